@@ -1,0 +1,31 @@
+# nerta_library(NAME DIR LIBS ...): one static library of every .cpp in DIR (not in tests/),
+# and one test program of each DIR/tests/*_test.cpp linked with it.
+function(nerta_library name)
+  cmake_parse_arguments(L "" "" "LIBS;TEST_LIBS" ${ARGN})
+  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
+  file(GLOB _hdr CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB _qrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  add_library(${name} STATIC ${_src} ${_hdr} ${_qrc})
+  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_link_libraries(${name} PUBLIC ${L_LIBS})
+  set_target_properties(${name} PROPERTIES AUTORCC ON)
+  nerta_folder_tests(${name} LIBS ${L_TEST_LIBS})
+endfunction()
+
+# nerta_folder_tests(LIB LIBS ...): DIR/tests/*_test.cpp, each its own program; other .cpp
+# files in tests/ are shared helpers compiled into each of them.
+function(nerta_folder_tests lib)
+  cmake_parse_arguments(T "" "" "LIBS" ${ARGN})
+  file(GLOB _tests CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*_test.cpp)
+  file(GLOB _all CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  set(_helpers ${_all})
+  if(_tests)
+    list(REMOVE_ITEM _helpers ${_tests})
+  endif()
+  foreach(_t ${_tests})
+    get_filename_component(_n ${_t} NAME_WE)
+    set(_target ${lib}_${_n})
+    nerta_add_test(${_target} SOURCES ${_t} ${_helpers} LIBS ${lib} ${T_LIBS} Qt6::Test)
+    target_include_directories(${_target} PRIVATE ${CMAKE_CURRENT_SOURCE_DIR}/tests)
+  endforeach()
+endfunction()
