@@ -29,7 +29,7 @@ namespace db {
 
 // The one exception type of the layer. It carries the Firebird status vector.
 class FbError : public std::runtime_error {
-public:
+  public:
     explicit FbError(const QString& message);
     FbError(const QString& message, std::vector<intptr_t> codes, int sqlCode, QString sqlState,
             QString objectName);
@@ -42,7 +42,7 @@ public:
     const QString& sqlState() const { return m_sqlState; }
     const QString& objectName() const { return m_objectName; }  // e.g. constraint or table name, may be empty
 
-private:
+  private:
     QString m_message;
     std::vector<intptr_t> m_codes;
     int m_sqlCode = 0;
@@ -71,7 +71,7 @@ class DataSet;
 // Common base of every database object, so that routines taking "any database
 // object" (a database, a query, a data set) can tell them apart with dynamic_cast.
 class DbObject {
-public:
+  public:
     virtual ~DbObject();
 };
 
@@ -79,7 +79,7 @@ public:
 // Database
 
 class Database : public DbObject {
-public:
+  public:
     Database();
     ~Database() override;  // closes the connection
     Database(const Database&) = delete;
@@ -98,7 +98,7 @@ public:
     // "sql_role_name=", "lc_ctype=". Names compare ignoring case.
     void setParams(const QStringList& lines);
     QStringList params() const;
-    QString param(const QString& name) const;     // value of the first "name=" line, empty when none
+    QString param(const QString& name) const;  // value of the first "name=" line, empty when none
     void setParam(const QString& name, const QString& value);  // replaces or appends the line
     void removeParam(const QString& name);
 
@@ -107,7 +107,7 @@ public:
     void setLoginPrompt(bool on);  // kept for the forms that show it; the layer never prompts
     bool loginPrompt() const;
 
-    void open();  // connects; raises FbError on failure; calls afterConnect
+    void open();   // connects; raises FbError on failure; calls afterConnect
     void close();  // active transactions are rolled back; calls afterDisconnect
     bool connected() const;
     void setConnected(bool on);  // open() / close()
@@ -120,9 +120,9 @@ public:
     std::function<void(Database&)> afterConnect;
     std::function<void(Database&)> afterDisconnect;
 
-    QString connectedUser() const;       // CURRENT_USER of the attachment (upper case)
-    QString serverVersion() const;       // e.g. "LI-V3.0.11.33637 Firebird 3.0"
-    int odsMajorVersion() const;         // on-disk structure, 12 for Firebird 3
+    QString connectedUser() const;  // CURRENT_USER of the attachment (upper case)
+    QString serverVersion() const;  // e.g. "LI-V3.0.11.33637 Firebird 3.0"
+    int odsMajorVersion() const;    // on-disk structure, 12 for Firebird 3
     int odsMinorVersion() const;
     // User names of every attachment to this database, real users only (not the
     // engine's own "Cache Writer" / "Garbage Collector"); the own attachment included.
@@ -139,7 +139,7 @@ public:
     struct Impl;
     Impl* impl() const { return d.get(); }
 
-private:
+  private:
     std::unique_ptr<Impl> d;
     friend class Transaction;
 };
@@ -148,7 +148,7 @@ private:
 // Transaction: read committed, record versions, no wait.
 
 class Transaction : public DbObject {
-public:
+  public:
     explicit Transaction(Database* db = nullptr);
     ~Transaction() override;  // an active transaction is rolled back
     Transaction(const Transaction&) = delete;
@@ -157,10 +157,10 @@ public:
     Database* defaultDatabase() const;
     void setDefaultDatabase(Database* db);
 
-    void start();             // raises when already active or no connected database
+    void start();  // raises when already active or no connected database
     void startTransaction() { start(); }
     void commit();
-    void commitRetaining();   // data stay visible, transaction stays open
+    void commitRetaining();  // data stay visible, transaction stays open
     void rollback();
     void rollbackRetaining();
     bool active() const;
@@ -169,7 +169,7 @@ public:
     struct Impl;
     Impl* impl() const { return d.get(); }
 
-private:
+  private:
     std::unique_ptr<Impl> d;
 };
 
@@ -177,24 +177,37 @@ private:
 // Query: one statement with named parameters and a current row.
 
 enum class FieldType {
-    Unknown, SmallInt, Integer, BigInt, Float, Double, Numeric,  // Numeric: scaled integer
-    Char, VarChar, Date, Time, Timestamp, BlobText, BlobBinary, Boolean
+    Unknown,
+    SmallInt,
+    Integer,
+    BigInt,
+    Float,
+    Double,
+    Numeric,  // Numeric: scaled integer
+    Char,
+    VarChar,
+    Date,
+    Time,
+    Timestamp,
+    BlobText,
+    BlobBinary,
+    Boolean
 };
 
 struct FieldInfo {
-    QString name;          // alias (column name as the result set gives it)
-    QString relation;      // table the column comes from, empty for expressions
-    QString fieldName;     // column name in that table
+    QString name;       // alias (column name as the result set gives it)
+    QString relation;   // table the column comes from, empty for expressions
+    QString fieldName;  // column name in that table
     FieldType type = FieldType::Unknown;
-    int size = 0;          // characters for texts, bytes otherwise
-    int scale = 0;         // for Numeric
+    int size = 0;   // characters for texts, bytes otherwise
+    int scale = 0;  // for Numeric
     bool nullable = true;
 };
 
 enum class StatementType { Unknown, Select, Insert, Update, Delete, Ddl, ExecProcedure, Other };
 
 class Query : public DbObject {
-public:
+  public:
     explicit Query(Transaction* t = nullptr);
     ~Query() override;
     Query(const Query&) = delete;
@@ -224,12 +237,12 @@ public:
     QVariant param(const QString& name) const;
     void clearParams();
 
-    void execQuery();  // SELECT: opens and fetches the first row
-    void close();      // closes an open result set
-    bool open() const; // a result set is open
-    bool eof() const;  // no current row
-    bool bof() const;  // current row is the first one
-    void next();       // fetches the next row (eof() after the last)
+    void execQuery();            // SELECT: opens and fetches the first row
+    void close();                // closes an open result set
+    bool open() const;           // a result set is open
+    bool eof() const;            // no current row
+    bool bof() const;            // current row is the first one
+    void next();                 // fetches the next row (eof() after the last)
     qint64 recordCount() const;  // rows fetched so far
 
     // Affected rows of the last execution: SELECT rows fetched so far; INSERT,
@@ -242,16 +255,16 @@ public:
 
     // The current row. With no current row every field is NULL.
     bool isNull(int index) const;
-    QString asString(int index) const;     // NULL: empty; numbers in C locale, dates ISO
-    qint64 asInt64(int index) const;       // NULL: 0
+    QString asString(int index) const;  // NULL: empty; numbers in C locale, dates ISO
+    qint64 asInt64(int index) const;    // NULL: 0
     double asDouble(int index) const;
     Decimal asDecimal(int index) const;
     QDate asDate(int index) const;
     QTime asTime(int index) const;
     QDateTime asDateTime(int index) const;
-    QByteArray asBytes(int index) const;   // blob or text bytes (text in the connection charset decoded)
+    QByteArray asBytes(int index) const;  // blob or text bytes (text in the connection charset decoded)
     bool asBoolean(int index) const;
-    QVariant value(int index) const;       // typed value, QVariant() for NULL
+    QVariant value(int index) const;  // typed value, QVariant() for NULL
 
     bool isNull(const QString& name) const { return isNull(requireField(name)); }
     QString asString(const QString& name) const { return asString(requireField(name)); }
@@ -262,6 +275,7 @@ public:
     QTime asTime(const QString& name) const { return asTime(requireField(name)); }
     QDateTime asDateTime(const QString& name) const { return asDateTime(requireField(name)); }
     QByteArray asBytes(const QString& name) const { return asBytes(requireField(name)); }
+    bool asBoolean(const QString& name) const { return asBoolean(requireField(name)); }
     QVariant value(const QString& name) const { return value(requireField(name)); }
 
     int requireField(const QString& name) const;  // raises FbError for an unknown field
@@ -269,7 +283,7 @@ public:
     struct Impl;
     Impl* impl() const { return d.get(); }
 
-private:
+  private:
     std::unique_ptr<Impl> d;
 };
 
@@ -288,19 +302,19 @@ ParsedSql parseParams(const QString& sql);
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 
 struct DataSetField {
-    QString name;          // column name (upper case as the server gives it)
-    QString displayName;   // caption shown to the user; the name unless set
+    QString name;         // column name (upper case as the server gives it)
+    QString displayName;  // caption shown to the user; the name unless set
     FieldType type = FieldType::Unknown;
     int size = 0;
     int scale = 0;
-    bool required = false;   // NOT NULL column
-    bool readOnly = false;   // computed column or set by the caller
-    bool calculated = false; // filled by onCalcFields, not from the server
+    bool required = false;    // NOT NULL column
+    bool readOnly = false;    // computed column or set by the caller
+    bool calculated = false;  // filled by onCalcFields, not from the server
     bool visible = true;
 };
 
 class DataSet : public DbObject {
-public:
+  public:
     explicit DataSet(Transaction* t = nullptr);
     ~DataSet() override;
     DataSet(const DataSet&) = delete;
@@ -311,7 +325,8 @@ public:
     Database* database() const;
 
     // Statements. The modify statements use ":COLUMN" for new values and
-    // ":OLD_COLUMN" for the values the record had when it was read.
+    // ":OLD_COLUMN" for the values the record had when it was read (a new record: its
+    // new values); any other name takes the select parameter of that name, else NULL.
     void setSelectSql(const QString& sql);
     QString selectSql() const;
     void setInsertSql(const QString& sql);
@@ -326,7 +341,9 @@ public:
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
 
-    void open();   // runs the select and fetches every row
+    // Runs the select and fetches every row (the transaction must be active); field
+    // captions and visibility set by the caller stay for a later open(). No-op when open.
+    void open();
     void close();
     bool active() const;
     DataSetState state() const;
@@ -334,13 +351,14 @@ public:
     // Fields
     int fieldCount() const;
     const DataSetField& field(int index) const;
-    DataSetField& field(int index);  // to set displayName, readOnly, visible, required
+    DataSetField& field(int index);             // to set displayName, readOnly, visible, required
     int fieldIndex(const QString& name) const;  // -1 when none
     // Adds a calculated field before open(); its value comes from onCalcFields.
     void addCalculatedField(const QString& name, FieldType type, int size = 0);
     std::function<void(DataSet&)> onCalcFields;
 
-    // Navigation. Record numbers count from 1; 0 when empty.
+    // Navigation. Record numbers count from 1; 0 when empty. setRecNo outside the rows
+    // does not move.
     void first();
     void last();
     void next();
@@ -351,46 +369,77 @@ public:
     int recordCount() const;
     int recNo() const;
     void setRecNo(int recNo);
+    // Moves to the first record whose fields equal the values (converted to the field
+    // types; NULL finds NULL; CHAR padding ignored); false and no move when none.
     bool locate(const QString& fieldName, const QVariant& value, bool caseInsensitive = false);
     bool locate(const QStringList& fieldNames, const QVariantList& values, bool caseInsensitive = false);
 
     // Bookmarks stay valid while the record exists (also after sorting/refresh of others).
+    // refresh() keeps them for the records it finds again by their key: the fields the
+    // delete / update / refresh statement names as ":OLD_..." (else the refresh
+    // statement's parameters).
     using Bookmark = qint64;
     Bookmark bookmark() const;  // -1 when empty
     bool gotoBookmark(Bookmark b);
     bool bookmarkValid(Bookmark b) const;
 
-    // Values of the current record (edit buffer while editing or inserting).
+    // Values of the current record (edit buffer while editing or inserting), typed as
+    // the field (see FieldType: qlonglong, double, db::Decimal, QString, QDate, QTime,
+    // QDateTime, QByteArray, bool); NULL is QVariant(). setValue converts to the field's
+    // type (texts as "12,5", "31.1.2025" or ISO; an empty text is NULL but for texts)
+    // and raises for a value that does not fit, a read-only or calculated field; inside
+    // onCalcFields it sets the calculated fields of the record being calculated.
     QVariant value(int index) const;
     QVariant value(const QString& name) const;
     QVariant oldValue(int index) const;
+    // Value of field index in row (0-based) without moving the cursor, for grids: the
+    // edit buffer for the row being edited or inserted; QVariant() outside the rows.
+    QVariant valueAt(int row, int index) const;
     bool isNull(const QString& name) const;
     QString asString(const QString& name) const;
     qint64 asInt64(const QString& name) const;
     void setValue(int index, const QVariant& v);  // only in Edit/Insert state
     void setValue(const QString& name, const QVariant& v);
+    bool modified() const;  // a value was set since edit() / insert()
 
     // Editing. post() runs the insert or update statement, refreshes the record
-    // from refreshSql when it is set, and returns to Browse.
+    // from refreshSql when it is set, and returns to Browse. The statements run in the
+    // data set's transaction; the data set never commits.
+    // insert() adds the new row before the current one, append() at the end; the row
+    // counts in recordCount() until cancel() removes it again. edit() of an empty data
+    // set inserts. A failing post keeps the state and the edit buffer; an update that
+    // changes no row fails (the record is gone or its key changed).
+    // Moving the cursor, locate and refresh post a modified record first and cancel
+    // an unmodified one; close() drops the edit.
     void insert();
-    void append() { insert(); }
+    void append();
     void edit();
     void post();
     void cancel();
-    void remove();  // delete statement, then removes the record from the buffer
-    void refresh(); // runs the select again, keeps the position by bookmark where possible
-    void refreshRecord();  // re-reads the current record by refreshSql
+    void remove();   // delete statement, then removes the record from the buffer
+    void refresh();  // runs the select again, keeps the position by bookmark where possible
+    // Re-reads the current record by refreshSql (":NAME" and ":OLD_NAME" both take the
+    // record's values); false when the statement found no row (the record stays).
+    bool refreshRecord();
 
-    std::function<void(DataSet&)> onNewRecord;   // after insert() created the buffer
+    std::function<void(DataSet&)> onNewRecord;  // after insert() created the buffer
     std::function<void(DataSet&)> beforePost;
     std::function<void(DataSet&)> afterPost;
 
     // Change notifications for grid models.
     enum class Change {
-        Opened, Closed, Refreshed,          // whole data changed
-        RecordChanged, RecordInserted, RecordRemoved,  // row: the row index (0-based)
-        ScrollPosition, StateChanged
+        Opened,
+        Closed,
+        Refreshed,  // whole data changed
+        RecordChanged,
+        RecordInserted,
+        RecordRemoved,  // row: the row index (0-based)
+        ScrollPosition,
+        StateChanged  // row: the current row (0-based, -1 when none)
     };
+    // Called after the change; a listener may remove itself. RecordInserted comes for
+    // the row of insert() / append() at once (the row counts), RecordRemoved for it on
+    // cancel(); RecordChanged for every setValue and after post().
     using Listener = std::function<void(Change, int row)>;
     int addListener(Listener l);
     void removeListener(int id);
@@ -398,7 +447,7 @@ public:
     struct Impl;
     Impl* impl() const { return d.get(); }
 
-private:
+  private:
     std::unique_ptr<Impl> d;
 };
 
@@ -418,28 +467,28 @@ struct BackupOptions {
 
 struct RestoreOptions {
     bool verbose = true;
-    bool replace = false;        // replace an existing database (otherwise create)
-    int pageSize = 0;            // 0: as in the backup
+    bool replace = false;  // replace an existing database (otherwise create)
+    int pageSize = 0;      // 0: as in the backup
     int pageBuffers = 0;
     bool deactivateIndexes = false;
     bool noShadow = false;
     bool noValidity = false;
-    bool oneAtATime = false;     // commit after each table
+    bool oneAtATime = false;  // commit after each table
     bool useAllSpace = false;
     bool metadataOnly = false;
 };
 
 struct ServiceResult {
     bool ok = false;
-    QStringList lines;    // every line the service wrote
-    QString errorText;    // the error when !ok
+    QStringList lines;  // every line the service wrote
+    QString errorText;  // the error when !ok
     std::vector<intptr_t> codes;
 };
 
 // Server part as in Database::serverName(): empty for the embedded service manager.
 // user/password are those of the connection parameters ("user_name", "password").
 class Services {
-public:
+  public:
     Services(QString server, QString user, QString password);
     using LineCallback = std::function<void(const QString& line)>;
 
@@ -449,7 +498,7 @@ public:
     ServiceResult restore(const QString& backupFile, const QString& dbFile, const RestoreOptions& opts,
                           const LineCallback& onLine = {});
 
-private:
+  private:
     QString m_server, m_user, m_password;
 };
 

@@ -1,0 +1,68 @@
+#include "ABitBtn.h"
+
+#include "ImageList.h"
+#include "uAKomponenty.h"
+
+#include <QPainter>
+
+namespace ABitBtn {
+
+QIcon GlyphFromList(TImageList* pImages, int pIndex, bool* pTwoImages) {
+    if (pTwoImages) *pTwoImages = false;
+    if (!pImages || !pImages->ValidIndex(pIndex)) return QIcon();
+    QPixmap normal(pImages->Size());
+    normal.fill(Qt::transparent);
+    {
+        TCanvasLocker lock(&normal);
+        QPainter p(&normal);
+        pImages->Draw(p, 0, 0, pIndex);
+    }
+    QIcon icon;
+    icon.addPixmap(normal, QIcon::Normal);
+    TImageList* dis = pImages->DisabledTwin();
+    if (dis && dis->Count() >= pIndex + 1) {
+        QPixmap disabled(dis->Size());
+        disabled.fill(Qt::transparent);
+        {
+            TCanvasLocker lock(&disabled);
+            QPainter p(&disabled);
+            dis->Draw(p, 0, 0, pIndex);
+        }
+        icon.addPixmap(disabled, QIcon::Disabled);
+        if (pTwoImages) *pTwoImages = true;
+    }
+    return icon;
+}
+
+}  // namespace ABitBtn
+
+TABitBtn::TABitBtn(QWidget* pParent) : QPushButton(pParent) {}
+
+TABitBtn::TABitBtn(const QString& pCaption, QWidget* pParent) : QPushButton(pCaption, pParent) {}
+
+void TABitBtn::SetImages(TImageList* pValue) {
+    m_images = pValue;
+    UpdateGlyph();
+}
+
+void TABitBtn::SetImageIndex(int pValue) {
+    m_imageIndex = pValue;
+    UpdateGlyph();
+}
+
+void TABitBtn::Loaded() { m_loaded = true; }
+
+void TABitBtn::UpdateGlyph() {
+    if (m_loaded && (!m_images || m_imageIndex < 0)) {
+        m_imageIndex = -1;
+        setIcon(QIcon());
+        m_numGlyphs = 0;
+    } else if (m_images) {
+        bool two = false;
+        const QIcon glyph = ABitBtn::GlyphFromList(m_images, m_imageIndex, &two);
+        setIcon(glyph);
+        if (!glyph.isNull()) setIconSize(m_images->Size());
+        m_numGlyphs = glyph.isNull() ? 0 : (two ? 2 : 1);
+    }
+    update();
+}

@@ -1,0 +1,97 @@
+#include "fDARozsahDatumu.h"
+
+#include "ABitBtn.h"
+#include "ADateEdit.h"
+#include "DAapp.h"
+#include "RIdiro.h"
+#include "dTlmImgList.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+
+TfrmDARozsahDatumu::TfrmDARozsahDatumu(QWidget* pParent)
+    : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+    setObjectName(QStringLiteral("frmDARozsahDatumu"));
+    setWindowTitle(QStringLiteral("Výběr období"));
+    setFixedSize(405, 99);
+
+    lblOd = new QLabel(QStringLiteral("Datum od:"), this);
+    lblOd->setGeometry(16, 16, 60, 21);
+    edtOd = new TADateEdit(this);
+    edtOd->setObjectName(QStringLiteral("edtOd"));
+    edtOd->setGeometry(80, 16, 110, 22);
+    lblOd->setBuddy(edtOd);
+    lblDo = new QLabel(QStringLiteral("Datum do:"), this);
+    lblDo->setGeometry(212, 16, 60, 21);
+    edtDo = new TADateEdit(this);
+    edtDo->setObjectName(QStringLiteral("edtDo"));
+    edtDo->setGeometry(276, 16, 110, 22);
+    lblDo->setBuddy(edtDo);
+
+    TImageList* images = dTlmImgList::dmTlmImgList()->imgList16;
+    btnOk = new TABitBtn(QStringLiteral("Ok (F12)"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->SetImages(images);
+    btnOk->SetImageIndex(43);
+    btnStorno = new TABitBtn(QStringLiteral("Storno"), this);
+    btnStorno->setObjectName(QStringLiteral("btnStorno"));
+    btnStorno->SetImages(images);
+    btnStorno->SetImageIndex(44);
+    btnOk->setGeometry(405 - 2 * 95 - 12, 99 - 34, 90, 25);
+    btnStorno->setGeometry(405 - 95 - 7, 99 - 34, 90, 25);
+    for (TABitBtn* b : {btnOk, btnStorno}) {
+        b->setAutoDefault(false);
+        b->Loaded();
+    }
+    connect(btnOk, &QPushButton::clicked, this, &TfrmDARozsahDatumu::accept);
+    connect(btnStorno, &QPushButton::clicked, this, &TfrmDARozsahDatumu::reject);
+    setTabOrder(edtOd, edtDo);
+    setTabOrder(edtDo, btnOk);
+    setTabOrder(btnOk, btnStorno);
+}
+
+void TfrmDARozsahDatumu::keyPressEvent(QKeyEvent* pEvent) {
+    if (pEvent->key() == Qt::Key_F12 && pEvent->modifiers() == Qt::NoModifier) {
+        // Leaving the date edit checks its text before the range is checked.
+        btnOk->setFocus(Qt::OtherFocusReason);
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
+bool TfrmDARozsahDatumu::p_Check() {
+    const QDate od = edtOd->Date(), dDo = edtDo->Date();
+    if (!AllowEmpty && !od.isValid()) {
+        RIdiro::DA_BoxWarn(QStringLiteral("Datum 'Od' není zadáno!"));
+        return false;
+    }
+    if (!AllowEmpty && !dDo.isValid()) {
+        RIdiro::DA_BoxWarn(QStringLiteral("Datum 'Do' není zadáno!"));
+        return false;
+    }
+    // An empty end passes; an empty start never lies after a set end.
+    if (od.isValid() && dDo.isValid() && dDo < od) {
+        RIdiro::DA_BoxWarn(QStringLiteral("Datum 'Od' je větší než datum 'Do' !"));
+        return false;
+    }
+    return true;
+}
+
+void TfrmDARozsahDatumu::accept() {
+    if (p_Check()) QDialog::accept();
+}
+
+bool TfrmDARozsahDatumu::p_GetObdobi(QDate& pOd, QDate& pDo, bool pAllowEmpty) {
+    TfrmDARozsahDatumu dialog(nullptr);
+    if (pOd.isValid()) dialog.edtOd->SetDate(pOd);
+    if (pDo.isValid()) dialog.edtDo->SetDate(pDo);
+    dialog.AllowEmpty = pAllowEmpty;
+    DAapp::CenterOnMainForm(&dialog);
+    dialog.edtOd->setFocus();
+    if (dialog.exec() != QDialog::Accepted) return false;
+    pOd = dialog.edtOd->Date();
+    pDo = dialog.edtDo->Date();
+    return true;
+}

@@ -1,0 +1,158 @@
+#include "uAKomponenty.h"
+
+#include "DAFormatSettings.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QMutex>
+#include <QPalette>
+#include <QRecursiveMutex>
+#include <QWidget>
+#include <map>
+#include <memory>
+
+namespace uAKomponenty {
+
+namespace {
+std::function<QDate()>& todayFunction() {
+    static std::function<QDate()> f;
+    return f;
+}
+int& startYear() {
+    static int y = QDate::currentDate().year();
+    return y;
+}
+}  // namespace
+
+QColor ColorBtnFace() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
+
+QColor ColorWindow() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
+
+QColor& RequiredColor() {
+    static QColor c(0xFF, 0xFF, 0xE1);  // clInfoBk
+    return c;
+}
+
+QColor ColorOfState(bool pReadOnly, bool pEnabled, bool pRequired) {
+    if (pReadOnly || !pEnabled) return ColorBtnFace();
+    if (pRequired) return RequiredColor();
+    return ColorWindow();
+}
+
+void ApplyColorRule(QWidget* pControl, bool pReadOnly, bool pEnabled, bool pRequired) {
+    if (!pControl) return;
+    const QColor c = ColorOfState(pReadOnly, pEnabled, pRequired);
+    QPalette pal = pControl->palette();
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) pal.setColor(group, QPalette::Base, c);
+    pControl->setPalette(pal);
+}
+
+QColor BackgroundColor(const QWidget* pControl) {
+    return pControl ? pControl->palette().color(QPalette::Active, QPalette::Base) : QColor();
+}
+
+bool IsCharUnique(const QLineEdit* pEdit, QChar pChar) {
+    if (!pEdit) return true;
+    QString text = pEdit->text();
+    if (pEdit->hasSelectedText()) text.remove(pEdit->selectionStart(), pEdit->selectedText().size());
+    return !text.contains(pChar);
+}
+
+bool IsCharAllowed(const QLineEdit* pEdit, QChar& pChar, TCharType pType) {
+    const QChar dec = DAFormatSettings::SystemFormat().DecimalSeparator;
+    if (pType == TCharType::ctFloat || pType == TCharType::ctFloatUnsigned) {
+        if (pChar == QLatin1Char(',') || pChar == QLatin1Char('.')) pChar = dec;
+    } else if (pType == TCharType::ctDate) {
+        if (pChar == QLatin1Char(',')) pChar = QLatin1Char('.');
+    }
+    const ushort code = pChar.unicode();
+    if (code < 32 && code != 13) return true;
+    const bool digit = code >= '0' && code <= '9';
+    switch (pType) {
+        case TCharType::ctAll:
+            return true;
+        case TCharType::ctInteger:
+            return digit || pChar == QLatin1Char('+') || pChar == QLatin1Char('-');
+        case TCharType::ctFloat:
+            return digit || pChar == QLatin1Char('+') || pChar == QLatin1Char('-') || pChar == QLatin1Char('E') ||
+                   pChar == QLatin1Char('e') || pChar == dec;
+        case TCharType::ctDate:
+            return digit || pChar == QLatin1Char('.');
+        case TCharType::ctPhoneFax:
+            if (pChar == QLatin1Char('+') && pEdit && !pEdit->text().isEmpty()) return false;
+            return digit || code == 8 || pChar == QLatin1Char(' ') || pChar == QLatin1Char('+');
+        case TCharType::ctIntegerUnsigned:
+            return digit;
+        case TCharType::ctFloatUnsigned:
+            return digit || pChar == QLatin1Char('E') || pChar == QLatin1Char('e') || pChar == dec;
+        case TCharType::ctInvoice:
+            if (pChar == QLatin1Char('-') && !IsCharUnique(pEdit, pChar)) return false;
+            return digit || pChar == QLatin1Char('-');
+    }
+    return false;
+}
+
+bool TryStrToDate(const QString& pText, QDate& pDate) {
+    const QString text = pText.trimmed();
+    const QChar sep = DAFormatSettings::SystemFormat().DateSeparator;
+    const QStringList parts = text.split(sep);
+    if (parts.size() != 2 && parts.size() != 3) return false;
+    int numbers[3] = {0, 0, 0};
+    int yearDigits = 0;
+    for (int i = 0; i < int(parts.size()); ++i) {
+        const QString part = parts[i].trimmed();
+        if (part.isEmpty() || part.size() > 4) return false;
+        for (QChar c : part)
+            if (c < QLatin1Char('0') || c > QLatin1Char('9')) return false;
+        numbers[i] = part.toInt();
+        if (i == 2) yearDigits = int(part.size());
+    }
+    int year = Today().year();
+    if (parts.size() == 3) {
+        year = numbers[2];
+        if (yearDigits <= 2) {
+            const int centuryBase = Today().year() - 50;
+            year += centuryBase / 100 * 100;
+            if (year < centuryBase) year += 100;
+        }
+    }
+    const QDate d(year, numbers[1], numbers[0]);
+    if (!d.isValid()) return false;
+    pDate = d;
+    return true;
+}
+
+QDate Today() {
+    const auto& f = todayFunction();
+    return f ? f() : QDate::currentDate();
+}
+
+int ProgramStartYear() { return startYear(); }
+
+void SetTodayFunction(std::function<QDate()> pToday) { todayFunction() = std::move(pToday); }
+
+void SetProgramStartYear(int pYear) { startYear() = pYear; }
+
+}  // namespace uAKomponenty
+
+namespace {
+QMutex gLocksGuard;
+std::map<QPaintDevice*, std::unique_ptr<QRecursiveMutex>>& locks() {
+    static std::map<QPaintDevice*, std::unique_ptr<QRecursiveMutex>> m;
+    return m;
+}
+QRecursiveMutex* lockOf(QPaintDevice* canvas) {
+    QMutexLocker g(&gLocksGuard);
+    auto& slot = locks()[canvas];
+    if (!slot) slot = std::make_unique<QRecursiveMutex>();
+    return slot.get();
+}
+}  // namespace
+
+void TCanvasLock::Lock(QPaintDevice* pCanvas) {
+    if (pCanvas) lockOf(pCanvas)->lock();
+}
+
+void TCanvasLock::UnLock(QPaintDevice* pCanvas) {
+    if (pCanvas) lockOf(pCanvas)->unlock();
+}

@@ -1,0 +1,73 @@
+// uAKomponenty: what the input controls of the component set share.
+//
+// The character classes with the test of a typed character, the background colour
+// rule of edit-like controls (read-only or disabled: button face; required: the
+// required colour; else the window colour), the canvas lock that brackets painting,
+// and the program's clock as the controls see it (replaceable in tests).
+#pragma once
+
+#include <QChar>
+#include <QColor>
+#include <QDate>
+#include <functional>
+
+class QLineEdit;
+class QPaintDevice;
+class QWidget;
+
+enum class TCharType { ctAll, ctInteger, ctFloat, ctDate, ctPhoneFax, ctIntegerUnsigned, ctFloatUnsigned, ctInvoice };
+
+namespace uAKomponenty {
+
+// Colours of the rule: the button face and the window colour of the application's
+// palette, and the required colour (clInfoBk at program start; the program may change
+// it once for the whole application).
+QColor ColorBtnFace();
+QColor ColorWindow();
+QColor& RequiredColor();
+QColor ColorOfState(bool pReadOnly, bool pEnabled, bool pRequired);
+// Applies the colour rule to the control's background (its palette's Base role).
+void ApplyColorRule(QWidget* pControl, bool pReadOnly, bool pEnabled, bool pRequired);
+// The background colour a control shows now (its palette's Base role).
+QColor BackgroundColor(const QWidget* pControl);
+
+// Whether the character may be typed into the edit under the class; may rewrite it
+// ("," and "." to the decimal separator for numbers, "," to "." for dates). Control
+// characters other than Enter are always allowed.
+bool IsCharAllowed(const QLineEdit* pEdit, QChar& pChar, TCharType pType);
+// True when the character does not occur in the edit's text with the selection taken out.
+bool IsCharUnique(const QLineEdit* pEdit, QChar pChar);
+
+// Reads a date as the user types it in the system's short date form: day, month and
+// year separated by the date separator, or day and month alone (the current year).
+// A year of one or two digits falls into the hundred years that start fifty years
+// before today. Blanks around are allowed; false for anything else.
+bool TryStrToDate(const QString& pText, QDate& pDate);
+
+// Today as the controls see it, and the year in which the program started.
+QDate Today();
+int ProgramStartYear();
+// Tests replace the clock; an empty function gives back the real one.
+void SetTodayFunction(std::function<QDate()> pToday);
+void SetProgramStartYear(int pYear);
+
+}  // namespace uAKomponenty
+
+// Brackets painting on one paint device: a recursive lock per device.
+class TCanvasLock {
+public:
+    static void Lock(QPaintDevice* pCanvas);
+    static void UnLock(QPaintDevice* pCanvas);
+};
+
+// Locks a paint device for the lifetime of the object.
+class TCanvasLocker {
+public:
+    explicit TCanvasLocker(QPaintDevice* pCanvas) : m_canvas(pCanvas) { TCanvasLock::Lock(m_canvas); }
+    ~TCanvasLocker() { TCanvasLock::UnLock(m_canvas); }
+    TCanvasLocker(const TCanvasLocker&) = delete;
+    TCanvasLocker& operator=(const TCanvasLocker&) = delete;
+
+private:
+    QPaintDevice* m_canvas;
+};

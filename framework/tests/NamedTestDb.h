@@ -1,0 +1,61 @@
+// A fresh embedded test database under a file name of the test's choice, for code
+// that tells databases apart by their file name ("dbtlm..." is the framework's main
+// database, "vazivir..." the shared user database). Header only. The database is
+// connected, its default transaction not started (as with db::testing::TestDatabase).
+#pragma once
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <memory>
+#include <stdexcept>
+
+#include "Db.h"
+#include "TestDatabase.h"
+
+class NamedTestDb {
+  public:
+    NamedTestDb(const QString& fileName, const QString& fixture) {
+        if (!m_dir.isValid()) throw std::runtime_error("NamedTestDb: no temporary folder");
+        m_db = std::make_unique<db::Database>();
+        m_db->setDatabaseName(QDir(m_dir.path()).filePath(fileName));
+        m_db->setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password="),
+                         QStringLiteral("lc_ctype=WIN1250")});
+        m_db->createDatabase(8192, QStringLiteral("WIN1250"));
+        exec(fixture);
+    }
+    ~NamedTestDb() {
+        try {
+            if (!m_db->connected()) m_db->open();
+            m_db->dropDatabase();
+        } catch (const std::exception&) {
+        }
+    }
+    NamedTestDb(const NamedTestDb&) = delete;
+    NamedTestDb& operator=(const NamedTestDb&) = delete;
+
+    db::Database& db() { return *m_db; }
+
+    void exec(const QString& script) {
+        const QStringList statements = db::testing::splitStatements(script);
+        if (statements.isEmpty()) return;
+        const bool wasConnected = m_db->connected();
+        if (!wasConnected) m_db->open();
+        {
+            db::Transaction t(m_db.get());
+            t.start();
+            db::Query q(&t);
+            q.setParamCheck(false);
+            for (const QString& s : statements) {
+                q.setSql(s);
+                q.execQuery();
+                t.commitRetaining();
+            }
+            t.commit();
+        }
+        if (!wasConnected) m_db->close();
+    }
+
+  private:
+    QTemporaryDir m_dir;
+    std::unique_ptr<db::Database> m_db;
+};

@@ -1,0 +1,121 @@
+// Registry: our own settings store with the semantics of the Windows registry.
+//
+// Two branches, each one file in the text format of a registry export
+// ("Windows Registry Editor Version 5.00"):
+//   the current user's   $XDG_CONFIG_HOME/TOLMARK/HKEY_CURRENT_USER.reg (default ~/.config),
+//                        readable by its owner only;
+//   the machine's        /etc/TOLMARK/HKEY_LOCAL_MACHINE.reg.
+// When the environment variable TOLMARK_REGISTRY names a folder, both files lie there.
+//
+// Key paths are separated by "\" (leading, trailing and doubled separators do not
+// matter); key and value names compare ignoring case and keep the case they were
+// first written with. Sub-keys are listed in alphabetical order ignoring case,
+// values in the order they were written. The classes root is the merged view of
+// "Software\Classes" of both branches (the user's first); writing there goes to the
+// user's branch.
+//
+// Every call reads the branch file afresh; a write reads, changes and saves it
+// atomically. A write that cannot be saved (for example the machine's branch as a
+// user who may not write /etc/TOLMARK) raises RegistryError; a branch file that
+// cannot be read counts as empty for reading and raises RegistryError on writing.
+#pragma once
+
+#include <QList>
+#include <QPair>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <stdexcept>
+
+namespace registry {
+
+enum class Root { ClassesRoot, CurrentUser, LocalMachine };
+
+inline constexpr Root HKEY_CLASSES_ROOT = Root::ClassesRoot;
+inline constexpr Root HKEY_CURRENT_USER = Root::CurrentUser;
+inline constexpr Root HKEY_LOCAL_MACHINE = Root::LocalMachine;
+
+// "HKEY_CURRENT_USER" etc.
+QString rootName(Root root);
+
+enum class ValueType {
+    String,  // "Name"="text"
+    DWord,   // "Name"=dword:0000000a
+    Other    // any other export form ("hex:...", "hex(2):..."), kept as it was written
+};
+
+struct Value {
+    ValueType type = ValueType::String;
+    QString text;       // String
+    quint32 dword = 0;  // DWord
+    QString raw;        // Other: the text after "=", continuation lines joined
+
+    static Value fromString(const QString& text);
+    static Value fromDWord(quint32 number);
+    bool operator==(const Value&) const = default;
+};
+
+class RegistryError : public std::runtime_error {
+  public:
+    explicit RegistryError(const QString& message);
+    const QString& message() const { return m_message; }
+
+  private:
+    QString m_message;
+};
+
+// One branch in memory: parsing and writing of the export format.
+class RegistryFile {
+  public:
+    // rootName: the root that section names start with ("HKEY_CURRENT_USER");
+    // sections of other roots are skipped when parsing.
+    explicit RegistryFile(const QString& rootName);
+    ~RegistryFile();
+    RegistryFile(RegistryFile&&) noexcept;
+    RegistryFile& operator=(RegistryFile&&) noexcept;
+
+    // Accepts UTF-8 (with or without BOM), UTF-16 LE with BOM, and Windows-1250 text
+    // that is not valid UTF-8; CR LF or LF line ends. Lines it does not understand
+    // are skipped.
+    static RegistryFile parse(const QByteArray& data, const QString& rootName);
+    // UTF-8 without BOM, CR LF line ends.
+    QByteArray serialize() const;
+
+    const QString& rootName() const { return m_rootName; }
+
+    bool keyExists(const QString& keyPath) const;
+    void createKey(const QString& keyPath);
+    bool deleteKey(const QString& keyPath);                 // with its sub-keys; false when missing
+    QStringList subKeyNames(const QString& keyPath) const;  // empty when missing
+    QStringList valueNames(const QString& keyPath) const;
+    std::optional<Value> value(const QString& keyPath, const QString& name) const;
+    void setValue(const QString& keyPath, const QString& name, const Value& value);  // creates the key
+    bool deleteValue(const QString& keyPath, const QString& name);
+
+    struct Node;
+
+  private:
+    QString m_rootName;
+    std::unique_ptr<Node> m_root;
+};
+
+// The file of a branch (ClassesRoot has none: it is a view).
+QString branchFilePath(Root root);
+
+// --- Access to the stored branches -------------------------------------------------
+
+bool keyExists(Root root, const QString& keyPath);
+QStringList subKeyNames(Root root, const QString& keyPath);
+QStringList valueNames(Root root, const QString& keyPath);
+std::optional<Value> readValue(Root root, const QString& keyPath, const QString& name);
+
+// Writes raise RegistryError when the branch cannot be saved.
+void createKey(Root root, const QString& keyPath);
+void writeValue(Root root, const QString& keyPath, const QString& name, const Value& value);
+// Several values of one key in one save, in the given order.
+void writeValues(Root root, const QString& keyPath, const QList<QPair<QString, Value>>& values);
+bool deleteValue(Root root, const QString& keyPath, const QString& name);
+bool deleteKey(Root root, const QString& keyPath);
+
+}  // namespace registry

@@ -1,0 +1,214 @@
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "Cp1250.h"
+#include "IniFile.h"
+
+namespace {
+
+class Ini : public ::testing::Test {
+  protected:
+    void SetUp() override { ASSERT_TRUE(dir.isValid()); }
+
+    QString put(const QByteArray& data, const QString& name = "test.ini") {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return path;
+    }
+    static QByteArray bytes(const QString& path) {
+        QFile f(path);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    static int mode(const QString& path) {
+        struct stat st {};
+        return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? int(st.st_mode & 07777) : -1;
+    }
+
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(Ini, WritingKeepsCommentsOrderAndSpelling) {
+    const QString path =
+        put("; nastavení připojení\r\n"
+            "[IBServer]\r\n"
+            "; databáze\r\n"
+            "DatabaseName = localhost:/data/old.idb\r\n"
+            "User_name=SYSDBA\r\n"
+            "\r\n"
+            "; další sekce\r\n"
+            "[Jiná]\r\n"
+            "Klíč=1\r\n");
+    IniFile ini(path);
+    ini.writeString("ibserver", "DATABASENAME", "localhost:/data/dbvargo.idb");
+    ini.writeString("IBSERVER", "SQLrole", "");
+    ini.writeInteger("Nová", "Počet", 5);
+    ini.writeString("jiná", "klíč", "2");
+
+    EXPECT_EQ(QString::fromUtf8(bytes(path)),
+              "; nastavení připojení\r\n"
+              "[IBServer]\r\n"
+              "; databáze\r\n"
+              "DatabaseName=localhost:/data/dbvargo.idb\r\n"
+              "User_name=SYSDBA\r\n"
+              "SQLrole=\r\n"
+              "\r\n"
+              "; další sekce\r\n"
+              "[Jiná]\r\n"
+              "Klíč=2\r\n"
+              "\r\n"
+              "[Nová]\r\n"
+              "Počet=5\r\n");
+    EXPECT_EQ(ini.encoding(), IniFile::Encoding::Utf8);
+}
+
+TEST_F(Ini, ReadsWindows1250AndWritesItBack) {
+    const QByteArray original = cp1250::encode(
+        "[Obecné]\r\n"
+        "Název=Žluťoučký kůň\r\n"
+        "; poznámka\r\n");
+    const QString path = put(original);
+    IniFile ini(path);
+    EXPECT_EQ(ini.encoding(), IniFile::Encoding::Cp1250);
+    EXPECT_EQ(ini.readString("OBECNÉ", "název", ""), "Žluťoučký kůň");
+
+    ini.writeString("Obecné", "Město", "Ústí nad Labem");
+    EXPECT_EQ(bytes(path), cp1250::encode("[Obecné]\r\n"
+                                          "Název=Žluťoučký kůň\r\n"
+                                          "Město=Ústí nad Labem\r\n"
+                                          "; poznámka\r\n"));
+}
+
+TEST_F(Ini, NewAndAsciiFilesAreWindows1250WithCrLf) {
+    const QString fresh = dir.filePath("sub/nový.ini");
+    IniFile ini(fresh);
+    EXPECT_EQ(ini.readString("A", "b", "výchozí"), "výchozí");
+    ini.writeString("Sekce", "Text", "čeština");
+    ini.writeBool("Sekce", "Ano", true);
+    EXPECT_EQ(bytes(fresh), cp1250::encode("[Sekce]\r\nText=čeština\r\nAno=1\r\n"));
+
+    // An ASCII file with LF line ends keeps them and takes Windows-1250.
+    const QString ascii = put("[A]\nx=1\n", "ascii.ini");
+    IniFile a(ascii);
+    a.writeString("A", "y", "ř");
+    EXPECT_EQ(bytes(ascii), QByteArray("[A]\nx=1\ny=") + cp1250::encode("ř") + "\n");
+}
+
+TEST_F(Ini, Utf8FilesStayUtf8WithTheirBom) {
+    const QString path = put("\xEF\xBB\xBF[A]\nJméno=Jiří\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.encoding(), IniFile::Encoding::Utf8);
+    EXPECT_EQ(ini.readString("a", "JMÉNO", ""), "Jiří");
+    ini.writeString("A", "Příjmení", "Čech");
+    EXPECT_EQ(bytes(path), QByteArray("\xEF\xBB\xBF[A]\nJméno=Jiří\nPříjmení=Čech\n"));
+}
+
+TEST_F(Ini, TypedReadsFollowTheWindowsRules) {
+    const QString path =
+        put("[T]\n"
+            "dec=12\n"
+            "neg= -5 \n"
+            "hex=0x1F\n"
+            "dollar=$10\n"
+            "text=abc\n"
+            "mixed=12abc\n"
+            "empty=\n"
+            "big=99999999999\n"
+            "one=1\n"
+            "zero=0\n"
+            "two=2\n"
+            "true=true\n"
+            "quoted=\"  s mezerami  \"\n"
+            "single='x'\n"
+            "half=\"x\n"
+            "comment=a ; b\n");
+    IniFile ini(path);
+    struct Case {
+        const char* key;
+        int expected;
+    };
+    for (const Case& c :
+         {Case{"dec", 12}, Case{"neg", -5}, Case{"hex", 31}, Case{"dollar", 16}, Case{"text", -1},
+          Case{"mixed", -1}, Case{"empty", -1}, Case{"big", -1}, Case{"missing", -1}})
+        EXPECT_EQ(ini.readInteger("T", c.key, -1), c.expected) << c.key;
+
+    EXPECT_TRUE(ini.readBool("T", "one", false));
+    EXPECT_FALSE(ini.readBool("T", "zero", true));
+    EXPECT_TRUE(ini.readBool("T", "two", false));
+    EXPECT_TRUE(ini.readBool("T", "true", true));  // not a number: the default
+    EXPECT_FALSE(ini.readBool("T", "true", false));
+    EXPECT_FALSE(ini.readBool("T", "missing", false));
+
+    EXPECT_EQ(ini.readString("T", "quoted", ""), "  s mezerami  ");
+    EXPECT_EQ(ini.readString("T", "single", ""), "x");
+    EXPECT_EQ(ini.readString("T", "half", ""), "\"x");
+    EXPECT_EQ(ini.readString("T", "comment", ""), "a ; b");
+    EXPECT_EQ(ini.readString("T", "empty", "d"), "");
+    EXPECT_EQ(ini.readString("X", "dec", "d"), "d");
+}
+
+TEST_F(Ini, ListsAndErasesSectionsAndKeys) {
+    const QString path =
+        put("x=mimo sekci\n"
+            "[A]\n"
+            "k1=1\n"
+            "; k2=komentář\n"
+            "bez rovnítka\n"
+            "K1=druhý\n"
+            "k3 = 3\n"
+            "[B]\n"
+            "b=1\n"
+            "[a]\n"
+            "k4=4\n");
+    IniFile ini(path);
+    EXPECT_EQ(ini.sections(), (QStringList{"A", "B"}));
+    EXPECT_EQ(ini.keys("a"), (QStringList{"k1", "k3"}));
+    EXPECT_EQ(ini.sectionValues("A"), (QStringList{"k1=1", "k3=3"}));
+    EXPECT_EQ(ini.readString("A", "k1", ""), "1");
+    EXPECT_FALSE(ini.valueExists("A", "k2"));
+    EXPECT_FALSE(ini.valueExists("A", "x"));
+    EXPECT_TRUE(ini.sectionExists("b"));
+
+    ini.deleteKey("A", "K3");
+    EXPECT_EQ(ini.keys("A"), QStringList{"k1"});
+    ini.eraseSection("A");
+    EXPECT_FALSE(ini.sectionExists("A"));
+    EXPECT_EQ(QString::fromUtf8(bytes(path)), "x=mimo sekci\n[B]\nb=1\n");
+}
+
+TEST_F(Ini, SeveralObjectsSeeEachOthersWrites) {
+    const QString path = dir.filePath("sdílený.ini");
+    IniFile first(path), second(path);
+    first.writeString("S", "a", "1");
+    EXPECT_EQ(second.readString("S", "a", ""), "1");
+    second.writeString("S", "b", "2");
+    first.writeString("S", "c", "3");
+    EXPECT_EQ(second.keys("S"), (QStringList{"a", "b", "c"}));
+}
+
+TEST_F(Ini, OwnerOnlyFilesGetMode0600AndOthersKeepTheirMode) {
+    const QString secret = dir.filePath("heslo.ini");
+    IniFile s(secret);
+    s.setOwnerOnly(true);
+    s.writeString("IBServer", "Password", "123");
+    EXPECT_EQ(mode(secret), 0600);
+
+    const QString shared = put("[A]\n", "sdílený.ini");
+    ASSERT_TRUE(QFile::setPermissions(shared, QFileDevice::ReadOwner | QFileDevice::WriteOwner |
+                                                  QFileDevice::ReadGroup | QFileDevice::WriteGroup));
+    IniFile(shared).writeString("A", "b", "c");
+    EXPECT_EQ(mode(shared), 0660);
+}
+
+TEST_F(Ini, AFileThatCannotBeSavedRaises) {
+    ASSERT_TRUE(QDir(dir.path()).mkdir("složka.ini"));
+    IniFile ini(dir.filePath("složka.ini"));
+    EXPECT_THROW(ini.writeString("A", "b", "c"), IniError);
+}

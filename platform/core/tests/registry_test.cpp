@@ -1,0 +1,223 @@
+#include "Registry.h"
+
+#include <gtest/gtest.h>
+#include <sys/stat.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringEncoder>
+#include <QTemporaryDir>
+
+using namespace registry;
+
+namespace {
+
+class RegistryStore : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        ASSERT_TRUE(dir.isValid());
+        qputenv("TOLMARK_REGISTRY", dir.path().toUtf8());
+    }
+    void TearDown() override { qunsetenv("TOLMARK_REGISTRY"); }
+
+    QByteArray fileBytes(Root root) const {
+        QFile f(branchFilePath(root));
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    }
+    void putFile(Root root, const QByteArray& data) const {
+        QFile f(branchFilePath(root));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+    }
+
+    QTemporaryDir dir;
+};
+
+int fileMode(const QString& path) {
+    struct stat st {};
+    if (::stat(QFile::encodeName(path).constData(), &st) != 0) return -1;
+    return st.st_mode & 07777;
+}
+
+const QString kKey = QStringLiteral("\\Software\\TOLMARK\\DBvargo\\");
+
+}  // namespace
+
+TEST_F(RegistryStore, BranchFilesLieInTheFolderOfTheEnvironmentVariable) {
+    EXPECT_EQ(branchFilePath(HKEY_CURRENT_USER), dir.filePath("HKEY_CURRENT_USER.reg"));
+    EXPECT_EQ(branchFilePath(HKEY_LOCAL_MACHINE), dir.filePath("HKEY_LOCAL_MACHINE.reg"));
+
+    qunsetenv("TOLMARK_REGISTRY");
+    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    EXPECT_EQ(branchFilePath(HKEY_CURRENT_USER), dir.filePath("TOLMARK/HKEY_CURRENT_USER.reg"));
+    EXPECT_EQ(branchFilePath(HKEY_LOCAL_MACHINE), QStringLiteral("/etc/TOLMARK/HKEY_LOCAL_MACHINE.reg"));
+    qunsetenv("XDG_CONFIG_HOME");
+    EXPECT_EQ(branchFilePath(HKEY_CURRENT_USER), QDir::homePath() + "/.config/TOLMARK/HKEY_CURRENT_USER.reg");
+}
+
+TEST_F(RegistryStore, WritesTheExportFormatWithEscapes) {
+    writeValues(HKEY_CURRENT_USER, kKey,
+                {{"DatabaseName", Value::fromString(R"(server:C:\data\"dbvargo".idb)")},
+                 {"LoginPrompt", Value::fromDWord(1)},
+                 {"Počet \"x\"", Value::fromDWord(0xABCDEF12)}});
+
+    const QString text = QString::fromUtf8(fileBytes(HKEY_CURRENT_USER));
+    const QStringList lines = text.split("\r\n");
+    ASSERT_GE(lines.size(), 6);
+    EXPECT_EQ(lines[0], "Windows Registry Editor Version 5.00");
+    EXPECT_EQ(lines[1], "");
+    EXPECT_TRUE(lines.contains(R"([HKEY_CURRENT_USER\Software\TOLMARK\DBvargo])"));
+    EXPECT_TRUE(lines.contains(R"("DatabaseName"="server:C:\\data\\\"dbvargo\".idb")"));
+    EXPECT_TRUE(lines.contains(R"("LoginPrompt"=dword:00000001)"));
+    EXPECT_TRUE(lines.contains(QStringLiteral("\"Počet \\\"x\\\"\"=dword:abcdef12")));
+    // Parent keys are sections of their own, as in an export.
+    EXPECT_TRUE(lines.contains(R"([HKEY_CURRENT_USER\Software\TOLMARK])"));
+}
+
+TEST_F(RegistryStore, TextsRoundTripThroughTheFile) {
+    const QList<QString> texts = {R"(C:\Program Files\TOLMARK\)",
+                                  R"("quoted")",
+                                  R"(\\server\share\"x\"\\)",
+                                  "dva\r\nřádky\nŽluťoučký kůň",
+                                  "",
+                                  "[not a section]",
+                                  "\"Name\"=\"fake\""};
+    for (int i = 0; i < texts.size(); ++i)
+        writeValue(HKEY_CURRENT_USER, kKey, QStringLiteral("V%1").arg(i), Value::fromString(texts[i]));
+    writeValue(HKEY_CURRENT_USER, kKey + "Další", "", Value::fromString("výchozí"));
+
+    for (int i = 0; i < texts.size(); ++i) {
+        const auto v = readValue(HKEY_CURRENT_USER, kKey, QStringLiteral("V%1").arg(i));
+        ASSERT_TRUE(v) << i;
+        EXPECT_EQ(v->type, ValueType::String);
+        EXPECT_EQ(v->text, texts[i]) << i;
+    }
+    EXPECT_EQ(valueNames(HKEY_CURRENT_USER, kKey).size(), texts.size());
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, kKey + "Další", "")->text, "výchozí");
+    EXPECT_TRUE(QString::fromUtf8(fileBytes(HKEY_CURRENT_USER)).contains("@=\"výchozí\""));
+}
+
+TEST_F(RegistryStore, NamesCompareIgnoringCaseAndKeepTheirFirstSpelling) {
+    writeValue(HKEY_CURRENT_USER, "Software\\TOLMARK\\DBvargo", "DatabaseName", Value::fromString("a"));
+    writeValue(HKEY_CURRENT_USER, "\\SOFTWARE\\tolmark\\dbVARGO\\\\", "DATABASENAME", Value::fromString("b"));
+
+    EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, "software\\Tolmark\\DBVARGO"));
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, "software\\tolmark\\dbvargo", "databasename")->text, "b");
+    EXPECT_EQ(valueNames(HKEY_CURRENT_USER, kKey), QStringList{"DatabaseName"});
+    EXPECT_EQ(subKeyNames(HKEY_CURRENT_USER, "SOFTWARE\\TOLMARK"), QStringList{"DBvargo"});
+    const QString text = QString::fromUtf8(fileBytes(HKEY_CURRENT_USER));
+    EXPECT_TRUE(text.contains(R"([HKEY_CURRENT_USER\Software\TOLMARK\DBvargo])"));
+    EXPECT_TRUE(text.contains(R"("DatabaseName"="b")"));
+    EXPECT_FALSE(text.contains("DATABASENAME"));
+}
+
+TEST_F(RegistryStore, SubKeysAreListedAlphabeticallyAndMissingThingsAreNotFound) {
+    for (const char* name : {"beta", "Alfa", "gama", "Delta"}) createKey(HKEY_CURRENT_USER, kKey + name);
+    EXPECT_EQ(subKeyNames(HKEY_CURRENT_USER, kKey), (QStringList{"Alfa", "beta", "Delta", "gama"}));
+
+    EXPECT_TRUE(subKeyNames(HKEY_CURRENT_USER, "Software\\Nic").isEmpty());
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, "Software\\Nic"));
+    EXPECT_FALSE(readValue(HKEY_CURRENT_USER, kKey, "Chybí"));
+    EXPECT_FALSE(readValue(HKEY_LOCAL_MACHINE, kKey, "Chybí"));  // no machine file at all
+    EXPECT_FALSE(QFile::exists(branchFilePath(HKEY_LOCAL_MACHINE)));
+}
+
+TEST_F(RegistryStore, DeletesValuesAndKeysWithTheirSubKeys) {
+    writeValue(HKEY_CURRENT_USER, kKey + "A\\B", "x", Value::fromDWord(1));
+    writeValue(HKEY_CURRENT_USER, kKey, "y", Value::fromDWord(2));
+
+    EXPECT_TRUE(deleteValue(HKEY_CURRENT_USER, kKey, "Y"));
+    EXPECT_FALSE(deleteValue(HKEY_CURRENT_USER, kKey, "y"));
+    EXPECT_TRUE(deleteKey(HKEY_CURRENT_USER, kKey + "a"));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, kKey + "A\\B"));
+    EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, kKey));
+    EXPECT_FALSE(deleteKey(HKEY_CURRENT_USER, kKey + "a"));
+}
+
+TEST_F(RegistryStore, ReadsARegeditExportAndKeepsWhatItDoesNotInterpret) {
+    // As regedit writes it: UTF-16 LE with BOM, CR LF, binary values over several lines.
+    const QString exported = QStringLiteral(
+        "Windows Registry Editor Version 5.00\r\n\r\n"
+        "[HKEY_CURRENT_USER\\Software\\TOLMARK\\VARGO]\r\n"
+        "\"RootDirectory\"=\"C:\\\\Program Files\\\\TOLMARK\\\\VARGO\\\\\"\r\n"
+        "\"Version\"=\"1.0.6\"\r\n"
+        "\"Okno\"=hex:2c,00,00,00,00,00,00,00,01,00,00,00,ff,ff,ff,ff,ff,ff,ff,ff,\\\r\n"
+        "  00,00,00,00\r\n"
+        "\"Počet\"=dword:0000000a\r\n"
+        "; comment\r\n"
+        "\r\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\Cizí]\r\n"
+        "\"Nepatří\"=\"sem\"\r\n"
+        "\r\n"
+        "[-HKEY_CURRENT_USER\\Software\\Smazat]\r\n"
+        "\r\n"
+        "[HKEY_CURRENT_USER\\Software\\TOLMARK\\Prázdný]\r\n"
+        "\r\n");
+    QStringEncoder enc(QStringEncoder::Utf16LE);
+    putFile(HKEY_CURRENT_USER, QByteArray("\xFF\xFE") + QByteArray(enc.encode(exported)));
+
+    const QString key = "Software\\TOLMARK\\VARGO";
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, key, "RootDirectory")->text, R"(C:\Program Files\TOLMARK\VARGO\)");
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, key, "počet")->dword, 10u);
+    const auto bin = readValue(HKEY_CURRENT_USER, key, "Okno");
+    ASSERT_TRUE(bin);
+    EXPECT_EQ(bin->type, ValueType::Other);
+    EXPECT_EQ(bin->raw, "hex:2c,00,00,00,00,00,00,00,01,00,00,00,ff,ff,ff,ff,ff,ff,ff,ff,00,00,00,00");
+    EXPECT_EQ(subKeyNames(HKEY_CURRENT_USER, "Software\\TOLMARK"), (QStringList{"Prázdný", "VARGO"}));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, "Software\\Cizí"));
+    EXPECT_FALSE(keyExists(HKEY_CURRENT_USER, "Software\\Smazat"));
+
+    // Rewritten as UTF-8; the binary value survives unchanged.
+    writeValue(HKEY_CURRENT_USER, key, "Version", Value::fromString("1.0.7"));
+    const QByteArray rewritten = fileBytes(HKEY_CURRENT_USER);
+    EXPECT_TRUE(rewritten.startsWith("Windows Registry Editor Version 5.00\r\n\r\n"));
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, key, "Okno")->raw, bin->raw);
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, key, "Version")->text, "1.0.7");
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, key, "Počet")->dword, 10u);
+    EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, "Software\\TOLMARK\\Prázdný"));
+}
+
+TEST_F(RegistryStore, ParsesLfFilesAndSkipsBrokenLines) {
+    putFile(HKEY_CURRENT_USER,
+            "Windows Registry Editor Version 5.00\n\n"
+            "\"Mimo\"=\"sekci\"\n"
+            "[HKEY_CURRENT_USER\\Software\\A]\n"
+            "nesmysl\n"
+            "\"Bez\" rovnítka\n"
+            "\"Zlé\"=dword:xyz\n"
+            "  \"Dobré\" = \"ano\"\n");
+    EXPECT_EQ(valueNames(HKEY_CURRENT_USER, "Software\\A"), QStringList{"Dobré"});
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, "Software\\A", "Dobré")->text, "ano");
+}
+
+TEST_F(RegistryStore, TheUsersFileIsReadableByItsOwnerOnly) {
+    writeValue(HKEY_CURRENT_USER, kKey, "Password", Value::fromString("123"));
+    writeValue(HKEY_LOCAL_MACHINE, kKey, "Version", Value::fromString("1"));
+    EXPECT_EQ(fileMode(branchFilePath(HKEY_CURRENT_USER)), 0600);
+    EXPECT_EQ(fileMode(branchFilePath(HKEY_LOCAL_MACHINE)), 0644);
+    // Another write keeps the mode.
+    writeValue(HKEY_CURRENT_USER, kKey, "Role", Value::fromString(""));
+    EXPECT_EQ(fileMode(branchFilePath(HKEY_CURRENT_USER)), 0600);
+}
+
+TEST_F(RegistryStore, AWriteThatCannotBeSavedRaisesAndChangesNothing) {
+    writeValue(HKEY_CURRENT_USER, kKey, "Stav", Value::fromString("před"));
+    // The branch file's place taken by a folder: nothing can be saved there.
+    ASSERT_TRUE(QDir(dir.path()).mkdir("HKEY_LOCAL_MACHINE.reg"));
+    EXPECT_THROW(writeValue(HKEY_LOCAL_MACHINE, kKey, "Stav", Value::fromString("po")), RegistryError);
+    EXPECT_FALSE(readValue(HKEY_LOCAL_MACHINE, kKey, "Stav"));
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, kKey, "Stav")->text, "před");
+}
+
+TEST_F(RegistryStore, ClassesRootMergesTheClassesOfBothBranches) {
+    createKey(HKEY_LOCAL_MACHINE, "Software\\Classes\\.pdf");
+    writeValue(HKEY_LOCAL_MACHINE, "Software\\Classes\\.txt", "", Value::fromString("txtfile"));
+    writeValue(HKEY_CURRENT_USER, "Software\\Classes\\.TXT", "", Value::fromString("moje"));
+    createKey(HKEY_CLASSES_ROOT, ".idb");  // goes to the user's branch
+
+    EXPECT_EQ(subKeyNames(HKEY_CLASSES_ROOT, ""), (QStringList{".idb", ".pdf", ".TXT"}));
+    EXPECT_TRUE(keyExists(HKEY_CLASSES_ROOT, ".PDF"));
+    EXPECT_EQ(readValue(HKEY_CLASSES_ROOT, ".txt", "")->text, "moje");
+    EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, "Software\\Classes\\.idb"));
+}

@@ -1,0 +1,34 @@
+// Values of data-set fields (internal to platform/db): conversion of what the caller
+// sets into the field's own type, and comparison for locate.
+//
+// Types by field: SmallInt/Integer/BigInt qlonglong, Float/Double double, Numeric
+// db::Decimal with the field's scale, Char/VarChar/BlobText QString, Date QDate, Time
+// QTime, Timestamp QDateTime, BlobBinary QByteArray, Boolean bool; NULL is QVariant().
+#pragma once
+
+#include "Db.h"
+
+namespace db::internal {
+
+bool isNullValue(const QVariant& v);
+
+// v as a value of field f. Texts are read as written by a program ("12.5", "12,5",
+// ISO dates, "d.M.yyyy"); an empty text is NULL for every type but the texts. A value
+// that does not fit: *ok = false and QVariant(), or FbError when ok is null.
+QVariant convertValue(const DataSetField& f, const QVariant& v, bool* ok = nullptr);
+
+// a and b, both values of field f, are equal; texts ignoring case when asked and
+// trailing blanks of CHAR columns.
+bool sameValue(const DataSetField& f, const QVariant& a, const QVariant& b, bool caseInsensitive);
+
+// Decimal with another scale (scale <= 0), rounding half away from zero.
+Decimal rescale(const Decimal& d, int scale);
+// "-12.345", "12,5", "1 234,5" -> Decimal of the given scale; false when not a number.
+bool parseDecimal(const QString& text, int scale, Decimal* out);
+
+// asString / asInt64 of a data-set value: NULL empty / 0, numbers in the C locale,
+// dates and times ISO.
+QString valueText(const QVariant& v);
+qint64 valueInt64(const QVariant& v);
+
+}  // namespace db::internal

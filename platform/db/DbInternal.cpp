@@ -1,0 +1,114 @@
+// Shared internals: text conversion, connection strings, date and time values.
+#include "DbInternal.h"
+
+#include "Cp1250.h"
+
+namespace db::internal {
+
+// ---------------------------------------------------------------------------
+// Text
+
+TextCodec codecFor(const QString& charset) {
+    const QString cs = charset.trimmed().toUpper();
+    if (cs == QLatin1String("WIN1250")) return TextCodec::Win1250;
+    if (cs == QLatin1String("NONE") || cs == QLatin1String("OCTETS")) return TextCodec::Raw;
+    return TextCodec::Utf8;  // UTF8, UNICODE_FSS and anything we do not convert ourselves
+}
+
+TextCodec codec(const Database& db) {
+    return codecFor(db.charset());
+}
+
+QByteArray encodeText(TextCodec c, const QString& text) {
+    switch (c) {
+        case TextCodec::Win1250:
+            return cp1250::encode(text);
+        case TextCodec::Raw:
+            return text.toLatin1();
+        case TextCodec::Utf8:
+            break;
+    }
+    return text.toUtf8();
+}
+
+QString decodeText(TextCodec c, const char* data, size_t size) {
+    switch (c) {
+        case TextCodec::Win1250:
+            return cp1250::decode(data, qsizetype(size));
+        case TextCodec::Raw:
+            return QString::fromLatin1(data, qsizetype(size));
+        case TextCodec::Utf8:
+            break;
+    }
+    return QString::fromUtf8(data, qsizetype(size));
+}
+
+QByteArray encodeText(const Database& db, const QString& text) {
+    return encodeText(codec(db), text);
+}
+
+QString decodeText(const Database& db, const char* data, size_t size) {
+    return decodeText(codec(db), data, size);
+}
+
+// ---------------------------------------------------------------------------
+// Connection strings
+
+ConnectionTarget splitConnectionString(const QString& name) {
+    const QString s = name.trimmed();
+    ConnectionTarget t;
+    const qsizetype colon = s.indexOf(QLatin1Char(':'));
+    // A drive path ("C:\data\db.fdb", "C:/data") is a local file; so is a path
+    // without a colon. A colon inside the path part ("srv:C:\db") stays there.
+    const bool drive = colon == 1 && s.at(0).isLetter() &&
+                       (s.size() == 2 || s.at(2) == QLatin1Char('\\') || s.at(2) == QLatin1Char('/'));
+    if (colon <= 0 || drive || s.startsWith(QLatin1Char('/')) || s.startsWith(QLatin1Char('\\'))) {
+        t.path = s;
+        return t;
+    }
+    t.server = s.left(colon);
+    t.path = s.mid(colon + 1);
+    return t;
+}
+
+QString joinConnectionString(const QString& server, const QString& path) {
+    return server.isEmpty() ? path : server + QLatin1Char(':') + path;
+}
+
+// ---------------------------------------------------------------------------
+// Dates and times: ISC_DATE counts days from 17 November 1858 (Julian day 2400001),
+// ISC_TIME counts 1/10000 s from midnight.
+
+namespace {
+constexpr qint64 kJulianBase = 2400001;
+constexpr int kTimeUnitsPerMs = ISC_TIME_SECONDS_PRECISION / 1000;
+}  // namespace
+
+QDate decodeDate(ISC_DATE d) {
+    return QDate::fromJulianDay(qint64(d) + kJulianBase);
+}
+
+ISC_DATE encodeDate(const QDate& d) {
+    return ISC_DATE(d.toJulianDay() - kJulianBase);
+}
+
+QTime decodeTime(ISC_TIME t) {
+    return QTime::fromMSecsSinceStartOfDay(int(t / kTimeUnitsPerMs));
+}
+
+ISC_TIME encodeTime(const QTime& t) {
+    return ISC_TIME(t.isValid() ? t.msecsSinceStartOfDay() : 0) * kTimeUnitsPerMs;
+}
+
+QDateTime decodeTimestamp(const ISC_TIMESTAMP& ts) {
+    return QDateTime(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time));
+}
+
+ISC_TIMESTAMP encodeTimestamp(const QDateTime& dt) {
+    ISC_TIMESTAMP ts;
+    ts.timestamp_date = encodeDate(dt.date());
+    ts.timestamp_time = encodeTime(dt.time());
+    return ts;
+}
+
+}  // namespace db::internal

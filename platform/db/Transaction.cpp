@@ -1,0 +1,114 @@
+// Transaction: read committed, record versions, no wait (a lock conflict raises at once).
+#include "Db.h"
+#include "DbCore.h"
+#include "DbInternal.h"
+
+namespace db {
+
+using namespace internal;
+
+struct Transaction::Impl {
+    Database* db = nullptr;
+    int dbListener = 0;
+    Firebird::ITransaction* tra = nullptr;
+    std::map<int, Listener> listeners;
+};
+
+Transaction::Transaction(Database* db) : d(std::make_unique<Impl>()) {
+    setDefaultDatabase(db);
+}
+
+Transaction::~Transaction() {
+    if (d->tra) {
+        notifyListeners(d->listeners, Event::TransactionEnding);
+        QuietStatus st;
+        d->tra->rollback(&st);
+        if (st.failed()) d->tra->release();
+        d->tra = nullptr;
+    }
+    notifyListeners(d->listeners, Event::TransactionDestroyed);
+    if (d->db) unregisterTransaction(*d->db, this);
+}
+
+Database* Transaction::defaultDatabase() const {
+    return d->db;
+}
+
+void Transaction::setDefaultDatabase(Database* db) {
+    if (db == d->db) return;
+    if (d->tra) throw FbError(QStringLiteral("Nelze změnit databázi aktivní transakce"));
+    if (d->db) unregisterTransaction(*d->db, this);
+    d->db = db;
+    if (d->db) registerTransaction(*d->db, this);
+}
+
+void Transaction::start() {
+    if (d->tra) throw FbError(QStringLiteral("Transakce je již aktivní"));
+    if (!d->db) throw FbError(QStringLiteral("Transakce nemá databázi"));
+    Firebird::IAttachment* att = requireAttachment(*d->db);
+    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
+                                        isc_tpb_rec_version, isc_tpb_nowait};
+    StatusGuard st;
+    d->tra = att->startTransaction(&st, sizeof(tpb), tpb);
+}
+
+void Transaction::commit() {
+    Firebird::ITransaction* t = requireHandle(*this);
+    notifyListeners(d->listeners, Event::TransactionEnding);
+    StatusGuard st;
+    t->commit(&st);  // releases the handle on success; on failure the transaction stays active
+    d->tra = nullptr;
+}
+
+void Transaction::commitRetaining() {
+    StatusGuard st;
+    requireHandle(*this)->commitRetaining(&st);
+}
+
+void Transaction::rollback() {
+    Firebird::ITransaction* t = requireHandle(*this);
+    notifyListeners(d->listeners, Event::TransactionEnding);
+    QuietStatus st;
+    t->rollback(&st);
+    if (st.failed()) {
+        // A rollback that failed (lost connection) still ends the transaction for us.
+        FbError e = st.error();
+        t->release();
+        d->tra = nullptr;
+        throw e;
+    }
+    d->tra = nullptr;
+}
+
+void Transaction::rollbackRetaining() {
+    StatusGuard st;
+    requireHandle(*this)->rollbackRetaining(&st);
+}
+
+bool Transaction::active() const {
+    return d->tra != nullptr;
+}
+
+namespace internal {
+
+Firebird::ITransaction* handle(const Transaction& t) {
+    return t.impl()->tra;
+}
+
+Firebird::ITransaction* requireHandle(const Transaction& t) {
+    if (!t.impl()->tra) throw FbError(QStringLiteral("Transakce není aktivní"));
+    return t.impl()->tra;
+}
+
+int addListener(Transaction& t, Listener l) {
+    const int id = newListenerId();
+    t.impl()->listeners.emplace(id, std::move(l));
+    return id;
+}
+
+void removeListener(Transaction& t, int id) {
+    t.impl()->listeners.erase(id);
+}
+
+}  // namespace internal
+}  // namespace db

@@ -1,0 +1,185 @@
+#include "TestDatabase.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QUuid>
+#include <stdexcept>
+
+namespace db::testing {
+
+bool serverAvailable() {
+    return !testServer().isEmpty() && !testPassword().isEmpty();
+}
+
+QString testServer() {
+    return qEnvironmentVariable("FB_TEST_SERVER").trimmed();
+}
+
+QString testPassword() {
+    return qEnvironmentVariable("FB_TEST_PASSWORD");
+}
+
+QStringList splitStatements(const QString& script) {
+    QStringList out;
+    QString term = QStringLiteral(";");
+    QString current;
+    const qsizetype n = script.size();
+    auto flush = [&] {
+        const QString s = current.trimmed();
+        current.clear();
+        if (s.isEmpty()) return;
+        // SET TERM <new terminator>
+        static const QString setTerm = QStringLiteral("SET TERM");
+        if (s.startsWith(setTerm, Qt::CaseInsensitive) && s.size() > setTerm.size() &&
+            s.at(setTerm.size()).isSpace()) {
+            term = s.mid(setTerm.size()).trimmed();
+            return;
+        }
+        out.append(s);
+    };
+    qsizetype i = 0;
+    while (i < n) {
+        const QChar c = script.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            qsizetype j = i + 1;
+            while (j < n) {
+                if (script.at(j) == c) {
+                    if (j + 1 < n && script.at(j + 1) == c) {
+                        j += 2;
+                        continue;
+                    }
+                    ++j;
+                    break;
+                }
+                ++j;
+            }
+            current += QStringView(script).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('-') && i + 1 < n && script.at(i + 1) == QLatin1Char('-')) {
+            qsizetype j = script.indexOf(QLatin1Char('\n'), i);
+            j = j < 0 ? n : j + 1;
+            current += QStringView(script).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (c == QLatin1Char('/') && i + 1 < n && script.at(i + 1) == QLatin1Char('*')) {
+            qsizetype j = script.indexOf(QLatin1String("*/"), i + 2);
+            j = j < 0 ? n : j + 2;
+            current += QStringView(script).mid(i, j - i);
+            i = j;
+            continue;
+        }
+        if (QStringView(script).mid(i).startsWith(term)) {
+            flush();
+            i += term.size();
+            continue;
+        }
+        current += c;
+        ++i;
+    }
+    flush();
+    return out;
+}
+
+TestDatabase::TestDatabase(const QString& fixture, Kind kind)
+    : TestDatabase(splitStatements(fixture), kind) {}
+
+TestDatabase::TestDatabase(const QStringList& statements, Kind kind) : m_kind(kind) {
+    if (!m_dir.isValid()) throw std::runtime_error("TestDatabase: no temporary folder");
+    if (m_kind == Kind::Server) {
+        if (!serverAvailable())
+            throw std::runtime_error("TestDatabase: FB_TEST_SERVER / FB_TEST_PASSWORD not set");
+        // The server process runs as its own user: it must be able to create the file.
+        QFile::setPermissions(m_dir.path(),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                  QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ExeGroup |
+                                  QFileDevice::ReadOther | QFileDevice::WriteOther | QFileDevice::ExeOther);
+    }
+    m_path = QDir(m_dir.path()).filePath(QStringLiteral("test.fdb"));
+    create(statements);
+}
+
+TestDatabase::~TestDatabase() {
+    if (!m_db) return;
+    try {
+        if (!m_db->connected()) m_db->open();
+        m_db->dropDatabase();
+    } catch (const std::exception&) {
+        // Still attached elsewhere: the folder goes away with the file anyway.
+        try {
+            m_db->close();
+        } catch (const std::exception&) {
+        }
+    }
+}
+
+QString TestDatabase::connectionString() const {
+    return m_kind == Kind::Server ? testServer() + QLatin1Char(':') + m_path : m_path;
+}
+
+QString TestDatabase::filePath() const {
+    return m_path;
+}
+
+QString TestDatabase::folder() const {
+    return m_dir.path();
+}
+
+QStringList TestDatabase::params() const {
+    QStringList p{QStringLiteral("user_name=SYSDBA")};
+    p << QStringLiteral("password=") + (m_kind == Kind::Server ? testPassword() : QString());
+    p << QStringLiteral("lc_ctype=WIN1250");
+    return p;
+}
+
+void TestDatabase::create(const QStringList& statements) {
+    m_db = std::make_unique<db::Database>();
+    m_db->setDatabaseName(connectionString());
+    m_db->setParams(params());
+    m_db->setSqlDialect(3);
+    m_db->createDatabase(8192, QStringLiteral("WIN1250"));
+    if (!statements.isEmpty()) exec(statements);
+}
+
+std::unique_ptr<db::Database> TestDatabase::connect() const {
+    auto d = std::make_unique<db::Database>();
+    d->setDatabaseName(connectionString());
+    d->setParams(params());
+    d->open();
+    return d;
+}
+
+void TestDatabase::exec(const QString& script) {
+    exec(splitStatements(script));
+}
+
+void TestDatabase::exec(const QStringList& statements) {
+    db::Transaction t(m_db.get());
+    t.start();
+    db::Query q(&t);
+    q.setParamCheck(false);  // fixtures may hold PSQL bodies with ":variable"
+    for (const QString& s : statements) {
+        q.setSql(s);
+        q.execQuery();
+        // DDL must be committed before the next statement can use it.
+        t.commitRetaining();
+    }
+    t.commit();
+}
+
+QString TestDatabase::scalar(const QString& sql) {
+    db::Transaction t(m_db.get());
+    t.start();
+    db::Query q(&t);
+    q.setSql(sql);
+    q.execQuery();
+    const QString v = q.eof() ? QString() : q.asString(0);
+    q.close();
+    t.commit();
+    return v;
+}
+
+}  // namespace db::testing
