@@ -1,9 +1,9 @@
 #include "ABitBtn.h"
 
+#include <QPainter>
+
 #include "ImageList.h"
 #include "uAKomponenty.h"
-
-#include <QPainter>
 
 namespace ABitBtn {
 
@@ -50,7 +50,9 @@ void TABitBtn::SetImageIndex(int pValue) {
     UpdateGlyph();
 }
 
-void TABitBtn::Loaded() { m_loaded = true; }
+void TABitBtn::Loaded() {
+    m_loaded = true;
+}
 
 void TABitBtn::UpdateGlyph() {
     if (m_loaded && (!m_images || m_imageIndex < 0)) {

@@ -21,7 +21,7 @@ QIcon GlyphFromList(TImageList* pImages, int pIndex, bool* pTwoImages = nullptr)
 
 class TABitBtn : public QPushButton {
     Q_OBJECT
-public:
+  public:
     explicit TABitBtn(QWidget* pParent = nullptr);
     TABitBtn(const QString& pCaption, QWidget* pParent = nullptr);
 
@@ -35,7 +35,7 @@ public:
     // Number of images in the glyph: 0 none, 1 normal, 2 normal and disabled.
     int NumGlyphs() const { return m_numGlyphs; }
 
-private:
+  private:
     void UpdateGlyph();
 
     QPointer<TImageList> m_images;

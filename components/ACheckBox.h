@@ -5,16 +5,16 @@
 
 class TACheckBox : public QCheckBox {
     Q_OBJECT
-public:
+  public:
     explicit TACheckBox(QWidget* pParent = nullptr);
     TACheckBox(const QString& pCaption, QWidget* pParent = nullptr);
 
     bool EnterIsTab() const { return m_enterIsTab; }
     void SetEnterIsTab(bool pValue) { m_enterIsTab = pValue; }
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 
-private:
+  private:
     bool m_enterIsTab = true;
 };

@@ -1,22 +1,22 @@
 #include "AComboBox.h"
 
-#include "ImageList.h"
-#include "uAKomponenty.h"
-
 #include <QAbstractItemView>
 #include <QFocusEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPainter>
 #include <QStyleOptionComboBox>
-#include <QStyledItemDelegate>
 #include <QStylePainter>
+#include <QStyledItemDelegate>
+
+#include "ImageList.h"
+#include "uAKomponenty.h"
 
 namespace {
 
 // Draws the items of the drop-down list of the owner-drawn styles through the combo.
 class TAComboBoxDelegate : public QStyledItemDelegate {
-public:
+  public:
     explicit TAComboBoxDelegate(TAComboBox* pCombo) : QStyledItemDelegate(pCombo), m_combo(pCombo) {}
 
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
@@ -31,7 +31,7 @@ public:
         return s;
     }
 
-private:
+  private:
     TAComboBox* m_combo;
 };
 
@@ -51,8 +51,9 @@ void TAComboBox::SetStyle(TComboBoxStyle pValue) {
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
         lineEdit()->setReadOnly(m_readOnly);
-        connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { p_UserChanged(); },
-                Qt::UniqueConnection);
+        connect(
+            lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { p_UserChanged(); },
+            Qt::UniqueConnection);
     }
     if (OwnerDrawn())
         setItemDelegate(new TAComboBoxDelegate(this));
@@ -127,7 +128,9 @@ int TAComboBox::AddItem(const QString& pText, int pValue) {
     return count() - 1;
 }
 
-int TAComboBox::ItemValue(int pIndex) const { return itemData(pIndex).toInt(); }
+int TAComboBox::ItemValue(int pIndex) const {
+    return itemData(pIndex).toInt();
+}
 
 QString TAComboBox::NamePart(const QString& pItem) {
     const int eq = pItem.indexOf(QLatin1Char('='));
@@ -237,6 +240,8 @@ void TAComboBox::paintEvent(QPaintEvent* pEvent) {
     opt.currentText.clear();
     opt.currentIcon = QIcon();
     p.drawComplexControl(QStyle::CC_ComboBox, opt);
-    const QRect field = style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
-    if (currentIndex() >= 0) DrawItem(p, currentIndex(), field, hasFocus() ? QStyle::State_Selected : QStyle::State_None);
+    const QRect field =
+        style()->subControlRect(QStyle::CC_ComboBox, &opt, QStyle::SC_ComboBoxEditField, this);
+    if (currentIndex() >= 0)
+        DrawItem(p, currentIndex(), field, hasFocus() ? QStyle::State_Selected : QStyle::State_None);
 }

@@ -21,7 +21,7 @@ enum class TComboBoxStyle { csDropDown, csSimple, csDropDownList, csOwnerDrawFix
 
 class TAComboBox : public QComboBox {
     Q_OBJECT
-public:
+  public:
     explicit TAComboBox(QWidget* pParent = nullptr);
 
     TComboBoxStyle Style() const { return m_style; }
@@ -65,19 +65,20 @@ public:
     // Change event: after every accepted change by the user.
     std::function<void(TAComboBox&)> OnChange;
     // Draw-item event of the owner-drawn styles: replaces the own drawing of an item.
-    std::function<void(TAComboBox&, QPainter&, int pIndex, const QRect& pRect, QStyle::State pState)> OnDrawItem;
+    std::function<void(TAComboBox&, QPainter&, int pIndex, const QRect& pRect, QStyle::State pState)>
+        OnDrawItem;
 
     // Draws one item as the owner-drawn styles do (used by the list and the closed box).
     void DrawItem(QPainter& pPainter, int pIndex, const QRect& pRect, QStyle::State pState);
     // The image index that ImageValueNames gives the item; -1 when none.
     int ItemImageIndex(int pIndex) const;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void paintEvent(QPaintEvent* pEvent) override;
     void focusInEvent(QFocusEvent* pEvent) override;
 
-private:
+  private:
     bool OwnerDrawn() const {
         return m_style == TComboBoxStyle::csOwnerDrawFixed || m_style == TComboBoxStyle::csOwnerDrawVariable;
     }

@@ -1,10 +1,5 @@
 #include "ADBEdit.h"
 
-#include "DAFormatSettings.h"
-#include "Db.h"
-#include "RIdiro.h"
-#include "aCalc.h"
-
 #include <QApplication>
 #include <QClipboard>
 #include <QContextMenuEvent>
@@ -13,6 +8,11 @@
 #include <QMenu>
 #include <QMimeData>
 #include <QPointer>
+
+#include "DAFormatSettings.h"
+#include "Db.h"
+#include "RIdiro.h"
+#include "aCalc.h"
 
 namespace {
 
@@ -41,11 +41,15 @@ QString fieldDisplayText(const db::DataSetField& f, const QVariant& v) {
     }
 }
 
-bool isEnterKey(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
+bool isEnterKey(const QKeyEvent* e) {
+    return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+}
 
 // A character that the class filter looks at: printable ones (Delete, Backspace and
 // the other keys without a printable character keep their usual work).
-bool filteredChar(QChar c) { return c.unicode() >= 32 && c.unicode() != 127; }
+bool filteredChar(QChar c) {
+    return c.unicode() >= 32 && c.unicode() != 127;
+}
 
 }  // namespace
 
@@ -84,9 +88,13 @@ void TADBEdit::SetEnabled(bool pValue) {
     p_ApplyColor();
 }
 
-bool TADBEdit::TabStop() const { return (focusPolicy() & Qt::TabFocus) != 0; }
+bool TADBEdit::TabStop() const {
+    return (focusPolicy() & Qt::TabFocus) != 0;
+}
 
-void TADBEdit::p_ApplyColor() { uAKomponenty::ApplyColorRule(this, isReadOnly(), Enabled(), m_required); }
+void TADBEdit::p_ApplyColor() {
+    uAKomponenty::ApplyColorRule(this, isReadOnly(), Enabled(), m_required);
+}
 
 // ---------------------------------------------------------------------------
 // Data link
@@ -275,7 +283,8 @@ bool TADBEdit::CompleteDate() {
             done = QStringLiteral("%1.%2.%3").arg(t, m, y);
             break;
         case 2:
-            done = lastDigit ? QStringLiteral("%1.%2.%3").arg(t, m, y) : QStringLiteral("%1%2.%3").arg(t, m, y);
+            done =
+                lastDigit ? QStringLiteral("%1.%2.%3").arg(t, m, y) : QStringLiteral("%1%2.%3").arg(t, m, y);
             break;
         case 3:
             done = lastDigit ? QStringLiteral("%1.%2").arg(t, y) : QStringLiteral("%1%2.%3").arg(t, m, y);
@@ -299,10 +308,11 @@ bool TADBEdit::CompleteDate() {
         const QString todayText = DAFormatSettings::DateToStr(today);
         setText(todayText);
         if (m_dataSet) m_modified = true;
-        RIdiro::DA_MessageBox(QStringLiteral("Datum musí být větší než 1.1.1900!\r\nZadaná hodnota byla nahrazena "
-                                             "aktuálním datem (%1).")
-                                  .arg(todayText),
-                              QStringLiteral("Upozornění"), RIdiro::MB_ICONWARNING);
+        RIdiro::DA_MessageBox(
+            QStringLiteral("Datum musí být větší než 1.1.1900!\r\nZadaná hodnota byla nahrazena "
+                           "aktuálním datem (%1).")
+                .arg(todayText),
+            QStringLiteral("Upozornění"), RIdiro::MB_ICONWARNING);
         if (isEnabled() && isVisible()) setFocus();
         return false;
     }

@@ -10,10 +10,10 @@
 // before it goes.
 #pragma once
 
-#include "uAKomponenty.h"
-
 #include <QLineEdit>
 #include <functional>
+
+#include "uAKomponenty.h"
 
 namespace db {
 class DataSet;
@@ -21,7 +21,7 @@ class DataSet;
 
 class TADBEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit TADBEdit(QWidget* pParent = nullptr);
     ~TADBEdit() override;
 
@@ -56,12 +56,12 @@ public:
     // the text is empty or became a valid date from 1.1.1900 on.
     bool CompleteDate();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void focusOutEvent(QFocusEvent* pEvent) override;
     void contextMenuEvent(QContextMenuEvent* pEvent) override;
 
-private:
+  private:
     void p_Paste();
     void p_ApplyColor();
     int p_FieldIndex() const;

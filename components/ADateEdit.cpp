@@ -1,10 +1,5 @@
 #include "ADateEdit.h"
 
-#include "DAFormatSettings.h"
-#include "ImageList.h"
-#include "RIdiro.h"
-#include "uAKomponenty.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
@@ -14,11 +9,20 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "DAFormatSettings.h"
+#include "ImageList.h"
+#include "RIdiro.h"
+#include "uAKomponenty.h"
+
 namespace {
 
-QChar dateSeparator() { return DAFormatSettings::SystemFormat().DateSeparator; }
+QChar dateSeparator() {
+    return DAFormatSettings::SystemFormat().DateSeparator;
+}
 
-bool isDigit(QChar c) { return c >= QLatin1Char('0') && c <= QLatin1Char('9'); }
+bool isDigit(QChar c) {
+    return c >= QLatin1Char('0') && c <= QLatin1Char('9');
+}
 
 int intDef(const QString& text, int def) {
     bool ok = false;
@@ -28,10 +32,10 @@ int intDef(const QString& text, int def) {
 
 // Closes the calendar pop-up on Escape.
 class TEscapeFilter : public QObject {
-public:
+  public:
     explicit TEscapeFilter(QWidget* pPopup) : QObject(pPopup), m_popup(pPopup) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* o, QEvent* e) override {
         if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Escape) {
             m_popup->close();
@@ -40,7 +44,7 @@ protected:
         return QObject::eventFilter(o, e);
     }
 
-private:
+  private:
     QWidget* m_popup;
 };
 
@@ -88,7 +92,9 @@ void TADateEdit::SetDate(const QDate& pValue) {
     }
 }
 
-void TADateEdit::SetDate(const QDateTime& pValue) { SetDate(pValue.isValid() ? pValue.date() : QDate()); }
+void TADateEdit::SetDate(const QDateTime& pValue) {
+    SetDate(pValue.isValid() ? pValue.date() : QDate());
+}
 
 void TADateEdit::SetRequired(bool pValue) {
     m_required = pValue;
@@ -167,7 +173,8 @@ void TADateEdit::focusOutEvent(QFocusEvent* pEvent) {
 
 void TADateEdit::keyPressEvent(QKeyEvent* pEvent) {
     m_calendarAllowed = true;
-    const Qt::KeyboardModifiers mods = pEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+    const Qt::KeyboardModifiers mods =
+        pEvent->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
     if (pEvent->key() == Qt::Key_F9 && mods == Qt::NoModifier) {
         CalendarRequest();
         return;
@@ -210,8 +217,8 @@ void TADateEdit::keyPressEvent(QKeyEvent* pEvent) {
         return;
     }
     if (c != t[0]) {
-        QKeyEvent rewritten(pEvent->type(), pEvent->key(), pEvent->modifiers(), QString(c), pEvent->isAutoRepeat(),
-                            ushort(pEvent->count()));
+        QKeyEvent rewritten(pEvent->type(), pEvent->key(), pEvent->modifiers(), QString(c),
+                            pEvent->isAutoRepeat(), ushort(pEvent->count()));
         QLineEdit::keyPressEvent(&rewritten);
         return;
     }
@@ -258,7 +265,8 @@ void TADateEdit::p_OpenCalendar() {
 
     QPoint at = mapToGlobal(QPoint(width() - 30, height() + 2));
     const QSize size = popup->size();
-    const QRect screen = (this->screen() ? this->screen() : QApplication::primaryScreen())->availableGeometry();
+    const QRect screen =
+        (this->screen() ? this->screen() : QApplication::primaryScreen())->availableGeometry();
     if (at.y() + size.height() > screen.bottom()) at.setY(mapToGlobal(QPoint(0, 0)).y() - size.height());
     if (at.x() + size.width() > screen.right()) at.setX(screen.right() - size.width());
     popup->move(at);

@@ -14,12 +14,12 @@
 #include <functional>
 
 class QAction;
-class QCalendarWidget;
+#include <QCalendarWidget>
 class TImageList;
 
 class TADateEdit : public QLineEdit {
     Q_OBJECT
-public:
+  public:
     explicit TADateEdit(QWidget* pParent = nullptr);
     ~TADateEdit() override;
 
@@ -57,14 +57,14 @@ public:
     QAction* CalendarButton() const { return m_button; }
     TImageList* Images() const { return m_images; }
 
-signals:
+  signals:
     void OnDateChanged();
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
     void focusOutEvent(QFocusEvent* pEvent) override;
 
-private:
+  private:
     void p_DateMessage(const QString& pText);
     void p_OpenCalendar();
     void p_CalendarChosen(const QDate& pDate);

@@ -2,7 +2,9 @@
 
 #include "ImageList.h"
 
-TAImage::TAImage(QWidget* pParent) : QLabel(pParent) { UpdatePicture(); }
+TAImage::TAImage(QWidget* pParent) : QLabel(pParent) {
+    UpdatePicture();
+}
 
 void TAImage::SetImageList(TImageList* pValue) {
     m_imageList = pValue;
@@ -14,7 +16,9 @@ void TAImage::SetImageIndex(int pValue) {
     UpdatePicture();
 }
 
-QPixmap TAImage::Picture() const { return pixmap(); }
+QPixmap TAImage::Picture() const {
+    return pixmap();
+}
 
 void TAImage::UpdatePicture() {
     clear();

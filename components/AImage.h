@@ -8,7 +8,7 @@
 
 class TAImage : public QLabel {
     Q_OBJECT
-public:
+  public:
     explicit TAImage(QWidget* pParent = nullptr);
 
     TImageList* ImageList() const { return m_imageList; }
@@ -19,7 +19,7 @@ public:
     // The picture shown; a null pixmap when the picture is empty.
     QPixmap Picture() const;
 
-private:
+  private:
     void UpdatePicture();
 
     QPointer<TImageList> m_imageList;

@@ -1,14 +1,14 @@
 #include "ASpeedButton.h"
 
-#include "ABitBtn.h"
-#include "ImageList.h"
-#include "uAKomponenty.h"
-
 #include <QActionEvent>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
+
+#include "ABitBtn.h"
+#include "ImageList.h"
+#include "uAKomponenty.h"
 
 TASpeedButton::TASpeedButton(QWidget* pParent) : QToolButton(pParent) {
     setAutoRaise(true);
@@ -189,7 +189,8 @@ void TASpeedButton::paintEvent(QPaintEvent* pEvent) {
     const int shift = down ? 1 : 0;
     const QPoint tri[3] = {QPoint(c + shift, h / 2 + 1 + shift), QPoint(c + 2 + shift, h / 2 - 1 + shift),
                            QPoint(c - 2 + shift, h / 2 - 1 + shift)};
-    const QColor arrow = isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::Dark);
+    const QColor arrow =
+        isEnabled() ? QColor(Qt::black) : palette().color(QPalette::Disabled, QPalette::Dark);
     p.setPen(arrow);
     p.setBrush(arrow);
     p.drawPolygon(tri, 3);

@@ -7,9 +7,9 @@
 #pragma once
 
 #include <QMenu>
-#include <functional>
 #include <QPointer>
 #include <QToolButton>
+#include <functional>
 
 #include "ImageList.h"
 
@@ -17,7 +17,7 @@ enum class TButtonLayout { blGlyphLeft, blGlyphRight, blGlyphTop, blGlyphBottom 
 
 class TASpeedButton : public QToolButton {
     Q_OBJECT
-public:
+  public:
     explicit TASpeedButton(QWidget* pParent = nullptr);
 
     TImageList* Images() const { return m_images; }
@@ -51,13 +51,13 @@ public:
 
     QSize sizeHint() const override;
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* pEvent) override;
     void mousePressEvent(QMouseEvent* pEvent) override;
     void mouseReleaseEvent(QMouseEvent* pEvent) override;
     void actionEvent(QActionEvent* pEvent) override;
 
-private:
+  private:
     void UpdateSpeedGlyph();
     void ApplyCaption();
     void ApplyLayout();

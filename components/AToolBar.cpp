@@ -1,10 +1,10 @@
 #include "AToolBar.h"
 
-#include "uAKomponenty.h"
-
 #include <QLinearGradient>
 #include <QPainter>
 #include <QStyleOptionToolBar>
+
+#include "uAKomponenty.h"
 
 namespace AToolBar {
 QColor& ToolBarGradientEndColor() {
@@ -49,8 +49,9 @@ void TAToolBar::paintEvent(QPaintEvent* pEvent) {
     const QColor unitEnd = AToolBar::ToolBarGradientEndColor();
     const QColor end = unitEnd.isValid() ? unitEnd : m_startColor;
     const QRectF r = rect();
-    QLinearGradient g = m_direction == TGradientDirection::gdVertical ? QLinearGradient(r.topLeft(), r.bottomLeft())
-                                                                      : QLinearGradient(r.topLeft(), r.topRight());
+    QLinearGradient g = m_direction == TGradientDirection::gdVertical
+                            ? QLinearGradient(r.topLeft(), r.bottomLeft())
+                            : QLinearGradient(r.topLeft(), r.topRight());
     g.setColorAt(0, m_startColor);
     g.setColorAt(1, end);
     p.fillRect(r, g);

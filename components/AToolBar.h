@@ -20,7 +20,7 @@ QColor& ToolBarGradientEndColor();
 
 class TAToolBar : public QToolBar {
     Q_OBJECT
-public:
+  public:
     explicit TAToolBar(QWidget* pParent = nullptr);
 
     TTBDrawingStyle DrawingStyle() const { return m_drawingStyle; }
@@ -34,10 +34,10 @@ public:
     int GradientDrawingOptions() const { return m_options; }
     void SetGradientDrawingOptions(int pValue);
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* pEvent) override;
 
-private:
+  private:
     TTBDrawingStyle m_drawingStyle = TTBDrawingStyle::dsGradient;
     TGradientDirection m_direction = TGradientDirection::gdVertical;
     QColor m_startColor;

@@ -13,13 +13,13 @@ enum class TActionListState { asNormal, asSuspended };
 
 class TActionList : public QActionGroup {
     Q_OBJECT
-public:
+  public:
     explicit TActionList(QObject* pOwner, const QString& pName = QString());
 
     TActionListState State() const { return m_state; }
     void SetState(TActionListState pValue);
 
-private:
+  private:
     TActionListState m_state = TActionListState::asNormal;
     QHash<QAction*, bool> m_saved;  // enabled state of each action when suspended
 };

@@ -20,9 +20,13 @@ int TImageList::Add(const QPixmap& pImage) {
     return int(m_images.size()) - 1;
 }
 
-void TImageList::Clear() { m_images.clear(); }
+void TImageList::Clear() {
+    m_images.clear();
+}
 
-QPixmap TImageList::GetBitmap(int pIndex) const { return ValidIndex(pIndex) ? m_images[pIndex] : QPixmap(); }
+QPixmap TImageList::GetBitmap(int pIndex) const {
+    return ValidIndex(pIndex) ? m_images[pIndex] : QPixmap();
+}
 
 QIcon TImageList::GetIcon(int pIndex) const {
     if (!ValidIndex(pIndex)) return QIcon();

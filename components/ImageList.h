@@ -17,7 +17,7 @@ class QPainter;
 
 class TImageList : public QObject {
     Q_OBJECT
-public:
+  public:
     TImageList(int pWidth, int pHeight, QObject* pOwner = nullptr, const QString& pName = QString());
 
     int Width() const { return m_width; }
@@ -41,7 +41,7 @@ public:
     // followed by "dis"; none when there is no owner or no such list.
     TImageList* DisabledTwin() const;
 
-private:
+  private:
     int m_width;
     int m_height;
     QVector<QPixmap> m_images;

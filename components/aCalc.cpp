@@ -1,8 +1,5 @@
 #include "aCalc.h"
 
-#include "DAFormatSettings.h"
-#include "RIdiro.h"
-
 #include <QApplication>
 #include <QDialog>
 #include <QFontMetrics>
@@ -14,6 +11,9 @@
 #include <QToolButton>
 #include <memory>
 #include <vector>
+
+#include "DAFormatSettings.h"
+#include "RIdiro.h"
 
 EVyrazError::EVyrazError(const QString& pMessage)
     : std::runtime_error(pMessage.toStdString()), m_message(pMessage) {}
@@ -171,7 +171,9 @@ QSize GetAverageCharSize(const QFont& pFont) {
 }
 
 namespace {
-int mulDiv(int a, int b, int c) { return c == 0 ? -1 : int((qint64(a) * b + (c / 2)) / c); }
+int mulDiv(int a, int b, int c) {
+    return c == 0 ? -1 : int((qint64(a) * b + (c / 2)) / c);
+}
 }  // namespace
 
 long double InputExpression(const QString& pCaption, const QString& pPrompt, bool pKeypad) {
@@ -232,9 +234,9 @@ long double InputExpression(const QString& pCaption, const QString& pPrompt, boo
                 b->setText(t);
                 b->setFont(keyFont);
                 b->setFocusPolicy(Qt::NoFocus);
-                QColor colour = t[0].isDigit() ? QColor(Qt::blue)
+                QColor colour = t[0].isDigit()                                         ? QColor(Qt::blue)
                                 : (t == QLatin1String("(") || t == QLatin1String(")")) ? QColor(0, 128, 128)
-                                                                                     : QColor(Qt::red);
+                                                                                       : QColor(Qt::red);
                 QPalette pal = b->palette();
                 pal.setColor(QPalette::ButtonText, colour);
                 b->setPalette(pal);

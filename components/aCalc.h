@@ -16,21 +16,21 @@ class QLineEdit;
 
 // Error of a wrong expression; message() is the Czech text shown to the user.
 class EVyrazError : public std::runtime_error {
-public:
+  public:
     explicit EVyrazError(const QString& pMessage);
     const QString& message() const { return m_message; }
 
-private:
+  private:
     QString m_message;
 };
 
 class TVyraz {
-public:
+  public:
     TVyraz() = default;
     // The value of the expression; raises EVyrazError on a wrong expression.
     long double p_GetValue(const QString& pStr);
 
-private:
+  private:
     void p_TakeBracket(QString& pText, QString& pInner);
     long double p_ReadOperand(QString& pText, QChar& pOperator);
     static bool p_IsOperator(QChar pChar);
@@ -41,7 +41,7 @@ private:
 // The handlers of the dialog's edit: the key filter and the keypad's buttons.
 class TClickKeyPress : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TClickKeyPress(QLineEdit* pSender);
     QLineEdit* Parent;
     // Appends the caption of the keypad button that sent the click and selects all.
@@ -49,7 +49,7 @@ public:
     // Backspace, brackets, "*", "+", ",", "-", "/" and digits pass; other characters are dropped.
     static bool p_EdtKeyPress(QChar pKey);
 
-protected:
+  protected:
     bool eventFilter(QObject* pWatched, QEvent* pEvent) override;
 };
 

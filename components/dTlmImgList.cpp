@@ -5,7 +5,9 @@
 #include <QPainter>
 #include <QPointer>
 
-static void initComponentResources() { Q_INIT_RESOURCE(components); }
+static void initComponentResources() {
+    Q_INIT_RESOURCE(components);
+}
 
 namespace {
 
@@ -36,25 +38,25 @@ const IconRow kIcons[] = {
     {"imgList16", 20, "application-exit"},     // end
     {"imgList16", 24, "preferences-other"},    // further operations
     // marks and states
-    {"imgList16", 41, "emblem-default"},       // ticked
-    {"imgList16", 42, "list-remove"},          // not ticked
-    {"imgList16", 43, "emblem-default"},       // yes / OK / mark record
-    {"imgList16", 44, "process-stop"},         // no / cancel / unmark
-    {"imgList16", 45, "dialog-error"},         // not valid
-    {"imgList16", 46, "emblem-default"},       // true / OK mark
-    {"imgList16", 50, "task-due"},             // coming deadline
-    {"imgList16", 51, "task-past-due"},        // expired deadline
-    {"imgList16", 56, "go-next"},              // direction
+    {"imgList16", 41, "emblem-default"},  // ticked
+    {"imgList16", 42, "list-remove"},     // not ticked
+    {"imgList16", 43, "emblem-default"},  // yes / OK / mark record
+    {"imgList16", 44, "process-stop"},    // no / cancel / unmark
+    {"imgList16", 45, "dialog-error"},    // not valid
+    {"imgList16", 46, "emblem-default"},  // true / OK mark
+    {"imgList16", 50, "task-due"},        // coming deadline
+    {"imgList16", 51, "task-past-due"},   // expired deadline
+    {"imgList16", 56, "go-next"},         // direction
     // subject kinds
-    {"imgList16", 62, "system-users"},         // firm, seat
-    {"imgList16", 63, "go-home"},              // establishment of a firm
-    {"imgList16", 64, "mark-location"},        // municipality, seat
-    {"imgList16", 65, "go-jump"},              // establishment of a municipality
-    {"imgList16", 66, "web-browser"},          // foreign subject, seat
-    {"imgList16", 67, "emblem-web"},           // establishment of a foreign subject
-    {"imgList16", 68, "emblem-generic"},       // firm without IČO
-    {"imgList16", 69, "user-info"},            // citizen
-    {"imgList16", 70, "go-jump"},              // go to the subject
+    {"imgList16", 62, "system-users"},    // firm, seat
+    {"imgList16", 63, "go-home"},         // establishment of a firm
+    {"imgList16", 64, "mark-location"},   // municipality, seat
+    {"imgList16", 65, "go-jump"},         // establishment of a municipality
+    {"imgList16", 66, "web-browser"},     // foreign subject, seat
+    {"imgList16", 67, "emblem-web"},      // establishment of a foreign subject
+    {"imgList16", 68, "emblem-generic"},  // firm without IČO
+    {"imgList16", 69, "user-info"},       // citizen
+    {"imgList16", 70, "go-jump"},         // go to the subject
     // stock movements and phases
     {"imgList16", 81, "emblem-new"},
     {"imgList16", 82, "emblem-documents"},
@@ -90,15 +92,15 @@ const IconRow kIcons[] = {
     {"imgList16", 304, "emblem-downloads"},
     {"imgList16", 306, "emblem-generic"},
     {"imgList16", 307, "emblem-favorite"},
-    {"imgList16", 308, "system-run"},          // item: automatic service
+    {"imgList16", 308, "system-run"},  // item: automatic service
     {"imgList16", 309, "emblem-new"},
     {"imgList16", 310, "document-send"},
-    {"imgList16", 314, "document-send"},       // ordered
+    {"imgList16", 314, "document-send"},             // ordered
     {"imgList16", 327, "applications-engineering"},  // facility types
     {"imgList16", 329, "applications-science"},
     {"imgList16", 330, "system-file-manager"},
     {"imgList16", 344, "dialog-warning"},
-    {"imgList16", 345, "edit-copy"},           // duplicate
+    {"imgList16", 345, "edit-copy"},  // duplicate
     {"imgList16", 351, "emblem-downloads"},
     {"imgList16", 356, "emblem-documents"},
     // 48 pixels: the message kinds
@@ -178,6 +180,8 @@ TdmTlmImgList* dmTlmImgList() {
     return gInstance.data();
 }
 
-void FreeInstance() { delete gInstance.data(); }
+void FreeInstance() {
+    delete gInstance.data();
+}
 
 }  // namespace dTlmImgList

@@ -8,13 +8,13 @@
 // empty picture so that the lists keep their sizes.
 #pragma once
 
-#include "ImageList.h"
-
 #include <QObject>
+
+#include "ImageList.h"
 
 class TdmTlmImgList : public QObject {
     Q_OBJECT
-public:
+  public:
     explicit TdmTlmImgList(QObject* pOwner = nullptr);
 
     static constexpr int Count16 = 374;

@@ -346,3 +346,18 @@ int TfrmDABoxLink::Error(const QString& pText) {
 int TfrmDABoxLink::QuestYesNo(const QString& pText) {
     return ShowBox(pText, false, QString(), true, false, false);
 }
+
+void TfrmDABoxLink::Install() {
+    RIdiro::DA_LinkBoxHandler = [](const QString& pText, int pKind) {
+        switch (pKind) {
+            case 1:
+                return Warn(pText, QString());
+            case 2:
+                return Error(pText);
+            case 3:
+                return QuestYesNo(pText);
+            default:
+                return Info(pText);
+        }
+    };
+}

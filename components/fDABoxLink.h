@@ -52,6 +52,10 @@ class TfrmDABoxLink : public QDialog {
     static int ShowBox(const QString& pText, bool pInfo, const QString& pPristeNezobrazovatParamName,
                        bool pQuest, bool pError, bool pWarn);
 
+    // Makes the framework's box family (RIdiro::DA_BoxInfo ... with Link) open this
+    // box; the program calls it once at start.
+    static void Install();
+
     // Whether the box is to be shown (its setting name, the environment's database,
     // login and program code, and the remembered setting).
     bool ShouldShow() const;

@@ -1,10 +1,5 @@
 #include "fDABoxMemo.h"
 
-#include "ABitBtn.h"
-#include "DAapp.h"
-#include "RIdiro.h"
-#include "dTlmImgList.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -19,11 +14,17 @@
 #include <QVBoxLayout>
 #include <exception>
 
+#include "ABitBtn.h"
+#include "DAapp.h"
+#include "RIdiro.h"
+#include "dTlmImgList.h"
+
 namespace {
 
 // A small hint window with a picture and a title that points at a spot of the screen
 // and disappears by itself.
-QWidget* showBalloon(QWidget* pParent, const QPoint& pTip, const QPixmap& pIcon, const QString& pTitle, int pMs) {
+QWidget* showBalloon(QWidget* pParent, const QPoint& pTip, const QPixmap& pIcon, const QString& pTitle,
+                     int pMs) {
     auto* balloon = new QWidget(pParent, Qt::ToolTip | Qt::FramelessWindowHint);
     balloon->setObjectName(QStringLiteral("BalloonHint"));
     balloon->setAttribute(Qt::WA_DeleteOnClose);

@@ -12,7 +12,7 @@ class TABitBtn;
 
 class TfrmDABoxMemo : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmDABoxMemo(QWidget* pParent = nullptr);
 
     // Shows pText (its own line breaks kept) modally under pCaption ("Informace" when
@@ -36,10 +36,10 @@ public:
     // The balloon hint of the last copy while it is shown.
     QWidget* BalloonHint() const { return m_balloon; }
 
-protected:
+  protected:
     void showEvent(QShowEvent* pEvent) override;
     void resizeEvent(QResizeEvent* pEvent) override;
 
-private:
+  private:
     QPointer<QWidget> m_balloon;
 };

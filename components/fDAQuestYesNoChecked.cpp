@@ -1,5 +1,8 @@
 #include "fDAQuestYesNoChecked.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+
 #include "ABitBtn.h"
 #include "ACheckBox.h"
 #include "DAapp.h"
@@ -8,15 +11,13 @@
 #include "dTlmImgList.h"
 #include "uGlobalEventHandler.h"
 
-#include <QKeyEvent>
-#include <QLabel>
-
 namespace {
 const QString kSekce = QStringLiteral("OBECNE");
 }
 
 TfrmDAQuestYesNoChecked::TfrmDAQuestYesNoChecked(QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
+    : QDialog(pParent,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName(QStringLiteral("frmDAQuestYesNoChecked"));
     setWindowTitle(QStringLiteral("Dotaz"));
     setFixedSize(397, 135);
@@ -61,7 +62,9 @@ TfrmDAQuestYesNoChecked::TfrmDAQuestYesNoChecked(QWidget* pParent)
     connect(btnNe, &QPushButton::clicked, this, [this]() { done(RIdiro::mrNo); });
 }
 
-void TfrmDAQuestYesNoChecked::reject() { done(RIdiro::mrCancel); }
+void TfrmDAQuestYesNoChecked::reject() {
+    done(RIdiro::mrCancel);
+}
 
 void TfrmDAQuestYesNoChecked::keyPressEvent(QKeyEvent* pEvent) {
     // There is no cancel button: Escape does not close the question.

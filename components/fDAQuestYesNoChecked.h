@@ -13,7 +13,7 @@ class TACheckBox;
 
 class TfrmDAQuestYesNoChecked : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmDAQuestYesNoChecked(QWidget* pParent = nullptr);
 
     // 6 "Ano", 7 "Ne", 2 when closed otherwise, 5 when not asked (empty text, no
@@ -27,9 +27,9 @@ public:
     TABitBtn* btnAno;
     TABitBtn* btnNe;
 
-public slots:
+  public slots:
     void reject() override;  // closed without a button: answer 2
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 };

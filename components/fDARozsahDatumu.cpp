@@ -1,13 +1,13 @@
 #include "fDARozsahDatumu.h"
 
+#include <QKeyEvent>
+#include <QLabel>
+
 #include "ABitBtn.h"
 #include "ADateEdit.h"
 #include "DAapp.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
-
-#include <QKeyEvent>
-#include <QLabel>
 
 TfrmDARozsahDatumu::TfrmDARozsahDatumu(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |

@@ -10,7 +10,7 @@ class TADateEdit;
 
 class TfrmDARozsahDatumu : public QDialog {
     Q_OBJECT
-public:
+  public:
     explicit TfrmDARozsahDatumu(QWidget* pParent = nullptr);
 
     // Asks for the range, starting with the given dates (a null date: empty). On OK
@@ -29,9 +29,9 @@ public:
     // The checks of OK; false (after the warning box) when the dialog stays open.
     bool p_Check();
 
-public slots:
+  public slots:
     void accept() override;
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
 };

@@ -1,7 +1,5 @@
 #include "uAKomponenty.h"
 
-#include "DAFormatSettings.h"
-
 #include <QApplication>
 #include <QLineEdit>
 #include <QMutex>
@@ -10,6 +8,8 @@
 #include <QWidget>
 #include <map>
 #include <memory>
+
+#include "DAFormatSettings.h"
 
 namespace uAKomponenty {
 
@@ -24,9 +24,13 @@ int& startYear() {
 }
 }  // namespace
 
-QColor ColorBtnFace() { return QApplication::palette().color(QPalette::Active, QPalette::Button); }
+QColor ColorBtnFace() {
+    return QApplication::palette().color(QPalette::Active, QPalette::Button);
+}
 
-QColor ColorWindow() { return QApplication::palette().color(QPalette::Active, QPalette::Base); }
+QColor ColorWindow() {
+    return QApplication::palette().color(QPalette::Active, QPalette::Base);
+}
 
 QColor& RequiredColor() {
     static QColor c(0xFF, 0xFF, 0xE1);  // clInfoBk
@@ -43,7 +47,8 @@ void ApplyColorRule(QWidget* pControl, bool pReadOnly, bool pEnabled, bool pRequ
     if (!pControl) return;
     const QColor c = ColorOfState(pReadOnly, pEnabled, pRequired);
     QPalette pal = pControl->palette();
-    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled}) pal.setColor(group, QPalette::Base, c);
+    for (auto group : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        pal.setColor(group, QPalette::Base, c);
     pControl->setPalette(pal);
 }
 
@@ -74,8 +79,8 @@ bool IsCharAllowed(const QLineEdit* pEdit, QChar& pChar, TCharType pType) {
         case TCharType::ctInteger:
             return digit || pChar == QLatin1Char('+') || pChar == QLatin1Char('-');
         case TCharType::ctFloat:
-            return digit || pChar == QLatin1Char('+') || pChar == QLatin1Char('-') || pChar == QLatin1Char('E') ||
-                   pChar == QLatin1Char('e') || pChar == dec;
+            return digit || pChar == QLatin1Char('+') || pChar == QLatin1Char('-') ||
+                   pChar == QLatin1Char('E') || pChar == QLatin1Char('e') || pChar == dec;
         case TCharType::ctDate:
             return digit || pChar == QLatin1Char('.');
         case TCharType::ctPhoneFax:
@@ -127,11 +132,17 @@ QDate Today() {
     return f ? f() : QDate::currentDate();
 }
 
-int ProgramStartYear() { return startYear(); }
+int ProgramStartYear() {
+    return startYear();
+}
 
-void SetTodayFunction(std::function<QDate()> pToday) { todayFunction() = std::move(pToday); }
+void SetTodayFunction(std::function<QDate()> pToday) {
+    todayFunction() = std::move(pToday);
+}
 
-void SetProgramStartYear(int pYear) { startYear() = pYear; }
+void SetProgramStartYear(int pYear) {
+    startYear() = pYear;
+}
 
 }  // namespace uAKomponenty
 

@@ -15,7 +15,16 @@ class QLineEdit;
 class QPaintDevice;
 class QWidget;
 
-enum class TCharType { ctAll, ctInteger, ctFloat, ctDate, ctPhoneFax, ctIntegerUnsigned, ctFloatUnsigned, ctInvoice };
+enum class TCharType {
+    ctAll,
+    ctInteger,
+    ctFloat,
+    ctDate,
+    ctPhoneFax,
+    ctIntegerUnsigned,
+    ctFloatUnsigned,
+    ctInvoice
+};
 
 namespace uAKomponenty {
 
@@ -55,19 +64,19 @@ void SetProgramStartYear(int pYear);
 
 // Brackets painting on one paint device: a recursive lock per device.
 class TCanvasLock {
-public:
+  public:
     static void Lock(QPaintDevice* pCanvas);
     static void UnLock(QPaintDevice* pCanvas);
 };
 
 // Locks a paint device for the lifetime of the object.
 class TCanvasLocker {
-public:
+  public:
     explicit TCanvasLocker(QPaintDevice* pCanvas) : m_canvas(pCanvas) { TCanvasLock::Lock(m_canvas); }
     ~TCanvasLocker() { TCanvasLock::UnLock(m_canvas); }
     TCanvasLocker(const TCanvasLocker&) = delete;
     TCanvasLocker& operator=(const TCanvasLocker&) = delete;
 
-private:
+  private:
     QPaintDevice* m_canvas;
 };

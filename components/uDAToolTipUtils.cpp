@@ -1,9 +1,5 @@
 #include "uDAToolTipUtils.h"
 
-#include "ASpeedButton.h"
-#include "ActionList.h"
-#include "DAapp.h"
-
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
@@ -17,6 +13,10 @@
 #include <QTabWidget>
 #include <QTreeView>
 #include <exception>
+
+#include "ASpeedButton.h"
+#include "ActionList.h"
+#include "DAapp.h"
 
 namespace {
 
@@ -246,7 +246,8 @@ bool TDAFormUtils::ComponentHasCaption(const QObject* pComponent, const QString&
 bool TDAFormUtils::ComponentHasValue(const QObject* pComponent, const QString& pText) {
     const auto* check = qobject_cast<const QCheckBox*>(pComponent);
     if (!check) return false;
-    return (pText == QLatin1String("1") && check->isChecked()) || (pText == QLatin1String("0") && !check->isChecked());
+    return (pText == QLatin1String("1") && check->isChecked()) ||
+           (pText == QLatin1String("0") && !check->isChecked());
 }
 
 bool TDAFormUtils::ComponentIsVisible(const QObject* ppComponent) {
@@ -278,7 +279,9 @@ QTreeView* TDAFormUtils::GetTreeView(const QWidget* pForm) {
 // ---------------------------------------------------------------------------
 // TDAMenuItem
 
-QWidget* TDAMenuItem::OwnerForm(const QAction* pItem) { return nearestFormAbove(pItem); }
+QWidget* TDAMenuItem::OwnerForm(const QAction* pItem) {
+    return nearestFormAbove(pItem);
+}
 
 QWidget* TDAMenuItem::GetTopMostForm(const QAction* pItem) {
     QWidget* form = OwnerForm(pItem);
@@ -325,7 +328,8 @@ TMenuItemsArray TDAMenuItem::GetMenuItemsOnForm(const QWidget* pForm) {
 QString TDAMenuItem::GetMenuItemChain(const QAction* pItem) {
     if (!pItem) return QString();
     QStringList parts{pItem->text()};
-    for (QAction* p = parentItemOf(pItem); p && !p->text().isEmpty(); p = parentItemOf(p)) parts.prepend(p->text());
+    for (QAction* p = parentItemOf(pItem); p && !p->text().isEmpty(); p = parentItemOf(p))
+        parts.prepend(p->text());
     // The owner of the chain: the form of the menu that holds its first item.
     const QAction* first = pItem;
     for (QAction* p = parentItemOf(pItem); p; p = parentItemOf(p)) first = p;

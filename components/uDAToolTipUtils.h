@@ -22,7 +22,7 @@ using TFormsArray = QList<QWidget*>;
 using TMenuItemsArray = QList<QAction*>;
 
 class TDAFormUtils {
-public:
+  public:
     TDAFormUtils() = delete;
 
     static bool IsForm(const QObject* pObject);
@@ -54,7 +54,7 @@ public:
 };
 
 class TDAMenuItem {
-public:
+  public:
     TDAMenuItem() = delete;
 
     // The first form among the item's QObject parents; none when there is no such form.

@@ -45,8 +45,8 @@ QString ReadDbParam(db::Database* pDb, const QString& pUziv, const QString& pKod
     if (!d || !d->connected()) return pDefault;
     if (db::Transaction* t = d->defaultTransaction(); t && !t->active()) t->start();
     return DIdedi::DA_SqlGetString(
-        QStringLiteral("SELECT PAR$HODNOTA FROM DB$PARAM\r\n") + QString::fromUtf16(kKeyCondition), d, pDefault,
-        nullptr, keyParams(pUziv, pKodProgr, pSekce, pNazev));
+        QStringLiteral("SELECT PAR$HODNOTA FROM DB$PARAM\r\n") + QString::fromUtf16(kKeyCondition), d,
+        pDefault, nullptr, keyParams(pUziv, pKodProgr, pSekce, pNazev));
 }
 
 void ReadDbParam(db::Database* pDb, const QString& pUziv, const QString& pKodProgr, const QString& pSekce,
@@ -60,10 +60,12 @@ void WriteDbParam(db::Database* pDb, const QString& pUziv, const QString& pKodPr
     QString value = pValue;
     if (!value.trimmed().isEmpty() && value.size() > kMaxValueLength) {
         const QString question =
-            QStringLiteral("Nelze uložit parametr '%1' do sekce '%2', protože délka textu je větší než 300 "
-                           "znaků!\r\n\r\nPřejete si pokračovat a uložit tím pouze prvních 300 znaků textu?")
+            QStringLiteral(
+                "Nelze uložit parametr '%1' do sekce '%2', protože délka textu je větší než 300 "
+                "znaků!\r\n\r\nPřejete si pokračovat a uložit tím pouze prvních 300 znaků textu?")
                 .arg(pNazev, pSekce);
-        if (RIdiro::DA_MessageBox(question, RIdiro::rsUpozorneni(), RIdiro::MB_YESNO | RIdiro::MB_ICONWARNING) !=
+        if (RIdiro::DA_MessageBox(question, RIdiro::rsUpozorneni(),
+                                  RIdiro::MB_YESNO | RIdiro::MB_ICONWARNING | RIdiro::MB_DEFBUTTON2) !=
             RIdiro::IDYES)
             return;
         value = value.left(kMaxValueLength);
@@ -74,19 +76,20 @@ void WriteDbParam(db::Database* pDb, const QString& pUziv, const QString& pKodPr
     DIdedi::TDASqlParams params = keyParams(pUziv, pKodProgr, pSekce, pNazev);
     params.insert(QStringLiteral("HODNOTA"), value);
     const qint64 updated = DIdedi::DA_SqlExec(
-        QStringLiteral("UPDATE DB$PARAM SET PAR$HODNOTA = :HODNOTA\r\n") + QString::fromUtf16(kKeyCondition), pDb,
-        params);
+        QStringLiteral("UPDATE DB$PARAM SET PAR$HODNOTA = :HODNOTA\r\n") + QString::fromUtf16(kKeyCondition),
+        pDb, params);
     if (updated == 0)
-        DIdedi::DA_SqlExec(QStringLiteral("INSERT INTO DB$PARAM (PAR$UZIV, PAR$KODPROGR, PAR$SEKCE, PAR$NAZEV, "
-                                          "PAR$HODNOTA)\r\nVALUES (:UZIV, :KODPROGR, :SEKCE, :NAZEV, :HODNOTA)"),
-                           pDb, params);
+        DIdedi::DA_SqlExec(
+            QStringLiteral("INSERT INTO DB$PARAM (PAR$UZIV, PAR$KODPROGR, PAR$SEKCE, PAR$NAZEV, "
+                           "PAR$HODNOTA)\r\nVALUES (:UZIV, :KODPROGR, :SEKCE, :NAZEV, :HODNOTA)"),
+            pDb, params);
     if (t && t->active()) t->commitRetaining();
 }
 
 QString ZujToOrp(const QString& pZujKod, db::Database* pDb) {
     if (pZujKod.isEmpty()) return QString();
-    return DIdedi::DA_SqlGetString(QStringLiteral("select zuj_orp\r\nfrom zuj\r\nwhere zuj_kod = :pZujKod"), pDb,
-                                   QString(), nullptr, {{QStringLiteral("pZujKod"), pZujKod}});
+    return DIdedi::DA_SqlGetString(QStringLiteral("select zuj_orp\r\nfrom zuj\r\nwhere zuj_kod = :pZujKod"),
+                                   pDb, QString(), nullptr, {{QStringLiteral("pZujKod"), pZujKod}});
 }
 
 }  // namespace DAdbParam

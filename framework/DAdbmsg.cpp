@@ -2,10 +2,10 @@
 // the server's message are shown through the name tables below.
 #include "DAdbmsg.h"
 
-#include "uGlobalEventHandler.h"
-
 #include <QStringList>
 #include <iterator>
+
+#include "uGlobalEventHandler.h"
 
 namespace DAdbmsg {
 
@@ -135,7 +135,8 @@ const TNameText kConstraintTexts[] = {
     {u"FK_PRE_SUBKDO", u"Odesílatel na evidenčním listu přepravy je závislý na subjektu"},
     {u"FK_PRE_SUBNAK", u"Místo nakládky na evidenčním listu přepravy je závislé na subjektu"},
     {u"FK_PRE_SUBVYK", u"Místo vykládky na evidenčním listu přepravy je závislé na subjektu"},
-    {u"PK_PRE", u"Přepravní listy nesmí obsahovat 2 záznamy se stejným číslem dokladu v rámci jednoho subjektu"},
+    {u"PK_PRE",
+     u"Přepravní listy nesmí obsahovat 2 záznamy se stejným číslem dokladu v rámci jednoho subjektu"},
     {u"FK_SLUSKL_JED", u"Jednotka ve službách skladu musí existovat v číselníku jednotek"},
     {u"FK_SML_SUB", u"Smlouva je závislá na subjektu"},
     {u"FK_SML_SUBP", u"Obchodní partner na smlouvě je závislý na subjektu"},
@@ -229,7 +230,8 @@ bool isBlank(QChar c) {
 // Table named in the message.
 QString cutTable(const QString& m) {
     if (m.contains(kQuote)) {
-        if (m.indexOf(QStringLiteral("TABLE \""), 0, Qt::CaseInsensitive) >= 0) return cutQuoted(m, QStringLiteral("TABLE"));
+        if (m.indexOf(QStringLiteral("TABLE \""), 0, Qt::CaseInsensitive) >= 0)
+            return cutQuoted(m, QStringLiteral("TABLE"));
         return m.left(m.indexOf(kQuote));
     }
     // Without quotation marks (Firebird 3: "no permission for SELECT access to
@@ -329,11 +331,11 @@ QString foreignKeyText(const QString& m, const QString& kodProg, const QString& 
     if (kodProg.compare(QStringLiteral("OLM"), Qt::CaseInsensitive) == 0) {
         QString t;
         if (raiser.contains(QStringLiteral("DeleteQuery"), Qt::CaseInsensitive))
-            t = QStringLiteral("Záznam nelze smazat kvůli porušení závislosti na jiné tabulce v tabulce \"") + n +
-                QStringLiteral("\" !\r\n(") + r + QLatin1Char(')');
+            t = QStringLiteral("Záznam nelze smazat kvůli porušení závislosti na jiné tabulce v tabulce \"") +
+                n + QStringLiteral("\" !\r\n(") + r + QLatin1Char(')');
         else
-            t = QStringLiteral("Záznam nelze uložit kvůli porušení závislosti na jiné tabulce v tabulce \"") + n +
-                QStringLiteral("\" !\r\n(") + r + QLatin1Char(')');
+            t = QStringLiteral("Záznam nelze uložit kvůli porušení závislosti na jiné tabulce v tabulce \"") +
+                n + QStringLiteral("\" !\r\n(") + r + QLatin1Char(')');
         if (raiser.contains(QStringLiteral("setSubjektView"), Qt::CaseInsensitive) ||
             raiser.contains(QStringLiteral("setSubjektSidloView"), Qt::CaseInsensitive) ||
             raiser.contains(QStringLiteral("setSubjektProvozView"), Qt::CaseInsensitive))
@@ -371,105 +373,109 @@ QString DA_GetFIBErrorText(const db::FbError& E, const QString& pKodProg, const 
     const intptr_t c = E.gdsCode();
     QString t;
     switch (c) {
-    case 335544336:
-    case 335544345:
-        t = QStringLiteral("Věta je uzamčena jiným uživatelem!");
-        break;
-    case 335544344:
-        t = QStringLiteral("Systém nemůže nalézt uvedený soubor.");
-        break;
-    case 335544347: {
-        QString k, v;
-        cutColumnValue(m, k, v);
-        if (!v.isEmpty())
-            t = QStringLiteral("Chybně vyplněný údaj \"") + k + QStringLiteral("\" (hodnota ") + v +
-                QStringLiteral(") !");
-        else
-            t = QStringLiteral("Chybně vyplněný údaj \"") + k + QStringLiteral("\" !");
-        break;
-    }
-    case 335544349:
-        t = QStringLiteral("Pokus o uložení duplicitní hodnoty.\r\n(chyba: \"") +
-            DA_GetIndexText(cutQuoted(m, QStringLiteral("INDEX"))) + QStringLiteral("\")");
-        break;
-    case 335544352:
-    case 335544553:
-    case 335544707: {
-        const QString n = DA_GetTableDisplayName(cutTable(m));
-        if (!n.isEmpty())
-            t = QString::fromUtf16(kNoRights) + QStringLiteral("\r\nTabulka: ") + n + QStringLiteral("\r\n\r\n") + m;
-        else
-            t = QString::fromUtf16(kNoRights);
-        break;
-    }
-    case 335544466:
-        t = foreignKeyText(m, pKodProg, pRaiserName);
-        break;
-    case 335544472:
-        t = QStringLiteral(
-            "Přihlašovací jméno a heslo nejsou definovány v seznamu uživatelů. Kontaktujte správce databáze!");
-        break;
-    case 335544517:
-        t = userExceptionText(m);
-        break;
-    case 335544665:
-        t = QStringLiteral("Pokus o uložení duplicitního záznamu v tabulce \"") + DA_GetTableDisplayName(cutTable(m)) +
-            QStringLiteral("\" !\r\n(chyba: \"") + DA_GetConstraintText(cutConstraint(m)) + QStringLiteral("\")");
-        break;
-    case 335544673:
-        t = QStringLiteral("Vybraný záznam nelze smazat!");
-        break;
-    case 335544675:
-        t = QStringLiteral("Chyba třídění!");
-        break;
-    case 335544721:
-        t = QStringLiteral("Chyba při pokusu o připojení k síťovému počítači \"") + cutQuoted(m, QStringLiteral("HOST")) +
-            QStringLiteral("\" !");
-        break;
-    case 335544722:
-        t = QStringLiteral("Chyba síťového připojení!");
-        break;
-    case 335544741:
-        t = QStringLiteral("Spojení se serverem bylo přerušeno!");
-        break;
-    case 335544747:
-        t = QStringLiteral("Přihlašovací jméno je příliš dlouhé! Maximum je 31 znaků.");
-        break;
-    case 335544748:
-        t = QStringLiteral("Přihlašovací heslo je příliš dlouhé! Maximum je 8 znaků.");
-        break;
-    case 335544749:
-        t = QStringLiteral("Zadejte přihlašovací jméno!");
-        break;
-    case 335544750:
-        t = QStringLiteral("Zadejte přihlašovací heslo!");
-        break;
-    case 335544751:
-        t = QStringLiteral("Chybně nastavený síťový protokol!");
-        break;
-    case 335544752:
-        t = QStringLiteral("Zadané přihlašovací jméno je již použito jiným uživatelem!");
-        break;
-    case 335544753:
-        t = QStringLiteral("Zadané přihlašovací jméno není v seznamu uživatelů!");
-        break;
-    case 335544760:
-        t = QStringLiteral("Chybně zadaná hodnota!");
-        break;
-    case 335544788:
-        t = QStringLiteral("Vybranou akci může provádět pouze adminstrátor databáze.");
-        break;
-    default: {
-        const QString lower = m.toLower();
-        if (lower.contains(QStringLiteral("cannot delete from dataset")))
-            return QStringLiteral("Data jsou určena pouze pro čtení!");
-        if (lower.contains(QStringLiteral("cannot open backup file")))
-            return QStringLiteral(
-                "Zálohu nelze vytvořit. Překontrolujte nastavení cesty k adresáři pro uložení záloh a ověřte, "
-                "zda máte dostatečná oprávnění k tomuto adresáři.");
-        t = QStringLiteral("Chyba v databázi:\r\n") + m;
-        break;
-    }
+        case 335544336:
+        case 335544345:
+            t = QStringLiteral("Věta je uzamčena jiným uživatelem!");
+            break;
+        case 335544344:
+            t = QStringLiteral("Systém nemůže nalézt uvedený soubor.");
+            break;
+        case 335544347: {
+            QString k, v;
+            cutColumnValue(m, k, v);
+            if (!v.isEmpty())
+                t = QStringLiteral("Chybně vyplněný údaj \"") + k + QStringLiteral("\" (hodnota ") + v +
+                    QStringLiteral(") !");
+            else
+                t = QStringLiteral("Chybně vyplněný údaj \"") + k + QStringLiteral("\" !");
+            break;
+        }
+        case 335544349:
+            t = QStringLiteral("Pokus o uložení duplicitní hodnoty.\r\n(chyba: \"") +
+                DA_GetIndexText(cutQuoted(m, QStringLiteral("INDEX"))) + QStringLiteral("\")");
+            break;
+        case 335544352:
+        case 335544553:
+        case 335544707: {
+            const QString n = DA_GetTableDisplayName(cutTable(m));
+            if (!n.isEmpty())
+                t = QString::fromUtf16(kNoRights) + QStringLiteral("\r\nTabulka: ") + n +
+                    QStringLiteral("\r\n\r\n") + m;
+            else
+                t = QString::fromUtf16(kNoRights);
+            break;
+        }
+        case 335544466:
+            t = foreignKeyText(m, pKodProg, pRaiserName);
+            break;
+        case 335544472:
+            t = QStringLiteral(
+                "Přihlašovací jméno a heslo nejsou definovány v seznamu uživatelů. Kontaktujte správce "
+                "databáze!");
+            break;
+        case 335544517:
+            t = userExceptionText(m);
+            break;
+        case 335544665:
+            t = QStringLiteral("Pokus o uložení duplicitního záznamu v tabulce \"") +
+                DA_GetTableDisplayName(cutTable(m)) + QStringLiteral("\" !\r\n(chyba: \"") +
+                DA_GetConstraintText(cutConstraint(m)) + QStringLiteral("\")");
+            break;
+        case 335544673:
+            t = QStringLiteral("Vybraný záznam nelze smazat!");
+            break;
+        case 335544675:
+            t = QStringLiteral("Chyba třídění!");
+            break;
+        case 335544721:
+            t = QStringLiteral("Chyba při pokusu o připojení k síťovému počítači \"") +
+                cutQuoted(m, QStringLiteral("HOST")) + QStringLiteral("\" !");
+            break;
+        case 335544722:
+            t = QStringLiteral("Chyba síťového připojení!");
+            break;
+        case 335544741:
+            t = QStringLiteral("Spojení se serverem bylo přerušeno!");
+            break;
+        case 335544747:
+            t = QStringLiteral("Přihlašovací jméno je příliš dlouhé! Maximum je 31 znaků.");
+            break;
+        case 335544748:
+            t = QStringLiteral("Přihlašovací heslo je příliš dlouhé! Maximum je 8 znaků.");
+            break;
+        case 335544749:
+            t = QStringLiteral("Zadejte přihlašovací jméno!");
+            break;
+        case 335544750:
+            t = QStringLiteral("Zadejte přihlašovací heslo!");
+            break;
+        case 335544751:
+            t = QStringLiteral("Chybně nastavený síťový protokol!");
+            break;
+        case 335544752:
+            t = QStringLiteral("Zadané přihlašovací jméno je již použito jiným uživatelem!");
+            break;
+        case 335544753:
+            t = QStringLiteral("Zadané přihlašovací jméno není v seznamu uživatelů!");
+            break;
+        case 335544760:
+            t = QStringLiteral("Chybně zadaná hodnota!");
+            break;
+        case 335544788:
+            t = QStringLiteral("Vybranou akci může provádět pouze adminstrátor databáze.");
+            break;
+        default: {
+            const QString lower = m.toLower();
+            if (lower.contains(QStringLiteral("cannot delete from dataset")))
+                return QStringLiteral("Data jsou určena pouze pro čtení!");
+            if (lower.contains(QStringLiteral("cannot open backup file")))
+                return QStringLiteral(
+                    "Zálohu nelze vytvořit. Překontrolujte nastavení cesty k adresáři pro uložení záloh a "
+                    "ověřte, "
+                    "zda máte dostatečná oprávnění k tomuto adresáři.");
+            t = QStringLiteral("Chyba v databázi:\r\n") + m;
+            break;
+        }
     }
 
     // User exceptions of our databases.

@@ -15,12 +15,12 @@ namespace DAdbmsg {
 // example "setSubjektView.DeleteQuery"). Forms that want the delete and F6 texts
 // of the foreign-key message rethrow the layer's error wrapped in it.
 class TRaisedFbError : public db::FbError {
-public:
+  public:
     TRaisedFbError(const db::FbError& error, QString raiserName)
         : db::FbError(error), m_raiserName(std::move(raiserName)) {}
     const QString& raiserName() const { return m_raiserName; }
 
-private:
+  private:
     QString m_raiserName;
 };
 

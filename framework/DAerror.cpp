@@ -1,16 +1,17 @@
 #include "DAerror.h"
 
-#include "Cp1250.h"
-#include "DAdbmsg.h"
-#include "Db.h"
-
 #include <QFile>
 #include <filesystem>
 #include <ios>
 
+#include "Cp1250.h"
+#include "DAdbmsg.h"
+#include "Db.h"
+
 namespace DAerror {
 
-Exception::Exception(const QString& message) : std::runtime_error(message.toStdString()), m_message(message) {}
+Exception::Exception(const QString& message)
+    : std::runtime_error(message.toStdString()), m_message(message) {}
 
 bool DA_IsAbort(const std::exception& E) {
     return dynamic_cast<const EAbort*>(&E) != nullptr;
@@ -73,7 +74,8 @@ QString DA_GetExceptionText(const std::exception& E) {
         return DAdbmsg::DA_GetFIBErrorText(*fb);
     }
     if (const auto* io = dynamic_cast<const EInOutError*>(&E)) return inOutText(io->message());
-    if (dynamic_cast<const std::ios_base::failure*>(&E) || dynamic_cast<const std::filesystem::filesystem_error*>(&E))
+    if (dynamic_cast<const std::ios_base::failure*>(&E) ||
+        dynamic_cast<const std::filesystem::filesystem_error*>(&E))
         return inOutText(QString::fromUtf8(E.what()));
     if (const auto* dbe = dynamic_cast<const EDatabaseError*>(&E)) return dataLayerText(dbe->message());
     return DA_ExceptionMessage(E);

@@ -14,30 +14,30 @@ namespace DAerror {
 // General error of the framework. The message is kept as QString; what() gives
 // it in UTF-8.
 class Exception : public std::runtime_error {
-public:
+  public:
     explicit Exception(const QString& message);
     const QString& message() const { return m_message; }
 
-private:
+  private:
     QString m_message;
 };
 
 // Error of the data layer that is not a Firebird error (required field, read-only
 // data set, invalid field value ...).
 class EDatabaseError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 // Input/output error (files, devices).
 class EInOutError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
 // A text that does not convert to the number or date asked for.
 class EConvertError : public Exception {
-public:
+  public:
     using Exception::Exception;
 };
 
@@ -45,7 +45,7 @@ public:
 // (DIdedi::DA_PostDataSet, DIdedi::DA_DeleteRecord). Top-level handlers
 // recognise it and show nothing.
 class EAbort : public std::exception {
-public:
+  public:
     const char* what() const noexcept override { return "Operation aborted"; }
 };
 

@@ -67,10 +67,8 @@ TfrmDAWait* DA_WaitWindow() {
 TfrmDAWait* DA_WaitShow(const QString& pText1, const QString& pText2, quint8 pPercent,
                         TNotifyEvent pOnCancel) {
     if (!waitWindow()) {
-        auto* created = new TfrmDAWait(nullptr);
-        // Owned by the application: goes with it.
-        QObject::connect(qApp, &QObject::destroyed, created, [created] { delete created; });
-        waitWindow() = created;
+        // Lives as long as the program, like every top-level window of the application.
+        waitWindow() = new TfrmDAWait(nullptr);
     }
     // Events processed below may run a cancel handler that closes (and frees) the
     // window: every step after them checks that it still exists.
@@ -109,7 +107,7 @@ TfrmDAWait* DA_WaitShow(const QString& pText1, const QString& pText2, quint8 pPe
                 if (mayProcess(pText1, pText2, pPercent)) processMessages();
                 if (alive() && w->pbWait->value() == w->pbWait->maximum()) processMessages();
             } else {
-                if (w->pbWait->isVisible()) w->pbWait->setVisible(false);
+                if (!w->pbWait->isHidden()) w->pbWait->setVisible(false);
                 if (mayProcess(pText1, pText2, pPercent)) processMessages();
             }
         }

@@ -1,10 +1,10 @@
 #include "DIdedi.h"
 
+#include <QComboBox>
+
 #include "DAFormatSettings.h"
 #include "DAerror.h"
 #include "RIdiro.h"
-
-#include <QComboBox>
 
 namespace DIdedi {
 
@@ -13,7 +13,8 @@ namespace DIdedi {
 
 db::Query* TDASqlQry::GetQuery(db::DbObject* pDbObject, db::Transaction* pTransaction) {
     if (pTransaction) return new db::Query(pTransaction);
-    if (auto* database = dynamic_cast<db::Database*>(pDbObject)) return new db::Query(database->defaultTransaction());
+    if (auto* database = dynamic_cast<db::Database*>(pDbObject))
+        return new db::Query(database->defaultTransaction());
     if (auto* query = dynamic_cast<db::Query*>(pDbObject)) return query;
     if (auto* dataSet = dynamic_cast<db::DataSet*>(pDbObject)) return new db::Query(dataSet->transaction());
     throw DAerror::Exception(QStringLiteral("Neočekávaný databázový objekt"));
@@ -83,19 +84,19 @@ QString decimalText(const db::Decimal& d) {
 QString DA_FieldText(const db::Query& pQry, int pIndex) {
     if (pQry.isNull(pIndex)) return QString();
     switch (pQry.fieldInfo(pIndex).type) {
-    case db::FieldType::Date:
-        return DAFormatSettings::DateToStr(pQry.asDate(pIndex));
-    case db::FieldType::Time:
-        return DAFormatSettings::TimeToStr(pQry.asTime(pIndex));
-    case db::FieldType::Timestamp:
-        return DAFormatSettings::DateTimeToStr(pQry.asDateTime(pIndex));
-    case db::FieldType::Float:
-    case db::FieldType::Double:
-        return DAFormatSettings::FloatToStr(pQry.asDouble(pIndex));
-    case db::FieldType::Numeric:
-        return decimalText(pQry.asDecimal(pIndex));
-    default:
-        return pQry.asString(pIndex);
+        case db::FieldType::Date:
+            return DAFormatSettings::DateToStr(pQry.asDate(pIndex));
+        case db::FieldType::Time:
+            return DAFormatSettings::TimeToStr(pQry.asTime(pIndex));
+        case db::FieldType::Timestamp:
+            return DAFormatSettings::DateTimeToStr(pQry.asDateTime(pIndex));
+        case db::FieldType::Float:
+        case db::FieldType::Double:
+            return DAFormatSettings::FloatToStr(pQry.asDouble(pIndex));
+        case db::FieldType::Numeric:
+            return decimalText(pQry.asDecimal(pIndex));
+        default:
+            return pQry.asString(pIndex);
     }
 }
 
@@ -129,8 +130,8 @@ QString DA_SqlGetString(const QString& pSql, db::DbObject* pDbObject, const QStr
     return value;
 }
 
-qint64 DA_SqlGetInt64(const QString& pSql, db::DbObject* pDbObject, db::Transaction* pTransaction, qint64 pDefault,
-                      const TDASqlParams& pParams) {
+qint64 DA_SqlGetInt64(const QString& pSql, db::DbObject* pDbObject, db::Transaction* pTransaction,
+                      qint64 pDefault, const TDASqlParams& pParams) {
     TDASqlQry q(pDbObject, pSql, pTransaction, pParams);
     const QString text = DA_FieldText(*q.fvQry, 0);
     qint64 value = pDefault;
@@ -297,7 +298,8 @@ QString listText(const QString& list) {
 
 bool DA_TableExists(db::Database* pDb, const QString& pTable) {
     if (!pDb || !pDb->connected()) {
-        RIdiro::DA_BoxWarn(QStringLiteral("Není připojena databáze! Nelze zjistit zda existuje tabulka '%1'.").arg(pTable));
+        RIdiro::DA_BoxWarn(
+            QStringLiteral("Není připojena databáze! Nelze zjistit zda existuje tabulka '%1'.").arg(pTable));
         return false;
     }
     if (!pDb->defaultTransaction()) {
@@ -311,7 +313,8 @@ bool DA_TableExists(db::Database* pDb, const QString& pTable) {
         return false;
     }
     const QString name = DA_SqlGetString(
-        QStringLiteral("SELECT FIRST 1 RDB$RELATION_NAME FROM RDB$RELATIONS WHERE UPPER(RDB$RELATION_NAME) = :NAZEV"),
+        QStringLiteral(
+            "SELECT FIRST 1 RDB$RELATION_NAME FROM RDB$RELATIONS WHERE UPPER(RDB$RELATION_NAME) = :NAZEV"),
         pDb, QString(), nullptr, {{QStringLiteral("NAZEV"), pTable.toUpper()}});
     return !name.isEmpty();
 }
@@ -349,8 +352,9 @@ bool DA_DbMaGeneratory(db::Database* pDb, [[maybe_unused]] bool pSubjekt, bool p
         if (pGenZmena) names << QStringLiteral("GEN_ZMENA");
         for (const QString& name : names) {
             const qint64 count = DA_SqlGetInt64(
-                QStringLiteral("SELECT COUNT(*) FROM RDB$GENERATORS WHERE UPPER(RDB$GENERATOR_NAME) = :NAZEV"), pDb,
-                nullptr, 0, {{QStringLiteral("NAZEV"), name}});
+                QStringLiteral(
+                    "SELECT COUNT(*) FROM RDB$GENERATORS WHERE UPPER(RDB$GENERATOR_NAME) = :NAZEV"),
+                pDb, nullptr, 0, {{QStringLiteral("NAZEV"), name}});
             if (count != 1) {
                 result = false;
                 break;
@@ -387,13 +391,16 @@ bool DA_GetPrimaryKey(db::Database* pDb, const QString& pTable, QString& pKeyFie
     }
     bool opened = false;
     if (!prepareDatabase(pDb, opened)) return false;
-    TDASqlQry q(pDb,
-                QStringLiteral("SELECT S.RDB$FIELD_NAME\r\n"
-                               "FROM RDB$INDEX_SEGMENTS S\r\n"
-                               "LEFT JOIN RDB$RELATION_CONSTRAINTS C ON C.RDB$INDEX_NAME = S.RDB$INDEX_NAME\r\n"
-                               "WHERE C.RDB$CONSTRAINT_TYPE = :TYP AND C.RDB$RELATION_NAME = :TABULKA\r\n"
-                               "ORDER BY S.RDB$FIELD_POSITION"),
-                nullptr, {{QStringLiteral("TYP"), QStringLiteral("PRIMARY KEY")}, {QStringLiteral("TABULKA"), pTable.toUpper()}});
+    TDASqlQry q(
+        pDb,
+        QStringLiteral("SELECT S.RDB$FIELD_NAME\r\n"
+                       "FROM RDB$INDEX_SEGMENTS S\r\n"
+                       "LEFT JOIN RDB$RELATION_CONSTRAINTS C ON C.RDB$INDEX_NAME = S.RDB$INDEX_NAME\r\n"
+                       "WHERE C.RDB$CONSTRAINT_TYPE = :TYP AND C.RDB$RELATION_NAME = :TABULKA\r\n"
+                       "ORDER BY S.RDB$FIELD_POSITION"),
+        nullptr,
+        {{QStringLiteral("TYP"), QStringLiteral("PRIMARY KEY")},
+         {QStringLiteral("TABULKA"), pTable.toUpper()}});
     for (; !q.fvQry->eof(); q.fvQry->next()) {
         const QString column = db::checkIdentifier(q.fvQry->asString(0).trimmed());
         if (pKeyFields.isEmpty()) {
@@ -449,7 +456,8 @@ bool DA_BuildTableSql(db::Database* pDb, const QString& pTable, QString& pSelect
     const bool hasKey = DA_GetPrimaryKey(pDb, pTable, keyFields, keyWhere);
 
     QString select = QStringLiteral("SELECT %1\r\nFROM %2").arg(selectList, pTable);
-    const QString insert = QStringLiteral("INSERT INTO %1\r\n(%2)\r\nVALUES\r\n(%3)").arg(pTable, insertFields, insertValues);
+    const QString insert =
+        QStringLiteral("INSERT INTO %1\r\n(%2)\r\nVALUES\r\n(%3)").arg(pTable, insertFields, insertValues);
     QString keySelect, update, remove;
     if (hasKey) {
         if (pOrderByKey) select += QStringLiteral("\r\nORDER BY %1").arg(keyFields);

@@ -32,7 +32,7 @@ using TDynamicArrayInt64 = QList<qint64>;
 // started when it is inactive and committed by Free() (or the destructor) only
 // when this object started it.
 class TDASqlQry {
-public:
+  public:
     // The statement object for a database object: with a transaction given, a new
     // query on it; a database: a new query on its default transaction; a query:
     // that very query; a data set: a new query on its transaction. Anything else
@@ -57,7 +57,7 @@ public:
     bool fvObjectIsQuery = false;      // fvQry is the caller's own query
     db::Query* fvQry = nullptr;        // the statement in use
 
-private:
+  private:
     void cleanUp();
     bool m_freed = false;
 };
@@ -80,8 +80,9 @@ QString DA_SqlGetString(const QString& pSql, db::DbObject* pDbObject, const QStr
 qint64 DA_SqlGetInt64(const QString& pSql, db::DbObject* pDbObject, db::Transaction* pTransaction = nullptr,
                       qint64 pDefault = 0, const TDASqlParams& pParams = {});
 // First column as date and time; the default for NULL or no row.
-QDateTime DA_SqlGetDateTime(const QString& pSql, db::DbObject* pDbObject, db::Transaction* pTransaction = nullptr,
-                            const QDateTime& pDefault = QDateTime(), const TDASqlParams& pParams = {});
+QDateTime DA_SqlGetDateTime(const QString& pSql, db::DbObject* pDbObject,
+                            db::Transaction* pTransaction = nullptr, const QDateTime& pDefault = QDateTime(),
+                            const TDASqlParams& pParams = {});
 
 // Up to eight columns of the first row: every output is emptied first, output i
 // gets the text of column i when the statement has that many columns.
@@ -90,13 +91,14 @@ void DA_SqlGetValuesN(const QString& pSql, db::DbObject* pDbObject, const TDASql
 // DA_SqlGetValues(sql, object, v1, v2 [, ... v8]) and, with parameters,
 // DA_SqlGetValues(sql, object, params, v1, v2 [, ... v8]).
 template <class... S>
-    requires(sizeof...(S) >= 2 && sizeof...(S) <= 8 && (std::is_same_v<S, QString> && ...))
-void DA_SqlGetValues(const QString& pSql, db::DbObject* pDbObject, S&... pValues) {
+requires(sizeof...(S) >= 2 && sizeof...(S) <= 8 &&
+         (std::is_same_v<S, QString> && ...)) void DA_SqlGetValues(const QString& pSql,
+                                                                   db::DbObject* pDbObject, S&... pValues) {
     DA_SqlGetValuesN(pSql, pDbObject, TDASqlParams(), QList<QString*>{&pValues...});
 }
 template <class... S>
-    requires(sizeof...(S) >= 2 && sizeof...(S) <= 8 && (std::is_same_v<S, QString> && ...))
-void DA_SqlGetValues(const QString& pSql, db::DbObject* pDbObject, const TDASqlParams& pParams, S&... pValues) {
+requires(sizeof...(S) >= 2 && sizeof...(S) <= 8 && (std::is_same_v<S, QString> && ...)) void DA_SqlGetValues(
+    const QString& pSql, db::DbObject* pDbObject, const TDASqlParams& pParams, S&... pValues) {
     DA_SqlGetValuesN(pSql, pDbObject, pParams, QList<QString*>{&pValues...});
 }
 

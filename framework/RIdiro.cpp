@@ -667,6 +667,7 @@ QString rsChyba() {
 }
 
 TDAMessageBoxHook DA_MessageBoxHook;
+TDALinkBoxHandler DA_LinkBoxHandler;
 
 namespace {
 
@@ -686,24 +687,24 @@ QList<TBoxButton> boxButtons(int flags) {
     const TBoxButton no{IDNO, QStringLiteral("&Ne"), QMessageBox::NoRole};
     const TBoxButton retry{IDRETRY, QStringLiteral("&Opakovat"), QMessageBox::AcceptRole};
     switch (flags & MB_TYPEMASK) {
-    case MB_OKCANCEL:
-        return {ok, cancel};
-    case MB_ABORTRETRYIGNORE:
-        return {{IDABORT, QStringLiteral("&Přerušit"), QMessageBox::RejectRole},
-                retry,
-                {IDIGNORE, QStringLiteral("&Ignorovat"), QMessageBox::AcceptRole}};
-    case MB_YESNOCANCEL:
-        return {yes, no, cancel};
-    case MB_YESNO:
-        return {yes, no};
-    case MB_RETRYCANCEL:
-        return {retry, cancel};
-    case MB_CANCELTRYCONTINUE:
-        return {cancel,
-                {IDTRYAGAIN, QStringLiteral("&Zkusit znovu"), QMessageBox::AcceptRole},
-                {IDCONTINUE, QStringLiteral("&Pokračovat"), QMessageBox::AcceptRole}};
-    default:
-        return {ok};
+        case MB_OKCANCEL:
+            return {ok, cancel};
+        case MB_ABORTRETRYIGNORE:
+            return {{IDABORT, QStringLiteral("&Přerušit"), QMessageBox::RejectRole},
+                    retry,
+                    {IDIGNORE, QStringLiteral("&Ignorovat"), QMessageBox::AcceptRole}};
+        case MB_YESNOCANCEL:
+            return {yes, no, cancel};
+        case MB_YESNO:
+            return {yes, no};
+        case MB_RETRYCANCEL:
+            return {retry, cancel};
+        case MB_CANCELTRYCONTINUE:
+            return {cancel,
+                    {IDTRYAGAIN, QStringLiteral("&Zkusit znovu"), QMessageBox::AcceptRole},
+                    {IDCONTINUE, QStringLiteral("&Pokračovat"), QMessageBox::AcceptRole}};
+        default:
+            return {ok};
     }
 }
 
@@ -715,16 +716,16 @@ int defaultIndex(int flags, qsizetype count) {
 
 QMessageBox::Icon boxIcon(int flags) {
     switch (flags & MB_ICONMASK) {
-    case MB_ICONERROR:
-        return QMessageBox::Critical;
-    case MB_ICONQUESTION:
-        return QMessageBox::Question;
-    case MB_ICONWARNING:
-        return QMessageBox::Warning;
-    case MB_ICONINFORMATION:
-        return QMessageBox::Information;
-    default:
-        return QMessageBox::NoIcon;
+        case MB_ICONERROR:
+            return QMessageBox::Critical;
+        case MB_ICONQUESTION:
+            return QMessageBox::Question;
+        case MB_ICONWARNING:
+            return QMessageBox::Warning;
+        case MB_ICONINFORMATION:
+            return QMessageBox::Information;
+        default:
+            return QMessageBox::NoIcon;
     }
 }
 
@@ -732,12 +733,14 @@ QMessageBox::Icon boxIcon(int flags) {
 void writeHeadless(const QString& caption, const QString& text) {
     QString t = text;
     t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    const QByteArray line = (QStringLiteral("[") + caption + QStringLiteral("] ") + t + QLatin1Char('\n')).toUtf8();
+    const QByteArray line =
+        (QStringLiteral("[") + caption + QStringLiteral("] ") + t + QLatin1Char('\n')).toUtf8();
     std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
     std::fflush(stderr);
 }
 
-QAbstractButton* addBoxButton(QMessageBox* box, const QString& text, QMessageBox::ButtonRole role, int answer) {
+QAbstractButton* addBoxButton(QMessageBox* box, const QString& text, QMessageBox::ButtonRole role,
+                              int answer) {
     QPushButton* b = box->addButton(text, role);
     b->setProperty(kAnswerProperty, answer);
     return b;
@@ -802,16 +805,16 @@ int dlgDefaultIndex(const QList<TDlgButtonKind>& list) {
 
 int dlgIconFlags(TMsgDlgType type) {
     switch (type) {
-    case mtWarning:
-        return MB_ICONWARNING;
-    case mtError:
-        return MB_ICONERROR;
-    case mtInformation:
-        return MB_ICONINFORMATION;
-    case mtConfirmation:
-        return MB_ICONQUESTION;
-    default:
-        return 0;
+        case mtWarning:
+            return MB_ICONWARNING;
+        case mtError:
+            return MB_ICONERROR;
+        case mtInformation:
+            return MB_ICONINFORMATION;
+        case mtConfirmation:
+            return MB_ICONQUESTION;
+        default:
+            return 0;
     }
 }
 
@@ -821,12 +824,18 @@ int dlgHookFlags(TMsgDlgType type, const QList<TDlgButtonKind>& list) {
     QList<TMsgDlgBtn> kinds;
     for (const TDlgButtonKind& k : list) kinds << k.kind;
     int set = -1;
-    if (kinds == QList<TMsgDlgBtn>{mbOK}) set = MB_OK;
-    else if (kinds == QList<TMsgDlgBtn>{mbOK, mbCancel}) set = MB_OKCANCEL;
-    else if (kinds == QList<TMsgDlgBtn>{mbAbort, mbRetry, mbIgnore}) set = MB_ABORTRETRYIGNORE;
-    else if (kinds == QList<TMsgDlgBtn>{mbYes, mbNo, mbCancel}) set = MB_YESNOCANCEL;
-    else if (kinds == QList<TMsgDlgBtn>{mbYes, mbNo}) set = MB_YESNO;
-    else if (kinds == QList<TMsgDlgBtn>{mbRetry, mbCancel}) set = MB_RETRYCANCEL;
+    if (kinds == QList<TMsgDlgBtn>{mbOK})
+        set = MB_OK;
+    else if (kinds == QList<TMsgDlgBtn>{mbOK, mbCancel})
+        set = MB_OKCANCEL;
+    else if (kinds == QList<TMsgDlgBtn>{mbAbort, mbRetry, mbIgnore})
+        set = MB_ABORTRETRYIGNORE;
+    else if (kinds == QList<TMsgDlgBtn>{mbYes, mbNo, mbCancel})
+        set = MB_YESNOCANCEL;
+    else if (kinds == QList<TMsgDlgBtn>{mbYes, mbNo})
+        set = MB_YESNO;
+    else if (kinds == QList<TMsgDlgBtn>{mbRetry, mbCancel})
+        set = MB_RETRYCANCEL;
     int flags = dlgIconFlags(type);
     if (set >= 0) flags |= set | (std::max(0, dlgDefaultIndex(list)) << 8);
     return flags;
@@ -879,30 +888,31 @@ int DA_MessageBoxStr(const QString& Text, const QString& Caption, int Flags) {
 }
 
 int DA_BoxInfo(const QString& Text, bool Link) {
-    if (Link) {
-        // TODO link box
+    if (Link && DA_LinkBoxHandler) {
+        DA_LinkBoxHandler(Text, 0);
+        return IDOK;
     }
     return DA_MessageBox(Text, rsInformace(), MB_ICONINFORMATION);
 }
 
 int DA_BoxWarn(const QString& Text, bool Link) {
-    if (Link) {
-        // TODO link box
+    if (Link && DA_LinkBoxHandler) {
+        DA_LinkBoxHandler(Text, 1);
+        return IDOK;
     }
     return DA_MessageBox(Text, rsUpozorneni(), MB_ICONWARNING);
 }
 
 int DA_BoxError(const QString& Text, bool Link) {
-    if (Link) {
-        // TODO link box
+    if (Link && DA_LinkBoxHandler) {
+        DA_LinkBoxHandler(Text, 2);
+        return IDOK;
     }
     return DA_MessageBox(Text, rsChyba(), MB_ICONERROR);
 }
 
 int DA_BoxQuestYesNo(const QString& Text, bool Link) {
-    if (Link) {
-        // TODO link box
-    }
+    if (Link && DA_LinkBoxHandler) return DA_LinkBoxHandler(Text, 3);
     return DA_MessageBox(Text, rsDotaz(), MB_YESNO | MB_ICONQUESTION | MB_DEFBUTTON2);
 }
 
@@ -941,7 +951,8 @@ QMessageBox* DA_CreateMessageDlgButtons(const QString& Caption, const QString& M
     if (def >= 0) box->setDefaultButton(qobject_cast<QPushButton*>(created.at(def)));
     // Escape: Cancel, else No, else OK.
     for (TMsgDlgBtn kind : {mbCancel, mbNo, mbOK}) {
-        const auto it = std::find_if(list.cbegin(), list.cend(), [kind](const TDlgButtonKind& k) { return k.kind == kind; });
+        const auto it = std::find_if(list.cbegin(), list.cend(),
+                                     [kind](const TDlgButtonKind& k) { return k.kind == kind; });
         if (it != list.cend()) {
             box->setEscapeButton(created.at(it - list.cbegin()));
             break;

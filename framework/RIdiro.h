@@ -222,18 +222,26 @@ extern TDAMessageBoxHook DA_MessageBoxHook;
 int DA_MessageBox(const QString& Text, const QString& Caption, int Flags);
 int DA_MessageBoxStr(const QString& Text, const QString& Caption, int Flags);
 
+// The link box for texts that carry web or mail addresses (TfrmDABoxLink of the
+// component set, which installs it here). Kind: 0 information, 1 warning (no
+// setting against showing again), 2 error, 3 yes/no question; returns the box's
+// modal result.
+using TDALinkBoxHandler = std::function<int(const QString& Text, int Kind)>;
+extern TDALinkBoxHandler DA_LinkBoxHandler;
+
 // The box family. With Link true (texts that carry web or mail addresses) the
 // link box is opened instead; the members then return IDOK, the question the
-// link box's answer.
-int DA_BoxInfo(const QString& Text, bool Link = false);                // "Informace", OK
-int DA_BoxWarn(const QString& Text, bool Link = false);                // "Upozornění", OK
-int DA_BoxError(const QString& Text, bool Link = false);               // "Chyba!", OK
-int DA_BoxQuestYesNo(const QString& Text, bool Link = false);          // "Dotaz", Yes/No, No default
-int DA_BoxQuestYesNoWarn(const QString& Text);                         // Yes/No, warning, No default
-int DA_BoxQuestOkCancelWarn(const QString& Text);                      // OK/Cancel, warning, Cancel default
-int DA_BoxQuestYesNoFlags(const QString& Text, int Extra);             // Yes/No, question; Extra: default button
-int DA_BoxQuestYesNoCancel(const QString& Text);                       // Yes/No/Cancel, question, Yes default
-int DA_BoxQuestYesNoCancelFlags(const QString& Text, int Extra);       // the same with Extra
+// link box's answer (IDYES or IDNO). Without an installed link box the plain box
+// shows the text.
+int DA_BoxInfo(const QString& Text, bool Link = false);           // "Informace", OK
+int DA_BoxWarn(const QString& Text, bool Link = false);           // "Upozornění", OK
+int DA_BoxError(const QString& Text, bool Link = false);          // "Chyba!", OK
+int DA_BoxQuestYesNo(const QString& Text, bool Link = false);     // "Dotaz", Yes/No, No default
+int DA_BoxQuestYesNoWarn(const QString& Text);                    // Yes/No, warning, No default
+int DA_BoxQuestOkCancelWarn(const QString& Text);                 // OK/Cancel, warning, Cancel default
+int DA_BoxQuestYesNoFlags(const QString& Text, int Extra);        // Yes/No, question; Extra: default button
+int DA_BoxQuestYesNoCancel(const QString& Text);                  // Yes/No/Cancel, question, Yes default
+int DA_BoxQuestYesNoCancelFlags(const QString& Text, int Extra);  // the same with Extra
 
 // True when no window can be shown: no QApplication, or the offscreen platform.
 bool DA_IsHeadless();
@@ -249,8 +257,20 @@ int DA_MessageBoxAnswer(const QMessageBox& Box);
 // Dialog with own button captions.
 enum TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
 // Button kinds, in the order the dialog creates its buttons.
-enum TMsgDlgBtn { mbYes, mbNo, mbOK, mbCancel, mbAbort, mbRetry, mbIgnore, mbAll, mbNoToAll, mbYesToAll, mbHelp,
-                  mbClose };
+enum TMsgDlgBtn {
+    mbYes,
+    mbNo,
+    mbOK,
+    mbCancel,
+    mbAbort,
+    mbRetry,
+    mbIgnore,
+    mbAll,
+    mbNoToAll,
+    mbYesToAll,
+    mbHelp,
+    mbClose
+};
 using TMsgDlgButtons = QList<TMsgDlgBtn>;
 // Modal results of the dialog (1 to 7 equal the button identifiers above).
 inline constexpr int mrNone = 0;

@@ -13,7 +13,7 @@ class Database;
 class Query;
 }  // namespace db
 
-class TIniFile;     // the program's INI file
+class IniFile;      // the program's INI file (platform/core/IniFile.h)
 class TIszrVolani;  // call context of the base-registers client
 
 // Parameters of the seat look-up the card calls.
@@ -66,7 +66,7 @@ struct TSubParam {
     db::Database* pDbDunsel = nullptr;
     db::Database* pDbTlm = nullptr;
     db::Database* pDbFile = nullptr;
-    TIniFile* pIniFile = nullptr;
+    IniFile* pIniFile = nullptr;
     TCisSubFitrEvent pCisSubFiltr;
     bool pKopieSubjektu = false;
     bool pDoplnovatObecDleZuj = false;

@@ -221,8 +221,8 @@ bool TGeh::IsLovSubjektList() {
     return static_cast<bool>(OnLovSubjektList);
 }
 
-TIniFile* TGeh::IniFile() {
-    TIniFile* f = nullptr;
+::IniFile* TGeh::IniFile() {
+    ::IniFile* f = nullptr;
     if (OnIniFile) OnIniFile(f);
     return f;
 }

@@ -26,7 +26,7 @@ class DataSet;
 class Query;
 }  // namespace db
 
-class TIniFile;
+class IniFile;
 
 // The "not defined" errors of TGeh.
 class EGehError : public std::runtime_error {
@@ -49,7 +49,7 @@ using TGehLovOdpSkl = std::function<void(QString& pKodOdpSkl)>;
 using TGehLovSubjekt = std::function<void(qint64& pIdSub, const QString& pFiltr, bool pFilterDisabled,
                                           bool pFiltrNeenablovat, bool pNezobrazovatSidla)>;
 using TGehLovSubjektList = std::function<void(QList<qint64>& pIdSub, const QString& pFiltr)>;
-using TGehGetIniFile = std::function<void(TIniFile*& pIniFile)>;
+using TGehGetIniFile = std::function<void(IniFile*& pIniFile)>;
 
 class TGeh {
   public:
@@ -97,7 +97,7 @@ class TGeh {
     static TSubParam SubjektFormParams();
     static bool IsSubjektFormParams();
     static bool IsLovSubjektList();
-    static TIniFile* IniFile();
+    static ::IniFile* IniFile();
 
     static bool LovOdpSkl(QString& pKodOdpSkl, bool pException);
     static bool LovSubjekt(qint64& pIdSub, const QString& pFiltr, bool pFilterDisabled, bool pException,

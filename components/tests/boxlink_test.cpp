@@ -214,6 +214,19 @@ TEST_F(BoxLinkShow, WithoutADatabaseTheWarningAlwaysShows) {
     EXPECT_TRUE(asked.last().startsWith(QStringLiteral("Informace|i|40")));
 }
 
+TEST_F(BoxLinkShow, TheBoxFamilyOpensItForLinks) {
+    TfrmDABoxLink::Install();
+    answer = RIdiro::IDYES;
+    EXPECT_EQ(RIdiro::DA_BoxQuestYesNo(QStringLiteral("Otevřít www.a.cz?"), true), RIdiro::IDYES);
+    EXPECT_EQ(asked.last(), QStringLiteral("Dotaz|Otevřít www.a.cz?|124"));
+    answer = RIdiro::IDCANCEL;
+    EXPECT_EQ(RIdiro::DA_BoxWarn(QStringLiteral("Viz www.a.cz"), true), RIdiro::IDOK);
+    EXPECT_EQ(asked.last(), QStringLiteral("Upozornění|Viz www.a.cz|30"));
+    RIdiro::DA_BoxError(QStringLiteral("e"), true);
+    EXPECT_EQ(asked.last(), QStringLiteral("Chyba|e|10")) << "the link box's own caption";
+    RIdiro::DA_LinkBoxHandler = nullptr;
+}
+
 TEST_F(BoxLinkShow, WithoutAHookOrDisplayTheDefaultAnswerIsTaken) {
     RIdiro::DA_MessageBoxHook = nullptr;
     ASSERT_TRUE(RIdiro::DA_IsHeadless());

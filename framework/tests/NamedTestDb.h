@@ -14,10 +14,11 @@
 
 class NamedTestDb {
   public:
-    NamedTestDb(const QString& fileName, const QString& fixture) {
+    // In a temporary folder of its own, or in the given folder.
+    NamedTestDb(const QString& fileName, const QString& fixture, const QString& folder = QString()) {
         if (!m_dir.isValid()) throw std::runtime_error("NamedTestDb: no temporary folder");
         m_db = std::make_unique<db::Database>();
-        m_db->setDatabaseName(QDir(m_dir.path()).filePath(fileName));
+        m_db->setDatabaseName(QDir(folder.isEmpty() ? m_dir.path() : folder).filePath(fileName));
         m_db->setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password="),
                          QStringLiteral("lc_ctype=WIN1250")});
         m_db->createDatabase(8192, QStringLiteral("WIN1250"));
@@ -34,6 +35,7 @@ class NamedTestDb {
     NamedTestDb& operator=(const NamedTestDb&) = delete;
 
     db::Database& db() { return *m_db; }
+    QString folder() const { return m_dir.path(); }
 
     void exec(const QString& script) {
         const QStringList statements = db::testing::splitStatements(script);

@@ -1,14 +1,15 @@
 // Message boxes: captions, flags and answers through the hook, the answers without
 // a display, and the windows behind the boxes and the dialog with own captions.
-#include "RIdiro.h"
+#include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
+
+#include "RIdiro.h"
 
 namespace {
 
@@ -56,13 +57,14 @@ TEST(MessageBoxes, FamilyPassesCaptionAndFlagsToTheHook) {
         {"OkCancelWarn", [](const QString& t) { return RIdiro::DA_BoxQuestOkCancelWarn(t); }, "Dotaz", 0x131},
         {"YesNoFlags0", [](const QString& t) { return RIdiro::DA_BoxQuestYesNoFlags(t, 0); }, "Dotaz", 0x24},
         {"YesNoFlags2",
-         [](const QString& t) { return RIdiro::DA_BoxQuestYesNoFlags(t, RIdiro::MB_DEFBUTTON2); }, "Dotaz", 0x124},
+         [](const QString& t) { return RIdiro::DA_BoxQuestYesNoFlags(t, RIdiro::MB_DEFBUTTON2); }, "Dotaz",
+         0x124},
         {"YesNoCancel", [](const QString& t) { return RIdiro::DA_BoxQuestYesNoCancel(t); }, "Dotaz", 0x23},
         {"YesNoCancelFlags3",
-         [](const QString& t) { return RIdiro::DA_BoxQuestYesNoCancelFlags(t, RIdiro::MB_DEFBUTTON3); }, "Dotaz",
-         0x223},
-        {"MessageBoxStr", [](const QString& t) { return RIdiro::DA_MessageBoxStr(t, "Vlastní", 0x41); }, "Vlastní",
-         0x41},
+         [](const QString& t) { return RIdiro::DA_BoxQuestYesNoCancelFlags(t, RIdiro::MB_DEFBUTTON3); },
+         "Dotaz", 0x223},
+        {"MessageBoxStr", [](const QString& t) { return RIdiro::DA_MessageBoxStr(t, "Vlastní", 0x41); },
+         "Vlastní", 0x41},
     };
     for (const Case& c : cases) {
         HookGuard hook(RIdiro::IDRETRY);
@@ -152,18 +154,41 @@ TEST(MessageDialog, OwnCaptionsGoToButtonsInKindOrder) {
 TEST(MessageDialog, HookAndHeadlessAnswers) {
     {
         HookGuard hook(RIdiro::mrCancel);
-        EXPECT_EQ(RIdiro::DA_MessageDlgButtons("C", "M", RIdiro::mtWarning,
-                                               {RIdiro::mbYes, RIdiro::mbNo, RIdiro::mbCancel}, {"A", "B", "C"}),
-                  RIdiro::mrCancel);
+        EXPECT_EQ(
+            RIdiro::DA_MessageDlgButtons("C", "M", RIdiro::mtWarning,
+                                         {RIdiro::mbYes, RIdiro::mbNo, RIdiro::mbCancel}, {"A", "B", "C"}),
+            RIdiro::mrCancel);
         EXPECT_EQ(hook.last.caption, "C");
         EXPECT_EQ(hook.last.text, "M");
         EXPECT_EQ(hook.last.flags, RIdiro::MB_ICONWARNING | RIdiro::MB_YESNOCANCEL);
     }
     ::testing::internal::CaptureStderr();
-    EXPECT_EQ(RIdiro::DA_MessageDlgButtons("C", "M", RIdiro::mtWarning, {RIdiro::mbYes, RIdiro::mbNo, RIdiro::mbCancel},
-                                           {}),
+    EXPECT_EQ(RIdiro::DA_MessageDlgButtons("C", "M", RIdiro::mtWarning,
+                                           {RIdiro::mbYes, RIdiro::mbNo, RIdiro::mbCancel}, {}),
               RIdiro::mrYes);
-    EXPECT_EQ(RIdiro::DA_MessageDlgButtons("C", "M", RIdiro::mtInformation, {RIdiro::mbAbort, RIdiro::mbIgnore}, {}),
+    EXPECT_EQ(RIdiro::DA_MessageDlgButtons("C", "M", RIdiro::mtInformation,
+                                           {RIdiro::mbAbort, RIdiro::mbIgnore}, {}),
               RIdiro::mrAbort);
     ::testing::internal::GetCapturedStderr();
+}
+
+TEST(MessageBoxes, LinkTextsGoToTheLinkBox) {
+    QList<int> kinds;
+    RIdiro::DA_LinkBoxHandler = [&](const QString& text, int kind) {
+        EXPECT_EQ(text, "Viz www.example.cz");
+        kinds << kind;
+        return kind == 3 ? RIdiro::mrNo : RIdiro::mrAbort;  // a warning not shown again gives Abort
+    };
+    HookGuard hook(RIdiro::IDCANCEL);
+    EXPECT_EQ(RIdiro::DA_BoxInfo("Viz www.example.cz", true), RIdiro::IDOK);
+    EXPECT_EQ(RIdiro::DA_BoxWarn("Viz www.example.cz", true), RIdiro::IDOK);
+    EXPECT_EQ(RIdiro::DA_BoxError("Viz www.example.cz", true), RIdiro::IDOK);
+    EXPECT_EQ(RIdiro::DA_BoxQuestYesNo("Viz www.example.cz", true), RIdiro::IDNO);
+    EXPECT_EQ(kinds, QList<int>({0, 1, 2, 3}));
+    EXPECT_EQ(hook.calls, 0);
+
+    // Without a link box the plain box shows the text.
+    RIdiro::DA_LinkBoxHandler = nullptr;
+    EXPECT_EQ(RIdiro::DA_BoxWarn("Viz www.example.cz", true), RIdiro::IDCANCEL);
+    EXPECT_EQ(hook.last.caption, QString::fromUtf8("Upozornění"));
 }

@@ -1,15 +1,16 @@
 // DB$PARAM: reading and writing values by user, program, section and name, the
 // length limit with its question, reading an archive through its main database,
 // and the ORP code of a municipality.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <memory>
+
 #include "DAdbParam.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
-
-#include <QDir>
-#include <gtest/gtest.h>
-#include <memory>
 
 using db::testing::TestDatabase;
 using namespace DAdbParam;
@@ -52,10 +53,13 @@ TEST(DbParam, RoundTripOfCzechValueWithKeysInUpperCase) {
     EXPECT_EQ(ReadDbParam(&t.db(), "NOVÁK", "VARG", "okno", "titulek", "", false),
               QString::fromUtf8("Žluťoučký kůň's \"úl\""));
     // Stored upper-cased, with the defaults for an empty user and program code.
-    EXPECT_EQ(t.scalar("SELECT PAR$UZIV || '|' || PAR$KODPROGR || '|' || PAR$SEKCE || '|' || PAR$NAZEV FROM DB$PARAM "
-                       "WHERE PAR$HODNOTA = '1.0.5'"),
-              "DB$PARAM|TLM|DATABASE|VERSION");
-    EXPECT_EQ(t.scalar("SELECT PAR$UZIV FROM DB$PARAM WHERE PAR$NAZEV = 'TITULEK'"), QString::fromUtf8("NOVÁK"));
+    EXPECT_EQ(
+        t.scalar(
+            "SELECT PAR$UZIV || '|' || PAR$KODPROGR || '|' || PAR$SEKCE || '|' || PAR$NAZEV FROM DB$PARAM "
+            "WHERE PAR$HODNOTA = '1.0.5'"),
+        "DB$PARAM|TLM|DATABASE|VERSION");
+    EXPECT_EQ(t.scalar("SELECT PAR$UZIV FROM DB$PARAM WHERE PAR$NAZEV = 'TITULEK'"),
+              QString::fromUtf8("NOVÁK"));
     EXPECT_EQ(ReadDbParam(&t.db(), "DB$PARAM", "TLM", "DATABASE", "VERSION", "", false), "1.0.5");
     // The read committed nothing and the write left the transaction open, committed.
     auto other = t.connect();
@@ -101,10 +105,11 @@ TEST(DbParam, LongValuesAskBeforeBeingCut) {
         WriteDbParam(&t.db(), "", "", "Sekce", "Nazev", exactly300 + "b");
         EXPECT_EQ(no.calls, 1);
         EXPECT_EQ(no.caption, QString::fromUtf8("Upozornění"));
-        EXPECT_EQ(no.flags, RIdiro::MB_YESNO | RIdiro::MB_ICONWARNING);
-        EXPECT_EQ(no.text, QString::fromUtf8("Nelze uložit parametr 'Nazev' do sekce 'Sekce', protože délka textu je "
-                                             "větší než 300 znaků!\r\n\r\nPřejete si pokračovat a uložit tím pouze "
-                                             "prvních 300 znaků textu?"));
+        EXPECT_EQ(no.flags, RIdiro::MB_YESNO | RIdiro::MB_ICONWARNING | RIdiro::MB_DEFBUTTON2);
+        EXPECT_EQ(no.text,
+                  QString::fromUtf8("Nelze uložit parametr 'Nazev' do sekce 'Sekce', protože délka textu je "
+                                    "větší než 300 znaků!\r\n\r\nPřejete si pokračovat a uložit tím pouze "
+                                    "prvních 300 znaků textu?"));
         EXPECT_EQ(read(t.db(), "SEKCE", "NAZEV"), "?");
     }
     Answer yes(RIdiro::IDYES);

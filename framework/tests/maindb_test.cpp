@@ -1,12 +1,13 @@
 // Database kind by file name, the switch from a yearly archive database to its main
 // database, and the readiness test.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
 #include "Db.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "TestDatabase.h"
-
-#include <QDir>
-#include <gtest/gtest.h>
 
 using db::testing::TestDatabase;
 using namespace RUdurov;
@@ -49,8 +50,10 @@ TEST(DbTyp, UnknownKindWarnsWhenAsked) {
     blank.setDatabaseName("  ");
     EXPECT_EQ(DA_GetDbTyp(&blank, true), 0);
     RIdiro::DA_MessageBoxHook = nullptr;
-    EXPECT_EQ(texts, QStringList({QString::fromUtf8("Upozornění|Neznámý typ databáze!\r\nU databáze C:\\Data\\Dbvargo.idb "
-                                                    "nebyl rozpoznán typ databáze.")}));
+    EXPECT_EQ(
+        texts,
+        QStringList({QString::fromUtf8("Upozornění|Neznámý typ databáze!\r\nU databáze C:\\Data\\Dbvargo.idb "
+                                       "nebyl rozpoznán typ databáze.")}));
 }
 
 TEST(MainDb, OrdinaryDatabaseIsItsOwnMainDatabase) {

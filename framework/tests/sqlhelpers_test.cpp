@@ -1,14 +1,15 @@
 // SQL helpers: the owned query and its transaction handling, the one-call
 // helpers, the save and delete steps, the system-table tests and the statement
 // generator, on real embedded databases.
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+
 #include "DAerror.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
-
-#include <QComboBox>
-#include <gtest/gtest.h>
 
 using db::testing::TestDatabase;
 using namespace DIdedi;
@@ -81,7 +82,8 @@ TEST(BuildTableSql, TableWithoutKeyGivesSelectAndInsertOnly) {
 }
 
 TEST(BuildTableSql, NamesThatAreNoPlainIdentifiersAreRefused) {
-    TestDatabase t(QString::fromUtf8(kFixture) + ";CREATE TABLE DIVNA (ID INTEGER NOT NULL PRIMARY KEY, \"Bad Col\" INTEGER)");
+    TestDatabase t(QString::fromUtf8(kFixture) +
+                   ";CREATE TABLE DIVNA (ID INTEGER NOT NULL PRIMARY KEY, \"Bad Col\" INTEGER)");
     QString s, k, i, u, d;
     EXPECT_THROW(DA_BuildTableSql(&t.db(), "T; DROP TABLE T", s, k, i, u, d), db::FbError);
     EXPECT_THROW(DA_BuildTableSql(&t.db(), "DIVNA", s, k, i, u, d), db::FbError);
@@ -221,7 +223,8 @@ TEST(SqlHelpers, FillListsAndCombos) {
     EXPECT_EQ(combo.count(), 0);
 
     QStringList second{"x"};
-    EXPECT_EQ(DA_SqlFillComboBoxAndStrings("SELECT A, ID FROM T WHERE ID < 3 ORDER BY ID DESC", &t.db(), &combo, second),
+    EXPECT_EQ(DA_SqlFillComboBoxAndStrings("SELECT A, ID FROM T WHERE ID < 3 ORDER BY ID DESC", &t.db(),
+                                           &combo, second),
               2);
     EXPECT_EQ(combo.itemText(0), QString::fromUtf8("dvě"));
     EXPECT_EQ(second, QStringList({"2", "1"}));
@@ -239,7 +242,8 @@ TEST(SystemTables, TableFieldAndLength) {
     // Without an active transaction the test refuses and says why.
     EXPECT_FALSE(DA_TableExists(&t.db(), "T"));
     ASSERT_EQ(boxes.texts.size(), 1);
-    EXPECT_EQ(boxes.texts[0], QString::fromUtf8("Není spuštěna transakce! Nelze zjistit zda existuje tabulka 'T'."));
+    EXPECT_EQ(boxes.texts[0],
+              QString::fromUtf8("Není spuštěna transakce! Nelze zjistit zda existuje tabulka 'T'."));
     EXPECT_EQ(boxes.captions[0], QString::fromUtf8("Upozornění"));
 
     t.transaction().start();
@@ -254,7 +258,8 @@ TEST(SystemTables, TableFieldAndLength) {
 
     db::Database closed;
     EXPECT_FALSE(DA_TableExists(&closed, "T"));
-    EXPECT_EQ(boxes.texts.last(), QString::fromUtf8("Není připojena databáze! Nelze zjistit zda existuje tabulka 'T'."));
+    EXPECT_EQ(boxes.texts.last(),
+              QString::fromUtf8("Není připojena databáze! Nelze zjistit zda existuje tabulka 'T'."));
 }
 
 TEST(SystemTables, GeneratorsAndSubjectLinkColumn) {
@@ -317,7 +322,8 @@ TEST(EditSteps, PostChecksRequiredFieldsAndAbortsSilently) {
     ds.append();
     ds.setValue("ID", 1);
     EXPECT_THROW(DA_PostDataSet(ds), DAerror::EAbort);
-    EXPECT_TRUE(boxes.texts.last().startsWith(QString::fromUtf8("Pokus o uložení duplicitního záznamu v tabulce \"T\"")))
+    EXPECT_TRUE(boxes.texts.last().startsWith(
+        QString::fromUtf8("Pokus o uložení duplicitního záznamu v tabulce \"T\"")))
         << boxes.texts.last().toStdString();
     ds.cancel();
     ds.close();

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include "DAdbtlm.h"
+#include "NamedTestDb.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
 #include "uGlobalEventHandler.h"
@@ -271,6 +272,52 @@ TEST(TlmParamsNoTable, VersionOfADatabaseWithoutTheTable) {
     db::testing::TestDatabase t;
     EXPECT_EQ(DAdbtlm::DA_GetDbVersionTlm(&t.db()), QStringLiteral("???"));
     EXPECT_EQ(DAdbtlm::DA_GetDbVersionTlm(nullptr), QStringLiteral("???"));
+}
+
+TEST(TlmParamsArchive, SettingsOfAYearlyArchiveGoToItsMainDatabase) {
+    TGeh::p_Clear();
+    NamedTestDb main(QStringLiteral("dbvargo.fdb"), QString::fromLatin1(kFixture));
+    NamedTestDb archive(QStringLiteral("dbvargo2023.fdb"), QString::fromLatin1(kFixture), main.folder());
+    db::Database* a = &archive.db();
+    auto count = [](db::Database& d) {
+        db::Transaction t(&d);
+        t.start();
+        db::Query q(&t);
+        q.setSql(QStringLiteral("select count(*) from TLM$PARAMS"));
+        q.execQuery();
+        const qint64 n = q.asInt64(0);
+        q.close();
+        t.commit();
+        return n;
+    };
+
+    DAdbtlm::DA_WriteDbParamString(a, QStringLiteral("novak"), QString(), QStringLiteral("S"),
+                                   QStringLiteral("Hlavni"), QStringLiteral("v hlavní"), true);
+    DAdbtlm::DA_WriteDbParamString(a, QStringLiteral("novak"), QString(), QStringLiteral("S"),
+                                   QStringLiteral("Archiv"), QStringLiteral("v archivu"));
+    EXPECT_EQ(count(main.db()), 1);
+    EXPECT_EQ(count(archive.db()), 1);
+    EXPECT_EQ(DAdbtlm::DA_ReadDbParamString(a, QStringLiteral("novak"), QString(), QStringLiteral("S"),
+                                            QStringLiteral("Hlavni"), QString(), true),
+              QStringLiteral("v hlavní"));
+    EXPECT_EQ(DAdbtlm::DA_ReadDbParamString(a, QStringLiteral("novak"), QString(), QStringLiteral("S"),
+                                            QStringLiteral("Hlavni"), QStringLiteral("-")),
+              QStringLiteral("-"));
+
+    // The Olm program reads and writes the main database unless told to keep the given one.
+    TGeh::SetKodProg(QStringLiteral("OLM"));
+    DAdbtlm::DA_WriteDbParamBool(a, QStringLiteral("novak"), QString(), QStringLiteral("S"),
+                                 QStringLiteral("B"), true);
+    EXPECT_EQ(count(main.db()), 2);
+    EXPECT_TRUE(DAdbtlm::DA_ReadDbParamBool(a, QStringLiteral("novak"), QString(), QStringLiteral("S"),
+                                            QStringLiteral("B"), false));
+    EXPECT_EQ(DAdbtlm::DA_ReadDbParamString(a, QStringLiteral("novak"), QString(), QStringLiteral("S"),
+                                            QStringLiteral("Archiv"), QStringLiteral("-")),
+              QStringLiteral("-"));
+    EXPECT_EQ(DAdbtlm::DA_ReadDbParamString(a, QStringLiteral("novak"), QString(), QStringLiteral("S"),
+                                            QStringLiteral("Archiv"), QStringLiteral("-"), false, true),
+              QStringLiteral("v archivu"));
+    TGeh::p_Clear();
 }
 
 }  // namespace

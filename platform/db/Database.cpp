@@ -182,6 +182,8 @@ std::vector<unsigned char> buildDpb(const Database& db, int dialect, int pageSiz
     auto cleanup = qScopeGuard([&] { dpb->dispose(); });
     const TextCodec c = TextCodec::Utf8;
     dpb->insertTag(&st, isc_dpb_utf8_filename);
+    // A plain path is the engine in process, never a server through the loopback.
+    if (!db.isRemote()) dpb->insertString(&st, isc_dpb_config, "Providers=Engine12");
 
     auto addText = [&](unsigned char tag, const QString& value) {
         if (value.isEmpty()) return;

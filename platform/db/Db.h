@@ -81,7 +81,7 @@ class DbObject {
 class Database : public DbObject {
   public:
     Database();
-    ~Database() override;  // closes the connection
+    ~Database() override;  // closes the connection (afterDisconnect is not called then)
     Database(const Database&) = delete;
     Database& operator=(const Database&) = delete;
 
@@ -174,7 +174,10 @@ class Transaction : public DbObject {
 };
 
 // ---------------------------------------------------------------------------
-// Query: one statement with named parameters and a current row.
+// Query: one statement with named parameters and a current row. It is prepared once
+// (on first execution) and executed again with new parameter values; it needs an active
+// transaction. The end of the transaction (commit / rollback) closes the cursor, but the
+// current row stays readable (not its blobs) until the next execution.
 
 enum class FieldType {
     Unknown,
@@ -262,7 +265,9 @@ class Query : public DbObject {
     QDate asDate(int index) const;
     QTime asTime(int index) const;
     QDateTime asDateTime(int index) const;
-    QByteArray asBytes(int index) const;  // blob or text bytes (text in the connection charset decoded)
+    // Blob or text bytes: binary blobs and OCTETS texts as stored, other texts decoded
+    // from the connection charset and given as UTF-8.
+    QByteArray asBytes(int index) const;
     bool asBoolean(int index) const;
     QVariant value(int index) const;  // typed value, QVariant() for NULL
 

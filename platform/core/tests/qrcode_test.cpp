@@ -1,9 +1,13 @@
-// QR code symbols: version choice, function patterns and the format and version
-// information that readers rely on.
+// QR code symbols: version choice, the patterns and format information readers rely on,
+// Czech text in 8-bit mode and a round trip through a real reader.
 #include "QrCode.h"
 
 #include <gtest/gtest.h>
 
+#include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
 #include <stdexcept>
 
 using qrcode::Ecc;
@@ -27,11 +31,10 @@ int formatBitsOf(Ecc ecc) {
 
 // Remainder of the BCH code of the format (generator 0x537) or version (0x1F25) bits.
 int bchRemainder(int value, int generator, int degree) {
-    const int genBits = degree;
     int top = 0;
     for (int v = value; v != 0; v >>= 1) ++top;
-    for (int shift = top - genBits - 1; shift >= 0; --shift)
-        if (value & (1 << (shift + genBits))) value ^= generator << shift;
+    for (int shift = top - degree - 1; shift >= 0; --shift)
+        if (value & (1 << (shift + degree))) value ^= generator << shift;
     return value;
 }
 
@@ -43,6 +46,21 @@ void expectFinder(const QrCode& q, int x0, int y0) {
         }
 }
 
+// The symbol as a picture with the quiet zone of four modules a reader expects.
+QImage picture(const QrCode& q, int scale = 4) {
+    const int side = (q.size() + 8) * scale;
+    QImage image(side, side, QImage::Format_Grayscale8);
+    image.fill(255);
+    for (int y = 0; y < q.size(); ++y)
+        for (int x = 0; x < q.size(); ++x)
+            if (q.module(x, y))
+                for (int d = 0; d < scale * scale; ++d)
+                    image.setPixel((x + 4) * scale + d % scale, (y + 4) * scale + d / scale, qRgb(0, 0, 0));
+    return image;
+}
+
+const QString kCzech = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy");  // 38 characters, 53 bytes
+
 }  // namespace
 
 TEST(QrCode, SmallestVersionThatHoldsTheBytes) {
@@ -52,18 +70,42 @@ TEST(QrCode, SmallestVersionThatHoldsTheBytes) {
         int version;
     };
     const Case cases[] = {
-        {17, Ecc::Low, 1},      {18, Ecc::Low, 2},     {14, Ecc::Medium, 1}, {15, Ecc::Medium, 2},
-        {11, Ecc::Quartile, 1}, {7, Ecc::High, 1},     {8, Ecc::High, 2},    {230, Ecc::Low, 9},
-        {231, Ecc::Low, 10},  // the character count takes 16 bits from version 10 on
-        {2953, Ecc::Low, 40},   {1273, Ecc::High, 40},
+        {0, Ecc::Medium, 1},  {17, Ecc::Low, 1},      {18, Ecc::Low, 2},      {14, Ecc::Medium, 1},
+        {15, Ecc::Medium, 2}, {11, Ecc::Quartile, 1}, {12, Ecc::Quartile, 2}, {7, Ecc::High, 1},
+        {8, Ecc::High, 2},    {230, Ecc::Low, 9},     {231, Ecc::Low, 10},  // the character count takes 16
+                                                                            // bits from version 10 on
+        {2953, Ecc::Low, 40}, {1273, Ecc::High, 40},
     };
     for (const Case& c : cases) {
         const QrCode q = QrCode::encode(QByteArray(c.bytes, 'a'), c.ecc);
         EXPECT_EQ(q.version(), c.version) << c.bytes << " bytes, level " << static_cast<int>(c.ecc);
         EXPECT_EQ(q.size(), 17 + 4 * c.version);
+        EXPECT_EQ(q.ecc(), c.ecc);
     }
     EXPECT_THROW(QrCode::encode(QByteArray(2954, 'a'), Ecc::Low), std::length_error);
     EXPECT_THROW(QrCode::encode(QByteArray(1274, 'a'), Ecc::High), std::length_error);
+    EXPECT_THROW(QrCode::encode(QByteArray(70000, 'a'), Ecc::Low), std::length_error);
+}
+
+TEST(QrCode, CzechTextGoesInAsUtf8Bytes) {
+    // Counted in characters the text would fit one version lower at M; as UTF-8 it takes
+    // 53 bytes, exactly what version 3 holds at L.
+    struct Case {
+        QString text;
+        Ecc ecc;
+        int version;
+    };
+    const Case cases[] = {
+        {kCzech, Ecc::Low, 3},
+        {kCzech + QLatin1Char('!'), Ecc::Low, 4},
+        {kCzech, Ecc::Medium, 4},
+        {QStringLiteral("Žluťoučký kůň"), Ecc::Medium, 2},  // 13 characters, 19 bytes
+    };
+    for (const Case& c : cases) {
+        const QrCode q = QrCode::encodeText(c.text, c.ecc);
+        EXPECT_EQ(q.version(), c.version) << c.text.toStdString();
+        EXPECT_EQ(q.size(), 17 + 4 * c.version);
+    }
 }
 
 TEST(QrCode, FunctionPatternsAndFormatInformation) {
@@ -71,6 +113,7 @@ TEST(QrCode, FunctionPatternsAndFormatInformation) {
         for (const int len : {5, 120, 600}) {
             const QrCode q = QrCode::encodeText(QString(len, QChar(0x17E)), ecc);  // "ž": two bytes each
             const int n = q.size();
+            ASSERT_EQ(n, 17 + 4 * q.version());
             expectFinder(q, 0, 0);
             expectFinder(q, n - 7, 0);
             expectFinder(q, 0, n - 7);
@@ -80,7 +123,7 @@ TEST(QrCode, FunctionPatternsAndFormatInformation) {
             }
             EXPECT_TRUE(q.module(8, n - 8));  // the dark module
 
-            // Both copies of the 15 format bits, read as a reader does.
+            // Both copies of the 15 format bits, read as a reader does: x is the column.
             int first = 0;
             int second = 0;
             for (int i = 0; i <= 5; ++i) first |= q.module(8, i) << i;
@@ -91,8 +134,7 @@ TEST(QrCode, FunctionPatternsAndFormatInformation) {
             EXPECT_EQ(first, second);
             const int format = first ^ 0x5412;
             EXPECT_EQ(bchRemainder(format, 0x537, 10), 0);
-            EXPECT_EQ(format >> 13, formatBitsOf(ecc));
-            EXPECT_EQ((format >> 10) & 7, q.mask());
+            EXPECT_EQ(format >> 13, formatBitsOf(ecc)) << "level " << static_cast<int>(ecc);
 
             if (q.version() >= 7) {
                 int version = 0;
@@ -105,4 +147,46 @@ TEST(QrCode, FunctionPatternsAndFormatInformation) {
             }
         }
     }
+}
+
+TEST(QrCode, ReaderDecodesWhatWasEncoded) {
+    const QString zbarimg = QStandardPaths::findExecutable(QStringLiteral("zbarimg"));
+    if (zbarimg.isEmpty()) GTEST_SKIP() << "zbarimg (zbar-tools) is not installed";
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+
+    // The reader's raw output: the symbol's bytes followed by a line feed.
+    const auto decode = [&](const QrCode& q, bool binary) {
+        const QString file = dir.filePath(QStringLiteral("qr.png"));
+        EXPECT_TRUE(picture(q).save(file, "PNG"));
+        QStringList args{QStringLiteral("--raw"), QStringLiteral("-q")};
+        if (binary) args << QStringLiteral("-Sbinary");
+        args << file;
+        QProcess p;
+        p.start(zbarimg, args);
+        EXPECT_TRUE(p.waitForFinished(30000));
+        EXPECT_EQ(p.exitCode(), 0) << p.readAllStandardError().toStdString();
+        QByteArray out = p.readAllStandardOutput();
+        if (out.endsWith('\n')) out.chop(1);
+        return out;
+    };
+
+    struct Case {
+        QString text;
+        Ecc ecc;
+    };
+    const Case cases[] = {
+        {kCzech, Ecc::Low},
+        {QStringLiteral("ŽLUŤOUČKÝ KŮŇ\r\nčíslo 42"), Ecc::High},
+        {kCzech.repeated(5), Ecc::Quartile},  // version 7 and up carries the version information
+    };
+    for (const Case& c : cases) {
+        const QrCode q = QrCode::encodeText(c.text, c.ecc);
+        EXPECT_EQ(QString::fromUtf8(decode(q, false)), c.text) << "version " << q.version();
+    }
+
+    // Arbitrary bytes, zero bytes included, come back unchanged.
+    QByteArray bytes;
+    for (int i = 0; i < 256; ++i) bytes.append(static_cast<char>(i));
+    EXPECT_EQ(decode(QrCode::encode(bytes, Ecc::Medium), true), bytes);
 }

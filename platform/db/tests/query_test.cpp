@@ -205,7 +205,7 @@ TEST(QueryCharsets, CzechTextRoundTripsInEveryColumnType) {
     }
 }
 
-TEST(QueryCharsets, WinCharsetsNoneColumnsPassBytes) {
+TEST(QueryCharsets, NoneConnectionPassesBytes) {
     // A NONE connection passes the bytes unconverted (Latin-1 in memory).
     TestDatabase t("CREATE TABLE TX (V VARCHAR(10) CHARACTER SET NONE)");
     db::Database d;
@@ -323,8 +323,7 @@ TEST(QueryOutputRow, ProcedureAndReturningValuesAreTheCurrentRow) {
     EXPECT_EQ(q.asString("NAZEV"), QString::fromUtf8("Žluť"));
     EXPECT_EQ(q.rowsAffected(), 1);
 
-    q.setSql("EXECUTE PROCEDURE GET_ID_T");  // no output at all is an empty row set
-    q.setSql("DELETE FROM T");
+    q.setSql("DELETE FROM T");  // no output: no current row
     q.execQuery();
     EXPECT_TRUE(q.eof());
     EXPECT_EQ(q.fieldCount(), 0);
@@ -372,4 +371,29 @@ TEST_F(QueryTest, NeedsAnActiveTransaction) {
     b.execQuery();
     EXPECT_EQ(b.asInt64(0), 1);
     EXPECT_EQ(b.database(), &t.db());
+}
+
+TEST(QueryServer, TypesAndTextThroughTheServer) {
+    DB_SKIP_WITHOUT_SERVER();
+    TestDatabase t(kTypes, TestDatabase::Kind::Server);
+    QByteArray binary(100000, '\0');
+    for (int i = 0; i < binary.size(); ++i) binary[i] = char(i % 253);
+    run(t.db(), "INSERT INTO TYPY (ID, V, C, BT, BB, N92, TS) VALUES (1, :T, :T, :T, :B, :N, :TS)",
+        {{"T", kCzech.left(10)},
+         {"B", binary},
+         {"N", QVariant::fromValue(db::Decimal{-1, -2})},
+         {"TS", QDateTime(QDate(2025, 1, 31), QTime(7, 8, 9))}});
+    db::Transaction tr(&t.db());
+    tr.start();
+    db::Query q(&tr);
+    q.setSql("SELECT V, C, BT, BB, N92, TS FROM TYPY WHERE ID = :ID");
+    q.setParam("ID", 1);
+    q.execQuery();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.asString("V"), kCzech.left(10));
+    EXPECT_EQ(q.asString("C"), kCzech.left(10));
+    EXPECT_EQ(q.asString("BT"), kCzech.left(10));
+    EXPECT_EQ(q.asBytes("BB"), binary);
+    EXPECT_EQ(q.asString("N92"), "-0.01");
+    EXPECT_EQ(q.asDateTime("TS"), QDateTime(QDate(2025, 1, 31), QTime(7, 8, 9)));
 }

@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <stdexcept>
 
 #include "Db.h"
 #include "ServicesOutput.h"
@@ -174,6 +175,24 @@ TEST(ServicesEmbedded, BackupThenRestoreIntoNewFile) {
     EXPECT_EQ(restoreLines, r.lines);
     EXPECT_FALSE(restoreLines.isEmpty());
     EXPECT_EQ(names(restored), (QStringList{"Příliš žluťoučký kůň", "Úpěl ďábelské ódy"}));
+}
+
+TEST(ServicesEmbedded, ACallbackThatThrowsLetsTheServiceFinish) {
+    TestDatabase t(kFixture);
+    const QString bak = QDir(t.folder()).filePath("zaloha.fbk");
+    int calls = 0;
+    EXPECT_THROW(embedded().backup(t.filePath(), bak, db::BackupOptions{},
+                                   [&](const QString&) {
+                                       ++calls;
+                                       throw std::runtime_error("přerušeno");
+                                   }),
+                 std::runtime_error);
+    EXPECT_EQ(calls, 1);
+    // The backup ran to its end: it restores.
+    const QString restored = QDir(t.folder()).filePath("obnova.fdb");
+    const db::ServiceResult r = embedded().restore(bak, restored, db::RestoreOptions{});
+    ASSERT_TRUE(r.ok) << r.errorText.toStdString();
+    EXPECT_EQ(names(restored).size(), 2);
 }
 
 TEST(ServicesEmbedded, RestoreReplacesOnlyWhenAsked) {

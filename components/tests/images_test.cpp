@@ -1,0 +1,193 @@
+#include <gtest/gtest.h>
+
+#include <QImage>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "ABitBtn.h"
+#include "AImage.h"
+#include "ASpeedButton.h"
+#include "ComponentsTestUtil.h"
+#include "dTlmImgList.h"
+
+namespace {
+
+bool hasVisiblePixel(const QPixmap& pix) {
+    const QImage img = pix.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0) return true;
+    return false;
+}
+
+TEST(TlmImgList, ListsHaveTheirSizesAndTheUsedIcons) {
+    TdmTlmImgList* dm = dTlmImgList::dmTlmImgList();
+    EXPECT_EQ(dm->objectName(), QStringLiteral("dmTlmImgList"));
+    EXPECT_EQ(dm, dTlmImgList::dmTlmImgList());
+    struct {
+        TImageList* list;
+        int count, size;
+    } lists[] = {{dm->imgList16, 374, 16},
+                 {dm->imgList16dis, 374, 16},
+                 {dm->imgList32, 134, 32},
+                 {dm->imgList32dis, 134, 32},
+                 {dm->imgList48, 4, 48}};
+    for (const auto& l : lists) {
+        EXPECT_EQ(l.list->Count(), l.count) << l.list->objectName().toStdString();
+        EXPECT_EQ(l.list->GetBitmap(0).width(), l.size);
+    }
+    for (int i : {43, 44, 216, 272, 273, 274, 327, 345})
+        EXPECT_TRUE(hasVisiblePixel(dm->imgList16->GetBitmap(i))) << i;
+    for (int i = 0; i < 4; ++i) EXPECT_TRUE(hasVisiblePixel(dm->imgList48->GetBitmap(i))) << i;
+    // An index the program does not use keeps an empty picture; one past the end has none.
+    EXPECT_FALSE(hasVisiblePixel(dm->imgList16->GetBitmap(3)));
+    EXPECT_TRUE(dm->imgList16->GetBitmap(374).isNull());
+    EXPECT_EQ(TdmTlmImgList::IconName("imgList48", 3), QStringLiteral("dialog-question"));
+    // The disabled twin is the grey picture of the same index.
+    const QImage dis = dm->imgList16dis->GetBitmap(43).toImage();
+    const QImage normal = dm->imgList16->GetBitmap(43).toImage();
+    EXPECT_NE(dis, normal);
+    EXPECT_TRUE(hasVisiblePixel(dm->imgList16dis->GetBitmap(43)));
+    EXPECT_EQ(dm->imgList16->DisabledTwin(), dm->imgList16dis);
+}
+
+TEST(AImage, ShowsAnImageOnlyForAnIndexInsideTheList) {
+    TImageList* list = dTlmImgList::dmTlmImgList()->imgList48;
+    TAImage img;
+    EXPECT_TRUE(img.Picture().isNull());
+    img.SetImageIndex(2);
+    EXPECT_TRUE(img.Picture().isNull()) << "no list yet";
+    img.SetImageList(list);
+    ASSERT_FALSE(img.Picture().isNull());
+    EXPECT_EQ(img.Picture().size(), QSize(48, 48));
+    for (int outside : {-1, 4}) {
+        img.SetImageIndex(outside);
+        EXPECT_TRUE(img.Picture().isNull()) << outside;
+    }
+    img.SetImageIndex(0);
+    EXPECT_FALSE(img.Picture().isNull());
+    img.SetImageList(nullptr);
+    EXPECT_TRUE(img.Picture().isNull());
+}
+
+// An owner with a list "lst" of three images and its twin "lstdis" of one.
+struct OwnLists {
+    QObject owner;
+    TImageList* lst = new TImageList(16, 16, &owner, QStringLiteral("lst"));
+    TImageList* dis = new TImageList(16, 16, &owner, QStringLiteral("lstdis"));
+    OwnLists() {
+        for (QColor c : {Qt::red, Qt::green, Qt::blue}) {
+            QPixmap p(16, 16);
+            p.fill(c);
+            lst->Add(p);
+        }
+        QPixmap g(16, 16);
+        g.fill(Qt::gray);
+        dis->Add(g);
+    }
+};
+
+TEST(ABitBtn, GlyphTakesTheDisabledTwinWhenItHasTheIndex) {
+    OwnLists l;
+    TABitBtn b;
+    b.SetImages(l.lst);
+    b.SetImageIndex(0);
+    EXPECT_EQ(b.NumGlyphs(), 2);
+    const QImage normal = b.icon().pixmap(16, 16, QIcon::Normal).toImage();
+    const QImage disabled = b.icon().pixmap(16, 16, QIcon::Disabled).toImage();
+    EXPECT_EQ(QColor(normal.pixel(8, 8)), QColor(Qt::red));
+    EXPECT_EQ(QColor(disabled.pixel(8, 8)), QColor(Qt::gray));
+    b.SetImageIndex(2);
+    EXPECT_EQ(b.NumGlyphs(), 1) << "beyond the twin: one image, Qt's own disabled look";
+    b.SetImageIndex(3);
+    EXPECT_EQ(b.NumGlyphs(), 0);
+    EXPECT_TRUE(b.icon().isNull());
+
+    // The shared list gives its disabled twin too.
+    TABitBtn shared;
+    shared.SetImages(dTlmImgList::dmTlmImgList()->imgList16);
+    shared.SetImageIndex(5);
+    EXPECT_EQ(shared.NumGlyphs(), 2);
+}
+
+TEST(ABitBtn, AfterLoadingNoListOrNegativeIndexClearsTheGlyph) {
+    OwnLists l;
+    TABitBtn b;
+    b.SetImages(l.lst);
+    b.SetImageIndex(1);
+    b.SetImages(nullptr);  // before loading the glyph stays
+    EXPECT_FALSE(b.icon().isNull());
+    EXPECT_EQ(b.ImageIndex(), 1);
+    b.Loaded();
+    b.SetImages(l.lst);
+    b.SetImageIndex(-1);
+    EXPECT_TRUE(b.icon().isNull());
+    b.SetImageIndex(1);
+    EXPECT_FALSE(b.icon().isNull());
+    b.SetImages(nullptr);
+    EXPECT_TRUE(b.icon().isNull());
+    EXPECT_EQ(b.ImageIndex(), -1);
+}
+
+TEST(ASpeedButton, MenuOpensOnlyFromTheDropDownPart) {
+    QWidget window;
+    auto* b = new TASpeedButton(&window);
+    b->SetCaption(QStringLiteral("Tisk"));
+    QMenu menu;
+    menu.addAction(QStringLiteral("Klasický přehled"));
+    b->SetDropdownMenu(&menu);
+    b->setGeometry(0, 0, 100, 24);
+    int popups = 0;
+    bool droppedWhileOpen = false;
+    b->OnPopupMenu = [&](QMenu* m, const QPoint& at) {
+        ++popups;
+        droppedWhileOpen = b->Dropped();
+        EXPECT_EQ(m, &menu);
+        EXPECT_EQ(at, b->mapToGlobal(QPoint(0, b->height() - 1)));
+    };
+    window.show();
+    QSignalSpy clicked(b, &QAbstractButton::clicked);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(95, 12));
+    EXPECT_EQ(popups, 1);
+    EXPECT_TRUE(droppedWhileOpen);
+    EXPECT_FALSE(b->Dropped());
+    EXPECT_EQ(clicked.count(), 0);
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(80, 12));  // 100 - 16 = 84: not the part
+    QTest::mouseClick(b, Qt::LeftButton, Qt::NoModifier, QPoint(10, 12));
+    EXPECT_EQ(popups, 1);
+    EXPECT_EQ(clicked.count(), 2);
+}
+
+TEST(ASpeedButton, HiddenCaptionKeepsTheNewText) {
+    TASpeedButton b;
+    EXPECT_TRUE(b.Caption().isEmpty());
+    b.SetCaption(QStringLiteral("Staré"));
+    b.SetShowCaption(false);
+    EXPECT_TRUE(b.Caption().isEmpty());
+    b.SetCaption(QStringLiteral("Nové"));
+    EXPECT_TRUE(b.Caption().isEmpty());
+    EXPECT_EQ(b.StoredCaption(), QStringLiteral("Nové"));
+    b.SetShowCaption(false);
+    EXPECT_EQ(b.StoredCaption(), QStringLiteral("Nové"));
+    b.SetShowCaption(true);
+    EXPECT_EQ(b.Caption(), QStringLiteral("Nové"));
+}
+
+TEST(ASpeedButton, GlyphAndMarginFollowTheList) {
+    TASpeedButton b;
+    b.SetImages(dTlmImgList::dmTlmImgList()->imgList16);
+    b.SetImageIndex(8);
+    EXPECT_EQ(b.NumGlyphs(), 2);
+    b.resize(100, 24);
+    // Flat button, glyph left, no caption: (100 - 16) / 2.
+    EXPECT_EQ(b.Margin(), 42);
+    QMenu menu;
+    b.SetDropdownMenu(&menu);
+    EXPECT_EQ(b.Margin(), (100 - 16 - 16) / 2);
+    b.Loaded();
+    b.SetImageIndex(-1);
+    EXPECT_TRUE(b.icon().isNull());
+}
+
+}  // namespace

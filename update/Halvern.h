@@ -1,0 +1,35 @@
+// Halvern: the program block of the update program: the application's title and
+// settings, the command line and the three ways the program runs.
+//
+//   halvern -s [-i]        the window is shown, the update starts at once, the program ends
+//   halvern -vs [-i]       no window: the update runs, the program ends
+//   halvern [x [db [user [password]]]]
+//                          interactive; the second to fourth arguments name the database,
+//                          the user and the password
+//
+// With "-i" as the second argument a successful update is confirmed by a box. The two
+// silent modes end with an exit code an installer can test (below).
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+namespace Halvern {
+
+inline constexpr int cExitOk = 0;            // the database is at the target version
+inline constexpr int cExitUpdateFailed = 1;  // the update failed or was refused
+inline constexpr int cExitNoConnection = 2;  // no connection to the database
+
+inline const QString cSettingsKey = QStringLiteral("\\Software\\TOLMARK\\Halvern");
+
+// The Firebird administrator password the program assumes where no other is given
+// (its built-in connection parameters, an INI section without a password): the value
+// "AdminPassword" of the key cSettingsKey, scrambled with the connection-settings key,
+// or the program's default when that is missing or empty.
+QString Halvern_AdminPassword();
+
+// The program after the application object exists: pArgs without the program's own
+// name. Returns the exit code.
+int Halvern_Run(const QStringList& pArgs);
+
+}  // namespace Halvern

@@ -1,0 +1,336 @@
+// The main window of Halvern: captions, the version shown, the Start button and its
+// guards, the connection at start-up (command line, stored settings, the dialog).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTimer>
+
+#include "ABitBtn.h"
+#include "ASpeedButton.h"
+#include "DAregistry.h"
+#include "Db.h"
+#include "UiTestSupport.h"
+#include "fIBServer.h"
+#include "fMain.h"
+#include "uUpg.h"
+
+using namespace uitest;
+
+namespace {
+
+const QString cRegKey = QStringLiteral("\\Software\\TOLMARK\\DBvargo");
+
+class MainForm : public ::testing::Test {
+  protected:
+    void TearDown() override { TfrmIBServer::OnExecModal = nullptr; }
+
+    // The database at a version, its own connection closed (the update wants to be
+    // the only attachment).
+    void makeDb(const QString& pVersion) {
+        db = vargoDb(pVersion);
+        db->db().close();
+    }
+    // The window started as "halvern x <path> SYSDBA".
+    std::unique_ptr<TfrmMain> startWithPath() {
+        return std::make_unique<TfrmMain>(
+            THalvernCommandLine::Parse({QStringLiteral("x"), db->filePath(), QStringLiteral("SYSDBA")}));
+    }
+    QString storedDbName() {
+        QString name;
+        TDARegistry::p_Read(cRegKey, QStringLiteral("DatabaseName"), name);
+        return name;
+    }
+
+    TTempRegistry registry;
+    TUpgFolders folders;
+    TBoxRecorder boxes;
+    std::unique_ptr<db::testing::TestDatabase> db;
+};
+
+}  // namespace
+
+TEST_F(MainForm, ShowsCaptionVersionAndUserAndStoresTheSettings) {
+    makeDb(QStringLiteral("1.0.6"));
+    auto frm = startWithPath();
+    EXPECT_EQ(frm->windowTitle(), QStringLiteral("Aktualizace databáze DBVARGO.IDB na verzi 1.0.6"));
+    EXPECT_TRUE(frm->dbVargo->connected());
+    EXPECT_TRUE(frm->trVargo->active());
+    EXPECT_EQ(frm->edtDbVer->text(), QStringLiteral("1.0.6"));
+    EXPECT_EQ(frm->edtDb->text(), db->filePath());
+    EXPECT_EQ(frm->sbPanel0->text(), QStringLiteral(" %1 (verze 1.0.6)").arg(db->filePath()));
+    EXPECT_EQ(frm->sbPanel1->text(), QStringLiteral("uživatel: SYSDBA"));
+    EXPECT_TRUE(frm->btnStart->isEnabled());
+    EXPECT_TRUE(frm->labStav->text().isEmpty());
+    EXPECT_TRUE(frm->labTest->isHidden());
+    EXPECT_TRUE(frm->aniMain->isHidden());
+    EXPECT_TRUE(frm->labVer->text().startsWith(QStringLiteral("verze ")));
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+    // The command-line user with the built-in password; stored under "DBvargo".
+    EXPECT_EQ(frm->dbVargo->param(QStringLiteral("password")), TDARegistry::DefaultAdminPassword());
+    EXPECT_EQ(storedDbName(), db->filePath());
+    frm.reset();
+}
+
+TEST_F(MainForm, PathAloneSwitchesTheLoginPromptOn) {
+    makeDb(QStringLiteral("1.0.6"));
+    TfrmMain frm(THalvernCommandLine::Parse({QStringLiteral("x"), db->filePath()}));
+    EXPECT_TRUE(frm.dbVargo->loginPrompt());
+    EXPECT_EQ(frm.dbVargo->param(QStringLiteral("user_name")), QStringLiteral("SYSDBA"));
+    EXPECT_TRUE(frm.dbVargo->connected());
+}
+
+TEST_F(MainForm, StoredSettingsAreUsedWithoutACommandLine) {
+    makeDb(QStringLiteral("1.0.5"));
+    ASSERT_TRUE(TDARegistry::p_Write(cRegKey, QStringLiteral("DatabaseName"), db->filePath()));
+    ASSERT_TRUE(TDARegistry::p_Write(cRegKey, QStringLiteral("UserName"), QStringLiteral("SYSDBA")));
+    TfrmMain frm(THalvernCommandLine::Parse({}));
+    EXPECT_TRUE(frm.dbVargo->connected());
+    EXPECT_EQ(frm.edtDbVer->text(), QStringLiteral("1.0.5"));
+    EXPECT_FALSE(frm.fvTerminated);
+}
+
+TEST_F(MainForm, MarkerVersionWarnsAtConnectionAndAtStart) {
+    makeDb(QStringLiteral("1.0.5_1.0.6"));
+    auto frm = startWithPath();
+    ASSERT_TRUE(boxes.contains(QStringLiteral("Chyba při kontrole verze databáze!\r\n\r\n")))
+        << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(frm->edtDbVer->text(), QStringLiteral("1.0.5_1.0.6"));
+    // Start is enabled since the window was created; the gate refuses.
+    EXPECT_TRUE(frm->btnStart->isEnabled());
+    boxes.boxes.clear();
+    frm->btnStartClick();
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Chyba při kontrole verze databáze!\r\nNelze provést aktualizaci.")));
+    EXPECT_FALSE(frm->fvLastUpgradeOk);
+    EXPECT_FALSE(frm->btnStart->isEnabled());
+    EXPECT_TRUE(frm->btnKonec->isEnabled());
+    EXPECT_FALSE(frm->fvRunning);
+}
+
+TEST_F(MainForm, MissingOrNullVersionIsReported) {
+    for (bool nullValue : {false, true}) {
+        SCOPED_TRACE(nullValue);
+        db = std::make_unique<db::testing::TestDatabase>(vargoDdl(QString(), nullValue));
+        db->db().close();
+        boxes.boxes.clear();
+        auto frm = startWithPath();
+        EXPECT_TRUE(boxes.contains(QStringLiteral("Nepodařilo se zjistit verzi databáze!")));
+        EXPECT_TRUE(frm->fvVersion.isEmpty());
+        EXPECT_TRUE(frm->sbPanel1->text().isEmpty());
+        frm.reset();
+        db.reset();
+    }
+}
+
+TEST_F(MainForm, VersionAboveTheTargetEndsAtTheEngine) {
+    makeDb(QStringLiteral("1.0.7"));
+    folders.script(QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"), QStringLiteral("UPDATE SUBJEKT SET NAZEV = 'x';\n"));
+    auto frm = startWithPath();
+    EXPECT_TRUE(boxes.boxes.empty());
+    frm->btnStartClick();
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Tato aktualizace databáze není určena pro verzi 1.0.7!")))
+        << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_FALSE(frm->fvLastUpgradeOk);
+    // It was backed up before the search.
+    const QStringList backups = QDir(db->folder()).entryList({QStringLiteral("*.ibk"), QStringLiteral("*.fbk")});
+    EXPECT_EQ(backups.size(), 1) << backups.join(QLatin1Char(' ')).toStdString();
+    frm.reset();
+}
+
+TEST_F(MainForm, SuccessfulRunLeavesStartDisabledUntilAReconnect) {
+    makeDb(QStringLiteral("1.0.5"));
+    folders.script(QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"),
+                   QStringLiteral("INSERT INTO SUBJEKT VALUES (1, 'Žlutý kůň');\n"));
+    auto frm = startWithPath();
+    frm->show();
+    frm->btnStartClick();
+    EXPECT_TRUE(frm->fvLastUpgradeOk) << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(frm->labStav->text(), QStringLiteral("Aktualizace databáze byla úspěšně dokončena."));
+    EXPECT_EQ(frm->edtDbVer->text(), QStringLiteral("1.0.6"));
+    EXPECT_FALSE(frm->btnStart->isEnabled());
+    EXPECT_TRUE(frm->btnKonec->isEnabled());
+    EXPECT_TRUE(frm->btnDbSet->isEnabled());
+    EXPECT_TRUE(frm->aniMain->isHidden());
+    EXPECT_FALSE(frm->aniMain->Active());
+    EXPECT_EQ(frm->pbMain->value(), 0);
+    // No "-i": no confirmation box.
+    EXPECT_FALSE(boxes.contains(QStringLiteral("Aktualizace databáze byla úspěšně dokončena.")));
+
+    // The settings button reconnects; a database at the target enables Start again.
+    TfrmIBServer::OnExecModal = [](TfrmIBServer&) { return int(QDialog::Accepted); };
+    frm->btnDbNastavClick();
+    EXPECT_TRUE(frm->dbVargo->connected());
+    EXPECT_TRUE(frm->btnStart->isEnabled());
+    frm.reset();
+}
+
+TEST_F(MainForm, ReconnectToAMarkerDoesNotEnableStart) {
+    makeDb(QStringLiteral("1.0.6"));
+    auto other = std::make_unique<db::testing::TestDatabase>(vargoDdl(QStringLiteral("1.0.5_1.0.6")));
+    other->db().close();
+    auto frm = startWithPath();
+    frm->btnStart->setEnabled(false);
+    const QString otherPath = other->filePath();
+    TfrmIBServer::OnExecModal = [otherPath](TfrmIBServer& d) {
+        d.edtDatabase->setText(otherPath);
+        d.edtPassword->setText(QStringLiteral("x"));
+        return int(QDialog::Accepted);
+    };
+    frm->btnDbNastavClick();
+    EXPECT_EQ(frm->edtDbVer->text(), QStringLiteral("1.0.5_1.0.6"));
+    EXPECT_FALSE(frm->btnStart->isEnabled());
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Chyba při kontrole verze databáze!")));
+    frm.reset();
+}
+
+TEST_F(MainForm, SettingsButtonReportsAFailedConnection) {
+    makeDb(QStringLiteral("1.0.6"));
+    auto frm = startWithPath();
+    const QString missing = db->folder() + QStringLiteral("/neni.fdb");
+    TfrmIBServer::OnExecModal = [missing](TfrmIBServer& d) {
+        d.edtDatabase->setText(missing);
+        return int(QDialog::Accepted);
+    };
+    boxes.boxes.clear();
+    frm->btnDbNastavClick();
+    EXPECT_FALSE(frm->dbVargo->connected());
+    // The dialog's own message for the path.
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Připojení k databázi se nepodařilo.\r\nZadaná cesta k databázi není "
+                                              "platná.\r\nNázev serveru: localhost\r\nCesta k databázi: ") +
+                               missing))
+        << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(MainForm, ClosingIsRefusedWhileAnUpdateRuns) {
+    makeDb(QStringLiteral("1.0.5"));
+    folders.script(QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"),
+                   QStringLiteral("INSERT INTO SUBJEKT VALUES (1, 'a');\nINSERT INTO SUBJEKT VALUES (2, 'b');\n"
+                                  "INSERT INTO SUBJEKT VALUES (3, 'c');\n"));
+    auto frm = startWithPath();
+    frm->show();
+    TfrmMain* w = frm.get();
+    bool triedDuringRun = false;
+    bool buttonsDisabled = false;
+    bool settingsInert = false;
+    // Pressed once the run is under way, while the engine lets the window process events.
+    QTimer poll;
+    poll.setInterval(0);
+    bool done = false;
+    QObject::connect(&poll, &QTimer::timeout, w, [&] {
+        if (done || !w->aniMain->Active()) return;
+        done = true;
+        triedDuringRun = w->fvRunning;
+        buttonsDisabled = !w->btnKonec->isEnabled() && !w->btnStart->isEnabled() && !w->btnDbSet->isEnabled() &&
+                          w->aniMain->isVisible();
+        int dialogs = 0;
+        TfrmIBServer::OnExecModal = [&dialogs](TfrmIBServer&) {
+            ++dialogs;
+            return int(QDialog::Rejected);
+        };
+        w->btnDbNastavClick();
+        settingsInert = dialogs == 0;
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+        QApplication::sendEvent(w->edtDb, &esc);
+        w->close();
+    });
+    poll.start();
+    frm->btnStartClick();
+    EXPECT_TRUE(triedDuringRun);
+    EXPECT_TRUE(buttonsDisabled);
+    EXPECT_TRUE(settingsInert);
+    int refused = 0;
+    for (const TBox& b : boxes.boxes)
+        if (b.text == QStringLiteral("V průběhu aktualizace nelze ukončit program!")) {
+            ++refused;
+            EXPECT_EQ(b.caption, RIdiro::rsInformace());
+        }
+    EXPECT_EQ(refused, 2);  // Escape and the close request
+    EXPECT_TRUE(frm->isVisible());
+    EXPECT_TRUE(frm->fvLastUpgradeOk);
+    EXPECT_TRUE(frm->dbVargo->connected());
+    frm.reset();
+}
+
+TEST_F(MainForm, EscapeClosesWhenIdleAndTheDatabaseIsReleased) {
+    makeDb(QStringLiteral("1.0.6"));
+    auto frm = startWithPath();
+    frm->show();
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(frm->edtDbVer, &esc);
+    EXPECT_FALSE(frm->isVisible());
+    EXPECT_FALSE(frm->dbVargo->connected());
+    EXPECT_EQ(frm->labStav->text(), QStringLiteral("Probíhá ukončování programu ..."));
+    EXPECT_TRUE(boxes.boxes.empty());
+}
+
+TEST_F(MainForm, DialogRepairsAFailedStartupConnectionAndStoresIt) {
+    makeDb(QStringLiteral("1.0.6"));
+    const QString missing = db->folder() + QStringLiteral("/presunuto.fdb");
+    ASSERT_TRUE(TDARegistry::p_Write(cRegKey, QStringLiteral("DatabaseName"), missing));
+    ASSERT_TRUE(TDARegistry::p_Write(cRegKey, QStringLiteral("UserName"), QStringLiteral("SYSDBA")));
+    int shown = 0;
+    const QString path = db->filePath();
+    TfrmIBServer::OnExecModal = [&shown, path, missing](TfrmIBServer& d) {
+        ++shown;
+        EXPECT_TRUE(d.btnLocal->isChecked());
+        EXPECT_EQ(d.edtDatabase->text(), missing);
+        d.edtDatabase->setText(path);
+        d.edtPassword->setText(QStringLiteral("heslo"));
+        return int(QDialog::Accepted);
+    };
+    TfrmMain frm(THalvernCommandLine::Parse({}));
+    EXPECT_EQ(shown, 1);
+    EXPECT_TRUE(frm.dbVargo->connected());
+    EXPECT_FALSE(frm.fvTerminated);
+    EXPECT_EQ(frm.edtDbVer->text(), QStringLiteral("1.0.6"));
+    EXPECT_EQ(storedDbName(), path);
+    QString user;
+    TDARegistry::p_Read(cRegKey, QStringLiteral("UserName"), user);
+    EXPECT_EQ(user, QStringLiteral("SYSDBA"));
+    EXPECT_TRUE(boxes.boxes.empty()) << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+}
+
+TEST_F(MainForm, NoSettingsAndACancelledDialogEndTheProgram) {
+    int shown = 0;
+    TfrmIBServer::OnExecModal = [&shown](TfrmIBServer&) {
+        ++shown;
+        return int(QDialog::Rejected);
+    };
+    TfrmMain frm(THalvernCommandLine::Parse({}));
+    EXPECT_TRUE(frm.fvTerminated);
+    EXPECT_FALSE(frm.dbVargo->connected());
+    EXPECT_EQ(shown, 2);  // first attempt, then after the missing-connection warning
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Není nastavené připojení k hlavní databázi (soubor Dbvargo.idb)!")));
+    EXPECT_TRUE(storedDbName().isEmpty());
+}
+
+TEST_F(MainForm, ConnectionFailingAfterTheDialogEndsTheProgram) {
+    makeDb(QStringLiteral("1.0.6"));
+    const QString missing = db->folder() + QStringLiteral("/neni.fdb");
+    // The dialog confirms a path that does not open: its own message, then the end.
+    TfrmIBServer::OnExecModal = [](TfrmIBServer&) { return int(QDialog::Accepted); };
+    TfrmMain frm(THalvernCommandLine::Parse({QStringLiteral("x"), missing, QStringLiteral("SYSDBA")}));
+    EXPECT_TRUE(frm.fvTerminated);
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Připojení k databázi se nepodařilo.\r\nZadaná cesta k databázi")));
+    EXPECT_FALSE(frm.dbVargo->connected());
+}
+
+TEST_F(MainForm, StatusLabelAndProgressAreTheEnginesView) {
+    makeDb(QStringLiteral("1.0.6"));
+    auto frm = startWithPath();
+    EXPECT_EQ(&uUpg::Upg_Host(), static_cast<uUpg::TUpgHost*>(frm.get()));
+    EXPECT_EQ(frm->p_StatusWidth(), frm->labStav->width());
+    frm->p_SetStatus(QStringLiteral("Probíhá záloha databáze ..."));
+    EXPECT_EQ(frm->labStav->text(), QStringLiteral("Probíhá záloha databáze ..."));
+    frm->p_SetProgressMax(10);
+    frm->p_SetProgress(11);  // the line after the last one
+    EXPECT_EQ(frm->pbMain->value(), 10);
+    EXPECT_EQ(frm->p_QryUpd(), frm->qryUpd);
+    frm.reset();
+    EXPECT_NE(&uUpg::Upg_Host(), nullptr);
+}

@@ -1,0 +1,275 @@
+// The script runner: control lines of the script language, statements and their
+// terminators, the tolerated errors, the reconnect and retry, the update log.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "DAerror.h"
+#include "UpgFixture.h"
+#include "uUpg.h"
+
+using namespace upgtest;
+using namespace uUpg;
+
+namespace {
+
+class UpgScript : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        t = makeDb(QStringLiteral("1.0.5"));
+        t->exec(QStringLiteral("CREATE TABLE T (A VARCHAR(100))"));
+        Upg_SetDatabase(&t->db());
+    }
+    bool run(const QString& text, const QString& id = QStringLiteral("1.0.5_1.0.6")) {
+        e.script(QStringLiteral("s.sql"), text);
+        return Upg_RunScript(QStringLiteral("s.sql"), id);
+    }
+    QString values() {
+        return t->scalar(QStringLiteral("SELECT LIST(A, '|') FROM (SELECT A FROM T ORDER BY A)"));
+    }
+
+    TEngine e;
+    std::unique_ptr<db::testing::TestDatabase> t;
+};
+
+}  // namespace
+
+TEST_F(UpgScript, ProcedureBodyUnderSetTermIsOneStatement) {
+    ASSERT_TRUE(
+        run("SET TERM ^ ;\n"
+            "CREATE PROCEDURE P_VLOZ (X VARCHAR(100))\n"
+            "AS\n"
+            "BEGIN\n"
+            "  INSERT INTO T VALUES (:X);\n"
+            "  INSERT INTO T VALUES (:X || '2');\n"
+            "END^\n"
+            "SET TERM ; ^\n"
+            "EXECUTE PROCEDURE P_VLOZ('p');\n"
+            "INSERT INTO T VALUES ('q');\n"));
+    EXPECT_EQ(values(), "p|p2|q");
+    EXPECT_TRUE(e.boxes.list.isEmpty()) << e.boxes.texts().join("\n").toStdString();
+    const QString log = e.log("1.0.5_1.0.6");
+    EXPECT_EQ(count(log, " ... OK\r\n"), 3);
+    // The body is executed and logged without its terminator; the colon stayed as it was.
+    EXPECT_TRUE(log.contains("  INSERT INTO T VALUES (:X || '2');\r\nEND\r\n----------"))
+        << log.toStdString();
+    EXPECT_FALSE(log.contains("END^"));
+}
+
+TEST_F(UpgScript, DoubleCommaBecomesSemicolonInTextAndLog) {
+    ASSERT_TRUE(run("INSERT INTO T VALUES ('a,,b');\n"));
+    EXPECT_EQ(values(), "a;b");
+    EXPECT_TRUE(e.log("1.0.5_1.0.6").contains("INSERT INTO T VALUES ('a;b')"));
+}
+
+TEST_F(UpgScript, LineWithCommentIsDroppedWhole) {
+    ASSERT_TRUE(
+        run("CREATE TABLE X1 (A INTEGER); /* nová tabulka */\n"
+            "/* komentář\n"
+            "/* na dvou řádcích */\n"
+            "INSERT INTO T VALUES ('po komentáři');\n"));
+    EXPECT_EQ(t->scalar("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'X1'"), "0");
+    EXPECT_EQ(values(), QString::fromUtf8("po komentáři"));
+}
+
+TEST_F(UpgScript, CommitLineCommitsAndDiscardsHalfStatement) {
+    auto other = t->connect();
+    ASSERT_TRUE(
+        run("INSERT INTO T VALUES ('pul'\n"
+            "COMMIT;\n"
+            "INSERT INTO T VALUES ('cely');\n"));
+    EXPECT_EQ(values(), "cely");
+    EXPECT_TRUE(e.boxes.list.isEmpty());
+    // Committed for every other attachment.
+    db::Transaction tr(other.get());
+    tr.start();
+    db::Query q(&tr);
+    q.setSql("SELECT COUNT(*) FROM T");
+    q.execQuery();
+    EXPECT_EQ(q.asInt64(0), 1);
+}
+
+TEST_F(UpgScript, ControlLinesAreNoStatements) {
+    ASSERT_TRUE(
+        run("SET SQL DIALECT 3;\n"
+            "SET NAMES WIN1250;\n"
+            "SET AUTODDL ON;\n"
+            "CONNECT 'cokoli' USER 'SYSDBA';\n"
+            "DBARCHIV_ON\n"
+            "INSERT INTO T VALUES ('archiv');\n"
+            "DBARCHIV_OFF\n"
+            "ERRORMESSAGE_ON\n"
+            "INSERT INTO T\n"
+            "  VALUES ('dva radky')\n"
+            ";\n"));
+    EXPECT_EQ(values(), "archiv|dva radky");
+    EXPECT_EQ(count(e.log("1.0.5_1.0.6"), " ... OK\r\n"), 2);
+}
+
+TEST_F(UpgScript, SetTermTakesWhatRemains) {
+    TUpgScriptRun r(&t->db(), "x");
+    r.Upg_SetTerm("SET TERM ^ ;");
+    EXPECT_EQ(r.fvTerm, "^");
+    r.Upg_SetTerm("  set term ; ^  ");
+    EXPECT_EQ(r.fvTerm, ";");
+    r.Upg_SetTerm("SET TERM !! ;");
+    EXPECT_EQ(r.fvTerm, "!!");
+    // A terminator of two characters ends a statement only on a line of its own.
+    r.Upg_ParseLine("INSERT INTO T VALUES ('x')!!");
+    EXPECT_EQ(r.fvBuffer, "INSERT INTO T VALUES ('x')!!");
+    r.Upg_ParseLine("!!");
+    EXPECT_TRUE(r.fvBuffer.isEmpty());
+    EXPECT_EQ(values(), "");  // the statement text kept its "!!" and failed
+    EXPECT_TRUE(Upg_UpdateError());
+}
+
+TEST_F(UpgScript, ToleratedErrorsAreLoggedAndTheScriptGoesOn) {
+    t->exec("CREATE ROLE R_UPG");
+    ASSERT_TRUE(
+        run("ALTER TABLE T DROP CONSTRAINT NEEXISTUJE;\n"
+            "CREATE ROLE R_UPG;\n"
+            "INSERT INTO T VALUES ('dal');\n"));
+    EXPECT_EQ(values(), "dal");
+    EXPECT_TRUE(e.boxes.list.isEmpty()) << e.boxes.texts().join("\n").toStdString();
+    const QString log = e.log("1.0.5_1.0.6");
+    EXPECT_EQ(count(log, " ... CHYBA!!!\r\n"), 2);
+    EXPECT_EQ(count(log, " ... OK\r\n"), 1);
+    EXPECT_TRUE(log.contains("ALTER TABLE T DROP CONSTRAINT NEEXISTUJE\r\n\r\n")) << log.toStdString();
+    EXPECT_TRUE(log.contains("KONEC AKTUALIZACE VAZIVIR 1.0.5_1.0.6"));
+}
+
+TEST(UpgTolerance, Table) {
+    struct {
+        const char* statement;
+        const char* message;
+        bool tolerated;
+    } cases[] = {
+        {"alter table x drop constraint fk", "Constraint FK does not exist.", true},
+        {"ALTER TABLE X DROP FK", "... does not exist", false},
+        {"CREATE TABLE SPIPASIV (A INTEGER)", "Table SPIPASIV already exists", true},
+        {"CREATE TABLE SPIPASIV (A INTEGER)", "unsuccessful metadata update", false},
+        {"ALTER TABLE SPIPASIV ADD CONSTRAINT FK_SPIPAS_SPIS FOREIGN KEY", "attempt to store duplicate value",
+         true},
+        {"ALTER TABLE SPIPASIV ADD CONSTRAINT FK_SPIPASP_SPIS FOREIGN KEY",
+         "attempt to store duplicate value", true},
+        {"ALTER TABLE JINA ADD CONSTRAINT FK_SPIPAS_SPIS", "attempt to store duplicate value", false},
+        {"create role r1", "anything at all", true},
+        {"GRANT R1 TO U", "anything at all", false},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Upg_ErrorTolerated(c.statement, c.message), c.tolerated)
+            << c.statement << " / " << c.message;
+}
+
+TEST_F(UpgScript, FailingStatementStopsTheScriptWithItsWarnings) {
+    auto other = t->connect();
+    EXPECT_FALSE(
+        run("INSERT INTO T VALUES ('pred');\n"
+            "INSERT INTO NEEXISTUJE VALUES (1);\n"
+            "INSERT INTO T VALUES ('po');\n"));
+    EXPECT_TRUE(Upg_UpdateError());
+    EXPECT_EQ(values(), "pred");  // committed before the failure, nothing after it
+    ASSERT_EQ(e.boxes.list.size(), 2) << e.boxes.texts().join("\n").toStdString();
+    const auto& stmt = e.boxes.list[0];
+    EXPECT_EQ(stmt.caption, RIdiro::rsUpozorneni());
+    EXPECT_TRUE(
+        stmt.text.startsWith("Chyba při aktualizaci databáze!\r\n\r\nProblematický SQL příkaz:\r\n"
+                             "INSERT INTO NEEXISTUJE VALUES (1)\r\n\r\n"))
+        << stmt.text.toStdString();
+    const QString logPath = Upg_LogFileName("1.0.5_1.0.6");
+    EXPECT_EQ(e.boxes.list[1].text,
+              QString("Databáze VAzivir nebyla správně aktualizována!\r\nPři následném provozu může dojít k "
+                      "poškození dat.\r\n\r\nKontaktujte firmu TOLMARK s.r.o. na tel. %1.\r\n\r\nPrůběh "
+                      "aktualizace je v souboru:\r\n%2")
+                  .arg(Upg_SupportPhone(), logPath));
+    EXPECT_EQ(e.host.openedLogs, QStringList{logPath});
+    const QString log = e.log("1.0.5_1.0.6");
+    EXPECT_TRUE(log.contains(" ... AKTUALIZACE VAZIVIR 1.0.5_1.0.6 - CHYBA !!!\r\n")) << log.toStdString();
+    EXPECT_FALSE(log.contains("KONEC AKTUALIZACE"));
+    EXPECT_TRUE(log.contains("INSERT INTO NEEXISTUJE VALUES (1)\r\n\r\n") && log.contains("NEEXISTUJE"));
+    EXPECT_FALSE(log.contains("'po'"));
+}
+
+TEST_F(UpgScript, LostConnectionIsRetriedOnceSilently) {
+    int calls = 0;
+    // The connection drops just before the second statement runs.
+    e.host.onProcessMessages = [&] {
+        if (++calls == 2) t->db().close();
+    };
+    ASSERT_TRUE(run("INSERT INTO T VALUES ('a');\nINSERT INTO T VALUES ('b');\n"));
+    EXPECT_EQ(values(), "a|b");
+    const QString log = e.log("1.0.5_1.0.6");
+    EXPECT_EQ(count(log, " ... OK\r\n"), 2);
+    EXPECT_EQ(count(log, "CHYBA"), 0);
+    EXPECT_TRUE(e.boxes.list.isEmpty());
+}
+
+TEST_F(UpgScript, StatementWithoutTerminatorAtTheEndIsNamedInTheLog) {
+    ASSERT_TRUE(run("INSERT INTO T VALUES ('ano');\nINSERT INTO T VALUES ('bez konce')"));
+    EXPECT_EQ(values(), "ano");
+    EXPECT_FALSE(Upg_UpdateError());
+    const QString log = e.log("1.0.5_1.0.6");
+    EXPECT_TRUE(
+        log.contains(" ... NEPROVEDENO - příkaz na konci skriptu není ukončen znakem ;\r\n\r\n"
+                     "INSERT INTO T VALUES ('bez konce')\r\n"))
+        << log.toStdString();
+}
+
+TEST_F(UpgScript, LogFramesCp1250AndAppending) {
+    ASSERT_TRUE(run("INSERT INTO T VALUES ('Příliš žluťoučký kůň');\n", "1.0.6_data"));
+    ASSERT_TRUE(run("INSERT INTO T VALUES ('znovu');\n", "1.0.6_data"));
+    QFile f(Upg_LogFileName("1.0.6_data"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray bytes = f.readAll();
+    EXPECT_TRUE(bytes.contains(cp1250::encode("Příliš žluťoučký kůň")));
+    EXPECT_FALSE(bytes.contains(QByteArray("Příliš")));  // not UTF-8
+    const QString log = cp1250::decode(bytes);
+    const QString line80(80, '-');
+    // Start frame: two lines of dashes, the start line, the connection string, two lines.
+    const QRegularExpression start(
+        QString("^%1\r\n%1\r\n\\d{1,2}\\.\\d{1,2}\\.\\d{4} \\d{1,2}:\\d\\d:\\d\\d \\.\\.\\. "
+                "START AKTUALIZACE VAZIVIR 1\\.0\\.6_data\r\n%2\r\n%1\r\n%1\r\n")
+            .arg(line80, QRegularExpression::escape(t->connectionString())));
+    EXPECT_TRUE(start.match(log).hasMatch()) << log.toStdString();
+    EXPECT_TRUE(log.contains(QString("----------\r\n")));
+    EXPECT_TRUE(QRegularExpression("----------\r\n[0-9. :]+ \\.\\.\\. OK\r\n\r\nINSERT INTO T VALUES "
+                                   "\\('znovu'\\)\r\n----------\r\n")
+                    .match(log)
+                    .hasMatch());
+    EXPECT_EQ(count(log, "START AKTUALIZACE VAZIVIR 1.0.6_data"), 2);  // appended, not emptied
+    EXPECT_EQ(count(log, QString("%1\r\n%1\r\n").arg(line80)), 8);
+    EXPECT_TRUE(
+        log.endsWith(QString("KONEC AKTUALIZACE VAZIVIR 1.0.6_data\r\n%1\r\n%1\r\n\r\n").arg(line80)));
+    EXPECT_FALSE(log.contains("\n\n"));
+    EXPECT_FALSE(log.contains(QRegularExpression("[^\r]\n")));
+    EXPECT_FALSE(log.contains(QString("password"), Qt::CaseInsensitive));
+}
+
+TEST_F(UpgScript, MissingScriptRaises) {
+    EXPECT_THROW(Upg_RunScript("neni.sql", "1.0.5_1.0.6"), DAerror::EInOutError);
+}
+
+TEST_F(UpgScript, StatusShowsTheFirstLineShortened) {
+    e.host.statusWidth = 200;  // 18 characters of 10 pixels fit in 180
+    ASSERT_TRUE(run("INSERT INTO T\nVALUES ('kratke');\nINSERT INTO T VALUES ('velmi dlouhy radek');\n"));
+    EXPECT_TRUE(e.host.statuses.contains("INSERT INTO T")) << e.host.statuses.join("|").toStdString();
+    EXPECT_TRUE(e.host.statuses.contains("INSERT INTO T VALU ..."))
+        << e.host.statuses.join("|").toStdString();
+}
+
+TEST(UpgStatus, Shortening) {
+    auto width = [](const QString& s) { return int(s.size()) * 10; };
+    EXPECT_EQ(Upg_ShortenStatus("ABCDEFGH", 100, width), "ABCDEFGH");       // 80 <= 80
+    EXPECT_EQ(Upg_ShortenStatus("ABCDEFGHI", 100, width), "ABCDEFGH ...");  // 90 > 80
+    EXPECT_EQ(Upg_ShortenStatus("AB\r\nCDEFGHIJKLMN", 100, width), "AB");   // first line only
+    EXPECT_EQ(Upg_ShortenStatus("ABCDEFGHIJ", 10, width), " ...");          // nothing fits
+    // A width that does not grow evenly: wide letters.
+    auto wide = [](const QString& s) { return int(s.count('W')) * 30 + int(s.count('i')) * 3; };
+    EXPECT_EQ(Upg_ShortenStatus("iiWWiWW", 90, wide), "iiWWi ...");
+}
+
+TEST_F(UpgScript, ProgressFollowsTheLines) {
+    ASSERT_TRUE(run("INSERT INTO T VALUES ('1');\n\n\nINSERT INTO T VALUES ('2');\n"));
+    EXPECT_EQ(e.host.progressMax, 4);
+    EXPECT_EQ(e.host.progress, 4);
+}

@@ -1,0 +1,201 @@
+// uUpg: the update engine of the product database DBvargo.
+//
+// The engine decides whether the connected database may be updated (the version
+// gate), checks its structure, makes sure nobody else uses it, backs it up and then
+// brings it one version step at a time to the target version by running the step
+// scripts of the folder "sql" beside the program; every statement goes into the
+// update log of its script ("dbvargo_upd_<id>.log" in the folder "dbvargo_upg" under
+// the temporary folder).
+//
+// The engine knows the main window only through TUpgHost (status label, progress
+// bar, repaint); the window registers itself with Upg_SetHost. Everything runs on the
+// user-interface thread; one run at a time.
+//
+// Stored version of a database: VERSION of section "DATABASE" in DB$PARAM (user
+// "DB$PARAM", program code "TLM"). While a step runs it holds the in-progress marker
+// "<from>_<to>"; a failed step leaves the marker, which stops every later update until
+// someone repairs the row.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+namespace db {
+class Database;
+class Query;
+}  // namespace db
+
+namespace uUpg {
+
+// --- Edition constants -----------------------------------------------------------
+
+inline const QString cUpgAppTitle = QStringLiteral("Aktualizace databáze DBvargo");
+inline const QString cUpgDbFileName = QStringLiteral("dbvargo.idb");  // shown in the caption
+inline const QString cUpgMinVersion = QStringLiteral("1.0.0");
+inline const QString cUpgTargetVersion = QStringLiteral("1.0.6");
+inline const QString cUpgScriptPrefix = QStringLiteral("dbvargo_upd_");
+inline const QString cUpgBackupExt = QStringLiteral("ibk");
+inline const QString cUpgClientLibrary = QStringLiteral("gds32.dll");
+inline const QString cUpgLogFolder = QStringLiteral("dbvargo_upg");  // under the temporary folder
+inline const QString cUpgRegKey = QStringLiteral("DBvargo");         // registry key name
+inline const QString cUpgIniSection = QStringLiteral("IBServer");
+inline const QString cUpgFirma = QStringLiteral("TOLMARK s.r.o.");
+
+// Minimum program versions written after every step (section "PROGMINVER").
+struct TUpgProgMinVer {
+    QString KodProgr;
+    QString Verze;
+};
+const QList<TUpgProgMinVer>& Upg_ProgMinVerTable();  // {"VARGO", "1.0.0.4"}
+
+// --- The main window as the engine sees it ---------------------------------------
+
+// Every member has a default that shows nothing, so a host overrides only what it
+// has. The main window (TfrmMain) maps them onto labStav, pbMain and itself.
+class TUpgHost {
+  public:
+    virtual ~TUpgHost();
+    // labStav := pText, repainted.
+    virtual void p_SetStatus(const QString& pText);
+    // Width of labStav in pixels (597 by default).
+    virtual int p_StatusWidth() const;
+    // Width of pText in the main window's font (the application font by default).
+    virtual int p_TextWidth(const QString& pText) const;
+    // pbMain: maximum and position.
+    virtual void p_SetProgressMax(int pMax);
+    virtual void p_SetProgress(int pPosition);
+    // Repaints the main window.
+    virtual void p_Repaint();
+    // Lets the user interface process pending events.
+    virtual void p_ProcessMessages();
+    // Opens a log file for the user (the desktop's opener; nothing without a display).
+    virtual void p_OpenLog(const QString& pLogFile);
+    // The statement object the script runner uses (qryUpd of the main window); null:
+    // the engine's own.
+    virtual db::Query* p_QryUpd();
+};
+
+// The host of the engine; null restores the default host (which shows nothing). The
+// host must outlive its registration.
+void Upg_SetHost(TUpgHost* pHost);
+TUpgHost& Upg_Host();
+
+// --- Folders and settings ----------------------------------------------------------
+
+// Folder of the step scripts, with a trailing "/": "sql" beside the executable unless
+// set (tests, the demo).
+QString Upg_ScriptDir();
+void Upg_SetScriptDir(const QString& pDir);  // empty: back to the default
+// Update log folder, with a trailing "/": "dbvargo_upg" under QDir::tempPath() unless
+// set.
+QString Upg_LogDir();
+void Upg_SetLogDir(const QString& pDir);  // empty: back to the default
+// Creates the log folder when missing, accessible by its owner only; true when it is
+// there afterwards.
+bool Upg_CreateLogDir();
+// Full path of the log of a log identifier: Upg_LogDir() + "dbvargo_upd_<id>.log".
+QString Upg_LogFileName(const QString& pLogId);
+// The support telephone number of the contact sentence (a setting of the edition).
+QString Upg_SupportPhone();
+void Upg_SetSupportPhone(const QString& pPhone);
+
+// --- Versions -----------------------------------------------------------------------
+
+// The version number: every "." removed, the rest read as a decimal integer ("1.0.5"
+// -> 105). Anything else raises DAerror::EConvertError.
+int Upg_VersionToInt(const QString& pVersion);
+
+// --- The version gate and the engine ---------------------------------------------
+
+// The version gate of the main window (TfrmMain::p_Aktualizuj runs it): pVersion is
+// the version read at connection time. Checks it (empty, not a number, below the
+// minimum, each with its warning), runs Upg_UpgradeDatabase unless the version is the
+// target already, reconnects the database, and sets the final status text. True when
+// the database is at the target version without error.
+bool Upg_Aktualizuj(db::Database* pDb, const QString& pVersion);
+
+// The engine on the main window's database: structure check (silent reindex on a
+// foreign ODS), then Upg_RunSteps from pVersion. True when at least one script ran
+// and the run ended without error.
+bool Upg_UpgradeDatabase(db::Database* pDb, const QString& pVersion);
+
+// The single-user guard, the backup and the step loop on the database and current
+// version set by Upg_UpgradeDatabase.
+bool Upg_RunSteps();
+
+// Only one attachment, and that of SYSDBA; otherwise the box that says why (with the
+// list of attached users, or the window of logged users) and false.
+bool Upg_CheckSingleUser(db::Database* pDb);
+
+// Writes VERSION (connecting and starting the default transaction when needed) and
+// commits retaining.
+void Upg_SetVersion(db::Database* pDb, const QString& pValue);
+// Writes the PROGMINVER rows; false when a write raises (the rest are not written).
+bool Upg_WriteProgMinVer(db::Database* pDb);
+
+// Engine state of the run.
+bool Upg_UpdateError();        // a statement failed without being tolerated
+bool Upg_ScriptRan();          // a script run was started in this run
+QString Upg_CurrentVersion();  // the version the run has reached
+db::Database* Upg_Database();  // the database being updated
+void Upg_SetDatabase(db::Database* pDb);
+
+// The backup file of the update: the database path (without the server) minus its
+// last four characters, "_yyyymmdd_hhnn" of the current time, ".ibk".
+QString Upg_BackupFileName(db::Database* pDb);
+
+// --- The script runner ----------------------------------------------------------
+
+// Runs one script of the script folder on the database being updated, inside the log
+// frame of pLogId. True when it ran to its end without an untolerated error; after an
+// error the log is opened and the warning shown. A file that cannot be read raises.
+bool Upg_RunScript(const QString& pFileName, const QString& pLogId);
+
+// Reads and runs one file line by line (nothing for an empty path); stops at the
+// first untolerated error. A statement left without its terminator at the end stays
+// unexecuted and is named in the log.
+void Upg_RunFile(db::Database* pDb, const QString& pFilePath, const QString& pLogId);
+
+// The state of one file run and its inner steps (Upg_RunFile drives them; exposed for
+// tests).
+class TUpgScriptRun {
+  public:
+    TUpgScriptRun(db::Database* pDb, const QString& pLogId);
+    ~TUpgScriptRun();
+
+    // One line of the script: control lines, terminators and statement text.
+    void Upg_ParseLine(const QString& pLine);
+    // The new terminator of a "SET TERM" line.
+    void Upg_SetTerm(const QString& pLine);
+    // Executes the statement buffer (with one reconnect and retry, the tolerated
+    // errors, the log entry); false after an untolerated error.
+    bool Upg_ExecStatement();
+    // End of the file: a statement still in the buffer is logged as not executed.
+    void Upg_Finish();
+
+    QString fvTerm = QStringLiteral(";");
+    QString fvBuffer;
+    bool fvDbArchiv = false;
+    bool fvDbAll = false;
+    bool fvDbPomocna = false;
+    bool fvErrorMessage = false;
+
+  private:
+    db::Database* fvDb;
+    QString fvLogFile;
+    db::Query* fvOwnQry = nullptr;
+    bool fvNeedCommitBefore = true;
+};
+
+// The first line of a statement shortened for the status label: while wider than
+// pWidth - 20 (measured by pMeasure) the last character is dropped; " ..." is
+// appended when anything was dropped.
+QString Upg_ShortenStatus(const QString& pStatement, int pWidth,
+                          const std::function<int(const QString&)>& pMeasure);
+
+// Whether a statement error is one the update expects and tolerates (statement and
+// server message compared in upper case).
+bool Upg_ErrorTolerated(const QString& pStatement, const QString& pErrorMessage);
+
+}  // namespace uUpg
