@@ -51,9 +51,10 @@ void TAComboBox::SetStyle(TComboBoxStyle pValue) {
         setInsertPolicy(QComboBox::NoInsert);
         setCompleter(nullptr);
         lineEdit()->setReadOnly(m_readOnly);
-        connect(
-            lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { p_UserChanged(); },
-            Qt::UniqueConnection);
+        if (m_connectedEdit != lineEdit()) {
+            m_connectedEdit = lineEdit();
+            connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { p_UserChanged(); });
+        }
     }
     if (OwnerDrawn())
         setItemDelegate(new TAComboBoxDelegate(this));

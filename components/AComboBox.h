@@ -9,6 +9,7 @@
 
 #include <QColor>
 #include <QComboBox>
+#include <QLineEdit>
 #include <QPointer>
 #include <QStringList>
 #include <QStyle>
@@ -97,4 +98,5 @@ class TAComboBox : public QComboBox {
     Qt::FocusPolicy m_savedFocus = Qt::StrongFocus;
     int m_oldIndex = -1;
     bool m_snapping = false;
+    QPointer<QLineEdit> m_connectedEdit;  // the inner edit whose typing is watched
 };

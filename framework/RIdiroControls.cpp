@@ -28,31 +28,9 @@ bool canTakeFocus(const QWidget* w) {
     return w && w->isVisible() && w->isEnabled() && w->focusPolicy() != Qt::NoFocus;
 }
 
-// A value's text as the data sets give it (NULL empty, numbers in the C locale,
-// dates ISO), for comparing a field with a wanted value.
-QString valueText(const QVariant& v) {
-    if (!v.isValid() || v.isNull()) return QString();
-    switch (v.metaType().id()) {
-        case QMetaType::Double:
-        case QMetaType::Float:
-            return QString::number(v.toDouble(), 'g', QLocale::FloatingPointShortest);
-        case QMetaType::QDate:
-            return v.toDate().toString(Qt::ISODate);
-        case QMetaType::QTime:
-            return v.toTime().toString(Qt::ISODate);
-        case QMetaType::QDateTime:
-            return v.toDateTime().toString(Qt::ISODate);
-        case QMetaType::QByteArray:
-            return QString::fromUtf8(v.toByteArray());
-        default:
-            break;
-    }
-    if (v.userType() == qMetaTypeId<db::Decimal>()) return v.value<db::Decimal>().toString();
-    return v.toString();
-}
 
 QString fieldText(const db::DataSet& ds, int row, int fieldIndex) {
-    QString t = valueText(ds.valueAt(row, fieldIndex));
+    QString t = db::valueText(ds.valueAt(row, fieldIndex));
     // CHAR columns come padded with blanks.
     if (ds.field(fieldIndex).type == db::FieldType::Char) {
         while (t.endsWith(QLatin1Char(' '))) t.chop(1);
@@ -200,7 +178,7 @@ bool DA_LocateValues(db::DataSet* DataSet, const QString& Fields, const QVariant
         indexes.append(i);
     }
     QStringList wanted;
-    for (const QVariant& v : Values) wanted.append(valueText(v));
+    for (const QVariant& v : Values) wanted.append(db::valueText(v));
 
     // The records are compared where they lie; the data set moves once, to the
     // match or to its first record.

@@ -42,7 +42,8 @@ void appendLine(QPlainTextEdit* pMemo, const QString& pLine) {
 }  // namespace
 
 TfrmIBback::TfrmIBback(QWidget* pParent) : QDialog(pParent) {
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
     fvRestOptions.replace = true;
 
@@ -186,8 +187,10 @@ void TfrmIBback::p_ApplySilentMode() {
 void TfrmIBback::p_Design() {
     fvDesigning = true;
     setWindowTitle(fvBackup ? QStringLiteral("Záloha dat") : QStringLiteral("Obnova dat ze zálohy"));
-    GroupBox1->setTitle(fvBackup ? QStringLiteral("Zálohovaná databáze") : QStringLiteral("Obnovovaná databáze"));
-    boxFile->setTitle(fvBackup ? QStringLiteral("Zálohovací soubor") : QStringLiteral("Soubor pro obnovu databáze"));
+    GroupBox1->setTitle(fvBackup ? QStringLiteral("Zálohovaná databáze")
+                                 : QStringLiteral("Obnovovaná databáze"));
+    boxFile->setTitle(fvBackup ? QStringLiteral("Zálohovací soubor")
+                               : QStringLiteral("Soubor pro obnovu databáze"));
     boxPrubeh->setTitle(fvBackup ? QStringLiteral("Průběh zálohování") : QStringLiteral("Průběh obnovy dat"));
     btnZaloha->setText(fvBackup ? QStringLiteral("Zálohovat") : QStringLiteral("Obnovit"));
     edtServerName->setText(fvLocal ? QStringLiteral("Lokální počítač") : fvServer);
@@ -238,10 +241,11 @@ bool TfrmIBback::p_DbZaloha() {
         appendLine(memBackup, QStringLiteral("Záloha databáze"));
         db::BackupOptions options = fvBackOptions;
         options.verbose = verbose;
-        const db::ServiceResult r = p_Services().backup(fvDatabase, fvBackupFile, options, [this](const QString& l) {
-            appendLine(memBackup, l);
-            QApplication::processEvents();
-        });
+        const db::ServiceResult r =
+            p_Services().backup(fvDatabase, fvBackupFile, options, [this](const QString& l) {
+                appendLine(memBackup, l);
+                QApplication::processEvents();
+            });
         if (!r.ok) raiseServiceError(r);
     } catch (const std::exception& e) {
         RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(QStringLiteral("Chyba při záloze databáze!"), e));
@@ -259,7 +263,8 @@ bool TfrmIBback::p_DbZaloha() {
                                      [this](const QString& l) { p_AddRestoreLines(l); });
             if (!r.ok) raiseServiceError(r);
         } catch (const std::exception& e) {
-            RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(QStringLiteral("Chyba při kontrole zálohy databáze!"), e));
+            RIdiro::DA_BoxWarn(
+                DAerror::DA_ErrorMessage(QStringLiteral("Chyba při kontrole zálohy databáze!"), e));
             setEnabled(true);
             return false;
         }
@@ -293,7 +298,8 @@ bool TfrmIBback::p_DbObnova() {
             if (RIdiro::DA_CompareVersions(dbVersion, backupVersion) == 1) {
                 const QString question =
                     QStringLiteral("Pokoušíte se obnovit ze zálohy databázi verze ") + backupVersion +
-                    QStringLiteral(", která je starší než současná verze ") + dbVersion + QStringLiteral(". ") +
+                    QStringLiteral(", která je starší než současná verze ") + dbVersion +
+                    QStringLiteral(". ") +
                     QStringLiteral("Bez aktualizace databáze nemusí program správně fungovat!\r\n\r\n") +
                     QStringLiteral("Přejete si přesto nyní pokračovat v obnově databáze?");
                 if (RIdiro::DA_BoxQuestYesNo(question) != RIdiro::IDYES) {
@@ -307,7 +313,8 @@ bool TfrmIBback::p_DbObnova() {
         const db::ServiceResult r = p_Services().restore(fvBackupFile, fvDatabase, options, progress);
         if (!r.ok) raiseServiceError(r);
     } catch (const std::exception& e) {
-        RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(QStringLiteral("Chyba při obnově databáze ze zálohy!"), e));
+        RIdiro::DA_BoxWarn(
+            DAerror::DA_ErrorMessage(QStringLiteral("Chyba při obnově databáze ze zálohy!"), e));
         setEnabled(true);
         return false;
     }
@@ -337,8 +344,8 @@ void TfrmIBback::btnZalohaClick() {
         if (fvServer.isEmpty() && QFileInfo::exists(file)) {
             if (RIdiro::DA_MessageBox(
                     QStringLiteral("Soubor se zálohou databáze již existuje.\r\nPřejete si jej přepsat?"),
-                    RIdiro::rsDotaz(), RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON2) !=
-                RIdiro::IDYES) {
+                    RIdiro::rsDotaz(),
+                    RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON2) != RIdiro::IDYES) {
                 RIdiro::DA_SafeSetFocus(edtBackupFile);
                 return;
             }
@@ -372,7 +379,8 @@ void TfrmIBback::btnZalohaClick() {
             QStringLiteral("Obnovou databáze ze zálohy vracíte databázi do stavu, v jakém byla při jejím "
                            "pořízení.\r\nO všechny změny učiněné od této doby její obnovou přijdete!\r\n\r\n"
                            "Přejete si obnovit databázi ze zálohy?"),
-            RIdiro::rsDotaz(), RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON1) != RIdiro::IDYES)
+            RIdiro::rsDotaz(),
+            RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON1) != RIdiro::IDYES)
         return;
     QString server, folder, dbName, ext;
     RIdiro::DA_SplitDbName(edtDatabaseFile->text(), server, folder, dbName, ext);
@@ -380,11 +388,12 @@ void TfrmIBback::btnZalohaClick() {
     RIdiro::DA_SplitDbName(file, bServer, bFolder, backupName, bExt);
     if (!backupName.toLower().trimmed().contains(dbName.toLower().trimmed())) {
         if (RIdiro::DA_MessageBox(
-                QStringLiteral("Název zálohovacího souboru neodpovídá názvu hlavní databáze!\r\nHrozí nebezpečí, že "
-                               "ze zálohy obnovíte nesprávnou databázi.\r\n\r\nOpravdu si přejete obnovit "
-                               "databázi?"),
-                RIdiro::rsDotaz(), RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON2) !=
-            RIdiro::IDYES)
+                QStringLiteral(
+                    "Název zálohovacího souboru neodpovídá názvu hlavní databáze!\r\nHrozí nebezpečí, že "
+                    "ze zálohy obnovíte nesprávnou databázi.\r\n\r\nOpravdu si přejete obnovit "
+                    "databázi?"),
+                RIdiro::rsDotaz(),
+                RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON2) != RIdiro::IDYES)
             return;
     }
     if (p_DbObnova()) {
@@ -418,7 +427,8 @@ void TfrmIBback::btnDlgClick() {
         dlg.setNameFilter(QStringLiteral("Zálohovací soubor FIREBIRD (*.gbk *.ibk *.fbk)"));
         dlg.setDefaultSuffix(QStringLiteral("gbk"));
         dlg.selectFile(name);
-        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty()) chosen = dlg.selectedFiles().first();
+        if (dlg.exec() == QDialog::Accepted && !dlg.selectedFiles().isEmpty())
+            chosen = dlg.selectedFiles().first();
     }
     if (!chosen.isEmpty()) edtBackupFile->setText(chosen);
 }
@@ -437,7 +447,8 @@ int TfrmIBback::exec() {
         return r;
     }
     if (RIdiro::DA_IsHeadless()) {
-        std::fprintf(stderr, "%s: bez displeje nelze okno zobrazit, zrušeno.\n", windowTitle().toUtf8().constData());
+        std::fprintf(stderr, "%s: bez displeje nelze okno zobrazit, zrušeno.\n",
+                     windowTitle().toUtf8().constData());
         setResult(RIdiro::mrCancel);
         return RIdiro::mrCancel;
     }

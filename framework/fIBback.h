@@ -44,15 +44,15 @@ class TfrmIBback : public QDialog {
     ~TfrmIBback() override;
 
     // --- Fields set by the caller before the window is used
-    bool fvLocal = true;     // the database lies on this computer
-    bool fvBackup = true;    // true: backup mode; false: restore mode
-    QString fvServer;        // server, "/" and port when a port is given; empty when local
-    QString fvPort;          // the port (already part of fvServer)
-    QString fvDatabase;      // database path as the server sees it
-    QString fvBackupFile;    // taken again from the backup-file field when the work starts
-    QString fvUserName;      // credentials for the services
+    bool fvLocal = true;   // the database lies on this computer
+    bool fvBackup = true;  // true: backup mode; false: restore mode
+    QString fvServer;      // server, "/" and port when a port is given; empty when local
+    QString fvPort;        // the port (already part of fvServer)
+    QString fvDatabase;    // database path as the server sees it
+    QString fvBackupFile;  // taken again from the backup-file field when the work starts
+    QString fvUserName;    // credentials for the services
     QString fvPassword;
-    QString fvInitialDir;    // start folder of the file dialog when the file field is empty
+    QString fvInitialDir;  // start folder of the file dialog when the file field is empty
     TSilentMode fvSilentMode = smNormal;
     db::BackupOptions fvBackOptions;   // options of the backup (verbose follows "Tichý režim")
     db::RestoreOptions fvRestOptions;  // options of every restore (the caller sets replace)

@@ -254,7 +254,7 @@ struct TSourcePlace {
     QString ProcedureFile;
 };
 
-// Function, file and line of a code address (already relative to the module's DWARF).
+// Function, file and line of a code address of this process.
 // In code that the compiler inlined, the line is the call's line in the function
 // that the address belongs to, so that all three fit together.
 TSourcePlace sourcePlace(Dwfl_Module* pMod, Dwarf_Addr pPc) {
@@ -262,9 +262,17 @@ TSourcePlace sourcePlace(Dwfl_Module* pMod, Dwarf_Addr pPc) {
     Dwarf_Addr bias = 0;
     Dwarf_Die* cu = dwfl_module_addrdie(pMod, pPc, &bias);
     if (cu) {
+        // The scopes at the address stop at an inlined function's own definition; the
+        // chain of the innermost one leads out through its callers to the function.
         Dwarf_Die* scopes = nullptr;
-        const int n = dwarf_getscopes(cu, pPc - bias, &scopes);
+        int n = dwarf_getscopes(cu, pPc - bias, &scopes);
         auto freeScopes = qScopeGuard([&] { std::free(scopes); });
+        if (n > 0) {
+            Dwarf_Die innermost = scopes[0];
+            std::free(scopes);
+            scopes = nullptr;
+            n = dwarf_getscopes_die(&innermost, &scopes);
+        }
         for (int i = 0; i < n; ++i) {
             if (dwarf_tag(&scopes[i]) != DW_TAG_subprogram) continue;
             Dwarf_Die* function = &scopes[i];

@@ -14,7 +14,7 @@
 //
 //      Adresa     Offset     Modul
 //
-//     [00005612A4C3D2E1] [0001A2E1] (pelvant) -> "TfrmMain::labFbClick"  ("fLauncherMain.cpp" Řádek:321)
+//     [5612A4C3D2E1] [0001A2E1] (pelvant)  -> "TfrmMain::labFbClick"  ("fLauncherMain.cpp" Řádek:321)
 //     ...
 //
 // one line per frame, innermost first; "->" marks the frames of our own code (see

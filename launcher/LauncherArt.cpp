@@ -146,7 +146,7 @@ void drawProduct(QPainter& p) {
 }
 
 void drawEmblem(QPainter& p) {
-    // A white tile with the maker's letter and a swoosh around it.
+    // A white tile with the maker's letter, underlined as the name is.
     QLinearGradient tile(0, 0, 0, 32);
     tile.setColorAt(0, Qt::white);
     tile.setColorAt(1, QColor(0xDC, 0xE6, 0xF5));
@@ -155,12 +155,11 @@ void drawEmblem(QPainter& p) {
     p.drawRoundedRect(QRectF(1, 1, 30, 30), 6, 6);
     p.setBrush(cNavy);
     QPainterPath letter;
-    letter.addRoundedRect(QRectF(7.5, 8, 17, 4.2), 1.2, 1.2);
-    letter.addRoundedRect(QRectF(13.9, 8, 4.2, 17), 1.2, 1.2);
+    letter.addRoundedRect(QRectF(7.5, 5.5, 17, 4.4), 1.2, 1.2);
+    letter.addRoundedRect(QRectF(13.8, 5.5, 4.4, 17.5), 1.2, 1.2);
     p.drawPath(letter.simplified());
-    p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(QColor(0xF0, 0x8A, 0x24), 2.2, Qt::SolidLine, Qt::RoundCap));
-    p.drawArc(QRectF(4.5, 4.5, 23, 23), -40 * 16, -100 * 16);
+    p.setBrush(QColor(0xF0, 0x8A, 0x24));
+    p.drawRoundedRect(QRectF(9.5, 26.2, 13, 2.2), 1.1, 1.1);
 }
 
 void drawLogo(QPainter& p) {

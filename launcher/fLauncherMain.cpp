@@ -18,8 +18,8 @@
 #include <optional>
 
 #include "DAapp.h"
-#include "DAdbParam.h"
 #include "DAerror.h"
+#include "DAnerta.h"
 #include "DAregistry.h"
 #include "Db.h"
 #include "IniFile.h"
@@ -35,12 +35,6 @@ const QString cLineBreak = QStringLiteral("\r\n");
 const QString cIniSection = QStringLiteral("IBServer");
 
 std::optional<QString> gDefaultAdminPassword;
-
-// The stored structure version of the database (DB$PARAM, "DATABASE", "VERSION").
-QString GetDbVersion(db::Database* pDb) {
-    return DAdbParam::ReadDbParam(pDb, QStringLiteral("DB$PARAM"), QStringLiteral("TLM"),
-                                  QStringLiteral("DATABASE"), QStringLiteral("VERSION"), QString(), false);
-}
 
 QFont windowFont(int pPointSize, bool pBold = true) {
     QFont f;
@@ -354,7 +348,7 @@ void TfrmMain::p_ReadInstalledVersions() {
             }
             database->open();
             transaction->start();
-            dbVargoVersion.verOld = GetDbVersion(database.get()).trimmed();
+            dbVargoVersion.verOld = DAnerta::DA_GetDbVersion(database.get()).trimmed();
         } catch (...) {
             try {
                 release();

@@ -22,12 +22,12 @@ namespace DAserver {
 
 namespace {
 
-const QString cNotRunning =
-    QStringLiteral("Připojení k databázi se nepodařilo.\r\nNa počítači, na kterém je umístěna databáze, "
-                   "pravděpodobně není spuštěn FireBird server.");
-const QString cNotInstalled =
-    QStringLiteral("Připojení k databázi se nepodařilo.\r\nNa počítači, na kterém je umístěna databáze, "
-                   "pravděpodobně není nainstalován FireBird server.");
+const QString cNotRunning = QStringLiteral(
+    "Připojení k databázi se nepodařilo.\r\nNa počítači, na kterém je umístěna databáze, "
+    "pravděpodobně není spuštěn FireBird server.");
+const QString cNotInstalled = QStringLiteral(
+    "Připojení k databázi se nepodařilo.\r\nNa počítači, na kterém je umístěna databáze, "
+    "pravděpodobně není nainstalován FireBird server.");
 
 bool contains(const QString& pText, const char* pFragment) {
     return pText.contains(QLatin1String(pFragment), Qt::CaseInsensitive);
@@ -76,8 +76,8 @@ bool DA_ShowServerSettings(db::Database* pDb, bool pConnect, bool pAdminMode) {
     }
 }
 
-bool DA_ShowConnectError(const std::exception& pE, db::Database* pDb, QLineEdit* pServerEdit, bool& pServiceTried,
-                         QLineEdit* pDatabaseEdit) {
+bool DA_ShowConnectError(const std::exception& pE, db::Database* pDb, QLineEdit* pServerEdit,
+                         bool& pServiceTried, QLineEdit* pDatabaseEdit) {
     pServiceTried = false;
     const QString server = pServerEdit ? pServerEdit->text() : QString();
     const QString databaseText = pDatabaseEdit ? pDatabaseEdit->text() : QString();
@@ -86,9 +86,10 @@ bool DA_ShowConnectError(const std::exception& pE, db::Database* pDb, QLineEdit*
 
     const QString message = DAerror::DA_ExceptionMessage(pE);
     if (contains(message, "Error while trying to open file")) {
-        RIdiro::DA_BoxWarn(QStringLiteral("Připojení k databázi se nepodařilo.\r\nZadaná cesta k databázi není "
-                                          "platná.\r\nNázev serveru: %1\r\nCesta k databázi: %2")
-                               .arg(server.isEmpty() ? QStringLiteral("localhost") : server, databaseText));
+        RIdiro::DA_BoxWarn(
+            QStringLiteral("Připojení k databázi se nepodařilo.\r\nZadaná cesta k databázi není "
+                           "platná.\r\nNázev serveru: %1\r\nCesta k databázi: %2")
+                .arg(server.isEmpty() ? QStringLiteral("localhost") : server, databaseText));
     } else if (contains(message, "Unsuccessful execution caused by an unavailable resource")) {
         if (!server.isEmpty()) {
             RIdiro::DA_BoxWarn(cNotRunning);
@@ -103,8 +104,9 @@ bool DA_ShowConnectError(const std::exception& pE, db::Database* pDb, QLineEdit*
     } else if (contains(message, "load library") || (contains(message, "Code") && contains(message, "126"))) {
         RIdiro::DA_BoxWarn(cNotInstalled);
     } else if (contains(message, "is not a valid database")) {
-        RIdiro::DA_BoxWarn(QStringLiteral("Připojení k databázi se nepodařilo.\r\nZvolený soubor není platný "
-                                          "databázový soubor pro FireBird server!"));
+        RIdiro::DA_BoxWarn(
+            QStringLiteral("Připojení k databázi se nepodařilo.\r\nZvolený soubor není platný "
+                           "databázový soubor pro FireBird server!"));
     } else if (contains(message, "Unsupported on-disk structure")) {
         RIdiro::DA_BoxWarn(QStringLiteral("Připojení k databázi se nepodařilo.\r\n\r\n") +
                            QStringLiteral("Databáze %1 byla vytvořena nebo reindexována s novější verzí "
@@ -113,15 +115,17 @@ bool DA_ShowConnectError(const std::exception& pE, db::Database* pDb, QLineEdit*
     } else if (contains(message, "operation aborted")) {
         RIdiro::DA_BoxWarn(QStringLiteral(
             "Snažíte se připojit k databázi, která je umístěna na jiném počítači (není lokální). Pro správné "
-            "fungování zvolte ve Firebird server nastavení připojení ke Vzdálenému počítači se správnou cestou k "
+            "fungování zvolte ve Firebird server nastavení připojení ke Vzdálenému počítači se správnou "
+            "cestou k "
             "databázi. V případě problému kontaktujte svého správce sítě."));
     } else if (contains(message, "not found")) {
         RIdiro::DA_BoxWarn(cNotInstalled);
     } else {
         const QString userText = DAerror::DA_GetExceptionText(pE);
         if (userText.contains(QStringLiteral("Věta je uzamčena")))
-            RIdiro::DA_BoxError(QStringLiteral("Přihlašovací jméno a heslo nejsou definovány v seznamu uživatelů. "
-                                               "Kontaktujte správce databáze!"));
+            RIdiro::DA_BoxError(
+                QStringLiteral("Přihlašovací jméno a heslo nejsou definovány v seznamu uživatelů. "
+                               "Kontaktujte správce databáze!"));
         else
             RIdiro::DA_BoxError(userText);
     }
@@ -130,7 +134,8 @@ bool DA_ShowConnectError(const std::exception& pE, db::Database* pDb, QLineEdit*
 
 bool DA_StartServerAndConnect(db::Database* pDb) {
     try {
-        if (!DA_StartService(QString(), cFirebirdGuardianService)) DA_StartService(QString(), cFirebirdServerService);
+        if (!DA_StartService(QString(), cFirebirdGuardianService))
+            DA_StartService(QString(), cFirebirdServerService);
     } catch (...) {
     }
     if (!pDb) return false;
@@ -194,8 +199,9 @@ void DA_Db_AfterConnect(db::Database* pDb) {
             DIdedi::DA_SqlExec(QString::fromLatin1(sql), pDb);
         } catch (const std::exception& e) {
             RIdiro::DA_BoxError(
-                QStringLiteral("Nepodařilo se nastavit kompatibilitu s FireBird %1 (%2): %3.\r\rProgram nebude "
-                               "správně fungovat!")
+                QStringLiteral(
+                    "Nepodařilo se nastavit kompatibilitu s FireBird %1 (%2): %3.\r\rProgram nebude "
+                    "správně fungovat!")
                     .arg(majorMinor, text, DAerror::DA_ExceptionMessage(e)));
             return;
         }

@@ -17,12 +17,12 @@
 #include "DAServices.h"
 #include "DAapp.h"
 #include "DAdpi.h"
+#include "DAerror.h"
 #include "DAserver.h"
 #include "DIdedi.h"
 #include "IniFile.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
-#include "DAerror.h"
 #include "dTlmImgList.h"
 
 std::function<int(TfrmIBServer&)> TfrmIBServer::OnExecModal;
@@ -59,8 +59,8 @@ bool defaultCanStartFirebirdService() {
     return services.ReadServices() && services.ServiceInstalled(DAServices::cFirebirdServiceName, service);
 }
 
-const QString cDbFilter =
-    QStringLiteral("databázové soubory FIREBIRD (*.gdb, *.idb, *.ib, *.fb, *.fdb) (*.gdb *.idb *.ib *.fb *.fdb)");
+const QString cDbFilter = QStringLiteral(
+    "databázové soubory FIREBIRD (*.gdb, *.idb, *.ib, *.fb, *.fdb) (*.gdb *.idb *.ib *.fb *.fdb)");
 const QString cCfgFilter = QStringLiteral("soubory konfigurace (*.cfg) (*.cfg)");
 const QString cCfgTitle = QStringLiteral("Zadejte cestu ke konfiguračnímu souboru");
 const QString cSection = QStringLiteral("IBServer");
@@ -71,7 +71,8 @@ std::function<bool()> TfrmIBServer::CanStartFirebirdService = defaultCanStartFir
 
 TfrmIBServer::TfrmIBServer(QWidget* pParent) : QDialog(pParent) {
     setWindowTitle(QStringLiteral("Firebird Server nastavení"));
-    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+    setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                   Qt::WindowCloseButtonHint);
     setModal(true);
 
     TdmTlmImgList* images = dTlmImgList::dmTlmImgList();
@@ -87,10 +88,12 @@ TfrmIBServer::TfrmIBServer(QWidget* pParent) : QDialog(pParent) {
     imgZarovka->setGeometry(S(274), S(22), S(16), S(16));
     imgZarovka->SetImageList(images->imgList16);
     imgZarovka->SetImageIndex(cImgInfo);
-    imgZarovka->setToolTip(QStringLiteral(
-        "Vzdálené připojení vyžaduje na straně serveru otevření portu pro síťovou komunikaci (standardně protokol "
-        "TCP, číslo portu 3050).\r\nOvěřte, zda je povolena příslušná výjimka v zabezpečení, případně kontaktujte "
-        "správce sítě."));
+    imgZarovka->setToolTip(
+        QStringLiteral("Vzdálené připojení vyžaduje na straně serveru otevření portu pro síťovou komunikaci "
+                       "(standardně protokol "
+                       "TCP, číslo portu 3050).\r\nOvěřte, zda je povolena příslušná výjimka v zabezpečení, "
+                       "případně kontaktujte "
+                       "správce sítě."));
     imgZarovka->setVisible(false);
 
     lblServer = new QLabel(QStringLiteral("Server:"), boxUmisteni);
@@ -314,15 +317,17 @@ QString TfrmIBServer::p_TestVersionLines() {
         }
     };
     QString value;
-    if (query(QStringLiteral("SELECT VALUE_S FROM TLM$PARAMS WHERE UZIV = :UZIV AND SEKCE = :SEKCE AND NAZEV = :NAZEV"),
+    if (query(QStringLiteral(
+                  "SELECT VALUE_S FROM TLM$PARAMS WHERE UZIV = :UZIV AND SEKCE = :SEKCE AND NAZEV = :NAZEV"),
               {{QStringLiteral("UZIV"), QStringLiteral("TLM$PARAMS")},
                {QStringLiteral("SEKCE"), QStringLiteral("DATABASE")},
                {QStringLiteral("NAZEV"), QStringLiteral("VERSION")}},
               value))
         return value.isEmpty() ? QStringLiteral("Verze databáze DBTLM: <neznámá>")
                                : QStringLiteral("\r\nVerze databáze DBTLM: ") + value;
-    if (query(QStringLiteral("SELECT PAR$HODNOTA FROM DB$PARAM WHERE PAR$UZIV = :UZIV AND PAR$KODPROGR = :KODPROGR "
-                             "AND PAR$SEKCE = :SEKCE AND PAR$NAZEV = :NAZEV"),
+    if (query(QStringLiteral(
+                  "SELECT PAR$HODNOTA FROM DB$PARAM WHERE PAR$UZIV = :UZIV AND PAR$KODPROGR = :KODPROGR "
+                  "AND PAR$SEKCE = :SEKCE AND PAR$NAZEV = :NAZEV"),
               {{QStringLiteral("UZIV"), QStringLiteral("DB$PARAM")},
                {QStringLiteral("KODPROGR"), QStringLiteral("TLM")},
                {QStringLiteral("SEKCE"), QStringLiteral("DATABASE")},
@@ -330,7 +335,8 @@ QString TfrmIBServer::p_TestVersionLines() {
               value))
         return value.isEmpty() ? QStringLiteral("Verze databáze: <neznámá>")
                                : QStringLiteral("\r\nVerze databáze: ") + value;
-    if (query(QStringLiteral("SELECT PAR$HODNOTA FROM DUNSEL$PARAM WHERE PAR$SEKCE = :SEKCE AND PAR$NAZEV = :NAZEV"),
+    if (query(QStringLiteral(
+                  "SELECT PAR$HODNOTA FROM DUNSEL$PARAM WHERE PAR$SEKCE = :SEKCE AND PAR$NAZEV = :NAZEV"),
               {{QStringLiteral("SEKCE"), QStringLiteral("DATABASE")},
                {QStringLiteral("NAZEV"), QStringLiteral("VERSION")}},
               value))
@@ -345,9 +351,10 @@ void TfrmIBServer::btnTestClick() {
         p_FixDatabaseSetting(dbMain);
         dbMain->open();
         if (dbMain->connected()) {
-            const QString text = QStringLiteral("Připojení se podařilo.\r\n") + DAserver::DA_GetFBVersionText(dbMain) +
-                                 QStringLiteral(" (ODS version: ") + QString::number(dbMain->odsMajorVersion()) +
-                                 QLatin1Char('.') + QString::number(dbMain->odsMinorVersion()) + QLatin1Char(')') +
+            const QString text = QStringLiteral("Připojení se podařilo.\r\n") +
+                                 DAserver::DA_GetFBVersionText(dbMain) + QStringLiteral(" (ODS version: ") +
+                                 QString::number(dbMain->odsMajorVersion()) + QLatin1Char('.') +
+                                 QString::number(dbMain->odsMinorVersion()) + QLatin1Char(')') +
                                  p_TestVersionLines();
             if (trMain->active()) trMain->commit();
             RIdiro::DA_BoxInfo(text);
@@ -371,8 +378,8 @@ void TfrmIBServer::btnOpenDlgClick() {
         if (OnOpenDatabaseFile)
             file = OnOpenDatabaseFile(dir);
         else
-            file = QFileDialog::getOpenFileName(this, QStringLiteral("Zadejte cestu k databázovému souboru"), dir,
-                                                cDbFilter);
+            file = QFileDialog::getOpenFileName(this, QStringLiteral("Zadejte cestu k databázovému souboru"),
+                                                dir, cDbFilter);
         if (file.isEmpty()) return;
         edtDatabase->setText(file);
         const auto canFocus = [](QWidget* w) { return w->isVisible() && w->isEnabled(); };
@@ -412,9 +419,9 @@ void TfrmIBServer::p_ServerSaveAdminSetting(IniFile* pCFGFile) {
 
 void TfrmIBServer::btnCfgLoadClick() {
     try {
-        const QString file =
-            OnSelectCfgFile ? OnSelectCfgFile(false)
-                            : QFileDialog::getOpenFileName(this, cCfgTitle, QString(), cCfgFilter);
+        const QString file = OnSelectCfgFile
+                                 ? OnSelectCfgFile(false)
+                                 : QFileDialog::getOpenFileName(this, cCfgTitle, QString(), cCfgFilter);
         if (file.isEmpty()) return;
         IniFile ini(file);
         p_ServerLoadAdminSetting(&ini);
@@ -452,8 +459,9 @@ void TfrmIBServer::edtSqlRoleEnter() {
             QStringList roles;
             try {
                 DIdedi::DA_SqlFillStrings(
-                    QStringLiteral("SELECT RDB$RELATION_NAME FROM RDB$USER_PRIVILEGES WHERE UPPER(RDB$USER) = "
-                                   "UPPER(:USR) AND RDB$PRIVILEGE = 'M'"),
+                    QStringLiteral(
+                        "SELECT RDB$RELATION_NAME FROM RDB$USER_PRIVILEGES WHERE UPPER(RDB$USER) = "
+                        "UPPER(:USR) AND RDB$PRIVILEGE = 'M'"),
                     dbMain, roles, false, {{QStringLiteral("USR"), edtUserName->text()}});
             } catch (...) {
                 QApplication::restoreOverrideCursor();
@@ -487,9 +495,10 @@ bool TfrmIBServer::FormCloseQuery() {
     bool canClose = true;
     if (edtUserName->text().toUpper() != QLatin1String("SYSDBA") && edtSqlRole->currentText().isEmpty()) {
         if (RIdiro::DA_MessageBox(
-                QStringLiteral("Role uživatele by měla být vyplněna!\r\nPřejete si pokračovat bez vyplněné role?"),
-                RIdiro::rsDotaz(), RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON2) !=
-            RIdiro::IDYES)
+                QStringLiteral(
+                    "Role uživatele by měla být vyplněna!\r\nPřejete si pokračovat bez vyplněné role?"),
+                RIdiro::rsDotaz(),
+                RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON2) != RIdiro::IDYES)
             canClose = false;
     }
     if (edtDatabase->text().isEmpty()) {
@@ -533,8 +542,8 @@ void TfrmIBServer::keyPressEvent(QKeyEvent* e) {
 bool TfrmIBServer::eventFilter(QObject* o, QEvent* e) {
     if (e->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(e);
-        const Qt::KeyboardModifiers mods = k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier |
-                                                              Qt::MetaModifier);
+        const Qt::KeyboardModifiers mods =
+            k->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier | Qt::MetaModifier);
         if (k->key() == Qt::Key_A && mods == (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier)) {
             p_SetAdminMode();
             return true;

@@ -132,8 +132,9 @@ void TAnimate::paintEvent(QPaintEvent*) {
 
 TfrmMain::TfrmMain(const THalvernCommandLine& pCommandLine, QWidget* pParent)
     : QMainWindow(pParent), fvCommandLine(pCommandLine) {
-    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
-                   Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
+    setWindowFlags(Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                   Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint |
+                   Qt::MSWindowsFixedSizeDialogHint);
     TdmTlmImgList* images = dTlmImgList::dmTlmImgList();
 
     auto* central = new QWidget(this);
@@ -288,8 +289,8 @@ void TfrmMain::FormCreate() {
     uUpg::Upg_CreateLogDir();
 
     labStav->clear();
-    labVer->setText(
-        QStringLiteral("verze %1").arg(RIdiro::DA_GetFileVersionText(QCoreApplication::applicationFilePath(), 4)));
+    labVer->setText(QStringLiteral("verze %1")
+                        .arg(RIdiro::DA_GetFileVersionText(QCoreApplication::applicationFilePath(), 4)));
     setWindowTitle(QStringLiteral("Aktualizace databáze %1 na verzi %2")
                        .arg(uUpg::cUpgDbFileName.toUpper(), uUpg::cUpgTargetVersion));
 
@@ -323,9 +324,9 @@ void TfrmMain::FormCreate() {
 
     // Second attempt: without a usable connection the program ends.
     if (dbVargo->databaseName().isEmpty()) {
-        RIdiro::DA_BoxWarn(
-            QStringLiteral("Není nastavené připojení k hlavní databázi (soubor Dbvargo.idb)!\r\n\r\nObvyklé umístění u "
-                           "nesíťové instalace je:\r\nC:\\Program Files\\TOLMARK\\VARGO\\DBvargo\\Dbvargo.idb"));
+        RIdiro::DA_BoxWarn(QStringLiteral(
+            "Není nastavené připojení k hlavní databázi (soubor Dbvargo.idb)!\r\n\r\nObvyklé umístění u "
+            "nesíťové instalace je:\r\nC:\\Program Files\\TOLMARK\\VARGO\\DBvargo\\Dbvargo.idb"));
         if (!DAserver::DA_ShowServerSettings(dbVargo, true)) {
             p_Terminate();
             return;
@@ -362,8 +363,8 @@ void TfrmMain::p_Db_AfterConnect() {
             // reported below: the transaction is not active
         }
         if (!trVargo->active()) {
-            RIdiro::DA_BoxWarn(
-                QStringLiteral("Chyba při změně nastavení databáze z archivní na hlavní!\r\nProgram bude ukončen."));
+            RIdiro::DA_BoxWarn(QStringLiteral(
+                "Chyba při změně nastavení databáze z archivní na hlavní!\r\nProgram bude ukončen."));
             p_Terminate();
         }
     }

@@ -26,7 +26,7 @@ class TASpeedButton;
 // The command line of the program, as the program entry reads it (arguments compared
 // exactly, with case).
 struct THalvernCommandLine {
-    QString First;      // first argument: "-s", "-vs" or anything else
+    QString First;         // first argument: "-s", "-vs" or anything else
     bool Confirm = false;  // second argument "-i": confirm a successful update by a box
     // Interactive start: the second, third and fourth arguments (each only when not
     // empty; a second argument "-i" is no database).
@@ -92,13 +92,13 @@ class TfrmMain : public QMainWindow, public uUpg::TUpgHost {
     db::Query* qryUpd = nullptr;
 
     // --- State
-    bool fvRunning = false;   // an update runs
-    int fvMinVersion = 0;     // Upg_VersionToInt of the minimum version
-    QString fvProgramDir;     // folder of the executable, with "/"
-    QString fvLogDir;         // the update log folder, with "/"
+    bool fvRunning = false;  // an update runs
+    int fvMinVersion = 0;    // Upg_VersionToInt of the minimum version
+    QString fvProgramDir;    // folder of the executable, with "/"
+    QString fvLogDir;        // the update log folder, with "/"
     THalvernCommandLine fvCommandLine;
-    QString fvVersion;        // version of the connected database, empty when unknown
-    bool fvTerminated = false;   // the program was asked to end (no usable connection)
+    QString fvVersion;             // version of the connected database, empty when unknown
+    bool fvTerminated = false;     // the program was asked to end (no usable connection)
     bool fvLastUpgradeOk = false;  // outcome of the last update run
 
     void FormCreate();

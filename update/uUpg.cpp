@@ -487,6 +487,7 @@ bool Upg_RunScript(const QString& pFileName, const QString& pLogId) {
     if (!db) throw DAerror::Exception(QStringLiteral("Není nastavena databáze."));
 
     reconnect(db);
+    Upg_CreateLogDir();
     const QString log = Upg_LogFileName(pLogId);
     appendLog(log, cLine80 + cCrLf + cLine80 + cCrLf +
                        QStringLiteral("%1 ... START AKTUALIZACE VAZIVIR %2").arg(timeStamp(), pLogId) +

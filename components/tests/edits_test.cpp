@@ -354,6 +354,18 @@ TEST(AComboBox, ReadOnlySnapsBackWithoutChangeEvent) {
     EXPECT_EQ(empty.OldIndex(), -1);
 }
 
+TEST(AComboBox, TypingFiresOneChangeEvent) {
+    TAComboBox c;
+    c.SetStyle(TComboBoxStyle::csDropDown);
+    c.SetStyle(TComboBoxStyle::csDropDown);
+    fill(&c);
+    int changes = 0;
+    c.OnChange = [&](TAComboBox&) { ++changes; };
+    QTest::keyClicks(&c, QStringLiteral("x"));
+    EXPECT_EQ(changes, 1);
+    EXPECT_TRUE(c.Modified());
+}
+
 TEST(AComboBox, EnterMovesOnAndRequiredColours) {
     Form<TAComboBox> f;
     fill(f.control);

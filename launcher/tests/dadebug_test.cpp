@@ -247,7 +247,6 @@ TEST_F(StackTrace, ThrowsInsideTheCppLibraryCarryATrace) {
         FAIL();
     } catch (const std::out_of_range& e) {
         const QList<TLine> frames = framesOf(DA_GetExceptionStackTrace(e));
-        fprintf(stderr, "%s\n", qPrintable(DA_GetExceptionStackTrace(e)));
         // The library's frame has no debug information: address, offset and module
         // all the same, no name of a source and line 0.
         bool library = false;

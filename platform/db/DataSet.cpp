@@ -67,20 +67,7 @@ struct DataSet::Impl {
 
     // ---- helpers
 
-    void notify(Change c, int row) {
-        if (listeners.empty()) return;
-        // A listener may remove itself (or others) while being called.
-        std::vector<int> ids;
-        ids.reserve(listeners.size());
-        for (const auto& [id, l] : listeners) ids.push_back(id);
-        for (int id : ids) {
-            auto it = listeners.find(id);
-            if (it != listeners.end() && it->second) {
-                Listener l = it->second;
-                l(c, row);
-            }
-        }
-    }
+    void notify(Change c, int row) { internal::callListeners(listeners, c, row); }
 
     void setState(DataSetState s) {
         if (state == s) return;

@@ -344,8 +344,19 @@ bool sameValue(const DataSetField& f, const QVariant& a, const QVariant& b, bool
     }
 }
 
+
+qint64 valueInt64(const QVariant& v) {
+    qint64 n = 0;
+    if (isNullValue(v) || !toInt64(v, &n)) return 0;
+    return n;
+}
+
+}  // namespace db::internal
+
+namespace db {
+
 QString valueText(const QVariant& v) {
-    if (isNullValue(v)) return {};
+    if (internal::isNullValue(v)) return {};
     switch (v.metaType().id()) {
         case QMetaType::Double:
         case QMetaType::Float:
@@ -361,14 +372,8 @@ QString valueText(const QVariant& v) {
         default:
             break;
     }
-    if (isDecimal(v)) return v.value<Decimal>().toString();
+    if (internal::isDecimal(v)) return v.value<Decimal>().toString();
     return v.toString();
 }
 
-qint64 valueInt64(const QVariant& v) {
-    qint64 n = 0;
-    if (isNullValue(v) || !toInt64(v, &n)) return 0;
-    return n;
-}
-
-}  // namespace db::internal
+}  // namespace db

@@ -28,7 +28,7 @@ bool parseDecimal(const QString& text, int scale, Decimal* out);
 
 // asString / asInt64 of a data-set value: NULL empty / 0, numbers in the C locale,
 // dates and times ISO.
-QString valueText(const QVariant& v);
+using db::valueText;
 qint64 valueInt64(const QVariant& v);
 
 }  // namespace db::internal

@@ -29,19 +29,6 @@ int nextListenerId() {
     return ++id;
 }
 
-// Calls the listeners in registration order; a listener may remove itself (or others).
-void notify(const std::map<int, Listener>& listeners, Event e) {
-    std::vector<int> ids;
-    ids.reserve(listeners.size());
-    for (const auto& [id, l] : listeners) ids.push_back(id);
-    for (int id : ids) {
-        auto it = listeners.find(id);
-        if (it != listeners.end() && it->second) {
-            Listener l = it->second;  // a copy: the listener may remove itself
-            l(e);
-        }
-    }
-}
 
 // Reads a little-endian integer of the info buffers.
 qint64 infoInt(const unsigned char* p, int len) {
@@ -85,7 +72,7 @@ Database::~Database() {
     } catch (...) {
         // A failing drop of the connection must not escape a destructor.
     }
-    notify(d->listeners, Event::DatabaseDestroyed);
+    notifyListeners(d->listeners, Event::DatabaseDestroyed);
     if (d->defaultTransaction && d->defaultTransactionListener)
         removeListener(*d->defaultTransaction, d->defaultTransactionListener);
     d->ownTransaction.reset();
@@ -242,7 +229,7 @@ void Database::Impl::disconnect(bool drop) {
             // The connection may already be lost; the handle is released below anyway.
         }
     }
-    notify(listeners, Event::Disconnecting);
+    notifyListeners(listeners, Event::Disconnecting);
 
     Firebird::IAttachment* a = att;
     att = nullptr;
@@ -429,9 +416,7 @@ void unregisterTransaction(Database& db, Transaction* t) {
     v.erase(std::remove(v.begin(), v.end(), t), v.end());
 }
 
-void notifyListeners(const std::map<int, Listener>& listeners, Event e) {
-    notify(listeners, e);
-}
+void notifyListeners(const std::map<int, Listener>& listeners, Event e) { callListeners(listeners, e); }
 
 int newListenerId() {
     return nextListenerId();

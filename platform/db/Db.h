@@ -64,6 +64,10 @@ struct Decimal {
     bool operator==(const Decimal&) const = default;
 };
 
+// A value's text as the data sets give it: NULL empty, numbers in the C locale,
+// dates and times ISO, Decimal with its scale.
+QString valueText(const QVariant& v);
+
 class Transaction;
 class Query;
 class DataSet;

@@ -19,10 +19,30 @@
 #include <QString>
 #include <cstddef>
 #include <functional>
+#include <map>
+#include <vector>
 
 #include "Db.h"
 
 namespace db::internal {
+
+// Calls the listeners of a map id -> callback in registration order. A listener may
+// remove itself (or others) while being called: each is looked up again before its
+// call and called through a copy.
+template <class Callback, class... Args>
+void callListeners(const std::map<int, Callback>& listeners, const Args&... args) {
+    if (listeners.empty()) return;
+    std::vector<int> ids;
+    ids.reserve(listeners.size());
+    for (const auto& entry : listeners) ids.push_back(entry.first);
+    for (int id : ids) {
+        auto it = listeners.find(id);
+        if (it != listeners.end() && it->second) {
+            Callback l = it->second;
+            l(args...);
+        }
+    }
+}
 
 // ---------------------------------------------------------------------------
 // Client library entry points

@@ -83,7 +83,8 @@ inline QString vargoDdl(const QString& pVersion, bool pNull = false) {
         " PRIMARY KEY (PAR$UZIV, PAR$KODPROGR, PAR$SEKCE, PAR$NAZEV));"
         "CREATE TABLE SUBJEKT (ID INTEGER NOT NULL PRIMARY KEY, NAZEV VARCHAR(100));");
     if (pNull)
-        ddl += QStringLiteral("INSERT INTO DB$PARAM VALUES ('DB$PARAM', 'TLM', 'DATABASE', 'VERSION', NULL);");
+        ddl +=
+            QStringLiteral("INSERT INTO DB$PARAM VALUES ('DB$PARAM', 'TLM', 'DATABASE', 'VERSION', NULL);");
     else if (!pVersion.isEmpty())
         ddl += QStringLiteral("INSERT INTO DB$PARAM VALUES ('DB$PARAM', 'TLM', 'DATABASE', 'VERSION', '%1');")
                    .arg(pVersion);

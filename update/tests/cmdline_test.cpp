@@ -36,10 +36,17 @@ TEST(CommandLine, ArgumentsAreReadExactly) {
         {{"-s"}, true, false, false, {}, {}, {}},
         {{"-s", "-i"}, true, false, true, {}, {}, {}},
         {{"-vs", "-i"}, false, true, true, {}, {}, {}},
-        {{"-vs", "/data/dbvargo.idb", "SYSDBA"}, false, true, false, {}, {}, {}},  // no database in silent modes
-        {{"-S"}, false, false, false, {}, {}, {}},                                // compared with case
+        {{"-vs", "/data/dbvargo.idb", "SYSDBA"}, false, true, false, {}, {}, {}},  // no database in silent
+                                                                                   // modes
+        {{"-S"}, false, false, false, {}, {}, {}},                                 // compared with case
         {{"x", "/data/dbvargo.idb"}, false, false, false, "/data/dbvargo.idb", {}, {}},
-        {{"x", "/data/dbvargo.idb", "SYSDBA", "tajne"}, false, false, false, "/data/dbvargo.idb", "SYSDBA", "tajne"},
+        {{"x", "/data/dbvargo.idb", "SYSDBA", "tajne"},
+         false,
+         false,
+         false,
+         "/data/dbvargo.idb",
+         "SYSDBA",
+         "tajne"},
         {{"x", "-i", "SYSDBA"}, false, false, true, {}, {}, {}},  // "-i" is no database
         {{"x", "", "SYSDBA"}, false, false, false, {}, {}, {}},
         {{"/data/dbvargo.idb"}, false, false, false, {}, {}, {}},  // the path is the second argument
@@ -98,7 +105,8 @@ TEST_F(SilentRun, VerySilentFailureGivesAnExitCodeAndNoConfirmation) {
     makeDb(QStringLiteral("1.0.5"));
     folders.script(QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"),
                    QStringLiteral("INSERT INTO NEEXISTUJE VALUES (1);\n"));
-    EXPECT_EQ(Halvern::Halvern_Run({QStringLiteral("-vs"), QStringLiteral("-i")}), Halvern::cExitUpdateFailed);
+    EXPECT_EQ(Halvern::Halvern_Run({QStringLiteral("-vs"), QStringLiteral("-i")}),
+              Halvern::cExitUpdateFailed);
     EXPECT_FALSE(boxes.contains(cSuccess));
     EXPECT_TRUE(boxes.contains(QStringLiteral("Během aktualizace databáze DBvargo nastala chyba!")));
     EXPECT_EQ(version(), QStringLiteral("1.0.5_1.0.6"));
@@ -122,7 +130,8 @@ TEST_F(SilentRun, VerySilentWithoutAConnectionEndsWithoutWaiting) {
 TEST_F(SilentRun, VerySilentRefusedByTheVersionGate) {
     makeDb(QStringLiteral("1.0.5_1.0.6"));
     EXPECT_EQ(Halvern::Halvern_Run({QStringLiteral("-vs")}), Halvern::cExitUpdateFailed);
-    EXPECT_TRUE(boxes.contains(QStringLiteral("Chyba při kontrole verze databáze!\r\nNelze provést aktualizaci.")));
+    EXPECT_TRUE(
+        boxes.contains(QStringLiteral("Chyba při kontrole verze databáze!\r\nNelze provést aktualizaci.")));
 }
 
 TEST_F(SilentRun, SilentWithWindowRunsStartAndEnds) {
@@ -145,8 +154,8 @@ TEST_F(SilentRun, CommandLinePasswordIsNeitherShownNorLogged) {
                    QStringLiteral("INSERT INTO SUBJEKT VALUES (1, 'a');\n"));
     const QString secret = QStringLiteral("Tajne-Heslo-77");
     {
-        TfrmMain frm(
-            THalvernCommandLine::Parse({QStringLiteral("x"), db->filePath(), QStringLiteral("SYSDBA"), secret}));
+        TfrmMain frm(THalvernCommandLine::Parse(
+            {QStringLiteral("x"), db->filePath(), QStringLiteral("SYSDBA"), secret}));
         ASSERT_TRUE(frm.dbVargo->connected());
         EXPECT_EQ(frm.dbVargo->param(QStringLiteral("password")), secret);
         frm.show();
@@ -176,8 +185,9 @@ TEST_F(SilentRun, CommandLinePasswordIsNeitherShownNorLogged) {
 TEST(AdminPassword, IsASettingWithItsDefault) {
     TTempRegistry registry;
     EXPECT_EQ(Halvern::Halvern_AdminPassword(), QStringLiteral("quiltbarn"));
-    ASSERT_TRUE(TDARegistry::p_Write(Halvern::cSettingsKey, QStringLiteral("AdminPassword"),
-                                     ZIRiraz::DA_Encrypt(QStringLiteral("jine"), ZIRiraz::KEY_CONNECTION_PASSWORD)));
+    ASSERT_TRUE(
+        TDARegistry::p_Write(Halvern::cSettingsKey, QStringLiteral("AdminPassword"),
+                             ZIRiraz::DA_Encrypt(QStringLiteral("jine"), ZIRiraz::KEY_CONNECTION_PASSWORD)));
     EXPECT_EQ(Halvern::Halvern_AdminPassword(), QStringLiteral("jine"));
 }
 

@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QtTest/QTest>
 
 #include "AImage.h"
 #include "ASpeedButton.h"
@@ -30,9 +31,15 @@ void setDb(db::Database& pDb, const QString& pName, const QStringList& pParams) 
     pDb.setParams(pParams);
 }
 
+void showActive(QWidget& w) {
+    w.show();
+    w.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&w));
+}
+
 // The dialog closes with OK through its button; whether it closed.
 bool pressOk(TfrmIBServer& d) {
-    d.show();
+    showActive(d);
     d.btnOK->click();
     return !d.isVisible() && d.result() == QDialog::Accepted;
 }
@@ -46,7 +53,8 @@ TEST(IBServerDialog, FillsAndWritesBackConnectionStrings) {
         QString server, database, back;
     };
     const TCase cases[] = {
-        {"srv/3051:C:\\Data\\dbvargo.idb", true, "srv/3051", "C:\\Data\\dbvargo.idb", "srv/3051:C:\\Data\\dbvargo.idb"},
+        {"srv/3051:C:\\Data\\dbvargo.idb", true, "srv/3051", "C:\\Data\\dbvargo.idb",
+         "srv/3051:C:\\Data\\dbvargo.idb"},
         {"srv:/var/lib/firebird/dbvargo.idb", true, "srv", "/var/lib/firebird/dbvargo.idb",
          "srv:/var/lib/firebird/dbvargo.idb"},
         {"localhost:C:\\Data\\dbvargo.idb", false, "", "C:\\Data\\dbvargo.idb", "C:\\Data\\dbvargo.idb"},
@@ -104,7 +112,8 @@ TEST(IBServerDialog, UserPasswordAndRoleFromTheParameters) {
     d.edtSqlRole->setEditText(" R1");
     db::Database out;
     d.p_FixDatabaseSetting(&out);
-    EXPECT_EQ(out.params(), (QStringList{"user_name=SYSDBA", "password=", "sql_role_name= R1", "lc_ctype=Win1250"}));
+    EXPECT_EQ(out.params(),
+              (QStringList{"user_name=SYSDBA", "password=", "sql_role_name= R1", "lc_ctype=Win1250"}));
     d.edtSqlRole->setEditText("   ");
     d.p_FixDatabaseSetting(&out);
     EXPECT_EQ(out.params(), (QStringList{"user_name=SYSDBA", "password=", "lc_ctype=Win1250"}));
@@ -150,7 +159,8 @@ TEST(IBServerDialog, OkChecksTheRoleAndTheDatabase) {
         EXPECT_FALSE(pressOk(d));
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].text,
-                  QStringLiteral("Role uživatele by měla být vyplněna!\r\nPřejete si pokračovat bez vyplněné role?"));
+                  QStringLiteral(
+                      "Role uživatele by měla být vyplněna!\r\nPřejete si pokračovat bez vyplněné role?"));
         EXPECT_EQ(boxes.boxes[0].flags & RIdiro::MB_DEFMASK, RIdiro::MB_DEFBUTTON2);
         boxes.answers = {RIdiro::IDYES};
         EXPECT_TRUE(pressOk(d));
@@ -193,13 +203,15 @@ TEST(IBServerDialog, TestConnectsAndShowsTheVersions) {
     EXPECT_FALSE(d.dbMain->connected());
 
     // A database of the framework: its own version row wins; an empty one is unknown.
-    t->exec(QStringLiteral("CREATE TABLE TLM$PARAMS (UZIV VARCHAR(31), KOD_PROG VARCHAR(10), SEKCE VARCHAR(31),"
-                           " NAZEV VARCHAR(31), VALUE_S VARCHAR(200))"));
+    t->exec(
+        QStringLiteral("CREATE TABLE TLM$PARAMS (UZIV VARCHAR(31), KOD_PROG VARCHAR(10), SEKCE VARCHAR(31),"
+                       " NAZEV VARCHAR(31), VALUE_S VARCHAR(200))"));
     boxes.boxes.clear();
     d.btnTestClick();
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_TRUE(boxes.boxes[0].text.endsWith(QStringLiteral(")Verze databáze DBTLM: <neznámá>")));
-    t->exec(QStringLiteral("INSERT INTO TLM$PARAMS VALUES ('TLM$PARAMS', 'TLM', 'DATABASE', 'VERSION', '2.4.1')"));
+    t->exec(QStringLiteral(
+        "INSERT INTO TLM$PARAMS VALUES ('TLM$PARAMS', 'TLM', 'DATABASE', 'VERSION', '2.4.1')"));
     boxes.boxes.clear();
     d.btnTestClick();
     ASSERT_EQ(boxes.boxes.size(), 1u);
@@ -214,9 +226,10 @@ TEST(IBServerDialog, FailedTestShowsTheConnectMessage) {
     d.edtDatabase->setText(missing);
     d.btnTestClick();
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Připojení k databázi se nepodařilo.\r\nZadaná cesta k databázi není "
-                                                  "platná.\r\nNázev serveru: localhost\r\nCesta k databázi: ") +
-                                       missing);
+    EXPECT_EQ(boxes.boxes[0].text,
+              QStringLiteral("Připojení k databázi se nepodařilo.\r\nZadaná cesta k databázi není "
+                             "platná.\r\nNázev serveru: localhost\r\nCesta k databázi: ") +
+                  missing);
     EXPECT_EQ(boxes.boxes[0].caption, RIdiro::rsUpozorneni());
     // Not a database at all.
     QFile junk(dir.path() + QStringLiteral("/junk.fdb"));
@@ -233,7 +246,7 @@ TEST(IBServerDialog, FailedTestShowsTheConnectMessage) {
 
 TEST(IBServerDialog, BrowseFillsTheDatabaseAndMovesTheFocus) {
     TfrmIBServer d;
-    d.show();
+    showActive(d);
     d.edtDatabase->setText("/data/old/x.idb");
     QString startDir;
     d.OnOpenDatabaseFile = [&startDir](const QString& pDir) {
@@ -261,7 +274,8 @@ TEST(IBServerDialog, ConfigurationFileLoadAndSave) {
     d.OnSelectCfgFile = [&file](bool) { return file; };
     d.btnCfgSaveClick();
     ASSERT_EQ(boxes.boxes.size(), 1u);  // nothing to save
-    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Informace o nastavení IB serveru není úplná.")));
+    EXPECT_TRUE(
+        boxes.boxes[0].text.startsWith(QStringLiteral("Informace o nastavení IB serveru není úplná.")));
     EXPECT_FALSE(QFile::exists(file));
 
     d.btnRemote->click();
@@ -284,14 +298,16 @@ TEST(IBServerDialog, ConfigurationFileLoadAndSave) {
     boxes.boxes.clear();
     e.p_ServerLoadAdminSetting(&empty);
     ASSERT_EQ(boxes.boxes.size(), 1u);
-    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Zadaný soubor neobsahuje informaci o nastavení IB serveru."));
+    EXPECT_EQ(boxes.boxes[0].text,
+              QStringLiteral("Zadaný soubor neobsahuje informaci o nastavení IB serveru."));
     EXPECT_EQ(e.edtServer->text(), QStringLiteral("srv/3051"));
 }
 
 TEST(IBServerDialog, RoleListOfTheUser) {
     auto t = vargoDb(QStringLiteral("1.0.6"));
-    t->exec(QStringLiteral("CREATE ROLE SPRAVCE; CREATE ROLE CTENAR; GRANT CTENAR TO NOVAK; GRANT SPRAVCE TO NOVAK;"
-                           " CREATE ROLE JINA; GRANT JINA TO DVORAK"));
+    t->exec(QStringLiteral(
+        "CREATE ROLE SPRAVCE; CREATE ROLE CTENAR; GRANT CTENAR TO NOVAK; GRANT SPRAVCE TO NOVAK;"
+        " CREATE ROLE JINA; GRANT JINA TO DVORAK"));
     TfrmIBServer d;
     d.p_SetAdminMode();
     d.edtDatabase->setText(t->filePath());
@@ -386,7 +402,8 @@ TEST(ConnectError, MessagesByTheServersText) {
         QString caption;
     };
     const QString notInstalled = QStringLiteral(
-        "Připojení k databázi se nepodařilo.\r\nNa počítači, na kterém je umístěna databáze, pravděpodobně není "
+        "Připojení k databázi se nepodařilo.\r\nNa počítači, na kterém je umístěna databáze, pravděpodobně "
+        "není "
         "nainstalován FireBird server.");
     const TCase cases[] = {
         {"I/O error during \"open\" operation -Error while trying to open file",
@@ -398,15 +415,19 @@ TEST(ConnectError, MessagesByTheServersText) {
         {"failed to load library fbclient", notInstalled, RIdiro::rsUpozorneni()},
         {"Error Code 126 returned", notInstalled, RIdiro::rsUpozorneni()},
         {"file /data/x.idb is not a valid database",
-         "Připojení k databázi se nepodařilo.\r\nZvolený soubor není platný databázový soubor pro FireBird server!",
+         "Připojení k databázi se nepodařilo.\r\nZvolený soubor není platný databázový soubor pro FireBird "
+         "server!",
          RIdiro::rsUpozorneni()},
         {"unsupported on-disk structure for file /data/x.idb; found 13.0, support 12.0",
-         "Připojení k databázi se nepodařilo.\r\n\r\nDatabáze /data/x.idb byla vytvořena nebo reindexována s novější "
+         "Připojení k databázi se nepodařilo.\r\n\r\nDatabáze /data/x.idb byla vytvořena nebo reindexována s "
+         "novější "
          "verzí FireBird.\r\nPřeinstalujte server FireBird.",
          RIdiro::rsUpozorneni()},
         {"connection lost: operation aborted",
-         "Snažíte se připojit k databázi, která je umístěna na jiném počítači (není lokální). Pro správné fungování "
-         "zvolte ve Firebird server nastavení připojení ke Vzdálenému počítači se správnou cestou k databázi. V "
+         "Snažíte se připojit k databázi, která je umístěna na jiném počítači (není lokální). Pro správné "
+         "fungování "
+         "zvolte ve Firebird server nastavení připojení ke Vzdálenému počítači se správnou cestou k "
+         "databázi. V "
          "případě problému kontaktujte svého správce sítě.",
          RIdiro::rsUpozorneni()},
         {"module not found", notInstalled, RIdiro::rsUpozorneni()},
@@ -420,8 +441,8 @@ TEST(ConnectError, MessagesByTheServersText) {
         QLineEdit server, database;
         database.setText("/data/x.idb");
         bool tried = true;
-        EXPECT_FALSE(DAserver::DA_ShowConnectError(db::FbError(QString::fromUtf8(c.message)), &d, &server, tried,
-                                                   &database));
+        EXPECT_FALSE(DAserver::DA_ShowConnectError(db::FbError(QString::fromUtf8(c.message)), &d, &server,
+                                                   tried, &database));
         EXPECT_FALSE(tried);
         ASSERT_EQ(boxes.boxes.size(), 1u);
         EXPECT_EQ(boxes.boxes[0].text, c.box);
@@ -442,15 +463,16 @@ class FakeServiceManager : public ::testing::Test {
         const QString script = dir.path() + "/systemctl";
         QFile f(script);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write(QStringLiteral("#!/bin/sh\n"
-                               "case \"$1\" in\n"
-                               "list-units) [ -f '%1' ] && echo \"firebird3.0.service loaded $(cat '%1') running "
-                               "Firebird Database Server\";;\n"
-                               "list-unit-files) [ -f '%1' ] && echo 'firebird3.0.service enabled enabled';;\n"
-                               "--no-ask-password) echo \"$2 $3\" >> '%2'; [ -f '%1' ] && echo active > '%1';;\n"
-                               "esac\nexit 0\n")
-                    .arg(state, calls)
-                    .toUtf8());
+        f.write(
+            QStringLiteral("#!/bin/sh\n"
+                           "case \"$1\" in\n"
+                           "list-units) [ -f '%1' ] && echo \"firebird3.0.service loaded $(cat '%1') running "
+                           "Firebird Database Server\";;\n"
+                           "list-unit-files) [ -f '%1' ] && echo 'firebird3.0.service enabled enabled';;\n"
+                           "--no-ask-password) echo \"$2 $3\" >> '%2'; [ -f '%1' ] && echo active > '%1';;\n"
+                           "esac\nexit 0\n")
+                .arg(state, calls)
+                .toUtf8());
         f.close();
         f.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         DAServices::TServices::SetSystemctlProgram(script);
@@ -489,9 +511,9 @@ TEST_F(FakeServiceManager, UnavailableResourceStartsTheLocalServerOnlyWithoutASe
     // A server name: the server of this computer runs, the remote one is not asked.
     installed("active");
     auto t = vargoDb(QStringLiteral("1.0.6"));
-    const db::FbError unavailable(
-        QStringLiteral("Unable to complete network request to host \"localhost\". Unsuccessful execution caused by "
-                       "an unavailable resource."));
+    const db::FbError unavailable(QStringLiteral(
+        "Unable to complete network request to host \"localhost\". Unsuccessful execution caused by "
+        "an unavailable resource."));
     {
         TBoxRecorder boxes;
         db::Database d;
@@ -504,7 +526,8 @@ TEST_F(FakeServiceManager, UnavailableResourceStartsTheLocalServerOnlyWithoutASe
         EXPECT_FALSE(tried);
         EXPECT_TRUE(startCalls().isEmpty());
         ASSERT_EQ(boxes.boxes.size(), 1u);
-        EXPECT_TRUE(boxes.boxes[0].text.endsWith(QStringLiteral("pravděpodobně není spuštěn FireBird server.")));
+        EXPECT_TRUE(
+            boxes.boxes[0].text.endsWith(QStringLiteral("pravděpodobně není spuštěn FireBird server.")));
     }
     installed("inactive");
     {
@@ -556,9 +579,10 @@ TEST(CheckConnected, AsksBeforeConnecting) {
     EXPECT_FALSE(DAserver::DA_CheckConnected(&t->db()));
     EXPECT_TRUE(t->db().connected());
     ASSERT_EQ(boxes.boxes.size(), 2u);
-    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Databáze \"%1\" není oproti očekávání připojena. Připojit a "
-                                                  "pokračovat?")
-                                       .arg(t->filePath()));
+    EXPECT_EQ(boxes.boxes[0].text,
+              QStringLiteral("Databáze \"%1\" není oproti očekávání připojena. Připojit a "
+                             "pokračovat?")
+                  .arg(t->filePath()));
     // Connected: no question.
     EXPECT_FALSE(DAserver::DA_CheckConnected(&t->db()));
     EXPECT_EQ(boxes.boxes.size(), 2u);

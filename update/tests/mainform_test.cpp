@@ -105,7 +105,8 @@ TEST_F(MainForm, MarkerVersionWarnsAtConnectionAndAtStart) {
     EXPECT_TRUE(frm->btnStart->isEnabled());
     boxes.boxes.clear();
     frm->btnStartClick();
-    EXPECT_TRUE(boxes.contains(QStringLiteral("Chyba při kontrole verze databáze!\r\nNelze provést aktualizaci.")));
+    EXPECT_TRUE(
+        boxes.contains(QStringLiteral("Chyba při kontrole verze databáze!\r\nNelze provést aktualizaci.")));
     EXPECT_FALSE(frm->fvLastUpgradeOk);
     EXPECT_FALSE(frm->btnStart->isEnabled());
     EXPECT_TRUE(frm->btnKonec->isEnabled());
@@ -129,7 +130,8 @@ TEST_F(MainForm, MissingOrNullVersionIsReported) {
 
 TEST_F(MainForm, VersionAboveTheTargetEndsAtTheEngine) {
     makeDb(QStringLiteral("1.0.7"));
-    folders.script(QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"), QStringLiteral("UPDATE SUBJEKT SET NAZEV = 'x';\n"));
+    folders.script(QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"),
+                   QStringLiteral("UPDATE SUBJEKT SET NAZEV = 'x';\n"));
     auto frm = startWithPath();
     EXPECT_TRUE(boxes.boxes.empty());
     frm->btnStartClick();
@@ -137,7 +139,8 @@ TEST_F(MainForm, VersionAboveTheTargetEndsAtTheEngine) {
         << boxes.texts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_FALSE(frm->fvLastUpgradeOk);
     // It was backed up before the search.
-    const QStringList backups = QDir(db->folder()).entryList({QStringLiteral("*.ibk"), QStringLiteral("*.fbk")});
+    const QStringList backups =
+        QDir(db->folder()).entryList({QStringLiteral("*.ibk"), QStringLiteral("*.fbk")});
     EXPECT_EQ(backups.size(), 1) << backups.join(QLatin1Char(' ')).toStdString();
     frm.reset();
 }
@@ -200,17 +203,19 @@ TEST_F(MainForm, SettingsButtonReportsAFailedConnection) {
     frm->btnDbNastavClick();
     EXPECT_FALSE(frm->dbVargo->connected());
     // The dialog's own message for the path.
-    EXPECT_TRUE(boxes.contains(QStringLiteral("Připojení k databázi se nepodařilo.\r\nZadaná cesta k databázi není "
-                                              "platná.\r\nNázev serveru: localhost\r\nCesta k databázi: ") +
-                               missing))
+    EXPECT_TRUE(
+        boxes.contains(QStringLiteral("Připojení k databázi se nepodařilo.\r\nZadaná cesta k databázi není "
+                                      "platná.\r\nNázev serveru: localhost\r\nCesta k databázi: ") +
+                       missing))
         << boxes.texts().join(QStringLiteral(" | ")).toStdString();
 }
 
 TEST_F(MainForm, ClosingIsRefusedWhileAnUpdateRuns) {
     makeDb(QStringLiteral("1.0.5"));
-    folders.script(QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"),
-                   QStringLiteral("INSERT INTO SUBJEKT VALUES (1, 'a');\nINSERT INTO SUBJEKT VALUES (2, 'b');\n"
-                                  "INSERT INTO SUBJEKT VALUES (3, 'c');\n"));
+    folders.script(
+        QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"),
+        QStringLiteral("INSERT INTO SUBJEKT VALUES (1, 'a');\nINSERT INTO SUBJEKT VALUES (2, 'b');\n"
+                       "INSERT INTO SUBJEKT VALUES (3, 'c');\n"));
     auto frm = startWithPath();
     frm->show();
     TfrmMain* w = frm.get();
@@ -225,8 +230,8 @@ TEST_F(MainForm, ClosingIsRefusedWhileAnUpdateRuns) {
         if (done || !w->aniMain->Active()) return;
         done = true;
         triedDuringRun = w->fvRunning;
-        buttonsDisabled = !w->btnKonec->isEnabled() && !w->btnStart->isEnabled() && !w->btnDbSet->isEnabled() &&
-                          w->aniMain->isVisible();
+        buttonsDisabled = !w->btnKonec->isEnabled() && !w->btnStart->isEnabled() &&
+                          !w->btnDbSet->isEnabled() && w->aniMain->isVisible();
         int dialogs = 0;
         TfrmIBServer::OnExecModal = [&dialogs](TfrmIBServer&) {
             ++dialogs;
@@ -305,7 +310,8 @@ TEST_F(MainForm, NoSettingsAndACancelledDialogEndTheProgram) {
     EXPECT_TRUE(frm.fvTerminated);
     EXPECT_FALSE(frm.dbVargo->connected());
     EXPECT_EQ(shown, 2);  // first attempt, then after the missing-connection warning
-    EXPECT_TRUE(boxes.contains(QStringLiteral("Není nastavené připojení k hlavní databázi (soubor Dbvargo.idb)!")));
+    EXPECT_TRUE(
+        boxes.contains(QStringLiteral("Není nastavené připojení k hlavní databázi (soubor Dbvargo.idb)!")));
     EXPECT_TRUE(storedDbName().isEmpty());
 }
 
@@ -316,7 +322,8 @@ TEST_F(MainForm, ConnectionFailingAfterTheDialogEndsTheProgram) {
     TfrmIBServer::OnExecModal = [](TfrmIBServer&) { return int(QDialog::Accepted); };
     TfrmMain frm(THalvernCommandLine::Parse({QStringLiteral("x"), missing, QStringLiteral("SYSDBA")}));
     EXPECT_TRUE(frm.fvTerminated);
-    EXPECT_TRUE(boxes.contains(QStringLiteral("Připojení k databázi se nepodařilo.\r\nZadaná cesta k databázi")));
+    EXPECT_TRUE(
+        boxes.contains(QStringLiteral("Připojení k databázi se nepodařilo.\r\nZadaná cesta k databázi")));
     EXPECT_FALSE(frm.dbVargo->connected());
 }
 

@@ -1,0 +1,432 @@
+// The launcher's window over a medium fixture: the versions it shows, the rows it
+// disables, what a click starts and how it waits, the start-up failure, and the
+// helper routines of the version probe.
+#include <fcntl.h>
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QDir>
+#include <QElapsedTimer>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QTest>
+#include <QTimer>
+
+#include "DAregistry.h"
+#include "Db.h"
+#include "IniFile.h"
+#include "LauncherFixture.h"
+#include "TestDatabase.h"
+#include "ZIRiraz.h"
+#include "fLauncherMain.h"
+
+using namespace launchertest;
+using db::testing::TestDatabase;
+using pelvant::TfrmMain;
+
+namespace {
+
+const QByteArray kConfig = "[DBVARGO]\r\nVerze=1.0.6\r\n[VARGO]\r\nVerze=1.0.0.5\r\n";
+const QString kNotInstalled = QStringLiteral("není nainstalováno");
+
+QString oldText(const QString& pVersion) {
+    return QStringLiteral("stará verze: \t %1").arg(pVersion);
+}
+QString newText(const QString& pVersion) {
+    return QStringLiteral("nová verze: \t %1").arg(pVersion);
+}
+
+void click(QWidget* pWidget) {
+    QTest::mouseClick(pWidget, Qt::LeftButton, Qt::NoModifier, pWidget->rect().center());
+}
+
+class Launcher : public ::testing::Test {
+  protected:
+    TMedium medium;
+    TInstalled installed;
+    TBoxes boxes;
+
+    void SetUp() override {
+        medium.AddAllPrograms();
+        medium.WriteConfig(kConfig);
+    }
+};
+
+}  // namespace
+
+TEST_F(Launcher, NothingInstalled) {
+    TfrmMain frm(nullptr, medium.ProgramFile());
+    EXPECT_EQ(frm.windowTitle(), QStringLiteral("Nerta"));
+    EXPECT_EQ(frm.labVerze->text(), QStringLiteral("verze 1.0.0.0"));
+    EXPECT_EQ(frm.LauncherDir(), medium.Dir());
+    EXPECT_EQ(frm.labVerDbOld->text(), kNotInstalled);
+    EXPECT_EQ(frm.labVerVargoOld->text(), kNotInstalled);
+    EXPECT_EQ(frm.labVerDbNew->text(), newText(QStringLiteral("1.0.6")));
+    EXPECT_EQ(frm.labVerVargoNew->text(), newText(QStringLiteral("1.0.0.5")));
+    for (QWidget* w : {(QWidget*)frm.imgFb, (QWidget*)frm.labFb, (QWidget*)frm.imgDb, (QWidget*)frm.labDb,
+                       (QWidget*)frm.labVerDbOld, (QWidget*)frm.imgVargo, (QWidget*)frm.labVargO})
+        EXPECT_TRUE(w->isEnabled()) << w->objectName().toStdString();
+    EXPECT_TRUE(boxes.Shown.isEmpty());
+
+    // Each row starts its installer, without arguments, and waits for its end.
+    click(frm.labDb);
+    click(frm.imgVargo);
+    click(frm.labFb);
+    EXPECT_EQ(medium.Log(), QStringList({"start dbvargo/setup.exe 0", "end dbvargo/setup.exe",
+                                         "start vargo/setup.exe 0", "end vargo/setup.exe",
+                                         "start firebird/FireBird.exe 0", "end firebird/FireBird.exe"}));
+}
+
+TEST_F(Launcher, ProductWithoutItsConnectionSettings) {
+    installed.WriteVargoExe(1, 0, 0, 4);
+    installed.RegisterRoot(installed.ProductDir());
+    TfrmMain frm(nullptr, medium.ProgramFile());
+    EXPECT_EQ(frm.labVerVargoOld->text(), oldText(QStringLiteral("1.0.0.4")));
+    EXPECT_EQ(frm.labVerDbOld->text(), kNotInstalled);
+    click(frm.imgDb);
+    EXPECT_EQ(medium.Log().value(0), QStringLiteral("start dbvargo/setup.exe 0"));
+}
+
+TEST_F(Launcher, ProductFolderAsRegistered) {
+    struct TCase {
+        const char* name;
+        bool machine;      // registered in the machine's branch only
+        bool missingRoot;  // the registered folder is gone
+        bool versioned;    // VARGO.exe carries a version record
+        QString expected;
+    };
+    const TCase cases[] = {
+        {"user's branch", false, false, true, oldText(QStringLiteral("1.2.3.4"))},
+        {"machine's branch only", true, false, true, oldText(QStringLiteral("1.2.3.4"))},
+        {"folder no longer there", false, true, true, kNotInstalled},
+        {"program without version record", false, false, false, oldText(QStringLiteral("0.0.0.0"))},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TInstalled product;
+        if (c.versioned)
+            product.WriteVargoExe(1, 2, 3, 4);
+        else
+            WriteTextFile(product.ProductDir() + QStringLiteral("VARGO.exe"), "MZ not a versioned program");
+        product.RegisterRoot(
+            c.missingRoot ? product.ProductDir() + QStringLiteral("gone") : product.ProductDir(), c.machine);
+        TfrmMain frm(nullptr, medium.ProgramFile());
+        EXPECT_EQ(frm.labVerVargoOld->text(), c.expected);
+    }
+}
+
+TEST_F(Launcher, DatabaseVersionFromTheProductDatabase) {
+    struct TCase {
+        const char* name;
+        const char* stored;  // nullptr: no version row
+        QString expected;
+    };
+    const TCase cases[] = {
+        {"blanks around the version", " 1.0.5 ", oldText(QStringLiteral("1.0.5"))},
+        {"empty version", "", kNotInstalled},
+        {"NULL version", "NULL", kNotInstalled},
+        {"no version row", nullptr, kNotInstalled},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        TestDatabase t(DbParamFixture(c.stored));
+        TInstalled product;
+        product.RegisterRoot(product.ProductDir());
+        product.WriteVargoIni(t.filePath());
+        TfrmMain frm(nullptr, medium.ProgramFile());
+        EXPECT_EQ(frm.labVerDbOld->text(), c.expected);
+        // The product program is missing: its version stays unknown, the database is
+        // read all the same.
+        EXPECT_EQ(frm.labVerVargoOld->text(), kNotInstalled);
+        EXPECT_TRUE(boxes.Shown.isEmpty());
+        // The connection is gone again.
+        EXPECT_EQ(t.db().attachedUsers().size(), 1);
+    }
+}
+
+TEST_F(Launcher, DatabaseRowStartsTheUpdateProgramForAnInstalledDatabase) {
+    TestDatabase t(DbParamFixture("1.0.5"));
+    installed.RegisterRoot(installed.ProductDir());
+    installed.WriteVargoIni(t.filePath());
+    TfrmMain frm(nullptr, medium.ProgramFile());
+    ASSERT_EQ(frm.dbVargoVersion.verOld, QStringLiteral("1.0.5"));
+    click(frm.labDb);
+    EXPECT_EQ(medium.Log(), QStringList({"start halvern/halvern.exe 0", "end halvern/halvern.exe"}));
+
+    // A medium without the update program: the start fails without a message.
+    QFile::remove(medium.Dir() + QStringLiteral("halvern/halvern.exe"));
+    click(frm.imgDb);
+    EXPECT_EQ(medium.Log().size(), 2);
+    EXPECT_TRUE(boxes.Shown.isEmpty());
+}
+
+TEST_F(Launcher, DatabaseRowRunsTheRealUpdateProgram) {
+    // The update program of this build, placed on the medium under its medium name.
+    const QString halvern = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/halvern");
+    ASSERT_TRUE(QFileInfo(halvern).isExecutable()) << halvern.toStdString();
+    const QString target = medium.Dir() + QStringLiteral("halvern/halvern.exe");
+    QFile::remove(target);
+    ASSERT_TRUE(QFile::copy(halvern, target));
+
+    TestDatabase t(DbParamFixture("1.0.5"));
+    installed.RegisterRoot(installed.ProductDir());
+    installed.WriteVargoIni(t.filePath());
+    TfrmMain frm(nullptr, medium.ProgramFile());
+    ASSERT_FALSE(frm.dbVargoVersion.verOld.isEmpty());
+
+    // Started without arguments, Halvern looks for its own connection settings in the
+    // registry; this store has none, so it says so (on standard error, as it has no
+    // display) and ends. The click returns after that.
+    const QString errFile = medium.Dir() + QStringLiteral("halvern.err");
+    fflush(stderr);
+    const int saved = dup(STDERR_FILENO);
+    const int err = ::open(errFile.toLocal8Bit().constData(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+    ASSERT_GE(err, 0);
+    dup2(err, STDERR_FILENO);
+    ::close(err);
+    click(frm.labDb);
+    fflush(stderr);
+    dup2(saved, STDERR_FILENO);
+    ::close(saved);
+
+    QFile f(errFile);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QString output = QString::fromUtf8(f.readAll());
+    EXPECT_TRUE(output.contains(QStringLiteral("Není nastavené připojení k hlavní databázi")))
+        << output.toStdString();
+}
+
+TEST_F(Launcher, ConfigMissingOffersNothing) {
+    QFile::remove(medium.Dir() + QStringLiteral("Config.ini"));
+    TfrmMain frm(nullptr, medium.ProgramFile());
+    EXPECT_EQ(frm.labVerDbNew->text(), QStringLiteral("nová verze: \t "));
+    EXPECT_EQ(frm.labVerVargoNew->text(), QStringLiteral("nová verze: \t "));
+}
+
+TEST_F(Launcher, RowsWithoutTheirInstallerAreDisabled) {
+    struct TCase {
+        const char* folder;
+        const char* file;
+        QList<QWidget*> (*disabled)(TfrmMain&);
+    };
+    const TCase cases[] = {
+        {"firebird", "FireBird.exe",
+         [](TfrmMain& f) {
+             return QList<QWidget*>{f.imgFb, f.labFb};
+         }},
+        {"dbvargo", "setup.exe",
+         [](TfrmMain& f) {
+             return QList<QWidget*>{f.imgDb, f.labDb, f.labVerDbOld, f.labVerDbNew};
+         }},
+        {"vargo", "setup.exe",
+         [](TfrmMain& f) {
+             return QList<QWidget*>{f.imgVargo, f.labVargO, f.labVerVargoOld, f.labVerVargoNew};
+         }},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.folder);
+        TMedium m;
+        m.AddAllPrograms();
+        QFile::remove(m.Dir() + QString::fromLatin1(c.folder) + QLatin1Char('/') +
+                      QString::fromLatin1(c.file));
+        TfrmMain frm(nullptr, m.ProgramFile());
+        const QList<QWidget*> off = c.disabled(frm);
+        const QList<QWidget*> rows = {frm.imgFb,          frm.labFb,         frm.imgDb,    frm.labDb,
+                                      frm.labVerDbOld,    frm.labVerDbNew,   frm.imgVargo, frm.labVargO,
+                                      frm.labVerVargoOld, frm.labVerVargoNew};
+        for (QWidget* w : rows) EXPECT_EQ(w->isEnabled(), !off.contains(w)) << w->objectName().toStdString();
+        // A disabled row takes no clicks.
+        click(off.first());
+        EXPECT_TRUE(m.Log().isEmpty());
+    }
+}
+
+TEST_F(Launcher, RegisteredFirebirdServer) {
+    // An existing folder: only the information, nothing started.
+    QTemporaryDir server;
+    installed.RegisterFirebird(server.path());
+    {
+        TfrmMain frm(nullptr, medium.ProgramFile());
+        click(frm.imgFb);
+        ASSERT_EQ(boxes.Shown.size(), 1);
+        EXPECT_EQ(boxes.Shown.at(0).Caption, QStringLiteral("Informace"));
+        EXPECT_EQ(
+            boxes.Shown.at(0).Text,
+            QStringLiteral("Na tomto počítači je Firebird server již nainstalován v adresáři\r\n\"%1/\".\r\n"
+                           "Tato fáze instalace bude přeskočena.")
+                .arg(server.path()));
+        EXPECT_TRUE(medium.Log().isEmpty());
+    }
+    // A folder that is gone: the installer starts.
+    installed.RegisterFirebird(server.path() + QStringLiteral("/gone"));
+    TfrmMain frm(nullptr, medium.ProgramFile());
+    click(frm.labFb);
+    EXPECT_EQ(boxes.Shown.size(), 1);
+    EXPECT_EQ(medium.Log().value(0), QStringLiteral("start firebird/FireBird.exe 0"));
+
+    QString dir;
+    installed.RegisterFirebird(QStringLiteral("\\\\server\\firebird"));
+    EXPECT_TRUE(pelvant::GetFirebirdInstanceDir(dir));  // a network path is not checked
+}
+
+TEST_F(Launcher, ConnectionSettingsFromTheIniFile) {
+    QTemporaryDir dir;
+    const QString iniName = dir.filePath(QStringLiteral("vargo.ini"));
+    auto settings = [&](const QByteArray& pSection) {
+        WriteTextFile(iniName, "[IBServer]\r\n" + pSection);
+        IniFile ini(iniName);
+        auto d = std::make_unique<db::Database>();
+        d->setParams({QStringLiteral("user_name=OLD"), QStringLiteral("extra=1")});
+        pelvant::SetDbParamsFromIni(&ini, d.get());
+        return d;
+    };
+
+    // Every key given; the password unscrambled with the connection-settings key.
+    const QByteArray full =
+        "DatabaseName=srv:/data/dbvargo.idb\r\nLoginPrompt=1\r\nSQLDialect=1\r\n"
+        "User_name=VARGO\r\nPassword=" +
+        ZIRiraz::DA_Encrypt(QStringLiteral("tajné"), ZIRiraz::KEY_CONNECTION_PASSWORD).toLatin1() +
+        "\r\nSQLrole=SPRAVCE\r\nCharacters=UTF8\r\n";
+    auto d = settings(full);
+    EXPECT_EQ(d->databaseName(), QStringLiteral("srv:/data/dbvargo.idb"));
+    EXPECT_TRUE(d->loginPrompt());
+    EXPECT_EQ(d->sqlDialect(), 1);
+    EXPECT_EQ(d->params(),
+              QStringList({"user_name=VARGO", "password=tajné", "sql_role_name=SPRAVCE", "lc_ctype=UTF8"}));
+
+    // Nothing given: the defaults, the launcher's administrator password for the empty one.
+    d = settings("");
+    EXPECT_EQ(d->databaseName(), QString());
+    EXPECT_FALSE(d->loginPrompt());
+    EXPECT_EQ(d->sqlDialect(), 3);
+    EXPECT_EQ(d->params(), QStringList({"user_name=sysdba", "password=" + TDARegistry::DefaultAdminPassword(),
+                                        "sql_role_name=", "lc_ctype=Win1250"}));
+    pelvant::SetDefaultAdminPassword(QStringLiteral("jine-heslo"));
+    d = settings("Password=\r\n");
+    EXPECT_EQ(d->param(QStringLiteral("password")), QStringLiteral("jine-heslo"));
+
+    // Without an INI file nothing changes.
+    db::Database untouched;
+    untouched.setDatabaseName(QStringLiteral("keep.idb"));
+    pelvant::SetDbParamsFromIni(nullptr, &untouched);
+    EXPECT_EQ(untouched.databaseName(), QStringLiteral("keep.idb"));
+    EXPECT_TRUE(boxes.Shown.isEmpty());
+
+    // An INI file that cannot be read (a folder of that name): the error box, and what
+    // was set before stays.
+    const QString folderIni = dir.filePath(QStringLiteral("folder.ini"));
+    ASSERT_TRUE(QDir().mkpath(folderIni));
+    IniFile unreadable(folderIni);
+    pelvant::SetDbParamsFromIni(&unreadable, &untouched);
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    EXPECT_EQ(boxes.Shown.at(0).Caption, QStringLiteral("Chyba!"));
+    EXPECT_EQ(untouched.databaseName(), QStringLiteral("keep.idb"));
+}
+
+TEST_F(Launcher, LoginPromptAsksForTheLogin) {
+    TestDatabase t(DbParamFixture("1.0.5"));
+    installed.RegisterRoot(installed.ProductDir());
+    installed.WriteVargoIni(t.filePath(), QStringLiteral("masterkey"), true);
+
+    // The login dialog: user name preset from the settings, then answered.
+    auto answer = [](bool pAccept, QString* pPresetUser) {
+        auto* poll = new QTimer();
+        QObject::connect(poll, &QTimer::timeout, [poll, pAccept, pPresetUser] {
+            QWidget* dialog = QApplication::activeModalWidget();
+            if (!dialog || dialog->objectName() != QStringLiteral("frmDbLogin")) return;
+            poll->stop();
+            poll->deleteLater();
+            auto* user = dialog->findChild<QLineEdit*>(QStringLiteral("edtUser"));
+            *pPresetUser = user->text();
+            dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))
+                ->setText(QStringLiteral("masterkey"));
+            QMetaObject::invokeMethod(dialog, pAccept ? "accept" : "reject", Qt::QueuedConnection);
+        });
+        poll->start(10);
+    };
+
+    QString preset;
+    answer(true, &preset);
+    {
+        TfrmMain frm(nullptr, medium.ProgramFile());
+        EXPECT_EQ(preset, QStringLiteral("SYSDBA"));
+        EXPECT_EQ(frm.labVerDbOld->text(), oldText(QStringLiteral("1.0.5")));
+        EXPECT_TRUE(boxes.Shown.isEmpty());
+    }
+
+    // Cancelled: an error of the start-up reading.
+    answer(false, &preset);
+    TfrmMain frm(nullptr, medium.ProgramFile());
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    EXPECT_EQ(boxes.Shown.at(0).Text, QStringLiteral("Přihlášení k databázi bylo zrušeno."));
+    EXPECT_EQ(frm.labVerDbOld->text(), QStringLiteral("stará verze"));
+}
+
+TEST_F(Launcher, DatabaseErrorEndsTheStartUpReading) {
+    QFile::remove(medium.Dir() + QStringLiteral("firebird/FireBird.exe"));
+    installed.WriteVargoExe(1, 0, 0, 4);
+    installed.RegisterRoot(installed.ProductDir());
+    installed.WriteVargoIni(installed.ProductDir() + QStringLiteral("missing.idb"));
+
+    TfrmMain frm(nullptr, medium.ProgramFile());
+    // The application's error box with the error's message.
+    ASSERT_EQ(boxes.Shown.size(), 1);
+    EXPECT_EQ(boxes.Shown.at(0).Caption, pelvant::cAppTitle);
+    EXPECT_EQ(boxes.Shown.at(0).Flags, RIdiro::MB_OK | RIdiro::MB_ICONERROR);
+    EXPECT_TRUE(boxes.Shown.at(0).Text.contains(QStringLiteral("missing.idb")))
+        << boxes.Shown.at(0).Text.toStdString();
+    // Neither the offered versions nor the display: design captions, no row disabled.
+    EXPECT_EQ(frm.labVerze->text(), QStringLiteral("verze 1.0.0.0"));
+    EXPECT_EQ(frm.labVerDbOld->text(), QStringLiteral("stará verze"));
+    EXPECT_EQ(frm.labVerDbNew->text(), QStringLiteral("nová verze"));
+    EXPECT_EQ(frm.labVerVargoOld->text(), QStringLiteral("stará verze"));
+    EXPECT_EQ(frm.labVerVargoNew->text(), QStringLiteral("nová verze"));
+    EXPECT_TRUE(frm.dbVargoVersion.verNew.isEmpty());
+    EXPECT_TRUE(frm.labFb->isEnabled());
+    // The window works: the database row starts the database installer.
+    click(frm.labDb);
+    EXPECT_EQ(medium.Log().value(0), QStringLiteral("start dbvargo/setup.exe 0"));
+}
+
+TEST_F(Launcher, ClickWaitsWhileTheWindowKeepsWorking) {
+    medium.AddProgram(QStringLiteral("dbvargo"), QStringLiteral("setup.exe"), 1.0);
+    medium.AddProgram(QStringLiteral("vargo"), QStringLiteral("setup.exe"), 0.3);
+    TfrmMain frm(nullptr, medium.ProgramFile());
+    frm.show();
+
+    int ticks = 0;
+    QTimer timer;
+    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
+    timer.start(20);
+    // A second click while the first program runs starts the other one at once.
+    QTimer::singleShot(200, &frm, [&frm] { click(frm.labVargO); });
+
+    QElapsedTimer elapsed;
+    elapsed.start();
+    click(frm.imgDb);
+    EXPECT_GE(elapsed.elapsed(), 900);
+    EXPECT_GE(ticks, 20);
+    EXPECT_TRUE(frm.isEnabled());
+    EXPECT_EQ(medium.Log(), QStringList({"start dbvargo/setup.exe 0", "start vargo/setup.exe 0",
+                                         "end vargo/setup.exe", "end dbvargo/setup.exe"}));
+}
+
+TEST_F(Launcher, WindowClosesOnlyThroughKonec) {
+    TfrmMain frm(nullptr, medium.ProgramFile());
+    EXPECT_EQ(frm.size(), QSize(574, 318));
+    const Qt::WindowFlags flags = frm.windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::CustomizeWindowHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowSystemMenuHint));
+    EXPECT_EQ(frm.btnKonec->text(), QStringLiteral("Konec"));
+
+    QApplication::setQuitOnLastWindowClosed(false);
+    frm.show();
+    EXPECT_FALSE(frm.close());
+    EXPECT_TRUE(frm.isVisible());
+    click(frm.btnKonec);
+    EXPECT_FALSE(frm.isVisible());
+}
