@@ -54,17 +54,22 @@ void TABitBtn::Loaded() {
     m_loaded = true;
 }
 
-void TABitBtn::UpdateGlyph() {
-    if (m_loaded && (!m_images || m_imageIndex < 0)) {
-        m_imageIndex = -1;
-        setIcon(QIcon());
-        m_numGlyphs = 0;
-    } else if (m_images) {
+void ABitBtn::ApplyGlyph(QAbstractButton& pButton, TImageList* pImages, bool pLoaded, int& pImageIndex,
+                         int& pNumGlyphs) {
+    if (pLoaded && (!pImages || pImageIndex < 0)) {
+        pImageIndex = -1;
+        pButton.setIcon(QIcon());
+        pNumGlyphs = 0;
+    } else if (pImages) {
         bool two = false;
-        const QIcon glyph = ABitBtn::GlyphFromList(m_images, m_imageIndex, &two);
-        setIcon(glyph);
-        if (!glyph.isNull()) setIconSize(m_images->Size());
-        m_numGlyphs = glyph.isNull() ? 0 : (two ? 2 : 1);
+        const QIcon glyph = GlyphFromList(pImages, pImageIndex, &two);
+        pButton.setIcon(glyph);
+        if (!glyph.isNull()) pButton.setIconSize(pImages->Size());
+        pNumGlyphs = glyph.isNull() ? 0 : (two ? 2 : 1);
     }
+}
+
+void TABitBtn::UpdateGlyph() {
+    ABitBtn::ApplyGlyph(*this, m_images, m_loaded, m_imageIndex, m_numGlyphs);
     update();
 }

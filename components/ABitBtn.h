@@ -7,6 +7,8 @@
 // clears the glyph (before it, a button without a list keeps the picture it has).
 #pragma once
 
+#include <QAbstractButton>
+
 #include <QPointer>
 #include <QPushButton>
 
@@ -17,6 +19,11 @@ namespace ABitBtn {
 // at the index, with the disabled twin's image when there is one; a null icon for no
 // list or an index outside it. pTwoImages tells whether the disabled image was added.
 QIcon GlyphFromList(TImageList* pImages, int pIndex, bool* pTwoImages = nullptr);
+// Shared glyph rule of the bitmap and speed buttons: once loaded, no list or a
+// negative index clears the glyph (index -1); with a list the button shows the
+// image of the index. Updates the index and the number of glyphs.
+void ApplyGlyph(QAbstractButton& pButton, TImageList* pImages, bool pLoaded, int& pImageIndex,
+                int& pNumGlyphs);
 }  // namespace ABitBtn
 
 class TABitBtn : public QPushButton {

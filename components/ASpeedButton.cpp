@@ -33,17 +33,7 @@ void TASpeedButton::Loaded() {
 }
 
 void TASpeedButton::UpdateSpeedGlyph() {
-    if (m_loaded && (!m_images || m_imageIndex < 0)) {
-        m_imageIndex = -1;
-        setIcon(QIcon());
-        m_numGlyphs = 0;
-    } else if (m_images) {
-        bool two = false;
-        const QIcon glyph = ABitBtn::GlyphFromList(m_images, m_imageIndex, &two);
-        setIcon(glyph);
-        if (!glyph.isNull()) setIconSize(m_images->Size());
-        m_numGlyphs = glyph.isNull() ? 0 : (two ? 2 : 1);
-    }
+    ABitBtn::ApplyGlyph(*this, m_images, m_loaded, m_imageIndex, m_numGlyphs);
     ApplyLayout();
     update();
 }

@@ -154,3 +154,7 @@ bool TfrmDABoxMemo::p_Print(QPrinter& pPrinter) {
         return false;
     }
 }
+
+void TfrmDABoxMemo::Install() {
+    RIdiro::DA_BoxMemoHandler = [](const QString& pText, const QString& pCaption) { OpenForm(pText, pCaption); };
+}

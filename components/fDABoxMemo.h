@@ -18,6 +18,8 @@ class TfrmDABoxMemo : public QDialog {
     // Shows pText (its own line breaks kept) modally under pCaption ("Informace" when
     // empty).
     static void OpenForm(const QString& pText, const QString& pCaption);
+    // Makes RIdiro::DA_BoxMemo open this window; programs call it once at start.
+    static void Install();
 
     QTextEdit* memText;
     QWidget* pnlBottom;

@@ -668,6 +668,15 @@ QString rsChyba() {
 
 TDAMessageBoxHook DA_MessageBoxHook;
 TDALinkBoxHandler DA_LinkBoxHandler;
+TDABoxMemoHandler DA_BoxMemoHandler;
+
+void DA_BoxMemo(const QString& Text, const QString& Caption) {
+    if (DA_BoxMemoHandler && !DA_MessageBoxHook && !DA_IsHeadless()) {
+        DA_BoxMemoHandler(Text, Caption);
+        return;
+    }
+    DA_MessageBox(Text, Caption.isEmpty() ? QStringLiteral("Informace") : Caption, MB_OK | MB_ICONINFORMATION);
+}
 
 namespace {
 

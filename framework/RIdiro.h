@@ -229,6 +229,12 @@ int DA_MessageBoxStr(const QString& Text, const QString& Caption, int Flags);
 using TDALinkBoxHandler = std::function<int(const QString& Text, int Kind)>;
 extern TDALinkBoxHandler DA_LinkBoxHandler;
 
+// The scrollable text window (TfrmDABoxMemo of the component set, which installs
+// it here). Without it, or without a display, the text goes to an information box.
+using TDABoxMemoHandler = std::function<void(const QString& Text, const QString& Caption)>;
+extern TDABoxMemoHandler DA_BoxMemoHandler;
+void DA_BoxMemo(const QString& Text, const QString& Caption);
+
 // The box family. With Link true (texts that carry web or mail addresses) the
 // link box is opened instead; the members then return IDOK, the question the
 // link box's answer (IDYES or IDNO). Without an installed link box the plain box

@@ -17,6 +17,7 @@
 
 #include "DAapp.h"
 #include "DAdbtlm.h"
+#include "DAdpi.h"
 #include "DAerror.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
@@ -28,6 +29,11 @@ namespace {
 constexpr int cWidth = 470;
 constexpr int cGap = 10;
 constexpr int cTipHeight = 64;
+
+// Sizes are designed at 96 DPI.
+int S(int pValue) {
+    return DAdpi::TDpi::PrepoctiDpi(pValue);
+}
 
 // The memo of the progress lines shows the last line that came.
 void appendLine(QPlainTextEdit* pMemo, const QString& pLine) {
@@ -48,70 +54,70 @@ TfrmIBback::TfrmIBback(QWidget* pParent) : QDialog(pParent) {
     fvRestOptions.replace = true;
 
     GroupBox1 = new QGroupBox(this);
-    GroupBox1->setGeometry(8, 8, cWidth - 16, 80);
+    GroupBox1->setGeometry(S(8), S(8), S(cWidth - 16), S(80));
     Label1 = new QLabel(QStringLiteral("Název serveru"), GroupBox1);
-    Label1->setGeometry(12, 22, 140, 20);
+    Label1->setGeometry(S(12), S(22), S(160), S(20));
     edtServerName = new QLineEdit(GroupBox1);
-    edtServerName->setGeometry(160, 20, cWidth - 16 - 172, 22);
+    edtServerName->setGeometry(S(176), S(20), S(cWidth - 16 - 188), S(22));
     edtServerName->setReadOnly(true);
     Label2 = new QLabel(QStringLiteral("Umístění databáze"), GroupBox1);
-    Label2->setGeometry(12, 50, 140, 20);
+    Label2->setGeometry(S(12), S(50), S(160), S(20));
     edtDatabaseFile = new QLineEdit(GroupBox1);
-    edtDatabaseFile->setGeometry(160, 48, cWidth - 16 - 172, 22);
+    edtDatabaseFile->setGeometry(S(176), S(48), S(cWidth - 16 - 188), S(22));
     edtDatabaseFile->setReadOnly(true);
 
     boxFile = new QGroupBox(this);
     Label3 = new QLabel(QStringLiteral("Umístění a název souboru"), boxFile);
-    Label3->setGeometry(12, 22, 140, 20);
+    Label3->setGeometry(S(12), S(22), S(160), S(20));
     edtBackupFile = new QLineEdit(boxFile);
-    edtBackupFile->setGeometry(160, 20, cWidth - 16 - 172 - 28, 22);
+    edtBackupFile->setGeometry(S(176), S(20), S(cWidth - 16 - 188 - 28), S(22));
     btnDlg = new QToolButton(boxFile);
-    btnDlg->setGeometry(cWidth - 16 - 36, 19, 24, 24);
+    btnDlg->setGeometry(S(cWidth - 16 - 36), S(19), S(24), S(24));
     btnDlg->setIcon(style()->standardIcon(QStyle::SP_DirOpenIcon));
     btnDlg->setAutoRaise(true);
     btnDlg->setToolTip(QStringLiteral("Volba zálohovacího adresáře"));
     pnlTip = new QWidget(boxFile);
-    pnlTip->setGeometry(12, 50, cWidth - 16 - 24, cTipHeight - 6);
+    pnlTip->setGeometry(S(12), S(50), S(cWidth - 16 - 24), S(cTipHeight - 6));
     auto* tipIcon = new QLabel(pnlTip);
     tipIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
-    tipIcon->setGeometry(0, 4, 32, 32);
+    tipIcon->setGeometry(S(0), S(4), S(32), S(32));
     memTip = new QPlainTextEdit(pnlTip);
     memTip->setReadOnly(true);
     memTip->setFrameShape(QFrame::NoFrame);
-    memTip->setGeometry(40, 0, pnlTip->width() - 40, cTipHeight - 6);
+    memTip->setGeometry(S(40), S(0), pnlTip->width() - S(40), S(cTipHeight - 6));
     memTip->setPlainText(
         QStringLiteral("Cesta k zálohovacímu souboru je vždy lokální. Nalézá se vždy na serveru,\n"
                        "tedy na stejném počítači, kde je umístěn i soubor databáze.\n"
                        "Např.: /var/lib/firebird/3.0/data/dbvargo_zaloha.gbk"));
-    boxFile->setGeometry(8, 98, cWidth - 16, 50 + cTipHeight);
+    boxFile->setGeometry(S(8), S(98), S(cWidth - 16), S(50 + cTipHeight));
 
     boxPrubeh = new QGroupBox(this);
-    boxPrubeh->setGeometry(8, 0, cWidth - 16, 190);
+    boxPrubeh->setGeometry(S(8), S(0), S(cWidth - 16), S(190));
     boxSilent = new QCheckBox(QStringLiteral("Tichý režim"), boxPrubeh);
-    boxSilent->setGeometry(12, 20, 200, 20);
+    boxSilent->setGeometry(S(12), S(20), S(200), S(20));
     memBackup = new QPlainTextEdit(boxPrubeh);
     memBackup->setReadOnly(true);
-    memBackup->setGeometry(12, 44, cWidth - 16 - 24, 136);
+    memBackup->setGeometry(S(12), S(44), S(cWidth - 16 - 24), S(136));
 
     grbJakaObnova = new QGroupBox(this);
-    grbJakaObnova->setGeometry(8, 0, cWidth - 16, 48);
+    grbJakaObnova->setGeometry(S(8), S(0), S(cWidth - 16), S(48));
     rbBezpecnaObnova = new QRadioButton(QStringLiteral("Bezpečná obnova"), grbJakaObnova);
-    rbBezpecnaObnova->setGeometry(12, 18, 180, 22);
+    rbBezpecnaObnova->setGeometry(S(12), S(18), S(180), S(22));
     rbBezpecnaObnova->setChecked(true);
     rbRychlaObnova = new QRadioButton(QStringLiteral("Rychlá obnova"), grbJakaObnova);
-    rbRychlaObnova->setGeometry(200, 18, 180, 22);
+    rbRychlaObnova->setGeometry(S(200), S(18), S(180), S(22));
 
     grpBack = new QGroupBox(this);
-    grpBack->setGeometry(8, 0, cWidth - 16, 48);
+    grpBack->setGeometry(S(8), S(0), S(cWidth - 16), S(48));
     rbZaloha = new QRadioButton(QStringLiteral("Záloha dat"), grpBack);
-    rbZaloha->setGeometry(12, 18, 180, 22);
+    rbZaloha->setGeometry(S(12), S(18), S(180), S(22));
     rbZaloha->setChecked(true);
     rbObnova = new QRadioButton(QStringLiteral("Obnova dat"), grpBack);
-    rbObnova->setGeometry(200, 18, 180, 22);
+    rbObnova->setGeometry(S(200), S(18), S(180), S(22));
     grpBack->setVisible(false);
 
     chkKontrolaZalohy = new QCheckBox(QStringLiteral("Po dokončení zkontrolovat zálohu"), this);
-    chkKontrolaZalohy->setGeometry(16, 0, cWidth - 32, 20);
+    chkKontrolaZalohy->setGeometry(S(16), S(0), S(cWidth - 32), S(20));
     chkKontrolaZalohy->setChecked(true);
 
     btnZaloha = new QPushButton(this);
@@ -145,18 +151,18 @@ QString TfrmIBback::p_ScratchDatabase(bool pLower) const {
 }
 
 void TfrmIBback::p_StackControls() {
-    int top = GroupBox1->geometry().bottom() + 1 + cGap;
+    int top = GroupBox1->geometry().bottom() + 1 + S(cGap);
     for (QWidget* w : {static_cast<QWidget*>(boxFile), static_cast<QWidget*>(boxPrubeh),
                        static_cast<QWidget*>(grbJakaObnova), static_cast<QWidget*>(grpBack),
                        static_cast<QWidget*>(chkKontrolaZalohy)}) {
         if (w->isHidden()) continue;
         w->move(w->x(), top);
-        top += w->height() + cGap;
+        top += w->height() + S(cGap);
     }
     const int buttonsTop = top;
-    btnStorno->setGeometry(cWidth - 8 - 90, buttonsTop, 90, 28);
-    btnZaloha->setGeometry(cWidth - 8 - 90 - 8 - 90, buttonsTop, 90, 28);
-    setFixedSize(cWidth, buttonsTop + 28 + 10);
+    btnStorno->setGeometry(S(cWidth - 8 - 90), buttonsTop, S(90), S(28));
+    btnZaloha->setGeometry(S(cWidth - 8 - 90 - 8 - 90), buttonsTop, S(90), S(28));
+    setFixedSize(S(cWidth), buttonsTop + S(28) + S(10));
 }
 
 void TfrmIBback::p_ApplySilentMode() {
@@ -201,10 +207,10 @@ void TfrmIBback::p_Design() {
     const bool tip = !fvBackup && !fvLocal;
     if (!tip && !pnlTip->isHidden()) {
         pnlTip->setVisible(false);
-        boxFile->setFixedHeight(boxFile->height() - cTipHeight);
+        boxFile->setFixedHeight(boxFile->height() - S(cTipHeight));
     } else if (tip && pnlTip->isHidden()) {
         pnlTip->setVisible(true);
-        boxFile->setFixedHeight(boxFile->height() + cTipHeight);
+        boxFile->setFixedHeight(boxFile->height() + S(cTipHeight));
     }
     grbJakaObnova->setVisible(!fvBackup);
     chkKontrolaZalohy->setVisible(fvBackup);

@@ -1,12 +1,11 @@
 #include "fLogged_s.h"
 
-#include <cstdio>
-
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <QVBoxLayout>
+#include <cstdio>
 
 #include "DADBGrid.h"
 #include "RIdiro.h"

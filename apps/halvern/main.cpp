@@ -5,11 +5,15 @@
 
 #include "Halvern.h"
 #include "VersionBlock.h"
+#include "fDABoxLink.h"
+#include "fDABoxMemo.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
+    TfrmDABoxLink::Install();
+    TfrmDABoxMemo::Install();
     QStringList args = QCoreApplication::arguments();
     if (!args.isEmpty()) args.removeFirst();
     // A password given on the command line is not left readable in the process list.

@@ -6,6 +6,8 @@
 #include "DADebug.h"
 #include "DAapp.h"
 #include "VersionBlock.h"
+#include "fDABoxLink.h"
+#include "fDABoxMemo.h"
 #include "fLauncherMain.h"
 
 NERTA_VERSION_BLOCK(1, 0, 0, 0)
@@ -16,6 +18,8 @@ int main(int argc, char** argv) {
 
     QApplication app(argc, argv);
     QApplication::setApplicationName(pelvant::cAppTitle);
+    TfrmDABoxLink::Install();
+    TfrmDABoxMemo::Install();
 
     pelvant::TfrmMain frmMain;
     DAapp::SetMainForm(&frmMain);

@@ -192,3 +192,22 @@ TEST(MessageBoxes, LinkTextsGoToTheLinkBox) {
     EXPECT_EQ(RIdiro::DA_BoxWarn("Viz www.example.cz", true), RIdiro::IDCANCEL);
     EXPECT_EQ(hook.last.caption, QString::fromUtf8("Upozornění"));
 }
+
+// The text window is the component set's; with the hook (or without a display) the
+// text goes to an information box with the caption, "Informace" when none is given.
+TEST(MessageBoxes, BoxMemoFallsBackToAnInformationBox) {
+    int windowCalls = 0;
+    RIdiro::DA_BoxMemoHandler = [&](const QString&, const QString&) { ++windowCalls; };
+    {
+        HookGuard hook(RIdiro::IDOK);
+        RIdiro::DA_BoxMemo("řádek 1\r\nřádek 2", "");
+        EXPECT_EQ(hook.calls, 1);
+        EXPECT_EQ(hook.last.text, QString::fromUtf8("řádek 1\r\nřádek 2"));
+        EXPECT_EQ(hook.last.caption, "Informace");
+        EXPECT_EQ(hook.last.flags, RIdiro::MB_OK | RIdiro::MB_ICONINFORMATION);
+        RIdiro::DA_BoxMemo("x", QString::fromUtf8("Protokol"));
+        EXPECT_EQ(hook.last.caption, QString::fromUtf8("Protokol"));
+    }
+    EXPECT_EQ(windowCalls, 0);  // the offscreen test never opens the modal window
+    RIdiro::DA_BoxMemoHandler = nullptr;
+}

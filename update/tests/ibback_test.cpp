@@ -15,6 +15,7 @@
 #include <QStandardPaths>
 #include <QToolButton>
 
+#include "DAdpi.h"
 #include "UiTestSupport.h"
 #include "fIBback.h"
 
@@ -274,9 +275,10 @@ TEST_F(IBback, LayoutOfTheTwoModes) {
     EXPECT_TRUE(w.grpBack->isHidden());
     EXPECT_FALSE(w.chkKontrolaZalohy->isHidden());
     // Stacked under the first group, 10 pixels apart, the buttons below the last.
-    EXPECT_EQ(w.boxFile->y(), w.GroupBox1->geometry().bottom() + 1 + 10);
-    EXPECT_EQ(w.boxPrubeh->y(), w.boxFile->geometry().bottom() + 1 + 10);
-    EXPECT_EQ(w.chkKontrolaZalohy->y(), w.boxPrubeh->geometry().bottom() + 1 + 10);
+    const int gap = DAdpi::TDpi::PrepoctiDpi(10);
+    EXPECT_EQ(w.boxFile->y(), w.GroupBox1->geometry().bottom() + 1 + gap);
+    EXPECT_EQ(w.boxPrubeh->y(), w.boxFile->geometry().bottom() + 1 + gap);
+    EXPECT_EQ(w.chkKontrolaZalohy->y(), w.boxPrubeh->geometry().bottom() + 1 + gap);
     EXPECT_GT(w.btnZaloha->y(), w.chkKontrolaZalohy->geometry().bottom());
     const int backupHeight = w.height();
 
@@ -292,7 +294,7 @@ TEST_F(IBback, LayoutOfTheTwoModes) {
     EXPECT_FALSE(w.grbJakaObnova->isHidden());
     EXPECT_TRUE(w.chkKontrolaZalohy->isHidden());
     EXPECT_TRUE(w.rbObnova->isChecked());
-    EXPECT_EQ(w.grbJakaObnova->y(), w.boxPrubeh->geometry().bottom() + 1 + 10);
+    EXPECT_EQ(w.grbJakaObnova->y(), w.boxPrubeh->geometry().bottom() + 1 + gap);
     EXPECT_GT(w.height(), backupHeight);
     EXPECT_FALSE(w.btnDlg->isEnabled());  // browsing is for a local database only
 

@@ -148,6 +148,15 @@ TEST(IBServerDialog, KeyChordSwitchesTheAdministratorModeOn) {
     EXPECT_GT(d.btnOK->geometry().top(), d.edtSqlRole->mapTo(&d, QPoint(0, 0)).y());
 }
 
+TEST(IBServerDialog, DesignedSizesAreScaledToTheScreen) {
+    DAdpi::TDpi::SetDpi(192);
+    TfrmIBServer d;
+    EXPECT_EQ(d.height(), 508);
+    d.p_SetAdminMode();
+    EXPECT_EQ(d.height(), 548);
+    DAdpi::TDpi::SetDpi(0);
+}
+
 TEST(IBServerDialog, OkChecksTheRoleAndTheDatabase) {
     TBoxRecorder boxes;
     {

@@ -13,6 +13,7 @@
 
 #include "ABitBtn.h"
 #include "ASpeedButton.h"
+#include "DAdpi.h"
 #include "DAregistry.h"
 #include "Db.h"
 #include "UiTestSupport.h"
@@ -313,6 +314,15 @@ TEST_F(MainForm, NoSettingsAndACancelledDialogEndTheProgram) {
     EXPECT_TRUE(
         boxes.contains(QStringLiteral("Není nastavené připojení k hlavní databázi (soubor Dbvargo.idb)!")));
     EXPECT_TRUE(storedDbName().isEmpty());
+}
+
+TEST_F(MainForm, DesignedSizeIsScaledToTheScreen) {
+    TfrmIBServer::OnExecModal = [](TfrmIBServer&) { return int(QDialog::Rejected); };
+    DAdpi::TDpi::SetDpi(144);
+    TfrmMain frm(THalvernCommandLine::Parse({}));
+    DAdpi::TDpi::SetDpi(0);
+    EXPECT_EQ(frm.size(), QSize(931, 456));
+    EXPECT_EQ(frm.labStav->width(), 895);
 }
 
 TEST_F(MainForm, ConnectionFailingAfterTheDialogEndsTheProgram) {
