@@ -14,9 +14,6 @@ namespace Halvern {
 
 namespace {
 
-// The default of the administrator password setting.
-const QString cDefaultAdminPassword = QStringLiteral("quiltbarn");
-
 int silentExitCode(const TfrmMain& pForm, bool pOk) {
     if (pOk) return cExitOk;
     return pForm.fvTerminated ? cExitNoConnection : cExitUpdateFailed;
@@ -30,7 +27,7 @@ QString Halvern_AdminPassword() {
         const QString password = ZIRiraz::DA_Decrypt(stored, ZIRiraz::KEY_CONNECTION_PASSWORD);
         if (!password.isEmpty()) return password;
     }
-    return cDefaultAdminPassword;
+    return TDARegistry::DefaultAdminPassword();  // the setting's default value
 }
 
 int Halvern_Run(const QStringList& pArgs) {

@@ -346,3 +346,33 @@ TEST_F(IBback, StornoAndModalShowWithoutADisplay) {
     };
     EXPECT_EQ(w.exec(), RIdiro::mrOk);
 }
+
+// Through the Firebird server: the files lie where the server writes them.
+TEST(IBbackServer, BackupWithCheckOnTheServer) {
+    DB_SKIP_WITHOUT_SERVER();
+    TBoxRecorder boxes;
+    db::testing::TestDatabase t(QStringLiteral("CREATE TABLE SUBJEKT (ID INTEGER NOT NULL PRIMARY KEY);"
+                                               "INSERT INTO SUBJEKT VALUES (1)"),
+                                db::testing::TestDatabase::Kind::Server);
+    TfrmIBback w;
+    w.fvLocal = false;
+    w.fvServer = db::testing::testServer();
+    w.fvDatabase = t.filePath();
+    w.fvUserName = QStringLiteral("SYSDBA");
+    w.fvPassword = db::testing::testPassword();
+    const QString backup = t.folder() + QStringLiteral("/zaloha_test.fbk");
+    w.edtBackupFile->setText(backup);
+    w.fvSilentMode = smShowGoNoSuccessInfo;
+    w.btnZalohaClick();
+    EXPECT_TRUE(w.fvSuccess) << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(QFileInfo(backup).size() > 0);
+    EXPECT_TRUE(QFile::exists(w.p_ScratchDatabase(true)));
+    EXPECT_TRUE(w.memBackup->toPlainText().contains(QStringLiteral("obnova tabulky")));
+    EXPECT_TRUE(boxes.boxes.empty());
+
+    // A wrong password fails with the backup's message.
+    w.fvPassword = QStringLiteral("spatne-heslo");
+    EXPECT_FALSE(w.p_DbZaloha());
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Chyba při záloze databáze!\r\n\r\n")));
+}

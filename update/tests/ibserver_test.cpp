@@ -626,3 +626,28 @@ TEST(IniSettings, FrameworkWideSectionIsReadInstead) {
     DAserver::DA_ReadDbParamsIni(&ini, "", &r);
     EXPECT_EQ(r.databaseName(), QStringLiteral("/data/dunsel.idb"));
 }
+
+TEST(IBServerDialogServer, TestThroughTheServer) {
+    DB_SKIP_WITHOUT_SERVER();
+    db::testing::TestDatabase t(vargoDdl(QStringLiteral("1.0.6")), db::testing::TestDatabase::Kind::Server);
+    TBoxRecorder boxes;
+    TfrmIBServer d;
+    db::Database in;
+    in.setDatabaseName(t.connectionString());
+    in.setParams(t.params());
+    d.p_FixFormSetting(&in);
+    EXPECT_TRUE(d.btnRemote->isChecked());
+    EXPECT_EQ(d.edtServer->text(), db::testing::testServer());
+    EXPECT_EQ(d.edtDatabase->text(), t.filePath());
+    d.btnTestClick();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(QStringLiteral("Připojení se podařilo.\r\n")));
+    EXPECT_TRUE(boxes.boxes[0].text.endsWith(QStringLiteral("\r\nVerze databáze: 1.0.6")));
+
+    boxes.boxes.clear();
+    d.edtPassword->setText(QStringLiteral("spatne-heslo"));
+    d.btnTestClick();
+    ASSERT_EQ(boxes.boxes.size(), 1u);
+    EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Přihlašovací jméno nebo heslo nejsou správné."));
+    EXPECT_FALSE(d.dbMain->connected());
+}

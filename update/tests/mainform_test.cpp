@@ -351,3 +351,27 @@ TEST_F(MainForm, StatusLabelAndProgressAreTheEnginesView) {
     frm.reset();
     EXPECT_NE(&uUpg::Upg_Host(), nullptr);
 }
+
+TEST(MainFormServer, UpdateThroughTheServer) {
+    DB_SKIP_WITHOUT_SERVER();
+    TTempRegistry registry;
+    TUpgFolders folders;
+    TBoxRecorder boxes;
+    db::testing::TestDatabase t(vargoDdl(QStringLiteral("1.0.5")), db::testing::TestDatabase::Kind::Server);
+    t.db().close();
+    folders.script(QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"),
+                   QStringLiteral("INSERT INTO SUBJEKT VALUES (1, 'Žlutý kůň');\n"));
+    {
+        TfrmMain frm(THalvernCommandLine::Parse({QStringLiteral("x"), t.connectionString(),
+                                                 QStringLiteral("SYSDBA"), db::testing::testPassword()}));
+        ASSERT_TRUE(frm.dbVargo->connected()) << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(frm.sbPanel1->text(), QStringLiteral("uživatel: SYSDBA"));
+        frm.show();
+        frm.btnStartClick();
+        EXPECT_TRUE(frm.fvLastUpgradeOk) << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(frm.edtDbVer->text(), QStringLiteral("1.0.6"));
+    }
+    // The backup lies beside the database, written by the server.
+    EXPECT_EQ(QDir(t.folder()).entryList({QStringLiteral("test_*.ibk")}).size(), 1)
+        << QDir(t.folder()).entryList().join(QLatin1Char(' ')).toStdString();
+}
