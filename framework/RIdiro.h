@@ -564,7 +564,7 @@ QString DA_DataFilePath(const QString& Folder, const QString& Name);
 // (end of disc access)
 
 // === Control, grid and data-set routines =======================================
-// (in RIdiroControls.cpp) Most of them swallow errors: a cosmetic step never
+// Most of them swallow errors: a cosmetic step never
 // interrupts a form.
 
 // --- Edits and focus
