@@ -4,12 +4,22 @@
 #pragma once
 
 #include <QDateTime>
+#include <QList>
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
+#include <functional>
+#include <memory>
+
+class QLabel;
+class QLineEdit;
 
 namespace db {
 class Database;
-}
+class DataSet;
+class Query;
+class Transaction;
+}  // namespace db
 
 namespace DAdbtlm {
 
@@ -76,5 +86,176 @@ QString DA_GetDbVersionConnect(const QString& pPath, const QString& pServer, con
                                const QString& pUser, const QString& pPassword);
 
 // (end of settings table)
+
+// === Subject record and subject storage ======================================
+//
+// TSubjekt is one row of SUBJEKT in memory: how modules hand a subject to each
+// other and how a subject another module filled is stored as a new row. Texts are
+// empty for no value, identifiers 0 for none, date-times invalid (null) for no date.
+
+struct TSubjekt {
+    QString _IcoPart;  // the text last given to IcoPartialStringSet
+    qint64 uIdSub = 0;
+    qint64 uIdSubSid = 0;
+    qint64 uIdSubNad = 0;
+    QString uKodPro;
+    QString uTypSub;
+    QString uPozn;
+    QString uNazev1;
+    QString uNazev2;
+    QString uPrijmeni;
+    QString uJmeno;
+    QString uTitulP;
+    QString uTitulZ;
+    QString uDIC;
+    QString uObcanka;
+    QString uTypPrukazu;
+    QString uUlice;
+    QString uObec;
+    QString uPSC;
+    QString uNUTS2;
+    QString uNUTS3;
+    QString uNUTS4;
+    QString uNUTS5;
+    QString uKodStat;
+    qint32 uICO = 0;
+    QString uKodOkec;
+    QString uRC1;
+    QString uRC2;
+    QString uZmenil;
+    QDateTime uDatum;
+    QString uInterKod;
+    QString uIdentifikator;
+    QDateTime uDatumNarozeni;
+    QString uTypZar;
+    QString uZnak;
+    QString uOznEvid;
+    QString uWeb;
+    QString uMail;
+    QString uTel;
+    QString uFax;
+    QString uIcz;
+    QString uIcp;
+    QString uInterniIcp;
+    QString uIcs;
+    QString uIcob;
+    QString uSipo;
+    QString uKodBan;
+    QString uUcet;
+    QString uIban;
+    QString uNazban;
+    QString uNazev1F;
+    QString uNazev2F;
+    QString uUliceF;
+    QString uObecF;
+    QString uPSCF;
+    qint32 uPocetProv = 0;
+    bool uSberkomun = false;
+    QString uKodInter;
+    QString uUcetOsnoDB;
+    bool uZarMimo = false;
+    QDateTime uImport;
+    qint32 uZanik = 0;
+    double uSourX = 0;
+    double uSourY = 0;
+    QString uIdSapSubjekt;
+    bool uSparovan = false;
+    QString uAifo;
+    QDateTime uAktIszr;
+    qint64 uIdSubPo = 0;
+    QString uVarSym;
+    qint64 uSymSpec = 0;
+    QString uInfoZmen;
+    QString uProgZMen;
+
+    // Empty for an IČO <= 0, else eight digits with leading zeros.
+    QString IcoAsString() const;
+    // The establishment code is exactly "0".
+    bool JeSidlo() const;
+    QString IczZDostupnychUdaju() const;
+    QString IcpZDostupnychUdaju() const;
+    QString IczNeboIcp() const;
+    QString IczIcpIcsIcob() const;
+    // First name and surname for the type "O", else the first name line.
+    QString NazevNeboJmenoPrijmeni() const;
+    // Resets the fields the readers fill (and the internal code and partial IČO);
+    // the bank, second-address and later fields keep their values.
+    void Clear();
+    // Inserts the record as a new row (the database assigns ID_SUB, RETURNING gives
+    // it back); no commit. False with the database's message on a database error.
+    bool UlozJakoNovy(db::Database* pDB, QString& pError, qint64& pId) const;
+    QString GetZujNazev(db::Database* pDB) const;
+    QString GetKrajNazev(db::Database* pDB) const;
+    QString GetOkresNazev(db::Database* pDB) const;
+    QString GetStatNazev(db::Database* pDB) const;
+    bool GetIsStatEU(db::Database* pDB) const;
+    QString GetOrpKod(db::Database* pDB) const;
+    // The seat (the row ID_SUBSID points to); a cleared record when there is none.
+    TSubjekt GetSidlo(db::Database* pDB) const;
+    QString OznaceniProvozovny() const;
+    QString IcoPartialStringGet() const;
+    void IcoPartialStringSet(const QString& pIco);
+};
+
+// Reads the row of the record's uIdSub into the record; false (record unchanged)
+// when not connected or there is no row.
+bool DA_NactiSubjektRec(db::Database* pDb, TSubjekt& pSubjekt);
+// Clears pSubjekt, then reads the row of pIdSub into a new record.
+bool DA_NactiSubjekt(db::Database* pDb, TSubjekt& pSubjekt, qint64 pIdSub);
+
+// Selected columns of one subject row; false when not connected or no row.
+struct TSubjektUdaje {
+    qint64 IdSubSid = 0, IdSubNad = 0;
+    QString KodPro, TypSub, Pozn, Nazev1, Nazev2, Prijmeni, Jmeno, TitulP, TitulZ, Dic, Obcanka, Ulice, Obec,
+        Psc, Nuts2, Nuts3, Nuts4, Nuts5, KodStat;
+    qint32 Ico = 0;
+    QString KodOkec, Rc1, Rc2, Zmenil;
+    QDateTime DatZmen;
+};
+bool DA_GetSubjektUdaje(db::Database* pDb, qint64 pIdSub, TSubjektUdaje& pUdaje);
+bool DA_GetSubjektNazev1(db::Database* pDb, QString& pNazev1, qint64 pIdSub);
+bool DA_GetSubjektIcoNazevObec(db::Database* pDb, qint32& pIco, QString& pKodPro, QString& pObec,
+                               QString& pNazev1, qint64 pIdSub);
+bool DA_GetSubjektAdresa(db::Database* pDb, qint32& pIco, QString& pKodPro, QString& pNuts5, QString& pPsc,
+                         QString& pObec, QString& pUlice, QString& pNazev1, qint64 pIdSub);
+bool DA_GetSubjektVse(db::Database* pDb, TSubjektUdaje& pUdaje, qint64 pIdSub);
+
+// (end of subject record)
+
+// === Establishment designation ==================================================
+//
+// Which identifier designates an establishment (IČZ, IČP, internal IČP, IČS, IČOB in
+// this order; the establishment code, "0" shown as "sídlo", when none is filled),
+// and to which kind a typed identifier belongs.
+
+class TDAOznaceniProvozovny {
+  public:
+    TDAOznaceniProvozovny() = delete;
+
+    static QString GetOznaceni(const QString& pIcz, const QString& pIcp, const QString& pIntIcp,
+                               const QString& pIcs, const QString& pIcob, const QString& pProvoz,
+                               bool pVypsatSidlo);
+    // The current record's columns ICZ, ICP, INTERNI_ICP, ICS, ICOB, KOD_PRO (a
+    // missing column counts as empty); empty for no data set.
+    static QString GetOznaceni(const db::DataSet* pDataset, bool pVypsatSidlo);
+    static QString GetOznaceni(const db::Query* pQry, bool pVypsatSidlo);
+    static QString GetOznaceni(const TSubjekt& pSubjekt, bool pVypsatSidlo);
+
+    // The first non-empty identifier, or empty.
+    static QString GetIdentifikator(const QString& pIcz, const QString& pIcp, const QString& pIntIcp,
+                                    const QString& pIcs, const QString& pIcob);
+    static QString GetIdentifikator(const TSubjekt& pSubjekt);
+    static QString GetIdentifikator(const db::DataSet* pDataset);
+    static QString GetIdentifikator(const db::Query* pQry);
+
+    // Puts pUdaj into the one output its format names (anything else: internal IČP).
+    static void UdajPodleFormatu(const QString& pUdaj, QString& pIcz, QString& pIcp, QString& pIntIcp,
+                                 QString& pIcs, QString& pIcob);
+    // The label names the kind of identifier typed in the edit, followed by pPostfix.
+    static void CaptionLabeluPodleIdentifikatoru(const QLineEdit* pEdit, QLabel* pLabel,
+                                                 const QString& pPostfix);
+};
+
+// (end of establishment designation)
 
 }  // namespace DAdbtlm
