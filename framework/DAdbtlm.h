@@ -258,4 +258,60 @@ class TDAOznaceniProvozovny {
 
 // (end of establishment designation)
 
+// === Code-book readers and clean-up of unused permitted wastes ================
+//
+// The readers return false (or 0) when the database is not connected, run in a
+// transaction of their own and leave their outputs unchanged when they return false.
+
+// From the lowest filled level (NUTS5, NUTS4, NUTS3, NUTS2) upwards: codes and names
+// of that level and those above it; the levels below are emptied. True without a
+// query when all four codes are blank.
+bool DA_GetNutsNazvy(db::Database* pDb, QString& pNuts2, QString& pNazev2, QString& pNuts3, QString& pNazev3,
+                     QString& pNuts4, QString& pNazev4, QString& pNuts5, QString& pNazev5);
+bool DA_GetNazevOrp(db::Database* pDb, const QString& pKodOrp, QString& pNazev);
+// The name of the catalogue edition valid on pDatum (NAZEV2025 from 2025, else NAZEV).
+bool DA_GetNazevOdpadu(db::Database* pDb, const QString& pKodOdp, QString& pNazev, const QDate& pDatum,
+                       QString& pKtg);
+// Catalogue codes beginning with pPrefix: 6 characters, from 2025 also 8.
+int DA_PocetKoduKatalogu(db::Database* pDb, const QString& pPrefix, const QDate& pDatum);
+bool DA_GetNaklodp(db::Database* pDb, const QString& pKodNakl, QString& pPopis, bool& pPartner, bool& pPlus);
+
+// Deletes the permitted wastes (POVOLODP) no waste record (ODPEVI) uses: pMode 0 of
+// the subject pIdSub, 1 of every subject with the IČO pIco, else all. Returns the
+// number of rows really deleted.
+int DA_SmazNepouzitePovoleneOdpady(db::Database* pDb, bool pSilent, int pMode, qint64 pIdSub, qint64 pIco);
+
+// (end of code-book readers)
+
+// === Territorial and personal-data helpers =====================================
+
+bool DA_GetNazevStatu(db::Database* pDb, const QString& pKodStat, QString& pNazev);
+// True when the municipality name fits the ZUJ (its municipality or its own name).
+bool DA_NajdiZujPodleObce(db::Database* pDb, const QString& pZujKod, const QString& pObec, QString& pNazevZuj,
+                          QString& pNazevObce, bool pIgnoreCase);
+QString DA_GetKodOrpZuj(const QString& pZujKod, db::Database* pDb);
+bool DA_KodOrpExistuje(db::Database* pDb, const QString& pKodOrp);
+// The years holding records up to the limit year (pRok, or the last finished
+// reporting year when 0); none when there is no year.
+std::unique_ptr<QList<int>> DA_GetRokyZaznamu(db::Database* pDb, quint16 pRok);
+bool DA_RokMaZaznamy(db::Database* pDb, quint16 pRok);
+// "day.month.year" of a Czech birth number, empty when it holds no valid date.
+QString DA_DatumNarozeniZRc(const QString& pRc);
+// The limit year of DA_GetRokyZaznamu for pRok 0 on the day pDnes.
+int DA_RokyZaznamuLimit(quint16 pRok, const QDate& pDnes);
+
+// The address dialog (TfrmAdresaU of the code-book forms), installed by the program.
+struct TDAAdresa {
+    QString Nazev1, Nazev2, Ulice, Obec, Psc;
+};
+using TDAEditAdresaHandler = std::function<bool(db::Database* pDb, TDAAdresa& pAdresa)>;
+extern TDAEditAdresaHandler DA_EditAdresaHandler;
+// Not connected: false. Otherwise the dialog edits the five values (taken back only
+// on OK) and the result is true. Without an installed dialog the user is told so and
+// the result is false.
+bool DA_EditAdresa(db::Database* pDb, QString& pNazev1, QString& pNazev2, QString& pUlice, QString& pObec,
+                   QString& pPsc);
+
+// (end of territorial helpers)
+
 }  // namespace DAdbtlm
