@@ -314,11 +314,6 @@ TADSettings& TActiveDirectory::Settings() {
 TActiveDirectory::TActiveDirectory(db::Database* pDB) : FDB(pDB) {
     fvCurrentDomain = p_GetCurrentDomain();
     fvCurrentUser = p_LoadUser(fvCurrentDomain, p_GetCurrentUserName());
-    if (!fvCurrentUser && !isLocal(fvCurrentDomain)) {
-        // The current user is no member of the domain: a local account.
-        fvCurrentDomain = p_LocalDomain();
-        fvCurrentUser = p_LoadUser(fvCurrentDomain, p_GetCurrentUserName());
-    }
 }
 
 TActiveDirectory::~TActiveDirectory() = default;
