@@ -7,11 +7,16 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <QVariant>
+#include <QVariantMap>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <optional>
+#include <QMap>
 
 class QLabel;
+class TDBGrid;
 class QLineEdit;
 
 namespace db {
@@ -313,5 +318,128 @@ bool DA_EditAdresa(db::Database* pDb, QString& pNazev1, QString& pNazev2, QStrin
                    QString& pPsc);
 
 // (end of territorial helpers)
+
+// === New record identifiers and code-book look-ups ===========================
+//
+// New primary keys come from each table's stored procedure. The look-ups open the
+// modal list form of a code-book, positioned on the caller's value, and give back the
+// chosen row. The list forms belong to the code-book forms above the framework: the
+// program installs them (DA_LovForms) under their class names ("TfrmNutsL", ...);
+// a look-up whose form is not installed tells the user so and gives false.
+
+// The table's key procedure (table name in any letter case); empty when it has none.
+QString DA_NewIdProcedure(const QString& pTable);
+// A new key for the table, or -1 after the warning for a table without a procedure.
+qint64 DA_GetNewId(db::Database* pDb, const QString& pTable);
+
+QString DA_GetFieldCaption(const QString& pFieldName);
+// Czech titles for the columns whose field has no caption of its own; false without a
+// grid or data set.
+bool DA_SetGridCaptions(TDBGrid* pGrid);
+
+struct TOdpad {
+    QString uKodOdp;
+    QChar uKtg;  // 'O', 'N', or the zero character
+};
+using TOdpady = QList<TOdpad>;
+struct TNakl {
+    QString uKod;
+};
+using TNakladani = QList<TNakl>;
+enum TLovKatalog { lkNone = 0, lkAllN = 1, lkSepnoNe = 2 };
+
+// Where the list is positioned before it is shown: the first row whose fields equal
+// the values (several fields: all of them); Partial compares one field's beginning
+// without regard to letter case.
+struct TDALovLocate {
+    QStringList Fields;
+    QVariantList Values;
+    bool Partial = false;
+};
+
+// What a look-up asks of its list form.
+struct TDALovRequest {
+    QString Form;            // class name of the list form
+    QString Caption;         // the form's caption
+    db::Database* Db = nullptr;
+    QString Sql;             // the list statement when the look-up sets it
+    QVariantMap SqlParams;   // its parameter values
+    QVariantMap Inputs;      // the form's inputs by field name ("fvMode", "boxFiltr", ...)
+    bool GridCaptions = true;  // DA_SetGridCaptions on the form's grid
+    int SortColumn = -1;       // the column marked sorted ascending; -1 none
+    bool Multi = false;        // multi-select
+    std::optional<TDALovLocate> Locate;
+};
+
+// What the form gives back at OK.
+struct TDALovResult {
+    QVariantMap Row;          // the fields of the current row
+    QList<QVariantMap> Marked;  // multi-select: the marked rows in marking order
+    QVariantMap Outputs;      // the form's fields read at OK ("fvMode", "boxVlozOnlyO", ...)
+};
+
+// Shows the form for the request modally; true when the user confirmed a row.
+using TDALovFormHandler = std::function<bool(const TDALovRequest& pRequest, TDALovResult& pResult)>;
+QMap<QString, TDALovFormHandler>& DA_LovForms();
+
+bool DA_GetLovNuts(db::Database* pDb, QString& pNuts2, QString& pNazev2, const QString& pFiltr, bool pStrom,
+                   int pMaxLevel, int pLevel, QString& pNazev5, QString& pNuts5, QString& pNazev4, QString& pNuts4,
+                   QString& pNazev3, QString& pNuts3);
+bool DA_GetLovOrp(db::Database* pDb, QString& pKodOrp, QString& pNazev, bool pHideKontakt,
+                  const QString& pPodminka, const QString& pPathPrn);
+bool DA_GetLovKatalogMulti(db::Database* pDb, QString& pKodOdp, QString& pNazev, bool pNoveOdpady,
+                           const QDate& pDatum, bool pShow50, bool& pOnlyO, bool& pOnlyN, bool& pWith99,
+                           bool& pAllOasON, bool pMulti, TOdpady& pOdpady, QString& pKtg);
+bool DA_GetLovKatalogKod(db::Database* pDb, QString& pKodOdp, QString& pNazev, bool pNoveOdpady,
+                         const QDate& pDatum, bool pShow50, QString& pKtg);
+bool DA_GetLovKatalogKtl(TLovKatalog pTyp, db::Database* pDb, QString& pKodOdp, const QDate& pDatum, bool pMulti,
+                         TOdpady& pOdpady, QString& pNazev);
+bool DA_GetLovNakl(db::Database* pDb, QString& pKod, QString& pPopis, bool pMeziStat, bool pPartNe, bool pPartAno,
+                   bool pPlusNe, bool pPlusAno, bool& pPartner, bool& pPlus);
+bool DA_GetLovNaklMulti(db::Database* pDb, QString& pKod, QString& pPopis, bool pMeziStat, bool pPartNe,
+                        bool pPartAno, bool pPlusNe, bool pPlusAno, bool pMulti, TNakladani& pKody, bool& pPartner,
+                        bool& pPlus);
+bool DA_GetLovUirAdr(db::Database* pDb, QString& pPsc, QString& pObec, int pSortBy, bool pUseSimilar,
+                     const QStringList* pFiltry, QString& pNuts5, QString& pUlice);
+bool DA_GetLovPsc(db::Database* pDb, QString& pPsc, QString& pObec, const QString& pPathPrn, QString& pObec2,
+                  QString& pObec1);
+bool DA_GetLovStat(db::Database* pDb, QString& pKodStat, QString& pNazev);
+bool DA_GetLovBank(db::Database* pDb, QString& pKodBan, QString& pNazev, bool pShow, const QString& pPathPrn,
+                   QString& pZkratka);
+bool DA_GetLovOkec(db::Database* pDb, QString& pKodOkec, QString& pNazev, bool pJenSkupiny,
+                   const QString& pPathPrn);
+bool DA_GetLovSpeOficJm(db::Database* pDb, qint64& pIdSpe, qint64& pIdAdr32A, const QString& pPathPrn,
+                        QString& pKodOdp);
+bool DA_GetLovUnCis(db::Database* pDb, qint64& pId, QString& pUnCislo, QString& pPrepKtg, QString& pBezpZnacka,
+                    QString& pTunelKod, QString& pLq, QString& pObalSkup, QString& pKlasifikace, QString& pTrida,
+                    QString& pNazev);
+bool DA_GetLovUnKod(db::Database* pDb, qint64& pId, QString& pUnCislo, QString& pLq, QString& pObalSkup,
+                    QString& pKlasifikace, QString& pTrida, QString& pNazev);
+
+// (end of identifiers and look-ups)
+
+// === Sessions, rights and subject parameters ===================================
+//
+// Rights fail closed: a prohibition test that cannot be made counts as a prohibition
+// (the cause is logged).
+
+void DA_SetSession(db::Database* pDb, const QString& pLogin, const QString& pKodProg, const QString& pPcNazev,
+                   const QString& pWinUziv);
+void DA_GetLogStav(db::Database* pDb, bool& pLog1, bool& pLog2, bool& pLog3, bool& pLog4);
+void DA_GetSession(db::Database* pDb, QString& pLogin, QString& pKodProg, QString& pPcNazev, QString& pWinUziv,
+                   bool& pLogStav);
+QString DA_GetSessionLogin(db::Database* pDb);
+
+using TStrArray = QStringList;
+bool DA_MaZakaz(db::Database* pDb, const QString& pLogin, const QString& pKodPravo);
+bool DA_MaZakazHodnota(db::Database* pDb, const QString& pLogin, const QString& pKodPravo, QString& pHodnota);
+bool DA_MaZakazHodnoty(db::Database* pDb, const QString& pLogin, const QString& pKodPravo, TStrArray& pHodnoty);
+
+QString DA_ReadSubParam(db::Database* pDb, qint64 pIdSub, const QString& pKodProg, const QString& pSekce,
+                        const QString& pNazev, const QString& pDefault);
+bool DA_WriteSubParam(db::Database* pDb, qint64 pIdSub, const QString& pKodProg, const QString& pSekce,
+                      const QString& pNazev, const QString& pValue, bool pCommit, bool pLongText);
+
+// (end of sessions and rights)
 
 }  // namespace DAdbtlm
