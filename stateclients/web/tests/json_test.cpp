@@ -282,3 +282,17 @@ TEST(IspopRest, Settings) {
     IspopUseRest = false;
     EXPECT_FALSE(IspopRestReady());
 }
+
+#include "uStavKontrolJson.h"
+
+TEST(JsonSerializer, CheckStateDateTimes) {
+    using uStavKontrolJson::TJsonClass;
+    const QDateTime expected(QDate(2024, 3, 7), QTime(8, 5), Qt::UTC);
+    EXPECT_EQ(TJsonClass::p_ToDateTime("2024-03-07T09:05:00+01:00"), expected);
+    EXPECT_EQ(TJsonClass::p_ToDateTime("2024-03-07T09:05:00.000+01:00"), expected);
+    EXPECT_EQ(TJsonClass::p_ToDateTime("2024-03-07T08:05:00Z"), expected);
+    EXPECT_EQ(TJsonClass::p_ToDateTime("2024-03-07T08:05:00"), expected);
+    EXPECT_EQ(TJsonClass::p_ToDateTime("2024-03-07T08:05:00").timeSpec(), Qt::UTC);
+    EXPECT_THROW(TJsonClass::p_ToDateTime("null"), DAerror::EConvertError);
+    EXPECT_DOUBLE_EQ(TJsonClass::p_ToFloat("1.5"), 1.5);
+}
