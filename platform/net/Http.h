@@ -33,9 +33,10 @@ struct Header {
 };
 using Headers = std::vector<Header>;
 
-// A client certificate given as key material: either a PEM certificate (optionally followed
-// by its chain) with a PEM private key, or a PKCS#12 bundle (DER bytes). `password` opens an
-// encrypted PEM key or the bundle.
+// A client certificate given as key material: either a certificate with its private key,
+// each PEM or DER (a PEM certificate may be followed by its chain, and by the key itself
+// when privateKeyPem is empty), or a PKCS#12 bundle. `password` opens an encrypted PEM key
+// or the bundle.
 struct ClientCertificate {
     QByteArray certificatePem;
     QByteArray privateKeyPem;

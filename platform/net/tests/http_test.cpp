@@ -206,6 +206,7 @@ TEST(Http, ClientCertificateForms) {
         {"encrypted pem", {client.certificatePem, client.encryptedKeyPem("tajné"), {}, "tajné"}},
         {"pem together", {client.certificatePem + client.privateKeyPem, {}, {}, {}}},
         {"pkcs12", {{}, {}, client.pkcs12("heslo", ca().certificatePem()), "heslo"}},
+        {"der", {client.certificateDer(), client.privateKeyDer(), {}, {}}},
     };
     for (const Case& c : cases) {
         srv.clearRequests();
