@@ -20,6 +20,7 @@ QString& baseUrl() {
 }
 
 const QString kLineBreak = QStringLiteral("\r\n");
+const QString kWaitText = QStringLiteral("Probíhá získávání informací z ARES...");
 
 }  // namespace
 
@@ -264,7 +265,7 @@ QString exceptionText(const std::exception& e) {
 
 // Closes the wait window when the read ends, whatever happens.
 struct WaitGuard {
-    WaitGuard() { DAwait::DA_WaitShow(QStringLiteral("Probíhá získávání informací z ARES..."), QString()); }
+    WaitGuard() { DAwait::DA_WaitShow(kWaitText, QString()); }
     ~WaitGuard() { close(); }
     void close() {
         if (open) DAwait::DA_WaitClose();
@@ -287,6 +288,11 @@ std::unique_ptr<TAresReadJsonVysledek> AresReadJson(const QString& pIco, const Q
     try {
         HttpClasses::THttpRequest rq;
         rq.Headers().AddHeader(QStringLiteral("Accept"), QStringLiteral("application/json"));
+        // The wait window stays painted while the request waits for the service.
+        rq.OnProgress = [](qint64, qint64) {
+            if (DAwait::DA_WaitIsShowing()) DAwait::DA_WaitShow(kWaitText, QString());
+            return true;
+        };
         rq.Get(pBaseUrl + ico);
         try {
             r->Json = rq.Response()->ContentAsString();

@@ -2,6 +2,8 @@
 
 #include "DAdunsel.h"
 #include "DAwait.h"
+#include "fDAWait.h"
+#include <QLabel>
 #include "HttpClasses.h"
 #include "HttpServer.h"
 #include "QtPrinters.h"
@@ -124,6 +126,8 @@ TEST_F(AresTest, SubjectWithSeatVatAndTerritorialUnit) {
     EXPECT_EQ(info->Sidlo->KodObce, 554782);
     EXPECT_TRUE(boxes.empty());
     EXPECT_FALSE(DAwait::DA_WaitIsShowing());
+    ASSERT_NE(DAwait::DA_WaitWindow(), nullptr);
+    EXPECT_EQ(DAwait::DA_WaitWindow()->labStav1->text(), "Probíhá získávání informací z ARES...");
 
     auto got = srv.requests();
     ASSERT_EQ(got.size(), 2u);
