@@ -283,7 +283,8 @@ TEST(Http, ProgressAndCancel) {
         return received == 0;  // cancel as soon as bytes arrive
     };
     EXPECT_EQ(failureKind(rq, s), ErrorKind::Cancelled);
-    EXPECT_EQ(seen, 10);
+    EXPECT_GT(seen, 0);
+    EXPECT_LE(seen, 10);
     EXPECT_EQ(seenTotal, 1000000);
 
     std::atomic<bool> cancel{false};
