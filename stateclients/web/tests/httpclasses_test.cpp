@@ -63,6 +63,13 @@ TEST_F(HttpRequestTest, StatusOtherThan200ReturnsFalseWithResponseFilled) {
 
     EXPECT_TRUE(rq.Get(QString::fromStdString(srv.url("/200"))));
     EXPECT_EQ(rq.Response()->ContentAsString(), "ok");
+    EXPECT_EQ(rq.Response()->ContentType(), "");
+    QTemporaryDir dir;
+    rq.Response()->SaveToFile(dir.filePath("odpoved.txt"));
+    QFile saved(dir.filePath("odpoved.txt"));
+    ASSERT_TRUE(saved.open(QIODevice::ReadOnly));
+    EXPECT_EQ(saved.readAll(), QByteArray("ok"));
+    EXPECT_THROW(rq.Response()->SaveToFile(dir.filePath("neni/odpoved.txt")), DAerror::EInOutError);
     // Earlier responses stay valid while the request lives.
     EXPECT_EQ(first->StatusCode(), 404u);
     EXPECT_NE(rq.Response(), first);

@@ -296,3 +296,25 @@ TEST(JsonSerializer, CheckStateDateTimes) {
     EXPECT_THROW(TJsonClass::p_ToDateTime("null"), DAerror::EConvertError);
     EXPECT_DOUBLE_EQ(TJsonClass::p_ToFloat("1.5"), 1.5);
 }
+
+#include "TestDatabase.h"
+
+TEST(QueryFieldRoutines, MissingAndNullFields) {
+    db::testing::TestDatabase t("CREATE TABLE T (A VARCHAR(10), B INTEGER, C TIMESTAMP);"
+                                "INSERT INTO T VALUES ('text', 42, '2024-03-07 09:05:00');"
+                                "INSERT INTO T VALUES (NULL, NULL, NULL)");
+    db::Transaction tr(&t.db());
+    tr.start();
+    db::Query q(&tr);
+    q.setSql("SELECT A, B, C FROM T ORDER BY B DESC NULLS LAST");
+    q.execQuery();
+    EXPECT_EQ(uJsonUtils::QryFieldAsString(q, "A"), "text");
+    EXPECT_EQ(uJsonUtils::QryFieldAsString(q, "NENI"), "");
+    EXPECT_EQ(uJsonUtils::QryFieldAsInteger(q, "b"), 42);
+    EXPECT_EQ(uJsonUtils::QryFieldAsDateTime(q, "C"), QDateTime(QDate(2024, 3, 7), QTime(9, 5)));
+    q.next();
+    EXPECT_EQ(uJsonUtils::QryFieldAsString(q, "A"), "");
+    EXPECT_EQ(uJsonUtils::QryFieldAsInteger(q, "B"), 0);
+    EXPECT_EQ(uJsonUtils::QryFieldAsInteger(q, "NENI"), 0);
+    EXPECT_FALSE(uJsonUtils::QryFieldAsDateTime(q, "C").isValid());
+}
