@@ -8,7 +8,10 @@
 #include <openssl/x509.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <QFileDialog>
 #include <QApplication>
 #include <QWidget>
@@ -116,6 +119,16 @@ TCertificate::TCertificate(const QByteArray& pCertificatePem, const QByteArray& 
     X509Ptr x(PEM_read_bio_X509(b.get(), nullptr, nullptr, nullptr));
     if (!x) keyNotLoaded();
     m_subject = nameText(X509_get_subject_name(x.get()), &m_subjectCn);
+    X509_NAME* subject = X509_get_subject_name(x.get());
+    for (int nid : {NID_commonName, NID_organizationName, NID_organizationalUnitName, NID_localityName,
+                    NID_stateOrProvinceName, NID_countryName, NID_pkcs9_emailAddress}) {
+        const int i = X509_NAME_get_index_by_NID(subject, nid, -1);
+        if (i < 0) continue;
+        unsigned char* utf8 = nullptr;
+        const int len = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, i)));
+        if (len >= 0) m_subjectParts << QString::fromUtf8(reinterpret_cast<char*>(utf8), len);
+        OPENSSL_free(utf8);
+    }
     m_issuer = nameText(X509_get_issuer_name(x.get()), &m_issuerCn);
     m_validFrom = asn1Time(X509_get0_notBefore(x.get()));
     m_validTo = asn1Time(X509_get0_notAfter(x.get()));
@@ -203,6 +216,70 @@ std::unique_ptr<TCertificate> DA_LoadCertificateFile(const QString& pPath, const
     QByteArray pem = certPem(cert.get());
     for (int i = 0; i < sk_X509_num(chain.get()); ++i) pem += certPem(sk_X509_value(chain.get(), i));
     return std::make_unique<TCertificate>(pem, key ? keyPem(key.get()) : QByteArray());
+}
+
+QString UserStoreDir() {
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/TOLMARK/certifikaty");
+}
+
+namespace {
+
+// The store folder, created for its owner only; null string when it is not private.
+QString privateStoreDir(bool create) {
+    const QString dir = UserStoreDir();
+    if (create) QDir().mkpath(dir);
+    QFileInfo fi(dir);
+    if (!fi.isDir()) return {};
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return dir;
+}
+
+std::shared_ptr<const TCertificate> loadStored(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray data = f.readAll();
+    const qsizetype keyAt = data.indexOf("-----BEGIN PRIVATE KEY-----");
+    try {
+        return std::make_shared<TCertificate>(keyAt < 0 ? data : data.left(keyAt), keyAt < 0 ? QByteArray() : data.mid(keyAt));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<const TCertificate>> UserStoreList() {
+    std::vector<std::shared_ptr<const TCertificate>> out;
+    const QString dir = privateStoreDir(false);
+    if (dir.isEmpty()) return out;
+    const QStringList files = QDir(dir).entryList({QStringLiteral("*.pem")}, QDir::Files, QDir::Name);
+    for (const QString& f : files)
+        if (auto c = loadStored(dir + u'/' + f)) out.push_back(std::move(c));
+    return out;
+}
+
+std::shared_ptr<const TCertificate> UserStoreFind(const QString& pSha1) {
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{40}$"));
+    if (!hex.match(pSha1).hasMatch()) return nullptr;
+    const QString dir = privateStoreDir(false);
+    if (dir.isEmpty()) return nullptr;
+    auto c = loadStored(dir + u'/' + pSha1.toUpper() + QStringLiteral(".pem"));
+    if (c && c->Sha1Thumbprint() == pSha1.toUpper()) return c;
+    return nullptr;
+}
+
+void UserStoreAdd(const TCertificate& pCertificate) {
+    const QString dir = privateStoreDir(true);
+    if (dir.isEmpty()) throw DAerror::EInOutError(QStringLiteral("Úložiště certifikátů nelze vytvořit."));
+    const QString path = dir + u'/' + pCertificate.Sha1Thumbprint() + QStringLiteral(".pem");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw DAerror::EInOutError(QStringLiteral("Certifikát nelze uložit do souboru %1.").arg(path));
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    f.write(pCertificate.CertificatePem());
+    f.write(pCertificate.AsClientCertificate().privateKeyPem);
 }
 
 QString DA_SelectCertificateFile() {

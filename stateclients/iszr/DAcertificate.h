@@ -10,6 +10,8 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <QStringList>
+#include <vector>
 #include <functional>
 #include <memory>
 
@@ -32,6 +34,9 @@ class TCertificate {
     bool HasPrivateKey() const { return !m_privateKeyPem.isEmpty(); }
 
     QString SubjectName() const { return m_subject; }      // "CN=..., O=..., C=CZ"
+    // The values of the subject's common name, organisation, unit, locality, state,
+    // country and e-mail address, in that order, those present.
+    QStringList SubjectParts() const { return m_subjectParts; }
     QString SubjectCommonName() const { return m_subjectCn; }
     QString IssuerName() const { return m_issuer; }
     QString IssuerCommonName() const { return m_issuerCn; }
@@ -46,6 +51,7 @@ class TCertificate {
   private:
     QByteArray m_certificatePem;
     QByteArray m_privateKeyPem;
+    QStringList m_subjectParts;
     QString m_subject, m_subjectCn, m_issuer, m_issuerCn, m_serial, m_sha1;
     QDateTime m_validFrom, m_validTo;
 };
@@ -66,5 +72,16 @@ inline std::function<QString(const QString& pTitle, const QString& pFilter, cons
     DA_SelectCertificateFileHook;
 
 const QString& KlicNenactenText();
+
+// The user's own certificate store (in place of the personal store of the original
+// platform): a folder only its owner can open, one PEM file with certificate and key per
+// certificate, named by its SHA-1 thumbprint. $XDG_DATA_HOME/TOLMARK/certifikaty.
+QString UserStoreDir();
+std::vector<std::shared_ptr<const TCertificate>> UserStoreList();
+// The certificate of the thumbprint (40 hexadecimal digits, any case); null when none or
+// for a text of another form.
+std::shared_ptr<const TCertificate> UserStoreFind(const QString& pSha1);
+// Stores the certificate with its key (owner-only file); raises on a write failure.
+void UserStoreAdd(const TCertificate& pCertificate);
 
 }  // namespace DAcertificate
