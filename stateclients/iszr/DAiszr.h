@@ -12,6 +12,8 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <vector>
+#include <QDate>
 
 #include "DAcertificate.h"
 
@@ -112,6 +114,94 @@ using TIszrNastaveniDialog = std::function<TIszrNastaveniVysledek(
     db::Database*, const QString& pProgram, bool pNerta, bool pEsbEnabled, bool pSkrytUlozisteWindows,
     const QString& pCertSha1, const QString& pCertPath, const QString& pCertPwd)>;
 void SetNastaveniDialog(TIszrNastaveniDialog pDialog);
+
+}  // namespace DAiszr
+
+// --- The subject query ------------------------------------------------------------------
+
+enum class TTypFyzickaPravnicka { tfpFyzicka, tfpPravnicka };
+enum class TTypSubjektu { typFirma, typOsoba };
+
+struct TIszrProvoz {
+    QString Icp, Zuj, Ulice, Obec, Psc, AdresaTextem;
+    QDateTime RegistraceOd, RegistraceDo;
+    qint32 OdkazRuian = 0;
+};
+
+// The result of one query; the caller owns it.
+struct TIszrSubjekt {
+    QString Ico, Zuj, Pro, Nazev, Ulice, Obec, Psc, Aifo, Jmeno, Prijmeni, TypPrukazu;
+    qint32 PravniForma = 0;
+    TTypFyzickaPravnicka FyzPrav = TTypFyzickaPravnicka::tfpFyzicka;
+    TTypSubjektu Typ = TTypSubjektu::typFirma;
+    bool Chyba = true;
+    QString ChybaText;
+    QDateTime DatumNarozeni, DatumPravniMociUmrti;
+    QString AdresaTextem;
+    std::vector<TIszrProvoz> Provozy;
+
+    static std::unique_ptr<TIszrSubjekt> TestSubjekt1();
+};
+
+class TEgonOdpoved;
+class QDomElement;
+
+namespace DAiszr {
+
+// Reads a company (typFirma, by IČO from ROS) or a person (typOsoba, from ROB) after the
+// request-parameters dialog; resolves the address through RUIAN.
+std::unique_ptr<TIszrSubjekt> IszrNactiSubjekt(db::Database* pDb, TIszrVolani* pVolani, const QString& pUser,
+                                               const QString& pProgram, TTypSubjektu pTyp, const QString& pIco,
+                                               const QString& pJmeno, const QString& pPrijmeni,
+                                               const QString& pDokladTyp, const QString& pDokladCislo,
+                                               const QDate& pDatumNarozeni, db::Database* pDbZuj,
+                                               const QString& pRoleDefault);
+// The request-parameters dialog ("Zadejte parametry dotazu"), installed by the form: it may
+// change the agenda, role and reason of the program-wide header. Without it: cancelled.
+using TIszrDotazParametryDialog =
+    std::function<bool(db::Database* pDb, TIszrVolani* pVolani, const QString& pProgram, const QString& pRoleDefault)>;
+void SetDotazParametryDialog(TIszrDotazParametryDialog pDialog);
+bool IszrDotazParametry(db::Database* pDb, TIszrVolani* pVolani, const QString& pProgram, const QString& pRoleDefault);
+// Fills the address of the subject from a RUIAN address-read answer.
+void IszrNactiRuianAdresu(const TEgonOdpoved& pOdpoved, qint64 pKodAdresnihoMista, TIszrVolani* pVolani,
+                          db::Database* pDbZuj, TIszrSubjekt& pSubjekt, QString& pZprava);
+QString IszrZujKod(qint64 pKod, db::Database* pDbZuj);
+bool ZujExistuje(db::Database* pDbZuj, qint64 pKod);
+// Appends the global AIFO of the local one (hexadecimal, upper case) from the map.
+void IszrGlobalniAifo(qint64 pLokalniAifo, const QDomElement& pMapaAifo, QString& pVysledek);
+void IszrAdresaTextem(const QString& pObec, const QString& pUlice, qint64 pCisloDomovni, qint64 pCisloOrientacni,
+                      qint64 pPsc, QString& pVysledek);
+// The address completion window: the form installs it. Arguments: the address text, the
+// register's address when one was found (else null), the IČO; gives the typed parts.
+struct TIszrAdresaCasti {
+    QString Obec, Ulice, Zuj, Psc;
+};
+using TIszrRozepisAdresuDialog =
+    std::function<bool(const QString& pText, const TIszrAdresaCasti* pRegistr, const QString& pIco, TIszrAdresaCasti& pVysledek)>;
+void SetRozepisAdresuDialog(TIszrRozepisAdresuDialog pDialog);
+bool IszrRozepisAdresu(const QString& pText, QString& pObec, QString& pUlice, QString& pZuj, QString& pPsc,
+                       db::Database* pDbRes, const QString& pIco);
+bool DunselAdresaDleIco(db::Database* pDbRes, const QString& pIco, QString& pObec, QString& pPsc, QString& pZuj,
+                        QString& pUlice);
+
+// --- The agenda and activity-role catalogue ---------------------------------------------
+
+struct TUserAgenda {
+    QString AgendaKod, AgendaPopis, AgendaRoleKod, AgendaRolePopis;
+};
+using TUserAgendaArray = std::vector<TUserAgenda>;
+
+// The built-in list of the administration programs (ten agendas, 232 pairs).
+TUserAgendaArray IszrSeznamAgendFalkentor();
+// The table ISZRAGENDA of the database, or with pVestavene the built-in list of the waste
+// agenda (165 pairs).
+TUserAgendaArray IszrSeznamAgend(bool pVestavene, db::Database* pDb);
+// The catalogue a dialog shows for the program code: the administration list, else the
+// table, else the built-in waste list when the table is empty.
+TUserAgendaArray IszrKatalogAgend(const QString& pProgram, bool pNastaveni, db::Database* pDb);
+// Refreshes ISZRAGENDA from RPP for the agenda.
+bool IszrAktualizujAgendy(db::Database* pDb, TIszrVolani* pVolani, const QString& pAgenda);
+void RppAgendaKodNazev(const TEgonOdpoved& pOdpoved, const QString& pAgenda, QString& pKod, QString& pNazev);
 
 }  // namespace DAiszr
 
