@@ -325,6 +325,7 @@ Response perform(const Request& request, const Settings& s) {
     // TLS: verification always on.
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (s.tls12Max) curl_easy_setopt(h, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2);
     curl_blob caBlob{};
     if (!s.tls.caPem.isEmpty()) {
         caBlob.data = const_cast<char*>(s.tls.caPem.constData());

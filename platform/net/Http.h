@@ -61,6 +61,9 @@ struct Settings {
     long long maxBodyBytes = 16LL * 1024 * 1024;  // 0 or less: no limit
     bool followRedirects = true;
     bool http10 = false;                      // send "HTTP/1.0" instead of "HTTP/1.1"
+    // At most TLS 1.2: a server that refuses the client certificate then says so within
+    // the handshake (under TLS 1.3 its alert comes after it and may never be read).
+    bool tls12Max = false;
     std::string userAgent;                    // empty: no User-Agent header
     TlsSettings tls;
     // Called while the response arrives: bytes received so far and the total announced
