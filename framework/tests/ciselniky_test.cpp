@@ -90,7 +90,7 @@ TEST_F(Ciselniky, CleanUpDeletesOnlyUnusedRowsNullSafe) {
         "INSERT INTO SUBJEKT (ID_SUB, ICO) VALUES (3, 12345679);"
         // used, with NULL category and treatment: must stay
         "INSERT INTO POVOLODP VALUES (1, '200301', NULL, NULL);"
-        "INSERT INTO ODPEVI VALUES (1, 1, '200301', NULL, NULL, '2024-01-01');"
+        "INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, KOD_ODP, KTG, ID_UPRES, DATUM) VALUES (1, 1, '200301', NULL, NULL, '2024-01-01');"
         // unused
         "INSERT INTO POVOLODP VALUES (1, '200302', 'O', NULL);"
         "INSERT INTO POVOLODP VALUES (2, '200302', 'O', 5);"
@@ -155,7 +155,7 @@ TEST_F(Ciselniky, YearsWithRecords) {
     EXPECT_EQ(DA_GetRokyZaznamu(&t.db(), 2030), nullptr);
     t.exec(QStringLiteral("INSERT INTO ODPEVI (ID_ODPEVI, DATUM) VALUES (1, '2019-05-01');"
                           "INSERT INTO ODPEVI (ID_ODPEVI, DATUM) VALUES (2, NULL);"
-                          "INSERT INTO ZMENA VALUES (1, '2021-01-01 10:00');"
+                          "INSERT INTO ZMENA (ID_ZMENA, DATUMCAS) VALUES (1, '2021-01-01 10:00');"
                           "INSERT INTO VRAK VALUES (1, '2019-02-02');"
                           "INSERT INTO ODBER VALUES (1, '2028-02-02');"));
     const auto years = DA_GetRokyZaznamu(&t.db(), 2025);

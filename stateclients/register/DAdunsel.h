@@ -1,6 +1,14 @@
-// DAdunsel: the register look-ups of the subject forms. This part: the client of ARES,
-// the state's public REST service of economic subjects (name, seat, VAT number and
-// territorial unit of a subject by its IČO).
+// DAdunsel: the register look-ups of the subject forms.
+//
+// The register database DUNSEL (a separate Firebird database, only read): connection,
+// data version, the ceased date and seat address of a subject, facility mobility and the
+// permitted-waste test (DAdunselDb.cpp); the check of ceased evidents and partners
+// (DAdunselZanikle.cpp); the update of a subject's permitted wastes from the register
+// (DAdunselPovolene.cpp). Every routine takes the register connection as an argument and
+// keeps no state. An IČO in the register is an 8-character text with leading zeros.
+//
+// The client of ARES, the state's public REST service of economic subjects (name, seat,
+// VAT number and territorial unit of a subject by its IČO; DAdunselAres.cpp):
 //
 //     std::unique_ptr<DAdunsel::TAresSubjektInfo> info =
 //         DAdunsel::AresGetSubjektInfo("00006947", true, true, true);
@@ -11,14 +19,94 @@
 // else is refused before a request is sent.
 #pragma once
 
+#include <QDate>
+#include <QDateTime>
 #include <QString>
+#include <functional>
 #include <QStringList>
 #include <memory>
 #include <vector>
 
 #include "clJsonSerializerBase.h"
 
+namespace db {
+class Database;
+}
+namespace DAdbtlm {
+struct TSubjekt;
+}
+
 namespace DAdunsel {
+
+// --- Register database ------------------------------------------------------------
+
+// The answer of the permitted-waste test.
+enum class TStavPovoleno { spNezjisteno, spNepovoleno, spPovoleno, spPovolenoVJinemKraji, spPovolenoVDanemKraji };
+
+// Opens the register database when it is not connected. An open failure shows, unless
+// quiet, "Nastala neočekávaná chyba provázená chybovým hlášením: " with the reason
+// (caption "Chyba!") and gives false.
+bool DunselPripojit(db::Database* pDb, bool pQuiet);
+// Opens the database and starts its default transaction where needed; false with the
+// reason in pError, nothing shown.
+bool DunselOtevrit(db::Database* pDb, QString& pError);
+// The data version ("9/2004" when the register does not say or cannot be read).
+void DunselVerze(db::Database* pDb, QString& pVerze);
+// 0 equal or not comparable (a text without "/" or "\"), 1 first newer, 2 second newer.
+int DunselPorovnejVerze(const QString& pVerze1, const QString& pVerze2);
+// The facility and establishment tables are present (from 5/2016).
+bool DunselObsahujeIczIcp(db::Database* pDb, bool pShowMessage);
+// Trader and store data are present (from 08/2021). A register without its parameter
+// table raises "Databáze DUNSEL nemá požadovanou strukturu!".
+bool DunselMaObchodnikySklady(db::Database* pDb, bool pShowMessage);
+// The date the subject ceased (invalid while it exists); true when that is before today.
+bool DunselDatumZaniku(db::Database* pDb, const QString& pIco, QDate& pDatum);
+// Replaces the record by a new one holding its IČO and the register's name and seat
+// (DUNSEL, else the trade register); true when found.
+bool DunselAdresaSubjektu(db::Database* pDb, DAdbtlm::TSubjekt& pSubjekt);
+// The facility of that IČZ with that operator: its mobility kind (-1 when none) and
+// mobile flag; true when found.
+bool DunselMobilniZarizeni(db::Database* pDb, qint32 pIco, const QString& pIcz, int& pDruh, bool& pMobilni);
+bool DunselJeMobilniZarizeni(db::Database* pDb, qint32 pIco, const QString& pIcz);
+// Whether the waste is permitted for the facility's operator in the validity window
+// (by year or by date) and, for a mobile facility, in the region.
+TStavPovoleno DunselStavPovoleni(db::Database* pDb, const QString& pKodOdp, const QString& pKtg,
+                                 const QString& pIco, const QString& pIcz, const QString& pKraj,
+                                 const QString& pKrajSberu, const QDateTime& pDatumOd,
+                                 const QDateTime& pDatumDo, bool pPorovnatRok);
+TStavPovoleno DunselStavPovoleniKDatu(db::Database* pDb, const QString& pKodOdp, const QString& pKtg,
+                                      const QString& pIco, const QString& pIcz, const QString& pKraj,
+                                      const QString& pKrajSberu, const QDateTime& pDatum, bool pPorovnatRok);
+
+// The information window about the register database (installed by the forms unit).
+using TDunselInfoHandler = std::function<void(bool pLblRzInfo)>;
+void SetDunselInfoHandler(TDunselInfoHandler pHandler);
+void DunselInfoOpen();
+
+// --- Check of ceased evidents and partners ----------------------------------------
+
+// The user's temporary table "TMP$EVIDPARTZANIK_<login>".
+QString DunselTmpTabulka(const QString& pLogin);
+// Creates or empties (pPriprav) or drops the table; false on failure.
+bool DunselPripravTmpTabulku(db::Database* pMainDb, const QString& pLogin, const QString& pTabulka, bool pPriprav);
+// Fills the table with the ceased subjects that the program's records use.
+bool DunselNaplnZanikle(db::Database* pMainDb, db::Database* pDunselDb, const QString& pLogin,
+                        const QString& pKodProg, QString& pTabulka);
+// The result window of the check (installed by the forms unit): main database, register
+// database, table name. Without it the check fills and drops the table only.
+using TZanikleOknoHandler = std::function<void(db::Database*, db::Database*, const QString&)>;
+void SetZanikleOknoHandler(TZanikleOknoHandler pHandler);
+void DunselKontrolaZaniklych(db::Database* pMainDb, db::Database* pDunselDb, const QString& pLogin,
+                             const QString& pKodProg);
+
+// --- Permitted wastes from the register ---------------------------------------------
+
+// Brings POVOLODP/POVOLODPNAKL of the subject into line with the register's permits of
+// the facility (IČZ) or trader (IČOB) for the year, after the user's consent.
+void DunselAktualizujPovoleneOdpady(db::Database* pMainDb, db::Database* pDunselDb, const QString& pIczIcob,
+                                    qint64 pIdSub, const QString& pIco, quint16 pRok);
+
+// --- ARES -------------------------------------------------------------------------
 
 using clJsonSerializerBase::TJsonClass;
 using clJsonSerializerBase::TJsonFields;
