@@ -24,13 +24,18 @@
 #include <QString>
 #include <functional>
 #include <QStringList>
+#include <QVariantList>
 #include <memory>
 #include <vector>
 
 #include "clJsonSerializerBase.h"
 
+class IniFile;
+class QLineEdit;
+
 namespace db {
 class Database;
+class DataSet;
 }
 namespace DAdbtlm {
 struct TSubjekt;
@@ -82,6 +87,42 @@ TStavPovoleno DunselStavPovoleniKDatu(db::Database* pDb, const QString& pKodOdp,
 using TDunselInfoHandler = std::function<void(bool pLblRzInfo)>;
 void SetDunselInfoHandler(TDunselInfoHandler pHandler);
 void DunselInfoOpen();
+
+// --- Subject search and new subject from the register ------------------------------
+
+// The filter window: the four texts in and out, the full-text switch out; false on Storno.
+using TDunselFiltrDialog = std::function<bool(QString& pIco, QString& pNazev, QString& pObec, QString& pUlice,
+                                              bool& pFulltext)>;
+// The register view window over the hits (the current record is the pick); false on Storno.
+using TDunselViewDialog = std::function<bool(db::DataSet& pHits)>;
+// Installed by the forms unit (fDunselFilt, fRView); tests put their own.
+void SetDunselFiltrDialog(TDunselFiltrDialog pDialog);
+void SetDunselViewDialog(TDunselViewDialog pDialog);
+
+// The seats of economic subjects by IČO (then nothing else is a condition) or by name,
+// municipality and street; "starting with", "containing" with full text. True when a
+// subject was picked; a cancelled view window gives false and the IČO "CANCEL".
+bool DunselVyhledatSubjekty(db::Database* pDb, QString& pIco, QString& pNazev, QString& pObec, QString& pUlice,
+                            QString& pPsc, QString& pZuj, QString& pOkec, QString& pForma, bool pAlwaysShowList,
+                            bool pQuiet);
+// The statement of the search and its parameter values (in the order of the parameters
+// P0, P1, ...); the IČO is padded unless full text.
+QString DunselHledaniSql(QString& pIco, const QString& pNazev, const QString& pObec, const QString& pUlice,
+                         bool pFulltext, QVariantList& pParams);
+
+// The Firebird connection settings dialog of the register database (caption given);
+// true when the user confirmed it. The program installs it (the dialog lives above this
+// folder); without it an unconnectable register gives false after the question.
+using TDunselPripojeniDialog = std::function<bool(db::Database* pDb, const QString& pCaption)>;
+void SetDunselPripojeniDialog(TDunselPripojeniDialog pDialog);
+
+// Searches by the IČO and name edits and puts the pick into the given edits (any may be
+// nullptr) and into the subject data set (in insert or edit state); true when filled.
+// A confirmed connection dialog writes the register's connection into pIniSection.
+bool DunselNovySubjekt(db::Database* pDb, db::DataSet* pSubjekt, IniFile* pIniFile, QLineEdit* pIco,
+                       QLineEdit* pNazev, QLineEdit* pNazev2, QLineEdit* pObec, QLineEdit* pUlice, QLineEdit* pPsc,
+                       QLineEdit* pZuj, QLineEdit* pOkec, QLineEdit* pZujNazev, bool& pJeObec,
+                       const QString& pIniSection);
 
 // --- Check of ceased evidents and partners ----------------------------------------
 
