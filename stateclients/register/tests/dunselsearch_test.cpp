@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <QApplication>
 #include <QLineEdit>
 
 #include "../../../framework/tests/fixtures/DunselDb.h"
@@ -178,10 +177,6 @@ TEST(DunselHledani, NewSubject) {
 }
 
 TEST(DunselOkna, FilterAndInfoAndCeased) {
-    int argc = 1;
-    char name[] = "t";
-    char* argv[] = {name};
-    QApplication app(argc, argv);
     {
         Boxes b;
         TfrmRFiltr f;
