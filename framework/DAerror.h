@@ -73,8 +73,10 @@ QString DA_ErrorMessage(const QString& Prefix, const std::exception& E);
 QString DA_ErrorMessage(const QString& Prefix, const std::exception_ptr& E);
 
 // Appends Text and CR LF to the file (Windows-1250, lone line feeds inside Text
-// written as CR LF); creates the file when missing; nothing for an empty name.
-// Never raises: a line that cannot be written is lost.
-void DA_AppendToLogFile(const QString& FileName, const QString& Text);
+// written as CR LF); creates the file when missing, readable by its owner only
+// (0600); nothing for an empty name. A symbolic link, a file of another user or a
+// file with a second hard link is never written to. Never raises: a line that
+// cannot be written is lost; the result says whether it was written, Error why not.
+bool DA_AppendToLogFile(const QString& FileName, const QString& Text, QString* Error = nullptr);
 
 }  // namespace DAerror
