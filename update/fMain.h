@@ -112,6 +112,9 @@ class TfrmMain : public QMainWindow, public uUpg::TUpgHost {
     void FormClose();
     void dbVargoAfterConnect();
 
+    // The database path the missing-connection warning proposes.
+    static QString p_UsualDbPath();
+
     // Ends the program: remembered for the program entry, and the event loop told.
     void p_Terminate();
 

@@ -488,8 +488,12 @@ bool Upg_RunSteps() {
 
     h.p_SetProgress(s.progressMax);
     if (!s.scriptRan) {
-        RIdiro::DA_BoxWarn(
-            QStringLiteral("Tato aktualizace databáze není určena pro verzi %1!").arg(s.current));
+        QString text = QStringLiteral("Tato aktualizace databáze není určena pro verzi %1!").arg(s.current);
+        const QString dir = QDir::cleanPath(Upg_ScriptDir());
+        if (!QFileInfo(dir).isDir())
+            text += QStringLiteral("\r\n\r\nChybí složka \"sql\" se skripty aktualizace vedle programu (%1).")
+                        .arg(dir);
+        RIdiro::DA_BoxWarn(text);
         h.p_SetStatus(QStringLiteral("Aktualizace databáze VAzivir nebyla provedena."));
         return false;
     }
