@@ -116,10 +116,21 @@ QString DA_ErrorMessage(const QString& Prefix, const std::exception_ptr& E) {
     return Prefix.isEmpty() ? QStringLiteral("Vybraná akce byla přerušena!") : Prefix;
 }
 
-bool DA_AppendToLogFile(const QString& FileName, const QString& Text, QString* Error) {
+TDALogFile::~TDALogFile() {
+    Close();
+}
+
+void TDALogFile::Close() {
+    if (fvFd >= 0) ::close(fvFd);
+    fvFd = -1;
+    fvName.clear();
+}
+
+bool TDALogFile::Append(const QString& FileName, const QString& Text, QString* Error) {
     if (FileName.isEmpty()) return false;
     auto fail = [&](const QString& pWhy) {
         if (Error) *Error = pWhy;
+        Close();
         return false;
     };
     try {
@@ -129,33 +140,42 @@ bool DA_AppendToLogFile(const QString& FileName, const QString& Text, QString* E
         line.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         line += QStringLiteral("\r\n");
         const QByteArray bytes = cp1250::encode(line);
-        // Readable by its owner only; never through a symbolic link, never into a file
-        // of another user or one with a second name (a planted hard link).
-        const int fd = ::open(QFile::encodeName(FileName).constData(),
-                              O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
-        if (fd < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
-        struct stat st {};
-        if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) {
-            ::close(fd);
-            return fail(QStringLiteral("soubor protokolu nelze bezpečně použít"));
+        if (fvFd < 0 || fvName != FileName) {
+            Close();
+            // Readable by its owner only; never through a symbolic link, never into a
+            // file of another user or one with a second name (a planted hard link).
+            const int fd = ::open(QFile::encodeName(FileName).constData(),
+                                  O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+            if (fd < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+            struct stat st {};
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) {
+                ::close(fd);
+                return fail(QStringLiteral("soubor protokolu nelze bezpečně použít"));
+            }
+            fvFd = fd;
+            fvName = FileName;
         }
         qsizetype done = 0;
         while (done < bytes.size()) {
-            const ssize_t n = ::write(fd, bytes.constData() + done, size_t(bytes.size() - done));
+            const ssize_t n = ::write(fvFd, bytes.constData() + done, size_t(bytes.size() - done));
             if (n < 0) {
                 if (errno == EINTR) continue;
-                const int err = errno;
-                ::close(fd);
-                return fail(QString::fromLocal8Bit(std::strerror(err)));
+                return fail(QString::fromLocal8Bit(std::strerror(errno)));
             }
             done += n;
         }
-        if (::close(fd) != 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
         return true;
     } catch (...) {
         // Logging never interrupts the caller's work.
         return fail(QString());
     }
+}
+
+bool DA_AppendToLogFile(const QString& FileName, const QString& Text, QString* Error) {
+    TDALogFile f;
+    const bool ok = f.Append(FileName, Text, Error);
+    f.Close();
+    return ok;
 }
 
 }  // namespace DAerror

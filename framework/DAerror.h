@@ -79,4 +79,21 @@ QString DA_ErrorMessage(const QString& Prefix, const std::exception_ptr& E);
 // cannot be written is lost; the result says whether it was written, Error why not.
 bool DA_AppendToLogFile(const QString& FileName, const QString& Text, QString* Error = nullptr);
 
+// A log appended to many times in a row (the update log of one script): the same
+// rules as DA_AppendToLogFile, the file kept open between the pieces. Append to
+// another name closes the previous file; Close (or destruction) ends it.
+class TDALogFile {
+  public:
+    TDALogFile() = default;
+    ~TDALogFile();
+    TDALogFile(const TDALogFile&) = delete;
+    TDALogFile& operator=(const TDALogFile&) = delete;
+    bool Append(const QString& FileName, const QString& Text, QString* Error = nullptr);
+    void Close();
+
+  private:
+    int fvFd = -1;
+    QString fvName;
+};
+
 }  // namespace DAerror

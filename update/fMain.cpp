@@ -589,12 +589,20 @@ void TfrmMain::p_SetStatus(const QString& pText) {
     labStav->repaint();
 }
 
+bool TfrmMain::p_StatusShown() const {
+    return labStav->isVisible();
+}
+
 int TfrmMain::p_StatusWidth() const {
     return labStav->width();
 }
 
 int TfrmMain::p_TextWidth(const QString& pText) const {
-    return QFontMetrics(font()).horizontalAdvance(pText);
+    if (!fvMetrics || fvMetricsFont != font()) {
+        fvMetricsFont = font();
+        fvMetrics = std::make_unique<QFontMetrics>(fvMetricsFont);
+    }
+    return fvMetrics->horizontalAdvance(pText);
 }
 
 void TfrmMain::p_SetProgressMax(int pMax) {

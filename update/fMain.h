@@ -6,6 +6,8 @@
 // the window cannot be closed and its buttons are disabled.
 #pragma once
 
+#include <QFont>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -120,6 +122,7 @@ class TfrmMain : public QMainWindow, public uUpg::TUpgHost {
 
     // --- The engine's view of the window
     void p_SetStatus(const QString& pText) override;
+    bool p_StatusShown() const override;
     int p_StatusWidth() const override;
     int p_TextWidth(const QString& pText) const override;
     void p_SetProgressMax(int pMax) override;
@@ -134,6 +137,8 @@ class TfrmMain : public QMainWindow, public uUpg::TUpgHost {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    mutable std::unique_ptr<QFontMetrics> fvMetrics;  // of fvMetricsFont, for the status
+    mutable QFont fvMetricsFont;
     std::unique_ptr<db::Database> fvDb;
     std::unique_ptr<db::Query> fvQryUpd;
     bool fvClosed = false;

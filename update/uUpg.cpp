@@ -42,6 +42,10 @@ struct TUpgState {
     QString phone;  // the edition's support number; none by default
     bool unattended = false;
     QString backupFile;      // set: the backup goes there instead
+    // A second attachment of the run to an embedded database: it keeps the database
+    // open in the engine while the run closes and opens its own connection.
+    std::unique_ptr<db::Database> holder;
+    DAerror::TDALogFile log;  // the log being written, open during a script
     QString logDirError;     // why the log folder cannot be used
     bool logWarned = false;  // the unwritable log was reported in this run
     bool logFailed = false;  // a log write failed in this run
@@ -71,7 +75,7 @@ QString timeStamp() {
 void appendLog(const QString& pLogFile, const QString& pText) {
     TUpgState& s = st();
     QString why;
-    if (DAerror::DA_AppendToLogFile(pLogFile, pText, &why)) return;
+    if (s.log.Append(pLogFile, pText, &why)) return;
     s.logFailed = true;
     if (s.logWarned) return;
     s.logWarned = true;
@@ -100,6 +104,10 @@ const QList<TUpgProgMinVer>& Upg_ProgMinVerTable() {
 TUpgHost::~TUpgHost() = default;
 
 void TUpgHost::p_SetStatus(const QString&) {}
+
+bool TUpgHost::p_StatusShown() const {
+    return true;
+}
 
 int TUpgHost::p_StatusWidth() const {
     return 597;
@@ -256,6 +264,7 @@ db::Database* Upg_Database() {
 }
 
 void Upg_SetDatabase(db::Database* pDb) {
+    if (!pDb) st().holder.reset();
     st().db = pDb;
 }
 
@@ -336,6 +345,9 @@ bool Upg_Aktualizuj(db::Database* pDb, const QString& pVersion) {
                 .arg(cUpgTargetVersion, cUpgMinVersion));
         return false;
     }
+    struct THolderRelease {
+        ~THolderRelease() { st().holder.reset(); }
+    } holderRelease;
     const bool ok = pVersion == cUpgTargetVersion ? true : Upg_UpgradeDatabase(pDb, pVersion);
     reconnect(pDb);
     if (!ok) {
@@ -398,6 +410,23 @@ bool Upg_RunSteps() {
     s.logFailed = false;
 
     if (!Upg_CheckSingleUser(db)) return false;
+
+    // Every reconnect of the run would shut the embedded engine's database down and
+    // start it again (its page cache freed and filled anew): a second attachment,
+    // made only once nobody else may attach, keeps it open.
+    s.holder.reset();
+    if (!db->isRemote()) {
+        try {
+            auto holder = std::make_unique<db::Database>();
+            holder->setDatabaseName(db->databaseName());
+            holder->setParams(db->params());
+            holder->setSqlDialect(db->sqlDialect());
+            holder->open();
+            s.holder = std::move(holder);
+        } catch (...) {
+            // Only slower without it.
+        }
+    }
 
     h.p_SetStatus(QStringLiteral("Probíhá záloha databáze ..."));
     h.p_Repaint();
@@ -475,6 +504,7 @@ bool Upg_RunSteps() {
             if (!dataFile.isEmpty()) {
                 const QString dataId = s.current + QStringLiteral("_data");
                 const QString oldLog = Upg_LogFileName(dataId);
+                s.log.Close();
                 if (QFile::exists(oldLog)) QFile::remove(oldLog);
                 if (!Upg_RunScript(dataFile, dataId)) stop = true;
             }
@@ -586,6 +616,9 @@ bool Upg_RunScript(const QString& pFileName, const QString& pLogId) {
     Upg_RunFile(db, Upg_ScriptDir() + pFileName, pLogId);
 
     const QString frame = cLine80 + cCrLf + cLine80 + cCrLf;
+    struct TLogClose {
+        ~TLogClose() { st().log.Close(); }
+    } logClose;
     if (!s.updateError) {
         appendLog(log, frame +
                            QStringLiteral("%1 ... KONEC AKTUALIZACE VAZIVIR %2").arg(timeStamp(), pLogId) +
@@ -677,6 +710,7 @@ void TUpgScriptRun::Upg_DoControl(TControl pKind, const QString& pCode) {
                 if (t->active()) t->commit();
                 t->start();
             }
+            fvNeedCommitBefore = true;
             break;
         case TControl::SetTerm:
             Upg_SetTerm(pCode);
@@ -799,12 +833,19 @@ bool TUpgScriptRun::Upg_ExecStatement() {
     QString statement = fvBuffer;
     statement.replace(QLatin1String(",,"), QLatin1String(";"));
 
-    if (!fvDb->connected()) fvDb->open();
+    if (!fvDb->connected()) {
+        fvDb->open();
+        fvNeedCommitBefore = true;
+    }
     db::Transaction* t = fvDb->defaultTransaction();
-    if (t->active())
-        t->commitRetaining();
-    else
+    // The transaction is committed before the statement; right after the previous
+    // statement's own commit there is nothing to commit.
+    if (t->active()) {
+        if (fvNeedCommitBefore || t != fvLastCommitted) t->commitRetaining();
+    } else {
         t->start();
+    }
+    fvNeedCommitBefore = true;
     h.p_Repaint();
     h.p_ProcessMessages();
 
@@ -826,9 +867,15 @@ bool TUpgScriptRun::Upg_ExecStatement() {
     q->setTransaction(t);
     q->setParamCheck(false);
 
-    h.p_SetStatus(
-        Upg_ShortenStatus(statement, h.p_StatusWidth(), [&h](const QString& s) { return h.p_TextWidth(s); }));
-    h.p_Repaint();
+    if (h.p_StatusShown()) {
+        h.p_SetStatus(Upg_ShortenStatus(statement, h.p_StatusWidth(),
+                                        [&h](const QString& s) { return h.p_TextWidth(s); }));
+        h.p_Repaint();
+    } else {
+        // Nobody sees it: the first line unmeasured.
+        const qsizetype eol = statement.indexOf(cCrLf);
+        h.p_SetStatus(eol < 0 ? statement : statement.left(eol));
+    }
 
     const QString okEntry = cLine10 + cCrLf + QStringLiteral("%1 ... OK") + cCrLf + cCrLf +
                             QStringLiteral("%2") + cCrLf + cLine10 + cCrLf;
@@ -839,6 +886,8 @@ bool TUpgScriptRun::Upg_ExecStatement() {
         q->setSql(statement);
         q->execQuery();
         fvDb->defaultTransaction()->commitRetaining();
+        fvLastCommitted = fvDb->defaultTransaction();
+        fvNeedCommitBefore = false;
         appendLog(fvLogFile, okEntry.arg(timeStamp(), statement));
     };
     try {

@@ -26,6 +26,7 @@
 namespace db {
 class Database;
 class Query;
+class Transaction;
 }  // namespace db
 
 namespace uUpg {
@@ -60,6 +61,9 @@ class TUpgHost {
     virtual ~TUpgHost();
     // labStav := pText, repainted.
     virtual void p_SetStatus(const QString& pText);
+    // Whether labStav can be seen (false for a hidden window: its status need not be
+    // measured and shortened). True by default.
+    virtual bool p_StatusShown() const;
     // Width of labStav in pixels (597 by default).
     virtual int p_StatusWidth() const;
     // Width of pText in the main window's font (the application font by default).
@@ -223,7 +227,8 @@ class TUpgScriptRun {
     db::Database* fvDb;
     QString fvLogFile;
     db::Query* fvOwnQry = nullptr;
-    bool fvNeedCommitBefore = true;
+    bool fvNeedCommitBefore = true;           // something may be uncommitted
+    db::Transaction* fvLastCommitted = nullptr;  // committed by the last statement
 };
 
 // The first line of a statement shortened for the status label: while wider than
