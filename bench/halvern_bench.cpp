@@ -5,7 +5,7 @@
 // of three. Ratio of the CPU time at most 1.05 (exit code 1 if not); the wall-clock
 // ratio is printed beside it (on a shared machine it varies with the load).
 //
-//     halvern_bench [--halvern PATH] [--statements N] [--rounds N]
+//     halvern_bench [--halvern PATH] [--statements N] [--rounds N] [--keep]
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -146,10 +146,12 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     QString halvern = QCoreApplication::applicationDirPath() + "/halvern";
     int statements = 5000, rounds = 3;
+    bool keep = false;  // the folder stays for a profiler (its path is printed)
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--halvern" && i + 1 < args.size()) halvern = args[++i];
         if (args[i] == "--statements" && i + 1 < args.size()) statements = args[++i].toInt();
         if (args[i] == "--rounds" && i + 1 < args.size()) rounds = args[++i].toInt();
+        if (args[i] == "--keep") keep = true;
     }
     if (!QFileInfo::exists(kIsql) || !QFileInfo(halvern).isExecutable()) {
         std::fprintf(stderr, "%s nebo %s chybí\n", kIsql, qPrintable(halvern));
@@ -157,7 +159,9 @@ int main(int argc, char** argv) {
     }
     try {
         QTemporaryDir dir;
+        dir.setAutoRemove(!keep);
         const QString d = dir.path();
+        if (keep) std::printf("folder %s\n", qPrintable(d));
         // The program with its script folder beside it, its own registry store and a
         // private temporary folder.
         QDir().mkpath(d + "/prog/sql");

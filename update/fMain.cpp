@@ -619,6 +619,12 @@ void TfrmMain::p_Repaint() {
 }
 
 void TfrmMain::p_ProcessMessages() {
+    // A hidden window ("-vs") has nothing to repaint: its events (a close request, a
+    // timer) are let through every 20 ms, not before every statement.
+    if (!isVisible()) {
+        if (fvEventsTimer.isValid() && fvEventsTimer.elapsed() < 20) return;
+        fvEventsTimer.start();
+    }
     QApplication::processEvents();
 }
 

@@ -6,6 +6,7 @@
 // the window cannot be closed and its buttons are disabled.
 #pragma once
 
+#include <QElapsedTimer>
 #include <QFont>
 #include <QFontMetrics>
 #include <QMainWindow>
@@ -139,6 +140,7 @@ class TfrmMain : public QMainWindow, public uUpg::TUpgHost {
   private:
     mutable std::unique_ptr<QFontMetrics> fvMetrics;  // of fvMetricsFont, for the status
     mutable QFont fvMetricsFont;
+    QElapsedTimer fvEventsTimer;  // events of a hidden window, let through every 20 ms
     std::unique_ptr<db::Database> fvDb;
     std::unique_ptr<db::Query> fvQryUpd;
     bool fvClosed = false;

@@ -67,8 +67,17 @@ QString withSlash(const QString& pDir) {
     return pDir + QLatin1Char('/');
 }
 
+// The log's time stamp; formatted once per second (a script runs many statements in
+// one).
 QString timeStamp() {
-    return DAFormatSettings::DateTimeToStr(QDateTime::currentDateTime());
+    static qint64 second = -1;
+    static QString text;
+    const qint64 s = QDateTime::currentSecsSinceEpoch();
+    if (s != second) {
+        second = s;
+        text = DAFormatSettings::DateTimeToStr(QDateTime::currentDateTime());
+    }
+    return text;
 }
 
 // Log writes never fail the update; the first failure of a run is reported once.
