@@ -222,14 +222,15 @@ bool Upg_Unattended() {
 
 void Upg_Report(const QString& pText) {
     // Without a display the box itself goes to standard error; once is enough.
-    if (st().unattended && !RIdiro::DA_IsHeadless()) {
+    if (st().unattended && !RIdiro::DA_IsHeadless() && !RIdiro::DA_MessageBoxHook) {
         QString t = pText;
         t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         const QByteArray line = (t + QLatin1Char('\n')).toUtf8();
         std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
         std::fflush(stderr);
+        return;
     }
-    if (!st().unattended || RIdiro::DA_IsHeadless()) RIdiro::DA_BoxWarn(pText);
+    RIdiro::DA_BoxWarn(pText);
 }
 
 QString Upg_SupportPhone() {
@@ -930,8 +931,8 @@ void TUpgScriptRun::Upg_Fail(const QString& pReason, const QString& pText) {
     appendLog(fvLogFile, cLine10 + cCrLf + QStringLiteral("%1 ... CHYBA!!!").arg(timeStamp()) + cCrLf + cCrLf +
                              (pText.isEmpty() ? QString() : pText + cCrLf + cCrLf) + pReason + cCrLf + cLine10 +
                              cCrLf);
-    RIdiro::DA_BoxWarn(QStringLiteral("Chyba při aktualizaci databáze!\r\n\r\n") + pReason +
-                       (pText.isEmpty() ? QString() : QStringLiteral("\r\n") + pText));
+    Upg_Report(QStringLiteral("Chyba při aktualizaci databáze!\r\n\r\n") + pReason +
+               (pText.isEmpty() ? QString() : QStringLiteral("\r\n") + pText));
     st().updateError = true;
     fvBuffer.clear();
     fvBare.clear();
