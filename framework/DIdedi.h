@@ -15,6 +15,8 @@
 #include <memory>
 #include <type_traits>
 
+class QObject;
+
 #include "Db.h"
 
 class QComboBox;
@@ -160,5 +162,24 @@ bool DA_GetPrimaryKey(db::Database* pDb, const QString& pTable, QString& pKeyFie
 // names must be plain identifiers; another name raises db::FbError.
 bool DA_BuildTableSql(db::Database* pDb, const QString& pTable, QString& pSelect, QString& pKeySelect,
                       QString& pInsert, QString& pUpdate, QString& pDelete, bool pOrderByKey = false);
+
+// --- SQL script runner ---------------------------------------------------------------
+
+// The handler of a statement that failed twice: the sender is the application object.
+using TDAScriptErrorHandler = std::function<void(QObject* pSender, const std::exception& pError)>;
+
+// Runs a Firebird SQL script file of the kind isql runs, statement by statement, on
+// pDb, with the shared wait window showing the progress. Lines are collected into a
+// statement until one holds the terminator (outside literals and comments); SET TERM
+// changes the terminator ("^" is removed from the statement, ";" stays at its end);
+// lines containing COMMIT commit, CONNECT / RECONNECT lines close the database, the
+// client-only SET commands and lines with "/*" are dropped. Every statement is
+// committed on its own, with one reconnect and retry; a statement that fails twice
+// goes to pOnError (when given) and stops the run only with pStopOnError. The file is
+// read as UTF-8 when it carries a byte order mark or is valid UTF-8 with non-ASCII
+// text, else as Windows-1250. An empty name does nothing; a missing file is a
+// warning box; a file that cannot be read raises DAerror::EInOutError.
+void DA_RunSqlScript(db::Database* pDb, const QString& pFileName, bool pStopOnError,
+                     const TDAScriptErrorHandler& pOnError = nullptr);
 
 }  // namespace DIdedi

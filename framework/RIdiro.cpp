@@ -1382,12 +1382,6 @@ QString DA_GetErrnoText(int Errno, const QString& Path, const QString& Prefix, b
     return text;
 }
 
-QString DA_GetTempDir() {
-    const QString dir = QDir::tempPath();
-    if (isNetworkPath(dir) || (!dir.isEmpty() && QFileInfo(dir).isDir())) return withSlash(dir);
-    return QString();
-}
-
 QString DA_GetCommonAppDataDir() {
     return QStringLiteral("/var/tmp");
 }

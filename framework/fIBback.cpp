@@ -1,7 +1,12 @@
 #include "fIBback.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QGroupBox>
@@ -243,6 +248,30 @@ bool TfrmIBback::p_DbZaloha() {
     memBackup->clear();
     const bool verbose = !boxSilent->isChecked();
 
+    // A backup holds the data of its database: it gets no permission bit the
+    // database lacks. A file this process writes itself (embedded engine) is created
+    // for its owner only before the engine fills it.
+    struct stat dbStat {};
+    const bool haveDbMode =
+        fvLocal && ::stat(QFile::encodeName(fvDatabase).constData(), &dbStat) == 0 && S_ISREG(dbStat.st_mode);
+    bool created = false;
+    if (haveDbMode && fvServer.isEmpty()) {
+        const QByteArray f = QFile::encodeName(fvBackupFile);
+        int fd = ::open(f.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        created = fd >= 0;
+        if (fd < 0) fd = ::open(f.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fchmod(fd, 0600);
+            ::close(fd);
+        }
+    }
+    const auto narrow = [&] {
+        struct stat b {};
+        const QByteArray f = QFile::encodeName(fvBackupFile);
+        if (haveDbMode && ::stat(f.constData(), &b) == 0 && S_ISREG(b.st_mode))
+            ::chmod(f.constData(), b.st_mode & dbStat.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID | S_ISVTX));
+    };
+
     try {
         appendLine(memBackup, QStringLiteral("Záloha databáze"));
         db::BackupOptions options = fvBackOptions;
@@ -252,8 +281,12 @@ bool TfrmIBback::p_DbZaloha() {
                 appendLine(memBackup, l);
                 QApplication::processEvents();
             });
+        narrow();
         if (!r.ok) raiseServiceError(r);
     } catch (const std::exception& e) {
+        narrow();
+        // An empty file of ours is no backup.
+        if (created && QFileInfo(fvBackupFile).size() == 0) QFile::remove(fvBackupFile);
         RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(QStringLiteral("Chyba při záloze databáze!"), e));
         setEnabled(true);
         return false;

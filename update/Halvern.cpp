@@ -30,10 +30,18 @@ QString Halvern_AdminPassword() {
     return TDARegistry::DefaultAdminPassword();  // the setting's default value
 }
 
+QString Halvern_SupportPhone() {
+    QString phone;
+    TDARegistry::p_Read(cSettingsKey, QStringLiteral("SupportPhone"), phone);
+    return phone.trimmed();
+}
+
 int Halvern_Run(const QStringList& pArgs) {
     QApplication::setApplicationDisplayName(uUpg::cUpgAppTitle);
     TDARegistry::SetDefaultAdminPassword(Halvern_AdminPassword());
+    uUpg::Upg_SetSupportPhone(Halvern_SupportPhone());
     const THalvernCommandLine commandLine = THalvernCommandLine::Parse(pArgs);
+    uUpg::Upg_SetUnattended(commandLine.VerySilent());
 
     // The window connects while it is created.
     auto frmMain = std::make_unique<TfrmMain>(commandLine);

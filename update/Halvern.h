@@ -28,6 +28,11 @@ inline const QString cSettingsKey = QStringLiteral("\\Software\\TOLMARK\\Halvern
 // or the program's default when that is missing or empty.
 QString Halvern_AdminPassword();
 
+// The support telephone number of the edition, for the contact sentence of a failed
+// update: the value "SupportPhone" of the key cSettingsKey; empty when not set (the
+// sentence then names only the firm).
+QString Halvern_SupportPhone();
+
 // The program after the application object exists: pArgs without the program's own
 // name. Returns the exit code.
 int Halvern_Run(const QStringList& pArgs);

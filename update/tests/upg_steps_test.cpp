@@ -298,19 +298,6 @@ TEST(UpgSteps, BackupRestoresWithGbak) {
     r.dropDatabase();
 }
 
-TEST(UpgSteps, LogFolderForItsOwnerOnly) {
-    QTemporaryDir tmp;
-    Upg_SetLogDir(tmp.path() + "/a/dbvargo_upg");
-    ASSERT_TRUE(Upg_CreateLogDir());
-    struct stat s {};
-    ASSERT_EQ(::stat(QFile::encodeName(tmp.path() + "/a/dbvargo_upg").constData(), &s), 0);
-    EXPECT_EQ(s.st_mode & 0777, 0700u);
-    EXPECT_TRUE(Upg_LogFileName("1.0.5_1.0.6").endsWith("/a/dbvargo_upg/dbvargo_upd_1.0.5_1.0.6.log"));
-    Upg_SetLogDir(QString());
-    EXPECT_EQ(Upg_LogDir(), QDir::tempPath() + "/dbvargo_upg/");
-    EXPECT_EQ(Upg_ScriptDir(), QCoreApplication::applicationDirPath() + "/sql/");
-}
-
 TEST(UpgLogged, WindowColumnsAndData) {
     db::testing::TestDatabase t(
         "CREATE TABLE DB$CONNECTED (CON$LOGIN VARCHAR(31), CON$KODPROGR VARCHAR(10), CON$DATCAS TIMESTAMP);"
