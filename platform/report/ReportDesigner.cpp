@@ -33,8 +33,6 @@ std::function<QString(QWidget*, const QString&)> DesignerWindow::SaveAsDialog = 
 
 namespace {
 constexpr double kStrip = 16.0;  // caption strip of a band
-
-QString propText(const QVariant& v) { return v.toString(); }
 }  // namespace
 
 // The page with its bands and views.
@@ -180,6 +178,10 @@ class DesignerCanvas : public QWidget {
             m_w->resizeSelected(d.x(), d.y());
         else
             m_w->moveSelected(d.x(), d.y());
+    }
+
+    void keyPressEvent(QKeyEvent* e) override {
+        if (!m_w->handleKey(e)) QWidget::keyPressEvent(e);
     }
 
   private:
@@ -443,6 +445,10 @@ bool DesignerWindow::save(bool saveAs) {
 }
 
 void DesignerWindow::keyPressEvent(QKeyEvent* e) {
+    if (m_props->hasFocus() || m_tree->hasFocus() || !handleKey(e)) QDialog::keyPressEvent(e);
+}
+
+bool DesignerWindow::handleKey(QKeyEvent* e) {
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     double dx = 0, dy = 0;
     switch (e->key()) {
@@ -450,19 +456,15 @@ void DesignerWindow::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_Right: dx = 1; break;
         case Qt::Key_Up: dy = -1; break;
         case Qt::Key_Down: dy = 1; break;
-        case Qt::Key_Delete:
-            if (!m_props->hasFocus()) deleteSelected();
-            return;
-        default: QDialog::keyPressEvent(e); return;
+        case Qt::Key_Delete: return deleteSelected();
+        default: return false;
     }
-    if (m_props->hasFocus() || m_tree->hasFocus()) {
-        QDialog::keyPressEvent(e);
-        return;
-    }
+    if (!m_selected || !m_selected->isView()) return false;
     if (shift)
         resizeSelected(dx, dy);
     else
         moveSelected(dx, dy);
+    return true;
 }
 
 int DesignerWindow::exec() {
@@ -473,4 +475,8 @@ int DesignerWindow::exec() {
     return QDialog::exec();
 }
 
+}  // namespace report
+
+namespace report {
+QWidget* DesignerWindow::canvas() const { return m_canvas; }
 }  // namespace report

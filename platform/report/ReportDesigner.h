@@ -56,7 +56,7 @@ class DesignerWindow : public QDialog {
 
     QTreeWidget* objectTree() const { return m_tree; }
     QTableWidget* propertyTable() const { return m_props; }
-    DesignerCanvas* canvas() const { return m_canvas; }
+    QWidget* canvas() const;
 
     int exec() override;
     static std::function<void(DesignerWindow&)> OnExec;  // tests: instead of the modal loop
@@ -64,6 +64,7 @@ class DesignerWindow : public QDialog {
     static std::function<void(DesignerWindow&)> OnPreview;  // tests: instead of the preview window
 
     void changed();  // the canvas reports edits
+    bool handleKey(QKeyEvent* e);  // arrows move, Shift with arrows sizes, Delete deletes
 
   protected:
     void keyPressEvent(QKeyEvent* e) override;

@@ -184,8 +184,11 @@ class Engine {
         std::vector<Band*> pendingGroups;
         std::vector<DataNode*> stack;
         std::vector<std::pair<Band*, Band*>> explicitLinks;  // (band, data band)
+        DataNode* lastGroupOwner = nullptr;
         for (Band* b : bands) {
             if (childNames.contains(b->Name.toLower()) && b->Kind == BandKind::Child) continue;
+            DataNode* groupOwnerBefore = lastGroupOwner;
+            lastGroupOwner = nullptr;
             if (!b->DataBand.isEmpty() && !isDataBand(b->Kind)) {
                 explicitLinks.push_back({b, nullptr});
                 continue;
@@ -219,6 +222,11 @@ class Engine {
                     break;
                 }
                 case BandKind::Footer: {
+                    // Right after a group footer: the footer of that group's data band.
+                    if (groupOwnerBefore && !groupOwnerBefore->footer) {
+                        groupOwnerBefore->footer = b;
+                        break;
+                    }
                     for (auto it = m_nodes.rbegin(); it != m_nodes.rend(); ++it) {
                         if (!(*it)->footer) {
                             (*it)->footer = b;
@@ -228,6 +236,7 @@ class Engine {
                     break;
                 }
                 case BandKind::GroupFooter: {
+                    DataNode* owner = nullptr;
                     for (auto it = m_nodes.rbegin(); it != m_nodes.rend(); ++it) {
                         DataNode* n = it->get();
                         bool placed = false;
@@ -238,8 +247,12 @@ class Engine {
                                 break;
                             }
                         }
-                        if (placed) break;
+                        if (placed) {
+                            owner = n;
+                            break;
+                        }
                     }
+                    lastGroupOwner = owner;
                     break;
                 }
                 case BandKind::Child: break;

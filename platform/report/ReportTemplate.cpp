@@ -234,15 +234,31 @@ std::unique_ptr<Page> readPage(const QDomElement& e) {
     return p;
 }
 
-void readVariables(Report& r, const QDomElement& e) {
+// Variables outside any category come first, so that no category takes them in.
+void readVariables(Report& r, const QDomElement& e, bool top = true) {
+    if (top) {
+        for (QDomElement c = e.firstChildElement(QStringLiteral("Variable")); !c.isNull();
+             c = c.nextSiblingElement(QStringLiteral("Variable"))) {
+            Attrs a(c);
+            const QString name = a.str(QStringLiteral("Name"));
+            const QString value = a.str(QStringLiteral("Value"));
+            a.finish();
+            noChildren(c);
+            if (name.trimmed().isEmpty() || name.startsWith(QLatin1Char(' ')))
+                fail(c, QStringLiteral("proměnná nemá platný název"));
+            if (r.hasVariable(name)) fail(c, QStringLiteral("proměnná '%1' je uvedena dvakrát").arg(name));
+            r.variables().append(Variable{name, value});
+        }
+    }
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (top && c.tagName() == QLatin1String("Variable")) continue;
         if (c.tagName() == QLatin1String("Category")) {
             Attrs a(c);
             const QString name = a.str(QStringLiteral("Name")).trimmed();
             a.finish();
             if (name.isEmpty()) fail(c, QStringLiteral("kategorie proměnných nemá název"));
             r.variables().append(Variable{QLatin1Char(' ') + name, QString()});
-            readVariables(r, c);
+            readVariables(r, c, false);
         } else if (c.tagName() == QLatin1String("Variable")) {
             Attrs a(c);
             const QString name = a.str(QStringLiteral("Name"));
@@ -262,7 +278,6 @@ void readVariables(Report& r, const QDomElement& e) {
 // --- Writing -----------------------------------------------------------------------
 
 QString colorText(const QColor& c) { return c.isValid() ? c.name(QColor::HexRgb) : QStringLiteral("none"); }
-QString boolText(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
 QString numText(double v) { return QString::number(v, 'g', 12); }
 
 void writeObject(QDomElement& e, const Object& o) {
