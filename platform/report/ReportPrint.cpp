@@ -13,14 +13,16 @@ namespace report {
 
 namespace printing {
 
-QString defaultPrinterName() {
+std::function<QString()> DefaultPrinterQuery = [] {
     const QPrinterInfo info = QPrinterInfo::defaultPrinter();
     if (info.isNull()) throw NoDefaultPrinter();
     return info.printerName();
-}
+};
+
+QString defaultPrinterName() { return DefaultPrinterQuery(); }
 
 std::function<std::unique_ptr<QPrinter>(const QString&)> PrinterFactory = [](const QString& name) {
-    QPrinterInfo info = name.isEmpty() ? QPrinterInfo::defaultPrinter() : QPrinterInfo::printerInfo(name);
+    QPrinterInfo info = QPrinterInfo::printerInfo(name.isEmpty() ? defaultPrinterName() : name);
     if (info.isNull()) {
         if (name.isEmpty()) throw NoDefaultPrinter();
         throw Error(QStringLiteral("Tiskárna nebyla nalezena."), name);

@@ -31,7 +31,10 @@ namespace printing {
 extern std::function<std::unique_ptr<QPrinter>(const QString& printerName)> PrinterFactory;
 // The printer dialog; true when confirmed. Default: QPrintDialog.
 extern std::function<bool(QPrinter&)> PrintDialog;
-// The name of the default printer; raises NoDefaultPrinter.
+// Asks the system for its default printer's name; raises NoDefaultPrinter when
+// there is none. Programs leave it; tests install a stand-in.
+extern std::function<QString()> DefaultPrinterQuery;
+// The name of the default printer (through DefaultPrinterQuery); raises NoDefaultPrinter.
 QString defaultPrinterName();
 }  // namespace printing
 

@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -64,6 +66,16 @@ inline QByteArray fr3(const QString& text, const QString& version = QString(), c
                           "<Memo Name=\"memText\" Width=\"400\" Height=\"20\">") +
            text.toHtmlEscaped() + QStringLiteral("</Memo></Band>") + extraBands + QStringLiteral("</Page></Report>");
     return xml.toUtf8();
+}
+
+// Pages of a PDF as pdfinfo counts them; -1 when it cannot be read.
+inline int pdfPages(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdfinfo"), {file});
+    p.waitForFinished(60000);
+    for (const QString& line : QString::fromUtf8(p.readAllStandardOutput()).split(QLatin1Char('\n')))
+        if (line.startsWith(QLatin1String("Pages:"))) return line.mid(6).trimmed().toInt();
+    return -1;
 }
 
 }  // namespace printtest
