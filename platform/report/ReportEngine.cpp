@@ -124,6 +124,8 @@ class Engine {
 
     void newPage() {
         PreparedPage p;
+        // Pages of a report hold much the same number of objects.
+        if (!m_out.pages.empty()) p.items.reserve(m_out.pages.back().items.size() + 16);
         p.width = m_page->widthUnits();
         p.height = m_page->heightUnits();
         if (m_page->PrintBackground) p.background = m_page->Background;
