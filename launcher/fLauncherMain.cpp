@@ -21,11 +21,13 @@
 #include "DAerror.h"
 #include "DAnerta.h"
 #include "DAregistry.h"
+#include "DASignals.h"
 #include "Db.h"
 #include "IniFile.h"
 #include "LauncherArt.h"
 #include "RIdiro.h"
 #include "ZIRiraz.h"
+#include "fDADbLogin.h"
 
 namespace pelvant {
 
@@ -112,38 +114,6 @@ void SetDbParamsFromIni(IniFile* pIniFile, db::Database* pDb) {
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(DAerror::DA_ExceptionMessage(e));
     }
-}
-
-bool DA_DbLoginDialog(const QString& pDatabaseName, QString& pUserName, QString& pPassword) {
-    QDialog dialog(DAapp::MainForm());
-    dialog.setObjectName(QStringLiteral("frmDbLogin"));
-    dialog.setWindowTitle(QStringLiteral("Přihlášení k databázi"));
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* form = new QFormLayout();
-    auto* labDatabase = new QLabel(pDatabaseName, &dialog);
-    labDatabase->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* edtUser = new QLineEdit(pUserName, &dialog);
-    edtUser->setObjectName(QStringLiteral("edtUser"));
-    auto* edtPassword = new QLineEdit(&dialog);
-    edtPassword->setObjectName(QStringLiteral("edtPassword"));
-    edtPassword->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("Databáze:"), labDatabase);
-    form->addRow(QStringLiteral("Uživatel:"), edtUser);
-    form->addRow(QStringLiteral("Heslo:"), edtPassword);
-    layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušit"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog.setMinimumWidth(360);
-    (pUserName.isEmpty() ? edtUser : edtPassword)->setFocus();
-    if (dialog.exec() != QDialog::Accepted) return false;
-    pUserName = edtUser->text();
-    pPassword = edtPassword->text();
-    return true;
 }
 
 // --- Row labels -----------------------------------------------------------------------
@@ -338,15 +308,9 @@ void TfrmMain::p_ReadInstalledVersions() {
         };
         try {
             SetDbParamsFromIni(ini.get(), database.get());
-            if (database->loginPrompt()) {
-                QString user = database->param(QStringLiteral("user_name"));
-                QString password;
-                if (!DA_DbLoginDialog(database->databaseName(), user, password))
-                    throw DAerror::Exception(QStringLiteral("Přihlášení k databázi bylo zrušeno."));
-                database->setParam(QStringLiteral("user_name"), user);
-                database->setParam(QStringLiteral("password"), password);
-            }
+            DA_DbLoginPrompt(database.get());
             database->open();
+            DASignals::DA_ReinstallTerminationSignals();
             transaction->start();
             dbVargoVersion.verOld = DAnerta::DA_GetDbVersion(database.get()).trimmed();
         } catch (...) {

@@ -66,10 +66,6 @@ bool ReadProductRegistry(const QString& pProductKey, QString& pRootDir, QString&
 // what was set before it.
 void SetDbParamsFromIni(IniFile* pIniFile, db::Database* pDb);
 
-// Asks for the login of a database whose settings want it ("LoginPrompt"): user name
-// (preset) and password. False when the user cancels.
-bool DA_DbLoginDialog(const QString& pDatabaseName, QString& pUserName, QString& pPassword);
-
 // A picture or caption of a row: hand cursor, a click signal, underlined while the
 // mouse is over it.
 class TRowLabel : public QLabel {

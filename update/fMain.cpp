@@ -21,9 +21,11 @@
 #include "DAerror.h"
 #include "DAnerta.h"
 #include "DAregistry.h"
+#include "DASignals.h"
 #include "DAserver.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
+#include "fDADbLogin.h"
 
 namespace {
 
@@ -271,6 +273,20 @@ void TfrmMain::p_Terminate() {
     QCoreApplication::quit();
 }
 
+void TfrmMain::p_OpenDb() {
+    if (dbVargo->connected()) return;
+    DA_DbLoginPrompt(dbVargo);
+    dbVargo->open();
+}
+
+void TfrmMain::p_CloseOnSignal() {
+    if (fvRunning) {
+        fvCloseWhenIdle = true;  // the engine stops after its statement; closed then
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
 void TfrmMain::FormCreate() {
     fvRunning = false;
     {
@@ -310,11 +326,11 @@ void TfrmMain::FormCreate() {
 
     // First attempt: a failure offers the connection dialog, whose settings are stored.
     try {
-        if (!dbVargo->connected()) dbVargo->open();
+        p_OpenDb();
     } catch (...) {
         if (DAserver::DA_ShowServerSettings(dbVargo, true)) {
             try {
-                if (!dbVargo->connected()) dbVargo->open();
+                p_OpenDb();
                 DAnerta::DA_WriteDbSettings(dbVargo, nullptr, uUpg::cUpgIniSection, uUpg::cUpgRegKey);
             } catch (const std::exception& e) {
                 RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(QStringLiteral("Chyba nastavení databáze!"), e));
@@ -333,14 +349,14 @@ void TfrmMain::FormCreate() {
         }
     }
     try {
-        if (!dbVargo->connected()) dbVargo->open();
+        p_OpenDb();
     } catch (...) {
         if (!DAserver::DA_ShowServerSettings(dbVargo, true)) {
             p_Terminate();
             return;
         }
         try {
-            if (!dbVargo->connected()) dbVargo->open();
+            p_OpenDb();
         } catch (const std::exception& e) {
             RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(
                 QStringLiteral("Chyba připojení k hlavní databázi!\r\nProgram bude ukončen."), e));
@@ -461,6 +477,11 @@ void TfrmMain::btnStartClick() {
     } catch (const std::exception& e) {
         RIdiro::DA_BoxWarn(DAerror::DA_ExceptionMessage(e));
     }
+    if (fvCloseWhenIdle) {
+        fvCloseWhenIdle = false;
+        fvRunning = false;
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
 }
 
 void TfrmMain::btnDbNastavClick() {
@@ -469,7 +490,7 @@ void TfrmMain::btnDbNastavClick() {
         if (!DAserver::DA_ShowServerSettings(dbVargo, true)) return;
         sbPanel0->setText(QStringLiteral("Probíhá připojení k databázi ..."));
         repaint();
-        if (!dbVargo->connected()) dbVargo->open();
+        p_OpenDb();
         p_Db_AfterConnect();
         repaint();
     } catch (const std::exception& e) {
@@ -514,6 +535,8 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::dbVargoAfterConnect() {
+    // The Firebird client has put its own signal handlers in place of the program's.
+    DASignals::DA_ReinstallTerminationSignals();
     if (!trVargo->active()) trVargo->start();
     DAserver::DA_Db_AfterConnect(dbVargo);
 }

@@ -15,12 +15,14 @@
 #include <QTest>
 #include <QTimer>
 
+#include "ABitBtn.h"
 #include "DAregistry.h"
 #include "Db.h"
 #include "IniFile.h"
 #include "LauncherFixture.h"
 #include "TestDatabase.h"
 #include "ZIRiraz.h"
+#include "fDADbLogin.h"
 #include "fLauncherMain.h"
 
 using namespace launchertest;
@@ -326,43 +328,53 @@ TEST_F(Launcher, ConnectionSettingsFromTheIniFile) {
     EXPECT_EQ(untouched.databaseName(), QStringLiteral("keep.idb"));
 }
 
+// The product's settings ask for the login: the one login dialog of the product, the
+// user preset, the password empty; a cancel, or no display, is a failed reading.
 TEST_F(Launcher, LoginPromptAsksForTheLogin) {
     TestDatabase t(DbParamFixture("1.0.5"));
     installed.RegisterRoot(installed.ProductDir());
     installed.WriteVargoIni(t.filePath(), QStringLiteral("masterkey"), true);
 
-    // The login dialog: user name preset from the settings, then answered.
-    auto answer = [](bool pAccept, QString* pPresetUser) {
-        auto* poll = new QTimer();
-        QObject::connect(poll, &QTimer::timeout, [poll, pAccept, pPresetUser] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || dialog->objectName() != QStringLiteral("frmDbLogin")) return;
-            poll->stop();
-            poll->deleteLater();
-            auto* user = dialog->findChild<QLineEdit*>(QStringLiteral("edtUser"));
-            *pPresetUser = user->text();
-            dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))
-                ->setText(QStringLiteral("masterkey"));
-            QMetaObject::invokeMethod(dialog, pAccept ? "accept" : "reject", Qt::QueuedConnection);
-        });
-        poll->start(10);
+    struct TCase {
+        const char* what;
+        bool handler;  // false: nobody answers (no display)
+        bool accept;
+        QString oldVersion;
+        QStringList boxes;
     };
-
-    QString preset;
-    answer(true, &preset);
-    {
-        TfrmMain frm(nullptr, medium.ProgramFile());
-        EXPECT_EQ(preset, QStringLiteral("SYSDBA"));
-        EXPECT_EQ(frm.labVerDbOld->text(), oldText(QStringLiteral("1.0.5")));
-        EXPECT_TRUE(boxes.Shown.isEmpty());
+    const TCase cases[] = {
+        {"answered", true, true, oldText(QStringLiteral("1.0.5")), {}},
+        {"cancelled", true, false, QStringLiteral("stará verze"), {"Přihlášení k databázi bylo zrušeno."}},
+        {"no display", false, false, QStringLiteral("stará verze"), {"Přihlášení k databázi bylo zrušeno."}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.Shown.clear();
+        int shown = 0;
+        QString presetUser, presetPassword, storno;
+        if (c.handler)
+            TfrmDADbLogin::OnExecModal = [&](TfrmDADbLogin& d) {
+                ++shown;
+                presetUser = d.edtUser->text();
+                presetPassword = d.edtPassword->text();
+                storno = d.btnStorno->text();
+                d.edtPassword->setText(QStringLiteral("masterkey"));
+                return int(c.accept ? QDialog::Accepted : QDialog::Rejected);
+            };
+        {
+            TfrmMain frm(nullptr, medium.ProgramFile());
+            EXPECT_EQ(frm.labVerDbOld->text(), c.oldVersion);
+        }
+        TfrmDADbLogin::OnExecModal = nullptr;
+        QStringList texts;
+        for (const auto& b : boxes.Shown) texts << b.Text;
+        EXPECT_EQ(texts, c.boxes);
+        if (!c.handler) continue;
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(presetUser, QStringLiteral("SYSDBA"));
+        EXPECT_TRUE(presetPassword.isEmpty());
+        EXPECT_EQ(storno, QStringLiteral("Storno"));
     }
-
-    // Cancelled: an error of the start-up reading.
-    answer(false, &preset);
-    TfrmMain frm(nullptr, medium.ProgramFile());
-    ASSERT_EQ(boxes.Shown.size(), 1);
-    EXPECT_EQ(boxes.Shown.at(0).Text, QStringLiteral("Přihlášení k databázi bylo zrušeno."));
-    EXPECT_EQ(frm.labVerDbOld->text(), QStringLiteral("stará verze"));
 }
 
 TEST_F(Launcher, DatabaseErrorEndsTheStartUpReading) {
