@@ -59,9 +59,7 @@ bool defaultCanStartFirebirdService() {
     return services.ReadServices() && services.ServiceInstalled(DAServices::cFirebirdServiceName, service);
 }
 
-const QString cDbFilter = QStringLiteral(
-    "databázové soubory FIREBIRD (*.gdb, *.idb, *.ib, *.fb, *.fdb) (*.gdb *.idb *.ib *.fb *.fdb)");
-const QString cCfgFilter = QStringLiteral("soubory konfigurace (*.cfg) (*.cfg)");
+const QString cCfgFilter = QStringLiteral("soubory konfigurace (*.cfg)");
 const QString cCfgTitle = QStringLiteral("Zadejte cestu ke konfiguračnímu souboru");
 const QString cSection = QStringLiteral("IBServer");
 
@@ -379,7 +377,7 @@ void TfrmIBServer::btnOpenDlgClick() {
             file = OnOpenDatabaseFile(dir);
         else
             file = QFileDialog::getOpenFileName(this, QStringLiteral("Zadejte cestu k databázovému souboru"),
-                                                dir, cDbFilter);
+                                                dir, TfrmIBServer::cDbFileFilter);
         if (file.isEmpty()) return;
         edtDatabase->setText(file);
         const auto canFocus = [](QWidget* w) { return w->isVisible() && w->isEnabled(); };

@@ -4,6 +4,7 @@
 #include <cstdio>
 
 #include "Halvern.h"
+#include "DALocale.h"
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     // The program's own arguments are read above; Qt gets none of them.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);
+    DALocale::DA_InstallCzech();  // Qt's own dialogs and menus in Czech too
     TfrmDABoxLink::Install();
     TfrmDABoxMemo::Install();
     return Halvern::Halvern_Run(args);

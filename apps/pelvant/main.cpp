@@ -7,6 +7,7 @@
 #include "DADebug.h"
 #include "DASignals.h"
 #include "DAapp.h"
+#include "DALocale.h"
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
@@ -29,6 +30,7 @@ int main(int argc, char** argv) {
     }
 
     QApplication app(argc, argv);
+    DALocale::DA_InstallCzech();  // Qt's own dialogs and menus in Czech too
     QApplication::setApplicationName(pelvant::cAppTitle);
     TfrmDABoxLink::Install();
     TfrmDABoxMemo::Install();
