@@ -46,9 +46,15 @@ int S(int pValue) {
     return DAdpi::TDpi::PrepoctiDpi(pValue);
 }
 
+// The text of a disabled field stays legible on the inactive background (a contrast of
+// more than 7:1; the style's grey text has less than 2:1 there).
+const QColor cDisabledText(0x33, 0x33, 0x33);
+
 void setBase(QWidget* pWidget, const QColor& pColor) {
     QPalette p = pWidget->palette();
     p.setColor(QPalette::Base, pColor);
+    p.setColor(QPalette::Disabled, QPalette::Base, pColor);
+    p.setColor(QPalette::Disabled, QPalette::Text, cDisabledText);
     pWidget->setPalette(p);
 }
 

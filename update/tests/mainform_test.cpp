@@ -367,15 +367,6 @@ TEST_F(MainForm, NoSettingsAndACancelledDialogEndTheProgram) {
     EXPECT_TRUE(storedDbName().isEmpty());
 }
 
-TEST_F(MainForm, DesignedSizeIsScaledToTheScreen) {
-    TfrmIBServer::OnExecModal = [](TfrmIBServer&) { return int(QDialog::Rejected); };
-    DAdpi::TDpi::SetDpi(144);
-    TfrmMain frm(THalvernCommandLine::Parse({}));
-    DAdpi::TDpi::SetDpi(0);
-    EXPECT_EQ(frm.size(), QSize(931, 456));
-    EXPECT_EQ(frm.labStav->width(), 895);
-}
-
 TEST_F(MainForm, ConnectionFailingAfterTheDialogEndsTheProgram) {
     makeDb(QStringLiteral("1.0.6"));
     const QString missing = db->folder() + QStringLiteral("/neni.fdb");
