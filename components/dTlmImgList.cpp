@@ -98,7 +98,7 @@ const IconRow kIcons[] = {
     {"imgList16", 314, "document-send"},             // ordered
     {"imgList16", 327, "applications-engineering"},  // facility types
     {"imgList16", 329, "applications-science"},
-    {"imgList16", 330, "system-file-manager"},
+    {"imgList16", 330, "folder-open"},  // open a file
     {"imgList16", 344, "dialog-warning"},
     {"imgList16", 345, "edit-copy"},  // duplicate
     {"imgList16", 351, "emblem-downloads"},

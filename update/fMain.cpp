@@ -21,11 +21,12 @@
 #include "DAerror.h"
 #include "DAnerta.h"
 #include "DAregistry.h"
+#include "DASignals.h"
 #include "DAserver.h"
 #include "RIdiro.h"
 #include "fIBServer.h"
 #include "dTlmImgList.h"
-#include "fIBServer.h"
+#include "fDADbLogin.h"
 
 namespace {
 
@@ -273,6 +274,20 @@ void TfrmMain::p_Terminate() {
     QCoreApplication::quit();
 }
 
+void TfrmMain::p_OpenDb() {
+    if (dbVargo->connected()) return;
+    DA_DbLoginPrompt(dbVargo);
+    dbVargo->open();
+}
+
+void TfrmMain::p_CloseOnSignal() {
+    if (fvRunning) {
+        fvCloseWhenIdle = true;  // the engine stops after its statement; closed then
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
 void TfrmMain::FormCreate() {
     fvRunning = false;
     {
@@ -323,13 +338,13 @@ void TfrmMain::FormCreate() {
     };
     bool dialogShown = false;
     try {
-        if (!dbVargo->connected()) dbVargo->open();
+        p_OpenDb();
     } catch (const std::exception& e) {
         tellReason(e);
         dialogShown = true;
         if (DAserver::DA_ShowServerSettings(dbVargo, true)) {
             try {
-                if (!dbVargo->connected()) dbVargo->open();
+                p_OpenDb();
                 DAnerta::DA_WriteDbSettings(dbVargo, nullptr, uUpg::cUpgIniSection, uUpg::cUpgRegKey);
             } catch (const std::exception& e) {
                 RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(QStringLiteral("Chyba nastavení databáze!"), e));
@@ -349,7 +364,7 @@ void TfrmMain::FormCreate() {
         }
     }
     try {
-        if (!dbVargo->connected()) dbVargo->open();
+        p_OpenDb();
     } catch (const std::exception& e) {
         tellReason(e);
         // The dialog without a display was cancelled already.
@@ -358,7 +373,7 @@ void TfrmMain::FormCreate() {
             return;
         }
         try {
-            if (!dbVargo->connected()) dbVargo->open();
+            p_OpenDb();
         } catch (const std::exception& e) {
             RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(
                 QStringLiteral("Chyba připojení k hlavní databázi!\r\nProgram bude ukončen."), e));
@@ -494,6 +509,11 @@ void TfrmMain::btnStartClick() {
     } catch (const std::exception& e) {
         RIdiro::DA_BoxWarn(DAerror::DA_ExceptionMessage(e));
     }
+    if (fvCloseWhenIdle) {
+        fvCloseWhenIdle = false;
+        fvRunning = false;
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
 }
 
 void TfrmMain::btnDbNastavClick() {
@@ -502,7 +522,7 @@ void TfrmMain::btnDbNastavClick() {
         if (!DAserver::DA_ShowServerSettings(dbVargo, true)) return;
         sbPanel0->setText(QStringLiteral("Probíhá připojení k databázi ..."));
         repaint();
-        if (!dbVargo->connected()) dbVargo->open();
+        p_OpenDb();
         p_Db_AfterConnect();
         repaint();
     } catch (const std::exception& e) {
@@ -547,6 +567,8 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::dbVargoAfterConnect() {
+    // The Firebird client has put its own signal handlers in place of the program's.
+    DASignals::DA_ReinstallTerminationSignals();
     if (!trVargo->active()) trVargo->start();
     DAserver::DA_Db_AfterConnect(dbVargo);
 }

@@ -120,6 +120,12 @@ class TfrmMain : public QMainWindow, public uUpg::TUpgHost {
 
     // Ends the program: remembered for the program entry, and the event loop told.
     void p_Terminate();
+    // SIGTERM / SIGINT: the window closes as by its close button; while an update runs
+    // the update stops after its current statement and the window closes after it.
+    void p_CloseOnSignal();
+    // Opens the database when not connected, with the login dialog first when its
+    // settings ask for it (a cancelled login raises as a failed connection).
+    void p_OpenDb();
 
     // --- The engine's view of the window
     void p_SetStatus(const QString& pText) override;
@@ -144,4 +150,5 @@ class TfrmMain : public QMainWindow, public uUpg::TUpgHost {
     std::unique_ptr<db::Database> fvDb;
     std::unique_ptr<db::Query> fvQryUpd;
     bool fvClosed = false;
+    bool fvCloseWhenIdle = false;  // a signal came while an update ran
 };

@@ -678,6 +678,15 @@ void Upg_RunFile(db::Database* pDb, const QString& pFilePath, const QString& pLo
         h.p_Repaint();
         run.Upg_ParseLine(line);
         if (s.updateError) break;
+        if (Upg_StopRequested()) {
+            appendLog(Upg_LogFileName(pLogId),
+                      cLine10 + cCrLf +
+                          QStringLiteral("%1 ... PŘERUŠENO - program byl ukončen, zbytek skriptu nebyl proveden")
+                              .arg(timeStamp()) +
+                          cCrLf + cLine10 + cCrLf);
+            s.updateError = true;
+            break;
+        }
     }
     if (!s.updateError && file.Failed())
         run.Upg_Fail(QStringLiteral("Skript nelze dočíst: ") + file.ErrorString(), QString());

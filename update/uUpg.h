@@ -241,4 +241,14 @@ QString Upg_ShortenStatus(const QString& pStatement, int pWidth,
 // server message compared in upper case).
 bool Upg_ErrorTolerated(const QString& pStatement, const QString& pErrorMessage);
 
+// --- Stopping a run from outside ---------------------------------------------------
+
+// Asks the running update to stop after the statement that runs now (the program got
+// SIGTERM or SIGINT). The script runner then ends its step as failed: the rest of the
+// script is not run, the log gets a line saying so and the failure frame, the
+// in-progress marker stays. Safe from any thread; the request stays until cleared.
+void Upg_RequestStop();
+bool Upg_StopRequested();
+void Upg_ClearStop();
+
 }  // namespace uUpg

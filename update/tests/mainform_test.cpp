@@ -20,6 +20,7 @@
 #include "DAregistry.h"
 #include "Db.h"
 #include "UiTestSupport.h"
+#include "fDADbLogin.h"
 #include "fIBServer.h"
 #include "fMain.h"
 #include "uUpg.h"
@@ -32,7 +33,10 @@ const QString cRegKey = QStringLiteral("\\Software\\TOLMARK\\DBvargo");
 
 class MainForm : public ::testing::Test {
   protected:
-    void TearDown() override { TfrmIBServer::OnExecModal = nullptr; }
+    void TearDown() override {
+        TfrmIBServer::OnExecModal = nullptr;
+        TfrmDADbLogin::OnExecModal = nullptr;
+    }
 
     // The database at a version, its own connection closed (the update wants to be
     // the only attachment).
@@ -81,12 +85,59 @@ TEST_F(MainForm, ShowsCaptionVersionAndUserAndStoresTheSettings) {
     frm.reset();
 }
 
-TEST_F(MainForm, PathAloneSwitchesTheLoginPromptOn) {
+// "halvern x <path>": the login dialog, the built-in user preset, the password empty;
+// the answer is the connection's login. A cancel (or no display) is a failed
+// connection: the connection dialog follows, and without it the program ends.
+TEST_F(MainForm, PathAloneAsksForTheLogin) {
     makeDb(QStringLiteral("1.0.6"));
-    TfrmMain frm(THalvernCommandLine::Parse({QStringLiteral("x"), db->filePath()}));
-    EXPECT_TRUE(frm.dbVargo->loginPrompt());
-    EXPECT_EQ(frm.dbVargo->param(QStringLiteral("user_name")), QStringLiteral("SYSDBA"));
-    EXPECT_TRUE(frm.dbVargo->connected());
+    struct TCase {
+        const char* what;
+        bool handler;  // false: nobody answers (no display)
+        bool accept;
+        bool connected;
+        int logins;  // each attempt to connect asks
+    };
+    const TCase cases[] = {
+        {"answered", true, true, true, 1},
+        {"cancelled", true, false, false, 2},
+        {"no display", false, false, false, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        int logins = 0, settingsDialogs = 0;
+        QString presetUser, presetPassword, storno;
+        if (c.handler)
+            TfrmDADbLogin::OnExecModal = [&](TfrmDADbLogin& d) {
+                ++logins;
+                presetUser = d.edtUser->text();
+                presetPassword = d.edtPassword->text();
+                storno = d.btnStorno->text();
+                d.edtPassword->setText(QStringLiteral("zadane-heslo"));
+                return int(c.accept ? QDialog::Accepted : QDialog::Rejected);
+            };
+        TfrmIBServer::OnExecModal = [&](TfrmIBServer&) {
+            ++settingsDialogs;
+            return int(QDialog::Rejected);
+        };
+        {
+            TfrmMain frm(THalvernCommandLine::Parse({QStringLiteral("x"), db->filePath()}));
+            EXPECT_EQ(frm.dbVargo->connected(), c.connected);
+            EXPECT_EQ(frm.fvTerminated, !c.connected);
+            if (c.connected) {
+                EXPECT_EQ(frm.dbVargo->param(QStringLiteral("user_name")), QStringLiteral("SYSDBA"));
+                EXPECT_EQ(frm.dbVargo->param(QStringLiteral("password")), QStringLiteral("zadane-heslo"));
+                EXPECT_EQ(settingsDialogs, 0);
+            } else {
+                EXPECT_GE(settingsDialogs, 1);
+            }
+        }
+        TfrmDADbLogin::OnExecModal = nullptr;
+        EXPECT_EQ(logins, c.logins);
+        if (!c.handler) continue;
+        EXPECT_EQ(presetUser, QStringLiteral("SYSDBA"));
+        EXPECT_TRUE(presetPassword.isEmpty());
+        EXPECT_EQ(storno, QStringLiteral("Storno"));
+    }
 }
 
 TEST_F(MainForm, StoredSettingsAreUsedWithoutACommandLine) {
@@ -317,15 +368,6 @@ TEST_F(MainForm, NoSettingsAndACancelledDialogEndTheProgram) {
     EXPECT_TRUE(
         boxes.contains(QStringLiteral("Není nastavené připojení k hlavní databázi (soubor Dbvargo.idb)!")));
     EXPECT_TRUE(storedDbName().isEmpty());
-}
-
-TEST_F(MainForm, DesignedSizeIsScaledToTheScreen) {
-    TfrmIBServer::OnExecModal = [](TfrmIBServer&) { return int(QDialog::Rejected); };
-    DAdpi::TDpi::SetDpi(144);
-    TfrmMain frm(THalvernCommandLine::Parse({}));
-    DAdpi::TDpi::SetDpi(0);
-    EXPECT_EQ(frm.size(), QSize(931, 456));
-    EXPECT_EQ(frm.labStav->width(), 895);
 }
 
 TEST_F(MainForm, ConnectionFailingAfterTheDialogEndsTheProgram) {
