@@ -643,12 +643,21 @@ void TADBGrid20::keyPressEvent(QKeyEvent* e) {
         case Qt::Key_End:
         case Qt::Key_Home:
             if (mods == Qt::ControlModifier && DataLinkActive()) {
-                // The first or the last record of the data set, fetching what it takes.
-                if (key == Qt::Key_End) {
-                    DataSet()->last();
-                } else {
-                    DataSet()->first();
+                // The first or the last record of the data set, fetching what it takes;
+                // the grid takes the rows once, when they are all there.
+                db::DataSet* ds = DataSet();
+                ds->disableControls();
+                try {
+                    if (key == Qt::Key_End) {
+                        ds->last();
+                    } else {
+                        ds->first();
+                    }
+                } catch (...) {
+                    ds->enableControls();
+                    throw;
                 }
+                ds->enableControls();
                 return;
             }
             break;

@@ -248,6 +248,8 @@ void TADBGrid20::GridMouseUp(Qt::MouseButton pButton, Qt::KeyboardModifiers pShi
         return;
     }
     TATlmDbGrid::GridMouseUp(pButton, pShift, pPos);
+    // A click on a data cell ends the quick search.
+    if (!FTitleClicked && pButton == Qt::LeftButton) ClearQuickText(raZastrel);
 }
 
 void TADBGrid20::updateScrollBars() {

@@ -274,8 +274,13 @@ TEST(Grid20Quick, NumericTextAndDates) {
     clickTitle(f.grid, "NAZEV");
     typeInto(f.grid, "cy");
     EXPECT_EQ(f.current("NAZEV"), "Cypřiš a*b");
-    // Down clears the quick text.
+    // Down clears the quick text, and so does a click on a cell.
     QTest::keyClick(f.grid, Qt::Key_Down);
+    EXPECT_TRUE(f.grid->AktivColumns().p_AllIsEmpty());
+    typeInto(f.grid, "d");
+    EXPECT_FALSE(f.grid->AktivColumns().p_AllIsEmpty());
+    QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.grid->visualRect(f.grid->model()->index(0, 0)).center());
     EXPECT_TRUE(f.grid->AktivColumns().p_AllIsEmpty());
 
     // Dates: 1.2 finds the first record of 1 February (shown 1.2.2024).
@@ -601,4 +606,25 @@ TEST(Grid20Columns, VisibilityFollowsTheLoadedLayout) {
     f.grid->p_SetColumnVisible("IDENT", true);
     EXPECT_FALSE(c->Visible());
     EXPECT_EQ(f.grid->p_GetColumn("NEEXISTUJE"), nullptr);
+}
+
+TEST(Grid20Mouse, ClickOnACellDoesNotScrollSideways) {
+    TGridFixture f;
+    f.grid->SetPrizpusobitSirceOkna(false);
+    f.grid->resize(320, 200);
+    QApplication::processEvents();
+    // Wider than the grid (a resize would fit them again).
+    for (int i = 0; i < f.grid->ColumnCount(); ++i) f.grid->AColumn(i)->SetWidth(150);
+    f.grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QApplication::processEvents();
+    f.grid->SetLeftCol(2);
+    QApplication::processEvents();
+    const int left = f.grid->LeftCol();
+    ASSERT_GT(left, 0);
+    // The last, partly visible column of the view.
+    const int x = f.grid->viewport()->width() - 3;
+    QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(f.grid->LeftCol(), left);
+    EXPECT_EQ(f.ds.recNo(), 1);
 }
