@@ -363,7 +363,7 @@ QString DA_GetIndexText(const QString& pIndex) {
 }
 
 QString DA_GetFIBErrorText(const db::FbError& E) {
-    QString raiser;
+    QString raiser = E.raiserName();
     if (const auto* raised = dynamic_cast<const TRaisedFbError*>(&E)) raiser = raised->raiserName();
     return DA_GetFIBErrorText(E, TGeh::KodProg(false), raiser);
 }

@@ -50,7 +50,8 @@ class TDASqlQry {
     TDASqlQry& operator=(const TDASqlQry&) = delete;
 
     // Closes the statement, commits its transaction (hard commit) when this object
-    // started it, and releases a query it created. A failing commit raises.
+    // started it, and releases a query it created. A failing commit rolls that
+    // transaction back, then raises.
     void Free();
 
     bool fvActiveTransaction = false;  // the transaction was already active at the start

@@ -245,6 +245,12 @@ int DataSet::Impl::fetchRows(int n) {
     try {
         while (got < n && !cursor->eof()) {
             storeRow(records, *arena, *cursor);
+            if (!insertedKeys.isEmpty() && insertedKeys.contains(keyText(int(records.size()) - 1, keyFields()))) {
+                // A record this data set inserted and already holds.
+                records.pop_back();
+                cursor->next();
+                continue;
+            }
             if (consecutive && records.back().id != baseId + Bookmark(records.size()) - 1) invalidateIds();
             if (rowByIdValid) rowById[records.back().id] = int(records.size()) - 1;
             ++got;
@@ -267,6 +273,7 @@ int DataSet::Impl::fetchRows(int n) {
 
 void DataSet::Impl::dropCursor() {
     exhausted = true;
+    insertedKeys.clear();
     if (cursor) {
         cursor->close();
         cursor.reset();
@@ -575,7 +582,7 @@ void DataSet::Impl::afterMove() {
 
 void DataSet::Impl::insertPhys(int physPos, DsRecord r, int viewRow) {
     records.insert(records.begin() + physPos, std::move(r));
-    invalidateIds();
+    rowsChanged();
     if (filterOn) {
         for (int& p : view)
             if (p >= physPos) ++p;
@@ -585,7 +592,7 @@ void DataSet::Impl::insertPhys(int physPos, DsRecord r, int viewRow) {
 
 void DataSet::Impl::erasePhys(int physPos) {
     records.erase(records.begin() + physPos);
-    invalidateIds();
+    rowsChanged();
     if (filterOn) {
         auto it = std::lower_bound(view.begin(), view.end(), physPos);
         if (it != view.end() && *it == physPos) view.erase(it);
@@ -807,6 +814,7 @@ void DataSet::open() {
     for (int c = 0; c < q->fieldCount(); ++c) d->columns.push_back({q->fieldInfo(c).name, q->fieldInfo(c).type});
     d->layout = internal::outFields(*q);
     d->records.clear();
+    d->textCache.clear();
     d->arena = std::make_unique<internal::RowArena>();
     d->cursor = std::move(q);
     d->exhausted = false;
@@ -849,6 +857,7 @@ void DataSet::close() {
     d->modified = false;
     d->dropCursor();
     d->records.clear();
+    d->textCache.clear();
     d->arena.reset();
     d->view.clear();
     d->filterOn = false;
@@ -1038,6 +1047,10 @@ bool DataSet::locate(const QString& fieldName, const QVariant& value, bool caseI
                   caseInsensitive ? LocateOptions(LocateCaseInsensitive) : LocateOptions(0));
 }
 
+bool DataSet::locate(const QString& fieldName, const QVariant& value, LocateOptions options) {
+    return locate(QStringList{fieldName}, QVariantList{value}, options);
+}
+
 bool DataSet::locate(const QStringList& fieldNames, const QVariantList& values, bool caseInsensitive) {
     return locate(fieldNames, values, caseInsensitive ? LocateOptions(LocateCaseInsensitive) : LocateOptions(0));
 }
@@ -1058,6 +1071,18 @@ QString locateText(const QString& s, bool fold) {
 }
 
 }  // namespace
+
+const DataSet::Impl::TextColumn& DataSet::Impl::textColumn(int field, bool fold) const {
+    TextColumn& c = textCache[{field, fold}];
+    c.texts.reserve(records.size());
+    for (size_t p = c.texts.size(); p < records.size(); ++p) {
+        const QVariant v = fields[size_t(field)].isBlob ? recordValue(int(p), field) : rawValue(records[p], field);
+        const bool null = internal::isNullValue(v);
+        c.nulls.push_back(null);
+        c.texts.push_back(null ? QString() : locateText(v.toString(), fold));
+    }
+    return c;
+}
 
 bool DataSet::locate(const QStringList& fieldNames, const QVariantList& values, LocateOptions options) {
     d->requireActive();
@@ -1087,26 +1112,49 @@ bool DataSet::locate(const QStringList& fieldNames, const QVariantList& values, 
     if (options & LocateNext) start = d->cur + 1;
     else if (options & LocateFromCurrent) start = std::max(0, d->cur);
 
+    std::vector<QString> wantedText;
+    for (size_t k = 0; k < wanted.size(); ++k) wantedText.push_back(text[k] ? wanted[k].toString() : QString());
     auto matches = [&](int row) {
         const int p = d->phys(row);
         for (size_t k = 0; k < idx.size(); ++k) {
             const DataSetField& f = d->fields[size_t(idx[k])];
-            const QVariant v = f.isBlob ? d->recordValue(p, idx[k]) : d->rawValue(d->records[size_t(p)], idx[k]);
             if (text[k]) {
-                const bool nv = internal::isNullValue(v), nw = internal::isNullValue(wanted[k]);
+                const Impl::TextColumn& col = d->textColumn(idx[k], ci);
+                const bool nv = col.nulls[size_t(p)], nw = internal::isNullValue(wanted[k]);
                 if (nv || nw) {
                     if (!(nv && nw)) return false;
                     continue;
                 }
-                const QString s = locateText(v.toString(), ci);
-                const QString w = wanted[k].toString();
+                const QString& s = col.texts[size_t(p)];
+                const QString& w = wantedText[k];
                 if (partial ? !s.startsWith(w) : s != w) return false;
-            } else if (!internal::sameValue(f, v, wanted[k], ci)) {
-                return false;
+            } else {
+                const QVariant v = f.isBlob ? d->recordValue(p, idx[k]) : d->rawValue(d->records[size_t(p)], idx[k]);
+                if (!internal::sameValue(f, v, wanted[k], ci)) return false;
             }
         }
         return true;
     };
+    // One text field over unfiltered rows: a plain loop over the cached texts.
+    if (idx.size() == 1 && text[0] && !d->filterOn && !internal::isNullValue(wanted[0])) {
+        const QString& w = wantedText[0];
+        for (int row = start;;) {
+            const Impl::TextColumn& col = d->textColumn(idx[0], ci);
+            const int n = int(col.texts.size());
+            for (; row < n; ++row) {
+                const QString& s = col.texts[size_t(row)];
+                if (partial ? s.startsWith(w) : s == w) {
+                    if (col.nulls[size_t(row)]) continue;
+                    d->beforeMove();
+                    d->moveTo(row);
+                    d->bof = d->eof = false;
+                    d->afterMove();
+                    return true;
+                }
+            }
+            if (d->exhausted || d->fetchRows(std::max(d->batch, 1000)) == 0) return false;
+        }
+    }
     for (int row = start;; ++row) {
         if (row >= d->count() && !d->ensureRow(row)) break;
         if (matches(row)) {
@@ -1352,8 +1400,13 @@ void DataSet::post() {
                 d->calculate(d->editBuf);
             }
         }
+        if (inserting && !d->exhausted) {
+            const std::vector<int> keys = d->keyFields();
+            if (!keys.empty()) d->insertedKeys.insert(Impl::keyTextOf(d->editBuf, keys));
+        }
         // Written: the edit buffer becomes the record, re-read when a refresh statement is set
         // (values the server or its triggers filled in).
+        d->textCache.clear();
         QVector<QVariant>& rec = d->materialize(p);
         rec = d->editBuf;
         d->editBuf.clear();
@@ -1483,6 +1536,7 @@ void DataSet::refresh() {
     d->layout = internal::outFields(*q);
     d->dropCursor();
     d->records.clear();
+    d->textCache.clear();
     d->arena = std::make_unique<internal::RowArena>();
     d->cursor = std::move(q);
     d->exhausted = false;
@@ -1541,6 +1595,7 @@ bool DataSet::refreshRecord() {
     QVector<QVariant> values = d->recordValues(p, false);
     const QVector<QVariant> now = values;
     if (!d->reread(values, now, now)) return false;
+    d->textCache.clear();
     d->materialize(p) = std::move(values);
     d->notify(Change::RecordChanged, d->cur);
     return true;

@@ -10,6 +10,7 @@
 
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -83,6 +84,8 @@ struct DataSet::Impl {
     std::vector<internal::OutField> layout;  // the cursor's columns
     bool exhausted = true;
     int batch = 100;
+    // Keys of records inserted while rows remained: the cursor may still meet them.
+    QSet<QString> insertedKeys;
 
     int cur = -1;  // view row
     bool bof = true, eof = true;
@@ -149,6 +152,20 @@ struct DataSet::Impl {
         consecutive = false;
         rowByIdValid = false;
     }
+    // Rows inserted, removed or reordered.
+    void rowsChanged() {
+        invalidateIds();
+        textCache.clear();
+    }
+    // Texts of one field per physical row as locate compares them (padding off,
+    // folded when ignoring case), made on the first locate by that field and kept
+    // while the rows stay as they are; fetched rows extend it.
+    struct TextColumn {
+        std::vector<QString> texts;
+        std::vector<bool> nulls;
+    };
+    mutable std::map<std::pair<int, bool>, TextColumn> textCache;
+    const TextColumn& textColumn(int field, bool fold) const;
 
     // Statements
     void bind(Query& q, const QVector<QVariant>& now, const QVector<QVariant>& old) const;

@@ -312,7 +312,7 @@ void DataSet::sortBy(const QStringList& fieldNames, const QList<bool>& descendin
     sorted.reserve(d->records.size());
     for (auto& k : keys) sorted.push_back(std::move(d->records[size_t(k.second)]));
     d->records = std::move(sorted);
-    d->invalidateIds();
+    d->rowsChanged();
     if (d->filterOn) d->applyFilter();
     const int row = rowOfBookmark(current);
     d->cur = d->count() == 0 ? -1 : std::max(0, row);

@@ -536,8 +536,11 @@ class DataSet : public DbObject {
     // Moves to the first record whose fields equal the values (converted to the field
     // types; NULL finds NULL; CHAR padding ignored); false and no move when none.
     bool locate(const QString& fieldName, const QVariant& value, bool caseInsensitive = false);
+    bool locate(const QString& fieldName, const QVariant& value, LocateOptions options);
     bool locate(const QStringList& fieldNames, const QVariantList& values, bool caseInsensitive = false);
     bool locate(const QStringList& fieldNames, const QVariantList& values, LocateOptions options);
+    // (An option or options joined with | choose the LocateOptions overloads; a bool the
+    // caseInsensitive ones.)
     // Field names separated by ";" as one text.
     bool locate(const QString& fieldNames, const QVariantList& values, LocateOptions options);
 
