@@ -251,7 +251,6 @@ class TADBGrid20 : public TATlmDbGrid {
     void ShowSelectSql();
     bool quickSearchDate(const QString& pText);
     bool sortDataSet(TAColumn* pColumn, const QString& pOrderText, TSortAkce pAkce, bool pLocate);
-    bool sortMemory(TAColumn* pColumn, TSortAkce pAkce);
     bool quickFilterRecord(const QVector<QVariant>& pValues) const;
     void applyQuickFilter();
     bool isRowSelected(int pRow) const;
