@@ -267,3 +267,41 @@ TEST(ASpeedButton, TheGlyphIsDrawnAtItsMargin) {
         }
     }
 }
+
+TEST(ImgListTables, SmallerListsAndIndexTables) {
+    TdmTlmImgList* m = dTlmImgList::dmTlmImgList();
+    const struct {
+        TImageList* list;
+        int w, h, count;
+    } lists[] = {{m->imgList33_19, 33, 19, 6}, {m->imgList20, 20, 20, 1}, {m->imgRegistrZarizeni, 16, 16, 16}};
+    for (const auto& l : lists) {
+        EXPECT_EQ(l.list->Size(), QSize(l.w, l.h)) << l.list->objectName().toStdString();
+        ASSERT_EQ(l.list->Count(), l.count) << l.list->objectName().toStdString();
+        for (int i = 0; i < l.count; ++i) EXPECT_FALSE(l.list->GetBitmap(i).isNull());
+    }
+    const int signs[][2] = {{0, 88}, {1, 91}, {2, 89}, {3, 90}, {4, 92}, {5, -1}, {6, 108}, {7, -1}};
+    for (const auto& s : signs) EXPECT_EQ(dTlmImgList::SignImageIndex(s[0]), s[1]) << s[0];
+    EXPECT_EQ(dTlmImgList::TypPolImageIndex("O", false, true), 99);
+    EXPECT_EQ(dTlmImgList::TypPolImageIndex("O", true, false), 97);
+    EXPECT_EQ(dTlmImgList::TypPolImageIndex("S", true, false), 308);
+    EXPECT_EQ(dTlmImgList::TypPolImageIndex("S", false, true), 108);
+    EXPECT_EQ(dTlmImgList::TypPolImageIndex("X", true, true), -1);
+    EXPECT_EQ(dTlmImgList::SeatTypeImageIndex("M"), 65);
+    EXPECT_EQ(dTlmImgList::SeatTypeImageIndex("F"), 63);
+    // Stock movements: the sign wins; else type and phase.
+    const QVariant five(5), nul, typO("O"), fazeK("K"), typI("I"), fazeS("S"), empty("");
+    EXPECT_EQ(dTlmImgList::TypSklPohybuGetIndex(&five, &typO, &fazeK), -1);
+    EXPECT_EQ(dTlmImgList::TypSklPohybuGetIndex(&nul, &typO, &fazeK), 89);
+    EXPECT_EQ(dTlmImgList::TypSklPohybuGetIndex(nullptr, &typI, &fazeS), 88);
+    EXPECT_EQ(dTlmImgList::TypSklPohybuGetIndex(nullptr, &typO, &fazeS), -1);
+    EXPECT_EQ(dTlmImgList::TypSklPohybuGetIndex(nullptr, &typO, &empty), -1);
+    EXPECT_EQ(dTlmImgList::TypSklPohybuGetIndex(nullptr, nullptr, &fazeS), -1);
+    const QVariant n("N"), f2b("B"), f2x("Z"), a("A"), other("W");
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(&n, nullptr), 81);
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(&n, &f2b), 303);
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(&n, &f2x), 306);
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(&n, &empty), 81);
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(&a, nullptr), 82);
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(&other, nullptr), -1);
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(nullptr, nullptr), -1);
+}
