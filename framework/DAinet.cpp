@@ -22,9 +22,12 @@ QUrl DA_ShellOpenUrl(const QString& pPath) {
     return QUrl::fromUserInput(path);
 }
 
+TDAShellOpenHook DA_ShellOpenHook;
+
 bool DA_ShellOpen(const QString& pPath) {
     const QUrl url = DA_ShellOpenUrl(pPath);
     if (!url.isValid() || url.isEmpty()) return false;
+    if (DA_ShellOpenHook) return DA_ShellOpenHook(url);
     return QDesktopServices::openUrl(url);
 }
 

@@ -22,6 +22,11 @@ namespace DAinet {
 // reported when it cannot be opened; the result only tells whether it was handed on.
 bool DA_ShellOpen(const QString& pPath);
 
+// When set, DA_ShellOpen hands its address here instead of to the desktop (tests
+// take the addresses the programs would open). Empty at start.
+using TDAShellOpenHook = std::function<bool(const QUrl& pUrl)>;
+extern TDAShellOpenHook DA_ShellOpenHook;
+
 // The address DA_ShellOpen hands on: a text with a scheme ("https://...",
 // "mailto:...", "file:...") as it is, an existing or absolute local path as a file
 // address, anything else ("www.example.cz") as the desktop would read a typed address.
