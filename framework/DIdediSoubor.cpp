@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileDialog>
@@ -365,6 +366,8 @@ qint64 DA_SaveFileToDb(db::Database* pDbFile, db::Database* pDbMain, const QStri
         ds.setValue(QStringLiteral("SOU_FILEEXT"), ext.isEmpty() ? QVariant() : QVariant(ext));
         ds.setValue(QStringLiteral("SOU_FILEPATH"), path);
         ds.setValue(QStringLiteral("SOU_ZMENIL"), pUser);
+        // The insert names every column, so the column's default does not apply.
+        ds.setValue(QStringLiteral("SOU_DATINS"), QDateTime::currentDateTime());
         ds.post();
         if (pCommit) commitRetaining(pDbFile);
     } catch (const std::exception& e) {
