@@ -1,0 +1,120 @@
+// The one HTTP transport of the system: libcurl over OpenSSL.
+//
+//     net::Request rq;
+//     rq.method = "POST";
+//     rq.url = "https://example.invalid/api";
+//     rq.headers = {{"Content-Type", "application/json"}};
+//     rq.body = QByteArray("{}");
+//     net::Settings s;                       // connect time-out 30 s, stall limit 60 s, 16 MB
+//     s.tls.caFile = "/path/ca.pem";         // empty: the system CA store
+//     net::Response r = net::perform(rq, s); // throws net::NetError on transport failure
+//     if (r.status == 200) ...
+//
+// A status other than 2xx is no error: the response holds status, headers and body.
+// TLS peer and host verification are always on. The body is read whole up to
+// Settings::maxBodyBytes; a larger one fails with ErrorKind::TooLarge. A download can be
+// followed (Settings::progress) and cancelled (progress returning false, or the flag
+// Settings::cancel set from any thread). Loopback addresses never go through a proxy.
+#pragma once
+
+#include <QByteArray>
+#include <atomic>
+#include <functional>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <vector>
+
+namespace net {
+
+struct Header {
+    std::string name;
+    std::string value;
+};
+using Headers = std::vector<Header>;
+
+// A client certificate given as key material: either a PEM certificate (optionally followed
+// by its chain) with a PEM private key, or a PKCS#12 bundle (DER bytes). `password` opens an
+// encrypted PEM key or the bundle.
+struct ClientCertificate {
+    QByteArray certificatePem;
+    QByteArray privateKeyPem;
+    QByteArray pkcs12;
+    std::string password;
+    bool empty() const { return certificatePem.isEmpty() && pkcs12.isEmpty(); }
+};
+
+// Checks that the key material can be loaded (certificate and matching key); throws
+// NetError(ErrorKind::ClientCertificate) with a Czech message otherwise.
+void checkClientCertificate(const ClientCertificate& cert);
+
+struct TlsSettings {
+    std::string caFile;  // trusted CA certificates (PEM file); empty: the system store
+    QByteArray caPem;    // trusted CA certificates in memory (PEM); used instead of caFile
+    ClientCertificate client;
+};
+
+struct Settings {
+    int connectTimeoutMs = 30000;             // time to establish the connection
+    int stallSeconds = 60;                    // no byte in either direction for that long
+    long long maxBodyBytes = 16LL * 1024 * 1024;  // 0 or less: no limit
+    bool followRedirects = true;
+    bool http10 = false;                      // send "HTTP/1.0" instead of "HTTP/1.1"
+    std::string userAgent;                    // empty: no User-Agent header
+    TlsSettings tls;
+    // Called while the response arrives: bytes received so far and the total announced
+    // (0 when unknown). Returning false cancels the transfer (ErrorKind::Cancelled).
+    std::function<bool(long long received, long long total)> progress;
+    const std::atomic<bool>* cancel = nullptr;  // set to true to cancel from another thread
+};
+
+struct Request {
+    std::string method = "GET";  // any verb; "HEAD" reads no body
+    std::string url;
+    Headers headers;             // sent as given, in order (a name with an empty value too)
+    std::optional<QByteArray> body;
+};
+
+struct Response {
+    long status = 0;
+    std::string statusLine;        // e.g. "HTTP/1.1 404 Not Found"
+    std::string rawHeaders;        // the header block of the final response, CRLF lines
+    Headers headers;               // each header line of that block, name and value trimmed
+    QByteArray body;
+    std::string effectiveUrl;      // after redirects
+
+    // Value of the first header of that name (compared without case); empty when none.
+    std::string header(const std::string& name) const;
+};
+
+enum class ErrorKind {
+    InvalidUrl,
+    Resolve,
+    Connect,
+    Timeout,
+    Tls,
+    PeerCertificate,
+    ClientCertificate,
+    Send,
+    Receive,
+    TooLarge,
+    Cancelled,
+    Other,
+};
+
+class NetError : public std::runtime_error {
+  public:
+    NetError(ErrorKind kind, const std::string& message, int curlCode = 0)
+        : std::runtime_error(message), kind_(kind), curlCode_(curlCode) {}
+    ErrorKind kind() const { return kind_; }
+    int curlCode() const { return curlCode_; }
+
+  private:
+    ErrorKind kind_;
+    int curlCode_;
+};
+
+// Sends the request and reads the response whole. Throws NetError on a transport failure.
+Response perform(const Request& request, const Settings& settings = Settings());
+
+}  // namespace net

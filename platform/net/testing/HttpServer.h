@@ -1,0 +1,98 @@
+// A local HTTP / HTTPS server double on 127.0.0.1 for tests, on a free port.
+//
+//     net::testing::TestCa ca;
+//     net::testing::HttpServer srv(net::testing::HttpServer::Options::https(ca));
+//     srv.setHandler([](const net::testing::ServerRequest& rq) {
+//         net::testing::ServerResponse r;
+//         r.status = 404;
+//         r.headers = {{"Content-Type", "application/json"}};
+//         r.body = R"({"kod":"NENALEZENO"})";
+//         return r;
+//     });
+//     ... request srv.url("/ekonomicke-subjekty/00006947") with s.tls.caPem = ca.certificatePem()
+//     EXPECT_EQ(srv.requests().at(0).target, "/ekonomicke-subjekty/00006947");
+//
+// One connection at a time on a thread of its own; each response closes the connection.
+// The request body is read by Content-Length or chunked transfer coding. The handler runs
+// on the server thread. The destructor stops the server (also one that waits in holdOpen).
+#pragma once
+
+#include <QByteArray>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "TestCa.h"
+
+namespace net::testing {
+
+struct ServerHeader {
+    std::string name;
+    std::string value;
+};
+
+struct ServerRequest {
+    std::string method;
+    std::string target;   // path and query as sent, e.g. "/a/b?x=1"
+    std::string version;  // "HTTP/1.1"
+    std::vector<ServerHeader> headers;  // in order, as received (value trimmed)
+    std::string rawHead;  // request line and header lines as received
+    QByteArray body;
+    std::string clientCommonName;  // CN of the client certificate (HTTPS with one)
+
+    std::string header(const std::string& name) const;  // first, name without case; "" when none
+    int headerCount(const std::string& name) const;
+};
+
+struct ServerResponse {
+    int status = 200;
+    std::string reason;  // empty: the standard phrase
+    std::vector<ServerHeader> headers;
+    QByteArray body;     // Content-Length is added unless a header sets it
+    // When not empty, sent verbatim instead of the fields above (status line and all).
+    QByteArray raw;
+    // After sending, keep the connection open until the client closes it or the server
+    // stops (for cancel and partial-body tests).
+    bool holdOpen = false;
+};
+
+class HttpServer {
+  public:
+    struct Options {
+        bool tls = false;
+        KeyPair identity;                 // the server certificate (TLS)
+        const TestCa* clientCa = nullptr; // require a client certificate of this CA (TLS)
+        static Options http() { return {}; }
+        static Options https(const TestCa& ca, bool requireClientCertificate = false) {
+            Options o;
+            o.tls = true;
+            o.identity = ca.issueServer();
+            if (requireClientCertificate) o.clientCa = &ca;
+            return o;
+        }
+    };
+    using Handler = std::function<ServerResponse(const ServerRequest&)>;
+
+    explicit HttpServer(Options options = Options::http());
+    ~HttpServer();
+    HttpServer(const HttpServer&) = delete;
+    HttpServer& operator=(const HttpServer&) = delete;
+
+    void setHandler(Handler handler);
+    int port() const;
+    // "http://127.0.0.1:<port><path>" or "https://127.0.0.1:<port><path>" (the server
+    // certificate carries 127.0.0.1 and localhost).
+    std::string url(const std::string& path = "/") const;
+    std::string baseUrl() const { return url(""); }
+
+    std::vector<ServerRequest> requests() const;  // every request received so far, in order
+    void clearRequests();
+    int failedHandshakes() const;                 // TLS handshakes that did not complete
+
+  private:
+    struct Impl;
+    std::unique_ptr<Impl> d;
+};
+
+}  // namespace net::testing

@@ -1,0 +1,226 @@
+#include "TestCa.h"
+
+#include <openssl/bio.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/rand.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
+#include <openssl/x509v3.h>
+
+#include <QFile>
+#include <arpa/inet.h>
+#include <csignal>
+#include <memory>
+#include <stdexcept>
+
+namespace net::testing {
+
+namespace {
+
+[[noreturn]] void fail(const char* what) {
+    char buf[256] = {0};
+    ERR_error_string_n(ERR_get_error(), buf, sizeof buf);
+    throw std::runtime_error(std::string("test CA: ") + what + ": " + buf);
+}
+
+EVP_PKEY* newKey() {
+    EVP_PKEY* k = EVP_RSA_gen(2048);
+    if (!k) fail("key generation");
+    return k;
+}
+
+QByteArray bioText(BIO* bio) {
+    char* data = nullptr;
+    long n = BIO_get_mem_data(bio, &data);
+    return QByteArray(data, static_cast<qsizetype>(n));
+}
+
+QByteArray certToPem(X509* c) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
+    PEM_write_bio_X509(bio.get(), c);
+    return bioText(bio.get());
+}
+
+QByteArray keyToPem(EVP_PKEY* k, const std::string* password = nullptr) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
+    if (password)
+        PEM_write_bio_PKCS8PrivateKey(bio.get(), k, EVP_aes_256_cbc(), password->data(),
+                                      static_cast<int>(password->size()), nullptr, nullptr);
+    else
+        PEM_write_bio_PrivateKey(bio.get(), k, nullptr, nullptr, 0, nullptr, nullptr);
+    return bioText(bio.get());
+}
+
+X509* pemToCert(const QByteArray& pem) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(
+        BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size())), BIO_free);
+    return PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr);
+}
+
+EVP_PKEY* pemToKey(const QByteArray& pem) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(
+        BIO_new_mem_buf(pem.constData(), static_cast<int>(pem.size())), BIO_free);
+    return PEM_read_bio_PrivateKey(bio.get(), nullptr, nullptr, nullptr);
+}
+
+void addExt(X509* cert, X509* issuer, int nid, const std::string& value) {
+    X509V3_CTX ctx;
+    X509V3_set_ctx_nodb(&ctx);
+    X509V3_set_ctx(&ctx, issuer, cert, nullptr, nullptr, 0);
+    X509_EXTENSION* ext = X509V3_EXT_conf_nid(nullptr, &ctx, nid, value.c_str());
+    if (!ext) fail("extension");
+    X509_add_ext(cert, ext, -1);
+    X509_EXTENSION_free(ext);
+}
+
+X509* newCert(EVP_PKEY* key, const std::string& cn, long days) {
+    X509* c = X509_new();
+    X509_set_version(c, 2);
+    unsigned char serial[16];
+    RAND_bytes(serial, sizeof serial);
+    serial[0] &= 0x7f;
+    BIGNUM* bn = BN_bin2bn(serial, sizeof serial, nullptr);
+    BN_to_ASN1_INTEGER(bn, X509_get_serialNumber(c));
+    BN_free(bn);
+    X509_gmtime_adj(X509_getm_notBefore(c), -3600);
+    X509_gmtime_adj(X509_getm_notAfter(c), days * 86400L);
+    X509_set_pubkey(c, key);
+    X509_NAME* name = X509_get_subject_name(c);
+    X509_NAME_add_entry_by_txt(name, "O", MBSTRING_UTF8,
+                               reinterpret_cast<const unsigned char*>("Nerta test"), -1, -1, 0);
+    X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8,
+                               reinterpret_cast<const unsigned char*>(cn.c_str()), -1, -1, 0);
+    return c;
+}
+
+bool isIp(const std::string& s) {
+    unsigned char buf[16];
+    return inet_pton(AF_INET, s.c_str(), buf) == 1 || inet_pton(AF_INET6, s.c_str(), buf) == 1;
+}
+
+}  // namespace
+
+TestCa::TestCa(const std::string& commonName) {
+    key_ = newKey();
+    cert_ = newCert(key_, commonName, 30);
+    X509_set_issuer_name(cert_, X509_get_subject_name(cert_));
+    addExt(cert_, cert_, NID_basic_constraints, "critical,CA:TRUE");
+    addExt(cert_, cert_, NID_key_usage, "critical,keyCertSign,cRLSign");
+    addExt(cert_, cert_, NID_subject_key_identifier, "hash");
+    if (!X509_sign(cert_, key_, EVP_sha256())) fail("CA signature");
+    certPem_ = certToPem(cert_);
+}
+
+TestCa::~TestCa() {
+    X509_free(cert_);
+    EVP_PKEY_free(key_);
+}
+
+void TestCa::writeCertificate(const QString& path) const {
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly) || f.write(certPem_) != certPem_.size())
+        throw std::runtime_error("test CA: cannot write " + path.toStdString());
+}
+
+KeyPair TestCa::issueServer(const std::vector<std::string>& names) const {
+    return issue(names.empty() ? std::string("localhost") : names.front(), names, true);
+}
+
+KeyPair TestCa::issueClient(const std::string& commonName) const {
+    return issue(commonName, {}, false);
+}
+
+KeyPair TestCa::issue(const std::string& cn, const std::vector<std::string>& names,
+                      bool server) const {
+    EVP_PKEY* key = newKey();
+    X509* c = newCert(key, cn, 7);
+    X509_set_issuer_name(c, X509_get_subject_name(cert_));
+    addExt(c, cert_, NID_basic_constraints, "critical,CA:FALSE");
+    addExt(c, cert_, NID_key_usage, "critical,digitalSignature,keyEncipherment");
+    addExt(c, cert_, NID_ext_key_usage, server ? "serverAuth" : "clientAuth");
+    addExt(c, cert_, NID_authority_key_identifier, "keyid:always");
+    if (!names.empty()) {
+        std::string san;
+        for (const std::string& n : names) {
+            if (!san.empty()) san += ",";
+            san += (isIp(n) ? "IP:" : "DNS:") + n;
+        }
+        addExt(c, cert_, NID_subject_alt_name, san);
+    }
+    if (!X509_sign(c, key_, EVP_sha256())) fail("signature");
+    KeyPair p{certToPem(c), keyToPem(key)};
+    X509_free(c);
+    EVP_PKEY_free(key);
+    return p;
+}
+
+QByteArray KeyPair::pkcs12(const std::string& password, const QByteArray& caPem) const {
+    X509* c = pemToCert(certificatePem);
+    EVP_PKEY* k = pemToKey(privateKeyPem);
+    STACK_OF(X509)* ca = nullptr;
+    if (!caPem.isEmpty()) {
+        ca = sk_X509_new_null();
+        sk_X509_push(ca, pemToCert(caPem));
+    }
+    PKCS12* p12 = PKCS12_create(password.c_str(), "test", k, c, ca, 0, 0, 0, 0, 0);
+    if (!p12) fail("PKCS#12");
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), BIO_free);
+    i2d_PKCS12_bio(bio.get(), p12);
+    QByteArray out = bioText(bio.get());
+    PKCS12_free(p12);
+    if (ca) sk_X509_pop_free(ca, X509_free);
+    X509_free(c);
+    EVP_PKEY_free(k);
+    return out;
+}
+
+QByteArray KeyPair::encryptedKeyPem(const std::string& password) const {
+    EVP_PKEY* k = pemToKey(privateKeyPem);
+    QByteArray out = keyToPem(k, &password);
+    EVP_PKEY_free(k);
+    return out;
+}
+
+SSL_CTX* serverContext(const KeyPair& identity, const TestCa* clientCa) {
+    // OpenSSL writes to the socket with write(2): a peer that hung up must not end the test.
+    std::signal(SIGPIPE, SIG_IGN);
+    SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+    if (!ctx) fail("server context");
+    SSL_CTX_set_min_proto_version(ctx, TLS1_2_VERSION);
+    X509* c = pemToCert(identity.certificatePem);
+    EVP_PKEY* k = pemToKey(identity.privateKeyPem);
+    bool ok = c && k && SSL_CTX_use_certificate(ctx, c) == 1 && SSL_CTX_use_PrivateKey(ctx, k) == 1;
+    X509_free(c);
+    EVP_PKEY_free(k);
+    if (!ok) {
+        SSL_CTX_free(ctx);
+        fail("server identity");
+    }
+    if (clientCa) {
+        X509_STORE* store = SSL_CTX_get_cert_store(ctx);
+        X509* caCert = pemToCert(clientCa->certificatePem());
+        X509_STORE_add_cert(store, caCert);
+        // The list of acceptable issuers sent to the client.
+        STACK_OF(X509_NAME)* names = sk_X509_NAME_new_null();
+        sk_X509_NAME_push(names, X509_NAME_dup(X509_get_subject_name(caCert)));
+        SSL_CTX_set_client_CA_list(ctx, names);
+        X509_free(caCert);
+        SSL_CTX_set_verify(ctx, SSL_VERIFY_PEER | SSL_VERIFY_FAIL_IF_NO_PEER_CERT, nullptr);
+    }
+    return ctx;
+}
+
+std::string peerCommonName(const void* sslPtr) {
+    SSL* ssl = const_cast<SSL*>(static_cast<const SSL*>(sslPtr));
+    X509* peer = SSL_get1_peer_certificate(ssl);
+    if (!peer) return {};
+    char buf[256] = {0};
+    X509_NAME_get_text_by_NID(X509_get_subject_name(peer), NID_commonName, buf, sizeof buf);
+    X509_free(peer);
+    return buf;
+}
+
+}  // namespace net::testing
