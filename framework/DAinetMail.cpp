@@ -253,15 +253,8 @@ bool DA_SendMail(const QString& pAddress, const QString& pName, const QString& p
     // The desktop's mail program always opens its composer: the message is sent
     // from there, with or without the dialog flag.
     const int code = sendThroughMailProgram(pAddress, pName.isEmpty() ? pAddress : pName, pSubject, pBody, files);
-    const bool result = code == 0;
-    if (code == 2 && RIdiro::TRIDiro::DA_IsWindowsAdmin()) {
-        if (!DA_SendMailTo(pAddress, pSubject, pBody, pAttachment))
-            RIdiro::DA_BoxError(QStringLiteral("Operace se nezdařila. Pokud je emailový klient spuštěn, ukončete jej "
-                                               "prosím a zopakujte operaci."));
-    } else if (pShowResult) {
-        DA_ShowMapiResult(code);
-    }
-    return result;
+    if (pShowResult) DA_ShowMapiResult(code);
+    return code == 0;
 }
 
 bool DA_SendMailFiles(const QString& pAddress, const QString& pName, const QString& pSubject,
@@ -278,14 +271,8 @@ bool DA_SendMailFiles(const QString& pAddress, const QString& pName, const QStri
     for (const QString& f : pFiles)
         if (!f.isEmpty() && QFileInfo(f).isFile()) files << f;
     const int code = sendThroughMailProgram(pAddress, pName, pSubject, pBody, files);
-    const bool result = code == 0;
-    if (code == 2 && RIdiro::TRIDiro::DA_IsWindowsAdmin()) {
-        RIdiro::DA_BoxError(QStringLiteral("Operace se nezdařila. Pokud je emailový klient spuštěn, ukončete jej "
-                                           "prosím a zopakujte operaci."));
-    } else if (pShowResult) {
-        DA_ShowMapiResult(code);
-    }
-    return result;
+    if (pShowResult) DA_ShowMapiResult(code);
+    return code == 0;
 }
 
 QUrl DA_MailToUrl(const QString& pAddress, const QString& pSubject, const QString& pBody,
