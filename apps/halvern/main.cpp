@@ -7,6 +7,7 @@
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
+#include "uDAToolTipUtils.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
 
@@ -14,6 +15,7 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     TfrmDABoxLink::Install();
     TfrmDABoxMemo::Install();
+    TDAFormUtils::InstallFormLock();
     QStringList args = QCoreApplication::arguments();
     if (!args.isEmpty()) args.removeFirst();
     // A password given on the command line is not left readable in the process list.

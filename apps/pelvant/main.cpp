@@ -8,6 +8,7 @@
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
+#include "uDAToolTipUtils.h"
 #include "fLauncherMain.h"
 
 NERTA_VERSION_BLOCK(1, 0, 0, 0)
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(pelvant::cAppTitle);
     TfrmDABoxLink::Install();
     TfrmDABoxMemo::Install();
+    TDAFormUtils::InstallFormLock();
 
     pelvant::TfrmMain frmMain;
     DAapp::SetMainForm(&frmMain);
