@@ -5,6 +5,10 @@
 #include <QBuffer>
 #include <cmath>
 
+#include <QDateTime>
+#include <QFile>
+
+#include "Cp1250.h"
 #include "uMapFunc.h"
 #include "QtPrinters.h"
 
@@ -109,4 +113,13 @@ TEST(MapFunc, GpxRoundTrip) {
     EXPECT_EQ(back[1].Coord.Lat, 50.087465);
     EXPECT_TRUE(TMapFunc::p_FillFieldOfRoutePoints("<gpx><trk/></gpx>").isEmpty());
     EXPECT_THROW(TMapFunc::p_FillFieldOfRoutePoints("<gpx><rte>"), std::exception);
+}
+
+TEST(MapFunc, LogAppendsALine) {
+    const QString text = QString("zkouška %1").arg(QDateTime::currentMSecsSinceEpoch());
+    TMapFunc::DoLog(text);
+    QFile f(TMapFunc::LogFileName());
+    if (!f.open(QIODevice::ReadOnly)) GTEST_SKIP() << "the common data folder is not writable here";
+    const QByteArray all = f.readAll();
+    EXPECT_TRUE(all.contains(": " + cp1250::encode(text) + "\r\n"));
 }
