@@ -334,3 +334,13 @@ TEST(FileDbWait, ReturnsAfterOneStepForAFreeFileAndAtTheLimit) {
     DA_WaitForFileRelease(dir.filePath("missing"), 10);
     SUCCEED();
 }
+
+TEST(FileDbCreate, AFolderThatIsMissingIsReported) {
+    QTemporaryDir dir;
+    Boxes boxes;
+    const QString path = dir.filePath("chybi/dbfile.idb");
+    EXPECT_FALSE(DA_CreateDbFile(path, "SYSDBA", "", 8192));
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.first().startsWith(QString::fromUtf8("Chyba při vytváření databáze 'dbfile.idb'!\r\n\r\n\r\n")))
+        << boxes.texts.first().toStdString();
+}
