@@ -114,7 +114,7 @@ void putField(TDASheet& sheet, int row, int col, const db::DataSet& ds, int fiel
     }
     QString text = cell.Text;
     // The apostrophe marks a text for the spreadsheet; the cell holds the text itself.
-    if (text.startsWith(QLatin1String("'="))) text.remove(0, 1);
+    if (cell.Quoted) text.remove(0, 1);
     if (textFormat) {
         sheet.SetText(row, col, text, false, QStringLiteral("@"));
     } else if (calcFormats && RIdiro::DA_IsFloat(text)) {
@@ -156,7 +156,7 @@ void writeRows(db::DataSet& ds, TDASheet& sheet, const std::vector<Column>& cols
             TDACellText cell = DA_CellText(ds, field, forExcel);
             if (cols[c].fieldName.compare(QLatin1String("FAZE"), Qt::CaseInsensitive) == 0 && faze2 >= 0) {
                 const QString f2 = DA_CellText(ds, faze2, forExcel).Text;
-                if (!f2.isEmpty()) cell = {cell.Text + QLatin1Char('/') + f2, false};
+                if (!f2.isEmpty()) cell = {cell.Text + QLatin1Char('/') + f2, false, cell.Quoted};
             }
             putField(sheet, row, int(c) + 1, ds, field, cell, textFormat, !forExcel);
         }
@@ -252,7 +252,10 @@ TDACellText DA_CellText(const db::DataSet& pDataSet, int pField, bool pForExcel)
             } else if (hints.Tag == 666 && DAFormatSettings::TryStrToFloat(r.Text, number)) {
                 r.Numeric = true;
             }
-            if (!r.Numeric && r.Text.startsWith(QLatin1Char('='))) r.Text.prepend(QLatin1Char('\''));
+            if (!r.Numeric && r.Text.startsWith(QLatin1Char('='))) {
+                r.Text.prepend(QLatin1Char('\''));
+                r.Quoted = true;
+            }
         }
     }
     if (pForExcel && r.Numeric) RIdiro::DA_ReplaceAll(r.Text, QStringLiteral(","), QStringLiteral("."));

@@ -53,6 +53,7 @@ TEventStorno& DA_EventStorno();
 struct TDACellText {
     QString Text;
     bool Numeric = false;
+    bool Quoted = false;  // a "'" was put in front of a text beginning with "="
 };
 // Excel: numbers with "." as decimal separator; otherwise in the system's format.
 TDACellText DA_CellText(const db::DataSet& pDataSet, int pField, bool pForExcel);

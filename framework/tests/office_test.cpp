@@ -85,7 +85,8 @@ const char* const kFixture =
     " DATUM DATE);"
     "INSERT INTO ODPAD VALUES (1, '150101', 'Papírové obaly', 12.5, '2025-03-28');"
     "INSERT INTO ODPAD VALUES (2, '=1+2', '+420 123', 0.125, NULL);"
-    "INSERT INTO ODPAD VALUES (3, '@SUM(A1)', '-x', NULL, '2024-12-31')";
+    "INSERT INTO ODPAD VALUES (3, '@SUM(A1)', '-x', NULL, '2024-12-31');"
+    "INSERT INTO ODPAD VALUES (4, '''=x', '', 7, NULL)";
 
 struct Boxes {
     QStringList texts;
@@ -142,6 +143,7 @@ TEST_F(Office, DataSetToExcelCells) {
     EXPECT_EQ(s.text("B4"), "@SUM(A1)");
     EXPECT_EQ(s.text("C4"), "-x");
     EXPECT_TRUE(s.cells["C4"].isString);
+    EXPECT_EQ(s.text("B5"), "'=x");  // an apostrophe of the data stays
 
     // An existing file is refused before anything is written.
     Boxes boxes;
@@ -209,12 +211,12 @@ TEST_F(Office, GridWithTitleHeaderAndSummary) {
     // The summary block on top (three rows), then the title, the header block, the
     // titles, an empty row and the data.
     EXPECT_EQ(s.text("A2"), "Celkem");
-    EXPECT_EQ(s.text("A3"), "12.625");
+    EXPECT_EQ(s.text("A3"), "19.625");
     EXPECT_EQ(s.text("A4"), QString::fromUtf8("Přehled odpadů"));
     EXPECT_EQ(s.text("A5"), "Datum exportu:");
     EXPECT_EQ(s.text("A7"), QString::fromUtf8("Čas exportu:"));
     EXPECT_EQ(s.text("A9"), QString::fromUtf8("Záznamů:"));
-    EXPECT_EQ(s.text("B9"), "3");
+    EXPECT_EQ(s.text("B9"), "4");
     EXPECT_EQ(s.text("A11"), QString::fromUtf8("Kód"));
     EXPECT_EQ(s.text("B11"), QString::fromUtf8("Množství"));  // the hidden column is left out
     EXPECT_FALSE(s.cells.contains("A12"));
