@@ -1,7 +1,11 @@
 // The file database: its structure from the built-in script, new identifiers
 // against the product database, storing, locking between users, showing, editing
 // through the desktop's program, exporting and deleting stored files.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <unistd.h>
+
 
 #include <QDir>
 #include <QFile>
@@ -330,9 +334,20 @@ TEST(FileDbWait, ReturnsAfterOneStepForAFreeFileAndAtTheLimit) {
     ASSERT_TRUE(f.open(QIODevice::WriteOnly));
     f.write("x");
     f.close();
+    // Each call must come back (a hang ends in the test's time-out).
     DA_WaitForFileRelease(p, 10);  // free: returns after the first step
     DA_WaitForFileRelease(dir.filePath("missing"), 10);
-    SUCCEED();
+    // Held by another open file with an exclusive lock: the limit 0 ends it at once.
+    const int fd = ::open(QFile::encodeName(p).constData(), O_RDWR);
+    ASSERT_GE(fd, 0);
+    ASSERT_EQ(::flock(fd, LOCK_EX), 0);
+    DA_WaitForFileRelease(p, 0);
+    ::close(fd);
+    // Released again: the file opens and locks exclusively.
+    const int again = ::open(QFile::encodeName(p).constData(), O_RDWR);
+    ASSERT_GE(again, 0);
+    EXPECT_EQ(::flock(again, LOCK_EX | LOCK_NB), 0);
+    ::close(again);
 }
 
 TEST(FileDbCreate, AFolderThatIsMissingIsReported) {
