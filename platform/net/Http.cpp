@@ -108,7 +108,12 @@ std::unique_ptr<LoadedCert> loadCert(const ClientCertificate& c) {
             BIO_new_mem_buf(c.certificatePem.constData(), static_cast<int>(c.certificatePem.size())),
             BIO_free);
         out->cert = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr);
-        if (!out->cert) certFail("certifikát PEM nelze přečíst");
+        if (!out->cert) {  // DER
+            ERR_clear_error();
+            const auto* p = reinterpret_cast<const unsigned char*>(c.certificatePem.constData());
+            out->cert = d2i_X509(nullptr, &p, static_cast<long>(c.certificatePem.size()));
+        }
+        if (!out->cert) certFail("certifikát nelze přečíst");
         while (X509* extra = PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr)) {
             if (!out->chain) out->chain = sk_X509_new_null();
             sk_X509_push(out->chain, extra);
@@ -119,6 +124,11 @@ std::unique_ptr<LoadedCert> loadCert(const ClientCertificate& c) {
             BIO_new_mem_buf(keyPem.constData(), static_cast<int>(keyPem.size())), BIO_free);
         std::string pw = c.password;
         out->key = PEM_read_bio_PrivateKey(kbio.get(), nullptr, pemPassword, &pw);
+        if (!out->key && !c.privateKeyPem.isEmpty()) {  // DER (PKCS#8 or traditional)
+            ERR_clear_error();
+            const auto* p = reinterpret_cast<const unsigned char*>(keyPem.constData());
+            out->key = d2i_AutoPrivateKey(nullptr, &p, static_cast<long>(keyPem.size()));
+        }
         if (!out->key) certFail("soukromý klíč nelze přečíst (chybné heslo?)");
     }
     if (!out->cert || !out->key) certFail("chybí certifikát nebo klíč");
@@ -315,6 +325,7 @@ Response perform(const Request& request, const Settings& s) {
     // TLS: verification always on.
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    if (s.tls12Max) curl_easy_setopt(h, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2);
     curl_blob caBlob{};
     if (!s.tls.caPem.isEmpty()) {
         caBlob.data = const_cast<char*>(s.tls.caPem.constData());

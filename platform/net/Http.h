@@ -33,9 +33,10 @@ struct Header {
 };
 using Headers = std::vector<Header>;
 
-// A client certificate given as key material: either a PEM certificate (optionally followed
-// by its chain) with a PEM private key, or a PKCS#12 bundle (DER bytes). `password` opens an
-// encrypted PEM key or the bundle.
+// A client certificate given as key material: either a certificate with its private key,
+// each PEM or DER (a PEM certificate may be followed by its chain, and by the key itself
+// when privateKeyPem is empty), or a PKCS#12 bundle. `password` opens an encrypted PEM key
+// or the bundle.
 struct ClientCertificate {
     QByteArray certificatePem;
     QByteArray privateKeyPem;
@@ -60,6 +61,9 @@ struct Settings {
     long long maxBodyBytes = 16LL * 1024 * 1024;  // 0 or less: no limit
     bool followRedirects = true;
     bool http10 = false;                      // send "HTTP/1.0" instead of "HTTP/1.1"
+    // At most TLS 1.2: a server that refuses the client certificate then says so within
+    // the handshake (under TLS 1.3 its alert comes after it and may never be read).
+    bool tls12Max = false;
     std::string userAgent;                    // empty: no User-Agent header
     TlsSettings tls;
     // Called while the response arrives: bytes received so far and the total announced

@@ -184,6 +184,26 @@ QByteArray KeyPair::encryptedKeyPem(const std::string& password) const {
     return out;
 }
 
+QByteArray KeyPair::certificateDer() const {
+    X509* c = pemToCert(certificatePem);
+    unsigned char* buf = nullptr;
+    const int n = i2d_X509(c, &buf);
+    QByteArray out(reinterpret_cast<const char*>(buf), n);
+    OPENSSL_free(buf);
+    X509_free(c);
+    return out;
+}
+
+QByteArray KeyPair::privateKeyDer() const {
+    EVP_PKEY* k = pemToKey(privateKeyPem);
+    unsigned char* buf = nullptr;
+    const int n = i2d_PrivateKey(k, &buf);
+    QByteArray out(reinterpret_cast<const char*>(buf), n);
+    OPENSSL_free(buf);
+    EVP_PKEY_free(k);
+    return out;
+}
+
 SSL_CTX* serverContext(const KeyPair& identity, const TestCa* clientCa) {
     // OpenSSL writes to the socket with write(2): a peer that hung up must not end the test.
     std::signal(SIGPIPE, SIG_IGN);

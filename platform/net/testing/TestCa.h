@@ -32,6 +32,9 @@ struct KeyPair {
     QByteArray pkcs12(const std::string& password, const QByteArray& caPem = QByteArray()) const;
     // The private key PEM encrypted with the password (AES-256-CBC).
     QByteArray encryptedKeyPem(const std::string& password) const;
+    // Certificate and key in DER.
+    QByteArray certificateDer() const;
+    QByteArray privateKeyDer() const;
 };
 
 class TestCa {

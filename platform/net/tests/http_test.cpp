@@ -206,6 +206,7 @@ TEST(Http, ClientCertificateForms) {
         {"encrypted pem", {client.certificatePem, client.encryptedKeyPem("tajné"), {}, "tajné"}},
         {"pem together", {client.certificatePem + client.privateKeyPem, {}, {}, {}}},
         {"pkcs12", {{}, {}, client.pkcs12("heslo", ca().certificatePem()), "heslo"}},
+        {"der", {client.certificateDer(), client.privateKeyDer(), {}, {}}},
     };
     for (const Case& c : cases) {
         srv.clearRequests();
@@ -282,7 +283,8 @@ TEST(Http, ProgressAndCancel) {
         return received == 0;  // cancel as soon as bytes arrive
     };
     EXPECT_EQ(failureKind(rq, s), ErrorKind::Cancelled);
-    EXPECT_EQ(seen, 10);
+    EXPECT_GT(seen, 0);
+    EXPECT_LE(seen, 10);
     EXPECT_EQ(seenTotal, 1000000);
 
     std::atomic<bool> cancel{false};

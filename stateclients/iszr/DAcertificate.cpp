@@ -1,0 +1,300 @@
+#include "DAcertificate.h"
+
+#include <openssl/bio.h>
+#include <openssl/err.h>
+#include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/pkcs12.h>
+#include <openssl/x509.h>
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QFileDialog>
+#include <QApplication>
+#include <QWidget>
+
+#include "RIdiro.h"
+
+namespace {
+
+struct BioDeleter {
+    void operator()(BIO* b) const { BIO_free_all(b); }
+};
+struct X509Deleter {
+    void operator()(X509* x) const { X509_free(x); }
+};
+struct KeyDeleter {
+    void operator()(EVP_PKEY* k) const { EVP_PKEY_free(k); }
+};
+struct Pkcs12Deleter {
+    void operator()(PKCS12* p) const { PKCS12_free(p); }
+};
+struct StackDeleter {
+    void operator()(STACK_OF(X509) * s) const { sk_X509_pop_free(s, X509_free); }
+};
+using BioPtr = std::unique_ptr<BIO, BioDeleter>;
+using X509Ptr = std::unique_ptr<X509, X509Deleter>;
+using KeyPtr = std::unique_ptr<EVP_PKEY, KeyDeleter>;
+using StackPtr = std::unique_ptr<STACK_OF(X509), StackDeleter>;
+
+BioPtr memBio(const QByteArray& data) { return BioPtr(BIO_new_mem_buf(data.constData(), static_cast<int>(data.size()))); }
+
+QByteArray bioBytes(BIO* b) {
+    char* p = nullptr;
+    const long n = BIO_get_mem_data(b, &p);
+    return QByteArray(p, static_cast<int>(n));
+}
+
+int passwordCallback(char* buf, int size, int /*rwflag*/, void* u) {
+    const QByteArray* pass = static_cast<const QByteArray*>(u);
+    const int n = std::min<int>(size, static_cast<int>(pass->size()));
+    memcpy(buf, pass->constData(), static_cast<size_t>(n));
+    return n;
+}
+
+QByteArray certPem(X509* x) {
+    BioPtr b(BIO_new(BIO_s_mem()));
+    PEM_write_bio_X509(b.get(), x);
+    return bioBytes(b.get());
+}
+
+QByteArray keyPem(EVP_PKEY* k) {
+    BioPtr b(BIO_new(BIO_s_mem()));
+    PEM_write_bio_PrivateKey(b.get(), k, nullptr, nullptr, 0, nullptr, nullptr);
+    return bioBytes(b.get());
+}
+
+// The label of the first PEM block ("CERTIFICATE", "ENCRYPTED PRIVATE KEY" ...), empty when
+// the data holds none.
+QByteArray firstPemLabel(const QByteArray& data) {
+    const qsizetype begin = data.indexOf("-----BEGIN ");
+    if (begin < 0) return {};
+    const qsizetype end = data.indexOf("-----", begin + 11);
+    if (end < 0) return {};
+    return data.mid(begin + 11, end - begin - 11);
+}
+
+QString nameText(X509_NAME* name, QString* commonName) {
+    QStringList parts;
+    const int n = X509_NAME_entry_count(name);
+    for (int i = n - 1; i >= 0; --i) {
+        X509_NAME_ENTRY* e = X509_NAME_get_entry(name, i);
+        const int nid = OBJ_obj2nid(X509_NAME_ENTRY_get_object(e));
+        const char* sn = OBJ_nid2sn(nid);
+        unsigned char* utf8 = nullptr;
+        const int len = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(e));
+        const QString value = len >= 0 ? QString::fromUtf8(reinterpret_cast<char*>(utf8), len) : QString();
+        OPENSSL_free(utf8);
+        if (nid == NID_commonName && commonName && commonName->isEmpty()) *commonName = value;
+        parts << QStringLiteral("%1=%2").arg(QString::fromLatin1(sn ? sn : "?"), value);
+    }
+    return parts.join(QStringLiteral(", "));
+}
+
+QDateTime asn1Time(const ASN1_TIME* t) {
+    struct tm tm {};
+    if (!t || ASN1_TIME_to_tm(t, &tm) != 1) return {};
+    return QDateTime(QDate(tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday), QTime(tm.tm_hour, tm.tm_min, tm.tm_sec),
+                     Qt::UTC);
+}
+
+QString hexBytes(const unsigned char* data, int len, const QString& separator) {
+    QStringList parts;
+    for (int i = 0; i < len; ++i) parts << QStringLiteral("%1").arg(data[i], 2, 16, QLatin1Char('0')).toUpper();
+    return parts.join(separator);
+}
+
+[[noreturn]] void keyNotLoaded() { throw ECertificateError(DAcertificate::KlicNenactenText()); }
+
+}  // namespace
+
+// ---------------------------------------------------------------------------------------
+
+TCertificate::TCertificate(const QByteArray& pCertificatePem, const QByteArray& pPrivateKeyPem)
+    : m_certificatePem(pCertificatePem), m_privateKeyPem(pPrivateKeyPem) {
+    BioPtr b = memBio(pCertificatePem);
+    X509Ptr x(PEM_read_bio_X509(b.get(), nullptr, nullptr, nullptr));
+    if (!x) keyNotLoaded();
+    m_subject = nameText(X509_get_subject_name(x.get()), &m_subjectCn);
+    X509_NAME* subject = X509_get_subject_name(x.get());
+    for (int nid : {NID_commonName, NID_organizationName, NID_organizationalUnitName, NID_localityName,
+                    NID_stateOrProvinceName, NID_countryName, NID_pkcs9_emailAddress}) {
+        const int i = X509_NAME_get_index_by_NID(subject, nid, -1);
+        if (i < 0) continue;
+        unsigned char* utf8 = nullptr;
+        const int len = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(subject, i)));
+        if (len >= 0) m_subjectParts << QString::fromUtf8(reinterpret_cast<char*>(utf8), len);
+        OPENSSL_free(utf8);
+    }
+    m_issuer = nameText(X509_get_issuer_name(x.get()), &m_issuerCn);
+    m_validFrom = asn1Time(X509_get0_notBefore(x.get()));
+    m_validTo = asn1Time(X509_get0_notAfter(x.get()));
+    const ASN1_INTEGER* serial = X509_get0_serialNumber(x.get());
+    m_serial = hexBytes(serial->data, serial->length, QStringLiteral(" "));
+    unsigned char md[EVP_MAX_MD_SIZE];
+    unsigned int mdLen = 0;
+    X509_digest(x.get(), EVP_sha1(), md, &mdLen);
+    m_sha1 = hexBytes(md, static_cast<int>(mdLen), QString());
+}
+
+net::ClientCertificate TCertificate::AsClientCertificate() const {
+    net::ClientCertificate c;
+    c.certificatePem = m_certificatePem;
+    c.privateKeyPem = m_privateKeyPem;
+    return c;
+}
+
+namespace DAcertificate {
+
+const QString& KlicNenactenText() {
+    static const QString text = QStringLiteral("Klíč nenačten.");
+    return text;
+}
+
+std::unique_ptr<TCertificate> DA_LoadCertificateFile(const QString& pPath, const QString& pPassPhrase) {
+    QFile f(pPath);
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray data = f.readAll();
+    f.close();
+    QByteArray pass = pPassPhrase.toUtf8();
+    ERR_clear_error();
+
+    // A file holding a private key first is a key, not a certificate.
+    const QByteArray label = firstPemLabel(data);
+    if (label.contains("PRIVATE KEY")) {
+        BioPtr b = memBio(data);
+        KeyPtr k(PEM_read_bio_PrivateKey(b.get(), nullptr, passwordCallback, &pass));
+        ERR_clear_error();
+        if (k) keyNotLoaded();
+    } else if (label.isEmpty()) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(data.constData());
+        KeyPtr k(d2i_AutoPrivateKey(nullptr, &p, static_cast<long>(data.size())));
+        ERR_clear_error();
+        if (k) keyNotLoaded();
+    }
+
+    X509Ptr cert;
+    KeyPtr key;
+    StackPtr chain(sk_X509_new_null());
+    if (label == "CERTIFICATE" || data.contains("-----BEGIN CERTIFICATE-----")) {
+        // PEM: the certificate, its chain, and the private key opened with the pass phrase.
+        BioPtr b = memBio(data);
+        cert.reset(PEM_read_bio_X509(b.get(), nullptr, nullptr, nullptr));
+        while (X509* more = PEM_read_bio_X509(b.get(), nullptr, nullptr, nullptr)) sk_X509_push(chain.get(), more);
+        ERR_clear_error();
+        if (data.contains("PRIVATE KEY-----")) {
+            BioPtr kb = memBio(data);
+            key.reset(PEM_read_bio_PrivateKey(kb.get(), nullptr, passwordCallback, &pass));
+            if (!key) cert.reset();  // a wrong pass phrase
+        }
+    } else if (label.isEmpty()) {
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(data.constData());
+        std::unique_ptr<PKCS12, Pkcs12Deleter> p12(d2i_PKCS12(nullptr, &p, static_cast<long>(data.size())));
+        if (p12) {
+            EVP_PKEY* k = nullptr;
+            X509* x = nullptr;
+            STACK_OF(X509)* ca = nullptr;
+            if (PKCS12_parse(p12.get(), pass.constData(), &k, &x, &ca) == 1) {
+                cert.reset(x);
+                key.reset(k);
+                if (ca) chain.reset(ca);
+            }
+        } else {
+            p = reinterpret_cast<const unsigned char*>(data.constData());
+            cert.reset(d2i_X509(nullptr, &p, static_cast<long>(data.size())));  // DER
+        }
+    }
+    ERR_clear_error();
+    if (!cert) keyNotLoaded();
+    if (key && X509_check_private_key(cert.get(), key.get()) != 1) {
+        ERR_clear_error();
+        keyNotLoaded();
+    }
+    QByteArray pem = certPem(cert.get());
+    for (int i = 0; i < sk_X509_num(chain.get()); ++i) pem += certPem(sk_X509_value(chain.get(), i));
+    return std::make_unique<TCertificate>(pem, key ? keyPem(key.get()) : QByteArray());
+}
+
+QString UserStoreDir() {
+    QString base = qEnvironmentVariable("XDG_DATA_HOME");
+    if (base.isEmpty()) base = QDir::homePath() + QStringLiteral("/.local/share");
+    return base + QStringLiteral("/TOLMARK/certifikaty");
+}
+
+namespace {
+
+// The store folder, created for its owner only; null string when it is not private.
+QString privateStoreDir(bool create) {
+    const QString dir = UserStoreDir();
+    if (create) QDir().mkpath(dir);
+    QFileInfo fi(dir);
+    if (!fi.isDir()) return {};
+    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    return dir;
+}
+
+std::shared_ptr<const TCertificate> loadStored(const QString& path) {
+    QFile f(path);
+    if (!f.open(QIODevice::ReadOnly)) return nullptr;
+    const QByteArray data = f.readAll();
+    const qsizetype keyAt = data.indexOf("-----BEGIN PRIVATE KEY-----");
+    try {
+        return std::make_shared<TCertificate>(keyAt < 0 ? data : data.left(keyAt), keyAt < 0 ? QByteArray() : data.mid(keyAt));
+    } catch (const std::exception&) {
+        return nullptr;
+    }
+}
+
+}  // namespace
+
+std::vector<std::shared_ptr<const TCertificate>> UserStoreList() {
+    std::vector<std::shared_ptr<const TCertificate>> out;
+    const QString dir = privateStoreDir(false);
+    if (dir.isEmpty()) return out;
+    const QStringList files = QDir(dir).entryList({QStringLiteral("*.pem")}, QDir::Files, QDir::Name);
+    for (const QString& f : files)
+        if (auto c = loadStored(dir + u'/' + f)) out.push_back(std::move(c));
+    return out;
+}
+
+std::shared_ptr<const TCertificate> UserStoreFind(const QString& pSha1) {
+    static const QRegularExpression hex(QStringLiteral("^[0-9A-Fa-f]{40}$"));
+    if (!hex.match(pSha1).hasMatch()) return nullptr;
+    const QString dir = privateStoreDir(false);
+    if (dir.isEmpty()) return nullptr;
+    auto c = loadStored(dir + u'/' + pSha1.toUpper() + QStringLiteral(".pem"));
+    if (c && c->Sha1Thumbprint() == pSha1.toUpper()) return c;
+    return nullptr;
+}
+
+void UserStoreAdd(const TCertificate& pCertificate) {
+    const QString dir = privateStoreDir(true);
+    if (dir.isEmpty()) throw DAerror::EInOutError(QStringLiteral("Úložiště certifikátů nelze vytvořit."));
+    const QString path = dir + u'/' + pCertificate.Sha1Thumbprint() + QStringLiteral(".pem");
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        throw DAerror::EInOutError(QStringLiteral("Certifikát nelze uložit do souboru %1.").arg(path));
+    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    f.write(pCertificate.CertificatePem());
+    f.write(pCertificate.AsClientCertificate().privateKeyPem);
+}
+
+QString DA_SelectCertificateFile() {
+    const QString title = QStringLiteral("Vyberte soubor certifikátu");
+    const QString filter =
+        QStringLiteral("Certifikát PKCS č.12 (*.p12 *.pfx);;Certifikát PEM (*.pem);;Všechny soubory (*)");
+    const QString dir = QCoreApplication::applicationDirPath();
+    if (DA_SelectCertificateFileHook) return DA_SelectCertificateFileHook(title, filter, dir);
+    if (RIdiro::DA_IsHeadless()) return {};
+    QFileDialog dlg(QApplication::activeWindow(), title, dir, filter);
+    dlg.setFileMode(QFileDialog::ExistingFile);
+    dlg.setAcceptMode(QFileDialog::AcceptOpen);
+    dlg.setDefaultSuffix(QStringLiteral("pfx"));
+    if (dlg.exec() != QDialog::Accepted || dlg.selectedFiles().isEmpty()) return {};
+    return dlg.selectedFiles().constFirst();
+}
+
+}  // namespace DAcertificate

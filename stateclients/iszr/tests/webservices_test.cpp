@@ -1,0 +1,242 @@
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "DAcertificate.h"
+#include "DAwebservices.h"
+#include "HttpServer.h"
+#include "TestCa.h"
+
+namespace {
+
+using net::testing::HttpServer;
+using net::testing::ServerRequest;
+using net::testing::ServerResponse;
+using net::testing::TestCa;
+
+// One test CA for the whole program: RSA key generation is slow.
+TestCa& ca() {
+    static TestCa c("Test CA registru");
+    return c;
+}
+
+const net::testing::KeyPair& client() {
+    static net::testing::KeyPair k = ca().issueClient("Technicky certifikat OVM");
+    return k;
+}
+
+struct Files {
+    QTemporaryDir dir;
+    QString write(const QString& name, const QByteArray& data) {
+        const QString path = dir.filePath(name);
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(data);
+        return path;
+    }
+};
+
+QByteArray pemToDer(const QByteArray& pem) {
+    QByteArray body = pem;
+    body.replace("-----BEGIN CERTIFICATE-----", "").replace("-----END CERTIFICATE-----", "");
+    return QByteArray::fromBase64(body.simplified().replace(' ', ""));
+}
+
+TEST(DAcertificate, LoadsPkcs12PemAndDerFiles) {
+    Files f;
+    const QString p12 = f.write("klient.p12", client().pkcs12("tajné heslo", ca().certificatePem()));
+    auto c = DAcertificate::DA_LoadCertificateFile(p12, QStringLiteral("tajné heslo"));
+    ASSERT_TRUE(c);
+    EXPECT_TRUE(c->HasPrivateKey());
+    EXPECT_EQ(c->SubjectCommonName(), QStringLiteral("Technicky certifikat OVM"));
+    EXPECT_EQ(c->IssuerCommonName(), QStringLiteral("Test CA registru"));
+    EXPECT_EQ(c->Sha1Thumbprint().size(), 40);
+    EXPECT_EQ(c->Sha1Thumbprint(), c->Sha1Thumbprint().toUpper());
+    EXPECT_TRUE(c->ValidFrom().isValid());
+    EXPECT_LT(c->ValidFrom(), c->ValidTo());
+    EXPECT_TRUE(c->SerialNumber().contains(QRegularExpression(QStringLiteral("^[0-9A-F]{2}( [0-9A-F]{2})*$"))))
+        << c->SerialNumber().toStdString();
+
+    const QString pem = f.write("klient.pem", client().certificatePem + client().encryptedKeyPem("heslo"));
+    auto c2 = DAcertificate::DA_LoadCertificateFile(pem, QStringLiteral("heslo"));
+    ASSERT_TRUE(c2);
+    EXPECT_TRUE(c2->HasPrivateKey());
+    EXPECT_EQ(c2->Sha1Thumbprint(), c->Sha1Thumbprint());
+
+    const QString der = f.write("klient.cer", pemToDer(client().certificatePem));
+    auto c3 = DAcertificate::DA_LoadCertificateFile(der, QString());
+    ASSERT_TRUE(c3);
+    EXPECT_FALSE(c3->HasPrivateKey());
+    EXPECT_EQ(c3->Sha1Thumbprint(), c->Sha1Thumbprint());
+}
+
+TEST(DAcertificate, UnusableFilesGiveKeyNotLoaded) {
+    Files f;
+    const struct {
+        const char* name;
+        QByteArray data;
+        const char* pass;
+    } cases[] = {
+        {"spatne-heslo.p12", client().pkcs12("správné"), "špatné"},
+        {"jen-klic.pem", client().privateKeyPem, ""},
+        {"jen-sifrovany-klic.pem", client().encryptedKeyPem("x"), "x"},
+        {"text.txt", "toto není certifikát\n", ""},
+        {"pem-spatne-heslo.pem", client().certificatePem + client().encryptedKeyPem("a"), "b"},
+        {"cizi-klic.pem", client().certificatePem + ca().issueClient("jiny").privateKeyPem, ""},
+    };
+    for (const auto& c : cases) {
+        const QString path = f.write(QString::fromLatin1(c.name), c.data);
+        try {
+            DAcertificate::DA_LoadCertificateFile(path, QString::fromUtf8(c.pass));
+            ADD_FAILURE() << c.name << " loaded";
+        } catch (const ECertificateError& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Klíč nenačten.")) << c.name;
+        }
+    }
+    // A missing file: nothing, and no message.
+    EXPECT_EQ(DAcertificate::DA_LoadCertificateFile(f.dir.filePath("neni.p12"), QString()), nullptr);
+}
+
+TEST(DAcertificate, ChooserShowsItsTitleAndFilterAndCancelGivesEmpty) {
+    QString title, filter;
+    DAcertificate::DA_SelectCertificateFileHook = [&](const QString& t, const QString& fl, const QString&) {
+        title = t;
+        filter = fl;
+        return QString();
+    };
+    EXPECT_EQ(DAcertificate::DA_SelectCertificateFile(), QString());
+    EXPECT_EQ(title, QStringLiteral("Vyberte soubor certifikátu"));
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("Certifikát PKCS č.12"))) << filter.toStdString();
+    DAcertificate::DA_SelectCertificateFileHook = nullptr;
+    EXPECT_EQ(DAcertificate::DA_SelectCertificateFile(), QString()) << "offscreen: no dialog, a cancel";
+}
+
+TEST(TWebservice, FaultTexts) {
+    const ERemotableException fault(QStringLiteral("soap:Server"), QStringLiteral("Neplatný požadavek"), QString());
+    EXPECT_EQ(TWebservice::PrelozChybovouHlasku(fault),
+              QStringLiteral("Webová služba vrátila chybu soap:Server\r\nNeplatný požadavek"));
+    const QString zuzu = QStringLiteral(
+        "Chyba při ověřování přihlašovacích údajů. Zkontrolujte, prosím, jméno a heslo pro přihlašování do služby ZUZU");
+    EXPECT_EQ(TWebservice::PrelozChybovouHlasku(DAerror::Exception(
+                  QStringLiteral("An error occurred when verifying security for the message: bad security token"))),
+              zuzu)
+        << "the first rule replaces the text, so the third no longer applies";
+    EXPECT_EQ(TWebservice::PrelozChybovouHlasku(DAerror::Exception(QStringLiteral("chybí jeden token"))), zuzu);
+    EXPECT_TRUE(TWebservice::PrelozChybovouHlasku(
+                    DAerror::Exception(QStringLiteral("error verifying security for the message")))
+                    .startsWith(QStringLiteral("Při pokusu o ověření uživatele v Systému ISPOP")));
+    EXPECT_EQ(TWebservice::PrelozChybovouHlasku(DAerror::Exception(QStringLiteral("Security Token"))),
+              QStringLiteral("Security Token"))
+        << "the search is case-sensitive";
+}
+
+QByteArray envelope(const QByteArray& body) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+           "<s:Body>" +
+           body + "</s:Body></s:Envelope>";
+}
+
+struct SoapService {
+    HttpServer server{HttpServer::Options::https(ca(), true)};
+    std::shared_ptr<TCertificate> certificate;
+    Files files;
+    SoapService() {
+        const QString p12 = files.write("k.p12", client().pkcs12("pw", ca().certificatePem()));
+        certificate = DAcertificate::DA_LoadCertificateFile(p12, QStringLiteral("pw"));
+    }
+    std::unique_ptr<THTTPRIO> rio(std::shared_ptr<const TCertificate> cert) {
+        TWebservice ws(std::move(cert));
+        auto r = ws.VytvorHttpRio();
+        r->URL = QString::fromStdString(server.url("/egon"));
+        r->Settings.tls.caPem = ca().certificatePem();
+        return r;
+    }
+};
+
+TEST(THTTPRIO, PostsWithTheClientCertificateAndKeepsBothTexts) {
+    TWebservice::Reset();
+    SoapService svc;
+    svc.server.setHandler([](const ServerRequest&) {
+        ServerResponse r;
+        r.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
+        r.body = envelope("<Odpoved>Žluťoučký</Odpoved>");
+        return r;
+    });
+    auto rio = svc.rio(svc.certificate);
+    const QByteArray request = envelope("<Zadost>Příliš</Zadost>");
+    const QByteArray answer = rio->Execute(request, QStringLiteral("urn:RosCtiIco2"));
+    EXPECT_TRUE(answer.contains("Žluťoučký"));
+    ASSERT_EQ(svc.server.requests().size(), 1u);
+    const ServerRequest got = svc.server.requests().at(0);
+    EXPECT_EQ(got.clientCommonName, "Technicky certifikat OVM");
+    EXPECT_EQ(got.header("SOAPAction"), "\"urn:RosCtiIco2\"");
+    EXPECT_EQ(got.body, request);
+    EXPECT_EQ(TWebservice::LastRequest(), QString::fromUtf8(request));
+    EXPECT_TRUE(TWebservice::LastResponse().contains(QStringLiteral("Žluťoučký")));
+}
+
+TEST(THTTPRIO, FaultsAndRefusedCertificates) {
+    TWebservice::Reset();
+    SoapService svc;
+    svc.server.setHandler([](const ServerRequest&) {
+        ServerResponse r;
+        r.status = 500;
+        r.body = envelope(
+            "<s:Fault><faultcode>s:Client</faultcode><faultstring>Chybný požadavek</faultstring>"
+            "<detail><Popis>IČO chybí</Popis></detail></s:Fault>");
+        return r;
+    });
+    auto rio = svc.rio(svc.certificate);
+    try {
+        rio->Execute(envelope("<Zadost/>"), QStringLiteral("urn:x"));
+        ADD_FAILURE() << "no fault raised";
+    } catch (const ERemotableException& e) {
+        EXPECT_EQ(e.FaultCode(), QStringLiteral("s:Client"));
+        EXPECT_EQ(e.message(), QStringLiteral("Chybný požadavek"));
+        EXPECT_EQ(e.FaultDetail(), QStringLiteral("IČO chybí"));
+    }
+    EXPECT_TRUE(TWebservice::LastResponse().contains(QStringLiteral("Chybný požadavek")));
+
+    // Without a certificate the service refuses the handshake: the transport error says so.
+    auto bare = svc.rio(nullptr);
+    try {
+        bare->Execute(envelope("<Zadost/>"), QStringLiteral("urn:x"));
+        ADD_FAILURE() << "the double accepted a request without a certificate";
+    } catch (const ESOAPHTTPException& e) {
+        EXPECT_TRUE(e.message().contains(QStringLiteral("K dokončení ověření klienta je požadován certifikát")))
+            << e.message().toStdString();
+        EXPECT_EQ(DA_ExceptionClassName(e), QStringLiteral("ESOAPHTTPException"));
+    }
+    EXPECT_GE(svc.server.failedHandshakes(), 1);
+
+    // A certificate of another authority is refused the same way.
+    TestCa other("Cizi CA");
+    Files f;
+    auto foreign = DAcertificate::DA_LoadCertificateFile(
+        f.write("cizi.p12", other.issueClient("cizi").pkcs12("pw")), QStringLiteral("pw"));
+    ASSERT_TRUE(foreign);
+    auto wrong = svc.rio(std::move(foreign));
+    EXPECT_THROW(wrong->Execute(envelope("<Zadost/>"), QStringLiteral("urn:x")), ESOAPHTTPException);
+}
+
+TEST(THTTPRIO, AnAnswerThatIsNoSoapIsATransportError) {
+    TWebservice::Reset();
+    SoapService svc;
+    svc.server.setHandler([](const ServerRequest&) {
+        ServerResponse r;
+        r.status = 503;
+        r.body = "<html>nedostupné</html>";
+        return r;
+    });
+    auto rio = svc.rio(svc.certificate);
+    try {
+        rio->Execute(envelope("<Zadost/>"), QStringLiteral("urn:x"));
+        ADD_FAILURE();
+    } catch (const ESOAPHTTPException& e) {
+        EXPECT_EQ(e.StatusCode(), 503);
+    }
+}
+
+}  // namespace
