@@ -634,3 +634,81 @@ QString DA_ResourcePath(const QString& ResName, const QString& ResType);
 // (end of control routines)
 
 }  // namespace RIdiro
+
+// === Identifiers, waste codes and calendar rules of the domain =================
+// Checks and formats of the identifiers of companies and their sites (IČO, IČP, IČZ,
+// IČS, IČOB, the other designation of an establishment), registration plates, waste
+// codes, working days with the Czech public holidays and the year of the new waste
+// law. Pure functions apart from the three catalogue queries and the new-law box.
+
+namespace db {
+class Database;
+}
+
+namespace RIdiro {
+
+// --- Identifiers
+// The IČO, left-padded with "0" to 8 characters, has a correct check digit; false
+// for any non-digit among its first eight characters.
+bool DA_IcoIsValid(const QString& Ico);
+// Both trimmed and, when not empty, left-padded with "0" to 8 characters, equal.
+bool DA_SameIco(const QString& A, const QString& B);
+// A 64-bit integer, 10 characters after trimming, beginning with "1".
+bool DA_IsIcpFormat(const QString& Text);
+// Trimmed: 8 characters, "CZ" (any case), a region letter of "ASULKHEPCJBMTZ", then
+// five characters that read as an integer >= 0. IČS begins "CS", IČOB "CO".
+bool DA_IsIczFormat(const QString& Text);
+bool DA_IsIcsFormat(const QString& Text);
+bool DA_IsIcobFormat(const QString& Text);
+// The free other designation of an establishment; empty is valid.
+bool DA_IsJineOznaceniValid(const QString& Text);
+QString DA_JineOznaceniRule();
+
+// --- Registration plates and keys
+// Normalises the plate (upper case, the blank and "-" of the Czech forms); the part
+// from the first Separator on is appended unchanged.
+QString DA_FormatSpz(const QString& Text, QChar Separator);
+// Key-press filter of plate fields: a..z to upper case, anything but A..Z, 0..9,
+// blank, "-" and backspace becomes the null character.
+void DA_KeyUpperAlnum(QChar& Key);
+
+// --- Waste codes and the catalogue
+bool DA_OdpadJeVrak(const QString& Code);   // 160104 or 160106
+bool DA_OdpadZVraku(const QString& Code);   // a waste that comes from vehicles
+bool DA_IsKodOdpLength(const QString& Text);  // 6 or 8 characters, trimmed
+bool DA_IsFrom2025(const QDate& Date);
+void DA_KatalogVerze(QString& Suffix, const QDate& Date);  // "2025" from 2025 on
+// Codes new in the 2025 catalogue (no old name), codes whose name changed in 2025.
+bool DA_KodOdpNovy2025(const QString& Code, db::Database* Db);
+bool DA_KodyOdpNove2025(const QStringList* Codes, db::Database* Db);
+bool DA_KodOdpZmenaNazvu2025(const QString& Code, db::Database* Db);
+
+// --- Calendar
+quint16 DA_YearOf(const QDate& Date);
+QDate DA_EasterMonday(int Year);
+QDate DA_GoodFriday(int Year);
+// Not Saturday, Sunday, a fixed holiday, Good Friday or Easter Monday.
+bool DA_IsWorkDay(const QDate& Date);
+// Count times: forward by one day (the time of day kept) until a working day.
+QDateTime DA_AddWorkDays(quint16 Count, const QDateTime& Date);
+// Sets the value's offset from UTC to +2 hours when the local time zone keeps
+// daylight-saving time at Date, else to +1 hour; nothing for an invalid value.
+void DA_SetXSDateTimeOffset(QDateTime* Value, const QDateTime& Date);
+
+// --- The new waste law
+int DA_RokNovehoZakona();  // 2023
+// The link and the sales contact of the new-law message (settings of the program).
+struct TDANovyZakonInfo {
+    QString Odkaz = QStringLiteral("https://www.tolmark.cz/isoh");
+    QString OdkazNazev = QStringLiteral("informační systém ISOH");
+    QString Kontakt = QStringLiteral("Obchodní oddělení: obchod@tolmark.cz");
+};
+TDANovyZakonInfo& DA_NovyZakonInfo();
+QString DA_NovyZakonText();
+void DA_ShowNovyZakonInfo();
+// True (after the box) for the program Olm 8 and a date of the new law's years.
+bool DA_CheckNovyZakon(const QDate& Date);
+
+// (end of domain rules)
+
+}  // namespace RIdiro

@@ -559,3 +559,28 @@ bool TfrmIBServer::eventFilter(QObject* o, QEvent* e) {
     }
     return QDialog::eventFilter(o, e);
 }
+
+namespace DAserver {
+
+bool DA_ShowServerSettings(db::Database* pDb, bool pConnect, bool pAdminMode) {
+    if (!pDb) return false;
+    TfrmIBServer dlg(DAapp::MainForm());
+    dlg.p_FixFormSetting(pDb);
+    if (pAdminMode) dlg.p_SetAdminMode();
+    if (dlg.exec() != QDialog::Accepted) return false;
+
+    pDb->close();
+    dlg.p_FixDatabaseSetting(pDb);
+    if (!pConnect) return true;
+    try {
+        if (!pDb->connected()) pDb->open();
+        if (db::Transaction* t = pDb->defaultTransaction(); pDb->connected() && t && !t->active()) t->start();
+        return true;
+    } catch (const std::exception& e) {
+        bool serviceTried = false;
+        const bool result = DA_ShowConnectError(e, pDb, dlg.edtServer, serviceTried, dlg.edtDatabase);
+        return serviceTried ? result : false;
+    }
+}
+
+}  // namespace DAserver

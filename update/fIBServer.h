@@ -109,3 +109,12 @@ class TfrmIBServer : public QDialog {
     bool fvAdminMode = false;
     std::unique_ptr<db::Database> fvDbMain;
 };
+
+namespace DAserver {
+
+// Shows the connection dialog for the database; true when the user confirmed and,
+// when pConnect, the connection is open with its default transaction active.
+// pAdminMode switches the administrator mode (user and role editable) on first.
+bool DA_ShowServerSettings(db::Database* pDb, bool pConnect, bool pAdminMode = false);
+
+}  // namespace DAserver

@@ -24,6 +24,7 @@
 #include "DAserver.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
+#include "fIBServer.h"
 
 namespace {
 

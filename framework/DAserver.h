@@ -17,10 +17,8 @@ class Database;
 
 namespace DAserver {
 
-// Shows the connection dialog for the database; true when the user confirmed and,
-// when pConnect, the connection is open with its default transaction active.
-// pAdminMode switches the administrator mode (user and role editable) on first.
-bool DA_ShowServerSettings(db::Database* pDb, bool pConnect, bool pAdminMode = false);
+// The connection dialog with reconnect (DA_ShowServerSettings) stands beside the
+// dialog, in fIBServer.h.
 
 // Shows the message for a failed connection; true only when it started the local
 // Firebird service and then connected. Both edits may be absent.

@@ -16,7 +16,6 @@
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "ZIRiraz.h"
-#include "fIBServer.h"
 
 namespace DAserver {
 
@@ -54,27 +53,6 @@ DAServices::TServiceState unitState(const QString& pUnit, bool& pKnown) {
 }
 
 }  // namespace
-
-bool DA_ShowServerSettings(db::Database* pDb, bool pConnect, bool pAdminMode) {
-    if (!pDb) return false;
-    TfrmIBServer dlg(DAapp::MainForm());
-    dlg.p_FixFormSetting(pDb);
-    if (pAdminMode) dlg.p_SetAdminMode();
-    if (dlg.exec() != QDialog::Accepted) return false;
-
-    pDb->close();
-    dlg.p_FixDatabaseSetting(pDb);
-    if (!pConnect) return true;
-    try {
-        if (!pDb->connected()) pDb->open();
-        if (db::Transaction* t = pDb->defaultTransaction(); pDb->connected() && t && !t->active()) t->start();
-        return true;
-    } catch (const std::exception& e) {
-        bool serviceTried = false;
-        const bool result = DA_ShowConnectError(e, pDb, dlg.edtServer, serviceTried, dlg.edtDatabase);
-        return serviceTried ? result : false;
-    }
-}
 
 bool DA_ShowConnectError(const std::exception& pE, db::Database* pDb, QLineEdit* pServerEdit,
                          bool& pServiceTried, QLineEdit* pDatabaseEdit) {
