@@ -184,3 +184,82 @@ void DA_RunSqlScript(db::Database* pDb, const QString& pFileName, bool pStopOnEr
                      const TDAScriptErrorHandler& pOnError = nullptr);
 
 }  // namespace DIdedi
+
+// === File database and stored files ==========================================
+// Stored files (attachments) live in table SOUBOR of the file database beside the
+// product database, one row per file, with an edit lock in the row. The file
+// database is created from the built-in script (resource STRUKTURA/DBFILE).
+// Connections always take user and password as connection parameters.
+
+#include <QVariantList>
+
+namespace DIdedi {
+
+// True when the file database exists (a connection opens) or was created.
+bool DA_CreateDbFile(const QString& pDbName, const QString& pUser, const QString& pPassword, int pPageSize = 8192);
+bool DA_DbCanConnect(const QString& pDbName, const QString& pUser, const QString& pPassword);
+// Writes the program's resource ":/<type>/<name>" into the temporary folder under
+// pFileName; the path, or empty when it was not written.
+QString DA_ResourceToTempFile(const QString& pFileName, const QString& pResName, const QString& pResType);
+
+// Progress of a database creation, in percent.
+using TVytvorDbOnProgress = std::function<void(quint16 pPercentDone)>;
+
+// Creates a database from a script file, reporting progress by the script's lines.
+class TVytvorDbClass {
+  public:
+    explicit TVytvorDbClass(TVytvorDbOnProgress pOnProgress = nullptr);
+    // pDb gives user name, password and the further connection parameters. True
+    // when the database exists or was created; an error is shown (raised when
+    // pSilent) and gives false.
+    bool VytvorDB(const QString& pDbName, db::Database* pDb, const QString& pSqlFile, int pPageSize,
+                  bool pSilent);
+
+  private:
+    void progressStep(int pLine, int pLineCount);
+    TVytvorDbOnProgress FOnProgress;
+    quint16 FLastPercent = 0;
+};
+
+bool DA_CreateDbFromScript(const QString& pDbName, db::Database* pDb, const QString& pSqlFile, int pPageSize,
+                           bool pSilent, TVytvorDbOnProgress pOnProgress = nullptr);
+
+// Stores a disc file (empty name: asked for in an open dialog); the new row's
+// identifier, 0 when nothing was stored.
+qint64 DA_SaveFileToDb(db::Database* pDbFile, db::Database* pDbMain, const QString& pUser,
+                       const QString& pFileName = QString(), const QString& pInitialDir = QString(),
+                       const QString& pFilter = QString(), bool pCommit = true);
+// A new identifier of a stored file, above every ID_SOUBOR the product database
+// still refers to.
+qint64 DA_GetNewSouId(db::Database* pDbFile, db::Database* pDbMain);
+
+// Shows a stored file with the desktop's program; its copy lies in a private work
+// folder removed when the program ends.
+bool DA_ViewFileFromDb(db::Database* pDbFile, qint64 pId);
+// Edits a stored file under its lock: the copy is opened with the desktop's
+// program, the user tells when the editing is finished, a changed copy is written
+// back; the lock is released and the copy removed afterwards.
+bool DA_EditFileFromDb(db::Database* pDbFile, const QString& pUser, qint64 pId);
+bool DA_OpenFileFromDb(db::Database* pDbFile, bool pEdit, const QString& pUser, qint64 pId);
+bool DA_UpdateFileInDb(db::Database* pDbFile, const QString& pUser, const QString& pFileName, qint64 pId);
+bool DA_LockFileInDb(db::Database* pDbFile, const QString& pUser, bool pLock, qint64 pId);
+bool DA_DeleteFileFromDb(db::Database* pDbFile, const QString& pUser, qint64 pId);
+// Writes a stored file into pDir; an empty pFileName becomes the stored name (a
+// plain file name, never a path) and is given back.
+bool DA_ExportFileFromDb(db::Database* pDbFile, const QString& pDir, QString& pFileName, qint64 pId,
+                         bool pOverwrite, bool pSilent);
+// Waits (10 ms steps) until the file can be opened for writing and locked
+// exclusively, at most pSeconds whole seconds.
+void DA_WaitForFileRelease(const QString& pFileName, int pSeconds);
+
+// Runs the UPDATE with the values as its parameters in order, and the INSERT with
+// them when no row was affected.
+void DA_ExecUpdateOrInsert(db::Query* pQry, const QString& pInsert, const QString& pUpdate,
+                           const QVariantList& pValues);
+// ALTER TRIGGER ... ACTIVE / INACTIVE; false for a closed connection.
+bool DA_SetTriggerActive(db::Database* pDb, const QString& pTrigger, bool pActive);
+
+// The question shown while a stored file is edited: OK writes the changes back.
+QString DA_EditFinishedQuestion(const QString& pFileName);
+
+}  // namespace DIdedi

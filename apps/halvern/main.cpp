@@ -8,6 +8,7 @@
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
+#include "uDAToolTipUtils.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
 
@@ -33,5 +34,6 @@ int main(int argc, char** argv) {
     DALocale::DA_InstallCzech();  // Qt's own dialogs and menus in Czech too
     TfrmDABoxLink::Install();
     TfrmDABoxMemo::Install();
+    TDAFormUtils::InstallFormLock();
     return Halvern::Halvern_Run(args);
 }

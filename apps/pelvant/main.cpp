@@ -11,6 +11,7 @@
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
+#include "uDAToolTipUtils.h"
 #include "fLauncherMain.h"
 
 NERTA_VERSION_BLOCK(1, 0, 0, 0)
@@ -34,6 +35,7 @@ int main(int argc, char** argv) {
     QApplication::setApplicationName(pelvant::cAppTitle);
     TfrmDABoxLink::Install();
     TfrmDABoxMemo::Install();
+    TDAFormUtils::InstallFormLock();
 
     pelvant::TfrmMain frmMain;
     DAapp::SetMainForm(&frmMain);
