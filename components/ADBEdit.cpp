@@ -10,6 +10,7 @@
 #include <QPointer>
 
 #include "DAFormatSettings.h"
+#include "DAerror.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "aCalc.h"
@@ -154,6 +155,13 @@ bool TADBEdit::p_BeginEdit() {
 void TADBEdit::p_OnDataChange(int pChange) {
     if (m_writing) return;
     const auto c = db::DataSet::Change(pChange);
+    if (c == db::DataSet::Change::UpdateRecord) {
+        // The data set is about to read its edit buffer (post from a tool button or a
+        // shortcut, a move, a refresh): the typed text goes in first. A refused value
+        // was reported by UpdateRecord; the step that asked ends silently.
+        if (m_modified && !UpdateRecord()) throw DAerror::EAbort();
+        return;
+    }
     // A change of the user stays until it is written, unless the record was left
     // (posted, cancelled or another record became current).
     if (m_modified && c == db::DataSet::Change::RecordChanged && m_dataSet &&

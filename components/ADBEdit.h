@@ -1,7 +1,9 @@
 // ADBEdit: the data-aware edit of the component set.
 //
 // TADBEdit shows one field of a data set (DataSource + DataField) and writes the typed
-// text back into it when the focus leaves (or on UpdateRecord). The first change by
+// text back into it when the focus leaves, on UpdateRecord, and whenever the data set
+// asks its controls for their pending values (DataSet::updateRecord: post, moves,
+// refresh), so that a save from a tool button or a shortcut keeps it. The first change by
 // the user puts the data set into edit state. Enter moves on like Tab (EnterIsTab),
 // Ctrl+K opens the expression calculator, typed and pasted characters are filtered by
 // CharType, and a date field (ctDate) completes short dates when it is left.

@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCalendarWidget>
+#include <QToolButton>
 #include <QClipboard>
 #include <QFocusEvent>
 #include <QKeyEvent>
@@ -248,6 +249,11 @@ void TADateEdit::p_OpenCalendar() {
     cal->setObjectName(QStringLiteral("calendar"));
     cal->setFirstDayOfWeek(Qt::Monday);
     cal->setSelectedDate(m_date.isValid() ? m_date : uAKomponenty::Today());
+    // Qt's Czech translation leaves the month buttons' hints in English.
+    if (auto* prev = cal->findChild<QToolButton*>(QStringLiteral("qt_calendar_prevmonth")))
+        prev->setToolTip(QStringLiteral("Předchozí měsíc"));
+    if (auto* next = cal->findChild<QToolButton*>(QStringLiteral("qt_calendar_nextmonth")))
+        next->setToolTip(QStringLiteral("Následující měsíc"));
     layout->addWidget(cal);
     QPalette pal = popup->palette();
     pal.setColor(QPalette::Window, uAKomponenty::ColorWindow());

@@ -10,6 +10,24 @@
 #include "ImageList.h"
 #include "uAKomponenty.h"
 
+namespace {
+
+// The caption as drawn: a single "&" marks the mnemonic, "&&" is one "&".
+QString visibleCaption(const QString& pCaption) {
+    QString out;
+    out.reserve(pCaption.size());
+    for (qsizetype i = 0; i < pCaption.size(); ++i) {
+        if (pCaption[i] == QLatin1Char('&')) {
+            if (i + 1 < pCaption.size() && pCaption[i + 1] == QLatin1Char('&')) out += pCaption[++i];
+            continue;
+        }
+        out += pCaption[i];
+    }
+    return out;
+}
+
+}  // namespace
+
 TASpeedButton::TASpeedButton(QWidget* pParent) : QToolButton(pParent) {
     setAutoRaise(true);
     setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
@@ -101,7 +119,7 @@ int TASpeedButton::Margin() const {
     const int gw = hasGlyph ? iconSize().width() : 0;
     const int gh = hasGlyph ? iconSize().height() : 0;
     const QString cap = text();
-    const int cw = cap.isEmpty() ? 0 : fontMetrics().horizontalAdvance(cap);
+    const int cw = cap.isEmpty() ? 0 : fontMetrics().horizontalAdvance(visibleCaption(cap));
     const int ch = cap.isEmpty() ? 0 : fontMetrics().height();
     const int b = autoRaise() ? 0 : 4;
     const bool menu = m_dropdownMenu != nullptr;
@@ -137,20 +155,84 @@ QSize TASpeedButton::sizeHint() const {
     return s;
 }
 
-void TASpeedButton::paintEvent(QPaintEvent* pEvent) {
-    if (!m_dropdownMenu) {
-        QToolButton::paintEvent(pEvent);
-        return;
+QRect TASpeedButton::GlyphRect() const {
+    if (icon().isNull()) return {};
+    const QSize g = iconSize();
+    const int m = Margin();
+    const int w = m_dropdownMenu ? width() - m_dropDownWidth : width();
+    const int shift = isDown() ? 1 : 0;  // a pressed button's picture moves by a pixel
+    QPoint at;
+    switch (m_layout) {
+        case TButtonLayout::blGlyphLeft:
+            at = QPoint(m, (height() - g.height()) / 2);
+            break;
+        case TButtonLayout::blGlyphRight:
+            at = QPoint(width() - m - g.width(), (height() - g.height()) / 2);
+            break;
+        case TButtonLayout::blGlyphTop:
+            at = QPoint((w - g.width()) / 2, m);
+            break;
+        case TButtonLayout::blGlyphBottom:
+            at = QPoint((w - g.width()) / 2, height() - m - g.height());
+            break;
     }
+    return QRect(at + QPoint(shift, shift), g);
+}
+
+QRect TASpeedButton::CaptionRect() const {
+    if (text().isEmpty()) return {};
+    const QFontMetrics fm = fontMetrics();
+    const QSize t(fm.horizontalAdvance(visibleCaption(text())), fm.height());
+    const int w = m_dropdownMenu ? width() - m_dropDownWidth : width();
+    const int shift = isDown() ? 1 : 0;
+    const QRect glyph = GlyphRect();
+    QPoint at;
+    if (glyph.isNull()) {
+        at = QPoint((w - t.width()) / 2, (height() - t.height()) / 2);
+    } else {
+        switch (m_layout) {
+            case TButtonLayout::blGlyphLeft:
+                at = QPoint(glyph.right() + 1 + cSpacing, (height() - t.height()) / 2);
+                break;
+            case TButtonLayout::blGlyphRight:
+                at = QPoint(glyph.left() - cSpacing - t.width(), (height() - t.height()) / 2);
+                break;
+            case TButtonLayout::blGlyphTop:
+                at = QPoint((w - t.width()) / 2, glyph.bottom() + 1 + cSpacing);
+                break;
+            case TButtonLayout::blGlyphBottom:
+                at = QPoint((w - t.width()) / 2, glyph.top() - cSpacing - t.height());
+                break;
+        }
+        at -= QPoint(shift, shift);  // the glyph rectangle holds the shift already
+    }
+    return QRect(at + QPoint(shift, shift), t);
+}
+
+void TASpeedButton::paintEvent(QPaintEvent*) {
     TCanvasLocker lock(this);
     QStylePainter p(this);
     QStyleOptionToolButton opt;
     initStyleOption(&opt);
-    const int dd = m_dropDownWidth;
+    const int dd = m_dropdownMenu ? m_dropDownWidth : 0;
     const int w = width(), h = height();
-    // The button face in the part left of the drop-down part.
+    // The button face (left of the drop-down part); glyph and caption are placed by the
+    // margin.
     opt.rect = QRect(0, 0, w - dd, h);
+    opt.icon = QIcon();
+    opt.text.clear();
+    opt.toolButtonStyle = Qt::ToolButtonIconOnly;
     p.drawComplexControl(QStyle::CC_ToolButton, opt);
+
+    const QRect glyph = GlyphRect();
+    if (!glyph.isNull())
+        p.drawPixmap(glyph.topLeft(),
+                     icon().pixmap(iconSize(), devicePixelRatio(), isEnabled() ? QIcon::Normal : QIcon::Disabled));
+    const QRect caption = CaptionRect();
+    if (!caption.isNull())
+        style()->drawItemText(&p, caption.adjusted(-2, 0, 2, 0), Qt::AlignCenter | Qt::TextShowMnemonic,
+                              palette(), isEnabled(), text(), QPalette::ButtonText);
+    if (!m_dropdownMenu) return;
 
     const bool down = isDown();
     if (m_dropped) {

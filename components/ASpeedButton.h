@@ -45,6 +45,11 @@ class TASpeedButton : public QToolButton {
     void SetLayout(TButtonLayout pValue);
     // Distance of the glyph from the button's edge that centres glyph and caption.
     int Margin() const;
+    // Where the painting puts the glyph (Margin() from the edge of its layout) and the
+    // caption (cSpacing pixels beside or below it); empty without either.
+    QRect GlyphRect() const;
+    QRect CaptionRect() const;
+    static constexpr int cSpacing = 4;
 
     // Called instead of exec() of the drop-down menu when set (tests).
     std::function<void(QMenu*, const QPoint&)> OnPopupMenu;

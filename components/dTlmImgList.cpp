@@ -98,7 +98,7 @@ const IconRow kIcons[] = {
     {"imgList16", 314, "document-send"},             // ordered
     {"imgList16", 327, "applications-engineering"},  // facility types
     {"imgList16", 329, "applications-science"},
-    {"imgList16", 330, "system-file-manager"},
+    {"imgList16", 330, "folder-open"},  // open a file
     {"imgList16", 344, "dialog-warning"},
     {"imgList16", 345, "edit-copy"},  // duplicate
     {"imgList16", 351, "emblem-downloads"},
@@ -127,6 +127,43 @@ void fill(TImageList* list, const QString& tableList, int count) {
     }
 }
 
+// The pictures of the smaller lists, drawn here: rounded badges in the colours of
+// their states.
+QPixmap badge(int w, int h, const QColor& colour, const QString& text) {
+    QPixmap pix(w, h);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(colour.darker(140));
+    p.setBrush(colour);
+    p.drawRoundedRect(QRectF(0.5, 0.5, w - 1, h - 1), 3, 3);
+    if (!text.isEmpty()) {
+        QFont f;
+        f.setPixelSize(std::max(7, h - 6));
+        f.setBold(true);
+        p.setFont(f);
+        p.setPen(Qt::white);
+        p.drawText(QRect(0, 0, w, h), Qt::AlignCenter, text);
+    }
+    return pix;
+}
+
+void fillDrawn(TdmTlmImgList* m) {
+    // Wide badges: valid, ended, draft, sent, refused, cancelled.
+    const struct {
+        QColor colour;
+        const char* text;
+    } wide[] = {{QColor(46, 139, 87), "OK"},  {QColor(128, 128, 128), "END"}, {QColor(70, 130, 180), "NÁV"},
+                {QColor(218, 165, 32), "ODS"}, {QColor(178, 34, 34), "ZAM"},   {QColor(90, 90, 90), "ZRU"}};
+    for (const auto& b : wide) m->imgList33_19->Add(badge(33, 19, b.colour, QString::fromUtf8(b.text)));
+    m->imgList20->Add(badge(20, 20, QColor(70, 130, 180), QStringLiteral("i")));
+    // Facility kinds of the facility register, A to P, in a colour wheel.
+    for (int i = 0; i < TdmTlmImgList::CountRegistrZarizeni; ++i) {
+        const QColor c = QColor::fromHsv((i * 360 / TdmTlmImgList::CountRegistrZarizeni) % 360, 170, 190);
+        m->imgRegistrZarizeni->Add(badge(16, 16, c, QString(QChar('A' + i))));
+    }
+}
+
 void fillDisabled(TImageList* dis, const TImageList* from) {
     for (int i = 0; i < from->Count(); ++i) dis->Add(TdmTlmImgList::DisabledImage(from->GetBitmap(i)));
 }
@@ -142,11 +179,15 @@ TdmTlmImgList::TdmTlmImgList(QObject* pOwner) : QObject(pOwner) {
     imgList32 = new TImageList(32, 32, this, QStringLiteral("imgList32"));
     imgList16dis = new TImageList(16, 16, this, QStringLiteral("imgList16dis"));
     imgList32dis = new TImageList(32, 32, this, QStringLiteral("imgList32dis"));
+    imgList33_19 = new TImageList(33, 19, this, QStringLiteral("imgList33_19"));
+    imgList20 = new TImageList(20, 20, this, QStringLiteral("imgList20"));
+    imgRegistrZarizeni = new TImageList(16, 16, this, QStringLiteral("imgRegistrZarizeni"));
     imgList48 = new TImageList(48, 48, this, QStringLiteral("imgList48"));
 
     fill(imgList16, QStringLiteral("imgList16"), Count16);
     fill(imgList32, QStringLiteral("imgList16"), Count32);
     fill(imgList48, QStringLiteral("imgList48"), Count48);
+    fillDrawn(this);
     fillDisabled(imgList16dis, imgList16);
     fillDisabled(imgList32dis, imgList32);
 }
@@ -174,6 +215,93 @@ QPixmap TdmTlmImgList::DisabledImage(const QPixmap& pImage) {
 }
 
 namespace dTlmImgList {
+
+int SignImageIndex(int pSign) {
+    switch (pSign) {
+        case 0:
+            return 88;
+        case 1:
+            return 91;
+        case 2:
+            return 89;
+        case 3:
+            return 90;
+        case 4:
+            return 92;
+        case 6:
+            return 108;
+        default:
+            return -1;
+    }
+}
+
+int TypPolImageIndex(const QString& pTypPol, bool pSluzbaAuto, bool pSrazka) {
+    if (pTypPol == QLatin1String("O")) return pSrazka ? 99 : 97;
+    if (pTypPol == QLatin1String("S")) return pSluzbaAuto ? 308 : 108;
+    return -1;
+}
+
+int SeatTypeImageIndex(const QString& pTypSubSid) {
+    if (pTypSubSid == QLatin1String("M")) return 65;
+    if (pTypSubSid == QLatin1String("Z")) return 67;
+    return 63;
+}
+
+static bool isNullValue(const QVariant& v) {
+    return !v.isValid() || v.isNull();
+}
+
+int TypSklPohybuGetIndex(const QVariant* pSign, const QVariant* pTyp, const QVariant* pFaze) {
+    if (pSign && !isNullValue(*pSign)) return SignImageIndex(pSign->toInt());
+    if (!pTyp || !pFaze) return -1;
+    const QString typ = pTyp->toString();
+    const QString faze = pFaze->toString();
+    if (typ == QLatin1String("X")) return 92;
+    if (typ == QLatin1String("sl")) return 108;
+    if (faze.isEmpty()) return -1;
+    const QChar f = faze[0];
+    const bool outer = QStringLiteral("AFHNV").contains(f);
+    const bool inner = f >= QLatin1Char('I') && f <= QLatin1Char('M');
+    if (typ == QLatin1String("I")) {
+        if (outer || f == QLatin1Char('S')) return 88;
+        if (inner) return 91;
+        return -1;
+    }
+    if (typ == QLatin1String("O")) {
+        if (outer) return 90;
+        if (inner) return 89;
+        return -1;
+    }
+    return -1;
+}
+
+int FazeSklPohybuGetIndex(const QVariant* pFazeOrPlatba, const QVariant* pFaze2) {
+    if (!pFazeOrPlatba) return -1;
+    const QString v = pFazeOrPlatba->toString();
+    auto is = [&v](std::initializer_list<const char*> l) {
+        for (const char* s : l)
+            if (v == QLatin1String(s)) return true;
+        return false;
+    };
+    if (is({"A", "L"})) return 82;
+    if (is({"H", "J", "-H-", "-J-"})) return 83;
+    if (is({"F", "I", "-F-", "-I-"})) return 84;
+    if (is({"V", "M"})) return 85;
+    if (is({"S"})) return 86;
+    if (is({"N", "K", "-N-", "-K-"})) {
+        if (!pFaze2) return 81;
+        const QString f2 = pFaze2->toString();
+        static const struct {
+            const char* code;
+            int index;
+        } second[] = {{"S", 309}, {"B", 303}, {"T", 300}, {"C", 310}, {"P", 301},
+                      {"V", 304}, {"K", 307}, {"R", 351}, {"Q", 356}};
+        for (const auto& s : second)
+            if (f2 == QLatin1String(s.code)) return s.index;
+        return f2.isEmpty() ? 81 : 306;
+    }
+    return -1;
+}
 
 TdmTlmImgList* dmTlmImgList() {
     if (!gInstance) gInstance = new TdmTlmImgList(nullptr);

@@ -9,6 +9,7 @@
 #include "DAdbtlm.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
+#include "uAKomponenty.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -84,6 +85,14 @@ int TfrmDAQuestYesNoChecked::Show(const QString& pText, bool& pChecked, const QS
     if (!database) return RIdiro::mrIgnore;
     if (DAdbtlm::DA_ReadDbParamBool(database, login, kodProg, kSekce, pParameterName, false))
         return RIdiro::mrIgnore;
+
+    if (!uAKomponenty::DialogShowsWindow()) {
+        // No one to ask: the box rule (hook or standard error) and its default, No.
+        // Nothing is stored, as no one decided about asking again.
+        const int answer = RIdiro::DA_MessageBox(pText, QStringLiteral("Dotaz"),
+                                                 RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON2);
+        return answer == RIdiro::IDYES ? RIdiro::mrYes : answer == RIdiro::IDNO ? RIdiro::mrNo : RIdiro::mrCancel;
+    }
 
     TfrmDAQuestYesNoChecked dialog(nullptr);
     dialog.lblText->setText(pText);

@@ -8,6 +8,7 @@
 #include "DAapp.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
+#include "uAKomponenty.h"
 
 TfrmDARozsahDatumu::TfrmDARozsahDatumu(QWidget* pParent)
     : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
@@ -88,6 +89,17 @@ bool TfrmDARozsahDatumu::p_GetObdobi(QDate& pOd, QDate& pDo, bool pAllowEmpty) {
     if (pOd.isValid()) dialog.edtOd->SetDate(pOd);
     if (pDo.isValid()) dialog.edtDo->SetDate(pDo);
     dialog.AllowEmpty = pAllowEmpty;
+    if (!uAKomponenty::DialogShowsWindow()) {
+        // No one to ask: the box rule (hook or standard error) with Cancel as default.
+        const auto shown = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); };
+        const int answer = RIdiro::DA_MessageBox(
+            QStringLiteral("Datum od: %1\r\nDatum do: %2").arg(shown(pOd), shown(pDo)), QStringLiteral("Výběr období"),
+            RIdiro::MB_OKCANCEL | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON2);
+        if (answer != RIdiro::IDOK || !dialog.p_Check()) return false;
+        pOd = dialog.edtOd->Date();
+        pDo = dialog.edtDo->Date();
+        return true;
+    }
     DAapp::CenterOnMainForm(&dialog);
     dialog.edtOd->setFocus();
     if (dialog.exec() != QDialog::Accepted) return false;

@@ -10,8 +10,16 @@
 #include <memory>
 
 #include "DAFormatSettings.h"
+#include "RIdiro.h"
 
 namespace uAKomponenty {
+
+bool DialogsAsWindows = false;
+
+bool DialogShowsWindow() {
+    return DialogsAsWindows || (!RIdiro::DA_MessageBoxHook && !RIdiro::DA_IsHeadless());
+}
+
 
 namespace {
 std::function<QDate()>& todayFunction() {

@@ -58,6 +58,14 @@ QDate Today();
 int ProgramStartYear();
 // Tests replace the clock; an empty function gives back the real one.
 void SetTodayFunction(std::function<QDate()> pToday);
+
+// The small dialogs of the component set follow the rule of every box: with the
+// message-box hook set the hook answers, without a display the question goes to
+// standard error and the default answer is taken, so that an unattended run never
+// waits for a window. Tests that answer the dialogs as windows on the offscreen
+// platform set DialogsAsWindows. False at start.
+extern bool DialogsAsWindows;
+bool DialogShowsWindow();
 void SetProgramStartYear(int pYear);
 
 }  // namespace uAKomponenty

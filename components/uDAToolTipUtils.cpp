@@ -341,3 +341,13 @@ QString TDAMenuItem::GetMenuItemChain(const QAction* pItem) {
     if (owner) parts.prepend(owner == DAapp::MainForm() ? QStringLiteral("MainForm") : owner->windowTitle());
     return parts.join(QStringLiteral(" - ")).remove(QLatin1Char('&'));
 }
+
+// ---------------------------------------------------------------------------
+
+#include "DAoffice.h"
+
+void TDAFormUtils::InstallFormLock() {
+    DAoffice::DA_EnableDisableFormHandler = [](QObject* pComponent, bool pEnabled) {
+        EnableDisableFormAndActions(pComponent, pEnabled);
+    };
+}

@@ -37,6 +37,9 @@ class TDAFormUtils {
     // the main form's action lists; the main form itself too unless the component's
     // form is modal. Errors inside are ignored.
     static void EnableDisableFormAndActions(QObject* pComponent, bool pEnabled);
+    // Installs EnableDisableFormAndActions as the form lock of the framework's
+    // office exports.
+    static void InstallFormLock();
     static void EnableDisableActionLists(QWidget* pForm, bool pEnabled);
     static QWidget* GetFormOfControl(const QWidget* pControl);
     static QWidget* GetFormOfComponent(const QObject* pComponent);

@@ -14,6 +14,8 @@
 TDBGridColumn::TDBGridColumn(TDBGrid* pGrid, const QString& pFieldName, const QString& pTitle)
     : m_grid(pGrid), m_fieldName(pFieldName), m_title(pTitle) {}
 
+TDBGridColumn::~TDBGridColumn() = default;
+
 void TDBGridColumn::SetTitle(const QString& pTitle) {
     m_title = pTitle;
     const int i = Index();
@@ -63,6 +65,7 @@ void TDataSetModel::SetDataSet(db::DataSet* pDataSet) {
     if (m_dataSet && m_listener) m_dataSet->removeListener(m_listener);
     m_dataSet = pDataSet;
     m_listener = 0;
+    m_rows = (m_dataSet && m_dataSet->active()) ? m_dataSet->fetchedCount() : 0;
     if (m_dataSet) {
         m_listener = m_dataSet->addListener(
             [this](db::DataSet::Change c, int row) { onChange(static_cast<int>(c), row); });
@@ -71,13 +74,35 @@ void TDataSetModel::SetDataSet(db::DataSet* pDataSet) {
 }
 
 void TDataSetModel::ColumnsChanged() {
+    resetRows();
+}
+
+void TDataSetModel::resetRows() {
     beginResetModel();
+    m_rows = (m_dataSet && m_dataSet->active()) ? m_dataSet->fetchedCount() : 0;
     endResetModel();
 }
 
 int TDataSetModel::rowCount(const QModelIndex& parent) const {
     if (parent.isValid() || !m_dataSet || !m_dataSet->active()) return 0;
-    return m_dataSet->recordCount();
+    return m_rows;
+}
+
+bool TDataSetModel::canFetchMore(const QModelIndex& parent) const {
+    if (parent.isValid() || !m_dataSet || !m_dataSet->active()) return false;
+    return !m_dataSet->allFetched() || m_rows < m_dataSet->fetchedCount();
+}
+
+void TDataSetModel::fetchMore(const QModelIndex& parent) {
+    if (!canFetchMore(parent)) return;
+    if (m_rows == m_dataSet->fetchedCount()) m_dataSet->fetchMore(std::max(1, m_dataSet->fetchBatch()));
+    // RowsFetched told the view already; rows fetched behind its back come now.
+    const int now = m_dataSet->fetchedCount();
+    if (now > m_rows) {
+        beginInsertRows(QModelIndex(), m_rows, now - 1);
+        m_rows = now;
+        endInsertRows();
+    }
 }
 
 int TDataSetModel::columnCount(const QModelIndex& parent) const {
@@ -139,8 +164,7 @@ void TDataSetModel::onChange(int change, int row) {
             if (!m_grid->CustomColumns()) {
                 m_grid->buildDefaultColumns();
             } else {
-                beginResetModel();
-                endResetModel();
+                resetRows();
                 m_grid->applyColumnState();
             }
             m_grid->syncCurrentFromDataSet();
@@ -149,8 +173,7 @@ void TDataSetModel::onChange(int change, int row) {
         case C::Refreshed:
         case C::RecordInserted:
         case C::RecordRemoved:
-            beginResetModel();
-            endResetModel();
+            resetRows();
             m_grid->applyColumnState();
             m_grid->syncCurrentFromDataSet();
             break;
@@ -164,7 +187,19 @@ void TDataSetModel::onChange(int change, int row) {
         case C::StateChanged:
             if (row >= 0 && row < rowCount()) emit dataChanged(index(row, 0), index(row, columnCount() - 1));
             break;
+        case C::RowsFetched: {
+            const int now = m_dataSet->fetchedCount();
+            if (now > m_rows) {
+                beginInsertRows(QModelIndex(), m_rows, now - 1);
+                m_rows = now;
+                endInsertRows();
+            }
+            break;
+        }
+        case C::UpdateRecord:
+            break;
     }
+    m_grid->DataSetChanged(change, row);
 }
 
 // --- TDBGrid ---------------------------------------------------------------------
@@ -190,9 +225,26 @@ TDBGrid::TDBGrid(QWidget* pParent) : QTableView(pParent), m_model(new TDataSetMo
                     syncCurrentFromDataSet();
                 }
             });
-    connect(horizontalHeader(), &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
+    SetTitleHeader(horizontalHeader());
+}
+
+void TDBGrid::SetTitleHeader(QHeaderView* pHeader) {
+    if (pHeader != horizontalHeader()) setHorizontalHeader(pHeader);
+    connect(pHeader, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
         if (TDBGridColumn* c = Column(logical); c && c->Visible() && newSize > 0) c->m_width = newSize;
     });
+    pHeader->setVisible(m_options.testFlag(dgTitles));
+}
+
+std::shared_ptr<TDBGridColumn> TDBGrid::CreateColumn(const QString& pFieldName, const QString& pTitle) {
+    return std::make_shared<TDBGridColumn>(this, pFieldName, pTitle);
+}
+
+void TDBGrid::DataSetChanged(int, int) {}
+
+void TDBGrid::RebuildColumnsFromFields() {
+    m_customColumns = false;
+    buildDefaultColumns();
 }
 
 TDBGrid::~TDBGrid() {
@@ -229,7 +281,7 @@ TDBGridColumn* TDBGrid::AddColumn(const QString& pFieldName, const QString& pTit
         m_columns.clear();
         m_customColumns = true;
     }
-    m_columns.append(std::make_shared<TDBGridColumn>(this, pFieldName, pTitle));
+    m_columns.append(CreateColumn(pFieldName, pTitle));
     m_model->ColumnsChanged();
     applyColumnState();
     return m_columns.last().get();
@@ -253,7 +305,7 @@ void TDBGrid::buildDefaultColumns() {
         for (int i = 0; i < ds->fieldCount(); ++i) {
             const db::DataSetField& f = ds->field(i);
             if (!f.visible) continue;
-            m_columns.append(std::make_shared<TDBGridColumn>(this, f.name, f.displayName));
+            m_columns.append(CreateColumn(f.name, f.displayName));
         }
     }
     m_model->ColumnsChanged();
@@ -272,6 +324,7 @@ void TDBGrid::syncCurrentFromDataSet() {
     db::DataSet* ds = DataSet();
     if (!ds || !ds->active() || !selectionModel()) return;
     const int row = ds->recNo() - 1;
+    if (row >= m_model->rowCount() && row < ds->fetchedCount()) m_model->fetchMore(QModelIndex());
     if (row < 0 || row >= m_model->rowCount()) return;
     if (currentIndex().isValid() && currentIndex().row() == row) return;
     m_syncing = true;

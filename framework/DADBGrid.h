@@ -14,6 +14,7 @@
 
 #include <QAbstractTableModel>
 #include <QFlags>
+#include <QHeaderView>
 #include <QList>
 #include <QString>
 #include <QTableView>
@@ -29,6 +30,7 @@ class TDBGrid;
 class TDBGridColumn {
   public:
     TDBGridColumn(TDBGrid* pGrid, const QString& pFieldName, const QString& pTitle);
+    virtual ~TDBGridColumn();
 
     const QString& FieldName() const { return m_fieldName; }
     QString Title() const { return m_title; }
@@ -62,7 +64,11 @@ class TDataSetModel : public QAbstractTableModel {
     // The grid's columns changed.
     void ColumnsChanged();
 
+    // Rows: those the data set has fetched so far; the view asks for more as it
+    // scrolls (fetch on demand).
     int rowCount(const QModelIndex& parent = QModelIndex()) const override;
+    bool canFetchMore(const QModelIndex& parent) const override;
+    void fetchMore(const QModelIndex& parent) override;
     int columnCount(const QModelIndex& parent = QModelIndex()) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
@@ -72,9 +78,11 @@ class TDataSetModel : public QAbstractTableModel {
 
   private:
     void onChange(int change, int row);
+    void resetRows();
     TDBGrid* m_grid;
     db::DataSet* m_dataSet = nullptr;
     int m_listener = 0;
+    int m_rows = 0;  // the rows the view knows
 };
 
 class TDBGrid : public QTableView {
@@ -101,6 +109,9 @@ class TDBGrid : public QTableView {
     TDBGridColumn* Column(int pIndex) const;
     // Whether the columns are the grid's own (not made from the data set's fields).
     bool CustomColumns() const { return m_customColumns; }
+    // Rebuilds the columns from the data set's visible fields (they are then the
+    // grid's own no longer).
+    void RebuildColumnsFromFields();
 
     // The cell under a point of the grid's own coordinates, in grid coordinates
     // (title row and indicator column counted when shown); -1 outside the cells.
@@ -108,6 +119,18 @@ class TDBGrid : public QTableView {
     // The data row (0-based, as the data set counts its rows) under a vertical
     // position of the grid's own coordinates; -1 on the title row or below the rows.
     int DataRowAt(int pY) const;
+
+  protected:
+    // Makes the column object of a new column; grids with columns of their own kind
+    // override it.
+    virtual std::shared_ptr<TDBGridColumn> CreateColumn(const QString& pFieldName, const QString& pTitle);
+    // Replaces the title header (a header of the grid's own drawing); the grid keeps
+    // following its section sizes.
+    void SetTitleHeader(QHeaderView* pHeader);
+    // The data set opened, closed, refreshed or changed its rows (after the model
+    // took the change).
+    virtual void DataSetChanged(int pChange, int pRow);
+    TDataSetModel* Model() const { return m_model; }
 
   private:
     friend class TDBGridColumn;

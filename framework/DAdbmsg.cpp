@@ -363,7 +363,7 @@ QString DA_GetIndexText(const QString& pIndex) {
 }
 
 QString DA_GetFIBErrorText(const db::FbError& E) {
-    QString raiser;
+    QString raiser = E.raiserName();
     if (const auto* raised = dynamic_cast<const TRaisedFbError*>(&E)) raiser = raised->raiserName();
     return DA_GetFIBErrorText(E, TGeh::KodProg(false), raiser);
 }
@@ -378,7 +378,20 @@ QString DA_GetFIBErrorText(const db::FbError& E, const QString& pKodProg, const 
             t = QStringLiteral("Věta je uzamčena jiným uživatelem!");
             break;
         case 335544344:
-            t = QStringLiteral("Systém nemůže nalézt uvedený soubor.");
+            // An input/output error of the engine: a full disk is no missing file. The
+            // engine's own message tells which operation on which file failed.
+            t = (m.contains(QStringLiteral("No space left"), Qt::CaseInsensitive) ||
+                         m.contains(QStringLiteral("disk full"), Qt::CaseInsensitive)
+                     ? QStringLiteral("Na disku není dostatek volného místa.")
+                     : QStringLiteral("Systém nemůže nalézt uvedený soubor.")) +
+                QStringLiteral("\r\n\r\n") + m;
+            break;
+        case 335544765:
+            t = QStringLiteral("Databáze je otevřena pouze pro čtení, změny do ní nelze zapsat.\r\n\r\n") + m;
+            break;
+        case 335544856:
+            t = QStringLiteral("Spojení s databází bylo ukončeno (databáze nebo server byly vypnuty).\r\n\r\n") +
+                m;
             break;
         case 335544347: {
             QString k, v;

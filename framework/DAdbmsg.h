@@ -17,7 +17,9 @@ namespace DAdbmsg {
 class TRaisedFbError : public db::FbError {
   public:
     TRaisedFbError(const db::FbError& error, QString raiserName)
-        : db::FbError(error), m_raiserName(std::move(raiserName)) {}
+        : db::FbError(error), m_raiserName(std::move(raiserName)) {
+        setRaiserName(m_raiserName);
+    }
     const QString& raiserName() const { return m_raiserName; }
 
   private:
@@ -25,8 +27,8 @@ class TRaisedFbError : public db::FbError {
 };
 
 // The user text of a Firebird error. The program code is read from the
-// environment (TGeh::KodProg, no exception); the raiser name from a
-// TRaisedFbError, empty otherwise.
+// environment (TGeh::KodProg, no exception); the raiser name from the error (the
+// data sets set it for their statements: "<name>.DeleteQuery" ...).
 QString DA_GetFIBErrorText(const db::FbError& E);
 // The same with the program code and the raiser name given.
 QString DA_GetFIBErrorText(const db::FbError& E, const QString& pKodProg, const QString& pRaiserName);

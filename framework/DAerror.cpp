@@ -1,6 +1,12 @@
 #include "DAerror.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QFile>
+#include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <ios>
 
@@ -110,21 +116,66 @@ QString DA_ErrorMessage(const QString& Prefix, const std::exception_ptr& E) {
     return Prefix.isEmpty() ? QStringLiteral("Vybraná akce byla přerušena!") : Prefix;
 }
 
-void DA_AppendToLogFile(const QString& FileName, const QString& Text) {
-    if (FileName.isEmpty()) return;
+TDALogFile::~TDALogFile() {
+    Close();
+}
+
+void TDALogFile::Close() {
+    if (fvFd >= 0) ::close(fvFd);
+    fvFd = -1;
+    fvName.clear();
+}
+
+bool TDALogFile::Append(const QString& FileName, const QString& Text, QString* Error) {
+    if (FileName.isEmpty()) return false;
+    auto fail = [&](const QString& pWhy) {
+        if (Error) *Error = pWhy;
+        Close();
+        return false;
+    };
     try {
         QString line = Text;
         // Windows text: every line ends with CR LF.
         line.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
         line.replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
         line += QStringLiteral("\r\n");
-        QFile f(FileName);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return;
-        f.write(cp1250::encode(line));
-        f.close();
+        const QByteArray bytes = cp1250::encode(line);
+        if (fvFd < 0 || fvName != FileName) {
+            Close();
+            // Readable by its owner only; never through a symbolic link, never into a
+            // file of another user or one with a second name (a planted hard link).
+            const int fd = ::open(QFile::encodeName(FileName).constData(),
+                                  O_WRONLY | O_APPEND | O_CREAT | O_NOFOLLOW | O_CLOEXEC | O_NOCTTY, 0600);
+            if (fd < 0) return fail(QString::fromLocal8Bit(std::strerror(errno)));
+            struct stat st {};
+            if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != ::geteuid() || st.st_nlink != 1) {
+                ::close(fd);
+                return fail(QStringLiteral("soubor protokolu nelze bezpečně použít"));
+            }
+            fvFd = fd;
+            fvName = FileName;
+        }
+        qsizetype done = 0;
+        while (done < bytes.size()) {
+            const ssize_t n = ::write(fvFd, bytes.constData() + done, size_t(bytes.size() - done));
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                return fail(QString::fromLocal8Bit(std::strerror(errno)));
+            }
+            done += n;
+        }
+        return true;
     } catch (...) {
         // Logging never interrupts the caller's work.
+        return fail(QString());
     }
+}
+
+bool DA_AppendToLogFile(const QString& FileName, const QString& Text, QString* Error) {
+    TDALogFile f;
+    const bool ok = f.Append(FileName, Text, Error);
+    f.Close();
+    return ok;
 }
 
 }  // namespace DAerror

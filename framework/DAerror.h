@@ -73,8 +73,27 @@ QString DA_ErrorMessage(const QString& Prefix, const std::exception& E);
 QString DA_ErrorMessage(const QString& Prefix, const std::exception_ptr& E);
 
 // Appends Text and CR LF to the file (Windows-1250, lone line feeds inside Text
-// written as CR LF); creates the file when missing; nothing for an empty name.
-// Never raises: a line that cannot be written is lost.
-void DA_AppendToLogFile(const QString& FileName, const QString& Text);
+// written as CR LF); creates the file when missing, readable by its owner only
+// (0600); nothing for an empty name. A symbolic link, a file of another user or a
+// file with a second hard link is never written to. Never raises: a line that
+// cannot be written is lost; the result says whether it was written, Error why not.
+bool DA_AppendToLogFile(const QString& FileName, const QString& Text, QString* Error = nullptr);
+
+// A log appended to many times in a row (the update log of one script): the same
+// rules as DA_AppendToLogFile, the file kept open between the pieces. Append to
+// another name closes the previous file; Close (or destruction) ends it.
+class TDALogFile {
+  public:
+    TDALogFile() = default;
+    ~TDALogFile();
+    TDALogFile(const TDALogFile&) = delete;
+    TDALogFile& operator=(const TDALogFile&) = delete;
+    bool Append(const QString& FileName, const QString& Text, QString* Error = nullptr);
+    void Close();
+
+  private:
+    int fvFd = -1;
+    QString fvName;
+};
 
 }  // namespace DAerror

@@ -139,7 +139,7 @@ bool TDARegistry::p_WriteDbParams(db::Database* pDb, IniFile* pIniFile, const QS
     const bool loginPrompt = pDb->loginPrompt();
     const QString user = pDb->param(QStringLiteral("user_name")).toUpper();
     const QString password =
-        ZIRiraz::DA_Encrypt(pDb->param(QStringLiteral("password")), static_cast<std::uint16_t>(pCryptKey));
+        ZIRiraz::DA_EncryptPassword(pDb->param(QStringLiteral("password")), static_cast<std::uint16_t>(pCryptKey));
     const QString role = pDb->param(QStringLiteral("sql_role_name"));
 
     if (pIniFile && !pIniSection.isEmpty()) {

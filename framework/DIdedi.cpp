@@ -52,7 +52,22 @@ void TDASqlQry::Free() {
     std::unique_ptr<db::Query> owned(fvObjectIsQuery ? nullptr : q);
     q->close();
     db::Transaction* t = q->transaction();
-    if (!fvActiveTransaction && t && t->active()) t->commit();
+    if (!fvActiveTransaction && t && t->active()) {
+        try {
+            t->commit();
+        } catch (...) {
+            // The engine refused the commit (a DROP that a view depends on): the
+            // transaction this object started must not stay active, or every later
+            // helper would take it for the caller's and commit nothing.
+            if (t->active()) {
+                try {
+                    t->rollback();
+                } catch (...) {
+                }
+            }
+            throw;
+        }
+    }
 }
 
 void TDASqlQry::cleanUp() {

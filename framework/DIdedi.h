@@ -15,6 +15,8 @@
 #include <memory>
 #include <type_traits>
 
+class QObject;
+
 #include "Db.h"
 
 class QComboBox;
@@ -50,7 +52,8 @@ class TDASqlQry {
     TDASqlQry& operator=(const TDASqlQry&) = delete;
 
     // Closes the statement, commits its transaction (hard commit) when this object
-    // started it, and releases a query it created. A failing commit raises.
+    // started it, and releases a query it created. A failing commit rolls that
+    // transaction back, then raises.
     void Free();
 
     bool fvActiveTransaction = false;  // the transaction was already active at the start
@@ -160,5 +163,103 @@ bool DA_GetPrimaryKey(db::Database* pDb, const QString& pTable, QString& pKeyFie
 // names must be plain identifiers; another name raises db::FbError.
 bool DA_BuildTableSql(db::Database* pDb, const QString& pTable, QString& pSelect, QString& pKeySelect,
                       QString& pInsert, QString& pUpdate, QString& pDelete, bool pOrderByKey = false);
+
+// --- SQL script runner ---------------------------------------------------------------
+
+// The handler of a statement that failed twice: the sender is the application object.
+using TDAScriptErrorHandler = std::function<void(QObject* pSender, const std::exception& pError)>;
+
+// Runs a Firebird SQL script file of the kind isql runs, statement by statement, on
+// pDb, with the shared wait window showing the progress. Lines are collected into a
+// statement until one holds the terminator (outside literals and comments); SET TERM
+// changes the terminator ("^" is removed from the statement, ";" stays at its end);
+// lines containing COMMIT commit, CONNECT / RECONNECT lines close the database, the
+// client-only SET commands and lines with "/*" are dropped. Every statement is
+// committed on its own, with one reconnect and retry; a statement that fails twice
+// goes to pOnError (when given) and stops the run only with pStopOnError. The file is
+// read as UTF-8 when it carries a byte order mark or is valid UTF-8 with non-ASCII
+// text, else as Windows-1250. An empty name does nothing; a missing file is a
+// warning box; a file that cannot be read raises DAerror::EInOutError.
+void DA_RunSqlScript(db::Database* pDb, const QString& pFileName, bool pStopOnError,
+                     const TDAScriptErrorHandler& pOnError = nullptr);
+
+}  // namespace DIdedi
+
+// === File database and stored files ==========================================
+// Stored files (attachments) live in table SOUBOR of the file database beside the
+// product database, one row per file, with an edit lock in the row. The file
+// database is created from the built-in script (resource STRUKTURA/DBFILE).
+// Connections always take user and password as connection parameters.
+
+#include <QVariantList>
+
+namespace DIdedi {
+
+// True when the file database exists (a connection opens) or was created.
+bool DA_CreateDbFile(const QString& pDbName, const QString& pUser, const QString& pPassword, int pPageSize = 8192);
+bool DA_DbCanConnect(const QString& pDbName, const QString& pUser, const QString& pPassword);
+// Writes the program's resource ":/<type>/<name>" into the temporary folder under
+// pFileName; the path, or empty when it was not written.
+QString DA_ResourceToTempFile(const QString& pFileName, const QString& pResName, const QString& pResType);
+
+// Progress of a database creation, in percent.
+using TVytvorDbOnProgress = std::function<void(quint16 pPercentDone)>;
+
+// Creates a database from a script file, reporting progress by the script's lines.
+class TVytvorDbClass {
+  public:
+    explicit TVytvorDbClass(TVytvorDbOnProgress pOnProgress = nullptr);
+    // pDb gives user name, password and the further connection parameters. True
+    // when the database exists or was created; an error is shown (raised when
+    // pSilent) and gives false.
+    bool VytvorDB(const QString& pDbName, db::Database* pDb, const QString& pSqlFile, int pPageSize,
+                  bool pSilent);
+
+  private:
+    void progressStep(int pLine, int pLineCount);
+    TVytvorDbOnProgress FOnProgress;
+    quint16 FLastPercent = 0;
+};
+
+bool DA_CreateDbFromScript(const QString& pDbName, db::Database* pDb, const QString& pSqlFile, int pPageSize,
+                           bool pSilent, TVytvorDbOnProgress pOnProgress = nullptr);
+
+// Stores a disc file (empty name: asked for in an open dialog); the new row's
+// identifier, 0 when nothing was stored.
+qint64 DA_SaveFileToDb(db::Database* pDbFile, db::Database* pDbMain, const QString& pUser,
+                       const QString& pFileName = QString(), const QString& pInitialDir = QString(),
+                       const QString& pFilter = QString(), bool pCommit = true);
+// A new identifier of a stored file, above every ID_SOUBOR the product database
+// still refers to.
+qint64 DA_GetNewSouId(db::Database* pDbFile, db::Database* pDbMain);
+
+// Shows a stored file with the desktop's program; its copy lies in a private work
+// folder removed when the program ends.
+bool DA_ViewFileFromDb(db::Database* pDbFile, qint64 pId);
+// Edits a stored file under its lock: the copy is opened with the desktop's
+// program, the user tells when the editing is finished, a changed copy is written
+// back; the lock is released and the copy removed afterwards.
+bool DA_EditFileFromDb(db::Database* pDbFile, const QString& pUser, qint64 pId);
+bool DA_OpenFileFromDb(db::Database* pDbFile, bool pEdit, const QString& pUser, qint64 pId);
+bool DA_UpdateFileInDb(db::Database* pDbFile, const QString& pUser, const QString& pFileName, qint64 pId);
+bool DA_LockFileInDb(db::Database* pDbFile, const QString& pUser, bool pLock, qint64 pId);
+bool DA_DeleteFileFromDb(db::Database* pDbFile, const QString& pUser, qint64 pId);
+// Writes a stored file into pDir; an empty pFileName becomes the stored name (a
+// plain file name, never a path) and is given back.
+bool DA_ExportFileFromDb(db::Database* pDbFile, const QString& pDir, QString& pFileName, qint64 pId,
+                         bool pOverwrite, bool pSilent);
+// Waits (10 ms steps) until the file can be opened for writing and locked
+// exclusively, at most pSeconds whole seconds.
+void DA_WaitForFileRelease(const QString& pFileName, int pSeconds);
+
+// Runs the UPDATE with the values as its parameters in order, and the INSERT with
+// them when no row was affected.
+void DA_ExecUpdateOrInsert(db::Query* pQry, const QString& pInsert, const QString& pUpdate,
+                           const QVariantList& pValues);
+// ALTER TRIGGER ... ACTIVE / INACTIVE; false for a closed connection.
+bool DA_SetTriggerActive(db::Database* pDb, const QString& pTrigger, bool pActive);
+
+// The question shown while a stored file is edited: OK writes the changes back.
+QString DA_EditFinishedQuestion(const QString& pFileName);
 
 }  // namespace DIdedi

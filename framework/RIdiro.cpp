@@ -1382,12 +1382,6 @@ QString DA_GetErrnoText(int Errno, const QString& Path, const QString& Prefix, b
     return text;
 }
 
-QString DA_GetTempDir() {
-    const QString dir = QDir::tempPath();
-    if (isNetworkPath(dir) || (!dir.isEmpty() && QFileInfo(dir).isDir())) return withSlash(dir);
-    return QString();
-}
-
 QString DA_GetCommonAppDataDir() {
     return QStringLiteral("/var/tmp");
 }
@@ -1951,7 +1945,17 @@ bool DA_LocateValues(db::DataSet* DataSet, const QString& Fields, const QVariant
     for (const QVariant& v : Values) wanted.append(db::valueText(v));
 
     // The records are compared where they lie; the data set moves once, to the
-    // match or to its first record.
+    // match or to its first record, with its controls and scroll events off; then
+    // the after-scroll handler is called once (also when the record stayed).
+    DataSet->disableControls();
+    DataSet->disableScrollEvents();
+    struct Resume {
+        db::DataSet* ds;
+        ~Resume() {
+            ds->enableScrollEvents();
+            ds->enableControls();
+        }
+    } resume{DataSet};
     int match = -1;
     if (fieldsKnown && wanted.size() >= indexes.size()) {
         for (int row = 0; row < DataSet->recordCount() && match < 0; ++row) {
@@ -1967,6 +1971,9 @@ bool DA_LocateValues(db::DataSet* DataSet, const QString& Fields, const QVariant
     } else {
         DataSet->first();
     }
+    DataSet->enableScrollEvents();
+    DataSet->doAfterScroll();
+    DataSet->disableScrollEvents();  // the resume above enables them again
     return match >= 0;
 }
 

@@ -425,10 +425,20 @@ int DA_ErrnoToErrorCode(int Errno);
 QString DA_GetErrnoText(int Errno, const QString& Path = QString(), const QString& Prefix = QString(),
                         bool ShowContact = false, bool Show = false);
 
-// The user's temporary folder (QDir::tempPath()) with a trailing "/"; empty when the
-// folder does not exist (a network path beginning with two backslashes counts as
-// existing).
+// The user's private temporary folder with a trailing "/": a folder that only the
+// running user owns and can enter (mode 0700). That is TMPDIR when it is such a
+// folder; when TMPDIR is a shared folder (such as /tmp) or not set, the per-user
+// folder "TOLMARK/Temp" of the user's cache folder (XDG_CACHE_HOME, else
+// ~/.cache), created 0700 when missing. Empty when TMPDIR names a folder that does
+// not exist, or when no private folder can be had (DA_GetTempDirError says why).
 QString DA_GetTempDir();
+// The Czech reason why the last DA_GetTempDir gave no folder; empty after success.
+QString DA_GetTempDirError();
+// Makes sure pDir is a private folder of the running user: created with mode 0700
+// (with missing parents) when absent; an existing one must be a real folder (not a
+// symbolic link) owned by the user, and is narrowed to 0700. False with a Czech
+// reason in pError otherwise.
+bool DA_EnsurePrivateDir(const QString& pDir, QString* pError = nullptr);
 // The folder for data shared by all users of this computer ("/var/tmp"), without a
 // trailing "/".
 QString DA_GetCommonAppDataDir();

@@ -5,6 +5,7 @@
 #include <stdexcept>
 
 #include "Cp1250.h"
+#include "DAerror.h"
 #include "RIdiro.h"
 
 namespace ZIRiraz {
@@ -71,6 +72,17 @@ QString DA_Encrypt(const QString& text, std::uint16_t key) {
     for (QChar ch : DA_ScrambleText(text, key))
         out += RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(ch.unicode()), 3);
     return out;
+}
+
+QString DA_EncryptPassword(const QString& text, std::uint16_t key) {
+    const QString stored = DA_Encrypt(text, key);
+    if (DA_Decrypt(stored, key) == text) return stored;
+    QString bad;
+    for (QChar ch : text)
+        if (!cp1250::canEncode(QString(ch)) && !bad.contains(ch)) bad += ch;
+    throw DAerror::Exception(
+        QStringLiteral("Heslo nelze uložit: obsahuje znaky, které nelze uchovat (%1). Zvolte heslo bez nich.")
+            .arg(bad.isEmpty() ? QStringLiteral("?") : bad));
 }
 
 QString DA_Decrypt(const QString& text, std::uint16_t key) {

@@ -41,6 +41,11 @@ QString DA_Encrypt(const QString& text, std::uint16_t key);
 // group that is not a number ends the reading) and unscrambles them. A wrong key gives
 // other characters, not an error.
 QString DA_Decrypt(const QString& text, std::uint16_t key);
+// DA_Encrypt of a password that is to be stored: a password that would not come back
+// unchanged (a character that Windows-1250 lacks, such as "à") is refused with
+// DAerror::Exception "Heslo nelze uložit ..." naming the characters, so that no other
+// password is stored in its place.
+QString DA_EncryptPassword(const QString& text, std::uint16_t key);
 
 // SHA-1 of the text's Windows-1250 bytes as 40 lower-case hexadecimal digits.
 QString DA_Sha1Hex(const QString& text);

@@ -1,8 +1,15 @@
 #include "fIBback.h"
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCheckBox>
+#include <QFile>
 #include <QFileDialog>
+#include <QTextDocument>
+#include <algorithm>
 #include <QFileInfo>
 #include <QGroupBox>
 #include <QKeyEvent>
@@ -48,9 +55,16 @@ void appendLine(QPlainTextEdit* pMemo, const QString& pLine) {
 }  // namespace
 
 TfrmIBback::TfrmIBback(QWidget* pParent) : QDialog(pParent) {
+    // A dialog border without border icons, white.
     setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                   Qt::WindowCloseButtonHint);
+                   Qt::CustomizeWindowHint);
     setModal(true);
+    {
+        QPalette pal = palette();
+        pal.setColor(QPalette::Window, Qt::white);
+        setPalette(pal);
+        setAutoFillBackground(true);
+    }
     fvRestOptions.replace = true;
 
     GroupBox1 = new QGroupBox(this);
@@ -77,19 +91,29 @@ TfrmIBback::TfrmIBback(QWidget* pParent) : QDialog(pParent) {
     btnDlg->setAutoRaise(true);
     btnDlg->setToolTip(QStringLiteral("Volba zálohovacího adresáře"));
     pnlTip = new QWidget(boxFile);
-    pnlTip->setGeometry(S(12), S(50), S(cWidth - 16 - 24), S(cTipHeight - 6));
     auto* tipIcon = new QLabel(pnlTip);
     tipIcon->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(32, 32));
     tipIcon->setGeometry(S(0), S(4), S(32), S(32));
     memTip = new QPlainTextEdit(pnlTip);
     memTip->setReadOnly(true);
     memTip->setFrameShape(QFrame::NoFrame);
-    memTip->setGeometry(S(40), S(0), pnlTip->width() - S(40), S(cTipHeight - 6));
     memTip->setPlainText(
         QStringLiteral("Cesta k zálohovacímu souboru je vždy lokální. Nalézá se vždy na serveru,\n"
                        "tedy na stejném počítači, kde je umístěn i soubor databáze.\n"
                        "Např.: /var/lib/firebird/3.0/data/dbvargo_zaloha.gbk"));
-    boxFile->setGeometry(S(8), S(98), S(cWidth - 16), S(50 + cTipHeight));
+    {
+        // The tip is as high as its wrapped lines, never cut.
+        const int memoWidth = S(cWidth - 16 - 24) - S(40);
+        const int margin = int(memTip->document()->documentMargin());
+        const int textHeight = memTip->fontMetrics()
+                                   .boundingRect(QRect(0, 0, memoWidth - 2 * margin - 4, 100000),
+                                                 Qt::TextWordWrap, memTip->toPlainText())
+                                   .height();
+        const int tipHeight = std::max(S(cTipHeight - 6), textHeight + 2 * margin + 6);
+        pnlTip->setGeometry(S(12), S(50), S(cWidth - 16 - 24), tipHeight);
+        memTip->setGeometry(S(40), S(0), memoWidth, tipHeight);
+    }
+    boxFile->setGeometry(S(8), S(98), S(cWidth - 16), S(50 + 6) + pnlTip->height());
 
     boxPrubeh = new QGroupBox(this);
     boxPrubeh->setGeometry(S(8), S(0), S(cWidth - 16), S(190));
@@ -207,10 +231,10 @@ void TfrmIBback::p_Design() {
     const bool tip = !fvBackup && !fvLocal;
     if (!tip && !pnlTip->isHidden()) {
         pnlTip->setVisible(false);
-        boxFile->setFixedHeight(boxFile->height() - S(cTipHeight));
+        boxFile->setFixedHeight(boxFile->height() - pnlTip->height() - S(6));
     } else if (tip && pnlTip->isHidden()) {
         pnlTip->setVisible(true);
-        boxFile->setFixedHeight(boxFile->height() + S(cTipHeight));
+        boxFile->setFixedHeight(boxFile->height() + pnlTip->height() + S(6));
     }
     grbJakaObnova->setVisible(!fvBackup);
     chkKontrolaZalohy->setVisible(fvBackup);
@@ -243,6 +267,30 @@ bool TfrmIBback::p_DbZaloha() {
     memBackup->clear();
     const bool verbose = !boxSilent->isChecked();
 
+    // A backup holds the data of its database: it gets no permission bit the
+    // database lacks. A file this process writes itself (embedded engine) is created
+    // for its owner only before the engine fills it.
+    struct stat dbStat {};
+    const bool haveDbMode =
+        fvLocal && ::stat(QFile::encodeName(fvDatabase).constData(), &dbStat) == 0 && S_ISREG(dbStat.st_mode);
+    bool created = false;
+    if (haveDbMode && fvServer.isEmpty()) {
+        const QByteArray f = QFile::encodeName(fvBackupFile);
+        int fd = ::open(f.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+        created = fd >= 0;
+        if (fd < 0) fd = ::open(f.constData(), O_WRONLY | O_NOFOLLOW | O_CLOEXEC);
+        if (fd >= 0) {
+            ::fchmod(fd, 0600);
+            ::close(fd);
+        }
+    }
+    const auto narrow = [&] {
+        struct stat b {};
+        const QByteArray f = QFile::encodeName(fvBackupFile);
+        if (haveDbMode && ::stat(f.constData(), &b) == 0 && S_ISREG(b.st_mode))
+            ::chmod(f.constData(), b.st_mode & dbStat.st_mode & 07777 & ~mode_t(S_ISUID | S_ISGID | S_ISVTX));
+    };
+
     try {
         appendLine(memBackup, QStringLiteral("Záloha databáze"));
         db::BackupOptions options = fvBackOptions;
@@ -252,8 +300,12 @@ bool TfrmIBback::p_DbZaloha() {
                 appendLine(memBackup, l);
                 QApplication::processEvents();
             });
+        narrow();
         if (!r.ok) raiseServiceError(r);
     } catch (const std::exception& e) {
+        narrow();
+        // An empty file of ours is no backup.
+        if (created && QFileInfo(fvBackupFile).size() == 0) QFile::remove(fvBackupFile);
         RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(QStringLiteral("Chyba při záloze databáze!"), e));
         setEnabled(true);
         return false;

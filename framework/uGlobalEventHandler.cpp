@@ -276,8 +276,9 @@ bool TGeh::GetDbDunsel(db::Database*& pDb, bool pHlaska) {
         return true;
     } catch (const std::exception& e) {
         if (pHlaska) {
+            // The error's own message, as the register's administrator needs it.
             RIdiro::DA_BoxError(QStringLiteral("Databázi Dunsel se nepodařilo otevřít.\r\n") +
-                                DAerror::DA_GetExceptionText(e));
+                                DAerror::DA_ExceptionMessage(e));
         }
         return false;
     }

@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QProcess>
 #include <QPushButton>
 #include <QScreen>
 #include <QVBoxLayout>
@@ -20,12 +21,15 @@
 #include "DAapp.h"
 #include "DAerror.h"
 #include "DAnerta.h"
+#include "DAServices.h"
 #include "DAregistry.h"
+#include "DASignals.h"
 #include "Db.h"
 #include "IniFile.h"
 #include "LauncherArt.h"
 #include "RIdiro.h"
 #include "ZIRiraz.h"
+#include "fDADbLogin.h"
 
 namespace pelvant {
 
@@ -71,9 +75,37 @@ bool GetFirebirdInstanceDir(QString& pDir) {
     // is no such split here, so the answer is always no.
     const bool wow64 = false;
     if (!TDARegistry::p_Read(QStringLiteral("\\Software\\Firebird Project\\Firebird Server\\Instances"),
-                             QStringLiteral("DefaultInstance"), pDir, registry::HKEY_LOCAL_MACHINE, 0, wow64))
-        return false;
+                             QStringLiteral("DefaultInstance"), pDir, registry::HKEY_LOCAL_MACHINE, 0, wow64)) {
+        // No registered instance: the server of the system's packages counts as well.
+        pDir = FirebirdServiceDir();
+        return !pDir.isEmpty();
+    }
     return RIdiro::DA_DirCheckSlash(pDir);
+}
+
+QString FirebirdServiceDir() {
+    const QString unit = DAServices::cFirebirdServiceName;
+    DAServices::TServices services;
+    DAServices::TService service;
+    bool installed = services.ReadServices() && services.ServiceInstalled(unit, service);
+    if (!installed) {
+        // No running service manager (a container, a chroot): the unit's file tells.
+        QProcess p;
+        p.start(DAServices::TServices::SystemctlProgram(),
+                {QStringLiteral("list-unit-files"), unit + QStringLiteral(".service"), QStringLiteral("--no-legend"),
+                 QStringLiteral("--no-pager")});
+        installed = p.waitForFinished(10000) && p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0 &&
+                    QString::fromUtf8(p.readAllStandardOutput()).contains(unit + QStringLiteral(".service"));
+    }
+    if (!installed) return {};
+    // The server's root folder as the packages lay it out (the multiarch one first).
+    const QString version = unit.mid(QStringLiteral("firebird").size());  // "3.0"
+    for (const QString& dir : {QStringLiteral("/usr/lib/x86_64-linux-gnu/firebird/%1/").arg(version),
+                               QStringLiteral("/usr/lib/aarch64-linux-gnu/firebird/%1/").arg(version),
+                               QStringLiteral("/usr/lib/firebird/%1/").arg(version),
+                               QStringLiteral("/etc/firebird/%1/").arg(version)})
+        if (QFileInfo(dir).isDir()) return dir;
+    return QStringLiteral("/usr/lib/firebird/%1/").arg(version);
 }
 
 bool ReadProductRegistry(const QString& pProductKey, QString& pRootDir, QString& pDatabaseDir,
@@ -112,38 +144,6 @@ void SetDbParamsFromIni(IniFile* pIniFile, db::Database* pDb) {
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(DAerror::DA_ExceptionMessage(e));
     }
-}
-
-bool DA_DbLoginDialog(const QString& pDatabaseName, QString& pUserName, QString& pPassword) {
-    QDialog dialog(DAapp::MainForm());
-    dialog.setObjectName(QStringLiteral("frmDbLogin"));
-    dialog.setWindowTitle(QStringLiteral("Přihlášení k databázi"));
-    dialog.setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
-    auto* layout = new QVBoxLayout(&dialog);
-    auto* form = new QFormLayout();
-    auto* labDatabase = new QLabel(pDatabaseName, &dialog);
-    labDatabase->setTextInteractionFlags(Qt::TextSelectableByMouse);
-    auto* edtUser = new QLineEdit(pUserName, &dialog);
-    edtUser->setObjectName(QStringLiteral("edtUser"));
-    auto* edtPassword = new QLineEdit(&dialog);
-    edtPassword->setObjectName(QStringLiteral("edtPassword"));
-    edtPassword->setEchoMode(QLineEdit::Password);
-    form->addRow(QStringLiteral("Databáze:"), labDatabase);
-    form->addRow(QStringLiteral("Uživatel:"), edtUser);
-    form->addRow(QStringLiteral("Heslo:"), edtPassword);
-    layout->addLayout(form);
-    auto* buttons = new QDialogButtonBox(QDialogButtonBox::Ok | QDialogButtonBox::Cancel, &dialog);
-    buttons->button(QDialogButtonBox::Ok)->setText(QStringLiteral("OK"));
-    buttons->button(QDialogButtonBox::Cancel)->setText(QStringLiteral("Zrušit"));
-    QObject::connect(buttons, &QDialogButtonBox::accepted, &dialog, &QDialog::accept);
-    QObject::connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
-    layout->addWidget(buttons);
-    dialog.setMinimumWidth(360);
-    (pUserName.isEmpty() ? edtUser : edtPassword)->setFocus();
-    if (dialog.exec() != QDialog::Accepted) return false;
-    pUserName = edtUser->text();
-    pPassword = edtPassword->text();
-    return true;
 }
 
 // --- Row labels -----------------------------------------------------------------------
@@ -284,6 +284,14 @@ void TfrmMain::CreateControls() {
     labVerVargoOld = versionLabel(QStringLiteral("labVerVargoOld"), QStringLiteral("stará verze"), 209);
     labVerVargoNew = versionLabel(QStringLiteral("labVerVargoNew"), QStringLiteral("nová verze"), 225);
 
+    labInfo = new QLabel(this);
+    labInfo->setObjectName(QStringLiteral("labInfo"));
+    labInfo->setFont(windowFont(8, false));
+    labInfo->setWordWrap(true);
+    labInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+    labInfo->setGeometry(166, 268, 300, 46);
+    labInfo->setVisible(false);
+
     btnKonec = new QPushButton(QStringLiteral("Konec"), this);
     btnKonec->setObjectName(QStringLiteral("btnKonec"));
     btnKonec->setGeometry(474, 279, 88, 28);
@@ -338,15 +346,9 @@ void TfrmMain::p_ReadInstalledVersions() {
         };
         try {
             SetDbParamsFromIni(ini.get(), database.get());
-            if (database->loginPrompt()) {
-                QString user = database->param(QStringLiteral("user_name"));
-                QString password;
-                if (!DA_DbLoginDialog(database->databaseName(), user, password))
-                    throw DAerror::Exception(QStringLiteral("Přihlášení k databázi bylo zrušeno."));
-                database->setParam(QStringLiteral("user_name"), user);
-                database->setParam(QStringLiteral("password"), password);
-            }
+            DA_DbLoginPrompt(database.get());
             database->open();
+            DASignals::DA_ReinstallTerminationSignals();
             transaction->start();
             dbVargoVersion.verOld = DAnerta::DA_GetDbVersion(database.get()).trimmed();
         } catch (...) {
@@ -373,17 +375,30 @@ void TfrmMain::p_ReadInstalledVersions() {
 }
 
 void TfrmMain::p_ReadNewVersions() {
-    const IniFile config(m_LauncherDir + QStringLiteral("Config.ini"));
-    // An offered version that cannot be read is not offered.
-    auto read = [&config](const QString& pSection) {
+    const QString fileName = m_LauncherDir + QStringLiteral("Config.ini");
+    const IniFile config(fileName);
+    // An offered version that cannot be read is not offered; the window says why.
+    bool unreadable = false;
+    auto read = [&config, &unreadable](const QString& pSection) {
         try {
-            return config.readString(pSection, QStringLiteral("Verze"), QString());
+            return config.readString(pSection, QStringLiteral("Verze"), QString()).trimmed();
         } catch (const IniError&) {
+            unreadable = true;
             return QString();
         }
     };
     dbVargoVersion.verNew = read(QStringLiteral("DBVARGO"));
     VargoVersion.verNew = read(QStringLiteral("VARGO"));
+    m_ConfigProblem.clear();
+    if (!QFileInfo(fileName).isFile())
+        m_ConfigProblem = QStringLiteral("Na instalačním médiu chybí soubor Config.ini, nabízené verze nejsou známy.");
+    else if (unreadable)
+        m_ConfigProblem =
+            QStringLiteral("Soubor Config.ini na instalačním médiu nelze přečíst, nabízené verze nejsou známy.");
+    else if (dbVargoVersion.verNew.isEmpty() && VargoVersion.verNew.isEmpty())
+        m_ConfigProblem = QStringLiteral(
+            "Soubor Config.ini na instalačním médiu neuvádí nabízené verze (klíč Verze v oddílech DBVARGO a "
+            "VARGO).");
 }
 
 void TfrmMain::p_ShowVersions() {
@@ -414,6 +429,26 @@ void TfrmMain::p_ShowVersions() {
     for (QWidget* w : {static_cast<QWidget*>(imgVargo), static_cast<QWidget*>(labVargO),
                        static_cast<QWidget*>(labVerVargoOld), static_cast<QWidget*>(labVerVargoNew)})
         w->setEnabled(product);
+
+    // Why: the missing installers (also as the hint of their rows) and Config.ini.
+    QStringList missing;
+    const auto note = [&missing](bool pPresent, const QString& pFile, std::initializer_list<QWidget*> pRow) {
+        const QString hint = pPresent ? QString() : QStringLiteral("Na instalačním médiu chybí %1.").arg(pFile);
+        for (QWidget* w : pRow) w->setToolTip(hint);
+        if (!pPresent) missing << pFile;
+    };
+    note(server, QStringLiteral("firebird/FireBird.exe"), {imgFb, labFb});
+    note(database, QStringLiteral("dbvargo/setup.exe"), {imgDb, labDb, labVerDbOld, labVerDbNew});
+    note(product, QStringLiteral("vargo/setup.exe"), {imgVargo, labVargO, labVerVargoOld, labVerVargoNew});
+    QStringList info;
+    if (missing.size() == 3)
+        info << QStringLiteral("Na instalačním médiu nejsou žádné instalační programy (%1).").arg(missing.join(", "));
+    else if (!missing.isEmpty())
+        info << QStringLiteral("Na instalačním médiu chybí %1, proto nelze tuto část nainstalovat.")
+                    .arg(missing.join(", "));
+    if (!m_ConfigProblem.isEmpty()) info << m_ConfigProblem;
+    labInfo->setText(info.join(QLatin1Char('\n')));
+    labInfo->setVisible(!info.isEmpty());
 }
 
 QString TfrmMain::MediumFile(const QString& pFolder, const QString& pFile) const {

@@ -53,6 +53,9 @@ void SetDefaultAdminPassword(const QString& pPassword);
 // The folder of the registered default Firebird server instance, with a trailing
 // "/"; true when that folder exists (or is a network path).
 bool GetFirebirdInstanceDir(QString& pDir);
+// The folder of the Firebird server of the system's packages (Debian's service
+// "firebird3.0"), with a trailing "/"; empty when that service is not installed.
+QString FirebirdServiceDir();
 
 // Root folder (with a trailing "/"), database folder and version of the product
 // pProductKey from "\Software\TOLMARK\<key>" (the current user's branch, values
@@ -65,10 +68,6 @@ bool ReadProductRegistry(const QString& pProductKey, QString& pRootDir, QString&
 // connected). Nothing without an INI file; an error shows the error box and leaves
 // what was set before it.
 void SetDbParamsFromIni(IniFile* pIniFile, db::Database* pDb);
-
-// Asks for the login of a database whose settings want it ("LoginPrompt"): user name
-// (preset) and password. False when the user cancels.
-bool DA_DbLoginDialog(const QString& pDatabaseName, QString& pUserName, QString& pPassword);
 
 // A picture or caption of a row: hand cursor, a click signal, underlined while the
 // mouse is over it.
@@ -114,6 +113,9 @@ class TfrmMain : public QWidget {
     QLabel* labSprava = nullptr;
     QFrame* Bevel1 = nullptr;
     QFrame* Bevel2 = nullptr;
+    // Why offered versions are empty or rows disabled (a medium without its Config.ini
+    // or its installers); hidden when nothing is missing.
+    QLabel* labInfo = nullptr;
 
     // The versions read at creation.
     TProductVersion dbVargoVersion;
@@ -144,6 +146,7 @@ class TfrmMain : public QWidget {
 
     QString m_ProgramFile;
     QString m_LauncherDir;
+    QString m_ConfigProblem;  // what is wrong with Config.ini, empty when nothing
     bool m_Closing = false;
 };
 

@@ -1,10 +1,15 @@
 #include "Halvern.h"
 
 #include <QApplication>
+#include <QPointer>
+#include <csignal>
+#include <cstdio>
+#include <cstring>
 #include <memory>
 
 #include "DAerror.h"
 #include "DAregistry.h"
+#include "DASignals.h"
 #include "RIdiro.h"
 #include "ZIRiraz.h"
 #include "fMain.h"
@@ -30,13 +35,71 @@ QString Halvern_AdminPassword() {
     return TDARegistry::DefaultAdminPassword();  // the setting's default value
 }
 
-int Halvern_Run(const QStringList& pArgs) {
-    QApplication::setApplicationDisplayName(uUpg::cUpgAppTitle);
-    TDARegistry::SetDefaultAdminPassword(Halvern_AdminPassword());
+QString Halvern_SupportPhone() {
+    QString phone;
+    TDARegistry::p_Read(cSettingsKey, QStringLiteral("SupportPhone"), phone);
+    return phone.trimmed();
+}
+
+QStringList Halvern_TakeArguments(int pArgc, char** pArgv) {
+    QStringList args;
+    for (int i = 1; i < pArgc; ++i) args << QString::fromLocal8Bit(pArgv[i]);
+    const THalvernCommandLine commandLine = THalvernCommandLine::Parse(args);
+    if (!commandLine.Password.isEmpty() && pArgc > 4 && pArgv[4])
+        std::memset(pArgv[4], 0, std::strlen(pArgv[4]));
+    return args;
+}
+
+TDisplayChoice Halvern_DisplayChoice(const QStringList& pArgs) {
+    if (!qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") || !qEnvironmentVariableIsEmpty("DISPLAY") ||
+        !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY"))
+        return TDisplayChoice::Display;
     const THalvernCommandLine commandLine = THalvernCommandLine::Parse(pArgs);
+    return commandLine.Silent() || commandLine.VerySilent() ? TDisplayChoice::Offscreen
+                                                            : TDisplayChoice::NoDisplay;
+}
+
+QString Halvern_NoDisplayText() {
+    return QStringLiteral(
+        "Halvern: není k dispozici žádný displej (proměnné DISPLAY a QT_QPA_PLATFORM nejsou nastaveny), "
+        "okno programu nelze zobrazit. Bez displeje spusťte aktualizaci parametrem -vs nebo -s.");
+}
+
+int Halvern_Run(const QStringList& pArgs) {
+    // The title of the application; window captions stay exactly as the windows set them
+    // (a display name would be appended to each of them).
+    QApplication::setApplicationName(uUpg::cUpgAppTitle);
+    TDARegistry::SetDefaultAdminPassword(Halvern_AdminPassword());
+    uUpg::Upg_SetSupportPhone(Halvern_SupportPhone());
+    const THalvernCommandLine commandLine = THalvernCommandLine::Parse(pArgs);
+    uUpg::Upg_SetUnattended(commandLine.VerySilent());
+
+    // SIGTERM and SIGINT: the window closes as by its close button; a running update
+    // stops after its current statement.
+    QPointer<TfrmMain> window;
+    DASignals::DA_ClearTermination();
+    DASignals::DA_InstallTerminationHandler([&window, &commandLine](int pSignal) {
+        uUpg::Upg_RequestStop();
+        if (commandLine.VerySilent())
+            std::fprintf(stderr, "Halvern: přijat signál %s, aktualizace skončí po právě prováděném příkazu.\n",
+                         pSignal == SIGINT ? "SIGINT" : "SIGTERM");
+        if (!window)
+            QCoreApplication::exit(0);  // ends the dialogs of the start-up
+        else if (!commandLine.VerySilent())
+            window->p_CloseOnSignal();  // the hidden window of "-vs" stays until the engine stops
+    });
+    struct TSignalsBack {
+        ~TSignalsBack() { DASignals::DA_RemoveTerminationHandler(); }
+    } signalsBack;
 
     // The window connects while it is created.
     auto frmMain = std::make_unique<TfrmMain>(commandLine);
+    window = frmMain.get();
+    if (DASignals::DA_TerminationSignal()) {
+        // Ended before anything was updated.
+        frmMain.reset();
+        return commandLine.Silent() || commandLine.VerySilent() ? cExitUpdateFailed : cExitOk;
+    }
 
     if (commandLine.Silent()) {
         int code = cExitUpdateFailed;

@@ -19,6 +19,7 @@ namespace Halvern {
 inline constexpr int cExitOk = 0;            // the database is at the target version
 inline constexpr int cExitUpdateFailed = 1;  // the update failed or was refused
 inline constexpr int cExitNoConnection = 2;  // no connection to the database
+inline constexpr int cExitNoDisplay = 3;     // the interactive form started without a display
 
 inline const QString cSettingsKey = QStringLiteral("\\Software\\TOLMARK\\Halvern");
 
@@ -28,8 +29,28 @@ inline const QString cSettingsKey = QStringLiteral("\\Software\\TOLMARK\\Halvern
 // or the program's default when that is missing or empty.
 QString Halvern_AdminPassword();
 
+// The support telephone number of the edition, for the contact sentence of a failed
+// update: the value "SupportPhone" of the key cSettingsKey; empty when not set (the
+// sentence then names only the firm).
+QString Halvern_SupportPhone();
+
+// The program's arguments (without its own name) taken from argv before the
+// application object exists; the memory of a password argument is cleared at once, so
+// that /proc/<pid>/cmdline does not show it.
+QStringList Halvern_TakeArguments(int pArgc, char** pArgv);
+
+// The window system for a start with these arguments. A display (DISPLAY or
+// WAYLAND_DISPLAY) or a platform chosen by QT_QPA_PLATFORM is used as it is; without
+// either the two silent forms run on the offscreen platform, and the interactive form
+// cannot run at all.
+enum class TDisplayChoice { Display, Offscreen, NoDisplay };
+TDisplayChoice Halvern_DisplayChoice(const QStringList& pArgs);
+// The line on standard error of an interactive start without a display.
+QString Halvern_NoDisplayText();
+
 // The program after the application object exists: pArgs without the program's own
-// name. Returns the exit code.
+// name. SIGTERM and SIGINT end the window as a close would and stop an update after
+// its current statement. Returns the exit code.
 int Halvern_Run(const QStringList& pArgs);
 
 }  // namespace Halvern

@@ -46,9 +46,15 @@ int S(int pValue) {
     return DAdpi::TDpi::PrepoctiDpi(pValue);
 }
 
+// The text of a disabled field stays legible on the inactive background (a contrast of
+// more than 7:1; the style's grey text has less than 2:1 there).
+const QColor cDisabledText(0x33, 0x33, 0x33);
+
 void setBase(QWidget* pWidget, const QColor& pColor) {
     QPalette p = pWidget->palette();
     p.setColor(QPalette::Base, pColor);
+    p.setColor(QPalette::Disabled, QPalette::Base, pColor);
+    p.setColor(QPalette::Disabled, QPalette::Text, cDisabledText);
     pWidget->setPalette(p);
 }
 
@@ -59,9 +65,7 @@ bool defaultCanStartFirebirdService() {
     return services.ReadServices() && services.ServiceInstalled(DAServices::cFirebirdServiceName, service);
 }
 
-const QString cDbFilter = QStringLiteral(
-    "databázové soubory FIREBIRD (*.gdb, *.idb, *.ib, *.fb, *.fdb) (*.gdb *.idb *.ib *.fb *.fdb)");
-const QString cCfgFilter = QStringLiteral("soubory konfigurace (*.cfg) (*.cfg)");
+const QString cCfgFilter = QStringLiteral("soubory konfigurace (*.cfg)");
 const QString cCfgTitle = QStringLiteral("Zadejte cestu ke konfiguračnímu souboru");
 const QString cSection = QStringLiteral("IBServer");
 
@@ -379,7 +383,7 @@ void TfrmIBServer::btnOpenDlgClick() {
             file = OnOpenDatabaseFile(dir);
         else
             file = QFileDialog::getOpenFileName(this, QStringLiteral("Zadejte cestu k databázovému souboru"),
-                                                dir, cDbFilter);
+                                                dir, TfrmIBServer::cDbFileFilter);
         if (file.isEmpty()) return;
         edtDatabase->setText(file);
         const auto canFocus = [](QWidget* w) { return w->isVisible() && w->isEnabled(); };

@@ -82,6 +82,11 @@ class TfrmIBServer : public QDialog {
     // The checks of OK; false keeps the dialog open.
     bool FormCloseQuery();
 
+    // The filter of the database file dialog: the description with its patterns, which
+    // the file dialog reads from the parentheses.
+    static inline const QString cDbFileFilter =
+        QStringLiteral("databázové soubory FIREBIRD (*.gdb *.idb *.ib *.fb *.fdb)");
+
     // File choice of the browse and configuration buttons (file dialogs by default;
     // tests replace them). Get the start folder, return the chosen path or empty.
     std::function<QString(const QString& pDir)> OnOpenDatabaseFile;

@@ -3,25 +3,30 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
+#include <QScrollBar>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cstdio>
 
-#include "DADBGrid.h"
+#include "ADBGrid20.h"
+#include "DAdpi.h"
 #include "RIdiro.h"
 
 namespace {
 
-// Centres the cells of the columns it is set on.
-class TCenterDelegate : public QStyledItemDelegate {
-  public:
-    using QStyledItemDelegate::QStyledItemDelegate;
-
-  protected:
-    void initStyleOption(QStyleOptionViewItem* option, const QModelIndex& index) const override {
-        QStyledItemDelegate::initStyleOption(option, index);
-        option->displayAlignment = Qt::AlignCenter;
-    }
+// The columns of the window, widths designed at 96 DPI.
+struct TLoggedColumn {
+    const char* field;
+    const char* title;
+    int width;
+    bool centred;
+};
+const TLoggedColumn kColumns[] = {
+    {"CON$LOGIN", "Přihlášovací jméno", 132, false},
+    {"CON$KODPROGR", "Program", 66, true},
+    {"CON$DATCAS", "Čas přihlášení", 119, true},
+    {"UZI$PRIJMENI", "Příjmení", 140, false},
+    {"UZI$JMENO", "Jméno", 126, false},
 };
 
 }  // namespace
@@ -30,48 +35,32 @@ TfrmLogged_s::TfrmLogged_s(QWidget* pParent) : QDialog(pParent) {
     setObjectName(QStringLiteral("frmLogged_s"));
     setWindowTitle(QStringLiteral("Přihlášení uživatelé"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    resize(620, 300);
 
     setLogged = std::make_unique<db::DataSet>();
+    setLogged->setName(QStringLiteral("setLogged"));
     setLogged->setSelectSql(QStringLiteral(
         "SELECT * \nFROM DB$CONNECTED\nLEFT JOIN DB$UZIV ON \n  UZI$LOGIN = CON$LOGIN\nORDER BY "
         "CON$LOGIN"));
 
-    grdLogged = new TDBGrid(this);
+    grdLogged = new TADBGrid20(this);
     grdLogged->setObjectName(QStringLiteral("grdLogged"));
-    grdLogged->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdLogged->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdLogged->setSelectionMode(QAbstractItemView::SingleSelection);
-    grdLogged->setSortingEnabled(false);
-    grdLogged->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     grdLogged->installEventFilter(this);
-
-    struct TCol {
-        const char* field;
-        const char* title;
-        int width;
-        bool centred;
-    };
-    static const TCol cols[] = {
-        {"CON$LOGIN", "Přihlášovací jméno", 132, false},
-        {"CON$KODPROGR", "Program", 66, true},
-        {"CON$DATCAS", "Čas přihlášení", 119, true},
-        {"UZI$PRIJMENI", "Příjmení", 140, false},
-        {"UZI$JMENO", "Jméno", 126, false},
-    };
-    auto* centre = new TCenterDelegate(grdLogged);
-    for (const TCol& c : cols) {
-        TDBGridColumn* col = grdLogged->AddColumn(QString::fromUtf8(c.field), QString::fromUtf8(c.title));
-        col->SetWidth(c.width);
+    int total = 0;
+    for (const TLoggedColumn& c : kColumns) {
+        TAColumn* col = grdLogged->Columns().Add(QString::fromUtf8(c.field), QString::fromUtf8(c.title));
+        const int w = DAdpi::TDpi::PrepoctiDpi(c.width);
+        col->SetWidth(w);
+        if (c.centred) col->SetAlignment(Qt::AlignHCenter);
+        total += w;
     }
-    // The indicator column, when shown, comes first.
-    const int offset = (grdLogged->Options() & TDBGrid::dgIndicator) ? 1 : 0;
-    for (int i = 0; i < int(std::size(cols)); ++i)
-        if (cols[i].centred) grdLogged->setItemDelegateForColumn(i + offset, centre);
+    grdLogged->Loaded();
 
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     layout->addWidget(grdLogged);
+    // As wide as the designed columns with the grid's frame and its vertical scroll bar.
+    const int width = total + 2 * grdLogged->frameWidth() + grdLogged->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(width, DAdpi::TDpi::PrepoctiDpi(300));
 }
 
 TfrmLogged_s::~TfrmLogged_s() {
@@ -81,6 +70,7 @@ TfrmLogged_s::~TfrmLogged_s() {
 void TfrmLogged_s::showEvent(QShowEvent* e) {
     if (!setLogged->active()) setLogged->open();
     if (grdLogged->DataSet() != setLogged.get()) grdLogged->SetDataSet(setLogged.get());
+    formatFields();
     if (QWidget* p = parentWidget()) move(p->geometry().center() - rect().center());
     QDialog::showEvent(e);
 }
@@ -114,6 +104,25 @@ void TfrmLogged_s::p_Refresh() {
     setLogged->close();
     if (db::Transaction* t = setLogged->transaction(); t && t->active()) t->commitRetaining();
     setLogged->open();
+    formatFields();
+}
+
+void TfrmLogged_s::formatFields() {
+    // The time of the login with its seconds, as the users know it: "16.12.2026 09:02:11".
+    const int i = setLogged->fieldIndex(QStringLiteral("CON$DATCAS"));
+    if (i >= 0) setLogged->field(i).displayFormat = QStringLiteral("dd.mm.yyyy hh:nn:ss");
+    // The designed widths are the least; a column whose texts need more (a wider font
+    // than the one of the design) gets it, and the window grows with the columns.
+    grdLogged->p_RoztahniSloupcePodleTextu();
+    int total = 0;
+    for (int c = 0; c < grdLogged->ColumnCount() && c < int(std::size(kColumns)); ++c) {
+        TAColumn* col = grdLogged->AColumn(c);
+        col->SetWidth(std::max(col->Width(), DAdpi::TDpi::PrepoctiDpi(kColumns[c].width)));
+        total += col->Width();
+    }
+    const int w = total + 2 * grdLogged->frameWidth() + grdLogged->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (w > width()) resize(w, height());
+    grdLogged->viewport()->update();
 }
 
 namespace DAnerta {

@@ -8,7 +8,7 @@
 
 #include "Db.h"
 
-class TDBGrid;
+class TADBGrid20;
 
 class TfrmLogged_s : public QDialog {
     Q_OBJECT
@@ -16,8 +16,8 @@ class TfrmLogged_s : public QDialog {
     explicit TfrmLogged_s(QWidget* pParent = nullptr);
     ~TfrmLogged_s() override;
 
-    // The grid of logged users: read-only, whole rows, resizable columns.
-    TDBGrid* grdLogged = nullptr;
+    // The grid of logged users: read-only, whole rows, resizable and sortable columns.
+    TADBGrid20* grdLogged = nullptr;
     // "SELECT * FROM DB$CONNECTED LEFT JOIN DB$UZIV ON UZI$LOGIN = CON$LOGIN ORDER BY
     // CON$LOGIN"; bound to the database's default transaction by the caller.
     std::unique_ptr<db::DataSet> setLogged;
@@ -25,6 +25,9 @@ class TfrmLogged_s : public QDialog {
     // F5 or Ctrl+R in the grid: close the data set, commit its transaction retaining,
     // open it again.
     void p_Refresh();
+
+  private:
+    void formatFields();
 
   protected:
     void showEvent(QShowEvent* e) override;

@@ -21,10 +21,12 @@
 #include "DAerror.h"
 #include "DAnerta.h"
 #include "DAregistry.h"
+#include "DASignals.h"
 #include "DAserver.h"
 #include "RIdiro.h"
-#include "dTlmImgList.h"
 #include "fIBServer.h"
+#include "dTlmImgList.h"
+#include "fDADbLogin.h"
 
 namespace {
 
@@ -272,6 +274,20 @@ void TfrmMain::p_Terminate() {
     QCoreApplication::quit();
 }
 
+void TfrmMain::p_OpenDb() {
+    if (dbVargo->connected()) return;
+    DA_DbLoginPrompt(dbVargo);
+    dbVargo->open();
+}
+
+void TfrmMain::p_CloseOnSignal() {
+    if (fvRunning) {
+        fvCloseWhenIdle = true;  // the engine stops after its statement; closed then
+        return;
+    }
+    QTimer::singleShot(0, this, [this] { close(); });
+}
+
 void TfrmMain::FormCreate() {
     fvRunning = false;
     {
@@ -310,12 +326,25 @@ void TfrmMain::FormCreate() {
     }
 
     // First attempt: a failure offers the connection dialog, whose settings are stored.
+    // Without a display nobody can answer the dialog (it is cancelled at once): the
+    // server's reason is told once, and the dialog is not tried twice.
+    const bool headless = RIdiro::DA_IsHeadless() && !TfrmIBServer::OnExecModal;
+    bool reasonTold = false;
+    const auto tellReason = [&](const std::exception& e) {
+        if (!headless || reasonTold) return;
+        reasonTold = true;
+        RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(
+            QStringLiteral("Připojení k databázi %1 se nepodařilo.").arg(dbVargo->databaseName()), e));
+    };
+    bool dialogShown = false;
     try {
-        if (!dbVargo->connected()) dbVargo->open();
-    } catch (...) {
+        p_OpenDb();
+    } catch (const std::exception& e) {
+        tellReason(e);
+        dialogShown = true;
         if (DAserver::DA_ShowServerSettings(dbVargo, true)) {
             try {
-                if (!dbVargo->connected()) dbVargo->open();
+                p_OpenDb();
                 DAnerta::DA_WriteDbSettings(dbVargo, nullptr, uUpg::cUpgIniSection, uUpg::cUpgRegKey);
             } catch (const std::exception& e) {
                 RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(QStringLiteral("Chyba nastavení databáze!"), e));
@@ -325,23 +354,26 @@ void TfrmMain::FormCreate() {
 
     // Second attempt: without a usable connection the program ends.
     if (dbVargo->databaseName().isEmpty()) {
-        RIdiro::DA_BoxWarn(QStringLiteral(
-            "Není nastavené připojení k hlavní databázi (soubor Dbvargo.idb)!\r\n\r\nObvyklé umístění u "
-            "nesíťové instalace je:\r\nC:\\Program Files\\TOLMARK\\VARGO\\DBvargo\\Dbvargo.idb"));
-        if (!DAserver::DA_ShowServerSettings(dbVargo, true)) {
+        RIdiro::DA_BoxWarn(
+            QStringLiteral("Není nastavené připojení k hlavní databázi (soubor Dbvargo.idb)!\r\n\r\nObvyklé "
+                           "umístění u nesíťové instalace je:\r\n") +
+            p_UsualDbPath());
+        if ((headless && dialogShown) || !DAserver::DA_ShowServerSettings(dbVargo, true)) {
             p_Terminate();
             return;
         }
     }
     try {
-        if (!dbVargo->connected()) dbVargo->open();
-    } catch (...) {
-        if (!DAserver::DA_ShowServerSettings(dbVargo, true)) {
+        p_OpenDb();
+    } catch (const std::exception& e) {
+        tellReason(e);
+        // The dialog without a display was cancelled already.
+        if (headless || !DAserver::DA_ShowServerSettings(dbVargo, true)) {
             p_Terminate();
             return;
         }
         try {
-            if (!dbVargo->connected()) dbVargo->open();
+            p_OpenDb();
         } catch (const std::exception& e) {
             RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(
                 QStringLiteral("Chyba připojení k hlavní databázi!\r\nProgram bude ukončen."), e));
@@ -395,7 +427,11 @@ void TfrmMain::p_Db_AfterConnect() {
             !aniMain->Active())
             btnStart->setEnabled(true);
     } catch (const std::exception& e) {
-        RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(QStringLiteral("Chyba při kontrole verze databáze!"), e));
+        // An interrupted update says so, and which backup to restore.
+        const QString marker = uUpg::Upg_MarkerText(dbVargo, version);
+        RIdiro::DA_BoxWarn(marker.isEmpty()
+                               ? DAerror::DA_ErrorMessage(QStringLiteral("Chyba při kontrole verze databáze!"), e)
+                               : QStringLiteral("Chyba při kontrole verze databáze!\r\n\r\n") + marker);
         return;
     }
 
@@ -409,6 +445,17 @@ void TfrmMain::p_Db_AfterConnect() {
         RIdiro::DA_BoxWarn(QStringLiteral("Není nastavena databáze!\r\nProgram bude ukončen."));
         p_Terminate();
     }
+}
+
+QString TfrmMain::p_UsualDbPath() {
+    // The product folder of an installation (the product key's RootDirectory), else the
+    // usual one.
+    QString root;
+    TDARegistry::p_Read(QStringLiteral("\\Software\\TOLMARK\\VARGO"), QStringLiteral("RootDirectory"), root);
+    root = root.trimmed();
+    if (root.isEmpty()) return QStringLiteral("/opt/TOLMARK/VARGO/DBvargo/Dbvargo.idb");
+    while (root.size() > 1 && (root.endsWith(QLatin1Char('/')) || root.endsWith(QLatin1Char('\\')))) root.chop(1);
+    return root + QStringLiteral("/DBvargo/Dbvargo.idb");
 }
 
 bool TfrmMain::p_Aktualizuj() {
@@ -462,6 +509,11 @@ void TfrmMain::btnStartClick() {
     } catch (const std::exception& e) {
         RIdiro::DA_BoxWarn(DAerror::DA_ExceptionMessage(e));
     }
+    if (fvCloseWhenIdle) {
+        fvCloseWhenIdle = false;
+        fvRunning = false;
+        QTimer::singleShot(0, this, [this] { close(); });
+    }
 }
 
 void TfrmMain::btnDbNastavClick() {
@@ -470,7 +522,7 @@ void TfrmMain::btnDbNastavClick() {
         if (!DAserver::DA_ShowServerSettings(dbVargo, true)) return;
         sbPanel0->setText(QStringLiteral("Probíhá připojení k databázi ..."));
         repaint();
-        if (!dbVargo->connected()) dbVargo->open();
+        p_OpenDb();
         p_Db_AfterConnect();
         repaint();
     } catch (const std::exception& e) {
@@ -515,6 +567,8 @@ void TfrmMain::FormClose() {
 }
 
 void TfrmMain::dbVargoAfterConnect() {
+    // The Firebird client has put its own signal handlers in place of the program's.
+    DASignals::DA_ReinstallTerminationSignals();
     if (!trVargo->active()) trVargo->start();
     DAserver::DA_Db_AfterConnect(dbVargo);
 }
@@ -558,12 +612,20 @@ void TfrmMain::p_SetStatus(const QString& pText) {
     labStav->repaint();
 }
 
+bool TfrmMain::p_StatusShown() const {
+    return labStav->isVisible();
+}
+
 int TfrmMain::p_StatusWidth() const {
     return labStav->width();
 }
 
 int TfrmMain::p_TextWidth(const QString& pText) const {
-    return QFontMetrics(font()).horizontalAdvance(pText);
+    if (!fvMetrics || fvMetricsFont != font()) {
+        fvMetricsFont = font();
+        fvMetrics = std::make_unique<QFontMetrics>(fvMetricsFont);
+    }
+    return fvMetrics->horizontalAdvance(pText);
 }
 
 void TfrmMain::p_SetProgressMax(int pMax) {
@@ -580,6 +642,12 @@ void TfrmMain::p_Repaint() {
 }
 
 void TfrmMain::p_ProcessMessages() {
+    // A hidden window ("-vs") has nothing to repaint: its events (a close request, a
+    // timer) are let through every 20 ms, not before every statement.
+    if (!isVisible()) {
+        if (fvEventsTimer.isValid() && fvEventsTimer.elapsed() < 20) return;
+        fvEventsTimer.start();
+    }
     QApplication::processEvents();
 }
 

@@ -6,6 +6,9 @@
 // the window cannot be closed and its buttons are disabled.
 #pragma once
 
+#include <QElapsedTimer>
+#include <QFont>
+#include <QFontMetrics>
 #include <QMainWindow>
 #include <QString>
 #include <memory>
@@ -112,11 +115,21 @@ class TfrmMain : public QMainWindow, public uUpg::TUpgHost {
     void FormClose();
     void dbVargoAfterConnect();
 
+    // The database path the missing-connection warning proposes.
+    static QString p_UsualDbPath();
+
     // Ends the program: remembered for the program entry, and the event loop told.
     void p_Terminate();
+    // SIGTERM / SIGINT: the window closes as by its close button; while an update runs
+    // the update stops after its current statement and the window closes after it.
+    void p_CloseOnSignal();
+    // Opens the database when not connected, with the login dialog first when its
+    // settings ask for it (a cancelled login raises as a failed connection).
+    void p_OpenDb();
 
     // --- The engine's view of the window
     void p_SetStatus(const QString& pText) override;
+    bool p_StatusShown() const override;
     int p_StatusWidth() const override;
     int p_TextWidth(const QString& pText) const override;
     void p_SetProgressMax(int pMax) override;
@@ -131,7 +144,11 @@ class TfrmMain : public QMainWindow, public uUpg::TUpgHost {
     bool eventFilter(QObject* o, QEvent* e) override;
 
   private:
+    mutable std::unique_ptr<QFontMetrics> fvMetrics;  // of fvMetricsFont, for the status
+    mutable QFont fvMetricsFont;
+    QElapsedTimer fvEventsTimer;  // events of a hidden window, let through every 20 ms
     std::unique_ptr<db::Database> fvDb;
     std::unique_ptr<db::Query> fvQryUpd;
     bool fvClosed = false;
+    bool fvCloseWhenIdle = false;  // a signal came while an update ran
 };

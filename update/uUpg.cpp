@@ -11,9 +11,12 @@
 #include <QFontMetrics>
 #include <QRegularExpression>
 #include <algorithm>
+#include <cstring>
+#include <cstdio>
 #include <memory>
 
 #include "Cp1250.h"
+#include "DAScriptText.h"
 #include "DAFormatSettings.h"
 #include "DAdbParam.h"
 #include "DAerror.h"
@@ -36,7 +39,16 @@ struct TUpgState {
     TUpgHost* host = &defaultHost;
     QString scriptDir;
     QString logDir;
-    QString phone = QStringLiteral("+420 000 000 000");
+    QString phone;  // the edition's support number; none by default
+    bool unattended = false;
+    QString backupFile;      // set: the backup goes there instead
+    // A second attachment of the run to an embedded database: it keeps the database
+    // open in the engine while the run closes and opens its own connection.
+    std::unique_ptr<db::Database> holder;
+    DAerror::TDALogFile log;  // the log being written, open during a script
+    QString logDirError;     // why the log folder cannot be used
+    bool logWarned = false;  // the unwritable log was reported in this run
+    bool logFailed = false;  // a log write failed in this run
 
     bool updateError = false;  // lives for the program's lifetime
     bool scriptRan = false;
@@ -55,12 +67,30 @@ QString withSlash(const QString& pDir) {
     return pDir + QLatin1Char('/');
 }
 
+// The log's time stamp; formatted once per second (a script runs many statements in
+// one).
 QString timeStamp() {
-    return DAFormatSettings::DateTimeToStr(QDateTime::currentDateTime());
+    static qint64 second = -1;
+    static QString text;
+    const qint64 s = QDateTime::currentSecsSinceEpoch();
+    if (s != second) {
+        second = s;
+        text = DAFormatSettings::DateTimeToStr(QDateTime::currentDateTime());
+    }
+    return text;
 }
 
+// Log writes never fail the update; the first failure of a run is reported once.
 void appendLog(const QString& pLogFile, const QString& pText) {
-    DAerror::DA_AppendToLogFile(pLogFile, pText);
+    TUpgState& s = st();
+    QString why;
+    if (s.log.Append(pLogFile, pText, &why)) return;
+    s.logFailed = true;
+    if (s.logWarned) return;
+    s.logWarned = true;
+    if (pLogFile.isEmpty()) why = s.logDirError;
+    Upg_Report(QStringLiteral("Protokol aktualizace nelze zapisovat, aktualizace pokračuje bez něj.\r\n") +
+               (pLogFile.isEmpty() ? why : QStringLiteral("Soubor %1: %2").arg(pLogFile, why)));
 }
 
 // Closes a connected database and opens it again.
@@ -68,68 +98,6 @@ void reconnect(db::Database* pDb) {
     if (pDb->connected()) pDb->close();
     pDb->open();
 }
-
-// Reads a script line by line without holding the file: "\n", "\r\n" and a lone "\r"
-// end a line; the text is Windows-1250.
-class TScriptReader {
-  public:
-    explicit TScriptReader(QFile& pFile) : m_file(pFile) {}
-
-    bool next(QString& pLine) {
-        QByteArray line;
-        while (true) {
-            if (m_pos >= m_buf.size()) {
-                if (!fill()) {
-                    if (line.isEmpty() && !m_pendingLine) return false;
-                    m_pendingLine = false;
-                    pLine = cp1250::decode(line);
-                    return true;
-                }
-            }
-            // A "\r" at the end of the previous chunk followed by "\n".
-            if (m_skipLf) {
-                m_skipLf = false;
-                if (m_buf.at(m_pos) == '\n') {
-                    ++m_pos;
-                    continue;
-                }
-            }
-            const char* data = m_buf.constData();
-            qsizetype i = m_pos;
-            while (i < m_buf.size() && data[i] != '\n' && data[i] != '\r') ++i;
-            line.append(data + m_pos, i - m_pos);
-            m_pendingLine = true;
-            if (i < m_buf.size()) {
-                const char c = data[i];
-                m_pos = i + 1;
-                if (c == '\r') {
-                    if (m_pos < m_buf.size()) {
-                        if (data[m_pos] == '\n') ++m_pos;
-                    } else {
-                        m_skipLf = true;
-                    }
-                }
-                m_pendingLine = false;
-                pLine = cp1250::decode(line);
-                return true;
-            }
-            m_pos = i;
-        }
-    }
-
-  private:
-    bool fill() {
-        m_buf = m_file.read(64 * 1024);
-        m_pos = 0;
-        return !m_buf.isEmpty();
-    }
-
-    QFile& m_file;
-    QByteArray m_buf;
-    qsizetype m_pos = 0;
-    bool m_skipLf = false;
-    bool m_pendingLine = false;
-};
 
 }  // namespace
 
@@ -145,6 +113,10 @@ const QList<TUpgProgMinVer>& Upg_ProgMinVerTable() {
 TUpgHost::~TUpgHost() = default;
 
 void TUpgHost::p_SetStatus(const QString&) {}
+
+bool TUpgHost::p_StatusShown() const {
+    return true;
+}
 
 int TUpgHost::p_StatusWidth() const {
     return 597;
@@ -198,26 +170,67 @@ void Upg_SetScriptDir(const QString& pDir) {
 
 QString Upg_LogDir() {
     if (!st().logDir.isEmpty()) return st().logDir;
-    return withSlash(QDir::tempPath()) + cUpgLogFolder + QLatin1Char('/');
+    const QString temp = RIdiro::DA_GetTempDir();
+    if (temp.isEmpty()) return QString();
+    return temp + cUpgLogFolder + QLatin1Char('/');
 }
 
 void Upg_SetLogDir(const QString& pDir) {
     st().logDir = withSlash(pDir);
+    st().logDirError.clear();
 }
 
 bool Upg_CreateLogDir() {
+    TUpgState& s = st();
     const QString dir = Upg_LogDir();
-    QDir d(dir);
-    if (d.exists()) return true;
-    const QString path = QDir::cleanPath(dir);
-    QDir().mkpath(QFileInfo(path).path());
-    // Created with the rights of its owner only: the logs hold the data of the scripts.
-    ::mkdir(QFile::encodeName(path).constData(), S_IRWXU);
-    return QDir(dir).exists();
+    if (dir.isEmpty()) {
+        s.logDirError = RIdiro::DA_GetTempDirError();
+        return false;
+    }
+    // The logs hold the data of the scripts: a folder of their owner only.
+    QString why;
+    if (!RIdiro::DA_EnsurePrivateDir(dir, &why)) {
+        s.logDirError = why;
+        return false;
+    }
+    s.logDirError.clear();
+    return true;
+}
+
+QString Upg_LogDirError() {
+    return st().logDirError;
 }
 
 QString Upg_LogFileName(const QString& pLogId) {
-    return Upg_LogDir() + cUpgScriptPrefix + pLogId + ".log";
+    const QString dir = Upg_LogDir();
+    // No log in a folder that was found unsafe.
+    if (dir.isEmpty() || !st().logDirError.isEmpty()) return QString();
+    return dir + cUpgScriptPrefix + pLogId + ".log";
+}
+
+void Upg_SetBackupFile(const QString& pFile) {
+    st().backupFile = pFile;
+}
+
+void Upg_SetUnattended(bool pUnattended) {
+    st().unattended = pUnattended;
+}
+
+bool Upg_Unattended() {
+    return st().unattended;
+}
+
+void Upg_Report(const QString& pText) {
+    // Without a display the box itself goes to standard error; once is enough.
+    if (st().unattended && !RIdiro::DA_IsHeadless() && !RIdiro::DA_MessageBoxHook) {
+        QString t = pText;
+        t.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+        const QByteArray line = (t + QLatin1Char('\n')).toUtf8();
+        std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
+        std::fflush(stderr);
+        return;
+    }
+    RIdiro::DA_BoxWarn(pText);
 }
 
 QString Upg_SupportPhone() {
@@ -261,15 +274,53 @@ db::Database* Upg_Database() {
 }
 
 void Upg_SetDatabase(db::Database* pDb) {
+    if (!pDb) st().holder.reset();
     st().db = pDb;
 }
 
 QString Upg_BackupFileName(db::Database* pDb) {
     QString server, port, path;
     RIdiro::DA_SplitDbServer(pDb->databaseName(), server, port, path);
-    return path.left(std::max<qsizetype>(0, path.size() - 4)) +
-           QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_HHmm")) + QLatin1Char('.') +
-           cUpgBackupExt;
+    // Only a real extension is cut: the dot of the file name, not of a folder.
+    const qsizetype slashAt = std::max(path.lastIndexOf(QLatin1Char('/')), path.lastIndexOf(QLatin1Char('\\')));
+    const qsizetype dot = path.lastIndexOf(QLatin1Char('.'));
+    const QString base = (dot > slashAt + 1) ? path.left(dot) : path;
+    const QString stem = base + QDateTime::currentDateTime().toString(QStringLiteral("_yyyyMMdd_HHmm"));
+    // An existing backup is never overwritten: a rerun within the same minute gets a
+    // counter. (A database on a server names a file of the server; it is kept as is.)
+    QString name = stem + QLatin1Char('.') + cUpgBackupExt;
+    if (server.isEmpty())
+        for (int i = 2; QFileInfo::exists(name) || QFileInfo(name).isSymLink(); ++i)
+            name = stem + QStringLiteral("_%1.").arg(i) + cUpgBackupExt;
+    return name;
+}
+
+QString Upg_LatestBackup(db::Database* pDb) {
+    QString server, port, path;
+    RIdiro::DA_SplitDbServer(pDb->databaseName(), server, port, path);
+    const QFileInfo db(path);
+    const QString base = db.suffix().isEmpty() || db.fileName().startsWith(QLatin1Char('.'))
+                             ? db.fileName()
+                             : db.completeBaseName();
+    QDir dir = db.absoluteDir();
+    const QFileInfoList found =
+        dir.entryInfoList({base + QStringLiteral("_????????_????*.") + cUpgBackupExt}, QDir::Files, QDir::Time);
+    if (found.isEmpty()) return QString();
+    return found.first().absoluteFilePath();
+}
+
+QString Upg_MarkerText(db::Database* pDb, const QString& pVersion) {
+    static const QRegularExpression marker(QStringLiteral("^([0-9]\\.[0-9]\\.[0-9])_([0-9]\\.[0-9]\\.[0-9])$"));
+    const QRegularExpressionMatch m = marker.match(pVersion);
+    if (!m.hasMatch()) return QString();
+    QString text = QStringLiteral("Aktualizace databáze z verze %1 na verzi %2 nebyla dokončena.")
+                       .arg(m.captured(1), m.captured(2));
+    const QString backup = pDb ? Upg_LatestBackup(pDb) : QString();
+    if (!backup.isEmpty())
+        text += QStringLiteral("\r\nObnovte databázi ze zálohy pořízené před aktualizací:\r\n") + backup;
+    else
+        text += QStringLiteral("\r\nObnovte databázi ze zálohy pořízené před aktualizací.");
+    return text;
 }
 
 // --- The version gate ----------------------------------------------------------------
@@ -288,8 +339,13 @@ bool Upg_Aktualizuj(db::Database* pDb, const QString& pVersion) {
     try {
         version = Upg_VersionToInt(pVersion);
     } catch (const std::exception& e) {
-        RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(
-            QStringLiteral("Chyba při kontrole verze databáze!\r\nNelze provést aktualizaci."), e));
+        const QString marker = Upg_MarkerText(pDb, pVersion);
+        if (!marker.isEmpty())
+            RIdiro::DA_BoxWarn(QStringLiteral("Chyba při kontrole verze databáze!\r\nNelze provést aktualizaci.") +
+                               QStringLiteral("\r\n\r\n") + marker);
+        else
+            RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(
+                QStringLiteral("Chyba při kontrole verze databáze!\r\nNelze provést aktualizaci."), e));
         return false;
     }
     if (version < Upg_VersionToInt(cUpgMinVersion)) {
@@ -299,6 +355,9 @@ bool Upg_Aktualizuj(db::Database* pDb, const QString& pVersion) {
                 .arg(cUpgTargetVersion, cUpgMinVersion));
         return false;
     }
+    struct THolderRelease {
+        ~THolderRelease() { st().holder.reset(); }
+    } holderRelease;
     const bool ok = pVersion == cUpgTargetVersion ? true : Upg_UpgradeDatabase(pDb, pVersion);
     reconnect(pDb);
     if (!ok) {
@@ -357,14 +416,50 @@ bool Upg_RunSteps() {
     db::Database* db = s.db;
     s.updateError = false;
     s.scriptRan = false;
+    s.logWarned = false;
+    s.logFailed = false;
 
     if (!Upg_CheckSingleUser(db)) return false;
 
+    // Every reconnect of the run would shut the embedded engine's database down and
+    // start it again (its page cache freed and filled anew): a second attachment,
+    // made only once nobody else may attach, keeps it open.
+    s.holder.reset();
+    if (!db->isRemote()) {
+        try {
+            auto holder = std::make_unique<db::Database>();
+            holder->setDatabaseName(db->databaseName());
+            holder->setParams(db->params());
+            holder->setSqlDialect(db->sqlDialect());
+            holder->open();
+            s.holder = std::move(holder);
+        } catch (...) {
+            // Only slower without it.
+        }
+    }
+
     h.p_SetStatus(QStringLiteral("Probíhá záloha databáze ..."));
     h.p_Repaint();
-    // The update goes on whether or not the backup was made; a failed one has shown
-    // its own warning.
-    RUdurov::DA_DbZaloha(db, Upg_BackupFileName(db), 5, false, cUpgClientLibrary, db::BackupOptions());
+    // Without a backup a failure half-way leaves no way back: an unattended run stops,
+    // a person is asked (No by default). The backup has shown its own warning.
+    const QString backup = s.backupFile.isEmpty() ? Upg_BackupFileName(db) : s.backupFile;
+    if (RUdurov::DA_DbZaloha(db, backup, 5, false, cUpgClientLibrary, db::BackupOptions()) != 1) {
+        bool goOn = false;
+        if (s.unattended)
+            Upg_Report(QStringLiteral("Zálohu databáze se nepodařilo vytvořit (%1).\r\nAktualizace databáze "
+                                      "nebyla bez zálohy provedena.")
+                           .arg(backup));
+        else
+            goOn = RIdiro::DA_BoxQuestYesNo(
+                       QStringLiteral("Zálohu databáze se nepodařilo vytvořit.\r\n\r\nPřejete si pokračovat "
+                                      "v aktualizaci databáze bez zálohy?")) == RIdiro::IDYES;
+        if (!goOn) {
+            s.scriptRan = true;  // the run ends as interrupted, not as "no script"
+            s.updateError = true;
+            h.p_SetStatus(QStringLiteral("Aktualizace databáze VAzivir byla přerušena chybou!"));
+            return false;
+        }
+    }
 
     h.p_SetStatus(QString());
     h.p_SetProgress(0);
@@ -378,7 +473,32 @@ bool Upg_RunSteps() {
         for (const QString& file : files) {
             if (!file.toLower().contains(pattern)) continue;
             const QString target = file.mid(file.size() - 9, 5);
+            // A copy ("... - kopie.sql") or any other name whose next version is not a
+            // version is no step: the stored version must always be a version.
+            static const QRegularExpression versionRe(QStringLiteral("^[0-9]\\.[0-9]\\.[0-9]$"));
+            if (!versionRe.match(target).hasMatch()) {
+                Upg_CreateLogDir();
+                appendLog(Upg_LogFileName(s.current),
+                          cLine10 + cCrLf + QStringLiteral("%1 ... PŘESKOČENO").arg(timeStamp()) + cCrLf + cCrLf +
+                              QStringLiteral("Soubor \"%1\" není krokem aktualizace: \"%2\" není verze.")
+                                  .arg(file, target) +
+                              cCrLf + cLine10 + cCrLf);
+                continue;
+            }
             const QString stepId = s.current + QLatin1Char('_') + target;
+            // A script that cannot be read leaves no marker behind.
+            {
+                DAScriptText::TDAScriptFile check(Upg_ScriptDir() + file);
+                if (!check.Open()) {
+                    s.scriptRan = true;
+                    s.updateError = true;
+                    Upg_Report(QStringLiteral("Skript aktualizace %1 nelze přečíst: %2\r\nAktualizace nebyla "
+                                              "provedena.")
+                                   .arg(Upg_ScriptDir() + file, check.ErrorString()));
+                    stop = true;
+                    break;
+                }
+            }
             Upg_SetVersion(db, stepId);
             if (!Upg_RunScript(file, stepId)) {
                 stop = true;  // the in-progress marker stays
@@ -394,6 +514,7 @@ bool Upg_RunSteps() {
             if (!dataFile.isEmpty()) {
                 const QString dataId = s.current + QStringLiteral("_data");
                 const QString oldLog = Upg_LogFileName(dataId);
+                s.log.Close();
                 if (QFile::exists(oldLog)) QFile::remove(oldLog);
                 if (!Upg_RunScript(dataFile, dataId)) stop = true;
             }
@@ -407,8 +528,12 @@ bool Upg_RunSteps() {
 
     h.p_SetProgress(s.progressMax);
     if (!s.scriptRan) {
-        RIdiro::DA_BoxWarn(
-            QStringLiteral("Tato aktualizace databáze není určena pro verzi %1!").arg(s.current));
+        QString text = QStringLiteral("Tato aktualizace databáze není určena pro verzi %1!").arg(s.current);
+        const QString dir = QDir::cleanPath(Upg_ScriptDir());
+        if (!QFileInfo(dir).isDir())
+            text += QStringLiteral("\r\n\r\nChybí složka \"sql\" se skripty aktualizace vedle programu (%1).")
+                        .arg(dir);
+        RIdiro::DA_BoxWarn(text);
         h.p_SetStatus(QStringLiteral("Aktualizace databáze VAzivir nebyla provedena."));
         return false;
     }
@@ -487,7 +612,12 @@ bool Upg_RunScript(const QString& pFileName, const QString& pLogId) {
     if (!db) throw DAerror::Exception(QStringLiteral("Není nastavena databáze."));
 
     reconnect(db);
-    Upg_CreateLogDir();
+    if (!Upg_CreateLogDir() && !s.logWarned) {
+        s.logWarned = true;
+        s.logFailed = true;
+        Upg_Report(QStringLiteral("Protokol aktualizace nelze zapisovat, aktualizace pokračuje bez něj.\r\n") +
+                   s.logDirError);
+    }
     const QString log = Upg_LogFileName(pLogId);
     appendLog(log, cLine80 + cCrLf + cLine80 + cCrLf +
                        QStringLiteral("%1 ... START AKTUALIZACE VAZIVIR %2").arg(timeStamp(), pLogId) +
@@ -496,6 +626,9 @@ bool Upg_RunScript(const QString& pFileName, const QString& pLogId) {
     Upg_RunFile(db, Upg_ScriptDir() + pFileName, pLogId);
 
     const QString frame = cLine80 + cCrLf + cLine80 + cCrLf;
+    struct TLogClose {
+        ~TLogClose() { st().log.Close(); }
+    } logClose;
     if (!s.updateError) {
         appendLog(log, frame +
                            QStringLiteral("%1 ... KONEC AKTUALIZACE VAZIVIR %2").arg(timeStamp(), pLogId) +
@@ -506,12 +639,19 @@ bool Upg_RunScript(const QString& pFileName, const QString& pLogId) {
     appendLog(log, frame +
                        QStringLiteral("%1 ... AKTUALIZACE VAZIVIR %2 - CHYBA !!!").arg(timeStamp(), pLogId) +
                        cCrLf + frame);
-    Upg_Host().p_OpenLog(log);
+    // Only a log that exists is opened and named.
+    const bool haveLog = !log.isEmpty() && QFileInfo(log).isFile();
+    if (haveLog) Upg_Host().p_OpenLog(log);
+    const QString phone = Upg_SupportPhone().trimmed();
     RIdiro::DA_BoxWarn(
         QStringLiteral("Databáze VAzivir nebyla správně aktualizována!\r\nPři následném provozu může "
                        "dojít k poškození dat.\r\n\r\n") +
-        QStringLiteral("Kontaktujte firmu %1 na tel. %2.").arg(cUpgFirma, Upg_SupportPhone()) +
-        QStringLiteral("\r\n\r\n") + QStringLiteral("Průběh aktualizace je v souboru:") + cCrLf + log);
+        (phone.isEmpty() ? QStringLiteral("Kontaktujte firmu %1").arg(cUpgFirma) +
+                               (cUpgFirma.endsWith(QLatin1Char('.')) ? QString() : QStringLiteral("."))
+                         : QStringLiteral("Kontaktujte firmu %1 na tel. %2.").arg(cUpgFirma, phone)) +
+        QStringLiteral("\r\n\r\n") +
+        (haveLog ? QStringLiteral("Průběh aktualizace je v souboru:") + cCrLf + log
+                 : QStringLiteral("Protokol o průběhu aktualizace se nepodařilo zapsat.")));
     return false;
 }
 
@@ -519,35 +659,39 @@ void Upg_RunFile(db::Database* pDb, const QString& pFilePath, const QString& pLo
     if (pFilePath.isEmpty()) return;
     TUpgState& s = st();
     TUpgHost& h = Upg_Host();
-    QFile file(pFilePath);
-    if (!file.open(QIODevice::ReadOnly))
+    DAScriptText::TDAScriptFile file(pFilePath);
+    if (!file.Open())
         throw DAerror::EInOutError(
-            QStringLiteral("Soubor %1 nelze otevřít.\r\n%2").arg(pFilePath, file.errorString()));
+            QStringLiteral("Soubor %1 nelze otevřít.\r\n%2").arg(pFilePath, file.ErrorString()));
 
-    int count = 0;
-    {
-        TScriptReader counter(file);
-        QString line;
-        while (counter.next(line)) ++count;
-    }
+    const int count = file.LineCount();
     s.progressMax = count;
     h.p_SetProgressMax(count);
     h.p_SetProgress(1);
 
-    file.seek(0);
-    TScriptReader reader(file);
     TUpgScriptRun run(pDb, pLogId);
     QString line;
     int number = 0;
-    while (reader.next(line)) {
+    while (file.NextLine(line)) {
         ++number;
         h.p_SetProgress(std::min(1 + number, count));
         h.p_Repaint();
-        if (!line.trimmed().isEmpty()) run.Upg_ParseLine(line);
+        run.Upg_ParseLine(line);
         if (s.updateError) break;
+        if (Upg_StopRequested()) {
+            appendLog(Upg_LogFileName(pLogId),
+                      cLine10 + cCrLf +
+                          QStringLiteral("%1 ... PŘERUŠENO - program byl ukončen, zbytek skriptu nebyl proveden")
+                              .arg(timeStamp()) +
+                          cCrLf + cLine10 + cCrLf);
+            s.updateError = true;
+            break;
+        }
     }
+    if (!s.updateError && file.Failed())
+        run.Upg_Fail(QStringLiteral("Skript nelze dočíst: ") + file.ErrorString(), QString());
     if (!s.updateError) run.Upg_Finish();
-    file.close();
+    file.Close();
 }
 
 TUpgScriptRun::TUpgScriptRun(db::Database* pDb, const QString& pLogId)
@@ -557,67 +701,143 @@ TUpgScriptRun::~TUpgScriptRun() {
     delete fvOwnQry;
 }
 
-void TUpgScriptRun::Upg_ParseLine(const QString& pLine) {
-    const QString u = pLine.toUpper();
-    if (u.contains(QLatin1String("/*"))) return;  // a comment line
-    if (u.contains(QLatin1String("SET NAMES")) || u.contains(QLatin1String("SET SQL DIALECT")) ||
-        u.contains(QLatin1String("SET AUTODDL"))) {
-        fvBuffer.clear();
-        return;
-    }
-    if (u.contains(QLatin1String("SET TERM"))) {
-        Upg_SetTerm(pLine);
-        fvBuffer.clear();
-        return;
-    }
-    if (u.contains(QLatin1String("COMMIT"))) {
-        if (fvDb->connected()) {
-            db::Transaction* t = fvDb->defaultTransaction();
-            if (t->active()) t->commit();
-            t->start();
+TUpgScriptRun::TControl TUpgScriptRun::Upg_Control(const QString& pBare) const {
+    QString u = pBare.simplified().toUpper();
+    if (u.isEmpty()) return TControl::None;
+    // The statement's own terminator (or a ";") after a control word.
+    if (!fvTerm.isEmpty() && u.endsWith(fvTerm.toUpper())) u = u.chopped(fvTerm.size()).trimmed();
+    else if (u.endsWith(QLatin1Char(';'))) u = u.chopped(1).trimmed();
+    if (u == QLatin1String("COMMIT") || u == QLatin1String("COMMIT WORK")) return TControl::Commit;
+    if (u.startsWith(QLatin1String("SET TERM "))) return TControl::SetTerm;
+    if (u.startsWith(QLatin1String("SET NAMES ")) || u.startsWith(QLatin1String("SET SQL DIALECT ")) ||
+        u == QLatin1String("SET AUTODDL") || u.startsWith(QLatin1String("SET AUTODDL ")))
+        return TControl::ClientSet;
+    const QString first = u.section(QLatin1Char(' '), 0, 0);
+    if (first == QLatin1String("CONNECT") || first == QLatin1String("RECONNECT")) return TControl::Connect;
+    static const char* const switches[] = {"DBARCHIV_ON",  "DBARCHIV_OFF",  "DBALL_ON",        "DBALL_OFF",
+                                           "DBPOMOCNA_ON", "DBPOMOCNA_OFF", "ERRORMESSAGE_ON", "ERRORMESSAGE_OFF"};
+    for (const char* sw : switches)
+        if (u == QLatin1String(sw)) return TControl::Switch;
+    return TControl::None;
+}
+
+void TUpgScriptRun::Upg_DoControl(TControl pKind, const QString& pCode) {
+    switch (pKind) {
+        case TControl::Commit:
+            if (fvDb->connected()) {
+                db::Transaction* t = fvDb->defaultTransaction();
+                if (t->active()) t->commit();
+                t->start();
+            }
+            fvNeedCommitBefore = true;
+            break;
+        case TControl::SetTerm:
+            Upg_SetTerm(pCode);
+            break;
+        case TControl::Connect:
+            if (fvDb->connected()) fvDb->close();  // the next statement opens it again
+            break;
+        case TControl::Switch: {
+            const QString u = pCode.simplified().toUpper();
+            static const struct {
+                const char* word;
+                bool TUpgScriptRun::*flag;
+                bool on;
+            } switches[] = {
+                {"DBARCHIV_ON", &TUpgScriptRun::fvDbArchiv, true},
+                {"DBARCHIV_OFF", &TUpgScriptRun::fvDbArchiv, false},
+                {"DBALL_ON", &TUpgScriptRun::fvDbAll, true},
+                {"DBALL_OFF", &TUpgScriptRun::fvDbAll, false},
+                {"DBPOMOCNA_ON", &TUpgScriptRun::fvDbPomocna, true},
+                {"DBPOMOCNA_OFF", &TUpgScriptRun::fvDbPomocna, false},
+                {"ERRORMESSAGE_ON", &TUpgScriptRun::fvErrorMessage, true},
+                {"ERRORMESSAGE_OFF", &TUpgScriptRun::fvErrorMessage, false},
+            };
+            for (const auto& sw : switches) {
+                const qsizetype n = qsizetype(std::strlen(sw.word));
+                if (u.startsWith(QLatin1String(sw.word)) &&
+                    (u.size() == n || (!u.at(n).isLetterOrNumber() && u.at(n) != u'_'))) {
+                    this->*sw.flag = sw.on;
+                    break;
+                }
+            }
+            break;
         }
-        fvBuffer.clear();
+        case TControl::ClientSet:
+        case TControl::None:
+            break;
+    }
+    fvBuffer.clear();
+    fvBare.clear();
+}
+
+void TUpgScriptRun::Upg_Append(const QString& pCode, const QString& pBare) {
+    if (fvBuffer.isEmpty()) {
+        fvBuffer = pCode;
+        fvBare = pBare;
+    } else {
+        fvBuffer += cCrLf + pCode;
+        fvBare += cCrLf + pBare;
+    }
+    // Blanks at the ends do not belong to the statement, except inside an open literal.
+    const bool open = fvScanner.InLiteral();
+    qsizetype start = 0;
+    while (start < fvBuffer.size() && fvBuffer.at(start).isSpace()) ++start;
+    qsizetype end = fvBuffer.size();
+    if (!open)
+        while (end > start && fvBuffer.at(end - 1).isSpace()) --end;
+    if (start > 0 || end < fvBuffer.size()) {
+        fvBuffer = fvBuffer.mid(start, end - start);
+        fvBare = fvBare.mid(start, end - start);
+    }
+}
+
+void TUpgScriptRun::Upg_EndStatement() {
+    const TControl kind = Upg_Control(fvBare);
+    if (kind != TControl::None) {
+        Upg_DoControl(kind, fvBuffer);
         return;
     }
-    if (u.startsWith(QLatin1String("CONNECT")) || u.startsWith(QLatin1String("RECONNECT"))) {
-        if (fvDb->connected()) fvDb->close();  // the next statement opens it again
-        fvBuffer.clear();
+    if (!fvBuffer.trimmed().isEmpty()) {
+        fvBuffer = fvBuffer.trimmed();
+        Upg_ExecStatement();
+    }
+    fvBuffer.clear();
+    fvBare.clear();
+}
+
+void TUpgScriptRun::Upg_ParseLine(const QString& pLine) {
+    DAScriptText::TDAScannedLine l;
+    fvScanner.Scan(pLine, l);
+    if (l.Code.trimmed().isEmpty()) {
+        // A blank or comment line; inside an open literal its line break is text.
+        if (l.StartsInLiteral && !fvBuffer.isEmpty()) {
+            fvBuffer += cCrLf + l.Code;
+            fvBare += cCrLf + l.Bare;
+        }
         return;
     }
-    if (pLine.trimmed() == fvTerm) {
-        if (!fvBuffer.isEmpty()) Upg_ExecStatement();
-        fvBuffer.clear();
-        return;
-    }
-    static const struct {
-        const char* word;
-        bool TUpgScriptRun::*flag;
-        bool on;
-    } switches[] = {
-        {"DBARCHIV_ON", &TUpgScriptRun::fvDbArchiv, true},
-        {"DBARCHIV_OFF", &TUpgScriptRun::fvDbArchiv, false},
-        {"DBALL_ON", &TUpgScriptRun::fvDbAll, true},
-        {"DBALL_OFF", &TUpgScriptRun::fvDbAll, false},
-        {"DBPOMOCNA_ON", &TUpgScriptRun::fvDbPomocna, true},
-        {"DBPOMOCNA_OFF", &TUpgScriptRun::fvDbPomocna, false},
-        {"ERRORMESSAGE_ON", &TUpgScriptRun::fvErrorMessage, true},
-        {"ERRORMESSAGE_OFF", &TUpgScriptRun::fvErrorMessage, false},
-    };
-    for (const auto& sw : switches) {
-        if (u.startsWith(QLatin1String(sw.word))) {
-            this->*sw.flag = sw.on;
-            fvBuffer.clear();
+    // A control line as a whole (a switch, a COMMIT without terminator ...).
+    if (fvBuffer.isEmpty() && !l.StartsInLiteral && !fvScanner.InLiteral()) {
+        const TControl kind = Upg_Control(l.Bare);
+        if (kind != TControl::None) {
+            Upg_DoControl(kind, l.Code);
             return;
         }
     }
-    fvBuffer = fvBuffer.isEmpty() ? pLine : fvBuffer + cCrLf + pLine;
-    fvBuffer = fvBuffer.trimmed();
-    if (!fvBuffer.isEmpty() && QString(fvBuffer.back()) == fvTerm) {
-        fvBuffer.chop(1);
-        fvBuffer = fvBuffer.trimmed();
-        Upg_ExecStatement();
-        fvBuffer.clear();
+    // Statement text: every terminator outside literals and comments ends one.
+    qsizetype from = 0;
+    while (true) {
+        const qsizetype at = DAScriptText::TDASqlScanner::Find(l.Bare, fvTerm, from);
+        if (at < 0) break;
+        Upg_Append(l.Code.mid(from, at - from), l.Bare.mid(from, at - from));
+        Upg_EndStatement();
+        if (st().updateError) return;
+        from = at + fvTerm.size();
     }
+    const QString rest = l.Code.mid(from);
+    if (!rest.trimmed().isEmpty() || (fvScanner.InLiteral() && !fvBuffer.isEmpty()))
+        Upg_Append(rest, l.Bare.mid(from));
 }
 
 void TUpgScriptRun::Upg_SetTerm(const QString& pLine) {
@@ -632,12 +852,19 @@ bool TUpgScriptRun::Upg_ExecStatement() {
     QString statement = fvBuffer;
     statement.replace(QLatin1String(",,"), QLatin1String(";"));
 
-    if (!fvDb->connected()) fvDb->open();
+    if (!fvDb->connected()) {
+        fvDb->open();
+        fvNeedCommitBefore = true;
+    }
     db::Transaction* t = fvDb->defaultTransaction();
-    if (t->active())
-        t->commitRetaining();
-    else
+    // The transaction is committed before the statement; right after the previous
+    // statement's own commit there is nothing to commit.
+    if (t->active()) {
+        if (fvNeedCommitBefore || t != fvLastCommitted) t->commitRetaining();
+    } else {
         t->start();
+    }
+    fvNeedCommitBefore = true;
     h.p_Repaint();
     h.p_ProcessMessages();
 
@@ -659,9 +886,15 @@ bool TUpgScriptRun::Upg_ExecStatement() {
     q->setTransaction(t);
     q->setParamCheck(false);
 
-    h.p_SetStatus(
-        Upg_ShortenStatus(statement, h.p_StatusWidth(), [&h](const QString& s) { return h.p_TextWidth(s); }));
-    h.p_Repaint();
+    if (h.p_StatusShown()) {
+        h.p_SetStatus(Upg_ShortenStatus(statement, h.p_StatusWidth(),
+                                        [&h](const QString& s) { return h.p_TextWidth(s); }));
+        h.p_Repaint();
+    } else {
+        // Nobody sees it: the first line unmeasured.
+        const qsizetype eol = statement.indexOf(cCrLf);
+        h.p_SetStatus(eol < 0 ? statement : statement.left(eol));
+    }
 
     const QString okEntry = cLine10 + cCrLf + QStringLiteral("%1 ... OK") + cCrLf + cCrLf +
                             QStringLiteral("%2") + cCrLf + cLine10 + cCrLf;
@@ -672,6 +905,8 @@ bool TUpgScriptRun::Upg_ExecStatement() {
         q->setSql(statement);
         q->execQuery();
         fvDb->defaultTransaction()->commitRetaining();
+        fvLastCommitted = fvDb->defaultTransaction();
+        fvNeedCommitBefore = false;
         appendLog(fvLogFile, okEntry.arg(timeStamp(), statement));
     };
     try {
@@ -701,16 +936,28 @@ bool TUpgScriptRun::Upg_ExecStatement() {
     }
 }
 
-void TUpgScriptRun::Upg_Finish() {
-    const QString rest = fvBuffer.trimmed();
-    if (rest.isEmpty()) return;
-    // Not executed, as a statement without its terminator never is; but not dropped silently.
-    appendLog(fvLogFile,
-              cLine10 + cCrLf +
-                  QStringLiteral("%1 ... NEPROVEDENO - příkaz na konci skriptu není ukončen znakem %2")
-                      .arg(timeStamp(), fvTerm) +
-                  cCrLf + cCrLf + rest + cCrLf + cLine10 + cCrLf);
+void TUpgScriptRun::Upg_Fail(const QString& pReason, const QString& pText) {
+    appendLog(fvLogFile, cLine10 + cCrLf + QStringLiteral("%1 ... CHYBA!!!").arg(timeStamp()) + cCrLf + cCrLf +
+                             (pText.isEmpty() ? QString() : pText + cCrLf + cCrLf) + pReason + cCrLf + cLine10 +
+                             cCrLf);
+    Upg_Report(QStringLiteral("Chyba při aktualizaci databáze!\r\n\r\n") + pReason +
+               (pText.isEmpty() ? QString() : QStringLiteral("\r\n") + pText));
+    st().updateError = true;
     fvBuffer.clear();
+    fvBare.clear();
+}
+
+void TUpgScriptRun::Upg_Finish() {
+    // Text that would be dropped fails the step: a statement without its terminator,
+    // an open literal or an open comment at the end of the script.
+    const QString rest = fvBuffer.trimmed();
+    if (fvScanner.InLiteral())
+        Upg_Fail(QStringLiteral("Textový řetězec na konci skriptu není ukončen."), rest);
+    else if (!rest.isEmpty())
+        Upg_Fail(QStringLiteral("Příkaz na konci skriptu není ukončen znakem %1 a nebyl proveden:").arg(fvTerm),
+                 rest);
+    else if (fvScanner.InComment())
+        Upg_Fail(QStringLiteral("Komentář na konci skriptu není ukončen znaky */."), QString());
 }
 
 QString Upg_ShortenStatus(const QString& pStatement, int pWidth,

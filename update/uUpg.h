@@ -21,9 +21,12 @@
 #include <QStringList>
 #include <functional>
 
+#include "DAScriptText.h"
+
 namespace db {
 class Database;
 class Query;
+class Transaction;
 }  // namespace db
 
 namespace uUpg {
@@ -58,6 +61,9 @@ class TUpgHost {
     virtual ~TUpgHost();
     // labStav := pText, repainted.
     virtual void p_SetStatus(const QString& pText);
+    // Whether labStav can be seen (false for a hidden window: its status need not be
+    // measured and shortened). True by default.
+    virtual bool p_StatusShown() const;
     // Width of labStav in pixels (597 by default).
     virtual int p_StatusWidth() const;
     // Width of pText in the main window's font (the application font by default).
@@ -87,18 +93,29 @@ TUpgHost& Upg_Host();
 // set (tests, the demo).
 QString Upg_ScriptDir();
 void Upg_SetScriptDir(const QString& pDir);  // empty: back to the default
-// Update log folder, with a trailing "/": "dbvargo_upg" under QDir::tempPath() unless
-// set.
+// Update log folder, with a trailing "/": "dbvargo_upg" in the user's private
+// temporary folder (RIdiro::DA_GetTempDir) unless set; empty when there is no private
+// temporary folder.
 QString Upg_LogDir();
 void Upg_SetLogDir(const QString& pDir);  // empty: back to the default
-// Creates the log folder when missing, accessible by its owner only; true when it is
-// there afterwards.
+// Makes sure the log folder is there and private (RIdiro::DA_EnsurePrivateDir); false
+// with the reason in Upg_LogDirError otherwise.
 bool Upg_CreateLogDir();
-// Full path of the log of a log identifier: Upg_LogDir() + "dbvargo_upd_<id>.log".
+QString Upg_LogDirError();
+// Full path of the log of a log identifier: Upg_LogDir() + "dbvargo_upd_<id>.log";
+// empty without a log folder.
 QString Upg_LogFileName(const QString& pLogId);
-// The support telephone number of the contact sentence (a setting of the edition).
+// The support telephone number of the contact sentence (a setting of the edition,
+// none by default: the sentence then names only the firm).
 QString Upg_SupportPhone();
 void Upg_SetSupportPhone(const QString& pPhone);
+// An unattended run ("-vs"): a failed backup stops the update, and what the engine
+// reports beyond the boxes goes to standard error.
+void Upg_SetUnattended(bool pUnattended);
+bool Upg_Unattended();
+// Tells the user pText: a warning box, or in an unattended run with a display a line
+// on standard error (without a display the box goes there itself).
+void Upg_Report(const QString& pText);
 
 // --- Versions -----------------------------------------------------------------------
 
@@ -141,9 +158,19 @@ QString Upg_CurrentVersion();  // the version the run has reached
 db::Database* Upg_Database();  // the database being updated
 void Upg_SetDatabase(db::Database* pDb);
 
-// The backup file of the update: the database path (without the server) minus its
-// last four characters, "_yyyymmdd_hhnn" of the current time, ".ibk".
+// The backup file of the update: the database path (without the server) without its
+// extension (a path without one is kept whole), "_yyyymmdd_hhnn" of the current time,
+// ".ibk". An existing file is never reused: "_2", "_3" ... before ".ibk".
 QString Upg_BackupFileName(db::Database* pDb);
+// The backup file the next run writes instead of Upg_BackupFileName (empty: back to
+// it); for a backup folder of the installation's choice and for tests.
+void Upg_SetBackupFile(const QString& pFile);
+// The newest backup of the update beside the database; empty when there is none.
+QString Upg_LatestBackup(db::Database* pDb);
+// For an in-progress marker ("1.0.5_1.0.6"): the sentence that the update from the
+// one version to the other did not finish and which backup to restore; empty for
+// any other version text.
+QString Upg_MarkerText(db::Database* pDb, const QString& pVersion);
 
 // --- The script runner ----------------------------------------------------------
 
@@ -153,8 +180,9 @@ QString Upg_BackupFileName(db::Database* pDb);
 bool Upg_RunScript(const QString& pFileName, const QString& pLogId);
 
 // Reads and runs one file line by line (nothing for an empty path); stops at the
-// first untolerated error. A statement left without its terminator at the end stays
-// unexecuted and is named in the log.
+// first untolerated error. The file is UTF-8 when it starts with a byte order mark or
+// is valid UTF-8 holding non-ASCII bytes, else Windows-1250. A statement left without
+// its terminator at the end (or an open literal or comment) fails the script.
 void Upg_RunFile(db::Database* pDb, const QString& pFilePath, const QString& pLogId);
 
 // The state of one file run and its inner steps (Upg_RunFile drives them; exposed for
@@ -164,15 +192,21 @@ class TUpgScriptRun {
     TUpgScriptRun(db::Database* pDb, const QString& pLogId);
     ~TUpgScriptRun();
 
-    // One line of the script: control lines, terminators and statement text.
+    // One line of the script: comments ("--", "/* */") are skipped; control
+    // statements (COMMIT, SET TERM, SET NAMES / SQL DIALECT / AUTODDL, CONNECT,
+    // RECONNECT, the section switches) count only as a whole statement or line
+    // outside literals; every terminator outside literals ends a statement.
     void Upg_ParseLine(const QString& pLine);
     // The new terminator of a "SET TERM" line.
     void Upg_SetTerm(const QString& pLine);
     // Executes the statement buffer (with one reconnect and retry, the tolerated
     // errors, the log entry); false after an untolerated error.
     bool Upg_ExecStatement();
-    // End of the file: a statement still in the buffer is logged as not executed.
+    // End of the file: a statement still in the buffer, an open literal or an open
+    // comment fails the script (logged, the warning shown, the error flag set).
     void Upg_Finish();
+    // Fails the script with pReason (and the text concerned).
+    void Upg_Fail(const QString& pReason, const QString& pText);
 
     QString fvTerm = QStringLiteral(";");
     QString fvBuffer;
@@ -182,10 +216,19 @@ class TUpgScriptRun {
     bool fvErrorMessage = false;
 
   private:
+    enum class TControl { None, Commit, SetTerm, ClientSet, Connect, Switch };
+    TControl Upg_Control(const QString& pBare) const;
+    void Upg_DoControl(TControl pKind, const QString& pCode);
+    void Upg_Append(const QString& pCode, const QString& pBare);
+    void Upg_EndStatement();
+
+    DAScriptText::TDASqlScanner fvScanner;
+    QString fvBare;  // the buffer with its literals blanked out
     db::Database* fvDb;
     QString fvLogFile;
     db::Query* fvOwnQry = nullptr;
-    bool fvNeedCommitBefore = true;
+    bool fvNeedCommitBefore = true;           // something may be uncommitted
+    db::Transaction* fvLastCommitted = nullptr;  // committed by the last statement
 };
 
 // The first line of a statement shortened for the status label: while wider than
@@ -197,5 +240,15 @@ QString Upg_ShortenStatus(const QString& pStatement, int pWidth,
 // Whether a statement error is one the update expects and tolerates (statement and
 // server message compared in upper case).
 bool Upg_ErrorTolerated(const QString& pStatement, const QString& pErrorMessage);
+
+// --- Stopping a run from outside ---------------------------------------------------
+
+// Asks the running update to stop after the statement that runs now (the program got
+// SIGTERM or SIGINT). The script runner then ends its step as failed: the rest of the
+// script is not run, the log gets a line saying so and the failure frame, the
+// in-progress marker stays. Safe from any thread; the request stays until cleared.
+void Upg_RequestStop();
+bool Upg_StopRequested();
+void Upg_ClearStop();
 
 }  // namespace uUpg

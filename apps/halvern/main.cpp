@@ -1,22 +1,39 @@
 // Halvern: the update program of the product database DBvargo.
 #include <QApplication>
 #include <QStringList>
-#include <cstring>
+#include <cstdio>
 
 #include "Halvern.h"
+#include "DALocale.h"
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
+#include "uDAToolTipUtils.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
 
 int main(int argc, char** argv) {
-    QApplication app(argc, argv);
+    // Before anything else: a password given on the command line is cleared from the
+    // process's arguments (the process list shows them to every user).
+    const QStringList args = Halvern::Halvern_TakeArguments(argc, argv);
+
+    switch (Halvern::Halvern_DisplayChoice(args)) {
+        case Halvern::TDisplayChoice::Display:
+            break;
+        case Halvern::TDisplayChoice::Offscreen:
+            qputenv("QT_QPA_PLATFORM", "offscreen");  // an installer over ssh, a service
+            break;
+        case Halvern::TDisplayChoice::NoDisplay:
+            std::fprintf(stderr, "%s\n", Halvern::Halvern_NoDisplayText().toUtf8().constData());
+            return Halvern::cExitNoDisplay;
+    }
+
+    // The program's own arguments are read above; Qt gets none of them.
+    int qtArgc = 1;
+    QApplication app(qtArgc, argv);
+    DALocale::DA_InstallCzech();  // Qt's own dialogs and menus in Czech too
     TfrmDABoxLink::Install();
     TfrmDABoxMemo::Install();
-    QStringList args = QCoreApplication::arguments();
-    if (!args.isEmpty()) args.removeFirst();
-    // A password given on the command line is not left readable in the process list.
-    if (argc > 4 && argv[4]) std::memset(argv[4], 0, std::strlen(argv[4]));
+    TDAFormUtils::InstallFormLock();
     return Halvern::Halvern_Run(args);
 }

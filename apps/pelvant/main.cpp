@@ -2,12 +2,16 @@
 // offered versions of the database server, the product database and the product,
 // and starts the matching installer (or the update program) from the medium.
 #include <QApplication>
+#include <cstdio>
 
 #include "DADebug.h"
+#include "DASignals.h"
 #include "DAapp.h"
+#include "DALocale.h"
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
+#include "uDAToolTipUtils.h"
 #include "fLauncherMain.h"
 
 NERTA_VERSION_BLOCK(1, 0, 0, 0)
@@ -16,13 +20,27 @@ int main(int argc, char** argv) {
     // Exceptions carry their stack traces from the first moment on.
     DADebug::DA_InitStackTraces();
 
+    // The launcher is a window only: without a display it says so instead of failing
+    // in the window system.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && qEnvironmentVariableIsEmpty("DISPLAY") &&
+        qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY")) {
+        std::fprintf(stderr,
+                     "Pelvant: není k dispozici žádný displej (proměnné DISPLAY a QT_QPA_PLATFORM nejsou "
+                     "nastaveny), okno programu nelze zobrazit.\n");
+        return 3;
+    }
+
     QApplication app(argc, argv);
+    DALocale::DA_InstallCzech();  // Qt's own dialogs and menus in Czech too
     QApplication::setApplicationName(pelvant::cAppTitle);
     TfrmDABoxLink::Install();
     TfrmDABoxMemo::Install();
+    TDAFormUtils::InstallFormLock();
 
     pelvant::TfrmMain frmMain;
     DAapp::SetMainForm(&frmMain);
+    // SIGTERM and SIGINT close the window as its close button would.
+    DASignals::DA_InstallTerminationHandler([&frmMain](int) { frmMain.close(); });
     frmMain.show();
     return app.exec();
 }

@@ -16,12 +16,16 @@
 #include "fDABoxMemo.h"
 #include "fDAQuestYesNoChecked.h"
 #include "fDARozsahDatumu.h"
+#include "uAKomponenty.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
 
 using comptest::BoxCatcher;
 using comptest::whenModal;
+
+// These tests answer the dialogs as windows on the offscreen platform.
+const bool kDialogsAsWindows = (uAKomponenty::DialogsAsWindows = true);
 
 // ---------------------------------------------------------------------------
 // Date range

@@ -191,3 +191,117 @@ TEST(ASpeedButton, GlyphAndMarginFollowTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// The bounding box of the pure red pixels of a widget's picture.
+QRect redBox(QWidget& w) {
+    const QImage img = w.grab().toImage().convertToFormat(QImage::Format_RGB32);
+    QRect box;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (img.pixel(x, y) == qRgb(255, 0, 0)) box |= QRect(x, y, 1, 1);
+    return box;
+}
+
+}  // namespace
+
+// The glyph is drawn where the margin puts it, for every layout, with and without a
+// caption and a drop-down part.
+TEST(ASpeedButton, TheGlyphIsDrawnAtItsMargin) {
+    TImageList list(16, 16);
+    QPixmap red(16, 16);
+    red.fill(QColor(255, 0, 0));
+    list.Add(red);
+    struct TCase {
+        TButtonLayout layout;
+        QString caption;
+        bool flat;
+        bool menu;
+        QSize size;
+    };
+    const TCase cases[] = {
+        {TButtonLayout::blGlyphLeft, {}, true, false, {100, 24}},
+        {TButtonLayout::blGlyphLeft, "&Nastavení", true, false, {140, 24}},
+        {TButtonLayout::blGlyphLeft, "Uložit", false, false, {140, 30}},
+        {TButtonLayout::blGlyphRight, "Uložit", true, false, {140, 24}},
+        {TButtonLayout::blGlyphRight, "Uložit", true, true, {160, 24}},
+        {TButtonLayout::blGlyphTop, "&Nastavení", true, false, {98, 56}},
+        {TButtonLayout::blGlyphBottom, "Dolů", false, false, {98, 60}},
+        {TButtonLayout::blGlyphLeft, {}, true, true, {60, 24}},
+    };
+    QMenu menu;
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.caption.toStdString() + " " + std::to_string(int(c.layout)));
+        TASpeedButton b;
+        b.SetImages(&list);
+        b.SetImageIndex(0);
+        b.SetCaption(c.caption);
+        b.SetLayout(c.layout);
+        b.SetFlat(c.flat);
+        if (c.menu) b.SetDropdownMenu(&menu);
+        b.Loaded();
+        b.resize(c.size);
+        const int m = b.Margin();
+        const int w = c.menu ? c.size.width() - b.DropdownBtnWidth() : c.size.width();
+        const QRect box = redBox(b);
+        ASSERT_EQ(box.size(), QSize(16, 16));
+        switch (c.layout) {
+            case TButtonLayout::blGlyphLeft:
+                EXPECT_EQ(box.left(), m);
+                break;
+            case TButtonLayout::blGlyphRight:
+                EXPECT_EQ(c.size.width() - 1 - box.right(), m);
+                break;
+            case TButtonLayout::blGlyphTop:
+                EXPECT_EQ(box.top(), m);
+                EXPECT_EQ(box.left(), (w - 16) / 2);
+                break;
+            case TButtonLayout::blGlyphBottom:
+                EXPECT_EQ(c.size.height() - 1 - box.bottom(), m);
+                break;
+        }
+        EXPECT_EQ(box, b.GlyphRect());
+        if (!c.caption.isEmpty()) {
+            EXPECT_FALSE(b.CaptionRect().intersects(box));
+        }
+    }
+}
+
+TEST(ImgListTables, SmallerListsAndIndexTables) {
+    TdmTlmImgList* m = dTlmImgList::dmTlmImgList();
+    const struct {
+        TImageList* list;
+        int w, h, count;
+    } lists[] = {{m->imgList33_19, 33, 19, 6}, {m->imgList20, 20, 20, 1}, {m->imgRegistrZarizeni, 16, 16, 16}};
+    for (const auto& l : lists) {
+        EXPECT_EQ(l.list->Size(), QSize(l.w, l.h)) << l.list->objectName().toStdString();
+        ASSERT_EQ(l.list->Count(), l.count) << l.list->objectName().toStdString();
+        for (int i = 0; i < l.count; ++i) EXPECT_FALSE(l.list->GetBitmap(i).isNull());
+    }
+    const int signs[][2] = {{0, 88}, {1, 91}, {2, 89}, {3, 90}, {4, 92}, {5, -1}, {6, 108}, {7, -1}};
+    for (const auto& s : signs) EXPECT_EQ(dTlmImgList::SignImageIndex(s[0]), s[1]) << s[0];
+    EXPECT_EQ(dTlmImgList::TypPolImageIndex("O", false, true), 99);
+    EXPECT_EQ(dTlmImgList::TypPolImageIndex("O", true, false), 97);
+    EXPECT_EQ(dTlmImgList::TypPolImageIndex("S", true, false), 308);
+    EXPECT_EQ(dTlmImgList::TypPolImageIndex("S", false, true), 108);
+    EXPECT_EQ(dTlmImgList::TypPolImageIndex("X", true, true), -1);
+    EXPECT_EQ(dTlmImgList::SeatTypeImageIndex("M"), 65);
+    EXPECT_EQ(dTlmImgList::SeatTypeImageIndex("F"), 63);
+    // Stock movements: the sign wins; else type and phase.
+    const QVariant five(5), nul, typO("O"), fazeK("K"), typI("I"), fazeS("S"), empty("");
+    EXPECT_EQ(dTlmImgList::TypSklPohybuGetIndex(&five, &typO, &fazeK), -1);
+    EXPECT_EQ(dTlmImgList::TypSklPohybuGetIndex(&nul, &typO, &fazeK), 89);
+    EXPECT_EQ(dTlmImgList::TypSklPohybuGetIndex(nullptr, &typI, &fazeS), 88);
+    EXPECT_EQ(dTlmImgList::TypSklPohybuGetIndex(nullptr, &typO, &fazeS), -1);
+    EXPECT_EQ(dTlmImgList::TypSklPohybuGetIndex(nullptr, &typO, &empty), -1);
+    EXPECT_EQ(dTlmImgList::TypSklPohybuGetIndex(nullptr, nullptr, &fazeS), -1);
+    const QVariant n("N"), f2b("B"), f2x("Z"), a("A"), other("W");
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(&n, nullptr), 81);
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(&n, &f2b), 303);
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(&n, &f2x), 306);
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(&n, &empty), 81);
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(&a, nullptr), 82);
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(&other, nullptr), -1);
+    EXPECT_EQ(dTlmImgList::FazeSklPohybuGetIndex(nullptr, nullptr), -1);
+}

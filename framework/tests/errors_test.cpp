@@ -252,7 +252,16 @@ TEST(FirebirdErrorText, TextsByMessageAndCode) {
         {335544472, "Your user name and password are not defined.",
          "Přihlašovací jméno a heslo nejsou definovány v seznamu uživatelů. Kontaktujte správce databáze!"},
         {335544741, "connection lost to database", "Spojení se serverem bylo přerušeno!"},
-        {335544344, "I/O error", "Systém nemůže nalézt uvedený soubor."},
+        {335544344, "I/O error", "Systém nemůže nalézt uvedený soubor.\r\n\r\nI/O error"},
+        {335544344, "I/O error during \"write\" operation for file \"/d/x.idb\"\n-Error while trying to write to "
+                    "file\n-No space left on device",
+         "Na disku není dostatek volného místa.\r\n\r\nI/O error during \"write\" operation for file "
+         "\"/d/x.idb\"\n-Error while trying to write to file\n-No space left on device"},
+        {335544765, "attempted update on read-only database",
+         "Databáze je otevřena pouze pro čtení, změny do ní nelze zapsat.\r\n\r\nattempted update on read-only "
+         "database"},
+        {335544856, "connection shutdown",
+         "Spojení s databází bylo ukončeno (databáze nebo server byly vypnuty).\r\n\r\nconnection shutdown"},
     };
     for (const Case& c : cases)
         EXPECT_EQ(DAdbmsg::DA_GetFIBErrorText(synthetic(c.code, QString::fromUtf8(c.message)), "", ""),

@@ -14,13 +14,17 @@
 #include <QPushButton>
 #include <QTest>
 #include <QTimer>
+#include <optional>
 
+#include "ABitBtn.h"
+#include "DAServices.h"
 #include "DAregistry.h"
 #include "Db.h"
 #include "IniFile.h"
 #include "LauncherFixture.h"
 #include "TestDatabase.h"
 #include "ZIRiraz.h"
+#include "fDADbLogin.h"
 #include "fLauncherMain.h"
 
 using namespace launchertest;
@@ -52,7 +56,10 @@ class Launcher : public ::testing::Test {
     void SetUp() override {
         medium.AddAllPrograms();
         medium.WriteConfig(kConfig);
+        // No Firebird of the system's packages unless a test says so.
+        DAServices::TServices::SetSystemctlProgram(QStringLiteral("/bin/false"));
     }
+    void TearDown() override { DAServices::TServices::SetSystemctlProgram(QString()); }
 };
 
 }  // namespace
@@ -326,43 +333,53 @@ TEST_F(Launcher, ConnectionSettingsFromTheIniFile) {
     EXPECT_EQ(untouched.databaseName(), QStringLiteral("keep.idb"));
 }
 
+// The product's settings ask for the login: the one login dialog of the product, the
+// user preset, the password empty; a cancel, or no display, is a failed reading.
 TEST_F(Launcher, LoginPromptAsksForTheLogin) {
     TestDatabase t(DbParamFixture("1.0.5"));
     installed.RegisterRoot(installed.ProductDir());
     installed.WriteVargoIni(t.filePath(), QStringLiteral("masterkey"), true);
 
-    // The login dialog: user name preset from the settings, then answered.
-    auto answer = [](bool pAccept, QString* pPresetUser) {
-        auto* poll = new QTimer();
-        QObject::connect(poll, &QTimer::timeout, [poll, pAccept, pPresetUser] {
-            QWidget* dialog = QApplication::activeModalWidget();
-            if (!dialog || dialog->objectName() != QStringLiteral("frmDbLogin")) return;
-            poll->stop();
-            poll->deleteLater();
-            auto* user = dialog->findChild<QLineEdit*>(QStringLiteral("edtUser"));
-            *pPresetUser = user->text();
-            dialog->findChild<QLineEdit*>(QStringLiteral("edtPassword"))
-                ->setText(QStringLiteral("masterkey"));
-            QMetaObject::invokeMethod(dialog, pAccept ? "accept" : "reject", Qt::QueuedConnection);
-        });
-        poll->start(10);
+    struct TCase {
+        const char* what;
+        bool handler;  // false: nobody answers (no display)
+        bool accept;
+        QString oldVersion;
+        QStringList boxes;
     };
-
-    QString preset;
-    answer(true, &preset);
-    {
-        TfrmMain frm(nullptr, medium.ProgramFile());
-        EXPECT_EQ(preset, QStringLiteral("SYSDBA"));
-        EXPECT_EQ(frm.labVerDbOld->text(), oldText(QStringLiteral("1.0.5")));
-        EXPECT_TRUE(boxes.Shown.isEmpty());
+    const TCase cases[] = {
+        {"answered", true, true, oldText(QStringLiteral("1.0.5")), {}},
+        {"cancelled", true, false, QStringLiteral("stará verze"), {"Přihlášení k databázi bylo zrušeno."}},
+        {"no display", false, false, QStringLiteral("stará verze"), {"Přihlášení k databázi bylo zrušeno."}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        boxes.Shown.clear();
+        int shown = 0;
+        QString presetUser, presetPassword, storno;
+        if (c.handler)
+            TfrmDADbLogin::OnExecModal = [&](TfrmDADbLogin& d) {
+                ++shown;
+                presetUser = d.edtUser->text();
+                presetPassword = d.edtPassword->text();
+                storno = d.btnStorno->text();
+                d.edtPassword->setText(QStringLiteral("masterkey"));
+                return int(c.accept ? QDialog::Accepted : QDialog::Rejected);
+            };
+        {
+            TfrmMain frm(nullptr, medium.ProgramFile());
+            EXPECT_EQ(frm.labVerDbOld->text(), c.oldVersion);
+        }
+        TfrmDADbLogin::OnExecModal = nullptr;
+        QStringList texts;
+        for (const auto& b : boxes.Shown) texts << b.Text;
+        EXPECT_EQ(texts, c.boxes);
+        if (!c.handler) continue;
+        EXPECT_EQ(shown, 1);
+        EXPECT_EQ(presetUser, QStringLiteral("SYSDBA"));
+        EXPECT_TRUE(presetPassword.isEmpty());
+        EXPECT_EQ(storno, QStringLiteral("Storno"));
     }
-
-    // Cancelled: an error of the start-up reading.
-    answer(false, &preset);
-    TfrmMain frm(nullptr, medium.ProgramFile());
-    ASSERT_EQ(boxes.Shown.size(), 1);
-    EXPECT_EQ(boxes.Shown.at(0).Text, QStringLiteral("Přihlášení k databázi bylo zrušeno."));
-    EXPECT_EQ(frm.labVerDbOld->text(), QStringLiteral("stará verze"));
 }
 
 TEST_F(Launcher, DatabaseErrorEndsTheStartUpReading) {
@@ -429,4 +446,89 @@ TEST_F(Launcher, WindowClosesOnlyThroughKonec) {
     EXPECT_TRUE(frm.isVisible());
     click(frm.btnKonec);
     EXPECT_FALSE(frm.isVisible());
+}
+
+// Debian's Firebird server (the service "firebird3.0") is an installed server as a
+// registered instance is, with or without a running service manager.
+TEST_F(Launcher, TheServerOfTheSystemsPackagesCountsAsInstalled) {
+    QTemporaryDir fake;
+    const QString script = fake.filePath(QStringLiteral("systemctl"));
+    struct TCase {
+        const char* what;
+        QByteArray body;
+        bool installed;
+    };
+    const TCase cases[] = {
+        {"running service manager",
+         "case \"$1\" in list-units) echo 'firebird3.0.service loaded active running Firebird Database Server';;"
+         " list-unit-files) echo 'firebird3.0.service enabled enabled';; esac; exit 0",
+         true},
+        {"no service manager, the unit file is there",
+         "case \"$1\" in list-units) echo 'Failed to connect to bus' >&2; exit 1;;"
+         " list-unit-files) [ \"$2\" = firebird3.0.service ] && echo 'firebird3.0.service enabled enabled';;"
+         " esac; exit 0",
+         true},
+        {"not installed", "case \"$1\" in list-units) exit 0;; list-unit-files) exit 1;; esac; exit 0", false},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        WriteTextFile(script, "#!/bin/sh\n" + c.body + "\n");
+        QFile::setPermissions(script, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        DAServices::TServices::SetSystemctlProgram(script);
+        boxes.Shown.clear();
+        QFile::remove(medium.Dir() + QStringLiteral("started.log"));
+        TfrmMain frm(nullptr, medium.ProgramFile());
+        click(frm.labFb);
+        if (c.installed) {
+            ASSERT_EQ(boxes.Shown.size(), 1);
+            const QString dir = pelvant::FirebirdServiceDir();
+            EXPECT_FALSE(dir.isEmpty());
+            EXPECT_EQ(boxes.Shown.at(0).Text,
+                      QStringLiteral("Na tomto počítači je Firebird server již nainstalován v adresáři\r\n\"%1\".\r\n"
+                                     "Tato fáze instalace bude přeskočena.")
+                          .arg(dir));
+            EXPECT_TRUE(medium.Log().isEmpty());
+        } else {
+            EXPECT_TRUE(boxes.Shown.isEmpty());
+            EXPECT_EQ(medium.Log().value(0), QStringLiteral("start firebird/FireBird.exe 0"));
+        }
+    }
+}
+
+// A medium without its Config.ini, with a Config.ini of no versions, or without
+// installers says so in the window (and on the disabled rows).
+TEST_F(Launcher, TheWindowSaysWhyRowsAreEmptyOrDisabled) {
+    struct TCase {
+        const char* what;
+        std::optional<QByteArray> config;  // none: no Config.ini
+        QStringList removed;               // installers taken from the medium
+        QStringList info;                  // parts of the window's note
+    };
+    const TCase cases[] = {
+        {"complete medium", kConfig, {}, {}},
+        {"no Config.ini", std::nullopt, {}, {"chybí soubor Config.ini"}},
+        {"garbage Config.ini", QByteArray("\x01\x02nesmysl bez oddílů\r\n=\r\n[\r\n"), {}, {"Config.ini", "neuvádí nabízené verze"}},
+        {"no server installer", kConfig, {"firebird/FireBird.exe"}, {"chybí firebird/FireBird.exe"}},
+        {"no installers",
+         std::nullopt,
+         {"firebird/FireBird.exe", "dbvargo/setup.exe", "vargo/setup.exe"},
+         {"nejsou žádné instalační programy", "chybí soubor Config.ini"}},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        TMedium m;
+        m.AddAllPrograms();
+        if (c.config)
+            m.WriteConfig(*c.config);
+        else
+            QFile::remove(m.Dir() + QStringLiteral("Config.ini"));
+        for (const QString& f : c.removed) QFile::remove(m.Dir() + f);
+        TfrmMain frm(nullptr, m.ProgramFile());
+        EXPECT_EQ(frm.labInfo->isVisibleTo(&frm), !c.info.isEmpty()) << frm.labInfo->text().toStdString();
+        for (const QString& part : c.info) EXPECT_TRUE(frm.labInfo->text().contains(part)) << frm.labInfo->text().toStdString();
+        if (c.removed.contains(QStringLiteral("firebird/FireBird.exe"))) {
+            EXPECT_FALSE(frm.labFb->isEnabled());
+            EXPECT_TRUE(frm.labFb->toolTip().contains(QStringLiteral("firebird/FireBird.exe")));
+        }
+    }
 }

@@ -37,17 +37,31 @@ const std::unordered_map<char16_t, char>& reverseTable() {
 
 }  // namespace
 
+// Direct table of the characters below U+2200 (every Windows-1250 character lies
+// there); 0 where there is none.
+const std::array<char, 0x2200>& directTable() {
+    static const std::array<char, 0x2200> table = [] {
+        std::array<char, 0x2200> t{};
+        for (const auto& [u, b] : reverseTable())
+            if (u < 0x2200) t[u] = b;
+        return t;
+    }();
+    return table;
+}
+
 QByteArray encode(const QString& text) {
     QByteArray out;
-    out.reserve(text.size());
-    const auto& rev = reverseTable();
-    for (QChar ch : text) {
-        const char16_t u = ch.unicode();
+    out.resize(text.size());
+    char* dst = out.data();
+    const auto& direct = directTable();
+    const QChar* src = text.constData();
+    for (qsizetype i = 0, n = text.size(); i < n; ++i) {
+        const char16_t u = src[i].unicode();
         if (u < 0x80) {
-            out.append(static_cast<char>(u));
+            dst[i] = static_cast<char>(u);
         } else {
-            auto it = rev.find(u);
-            out.append(it != rev.end() ? it->second : '?');
+            const char b = u < 0x2200 ? direct[u] : 0;
+            dst[i] = b ? b : '?';
         }
     }
     return out;

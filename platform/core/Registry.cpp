@@ -1,15 +1,21 @@
 #include "Registry.h"
 
+#include <sys/stat.h>
+#include <time.h>
 #include <unistd.h>
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QLockFile>
 #include <QSaveFile>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cerrno>
+#include <mutex>
+#include <string>
+#include <unordered_map>
 
 #include "Cp1250.h"
 
@@ -19,10 +25,6 @@ namespace {
 
 const QString kHeader = QStringLiteral("Windows Registry Editor Version 5.00");
 const QString kClassesPath = QStringLiteral("Software\\Classes");
-
-bool sameName(const QString& a, const QString& b) {
-    return a.compare(b, Qt::CaseInsensitive) == 0;
-}
 
 QStringList splitPath(const QString& keyPath) {
     return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
@@ -79,42 +81,103 @@ RegistryError::RegistryError(const QString& message)
 
 // --- RegistryFile -----------------------------------------------------------------
 
+namespace {
+
+// Names are looked up by their case-folded form.
+QString fold(const QString& name) {
+    return name.toCaseFolded();
+}
+
+bool lessIgnoringCase(const QString& a, const QString& b) {
+    return a.compare(b, Qt::CaseInsensitive) < 0;
+}
+
+}  // namespace
+
+// One line of a key's section: a value, or a line kept as it was written (a comment, a
+// line the reader does not understand).
+struct RegistryEntry {
+    bool isValue = true;
+    QString name;
+    Value value;
+    QString line;  // !isValue
+};
+
 struct RegistryFile::Node {
     QString name;
-    QList<QPair<QString, Value>> values;
-    std::vector<std::unique_ptr<Node>> children;  // sorted by name ignoring case
+    std::vector<RegistryEntry> entries;
+    QHash<QString, qsizetype> valueAt;              // folded name -> index in entries
+    std::vector<std::unique_ptr<Node>> children;   // in the order they were created
+    QHash<QString, Node*> childAt;                 // folded name -> child
 
-    Node* child(const QString& n) const {
-        for (const auto& c : children)
-            if (sameName(c->name, n)) return c.get();
-        return nullptr;
-    }
+    Node* child(const QString& n) const { return childAt.value(fold(n), nullptr); }
 
     Node* ensureChild(const QString& n) {
-        if (Node* c = child(n)) return c;
-        auto it = std::find_if(children.begin(), children.end(), [&](const std::unique_ptr<Node>& c) {
-            return c->name.compare(n, Qt::CaseInsensitive) > 0;
-        });
+        const QString key = fold(n);
+        if (Node* c = childAt.value(key, nullptr)) return c;
         auto node = std::make_unique<Node>();
         node->name = n;
         Node* raw = node.get();
-        children.insert(it, std::move(node));
+        children.push_back(std::move(node));
+        childAt.insert(key, raw);
         return raw;
     }
 
-    int valueIndex(const QString& n) const {
-        for (int i = 0; i < values.size(); ++i)
-            if (sameName(values[i].first, n)) return i;
-        return -1;
+    bool removeChild(const QString& n) {
+        Node* c = childAt.take(fold(n));
+        if (!c) return false;
+        children.erase(std::find_if(children.begin(), children.end(),
+                                    [&](const std::unique_ptr<Node>& p) { return p.get() == c; }));
+        return true;
+    }
+
+    // Children in alphabetical order ignoring case.
+    std::vector<const Node*> sortedChildren() const {
+        std::vector<const Node*> out;
+        out.reserve(children.size());
+        for (const auto& c : children) out.push_back(c.get());
+        std::stable_sort(out.begin(), out.end(),
+                         [](const Node* a, const Node* b) { return lessIgnoringCase(a->name, b->name); });
+        return out;
+    }
+
+    const Value* value(const QString& n) const {
+        const auto it = valueAt.constFind(fold(n));
+        return it == valueAt.constEnd() ? nullptr : &entries[*it].value;
     }
 
     void setValue(const QString& n, const Value& v) {
-        const int i = valueIndex(n);
-        if (i >= 0)
-            values[i].second = v;
-        else
-            values.append({n, v});
+        const QString key = fold(n);
+        const auto it = valueAt.constFind(key);
+        if (it != valueAt.constEnd()) {
+            entries[*it].value = v;
+            return;
+        }
+        RegistryEntry e;
+        e.name = n;
+        e.value = v;
+        entries.push_back(std::move(e));
+        valueAt.insert(key, qsizetype(entries.size()) - 1);
     }
+
+    void keepLine(const QString& line) {
+        RegistryEntry e;
+        e.isValue = false;
+        e.line = line;
+        entries.push_back(std::move(e));
+    }
+
+    bool removeValue(const QString& n) {
+        const auto it = valueAt.constFind(fold(n));
+        if (it == valueAt.constEnd()) return false;
+        entries.erase(entries.begin() + *it);
+        valueAt.clear();
+        for (qsizetype i = 0; i < qsizetype(entries.size()); ++i)
+            if (entries[i].isValue) valueAt.insert(fold(entries[i].name), i);
+        return true;
+    }
+
+    bool hasEntries() const { return !entries.empty(); }
 };
 
 RegistryFile::RegistryFile(const QString& rootName)
@@ -137,61 +200,110 @@ QString decodeFile(const QByteArray& data) {
     return text;
 }
 
-// A cursor over the whole text, so that a quoted text may hold line breaks.
-class Parser {
-  public:
-    explicit Parser(const QString& text) : s(text) {}
-
-    bool atEnd() const { return i >= s.size(); }
-    QChar peek() const { return atEnd() ? QChar() : s[i]; }
-    void advance() { ++i; }
-
-    void skipBlanks() {
-        while (!atEnd() && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t'))) ++i;
+// The lines of the text without their line ends (CR LF, LF or CR).
+std::vector<QStringView> splitLines(const QString& text) {
+    std::vector<QStringView> lines;
+    const QStringView all(text);
+    qsizetype start = 0;
+    const qsizetype n = all.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar ch = all[i];
+        if (ch != QLatin1Char('\n') && ch != QLatin1Char('\r')) continue;
+        lines.push_back(all.mid(start, i - start));
+        if (ch == QLatin1Char('\r') && i + 1 < n && all[i + 1] == QLatin1Char('\n')) ++i;
+        start = i + 1;
     }
+    if (start < n) lines.push_back(all.mid(start));
+    return lines;
+}
 
-    // The rest of the current line, without the line end, which is consumed.
-    QString restOfLine() {
-        const qsizetype start = i;
-        while (!atEnd() && s[i] != QLatin1Char('\n') && s[i] != QLatin1Char('\r')) ++i;
-        QString line = s.mid(start, i - start);
-        skipLineEnd();
-        return line;
-    }
+qsizetype skipBlanks(QStringView s, qsizetype i) {
+    while (i < s.size() && (s[i] == QLatin1Char(' ') || s[i] == QLatin1Char('\t'))) ++i;
+    return i;
+}
 
-    void skipLineEnd() {
-        if (!atEnd() && s[i] == QLatin1Char('\r')) ++i;
-        if (!atEnd() && s[i] == QLatin1Char('\n')) ++i;
-    }
-
-    // At a '"': the unescaped text up to the closing quote. False when unterminated.
-    bool quoted(QString& out) {
-        out.clear();
-        ++i;  // opening quote
-        while (!atEnd()) {
-            const QChar ch = s[i++];
-            if (ch == QLatin1Char('"')) return true;
-            if (ch == QLatin1Char('\\') && !atEnd() &&
-                (s[i] == QLatin1Char('\\') || s[i] == QLatin1Char('"'))) {
-                out += s[i++];
-                continue;
-            }
-            out += ch;
+// At a '"' of s[i]: the unescaped text up to the closing quote of the same line (the
+// export format has no text over several lines); i then stands after it. False when
+// the line ends first.
+bool quoted(QStringView s, qsizetype& i, QString& out) {
+    out.clear();
+    ++i;  // opening quote
+    while (i < s.size()) {
+        const QChar ch = s[i++];
+        if (ch == QLatin1Char('"')) return true;
+        if (ch == QLatin1Char('\\') && i < s.size() && (s[i] == QLatin1Char('\\') || s[i] == QLatin1Char('"'))) {
+            out += s[i++];
+            continue;
         }
-        return false;
+        out += ch;
     }
+    return false;
+}
 
-  private:
-    const QString& s;
-    qsizetype i = 0;
-};
-
-bool parseDWord(const QString& hex, quint32& out) {
-    const QString t = hex.trimmed();
+bool parseDWord(QStringView hex, quint32& out) {
+    const QStringView t = hex.trimmed();
     if (t.isEmpty() || t.size() > 8) return false;
     bool ok = false;
     out = t.toUInt(&ok, 16);
     return ok;
+}
+
+bool isHeader(QStringView line) {
+    const QStringView t = line.trimmed();
+    return t == QLatin1String("Windows Registry Editor Version 5.00") || t == QLatin1String("REGEDIT4");
+}
+
+// One value line (lines[at], and its continuation lines for the binary forms, after
+// which at stands on the last line used). False when it is not a value line this
+// reader understands.
+bool parseValueLine(const std::vector<QStringView>& lines, size_t& at, QString& name, Value& value) {
+    const QStringView s = lines[at];
+    qsizetype i = skipBlanks(s, 0);
+    name.clear();
+    if (i < s.size() && s[i] == QLatin1Char('@')) {
+        ++i;
+    } else if (i < s.size() && s[i] == QLatin1Char('"')) {
+        if (!quoted(s, i, name)) return false;
+    } else {
+        return false;
+    }
+    i = skipBlanks(s, i);
+    if (i >= s.size() || s[i] != QLatin1Char('=')) return false;
+    i = skipBlanks(s, i + 1);
+    if (i < s.size() && s[i] == QLatin1Char('"')) {
+        QString text;
+        if (!quoted(s, i, text)) return false;
+        if (skipBlanks(s, i) != s.size()) return false;  // something after the closing quote
+        value = Value::fromString(text);
+        return true;
+    }
+    QString data = s.mid(i).trimmed().toString();
+    if (data.isEmpty() || data == QLatin1String("-")) return false;  // "-": a deletion of an import file
+    if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
+        quint32 number = 0;
+        if (!parseDWord(QStringView(data).mid(6), number)) return false;
+        value = Value::fromDWord(number);
+        return true;
+    }
+    // Binary forms continue on the next line after a trailing backslash.
+    size_t last = at;
+    while (data.endsWith(QLatin1Char('\\')) && last + 1 < lines.size()) {
+        data.chop(1);
+        data += lines[++last].trimmed();
+    }
+    at = last;
+    if (data.startsWith(QLatin1String("hex(1):"), Qt::CaseInsensitive)) {
+        // A text as UTF-16 LE bytes: the form of texts with line breaks.
+        const QByteArray bytes = QByteArray::fromHex(data.mid(7).remove(QLatin1Char(',')).toLatin1());
+        QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
+        if (text.endsWith(QChar(0))) text.chop(1);
+        value = Value::fromString(text);
+        return true;
+    }
+    value = Value();
+    value.type = ValueType::Other;
+    value.raw = data;
+    return true;
 }
 
 }  // namespace
@@ -199,107 +311,117 @@ bool parseDWord(const QString& hex, quint32& out) {
 RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName) {
     RegistryFile file(rootName);
     const QString text = decodeFile(data);
-    Parser p(text);
-    Node* current = nullptr;  // nullptr: outside a section of our root
+    const std::vector<QStringView> lines = splitLines(text);
+    Node* current = nullptr;  // the section of our root being read
+    bool foreign = false;     // inside a section of another root or a deletion section
+    bool first = true;        // before the first line that is not blank
 
-    while (!p.atEnd()) {
-        p.skipBlanks();
-        const QChar first = p.peek();
-        if (first == QLatin1Char('[')) {
-            const QString line = p.restOfLine().trimmed();
-            const qsizetype close = line.lastIndexOf(QLatin1Char(']'));
-            current = nullptr;
-            if (close <= 1) continue;
-            const QString path = line.mid(1, close - 1);
-            if (path.startsWith(QLatin1Char('-'))) continue;  // a deletion section of an import file
+    for (size_t at = 0; at < lines.size(); ++at) {
+        const QStringView line = lines[at];
+        const QStringView trimmed = line.trimmed();
+        if (trimmed.isEmpty()) continue;
+        if (first) {
+            first = false;
+            if (isHeader(trimmed)) continue;
+            file.m_wellFormed = false;  // not an export of the registry
+        }
+        if (trimmed.startsWith(QLatin1Char('[')) && trimmed.endsWith(QLatin1Char(']')) && trimmed.size() > 2) {
+            const QStringView path = trimmed.mid(1, trimmed.size() - 2);
             const qsizetype sep = path.indexOf(QLatin1Char('\\'));
-            const QString root = sep < 0 ? path : path.left(sep);
-            if (!sameName(root, rootName)) continue;
+            const QStringView root = sep < 0 ? path : path.left(sep);
+            current = nullptr;
+            foreign = path.startsWith(QLatin1Char('-')) || root.compare(rootName, Qt::CaseInsensitive) != 0;
+            if (foreign) {
+                file.m_foreign << QString() << trimmed.toString();
+                continue;
+            }
             current = file.m_root.get();
             if (sep >= 0)
-                for (const QString& part : splitPath(path.mid(sep + 1))) current = current->ensureChild(part);
+                for (const QString& part : splitPath(path.mid(sep + 1).toString())) current = current->ensureChild(part);
             continue;
         }
-        if (!current || (first != QLatin1Char('"') && first != QLatin1Char('@'))) {
-            p.restOfLine();  // header, comment, blank or unknown line
+        if (foreign) {
+            file.m_foreign << line.toString();
             continue;
         }
-
-        // "Name"=... or @=... (the key's default value, an empty name)
+        if (!current) {
+            file.m_preamble << line.toString();  // a comment or a line before the first section
+            continue;
+        }
         QString name;
-        if (first == QLatin1Char('@')) {
-            p.advance();
-        } else if (!p.quoted(name)) {
-            break;  // unterminated name at the end of the file
+        Value value;
+        const size_t from = at;
+        if (parseValueLine(lines, at, name, value)) {
+            current->setValue(name, value);
+        } else {
+            for (size_t k = from; k <= at; ++k) current->keepLine(lines[k].toString());
         }
-        p.skipBlanks();
-        if (p.peek() != QLatin1Char('=')) {
-            p.restOfLine();
-            continue;
-        }
-        p.advance();
-        p.skipBlanks();
-        if (p.peek() == QLatin1Char('"')) {
-            QString data;
-            const bool closed = p.quoted(data);
-            p.restOfLine();
-            if (closed) current->setValue(name, Value::fromString(data));
-            continue;
-        }
-        QString data = p.restOfLine().trimmed();
-        if (data == QLatin1String("-")) continue;  // deletion of an import file
-        if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
-            quint32 number = 0;
-            if (parseDWord(data.mid(6), number)) current->setValue(name, Value::fromDWord(number));
-            continue;
-        }
-        // Binary forms continue on the next line after a trailing backslash.
-        while (data.endsWith(QLatin1Char('\\')) && !p.atEnd()) {
-            data.chop(1);
-            p.skipBlanks();
-            data += p.restOfLine().trimmed();
-        }
-        if (data.isEmpty()) continue;
-        Value v;
-        v.type = ValueType::Other;
-        v.raw = data;
-        current->setValue(name, v);
     }
     return file;
 }
 
 namespace {
 
+// "hex(1):" and the text's UTF-16 LE bytes with the closing zero.
+QString textAsHex(const QString& text) {
+    QString out = QStringLiteral("hex(1):");
+    const auto byte = [&](unsigned b) {
+        if (out.size() > 7) out += QLatin1Char(',');
+        out += QStringLiteral("%1").arg(b, 2, 16, QLatin1Char('0'));
+    };
+    for (QChar ch : text) {
+        byte(ch.unicode() & 0xff);
+        byte(ch.unicode() >> 8);
+    }
+    byte(0);
+    byte(0);
+    return out;
+}
+
 void writeNode(QString& out, const RegistryFile::Node& node, const QString& path, bool isRoot) {
-    if (!isRoot || !node.values.isEmpty()) {
+    if (!isRoot || node.hasEntries()) {
         out += QLatin1Char('[') + path + QLatin1String("]\r\n");
-        for (const auto& [name, v] : node.values) {
-            out +=
-                name.isEmpty() ? QStringLiteral("@") : QLatin1Char('"') + escapeText(name) + QLatin1Char('"');
+        for (const RegistryEntry& e : node.entries) {
+            if (!e.isValue) {
+                out += e.line + QLatin1String("\r\n");
+                continue;
+            }
+            out += e.name.isEmpty() ? QStringLiteral("@")
+                                    : QLatin1Char('"') + escapeText(e.name) + QLatin1Char('"');
             out += QLatin1Char('=');
-            switch (v.type) {
+            switch (e.value.type) {
                 case ValueType::String:
-                    out += QLatin1Char('"') + escapeText(v.text) + QLatin1Char('"');
+                    if (e.value.text.contains(QLatin1Char('\n')) || e.value.text.contains(QLatin1Char('\r')))
+                        out += textAsHex(e.value.text);  // a quoted text ends at its line
+                    else
+                        out += QLatin1Char('"') + escapeText(e.value.text) + QLatin1Char('"');
                     break;
                 case ValueType::DWord:
-                    out += QStringLiteral("dword:%1").arg(v.dword, 8, 16, QLatin1Char('0'));
+                    out += QStringLiteral("dword:%1").arg(e.value.dword, 8, 16, QLatin1Char('0'));
                     break;
                 case ValueType::Other:
-                    out += v.raw;
+                    out += e.value.raw;
                     break;
             }
             out += QLatin1String("\r\n");
         }
         out += QLatin1String("\r\n");
     }
-    for (const auto& c : node.children) writeNode(out, *c, path + QLatin1Char('\\') + c->name, false);
+    for (const RegistryFile::Node* c : node.sortedChildren())
+        writeNode(out, *c, path + QLatin1Char('\\') + c->name, false);
 }
 
 }  // namespace
 
 QByteArray RegistryFile::serialize() const {
     QString out = kHeader + QLatin1String("\r\n\r\n");
+    for (const QString& line : m_preamble) out += line + QLatin1String("\r\n");
+    if (!m_preamble.isEmpty()) out += QLatin1String("\r\n");
     writeNode(out, *m_root, m_rootName, true);
+    // Sections of other roots, as they were read.
+    for (qsizetype i = m_foreign.isEmpty() || m_foreign.first().isEmpty() ? 1 : 0; i < m_foreign.size(); ++i)
+        out += m_foreign[i] + QLatin1String("\r\n");
+    if (!m_foreign.isEmpty()) out += QLatin1String("\r\n");
     return out.toUtf8();
 }
 
@@ -330,34 +452,30 @@ bool RegistryFile::deleteKey(const QString& keyPath) {
     if (parts.isEmpty()) return false;  // the root itself stays
     const QString last = parts.takeLast();
     Node* parent = findNode(m_root.get(), parts.join(QLatin1Char('\\')));
-    if (!parent) return false;
-    auto it = std::find_if(parent->children.begin(), parent->children.end(),
-                           [&](const std::unique_ptr<Node>& c) { return sameName(c->name, last); });
-    if (it == parent->children.end()) return false;
-    parent->children.erase(it);
-    return true;
+    return parent && parent->removeChild(last);
 }
 
 QStringList RegistryFile::subKeyNames(const QString& keyPath) const {
     QStringList names;
     if (const Node* n = findNode(m_root.get(), keyPath))
-        for (const auto& c : n->children) names << c->name;
+        for (const Node* c : n->sortedChildren()) names << c->name;
     return names;
 }
 
 QStringList RegistryFile::valueNames(const QString& keyPath) const {
     QStringList names;
     if (const Node* n = findNode(m_root.get(), keyPath))
-        for (const auto& v : n->values) names << v.first;
+        for (const RegistryEntry& e : n->entries)
+            if (e.isValue) names << e.name;
     return names;
 }
 
 std::optional<Value> RegistryFile::value(const QString& keyPath, const QString& name) const {
     const Node* n = findNode(m_root.get(), keyPath);
     if (!n) return std::nullopt;
-    const int i = n->valueIndex(name);
-    if (i < 0) return std::nullopt;
-    return n->values[i].second;
+    const Value* v = n->value(name);
+    if (!v) return std::nullopt;
+    return *v;
 }
 
 void RegistryFile::setValue(const QString& keyPath, const QString& name, const Value& value) {
@@ -368,11 +486,7 @@ void RegistryFile::setValue(const QString& keyPath, const QString& name, const V
 
 bool RegistryFile::deleteValue(const QString& keyPath, const QString& name) {
     Node* n = findNode(m_root.get(), keyPath);
-    if (!n) return false;
-    const int i = n->valueIndex(name);
-    if (i < 0) return false;
-    n->values.removeAt(i);
-    return true;
+    return n && n->removeValue(name);
 }
 
 // --- Branch files -----------------------------------------------------------------
@@ -393,20 +507,102 @@ namespace {
 
 const QString kAccessDenied = QStringLiteral("Přístup byl odepřen.");
 
-// Reading: a missing or unreadable branch counts as empty.
-RegistryFile loadForRead(Root root) {
-    const QString path = branchFilePath(root);
-    QFile f(path);
-    if (!f.open(QIODevice::ReadOnly)) return RegistryFile(rootName(root));
-    return RegistryFile::parse(f.readAll(), rootName(root));
+// The identity and times of a branch file: the parsed tree of a file is used again
+// while they stay the same.
+struct FileStamp {
+    bool exists = false;
+    dev_t dev = 0;
+    ino_t ino = 0;
+    off_t size = 0;
+    timespec mtime{};
+    timespec ctime{};
+
+    bool operator==(const FileStamp& o) const {
+        return exists == o.exists && dev == o.dev && ino == o.ino && size == o.size &&
+               mtime.tv_sec == o.mtime.tv_sec && mtime.tv_nsec == o.mtime.tv_nsec &&
+               ctime.tv_sec == o.ctime.tv_sec && ctime.tv_nsec == o.ctime.tv_nsec;
+    }
+};
+
+FileStamp stampOf(const QString& path) {
+    FileStamp st;
+    struct stat sb {};
+    if (::stat(QFile::encodeName(path).constData(), &sb) != 0) return st;
+    st.exists = true;
+    st.dev = sb.st_dev;
+    st.ino = sb.st_ino;
+    st.size = sb.st_size;
+    st.mtime = sb.st_mtim;
+    st.ctime = sb.st_ctim;
+    return st;
 }
 
-// Writing: a branch that exists but cannot be read must not be replaced.
+// A file changed within the resolution of its time stamps may change again without
+// its stamp changing: its tree is not kept until that time has passed.
+bool stampIsSettled(const FileStamp& st) {
+    if (!st.exists) return true;
+    timespec now{};
+    ::clock_gettime(CLOCK_REALTIME, &now);
+    const auto ns = [](const timespec& t) { return qint64(t.tv_sec) * 1000000000LL + t.tv_nsec; };
+    const bool fine = st.mtime.tv_nsec != 0;  // sub-second stamps
+    const qint64 margin = fine ? 50'000'000LL : 2'000'000'000LL;
+    return ns(now) - ns(st.mtime) > margin;
+}
+
+struct CachedBranch {
+    FileStamp stamp;
+    std::shared_ptr<const RegistryFile> file;
+};
+
+std::mutex cacheMutex;
+std::unordered_map<std::string, CachedBranch>& branchCache() {
+    static std::unordered_map<std::string, CachedBranch> cache;
+    return cache;
+}
+
+void forgetBranch(const QString& path) {
+    std::lock_guard<std::mutex> guard(cacheMutex);
+    branchCache().erase(path.toStdString());
+}
+
+// Reading: a missing or unreadable branch counts as empty.
+std::shared_ptr<const RegistryFile> loadForRead(Root root) {
+    const QString path = branchFilePath(root);
+    const std::string key = path.toStdString();
+    const FileStamp before = stampOf(path);
+    {
+        std::lock_guard<std::mutex> guard(cacheMutex);
+        const auto it = branchCache().find(key);
+        if (it != branchCache().end() && it->second.stamp == before) return it->second.file;
+    }
+    std::shared_ptr<const RegistryFile> file;
+    QFile f(path);
+    if (before.exists && f.open(QIODevice::ReadOnly))
+        file = std::make_shared<const RegistryFile>(RegistryFile::parse(f.readAll(), rootName(root)));
+    else
+        file = std::make_shared<const RegistryFile>(rootName(root));
+    f.close();
+    // Kept only when the file did not change while it was read and cannot change
+    // unseen any more.
+    std::lock_guard<std::mutex> guard(cacheMutex);
+    if (stampOf(path) == before && stampIsSettled(before))
+        branchCache()[key] = CachedBranch{before, file};
+    else
+        branchCache().erase(key);
+    return file;
+}
+
+// Writing: a branch that exists but cannot be read, or that is no registry export,
+// must not be replaced.
 RegistryFile loadForWrite(Root root, const QString& path) {
     QFile f(path);
     if (!f.exists()) return RegistryFile(rootName(root));
     if (!f.open(QIODevice::ReadOnly)) throw RegistryError(kAccessDenied);
-    return RegistryFile::parse(f.readAll(), rootName(root));
+    RegistryFile file = RegistryFile::parse(f.readAll(), rootName(root));
+    if (!file.wellFormed())
+        throw RegistryError(
+            QStringLiteral("Soubor registrů %1 nemá formát exportu registrů, proto nebyl přepsán.").arg(path));
+    return file;
 }
 
 [[noreturn]] void throwSaveError(const QString& path, const QString& detail) {
@@ -454,7 +650,10 @@ auto modify(Root root, Change change) {
     }
     RegistryFile file = loadForWrite(root, path);
     auto result = change(file);
-    if (result) save(root, path, file);
+    if (result) {
+        forgetBranch(path);
+        save(root, path, file);
+    }
     return result;
 }
 
@@ -473,43 +672,43 @@ QString writePath(Root root, const QString& keyPath) {
 bool keyExists(Root root, const QString& keyPath) {
     if (root == Root::ClassesRoot) {
         const QString p = joinPath(kClassesPath, keyPath);
-        return loadForRead(Root::CurrentUser).keyExists(p) || loadForRead(Root::LocalMachine).keyExists(p);
+        return loadForRead(Root::CurrentUser)->keyExists(p) || loadForRead(Root::LocalMachine)->keyExists(p);
     }
-    return loadForRead(root).keyExists(keyPath);
+    return loadForRead(root)->keyExists(keyPath);
 }
 
 QStringList subKeyNames(Root root, const QString& keyPath) {
     if (root == Root::ClassesRoot) {
         const QString p = joinPath(kClassesPath, keyPath);
-        QStringList names = loadForRead(Root::CurrentUser).subKeyNames(p);
-        for (const QString& n : loadForRead(Root::LocalMachine).subKeyNames(p))
+        QStringList names = loadForRead(Root::CurrentUser)->subKeyNames(p);
+        for (const QString& n : loadForRead(Root::LocalMachine)->subKeyNames(p))
             if (!names.contains(n, Qt::CaseInsensitive)) names << n;
         std::sort(names.begin(), names.end(),
                   [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
         return names;
     }
-    return loadForRead(root).subKeyNames(keyPath);
+    return loadForRead(root)->subKeyNames(keyPath);
 }
 
 QStringList valueNames(Root root, const QString& keyPath) {
     if (root == Root::ClassesRoot) {
         const QString p = joinPath(kClassesPath, keyPath);
-        QStringList names = loadForRead(Root::CurrentUser).valueNames(p);
-        for (const QString& n : loadForRead(Root::LocalMachine).valueNames(p))
+        QStringList names = loadForRead(Root::CurrentUser)->valueNames(p);
+        for (const QString& n : loadForRead(Root::LocalMachine)->valueNames(p))
             if (!names.contains(n, Qt::CaseInsensitive)) names << n;
         return names;
     }
-    return loadForRead(root).valueNames(keyPath);
+    return loadForRead(root)->valueNames(keyPath);
 }
 
 std::optional<Value> readValue(Root root, const QString& keyPath, const QString& name) {
     if (root == Root::ClassesRoot) {
         const QString p = joinPath(kClassesPath, keyPath);
-        RegistryFile user = loadForRead(Root::CurrentUser);
-        if (user.keyExists(p)) return user.value(p, name);
-        return loadForRead(Root::LocalMachine).value(p, name);
+        const auto user = loadForRead(Root::CurrentUser);
+        if (user->keyExists(p)) return user->value(p, name);
+        return loadForRead(Root::LocalMachine)->value(p, name);
     }
-    return loadForRead(root).value(keyPath, name);
+    return loadForRead(root)->value(keyPath, name);
 }
 
 void createKey(Root root, const QString& keyPath) {

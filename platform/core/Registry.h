@@ -14,10 +14,15 @@
 // "Software\Classes" of both branches (the user's first); writing there goes to the
 // user's branch.
 //
-// Every call reads the branch file afresh; a write reads, changes and saves it
-// atomically. A write that cannot be saved (for example the machine's branch as a
-// user who may not write /etc/TOLMARK) raises RegistryError; a branch file that
-// cannot be read counts as empty for reading and raises RegistryError on writing.
+// A branch file is parsed once and kept in memory until it changes on disc (its size,
+// times or identity); every key is found in constant time per path element. A write
+// reads the file afresh under a lock, changes it and saves it atomically. Comment
+// lines and lines the reader does not understand stay where they stand when the file
+// is saved again. A write that cannot be saved (for example the machine's branch as a
+// user who may not write /etc/TOLMARK) raises RegistryError. A branch file that cannot
+// be read counts as empty for reading; one that is not a registry export at all is
+// read as far as it goes. Writing to either raises RegistryError and leaves the file
+// as it is.
 #pragma once
 
 #include <QList>
@@ -76,9 +81,13 @@ class RegistryFile {
     RegistryFile& operator=(RegistryFile&&) noexcept;
 
     // Accepts UTF-8 (with or without BOM), UTF-16 LE with BOM, and Windows-1250 text
-    // that is not valid UTF-8; CR LF or LF line ends. Lines it does not understand
-    // are skipped.
+    // that is not valid UTF-8; CR LF or LF line ends. A quoted text ends at the end of
+    // its line. Lines it does not understand, comments and sections of other roots
+    // are kept as written and saved again.
     static RegistryFile parse(const QByteArray& data, const QString& rootName);
+    // False when the text did not start with the header of a registry export: such a
+    // file is not one of ours and must not be saved over.
+    bool wellFormed() const { return m_wellFormed; }
     // UTF-8 without BOM, CR LF line ends.
     QByteArray serialize() const;
 
@@ -98,6 +107,9 @@ class RegistryFile {
   private:
     QString m_rootName;
     std::unique_ptr<Node> m_root;
+    bool m_wellFormed = true;
+    QStringList m_preamble;  // lines before the first section
+    QStringList m_foreign;   // sections of other roots and deletion sections
 };
 
 // The file of a branch (ClassesRoot has none: it is a view).

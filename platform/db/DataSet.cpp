@@ -1,364 +1,635 @@
-// Buffered data set: the rows of a select statement held in memory, with a cursor,
-// an edit buffer and the caller's insert / update / delete / refresh statements.
-#include <QHash>
-#include <QMap>
+// Buffered data set: the rows of a select statement fetched on demand and held in
+// memory, with a cursor, an edit buffer and the caller's insert / update / delete /
+// refresh statements.
 #include <QSet>
 #include <algorithm>
+#include <atomic>
+#include <cstring>
 #include <exception>
-#include <map>
+#include <mutex>
 #include <utility>
 
+#include "DataSetImpl.h"
 #include "DataSetValues.h"
-#include "Db.h"
-#include "DbInternal.h"
+#include "DbCore.h"
 
 namespace db {
 
 namespace {
 
-struct Record {
-    DataSet::Bookmark id = 0;
-    QVector<QVariant> values;  // server fields, then calculated fields
-};
-
-// Column as the select gave it, to tell whether a refresh changed the column list.
-struct ColumnKey {
-    QString name;
-    FieldType type;
-    bool operator==(const ColumnKey&) const = default;
-};
-
 const QString kOldPrefix = QStringLiteral("OLD_");
+constexpr size_t kChunk = 256 * 1024;
+
+std::atomic<quint64> g_schemaGeneration{1};
+
+// Column metadata of tables and views (NOT NULL, computed), per database, kept until
+// a schema change runs through the layer or the database goes.
+struct ColumnMeta {
+    bool notNull = false;
+    bool computed = false;
+};
+struct MetaCache {
+    quint64 generation = 0;
+    QHash<QString, QHash<QString, ColumnMeta>> byRelation;
+    int listener = 0;
+};
+std::mutex g_metaMutex;
+std::unordered_map<const Database*, MetaCache> g_meta;
+
+bool isBlobType(FieldType t) {
+    return t == FieldType::BlobText || t == FieldType::BlobBinary;
+}
+
+bool isBlobId(const QVariant& v) {
+    return v.metaType() == QMetaType::fromType<BlobId>();
+}
+
+// Size of one compact value.
+size_t compactSize(const internal::OutField& f, const unsigned char* p) {
+    if (f.type == SQL_VARYING) {
+        quint16 len;
+        std::memcpy(&len, p, 2);
+        return 2 + size_t(len);
+    }
+    return f.length;
+}
 
 }  // namespace
 
-struct DataSet::Impl {
-    DataSet* self = nullptr;
-    Transaction* tr = nullptr;
-    int trListener = 0;
+namespace internal {
 
-    QString selectSql, insertSql, updateSql, deleteSql, refreshSql;
-    QMap<QString, QVariant> params;  // upper-case names
+void schemaChanged() {
+    ++g_schemaGeneration;
+}
 
-    bool active = false;
-    DataSetState state = DataSetState::Inactive;
+quint64 schemaGeneration() {
+    return g_schemaGeneration.load();
+}
 
-    std::vector<DataSetField> fields;  // server fields, then calculated fields
-    int serverFields = 0;
-    std::vector<DataSetField> calcDefs;  // calculated fields, kept across close / open
-    std::vector<ColumnKey> columns;
-    // Caption and visibility the caller gave a field, kept when the data set is opened again.
-    QHash<QString, std::pair<QString, bool>> keptSettings;
-
-    std::vector<Record> records;
-    int cur = -1;
-    bool bof = true, eof = true;
-    Bookmark nextId = 1;
-
-    QVector<QVariant> editBuf;
-    bool modified = false;
-    int insertFrom = -1;  // the current row before insert() / append()
-
-    // While onCalcFields runs: the values it reads and fills.
-    QVector<QVariant>* calcValues = nullptr;
-
-    std::map<int, Listener> listeners;
-    int nextListener = 1;
-
-    // ---- helpers
-
-    void notify(Change c, int row) { internal::callListeners(listeners, c, row); }
-
-    void setState(DataSetState s) {
-        if (state == s) return;
-        state = s;
-        notify(Change::StateChanged, cur);
+unsigned char* RowArena::allocate(size_t n) {
+    if (m_used + n > m_size) {
+        const size_t size = std::max(kChunk, n);
+        m_chunks.push_back(std::make_unique<unsigned char[]>(size));
+        m_size = size;
+        m_used = 0;
     }
+    unsigned char* p = m_chunks.back().get() + m_used;
+    m_used += n;
+    m_total += n;
+    return p;
+}
 
-    bool editing() const { return state == DataSetState::Edit || state == DataSetState::Insert; }
+}  // namespace internal
 
-    void requireActive() const {
-        if (!active) throw FbError(QStringLiteral("Data nejsou otevřena."));
+// ---------------------------------------------------------------------------
+// Helpers
+
+void DataSet::Impl::notify(Change c, int row) {
+    if (controlsLock > 0 && c != Change::UpdateRecord) return;
+    internal::callListeners(listeners, c, row);
+}
+
+void DataSet::Impl::setState(DataSetState s) {
+    if (state == s) return;
+    state = s;
+    notify(Change::StateChanged, cur);
+}
+
+void DataSet::Impl::requireActive() const {
+    if (!active) throw FbError(QStringLiteral("Data nejsou otevřena."));
+}
+
+Transaction* DataSet::Impl::requireTransaction() const {
+    if (!tr) throw FbError(QStringLiteral("Data nemají transakci."));
+    return tr;
+}
+
+Transaction* DataSet::Impl::writeTransaction() const {
+    return updTr ? updTr : requireTransaction();
+}
+
+void DataSet::Impl::startOnDemand(Transaction* t) const {
+    if (autoStart && t && !t->active()) t->start();
+}
+
+int DataSet::Impl::fieldIndex(const QString& n0) const {
+    const QString n = n0.trimmed();
+    for (size_t i = 0; i < fields.size(); ++i)
+        if (fields[i].name.compare(n, Qt::CaseInsensitive) == 0) return int(i);
+    return -1;
+}
+
+int DataSet::Impl::requireField(const QString& n) const {
+    const int i = fieldIndex(n);
+    if (i < 0) throw FbError(QStringLiteral("Pole %1 neexistuje.").arg(n));
+    return i;
+}
+
+void DataSet::Impl::checkIndex(int index) const {
+    if (index < 0 || index >= int(fields.size()))
+        throw FbError(QStringLiteral("Pole s pořadím %1 neexistuje.").arg(index));
+}
+
+QString DataSet::Impl::raiser(const char* statement) const {
+    return name.isEmpty() ? QString::fromLatin1(statement)
+                          : name + QLatin1Char('.') + QString::fromLatin1(statement);
+}
+
+int DataSet::Impl::viewRowOfPhys(int p) const {
+    if (p < 0) return -1;
+    if (!filterOn) return p;
+    auto it = std::lower_bound(view.begin(), view.end(), p);
+    return it != view.end() && *it == p ? int(it - view.begin()) : -1;
+}
+
+// ---------------------------------------------------------------------------
+// Rows
+
+QVariant DataSet::Impl::rawValue(const DsRecord& r, int index) const {
+    if (r.vals) return r.vals->value(index);
+    if (!r.raw || index >= int(layout.size())) return {};
+    const unsigned char* p = r.raw;
+    const size_t bitmap = (layout.size() + 7) / 8;
+    auto isNull = [&](int i) { return (r.raw[i / 8] >> (i % 8)) & 1; };
+    if (isNull(index)) return {};
+    p += bitmap;
+    for (int i = 0; i < index; ++i)
+        if (!isNull(i)) p += compactSize(layout[size_t(i)], p);
+    return internal::decodeValue(layout[size_t(index)], p);
+}
+
+QVariant DataSet::Impl::resolveBlob(QVariant v, int index) const {
+    if (!isBlobId(v)) return v;
+    Transaction* t = requireTransaction();
+    if (!t->active() || !t->defaultDatabase())
+        throw FbError(QStringLiteral("Blob nelze číst bez aktivní transakce"));
+    QByteArray bytes = internal::readBlobBytes(*t->defaultDatabase(), *t, v.value<BlobId>());
+    if (fields[size_t(index)].type == FieldType::BlobText) {
+        const internal::OutField& f = layout[size_t(index)];
+        return internal::decodeText(f.codec, bytes.constData(), size_t(bytes.size()));
     }
+    return bytes;
+}
 
-    Transaction* requireTransaction() const {
-        if (!tr) throw FbError(QStringLiteral("Data nemají transakci."));
-        return tr;
+QVector<QVariant>& DataSet::Impl::materialize(int physRow) const {
+    auto& r = const_cast<DsRecord&>(records[size_t(physRow)]);
+    if (!r.vals) {
+        auto v = std::make_unique<QVector<QVariant>>(qsizetype(fields.size()));
+        for (int i = 0; i < serverFields; ++i) (*v)[i] = rawValue(r, i);
+        r.vals = std::move(v);
+        r.raw = nullptr;
     }
+    return *r.vals;
+}
 
-    int fieldIndex(const QString& name) const {
-        const QString n = name.trimmed();
-        for (size_t i = 0; i < fields.size(); ++i)
-            if (fields[i].name.compare(n, Qt::CaseInsensitive) == 0) return int(i);
-        return -1;
+QVariant DataSet::Impl::recordValue(int physRow, int index) const {
+    const DsRecord& r = records[size_t(physRow)];
+    QVariant v = rawValue(r, index);
+    if (isBlobId(v) && index < serverFields) {
+        v = resolveBlob(v, index);
+        materialize(physRow)[index] = v;
     }
+    return v;
+}
 
-    int requireField(const QString& name) const {
-        const int i = fieldIndex(name);
-        if (i < 0) throw FbError(QStringLiteral("Pole %1 neexistuje.").arg(name));
-        return i;
+QVector<QVariant> DataSet::Impl::recordValues(int physRow, bool resolveBlobs) const {
+    QVector<QVariant> out(qsizetype(fields.size()));
+    for (int i = 0; i < int(fields.size()); ++i)
+        out[i] = resolveBlobs ? recordValue(physRow, i) : rawValue(records[size_t(physRow)], i);
+    return out;
+}
+
+void DataSet::Impl::storeRow(std::vector<DsRecord>& rows, internal::RowArena& a, const Query& q) {
+    const unsigned char* buf = internal::rowBuffer(q);
+    DsRecord r;
+    r.id = nextId++;
+    const size_t n = layout.size();
+    const size_t bitmap = (n + 7) / 8;
+    size_t size = bitmap;
+    for (const internal::OutField& f : layout) {
+        short null;
+        std::memcpy(&null, buf + f.nullOffset, sizeof(short));
+        if (!null) size += compactSize(f, buf + f.offset);
     }
-
-    void checkIndex(int index) const {
-        if (index < 0 || index >= int(fields.size()))
-            throw FbError(QStringLiteral("Pole s pořadím %1 neexistuje.").arg(index));
-    }
-
-    QVector<QVariant> nullValues() const { return QVector<QVariant>(qsizetype(fields.size())); }
-
-    // ---- calculated fields
-
-    void calculate(QVector<QVariant>& values) {
-        if (fields.size() == size_t(serverFields)) return;
-        for (size_t i = size_t(serverFields); i < fields.size(); ++i) values[qsizetype(i)] = QVariant();
-        if (!self->onCalcFields) return;
-        QVector<QVariant>* saved = calcValues;
-        calcValues = &values;
-        struct Restore {
-            Impl* d;
-            QVector<QVariant>* saved;
-            ~Restore() { d->calcValues = saved; }
-        } restore{this, saved};
-        self->onCalcFields(*self);
-    }
-
-    // ---- statements
-
-    // Binds the parameters of a modify / refresh statement: ":NAME" takes the new value
-    // of field NAME, ":OLD_NAME" the value the record had when it was read; a name that
-    // is no field takes the select statement's parameter of that name, else NULL.
-    void bind(Query& q, const QVector<QVariant>& now, const QVector<QVariant>& old) const {
-        for (const QString& name : q.paramNames()) {
-            QVariant v;
-            const int fi = fieldIndex(name);
-            if (fi >= 0) {
-                v = now.value(fi);
-            } else if (name.startsWith(kOldPrefix, Qt::CaseInsensitive) &&
-                       fieldIndex(name.mid(kOldPrefix.size())) >= 0) {
-                v = old.value(fieldIndex(name.mid(kOldPrefix.size())));
-            } else {
-                v = params.value(name.toUpper());
-            }
-            q.setParam(name, v);
+    unsigned char* p = a.allocate(size);
+    std::memset(p, 0, bitmap);
+    unsigned char* out = p + bitmap;
+    for (size_t i = 0; i < n; ++i) {
+        const internal::OutField& f = layout[i];
+        short null;
+        std::memcpy(&null, buf + f.nullOffset, sizeof(short));
+        if (null) {
+            p[i / 8] |= (unsigned char)(1u << (i % 8));
+            continue;
         }
+        const size_t s = compactSize(f, buf + f.offset);
+        std::memcpy(out, buf + f.offset, s);
+        out += s;
     }
+    r.raw = p;
+    if (fields.size() > size_t(serverFields)) {
+        // Calculated fields: the values are kept with the row.
+        auto v = std::make_unique<QVector<QVariant>>(qsizetype(fields.size()));
+        for (int i = 0; i < serverFields; ++i) (*v)[i] = rawValue(r, i);
+        r.vals = std::move(v);
+        r.raw = nullptr;
+        calculate(*r.vals);
+    }
+    rows.push_back(std::move(r));
+}
 
-    // Runs the refresh statement and copies the columns it returns into values.
-    bool reread(QVector<QVariant>& values, const QVector<QVariant>& now, const QVector<QVariant>& old) {
-        Query q(requireTransaction());
+int DataSet::Impl::fetchRows(int n) {
+    if (!cursor || exhausted) return 0;
+    const int first = int(records.size());
+    int got = 0;
+    try {
+        while (got < n && !cursor->eof()) {
+            storeRow(records, *arena, *cursor);
+            if (!insertedKeys.isEmpty() && insertedKeys.contains(keyText(int(records.size()) - 1, keyFields()))) {
+                // A record this data set inserted and already holds.
+                records.pop_back();
+                cursor->next();
+                continue;
+            }
+            if (consecutive && records.back().id != baseId + Bookmark(records.size()) - 1) invalidateIds();
+            if (rowByIdValid) rowById[records.back().id] = int(records.size()) - 1;
+            ++got;
+            cursor->next();
+        }
+    } catch (...) {
+        dropCursor();
+        throw;
+    }
+    if (cursor->eof()) dropCursor();
+    if (got) {
+        if (filterOn) {
+            for (int p = first; p < int(records.size()); ++p)
+                if (!filter || filter(*self, recordValues(p, false))) view.push_back(p);
+        }
+        notify(Change::RowsFetched, filterOn ? viewRowOfPhys(first) : first);
+    }
+    return got;
+}
+
+void DataSet::Impl::dropCursor() {
+    exhausted = true;
+    insertedKeys.clear();
+    if (cursor) {
+        cursor->close();
+        cursor.reset();
+    }
+}
+
+bool DataSet::Impl::ensureRow(int row) {
+    while (row >= count() && !exhausted) {
+        if (fetchRows(std::max(batch, row - count() + 1)) == 0) break;
+    }
+    return row >= 0 && row < count();
+}
+
+void DataSet::Impl::fetchRest(bool resolveBlobs) {
+    while (!exhausted) fetchRows(1 << 20);
+    if (!resolveBlobs) return;
+    bool blobs = false;
+    for (int i = 0; i < serverFields; ++i) blobs = blobs || fields[size_t(i)].isBlob;
+    if (!blobs) return;
+    for (int p = 0; p < int(records.size()); ++p)
+        for (int i = 0; i < serverFields; ++i)
+            if (fields[size_t(i)].isBlob) recordValue(p, i);
+}
+
+int DataSet::Impl::physOfBookmark(Bookmark b) const {
+    if (b < 0) return -1;
+    if (consecutive) {
+        const qint64 p = b - baseId;
+        return p >= 0 && p < qint64(records.size()) ? int(p) : -1;
+    }
+    if (!rowByIdValid) {
+        rowById.clear();
+        rowById.reserve(records.size());
+        for (size_t i = 0; i < records.size(); ++i) rowById[records[i].id] = int(i);
+        rowByIdValid = true;
+    }
+    auto it = rowById.find(b);
+    return it == rowById.end() ? -1 : it->second;
+}
+
+// ---------------------------------------------------------------------------
+// Statements
+
+void DataSet::Impl::calculate(QVector<QVariant>& values) {
+    if (fields.size() == size_t(serverFields)) return;
+    for (size_t i = size_t(serverFields); i < fields.size(); ++i) values[qsizetype(i)] = QVariant();
+    if (!self->onCalcFields) return;
+    QVector<QVariant>* saved = calcValues;
+    calcValues = &values;
+    struct Restore {
+        Impl* d;
+        QVector<QVariant>* saved;
+        ~Restore() { d->calcValues = saved; }
+    } restore{this, saved};
+    self->onCalcFields(*self);
+}
+
+QVariant DataSet::Impl::selectParam(const QString& n) const {
+    const QString u = n.toUpper();
+    if (conditionsOn)
+        for (const DsCondition& c : conditions)
+            for (auto it = c.params.cbegin(); it != c.params.cend(); ++it)
+                if (it.key().compare(u, Qt::CaseInsensitive) == 0) return it.value();
+    return params.value(u);
+}
+
+QString DataSet::Impl::runSql() const {
+    QString sql = selectSql;
+    if (conditionsOn)
+        for (const DsCondition& c : conditions) sql = addWhereCondition(sql, c.text);
+    return sql;
+}
+
+// Binds the parameters of a modify / refresh statement: ":NAME" takes the new value
+// of field NAME, ":OLD_NAME" the value the record had when it was read; a name that
+// is no field takes the select statement's parameter of that name, else NULL.
+void DataSet::Impl::bind(Query& q, const QVector<QVariant>& now, const QVector<QVariant>& old) const {
+    for (const QString& n : q.paramNames()) {
+        QVariant v;
+        const int fi = fieldIndex(n);
+        if (fi >= 0) {
+            v = now.value(fi);
+        } else if (n.startsWith(kOldPrefix, Qt::CaseInsensitive) && fieldIndex(n.mid(kOldPrefix.size())) >= 0) {
+            v = old.value(fieldIndex(n.mid(kOldPrefix.size())));
+        } else {
+            v = selectParam(n);
+        }
+        q.setParam(n, v);
+    }
+}
+
+// Runs the refresh statement and copies the columns it returns into values.
+bool DataSet::Impl::reread(QVector<QVariant>& values, const QVector<QVariant>& now,
+                           const QVector<QVariant>& old) {
+    Transaction* t = requireTransaction();
+    startOnDemand(t);
+    Query q(t);
+    try {
         q.setSql(refreshSql);
         bind(q, now, old);
         q.execQuery();
-        if (q.eof()) {
-            q.close();
-            return false;
-        }
-        for (int c = 0; c < q.fieldCount(); ++c) {
-            const int fi = fieldIndex(q.fieldInfo(c).name);
-            if (fi >= 0 && fi < serverFields) values[fi] = q.value(c);
-        }
-        q.close();
-        calculate(values);
-        return true;
+    } catch (FbError& e) {
+        e.setRaiserName(raiser("RefreshQuery"));
+        throw;
     }
+    if (q.eof()) {
+        q.close();
+        return false;
+    }
+    for (int c = 0; c < q.fieldCount(); ++c) {
+        const int fi = fieldIndex(q.fieldInfo(c).name);
+        if (fi >= 0 && fi < serverFields) values[fi] = q.value(c);
+    }
+    q.close();
+    calculate(values);
+    return true;
+}
 
-    // ---- opening
+// ---------------------------------------------------------------------------
+// Opening
 
-    // Field metadata of the columns of one table or view: NOT NULL and computed.
-    struct ColumnMeta {
-        bool notNull = false;
-        bool computed = false;
+std::vector<DataSetField> DataSet::Impl::buildFields(const Query& q) {
+    std::vector<DataSetField> out;
+    Database* database = requireTransaction()->defaultDatabase();
+    QHash<QString, QHash<QString, ColumnMeta>> local;
+    QHash<QString, QHash<QString, ColumnMeta>>* cache = &local;
+    std::unique_lock<std::mutex> lock(g_metaMutex);
+    if (database) {
+        auto it = g_meta.find(database);
+        if (it == g_meta.end()) {
+            it = g_meta.emplace(database, MetaCache{}).first;
+            const Database* key = database;
+            it->second.listener = internal::addListener(*database, [key](internal::Event) {
+                // Disconnecting or destroyed: the metadata may differ next time.
+                std::lock_guard<std::mutex> l(g_metaMutex);
+                g_meta.erase(key);
+            });
+        }
+        if (it->second.generation != internal::schemaGeneration()) {
+            it->second.byRelation.clear();
+            it->second.generation = internal::schemaGeneration();
+        }
+        cache = &it->second.byRelation;
+    }
+    lock.unlock();
+    for (int c = 0; c < q.fieldCount(); ++c) {
+        const FieldInfo& info = q.fieldInfo(c);
+        DataSetField f;
+        f.name = info.name;
+        f.displayName = info.name;
+        f.type = info.type;
+        f.size = info.size;
+        f.scale = info.scale;
+        f.isBlob = isBlobType(info.type);
+        f.relation = info.relation.trimmed();
+        f.fieldName = info.fieldName.trimmed();
+        switch (info.type) {
+            case FieldType::SmallInt:
+            case FieldType::Integer:
+            case FieldType::BigInt:
+            case FieldType::Float:
+            case FieldType::Double:
+            case FieldType::Numeric:
+                f.alignment = Qt::AlignRight;
+                break;
+            default:
+                f.alignment = Qt::AlignLeft;
+                break;
+        }
+        if (f.relation.isEmpty()) {
+            // An expression of the select: nothing to write it back to.
+            f.readOnly = true;
+        } else {
+            const QString alias = info.relationAlias.trimmed().isEmpty() ? f.relation : info.relationAlias.trimmed();
+            f.origin = alias + QLatin1Char('.') + f.fieldName;
+            lock.lock();
+            auto it = cache->find(f.relation);
+            const bool known = it != cache->end();
+            lock.unlock();
+            if (!known) {
+                QHash<QString, ColumnMeta> meta;
+                Query mq(requireTransaction());
+                mq.setSql(QStringLiteral(
+                    "SELECT RF.RDB$FIELD_NAME, COALESCE(RF.RDB$NULL_FLAG, 0), COALESCE(F.RDB$NULL_FLAG, 0),\r\n"
+                    "CASE WHEN F.RDB$COMPUTED_SOURCE IS NULL AND F.RDB$COMPUTED_BLR IS NULL THEN 0 ELSE 1 END\r\n"
+                    "FROM RDB$RELATION_FIELDS RF\r\n"
+                    "LEFT JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE\r\n"
+                    "WHERE RF.RDB$RELATION_NAME = :RELATION"));
+                mq.setParam(QStringLiteral("RELATION"), f.relation);
+                mq.execQuery();
+                while (!mq.eof()) {
+                    ColumnMeta m;
+                    m.computed = mq.asInt64(3) != 0;
+                    m.notNull = !m.computed && (mq.asInt64(1) != 0 || mq.asInt64(2) != 0);
+                    meta.insert(mq.asString(0).trimmed(), m);
+                    mq.next();
+                }
+                mq.close();
+                lock.lock();
+                it = cache->insert(f.relation, meta);
+                lock.unlock();
+            }
+            lock.lock();
+            const ColumnMeta m = cache->value(f.relation).value(f.fieldName);
+            lock.unlock();
+            f.readOnly = m.computed;
+            f.required = !m.computed && (m.notNull || !info.nullable);
+        }
+        out.push_back(f);
+    }
+    return out;
+}
+
+void DataSet::Impl::setFields(std::vector<DataSetField> server) {
+    for (DataSetField& f : server) {
+        auto it = keptSettings.constFind(f.name.toUpper());
+        if (it != keptSettings.constEnd()) {
+            f.displayName = it->first;
+            f.visible = it->second;
+        }
+    }
+    serverFields = int(server.size());
+    fields = std::move(server);
+    for (const DataSetField& c : calcDefs) fields.push_back(c);
+}
+
+void DataSet::Impl::keepSettings() {
+    for (int i = 0; i < serverFields; ++i)
+        keptSettings.insert(fields[size_t(i)].name.toUpper(), {fields[size_t(i)].displayName, fields[size_t(i)].visible});
+}
+
+// Fields the modify statements use as ":OLD_..." (the key of the record); failing
+// that, the fields that the refresh statement selects by.
+std::vector<int> DataSet::Impl::keyFields() const {
+    std::vector<int> keys;
+    auto add = [&](int fi) {
+        if (fi >= 0 && fi < serverFields && std::find(keys.begin(), keys.end(), fi) == keys.end()) keys.push_back(fi);
     };
-    QHash<QString, ColumnMeta> relationMeta(const QString& relation) {
-        QHash<QString, ColumnMeta> meta;
-        Query q(requireTransaction());
-        q.setSql(QStringLiteral(
-            "SELECT RF.RDB$FIELD_NAME, COALESCE(RF.RDB$NULL_FLAG, 0), COALESCE(F.RDB$NULL_FLAG, 0),\r\n"
-            "CASE WHEN F.RDB$COMPUTED_SOURCE IS NULL AND F.RDB$COMPUTED_BLR IS NULL THEN 0 ELSE 1 END\r\n"
-            "FROM RDB$RELATION_FIELDS RF\r\n"
-            "LEFT JOIN RDB$FIELDS F ON F.RDB$FIELD_NAME = RF.RDB$FIELD_SOURCE\r\n"
-            "WHERE RF.RDB$RELATION_NAME = :RELATION"));
-        q.setParam(QStringLiteral("RELATION"), relation);
-        q.execQuery();
-        while (!q.eof()) {
-            ColumnMeta m;
-            m.computed = q.asInt64(3) != 0;
-            m.notNull = !m.computed && (q.asInt64(1) != 0 || q.asInt64(2) != 0);
-            meta.insert(q.asString(0).trimmed(), m);
-            q.next();
-        }
-        q.close();
-        return meta;
+    for (const QString* sql : {&deleteSql, &updateSql, &refreshSql}) {
+        if (sql->trimmed().isEmpty()) continue;
+        for (const QString& n : parseParams(*sql).names)
+            if (n.startsWith(kOldPrefix, Qt::CaseInsensitive) && fieldIndex(n) < 0)
+                add(fieldIndex(n.mid(kOldPrefix.size())));
+        if (!keys.empty()) return keys;
     }
+    if (!refreshSql.trimmed().isEmpty())
+        for (const QString& n : parseParams(refreshSql).names) add(fieldIndex(n));
+    return keys;
+}
 
-    std::vector<DataSetField> buildFields(const Query& q) {
-        std::vector<DataSetField> out;
-        QHash<QString, QHash<QString, ColumnMeta>> metaByRelation;
-        for (int c = 0; c < q.fieldCount(); ++c) {
-            const FieldInfo& info = q.fieldInfo(c);
-            DataSetField f;
-            f.name = info.name;
-            f.displayName = info.name;
-            f.type = info.type;
-            f.size = info.size;
-            f.scale = info.scale;
-            const QString relation = info.relation.trimmed();
-            if (relation.isEmpty()) {
-                // An expression of the select: nothing to write it back to.
-                f.readOnly = true;
-            } else {
-                auto it = metaByRelation.find(relation);
-                if (it == metaByRelation.end()) it = metaByRelation.insert(relation, relationMeta(relation));
-                const ColumnMeta m = it->value(info.fieldName.trimmed());
-                f.readOnly = m.computed;
-                f.required = !m.computed && (m.notNull || !info.nullable);
-            }
-            out.push_back(f);
-        }
-        return out;
-    }
-
-    // Runs the select statement and reads every row.
-    void fetch(std::vector<Record>& rows, std::vector<ColumnKey>& cols, Query& q) {
-        q.setSql(selectSql);
-        q.prepare();
-        for (const QString& name : q.paramNames()) q.setParam(name, params.value(name.toUpper()));
-        q.execQuery();
-        cols.clear();
-        for (int c = 0; c < q.fieldCount(); ++c) cols.push_back({q.fieldInfo(c).name, q.fieldInfo(c).type});
-        rows.clear();
-        const int n = q.fieldCount();
-        while (!q.eof()) {
-            Record r;
-            r.values.reserve(n);
-            for (int c = 0; c < n; ++c) r.values.push_back(q.value(c));
-            rows.push_back(std::move(r));
-            q.next();
-        }
-        q.close();
-    }
-
-    void setFields(std::vector<DataSetField> server) {
-        for (DataSetField& f : server) {
-            auto it = keptSettings.constFind(f.name.toUpper());
-            if (it != keptSettings.constEnd()) {
-                f.displayName = it->first;
-                f.visible = it->second;
-            }
-        }
-        serverFields = int(server.size());
-        fields = std::move(server);
-        for (const DataSetField& c : calcDefs) fields.push_back(c);
-    }
-
-    void completeRows(std::vector<Record>& rows) {
-        for (Record& r : rows) {
-            r.values.resize(qsizetype(fields.size()));
-            calculate(r.values);
+QString DataSet::Impl::keyTextOf(const QVector<QVariant>& values, const std::vector<int>& keys) {
+    QString s;
+    for (int k : keys) {
+        const QVariant& v = values.at(k);
+        if (!v.isValid() || v.isNull()) {
+            s += QStringLiteral("\x01N");
+        } else if (v.metaType() == QMetaType::fromType<Decimal>()) {
+            s += QStringLiteral("\x01D") + v.value<Decimal>().toString();
+        } else if (v.metaType() == QMetaType::fromType<QByteArray>()) {
+            s += QStringLiteral("\x01B") + QString::fromLatin1(v.toByteArray().toHex());
+        } else if (v.metaType() == QMetaType::fromType<QString>()) {
+            QString t = v.toString();
+            while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+            s += QStringLiteral("\x01S") + t;
+        } else {
+            s += QStringLiteral("\x01V") + v.toString();
         }
     }
+    return s;
+}
 
-    void keepSettings() {
-        for (int i = 0; i < serverFields; ++i)
-            keptSettings.insert(fields[size_t(i)].name.toUpper(),
-                                {fields[size_t(i)].displayName, fields[size_t(i)].visible});
+QString DataSet::Impl::keyText(int physRow, const std::vector<int>& keys) const {
+    QVector<QVariant> values(qsizetype(fields.size()));
+    for (int k : keys) values[k] = rawValue(records[size_t(physRow)], k);
+    return keyTextOf(values, keys);
+}
+
+// ---------------------------------------------------------------------------
+// Cursor
+
+void DataSet::Impl::moveTo(int row) {
+    const int old = cur;
+    if (row >= count()) ensureRow(row);
+    cur = count() == 0 ? -1 : std::clamp(row, 0, count() - 1);
+    if (cur != old) notify(Change::ScrollPosition, cur);
+}
+
+void DataSet::Impl::checkBrowseMode() {
+    if (!editing()) return;
+    self->updateRecord();
+    if (modified)
+        self->post();
+    else
+        self->cancel();
+}
+
+void DataSet::Impl::beforeMove() {
+    requireActive();
+    checkBrowseMode();
+    if (scrollLock == 0 && self->beforeScroll) self->beforeScroll(*self);
+}
+
+void DataSet::Impl::afterMove() {
+    if (scrollLock == 0) self->doAfterScroll();
+}
+
+void DataSet::Impl::insertPhys(int physPos, DsRecord r, int viewRow) {
+    records.insert(records.begin() + physPos, std::move(r));
+    rowsChanged();
+    if (filterOn) {
+        for (int& p : view)
+            if (p >= physPos) ++p;
+        view.insert(view.begin() + viewRow, physPos);
     }
+}
 
-    // ---- keys of records, to find them again after a refresh
-
-    // Fields the modify statements use as ":OLD_..." (the key of the record); failing
-    // that, the fields that the refresh statement selects by.
-    std::vector<int> keyFields() const {
-        std::vector<int> keys;
-        auto add = [&](int fi) {
-            if (fi >= 0 && fi < serverFields && std::find(keys.begin(), keys.end(), fi) == keys.end())
-                keys.push_back(fi);
-        };
-        for (const QString* sql : {&deleteSql, &updateSql, &refreshSql}) {
-            if (sql->trimmed().isEmpty()) continue;
-            for (const QString& name : parseParams(*sql).names)
-                if (name.startsWith(kOldPrefix, Qt::CaseInsensitive) && fieldIndex(name) < 0)
-                    add(fieldIndex(name.mid(kOldPrefix.size())));
-            if (!keys.empty()) return keys;
-        }
-        if (!refreshSql.trimmed().isEmpty())
-            for (const QString& name : parseParams(refreshSql).names) add(fieldIndex(name));
-        return keys;
+void DataSet::Impl::erasePhys(int physPos) {
+    records.erase(records.begin() + physPos);
+    rowsChanged();
+    if (filterOn) {
+        auto it = std::lower_bound(view.begin(), view.end(), physPos);
+        if (it != view.end() && *it == physPos) view.erase(it);
+        for (int& p : view)
+            if (p > physPos) --p;
     }
+}
 
-    static QString keyText(const QVector<QVariant>& values, const std::vector<int>& keys) {
-        QString s;
-        for (int k : keys) {
-            const QVariant& v = values.at(k);
-            if (!v.isValid() || v.isNull()) {
-                s += QStringLiteral("\x01N");
-            } else if (v.metaType() == QMetaType::fromType<Decimal>()) {
-                const Decimal d = v.value<Decimal>();
-                s += QStringLiteral("\x01D") + d.toString();
-            } else if (v.metaType() == QMetaType::fromType<QByteArray>()) {
-                s += QStringLiteral("\x01B") + QString::fromLatin1(v.toByteArray().toHex());
-            } else if (v.metaType() == QMetaType::fromType<QString>()) {
-                QString t = v.toString();
-                while (t.endsWith(QLatin1Char(' '))) t.chop(1);
-                s += QStringLiteral("\x01S") + t;
-            } else {
-                s += QStringLiteral("\x01V") + v.toString();
-            }
-        }
-        return s;
-    }
-
-    // ---- cursor
-
-    void moveTo(int row) {
-        const int old = cur;
-        cur = records.empty() ? -1 : std::clamp(row, 0, int(records.size()) - 1);
-        if (cur != old) notify(Change::ScrollPosition, cur);
-    }
-
-    void checkBrowseMode() {
-        if (!editing()) return;
-        if (modified)
-            self->post();
-        else
+void DataSet::Impl::beginInsert(int row) {
+    requireActive();
+    checkBrowseMode();
+    if (insertSql.trimmed().isEmpty())
+        throw FbError(QStringLiteral("Do dat nelze vkládat: chybí příkaz pro vložení záznamu."));
+    DsRecord r;
+    r.id = nextId++;
+    r.vals = std::make_unique<QVector<QVariant>>(nullValues());
+    row = std::clamp(row, 0, count());
+    const int physPos = row < count() ? phys(row) : int(records.size());
+    insertFrom = cur;
+    insertPhys(physPos, std::move(r), row);
+    cur = row;
+    bof = eof = false;
+    editBuf = nullValues();
+    calculate(editBuf);
+    modified = false;
+    notify(Change::RecordInserted, row);
+    notify(Change::ScrollPosition, cur);
+    setState(DataSetState::Insert);
+    if (self->onNewRecord) {
+        try {
+            self->onNewRecord(*self);
+        } catch (...) {
             self->cancel();
-    }
-
-    int findBookmark(Bookmark b) const {
-        for (size_t i = 0; i < records.size(); ++i)
-            if (records[i].id == b) return int(i);
-        return -1;
-    }
-
-    void beginInsert(int row) {
-        requireActive();
-        checkBrowseMode();
-        if (insertSql.trimmed().isEmpty())
-            throw FbError(QStringLiteral("Do dat nelze vkládat: chybí příkaz pro vložení záznamu."));
-        Record r;
-        r.id = nextId++;
-        r.values = nullValues();
-        row = std::clamp(row, 0, int(records.size()));
-        insertFrom = cur;
-        records.insert(records.begin() + row, std::move(r));
-        cur = row;
-        bof = eof = false;
-        editBuf = nullValues();
-        calculate(editBuf);
-        modified = false;
-        notify(Change::RecordInserted, row);
-        notify(Change::ScrollPosition, cur);
-        setState(DataSetState::Insert);
-        if (self->onNewRecord) {
-            try {
-                self->onNewRecord(*self);
-            } catch (...) {
-                self->cancel();
-                throw;
-            }
+            throw;
         }
     }
-};
+}
 
 // ---------------------------------------------------------------------------
 
@@ -368,7 +639,22 @@ DataSet::DataSet(Transaction* t) : d(std::make_unique<Impl>()) {
 }
 
 DataSet::~DataSet() {
+    if (d->master) {
+        auto& v = d->master->d->details;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    for (DataSet* detail : d->details) detail->d->master = nullptr;
+    d->cursor.reset();
     if (d->tr && d->trListener) internal::removeListener(*d->tr, d->trListener);
+    if (d->updTr && d->updTrListener) internal::removeListener(*d->updTr, d->updTrListener);
+}
+
+void DataSet::setName(const QString& name) {
+    d->name = name;
+}
+
+QString DataSet::name() const {
+    return d->name;
 }
 
 Transaction* DataSet::transaction() const {
@@ -383,12 +669,51 @@ void DataSet::setTransaction(Transaction* t) {
     if (t) {
         Impl* impl = d.get();
         d->trListener = internal::addListener(*t, [impl](internal::Event e) {
-            if (e == internal::Event::TransactionDestroyed) {
+            if (e == internal::Event::TransactionEnding) {
+                // The cursor ends with the transaction: the rows it still holds are
+                // fetched first, and blobs read, so that nothing is lost.
+                if (impl->cursor) {
+                    try {
+                        impl->fetchRest(true);
+                    } catch (...) {
+                        impl->dropCursor();
+                    }
+                }
+            } else if (e == internal::Event::TransactionDestroyed) {
+                impl->dropCursor();
                 impl->tr = nullptr;
                 impl->trListener = 0;
             }
         });
     }
+}
+
+Transaction* DataSet::updateTransaction() const {
+    return d->updTr;
+}
+
+void DataSet::setUpdateTransaction(Transaction* t) {
+    if (t == d->updTr) return;
+    if (d->updTr && d->updTrListener) internal::removeListener(*d->updTr, d->updTrListener);
+    d->updTr = t;
+    d->updTrListener = 0;
+    if (t) {
+        Impl* impl = d.get();
+        d->updTrListener = internal::addListener(*t, [impl](internal::Event e) {
+            if (e == internal::Event::TransactionDestroyed) {
+                impl->updTr = nullptr;
+                impl->updTrListener = 0;
+            }
+        });
+    }
+}
+
+void DataSet::setAutoStart(bool on) {
+    d->autoStart = on;
+}
+
+bool DataSet::autoStart() const {
+    return d->autoStart;
 }
 
 Database* DataSet::database() const {
@@ -435,7 +760,35 @@ void DataSet::setParam(const QString& name, const QVariant& value) {
 QVariant DataSet::param(const QString& name) const {
     QString n = name.trimmed().toUpper();
     if (n.startsWith(QLatin1Char(':'))) n = n.mid(1);
-    return d->params.value(n);
+    return d->selectParam(n);
+}
+
+QStringList DataSet::paramNames() const {
+    QStringList out;
+    for (const QString& n : parseParams(d->runSql()).names)
+        if (!out.contains(n)) out << n;
+    return out;
+}
+
+QString DataSet::effectiveSelectSql() const {
+    return d->runSql();
+}
+
+void DataSet::setKeyGenerator(const QString& fieldName, const QString& generatorName) {
+    if (!fieldName.trimmed().isEmpty()) {
+        checkIdentifier(fieldName.trimmed());
+        checkIdentifier(generatorName.trimmed());
+    }
+    d->keyGenField = fieldName.trimmed();
+    d->keyGenName = fieldName.trimmed().isEmpty() ? QString() : generatorName.trimmed();
+}
+
+QString DataSet::keyGeneratorField() const {
+    return d->keyGenField;
+}
+
+QString DataSet::keyGeneratorName() const {
+    return d->keyGenName;
 }
 
 // ---------------------------------------------------------------------------
@@ -443,23 +796,47 @@ QVariant DataSet::param(const QString& name) const {
 
 void DataSet::open() {
     if (d->active) return;
-    Query q(d->requireTransaction());
-    std::vector<Record> rows;
-    std::vector<ColumnKey> cols;
-    d->fetch(rows, cols, q);
-    std::vector<DataSetField> server = d->buildFields(q);
-
-    d->setFields(std::move(server));
+    Transaction* t = d->requireTransaction();
+    d->startOnDemand(t);
+    auto q = std::make_unique<Query>(t);
     try {
-        d->completeRows(rows);
+        q->setSql(d->runSql());
+        q->prepare();
+        for (const QString& n : q->paramNames()) q->setParam(n, d->selectParam(n));
+        q->execQuery();
+    } catch (FbError& e) {
+        e.setRaiserName(d->raiser("SelectQuery"));
+        throw;
+    }
+    std::vector<DataSetField> server = d->buildFields(*q);
+    d->setFields(std::move(server));
+    d->columns.clear();
+    for (int c = 0; c < q->fieldCount(); ++c) d->columns.push_back({q->fieldInfo(c).name, q->fieldInfo(c).type});
+    d->layout = internal::outFields(*q);
+    d->records.clear();
+    d->textCache.clear();
+    d->arena = std::make_unique<internal::RowArena>();
+    d->cursor = std::move(q);
+    d->exhausted = false;
+    d->baseId = d->nextId;
+    d->consecutive = true;
+    d->rowByIdValid = false;
+    d->view.clear();
+    d->filterOn = false;
+    try {
+        ++d->controlsLock;  // the first rows come with Opened, not as RowsFetched
+        struct Unlock {
+            Impl* d;
+            ~Unlock() { --d->controlsLock; }
+        } unlock{d.get()};
+        d->fetchRows(d->batch);
     } catch (...) {
+        d->dropCursor();
+        d->records.clear();
         d->fields.clear();
         d->serverFields = 0;
         throw;
     }
-    d->columns = std::move(cols);
-    for (Record& r : rows) r.id = d->nextId++;
-    d->records = std::move(rows);
     d->cur = d->records.empty() ? -1 : 0;
     d->bof = true;
     d->eof = d->records.empty();
@@ -467,23 +844,34 @@ void DataSet::open() {
     d->state = DataSetState::Browse;
     d->notify(Change::Opened, d->cur);
     d->notify(Change::StateChanged, d->cur);
+    if (d->filter) setFiltered(true);
+    if (afterOpen) afterOpen(*this);
+    d->afterMove();
 }
 
 void DataSet::close() {
     if (!d->active) return;
+    if (beforeClose) beforeClose(*this);
     d->keepSettings();
     d->editBuf.clear();
     d->modified = false;
+    d->dropCursor();
     d->records.clear();
+    d->textCache.clear();
+    d->arena.reset();
+    d->view.clear();
+    d->filterOn = false;
     d->fields.clear();
     d->serverFields = 0;
     d->columns.clear();
+    d->layout.clear();
     d->cur = -1;
     d->bof = d->eof = true;
     d->active = false;
     d->state = DataSetState::Inactive;
     d->notify(Change::Closed, -1);
     d->notify(Change::StateChanged, -1);
+    for (DataSet* detail : std::vector<DataSet*>(d->details)) detail->close();
 }
 
 bool DataSet::active() const {
@@ -492,6 +880,31 @@ bool DataSet::active() const {
 
 DataSetState DataSet::state() const {
     return d->state;
+}
+
+void DataSet::setFetchBatch(int rows) {
+    d->batch = std::max(1, rows);
+}
+
+int DataSet::fetchBatch() const {
+    return d->batch;
+}
+
+void DataSet::fetchAll() {
+    if (d->active) d->fetchRest(false);
+}
+
+int DataSet::fetchedCount() const {
+    return d->count();
+}
+
+bool DataSet::allFetched() const {
+    return d->exhausted;
+}
+
+int DataSet::fetchMore(int n) {
+    if (!d->active || n <= 0) return 0;
+    return d->fetchRows(n);
 }
 
 // ---------------------------------------------------------------------------
@@ -516,8 +929,7 @@ int DataSet::fieldIndex(const QString& name) const {
 }
 
 void DataSet::addCalculatedField(const QString& name, FieldType type, int size) {
-    if (d->active)
-        throw FbError(QStringLiteral("Počítané pole %1 lze přidat jen k zavřeným datům.").arg(name));
+    if (d->active) throw FbError(QStringLiteral("Počítané pole %1 lze přidat jen k zavřeným datům.").arg(name));
     for (const DataSetField& c : d->calcDefs)
         if (c.name.compare(name, Qt::CaseInsensitive) == 0)
             throw FbError(QStringLiteral("Pole %1 již existuje.").arg(name));
@@ -527,6 +939,7 @@ void DataSet::addCalculatedField(const QString& name, FieldType type, int size) 
     f.type = type;
     f.size = size;
     f.calculated = true;
+    f.kind = FieldKind::Calculated;
     f.readOnly = true;
     d->calcDefs.push_back(f);
 }
@@ -535,43 +948,62 @@ void DataSet::addCalculatedField(const QString& name, FieldType type, int size) 
 // Navigation
 
 void DataSet::first() {
-    d->requireActive();
-    d->checkBrowseMode();
+    d->beforeMove();
     d->moveTo(0);
     d->bof = true;
-    d->eof = d->records.empty();
+    d->eof = d->count() == 0;
+    d->afterMove();
 }
 
 void DataSet::last() {
-    d->requireActive();
-    d->checkBrowseMode();
-    d->moveTo(int(d->records.size()) - 1);
+    d->beforeMove();
+    d->fetchRest(false);
+    d->moveTo(d->count() - 1);
     d->eof = true;
-    d->bof = d->records.empty();
+    d->bof = d->count() == 0;
+    d->afterMove();
 }
 
 void DataSet::next() {
-    d->requireActive();
-    d->checkBrowseMode();
-    if (d->cur + 1 < int(d->records.size())) {
+    d->beforeMove();
+    if (d->ensureRow(d->cur + 1)) {
         d->moveTo(d->cur + 1);
         d->bof = d->eof = false;
     } else {
         d->eof = true;
-        d->bof = d->records.empty();
+        d->bof = d->count() == 0;
     }
+    d->afterMove();
 }
 
 void DataSet::prior() {
-    d->requireActive();
-    d->checkBrowseMode();
+    d->beforeMove();
     if (d->cur > 0) {
         d->moveTo(d->cur - 1);
         d->bof = d->eof = false;
     } else {
         d->bof = true;
-        d->eof = d->records.empty();
+        d->eof = d->count() == 0;
     }
+    d->afterMove();
+}
+
+void DataSet::moveBy(int distance) {
+    d->beforeMove();
+    const int target = d->cur + distance;
+    if (distance > 0 && !d->ensureRow(target)) {
+        d->moveTo(d->count() - 1);
+        d->eof = true;
+        d->bof = d->count() == 0;
+    } else if (target < 0) {
+        d->moveTo(0);
+        d->bof = true;
+        d->eof = d->count() == 0;
+    } else {
+        d->moveTo(target);
+        d->bof = d->eof = false;
+    }
+    d->afterMove();
 }
 
 bool DataSet::bof() const {
@@ -583,11 +1015,13 @@ bool DataSet::eof() const {
 }
 
 bool DataSet::isEmpty() const {
-    return d->records.empty();
+    if (d->count() == 0 && d->active) d->ensureRow(0);
+    return d->count() == 0;
 }
 
 int DataSet::recordCount() const {
-    return int(d->records.size());
+    if (d->active) d->fetchRest(false);
+    return d->count();
 }
 
 int DataSet::recNo() const {
@@ -596,66 +1030,16 @@ int DataSet::recNo() const {
 
 void DataSet::setRecNo(int recNo) {
     d->requireActive();
-    if (recNo < 1 || recNo > int(d->records.size()) || recNo == d->cur + 1) return;
-    d->checkBrowseMode();
+    if (recNo < 1 || recNo == d->cur + 1 || !d->ensureRow(recNo - 1)) return;
+    d->beforeMove();
     // Cancelling an insert removed a row: the number may be past the end now.
-    if (recNo > int(d->records.size())) return;
+    if (!d->ensureRow(recNo - 1)) {
+        d->afterMove();
+        return;
+    }
     d->moveTo(recNo - 1);
     d->bof = d->eof = false;
-}
-
-bool DataSet::locate(const QString& fieldName, const QVariant& value, bool caseInsensitive) {
-    return locate(QStringList{fieldName}, QVariantList{value}, caseInsensitive);
-}
-
-bool DataSet::locate(const QStringList& fieldNames, const QVariantList& values, bool caseInsensitive) {
-    d->requireActive();
-    if (fieldNames.size() != values.size() || fieldNames.isEmpty())
-        throw FbError(QStringLiteral("Hledání: počet polí a hodnot nesouhlasí."));
-    std::vector<int> idx;
-    std::vector<QVariant> wanted;
-    std::vector<bool> usable;
-    for (qsizetype i = 0; i < fieldNames.size(); ++i) {
-        const int fi = d->requireField(fieldNames.at(i));
-        idx.push_back(fi);
-        bool ok = true;
-        wanted.push_back(internal::convertValue(d->fields[size_t(fi)], values.at(i), &ok));
-        usable.push_back(ok);
-    }
-    // A value that cannot be a value of its field matches no record.
-    if (std::find(usable.begin(), usable.end(), false) != usable.end()) return false;
-    d->checkBrowseMode();
-    for (size_t r = 0; r < d->records.size(); ++r) {
-        bool match = true;
-        for (size_t k = 0; k < idx.size() && match; ++k)
-            match = internal::sameValue(d->fields[size_t(idx[k])], d->records[r].values.at(idx[k]), wanted[k],
-                                        caseInsensitive);
-        if (match) {
-            d->moveTo(int(r));
-            d->bof = d->eof = false;
-            return true;
-        }
-    }
-    return false;
-}
-
-DataSet::Bookmark DataSet::bookmark() const {
-    return d->cur >= 0 ? d->records[size_t(d->cur)].id : -1;
-}
-
-bool DataSet::gotoBookmark(Bookmark b) {
-    d->requireActive();
-    if (d->findBookmark(b) < 0) return false;
-    d->checkBrowseMode();
-    const int row = d->findBookmark(b);  // cancelling an insert may have moved rows
-    if (row < 0) return false;
-    d->moveTo(row);
-    d->bof = d->eof = false;
-    return true;
-}
-
-bool DataSet::bookmarkValid(Bookmark b) const {
-    return b >= 0 && d->findBookmark(b) >= 0;
+    d->afterMove();
 }
 
 // ---------------------------------------------------------------------------
@@ -664,9 +1048,16 @@ bool DataSet::bookmarkValid(Bookmark b) const {
 QVariant DataSet::value(int index) const {
     d->checkIndex(index);
     if (d->calcValues) return d->calcValues->value(index);
-    if (d->editing()) return d->editBuf.value(index);
-    if (d->cur < 0) return {};
-    return d->records[size_t(d->cur)].values.value(index);
+    if (d->editing()) {
+        QVariant v = d->editBuf.value(index);
+        if (isBlobId(v) && index < d->serverFields) {
+            v = d->resolveBlob(v, index);
+            d->editBuf[index] = v;
+        }
+        return v;
+    }
+    if (d->cur < 0 || d->cur >= d->count()) return {};
+    return d->recordValue(d->phys(d->cur), index);
 }
 
 QVariant DataSet::value(const QString& name) const {
@@ -675,15 +1066,15 @@ QVariant DataSet::value(const QString& name) const {
 
 QVariant DataSet::valueAt(int row, int index) const {
     d->checkIndex(index);
-    if (row < 0 || row >= int(d->records.size())) return {};
-    if (row == d->cur && d->editing()) return d->editBuf.value(index);
-    return d->records[size_t(row)].values.value(index);
+    if (row < 0 || !d->ensureRow(row)) return {};
+    if (row == d->cur && d->editing()) return value(index);
+    return d->recordValue(d->phys(row), index);
 }
 
 QVariant DataSet::oldValue(int index) const {
     d->checkIndex(index);
-    if (d->cur < 0) return {};
-    return d->records[size_t(d->cur)].values.value(index);
+    if (d->cur < 0 || d->cur >= d->count()) return {};
+    return d->recordValue(d->phys(d->cur), index);
 }
 
 bool DataSet::isNull(const QString& name) const {
@@ -711,7 +1102,7 @@ void DataSet::setValue(int index, const QVariant& v) {
     if (!d->editing())
         throw FbError(QStringLiteral("Hodnotu pole %1 lze měnit jen při úpravě záznamu.").arg(f.name));
     if (f.readOnly || f.calculated) throw FbError(QStringLiteral("Pole %1 je jen pro čtení.").arg(f.name));
-    const QVariant converted = internal::convertValue(f, v);
+    const QVariant converted = isBlobId(v) && f.isBlob ? v : internal::convertValue(f, v);
     d->editBuf[index] = converted;
     d->modified = true;
     d->calculate(d->editBuf);
@@ -726,6 +1117,31 @@ bool DataSet::modified() const {
     return d->editing() && d->modified;
 }
 
+void DataSet::readBlob(int index, QIODevice& out) const {
+    d->checkIndex(index);
+    QVariant v;
+    if (d->editing()) {
+        v = d->editBuf.value(index);
+    } else if (d->cur >= 0 && d->cur < d->count()) {
+        v = d->rawValue(d->records[size_t(d->phys(d->cur))], index);
+    }
+    if (internal::isNullValue(v)) return;
+    if (isBlobId(v)) {
+        db::readBlob(*d->requireTransaction(), v.value<BlobId>(), out);
+        return;
+    }
+    const QByteArray bytes = v.metaType().id() == QMetaType::QByteArray ? v.toByteArray() : v.toString().toUtf8();
+    if (out.write(bytes) != bytes.size()) throw FbError(QStringLiteral("Blob nelze zapsat: %1").arg(out.errorString()));
+}
+
+void DataSet::setBlob(int index, QIODevice& in) {
+    d->checkIndex(index);
+    if (!d->fields[size_t(index)].isBlob) throw FbError(QStringLiteral("Pole %1 není blob.").arg(d->fields[size_t(index)].name));
+    Transaction* t = d->writeTransaction();
+    d->startOnDemand(t);
+    setValue(index, QVariant::fromValue(writeBlob(*t, in)));
+}
+
 // ---------------------------------------------------------------------------
 // Editing
 
@@ -734,63 +1150,121 @@ void DataSet::insert() {
 }
 
 void DataSet::append() {
-    d->beginInsert(int(d->records.size()));
+    d->requireActive();
+    d->checkBrowseMode();
+    d->fetchRest(false);
+    d->beginInsert(d->count());
 }
 
 void DataSet::edit() {
     d->requireActive();
     if (d->editing()) return;
-    if (d->records.empty()) {
+    if (isEmpty()) {
         insert();
         return;
     }
     if (d->updateSql.trimmed().isEmpty())
         throw FbError(QStringLiteral("Data nelze upravovat: chybí příkaz pro úpravu záznamu."));
-    d->editBuf = d->records[size_t(d->cur)].values;
+    d->editBuf = d->recordValues(d->phys(d->cur), true);
     d->modified = false;
     d->setState(DataSetState::Edit);
+}
+
+void DataSet::updateRecord() {
+    if (!d->editing()) return;
+    d->notify(Change::UpdateRecord, d->cur);
+    if (onUpdateRecord) onUpdateRecord(*this);
 }
 
 void DataSet::post() {
     d->requireActive();
     if (!d->editing()) throw FbError(QStringLiteral("Data nejsou v režimu úprav."));
-    if (beforePost) beforePost(*this);
-    const bool inserting = d->state == DataSetState::Insert;
-    const QString& sql = inserting ? d->insertSql : d->updateSql;
-    if (sql.trimmed().isEmpty())
-        throw FbError(inserting ? QStringLiteral("Do dat nelze vkládat: chybí příkaz pro vložení záznamu.")
-                                : QStringLiteral("Data nelze upravovat: chybí příkaz pro úpravu záznamu."));
-    Record& rec = d->records[size_t(d->cur)];
-    {
-        Query q(d->requireTransaction());
-        q.setSql(sql);
-        // A new record has no old values: ":OLD_..." are its new ones.
-        d->bind(q, d->editBuf, inserting ? d->editBuf : rec.values);
-        q.execQuery();
-        if (!inserting && q.statementType() == StatementType::Update && q.rowsAffected() == 0)
-            throw FbError(QStringLiteral(
-                "Záznam nebyl uložen: v databázi již neexistuje nebo byl změněn jiným uživatelem."));
-    }
-    // Written: the edit buffer becomes the record, re-read when a refresh statement is set
-    // (values the server or its triggers filled in).
-    const QVector<QVariant> old = inserting ? d->editBuf : rec.values;
-    rec.values = d->editBuf;
-    d->editBuf.clear();
-    d->modified = false;
-    d->state = DataSetState::Browse;
-    std::exception_ptr refreshError;
-    if (!d->refreshSql.trimmed().isEmpty()) {
-        try {
-            QVector<QVariant> values = rec.values;
-            const QVector<QVariant> now = values;
-            if (d->reread(values, now, old)) rec.values = std::move(values);
-        } catch (...) {
-            refreshError = std::current_exception();
+    updateRecord();
+    try {
+        if (beforePost) beforePost(*this);
+        const bool inserting = d->state == DataSetState::Insert;
+        const QString& sql = inserting ? d->insertSql : d->updateSql;
+        if (sql.trimmed().isEmpty())
+            throw FbError(inserting ? QStringLiteral("Do dat nelze vkládat: chybí příkaz pro vložení záznamu.")
+                                    : QStringLiteral("Data nelze upravovat: chybí příkaz pro úpravu záznamu."));
+        const int p = d->phys(d->cur);
+        Transaction* wt = d->writeTransaction();
+        d->startOnDemand(wt);
+        if (inserting && !d->keyGenField.isEmpty()) {
+            const int fi = d->fieldIndex(d->keyGenField);
+            if (fi >= 0 && internal::isNullValue(d->editBuf.value(fi))) {
+                Query g(wt);
+                try {
+                    g.setSql(QStringLiteral("SELECT GEN_ID(%1, 1) FROM RDB$DATABASE").arg(checkIdentifier(d->keyGenName)));
+                    g.execQuery();
+                } catch (FbError& e) {
+                    e.setRaiserName(d->raiser("InsertQuery"));
+                    throw;
+                }
+                d->editBuf[fi] = internal::convertValue(d->fields[size_t(fi)], g.value(0));
+                g.close();
+            }
         }
+        const QVector<QVariant> oldValues = inserting ? d->editBuf : d->recordValues(p, false);
+        {
+            Query q(wt);
+            try {
+                q.setSql(sql);
+                // A new record has no old values: ":OLD_..." are its new ones.
+                d->bind(q, d->editBuf, oldValues);
+                q.execQuery();
+            } catch (FbError& e) {
+                e.setRaiserName(d->raiser(inserting ? "InsertQuery" : "UpdateQuery"));
+                throw;
+            }
+            if (!inserting && q.statementType() == StatementType::Update && q.rowsAffected() == 0) {
+                FbError e(QStringLiteral(
+                    "Záznam nebyl uložen: v databázi již neexistuje nebo byl změněn jiným uživatelem."));
+                e.setRaiserName(d->raiser("UpdateQuery"));
+                throw e;
+            }
+            // RETURNING values (keys from triggers and generators) into the record.
+            if (q.fieldCount() > 0 && !q.eof()) {
+                for (int c = 0; c < q.fieldCount(); ++c) {
+                    const int fi = d->fieldIndex(q.fieldInfo(c).name);
+                    if (fi >= 0 && fi < d->serverFields) {
+                        bool ok = true;
+                        const QVariant v = internal::convertValue(d->fields[size_t(fi)], q.value(c), &ok);
+                        if (ok) d->editBuf[fi] = v;
+                    }
+                }
+                d->calculate(d->editBuf);
+            }
+        }
+        if (inserting && !d->exhausted) {
+            const std::vector<int> keys = d->keyFields();
+            if (!keys.empty()) d->insertedKeys.insert(Impl::keyTextOf(d->editBuf, keys));
+        }
+        // Written: the edit buffer becomes the record, re-read when a refresh statement is set
+        // (values the server or its triggers filled in).
+        d->textCache.clear();
+        QVector<QVariant>& rec = d->materialize(p);
+        rec = d->editBuf;
+        d->editBuf.clear();
+        d->modified = false;
+        d->state = DataSetState::Browse;
+        std::exception_ptr refreshError;
+        if (!d->refreshSql.trimmed().isEmpty()) {
+            try {
+                QVector<QVariant> values = rec;
+                const QVector<QVariant> now = values;
+                if (d->reread(values, now, inserting ? now : oldValues)) d->materialize(p) = std::move(values);
+            } catch (...) {
+                refreshError = std::current_exception();
+            }
+        }
+        d->notify(Change::StateChanged, d->cur);
+        d->notify(Change::RecordChanged, d->cur);
+        if (refreshError) std::rethrow_exception(refreshError);
+    } catch (const std::exception& e) {
+        if (onPostError) onPostError(*this, e);
+        throw;
     }
-    d->notify(Change::StateChanged, d->cur);
-    d->notify(Change::RecordChanged, d->cur);
-    if (refreshError) std::rethrow_exception(refreshError);
     if (afterPost) afterPost(*this);
 }
 
@@ -801,11 +1275,11 @@ void DataSet::cancel() {
     d->modified = false;
     if (inserting) {
         const int row = d->cur;
-        d->records.erase(d->records.begin() + row);
+        d->erasePhys(d->phys(row));
         // Back to the record that was current before insert() / append().
         const int back = d->insertFrom < 0 ? row : d->insertFrom;
-        d->cur = d->records.empty() ? -1 : std::clamp(back, 0, int(d->records.size()) - 1);
-        d->bof = d->eof = d->records.empty();
+        d->cur = d->count() == 0 ? -1 : std::clamp(back, 0, d->count() - 1);
+        d->bof = d->eof = d->count() == 0;
         d->state = DataSetState::Browse;
         d->notify(Change::RecordRemoved, row);
         d->notify(Change::ScrollPosition, d->cur);
@@ -814,6 +1288,7 @@ void DataSet::cancel() {
         d->setState(DataSetState::Browse);
         d->notify(Change::RecordChanged, d->cur);
     }
+    if (afterCancel) afterCancel(*this);
 }
 
 void DataSet::remove() {
@@ -822,75 +1297,128 @@ void DataSet::remove() {
         cancel();
         return;
     }
-    if (d->records.empty()) throw FbError(QStringLiteral("Záznam nelze smazat: data jsou prázdná."));
+    if (isEmpty()) throw FbError(QStringLiteral("Záznam nelze smazat: data jsou prázdná."));
     if (d->deleteSql.trimmed().isEmpty())
         throw FbError(QStringLiteral("Záznam nelze smazat: chybí příkaz pro smazání záznamu."));
+    if (beforeDelete) beforeDelete(*this);
     const int row = d->cur;
     {
-        Query q(d->requireTransaction());
-        q.setSql(d->deleteSql);
-        const QVector<QVariant>& values = d->records[size_t(row)].values;
-        d->bind(q, values, values);
-        q.execQuery();
+        Transaction* wt = d->writeTransaction();
+        d->startOnDemand(wt);
+        Query q(wt);
+        try {
+            q.setSql(d->deleteSql);
+            const QVector<QVariant> values = d->recordValues(d->phys(row), false);
+            d->bind(q, values, values);
+            q.execQuery();
+        } catch (FbError& e) {
+            e.setRaiserName(d->raiser("DeleteQuery"));
+            throw;
+        }
     }
     d->editBuf.clear();
     d->modified = false;
-    d->records.erase(d->records.begin() + row);
-    d->cur = d->records.empty() ? -1 : std::min(row, int(d->records.size()) - 1);
-    d->bof = d->records.empty();
-    d->eof = d->records.empty();
+    d->erasePhys(d->phys(row));
+    if (row >= d->count()) d->ensureRow(row);
+    d->cur = d->count() == 0 ? -1 : std::min(row, d->count() - 1);
+    d->bof = d->count() == 0;
+    d->eof = d->count() == 0;
     d->notify(Change::RecordRemoved, row);
     d->notify(Change::ScrollPosition, d->cur);
     d->setState(DataSetState::Browse);
+    if (afterDelete) afterDelete(*this);
+    d->afterMove();
 }
 
 void DataSet::refresh() {
     d->requireActive();
     d->checkBrowseMode();
-    Query q(d->requireTransaction());
-    std::vector<Record> rows;
-    std::vector<ColumnKey> cols;
-    d->fetch(rows, cols, q);
-
-    const bool sameColumns = cols == d->columns;
-    if (!sameColumns) {
-        // Another column list (the select was changed): new fields.
-        d->keepSettings();
-        std::vector<DataSetField> server = d->buildFields(q);
-        d->setFields(std::move(server));
-        d->columns = std::move(cols);
+    Transaction* t = d->requireTransaction();
+    d->startOnDemand(t);
+    auto q = std::make_unique<Query>(t);
+    try {
+        q->setSql(d->runSql());
+        q->prepare();
+        for (const QString& n : q->paramNames()) q->setParam(n, d->selectParam(n));
+        q->execQuery();
+    } catch (FbError& e) {
+        e.setRaiserName(d->raiser("SelectQuery"));
+        throw;
     }
+    std::vector<Impl::ColumnKey> cols;
+    for (int c = 0; c < q->fieldCount(); ++c) cols.push_back({q->fieldInfo(c).name, q->fieldInfo(c).type});
+    const bool sameColumns = cols == d->columns;
 
-    // Records found again by their key keep their bookmarks (not when the columns changed).
+    // The old rows' keys, to give found records their bookmarks back.
     const std::vector<int> keys = sameColumns ? d->keyFields() : std::vector<int>{};
     const Bookmark current = bookmark();
     const int oldRow = d->cur;
+    const int oldFetched = int(d->records.size());
     QHash<QString, Bookmark> byKey;
-    for (const Record& r : d->records)
-        if (!keys.empty()) byKey.insert(Impl::keyText(r.values, keys), r.id);
+    QString currentKey;
+    if (!keys.empty()) {
+        for (int p = 0; p < int(d->records.size()); ++p) {
+            const QString k = d->keyText(p, keys);
+            byKey.insert(k, d->records[size_t(p)].id);
+            if (d->records[size_t(p)].id == current) currentKey = k;
+        }
+    }
+    if (!sameColumns) {
+        // Another column list (the select was changed): new fields.
+        d->keepSettings();
+        d->setFields(d->buildFields(*q));
+        d->columns = std::move(cols);
+    }
+    d->layout = internal::outFields(*q);
+    d->dropCursor();
+    d->records.clear();
+    d->textCache.clear();
+    d->arena = std::make_unique<internal::RowArena>();
+    d->cursor = std::move(q);
+    d->exhausted = false;
+    d->baseId = d->nextId;
+    d->consecutive = true;
+    d->rowByIdValid = false;
+    const bool wasFiltered = d->filterOn;
+    d->filterOn = false;
+    d->view.clear();
+    const int saveLock = d->controlsLock;
+    d->controlsLock = saveLock + 1;  // no RowsFetched while rebuilding
+    try {
+        d->fetchRows(std::max(oldFetched, d->batch));
+    } catch (...) {
+        d->controlsLock = saveLock;
+        throw;
+    }
+    // Bookmarks back for the rows found again; fetch on until the current one is back.
     QSet<Bookmark> used;
-    for (Record& r : rows) {
-        r.id = 0;
-        if (!keys.empty()) {
-            auto it = byKey.constFind(Impl::keyText(r.values, keys));
+    bool currentFound = false;
+    int from = 0;
+    for (;;) {
+        for (int p = from; p < int(d->records.size()) && !keys.empty(); ++p) {
+            const QString k = d->keyText(p, keys);
+            auto it = byKey.constFind(k);
             if (it != byKey.constEnd() && !used.contains(it.value())) {
-                r.id = it.value();
-                used.insert(r.id);
+                d->records[size_t(p)].id = it.value();
+                used.insert(it.value());
+                d->invalidateIds();
+                if (k == currentKey) currentFound = true;
             }
         }
-        if (!r.id) r.id = d->nextId++;
+        from = int(d->records.size());
+        if (currentFound || currentKey.isEmpty() || d->exhausted) break;
+        if (d->fetchRows(d->batch) == 0) break;
     }
-    d->completeRows(rows);
-    d->records = std::move(rows);
-
-    int row = -1;
-    for (size_t i = 0; i < d->records.size(); ++i)
-        if (d->records[i].id == current) row = int(i);
+    d->controlsLock = saveLock;
+    if (wasFiltered) d->applyFilter();
+    int row = rowOfBookmark(current);
     if (row < 0) row = oldRow;
-    d->cur = d->records.empty() ? -1 : std::clamp(row, 0, int(d->records.size()) - 1);
+    if (row >= d->count()) d->ensureRow(row);
+    d->cur = d->count() == 0 ? -1 : std::clamp(row, 0, d->count() - 1);
     d->bof = d->cur <= 0;
-    d->eof = d->records.empty();
+    d->eof = d->count() == 0;
     d->notify(Change::Refreshed, d->cur);
+    for (DataSet* detail : std::vector<DataSet*>(d->details)) detail->d->followMaster();
 }
 
 bool DataSet::refreshRecord() {
@@ -899,19 +1427,49 @@ bool DataSet::refreshRecord() {
     if (d->refreshSql.trimmed().isEmpty())
         throw FbError(QStringLiteral("Záznam nelze obnovit: chybí příkaz pro obnovení záznamu."));
     if (d->cur < 0) return false;
-    QVector<QVariant> values = d->records[size_t(d->cur)].values;
+    const int p = d->phys(d->cur);
+    QVector<QVariant> values = d->recordValues(p, false);
     const QVector<QVariant> now = values;
     if (!d->reread(values, now, now)) return false;
-    d->records[size_t(d->cur)].values = std::move(values);
+    d->textCache.clear();
+    d->materialize(p) = std::move(values);
     d->notify(Change::RecordChanged, d->cur);
     return true;
 }
 
 // ---------------------------------------------------------------------------
-// Listeners
+// Events, controls, listeners
+
+void DataSet::doAfterScroll() {
+    if (afterScroll) afterScroll(*this);
+    for (DataSet* detail : std::vector<DataSet*>(d->details)) detail->d->followMaster();
+}
+
+void DataSet::disableScrollEvents() {
+    ++d->scrollLock;
+}
+
+void DataSet::enableScrollEvents() {
+    if (d->scrollLock > 0) --d->scrollLock;
+}
+
+void DataSet::disableControls() {
+    ++d->controlsLock;
+}
+
+void DataSet::enableControls() {
+    if (d->controlsLock == 0) return;
+    if (--d->controlsLock > 0) return;
+    d->notify(Change::Refreshed, d->cur);
+    d->notify(Change::ScrollPosition, d->cur);
+}
+
+bool DataSet::controlsDisabled() const {
+    return d->controlsLock > 0;
+}
 
 int DataSet::addListener(Listener l) {
-    const int id = d->nextListener++;
+    const int id = internal::newListenerId();
     d->listeners.emplace(id, std::move(l));
     return id;
 }

@@ -2,6 +2,7 @@
 // path, the Remote provider for "host:path").
 #include <QScopeGuard>
 #include <algorithm>
+#include <atomic>
 #include <map>
 
 #include "Db.h"
@@ -24,8 +25,10 @@ QString paramValue(const QString& line) {
     return eq < 0 ? QString() : line.mid(eq + 1);
 }
 
+// Listener ids are unique in the process (data sets take theirs from here too), so
+// that an id never names another object's listener; safe from any thread.
 int nextListenerId() {
-    static int id = 0;
+    static std::atomic<int> id{0};
     return ++id;
 }
 
@@ -47,6 +50,7 @@ struct Database::Impl {
     bool loginPrompt = false;
     Firebird::IAttachment* att = nullptr;
     std::unique_ptr<Transaction> ownTransaction;
+    std::unique_ptr<Transaction> updateTransaction;
     Transaction* defaultTransaction = nullptr;  // set by setDefaultTransaction, not owned
     int defaultTransactionListener = 0;
     std::vector<Transaction*> transactions;  // transactions whose default database this is
@@ -64,6 +68,7 @@ struct Database::Impl {
 
 Database::Database() : d(std::make_unique<Impl>()) {
     d->ownTransaction = std::make_unique<Transaction>(this);
+    d->updateTransaction = std::make_unique<Transaction>(this);
 }
 
 Database::~Database() {
@@ -75,6 +80,7 @@ Database::~Database() {
     notifyListeners(d->listeners, Event::DatabaseDestroyed);
     if (d->defaultTransaction && d->defaultTransactionListener)
         removeListener(*d->defaultTransaction, d->defaultTransactionListener);
+    d->updateTransaction.reset();
     d->ownTransaction.reset();
     // Transactions that still point here lose their database.
     const auto remaining = d->transactions;
@@ -273,6 +279,10 @@ void Database::setConnected(bool on) {
 
 Transaction* Database::defaultTransaction() const {
     return d->defaultTransaction ? d->defaultTransaction : d->ownTransaction.get();
+}
+
+Transaction* Database::defaultUpdateTransaction() const {
+    return d->updateTransaction.get();
 }
 
 void Database::setDefaultTransaction(Transaction* t) {

@@ -6,10 +6,18 @@
 //
 // Connection strings: a plain file path opens the embedded engine in process;
 // "host:path" and "host/port:path" go to a Firebird server.
+//
+// Threads: a database and everything on it (its transactions, queries and data sets)
+// belong to one thread at a time. Nothing here locks; another thread may take them
+// over only when the first one no longer touches any of them. Separate databases
+// (attachments) may be used by separate threads at the same time.
 #pragma once
 
 #include <QByteArray>
 #include <QDate>
+#include <QIODevice>
+#include <QMap>
+#include <QPair>
 #include <QDateTime>
 #include <QMetaType>
 #include <QString>
@@ -41,9 +49,15 @@ class FbError : public std::runtime_error {
     int sqlCode() const { return m_sqlCode; }
     const QString& sqlState() const { return m_sqlState; }
     const QString& objectName() const { return m_objectName; }  // e.g. constraint or table name, may be empty
+    // The name of the object that raised the error: a data set's statements give
+    // "<data set name>.InsertQuery", ".UpdateQuery", ".DeleteQuery", ".RefreshQuery",
+    // ".SelectQuery"; empty when the error came from elsewhere.
+    const QString& raiserName() const { return m_raiserName; }
+    void setRaiserName(const QString& name) { m_raiserName = name; }
 
   private:
     QString m_message;
+    QString m_raiserName;
     std::vector<intptr_t> m_codes;
     int m_sqlCode = 0;
     QString m_sqlState;
@@ -62,6 +76,15 @@ struct Decimal {
     double toDouble() const;
     QString toString(QChar decimalSeparator = QLatin1Char('.')) const;
     bool operator==(const Decimal&) const = default;
+};
+
+// The identifier of a stored blob, as a select gives it (Query::blobId) or as
+// writeBlob creates it. Bound as a parameter of a blob column it writes that blob.
+struct BlobId {
+    qint32 high = 0;
+    quint32 low = 0;
+    bool isNull() const { return high == 0 && low == 0; }
+    bool operator==(const BlobId&) const = default;
 };
 
 // A value's text as the data sets give it: NULL empty, numbers in the C locale,
@@ -120,6 +143,10 @@ class Database : public DbObject {
     // another one is set (not owned then).
     Transaction* defaultTransaction() const;
     void setDefaultTransaction(Transaction* t);
+    // The default update transaction: a second transaction of the database (read
+    // write, read committed, no wait), owned by it, for writes that are committed
+    // (mostly with retaining) while the data sets of the default transaction stay open.
+    Transaction* defaultUpdateTransaction() const;
 
     std::function<void(Database&)> afterConnect;
     std::function<void(Database&)> afterDisconnect;
@@ -149,7 +176,15 @@ class Database : public DbObject {
 };
 
 // ---------------------------------------------------------------------------
-// Transaction: read committed, record versions, no wait.
+// Transaction. Kinds:
+//   ReadWrite  read committed, record versions, no wait (a lock conflict raises at once);
+//   ReadOnly   read committed, read only;
+//   Snapshot   a stable view of the database from the start on, read only (long
+//              exports and reports);
+//   Wait       as ReadWrite, but a lock conflict waits up to lockTimeout() seconds
+//              (0: as long as it takes).
+
+enum class TransactionKind { ReadWrite, ReadOnly, Snapshot, Wait };
 
 class Transaction : public DbObject {
   public:
@@ -160,6 +195,12 @@ class Transaction : public DbObject {
 
     Database* defaultDatabase() const;
     void setDefaultDatabase(Database* db);
+
+    // Taken by the next start(); ReadWrite by default.
+    void setKind(TransactionKind kind);
+    TransactionKind kind() const;
+    void setLockTimeout(int seconds);  // for Wait; 10 by default
+    int lockTimeout() const;
 
     void start();  // raises when already active or no connected database
     void startTransaction() { start(); }
@@ -202,9 +243,10 @@ enum class FieldType {
 };
 
 struct FieldInfo {
-    QString name;       // alias (column name as the result set gives it)
-    QString relation;   // table the column comes from, empty for expressions
-    QString fieldName;  // column name in that table
+    QString name;           // alias (column name as the result set gives it)
+    QString relation;       // table the column comes from, empty for expressions
+    QString fieldName;      // column name in that table
+    QString relationAlias;  // the table's alias in the select ("A" of "FROM T A"), else the table
     FieldType type = FieldType::Unknown;
     int size = 0;   // characters for texts, bytes otherwise
     int scale = 0;  // for Numeric
@@ -274,6 +316,9 @@ class Query : public DbObject {
     QByteArray asBytes(int index) const;
     bool asBoolean(int index) const;
     QVariant value(int index) const;  // typed value, QVariant() for NULL
+    // The blob identifier of a blob column of the current row (null for NULL); the
+    // blob can be read with readBlob while the transaction is active.
+    BlobId blobId(int index) const;
 
     bool isNull(const QString& name) const { return isNull(requireField(name)); }
     QString asString(const QString& name) const { return asString(requireField(name)); }
@@ -305,10 +350,33 @@ struct ParsedSql {
 };
 ParsedSql parseParams(const QString& sql);
 
+// Streaming blobs: writeBlob stores what the device gives, in pieces, as a new blob
+// of the transaction (bind the result to a blob parameter); readBlob writes a blob to
+// the device in pieces. Both raise FbError on failure (also when the device fails).
+BlobId writeBlob(Transaction& t, QIODevice& in);
+void readBlob(Transaction& t, const BlobId& id, QIODevice& out);
+
+// The final ORDER BY clause of a select (without the words ORDER BY, trimmed),
+// found outside literals, comments and parentheses; empty when there is none.
+QString orderByClause(const QString& sql);
+// The select with its final ORDER BY clause replaced (an empty clause removes it);
+// what follows the clause (ROWS, FOR UPDATE ...) stays.
+QString replaceOrderByClause(const QString& sql, const QString& clause);
+// The select with a condition joined to its top-level WHERE with AND (or a new WHERE
+// before GROUP BY / HAVING / PLAN / ORDER BY / ROWS ...); a select with UNION gets it
+// on its last part.
+QString addWhereCondition(const QString& sql, const QString& condition);
+
 // ---------------------------------------------------------------------------
 // DataSet: a buffered data set over a select statement.
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
+
+enum class FieldKind { Data, Calculated, Lookup };
+
+// Text of a field value for the user; row is the 0-based row (the current one while
+// editing). Set as DataSetField::onGetText.
+using FieldGetText = std::function<QString(const DataSet& ds, int field, int row, const QVariant& value)>;
 
 struct DataSetField {
     QString name;         // column name (upper case as the server gives it)
@@ -318,9 +386,34 @@ struct DataSetField {
     int scale = 0;
     bool required = false;    // NOT NULL column
     bool readOnly = false;    // computed column or set by the caller
-    bool calculated = false;  // filled by onCalcFields, not from the server
+    bool calculated = false;  // filled by onCalcFields, not from the server (kind Calculated)
     bool visible = true;
+    // Where the value comes from, as the select names the column: "A.NAZEV" when the
+    // table has the alias A in the select, else "TABLE.COLUMN"; empty for expressions
+    // and calculated fields. Settable (a calculated field may name the columns it
+    // sorts by, comma-separated).
+    QString origin;
+    QString relation;   // table of the column, empty for expressions
+    QString fieldName;  // column in that table
+    FieldKind kind = FieldKind::Data;
+    bool isBlob = false;  // BlobText or BlobBinary: read on first access
+    // Display: displayFormat in the system's pattern notation ("#,##0.00", "0.000",
+    // "dd.mm.yyyy", "hh:nn"), empty for the default; currency shows two decimals and
+    // the currency; alignment of the value in grids (right for numbers by default).
+    QString displayFormat;
+    bool currency = false;
+    Qt::Alignment alignment = Qt::AlignLeft;
+    FieldGetText onGetText;  // when set, gives displayText()
 };
+
+// Options of locate.
+enum LocateOption {
+    LocateCaseInsensitive = 1,  // texts ignoring letter case
+    LocatePartialKey = 2,       // texts that begin with the value
+    LocateFromCurrent = 4,      // search from the current record on (it included) instead of the first
+    LocateNext = 8              // from the record after the current one on
+};
+using LocateOptions = int;
 
 class DataSet : public DbObject {
   public:
@@ -329,13 +422,28 @@ class DataSet : public DbObject {
     DataSet(const DataSet&) = delete;
     DataSet& operator=(const DataSet&) = delete;
 
+    // The name the data set's errors carry (FbError::raiserName), e.g. "setSubjektView".
+    void setName(const QString& name);
+    QString name() const;
+
+    // The transaction of the select (and of the writes unless an update transaction is
+    // set). With autoStart (on by default) open(), refresh(), post() and remove() start
+    // an inactive transaction themselves.
     Transaction* transaction() const;
     void setTransaction(Transaction* t);
+    // The transaction of insert, update, delete and key generation (the database's
+    // default update transaction, for example); none: transaction().
+    Transaction* updateTransaction() const;
+    void setUpdateTransaction(Transaction* t);
+    void setAutoStart(bool on);
+    bool autoStart() const;
     Database* database() const;
 
     // Statements. The modify statements use ":COLUMN" for new values and
     // ":OLD_COLUMN" for the values the record had when it was read (a new record: its
     // new values); any other name takes the select parameter of that name, else NULL.
+    // An insert statement with RETURNING gives its values back into the new record
+    // (keys filled by triggers or generators).
     void setSelectSql(const QString& sql);
     QString selectSql() const;
     void setInsertSql(const QString& sql);
@@ -349,39 +457,92 @@ class DataSet : public DbObject {
     // Parameters of the select statement.
     void setParam(const QString& name, const QVariant& value);
     QVariant param(const QString& name) const;
+    // Parameter names of the select as it runs (conditions included), upper case.
+    QStringList paramNames() const;
 
-    // Runs the select and fetches every row (the transaction must be active); field
-    // captions and visibility set by the caller stay for a later open(). No-op when open.
+    // The final ORDER BY clause of the select (see orderByClause()); setting it
+    // rewrites the select text (reopen or refresh to apply).
+    QString orderBy() const;
+    void setOrderBy(const QString& clause);
+
+    // Extra WHERE conditions: named condition texts with parameters of their own,
+    // joined to the select with AND while applied. addCondition replaces a condition
+    // of the same name; applyConditions / cancelConditions switch them on and off
+    // (reopen or refresh to apply).
+    void addCondition(const QString& name, const QString& condition, const QVariantMap& params = {});
+    void removeCondition(const QString& name);
+    void clearConditions();
+    void applyConditions();
+    void cancelConditions();
+    bool conditionsApplied() const;
+    QStringList conditionNames() const;
+    // The select text as it runs: the select with the applied conditions.
+    QString effectiveSelectSql() const;
+
+    // A key generator: before an insert runs, a NULL field gets GEN_ID(generator, 1)
+    // (names are checked identifiers). Empty field: none.
+    void setKeyGenerator(const QString& fieldName, const QString& generatorName);
+    QString keyGeneratorField() const;
+    QString keyGeneratorName() const;
+
+    // Runs the select and fetches the first fetchBatch() rows; the others follow as
+    // navigation and reading ask for them (fetch on demand). Field captions and
+    // visibility set by the caller stay for a later open(). No-op when open. When the
+    // transaction ends (commit or rollback, not retaining) while rows remain, they are
+    // fetched first, blobs included.
     void open();
     void close();
     bool active() const;
     DataSetState state() const;
+    void setFetchBatch(int rows);  // 100 by default
+    int fetchBatch() const;
+    void fetchAll();
+    // Rows fetched so far; whether the cursor is exhausted (every row fetched).
+    int fetchedCount() const;
+    bool allFetched() const;
+    // Fetches up to n further rows; the number fetched.
+    int fetchMore(int n);
 
     // Fields
     int fieldCount() const;
     const DataSetField& field(int index) const;
-    DataSetField& field(int index);             // to set displayName, readOnly, visible, required
+    DataSetField& field(int index);             // to set displayName, readOnly, visible, required, formats
     int fieldIndex(const QString& name) const;  // -1 when none
     // Adds a calculated field before open(); its value comes from onCalcFields.
     void addCalculatedField(const QString& name, FieldType type, int size = 0);
     std::function<void(DataSet&)> onCalcFields;
+    // Text of the value for the user: the field's onGetText when set, else the value
+    // in its display format or in the system's format (decimal comma, "d.M.yyyy",
+    // "H:mm:ss"); NULL is empty.
+    QString displayText(int index) const;
+    QString displayText(const QString& name) const;
+    QString displayTextAt(int row, int index) const;
 
     // Navigation. Record numbers count from 1; 0 when empty. setRecNo outside the rows
-    // does not move.
+    // does not move. Every move (first, last, next, prior, setRecNo, gotoBookmark, a
+    // locate that finds) calls beforeScroll and afterScroll once, also when the record
+    // stays (next() on the last record).
     void first();
-    void last();
+    void last();  // fetches every row
     void next();
     void prior();
+    void moveBy(int distance);
     bool bof() const;
     bool eof() const;
     bool isEmpty() const;
-    int recordCount() const;
+    int recordCount() const;  // fetches every row; fetchedCount() does not
     int recNo() const;
     void setRecNo(int recNo);
     // Moves to the first record whose fields equal the values (converted to the field
     // types; NULL finds NULL; CHAR padding ignored); false and no move when none.
     bool locate(const QString& fieldName, const QVariant& value, bool caseInsensitive = false);
+    bool locate(const QString& fieldName, const QVariant& value, LocateOptions options);
     bool locate(const QStringList& fieldNames, const QVariantList& values, bool caseInsensitive = false);
+    bool locate(const QStringList& fieldNames, const QVariantList& values, LocateOptions options);
+    // (An option or options joined with | choose the LocateOptions overloads; a bool the
+    // caseInsensitive ones.)
+    // Field names separated by ";" as one text.
+    bool locate(const QString& fieldNames, const QVariantList& values, LocateOptions options);
 
     // Bookmarks stay valid while the record exists (also after sorting/refresh of others).
     // refresh() keeps them for the records it finds again by their key: the fields the
@@ -391,6 +552,11 @@ class DataSet : public DbObject {
     Bookmark bookmark() const;  // -1 when empty
     bool gotoBookmark(Bookmark b);
     bool bookmarkValid(Bookmark b) const;
+    // The 0-based row of a bookmark, -1 when the record is gone or filtered out.
+    int rowOfBookmark(Bookmark b) const;
+    Bookmark bookmarkAt(int row) const;  // -1 outside the rows
+    // <0, 0, >0 as a lies before, at or after b in the rows; a gone bookmark sorts last.
+    int compareBookmarks(Bookmark a, Bookmark b) const;
 
     // Values of the current record (edit buffer while editing or inserting), typed as
     // the field (see FieldType: qlonglong, double, db::Decimal, QString, QDate, QTime,
@@ -398,6 +564,7 @@ class DataSet : public DbObject {
     // type (texts as "12,5", "31.1.2025" or ISO; an empty text is NULL but for texts)
     // and raises for a value that does not fit, a read-only or calculated field; inside
     // onCalcFields it sets the calculated fields of the record being calculated.
+    // Blobs are read on first access (the transaction must be active then).
     QVariant value(int index) const;
     QVariant value(const QString& name) const;
     QVariant oldValue(int index) const;
@@ -410,16 +577,24 @@ class DataSet : public DbObject {
     void setValue(int index, const QVariant& v);  // only in Edit/Insert state
     void setValue(const QString& name, const QVariant& v);
     bool modified() const;  // a value was set since edit() / insert()
+    // Streaming blob access: readBlob writes the blob of the current record (edit
+    // buffer included) to the device; setBlob stores the device's content as a new
+    // blob in the write transaction and puts it into the edit buffer.
+    void readBlob(int index, QIODevice& out) const;
+    void setBlob(int index, QIODevice& in);
 
     // Editing. post() runs the insert or update statement, refreshes the record
     // from refreshSql when it is set, and returns to Browse. The statements run in the
-    // data set's transaction; the data set never commits.
-    // insert() adds the new row before the current one, append() at the end; the row
-    // counts in recordCount() until cancel() removes it again. edit() of an empty data
-    // set inserts. A failing post keeps the state and the edit buffer; an update that
-    // changes no row fails (the record is gone or its key changed).
+    // data set's write transaction; the data set never commits.
+    // insert() adds the new row before the current one, append() at the end (after
+    // fetching every row); the row counts in recordCount() until cancel() removes it
+    // again. edit() of an empty data set inserts. A failing post keeps the state and
+    // the edit buffer; an update that changes no row fails (the record is gone or its
+    // key changed). Errors of the statements carry the raiser name (setName).
     // Moving the cursor, locate and refresh post a modified record first and cancel
     // an unmodified one; close() drops the edit.
+    // post(), refresh() and cursor moves first send UpdateRecord (updateRecord()), so
+    // that controls write what they hold into the edit buffer.
     void insert();
     void append();
     void edit();
@@ -430,10 +605,55 @@ class DataSet : public DbObject {
     // Re-reads the current record by refreshSql (":NAME" and ":OLD_NAME" both take the
     // record's values); false when the statement found no row (the record stays).
     bool refreshRecord();
+    // Asks the controls to write their pending text into the edit buffer (listeners
+    // get UpdateRecord, also while the controls are disabled; then onUpdateRecord).
+    // Nothing outside Edit / Insert.
+    void updateRecord();
 
+    // Events.
     std::function<void(DataSet&)> onNewRecord;  // after insert() created the buffer
     std::function<void(DataSet&)> beforePost;
     std::function<void(DataSet&)> afterPost;
+    std::function<void(DataSet&)> beforeScroll;
+    std::function<void(DataSet&)> afterScroll;
+    std::function<void(DataSet&)> beforeDelete;
+    std::function<void(DataSet&)> afterDelete;
+    std::function<void(DataSet&)> afterCancel;
+    std::function<void(DataSet&)> afterOpen;
+    std::function<void(DataSet&)> beforeClose;
+    std::function<void(DataSet&)> onUpdateRecord;
+    // A post that failed: the error is given and raised on afterwards.
+    std::function<void(DataSet&, const std::exception&)> onPostError;
+    // Calls afterScroll (and the details of the data set) once, as a move would.
+    void doAfterScroll();
+    // Scroll events off (nested): moves call neither beforeScroll nor afterScroll.
+    void disableScrollEvents();
+    void enableScrollEvents();
+
+    // Controls lock (nested): while disabled, listeners get nothing (but UpdateRecord);
+    // the last enableControls() sends one Refreshed and one ScrollPosition.
+    void disableControls();
+    void enableControls();
+    bool controlsDisabled() const;
+
+    // Filter: while filtered only the rows the filter accepts are seen (rows, counts,
+    // navigation, locate); setting it fetches every row. Bookmarks stay.
+    // The filter is given the data set and the values of the row to test, in field
+    // order (blob fields not read: BlobId).
+    using RowFilter = std::function<bool(const DataSet& ds, const QVector<QVariant>& values)>;
+    void setFilter(RowFilter filter);
+    void setFiltered(bool on);
+    bool filtered() const;
+    // In-memory sort of the fetched rows (every row is fetched first) by fields,
+    // ascending unless descending[i]; NULL first; texts ignoring case. Bookmarks stay
+    // and the current record stays current. The select text is not changed.
+    void sortBy(const QStringList& fieldNames, const QList<bool>& descending = {});
+
+    // Master-detail: the data set follows master. On the master's open, refresh and
+    // every after-scroll it is reopened with each detail parameter set to the master's
+    // field of the pair (masterField, param); closed when the master closes.
+    void setMaster(DataSet* master, const QList<QPair<QString, QString>>& fieldsToParams);
+    DataSet* master() const;
 
     // Change notifications for grid models.
     enum class Change {
@@ -444,11 +664,14 @@ class DataSet : public DbObject {
         RecordInserted,
         RecordRemoved,  // row: the row index (0-based)
         ScrollPosition,
-        StateChanged  // row: the current row (0-based, -1 when none)
+        StateChanged,  // row: the current row (0-based, -1 when none)
+        RowsFetched,   // row: the first new row; rows up to fetchedCount() - 1 arrived
+        UpdateRecord   // write pending control text into the edit buffer now
     };
     // Called after the change; a listener may remove itself. RecordInserted comes for
     // the row of insert() / append() at once (the row counts), RecordRemoved for it on
-    // cancel(); RecordChanged for every setValue and after post().
+    // cancel(); RecordChanged for every setValue and after post(). Listener ids are
+    // unique in the process, so a stale id never removes another's listener.
     using Listener = std::function<void(Change, int row)>;
     int addListener(Listener l);
     void removeListener(int id);
@@ -514,3 +737,4 @@ class Services {
 }  // namespace db
 
 Q_DECLARE_METATYPE(db::Decimal)
+Q_DECLARE_METATYPE(db::BlobId)

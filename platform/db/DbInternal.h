@@ -125,6 +125,37 @@ QByteArray encodeText(const Database& db, const QString& text);
 QString decodeText(const Database& db, const char* data, size_t size);
 
 // ---------------------------------------------------------------------------
+// Output columns of a prepared statement and the fetched row (for the data sets,
+// which keep rows in a compact form of their own)
+
+struct OutField {
+    unsigned type = 0;  // without the null bit
+    int subType = 0;
+    int scale = 0;
+    unsigned length = 0;
+    unsigned offset = 0;
+    unsigned nullOffset = 0;
+    unsigned charset = 0;
+    TextCodec codec = TextCodec::Utf8;
+    int charLength = 0;  // texts: characters
+};
+const std::vector<OutField>& outFields(const Query& q);
+// The current row's message buffer; nullptr when there is no current row.
+const unsigned char* rowBuffer(const Query& q);
+// The value of an output column from a message buffer (as Query::value decodes it;
+// blob columns as their BlobId).
+QVariant decodeValue(const OutField& f, const unsigned char* data);
+// True when the text of a multi-byte character set pads to bytes, not characters.
+bool multiByteCharset(unsigned charset);
+
+// Whole blob contents.
+QByteArray readBlobBytes(Database& db, Transaction& t, const BlobId& id);
+
+// A schema change (DDL) ran through this layer: cached column metadata is stale.
+void schemaChanged();
+quint64 schemaGeneration();
+
+// ---------------------------------------------------------------------------
 // Connection strings
 
 // "host:path" / "host/port:path" -> server "host" / "host/port" and the path; a plain

@@ -196,18 +196,6 @@ bool parseDecimal(QStringView text, Decimal& out) {
     return true;
 }
 
-struct OutField {
-    unsigned type = 0;  // without the null bit
-    int subType = 0;
-    int scale = 0;
-    unsigned length = 0;
-    unsigned offset = 0;
-    unsigned nullOffset = 0;
-    unsigned charset = 0;
-    TextCodec codec = TextCodec::Utf8;
-    int charLength = 0;  // texts: characters
-};
-
 // How a parameter travels in the input message.
 struct ParamKind {
     unsigned type = 0;
@@ -293,6 +281,21 @@ qint64 infoInt(const unsigned char* p, int len) {
     qint64 v = 0;
     for (int i = 0; i < len && i < 8; ++i) v |= qint64(p[i]) << (8 * i);
     return v;
+}
+
+// A parameter value that goes as NULL: no value, or a date / time that is not valid.
+bool isNullParam(const QVariant& v) {
+    if (!v.isValid() || v.isNull()) return true;
+    switch (v.typeId()) {
+        case QMetaType::QDate:
+            return !v.toDate().isValid();
+        case QMetaType::QTime:
+            return !v.toTime().isValid();
+        case QMetaType::QDateTime:
+            return !v.toDateTime().isValid();
+        default:
+            return false;
+    }
 }
 
 QString isoTime(const QTime& t) {
@@ -422,6 +425,7 @@ struct Query::Impl {
     void prepare();
     void bindParams(Firebird::IAttachment* att, Firebird::ITransaction* tra);
     void describeOutput(StatusGuard& st);
+    void describeAliases();
 
     // Row access
     const OutField& field(int index) const {
@@ -489,6 +493,45 @@ void Query::Impl::describeOutput(StatusGuard& st) {
         info.nullable = outMeta->isNullable(&st, i);
     }
     row.assign(outMeta->getMessageLength(&st), 0);
+    describeAliases();
+}
+
+// The tables' aliases of the select columns ("A" of "FROM T A"), from the statement
+// info; a column without one keeps its table's name.
+void Query::Impl::describeAliases() {
+    if (!stmt || infos.empty()) return;
+    const unsigned char items[] = {isc_info_sql_select, isc_info_sql_describe_vars, isc_info_sql_sqlda_seq,
+                                   isc_info_sql_relation_alias, isc_info_sql_describe_end};
+    std::vector<unsigned char> buf(std::max<size_t>(1024, infos.size() * 48 + 64));
+    QuietStatus st;
+    stmt->getInfo(&st, sizeof(items), items, unsigned(buf.size()), buf.data());
+    for (FieldInfo& info : infos) info.relationAlias = info.relation;
+    if (st.failed()) return;
+    const unsigned char* p = buf.data();
+    const unsigned char* end = p + buf.size();
+    int seq = 0;
+    while (p < end && *p != isc_info_end && *p != isc_info_truncated) {
+        const unsigned char item = *p++;
+        if (item == isc_info_sql_select || item == isc_info_sql_describe_vars) {
+            if (item == isc_info_sql_describe_vars && p + 2 <= end) {
+                const int len = int(infoInt(p, 2));
+                p += 2 + len;  // the count
+            }
+            continue;
+        }
+        if (item == isc_info_sql_describe_end) continue;
+        if (p + 2 > end) break;
+        const int len = int(infoInt(p, 2));
+        p += 2;
+        if (p + len > end) break;
+        if (item == isc_info_sql_sqlda_seq) {
+            seq = int(infoInt(p, len));
+        } else if (item == isc_info_sql_relation_alias && seq >= 1 && size_t(seq) <= infos.size()) {
+            const QString alias = decodeText(codec, reinterpret_cast<const char*>(p), size_t(len)).trimmed();
+            if (!alias.isEmpty()) infos[size_t(seq - 1)].relationAlias = alias;
+        }
+        p += len;
+    }
 }
 
 void Query::Impl::prepare() {
@@ -553,10 +596,7 @@ void Query::Impl::bindParams(Firebird::IAttachment* att, Firebird::ITransaction*
         const QVariant& v = values[size_t(paramSlots[i])];
         ParamKind k = p.server;
         const int id = v.isValid() && !v.isNull() ? v.typeId() : QMetaType::UnknownType;
-        const bool isNull = id == QMetaType::UnknownType ||
-                            (id == QMetaType::QDate && !v.toDate().isValid()) ||
-                            (id == QMetaType::QDateTime && !v.toDateTime().isValid()) ||
-                            (id == QMetaType::QTime && !v.toTime().isValid());
+        const bool isNull = isNullParam(v);
         if (isNull) {
             // Only the null flag is sent: the last kind serves as well as any.
             if (inLayoutValid) k = p.kind;
@@ -664,7 +704,9 @@ void Query::Impl::bindParams(Firebird::IAttachment* att, Firebird::ITransaction*
         const QVariant& v = values[size_t(paramSlots[i])];
         unsigned char* dst = buf + p.offset;
         const int id = v.isValid() && !v.isNull() ? v.typeId() : QMetaType::UnknownType;
-        bool isNull = id == QMetaType::UnknownType;
+        // The same NULL rule as for the message layout above: whatever kind the
+        // message has, an invalid date or time never sends the previous value.
+        bool isNull = isNullParam(v);
         if (!isNull) {
             switch (p.kind.type) {
                 case SQL_BOOLEAN:
@@ -706,6 +748,14 @@ void Query::Impl::bindParams(Firebird::IAttachment* att, Firebird::ITransaction*
                     break;
                 }
                 case SQL_BLOB: {
+                    if (id == qMetaTypeId<BlobId>()) {
+                        const BlobId b = v.value<BlobId>();
+                        ISC_QUAD q{};
+                        q.gds_quad_high = b.high;
+                        q.gds_quad_low = b.low;
+                        store<ISC_QUAD>(dst, q);
+                        break;
+                    }
                     QByteArray bytes;
                     if (id == QMetaType::QByteArray) {
                         bytes = v.toByteArray();
@@ -742,23 +792,8 @@ void Query::Impl::bindParams(Firebird::IAttachment* att, Firebird::ITransaction*
 
 QByteArray Query::Impl::blob(const OutField& f) const {
     if (!tr || !handle(*tr) || !db) throw FbError(QStringLiteral("Blob nelze číst bez aktivní transakce"));
-    ISC_QUAD id = load<ISC_QUAD>(data(f));
-    StatusGuard st;
-    Firebird::IBlob* b = requireAttachment(*db)->openBlob(&st, handle(*tr), &id, 0, nullptr);
-    auto close = qScopeGuard([&] {
-        QuietStatus q;
-        b->close(&q);
-        if (q.failed()) b->release();
-    });
-    QByteArray out;
-    char chunk[32768];
-    for (;;) {
-        unsigned got = 0;
-        const int r = b->getSegment(&st, sizeof(chunk), chunk, &got);
-        if (r == Firebird::IStatus::RESULT_NO_DATA) break;
-        out.append(chunk, qsizetype(got));
-    }
-    return out;
+    const ISC_QUAD q = load<ISC_QUAD>(data(f));
+    return readBlobBytes(*db, *tr, BlobId{q.gds_quad_high, q.gds_quad_low});
 }
 
 QString Query::Impl::toText(const OutField& f) const {
@@ -969,6 +1004,7 @@ void Query::execQuery() {
                          d->outMeta ? d->row.data() : nullptr);
         d->executed = true;
         d->hasRow = d->outMeta != nullptr;  // output values of EXECUTE PROCEDURE / RETURNING
+        if (d->type == StatementType::Ddl) schemaChanged();
     }
 }
 
@@ -1239,5 +1275,155 @@ QVariant Query::value(int index) const {
     }
     return asString(index);
 }
+
+BlobId Query::blobId(int index) const {
+    const OutField& f = d->field(index);
+    if (d->null(f) || f.type != SQL_BLOB) return {};
+    const ISC_QUAD q = load<ISC_QUAD>(d->data(f));
+    return BlobId{q.gds_quad_high, q.gds_quad_low};
+}
+
+// ---------------------------------------------------------------------------
+// Blobs
+
+namespace {
+
+ISC_QUAD quadOf(const BlobId& id) {
+    ISC_QUAD q{};
+    q.gds_quad_high = id.high;
+    q.gds_quad_low = id.low;
+    return q;
+}
+
+// Reads a blob piece by piece; sink gets each piece.
+template <class Sink>
+void readBlobPieces(Database& db, Transaction& t, const BlobId& id, Sink sink) {
+    Firebird::ITransaction* tra = requireHandle(t);
+    ISC_QUAD q = quadOf(id);
+    StatusGuard st;
+    Firebird::IBlob* b = requireAttachment(db)->openBlob(&st, tra, &q, 0, nullptr);
+    auto close = qScopeGuard([&] {
+        QuietStatus qs;
+        b->close(&qs);
+        if (qs.failed()) b->release();
+    });
+    std::vector<char> chunk(65535);
+    for (;;) {
+        unsigned got = 0;
+        const int r = b->getSegment(&st, unsigned(chunk.size()), chunk.data(), &got);
+        if (r == Firebird::IStatus::RESULT_NO_DATA) break;
+        if (got) sink(chunk.data(), got);
+    }
+}
+
+}  // namespace
+
+BlobId writeBlob(Transaction& t, QIODevice& in) {
+    Database* database = t.defaultDatabase();
+    if (!database) throw FbError(QStringLiteral("Transakce nemá databázi"));
+    Firebird::IAttachment* att = requireAttachment(*database);
+    Firebird::ITransaction* tra = requireHandle(t);
+    ISC_QUAD q{};
+    StatusGuard st;
+    Firebird::IBlob* blob = att->createBlob(&st, tra, &q, 0, nullptr);
+    auto cancel = qScopeGuard([&] {
+        QuietStatus qs;
+        blob->cancel(&qs);
+        if (qs.failed()) blob->release();
+    });
+    std::vector<char> chunk(32768);
+    for (;;) {
+        const qint64 got = in.read(chunk.data(), qint64(chunk.size()));
+        if (got < 0) throw FbError(QStringLiteral("Data pro blob nelze přečíst: %1").arg(in.errorString()));
+        if (got == 0) break;
+        blob->putSegment(&st, unsigned(got), chunk.data());
+    }
+    blob->close(&st);
+    cancel.dismiss();
+    return BlobId{q.gds_quad_high, q.gds_quad_low};
+}
+
+void readBlob(Transaction& t, const BlobId& id, QIODevice& out) {
+    Database* database = t.defaultDatabase();
+    if (!database) throw FbError(QStringLiteral("Transakce nemá databázi"));
+    if (id.isNull()) return;
+    readBlobPieces(*database, t, id, [&](const char* p, unsigned n) {
+        if (out.write(p, qint64(n)) != qint64(n))
+            throw FbError(QStringLiteral("Blob nelze zapsat: %1").arg(out.errorString()));
+    });
+}
+
+namespace internal {
+
+QByteArray readBlobBytes(Database& db, Transaction& t, const BlobId& id) {
+    QByteArray out;
+    if (id.isNull()) return out;
+    readBlobPieces(db, t, id, [&](const char* p, unsigned n) { out.append(p, qsizetype(n)); });
+    return out;
+}
+
+const std::vector<OutField>& outFields(const Query& q) {
+    return q.impl()->out;
+}
+
+const unsigned char* rowBuffer(const Query& q) {
+    return q.impl()->hasRow ? q.impl()->row.data() : nullptr;
+}
+
+bool multiByteCharset(unsigned charset) {
+    return bytesPerChar(charset) > 1;
+}
+
+QVariant decodeValue(const OutField& f, const unsigned char* p) {
+    auto rawInt = [&]() -> qint64 {
+        switch (f.type) {
+            case SQL_SHORT:
+                return load<qint16>(p);
+            case SQL_LONG:
+                return load<qint32>(p);
+            default:
+                return load<qint64>(p);
+        }
+    };
+    switch (f.type) {
+        case SQL_SHORT:
+        case SQL_LONG:
+        case SQL_INT64:
+            if (f.scale < 0) {
+                registerDecimalConversions();
+                return QVariant::fromValue(Decimal{rawInt(), f.scale});
+            }
+            return QVariant::fromValue<qlonglong>(rawInt() * pow10(f.scale));
+        case SQL_FLOAT:
+            return double(load<float>(p));
+        case SQL_DOUBLE:
+        case SQL_D_FLOAT:
+            return load<double>(p);
+        case SQL_VARYING:
+            return decodeText(f.codec, reinterpret_cast<const char*>(p) + 2, load<quint16>(p));
+        case SQL_TEXT: {
+            QString s = decodeText(f.codec, reinterpret_cast<const char*>(p), f.length);
+            if (bytesPerChar(f.charset) > 1)
+                while (s.size() > f.charLength && s.endsWith(QLatin1Char(' '))) s.chop(1);
+            return s;
+        }
+        case SQL_TYPE_DATE:
+            return decodeDate(load<ISC_DATE>(p));
+        case SQL_TYPE_TIME:
+            return decodeTime(load<ISC_TIME>(p));
+        case SQL_TIMESTAMP:
+            return decodeTimestamp(load<ISC_TIMESTAMP>(p));
+        case SQL_BOOLEAN:
+            return bool(*p != 0);
+        case SQL_BLOB: {
+            const ISC_QUAD q = load<ISC_QUAD>(p);
+            return QVariant::fromValue(BlobId{q.gds_quad_high, q.gds_quad_low});
+        }
+        default:
+            return {};
+    }
+}
+
+}  // namespace internal
 
 }  // namespace db

@@ -1,4 +1,7 @@
-// Transaction: read committed, record versions, no wait (a lock conflict raises at once).
+// Transaction of one of four kinds (see Db.h); read committed, no wait by default.
+#include <algorithm>
+#include <vector>
+
 #include "Db.h"
 #include "DbCore.h"
 #include "DbInternal.h"
@@ -12,6 +15,8 @@ struct Transaction::Impl {
     int dbListener = 0;
     Firebird::ITransaction* tra = nullptr;
     std::map<int, Listener> listeners;
+    TransactionKind kind = TransactionKind::ReadWrite;
+    int lockTimeout = 10;
 };
 
 Transaction::Transaction(Database* db) : d(std::make_unique<Impl>()) {
@@ -46,10 +51,46 @@ void Transaction::start() {
     if (d->tra) throw FbError(QStringLiteral("Transakce je již aktivní"));
     if (!d->db) throw FbError(QStringLiteral("Transakce nemá databázi"));
     Firebird::IAttachment* att = requireAttachment(*d->db);
-    static const unsigned char tpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed,
-                                        isc_tpb_rec_version, isc_tpb_nowait};
+    std::vector<unsigned char> tpb{isc_tpb_version3};
+    switch (d->kind) {
+        case TransactionKind::ReadWrite:
+            tpb.insert(tpb.end(), {isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait});
+            break;
+        case TransactionKind::ReadOnly:
+            tpb.insert(tpb.end(), {isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_nowait});
+            break;
+        case TransactionKind::Snapshot:
+            tpb.insert(tpb.end(), {isc_tpb_read, isc_tpb_concurrency, isc_tpb_nowait});
+            break;
+        case TransactionKind::Wait: {
+            tpb.insert(tpb.end(), {isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait});
+            if (d->lockTimeout > 0) {
+                const quint32 t = quint32(d->lockTimeout);
+                tpb.insert(tpb.end(), {isc_tpb_lock_timeout, 4, (unsigned char)(t & 0xFF),
+                                       (unsigned char)((t >> 8) & 0xFF), (unsigned char)((t >> 16) & 0xFF),
+                                       (unsigned char)((t >> 24) & 0xFF)});
+            }
+            break;
+        }
+    }
     StatusGuard st;
-    d->tra = att->startTransaction(&st, sizeof(tpb), tpb);
+    d->tra = att->startTransaction(&st, unsigned(tpb.size()), tpb.data());
+}
+
+void Transaction::setKind(TransactionKind kind) {
+    d->kind = kind;
+}
+
+TransactionKind Transaction::kind() const {
+    return d->kind;
+}
+
+void Transaction::setLockTimeout(int seconds) {
+    d->lockTimeout = std::max(0, seconds);
+}
+
+int Transaction::lockTimeout() const {
+    return d->lockTimeout;
 }
 
 void Transaction::commit() {

@@ -8,6 +8,14 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProcess>
+#include <QGuiApplication>
+#include <QApplication>
+#include <QTest>
+#include <QTimer>
+#include <csignal>
+#include <signal.h>
+#include <string>
+#include <vector>
 
 #include "DAregistry.h"
 #include "Halvern.h"
@@ -213,4 +221,190 @@ TEST(Program, VerySilentExitCodes) {
     ASSERT_TRUE(TDARegistry::p_Write(cRegKey, QStringLiteral("DatabaseName"), db->filePath()));
     ASSERT_TRUE(TDARegistry::p_Write(cRegKey, QStringLiteral("UserName"), QStringLiteral("SYSDBA")));
     EXPECT_EQ(run(), Halvern::cExitOk);
+}
+
+// The password argument is cleared in the process's own argument memory (what
+// /proc/<pid>/cmdline shows), before the application object exists; the program still
+// gets it.
+TEST(CommandLine, ThePasswordLeavesTheArgumentMemoryAtOnce) {
+    struct TCase {
+        std::vector<std::string> argv;
+        int cleared;  // index of the cleared argument, -1: none
+    };
+    const TCase cases[] = {
+        {{"halvern", "x", "/data/db.idb", "SYSDBA", "Tajne-77"}, 4},
+        {{"halvern", "x", "/data/db.idb", "SYSDBA"}, -1},
+        {{"halvern", "-vs", "-i", "SYSDBA", "nic"}, -1},  // silent: no password argument
+    };
+    for (const TCase& c : cases) {
+        std::vector<std::string> memory = c.argv;
+        std::vector<char*> argv;
+        for (std::string& a : memory) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        const QStringList args = Halvern::Halvern_TakeArguments(int(c.argv.size()), argv.data());
+        ASSERT_EQ(args.size(), qsizetype(c.argv.size()) - 1);
+        for (size_t i = 1; i < c.argv.size(); ++i) {
+            EXPECT_EQ(args.at(qsizetype(i) - 1).toStdString(), c.argv[i]);
+            if (int(i) == c.cleared) {
+                EXPECT_EQ(std::string(argv[i], c.argv[i].size()), std::string(c.argv[i].size(), '\0'));
+            } else {
+                EXPECT_EQ(std::string(argv[i]), c.argv[i]);
+            }
+        }
+    }
+}
+
+namespace {
+
+// The program halvern copied into a folder of its own, with its step scripts in "sql"
+// beside it, started with its own temporary folder and registry store.
+class TProgram {
+  public:
+    TProgram() {
+        const QString built = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/halvern");
+        if (!QFileInfo(built).isExecutable()) return;
+        program = dir.filePath(QStringLiteral("halvern"));
+        QDir(dir.path()).mkpath(QStringLiteral("sql"));
+        QDir(dir.path()).mkpath(QStringLiteral("tmp"));
+        QFile::copy(built, program);
+    }
+    bool ok() const { return !program.isEmpty() && QFileInfo(program).isExecutable(); }
+    void script(const QString& pName, const QByteArray& pText) {
+        QFile f(dir.filePath(QStringLiteral("sql/") + pName));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pText);
+    }
+    // Started without a display (no DISPLAY, no QT_QPA_PLATFORM).
+    void start(QProcess& p, const QStringList& pArgs) {
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.remove(QStringLiteral("DISPLAY"));
+        env.remove(QStringLiteral("WAYLAND_DISPLAY"));
+        env.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        env.insert(QStringLiteral("TMPDIR"), dir.filePath(QStringLiteral("tmp")));
+        env.insert(QStringLiteral("TOLMARK_REGISTRY"), qEnvironmentVariable("TOLMARK_REGISTRY"));
+        p.setProcessEnvironment(env);
+        p.start(program, pArgs);
+        ASSERT_TRUE(p.waitForStarted());
+    }
+    // Every update log the program wrote, one text.
+    QString logs() const {
+        QString all;
+        QDirIterator it(dir.filePath(QStringLiteral("tmp")), {QStringLiteral("*.log")}, QDir::Files,
+                        QDirIterator::Subdirectories);
+        while (it.hasNext()) {
+            QFile f(it.next());
+            if (f.open(QIODevice::ReadOnly)) all += cp1250::decode(f.readAll());
+        }
+        return all;
+    }
+
+    QTemporaryDir dir;
+    QString program;
+};
+
+}  // namespace
+
+// Without a display the silent forms run on their own; the interactive form says why it
+// cannot and ends with its exit code.
+TEST(Program, WithoutADisplay) {
+    TProgram program;
+    if (!program.ok()) GTEST_SKIP() << "program halvern není sestaven";
+    TTempRegistry registry;
+    struct TCase {
+        QStringList args;
+        QString version;  // of the database before
+        int exitCode;
+        QString after;
+        QString stderrPart;
+    };
+    const TCase cases[] = {
+        {{"-vs"}, "1.0.5", Halvern::cExitOk, "1.0.6", {}},
+        {{"-s"}, "1.0.5", Halvern::cExitOk, "1.0.6", {}},
+        {{}, "1.0.5", Halvern::cExitNoDisplay, "1.0.5", "není k dispozici žádný displej"},
+    };
+    program.script(QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"), "INSERT INTO SUBJEKT VALUES (1, 'a');\r\n");
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.args.join(QLatin1Char(' ')).toStdString());
+        auto db = vargoDb(c.version);
+        db->db().close();
+        ASSERT_TRUE(TDARegistry::p_Write(cRegKey, QStringLiteral("DatabaseName"), db->filePath()));
+        ASSERT_TRUE(TDARegistry::p_Write(cRegKey, QStringLiteral("UserName"), QStringLiteral("SYSDBA")));
+        QProcess p;
+        program.start(p, c.args);
+        ASSERT_TRUE(p.waitForFinished(120000));
+        const QString err = QString::fromUtf8(p.readAllStandardError());
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit) << err.toStdString();
+        EXPECT_EQ(p.exitCode(), c.exitCode) << err.toStdString();
+        if (!c.stderrPart.isEmpty()) {
+            EXPECT_TRUE(err.contains(c.stderrPart)) << err.toStdString();
+        }
+        db->db().open();
+        EXPECT_EQ(versionOf(*db), c.after);
+        db->db().close();
+    }
+}
+
+// SIGTERM or SIGINT during "-vs": the update stops after its current statement, as
+// interrupted (the log says so and ends with the failure frame), exit code 1.
+TEST(Program, ATerminationSignalStopsTheUpdateAfterItsStatement) {
+    TProgram program;
+    if (!program.ok()) GTEST_SKIP() << "program halvern není sestaven";
+    TTempRegistry registry;
+    QByteArray script;
+    for (int i = 1; i <= 20000; ++i) script += "INSERT INTO SUBJEKT VALUES (" + QByteArray::number(i) + ", 'a');\r\n";
+    program.script(QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"), script);
+    for (int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        auto db = vargoDb(QStringLiteral("1.0.5"));
+        db->db().close();
+        ASSERT_TRUE(TDARegistry::p_Write(cRegKey, QStringLiteral("DatabaseName"), db->filePath()));
+        ASSERT_TRUE(TDARegistry::p_Write(cRegKey, QStringLiteral("UserName"), QStringLiteral("SYSDBA")));
+        QProcess p;
+        program.start(p, {QStringLiteral("-vs")});
+        // Once the first statements are in the log, the Firebird client is loaded.
+        ASSERT_TRUE(QTest::qWaitFor([&] { return program.logs().count(QStringLiteral("... OK")) >= 3; }, 60000));
+        ::kill(pid_t(p.processId()), signal);
+        ASSERT_TRUE(p.waitForFinished(20000));
+        EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(p.exitCode(), Halvern::cExitUpdateFailed);
+        const QString log = program.logs();
+        EXPECT_TRUE(log.contains(QStringLiteral("PŘERUŠENO"))) << log.right(2000).toStdString();
+        EXPECT_TRUE(log.contains(QStringLiteral("AKTUALIZACE VAZIVIR 1.0.5_1.0.6 - CHYBA !!!")));
+        db->db().open();
+        EXPECT_EQ(versionOf(*db), QStringLiteral("1.0.5_1.0.6"));
+        db->db().close();
+        QDir(program.dir.filePath(QStringLiteral("tmp"))).removeRecursively();
+        QDir(program.dir.path()).mkpath(QStringLiteral("tmp"));
+    }
+}
+
+// The interactive window ends on SIGTERM as by its close button.
+TEST_F(SilentRun, ATerminationSignalClosesTheWindow) {
+    makeDb(QStringLiteral("1.0.6"));
+    bool closedByGuard = false;
+    QTimer::singleShot(0, [] { ::raise(SIGTERM); });
+    QTimer guard;  // only against a hang of a broken build
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+        closedByGuard = true;
+        QApplication::closeAllWindows();
+    });
+    guard.start(30000);
+    const int code = Halvern::Halvern_Run({QStringLiteral("x"), db->filePath(), QStringLiteral("SYSDBA")});
+    guard.stop();
+    EXPECT_FALSE(closedByGuard);
+    EXPECT_EQ(code, Halvern::cExitOk);
+    EXPECT_EQ(version(), QStringLiteral("1.0.6"));
+}
+
+// Window captions are the windows' own: nothing is appended to them by the desktop
+// (Qt appends an application display name to every caption).
+TEST(Program, CaptionsAreTheWindowsOwn) {
+    TTempRegistry registry;
+    TBoxRecorder boxes;
+    TfrmIBServer::OnExecModal = [](TfrmIBServer&) { return int(QDialog::Rejected); };
+    Halvern::Halvern_Run({QStringLiteral("-vs")});
+    TfrmIBServer::OnExecModal = nullptr;
+    EXPECT_EQ(QGuiApplication::applicationDisplayName(), QCoreApplication::applicationName());
+    EXPECT_EQ(QCoreApplication::applicationName(), QStringLiteral("Aktualizace databáze DBvargo"));
 }

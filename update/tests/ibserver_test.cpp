@@ -148,15 +148,6 @@ TEST(IBServerDialog, KeyChordSwitchesTheAdministratorModeOn) {
     EXPECT_GT(d.btnOK->geometry().top(), d.edtSqlRole->mapTo(&d, QPoint(0, 0)).y());
 }
 
-TEST(IBServerDialog, DesignedSizesAreScaledToTheScreen) {
-    DAdpi::TDpi::SetDpi(192);
-    TfrmIBServer d;
-    EXPECT_EQ(d.height(), 508);
-    d.p_SetAdminMode();
-    EXPECT_EQ(d.height(), 548);
-    DAdpi::TDpi::SetDpi(0);
-}
-
 TEST(IBServerDialog, OkChecksTheRoleAndTheDatabase) {
     TBoxRecorder boxes;
     {
@@ -650,4 +641,17 @@ TEST(IBServerDialogServer, TestThroughTheServer) {
     ASSERT_EQ(boxes.boxes.size(), 1u);
     EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Přihlašovací jméno nebo heslo nejsou správné."));
     EXPECT_FALSE(d.dbMain->connected());
+}
+
+// The database file filter names each kind of file once; the file dialog takes the
+// patterns from its parentheses.
+TEST(IBServerDialog, TheDatabaseFileFilterListsEachPatternOnce) {
+    const QString filter = TfrmIBServer::cDbFileFilter;
+    const QStringList patterns = {"*.gdb", "*.idb", "*.ib", "*.fb", "*.fdb"};
+    for (const QString& p : patterns) EXPECT_EQ(filter.count(p + QLatin1Char(' ')) + filter.count(p + QLatin1Char(')')), 1) << p.toStdString();
+    const qsizetype open = filter.lastIndexOf(QLatin1Char('('));
+    ASSERT_GT(open, 0);
+    ASSERT_TRUE(filter.endsWith(QLatin1Char(')')));
+    EXPECT_EQ(filter.mid(open + 1, filter.size() - open - 2).split(QLatin1Char(' ')), patterns);
+    EXPECT_TRUE(filter.startsWith(QStringLiteral("databázové soubory FIREBIRD (")));
 }

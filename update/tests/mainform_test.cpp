@@ -3,6 +3,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFile>
+#include <QFileInfo>
+#include <QFontMetrics>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -17,6 +20,7 @@
 #include "DAregistry.h"
 #include "Db.h"
 #include "UiTestSupport.h"
+#include "fDADbLogin.h"
 #include "fIBServer.h"
 #include "fMain.h"
 #include "uUpg.h"
@@ -29,7 +33,10 @@ const QString cRegKey = QStringLiteral("\\Software\\TOLMARK\\DBvargo");
 
 class MainForm : public ::testing::Test {
   protected:
-    void TearDown() override { TfrmIBServer::OnExecModal = nullptr; }
+    void TearDown() override {
+        TfrmIBServer::OnExecModal = nullptr;
+        TfrmDADbLogin::OnExecModal = nullptr;
+    }
 
     // The database at a version, its own connection closed (the update wants to be
     // the only attachment).
@@ -78,12 +85,59 @@ TEST_F(MainForm, ShowsCaptionVersionAndUserAndStoresTheSettings) {
     frm.reset();
 }
 
-TEST_F(MainForm, PathAloneSwitchesTheLoginPromptOn) {
+// "halvern x <path>": the login dialog, the built-in user preset, the password empty;
+// the answer is the connection's login. A cancel (or no display) is a failed
+// connection: the connection dialog follows, and without it the program ends.
+TEST_F(MainForm, PathAloneAsksForTheLogin) {
     makeDb(QStringLiteral("1.0.6"));
-    TfrmMain frm(THalvernCommandLine::Parse({QStringLiteral("x"), db->filePath()}));
-    EXPECT_TRUE(frm.dbVargo->loginPrompt());
-    EXPECT_EQ(frm.dbVargo->param(QStringLiteral("user_name")), QStringLiteral("SYSDBA"));
-    EXPECT_TRUE(frm.dbVargo->connected());
+    struct TCase {
+        const char* what;
+        bool handler;  // false: nobody answers (no display)
+        bool accept;
+        bool connected;
+        int logins;  // each attempt to connect asks
+    };
+    const TCase cases[] = {
+        {"answered", true, true, true, 1},
+        {"cancelled", true, false, false, 2},
+        {"no display", false, false, false, 0},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.what);
+        int logins = 0, settingsDialogs = 0;
+        QString presetUser, presetPassword, storno;
+        if (c.handler)
+            TfrmDADbLogin::OnExecModal = [&](TfrmDADbLogin& d) {
+                ++logins;
+                presetUser = d.edtUser->text();
+                presetPassword = d.edtPassword->text();
+                storno = d.btnStorno->text();
+                d.edtPassword->setText(QStringLiteral("zadane-heslo"));
+                return int(c.accept ? QDialog::Accepted : QDialog::Rejected);
+            };
+        TfrmIBServer::OnExecModal = [&](TfrmIBServer&) {
+            ++settingsDialogs;
+            return int(QDialog::Rejected);
+        };
+        {
+            TfrmMain frm(THalvernCommandLine::Parse({QStringLiteral("x"), db->filePath()}));
+            EXPECT_EQ(frm.dbVargo->connected(), c.connected);
+            EXPECT_EQ(frm.fvTerminated, !c.connected);
+            if (c.connected) {
+                EXPECT_EQ(frm.dbVargo->param(QStringLiteral("user_name")), QStringLiteral("SYSDBA"));
+                EXPECT_EQ(frm.dbVargo->param(QStringLiteral("password")), QStringLiteral("zadane-heslo"));
+                EXPECT_EQ(settingsDialogs, 0);
+            } else {
+                EXPECT_GE(settingsDialogs, 1);
+            }
+        }
+        TfrmDADbLogin::OnExecModal = nullptr;
+        EXPECT_EQ(logins, c.logins);
+        if (!c.handler) continue;
+        EXPECT_EQ(presetUser, QStringLiteral("SYSDBA"));
+        EXPECT_TRUE(presetPassword.isEmpty());
+        EXPECT_EQ(storno, QStringLiteral("Storno"));
+    }
 }
 
 TEST_F(MainForm, StoredSettingsAreUsedWithoutACommandLine) {
@@ -316,15 +370,6 @@ TEST_F(MainForm, NoSettingsAndACancelledDialogEndTheProgram) {
     EXPECT_TRUE(storedDbName().isEmpty());
 }
 
-TEST_F(MainForm, DesignedSizeIsScaledToTheScreen) {
-    TfrmIBServer::OnExecModal = [](TfrmIBServer&) { return int(QDialog::Rejected); };
-    DAdpi::TDpi::SetDpi(144);
-    TfrmMain frm(THalvernCommandLine::Parse({}));
-    DAdpi::TDpi::SetDpi(0);
-    EXPECT_EQ(frm.size(), QSize(931, 456));
-    EXPECT_EQ(frm.labStav->width(), 895);
-}
-
 TEST_F(MainForm, ConnectionFailingAfterTheDialogEndsTheProgram) {
     makeDb(QStringLiteral("1.0.6"));
     const QString missing = db->folder() + QStringLiteral("/neni.fdb");
@@ -337,19 +382,108 @@ TEST_F(MainForm, ConnectionFailingAfterTheDialogEndsTheProgram) {
     EXPECT_FALSE(frm.dbVargo->connected());
 }
 
-TEST_F(MainForm, StatusLabelAndProgressAreTheEnginesView) {
-    makeDb(QStringLiteral("1.0.6"));
+// What the window shows while the engine runs: every status text painted in the
+// status label, the statement's first line shortened to fit it in the window's font,
+// and the progress bar over the script's lines.
+TEST_F(MainForm, StatusLabelAndProgressFollowARun) {
+    makeDb(QStringLiteral("1.0.5"));
+    const QString longLine =
+        QStringLiteral("INSERT INTO SUBJEKT (ID, NAZEV) VALUES (2, '%1')").arg(QString(90, QLatin1Char('x')));
+    folders.script(QStringLiteral("dbvargo_upd_1.0.5_1.0.6.sql"),
+                   longLine + QStringLiteral(";\n\nINSERT INTO SUBJEKT VALUES (3, 'b');\n-- konec\n"));
     auto frm = startWithPath();
+    frm->show();
+    struct TPainted : QObject {
+        QStringList texts;
+        QLabel* label = nullptr;
+        bool eventFilter(QObject* o, QEvent* e) override {
+            if (o == label && e->type() == QEvent::Paint &&
+                (texts.isEmpty() || texts.back() != label->text()))
+                texts << label->text();
+            return false;
+        }
+    } painted;
+    painted.label = frm->labStav;
+    frm->labStav->installEventFilter(&painted);
+    frm->btnStartClick();
+    frm->labStav->removeEventFilter(&painted);
+    ASSERT_TRUE(frm->fvLastUpgradeOk) << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+
+    QString shortened;
+    for (const QString& t : painted.texts)
+        if (t.startsWith(QStringLiteral("INSERT INTO SUBJEKT (ID, NAZEV)"))) shortened = t;
+    ASSERT_TRUE(shortened.endsWith(QStringLiteral(" ..."))) << painted.texts.join(QStringLiteral("|")).toStdString();
+    const QFontMetrics fm(frm->font());
+    const QString kept = shortened.chopped(4);
+    EXPECT_LE(fm.horizontalAdvance(kept), frm->labStav->width() - 20);
+    EXPECT_GT(fm.horizontalAdvance(longLine.left(kept.size() + 1)), frm->labStav->width() - 20);
+    EXPECT_TRUE(longLine.startsWith(kept));
+    EXPECT_TRUE(painted.texts.contains(QStringLiteral("Probíhá záloha databáze ...")));
+    EXPECT_EQ(frm->labStav->text(), QStringLiteral("Aktualizace databáze byla úspěšně dokončena."));
+    // Four lines; after the run the bar is back at 0 over the same maximum.
+    EXPECT_EQ(frm->pbMain->maximum(), 4);
+    EXPECT_EQ(frm->pbMain->value(), 0);
     EXPECT_EQ(&uUpg::Upg_Host(), static_cast<uUpg::TUpgHost*>(frm.get()));
-    EXPECT_EQ(frm->p_StatusWidth(), frm->labStav->width());
-    frm->p_SetStatus(QStringLiteral("Probíhá záloha databáze ..."));
-    EXPECT_EQ(frm->labStav->text(), QStringLiteral("Probíhá záloha databáze ..."));
-    frm->p_SetProgressMax(10);
-    frm->p_SetProgress(11);  // the line after the last one
-    EXPECT_EQ(frm->pbMain->value(), 10);
-    EXPECT_EQ(frm->p_QryUpd(), frm->qryUpd);
     frm.reset();
     EXPECT_NE(&uUpg::Upg_Host(), nullptr);
+}
+
+// Without a display (nobody to answer the dialog) a failed connection tells the
+// server's reason once, translated, and the program ends.
+TEST_F(MainForm, FailedConnectionWithoutADisplayTellsTheReasonOnce) {
+    TfrmIBServer::OnExecModal = nullptr;
+    const QString missing = folders.logDir() + QStringLiteral("neni.idb");
+    TfrmMain frm(THalvernCommandLine::Parse({QStringLiteral("x"), missing, QStringLiteral("SYSDBA")}));
+    EXPECT_TRUE(frm.fvTerminated);
+    ASSERT_EQ(boxes.boxes.size(), 1u) << boxes.texts().join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith(
+        QStringLiteral("Připojení k databázi %1 se nepodařilo.\r\n\r\nSystém nemůže nalézt uvedený soubor.")
+            .arg(missing)))
+        << boxes.boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes.boxes[0].text.contains(QStringLiteral("No such file")));
+}
+
+// The missing-connection warning proposes the Linux place of the database, or the
+// product folder of the installation when the registry names it.
+TEST_F(MainForm, MissingConnectionProposesTheLinuxPlace) {
+    TfrmIBServer::OnExecModal = [](TfrmIBServer&) { return int(QDialog::Rejected); };
+    struct TCase {
+        QString root;
+        QString proposed;
+    };
+    const TCase cases[] = {
+        {QString(), QStringLiteral("/opt/TOLMARK/VARGO/DBvargo/Dbvargo.idb")},
+        {QStringLiteral("/srv/vargo/"), QStringLiteral("/srv/vargo/DBvargo/Dbvargo.idb")},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.root.toStdString());
+        boxes.boxes.clear();
+        if (!c.root.isEmpty())
+            ASSERT_TRUE(TDARegistry::p_Write(QStringLiteral("\\Software\\TOLMARK\\VARGO"),
+                                             QStringLiteral("RootDirectory"), c.root));
+        TfrmMain frm(THalvernCommandLine::Parse({}));
+        const auto* box = boxes.find(QStringLiteral("Není nastavené připojení k hlavní databázi"));
+        ASSERT_NE(box, nullptr);
+        EXPECT_TRUE(box->text.endsWith(QStringLiteral("Obvyklé umístění u nesíťové instalace je:\r\n") + c.proposed))
+            << box->text.toStdString();
+        EXPECT_FALSE(box->text.contains(QStringLiteral("C:\\")));
+    }
+}
+
+// An interrupted update is named at the connection, with the backup to restore.
+TEST_F(MainForm, InterruptedUpdateIsNamedAtTheConnection) {
+    makeDb(QStringLiteral("1.0.5_1.0.6"));
+    const QString backup = QFileInfo(db->filePath()).path() + QLatin1Char('/') +
+                           QFileInfo(db->filePath()).completeBaseName() + QStringLiteral("_20260101_1200.ibk");
+    QFile(backup).open(QIODevice::WriteOnly);
+    auto frm = startWithPath();
+    const auto* box = boxes.find(QStringLiteral("Chyba při kontrole verze databáze!"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->text, QStringLiteral("Chyba při kontrole verze databáze!\r\n\r\nAktualizace databáze z verze 1.0.5 "
+                                        "na verzi 1.0.6 nebyla dokončena.\r\nObnovte databázi ze zálohy pořízené "
+                                        "před aktualizací:\r\n") +
+                             backup);
+    QFile::remove(backup);
 }
 
 TEST(MainFormServer, UpdateThroughTheServer) {

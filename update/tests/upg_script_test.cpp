@@ -4,6 +4,7 @@
 
 #include <QRegularExpression>
 
+#include "DAScriptText.h"
 #include "DAerror.h"
 #include "UpgFixture.h"
 #include "uUpg.h"
@@ -62,25 +63,116 @@ TEST_F(UpgScript, DoubleCommaBecomesSemicolonInTextAndLog) {
     EXPECT_TRUE(e.log("1.0.5_1.0.6").contains("INSERT INTO T VALUES ('a;b')"));
 }
 
-TEST_F(UpgScript, LineWithCommentIsDroppedWhole) {
-    ASSERT_TRUE(
-        run("CREATE TABLE X1 (A INTEGER); /* nová tabulka */\n"
-            "/* komentář\n"
-            "/* na dvou řádcích */\n"
-            "INSERT INTO T VALUES ('po komentáři');\n"));
-    EXPECT_EQ(t->scalar("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'X1'"), "0");
-    EXPECT_EQ(values(), QString::fromUtf8("po komentáři"));
+// Scripts as isql reads them: control words only as whole statements outside
+// literals and comments, comments skipped, every terminator outside literals ending
+// a statement, and text that would be dropped failing the script.
+TEST_F(UpgScript, ScriptsAreReadAsIsqlReadsThem) {
+    struct TCase {
+        const char* name;
+        const char* script;
+        bool ok;
+        const char* values;  // rows of T afterwards
+    };
+    const TCase cases[] = {
+        {"COMMIT in a literal", "INSERT INTO T VALUES ('COMMITTEE');\nINSERT INTO T VALUES ('b');\n", true,
+         "COMMITTEE|b"},
+        {"SET TERM in a literal", "INSERT INTO T VALUES ('reset terms');\nINSERT INTO T VALUES ('dalsi');\n", true,
+         "dalsi|reset terms"},
+        {"comment opener in a literal", "INSERT INTO T VALUES ('a /* b');\nINSERT INTO T VALUES ('c');\n", true,
+         "a /* b|c"},
+        {"statement before a comment", "CREATE TABLE X1 (A INTEGER); /* nová tabulka */\nINSERT INTO X1 VALUES (1);\n"
+                                       "INSERT INTO T VALUES ('x1');\n",
+         true, "x1"},
+        {"line comments", "INSERT INTO T VALUES ('p1'); -- první\n-- INSERT INTO T VALUES ('ne');\n"
+                          "INSERT INTO T -- uprostřed\n VALUES ('p2');\n",
+         true, "p1|p2"},
+        {"block comment over lines", "/* začátek\nINSERT INTO T VALUES ('v komentari');\nkonec */\n"
+                                     "INSERT INTO T VALUES ('po');\n",
+         true, "po"},
+        {"two statements on a line", "INSERT INTO T VALUES ('a'); INSERT INTO T VALUES ('b');\n", true, "a|b"},
+        {"literal over lines with control words",
+         "INSERT INTO T VALUES ('radek 1\nCOMMIT;\nSET TERM ^ ;\nradek 4');\nINSERT INTO T VALUES ('z');\n", true,
+         "radek 1\r\nCOMMIT;\r\nSET TERM ^ ;\r\nradek 4|z"},
+        {"terminator of two characters on the line of its statement",
+         "SET TERM !! ;\nCREATE TRIGGER T_BI FOR T BEFORE INSERT AS BEGIN NEW.A = UPPER(NEW.A); END!!\n"
+         "SET TERM ; !!\nINSERT INTO T VALUES ('maly');\n",
+         true, "MALY"},
+        {"COMMIT lines, switches with comments and ,,",
+         "INSERT INTO T VALUES ('a,,b');\nCOMMIT;\ncommit work;\nDBARCHIV_ON -- archiv\n"
+         "INSERT INTO T VALUES ('c');\nDBARCHIV_OFF;\n",
+         true, "a;b|c"},
+        {"statement without terminator at the end", "INSERT INTO T VALUES ('ano');\nINSERT INTO T VALUES ('bez')",
+         false, "ano"},
+        {"half statement before COMMIT", "INSERT INTO T VALUES ('pul'\nCOMMIT;\nINSERT INTO T VALUES ('cely');\n",
+         false, ""},
+        {"open literal at the end", "INSERT INTO T VALUES ('a');\nINSERT INTO T VALUES ('bez konce);\n", false,
+         "a"},
+        {"open comment at the end", "INSERT INTO T VALUES ('a');\n/* bez konce\nINSERT INTO T VALUES ('b');\n",
+         false, "a"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        t->exec("DELETE FROM T");
+        e.boxes.list.clear();
+        const QString id = QString("c%1").arg(&c - cases);
+        EXPECT_EQ(run(QString::fromUtf8(c.script), id), c.ok) << e.boxes.texts().join("\n").toStdString();
+        EXPECT_EQ(values(), QString::fromUtf8(c.values));
+        if (QString(c.name).startsWith("terminator of two")) t->exec("DROP TRIGGER T_BI");
+        const QString log = e.log(id);
+        if (c.ok) {
+            EXPECT_FALSE(Upg_UpdateError());
+            EXPECT_TRUE(e.boxes.list.isEmpty()) << e.boxes.texts().join("\n").toStdString();
+            EXPECT_FALSE(log.contains("CHYBA")) << log.toStdString();
+        } else {
+            // Failed, named in the log and in the box (standard error without a display).
+            EXPECT_TRUE(Upg_UpdateError());
+            EXPECT_TRUE(log.contains(" ... CHYBA!!!")) << log.toStdString();
+            EXPECT_TRUE(log.contains("- CHYBA !!!"));
+            ASSERT_FALSE(e.boxes.list.isEmpty());
+            EXPECT_TRUE(e.boxes.list[0].text.startsWith("Chyba při aktualizaci databáze!"));
+        }
+    }
+    t->exec("DROP TABLE X1");
 }
 
-TEST_F(UpgScript, CommitLineCommitsAndDiscardsHalfStatement) {
+// A script in UTF-8 (with or without a byte order mark) or in Windows-1250 stores the
+// same text; bytes that are not valid UTF-8 are Windows-1250.
+TEST_F(UpgScript, ScriptEncodingIsRecognised) {
+    const QString text = QString::fromUtf8("Žluťoučký kůň");
+    const QByteArray sql = "INSERT INTO T VALUES ('";
+    struct TCase {
+        const char* name;
+        QByteArray bytes;
+    };
+    const TCase cases[] = {
+        {"Windows-1250", sql + cp1250::encode(text) + "');\r\n"},
+        {"UTF-8", sql + text.toUtf8() + "');\r\n"},
+        {"UTF-8 with BOM", "\xEF\xBB\xBF" + sql + text.toUtf8() + "');\r\n"},
+    };
+    for (const TCase& c : cases) {
+        SCOPED_TRACE(c.name);
+        t->exec("DELETE FROM T");
+        QFile f(QDir(e.scripts.path()).filePath("enc.sql"));
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(c.bytes);
+        f.close();
+        EXPECT_TRUE(Upg_RunScript("enc.sql", "enc")) << e.boxes.texts().join("\n").toStdString();
+        EXPECT_EQ(values(), text);
+    }
+    // Plain ASCII and a Windows-1250 text that happens to hold no valid UTF-8.
+    EXPECT_EQ(DAScriptText::DA_ScriptEncoding("abc"), DAScriptText::TDAScriptEncoding::Cp1250);
+    EXPECT_EQ(DAScriptText::DA_ScriptEncoding(cp1250::encode(text)), DAScriptText::TDAScriptEncoding::Cp1250);
+    EXPECT_EQ(DAScriptText::DA_ScriptEncoding("\xC3\xA1"), DAScriptText::TDAScriptEncoding::Utf8);
+    EXPECT_EQ(DAScriptText::DA_ScriptEncoding("\xC3"), DAScriptText::TDAScriptEncoding::Cp1250);  // cut short
+    EXPECT_EQ(DAScriptText::DA_ScriptEncoding("\xED\xA0\x80"), DAScriptText::TDAScriptEncoding::Cp1250);
+}
+
+TEST_F(UpgScript, CommitLineCommitsForOtherAttachments) {
     auto other = t->connect();
     ASSERT_TRUE(
-        run("INSERT INTO T VALUES ('pul'\n"
-            "COMMIT;\n"
-            "INSERT INTO T VALUES ('cely');\n"));
+        run("INSERT INTO T VALUES ('cely');\n"
+            "COMMIT;\n"));
     EXPECT_EQ(values(), "cely");
-    EXPECT_TRUE(e.boxes.list.isEmpty());
-    // Committed for every other attachment.
     db::Transaction tr(other.get());
     tr.start();
     db::Query q(&tr);
@@ -114,13 +206,15 @@ TEST_F(UpgScript, SetTermTakesWhatRemains) {
     EXPECT_EQ(r.fvTerm, ";");
     r.Upg_SetTerm("SET TERM !! ;");
     EXPECT_EQ(r.fvTerm, "!!");
-    // A terminator of two characters ends a statement only on a line of its own.
+    // A terminator of two characters ends a statement on its own line and at the end
+    // of the statement's line alike.
     r.Upg_ParseLine("INSERT INTO T VALUES ('x')!!");
-    EXPECT_EQ(r.fvBuffer, "INSERT INTO T VALUES ('x')!!");
+    EXPECT_TRUE(r.fvBuffer.isEmpty());
+    r.Upg_ParseLine("INSERT INTO T VALUES ('y')");
     r.Upg_ParseLine("!!");
     EXPECT_TRUE(r.fvBuffer.isEmpty());
-    EXPECT_EQ(values(), "");  // the statement text kept its "!!" and failed
-    EXPECT_TRUE(Upg_UpdateError());
+    EXPECT_EQ(values(), "x|y");
+    EXPECT_FALSE(Upg_UpdateError());
 }
 
 TEST_F(UpgScript, ToleratedErrorsAreLoggedAndTheScriptGoesOn) {
@@ -177,11 +271,13 @@ TEST_F(UpgScript, FailingStatementStopsTheScriptWithItsWarnings) {
                              "INSERT INTO NEEXISTUJE VALUES (1)\r\n\r\n"))
         << stmt.text.toStdString();
     const QString logPath = Upg_LogFileName("1.0.5_1.0.6");
+    // Without the edition's support number the sentence names the firm only.
     EXPECT_EQ(e.boxes.list[1].text,
               QString("Databáze VAzivir nebyla správně aktualizována!\r\nPři následném provozu může dojít k "
-                      "poškození dat.\r\n\r\nKontaktujte firmu TOLMARK s.r.o. na tel. %1.\r\n\r\nPrůběh "
-                      "aktualizace je v souboru:\r\n%2")
-                  .arg(Upg_SupportPhone(), logPath));
+                      "poškození dat.\r\n\r\nKontaktujte firmu TOLMARK s.r.o.\r\n\r\nPrůběh "
+                      "aktualizace je v souboru:\r\n%1")
+                  .arg(logPath));
+    EXPECT_FALSE(e.boxes.list[1].text.contains("000"));
     EXPECT_EQ(e.host.openedLogs, QStringList{logPath});
     const QString log = e.log("1.0.5_1.0.6");
     EXPECT_TRUE(log.contains(" ... AKTUALIZACE VAZIVIR 1.0.5_1.0.6 - CHYBA !!!\r\n")) << log.toStdString();
@@ -202,17 +298,6 @@ TEST_F(UpgScript, LostConnectionIsRetriedOnceSilently) {
     EXPECT_EQ(count(log, " ... OK\r\n"), 2);
     EXPECT_EQ(count(log, "CHYBA"), 0);
     EXPECT_TRUE(e.boxes.list.isEmpty());
-}
-
-TEST_F(UpgScript, StatementWithoutTerminatorAtTheEndIsNamedInTheLog) {
-    ASSERT_TRUE(run("INSERT INTO T VALUES ('ano');\nINSERT INTO T VALUES ('bez konce')"));
-    EXPECT_EQ(values(), "ano");
-    EXPECT_FALSE(Upg_UpdateError());
-    const QString log = e.log("1.0.5_1.0.6");
-    EXPECT_TRUE(
-        log.contains(" ... NEPROVEDENO - příkaz na konci skriptu není ukončen znakem ;\r\n\r\n"
-                     "INSERT INTO T VALUES ('bez konce')\r\n"))
-        << log.toStdString();
 }
 
 TEST_F(UpgScript, LogFramesCp1250AndAppending) {

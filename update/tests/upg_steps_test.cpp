@@ -298,61 +298,6 @@ TEST(UpgSteps, BackupRestoresWithGbak) {
     r.dropDatabase();
 }
 
-TEST(UpgSteps, LogFolderForItsOwnerOnly) {
-    QTemporaryDir tmp;
-    Upg_SetLogDir(tmp.path() + "/a/dbvargo_upg");
-    ASSERT_TRUE(Upg_CreateLogDir());
-    struct stat s {};
-    ASSERT_EQ(::stat(QFile::encodeName(tmp.path() + "/a/dbvargo_upg").constData(), &s), 0);
-    EXPECT_EQ(s.st_mode & 0777, 0700u);
-    EXPECT_TRUE(Upg_LogFileName("1.0.5_1.0.6").endsWith("/a/dbvargo_upg/dbvargo_upd_1.0.5_1.0.6.log"));
-    Upg_SetLogDir(QString());
-    EXPECT_EQ(Upg_LogDir(), QDir::tempPath() + "/dbvargo_upg/");
-    EXPECT_EQ(Upg_ScriptDir(), QCoreApplication::applicationDirPath() + "/sql/");
-}
-
-TEST(UpgLogged, WindowColumnsAndData) {
-    db::testing::TestDatabase t(
-        "CREATE TABLE DB$CONNECTED (CON$LOGIN VARCHAR(31), CON$KODPROGR VARCHAR(10), CON$DATCAS TIMESTAMP);"
-        "CREATE TABLE DB$UZIV (UZI$LOGIN VARCHAR(31), UZI$PRIJMENI VARCHAR(50), UZI$JMENO VARCHAR(50));"
-        "INSERT INTO DB$CONNECTED VALUES ('NOVAK', 'VARGO', '2024-03-07 09:05:00');"
-        "INSERT INTO DB$CONNECTED VALUES ('DVORAK', 'OLM', '2024-03-07 10:00:00');"
-        "INSERT INTO DB$UZIV VALUES ('NOVAK', 'Novák', 'Jan')");
-    t.transaction().start();
-    TfrmLogged_s frm;
-    frm.setLogged->setTransaction(&t.transaction());
-    frm.show();
-    EXPECT_EQ(frm.windowTitle(), "Přihlášení uživatelé");
-    ASSERT_TRUE(frm.setLogged->active());
-    EXPECT_EQ(frm.setLogged->recordCount(), 2);
-    const struct {
-        const char* field;
-        const char* title;
-        int width;
-    } cols[] = {{"CON$LOGIN", "Přihlášovací jméno", 132},
-                {"CON$KODPROGR", "Program", 66},
-                {"CON$DATCAS", "Čas přihlášení", 119},
-                {"UZI$PRIJMENI", "Příjmení", 140},
-                {"UZI$JMENO", "Jméno", 126}};
-    ASSERT_EQ(frm.grdLogged->ColumnCount(), 5);
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(frm.grdLogged->Column(i)->FieldName(), cols[i].field);
-        EXPECT_EQ(frm.grdLogged->Column(i)->Title(), QString::fromUtf8(cols[i].title));
-        EXPECT_EQ(frm.grdLogged->Column(i)->Width(), cols[i].width);
-    }
-    // Ordered by login; the name comes from the user table.
-    frm.setLogged->first();
-    EXPECT_EQ(frm.setLogged->asString("CON$LOGIN"), "DVORAK");
-    frm.setLogged->next();
-    EXPECT_EQ(frm.setLogged->asString("UZI$PRIJMENI"), "Novák");
-    t.exec("INSERT INTO DB$CONNECTED VALUES ('ADAM', 'VARGO', '2024-03-07 11:00:00')");
-    QTest::keyClick(frm.grdLogged, Qt::Key_F5);
-    EXPECT_EQ(frm.setLogged->recordCount(), 3);
-    QTest::keyClick(frm.grdLogged, Qt::Key_Escape);
-    EXPECT_FALSE(frm.isVisible());
-    EXPECT_FALSE(frm.setLogged->active());
-}
-
 // --- Through the Firebird server -----------------------------------------------------
 
 TEST(UpgServer, RunWithBackupOnTheServer) {

@@ -221,3 +221,105 @@ TEST_F(RegistryStore, ClassesRootMergesTheClassesOfBothBranches) {
     EXPECT_EQ(readValue(HKEY_CLASSES_ROOT, ".txt", "")->text, "moje");
     EXPECT_TRUE(keyExists(HKEY_CURRENT_USER, "Software\\Classes\\.idb"));
 }
+
+// Whatever the reader does not understand survives a write of another value: a value
+// with a stray quote, comments, unknown lines, sections of other roots.
+TEST_F(RegistryStore, AWriteKeepsEveryLineItDoesNotUnderstandWhereItStands) {
+    struct Case {
+        const char* what;
+        QByteArray file;
+        QStringList keptLines;                  // still in the file after the write, in this order
+        QList<QPair<QString, QString>> values;  // still readable after the write
+    };
+    const QByteArray head = "Windows Registry Editor Version 5.00\r\n\r\n";
+    const QString vargo = QStringLiteral("Software\\TOLMARK\\VARGO");
+    const Case cases[] = {
+        {"a stray quote ends at its line",
+         head + "[HKEY_CURRENT_USER\\Software\\TOLMARK\\VARGO]\r\n"
+                "\"Cesta\"=\"C:\\\"\r\n"
+                "\"RootDirectory\"=\"/opt/TOLMARK/VARGO/\"\r\n"
+                "\"Version\"=\"1.0.6\"\r\n",
+         {"\"Cesta\"=\"C:\\\"", "\"RootDirectory\"=\"/opt/TOLMARK/VARGO/\""},
+         {{"RootDirectory", "/opt/TOLMARK/VARGO/"}, {"Version", "1.0.6"}}},
+        {"an unterminated value at the end of a section",
+         head + "[HKEY_CURRENT_USER\\Software\\TOLMARK\\A]\r\n"
+                "\"Zlá\"=\"bez konce\r\n"
+                "\r\n"
+                "[HKEY_CURRENT_USER\\Software\\TOLMARK\\VARGO]\r\n"
+                "\"RootDirectory\"=\"/opt/x/\"\r\n",
+         {"[HKEY_CURRENT_USER\\Software\\TOLMARK\\A]", "\"Zlá\"=\"bez konce",
+          "[HKEY_CURRENT_USER\\Software\\TOLMARK\\VARGO]", "\"RootDirectory\"=\"/opt/x/\""},
+         {{"RootDirectory", "/opt/x/"}}},
+        {"comments and unknown lines stay in their section",
+         head + "; nastavení produktu\r\n"
+                "[HKEY_CURRENT_USER\\Software\\TOLMARK\\VARGO]\r\n"
+                "; cesta k programu\r\n"
+                "\"RootDirectory\"=\"/opt/y/\"\r\n"
+                "nesmysl bez uvozovek\r\n"
+                "\"Počet\"=dword:xyz\r\n"
+                "\"Zbytek\"=\"a\" b\r\n",
+         {"; nastavení produktu", "[HKEY_CURRENT_USER\\Software\\TOLMARK\\VARGO]", "; cesta k programu",
+          "\"RootDirectory\"=\"/opt/y/\"", "nesmysl bez uvozovek", "\"Počet\"=dword:xyz", "\"Zbytek\"=\"a\" b"},
+         {{"RootDirectory", "/opt/y/"}}},
+        {"sections of other roots",
+         head + "[HKEY_LOCAL_MACHINE\\Software\\Cizí]\r\n"
+                "\"Nepatří\"=\"sem\"\r\n"
+                "\r\n"
+                "[-HKEY_CURRENT_USER\\Software\\Smazat]\r\n"
+                "\r\n"
+                "[HKEY_CURRENT_USER\\Software\\TOLMARK\\VARGO]\r\n"
+                "\"RootDirectory\"=\"/opt/z/\"\r\n",
+         {"[HKEY_LOCAL_MACHINE\\Software\\Cizí]", "\"Nepatří\"=\"sem\"", "[-HKEY_CURRENT_USER\\Software\\Smazat]"},
+         {{"RootDirectory", "/opt/z/"}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        putFile(HKEY_CURRENT_USER, c.file);
+        writeValue(HKEY_CURRENT_USER, vargo, "Nový", Value::fromString("ano"));
+        const QString text = QString::fromUtf8(fileBytes(HKEY_CURRENT_USER));
+        qsizetype at = 0;
+        for (const QString& line : c.keptLines) {
+            const qsizetype found = text.indexOf(line + "\r\n", at);
+            EXPECT_GE(found, at) << line.toStdString() << "\n" << text.toStdString();
+            if (found >= 0) at = found + line.size();
+        }
+        for (const auto& [name, expected] : c.values) {
+            const auto v = readValue(HKEY_CURRENT_USER, vargo, name);
+            ASSERT_TRUE(v) << name.toStdString();
+            EXPECT_EQ(v->text, expected);
+        }
+        EXPECT_EQ(readValue(HKEY_CURRENT_USER, vargo, "Nový")->text, "ano");
+        // A second write changes nothing of it either.
+        writeValue(HKEY_CURRENT_USER, vargo, "Nový", Value::fromString("znovu"));
+        const QString again = QString::fromUtf8(fileBytes(HKEY_CURRENT_USER));
+        EXPECT_EQ(again, QString(text).replace("\"Nový\"=\"ano\"", "\"Nový\"=\"znovu\""));
+    }
+}
+
+TEST_F(RegistryStore, AFileThatIsNoRegistryExportIsNeverSavedOver) {
+    const QByteArray cases[] = {
+        "to není soubor registrů\r\n\"RootDirectory\"=\"/opt/\"\r\n",
+        QByteArray("\x00\x01\x02[HKEY_CURRENT_USER\\X]\n", 22),
+        "[HKEY_CURRENT_USER\\Software\\TOLMARK\\VARGO]\r\n\"RootDirectory\"=\"/opt/\"\r\n",
+    };
+    for (const QByteArray& garbage : cases) {
+        SCOPED_TRACE(garbage.toStdString());
+        putFile(HKEY_CURRENT_USER, garbage);
+        EXPECT_THROW(writeValue(HKEY_CURRENT_USER, kKey, "X", Value::fromString("1")), RegistryError);
+        EXPECT_EQ(fileBytes(HKEY_CURRENT_USER), garbage);
+    }
+    // An empty file is an empty branch.
+    putFile(HKEY_CURRENT_USER, "");
+    writeValue(HKEY_CURRENT_USER, kKey, "X", Value::fromString("1"));
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, kKey, "X")->text, "1");
+}
+
+// A file changed by another program is read again, also when its size stays the same.
+TEST_F(RegistryStore, AChangedFileIsReadAgain) {
+    const QByteArray a = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"V\"=\"a\"\r\n";
+    const QByteArray b = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\K]\r\n\"V\"=\"b\"\r\n";
+    for (int round = 0; round < 20; ++round) {
+        putFile(HKEY_CURRENT_USER, round % 2 ? b : a);
+        EXPECT_EQ(readValue(HKEY_CURRENT_USER, "K", "V")->text, round % 2 ? "b" : "a");
+    }
+}

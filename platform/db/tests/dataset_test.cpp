@@ -500,7 +500,11 @@ TEST(DataSet, NotificationsForAGridModel) {
     f.ds.post();
     EXPECT_EQ(
         take(),
-        (Events{{C::StateChanged, 1}, {C::RecordChanged, 1}, {C::StateChanged, 1}, {C::RecordChanged, 1}}));
+        (Events{{C::StateChanged, 1},
+                {C::RecordChanged, 1},
+                {C::UpdateRecord, 1},
+                {C::StateChanged, 1},
+                {C::RecordChanged, 1}}));
     f.ds.append();
     EXPECT_EQ(take(), (Events{{C::RecordInserted, 3}, {C::ScrollPosition, 3}, {C::StateChanged, 3}}));
     EXPECT_EQ(f.ds.recordCount(), 4);  // the new row counts for the grid

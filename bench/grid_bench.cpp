@@ -1,0 +1,200 @@
+// The newer grid over a table of 1,000,000 rows against a bare loop over the Firebird
+// OO API on the same statement (embedded engine, offscreen):
+//   - the first screen of the grid (open, the model, the texts of the rows of one
+//     screen) against the bare fetch of the first 100 rows: at most 1.5x, the grid
+//     must not fetch everything to show a screen; printed beside it the time with the
+//     painting of the window, which alone costs more than the bare fetch;
+//   - Ctrl+End in the grid (every row fetched, the last one current and painted)
+//     against the bare fetch of every row: at most 1.3x;
+//   - the heap the grid adds over the data set's own for the fetched rows.
+// Best of several runs each; exit code 1 when a ratio is missed.
+#include <malloc.h>
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <algorithm>
+#include <cstdio>
+#include <functional>
+
+#include "ADBGrid20.h"
+#include "Cp1250.h"
+#include "Db.h"
+#include "DbInternal.h"
+#include "TestDatabase.h"
+
+namespace {
+
+constexpr int kRows = 1000000;
+const char* kSelect = "SELECT ID, NAZEV, DATUM, CASTKA FROM G ORDER BY ID";
+
+double best(int runs, const std::function<double()>& f) {
+    double b = 1e300;
+    for (int i = 0; i < runs; ++i) b = std::min(b, f());
+    return b;
+}
+
+size_t heapInUse() {
+    const struct mallinfo2 mi = mallinfo2();
+    return mi.uordblks + mi.hblkhd;
+}
+
+// The bare loop: every value decoded as the data set decodes it.
+double bareFetch(db::Database& dbase, db::Transaction& tr, int limit) {
+    QElapsedTimer timer;
+    timer.start();
+    Firebird::IAttachment* att = db::internal::attachment(dbase);
+    Firebird::ITransaction* tra = db::internal::handle(tr);
+    db::internal::StatusGuard st;
+    Firebird::IStatement* stmt = att->prepare(&st, tra, 0, kSelect, 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    Firebird::IMessageMetadata* meta = stmt->getOutputMetadata(&st);
+    unsigned off[4], nul[4];
+    for (unsigned i = 0; i < 4; ++i) {
+        off[i] = meta->getOffset(&st, i);
+        nul[i] = meta->getNullOffset(&st, i);
+    }
+    std::vector<unsigned char> row(meta->getMessageLength(&st));
+    unsigned char* b = row.data();
+    auto isNull = [&](int i) { return *reinterpret_cast<short*>(b + nul[i]) != 0; };
+    Firebird::IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
+    qint64 sum = 0;
+    int rows = 0;
+    while ((limit < 0 || rows < limit) && rs->fetchNext(&st, b) == Firebird::IStatus::RESULT_OK) {
+        ++rows;
+        sum += isNull(0) ? 0 : *reinterpret_cast<ISC_LONG*>(b + off[0]);
+        if (!isNull(1)) {
+            const unsigned short len = *reinterpret_cast<unsigned short*>(b + off[1]);
+            sum += cp1250::decode(reinterpret_cast<const char*>(b + off[1] + 2), len).size();
+        }
+        if (!isNull(2)) sum += QDate::fromJulianDay(qint64(*reinterpret_cast<ISC_DATE*>(b + off[2])) + 2400001).day();
+        sum += isNull(3) ? 0 : *reinterpret_cast<ISC_INT64*>(b + off[3]);
+    }
+    rs->close(&st);
+    meta->release();
+    stmt->free(&st);
+    const double ms = timer.nsecsElapsed() / 1e6;
+    if (sum == 42) std::printf(" ");
+    return ms;
+}
+
+void paintNow(QWidget& w) {
+    w.repaint();
+    QApplication::processEvents();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    std::printf("Příprava tabulky s %d řádky ...\n", kRows);
+    db::testing::TestDatabase t(QStringList{
+        "CREATE TABLE G (ID INTEGER NOT NULL PRIMARY KEY, NAZEV VARCHAR(40), DATUM DATE, CASTKA NUMERIC(15,2))",
+        QStringLiteral("EXECUTE BLOCK AS DECLARE N INTEGER = 0; BEGIN"
+                       "  WHILE (N < %1) DO BEGIN"
+                       "    INSERT INTO G VALUES (:N, 'Žluťoučký kůň ' || :N,"
+                       "      DATEADD(MOD(:N, 3650) DAY TO DATE '2015-01-01'), :N * 1.25);"
+                       "    N = N + 1;"
+                       "  END "
+                       "END")
+            .arg(kRows)});
+    db::Transaction& tr = *t.db().defaultTransaction();
+    tr.start();
+
+    const double bare100 = best(7, [&] { return bareFetch(t.db(), tr, 100); });
+    const double bareAll = best(3, [&] { return bareFetch(t.db(), tr, -1); });
+
+    double firstScreen = 1e300, ctrlEnd = 1e300, firstRows = 1e300;
+    // The data set alone, for where the time goes.
+    const double dsFirst = best(7, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        db::DataSet ds(&tr);
+        ds.setSelectSql(kSelect);
+        ds.open();
+        for (int r = 0; r < 100; ++r)
+            for (int c = 0; c < ds.fieldCount(); ++c) (void)ds.valueAt(r, c);
+        return timer.nsecsElapsed() / 1e6;
+    });
+    const double dsAll = best(3, [&] {
+        QElapsedTimer timer;
+        timer.start();
+        db::DataSet ds(&tr);
+        ds.setSelectSql(kSelect);
+        ds.open();
+        ds.last();
+        return timer.nsecsElapsed() / 1e6;
+    });
+    size_t dataSetHeap = 0, gridHeap = 0;
+    for (int run = 0; run < 3; ++run) {
+        TADBGrid20 grid;
+        grid.resize(800, 600);
+        grid.show();
+        QApplication::processEvents();
+        db::DataSet ds(&tr);
+        ds.setSelectSql(kSelect);
+        QElapsedTimer timer;
+        timer.start();
+        ds.open();
+        grid.SetDataSet(&ds);
+        // The rows of the screen read as the painting reads them.
+        const int shown = std::min(ds.fetchedCount(), grid.viewport()->height() / grid.verticalHeader()->defaultSectionSize() + 1);
+        for (int r = 0; r < shown; ++r)
+            for (int c = 0; c < ds.fieldCount(); ++c) (void)grid.CellText(r, c);
+        firstRows = std::min(firstRows, timer.nsecsElapsed() / 1e6);
+        paintNow(grid);
+        firstScreen = std::min(firstScreen, timer.nsecsElapsed() / 1e6);
+        if (ds.allFetched()) {
+            std::printf("CHYBA: mřížka načetla všechny řádky pro první obrazovku\n");
+            return 1;
+        }
+        grid.setFocus();
+        timer.restart();
+        QKeyEvent key(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+        QApplication::sendEvent(&grid, &key);
+        paintNow(grid);
+        ctrlEnd = std::min(ctrlEnd, timer.nsecsElapsed() / 1e6);
+        if (ds.recNo() != kRows || grid.model()->rowCount() != kRows) {
+            std::printf("CHYBA: Ctrl+End nedošel na poslední řádek (%d)\n", ds.recNo());
+            return 1;
+        }
+        grid.SetDataSet(nullptr);
+        ds.close();
+    }
+    {
+        // Heap of the data set's rows alone, then what a grid over them adds.
+        malloc_trim(0);
+        const size_t before = heapInUse();
+        db::DataSet ds(&tr);
+        ds.setSelectSql(kSelect);
+        ds.open();
+        ds.fetchAll();
+        const size_t withRows = heapInUse();
+        TADBGrid20 grid;
+        grid.resize(800, 600);
+        grid.SetDataSet(&ds);
+        grid.show();
+        paintNow(grid);
+        ds.last();
+        paintNow(grid);
+        const size_t withGrid = heapInUse();
+        dataSetHeap = withRows - before;
+        gridHeap = withGrid > withRows ? withGrid - withRows : 0;
+        grid.SetDataSet(nullptr);
+    }
+    const double r1 = firstRows / bare100;
+    const double r2 = ctrlEnd / bareAll;
+    std::printf("první obrazovka  data   %9.2f ms  holá smyčka 100 řádků %9.2f ms  poměr %.3f (nejvýše 1,5)\n",
+                firstRows, bare100, r1);
+    std::printf("                 s vykreslením %9.2f ms  poměr %.3f (kreslení okna samo stojí víc než 100 řádků)\n",
+                firstScreen, firstScreen / bare100);
+    std::printf("Ctrl+End         mřížka %9.2f ms  holá smyčka všech     %9.2f ms  poměr %.3f (nejvýše 1,3)\n",
+                ctrlEnd, bareAll, r2);
+    std::printf("samotný data set první řádky %9.2f ms (poměr %.3f), všechny %9.2f ms (poměr %.3f)\n", dsFirst,
+                dsFirst / bare100, dsAll, dsAll / bareAll);
+    std::printf("paměť            data set %.1f MB (%.0f B na řádek), mřížka navíc %.1f MB (%.1f B na řádek)\n",
+                dataSetHeap / 1048576.0, double(dataSetHeap) / kRows, gridHeap / 1048576.0,
+                double(gridHeap) / kRows);
+    return (r1 <= 1.5 && r2 <= 1.3) ? 0 : 1;
+}

@@ -1,0 +1,270 @@
+// Column widths of TADBGrid20: fitting the visible columns to the grid, sizing them
+// by their content, and keeping the grid filled when a column border is dragged.
+#include <Db.h>
+
+#include <QHeaderView>
+#include <QMouseEvent>
+#include <QScrollBar>
+#include <QStyle>
+#include <cmath>
+
+#include "ADBGrid20.h"
+
+namespace {
+
+// Keeps the data set's controls as they were on entry and the window's updates on.
+struct TWidthGuard {
+    TADBGrid20* grid;
+    db::DataSet* ds;
+    bool locked = false;
+    TWidthGuard(TADBGrid20* g, db::DataSet* d) : grid(g), ds(d) {}
+    void lock() {
+        grid->setUpdatesEnabled(false);
+        locked = true;
+    }
+    ~TWidthGuard() {
+        if (locked) grid->setUpdatesEnabled(true);
+    }
+};
+
+}  // namespace
+
+int TADBGrid20::p_SirkaGridu() const {
+    int w = width();
+    if (FVertScrollbarShowing || AllowCallWithVerticalBar) w -= style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    if (Options().testFlag(dgIndicator)) w -= verticalHeader()->width();
+    w -= 2 * frameWidth();
+    return w;
+}
+
+void TADBGrid20::p_RoztahniSloupceDoOkna(QObject*) {
+    fitColumnsToGrid(false);
+}
+
+void TADBGrid20::p_RoztahniSloupcePodleTextuDoOkna(QObject*) {
+    p_RoztahniSloupcePodleTextu();
+    p_RoztahniSloupceDoOkna();
+}
+
+void TADBGrid20::fitColumnsToGrid(bool pLastColumnsOnly) {
+    db::DataSet* ds = DataSet();
+    if (!ds || m_inWidths) return;
+    m_inWidths = true;
+    struct TReset {
+        bool& flag;
+        ~TReset() { flag = false; }
+    } reset{m_inWidths};
+    TWidthGuard guard(this, ds);
+    if (VzdyGenerovatSloupce) RebuildColumnsFromFields();
+    const int n = ColumnCount();
+    std::vector<int> widths(n);
+    int sum = 0;
+    int visible = 0;
+    for (int i = 0; i < n; ++i) {
+        TAColumn* c = AColumn(i);
+        if (c->Width() < 1) c->SetWidth(c->FColMemorySize >= 1 ? c->FColMemorySize : 40);
+        widths[i] = c->Width();
+        if (c->Visible()) {
+            sum += widths[i];
+            ++visible;
+        }
+    }
+    if (visible == 0) return;
+    // Column lines are drawn inside the cells here, so they add nothing to the sum.
+    const int target = p_SirkaGridu();
+    guard.lock();
+    const bool growing = sum < target;
+    bool changed = false;
+    auto takes = [&](int i) { return AColumn(i)->p_JeMozneZmenitSirku(); };
+    if (pLastColumnsOnly) {
+        if (growing) {
+            for (int i = n - 1; i >= 0; --i) {
+                if (!takes(i)) continue;
+                widths[i] += target - sum;
+                sum = target;
+                changed = true;
+                break;
+            }
+        } else {
+            for (int i = n - 1; i >= 0 && sum > target; --i) {
+                if (!takes(i)) continue;
+                while (sum > target && widths[i] > 40) {
+                    --widths[i];
+                    --sum;
+                    changed = true;
+                }
+            }
+        }
+    } else if (sum != target) {
+        int defMin = 40;
+        while (sum != target) {
+            bool passChanged = false;
+            for (int i = 0; i < n && sum != target; ++i) {
+                if (!takes(i)) continue;
+                const int minW = AColumn(i)->MinWidth > 0 ? AColumn(i)->MinWidth : defMin;
+                if (growing) {
+                    ++widths[i];
+                    ++sum;
+                    passChanged = true;
+                } else {
+                    if (widths[i] <= minW) continue;
+                    int step = int(std::nearbyint(widths[i] * 0.05));  // halves to even
+                    step = std::max(1, std::min(step, widths[i] - minW));
+                    for (int k = 0; k < step && sum != target; ++k) {
+                        --widths[i];
+                        --sum;
+                        passChanged = true;
+                    }
+                }
+            }
+            if (passChanged) {
+                changed = true;
+            } else {
+                if (defMin < 20) break;
+                --defMin;
+            }
+        }
+    }
+    if (changed)
+        for (int i = 0; i < n; ++i) AColumn(i)->SetWidth(widths[i]);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+}
+
+void TADBGrid20::p_RoztahniSloupcePodleTextu(QObject*) {
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->active()) return;
+    if (VzdyGenerovatSloupce) RebuildColumnsFromFields();
+    TWidthGuard guard(this, ds);
+    guard.lock();
+    const int n = ColumnCount();
+    const QFontMetrics fm(font());
+    const QFontMetrics tfm(horizontalHeader()->font());
+    std::vector<int> measure(n);
+    for (int i = 0; i < n; ++i) {
+        TAColumn* c = AColumn(i);
+        measure[i] = tfm.horizontalAdvance(c->Title().isEmpty() ? c->FieldName() : c->Title());
+    }
+    // At most 100 records before and after the current one (rows read in place,
+    // the cursor does not move).
+    const int cur = std::max(1, ds->recNo());
+    const int first = std::max(1, cur - 100);
+    const int last = cur + 100;
+    for (int rec = first; rec <= last; ++rec) {
+        const int row = rec - 1;
+        if (row >= Model()->rowCount()) break;
+        for (int i = 0; i < n; ++i) {
+            TAColumn* c = AColumn(i);
+            if (!c->p_JeMozneZmenitSirku()) continue;
+            const int fi = ds->fieldIndex(c->FieldName());
+            if (fi < 0) continue;
+            const QString text = CellText(row, fi);
+            int w;
+            if (c->WordWrap) {
+                w = fm.boundingRect(QRect(0, 0, std::max(1, c->Width()), 0), Qt::TextWordWrap, text).width();
+            } else {
+                w = fm.horizontalAdvance(text);
+                if (w < c->MinWidth) w = c->MinWidth;
+            }
+            measure[i] = std::max(measure[i], w);
+        }
+    }
+    for (int i = n - 1; i >= 0; --i) {
+        TAColumn* c = AColumn(i);
+        if (!c->p_JeMozneZmenitSirku() && c->Width() > 0) continue;
+        c->SetWidth(measure[i] + 5);
+    }
+}
+
+void TADBGrid20::columnWidthsChanged() {
+    for (int i = 0; i < ColumnCount(); ++i) {
+        TAColumn* c = AColumn(i);
+        if (c->Visible()) c->FColMemorySize = c->Width();
+    }
+}
+
+void TADBGrid20::rightColumnsResizeInfo(int pIndex, int& pTotal, std::vector<TAColumnResizeInfo>& pInfos) const {
+    double total = 0;
+    pInfos.clear();
+    for (int i = pIndex + 1; i < ColumnCount(); ++i)
+        if (AColumn(i)->Visible()) total += AColumn(i)->Width();
+    for (int i = pIndex + 1; i < ColumnCount(); ++i) {
+        TAColumn* c = AColumn(i);
+        if (!c->Visible()) continue;
+        pInfos.push_back({i, c->Width(), total > 0 ? c->Width() / total : 0});
+    }
+    pTotal = int(std::lround(total));
+}
+
+void TADBGrid20::resizeRightColumns(int pIndex, int pTotal, const std::vector<TAColumnResizeInfo>& pInfos,
+                                    int pOldWidth, int pDelta) {
+    const int count = int(pInfos.size());
+    if (pDelta > 0 && pTotal - pDelta < 22 * count) pDelta = pTotal - 22 * count;
+    if (pDelta <= 0 && pOldWidth + pDelta < 22) pDelta = 22 - pOldWidth;
+    AColumn(pIndex)->SetWidth(pOldWidth + pDelta);
+    for (const TAColumnResizeInfo& info : pInfos)
+        AColumn(info.Index)->SetWidth(int(std::lround(info.width - pDelta * info.percentage)));
+    fitLastColumn();
+}
+
+void TADBGrid20::fitLastColumn() {
+    try {
+        int last = -1;
+        int others = 0;
+        int visible = 0;
+        for (int i = 0; i < ColumnCount(); ++i)
+            if (AColumn(i)->Visible()) {
+                last = i;
+                ++visible;
+            }
+        if (last < 0) return;
+        for (int i = 0; i < last; ++i)
+            if (AColumn(i)->Visible()) others += AColumn(i)->Width();
+        // The client width less what the column lines and the indicator take in the
+        // class library's grid; here the lines lie inside the cells.
+        const int w = p_SirkaGridu() - others;
+        if (w > 0) AColumn(last)->SetWidth(w);
+    } catch (...) {
+    }
+}
+
+void TADBGrid20::GridMouseUp(Qt::MouseButton pButton, Qt::KeyboardModifiers pShift, QPoint pPos) {
+    if (FTitleClicked && FColSizIndex >= 0 && FColSizIndex < ColumnCount()) {
+        // The header has applied the dragged width already; the columns on the right
+        // share the difference.
+        TAColumn* c = AColumn(FColSizIndex);
+        const int now = c->Width();
+        const int delta = pPos.x() - FColSizOfs;
+        const int oldWidth = now - delta;
+        TATlmDbGrid::GridMouseUp(pButton, pShift, pPos);
+        if (FGridWindowFit && delta != 0) {
+            FColSizOfs = delta;
+            int total = 0;
+            std::vector<TAColumnResizeInfo> infos;
+            c->SetWidth(oldWidth);
+            rightColumnsResizeInfo(FColSizIndex, total, infos);
+            resizeRightColumns(FColSizIndex, total, infos, oldWidth, delta);
+        }
+        FColSizIndex = -1;
+        return;
+    }
+    TATlmDbGrid::GridMouseUp(pButton, pShift, pPos);
+    // A click on a data cell ends the quick search.
+    if (!FTitleClicked && pButton == Qt::LeftButton) ClearQuickText(raZastrel);
+}
+
+void TADBGrid20::updateScrollBars() {
+    db::DataSet* ds = DataSet();
+    const bool show = ds && ds->active() && Model()->rowCount() > 1;
+    FVertScrollbarShowing = show;
+    setVerticalScrollBarPolicy(show ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
+    setHorizontalScrollBarPolicy(width() < p_GetVisibleColumnsWidth() ? Qt::ScrollBarAsNeeded
+                                                                      : Qt::ScrollBarAlwaysOff);
+    if (show != FVertScrollHideResize) {
+        FVertScrollHideResize = show;
+        if (FGridWindowFit) fitColumnsToGrid(true);
+    }
+}
+
+void TADBGrid20::updateGeometries() {
+    TATlmDbGrid::updateGeometries();
+}

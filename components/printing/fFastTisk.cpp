@@ -1,0 +1,135 @@
+#include "fFastTisk.h"
+
+#include <QPrinter>
+
+#include "Db.h"
+#include "RIdiro.h"
+#include "ReportEngine.h"
+#include "ReportExport.h"
+#include "ReportPreview.h"
+#include "ReportPrint.h"
+#include "ReportTemplate.h"
+#include "uGlobalEventHandler.h"
+
+using namespace report;
+
+TfrmFastTisk::TfrmFastTisk(QWidget* parent) : QDialog(parent) {
+    setWindowTitle(QStringLiteral("Tisk"));
+    FormCreate();
+}
+
+TfrmFastTisk::~TfrmFastTisk() = default;
+
+void TfrmFastTisk::FormCreate() {
+    FPreview = true;
+    FVyberTiskarny = true;
+    FDvakratNaJednuStranu = false;
+}
+
+bool TfrmFastTisk::MuzeTisknout() {
+    if (TGeh::KodProg(false).compare(QLatin1String("OLM"), Qt::CaseInsensitive) != 0) return true;
+    db::Database* database = TGeh::Database(false);
+    if (!database || !database->connected()) return true;
+    const QString login = TGeh::UserLogin(false);
+    if (login.isEmpty()) return true;
+    try {
+        // The program's own database holds the rights of its user groups; a query of
+        // its own transaction reads them (no message on any failure: printing allowed).
+        std::unique_ptr<db::Query> q = TGeh::Query(false);
+        if (!q) return true;
+        if (q->transaction() && !q->transaction()->active()) q->transaction()->start();
+        q->setSql(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('ZAKAZ', 'SKUPUZIV')"));
+        q->execQuery();
+        if (q->eof() || q->asInt64(0) < 2) return true;
+        q->close();
+        q->setSql(QStringLiteral("SELECT ZAKAZ.KOD_PRAVO FROM ZAKAZ LEFT JOIN SKUPUZIV ON SKUPUZIV.KOD_SKUP = ZAKAZ.KOD_SKUP "
+                                 "WHERE SKUPUZIV.LOGIN = :LOGIN AND ZAKAZ.KOD_PRAVO = :PRAVO"));
+        q->setParam(QStringLiteral("LOGIN"), login);
+        q->setParam(QStringLiteral("PRAVO"), QStringLiteral("OLM_TISK"));
+        q->execQuery();
+        return q->eof() || q->asString(0).trimmed().isEmpty();
+    } catch (const std::exception&) {
+        return true;
+    }
+}
+
+bool TfrmFastTisk::Tiskni(Report* pReport, const TTiskMoznosti& pMoznosti, long double) {
+    if (!MuzeTisknout()) {
+        RIdiro::DA_BoxWarn(QStringLiteral("Nemáte právo na tisk!"));
+        return false;
+    }
+    if (!pReport) return false;
+    const bool all = pMoznosti.contains(16) || pMoznosti.contains(18);
+    m_filters.clear();
+    if (all || pMoznosti.contains(2)) m_filters.push_back(std::make_unique<HtmlExport>());
+    if (all || pMoznosti.contains(5)) m_filters.push_back(std::make_unique<RtfExport>());
+    if (all || pMoznosti.contains(1)) m_filters.push_back(std::make_unique<PdfExport>());
+    for (auto& f : m_filters) pReport->addExportFilter(f.get());
+    pReport->PreviewAllowLoadSave = false;
+
+    const auto ownBeforePrint = pReport->OnBeforePrint;
+    pReport->OnBeforePrint = [ownBeforePrint](Object* o) {
+        if (ownBeforePrint) ownBeforePrint(o);
+    };
+    bool result = true;
+    auto restore = [&] {
+        pReport->OnBeforePrint = ownBeforePrint;
+        for (auto& f : m_filters) pReport->removeExportFilter(f.get());
+        m_filters.clear();
+    };
+    try {
+        if (FPreview) {
+            PreparedReport prepared;
+            if (FDvakratNaJednuStranu && pReport->pageCount() > 0) {
+                Page* first = nullptr;
+                for (int i = 0; i < pReport->pageCount() && !first; ++i)
+                    if (pReport->page(i)->Visible && !pReport->page(i)->DataPage) first = pReport->page(i);
+                const bool was = first ? first->PrintOnPreviousPage : false;
+                if (first) first->PrintOnPreviousPage = true;
+                try {
+                    prepare(*pReport, prepared);
+                    PrepareOptions o;
+                    o.append = true;
+                    prepare(*pReport, prepared, o);
+                } catch (...) {
+                    if (first) first->PrintOnPreviousPage = was;
+                    throw;
+                }
+                if (first) first->PrintOnPreviousPage = was;
+            } else {
+                prepare(*pReport, prepared);
+            }
+            PreviewWindow w(pReport, prepared);
+            w.exec();
+        } else {
+            PrintSettings s;
+            if (FVyberTiskarny) {
+                std::unique_ptr<QPrinter> printer = printing::PrinterFactory(QString());
+                if (!printing::PrintDialog(*printer)) {
+                    m_stornovano = true;
+                    restore();
+                    return false;
+                }
+                s.printerName = printer->printerName();
+                s.copies = printer->copyCount();
+            }
+            PreparedReport prepared;
+            prepare(*pReport, prepared);
+            printReport(prepared, s);
+        }
+    } catch (const Error& e) {
+        restore();
+        RIdiro::DA_BoxError(e.fullText());
+        return false;
+    } catch (...) {
+        restore();
+        throw;
+    }
+    restore();
+    return result;
+}
+
+void TfrmFastTisk::Tiskni(Report* pReport, const QString& pFileName, const TTiskMoznosti& pMoznosti, long double pMargin) {
+    if (pReport) loadTemplateFile(*pReport, pFileName);
+    Tiskni(pReport, pMoznosti, pMargin);
+}

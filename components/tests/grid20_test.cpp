@@ -1,0 +1,630 @@
+// The newer database grid on real embedded databases: sorting into the ORDER BY,
+// find, quick search and filter, widths, debug texts, the wheel and the base grid's
+// click tracking.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QHeaderView>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QTest>
+#include <QToolBar>
+#include <QWheelEvent>
+
+#include "ABitBtn.h"
+#include "ADBGrid20.h"
+#include "ActionList.h"
+#include "ComponentsTestUtil.h"
+#include "TestDatabase.h"
+#include "fDebugWnd.h"
+#include "fRecordInfo.h"
+#include "fVyhledavani.h"
+
+using comptest::BoxCatcher;
+using comptest::whenModal;
+
+namespace {
+
+const char* kFixture =
+    "CREATE TABLE T (ID INTEGER NOT NULL PRIMARY KEY, NAZEV VARCHAR(40), DATUM DATE, CASTKA NUMERIC(15,2),"
+    " KOD_ID INTEGER, IDENT VARCHAR(10), KOEF DOUBLE PRECISION);"
+    "INSERT INTO T VALUES (1, 'Bříza', '2024-02-01', 12.5, 7, 'X1', 1234.5);"
+    "INSERT INTO T VALUES (2, 'Akát', '2024-01-15', 3.25, 8, 'X2', 0.125);"
+    "INSERT INTO T VALUES (3, 'Dub', NULL, 100, 9, 'X3', NULL);"
+    "INSERT INTO T VALUES (4, 'Cypřiš a*b', '2024-02-01', 12, 10, 'X4', 2);";
+
+// A grid over T, shown, in a window of its own.
+struct TGridFixture {
+    explicit TGridFixture(const QString& sql = "SELECT A.ID, A.NAZEV, A.DATUM, A.CASTKA, A.KOD_ID, A.IDENT, A.KOEF\n"
+                                               "FROM T A\nORDER BY A.NAZEV DESC, ID")
+        : t(kFixture) {
+        t.transaction().start();
+        ds.setTransaction(&t.transaction());
+        ds.setSelectSql(sql);
+        ds.open();
+        grid = new TADBGrid20;
+        grid->resize(600, 300);
+        grid->SetDataSet(&ds);
+        grid->show();
+        QApplication::processEvents();
+    }
+    ~TGridFixture() {
+        delete grid;
+        ds.close();
+    }
+    QString current(const char* field) { return ds.asString(field); }
+    db::testing::TestDatabase t;
+    db::DataSet ds;
+    TADBGrid20* grid;
+};
+
+void clickTitle(TADBGrid20* g, const QString& field) {
+    int i = -1;
+    ASSERT_TRUE(g->p_GetColumn(field, i));
+    QHeaderView* h = g->horizontalHeader();
+    const QPoint p(h->sectionViewportPosition(i) + h->sectionSize(i) / 2, h->height() / 2);
+    QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, p);
+    QApplication::processEvents();
+}
+
+void typeInto(QWidget* w, const QString& text) {
+    for (QChar c : text) QTest::keyClick(w, c.toLatin1());
+}
+
+}  // namespace
+
+// --- ORDER BY builder -----------------------------------------------------------------
+
+TEST(Grid20Order, ItemsRoundTripAndMove) {
+    using TOF = TADBGrid20::TOrderFields;
+    struct {
+        const char* current;
+        const char* column;
+        TADBGrid20::TSortAkce akce;
+        const char* result;
+        bool ascending;
+    } cases[] = {
+        {"A.NAZEV DESC, ID", "A.NAZEV", TADBGrid20::saInvert, "A.NAZEV, ID", true},
+        {"A.NAZEV, ID", "A.NAZEV", TADBGrid20::saInvert, "A.NAZEV DESC, ID", false},
+        {"A.NAZEV DESC, ID", "DATUM", TADBGrid20::saInvert, "DATUM, A.NAZEV DESC, ID", true},
+        // Names compare exactly: NAZEV is not A.NAZEV.
+        {"A.NAZEV DESC, ID", "NAZEV", TADBGrid20::saInvert, "NAZEV, A.NAZEV DESC, ID", true},
+        // NULLS LAST stays where it belongs.
+        {"DATUM DESC NULLS LAST", "ID", TADBGrid20::saAsc, "ID, DATUM DESC NULLS LAST", true},
+        {"DATUM NULLS LAST", "DATUM NULLS LAST", TADBGrid20::saDesc, "DATUM DESC NULLS LAST", false},
+        {"DATUM DESC NULLS LAST", "DATUM NULLS LAST", TADBGrid20::saInvert, "DATUM NULLS LAST", true},
+        // ASC stays part of the name, so the click adds an item.
+        {"NAZEV ASC", "NAZEV", TADBGrid20::saInvert, "NAZEV, NAZEV ASC", true},
+        {"", "ID", TADBGrid20::saDesc, "ID DESC", false},
+    };
+    for (const auto& c : cases) {
+        TOF cur(QString::fromUtf8(c.current));
+        EXPECT_EQ(cur.p_GetSql(), QString::fromUtf8(c.current)) << c.current;
+        bool asc = !c.ascending;
+        cur.p_Uprav(TOF(QString::fromUtf8(c.column)), c.akce, asc);
+        EXPECT_EQ(cur.p_GetSql(), QString::fromUtf8(c.result)) << c.current << " + " << c.column;
+        EXPECT_EQ(asc, c.ascending) << c.current << " + " << c.column;
+    }
+    TOF parsed("DATUM DESC NULLS LAST");
+    ASSERT_EQ(parsed.fvList.size(), 1u);
+    EXPECT_EQ(parsed.fvList[0]->Name, "DATUM NULLS LAST");
+    EXPECT_TRUE(parsed.fvList[0]->Desc);
+}
+
+// --- Sorting by a title click --------------------------------------------------------------
+
+TEST(Grid20Sort, TitleClickRewritesOrderByAndFindsTheRecordAgain) {
+    TGridFixture f;
+    ASSERT_EQ(f.ds.recordCount(), 4);
+    f.ds.setRecNo(2);  // Cypřiš
+    const QString before = f.current("NAZEV");
+    clickTitle(f.grid, "NAZEV");
+    EXPECT_EQ(f.ds.orderBy(), "A.NAZEV, ID");
+    EXPECT_TRUE(f.grid->DrawSortArrow());
+    EXPECT_TRUE(f.grid->SortAscending());
+    EXPECT_EQ(f.grid->AktivColumn(), "NAZEV");
+    // The former current record is current again (found by its non-null data fields).
+    EXPECT_EQ(f.current("NAZEV"), before);
+    f.ds.first();
+    EXPECT_EQ(f.current("NAZEV"), "Akát");
+    clickTitle(f.grid, "NAZEV");
+    EXPECT_EQ(f.ds.orderBy(), "A.NAZEV DESC, ID");
+    EXPECT_FALSE(f.grid->SortAscending());
+    clickTitle(f.grid, "DATUM");
+    EXPECT_EQ(f.ds.orderBy(), "A.DATUM, A.NAZEV DESC, ID");
+    // A record with a NULL field is found by the others.
+    f.ds.locate("ID", 3);
+    clickTitle(f.grid, "ID");
+    EXPECT_EQ(f.current("ID"), "3");
+}
+
+TEST(Grid20Sort, WithoutLocateStaysOnTheFirstRecordAndErrorsRestoreTheSelect) {
+    TGridFixture f;
+    f.grid->DoLocate = false;
+    f.ds.setRecNo(3);
+    ASSERT_TRUE(f.grid->p_Sort("ID", false));
+    EXPECT_EQ(f.ds.orderBy(), "A.ID DESC, A.NAZEV DESC, ID");
+    EXPECT_EQ(f.ds.recNo(), 1);
+    EXPECT_EQ(f.current("ID"), "4");
+
+    // An origin the server refuses: the box, the select as it was, the data set open.
+    BoxCatcher boxes;
+    const QString select = f.ds.selectSql();
+    const int fi = f.ds.fieldIndex("KOEF");
+    f.ds.field(fi).origin = "NEEXISTUJE";
+    EXPECT_FALSE(f.grid->p_Sort("KOEF", true));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_TRUE(boxes.boxes[0].text.startsWith("Chyba v třídění!\r\n\r\n"));
+    EXPECT_EQ(boxes.boxes[0].caption, "Chyba");
+    EXPECT_FALSE(f.grid->DrawSortArrow());
+    EXPECT_EQ(f.ds.selectSql(), select);
+    EXPECT_TRUE(f.ds.active());
+}
+
+TEST(Grid20Sort, InitTitleReadsTheOrderBy) {
+    TGridFixture f;
+    ASSERT_TRUE(f.grid->p_InitTitle(QString(), TADBGrid20::saAsc));
+    EXPECT_EQ(f.grid->AktivColumn(), "NAZEV");
+    EXPECT_FALSE(f.grid->SortAscending());
+    EXPECT_TRUE(f.grid->DrawSortArrow());
+}
+
+// --- Find ----------------------------------------------------------------------------------
+
+TEST(Grid20Find, DialogTextAndMatches) {
+    TGridFixture f;
+    clickTitle(f.grid, "NAZEV");  // A.NAZEV: Akát, Bříza, Cypřiš a*b, Dub
+    f.ds.first();
+    // The dialog gives the text upper-cased with the star made literal.
+    fVyhledavani::LastSearchText.clear();
+    {
+        auto answer = whenModal([](QWidget* w) {
+            auto* d = qobject_cast<TfrmVyhledavani*>(w);
+            ASSERT_TRUE(d);
+            EXPECT_EQ(d->lblSloupec->text(), "NAZEV");
+            d->edtHledanaHodnota->setText("a*b");
+            d->btnOK->click();
+        });
+        EXPECT_TRUE(f.grid->DoFind(false));
+    }
+    EXPECT_EQ(f.current("NAZEV"), "Cypřiš a*b");
+    EXPECT_EQ(fVyhledavani::LastSearchText, "a*b");
+
+    // Ctrl+F3 goes on without the dialog; "Ř" contained in Bříza only... here Cypřiš too.
+    BoxCatcher boxes;
+    f.ds.first();
+    {
+        auto answer = whenModal([](QWidget* w) {
+            auto* d = qobject_cast<TfrmVyhledavani*>(w);
+            d->edtHledanaHodnota->setText(QString::fromUtf8("ř"));
+            d->btnOK->click();
+        });
+        QTest::keyClick(f.grid, Qt::Key_F3);
+    }
+    EXPECT_EQ(f.current("NAZEV"), "Bříza");
+    QTest::keyClick(f.grid, Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(f.current("NAZEV"), "Cypřiš a*b");
+    // Wraps to the first record and around to the start: not found again.
+    QTest::keyClick(f.grid, Qt::Key_F3, Qt::ControlModifier);
+    EXPECT_EQ(f.current("NAZEV"), "Bříza");
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+
+    {
+        auto answer = whenModal([](QWidget* w) {
+            auto* d = qobject_cast<TfrmVyhledavani*>(w);
+            d->edtHledanaHodnota->setText("zzz");
+            d->btnOK->click();
+        });
+        EXPECT_FALSE(f.grid->DoFind(false));
+    }
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, "Hledaný text nebyl nalezen.");
+    EXPECT_EQ(boxes.boxes[0].caption, "Upozornění");
+    EXPECT_EQ(boxes.boxes[0].flags & RIdiro::MB_ICONMASK, RIdiro::MB_ICONINFORMATION);
+    EXPECT_EQ(f.current("NAZEV"), "Bříza");
+}
+
+TEST(Grid20Find, CancelRemembersAndNoColumnWarns) {
+    TGridFixture f;
+    BoxCatcher boxes;
+    EXPECT_FALSE(f.grid->DoFind(false));
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text, "Není nastaven sloupec pro třídění!");
+
+    QString value;
+    TOperatorVyhledavani op = TOperatorVyhledavani::ovObsahuje;
+    auto answer = whenModal([](QWidget* w) {
+        auto* d = qobject_cast<TfrmVyhledavani*>(w);
+        d->edtHledanaHodnota->setText("abc");
+        d->cmbOperator->setCurrentIndex(2);
+        QTest::keyClick(d, Qt::Key_Escape);
+    });
+    EXPECT_FALSE(TfrmVyhledavani::OtevriVyhledavaciDialog("x", value, op));
+    EXPECT_EQ(fVyhledavani::LastSearchText, "abc");
+    EXPECT_EQ(fVyhledavani::LastSearchOperator, 2);
+    EXPECT_EQ(op, TOperatorVyhledavani::ovKonci);
+}
+
+// --- Quick search and filter -------------------------------------------------------------------
+
+TEST(Grid20Quick, NumericTextAndDates) {
+    TGridFixture f;
+    f.grid->ColumnsSort = false;
+    clickTitle(f.grid, "CASTKA");
+    f.grid->setFocus();
+    typeInto(f.grid, "12.5.x,");
+    QString text;
+    ASSERT_TRUE(f.grid->AktivColumns().p_GetValue("CASTKA", text));
+    EXPECT_EQ(text, "12,5");
+    QString title;
+    QColor colour;
+    f.grid->TitleTextAndColor(f.grid->p_GetColumn("CASTKA"), title, colour);
+    EXPECT_EQ(title, "12,5");
+    EXPECT_EQ(colour, QColor(0, 0, 255));
+    QTest::keyClick(f.grid, Qt::Key_Backspace);
+    f.grid->AktivColumns().p_GetValue("CASTKA", text);
+    EXPECT_EQ(text, "12,");
+
+    // Text columns: a partial key ignoring case.
+    clickTitle(f.grid, "NAZEV");
+    typeInto(f.grid, "cy");
+    EXPECT_EQ(f.current("NAZEV"), "Cypřiš a*b");
+    // Down clears the quick text, and so does a click on a cell.
+    QTest::keyClick(f.grid, Qt::Key_Down);
+    EXPECT_TRUE(f.grid->AktivColumns().p_AllIsEmpty());
+    typeInto(f.grid, "d");
+    EXPECT_FALSE(f.grid->AktivColumns().p_AllIsEmpty());
+    QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, Qt::NoModifier,
+                      f.grid->visualRect(f.grid->model()->index(0, 0)).center());
+    EXPECT_TRUE(f.grid->AktivColumns().p_AllIsEmpty());
+
+    // Dates: 1.2 finds the first record of 1 February (shown 1.2.2024).
+    f.ds.first();
+    clickTitle(f.grid, "DATUM");
+    typeInto(f.grid, "1.2");
+    EXPECT_EQ(f.current("DATUM"), "2024-02-01");
+}
+
+TEST(Grid20Quick, FilterOnlyForInMemoryDataSets) {
+    TGridFixture f;
+    f.grid->SetRychlaAkce(TADBGrid20::raFiltr);
+    f.grid->ColumnsSort = false;
+    clickTitle(f.grid, "NAZEV");
+    // A data set that reads from the database refuses the filter.
+    EXPECT_FALSE(f.grid->QuickFilterKey(QLatin1Char('B')));
+    EXPECT_EQ(f.ds.recordCount(), 4);
+    // In its in-memory mode it filters: the texts must begin with what was typed.
+    f.grid->ClearQuickText(TADBGrid20::raFiltr);
+    f.ds.setFiltered(true);
+    EXPECT_TRUE(f.grid->QuickFilterKey(QLatin1Char('C')));
+    EXPECT_EQ(f.ds.recordCount(), 1);
+    EXPECT_EQ(f.current("NAZEV"), "Cypřiš a*b");
+    EXPECT_TRUE(f.grid->QuickFilterKey(QLatin1Char('x')));
+    EXPECT_EQ(f.ds.recordCount(), 0);
+    EXPECT_TRUE(f.grid->QuickFilterKey(QChar(8)));
+    EXPECT_TRUE(f.grid->QuickFilterKey(QChar(8)));
+    EXPECT_EQ(f.ds.recordCount(), 4);
+}
+
+// --- Widths ------------------------------------------------------------------------------------
+
+TEST(Grid20Widths, FitToTheGrid) {
+    db::testing::TestDatabase t("CREATE TABLE W (A INTEGER, B INTEGER, C INTEGER, D INTEGER)");
+    t.transaction().start();
+    db::DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT * FROM W");
+    ds.open();
+    struct {
+        int usable;
+        int min0;
+        bool resize3;
+        std::vector<int> expected;
+    } cases[] = {
+        {440, 0, true, {110, 110, 110, 110}},
+        {300, 0, true, {74, 74, 74, 78}},
+        {300, 90, true, {90, 70, 70, 70}},
+        {300, 0, false, {66, 66, 68, 100}},
+    };
+    for (const auto& c : cases) {
+        TADBGrid20 g;
+        g.setFrameShape(QFrame::NoFrame);
+        g.dgColLines = false;
+        g.SetPrizpusobitSirceOkna(false);
+        for (const char* n : {"A", "B", "C", "D"}) g.Columns().Add(n)->SetWidth(100);
+        g.SetDataSet(&ds);
+        g.AColumn(0)->MinWidth = c.min0;
+        g.AColumn(3)->AllowResize = c.resize3;
+        g.resize(c.usable, 200);
+        ASSERT_EQ(g.p_SirkaGridu(), c.usable);
+        for (int i = 0; i < 4; ++i) g.AColumn(i)->SetWidth(100);
+        g.p_RoztahniSloupceDoOkna();
+        for (int i = 0; i < 4; ++i) EXPECT_EQ(g.AColumn(i)->Width(), c.expected[i]) << c.usable << " col " << i;
+    }
+}
+
+TEST(Grid20Widths, AllHiddenChangesNothing) {
+    TGridFixture f;
+    for (int i = 0; i < f.grid->ColumnCount(); ++i) f.grid->AColumn(i)->SetVisible(false);
+    f.grid->p_RoztahniSloupceDoOkna();
+    EXPECT_FALSE(f.ds.controlsDisabled());
+    EXPECT_EQ(f.grid->p_GetVisibleColumnsCount(), -1);
+}
+
+// --- Debug texts and record information ------------------------------------------------------------
+
+TEST(Grid20Debug, IdFieldsAndTheWindow) {
+    TGridFixture f;
+    f.ds.locate("ID", 2);
+    EXPECT_EQ(f.grid->IdFieldsText(), "KOD_ID: \t\t\t8");
+    EXPECT_EQ(TADBGrid20::DebugLine("ID", "1"), "ID: \t\t\t1");
+    EXPECT_EQ(TADBGrid20::DebugLine("NAZEV_DLOUHY_15", "x"), "NAZEV_DLOUHY_15: \tx");
+    EXPECT_TRUE(f.grid->FieldValuesText().contains("KOEF: \t\t\t0,125"));
+    EXPECT_TRUE(f.grid->FieldOriginsText().contains("NAZEV: \t\t\tA.NAZEV"));
+    QString shown;
+    {
+        auto answer = whenModal([&shown](QWidget* w) {
+            shown = w->findChild<QPlainTextEdit*>("mem")->toPlainText();
+            QTest::keyClick(w, Qt::Key_Escape);
+        });
+        QTest::keyClick(f.grid, Qt::Key_I, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    }
+    EXPECT_TRUE(shown.contains("KOD_ID"));
+    EXPECT_FALSE(shown.contains("IDENT"));
+}
+
+TEST(Grid20Debug, SourceStringRoundTrip) {
+    const QStringList lines{"select a", "from t", "where x = 'y'"};
+    const QStringList src = TfrmDebugWnd::ToSourceLines(lines);
+    EXPECT_EQ(src[0], "' select a ' + #13#10 + ");
+    EXPECT_EQ(src[2], "' where x = ''y'' '");
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(TfrmDebugWnd::FromSourceLine(src[i]), " " + lines[i] + " ");
+    EXPECT_EQ(TfrmDebugWnd::FromSourceLine("bez apostrofu"), "bez apostrofu");
+}
+
+TEST(Grid20Debug, RecordInformationAction) {
+    db::testing::TestDatabase t(
+        "CREATE TABLE R (ID INTEGER, ZMENIL VARCHAR(20), DAT_ZMEN DATE, PROG_ZMEN VARCHAR(10), PROG_INFO VARCHAR(10));"
+        "INSERT INTO R VALUES (1, 'NOVAK', '2025-01-31', '', 'OLM 5')");
+    t.transaction().start();
+    db::DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT * FROM R");
+    ds.open();
+    TADBGrid20 g;
+    g.SetDataSet(&ds);
+    QWidget form;
+    TActionList list(&form);
+    auto* other = new QAction("x", &form);
+    other->setProperty("Category", "DataEmpty");
+    list.addAction(other);
+    QToolBar bar;
+    QAction* first = bar.addAction("a");
+    QMenu menu;
+    QAction* item = menu.addAction("b");
+    g.CreateMenu(&bar, first, &menu, item, &list, 5);
+    g.CreateMenu(&bar, first, &menu, item, &list, 5);
+    int actions = 0;
+    QAction* info = nullptr;
+    for (QAction* a : list.actions())
+        if (a->objectName() == "aInfoOZaznamu") {
+            ++actions;
+            info = a;
+        }
+    ASSERT_EQ(actions, 1);
+    EXPECT_EQ(info->property("Category").toString(), "DataEmpty");
+    EXPECT_EQ(info->shortcut(), QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
+    EXPECT_EQ(bar.actions().size(), 2);
+    EXPECT_EQ(menu.actions().size(), 2);
+    QString program, when;
+    auto answer = whenModal([&](QWidget* w) {
+        auto* r = qobject_cast<TfrmRecordInfo*>(w);
+        program = r->lblPROG_ZMEN->text();
+        when = r->lblDAT_ZMEN->text();
+        r->accept();
+    });
+    info->trigger();
+    EXPECT_EQ(program, "OLM 5");
+    EXPECT_EQ(when, "31.1.2025");
+
+    // No audit field: nothing is added.
+    db::DataSet plain(&t.transaction());
+    plain.setSelectSql("SELECT ID FROM R");
+    plain.open();
+    TADBGrid20 g2;
+    g2.SetDataSet(&plain);
+    TActionList list2(&form);
+    g2.CreateMenu(nullptr, nullptr, nullptr, nullptr, &list2, 5);
+    EXPECT_TRUE(list2.actions().isEmpty());
+}
+
+// --- Mouse, wheel, base grid ------------------------------------------------------------------------
+
+TEST(Grid20Mouse, WheelOnlyWithFocusAndClickTracking) {
+    QStringList fixture{"CREATE TABLE M (ID INTEGER)"};
+    for (int i = 1; i <= 200; ++i) fixture << QString("INSERT INTO M VALUES (%1)").arg(i);
+    db::testing::TestDatabase t(fixture);
+    t.transaction().start();
+    db::DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT ID FROM M ORDER BY ID");
+    ds.open();
+    QWidget window;
+    auto* g = new TADBGrid20(&window);
+    auto* other = new QLineEdit(&window);
+    g->setGeometry(0, 30, 300, 200);
+    other->setGeometry(0, 0, 100, 25);
+    g->SetDataSet(&ds);
+    comptest::showActive(&window);
+    other->setFocus();
+    QApplication::processEvents();
+    ASSERT_FALSE(g->hasFocus());
+    const int before = g->verticalScrollBar()->value();
+    QWheelEvent wheel(QPointF(50, 50), g->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                      Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(g->viewport(), &wheel);
+    EXPECT_EQ(g->verticalScrollBar()->value(), before);
+    g->setFocus();
+    QApplication::processEvents();
+    QWheelEvent wheel2(QPointF(50, 50), g->viewport()->mapToGlobal(QPointF(50, 50)), QPoint(), QPoint(0, -120),
+                       Qt::NoButton, Qt::NoModifier, Qt::NoScrollPhase, false);
+    QApplication::sendEvent(g->viewport(), &wheel2);
+    EXPECT_GT(g->verticalScrollBar()->value(), before);
+
+    // Moving with the keyboard, then clicking the same record: a click on the current
+    // record; a click on another one is not; a title click leaves the remembered record.
+    g->verticalScrollBar()->setValue(0);
+    ds.first();
+    QTest::keyClick(g, Qt::Key_Down);
+    EXPECT_EQ(g->PrevRecNo(), 2);
+    const QRect r2 = g->visualRect(g->model()->index(1, 0));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r2.center());
+    EXPECT_TRUE(g->ClickOnSelection());
+    const QRect r4 = g->visualRect(g->model()->index(3, 0));
+    QTest::mouseClick(g->viewport(), Qt::LeftButton, Qt::NoModifier, r4.center());
+    EXPECT_FALSE(g->ClickOnSelection());
+    EXPECT_EQ(ds.recNo(), 4);
+    QTest::mouseClick(g->viewport(), Qt::RightButton, Qt::NoModifier, r4.center());
+    EXPECT_FALSE(g->ClickOnSelection());
+    g->ColumnsSort = false;
+    QTest::mouseClick(g->horizontalHeader()->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(20, 5));
+    EXPECT_TRUE(g->TitleClicked());
+    EXPECT_EQ(g->PrevRecNo(), 4);
+}
+
+TEST(Grid20Base, HintListAndTitleMenu) {
+    TADBGrid20 g;
+    g.CustomHintColumnsAdd("NAZEV");
+    g.CustomHintColumnsAdd("NAZEV");
+    g.CustomHintColumnsAdd("nazev");
+    ASSERT_TRUE(g.CustomHintColumns());
+    EXPECT_EQ(*g.CustomHintColumns(), QStringList({"NAZEV", "nazev"}));
+    QMenu* m = g.BuildTitlePopupMenu();
+    QStringList items;
+    for (QAction* a : m->actions()) items << (a->isSeparator() ? "-" : a->text());
+    EXPECT_EQ(items, QStringList({"Povolit roztáhnutí gridu mimo okno", "Nastavit šířky sloupců na základní hodnotu",
+                                  "-", "Uprav šířku sloupců na rozměr okna",
+                                  "Uprav šířku sloupců podle délky textu"}));
+    g.NastaveniSloupcuPovoleno = true;
+    EXPECT_EQ(g.BuildTitlePopupMenu()->actions().first()->text(), "Zobrazit nastavení sloupců");
+    // The defaults of the hooks of the next units.
+    EXPECT_FALSE(g.TlmSelection().IsPouzij());
+    EXPECT_TRUE(g.TlmColManager().Pouzij);
+    EXPECT_FALSE(g.TlmColManager().p_PouzijColumnManager());
+    EXPECT_TRUE(g.ColumnsSort);
+    EXPECT_TRUE(g.DoLocate);
+    EXPECT_EQ(g.RychlaAkce(), TADBGrid20::raZastrel);
+}
+
+// --- Fetch on demand ------------------------------------------------------------------------------
+
+TEST(Grid20Fetch, FirstScreenWithoutFetchingEverythingAndCtrlEnd) {
+    const QString fixture =
+        "CREATE TABLE F (ID INTEGER);\n"
+        "SET TERM ^ ;\n"
+        "EXECUTE BLOCK AS DECLARE I INTEGER = 0; BEGIN WHILE (I < 3000) DO BEGIN "
+        "INSERT INTO F VALUES (:I); I = I + 1; END END^\n"
+        "SET TERM ; ^\n";
+    db::testing::TestDatabase t(fixture);
+    t.transaction().start();
+    db::DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT ID FROM F ORDER BY ID");
+    ds.open();
+    TADBGrid20 g;
+    g.resize(300, 400);
+    g.SetDataSet(&ds);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_FALSE(ds.allFetched());
+    EXPECT_LT(ds.fetchedCount(), 3000);
+    g.setFocus();
+    QTest::keyClick(&g, Qt::Key_End, Qt::ControlModifier);
+    QApplication::processEvents();
+    EXPECT_TRUE(ds.allFetched());
+    EXPECT_EQ(ds.recNo(), 3000);
+    EXPECT_EQ(g.model()->rowCount(), 3000);
+    EXPECT_EQ(g.currentIndex().row(), 2999);
+}
+
+// --- Painting ---------------------------------------------------------------------------------------
+
+TEST(Grid20Paint, AlternateRowsFocusColourAndGrowingRows) {
+    TGridFixture f;
+    f.grid->AlternateRowColor = QColor(200, 230, 255);
+    f.ds.first();
+    QApplication::processEvents();
+    auto background = [&](int row) {
+        const QImage img = f.grid->viewport()->grab().toImage();
+        const QRect r = f.grid->visualRect(f.grid->model()->index(row, 0));
+        return img.pixelColor(r.left() + 1, r.top() + 1);
+    };
+    // Row 2 (an even record) in the alternate colour, row 3 in the grid colour.
+    EXPECT_EQ(background(1), QColor(200, 230, 255));
+    EXPECT_EQ(background(2), f.grid->palette().color(QPalette::Base));
+    // Colouring only with the focus: an unfocused grid in the button face, no alternate rows.
+    f.grid->SetColorFocus(true);
+    f.grid->clearFocus();
+    QApplication::processEvents();
+    EXPECT_FALSE(f.grid->p_DrawObarvuj());
+    EXPECT_EQ(background(1), f.grid->palette().color(QPalette::Button));
+
+    // Word-wrapped long text: at most MaxMemoLines text lines plus 4 pixels.
+    f.t.exec("UPDATE T SET NAZEV = 'jedna dva tri ctyri pet sest sedm osm' WHERE ID = 3");
+    f.t.transaction().commitRetaining();
+    f.ds.refresh();
+    TAColumn* c = f.grid->p_GetColumn("NAZEV");
+    c->WordWrap = true;
+    c->SetWidth(30);
+    f.grid->SetMaxMemoLines(3);
+    const QFontMetrics fm(f.grid->font());
+    const int three = fm.boundingRect("Wg").height() * 3 + 4;
+    ASSERT_EQ(f.ds.displayTextAt(0, f.ds.fieldIndex("NAZEV")), "jedna dva tri ctyri pet sest sedm osm");
+    EXPECT_EQ(f.grid->MeasureRowHeight(0), three);
+    EXPECT_EQ(f.grid->MeasureRowHeight(3), f.grid->verticalHeader()->defaultSectionSize());  // "Akát"
+}
+
+TEST(Grid20Columns, VisibilityFollowsTheLoadedLayout) {
+    TGridFixture f;
+    BoxCatcher boxes;
+    TAColumn* c = f.grid->p_GetColumn("ident");  // ignoring case
+    ASSERT_TRUE(c);
+    f.grid->p_SetColumnVisible("IDENT", false);
+    ASSERT_EQ(boxes.boxes.size(), 1);
+    EXPECT_EQ(boxes.boxes[0].text,
+              "Sloupec \"IDENT\" nemá nastaven parametr pro uživatelskou změnu viditelnosti!\r\n\r\n"
+              "Při změnách v manažeru sloupců může docházet k problémům s definováním viditelnosti.");
+    EXPECT_FALSE(c->Visible());
+    c->UserVisible = true;
+    f.grid->p_SetColumnVisible("IDENT", true);
+    EXPECT_TRUE(c->Visible());
+    EXPECT_EQ(boxes.boxes.size(), 1);
+    // A column hidden in the loaded layout stays hidden.
+    c->SetVisible(false);
+    f.grid->Loaded();
+    f.grid->p_SetColumnVisible("IDENT", true);
+    EXPECT_FALSE(c->Visible());
+    EXPECT_EQ(f.grid->p_GetColumn("NEEXISTUJE"), nullptr);
+}
+
+TEST(Grid20Mouse, ClickOnACellDoesNotScrollSideways) {
+    TGridFixture f;
+    f.grid->SetPrizpusobitSirceOkna(false);
+    f.grid->resize(320, 200);
+    QApplication::processEvents();
+    // Wider than the grid (a resize would fit them again).
+    for (int i = 0; i < f.grid->ColumnCount(); ++i) f.grid->AColumn(i)->SetWidth(150);
+    f.grid->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    QApplication::processEvents();
+    f.grid->SetLeftCol(2);
+    QApplication::processEvents();
+    const int left = f.grid->LeftCol();
+    ASSERT_GT(left, 0);
+    // The last, partly visible column of the view.
+    const int x = f.grid->viewport()->width() - 3;
+    QTest::mouseClick(f.grid->viewport(), Qt::LeftButton, Qt::NoModifier, QPoint(x, 5));
+    QApplication::processEvents();
+    EXPECT_EQ(f.grid->LeftCol(), left);
+    EXPECT_EQ(f.ds.recNo(), 1);
+}

@@ -1,0 +1,130 @@
+#include "DAnapoveda.h"
+
+#include <QBuffer>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+#include <mutex>
+#include <thread>
+
+#include "DAerror.h"
+#include "DAinet.h"
+#include "IniFile.h"
+#include "RIdiro.h"
+#include "uGlobalEventHandler.h"
+
+QString TDAnapoveda::UpdateServer = QStringLiteral("https://www.tolmark.cz");
+
+namespace {
+
+std::mutex gMutex;
+QString gDownloadDir;
+
+// The background download; joined before a new one starts and at program end.
+struct Worker {
+    std::thread thread;
+    ~Worker() {
+        if (thread.joinable()) thread.join();
+    }
+};
+Worker& worker() {
+    static Worker w;
+    return w;
+}
+
+}  // namespace
+
+QString TDAnapoveda::DownloadDir() {
+    std::lock_guard<std::mutex> lock(gMutex);
+    return gDownloadDir;
+}
+
+void TDAnapoveda::SetDownloadDir(const QString& pDir) {
+    std::lock_guard<std::mutex> lock(gMutex);
+    gDownloadDir = pDir;
+}
+
+QString TDAnapoveda::p_FileName() {
+    return QStringLiteral("%1_ci.xml").arg(TGeh::KodProg(true).toLower());
+}
+
+QString TDAnapoveda::p_MapUrl() {
+    QString server = UpdateServer;
+    while (server.endsWith(QLatin1Char('/'))) server.chop(1);
+    return server + QStringLiteral("/direct/update/") + p_FileName();
+}
+
+bool TDAnapoveda::p_DownloadNow(const QString& pUrl, const QString& pTargetFile) {
+    try {
+        QBuffer buffer;
+        buffer.open(QIODevice::WriteOnly);
+        if (!DAinet::DA_DownloadToStream(pUrl, buffer, true)) return false;
+        QSaveFile f(pTargetFile);
+        if (!f.open(QIODevice::WriteOnly)) return false;
+        f.write(buffer.data());
+        return f.commit();
+    } catch (...) {
+        return false;
+    }
+}
+
+bool TDAnapoveda::p_DownloadXml(const QString& pToDirectory) {
+    if (pToDirectory.isEmpty()) return false;
+    QString dir = pToDirectory;
+    if (!dir.endsWith(QLatin1Char('/')) && !dir.endsWith(QLatin1Char('\\'))) dir += QLatin1Char('/');
+    const QString url = p_MapUrl();  // raises without a program code
+    SetDownloadDir(dir);
+    const QString target = dir + p_FileName();
+    p_WaitForDownload();
+    worker().thread = std::thread([url, target] { p_DownloadNow(url, target); });
+    return false;
+}
+
+void TDAnapoveda::p_WaitForDownload() {
+    if (worker().thread.joinable()) worker().thread.join();
+}
+
+QString TDAnapoveda::p_FindLink(const QString& pNameForm, const QString& pNameFrame) {
+    const QString form = pNameForm.trimmed().toLower(), frame = pNameFrame.trimmed().toLower();
+    const QString dir = DownloadDir();
+    if (dir.isEmpty()) return QString();
+    const QString file = dir + p_FileName();
+    if (!QFileInfo::exists(file)) return QString();
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return QString();
+    QDomDocument doc;
+    QString error;
+    int line = 0, column = 0;
+    if (!doc.setContent(&f, &error, &line, &column))
+        throw DAerror::Exception(QStringLiteral("%1 (řádek %2, sloupec %3)").arg(error).arg(line).arg(column));
+    QString formLink, frameLink;
+    for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QDomElement type = e.firstChildElement(QStringLiteral("Type"));
+        const QDomElement url = e.firstChildElement(QStringLiteral("Url"));
+        if (type.isNull() || url.isNull()) continue;
+        const QString types = QLatin1Char(',') + type.text().remove(QLatin1Char(' ')).toLower() + QLatin1Char(',');
+        if (!form.isEmpty() && types.contains(QLatin1Char(',') + form + QLatin1Char(',')))
+            formLink = url.text();
+        else if (!frame.isEmpty() && types.contains(QLatin1Char(',') + frame + QLatin1Char(',')))
+            frameLink = url.text();
+    }
+    return formLink.isEmpty() ? frameLink : formLink;
+}
+
+bool TDAnapoveda::p_Open(const QString& pNameForm, const QString& pNameFrame) {
+    if (::IniFile* ini = TGeh::IniFile(); ini && ini->readBool(QStringLiteral("Main"), QStringLiteral("ShowHelpTag"), false)) {
+        RIdiro::DA_BoxInfo(QStringLiteral("FormName: ") + pNameForm + QStringLiteral("\r\n") +
+                           QStringLiteral("FrameName: ") + pNameFrame);
+        return true;
+    }
+    const QString link = p_FindLink(pNameForm, pNameFrame);
+    if (!link.isEmpty()) {
+        DAinet::DA_ShellOpen(link);
+        return true;
+    }
+    RIdiro::DA_BoxError(QStringLiteral("Nepodařilo se načíst odkaz do Centra informací.\r\nZkontrolujte připojení k "
+                                       "internetu, či kontaktujte uživatelskou podporu"));
+    return false;
+}

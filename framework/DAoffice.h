@@ -1,0 +1,108 @@
+// DAoffice: exports of a grid's or a data set's rows into a spreadsheet file.
+//
+// Every export writes an XLSX workbook itself (the "Excel" routines and the "Calc"
+// routines alike; the Calc routines differ in their texts, number formats and
+// layout). "Visible" / "leave open" opens the written file with the desktop's
+// program; without a file name it is written into a private work folder for that.
+// While an export runs, the calling form and its actions are locked, the shared wait
+// window shows the progress and offers to cancel (after the question "Opravdu si
+// přejete přerušit prováděnou akci?"); rows written until then stay in the sheet.
+//
+// Cells never carry formulas: a text is always a text cell, also one beginning with
+// "=", "+", "-" or "@".
+#pragma once
+
+#include <QDateTime>
+#include <QMap>
+#include <QObject>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+class TDBGrid;
+namespace db {
+class DataSet;
+struct DataSetField;
+}  // namespace db
+
+namespace DAoffice {
+
+// Locks (false) or unlocks (true) the form of a component with its actions; the
+// component set installs TDAFormUtils::EnableDisableFormAndActions here.
+using TDAEnableFormHandler = std::function<void(QObject* pComponent, bool pEnabled)>;
+extern TDAEnableFormHandler DA_EnableDisableFormHandler;
+
+// What the export needs to know of a field beyond the data layer's description:
+// currency fields get two decimals, tag 666 marks texts that hold numbers.
+struct TDAFieldHints {
+    bool Currency = false;
+    int Tag = 0;
+};
+using TDAFieldHintsHandler = std::function<TDAFieldHints(const db::DataSet& pDataSet, int pField)>;
+extern TDAFieldHintsHandler DA_FieldHintsHandler;
+
+// The cancel object of the wait window.
+class TEventStorno {
+  public:
+    bool fvStorno = false;
+    void OnStorno(QObject* pSender);
+};
+TEventStorno& DA_EventStorno();
+
+// The text of a field of the current record and whether it is a number.
+struct TDACellText {
+    QString Text;
+    bool Numeric = false;
+    bool Quoted = false;  // a "'" was put in front of a text beginning with "="
+};
+// Excel: numbers with "." as decimal separator; otherwise in the system's format.
+TDACellText DA_CellText(const db::DataSet& pDataSet, int pField, bool pForExcel);
+
+// One sheet being written, rows and columns from 1.
+class TDASheet {
+  public:
+    struct Cell {
+        enum Kind { Text, Number, Date } kind = Text;
+        QString text;
+        double number = 0;
+        QDateTime date;
+        bool dateOnly = true;
+        bool bold = false;
+        QString format;  // number format ("@" text, "0.00", ...); empty: general
+    };
+    void SetText(int pRow, int pCol, const QString& pText, bool pBold = false, const QString& pFormat = QString());
+    void SetNumber(int pRow, int pCol, double pValue, const QString& pFormat = QString());
+    void SetDate(int pRow, int pCol, const QDateTime& pValue, bool pDateOnly);
+    const Cell* At(int pRow, int pCol) const;
+    // Moves every row down by pCount, leaving pCount empty rows at the top.
+    void InsertRowsAtTop(int pCount);
+    int RowCount() const;
+    // Writes the workbook (one sheet "List1"); raises DAerror::Exception on failure.
+    void SaveAs(const QString& pFileName) const;
+
+  private:
+    QMap<QPair<int, int>, Cell> m_cells;
+};
+
+// headerMode 0: no header block; 1: header block and an empty row after the
+// titles; 2: header block only. The grid's columns (visible ones with a field) are
+// exported, else the named fields, else every field of its data set.
+bool DA_ExportGridToExcel(TDBGrid* pGrid, const QString& pFileName, bool pTextFormat, bool pVisible,
+                          int pHeaderMode, TDBGrid* pSummaryGrid = nullptr, const QString& pTitle = QString());
+bool DA_ExportDataSetToExcel(db::DataSet* pDataSet, const QString& pFileName, bool pTextFormat, bool pVisible,
+                             const QStringList* pFieldNames = nullptr);
+// Writes the rows into the sheet from pStartRow; raises with the Czech texts.
+bool DA_ExcelExport(db::DataSet* pDataSet, const QString& pFileName, TDASheet& pSheet, bool pTextFormat,
+                    int pStartRow, bool pVisible, TDBGrid* pGrid, int pHeaderMode, bool pAllowEmpty,
+                    const QStringList* pFieldNames);
+
+bool DA_ExportGridToCalc(TDBGrid* pGrid, const QString& pFileName, bool pTextFormat, bool pLeaveOpen);
+bool DA_ExportDataSetToCalc(db::DataSet* pDataSet, const QString& pFileName, bool pTextFormat, bool pLeaveOpen);
+// Writes the rows into the sheet, titles in row pStartRow + 1 (sheet rows from 1).
+void DA_CalcExport(db::DataSet* pDataSet, const QString& pFileName, TDASheet& pSheet, bool pTextFormat,
+                   int pStartRow, bool pLeaveOpen, TDBGrid* pGrid, bool pBlankRowAfterTitles, bool pAllowEmpty);
+
+// The file an export without a file name writes into its private work folder.
+QString DA_WorkFileName();
+
+}  // namespace DAoffice

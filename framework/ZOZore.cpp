@@ -1,0 +1,338 @@
+#include "ZOZore.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+#include <zip.h>
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+
+#include "DAerror.h"
+#include "DAinet.h"
+#include "RIdiro.h"
+
+namespace {
+
+QString withSlash(QString path) {
+    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
+    return path;
+}
+
+QString withoutSlash(QString path) {
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    return path;
+}
+
+// Makes one folder readable and writable by its owner only; false when it belongs
+// to somebody else.
+bool makePrivate(const QString& path) {
+    const QByteArray p = QFile::encodeName(withoutSlash(path));
+    struct stat st {};
+    if (::lstat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
+    return ::chmod(p.constData(), S_IRWXU) == 0;
+}
+
+// Creates pRel below pBase, every created or used folder private to the owner.
+bool createPrivatePath(const QString& pBase, const QString& pRel) {
+    QString current = withSlash(pBase);
+    for (const QString& part : pRel.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+        current += part + QLatin1Char('/');
+        const QByteArray p = QFile::encodeName(withoutSlash(current));
+        if (::mkdir(p.constData(), S_IRWXU) != 0 && errno != EEXIST) return false;
+        if (!makePrivate(current)) return false;
+    }
+    return QFileInfo(current).isDir();
+}
+
+QString accessDenied(const QString& tempDir) {
+    return RIdiro::TDiscAccess::p_GetFolderAccessDeniedMsg(tempDir, true);
+}
+
+// A ZIP archive of pSource at pArchive (which must not exist): a folder's files with
+// their paths relative to it, or one file under its name; deflate. Raises on failure.
+void createArchive(const QString& pSource, const QString& pArchive) {
+    int error = 0;
+    zip_t* za = zip_open(QFile::encodeName(pArchive).constData(), ZIP_CREATE | ZIP_EXCL, &error);
+    if (!za) {
+        zip_error_t ze;
+        zip_error_init_with_code(&ze, error);
+        const QString msg = QString::fromUtf8(zip_error_strerror(&ze));
+        zip_error_fini(&ze);
+        throw DAerror::Exception(msg);
+    }
+    auto fail = [&]() {
+        const QString msg = QString::fromUtf8(zip_strerror(za));
+        zip_discard(za);
+        QFile::remove(pArchive);
+        throw DAerror::Exception(msg);
+    };
+    auto addFile = [&](const QString& file, const QString& name) {
+        zip_source_t* src = zip_source_file(za, QFile::encodeName(file).constData(), 0, -1);
+        if (!src) fail();
+        const zip_int64_t idx = zip_file_add(za, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
+        if (idx < 0) {
+            zip_source_free(src);
+            fail();
+        }
+        zip_set_file_compression(za, zip_uint64_t(idx), ZIP_CM_DEFLATE, 0);
+    };
+    const QFileInfo info(pSource);
+    if (info.isDir()) {
+        const QDir base(pSource);
+        QDirIterator it(pSource, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        QStringList files;
+        while (it.hasNext()) files << it.next();
+        const QString archiveAbs = QFileInfo(pArchive).absoluteFilePath();
+        for (const QString& f : files) {
+            if (QFileInfo(f).absoluteFilePath() == archiveAbs) continue;
+            addFile(f, base.relativeFilePath(f));
+        }
+    } else {
+        addFile(pSource, info.fileName());
+    }
+    if (zip_close(za) != 0) fail();
+}
+
+}  // namespace
+
+// ---------------------------------------------------------------------------
+// TZOZore
+
+TZOZore::TZOZore(const QString& pMainDirName, bool pDontDeleteIfExists) {
+    fvMainDirName = pMainDirName.trimmed();
+    fvMainDirName.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    while (fvMainDirName.startsWith(QLatin1Char('/'))) fvMainDirName.remove(0, 1);
+    while (fvMainDirName.endsWith(QLatin1Char('/'))) fvMainDirName.chop(1);
+    // A name is a path below the temporary folder, never above it.
+    if (fvMainDirName.split(QLatin1Char('/')).contains(QStringLiteral("..")))
+        throw DAerror::Exception(QStringLiteral("Neplatný název pracovní složky '%1'.").arg(pMainDirName));
+
+    fvTempDir = RIdiro::DA_GetTempDir();
+    if (fvTempDir.isEmpty() || !QFileInfo(fvTempDir).isDir())
+        throw DAerror::Exception(QStringLiteral("Dočasnou složku se nepodařilo zjistit."));
+    fvTempDir = withSlash(fvTempDir);
+
+    if (fvMainDirName.isEmpty()) {
+        // The first free number; mkdir itself decides, so that two programs never
+        // take the same folder.
+        for (int n = 0; n < 10000; ++n) {
+            const QString name = QStringLiteral("TOLMARK_TEMP_%1").arg(n);
+            if (QFileInfo::exists(fvTempDir + name)) continue;
+            if (::mkdir(QFile::encodeName(fvTempDir + name).constData(), S_IRWXU) == 0) {
+                fvMainDirName = name;
+                break;
+            }
+            if (errno != EEXIST) throw DAerror::Exception(accessDenied(fvTempDir));
+        }
+        if (fvMainDirName.isEmpty()) throw DAerror::Exception(accessDenied(fvTempDir));
+        fvMainDir = fvTempDir + fvMainDirName + QLatin1Char('/');
+        return;
+    }
+
+    fvMainDir = fvTempDir + fvMainDirName + QLatin1Char('/');
+    if (QFileInfo::exists(fvMainDir) && !pDontDeleteIfExists) DeleteFolder(fvMainDir);
+    if (!createPrivatePath(fvTempDir, fvMainDirName)) throw DAerror::Exception(accessDenied(fvMainDir));
+}
+
+TZOZore::~TZOZore() {
+    FItems.reset();
+    if (!FDontDeleteFilesAfterDestroy) DeleteFolder(fvMainDir);
+}
+
+TTempItems* TZOZore::Items() {
+    FItems = std::make_unique<TTempItems>(this);
+    return FItems.get();
+}
+
+QStringList TZOZore::ScanItems(const QString& pDir) {
+    QStringList result;
+    const QDir dir(pDir);
+    if (!dir.exists()) return result;
+    const QString base = withSlash(dir.absolutePath());
+    for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted))
+        result << base + f;
+    for (const QString& d : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
+        result << ScanItems(base + d);
+        result << base + d + QLatin1Char('/');
+    }
+    return result;
+}
+
+QStringList TZOZore::ItemsPaths() const { return ScanItems(fvMainDir); }
+
+int TZOZore::IndexOf(const QString& pPath) const {
+    QString path = pPath;
+    if (QFileInfo(path).isDir()) path = withSlash(path);
+    const QStringList items = ItemsPaths();
+    for (int i = 0; i < items.size(); ++i)
+        if (items.at(i).compare(path, Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+bool TZOZore::CopyFolderInto(const QString& pSource, const QString& pTarget) {
+    const QString source = withoutSlash(pSource), target = withoutSlash(pTarget);
+    if (!QFileInfo(source).isDir() || !QFileInfo(target).isDir()) return false;
+    const QString dest = target + QLatin1Char('/') + QFileInfo(source).fileName();
+    if (!QDir().mkpath(dest)) return false;
+    const QDir src(source);
+    bool ok = true;
+    for (const QFileInfo& fi :
+         src.entryInfoList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot)) {
+        if (fi.isDir() && !fi.isSymLink()) {
+            ok = CopyFolderInto(fi.absoluteFilePath(), dest) && ok;
+        } else {
+            const QString to = dest + QLatin1Char('/') + fi.fileName();
+            QFile::remove(to);
+            ok = QFile::copy(fi.absoluteFilePath(), to) && ok;
+        }
+    }
+    return ok;
+}
+
+void TZOZore::DeleteFolder(const QString& pPath) {
+    if (pPath.isEmpty()) return;
+    QDir(withoutSlash(pPath)).removeRecursively();
+}
+
+bool TZOZore::AddItem(const QString& pItemPath, const QString& pSubDir) {
+    if (!QFileInfo(fvMainDir).isDir()) return false;
+    const QFileInfo item(pItemPath);
+    if (!item.exists()) return false;
+
+    QString sub = pSubDir.trimmed();
+    sub.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    if (sub.startsWith(QLatin1Char('/'))) sub.remove(0, 1);
+    if (sub.split(QLatin1Char('/')).contains(QStringLiteral(".."))) return false;
+    QString target = fvMainDir;
+    if (!sub.isEmpty()) {
+        sub = withSlash(sub);
+        target += sub;
+        createPrivatePath(fvMainDir, sub);
+        if (!QFileInfo(target).isDir()) return false;
+    }
+
+    bool ok = false;
+    if (item.isDir()) {
+        try {
+            ok = CopyFolderInto(item.absoluteFilePath(), target);
+        } catch (const std::exception& e) {
+            throw DAerror::Exception(QStringLiteral("Chyba při přidávání souboru/adresáře do pracovní složky.\r\n") +
+                                     DAerror::DA_ExceptionMessage(e));
+        }
+    } else {
+        const QString to = target + item.fileName();
+        ok = !QFileInfo::exists(to) && QFile::copy(item.absoluteFilePath(), to);
+    }
+    if (!ok && !sub.isEmpty()) {
+        QDir d(target);
+        if (d.exists() && d.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+            d.rmdir(d.absolutePath());
+    }
+    return ok;
+}
+
+int TZOZore::ZipSource(const QString& pSource, const QString& pZipFileName) {
+    const QString name = QFileInfo(pZipFileName).fileName();
+    if (name.isEmpty()) return -1;
+    const QString archive = fvMainDir + name;
+    if (QFileInfo::exists(archive))
+        throw DAerror::Exception(QStringLiteral("V pracovní složce již takový soubor existuje."));
+    const bool whole = withSlash(QFileInfo(pSource).absoluteFilePath())
+                           .compare(withSlash(QFileInfo(fvMainDir).absoluteFilePath()), Qt::CaseInsensitive) == 0;
+    try {
+        if (!whole) {
+            createArchive(pSource, archive);
+        } else {
+            // The archive of the whole folder is built beside it, so that it does not
+            // pack itself, and then copied in.
+            const QString staging = fvTempDir + fvMainDirName + QStringLiteral("_ZIP/");
+            DeleteFolder(staging);
+            struct Cleanup {
+                QString path;
+                ~Cleanup() { TZOZore::DeleteFolder(path); }
+            } cleanup{staging};
+            if (!createPrivatePath(fvTempDir, fvMainDirName + QStringLiteral("_ZIP")))
+                throw DAerror::Exception(accessDenied(staging));
+            createArchive(fvMainDir, staging + name);
+            if (QFileInfo::exists(archive) || !QFile::copy(staging + name, archive)) return -1;
+        }
+    } catch (const std::exception& e) {
+        throw DAerror::Exception(QStringLiteral("Chyba při komprimaci.\r\n") + DAerror::DA_ExceptionMessage(e));
+    }
+    return IndexOf(archive);
+}
+
+int TZOZore::Zip(const QString& pZipFileName) { return ZipSource(fvMainDir, pZipFileName); }
+
+bool TZOZore::SendFilesToMail(const QString& pTo, const QString& pAlias, const QString& pSubject,
+                              const QString& pText, const TTempItemsArray& pItems) {
+    try {
+        QStringList files;
+        for (TTempItem* item : pItems)
+            if (item && !item->IsDir()) files << item->Path();
+        return DAinet::DA_SendMailFiles(pTo, pAlias, pSubject, pText, files, QString(), QString(), true, true);
+    } catch (const std::exception& e) {
+        throw DAerror::Exception(QStringLiteral("Chyba při odesílání emailu.\r\n") + DAerror::DA_ExceptionMessage(e));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// TTempItems
+
+TTempItems::TTempItems(TZOZore* pOwner) : FOwner(pOwner) {}
+
+TTempItems::~TTempItems() { qDeleteAll(FItem); }
+
+bool TTempItems::Add(const QString& pItemPath, const QString& pSubDir) { return FOwner->AddItem(pItemPath, pSubDir); }
+
+void TTempItems::rescan() {
+    qDeleteAll(FItem);
+    FItem.clear();
+    for (const QString& path : FOwner->ItemsPaths()) FItem << new TTempItem(path, FOwner);
+    FCount = int(FItem.size());
+}
+
+int TTempItems::Count() {
+    rescan();
+    return FCount;
+}
+
+const TTempItemsArray& TTempItems::Item() {
+    rescan();
+    return FItem;
+}
+
+// ---------------------------------------------------------------------------
+// TTempItem
+
+TTempItem::TTempItem(const QString& pPath, TZOZore* pOwner) : FOwner(pOwner), FPath(pPath) {}
+
+bool TTempItem::IsDir() const { return QFileInfo(FPath).isDir(); }
+
+bool TTempItem::Delete(bool pFailIfNotEmptyDir) {
+    const QFileInfo info(FPath);
+    if (!info.isDir()) return QFile::remove(FPath);
+    QDir dir(FPath);
+    if (dir.isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot))
+        return dir.rmdir(dir.absolutePath());
+    if (!pFailIfNotEmptyDir) TZOZore::DeleteFolder(FPath);
+    return false;
+}
+
+bool TTempItem::SendToMail(const QString& pTo, const QString& pAlias, const QString& pSubject,
+                           const QString& pText) {
+    if (IsDir()) return false;
+    return FOwner->SendFilesToMail(pTo, pAlias, pSubject, pText, {this});
+}
+
+int TTempItem::Zip(const QString& pZipFileName) { return FOwner->ZipSource(FPath, pZipFileName); }
+
+bool TTempItem::Copy(const QString& pDestinationDir) {
+    if (!QFileInfo(pDestinationDir).isDir()) return false;
+    if (IsDir()) return TZOZore::CopyFolderInto(FPath, pDestinationDir);
+    const QString to = withSlash(pDestinationDir) + QFileInfo(FPath).fileName();
+    QFile::remove(to);
+    return QFile::copy(FPath, to);
+}

@@ -1,0 +1,116 @@
+// ZOZore: a private work folder under the user's temporary folder.
+//
+// TZOZore creates its folder when it is made and deletes it with everything in it
+// when it is destroyed, unless DontDeleteFilesAfterDestroy is set. The folder (and a
+// folder of ours it lies in) is readable and writable by its owner only. Around the
+// folder: copying files and folders in, listing what is there, packing it or one item
+// into a ZIP archive inside it, copying items out, deleting items, mailing files.
+//
+// One thread at a time. Two objects made with the same explicit name share (and
+// clear) one folder.
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+class TZOZore;
+
+// One file or folder of the work folder; a folder's path ends with "/".
+class TTempItem {
+  public:
+    TTempItem(const QString& pPath, TZOZore* pOwner);
+
+    const QString& Path() const { return FPath; }
+    // True when the path is an existing folder (checked on every call).
+    bool IsDir() const;
+
+    // A file is deleted, an empty folder removed; a folder that is not empty is
+    // deleted with its contents unless pFailIfNotEmptyDir, and gives false either way.
+    bool Delete(bool pFailIfNotEmptyDir);
+    // Mails this file (false for a folder).
+    bool SendToMail(const QString& pTo, const QString& pAlias, const QString& pSubject, const QString& pText);
+    // Packs this item into an archive in the work folder; the archive's item index,
+    // or -1.
+    int Zip(const QString& pZipFileName);
+    // Copies the item into an existing folder (a file overwrites its namesake).
+    bool Copy(const QString& pDestinationDir);
+
+  private:
+    TZOZore* FOwner;
+    QString FPath;
+};
+
+using TTempItemsArray = QList<TTempItem*>;
+
+// The items of the work folder, scanned afresh on every Count() and Item().
+class TTempItems {
+  public:
+    explicit TTempItems(TZOZore* pOwner);
+    ~TTempItems();
+    TTempItems(const TTempItems&) = delete;
+    TTempItems& operator=(const TTempItems&) = delete;
+
+    bool Add(const QString& pItemPath, const QString& pSubDir);
+    int Count();
+    // The whole list; the items belong to this object and live until the next scan.
+    const TTempItemsArray& Item();
+
+  private:
+    void rescan();
+    TZOZore* FOwner;
+    int FCount = 0;
+    TTempItemsArray FItem;
+};
+
+class TZOZore {
+  public:
+    // pMainDirName: the folder's name below the temporary folder (may hold
+    // subfolders, "\" or "/"); empty: the first free "TOLMARK_TEMP_<n>". An existing
+    // folder of that name is emptied first unless pDontDeleteIfExists.
+    // Raises DAerror::Exception when the temporary folder is unknown or the work
+    // folder cannot be made.
+    explicit TZOZore(const QString& pMainDirName = QString(), bool pDontDeleteIfExists = false);
+    ~TZOZore();
+    TZOZore(const TZOZore&) = delete;
+    TZOZore& operator=(const TZOZore&) = delete;
+
+    const QString& TempDir() const { return fvTempDir; }
+    const QString& TempMainDir() const { return fvMainDir; }
+    const QString& MainDirName() const { return fvMainDirName; }
+    bool DontDeleteFilesAfterDestroy() const { return FDontDeleteFilesAfterDestroy; }
+    void SetDontDeleteFilesAfterDestroy(bool pValue) { FDontDeleteFilesAfterDestroy = pValue; }
+
+    // A new item list (the previous one is freed).
+    TTempItems* Items();
+
+    // Copies a file or a folder into the work folder, or into pSubDir of it. False
+    // when the item or the work folder is missing, or the copy fails (a file of that
+    // name already there included).
+    bool AddItem(const QString& pItemPath, const QString& pSubDir = QString());
+    QStringList ItemsPaths() const;
+    int IndexOf(const QString& pPath) const;
+    // Packs the whole work folder into pZipFileName inside it.
+    int Zip(const QString& pZipFileName);
+    bool SendFilesToMail(const QString& pTo, const QString& pAlias, const QString& pSubject, const QString& pText,
+                         const TTempItemsArray& pItems);
+
+    // --- used by the items
+    // The paths of the work folder's items in listing order.
+    static QStringList ScanItems(const QString& pDir);
+    // Packs pSource (a folder: its contents; a file: that file) into the archive
+    // pZipFileName of the work folder.
+    int ZipSource(const QString& pSource, const QString& pZipFileName);
+    // Copies the folder pSource into pTarget (it becomes a subfolder there).
+    static bool CopyFolderInto(const QString& pSource, const QString& pTarget);
+    // Deletes a folder with everything in it; errors ignored.
+    static void DeleteFolder(const QString& pPath);
+
+  private:
+    QString fvTempDir;
+    QString fvMainDir;
+    QString fvMainDirName;
+    std::unique_ptr<TTempItems> FItems;
+    bool FDontDeleteFilesAfterDestroy = false;
+};

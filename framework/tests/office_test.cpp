@@ -1,0 +1,291 @@
+// Office exports read back: the written XLSX is unzipped and its sheet XML parsed
+// for texts, numbers, dates, formats and the absence of formulas.
+#include <gtest/gtest.h>
+#include <zip.h>
+
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "DADBGrid.h"
+#include "DAoffice.h"
+#include "DAwait.h"
+#include "DAinet.h"
+#include "Db.h"
+#include "RIdiro.h"
+#include "TestDatabase.h"
+
+using db::testing::TestDatabase;
+using namespace DAoffice;
+
+namespace {
+
+QByteArray zipEntry(const QString& archive, const char* name) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    if (!z) return {};
+    QByteArray out;
+    if (zip_file_t* f = zip_fopen(z, name, 0)) {
+        char buf[8192];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_close(z);
+    return out;
+}
+
+// The cells of the first sheet by reference ("B3"): strings resolved, numbers as
+// written, and the number format code of each cell.
+struct Sheet {
+    struct Cell {
+        QString value;
+        bool isString = false;
+        QString format;
+    };
+    QMap<QString, Cell> cells;
+    bool hasFormula = false;
+
+    explicit Sheet(const QString& file) {
+        QStringList shared;
+        QDomDocument ss;
+        ss.setContent(zipEntry(file, "xl/sharedStrings.xml"));
+        for (QDomElement si = ss.documentElement().firstChildElement("si"); !si.isNull(); si = si.nextSiblingElement("si"))
+            shared << si.text();
+        // Number formats: the style's numFmtId, custom codes from numFmts, 49 = "@".
+        QDomDocument st;
+        st.setContent(zipEntry(file, "xl/styles.xml"));
+        QMap<int, QString> codes{{0, ""}, {49, "@"}};
+        for (QDomElement f = st.documentElement().firstChildElement("numFmts").firstChildElement("numFmt"); !f.isNull();
+             f = f.nextSiblingElement("numFmt"))
+            codes[f.attribute("numFmtId").toInt()] = f.attribute("formatCode");
+        QList<QString> styleFormats;
+        for (QDomElement xf = st.documentElement().firstChildElement("cellXfs").firstChildElement("xf"); !xf.isNull();
+             xf = xf.nextSiblingElement("xf"))
+            styleFormats << codes.value(xf.attribute("numFmtId").toInt(), "?");
+        QDomDocument sh;
+        sh.setContent(zipEntry(file, "xl/worksheets/sheet1.xml"));
+        hasFormula = !sh.elementsByTagName("f").isEmpty();
+        const QDomNodeList cs = sh.elementsByTagName("c");
+        for (int i = 0; i < cs.size(); ++i) {
+            const QDomElement c = cs.at(i).toElement();
+            Cell cell;
+            const QString v = c.firstChildElement("v").text();
+            cell.isString = c.attribute("t") == "s" || c.attribute("t") == "inlineStr";
+            cell.value = c.attribute("t") == "s" ? shared.value(v.toInt()) : c.attribute("t") == "inlineStr" ? c.text() : v;
+            cell.format = styleFormats.value(c.attribute("s").toInt());
+            cells.insert(c.attribute("r"), cell);
+        }
+    }
+    QString text(const QString& ref) const { return cells.value(ref).value; }
+};
+
+const char* const kFixture =
+    "CREATE TABLE ODPAD (ID INTEGER NOT NULL PRIMARY KEY, KOD VARCHAR(20), NAZEV VARCHAR(60), MNOZSTVI NUMERIC(12,3),"
+    " DATUM DATE);"
+    "INSERT INTO ODPAD VALUES (1, '150101', 'Papírové obaly', 12.5, '2025-03-28');"
+    "INSERT INTO ODPAD VALUES (2, '=1+2', '+420 123', 0.125, NULL);"
+    "INSERT INTO ODPAD VALUES (3, '@SUM(A1)', '-x', NULL, '2024-12-31');"
+    "INSERT INTO ODPAD VALUES (4, '''=x', '', 7, NULL)";
+
+struct Boxes {
+    QStringList texts;
+    int answer;
+    explicit Boxes(int a = RIdiro::IDOK) : answer(a) {
+        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
+            texts << t;
+            return answer;
+        };
+    }
+    ~Boxes() { RIdiro::DA_MessageBoxHook = nullptr; }
+};
+
+class Office : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        db.exec(kFixture);
+        db.transaction().start();
+        ds = std::make_unique<db::DataSet>(&db.transaction());
+        ds->setSelectSql("SELECT ID, KOD, NAZEV, MNOZSTVI, DATUM FROM ODPAD ORDER BY ID");
+        ds->open();
+        ds->field(2).displayName = QString::fromUtf8("Název");
+    }
+    TestDatabase db;
+    std::unique_ptr<db::DataSet> ds;
+    QTemporaryDir dir;
+};
+
+}  // namespace
+
+TEST_F(Office, DataSetToExcelCells) {
+    const QString file = dir.filePath("a.xlsx");
+    ASSERT_TRUE(DA_ExportDataSetToExcel(ds.get(), file, false, false));
+    const Sheet s(file);
+    EXPECT_FALSE(s.hasFormula);
+    // Titles in the first row: the display name where it is set.
+    EXPECT_EQ(s.text("A1"), "ID");
+    EXPECT_EQ(s.text("C1"), QString::fromUtf8("Název"));
+    EXPECT_EQ(s.text("A2"), "1");
+    EXPECT_FALSE(s.cells["A2"].isString);
+    EXPECT_EQ(s.text("B2"), "150101");
+    EXPECT_TRUE(s.cells["B2"].isString);  // a code stays a text
+    EXPECT_EQ(s.text("C2"), QString::fromUtf8("Papírové obaly"));
+    EXPECT_EQ(s.text("D2"), "12.5");
+    EXPECT_EQ(s.text("D3"), "0.125");
+    // 28 March 2025 is the Excel day number 45744.
+    EXPECT_EQ(s.text("E2"), "45744");
+    EXPECT_EQ(s.cells["E2"].format, "d.m.yyyy");
+    EXPECT_FALSE(s.cells.contains("E3"));  // NULL: no cell
+    // Texts that a spreadsheet would take for formulas are text cells.
+    EXPECT_EQ(s.text("B3"), "=1+2");
+    EXPECT_TRUE(s.cells["B3"].isString);
+    EXPECT_EQ(s.text("C3"), "+420 123");
+    EXPECT_EQ(s.text("B4"), "@SUM(A1)");
+    EXPECT_EQ(s.text("C4"), "-x");
+    EXPECT_TRUE(s.cells["C4"].isString);
+    EXPECT_EQ(s.text("B5"), "'=x");  // an apostrophe of the data stays
+
+    // An existing file is refused before anything is written.
+    Boxes boxes;
+    EXPECT_FALSE(DA_ExportDataSetToExcel(ds.get(), file, false, false));
+    EXPECT_EQ(boxes.texts, QStringList{QString::fromUtf8("Chyba při exportu dat do programu MS Excel!\r\nSoubor '%1' již existuje.").arg(file)});
+}
+
+TEST_F(Office, TextFormatFieldListAndCellTexts) {
+    const QString file = dir.filePath("t.xlsx");
+    const QStringList names{"NAZEV", "MNOZSTVI", "DATUM", "CHYBI"};
+    ASSERT_TRUE(DA_ExportDataSetToExcel(ds.get(), file, true, false, &names));
+    const Sheet s(file);
+    EXPECT_EQ(s.text("A1"), QString::fromUtf8("Název"));
+    EXPECT_EQ(s.text("D1"), "CHYBI");  // a missing field keeps its column, empty
+    EXPECT_EQ(s.cells["A2"].format, "@");
+    EXPECT_EQ(s.text("C2"), "28.3.2025");  // with the text format a date is a text
+    EXPECT_TRUE(s.cells["C2"].isString);
+    EXPECT_EQ(s.text("B2"), "12.5");       // numbers stay numbers
+    EXPECT_FALSE(s.cells["B2"].isString);
+    EXPECT_FALSE(s.cells.contains("D2"));
+
+    // The cell formatter itself.
+    ds->first();
+    EXPECT_EQ(DA_CellText(*ds, 3, true).Text, "12.5");
+    EXPECT_EQ(DA_CellText(*ds, 3, false).Text, "12,5");
+    DA_FieldHintsHandler = [](const db::DataSet&, int f) {
+        TDAFieldHints h;
+        h.Currency = f == 3;
+        return h;
+    };
+    EXPECT_EQ(DA_CellText(*ds, 3, false).Text, "12,50");
+    EXPECT_EQ(DA_CellText(*ds, 3, true).Text, "12.50");
+    ds->next();
+    EXPECT_EQ(DA_CellText(*ds, 1, true).Text, "'=1+2");
+    EXPECT_FALSE(DA_CellText(*ds, 1, true).Numeric);
+    const QString money = dir.filePath("m.xlsx");
+    ASSERT_TRUE(DA_ExportDataSetToExcel(ds.get(), money, false, false));
+    DA_FieldHintsHandler = nullptr;
+    EXPECT_EQ(Sheet(money).cells["D2"].format, "0.00");
+}
+
+TEST_F(Office, GridWithTitleHeaderAndSummary) {
+    TDBGrid grid;
+    grid.SetDataSet(ds.get());
+    grid.AddColumn("KOD", QString::fromUtf8("Kód"));
+    grid.AddColumn("ID", "Skryto")->SetVisible(false);
+    grid.AddColumn("MNOZSTVI", QString::fromUtf8("Množství"));
+
+    db::DataSet sum(&db.transaction());
+    sum.setSelectSql("SELECT SUM(MNOZSTVI) AS CELKEM FROM ODPAD");
+    sum.open();
+    TDBGrid summary;
+    summary.SetDataSet(&sum);
+    summary.AddColumn("CELKEM", "Celkem");
+
+    QStringList locked;
+    DA_EnableDisableFormHandler = [&](QObject* o, bool on) { locked << QString("%1:%2").arg(o == &grid).arg(on); };
+    const QString file = dir.filePath("g.xlsx");
+    ASSERT_TRUE(DA_ExportGridToExcel(&grid, file, false, false, 1, &summary, QString::fromUtf8("Přehled odpadů")));
+    DA_EnableDisableFormHandler = nullptr;
+    EXPECT_FALSE(locked.isEmpty());
+    EXPECT_EQ(locked.first(), "1:0");
+    EXPECT_EQ(locked.last(), "1:1");
+    const Sheet s(file);
+    // The summary block on top (three rows), then the title, the header block, the
+    // titles, an empty row and the data.
+    EXPECT_EQ(s.text("A2"), "Celkem");
+    EXPECT_EQ(s.text("A3"), "19.625");
+    EXPECT_EQ(s.text("A4"), QString::fromUtf8("Přehled odpadů"));
+    EXPECT_EQ(s.text("A5"), "Datum exportu:");
+    EXPECT_EQ(s.text("A7"), QString::fromUtf8("Čas exportu:"));
+    EXPECT_EQ(s.text("A9"), QString::fromUtf8("Záznamů:"));
+    EXPECT_EQ(s.text("B9"), "4");
+    EXPECT_EQ(s.text("A11"), QString::fromUtf8("Kód"));
+    EXPECT_EQ(s.text("B11"), QString::fromUtf8("Množství"));  // the hidden column is left out
+    EXPECT_FALSE(s.cells.contains("A12"));
+    EXPECT_EQ(s.text("A13"), "150101");
+    EXPECT_EQ(s.text("B15"), "");
+    EXPECT_EQ(s.text("A15"), "@SUM(A1)");
+}
+
+TEST_F(Office, EmptyDataAndCancel) {
+    db::DataSet empty(&db.transaction());
+    empty.setSelectSql("SELECT * FROM ODPAD WHERE ID < 0");
+    empty.open();
+    TDBGrid grid;
+    grid.SetDataSet(&empty);
+    try {
+        DA_ExportGridToExcel(&grid, dir.filePath("e.xlsx"), false, false, 0);
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QString::fromUtf8("Chyba při exportu dat do programu MS Excel!\r\nNejsou zadána žádná data pro přenos do programu MS Excel."));
+    }
+    // With a summary grid an empty data set is exported.
+    TDBGrid summary;
+    EXPECT_TRUE(DA_ExportGridToExcel(&grid, dir.filePath("e2.xlsx"), false, false, 0, &summary));
+    try {
+        DA_ExportDataSetToCalc(&empty, dir.filePath("e.xlsx"), false, false);
+        FAIL();
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QString::fromUtf8("Chyba při exportu dat do formátu OpenDocument!\r\nNejsou zadána žádná data pro přenos."));
+    }
+
+    // The user cancels while the second record is written (Yes): the rows written
+    // so far stay.
+    Boxes yes(RIdiro::IDYES);
+    const int id = ds->addListener([&](db::DataSet::Change c, int row) {
+        if (c == db::DataSet::Change::ScrollPosition && row == 2 && DAwait::DA_WaitWindow())
+            DAwait::DA_WaitWindow()->btnStornoClick();
+    });
+    const QString file = dir.filePath("c.xlsx");
+    ASSERT_TRUE(DA_ExportDataSetToExcel(ds.get(), file, false, false));
+    ds->removeListener(id);
+    EXPECT_EQ(yes.texts, QStringList{QString::fromUtf8("Opravdu si přejete přerušit prováděnou akci?")});
+    const Sheet s(file);
+    EXPECT_EQ(s.text("A2"), "1");
+    EXPECT_EQ(s.text("A3"), "2");
+    EXPECT_FALSE(s.cells.contains("A4"));
+}
+
+TEST_F(Office, CalcFormatsAndLeaveOpen) {
+    TDBGrid grid;
+    grid.SetDataSet(ds.get());
+    grid.AddColumn("NAZEV", QString::fromUtf8("Název"));
+    grid.AddColumn("MNOZSTVI", QString::fromUtf8("Množství"));
+    QStringList opened;
+    DAinet::DA_ShellOpenHook = [&](const QUrl& u) {
+        opened << u.toLocalFile();
+        return true;
+    };
+    ASSERT_TRUE(DA_ExportGridToCalc(&grid, QString(), false, true));
+    DAinet::DA_ShellOpenHook = nullptr;
+    ASSERT_EQ(opened.size(), 1);
+    EXPECT_TRUE(opened.first().contains("TOLMARK_TEMP_")) << opened.first().toStdString();
+    const Sheet s(opened.first());
+    EXPECT_EQ(s.text("A1"), QString::fromUtf8("Název"));
+    EXPECT_EQ(s.text("B3"), "0.125");
+    EXPECT_EQ(s.cells["B3"].format, "0.000");  // three digits after the comma
+    EXPECT_EQ(s.cells["B2"].format, "0.0");
+    EXPECT_EQ(s.text("A3"), "+420 123");
+    EXPECT_TRUE(s.cells["A3"].isString);
+    EXPECT_FALSE(s.hasFormula);
+}

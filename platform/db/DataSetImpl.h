@@ -1,0 +1,199 @@
+// Internals of DataSet shared by its sources (DataSet.cpp: rows, cursor, editing;
+// DataSetMore.cpp: display texts, filter, sort, master-detail, conditions).
+//
+// Rows: each fetched row is kept in a compact form in an arena (a null bitmap, then
+// the non-null values as the server sends them, texts with their real length); the
+// values are decoded when read. A row that was edited, inserted, re-read, has
+// calculated fields or a blob read holds its values as a QVector<QVariant> instead.
+// Blob fields hold their BlobId until first read.
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <memory>
+#include <unordered_map>
+#include <vector>
+
+#include "Db.h"
+#include "DbInternal.h"
+
+namespace db {
+
+namespace internal {
+
+// Storage of compact rows: chunks that are never moved, so rows keep their address.
+class RowArena {
+  public:
+    unsigned char* allocate(size_t n);
+    size_t bytes() const { return m_total; }
+
+  private:
+    std::vector<std::unique_ptr<unsigned char[]>> m_chunks;
+    size_t m_used = 0, m_size = 0, m_total = 0;
+};
+
+}  // namespace internal
+
+struct DsRecord {
+    DataSet::Bookmark id = 0;
+    const unsigned char* raw = nullptr;       // compact row, when vals is null
+    std::unique_ptr<QVector<QVariant>> vals;  // the values, when set
+};
+
+struct DsCondition {
+    QString name;
+    QString text;
+    QVariantMap params;
+};
+
+struct DataSet::Impl {
+    DataSet* self = nullptr;
+    QString name;
+    Transaction* tr = nullptr;
+    int trListener = 0;
+    Transaction* updTr = nullptr;
+    int updTrListener = 0;
+    bool autoStart = true;
+
+    QString selectSql, insertSql, updateSql, deleteSql, refreshSql;
+    QMap<QString, QVariant> params;  // upper-case names
+    std::vector<DsCondition> conditions;
+    bool conditionsOn = false;
+    QString keyGenField, keyGenName;
+
+    bool active = false;
+    DataSetState state = DataSetState::Inactive;
+
+    std::vector<DataSetField> fields;  // server fields, then calculated fields
+    int serverFields = 0;
+    std::vector<DataSetField> calcDefs;  // calculated fields, kept across close / open
+    struct ColumnKey {
+        QString name;
+        FieldType type;
+        bool operator==(const ColumnKey&) const = default;
+    };
+    std::vector<ColumnKey> columns;
+    // Caption and visibility the caller gave a field, kept when the data set is opened again.
+    QHash<QString, std::pair<QString, bool>> keptSettings;
+
+    // Rows and the open cursor.
+    std::vector<DsRecord> records;
+    std::unique_ptr<internal::RowArena> arena;
+    std::unique_ptr<Query> cursor;  // open while rows remain
+    std::vector<internal::OutField> layout;  // the cursor's columns
+    bool exhausted = true;
+    int batch = 100;
+    // Keys of records inserted while rows remained: the cursor may still meet them.
+    QSet<QString> insertedKeys;
+
+    int cur = -1;  // view row
+    bool bof = true, eof = true;
+    Bookmark nextId = 1;
+
+    // Bookmark -> physical row: ids consecutive from baseId while `consecutive`.
+    bool consecutive = true;
+    Bookmark baseId = 1;
+    mutable std::unordered_map<Bookmark, int> rowById;
+    mutable bool rowByIdValid = false;
+
+    // Filter: view rows are physical rows while not filtered.
+    RowFilter filter;
+    bool filterOn = false;
+    std::vector<int> view;
+
+    QVector<QVariant> editBuf;
+    bool modified = false;
+    int insertFrom = -1;  // the current row before insert() / append()
+
+    // While onCalcFields runs: the values it reads and fills.
+    QVector<QVariant>* calcValues = nullptr;
+
+    std::map<int, Listener> listeners;
+    int controlsLock = 0;
+    int scrollLock = 0;
+
+    // Master-detail.
+    DataSet* master = nullptr;
+    QList<QPair<QString, QString>> masterFields;
+    std::vector<DataSet*> details;
+
+    // ---- helpers (DataSet.cpp)
+    void notify(Change c, int row);
+    void setState(DataSetState s);
+    bool editing() const { return state == DataSetState::Edit || state == DataSetState::Insert; }
+    void requireActive() const;
+    Transaction* requireTransaction() const;
+    Transaction* writeTransaction() const;
+    void startOnDemand(Transaction* t) const;
+    int fieldIndex(const QString& name) const;
+    int requireField(const QString& name) const;
+    void checkIndex(int index) const;
+    QVector<QVariant> nullValues() const { return QVector<QVariant>(qsizetype(fields.size())); }
+    QString raiser(const char* statement) const;
+
+    int count() const { return filterOn ? int(view.size()) : int(records.size()); }
+    int phys(int row) const { return filterOn ? view[size_t(row)] : row; }
+    int viewRowOfPhys(int p) const;
+
+    // Rows
+    QVariant rawValue(const DsRecord& r, int index) const;
+    QVariant recordValue(int physRow, int index) const;  // blob fields resolved
+    QVector<QVariant> recordValues(int physRow, bool resolveBlobs) const;
+    QVector<QVariant>& materialize(int physRow) const;
+    QVariant resolveBlob(QVariant v, int index) const;
+    void storeRow(std::vector<DsRecord>& rows, internal::RowArena& a, const Query& q);
+    int fetchRows(int n);       // from the cursor into records
+    bool ensureRow(int row);    // fetches until the view row exists; false when it never will
+    void fetchRest(bool resolveBlobs);
+    void dropCursor();
+    int physOfBookmark(Bookmark b) const;
+    void invalidateIds() {
+        consecutive = false;
+        rowByIdValid = false;
+    }
+    // Rows inserted, removed or reordered.
+    void rowsChanged() {
+        invalidateIds();
+        textCache.clear();
+    }
+    // Texts of one field per physical row as locate compares them (padding off,
+    // folded when ignoring case), made on the first locate by that field and kept
+    // while the rows stay as they are; fetched rows extend it.
+    struct TextColumn {
+        std::vector<QString> texts;
+        std::vector<bool> nulls;
+    };
+    mutable std::map<std::pair<int, bool>, TextColumn> textCache;
+    const TextColumn& textColumn(int field, bool fold) const;
+
+    // Statements
+    void bind(Query& q, const QVector<QVariant>& now, const QVector<QVariant>& old) const;
+    bool reread(QVector<QVariant>& values, const QVector<QVariant>& now, const QVector<QVariant>& old);
+    void calculate(QVector<QVariant>& values);
+    QString runSql() const;
+    QVariant selectParam(const QString& name) const;
+
+    // Opening
+    std::vector<DataSetField> buildFields(const Query& q);
+    void setFields(std::vector<DataSetField> server);
+    void keepSettings();
+    std::vector<int> keyFields() const;
+    QString keyText(int physRow, const std::vector<int>& keys) const;
+    static QString keyTextOf(const QVector<QVariant>& values, const std::vector<int>& keys);
+
+    // Cursor
+    void moveTo(int row);
+    void checkBrowseMode();
+    void beforeMove();
+    void afterMove();
+    void beginInsert(int row);
+    void insertPhys(int physPos, DsRecord r, int viewRow);
+    void erasePhys(int physPos);
+
+    // DataSetMore.cpp
+    void applyFilter();
+    void followMaster();
+};
+
+}  // namespace db

@@ -1,0 +1,353 @@
+// Data set: display texts, ORDER BY and conditions, filter, in-memory sort and
+// master-detail.
+#include <QLocale>
+#include <algorithm>
+#include <cmath>
+
+#include "DataSetImpl.h"
+#include "DataSetValues.h"
+
+namespace db {
+
+namespace {
+
+const QChar kDecimal = QLatin1Char(',');
+const QChar kThousands = QChar(0x00A0);
+
+// 15 significant digits, the decimal comma, no exponent for ordinary sizes.
+QString generalNumber(double x) {
+    if (!std::isfinite(x)) return QString::number(x);
+    QString s = QString::number(x, 'g', 15);
+    if (s.contains(QLatin1Char('e'))) s = s.toUpper().replace(QStringLiteral("E+"), QStringLiteral("E"));
+    return s.replace(QLatin1Char('.'), kDecimal);
+}
+
+// A number with fixed decimals, optionally with the thousands separator.
+QString fixedNumber(double x, int decimals, bool thousands) {
+    QString s = QString::number(x, 'f', decimals);
+    QString sign;
+    if (s.startsWith(QLatin1Char('-'))) {
+        sign = QStringLiteral("-");
+        s = s.mid(1);
+    }
+    QString intPart = s, frac;
+    const qsizetype dot = s.indexOf(QLatin1Char('.'));
+    if (dot >= 0) {
+        intPart = s.left(dot);
+        frac = s.mid(dot + 1);
+    }
+    if (thousands)
+        for (qsizetype i = intPart.size() - 3; i > 0; i -= 3) intPart.insert(i, kThousands);
+    // "-0,00" is shown without the sign.
+    bool zero = true;
+    for (QChar c : intPart + frac)
+        if (c.isDigit() && c != QLatin1Char('0')) zero = false;
+    if (zero) sign.clear();
+    return sign + intPart + (frac.isEmpty() ? QString() : kDecimal + frac);
+}
+
+double toDouble(const QVariant& v) {
+    if (v.metaType() == QMetaType::fromType<Decimal>()) return v.value<Decimal>().toDouble();
+    return v.toDouble();
+}
+
+// A numeric display pattern "#,##0.00", "0.000", "0": decimals and thousands.
+bool numberPattern(const QString& pattern, int& decimals, bool& thousands) {
+    const QString p = pattern.trimmed();
+    if (p.isEmpty()) return false;
+    for (QChar c : p)
+        if (c != QLatin1Char('#') && c != QLatin1Char('0') && c != QLatin1Char(',') && c != QLatin1Char('.'))
+            return false;
+    const qsizetype dot = p.indexOf(QLatin1Char('.'));
+    decimals = dot < 0 ? 0 : int(p.size() - dot - 1);
+    thousands = p.left(dot < 0 ? p.size() : dot).contains(QLatin1Char(','));
+    return true;
+}
+
+// A date pattern in the system's notation ("dd.mm.yyyy hh:nn:ss") as Qt's.
+QString qtDatePattern(const QString& pattern) {
+    QString out;
+    for (qsizetype i = 0; i < pattern.size(); ++i) {
+        const QChar c = pattern.at(i);
+        if (c == QLatin1Char('m')) {
+            // "mm" after "hh" is minutes in the system's notation only when "nn" is not used;
+            // we follow the notation: m = month, n = minute.
+            out += QLatin1Char('M');
+        } else if (c == QLatin1Char('n')) {
+            out += QLatin1Char('m');
+        } else if (c == QLatin1Char('h')) {
+            out += QLatin1Char('H');
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QString DataSet::displayText(int index) const {
+    if (d->calcValues || d->editing()) {
+        const QVariant v = value(index);
+        const DataSetField& f = d->fields[size_t(index)];
+        if (f.onGetText) return f.onGetText(*this, index, d->cur, v);
+        return displayTextAt(-1, index);
+    }
+    return displayTextAt(d->cur, index);
+}
+
+QString DataSet::displayText(const QString& name) const {
+    return displayText(d->requireField(name));
+}
+
+QString DataSet::displayTextAt(int row, int index) const {
+    d->checkIndex(index);
+    const DataSetField& f = d->fields[size_t(index)];
+    const QVariant v = row < 0 ? value(index) : valueAt(row, index);
+    if (f.onGetText) return f.onGetText(*this, index, row < 0 ? d->cur : row, v);
+    if (internal::isNullValue(v)) return {};
+    int decimals = 0;
+    bool thousands = false;
+    switch (f.type) {
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::BigInt:
+            if (numberPattern(f.displayFormat, decimals, thousands))
+                return fixedNumber(double(v.toLongLong()), decimals, thousands);
+            return QString::number(v.toLongLong());
+        case FieldType::Float:
+        case FieldType::Double:
+        case FieldType::Numeric: {
+            const double x = toDouble(v);
+            if (numberPattern(f.displayFormat, decimals, thousands)) return fixedNumber(x, decimals, thousands);
+            if (f.currency) return fixedNumber(x, 2, true) + QStringLiteral(" Kč");
+            if (f.type == FieldType::Numeric && v.metaType() == QMetaType::fromType<Decimal>())
+                return v.value<Decimal>().toString(kDecimal);
+            return generalNumber(x);
+        }
+        case FieldType::Date:
+            return v.toDate().toString(f.displayFormat.isEmpty() ? QStringLiteral("d.M.yyyy")
+                                                                 : qtDatePattern(f.displayFormat));
+        case FieldType::Time:
+            return v.toTime().toString(f.displayFormat.isEmpty() ? QStringLiteral("H:mm:ss")
+                                                                 : qtDatePattern(f.displayFormat));
+        case FieldType::Timestamp: {
+            const QDateTime dt = v.toDateTime();
+            if (!f.displayFormat.isEmpty()) return dt.toString(qtDatePattern(f.displayFormat));
+            if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("d.M.yyyy"));
+            return dt.toString(QStringLiteral("d.M.yyyy H:mm:ss"));
+        }
+        case FieldType::Boolean:
+            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+        case FieldType::BlobBinary:
+            return QStringLiteral("(BLOB)");
+        default:
+            return v.toString();
+    }
+}
+
+// ---------------------------------------------------------------------------
+// ORDER BY and conditions
+
+QString DataSet::orderBy() const {
+    return orderByClause(d->selectSql);
+}
+
+void DataSet::setOrderBy(const QString& clause) {
+    d->selectSql = replaceOrderByClause(d->selectSql, clause);
+}
+
+void DataSet::addCondition(const QString& name, const QString& condition, const QVariantMap& params) {
+    for (DsCondition& c : d->conditions)
+        if (c.name.compare(name, Qt::CaseInsensitive) == 0) {
+            c.text = condition;
+            c.params = params;
+            return;
+        }
+    d->conditions.push_back({name, condition, params});
+}
+
+void DataSet::removeCondition(const QString& name) {
+    auto& v = d->conditions;
+    v.erase(std::remove_if(v.begin(), v.end(),
+                           [&](const DsCondition& c) { return c.name.compare(name, Qt::CaseInsensitive) == 0; }),
+            v.end());
+}
+
+void DataSet::clearConditions() {
+    d->conditions.clear();
+    d->conditionsOn = false;
+}
+
+void DataSet::applyConditions() {
+    d->conditionsOn = true;
+}
+
+void DataSet::cancelConditions() {
+    d->conditionsOn = false;
+}
+
+bool DataSet::conditionsApplied() const {
+    return d->conditionsOn;
+}
+
+QStringList DataSet::conditionNames() const {
+    QStringList out;
+    for (const DsCondition& c : d->conditions) out << c.name;
+    return out;
+}
+
+// ---------------------------------------------------------------------------
+// Filter
+
+void DataSet::Impl::applyFilter() {
+    fetchRest(false);
+    view.clear();
+    for (int p = 0; p < int(records.size()); ++p)
+        if (!filter || filter(*self, recordValues(p, false))) view.push_back(p);
+    filterOn = true;
+}
+
+void DataSet::setFilter(RowFilter filter) {
+    d->filter = std::move(filter);
+    if (d->filterOn) setFiltered(true);
+}
+
+void DataSet::setFiltered(bool on) {
+    if (!d->active) {
+        d->filterOn = false;
+        return;
+    }
+    d->checkBrowseMode();
+    const Bookmark current = bookmark();
+    if (on) {
+        d->applyFilter();
+    } else {
+        d->filterOn = false;
+        d->view.clear();
+    }
+    int row = rowOfBookmark(current);
+    if (row < 0) row = 0;
+    d->cur = d->count() == 0 ? -1 : std::min(row, d->count() - 1);
+    d->bof = d->cur <= 0;
+    d->eof = d->count() == 0;
+    d->notify(Change::Refreshed, d->cur);
+    d->afterMove();
+}
+
+bool DataSet::filtered() const {
+    return d->filterOn;
+}
+
+// ---------------------------------------------------------------------------
+// In-memory sort
+
+namespace {
+
+int compareValues(const DataSetField& f, const QVariant& a, const QVariant& b) {
+    const bool na = internal::isNullValue(a), nb = internal::isNullValue(b);
+    if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+    switch (f.type) {
+        case FieldType::Char:
+        case FieldType::VarChar:
+        case FieldType::BlobText:
+            return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::BigInt: {
+            const qlonglong x = a.toLongLong(), y = b.toLongLong();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        case FieldType::Numeric: {
+            const Decimal x = a.value<Decimal>(), y = b.value<Decimal>();
+            const int s = std::min(x.scale, y.scale);
+            const qint64 xv = internal::rescale(x, s).value, yv = internal::rescale(y, s).value;
+            return xv < yv ? -1 : (xv > yv ? 1 : 0);
+        }
+        case FieldType::Float:
+        case FieldType::Double: {
+            const double x = a.toDouble(), y = b.toDouble();
+            return x < y ? -1 : (x > y ? 1 : 0);
+        }
+        case FieldType::Date:
+            return a.toDate() < b.toDate() ? -1 : (a.toDate() > b.toDate() ? 1 : 0);
+        case FieldType::Time:
+            return a.toTime() < b.toTime() ? -1 : (a.toTime() > b.toTime() ? 1 : 0);
+        case FieldType::Timestamp:
+            return a.toDateTime() < b.toDateTime() ? -1 : (a.toDateTime() > b.toDateTime() ? 1 : 0);
+        case FieldType::Boolean:
+            return int(a.toBool()) - int(b.toBool());
+        default:
+            return QString::compare(a.toString(), b.toString());
+    }
+}
+
+}  // namespace
+
+void DataSet::sortBy(const QStringList& fieldNames, const QList<bool>& descending) {
+    d->requireActive();
+    d->checkBrowseMode();
+    std::vector<int> idx;
+    for (const QString& n : fieldNames) idx.push_back(d->requireField(n));
+    if (idx.empty()) return;
+    d->fetchRest(false);
+    const Bookmark current = bookmark();
+    // Sort keys decoded once.
+    std::vector<std::pair<std::vector<QVariant>, int>> keys;
+    keys.reserve(d->records.size());
+    for (int p = 0; p < int(d->records.size()); ++p) {
+        std::vector<QVariant> k;
+        for (int fi : idx) k.push_back(d->recordValue(p, fi));
+        keys.push_back({std::move(k), p});
+    }
+    std::stable_sort(keys.begin(), keys.end(), [&](const auto& x, const auto& y) {
+        for (size_t i = 0; i < idx.size(); ++i) {
+            int c = compareValues(d->fields[size_t(idx[i])], x.first[i], y.first[i]);
+            if (i < size_t(descending.size()) && descending.at(qsizetype(i))) c = -c;
+            if (c != 0) return c < 0;
+        }
+        return false;
+    });
+    std::vector<DsRecord> sorted;
+    sorted.reserve(d->records.size());
+    for (auto& k : keys) sorted.push_back(std::move(d->records[size_t(k.second)]));
+    d->records = std::move(sorted);
+    d->rowsChanged();
+    if (d->filterOn) d->applyFilter();
+    const int row = rowOfBookmark(current);
+    d->cur = d->count() == 0 ? -1 : std::max(0, row);
+    d->bof = d->cur <= 0;
+    d->eof = d->count() == 0;
+    d->notify(Change::Refreshed, d->cur);
+}
+
+// ---------------------------------------------------------------------------
+// Master-detail
+
+void DataSet::setMaster(DataSet* master, const QList<QPair<QString, QString>>& fieldsToParams) {
+    if (master == this) throw FbError(QStringLiteral("Data nemohou být sama sobě nadřízená."));
+    if (d->master) {
+        auto& v = d->master->d->details;
+        v.erase(std::remove(v.begin(), v.end(), this), v.end());
+    }
+    d->master = master;
+    d->masterFields = fieldsToParams;
+    if (master) master->d->details.push_back(this);
+}
+
+DataSet* DataSet::master() const {
+    return d->master;
+}
+
+void DataSet::Impl::followMaster() {
+    if (!master) return;
+    self->close();
+    if (!master->active()) return;
+    for (const auto& pair : masterFields) {
+        const int fi = master->fieldIndex(pair.first);
+        self->setParam(pair.second, fi >= 0 ? master->value(fi) : QVariant());
+    }
+    self->open();
+}
+
+}  // namespace db

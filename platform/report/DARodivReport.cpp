@@ -1,0 +1,126 @@
+#include "DARodivReport.h"
+
+#include <QDir>
+#include <QFile>
+#include <QImage>
+
+#include "ReportData.h"
+#include "ReportDesigner.h"
+#include "ReportEngine.h"
+#include "ReportPreview.h"
+#include "ReportPrint.h"
+#include "ReportTemplate.h"
+
+TRodivReport::TRodivReport() : m_report(std::make_unique<report::Report>()) {}
+TRodivReport::~TRodivReport() = default;
+
+void TRodivReport::Assign(const TRodivReport& o) {
+    Stored = o.Stored;
+    m_template = o.m_template;
+    FileName = o.FileName;
+    Folder = o.Folder;
+    RepName = o.RepName;
+    IgnoreFolder = o.IgnoreFolder;
+    Background = o.Background;
+    PrintBackground = o.PrintBackground;
+    Params = o.Params;
+    OneRecord = o.OneRecord;
+    Alias = o.Alias;
+    DataSource = o.DataSource;
+    OnPrintElement = o.OnPrintElement;
+    OnSetTemplate = o.OnSetTemplate;
+}
+
+QString TRodivReport::TemplatePath() const {
+    if (IgnoreFolder || Folder.isEmpty()) return RepName;
+    QString f = Folder;
+    if (!f.endsWith(QLatin1Char('/')) && !f.endsWith(QLatin1Char('\\'))) f += QLatin1Char('/');
+    return f + RepName;
+}
+
+void TRodivReport::LoadReport() {
+    report::Report& r = *m_report;
+    if (Stored) {
+        report::loadOlderTemplate(r, m_template);
+        r.FileName = FileName;
+    } else {
+        const QString path = TemplatePath();
+        QFile f(path);
+        if (!f.open(QIODevice::ReadOnly)) throw report::Error(QStringLiteral("Tisková sestava nebyla nalezena."), path);
+        report::loadOlderTemplate(r, f.readAll());
+        r.FileName = path;
+    }
+    QImage bg;
+    if (PrintBackground && !Background.isEmpty()) bg.load(Background);  // a picture Qt cannot read prints nothing
+    for (int i = 0; i < r.pageCount(); ++i) {
+        r.page(i)->Background = bg;
+        r.page(i)->PrintBackground = PrintBackground;
+    }
+    if (DataSource) {
+        r.registerDataSource(DataSource);
+        if (OneRecord) DataSource->rangeBegin = report::DataSource::RangeBegin::Current;
+    }
+    r.OnBeforePrint = OnPrintElement;
+    if (OnSetTemplate) OnSetTemplate(r);
+}
+
+void TRodivReport::PrepareInto(report::PreparedReport& out, bool append) {
+    LoadReport();
+    report::Report& r = *m_report;
+    if (append && r.pageCount() > 0) r.page(0)->PrintOnPreviousPage = true;
+    report::PrepareOptions o;
+    o.append = append;
+    if (OneRecord) {
+        // One record: every master band prints the current row only.
+        for (report::Object* obj : r.allObjects())
+            if (obj->type() == report::ObjectType::Band) {
+                auto* b = static_cast<report::Band*>(obj);
+                if (b->Kind == report::BandKind::MasterData && b->DataSet.isEmpty()) b->RowCount = 1;
+            }
+    }
+    report::prepare(r, out, o);
+}
+
+void TRodivReport::Print() {
+    report::PreparedReport p;
+    PrepareInto(p, false);
+    report::PrintSettings s;
+    report::printReport(p, s);
+}
+
+void TRodivReport::Preview(const QRect& area, int zoom) {
+    report::PreparedReport p;
+    PrepareInto(p, false);
+    report::PreviewWindow w(m_report.get(), p);
+    if (!area.isEmpty()) w.setGeometry(area);
+    w.setZoom(zoom > 0 ? zoom / 100.0 : 1.0);
+    w.exec();
+}
+
+void TRodivReport::Design() {
+    try {
+        LoadReport();
+    } catch (const report::Error&) {
+        if (!QFile::exists(TemplatePath())) throw;
+        // A template that does not load opens empty, so that it can be made anew.
+        m_report->clear();
+        m_report->addPage();
+    }
+    m_report->FileName = TemplatePath();
+    report::DesignerWindow w(*m_report);
+    w.OpenSaveDir = Folder;
+    w.exec();
+}
+
+void RodivPreviewComposite(const QList<TRodivReport*>& items, const QRect& area, int zoom) {
+    report::PreparedReport p;
+    bool append = false;
+    for (TRodivReport* item : items) {
+        item->PrepareInto(p, append);
+        append = true;
+    }
+    report::PreviewWindow w(items.isEmpty() ? nullptr : &items.first()->Report(), p);
+    if (!area.isEmpty()) w.setGeometry(area);
+    w.setZoom(zoom > 0 ? zoom / 100.0 : 1.0);
+    w.exec();
+}

@@ -1,0 +1,144 @@
+// ReportData: where bands take their rows from.
+//
+// A DataSource is a cursor over rows with named fields. The report refers to it by its
+// UserName. A source may follow a master source: it then shows only the rows whose
+// DetailField equals the master's current MasterField (compared as text). Two
+// sources come with the layer: MemTable, an in-memory table that the print forms fill,
+// and DataSetSource over a db::DataSet of the data layer.
+#pragma once
+
+#include <QHash>
+#include <QString>
+#include <QStringList>
+#include <QVariant>
+#include <QVector>
+
+namespace db {
+class DataSet;
+}
+
+namespace report {
+
+class DataSource {
+  public:
+    virtual ~DataSource();
+
+    QString UserName;
+
+    // Master-detail: this source shows the rows matching the master's current row.
+    void setMaster(DataSource* master, const QString& masterField, const QString& detailField);
+    DataSource* master() const { return m_master; }
+
+    // Where a print starts: the first row, or the row the cursor is on.
+    enum class RangeBegin { First, Current };
+    RangeBegin rangeBegin = RangeBegin::First;
+
+    // Navigation through the matching rows.
+    void first();
+    void next();
+    bool eof() const;
+    // Moves to the start of the print range (first() or the current matching row).
+    void startRange();
+
+    QVariant value(const QString& field) const;  // QVariant() for NULL
+    bool hasField(const QString& field) const { return fieldIndex(field) >= 0; }
+    virtual QStringList fieldNames() const = 0;
+    virtual int fieldIndex(const QString& field) const = 0;  // case ignored; -1 when none
+    virtual QVariant valueAt(int fieldIndex) const = 0;      // current row
+    // Rows without the master filter.
+    virtual int rowCount() const = 0;
+    // The cursor position, to come back to after a print.
+    virtual int position() const = 0;
+    virtual void setPosition(int pos) = 0;
+
+  protected:
+    virtual void rawFirst() = 0;
+    virtual void rawNext() = 0;
+    virtual bool rawEof() const = 0;
+
+  private:
+    bool matches() const;
+    void skipToMatch();
+    DataSource* m_master = nullptr;
+    QString m_masterField;
+    QString m_detailField;
+};
+
+struct MemField {
+    QString Name;
+    int MaxLength = 0;  // texts longer than this are cut when stored; 0: no limit
+};
+
+// An in-memory table: append rows, set values, optional unique key.
+class MemTable : public DataSource {
+  public:
+    MemTable() = default;
+    explicit MemTable(const QString& userName, const QList<MemField>& fields = {});
+
+    void addField(const QString& name, int maxLength = 0);
+    QList<MemField> fields() const { return m_fields; }
+    // A key field whose values must be unique; empty: none.
+    void setUniqueKey(const QString& field);
+    QString uniqueKey() const { return m_keyField; }
+
+    // A new row at the end; the cursor moves to it.
+    int append();
+    // Sets a value of the current row; a text is cut to the field's length. A value of
+    // the key field already used by another row raises report::Error.
+    void setValue(const QString& field, const QVariant& value);
+    // Appends a row from values in field order.
+    int appendRow(const QVariantList& values);
+    // The row holding the key value, -1 when none.
+    int findKey(const QVariant& key) const;
+    void clearRows();
+    void sortBy(const QString& field, bool descending = false);
+
+    void setRow(int row);  // moves the cursor (no filter)
+    int row() const { return m_row; }
+
+    QStringList fieldNames() const override;
+    int fieldIndex(const QString& field) const override;
+    QVariant valueAt(int fieldIndex) const override;
+    int rowCount() const override { return int(m_rows.size()); }
+    QVariant cell(int row, const QString& field) const;
+    int position() const override { return m_row; }
+    void setPosition(int pos) override { m_row = pos; }
+
+  protected:
+    void rawFirst() override { m_row = 0; }
+    void rawNext() override { ++m_row; }
+    bool rawEof() const override { return m_row >= int(m_rows.size()); }
+
+  private:
+    QList<MemField> m_fields;
+    QHash<QString, int> m_index;  // lower-case name -> column
+    QVector<QVector<QVariant>> m_rows;
+    int m_row = 0;
+    QString m_keyField;
+    QHash<QString, int> m_keys;  // key text -> row
+};
+
+// Rows of a data set of the data layer (its current state; the report never edits it).
+class DataSetSource : public DataSource {
+  public:
+    explicit DataSetSource(db::DataSet* ds = nullptr, const QString& userName = QString());
+    void setDataSet(db::DataSet* ds) { m_ds = ds; }
+    db::DataSet* dataSet() const { return m_ds; }
+
+    QStringList fieldNames() const override;
+    int fieldIndex(const QString& field) const override;
+    QVariant valueAt(int fieldIndex) const override;
+    int rowCount() const override;
+    int position() const override;
+    void setPosition(int pos) override;
+
+  protected:
+    void rawFirst() override;
+    void rawNext() override;
+    bool rawEof() const override;
+
+  private:
+    db::DataSet* m_ds = nullptr;
+};
+
+}  // namespace report

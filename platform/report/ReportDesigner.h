@@ -1,0 +1,87 @@
+// ReportDesigner: the designer window of report templates.
+//
+// The current page is drawn with its bands (stacked in their order, each with its
+// caption strip) and views; beside it a tree of the report's objects and a table of
+// the selected object's properties (name, text, position, size, font, visibility).
+// A view is selected by a click, moved by dragging or with the arrow keys, sized by
+// dragging its lower right corner or with Shift and the arrow keys. Memos are added to
+// the selected band and views deleted with Delete. Preview shows the report as it
+// prints. Saving goes through OnSave, so the caller decides where a template may be
+// written; without OnSave the designer saves to the report's file name or asks.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+class QTreeWidget;
+class QTableWidget;
+
+namespace report {
+
+class Report;
+class Object;
+class Band;
+class MemoView;
+class DesignerCanvas;
+
+class DesignerWindow : public QDialog {
+    Q_OBJECT
+  public:
+    explicit DesignerWindow(Report& report, QWidget* parent = nullptr);
+
+    Report& report() const { return m_report; }
+    // Folder the open and save questions start in.
+    QString OpenSaveDir;
+    // The save rule: (window, save as) -> saved. The designer's own save-as is
+    // ownSaveAs(); a plain save without a rule writes to the report's file name.
+    std::function<bool(DesignerWindow&, bool saveAs)> OnSave;
+    bool save(bool saveAs = false);
+    bool ownSaveAs();
+    bool saveTo(const QString& fileName);
+
+    Object* selected() const { return m_selected; }
+    void select(Object* o);
+    int currentPage() const { return m_page; }
+    void setCurrentPage(int page);
+    MemoView* addMemo(Band* band = nullptr);
+    bool deleteSelected();
+    void moveSelected(double dx, double dy);
+    void resizeSelected(double dw, double dh);
+    // Sets a property of the selected object by its row name in the table ("Name",
+    // "Text", "Left", "Top", "Width", "Height", "FontName", "FontSize", "Bold",
+    // "Visible"); false for a value that does not fit.
+    bool setProperty(const QString& name, const QString& value);
+    void preview();
+    bool modified() const { return m_modified; }
+
+    QTreeWidget* objectTree() const { return m_tree; }
+    QTableWidget* propertyTable() const { return m_props; }
+    QWidget* canvas() const;
+
+    int exec() override;
+    static std::function<void(DesignerWindow&)> OnExec;  // tests: instead of the modal loop
+    static std::function<QString(QWidget*, const QString& dir)> SaveAsDialog;
+    static std::function<void(DesignerWindow&)> OnPreview;  // tests: instead of the preview window
+
+    void changed();  // the canvas reports edits
+    bool handleKey(QKeyEvent* e);  // arrows move, Shift with arrows sizes, Delete deletes
+
+  protected:
+    void keyPressEvent(QKeyEvent* e) override;
+
+  private:
+    void rebuildTree();
+    void fillProperties();
+    void showError(const QString& text);
+
+    Report& m_report;
+    Object* m_selected = nullptr;
+    int m_page = 0;
+    bool m_modified = false;
+    bool m_filling = false;
+    QTreeWidget* m_tree = nullptr;
+    QTableWidget* m_props = nullptr;
+    DesignerCanvas* m_canvas = nullptr;
+};
+
+}  // namespace report

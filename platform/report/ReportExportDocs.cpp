@@ -1,0 +1,288 @@
+// HTML, RTF and plain-text exports.
+#include <QBuffer>
+#include <QMap>
+#include <algorithm>
+#include <cmath>
+
+#include "ReportEngine.h"
+#include "ReportExport.h"
+#include "ReportTemplate.h"
+
+namespace report {
+
+namespace {
+
+QString px(double v) { return QString::number(v, 'f', 1) + QStringLiteral("px"); }
+
+QString cssColor(const QColor& c) { return c.name(QColor::HexRgb); }
+
+QString htmlEscape(const QString& s) { return s.toHtmlEscaped(); }
+
+QString borders(const DrawItem& it) {
+    if (!it.frame.any()) return QString();
+    const QString b = QStringLiteral("%1 solid %2").arg(px(it.frame.Width), cssColor(it.frame.Color));
+    QString out;
+    if (it.frame.Left) out += QStringLiteral("border-left:%1;").arg(b);
+    if (it.frame.Top) out += QStringLiteral("border-top:%1;").arg(b);
+    if (it.frame.Right) out += QStringLiteral("border-right:%1;").arg(b);
+    if (it.frame.Bottom) out += QStringLiteral("border-bottom:%1;").arg(b);
+    return out;
+}
+
+QString pngData(const QImage& img) {
+    QByteArray bytes;
+    QBuffer buf(&bytes);
+    buf.open(QIODevice::WriteOnly);
+    img.save(&buf, "PNG");
+    return QStringLiteral("data:image/png;base64,") + QString::fromLatin1(bytes.toBase64());
+}
+
+}  // namespace
+
+QByteArray HtmlExport::toHtml(const PreparedReport& report) const {
+    QString h;
+    h += QStringLiteral("<!DOCTYPE html>\n<html lang=\"cs\">\n<head>\n<meta charset=\"utf-8\">\n<title>");
+    h += htmlEscape(report.title);
+    h += QStringLiteral("</title>\n<style>\nbody{background:#808080;margin:0;padding:8px}\n"
+                        ".page{position:relative;background:#fff;margin:0 auto 8px auto;overflow:hidden}\n"
+                        ".page div,.page img,.page svg{position:absolute;box-sizing:border-box}\n"
+                        ".t{white-space:pre-wrap;overflow:hidden;padding:2px}\n</style>\n</head>\n<body>\n");
+    for (int i = 0; i < report.pageCount(); ++i) {
+        const PreparedPage& page = report.pages[size_t(i)];
+        h += QStringLiteral("<div class=\"page\" id=\"page%1\" style=\"width:%2;height:%3\">\n")
+                 .arg(i + 1)
+                 .arg(px(page.width), px(page.height));
+        if (Pictures && !page.background.isNull())
+            h += QStringLiteral("<img src=\"%1\" style=\"left:0;top:0;width:100%;height:100%\" alt=\"\">\n")
+                     .arg(pngData(page.background));
+        for (const DrawItem& it : page.items) {
+            const QString pos = QStringLiteral("left:%1;top:%2;width:%3;height:%4;")
+                                    .arg(px(it.rect.left()), px(it.rect.top()), px(it.rect.width()), px(it.rect.height()));
+            switch (it.kind) {
+                case DrawItem::Text: {
+                    QString style = pos + borders(it);
+                    style += QStringLiteral("font-family:'%1';font-size:%2pt;color:%3;")
+                                 .arg(it.font.Name, QString::number(it.font.Size), cssColor(it.font.Color));
+                    if (it.font.Bold) style += QStringLiteral("font-weight:bold;");
+                    if (it.font.Italic) style += QStringLiteral("font-style:italic;");
+                    if (it.font.Underline) style += QStringLiteral("text-decoration:underline;");
+                    if (it.fill.isValid()) style += QStringLiteral("background:%1;").arg(cssColor(it.fill));
+                    static const char* align[] = {"left", "center", "right", "justify"};
+                    style += QStringLiteral("text-align:%1;").arg(QLatin1String(align[int(it.hAlign)]));
+                    if (!it.wordWrap) style += QStringLiteral("white-space:pre;");
+                    h += QStringLiteral("<div class=\"t\" style=\"%1\">%2</div>\n").arg(style, htmlEscape(it.text));
+                    break;
+                }
+                case DrawItem::Shape: {
+                    QString style = pos + QStringLiteral("border:%1 solid %2;").arg(px(it.frame.Width), cssColor(it.frame.Color));
+                    if (it.fill.isValid()) style += QStringLiteral("background:%1;").arg(cssColor(it.fill));
+                    if (it.shape == ShapeKind::Ellipse) style += QStringLiteral("border-radius:50%;");
+                    if (it.shape == ShapeKind::RoundRectangle) style += QStringLiteral("border-radius:8px;");
+                    h += QStringLiteral("<div style=\"%1\"></div>\n").arg(style);
+                    break;
+                }
+                case DrawItem::Line: {
+                    const double w = std::max(1.0, std::abs(it.rect.width()));
+                    const double hh = std::max(1.0, std::abs(it.rect.height()));
+                    h += QStringLiteral("<svg style=\"left:%1;top:%2;overflow:visible\" width=\"%3\" height=\"%4\">"
+                                        "<line x1=\"0\" y1=\"0\" x2=\"%5\" y2=\"%6\" stroke=\"%7\" stroke-width=\"%8\"/></svg>\n")
+                             .arg(px(it.rect.left()), px(it.rect.top()))
+                             .arg(w)
+                             .arg(hh)
+                             .arg(it.rect.width())
+                             .arg(it.rect.height())
+                             .arg(cssColor(it.frame.Color))
+                             .arg(it.frame.Width);
+                    break;
+                }
+                case DrawItem::Picture:
+                    if (Pictures && !it.image.isNull())
+                        h += QStringLiteral("<img src=\"%1\" style=\"%2object-fit:%3\" alt=\"\">\n")
+                                 .arg(pngData(it.image), pos + borders(it),
+                                      it.keepAspect ? QStringLiteral("contain") : QStringLiteral("fill"));
+                    break;
+                case DrawItem::CheckBox:
+                    h += QStringLiteral("<div class=\"t\" style=\"%1text-align:center;font-size:%2px\">%3</div>\n")
+                             .arg(pos)
+                             .arg(std::max(8.0, std::min(it.rect.width(), it.rect.height()) * 0.8))
+                             .arg(it.checked ? QStringLiteral("&#9746;") : QStringLiteral("&#9744;"));
+                    break;
+            }
+        }
+        h += QStringLiteral("</div>\n");
+    }
+    h += QStringLiteral("</body>\n</html>\n");
+    return h.toUtf8();
+}
+
+QStringList HtmlExport::write(const PreparedReport& report, const QString& fileName) {
+    writeFileAtomically(fileName, toHtml(report));
+    return {fileName};
+}
+
+// --- RTF -------------------------------------------------------------------------------
+
+namespace {
+
+constexpr double kTwipsPerUnit = 15.0;  // 1440 twips per inch, 96 units per inch
+
+int tw(double units) { return int(std::lround(units * kTwipsPerUnit)); }
+
+QByteArray rtfText(const QString& s) {
+    QByteArray out;
+    for (QChar c : s) {
+        const ushort u = c.unicode();
+        if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += char(u);
+        } else if (u == '\n') {
+            out += "\\line ";
+        } else if (u == '\r') {
+            continue;
+        } else if (u == '\t') {
+            out += "\\tab ";
+        } else if (u < 128) {
+            out += char(u);
+        } else {
+            out += "\\u" + QByteArray::number(qint16(u)) + '?';
+        }
+    }
+    return out;
+}
+
+}  // namespace
+
+QByteArray RtfExport::toRtf(const PreparedReport& report) const {
+    QStringList fonts;
+    QList<QColor> colors;
+    auto fontIndex = [&](const QString& name) {
+        int i = int(fonts.indexOf(name));
+        if (i < 0) {
+            fonts << name;
+            i = int(fonts.size()) - 1;
+        }
+        return i;
+    };
+    auto colorIndex = [&](const QColor& c) {
+        int i = int(colors.indexOf(c));
+        if (i < 0) {
+            colors << c;
+            i = int(colors.size()) - 1;
+        }
+        return i + 1;  // 0 is the automatic colour
+    };
+    QByteArray body;
+    for (int p = 0; p < report.pageCount(); ++p) {
+        const PreparedPage& page = report.pages[size_t(p)];
+        if (p > 0) body += "\\sect\n";
+        body += "\\sectd\\pgwsxn" + QByteArray::number(tw(page.width)) + "\\pghsxn" + QByteArray::number(tw(page.height)) +
+                "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\n";
+        std::vector<const DrawItem*> items;
+        for (const DrawItem& it : page.items)
+            if ((it.kind == DrawItem::Text && (!it.text.isEmpty() || it.frame.any())) || it.kind == DrawItem::Shape ||
+                it.kind == DrawItem::CheckBox)
+                items.push_back(&it);
+        for (const DrawItem* it : items) {
+            QByteArray para = "{\\pard\\plain\\pvpg\\phpg\\posx" + QByteArray::number(tw(it->rect.left())) + "\\posy" +
+                              QByteArray::number(tw(it->rect.top())) + "\\absw" +
+                              QByteArray::number(std::max(1, tw(it->rect.width()))) + "\\absh-" +
+                              QByteArray::number(std::max(1, tw(it->rect.height()))) + "\\nowrap";
+            const bool shapeBox = it->kind == DrawItem::Shape;
+            const Frame& fr = it->frame;
+            const QByteArray brd = "\\brdrs\\brdrw" + QByteArray::number(std::max(1, tw(fr.Width))) + "\\brdrcf" +
+                                   QByteArray::number(colorIndex(fr.Color));
+            if (shapeBox || fr.Top) para += "\\brdrt" + brd;
+            if (shapeBox || fr.Bottom) para += "\\brdrb" + brd;
+            if (shapeBox || fr.Left) para += "\\brdrl" + brd;
+            if (shapeBox || fr.Right) para += "\\brdrr" + brd;
+            if (it->fill.isValid()) para += "\\cbpat" + QByteArray::number(colorIndex(it->fill));
+            switch (it->hAlign) {
+                case HAlign::Left: para += "\\ql"; break;
+                case HAlign::Center: para += "\\qc"; break;
+                case HAlign::Right: para += "\\qr"; break;
+                case HAlign::Justify: para += "\\qj"; break;
+            }
+            para += "\\f" + QByteArray::number(fontIndex(it->font.Name)) + "\\fs" +
+                    QByteArray::number(int(std::lround(it->font.Size * 2))) + "\\cf" +
+                    QByteArray::number(colorIndex(it->font.Color));
+            if (it->font.Bold) para += "\\b";
+            if (it->font.Italic) para += "\\i";
+            if (it->font.Underline) para += "\\ul";
+            para += ' ';
+            if (it->kind == DrawItem::Text) para += rtfText(it->text);
+            if (it->kind == DrawItem::CheckBox) para += it->checked ? "\\u9746?" : "\\u9744?";
+            para += "\\par}\n";
+            body += para;
+        }
+        body += "{\\pard\\plain\\par}\n";
+    }
+    QByteArray head = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n{\\fonttbl";
+    if (fonts.isEmpty()) fonts << QStringLiteral("DejaVu Sans");
+    for (int i = 0; i < fonts.size(); ++i)
+        head += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset238 " + rtfText(fonts[i]) + ";}";
+    head += "}\n{\\colortbl;";
+    for (const QColor& c : colors)
+        head += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
+                QByteArray::number(c.blue()) + ';';
+    head += "}\n{\\info{\\title " + rtfText(report.title) + "}{\\author " + rtfText(report.author) + "}{\\subject " +
+            rtfText(report.subject) + "}}\n";
+    return head + body + "}\n";
+}
+
+QStringList RtfExport::write(const PreparedReport& report, const QString& fileName) {
+    writeFileAtomically(fileName, toRtf(report));
+    return {fileName};
+}
+
+// --- Text ----------------------------------------------------------------------------
+
+QString TextExport::toText(const PreparedReport& report) const {
+    constexpr double kCharWidth = 7.0;  // report units a character takes
+    QString out;
+    for (int p = 0; p < report.pageCount(); ++p) {
+        if (p > 0) out += QStringLiteral("\f\n");
+        std::vector<const DrawItem*> items;
+        for (const DrawItem& it : report.pages[size_t(p)].items)
+            if ((it.kind == DrawItem::Text && !it.text.trimmed().isEmpty()) || it.kind == DrawItem::CheckBox)
+                items.push_back(&it);
+        std::stable_sort(items.begin(), items.end(),
+                         [](const DrawItem* a, const DrawItem* b) { return a->rect.top() < b->rect.top(); });
+        // Rows: items whose tops lie within half a line of the row's first item.
+        size_t i = 0;
+        while (i < items.size()) {
+            const double top = items[i]->rect.top();
+            size_t j = i;
+            while (j < items.size() && items[j]->rect.top() - top < 6.0) ++j;
+            std::vector<const DrawItem*> row(items.begin() + long(i), items.begin() + long(j));
+            std::stable_sort(row.begin(), row.end(),
+                             [](const DrawItem* a, const DrawItem* b) { return a->rect.left() < b->rect.left(); });
+            // Items may hold several lines; they print below each other in their column.
+            QList<QString> lines;
+            for (const DrawItem* it : row) {
+                const QString text = it->kind == DrawItem::CheckBox ? (it->checked ? QStringLiteral("[x]") : QStringLiteral("[ ]"))
+                                                                    : it->text;
+                const QStringList parts = text.split(QLatin1Char('\n'));
+                const int col = int(std::lround(it->rect.left() / kCharWidth));
+                for (int k = 0; k < parts.size(); ++k) {
+                    while (lines.size() <= k) lines << QString();
+                    QString& line = lines[k];
+                    if (line.size() < col)
+                        line += QString(col - line.size(), QLatin1Char(' '));
+                    else if (!line.isEmpty())
+                        line += QLatin1Char(' ');
+                    line += parts[k].trimmed();
+                }
+            }
+            for (const QString& l : lines) out += l + QLatin1Char('\n');
+            i = j;
+        }
+    }
+    return out;
+}
+
+QStringList TextExport::write(const PreparedReport& report, const QString& fileName) {
+    writeFileAtomically(fileName, toText(report).toUtf8());
+    return {fileName};
+}
+
+}  // namespace report

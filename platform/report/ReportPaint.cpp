@@ -1,0 +1,165 @@
+#include "ReportPaint.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <QPolygonF>
+
+namespace report {
+
+QFont toQFont(const Font& f, double unitScale, double deviceDpi) {
+    QFont q(f.Name);
+    // Size in units of the scaled painter: the device turns points into pixels by its
+    // own dpi; the painter's scale enlarges them again.
+    const double px = f.Size * kUnitsPerInch / 72.0;  // report units
+    q.setPointSizeF(qMax(0.5, px * unitScale * 72.0 / deviceDpi / unitScale));
+    q.setBold(f.Bold);
+    q.setItalic(f.Italic);
+    q.setUnderline(f.Underline);
+    q.setStyleStrategy(QFont::PreferAntialias);
+    return q;
+}
+
+namespace {
+
+int alignFlags(const DrawItem& it) {
+    int f = 0;
+    switch (it.hAlign) {
+        case HAlign::Left: f |= Qt::AlignLeft; break;
+        case HAlign::Center: f |= Qt::AlignHCenter; break;
+        case HAlign::Right: f |= Qt::AlignRight; break;
+        case HAlign::Justify: f |= Qt::AlignJustify; break;
+    }
+    switch (it.vAlign) {
+        case VAlign::Top: f |= Qt::AlignTop; break;
+        case VAlign::Center: f |= Qt::AlignVCenter; break;
+        case VAlign::Bottom: f |= Qt::AlignBottom; break;
+    }
+    if (it.wordWrap) f |= Qt::TextWordWrap;
+    return f;
+}
+
+void drawFrame(QPainter& p, const DrawItem& it) {
+    if (!it.frame.any()) return;
+    QPen pen(it.frame.Color);
+    pen.setWidthF(it.frame.Width);
+    p.setPen(pen);
+    const QRectF r = it.rect;
+    if (it.frame.Top) p.drawLine(r.topLeft(), r.topRight());
+    if (it.frame.Bottom) p.drawLine(r.bottomLeft(), r.bottomRight());
+    if (it.frame.Left) p.drawLine(r.topLeft(), r.bottomLeft());
+    if (it.frame.Right) p.drawLine(r.topRight(), r.bottomRight());
+}
+
+}  // namespace
+
+void paintPage(QPainter& p, const PreparedPage& page, double scale, double deviceDpi, bool printing) {
+    p.save();
+    p.scale(scale, scale);
+    p.setRenderHint(QPainter::Antialiasing, true);
+    p.setRenderHint(QPainter::TextAntialiasing, true);
+    if (!page.background.isNull())
+        p.drawImage(QRectF(0, 0, page.width, page.height), page.background);
+    QFont lastFont;
+    Font lastSpec;
+    bool haveFont = false;
+    for (const DrawItem& it : page.items) {
+        if (printing && !it.printable) continue;
+        switch (it.kind) {
+            case DrawItem::Text: {
+                if (it.fill.isValid()) p.fillRect(it.rect, it.fill);
+                if (!it.text.isEmpty()) {
+                    if (!haveFont || !(lastSpec == it.font)) {
+                        lastFont = toQFont(it.font, scale, deviceDpi);
+                        lastSpec = it.font;
+                        haveFont = true;
+                    }
+                    p.setFont(lastFont);
+                    p.setPen(it.font.Color);
+                    const QRectF inner = it.rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, -kTextPadding);
+                    p.drawText(inner, alignFlags(it), it.text);
+                }
+                drawFrame(p, it);
+                break;
+            }
+            case DrawItem::Shape: {
+                QPen pen(it.frame.Color);
+                pen.setWidthF(it.frame.Width);
+                p.setPen(pen);
+                p.setBrush(it.fill.isValid() ? QBrush(it.fill) : Qt::NoBrush);
+                const QRectF r = it.rect;
+                switch (it.shape) {
+                    case ShapeKind::Rectangle: p.drawRect(r); break;
+                    case ShapeKind::RoundRectangle: p.drawRoundedRect(r, 8, 8); break;
+                    case ShapeKind::Ellipse: p.drawEllipse(r); break;
+                    case ShapeKind::Triangle:
+                        p.drawPolygon(QPolygonF({QPointF(r.center().x(), r.top()), r.bottomRight(), r.bottomLeft()}));
+                        break;
+                    case ShapeKind::Diamond:
+                        p.drawPolygon(QPolygonF({QPointF(r.center().x(), r.top()), QPointF(r.right(), r.center().y()),
+                                                 QPointF(r.center().x(), r.bottom()), QPointF(r.left(), r.center().y())}));
+                        break;
+                }
+                p.setBrush(Qt::NoBrush);
+                break;
+            }
+            case DrawItem::Line: {
+                QPen pen(it.frame.Color);
+                pen.setWidthF(it.frame.Width);
+                p.setPen(pen);
+                p.drawLine(it.rect.topLeft(), it.rect.bottomRight());
+                break;
+            }
+            case DrawItem::Picture: {
+                if (it.fill.isValid()) p.fillRect(it.rect, it.fill);
+                if (!it.image.isNull()) {
+                    QRectF target = it.rect;
+                    const QSizeF img = it.image.size();
+                    if (!it.stretch) {
+                        target.setSize(img.boundedTo(it.rect.size()));
+                    } else if (it.keepAspect) {
+                        target.setSize(img.scaled(it.rect.size(), Qt::KeepAspectRatio));
+                    }
+                    if (it.center) target.moveCenter(it.rect.center());
+                    p.drawImage(target, it.image);
+                }
+                drawFrame(p, it);
+                break;
+            }
+            case DrawItem::CheckBox: {
+                if (it.fill.isValid()) p.fillRect(it.rect, it.fill);
+                const double side = qMin(it.rect.width(), it.rect.height());
+                QRectF box(0, 0, side, side);
+                box.moveCenter(it.rect.center());
+                QPen pen(it.frame.Color);
+                pen.setWidthF(qMax(1.0, it.frame.Width));
+                p.setPen(pen);
+                p.drawRect(box);
+                if (it.checked) {
+                    QPen mark(it.font.Color);
+                    mark.setWidthF(qMax(1.5, side / 8));
+                    p.setPen(mark);
+                    const QRectF in = box.adjusted(side * 0.2, side * 0.2, -side * 0.2, -side * 0.2);
+                    p.drawLine(in.topLeft(), in.bottomRight());
+                    p.drawLine(in.topRight(), in.bottomLeft());
+                }
+                break;
+            }
+        }
+    }
+    p.restore();
+}
+
+QImage renderPage(const PreparedPage& page, double dpi) {
+    const double scale = dpi / kUnitsPerInch;
+    QImage img(qMax(1, qRound(page.width * scale)), qMax(1, qRound(page.height * scale)), QImage::Format_RGB32);
+    const int dpm = qRound(dpi / 0.0254);
+    img.setDotsPerMeterX(dpm);
+    img.setDotsPerMeterY(dpm);
+    img.fill(Qt::white);
+    QPainter p(&img);
+    paintPage(p, page, scale, dpi, false);
+    p.end();
+    return img;
+}
+
+}  // namespace report

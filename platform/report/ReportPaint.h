@@ -1,0 +1,25 @@
+// ReportPaint: drawing prepared pages with QPainter (preview, printer, PDF, pictures).
+#pragma once
+
+#include <QFont>
+#include <QImage>
+
+#include "ReportEngine.h"
+
+class QPainter;
+
+namespace report {
+
+// The font for drawing where one report unit is `unitScale` device pixels on a
+// device of `deviceDpi` dots per inch (measurement: 1.0 and 96).
+QFont toQFont(const Font& f, double unitScale, double deviceDpi = 96.0);
+
+// Draws a page with the painter's origin at the page's top-left corner; the painter
+// maps report units to device pixels by `scale` (device pixels per unit) itself.
+// With `printing` the views marked not printable are left out.
+void paintPage(QPainter& painter, const PreparedPage& page, double scale, double deviceDpi, bool printing);
+
+// One page as a picture with `dpi` dots per inch, white behind.
+QImage renderPage(const PreparedPage& page, double dpi);
+
+}  // namespace report

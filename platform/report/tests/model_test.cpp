@@ -1,0 +1,188 @@
+// The model, the expressions, the data sources and the templates.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "ReportData.h"
+#include "ReportEngine.h"
+#include "ReportExpr.h"
+#include "ReportModel.h"
+#include "ReportTemplate.h"
+#include "ReportTestUtil.h"
+
+using namespace report;
+
+namespace {
+
+TEST(ReportExpressions, EvaluateStrictly) {
+    Report r;
+    r.variables() << Variable{QStringLiteral(" Hlavicka"), QString()} << Variable{QStringLiteral("Rok"), QStringLiteral("2024")}
+                  << Variable{QStringLiteral("Nazev"), QStringLiteral("'Obec Dolní Lhota'")}
+                  << Variable{QStringLiteral("Prazdna"), QString()}
+                  << Variable{QStringLiteral("Odkaz"), QStringLiteral("[Nazev]")};
+    MemTable t(QStringLiteral("frsetOdp"), {{QStringLiteral("KodOdp"), 0}, {QStringLiteral("Mnozstvi"), 0}});
+    t.appendRow({QStringLiteral("20 03 01"), 12.5});
+    r.registerDataSource(&t);
+    t.first();
+    ExprContext ctx;
+    ctx.report = &r;
+    ctx.page = 2;
+    ctx.totalPages = 7;
+    ctx.date = QDate(2025, 3, 4);
+    const struct {
+        const char* text;
+        const char* expected;
+    } cases[] = {
+        {"Rok [Rok]", "Rok 2024"},
+        {"[nazev]", "Obec Dolní Lhota"},
+        {"[Prazdna]|", "|"},
+        {"[Odkaz]", "Obec Dolní Lhota"},
+        {"Strana č.[Page#] ze [TotalPages#]", "Strana č.2 ze 7"},
+        {"[frsetOdp.\"KodOdp\"] / [frsetOdp.Mnozstvi]", "20 03 01 / 12,5"},
+        {"['it''s']", "it's"},
+        {"[-3] [2.5]", "-3 2,5"},
+        {"[Date]", "4.3.2025"},
+        {"bez výrazu", "bez výrazu"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(expr::expand(QString::fromUtf8(c.text), ctx), QString::fromUtf8(c.expected)) << c.text;
+
+    // Anything else is an error of the template, naming what it does not know.
+    const struct {
+        const char* text;
+        const char* detail;
+    } bad[] = {
+        {"[Neni]", "Neni"},
+        {"[frsetOdp.\"NENI\"]", "frsetOdp.\"NENI\""},
+        {"[jina.\"X\"]", "jina"},
+        {"[Rok + 1]", "Rok + 1"},
+        {"[Foo(1)]", "Foo(1)"},
+        {"[Rok", "[Rok"},
+        {"[Bad#]", "Bad#"},
+    };
+    for (const auto& b : bad) {
+        try {
+            expr::expand(QString::fromUtf8(b.text), ctx);
+            ADD_FAILURE() << "no error for " << b.text;
+        } catch (const Error& e) {
+            EXPECT_TRUE(e.detail().contains(QString::fromUtf8(b.detail))) << b.text << " -> " << e.detail().toStdString();
+        }
+    }
+    // A variable that names itself does not hang.
+    r.setVariable(QStringLiteral("Kruh"), QStringLiteral("[Kruh]"));
+    EXPECT_THROW(expr::expand(QStringLiteral("[Kruh]"), ctx), Error);
+}
+
+TEST(ReportData, MemTableCutsKeysAndFollowsItsMaster) {
+    MemTable master(QStringLiteral("M"), {{QStringLiteral("ID"), 0}});
+    MemTable detail(QStringLiteral("D"), {{QStringLiteral("ID_M"), 0}, {QStringLiteral("TEXT"), 5}});
+    detail.setUniqueKey(QString());
+    master.setUniqueKey(QStringLiteral("ID"));
+    master.appendRow({1});
+    master.appendRow({2});
+    EXPECT_THROW(master.appendRow({2}), Error);
+    EXPECT_EQ(master.findKey(2), 1);
+    detail.appendRow({1, QStringLiteral("abcdefgh")});
+    detail.appendRow({2, QStringLiteral("druhý")});
+    detail.appendRow({1, QStringLiteral("třetí")});
+    EXPECT_EQ(detail.cell(0, QStringLiteral("text")), QVariant(QStringLiteral("abcde")));
+    EXPECT_THROW(detail.setValue(QStringLiteral("NENI"), 1), Error);
+    detail.setMaster(&master, QStringLiteral("ID"), QStringLiteral("ID_M"));
+    QStringList seen;
+    for (master.first(); !master.eof(); master.next())
+        for (detail.first(); !detail.eof(); detail.next())
+            seen << master.value(QStringLiteral("ID")).toString() + QLatin1Char(':') + detail.value(QStringLiteral("TEXT")).toString();
+    EXPECT_EQ(seen, QStringList({QStringLiteral("1:abcde"), QStringLiteral("1:třetí"), QStringLiteral("2:druhý")}));
+}
+
+TEST(ReportModel, FindsByNameTagAndPrefix) {
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+                        "<Band Name=\"MasterData1\" Kind=\"MasterData\" Height=\"20\">"
+                        "<Memo Name=\"memMonth\" Tag=\"3\" Width=\"50\" Height=\"20\">a</Memo>"
+                        "<Memo Name=\"MEMYEAR\" Width=\"50\" Height=\"20\">b</Memo>"
+                        "<Shape Name=\"Shape1\" Tag=\"3\" Width=\"5\" Height=\"5\"/></Band>")));
+    EXPECT_EQ(r.findObject(QStringLiteral("memmonth"))->Name, QStringLiteral("memMonth"));
+    EXPECT_EQ(r.findByTag(3).size(), 2);
+    EXPECT_EQ(r.findByPrefix(QStringLiteral("mem")).size(), 2);
+    EXPECT_EQ(r.findObject(QStringLiteral("nic")), nullptr);
+    EXPECT_EQ(r.uniqueName(QStringLiteral("Shape")), QStringLiteral("Shape2"));
+}
+
+TEST(ReportTemplates, SaveAndLoadKeepEverything) {
+    Report r;
+    loadTemplate(r, reporttest::templateXml(
+                        QStringLiteral("<Band Name=\"GH\" Kind=\"GroupHeader\" Top=\"10\" Height=\"20\" Condition=\"[D.&quot;G&quot;]\" "
+                                       "StartNewPage=\"1\" ReprintOnNewPage=\"1\"/>"
+                                       "<Band Name=\"MD\" Kind=\"MasterData\" Top=\"40\" Height=\"20\" DataSet=\"D\" ChildBand=\"CH\">"
+                                       "<Memo Name=\"m1\" Left=\"1.5\" Width=\"100\" Height=\"20\" FontName=\"DejaVu Serif\" "
+                                       "FontSize=\"12\" FontStyle=\"Bold Italic\" Frame=\"All\" Fill=\"#ffee00\" HAlign=\"Right\" "
+                                       "Stretch=\"1\" Visible=\"0\">Žluťoučký [D.&quot;G&quot;]</Memo>"
+                                       "<CheckBox Name=\"cb\" Width=\"10\" Height=\"10\" Expression=\"[Ano]\"/>"
+                                       "<Line Name=\"l1\" Width=\"100\" FrameWidth=\"2\"/></Band>"
+                                       "<Band Name=\"CH\" Kind=\"Child\" Top=\"80\" Height=\"10\"/>"),
+                        QStringLiteral("<Category Name=\"Hlavicka\"><Variable Name=\"Ano\" Value=\"1\"/></Category>"
+                                       "<Variable Name=\"Rok\" Value=\"'2024'\"/>"),
+                        QStringLiteral("<Verze>4</Verze>")));
+    Report copy;
+    loadTemplate(copy, saveTemplate(r));
+    EXPECT_EQ(saveTemplate(copy), saveTemplate(r));
+    EXPECT_EQ(copy.Version, QStringLiteral("4"));
+    EXPECT_EQ(copy.variablesOfCategory(QStringLiteral("Hlavicka")), QStringList{QStringLiteral("Ano")});
+    // Variables outside a category come before the first one.
+    EXPECT_EQ(copy.variables()[0].Name, QStringLiteral("Rok"));
+    EXPECT_EQ(copy.variables()[1].Name, QStringLiteral(" Hlavicka"));
+    auto* m = static_cast<MemoView*>(copy.findObject(QStringLiteral("m1")));
+    ASSERT_NE(m, nullptr);
+    EXPECT_EQ(m->Text, QStringLiteral("Žluťoučký [D.\"G\"]"));
+    EXPECT_TRUE(m->font.Bold && m->font.Italic && m->frame.Left && m->frame.Bottom && m->Stretch && !m->Visible);
+    EXPECT_EQ(m->hAlign, HAlign::Right);
+    EXPECT_DOUBLE_EQ(m->Left, 1.5);
+    auto* gh = static_cast<Band*>(copy.findObject(QStringLiteral("GH")));
+    EXPECT_TRUE(gh->StartNewPage && gh->ReprintOnNewPage);
+
+    // The older kit's form: the version line first.
+    r.Version = QStringLiteral("3");
+    const QByteArray older = saveOlderTemplate(r);
+    EXPECT_TRUE(older.startsWith("Sestava verze 3;\n"));
+    Report o;
+    loadOlderTemplate(o, older);
+    EXPECT_EQ(o.Version, QStringLiteral("3"));
+    EXPECT_NE(o.findObject(QStringLiteral("m1")), nullptr);
+}
+
+TEST(ReportTemplates, MalformedTemplatesGiveTheirCause) {
+    const struct {
+        const char* xml;
+        const char* cause;
+    } cases[] = {
+        {"<Report><Page Name=\"P\"></Report>", "řádek 1"},
+        {"<Sestava/>", "kořenový prvek"},
+        {"<Report><Page Name=\"P\"><Band Name=\"B\" Kind=\"MasterData\"><Knoflik Name=\"k\"/></Band></Page></Report>", "Knoflik"},
+        {"<Report><Page Name=\"P\"><Band Name=\"B\" Kind=\"Zahlavi\"/></Page></Report>", "Zahlavi"},
+        {"<Report><Page Name=\"P\"><Band Name=\"B\"/></Page></Report>", "Kind"},
+        {"<Report><Page Name=\"P\"><Band Name=\"B\" Kind=\"MasterData\"><Memo Name=\"B\"/></Band></Page></Report>", "B"},
+        {"<Report><Page Name=\"P\"><Band Name=\"B\" Kind=\"MasterData\" Height=\"vysoko\"/></Page></Report>", "Height"},
+        {"<Report><Page Name=\"P\" Barva=\"1\"/></Report>", "Barva"},
+        {"<Report><Page Name=\"P\"><Band Name=\"B\" Kind=\"MasterData\"><Memo/></Band></Page></Report>", "Memo"},
+        {"<Report><Variables><Variable Name=\"A\"/><Variable Name=\"a\"/></Variables></Report>", "a"},
+        {"<Report><Page Name=\"P\" PaperWidth=\"0\"/></Report>", "papíru"},
+        {"", "řádek"},
+    };
+    for (const auto& c : cases) {
+        Report r;
+        r.addPage(QStringLiteral("Stara"));
+        try {
+            loadTemplate(r, QByteArray(c.xml));
+            ADD_FAILURE() << "loaded: " << c.xml;
+        } catch (const Error& e) {
+            EXPECT_EQ(e.message(), QStringLiteral("Chybná tisková šablona.")) << c.xml;
+            EXPECT_TRUE(e.detail().contains(QString::fromUtf8(c.cause))) << c.xml << " -> " << e.detail().toStdString();
+        }
+        EXPECT_EQ(r.pageCount(), 0) << "a template that does not load leaves the report empty: " << c.xml;
+    }
+    QTemporaryDir dir;
+    Report r;
+    EXPECT_THROW(loadTemplateFile(r, dir.filePath(QStringLiteral("neni.fr3"))), Error);
+}
+
+}  // namespace

@@ -1,0 +1,482 @@
+// Preparation and the outputs, read back (PDF through pdftotext).
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QImage>
+#include <QImageReader>
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "Db.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
+#include "ReportExport.h"
+#include "ReportModel.h"
+#include "ReportPrint.h"
+#include "ReportTemplate.h"
+#include "ReportTestUtil.h"
+#include "TestDatabase.h"
+
+using namespace report;
+using reporttest::pdfPages;
+using reporttest::pdfText;
+
+namespace {
+
+const QString kCzech = QStringLiteral("Příliš žluťoučký kůň úpěl ďábelské ódy");
+
+// A list over `rows` rows with a page header, a footer with the page count and a summary.
+QByteArray listTemplate() {
+    return reporttest::templateXml(QStringLiteral(
+        "<Band Name=\"PH\" Kind=\"PageHeader\" Top=\"0\" Height=\"30\"><Memo Name=\"mH\" Width=\"600\" Height=\"30\">"
+        "Hlavička seznamu</Memo></Band>"
+        "<Band Name=\"T\" Kind=\"ReportTitle\" Top=\"10\" Height=\"30\"><Memo Name=\"mT\" Width=\"600\" Height=\"30\">"
+        "[Nadpis]</Memo></Band>"
+        "<Band Name=\"MD\" Kind=\"MasterData\" Top=\"50\" Height=\"20\" DataSet=\"rows\">"
+        "<Memo Name=\"mC\" Width=\"200\" Height=\"20\">Řádek [rows.\"N\"]</Memo></Band>"
+        "<Band Name=\"S\" Kind=\"ReportSummary\" Top=\"80\" Height=\"20\"><Memo Name=\"mS\" Width=\"300\" Height=\"20\">"
+        "Konec seznamu</Memo></Band>"
+        "<Band Name=\"PF\" Kind=\"PageFooter\" Top=\"100\" Height=\"20\"><Memo Name=\"mF\" Width=\"300\" Height=\"20\">"
+        "Strana č.[Page#] ze [TotalPages#]</Memo></Band>"),
+        QStringLiteral("<Variable Name=\"Nadpis\" Value=\"'") + kCzech + QStringLiteral("'\"/>"));
+}
+
+struct Rows {
+    explicit Rows(int n) : table(QStringLiteral("rows"), {{QStringLiteral("N"), 0}}) {
+        for (int i = 1; i <= n; ++i) table.appendRow({i});
+    }
+    MemTable table;
+};
+
+TEST(ReportRender, PagesHeadersAndPageCountInThePdf) {
+    QTemporaryDir dir;
+    Report r;
+    loadTemplate(r, listTemplate());
+    Rows rows(120);
+    r.registerDataSource(&rows.table);
+    PreparedReport p;
+    prepare(r, p);
+    ASSERT_GE(p.pageCount(), 3);
+    PdfExport pdf;
+    pdf.Author = QStringLiteral("Jiří Novák");
+    pdf.Subject = QStringLiteral("Hlášení");
+    pdf.Creator = QStringLiteral("Halvern");
+    pdf.FileName = dir.filePath(QStringLiteral("seznam.pdf"));
+    pdf.exportReport(p);
+    const int pages = pdfPages(pdf.FileName);
+    EXPECT_EQ(pages, p.pageCount());
+    for (int i = 1; i <= pages; ++i) {
+        const QString text = pdfText(pdf.FileName, i);
+        EXPECT_TRUE(text.contains(QStringLiteral("Hlavička seznamu"))) << "page " << i;
+        EXPECT_TRUE(text.contains(QStringLiteral("Strana č.%1 ze %2").arg(i).arg(pages))) << text.toStdString();
+    }
+    EXPECT_TRUE(pdfText(pdf.FileName, 1).contains(kCzech));
+    EXPECT_TRUE(pdfText(pdf.FileName, 1).contains(QStringLiteral("Řádek 1\n")) || pdfText(pdf.FileName, 1).contains(QStringLiteral("Řádek 1 ")));
+    EXPECT_FALSE(pdfText(pdf.FileName, 2).contains(kCzech)) << "the title prints once";
+    EXPECT_TRUE(pdfText(pdf.FileName, pages).contains(QStringLiteral("Řádek 120")));
+    EXPECT_TRUE(pdfText(pdf.FileName, pages).contains(QStringLiteral("Konec seznamu")));
+    const QString info = reporttest::pdfInfo(pdf.FileName);
+    EXPECT_TRUE(info.contains(QStringLiteral("Jiří Novák"))) << info.toStdString();
+    EXPECT_TRUE(info.contains(QStringLiteral("Hlášení")));
+    EXPECT_TRUE(info.contains(QStringLiteral("Halvern")));
+
+    // Every row is there exactly once, across the pages.
+    int found = 0;
+    for (int i = 0; i < p.pageCount(); ++i)
+        for (const QString& t : p.pageTexts(i))
+            if (t.startsWith(QStringLiteral("Řádek "))) ++found;
+    EXPECT_EQ(found, 120);
+}
+
+TEST(ReportRender, HiddenPageLowersThePageCount) {
+    Report r;
+    loadTemplate(r, reporttest::templateXml(
+                        QStringLiteral("<Band Name=\"T1\" Kind=\"ReportTitle\" Height=\"20\"><Memo Name=\"m1\" Width=\"300\" "
+                                       "Height=\"20\">Celkový počet stran hlášení [TotalPages#]</Memo></Band>")));
+    auto p2 = std::make_unique<Page>();
+    p2->Name = QStringLiteral("Page2");
+    r.addPage(std::move(p2));
+    auto p3 = std::make_unique<Page>();
+    p3->Name = QStringLiteral("Page3");
+    r.addPage(std::move(p3));
+    PreparedReport p;
+    prepare(r, p);
+    EXPECT_EQ(p.pageTexts(0), QStringList{QStringLiteral("Celkový počet stran hlášení 3")});
+    r.page(2)->Visible = false;
+    prepare(r, p);
+    EXPECT_EQ(p.pageTexts(0), QStringList{QStringLiteral("Celkový počet stran hlášení 2")});
+}
+
+// Master-detail with a group per master value, each group on its own page.
+TEST(ReportRender, MasterDetailWithPagePerGroup) {
+    QTemporaryDir dir;
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+                        "<Band Name=\"GH\" Kind=\"GroupHeader\" Top=\"10\" Height=\"20\" Condition=\"[firmy.&quot;KRAJ&quot;]\" "
+                        "StartNewPage=\"1\"><Memo Name=\"mG\" Width=\"300\" Height=\"20\">Kraj [firmy.\"KRAJ\"]</Memo></Band>"
+                        "<Band Name=\"MD\" Kind=\"MasterData\" Top=\"40\" Height=\"20\" DataSet=\"firmy\">"
+                        "<Memo Name=\"mM\" Width=\"300\" Height=\"20\">Firma [firmy.\"NAZEV\"]</Memo></Band>"
+                        "<Band Name=\"DD\" Kind=\"DetailData\" Top=\"70\" Height=\"20\" DataSet=\"odpady\">"
+                        "<Memo Name=\"mDet\" Left=\"20\" Width=\"300\" Height=\"20\">Odpad [odpady.\"KOD\"]</Memo></Band>"
+                        "<Band Name=\"DF\" Kind=\"Footer\" Top=\"90\" Height=\"20\"><Memo Name=\"mDF\" Width=\"300\" "
+                        "Height=\"20\">Konec odpadů</Memo></Band>"
+                        "<Band Name=\"GF\" Kind=\"GroupFooter\" Top=\"110\" Height=\"20\"><Memo Name=\"mGF\" Width=\"300\" "
+                        "Height=\"20\">Konec kraje</Memo></Band>")));
+    MemTable firmy(QStringLiteral("firmy"), {{QStringLiteral("ID"), 0}, {QStringLiteral("KRAJ"), 0}, {QStringLiteral("NAZEV"), 0}});
+    firmy.appendRow({1, QStringLiteral("Jihočeský"), QStringLiteral("Alfa")});
+    firmy.appendRow({2, QStringLiteral("Jihočeský"), QStringLiteral("Beta")});
+    firmy.appendRow({3, QStringLiteral("Plzeňský"), QStringLiteral("Gama")});
+    MemTable odpady(QStringLiteral("odpady"), {{QStringLiteral("ID_FIRMY"), 0}, {QStringLiteral("KOD"), 0}});
+    odpady.appendRow({1, QStringLiteral("200301")});
+    odpady.appendRow({3, QStringLiteral("150101")});
+    odpady.appendRow({1, QStringLiteral("170405")});
+    odpady.setMaster(&firmy, QStringLiteral("ID"), QStringLiteral("ID_FIRMY"));
+    r.registerDataSource(&firmy);
+    r.registerDataSource(&odpady);
+    PreparedReport p;
+    prepare(r, p);
+    ASSERT_EQ(p.pageCount(), 2);
+    EXPECT_EQ(p.pageTexts(0),
+              QStringList({QStringLiteral("Kraj Jihočeský"), QStringLiteral("Firma Alfa"), QStringLiteral("Odpad 200301"),
+                           QStringLiteral("Odpad 170405"), QStringLiteral("Konec odpadů"), QStringLiteral("Firma Beta"),
+                           QStringLiteral("Konec kraje")}));
+    EXPECT_EQ(p.pageTexts(1), QStringList({QStringLiteral("Kraj Plzeňský"), QStringLiteral("Firma Gama"),
+                                           QStringLiteral("Odpad 150101"), QStringLiteral("Konec odpadů"),
+                                           QStringLiteral("Konec kraje")}));
+    PdfExport pdf;
+    pdf.FileName = dir.filePath(QStringLiteral("kraje.pdf"));
+    pdf.exportReport(p);
+    EXPECT_TRUE(pdfText(pdf.FileName, 1).contains(QStringLiteral("Odpad 170405")));
+    EXPECT_FALSE(pdfText(pdf.FileName, 1).contains(QStringLiteral("Gama")));
+    EXPECT_TRUE(pdfText(pdf.FileName, 2).contains(QStringLiteral("Kraj Plzeňský")));
+    // The data sources are back where they were.
+    EXPECT_EQ(firmy.position(), 2);
+}
+
+TEST(ReportRender, StretchingMemoMovesWhatLiesBelow) {
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+                        "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"40\">"
+                        "<Memo Name=\"mLong\" Width=\"80\" Height=\"20\" Stretch=\"1\">[Dlouhy]</Memo>"
+                        "<Memo Name=\"mBelow\" Top=\"20\" Width=\"80\" Height=\"20\">pod</Memo>"
+                        "<Memo Name=\"mBeside\" Left=\"100\" Width=\"80\" Height=\"20\">vedle</Memo></Band>"
+                        "<Band Name=\"MD2\" Kind=\"MasterData\" Top=\"50\" Height=\"20\"><Memo Name=\"mNext\" Width=\"80\" "
+                        "Height=\"20\">další</Memo></Band>"),
+                    QStringLiteral("<Variable Name=\"Dlouhy\" Value=\"'jedna dvě tři čtyři pět šest sedm osm devět deset'\"/>")));
+    PreparedReport p;
+    prepare(r, p);
+    const auto& items = p.pages[0].items;
+    auto find = [&](const char* n) {
+        for (const DrawItem& it : items)
+            if (it.name == QLatin1String(n)) return it.rect;
+        return QRectF();
+    };
+    const QRectF longR = find("mLong"), below = find("mBelow"), beside = find("mBeside"), next = find("mNext");
+    EXPECT_GT(longR.height(), 40);
+    EXPECT_NEAR(below.top(), longR.bottom(), 0.01);
+    EXPECT_NEAR(beside.top(), longR.top(), 0.01) << "views beside the memo stay";
+    EXPECT_NEAR(next.top(), below.bottom(), 0.01) << "the next band starts below the grown band";
+}
+
+TEST(ReportRender, UnknownNamesAreErrorsOfTheTemplate) {
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+                        "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"20\"><Memo Name=\"mX\" Width=\"80\" Height=\"20\">"
+                        "[Chybi]</Memo></Band>")));
+    PreparedReport p;
+    p.pages.resize(1);
+    try {
+        prepare(r, p);
+        FAIL();
+    } catch (const Error& e) {
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("mX"))) << e.detail().toStdString();
+        EXPECT_TRUE(e.detail().contains(QStringLiteral("Chybi")));
+    }
+    EXPECT_EQ(p.pageCount(), 1) << "a failed preparation leaves the result as it was";
+    Report r2;
+    loadTemplate(r2, reporttest::templateXml(QStringLiteral("<Band Name=\"MD\" Kind=\"MasterData\" DataSet=\"nic\"/>")));
+    EXPECT_THROW(prepare(r2, p), Error);
+}
+
+TEST(ReportRender, RowsOfADataSetOfTheDataLayer) {
+    db::testing::TestDatabase tdb(QStringList{
+        QStringLiteral("CREATE TABLE ODPAD (KOD VARCHAR(6), NAZEV VARCHAR(60), MNOZSTVI NUMERIC(12,3))"),
+        QStringLiteral("INSERT INTO ODPAD VALUES ('200301', 'Směsný komunální odpad', 12.5)"),
+        QStringLiteral("INSERT INTO ODPAD VALUES ('150101', 'Papírové a lepenkové obaly', 0.25)")});
+    tdb.transaction().start();
+    db::DataSet ds(&tdb.transaction());
+    ds.setSelectSql(QStringLiteral("SELECT KOD, NAZEV, MNOZSTVI FROM ODPAD ORDER BY KOD DESC"));
+    ds.open();
+    DataSetSource src(&ds, QStringLiteral("frsetOdp"));
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+                        "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"20\" DataSet=\"frsetOdp\">"
+                        "<Memo Name=\"m\" Width=\"500\" Height=\"20\">[frsetOdp.\"KOD\"] [frsetOdp.\"nazev\"] "
+                        "[frsetOdp.\"MNOZSTVI\"]</Memo></Band>")));
+    r.registerDataSource(&src);
+    PreparedReport p;
+    prepare(r, p);
+    EXPECT_EQ(p.pageTexts(0), QStringList({QStringLiteral("200301 Směsný komunální odpad 12,500"),
+                                           QStringLiteral("150101 Papírové a lepenkové obaly 0,250")}));
+    // The print range "from the current record".
+    ds.first();
+    ds.next();
+    src.rangeBegin = DataSource::RangeBegin::Current;
+    prepare(r, p);
+    EXPECT_EQ(p.pageTexts(0), QStringList({QStringLiteral("150101 Papírové a lepenkové obaly 0,250")}));
+    EXPECT_EQ(ds.recNo(), 2);
+}
+
+// A report with every band kind and every view kind.
+QByteArray sampleTemplate() {
+    QImage img(8, 8, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QByteArray png;
+    {
+        QBuffer b(&png);
+        b.open(QIODevice::WriteOnly);
+        img.save(&b, "PNG");
+    }
+    return reporttest::templateXml(
+        QStringLiteral(
+            "<Band Name=\"RT\" Kind=\"ReportTitle\" Top=\"0\" Height=\"30\" ChildBand=\"CH\"><Memo Name=\"m1\" Width=\"500\" Height=\"30\" "
+            "FontSize=\"14\" FontStyle=\"Bold\">%1</Memo></Band>"
+            "<Band Name=\"CH\" Kind=\"Child\" Top=\"5\" Height=\"20\"><Memo Name=\"m2\" Width=\"300\" Height=\"20\">Podtitul</Memo></Band>"
+            "<Band Name=\"PH\" Kind=\"PageHeader\" Top=\"10\" Height=\"20\"><Memo Name=\"m3\" Width=\"300\" Height=\"20\">Záhlaví</Memo></Band>"
+            "<Band Name=\"OV\" Kind=\"Overlay\" Top=\"500\" Height=\"20\"><Memo Name=\"m4\" Width=\"300\" Height=\"20\" FontColor=\"#c0c0c0\">Překryv</Memo></Band>"
+            "<Band Name=\"H\" Kind=\"Header\" Top=\"20\" Height=\"20\"><Memo Name=\"m5\" Width=\"300\" Height=\"20\" Frame=\"Bottom\">Kód</Memo></Band>"
+            "<Band Name=\"GH\" Kind=\"GroupHeader\" Top=\"30\" Height=\"20\" Condition=\"[m.&quot;G&quot;]\"><Memo Name=\"m6\" Width=\"300\" Height=\"20\">Skupina [m.\"G\"]</Memo></Band>"
+            "<Band Name=\"MD\" Kind=\"MasterData\" Top=\"40\" Height=\"24\" DataSet=\"m\">"
+            "<Memo Name=\"m7\" Width=\"200\" Height=\"20\" Fill=\"#eeeeff\" Frame=\"All\">Položka [m.\"N\"]</Memo>"
+            "<Shape Name=\"s1\" Left=\"210\" Width=\"20\" Height=\"20\" Kind=\"Ellipse\" Fill=\"#00ff00\"/>"
+            "<Line Name=\"l1\" Left=\"240\" Top=\"10\" Width=\"40\"/>"
+            "<Picture Name=\"p1\" Left=\"290\" Width=\"20\" Height=\"20\">%2</Picture>"
+            "<CheckBox Name=\"c1\" Left=\"320\" Width=\"16\" Height=\"16\" Expression=\"[m.&quot;OK&quot;]\"/></Band>"
+            "<Band Name=\"DD\" Kind=\"DetailData\" Top=\"50\" Height=\"20\" DataSet=\"d\"><Memo Name=\"m8\" Left=\"20\" Width=\"200\" Height=\"20\">Detail [d.\"T\"]</Memo></Band>"
+            "<Band Name=\"SD\" Kind=\"SubdetailData\" Top=\"55\" Height=\"20\" RowCount=\"1\"><Memo Name=\"m9\" Left=\"40\" Width=\"200\" Height=\"20\">Pod-detail</Memo></Band>"
+            "<Band Name=\"GF\" Kind=\"GroupFooter\" Top=\"60\" Height=\"20\"><Memo Name=\"m10\" Width=\"300\" Height=\"20\">Konec skupiny</Memo></Band>"
+            "<Band Name=\"F\" Kind=\"Footer\" Top=\"70\" Height=\"20\"><Memo Name=\"m11\" Width=\"300\" Height=\"20\">Konec dat</Memo></Band>"
+            "<Band Name=\"RS\" Kind=\"ReportSummary\" Top=\"80\" Height=\"20\"><Memo Name=\"m12\" Width=\"300\" Height=\"20\">Souhrn</Memo></Band>"
+            "<Band Name=\"PF\" Kind=\"PageFooter\" Top=\"90\" Height=\"20\"><Memo Name=\"m13\" Width=\"300\" Height=\"20\">Strana [Page#] z [TotalPages#]</Memo></Band>")
+            .arg(kCzech, QString::fromLatin1(png.toBase64())));
+}
+
+struct Sample {
+    Sample() : m(QStringLiteral("m"), {{QStringLiteral("N"), 0}, {QStringLiteral("G"), 0}, {QStringLiteral("OK"), 0}}),
+               d(QStringLiteral("d"), {{QStringLiteral("N"), 0}, {QStringLiteral("T"), 0}}) {
+        m.appendRow({1, QStringLiteral("A"), true});
+        m.appendRow({2, QStringLiteral("A"), false});
+        m.appendRow({3, QStringLiteral("B"), true});
+        d.appendRow({1, QStringLiteral("jedna")});
+        d.appendRow({3, QStringLiteral("tři")});
+        d.setMaster(&m, QStringLiteral("N"), QStringLiteral("N"));
+        loadTemplate(r, sampleTemplate());
+        r.registerDataSource(&m);
+        r.registerDataSource(&d);
+        r.Author = QStringLiteral("Tester");
+        prepare(r, p);
+    }
+    MemTable m, d;
+    Report r;
+    PreparedReport p;
+};
+
+TEST(ReportRender, EveryBandAndViewKindToEveryOutput) {
+    QTemporaryDir dir;
+    Sample s;
+    ASSERT_EQ(s.p.pageCount(), 1);
+    const QStringList expected{kCzech, QStringLiteral("Podtitul"), QStringLiteral("Kód"), QStringLiteral("Skupina A"),
+                               QStringLiteral("Položka 1"), QStringLiteral("Detail jedna"), QStringLiteral("Pod-detail"),
+                               QStringLiteral("Položka 2"), QStringLiteral("Konec skupiny"),
+                               QStringLiteral("Skupina B"), QStringLiteral("Položka 3"), QStringLiteral("Detail tři"),
+                               QStringLiteral("Pod-detail"), QStringLiteral("Konec skupiny"), QStringLiteral("Konec dat"),
+                               QStringLiteral("Souhrn")};
+    QStringList texts = s.p.pageTexts(0);
+    texts.removeAll(QStringLiteral("Záhlaví"));
+    texts.removeAll(QStringLiteral("Překryv"));
+    texts.removeAll(QStringLiteral("Strana 1 z 1"));
+    // Master 2 has no detail rows, so neither its detail nor the sub-detail prints.
+    EXPECT_EQ(texts, expected);
+    int checked = 0, boxes = 0;
+    for (const DrawItem& it : s.p.pages[0].items)
+        if (it.kind == DrawItem::CheckBox) {
+            ++boxes;
+            checked += it.checked;
+        }
+    EXPECT_EQ(boxes, 3);
+    EXPECT_EQ(checked, 2);
+
+    PdfExport pdf;
+    pdf.FileName = dir.filePath(QStringLiteral("v.pdf"));
+    pdf.exportReport(s.p);
+    const QString pdfT = pdfText(pdf.FileName);
+    for (const QString& t : expected) EXPECT_TRUE(pdfT.contains(t)) << t.toStdString();
+    EXPECT_TRUE(pdfT.contains(QStringLiteral("Překryv")));
+
+    HtmlExport html;
+    html.FileName = dir.filePath(QStringLiteral("v.html"));
+    html.exportReport(s.p);
+    QFile hf(html.FileName);
+    ASSERT_TRUE(hf.open(QIODevice::ReadOnly));
+    const QString h = QString::fromUtf8(hf.readAll());
+    EXPECT_TRUE(h.contains(kCzech));
+    EXPECT_TRUE(h.contains(QStringLiteral("data:image/png;base64,")));
+    EXPECT_TRUE(h.contains(QStringLiteral("Detail tři")));
+
+    RtfExport rtf;
+    rtf.FileName = dir.filePath(QStringLiteral("v.rtf"));
+    rtf.exportReport(s.p);
+    QFile rf(rtf.FileName);
+    ASSERT_TRUE(rf.open(QIODevice::ReadOnly));
+    const QByteArray rb = rf.readAll();
+    EXPECT_TRUE(rb.startsWith("{\\rtf1"));
+    EXPECT_TRUE(rb.contains("P\\u345?\\u237?li\\u353?")) << "Czech letters as Unicode escapes";
+    EXPECT_EQ(rb.count('{'), rb.count('}'));
+    // One positioned frame per text, shape and check box.
+    qsizetype frames = 0;
+    for (const DrawItem& it : s.p.pages[0].items)
+        frames += (it.kind == DrawItem::Text && !it.text.isEmpty()) || it.kind == DrawItem::Shape || it.kind == DrawItem::CheckBox;
+    EXPECT_EQ(rb.count("\\pvpg"), frames);
+
+    TextExport txt;
+    txt.FileName = dir.filePath(QStringLiteral("v.txt"));
+    txt.exportReport(s.p);
+    QFile tf(txt.FileName);
+    ASSERT_TRUE(tf.open(QIODevice::ReadOnly));
+    const QString tt = QString::fromUtf8(tf.readAll());
+    for (const QString& t : expected) EXPECT_TRUE(tt.contains(t)) << t.toStdString();
+    EXPECT_TRUE(tt.contains(QStringLiteral("[x]")));
+
+    const std::pair<ExportFilter::Kind, const char*> images[] = {{ExportFilter::Kind::Bmp, "bmp"},
+                                                                 {ExportFilter::Kind::Jpeg, "jpeg"},
+                                                                 {ExportFilter::Kind::Tiff, "tiff"},
+                                                                 {ExportFilter::Kind::Gif, "gif"}};
+    for (const auto& k : images) {
+        ImageExport e(k.first);
+        e.FileName = dir.filePath(QStringLiteral("v") + e.extension());
+        e.exportReport(s.p);
+        QImageReader reader(e.FileName);
+        EXPECT_EQ(reader.format(), QByteArray(k.second)) << e.FileName.toStdString();
+        const QImage back = reader.read();
+        ASSERT_FALSE(back.isNull()) << e.FileName.toStdString();
+        EXPECT_EQ(back.width(), qRound(s.p.pages[0].width));
+        // The ellipse's green and the title's black are there.
+        bool green = false;
+        for (int y = 0; y < back.height() && !green; y += 2)
+            for (int x = 0; x < back.width() && !green; x += 2) {
+                const QColor c = back.pixelColor(x, y);
+                green = c.green() > 180 && c.red() < 80 && c.blue() < 80;
+            }
+        EXPECT_TRUE(green) << e.FileName.toStdString();
+    }
+}
+
+TEST(ReportRender, FailedExportLeavesNoFile) {
+    QTemporaryDir dir;
+    Sample s;
+    PdfExport pdf;
+    pdf.FileName = dir.filePath(QStringLiteral("neni/slozka/v.pdf"));
+    EXPECT_THROW(pdf.exportReport(s.p), Error);
+    EXPECT_FALSE(QFile::exists(pdf.FileName));
+    // An existing file stays whole when the export fails: nothing to export.
+    const QString existing = dir.filePath(QStringLiteral("stary.pdf"));
+    QFile f(existing);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("stary obsah");
+    f.close();
+    PreparedReport empty;
+    pdf.FileName = existing;
+    EXPECT_THROW(pdf.exportReport(empty), Error);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("stary obsah"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("stary.pdf")});
+}
+
+TEST(ReportRender, PreparedReportSavedAndLoaded) {
+    QTemporaryDir dir;
+    Sample s;
+    const QString file = dir.filePath(QStringLiteral("p.nrp"));
+    s.p.saveToFile(file);
+    PreparedReport back;
+    back.loadFromFile(file);
+    ASSERT_EQ(back.pageCount(), s.p.pageCount());
+    EXPECT_EQ(back.pageTexts(0), s.p.pageTexts(0));
+    EXPECT_EQ(back.pages[0].items.size(), s.p.pages[0].items.size());
+    EXPECT_EQ(back.author, QStringLiteral("Tester"));
+    QFile bad(dir.filePath(QStringLiteral("bad.nrp")));
+    ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+    bad.write("NRP1garbage");
+    bad.close();
+    EXPECT_THROW(back.loadFromFile(bad.fileName()), Error);
+    EXPECT_EQ(back.pageCount(), s.p.pageCount()) << "a bad file changes nothing";
+}
+
+TEST(ReportRender, PrintingGoesToThePrinterWithCopies) {
+    QTemporaryDir dir;
+    Sample s;
+    const QString out = dir.filePath(QStringLiteral("tisk.pdf"));
+    auto savedFactory = printing::PrinterFactory;
+    auto savedDialog = printing::PrintDialog;
+    printing::PrinterFactory = [&](const QString&) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(out);
+        return p;
+    };
+    int dialogs = 0;
+    printing::PrintDialog = [&](QPrinter& p) {
+        ++dialogs;
+        p.setCopyCount(2);
+        return true;
+    };
+    PrintSettings settings;
+    settings.showDialog = true;
+    EXPECT_TRUE(printReport(s.p, settings));
+    EXPECT_EQ(dialogs, 1);
+    EXPECT_EQ(settings.copies, 2);
+    EXPECT_EQ(pdfPages(out), 2);
+    EXPECT_TRUE(pdfText(out, 2).contains(QStringLiteral("Položka 3"))) << "the second copy is whole";
+    printing::PrintDialog = [&](QPrinter&) { return false; };
+    QFile::remove(out);
+    EXPECT_FALSE(printReport(s.p, settings));
+    EXPECT_FALSE(QFile::exists(out));
+    printing::PrinterFactory = savedFactory;
+    printing::PrintDialog = savedDialog;
+}
+
+TEST(ReportRender, NotPrintableViewsStayOffPaper) {
+    QTemporaryDir dir;
+    Sample s;
+    for (DrawItem& it : s.p.pages[0].items)
+        if (it.text == QStringLiteral("Souhrn")) it.printable = false;
+    const QString out = dir.filePath(QStringLiteral("tisk.pdf"));
+    auto savedFactory = printing::PrinterFactory;
+    printing::PrinterFactory = [&](const QString&) {
+        auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+        p->setOutputFormat(QPrinter::PdfFormat);
+        p->setOutputFileName(out);
+        return p;
+    };
+    PrintSettings settings;
+    EXPECT_TRUE(printReport(s.p, settings));
+    printing::PrinterFactory = savedFactory;
+    EXPECT_FALSE(pdfText(out).contains(QStringLiteral("Souhrn")));
+    EXPECT_TRUE(pdfText(out).contains(QStringLiteral("Konec dat")));
+}
+
+TEST(ReportRender, SecondCopyContinuesOnTheSheetOfTheFirst) {
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+                        "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"200\"><Memo Name=\"m\" Width=\"80\" Height=\"20\">kopie</Memo></Band>")));
+    PreparedReport p;
+    prepare(r, p);
+    r.page(0)->PrintOnPreviousPage = true;
+    PrepareOptions o;
+    o.append = true;
+    prepare(r, p, o);
+    ASSERT_EQ(p.pageCount(), 1);
+    EXPECT_EQ(p.pageTexts(0), QStringList({QStringLiteral("kopie"), QStringLiteral("kopie")}));
+}
+
+}  // namespace

@@ -1,0 +1,180 @@
+// The preview window and the designer window, run offscreen.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QTableWidget>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTreeWidget>
+
+#include "DARodivReport.h"
+#include "ReportData.h"
+#include "ReportDesigner.h"
+#include "ReportEngine.h"
+#include "ReportExport.h"
+#include "ReportPreview.h"
+#include "ReportTemplate.h"
+#include "ReportTestUtil.h"
+
+using namespace report;
+
+namespace {
+
+QByteArray longList() {
+    return reporttest::templateXml(QStringLiteral(
+        "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"300\" RowCount=\"9\"><Memo Name=\"mA\" Width=\"200\" "
+        "Height=\"20\">Řádek [Line#]</Memo></Band>"));
+}
+
+TEST(ReportWindows, PreviewNavigatesZoomsAndOffersTheReportsExports) {
+    QTemporaryDir dir;
+    Report r;
+    loadTemplate(r, longList());
+    PdfExport pdf;
+    HtmlExport html;
+    r.addExportFilter(&pdf);
+    r.addExportFilter(&html);
+    r.PreviewAllowLoadSave = false;
+    PreparedReport p;
+    prepare(r, p);
+    ASSERT_EQ(p.pageCount(), 3);
+    bool ran = false;
+    PreviewWindow::OnExec = [&](PreviewWindow& w) {
+        ran = true;
+        EXPECT_EQ(w.pageCount(), 3);
+        EXPECT_EQ(w.exportCaptions(), QStringList({QStringLiteral("PDF soubor"), QStringLiteral("HTML soubor")}));
+        EXPECT_FALSE(w.loadAction()->isVisible());
+        EXPECT_FALSE(w.saveAction()->isVisible());
+        EXPECT_FALSE(w.editAction()->isVisible());
+        w.setCurrentPage(5);
+        EXPECT_EQ(w.currentPage(), 2);
+        const QSize normal = w.pageImage().size();
+        w.setZoom(2.0);
+        EXPECT_NEAR(w.pageImage().width(), normal.width() * 2, 2);
+        EXPECT_TRUE(w.exportTo(&pdf, dir.filePath(QStringLiteral("n.pdf"))));
+        EXPECT_EQ(reporttest::pdfPages(dir.filePath(QStringLiteral("n.pdf"))), 3);
+    };
+    PreviewWindow w(&r, p);
+    w.exec();
+    EXPECT_TRUE(ran);
+
+    // With load and save: a prepared report saved and loaded again; edit calls the designer.
+    r.PreviewAllowLoadSave = true;
+    int edits = 0;
+    PreviewWindow::OnExec = [&](PreviewWindow& w2) {
+        EXPECT_TRUE(w2.loadAction()->isVisible() && w2.saveAction()->isVisible() && w2.editAction()->isVisible());
+        const QString f = dir.filePath(QStringLiteral("p.nrp"));
+        EXPECT_TRUE(w2.savePrepared(f));
+        EXPECT_TRUE(w2.loadPrepared(f));
+        EXPECT_EQ(w2.pageCount(), 3);
+        EXPECT_FALSE(w2.loadPrepared(dir.filePath(QStringLiteral("neni.nrp"))));
+        w2.OnEdit = [&] {
+            ++edits;
+            static_cast<Band*>(r.findObject(QStringLiteral("MD")))->RowCount = 1;
+        };
+        w2.editAction()->trigger();
+        EXPECT_EQ(w2.pageCount(), 1) << "prepared again after editing";
+    };
+    PreviewWindow w2(&r, p);
+    w2.exec();
+    EXPECT_EQ(edits, 1);
+    PreviewWindow::OnExec = nullptr;
+}
+
+TEST(ReportWindows, DesignerEditsAndSavesThroughItsRule) {
+    QTemporaryDir dir;
+    Report r;
+    loadTemplate(r, longList());
+    r.FileName = dir.filePath(QStringLiteral("vzor.fr3"));
+    bool ran = false;
+    QString savedTo;
+    DesignerWindow::OnExec = [&](DesignerWindow& d) {
+        ran = true;
+        // The tree holds the page, its band and the memo.
+        EXPECT_EQ(d.objectTree()->findItems(QStringLiteral("mA"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+        d.select(r.findObject(QStringLiteral("mA")));
+        d.moveSelected(10, 5);
+        EXPECT_DOUBLE_EQ(r.findObject(QStringLiteral("mA"))->Left, 10);
+        // Arrow keys move, Shift with arrows sizes.
+        QTest::keyClick(d.canvas(), Qt::Key_Right);
+        QTest::keyClick(d.canvas(), Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_DOUBLE_EQ(r.findObject(QStringLiteral("mA"))->Left, 11);
+        EXPECT_DOUBLE_EQ(r.findObject(QStringLiteral("mA"))->Height, 21);
+        EXPECT_TRUE(d.setProperty(QStringLiteral("Text"), QStringLiteral("Nový text")));
+        EXPECT_FALSE(d.setProperty(QStringLiteral("Width"), QStringLiteral("široký")));
+        // The property table shows the selection.
+        QStringList rows;
+        for (int i = 0; i < d.propertyTable()->rowCount(); ++i) rows << d.propertyTable()->item(i, 0)->text();
+        EXPECT_TRUE(rows.contains(QStringLiteral("Text")) && rows.contains(QStringLiteral("FontSize")));
+        MemoView* m = d.addMemo();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->parent()->Name, QStringLiteral("MD"));
+        EXPECT_EQ(m->Name, QStringLiteral("Memo1"));
+        EXPECT_TRUE(d.deleteSelected());
+        EXPECT_EQ(r.findObject(QStringLiteral("Memo1")), nullptr);
+        d.select(r.findObject(QStringLiteral("mA")));
+        // Mouse: dragging the memo moves it.
+        const QPoint at = d.canvas()->rect().topLeft() +
+                          QPoint(int(r.page(0)->LeftMargin * kUnitsPerMm + 20), int(r.page(0)->TopMargin * kUnitsPerMm + 16 + 10));
+        QTest::mousePress(d.canvas(), Qt::LeftButton, {}, at);
+        QMouseEvent move(QEvent::MouseMove, QPointF(at + QPoint(7, 0)), QPointF(d.canvas()->mapToGlobal(at + QPoint(7, 0))),
+                         Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+        QApplication::sendEvent(d.canvas(), &move);
+        QTest::mouseRelease(d.canvas(), Qt::LeftButton, {}, at + QPoint(7, 0));
+        EXPECT_DOUBLE_EQ(r.findObject(QStringLiteral("mA"))->Left, 18);
+        int previews = 0;
+        DesignerWindow::OnPreview = [&](DesignerWindow&) { ++previews; };
+        d.preview();
+        EXPECT_EQ(previews, 1);
+        d.OnSave = [&](DesignerWindow& w, bool) {
+            savedTo = dir.filePath(QStringLiteral("uzivatel.fr3"));
+            return w.saveTo(savedTo);
+        };
+        EXPECT_TRUE(d.save(false));
+        EXPECT_FALSE(d.modified());
+    };
+    DesignerWindow d(r);
+    d.exec();
+    DesignerWindow::OnExec = nullptr;
+    DesignerWindow::OnPreview = nullptr;
+    EXPECT_TRUE(ran);
+    EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("vzor.fr3"))));
+    Report back;
+    loadTemplateFile(back, savedTo);
+    EXPECT_EQ(static_cast<MemoView*>(back.findObject(QStringLiteral("mA")))->Text, QStringLiteral("Nový text"));
+}
+
+TEST(ReportWindows, OlderKitJobFromTheProgramOrAFile) {
+    QTemporaryDir dir;
+    Report model;
+    loadTemplate(model, longList());
+    model.Version = QStringLiteral("2");
+    TRodivReport job;
+    job.LoadTemplate(saveOlderTemplate(model));
+    job.Stored = true;
+    PreparedReport p;
+    job.PrepareInto(p, false);
+    EXPECT_EQ(p.pageCount(), 3);
+    EXPECT_EQ(job.Report().Version, QStringLiteral("2"));
+
+    // From a file, with a background, and the composite of two on one sheet.
+    saveTemplateFile(model, dir.filePath(QStringLiteral("sestava.pts")));
+    QImage bg(10, 10, QImage::Format_RGB32);
+    bg.fill(Qt::blue);
+    bg.save(dir.filePath(QStringLiteral("pozadi.png")));
+    TRodivReport fileJob;
+    fileJob.Folder = dir.path();
+    fileJob.RepName = QStringLiteral("sestava.pts");
+    fileJob.Background = dir.filePath(QStringLiteral("pozadi.png"));
+    fileJob.PrintBackground = true;
+    PreparedReport q;
+    fileJob.PrepareInto(q, false);
+    ASSERT_EQ(q.pageCount(), 3);
+    EXPECT_FALSE(q.pages[0].background.isNull());
+    TRodivReport missing;
+    missing.Folder = dir.path();
+    missing.RepName = QStringLiteral("neni.pts");
+    EXPECT_THROW(missing.PrepareInto(q, false), Error);
+}
+
+}  // namespace
