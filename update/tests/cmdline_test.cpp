@@ -265,7 +265,7 @@ class TProgram {
         if (!QFileInfo(built).isExecutable()) return;
         program = dir.filePath(QStringLiteral("halvern"));
         QDir(dir.path()).mkpath(QStringLiteral("sql"));
-        QDir(dir.path()).mkpath(QStringLiteral("tmp"));
+        makePrivateTmp();
         QFile::copy(built, program);
     }
     bool ok() const { return !program.isEmpty() && QFileInfo(program).isExecutable(); }
@@ -287,6 +287,12 @@ class TProgram {
         ASSERT_TRUE(p.waitForStarted());
     }
     // Every update log the program wrote, one text.
+    // The program's temporary folder: its own, mode 0700, or the logs go elsewhere.
+    void makePrivateTmp() const {
+        QDir(dir.path()).mkpath(QStringLiteral("tmp"));
+        QFile::setPermissions(dir.filePath(QStringLiteral("tmp")),
+                              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    }
     QString logs() const {
         QString all;
         QDirIterator it(dir.filePath(QStringLiteral("tmp")), {QStringLiteral("*.log")}, QDir::Files,
@@ -374,7 +380,7 @@ TEST(Program, ATerminationSignalStopsTheUpdateAfterItsStatement) {
         EXPECT_EQ(versionOf(*db), QStringLiteral("1.0.5_1.0.6"));
         db->db().close();
         QDir(program.dir.filePath(QStringLiteral("tmp"))).removeRecursively();
-        QDir(program.dir.path()).mkpath(QStringLiteral("tmp"));
+        program.makePrivateTmp();
     }
 }
 
