@@ -150,29 +150,14 @@ struct HttpServer::Impl {
 HttpServer::HttpServer(Options options) : d(std::make_unique<Impl>()) {
     d->options = std::move(options);
     if (d->options.tls) d->ctx = serverContext(d->options.identity, d->options.clientCa);
-    if (::pipe2(d->wakePipe, O_CLOEXEC) != 0) throw std::runtime_error("HttpServer: pipe");
-    d->listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (d->listenFd < 0) throw std::runtime_error("HttpServer: socket");
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    addr.sin_port = 0;  // a free port
-    if (::bind(d->listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 ||
-        ::listen(d->listenFd, 16) != 0)
-        throw std::runtime_error("HttpServer: bind");
-    socklen_t len = sizeof addr;
-    ::getsockname(d->listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
-    d->port = ntohs(addr.sin_port);
+    d->port = openLoopbackListener("HttpServer", 16, d->listenFd, d->wakePipe);
     d->thread = std::thread([this] { d->run(); });
 }
 
 HttpServer::~HttpServer() {
-    char x = 1;
-    [[maybe_unused]] ssize_t n = ::write(d->wakePipe[1], &x, 1);
+    wakeListener(d->wakePipe);
     if (d->thread.joinable()) d->thread.join();
-    ::close(d->listenFd);
-    ::close(d->wakePipe[0]);
-    ::close(d->wakePipe[1]);
+    closeLoopbackListener(d->listenFd, d->wakePipe);
     if (d->ctx) SSL_CTX_free(d->ctx);
 }
 

@@ -137,27 +137,14 @@ SmtpDouble::SmtpDouble(Mode mode, const TestCa* ca) : d(std::make_unique<Impl>()
         if (!ca) throw std::runtime_error("SmtpDouble: a TLS mode needs a CA");
         d->ctx = serverContext(ca->issueServer());
     }
-    if (::pipe2(d->wakePipe, O_CLOEXEC) != 0) throw std::runtime_error("SmtpDouble: pipe");
-    d->listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
-    if (d->listenFd < 0) throw std::runtime_error("SmtpDouble: socket");
-    sockaddr_in addr{};
-    addr.sin_family = AF_INET;
-    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-    if (::bind(d->listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(d->listenFd, 8) != 0)
-        throw std::runtime_error("SmtpDouble: bind");
-    socklen_t len = sizeof addr;
-    ::getsockname(d->listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
-    d->port = ntohs(addr.sin_port);
+    d->port = openLoopbackListener("SmtpDouble", 8, d->listenFd, d->wakePipe);
     d->thread = std::thread([this] { d->run(); });
 }
 
 SmtpDouble::~SmtpDouble() {
-    char x = 1;
-    [[maybe_unused]] ssize_t n = ::write(d->wakePipe[1], &x, 1);
+    wakeListener(d->wakePipe);
     if (d->thread.joinable()) d->thread.join();
-    ::close(d->listenFd);
-    ::close(d->wakePipe[0]);
-    ::close(d->wakePipe[1]);
+    closeLoopbackListener(d->listenFd, d->wakePipe);
     if (d->ctx) SSL_CTX_free(d->ctx);
 }
 

@@ -11,6 +11,10 @@
 #include <openssl/x509v3.h>
 
 #include <QFile>
+#include <fcntl.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 #include <arpa/inet.h>
 #include <csignal>
 #include <memory>
@@ -241,6 +245,33 @@ std::string peerCommonName(const void* sslPtr) {
     X509_NAME_get_text_by_NID(X509_get_subject_name(peer), NID_commonName, buf, sizeof buf);
     X509_free(peer);
     return buf;
+}
+
+int openLoopbackListener(const char* who, int backlog, int& listenFd, int wakePipe[2]) {
+    const std::string name(who);
+    if (::pipe2(wakePipe, O_CLOEXEC) != 0) throw std::runtime_error(name + ": pipe");
+    listenFd = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    if (listenFd < 0) throw std::runtime_error(name + ": socket");
+    sockaddr_in addr{};
+    addr.sin_family = AF_INET;
+    addr.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    addr.sin_port = 0;  // a free port
+    if (::bind(listenFd, reinterpret_cast<sockaddr*>(&addr), sizeof addr) != 0 || ::listen(listenFd, backlog) != 0)
+        throw std::runtime_error(name + ": bind");
+    socklen_t len = sizeof addr;
+    ::getsockname(listenFd, reinterpret_cast<sockaddr*>(&addr), &len);
+    return ntohs(addr.sin_port);
+}
+
+void wakeListener(const int wakePipe[2]) {
+    char x = 1;
+    [[maybe_unused]] ssize_t n = ::write(wakePipe[1], &x, 1);
+}
+
+void closeLoopbackListener(int listenFd, int wakePipe[2]) {
+    ::close(listenFd);
+    ::close(wakePipe[0]);
+    ::close(wakePipe[1]);
 }
 
 }  // namespace net::testing

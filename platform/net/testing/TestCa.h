@@ -64,6 +64,14 @@ class TestCa {
 // The caller frees the context with SSL_CTX_free. Ignores SIGPIPE in the test process.
 SSL_CTX* serverContext(const KeyPair& identity, const TestCa* clientCa = nullptr);
 
+// The listening socket of a server double: TCP on 127.0.0.1 on a free port (returned),
+// and a pipe whose read end wakes the double's poll loop when it stops. `who` names the
+// double in the error of a failed set-up.
+int openLoopbackListener(const char* who, int backlog, int& listenFd, int wakePipe[2]);
+// Wakes the poll loop (before joining the double's thread) and closes both afterwards.
+void wakeListener(const int wakePipe[2]);
+void closeLoopbackListener(int listenFd, int wakePipe[2]);
+
 // The subject common name of the peer's certificate of an established TLS connection
 // (empty when the peer sent none).
 std::string peerCommonName(const void* ssl);
