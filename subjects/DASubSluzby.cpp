@@ -1,0 +1,35 @@
+#include "DASubSluzby.h"
+
+namespace SubSluzby {
+
+TSluzby& Sluzby() {
+    static TSluzby s;
+    return s;
+}
+
+bool GetPc(qint64 pIdSkupina, TProvozniCelekUdaje& pPc, db::Database* pDb) {
+    pPc = {};
+    return Sluzby().GetPc ? Sluzby().GetPc(pIdSkupina, pPc, pDb) : false;
+}
+
+bool SubjektSplnujeNalezitostiPc(qint64 pIdSub, db::Database* pDb, qint32 pNoveIcoSub, const QString& pNovaZujSub,
+                                 qint32 pNoveIcoPc, const QString& pNovaZujPc) {
+    return Sluzby().SubjektSplnujeNalezitostiPc
+               ? Sluzby().SubjektSplnujeNalezitostiPc(pIdSub, pDb, pNoveIcoSub, pNovaZujSub, pNoveIcoPc, pNovaZujPc)
+               : true;
+}
+
+qint64 IdSkupinySubjektu(qint32 pIdSub, db::Database* pDb) {
+    return Sluzby().IdSkupinySubjektu ? Sluzby().IdSkupinySubjektu(pIdSub, pDb) : -1;
+}
+
+bool VyjmoutSubjektZeSkupiny(qint64 pIdSub, qint64 pIdSkupina, db::Database* pDb, bool pCommit) {
+    return Sluzby().VyjmoutSubjektZeSkupiny ? Sluzby().VyjmoutSubjektZeSkupiny(pIdSub, pIdSkupina, pDb, pCommit)
+                                            : false;
+}
+
+bool AktualizujUcastniky(const TAktualizaceUcastnikuUdaje& pParams, bool pSidlo) {
+    return Sluzby().AktualizujUcastniky ? Sluzby().AktualizujUcastniky(pParams, pSidlo) : true;
+}
+
+}  // namespace SubSluzby

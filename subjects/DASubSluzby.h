@@ -1,0 +1,69 @@
+// DASubSluzby: what the subject forms use of the subsystems above them.
+//
+// Subject groups and operating units (annual-report data sets) and the update of
+// transport participants (transport records) stand above the subject forms, so the
+// forms reach them through the routines below, which the program fills at start from
+// those subsystems. A routine that nobody filled gives the answer stated beside it:
+// the answer of a database that holds no such data.
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <functional>
+
+namespace db {
+class Database;
+}
+
+namespace SubSluzby {
+
+// The operating unit of a subject group, as far as the subject forms read it.
+struct TProvozniCelekUdaje {
+    qint64 ID_SKUPINA = 0;
+    QString NAZEV;
+};
+
+// The subject and its new values for the update of its transport participants.
+struct TAktualizaceUcastnikuUdaje {
+    qint64 pIdSub = 0;
+    QString pIco;
+    QString pZuj;
+    QString pIczIcp;
+    QString pNazev;
+    QString pUlice;
+    QString pObec;
+    QString pPsc;
+    db::Database* pDb = nullptr;
+    db::Database* pDbDunsel = nullptr;
+    bool pHromadne = false;
+    bool pProvadetKontroluUDalsich = true;
+};
+
+struct TSluzby {
+    // Operating unit of a group (db none = the main database). Unfilled: false.
+    std::function<bool(qint64 pIdSkupina, TProvozniCelekUdaje& pPc, db::Database* pDb)> GetPc;
+    // Whether the subject meets its operating unit's rules with the new IČO/ZÚJ
+    // (0 and empty: unchanged). Unfilled: true.
+    std::function<bool(qint64 pIdSub, db::Database* pDb, qint32 pNoveIcoSub, const QString& pNovaZujSub,
+                       qint32 pNoveIcoPc, const QString& pNovaZujPc)>
+        SubjektSplnujeNalezitostiPc;
+    // Group of a subject, -1 when none. Unfilled: -1.
+    std::function<qint64(qint32 pIdSub, db::Database* pDb)> IdSkupinySubjektu;
+    // Removes the subject from the group. Unfilled: false.
+    std::function<bool(qint64 pIdSub, qint64 pIdSkupina, db::Database* pDb, bool pCommit)> VyjmoutSubjektZeSkupiny;
+    // Window "Změna údajů subjektu" over the subject's transport participants;
+    // false: the caller does not save. Unfilled: true.
+    std::function<bool(const TAktualizaceUcastnikuUdaje& pParams, bool pSidlo)> AktualizujUcastniky;
+};
+
+// The routines in force; the program (or a test) fills them.
+TSluzby& Sluzby();
+
+bool GetPc(qint64 pIdSkupina, TProvozniCelekUdaje& pPc, db::Database* pDb = nullptr);
+bool SubjektSplnujeNalezitostiPc(qint64 pIdSub, db::Database* pDb, qint32 pNoveIcoSub, const QString& pNovaZujSub,
+                                 qint32 pNoveIcoPc, const QString& pNovaZujPc);
+qint64 IdSkupinySubjektu(qint32 pIdSub, db::Database* pDb = nullptr);
+bool VyjmoutSubjektZeSkupiny(qint64 pIdSub, qint64 pIdSkupina, db::Database* pDb, bool pCommit);
+bool AktualizujUcastniky(const TAktualizaceUcastnikuUdaje& pParams, bool pSidlo);
+
+}  // namespace SubSluzby
