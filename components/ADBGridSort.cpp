@@ -55,12 +55,16 @@ QString TADBGrid::UnionSortKey(const QString& pSql, const QString& pKey) {
     const int from = sql.indexOf(QLatin1String(" FROM "));
     if (select < 0 || from < select) return pKey;
     const QStringList items = sql.mid(select + 6, from - select - 6).split(QLatin1Char(','));
+    // A key that is an origin ("T.NAZEV") is compared by its column name as well: the
+    // items are compared without their qualifier.
+    const int keyDot = pKey.indexOf(QLatin1Char('.'));
+    const QString bareKey = keyDot >= 0 ? pKey.mid(keyDot + 1) : pKey;
     // Every item but the last is followed by a comma; the last one is never compared.
     for (int i = 0; i + 1 < items.size(); ++i) {
         QString word = items[i].trimmed().section(QLatin1Char(' '), -1);
         const int dot = word.indexOf(QLatin1Char('.'));
         if (dot >= 0) word = word.mid(dot + 1);
-        if (word.trimmed() == pKey) return QString::number(i + 1);
+        if (word.trimmed() == pKey || word.trimmed() == bareKey) return QString::number(i + 1);
     }
     return pKey;
 }
@@ -131,7 +135,8 @@ bool TADBGrid::SortColumnsSql(TColumn* pColumn, int pSortOrder) {
     db::DataSet* ds = DataSet();
     if (!ds || !ds->active() || !pColumn) return false;
     FSortIndex = pColumn->Index();
-    if (FSortIndex == -1 || pColumn->FieldName().isEmpty()) return false;
+    const QString fieldName = pColumn->FieldName();
+    if (FSortIndex == -1 || fieldName.isEmpty()) return false;
     const int fi = ds->fieldIndex(pColumn->FieldName());
     QString key;
     bool dataOrOrigin = false;
@@ -222,6 +227,11 @@ bool TADBGrid::SortColumnsSql(TColumn* pColumn, int pSortOrder) {
         if (conditions) ds->applyConditions();
         if (!ds->active()) ds->open();
         enableControls();
+        // A grid that shows the data set's fields made its columns again on the open.
+        int sortedIndex = -1;
+        FindColumnWithFieldName(fieldName, sortedIndex);
+        pColumn = ColumnAt(sortedIndex);
+        FSortIndex = sortedIndex;
         const bool allowed = FDoStretchColumns;
         FDoStretchColumns = false;
         for (int i = 0; i < ColumnCount() && i < int(widths.size()); ++i) ColumnAt(i)->SetWidth(widths[i]);
@@ -233,8 +243,8 @@ bool TADBGrid::SortColumnsSql(TColumn* pColumn, int pSortOrder) {
         restoreFindTitle();
         FDrawArrow = dataOrOrigin;
         ColorTitle(pColumn);
-        FFindField = pColumn->FieldName();
-        FFindOrigin = fi >= 0 ? ds->field(fi).origin : QString();
+        FFindField = fieldName;
+        FFindOrigin = ds->fieldIndex(fieldName) >= 0 ? ds->field(ds->fieldIndex(fieldName)).origin : QString();
         FindString.clear();
         result = true;
         if (DoLocate && !locateNames.isEmpty()) ds->locate(locateNames, locateValues, db::LocateOptions(0));
@@ -295,9 +305,11 @@ void TADBGrid::SortInicialize(int pColumnSort, bool pDesc) {
     FFindOrigin = ds->field(ds->fieldIndex(c->FieldName())).origin;
     const bool locate = DoLocate;
     DoLocate = false;
+    const QString fieldName = c->FieldName();
     try {
         SortColumns(c, 2);
-        if (pDesc) SortColumns(c, 2);
+        int index = -1;
+        if (pDesc && FindColumnWithFieldName(fieldName, index)) SortColumns(ColumnAt(index), 2);
     } catch (...) {
         DoLocate = locate;
         throw;
@@ -308,7 +320,8 @@ void TADBGrid::SortInicialize(int pColumnSort, bool pDesc) {
 void TADBGrid::titleClick(TColumn* pColumn) {
     if (!pColumn || !DataLinkActive()) return;
     db::DataSet* ds = DataSet();
-    const int fi = ds->fieldIndex(pColumn->FieldName());
+    const QString fieldName = pColumn->FieldName();
+    const int fi = ds->fieldIndex(fieldName);
     if (ColumnsSort) {
         try {
             SortColumns(pColumn, 2);
@@ -329,5 +342,6 @@ void TADBGrid::titleClick(TColumn* pColumn) {
         FFindField = pColumn->FieldName();
         FFindOrigin = ds->field(fi).origin;
     }
-    if (OnTitleClick) OnTitleClick(*this, pColumn);
+    int index = -1;
+    if (OnTitleClick && FindColumnWithFieldName(fieldName, index)) OnTitleClick(*this, ColumnAt(index));
 }

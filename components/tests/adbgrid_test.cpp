@@ -91,7 +91,7 @@ class OrderByRewrite : public ::testing::TestWithParam<RewriteCase> {};
 
 TEST_P(OrderByRewrite, MovesTheKeyToTheFront) {
     const RewriteCase& c = GetParam();
-    bool az = !c.ascending;
+    bool az = c.order == 1 ? false : !c.ascending;  // a descending order: the sort set it already
     const QString suffix = c.order == 1 ? QStringLiteral(" DESC") : QString();
     EXPECT_EQ(TADBGrid::RewriteOrderByLine(QString::fromLatin1(c.line), QString::fromLatin1(c.key), c.order, suffix, az),
               QString::fromLatin1(c.result));
@@ -186,9 +186,11 @@ TEST(ADBGridSort, TitleClickSortsOrSetsTheFindColumn) {
     QHeaderView* h = f.grid->horizontalHeader();
     TColumn* c = f.column("POCET");
     const QPoint p(h->sectionViewportPosition(c->Index()) + h->sectionSize(c->Index()) / 2, h->height() / 2);
+    const int pocet = c->Index();
     QTest::mouseClick(h->viewport(), Qt::LeftButton, Qt::NoModifier, p);
     EXPECT_EQ(orderLine(f.ds), QStringLiteral("ORDER BY A.POCET "));
-    EXPECT_EQ(f.grid->SortIndex(), c->Index());
+    EXPECT_EQ(f.grid->SortIndex(), pocet);
+    c = f.column("POCET");  // the grid made its columns again when the data set reopened
     EXPECT_EQ(c->TitleFontColor, QColor(Qt::blue));
     f.grid->ColumnsSort = false;
     TColumn* n = f.column("NAZEV");
@@ -304,6 +306,8 @@ TEST(ADBGridWidths, AWidthChangeIsTakenFromTheNextColumn) {
 
 TEST(ADBGridWidths, RightAlignedSortTitleIsShortenedWithADot) {
     TOldGrid f;
+    f.grid->ClearColumns();  // columns of the form's own stay over a reopening
+    for (const char* n : {"ID", "NAZEV", "POCET"}) f.grid->AddColumn(QString::fromLatin1(n));
     TColumn* c = f.column("NAZEV");
     c->SetTitle(QStringLiteral("Název dřeviny v katalogu"));
     c->TitleAlignment = Qt::AlignRight;

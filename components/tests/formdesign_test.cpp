@@ -60,18 +60,18 @@ struct TSampleForm {
         form.setObjectName(QStringLiteral("frmVzor"));
         auto* layout = new QVBoxLayout(&form);
         splitter = new QSplitter(Qt::Vertical, &form);
-        splitter->setObjectName(QStringLiteral("splGridy"));
+        splitter->setObjectName(QStringLiteral("spl"));
         oldGrid = new TADBGrid(splitter);
-        oldGrid->setObjectName(QStringLiteral("grdStary"));
+        oldGrid->setObjectName(QStringLiteral("grdS"));
         oldGrid->SetDataSet(&dsOld);
         newGrid = new TADBGrid20(splitter);
-        newGrid->setObjectName(QStringLiteral("grdNovy"));
+        newGrid->setObjectName(QStringLiteral("grdN"));
         newGrid->SetDataSet(&dsNew);
         splitter->addWidget(oldGrid);
         splitter->addWidget(newGrid);
         layout->addWidget(splitter);
         strings = new QTableWidget(2, 3, &form);
-        strings->setObjectName(QStringLiteral("sgrSouhrn"));
+        strings->setObjectName(QStringLiteral("sgr"));
         layout->addWidget(strings);
         form.setGeometry(40, 50, 500, 420);
         comptest::showActive(&form);
@@ -163,7 +163,7 @@ TEST(FormDesign, FirstSaveWithTwoAppendicesKeepsBoth) {
     f.form.setGeometry(60, 70, 450, 400);
     ASSERT_TRUE(TFormDesign::p_SaveDesign(&f.form, p, QStringLiteral("B")));
     const QString both = e.stored(QStringLiteral("frmVzor"));
-    EXPECT_TRUE(both.startsWith(a.left(a.indexOf(QLatin1String("(splGridy")))));
+    EXPECT_TRUE(both.startsWith(a.left(a.indexOf(QLatin1String("(spl")))));
     EXPECT_EQ(TFormDesign::ReadEntry(both, QStringLiteral("self.Width"), QStringLiteral("A")), QStringLiteral("500"));
     EXPECT_EQ(TFormDesign::ReadEntry(both, QStringLiteral("self.Width"), QStringLiteral("B")), QStringLiteral("450"));
     // Each appendix restores its own layout.
@@ -176,9 +176,11 @@ TEST(FormDesign, FirstSaveWithTwoAppendicesKeepsBoth) {
 
 TEST(FormDesign, GridsSplitterAndStringGridComeBack) {
     TEnvironment e;
+    int splitTop = 0;
     {
         TSampleForm f(e);
-        f.splitter->setSizes({120, 200});
+        f.splitter->setSizes({40, 400});
+        splitTop = f.splitter->sizes().value(0);
         f.oldGrid->SetColumnsResize(false);
         const QList<int> widths{60, 150, 70};
         for (int i = 0; i < 3; ++i) f.oldGrid->ColumnAt(i)->SetWidth(widths[i]);
@@ -191,21 +193,23 @@ TEST(FormDesign, GridsSplitterAndStringGridComeBack) {
         ASSERT_TRUE(TFormDesign::p_SaveDesign(&f.form, allParams(), QString()));
     }
     const QString text = e.stored(QStringLiteral("frmVzor"));
-    EXPECT_EQ(TFormDesign::ReadEntry(text, QStringLiteral("grdStary.Columns"), QString()), QStringLiteral("60,150,70"));
-    EXPECT_EQ(TFormDesign::ReadEntry(text, QStringLiteral("grdStary.FindFieldOrder"), QString()), QStringLiteral("1"));
-    EXPECT_EQ(TFormDesign::ReadEntry(text, QStringLiteral("grdNovy.OrderBy"), QString()), QStringLiteral("A.NAZEV DESC"));
-    EXPECT_EQ(TFormDesign::ReadEntry(text, QStringLiteral("splGridy.Height"), QString()), QStringLiteral("120"));
+    EXPECT_EQ(TFormDesign::ReadEntry(text, QStringLiteral("grdS.Columns"), QString()), QStringLiteral("60,150,70"));
+    EXPECT_EQ(TFormDesign::ReadEntry(text, QStringLiteral("grdS.FindFieldOrder"), QString()), QStringLiteral("1"));
+    EXPECT_EQ(TFormDesign::ReadEntry(text, QStringLiteral("grdN.OrderBy"), QString()), QStringLiteral("A.NAZEV DESC"));
+    EXPECT_EQ(TFormDesign::ReadEntry(text, QStringLiteral("spl.Height"), QString()), QString::number(splitTop));
+    EXPECT_LE(text.size(), 300);
     TSampleForm g(e);
+    ASSERT_NE(g.splitter->sizes().value(0), splitTop);
     g.oldGrid->SetColumnsResize(false);
     ASSERT_TRUE(TFormDesign::p_LoadDesign(&g.form, allParams(), QString()));
-    EXPECT_EQ(g.splitter->sizes().value(0), 120);
+    EXPECT_EQ(g.splitter->sizes().value(0), splitTop);
     EXPECT_EQ(g.oldGrid->ColumnAt(0)->Width(), 60);
     EXPECT_EQ(g.oldGrid->ColumnAt(1)->Width(), 150);
     EXPECT_EQ(g.oldGrid->FindField(), QStringLiteral("POCET"));
     EXPECT_FALSE(g.oldGrid->SortAZ());
     EXPECT_EQ(g.dsOld.displayTextAt(0, 0), QStringLiteral("3"));  // 420 first
     const QStringList newWidths =
-        TFormDesign::ReadEntry(text, QStringLiteral("grdNovy.Columns"), QString()).split(QLatin1Char(','));
+        TFormDesign::ReadEntry(text, QStringLiteral("grdN.Columns"), QString()).split(QLatin1Char(','));
     ASSERT_EQ(newWidths.size(), 3);
     for (int i = 0; i < 3; ++i) EXPECT_EQ(g.newGrid->Column(i)->Width(), newWidths[i].toInt()) << i;
     QString column;
@@ -222,8 +226,8 @@ TEST(FormDesign, AStoredOrderOfForeignTextFallsBackToTheStoredColumn) {
     TEnvironment e;
     // Foreign text, an unknown name, and an order the server rejects (no ninth column).
     for (const char* order : {"A.NAZEV; DELETE FROM T", "A.NEEXISTUJE DESC", "9 DESC"}) {
-        e.store(QStringLiteral("frmVzor"), QStringLiteral("(grdNovy.FindField-2)(grdNovy.FindFieldOrder-1)"
-                                                          "(grdNovy.OrderBy-%1)")
+        e.store(QStringLiteral("frmVzor"), QStringLiteral("(grdN.FindField-2)(grdN.FindFieldOrder-1)"
+                                                          "(grdN.OrderBy-%1)")
                                                .arg(QString::fromLatin1(order)));
         TSampleForm f(e);
         ASSERT_TRUE(TFormDesign::p_LoadDesign(&f.form, allParams(), QString())) << order;
@@ -240,8 +244,8 @@ TEST(FormDesign, TheUsersDefaultSortingWinsAndRaisesTheEvent) {
     DAdbtlm::DA_WriteDbParamString(&e.t.db(), QStringLiteral("NOVAK"), QStringLiteral("VARG"),
                                    QStringLiteral("SORT_T"), QStringLiteral("USER_FILTR_ALL_DEF"),
                                    QStringLiteral("A.POCET DESC"), false, true);
-    e.store(QStringLiteral("frmVzor"), QStringLiteral("(grdNovy.FindField-1)(grdNovy.FindFieldOrder-1)"
-                                                      "(grdNovy.OrderBy-A.NAZEV)"));
+    e.store(QStringLiteral("frmVzor"), QStringLiteral("(grdN.FindField-1)(grdN.FindFieldOrder-1)"
+                                                      "(grdN.OrderBy-A.NAZEV)"));
     TSampleForm f(e);
     ASSERT_TRUE(f.dsNew.locate(QStringLiteral("ID"), 2));
     int events = 0;
@@ -293,7 +297,7 @@ TEST(FormDesign, APositionOffTheScreenMovesOntoIt) {
 
 TEST(FormDesign, AnUnreadableLayoutLeavesTheDesign) {
     TEnvironment e;
-    e.store(QStringLiteral("frmVzor"), QStringLiteral("(self.Width-abc)(self.Height-)(grdStary.Columns-1,x,3)((("));
+    e.store(QStringLiteral("frmVzor"), QStringLiteral("(self.Width-abc)(self.Height-)(grdS.Columns-1,x,3)((("));
     TSampleForm f(e);
     const QRect design = f.form.geometry();
     f.oldGrid->SetColumnsResize(false);
@@ -323,7 +327,7 @@ TEST(FormDesign, SingleControlCoordinates) {
         TFormDesign::p_SaveControlDesign(f.strings, TControlSaveParams(cspLeft | cspWidth));
     }
     EXPECT_EQ(DAdbtlm::DA_ReadDbParamInt(&e.t.db(), QStringLiteral("NOVAK"), QStringLiteral("VARG"),
-                                         QStringLiteral("DESIGN_frmVzor"), QStringLiteral("sgrSouhrn_WIDTH"), -1,
+                                         QStringLiteral("DESIGN_frmVzor"), QStringLiteral("sgr_WIDTH"), -1,
                                          false, true),
               170);
     TSampleForm g(e);
