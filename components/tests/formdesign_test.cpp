@@ -335,3 +335,21 @@ TEST(FormDesign, SingleControlCoordinates) {
     TFormDesign::p_LoadControlDesign(g.strings, TControlSaveParams(cspLeft | cspTop | cspWidth | cspHeight));
     EXPECT_EQ(g.strings->geometry(), QRect(5, 60, 170, 90));
 }
+
+TEST(FormDesign, AGridWhoseColumnCountChangedKeepsItsDesignedWidths) {
+    TEnvironment e;
+    e.store(QStringLiteral("frmVzor"), QStringLiteral("(grdS.Columns-10,20)(grdN.Columns-15,25,35,45)"));
+    TSampleForm f(e);
+    f.oldGrid->SetColumnsResize(false);
+    QList<int> oldWidths, newWidths;
+    for (int i = 0; i < 3; ++i) {
+        oldWidths << f.oldGrid->ColumnAt(i)->Width();
+        newWidths << f.newGrid->Column(i)->Width();
+    }
+    ASSERT_TRUE(TFormDesign::p_LoadDesign(&f.form, allParams(), QString()));
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(f.oldGrid->ColumnAt(i)->Width(), oldWidths[i]) << i;
+        EXPECT_EQ(f.newGrid->Column(i)->Width(), newWidths[i]) << i;
+    }
+    ASSERT_NE(oldWidths[0], 10);
+}
