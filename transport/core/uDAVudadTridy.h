@@ -7,6 +7,7 @@
 
 #include "uDAVudad.h"
 #include "uDAVudadZaznamy.h"
+#include "uSepnoDetail.h"
 
 class TTypOdesilateleClass : public TDAVudad {
   public:
@@ -32,6 +33,11 @@ class TDopravaClass : public TDAVudad {
   public:
     // The carrier rows of the transport by ELD_PORADI_DOPRAVCE; null when none.
     static std::shared_ptr<QList<TDoprava>> DopravyPrepravy(db::Database* pDB, qint64 pIdPrepravy);
+    // 1 to 5 for the SEPNO kinds, 0 for none.
+    static quint16 DruhFromWS(std::optional<TDruhDopravyKod> pDruh);
+    // One record per carrier in order; null for an absent or empty array.
+    static std::shared_ptr<TDopravaUcastnikList> LoadFromWsResponse(
+        const QList<std::shared_ptr<Dopravce8>>* pDopravci);
 };
 
 class TNakladkaClass : public TDAVudad {
@@ -41,15 +47,20 @@ class TNakladkaClass : public TDAVudad {
     static std::shared_ptr<TPreOdpadList> OdpadyNakladky(db::Database* pDB, qint64 pIdNakladky,
                                                          bool pRaditPodlePoradi);
     static bool JsouZadaneNakladky(db::Database* pDB, qint64 pIdPrepravy);
+    static std::shared_ptr<TUcastnikOdpadyList> LoadFromWsResponse(
+        const QList<std::shared_ptr<MistoNakladky8>>* pNakladky);
 };
 
 class TPreOdpadClass : public TDAVudad {
   public:
     static bool OdpadJeVrak(const QString& pKodOdp);
+    static std::shared_ptr<TPreOdpadList> LoadFromWsResponse(const QList<std::shared_ptr<Odpad8>>* pOdpady);
 };
 
 class TPripojeneDokladyClass : public TDAVudad {
   public:
     // The documents of the transport by ELK_ID; rows with missing columns are skipped.
     static std::shared_ptr<TPripojenyDokladList> Load(db::Database* pDB, qint64 pIdPrepravy);
+    // One document per text, both identifiers -1; null for an absent or empty array.
+    static std::shared_ptr<TPripojenyDokladList> LoadFromWSResponse(const QStringList* pDoklady);
 };

@@ -27,6 +27,10 @@ class Query;
 namespace DAdbtlm {
 struct TSubjekt;
 }
+struct UcastnikPrepravyModel8;
+struct MistoNakladky8;
+struct Odpad8;
+struct Dopravce8;
 
 // Sender type of a transport (stored codes 1 to 4).
 enum class TTypOdesilatele { toNil, toStac, toMobSber, toMobZprac, toCinnostORP };
@@ -131,6 +135,10 @@ struct TUcastnik {
     bool StejnyObcanJako(const TUcastnik& pUcastnik) const;
     bool JeVListu_ByIdSub(const QList<TUcastnik>* pList) const;
     bool JeVListu_ByKlicoveUdaje(const QList<TUcastnik>* pList) const;
+    // From a SEPNO detail: cleared first; false (cleared) for an absent object.
+    bool FillFromWSResponse(const UcastnikPrepravyModel8* pUcastnik);
+    bool FillFromWSResponse(const Dopravce8* pDoprava);
+    bool FillFromWSResponse(const MistoNakladky8* pNakladka);
 };
 using TUcastnikList = QList<TUcastnik>;
 
@@ -148,6 +156,7 @@ struct TNakladka {
     qint64 Insert(db::Database* pDB);
     void Delete(db::Database* pDB);
     void UlozPoradoveCislo(db::Database* pDB, bool pCommit) const;
+    bool FillFromWSResponse(const MistoNakladky8* pNakladka);
 };
 
 struct TPreOdpad {
@@ -190,6 +199,7 @@ struct TPreOdpad {
     void Delete(db::Database* pDB);
     void UlozPoradoveCislo(db::Database* pDB, bool pCommit) const;
     QString NazevOdpadu(db::Database* pDB, const QDate& pDateFrom) const;
+    bool FillFromWSResponse(const Odpad8* pOdpad);
 };
 using TPreOdpadList = QList<TPreOdpad>;
 
@@ -209,6 +219,7 @@ struct TDoprava {
     // Every column by the storage rule (a kind of 0 becomes NULL).
     void Update(db::Database* pDB) const;
     void Delete(db::Database* pDB);
+    bool FillFromWSResponse(const Dopravce8* pDoprava);
 };
 
 struct TPripojenyDoklad {
@@ -230,6 +241,7 @@ struct TUcastnikOdpady {
         Ucastnik.Clear();
         Odpady.reset();
     }
+    bool FillFromWSResponse(const MistoNakladky8* pNakladka);
 };
 using TUcastnikOdpadyList = QList<TUcastnikOdpady>;
 
@@ -240,6 +252,7 @@ struct TDopravaUcastnik {
         Doprava.Clear();
         Ucastnik.Clear();
     }
+    bool FillFromWSResponse(const Dopravce8* pDoprava);
 };
 using TDopravaUcastnikList = QList<TDopravaUcastnik>;
 

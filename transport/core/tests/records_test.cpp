@@ -391,3 +391,78 @@ TEST(TransportRecords, WasteRoundTrip) {
     EXPECT_EQ(castecny.KOD_ODP, QStringLiteral("160104"));
     EXPECT_EQ(castecny.ADR_IDADR32A, 0);
 }
+
+TEST(TransportRecords, FillFromASepnoDetail) {
+    UcastnikPrepravyModel8 odes;
+    odes.Ico = QStringLiteral(" 12345678 ");
+    odes.Nazev = QStringLiteral("  Firma  ");
+    odes.Telefon = QStringLiteral("777");
+    TUcastnik u;
+    ASSERT_TRUE(u.FillFromWSResponse(&odes));
+    EXPECT_EQ(u.ID, odes.Identita());
+    EXPECT_EQ(u.ICO, QStringLiteral("12345678"));
+    EXPECT_EQ(u.NAZEV, QStringLiteral("Firma"));
+    EXPECT_EQ(u.TEL, QStringLiteral("777"));
+    EXPECT_TRUE(u._Loaded);
+    EXPECT_FALSE(u.FillFromWSResponse(static_cast<const UcastnikPrepravyModel8*>(nullptr)));
+    EXPECT_EQ(u.ID, -1);
+    EXPECT_FALSE(u._Loaded);
+
+    auto misto = std::make_shared<MistoNakladky8>();
+    misto->PoradoveCislo = 2;
+    misto->Icz = QStringLiteral("CZA00001");
+    misto->Odpady = std::make_shared<QList<std::shared_ptr<Odpad8>>>();
+    for (const char* ktg : {"N", "O"}) {
+        auto o = std::make_shared<Odpad8>();
+        o->KatalogoveCislo = QStringLiteral("130205");
+        o->Kategorie = QString::fromLatin1(ktg);
+        o->Mnozstvi = QStringLiteral("1.250");
+        o->PoradoveCislo = int(misto->Odpady->size()) + 1;
+        misto->Odpady->append(o);
+    }
+    auto dopr = std::make_shared<Dopravce8>();
+    dopr->DruhDopravy = TDruhDopravyKod::Zeleznicni;
+    dopr->RZTaznehoVozu = QStringLiteral(" 1AB ");
+    dopr->Ico = QStringLiteral("87654321");
+    dopr->PoradoveCislo = 1;
+
+    const QList<std::shared_ptr<MistoNakladky8>> mista{misto, misto};
+    const auto nakladky = TNakladkaClass::LoadFromWsResponse(&mista);
+    ASSERT_TRUE(nakladky);
+    ASSERT_EQ(nakladky->size(), 2);
+    const TUcastnikOdpady& n = nakladky->first();
+    EXPECT_EQ(n.NAKLADKA.ID, n.Ucastnik.ID);
+    EXPECT_EQ(n.NAKLADKA.PORADOVE_CISLO, 2);
+    EXPECT_EQ(n.NAKLADKA.ID_PREPRAVA, -1);
+    EXPECT_EQ(n.Ucastnik.ICZ, QStringLiteral("CZA00001"));
+    ASSERT_TRUE(n.Odpady);
+    ASSERT_EQ(n.Odpady->size(), 2);
+    EXPECT_TRUE(n.Odpady->at(0).KTG.isEmpty());  // "N" is not stored
+    EXPECT_EQ(n.Odpady->at(1).KTG, QStringLiteral("O"));
+    EXPECT_DOUBLE_EQ(n.Odpady->at(1).MNOZSTVI, 1.25);
+    EXPECT_NE(n.Odpady->at(0).ID, n.Odpady->at(1).ID);
+
+    // the look-ups of a downloaded transport tell its items apart by those ids
+    TPrepravaStruct s;
+    s.Nakladky = nakladky;
+    s.Dopravy = TDopravaClass::LoadFromWsResponse(
+        std::make_unique<QList<std::shared_ptr<Dopravce8>>>(QList<std::shared_ptr<Dopravce8>>{dopr}).get());
+    ASSERT_TRUE(s.Dopravy);
+    const TDopravaUcastnik du = s.DopravaByID(dopr->Identita());
+    EXPECT_EQ(du.Doprava.DRUH_DOPRAVY, 2);
+    EXPECT_EQ(du.Doprava.REG_ZNAC_TAZ_VOZU, QStringLiteral(" 1AB "));  // vehicle texts as they came
+    EXPECT_EQ(du.Ucastnik.ICO, QStringLiteral("87654321"));
+    EXPECT_TRUE(du.Ucastnik.ICZ.isEmpty());
+    EXPECT_EQ(s.OdpadByID(qint32(n.Odpady->at(1).ID)).KTG, QStringLiteral("O"));
+
+    const QList<std::shared_ptr<Dopravce8>> zadni;
+    EXPECT_FALSE(TDopravaClass::LoadFromWsResponse(&zadni));
+    EXPECT_FALSE(TNakladkaClass::LoadFromWsResponse(nullptr));
+    EXPECT_EQ(TDopravaClass::DruhFromWS(std::nullopt), 0);
+    const QStringList doklady{QStringLiteral("Smlouva")};
+    const auto dl = TPripojeneDokladyClass::LoadFromWSResponse(&doklady);
+    ASSERT_TRUE(dl);
+    EXPECT_EQ(dl->first().ID, -1);
+    EXPECT_EQ(dl->first().ID_PREPRAVA, -1);
+    EXPECT_EQ(dl->first().TEXT, QStringLiteral("Smlouva"));
+}
