@@ -10,6 +10,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <memory>
 
 namespace db {
@@ -70,3 +71,20 @@ class TDaADR {
     // The number of valid rows with the UN number.
     static int PocetUnCislaVTabulce(db::Database* pDB, const QString& pUnCislo);
 };
+
+namespace DAdbtlm {
+
+// The code-book look-ups that give ADR records (their list forms come through
+// DA_LovForms like the other look-ups of DAdbtlm).
+//
+// A valid row of ADR32A chosen in the UN-number list, restricted by pPodminka (program
+// text whose values come as pParams) when set, titled pTitulek when set; the record
+// is loaded from the chosen row. An error shows its box and gives false.
+bool DA_GetLovAdr32A(db::Database* pDb, TAdr32A& pAdr, const QString& pPodminka, const QString& pTitulek,
+                     const QVariantMap& pParams = {});
+// The ADR data of a waste from its official-name template (the template chosen in
+// DA_GetLovSpeOficJm, its labels and ADR row settled against ADR32A).
+bool DA_GetLovAdrUdaje(db::Database* pDb, qint64& pIdSpe, qint64& pIdAdr32A, TSpePopis& pSablona,
+                       QString& pKodOdp);
+
+}  // namespace DAdbtlm
