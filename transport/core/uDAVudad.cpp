@@ -88,6 +88,11 @@ QString TDAVudad::InfoGenerovaniEvidence() {
                "odpadů 8 s modulem VUREV a s adekvátními úpravami.");
 }
 
+bool TDAVudad::DataAsString() {
+    return DAdbtlm::DA_ReadDbParamBool(TGeh::Database(true), QStringLiteral("TLM$PARAMS"), QStringLiteral("TLM"),
+                                       QStringLiteral("OBECNE"), QStringLiteral("XlsExportTyp"), true);
+}
+
 QDate TDAVudad::DatumSpusteniSepno() { return QDate(2018, 5, 2); }
 
 QString TDAVudad::PrePoznAdr() {
@@ -189,6 +194,10 @@ bool TDAVudad::StringJeKodOrp(db::Database* pDB, const QString& pS) {
                                 {{QStringLiteral("KOD"), pS}});
 }
 
+bool TDAVudad::SetSubjektTriggerActivity(db::Database* pDb, bool pActive) {
+    return DIdedi::DA_SetTriggerActive(pDb, QStringLiteral("SUBJEKT_AU_VUREV"), pActive);
+}
+
 int TDAVudad::SmazatNevyuziteUcastniky() { return SmazatNevyuziteUcastniky(TGeh::Database(true)); }
 
 int TDAVudad::SmazatNevyuziteUcastniky(db::Database* pDb) {
@@ -249,6 +258,17 @@ QString TDAVudad::GetSqlUcastniku(const QString& pSelectOdes, const QString& pSe
 
 QString TDAVudad::GetSqlUcastniku(const QString& pSelect, const QString& pWhere) {
     return GetSqlUcastniku(pSelect, pSelect, pSelect, pSelect, pWhere, pWhere, pWhere, pWhere);
+}
+
+QString TDAVudad::NaplnSkladovaMistaNeboEvidenty() {
+    if (TGeh::ProgIsBrasa8(true))
+        return QStringLiteral(
+            "select S.NAZEV1, S.ID_SUB from SKL_MISTO SM inner join SUBJEKT S on S.ID_SUB = SM.ID_SUB "
+            "order by S.NAZEV1");
+    return QStringLiteral(
+        "select S.NAZEV1 || case when S.KOD_PRO = '0' then ' - (sídlo)' else ' - (provoz: ' || "
+        "coalesce(S.KOD_PRO, '') || ')' end, S.ID_SUB from SUBJEKT S "
+        "where exists (select 1 from ELP_PREPRAVA P where P.ELP_EVIDENT = S.ID_SUB) order by S.NAZEV1");
 }
 
 qint64 TDAVudad::GetIdPrepravyZUcastnika(qint64 pIdUcastnik, db::DbObject* pSqlObject) {

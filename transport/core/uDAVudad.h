@@ -51,7 +51,9 @@ class TDAVudad {
     static bool OlmZakaz_CopyPart();
     static bool OlmZakaz_PovOdpVstup();
 
-    // --- Fixed texts and dates
+    // --- Module switches, fixed texts and dates
+    // Whether spreadsheet exports write values as text (setting "XlsExportTyp").
+    static bool DataAsString();
     static QString InfoGenerovaniEvidence();
     static QDate DatumSpusteniSepno();
     static QString PrePoznAdr();
@@ -69,6 +71,8 @@ class TDAVudad {
     static bool VudadMaDavkyODPEVI(db::Database* pDB, qint64 pIdPre);
     static QString OrpNazev(db::Database* pDB, const QString& pKod);
     static bool StringJeKodOrp(db::Database* pDB, const QString& pS);
+    // Switches the trigger that carries subject changes into transport participants.
+    static bool SetSubjektTriggerActivity(db::Database* pDb, bool pActive);
     // Deletes every participant row that nothing references, committing after each;
     // the number deleted. Runs on the environment's database.
     static int SmazatNevyuziteUcastniky();
@@ -83,6 +87,9 @@ class TDAVudad {
                                    const QString& pWhereOdes, const QString& pWherePrij, const QString& pWhereNakl,
                                    const QString& pWhereDopr);
     static QString GetSqlUcastniku(const QString& pSelect, const QString& pWhere);
+    // The list (text, subject key) of the storage places (warehouse program) or of the
+    // evidents that hold transports.
+    static QString NaplnSkladovaMistaNeboEvidenty();
     // ELP_ID of a transport in which the participant has any role; -1 when none.
     static qint64 GetIdPrepravyZUcastnika(qint64 pIdUcastnik, db::DbObject* pSqlObject);
 

@@ -239,3 +239,47 @@ TEST(TransportServices, StructureCheckAndRights) {
     EXPECT_EQ(TDAVudad::KodPrava(TVudadZakazy::zcGenSklPohybu), QStringLiteral("VUREV_GEN_SKLPOH"));
     TGeh::p_Clear();
 }
+
+TEST(TransportServices, EvidentListSwitchesAndTrigger) {
+    TransportDb d;
+    d.t.exec(QStringLiteral(
+        "INSERT INTO SUBJEKT (ID_SUB, KOD_PRO, NAZEV1) VALUES (1, '0', 'Beta');"
+        "INSERT INTO SUBJEKT (ID_SUB, KOD_PRO, NAZEV1) VALUES (2, '1234567890', 'Alfa');"
+        "INSERT INTO SUBJEKT (ID_SUB, KOD_PRO, NAZEV1) VALUES (3, '0', 'Bez přepravy');"
+        "INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT) VALUES (1, 1);"
+        "INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT) VALUES (2, 2);"
+        "INSERT INTO SKL_MISTO VALUES (1, 3);"
+        "CREATE TRIGGER SUBJEKT_AU_VUREV FOR SUBJEKT AFTER UPDATE AS BEGIN END;"
+        "CREATE TABLE TLM$PARAMS (UZIV VARCHAR(30), KOD_PROG VARCHAR(10), SEKCE VARCHAR(50), NAZEV VARCHAR(50), "
+        "DATATYP CHAR(1), VALUE_S VARCHAR(200), VALUE_I BIGINT, VALUE_F DOUBLE PRECISION, VALUE_B SMALLINT, "
+        "VALUE_D TIMESTAMP, VALUE_M BLOB SUB_TYPE TEXT);"));
+    db::Database* db = d.db();
+    TGeh::p_InicializationMini(
+        QStringLiteral("OLM"), [db](db::Database*& p) { p = db; }, [](QString& s) { s = QStringLiteral("PETR"); });
+    auto seznam = [&] {
+        QStringList out;
+        DIdedi::TDASqlQry q(db, TDAVudad::NaplnSkladovaMistaNeboEvidenty());
+        for (; !q.fvQry->eof(); q.fvQry->next()) out << q.fvQry->asString(0) + QLatin1Char('=') + q.fvQry->asString(1);
+        q.Free();
+        return out;
+    };
+    EXPECT_EQ(seznam(), (QStringList{QStringLiteral("Alfa - (provoz: 1234567890)=2"), QStringLiteral("Beta - (sídlo)=1")}));
+    EXPECT_TRUE(TDAVudad::DataAsString());  // the default
+    d.t.exec(QStringLiteral("INSERT INTO TLM$PARAMS (UZIV, KOD_PROG, SEKCE, NAZEV, DATATYP, VALUE_B) "
+                            "VALUES ('TLM$PARAMS', 'TLM', 'OBECNE', 'XlsExportTyp', 'B', 0)"));
+    EXPECT_FALSE(TDAVudad::DataAsString());
+    TGeh::p_InicializationMini(
+        QStringLiteral("BRASA"), [db](db::Database*& p) { p = db; }, [](QString& s) { s = QStringLiteral("PETR"); });
+    ASSERT_TRUE(TGeh::ProgIsBrasa8(false));
+    EXPECT_EQ(seznam(), (QStringList{QStringLiteral("Bez přepravy=3")}));
+    TGeh::p_Clear();
+
+    EXPECT_TRUE(TDAVudad::SetSubjektTriggerActivity(db, false));
+    EXPECT_EQ(d.t.scalar(QStringLiteral("select RDB$TRIGGER_INACTIVE from RDB$TRIGGERS "
+                                        "where RDB$TRIGGER_NAME = 'SUBJEKT_AU_VUREV'")),
+              "1");
+    EXPECT_TRUE(TDAVudad::SetSubjektTriggerActivity(db, true));
+    EXPECT_EQ(d.t.scalar(QStringLiteral("select RDB$TRIGGER_INACTIVE from RDB$TRIGGERS "
+                                        "where RDB$TRIGGER_NAME = 'SUBJEKT_AU_VUREV'")),
+              "0");
+}
