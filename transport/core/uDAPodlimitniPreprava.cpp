@@ -9,8 +9,10 @@ namespace {
 
 // "0.##": at most two decimals, no trailing zeros, the locale's separator.
 QString formatBodu(double v) {
-    QString s = QLocale().toString(v, 'f', 2);
-    const QChar sep = QLocale().decimalPoint().at(0);
+    QLocale loc;
+    loc.setNumberOptions(QLocale::OmitGroupSeparator);
+    QString s = loc.toString(v, 'f', 2);
+    const QChar sep = loc.decimalPoint().at(0);
     if (s.contains(sep)) {
         while (s.endsWith(QLatin1Char('0'))) s.chop(1);
         if (s.endsWith(sep)) s.chop(1);

@@ -73,7 +73,7 @@ TEST(TransportServices, ParticipantUnionCoversEveryRole) {
         EXPECT_EQ(TDAVudad::GetIdPrepravyZUcastnika(u, d.db()), t.id) << u;
     EXPECT_EQ(TDAVudad::GetIdPrepravyZUcastnika(osamely, d.db()), -1);
 
-    // the roles as their digits, read through the one-list overload
+    // the four roles in their order, through the one-list overload
     d.t.transaction().start();
     db::Query q(&d.t.transaction());
     q.setSql(TDAVudad::GetSqlUcastniku(QStringLiteral("U.ELU_NAZEV"), QStringLiteral("P.ELP_ID = %1").arg(t.id)));
