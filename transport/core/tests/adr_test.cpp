@@ -143,8 +143,8 @@ TEST(AdrData, SmallQuantityExemption) {
         {{{"0", "", 9.0, 0, 0, true}, {"3", "1993", 0.1, 0, 0, true}}, 100, "ANO"},  // category 0 without UN
         {{{"4", "3077", 2.0, 0, 0, true}}, 0, "ANO"},
     };
+    TransportDb d;
     for (const Case& c : cases) {
-        TransportDb d;
         const qint64 id = preprava(d, c.odpady);
         TPodlimitniPreprava v(d.db(), id);
         v.Vypocitat();

@@ -266,7 +266,8 @@ TEST(TransportServices, EvidentListSwitchesAndTrigger) {
     EXPECT_EQ(seznam(), (QStringList{QStringLiteral("Alfa - (provoz: 1234567890)=2"), QStringLiteral("Beta - (sídlo)=1")}));
     EXPECT_TRUE(TDAVudad::DataAsString());  // the default
     d.t.exec(QStringLiteral("INSERT INTO TLM$PARAMS (UZIV, KOD_PROG, SEKCE, NAZEV, DATATYP, VALUE_B) "
-                            "VALUES ('TLM$PARAMS', 'TLM', 'OBECNE', 'XlsExportTyp', 'B', 0)"));
+                            "VALUES ('TLM$PARAMS', 'TLM', 'OBECNE', 'XLSEXPORTTYP', 'B', 0)"));
+    d.commit();  // the reading above left the default transaction running
     EXPECT_FALSE(TDAVudad::DataAsString());
     TGeh::p_InicializationMini(
         QStringLiteral("BRASA"), [db](db::Database*& p) { p = db; }, [](QString& s) { s = QStringLiteral("PETR"); });
