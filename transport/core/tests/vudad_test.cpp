@@ -249,10 +249,8 @@ TEST(TransportServices, EvidentListSwitchesAndTrigger) {
         "INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT) VALUES (1, 1);"
         "INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT) VALUES (2, 2);"
         "INSERT INTO SKL_MISTO VALUES (1, 3);"
-        "CREATE TRIGGER SUBJEKT_AU_VUREV FOR SUBJEKT AFTER UPDATE AS BEGIN END;"
-        "CREATE TABLE TLM$PARAMS (UZIV VARCHAR(30), KOD_PROG VARCHAR(10), SEKCE VARCHAR(50), NAZEV VARCHAR(50), "
-        "DATATYP CHAR(1), VALUE_S VARCHAR(200), VALUE_I BIGINT, VALUE_F DOUBLE PRECISION, VALUE_B SMALLINT, "
-        "VALUE_D TIMESTAMP, VALUE_M BLOB SUB_TYPE TEXT);"));
+        "CREATE TRIGGER SUBJEKT_AU_VUREV FOR SUBJEKT AFTER UPDATE AS BEGIN END;"));
+    d.t.exec(fixtures::settingsDbScript());
     db::Database* db = d.db();
     TGeh::p_InicializationMini(
         QStringLiteral("OLM"), [db](db::Database*& p) { p = db; }, [](QString& s) { s = QStringLiteral("PETR"); });
