@@ -7,6 +7,7 @@
 #pragma once
 
 #include <QString>
+#include <QVariantMap>
 #include <QtGlobal>
 #include <array>
 #include <memory>
