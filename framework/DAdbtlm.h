@@ -18,6 +18,8 @@
 class QLabel;
 class TDBGrid;
 class QLineEdit;
+struct TAdr32A;
+struct TSpePopis;
 
 namespace db {
 class Database;
@@ -415,6 +417,16 @@ bool DA_GetLovUnCis(db::Database* pDb, qint64& pId, QString& pUnCislo, QString& 
                     QString& pNazev);
 bool DA_GetLovUnKod(db::Database* pDb, qint64& pId, QString& pUnCislo, QString& pLq, QString& pObalSkup,
                     QString& pKlasifikace, QString& pTrida, QString& pNazev);
+
+// A valid row of ADR32A chosen in the UN-number list, restricted by pPodminka (program
+// text whose values come as pParams) when set, titled pTitulek when set; the record
+// is loaded from the chosen row. An error shows its box and gives false.
+bool DA_GetLovAdr32A(db::Database* pDb, TAdr32A& pAdr, const QString& pPodminka, const QString& pTitulek,
+                     const QVariantMap& pParams = {});
+// The ADR data of a waste from its official-name template (the template chosen in
+// DA_GetLovSpeOficJm, its labels and ADR row settled against ADR32A).
+bool DA_GetLovAdrUdaje(db::Database* pDb, qint64& pIdSpe, qint64& pIdAdr32A, TSpePopis& pSablona,
+                       QString& pKodOdp);
 
 // (end of identifiers and look-ups)
 
