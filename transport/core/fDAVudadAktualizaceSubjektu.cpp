@@ -11,6 +11,7 @@
 #include "ABitBtn.h"
 #include "AImage.h"
 #include "DAerror.h"
+#include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -344,7 +345,7 @@ void TfrmDAVudadAktualizaceSubjektu::btnJinaPrepravaClick() {
     if (fvNewSubjekt) {
         if (OnPrehledNovaData) OnPrehledNovaData(fvIdSub, *fvNewSubjekt, fvDb);
     } else if (OnPrehledUcastnik && !fvIdUcastnici.isEmpty()) {
-        OnPrehledUcastnik(fvIdPrepravy, fvIdSub, fvIdUcastnici.first(), fvDb);
+        OnPrehledUcastnik(fvPreprava.ID, fvIdSub, fvIdUcastnici.first(), fvDb);
     }
 }
 
@@ -392,11 +393,7 @@ bool TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(qint64 pIdPrepravy, qint64 pId
     f.fvDb = pDb;
     f.fvDbDunsel = pDbDunsel;
     f.fvIdUcastnici = pIdUcastnici;
-    f.fvIdPrepravy = pIdPrepravy;
-    const QString datum = DIdedi::DA_SqlGetString(
-        QStringLiteral("select ELP_DATUM_PREDANI from ELP_PREPRAVA where ELP_ID = :ELP_ID"), pDb, QString(), nullptr,
-        {{QStringLiteral("ELP_ID"), pIdPrepravy}});
-    f.fvDatumPredani = QDate::fromString(datum, Qt::ISODate);
+    f.fvPreprava.Load(pDb, pIdPrepravy);
     return f.p_Kontrola();
 }
 

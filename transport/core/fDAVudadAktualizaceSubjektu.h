@@ -18,6 +18,7 @@
 #include <memory>
 
 #include "uDAVudadPorovnaniSubjektu.h"
+#include "uDAVudadZaznamy.h"
 
 class QCheckBox;
 class QFrame;
@@ -132,8 +133,7 @@ class TfrmDAVudadAktualizaceSubjektu : public QDialog {
     QList<qint64> fvIdUcastnici;
     db::Database* fvDb = nullptr;
     db::Database* fvDbDunsel = nullptr;
-    qint64 fvIdPrepravy = 0;
-    QDate fvDatumPredani;
+    TPreprava fvPreprava;  // participant mode: the transport of the participants
     std::unique_ptr<TDAVudadPorovnaniSubjektuEdits> fvNewSubjekt;
     bool fvHromadne = false;
     QString fvLabel2Format;

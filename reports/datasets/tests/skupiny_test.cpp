@@ -2,6 +2,8 @@
 // give the subject forms.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DASubSluzby.h"
 #include "DASubSluzbyDatasety.h"
 #include "DIdedi.h"
@@ -119,7 +121,8 @@ TEST_F(Skupiny, MembersAreAddedOnceAndRemoved) {
     EXPECT_TRUE(TDASubSkupiny::PriradSubjektDoSkupiny(5, 12, true));
     EXPECT_EQ(committed(QStringLiteral("select count(*) from SUB_SKUP_PROPOJ where ID_SKUP = 12 and ID_SUB = 5")),
               QStringLiteral("1"));
-    for (auto [sub, skup] : {std::pair<qint64, qint64>{0, 12}, {5, 0}, {-1, -1}}) {
+    using Par = std::pair<qint64, qint64>;
+    for (auto [sub, skup] : {Par{0, 12}, Par{5, 0}, Par{-1, -1}}) {
         EXPECT_FALSE(TDASubSkupiny::PriradSubjektDoSkupiny(sub, skup, true));
         EXPECT_FALSE(TDASubSkupiny::VyjmoutSubjektZeSkupiny(sub, skup, nullptr, true));
     }

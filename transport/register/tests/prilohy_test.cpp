@@ -126,7 +126,8 @@ TEST_F(Prilohy, KeyListsOfDifferentLengthOrAMissingFileRaiseBeforeAnyDatabase) {
 }
 
 TEST_F(Prilohy, DeletingTheAttachmentsOfARecordLeavesTheOthers) {
-    for (auto [jmeno, els] : {std::pair{"a.txt", "1"}, {"b.txt", "1"}, {"c.txt", "2"}})
+    using Par = std::pair<const char*, const char*>;
+    for (auto [jmeno, els] : {Par{"a.txt", "1"}, Par{"b.txt", "1"}, Par{"c.txt", "2"}})
         ASSERT_TRUE(TfrmDAPrilohy::p_AddPrilohy(&t.db(), QStringLiteral("NOVAK"),
                                                 soubor(QString::fromLatin1(jmeno), "data"),
                                                 QStringLiteral("ELP_SOUBOR"), {QStringLiteral("ELS_ID")},
