@@ -14,6 +14,7 @@
 #include "ABitBtn.h"
 #include "DASubSluzby.h"
 #include "DASubSluzbyTransport.h"
+#include "DAerror.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
