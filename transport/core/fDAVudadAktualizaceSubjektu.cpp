@@ -437,7 +437,12 @@ bool TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(TDAVudadAktualizaceSubjektuPar
     f.fvDb = pParams.pDb;
     f.fvDbDunsel = pParams.pDbDunsel;
     f.fvHromadne = pParams.pHromadne;
-    f.Label4->setText(f.Label4->text().replace(f.Label4->text().indexOf(QLatin1String("jiných ")), 7, QString()));
+    {
+        QString text = f.Label4->text();
+        const qsizetype i = text.indexOf(QStringLiteral("jiných "));
+        if (i >= 0) text.remove(i, 7);
+        f.Label4->setText(text);
+    }
     f.fvNewSubjekt = std::make_unique<TDAVudadPorovnaniSubjektuEdits>();
     f.fvNewSubjekt->Ico->setText(pParams.pIco.trimmed().rightJustified(8, QLatin1Char('0')));
     f.fvNewSubjekt->IczIcp->setText(pParams.pIczIcp);
