@@ -1,5 +1,6 @@
 #include "fDUNSELIcob.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,7 +15,7 @@ TfrmDUNSELIcob::TfrmDUNSELIcob() {
     pnlInfo->setText(InfoText(QStringLiteral("Databáze obchodníků (IČOB)")));
     btnZuzuZar->setText(QStringLiteral("Detail obchodníka v ZUZU"));
     grdMaster->p_SetColumnTitle(QStringLiteral("ICZ"), QStringLiteral("IČOB"));
-    grdMaster->p_SetColumnVisible(QStringLiteral("cTyp"), false);
+    SloupecViditelny(QStringLiteral("cTyp"), false);
     pcDetail->setTabVisible(pcDetail->indexOf(tsCinnost), false);
 }
 

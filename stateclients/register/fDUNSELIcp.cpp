@@ -72,9 +72,9 @@ void TfrmDUNSELIcp::PoOtevreniMasteru() {
 
 void TfrmDUNSELIcp::Zobrazeni() {
     TfrmDUNSELIczIcpBase::Zobrazeni();
-    grdMaster->p_SetColumnVisible(QStringLiteral("ICZ"), false);
-    grdMaster->p_SetColumnVisible(QStringLiteral("PLATNOST_OD"), false);
-    grdMaster->p_SetColumnVisible(QStringLiteral("PLATNOST_DO"), false);
+    SloupecViditelny(QStringLiteral("ICZ"), false);
+    SloupecViditelny(QStringLiteral("PLATNOST_OD"), false);
+    SloupecViditelny(QStringLiteral("PLATNOST_DO"), false);
     grdMaster->p_RoztahniSloupceDoOkna();
     grdCinnost->p_RoztahniSloupceDoOkna();
     grdMaster->p_Sort(QStringLiteral("ICP"), true);

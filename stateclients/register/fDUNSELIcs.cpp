@@ -1,5 +1,6 @@
 #include "fDUNSELIcs.h"
 
+#include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -14,7 +15,7 @@ TfrmDUNSELIcs::TfrmDUNSELIcs() {
     pnlInfo->setText(InfoText(QStringLiteral("Databáze skladů (IČS)")));
     btnZuzuZar->setText(QStringLiteral("Detail skladu v ZUZU"));
     grdMaster->p_SetColumnTitle(QStringLiteral("ICZ"), QStringLiteral("IČS"));
-    grdMaster->p_SetColumnVisible(QStringLiteral("cTyp"), false);
+    SloupecViditelny(QStringLiteral("cTyp"), false);
     pcDetail->setTabVisible(pcDetail->indexOf(tsCinnost), false);
     pcDetail->setTabVisible(pcDetail->indexOf(tsOdp), false);
 }

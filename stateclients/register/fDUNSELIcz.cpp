@@ -176,6 +176,11 @@ TfrmDUNSELIcz::TfrmDUNSELIcz() {
 
     pSetCinnost = std::make_unique<db::DataSet>(pTr.get());
     pSetCinnost->setName(QStringLiteral("pSetCinnost"));
+    // Sorting by the code follows the catalogue's order.
+    pSetCinnost->afterOpen = [](db::DataSet& ds) {
+        const int kod = ds.fieldIndex(QStringLiteral("ZKTL_KOD"));
+        if (kod >= 0) ds.field(kod).origin = QStringLiteral("ZKATALOG.ZKTL_ORDER");
+    };
     pSetOdp = std::make_unique<db::DataSet>(pTr.get());
     pSetOdp->setName(QStringLiteral("pSetOdp"));
     pSetOdp->setSelectSql(QStringLiteral(
@@ -289,9 +294,6 @@ void TfrmDUNSELIcz::PoOtevreniMasteru() {
     if (pSetCinnost->active()) pSetCinnost->close();
     pSetCinnost->setSelectSql(cinnost);
     sledovat(pSetCinnost.get(), pary);
-    // Sorting by the code follows the catalogue's order.
-    const int kod = pSetCinnost->fieldIndex(QStringLiteral("ZKTL_KOD"));
-    if (kod >= 0) pSetCinnost->field(kod).origin = QStringLiteral("ZKATALOG.ZKTL_ORDER");
     sledovat(pSetHist.get(), {{QStringLiteral("ID_ZRZ"), QStringLiteral("ID_ZRZ")}, {QStringLiteral("ICO"), QStringLiteral("ICO")}});
     grdOdp->SetDataSet(pSetOdp.get());
     grdCinnost->SetDataSet(pSetCinnost.get());
@@ -304,9 +306,9 @@ QString TfrmDUNSELIcz::HlavickaIdentifikatoru() const {
 
 void TfrmDUNSELIcz::RozlozeniSloupcu() {
     const bool filtr = fvFiltrIco;
-    grdMaster->p_SetColumnVisible(QStringLiteral("ICZ"), filtr);
-    grdMaster->p_SetColumnVisible(QStringLiteral("ICO"), !filtr);
-    grdMaster->p_SetColumnVisible(QStringLiteral("ZRSP_PROVOZOVATELNAZEV"), !filtr);
+    SloupecViditelny(QStringLiteral("ICZ"), filtr);
+    SloupecViditelny(QStringLiteral("ICO"), !filtr);
+    SloupecViditelny(QStringLiteral("ZRSP_PROVOZOVATELNAZEV"), !filtr);
     if (filtr) {
         if (TAColumn* c = grdMaster->p_GetColumn(QStringLiteral("ICZ"))) c->SetWidth(80);
     } else {
@@ -318,7 +320,7 @@ void TfrmDUNSELIcz::RozlozeniSloupcu() {
 
 void TfrmDUNSELIcz::Zobrazeni() {
     TfrmDUNSELIczIcpBase::Zobrazeni();
-    grdMaster->p_SetColumnVisible(QStringLiteral("ICP"), false);
+    SloupecViditelny(QStringLiteral("ICP"), false);
     tbOdpady->setVisible(fvIdSub > 0 && !TGeh::ProgIsBrasa8(false));
     {
         const QSignalBlocker blok(pcDetail);

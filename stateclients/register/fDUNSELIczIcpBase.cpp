@@ -132,6 +132,10 @@ void TfrmDUNSELIczIcpBase::NastavSloupce(const QList<QPair<QString, QString>>& p
     grdMaster->Loaded();
 }
 
+void TfrmDUNSELIczIcpBase::SloupecViditelny(const QString& pField, bool pVisible) {
+    if (TAColumn* c = grdMaster->p_GetColumn(pField)) c->SetVisible(pVisible);
+}
+
 void TfrmDUNSELIczIcpBase::PopisyPoli() {
     static const struct {
         const char *field, *caption;

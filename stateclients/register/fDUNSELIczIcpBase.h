@@ -110,6 +110,8 @@ class TfrmDUNSELIczIcpBase : public QDialog {
     TfrmDUNSELIczIcpBase(QWidget* pParent = nullptr);
     // The master grid's columns (field, title) in order.
     void NastavSloupce(const QList<QPair<QString, QString>>& pSloupce);
+    // Shows or hides a master column (a layout of the window, not the user's choice).
+    void SloupecViditelny(const QString& pField, bool pVisible);
     // Applies the master fields' captions after an open.
     virtual void PopisyPoli();
 

@@ -126,6 +126,28 @@ struct Dbs {
     db::Database* m() { return &main.db(); }
 };
 
+// One register and one main database for the suite; each test starts on the register
+// without a stored version and with fresh snapshots of both databases.
+class DunselPick : public ::testing::Test {
+  protected:
+    static Dbs* s;
+    static void SetUpTestSuite() { s = new Dbs; }
+    static void TearDownTestSuite() {
+        delete s;
+        s = nullptr;
+    }
+    void SetUp() override { verze(QString()); }
+    void verze(const QString& pVerze) {
+        s->reg.exec(QStringLiteral("DELETE FROM DUNSEL$PARAM"));
+        if (!pVerze.isEmpty())
+            s->reg.exec(QStringLiteral("INSERT INTO DUNSEL$PARAM VALUES ('DATABASE', 'VERSION', '%1')").arg(pVerze));
+        for (db::Database* db : {s->r(), s->m()})
+            if (db->defaultTransaction()->active()) db->defaultTransaction()->commit();
+    }
+    Dbs& d = *s;
+};
+Dbs* DunselPick::s = nullptr;
+
 QStringList column(db::DataSet& ds, const QString& field) {
     QStringList out;
     const int keep = ds.recNo();
@@ -136,8 +158,7 @@ QStringList column(db::DataSet& ds, const QString& field) {
 
 }  // namespace
 
-TEST(DunselPick, EstablishmentsWithoutIcoOpenEmpty) {
-    Dbs d;
+TEST_F(DunselPick, EstablishmentsWithoutIcoOpenEmpty) {
     QString header;
     int rows = -1;
     Modal m([&](TfrmDUNSELIczIcpBase& w) {
@@ -154,8 +175,7 @@ TEST(DunselPick, EstablishmentsWithoutIcoOpenEmpty) {
     EXPECT_TRUE(v.ICO.isEmpty());  // cleared as soon as the window opened
 }
 
-TEST(DunselPick, EstablishmentsOfAnOperator) {
-    Dbs d;
+TEST_F(DunselPick, EstablishmentsOfAnOperator) {
     QString header, title, count;
     QStringList activities;
     Modal m([&](TfrmDUNSELIczIcpBase& w) {
@@ -198,8 +218,7 @@ TEST(DunselPick, EstablishmentsOfAnOperator) {
     EXPECT_FALSE(TfrmDUNSELIcp::OpenForm("1234", 2024, d.r(), d.m(), v, oDefault, "", ""));
 }
 
-TEST(DunselPick, NameFromTheSeatOfTheFrameworkDatabase) {
-    Dbs d;
+TEST_F(DunselPick, NameFromTheSeatOfTheFrameworkDatabase) {
     d.main.exec("INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ICO, NAZEV1, KOD_PRO) VALUES (7, 7, 1234, 'Sídlo v SUBJEKT', '0');"
                 "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ICO, NAZEV1, KOD_PRO) VALUES (8, 7, 1234, 'Provozovna', '1');");
     // The same database under a file name of the framework's databases.
@@ -219,9 +238,11 @@ TEST(DunselPick, NameFromTheSeatOfTheFrameworkDatabase) {
     EXPECT_EQ(header, "Provozovatel: Sídlo v SUBJEKT (IČO: 00001234)");
     if (tlm.defaultTransaction()->active()) tlm.defaultTransaction()->commit();
     tlm.close();
+    QFile::remove(link);
+    d.main.exec("DELETE FROM SUBJEKT WHERE ID_SUB IN (7, 8)");
 }
 
-TEST(DunselPick, NothingFoundMessages) {
+TEST_F(DunselPick, NothingFoundMessages) {
     struct Case {
         TDunselIczOtevreni mode;
         const char *preset, *icp, *name, *version, *expected;
@@ -242,7 +263,7 @@ TEST(DunselPick, NothingFoundMessages) {
         {oProvozovatelBezICZ, "", "", "", "", "Provozovatel nemá v DUNSEL evidováno žádné zařízení."},
     };
     for (const Case& c : cases) {
-        Dbs d(QString::fromLatin1(c.version));
+        verze(QString::fromLatin1(c.version));
         Boxes b;
         Modal m([](TfrmDUNSELIczIcpBase&) { return QDialog::Accepted; });
         TDUNSELAdresa v;
@@ -262,8 +283,7 @@ TEST(DunselPick, NothingFoundMessages) {
         {"Firma", "Pro subjekt Firma nebyla v databázi DUNSEL 9/2004 nalezena provozovna s IČP 1000000009"},
     };
     for (const Provozovna& p : provozovny) {
-        Dbs d;
-        Boxes b;
+            Boxes b;
         TDUNSELAdresa v;
         v.ICP = "1000000009";
         EXPECT_FALSE(TfrmDUNSELIcp::OpenForm("7777", 2024, d.r(), d.m(), v, oDetailProvozovny, QString::fromUtf8(p.name), ""));
@@ -272,7 +292,7 @@ TEST(DunselPick, NothingFoundMessages) {
     }
 }
 
-TEST(DunselPick, RegisterNotAvailable) {
+TEST_F(DunselPick, RegisterNotAvailable) {
     {
         // A register older than 5/2016: the message, no window, the selection kept.
         db::testing::TestDatabase old(fixtures::dunselDbScript(false));
@@ -308,8 +328,7 @@ TEST(DunselPick, RegisterNotAvailable) {
     }
 }
 
-TEST(DunselPick, EstablishmentLookUp) {
-    Dbs d;
+TEST_F(DunselPick, EstablishmentLookUp) {
     TDUNSELAdresa s;
     EXPECT_FALSE(TfrmDUNSELIcp::GetSubjekt(d.r(), s));  // no IČP
     s.ICP = " 1000000003 ";
@@ -325,7 +344,7 @@ TEST(DunselPick, EstablishmentLookUp) {
     EXPECT_FALSE(TfrmDUNSELIcp::GetSubjekt(nullptr, s));
 }
 
-TEST(DunselPick, FacilityKindsByRegisterVersion) {
+TEST_F(DunselPick, FacilityKindsByRegisterVersion) {
     struct Listed {
         QStringList icz, ulice;
         QString title, caption;
@@ -346,8 +365,7 @@ TEST(DunselPick, FacilityKindsByRegisterVersion) {
     {
         // Before 08/2021 every kind lists every facility record of the operator, and a
         // trader's empty address stays empty.
-        Dbs d;
-        const Listed z = list(d, &TfrmDUNSELIcz::OpenForm);
+            const Listed z = list(d, &TfrmDUNSELIcz::OpenForm);
         const Listed s = list(d, &TfrmDUNSELIcs::OpenForm);
         const Listed o = list(d, &TfrmDUNSELIcob::OpenForm);
         EXPECT_EQ(z.icz.size(), 6);
@@ -366,7 +384,7 @@ TEST(DunselPick, FacilityKindsByRegisterVersion) {
         EXPECT_EQ(o.caption, "IČOB");
     }
     {
-        Dbs d("08/2021");
+        verze("08/2021");
         Listed z = list(d, &TfrmDUNSELIcz::OpenForm);
         z.icz.sort();
         EXPECT_EQ(z.icz, (QStringList{"CZA00001", "CZA00002", "CZA00002", "CZA00005"}));
@@ -377,8 +395,7 @@ TEST(DunselPick, FacilityKindsByRegisterVersion) {
     }
 }
 
-TEST(DunselPick, FacilityDetailAndSelection) {
-    Dbs d;
+TEST_F(DunselPick, FacilityDetailAndSelection) {
     QString header, kind;
     QStringList wastes, categories, activities, history;
     bool povolOdpOnWastes = false, povolOdpOnActivities = true, historyBox = false, toolbar = false;
@@ -422,9 +439,10 @@ TEST(DunselPick, FacilityDetailAndSelection) {
     EXPECT_EQ(v.ZUJ, "532053");
 }
 
-TEST(DunselPick, ActivitiesOfRegistersWithoutOperatorRecords) {
-    Dbs d;
-    d.reg.exec("ALTER TABLE ZRZROZSAH DROP ZRRO_IDZRSP");
+TEST_F(DunselPick, ActivitiesOfRegistersWithoutOperatorRecords) {
+    db::testing::TestDatabase reg(fixtures::dunselDbScript());
+    reg.exec(QString::fromUtf8(kRegister));
+    reg.exec("ALTER TABLE ZRZROZSAH DROP ZRRO_IDZRSP");
     QStringList activities;
     Modal m([&](TfrmDUNSELIczIcpBase& w) {
         activities = column(*static_cast<TfrmDUNSELIcz&>(w).pSetCinnost, "ZKTL_KOD");
@@ -432,15 +450,14 @@ TEST(DunselPick, ActivitiesOfRegistersWithoutOperatorRecords) {
     });
     TDUNSELAdresa v;
     v.ICZ_ICOB_ICS = "CZA00001";
-    TfrmDUNSELIcz::OpenForm("1234", 2023, d.r(), d.m(), v, oDetailZarizeni, "", "");
+    TfrmDUNSELIcz::OpenForm("1234", 2023, &reg.db(), nullptr, v, oDetailZarizeni, "", "");
     activities.sort();
     EXPECT_EQ(activities, (QStringList{"D1", "D1", "R12"}));  // every activity of the facility
 }
 
-TEST(DunselPick, MobileFacilityOfTheRegion) {
+TEST_F(DunselPick, MobileFacilityOfTheRegion) {
     for (const char* kraj : {"CZ010", "CZ020"}) {
-        Dbs d;
-        QString selected;
+            QString selected;
         Modal m([&](TfrmDUNSELIczIcpBase& w) {
             selected = w.pSetMaster->asString("ZRSP_KRAJ");
             return QDialog::Rejected;
@@ -452,8 +469,7 @@ TEST(DunselPick, MobileFacilityOfTheRegion) {
     }
 }
 
-TEST(DunselPick, FacilityTypePictures) {
-    Dbs d;
+TEST_F(DunselPick, FacilityTypePictures) {
     QMap<QString, QVariant> types;
     Modal m([&](TfrmDUNSELIczIcpBase& w) {
         for (w.pSetMaster->first(); !w.pSetMaster->eof(); w.pSetMaster->next())
@@ -467,8 +483,7 @@ TEST(DunselPick, FacilityTypePictures) {
     EXPECT_EQ(types.value("CZA00005").toInt(), 329);  // mobile, another type
 }
 
-TEST(DunselPick, HistoryOfAllOperators) {
-    Dbs d;
+TEST_F(DunselPick, HistoryOfAllOperators) {
     QStringList before, after;
     QString headerAfter;
     bool icoVisible = true;
@@ -494,8 +509,7 @@ TEST(DunselPick, HistoryOfAllOperators) {
     EXPECT_EQ(headerAfter, "IČZ zařízení: CZA00001");
 }
 
-TEST(DunselPick, OperatorWithoutIczTakesTheCurrentFacility) {
-    Dbs d;
+TEST_F(DunselPick, OperatorWithoutIczTakesTheCurrentFacility) {
     QString presetAfter, headerAfter;
     QStringList rows;
     Modal m([&](TfrmDUNSELIczIcpBase& w) {
@@ -516,8 +530,7 @@ TEST(DunselPick, OperatorWithoutIczTakesTheCurrentFacility) {
     EXPECT_EQ(rows, (QStringList{"00001234", "00005678"}));
 }
 
-TEST(DunselPick, FacilityLookUp) {
-    Dbs d;
+TEST_F(DunselPick, FacilityLookUp) {
     TDUNSELAdresa s;
     s.ICZ_ICOB_ICS = "CZA00001";
     EXPECT_FALSE(TfrmDUNSELIcz::GetSubjekt(d.r(), s));  // two operators, no IČO given
@@ -535,8 +548,7 @@ TEST(DunselPick, FacilityLookUp) {
     EXPECT_FALSE(TfrmDUNSELIcz::GetSubjekt(d.r(), none));
 }
 
-TEST(DunselPick, PublicRegisterLinks) {
-    Dbs d;
+TEST_F(DunselPick, PublicRegisterLinks) {
     QStringList urls;
     DAinet::DA_ShellOpenHook = [&](const QUrl& u) {
         urls << u.toString();
@@ -562,8 +574,7 @@ TEST(DunselPick, PublicRegisterLinks) {
                                  "https://registr.example/RegistrZarizeni/Obchodnik/ObchodnikDetail?icob=3"}));
 }
 
-TEST(DunselPick, RefreshOfPermittedWastesNeedsTheSubject) {
-    Dbs d;
+TEST_F(DunselPick, RefreshOfPermittedWastesNeedsTheSubject) {
     Boxes b;
     Modal m([&](TfrmDUNSELIczIcpBase& w) {
         auto& z = static_cast<TfrmDUNSELIcz&>(w);
@@ -582,8 +593,7 @@ TEST(DunselPick, RefreshOfPermittedWastesNeedsTheSubject) {
                           "subjekt založte a poté aktualizujte povolené odpady");
 }
 
-TEST(DunselPick, ChecksOfPermittedWastesForTheSubjectAndYear) {
-    Dbs d;
+TEST_F(DunselPick, ChecksOfPermittedWastesForTheSubjectAndYear) {
     struct Call {
         TTypKontroly typ;
         qint64 idSub;
@@ -633,8 +643,7 @@ TEST(DunselPick, ChecksOfPermittedWastesForTheSubjectAndYear) {
     EXPECT_FALSE(toolbarWithoutSubject);
 }
 
-TEST(DunselPick, StoreAndTraderPages) {
-    Dbs d;
+TEST_F(DunselPick, StoreAndTraderPages) {
     struct Seen {
         QWidget* current = nullptr;
         QWidget* expected = nullptr;
@@ -678,8 +687,7 @@ TEST(DunselPick, StoreAndTraderPages) {
     EXPECT_FALSE(trader.type);
 }
 
-TEST(DunselPick, RefreshOfPermittedWastesOfTheFoundSubject) {
-    Dbs d;
+TEST_F(DunselPick, RefreshOfPermittedWastesOfTheFoundSubject) {
     d.main.exec("INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ICO, NAZEV1, KOD_PRO, ICZ) VALUES "
                 "(77, 77, 1234, 'Odpady a.s.', '0', 'CZA00001');"
                 "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ICO, NAZEV1, KOD_PRO, ICZ) VALUES "
@@ -702,4 +710,5 @@ TEST(DunselPick, RefreshOfPermittedWastesOfTheFoundSubject) {
     // The wastes valid in 2023 at the operator's subject, none at the other IČO's.
     EXPECT_EQ(d.main.scalar("SELECT COUNT(*) FROM POVOLODP WHERE ID_SUB = 77"), "2");
     EXPECT_EQ(d.main.scalar("SELECT COUNT(*) FROM POVOLODP WHERE ID_SUB = 78"), "0");
+    d.main.exec("DELETE FROM POVOLODP; DELETE FROM POVOLODPNAKL; DELETE FROM SUBJEKT WHERE ID_SUB IN (77, 78)");
 }
