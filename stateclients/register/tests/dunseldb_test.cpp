@@ -67,7 +67,6 @@ TEST(DunselDb, Versions) {
     DunselVerze(r.db(), v);
     EXPECT_EQ(v, "9/2004");
     EXPECT_FALSE(DunselMaObchodnikySklady(r.db(), false));  // no stored version: 9/2004
-    r.db()->defaultTransaction()->commit();
     r.t.exec(QStringLiteral("INSERT INTO DUNSEL$PARAM VALUES ('DATABASE', 'VERSION', '12/2020')"));
     r.db()->defaultTransaction()->commit();
     DunselVerze(r.db(), v);

@@ -33,9 +33,9 @@ TEST(TypZarizeni, SetsAndLists) {
 
 TEST(TypZarizeni, FieldForm) {
     db::testing::TestDatabase t("CREATE TABLE ZARIZ (ID INTEGER NOT NULL PRIMARY KEY, ZRZ_MOBILNITYP VARCHAR(5));"
-                                "INSERT INTO ZARIZ (ZRZ_ID, ZRZ_IDENT, ZRZ_NAZEV, ZRZ_MOBILNI, ZRZ_MOBILNITYP) VALUES (1, '9');"
-                                "INSERT INTO ZARIZ (ZRZ_ID, ZRZ_IDENT, ZRZ_NAZEV, ZRZ_MOBILNI, ZRZ_MOBILNITYP) VALUES (2, NULL);"
-                                "INSERT INTO ZARIZ (ZRZ_ID, ZRZ_IDENT, ZRZ_NAZEV, ZRZ_MOBILNI, ZRZ_MOBILNITYP) VALUES (3, 'x')");
+                                "INSERT INTO ZARIZ VALUES (1, '9');"
+                                "INSERT INTO ZARIZ VALUES (2, NULL);"
+                                "INSERT INTO ZARIZ VALUES (3, 'x')");
     db::Transaction tr(&t.db());
     tr.start();
     db::DataSet ds(&tr);
