@@ -1,6 +1,7 @@
 #include "fIszrLog.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileDialog>
@@ -16,6 +17,7 @@
 
 #include "ADBGrid20.h"
 #include "DAerror.h"
+#include "DAinet.h"
 #include "DAiszr.h"
 #include "DAoffice.h"
 #include "RIdiro.h"
@@ -188,7 +190,11 @@ void TfrmIszr::aExportObdobiExecute() {
         const QString file = ZeptejSoubor();
         if (file.isEmpty()) return;
         if (QFile::exists(file)) QFile::remove(file);
-        DAoffice::DA_ExportDataSetToExcel(ds.get(), file, false, true);
+        // An empty period gives an empty workbook, not a refusal.
+        DAoffice::TDASheet sheet;
+        DAoffice::DA_ExcelExport(ds.get(), file, sheet, false, 1, true, nullptr, 0, true, nullptr);
+        sheet.SaveAs(file);
+        DAinet::DA_ShellOpen(file);
     } catch (const std::exception& e) {
         RIdiro::DA_BoxWarn(QStringLiteral("Chyba při exportu!\r\n") + DAerror::DA_ExceptionMessage(e));
     }

@@ -101,11 +101,11 @@ TfrmVyskyt::TfrmVyskyt(QWidget* AOwner, qint64 pID, const QDate& pObdobiOd, cons
     setVyskyt->setName(QStringLiteral("setVyskyt"));
 
     // The headline and the address line of the subject.
-    TSubjekt sub;
+    DAdbtlm::TSubjekt sub;
     db::Database* db = pQry ? pQry->database() : nullptr;
-    if (db) DA_NactiSubjekt(db, sub, pID);
+    if (db) DAdbtlm::DA_NactiSubjekt(db, sub, pID);
     fvFirma = QStringLiteral("%1 (IČO: %2, Identifikátor: %3, Provoz: %4, ZÚJ: %5)")
-                  .arg(sub.uNazev1, osmMist(sub.uICO), TDAOznaceniProvozovny::GetIdentifikator(sub), sub.uKodPro,
+                  .arg(sub.uNazev1, osmMist(sub.uICO), DAdbtlm::TDAOznaceniProvozovny::GetIdentifikator(sub), sub.uKodPro,
                        sub.uNUTS5);
     fvAdresa = QStringLiteral("%1, %2, %3").arg(sub.uUlice, sub.uObec, sub.uPSC);
     setWindowTitle(QStringLiteral("Přehled výskytu subjektu: ") + fvFirma);
@@ -178,7 +178,7 @@ void TfrmVyskyt::vypocty(db::DataSet& pSet, const TSekce& pSekce) {
     for (const auto& [field, size] : pSekce.Vypocty) {
         const QByteArray f(field);
         if (f == "cIczIcp") {
-            set(field, TDAOznaceniProvozovny::GetIdentifikator(text("ICZ").toString(), text("ICP").toString(),
+            set(field, DAdbtlm::TDAOznaceniProvozovny::GetIdentifikator(text("ICZ").toString(), text("ICP").toString(),
                                                                text("INTERNI_ICP").toString(), QString(), QString()));
         } else if (f == "cEvidIco") {
             const QString ico = text("EVID_ICO").toString().trimmed();
@@ -447,12 +447,16 @@ void TfrmVyskyt::chkSloucitKodyOdpaduClick() {
                                " inner join SUBJEKT SUB on SUB.ID_SUB = ODP.ID_SUB"
                                " where (ODP.ID_SUBP = :pIdSub or ODP.ID_SUBMA = :pIdSub) and ODP.ID_SUBP <> ODP.ID_SUB"
                                " and ODP.DATUM >= :pDatumOd and ODP.DATUM <= :pDatumDo"
-                               " group by 1, 2, ODP.KOD_ODP, k.NAZEV, ODP.KTG, k.KTG,"
-                               " SUB.ID_SUB, SUB.NAZEV1, SUB.ICO, SUB.KOD_PRO, SUB.ICZ, SUB.ICP, SUB.INTERNI_ICP"
-                               " order by SUB.ICO, SUB.ICZ, ODP.KOD_ODP, 1");
-    ds->setSelectSql((sloucit ? QStringLiteral("select cast(null as date) as DATUM, cast(null as varchar(4)) as KOD_NAKL, ")
-                              : QStringLiteral("select ODP.DATUM, ODP.KOD_NAKL, ")) +
-                     zbytek);
+                               " group by ");
+    const QString skupiny = QStringLiteral(
+        "ODP.KOD_ODP, k.NAZEV, ODP.KTG, k.KTG,"
+        " SUB.ID_SUB, SUB.NAZEV1, SUB.ICO, SUB.KOD_PRO, SUB.ICZ, SUB.ICP, SUB.INTERNI_ICP"
+        " order by SUB.ICO, SUB.ICZ, ODP.KOD_ODP");
+    ds->setSelectSql(sloucit ? QStringLiteral("select cast(null as date) as DATUM, cast(null as varchar(4)) as KOD_NAKL, ") +
+                                   zbytek + skupiny
+                             : QStringLiteral("select ODP.DATUM, ODP.KOD_NAKL, ") + zbytek +
+                                   QStringLiteral("ODP.DATUM, ODP.KOD_NAKL, ") + skupiny +
+                                   QStringLiteral(", ODP.DATUM"));
     if (bylAktivni) {
         BindParams(*ds);
         ds->open();

@@ -18,6 +18,15 @@ QByteArray osoba(const char* jmeno, const char* narozeni, const QByteArray& dokl
     return x;
 }
 
+// The first element of that local name in a request.
+QDomElement findLocal(const QDomElement& from, const QString& name) {
+    for (QDomElement e = from.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        if (e.localName() == name) return e;
+        if (QDomElement d = findLocal(e, name); !d.isNull()) return d;
+    }
+    return {};
+}
+
 struct Osoby {
     QDomDocument doc;
     std::vector<QDomElement> list;
@@ -46,7 +55,7 @@ struct Registr {
             if (action != "IszrRuianCtiAdresu2") return {};
             QDomDocument d;
             d.setContent(body, true);
-            const QString kod = d.elementsByTagNameNS(QStringLiteral("*"), QStringLiteral("Kod")).item(0).toElement().text();
+            const QString kod = findLocal(d.documentElement(), QStringLiteral("Kod")).text();
             asked << kod;
             if (kod == QLatin1String("21"))
                 return ruianAnswer("<PolozkovaAdresa><ObecNazev>Brno</ObecNazev><UliceNazev>Dlouhá</UliceNazev>"
