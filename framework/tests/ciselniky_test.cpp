@@ -156,8 +156,8 @@ TEST_F(Ciselniky, YearsWithRecords) {
     t.exec(QStringLiteral("INSERT INTO ODPEVI (ID_ODPEVI, DATUM) VALUES (1, '2019-05-01');"
                           "INSERT INTO ODPEVI (ID_ODPEVI, DATUM) VALUES (2, NULL);"
                           "INSERT INTO ZMENA (ID_ZMENA, DATUMCAS) VALUES (1, '2021-01-01 10:00');"
-                          "INSERT INTO VRAK VALUES (1, '2019-02-02');"
-                          "INSERT INTO ODBER VALUES (1, '2028-02-02');"));
+                          "INSERT INTO VRAK (ID_VRAK, DATUM) VALUES (1, '2019-02-02');"
+                          "INSERT INTO ODBER (ID_ODBER, DATUM) VALUES (1, '2028-02-02');"));
     const auto years = DA_GetRokyZaznamu(&t.db(), 2025);
     ASSERT_NE(years, nullptr);
     EXPECT_EQ(*years, (QList<int>{2019, 2021}));

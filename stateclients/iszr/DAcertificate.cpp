@@ -6,6 +6,7 @@
 #include <openssl/pem.h>
 #include <openssl/pkcs12.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 
 #include <QCoreApplication>
 #include <QDir>
@@ -94,6 +95,16 @@ QString nameText(X509_NAME* name, QString* commonName) {
     return parts.join(QStringLiteral(", "));
 }
 
+QString nameEntry(X509_NAME* name, int nid) {
+    const int i = X509_NAME_get_index_by_NID(name, nid, -1);
+    if (i < 0) return {};
+    unsigned char* utf8 = nullptr;
+    const int len = ASN1_STRING_to_UTF8(&utf8, X509_NAME_ENTRY_get_data(X509_NAME_get_entry(name, i)));
+    const QString value = len >= 0 ? QString::fromUtf8(reinterpret_cast<char*>(utf8), len) : QString();
+    OPENSSL_free(utf8);
+    return value;
+}
+
 QDateTime asn1Time(const ASN1_TIME* t) {
     struct tm tm {};
     if (!t || ASN1_TIME_to_tm(t, &tm) != 1) return {};
@@ -130,6 +141,13 @@ TCertificate::TCertificate(const QByteArray& pCertificatePem, const QByteArray& 
         OPENSSL_free(utf8);
     }
     m_issuer = nameText(X509_get_issuer_name(x.get()), &m_issuerCn);
+    m_subjectO = nameEntry(X509_get_subject_name(x.get()), NID_organizationName);
+    m_issuerO = nameEntry(X509_get_issuer_name(x.get()), NID_organizationName);
+    m_hasKeyUsage = (X509_get_extension_flags(x.get()) & EXFLAG_KUSAGE) != 0;
+    const uint32_t ku = X509_get_key_usage(x.get());
+    for (uint32_t bit : {KU_DIGITAL_SIGNATURE, KU_NON_REPUDIATION, KU_KEY_ENCIPHERMENT, KU_DATA_ENCIPHERMENT,
+                         KU_KEY_AGREEMENT, KU_KEY_CERT_SIGN, KU_CRL_SIGN, KU_ENCIPHER_ONLY, KU_DECIPHER_ONLY})
+        m_keyUsage.push_back(m_hasKeyUsage && (ku & bit) != 0);
     m_validFrom = asn1Time(X509_get0_notBefore(x.get()));
     m_validTo = asn1Time(X509_get0_notAfter(x.get()));
     const ASN1_INTEGER* serial = X509_get0_serialNumber(x.get());

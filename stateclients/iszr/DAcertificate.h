@@ -42,7 +42,15 @@ class TCertificate {
     QString IssuerCommonName() const { return m_issuerCn; }
     QDateTime ValidFrom() const { return m_validFrom; }    // UTC
     QDateTime ValidTo() const { return m_validTo; }        // UTC
+    // The organisation of the subject and of the issuer (empty when none).
+    QString SubjectOrganization() const { return m_subjectO; }
+    QString IssuerOrganization() const { return m_issuerO; }
     QString SerialNumber() const { return m_serial; }      // hexadecimal bytes, "0A 1B"
+    // The key-usage extension: whether the certificate has one, and the usages it sets in
+    // the order digital signature, non-repudiation, key encipherment, data encipherment,
+    // key agreement, certificate signing, CRL signing, encipher only, decipher only.
+    bool HasKeyUsage() const { return m_hasKeyUsage; }
+    const std::vector<bool>& KeyUsage() const { return m_keyUsage; }
     QString Sha1Thumbprint() const { return m_sha1; }      // 40 upper-case hexadecimal digits
 
     // The key material for the TLS connection.
@@ -52,7 +60,9 @@ class TCertificate {
     QByteArray m_certificatePem;
     QByteArray m_privateKeyPem;
     QStringList m_subjectParts;
-    QString m_subject, m_subjectCn, m_issuer, m_issuerCn, m_serial, m_sha1;
+    QString m_subject, m_subjectCn, m_subjectO, m_issuer, m_issuerCn, m_issuerO, m_serial, m_sha1;
+    bool m_hasKeyUsage = false;
+    std::vector<bool> m_keyUsage;
     QDateTime m_validFrom, m_validTo;
 };
 

@@ -337,7 +337,7 @@ void IszrNastavParametry(bool pNerta, const QString& pProgram, const QString& pU
     const TIszrNastaveniDialog& dialog = nastaveniDialog();
     if (!dialog) return;  // no form installed: as cancelled
     const TIszrNastaveniVysledek r =
-        dialog(pDb, pProgram, pNerta, Stav().EsbEnabled, pSkrytUlozisteWindows, pCertSha1, pCertPath, pCertPwd);
+        dialog(pDb, pProgram, pNerta, Stav().EsbEnabled, pSkrytUlozisteWindows, pCertSha1, pCertPath, pCertPwd, pVolani);
     if (!r.Ok) return;
     auto& s = Stav();
     if (!pVolani) pVolani = std::make_shared<TIszrVolani>(s.Prostredi, s.Certifikat, s.Hlavicka, s.DbLogovani);
@@ -348,22 +348,30 @@ void IszrNastavParametry(bool pNerta, const QString& pProgram, const QString& pU
     IszrUlozNastaveni(pNerta, pProgram, pUser, pDb, pCertSha1, pCertPath, pCertPwd, pSekce);
 }
 
+void IszrUlozPosledniAktualizaci(bool pNerta, const QString& pProgram, db::Database* pDb) {
+    store(pNerta, pDb, pProgram, QString()).writeDateTime(QStringLiteral("RppPosledniAktualizace"),
+                                                           Stav().RppPosledniAktualizace);
+}
+
 void IszrUlozNastaveni(bool pNerta, const QString& pProgram, const QString& pUser, db::Database* pDb,
                        const QString& pCertSha1, const QString& pCertPath, const QString& pCertPwd,
                        const QString& pSekce) {
-    const Store st = store(pNerta, pDb, pProgram, pSekce);
     const auto& s = Stav();
+    // A pass phrase that would not come back unchanged is refused before anything is written.
+    const QString esbHeslo = ZIRiraz::DA_EncryptPassword(s.EsbHeslo, ScrambleKey);
+    const QString certPwd = ZIRiraz::DA_EncryptPassword(pCertPwd, ScrambleKey);
+    const Store st = store(pNerta, pDb, pProgram, pSekce);
     st.write(cEverybody, QStringLiteral("TypProstredi"), IszrTypProstrediName(s.TypProstredi));
     st.write(cEverybody, QStringLiteral("PristupKProstredi"), IszrPristupName(s.PristupKProstredi));
     st.write(cEverybody, QStringLiteral("CestaEsb"), s.CestaEsb);
     st.write(cEverybody, QStringLiteral("EsbJmeno"), s.EsbJmeno);
-    st.write(cEverybody, QStringLiteral("EsbHeslo"), ZIRiraz::DA_Encrypt(s.EsbHeslo, ScrambleKey));
+    st.write(cEverybody, QStringLiteral("EsbHeslo"), esbHeslo);
     st.write(cEverybody, QStringLiteral("IdAis"), QString::number(s.IdAis));
     st.write(cEverybody, QStringLiteral("IdOvm"), s.IdOvm);
     st.write(cEverybody, QStringLiteral("IdOvmNazev"), s.IdOvmNazev);
     st.write(pUser, QStringLiteral("CertSha1"), pCertSha1);
     st.write(pUser, QStringLiteral("CertPath"), pCertPath);
-    st.write(pUser, QStringLiteral("CertPwd"), ZIRiraz::DA_Encrypt(pCertPwd, ScrambleKey));
+    st.write(pUser, QStringLiteral("CertPwd"), certPwd);
     st.write(cEverybody, QStringLiteral("Agenda"), s.Agenda);
     st.write(pUser, QStringLiteral("Role"), s.Role);
     st.write(cEverybody, QStringLiteral("RppAgenda"), s.RppAgenda);

@@ -97,6 +97,8 @@ void IszrNastavParametry(bool pNerta, const QString& pProgram, const QString& pU
                          std::shared_ptr<TIszrVolani>& pVolani, QString& pCertSha1, QString& pCertPath,
                          QString& pCertPwd, bool pSkrytUlozisteWindows, const QString& pSekce = QString());
 // Writes the settings of the program-wide values and the three certificate texts.
+// Stores the time of the last catalogue refresh (RppPosledniAktualizace) for everybody.
+void IszrUlozPosledniAktualizaci(bool pNerta, const QString& pProgram, db::Database* pDb);
 void IszrUlozNastaveni(bool pNerta, const QString& pProgram, const QString& pUser, db::Database* pDb,
                        const QString& pCertSha1, const QString& pCertPath, const QString& pCertPwd,
                        const QString& pSekce = QString());
@@ -108,12 +110,18 @@ struct TIszrNastaveniVysledek {
 };
 // The settings dialog: the form installs it. Arguments: database, program code, the
 // storage flag, whether the service bus may be offered, whether the store page is hidden,
-// and the three certificate texts in force. Without it (or headless) the dialog is not
-// shown and counts as cancelled.
+// the three certificate texts in force and the caller's call context (the dialog makes one
+// on the database when there is none). Without it (or headless) the dialog is not shown
+// and counts as cancelled.
 using TIszrNastaveniDialog = std::function<TIszrNastaveniVysledek(
     db::Database*, const QString& pProgram, bool pNerta, bool pEsbEnabled, bool pSkrytUlozisteWindows,
-    const QString& pCertSha1, const QString& pCertPath, const QString& pCertPwd)>;
+    const QString& pCertSha1, const QString& pCertPath, const QString& pCertPwd,
+    std::shared_ptr<TIszrVolani>& pVolani)>;
 void SetNastaveniDialog(TIszrNastaveniDialog pDialog);
+
+// Opens the viewer of the access log on the database (nothing without one); the purge of
+// old rows is offered only with pAdmin.
+void IszrZobrazLog(db::Database* pDb, bool pMaximalizovat, bool pAdmin);
 
 }  // namespace DAiszr
 

@@ -7,7 +7,9 @@
 #include "fIszrDotazRobDleUdaju.h"
 #include "fIszrDotazRosDleIco.h"
 #include "fIszrParamsRequest.h"
+#include "fIszrParams.h"
 #include "fIszrParseAddress.h"
+#include "fIszrSeznamOsob.h"
 #include "uServiceEgon.h"
 
 namespace IszrDialogy {
@@ -34,6 +36,8 @@ void Install() {
     TServiceEgon::OsobaDialog = &TfrmIszrDotazRobDleUdaju::Zeptej;
     DAiszr::SetDotazParametryDialog(&TfrmIszrParamsRequest::Zeptej);
     DAiszr::SetRozepisAdresuDialog(&TfrmIszrParseAddress::Zeptej);
+    TServiceEgon::SeznamObyvatel = &TfrmIszrSeznamOsob::Zeptej;
+    DAiszr::SetNastaveniDialog(&TfrmIszrParams::Zeptej);
 }
 
 }  // namespace IszrDialogy

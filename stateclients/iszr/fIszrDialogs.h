@@ -10,8 +10,8 @@ namespace IszrDialogy {
 // The row of "OK (F12)" (accepts) and "Storno" (rejects, also Escape).
 QWidget* OkStornoButtons(QDialog* pDialog);
 
-// Installs the query dialogs, the request-parameters dialog and the address completion
-// window behind the hooks of the client.
+// Installs the query dialogs, the persons list, the request-parameters dialog, the
+// connection settings and the address completion window behind the hooks of the client.
 void Install();
 
 }  // namespace IszrDialogy

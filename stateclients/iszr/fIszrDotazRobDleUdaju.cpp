@@ -26,8 +26,7 @@ TfrmIszrDotazRobDleUdaju::TfrmIszrDotazRobDleUdaju(QWidget* pParent) : QDialog(p
     rbDoklad->setChecked(true);
     cmbDokladDruh = new QComboBox(this);
     cmbDokladDruh->setObjectName(QStringLiteral("cmbDokladDruh"));
-    for (const char* t : {"Občanský průkaz\t", "Cestovní pas\t", "Povolení k pobytu\t", "Vízový štítek\t", "Pobytový štítek\t"})
-        cmbDokladDruh->addItem(QString::fromUtf8(t));
+    for (int druh = 0; druh < 5; ++druh) cmbDokladDruh->addItem(TServiceEgon::DokladNazev(druh) + u'\t');
     cmbDokladDruh->setCurrentIndex(0);
     edtDokladCislo = new QLineEdit(this);
     edtDokladCislo->setObjectName(QStringLiteral("edtDokladCislo"));

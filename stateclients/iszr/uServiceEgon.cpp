@@ -93,6 +93,12 @@ QString TServiceEgon::DokladKod(int pDruh) {
     return QString::fromLatin1(codes[(pDruh >= 0 && pDruh < 5) ? pDruh : 0]);
 }
 
+QString TServiceEgon::DokladNazev(int pDruh) {
+    static const char* const texts[] = {"Občanský průkaz", "Cestovní pas", "Povolení k pobytu", "Vízový štítek",
+                                        "Pobytový štítek"};
+    return QString::fromUtf8(texts[(pDruh >= 0 && pDruh < 5) ? pDruh : 0]);
+}
+
 int TServiceEgon::DokladDruhZKodu(const QString& pKod) {
     const QString k = pKod.trimmed();
     if (k == QLatin1String("P")) return 1;

@@ -71,6 +71,8 @@ class TServiceEgon {
     // The document-kind codes in the order of the dialog's kinds, and the kind of a code.
     static QString DokladKod(int pDruh);
     static int DokladDruhZKodu(const QString& pKod);
+    // The text of a kind as the user sees it ("Občanský průkaz" ...).
+    static QString DokladNazev(int pDruh);
 
     // Legal person by IČO.
     static std::optional<TEgonOdpoved> E256(TIszrVolani* pVolani, const QString& pIco, bool pTest, bool pZobrazitDialog,

@@ -84,6 +84,8 @@ struct EgonDouble {
     QTemporaryDir dir;
     net::testing::HttpServer server{net::testing::HttpServer::Options::https(ca(), true)};
     std::map<std::string, QByteArray> answers;  // SOAP action -> answer body (inside s:Body)
+    // When set, answers first by SOAP action and request body (an empty answer: no answer here).
+    std::function<QByteArray(const std::string& action, const QByteArray& request)> byRequest;
     std::mutex lock;
 
     EgonDouble() {
@@ -93,8 +95,11 @@ struct EgonDouble {
             if (action.size() >= 2) action = action.substr(1, action.size() - 2);
             net::testing::ServerResponse r;
             r.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
+            const QByteArray own = byRequest ? byRequest(action, rq.body) : QByteArray();
             auto it = answers.find(action);
-            if (it == answers.end()) {
+            if (!own.isEmpty()) {
+                r.body = envelope(own);
+            } else if (it == answers.end()) {
                 r.status = 500;
                 r.body = envelope("<s:Fault><faultcode>s:Client</faultcode><faultstring>Neznámá služba</faultstring>"
                                   "</s:Fault>");

@@ -115,7 +115,7 @@ TEST(IszrNastaveni, DialogResultIsStoredAndReadBackWithTheCertificate) {
         const QString certFile = egon.certificateFile("tajné");
         auto& s = DAiszr::Stav();
         DAiszr::SetNastaveniDialog([&](db::Database*, const QString& program, bool n, bool, bool, const QString&,
-                                       const QString&, const QString&) {
+                                       const QString&, const QString&, std::shared_ptr<TIszrVolani>&) {
             EXPECT_EQ(program, QStringLiteral("VARG"));
             EXPECT_EQ(n, nerta);
             s.TypProstredi = TIszrTypProstrediEnum::Testovaci;
@@ -156,11 +156,32 @@ TEST(IszrNastaveni, DialogResultIsStoredAndReadBackWithTheCertificate) {
     }
 }
 
+TEST(IszrNastaveni, APassPhraseThatWouldNotComeBackIsRefusedAndNothingIsStored) {
+    for (bool nerta : {false, true}) {
+        for (bool esb : {false, true}) {
+            SettingsDb d;
+            DAiszr::Stav().IdAis = 9;
+            if (esb) DAiszr::Stav().EsbHeslo = QStringLiteral("voilà");
+            const QString certPwd = esb ? QStringLiteral("dobré") : QStringLiteral("à la carte");
+            try {
+                DAiszr::IszrUlozNastaveni(nerta, QStringLiteral("VARG"), QStringLiteral("NOVAK"), &d.t.db(), QString(),
+                                          QStringLiteral("/x.p12"), certPwd);
+                ADD_FAILURE() << "stored " << nerta << esb;
+            } catch (const DAerror::Exception& e) {
+                EXPECT_TRUE(e.message().startsWith(QStringLiteral("Heslo nelze uložit"))) << e.message().toStdString();
+            }
+            const QString count = nerta ? QStringLiteral("SELECT COUNT(*) FROM DB$PARAM")
+                                        : QStringLiteral("SELECT COUNT(*) FROM TLM$PARAMS");
+            EXPECT_EQ(d.t.scalar(count), QStringLiteral("0")) << "nothing written " << nerta << esb;
+        }
+    }
+}
+
 TEST(IszrNastaveni, FalkentorStoresNothing) {
     for (const char* program : {"FALKENTOR", "FALKENTOR-ADMIN"}) {
         SettingsDb d;
         DAiszr::SetNastaveniDialog([](db::Database*, const QString&, bool, bool, bool, const QString&, const QString&,
-                                      const QString&) {
+                                      const QString&, std::shared_ptr<TIszrVolani>&) {
             DAiszr::Stav().IdAis = 5;
             return DAiszr::TIszrNastaveniVysledek{true, QStringLiteral("AB"), QStringLiteral("/x.p12"), QStringLiteral("p")};
         });

@@ -79,7 +79,7 @@ TEST(DunselZanikle, OtherProgramsAndFailures) {
     d.main.exec(
         "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ICO, KOD_PRO) VALUES (1, 1, 1234, '0');"
         "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ICO, KOD_PRO) VALUES (2, 2, 5678, '0');"
-        "INSERT INTO SUBSPIS VALUES (1, 1);"
+        "INSERT INTO SUBSPIS (ID_SUBSPIS, ID_SUB) VALUES (1, 1);"
         "INSERT INTO ZMENA (ID_ZMENA, ID_SUBM) VALUES (1, 2);");
     d.reg.exec(
         "INSERT INTO DUNSEL (ICO, DATZAN) VALUES ('00001234', '2020-03-01');"
