@@ -111,6 +111,7 @@ TfrmColumnManager::TfrmColumnManager(QWidget* AOwner, TADBGrid20* pGrid) : QDial
     btnDefault->setObjectName(QStringLiteral("btnDefault"));
 
     auto* root = new QVBoxLayout(this);
+    root->setSizeConstraint(QLayout::SetNoConstraint);  // the dialog keeps its own (or stored) size
     auto* lists = new QHBoxLayout;
     lists->addWidget(listAll, 1);
     auto* middle = new QVBoxLayout;

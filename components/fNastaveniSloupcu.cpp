@@ -52,6 +52,7 @@ TfrmNastaveniSloupcu::TfrmNastaveniSloupcu(TADBGrid20* pGrid, QWidget* pParent) 
     btnCancel->setObjectName(QStringLiteral("btnCancel"));
 
     auto* root = new QVBoxLayout(this);
+    root->setSizeConstraint(QLayout::SetNoConstraint);  // the dialog keeps its own (or stored) size
     root->addWidget(lstSloupce, 1);
     auto* tools = new QHBoxLayout;
     tools->addWidget(btnUp);
@@ -72,6 +73,7 @@ TfrmNastaveniSloupcu::TfrmNastaveniSloupcu(TADBGrid20* pGrid, QWidget* pParent) 
     connect(btnOK, &QPushButton::clicked, this, [this]() { done(RIdiro::mrOk); });
     connect(btnCancel, &QPushButton::clicked, this, [this]() { done(RIdiro::mrCancel); });
     connect(lstSloupce, &QListWidget::currentRowChanged, this, [this]() { UpdateMoveButtons(); });
+    connect(lstSloupce, &QListWidget::itemSelectionChanged, this, [this]() { UpdateMoveButtons(); });
 }
 
 void TfrmNastaveniSloupcu::ZobrazDialog(TADBGrid20* pGrid) {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QLineEdit>
 #include <QMenu>
+#include <QItemSelectionModel>
 #include <QMenuBar>
 #include <QTest>
 #include <QToolBar>
@@ -259,9 +260,10 @@ TEST(GridMarking, MultiSelectedRowsAreMarkedTogether) {
     f.t.exec("INSERT INTO T_VYBER VALUES ('novak', 4, NULL)");
     f.ds.close();
     f.ds.open();
-    f.grid->selectRow(1);
-    f.grid->selectRow(3);
-    f.grid->selectRow(0);
+    f.grid->selectionModel()->clearSelection();
+    for (int row : {1, 3, 0})
+        f.grid->selectionModel()->select(f.grid->model()->index(row, 0),
+                                         QItemSelectionModel::Select | QItemSelectionModel::Rows);
     ASSERT_EQ(f.grid->selectionModel()->selectedRows().size(), 3);
     f.grid->TlmSelection().MarkRecords(TSelectionProperties::mmToggleCurrent);
     EXPECT_EQ(f.marks(), "1,2,4");  // the marked one (4) stays as it was
