@@ -13,10 +13,10 @@
 
 #include "DAFormatSettings.h"
 #include "RIdiro.h"
+#include "fNastaveniSloupcu.h"
 
 QColor GlobalAlternateRowColor;  // invalid: none
 bool HighlightSelectedRows = true;
-std::function<void(TADBGrid20&)> TADBGrid20::NastaveniSloupcuHandler;
 
 namespace {
 
@@ -578,7 +578,7 @@ void TADBGrid20::ToggleGridWindowFit() {
 }
 
 void TADBGrid20::p_ZobrazNastaveniSloupcu(QObject*) {
-    if (NastaveniSloupcuHandler) NastaveniSloupcuHandler(*this);
+    TfrmNastaveniSloupcu::ZobrazDialog(this);
 }
 
 void TADBGrid20::titleClick(TAColumn* pColumn) {

@@ -199,9 +199,8 @@ class TADBGrid20 : public TATlmDbGrid {
     QMenu* BuildTitlePopupMenu();
     void ToggleGridWindowFit();
 
-    // The column settings dialog (the column layouts unit installs it).
+    // The column settings dialog (TfrmNastaveniSloupcu).
     void p_ZobrazNastaveniSloupcu(QObject* Sender = nullptr);
-    static std::function<void(TADBGrid20&)> NastaveniSloupcuHandler;
 
     // Remembers the design layout as the default one (after the form built the columns).
     void Loaded();

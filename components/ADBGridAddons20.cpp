@@ -17,9 +17,6 @@ QString DefaultUserLogin;
 QString DefaultKodProg;
 db::Database* DefaultDatabase = nullptr;
 
-std::function<QString(TADBGrid20&)> TColManagerProperties::ColumnsToTextHandler;
-std::function<int(TADBGrid20&)> TColManagerProperties::ColumnManagerHandler;
-
 // --- TAColumn ------------------------------------------------------------------------
 
 TAColumn::TAColumn(TDBGrid* pGrid, const QString& pFieldName, const QString& pTitle)
@@ -55,6 +52,7 @@ void TAColumn::Assign(const TDBGridColumn& pSource) {
     WordWrap = src.WordWrap;
     UserVisible = src.UserVisible;
     MinWidth = src.MinWidth;
+    FKeptProps = src.FKeptProps;
 }
 
 // --- TADBGridColumns ---------------------------------------------------------------
@@ -113,15 +111,6 @@ bool TColManagerProperties::p_PouzijColumnManager() const {
     if (!Pouzij || !ColumnManagerAllowed || !fvOwner) return false;
     const TGridGlobalProperties& g = fvOwner->TlmGlobal();
     return g.p_Database() && !g.p_UserLogin().isEmpty() && !g.p_KodProg().isEmpty();
-}
-
-void TColManagerProperties::p_MemoryColumnStream() {
-    if (ColumnsToTextHandler && fvOwner) fvDefaultStream = ColumnsToTextHandler(*fvOwner);
-}
-
-int TColManagerProperties::p_ZobrazColumnManager() {
-    if (ColumnManagerHandler && fvOwner) return ColumnManagerHandler(*fvOwner);
-    return RIdiro::mrCancel;
 }
 
 // --- TSelectionProperties -------------------------------------------------------------

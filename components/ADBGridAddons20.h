@@ -10,16 +10,23 @@
 #pragma once
 
 #include <QColor>
+#include <QPointer>
 #include <QString>
 #include <functional>
+#include <memory>
 
 #include "DADBGrid.h"
 
 class TADBGrid20;
 class QAction;
+class QIODevice;
 class QToolButton;
+class QWidget;
+class TActionList;
+struct TAColumnKeptProps;
 namespace db {
 class Database;
+class Query;
 }
 
 // --- Columns -------------------------------------------------------------------------
@@ -48,6 +55,9 @@ class TAColumn : public TDBGridColumn {
 
     int FColMemorySize = -1;      // the width the column last had while visible
     bool FDefaultVisible = true;  // visibility of the layout the grid was loaded with
+    // Stored-layout properties the grid does not use itself (colours, fonts, pick
+    // list ...), kept as read so that a stored layout is written back whole.
+    std::shared_ptr<const TAColumnKeptProps> FKeptProps;
 
   private:
     Qt::Alignment m_alignment = Qt::AlignLeft;
@@ -63,6 +73,12 @@ class TADBGridColumns {
     TAColumn* operator[](int pIndex) const { return GetColumn(pIndex); }
     TAColumn* Add(const QString& pFieldName = QString(), const QString& pTitle = QString());
     void Clear();
+
+    // The columns in the stored layout format (AColumnStream.h), written to / read
+    // from the device. Loading replaces the columns only when the whole stream
+    // decoded (AColumnStream::EColumnStreamError otherwise, the columns unchanged).
+    void SaveToStream(QIODevice& S) const;
+    void LoadFromStream(QIODevice& S);
 
   private:
     TADBGrid20* m_grid;
@@ -95,6 +111,8 @@ class TGridGlobalProperties {
     db::Database* p_Database() const;
     QString p_KodProg() const;    // KodProg, else DefaultKodProg
     QString p_UserLogin() const;  // UserLogin, else DefaultUserLogin
+    // A new query on p_Database and its default transaction; none without a database.
+    std::unique_ptr<db::Query> p_CreateQuery() const;
 
     TADBGrid20* fvOwner;
 };
@@ -110,21 +128,36 @@ class TColManagerProperties {
 
     // Pouzij, ColumnManagerAllowed, a database, a user login and a program code.
     bool p_PouzijColumnManager() const;
-    // Remembers the grid's current columns as the default layout (through
-    // ColumnsToTextHandler; nothing while none is installed).
+    // Remembers the grid's current columns as the default layout.
     void p_MemoryColumnStream();
-    // The column manager (through ColumnManagerHandler); its modal result, Cancel
-    // while none is installed.
+    // The column manager dialog; its modal result.
     int p_ZobrazColumnManager();
+    // Loads the stored layout of the grid (a new name first takes the current
+    // columns as its default layout) or saves the columns under the name of the last
+    // load. pExpansionName tells apart several layouts of one grid.
+    void p_LoadOrSaveColumnParams(bool pSave, const QString& pExpansionName = QString());
+
+    // The layout name: the nearest enclosing form or frame, "_", the grid's name and,
+    // with an expansion name, "_" and that name.
+    QString LayoutName(const QString& pExpansionName) const;
+
+    enum TLayoutMode { lmLoad, lmSave, lmDelete };
+    // Reads, writes or deletes the row of fvMemoryNazev in TLM$PARAMS; false after
+    // the error box (the columns unchanged) or when layouts are not in use.
+    bool ExecuteLayout(TLayoutMode pMode);
+    // Loads or stores the size of the column manager dialog ("Height", "Width");
+    // errors are ignored.
+    void LoadSaveManagerSize(bool pSave, QWidget& pDialog, db::Query* pQuery) const;
+
+    // The layout text of the grid's columns, and the columns from a layout text (the
+    // layout's visibility becomes each column's default one); the latter raises
+    // AColumnStream::EColumnStreamError for a text that does not decode.
+    static QString ColumnsToText(TADBGrid20& pGrid);
+    static void ColumnsFromText(TADBGrid20& pGrid, const QString& pText);
 
     QString fvMemoryNazev;    // layout name of the last load
     QString fvDefaultStream;  // layout text of the default layout
     TADBGrid20* fvOwner;
-
-    // Installed by the layout unit: the layout text of a grid's columns, and the
-    // column manager dialog of a grid.
-    static std::function<QString(TADBGrid20&)> ColumnsToTextHandler;
-    static std::function<int(TADBGrid20&)> ColumnManagerHandler;
 };
 
 // --- TSelectionProperties: record marking --------------------------------------------
@@ -157,6 +190,26 @@ class TSelectionProperties {
     bool IsPouzij() const;
     // Marking in use and the mark column of the data set row (0-based) above 0.
     bool IsSelectedRow(int pRow) const;
+    // The same for the active record of the column's data set.
+    bool IsSelected(const TAColumn* pColumn) const;
 
+    // The marking actions (F11, Ctrl+F11, Shift+F11) on the tool button and/or in the
+    // menu item; true when one of them was set up.
+    bool AddMenuControls(bool pToolBar, bool pMainMenu);
+
+    enum TMarkMode { mmToggleCurrent, mmInvertAll, mmMarkAll, mmUnmarkAll };
+    void MarkRecords(TMarkMode pMode);
+    // The grid has the focus, or the action came from a tool button or a menu item
+    // (not from its shortcut).
+    bool CanRunMarkAction(QAction* pAction) const;
+    bool ConfirmUnmarkAll() const;
+    QString MarkWhereClause() const;
+
+    QPointer<TActionList> fvActionList;  // actions of the last AddMenuControls
     TADBGrid20* fvOwner;
+
+  private:
+    void MarkRecord(db::Query& pQuery, bool pMark, bool pToggle);
+    void ExecMarkSql(db::Query& pQuery, const QString& pSql);
+    void RefreshAfterMarking();
 };

@@ -1,0 +1,226 @@
+#include "ADBGridAddons.h"
+
+#include <Db.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QMenu>
+#include <QScrollBar>
+#include <QToolBar>
+#include <QToolButton>
+#include <algorithm>
+#include <vector>
+
+#include "ADBGridMarkSql.h"
+#include "ActionList.h"
+#include "DADBGrid.h"
+#include "dTlmImgList.h"
+
+namespace ADBGridAddons {
+
+QColor MarkedRecordColor = QColor(Qt::yellow);
+int ToggleMarkImageIndex = 43;
+int MarkAllImageIndex = 43;
+int UnmarkAllImageIndex = 44;
+bool SelectionAllowed = true;
+QString SelectionUserLogin;
+
+namespace {
+
+ADBGridMarkSql::TMarkNames markNames(const TSelectionProperties& s) {
+    ADBGridMarkSql::TMarkNames n;
+    n.Table = s.TabulkaVyberu;
+    n.MarkColumn = s.SloupecOznacujiciVyber;
+    n.KeyColumn = s.SloupecPrimarnihoKlice;
+    n.RefColumn = s.ZpresnujiciUdaje.Sloupec;
+    n.RefValue = s.ZpresnujiciUdaje.Hodnota;
+    n.UserLogin = SelectionUserLogin;
+    return n;
+}
+
+}  // namespace
+
+void TSelectionProperties::Assign(const TSelectionProperties& pOther) {
+    Pouzij = pOther.Pouzij;
+    TabulkaVyberu = pOther.TabulkaVyberu;
+    SloupecOznacujiciVyber = pOther.SloupecOznacujiciVyber;
+    SloupecPrimarnihoKlice = pOther.SloupecPrimarnihoKlice;
+    ZpresnujiciUdaje.Assign(pOther.ZpresnujiciUdaje);
+    ToolButton = pOther.ToolButton;
+    PolozkaMenu = pOther.PolozkaMenu;
+}
+
+bool TSelectionProperties::IsPouzij() const {
+    return SelectionAllowed && Pouzij;
+}
+
+bool TSelectionProperties::IsSelectedRow(int pRow) const {
+    if (!IsPouzij() || SloupecOznacujiciVyber.isEmpty() || !fvOwner) return false;
+    db::DataSet* ds = fvOwner->DataSet();
+    if (!ds || !ds->active()) return false;
+    const int fi = ds->fieldIndex(SloupecOznacujiciVyber);
+    if (fi < 0) return false;
+    const QVariant v = ds->valueAt(pRow, fi);
+    return v.isValid() && !v.isNull() && v.toLongLong() > 0;
+}
+
+bool TSelectionProperties::AddMenuControls(bool pToolBar, bool pMainMenu) {
+    if (!pToolBar && !pMainMenu) return false;
+    if (!IsPouzij()) {
+        if (ToolButton) ToolButton->setVisible(false);
+        if (PolozkaMenu) PolozkaMenu->setVisible(false);
+        return false;
+    }
+    delete fvActionList.data();
+    fvActionList = nullptr;
+    TImageList* images = dTlmImgList::dmTlmImgList()->imgList16;
+    const int imageIndexes[] = {ToggleMarkImageIndex, MarkAllImageIndex, UnmarkAllImageIndex};
+    const TMarkMode modes[] = {mmToggleCurrent, mmMarkAll, mmUnmarkAll};
+    std::vector<QAction*> actions;
+    for (int i = 0; i < ADBGridMarkSql::ActionCount; ++i) {
+        const ADBGridMarkSql::TActionDef& d = ADBGridMarkSql::ActionDefs()[i];
+        auto* a = new QAction(QString::fromUtf8(d.Caption), nullptr);
+        a->setToolTip(a->text());
+        a->setObjectName(QString::fromLatin1(d.Name));
+        if (d.Kind < 0) {
+            a->setSeparator(true);
+        } else {
+            if (images && images->ValidIndex(imageIndexes[d.Kind])) a->setIcon(images->GetIcon(imageIndexes[d.Kind]));
+            a->setShortcut(d.Key);
+            const TMarkMode mode = modes[d.Kind];
+            QObject* context = fvOwner ? static_cast<QObject*>(fvOwner) : static_cast<QObject*>(a);
+            QObject::connect(a, &QAction::triggered, context, [this, mode]() { MarkRecords(mode); });
+        }
+        actions.push_back(a);
+    }
+    auto adopt = [&](QObject* owner) {
+        fvActionList = new TActionList(owner);
+        fvActionList->setExclusive(false);
+        for (QAction* a : actions) {
+            a->setParent(fvActionList);
+            fvActionList->addAction(a);
+        }
+    };
+    bool any = false;
+    if (pToolBar && ToolButton) {
+        QWidget* bar = ToolButton->parentWidget();
+        QObject* owner = bar && bar->parent() ? bar->parent() : static_cast<QObject*>(bar);
+        delete ToolButton->menu();
+        adopt(owner);
+        auto* popup = new QMenu(qobject_cast<QWidget*>(owner));
+        for (QAction* a : actions) popup->addAction(a);
+        ToolButton->setVisible(true);
+        ToolButton->setMenu(popup);
+        ToolButton->setPopupMode(QToolButton::MenuButtonPopup);
+        ToolButton->setDefaultAction(actions.front());
+        any = true;
+    }
+    if (pMainMenu && PolozkaMenu) {
+        PolozkaMenu->setVisible(true);
+        if (!fvActionList) adopt(PolozkaMenu->parent());
+        QMenu* sub = PolozkaMenu->menu();
+        if (!sub) {
+            sub = new QMenu(qobject_cast<QWidget*>(PolozkaMenu->parent()));
+            PolozkaMenu->setMenu(sub);
+        }
+        sub->clear();
+        for (QAction* a : actions) sub->addAction(a);
+        any = true;
+    }
+    if (!fvActionList) {
+        qDeleteAll(actions);
+        return false;
+    }
+    if (fvOwner)
+        for (QAction* a : actions) fvOwner->addAction(a);
+    return any;
+}
+
+void TSelectionProperties::RefreshAfterMarking() {
+    db::DataSet* ds = fvOwner->DataSet();
+    // The record's place among the shown rows.
+    const int recNo = ds->recNo();
+    const int top = fvOwner->rowAt(0);
+    const int offset = top >= 0 ? recNo - 1 - top : 0;
+    ds->close();
+    ds->open();
+    ds->fetchAll();
+    ds->disableControls();
+    ds->setRecNo(recNo);
+    ds->enableControls();
+    const int newTop = std::max(0, ds->recNo() - 1 - offset);
+    if (QAbstractItemModel* m = fvOwner->model(); m && newTop < m->rowCount())
+        fvOwner->scrollTo(m->index(newTop, 0), QAbstractItemView::PositionAtTop);
+}
+
+void TSelectionProperties::MarkRecords(TMarkMode pMode) {
+    if (!fvOwner) return;
+    db::DataSet* ds = fvOwner->DataSet();
+    const ADBGridMarkSql::TMarkNames names = markNames(*this);
+    if (!SelectionAllowed || !ADBGridMarkSql::NamesUsable(names, ds)) return;
+    db::Transaction* tr = ds->database()->defaultUpdateTransaction();
+    db::Query q(tr);
+    try {
+        if (tr->active())
+            tr->commitRetaining();
+        else
+            tr->start();
+    } catch (const std::exception&) {
+        return;
+    }
+    auto markRecord = [&](bool mark) {
+        try {
+            ADBGridMarkSql::ExecMarkSql(q, *ds, names,
+                                        mark ? ADBGridMarkSql::InsertSql(names) : ADBGridMarkSql::DeleteSql(names));
+        } catch (const std::exception&) {
+            // Errors of one record's statement are left alone.
+        }
+    };
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    ds->disableControls();
+    bool controlsOn = false;
+    auto restore = [&]() {
+        if (!controlsOn) ds->enableControls();
+        controlsOn = true;
+        QApplication::restoreOverrideCursor();
+    };
+    try {
+        switch (pMode) {
+            case mmToggleCurrent:
+                markRecord(!ADBGridMarkSql::IsMarked(*ds, names.MarkColumn));
+                break;
+            case mmUnmarkAll:
+                if (!ADBGridMarkSql::ConfirmUnmarkAll(TabulkaVyberu)) {
+                    restore();
+                    return;
+                }
+                ADBGridMarkSql::ExecMarkSql(q, *ds, names, ADBGridMarkSql::DeleteAllSql(names));
+                break;
+            case mmInvertAll:
+            case mmMarkAll:
+                for (ds->first(); !ds->eof(); ds->next()) {
+                    const bool marked = ADBGridMarkSql::IsMarked(*ds, names.MarkColumn);
+                    if (pMode == mmInvertAll)
+                        markRecord(!marked);
+                    else if (!marked)
+                        markRecord(true);
+                }
+                break;
+        }
+        tr->commitRetaining();  // before the data set reads the marks again
+        ds->enableControls();
+        controlsOn = true;
+        RefreshAfterMarking();
+        if (pMode == mmToggleCurrent) ds->next();
+        restore();
+        tr->commitRetaining();
+    } catch (const std::exception&) {
+        try {
+            tr->rollbackRetaining();
+        } catch (const std::exception&) {
+        }
+        restore();
+    }
+}
+
+}  // namespace ADBGridAddons

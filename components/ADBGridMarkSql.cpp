@@ -1,0 +1,77 @@
+#include "ADBGridMarkSql.h"
+
+#include <Db.h>
+
+#include "RIdiro.h"
+
+namespace ADBGridMarkSql {
+
+bool NamesUsable(const TMarkNames& n, const db::DataSet* ds) {
+    if (n.KeyColumn.isEmpty() || n.MarkColumn.isEmpty() || n.UserLogin.isEmpty()) return false;
+    if (!db::isValidIdentifier(n.Table) || !db::isValidIdentifier(n.KeyColumn)) return false;
+    if (!n.RefColumn.isEmpty() && !db::isValidIdentifier(n.RefColumn)) return false;
+    if (!ds || !ds->active() || !ds->database()) return false;
+    return ds->fieldIndex(n.KeyColumn) >= 0 && ds->fieldIndex(n.MarkColumn) >= 0;
+}
+
+bool IsMarked(const db::DataSet& ds, const QString& markColumn, bool* pIsNull) {
+    const QVariant v = ds.isEmpty() ? QVariant() : ds.value(markColumn);
+    const bool isNull = !v.isValid() || v.isNull();
+    if (pIsNull) *pIsNull = isNull;
+    return !isNull && v.toLongLong() > 0;
+}
+
+QString MarkWhereClause(const TMarkNames& n) {
+    QString w = QStringLiteral("(UZIV=:UZIV)");
+    w += QStringLiteral(" AND (%1=:VALUE)").arg(n.KeyColumn);
+    if (!n.RefColumn.isEmpty()) w += QStringLiteral(" AND (%1=:VALUE2)").arg(n.RefColumn);
+    return w;
+}
+
+QString InsertSql(const TMarkNames& n) {
+    const bool refine = !n.RefColumn.isEmpty();
+    return QStringLiteral("insert into %1 (UZIV, %2%3) values (:UZIV,:VALUE%4)")
+        .arg(n.Table, n.KeyColumn, refine ? QStringLiteral(",") + n.RefColumn : QString(),
+             refine ? QStringLiteral(",:VALUE2") : QString());
+}
+
+QString DeleteSql(const TMarkNames& n) {
+    return QStringLiteral("delete from %1 where %2").arg(n.Table, MarkWhereClause(n));
+}
+
+QString DeleteAllSql(const TMarkNames& n) {
+    return QStringLiteral("delete from %1 where (UZIV=:UZIV)").arg(n.Table);
+}
+
+void ExecMarkSql(db::Query& q, const db::DataSet& ds, const TMarkNames& n, const QString& sql) {
+    bool isNull = false;
+    IsMarked(ds, n.MarkColumn, &isNull);
+    if (isNull) return;
+    q.close();
+    q.setSql(sql);
+    if (q.hasParam(QStringLiteral("UZIV"))) q.setParam(QStringLiteral("UZIV"), n.UserLogin);
+    if (q.hasParam(QStringLiteral("VALUE"))) q.setParam(QStringLiteral("VALUE"), ds.asString(n.KeyColumn));
+    if (q.hasParam(QStringLiteral("VALUE2"))) q.setParam(QStringLiteral("VALUE2"), n.RefValue);
+    q.execQuery();
+}
+
+bool ConfirmUnmarkAll(const QString& table) {
+    const QString text =
+        table.toUpper() == QLatin1String("ZMENA_VYBER")
+            ? QStringLiteral("Opravdu si přejete odznačit veškeré skladové pohyby všech typů a na všech skladových místech?")
+            : QStringLiteral("Opravdu si přejete odznačit veškeré záznamy?");
+    return RIdiro::DA_MessageBox(text, QStringLiteral("Dotaz"),
+                                 RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON2) == RIdiro::IDYES;
+}
+
+const TActionDef* ActionDefs() {
+    static const TActionDef defs[ActionCount] = {
+        {"Označení/Odznačení záznamu", "ToggleRecSel", QKeySequence(Qt::Key_F11), 0},
+        {"-", "", QKeySequence(), -1},
+        {"Označení všech zobrazených záznamů", "SelectAllVisible", QKeySequence(Qt::CTRL | Qt::Key_F11), 1},
+        {"Odznačení všech záznamů", "DeselectAll", QKeySequence(Qt::SHIFT | Qt::Key_F11), 2},
+    };
+    return defs;
+}
+
+}  // namespace ADBGridMarkSql

@@ -1,0 +1,56 @@
+// ADBGridMarkSql: what both grids' record marking shares: the statements on the
+// mark table, running one of them for the current record, the question before
+// unmarking all, and the action definitions. Table and column names reach the
+// statements only after the identifier check (NamesUsable).
+#pragma once
+
+#include <QKeySequence>
+#include <QString>
+
+namespace db {
+class DataSet;
+class Query;
+}  // namespace db
+
+namespace ADBGridMarkSql {
+
+struct TMarkNames {
+    QString Table;       // the mark table
+    QString MarkColumn;  // the data set's mark column (marked: > 0)
+    QString KeyColumn;   // key column of the data set and the mark table
+    QString RefColumn;   // refining column of the mark table, empty: none
+    QString RefValue;    // refining value
+    QString UserLogin;
+};
+
+// Key and mark column set, a user login, plain identifiers, and a data set that is
+// open on a database and has both fields.
+bool NamesUsable(const TMarkNames& n, const db::DataSet* ds);
+
+// The current record's mark column: marked (> 0); pIsNull for a NULL value or no record.
+bool IsMarked(const db::DataSet& ds, const QString& markColumn, bool* pIsNull = nullptr);
+
+QString MarkWhereClause(const TMarkNames& n);
+QString InsertSql(const TMarkNames& n);
+QString DeleteSql(const TMarkNames& n);
+QString DeleteAllSql(const TMarkNames& n);
+
+// Runs the statement for the current record (UZIV, VALUE = its key as text, VALUE2 =
+// the refining value); nothing when its mark column is NULL.
+void ExecMarkSql(db::Query& q, const db::DataSet& ds, const TMarkNames& n, const QString& sql);
+
+// The question before all marks of the table are removed; true for Yes.
+bool ConfirmUnmarkAll(const QString& table);
+
+// The four actions in order: caption (also the hint), name of the first version's
+// action, key, and which image index and operation they take (-1: the separator).
+struct TActionDef {
+    const char* Caption;
+    const char* Name;
+    QKeySequence Key;
+    int Kind;  // 0 toggle current, 1 mark all, 2 unmark all, -1 separator
+};
+const TActionDef* ActionDefs();  // four entries
+inline constexpr int ActionCount = 4;
+
+}  // namespace ADBGridMarkSql

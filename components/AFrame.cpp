@@ -1,0 +1,3 @@
+#include "AFrame.h"
+
+TFrame::TFrame(QWidget* pParent) : QWidget(pParent) {}
