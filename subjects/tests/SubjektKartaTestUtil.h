@@ -14,7 +14,7 @@
 #include "TestDatabase.h"
 #include "fDASubU.h"
 #include "fDASubUForm.h"
-#include "fixtures/ProductDb.h"
+#include "../../framework/tests/fixtures/ProductDb.h"
 
 namespace subtest {
 

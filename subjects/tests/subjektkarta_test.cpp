@@ -1,5 +1,7 @@
 // The subject card: opening, layout, checks and the save in one transaction.
 #include <QCheckBox>
+#include <QFile>
+#include <QPushButton>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QRadioButton>
