@@ -569,6 +569,8 @@ void TfrmDASubU::showEvent(QShowEvent* pEvent) {
 }
 
 void TfrmDASubU::FormShow() {
+    const bool zobrazovani = m_zobrazovani;
+    m_zobrazovani = true;
     pcSub->setCurrentWidget(tsZas);
     pcSub->setCurrentWidget(tsAdr);
     FIsImport = DIdedi::DA_DbMaIdSubTlm(pDb);
@@ -622,6 +624,7 @@ void TfrmDASubU::FormShow() {
     fvModi = false;
     fvModiMaZuzu = false;
     FFormShowOk = true;
+    m_zobrazovani = zobrazovani;
     if (fvTryClose) {
         QWidget* okno = window();
         QTimer::singleShot(0, okno, [okno] { okno->close(); });
