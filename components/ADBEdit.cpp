@@ -283,30 +283,7 @@ bool TADBEdit::CompleteDate() {
         return false;
     }
     const QDate today = uAKomponenty::Today();
-    const QString m = QString::number(today.month()), y = QString::number(today.year());
-    const bool lastDigit = isDigit(t[t.size() - 1]);
-    QString done = t;
-    switch (t.size()) {
-        case 1:
-            done = QStringLiteral("%1.%2.%3").arg(t, m, y);
-            break;
-        case 2:
-            done =
-                lastDigit ? QStringLiteral("%1.%2.%3").arg(t, m, y) : QStringLiteral("%1%2.%3").arg(t, m, y);
-            break;
-        case 3:
-            done = lastDigit ? QStringLiteral("%1.%2").arg(t, y) : QStringLiteral("%1%2.%3").arg(t, m, y);
-            break;
-        case 4:
-        case 5:
-            done = lastDigit ? QStringLiteral("%1.%2").arg(t, y) : QStringLiteral("%1%2").arg(t, y);
-            break;
-        case 6:
-            if (!lastDigit) done = QStringLiteral("%1%2").arg(t, y);
-            break;
-        default:
-            break;
-    }
+    const QString done = uAKomponenty::CompleteShortDate(t, today);
     QDate date;
     if (!uAKomponenty::TryStrToDate(done, date)) {
         RIdiro::DA_MessageBox(invalid.arg(done), QStringLiteral("Upozornění"), RIdiro::MB_ICONWARNING);

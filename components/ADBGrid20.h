@@ -36,10 +36,6 @@ class QActionGroup;
 class QMenuBar;
 class TActionList;
 
-// The draw state of a cell.
-enum TGridDrawStateItem { gdSelected = 0x1, gdFocused = 0x2, gdFixed = 0x4 };
-using TGridDrawState = QFlags<TGridDrawStateItem>;
-
 // The colours of a data cell that a form may change before the cell is filled.
 struct TCellColors {
     QColor Font;
@@ -192,11 +188,7 @@ class TADBGrid20 : public TATlmDbGrid {
     void p_RoztahniSloupcePodleTextu(QObject* Sender = nullptr);
     void p_RoztahniSloupcePodleTextuDoOkna(QObject* Sender = nullptr);
 
-    // Record information and debug windows.
-    void CreateMenu(QToolBar* pToolBar, QAction* pToolButtonAfter, QMenu* pMenu, QAction* pMenuItemAfter,
-                    TActionList* pActionList, int pImageIndex);
-    void ShowRecordInfo(db::DataSet* pDataSet = nullptr);
-    // The five debug texts (Ctrl+Alt+Shift with I, F, O, P; Q the select).
+    // Debug windows (the record information is the base grid's). The five debug texts (Ctrl+Alt+Shift with I, F, O, P; Q the select).
     QString IdFieldsText() const;
     QString FieldValuesText() const;
     QString FieldOriginsText() const;

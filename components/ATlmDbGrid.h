@@ -11,6 +11,7 @@
 // same handlers, in the grid's own coordinates.
 #pragma once
 
+#include <QFlags>
 #include <QPoint>
 #include <QStringList>
 #include <functional>
@@ -20,6 +21,14 @@
 #include "ImageList.h"
 
 class QPainter;
+class QAction;
+class QMenu;
+class QToolBar;
+class TActionList;
+
+// The draw state of a cell.
+enum TGridDrawStateItem { gdSelected = 0x1, gdFocused = 0x2, gdFixed = 0x4 };
+using TGridDrawState = QFlags<TGridDrawStateItem>;
 
 enum class TTitleIcon { icoSipkaAZ, icoSipkaZA, icoSponka };
 
@@ -62,6 +71,15 @@ class TATlmDbGrid : public TDBGrid {
     // The arrow and clip pictures (13 x 8 and 16 x 16, transparent background).
     static QPixmap ArrowPicture(bool pUp);
     static QPixmap ClipPicture();
+
+    // The record-information action: an action "aInfoOZaznamu" of the list, a place
+    // on the tool bar after the given button and a menu item after the given item,
+    // each added once; only for a data set with one of the fields ZMENIL, DAT_ZMEN,
+    // INFO_ZMEN, PROG_ZMEN, PROG_INFO.
+    void CreateMenu(QToolBar* pToolBar, QAction* pToolButtonAfter, QMenu* pMenu, QAction* pMenuItemAfter,
+                    TActionList* pActionList, int pImageIndex);
+    // Who changed the current record (of the given data set, else the grid's).
+    void ShowRecordInfo(db::DataSet* pDataSet = nullptr);
 
     // State of the last clicks, readable for forms and tests.
     int PrevRecNo() const { return fvPrevRecNo; }

@@ -13,7 +13,12 @@
 #include <QObject>
 #include <QVariant>
 
+#include "ATlmDbGrid.h"
 #include "ImageList.h"
+
+namespace db {
+class Query;
+}
 
 class TdmTlmImgList : public QObject {
     Q_OBJECT
@@ -63,5 +68,71 @@ int FazeSklPohybuGetIndex(const QVariant* pFazeOrPlatba, const QVariant* pFaze2)
 TdmTlmImgList* dmTlmImgList();
 // Frees the instance (at program end); the next call of dmTlmImgList() makes a new one.
 void FreeInstance();
+
+}  // namespace dTlmImgList
+
+// The grid-cell painters: called from the cell-drawing events of the grids, they draw
+// 16-pixel state icons of imgList16 or placeholder texts into a cell from field values
+// of the row being drawn. A missing field is a null pointer, a NULL value an invalid
+// QVariant; pDrawColumn is the field name of the column the painter draws in. Unless
+// said otherwise a painter draws only when the grid has a current record and the
+// column being drawn is the draw column, and returns true when it drew the cell (the
+// caller then skips its own drawing). The cell is filled first through the older
+// grid's p_FillRect; other grids are not filled.
+namespace dTlmImgList {
+
+bool NoCurrentRecord(const TDBGrid* pGrid);
+void FillCell(TDBGrid* pGrid, QPainter& pCanvas, const QRect& pRect, TDBGridColumn* pColumn, TGridDrawState pState);
+// Half the column width, rounded to the nearest integer, halves to the even neighbour.
+int HalfWidth(const TDBGridColumn* pColumn);
+bool DrawCentredIcon(TDBGrid* pGrid, QPainter& pCanvas, const QRect& pRect, TDBGridColumn* pColumn,
+                     TGridDrawState pState, int pIndex, int pOffset, bool pFill);
+
+void p_TextOut(const QString& pText, TDBGrid* pGrid, QPainter& pCanvas, const QRect& pRect, TDBGridColumn* pColumn,
+               TGridDrawState pState, bool pFillRect, int pDelta);
+// Up to three icons side by side (negative indexes skipped), without looking at the
+// record or the column.
+void p_Calc(TDBGrid* pGrid, QPainter& pCanvas, const QRect& pRect, TDBGridColumn* pColumn, TGridDrawState pState,
+            int pI1, int pI2 = -1, int pI3 = -1);
+
+#define DTLM_CELL TDBGrid *pGrid, QPainter &pCanvas, const QRect &pRect, TDBGridColumn *pColumn, TGridDrawState pState
+
+bool p_Dcc16_RizenaZmena(DTLM_CELL, const QString& pDrawColumn, const QVariant* pZmeneno, const QVariant* pPlatny,
+                         const QVariant* pDodatekKonec);
+bool p_Dcc16_CenoveOblastiPolozky(DTLM_CELL, const QString& pDrawColumn, const QVariant* pTyp, const QVariant* pSign);
+bool p_Dcc16_DrawIfTrue(DTLM_CELL, const QString& pDrawColumn, bool pDraw, int pIndex);
+bool p_Dcc16_DrawTextIfTrue(DTLM_CELL, const QString& pText, bool pFillRect);
+bool p_Dcc16_TypSklPohybu(DTLM_CELL, const QString& pDrawColumn, const QVariant* pSign, const QVariant* pTyp,
+                          const QVariant* pFaze);
+bool p_Dcc16_FazeSklPohybu(DTLM_CELL, const QString& pDrawColumn, const QVariant* pFazeOrPlatba,
+                           const QVariant* pFaze2);
+bool p_Dcc16_FazePlanSvozu(DTLM_CELL, const QString& pDrawColumn, const QVariant* pFaze);
+bool p_Dcc16_FazeDodatekSml(DTLM_CELL, const QString& pDrawColumn, const QVariant* pFaze);
+bool p_Dcc16_FazeObjednavkaSvozu(DTLM_CELL, const QString& pDrawColumn, const QVariant* pFaze);
+// pNazevField / pNazevText: the name column and its text (empty name: not given);
+// pQry runs the seat's type when pTypSubSid is missing.
+bool p_Dcc16_TypSubjektu(DTLM_CELL, const QString& pDrawColumn, const QVariant* pId, const QVariant* pIdSid,
+                         const QVariant* pTypSub, const QVariant* pTypSubSid, const QVariant* pTypZar,
+                         const QString& pNazevField, const QString& pNazevText, bool pIsSklM, db::Query* pQry);
+bool p_Dcc16_TypPolozky(DTLM_CELL, const QString& pDrawColumn, const QVariant* pTypPol, const QVariant* pSluzbaAuto,
+                        const QVariant* pSrazka, const QVariant* pSmer);
+bool p_Dcc16_Rezim(DTLM_CELL, const QString& pDrawColumn, const QVariant* pRezim);
+bool p_Dcc16_VudadStatus(DTLM_CELL, const QString& pDrawColumn, const QVariant* pStatus, const QVariant* pIdVudad,
+                         const QVariant* pIdNakladka);
+bool p_Dcc16_EetStatus(DTLM_CELL, const QString& pDrawColumn, const QVariant* pEet);
+// A field value "X" counts as ticked, else its Boolean reading; a missing field: false.
+bool p_Dcc16_Check(DTLM_CELL, const QString& pDrawColumn, const QVariant* pCheck);
+bool p_Dcc16_Check(DTLM_CELL, const QString& pDrawColumn, bool pCheck);
+bool p_Dcc16_OkIcon(DTLM_CELL, const QString& pDrawColumn, bool pOk);
+bool p_Dcc16_Priloha(DTLM_CELL, const QString& pDrawColumn, const QVariant* pPriloha, const QVariant* pVazba,
+                     const QVariant* pPreprava);
+bool p_Dcc16_TypPolozkyASklPohybuAOpakovani(DTLM_CELL, const QString& pDrawColumn, const QVariant* pSign,
+                                            const QVariant* pTypPol, const QVariant* pOpakovani);
+bool p_Dcc16_StavFaktury(DTLM_CELL, const QString& pDrawColumn, const QVariant* pStav);
+bool p_KomSerSettings(DTLM_CELL, const QString& pDrawColumn, int pIndex);
+bool p_Text_Insert(DTLM_CELL, const QString& pDrawColumn, const QVariant* pNotNullField, const QString& pText);
+bool p_Text_VsechnySubjekty(DTLM_CELL, const QString& pDrawColumn, const QVariant* pId);
+
+#undef DTLM_CELL
 
 }  // namespace dTlmImgList

@@ -10,10 +10,10 @@
 #include "DAapp.h"
 
 namespace fDebugWnd {
-TADBGrid20* DebugGrid = nullptr;
+TATlmDbGrid* DebugGrid = nullptr;
 }
 
-TfrmDebugWnd::TfrmDebugWnd(QWidget* AOwner, TADBGrid20* AADBGrid) : QDialog(AOwner) {
+TfrmDebugWnd::TfrmDebugWnd(QWidget* AOwner, TATlmDbGrid* AADBGrid) : QDialog(AOwner) {
     fDebugWnd::DebugGrid = AADBGrid;
     setObjectName(QStringLiteral("frmDebugWnd"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);

@@ -6,12 +6,12 @@
 #include <QStringList>
 
 class QPlainTextEdit;
-class TADBGrid20;
+class TATlmDbGrid;
 
 class TfrmDebugWnd : public QDialog {
     Q_OBJECT
   public:
-    TfrmDebugWnd(QWidget* AOwner, TADBGrid20* AADBGrid);
+    TfrmDebugWnd(QWidget* AOwner, TATlmDbGrid* AADBGrid);
 
     QPlainTextEdit* mem;
 
@@ -28,5 +28,5 @@ class TfrmDebugWnd : public QDialog {
 
 namespace fDebugWnd {
 // The grid given to the last window made.
-extern TADBGrid20* DebugGrid;
+extern TATlmDbGrid* DebugGrid;
 }

@@ -175,3 +175,29 @@ void TCanvasLock::Lock(QPaintDevice* pCanvas) {
 void TCanvasLock::UnLock(QPaintDevice* pCanvas) {
     if (pCanvas) lockOf(pCanvas)->unlock();
 }
+
+namespace uAKomponenty {
+
+QString CompleteShortDate(const QString& t, const QDate& pToday) {
+    if (t.isEmpty()) return t;
+    const QString m = QString::number(pToday.month()), y = QString::number(pToday.year());
+    const QChar last = t[t.size() - 1];
+    const bool lastDigit = last >= QLatin1Char('0') && last <= QLatin1Char('9');
+    switch (t.size()) {
+        case 1:
+            return QStringLiteral("%1.%2.%3").arg(t, m, y);
+        case 2:
+            return lastDigit ? QStringLiteral("%1.%2.%3").arg(t, m, y) : QStringLiteral("%1%2.%3").arg(t, m, y);
+        case 3:
+            return lastDigit ? QStringLiteral("%1.%2").arg(t, y) : QStringLiteral("%1%2.%3").arg(t, m, y);
+        case 4:
+        case 5:
+            return lastDigit ? QStringLiteral("%1.%2").arg(t, y) : QStringLiteral("%1%2").arg(t, y);
+        case 6:
+            return lastDigit ? t : QStringLiteral("%1%2").arg(t, y);
+        default:
+            return t;
+    }
+}
+
+}  // namespace uAKomponenty

@@ -53,6 +53,12 @@ bool IsCharUnique(const QLineEdit* pEdit, QChar pChar);
 // before today. Blanks around are allowed; false for anything else.
 bool TryStrToDate(const QString& pText, QDate& pDate);
 
+// Completes a short date text as the date edits do when they are left, with the
+// current month and year (no leading zeros): one character "t.m.y"; two "t.m.y"
+// (ending in a non-digit "tm.y"); three "t.y" ("tm.y"); four or five "t.y" ("ty");
+// six unchanged ("ty"); seven or more unchanged. Empty stays empty.
+QString CompleteShortDate(const QString& pText, const QDate& pToday);
+
 // Today as the controls see it, and the year in which the program started.
 QDate Today();
 int ProgramStartYear();

@@ -8,6 +8,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "uDAADR.h"
 
 namespace DAdbtlm {
 
@@ -496,6 +497,87 @@ bool DA_GetLovUnKod(db::Database* pDb, qint64& pId, QString& pUnCislo, QString& 
                     QString& pKlasifikace, QString& pTrida, QString& pNazev) {
     QString prepKtg, bezp, tunel;
     return DA_GetLovUnCis(pDb, pId, pUnCislo, prepKtg, bezp, tunel, pLq, pObalSkup, pKlasifikace, pTrida, pNazev);
+}
+
+bool DA_GetLovAdr32A(db::Database* pDb, TAdr32A& pAdr, const QString& pPodminka, const QString& pTitulek,
+                     const QVariantMap& pParams) {
+    try {
+        TDALovRequest r{QStringLiteral("TfrmUnCisL"), QStringLiteral("UN kódy dle ADR"), pDb};
+        if (!pTitulek.isEmpty()) {
+            r.Caption = pTitulek;
+            r.Inputs.insert(QStringLiteral("pnlTop"), pTitulek);
+        }
+        QString sql = QStringLiteral("select * from ADR32A where DATUM is null");
+        if (!pPodminka.trimmed().isEmpty()) sql += QStringLiteral(" and (") + pPodminka + QLatin1Char(')');
+        r.Sql = sql + QStringLiteral(" order by UNCISLO");
+        r.SqlParams = pParams;
+        r.Inputs.insert(QStringLiteral("FindField"), QStringLiteral("UNCISLO"));
+        r.GridCaptions = false;
+        if (!pAdr.UNCISLO.isEmpty()) r.Locate = exact("UNCISLO", pAdr.UNCISLO);
+        if (!pDb || !pDb->connected()) return false;
+        const auto it = DA_LovForms().constFind(r.Form);
+        if (it == DA_LovForms().constEnd() || !*it) {
+            RIdiro::DA_BoxWarn(QStringLiteral("Výběr \"%1\" není v tomto programu k dispozici.").arg(r.Caption));
+            return false;
+        }
+        TDALovResult res;
+        if (!(*it)(r, res)) return false;
+        pAdr.LoadFromDB(pDb, number(res.Row, "ID_TAB32A"));
+        return true;
+    } catch (const std::exception& e) {
+        RIdiro::DA_BoxError(QStringLiteral("Chyba při otevírání přehledu!\r\n") + DAerror::DA_ExceptionMessage(e));
+        return false;
+    }
+}
+
+bool DA_GetLovAdrUdaje(db::Database* pDb, qint64& pIdSpe, qint64& pIdAdr32A, TSpePopis& pSablona,
+                       QString& pKodOdp) {
+    pSablona.Clear();
+    if (!DA_GetLovSpeOficJm(pDb, pIdSpe, pIdAdr32A, QString(), pKodOdp)) return false;
+    if (pIdSpe < 0 || pKodOdp.isEmpty()) return false;
+    TSpePopis sablona;
+    sablona.LoadFromDB(pDb, pIdSpe);
+    TAdr32A adr;
+    adr.LoadFromDB(pDb, pIdAdr32A);
+    if (sablona.OBAL_SKUP == adr.OBAL_SKUP && sablona.TRIDA == adr.TRIDA && sablona.KLASIFIKACE == adr.KLASIFIKACE &&
+        sablona.BezpZnackaAdr() == adr.BEZP_ZNACKA) {
+        pSablona = sablona;
+        return true;
+    }
+    QString podminka;
+    QVariantMap params;
+    const auto seznam = TDaADR::LoadAdrData(pDb, sablona.OBAL_SKUP, sablona.TRIDA, sablona.KLASIFIKACE);
+    if (!seznam) {
+        if (!adr.UNCISLO.isEmpty()) {
+            podminka = QStringLiteral("UNCISLO = :P_UNCISLO");
+            params.insert(QStringLiteral("P_UNCISLO"), adr.UNCISLO);
+        }
+    } else if (seznam->size() == 1) {
+        pSablona = sablona;
+        TDaADR::BezpZnacADR32ToHlavniVedlejsi(seznam->first().BEZP_ZNACKA, pSablona.CIS_BEZP, pSablona.CIS_BEZP2);
+        return true;
+    } else {
+        podminka = QStringLiteral("OBAL_SKUP = :P_OBAL_SKUP and TRIDA = :P_TRIDA and KLASIFIKACE = :P_KLASIFIKACE");
+        params.insert(QStringLiteral("P_OBAL_SKUP"), sablona.OBAL_SKUP);
+        params.insert(QStringLiteral("P_TRIDA"), sablona.TRIDA);
+        params.insert(QStringLiteral("P_KLASIFIKACE"), sablona.KLASIFIKACE);
+    }
+    TAdr32A vybrany;
+    if (!DA_GetLovAdr32A(pDb, vybrany, podminka, QStringLiteral("UN kód není jednoznačně definován - vyberte správný"),
+                         params))
+        return false;
+    pSablona = sablona;
+    TDaADR::BezpZnacADR32ToHlavniVedlejsi(vybrany.BEZP_ZNACKA, pSablona.CIS_BEZP, pSablona.CIS_BEZP2);
+    pSablona.ID_ADR32A = vybrany.ID_TAB32A;
+    pSablona.NAZEV = vybrany.NAZEV;
+    pSablona.KLASIFIKACE = vybrany.KLASIFIKACE;
+    pSablona.OBAL_SKUP = vybrany.OBAL_SKUP;
+    pSablona.LQ = vybrany.LQ;
+    pSablona.TRIDA = vybrany.TRIDA;
+    if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Přejete si vybrané hodnoty uložit do zvolené šablony?")) ==
+        RIdiro::IDYES)
+        pSablona.UpdateInDb(pDb);
+    return true;
 }
 
 }  // namespace DAdbtlm

@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 
+#include "DAdbtlm.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "ReportEngine.h"
@@ -32,25 +33,9 @@ bool TfrmFastTisk::MuzeTisknout() {
     if (!database || !database->connected()) return true;
     const QString login = TGeh::UserLogin(false);
     if (login.isEmpty()) return true;
-    try {
-        // The program's own database holds the rights of its user groups; a query of
-        // its own transaction reads them (no message on any failure: printing allowed).
-        std::unique_ptr<db::Query> q = TGeh::Query(false);
-        if (!q) return true;
-        if (q->transaction() && !q->transaction()->active()) q->transaction()->start();
-        q->setSql(QStringLiteral("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME IN ('ZAKAZ', 'SKUPUZIV')"));
-        q->execQuery();
-        if (q->eof() || q->asInt64(0) < 2) return true;
-        q->close();
-        q->setSql(QStringLiteral("SELECT ZAKAZ.KOD_PRAVO FROM ZAKAZ LEFT JOIN SKUPUZIV ON SKUPUZIV.KOD_SKUP = ZAKAZ.KOD_SKUP "
-                                 "WHERE SKUPUZIV.LOGIN = :LOGIN AND ZAKAZ.KOD_PRAVO = :PRAVO"));
-        q->setParam(QStringLiteral("LOGIN"), login);
-        q->setParam(QStringLiteral("PRAVO"), QStringLiteral("OLM_TISK"));
-        q->execQuery();
-        return q->eof() || q->asString(0).trimmed().isEmpty();
-    } catch (const std::exception&) {
-        return true;
-    }
+    // The framework's right test fails closed: a prohibition it cannot read (no rights
+    // tables, a failed query) refuses printing too.
+    return !DAdbtlm::DA_MaZakaz(database, login, QStringLiteral("OLM_TISK"));
 }
 
 bool TfrmFastTisk::Tiskni(Report* pReport, const TTiskMoznosti& pMoznosti, long double) {

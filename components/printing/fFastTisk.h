@@ -35,7 +35,8 @@ class TfrmFastTisk : public QDialog {
     // Loads the report from the file first (a file that does not load raises report::Error).
     void Tiskni(report::Report* pReport, const QString& pFileName, const TTiskMoznosti& pMoznosti, long double pMargin);
 
-    // The right to print of the environment's user (program "OLM", prohibition "OLM_TISK").
+    // The right to print of the environment's user (program "OLM", prohibition "OLM_TISK",
+    // read through the framework's right test, which counts a failed test as refused).
     static bool MuzeTisknout();
 
   private:

@@ -12,6 +12,7 @@
 #include "ACheckBox.h"
 #include "AComboBox.h"
 #include "ADBEdit.h"
+#include "AEdit.h"
 #include "AToolBar.h"
 #include "ComponentsTestUtil.h"
 #include "TestDatabase.h"
@@ -432,3 +433,153 @@ TEST(AToolBar, FillsFlatInTheStartColourUnlessAnEndColourIsSet) {
 }
 
 }  // namespace
+
+// --- TAEdit --------------------------------------------------------------------------------
+
+TEST(AEdit, ColourRuleTabOrderAndSqlSafeText) {
+    Form<TAEdit> f;
+    TAEdit* e = f.control;
+    EXPECT_TRUE(e->EnterIsTab());
+    EXPECT_EQ(e->CharType(), TCharType::ctAll);
+    EXPECT_EQ(uAKomponenty::BackgroundColor(e), uAKomponenty::ColorWindow());
+    e->SetRequired(true);
+    EXPECT_EQ(uAKomponenty::BackgroundColor(e), uAKomponenty::RequiredColor());
+    e->SetReadOnly(true);
+    EXPECT_EQ(uAKomponenty::BackgroundColor(e), uAKomponenty::ColorBtnFace());
+    f.before->setFocus();
+    QTest::keyClick(f.before, Qt::Key_Tab);
+    EXPECT_TRUE(f.after->hasFocus());
+    e->SetReadOnly(false);
+    e->SetEnabled(false);
+    EXPECT_EQ(uAKomponenty::BackgroundColor(e), uAKomponenty::ColorBtnFace());
+    e->SetEnabled(true);
+    EXPECT_EQ(uAKomponenty::BackgroundColor(e), uAKomponenty::RequiredColor());
+    e->setText(QStringLiteral("O'Neil's"));
+    EXPECT_EQ(e->SQLSafeText(), QStringLiteral("O''Neil''s"));
+}
+
+TEST(AEdit, TypedAndPastedCharactersAreFiltered) {
+    Form<TAEdit> f;
+    TAEdit* e = f.control;
+    e->setFocus();
+    e->SetCharType(TCharType::ctFloat);
+    QTest::keyClicks(e, QStringLiteral("1.5a"));
+    EXPECT_EQ(e->text(), QStringLiteral("1,5"));
+    e->clear();
+    e->SetCharType(TCharType::ctPhoneFax);
+    QTest::keyClicks(e, QStringLiteral("+420+1"));
+    EXPECT_EQ(e->text(), QStringLiteral("+4201"));
+    QClipboard* clip = QApplication::clipboard();
+    e->clear();
+    e->SetCharType(TCharType::ctInteger);
+    clip->setText(QStringLiteral("12a"));
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e->text(), QString());
+    e->SetCharType(TCharType::ctFloat);
+    clip->setText(QStringLiteral("1.5"));
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e->text(), QStringLiteral("1,5"));
+    EXPECT_EQ(clip->text(), QStringLiteral("1,5"));
+    // A phone number is pasted character by character: the second "+" puts the old text back.
+    e->SetCharType(TCharType::ctPhoneFax);
+    e->setText(QStringLiteral("777"));
+    clip->setText(QStringLiteral("+420+5"));
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e->text(), QStringLiteral("777"));
+    clip->setText(QStringLiteral("+420 5"));
+    QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(e->text(), QStringLiteral("+420 5"));
+}
+
+TEST(AEdit, EnterMovesOnOnlyWithEnterIsTab) {
+    Form<TAEdit> f;
+    f.control->setFocus();
+    QTest::keyClick(f.control, Qt::Key_Return);
+    EXPECT_TRUE(f.after->hasFocus());
+    f.control->SetEnterIsTab(false);
+    f.control->setFocus();
+    QTest::keyClick(f.control, Qt::Key_Return);
+    EXPECT_TRUE(f.control->hasFocus());
+}
+
+struct AEditCalcCase {
+    TCharType type;
+    const char* expression;
+    const char* text;     // afterwards (the old text is "1")
+    const char* message;  // error box, empty for none
+};
+
+class AEditCalculator : public ::testing::TestWithParam<AEditCalcCase> {};
+
+TEST_P(AEditCalculator, CtrlKChecksTheResultByClass) {
+    BoxCatcher boxes;
+    TAEdit e;
+    e.SetCharType(GetParam().type);
+    e.setText(QStringLiteral("1"));
+    auto a = answerCalculator(QString::fromUtf8(GetParam().expression), "btnOk");
+    QTest::keyClick(&e, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), QString::fromUtf8(GetParam().text));
+    const QString message = QString::fromUtf8(GetParam().message);
+    if (message.isEmpty()) {
+        EXPECT_TRUE(boxes.boxes.isEmpty());
+    } else {
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text, message);
+        EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Chyba"));
+        EXPECT_EQ(boxes.boxes[0].flags, RIdiro::MB_OK | RIdiro::MB_ICONERROR);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Results, AEditCalculator,
+    ::testing::Values(AEditCalcCase{TCharType::ctInteger, "5/2", "1", "Lze zadat pouze celé číslo!"},
+                      AEditCalcCase{TCharType::ctInteger, "2*3", "6", ""},
+                      AEditCalcCase{TCharType::ctIntegerUnsigned, "0-4", "1", "Lze zadat pouze celé, kladné číslo!"},
+                      AEditCalcCase{TCharType::ctFloatUnsigned, "0-1,5", "1", "Lze zadat pouze kladné číslo!"},
+                      AEditCalcCase{TCharType::ctFloat, "7/2", "3,5", ""},
+                      AEditCalcCase{TCharType::ctAll, "2-2", "1", ""}));
+
+TEST(AEdit, CtrlKInAReadOnlyEditDoesNothing) {
+    BoxCatcher boxes;
+    TAEdit e;
+    e.setText(QStringLiteral("1"));
+    e.SetReadOnly(true);
+    QTest::keyClick(&e, Qt::Key_K, Qt::ControlModifier);
+    EXPECT_EQ(e.text(), QStringLiteral("1"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+struct AEditDateCase {
+    const char* typed;
+    const char* completed;
+    const char* message;
+};
+
+class AEditDate : public ::testing::TestWithParam<AEditDateCase> {};
+
+TEST_P(AEditDate, CompletionOnLeaving) {
+    FixedToday today(QDate(2025, 3, 20));
+    BoxCatcher boxes;
+    Form<TAEdit> f;
+    f.control->SetCharType(TCharType::ctDate);
+    f.control->setFocus();
+    f.control->setText(QString::fromUtf8(GetParam().typed));
+    f.after->setFocus();
+    EXPECT_EQ(f.control->text(), QString::fromUtf8(GetParam().completed));
+    const QString message = QString::fromUtf8(GetParam().message);
+    if (message.isEmpty()) {
+        EXPECT_TRUE(boxes.boxes.isEmpty());
+    } else {
+        ASSERT_EQ(boxes.boxes.size(), 1);
+        EXPECT_EQ(boxes.boxes[0].text, message);
+        EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Upozornění"));
+        EXPECT_EQ(boxes.boxes[0].flags, RIdiro::MB_OK | RIdiro::MB_ICONWARNING);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Dates, AEditDate,
+                         ::testing::Values(AEditDateCase{"5", "5.3.2025", ""},
+                                           AEditDateCase{"12.10.", "12.10.2025", ""},
+                                           AEditDateCase{"123", "123.2025", "'123' není platné datum."},
+                                           AEditDateCase{"x5", "x5", "'x5' není platné datum."},
+                                           AEditDateCase{"", "", ""}));

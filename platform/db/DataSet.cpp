@@ -18,7 +18,8 @@ namespace db {
 namespace {
 
 const QString kOldPrefix = QStringLiteral("OLD_");
-constexpr size_t kChunk = 256 * 1024;
+constexpr size_t kFirstChunk = 16 * 1024;
+constexpr size_t kChunk = 1024 * 1024;
 
 std::atomic<quint64> g_schemaGeneration{1};
 
@@ -68,8 +69,12 @@ quint64 schemaGeneration() {
 
 unsigned char* RowArena::allocate(size_t n) {
     if (m_used + n > m_size) {
-        const size_t size = std::max(kChunk, n);
-        m_chunks.push_back(std::make_unique<unsigned char[]>(size));
+        // The first chunk is small (a screen of rows stays in the heap, without a mapping
+        // of its own to make and undo), the next ones double up to kChunk. The rows are
+        // written whole, so the chunks are not cleared first.
+        const size_t grown = m_chunks.empty() ? kFirstChunk : std::min(kChunk, m_size * 2);
+        const size_t size = std::max(grown, n);
+        m_chunks.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
         m_size = size;
         m_used = 0;
     }
@@ -199,7 +204,7 @@ QVector<QVariant> DataSet::Impl::recordValues(int physRow, bool resolveBlobs) co
     return out;
 }
 
-void DataSet::Impl::storeRow(std::vector<DsRecord>& rows, internal::RowArena& a, const Query& q) {
+void DataSet::Impl::storeRow(DsRecords& rows, internal::RowArena& a, const Query& q) {
     const unsigned char* buf = internal::rowBuffer(q);
     DsRecord r;
     r.id = nextId++;

@@ -11,6 +11,7 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <deque>
 #include <memory>
 #include <unordered_map>
 #include <vector>
@@ -40,6 +41,10 @@ struct DsRecord {
     const unsigned char* raw = nullptr;       // compact row, when vals is null
     std::unique_ptr<QVector<QVariant>> vals;  // the values, when set
 };
+
+// The records in blocks: growing by a fetch never moves the records already held
+// (a vector of a million records would be copied again at every doubling).
+using DsRecords = std::deque<DsRecord>;
 
 struct DsCondition {
     QString name;
@@ -78,7 +83,7 @@ struct DataSet::Impl {
     QHash<QString, std::pair<QString, bool>> keptSettings;
 
     // Rows and the open cursor.
-    std::vector<DsRecord> records;
+    DsRecords records;
     std::unique_ptr<internal::RowArena> arena;
     std::unique_ptr<Query> cursor;  // open while rows remain
     std::vector<internal::OutField> layout;  // the cursor's columns
@@ -142,7 +147,7 @@ struct DataSet::Impl {
     QVector<QVariant> recordValues(int physRow, bool resolveBlobs) const;
     QVector<QVariant>& materialize(int physRow) const;
     QVariant resolveBlob(QVariant v, int index) const;
-    void storeRow(std::vector<DsRecord>& rows, internal::RowArena& a, const Query& q);
+    void storeRow(DsRecords& rows, internal::RowArena& a, const Query& q);
     int fetchRows(int n);       // from the cursor into records
     bool ensureRow(int row);    // fetches until the view row exists; false when it never will
     void fetchRest(bool resolveBlobs);

@@ -308,8 +308,7 @@ void DataSet::sortBy(const QStringList& fieldNames, const QList<bool>& descendin
         }
         return false;
     });
-    std::vector<DsRecord> sorted;
-    sorted.reserve(d->records.size());
+    DsRecords sorted;
     for (auto& k : keys) sorted.push_back(std::move(d->records[size_t(k.second)]));
     d->records = std::move(sorted);
     d->rowsChanged();

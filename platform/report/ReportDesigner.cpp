@@ -1,6 +1,9 @@
 #include "ReportDesigner.h"
 
 #include <QFileDialog>
+#include <QFontDialog>
+#include <QMenu>
+#include <QToolButton>
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -31,8 +34,33 @@ std::function<QString(QWidget*, const QString&)> DesignerWindow::SaveAsDialog = 
                                         QStringLiteral("Tiskové šablony (*.fr3 *.pts)"));
 };
 
+std::function<bool(QWidget*, Font&)> DesignerWindow::FontDialog = [](QWidget* parent, Font& f) {
+    QFont q(f.Name);
+    q.setPointSizeF(f.Size > 0 ? f.Size : 10);
+    q.setBold(f.Bold);
+    q.setItalic(f.Italic);
+    q.setUnderline(f.Underline);
+    bool ok = false;
+    const QFont chosen = QFontDialog::getFont(&ok, q, parent, QStringLiteral("Písmo"));
+    if (!ok) return false;
+    f.Name = chosen.family();
+    f.Size = chosen.pointSizeF();
+    f.Bold = chosen.bold();
+    f.Italic = chosen.italic();
+    f.Underline = chosen.underline();
+    return true;
+};
+
 namespace {
 constexpr double kStrip = 16.0;  // caption strip of a band
+constexpr size_t kUndoSteps = 100;
+
+// The bands the designer offers, in the order of its menu.
+const BandKind kBandKinds[] = {BandKind::ReportTitle, BandKind::ReportSummary, BandKind::PageHeader,
+                               BandKind::PageFooter,  BandKind::Header,        BandKind::Footer,
+                               BandKind::MasterData,  BandKind::DetailData,    BandKind::SubdetailData,
+                               BandKind::GroupHeader, BandKind::GroupFooter,   BandKind::Child,
+                               BandKind::Overlay};
 }  // namespace
 
 // The page with its bands and views.
@@ -161,6 +189,7 @@ class DesignerCanvas : public QWidget {
             if (hit) break;
         }
         m_w->select(hit);
+        m_w->beginDrag();
         m_dragStart = pos;
         m_resizing = false;
         if (hit && hit->isView()) {
@@ -179,6 +208,8 @@ class DesignerCanvas : public QWidget {
         else
             m_w->moveSelected(d.x(), d.y());
     }
+
+    void mouseReleaseEvent(QMouseEvent*) override { m_w->endDrag(); }
 
     void keyPressEvent(QKeyEvent* e) override {
         if (!m_w->handleKey(e)) QWidget::keyPressEvent(e);
@@ -199,7 +230,18 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     bar->addAction(QStringLiteral("Uložit"), this, [this] { save(false); });
     bar->addAction(QStringLiteral("Uložit jako"), this, [this] { save(true); });
     bar->addSeparator();
+    QAction* undoAction = bar->addAction(QStringLiteral("Zpět"), this, [this] { undo(); });
+    undoAction->setShortcut(QKeySequence::Undo);
+    bar->addSeparator();
     bar->addAction(QStringLiteral("Přidat text"), this, [this] { addMemo(); });
+    auto* bandMenu = new QMenu(this);
+    for (BandKind k : kBandKinds) bandMenu->addAction(bandKindName(k), this, [this, k] { addBand(k); });
+    auto* bandButton = new QToolButton(bar);
+    bandButton->setText(QStringLiteral("Přidat pás"));
+    bandButton->setMenu(bandMenu);
+    bandButton->setPopupMode(QToolButton::InstantPopup);
+    bar->addWidget(bandButton);
+    bar->addAction(QStringLiteral("Písmo"), this, [this] { chooseFont(); });
     bar->addAction(QStringLiteral("Smazat"), this, [this] { deleteSelected(); });
     bar->addSeparator();
     bar->addAction(QStringLiteral("Náhled"), this, [this] { preview(); });
@@ -327,6 +369,7 @@ MemoView* DesignerWindow::addMemo(Band* band) {
         if (!p || p->bands().isEmpty()) return nullptr;
         band = p->bands().first();
     }
+    saveUndo();
     auto m = std::make_unique<MemoView>();
     m->Name = m_report.uniqueName(QStringLiteral("Memo"));
     m->Text = QStringLiteral("Text");
@@ -342,19 +385,101 @@ MemoView* DesignerWindow::addMemo(Band* band) {
 }
 
 bool DesignerWindow::deleteSelected() {
-    if (!m_selected || !m_selected->isView()) return false;
+    if (!m_selected || (!m_selected->isView() && m_selected->type() != ObjectType::Band)) return false;
+    saveUndo();
     Object* parent = m_selected->parent();
     Object* victim = m_selected;
     m_selected = nullptr;
+    if (victim->type() == ObjectType::Band) {
+        // Other bands must not point at a band that is gone.
+        const QString name = victim->Name;
+        for (Object* o : m_report.allObjects()) {
+            if (o->type() != ObjectType::Band || o == victim) continue;
+            auto* b = static_cast<Band*>(o);
+            if (b->ChildBand.compare(name, Qt::CaseInsensitive) == 0) b->ChildBand.clear();
+            if (b->DataBand.compare(name, Qt::CaseInsensitive) == 0) b->DataBand.clear();
+        }
+    }
     parent->removeChild(victim);
     rebuildTree();
     select(nullptr);
     changed();
+    m_canvas->resize(m_canvas->sizeHint());
+    return true;
+}
+
+Band* DesignerWindow::addBand(BandKind kind) {
+    Page* p = m_report.page(m_page);
+    if (!p) return nullptr;
+    saveUndo();
+    double top = 0;
+    for (Band* b : p->bands()) top = std::max(top, b->Top + b->Height);
+    auto b = std::make_unique<Band>();
+    b->Kind = kind;
+    b->Name = m_report.uniqueName(bandKindName(kind));
+    b->Top = top;
+    b->Height = 20;
+    auto* raw = static_cast<Band*>(p->addChild(std::move(b)));
+    rebuildTree();
+    select(raw);
+    changed();
+    m_canvas->resize(m_canvas->sizeHint());
+    return raw;
+}
+
+bool DesignerWindow::chooseFont() {
+    if (!m_selected || !m_selected->isView()) return false;
+    auto* v = static_cast<View*>(m_selected);
+    Font f = v->font;
+    if (!FontDialog || !FontDialog(this, f)) return false;
+    if (f == v->font) return true;
+    saveUndo();
+    v->font = f;
+    fillProperties();
+    changed();
+    return true;
+}
+
+DesignerWindow::Snapshot DesignerWindow::snapshot() const {
+    Snapshot s;
+    for (int i = 0; i < m_report.pageCount(); ++i) s.pages.push_back(m_report.page(i)->clone());
+    s.selected = m_selected ? m_selected->Name : QString();
+    s.page = m_page;
+    return s;
+}
+
+void DesignerWindow::pushUndo(Snapshot s) {
+    m_undo.push_back(std::move(s));
+    if (m_undo.size() > kUndoSteps) m_undo.erase(m_undo.begin());
+}
+
+void DesignerWindow::saveUndoForMove() {
+    // A drag is one step: only its first move saves.
+    if (m_dragging) {
+        if (m_dragSaved) return;
+        m_dragSaved = true;
+    }
+    saveUndo();
+}
+
+bool DesignerWindow::undo() {
+    if (m_undo.empty()) return false;
+    Snapshot s = std::move(m_undo.back());
+    m_undo.pop_back();
+    m_selected = nullptr;
+    while (m_report.pageCount() > 0) m_report.removePage(m_report.page(0));
+    for (auto& p : s.pages) m_report.addPage(std::unique_ptr<Page>(static_cast<Page*>(p.release())));
+    m_page = std::clamp(s.page, 0, std::max(0, m_report.pageCount() - 1));
+    rebuildTree();
+    select(s.selected.isEmpty() ? nullptr : m_report.findObjectExact(s.selected));
+    changed();
+    m_canvas->resize(m_canvas->sizeHint());
     return true;
 }
 
 void DesignerWindow::moveSelected(double dx, double dy) {
     if (!m_selected || !m_selected->isView()) return;
+    saveUndoForMove();
     m_selected->Left = std::max(0.0, m_selected->Left + dx);
     m_selected->Top = std::max(0.0, m_selected->Top + dy);
     fillProperties();
@@ -363,6 +488,7 @@ void DesignerWindow::moveSelected(double dx, double dy) {
 
 void DesignerWindow::resizeSelected(double dw, double dh) {
     if (!m_selected || !m_selected->isView()) return;
+    saveUndoForMove();
     m_selected->Width = std::max(1.0, m_selected->Width + dw);
     m_selected->Height = std::max(1.0, m_selected->Height + dh);
     fillProperties();
@@ -372,6 +498,8 @@ void DesignerWindow::resizeSelected(double dw, double dh) {
 bool DesignerWindow::setProperty(const QString& name, const QString& value) {
     Object* o = m_selected;
     if (!o) return false;
+    // Saved first, kept only when the value is taken.
+    Snapshot before = snapshot();
     bool ok = true;
     auto number = [&](double& target) {
         const double v = QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
@@ -404,7 +532,10 @@ bool DesignerWindow::setProperty(const QString& name, const QString& value) {
     } else {
         return false;
     }
-    if (ok) changed();
+    if (ok) {
+        pushUndo(std::move(before));
+        changed();
+    }
     return ok;
 }
 
@@ -449,6 +580,7 @@ void DesignerWindow::keyPressEvent(QKeyEvent* e) {
 }
 
 bool DesignerWindow::handleKey(QKeyEvent* e) {
+    if (e->matches(QKeySequence::Undo)) return undo();
     const bool shift = e->modifiers() & Qt::ShiftModifier;
     double dx = 0, dy = 0;
     switch (e->key()) {

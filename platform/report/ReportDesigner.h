@@ -5,13 +5,17 @@
 // the selected object's properties (name, text, position, size, font, visibility).
 // A view is selected by a click, moved by dragging or with the arrow keys, sized by
 // dragging its lower right corner or with Shift and the arrow keys. Memos are added to
-// the selected band and views deleted with Delete. Preview shows the report as it
-// prints. Saving goes through OnSave, so the caller decides where a template may be
+// the selected band and views deleted with Delete; bands of every kind are added to the
+// current page and deleted with their views. Every edit can be undone (Ctrl+Z): a drag
+// is one step. The font of the selected view is chosen in the font dialog. Preview
+// shows the report as it prints. Saving goes through OnSave, so the caller decides where a template may be
 // written; without OnSave the designer saves to the report's file name or asks.
 #pragma once
 
 #include <QDialog>
 #include <functional>
+#include <memory>
+#include <vector>
 
 class QTreeWidget;
 class QTableWidget;
@@ -23,6 +27,8 @@ class Object;
 class Band;
 class MemoView;
 class DesignerCanvas;
+struct Font;
+enum class BandKind;
 
 class DesignerWindow : public QDialog {
     Q_OBJECT
@@ -44,7 +50,19 @@ class DesignerWindow : public QDialog {
     int currentPage() const { return m_page; }
     void setCurrentPage(int page);
     MemoView* addMemo(Band* band = nullptr);
+    // A band of the kind at the end of the current page, selected; nil without a page.
+    Band* addBand(BandKind kind);
+    // Deletes the selected view, or the selected band with its views (other bands'
+    // references to it are cleared).
     bool deleteSelected();
+    // The font dialog for the selected view's font; false without a view or when cancelled.
+    bool chooseFont();
+    // Undo of the last edit; false when there is none.
+    bool undo();
+    bool canUndo() const { return !m_undo.empty(); }
+    // The canvas groups the moves of one drag into one undo step.
+    void beginDrag() { m_dragging = true; m_dragSaved = false; }
+    void endDrag() { m_dragging = false; }
     void moveSelected(double dx, double dy);
     void resizeSelected(double dw, double dh);
     // Sets a property of the selected object by its row name in the table ("Name",
@@ -62,6 +80,8 @@ class DesignerWindow : public QDialog {
     static std::function<void(DesignerWindow&)> OnExec;  // tests: instead of the modal loop
     static std::function<QString(QWidget*, const QString& dir)> SaveAsDialog;
     static std::function<void(DesignerWindow&)> OnPreview;  // tests: instead of the preview window
+    // The font question: edits the font, false when cancelled (tests replace it).
+    static std::function<bool(QWidget*, Font&)> FontDialog;
 
     void changed();  // the canvas reports edits
     bool handleKey(QKeyEvent* e);  // arrows move, Shift with arrows sizes, Delete deletes
@@ -73,6 +93,16 @@ class DesignerWindow : public QDialog {
     void rebuildTree();
     void fillProperties();
     void showError(const QString& text);
+    // Undo: the current pages are copied before an edit.
+    struct Snapshot {
+        std::vector<std::unique_ptr<Object>> pages;
+        QString selected;
+        int page = 0;
+    };
+    Snapshot snapshot() const;
+    void pushUndo(Snapshot s);
+    void saveUndo() { pushUndo(snapshot()); }
+    void saveUndoForMove();
 
     Report& m_report;
     Object* m_selected = nullptr;
@@ -82,6 +112,8 @@ class DesignerWindow : public QDialog {
     QTreeWidget* m_tree = nullptr;
     QTableWidget* m_props = nullptr;
     DesignerCanvas* m_canvas = nullptr;
+    std::vector<Snapshot> m_undo;
+    bool m_dragging = false, m_dragSaved = false;
 };
 
 }  // namespace report

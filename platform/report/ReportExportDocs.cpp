@@ -6,6 +6,7 @@
 
 #include "ReportEngine.h"
 #include "ReportExport.h"
+#include "ReportPaint.h"
 #include "ReportTemplate.h"
 
 namespace report {
@@ -152,6 +153,39 @@ QByteArray rtfText(const QString& s) {
 
 }  // namespace
 
+namespace {
+
+// The bytes of a picture for \pict: PNG, or JPEG for an opaque picture whose JPEG is
+// clearly smaller (photographs), with the blip word that names the kind.
+std::pair<QByteArray, const char*> pictBlip(const QImage& img) {
+    QByteArray png;
+    {
+        QBuffer buf(&png);
+        buf.open(QIODevice::WriteOnly);
+        img.save(&buf, "PNG");
+    }
+    if (!img.hasAlphaChannel() && png.size() > 32 * 1024) {
+        QByteArray jpg;
+        QBuffer buf(&jpg);
+        buf.open(QIODevice::WriteOnly);
+        if (img.save(&buf, "JPEG", 90) && jpg.size() * 2 < png.size()) return {jpg, "\\jpegblip"};
+    }
+    return {png, "\\pngblip"};
+}
+
+QByteArray hexLines(const QByteArray& data) {
+    const QByteArray hex = data.toHex();
+    QByteArray out;
+    out.reserve(hex.size() + hex.size() / 128 + 1);
+    for (qsizetype i = 0; i < hex.size(); i += 128) {
+        out += hex.mid(i, 128);
+        out += '\n';
+    }
+    return out;
+}
+
+}  // namespace
+
 QByteArray RtfExport::toRtf(const PreparedReport& report) const {
     QStringList fonts;
     QList<QColor> colors;
@@ -171,40 +205,112 @@ QByteArray RtfExport::toRtf(const PreparedReport& report) const {
         }
         return i + 1;  // 0 is the automatic colour
     };
+    auto num = [](long long v) { return QByteArray::number(v); };
+    // A frame placed on the page (texts, check boxes, pictures).
+    auto frameStart = [&](const QRectF& r) {
+        return "{\\pard\\plain\\pvpg\\phpg\\posx" + num(tw(r.left())) + "\\posy" + num(tw(r.top())) + "\\absw" +
+               num(std::max(1, tw(r.width()))) + "\\absh-" + num(std::max(1, tw(r.height()))) + "\\nowrap";
+    };
+    auto frameBorders = [&](const Frame& fr) {
+        const QByteArray brd = "\\brdrs\\brdrw" + num(std::max(1, tw(fr.Width))) + "\\brdrcf" + num(colorIndex(fr.Color));
+        QByteArray out;
+        if (fr.Top) out += "\\brdrt" + brd;
+        if (fr.Bottom) out += "\\brdrb" + brd;
+        if (fr.Left) out += "\\brdrl" + brd;
+        if (fr.Right) out += "\\brdrr" + brd;
+        return out;
+    };
+    // A drawing object anchored to the page: lines and shapes.
+    auto drawingObject = [&](const DrawItem& it) {
+        const QRectF r = it.rect.normalized();
+        QByteArray d = "{\\*\\do\\dobxpage\\dobypage\\dodhgt0";
+        const QRectF& raw = it.rect;
+        switch (it.kind == DrawItem::Line ? -1 : int(it.shape)) {
+            case -1: {
+                // The points are relative to the object's corner; a line may run up or left.
+                const double x1 = raw.left() - r.left(), y1 = raw.top() - r.top();
+                const double x2 = raw.right() - r.left(), y2 = raw.bottom() - r.top();
+                d += "\\dpline\\dpptx" + num(tw(x1)) + "\\dppty" + num(tw(y1)) + "\\dpptx" + num(tw(x2)) + "\\dppty" +
+                     num(tw(y2));
+                break;
+            }
+            case int(ShapeKind::Rectangle): d += "\\dprect"; break;
+            case int(ShapeKind::RoundRectangle): d += "\\dprect\\dproundr"; break;
+            case int(ShapeKind::Ellipse): d += "\\dpellipse"; break;
+            case int(ShapeKind::Triangle):
+            case int(ShapeKind::Diamond): {
+                QList<QPointF> pts;
+                const double w = r.width(), h = r.height();
+                if (it.shape == ShapeKind::Triangle)
+                    pts = {{w / 2, 0}, {w, h}, {0, h}};
+                else
+                    pts = {{w / 2, 0}, {w, h / 2}, {w / 2, h}, {0, h / 2}};
+                d += "\\dppolygon\\dppolycount" + num(pts.size());
+                for (const QPointF& pt : pts) d += "\\dpptx" + num(tw(pt.x())) + "\\dppty" + num(tw(pt.y()));
+                break;
+            }
+        }
+        d += "\\dpx" + num(tw(r.left())) + "\\dpy" + num(tw(r.top())) + "\\dpxsize" + num(tw(r.width())) + "\\dpysize" +
+             num(tw(r.height()));
+        const QColor lc = it.frame.Color;
+        d += "\\dplinew" + num(std::max(1, tw(it.frame.Width))) + "\\dplinecor" + num(lc.red()) + "\\dplinecog" +
+             num(lc.green()) + "\\dplinecob" + num(lc.blue()) + "\\dplinesolid";
+        if (it.kind != DrawItem::Line) {
+            if (it.fill.isValid())
+                d += "\\dpfillbgcr" + num(it.fill.red()) + "\\dpfillbgcg" + num(it.fill.green()) + "\\dpfillbgcb" +
+                     num(it.fill.blue()) + "\\dpfillfgcr" + num(it.fill.red()) + "\\dpfillfgcg" + num(it.fill.green()) +
+                     "\\dpfillfgcb" + num(it.fill.blue()) + "\\dpfillpat1";
+            else
+                d += "\\dpfillpat0";
+        }
+        return d + "}";
+    };
+    auto picture = [&](const QImage& img, const QRectF& area, const Frame& fr, const QColor& fill) {
+        const auto [bytes, blip] = pictBlip(img);
+        QByteArray para = frameStart(area) + frameBorders(fr);
+        if (fill.isValid()) para += "\\cbpat" + num(colorIndex(fill));
+        para += " {\\pict";
+        para += blip;
+        para += "\\picw" + num(img.width()) + "\\pich" + num(img.height()) + "\\picwgoal" +
+                num(std::max(1, tw(area.width()))) + "\\pichgoal" + num(std::max(1, tw(area.height()))) + "\n";
+        para += hexLines(bytes);
+        para += "}\\par}\n";
+        return para;
+    };
     QByteArray body;
     for (int p = 0; p < report.pageCount(); ++p) {
         const PreparedPage& page = report.pages[size_t(p)];
         if (p > 0) body += "\\sect\n";
-        body += "\\sectd\\pgwsxn" + QByteArray::number(tw(page.width)) + "\\pghsxn" + QByteArray::number(tw(page.height)) +
+        body += "\\sectd\\pgwsxn" + num(tw(page.width)) + "\\pghsxn" + num(tw(page.height)) +
                 "\\marglsxn0\\margrsxn0\\margtsxn0\\margbsxn0\n";
-        std::vector<const DrawItem*> items;
-        for (const DrawItem& it : page.items)
-            if ((it.kind == DrawItem::Text && (!it.text.isEmpty() || it.frame.any())) || it.kind == DrawItem::Shape ||
-                it.kind == DrawItem::CheckBox)
-                items.push_back(&it);
-        for (const DrawItem* it : items) {
-            QByteArray para = "{\\pard\\plain\\pvpg\\phpg\\posx" + QByteArray::number(tw(it->rect.left())) + "\\posy" +
-                              QByteArray::number(tw(it->rect.top())) + "\\absw" +
-                              QByteArray::number(std::max(1, tw(it->rect.width()))) + "\\absh-" +
-                              QByteArray::number(std::max(1, tw(it->rect.height()))) + "\\nowrap";
-            const bool shapeBox = it->kind == DrawItem::Shape;
-            const Frame& fr = it->frame;
-            const QByteArray brd = "\\brdrs\\brdrw" + QByteArray::number(std::max(1, tw(fr.Width))) + "\\brdrcf" +
-                                   QByteArray::number(colorIndex(fr.Color));
-            if (shapeBox || fr.Top) para += "\\brdrt" + brd;
-            if (shapeBox || fr.Bottom) para += "\\brdrb" + brd;
-            if (shapeBox || fr.Left) para += "\\brdrl" + brd;
-            if (shapeBox || fr.Right) para += "\\brdrr" + brd;
-            if (it->fill.isValid()) para += "\\cbpat" + QByteArray::number(colorIndex(it->fill));
+        if (!page.background.isNull())
+            body += picture(page.background, QRectF(0, 0, page.width, page.height), Frame(), QColor());
+        QByteArray drawings;
+        for (const DrawItem& item : page.items) {
+            const DrawItem* it = &item;
+            if (it->kind == DrawItem::Line || it->kind == DrawItem::Shape) {
+                drawings += drawingObject(*it);
+                continue;
+            }
+            if (it->kind == DrawItem::Picture) {
+                if (!it->image.isNull())
+                    body += picture(it->image, pictureRect(*it), it->frame, it->fill);
+                else if (it->frame.any() || it->fill.isValid())
+                    body += frameStart(it->rect) + frameBorders(it->frame) +
+                            (it->fill.isValid() ? "\\cbpat" + num(colorIndex(it->fill)) : QByteArray()) + " \\par}\n";
+                continue;
+            }
+            if (it->kind == DrawItem::Text && it->text.isEmpty() && !it->frame.any()) continue;
+            QByteArray para = frameStart(it->rect) + frameBorders(it->frame);
+            if (it->fill.isValid()) para += "\\cbpat" + num(colorIndex(it->fill));
             switch (it->hAlign) {
                 case HAlign::Left: para += "\\ql"; break;
                 case HAlign::Center: para += "\\qc"; break;
                 case HAlign::Right: para += "\\qr"; break;
                 case HAlign::Justify: para += "\\qj"; break;
             }
-            para += "\\f" + QByteArray::number(fontIndex(it->font.Name)) + "\\fs" +
-                    QByteArray::number(int(std::lround(it->font.Size * 2))) + "\\cf" +
-                    QByteArray::number(colorIndex(it->font.Color));
+            para += "\\f" + num(fontIndex(it->font.Name)) + "\\fs" + num(std::lround(it->font.Size * 2)) + "\\cf" +
+                    num(colorIndex(it->font.Color));
             if (it->font.Bold) para += "\\b";
             if (it->font.Italic) para += "\\i";
             if (it->font.Underline) para += "\\ul";
@@ -214,16 +320,16 @@ QByteArray RtfExport::toRtf(const PreparedReport& report) const {
             para += "\\par}\n";
             body += para;
         }
-        body += "{\\pard\\plain\\par}\n";
+        // The page's lines and shapes sit in its closing paragraph, anchored to the page.
+        body += "{\\pard\\plain " + drawings + "\\par}\n";
     }
     QByteArray head = "{\\rtf1\\ansi\\ansicpg1250\\deff0\\uc1\n{\\fonttbl";
     if (fonts.isEmpty()) fonts << QStringLiteral("DejaVu Sans");
     for (int i = 0; i < fonts.size(); ++i)
-        head += "{\\f" + QByteArray::number(i) + "\\fnil\\fcharset238 " + rtfText(fonts[i]) + ";}";
+        head += "{\\f" + num(i) + "\\fnil\\fcharset238 " + rtfText(fonts[i]) + ";}";
     head += "}\n{\\colortbl;";
     for (const QColor& c : colors)
-        head += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue" +
-                QByteArray::number(c.blue()) + ';';
+        head += "\\red" + num(c.red()) + "\\green" + num(c.green()) + "\\blue" + num(c.blue()) + ';';
     head += "}\n{\\info{\\title " + rtfText(report.title) + "}{\\author " + rtfText(report.author) + "}{\\subject " +
             rtfText(report.subject) + "}}\n";
     return head + body + "}\n";

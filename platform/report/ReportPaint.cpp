@@ -52,6 +52,18 @@ void drawFrame(QPainter& p, const DrawItem& it) {
 
 }  // namespace
 
+QRectF pictureRect(const DrawItem& it) {
+    QRectF target = it.rect;
+    const QSizeF img = it.image.size();
+    if (!it.stretch) {
+        target.setSize(img.boundedTo(it.rect.size()));
+    } else if (it.keepAspect) {
+        target.setSize(img.scaled(it.rect.size(), Qt::KeepAspectRatio));
+    }
+    if (it.center) target.moveCenter(it.rect.center());
+    return target;
+}
+
 void paintPage(QPainter& p, const PreparedPage& page, double scale, double deviceDpi, bool printing) {
     p.save();
     p.scale(scale, scale);
@@ -111,17 +123,7 @@ void paintPage(QPainter& p, const PreparedPage& page, double scale, double devic
             }
             case DrawItem::Picture: {
                 if (it.fill.isValid()) p.fillRect(it.rect, it.fill);
-                if (!it.image.isNull()) {
-                    QRectF target = it.rect;
-                    const QSizeF img = it.image.size();
-                    if (!it.stretch) {
-                        target.setSize(img.boundedTo(it.rect.size()));
-                    } else if (it.keepAspect) {
-                        target.setSize(img.scaled(it.rect.size(), Qt::KeepAspectRatio));
-                    }
-                    if (it.center) target.moveCenter(it.rect.center());
-                    p.drawImage(target, it.image);
-                }
+                if (!it.image.isNull()) p.drawImage(pictureRect(it), it.image);
                 drawFrame(p, it);
                 break;
             }

@@ -14,6 +14,9 @@ namespace report {
 // device of `deviceDpi` dots per inch (measurement: 1.0 and 96).
 QFont toQFont(const Font& f, double unitScale, double deviceDpi = 96.0);
 
+// Where a picture item's image lands in its rectangle (stretch, aspect, centring).
+QRectF pictureRect(const DrawItem& it);
+
 // Draws a page with the painter's origin at the page's top-left corner; the painter
 // maps report units to device pixels by `scale` (device pixels per unit) itself.
 // With `printing` the views marked not printable are left out.

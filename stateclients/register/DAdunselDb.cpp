@@ -107,6 +107,8 @@ bool DunselMaObchodnikySklady(db::Database* pDb, bool pShowMessage) {
     } catch (const db::FbError&) {
         throw DAerror::Exception(QStringLiteral("Databáze DUNSEL nemá požadovanou strukturu!"));
     }
+    // A register that keeps no version is of 9/2004.
+    if (verze.isEmpty()) verze = QStringLiteral("9/2004");
     const QString minimum = QStringLiteral("08/2021");
     if (DunselPorovnejVerze(verze, minimum) == 2) {
         if (pShowMessage)

@@ -1,9 +1,13 @@
 #include "fEvidPartZanik.h"
 
+#include <QAction>
 #include <QHBoxLayout>
+#include <QMenu>
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ADBGrid20.h"
+#include "DAoffice.h"
 #include "Db.h"
 #include "RIdiro.h"
 
@@ -20,18 +24,40 @@ TfrmEvidPartZanik::TfrmEvidPartZanik(db::Database* pMainDb, db::Database* pDunse
     close->setToolTip(QStringLiteral("Zavřít"));
     connect(close, &QToolButton::clicked, this, &QDialog::reject);
     top->addWidget(close);
+
+    aExportExcel = new QAction(QStringLiteral("Exportovat do MS Excel"), this);
+    aExportCalc = new QAction(QStringLiteral("Exportovat do formátu OpenDocument"), this);
+    popExport = new QMenu(this);
+    popExport->addAction(aExportExcel);
+    popExport->addAction(aExportCalc);
+    btnExport = new QToolButton(this);
+    btnExport->setText(QStringLiteral("Exportovat do MS Excel"));
+    btnExport->setToolTip(QStringLiteral("Exportovat do MS Excel"));
+    btnExport->setMenu(popExport);
+    btnExport->setPopupMode(QToolButton::MenuButtonPopup);
+    connect(btnExport, &QToolButton::clicked, aExportExcel, &QAction::trigger);
+    connect(aExportExcel, &QAction::triggered, this,
+            [this] { DAoffice::DA_ExportGridToExcel(grdZanik, QString(), false, true, 0); });
+    connect(aExportCalc, &QAction::triggered, this,
+            [this] { DAoffice::DA_ExportGridToCalc(grdZanik, QString(), false, true); });
+    top->addWidget(btnExport);
     top->addStretch();
     lay->addLayout(top);
-    grdZanik = new TDBGrid(this);
-    grdZanik->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdZanik->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    grdZanik->setSortingEnabled(false);
-    grdZanik->AddColumn(QStringLiteral("ICO_TEXT"), QStringLiteral("IČO"));
-    grdZanik->AddColumn(QStringLiteral("NUTS5"), QStringLiteral("ZÚJ"));
-    grdZanik->AddColumn(QStringLiteral("NAZEV1"), QStringLiteral("Název"));
-    grdZanik->AddColumn(QStringLiteral("ULICE"), QStringLiteral("Ulice"));
-    grdZanik->AddColumn(QStringLiteral("OBEC"), QStringLiteral("Obec"));
-    grdZanik->AddColumn(QStringLiteral("DATZANIK"), QStringLiteral("Datum zániku"));
+
+    grdZanik = new TADBGrid20(this);
+    grdZanik->setObjectName(QStringLiteral("grdZanik"));
+    grdZanik->ReadOnly = true;
+    grdZanik->dgRowSelect = true;
+    grdZanik->ColumnsSort = true;
+    grdZanik->dgColumnResize = true;
+    grdZanik->NastaveniSloupcuPovoleno = true;
+    grdZanik->Columns().Add(QStringLiteral("ICO_TEXT"), QStringLiteral("IČO"));
+    grdZanik->Columns().Add(QStringLiteral("NUTS5"), QStringLiteral("ZÚJ"));
+    grdZanik->Columns().Add(QStringLiteral("NAZEV1"), QStringLiteral("Název"));
+    grdZanik->Columns().Add(QStringLiteral("ULICE"), QStringLiteral("Ulice"));
+    grdZanik->Columns().Add(QStringLiteral("OBEC"), QStringLiteral("Obec"));
+    grdZanik->Columns().Add(QStringLiteral("DATZANIK"), QStringLiteral("Datum zániku"))->SetAlignment(Qt::AlignHCenter);
+    grdZanik->Loaded();
     lay->addWidget(grdZanik);
     resize(900, 500);
 }

@@ -1,11 +1,15 @@
 // fEvidPartZanik: the list of ceased subjects that the records use (the result of the
-// check of ceased evidents and partners), over the user's temporary table.
+// check of ceased evidents and partners), over the user's temporary table, with the
+// exports of the list to an Excel or OpenDocument workbook.
 #pragma once
 
 #include <QDialog>
 #include <memory>
 
-#include "DADBGrid.h"
+class QAction;
+class QMenu;
+class QToolButton;
+class TADBGrid20;
 
 namespace db {
 class Database;
@@ -18,7 +22,11 @@ class TfrmEvidPartZanik : public QDialog {
     TfrmEvidPartZanik(db::Database* pMainDb, db::Database* pDunselDb, const QString& pTabulka,
                       QWidget* pParent = nullptr);
     ~TfrmEvidPartZanik() override;
-    TDBGrid* grdZanik;
+    TADBGrid20* grdZanik;
+    QToolButton* btnExport;
+    QMenu* popExport;
+    QAction* aExportExcel;
+    QAction* aExportCalc;
     db::DataSet* DataSet() const { return m_dataSet.get(); }
     // Sets the statement over the table and opens the data set (done on show).
     void Otevrit();

@@ -182,6 +182,16 @@ TEST_F(PrintForm, RightToPrintInTheWasteRecordsProgram) {
     EXPECT_TRUE(TfrmFastTisk::MuzeTisknout());
     login.clear();
     EXPECT_TRUE(TfrmFastTisk::MuzeTisknout());
+
+    // A database without the rights tables: the right test cannot be made, so the
+    // waste records program refuses (the other programs still print).
+    db::testing::TestDatabase bare(QStringList{QStringLiteral("CREATE TABLE X (A INTEGER)")});
+    database = &bare.db();
+    login = QStringLiteral("svoboda");
+    EXPECT_FALSE(TfrmFastTisk::MuzeTisknout());
+    TGeh::p_InicializationMini(QStringLiteral("VARG"), [&](db::Database*& d) { d = database; },
+                               [&](QString& u) { u = login; });
+    EXPECT_TRUE(TfrmFastTisk::MuzeTisknout());
 }
 
 // --- The older kit ---------------------------------------------------------------------

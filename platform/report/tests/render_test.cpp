@@ -333,11 +333,18 @@ TEST(ReportRender, EveryBandAndViewKindToEveryOutput) {
     EXPECT_TRUE(rb.startsWith("{\\rtf1"));
     EXPECT_TRUE(rb.contains("P\\u345?\\u237?li\\u353?")) << "Czech letters as Unicode escapes";
     EXPECT_EQ(rb.count('{'), rb.count('}'));
-    // One positioned frame per text, shape and check box.
-    qsizetype frames = 0;
-    for (const DrawItem& it : s.p.pages[0].items)
-        frames += (it.kind == DrawItem::Text && !it.text.isEmpty()) || it.kind == DrawItem::Shape || it.kind == DrawItem::CheckBox;
+    // One positioned frame per text, check box and picture; one drawing object per line and shape.
+    qsizetype frames = 0, drawings = 0, pictures = 0;
+    for (const DrawItem& it : s.p.pages[0].items) {
+        frames += (it.kind == DrawItem::Text && !it.text.isEmpty()) || it.kind == DrawItem::CheckBox ||
+                  it.kind == DrawItem::Picture;
+        drawings += it.kind == DrawItem::Shape || it.kind == DrawItem::Line;
+        pictures += it.kind == DrawItem::Picture;
+    }
     EXPECT_EQ(rb.count("\\pvpg"), frames);
+    EXPECT_EQ(rb.count("{\\*\\do"), drawings);
+    EXPECT_GT(pictures, 0);
+    EXPECT_EQ(rb.count("{\\pict\\pngblip"), pictures);
 
     TextExport txt;
     txt.FileName = dir.filePath(QStringLiteral("v.txt"));

@@ -144,6 +144,119 @@ TEST(ReportWindows, DesignerEditsAndSavesThroughItsRule) {
     EXPECT_EQ(static_cast<MemoView*>(back.findObject(QStringLiteral("mA")))->Text, QStringLiteral("Nový text"));
 }
 
+TEST(ReportWindows, DesignerAddsAndDeletesBandsAndUndoesEachEdit) {
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+                        "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"40\" ChildBand=\"CH\"><Memo Name=\"mA\" Left=\"5\" "
+                        "Width=\"200\" Height=\"20\">Řádek</Memo></Band>"
+                        "<Band Name=\"CH\" Kind=\"Child\" Top=\"40\" Height=\"20\"><Memo Name=\"mB\" Width=\"100\" "
+                        "Height=\"20\">Dítě</Memo></Band>")));
+    const QByteArray original = saveTemplate(r);
+    const auto ownFontDialog = DesignerWindow::FontDialog;
+    bool ran = false;
+    DesignerWindow::OnExec = [&](DesignerWindow& d) {
+        ran = true;
+        EXPECT_FALSE(d.canUndo());
+        EXPECT_FALSE(d.undo());
+        // A band of each kind the menu offers lands at the end of the page, selected.
+        Band* ph = d.addBand(BandKind::PageHeader);
+        ASSERT_NE(ph, nullptr);
+        EXPECT_EQ(ph->Name, QStringLiteral("PageHeader1"));
+        EXPECT_EQ(ph->parent(), r.page(0));
+        EXPECT_DOUBLE_EQ(ph->Top, 60);
+        EXPECT_EQ(d.selected(), ph);
+        EXPECT_EQ(d.objectTree()->findItems(QStringLiteral("PageHeader1"), Qt::MatchExactly | Qt::MatchRecursive).size(), 1);
+        Band* gh = d.addBand(BandKind::GroupHeader);
+        EXPECT_EQ(gh->Name, QStringLiteral("GroupHeader1"));
+        // A memo goes into the selected band.
+        MemoView* m = d.addMemo();
+        ASSERT_NE(m, nullptr);
+        EXPECT_EQ(m->parent(), gh);
+        // Deleting a band takes its views; the band pointing at it lets go.
+        d.select(r.findObject(QStringLiteral("CH")));
+        EXPECT_TRUE(d.deleteSelected());
+        EXPECT_EQ(r.findObject(QStringLiteral("CH")), nullptr);
+        EXPECT_EQ(r.findObject(QStringLiteral("mB")), nullptr);
+        EXPECT_TRUE(static_cast<Band*>(r.findObject(QStringLiteral("MD")))->ChildBand.isEmpty());
+        EXPECT_TRUE(d.objectTree()->findItems(QStringLiteral("CH"), Qt::MatchExactly | Qt::MatchRecursive).isEmpty());
+        // Undo brings the band, its memo and the reference back.
+        EXPECT_TRUE(d.undo());
+        ASSERT_NE(r.findObject(QStringLiteral("mB")), nullptr);
+        EXPECT_EQ(r.findObject(QStringLiteral("mB"))->parent()->Name, QStringLiteral("CH"));
+        EXPECT_EQ(static_cast<Band*>(r.findObject(QStringLiteral("MD")))->ChildBand, QStringLiteral("CH"));
+        EXPECT_EQ(d.selected(), r.findObject(QStringLiteral("CH"))) << "the selection is found again";
+
+        // Property edits: a rejected value leaves no step behind.
+        d.select(r.findObject(QStringLiteral("mA")));
+        EXPECT_TRUE(d.setProperty(QStringLiteral("Text"), QStringLiteral("Jiný")));
+        EXPECT_FALSE(d.setProperty(QStringLiteral("Left"), QStringLiteral("vlevo")));
+        EXPECT_TRUE(d.undo());
+        EXPECT_EQ(static_cast<MemoView*>(r.findObject(QStringLiteral("mA")))->Text, QStringLiteral("Řádek"));
+
+        // The font dialog: a chosen font is the view's; a cancel changes nothing.
+        int asked = 0;
+        DesignerWindow::FontDialog = [&](QWidget*, Font& f) {
+            ++asked;
+            f.Name = QStringLiteral("DejaVu Serif");
+            f.Size = 14;
+            f.Italic = true;
+            return true;
+        };
+        EXPECT_TRUE(d.chooseFont());
+        const View* mA = static_cast<View*>(r.findObject(QStringLiteral("mA")));
+        EXPECT_EQ(mA->font.Name, QStringLiteral("DejaVu Serif"));
+        EXPECT_DOUBLE_EQ(mA->font.Size, 14);
+        EXPECT_TRUE(mA->font.Italic);
+        QString shownSize;
+        for (int i = 0; i < d.propertyTable()->rowCount(); ++i)
+            if (d.propertyTable()->item(i, 0)->text() == QLatin1String("FontSize")) shownSize = d.propertyTable()->item(i, 1)->text();
+        EXPECT_EQ(shownSize, QStringLiteral("14"));
+        DesignerWindow::FontDialog = [&](QWidget*, Font& f) {
+            ++asked;
+            f.Size = 40;
+            return false;
+        };
+        EXPECT_FALSE(d.chooseFont());
+        EXPECT_DOUBLE_EQ(static_cast<View*>(r.findObject(QStringLiteral("mA")))->font.Size, 14);
+        d.select(r.findObject(QStringLiteral("MD")));
+        EXPECT_FALSE(d.chooseFont()) << "a band has no font";
+        EXPECT_EQ(asked, 2);
+        d.select(r.findObject(QStringLiteral("mA")));
+        QTest::keyClick(d.canvas(), Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(static_cast<View*>(r.findObject(QStringLiteral("mA")))->font.Name, QStringLiteral("DejaVu Sans"));
+
+        // A drag of several moves is one step; arrow keys are one step each.
+        const QPoint at(int(r.page(0)->LeftMargin * kUnitsPerMm + 5 + 20), int(r.page(0)->TopMargin * kUnitsPerMm + 16 + 10));
+        QTest::mousePress(d.canvas(), Qt::LeftButton, {}, at);
+        for (int step = 1; step <= 3; ++step) {
+            const QPoint to = at + QPoint(4 * step, 0);
+            QMouseEvent move(QEvent::MouseMove, QPointF(to), QPointF(d.canvas()->mapToGlobal(to)), Qt::NoButton,
+                             Qt::LeftButton, Qt::NoModifier);
+            QApplication::sendEvent(d.canvas(), &move);
+        }
+        QTest::mouseRelease(d.canvas(), Qt::LeftButton, {}, at + QPoint(12, 0));
+        EXPECT_DOUBLE_EQ(r.findObject(QStringLiteral("mA"))->Left, 17);
+        QTest::keyClick(d.canvas(), Qt::Key_Down, Qt::ShiftModifier);
+        EXPECT_DOUBLE_EQ(r.findObject(QStringLiteral("mA"))->Height, 21);
+        EXPECT_TRUE(d.undo());
+        EXPECT_DOUBLE_EQ(r.findObject(QStringLiteral("mA"))->Height, 20);
+        EXPECT_DOUBLE_EQ(r.findObject(QStringLiteral("mA"))->Left, 17);
+        EXPECT_TRUE(d.undo());
+        EXPECT_DOUBLE_EQ(r.findObject(QStringLiteral("mA"))->Left, 5) << "the whole drag undone at once";
+
+        // Back through every step to the template as it came.
+        int steps = 0;
+        while (d.undo()) ++steps;
+        EXPECT_EQ(steps, 3) << "the memo and the two bands";
+        EXPECT_EQ(saveTemplate(r), original);
+    };
+    DesignerWindow d(r);
+    d.exec();
+    DesignerWindow::OnExec = nullptr;
+    DesignerWindow::FontDialog = ownFontDialog;
+    EXPECT_TRUE(ran);
+}
+
 TEST(ReportWindows, OlderKitJobFromTheProgramOrAFile) {
     QTemporaryDir dir;
     Report model;

@@ -37,13 +37,13 @@ struct Register {
                    "INSERT INTO DUNSEL (ICO, NAZEV, DATZAN) VALUES ('00000002', 'Dnes', '%1');"
                    "INSERT INTO DUNSEL (ICO, NAZEV) VALUES ('00000003', 'Žije');"
                    "INSERT INTO RZP_SUBJEKT VALUES ('00000777', 'Živnostník', 'Krátká 2', 'Brno', '60200', '582786');"
-                   "INSERT INTO ZARIZ VALUES (1, 'CZA00001', 'Mobilní drtič', 1, '9');"
-                   "INSERT INTO ZARIZ VALUES (2, 'CZB00002', 'Skládka', 0, NULL);"
-                   "INSERT INTO ZARIZ VALUES (3, 'CZC00003', 'Mobilní třídírna', 1, '3');"
-                   "INSERT INTO ZRZPROVOZOVATEL VALUES (10, 1, '00001234', 'CZ020');"
-                   "INSERT INTO ZRZPROVOZOVATEL VALUES (11, 1, '00001234', 'CZ010');"
-                   "INSERT INTO ZRZPROVOZOVATEL VALUES (20, 2, '00000777', NULL);"
-                   "INSERT INTO ZRZPROVOZOVATEL VALUES (30, 3, '00000003', 'cz');"
+                   "INSERT INTO ZARIZ (ZRZ_ID, ZRZ_IDENT, ZRZ_NAZEV, ZRZ_MOBILNI, ZRZ_MOBILNITYP) VALUES (1, 'CZA00001', 'Mobilní drtič', 1, '9');"
+                   "INSERT INTO ZARIZ (ZRZ_ID, ZRZ_IDENT, ZRZ_NAZEV, ZRZ_MOBILNI, ZRZ_MOBILNITYP) VALUES (2, 'CZB00002', 'Skládka', 0, NULL);"
+                   "INSERT INTO ZARIZ (ZRZ_ID, ZRZ_IDENT, ZRZ_NAZEV, ZRZ_MOBILNI, ZRZ_MOBILNITYP) VALUES (3, 'CZC00003', 'Mobilní třídírna', 1, '3');"
+                   "INSERT INTO ZRZPROVOZOVATEL (ZRSP_ID, ZRSP_IDZARIZ, ZRSP_PROVOZOVATELIC, ZRSP_KRAJ) VALUES (10, 1, '00001234', 'CZ020');"
+                   "INSERT INTO ZRZPROVOZOVATEL (ZRSP_ID, ZRSP_IDZARIZ, ZRSP_PROVOZOVATELIC, ZRSP_KRAJ) VALUES (11, 1, '00001234', 'CZ010');"
+                   "INSERT INTO ZRZPROVOZOVATEL (ZRSP_ID, ZRSP_IDZARIZ, ZRSP_PROVOZOVATELIC, ZRSP_KRAJ) VALUES (20, 2, '00000777', NULL);"
+                   "INSERT INTO ZRZPROVOZOVATEL (ZRSP_ID, ZRSP_IDZARIZ, ZRSP_PROVOZOVATELIC, ZRSP_KRAJ) VALUES (30, 3, '00000003', 'cz');"
                    "INSERT INTO ZRZPOVOLODP VALUES (100, 10, '170101', 'O', '2019-01-01', NULL);"
                    "INSERT INTO ZRZPOVOLODP VALUES (101, 11, '170101', 'O', '2019-01-01', NULL);"
                    "INSERT INTO ZRZPOVOLODP VALUES (200, 20, '200301', 'O', '2019-06-01', '2020-12-31');"
@@ -66,6 +66,7 @@ TEST(DunselDb, Versions) {
     QString v;
     DunselVerze(r.db(), v);
     EXPECT_EQ(v, "9/2004");
+    EXPECT_FALSE(DunselMaObchodnikySklady(r.db(), false));  // no stored version: 9/2004
     r.t.exec(QStringLiteral("INSERT INTO DUNSEL$PARAM VALUES ('DATABASE', 'VERSION', '12/2020')"));
     r.db()->defaultTransaction()->commit();
     DunselVerze(r.db(), v);

@@ -1,10 +1,22 @@
 #include <gtest/gtest.h>
 
+#include <zip.h>
+
+#include <QAction>
+#include <QFile>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTest>
+#include <QToolButton>
+#include <QUrl>
 
 #include "../../../framework/tests/fixtures/DunselDb.h"
 #include "../../../framework/tests/fixtures/ProductDb.h"
+#include "ADBEdit.h"
+#include "ADBGrid20.h"
 #include "DAdunsel.h"
+#include "DAinet.h"
+#include "fDunselDialogs.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
@@ -210,4 +222,119 @@ TEST(DunselOkna, FilterAndInfoAndCeased) {
         EXPECT_TRUE(w.DataSet()->asString("NAZEV1").isEmpty());  // no seat row of KOD_PRO '0'
         EXPECT_EQ(w.windowTitle(), "Zaniklé subjekty uvedené v evidenci odpadů jako evident nebo partner");
     }
+}
+
+namespace {
+
+// Answers the browser window through its own actions and keys.
+struct ViewAnswer {
+    explicit ViewAnswer(std::function<int(TfrmDunselView&)> pAnswer) { TfrmDunselView::OnExecModal = std::move(pAnswer); }
+    ~ViewAnswer() { TfrmDunselView::OnExecModal = nullptr; }
+};
+
+QByteArray zipEntry(const QString& archive, const char* name) {
+    int err = 0;
+    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
+    if (!z) return {};
+    QByteArray out;
+    if (zip_file_t* f = zip_fopen(z, name, 0)) {
+        char buf[8192];
+        zip_int64_t n;
+        while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, qsizetype(n));
+        zip_fclose(f);
+    }
+    zip_close(z);
+    return out;
+}
+
+}  // namespace
+
+TEST(DunselView, AcceptOrCancelAHit) {
+    Register r;
+    r.t.exec("UPDATE DUNSEL SET DATZAN = '2021-05-01' WHERE ICO = '12300000'");
+    db::DataSet hits(r.t.db().defaultTransaction());
+    hits.setSelectSql("SELECT * FROM DUNSEL ORDER BY ICO");
+    hits.open();
+    TfrmDunselView w;
+    EXPECT_EQ(w.windowTitle(), "Prohlížeč databáze DUNSEL");
+    QStringList titles;
+    for (int i = 0; i < w.grdDUNSEL->Columns().Count(); ++i) titles << w.grdDUNSEL->Columns()[i]->Title();
+    EXPECT_EQ(titles, (QStringList{"IČO", "Název", "Obec", "Ulice", "PSČ", "ZÚJ", "Zánik", "Vznik", "Zánik"}));
+    EXPECT_EQ(TfrmDunselView::ZanikText(hits, 0), "");
+    EXPECT_EQ(TfrmDunselView::ZanikText(hits, 1), "!");  // 12300000 ceased
+    EXPECT_EQ(TfrmDunselView::ZanikText(hits, 2), "");
+
+    struct Case {
+        const char* how;
+        std::function<int(TfrmDunselView&)> answer;
+        bool accepted;
+    } cases[] = {
+        {"aOk", [](TfrmDunselView& v) { v.aOk->trigger(); return v.result(); }, true},
+        {"Enter in the grid", [](TfrmDunselView& v) { QTest::keyClick(v.grdDUNSEL, Qt::Key_Return); return v.result(); }, true},
+        {"double click", [](TfrmDunselView& v) { v.grdDUNSEL->OnDblClick(*v.grdDUNSEL); return v.result(); }, true},
+        {"aCancel", [](TfrmDunselView& v) { v.aCancel->trigger(); return v.result(); }, false},
+        {"the border", [](TfrmDunselView& v) { v.reject(); return v.result(); }, false},
+    };
+    for (const Case& c : cases) {
+        ViewAnswer a([&](TfrmDunselView& v) {
+            EXPECT_EQ(v.edtObec->DataSource(), &hits) << c.how;
+            hits.setRecNo(2);
+            return c.answer(v);
+        });
+        EXPECT_EQ(w.Vyber(hits), c.accepted) << c.how;
+        EXPECT_EQ(w.bCancel, !c.accepted) << c.how;
+        EXPECT_EQ(w.grdDUNSEL->DataSet(), nullptr) << c.how;  // the hits are the search's
+    }
+}
+
+TEST(DunselView, SearchTakesTheAcceptedHit) {
+    Register r;
+    DunselDialogy::Install();
+    ViewAnswer a([](TfrmDunselView& v) {
+        v.grdDUNSEL->DataSet()->locate("ICO", "45123999");
+        v.aOk->trigger();
+        return v.result();
+    });
+    QString ico = "123", nazev, obec, ulice, psc, zuj, okec, forma;
+    // "123" with full text off finds only 00000123; the list is asked for all the same.
+    ASSERT_TRUE(DunselVyhledatSubjekty(&r.t.db(), ico, nazev, obec, ulice, psc, zuj, okec, forma, true, true));
+    EXPECT_EQ(ico, "00000123");
+    r.t.exec("INSERT INTO DUNSEL (ICO, NAZEV, OBEC, FORMA) VALUES ('45123998', 'Čtvrtá a.s.', 'Brno', '121')");
+    QString ico2, nazev2, obec2 = "Brno", ulice2;
+    ASSERT_TRUE(DunselVyhledatSubjekty(&r.t.db(), ico2, nazev2, obec2, ulice2, psc, zuj, okec, forma, false, true));
+    EXPECT_EQ(ico2, "45123999");
+    EXPECT_EQ(nazev2, "Třetí a.s.");
+    SetDunselViewDialog(nullptr);
+    SetDunselFiltrDialog(nullptr);
+    SetDunselInfoHandler(nullptr);
+    SetZanikleOknoHandler(nullptr);
+}
+
+TEST(DunselOkna, CeasedListExports) {
+    db::testing::TestDatabase main(fixtures::productDbScript());
+    main.exec("CREATE TABLE TMP$EVIDPARTZANIK_U (ICO T_ICO NOT NULL PRIMARY KEY, DATZANIK T_DATUM);"
+              "INSERT INTO TMP$EVIDPARTZANIK_U VALUES (1234, '2020-03-01');"
+              "INSERT INTO SUBJEKT (ID_SUB, ICO, NAZEV1, KOD_PRO, OBEC) VALUES (1, 1234, 'Zaniklá firma', '0', 'Kladno');");
+    TfrmEvidPartZanik w(&main.db(), nullptr, "TMP$EVIDPARTZANIK_U");
+    w.Otevrit();
+    EXPECT_EQ(w.grdZanik->p_GetColumn("DATZANIK")->Title(), "Datum zániku");
+    QStringList files;
+    DAinet::DA_ShellOpenHook = [&](const QUrl& u) {
+        files << u.toLocalFile();
+        return true;
+    };
+    w.aExportExcel->trigger();
+    w.aExportCalc->trigger();
+    DAinet::DA_ShellOpenHook = nullptr;
+    ASSERT_EQ(files.size(), 2);
+    // The Excel workbook keeps the IČO as the grid shows it.
+    EXPECT_TRUE(QString::fromUtf8(zipEntry(files[0], "xl/sharedStrings.xml")).contains("00001234"));
+    for (const QString& f : files) {
+        const QString strings = QString::fromUtf8(zipEntry(f, "xl/sharedStrings.xml"));
+        EXPECT_TRUE(strings.contains("Zaniklá firma")) << f.toStdString();
+        EXPECT_TRUE(strings.contains("Datum zániku")) << f.toStdString();
+        QFile::remove(f);
+    }
+    EXPECT_EQ(w.btnExport->menu()->actions(), (QList<QAction*>{w.aExportExcel, w.aExportCalc}));
+    EXPECT_EQ(w.aExportCalc->text(), "Exportovat do formátu OpenDocument");
 }

@@ -1,0 +1,537 @@
+#include "ADBGrid.h"
+
+#include <Db.h>
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QPainter>
+#include <QScrollBar>
+#include <QStyle>
+#include <QStyledItemDelegate>
+
+#include "uAKomponenty.h"
+
+QString ColumnParamsUziv;
+QString ColumnParamsKodProg;
+QColor DefaultAlternateRowColor;  // invalid: none
+
+std::function<void(TADBGrid&)> TADBGrid::ColumnManagerHandler;
+std::function<QByteArray(TADBGrid&)> TADBGrid::ColumnsToStream;
+std::function<void(TADBGrid&, const QByteArray&)> TADBGrid::ColumnsFromStream;
+
+namespace {
+
+class TADBGridDelegate : public QStyledItemDelegate {
+  public:
+    explicit TADBGridDelegate(TADBGrid* pGrid) : QStyledItemDelegate(pGrid), m_grid(pGrid) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        p->save();
+        m_grid->DrawDataCell(*p, option.rect, index.row(), index.column());
+        p->restore();
+    }
+
+  private:
+    TADBGrid* m_grid;
+};
+
+Qt::Alignment horizontal(Qt::Alignment a) {
+    return a & Qt::AlignHorizontal_Mask;
+}
+
+}  // namespace
+
+// The title row: drawn by the grid.
+class TADBGridTitleHeader : public QHeaderView {
+  public:
+    explicit TADBGridTitleHeader(TADBGrid* pGrid) : QHeaderView(Qt::Horizontal, pGrid), m_grid(pGrid) {}
+
+  protected:
+    void paintSection(QPainter* p, const QRect& rect, int logicalIndex) const override {
+        if (!rect.isValid()) return;
+        p->save();
+        m_grid->DrawTitleCell(*p, rect, logicalIndex);
+        p->restore();
+    }
+
+  private:
+    TADBGrid* m_grid;
+};
+
+// --- Construction ------------------------------------------------------------------------
+
+TADBGrid::TADBGrid(QWidget* pParent) : TATlmDbGrid(pParent) {
+    FColMaxWidths.fill(1);
+    ColorActive = palette().color(QPalette::Base);
+    ColorInactive = palette().color(QPalette::Button);
+    auto* header = new TADBGridTitleHeader(this);
+    header->setSectionsClickable(true);
+    header->setHighlightSections(false);
+    header->setSectionsMovable(false);  // columns are not dragged by their titles
+    header->setSectionResizeMode(QHeaderView::Interactive);
+    header->setMinimumSectionSize(1);
+    SetTitleHeader(header);
+    header->viewport()->installEventFilter(this);
+    header->viewport()->setMouseTracking(true);
+    connect(header, &QHeaderView::sectionClicked, this, [this](int logical) {
+        if (FColSizIndex >= 0) return;
+        titleClick(ColumnAt(logical));
+    });
+    setItemDelegate(new TADBGridDelegate(this));
+    setShowGrid(true);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
+    setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
+    SetOptions(dgTitles);
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setEditTriggers(QAbstractItemView::NoEditTriggers);
+    if (parentWidget()) setFont(parentWidget()->font());
+    fvPrevRecNo = -1;
+    fvClickOnSelection = false;
+}
+
+TADBGrid::~TADBGrid() {
+    try {
+        LoadOrSaveColumnParams(true);
+    } catch (...) {
+    }
+}
+
+std::shared_ptr<TDBGridColumn> TADBGrid::CreateColumn(const QString& pFieldName, const QString& pTitle) {
+    auto c = std::make_shared<TColumn>(this, pFieldName, pTitle);
+    if (db::DataSet* ds = DataSet()) {
+        const int fi = ds->fieldIndex(pFieldName);
+        if (fi >= 0) c->Alignment = horizontal(ds->field(fi).alignment);
+    }
+    return c;
+}
+
+TColumn* TADBGrid::ColumnAt(int pIndex) const {
+    return static_cast<TColumn*>(Column(pIndex));
+}
+
+void TADBGrid::Loaded() {
+    try {
+        const QFontMetrics fm(horizontalHeader()->font());
+        for (int i = 0; i < ColumnCount() && i < 1000; ++i)
+            FColMaxWidths[i] = fm.horizontalAdvance(ColumnAt(i)->Title());
+    } catch (...) {
+    }
+}
+
+void TADBGrid::SetColumnsResize(bool pOn) {
+    if (ColumnCount() == 0 && !CustomColumns() && !DataSet()) return;
+    FColumnsResize = pOn;
+    if (pOn) StretchColumns();
+}
+
+void TADBGrid::SetColorFocus(bool pOn) {
+    FColorFocus = pOn;
+    applyColor(pOn ? ColorInactive : ColorActive);
+}
+
+void TADBGrid::SetAlternateRowColor(const QColor& pColor) {
+    FAlternateRowColor = pColor;
+    FUseDefaultAlternateColor = false;
+    viewport()->update();
+}
+
+void TADBGrid::applyColor(const QColor& pColor) {
+    QPalette pal = palette();
+    pal.setColor(QPalette::Base, pColor);
+    setPalette(pal);
+    viewport()->update();
+}
+
+// --- Columns ------------------------------------------------------------------------------
+
+bool TADBGrid::FindColumnWithFieldName(const QString& pFieldName, int& pIndex) const {
+    for (int i = 0; i < ColumnCount(); ++i) {
+        if (ColumnAt(i)->FieldName() == pFieldName) {
+            pIndex = i;
+            return true;
+        }
+    }
+    pIndex = -1;
+    return false;
+}
+
+void TADBGrid::p_ColumnVisible(const QString& pFieldName, bool pVisible) {
+    int i = -1;
+    if (FindColumnWithFieldName(pFieldName, i)) ColumnAt(i)->SetVisible(pVisible);
+}
+
+int TADBGrid::p_GetRow(const TADBGrid* pGrid) {
+    if (!pGrid) return -1;
+    const QModelIndex cur = pGrid->currentIndex();
+    return cur.isValid() ? cur.row() + (pGrid->Options().testFlag(dgTitles) ? 1 : 0) : -1;
+}
+
+bool TADBGrid::RowIsMultiSelected() const {
+    if (!dgMultiSelect || !DataLinkActive() || !selectionModel()) return false;
+    const QModelIndex cur = currentIndex();
+    return cur.isValid() && selectionModel()->isRowSelected(cur.row(), QModelIndex());
+}
+
+void TADBGrid::ColorTitle(TColumn* pColumn) {
+    for (int i = 0; i < ColumnCount() && i < 256; ++i) ColumnAt(i)->TitleFontColor = QColor();
+    FHotText.clear();
+    if (pColumn) {
+        pColumn->TitleFontColor = QColor(Qt::blue);
+        FFindTitle = pColumn->Title();
+        FColNum = quint16(pColumn->Index());
+    }
+    horizontalHeader()->viewport()->update();
+}
+
+int TADBGrid::ClientWidth() const {
+    int w = viewport()->width();
+    if (Options().testFlag(dgIndicator) && verticalHeader()->isVisible()) w += verticalHeader()->width();
+    return w;
+}
+
+void TADBGrid::fitSection(int pIndex, int pWidth) {
+    if (TColumn* c = ColumnAt(pIndex)) c->SetWidth(pWidth);
+}
+
+void TADBGrid::StretchColumns() {
+    if (AutoAlignTitle)
+        for (int i = 0; i < ColumnCount(); ++i) ColumnAt(i)->TitleAlignment = ColumnAt(i)->Alignment;
+    if (!FColumnsResize || ColumnCount() == 0 || !FDoStretchColumns) return;
+    FDoStretchColumns = false;
+    struct TAllow {
+        bool& flag;
+        ~TAllow() { flag = true; }
+    } allow{FDoStretchColumns};
+    int shown = 0;
+    qint64 total = 0;
+    std::vector<int> indexes;
+    std::vector<qint64> widths;
+    for (int i = 0; i < ColumnCount(); ++i) {
+        TColumn* c = ColumnAt(i);
+        if (!c->Visible()) continue;
+        ++shown;
+        int w = c->Width();
+        if (w < MinColumnWidth) {
+            w = MinColumnWidth;
+            fitSection(i, w);
+        }
+        total += w;
+        indexes.push_back(i);
+        widths.push_back(w);
+    }
+    const int available = Options().testFlag(dgIndicator) ? ClientWidth() - shown - 12 : ClientWidth() - shown - 1;
+    if (total == available || total + shown + 1 == available) return;
+    const qint64 divisor = total == 0 ? 1 : total;
+    // The fractions are carried exactly: rest counts in units of 1 / divisor.
+    qint64 rest = 0;
+    for (size_t k = 0; k < indexes.size(); ++k) {
+        const qint64 product = widths[k] * available;
+        qint64 w = product / divisor;
+        rest += product % divisor;
+        w += rest / divisor;
+        rest %= divisor;
+        fitSection(indexes[k], int(w));
+    }
+}
+
+void TADBGrid::FitLastColumn() {
+    try {
+        int last = -1;
+        int shown = 0;
+        int sum = 0;
+        for (int i = 0; i < ColumnCount(); ++i) {
+            if (!ColumnAt(i)->Visible()) continue;
+            last = i;
+            ++shown;
+            sum += ColumnAt(i)->Width();
+        }
+        if (last < 0) return;
+        const int lastWidth = ColumnAt(last)->Width();
+        const int w = ClientWidth() + lastWidth - (Options().testFlag(dgIndicator) ? 11 : 0) - shown - sum - 1;
+        if (w >= 1) fitSection(last, w);
+    } catch (...) {
+    }
+}
+
+void TADBGrid::ColumnResizedByUser(int pIndex, int pDelta, int pOldWidth) {
+    if (!ColumnsWidthChanging || !ColumnAt(pIndex)) return;
+    int lastVisible = -1;
+    for (int i = 0; i < ColumnCount(); ++i)
+        if (ColumnAt(i)->Visible()) lastVisible = i;
+    if (lastVisible < 0) lastVisible = ColumnCount() - 1;
+    if (pIndex == lastVisible) {
+        fitSection(pIndex, pOldWidth);  // the last border does not move
+        return;
+    }
+    int next = -1;
+    for (int i = pIndex + 1; i < ColumnCount() && next < 0; ++i)
+        if (ColumnAt(i)->Visible()) next = i;
+    if (next < 0) next = pIndex + 1;
+    const int W = ColumnAt(pIndex)->Width();
+    const int N = ColumnAt(next) ? ColumnAt(next)->Width() : 0;
+    const bool allowed = FDoStretchColumns;
+    FDoStretchColumns = false;
+    if (pDelta < 0) {
+        if (W + pDelta >= MinColumnWidth) {
+            fitSection(pIndex, pOldWidth + pDelta);
+            fitSection(next, N - pDelta);
+        } else {
+            fitSection(next, N + W - MinColumnWidth);
+            fitSection(pIndex, MinColumnWidth);
+        }
+    } else {
+        if (N - pDelta >= MinColumnWidth) {
+            fitSection(pIndex, pOldWidth + pDelta);
+            fitSection(next, N - pDelta);
+        } else {
+            fitSection(pIndex, N + pOldWidth - MinColumnWidth);
+            fitSection(next, MinColumnWidth);
+        }
+    }
+    FitLastColumn();
+    FDoStretchColumns = allowed;
+}
+
+// --- Painting -------------------------------------------------------------------------------
+
+QString TADBGrid::TitleText(int pIndex) const {
+    TColumn* c = ColumnAt(pIndex);
+    if (!c) return QString();
+    if (!FHotText.isEmpty() && pIndex == FColNum && !FFindField.isEmpty()) return FHotText;
+    QString t = c->Title();
+    if (pIndex != FSortIndex || !FDrawArrow) return t;
+    const bool right = horizontal(c->TitleAlignment) == Qt::AlignRight;
+    const QFontMetrics fm(horizontalHeader()->font());
+    const int reserve = right ? fm.horizontalAdvance(QStringLiteral(".")) + 2 : 2;
+    const int room = c->Width() - SipkaWidth - reserve;
+    bool shortened = false;
+    while (!t.isEmpty() && room < fm.horizontalAdvance(t)) {
+        t.chop(1);
+        shortened = true;
+    }
+    if (shortened) t += right ? QStringLiteral(".") : QStringLiteral("...");
+    return t;
+}
+
+void TADBGrid::DrawTitleCell(QPainter& p, const QRect& rect, int col) {
+    TCanvasLocker lock(p.device());
+    TColumn* c = ColumnAt(col);
+    p.fillRect(rect, palette().color(QPalette::Button));
+    p.setPen(palette().color(QPalette::Mid));
+    p.drawLine(rect.topRight(), rect.bottomRight());
+    p.drawLine(rect.bottomLeft(), rect.bottomRight());
+    if (!c) return;
+    FDrawRow = 0;
+    FDrawCol = col;
+    Qt::Alignment align = horizontal(c->TitleAlignment);
+    const bool arrow = col == FSortIndex && FDrawArrow;
+    if (arrow && align == Qt::AlignHCenter) align = Qt::AlignLeft;
+    const QString text = TitleText(col);
+    p.setFont(horizontalHeader()->font());
+    p.setPen(c->TitleFontColor.isValid() ? c->TitleFontColor : palette().color(QPalette::WindowText));
+    QRect textRect = rect.adjusted(2, 0, -2, 0);
+    if (arrow) {
+        if (align == Qt::AlignRight)
+            textRect.setLeft(textRect.left() + SipkaWidth + 2);
+        else
+            textRect.setRight(textRect.right() - SipkaWidth - 2);
+    }
+    if (c->FieldName() == QLatin1String("c_Prilohy") && c->Title().trimmed().isEmpty()) {
+        IconDraw(p, TTitleIcon::icoSponka, rect.left() + rect.width() / 2 - 8, rect.top());
+        return;
+    }
+    p.drawText(textRect, int(align | Qt::AlignVCenter) | Qt::TextSingleLine, text);
+    if (arrow) {
+        const int x = align == Qt::AlignRight ? rect.left() + 2 : rect.right() - SipkaWidth - 2;
+        const int y = rect.top() + rect.height() / 2 - 4;
+        IconDraw(p, FSortAZ ? TTitleIcon::icoSipkaAZ : TTitleIcon::icoSipkaZA, x, y);
+    }
+}
+
+void TADBGrid::DrawDataCell(QPainter& p, const QRect& rect, int row, int col) {
+    db::DataSet* ds = DataSet();
+    TColumn* c = ColumnAt(col);
+    if (!ds || !c) return;
+    const int fi = ds->fieldIndex(c->FieldName());
+    if (fi >= 0 && col < 999) {
+        try {
+            const int w = p.fontMetrics().horizontalAdvance(ds->displayTextAt(row, fi));
+            FColMaxWidths[col] = std::max(FColMaxWidths[col], w);
+        } catch (...) {
+        }
+    }
+    TGridDrawState state;
+    const QModelIndex cur = currentIndex();
+    if (cur.isValid() && cur.row() == row && (dgRowSelect || cur.column() == col)) {
+        state |= gdSelected;
+        if (hasFocus()) state |= gdFocused;
+    }
+    FDrawRow = row;
+    FDrawCol = col;
+    p.setBrush(palette().color(QPalette::Base));
+    p.setPen(palette().color(QPalette::Text));
+    if (!state.testFlag(gdSelected) && FAlternateRowColor.isValid() && !RowIsMultiSelected() &&
+        (!FColorFocus || hasFocus())) {
+        const int top = rowAt(0) < 0 ? 0 : rowAt(0);
+        const int gridRow = row - top + (Options().testFlag(dgTitles) ? 1 : 0);
+        if ((FScrolledDistance + gridRow) % 2 == 0) p.setBrush(FAlternateRowColor);
+    }
+    if (OnDrawColumnCell) {
+        OnDrawColumnCell(*this, p, rect, col, c, state);
+    } else {
+        if (state.testFlag(gdSelected)) p_FillRect(p, rect, c, state);
+        p_DrawFont(p, rect, col, c, state);
+    }
+    if (AfterDrawColumnCell) AfterDrawColumnCell(*this, p, rect, col, c, state);
+}
+
+void TADBGrid::p_DrawFont(QPainter& pCanvas, const QRect& pRect, int, TColumn* pColumn, TGridDrawState pState) {
+    db::DataSet* ds = DataSet();
+    if (!ds || !pColumn || FDrawRow < 0) return;
+    if (!pState.testFlag(gdSelected)) pCanvas.fillRect(pRect, pCanvas.brush());
+    const int fi = ds->fieldIndex(pColumn->FieldName());
+    const QString text = fi >= 0 ? ds->displayTextAt(FDrawRow, fi) : QString();
+    pCanvas.setPen(pState.testFlag(gdSelected) ? palette().color(QPalette::HighlightedText)
+                                               : palette().color(QPalette::Text));
+    pCanvas.drawText(pRect.adjusted(2, 0, -2, 0), int(horizontal(pColumn->Alignment) | Qt::AlignVCenter) |
+                                                      Qt::TextSingleLine,
+                     text);
+}
+
+void TADBGrid::DrawCellHighlight_Public(QPainter& pCanvas, const QRect& pRect, TGridDrawState pState) {
+    if (!pState.testFlag(gdSelected)) return;
+    pCanvas.fillRect(pRect, palette().color(hasFocus() ? QPalette::Active : QPalette::Inactive, QPalette::Highlight));
+}
+
+void TADBGrid::p_DrawBrush(QPainter& pCanvas, const QRect& pRect, TColumn*, TGridDrawState pState) {
+    DrawCellHighlight_Public(pCanvas, pRect, pState);
+}
+
+void TADBGrid::p_FillRect(QPainter& pCanvas, const QRect& pRect, TColumn*, TGridDrawState pState) {
+    TCanvasLocker lock(pCanvas.device());
+    if (pState.testFlag(gdSelected)) {
+        // The selection bar: one highlight over the whole row, no column lines in it.
+        DrawCellHighlight_Public(pCanvas, pRect.adjusted(FDrawCol > 0 ? -1 : 0, 0, 0, 0), pState);
+    } else {
+        pCanvas.fillRect(pRect, pCanvas.brush());
+    }
+}
+
+// --- Mouse, focus, size ----------------------------------------------------------------------
+
+void TADBGrid::GridMouseDown(Qt::MouseButton pButton, Qt::KeyboardModifiers pShift, QPoint pPos, bool pDouble) {
+    TATlmDbGrid::GridMouseDown(pButton, pShift, pPos, pDouble);
+    FColSizIndex = -1;
+    FColSizOfs = 0;
+    QPoint cell = MouseCoord(pPos.x(), pPos.y());
+    for (int k = 1; k <= 3 && cell.x() < 0; ++k) cell = MouseCoord(pPos.x() - k, pPos.y());
+    bool onBorder = false;
+    QHeaderView* h = horizontalHeader();
+    if (TitleClicked()) {
+        const int hx = h->viewport()->mapFrom(this, pPos).x();
+        const int grip = style()->pixelMetric(QStyle::PM_HeaderGripMargin, nullptr, h);
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i)) continue;
+            const int right = h->sectionViewportPosition(i) + h->sectionSize(i);
+            if (std::abs(hx - right) <= grip) {
+                onBorder = true;
+                FColSizIndex = i;
+                FColSizOfs = pPos.x();
+                m_sizeOldWidth = h->sectionSize(i);
+                break;
+            }
+        }
+    }
+    const int dataRow = Options().testFlag(dgTitles) ? 1 : 0;
+    if (!(pDouble && pButton == Qt::LeftButton) && !onBorder && cell.x() >= 0 && cell.y() >= 0 &&
+        (cell.y() >= dataRow || !dgColumnResize) && fvClickOnSelection && OnHintFormShow)
+        OnHintFormShow(*this);
+    if (pDouble && pButton == Qt::LeftButton && !TitleClicked() && OnDblClick) OnDblClick(*this);
+    FHotText.clear();
+    horizontalHeader()->viewport()->update();
+    viewport()->update();
+}
+
+void TADBGrid::GridMouseUp(Qt::MouseButton pButton, Qt::KeyboardModifiers pShift, QPoint pPos) {
+    if (FColSizIndex >= 0) {
+        const int index = FColSizIndex;
+        const int oldWidth = m_sizeOldWidth;
+        if (ColumnsWidthChanging) {
+            ColumnWidthChangedByUser = true;
+            FColSizOfs = pPos.x() - FColSizOfs;
+            ColumnResizedByUser(index, FColSizOfs, oldWidth);
+        }
+        FColSizIndex = -1;
+    }
+    TATlmDbGrid::GridMouseUp(pButton, pShift, pPos);
+}
+
+void TADBGrid::focusInEvent(QFocusEvent* e) {
+    TATlmDbGrid::focusInEvent(e);
+    if (FColorFocus) applyColor(ColorActive);
+    if (FUseDefaultAlternateColor && FAlternateRowColor != DefaultAlternateRowColor) {
+        FAlternateRowColor = DefaultAlternateRowColor;
+        viewport()->update();
+    }
+    if (db::DataSet* ds = DataSet()) {
+        const QString afterDot = FFindField.section(QLatin1Char('.'), 1).trimmed();
+        if (ds->fieldCount() < FColNum + 1 ||
+            (ds->fieldIndex(FFindField) < 0 && (afterDot.isEmpty() || ds->fieldIndex(afterDot) < 0))) {
+            FColNum = 0;
+            FFindTitle.clear();
+            FFindField.clear();
+        }
+    }
+}
+
+void TADBGrid::focusOutEvent(QFocusEvent* e) {
+    TATlmDbGrid::focusOutEvent(e);
+    if (FColorFocus) applyColor(ColorInactive);
+    if (!FFindField.isEmpty() && !FFindTitle.isEmpty() && FColNum < ColumnCount()) {
+        FHotText.clear();
+        horizontalHeader()->viewport()->update();
+    }
+}
+
+void TADBGrid::showEvent(QShowEvent* e) {
+    if (FUseDefaultAlternateColor) FAlternateRowColor = DefaultAlternateRowColor;
+    if (!m_layoutLoaded) {
+        m_layoutLoaded = true;
+        LoadOrSaveColumnParams(false);
+    }
+    TATlmDbGrid::showEvent(e);
+}
+
+void TADBGrid::resizeEvent(QResizeEvent* e) {
+    TATlmDbGrid::resizeEvent(e);
+    if (FDoStretchColumns) StretchColumns();
+}
+
+void TADBGrid::scrollContentsBy(int dx, int dy) {
+    if (dy != 0) {
+        const int step = rowHeight(0) > 0 ? rowHeight(0) : 1;
+        // Rows scrolled (the view scrolls by whole rows) times the height of the first row.
+        FScrolledDistance += (-dy / step) * step;
+    }
+    TATlmDbGrid::scrollContentsBy(dx, dy);
+}
+
+void TADBGrid::DataSetChanged(int pChange, int) {
+    using C = db::DataSet::Change;
+    switch (static_cast<C>(pChange)) {
+        case C::Opened:
+        case C::Refreshed:
+        case C::Closed:
+        case C::RecordInserted:
+        case C::RecordRemoved: {
+            db::DataSet* ds = DataSet();
+            const bool more = ds && ds->active() && ds->fetchedCount() > 1;
+            setVerticalScrollBarPolicy(more ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            break;
+        }
+        default:
+            break;
+    }
+}

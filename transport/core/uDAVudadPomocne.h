@@ -1,0 +1,87 @@
+// Helpers of the transport record sources: statements in the default transaction of
+// a database and the reading of columns by name.
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <memory>
+
+#include "Db.h"
+
+namespace VudadDb {
+
+// A query in the database's default transaction, which is started when inactive.
+inline std::unique_ptr<db::Query> Dotaz(db::Database* pDB, const QString& pSql) {
+    if (!pDB || !pDB->defaultTransaction()) throw std::runtime_error("Neznámá databáze.");
+    db::Transaction* t = pDB->defaultTransaction();
+    if (!t->active()) t->start();
+    auto q = std::make_unique<db::Query>(t);
+    q->setSql(pSql);
+    return q;
+}
+
+inline void CommitRetaining(db::Database* pDB) {
+    if (pDB && pDB->defaultTransaction() && pDB->defaultTransaction()->active())
+        pDB->defaultTransaction()->commitRetaining();
+}
+
+inline void RollbackRetaining(db::Database* pDB) {
+    if (pDB && pDB->defaultTransaction() && pDB->defaultTransaction()->active())
+        pDB->defaultTransaction()->rollbackRetaining();
+}
+
+// Reading by column name from the current row; each reports whether the column exists
+// and leaves the target as it is when the column is missing (or, where said, NULL).
+struct Cteni {
+    const db::Query& q;
+    bool vse = true;
+    // The reading rule of the header and the waste: numbers, dates and flags become 0
+    // (false, none) first, also when the column is missing.
+    bool nuluj = false;
+
+    int sloupec(const char* pJmeno) {
+        const int i = q.fieldIndex(QString::fromLatin1(pJmeno));
+        if (i < 0) vse = false;
+        return i;
+    }
+    // Text: NULL reads as empty.
+    void text(const char* pJmeno, QString& pCil) {
+        const int i = sloupec(pJmeno);
+        if (i >= 0) pCil = q.isNull(i) ? QString() : q.asString(i);
+    }
+    // Whole numbers: NULL reads as pNull.
+    template <class T>
+    void cislo(const char* pJmeno, T& pCil, T pNull = 0) {
+        if (nuluj) pCil = 0;
+        const int i = sloupec(pJmeno);
+        if (i >= 0) pCil = q.isNull(i) ? pNull : T(q.asInt64(i));
+    }
+    void desetinne(const char* pJmeno, double& pCil) {
+        if (nuluj) pCil = 0;
+        const int i = sloupec(pJmeno);
+        if (i >= 0) pCil = q.isNull(i) ? 0 : q.asDouble(i);
+    }
+    // Flag: true only when the column's text is "1".
+    void priznak(const char* pJmeno, bool& pCil) {
+        if (nuluj) pCil = false;
+        const int i = sloupec(pJmeno);
+        if (i >= 0) pCil = !q.isNull(i) && q.asString(i).trimmed() == QLatin1String("1");
+    }
+    void datum(const char* pJmeno, QDate& pCil) {
+        if (nuluj) pCil = QDate();
+        const int i = sloupec(pJmeno);
+        if (i >= 0) pCil = q.isNull(i) ? QDate() : q.asDate(i);
+    }
+    void cas(const char* pJmeno, QTime& pCil) {
+        if (nuluj) pCil = QTime();
+        const int i = sloupec(pJmeno);
+        if (i >= 0) pCil = q.isNull(i) ? QTime() : q.asTime(i);
+    }
+    void datumCas(const char* pJmeno, QDateTime& pCil) {
+        if (nuluj) pCil = QDateTime();
+        const int i = sloupec(pJmeno);
+        if (i >= 0) pCil = q.isNull(i) ? QDateTime() : q.asDateTime(i);
+    }
+};
+
+}  // namespace VudadDb

@@ -1,0 +1,83 @@
+// uDAVudadPorovnaniSubjektu: comparison of transport participants with subjects.
+//
+// A participant (ELP_UCASTNIK) keeps the identification announced to the state
+// transport system; its linked subject (SUBJEKT, by ELU_IDSUB) changes over time.
+// The comparison classifies the difference of the two identifications; a field set
+// is one shown identification row (subject, participant or register record).
+#pragma once
+
+#include <QString>
+#include <QVariantMap>
+#include <QtGlobal>
+#include <array>
+#include <memory>
+
+class QLineEdit;
+
+namespace db {
+class Database;
+class DbObject;
+class Query;
+}  // namespace db
+
+// Seven text controls of one identification, in this order: IČO, ZÚJ, identifier
+// (IČZ or IČP), name, street, municipality, postcode.
+class TDAVudadPorovnaniSubjektuEdits {
+  public:
+    // Seven unshown controls of its own.
+    TDAVudadPorovnaniSubjektuEdits();
+    // Seven controls of a form; the form owns them.
+    TDAVudadPorovnaniSubjektuEdits(QLineEdit* pIco, QLineEdit* pZuj, QLineEdit* pIczIcp, QLineEdit* pNazev,
+                                   QLineEdit* pUlice, QLineEdit* pObec, QLineEdit* pPsc);
+    ~TDAVudadPorovnaniSubjektuEdits();
+    TDAVudadPorovnaniSubjektuEdits(const TDAVudadPorovnaniSubjektuEdits&) = delete;
+    TDAVudadPorovnaniSubjektuEdits& operator=(const TDAVudadPorovnaniSubjektuEdits&) = delete;
+
+    QLineEdit* Ico;
+    QLineEdit* Zuj;
+    QLineEdit* IczIcp;
+    QLineEdit* Nazev;
+    QLineEdit* Ulice;
+    QLineEdit* Obec;
+    QLineEdit* Psc;
+
+  private:
+    std::array<std::unique_ptr<QLineEdit>, 7> m_vlastni;
+};
+
+class TDAVudadPorovnaniSubjektu {
+  public:
+    TDAVudadPorovnaniSubjektu() = delete;
+
+    // Compared items.
+    enum class TPorovnani { tpIco = 0, tpIczIcp, tpZuj, tpObec, tpUlice, tpPsc, tpNazev };
+    // Result; a later item may raise the running result, never lower it, in the
+    // order key IČO/identifier > key ZÚJ > secondary > same.
+    enum class TPorovnaniStav { tsShoda = 0, tsVedleji = 1, tsKlicoveIcoIczIcp = 2, tsKlicoveZuj = 3 };
+
+    static TPorovnaniStav p_Porovnej(const QString& pText1, const QString& pText2, TPorovnani pCo,
+                                     bool pJenDopravce);
+    // pEdits1 is the subject's set, pEdits2 the participant's (the placeholder IČO of
+    // a citizen is looked for in pEdits1). With pObarvuj the pairs are coloured.
+    static TPorovnaniStav p_Porovnej(const TDAVudadPorovnaniSubjektuEdits& pEdits1,
+                                     const TDAVudadPorovnaniSubjektuEdits& pEdits2, bool pJenDopravce,
+                                     bool pObarvuj);
+    static bool p_IsKlicove(TPorovnaniStav pPorovnaniStav);
+    // The more severe of two results.
+    static TPorovnaniStav p_Horsi(TPorovnaniStav pA, TPorovnaniStav pB);
+
+    // Open queries with the comparison row (ICO, ICZ_ICP, ZUJ, OBEC, ULICE, PSC,
+    // NAZEV1, TYPSUB) of a subject / a participant; no row when there is none.
+    static std::unique_ptr<db::Query> p_GetSubjekt(qint64 pIdSub, db::Database* pDb);
+    static std::unique_ptr<db::Query> p_GetUcastnik(qint64 pIdUcastnik, db::Database* pDb);
+    static TPorovnaniStav p_PorovnejUcastnikSubjekt(qint64 pIdUcastnik, qint64 pIdSub, db::Database* pDb,
+                                                    bool pJenDopravce);
+    static void p_NaplnSubjekt(qint64 pIdSub, TDAVudadPorovnaniSubjektuEdits& pEdits, db::Database* pDb);
+    static void p_NaplnUcastnik(qint64 pIdUcastnik, TDAVudadPorovnaniSubjektuEdits& pEdits, db::Database* pDb);
+    static void p_Kopiruj(const TDAVudadPorovnaniSubjektuEdits& pEditsFrom, TDAVudadPorovnaniSubjektuEdits& pEditsTo);
+    // The participants meeting pWhere (a condition over the participant table U and
+    // the transport P, values as parameters of pParams) are all carriers, and there
+    // is at least one.
+    static bool p_JsouVsechnoDopravci(const QString& pWhere, db::Database* pDb,
+                                      const QVariantMap& pParams = {});
+};
