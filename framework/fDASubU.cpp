@@ -1,5 +1,8 @@
 #include "fDASubU.h"
 
+#include "Db.h"
+#include "RIdiro.h"
+
 TSubParam TSubParam::Create(db::Database* pMain) {
     TSubParam p;
     p.pRegIco = 0;
@@ -40,4 +43,60 @@ TSubParam TSubParam::Create(db::Database* pMain) {
     p.pPrednastavitICZ = false;
     p.pPredvyplnDaty.pPrevypln = false;
     return p;
+}
+
+TDAOtevriSubjektHandler DA_OtevriSubjektHandler;
+
+namespace {
+int g_pocetOtevrenych = 0;
+
+struct TPocitadloKaret {
+    TPocitadloKaret() { ++g_pocetOtevrenych; }
+    ~TPocitadloKaret() { --g_pocetOtevrenych; }
+};
+}  // namespace
+
+int DA_PocetOtevrenychSubjektu() { return g_pocetOtevrenych; }
+
+bool DA_OtevriSubjekt(qint64& pId, TSubParam& pParam) {
+    TPocitadloKaret pocitadlo;
+    if (!pParam.pDbMain) {
+        RIdiro::DA_BoxError(QStringLiteral("Není připojena databáze!"));
+        return false;
+    }
+    if (!DA_OtevriSubjektHandler) {
+        RIdiro::DA_BoxError(QStringLiteral("Karta subjektu není v programu k dispozici."));
+        return false;
+    }
+    return DA_OtevriSubjektHandler(pId, pParam);
+}
+
+bool DA_DalsiKodProvozu(qint32 pIco, db::Database* pDb, qint32& pKodPro) {
+    pKodPro = -1;
+    if (!pDb) return false;
+    try {
+        db::Transaction* t = pDb->defaultTransaction();
+        const bool zahajil = !t->active();
+        if (zahajil) t->start();
+        qint32 nejvyssi = -1;
+        {
+            db::Query q(t);
+            q.setSql(QStringLiteral("select KOD_PRO from SUBJEKT where ICO = :ICO"));
+            q.setParam(QStringLiteral("ICO"), pIco);
+            q.execQuery();
+            while (!q.eof()) {
+                bool ok = false;
+                qint32 kod = q.asString(0).trimmed().toInt(&ok);
+                if (!ok) kod = 0;
+                if (kod > nejvyssi) nejvyssi = kod;
+                q.next();
+            }
+        }
+        if (zahajil) t->commit();
+        pKodPro = nejvyssi + 1;
+        return true;
+    } catch (const std::exception&) {
+        pKodPro = -1;
+        return false;
+    }
 }

@@ -98,3 +98,24 @@ struct TSubParam {
     // pre-fill mode off, duplicate-check character counts -1 (not limited).
     static TSubParam Create(db::Database* pMain = nullptr);
 };
+
+// --- Opening the card --------------------------------------------------------
+
+// The card's window (TfrmDASubU of the subject forms) installs it here; it opens the
+// card for pId (<= 0: a new subject) with the parameters and returns true when the
+// card was closed with OK (pId then holds the subject's identifier).
+using TDAOtevriSubjektHandler = std::function<bool(qint64& pId, TSubParam& pParam)>;
+extern TDAOtevriSubjektHandler DA_OtevriSubjektHandler;
+
+// Opens the subject card modally. The open-card counter is raised for the whole
+// call. Without a database: "Není připojena databáze!" and false; without an
+// installed card the user is told so and the result is false.
+bool DA_OtevriSubjekt(qint64& pId, TSubParam& pParam);
+// Number of cards being opened or open at this moment (above 1: a card within a card).
+int DA_PocetOtevrenychSubjektu();
+
+// The next establishment code of an IČO: the highest numeric KOD_PRO of its rows plus
+// one (a code that is not a number counts as 0; no rows give 0). False with -1 when
+// the query fails.
+bool DA_DalsiKodProvozu(qint32 pIco, db::Database* pDb, qint32& pKodPro);
+

@@ -1,0 +1,886 @@
+// The subject card: controls, showing and the display of the loaded row.
+#include "fDASubUForm.h"
+
+#include <algorithm>
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QLocale>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QTabWidget>
+#include <QTimer>
+#include <QVBoxLayout>
+
+#include "ADBEdit.h"
+#include "DAdbtlm.h"
+#include "DIdedi.h"
+#include "Db.h"
+#include "IniFile.h"
+#include "RIdiro.h"
+#include "ZIRiraz.h"
+#include "fDASubUInterni.h"
+#include "uComboHelper.h"
+
+std::function<void(TfrmDASubU&)> TfrmDASubU::OnShown;
+
+QString DA_TextStavuZaznamu(const QString& pUserLogin, const db::DataSet& pSet) {
+    const QLocale cs(QLocale::Czech, QLocale::CzechRepublic);
+    const auto casText = [&](const QDateTime& d) {
+        return cs.toString(d.date(), QLocale::ShortFormat) + QLatin1Char(' ') + cs.toString(d.time(), QLocale::LongFormat);
+    };
+    if (pSet.state() == db::DataSetState::Edit) {
+        QString text;
+        if (!pSet.isNull(QStringLiteral("ZMENIL")))
+            text = QStringLiteral("Poslední změna: ") + pSet.asString(QStringLiteral("ZMENIL"));
+        QString detail;
+        const QVariant dat = pSet.value(QStringLiteral("DAT_ZMEN"));
+        if (!dat.isNull() && dat.isValid()) detail = casText(dat.toDateTime());
+        if (pSet.fieldIndex(QStringLiteral("INFO_ZMEN")) >= 0) {
+            const QString info = pSet.asString(QStringLiteral("INFO_ZMEN"));
+            if (!info.isEmpty()) detail = detail.isEmpty() ? info : detail + QStringLiteral(", ") + info;
+        }
+        if (!detail.isEmpty()) text += QStringLiteral(" (") + detail + QLatin1Char(')');
+        return text;
+    }
+    if (pSet.state() == db::DataSetState::Insert)
+        return QStringLiteral("Nový záznam: ") + pUserLogin.toUpper() + QStringLiteral(" (") +
+               casText(QDateTime::currentDateTime()) + QLatin1Char(')');
+    return QStringLiteral("Nelze vkládat ani editovat záznam");
+}
+
+namespace SubUInterni {
+qint32 IcoZakaznikaSap = 0;
+qint32 IcoZakaznikaSmlouvy = 0;
+QString NazevZakaznikaSap = QStringLiteral("zákazníka s vazbou na SAP");
+}  // namespace SubUInterni
+
+namespace {
+
+QPushButton* tlacitko(QWidget* pParent, QLayout* pLayout, const QString& pText, const QString& pHint = QString()) {
+    auto* b = new QPushButton(pText, pParent);
+    b->setToolTip(pHint.isEmpty() ? pText : pHint);
+    b->setAutoDefault(false);
+    if (pLayout) pLayout->addWidget(b);
+    return b;
+}
+
+QLabel* popisek(QWidget* pParent, QGridLayout* pGrid, int pRadek, const QString& pText) {
+    auto* l = new QLabel(pText, pParent);
+    pGrid->addWidget(l, pRadek, 0);
+    return l;
+}
+
+}  // namespace
+
+TADBEdit* TfrmDASubU::p_Edit(QWidget* pParent, const QString& pPole, int pMaxDelka) {
+    auto* e = new TADBEdit(pParent);
+    e->setObjectName(QStringLiteral("edt") + pPole);
+    e->SetDataField(pPole);
+    if (pMaxDelka > 0) e->setMaxLength(pMaxDelka);
+    return e;
+}
+
+TfrmDASubU::TfrmDASubU(QWidget* pParent) : QDialog(pParent) {
+    setObjectName(QStringLiteral("frmDASubU"));
+    setWindowTitle(QStringLiteral("Subjekt"));
+    p_VytvorOvladace();
+    p_SpojOvladace();
+    // FormCreate
+    edtNazevOO->clear();
+    fvBtnTypLast = nullptr;
+    fvModiMaZuzu = false;
+    fvOtevriSlouceniSubjektu = false;
+    FFixDesignPovolen = false;
+    FFormShowOk = false;
+    fvDokladySort = 0;
+}
+
+TfrmDASubU::~TfrmDASubU() {
+    p_SetDataSource(nullptr);
+    delete pSet;
+}
+
+void TfrmDASubU::p_VytvorOvladace() {
+    auto* hlavni = new QVBoxLayout(this);
+
+    boxTyp = new QGroupBox(QStringLiteral("Typ subjektu"), this);
+    auto* typLay = new QHBoxLayout(boxTyp);
+    btnFirma = new QRadioButton(QStringLiteral("Firma"), boxTyp);
+    btnObec = new QRadioButton(QStringLiteral("Obec"), boxTyp);
+    btnZahranicni = new QRadioButton(QStringLiteral("Zahraniční subjekt"), boxTyp);
+    btnObcan = new QRadioButton(QStringLiteral("Občan bez IČO"), boxTyp);
+    btnObcaneObce = new QRadioButton(QStringLiteral("Občané obce"), boxTyp);
+    btnFirmaBezIc = new QRadioButton(QStringLiteral("Firma bez IČO"), boxTyp);
+    for (auto* r : {btnFirma, btnObec, btnZahranicni, btnObcan, btnObcaneObce, btnFirmaBezIc}) typLay->addWidget(r);
+    hlavni->addWidget(boxTyp);
+
+    boxBasic = new QGroupBox(QStringLiteral("Základní údaje"), this);
+    auto* basicLay = new QVBoxLayout(boxBasic);
+    hlavni->addWidget(boxBasic);
+
+    // Seat or establishment.
+    pnlTypPro = new QWidget(boxBasic);
+    auto* typProLay = new QHBoxLayout(pnlTypPro);
+    btnSid = new QRadioButton(QStringLiteral("Sídlo"), pnlTypPro);
+    btnPro = new QRadioButton(QStringLiteral("Provozovna"), pnlTypPro);
+    typProLay->addWidget(btnSid);
+    typProLay->addWidget(btnPro);
+    basicLay->addWidget(pnlTypPro);
+
+    // Firm.
+    pnlFirma = new QWidget(boxBasic);
+    auto* fg = new QGridLayout(pnlFirma);
+    labIco = popisek(pnlFirma, fg, 0, QStringLiteral("IČO"));
+    edtIco = p_Edit(pnlFirma, QStringLiteral("ICO"), 8);
+    edtIco->SetCharType(TCharType::ctIntegerUnsigned);
+    fg->addWidget(edtIco, 0, 1);
+    auto* icoBtns = new QHBoxLayout;
+    btnSidlo = tlacitko(pnlFirma, icoBtns, QStringLiteral("..."), QStringLiteral("Číselník sídel"));
+    btnDic = tlacitko(pnlFirma, icoBtns, QStringLiteral("DIČ"), QStringLiteral("Dosazení DIČ podle IČO"));
+    btnDicAres = tlacitko(pnlFirma, icoBtns, QStringLiteral("ARES"), QStringLiteral("Kontrola DIČ v ARES"));
+    btnIszrFirma = tlacitko(pnlFirma, icoBtns, QStringLiteral("ISZR"), QStringLiteral("Načíst z ISZR"));
+    btnDunsel = tlacitko(pnlFirma, icoBtns, QStringLiteral("DUNSEL"), QStringLiteral("Vyhledat v DUNSEL"));
+    btnAres = tlacitko(pnlFirma, icoBtns, QStringLiteral("ARES"), QStringLiteral("Načíst z ARES"));
+    fg->addLayout(icoBtns, 0, 2);
+    labDIC = popisek(pnlFirma, fg, 1, QStringLiteral("DIČ"));
+    edtDIC = p_Edit(pnlFirma, QStringLiteral("DIC"), 14);
+    fg->addWidget(edtDIC, 1, 1);
+    popisek(pnlFirma, fg, 2, QStringLiteral("Název"));
+    edtNazev1 = p_Edit(pnlFirma, QStringLiteral("NAZEV1"), 255);
+    fg->addWidget(edtNazev1, 2, 1, 1, 2);
+    popisek(pnlFirma, fg, 3, QStringLiteral("Doplňující název"));
+    edtNazev2 = p_Edit(pnlFirma, QStringLiteral("NAZEV2"), 255);
+    fg->addWidget(edtNazev2, 3, 1, 1, 2);
+    lblIdentifikator = popisek(pnlFirma, fg, 4, QStringLiteral("Identifikátor"));
+    edtIdentifikator = p_Edit(pnlFirma, QStringLiteral("IDENTBEZIC"), 12);
+    fg->addWidget(edtIdentifikator, 4, 1);
+    labKodOkec = popisek(pnlFirma, fg, 5, QStringLiteral("CZ-NACE"));
+    edtKodOkec = p_Edit(pnlFirma, QStringLiteral("KOD_OKEC"), 11);
+    fg->addWidget(edtKodOkec, 5, 1);
+    btnOkec = tlacitko(pnlFirma, nullptr, QStringLiteral("..."), QStringLiteral("Číselník CZ-NACE"));
+    fg->addWidget(btnOkec, 5, 2);
+    basicLay->addWidget(pnlFirma);
+
+    // Establishment identifiers.
+    pnlPro = new QWidget(boxBasic);
+    auto* pg = new QGridLayout(pnlPro);
+    lblTypIdentifikatoru = popisek(pnlPro, pg, 0, QStringLiteral("Typ identifikátoru"));
+    cmbTypOznaceniProvozu = new QComboBox(pnlPro);
+    pg->addWidget(cmbTypOznaceniProvozu, 0, 1);
+    lblIdentifikatorCaption = popisek(pnlPro, pg, 1, QStringLiteral("IČZ"));
+    auto* identLay = new QHBoxLayout;
+    edtICZ = p_Edit(pnlPro, QStringLiteral("ICZ"), 8);
+    edtICP = p_Edit(pnlPro, QStringLiteral("ICP"), 10);
+    edtIntICP = p_Edit(pnlPro, QStringLiteral("INTERNI_ICP"), 12);
+    edtICS = p_Edit(pnlPro, QStringLiteral("ICS"), 8);
+    edtICOB = p_Edit(pnlPro, QStringLiteral("ICOB"), 8);
+    for (auto* e : {edtICZ, edtICP, edtIntICP, edtICS, edtICOB}) identLay->addWidget(e);
+    edtIntICP->setObjectName(QStringLiteral("edtIntICP"));
+    pg->addLayout(identLay, 1, 1);
+    auto* identBtns = new QHBoxLayout;
+    btnIczIcpDunsel = tlacitko(pnlPro, identBtns, QStringLiteral("..."), QStringLiteral("Vyhledat v DUNSEL"));
+    btnOrpSop = tlacitko(pnlPro, identBtns, QStringLiteral("Kód ORP"), QStringLiteral("Dosadit kód ORP/SOP podle ZÚJ"));
+    btnIczRZ = tlacitko(pnlPro, identBtns, QStringLiteral("Načíst z RZ"));
+    btnCinnostORP = tlacitko(pnlPro, identBtns, QStringLiteral("Činnost na ORP"));
+    pg->addLayout(identBtns, 1, 2);
+    labKodPro = popisek(pnlPro, pg, 2, QStringLiteral("Číslo provozu"));
+    edtKodPro = p_Edit(pnlPro, QStringLiteral("KOD_PRO"), 12);
+    pg->addWidget(edtKodPro, 2, 1);
+    cbPodleIczIcp = new QCheckBox(QStringLiteral("Podle Identifikátoru"), pnlPro);
+    pg->addWidget(cbPodleIczIcp, 2, 2);
+    basicLay->addWidget(pnlPro);
+
+    // Person.
+    pnlOsoba = new QWidget(boxBasic);
+    auto* og = new QGridLayout(pnlOsoba);
+    popisek(pnlOsoba, og, 0, QStringLiteral("Jméno"));
+    edtJmeno = p_Edit(pnlOsoba, QStringLiteral("JMENO"), 40);
+    og->addWidget(edtJmeno, 0, 1);
+    popisek(pnlOsoba, og, 1, QStringLiteral("Příjmení"));
+    edtPrijmeni = p_Edit(pnlOsoba, QStringLiteral("PRIJMENI"), 40);
+    og->addWidget(edtPrijmeni, 1, 1);
+    btnIszrObcan = tlacitko(pnlOsoba, nullptr, QStringLiteral("ISZR"), QStringLiteral("Načíst z ISZR"));
+    og->addWidget(btnIszrObcan, 1, 2);
+    popisek(pnlOsoba, og, 2, QStringLiteral("Titul před / za"));
+    auto* titLay = new QHBoxLayout;
+    edtTitulP = p_Edit(pnlOsoba, QStringLiteral("TITULP"), 20);
+    edtTitulZ = p_Edit(pnlOsoba, QStringLiteral("TITULZ"), 20);
+    titLay->addWidget(edtTitulP);
+    titLay->addWidget(edtTitulZ);
+    og->addLayout(titLay, 2, 1);
+    lblRC = popisek(pnlOsoba, og, 3, QStringLiteral("Rodné číslo"));
+    auto* rcLay = new QHBoxLayout;
+    edtRC1 = p_Edit(pnlOsoba, QStringLiteral("RC1"), 6);
+    lblRCLomitko = new QLabel(QStringLiteral("/"), pnlOsoba);
+    edtRC2 = p_Edit(pnlOsoba, QStringLiteral("RC2"), 6);
+    rcLay->addWidget(edtRC1);
+    rcLay->addWidget(lblRCLomitko);
+    rcLay->addWidget(edtRC2);
+    og->addLayout(rcLay, 3, 1);
+    labDatNaroz = popisek(pnlOsoba, og, 4, QStringLiteral("Datum narození"));
+    edtDatNaroz = p_Edit(pnlOsoba, QStringLiteral("DATNAROZ"));
+    edtDatNaroz->SetCharType(TCharType::ctDate);
+    og->addWidget(edtDatNaroz, 4, 1);
+    popisek(pnlOsoba, og, 5, QStringLiteral("Průkaz"));
+    edtObcanka = p_Edit(pnlOsoba, QStringLiteral("OBCANKA"), 12);
+    og->addWidget(edtObcanka, 5, 1);
+    boxTypPrukazu = new QComboBox(pnlOsoba);
+    boxTypPrukazu->setEditable(true);
+    og->addWidget(boxTypPrukazu, 5, 2);
+    btnSeznamPrukazu = tlacitko(pnlOsoba, nullptr, QStringLiteral("..."), QStringLiteral("Seznam průkazů"));
+    og->addWidget(btnSeznamPrukazu, 5, 3);
+    basicLay->addWidget(pnlOsoba);
+
+    // Citizens of a municipality.
+    pnlObcanObce = new QWidget(boxBasic);
+    auto* ooLay = new QHBoxLayout(pnlObcanObce);
+    ooLay->addWidget(new QLabel(QStringLiteral("Název se vyplňuje automaticky dle ZÚJ"), pnlObcanObce));
+    edtNazevOO = new QLineEdit(pnlObcanObce);
+    edtNazevOO->setReadOnly(true);
+    ooLay->addWidget(edtNazevOO);
+    basicLay->addWidget(pnlObcanObce);
+
+    // Pages.
+    pcSub = new QTabWidget(this);
+    hlavni->addWidget(pcSub);
+    tsAdr = new QWidget;
+    auto* ag = new QGridLayout(tsAdr);
+    popisek(tsAdr, ag, 0, QStringLiteral("Ulice"));
+    edtUlice = p_Edit(tsAdr, QStringLiteral("ULICE"), 60);
+    ag->addWidget(edtUlice, 0, 1);
+    btnUlice = tlacitko(tsAdr, nullptr, QStringLiteral("..."), QStringLiteral("Seznam UIR-ADR"));
+    ag->addWidget(btnUlice, 0, 2);
+    popisek(tsAdr, ag, 1, QStringLiteral("Obec"));
+    edtObec = p_Edit(tsAdr, QStringLiteral("OBEC"), 48);
+    ag->addWidget(edtObec, 1, 1);
+    btnObec1 = tlacitko(tsAdr, nullptr, QStringLiteral("..."), QStringLiteral("Seznam UIR-ADR"));
+    ag->addWidget(btnObec1, 1, 2);
+    popisek(tsAdr, ag, 2, QStringLiteral("PSČ"));
+    edtPsc = p_Edit(tsAdr, QStringLiteral("PSC"), 5);
+    ag->addWidget(edtPsc, 2, 1);
+    btnPsc = tlacitko(tsAdr, nullptr, QStringLiteral("..."), QStringLiteral("Seznam obcí a PSČ"));
+    ag->addWidget(btnPsc, 2, 2);
+    lblZUJ = popisek(tsAdr, ag, 3, QStringLiteral("Základní územní jednotka (NUTS5)"));
+    auto* zujLay = new QHBoxLayout;
+    edtZujKod = p_Edit(tsAdr, QStringLiteral("NUTS5"), 6);
+    edtZujNaz = new QLineEdit(tsAdr);
+    edtZujNaz->setReadOnly(true);
+    zujLay->addWidget(edtZujKod);
+    zujLay->addWidget(edtZujNaz);
+    ag->addLayout(zujLay, 3, 1);
+    btnZuj = tlacitko(tsAdr, nullptr, QStringLiteral("..."), QStringLiteral("Seznam ZÚJ"));
+    ag->addWidget(btnZuj, 3, 2);
+    popisek(tsAdr, ag, 4, QStringLiteral("Stát"));
+    auto* statLay = new QHBoxLayout;
+    edtStatKod = p_Edit(tsAdr, QStringLiteral("KOD_STAT"), 2);
+    edtStatNaz = new QLineEdit(tsAdr);
+    edtStatNaz->setReadOnly(true);
+    statLay->addWidget(edtStatKod);
+    statLay->addWidget(edtStatNaz);
+    ag->addLayout(statLay, 4, 1);
+    auto* statBtns = new QHBoxLayout;
+    btnStat = tlacitko(tsAdr, statBtns, QStringLiteral("..."), QStringLiteral("Seznam států"));
+    btnStatDel = tlacitko(tsAdr, statBtns, QStringLiteral("X"), QStringLiteral("Smazat stát"));
+    ag->addLayout(statBtns, 4, 2);
+    popisek(tsAdr, ag, 5, QStringLiteral("Telefon / Fax"));
+    auto* telLay = new QHBoxLayout;
+    edtTel = p_Edit(tsAdr, QStringLiteral("TEL"), 40);
+    edtFax = p_Edit(tsAdr, QStringLiteral("FAX"), 40);
+    telLay->addWidget(edtTel);
+    telLay->addWidget(edtFax);
+    ag->addLayout(telLay, 5, 1);
+    popisek(tsAdr, ag, 6, QStringLiteral("E-mail"));
+    edtMail = p_Edit(tsAdr, QStringLiteral("MAIL"), 100);
+    ag->addWidget(edtMail, 6, 1);
+    btnMail = tlacitko(tsAdr, nullptr, QStringLiteral("@"), QStringLiteral("Poslat e-mail"));
+    ag->addWidget(btnMail, 6, 2);
+    popisek(tsAdr, ag, 7, QStringLiteral("Web"));
+    edtWeb = p_Edit(tsAdr, QStringLiteral("WEB"), 100);
+    ag->addWidget(edtWeb, 7, 1);
+    btnWeb = tlacitko(tsAdr, nullptr, QStringLiteral("www"), QStringLiteral("Otevřít odkaz v prohlížeči"));
+    ag->addWidget(btnWeb, 7, 2);
+    btnShowMap = tlacitko(tsAdr, nullptr, QStringLiteral("Mapa"), QStringLiteral("Zobrazit adresu na mapě"));
+    ag->addWidget(btnShowMap, 8, 2);
+    pcSub->addTab(tsAdr, QStringLiteral("Adresa"));
+
+    tsZas = new QWidget;
+    auto* zg = new QGridLayout(tsZas);
+    popisek(tsZas, zg, 0, QStringLiteral("Název"));
+    edtNazev1F = p_Edit(tsZas, QStringLiteral("NAZEV1F"), 255);
+    zg->addWidget(edtNazev1F, 0, 1);
+    popisek(tsZas, zg, 1, QStringLiteral("Doplňující název"));
+    edtNazev2F = p_Edit(tsZas, QStringLiteral("NAZEV2F"), 255);
+    zg->addWidget(edtNazev2F, 1, 1);
+    popisek(tsZas, zg, 2, QStringLiteral("Ulice"));
+    edtZUlice = p_Edit(tsZas, QStringLiteral("ULICEF"), 60);
+    zg->addWidget(edtZUlice, 2, 1);
+    btnUliceF = tlacitko(tsZas, nullptr, QStringLiteral("..."), QStringLiteral("Seznam UIR-ADR"));
+    zg->addWidget(btnUliceF, 2, 2);
+    popisek(tsZas, zg, 3, QStringLiteral("Obec"));
+    edtZObec = p_Edit(tsZas, QStringLiteral("OBECF"), 48);
+    zg->addWidget(edtZObec, 3, 1);
+    btnObecF = tlacitko(tsZas, nullptr, QStringLiteral("..."), QStringLiteral("Seznam UIR-ADR"));
+    zg->addWidget(btnObecF, 3, 2);
+    popisek(tsZas, zg, 4, QStringLiteral("PSČ"));
+    edtZPsc = p_Edit(tsZas, QStringLiteral("PSCF"), 5);
+    zg->addWidget(edtZPsc, 4, 1);
+    btnPscF = tlacitko(tsZas, nullptr, QStringLiteral("..."), QStringLiteral("Seznam obcí a PSČ"));
+    zg->addWidget(btnPscF, 4, 2);
+    btnShowMapF = tlacitko(tsZas, nullptr, QStringLiteral("Mapa"), QStringLiteral("Zobrazit adresu na mapě"));
+    zg->addWidget(btnShowMapF, 5, 2);
+    pcSub->addTab(tsZas, QStringLiteral("Zasílací adresa"));
+
+    tsEf = new QWidget;
+    auto* efLay = new QVBoxLayout(tsEf);
+    grpElFakturace = new QGroupBox(QStringLiteral("Elektronická fakturace"), tsEf);
+    grpElFakturace->setCheckable(true);
+    auto* efg = new QHBoxLayout(grpElFakturace);
+    chkElFakturacePDF = new QCheckBox(QStringLiteral("PDF"), grpElFakturace);
+    chkElFakturaceISDOC = new QCheckBox(QStringLiteral("ISDOC"), grpElFakturace);
+    edtElFakturaceAdresa = new QLineEdit(grpElFakturace);
+    efg->addWidget(chkElFakturacePDF);
+    efg->addWidget(chkElFakturaceISDOC);
+    efg->addWidget(edtElFakturaceAdresa);
+    btnElFakturacePropis = tlacitko(grpElFakturace, efg, QStringLiteral("Provozovny"),
+                                    QStringLiteral("Nastaví zvolené parametry všem provozovnám daného sídla"));
+    efLay->addWidget(grpElFakturace);
+    grpElDokumenty = new QGroupBox(QStringLiteral("Elektronické dokumenty"), tsEf);
+    grpElDokumenty->setCheckable(true);
+    auto* edg = new QHBoxLayout(grpElDokumenty);
+    chkElDokumentyPDF = new QCheckBox(QStringLiteral("PDF"), grpElDokumenty);
+    edtElDokumentyAdresa = new QLineEdit(grpElDokumenty);
+    edg->addWidget(chkElDokumentyPDF);
+    edg->addWidget(edtElDokumentyAdresa);
+    btnElDokumentyPropis = tlacitko(grpElDokumenty, edg, QStringLiteral("Provozovny"),
+                                    QStringLiteral("Nastaví zvolené parametry všem provozovnám daného sídla"));
+    efLay->addWidget(grpElDokumenty);
+    pcSub->addTab(tsEf, QStringLiteral("El. dokumenty"));
+
+    tsDatSchr = new QWidget;
+    auto* dg = new QGridLayout(tsDatSchr);
+    popisek(tsDatSchr, dg, 0, QStringLiteral("ID"));
+    edtID = new QLineEdit(tsDatSchr);
+    dg->addWidget(edtID, 0, 1);
+    popisek(tsDatSchr, dg, 1, QStringLiteral("Heslo"));
+    edtHeslo = new QLineEdit(tsDatSchr);
+    edtHeslo->setEchoMode(QLineEdit::Password);
+    dg->addWidget(edtHeslo, 1, 1);
+    popisek(tsDatSchr, dg, 2, QStringLiteral("Certifikát"));
+    edtCertifikat = new QLineEdit(tsDatSchr);
+    dg->addWidget(edtCertifikat, 2, 1);
+    btnDatSchrankyOpen = tlacitko(tsDatSchr, nullptr, QStringLiteral("..."), QStringLiteral("Seznam kontaktů"));
+    dg->addWidget(btnDatSchrankyOpen, 2, 2);
+    popisek(tsDatSchr, dg, 3, QStringLiteral("Věc"));
+    edtVec = new QLineEdit(tsDatSchr);
+    dg->addWidget(edtVec, 3, 1);
+    pcSub->addTab(tsDatSchr, QStringLiteral("Datová schránka"));
+
+    tsDalsi = new QWidget;
+    auto* xg = new QGridLayout(tsDalsi);
+    labZnak = popisek(tsDalsi, xg, 0, QStringLiteral("Znak"));
+    edtZnak = p_Edit(tsDalsi, QStringLiteral("ZNAK"), 1);
+    xg->addWidget(edtZnak, 0, 1);
+    lblInterKod = popisek(tsDalsi, xg, 1, QStringLiteral("Interní kód"));
+    edtInterKod = p_Edit(tsDalsi, QStringLiteral("KOD_INTER"), 16);
+    xg->addWidget(edtInterKod, 1, 1);
+    popisek(tsDalsi, xg, 2, QStringLiteral("Poznámka"));
+    edtPozn = p_Edit(tsDalsi, QStringLiteral("POZN"), 80);
+    xg->addWidget(edtPozn, 2, 1);
+    lblSapId = popisek(tsDalsi, xg, 3, QStringLiteral("ID SAP"));
+    edtSapID = p_Edit(tsDalsi, QStringLiteral("ID_SAPSUBJEKT"), 10);
+    xg->addWidget(edtSapID, 3, 1);
+    btnDelSap = tlacitko(tsDalsi, nullptr, QStringLiteral("Vymazání SAP"));
+    xg->addWidget(btnDelSap, 3, 2);
+    popisek(tsDalsi, xg, 4, QStringLiteral("Variabilní symbol"));
+    edtVarSym = new QLineEdit(tsDalsi);
+    edtVarSym->setMaxLength(10);
+    xg->addWidget(edtVarSym, 4, 1);
+    pnlUcet = new QWidget(tsDalsi);
+    auto* ucLay = new QHBoxLayout(pnlUcet);
+    ucLay->addWidget(new QLabel(QStringLiteral("Výchozí číslo účtu"), pnlUcet));
+    boxUcet = new QComboBox(pnlUcet);
+    ucLay->addWidget(boxUcet);
+    btnBanka = tlacitko(pnlUcet, ucLay, QStringLiteral("..."), QStringLiteral("Výběr účtu (F9)"));
+    xg->addWidget(pnlUcet, 5, 0, 1, 3);
+    pnlUcetSingle = new QWidget(tsDalsi);
+    auto* us = new QHBoxLayout(pnlUcetSingle);
+    us->addWidget(new QLabel(QStringLiteral("Účet / kód banky"), pnlUcetSingle));
+    edtUcet = p_Edit(pnlUcetSingle, QStringLiteral("UCET"), 22);
+    edtKodBan = p_Edit(pnlUcetSingle, QStringLiteral("KOD_BAN"), 4);
+    us->addWidget(edtUcet);
+    us->addWidget(edtKodBan);
+    btnBan = tlacitko(pnlUcetSingle, us, QStringLiteral("..."), QStringLiteral("Seznam bankovních ústavů"));
+    xg->addWidget(pnlUcetSingle, 6, 0, 1, 3);
+    lblNadoby = popisek(tsDalsi, xg, 7, QStringLiteral("Počet nádob na příjemce pro více původců / plátců"));
+    edtNadoby = new QLineEdit(tsDalsi);
+    xg->addWidget(edtNadoby, 7, 1);
+    lblPredavajici = popisek(tsDalsi, xg, 8, QStringLiteral("Skrýt"));
+    chkPredavajici = new QCheckBox(QStringLiteral("Skrýt"), tsDalsi);
+    chkPredavajici->setToolTip(QStringLiteral("Subjekt bude skrytý"));
+    xg->addWidget(chkPredavajici, 8, 1);
+    popisek(tsDalsi, xg, 9, QStringLiteral("Označení evidence"));
+    edtOznEvid = p_Edit(tsDalsi, QStringLiteral("OZNEVID"), 1);
+    xg->addWidget(edtOznEvid, 9, 1);
+    popisek(tsDalsi, xg, 10, QStringLiteral("Externí identifikátor"));
+    edtExtIdent = p_Edit(tsDalsi, QStringLiteral("EXT_IDENT"), 50);
+    xg->addWidget(edtExtIdent, 10, 1);
+    pcSub->addTab(tsDalsi, QStringLiteral("Další údaje"));
+
+    tsSklad = new QWidget;
+    auto* sg = new QGridLayout(tsSklad);
+    popisek(tsSklad, sg, 0, QStringLiteral("Výchozí předávající osoba na výkupkách a výdejkách"));
+    edtPoNazev = new QLineEdit(tsSklad);
+    edtPoNazev->setReadOnly(true);
+    sg->addWidget(edtPoNazev, 0, 1);
+    auto* poBtns = new QHBoxLayout;
+    btnPoLov = tlacitko(tsSklad, poBtns, QStringLiteral("..."), QStringLiteral("Seznam subjektů (F9)"));
+    btnPoDel = tlacitko(tsSklad, poBtns, QStringLiteral("X"), QStringLiteral("Seznam subjektů (F9)"));
+    sg->addLayout(poBtns, 0, 2);
+    pcSub->addTab(tsSklad, QStringLiteral("Sklad odpadů"));
+
+    auto* dole = new QHBoxLayout;
+    btnHelp = tlacitko(this, dole, QStringLiteral("Nápověda"));
+    dole->addStretch();
+    btnOK = tlacitko(this, dole, QStringLiteral("OK (F12)"));
+    btnStorno = tlacitko(this, dole, QStringLiteral("Storno"));
+    hlavni->addLayout(dole);
+    StatusBar1 = new QStatusBar(this);
+    StatusBar1->setSizeGripEnabled(false);
+    hlavni->addWidget(StatusBar1);
+
+    // Names of the controls, for pFocusNaKomponentu.
+    const std::pair<QObject*, const char*> jmena[] = {
+        {edtIco, "edtIco"}, {edtNazev1, "edtNazev1"}, {edtNazev2, "edtNazev2"}, {edtDIC, "edtDIC"},
+        {edtIdentifikator, "edtIdentifikator"}, {edtKodOkec, "edtKodOkec"}, {edtKodPro, "edtKodPro"},
+        {edtICZ, "edtICZ"}, {edtICP, "edtICP"}, {edtICS, "edtICS"}, {edtICOB, "edtICOB"},
+        {edtJmeno, "edtJmeno"}, {edtPrijmeni, "edtPrijmeni"}, {edtObcanka, "edtObcanka"},
+        {edtUlice, "edtUlice"}, {edtObec, "edtObec"}, {edtPsc, "edtPsc"}, {edtZujKod, "edtZujKod"},
+        {edtStatKod, "edtStatKod"}, {edtMail, "edtMail"}, {edtWeb, "edtWeb"}, {edtTel, "edtTel"},
+        {edtVarSym, "edtVarSym"}, {edtPozn, "edtPozn"}, {edtUcet, "edtUcet"}, {edtKodBan, "edtKodBan"},
+        {boxTypPrukazu, "boxTypPrukazu"}, {cmbTypOznaceniProvozu, "cmbTypOznaceniProvozu"},
+        {tsAdr, "tsAdr"}, {tsZas, "tsZas"}, {tsEf, "tsEf"}, {tsDatSchr, "tsDatSchr"}, {tsDalsi, "tsDalsi"},
+        {tsSklad, "tsSklad"}};
+    for (const auto& [o, n] : jmena) o->setObjectName(QString::fromLatin1(n));
+}
+
+void TfrmDASubU::p_SpojOvladace() {
+    for (auto* r : {btnFirma, btnObec, btnZahranicni, btnObcan, btnObcaneObce, btnFirmaBezIc})
+        connect(r, &QRadioButton::clicked, this, [this] { btnClick(); });
+    connect(btnSid, &QRadioButton::clicked, this, [this] { btnSidClick(); });
+    connect(btnPro, &QRadioButton::clicked, this, [this] { btnSidClick(); });
+    connect(cbPodleIczIcp, &QCheckBox::clicked, this, [this] { cbPodleIczIcpClick(); });
+    connect(cmbTypOznaceniProvozu, QOverload<int>::of(&QComboBox::activated), this,
+            [this](int) { cmbTypOznaceniProvozuChange(); });
+    const QList<TADBEdit*> beznaEditace = {edtIco, edtNazev1, edtNazev2, edtDIC, edtIdentifikator, edtKodOkec,
+                                           edtKodPro, edtJmeno, edtPrijmeni, edtTitulP, edtTitulZ, edtRC1,
+                                           edtRC2, edtDatNaroz, edtObcanka, edtUlice, edtObec, edtPsc,
+                                           edtStatKod, edtTel, edtFax, edtMail, edtWeb, edtNazev1F, edtNazev2F,
+                                           edtZUlice, edtZObec, edtZPsc, edtZnak, edtInterKod, edtPozn,
+                                           edtSapID, edtKodBan, edtUcet, edtOznEvid, edtExtIdent};
+    for (TADBEdit* e : beznaEditace)
+        connect(e, &QLineEdit::textEdited, this, [this, e] { edtChange(e); });
+    for (QLineEdit* e : {edtVarSym, edtNadoby, edtElFakturaceAdresa, edtElDokumentyAdresa, edtID, edtHeslo,
+                         edtCertifikat, edtVec})
+        connect(e, &QLineEdit::textEdited, this, [this, e] { edtChange(e); });
+    connect(edtICZ, &QLineEdit::textEdited, this, [this] { edtIdentChange(true); });
+    connect(edtICS, &QLineEdit::textEdited, this, [this] { edtIdentChange(true); });
+    connect(edtICOB, &QLineEdit::textEdited, this, [this] { edtIdentChange(true); });
+    connect(edtIntICP, &QLineEdit::textEdited, this, [this] { edtIdentChange(true); });
+    connect(edtICP, &QLineEdit::textEdited, this, [this] { edtIdentChange(false); });
+    for (TADBEdit* e : {edtICZ, edtICP, edtIntICP, edtICS, edtICOB}) e->OnExit = [this](TADBEdit&) { edtIdentExit(); };
+    edtKodPro->OnExit = [this](TADBEdit&) { edtKodProExit(); };
+    edtKodBan->OnExit = [this](TADBEdit&) { edtKodBanExit(); };
+    connect(edtZujKod, &QLineEdit::textChanged, this, [this] { edtZujKodChange(); });
+    connect(edtZujNaz, &QLineEdit::textChanged, this, [this] { edtZujNazChange(); });
+    connect(btnDic, &QPushButton::clicked, this, [this] { btnDicClick(); });
+    connect(btnDelSap, &QPushButton::clicked, this, [this] { btnDelSapClick(); });
+    connect(btnObec1, &QPushButton::clicked, this, [this] { btnObec1Click(false, false); });
+    connect(btnUlice, &QPushButton::clicked, this, [this] { btnObec1Click(false, true); });
+    connect(btnObecF, &QPushButton::clicked, this, [this] { btnObec1Click(true, false); });
+    connect(btnUliceF, &QPushButton::clicked, this, [this] { btnObec1Click(true, true); });
+    connect(btnPsc, &QPushButton::clicked, this, [this] { btnPscClick(false); });
+    connect(btnPscF, &QPushButton::clicked, this, [this] { btnPscClick(true); });
+    connect(btnZuj, &QPushButton::clicked, this, [this] { btnZujClick(); });
+    connect(btnStat, &QPushButton::clicked, this, [this] { btnStatClick(); });
+    connect(btnStatDel, &QPushButton::clicked, this, [this] { btnStatDelClick(); });
+    connect(btnBan, &QPushButton::clicked, this, [this] { btnBanClick(); });
+    connect(btnOkec, &QPushButton::clicked, this, [this] { btnOkecClick(); });
+    connect(btnSidlo, &QPushButton::clicked, this, [this] { btnSidloClick(); });
+    connect(btnOrpSop, &QPushButton::clicked, this, [this] { btnOrpSopClick(); });
+    connect(btnPoLov, &QPushButton::clicked, this, [this] { btnPoLovClick(); });
+    connect(btnPoDel, &QPushButton::clicked, this, [this] { btnPoDelClick(); });
+    connect(btnOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    connect(btnStorno, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+}
+
+bool TfrmDASubU::p_Vid(const QWidget* pWidget) const {
+    // Visible as the layout left it: a page counts by its tab, whichever page is current.
+    if (!pWidget) return false;
+    for (const QWidget* w = pWidget; w && w != this; w = w->parentWidget()) {
+        const int i = pcSub->indexOf(const_cast<QWidget*>(w));
+        if (i >= 0) {
+            if (!pcSub->isTabVisible(i)) return false;
+            continue;
+        }
+        if (w->isHidden()) return false;
+    }
+    return true;
+}
+
+void TfrmDASubU::p_NaStranuAdresa() { pcSub->setCurrentWidget(tsAdr); }
+
+void TfrmDASubU::p_Fokus(QWidget* pWidget) {
+    if (!pWidget) return;
+    // The page of the control first, so that it can take the focus.
+    for (QWidget* w = pWidget->parentWidget(); w; w = w->parentWidget()) {
+        const int i = pcSub->indexOf(w);
+        if (i >= 0) {
+            pcSub->setCurrentIndex(i);
+            break;
+        }
+    }
+    RIdiro::DA_SafeSetFocus(pWidget);
+}
+
+db::Database* TfrmDASubU::p_DbCiselniky() const {
+    return (FIsImport && fvParam.pDbTlm) ? fvParam.pDbTlm : pDb;
+}
+
+// ---------------------------------------------------------------------------
+// Showing
+
+void TfrmDASubU::showEvent(QShowEvent* pEvent) {
+    QDialog::showEvent(pEvent);
+    if (!m_zobrazovani && !FFormShowOk) {
+        m_zobrazovani = true;
+        FormShow();
+        m_zobrazovani = false;
+        if (OnShown) QTimer::singleShot(0, this, [this] { OnShown(*this); });
+    }
+}
+
+void TfrmDASubU::FormShow() {
+    const bool zobrazovani = m_zobrazovani;
+    m_zobrazovani = true;
+    pcSub->setCurrentWidget(tsZas);
+    pcSub->setCurrentWidget(tsAdr);
+    FIsImport = DIdedi::DA_DbMaIdSubTlm(pDb);
+    FIsOlm = fvParam.pProg.compare(QLatin1String("OLM"), Qt::CaseInsensitive) == 0;
+    FIsBrasa = fvParam.pProg.compare(QLatin1String("BRASA"), Qt::CaseInsensitive) == 0;
+    FDUNSELPristupny = fvParam.pDunselVisible && fvParam.pDbDunsel;
+    FIsZakazkaMhmp = false;
+    if (fvParam.pIniFile && FIsBrasa)
+        FIsZakazkaMhmp = fvParam.pIniFile->readBool(QStringLiteral("Mhmp"), QStringLiteral("Aktiv"), false);
+    if (FIsBrasa) {
+        bool ok = false;
+        const int v = DAdbtlm::DA_ReadDbParam(p_DbCiselniky(), QStringLiteral("EVERYBODY"), fvParam.pKodProg,
+                                              QStringLiteral("Main"), QStringLiteral("InterKod"), QStringLiteral("0"))
+                          .trimmed()
+                          .toInt(&ok);
+        FKodInter = ok && v != 0;
+    } else {
+        FKodInter = SubUInterni::IcoZakaznikaSmlouvy != 0 && fvParam.pRegIco == SubUInterni::IcoZakaznikaSmlouvy;
+    }
+    p_SetDataSource(pSet);
+    p_NastavRC();
+    if (!fvParam.pCisSubFiltr)
+        fvParam.pCisSubFiltr = [this](const TSubCis& p, qint64& id, bool& ok) { p_CisSubFiltrDefault(p, id, ok); };
+    p_NaplnTypIdentifikatoru();
+    p_NastavPrava();
+    p_ZobrazData();
+    if (fvParam.pPrednastavitICZ) TComboHelper::p_NastavComboPodleKODU(cmbTypOznaceniProvozu, QStringLiteral("icz"));
+    FFixDesignPovolen = true;
+    p_NastavTyp();
+    if (pSet->state() == db::DataSetState::Edit) {
+        fvOldIc = pSet->isNull(QStringLiteral("ICO")) ? QString() : pSet->asString(QStringLiteral("ICO"));
+        fvOldProv = pSet->asString(QStringLiteral("KOD_PRO"));
+        fvOldTypSub = pSet->asString(QStringLiteral("TYPSUB"));
+        fvOldNazev = pSet->asString(QStringLiteral("NAZEV1"));
+    } else {
+        fvOldIc.clear();
+        fvOldProv.clear();
+        fvOldTypSub.clear();
+        fvOldNazev.clear();
+    }
+    fvMemIdNad = 0;
+    if (btnPro->isChecked()) fvMemIdNad = static_cast<qint32>(pSet->asInt64(QStringLiteral("ID_SUBNAD")));
+    if (!p_FocusNaKomponentu()) {
+        if (p_Vid(pnlOsoba)) {
+            RIdiro::DA_SafeSetFocus(edtJmeno);
+            edtJmeno->selectAll();
+        } else {
+            RIdiro::DA_SafeSetFocus(edtIco);
+        }
+    }
+    fvModi = false;
+    fvModiMaZuzu = false;
+    FFormShowOk = true;
+    m_zobrazovani = zobrazovani;
+    if (fvTryClose) {
+        QWidget* okno = window();
+        QTimer::singleShot(0, okno, [okno] { okno->close(); });
+    }
+}
+
+void TfrmDASubU::FormClose() {
+    fvDoklady.reset();
+}
+
+void TfrmDASubU::closeEvent(QCloseEvent* pEvent) {
+    // The close box, Esc and a posted close request come here; OK and Storno come
+    // through done().
+    const int vysledek = fvTryClose ? QDialog::Accepted : QDialog::Rejected;
+    if (!FormCloseQuery(vysledek)) {
+        pEvent->ignore();
+        return;
+    }
+    pEvent->accept();
+    FormClose();
+    QDialog::done(m_ukladani ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TfrmDASubU::done(int pResult) {
+    if (!FormCloseQuery(pResult)) return;
+    FormClose();
+    QDialog::done(m_ukladani ? QDialog::Accepted : QDialog::Rejected);
+}
+
+void TfrmDASubU::keyPressEvent(QKeyEvent* pEvent) {
+    switch (pEvent->key()) {
+    case Qt::Key_F12:
+        focusNextChild();
+        done(QDialog::Accepted);
+        return;
+    case Qt::Key_Escape:
+        done(QDialog::Rejected);
+        return;
+    case Qt::Key_F1:
+        return;
+    default:
+        break;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
+// ---------------------------------------------------------------------------
+// Display of the loaded row
+
+void TfrmDASubU::p_SetDataSource(db::DataSet* pSource) {
+    if (edtJmeno->DataSource() == pSource && pSource) return;
+    for (TADBEdit* e : findChildren<TADBEdit*>()) e->SetDataSource(pSource);
+}
+
+void TfrmDASubU::p_NastavRC() { edtRC2->setMaxLength(4); }
+
+void TfrmDASubU::p_NastavPrava() {
+    const bool sap = SubUInterni::IcoZakaznikaSap != 0 && fvParam.pRegIco == SubUInterni::IcoZakaznikaSap;
+    edtSapID->setVisible(sap);
+    lblSapId->setVisible(sap);
+    btnDelSap->setVisible(sap);
+    edtSapID->SetEnabled(true);
+    const bool zakazVloz = DAdbtlm::DA_MaZakaz(p_DbCiselniky(), fvParam.pUserLogin, QStringLiteral("OLM_VLOZZMENIDSAP"));
+    const bool zakazZmen = DAdbtlm::DA_MaZakaz(p_DbCiselniky(), fvParam.pUserLogin, QStringLiteral("OLM_ZMENIDSAP"));
+    if (zakazVloz)
+        edtSapID->SetEnabled(false);
+    else if (zakazZmen)
+        edtSapID->SetEnabled(pSet->isNull(QStringLiteral("ID_SAPSUBJEKT")));
+    btnDelSap->setEnabled(!zakazVloz && !zakazZmen);
+    if (FIsBrasa)
+        lblInterKod->setText(DAdbtlm::DA_ReadDbParamString(p_DbCiselniky(), QStringLiteral("EVERYBODY"),
+                                                           fvParam.pKodProg, QStringLiteral("Main"),
+                                                           QStringLiteral("InterKodName"),
+                                                           QStringLiteral("Interní kód")));
+    else if (SubUInterni::IcoZakaznikaSmlouvy != 0 && fvParam.pRegIco == SubUInterni::IcoZakaznikaSmlouvy)
+        lblInterKod->setText(QStringLiteral("Číslo smlouvy"));
+    pcSub->setTabVisible(pcSub->indexOf(tsSklad), FIsBrasa);
+    pcSub->setTabVisible(pcSub->indexOf(tsDatSchr), FIsBrasa);
+    edtNadoby->setVisible(FIsBrasa);
+    lblNadoby->setVisible(FIsBrasa);
+    pcSub->setTabVisible(pcSub->indexOf(tsZas), FIsBrasa || FIsOlm);
+    chkPredavajici->setVisible(!FIsBrasa);
+    lblPredavajici->setVisible(!FIsBrasa);
+    fvIdPredavajici = pSet->fieldIndex(QStringLiteral("ID_SUBPO")) >= 0 ? pSet->asInt64(QStringLiteral("ID_SUBPO")) : 0;
+    p_NactiPredavajiciOsobu(false);
+    btnSeznamPrukazu->setEnabled(pSet->state() == db::DataSetState::Edit && FIsBrasa);
+}
+
+void TfrmDASubU::p_ZobrazData() {
+    const QString typ = pSet->asString(QStringLiteral("TYPSUB"));
+    QString posledni;
+    if (FIsOlm && typ.isEmpty() && fvParam.pInsertTyp.isEmpty())
+        posledni = DAdbtlm::DA_ReadDbParamString(pDb, fvParam.pUserLogin, fvParam.pKodProg, QStringLiteral("SUBJEKTY"),
+                                                 QStringLiteral("LastSubInsTyp"), QString());
+    const auto jeTyp = [&](const QString& l) {
+        if (typ == l) return true;
+        if (typ.isEmpty() && fvParam.pInsertTyp == l) return true;
+        return FIsOlm && typ.isEmpty() && fvParam.pInsertTyp.isEmpty() &&
+               posledni.compare(l, Qt::CaseInsensitive) == 0;
+    };
+    const bool provozovna = pSet->asInt64(QStringLiteral("ID_SUB")) != pSet->asInt64(QStringLiteral("ID_SUBSID"));
+    btnFirma->setChecked(true);
+    if (jeTyp(QStringLiteral("M"))) {
+        btnObec->setChecked(true);
+        if (provozovna) btnPro->setChecked(true);
+    } else if (jeTyp(QStringLiteral("O"))) {
+        btnObcan->setChecked(true);
+    } else if (jeTyp(QStringLiteral("Z"))) {
+        btnZahranicni->setChecked(true);
+    } else if (jeTyp(QStringLiteral("B"))) {
+        btnObcaneObce->setChecked(true);
+    } else if (jeTyp(QStringLiteral("X"))) {
+        btnFirmaBezIc->setChecked(true);
+    } else if (provozovna) {
+        btnPro->setChecked(true);
+    }
+    const bool vkladani = pSet->state() == db::DataSetState::Insert;
+    if (!FKodInter && vkladani) pSet->setValue(QStringLiteral("KOD_INTER"), QVariant());
+    if (p_Vid(edtNadoby))
+        edtNadoby->setText(DAdbtlm::DA_ReadSubParam(pDb, pSet->asInt64(QStringLiteral("ID_SUB")), fvParam.pKodProg,
+                                                    QStringLiteral("PrijemkaMulti"), QStringLiteral("Nadoba"),
+                                                    QString()));
+    // Electronic invoicing and documents.
+    {
+        grpElFakturace->setChecked(pSet->asInt64(QStringLiteral("EF_AKTIVNI")) == 1);
+        const qint64 f = pSet->isNull(QStringLiteral("EF_FORMAT")) ? 1 : pSet->asInt64(QStringLiteral("EF_FORMAT"));
+        chkElFakturacePDF->setChecked(f == 1 || f == 3);
+        chkElFakturaceISDOC->setChecked(f > 1);
+        chkElFakturaceISDOC->setVisible(false);
+        edtElFakturaceAdresa->setText(pSet->asString(QStringLiteral("EF_ADRESA")));
+        grpElDokumenty->setChecked(pSet->asInt64(QStringLiteral("ED_AKTIVNI")) == 1);
+        const qint64 d = pSet->isNull(QStringLiteral("ED_FORMAT")) ? 1 : pSet->asInt64(QStringLiteral("ED_FORMAT"));
+        chkElDokumentyPDF->setChecked(d > 0);
+        edtElDokumentyAdresa->setText(pSet->asString(QStringLiteral("ED_ADRESA")));
+    }
+    edtVarSym->setText(pSet->asString(QStringLiteral("VARSYM")));
+    // Identity-document types.
+    {
+        boxTypPrukazu->clear();
+        QStringList typy;
+        db::Query q(pDb->defaultTransaction());
+        q.setSql(QStringLiteral("select distinct PRUKAZTYP from SUBJEKT where (PRUKAZTYP is not null) and (PRUKAZTYP <> '') "));
+        q.execQuery();
+        for (; !q.eof(); q.next()) typy << q.asString(0);
+        for (const char* t : {"Povolení k TP", "Cestovní pas", "Řidičský průkaz", "Občanský průkaz", "Přístupová karta"})
+            if (!typy.contains(QString::fromUtf8(t))) typy << QString::fromUtf8(t);
+        QLocale cs(QLocale::Czech);
+        std::sort(typy.begin(), typy.end(), [&](const QString& a, const QString& b) {
+            return QString::localeAwareCompare(a, b) < 0;
+        });
+        boxTypPrukazu->addItems(typy);
+        boxTypPrukazu->setCurrentIndex(typy.indexOf(pSet->asString(QStringLiteral("PRUKAZTYP"))));
+        if (FIsZakazkaMhmp) {
+            boxTypPrukazu->setEditable(false);
+            if (boxTypPrukazu->currentIndex() < 0) boxTypPrukazu->setCurrentIndex(typy.indexOf(QStringLiteral("Občanský průkaz")));
+        }
+    }
+    {
+        QString n2, t2, n3, t3, n4, t4, n5 = pSet->asString(QStringLiteral("NUTS5")), t5;
+        DAdbtlm::DA_GetNutsNazvy(p_DbCiselniky(), n2, t2, n3, t3, n4, t4, n5, t5);
+        edtZujNaz->setText(pSet->isNull(QStringLiteral("NUTS5")) ? QString() : t5);
+        QString stat;
+        if (!pSet->isNull(QStringLiteral("KOD_STAT")))
+            DAdbtlm::DA_GetNazevStatu(p_DbCiselniky(), pSet->asString(QStringLiteral("KOD_STAT")), stat);
+        edtStatNaz->setText(stat);
+    }
+    if (fvParam.pIniFile) fvUcetEdit = fvParam.pIniFile->readBool(QStringLiteral("Main"), QStringLiteral("UcetEdit"), false);
+    if (p_Vid(pnlUcet))
+        p_NaplnUcty(pSet->asString(QStringLiteral("UCET")) + QLatin1Char('/') + pSet->asString(QStringLiteral("KOD_BAN")));
+    chkPredavajici->setChecked(pSet->asInt64(QStringLiteral("PREDAVAJICI")) != 0);
+    // Data box.
+    fvDSId.clear();
+    fvDSHeslo.clear();
+    fvDSCertifikat.clear();
+    fvDSVec.clear();
+    const qint64 idSub = pSet->asInt64(QStringLiteral("ID_SUB"));
+    if (p_Vid(tsDatSchr) && idSub > 0) {
+        const auto cti = [&](const char* n) {
+            return DAdbtlm::DA_ReadSubParam(p_DbCiselniky(), idSub, QStringLiteral("TLM"), QStringLiteral("DatSchranky"),
+                                            QString::fromLatin1(n), QString());
+        };
+        fvDSId = cti("Id");
+        fvDSHeslo = ZIRiraz::DA_Decrypt(cti("Heslo"), SubUInterni::KlicDatoveSchranky);
+        fvDSCertifikat = cti("Certifikat");
+        fvDSVec = cti("Vec");
+    }
+    edtID->setText(fvDSId);
+    edtHeslo->setText(fvDSHeslo);
+    edtCertifikat->setText(fvDSCertifikat);
+    edtVec->setText(fvDSVec);
+    // Identifier kind.
+    QString kod;
+    QString hodnota;
+    const std::pair<const char*, const char*> poradi[] = {{"ICP", "icp"}, {"ICZ", "icz"}, {"ICS", "ics"}, {"ICOB", "icob"}};
+    for (const auto& [pole, k] : poradi) {
+        const QString v = pSet->asString(QString::fromLatin1(pole));
+        if (!v.isEmpty()) {
+            kod = QString::fromLatin1(k);
+            hodnota = v;
+            break;
+        }
+    }
+    if (kod.isEmpty()) {
+        const QString intIcp = pSet->asString(QStringLiteral("INTERNI_ICP"));
+        if (!intIcp.isEmpty() || !vkladani) {
+            const bool orp = intIcp.size() == 4 && DAdbtlm::DA_KodOrpExistuje(p_DbCiselniky(), intIcp);
+            kod = orp ? QStringLiteral("cin") : QStringLiteral("inticp");
+            hodnota = intIcp;
+        } else {
+            kod = btnFirmaBezIc->isChecked() ? QStringLiteral("inticp") : QStringLiteral("icz");
+        }
+    }
+    TComboHelper::p_NastavComboPodleKODU(cmbTypOznaceniProvozu, kod);
+    // "Podle Identifikátoru".
+    if (vkladani) {
+        const bool zaskrtnout = !cbPodleIczIcp->isHidden() &&
+                                DAdbtlm::DA_ReadDbParamBool(pDb, fvParam.pUserLogin, fvParam.pKodProg,
+                                                            QStringLiteral("SUBJEKT"),
+                                                            QStringLiteral("SubInsPodleIczIcp"), true);
+        cbPodleIczIcp->setChecked(zaskrtnout);
+        if (zaskrtnout && !hodnota.isEmpty()) pSet->setValue(QStringLiteral("KOD_PRO"), hodnota);
+    } else {
+        const QString kp = pSet->asString(QStringLiteral("KOD_PRO"));
+        bool shoda = false;
+        for (const char* p : {"ICZ", "ICP", "INTERNI_ICP", "ICS", "ICOB"}) {
+            const QString v = pSet->asString(QString::fromLatin1(p));
+            if (!v.isEmpty() && kp.compare(v, Qt::CaseInsensitive) == 0) shoda = true;
+        }
+        cbPodleIczIcp->setChecked(shoda);
+    }
+    if (typ.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0 || typ.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0) {
+        if (pSet->asString(QStringLiteral("KOD_PRO")) == QLatin1String("0"))
+            btnSid->setChecked(true);
+        else
+            btnPro->setChecked(true);
+    } else {
+        btnSid->setChecked(true);
+    }
+    FIntProKod = pSet->asString(QStringLiteral("KOD_PRO"));
+    StatusBar1->showMessage(DA_TextStavuZaznamu(fvParam.pUserLogin, *pSet));
+}
+
+int TfrmDASubU::p_ElFormat(bool pFakturace) const {
+    if (pFakturace) return (chkElFakturacePDF->isChecked() ? 1 : 0) + (chkElFakturaceISDOC->isChecked() ? 2 : 0);
+    return chkElDokumentyPDF->isChecked() ? 1 : 0;
+}
+
+bool TfrmDASubU::p_FocusNaKomponentu() {
+    const QString jmeno = fvParam.pFocusNaKomponentu.trimmed();
+    if (jmeno.isEmpty()) return false;
+    for (QWidget* w : findChildren<QWidget*>()) {
+        if (w->objectName().compare(jmeno, Qt::CaseInsensitive) != 0) continue;
+        QWidget* rodic = w->parentWidget();
+        const int i = rodic ? pcSub->indexOf(rodic) : -1;
+        if (i >= 0 && pcSub->isTabVisible(i)) pcSub->setCurrentIndex(i);
+        return RIdiro::DA_SafeSetFocus(w);
+    }
+    return false;
+}
