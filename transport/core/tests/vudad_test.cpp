@@ -250,7 +250,7 @@ TEST(TransportServices, EvidentListSwitchesAndTrigger) {
         "INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT) VALUES (2, 2);"
         "INSERT INTO SKL_MISTO VALUES (1, 3);"
         "CREATE TRIGGER SUBJEKT_AU_VUREV FOR SUBJEKT AFTER UPDATE AS BEGIN END;"));
-    d.t.exec(fixtures::settingsDbScript());
+    d.t.exec(fixtures::dbParamScript());
     db::Database* db = d.db();
     TGeh::p_InicializationMini(
         QStringLiteral("OLM"), [db](db::Database*& p) { p = db; }, [](QString& s) { s = QStringLiteral("PETR"); });
