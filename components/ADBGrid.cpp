@@ -1,4 +1,5 @@
 #include "ADBGrid.h"
+#include "AGridTitleHeader.h"
 
 #include <Db.h>
 
@@ -40,30 +41,13 @@ Qt::Alignment horizontal(Qt::Alignment a) {
 
 }  // namespace
 
-// The title row: drawn by the grid.
-class TADBGridTitleHeader : public QHeaderView {
-  public:
-    explicit TADBGridTitleHeader(TADBGrid* pGrid) : QHeaderView(Qt::Horizontal, pGrid), m_grid(pGrid) {}
-
-  protected:
-    void paintSection(QPainter* p, const QRect& rect, int logicalIndex) const override {
-        if (!rect.isValid()) return;
-        p->save();
-        m_grid->DrawTitleCell(*p, rect, logicalIndex);
-        p->restore();
-    }
-
-  private:
-    TADBGrid* m_grid;
-};
-
 // --- Construction ------------------------------------------------------------------------
 
 TADBGrid::TADBGrid(QWidget* pParent) : TATlmDbGrid(pParent) {
     FColMaxWidths.fill(1);
     ColorActive = palette().color(QPalette::Base);
     ColorInactive = palette().color(QPalette::Button);
-    auto* header = new TADBGridTitleHeader(this);
+    auto* header = new TGridTitleHeader<TADBGrid>(this);
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setSectionsMovable(false);  // columns are not dragged by their titles

@@ -1,4 +1,5 @@
 #include "ADBGrid20.h"
+#include "AGridTitleHeader.h"
 
 #include <Db.h>
 
@@ -27,23 +28,6 @@ class TGridDelegate : public QStyledItemDelegate {
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         p->save();
         m_grid->DrawDataCell(*p, option.rect, index.row(), index.column());
-        p->restore();
-    }
-
-  private:
-    TADBGrid20* m_grid;
-};
-
-// Draws the title cells through the grid.
-class TTitleHeader : public QHeaderView {
-  public:
-    explicit TTitleHeader(TADBGrid20* pGrid) : QHeaderView(Qt::Horizontal, pGrid), m_grid(pGrid) {}
-
-  protected:
-    void paintSection(QPainter* p, const QRect& rect, int logicalIndex) const override {
-        if (!rect.isValid()) return;
-        p->save();
-        m_grid->DrawTitleCell(*p, rect, logicalIndex);
         p->restore();
     }
 
@@ -91,7 +75,7 @@ TADBGrid20::TADBGrid20(QWidget* pParent) : TATlmDbGrid(pParent) {
     FColorActive = palette().color(QPalette::Base);
     FColorInactive = palette().color(QPalette::Button);
     FWidthMemory = 0;
-    auto* header = new TTitleHeader(this);
+    auto* header = new TGridTitleHeader<TADBGrid20>(this);
     header->setSectionsClickable(true);
     header->setHighlightSections(false);
     header->setSectionsMovable(false);  // the user does not drag columns elsewhere

@@ -93,47 +93,7 @@ bool TSelectionProperties::AddMenuControls(bool pToolBar, bool pMainMenu) {
         }
         actions.push_back(a);
     }
-    auto adopt = [&](QObject* owner) {
-        fvActionList = new TActionList(owner);
-        fvActionList->setExclusive(false);
-        for (QAction* a : actions) {
-            a->setParent(fvActionList);
-            fvActionList->addAction(a);
-        }
-    };
-    bool any = false;
-    if (pToolBar && ToolButton) {
-        QWidget* bar = ToolButton->parentWidget();
-        QObject* owner = bar && bar->parent() ? bar->parent() : static_cast<QObject*>(bar);
-        delete ToolButton->menu();
-        adopt(owner);
-        auto* popup = new QMenu(qobject_cast<QWidget*>(owner));
-        for (QAction* a : actions) popup->addAction(a);
-        ToolButton->setVisible(true);
-        ToolButton->setMenu(popup);
-        ToolButton->setPopupMode(QToolButton::MenuButtonPopup);
-        ToolButton->setDefaultAction(actions.front());
-        any = true;
-    }
-    if (pMainMenu && PolozkaMenu) {
-        PolozkaMenu->setVisible(true);
-        if (!fvActionList) adopt(PolozkaMenu->parent());
-        QMenu* sub = PolozkaMenu->menu();
-        if (!sub) {
-            sub = new QMenu(qobject_cast<QWidget*>(PolozkaMenu->parent()));
-            PolozkaMenu->setMenu(sub);
-        }
-        sub->clear();
-        for (QAction* a : actions) sub->addAction(a);
-        any = true;
-    }
-    if (!fvActionList) {
-        qDeleteAll(actions);
-        return false;
-    }
-    if (fvOwner)
-        for (QAction* a : actions) fvOwner->addAction(a);
-    return any;
+    return ADBGridMarkSql::AttachActions(actions, ToolButton, PolozkaMenu, pToolBar, pMainMenu, fvOwner, fvActionList);
 }
 
 void TSelectionProperties::RefreshAfterMarking() {

@@ -2,6 +2,12 @@
 
 #include <Db.h>
 
+#include <QAction>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ActionList.h"
 #include "RIdiro.h"
 
 namespace ADBGridMarkSql {
@@ -72,6 +78,56 @@ const TActionDef* ActionDefs() {
         {"Odznačení všech záznamů", "DeselectAll", QKeySequence(Qt::SHIFT | Qt::Key_F11), 2},
     };
     return defs;
+}
+
+bool AttachActions(std::vector<QAction*>& pActions, QToolButton* pToolButton, QAction* pMenuItem, bool pToolBar,
+                   bool pMainMenu, QWidget* pGrid, QPointer<TActionList>& pList) {
+    auto adopt = [&](QObject* owner) {
+        pList = new TActionList(owner);
+        pList->setExclusive(false);
+        for (QAction* a : pActions) {
+            a->setParent(pList);
+            pList->addAction(a);
+        }
+    };
+    bool any = false;
+    if (pToolBar && pToolButton) {
+        QWidget* bar = pToolButton->parentWidget();
+        QObject* owner = bar && bar->parent() ? bar->parent() : static_cast<QObject*>(bar);
+        delete pToolButton->menu();
+        adopt(owner);
+        auto* popup = new QMenu(qobject_cast<QWidget*>(owner));
+        for (QAction* a : pActions) popup->addAction(a);
+        pToolButton->setVisible(true);
+        if (auto* tb = qobject_cast<QToolBar*>(bar)) {
+            for (QAction* a : tb->actions())
+                if (tb->widgetForAction(a) == pToolButton) a->setVisible(true);
+        }
+        pToolButton->setMenu(popup);
+        pToolButton->setPopupMode(QToolButton::MenuButtonPopup);
+        pToolButton->setDefaultAction(pActions.front());
+        any = true;
+    }
+    if (pMainMenu && pMenuItem) {
+        pMenuItem->setVisible(true);
+        if (!pList) adopt(pMenuItem->parent());
+        QMenu* sub = pMenuItem->menu();
+        if (!sub) {
+            sub = new QMenu(qobject_cast<QWidget*>(pMenuItem->parent()));
+            pMenuItem->setMenu(sub);
+        }
+        sub->clear();
+        for (QAction* a : pActions) sub->addAction(a);
+        any = true;
+    }
+    if (!pList) {  // neither the button nor the menu item is there
+        qDeleteAll(pActions);
+        pActions.clear();
+        return false;
+    }
+    if (pGrid)
+        for (QAction* a : pActions) pGrid->addAction(a);
+    return any;
 }
 
 }  // namespace ADBGridMarkSql

@@ -5,7 +5,14 @@
 #pragma once
 
 #include <QKeySequence>
+#include <QPointer>
+#include <vector>
 #include <QString>
+
+class QAction;
+class QToolButton;
+class QWidget;
+class TActionList;
 
 namespace db {
 class DataSet;
@@ -52,5 +59,12 @@ struct TActionDef {
 };
 const TActionDef* ActionDefs();  // four entries
 inline constexpr int ActionCount = 4;
+
+// Puts the made actions behind the grid's tool button (as its drop-down, the first
+// action as the button's own) and into the sub-menu of its menu item, owned by a new
+// action list (pList); the grid gets them too for its keys. Without a button or menu
+// item the actions are deleted and false comes back.
+bool AttachActions(std::vector<QAction*>& pActions, QToolButton* pToolButton, QAction* pMenuItem, bool pToolBar,
+                   bool pMainMenu, QWidget* pGrid, QPointer<TActionList>& pList);
 
 }  // namespace ADBGridMarkSql
