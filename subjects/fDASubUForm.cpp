@@ -59,6 +59,7 @@ QString DA_TextStavuZaznamu(const QString& pUserLogin, const db::DataSet& pSet) 
 
 namespace SubUInterni {
 qint32 IcoZakaznikaSap = 0;
+std::uint16_t KlicDatoveSchranky = 0x5A3C;
 qint32 IcoZakaznikaSmlouvy = 0;
 QString NazevZakaznikaSap = QStringLiteral("zákazníka s vazbou na SAP");
 }  // namespace SubUInterni

@@ -15,7 +15,8 @@ extern qint32 IcoZakaznikaSmlouvy;
 // The name of the SAP customer in the message about its protected IČO.
 extern QString NazevZakaznikaSap;
 
-// The scrambling key of the data-box password (reading and writing).
-inline constexpr std::uint16_t KlicDatoveSchranky = 0x5A3C;
+// The scrambling key of the data-box password (reading and writing); a setting of the
+// program, which other programs reading the same subject parameters must share.
+extern std::uint16_t KlicDatoveSchranky;  // 0x5A3C
 
 }  // namespace SubUInterni
