@@ -98,5 +98,5 @@ def arrows():
 out = Path("transport/register/adrznacky")
 out.mkdir(parents=True, exist_ok=True)
 (out / "ZN11.png").write_bytes(png(arrows()))
-for name, spec in LABELS.items():
-    (out / f"{name}.png").write_bytes(png(label(*spec)))
+for name, tvar in LABELS.items():
+    (out / f"{name}.png").write_bytes(png(label(*tvar)))

@@ -193,8 +193,8 @@ TStavVurevZobrazeni TVudadStav::StavVurevZobrazeni(const QVariant* pStav, const 
     const bool sablona = !jeNull(*pSablona) && pSablona->toBool();
     const bool sepnoNe = !jeNull(*pSepnoNe) && pSepnoNe->toBool();
     const bool kSync = pKSynchronizaci && !jeNull(*pKSynchronizaci) && pKSynchronizaci->toBool();
-    const bool spec = pSpec && !jeNull(*pSpec) && pSpec->toString() == QStringLiteral("1");
-    return StavVurevZobrazeni(stav, sablona, sepnoNe, kSync, spec);
+    const bool specialni = pSpec && !jeNull(*pSpec) && pSpec->toString() == QStringLiteral("1");
+    return StavVurevZobrazeni(stav, sablona, sepnoNe, kSync, specialni);
 }
 
 TVudadStav::TKresleni TVudadStav::KresleniStavu(const QVariant* pStav, const QVariant* pSablona,
@@ -242,8 +242,8 @@ void TVudadStav::IkonaStavu(QPainter& pCanvas, TAColumn* pColumn, TADBGrid20* pG
         const QVariant* sablona = hodnota("ELP_SABLONA", vSablona);
         const QVariant* sepnoNe = hodnota("ELP_SEPNO_NE", vSepnoNe);
         const QVariant* kSync = hodnota("ELP_K_SYNCHRONIZACI", vKSync);
-        const QVariant* spec = hodnota("ELP_SPEC", vSpec);
-        const TKresleni k = KresleniStavu(stav, sablona, sepnoNe, kSync, spec, pColumn->Width(), pRect, pJenTextove, pShortText, pVykricnik);
+        const QVariant* specialni = hodnota("ELP_SPEC", vSpec);
+        const TKresleni k = KresleniStavu(stav, sablona, sepnoNe, kSync, specialni, pColumn->Width(), pRect, pJenTextove, pShortText, pVykricnik);
         if (!k.Zobrazit) return;
         TImageList* img = dTlmImgList::dmTlmImgList()->imgList16;
         if (pJenTextove) {

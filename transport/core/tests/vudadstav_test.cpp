@@ -59,7 +59,7 @@ TEST(VudadStav, SepnoStates) {
 TEST(VudadStav, Display) {
     struct Case {
         int stav;
-        bool sablona, sepnoNe, kSync, spec;
+        bool sablona, sepnoNe, kSync, specialni;
         const char* text;
         const char* kratky;
         int ikona;
@@ -85,7 +85,7 @@ TEST(VudadStav, Display) {
         {0, false, false, false, false, "", "", -1, ""},
     };
     for (const auto& c : cases) {
-        const auto z = TVudadStav::StavVurevZobrazeni(c.stav, c.sablona, c.sepnoNe, c.kSync, c.spec);
+        const auto z = TVudadStav::StavVurevZobrazeni(c.stav, c.sablona, c.sepnoNe, c.kSync, c.specialni);
         SCOPED_TRACE(c.text);
         EXPECT_EQ(z.Text, QString::fromUtf8(c.text));
         EXPECT_EQ(z.TextShort, QString::fromUtf8(c.kratky));
