@@ -346,9 +346,10 @@ TEST_F(Povoleni, HandlingCodeList) {
             EXPECT_EQ(b.boxes[0].text, varovani);
             EXPECT_EQ(b.boxes[0].flags, RIdiro::MB_OK | RIdiro::MB_ICONWARNING);
         }
-        if (c.boxes && c.dopln)
+        if (c.boxes && c.dopln) {
             EXPECT_EQ(b.boxes[0].text, varovani + "\r\n\r\nPřejete si kód nakládání doplnit do seznamu povolených "
                                                   "kódů nakládání?");
+        }
         EXPECT_EQ(q("SELECT COUNT(*) FROM POVOLNAKL"), c.expected ? "1" : "0");
     }
     // Present: true at once; InsertDoPovolNakl of a present row fails.
