@@ -77,7 +77,7 @@ class Povoleni : public ::testing::Test {
 
     // The waste permitted at the subject with a validity from 2020 on.
     qint64 povol(qint64 pIdSub, const QString& pKodOdp = QStringLiteral("150101")) {
-        t.exec(QStringLiteral("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG) VALUES (%1, '%2', 'O');"
+        t.exec(QStringLiteral("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (%1, '%2', 'O', GEN_ID(GEN_POVOLODP, 1));"
                               "INSERT INTO POVOLODPNAKL VALUES (%1, '%2', 'O', '2020-01-01', NULL);")
                    .arg(pIdSub)
                    .arg(pKodOdp));
@@ -156,7 +156,7 @@ TEST_F(Povoleni, QuestionAnsweredNoIsFollowedByTheWarning) {
     EXPECT_EQ(q("SELECT COUNT(*) FROM POVOLODP"), "0");
 
     // Yes adds the waste; the expired validity is then asked about with its own text.
-    t.exec("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG) VALUES (1, '150101', 'O');"
+    t.exec("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (1, '150101', 'O', 50);"
            "INSERT INTO POVOLODPNAKL VALUES (1, '150101', 'O', '2019-01-01', '2020-12-31');");
     Boxes yes(RIdiro::IDYES);
     TPovoleniOdpaduData d2 = data(QStringLiteral("AN3"));
@@ -168,7 +168,7 @@ TEST_F(Povoleni, QuestionAnsweredNoIsFollowedByTheWarning) {
 }
 
 TEST_F(Povoleni, WasteWithoutSpecificationIsCopiedWithTheWantedOne) {
-    t.exec("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, OSVED, POZN) VALUES (1, '150101', 'O', 'Osv. 12', 'pozn.');"
+    t.exec("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, OSVED, POZN, ID_UPRES) VALUES (1, '150101', 'O', 'Osv. 12', 'pozn.', 60);"
            "INSERT INTO POVOLODPNAKL VALUES (1, '150101', 'O', '2020-01-01', NULL);");
     const QString puvodni = t.scalar("SELECT ID_UPRES FROM POVOLODP");
     Boxes b;
@@ -311,7 +311,7 @@ TEST_F(Povoleni, ConcurrentAdditionCountsAsPermitted) {
 }
 
 TEST_F(Povoleni, HandlingValidityOnTheDate) {
-    t.exec("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG) VALUES (1, '150101', 'O');"
+    t.exec("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (1, '150101', 'O', 70);"
            "INSERT INTO POVOLODPNAKL VALUES (1, '150101', 'O', '2019-01-01', '2020-12-31');");
     EXPECT_TRUE(TPovoleniOdpadu::PovolenoNakladaniVPovolOdp(&t.db(), tr, 1, "150101", "O", "", QDate(2020, 6, 1), false));
     EXPECT_FALSE(TPovoleniOdpadu::PovolenoNakladaniVPovolOdp(&t.db(), tr, 1, "150101", "O", "", QDate(2024, 1, 1), false));
