@@ -456,7 +456,7 @@ class TDASubjektList {
     virtual void SetCaption(const QString& pCaption) = 0;
     // The check box "Filtrováno".
     virtual void SetFiltrovano(bool pTicked, bool pEnabled) = 0;
-    // The statement with one "%s" for the condition, the condition ("where ...") and
+    // The statement with one "%1" for the condition, the condition ("where ...") and
     // its parameter values, so that "Filtrováno" switches between the two lists.
     virtual void SetFiltr(const QString& pQry, const QString& pWhere, const QVariantMap& pParams) = 0;
     // Colours the title of the column (0-based) and makes its field the find field

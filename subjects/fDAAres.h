@@ -16,6 +16,7 @@
 #pragma once
 
 #include <QDialog>
+#include <QList>
 #include <QString>
 #include <QtGlobal>
 #include <functional>
@@ -101,6 +102,10 @@ class TfrmDAAres : public QDialog {
     bool p_Uzamkni();
     void p_ZapisZamek(const QString& pHodnota);
 
+  protected:
+    void showEvent(QShowEvent* pEvent) override;
+    void keyPressEvent(QKeyEvent* pEvent) override;
+
   private:
     void p_Inicializace(db::Database* pDb, const QString& pSqlWhereAres, const QString& pSqlWhere2);
     // pInfo: information and warnings shown; pPadIco: the IČO filled with leading "0" to
@@ -115,6 +120,11 @@ class TfrmDAAres : public QDialog {
                          const QString& pZuj, const QString& pObec, const QString& pDicAres,
                          const QString& pProblem, int pStav, qint64 pIdSub);
     void p_ZobrazStav(int pPocetDotazu);
+    // The rows of the table (from the first) for which pPodminka holds on the current row.
+    QList<qint64> p_Radky(const std::function<bool()>& pPodminka);
+    void p_OpravRadky(const QList<qint64>& pRadky);
+    void p_Zaskrtni(bool pHodnota);
+    void p_ZaskrtniVse(bool pHodnota);
     bool p_Prazdna() const;
     db::Database* m_db = nullptr;
     std::unique_ptr<db::Transaction> m_memTr;
