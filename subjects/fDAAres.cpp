@@ -313,7 +313,6 @@ void TfrmDAAres::p_ZapisPocetDotazu(int pPocet) {
 void TfrmDAAres::p_OtevriProblemy() {
     if (!m_memTr) {
         m_memTr = std::make_unique<db::Transaction>(m_db);
-        m_memTr->setKind(db::TransactionKind::ReadOnly);
         setProblemy->setTransaction(m_memTr.get());
         setProblemy->setSelectSql(QString::fromLatin1(cSqlProblemy));
         setProblemy->setInsertSql(QString::fromLatin1(cSqlNic));

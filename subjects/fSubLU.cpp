@@ -1,5 +1,6 @@
 #include "fSubLU.h"
 
+#include <QAction>
 #include <QComboBox>
 #include <QDateTime>
 #include <QFormLayout>
@@ -290,6 +291,11 @@ TfrmSubLU::TfrmSubLU(QWidget* pParent) : QDialog(pParent) {
     buttons->addWidget(btnOK);
     buttons->addWidget(btnStorno);
     lay->addLayout(buttons);
+    auto* ok = new QAction(this);
+    ok->setShortcut(QKeySequence(Qt::Key_F12));
+    ok->setShortcutContext(Qt::WindowShortcut);
+    connect(ok, &QAction::triggered, this, &QDialog::accept);
+    addAction(ok);
     resize(560, 560);
 }
 
