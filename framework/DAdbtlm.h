@@ -427,20 +427,8 @@ bool DA_GetLovUnKod(db::Database* pDb, qint64& pId, QString& pUnCislo, QString& 
 // DA_SubjektListHandler) filtered by what the caller knows (internal code, beginning
 // of the name, IČO); when the filter leaves exactly one subject that subject is
 // returned without showing the list. The record picker returns a TSubjekt; in the Olm
-// program it uses the full subject look-up DA_GetLovSubOlm instead.
-
-// Parameters of the full subject look-up DA_GetLovSubOlm.
-struct TLovSubPar {
-    bool LovSubFilter = false;      // the look-up opens with its filter switched on
-    bool DunselFind = false;        // a missing subject may be searched in the register database
-    QString UserLogin;              // the current user (per-user settings of the list)
-    qint64 AktIdSub = 0;            // in: subject to position on; out: current subject at OK
-    bool HideColumnProvoz = false;  // hide the establishment column
-    TSubParam ParamInsSub;          // subject-card parameters for insert and edit from the list
-    // Every Boolean false, every number 0, the login empty, the card parameters the
-    // defaults of TSubParam::Create with no database.
-    void Init();
-};
+// program it uses the full subject look-up DA_GetLovSubOlm (with its parameter record
+// TLovSubPar, below) instead.
 
 // The plain subject list as the simple picker drives it. The form's data set is
 // the list of SUBJEKT rows; the picker sets its statement, opens it and reads the

@@ -11,15 +11,6 @@ namespace DAdbtlm {
 
 TDASubjektListHandler DA_SubjektListHandler;
 
-void TLovSubPar::Init() {
-    LovSubFilter = false;
-    DunselFind = false;
-    UserLogin.clear();
-    AktIdSub = 0;
-    HideColumnProvoz = false;
-    ParamInsSub = TSubParam::Create(nullptr);
-}
-
 namespace {
 
 // The list statement; "%1" takes the condition ("where ..." or nothing).
@@ -230,7 +221,9 @@ bool DA_GetLovSubjektRec(db::Database* pDb, TSubjekt& pSubjekt) {
         lov.ParamInsSub = par;
         TSubjekt filtr;
         filtr.uIdSub = aktualni;
-        // OLMBRANCH
+        TSubArray vybrane;
+        ok = DA_GetLovSubOlm(pDb, TGeh::DatabaseDunsel(false), filtr, vybrane, true, lov, false, false, QString(),
+                             false, false, false, false, false);
         if (ok) vybrany = lov.AktIdSub;
     } else {
         qint64 id = aktualni;

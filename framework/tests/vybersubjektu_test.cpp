@@ -361,3 +361,65 @@ TEST(LovSubPar, InitClearsEverything) {
     EXPECT_EQ(p.ParamInsSub.pSubSidPro, QStringLiteral("SUB"));
     EXPECT_EQ(p.ParamInsSub.pDbMain, nullptr);
 }
+
+namespace {
+
+// The full look-up's list, as far as the record picker of the Olm program needs it.
+class FakeSubL : public TDASubLForm {
+  public:
+    explicit FakeSubL(std::function<bool(FakeSubL&)> show) : m_show(std::move(show)) {}
+    db::DataSet* LovDataSet() override { return &m_ds; }
+    void p_LoadSave(bool) override {}
+    void p_UpravSqlPodlePredavajici() override {}
+    void p_UpravSqlPodleFiltruNaSidla() override {}
+    qint64 p_DunselFind() override { return 0; }
+    bool p_OtevriSubjekty(qint64&, const QString&, bool, bool) override { return false; }
+    void SetFiltr(bool, bool) override {}
+    void SetFiltrEnabled(bool) override {}
+    void SetNeSidla(bool) override {}
+    void SetFaktAdr(bool) override {}
+    void SetMultiSelect(bool pMulti) override { multi = pMulti; }
+    TSubArray SelectedIds() const override { return {}; }
+    bool ShowModal() override { return m_show(*this); }
+    bool multi = true;
+
+  private:
+    std::function<bool(FakeSubL&)> m_show;
+    db::DataSet m_ds;
+};
+
+}  // namespace
+
+TEST_F(VyberSubjektu, RecordPickerOfTheOlmProgramUsesTheFullLookUp) {
+    TGeh::p_InicializationMini(QStringLiteral("olm"), [this](db::Database*& d) { d = &t.db(); },
+                               [](QString& u) { u = QStringLiteral("NOVAK"); });
+    qint64 locateId = -1;
+    QString subSidPro, login, parLogin;
+    bool multi = true, readOnly = true;
+    DA_SubLFormHandler = [&]() -> std::unique_ptr<TDASubLForm> {
+        return std::make_unique<FakeSubL>([&](FakeSubL& f) {
+            locateId = f.FLocateSubjekt.uIdSub;
+            subSidPro = f.fvParamInsSub.pSubSidPro;
+            parLogin = f.fvParamInsSub.pUserLogin;
+            login = f.fvUserLogin;
+            multi = f.multi;
+            readOnly = f.fvReadOnly;
+            f.fvAktIdSub = 4;  // the subject current at OK
+            return true;
+        });
+    };
+    TSubjekt s;
+    s.uIdSub = 3;
+    const bool ok = DA_GetLovSubjektRec(&t.db(), s);
+    DA_SubLFormHandler = nullptr;
+    ASSERT_TRUE(ok);
+    EXPECT_EQ(created, 0);  // not the simple list
+    EXPECT_EQ(locateId, 3);  // positioned on the caller's subject
+    EXPECT_EQ(subSidPro, QStringLiteral("SUBL"));
+    EXPECT_EQ(parLogin, QStringLiteral("NOVAK"));
+    EXPECT_EQ(login, QStringLiteral("NOVAK"));
+    EXPECT_FALSE(multi);
+    EXPECT_FALSE(readOnly);
+    EXPECT_EQ(s.uIdSub, 4);
+    EXPECT_EQ(s.uPrijmeni, QStringLiteral("Čermák"));
+}
