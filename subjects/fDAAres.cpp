@@ -213,7 +213,9 @@ void TfrmDAAres::p_Inicializace(db::Database* pDb, const QString& pSqlWhereAres,
 void TfrmDAAres::showEvent(QShowEvent* pEvent) {
     QDialog::showEvent(pEvent);
     grdProblemy->setFocus();
-    if (OnShown) QTimer::singleShot(0, this, [this] { OnShown(*this); });
+    if (OnShown) QTimer::singleShot(0, this, [this] {
+        if (OnShown) OnShown(*this);
+    });
 }
 
 void TfrmDAAres::keyPressEvent(QKeyEvent* pEvent) {
@@ -321,6 +323,8 @@ void TfrmDAAres::p_OtevriProblemy() {
     }
     setProblemy->close();
     setProblemy->open();
+    // The columns are expressions of the select: writable here, as the table's own.
+    for (int i = 0; i < setProblemy->fieldCount(); ++i) setProblemy->field(i).readOnly = false;
     for (const Sloupec& s : cSloupce) {
         const int i = setProblemy->fieldIndex(QString::fromLatin1(s.field));
         if (i >= 0) setProblemy->field(i).displayName = QString::fromUtf8(s.title);

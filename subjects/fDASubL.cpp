@@ -62,7 +62,7 @@ bool jeOlm() { return TGeh::KodProg(false).compare(QLatin1String("OLM"), Qt::Cas
 // The statement with the blank lines removed.
 QString bezPrazdnychRadku(const QString& pSql) {
     QStringList l = pSql.split(QStringLiteral("\r\n"));
-    RemoveEmptyLines(l);
+    StringExtended::RemoveEmptyLines(l);
     return l.join(QStringLiteral("\r\n"));
 }
 

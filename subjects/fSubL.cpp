@@ -269,7 +269,9 @@ void TfrmSubL::showEvent(QShowEvent* pEvent) {
         if (TColumn* c = ADBGrid->ColumnAt(0)) c->SetTitle(fvInterKodNameL);
         ADBGrid->setFocus();
     }
-    if (OnShown) QTimer::singleShot(0, this, [this] { OnShown(*this); });
+    if (OnShown) QTimer::singleShot(0, this, [this] {
+        if (OnShown) OnShown(*this);
+    });
 }
 
 void TfrmSubL::p_Otevri(const QString& pWhere, const QVariantMap& pParams) {

@@ -312,7 +312,9 @@ void TfrmSubLU::showEvent(QShowEvent* pEvent) {
         m_shown = true;
         FormShow();
     }
-    if (OnShown) QTimer::singleShot(0, this, [this] { OnShown(*this); });
+    if (OnShown) QTimer::singleShot(0, this, [this] {
+        if (OnShown) OnShown(*this);
+    });
 }
 
 void TfrmSubLU::pridejNadrizeny(qint64 pIdSub) {

@@ -83,15 +83,13 @@ class SubL : public ::testing::Test {
     }
     // The picker with always show; the list is worked by pList.
     bool pick(const QString& pNazev, std::function<void(TfrmSubL&)> pList, bool pReadOnly = false) {
-        TfrmSubL::OnShown = [pList](TfrmSubL& f) {
-            TfrmSubL::OnShown = nullptr;
-            pList(f);
-        };
+        TfrmSubL::OnShown = pList;
         QString kod, nazev = pNazev;
         qint32 ico = 0;
         TLovSubjektVysledek v;
         qint64 id = 0;
         const bool ok = DA_GetLovSubjekt(&t.db(), false, id, pReadOnly, true, kod, nazev, ico, v);
+        TfrmSubL::OnShown = nullptr;
         chosen = ok ? id : 0;
         return ok;
     }
