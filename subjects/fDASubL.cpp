@@ -321,7 +321,11 @@ void TfrmDASubL::spocitej(db::DataSet& pSet) {
     else if (pSet.asString(QStringLiteral("TYPSUB")).trimmed() == QLatin1String("X"))
         ico = QStringLiteral("CZ");
     pSet.setValue(QStringLiteral("cIco"), ico);
-    pSet.setValue(QStringLiteral("cIczIcp"), DAdbtlm::TDAOznaceniProvozovny::GetIdentifikator(&pSet));
+    // The values of the record being calculated (the data set may still be opening).
+    pSet.setValue(QStringLiteral("cIczIcp"), DAdbtlm::TDAOznaceniProvozovny::GetIdentifikator(
+                                                 pSet.asString(QStringLiteral("ICZ")), pSet.asString(QStringLiteral("ICP")),
+                                                 pSet.asString(QStringLiteral("INTERNI_ICP")),
+                                                 pSet.asString(QStringLiteral("ICS")), pSet.asString(QStringLiteral("ICOB"))));
 }
 
 TfrmDASubL::TVzhledRadku TfrmDASubL::VzhledRadku(int pRow, bool pVybrany) const {
@@ -414,7 +418,7 @@ void TfrmDASubL::FormShow() {
     TFormDesign::p_LoadDesign(this, fvFormDesign, QString());
     // 6.
     if (fvHideColumnZarizeni) {
-        for (const QString f : {QStringLiteral("TYPZAR"), QStringLiteral("POCZAR")}) {
+        for (const QString& f : {QStringLiteral("TYPZAR"), QStringLiteral("POCZAR")}) {
             const int i = setLov->fieldIndex(f);
             if (i >= 0) setLov->field(i).visible = false;
             for (int c = 0; c < grdSub->ColumnCount(); ++c)

@@ -228,12 +228,13 @@ TEST(SeznamSubjektu, MultiSelectReturnsTheSelectedRowsOrTheCurrentOne) {
     for (bool vybrat : {true, false}) {
         TfrmDASubL::OnExecModal = [&](TfrmDASubL& f) {
             EXPECT_TRUE(f.pnlInfoMultiselect->isVisibleTo(&f));
+            f.setLov->locate(QStringLiteral("ID_SUB"), 2);
             QItemSelectionModel* sm = f.grdSub->selectionModel();
+            sm->clearSelection();
             if (vybrat) {
                 for (int row : {3, 0, 1})
                     sm->select(f.grdSub->model()->index(row, 0), QItemSelectionModel::Select | QItemSelectionModel::Rows);
             }
-            f.setLov->locate(QStringLiteral("ID_SUB"), 2);
             f.btnOk->click();
             return f.result();
         };
@@ -254,9 +255,10 @@ TEST(SeznamSubjektu, MissingSubjectFromTheRegister) {
     db::testing::TestDatabase reg{fixtures::dunselDbScript()};
     reg.exec(QStringLiteral("INSERT INTO DUNSEL (ICO, NAZEV, ULICE, OBEC, PSC, ZUJ, OKEC6A, FORMA) VALUES "
                             "('12345679', 'Z registru', 'Hlavní 1', 'Brno', '60200', '582786', '38110', '112')"));
+    Seznam s;
     for (int pripad = 0; pripad < 3; ++pripad) {
         Boxes b;
-        Seznam s;
+        s.karty.clear();
         if (pripad == 0) b.answer(QStringLiteral("DUNSEL?"), RIdiro::IDNO);
         s.karta = [&](qint64&, TSubParam&) { return pripad == 2; };
         int volani = 0;
