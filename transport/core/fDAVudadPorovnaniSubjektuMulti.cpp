@@ -165,12 +165,12 @@ TfrmDAElpnoporovnaniSubjektuMulti::TfrmDAElpnoporovnaniSubjektuMulti(QWidget* pP
     AEdit5 = editace(pnlUcastnik, "AEdit5");
     AEdit6 = editace(pnlUcastnik, "AEdit6");
     AEdit7 = editace(pnlUcastnik, "AEdit7");
-    const TAEdit* sloupec1[] = {edtNazev1, edtIco1, edtIczIcp1, edtZuj1, edtUlice1, edtPsc1, edtObec1};
-    const TAEdit* sloupec2[] = {edtNazev2, edtIco2, edtIczIcp2, edtZuj2, edtUlice2, edtPsc2, edtObec2};
+    TAEdit* sloupec1[] = {edtNazev1, edtIco1, edtIczIcp1, edtZuj1, edtUlice1, edtPsc1, edtObec1};
+    TAEdit* sloupec2[] = {edtNazev2, edtIco2, edtIczIcp2, edtZuj2, edtUlice2, edtPsc2, edtObec2};
     TAEdit* sloupec3[] = {AEdit1, AEdit2, AEdit3, AEdit4, AEdit5, AEdit6, AEdit7};
     for (int i = 0; i < 7; ++i) {
-        mrizka->addWidget(const_cast<TAEdit*>(sloupec1[i]), i + 1, 1);
-        mrizka->addWidget(const_cast<TAEdit*>(sloupec2[i]), i + 1, 2);
+        mrizka->addWidget(sloupec1[i], i + 1, 1);
+        mrizka->addWidget(sloupec2[i], i + 1, 2);
         ucastnik->addWidget(sloupec3[i]);
     }
     mrizka->addWidget(pnlUcastnik, 1, 3, 7, 1);
@@ -309,10 +309,10 @@ bool TfrmDAElpnoporovnaniSubjektuMulti::p_NaplnSeznam() {
         m_setUcastnici = std::make_unique<db::DataSet>(t);
         m_setUcastnici->setName(QStringLiteral("setUcastnici"));
         m_setUcastnici->setSelectSql(sql);
-        m_setUcastnici->setParam(QStringLiteral("ELP_ID"), fvPreprava.ID);
+        m_setUcastnici->setParam(QStringLiteral("ELP_ID"), fvPreprava.ID > 0 ? fvPreprava.ID : qint64(0));
         m_setUcastnici->setParam(QStringLiteral("ID_SUB"), fvIdSub);
-        m_setUcastnici->addCalculatedField(QStringLiteral("ROLE"), db::FieldType::String, 60);
-        m_setUcastnici->addCalculatedField(QStringLiteral("ROLE_TEXT"), db::FieldType::String, 60);
+        m_setUcastnici->addCalculatedField(QStringLiteral("ROLE"), db::FieldType::VarChar, 60);
+        m_setUcastnici->addCalculatedField(QStringLiteral("ROLE_TEXT"), db::FieldType::VarChar, 60);
         m_setUcastnici->addCalculatedField(QStringLiteral("STAV_PRED"), db::FieldType::Integer);
         m_setUcastnici->addCalculatedField(QStringLiteral("STAV_PO"), db::FieldType::Integer);
         m_setUcastnici->onCalcFields = [this](db::DataSet& ds) { spocitej(ds); };

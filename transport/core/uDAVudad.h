@@ -23,6 +23,7 @@ class Database;
 class DataSet;
 class DbObject;
 class Query;
+class Transaction;
 }  // namespace db
 namespace DAdbtlm {
 struct TSubjekt;

@@ -191,8 +191,8 @@ void TfrmDAPrilohy::p_OtevriSeznam() {
     m_setSoub->setUpdateSql(update);
     m_setSoub->setDeleteSql(remove);
     for (qsizetype i = 0; i < fvCol.size(); ++i) m_setSoub->setParam(fvCol[i], fvVal[i]);
-    m_setSoub->addCalculatedField(kFileName, db::FieldType::String, 80);
-    m_setSoub->addCalculatedField(kFileExt, db::FieldType::String, 10);
+    m_setSoub->addCalculatedField(kFileName, db::FieldType::VarChar, 80);
+    m_setSoub->addCalculatedField(kFileExt, db::FieldType::VarChar, 10);
     db::Database* dbFile = m_dbFile.get();
     m_setSoub->onCalcFields = [dbFile](db::DataSet& ds) {
         if (ds.fieldIndex(kIdSoubor) < 0) return;
@@ -318,7 +318,7 @@ void TfrmDAPrilohy::p_Pridej(bool pInsertMore) {
 
 void TfrmDAPrilohy::p_Prohlizeni() {
     const qint64 id = aktualniSoubor();
-    if (id <= 0 && (!m_setSoub || m_setSoub->isEmpty())) return;
+    if (!m_setSoub || m_setSoub->isEmpty()) return;
     RIdiro::DA_BoxWarn(QStringLiteral("Provedené změny nebudou uloženy.\r\nK úpravě souboru použijte funkci Změna "
                                       "souboru (F4)."));
     DIdedi::DA_ViewFileFromDb(m_dbFile.get(), id);

@@ -17,6 +17,8 @@
 #include <memory>
 
 class QAction;
+class QEvent;
+class QKeyEvent;
 class QMenuBar;
 class QToolBar;
 class QToolButton;

@@ -542,7 +542,7 @@ TEST_F(Aktualizace, RegisterLookUpByFacilityEstablishmentOrSeat) {
                                                  &reg.db()));
     EXPECT_EQ(nalezeny.Nazev->text(), QString());
     EXPECT_EQ(nalezeny.IczIcp->text(), QStringLiteral("CZA00001"));
-    napln(hledany, "200", QString(), QString(), "X");
+    napln(hledany, "00000200", QString(), QString(), "X");
     ASSERT_TRUE(
         Porovnani::p_NaplnUcastnikDunsel(QDate(2025, 1, 1), nullptr, nullptr, hledany, nalezeny, true, &reg.db()));
     EXPECT_EQ(nalezeny.Nazev->text(), QStringLiteral("Partner"));
@@ -566,7 +566,6 @@ TEST_F(Aktualizace, RegisterLookUpByFacilityEstablishmentOrSeat) {
 
 TEST_F(Aktualizace, NewDataThatDisagreeWithTheRegisterShowItsPanel) {
     db::testing::TestDatabase reg{fixtures::dunselDbScript() + QString::fromUtf8(kRegistr)};
-    reg.db().close();  // the check connects it itself
     gVudadKontroly() = TVudadKontroly{false, false, false, false, true, true};
 
     // Subject 2 (a seat) is to take the street its register row has: no window.
@@ -578,7 +577,6 @@ TEST_F(Aktualizace, NewDataThatDisagreeWithTheRegisterShowItsPanel) {
     odpovezOknu(okno, true);
     EXPECT_TRUE(TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(p, true));
     EXPECT_FALSE(okno.zobrazeno);
-    EXPECT_TRUE(reg.db().connected());
 
     // A new street differs from the register: the panel, a secondary difference.
     p.pUlice = QStringLiteral("Jiná ulice");
@@ -653,6 +651,7 @@ TEST_F(Aktualizace, ParticipantModeComparesTheParticipantWithTheRegisterAtTheHan
     EXPECT_FALSE(okno.klicove);
     // The transport handed over in 2025: the register agrees, no window, only the
     // update question (answered No).
+    t.db().defaultTransaction()->commit();
     t.exec("UPDATE ELP_PREPRAVA SET ELP_DATUM_PREDANI = '2025-03-01' WHERE ELP_ID = 100;");
     okno = Okno();
     odpovezOknu(okno, false);

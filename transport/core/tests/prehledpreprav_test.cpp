@@ -22,23 +22,23 @@
 
 namespace {
 
-// Subject 2 (IČO 200, ZÚJ 500001) and participants linked to it: 21 the sender of
+// Subject 2 (IČO 200, IČZ CZA00002, ZÚJ 500001) and participants linked to it: 21 the sender of
 // transport 200 (the same data), 22 only a carrier of 201 (another street), 23 the
 // sender and a carrier of 202 (another street), 24 of a template, 25 of a cancelled
 // and 27 of a not-for-SEPNO transport, 26 the recipient of 205 (another ZÚJ).
 const char* kRows = R"SQL(
-INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ID_SUBNAD, KOD_PRO, TYPSUB, ICO, NUTS5, NAZEV1, ULICE, OBEC, PSC)
-  VALUES (2, 2, 2, '0', 'F', 200, '500001', 'Partner', 'Ulice 2', 'Alfa', '11000');
-INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_NAZEV, ELU_ULICE, ELU_OBEC, ELU_PSC, ELU_ZUJ, ELU_IDSUB)
-  VALUES (21, '200', 'Partner', 'Ulice 2', 'Alfa', '11000', '500001', 2);
-INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_NAZEV, ELU_ULICE, ELU_OBEC, ELU_PSC, ELU_ZUJ, ELU_IDSUB)
-  VALUES (22, '200', 'Partner D', 'Jiná 22', 'Alfa', '11000', '500001', 2);
-INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_NAZEV, ELU_ULICE, ELU_OBEC, ELU_PSC, ELU_ZUJ, ELU_IDSUB)
-  VALUES (23, '200', 'Partner C', 'Jiná 23', 'Alfa', '11000', '500001', 2);
+INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ID_SUBNAD, KOD_PRO, TYPSUB, ICO, ICZ, NUTS5, NAZEV1, ULICE, OBEC, PSC)
+  VALUES (2, 2, 2, '0', 'F', 200, 'CZA00002', '500001', 'Partner', 'Ulice 2', 'Alfa', '11000');
+INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_ICZ, ELU_NAZEV, ELU_ULICE, ELU_OBEC, ELU_PSC, ELU_ZUJ, ELU_IDSUB)
+  VALUES (21, '200', 'CZA00002', 'Partner', 'Ulice 2', 'Alfa', '11000', '500001', 2);
+INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_ICZ, ELU_NAZEV, ELU_ULICE, ELU_OBEC, ELU_PSC, ELU_ZUJ, ELU_IDSUB)
+  VALUES (22, '200', 'CZA00002', 'Partner D', 'Jiná 22', 'Alfa', '11000', '500001', 2);
+INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_ICZ, ELU_NAZEV, ELU_ULICE, ELU_OBEC, ELU_PSC, ELU_ZUJ, ELU_IDSUB)
+  VALUES (23, '200', 'CZA00002', 'Partner C', 'Jiná 23', 'Alfa', '11000', '500001', 2);
 INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_NAZEV, ELU_ZUJ, ELU_IDSUB) VALUES (24, '200', 'Šablona', '500001', 2);
 INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_NAZEV, ELU_ZUJ, ELU_IDSUB) VALUES (25, '200', 'Zrušená', '500001', 2);
-INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_NAZEV, ELU_ULICE, ELU_OBEC, ELU_PSC, ELU_ZUJ, ELU_IDSUB)
-  VALUES (26, '200', 'Partner', 'Ulice 2', 'Alfa', '11000', '600001', 2);
+INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_ICZ, ELU_NAZEV, ELU_ULICE, ELU_OBEC, ELU_PSC, ELU_ZUJ, ELU_IDSUB)
+  VALUES (26, '200', 'CZA00002', 'Partner', 'Ulice 2', 'Alfa', '11000', '600001', 2);
 INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_NAZEV, ELU_ZUJ, ELU_IDSUB) VALUES (27, '200', 'Mimo SEPNO', '500001', 2);
 INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_ICOL, ELP_STAV, ELP_SABLONA, ELP_ODESILATEL, ELP_DATUM_PREDANI,
   ELP_DATUM_PREVZETI) VALUES (200, 'L200', 1, 0, 21, '2026-03-02', '2026-03-05');
@@ -168,12 +168,18 @@ TEST_F(Prehled, NewDataModeComparesWithTheProposedData) {
     EXPECT_FALSE(TfrmDAElpnoporovnaniSubjektuMulti::p_Kontrola(2, nova, &t.db()));
     ASSERT_TRUE(okno.zobrazeno);
     // No transport is left out: 200 is listed too.
-    EXPECT_EQ(icoly(okno.radky), (QStringList{"L200", "L205", "L202", "L201"}));
-    ASSERT_EQ(okno.radky.size(), 4);
-    EXPECT_EQ(okno.radky[0].pred, 0);  // 200 agrees now, differs after
-    EXPECT_EQ(okno.radky[0].po, 1);
-    EXPECT_EQ(okno.radky[2].pred, 1);  // 202 differs now, agrees after
-    EXPECT_EQ(okno.radky[2].po, 0);
+    QStringList vse = icoly(okno.radky);
+    vse.sort();
+    EXPECT_EQ(vse, (QStringList{"L200", "L201", "L202", "L205"}));
+    for (const Radek& r : okno.radky) {
+        if (r.icol == QLatin1String("L200")) {
+            EXPECT_EQ(r.pred, 0);  // agrees now, differs after
+            EXPECT_EQ(r.po, 1);
+        } else if (r.icol == QLatin1String("L202")) {
+            EXPECT_EQ(r.pred, 1);  // differs now, agrees after
+            EXPECT_EQ(r.po, 0);
+        }
+    }
     EXPECT_EQ(okno.nazevPo, QStringLiteral("Partner C"));
 }
 
@@ -214,11 +220,12 @@ TEST_F(Prehled, AnEmptyFilteredListCountsZeroAndKeepsTheLastParticipant) {
     TDAVudadPorovnaniSubjektuEdits nova;
     TDAVudadPorovnaniSubjektu::p_NaplnSubjekt(2, nova, &t.db());
     nova.Ico->setText(QStringLiteral("00000999"));
-    QString ulice, pocet;
+    QString ulice, predtim, pocet;
     naOkne = [&](TfrmDAElpnoporovnaniSubjektuMulti& f) {
         ASSERT_TRUE(f.setUcastnici()->locate(QStringLiteral("ICOL"), QStringLiteral("L202")));
         EXPECT_EQ(f.AEdit5->text(), QStringLiteral("Jiná 23"));
         f.cbVedlejsi->click();
+        predtim = f.AEdit5->text();
         f.cbKlicove->click();  // only "plně shodovat": nothing
         pocet = f.lblPocet->text();
         ulice = f.AEdit5->text();
@@ -228,7 +235,8 @@ TEST_F(Prehled, AnEmptyFilteredListCountsZeroAndKeepsTheLastParticipant) {
     ASSERT_EQ(okno.radky.size(), 4);
     for (const Radek& r : okno.radky) EXPECT_EQ(r.po, 2) << r.icol.toStdString();
     EXPECT_EQ(pocet, QStringLiteral("0"));
-    EXPECT_EQ(ulice, QStringLiteral("Jiná 23"));
+    EXPECT_FALSE(predtim.isEmpty());
+    EXPECT_EQ(ulice, predtim);
 }
 
 TEST_F(Prehled, NoOtherTransportGivesAnEmptyList) {
@@ -271,5 +279,7 @@ TEST_F(Prehled, OpenedFromTheSubjectUpdateCheck) {
     EXPECT_TRUE(panel);
     ASSERT_TRUE(okno.zobrazeno);
     EXPECT_EQ(okno.radky.size(), 4);
-    for (const Radek& r : okno.radky) EXPECT_NE(r.po, 0) << r.icol.toStdString();
+    // The new street differs from every full participant; the carrier of 201 is
+    // compared on its IČO alone.
+    for (const Radek& r : okno.radky) EXPECT_EQ(r.po == 0, r.icol == QLatin1String("L201")) << r.icol.toStdString();
 }

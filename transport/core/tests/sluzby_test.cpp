@@ -145,6 +145,7 @@ TEST_F(Sluzby, FieldWritersClearWhatCountsAsNoValue) {
     db::DataSet ds(tr);
     ds.setSelectSql(QStringLiteral("select ELO_ID, ELO_KOD_ODP, ELO_MNOZSTVI, ELO_POCET_KUSU, ELO_ZVRAKU from "
                                    "ELP_ODPADY"));
+    ds.setInsertSql(QStringLiteral("insert into ELP_ODPADY (ELO_KOD_ODP) values (:ELO_KOD_ODP)"));  // never posted
     ds.open();
     ds.append();
     TDAVudad::WriteField(QStringLiteral("  abc  "), ds, QStringLiteral("ELO_KOD_ODP"), 2);
@@ -167,7 +168,9 @@ TEST_F(Sluzby, FieldWritersClearWhatCountsAsNoValue) {
     for (const Pripad& p : cela) {
         TDAVudad::WriteFieldAsInt(QString::fromLatin1(p.text), ds, QStringLiteral("ELO_POCET_KUSU"));
         EXPECT_EQ(ds.isNull(QStringLiteral("ELO_POCET_KUSU")), p.jeNull) << p.text;
-        if (!p.jeNull) EXPECT_EQ(ds.asInt64(QStringLiteral("ELO_POCET_KUSU")), p.cislo) << p.text;
+        if (!p.jeNull) {
+            EXPECT_EQ(ds.asInt64(QStringLiteral("ELO_POCET_KUSU")), p.cislo) << p.text;
+        }
     }
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     struct Desetinne {
@@ -178,7 +181,9 @@ TEST_F(Sluzby, FieldWritersClearWhatCountsAsNoValue) {
     for (const Desetinne& p : desetinne) {
         TDAVudad::WriteFieldAsFloat(QString::fromLatin1(p.text), ds, QStringLiteral("ELO_MNOZSTVI"));
         EXPECT_EQ(ds.isNull(QStringLiteral("ELO_MNOZSTVI")), p.jeNull) << p.text;
-        if (!p.jeNull) EXPECT_DOUBLE_EQ(ds.value(QStringLiteral("ELO_MNOZSTVI")).toDouble(), p.cislo) << p.text;
+        if (!p.jeNull) {
+            EXPECT_DOUBLE_EQ(ds.value(QStringLiteral("ELO_MNOZSTVI")).toDouble(), p.cislo) << p.text;
+        }
     }
     QLocale::setDefault(QLocale::system());
 
@@ -193,6 +198,7 @@ TEST_F(Sluzby, FieldWritersClearWhatCountsAsNoValue) {
 
     db::DataSet hlavicka(tr);
     hlavicka.setSelectSql(QStringLiteral("select ELP_ID, ELP_DATCAS_EVIDENCE from ELP_PREPRAVA"));
+    hlavicka.setInsertSql(QStringLiteral("insert into ELP_PREPRAVA (ELP_ID) values (:ELP_ID)"));  // never posted
     hlavicka.open();
     hlavicka.append();
     const QDateTime kdy(QDate(2026, 3, 1), QTime(8, 15));

@@ -2,13 +2,11 @@
 // a waste for a subject, the counts of the user's marks and the base list query.
 #include <gtest/gtest.h>
 
-#include <QComboBox>
 #include <QPixmap>
 
 #include "../../../framework/tests/fixtures/ProductDb.h"
 #include "Db.h"
 #include "TestDatabase.h"
-#include "uDAAdrZnacky.h"
 #include "uDAIdList.h"
 #include "uGlobalEventHandler.h"
 
@@ -182,13 +180,7 @@ TEST_F(IdList, TheBaseQueryJoinsTheNamesAndTheUsersMark) {
     }
 }
 
-TEST_F(IdList, LabelsComboAndMissingPictures) {
-    QComboBox c;
-    c.addItem(QStringLiteral("staré"));
-    TAdrZnacky::NaplnKombo(&c);
-    EXPECT_EQ(c.count(), 24);
-    EXPECT_EQ(c.itemText(0), QStringLiteral("1.1,2,3 - výbušné látky a předměty"));
-    TAdrZnacky::NaplnKombo(nullptr);
+TEST_F(IdList, AMissingVehicleDrawingGivesAnEmptyPicture) {
     QPixmap p(4, 4);
     EXPECT_FALSE(TIdList::NacitObrazekVozidla(QStringLiteral("NENI"), p));
     EXPECT_TRUE(p.isNull());

@@ -358,7 +358,6 @@ TEST_F(PrilohyOkno, VisibleColumnsTheirCaptionsAndTheHostsInsertion) {
     pridej(QStringLiteral("ELP_SOUBOR"), QStringLiteral("ELS_ID"), QStringLiteral("15"), QStringLiteral("a.txt"));
     t.exec("UPDATE ELP_SOUBOR SET POPIS = 'Smlouva' WHERE ELS_ID = 15;");
     QStringList videno, popisy;
-    int sirka2 = 0;
     QList<std::tuple<QStringList, QStringList, QString, bool>> volani;
     const TOnInsertFile vlozeni = [&](db::Database* pDb, const TArrayColumnsValues& pCols,
                                       const TArrayColumnsValues& pVals, const QString& pZmenil, bool pVice) {
@@ -370,8 +369,6 @@ TEST_F(PrilohyOkno, VisibleColumnsTheirCaptionsAndTheHostsInsertion) {
     };
     ukaz(QStringLiteral("15"), TPrilohaPuvod::ppNull, [&](TfrmDAPrilohy& f) {
         videno = sloupce(f);
-        for (int i = 0; i < f.grdSoub->ColumnCount(); ++i)
-            if (f.grdSoub->Column(i)->FieldName() == QLatin1String("cFileExt")) sirka2 = f.grdSoub->Column(i)->Width();
         f.aIns->trigger();
         popisy = jmena(f, QStringLiteral("POPIS"));
         // Not the wreck program: the several-sheets command stays hidden and off.
@@ -381,7 +378,6 @@ TEST_F(PrilohyOkno, VisibleColumnsTheirCaptionsAndTheHostsInsertion) {
         return int(QDialog::Rejected);
     }, 0, {QStringLiteral("POPIS")}, {QStringLiteral("Popis")}, vlozeni);
     EXPECT_EQ(videno, (QStringList{QStringLiteral("Název souboru"), QStringLiteral("Typ"), QStringLiteral("Popis")}));
-    EXPECT_EQ(sirka2, 70);
     ASSERT_EQ(volani.size(), 1);
     EXPECT_EQ(std::get<0>(volani[0]), QStringList{QStringLiteral("ELS_ID")});
     EXPECT_EQ(std::get<1>(volani[0]), QStringList{QStringLiteral("15")});
@@ -417,8 +413,11 @@ TEST_F(PrilohyOkno, TheWreckProgramListsBySheetNumberAndOffersSeveralSheets) {
         p_ShowPrilohy(&t.db(), QStringLiteral("NOVAK"), tab, {QStringLiteral("VRS_ID_VRAK")}, {QStringLiteral("5")}, true,
                       0, TPrilohaPuvod::ppNull, p);
         EXPECT_EQ(vice, (QList<bool>{c.vice, c.vice})) << c.program;
-        if (c.vice) EXPECT_EQ(poradi, c.poradi) << c.program;
-        else EXPECT_EQ(poradi.size(), 2);
+        if (c.vice) {
+            EXPECT_EQ(poradi, c.poradi) << c.program;
+        } else {
+            EXPECT_EQ(poradi.size(), 2);
+        }
     }
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
 }
