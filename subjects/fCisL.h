@@ -59,6 +59,10 @@ class Database;
 
 // --- The common course of a look-up -----------------------------------------------
 
+using DAdbtlm::TDALovLocate;
+using DAdbtlm::TDALovRequest;
+using DAdbtlm::TDALovResult;
+
 class TCisLovForm {
   public:
     virtual ~TCisLovForm();
@@ -77,6 +81,26 @@ class TCisLovForm {
     virtual int LovZobraz() = 0;
     // After OK: the marked rows in marking order and the form's outputs.
     virtual void LovVystupy(TDALovResult& pResult);
+};
+
+// The marks of a multi-select list grid: the grid's selected rows, kept in marking
+// order (by bookmark, so that they survive a reopening in another order).
+class TCisOznaceni {
+  public:
+    explicit TCisOznaceni(TDBGrid* pGrid) : fvGrid(pGrid) {}
+    void Oznac(int pRow, bool pOn = true);  // 0-based rows of the data set
+    void Prepni(int pRow);
+    void OznacRozsah(int pOd, int pDo);     // both included, in either order
+    void Zrus();
+    bool JeOznacen(int pRow) const;
+    // The marked rows in marking order (rows no longer listed left out).
+    QList<int> Radky() const;
+    // The fields of the marked rows in marking order.
+    QList<QVariantMap> Zaznamy() const;
+
+  private:
+    TDBGrid* fvGrid;
+    QList<qint64> fvPoradi;
 };
 
 // The fields of the current record by field name (NULL as an invalid QVariant).
