@@ -384,6 +384,13 @@ struct TDALovResult {
 using TDALovFormHandler = std::function<bool(const TDALovRequest& pRequest, TDALovResult& pResult)>;
 QMap<QString, TDALovFormHandler>& DA_LovForms();
 
+// The code-book forms offer insert, change, delete and print by these switches (all
+// on; a host program may clear them).
+extern bool CisPovolenoVlozit;
+extern bool CisPovolenoZmenit;
+extern bool CisPovolenoSmazat;
+extern bool CisPovolenoTisk;
+
 bool DA_GetLovNuts(db::Database* pDb, QString& pNuts2, QString& pNazev2, const QString& pFiltr, bool pStrom,
                    int pMaxLevel, int pLevel, QString& pNazev5, QString& pNuts5, QString& pNazev4, QString& pNuts4,
                    QString& pNazev3, QString& pNuts3);

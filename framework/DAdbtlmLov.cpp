@@ -176,6 +176,11 @@ bool DA_SetGridCaptions(TDBGrid* pGrid) {
     return true;
 }
 
+bool CisPovolenoVlozit = true;
+bool CisPovolenoZmenit = true;
+bool CisPovolenoSmazat = true;
+bool CisPovolenoTisk = true;
+
 QMap<QString, TDALovFormHandler>& DA_LovForms() {
     static QMap<QString, TDALovFormHandler> forms;
     return forms;

@@ -22,7 +22,7 @@ const char* kRows =
     "INSERT INTO KATALOG VALUES ('200301', 'Směsný komunální odpad', 'Směsný komunální odpad 2025', 'O');"
     "INSERT INTO KATALOG VALUES ('20030101', NULL, 'Směsný - nový', 'O');"
     "INSERT INTO KATALOG VALUES ('200302', 'Odpad z tržišť', 'Odpad z tržišť', 'O');"
-    "INSERT INTO NAKLODP VALUES ('AN3', 'Převzetí', 1, 0);";
+    "INSERT INTO NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER) VALUES ('AN3', 'Převzetí', 1, 0);";
 
 class Ciselniky : public ::testing::Test {
   protected:
