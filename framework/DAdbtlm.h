@@ -15,6 +15,8 @@
 #include <optional>
 #include <QMap>
 
+#include "fDASubU.h"
+
 class QLabel;
 class TDBGrid;
 class QLineEdit;
@@ -417,6 +419,84 @@ bool DA_GetLovUnKod(db::Database* pDb, qint64& pId, QString& pUnCislo, QString& 
                     QString& pKlasifikace, QString& pTrida, QString& pNazev);
 
 // (end of identifiers and look-ups)
+
+// === Subject pickers ===========================================================
+//
+// A module lets the user pick one subject. The simple picker opens the plain subject
+// list (TfrmSubL of the subject forms, installed by the program in
+// DA_SubjektListHandler) filtered by what the caller knows (internal code, beginning
+// of the name, IČO); when the filter leaves exactly one subject that subject is
+// returned without showing the list. The record picker returns a TSubjekt; in the Olm
+// program it uses the full subject look-up DA_GetLovSubOlm instead.
+
+// Parameters of the full subject look-up DA_GetLovSubOlm.
+struct TLovSubPar {
+    bool LovSubFilter = false;      // the look-up opens with its filter switched on
+    bool DunselFind = false;        // a missing subject may be searched in the register database
+    QString UserLogin;              // the current user (per-user settings of the list)
+    qint64 AktIdSub = 0;            // in: subject to position on; out: current subject at OK
+    bool HideColumnProvoz = false;  // hide the establishment column
+    TSubParam ParamInsSub;          // subject-card parameters for insert and edit from the list
+    // Every Boolean false, every number 0, the login empty, the card parameters the
+    // defaults of TSubParam::Create with no database.
+    void Init();
+};
+
+// The plain subject list as the simple picker drives it. The form's data set is
+// the list of SUBJEKT rows; the picker sets its statement, opens it and reads the
+// chosen row from it.
+class TDASubjektList {
+  public:
+    virtual ~TDASubjektList() = default;
+    // The list's data set (setSubjekt), on the database given to Nastav.
+    virtual db::DataSet& Subjekty() = 0;
+    // Database of the data set; read-only (insert, edit and delete off); the internal-
+    // code column (the first one) shown; the columns stretched to the window.
+    virtual void Nastav(db::Database* pDb, bool pReadOnly, bool pInterKod) = 0;
+    virtual void SetCaption(const QString& pCaption) = 0;
+    // The check box "Filtrováno".
+    virtual void SetFiltrovano(bool pTicked, bool pEnabled) = 0;
+    // The statement with one "%1" for the condition, the condition ("where ...") and
+    // its parameter values, so that "Filtrováno" switches between the two lists.
+    virtual void SetFiltr(const QString& pQry, const QString& pWhere, const QVariantMap& pParams) = 0;
+    // Colours the title of the column (0-based) and makes its field the find field
+    // and its origin the find origin.
+    virtual void SetFindColumn(int pColumn) = 0;
+    // Shows the list modally; true when it closed with OK (the chosen row current).
+    virtual bool ShowModal() = 0;
+};
+using TDASubjektListHandler = std::function<std::unique_ptr<TDASubjektList>()>;
+// Installed by the program (TfrmSubL::Install); none: the pickers tell the user so.
+extern TDASubjektListHandler DA_SubjektListHandler;
+
+// The values of the chosen row that the simple picker returns.
+struct TLovSubjektVysledek {
+    qint64 IdSub = 0, IdSubSid = 0, IdSubNad = 0;
+    QString KodInter, KodPro, TypSub, Pozn, Nazev1, Nazev2, Prijmeni, Jmeno, TitulP, TitulZ, Dic, Obcanka, Ulice,
+        Obec, Psc, Nuts2, Nuts3, Nuts4, Nuts5, KodStat;
+    qint32 Ico = 0;
+    QString KodOkec, Rc1, Rc2, Zmenil;
+    QDateTime DatZmen;
+};
+
+// The simple picker. pKodInter, pNazev1 and pIco filter on the way in (empty, empty
+// and 0 or less: no filter) and are the chosen values on the way out; pVysledek gets
+// every column of the chosen row. False when the database stays unconnected, the user
+// cancels or the list is empty. Exceptions of the list are passed on after the
+// default transaction is rolled back retaining its context.
+bool DA_GetLovSubjekt(db::Database* pDb, bool pShowInterKod, qint64& pIdSub, bool pReadOnly, bool pAlwaysShow,
+                      QString& pKodInter, QString& pNazev1, qint32& pIco, TLovSubjektVysledek& pVysledek);
+bool DA_GetLovSubjektId(db::Database* pDb, bool pShowInterKod, qint64& pIdSub, bool pReadOnly, bool pAlwaysShow,
+                        QString& pNazev1);
+bool DA_GetLovSubjektUdaje(db::Database* pDb, bool pShowInterKod, qint64& pIdSub, bool pReadOnly,
+                           bool pAlwaysShow, QString& pNuts5, QString& pPsc, QString& pObec, QString& pUlice,
+                           QString& pNazev2, QString& pNazev1, QString& pKodPro, QString& pKodInter,
+                           qint32& pIco);
+// The record picker: on success the record holds the chosen subject. Raises the
+// environment's error when no program code or user is set.
+bool DA_GetLovSubjektRec(db::Database* pDb, TSubjekt& pSubjekt);
+
+// (end of subject pickers)
 
 // === Sessions, rights and subject parameters ===================================
 //
