@@ -42,10 +42,6 @@ class QWidget;
 class TADBEdit;
 class TIszrVolani;
 
-namespace DAdunsel {
-class TAresVysledekDic;
-}
-
 namespace db {
 class DataSet;
 class Database;
@@ -95,10 +91,6 @@ class TfrmDASubU : public QDialog {
     // Called when a card opened by Otevri has been shown (the modal loop runs); the
     // tests work the card through it. Empty in the programs.
     static std::function<void(TfrmDASubU&)> OnShown;
-    // The VAT-number check window's look-up of one IČO ("DIČ dle ARES"); the program
-    // installs it. Without it the card reads the VAT number of the ARES answer itself.
-    using TAresGetDic = std::function<std::unique_ptr<DAdunsel::TAresVysledekDic>(const QString& pIco, db::Database* pDb)>;
-    static TAresGetDic AresGetDic;
     // Opens a compiled help file at a topic (the desktop's help viewer); tests take the
     // call. Without it the file is handed to the desktop.
     static std::function<bool(const QString& pSoubor, const QString& pTema)> HtmlHelpHandler;

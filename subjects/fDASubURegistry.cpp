@@ -12,13 +12,12 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDASubUForm.h"
+#include "fDAAres.h"
 #include "fDUNSELIcob.h"
 #include "fDUNSELIcp.h"
 #include "fDUNSELIcs.h"
 #include "fDUNSELIcz.h"
 #include "fDunselDbInfo.h"
-
-TfrmDASubU::TAresGetDic TfrmDASubU::AresGetDic;
 
 namespace {
 
@@ -204,15 +203,8 @@ void TfrmDASubU::btnDicAresClick() {
         return;
     }
     if (!edtDIC->hasFocus()) RIdiro::DA_SafeSetFocus(edtDIC);
-    QString dic;
-    if (AresGetDic) {
-        const std::unique_ptr<DAdunsel::TAresVysledekDic> v = AresGetDic(ico, pDb);
-        if (v) dic = v->Dic;
-    } else {
-        // Without the VAT-number check window: the economic-subject answer's VAT number.
-        const std::unique_ptr<DAdunsel::TAresSubjektInfo> info = DAdunsel::AresGetSubjektInfo(ico, true, true, true);
-        if (info && !info->AresError->Error()) dic = info->p_GetDic();
-    }
+    const std::unique_ptr<DAdunsel::TAresVysledekDic> v = TfrmDAAres::p_GetDic(ico, pDb);
+    const QString dic = v ? v->Dic : QString();
     if (dic.isEmpty()) return;
     doEditace(pSet);
     pSet->setValue(QStringLiteral("DIC"), dic);

@@ -69,7 +69,6 @@ class Ares : public ::testing::Test {
     void TearDown() override {
         DAdunsel::SetAresBaseUrl(QString());
         HttpClasses::HttpSettings() = saved;
-        TfrmDASubU::AresGetDic = nullptr;
     }
     HttpClasses::THttpSettings saved;
     net::testing::HttpServer srv{net::testing::HttpServer::Options::https(ca())};
@@ -116,25 +115,15 @@ TEST_F(Ares, ErrorChangesNothing) {
     EXPECT_FALSE(k->fvModi);
 }
 
-TEST_F(Ares, VatNumberByTheCheckWindowOrByTheAnswer) {
+TEST_F(Ares, VatNumberByTheCheckWindow) {
     Boxes b;
     auto k = karta(d.db(), 1);
-    // The check window's look-up when the program installed it.
-    QString dotaz;
-    TfrmDASubU::AresGetDic = [&](const QString& pIco, db::Database*) {
-        dotaz = pIco;
-        auto v = std::make_unique<DAdunsel::TAresVysledekDic>();
-        v->Dic = QStringLiteral("CZ99999999");
-        return v;
-    };
     k->btnDicAresClick();
-    EXPECT_EQ(dotaz, QStringLiteral("00004567"));
-    EXPECT_EQ(k->pSet->asString(QStringLiteral("DIC")), QStringLiteral("CZ99999999"));
-    // Without it the answer of ARES itself.
-    TfrmDASubU::AresGetDic = nullptr;
-    k->btnDicAresClick();
+    ASSERT_FALSE(cesty.empty());
+    EXPECT_EQ(cesty.back(), std::string(DAdunsel::ARES_PATH_EKONOMICKE_SUBJEKTY) + "00004567");
     EXPECT_EQ(k->pSet->asString(QStringLiteral("DIC")), QStringLiteral("CZ00004567"));
-    EXPECT_TRUE(b.texts.isEmpty());
+    EXPECT_TRUE(k->fvModi);
+    EXPECT_TRUE(b.texts.isEmpty()) << b.texts.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Ares, VatNumberWithoutIcoIsRefused) {
