@@ -181,7 +181,7 @@ void TfrmDASubU::btnIczRZClick() { TfrmDunselDbInfo::OpenForm(true); }
 
 void TfrmDASubU::btnAresClick() {
     const std::unique_ptr<DAdunsel::TAresSubjektInfo> info =
-        DAdunsel::AresGetSubjektInfo(edtIco->text(), true, true, true);
+        DAdunsel::AresGetSubjektInfo(edtIco->text().trimmed().rightJustified(8, QLatin1Char('0')), true, true, true);
     if (!info || info->AresError->Error()) return;
     doEditace(pSet);
     pSet->setValue(QStringLiteral("NAZEV1"), textNeboNull(info->ObchodniJmeno));

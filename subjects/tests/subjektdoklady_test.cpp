@@ -31,8 +31,8 @@ struct Obcan {
     subtest::Db d;
     Obcan() {
         d.t.exec(QStringLiteral(
-            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, TYPSUB, KOD_PRO, JMENO, PRIJMENI, NAZEV1, OBCANKA, PRUKAZTYP) VALUES "
-            "(1, 1, 'O', '0', 'Jan', 'Malý', 'Malý Jan', 'A1', 'Cestovní pas');"
+            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, TYPSUB, KOD_PRO, JMENO, PRIJMENI, NAZEV1, OBCANKA, PRUKAZTYP, OBEC, "
+            "NUTS5) VALUES (1, 1, 'O', '0', 'Jan', 'Malý', 'Malý Jan', 'A1', 'Cestovní pas', 'Brno', '582786');"
             "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, TYPSUB, KOD_PRO, NAZEV1) VALUES (2, 2, 'O', '0', 'Velký Petr');"
             "INSERT INTO SUBJEKT_DOKLADY (ID_SUB, PRUKAZCISLO, PRUKAZTYP, AKTIVNI, VYCHOZI) VALUES (1, 'A1', "
             "'Cestovní pas', 1, 1);"
@@ -172,8 +172,8 @@ TEST(DokladySubjektu, AddedDocumentIsCheckedAndADeletedNewOneIsNeverStored) {
     k->btnSeznamPrukazuClick();
     ASSERT_EQ(vysledky.size(), int(std::size(pripady)));
     for (int i = 0; i < vysledky.size(); ++i)
-        EXPECT_TRUE(vysledky[i].startsWith(QString::fromUtf8(pripady[i].zprava)) &&
-                    vysledky[i].isEmpty() == (*pripady[i].zprava == 0))
+        EXPECT_TRUE(*pripady[i].zprava == 0 ? vysledky[i].isEmpty()
+                                            : vysledky[i].startsWith(QString::fromUtf8(pripady[i].zprava)))
             << i << ": " << vysledky[i].toStdString();
     b.defaultAnswer = RIdiro::IDYES;
     ASSERT_TRUE(k->FormCloseQuery(QDialog::Accepted)) << b.texts.join(QLatin1Char('|')).toStdString();
@@ -299,7 +299,7 @@ TEST(SubjektKartaAkce, SeatSettingsOfElectronicInvoicingGoToItsEstablishments) {
     d.firma(1, 12345679, QStringLiteral("0"));
     d.firma(2, 12345679, QStringLiteral("1"), QStringLiteral("F"), 1);
     d.firma(3, 87654321, QStringLiteral("0"));
-    auto k = karta(d.db(), 1);
+    auto k = karta(d.db(), 1, [](TSubParam& p) { p.pModulBrasaEF = true; });
     k->grpElFakturace->setChecked(true);
     k->chkElFakturacePDF->setChecked(true);
     k->edtElFakturaceAdresa->setText(QStringLiteral("faktury@example.cz"));

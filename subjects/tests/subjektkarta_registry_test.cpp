@@ -12,6 +12,7 @@
 #include "SubjektKartaTestUtil.h"
 #include "TestCa.h"
 #include "uComboHelper.h"
+#include "uGlobalEventHandler.h"
 #include "../../framework/tests/fixtures/DunselDb.h"
 #include "../../stateclients/iszr/tests/IszrFixture.h"
 
@@ -65,8 +66,11 @@ class Ares : public ::testing::Test {
             return r;
         });
         d.firma(1, 4567, QStringLiteral("0"));
+        TGeh::p_InicializationMini(QStringLiteral("VARG"), [this](db::Database*& pDb) { pDb = &d.db(); },
+                                   [](QString& pUzivatel) { pUzivatel = QStringLiteral("NOVAK"); });
     }
     void TearDown() override {
+        TGeh::p_Clear();
         DAdunsel::SetAresBaseUrl(QString());
         HttpClasses::HttpSettings() = saved;
     }
@@ -312,7 +316,6 @@ TEST(SubjektKartaRegistr, FirmFromIszrOfLegalForm801TurnsTheCardToMunicipality) 
     auto k = karta(d.db(), 1, [&](TSubParam& p) {
         p.pIszrEnabled = true;
         p.pIszrVolani = volani.get();
-        p.pDbMain = &iszrDb.db();
     });
     ASSERT_TRUE(k->btnFirma->isChecked());
     k->btnIszrFirmaClick();

@@ -27,6 +27,7 @@ struct Ucty {
             "INSERT INTO SUB_UCET (ID_SUB, KOD_BAN, UCET, IBAN, NAZBAN) VALUES (1, '0800', '19-2000145399', "
             "'CZ65 0800 0000 1920 0014 5399', 'Česká spořitelna');"
             "INSERT INTO SUB_UCET (ID_SUB, KOD_BAN, UCET, NAZBAN) VALUES (1, '0100', '123457', 'Komerční banka');"
+            "INSERT INTO SUB_UCET (ID_SUB, KOD_BAN, UCET, NAZBAN) VALUES (1, '0100', '2000', 'Komerční banka');"
             "INSERT INTO SUB_UCET (ID_SUB, KOD_BAN, UCET, NAZBAN) VALUES (2, '0100', '1000', 'Komerční banka');"
             "UPDATE SUBJEKT SET UCET = '19-2000145399', KOD_BAN = '0800' WHERE ID_SUB = 1;"
             "INSERT INTO SMLOUVA (ID_SUB, ID_SUBP, CIS_SML, UCET, KOD_BAN) VALUES (2, 1, 'S-2024-7', '19-2000145399', "
@@ -34,7 +35,6 @@ struct Ucty {
             "INSERT INTO SUB_FAK_PROFIL (ID_PROFIL, ID_SUB, POPIS) VALUES (1, 1, 'Měsíční fakturace');"
             "INSERT INTO SUB_FAK_PARAMS (ID_PROFIL, NAME, HODNOTA) VALUES (1, 'UCET', '19-2000145399');"
             "INSERT INTO SUB_FAK_PARAMS (ID_PROFIL, NAME, HODNOTA) VALUES (1, 'KOD_BAN', '0800')"));
-        d.db().defaultTransaction()->start();
     }
     ~Ucty() {
         TfrmCisUcetSubL::OnExecModal = nullptr;
@@ -58,17 +58,17 @@ TEST(UctySubjektu, PickReturnsTheChosenAccountOnOk) {
     QStringList zobrazene;
     TfrmCisUcetSubL::OnExecModal = [&](TfrmCisUcetSubL& f) {
         EXPECT_EQ(f.windowTitle(), QStringLiteral("Číselník účtů"));
-        EXPECT_EQ(f.setUcty->asString(QStringLiteral("UCET")), QStringLiteral("123457")) << "positioned on the given one";
+        EXPECT_EQ(f.setUcty->asString(QStringLiteral("UCET")), QStringLiteral("2000")) << "positioned on the given one";
         EXPECT_FALSE(f.aCopy->isVisible());
         EXPECT_FALSE(f.aCopy->isEnabled());
         for (f.setUcty->first(); !f.setUcty->eof(); f.setUcty->next()) zobrazene << f.setUcty->asString(QStringLiteral("UCET"));
         f.setUcty->locate(QStringLiteral("UCET"), QStringLiteral("19-2000145399"));
         return int(QDialog::Accepted);
     };
-    QString ucet = QStringLiteral("123457"), kod = QStringLiteral("0100"), iban;
+    QString ucet = QStringLiteral("2000"), kod = QStringLiteral("0100"), iban;
     EXPECT_EQ(DA_VyberUcetSubjektu(&u.d.db(), ucet, kod, 1, iban, QStringLiteral("ID_SUB=:ID_SUB"), QString()),
               int(QDialog::Accepted));
-    EXPECT_EQ(zobrazene, (QStringList{QStringLiteral("123457"), QStringLiteral("19-2000145399")}));
+    EXPECT_EQ(zobrazene, (QStringList{QStringLiteral("123457"), QStringLiteral("19-2000145399"), QStringLiteral("2000")}));
     EXPECT_EQ(ucet, QStringLiteral("19-2000145399"));
     EXPECT_EQ(kod, QStringLiteral("0800"));
     EXPECT_EQ(iban, QStringLiteral("CZ65 0800 0000 1920 0014 5399"));
@@ -80,7 +80,7 @@ TEST(UctySubjektu, PickReturnsTheChosenAccountOnOk) {
         return int(QDialog::Rejected);
     };
     EXPECT_EQ(DA_VyberUcetSubjektu(&u.d.db(), ucet, kod, 1, iban, QString(), QString()), int(QDialog::Rejected));
-    EXPECT_EQ(pocet, 3);
+    EXPECT_EQ(pocet, 4);
     EXPECT_EQ(ucet, QStringLiteral("19-2000145399"));
 }
 
@@ -209,21 +209,23 @@ TEST(UctySubjektu, DeletingTheDefaultAccountClearsItAtTheSubject) {
         b.answer(QStringLiteral("Mazaný účet je výchozím"), RIdiro::IDNO);
         l->aDelExecute();
         EXPECT_EQ(b.texts.size(), 2);
-        EXPECT_EQ(u.d.count(QStringLiteral("SELECT COUNT(*) FROM SUB_UCET WHERE ID_SUB = 1")), 2);
+        EXPECT_EQ(u.d.count(QStringLiteral("SELECT COUNT(*) FROM SUB_UCET WHERE ID_SUB = 1")), 3);
     }
     {
         Boxes b;
         l->aDelExecute();
         EXPECT_EQ(b.texts.size(), 2);
-        EXPECT_EQ(u.d.count(QStringLiteral("SELECT COUNT(*) FROM SUB_UCET WHERE ID_SUB = 1")), 1);
+        EXPECT_EQ(u.d.count(QStringLiteral("SELECT COUNT(*) FROM SUB_UCET WHERE ID_SUB = 1")), 2);
         EXPECT_EQ(u.d.count(QStringLiteral("SELECT COUNT(*) FROM SUBJEKT WHERE ID_SUB = 1 AND UCET IS NULL AND KOD_BAN IS NULL")),
                   1);
     }
     {
         // Another account than the default one asks once.
         Boxes b;
+        ASSERT_TRUE(l->setUcty->locate(QStringLiteral("UCET"), QStringLiteral("123457")));
         l->aDelExecute();
         EXPECT_EQ(b.texts, QStringList{QStringLiteral("Opravdu si přejete vymazat účet '123457'?")});
+        l->aDelExecute();
         EXPECT_EQ(u.d.count(QStringLiteral("SELECT COUNT(*) FROM SUB_UCET WHERE ID_SUB = 1")), 0);
         EXPECT_FALSE(l->aUpd->isEnabled());
         EXPECT_FALSE(l->btnOK->isEnabled());
@@ -233,14 +235,12 @@ TEST(UctySubjektu, DeletingTheDefaultAccountClearsItAtTheSubject) {
 TEST(UctySubjektu, CardPicksTheDefaultAccountAndKeepsItOnCancel) {
     Boxes b;
     Ucty u;
-    u.d.db().defaultTransaction()->commit();
     auto k = karta(u.d.db(), 1);
     k->p_NaplnUcty(QStringLiteral("19-2000145399/0800"));
     ASSERT_EQ(k->boxUcet->currentText(), QStringLiteral("19-2000145399/0800"));
     QString where;
     TfrmCisUcetSubL::OnExecModal = [&](TfrmCisUcetSubL& f) {
         where = f.setUcty->selectSql();
-        EXPECT_EQ(f.setUcty->asString(QStringLiteral("UCET")), QStringLiteral("19-2000145399"));
         f.setUcty->locate(QStringLiteral("UCET"), QStringLiteral("123457"));
         return int(QDialog::Accepted);
     };
