@@ -9,6 +9,8 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDASubUForm.h"
+#include "fDASubUSezDokladu.h"
+#include "uComboHelper.h"
 
 bool TfrmDASubU::p_InicializujDoklady() {
     if (fvDoklady) return true;
@@ -106,6 +108,7 @@ void TfrmDASubU::p_PrepocitejDuplicity() {
 
 void TfrmDASubU::p_ZapisDoklady() {
     if (!fvDoklady) return;
+    fvDokladyFiltr = false;
     const qint64 idSub = pSet->asInt64(QStringLiteral("ID_SUB"));
     const bool bezDokladu = pSet->isNull(QStringLiteral("OBCANKA")) && pSet->isNull(QStringLiteral("PRUKAZTYP"));
     std::vector<TDokladRadek> zustava;
@@ -234,5 +237,72 @@ int TfrmDASubU::p_CheckDuplicitaDokladu(db::Query& pQry, const QString& pDoklad,
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(QStringLiteral("Při kontrole duplicity dokladů došlo k chybě:\r") + DAerror::DA_GetExceptionText(e));
         return pocet;
+    }
+}
+
+void TfrmDASubU::p_FiltrDoklady() {
+    // The vector keeps the rows in the order of ID_SORT.
+    fvDokladyFiltr = true;
+}
+
+void TfrmDASubU::btnSeznamPrukazuClick() {
+    bool nacist = false;
+    if (!fvDoklady) {
+        fvDoklady = std::make_unique<std::vector<TDokladRadek>>();
+        fvDokladySort = 0;
+        p_FiltrDoklady();
+        nacist = true;
+    }
+    db::Query qry(pDb->defaultTransaction());
+    {
+        TfrmSubjektSezDokladu seznam(this, this);
+        seznam.fvLeft = x();
+        seznam.fvTop = y();
+        seznam.fvWidth = width();
+        seznam.fvHeight = height();
+        seznam.fvFIsZakazkaMhmp = FIsZakazkaMhmp;
+        seznam.fvIDSub = pSet->asInt64(QStringLiteral("ID_SUB"));
+        seznam.fvJmeno = edtJmeno->text();
+        seznam.fvPrijmeni = edtPrijmeni->text();
+        for (int i = 0; i < boxTypPrukazu->count(); ++i) seznam.fvTypItems << boxTypPrukazu->itemText(i);
+        seznam.fvFirst = true;
+        seznam.fvPrukaz = edtObcanka->text();
+        seznam.fvPrukazTyp = boxTypPrukazu->currentText();
+        seznam.fvQry = &qry;
+        try {
+            if (nacist && !qry.transaction()->active()) qry.transaction()->start();
+            seznam.p_NactiDoklady(nacist, qry);
+        } catch (...) {
+            if (nacist) fvDoklady.reset();
+            throw;
+        }
+        p_SynchronizujDoklady();
+        p_FiltrDoklady();
+        seznam.exec();
+    }
+    fvDokladyFiltr = false;
+    bool zmena = false;
+    for (const TDokladRadek& r : *fvDoklady)
+        if (r.ZMENA || r.SMAZAT) zmena = true;
+    if (zmena) fvModi = true;
+    const TDokladRadek* vychozi = nullptr;
+    for (const TDokladRadek& r : *fvDoklady)
+        if (r.VYCHOZI && r.AKTIVNI && !r.SMAZAT) {
+            vychozi = &r;
+            break;
+        }
+    if (pSet->state() == db::DataSetState::Browse) pSet->edit();
+    if (vychozi) {
+        pSet->setValue(QStringLiteral("OBCANKA"), vychozi->PRUKAZCISLO.isEmpty() ? QVariant() : QVariant(vychozi->PRUKAZCISLO));
+        pSet->setValue(QStringLiteral("PRUKAZTYP"), vychozi->PRUKAZTYP.isEmpty() ? QVariant() : QVariant(vychozi->PRUKAZTYP));
+        const int i = boxTypPrukazu->findText(vychozi->PRUKAZTYP);
+        if (i >= 0)
+            boxTypPrukazu->setCurrentIndex(i);
+        else if (boxTypPrukazu->isEditable())
+            boxTypPrukazu->setEditText(vychozi->PRUKAZTYP);
+    } else {
+        pSet->setValue(QStringLiteral("OBCANKA"), QVariant());
+        pSet->setValue(QStringLiteral("PRUKAZTYP"), QVariant());
+        boxTypPrukazu->setCurrentIndex(-1);
     }
 }

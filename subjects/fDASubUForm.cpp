@@ -95,6 +95,7 @@ TfrmDASubU::TfrmDASubU(QWidget* pParent) : QDialog(pParent) {
     setWindowTitle(QStringLiteral("Subjekt"));
     p_VytvorOvladace();
     p_SpojOvladace();
+    p_NastavPoradiATipy();
     // FormCreate
     edtNazevOO->clear();
     fvBtnTypLast = nullptr;
@@ -519,6 +520,24 @@ void TfrmDASubU::p_SpojOvladace() {
     connect(btnOrpSop, &QPushButton::clicked, this, [this] { btnOrpSopClick(); });
     connect(btnPoLov, &QPushButton::clicked, this, [this] { btnPoLovClick(); });
     connect(btnPoDel, &QPushButton::clicked, this, [this] { btnPoDelClick(); });
+    connect(btnDunsel, &QPushButton::clicked, this, [this] { btnDunselClick(); });
+    connect(btnIczIcpDunsel, &QPushButton::clicked, this, [this] { btnIczIcpDunselClick(); });
+    connect(btnIczRZ, &QPushButton::clicked, this, [this] { btnIczRZClick(); });
+    connect(btnAres, &QPushButton::clicked, this, [this] { btnAresClick(); });
+    connect(btnDicAres, &QPushButton::clicked, this, [this] { btnDicAresClick(); });
+    connect(btnIszrFirma, &QPushButton::clicked, this, [this] { btnIszrFirmaClick(); });
+    connect(btnIszrObcan, &QPushButton::clicked, this, [this] { btnIszrObcanClick(); });
+    connect(btnSeznamPrukazu, &QPushButton::clicked, this, [this] { btnSeznamPrukazuClick(); });
+    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
+    connect(btnWeb, &QPushButton::clicked, this, [this] { btnWebClick(); });
+    connect(btnMail, &QPushButton::clicked, this, [this] { btnMailClick(); });
+    connect(btnShowMap, &QPushButton::clicked, this, [this] { btnShowMapClick(false); });
+    connect(btnShowMapF, &QPushButton::clicked, this, [this] { btnShowMapClick(true); });
+    connect(btnDatSchrankyOpen, &QPushButton::clicked, this, [this] { btnDatSchrankyOpenClick(); });
+    connect(btnElFakturacePropis, &QPushButton::clicked, this, [this] { btnElFakturacePropisClick(false); });
+    connect(btnElDokumentyPropis, &QPushButton::clicked, this, [this] { btnElFakturacePropisClick(true); });
+    connect(btnCinnostORP, &QPushButton::clicked, this, [this] { btnCinnostORPClick(); });
+    connect(btnBanka, &QPushButton::clicked, this, [this] { btnBankaClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(btnStorno, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 }
@@ -665,6 +684,7 @@ void TfrmDASubU::keyPressEvent(QKeyEvent* pEvent) {
         done(QDialog::Rejected);
         return;
     case Qt::Key_F1:
+        btnHelpClick();
         return;
     default:
         break;

@@ -11,7 +11,10 @@
 // fDASubUOtevreni.cpp (opening), fDASubUVzhled.cpp (layout and field handlers),
 // fDASubUCiselniky.cpp (code-book look-ups), fDASubUKontroly.cpp (checks of the
 // save), fDASubUUlozeni.cpp (writing and closing), fDASubUDoklady.cpp (identity
-// documents).
+// documents; their windows are fDASubUSezDokladu and fDASubUSezDoklEdit),
+// fDASubURegistry.cpp (take-over from DUNSEL, ARES and ISZR), fDASubUAkce.cpp (help,
+// web, e-mail, map, certificate and propagation actions, the ORP activity, the account
+// list, the keys of the edits).
 #pragma once
 
 #include <QDate>
@@ -37,6 +40,7 @@ class QStatusBar;
 class QTabWidget;
 class QWidget;
 class TADBEdit;
+class TIszrVolani;
 
 namespace db {
 class DataSet;
@@ -87,6 +91,12 @@ class TfrmDASubU : public QDialog {
     // Called when a card opened by Otevri has been shown (the modal loop runs); the
     // tests work the card through it. Empty in the programs.
     static std::function<void(TfrmDASubU&)> OnShown;
+    // Opens a compiled help file at a topic (the desktop's help viewer); tests take the
+    // call. Without it the file is handed to the desktop.
+    static std::function<bool(const QString& pSoubor, const QString& pTema)> HtmlHelpHandler;
+    // The file-open dialog of the certificate (title, filter); empty: cancelled. Tests
+    // answer it; without it the desktop's dialog is shown.
+    static std::function<QString(const QString& pTitulek, const QString& pFiltr)> OtevritSouborHandler;
 
     // Prepares the card for pId as the opening routine does (data set opened, copy,
     // edit or new row with the pre-fills); false after the message when a copy cannot
@@ -148,6 +158,7 @@ class TfrmDASubU : public QDialog {
     // The identity-document memory table (absent until the list is first opened).
     std::unique_ptr<std::vector<TDokladRadek>> fvDoklady;
     int fvDokladySort = 0;
+    bool fvDokladyFiltr = false;  // the list shows the rows not marked SMAZAT
 
     // --- Kind and layout
     void p_NaplnTypIdentifikatoru();
@@ -178,6 +189,30 @@ class TfrmDASubU : public QDialog {
     void edtZujKodChange();
     void btnDicClick();
     void btnDelSapClick();
+
+    // --- Register look-ups
+    void btnDunselClick();
+    void btnIczIcpDunselClick();
+    void btnIczRZClick();
+    void btnAresClick();
+    void btnDicAresClick();
+    void btnIszrFirmaClick();
+    void btnIszrObcanClick();
+    bool p_JeMobilniZarizeni(const QString& pIcz) const;
+    // The ISZR code of a document type text ("Cestovní pas": "P ").
+    static QString p_IszrKodDokladu(const QString& pTyp);
+
+    // --- Remaining actions and keys
+    void btnHelpClick();
+    void btnWebClick();
+    void btnMailClick();
+    void btnShowMapClick(bool pZasilaci);
+    void btnDatSchrankyOpenClick();
+    void btnElFakturacePropisClick(bool pDokumenty);
+    void btnCinnostORPClick();
+    void btnBankaClick();
+    // Keys of the edits: F9 (and Enter in an empty edit) opens the edit's look-up.
+    bool p_KlavesaEditu(QObject* pEdit, int pKey);
 
     // --- Code-book look-ups
     void btnObec1Click(bool pZasilaci, bool pUlice);
@@ -223,6 +258,8 @@ class TfrmDASubU : public QDialog {
     void p_NactiDoklady(db::Query& pQry);
     void p_SynchronizujDoklady();
     void p_SetVychozi();
+    void p_FiltrDoklady();
+    void btnSeznamPrukazuClick();
     void p_PrepocitejDuplicity();
     void p_ZapisDoklady();
     // The database-wide check of one document; the number of rows found (0 also when
@@ -236,6 +273,7 @@ class TfrmDASubU : public QDialog {
     void showEvent(QShowEvent* pEvent) override;
     void closeEvent(QCloseEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
   public slots:
     void done(int pResult) override;
@@ -262,6 +300,11 @@ class TfrmDASubU : public QDialog {
     void p_ObnovPoChybe(const QVariantList& pHodnoty, bool pVkladani, qint64 pIdPred);
     void p_Zapis(const TSubUlozeni& pU);
     bool p_ChybaZapisu(const std::exception& pE, const TSubUlozeni& pU);
+    bool p_IszrKontrola();
+    void p_IczIcpDunsel();
+    void p_AdresaOrp(const QString& pKodOrp);
+    void p_NastavPoradiATipy();
+    std::shared_ptr<TIszrVolani> m_iszrVolani;
     bool m_ukladani = false;
     bool m_zobrazovani = false;
     QString m_ucetPredtim;

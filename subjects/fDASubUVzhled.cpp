@@ -311,9 +311,9 @@ void TfrmDASubU::p_NastavCinnostORP() {
     if (btnPro->isChecked() && p_JeCinnostNaUzemi()) {
         const QString t = edtIntICP->text().trimmed();
         zobrazit = t.isEmpty() || DAdbtlm::DA_KodOrpExistuje(p_DbCiselniky(), t);
+    } else if (btnPro->isChecked() && p_JeIcz()) {
+        zobrazit = p_JeMobilniZarizeni(edtICZ->text());
     }
-    // The mobile-facility test of the IČZ belongs to the register look-ups; without
-    // them the button stays hidden for the IČZ.
     btnCinnostORP->setVisible(zobrazit);
     btnCinnostORP->setEnabled(zobrazit);
 }
