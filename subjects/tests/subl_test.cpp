@@ -58,7 +58,7 @@ class Boxes {
 
 class SubL : public ::testing::Test {
   protected:
-    SubL() : t(fixtures::productDbScript() + fixtures::productDbSubspisFkScript()) {
+    SubL() : t(fixtures::productDbScript() + fixtures::productDbSeznamSubjektuKlice()) {
         t.exec(QStringLiteral(
             "INSERT INTO ZUJ (NUTS5, NAZEV) VALUES ('582786', 'Brno');"
             "INSERT INTO ZUJ (NUTS5, NAZEV) VALUES ('554782', 'Praha');"
