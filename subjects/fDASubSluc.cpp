@@ -465,7 +465,7 @@ void TfrmDASubSluc::p_NastavNemazat() {
         if (provozovnaSlucovaneho &&
             DIdedi::DA_SqlExists(QStringLiteral("select first 1 1 from SUBJEKT where ID_SUBSID = :S and ID_SUBSID <> "
                                                 "ID_SUB"),
-                                 fvDB, p))
+                                 fvDB, {{QStringLiteral("S"), sluc}}))
             povolen = false;
     }
     chkNemazat->setEnabled(povolen);

@@ -531,9 +531,10 @@ void TDASlouceni::identifikatory() {
 
 bool TDASlouceni::jeSidloSProvozovnami() const {
     const qint64 provozovny = DIdedi::DA_SqlGetInt64(
-        QStringLiteral("select count(*) from SUBJEKT where ID_SUBSID = :S and ID_SUB <> :S"), fDb, fTr, 0, vs());
+        QStringLiteral("select count(*) from SUBJEKT where ID_SUBSID = :S and ID_SUB <> :S"), fDb, fTr, 0,
+        {{QStringLiteral("S"), fSluc}});
     const QString kodPro = DIdedi::DA_SqlGetString(QStringLiteral("select KOD_PRO from SUBJEKT where ID_SUB = :S"),
-                                                   fDb, QString(), fTr, vs());
+                                                   fDb, QString(), fTr, {{QStringLiteral("S"), fSluc}});
     return provozovny > 0 && kodPro.trimmed() == QLatin1String("0");
 }
 

@@ -188,7 +188,7 @@ TEST_F(Slouceni, DescriptionWithTheSameVersionGetsTheMergeMarkOrRandomDigits) {
     ASSERT_EQ(b.size(), 3);
     EXPECT_EQ(b[0], QStringLiteral("123456789012345678901"));
     EXPECT_EQ(b[1], QStringLiteral("12345678901234567890(sloučení)"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1234567890123456[0-9]{4}$")).match(b[2]).hasMatch()) << b[2];
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1234567890123456[0-9]{4}$")).match(b[2]).hasMatch()) << b[2].toStdString();
 }
 
 TEST_F(Slouceni, RoutesThatBecomeEqualAddTheirQuantitiesExactly) {
@@ -355,7 +355,7 @@ TEST_F(Slouceni, FatalFailureAtTheLastStepRollsEverythingBack) {
         "'4');"
         "INSERT INTO PLNENI (ID_SUB, ID_SUBZUCTODB) VALUES (7, 2);"
         "CREATE EXCEPTION E_TEST_SLOUCENI 'vadny radek';"));
-    exec(QStringList{QStringLiteral("CREATE TRIGGER PLNENI_BU_TEST FOR PLNENI BEFORE UPDATE AS BEGIN IF "
+    d_.t.exec(QStringList{QStringLiteral("CREATE TRIGGER PLNENI_BU_TEST FOR PLNENI BEFORE UPDATE AS BEGIN IF "
                                     "(NEW.ID_SUBZUCTODB <> OLD.ID_SUBZUCTODB) THEN EXCEPTION E_TEST_SLOUCENI; END")});
     EXPECT_FALSE(sluc({QStringLiteral("ODPEVI"), QStringLiteral("TERMIN"), QStringLiteral("ZPODP"),
                        QStringLiteral("PLNENI"), QStringLiteral("OTHER")}));
