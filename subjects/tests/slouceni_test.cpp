@@ -152,9 +152,9 @@ TEST_F(Slouceni, TransportListsWithDuplicateNumbersAreRenumberedAndTheirWastesFo
     EXPECT_EQ(sloupec(QStringLiteral("select CISDOKL || '=' || POZN || '/' || coalesce(ID_SUBKAM, 0) from PRELIST "
                                      "where ID_SUB = 1 order by ID_PRELIST, CISDOKL")),
               (QStringList{"1=v1/0", "2=v2/0", "3=s1/1", "4=s2/0", "5=s5/0"}));
-    EXPECT_EQ(sloupec(QStringLiteral("select CISDOKL || '=' || KOD_ODP || '/' || MNOZ || '/' || ID_SUBNAK from SPEDO "
-                                     "where ID_SUB = 1 and ID_SPE is not null order by CISDOKL")),
-              (QStringList{"4=150101/1.500000/1", "5=150102/2.000000/"}));
+    EXPECT_EQ(sloupec(QStringLiteral("select CISDOKL || '=' || KOD_ODP || '/' || MNOZ || '/' || coalesce(ID_SUBNAK, 0) "
+                                     "from SPEDO where ID_SUB = 1 and ID_SPE is not null order by CISDOKL")),
+              (QStringList{"4=150101/1.500000/1", "5=150102/2.000000/0"}));
     EXPECT_EQ(count(QStringLiteral("select count(*) from PRELIST where ID_SUB = 2")), 0);
     EXPECT_EQ(count(QStringLiteral("select count(*) from SPEDO where ID_SUB = 2")), 0);
 }
@@ -186,9 +186,11 @@ TEST_F(Slouceni, DescriptionWithTheSameVersionGetsTheMergeMarkOrRandomDigits) {
     const QStringList b = sloupec(QStringLiteral("select KOD_VERZE from ZPODP where KOD_ODPSKL = 'B' order by "
                                                  "KOD_VERZE"));
     ASSERT_EQ(b.size(), 3);
-    EXPECT_EQ(b[0], QStringLiteral("123456789012345678901"));
-    EXPECT_EQ(b[1], QStringLiteral("12345678901234567890(sloučení)"));
-    EXPECT_TRUE(QRegularExpression(QStringLiteral("^1234567890123456[0-9]{4}$")).match(b[2]).hasMatch()) << b[2].toStdString();
+    EXPECT_TRUE(b.contains(QStringLiteral("123456789012345678901")));
+    EXPECT_TRUE(b.contains(QStringLiteral("12345678901234567890(sloučení)")));
+    // The lengthened version was taken too: 16 characters and four random digits.
+    EXPECT_EQ(b.filter(QRegularExpression(QStringLiteral("^1234567890123456[0-9]{4}$"))).size(), 1)
+        << b.join(QLatin1Char(',')).toStdString();
 }
 
 TEST_F(Slouceni, RoutesThatBecomeEqualAddTheirQuantitiesExactly) {
