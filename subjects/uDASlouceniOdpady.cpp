@@ -5,6 +5,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "uDAPovoleniOdpadu.h"
 #include "uDASlouceni.h"
 
 namespace {
@@ -16,28 +17,12 @@ const char* const kUpresZaznamu =
 
 }  // namespace
 
-// One call of the permitted-waste procedure: makes sure the subject has the waste
-// (adding it) and gives its permit identifier. A concurrent addition counts as done.
+// Makes sure the subject has the permitted waste (adding it) and gives its permit
+// identifier, in the merge transaction.
 bool TDASlouceni::isOdpPovol(qint64 pIdSub, const QString& pKodOdp, const QString& pKtg, const QString& pUpres,
                              qint64& pIdUpres) {
-    if (!fDb->connected() || !fTr->active()) return false;
-    const QString upres = pUpres.trimmed();
-    try {
-        auto q = otevri(QStringLiteral("execute procedure SUB_ISODPPOVOL (:ID_SUB, :KOD_ODP, :KTG, :UPRES, :ID_UPRES, "
-                                       "1, :LOGIN)"),
-                        {{QStringLiteral("ID_SUB"), pIdSub},
-                         {QStringLiteral("KOD_ODP"), pKodOdp},
-                         {QStringLiteral("KTG"), pKtg},
-                         {QStringLiteral("UPRES"), upres.isEmpty() ? QVariant() : QVariant(upres)},
-                         {QStringLiteral("ID_UPRES"), pIdUpres != 0 ? QVariant(pIdUpres) : QVariant()},
-                         {QStringLiteral("LOGIN"), fP.uUserLogin}});
-        if (q->eof() || q->isNull(0)) return false;
-        pIdUpres = q->asInt64(0);
-        return true;
-    } catch (const db::FbError& e) {
-        if (e.message().toUpper().contains(QLatin1String("E_POVOLODP_DUPL"))) return true;
-        throw;
-    }
+    return TDAPovoleniOdpadu::IsOdpPovolProcedure(fDb, fTr, pIdSub, pKodOdp, pKtg, pUpres, pIdUpres, fP.uUserLogin,
+                                                  true);
 }
 
 // --- 9: permits -------------------------------------------------------------------

@@ -95,7 +95,7 @@ class SlouceniVse : public ::testing::Test {
             "21, 'D1');"
             "INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, ID_SUBZ, ID_SUBMA, KOD_ODP) VALUES (2, 9, 2, 2, 2, "
             "'150101');"
-            "INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (2, '160104', 'N', 21);"
+            "INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, UPRES, ID_UPRES) VALUES (2, '160104', 'N', 'vraky', 21);"
             "INSERT INTO POVSOUBOR (ID_SUB, KOD_ODP, KTG, ID_UPRES, ID_SOUBOR) VALUES (2, '160104', 'N', 21, 5);"
             "INSERT INTO POVOLODPNAKL (ID_SUB, KOD_ODP, KTG, POVOLENVZNIK, POVOLENOPREVZETI, PLATIOD, PLATIDO) VALUES "
             "(2, '160104', 'N', 1, 1, '2024-01-01', '2026-12-31');"
@@ -255,9 +255,10 @@ TEST_F(SlouceniVse, EveryAgendaMovesToTheResultAndTheMergedSubjectGoes) {
     // Wreck number and permit of the moved waste record, list numbers, the relinked files.
     EXPECT_EQ(t.scalar(QStringLiteral("select VRAK_DOKLCIS from ODPEVI where ID_ODPEVI = 1")), QStringLiteral("D1"));
     EXPECT_EQ(t.scalar(QStringLiteral("select ID_UPRES from ODPEVI where ID_ODPEVI = 1")),
-              t.scalar(QStringLiteral("select ID_UPRES from POVOLODP where ID_SUB = 1")));
+              t.scalar(QStringLiteral("select ID_UPRES from POVOLODP where ID_SUB = 1 and UPRES = 'vraky'")));
+    EXPECT_NE(t.scalar(QStringLiteral("select ID_UPRES from ODPEVI where ID_ODPEVI = 1")), QStringLiteral("21"));
     EXPECT_EQ(t.scalar(QStringLiteral("select ID_ODPEVI from SPEDO where ID_SUB = 1")), QStringLiteral("1"));
-    EXPECT_EQ(pocet(QStringLiteral("select count(*) from POVOLODPNAKL where ID_SUB = 1")), 1);
+    EXPECT_EQ(pocet(QStringLiteral("select count(*) from POVOLODPNAKL where ID_SUB = 1 and PLATIOD = '2024-01-01'")), 1);
     // Transport participants: sender, carrier and loading place relinked; the stranger stays.
     EXPECT_EQ(t.scalar(QStringLiteral("select list(ELU_ID || ':' || ELU_IDSUB, ',') from (select * from ELP_UCASTNIK "
                                       "order by ELU_ID)")),
