@@ -32,4 +32,20 @@ bool AktualizujUcastniky(const TAktualizaceUcastnikuUdaje& pParams, bool pSidlo)
     return Sluzby().AktualizujUcastniky ? Sluzby().AktualizujUcastniky(pParams, pSidlo) : true;
 }
 
+QString GetSqlUcastniku(const QString& pSelectOdes, const QString& pSelectPrij, const QString& pSelectNakl,
+                        const QString& pSelectDopr, const QString& pWhereOdes, const QString& pWherePrij,
+                        const QString& pWhereNakl, const QString& pWhereDopr) {
+    return Sluzby().GetSqlUcastniku ? Sluzby().GetSqlUcastniku(pSelectOdes, pSelectPrij, pSelectNakl, pSelectDopr,
+                                                               pWhereOdes, pWherePrij, pWhereNakl, pWhereDopr)
+                                    : QString();
+}
+
+bool PrilohaExistuje(db::Database* pDbFile, db::Database* pDbMain, qint64 pIdPrilohy) {
+    return Sluzby().PrilohaExistuje ? Sluzby().PrilohaExistuje(pDbFile, pDbMain, pIdPrilohy) : false;
+}
+
+bool SmazPrilohu(db::Database* pDbFile, db::Database* pDbMain, qint64 pIdPrilohy) {
+    return Sluzby().SmazPrilohu ? Sluzby().SmazPrilohu(pDbFile, pDbMain, pIdPrilohy) : false;
+}
+
 }  // namespace SubSluzby

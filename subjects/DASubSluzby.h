@@ -1,7 +1,8 @@
 // DASubSluzby: what the subject forms use of the subsystems above them.
 //
-// Subject groups and operating units (annual-report data sets) and the update of
-// transport participants (transport records) stand above the subject forms, so the
+// Subject groups and operating units (annual-report data sets), the update and the
+// participant list of transport records, and the stored attachments (transport
+// register) stand above the subject forms, so the
 // forms reach them through the routines below, which the program fills at start from
 // those subsystems. A routine that nobody filled gives the answer stated beside it:
 // the answer of a database that holds no such data.
@@ -54,6 +55,17 @@ struct TSluzby {
     // Window "Změna údajů subjektu" over the subject's transport participants;
     // false: the caller does not save. Unfilled: true.
     std::function<bool(const TAktualizaceUcastnikuUdaje& pParams, bool pSidlo)> AktualizujUcastniky;
+    // One select over the transport participants in their four roles (sender,
+    // recipient, loading place, carrier; participant U, transport P), with a select
+    // list and a condition per role. Unfilled: empty text.
+    std::function<QString(const QString& pSelectOdes, const QString& pSelectPrij, const QString& pSelectNakl,
+                          const QString& pSelectDopr, const QString& pWhereOdes, const QString& pWherePrij,
+                          const QString& pWhereNakl, const QString& pWhereDopr)>
+        GetSqlUcastniku;
+    // Whether the stored attachment exists in the attachment database. Unfilled: false.
+    std::function<bool(db::Database* pDbFile, db::Database* pDbMain, qint64 pIdPrilohy)> PrilohaExistuje;
+    // Deletes the stored attachment; true when deleted. Unfilled: false.
+    std::function<bool(db::Database* pDbFile, db::Database* pDbMain, qint64 pIdPrilohy)> SmazPrilohu;
 };
 
 // The routines in force; the program (or a test) fills them.
@@ -65,5 +77,10 @@ bool SubjektSplnujeNalezitostiPc(qint64 pIdSub, db::Database* pDb, qint32 pNoveI
 qint64 IdSkupinySubjektu(qint32 pIdSub, db::Database* pDb = nullptr);
 bool VyjmoutSubjektZeSkupiny(qint64 pIdSub, qint64 pIdSkupina, db::Database* pDb, bool pCommit);
 bool AktualizujUcastniky(const TAktualizaceUcastnikuUdaje& pParams, bool pSidlo);
+QString GetSqlUcastniku(const QString& pSelectOdes, const QString& pSelectPrij, const QString& pSelectNakl,
+                        const QString& pSelectDopr, const QString& pWhereOdes, const QString& pWherePrij,
+                        const QString& pWhereNakl, const QString& pWhereDopr);
+bool PrilohaExistuje(db::Database* pDbFile, db::Database* pDbMain, qint64 pIdPrilohy);
+bool SmazPrilohu(db::Database* pDbFile, db::Database* pDbMain, qint64 pIdPrilohy);
 
 }  // namespace SubSluzby

@@ -9,13 +9,15 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "fDASubSluc.h"
 #include "fDASubUForm.h"
 #include "uSlucParams.h"
 
 TDAOtevriSlouceniSubjektu DA_OtevriSlouceniSubjektuHandler;
 
-bool DA_OtevriSlouceniSubjektu(qint64 pIdA, qint64 pIdB, TSlucParams& pParams, const TCisSubEvent& pCisSubEvent,
-                               db::Database* pDb, bool pPrehled, db::Database* pDbFile) {
+bool DA_OtevriSlouceniSubjektu(qint64& pIdA, qint64& pIdB, const TSlucParams& pParams,
+                               const TCisSubEvent& pCisSubEvent, db::Database* pDb, bool pPrehled,
+                               db::Database* pDbFile) {
     if (!DA_OtevriSlouceniSubjektuHandler) return false;
     return DA_OtevriSlouceniSubjektuHandler(pIdA, pIdB, pParams, pCisSubEvent, pDb, pPrehled, pDbFile);
 }
@@ -72,6 +74,8 @@ void nastavPole(db::DataSet& pSet) {
 
 void TfrmDASubU::Install() {
     DA_OtevriSubjektHandler = [](qint64& pId, TSubParam& pParam) { return Otevri(pId, pParam); };
+    // The card offers the merge of subjects through the merge form.
+    TfrmDASubSluc::Install();
 }
 
 bool TfrmDASubU::p_Priprav(qint64& pId, const TSubParam& pParam) {
@@ -245,7 +249,7 @@ bool TfrmDASubU::Otevri(qint64& pId, TSubParam& pParam) {
                     pokracovat = RIdiro::DA_BoxQuestYesNo(QStringLiteral("Pozor, může dojít k porušení vazby adresy se "
                                                                          "spisem.\r\nPřejete si pokračovat?")) == RIdiro::IDYES;
                 if (pokracovat) {
-                    const qint64 idB = DIdedi::DA_SqlGetInt64(
+                    qint64 idB = DIdedi::DA_SqlGetInt64(
                         QStringLiteral("select first 1 ID_SUB from SUBJEKT where TYPSUB = 'B' and NUTS5 = :NUTS5 order by ID_SUB"),
                         pParam.pDbMain, nullptr, -1,
                         {{QStringLiteral("NUTS5"), karta.pSet->asString(QStringLiteral("NUTS5"))}});
@@ -256,7 +260,8 @@ bool TfrmDASubU::Otevri(qint64& pId, TSubParam& pParam) {
                     sp.uUserLogin = pParam.pUserLogin;
                     sp.uSid2Pro = false;
                     sp.uVysledekB = true;
-                    DA_OtevriSlouceniSubjektu(pId, idB, sp, pParam.pSlucCisSubEvent, pParam.pDbMain, true, pParam.pDbFile);
+                    qint64 idA = pId;
+                    DA_OtevriSlouceniSubjektu(idA, idB, sp, pParam.pSlucCisSubEvent, pParam.pDbMain, true, pParam.pDbFile);
                 }
             } catch (const std::exception&) {
                 // The merge ends the offer silently.

@@ -39,7 +39,7 @@ class PovoleneOdpady : public ::testing::Test {
             "INSERT INTO NAKLODP (KOD_NAKL, PLUS, PARTNER) VALUES ('B00', 0, 1);"
             "INSERT INTO NAKLODP (KOD_NAKL, PLUS, PARTNER) VALUES ('BN30', 0, 1);"
             "INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (1, '150101', 'O', 20);"
-            "INSERT INTO POVOLODPNAKL VALUES (1, '150101', 'O', '2020-01-01', NULL);"
+            "INSERT INTO POVOLODPNAKL (ID_SUB, KOD_ODP, KTG, PLATIOD, PLATIDO) VALUES (1, '150101', 'O', '2020-01-01', NULL);"
             "INSERT INTO POVOLNAKL VALUES (1, 'B00');"
             "INSERT INTO POVOLNAKL VALUES (1, 'BN30');");
         tr = t.db().defaultTransaction();

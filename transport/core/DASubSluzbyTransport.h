@@ -1,5 +1,6 @@
 // DASubSluzbyTransport: gives the subject forms the check of a subject's data
-// change against its transport participants (SubSluzby::Sluzby().AktualizujUcastniky).
+// change against its transport participants (SubSluzby::Sluzby().AktualizujUcastniky)
+// and the participant list of transports (GetSqlUcastniku).
 #pragma once
 
 namespace DASubSluzbyTransport {

@@ -1,0 +1,508 @@
+// The merge form "Sloučení dvou subjektů".
+#include "fDASubSluc.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QRegularExpressionValidator>
+#include <QShowEvent>
+#include <QTabWidget>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "DAdbtlm.h"
+#include "DASubSluzby.h"
+#include "DIdedi.h"
+#include "Db.h"
+#include "RIdiro.h"
+#include "uDAMzpKontrola.h"
+#include "uGlobalEventHandler.h"
+
+namespace {
+
+enum Sloupec { colPouzit = 0, colProgram = 1, colPocet = 2, colPopis = 3, colTabulka = 4 };
+
+// One row of the overview: program tag, description, table list, count statement
+// (the merged subject is :S everywhere).
+struct TRadekPrehledu {
+    const char* program;
+    const char* popis;
+    const char* tabulky;
+    const char* sql;
+};
+
+const TRadekPrehledu kPrehled[] = {
+    {"(Kimo)", "Obal tam", "OBALTAM", "select count(*) from OBALTAM where ID_SUB = :S"},
+    {"(Kimo)", "Obal zpět", "OBALZPET", "select count(*) from OBALZPET where ID_SUB = :S"},
+    {"", "Spisy", "SUBSPIS", "select count(*) from SUBSPIS where ID_SUB = :S"},
+    {"(Brasa)", "Svozové trasy", "SVOZ",
+     "select (select count(*) from SVOZ where ID_SUB = :S or ID_SUBM = :S or ID_SUBP = :S) + (select count(*) from "
+     "SVO_NAD where ID_SUB = :S or ID_SUBM = :S or ID_SUBP = :S) + (select count(*) from SVO_SLU where ID_SUB = :S or "
+     "ID_SUBM = :S or ID_SUBP = :S) from RDB$DATABASE"},
+    {"(Brasa)", "Svozy", "ZME_SVO", "select count(*) from ZME_SVO where ID_SUBM = :S or ID_SUBP = :S or ID_SUBZUCT = :S"},
+    {"(Brasa)", "Skladové pohyby", "ZMENA",
+     "select count(*) from ZMENA where ID_SUB = :S or ID_SUBF = :S or ID_SUBM = :S or ID_SUBP = :S or ID_SUBMA = :S or "
+     "ID_SUBZUCT = :S"},
+    {"(Olm)(Brasa)", "Zařízení, Sklady, Skládky", "ZARIZENI,ZARSKLAD,ZARSKLADKA,SCHVALODP",
+     "select (select count(*) from ZARIZENI where ID_SUB = :S or ID_SUBMAJ = :S) + (select count(*) from ZARSKLAD "
+     "where ID_SUB = :S or ID_SUBMAJ = :S) + (select count(*) from SCHVALODP where ID_SUB = :S) + (select count(*) "
+     "from ZARSKLADKA where ID_SUB = :S or ID_SUBMAJ = :S) from RDB$DATABASE"},
+    {"(Brasa)", "Smlouvy", "SMLOUVA", "select count(*) from SMLOUVA where ID_SUB = :S or ID_SUBP = :S"},
+    {"(Brasa)", "Centrální smlouvy", "CES_SML", "select count(*) from CES_SML where ID_SUBP = :S"},
+    {"(Brasa)", "Služba", "SLUZBA", "select count(*) from SLUZBA where ID_SUB = :S or ID_SUBP = :S or ID_SUBZUCT = :S"},
+    {"(Brasa)", "Pokladna", "POKLADNA", "select count(*) from POKLADNA where ID_SUB = :S or ID_SUBP = :S"},
+    {"(Brasa)", "Instalované nádoby", "INS_NADOBY", "select count(*) from INS_NADOBY where ID_SUBPUV = :S"},
+    {"(Brasa)", "Svozové podklady", "SVOZ_FAK", "select count(*) from SVOZ_FAK where ID_SUBPUV = :S"},
+    {"(Brasa)", "Základní popis odpadu", "ZPODP", "select count(*) from ZPODP where ID_SUBP = :S"},
+    {"(Brasa)", "Obchodní akce", "OBAKCE", "select count(*) from OBAKCE where ID_SUBPUV = :S or ID_SUBPLAT = :S"},
+    {"(Brasa)", "Obchodní akce - ceník", "OBAKCE_POL_CENA", "select count(*) from OBAKCE_POL_CENA where ID_SUBDOD = :S"},
+    {"(Brasa)", "Evidence plnění", "PLNENI",
+     "select count(*) from PLNENI where ID_SUBDOD = :S or ID_SUBZUCT_DOD = :S or ID_SUBZUCTODB = :S"},
+    {"(Olm)(Brasa)", "VUREV evident přepravy", "ELP_PREPRAVA", "select count(*) from ELP_PREPRAVA where ELP_EVIDENT = :S"},
+    {"(Olm)(Brasa)", "VUREV účastník přepravy", "ELP_UCASTNIK", "select count(*) from ELP_UCASTNIK where ELU_IDSUB = :S"},
+    {"(Olm)", "Autovraky", "VRAK", "select count(*) from VRAK where ID_SUB = :S or ID_SUBP = :S"},
+    {"(Olm)", "Přeprava", "PRELIST",
+     "select (select count(*) from PRELIST where ID_SUB = :S or ID_SUBDO1 = :S or ID_SUBDO2 = :S or ID_SUBKAM = :S or "
+     "ID_SUBKDO = :S or ID_SUBNAK = :S or ID_SUBVYK = :S) + (select count(*) from SPEDO where ID_SUB = :S or ID_SUBNAK "
+     "= :S) from RDB$DATABASE"},
+    {"(Olm)", "Odpady", "ODPEVI", "select count(*) from ODPEVI where ID_SUB = :S or ID_SUBP = :S or ID_SUBZ = :S"},
+    {"(Olm)", "Použité výrobky", "ODBER(0)", "select count(*) from ODBER where ELEKTRO = 0 and (ID_SUB = :S or ID_SUBP = :S)"},
+    {"(Olm)", "Elektrozařízení", "ODBER(1)", "select count(*) from ODBER where ELEKTRO = 1 and (ID_SUB = :S or ID_SUBP = :S)"},
+    {"(Olm)", "Použité díly", "NAHRDIL", "select count(*) from NAHRDIL where ID_SUB = :S or ID_SUBP = :S"},
+    {"(Olm)", "Termíny", "TERMIN", "select count(*) from TERMIN where ID_SUB = :S"},
+    {"---", "Fakturace", "FAKTURA", "select count(*) from FAKTURA where ID_SUB = :S or ID_SUBZUCT = :S"},
+};
+
+QString Q(const char* s) { return QString::fromUtf8(s); }
+
+QLineEdit* novePole(bool pJenCteni) {
+    auto* e = new QLineEdit;
+    e->setReadOnly(pJenCteni);
+    return e;
+}
+
+}  // namespace
+
+// --- opening ------------------------------------------------------------------
+
+bool DA_OtevriSlouceniSubjektuForm(qint64& pIdA, qint64& pIdB, const TSlucParams& pSlucParams,
+                                   const TCisSubEvent& pCisSub, db::Database* pDb, bool pPovolPrehled,
+                                   db::Database* pDbFile) {
+    TfrmDASubSluc f(pIdA, pIdB, pSlucParams, pCisSub, pDb, pDbFile);
+    f.fvPovolPrehled = pPovolPrehled;
+    f.exec();
+    const qint64 a = f.fvIdSubA;
+    const qint64 b = f.fvIdSubB;
+    pIdA = f.vysledekB() ? b : a;
+    pIdB = f.vysledekB() ? a : b;
+    return f.fvOk;
+}
+
+void TfrmDASubSluc::Install() { DA_OtevriSlouceniSubjektuHandler = DA_OtevriSlouceniSubjektuForm; }
+
+TfrmDASubSluc::TfrmDASubSluc(qint64 pIdA, qint64 pIdB, const TSlucParams& pSlucParam, const TCisSubEvent& pCisSub,
+                             db::Database* pDB, db::Database* pDBFile)
+    : QDialog(QApplication::activeWindow()), fvDBFile(pDBFile), fvDB(pDB), fvSlucParams(pSlucParam) {
+    setWindowTitle(QStringLiteral("Sloučení dvou subjektů"));
+    setObjectName(QStringLiteral("frmDASubSluc"));
+    fvCisSubEvent = pCisSub ? pCisSub : TCisSubEvent([this](int pIco, bool pLov, qint64& pId, bool& pOk, db::Query* pQry) {
+        p_OtevriDefCisSubjektu(pIco, pLov, pId, pOk, pQry);
+    });
+
+    pageConSlu = new QTabWidget(this);
+    tabParametry = new QWidget;
+    tabPrehled = new QWidget;
+    pageConSlu->addTab(tabParametry, QStringLiteral("Parametry"));
+
+    auto* mrizka = new QGridLayout;
+    const char* const titulky[] = {"IČO", "Identifikátor", "Provoz", "ZÚJ", "Název", "Ulice", "Obec"};
+    for (int i = 0; i < 7; ++i) mrizka->addWidget(new QLabel(Q(titulky[i])), 0, i + 1);
+    auto radek = [&](int r, const char* pTitulek, QLineEdit*& ico, QLineEdit*& ident, QLineEdit*& pro, QLineEdit*& zuj,
+                     QLineEdit*& naz, QLineEdit*& uli, QLineEdit*& obe, bool pIcoEditovatelne) {
+        mrizka->addWidget(new QLabel(Q(pTitulek)), r, 0);
+        ico = novePole(!pIcoEditovatelne);
+        ident = novePole(true);
+        pro = novePole(true);
+        zuj = novePole(true);
+        naz = novePole(true);
+        uli = novePole(true);
+        obe = novePole(true);
+        QLineEdit* pole[] = {ico, ident, pro, zuj, naz, uli, obe};
+        for (int i = 0; i < 7; ++i) mrizka->addWidget(pole[i], r, i + 1);
+    };
+    radek(1, "A)", edtIcoA, edtIczIcpA, edtProA, edtZujA, edtNazA, edtUliA, edtObeA, true);
+    radek(2, "B)", edtIcoB, edtIczIcpB, edtProB, edtZujB, edtNazB, edtUliB, edtObeB, true);
+    for (QLineEdit* e : {edtIcoA, edtIcoB}) {
+        e->setMaxLength(8);
+        e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,8}")), e));
+        e->setFocusPolicy(Qt::ClickFocus);
+        e->installEventFilter(this);
+    }
+    btnSubA = new QPushButton(QStringLiteral("Výběr subjektu A"));
+    btnSubAIcB = new QPushButton(QStringLiteral("Výběr subjektu A - filtr dle IČO B (F9)"));
+    btnSubB = new QPushButton(QStringLiteral("Výběr subjektu B"));
+    btnSubBIcA = new QPushButton(QStringLiteral("Výběr subjektu B - filtr dle IČO A (F9)"));
+    for (QPushButton* b : {btnSubA, btnSubAIcB, btnSubB, btnSubBIcA}) {
+        b->setFlat(true);
+        connect(b, &QPushButton::clicked, this, [this, b] { btnSubBClick(b); });
+    }
+    mrizka->addWidget(btnSubA, 1, 8);
+    mrizka->addWidget(btnSubAIcB, 1, 9);
+    mrizka->addWidget(btnSubB, 2, 8);
+    mrizka->addWidget(btnSubBIcA, 2, 9);
+    auto* lblVysledek = new QLabel(QStringLiteral("Výsledkem bude subjekt:"));
+    QFont tucne = lblVysledek->font();
+    tucne.setBold(true);
+    lblVysledek->setFont(tucne);
+    mrizka->addWidget(lblVysledek, 3, 0, 1, 8);
+    radek(4, "", edtIcoV, edtIczIcpV, edtProV, edtZujV, edtNazV, edtUliV, edtObeV, false);
+
+    auto* grpVysl = new QGroupBox(QStringLiteral("Výsledek"));
+    rbA = new QRadioButton(QStringLiteral("A"));
+    rbB = new QRadioButton(QStringLiteral("B"));
+    boxVysl = new QButtonGroup(this);
+    boxVysl->addButton(rbA, 0);
+    boxVysl->addButton(rbB, 1);
+    auto* lv = new QHBoxLayout(grpVysl);
+    lv->addWidget(rbA);
+    lv->addWidget(rbB);
+    connect(boxVysl, &QButtonGroup::idClicked, this, [this](int) { boxVyslClick(); });
+
+    chkNemazat = new QCheckBox(QStringLiteral("Nemazat sloučený subjekt"));
+    chkNemazat->setFont(tucne);
+    chkPrenestIczIcp = new QCheckBox(QStringLiteral("Přenést na výsledný subjekt Identifikátor"));
+    connect(chkPrenestIczIcp, &QCheckBox::clicked, this, [this] { chkPrenestIczIcpClick(); });
+
+    auto* lp = new QVBoxLayout(tabParametry);
+    lp->addLayout(mrizka);
+    lp->addWidget(grpVysl);
+    lp->addWidget(new QLabel(QStringLiteral("Subjekt A) bude sloučen se subjektem B) včetně evidence.")));
+    lp->addWidget(chkNemazat);
+    lp->addWidget(new QLabel(QStringLiteral("(umožňuje převod evidencí mezi subjekty bez vymazání sloučených subjektů)")));
+    lp->addWidget(chkPrenestIczIcp);
+
+    listPrehled = new QTreeWidget;
+    listPrehled->setRootIsDecorated(false);
+    listPrehled->setColumnCount(5);
+    listPrehled->setHeaderLabels({QStringLiteral("Použít"), QStringLiteral("Program"), QStringLiteral("Počet"),
+                                  QStringLiteral("Popis"), QStringLiteral("Tabulka")});
+    listPrehled->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    connect(listPrehled, &QTreeWidget::itemChanged, this, &TfrmDASubSluc::prehledZmenen);
+    cbOtherTabs = new QCheckBox(QStringLiteral("Ostatní tabulky převést automaticky"));
+    cbOtherTabs->setChecked(true);
+    connect(cbOtherTabs, &QCheckBox::clicked, this, [this] { cbOtherTabsClick(); });
+    auto* lr = new QVBoxLayout(tabPrehled);
+    lr->addWidget(listPrehled);
+    lr->addWidget(cbOtherTabs);
+
+    btnSluc = new QPushButton(QStringLiteral("Sloučit (F12)"));
+    btnStorno = new QPushButton(QStringLiteral("Storno"));
+    connect(btnSluc, &QPushButton::clicked, this, [this] { btnSlucClick(); });
+    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    auto* lt = new QHBoxLayout;
+    lt->addStretch();
+    lt->addWidget(btnSluc);
+    lt->addWidget(btnStorno);
+    auto* hl = new QVBoxLayout(this);
+    hl->addWidget(pageConSlu);
+    hl->addLayout(lt);
+
+    chkPrenestIczIcp->hide();
+    FormCreate();
+    if (pIdA > 0) p_NactiSubjekt(pIdA, true);
+    if (pIdB > 0) p_NactiSubjekt(pIdB, false);
+}
+
+TfrmDASubSluc::~TfrmDASubSluc() = default;
+
+void TfrmDASubSluc::p_OtevriDefCisSubjektu(int pIco, bool pLov, qint64& pIdSub, bool& pOk, db::Query*) {
+    pIdSub = 0;
+    Q_UNUSED(pLov);
+    pOk = TGeh::LovSubjekt(pIdSub, pIco > 0 ? QString::number(pIco) : QString(), false, false) && pIdSub > 0;
+}
+
+// --- handlers -----------------------------------------------------------------
+
+void TfrmDASubSluc::FormCreate() {
+    fvPrehledNoChange = true;
+    fvPrehledMemory = -1;
+    (fvSlucParams.uVysledekB ? rbB : rbA)->setChecked(true);
+}
+
+void TfrmDASubSluc::showEvent(QShowEvent* pEvent) {
+    QDialog::showEvent(pEvent);
+    FormShow();
+}
+
+void TfrmDASubSluc::FormShow() {
+    pageConSlu->setCurrentWidget(tabParametry);
+    nastavViditelnostPrehledu(false);
+    chkPrenestIczIcp->hide();
+    chkPrenestIczIcp->setChecked(false);
+    p_NastavPrenosIdentifikatoru();
+    RIdiro::DA_SafeSetFocus(edtIcoB);
+}
+
+bool TfrmDASubSluc::vysledekB() const { return rbB->isChecked(); }
+
+bool TfrmDASubSluc::prehledViditelny() const { return fvPrehledZobrazen; }
+
+void TfrmDASubSluc::nastavViditelnostPrehledu(bool pViditelny) {
+    if (pViditelny == fvPrehledZobrazen) return;
+    fvPrehledZobrazen = pViditelny;
+    if (pViditelny)
+        pageConSlu->addTab(tabPrehled, QStringLiteral("Přehled"));
+    else
+        pageConSlu->removeTab(pageConSlu->indexOf(tabPrehled));
+}
+
+void TfrmDASubSluc::btnSubBClick(QObject* pSender) {
+    auto icoZ = [](QLineEdit* e) {
+        bool ok = false;
+        const int v = e->text().trimmed().toInt(&ok);
+        return ok ? v : 0;
+    };
+    int ico = 0;
+    bool lov = true;
+    bool doA = false;
+    if (pSender == btnSubA) {
+        ico = icoZ(edtIcoA);
+        doA = true;
+    } else if (pSender == btnSubB) {
+        ico = icoZ(edtIcoB);
+    } else if (pSender == btnSubAIcB) {
+        ico = icoZ(edtIcoB);
+        doA = true;
+    } else if (pSender == btnSubBIcA) {
+        ico = icoZ(edtIcoA);
+    } else if (pSender == edtIcoA) {
+        ico = icoZ(edtIcoB);
+        lov = false;
+        doA = true;
+    } else if (pSender == edtIcoB) {
+        ico = icoZ(edtIcoA);
+        lov = false;
+    } else {
+        return;
+    }
+    qint64 id = 0;
+    bool ok = false;
+    if (!fvCisSubEvent) return;
+    db::Transaction* t = fvDB ? fvDB->defaultTransaction() : nullptr;
+    db::Query q(t);
+    fvCisSubEvent(ico, lov, id, ok, &q);
+    if (ok && id > 0) p_NactiSubjekt(id, doA);
+}
+
+void TfrmDASubSluc::edtIcoAKeyDown(QObject* pSender) { btnSubBClick(pSender); }
+
+bool TfrmDASubSluc::eventFilter(QObject* pObj, QEvent* pEvent) {
+    if ((pObj == edtIcoA || pObj == edtIcoB) && pEvent->type() == QEvent::KeyPress &&
+        static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_F9) {
+        edtIcoAKeyDown(pObj);
+        return true;
+    }
+    return QDialog::eventFilter(pObj, pEvent);
+}
+
+void TfrmDASubSluc::keyPressEvent(QKeyEvent* pEvent) {
+    if (pEvent->key() == Qt::Key_F12) {
+        btnSlucClick();
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
+void TfrmDASubSluc::p_NactiSubjekt(qint64 pIdSub, bool pRadekA) {
+    DAdbtlm::TSubjekt s;
+    s.uIdSub = pIdSub;
+    if (!DAdbtlm::DA_NactiSubjektRec(fvDB, s)) return;
+    (pRadekA ? fvIdSubA : fvIdSubB) = pIdSub;
+    QString ico;
+    if (s.uICO != 0)
+        ico = QStringLiteral("%1").arg(s.uICO, 8, 10, QLatin1Char('0'));
+    else if (s.uTypSub.trimmed() == QLatin1String("Z"))
+        ico = s.uKodStat;
+    QLineEdit* const pole[] = {pRadekA ? edtIcoA : edtIcoB, pRadekA ? edtIczIcpA : edtIczIcpB,
+                               pRadekA ? edtProA : edtProB,  pRadekA ? edtZujA : edtZujB,
+                               pRadekA ? edtNazA : edtNazB,  pRadekA ? edtUliA : edtUliB,
+                               pRadekA ? edtObeA : edtObeB};
+    const QString hodnoty[] = {ico,       DAdbtlm::TDAOznaceniProvozovny::GetIdentifikator(s),
+                               s.uKodPro, s.uNUTS5,
+                               s.uNazev1, s.uUlice,
+                               s.uObec};
+    for (int i = 0; i < 7; ++i) pole[i]->setText(hodnoty[i]);
+    boxVyslClick();
+    p_NastavPrenosIdentifikatoru();
+}
+
+void TfrmDASubSluc::p_NastavPrenosIdentifikatoru() {
+    chkPrenestIczIcp->hide();
+    DAdbtlm::TSubjekt s;
+    s.uIdSub = idSlucovany();
+    if (s.uIdSub <= 0 || !DAdbtlm::DA_NactiSubjektRec(fvDB, s)) return;
+    for (const QString& v : {s.uIcz, s.uIcp, s.uInterniIcp, s.uIcs, s.uIcob})
+        if (!v.trimmed().isEmpty()) {
+            chkPrenestIczIcp->show();
+            return;
+        }
+}
+
+void TfrmDASubSluc::boxVyslClick() {
+    p_NastavPrenosIdentifikatoru();
+    const bool b = vysledekB();
+    QLineEdit* const z[] = {b ? edtIcoB : edtIcoA, b ? edtIczIcpB : edtIczIcpA, b ? edtProB : edtProA,
+                            b ? edtZujB : edtZujA, b ? edtNazB : edtNazA,       b ? edtUliB : edtUliA,
+                            b ? edtObeB : edtObeA};
+    QLineEdit* const v[] = {edtIcoV, edtIczIcpV, edtProV, edtZujV, edtNazV, edtUliV, edtObeV};
+    for (int i = 0; i < 7; ++i) v[i]->setText(z[i]->text());
+    if (chkPrenestIczIcp->isVisibleTo(this) && chkPrenestIczIcp->isChecked())
+        edtIczIcpV->setText((b ? edtIczIcpA : edtIczIcpB)->text());
+    nastavViditelnostPrehledu(idSlucovany() > 0 && fvPovolPrehled);
+    p_NaplnPrehled(idSlucovany());
+    p_NastavNemazat();
+}
+
+void TfrmDASubSluc::chkPrenestIczIcpClick() { boxVyslClick(); }
+
+void TfrmDASubSluc::cbOtherTabsClick() { p_NastavNemazat(); }
+
+bool TfrmDASubSluc::p_JeTabulkaProgramu(const QString& pProgram) const {
+    return !fvSlucParams.uKodProg.isEmpty() &&
+           pProgram.contains(QLatin1Char('(') + fvSlucParams.uKodProg + QLatin1Char(')'));
+}
+
+QTreeWidgetItem* TfrmDASubSluc::radekPrehledu(const QString& pTabulka) const {
+    for (int i = 0; i < listPrehled->topLevelItemCount(); ++i)
+        if (listPrehled->topLevelItem(i)->text(colTabulka) == pTabulka) return listPrehled->topLevelItem(i);
+    return nullptr;
+}
+
+void TfrmDASubSluc::p_NaplnPrehled(qint64 pIdSub) {
+    if ((!prehledViditelny() && fvPovolPrehled) || pIdSub == fvPrehledMemory) return;
+    fvPrehledNoChange = true;
+    fvPrehledMemory = pIdSub;
+    listPrehled->clear();
+    if (pIdSub > 0) {
+        const DIdedi::TDASqlParams p{{QStringLiteral("S"), pIdSub}};
+        const bool obakce = DIdedi::DA_SqlExists(QStringLiteral("select first 1 1 from OBAKCE"), fvDB);
+        const bool olm = fvSlucParams.uKodProg == QLatin1String("Olm");
+        for (const TRadekPrehledu& r : kPrehled) {
+            const QString tabulky = Q(r.tabulky);
+            if (!obakce && (tabulky == QLatin1String("OBAKCE") || tabulky == QLatin1String("OBAKCE_POL_CENA") ||
+                            tabulky == QLatin1String("PLNENI")))
+                continue;
+            const qint64 pocet = DIdedi::DA_SqlGetInt64(Q(r.sql), fvDB, nullptr, 0, p);
+            QString program = Q(r.program);
+            if (tabulky == QLatin1String("SUBSPIS"))
+                program = olm && pocet > 0 &&
+                                  !DIdedi::DA_SqlExists(QStringLiteral("select first 1 1 from SUBSPIS where ID_SUB = "
+                                                                       ":S and ZDROJ = '0000'"),
+                                                        fvDB, p)
+                              ? QStringLiteral("(Olm)")
+                              : QStringLiteral("(Varg)");
+            auto* it = new QTreeWidgetItem;
+            it->setFlags(Qt::ItemIsEnabled | Qt::ItemIsSelectable | Qt::ItemIsUserCheckable);
+            it->setText(colProgram, program);
+            it->setText(colPocet, QString::number(pocet));
+            it->setTextAlignment(colPocet, Qt::AlignCenter);
+            it->setText(colPopis, Q(r.popis));
+            it->setText(colTabulka, tabulky);
+            const bool vlastni = p_JeTabulkaProgramu(program);
+            it->setCheckState(colPouzit, vlastni && pocet > 0 ? Qt::Checked : Qt::Unchecked);
+            const QBrush barva(vlastni ? Qt::blue : Qt::red);
+            for (int c = 0; c < 5; ++c) it->setForeground(c, barva);
+            listPrehled->addTopLevelItem(it);
+        }
+    }
+    p_NastavNemazat();
+    fvPrehledNoChange = false;
+}
+
+void TfrmDASubSluc::prehledZmenen(QTreeWidgetItem* pItem, int pColumn) {
+    if (fvPrehledNoChange || pColumn != colPouzit) return;
+    fvPrehledNoChange = true;
+    if (!p_JeTabulkaProgramu(pItem->text(colProgram))) {
+        pItem->setCheckState(colPouzit, Qt::Unchecked);
+    } else {
+        const QString t = pItem->text(colTabulka);
+        QTreeWidgetItem* druhy = t == QLatin1String("VRAK")     ? radekPrehledu(QStringLiteral("ODPEVI"))
+                                 : t == QLatin1String("ODPEVI") ? radekPrehledu(QStringLiteral("VRAK"))
+                                                                : nullptr;
+        if (druhy) druhy->setCheckState(colPouzit, pItem->checkState(colPouzit));
+        p_NastavNemazat();
+    }
+    fvPrehledNoChange = false;
+}
+
+void TfrmDASubSluc::p_NastavNemazat() {
+    bool povolen = cbOtherTabs->isChecked();
+    if (povolen) {
+        for (int i = 0; i < listPrehled->topLevelItemCount(); ++i) {
+            const QTreeWidgetItem* it = listPrehled->topLevelItem(i);
+            if (it->text(colPocet).toLongLong() > 0 && it->checkState(colPouzit) != Qt::Checked) {
+                povolen = false;
+                break;
+            }
+        }
+    }
+    const qint64 vysl = idVysledny();
+    const qint64 sluc = idSlucovany();
+    if (povolen && vysl > 0 && sluc > 0 && fvDB) {
+        const DIdedi::TDASqlParams p{{QStringLiteral("V"), vysl}, {QStringLiteral("S"), sluc}};
+        const bool provozovnaSlucovaneho = DIdedi::DA_SqlExists(
+            QStringLiteral("select first 1 1 from SUBJEKT where ID_SUB = :V and ID_SUBSID <> ID_SUB and ID_SUBSID = :S"),
+            fvDB, p);
+        if (provozovnaSlucovaneho &&
+            DIdedi::DA_SqlExists(QStringLiteral("select first 1 1 from SUBJEKT where ID_SUBSID = :S and ID_SUBSID <> "
+                                                "ID_SUB"),
+                                 fvDB, {{QStringLiteral("S"), sluc}}))
+            povolen = false;
+    }
+    chkNemazat->setEnabled(povolen);
+    if (!povolen) chkNemazat->setChecked(true);
+}
+
+void TfrmDASubSluc::btnSlucClick() {
+    const qint64 vysl = idVysledny();
+    const qint64 sluc = idSlucovany();
+    // 1
+    if (TGeh::ProgIsOlm8Obec() && !TDAMzpKontrola::KontrolaKomentaruUSubjektu(fvDB, {sluc})) return;
+    // 2
+    if (!chkNemazat->isChecked() && sluc > 0) {
+        const qint64 skupina = SubSluzby::IdSkupinySubjektu(static_cast<qint32>(sluc), fvDB);
+        SubSluzby::TProvozniCelekUdaje pc;
+        if (skupina > 0 && SubSluzby::GetPc(skupina, pc, fvDB) &&
+            RIdiro::DA_BoxQuestYesNo(QStringLiteral("Pozor, sloučený subjekt je vázán na provozní celek (%1). "
+                                                    "Sloučením bude tato vazba na provozní celek odstraněna.\r\n"
+                                                    "Chcete pokračovat?")
+                                         .arg(pc.NAZEV)) != RIdiro::IDYES)
+            return;
+    }
+    // 3
+    QStringList tabulky;
+    for (int i = 0; i < listPrehled->topLevelItemCount(); ++i) {
+        const QTreeWidgetItem* it = listPrehled->topLevelItem(i);
+        if (it->checkState(colPouzit) != Qt::Checked) continue;
+        for (const QString& t : it->text(colTabulka).split(QLatin1Char(',')))
+            if (!t.trimmed().isEmpty()) tabulky << t.trimmed();
+    }
+    if (cbOtherTabs->isChecked()) tabulky << QStringLiteral("OTHER");
+    fvSlucParams.uSlucTabulky = tabulky;
+    // 4
+    if (fvDB && fvDB->connected() && fvDB->defaultTransaction()->active()) fvDB->defaultTransaction()->commitRetaining();
+    // 5
+    fvSlucParams.uPrenestIczIcp = chkPrenestIczIcp->isVisibleTo(this) && chkPrenestIczIcp->isChecked();
+    // 6
+    fvOk = DA_SloucitSubjekty(fvDB, fvDBFile, fvSlucParams, vysl, sluc, chkNemazat->isChecked(), false, true);
+    if (fvOk) accept();
+}

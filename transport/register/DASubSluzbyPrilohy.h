@@ -1,0 +1,11 @@
+// DASubSluzbyPrilohy: gives the subject forms the stored attachments of subjects
+// (SubSluzby::Sluzby().PrilohaExistuje and SmazPrilohu), read and deleted through
+// TDAPriloha.
+#pragma once
+
+namespace DASubSluzbyPrilohy {
+
+// The program calls it at start.
+void Install();
+
+}  // namespace DASubSluzbyPrilohy
