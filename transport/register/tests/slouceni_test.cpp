@@ -143,7 +143,7 @@ class SlouceniVse : public ::testing::Test {
             "1, 2);"
             "INSERT INTO ELP_DOPRAVA (ELD_UCASTNIK_PREPRAVY, ELD_PREPRAVA) VALUES (3, 1);"
             "INSERT INTO ELP_NAKLADKA (ELN_ID_UCASTNIK, ELN_ID_PREPRAVA) VALUES (4, 1);"
-            "INSERT INTO IDLIST (ID_SUBO, ID_SUBP) VALUES (2, 2);"
+            "INSERT INTO IDLIST (ID_IDL, ID_SUBO, ID_SUBP) VALUES (1, 2, 2);"
             "INSERT INTO POKYNY (ID_SUB) VALUES (2);"
             "INSERT INTO SUBPARCELA (ID_SUB) VALUES (2);"
             "INSERT INTO VUZ (ID_SUB, KOD_SPZ) VALUES (2, '1B2');"
