@@ -1,5 +1,11 @@
 #include "DASubSluzby.h"
 
+#include <QComboBox>
+#include <QPixmap>
+
+#include "RIdiro.h"
+#include "uComboHelper.h"
+
 namespace SubSluzby {
 
 TSluzby& Sluzby() {
@@ -30,6 +36,21 @@ bool VyjmoutSubjektZeSkupiny(qint64 pIdSub, qint64 pIdSkupina, db::Database* pDb
 
 bool AktualizujUcastniky(const TAktualizaceUcastnikuUdaje& pParams, bool pSidlo) {
     return Sluzby().AktualizujUcastniky ? Sluzby().AktualizujUcastniky(pParams, pSidlo) : true;
+}
+
+void PridejZnackuDoKomba(const QString& pZn, QComboBox* pCombo) {
+    if (!pCombo) return;
+    if (Sluzby().PridejZnackuDoKomba) {
+        Sluzby().PridejZnackuDoKomba(pZn, pCombo);
+        return;
+    }
+    TComboHelper::p_AddItem(pCombo, pZn, pZn);
+}
+
+bool NactiObrazekZnacky(const QString& pKod, QPixmap& pPicture) {
+    if (Sluzby().NactiObrazekZnacky) return Sluzby().NactiObrazekZnacky(pKod, pPicture);
+    pPicture = QPixmap();
+    return RIdiro::DA_LoadPictureFromResource(pPicture, pKod, QStringLiteral("AdrZnacky")) && !pPicture.isNull();
 }
 
 }  // namespace SubSluzby

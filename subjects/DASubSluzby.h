@@ -11,6 +11,9 @@
 #include <QtGlobal>
 #include <functional>
 
+class QComboBox;
+class QPixmap;
+
 namespace db {
 class Database;
 }
@@ -54,6 +57,12 @@ struct TSluzby {
     // Window "Změna údajů subjektu" over the subject's transport participants;
     // false: the caller does not save. Unfilled: true.
     std::function<bool(const TAktualizaceUcastnikuUdaje& pParams, bool pSidlo)> AktualizujUcastniky;
+    // Offers the hazard labels numbered pZn to a label combo (text: the caption, code:
+    // the picture name). Unfilled: the number itself as text and code.
+    std::function<void(const QString& pZn, QComboBox* pCombo)> PridejZnackuDoKomba;
+    // The picture of a hazard label by its code; false when there is none. Unfilled:
+    // the program's resources of the type "AdrZnacky".
+    std::function<bool(const QString& pKod, QPixmap& pPicture)> NactiObrazekZnacky;
 };
 
 // The routines in force; the program (or a test) fills them.
@@ -65,5 +74,8 @@ bool SubjektSplnujeNalezitostiPc(qint64 pIdSub, db::Database* pDb, qint32 pNoveI
 qint64 IdSkupinySubjektu(qint32 pIdSub, db::Database* pDb = nullptr);
 bool VyjmoutSubjektZeSkupiny(qint64 pIdSub, qint64 pIdSkupina, db::Database* pDb, bool pCommit);
 bool AktualizujUcastniky(const TAktualizaceUcastnikuUdaje& pParams, bool pSidlo);
+
+void PridejZnackuDoKomba(const QString& pZn, QComboBox* pCombo);
+bool NactiObrazekZnacky(const QString& pKod, QPixmap& pPicture);
 
 }  // namespace SubSluzby

@@ -1,0 +1,71 @@
+// fOrpL: the municipalities with extended competence "Obce s rozšířenou působností a
+// SOP" (OBECRP) with the contact the user keeps for each office (ORP_KON): pick an
+// office, edit its contact (fOrpLU), print the list ("orp.pts" from the print folder)
+// and print address labels of the offices (DAStitek).
+#pragma once
+
+#include <QString>
+#include <memory>
+
+#include "fCisLovBase.h"
+
+class QAction;
+class QCheckBox;
+class QMenu;
+class TADBEdit;
+
+namespace db {
+class DataSet;
+}
+
+class TfrmOrpL : public TfrmCisLovBase {
+    Q_OBJECT
+  public:
+    explicit TfrmOrpL(db::Database* pDb, QWidget* pParent = nullptr);
+    ~TfrmOrpL() override;
+
+    QString fvPathPrn;  // report folder; printing is offered only when it is set
+
+    std::unique_ptr<db::DataSet> setOrpL;
+    TADBGrid20* grdOrpL;
+    QCheckBox* boxKontakt;
+    QWidget* pnlBottom;
+    QAction* aUpd;
+    QAction* aRefr;
+    QAction* aFind;
+    QAction* aTisk;
+    QAction* aPrnStit1;
+    QAction* aPrnStit2;
+    QMenu* mnuMoznosti;
+    QMenu* popTisk;  // the pop-up item "Tisk štítků"
+    QAction* mnuTiskStitku;  // the menu item "Tisk štítků" under "Možnosti"
+
+    // The select of the labels: the contact's name and address of every office.
+    static QString StitkySql();
+
+    void Obnovit();
+    void ZmenitKontakt();
+    void TiskSeznamu();
+    void TiskStitku(quint8 pSloupcu);
+
+  protected:
+    void Zobrazeni() override;
+
+  private:
+    db::Database* m_db;
+};
+
+// fOrpLU: the contact of one office "Kontakt ORP", on the list's data set.
+class TfrmOrpLU : public TfrmCisEditBase {
+    Q_OBJECT
+  public:
+    explicit TfrmOrpLU(db::DataSet* pDataSet, QWidget* pParent = nullptr);
+    ~TfrmOrpLU() override;
+
+    TADBEdit* edtNazev;
+    QList<TADBEdit*> edits;
+
+  protected:
+    bool Ulozit() override;
+    void Zobrazeni() override;
+};
