@@ -382,8 +382,8 @@ struct TDALovResult {
 using TDALovFormHandler = std::function<bool(const TDALovRequest& pRequest, TDALovResult& pResult)>;
 QMap<QString, TDALovFormHandler>& DA_LovForms();
 
-// Whether the code-book forms offer insert, change, delete and print; all true unless
-// the program clears them.
+// The code-book forms offer insert, change, delete and print by these switches (all
+// on; a host program may clear them).
 extern bool CisPovolenoVlozit;
 extern bool CisPovolenoZmenit;
 extern bool CisPovolenoSmazat;

@@ -1,0 +1,140 @@
+#include "fAdresaU.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QRegularExpressionValidator>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <iostream>
+
+#include "AEdit.h"
+#include "RIdiro.h"
+
+std::function<int(TfrmAdresaU&)> TfrmAdresaU::OnExecModal;
+
+TfrmAdresaU::TfrmAdresaU(QWidget* pParent) : QDialog(pParent) {
+    setObjectName(QStringLiteral("frmAdresaU"));
+    setWindowTitle(QStringLiteral("Editace adresy"));
+    auto* lay = new QVBoxLayout(this);
+    auto* grid = new QGridLayout();
+    lay->addLayout(grid);
+    auto edit = [this, grid](const QString& pPopis, const QString& pName) {
+        const int row = grid->rowCount();
+        auto* e = new TAEdit(this);
+        e->setObjectName(pName);
+        auto* l = new QLabel(pPopis, this);
+        l->setBuddy(e);
+        grid->addWidget(l, row, 0);
+        grid->addWidget(e, row, 1, 1, 2);
+        return e;
+    };
+    edtNazev1 = edit(QStringLiteral("Název 1"), QStringLiteral("edtNazev1"));
+    edtNazev2 = edit(QStringLiteral("Název 2"), QStringLiteral("edtNazev2"));
+    edtPsc = edit(QStringLiteral("PSČ"), QStringLiteral("edtPsc"));
+    edtPsc->setMaxLength(5);
+    edtPsc->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtPsc));
+    edtPsc->SetEnterIsTab(false);
+    edtPsc->installEventFilter(this);
+    // The post-code button sits beside its edit.
+    grid->removeWidget(edtPsc);
+    grid->addWidget(edtPsc, grid->rowCount() - 1, 1);
+    btnPsc = new QToolButton(this);
+    btnPsc->setText(QStringLiteral("..."));
+    btnPsc->setToolTip(QStringLiteral("Číselník PSČ"));
+    grid->addWidget(btnPsc, grid->rowCount() - 1, 2);
+    connect(btnPsc, &QToolButton::clicked, this, [this] { VyberPsc(); });
+    edtObec = edit(QStringLiteral("Obec"), QStringLiteral("edtObec"));
+    edtUlice = edit(QStringLiteral("Ulice"), QStringLiteral("edtUlice"));
+
+    auto* buttons = new QHBoxLayout();
+    buttons->addStretch();
+    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
+    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
+    btnOk->setAutoDefault(false);
+    btnStorno->setAutoDefault(false);
+    buttons->addWidget(btnOk);
+    buttons->addWidget(btnStorno);
+    lay->addLayout(buttons);
+    connect(btnOk, &QPushButton::clicked, this, [this] { done(Accepted); });
+    connect(btnStorno, &QPushButton::clicked, this, [this] { done(Rejected); });
+    resize(420, 220);
+}
+
+void TfrmAdresaU::Nastav(const DAdbtlm::TDAAdresa& pAdresa) {
+    edtNazev1->setText(pAdresa.Nazev1);
+    edtNazev2->setText(pAdresa.Nazev2);
+    edtUlice->setText(pAdresa.Ulice);
+    edtObec->setText(pAdresa.Obec);
+    edtPsc->setText(pAdresa.Psc);
+}
+
+DAdbtlm::TDAAdresa TfrmAdresaU::Adresa() const {
+    return {edtNazev1->text(), edtNazev2->text(), edtUlice->text(), edtObec->text(), edtPsc->text()};
+}
+
+void TfrmAdresaU::VyberPsc() {
+    QString psc = edtPsc->text(), obec = edtObec->text(), obec2, obec1;
+    if (!DAdbtlm::DA_GetLovPsc(fvDb, psc, obec, QString(), obec2, obec1)) return;
+    edtPsc->setText(psc.left(5));
+    edtObec->setText(obec);
+}
+
+bool TfrmAdresaU::Edituj(db::Database* pDb, DAdbtlm::TDAAdresa& pAdresa) {
+    TfrmAdresaU f;
+    f.fvDb = pDb;
+    f.Nastav(pAdresa);
+    if (f.exec() != Accepted) return false;
+    pAdresa = f.Adresa();
+    return true;
+}
+
+void TfrmAdresaU::Zobrazeni() {
+    edtNazev1->setFocus();
+    edtNazev1->selectAll();
+}
+
+void TfrmAdresaU::showEvent(QShowEvent* pEvent) {
+    QDialog::showEvent(pEvent);
+    if (!fvZobrazeno) {
+        fvZobrazeno = true;
+        Zobrazeni();
+    }
+}
+
+void TfrmAdresaU::keyPressEvent(QKeyEvent* pEvent) {
+    if (pEvent->key() == Qt::Key_F12) {
+        done(Accepted);
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
+bool TfrmAdresaU::eventFilter(QObject* pObject, QEvent* pEvent) {
+    if (pObject == edtPsc && pEvent->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(pEvent)->key();
+        if (key == Qt::Key_F9 || key == Qt::Key_Return || key == Qt::Key_Enter) {
+            VyberPsc();
+            return true;
+        }
+    }
+    return QDialog::eventFilter(pObject, pEvent);
+}
+
+int TfrmAdresaU::exec() {
+    if (OnExecModal) {
+        if (!fvZobrazeno) {
+            fvZobrazeno = true;
+            Zobrazeni();
+        }
+        setResult(Rejected);
+        return OnExecModal(*this);
+    }
+    if (RIdiro::DA_IsHeadless()) {
+        std::cerr << "TfrmAdresaU: no display, the dialog is not shown" << std::endl;
+        return Rejected;
+    }
+    return QDialog::exec();
+}
