@@ -2,7 +2,6 @@
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
-#include <QLineEdit>
 #include <QPushButton>
 #include <iostream>
 
@@ -106,28 +105,6 @@ bool TfrmCisLovBase::eventFilter(QObject* pObject, QEvent* pEvent) {
     return QDialog::eventFilter(pObject, pEvent);
 }
 
-QVariantMap TfrmCisLovBase::CurrentRow(db::DataSet* pDataSet) {
-    QVariantMap row;
-    if (!pDataSet || !pDataSet->active() || pDataSet->isEmpty()) return row;
-    for (int i = 0; i < pDataSet->fieldCount(); ++i) row.insert(pDataSet->field(i).name, pDataSet->value(i));
-    return row;
-}
-
-bool TfrmCisLovBase::LocateRequest(db::DataSet* pDataSet, const DAdbtlm::TDALovLocate& pLocate) {
-    if (!pDataSet || !pDataSet->active() || pLocate.Fields.isEmpty()) return false;
-    if (pLocate.Partial)
-        return pDataSet->locate(pLocate.Fields.first(), pLocate.Values.value(0),
-                                db::LocateOptions(db::LocateCaseInsensitive | db::LocatePartialKey));
-    return pDataSet->locate(pLocate.Fields, pLocate.Values, false);
-}
-
-void TfrmCisLovBase::ApplyGridRequest(TADBGrid20* pGrid, const DAdbtlm::TDALovRequest& pRequest) {
-    if (!pGrid) return;
-    if (pRequest.GridCaptions) DAdbtlm::DA_SetGridCaptions(pGrid);
-    if (pRequest.SortColumn >= 0 && pRequest.SortColumn < pGrid->ColumnCount())
-        pGrid->p_InitTitle(pGrid->Column(pRequest.SortColumn)->FieldName(), TADBGrid20::saAsc);
-}
-
 void TfrmCisLovBase::NastavSloupce(TDBGrid* pGrid, const QList<QPair<QString, QString>>& pSloupce) {
     pGrid->ClearColumns();
     for (const auto& [field, title] : pSloupce) pGrid->AddColumn(field, title);
@@ -143,93 +120,3 @@ void TfrmCisLovBase::PopisyPoli(TDBGrid* pGrid) {
     }
 }
 
-// --- Edit forms
-
-std::function<int(TfrmCisEditBase&)> TfrmCisEditBase::OnExecModal;
-
-TfrmCisEditBase::TfrmCisEditBase(db::DataSet* pDataSet, QWidget* pParent) : QDialog(pParent), fvDataSet(pDataSet) {}
-
-TfrmCisEditBase::~TfrmCisEditBase() = default;
-
-QWidget* TfrmCisEditBase::CreateButtons() {
-    auto* panel = new QWidget(this);
-    auto* l = new QHBoxLayout(panel);
-    l->addStretch();
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), panel);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), panel);
-    l->addWidget(btnOk);
-    l->addWidget(btnStorno);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    return panel;
-}
-
-void TfrmCisEditBase::SledujZmeny(QLineEdit* pEdit) {
-    connect(pEdit, &QLineEdit::textEdited, this, [this] {
-        if (m_zobrazeno) fvModi = true;
-    });
-}
-
-void TfrmCisEditBase::runZobrazeni() {
-    if (m_zobrazeno) return;
-    setWindowState(Qt::WindowNoState);
-    Zobrazeni();
-    fvModi = false;
-    m_zobrazeno = true;
-}
-
-int TfrmCisEditBase::exec() {
-    if (OnExecModal) {
-        runZobrazeni();
-        setResult(Rejected);
-        return OnExecModal(*this);
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmCisEditBase: no display, the form is not shown" << std::endl;
-        zrusit();
-        return Rejected;
-    }
-    return QDialog::exec();
-}
-
-void TfrmCisEditBase::showEvent(QShowEvent* pEvent) {
-    QDialog::showEvent(pEvent);
-    runZobrazeni();
-}
-
-void TfrmCisEditBase::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12 && pEvent->modifiers() == Qt::NoModifier) {
-        accept();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
-}
-
-void TfrmCisEditBase::zrusit() {
-    if (fvDataSet && (fvDataSet->state() == db::DataSetState::Insert || fvDataSet->state() == db::DataSetState::Edit))
-        fvDataSet->cancel();
-}
-
-void TfrmCisEditBase::done(int pResult) {
-    // A value still being typed reaches the field first.
-    if (btnOk) btnOk->setFocus();
-    if (fvDataSet) fvDataSet->updateRecord();
-    if (pResult == Accepted) {
-        if (!Ulozit()) return;
-        QDialog::done(pResult);
-        return;
-    }
-    if (!fvModi) {
-        zrusit();
-        QDialog::done(pResult);
-        return;
-    }
-    const int a = RIdiro::DA_BoxQuestYesNoCancel(QStringLiteral("Přejete si uložit změny?"));
-    if (a == RIdiro::IDYES) {
-        if (!Ulozit()) return;
-        QDialog::done(Accepted);
-    } else if (a == RIdiro::IDNO) {
-        zrusit();
-        QDialog::done(pResult);
-    }
-}

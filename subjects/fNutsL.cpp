@@ -26,10 +26,9 @@ TfrmNutsL::TfrmNutsL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pPare
     pnlTitle = new QLabel(QStringLiteral("Území"), this);
     pnlTitle->setAlignment(Qt::AlignCenter);
     l->addWidget(pnlTitle);
-    db::Transaction* t = pDb ? pDb->defaultTransaction() : nullptr;
     auto make = [&](std::unique_ptr<db::DataSet>& pSet, TADBGrid20*& pGrid, const char* pName,
                     const QList<QPair<QString, QString>>& pSloupce) {
-        pSet = std::make_unique<db::DataSet>(t);
+        pSet = std::make_unique<db::DataSet>();
         pSet->setName(QString::fromLatin1(pName));
         pGrid = new TADBGrid20(this);
         NastavSloupce(pGrid, pSloupce);
@@ -65,6 +64,31 @@ TfrmNutsL::TfrmNutsL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pPare
     l->addLayout(bottom);
     connect(btnPrev, &QPushButton::clicked, this, [this] { Predchozi(); });
     connect(btnNext, &QPushButton::clicked, this, [this] { Dalsi(); });
+    SetDb(pDb);
+}
+
+void TfrmNutsL::SetDb(db::Database* pDb) {
+    TfrmCisLovBase::SetDb(pDb);
+    for (quint8 i = 2; i <= 5; ++i) LevelSet(i)->setTransaction(pDb ? pDb->defaultTransaction() : nullptr);
+}
+
+void TfrmNutsL::LovVstupy(const TDALovRequest& r) {
+    SetDb(r.Db);
+    const QVariantMap& v = r.Inputs;
+    fvNuts2 = v.value(QStringLiteral("fvNuts2")).toString();
+    fvNuts3 = v.value(QStringLiteral("fvNuts3")).toString();
+    fvNuts4 = v.value(QStringLiteral("fvNuts4")).toString();
+    fvNuts5 = v.value(QStringLiteral("fvNuts5")).toString();
+    fvMaxMode = quint8(v.value(QStringLiteral("fvMaxMode"), fvMaxMode).toInt());
+    fvMode = quint8(v.value(QStringLiteral("fvMode"), fvMode).toInt());
+    fvStrom = v.value(QStringLiteral("fvStrom")).toBool();
+    fvNazev = v.value(QStringLiteral("fvNazev")).toString();
+    FFiltr = v.value(QStringLiteral("FFiltr")).toString();
+}
+
+void TfrmNutsL::LovVystupy(TDALovResult& pResult) {
+    if (db::DataSet* ds = LevelSet(fvMode)) pResult.Row = CisLovRadek(*ds);
+    pResult.Outputs.insert(QStringLiteral("fvMode"), int(fvMode));
 }
 
 TfrmNutsL::~TfrmNutsL() {

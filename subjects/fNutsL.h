@@ -23,7 +23,7 @@ class DataSet;
 class TfrmNutsL : public TfrmCisLovBase {
     Q_OBJECT
   public:
-    explicit TfrmNutsL(db::Database* pDb, QWidget* pParent = nullptr);
+    explicit TfrmNutsL(db::Database* pDb = nullptr, QWidget* pParent = nullptr);
     ~TfrmNutsL() override;
 
     quint8 fvMode = 2;     // the level shown
@@ -58,6 +58,13 @@ class TfrmNutsL : public TfrmCisLovBase {
     void Vyber() override;
     void Predchozi();
     void Dalsi();
+
+    void SetDb(db::Database* pDb) override;
+    // TCisLovForm: the form positions itself; the row is read from the level of fvMode.
+    void LovVstupy(const TDALovRequest& pRequest) override;
+    db::DataSet* LovSeznam() override { return nullptr; }
+    TDBGrid* LovMrizka() override { return nullptr; }
+    void LovVystupy(TDALovResult& pResult) override;
 
   protected:
     void Zobrazeni() override;

@@ -27,7 +27,7 @@ const QList<QPair<const char*, const char*>> kKontakt = {
 
 }  // namespace
 
-TfrmOrpL::TfrmOrpL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pParent), m_db(pDb) {
+TfrmOrpL::TfrmOrpL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pParent) {
     setWindowTitle(QStringLiteral("Obce s rozšířenou působností a SOP"));
     resize(720, 560);
     auto* l = new QVBoxLayout(this);
@@ -37,7 +37,7 @@ TfrmOrpL::TfrmOrpL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pParent
     auto* tools = new QToolBar(this);
     l->addWidget(tools);
 
-    setOrpL = std::make_unique<db::DataSet>(pDb ? pDb->defaultTransaction() : nullptr);
+    setOrpL = std::make_unique<db::DataSet>();
     setOrpL->setName(QStringLiteral("setOrpL"));
     setOrpL->setSelectSql(DAdbtlm::DA_OrpSeznamSql());
     // A contact row is updated by its office's former code or, for an office without
@@ -104,6 +104,29 @@ TfrmOrpL::TfrmOrpL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pParent
     connect(aPrnStit2, &QAction::triggered, this, [this] { TiskStitku(3); });
 
     grdOrpL->p_InitTitle(QStringLiteral("NAZEV"), TADBGrid20::saAsc);
+    SetDb(pDb);
+}
+
+void TfrmOrpL::SetDb(db::Database* pDb) {
+    TfrmCisLovBase::SetDb(pDb);
+    setOrpL->setTransaction(pDb ? pDb->defaultTransaction() : nullptr);
+}
+
+TDBGrid* TfrmOrpL::LovMrizka() { return grdOrpL; }
+
+void TfrmOrpL::LovVstupy(const TDALovRequest& r) {
+    SetDb(r.Db);
+    const QVariantMap& v = r.Inputs;
+    fvPathPrn = v.value(QStringLiteral("fvPathPrn")).toString();
+    if (!r.Sql.isEmpty()) setOrpL->setSelectSql(r.Sql);
+    for (auto it = r.SqlParams.cbegin(); it != r.SqlParams.cend(); ++it) setOrpL->setParam(it.key(), it.value());
+    // Without contacts the box is unticked and hidden and the panel hidden for the
+    // whole look-up.
+    if (v.contains(QStringLiteral("boxKontakt"))) boxKontakt->setChecked(v.value(QStringLiteral("boxKontakt")).toBool());
+    if (!v.value(QStringLiteral("boxKontaktVisible"), true).toBool()) boxKontakt->hide();
+    if (!v.value(QStringLiteral("pnlBottomVisible"), true).toBool()) pnlBottom->hide();
+    setOrpL->open();
+    PopisyPoli(grdOrpL);
 }
 
 TfrmOrpL::~TfrmOrpL() {
@@ -143,17 +166,18 @@ void TfrmOrpL::Obnovit() {
 void TfrmOrpL::ZmenitKontakt() {
     if (!aUpd->isEnabled() || !setOrpL->active() || setOrpL->isEmpty()) return;
     const QString kod = setOrpL->asString(QStringLiteral("KOD_ORP"));
-    DIdedi::TDASqlQry q(m_db, QStringLiteral("SELECT KOD_ORP FROM ORP_KON WHERE KOD_ORP = :KOD"), nullptr,
+    DIdedi::TDASqlQry q(fvDb, QStringLiteral("SELECT KOD_ORP FROM ORP_KON WHERE KOD_ORP = :KOD"), nullptr,
                         {{QStringLiteral("KOD"), kod}});
     const bool ma = !q.fvQry->eof();
     q.Free();
-    TfrmOrpLU f(setOrpL.get(), this);
+    TfrmOrpLU f(this);
     if (ma) {
         setOrpL->edit();
     } else {
         setOrpL->insert();
         setOrpL->setValue(QStringLiteral("KOD_ORP"), kod);
     }
+    f.NastavDataSet(setOrpL.get());
     if (f.exec() == QDialog::Accepted) Obnovit();
 }
 
@@ -175,7 +199,7 @@ void TfrmOrpL::TiskSeznamu() {
 
 void TfrmOrpL::TiskStitku(quint8 pSloupcu) {
     try {
-        DAStitek::DA_TiskStitku(pSloupcu, m_db, StitkySql(), {});
+        DAStitek::DA_TiskStitku(pSloupcu, fvDb, StitkySql(), {});
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(DAerror::DA_ExceptionMessage(e));
     }
@@ -183,33 +207,11 @@ void TfrmOrpL::TiskStitku(quint8 pSloupcu) {
 
 // --- Contact of one office
 
-TfrmOrpLU::TfrmOrpLU(db::DataSet* pDataSet, QWidget* pParent) : TfrmCisEditBase(pDataSet, pParent) {
-    setWindowTitle(QStringLiteral("Kontakt ORP"));
-    auto* l = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    for (const auto& [field, caption] : kKontakt) {
-        auto* e = new TADBEdit(this);
-        e->SetDataSource(pDataSet);
-        e->SetDataField(QString::fromLatin1(field));
-        form->addRow(QString::fromUtf8(caption), e);
-        SledujZmeny(e);
-        edits << e;
-    }
+TfrmOrpLU::TfrmOrpLU(QWidget* pParent) : TfrmCisLU(QStringLiteral("Kontakt ORP"), pParent) {
+    for (const auto& [field, caption] : kKontakt) edits << PridejEdit(QString::fromUtf8(caption), QString::fromLatin1(field));
     edtNazev = edits.first();
-    l->addLayout(form);
-    l->addWidget(CreateButtons());
 }
 
-TfrmOrpLU::~TfrmOrpLU() {
-    for (TADBEdit* e : edits) e->SetDataSource(nullptr);
-}
+TfrmOrpLU::~TfrmOrpLU() = default;
 
-void TfrmOrpLU::Zobrazeni() { edtNazev->setFocus(); }
-
-bool TfrmOrpLU::Ulozit() {
-    try {
-        return DIdedi::DA_PostDataSet(*fvDataSet);
-    } catch (const DAerror::EAbort&) {
-        return false;
-    }
-}
+bool TfrmOrpLU::KontrolaUlozeni() { return DIdedi::DA_PostDataSet(*fvDataSet); }

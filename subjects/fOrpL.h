@@ -21,7 +21,7 @@ class DataSet;
 class TfrmOrpL : public TfrmCisLovBase {
     Q_OBJECT
   public:
-    explicit TfrmOrpL(db::Database* pDb, QWidget* pParent = nullptr);
+    explicit TfrmOrpL(db::Database* pDb = nullptr, QWidget* pParent = nullptr);
     ~TfrmOrpL() override;
 
     QString fvPathPrn;  // report folder; printing is offered only when it is set
@@ -48,24 +48,28 @@ class TfrmOrpL : public TfrmCisLovBase {
     void TiskSeznamu();
     void TiskStitku(quint8 pSloupcu);
 
+    void SetDb(db::Database* pDb) override;
+    // TCisLovForm: the print folder, the list statement of the look-up, the contact box.
+    void LovVstupy(const TDALovRequest& pRequest) override;
+    db::DataSet* LovSeznam() override { return setOrpL.get(); }
+    TDBGrid* LovMrizka() override;
+
   protected:
     void Zobrazeni() override;
 
-  private:
-    db::Database* m_db;
 };
 
 // fOrpLU: the contact of one office "Kontakt ORP", on the list's data set.
-class TfrmOrpLU : public TfrmCisEditBase {
+class TfrmOrpLU : public TfrmCisLU {
     Q_OBJECT
   public:
-    explicit TfrmOrpLU(db::DataSet* pDataSet, QWidget* pParent = nullptr);
+    explicit TfrmOrpLU(QWidget* pParent = nullptr);
     ~TfrmOrpLU() override;
 
     TADBEdit* edtNazev;
     QList<TADBEdit*> edits;
 
   protected:
-    bool Ulozit() override;
-    void Zobrazeni() override;
+    // No field is required: the post decides.
+    bool KontrolaUlozeni() override;
 };

@@ -18,7 +18,7 @@ namespace {
 const QColor kNeplatny(254, 218, 216);
 }
 
-TfrmSpeOficJmL::TfrmSpeOficJmL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pParent), m_db(pDb) {
+TfrmSpeOficJmL::TfrmSpeOficJmL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pParent) {
     setWindowTitle(QStringLiteral("Oficiální pojmenování dle ADR"));
     resize(980, 520);
     auto* l = new QVBoxLayout(this);
@@ -27,7 +27,7 @@ TfrmSpeOficJmL::TfrmSpeOficJmL(db::Database* pDb, QWidget* pParent) : TfrmCisLov
     boxFiltr = new QCheckBox(QStringLiteral("Filtrovat podle kódu odpadu"), this);
     l->addWidget(boxFiltr);
 
-    setSpeOficJmL = std::make_unique<db::DataSet>(pDb ? pDb->defaultTransaction() : nullptr);
+    setSpeOficJmL = std::make_unique<db::DataSet>();
     setSpeOficJmL->setName(QStringLiteral("setSpeOficJmL"));
     setSpeOficJmL->setSelectSql(SeznamSql());
     setSpeOficJmL->setInsertSql(QStringLiteral(
@@ -97,7 +97,27 @@ TfrmSpeOficJmL::TfrmSpeOficJmL(db::Database* pDb, QWidget* pParent) : TfrmCisLov
     aUpd->setEnabled(DAdbtlm::CisPovolenoZmenit);
     aDel->setVisible(DAdbtlm::CisPovolenoSmazat);
     aDel->setEnabled(DAdbtlm::CisPovolenoSmazat);
+    SetDb(pDb);
 }
+
+void TfrmSpeOficJmL::SetDb(db::Database* pDb) {
+    TfrmCisLovBase::SetDb(pDb);
+    setSpeOficJmL->setTransaction(pDb ? pDb->defaultTransaction() : nullptr);
+}
+
+TDBGrid* TfrmSpeOficJmL::LovMrizka() { return grdSpeOficJmL; }
+
+void TfrmSpeOficJmL::LovVstupy(const TDALovRequest& r) {
+    SetDb(r.Db);
+    const QVariantMap& v = r.Inputs;
+    fvPathPrn = v.value(QStringLiteral("fvPathPrn")).toString();
+    fvkodOdpVstup = v.value(QStringLiteral("fvkodOdpVstup")).toString();
+    boxFiltr->setChecked(v.value(QStringLiteral("boxFiltr")).toBool());
+    boxFiltr->setVisible(v.value(QStringLiteral("boxFiltrVisible")).toBool());
+    boxFiltrClick();
+}
+
+void TfrmSpeOficJmL::LovRazeni(int pSloupec) { grdSpeOficJmL->p_Sort(pSloupec, TADBGrid20::saAsc, true); }
 
 TfrmSpeOficJmL::~TfrmSpeOficJmL() { grdSpeOficJmL->SetDataSet(nullptr); }
 
@@ -137,7 +157,7 @@ bool TfrmSpeOficJmL::NeplatnyRadek(int pRow) const {
 
 void TfrmSpeOficJmL::Zobrazeni() {
     quint16 rok = 0;
-    fvArchiv = m_db && RIdiro::DA_IsArchiveDb(m_db->databaseFile(), rok);
+    fvArchiv = fvDb && RIdiro::DA_IsArchiveDb(fvDb->databaseFile(), rok);
     const bool tisk = !fvPathPrn.isEmpty();
     aTisk->setVisible(tisk);
     aTisk->setEnabled(tisk);
@@ -157,14 +177,15 @@ void TfrmSpeOficJmL::Obnovit(const QVariant& pIdSpe) {
 void TfrmSpeOficJmL::Novy() {
     if (!aIns->isEnabled()) return;
     if (!setSpeOficJmL->active()) setSpeOficJmL->open();
-    TfrmSpeOficJmLU1 f(m_db, setSpeOficJmL.get(), this);
+    TfrmSpeOficJmLU1 f(fvDb, this);
     setSpeOficJmL->insert();
     setSpeOficJmL->setValue(QStringLiteral("PODLE_21355"), 0);
+    f.NastavDataSet(setSpeOficJmL.get());
     if (f.exec() != QDialog::Accepted) return;
     if (db::Transaction* t = setSpeOficJmL->transaction(); t && t->active()) t->commitRetaining();
     qint64 id = -1;
     {
-        DIdedi::TDASqlQry q(m_db, QStringLiteral("select max(ID_SPE) from SPE_POPIS"));
+        DIdedi::TDASqlQry q(fvDb, QStringLiteral("select max(ID_SPE) from SPE_POPIS"));
         if (!q.fvQry->eof() && !q.fvQry->isNull(0)) id = q.fvQry->asInt64(0);
         q.Free();
     }
@@ -173,8 +194,9 @@ void TfrmSpeOficJmL::Novy() {
 
 void TfrmSpeOficJmL::Zmenit() {
     if (!aUpd->isEnabled() || !setSpeOficJmL->active() || setSpeOficJmL->isEmpty()) return;
-    TfrmSpeOficJmLU1 f(m_db, setSpeOficJmL.get(), this);
+    TfrmSpeOficJmLU1 f(fvDb, this);
     setSpeOficJmL->edit();
+    f.NastavDataSet(setSpeOficJmL.get());
     if (f.exec() == QDialog::Accepted) Obnovit();
 }
 

@@ -16,7 +16,7 @@ class QCheckBox;
 class TfrmSpeOficJmL : public TfrmCisLovBase {
     Q_OBJECT
   public:
-    explicit TfrmSpeOficJmL(db::Database* pDb, QWidget* pParent = nullptr);
+    explicit TfrmSpeOficJmL(db::Database* pDb = nullptr, QWidget* pParent = nullptr);
     ~TfrmSpeOficJmL() override;
 
     QString fvkodOdpVstup;  // the waste code given by the opener
@@ -49,9 +49,15 @@ class TfrmSpeOficJmL : public TfrmCisLovBase {
     bool NeplatnyRadek(int pRow) const;
     bool fvArchiv = false;
 
+    void SetDb(db::Database* pDb) override;
+    // TCisLovForm: the print folder, the waste code and its box; the list opened.
+    void LovVstupy(const TDALovRequest& pRequest) override;
+    db::DataSet* LovSeznam() override { return setSpeOficJmL.get(); }
+    TDBGrid* LovMrizka() override;
+    // Sorts the list by the column (ascending).
+    void LovRazeni(int pSloupec) override;
+
   protected:
     void Zobrazeni() override;
 
-  private:
-    db::Database* m_db;
 };

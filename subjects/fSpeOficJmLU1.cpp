@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -36,77 +37,62 @@ const char* const kNapoveda =
 
 }  // namespace
 
-TfrmSpeOficJmLU1::TfrmSpeOficJmLU1(db::Database* pDb, db::DataSet* pDataSet, QWidget* pParent)
-    : TfrmCisEditBase(pDataSet, pParent), m_db(pDb) {
-    setWindowTitle(QStringLiteral("Přeprava nebezpečných odpadů"));
-    auto* l = new QVBoxLayout(this);
-    auto* form = new QFormLayout;
-    auto bound = [&](const char* pField) {
-        auto* e = new TADBEdit(this);
-        e->SetDataSource(pDataSet);
-        e->SetDataField(QString::fromLatin1(pField));
-        return e;
+TfrmSpeOficJmLU1::TfrmSpeOficJmLU1(db::Database* pDb, QWidget* pParent)
+    : TfrmCisLU(QStringLiteral("Přeprava nebezpečných odpadů"), pParent), m_db(pDb) {
+    auto radek = [this](const QString& pPopis, QWidget* pWidget) {
+        const int row = fvMrizka->rowCount();
+        if (!pPopis.isEmpty()) fvMrizka->addWidget(new QLabel(pPopis, this), row, 0);
+        fvMrizka->addWidget(pWidget, row, 1);
     };
-    edtKodOdp = bound("KOD_ODP");
+    auto dvojice = [this](QWidget* a, QWidget* b) {
+        auto* w = new QWidget(this);
+        auto* h = new QHBoxLayout(w);
+        h->setContentsMargins(0, 0, 0, 0);
+        h->addWidget(a, 1);
+        h->addWidget(b);
+        return w;
+    };
+    edtKodOdp = PridejEdit(QStringLiteral("Kód odpadu"), QStringLiteral("KOD_ODP"));
     edtKodOdp->setObjectName(QStringLiteral("edtKodOdp"));
     btnKtl = new QPushButton(QStringLiteral("..."), this);
-    auto* kod = new QHBoxLayout;
-    kod->addWidget(edtKodOdp);
-    kod->addWidget(btnKtl);
-    form->addRow(QStringLiteral("Kód odpadu"), kod);
-    edtKtg = bound("KTG");
+    fvMrizka->addWidget(btnKtl, fvMrizka->rowCount() - 1, 2);
+    edtKtg = PridejEdit(QStringLiteral("Ktg."), QStringLiteral("KTG"), TCharType::ctAll, 1);
     edtKtg->setObjectName(QStringLiteral("edtKtg"));
-    edtKtg->setMaxLength(1);
-    form->addRow(QStringLiteral("Ktg."), edtKtg);
     edtOdp = new QLineEdit(this);
     edtOdp->setReadOnly(true);
-    form->addRow(QStringLiteral("Název odpadu z katalogu odpadů"), edtOdp);
-    edtPopis = bound("POPIS");
-    form->addRow(QStringLiteral("Vlastní popis odpadu"), edtPopis);
+    radek(QStringLiteral("Název odpadu z katalogu odpadů"), edtOdp);
+    edtPopis = PridejEdit(QStringLiteral("Vlastní popis odpadu"), QStringLiteral("POPIS"));
     chkTiskVlastniPopis = new QCheckBox(QStringLiteral("Tisknout pouze Vlastní popis"), this);
     chkTiskVlastniPopis->setToolTip(
         QStringLiteral("Místo UN čísla, Názvu a dalších údajů se vytiskne pouze tento popis"));
-    form->addRow(QString(), chkTiskVlastniPopis);
+    radek(QString(), chkTiskVlastniPopis);
     boxUNcislo = new QComboBox(this);
     boxUNcislo->setObjectName(QStringLiteral("boxUNcislo"));
     btnUNCislo = new QPushButton(QStringLiteral("..."), this);
     btnUNCislo->setToolTip(QStringLiteral("Číselník UN čísel"));
-    auto* un = new QHBoxLayout;
-    un->addWidget(boxUNcislo);
-    un->addWidget(btnUNCislo);
-    form->addRow(QStringLiteral("UN číslo"), un);
+    radek(QStringLiteral("UN číslo"), dvojice(boxUNcislo, btnUNCislo));
     memOficNazev = new QPlainTextEdit(this);
     memOficNazev->setReadOnly(true);
     memOficNazev->setMaximumHeight(70);
-    form->addRow(QStringLiteral("Oficiální název dle tabulky ADR 3.2.A:"), memOficNazev);
-    edtTrida = bound("TRIDA");
-    edtCislice = bound("OBAL_SKUP");
-    edtKlasifikace = bound("KLASIFIKACE");
-    form->addRow(QStringLiteral("Třída"), edtTrida);
-    form->addRow(QStringLiteral("Obal. skup."), edtCislice);
-    form->addRow(QStringLiteral("Klasifikační kód"), edtKlasifikace);
+    radek(QStringLiteral("Oficiální název dle tabulky ADR 3.2.A:"), memOficNazev);
+    edtTrida = PridejEdit(QStringLiteral("Třída"), QStringLiteral("TRIDA"));
+    edtCislice = PridejEdit(QStringLiteral("Obal. skup."), QStringLiteral("OBAL_SKUP"));
+    edtKlasifikace = PridejEdit(QStringLiteral("Klasifikační kód"), QStringLiteral("KLASIFIKACE"));
     pnlKemlKod = new QLabel(this);
-    form->addRow(QStringLiteral("Kemlerův kód"), pnlKemlKod);
+    radek(QStringLiteral("Kemlerův kód"), pnlKemlKod);
     boxZnacka = new QComboBox(this);
     imgBezpZnNahled = new QLabel(this);
     imgBezpZnNahled->setFixedSize(64, 64);
-    auto* zn = new QHBoxLayout;
-    zn->addWidget(boxZnacka);
-    zn->addWidget(imgBezpZnNahled);
-    form->addRow(QStringLiteral("Bezpečnostní značky:"), zn);
-    edtCisBezpHl = bound("CIS_BEZP");
-    edtCisBezpV = bound("CIS_BEZP2");
-    form->addRow(QStringLiteral("Hlavní č. bezp. značky:"), edtCisBezpHl);
-    form->addRow(QStringLiteral("Vedlejší č. bezp. značky:"), edtCisBezpV);
-    edtUpres = bound("UPRES");
-    form->addRow(QStringLiteral("Upřesnění"), edtUpres);
+    radek(QStringLiteral("Bezpečnostní značky:"), dvojice(boxZnacka, imgBezpZnNahled));
+    edtCisBezpHl = PridejEdit(QStringLiteral("Hlavní č. bezp. značky:"), QStringLiteral("CIS_BEZP"));
+    edtCisBezpV = PridejEdit(QStringLiteral("Vedlejší č. bezp. značky:"), QStringLiteral("CIS_BEZP2"));
+    edtUpres = PridejEdit(QStringLiteral("Upřesnění"), QStringLiteral("UPRES"));
     chk21355 = new QCheckBox(QStringLiteral("Odpad podle 2.1.3.5.5"), this);
-    form->addRow(QString(), chk21355);
-    l->addLayout(form);
+    radek(QString(), chk21355);
 
     auto* jak = new QPushButton(QStringLiteral("Jak vybrat UN číslo?"), this);
     jak->setFlat(true);
-    l->addWidget(jak);
+    radek(QString(), jak);
     pnlNapoveda = new QWidget(this);
     auto* np = new QVBoxLayout(pnlNapoveda);
     auto* mem = new QPlainTextEdit(QString::fromUtf8(kNapoveda), pnlNapoveda);
@@ -115,12 +101,10 @@ TfrmSpeOficJmLU1::TfrmSpeOficJmLU1(db::Database* pDb, db::DataSet* pDataSet, QWi
     np->addWidget(mem);
     np->addWidget(zavrit);
     pnlNapoveda->hide();
-    l->addWidget(pnlNapoveda);
+    radek(QString(), pnlNapoveda);
     connect(jak, &QPushButton::clicked, pnlNapoveda, &QWidget::show);
     connect(zavrit, &QPushButton::clicked, pnlNapoveda, &QWidget::hide);
-    l->addWidget(CreateButtons());
 
-    for (TADBEdit* e : {edtPopis, edtCisBezpHl, edtCisBezpV, edtUpres}) SledujZmeny(e);
     connect(edtKodOdp, &QLineEdit::textChanged, this, [this] { ZmenaKodu(); });
     connect(edtKtg, &QLineEdit::textEdited, this, [this] { ZmenaKategorie(); });
     connect(boxUNcislo, &QComboBox::currentIndexChanged, this, [this] { ZmenaUnCisla(); });
@@ -136,9 +120,7 @@ TfrmSpeOficJmLU1::TfrmSpeOficJmLU1(db::Database* pDb, db::DataSet* pDataSet, QWi
     edtKtg->installEventFilter(this);
 }
 
-TfrmSpeOficJmLU1::~TfrmSpeOficJmLU1() {
-    for (TADBEdit* e : findChildren<TADBEdit*>()) e->SetDataSource(nullptr);
-}
+TfrmSpeOficJmLU1::~TfrmSpeOficJmLU1() = default;
 
 bool TfrmSpeOficJmLU1::vkladani() const {
     return fvDataSet && (fvDataSet->state() == db::DataSetState::Insert || fvDataSet->state() == db::DataSetState::Edit);
@@ -379,10 +361,12 @@ bool TfrmSpeOficJmLU1::eventFilter(QObject* pObject, QEvent* pEvent) {
             if (!povoleno) return true;
         }
     }
-    return TfrmCisEditBase::eventFilter(pObject, pEvent);
+    return TfrmCisLU::eventFilter(pObject, pEvent);
 }
 
-void TfrmSpeOficJmLU1::Zobrazeni() {
+void TfrmSpeOficJmLU1::NastavDataSet(db::DataSet* pSet) {
+    TfrmCisLU::NastavDataSet(pSet);
+    if (!fvDataSet) return;
     const char* pamet[] = {"OBAL_SKUP", "LQ", "NAZEV", "TRIDA", "KLASIFIKACE", "CIS_BEZP", "CIS_BEZP2"};
     QVariantList puvodni;
     for (const char* f : pamet) puvodni << fvDataSet->value(QString::fromLatin1(f));
@@ -410,7 +394,7 @@ void TfrmSpeOficJmLU1::Zobrazeni() {
     FFormShowing = true;
 }
 
-bool TfrmSpeOficJmLU1::Ulozit() {
+bool TfrmSpeOficJmLU1::KontrolaUlozeni() {
     QString nazev, ktg;
     const QString kod = edtKodOdp->text().trimmed();
     if (!DAdbtlm::DA_GetNazevOdpadu(m_db, kod, nazev, QDate(), ktg)) {

@@ -6,19 +6,20 @@
 
 #include <QString>
 
-#include "fCisLovBase.h"
+#include "fCisL.h"
 
 class QCheckBox;
+class QLineEdit;
 class QComboBox;
 class QLabel;
 class QPlainTextEdit;
 class QPushButton;
 class TADBEdit;
 
-class TfrmSpeOficJmLU1 : public TfrmCisEditBase {
+class TfrmSpeOficJmLU1 : public TfrmCisLU {
     Q_OBJECT
   public:
-    TfrmSpeOficJmLU1(db::Database* pDb, db::DataSet* pDataSet, QWidget* pParent = nullptr);
+    explicit TfrmSpeOficJmLU1(db::Database* pDb, QWidget* pParent = nullptr);
     ~TfrmSpeOficJmLU1() override;
 
     bool FFormShowing = false;  // false while the form is prepared
@@ -55,9 +56,12 @@ class TfrmSpeOficJmLU1 : public TfrmCisEditBase {
     void TlacitkoKatalog();
     void ZmenaKategorie();
 
+    // Binds the form to the list's data set (in insert or edit state) and prepares it
+    // for showing: the stored values, the suggested UN numbers, the ADR values.
+    void NastavDataSet(db::DataSet* pSet) override;
+
   protected:
-    bool Ulozit() override;
-    void Zobrazeni() override;
+    bool KontrolaUlozeni() override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
   private:

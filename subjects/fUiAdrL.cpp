@@ -23,7 +23,7 @@ TfrmUiAdrL::TfrmUiAdrL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pPa
     boxes->addStretch();
     l->addLayout(boxes);
 
-    setUiAdr = std::make_unique<db::DataSet>(pDb ? pDb->defaultTransaction() : nullptr);
+    setUiAdr = std::make_unique<db::DataSet>();
     setUiAdr->setName(QStringLiteral("setUiAdr"));
     grdUiAdr = new TADBGrid20(this);
     NastavSloupce(grdUiAdr, {{QStringLiteral("OBEC"), QStringLiteral("Obec")},
@@ -48,7 +48,33 @@ TfrmUiAdrL::TfrmUiAdrL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pPa
             if (!fvInicializace) Obnovit();
         });
     grdUiAdr->p_InitTitle(QStringLiteral("OBEC"), TADBGrid20::saAsc);
+    SetDb(pDb);
 }
+
+void TfrmUiAdrL::SetDb(db::Database* pDb) {
+    TfrmCisLovBase::SetDb(pDb);
+    setUiAdr->setTransaction(pDb ? pDb->defaultTransaction() : nullptr);
+}
+
+TDBGrid* TfrmUiAdrL::LovMrizka() { return grdUiAdr; }
+
+void TfrmUiAdrL::LovVstupy(const TDALovRequest& r) {
+    SetDb(r.Db);
+    const QVariantMap& v = r.Inputs;
+    fvFiltrUlice = v.value(QStringLiteral("fvFiltrUlice")).toString();
+    fvFiltrObec = v.value(QStringLiteral("fvFiltrObec")).toString();
+    fvUseSimilar = v.value(QStringLiteral("fvUseSimilar")).toBool();
+    // The opener shows and ticks each box whose filter is given.
+    const bool ulice = v.value(QStringLiteral("btnFiltrUlice")).toBool();
+    const bool obec = v.value(QStringLiteral("btnFiltrObec")).toBool();
+    btnFiltrUlice->setVisible(ulice);
+    btnFiltrUlice->setChecked(ulice);
+    btnFiltrObec->setVisible(obec);
+    btnFiltrObec->setChecked(obec);
+    p_OpenDataSet();
+}
+
+void TfrmUiAdrL::LovRazeni(int pSloupec) { grdUiAdr->p_Sort(pSloupec, TADBGrid20::saAsc, false); }
 
 TfrmUiAdrL::~TfrmUiAdrL() { grdUiAdr->SetDataSet(nullptr); }
 

@@ -18,7 +18,7 @@ class DataSet;
 class TfrmUiAdrL : public TfrmCisLovBase {
     Q_OBJECT
   public:
-    explicit TfrmUiAdrL(db::Database* pDb, QWidget* pParent = nullptr);
+    explicit TfrmUiAdrL(db::Database* pDb = nullptr, QWidget* pParent = nullptr);
     ~TfrmUiAdrL() override;
 
     QString fvFiltrUlice;
@@ -36,6 +36,14 @@ class TfrmUiAdrL : public TfrmCisLovBase {
     // The list restricted by the visible and ticked filter boxes, reopened.
     void p_OpenDataSet();
     void Obnovit();
+
+    void SetDb(db::Database* pDb) override;
+    // TCisLovForm: the filters and the similar matching; the list opened.
+    void LovVstupy(const TDALovRequest& pRequest) override;
+    db::DataSet* LovSeznam() override { return setUiAdr.get(); }
+    TDBGrid* LovMrizka() override;
+    // Sorts the list by the column (ascending).
+    void LovRazeni(int pSloupec) override;
 
   protected:
     void Zobrazeni() override;

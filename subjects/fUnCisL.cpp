@@ -13,7 +13,7 @@ TfrmUnCisL::TfrmUnCisL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pPa
     Panel1 = new QLabel(this);
     Panel1->setAlignment(Qt::AlignCenter);
     l->addWidget(Panel1);
-    setUnCis = std::make_unique<db::DataSet>(pDb ? pDb->defaultTransaction() : nullptr);
+    setUnCis = std::make_unique<db::DataSet>();
     setUnCis->setName(QStringLiteral("setUnCis"));
     setUnCis->setSelectSql(SeznamSql());
     setUnCis->addCalculatedField(QStringLiteral("cPrepKtg"), db::FieldType::VarChar, 40);
@@ -34,6 +34,31 @@ TfrmUnCisL::TfrmUnCisL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pPa
     l->addWidget(grdUnCis);
     ChooseBy(grdUnCis, {}, false);
     l->addWidget(CreateButtons());
+    SetDb(pDb);
+}
+
+void TfrmUnCisL::SetDb(db::Database* pDb) {
+    TfrmCisLovBase::SetDb(pDb);
+    setUnCis->setTransaction(pDb ? pDb->defaultTransaction() : nullptr);
+}
+
+TDBGrid* TfrmUnCisL::LovMrizka() { return grdUnCis; }
+
+void TfrmUnCisL::LovVstupy(const TDALovRequest& r) {
+    SetDb(r.Db);
+    if (!r.Caption.isEmpty()) setWindowTitle(r.Caption);
+    if (r.Inputs.contains(QStringLiteral("pnlTop"))) Panel1->setText(r.Inputs.value(QStringLiteral("pnlTop")).toString());
+    if (!r.Sql.isEmpty()) setUnCis->setSelectSql(r.Sql);
+    for (auto it = r.SqlParams.cbegin(); it != r.SqlParams.cend(); ++it) setUnCis->setParam(it.key(), it.value());
+    if (!setUnCis->active()) setUnCis->open();
+    PopisyPoli(grdUnCis);
+    if (grdUnCis->FindField().isEmpty()) {
+        grdUnCis->SetFindField(r.Inputs.value(QStringLiteral("FindField"), QStringLiteral("UNCISLO")).toString());
+        if (grdUnCis->ColumnCount() > 0) {
+            grdUnCis->SetFindOrigin(grdUnCis->Column(0)->FieldName());
+            grdUnCis->ColorTitle(grdUnCis->ColumnAt(0));
+        }
+    }
 }
 
 TfrmUnCisL::~TfrmUnCisL() { grdUnCis->SetDataSet(nullptr); }

@@ -13,7 +13,7 @@ class TADBGrid;
 class TfrmUnCisL : public TfrmCisLovBase {
     Q_OBJECT
   public:
-    explicit TfrmUnCisL(db::Database* pDb, QWidget* pParent = nullptr);
+    explicit TfrmUnCisL(db::Database* pDb = nullptr, QWidget* pParent = nullptr);
     ~TfrmUnCisL() override;
 
     std::unique_ptr<db::DataSet> setUnCis;
@@ -24,6 +24,13 @@ class TfrmUnCisL : public TfrmCisLovBase {
     static QString SeznamSql();
     // "Přepravní kategorie" of a PREP_KTG value.
     static QString PrepKtgText(const QVariant& pPrepKtg);
+
+    void SetDb(db::Database* pDb) override;
+    // TCisLovForm: the caption and the top panel, the statement of the look-up, the
+    // list opened, the find field.
+    void LovVstupy(const TDALovRequest& pRequest) override;
+    db::DataSet* LovSeznam() override { return setUnCis.get(); }
+    TDBGrid* LovMrizka() override;
 
   protected:
     void Zobrazeni() override;

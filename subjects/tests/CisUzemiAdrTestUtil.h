@@ -81,7 +81,7 @@ class Db {
     }
     ~Db() {
         TfrmCisLovBase::OnExecModal = nullptr;
-        TfrmCisEditBase::OnExecModal = nullptr;
+        TfrmCisLU::OnExecModal = nullptr;
         DAdbtlm::DA_LovForms().clear();
     }
     db::Database& db() { return t.db(); }
@@ -131,9 +131,6 @@ inline int ok(TfrmCisLovBase& f) {
     return f.result();
 }
 // OK of an edit form (runs its save check); the result.
-inline int okEdit(QDialog& f) {
-    f.accept();
-    return f.result();
-}
+inline int okEdit(TfrmCisLU& f) { return f.Potvrd() ? QDialog::Accepted : QDialog::Rejected; }
 
 }  // namespace cistest

@@ -33,7 +33,7 @@ QStringList items(QComboBox* c) {
 
 // The edit form opened by the list's change or insert; the handler drives it.
 void editBy(std::function<int(TfrmSpeOficJmLU1&)> pHandler) {
-    TfrmCisEditBase::OnExecModal = [pHandler](TfrmCisEditBase& e) {
+    TfrmCisLU::OnExecModal = [pHandler](TfrmCisLU& e) {
         return pHandler(static_cast<TfrmSpeOficJmLU1&>(e));
     };
 }
@@ -136,7 +136,8 @@ TEST(SpeOficJmLU1, SuggestsEachUnNumberOnceAndOnlyCurrentOnesFromLists) {
         "INSERT INTO IDLIST (ID_IDLIST, KOD_ODP, UNCISLO) VALUES (5, '150110', '1090')"));
     TfrmSpeOficJmL l(&d.db());
     l.boxFiltrClick();
-    TfrmSpeOficJmLU1 f(&d.db(), l.setSpeOficJmL.get());
+    TfrmSpeOficJmLU1 f(&d.db());
+    f.NastavDataSet(l.setSpeOficJmL.get());
     f.edtKodOdp->setText(QStringLiteral("160506"));
     f.p_NaplnUnCisla();
     // 3082 is of an old edition, 9999 unknown; "77" stands alone and is always offered.
@@ -163,7 +164,7 @@ TEST(SpeOficJmLU1, UnNumberWithTwoRowsOpensThePickAndCancelKeepsTheRow) {
         f.boxUNcislo->addItem(QStringLiteral("1866"));
         f.boxUNcislo->setCurrentIndex(f.boxUNcislo->findText(QStringLiteral("1866")));
         EXPECT_EQ(kod(f.fvDataSet, "ID_ADR32A"), QStringLiteral("1"));
-        f.reject();
+        f.Zrus();
         return f.result();
     });
     l.Zmenit();
@@ -236,7 +237,7 @@ TEST(SpeOficJmLU1, SettingSetNSpedoGivesCategoryN) {
     editBy([&](TfrmSpeOficJmLU1& f) {
         type(f.edtKodOdp, QStringLiteral("200101"));  // an O waste of the catalogue
         ktg = f.edtKtg->text();
-        f.reject();
+        f.Zrus();
         return f.result();
     });
     subtest::Boxes boxes;
@@ -250,7 +251,8 @@ TEST(SpeOficJmLU1, AdrRowWithoutLabelsShowsNoLabelsAndEmptiesBothNumbers) {
     TfrmSpeOficJmL l(&d.db());
     l.boxFiltrClick();
     ASSERT_TRUE(l.setSpeOficJmL->locate(QStringLiteral("ID_SPE"), 10));
-    TfrmSpeOficJmLU1 f(&d.db(), l.setSpeOficJmL.get());
+    TfrmSpeOficJmLU1 f(&d.db());
+    f.NastavDataSet(l.setSpeOficJmL.get());
     l.setSpeOficJmL->edit();
     l.setSpeOficJmL->setValue(QStringLiteral("ID_ADR32A"), 5);
     f.p_NactiAdrUdaje();

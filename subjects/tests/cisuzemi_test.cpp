@@ -290,7 +290,7 @@ TEST(OrpL, ContactOfAnOfficeWithoutOneIsInsertedAndListed) {
     TfrmOrpL f(&d.db());
     f.setOrpL->open();
     ASSERT_TRUE(f.setOrpL->locate(QStringLiteral("KOD_ORP"), QStringLiteral("6201")));
-    TfrmCisEditBase::OnExecModal = [](TfrmCisEditBase& e) {
+    TfrmCisLU::OnExecModal = [](TfrmCisLU& e) {
         auto& u = static_cast<TfrmOrpLU&>(e);
         EXPECT_EQ(u.fvDataSet->state(), db::DataSetState::Insert);
         u.edits[0]->setText(QStringLiteral("Městský úřad Blansko"));
@@ -316,14 +316,14 @@ TEST(OrpL, ChangedContactCancelledAsksAndNoDropsTheChange) {
     TfrmOrpL f(&d.db());
     f.setOrpL->open();
     ASSERT_TRUE(f.setOrpL->locate(QStringLiteral("KOD_ORP"), QStringLiteral("6203")));
-    TfrmCisEditBase::OnExecModal = [](TfrmCisEditBase& e) {
+    TfrmCisLU::OnExecModal = [](TfrmCisLU& e) {
         auto& u = static_cast<TfrmOrpLU&>(e);
         EXPECT_EQ(u.fvDataSet->state(), db::DataSetState::Edit);
         u.edits[1]->setText(QStringLiteral("Petr Svoboda"));
         emit u.edits[1]->textEdited(u.edits[1]->text());
-        e.reject();
-        EXPECT_TRUE(u.fvDataSet->state() == db::DataSetState::Edit);  // Cancel keeps the form open
-        e.reject();
+        EXPECT_FALSE(e.Zrus());  // Cancel in the question keeps the form open
+        EXPECT_TRUE(u.fvDataSet->state() == db::DataSetState::Edit);
+        EXPECT_TRUE(e.Zrus());
         return e.result();
     };
     f.ZmenitKontakt();
