@@ -259,9 +259,11 @@ void TfrmSpeOficJmLU1::ZmenaKodu() {
         const bool vzdyN = DAdbtlm::DA_ReadDbParamBool(m_db, TGeh::UserLogin(false), TGeh::KodProg(false),
                                                       QStringLiteral("Zadavani prepravy"), QStringLiteral("SetNSpedo"),
                                                       false);
+        // The typed code reaches the field first, so that no later change of the
+        // record shows the former code again.
+        if (pole(fvDataSet, "KOD_ODP") != edtKodOdp->text()) fvDataSet->setValue(QStringLiteral("KOD_ODP"), edtKodOdp->text());
         fvDataSet->setValue(QStringLiteral("KTG"), vzdyN ? QStringLiteral("N") : ktg.trimmed());
         edtOdp->setText(nazev);
-        if (pole(fvDataSet, "KOD_ODP") != edtKodOdp->text()) fvDataSet->setValue(QStringLiteral("KOD_ODP"), edtKodOdp->text());
     }
     p_SmazAdrUdaje();
     p_NaplnUnCisla();

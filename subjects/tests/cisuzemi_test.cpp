@@ -332,6 +332,25 @@ TEST(OrpL, ChangedContactCancelledAsksAndNoDropsTheChange) {
     EXPECT_EQ(d.scalar(QStringLiteral("SELECT JMENO FROM ORP_KON WHERE KOD_ORP = '6203'")), QStringLiteral("Jan Novák"));
 }
 
+TEST(OrpL, ListPrintsFromThePrintFolder) {
+    Db d;
+    QStringList texts;
+    report::PreviewWindow::OnExec = [&](report::PreviewWindow& w) { texts = w.prepared().pageTexts(0); };
+    TfrmOrpL f(&d.db());
+    f.fvPathPrn = TfrmCisL::TiskSlozkaProgramu();
+    f.setOrpL->open();
+    Modal m;
+    m.on<TfrmOrpL>([&](TfrmOrpL& g) {
+        EXPECT_TRUE(g.aTisk->isEnabled());
+        g.TiskSeznamu();
+        return QDialog::Rejected;
+    });
+    f.exec();
+    report::PreviewWindow::OnExec = nullptr;
+    EXPECT_TRUE(texts.contains(QStringLiteral("Magistrát města Brna"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(texts.contains(QStringLiteral("Blansko")));
+}
+
 // --- Address labels
 
 namespace {
