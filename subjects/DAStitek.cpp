@@ -10,13 +10,14 @@ namespace DAStitek {
 
 TStitekRadky StitekRadky(const QString& pFirma1, const QString& pFirma2, const QString& pUlice, const QString& pPsc,
                          const QString& pObec) {
+    // Trailing blanks of fixed-length columns print nothing: a blank second name is none.
     TStitekRadky r;
-    const bool firma2 = !pFirma2.isEmpty();
-    r.Radek1 = firma2 ? pFirma1 : QString();
-    r.Radek2 = firma2 ? pFirma2 : pFirma1;
-    r.Ulice = pUlice;
-    r.Psc = pPsc;
-    r.Obec = pObec;
+    const QString firma1 = pFirma1.trimmed(), firma2 = pFirma2.trimmed();
+    r.Radek1 = firma2.isEmpty() ? QString() : firma1;
+    r.Radek2 = firma2.isEmpty() ? firma1 : firma2;
+    r.Ulice = pUlice.trimmed();
+    r.Psc = pPsc.trimmed();
+    r.Obec = pObec.trimmed();
     return r;
 }
 

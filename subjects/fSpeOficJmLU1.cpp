@@ -198,7 +198,7 @@ void TfrmSpeOficJmLU1::p_NactiAdrUdaje() {
                             nullptr, {{QStringLiteral("ID"), id}});
         if (!q.fvQry->eof()) {
             const char* pole[] = {"NAZEV", "TRIDA", "OBAL_SKUP", "KLASIFIKACE", "LQ"};
-            for (int i = 0; i < 5; ++i)
+            for (int i = 0; i < 5 && vkladani(); ++i)
                 fvDataSet->setValue(QString::fromLatin1(pole[i]), q.fvQry->isNull(i) ? QVariant() : QVariant(q.fvQry->asString(i)));
             memOficNazev->setPlainText(q.fvQry->asString(0));
             pnlKemlKod->setText(q.fvQry->asString(5));
