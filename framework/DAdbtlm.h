@@ -15,6 +15,8 @@
 #include <optional>
 #include <QMap>
 
+#include "fDASubU.h"
+
 class QLabel;
 class TDBGrid;
 class QLineEdit;
@@ -430,6 +432,72 @@ bool DA_GetLovUnKod(db::Database* pDb, qint64& pId, QString& pUnCislo, QString& 
 
 // (end of identifiers and look-ups)
 
+// === Subject pickers ===========================================================
+//
+// A module lets the user pick one subject. The simple picker opens the plain subject
+// list (TfrmSubL of the subject forms, installed by the program in
+// DA_SubjektListHandler) filtered by what the caller knows (internal code, beginning
+// of the name, IČO); when the filter leaves exactly one subject that subject is
+// returned without showing the list. The record picker returns a TSubjekt; in the Olm
+// program it uses the full subject look-up DA_GetLovSubOlm (with its parameter record
+// TLovSubPar, below) instead.
+
+// The plain subject list as the simple picker drives it. The form's data set is
+// the list of SUBJEKT rows; the picker sets its statement, opens it and reads the
+// chosen row from it.
+class TDASubjektList {
+  public:
+    virtual ~TDASubjektList() = default;
+    // The list's data set (setSubjekt), on the database given to Nastav.
+    virtual db::DataSet& Subjekty() = 0;
+    // Database of the data set; read-only (insert, edit and delete off); the internal-
+    // code column (the first one) shown; the columns stretched to the window.
+    virtual void Nastav(db::Database* pDb, bool pReadOnly, bool pInterKod) = 0;
+    virtual void SetCaption(const QString& pCaption) = 0;
+    // The check box "Filtrováno".
+    virtual void SetFiltrovano(bool pTicked, bool pEnabled) = 0;
+    // The statement with one "%1" for the condition, the condition ("where ...") and
+    // its parameter values, so that "Filtrováno" switches between the two lists.
+    virtual void SetFiltr(const QString& pQry, const QString& pWhere, const QVariantMap& pParams) = 0;
+    // Colours the title of the column (0-based) and makes its field the find field
+    // and its origin the find origin.
+    virtual void SetFindColumn(int pColumn) = 0;
+    // Shows the list modally; true when it closed with OK (the chosen row current).
+    virtual bool ShowModal() = 0;
+};
+using TDASubjektListHandler = std::function<std::unique_ptr<TDASubjektList>()>;
+// Installed by the program (TfrmSubL::Install); none: the pickers tell the user so.
+extern TDASubjektListHandler DA_SubjektListHandler;
+
+// The values of the chosen row that the simple picker returns.
+struct TLovSubjektVysledek {
+    qint64 IdSub = 0, IdSubSid = 0, IdSubNad = 0;
+    QString KodInter, KodPro, TypSub, Pozn, Nazev1, Nazev2, Prijmeni, Jmeno, TitulP, TitulZ, Dic, Obcanka, Ulice,
+        Obec, Psc, Nuts2, Nuts3, Nuts4, Nuts5, KodStat;
+    qint32 Ico = 0;
+    QString KodOkec, Rc1, Rc2, Zmenil;
+    QDateTime DatZmen;
+};
+
+// The simple picker. pKodInter, pNazev1 and pIco filter on the way in (empty, empty
+// and 0 or less: no filter) and are the chosen values on the way out; pVysledek gets
+// every column of the chosen row. False when the database stays unconnected, the user
+// cancels or the list is empty. Exceptions of the list are passed on after the
+// default transaction is rolled back retaining its context.
+bool DA_GetLovSubjekt(db::Database* pDb, bool pShowInterKod, qint64& pIdSub, bool pReadOnly, bool pAlwaysShow,
+                      QString& pKodInter, QString& pNazev1, qint32& pIco, TLovSubjektVysledek& pVysledek);
+bool DA_GetLovSubjektId(db::Database* pDb, bool pShowInterKod, qint64& pIdSub, bool pReadOnly, bool pAlwaysShow,
+                        QString& pNazev1);
+bool DA_GetLovSubjektUdaje(db::Database* pDb, bool pShowInterKod, qint64& pIdSub, bool pReadOnly,
+                           bool pAlwaysShow, QString& pNuts5, QString& pPsc, QString& pObec, QString& pUlice,
+                           QString& pNazev2, QString& pNazev1, QString& pKodPro, QString& pKodInter,
+                           qint32& pIco);
+// The record picker: on success the record holds the chosen subject. Raises the
+// environment's error when no program code or user is set.
+bool DA_GetLovSubjektRec(db::Database* pDb, TSubjekt& pSubjekt);
+
+// (end of subject pickers)
+
 // === Sessions, rights and subject parameters ===================================
 //
 // Rights fail closed: a prohibition test that cannot be made counts as a prohibition
@@ -453,5 +521,117 @@ bool DA_WriteSubParam(db::Database* pDb, qint64 pIdSub, const QString& pKodProg,
                       const QString& pNazev, const QString& pValue, bool pCommit, bool pLongText);
 
 // (end of sessions and rights)
+
+// === Subject look-up launcher =================================================
+//
+// DA_GetLovSubOlm finds the subject a form already knows something about (identifier,
+// IČO, establishment code, name, address) in SUBJEKT without bothering the user, or
+// opens the subject list (TfrmDASubL of the subject forms, behind the interface
+// TDASubLForm; the program installs it in DA_SubLFormHandler) filtered and positioned
+// accordingly, and returns the chosen subject or, in multi-select mode, subjects. A
+// subject missing in the database can be searched for in the register database and
+// inserted from there. Values of the filters reach the statements as parameters; the
+// extra list condition is a text the calling program builds, never one the user typed.
+
+// The chosen subjects of a multi-select look-up.
+using TSubArray = QList<qint64>;
+
+// Parameters of the full subject look-up.
+struct TLovSubPar {
+    bool LovSubFilter = false;      // the look-up opens with its filter switched on
+    bool DunselFind = false;        // a missing subject may be searched for in the register
+    QString UserLogin;              // the current user (marks and settings of the list)
+    qint64 AktIdSub = 0;            // in: the subject to position on; out: the current one at OK
+    bool HideColumnProvoz = false;  // hide the establishment column of the list
+    TSubParam ParamInsSub;          // subject-card parameters for insert and change in the list
+
+    // Booleans false, numbers 0, no login, the card's defaults without a database.
+    void Init();
+};
+
+class TDASubLForm;
+
+// Positions the list when it is shown: called with the form and its FLocateSubjekt;
+// sets the form's FBylProvedenLocate when it positioned the list.
+using TLocateProcedure = std::function<void(TDASubLForm& pForm, const TSubjekt& pSubjekt)>;
+
+// What the look-ups use of the subject list form (TfrmDASubL of the subject forms,
+// shown modally). The fields are set before the form is shown; the operations are the
+// form's own.
+class TDASubLForm {
+  public:
+    virtual ~TDASubLForm();
+
+    QString fvUserLogin;             // parameter UZIV, owner of the marks, ZMENIL
+    TSubParam fvParamInsSub;         // parameters the list hands to the subject card
+    qint64 fvAktIdSub = 0;           // the caller's current subject (0 once the list deleted it)
+    bool fvZakazAkce = false;        // insert, change, delete, copy and register search disabled
+    bool fvReadOnly = false;         // insert, change and delete disabled
+    bool fvHideColumnProvoz = false;
+    bool fvHideColumnZarizeni = false;  // hide TYPZAR and POCZAR
+    db::Database* fvDbDunsel = nullptr;  // the register database, may be none
+    quint16 fvRok = 0;               // report year for the register's facility window
+    QString fvIco;                   // what the register search looks for (8 digits or empty)
+    QString fvNazev;
+    TLocateProcedure FLocateProcedure;
+    TSubjekt FLocateSubjekt;
+    bool FBylProvedenLocate = false;
+
+    // The listed subjects (statement replaced by the caller, parameter UZIV).
+    virtual db::DataSet* LovDataSet() = 0;
+    // Copies the whole record (texts and references included).
+    void p_CopyParamsInsSub(const TSubParam& pZdroj, TSubParam& pCil) const { pCil = pZdroj; }
+    // true: the box "Zobrazit skryté subjekty" from the stored setting; false: the box
+    // stored. Errors are swallowed.
+    virtual void p_LoadSave(bool pLoad) = 0;
+    // Adjust the statement of the closed data set to the boxes of hand-over subjects
+    // and of seats without an identifier.
+    virtual void p_UpravSqlPodlePredavajici() = 0;
+    virtual void p_UpravSqlPodleFiltruNaSidla() = 0;
+    // Finds fvIco / fvNazev in the register and inserts it as a new seat; its ID, 0
+    // when nothing was inserted (each reason reported by the form).
+    virtual qint64 p_DunselFind() = 0;
+    // Opens the subject card for ppIdSub (-1: new) with fvParamInsSub; true when saved
+    // (ppIdSub then holds the saved subject).
+    virtual bool p_OtevriSubjekty(qint64& ppIdSub, const QString& ppSubSidPro, bool vKopie,
+                                  bool pPrednastavitIcz) = 0;
+    // The box "Filtrováno": ticked and enabled.
+    virtual void SetFiltr(bool pChecked, bool pEnabled) = 0;
+    virtual void SetFiltrEnabled(bool pEnabled) = 0;
+    // The box "Nezobrazovat sídla bez Identifikátoru".
+    virtual void SetNeSidla(bool pChecked) = 0;
+    // The invoice-address action shown and enabled.
+    virtual void SetFaktAdr(bool pOn) = 0;
+    virtual void SetMultiSelect(bool pMulti) = 0;
+    // ID_SUB of the rows selected in the grid, in the order of the grid's selection.
+    virtual TSubArray SelectedIds() const = 0;
+    // Shows the form modally; true when it closed with OK.
+    virtual bool ShowModal() = 0;
+};
+
+using TDASubLFormHandler = std::function<std::unique_ptr<TDASubLForm>()>;
+// The program installs the subject list here (TfrmDASubL::Install).
+extern TDASubLFormHandler DA_SubLFormHandler;
+
+// The column list of the subject list with its joins (no WHERE): the subject, its
+// record counts (SUB_POCZAZ), the mark of the user :UZIV (OZNAC) and its operating
+// unit (ID_SKUP).
+QString DA_SubLSelect();
+
+// The full subject look-up; see the section head. Arguments: product database,
+// register database (may be none), the known values in and the chosen subject out,
+// the chosen identifiers (multi-select), list only (no direct search), parameters,
+// multi-select, read-only, extra list condition (a text beginning without AND, built
+// by the program), invoice-address action, no actions, filter locked, hide seats
+// without IČZ/IČP, list every subject when the filter finds no value to filter by.
+bool DA_GetLovSubOlm(db::Database* pDb, db::Database* pDbDunsel, TSubjekt& pSubjekt, TSubArray& pIds,
+                     bool pOnlyLov, TLovSubPar& pPar, bool pMulti, bool pReadOnly, const QString& pWhere,
+                     bool pFaktAdr, bool pZakazAkce, bool pFiltrZakazan, bool pSkrytSidla, bool pVsechny);
+// The subject look-up of the subject forms: DA_GetLovSubOlm with the direct search,
+// the extra condition empty and the actions, filter and seats left as they are.
+bool DA_GetLovSubEvi(db::Database* pDb, db::Database* pDbDunsel, TSubjekt& pSubjekt, TSubArray& pIds,
+                     TLovSubPar& pPar, bool pMulti, bool pFaktAdr);
+
+// (end of subject look-up launcher)
 
 }  // namespace DAdbtlm

@@ -176,6 +176,12 @@ void TfrmNakL::p_SetQuery() {
     fvOznaceni.Zrus();
     fvSet->setSelectSql(SelectSql());
     fvSet->open();
+    const std::pair<const char*, const char*> popisy[] = {
+        {"KOD_NAKL", "Kód"}, {"POPIS80", "Popis nakládání"}, {"NAKTEXT", "Text"}};
+    for (const auto& [field, caption] : popisy) {
+        const int i = fvSet->fieldIndex(QString::fromLatin1(field));
+        if (i >= 0) fvSet->field(i).displayName = QString::fromUtf8(caption);
+    }
     grdNakL->SortColumns(grdNakL->ColumnAt(0), 2);
     if (!c.isEmpty()) {
         c = QString(fvSkup) + c.mid(1);

@@ -22,7 +22,7 @@ const char* kRows =
     "INSERT INTO KATALOG VALUES ('200301', 'Směsný komunální odpad', 'Směsný komunální odpad 2025', 'O');"
     "INSERT INTO KATALOG VALUES ('20030101', NULL, 'Směsný - nový', 'O');"
     "INSERT INTO KATALOG VALUES ('200302', 'Odpad z tržišť', 'Odpad z tržišť', 'O');"
-    "INSERT INTO NAKLODP VALUES ('AN3', 'Převzetí', 1, 0);";
+    "INSERT INTO NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER) VALUES ('AN3', 'Převzetí', 1, 0);";
 
 class Ciselniky : public ::testing::Test {
   protected:
@@ -89,12 +89,12 @@ TEST_F(Ciselniky, CleanUpDeletesOnlyUnusedRowsNullSafe) {
         "INSERT INTO SUBJEKT (ID_SUB, ICO) VALUES (2, 25596641);"
         "INSERT INTO SUBJEKT (ID_SUB, ICO) VALUES (3, 12345679);"
         // used, with NULL category and treatment: must stay
-        "INSERT INTO POVOLODP VALUES (1, '200301', NULL, NULL);"
+        "INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (1, '200301', NULL, NULL);"
         "INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, KOD_ODP, KTG, ID_UPRES, DATUM) VALUES (1, 1, '200301', NULL, NULL, '2024-01-01');"
         // unused
-        "INSERT INTO POVOLODP VALUES (1, '200302', 'O', NULL);"
-        "INSERT INTO POVOLODP VALUES (2, '200302', 'O', 5);"
-        "INSERT INTO POVOLODP VALUES (3, '200302', 'O', 5);"));
+        "INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (1, '200302', 'O', NULL);"
+        "INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (2, '200302', 'O', 5);"
+        "INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (3, '200302', 'O', 5);"));
     answer = RIdiro::IDNO;
     EXPECT_EQ(DA_SmazNepouzitePovoleneOdpady(&t.db(), false, 1, 0, 25596641), 0);
     EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from POVOLODP")), QStringLiteral("4"));

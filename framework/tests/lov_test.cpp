@@ -209,7 +209,7 @@ TEST_F(Lov, PostcodesAndAddressesSwallowErrors) {
 }
 
 TEST_F(Lov, BankWithoutTheForm) {
-    t.exec(QStringLiteral("INSERT INTO BANKA VALUES ('0100', 'Komerční banka', 'KB')"));
+    t.exec(QStringLiteral("INSERT INTO BANKA (KOD_BAN, NAZEV, ZKRATKA) VALUES ('0100', 'Komerční banka', 'KB')"));
     QString kod = QStringLiteral("0100"), nazev, zkratka;
     EXPECT_TRUE(DA_GetLovBank(&t.db(), kod, nazev, false, QString(), zkratka));
     EXPECT_EQ(nazev, QStringLiteral("Komerční banka"));

@@ -115,6 +115,10 @@ QString DunselHledaniSql(QString& pIco, const QString& pNazev, const QString& pO
 // folder); without it an unconnectable register gives false after the question.
 using TDunselPripojeniDialog = std::function<bool(db::Database* pDb, const QString& pCaption)>;
 void SetDunselPripojeniDialog(TDunselPripojeniDialog pDialog);
+// Connects the register database; when that fails, asks whether to set the connection
+// up, shows the connection dialog and writes the confirmed connection into
+// pIniSection of pIniFile (may be none). True when connected.
+bool DunselPripojitSNastavenim(db::Database* pDb, IniFile* pIniFile, const QString& pIniSection);
 
 // Searches by the IČO and name edits and puts the pick into the given edits (any may be
 // nullptr) and into the subject data set (in insert or edit state); true when filled.

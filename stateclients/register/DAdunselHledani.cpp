@@ -137,11 +137,7 @@ void setText(QLineEdit* e, const QString& t) {
 
 void SetDunselPripojeniDialog(TDunselPripojeniDialog pDialog) { pripojeniDialog() = std::move(pDialog); }
 
-bool DunselNovySubjekt(db::Database* pDb, db::DataSet* pSubjekt, IniFile* pIniFile, QLineEdit* pIco,
-                       QLineEdit* pNazev, QLineEdit* pNazev2, QLineEdit* pObec, QLineEdit* pUlice, QLineEdit* pPsc,
-                       QLineEdit* pZuj, QLineEdit* pOkec, QLineEdit* pZujNazev, bool& pJeObec,
-                       const QString& pIniSection) {
-    pJeObec = false;
+bool DunselPripojitSNastavenim(db::Database* pDb, IniFile* pIniFile, const QString& pIniSection) {
     if (!pDb) return false;
     if (!pDb->connected()) {
         try {
@@ -149,22 +145,30 @@ bool DunselNovySubjekt(db::Database* pDb, db::DataSet* pSubjekt, IniFile* pIniFi
         } catch (const std::exception&) {
         }
     }
-    if (!pDb->connected()) {
-        if (RIdiro::DA_MessageBox(QStringLiteral("Není správně nastavené připojení k databázi DUNSEL!\r\n\r\n"
-                                                 "Přejete si nastavit připojení k databázi?"),
-                                  RIdiro::rsDotaz(), RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION) != RIdiro::IDYES)
-            return false;
-        if (!pripojeniDialog() || !pripojeniDialog()(pDb, QStringLiteral("FIREBIRD Server nastavení"))) return false;
-        if (!pDb->connected()) return false;
-        try {
-            if (pIniFile) DAserver::DA_WriteDbParamsIni(pIniFile, pIniSection, pDb);
-            if (!pDb->connected()) pDb->open();
-        } catch (const std::exception& e) {
-            RIdiro::DA_MessageBox(DAerror::DA_ErrorMessage(QStringLiteral("Nepodařilo se připojit k databázi DUNSEL!"), e),
-                                  RIdiro::rsUpozorneni(), RIdiro::MB_OK | RIdiro::MB_ICONWARNING);
-            return false;
-        }
+    if (pDb->connected()) return true;
+    if (RIdiro::DA_MessageBox(QStringLiteral("Není správně nastavené připojení k databázi DUNSEL!\r\n\r\n"
+                                             "Přejete si nastavit připojení k databázi?"),
+                              RIdiro::rsDotaz(), RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION) != RIdiro::IDYES)
+        return false;
+    if (!pripojeniDialog() || !pripojeniDialog()(pDb, QStringLiteral("FIREBIRD Server nastavení"))) return false;
+    if (!pDb->connected()) return false;
+    try {
+        if (pIniFile) DAserver::DA_WriteDbParamsIni(pIniFile, pIniSection, pDb);
+        if (!pDb->connected()) pDb->open();
+    } catch (const std::exception& e) {
+        RIdiro::DA_MessageBox(DAerror::DA_ErrorMessage(QStringLiteral("Nepodařilo se připojit k databázi DUNSEL!"), e),
+                              RIdiro::rsUpozorneni(), RIdiro::MB_OK | RIdiro::MB_ICONWARNING);
+        return false;
     }
+    return true;
+}
+
+bool DunselNovySubjekt(db::Database* pDb, db::DataSet* pSubjekt, IniFile* pIniFile, QLineEdit* pIco,
+                       QLineEdit* pNazev, QLineEdit* pNazev2, QLineEdit* pObec, QLineEdit* pUlice, QLineEdit* pPsc,
+                       QLineEdit* pZuj, QLineEdit* pOkec, QLineEdit* pZujNazev, bool& pJeObec,
+                       const QString& pIniSection) {
+    pJeObec = false;
+    if (!DunselPripojitSNastavenim(pDb, pIniFile, pIniSection)) return false;
     QString ico = pIco ? pIco->text() : QString();
     QString nazev = pNazev ? pNazev->text() : QString();
     QString obec, ulice, psc, zuj, okec, forma;

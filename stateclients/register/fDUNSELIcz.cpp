@@ -19,10 +19,12 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
+#include "fKontrolaPovOdpUOpravnenychNalvo8.h"
 #include "uGlobalEventHandler.h"
 
 QString TfrmDUNSELIcz::ZuzuAdresa = QStringLiteral("https://isoh.mzp.cz");
-TfrmDUNSELIcz::TKontrolaHandler TfrmDUNSELIcz::KontrolaHandler;
+// The check window of this folder; a program or a test may put another.
+TfrmDUNSELIcz::TKontrolaHandler TfrmDUNSELIcz::KontrolaHandler = &TfrmKontrolaPovOdpUOpravnenychNalvo8::OpenForm;
 
 namespace {
 

@@ -18,10 +18,30 @@
 
 namespace cistest {
 
+// One product database for all tests of a program (made once: the schema is large);
+// every test writes its rows anew.
+class SdilenaDb : public ::testing::Environment {
+  public:
+    static db::testing::TestDatabase& get() {
+        if (!fvDb) fvDb = std::make_unique<db::testing::TestDatabase>(fixtures::productDbScript());
+        return *fvDb;
+    }
+    void TearDown() override { fvDb.reset(); }
+
+  private:
+    static inline std::unique_ptr<db::testing::TestDatabase> fvDb;
+};
+inline ::testing::Environment* const cSdilenaDb = ::testing::AddGlobalTestEnvironment(new SdilenaDb);
+
 // The product database with the tests' code-book rows; the forms installed.
 class Db {
   public:
-    Db() : t(fixtures::productDbScript()) {
+    Db() : t(SdilenaDb::get()) {
+        db::Transaction* tr = t.db().defaultTransaction();
+        if (tr->active()) tr->rollback();
+        t.exec(QStringLiteral(
+            "DELETE FROM PSC; DELETE FROM STAT; DELETE FROM BANKA; DELETE FROM OKEC; DELETE FROM KATALOG;"
+            "DELETE FROM NAKLODP; DELETE FROM TLM$PARAMS;"));
         t.exec(QStringLiteral(
             "INSERT INTO PSC (ID_PSC, PSC, OBEC, OBEC1, OBEC2, ORIG) VALUES (1, '60200', 'Brno', 'Brno-město', "
             "'Veveří', 1);"
@@ -95,6 +115,8 @@ class Db {
         if (!t.db().defaultTransaction()->active()) t.db().defaultTransaction()->start();
     }
     ~Db() {
+        db::Transaction* tr = t.db().defaultTransaction();
+        if (tr->active()) tr->rollback();
         DAdbtlm::DA_LovForms().clear();
         DAdbtlm::DA_EditAdresaHandler = nullptr;
         TfrmCisL::OnExecModal = nullptr;
@@ -105,7 +127,7 @@ class Db {
     }
     db::Database* db() { return &t.db(); }
     QString scalar(const QString& pSql) { return t.scalar(pSql); }
-    db::testing::TestDatabase t;
+    db::testing::TestDatabase& t;
 };
 
 // The codes of the listed rows in their order.

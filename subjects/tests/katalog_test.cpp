@@ -248,6 +248,26 @@ TEST(Katalog, CodeLookUpReturnsThePickedWasteOfTheDatesEdition) {
     EXPECT_EQ(ktg, QStringLiteral("N"));
 }
 
+TEST(Katalog, HazardousPresetLookUpListsTheHazardousWastesAndReturnsThePick) {
+    cistest::Db d;
+    QStringList listed;
+    bool onlyN = false;
+    TfrmKtlL::OnExecModal = [&](TfrmKtlL& f) {
+        listed = kody(*f.setKtlL(), QStringLiteral("KOD_ODP"));
+        onlyN = f.boxVlozOnlyN->isChecked() && !f.boxVloz99->isChecked();
+        QTest::keyClick(&f, Qt::Key_F12);
+        return 0;
+    };
+    QString kod = QStringLiteral("160104"), nazev;
+    TOdpady odpady;
+    ASSERT_TRUE(DA_GetLovKatalogKtl(lkAllN, d.db(), kod, QDate(2024, 5, 1), false, odpady, nazev));
+    EXPECT_EQ(listed, l({"150110", "150201", "160104"}));
+    EXPECT_TRUE(onlyN);
+    EXPECT_EQ(kod, QStringLiteral("160104"));
+    EXPECT_EQ(nazev, QStringLiteral("Autovraky"));
+    EXPECT_TRUE(odpady.isEmpty());
+}
+
 TEST(Katalog, MultiLookUpReturnsTheMarkedWastesInMarkingOrderAndTheInsertionFilters) {
     cistest::Db d;
     QString kod = QStringLiteral("160104"), nazev;

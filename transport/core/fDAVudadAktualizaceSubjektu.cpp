@@ -16,14 +16,13 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
+#include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "uDAVudad.h"
 #include "uDAVudadKontroly.h"
 #include "uGlobalEventHandler.h"
 
 using Porovnani = TDAVudadPorovnaniSubjektu;
 
-TfrmDAVudadAktualizaceSubjektu::TPrehledNovaData TfrmDAVudadAktualizaceSubjektu::OnPrehledNovaData;
-TfrmDAVudadAktualizaceSubjektu::TPrehledUcastnik TfrmDAVudadAktualizaceSubjektu::OnPrehledUcastnik;
 TfrmDAVudadAktualizaceSubjektu::TPrehledVyskytu TfrmDAVudadAktualizaceSubjektu::OnPrehledVyskytu;
 
 namespace {
@@ -250,14 +249,49 @@ bool TfrmDAVudadAktualizaceSubjektu::p_Kontrola() {
         if (!pnlJineEvidence->isHidden() && klicove) lblKlicove->show();
     }
 
-    // The comparison with the register database Dunsel is not part of the check yet:
-    // its panel stays hidden.
+    // The register database Dunsel.
     pnlJinyDunsel->hide();
+    if ((k.KontrolyDunselVedlejsi && stav == Stav::tsVedleji) || (k.KontrolyDunsel && klicove)) {
+        try {
+            p_KontrolaDunsel();
+            if (!pnlJinyDunsel->isHidden() && klicove) lblKlicove->show();
+        } catch (const std::exception&) {
+            // The register is an advisory source: a failure here does not stop the check.
+        }
+    }
 
     rozvrhni();
     const bool nalez = !pnlJinaPreprava->isHidden() || !pnlJineEvidence->isHidden() || !pnlJinyDunsel->isHidden();
     if (nalez) return exec() == QDialog::Accepted;
     return p_Potvrzeni();
+}
+
+void TfrmDAVudadAktualizaceSubjektu::p_KontrolaDunsel() {
+    if (!fvDbDunsel) return;
+    if (!fvDbDunsel->connected()) fvDbDunsel->open();
+    if (!fvDbDunsel->defaultTransaction()->active()) fvDbDunsel->defaultTransaction()->start();
+
+    TDAVudadPorovnaniSubjektuEdits ucastnik;
+    TDAVudadPorovnaniSubjektuEdits* porovnavany = fvNewSubjekt.get();
+    if (!porovnavany) {
+        if (fvIdUcastnici.isEmpty()) return;
+        Porovnani::p_NaplnUcastnik(fvIdUcastnici.first(), ucastnik, fvDb);
+        porovnavany = &ucastnik;
+    }
+    const QDate datum = fvNewSubjekt ? QDate::currentDate() : fvPreprava.DATUM_PREDANI;
+    TDAVudadPorovnaniSubjektuEdits registr;
+    if (!Porovnani::p_NaplnUcastnikDunsel(datum, nullptr, nullptr, *porovnavany, registr, fvSidlo, fvDbDunsel))
+        return;
+    // What the register does not hold is not compared; the caller's data come back
+    // unchanged afterwards.
+    const QString nazev = porovnavany->Nazev->text();
+    const QString identifikator = porovnavany->IczIcp->text();
+    if (registr.Nazev->text().isEmpty()) porovnavany->Nazev->clear();
+    if (registr.IczIcp->text().isEmpty()) porovnavany->IczIcp->clear();
+    const bool ruzne = Porovnani::p_Porovnej(*porovnavany, registr, false, false) != Stav::tsShoda;
+    porovnavany->Nazev->setText(nazev);
+    porovnavany->IczIcp->setText(identifikator);
+    if (ruzne) pnlJinyDunsel->show();
 }
 
 void TfrmDAVudadAktualizaceSubjektu::rozvrhni() {
@@ -342,11 +376,10 @@ bool TfrmDAVudadAktualizaceSubjektu::p_ZapisUcastnikaDoSubjektu() {
 }
 
 void TfrmDAVudadAktualizaceSubjektu::btnJinaPrepravaClick() {
-    if (fvNewSubjekt) {
-        if (OnPrehledNovaData) OnPrehledNovaData(fvIdSub, *fvNewSubjekt, fvDb);
-    } else if (OnPrehledUcastnik && !fvIdUcastnici.isEmpty()) {
-        OnPrehledUcastnik(fvPreprava.ID, fvIdSub, fvIdUcastnici.first(), fvDb);
-    }
+    if (fvNewSubjekt)
+        TfrmDAElpnoporovnaniSubjektuMulti::p_Kontrola(fvIdSub, *fvNewSubjekt, fvDb);
+    else if (!fvIdUcastnici.isEmpty())
+        TfrmDAElpnoporovnaniSubjektuMulti::p_Kontrola(fvPreprava.ID, fvIdSub, fvIdUcastnici.first(), fvDb);
 }
 
 void TfrmDAVudadAktualizaceSubjektu::btnVyskytClick() {

@@ -71,15 +71,6 @@ class TfrmDAVudadAktualizaceSubjektu : public QDialog {
     // New-data mode with the caller's data; writes pProvadetKontroluUDalsich back.
     static bool p_Aktualizuj(TDAVudadAktualizaceSubjektuParams& pParams, bool pSidlo);
 
-    // The overview of the transports by participant that "Zobrazit podrobnosti"
-    // opens; its form installs it. New-data mode: subject, new data, database;
-    // participant mode: transport, subject, participant, database.
-    using TPrehledNovaData = std::function<bool(qint64 pIdSub, const TDAVudadPorovnaniSubjektuEdits& pNewSubjekt,
-                                                db::Database* pDb)>;
-    using TPrehledUcastnik =
-        std::function<bool(qint64 pIdPreprava, qint64 pIdSub, qint64 pIdUcastnik, db::Database* pDb)>;
-    static TPrehledNovaData OnPrehledNovaData;
-    static TPrehledUcastnik OnPrehledUcastnik;
     // The overview of the subject's occurrences in the records: subject, database,
     // period from, period to.
     using TPrehledVyskytu = std::function<void(qint64 pIdSub, db::Database* pDb, const QDate& pOd, const QDate& pDo)>;
@@ -121,6 +112,8 @@ class TfrmDAVudadAktualizaceSubjektu : public QDialog {
     using Stav = TDAVudadPorovnaniSubjektu::TPorovnaniStav;
     bool p_Kontrola();
     bool p_Potvrzeni();
+    // The comparison with the register database; shows pnlJinyDunsel on a difference.
+    void p_KontrolaDunsel();
     bool p_ZapisUcastnikaDoSubjektu();
     Stav porovnani(bool pJenDopravce);
     bool existuje(const QString& pSql);

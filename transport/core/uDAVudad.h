@@ -8,13 +8,22 @@
 
 #include <QDate>
 #include <QDateTime>
+#include <QList>
 #include <QString>
 #include <QTime>
+#include <cstdint>
+#include <functional>
+#include <memory>
+
+class QToolBar;
+class TACalcEdit;
 
 namespace db {
 class Database;
+class DataSet;
 class DbObject;
 class Query;
+class Transaction;
 }  // namespace db
 namespace DAdbtlm {
 struct TSubjekt;
@@ -33,6 +42,9 @@ enum class TVudadZakazy {
     zcGenEvidenceOdpadu,
     zcGenSklPohybu
 };
+
+// The outcome of one operation of the state transport system.
+enum class TResultRun { rrTrue, rrFalse, rrAbort };
 
 // Role of a participant; stored as the ordinal where a column lists roles.
 enum class TUcastnikPrepravy { upNil, upOdesilatel, upPrijemce, upDopravce, upNakladka };
@@ -62,6 +74,18 @@ class TDAVudad {
     static QString PopisUcastnika(const QString& pColumnTyp);
     static bool KontrolaIcaUcastnika(const QString& pNazev, const QString& pIco);
     static bool KontrolaIcaUcastnika(const QString& pNazev, qint32 pIco);
+    // "JE NASTAVENO PŘIPOJENÍ K TESTOVACÍMU EVIDENČNÍMU SYSTÉMU SEPNO!" when the module
+    // is set to the test environment of SEPNO.
+    static void InfoTestovaciRezim();
+    // Wastes from end-of-life vehicles: always in the municipal waste program, in the
+    // warehouse program when the user's module setting asks for them.
+    static bool PodporovanyVraky();
+    // Tests the SEPNO service at pUrl by its information method; true (and a box)
+    // when it answered. The operation reports its own errors.
+    static bool WebTest(const QString& pUrl);
+    // The SEPNO information method (database, address): installed by the exchange
+    // with SEPNO; without it WebTest answers false.
+    static std::function<TResultRun(db::Database* pDb, const QString& pUrl)> OnInfoPrepravy;
 
     // --- Database structure and look-ups
     static bool DBSktrukturaOk(db::Database* pDB);
@@ -93,8 +117,26 @@ class TDAVudad {
     // ELP_ID of a transport in which the participant has any role; -1 when none.
     static qint64 GetIdPrepravyZUcastnika(qint64 pIdUcastnik, db::DbObject* pSqlObject);
 
+    // --- The attachment database beside the main database ("dbfile.idb" in its folder)
+    // A new connection in pDBFile, connected, its default transaction active; the
+    // database is created when missing. False without a main database. Raises
+    // "Nepodařilo se vytvořit databázi příloh!" or "Chyba připojení k databázi příloh!"
+    // with the cause (pDBFile then holds the unconnected connection).
+    static bool GetPripojenouDBFile(db::Database* pDbTlm, std::unique_ptr<db::Database>& pDBFile);
+    // The two steps of it for a connection of the caller's: name, user and password
+    // (creating the database when missing), then connecting and starting pTran.
+    static void PripravDbFile(db::Database* pDbTlm, db::Database* pDBFile);
+    static void PripojDbFile(db::Database* pDBFile, db::Transaction* pTran);
+
     // --- SEPNO accounts of program users
     static bool ExistujeUcetUzivatele(db::Database* pDB, const QString& pUzivatel, bool& pViceUctu);
+    // The first SEPNO account of the user (database order), the password unscrambled;
+    // all empty when there is none.
+    static void NactiPrvniUcetUzivatele(db::Database* pDB, const QString& pUzivatel, QString& pLogin,
+                                        QString& pHeslo, QString& pPopis);
+    // The key with which the SEPNO account passwords are scrambled in ELP_SEPNO_LOGIN;
+    // a setting of the program, shared with the account editor.
+    static std::uint16_t KlicUctuSepno;
 
     // --- Writers of statement parameters: a name the statement lacks is skipped.
     static void WriteParam(db::Query& pQry, const QString& pParam, const QString& pHodnota, int pMaxLength);
@@ -107,6 +149,41 @@ class TDAVudad {
     // Midnight counts as no time and is written as NULL.
     static void WriteParam(db::Query& pQry, const QString& pParam, const QTime& pHodnota);
     static void WriteParam(db::Query& pQry, const QString& pParam, bool pHodnota);
+
+    // --- Writers of data-set fields (pField names a field of pSet in Edit or Insert)
+    // Cleared for a value of 0 or less (an invalid date and time).
+    static void WriteField(const QDateTime& ppUdaj, db::DataSet& pSet, const QString& pField);
+    // The trimmed value cut to pMaxLength (> 0); cleared when empty.
+    static void WriteField(const QString& ppUdaj, db::DataSet& pSet, const QString& pField, int pMaxLength);
+    static void WriteField(qint64 ppUdaj, db::DataSet& pSet, const QString& pField);
+    // The number of the calculator edit; cleared when the edit is empty.
+    static void WriteField(const TACalcEdit& ppUdaj, db::DataSet& pSet, const QString& pField);
+    static void WriteField(bool ppUdaj, db::DataSet& pSet, const QString& pField);
+    // The text as an integer (0 when it is none); cleared when the trimmed text is empty.
+    static void WriteFieldAsInt(const QString& ppUdaj, db::DataSet& pSet, const QString& pField);
+    // The text as a number in the user's notation; cleared when it is none or 0.
+    static void WriteFieldAsFloat(const QString& ppUdaj, db::DataSet& pSet, const QString& pField);
+
+    // --- User interface
+    // Repaints the drop-down arrows of the tool bars' buttons after a layout change.
+    static void FixToolBarButtons(const QList<QToolBar*>& pToolBars);
+    // Subject look-ups through the subject filter form with a fixed filter on SUBJEKT:
+    // true and the chosen subject in pIdSub. pFiltr: the optional filter (trimmed);
+    // pSFiltrem: the filter form shown modally (else the search runs at once);
+    // pNezobrazovatSidla: seats hidden.
+    static bool LovSubjektFM(qint64& pIdSub, const QString& pFiltr, bool pSFiltrem, bool pNezobrazovatSidla);
+    static bool LovSubjektFMO(qint64& pIdSub, const QString& pFiltr, bool pSFiltrem, bool pNezobrazovatSidla);
+    static bool LovSubjektFMOX(qint64& pIdSub, const QString& pFiltr, bool pSFiltrem, bool pNezobrazovatSidla);
+    static bool LovSubjektFMX(qint64& pIdSub, const QString& pFiltr, bool pSFiltrem, bool pNezobrazovatSidla);
+    static bool LovSubjektAll(qint64& pIdSub, const QString& pFiltr, bool pSFiltrem, bool pNezobrazovatSidla);
+    // No filter, not modal, seats shown.
+    static bool LovSubjekt(qint64& pIdSub);
+    // The subject filter form (chosen subject, fixed filter, optional filter, table
+    // prefix, modal, seats hidden): installed by the program; without it the look-ups
+    // answer false.
+    using TSubFiltr = std::function<bool(qint64& pIdSub, const QString& pFiltrPevny, const QString& pFiltrVolitelny,
+                                         const QString& pPrefixTab, bool pSFiltrem, bool pNezobrazovatSidla)>;
+    static TSubFiltr OnSubFiltr;
 
     // --- A subject as a transport participant
     static bool SubjektMaICZ(const DAdbtlm::TSubjekt& pSubjekt, QString& pIcz);

@@ -21,3 +21,18 @@ void TVudadKontroly::p_Load(db::Database* pDb) {
     KontrolyDunsel = cti("KontrolyDunsel", d.KontrolyDunsel);
     KontrolyDunselVedlejsi = cti("KontrolyDunselV", d.KontrolyDunselVedlejsi);
 }
+
+TVudadPrepinace& gVudadPrepinace() {
+    static TVudadPrepinace p;
+    return p;
+}
+
+void TVudadPrepinace::p_Load(db::Database* pDb, const QString& pUzivatel) {
+    const TVudadPrepinace d;
+    auto cti = [pDb](const QString& pUziv, const char* pNazev, bool pDefault) {
+        return DAdbtlm::DA_ReadDbParamBool(pDb, pUziv, QStringLiteral("TLM"), QStringLiteral("VUREV"),
+                                           QString::fromLatin1(pNazev), pDefault, false, true);
+    };
+    TestovaciProstredi = cti(QStringLiteral("EVERYBODY"), "TestovaciProstredi", d.TestovaciProstredi);
+    BrasaPodporovatOdpVrak = cti(pUzivatel, "PodporovatOdpVrak", d.BrasaPodporovatOdpVrak);
+}

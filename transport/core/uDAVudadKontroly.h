@@ -4,6 +4,8 @@
 // loads; until then p_Load reads the six stored values directly.
 #pragma once
 
+#include <QString>
+
 namespace db {
 class Database;
 }
@@ -23,3 +25,18 @@ struct TVudadKontroly {
 
 // The shared record the checks read.
 TVudadKontroly& gVudadKontroly();
+
+// The module switches the services of the transport module read: the SEPNO test
+// environment (global) and the support of end-of-life vehicle wastes in the
+// warehouse program (per user). The module's full parameter set fills it when it
+// loads; until then p_Load reads the two stored values.
+struct TVudadPrepinace {
+    bool TestovaciProstredi = false;
+    bool BrasaPodporovatOdpVrak = false;
+
+    // Settings table, program "TLM", section "VUREV": "TestovaciProstredi" of user
+    // "EVERYBODY", "PodporovatOdpVrak" of pUzivatel.
+    void p_Load(db::Database* pDb, const QString& pUzivatel);
+};
+
+TVudadPrepinace& gVudadPrepinace();

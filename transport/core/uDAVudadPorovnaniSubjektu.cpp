@@ -1,10 +1,12 @@
 #include "uDAVudadPorovnaniSubjektu.h"
 
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPalette>
 
 #include "Db.h"
+#include "RIdiro.h"
 #include "uDAVudad.h"
 
 using Stav = TDAVudadPorovnaniSubjektu::TPorovnaniStav;
@@ -221,4 +223,96 @@ bool TDAVudadPorovnaniSubjektu::p_JsouVsechnoDopravci(const QString& pWhere, db:
     for (auto it = pParams.cbegin(); it != pParams.cend(); ++it) q.setParam(it.key(), it.value());
     q.execQuery();
     return q.asInt64(0) > 0 && q.asInt64(1) == 0;
+}
+
+namespace {
+
+// A register text as shown: no-break spaces become ordinary ones.
+QString bezTvrdychMezer(const QString& pText) {
+    QString s = pText;
+    return s.replace(QChar(0x00A0), QLatin1Char(' '));
+}
+
+void popis(QLabel* pLblPopis, QLabel* pLblNenalezeno, const QString& pPopis, const QString& pNenalezeno) {
+    if (pLblPopis) pLblPopis->setText(pPopis);
+    if (pLblNenalezeno) pLblNenalezeno->setText(pNenalezeno);
+}
+
+void naplnRegistr(TDAVudadPorovnaniSubjektuEdits& pEdits, const QString& pIco, const QString& pIczIcp,
+                  const QString& pZuj, const QString& pObec, const QString& pUlice, const QString& pPsc,
+                  const QString& pNazev) {
+    pEdits.Ico->setText(ico8(pIco));
+    pEdits.IczIcp->setText(pIczIcp);
+    pEdits.Zuj->setText(pZuj);
+    pEdits.Obec->setText(bezTvrdychMezer(pObec));
+    pEdits.Ulice->setText(bezTvrdychMezer(pUlice));
+    pEdits.Psc->setText(pPsc);
+    pEdits.Nazev->setText(bezTvrdychMezer(pNazev));
+}
+
+}  // namespace
+
+bool TDAVudadPorovnaniSubjektu::p_NaplnUcastnikDunsel(const QDate& pDatumPrepravy, QLabel* pLblPopis,
+                                                      QLabel* pLblNenalezeno,
+                                                      const TDAVudadPorovnaniSubjektuEdits& pEditsPorovnavaci,
+                                                      TDAVudadPorovnaniSubjektuEdits& pEdits, bool pSidlo,
+                                                      db::Database* pDbDunsel) {
+    if (!pDbDunsel || !pDbDunsel->connected()) return false;
+    db::Transaction* t = pDbDunsel->defaultTransaction();
+    if (!t->active()) t->start();
+    const QString ident = pEditsPorovnavaci.IczIcp->text().trimmed();
+    const QVariant datum = pDatumPrepravy.isValid() ? QVariant(pDatumPrepravy) : QVariant();
+
+    if (RIdiro::DA_IsIczFormat(ident)) {
+        popis(pLblPopis, pLblNenalezeno, QStringLiteral("Dunsel (zařízení)"),
+              QStringLiteral("zařízení nebylo nalezeno v databázi Dunsel"));
+        db::Query q(t);
+        q.setSql(QStringLiteral(
+            "select first 1 Z.ZRZ_MOBILNI, P.ZRSP_PROVOZOVATELIC, Z.ZRZ_IDENT, Z.ZRZ_ZUJ, Z.ZRZ_OBEC, Z.ZRZ_ULICE, "
+            "Z.ZRZ_PSC from ZARIZ Z join ZRZPROVOZOVATEL P on P.ZRSP_IDZARIZ = Z.ZRZ_ID "
+            "where Z.ZRZ_IDENT = :IDENT and (P.ZRSP_PLATNOSTOD is null or P.ZRSP_PLATNOSTOD <= :DATUM) "
+            "and (P.ZRSP_PLATNOSTDO is null or P.ZRSP_PLATNOSTDO >= :DATUM)"));
+        q.setParam(QStringLiteral("IDENT"), ident);
+        q.setParam(QStringLiteral("DATUM"), datum);
+        q.execQuery();
+        if (!q.eof()) {
+            if (!q.isNull(0) && q.asInt64(0) != 0) {
+                if (pLblNenalezeno)
+                    pLblNenalezeno->setText(
+                        QStringLiteral("u mobilního zařízení se nekontrolují údaje proti databázi Dunsel"));
+                return false;
+            }
+            naplnRegistr(pEdits, q.asString(1), q.asString(2), q.asString(3), q.asString(4), q.asString(5),
+                         q.asString(6), QString());
+            return true;
+        }
+    } else if (RIdiro::DA_IsIcpFormat(ident)) {
+        popis(pLblPopis, pLblNenalezeno, QStringLiteral("Dunsel (provozovna)"),
+              QStringLiteral("provozovna nebyla nalezena v databázi Dunsel"));
+        db::Query q(t);
+        q.setSql(QStringLiteral("select first 1 P.ICO, P.ICP, P.ZUJ, P.OBEC, P.ULICE, P.PSC from RZP_PROVOZ P "
+                                "where P.ICP = :ICP and exists (select 1 from RZP_SUBJEKT S where S.ICO = P.ICO)"));
+        q.setParam(QStringLiteral("ICP"), ident);
+        q.execQuery();
+        if (!q.eof()) {
+            naplnRegistr(pEdits, q.asString(0), q.asString(1), q.asString(2), q.asString(3), q.asString(4),
+                         q.asString(5), QString());
+            return true;
+        }
+    } else {
+        popis(pLblPopis, pLblNenalezeno, QStringLiteral("Dunsel (provozovna)"),
+              QStringLiteral("u provozovny bez validního Identifikátoru se nekontrolují údaje proti databázi Dunsel"));
+    }
+
+    if (!pSidlo) return false;
+    popis(pLblPopis, pLblNenalezeno, QStringLiteral("Dunsel (sídlo)"),
+          QStringLiteral("sídlo nebylo nalezeno v databázi Dunsel"));
+    db::Query q(t);
+    q.setSql(QStringLiteral("select ICO, ZUJ, OBEC, ULICE, PSC, NAZEV from DUNSEL where ICO = :ICO"));
+    q.setParam(QStringLiteral("ICO"), pEditsPorovnavaci.Ico->text());
+    q.execQuery();
+    if (q.eof()) return false;
+    naplnRegistr(pEdits, q.asString(0), QString(), q.asString(1), q.asString(2), q.asString(3), q.asString(4),
+                 q.asString(5));
+    return true;
 }

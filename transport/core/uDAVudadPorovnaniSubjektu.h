@@ -6,12 +6,14 @@
 // is one shown identification row (subject, participant or register record).
 #pragma once
 
+#include <QDate>
 #include <QString>
 #include <QVariantMap>
 #include <QtGlobal>
 #include <array>
 #include <memory>
 
+class QLabel;
 class QLineEdit;
 
 namespace db {
@@ -74,6 +76,15 @@ class TDAVudadPorovnaniSubjektu {
                                                     bool pJenDopravce);
     static void p_NaplnSubjekt(qint64 pIdSub, TDAVudadPorovnaniSubjektuEdits& pEdits, db::Database* pDb);
     static void p_NaplnUcastnik(qint64 pIdUcastnik, TDAVudadPorovnaniSubjektuEdits& pEdits, db::Database* pDb);
+    // What the register database Dunsel holds for the compared identification at the
+    // date: the facility of its IČZ, the establishment of its IČP, else (pSidlo) the
+    // seat of its IČO, filled into pEdits; true when found. A mobile facility is not
+    // compared (false). pLblPopis and pLblNenalezeno (may be null) get a caption of
+    // what was looked up and the note shown when nothing is found. Without a
+    // connected register database: false, nothing changes.
+    static bool p_NaplnUcastnikDunsel(const QDate& pDatumPrepravy, QLabel* pLblPopis, QLabel* pLblNenalezeno,
+                                      const TDAVudadPorovnaniSubjektuEdits& pEditsPorovnavaci,
+                                      TDAVudadPorovnaniSubjektuEdits& pEdits, bool pSidlo, db::Database* pDbDunsel);
     static void p_Kopiruj(const TDAVudadPorovnaniSubjektuEdits& pEditsFrom, TDAVudadPorovnaniSubjektuEdits& pEditsTo);
     // The participants meeting pWhere (a condition over the participant table U and
     // the transport P, values as parameters of pParams) are all carriers, and there

@@ -9,6 +9,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDAPrilohy.h"
+#include "uDAVudad.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -27,35 +28,6 @@ QString podminka(const TArrayColumnsValues& pColumns, const TArrayColumnsValues&
         pParams.insert(par, pValues[i]);
     }
     return casti.join(QStringLiteral(" and "));
-}
-
-// Name, user and password of the attachment database of pDbMain; the database is
-// created when missing.
-void pripravDbFile(db::Database* pDbMain, db::Database* pDbFile) {
-    const QString jmeno = RIdiro::DA_GetDbFileName(pDbMain->databaseName());
-    const QString uzivatel = pDbMain->param(QStringLiteral("user_name"));
-    const QString heslo = pDbMain->param(QStringLiteral("password"));
-    if (!DIdedi::DA_CreateDbFile(jmeno, uzivatel, heslo, 8192))
-        throw std::runtime_error(QStringLiteral("Nepodařilo se vytvořit databázi příloh!").toStdString());
-    if (!pDbFile->connected()) {
-        pDbFile->setDatabaseName(jmeno);
-        QStringList params = pDbMain->params();
-        pDbFile->setParams(params);
-        pDbFile->setSqlDialect(3);
-    }
-}
-
-void pripojDbFile(db::Database* pDbFile, db::Transaction* pTran) {
-    try {
-        if (!pDbFile->connected()) {
-            pDbFile->open();
-            DAserver::DA_Db_AfterConnect(pDbFile);
-        }
-        if (!pTran->active()) pTran->start();
-    } catch (const std::exception& e) {
-        throw std::runtime_error(
-            (QStringLiteral("Chyba připojení k databázi příloh!\r\n\r\n") + QString::fromUtf8(e.what())).toStdString());
-    }
 }
 
 }  // namespace
@@ -139,9 +111,9 @@ void TDAPriloha::UkazPrilohu(qint32 pID) {
 
 void TfrmDAPrilohy::p_GetFileControl(db::Database* pDb, db::Transaction* pTran) {
     db::Database* main = TGeh::Database(true);
-    pripravDbFile(main, pDb);
+    TDAVudad::PripravDbFile(main, pDb);
     if (pTran->defaultDatabase() != pDb) pTran->setDefaultDatabase(pDb);
-    pripojDbFile(pDb, pTran);
+    TDAVudad::PripojDbFile(pDb, pTran);
 }
 
 bool TfrmDAPrilohy::p_AddPrilohy(db::Database* pDbMain, const QString& pUserLogin, const QString& pFile,
@@ -152,8 +124,8 @@ bool TfrmDAPrilohy::p_AddPrilohy(db::Database* pDbMain, const QString& pUserLogi
     if (pColumns.size() != pValues.size()) throw std::runtime_error(rozdilnyRozmer().toStdString());
     db::Database dbFile;
     try {
-        pripravDbFile(pDbMain, &dbFile);
-        pripojDbFile(&dbFile, dbFile.defaultTransaction());
+        TDAVudad::PripravDbFile(pDbMain, &dbFile);
+        TDAVudad::PripojDbFile(&dbFile, dbFile.defaultTransaction());
         pId = DIdedi::DA_SaveFileToDb(&dbFile, pDbMain, pUserLogin, pFile, QString(), QString(), true);
         if (pId <= 0) return false;
         QStringList sloupce, hodnoty;

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "../../../framework/tests/NamedTestDb.h"
+#include "../../../framework/tests/fixtures/DunselDb.h"
 #include "../../../framework/tests/fixtures/ProductDb.h"
 #include "ABitBtn.h"
 #include "DASubSluzby.h"
@@ -176,7 +177,7 @@ class Aktualizace : public ::testing::Test {
     // The window of the check, when it is shown: what it shows, then its answer.
     struct Okno {
         bool zobrazeno = false;
-        bool jinaPreprava = false, jineEvidence = false, klicove = false, dalsi = false;
+        bool jinaPreprava = false, jineEvidence = false, jinyDunsel = false, klicove = false, dalsi = false;
         QString label2, label4;
     };
     // pAno: press "Ano" (then, when the window stays open, "Ne").
@@ -191,6 +192,7 @@ class Aktualizace : public ::testing::Test {
             pOkno.zobrazeno = true;
             pOkno.jinaPreprava = !f->pnlJinaPreprava->isHidden();
             pOkno.jineEvidence = !f->pnlJineEvidence->isHidden();
+            pOkno.jinyDunsel = !f->pnlJinyDunsel->isHidden();
             pOkno.klicove = !f->lblKlicove->isHidden();
             pOkno.dalsi = !f->cbKontrolaIUDalsichSubjektu->isHidden();
             pOkno.label2 = f->Label2->text();
@@ -461,4 +463,200 @@ TEST_F(Aktualizace, SubjectFormsReachTheCheckThroughTheInstalledRoutine) {
     DASubSluzbyTransport::Install();
     EXPECT_FALSE(SubSluzby::AktualizujUcastniky(u, true));
     EXPECT_EQ(boxes.size(), 1);
+}
+
+// --- The register database Dunsel ---------------------------------------------------
+
+namespace {
+
+// Facility CZA00001 run by 100 until the end of 2025 and by 101 since; facility
+// CZA00002 is mobile; establishment 1000000001 of the trade register; the seats
+// 00000200 and 00000100.
+const char* kRegistr = R"SQL(
+INSERT INTO ZARIZ (ZRZ_ID, ZRZ_IDENT, ZRZ_MOBILNI, ZRZ_ULICE, ZRZ_OBEC, ZRZ_PSC, ZRZ_ZUJ)
+  VALUES (1, 'CZA00001', 0, 'Ulice 1', 'Alfa', '11000', '500001');
+INSERT INTO ZRZPROVOZOVATEL (ZRSP_ID, ZRSP_IDZARIZ, ZRSP_PROVOZOVATELIC, ZRSP_PLATNOSTOD, ZRSP_PLATNOSTDO)
+  VALUES (1, 1, '100', NULL, '2025-12-31');
+INSERT INTO ZRZPROVOZOVATEL (ZRSP_ID, ZRSP_IDZARIZ, ZRSP_PROVOZOVATELIC, ZRSP_PLATNOSTOD, ZRSP_PLATNOSTDO)
+  VALUES (2, 1, '101', '2026-01-01', NULL);
+INSERT INTO ZARIZ (ZRZ_ID, ZRZ_IDENT, ZRZ_MOBILNI, ZRZ_OBEC) VALUES (2, 'CZA00002', 1, 'Beta');
+INSERT INTO ZRZPROVOZOVATEL (ZRSP_ID, ZRSP_IDZARIZ, ZRSP_PROVOZOVATELIC) VALUES (3, 2, '100');
+INSERT INTO RZP_SUBJEKT (ICO, NAZEV) VALUES ('00000300', 'Provozovatel');
+INSERT INTO RZP_PROVOZ (ID_PROVOZ, ICO, ICP, ULICE, OBEC, PSC, ZUJ)
+  VALUES (1, '00000300', '1000000001', 'Stará', 'Alfa', '11000', '500001');
+INSERT INTO DUNSEL (ICO, NAZEV, ULICE, OBEC, PSC, ZUJ) VALUES ('00000200', 'Partner', 'Ulice 2', 'Alfa', '11000', '500001');
+INSERT INTO DUNSEL (ICO, NAZEV, ULICE, OBEC, PSC, ZUJ) VALUES ('00000100', 'Evident', 'Ulice 1', 'Alfa', '11000', '500001');
+)SQL";
+
+}  // namespace
+
+TEST_F(Aktualizace, RegisterLookUpByFacilityEstablishmentOrSeat) {
+    db::testing::TestDatabase reg{fixtures::dunselDbScript() + QString::fromUtf8(kRegistr)};
+    QLabel popis, nenalezeno;
+    TDAVudadPorovnaniSubjektuEdits hledany, nalezeny;
+    struct Pripad {
+        const char* ico;
+        const char* ident;
+        QDate datum;
+        bool sidlo;
+        bool vysledek;
+        const char* popis;
+        const char* nenalezeno;
+        const char* icoNalezene;
+        const char* obecNalezena;
+    } pripady[] = {
+        {"00000100", "CZA00001", QDate(2025, 6, 1), false, true, "Dunsel (zařízení)",
+         "zařízení nebylo nalezeno v databázi Dunsel", "00000100", "Alfa"},
+        {"00000100", "CZA00001", QDate(2026, 6, 1), false, true, "Dunsel (zařízení)",
+         "zařízení nebylo nalezeno v databázi Dunsel", "00000101", "Alfa"},
+        {"00000100", "CZA00002", QDate(2026, 6, 1), true, false, "Dunsel (zařízení)",
+         "u mobilního zařízení se nekontrolují údaje proti databázi Dunsel", "", ""},
+        {"00000300", "1000000001", QDate(2026, 6, 1), false, true, "Dunsel (provozovna)",
+         "provozovna nebyla nalezena v databázi Dunsel", "00000300", "Alfa"},
+        // Not found as an establishment: the seat only when the subject is one.
+        {"00000200", "1000000009", QDate(2026, 6, 1), false, false, "Dunsel (provozovna)",
+         "provozovna nebyla nalezena v databázi Dunsel", "", ""},
+        {"00000200", "1000000009", QDate(2026, 6, 1), true, true, "Dunsel (sídlo)",
+         "sídlo nebylo nalezeno v databázi Dunsel", "00000200", "Alfa"},
+        {"00000200", "", QDate(2026, 6, 1), true, true, "Dunsel (sídlo)", "sídlo nebylo nalezeno v databázi Dunsel",
+         "00000200", "Alfa"},
+        {"00000999", "", QDate(2026, 6, 1), false, false, "Dunsel (provozovna)",
+         "u provozovny bez validního Identifikátoru se nekontrolují údaje proti databázi Dunsel", "", ""},
+        {"00000999", "", QDate(2026, 6, 1), true, false, "Dunsel (sídlo)", "sídlo nebylo nalezeno v databázi Dunsel",
+         "", ""},
+    };
+    for (const Pripad& p : pripady) {
+        napln(hledany, QString::fromUtf8(p.ico), QString(), QString::fromUtf8(p.ident), QStringLiteral("X"));
+        napln(nalezeny, QString(), QString(), QString(), QString());
+        EXPECT_EQ(Porovnani::p_NaplnUcastnikDunsel(p.datum, &popis, &nenalezeno, hledany, nalezeny, p.sidlo, &reg.db()),
+                  p.vysledek)
+            << p.ident << " " << p.sidlo;
+        EXPECT_EQ(popis.text(), QString::fromUtf8(p.popis)) << p.ident;
+        EXPECT_EQ(nenalezeno.text(), QString::fromUtf8(p.nenalezeno)) << p.ident;
+        EXPECT_EQ(nalezeny.Ico->text(), QString::fromUtf8(p.icoNalezene)) << p.ident;
+        EXPECT_EQ(nalezeny.Obec->text(), QString::fromUtf8(p.obecNalezena)) << p.ident;
+    }
+    // A facility and an establishment have no name in the register; a seat has.
+    napln(hledany, "00000100", QString(), "CZA00001", "X");
+    ASSERT_TRUE(Porovnani::p_NaplnUcastnikDunsel(QDate(2025, 1, 1), nullptr, nullptr, hledany, nalezeny, false,
+                                                 &reg.db()));
+    EXPECT_EQ(nalezeny.Nazev->text(), QString());
+    EXPECT_EQ(nalezeny.IczIcp->text(), QStringLiteral("CZA00001"));
+    napln(hledany, "00000200", QString(), QString(), "X");
+    ASSERT_TRUE(
+        Porovnani::p_NaplnUcastnikDunsel(QDate(2025, 1, 1), nullptr, nullptr, hledany, nalezeny, true, &reg.db()));
+    EXPECT_EQ(nalezeny.Nazev->text(), QStringLiteral("Partner"));
+    EXPECT_EQ(nalezeny.IczIcp->text(), QString());
+
+    // No-break spaces of the register become ordinary ones.
+    reg.exec(QString::fromUtf8("UPDATE DUNSEL SET NAZEV = 'Nová\u00A0firma', OBEC = 'Alfa\u00A0I' WHERE ICO = '00000200';"));
+    ASSERT_TRUE(
+        Porovnani::p_NaplnUcastnikDunsel(QDate(2025, 1, 1), nullptr, nullptr, hledany, nalezeny, true, &reg.db()));
+    EXPECT_EQ(nalezeny.Nazev->text(), QStringLiteral("Nová firma"));
+    EXPECT_EQ(nalezeny.Obec->text(), QStringLiteral("Alfa I"));
+
+    // Without a connected register nothing is looked up and nothing changes.
+    reg.db().close();
+    popis.setText(QStringLiteral("beze změny"));
+    EXPECT_FALSE(Porovnani::p_NaplnUcastnikDunsel(QDate(2025, 1, 1), &popis, nullptr, hledany, nalezeny, true, &reg.db()));
+    EXPECT_FALSE(Porovnani::p_NaplnUcastnikDunsel(QDate(2025, 1, 1), &popis, nullptr, hledany, nalezeny, true, nullptr));
+    EXPECT_EQ(popis.text(), QStringLiteral("beze změny"));
+    EXPECT_EQ(nalezeny.Nazev->text(), QStringLiteral("Nová firma"));
+}
+
+TEST_F(Aktualizace, NewDataThatDisagreeWithTheRegisterShowItsPanel) {
+    db::testing::TestDatabase reg{fixtures::dunselDbScript() + QString::fromUtf8(kRegistr)};
+    gVudadKontroly() = TVudadKontroly{false, false, false, false, true, true};
+
+    // Subject 2 (a seat) is to take the street its register row has: no window.
+    t.exec("UPDATE SUBJEKT SET ULICE = 'Stará ulice' WHERE ID_SUB = 2;");
+    TDAVudadAktualizaceSubjektuParams p = ze(2);
+    p.pDbDunsel = &reg.db();
+    p.pUlice = QStringLiteral("Ulice 2");
+    Okno okno;
+    odpovezOknu(okno, true);
+    EXPECT_TRUE(TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(p, true));
+    EXPECT_FALSE(okno.zobrazeno);
+
+    // A new street differs from the register: the panel, a secondary difference.
+    p.pUlice = QStringLiteral("Jiná ulice");
+    okno = Okno();
+    odpovezOknu(okno, false);
+    EXPECT_FALSE(TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(p, true));
+    EXPECT_TRUE(okno.zobrazeno);
+    EXPECT_TRUE(okno.jinyDunsel);
+    EXPECT_FALSE(okno.klicove);
+    EXPECT_FALSE(okno.jinaPreprava);
+    EXPECT_FALSE(okno.jineEvidence);
+
+    // Not a seat: the register has nothing to compare, so no window.
+    okno = Okno();
+    odpovezOknu(okno, true);
+    EXPECT_TRUE(TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(p, false));
+    EXPECT_FALSE(okno.zobrazeno);
+
+    // A new ZÚJ of subject 2 differs in key data: with only the key check on, the
+    // panel and the key-data line show.
+    gVudadKontroly() = TVudadKontroly{false, false, false, false, true, false};
+    p = ze(2);
+    p.pDbDunsel = &reg.db();
+    p.pZuj = QStringLiteral("600001");
+    okno = Okno();
+    odpovezOknu(okno, true);
+    EXPECT_TRUE(TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(p, true));
+    EXPECT_TRUE(okno.jinyDunsel);
+    EXPECT_TRUE(okno.klicove);
+
+    // The secondary difference alone does not show it when only key data are checked.
+    p = ze(2);
+    p.pDbDunsel = &reg.db();
+    p.pUlice = QStringLiteral("Jiná ulice");
+    okno = Okno();
+    odpovezOknu(okno, true);
+    EXPECT_TRUE(TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(p, true));
+    EXPECT_FALSE(okno.zobrazeno);
+    EXPECT_TRUE(boxes.isEmpty());
+}
+
+TEST_F(Aktualizace, RegisterFailuresDoNotStopTheCheck) {
+    // A register without the facility tables: the look-up of an IČZ fails, the
+    // check goes on without the panel.
+    db::testing::TestDatabase reg{fixtures::dunselDbScript(false)};
+    gVudadKontroly() = TVudadKontroly{false, false, false, false, true, true};
+    TDAVudadAktualizaceSubjektuParams p = ze(2);
+    p.pDbDunsel = &reg.db();
+    p.pIczIcp = QStringLiteral("CZA00007");
+    p.pUlice = QStringLiteral("Jiná");
+    Okno okno;
+    odpovezOknu(okno, true);
+    EXPECT_TRUE(TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(p, true));
+    EXPECT_FALSE(okno.zobrazeno);
+    EXPECT_TRUE(boxes.isEmpty());
+    // Without any register database likewise.
+    p.pDbDunsel = nullptr;
+    EXPECT_TRUE(TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(p, true));
+}
+
+TEST_F(Aktualizace, ParticipantModeComparesTheParticipantWithTheRegisterAtTheHandOverDate) {
+    // Participant 11 (CZA00001 of operator 100) of transport 100 handed over on
+    // 1.3.2026, when the register names operator 101.
+    db::testing::TestDatabase reg{fixtures::dunselDbScript() + QString::fromUtf8(kRegistr)};
+    // The subject differs from the participant in its name only.
+    gVudadKontroly() = TVudadKontroly{false, false, false, false, false, true};
+    t.exec("UPDATE SUBJEKT SET NAZEV1 = 'Starý název' WHERE ID_SUB = 1;");
+    Okno okno;
+    odpovezOknu(okno, false);
+    EXPECT_FALSE(TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(qint64(100), qint64(1), qint64(11), &t.db(), &reg.db()));
+    EXPECT_TRUE(okno.jinyDunsel);
+    EXPECT_FALSE(okno.klicove);
+    // The transport handed over in 2025: the register agrees, no window, only the
+    // update question (answered No).
+    t.db().defaultTransaction()->commit();
+    t.exec("UPDATE ELP_PREPRAVA SET ELP_DATUM_PREDANI = '2025-03-01' WHERE ELP_ID = 100;");
+    okno = Okno();
+    odpovezOknu(okno, false);
+    boxes.clear();
+    EXPECT_FALSE(TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(qint64(100), qint64(1), qint64(11), &t.db(), &reg.db()));
+    EXPECT_FALSE(okno.zobrazeno);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Přejete si aktualizovat údaje propojeného subjektu podle účastníka přepravy?")});
 }
