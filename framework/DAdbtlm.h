@@ -391,6 +391,11 @@ extern bool CisPovolenoZmenit;
 extern bool CisPovolenoSmazat;
 extern bool CisPovolenoTisk;
 
+// The list of the ORP authorities with the contact the user keeps for each
+// (contact columns KOD_ORP1, NAZEV1, JMENO, TEL, FAX, MAIL, WEB, ULICE, OBEC, PSC),
+// ordered by name; the ORP look-up builds its filtered list from it.
+QString DA_OrpSeznamSql();
+
 bool DA_GetLovNuts(db::Database* pDb, QString& pNuts2, QString& pNazev2, const QString& pFiltr, bool pStrom,
                    int pMaxLevel, int pLevel, QString& pNazev5, QString& pNuts5, QString& pNazev4, QString& pNuts4,
                    QString& pNazev3, QString& pNuts3);

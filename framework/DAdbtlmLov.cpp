@@ -181,6 +181,15 @@ bool CisPovolenoZmenit = true;
 bool CisPovolenoSmazat = true;
 bool CisPovolenoTisk = true;
 
+QString DA_OrpSeznamSql() {
+    return QStringLiteral(
+        "SELECT ORP.*, KON.KOD_ORP AS KOD_ORP1, KON.NAZEV AS NAZEV1, KON.JMENO, KON.TEL, KON.FAX, KON.MAIL,\r\n"
+        "  KON.WEB, KON.ULICE, KON.OBEC, KON.PSC\r\n"
+        "FROM OBECRP ORP\r\n"
+        "LEFT JOIN ORP_KON KON ON KON.KOD_ORP = ORP.KOD_ORP\r\n"
+        "ORDER BY ORP.NAZEV");
+}
+
 QMap<QString, TDALovFormHandler>& DA_LovForms() {
     static QMap<QString, TDALovFormHandler> forms;
     return forms;
@@ -232,9 +241,7 @@ bool DA_GetLovOrp(db::Database* pDb, QString& pKodOrp, QString& pNazev, bool pHi
     }
     if (!pPodminka.isEmpty()) {
         // The condition is program text of the caller, never data of the user.
-        const QString base = QStringLiteral(
-            "SELECT ORP.*, K.ULICE, K.OBEC, K.PSC, K.TEL, K.MAIL FROM OBECRP ORP\r\n"
-            "LEFT JOIN ORP_KON K ON K.KOD_ORP = ORP.KOD_ORP\r\nORDER BY ORP.NAZEV");
+        const QString base = DA_OrpSeznamSql();
         const int at = base.toUpper().indexOf(QLatin1String("ORDER BY"));
         r.Sql = base.left(at).toUpper().trimmed() + QStringLiteral("\r\nWHERE ") + pPodminka +
                 QStringLiteral("\r\nORDER BY ORP.NAZEV");

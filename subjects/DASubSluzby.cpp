@@ -1,5 +1,11 @@
 #include "DASubSluzby.h"
 
+#include <QComboBox>
+#include <QPixmap>
+
+#include "RIdiro.h"
+#include "uComboHelper.h"
+
 namespace SubSluzby {
 
 TSluzby& Sluzby() {
@@ -46,6 +52,21 @@ bool PrilohaExistuje(db::Database* pDbFile, db::Database* pDbMain, qint64 pIdPri
 
 bool SmazPrilohu(db::Database* pDbFile, db::Database* pDbMain, qint64 pIdPrilohy) {
     return Sluzby().SmazPrilohu ? Sluzby().SmazPrilohu(pDbFile, pDbMain, pIdPrilohy) : false;
+}
+
+void PridejZnackuDoKomba(const QString& pZn, QComboBox* pCombo) {
+    if (!pCombo) return;
+    if (Sluzby().PridejZnackuDoKomba) {
+        Sluzby().PridejZnackuDoKomba(pZn, pCombo);
+        return;
+    }
+    TComboHelper::p_AddItem(pCombo, pZn, pZn);
+}
+
+bool NactiObrazekZnacky(const QString& pKod, QPixmap& pPicture) {
+    if (Sluzby().NactiObrazekZnacky) return Sluzby().NactiObrazekZnacky(pKod, pPicture);
+    pPicture = QPixmap();
+    return RIdiro::DA_LoadPictureFromResource(pPicture, pKod, QStringLiteral("AdrZnacky")) && !pPicture.isNull();
 }
 
 }  // namespace SubSluzby

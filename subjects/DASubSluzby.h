@@ -12,6 +12,9 @@
 #include <QtGlobal>
 #include <functional>
 
+class QComboBox;
+class QPixmap;
+
 namespace db {
 class Database;
 }
@@ -66,6 +69,12 @@ struct TSluzby {
     std::function<bool(db::Database* pDbFile, db::Database* pDbMain, qint64 pIdPrilohy)> PrilohaExistuje;
     // Deletes the stored attachment; true when deleted. Unfilled: false.
     std::function<bool(db::Database* pDbFile, db::Database* pDbMain, qint64 pIdPrilohy)> SmazPrilohu;
+    // Offers the hazard labels numbered pZn to a label combo (text: the caption, code:
+    // the picture name). Unfilled: the number itself as text and code.
+    std::function<void(const QString& pZn, QComboBox* pCombo)> PridejZnackuDoKomba;
+    // The picture of a hazard label by its code; false when there is none. Unfilled:
+    // the program's resources of the type "AdrZnacky".
+    std::function<bool(const QString& pKod, QPixmap& pPicture)> NactiObrazekZnacky;
 };
 
 // The routines in force; the program (or a test) fills them.
@@ -82,5 +91,8 @@ QString GetSqlUcastniku(const QString& pSelectOdes, const QString& pSelectPrij, 
                         const QString& pWhereNakl, const QString& pWhereDopr);
 bool PrilohaExistuje(db::Database* pDbFile, db::Database* pDbMain, qint64 pIdPrilohy);
 bool SmazPrilohu(db::Database* pDbFile, db::Database* pDbMain, qint64 pIdPrilohy);
+
+void PridejZnackuDoKomba(const QString& pZn, QComboBox* pCombo);
+bool NactiObrazekZnacky(const QString& pKod, QPixmap& pPicture);
 
 }  // namespace SubSluzby
