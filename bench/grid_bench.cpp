@@ -7,8 +7,11 @@
 //   - Ctrl+End in the grid (every row fetched, the last one current and painted)
 //     against the bare fetch of every row: at most 1.3x;
 //   - the heap the grid adds over the data set's own for the fetched rows.
-// Best of several runs each; exit code 1 when a ratio is missed.
+// Best of several runs each, in processor time of the process (the engine runs in it)
+// so that other work on the machine does not decide; wall times printed beside.
+// Exit code 1 when a ratio is missed.
 #include <malloc.h>
+#include <time.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -16,7 +19,6 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <cstdio>
-#include <functional>
 
 #include "ADBGrid20.h"
 #include "Cp1250.h"
@@ -29,11 +31,32 @@ namespace {
 constexpr int kRows = 1000000;
 const char* kSelect = "SELECT ID, NAZEV, DATUM, CASTKA FROM G ORDER BY ID";
 
-double best(int runs, const std::function<double()>& f) {
-    double b = 1e300;
-    for (int i = 0; i < runs; ++i) b = std::min(b, f());
-    return b;
+double cpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
+
+// Wall and processor time since start() or restart().
+struct Timer {
+    QElapsedTimer wall;
+    double cpu0 = 0;
+    void start() {
+        cpu0 = cpuMs();
+        wall.start();
+    }
+    void restart() { start(); }
+    double cpu() const { return cpuMs() - cpu0; }
+    double wallMs() const { return wall.nsecsElapsed() / 1e6; }
+};
+
+struct Times {
+    double cpu = 1e300, wall = 1e300;
+    void take(const Timer& t) {
+        cpu = std::min(cpu, t.cpu());
+        wall = std::min(wall, t.wallMs());
+    }
+};
 
 size_t heapInUse() {
     const struct mallinfo2 mi = mallinfo2();
@@ -41,8 +64,7 @@ size_t heapInUse() {
 }
 
 // The bare loop: every value decoded as the data set decodes it.
-double bareFetch(db::Database& dbase, db::Transaction& tr, int limit) {
-    QElapsedTimer timer;
+void bareFetch(Timer& timer, db::Database& dbase, db::Transaction& tr, int limit) {
     timer.start();
     Firebird::IAttachment* att = db::internal::attachment(dbase);
     Firebird::ITransaction* tra = db::internal::handle(tr);
@@ -73,9 +95,7 @@ double bareFetch(db::Database& dbase, db::Transaction& tr, int limit) {
     rs->close(&st);
     meta->release();
     stmt->free(&st);
-    const double ms = timer.nsecsElapsed() / 1e6;
     if (sum == 42) std::printf(" ");
-    return ms;
 }
 
 void paintNow(QWidget& w) {
@@ -102,30 +122,41 @@ int main(int argc, char** argv) {
     db::Transaction& tr = *t.db().defaultTransaction();
     tr.start();
 
-    const double bare100 = best(7, [&] { return bareFetch(t.db(), tr, 100); });
-    const double bareAll = best(3, [&] { return bareFetch(t.db(), tr, -1); });
+    // Stop the clock where the work ends, before anything else runs.
+    Times bare100, bareAll;
+    for (int i = 0; i < 7; ++i) {
+        Timer tm;
+        bareFetch(tm, t.db(), tr, 100);
+        bare100.take(tm);
+    }
+    for (int i = 0; i < 3; ++i) {
+        Timer tm;
+        bareFetch(tm, t.db(), tr, -1);
+        bareAll.take(tm);
+    }
 
-    double firstScreen = 1e300, ctrlEnd = 1e300, firstRows = 1e300;
+    Times firstScreen, ctrlEnd, firstRows;
     // The data set alone, for where the time goes.
-    const double dsFirst = best(7, [&] {
-        QElapsedTimer timer;
-        timer.start();
+    Times dsFirst, dsAll;
+    for (int i = 0; i < 7; ++i) {
         db::DataSet ds(&tr);
+        Timer timer;
+        timer.start();
         ds.setSelectSql(kSelect);
         ds.open();
         for (int r = 0; r < 100; ++r)
             for (int c = 0; c < ds.fieldCount(); ++c) (void)ds.valueAt(r, c);
-        return timer.nsecsElapsed() / 1e6;
-    });
-    const double dsAll = best(3, [&] {
-        QElapsedTimer timer;
-        timer.start();
+        dsFirst.take(timer);
+    }
+    for (int i = 0; i < 3; ++i) {
         db::DataSet ds(&tr);
+        Timer timer;
+        timer.start();
         ds.setSelectSql(kSelect);
         ds.open();
         ds.last();
-        return timer.nsecsElapsed() / 1e6;
-    });
+        dsAll.take(timer);
+    }
     size_t dataSetHeap = 0, gridHeap = 0;
     for (int run = 0; run < 3; ++run) {
         TADBGrid20 grid;
@@ -134,7 +165,7 @@ int main(int argc, char** argv) {
         QApplication::processEvents();
         db::DataSet ds(&tr);
         ds.setSelectSql(kSelect);
-        QElapsedTimer timer;
+        Timer timer;
         timer.start();
         ds.open();
         grid.SetDataSet(&ds);
@@ -142,9 +173,9 @@ int main(int argc, char** argv) {
         const int shown = std::min(ds.fetchedCount(), grid.viewport()->height() / grid.verticalHeader()->defaultSectionSize() + 1);
         for (int r = 0; r < shown; ++r)
             for (int c = 0; c < ds.fieldCount(); ++c) (void)grid.CellText(r, c);
-        firstRows = std::min(firstRows, timer.nsecsElapsed() / 1e6);
+        firstRows.take(timer);
         paintNow(grid);
-        firstScreen = std::min(firstScreen, timer.nsecsElapsed() / 1e6);
+        firstScreen.take(timer);
         if (ds.allFetched()) {
             std::printf("CHYBA: mřížka načetla všechny řádky pro první obrazovku\n");
             return 1;
@@ -154,7 +185,7 @@ int main(int argc, char** argv) {
         QKeyEvent key(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QApplication::sendEvent(&grid, &key);
         paintNow(grid);
-        ctrlEnd = std::min(ctrlEnd, timer.nsecsElapsed() / 1e6);
+        ctrlEnd.take(timer);
         if (ds.recNo() != kRows || grid.model()->rowCount() != kRows) {
             std::printf("CHYBA: Ctrl+End nedošel na poslední řádek (%d)\n", ds.recNo());
             return 1;
@@ -183,16 +214,17 @@ int main(int argc, char** argv) {
         gridHeap = withGrid > withRows ? withGrid - withRows : 0;
         grid.SetDataSet(nullptr);
     }
-    const double r1 = firstRows / bare100;
-    const double r2 = ctrlEnd / bareAll;
-    std::printf("první obrazovka  data   %9.2f ms  holá smyčka 100 řádků %9.2f ms  poměr %.3f (nejvýše 1,5)\n",
-                firstRows, bare100, r1);
-    std::printf("                 s vykreslením %9.2f ms  poměr %.3f (kreslení okna samo stojí víc než 100 řádků)\n",
-                firstScreen, firstScreen / bare100);
-    std::printf("Ctrl+End         mřížka %9.2f ms  holá smyčka všech     %9.2f ms  poměr %.3f (nejvýše 1,3)\n",
-                ctrlEnd, bareAll, r2);
-    std::printf("samotný data set první řádky %9.2f ms (poměr %.3f), všechny %9.2f ms (poměr %.3f)\n", dsFirst,
-                dsFirst / bare100, dsAll, dsAll / bareAll);
+    const double r1 = firstRows.cpu / bare100.cpu;
+    const double r2 = ctrlEnd.cpu / bareAll.cpu;
+    std::printf("čas procesoru (rozhoduje), v závorce čas hodin\n");
+    std::printf("první obrazovka  data   %9.2f ms (%9.2f)  holá smyčka 100 řádků %9.2f ms (%9.2f)  poměr %.3f (nejvýše 1,5)\n",
+                firstRows.cpu, firstRows.wall, bare100.cpu, bare100.wall, r1);
+    std::printf("                 s vykreslením %9.2f ms (%9.2f)  poměr %.3f (kreslení okna samo stojí víc než 100 řádků)\n",
+                firstScreen.cpu, firstScreen.wall, firstScreen.cpu / bare100.cpu);
+    std::printf("Ctrl+End         mřížka %9.2f ms (%9.2f)  holá smyčka všech     %9.2f ms (%9.2f)  poměr %.3f (nejvýše 1,3)\n",
+                ctrlEnd.cpu, ctrlEnd.wall, bareAll.cpu, bareAll.wall, r2);
+    std::printf("samotný data set první řádky %9.2f ms (poměr %.3f), všechny %9.2f ms (poměr %.3f)\n", dsFirst.cpu,
+                dsFirst.cpu / bare100.cpu, dsAll.cpu, dsAll.cpu / bareAll.cpu);
     std::printf("paměť            data set %.1f MB (%.0f B na řádek), mřížka navíc %.1f MB (%.1f B na řádek)\n",
                 dataSetHeap / 1048576.0, double(dataSetHeap) / kRows, gridHeap / 1048576.0,
                 double(gridHeap) / kRows);

@@ -33,7 +33,6 @@ enum : quint8 {
 };
 
 const char kSignature[] = "TPF0";
-const char kWrapperClass[] = "TAColumnsWrapper";
 
 // --- writing ---------------------------------------------------------------------------
 
@@ -259,13 +258,22 @@ const QStringList& ownProperties() {
     return names;
 }
 
-QString alignmentIdent(Qt::Alignment a) {
+}  // namespace
+
+const char* const NewerGridWrapper = "TAColumnsWrapper";
+const char* const OlderGridWrapper = "TColumnsWrapper";
+
+QString AlignmentIdent(Qt::Alignment a) {
     if (a & Qt::AlignRight) return QStringLiteral("taRightJustify");
     if (a & Qt::AlignHCenter) return QStringLiteral("taCenter");
     return QStringLiteral("taLeftJustify");
 }
 
-}  // namespace
+Qt::Alignment IdentAlignment(const QString& pIdent) {
+    if (pIdent == QLatin1String("taRightJustify")) return Qt::AlignRight;
+    if (pIdent == QLatin1String("taCenter")) return Qt::AlignHCenter;
+    return Qt::AlignLeft;
+}
 
 EColumnStreamError::EColumnStreamError(const QString& pMessage)
     : std::runtime_error(pMessage.toStdString()), m_message(pMessage) {}
@@ -354,9 +362,9 @@ void WriteValue(QByteArray& pOut, const TStreamValue& pValue) {
     }
 }
 
-QByteArray EncodeColumns(const QList<TColumnProps>& pColumns) {
+QByteArray EncodeColumns(const QList<TColumnProps>& pColumns, const char* pWrapperClass) {
     QByteArray out(kSignature, 4);
-    putShortString(out, QString::fromLatin1(kWrapperClass));
+    putShortString(out, QString::fromLatin1(pWrapperClass));
     putShortString(out, QString());
     putShortString(out, QStringLiteral("Columns"));
     out.append(char(vaCollection));
@@ -374,7 +382,7 @@ QByteArray EncodeColumns(const QList<TColumnProps>& pColumns) {
     return out;
 }
 
-QList<TColumnProps> DecodeColumns(const QByteArray& pBytes) {
+QList<TColumnProps> DecodeColumns(const QByteArray& pBytes, const char* pWrapperClass) {
     Reader r(pBytes);
     if (r.bytes(4) != QByteArray(kSignature, 4)) r.fail(QStringLiteral("chybí záhlaví"));
     // Filer flags of an inherited or inline component, with the child position.
@@ -382,7 +390,7 @@ QList<TColumnProps> DecodeColumns(const QByteArray& pBytes) {
         const quint8 flags = r.byte() & 0x0F;
         if (flags & 0x02) r.integerAfter(r.byte());
     }
-    if (r.shortString() != QLatin1String(kWrapperClass)) r.fail(QStringLiteral("neznámá třída"));
+    if (r.shortString() != QLatin1String(pWrapperClass)) r.fail(QStringLiteral("neznámá třída"));
     r.shortString();  // component name
     QList<TColumnProps> columns;
     bool seen = false;
@@ -423,7 +431,7 @@ QByteArray AnsiTextToBytes(const QString& pText) {
 
 TColumnProps ColumnToProps(const TAColumn& pColumn) {
     TColumnProps own;
-    if (pColumn.AlignmentSet()) own.append({"Alignment", TStreamValue::Ident(alignmentIdent(pColumn.Alignment()))});
+    if (pColumn.AlignmentSet()) own.append({"Alignment", TStreamValue::Ident(AlignmentIdent(pColumn.Alignment()))});
     if (!pColumn.FieldName().isEmpty()) own.append({"FieldName", TStreamValue::Str(pColumn.FieldName())});
     if (!pColumn.Title().isEmpty()) own.append({"Title.Caption", TStreamValue::Str(pColumn.Title())});
     own.append({"Width", TStreamValue::Int(pColumn.Width())});
@@ -463,12 +471,7 @@ void PropsToColumn(const TColumnProps& pProps, TAColumn& pColumn) {
         const QString& name = p.first;
         const TStreamValue& v = p.second;
         if (name == QLatin1String("Alignment")) {
-            if (v.Text == QLatin1String("taRightJustify"))
-                pColumn.SetAlignment(Qt::AlignRight);
-            else if (v.Text == QLatin1String("taCenter"))
-                pColumn.SetAlignment(Qt::AlignHCenter);
-            else
-                pColumn.SetAlignment(Qt::AlignLeft);
+            pColumn.SetAlignment(IdentAlignment(v.Text));
         } else if (name == QLatin1String("Title.Caption")) {
             pColumn.SetTitle(v.Text);
         } else if (name == QLatin1String("Width")) {

@@ -32,6 +32,7 @@
 #include <QPair>
 #include <QString>
 #include <QStringList>
+#include <Qt>
 #include <memory>
 #include <stdexcept>
 
@@ -74,9 +75,19 @@ using TColumnProps = QList<QPair<QString, TStreamValue>>;
 // The property names a column may carry, in the order they are written.
 const QStringList& ColumnPropertyNames();
 
+// The streamed wrapper classes: the newer grid's columns and the class library's
+// plain columns (the older grid).
+extern const char* const NewerGridWrapper;  // "TAColumnsWrapper"
+extern const char* const OlderGridWrapper;  // "TColumnsWrapper"
+
 // The whole stream of the columns / the columns of a stream.
-QByteArray EncodeColumns(const QList<TColumnProps>& pColumns);
-QList<TColumnProps> DecodeColumns(const QByteArray& pBytes);  // EColumnStreamError
+QByteArray EncodeColumns(const QList<TColumnProps>& pColumns, const char* pWrapperClass = NewerGridWrapper);
+QList<TColumnProps> DecodeColumns(const QByteArray& pBytes,
+                                  const char* pWrapperClass = NewerGridWrapper);  // EColumnStreamError
+
+// Horizontal alignment as the stream names it ("taLeftJustify" ...) and back.
+QString AlignmentIdent(Qt::Alignment pAlignment);
+Qt::Alignment IdentAlignment(const QString& pIdent);
 
 // One value in its stored form (type byte included); strings by the rule above.
 void WriteValue(QByteArray& pOut, const TStreamValue& pValue);

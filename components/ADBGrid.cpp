@@ -16,9 +16,9 @@ QString ColumnParamsUziv;
 QString ColumnParamsKodProg;
 QColor DefaultAlternateRowColor;  // invalid: none
 
-std::function<void(TADBGrid&)> TADBGrid::ColumnManagerHandler;
-std::function<QByteArray(TADBGrid&)> TADBGrid::ColumnsToStream;
-std::function<void(TADBGrid&, const QByteArray&)> TADBGrid::ColumnsFromStream;
+std::function<void(TADBGrid&)> TADBGrid::ColumnManagerHandler = TADBGrid::DefaultColumnManager;
+std::function<QByteArray(TADBGrid&)> TADBGrid::ColumnsToStream = TADBGrid::DefaultColumnsToStream;
+std::function<void(TADBGrid&, const QByteArray&)> TADBGrid::ColumnsFromStream = TADBGrid::DefaultColumnsFromStream;
 
 namespace {
 
@@ -45,6 +45,7 @@ Qt::Alignment horizontal(Qt::Alignment a) {
 
 TADBGrid::TADBGrid(QWidget* pParent) : TATlmDbGrid(pParent) {
     FColMaxWidths.fill(1);
+    FSelectionProperties = std::make_unique<ADBGridAddons::TSelectionProperties>(this);
     ColorActive = palette().color(QPalette::Base);
     ColorInactive = palette().color(QPalette::Button);
     auto* header = new TGridTitleHeader<TADBGrid>(this);
@@ -113,6 +114,11 @@ void TADBGrid::SetColumnsResize(bool pOn) {
 void TADBGrid::SetColorFocus(bool pOn) {
     FColorFocus = pOn;
     applyColor(pOn ? ColorInactive : ColorActive);
+}
+
+void TADBGrid::SetSelectionProperties(const ADBGridAddons::TSelectionProperties& pProperties) {
+    FSelectionProperties->Assign(pProperties);
+    viewport()->update();
 }
 
 void TADBGrid::SetAlternateRowColor(const QColor& pColor) {
@@ -356,7 +362,22 @@ void TADBGrid::DrawDataCell(QPainter& p, const QRect& rect, int row, int col) {
     FDrawCol = col;
     p.setBrush(palette().color(QPalette::Base));
     p.setPen(palette().color(QPalette::Text));
-    if (!state.testFlag(gdSelected) && FAlternateRowColor.isValid() && !RowIsMultiSelected() &&
+    FDrawFontColor = QColor();
+    bool marked = false;
+    if (ADBGridAddons::SelectionAllowed && FSelectionProperties->Pouzij) {
+        // The marked state is asked once per row.
+        if (rect.top() != fvRectMem.top() || rect.left() < fvRectMem.left())
+            fvSelectedMem = FSelectionProperties->IsSelectedRow(row);
+        fvRectMem = rect;
+        marked = fvSelectedMem;
+        if (marked && state.testFlag(gdSelected)) {
+            FDrawFontColor = ADBGridAddons::MarkedRecordColor;
+            p.setPen(FDrawFontColor);
+        } else if (marked) {
+            p.setBrush(ADBGridAddons::MarkedRecordColor);
+        }
+    }
+    if (!marked && !state.testFlag(gdSelected) && FAlternateRowColor.isValid() && !RowIsMultiSelected() &&
         (!FColorFocus || hasFocus())) {
         const int top = rowAt(0) < 0 ? 0 : rowAt(0);
         const int gridRow = row - top + (Options().testFlag(dgTitles) ? 1 : 0);
@@ -377,8 +398,12 @@ void TADBGrid::p_DrawFont(QPainter& pCanvas, const QRect& pRect, int, TColumn* p
     if (!pState.testFlag(gdSelected)) pCanvas.fillRect(pRect, pCanvas.brush());
     const int fi = ds->fieldIndex(pColumn->FieldName());
     const QString text = fi >= 0 ? ds->displayTextAt(FDrawRow, fi) : QString();
-    pCanvas.setPen(pState.testFlag(gdSelected) ? palette().color(QPalette::HighlightedText)
-                                               : palette().color(QPalette::Text));
+    if (FDrawFontColor.isValid()) {
+        pCanvas.setPen(FDrawFontColor);
+    } else {
+        pCanvas.setPen(pState.testFlag(gdSelected) ? palette().color(QPalette::HighlightedText)
+                                                   : palette().color(QPalette::Text));
+    }
     pCanvas.drawText(pRect.adjusted(2, 0, -2, 0), int(horizontal(pColumn->Alignment) | Qt::AlignVCenter) |
                                                       Qt::TextSingleLine,
                      text);

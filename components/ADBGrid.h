@@ -20,7 +20,10 @@
 #include <QRect>
 #include <array>
 #include <functional>
+#include <memory>
 
+#include "ADBGridAddons.h"
+#include "AColumnStream.h"
 #include "ATlmDbGrid.h"
 
 class QPainter;
@@ -34,6 +37,9 @@ class TColumn : public TDBGridColumn {
     Qt::Alignment Alignment = Qt::AlignLeft;       // of the cells
     Qt::Alignment TitleAlignment = Qt::AlignLeft;  // of the title
     QColor TitleFontColor;                          // invalid: the window text colour
+    // Stored properties of the column that the grid does not use (colours, fonts,
+    // pick list ...), kept as read and written back with the layout.
+    AColumnStream::TColumnProps KeptProps;
 };
 
 // The user and program under which column layouts are stored; with both empty the
@@ -83,6 +89,9 @@ class TADBGrid : public TATlmDbGrid {
     TDrawColumnCellEvent AfterDrawColumnCell;
     bool AllowAutosizeShortcut = false;
     TNotifyEvent OnHintFormShow;
+    // Marking of records (first version); the setter copies the given object.
+    ADBGridAddons::TSelectionProperties& SelectionProperties() { return *FSelectionProperties; }
+    void SetSelectionProperties(const ADBGridAddons::TSelectionProperties& pProperties);
     // Form events.
     TDrawColumnCellEvent OnDrawColumnCell;
     TTitleClickEvent OnTitleClick;
@@ -172,6 +181,12 @@ class TADBGrid : public TATlmDbGrid {
     static std::function<void(TADBGrid&)> ColumnManagerHandler;
     static std::function<QByteArray(TADBGrid&)> ColumnsToStream;
     static std::function<void(TADBGrid&, const QByteArray&)> ColumnsFromStream;
+    // What the three do unless the program puts its own: the columns as the class
+    // library's plain columns in the stored layout format, and the column manager
+    // window shown modally for this grid.
+    static QByteArray DefaultColumnsToStream(TADBGrid& pGrid);
+    static void DefaultColumnsFromStream(TADBGrid& pGrid, const QByteArray& pBytes);  // EColumnStreamError
+    static void DefaultColumnManager(TADBGrid& pGrid);
 
     // Measures the titles (after the form built the columns).
     void Loaded();
@@ -233,6 +248,10 @@ class TADBGrid : public TATlmDbGrid {
     bool FColorFocus = false;
     QColor FAlternateRowColor;
     QString FLastHotText;
+    std::unique_ptr<ADBGridAddons::TSelectionProperties> FSelectionProperties;
+    QRect fvRectMem{0, -1000, 0, 0};  // the last cell asked for its marked state
+    bool fvSelectedMem = false;
+    QColor FDrawFontColor;  // the text colour of the cell being drawn when not the default
     bool m_layoutLoaded = false;
     int m_sizeOldWidth = 0;
 };

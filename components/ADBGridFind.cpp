@@ -477,14 +477,14 @@ void TADBGrid::LoadOrSaveColumnParams(bool pSave) {
                                  {QStringLiteral("SEKCE"), QStringLiteral("GRIDCOLUMN")},
                                  {QStringLiteral("NAZEV"), IdentifiName()},
                                  {QStringLiteral("DATATYP"), QStringLiteral("M")},
-                                 {QStringLiteral("VALUE_M"), QString::fromLatin1(text)}};
+                                 {QStringLiteral("VALUE_M"), AColumnStream::BytesToAnsiText(text)}};
         for (const QString& p : q.paramNames())
             if (values.contains(p.toUpper())) q.setParam(p, values.value(p.toUpper()));
         q.execQuery();
         if (pSave) {
             t->commitRetaining();
         } else if (!q.eof() && !q.isNull(0)) {
-            ColumnsFromStream(*this, q.asBytes(0));
+            ColumnsFromStream(*this, AColumnStream::AnsiTextToBytes(q.asString(0)));
         }
     } catch (const std::exception&) {
     }

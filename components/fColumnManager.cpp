@@ -14,6 +14,7 @@
 
 #include "ABitBtn.h"
 #include "AColumnStream.h"
+#include "ADBGrid.h"
 #include "ADBGrid20.h"
 #include "ASpeedButton.h"
 #include "DAapp.h"
@@ -86,6 +87,14 @@ QString TACol::DisplayText() const {
 // --- TfrmColumnManager ----------------------------------------------------------------------
 
 TfrmColumnManager::TfrmColumnManager(QWidget* AOwner, TADBGrid20* pGrid) : QDialog(AOwner), fvGrid(pGrid) {
+    build();
+}
+
+TfrmColumnManager::TfrmColumnManager(QWidget* AOwner, TADBGrid* pGrid) : QDialog(AOwner), fvOldGrid(pGrid) {
+    build();
+}
+
+void TfrmColumnManager::build() {
     setObjectName(QStringLiteral("frmColumnManager"));
     setWindowTitle(QString());
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -162,12 +171,25 @@ void TfrmColumnManager::showEvent(QShowEvent* e) {
 void TfrmColumnManager::FormShow() {
     listAll->clear();
     listVis->clear();
-    db::DataSet* ds = fvGrid ? fvGrid->DataSet() : nullptr;
+    db::DataSet* ds = fvGrid ? fvGrid->DataSet() : fvOldGrid ? fvOldGrid->DataSet() : nullptr;
     if (!ds) {
         QTimer::singleShot(0, this, [this]() { done(RIdiro::mrCancel); });
         return;
     }
     for (int i = 0; i < ds->fieldCount(); ++i) listAll->addItem(makeItem(TACol(ds->field(i))));
+    if (fvOldGrid) {
+        for (int i = 0; i < fvOldGrid->ColumnCount(); ++i) {
+            const TColumn* c = fvOldGrid->ColumnAt(i);
+            if (!c->Visible()) continue;
+            const int fi = ds->fieldIndex(c->FieldName());
+            TACol col = fi >= 0 ? TACol(ds->field(fi)) : TACol(db::DataSetField{});
+            col.FieldName = c->FieldName();
+            if (!c->Title().isEmpty()) col.DisplayName = c->Title();
+            if (col.DisplayName.isEmpty()) col.DisplayName = c->FieldName();
+            listVis->addItem(makeItem(col));
+        }
+        return;
+    }
     for (int i = 0; i < fvGrid->ColumnCount(); ++i)
         if (fvGrid->AColumn(i)->Visible()) listVis->addItem(makeItem(TACol(*fvGrid->AColumn(i))));
 }
@@ -231,7 +253,60 @@ int TfrmColumnManager::FieldDisplayWidth(const TADBGrid20& pGrid, const db::Data
     return displayChars(pField) * QFontMetrics(pGrid.font()).averageCharWidth() + 4;
 }
 
+void TfrmColumnManager::applyToOldGrid() {
+    // The same rule on the class library's plain columns.
+    struct Copy {
+        QString field;
+        Qt::Alignment alignment, titleAlignment;
+        int width;
+        QString title;
+        bool visible;
+        AColumnStream::TColumnProps kept;
+    };
+    std::vector<Copy> copies;
+    for (int i = 0; i < fvOldGrid->ColumnCount(); ++i) {
+        const TColumn* c = fvOldGrid->ColumnAt(i);
+        copies.push_back({c->FieldName(), c->Alignment, c->TitleAlignment, c->Width(), c->Title(), c->Visible(),
+                          c->KeptProps});
+    }
+    auto add = [this](const QString& field) {
+        return static_cast<TColumn*>(fvOldGrid->AddColumn(field, QString()));
+    };
+    auto apply = [](TColumn* col, const Copy& c) {
+        col->Alignment = c.alignment;
+        col->TitleAlignment = c.titleAlignment;
+        col->KeptProps = c.kept;
+        col->SetWidth(c.width);
+        col->SetTitle(c.title);
+        col->SetVisible(c.visible);
+    };
+    db::DataSet* ds = fvOldGrid->DataSet();
+    const int charWidth = QFontMetrics(fvOldGrid->font()).averageCharWidth();
+    fvOldGrid->ClearColumns();
+    for (int i = 0; i < listVis->count(); ++i) {
+        const QString field = listVis->item(i)->data(kFieldRole).toString();
+        auto old = std::find_if(copies.begin(), copies.end(), [&](const Copy& c) { return c.field == field; });
+        if (old != copies.end() && old->visible && old->width > 0) {
+            apply(add(field), *old);
+        } else if (ds && ds->fieldIndex(field) >= 0) {
+            const db::DataSetField& f = ds->field(ds->fieldIndex(field));
+            TColumn* col = add(field);
+            col->Alignment = f.alignment & Qt::AlignHorizontal_Mask;
+            col->SetWidth(displayChars(f) * charWidth + 4);
+            col->SetTitle(f.displayName.isEmpty() ? f.name : f.displayName);
+            col->SetVisible(true);
+        }
+    }
+    for (const Copy& c : copies)
+        if (!c.visible) apply(add(c.field), c);
+    fvDefault = false;
+}
+
 void TfrmColumnManager::ApplyToGrid() {
+    if (fvOldGrid) {
+        applyToOldGrid();
+        return;
+    }
     if (!fvGrid) return;
     struct Copy {
         QString field;

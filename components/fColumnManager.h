@@ -1,11 +1,12 @@
-// fColumnManager: the column manager of TADBGrid20, in which the user picks the
+// fColumnManager: the column manager of the database grids, in which the user picks the
 // shown columns from the fields of the data set and orders them.
 //
 // The left list holds every field of the grid's data set, the right one the shown
 // columns in order. OK rebuilds the grid's columns in the order of the right list:
 // a column shown before keeps its width, title and alignment, a new one takes the
 // field's display width and label; hidden columns follow, hidden. The grid's
-// TlmColManager shows the dialog and stores the result (ADBGridAddons20.h).
+// TlmColManager shows the dialog and stores the result (ADBGridAddons20.h); the older
+// grid TADBGrid opens it for itself (ADBGridLayouts.cpp).
 #pragma once
 
 #include <QDialog>
@@ -15,6 +16,7 @@ class QListWidget;
 class QListWidgetItem;
 class QPushButton;
 class TABitBtn;
+class TADBGrid;
 class TADBGrid20;
 class TAColumn;
 class TASpeedButton;
@@ -37,6 +39,7 @@ class TfrmColumnManager : public QDialog {
     Q_OBJECT
   public:
     TfrmColumnManager(QWidget* AOwner, TADBGrid20* pGrid);
+    TfrmColumnManager(QWidget* AOwner, TADBGrid* pGrid);
 
     QListWidget* listAll;
     QListWidget* listVis;
@@ -48,7 +51,8 @@ class TfrmColumnManager : public QDialog {
     TABitBtn* btnStorno;
     QPushButton* btnDefault;
 
-    TADBGrid20* fvGrid;
+    TADBGrid20* fvGrid = nullptr;
+    TADBGrid* fvOldGrid = nullptr;  // the older grid, when the manager is for one
     bool fvDefault = false;  // the user chose the default layout
 
     void FormShow();
@@ -70,6 +74,8 @@ class TfrmColumnManager : public QDialog {
     void keyPressEvent(QKeyEvent* e) override;
 
   private:
+    void build();
+    void applyToOldGrid();
     static QListWidgetItem* makeItem(const TACol& pCol);
     void moveSelected(int pDelta);
 };

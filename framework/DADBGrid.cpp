@@ -59,17 +59,18 @@ TDataSetModel::~TDataSetModel() {
     SetDataSet(nullptr);
 }
 
-void TDataSetModel::SetDataSet(db::DataSet* pDataSet) {
+void TDataSetModel::SetDataSet(db::DataSet* pDataSet, const std::function<void()>& pDuring) {
     if (pDataSet == m_dataSet) return;
     beginResetModel();
     if (m_dataSet && m_listener) m_dataSet->removeListener(m_listener);
     m_dataSet = pDataSet;
     m_listener = 0;
-    m_rows = (m_dataSet && m_dataSet->active()) ? m_dataSet->fetchedCount() : 0;
     if (m_dataSet) {
         m_listener = m_dataSet->addListener(
             [this](db::DataSet::Change c, int row) { onChange(static_cast<int>(c), row); });
     }
+    if (pDuring) pDuring();
+    m_rows = (m_dataSet && m_dataSet->active()) ? m_dataSet->fetchedCount() : 0;
     endResetModel();
 }
 
@@ -256,10 +257,13 @@ db::DataSet* TDBGrid::DataSet() const {
 }
 
 void TDBGrid::SetDataSet(db::DataSet* pDataSet) {
-    m_model->SetDataSet(pDataSet);
-    if (!m_customColumns) {
-        buildDefaultColumns();
+    if (pDataSet == DataSet()) {
+        if (!m_customColumns) buildDefaultColumns();
+        applyColumnState();
     } else {
+        m_model->SetDataSet(pDataSet, [this] {
+            if (!m_customColumns) fillDefaultColumns();
+        });
         applyColumnState();
     }
     syncCurrentFromDataSet();
@@ -299,6 +303,12 @@ TDBGridColumn* TDBGrid::Column(int pIndex) const {
 }
 
 void TDBGrid::buildDefaultColumns() {
+    fillDefaultColumns();
+    m_model->ColumnsChanged();
+    applyColumnState();
+}
+
+void TDBGrid::fillDefaultColumns() {
     m_columns.clear();
     db::DataSet* ds = DataSet();
     if (ds && ds->active()) {
@@ -308,8 +318,6 @@ void TDBGrid::buildDefaultColumns() {
             m_columns.append(CreateColumn(f.name, f.displayName));
         }
     }
-    m_model->ColumnsChanged();
-    applyColumnState();
 }
 
 void TDBGrid::applyColumnState() {

@@ -12,6 +12,8 @@
 // The data set must outlive the grid, or be taken off it with SetDataSet(nullptr).
 #pragma once
 
+#include <functional>
+
 #include <QAbstractTableModel>
 #include <QFlags>
 #include <QHeaderView>
@@ -59,7 +61,9 @@ class TDataSetModel : public QAbstractTableModel {
     explicit TDataSetModel(TDBGrid* pGrid);
     ~TDataSetModel() override;
 
-    void SetDataSet(db::DataSet* pDataSet);
+    // Takes the data set; pDuring runs inside the one model reset (the grid builds
+    // its columns there, so that the view resets once).
+    void SetDataSet(db::DataSet* pDataSet, const std::function<void()>& pDuring = {});
     db::DataSet* DataSet() const { return m_dataSet; }
     // The grid's columns changed.
     void ColumnsChanged();
@@ -136,6 +140,7 @@ class TDBGrid : public QTableView {
     friend class TDBGridColumn;
     friend class TDataSetModel;
     void buildDefaultColumns();
+    void fillDefaultColumns();
     void syncCurrentFromDataSet();
     void applyColumnState();
 

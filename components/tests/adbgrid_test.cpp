@@ -14,6 +14,11 @@
 
 #include "../../framework/tests/fixtures/ProductDb.h"
 #include "ADBGrid.h"
+#include "AColumnStream.h"
+#include "RIdiro.h"
+#include "fColumnManager.h"
+#include <QListWidget>
+#include <QMap>
 #include "ComponentsTestUtil.h"
 #include "TestDatabase.h"
 #include "dTlmImgList.h"
@@ -452,6 +457,8 @@ TEST(ADBGridLayouts, WithoutUserAndProgramNothingTouchesTheSettings) {
     ASSERT_TRUE(ColumnParamsUziv.isEmpty());
     ASSERT_TRUE(ColumnParamsKodProg.isEmpty());
     int calls = 0;
+    const auto toStream = TADBGrid::ColumnsToStream;
+    const auto fromStream = TADBGrid::ColumnsFromStream;
     TADBGrid::ColumnsToStream = [&calls](TADBGrid&) {
         ++calls;
         return QByteArray("TPF0");
@@ -471,8 +478,184 @@ TEST(ADBGridLayouts, WithoutUserAndProgramNothingTouchesTheSettings) {
         ColumnParamsUziv.clear();
     }
     EXPECT_EQ(calls, 0);
-    TADBGrid::ColumnsToStream = nullptr;
-    TADBGrid::ColumnsFromStream = nullptr;
+    TADBGrid::ColumnsToStream = toStream;
+    TADBGrid::ColumnsFromStream = fromStream;
+}
+
+namespace {
+
+// The user and program under which the grids store their layouts, for one test.
+struct LayoutOwner {
+    LayoutOwner() {
+        ColumnParamsUziv = QStringLiteral("NOVAK");
+        ColumnParamsKodProg = QStringLiteral("TST");
+    }
+    ~LayoutOwner() {
+        ColumnParamsUziv.clear();
+        ColumnParamsKodProg.clear();
+    }
+};
+
+QString storedLayout(TOldGrid& f) {
+    return f.t.scalar(QStringLiteral("SELECT VALUE_M FROM TLM$PARAMS WHERE UZIV = 'NOVAK' AND KOD_PROG = 'TST' "
+                                     "AND SEKCE = 'GRIDCOLUMN' AND NAZEV = '_grdT' AND DATATYP = 'M'"));
+}
+
+QStringList columnsOf(TADBGrid& g) {
+    QStringList out;
+    for (int i = 0; i < g.ColumnCount(); ++i) {
+        const TColumn* c = g.ColumnAt(i);
+        out << QStringLiteral("%1:%2:%3:%4").arg(c->FieldName(), c->Title()).arg(c->Width()).arg(c->Visible());
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(ADBGridLayouts, ALayoutIsStoredAsPlainColumnsAndReadBack) {
+    LayoutOwner owner;
+    TOldGrid f;
+    f.grid->ClearColumns();
+    auto* nazev = static_cast<TColumn*>(f.grid->AddColumn(QStringLiteral("NAZEV"), QStringLiteral("Název dřeviny")));
+    nazev->SetWidth(123);
+    auto* cena = static_cast<TColumn*>(f.grid->AddColumn(QStringLiteral("CENA")));
+    cena->Alignment = Qt::AlignRight;
+    cena->SetWidth(61);
+    auto* id = static_cast<TColumn*>(f.grid->AddColumn(QStringLiteral("ID")));
+    id->SetWidth(40);
+    id->SetVisible(false);
+    const QStringList saved = columnsOf(*f.grid);
+    f.grid->LoadOrSaveColumnParams(true);
+
+    // The class library's wrapper of plain columns, the bytes as Windows-1250 text.
+    const QString text = storedLayout(f);
+    ASSERT_TRUE(text.startsWith(QStringLiteral("TPF0\x0FTColumnsWrapper")));
+    const QByteArray bytes = AColumnStream::AnsiTextToBytes(text);
+    const auto cols = AColumnStream::DecodeColumns(bytes, AColumnStream::OlderGridWrapper);
+    ASSERT_EQ(cols.size(), 3);
+    EXPECT_EQ(AColumnStream::PropsFieldName(cols[1]), QStringLiteral("CENA"));
+    EXPECT_EQ(cols[1].first().first, QStringLiteral("Alignment"));
+    EXPECT_EQ(cols[1].first().second.Text, QStringLiteral("taRightJustify"));
+    EXPECT_THROW(AColumnStream::DecodeColumns(bytes), AColumnStream::EColumnStreamError);  // not the newer grid's
+
+    f.grid->ClearColumns();
+    ASSERT_NE(columnsOf(*f.grid), saved);
+    f.grid->LoadOrSaveColumnParams(false);
+    EXPECT_EQ(columnsOf(*f.grid), saved);
+    EXPECT_EQ(f.grid->ColumnAt(1)->Alignment, Qt::AlignRight);
+
+    // The default layout chosen in the manager removes the stored row.
+    f.grid->SetDefaultColumn(true);
+    f.grid->LoadOrSaveColumnParams(true);
+    EXPECT_EQ(f.t.scalar(QStringLiteral("SELECT COUNT(*) FROM TLM$PARAMS")), QStringLiteral("0"));
+}
+
+TEST(ADBGridLayouts, ADamagedLayoutLeavesTheFormsColumnsAndTheRow) {
+    LayoutOwner owner;
+    TOldGrid f;
+    const QStringList design = columnsOf(*f.grid);
+    f.grid->LoadOrSaveColumnParams(true);
+    const QString good = storedLayout(f);
+    ASSERT_FALSE(good.isEmpty());
+    const QString missingField = QString(good).replace(QStringLiteral("\x07KOD_ODP"), QStringLiteral("\x07KOD_XXX"));
+    ASSERT_NE(missingField, good);
+    const QStringList damaged = {good.left(good.size() / 2), QStringLiteral("TPF1") + good.mid(4),
+                                 QString(good).replace(QStringLiteral("\x0FTColumnsWrapper"),
+                                                       QStringLiteral("\x10TAColumnsWrapper")),
+                                 missingField};
+    for (const QString& text : damaged) {
+        SCOPED_TRACE(text.left(40).toStdString());
+        db::Query q(&f.t.transaction());
+        q.setSql(QStringLiteral("UPDATE TLM$PARAMS SET VALUE_M = :V"));
+        q.setParam(QStringLiteral("V"), text);
+        q.execQuery();
+        f.t.transaction().commitRetaining();
+        f.grid->LoadOrSaveColumnParams(false);
+        EXPECT_EQ(columnsOf(*f.grid), design);
+        EXPECT_EQ(storedLayout(f), text);
+    }
+}
+
+TEST(ADBGridLayouts, TheColumnManagerRebuildsTheOlderGridsColumns) {
+    LayoutOwner owner;
+    TOldGrid f;
+    f.grid->SetDefaultColumn(true);
+    int shown = 0;
+    auto answer = whenModal([&shown](QWidget* w) {
+        auto* frm = qobject_cast<TfrmColumnManager*>(w);
+        if (!frm) return;
+        ++shown;
+        EXPECT_TRUE(frm->fvDefault);  // the grid's choice is passed in
+        ASSERT_EQ(frm->listVis->count(), 7);
+        EXPECT_EQ(frm->listVis->item(1)->text(), QStringLiteral("NAZEV"));
+        // Only NAZEV and ID, in that order.
+        while (frm->listVis->count() > 2) delete frm->listVis->takeItem(2);
+        frm->listVis->setCurrentRow(1);
+        frm->BtnUpClick();
+        frm->done(RIdiro::mrOk);
+    });
+    QTest::keyClick(f.grid, Qt::Key_M, Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
+    EXPECT_EQ(shown, 1);
+    ASSERT_EQ(f.grid->ColumnCount(), 2);
+    EXPECT_EQ(f.grid->ColumnAt(0)->FieldName(), QStringLiteral("NAZEV"));
+    EXPECT_EQ(f.grid->ColumnAt(1)->FieldName(), QStringLiteral("ID"));
+    EXPECT_FALSE(f.grid->DefaultColumn());  // OK takes the chosen columns, not the default
+}
+
+// --- Marking ----------------------------------------------------------------------------------------
+
+namespace {
+
+QColor cellBackground(TADBGrid& g, int row, int col) {
+    const QImage img = g.viewport()->grab().toImage();
+    return img.pixelColor(g.columnViewportPosition(col) + g.columnWidth(col) - 3, g.rowViewportPosition(row) + 2);
+}
+
+}  // namespace
+
+TEST(ADBGridMarking, MarkedRowsTakeTheMarkedColour) {
+    TOldGrid f(QStringLiteral("SELECT A.ID, A.NAZEV, CASE WHEN A.ID IN (2, 3) THEN 1 ELSE 0 END AS VYBRANO\n"
+                              "FROM T A\nORDER BY A.ID"));
+    const QColor marked = ADBGridAddons::MarkedRecordColor;
+    ASSERT_EQ(marked, QColor(Qt::yellow));
+    // The colours each row's cells were drawn with: brush and text.
+    QMap<int, QPair<QColor, QColor>> drawn;
+    f.grid->AfterDrawColumnCell = [&drawn](TADBGrid& g, QPainter& p, const QRect&, int, TColumn*, TGridDrawState) {
+        drawn[g.DrawRow()] = {p.brush().color(), p.pen().color()};
+    };
+    auto paint = [&] {
+        drawn.clear();
+        (void)f.grid->viewport()->grab();
+    };
+    paint();
+    EXPECT_NE(drawn.value(1).first, marked);  // not in use: nothing is marked
+    ADBGridAddons::TSelectionProperties props(nullptr);
+    props.Pouzij = true;
+    props.TabulkaVyberu = QStringLiteral("T_VYBER");
+    props.SloupecOznacujiciVyber = QStringLiteral("VYBRANO");
+    f.grid->SetSelectionProperties(props);
+    EXPECT_EQ(f.grid->SelectionProperties().SloupecOznacujiciVyber, QStringLiteral("VYBRANO"));
+    EXPECT_EQ(f.grid->SelectionProperties().fvOwner, f.grid);  // the copy stays the grid's
+    paint();
+    EXPECT_EQ(drawn.value(1).first, marked);  // ID 2
+    EXPECT_EQ(drawn.value(2).first, marked);  // ID 3
+    EXPECT_NE(drawn.value(3).first, marked);  // ID 4
+    EXPECT_NE(drawn.value(0).second, marked);
+    EXPECT_EQ(cellBackground(*f.grid, 1, 1), marked);
+    EXPECT_NE(cellBackground(*f.grid, 3, 1), marked);
+    // The current marked record keeps the selection bar and gets the colour as text.
+    ASSERT_TRUE(f.ds.locate(QStringLiteral("ID"), 2));
+    QApplication::processEvents();
+    paint();
+    EXPECT_EQ(drawn.value(1).second, marked);
+    EXPECT_NE(drawn.value(1).first, marked);
+    EXPECT_NE(cellBackground(*f.grid, 1, 1), marked);
+    // Marking switched off program-wide.
+    ADBGridAddons::SelectionAllowed = false;
+    paint();
+    EXPECT_NE(drawn.value(2).first, marked);
+    EXPECT_NE(drawn.value(1).second, marked);
+    ADBGridAddons::SelectionAllowed = true;
 }
 
 // --- Cell painters --------------------------------------------------------------------------------

@@ -206,6 +206,23 @@ TEST_F(Grids, ColumnsByFieldName) {
     EXPECT_EQ(grid.ColumnCount(), 5);
 }
 
+TEST_F(Grids, TakingADataSetResetsTheViewOnce) {
+    // A reset of the view costs as much as fetching a screen of rows: one per change.
+    TDBGrid grid;
+    int resets = 0;
+    QObject::connect(grid.model(), &QAbstractItemModel::modelReset, [&resets] { ++resets; });
+    grid.SetDataSet(&ds);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(grid.ColumnCount(), 5);
+    EXPECT_EQ(grid.model()->rowCount(), 4);
+    EXPECT_EQ(grid.model()->data(grid.model()->index(3, 3)).toString(), QStringLiteral("Gama"));
+    resets = 0;
+    grid.SetDataSet(nullptr);
+    EXPECT_EQ(resets, 1);
+    EXPECT_EQ(grid.ColumnCount(), 0);
+    EXPECT_EQ(grid.model()->rowCount(), 0);
+}
+
 TEST_F(Grids, ColumnStateOfOwnColumnsSurvivesReopening) {
     TDBGrid grid;
     grid.AddColumn(QStringLiteral("NAZEV"), QStringLiteral("Název"));
