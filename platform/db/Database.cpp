@@ -189,6 +189,10 @@ std::vector<unsigned char> buildDpb(const Database& db, int dialect, int pageSiz
     const QByteArray cs = db.charset().toLatin1();
     dpb->insertString(&st, isc_dpb_lc_ctype, cs.constData());
     dpb->insertInt(&st, isc_dpb_sql_dialect, dialect);
+    // "force_write=0" or "=1": the database's forced writes, kept in its header.
+    const QString forced = db.param(QStringLiteral("force_write")).trimmed();
+    if (forced == QLatin1String("0") || forced == QLatin1String("1"))
+        dpb->insertInt(&st, isc_dpb_force_write, forced.toInt());
     if (pageSize > 0) {
         dpb->insertInt(&st, isc_dpb_page_size, pageSize);
         if (!defaultCharset.isEmpty()) {

@@ -138,7 +138,9 @@ QStringList TestDatabase::params() const {
 void TestDatabase::create(const QStringList& statements) {
     m_db = std::make_unique<db::Database>();
     m_db->setDatabaseName(connectionString());
-    m_db->setParams(params());
+    // Forced writes off: a test database need not survive a crash of the machine, and
+    // every committed statement of a fixture would otherwise wait for the disk.
+    m_db->setParams(params() << QStringLiteral("force_write=0"));
     m_db->setSqlDialect(3);
     m_db->createDatabase(8192, QStringLiteral("WIN1250"));
     if (!statements.isEmpty()) exec(statements);

@@ -17,7 +17,8 @@
 //     }
 //
 // Every TestDatabase is a new database file in its own temporary folder: SYSDBA,
-// "lc_ctype=WIN1250", default character set WIN1250, dialect 3, page size 8192. The
+// "lc_ctype=WIN1250", default character set WIN1250, dialect 3, page size 8192, forced
+// writes off. The
 // fixture runs statement by statement, each committed; "SET TERM" changes the
 // terminator for procedure and trigger bodies. At the end the database is dropped and
 // the folder removed (attachments opened with connect() must be gone by then).

@@ -78,7 +78,7 @@ class Povoleni : public ::testing::Test {
     // The waste permitted at the subject with a validity from 2020 on.
     qint64 povol(qint64 pIdSub, const QString& pKodOdp = QStringLiteral("150101")) {
         t.exec(QStringLiteral("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (%1, '%2', 'O', GEN_ID(GEN_POVOLODP, 1));"
-                              "INSERT INTO POVOLODPNAKL VALUES (%1, '%2', 'O', '2020-01-01', NULL);")
+                              "INSERT INTO POVOLODPNAKL (ID_SUB, KOD_ODP, KTG, PLATIOD, PLATIDO) VALUES (%1, '%2', 'O', '2020-01-01', NULL);")
                    .arg(pIdSub)
                    .arg(pKodOdp));
         return t.scalar(QStringLiteral("SELECT ID_UPRES FROM POVOLODP WHERE ID_SUB = %1 AND KOD_ODP = '%2'")
@@ -157,7 +157,7 @@ TEST_F(Povoleni, QuestionAnsweredNoIsFollowedByTheWarning) {
 
     // Yes adds the waste; the expired validity is then asked about with its own text.
     t.exec("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (1, '150101', 'O', 50);"
-           "INSERT INTO POVOLODPNAKL VALUES (1, '150101', 'O', '2019-01-01', '2020-12-31');");
+           "INSERT INTO POVOLODPNAKL (ID_SUB, KOD_ODP, KTG, PLATIOD, PLATIDO) VALUES (1, '150101', 'O', '2019-01-01', '2020-12-31');");
     Boxes yes(RIdiro::IDYES);
     TPovoleniOdpaduData d2 = data(QStringLiteral("AN3"));
     d2.DefaultParams.PovOdpDotaz.Default = TTriBool::bTrue;
@@ -169,7 +169,7 @@ TEST_F(Povoleni, QuestionAnsweredNoIsFollowedByTheWarning) {
 
 TEST_F(Povoleni, WasteWithoutSpecificationIsCopiedWithTheWantedOne) {
     t.exec("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, OSVED, POZN, ID_UPRES) VALUES (1, '150101', 'O', 'Osv. 12', 'pozn.', 60);"
-           "INSERT INTO POVOLODPNAKL VALUES (1, '150101', 'O', '2020-01-01', NULL);");
+           "INSERT INTO POVOLODPNAKL (ID_SUB, KOD_ODP, KTG, PLATIOD, PLATIDO) VALUES (1, '150101', 'O', '2020-01-01', NULL);");
     const QString puvodni = t.scalar("SELECT ID_UPRES FROM POVOLODP");
     Boxes b;
     TPovoleniOdpaduData d = data(QString());
@@ -312,7 +312,7 @@ TEST_F(Povoleni, ConcurrentAdditionCountsAsPermitted) {
 
 TEST_F(Povoleni, HandlingValidityOnTheDate) {
     t.exec("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (1, '150101', 'O', 70);"
-           "INSERT INTO POVOLODPNAKL VALUES (1, '150101', 'O', '2019-01-01', '2020-12-31');");
+           "INSERT INTO POVOLODPNAKL (ID_SUB, KOD_ODP, KTG, PLATIOD, PLATIDO) VALUES (1, '150101', 'O', '2019-01-01', '2020-12-31');");
     EXPECT_TRUE(TPovoleniOdpadu::PovolenoNakladaniVPovolOdp(&t.db(), tr, 1, "150101", "O", "", QDate(2020, 6, 1), false));
     EXPECT_FALSE(TPovoleniOdpadu::PovolenoNakladaniVPovolOdp(&t.db(), tr, 1, "150101", "O", "", QDate(2024, 1, 1), false));
     // No date passes NULL: any validity counts.
