@@ -176,6 +176,8 @@ void TfrmOrpL::ZmenitKontakt() {
     } else {
         setOrpL->insert();
         setOrpL->setValue(QStringLiteral("KOD_ORP"), kod);
+        // The contact's own key column, which the list shows beside the office's.
+        setOrpL->setValue(QStringLiteral("KOD_ORP1"), kod);
     }
     f.NastavDataSet(setOrpL.get());
     if (f.exec() == QDialog::Accepted) Obnovit();

@@ -435,6 +435,8 @@ bool TfrmSpeOficJmLU1::KontrolaUlozeni() {
         fvDataSet->setValue(QStringLiteral("POPIS"), edtPopis->text());
         fvDataSet->setValue(QStringLiteral("TISK_VLASTNI_POPIS"), chkTiskVlastniPopis->isChecked() ? 1 : 0);
         fvDataSet->post();
+        // Stored for good, as the other code-book edit forms store their rows.
+        if (db::Transaction* t = fvDataSet->transaction(); t && t->active()) t->commitRetaining();
         return true;
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(QStringLiteral("Chyba při ukládání záznamu.\r\n") + DAerror::DA_ExceptionMessage(e));

@@ -5,8 +5,10 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPixmap>
 
 #include "ADBEdit.h"
+#include "DASubSluzby.h"
 #include "ADBGrid.h"
 #include "ADBGrid20.h"
 #include "CisUzemiAdrTestUtil.h"
@@ -172,9 +174,14 @@ TEST(SpeOficJmLU1, UnNumberWithTwoRowsOpensThePickAndCancelKeepsTheRow) {
     EXPECT_EQ(d.scalar(QStringLiteral("SELECT ID_ADR32A FROM SPE_POPIS WHERE ID_SPE = 10")), QStringLiteral("1"));
 }
 
-// Open: the save after the template question keeps the former description yet.
-TEST(SpeOficJmLU1, DISABLED_ShowingKeepsStoredValuesAndSavingADifferingTemplateAsks) {
+TEST(SpeOficJmLU1, ShowingKeepsStoredValuesAndSavingADifferingTemplateAsks) {
     Db d;
+    // The label pictures, as the program gives them.
+    SubSluzby::Sluzby().NactiObrazekZnacky = [](const QString&, QPixmap& pPicture) {
+        pPicture = QPixmap(16, 16);
+        pPicture.fill(Qt::red);
+        return true;
+    };
     d.exec(QStringLiteral("UPDATE SPE_POPIS SET OBAL_SKUP = 'III' WHERE ID_SPE = 10"));
     subtest::Boxes boxes;
     boxes.answer(QStringLiteral("Šablona neodpovídá"), RIdiro::IDNO);
@@ -193,6 +200,7 @@ TEST(SpeOficJmLU1, DISABLED_ShowingKeepsStoredValuesAndSavingADifferingTemplateA
         return cistest::okEdit(f);
     });
     l.Zmenit();
+    SubSluzby::Sluzby().NactiObrazekZnacky = nullptr;
     EXPECT_EQ(boxes.texts.count(), 2);
     EXPECT_EQ(d.scalar(QStringLiteral("SELECT POPIS FROM SPE_POPIS WHERE ID_SPE = 10")), QStringLiteral("Barvy a laky"));
     EXPECT_EQ(d.scalar(QStringLiteral("SELECT OBAL_SKUP FROM SPE_POPIS WHERE ID_SPE = 10")), QStringLiteral("III"));

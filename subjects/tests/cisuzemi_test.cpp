@@ -284,21 +284,22 @@ TEST(OrpL, PrintsOfferedOnlyWithAPrintFolder) {
     }
 }
 
-// Open: the inserted contact row gets no name and street yet (see the report of this branch).
-TEST(OrpL, DISABLED_ContactOfAnOfficeWithoutOneIsInsertedAndListed) {
+TEST(OrpL, ContactOfAnOfficeWithoutOneIsInsertedAndListed) {
     Db d;
     subtest::Boxes boxes;
     TfrmOrpL f(&d.db());
     f.setOrpL->open();
     ASSERT_TRUE(f.setOrpL->locate(QStringLiteral("KOD_ORP"), QStringLiteral("6201")));
-    TfrmCisLU::OnExecModal = [](TfrmCisLU& e) {
+    TfrmCisLU::OnExecModal = [&boxes](TfrmCisLU& e) {
         auto& u = static_cast<TfrmOrpLU&>(e);
         EXPECT_EQ(u.fvDataSet->state(), db::DataSetState::Insert);
         for (const auto& [i, text] : {std::pair{0, QStringLiteral("Městský úřad Blansko")},
                                       std::pair{6, QStringLiteral("nám. Republiky 1")}}) {
             u.fvDataSet->setValue(u.edits[i]->DataField(), text);  // the edit shows it
         }
-        return cistest::okEdit(e);
+        EXPECT_EQ(cistest::okEdit(e), QDialog::Accepted);
+        EXPECT_TRUE(boxes.texts.isEmpty());  // no field left unfilled
+        return e.result();
     };
     f.ZmenitKontakt();
     EXPECT_EQ(d.scalar(QStringLiteral("SELECT NAZEV FROM ORP_KON WHERE KOD_ORP = '6201'")),
