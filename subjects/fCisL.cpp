@@ -11,6 +11,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPushButton>
+#include <QStyle>
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -119,6 +120,24 @@ bool CisLovUmisti(db::DataSet& pSet, const TDALovLocate& pLocate) {
         return pSet.locate(pLocate.Fields.first(), pLocate.Values.value(0),
                            db::LocateCaseInsensitive | db::LocatePartialKey);
     return pSet.locate(pLocate.Fields, pLocate.Values, false);
+}
+
+QHBoxLayout* CisLovSpodniLista(QWidget* pOwner, const QString& pTip, QLabel*& pImgTip, QLabel*& pTxtTip,
+                               QPushButton*& pBtnOk, QPushButton*& pBtnStorno) {
+    auto* bottom = new QHBoxLayout();
+    pImgTip = new QLabel(pOwner);
+    pImgTip->setPixmap(pOwner->style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
+    pTxtTip = new QLabel(pTip, pOwner);
+    pTxtTip->setWordWrap(true);
+    bottom->addWidget(pImgTip);
+    bottom->addWidget(pTxtTip, 1);
+    pBtnOk = new QPushButton(QStringLiteral("OK (F12)"), pOwner);
+    pBtnStorno = new QPushButton(QStringLiteral("Storno"), pOwner);
+    pBtnOk->setAutoDefault(false);
+    pBtnStorno->setAutoDefault(false);
+    bottom->addWidget(pBtnOk);
+    bottom->addWidget(pBtnStorno);
+    return bottom;
 }
 
 bool CisLovProved(TCisLovForm& pForm, const TDALovRequest& pRequest, TDALovResult& pResult) {

@@ -46,6 +46,7 @@ class QMenu;
 class QPushButton;
 class QToolBar;
 class QGridLayout;
+class QHBoxLayout;
 class QVBoxLayout;
 class TADBEdit;
 class TADBGrid20;
@@ -111,6 +112,12 @@ bool CisLovUmisti(db::DataSet& pSet, const TDALovLocate& pLocate);
 // The common course; true when the user chose a row. Errors pass to the caller (the
 // look-up rolls the default transaction back).
 bool CisLovProved(TCisLovForm& pForm, const TDALovRequest& pRequest, TDALovResult& pResult);
+
+// The bottom bar of a multi-select look-up: the information picture with the tip on
+// marking, then "OK (F12)" and "Storno" (neither a default button). Returns the
+// layout for the caller to add.
+QHBoxLayout* CisLovSpodniLista(QWidget* pOwner, const QString& pTip, QLabel*& pImgTip, QLabel*& pTxtTip,
+                               QPushButton*& pBtnOk, QPushButton*& pBtnStorno);
 
 template <class TForm>
 void CisLovRegistruj(const QString& pTrida) {

@@ -123,22 +123,10 @@ TfrmKtlL::TfrmKtlL(QWidget* pParent) : QDialog(pParent), fvOznaceni(nullptr) {
     fvOznaceni = TCisOznaceni(grdKtl);
     lay->addWidget(grdKtl, 1);
 
-    auto* bottom = new QHBoxLayout();
-    imgTip = new QLabel(this);
-    imgTip->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
-    txtTip = new QLabel(QStringLiteral("Pro hromadné označení jednotlivých odpadů nebo skupin podržte Ctrl, pro "
-                                       "označení bloku podržte Shift ."),
-                        this);
-    txtTip->setWordWrap(true);
-    bottom->addWidget(imgTip);
-    bottom->addWidget(txtTip, 1);
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnOk->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    bottom->addWidget(btnOk);
-    bottom->addWidget(btnStorno);
-    lay->addLayout(bottom);
+    lay->addLayout(CisLovSpodniLista(this,
+                                     QStringLiteral("Pro hromadné označení jednotlivých odpadů nebo skupin podržte Ctrl, pro "
+                                                    "označení bloku podržte Shift ."),
+                                     imgTip, txtTip, btnOk, btnStorno));
 
     auto akce = [this](const QString& pText, const QKeySequence& pKey) {
         auto* a = new QAction(pText, this);

@@ -75,22 +75,10 @@ TfrmNakL::TfrmNakL(QWidget* pParent) : QDialog(pParent), fvOznaceni(nullptr) {
     memNakText->setMaximumHeight(90);
     lay->addWidget(memNakText);
 
-    auto* bottom = new QHBoxLayout();
-    imgTip = new QLabel(this);
-    imgTip->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxInformation).pixmap(16, 16));
-    txtTip = new QLabel(QStringLiteral("Pro hromadné označení jednotlivých kódů nakládání podržte Ctrl, pro "
-                                       "označení bloku podržte Shift ."),
-                        this);
-    txtTip->setWordWrap(true);
-    bottom->addWidget(imgTip);
-    bottom->addWidget(txtTip, 1);
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnOk->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    bottom->addWidget(btnOk);
-    bottom->addWidget(btnStorno);
-    lay->addLayout(bottom);
+    lay->addLayout(CisLovSpodniLista(this,
+                                     QStringLiteral("Pro hromadné označení jednotlivých kódů nakládání podržte Ctrl, pro "
+                                                    "označení bloku podržte Shift ."),
+                                     imgTip, txtTip, btnOk, btnStorno));
     connect(btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
     connect(btnStorno, &QPushButton::clicked, this, [this] { Zrus(); });
 
