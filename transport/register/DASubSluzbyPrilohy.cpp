@@ -1,5 +1,7 @@
 #include "DASubSluzbyPrilohy.h"
 
+#include "uDAAdrZnacky.h"
+
 #include "DASubSluzby.h"
 #include "fDAPrilohy.h"
 
@@ -16,6 +18,9 @@ void Install() {
         TDAPriloha p(pDbFile, pDbMain);
         return p.SmazPrilohu(static_cast<qint32>(pIdPrilohy));
     };
+    // The hazard labels of the code-book forms, with their pictures.
+    SubSluzby::Sluzby().PridejZnackuDoKomba = TAdrZnacky::PridejDoKomba;
+    SubSluzby::Sluzby().NactiObrazekZnacky = TAdrZnacky::NactiObrazek;
 }
 
 }  // namespace DASubSluzbyPrilohy

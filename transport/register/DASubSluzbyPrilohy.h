@@ -1,6 +1,7 @@
 // DASubSluzbyPrilohy: gives the subject forms the stored attachments of subjects
 // (SubSluzby::Sluzby().PrilohaExistuje and SmazPrilohu), read and deleted through
-// TDAPriloha.
+// TDAPriloha, and the hazard labels of the code-book forms (PridejZnackuDoKomba,
+// NactiObrazekZnacky) from TAdrZnacky.
 #pragma once
 
 namespace DASubSluzbyPrilohy {

@@ -5,6 +5,8 @@
 #include <QComboBox>
 #include <QPixmap>
 
+#include "DASubSluzby.h"
+#include "DASubSluzbyPrilohy.h"
 #include "uComboHelper.h"
 #include "uDAAdrZnacky.h"
 
@@ -56,4 +58,24 @@ TEST(AdrZnacky, EveryLabelOfTheSetHasItsSquarePicture) {
     QPixmap p(5, 5);
     EXPECT_FALSE(TAdrZnacky::NactiObrazek(QStringLiteral("ZN99"), p));
     EXPECT_TRUE(p.isNull());
+}
+
+TEST(AdrZnacky, TheCodeBookFormsGetTheLabelsOnceTheProgramInstallsThem) {
+    SubSluzby::Sluzby().PridejZnackuDoKomba = nullptr;
+    SubSluzby::Sluzby().NactiObrazekZnacky = nullptr;
+    QComboBox bare;
+    SubSluzby::PridejZnackuDoKomba(QStringLiteral("2.1"), &bare);
+    ASSERT_EQ(bare.count(), 1);  // without the register: the number alone
+    EXPECT_EQ(TComboHelper::p_GetKODOnIndex(&bare, 0), QStringLiteral("2.1"));
+
+    DASubSluzbyPrilohy::Install();
+    QComboBox combo;
+    SubSluzby::PridejZnackuDoKomba(QStringLiteral("2.1"), &combo);
+    ASSERT_EQ(combo.count(), 2);
+    EXPECT_EQ(TComboHelper::p_GetKODOnIndex(&combo, 1), QStringLiteral("ZN21C"));
+    QPixmap p;
+    EXPECT_TRUE(SubSluzby::NactiObrazekZnacky(QStringLiteral("ZN21C"), p));
+    EXPECT_FALSE(p.isNull());
+    EXPECT_FALSE(SubSluzby::NactiObrazekZnacky(QStringLiteral("ZN99"), p));
+    SubSluzby::Sluzby() = SubSluzby::TSluzby{};
 }
