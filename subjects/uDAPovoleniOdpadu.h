@@ -9,7 +9,7 @@
 //
 // The database decides the permission itself through the procedures SUB_ISODPPOVOL
 // and SUB_ISODPPOVOLNAKL; the calls of those procedures, the handling-code list and the
-// copy of an unspecified permission are the ones of the permitted-waste decision
+// copy of an unrefined permission are the ones of the permitted-waste decision
 // (stateclients/register, uPovoleniOdpadu). Everything works in the caller's database
 // and transaction, on the user-interface thread.
 //
@@ -18,8 +18,8 @@
 // Flags: pPovOdpDotaz / pPovNaklDotaz ask before a missing item is added;
 // pPovOdpDopln / pPovNaklDopln add a missing item without asking; pPovOdpEvidOnly for
 // a partner handling only makes sure the waste is in the partner's list;
-// pPovOdpBezUpres accepts a waste permitted without a specification by copying that
-// permission with the wanted specification.
+// pPovOdpBezUpres accepts a waste permitted without a refinement by copying that
+// permission with the wanted refinement.
 //
 // pPopisSubjektu: the subject's description for the messages; empty: built from the
 // subject's IČO, facility code and name.
@@ -96,7 +96,7 @@ class TDAPovoleniOdpadu {
     static bool IsKodNaklPovol(db::Database* pDb, qint64 pIdSub, const QString& pKodNakl, bool pPovNaklDotaz,
                                bool pPovNaklDopln, bool pSilent, const QString& pPopisSubjektu);
 
-    // A specified copy of the subject's unspecified permission of the waste was made;
+    // A refined copy of the subject's unrefined permission of the waste was made;
     // pIdUpres gets its ID.
     static bool TestPovolOdpBezUpresCopyInsert(db::Database* pDb, db::Transaction* pTransaction, qint64 pIdSub,
                                                const QString& pKodOdp, const QString& pKtg, const QString& pUpres,

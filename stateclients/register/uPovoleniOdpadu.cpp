@@ -1,5 +1,5 @@
 // uPovoleniOdpadu: parameters, settings, caches and the single database steps of the
-// decision (procedure calls, handling-code list, the specified copy). The two rules
+// decision (procedure calls, handling-code list, the refined copy). The two rules
 // sets are in uPovoleniOdpaduRozhodnuti.cpp.
 #include "uPovoleniOdpadu.h"
 

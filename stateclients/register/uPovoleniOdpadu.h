@@ -79,7 +79,7 @@ struct TPovoleniOdpaduDefaultParams {
     TTriBoolParam_PovOdpDopln PovOdpDopln;        // add it without asking
     TTriBoolParam_PovOdpEvidOnly PovOdpEvidOnly;  // partner: add the waste silently instead of checking
     TTriBoolParam_PovOdpPartPred PovOdpPartPred;  // partner: check also for "B00"
-    TTriBoolParam_PovOdpBezUpres PovOdpBezUpres;  // copy an unspecified permission with the specification
+    TTriBoolParam_PovOdpBezUpres PovOdpBezUpres;  // copy an unrefined permission with the refinement
     TTriBoolParam_NaklDotaz NaklDotaz;            // ask before a missing handling code is added
     TTriBoolParam_NaklDopln NaklDopln;            // add a missing handling code
     void Init();
@@ -91,7 +91,7 @@ struct TPovoleniOdpaduData {
     qint64 IdSubP = 0;   // the partner (0 or negative: none)
     QString KodOdp;      // waste code
     QString Ktg;         // category as recorded ("O", "N")
-    QString Upres;       // specification (empty: none)
+    QString Upres;       // refinement (empty: none)
     qint64 IdUpres = 0;  // out: ID_UPRES of the row that permits the waste at IdSubE
     QDate Datum;         // date of the record (null: none)
     QString KodNakl;     // handling code (empty: none)
@@ -188,7 +188,7 @@ class TPovoleniOdpadu {
     static bool IsKodNaklPovol(db::Database* pDb, qint64 pIdSub, const QString& pKodNakl, bool pPovNaklDotaz,
                                bool pPovNaklDopln, bool pSilent, const QString& pPopisSubjektu);
 
-    // Copies the subject's unspecified permission of the waste with the specification
+    // Copies the subject's unrefined permission of the waste with the refinement
     // pUpres; pIdUpres gets the new ID. Errors give false.
     static bool TestPovolOdpBezUpresCopyInsert(db::Database* pDb, db::Transaction* pTransaction, qint64 pIdSub,
                                                const QString& pKodOdp, const QString& pKtg, const QString& pUpres,

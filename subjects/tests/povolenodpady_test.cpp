@@ -146,7 +146,7 @@ TEST_F(PovoleneOdpady, ProcedureForTheMerge) {
     EXPECT_EQ(QString::number(id), q("SELECT ID_UPRES FROM POVOLODP WHERE ID_SUB = 1"));
 }
 
-TEST_F(PovoleneOdpady, UnspecifiedPermissionCopied) {
+TEST_F(PovoleneOdpady, UnrefinedPermissionCopied) {
     t.exec("UPDATE POVOLODP SET OSVED = 'OS-1'");
     Boxes b;
     qint64 id = 0;

@@ -1,5 +1,5 @@
 // The permitted-waste decision on the product database: defaults, questions, the
-// specified copy, the partner rules, the single procedure calls and the customer
+// refined copy, the partner rules, the single procedure calls and the customer
 // variant.
 #include <gtest/gtest.h>
 
@@ -167,7 +167,7 @@ TEST_F(Povoleni, QuestionAnsweredNoIsFollowedByTheWarning) {
     EXPECT_EQ(q("SELECT COALESCE(PLATIDO, 'NULL') FROM POVOLODPNAKL WHERE ID_SUB = 1"), "NULL");
 }
 
-TEST_F(Povoleni, WasteWithoutSpecificationIsCopiedWithTheWantedOne) {
+TEST_F(Povoleni, WasteWithoutRefinementIsCopiedWithTheWantedOne) {
     t.exec("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, OSVED, POZN, ID_UPRES) VALUES (1, '150101', 'O', 'Osv. 12', 'pozn.', 60);"
            "INSERT INTO POVOLODPNAKL (ID_SUB, KOD_ODP, KTG, PLATIOD, PLATIDO) VALUES (1, '150101', 'O', '2020-01-01', NULL);");
     const QString puvodni = t.scalar("SELECT ID_UPRES FROM POVOLODP");
@@ -185,7 +185,7 @@ TEST_F(Povoleni, WasteWithoutSpecificationIsCopiedWithTheWantedOne) {
     EXPECT_NE(nove, puvodni);
     EXPECT_EQ(QString::number(d.IdUpres), nove);
 
-    // Without the switch the specified waste is refused.
+    // Without the switch the refined waste is refused.
     d.Upres = QStringLiteral("pevný");
     d.DefaultParams.PovOdpBezUpres.Default = TTriBool::bFalse;
     EXPECT_FALSE(TPovoleniOdpadu::OdpadPovolen(&t.db(), tr, d));
@@ -275,7 +275,7 @@ TEST_F(Povoleni, EvidOnlyAddsAtThePartnerAndAnswersTrue) {
 TEST_F(Povoleni, ProcedureCallArguments) {
     t.exec("INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES (1, '150101', 'O', 40);"
            "INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, UPRES, ID_UPRES) VALUES (1, '150101', 'O', 'x', 41);");
-    // A blank specification is NULL (the unspecified row), an ID of 0 is NULL.
+    // A blank refinement is NULL (the unrefined row), an ID of 0 is NULL.
     qint64 id = 0;
     EXPECT_TRUE(TPovoleniOdpadu::IsOdpPovolProcedure(&t.db(), tr, 1, "150101", "O", "   ", id, false));
     EXPECT_EQ(id, 40);
