@@ -397,6 +397,8 @@ TEST(KontrolaPovOdp, PrintingNeedsTheRight) {
 
 TEST(KontrolaPovOdp, PrintOfTheCurrentSubject) {
     Databases d;
+    // A street that looks like an expression of the report prints as it stands.
+    d.main.exec("UPDATE SUBJEKT SET ULICE = 'Dvůr [A]' WHERE ID_SUB = 1");
     Boxes b;
     auto f = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), 1, cOd, cDo, false);
     f->PripravFiltry();
@@ -408,7 +410,7 @@ TEST(KontrolaPovOdp, PrintOfTheCurrentSubject) {
     const QStringList& t = n.texts[0];
     for (const QString& ocekavany :
          {f->windowTitle(), QString("IČO:"), QString("00001234"), QString("Drtírna"), QString("Identifikátor:"),
-          QString("Provoz:"), QString("Období ") + cObdobi, QString("Kód odp."), QString("Identifikátor part."),
+          QString("Provoz:"), QString("Dvůr [A]"), QString("Období ") + cObdobi, QString("Kód odp."), QString("Identifikátor part."),
           QString("01.05.2024"), QString("Mezi mobil. zař."), QString("Nepovoleno"), QString("strana 1/1")})
         EXPECT_TRUE(t.contains(ocekavany)) << ocekavany.toStdString() << "\n" << t.join("|").toStdString();
     // The shown rows only, in the grid's order.
