@@ -11,7 +11,10 @@
 // One subject (pIdSub > 0) or all subjects at once (bulk mode). Identical register
 // checks are asked once per window (check cache) and a result row is evaluated once
 // (row cache). The subject list and the rows of the current subject are kept in
-// memory (models of the window).
+// memory (models of the window). The exports (fKontrolaPovOdpUOpravnenychTisk.cpp)
+// write the current subject's shown rows below seven header rows, or the subject list,
+// into a workbook; the prints preview the templates frxVysledky, frxSubjekty and frxAll
+// (resources of the library) after the right to print is checked.
 #pragma once
 
 #include <QColor>
