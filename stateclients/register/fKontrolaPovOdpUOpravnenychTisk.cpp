@@ -22,6 +22,12 @@ static void initRegisterResources() { Q_INIT_RESOURCE(registr); }
 
 namespace {
 
+// The right to print, asked before every print; a refusal is told to the user.
+bool SmiTisknout(bool pMuze) {
+    if (!pMuze) RIdiro::DA_BoxWarn(QStringLiteral("Nemáte právo na tisk!"));
+    return pMuze;
+}
+
 // The rows of the result grid in the print tables.
 const QStringList cPoleRadku{QStringLiteral("DATUM"),      QStringLiteral("KOD_ODP"),    QStringLiteral("KTG"),
                              QStringLiteral("NAZEV"),      QStringLiteral("MNOZ"),       QStringLiteral("PartIco"),
@@ -159,6 +165,7 @@ void TfrmKontrolaPovOdpUOpravnenychBase::RadkyDoTabulky(report::MemTable& pTabul
 }
 
 void TfrmKontrolaPovOdpUOpravnenychBase::RadkySubjektuDoTabulky(report::MemTable& pTabulka) {
+    for (const QString& p : cPoleSubjektu) pTabulka.addField(p);
     for (int r = 0; r < setSub->rowCount(); ++r) {
         pTabulka.append();
         for (int c = 0; c < cPoleSubjektu.size(); ++c) pTabulka.setValue(cPoleSubjektu[c], setSub->item(r, c)->text());
@@ -181,10 +188,7 @@ void TfrmKontrolaPovOdpUOpravnenychBase::Nahled(report::Report& pReport, const Q
 }
 
 void TfrmKontrolaPovOdpUOpravnenychBase::Tisk() {
-    if (!MuzeTisknout()) {
-        RIdiro::DA_BoxWarn(QStringLiteral("Nemáte právo na tisk!"));
-        return;
-    }
+    if (!SmiTisknout(MuzeTisknout())) return;
     const QModelIndex aktualni = grdGrid->currentIndex();
     TUdajeSubjektu u;
     const bool subjekt = SubjektHlavicky(u);
@@ -208,23 +212,15 @@ void TfrmKontrolaPovOdpUOpravnenychBase::Tisk() {
 }
 
 void TfrmKontrolaPovOdpUOpravnenychBase::TiskZobrazenych() {
-    if (!MuzeTisknout()) {
-        RIdiro::DA_BoxWarn(QStringLiteral("Nemáte právo na tisk!"));
-        return;
-    }
+    if (!SmiTisknout(MuzeTisknout())) return;
     report::MemTable subjekty(QStringLiteral("setSub"));
-    for (const QString& p : cPoleSubjektu) subjekty.addField(p);
     RadkySubjektuDoTabulky(subjekty);
     Nahled(*frxSubjekty, {&subjekty});
 }
 
 void TfrmKontrolaPovOdpUOpravnenychBase::TiskVse() {
-    if (!MuzeTisknout()) {
-        RIdiro::DA_BoxWarn(QStringLiteral("Nemáte právo na tisk!"));
-        return;
-    }
+    if (!SmiTisknout(MuzeTisknout())) return;
     report::MemTable subjekty(QStringLiteral("setSub"));
-    for (const QString& p : cPoleSubjektu) subjekty.addField(p);
     RadkySubjektuDoTabulky(subjekty);
     report::MemTable radky(QStringLiteral("setGrid"));
     radky.addField(QStringLiteral("EVID_ID_SUB"));
