@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QImage>
+#include <QPainter>
 #include <QFile>
 #include <QPlainTextEdit>
 #include <QRegularExpression>
@@ -605,6 +606,49 @@ TEST(VyskytGrid, InvoiceTextColoursAsDrawn) {
     EXPECT_LT(barvy.value(QStringLiteral("F1")).lightness(), 60) << "window text elsewhere";
     // The selected row's text takes the window colour: nothing as dark as the text elsewhere.
     EXPECT_GT(barvy.value(QStringLiteral("F2")).lightness(), 60);
+}
+
+TEST(VyskytGrid, PhaseIconOfTheServicesAndTextWhereThePainterDoesNotDraw) {
+    Vyskyt v;
+    v.t.exec(QStringLiteral(
+        "INSERT INTO SLUZBA (ID_SUB, ID_SUBP, CISLO, KOD_SLUSKL, FAZE, DATUMCAS) VALUES (2, 1, 'S1', 'ODV', 'A', '2025-02-01 08:00:00');"
+        "INSERT INTO SLUZBA (ID_SUB, ID_SUBP, CISLO, KOD_SLUSKL, FAZE, DATUMCAS) VALUES (2, 1, 'S2', 'ODV', 'Q', '2025-02-02 08:00:00');"
+        "INSERT INTO SLUZBA (ID_SUB, ID_SUBP, CISLO, KOD_SLUSKL, FAZE, DATUMCAS) VALUES (2, 1, 'S3', 'ODV', 'S', '2025-02-03 08:00:00')"));
+    auto f = v.open();
+    f->resize(1000, 500);
+    f->show();
+    QTreeWidgetItem* sluzby = f->NodeByCaption(QStringLiteral("Služby (3)"));
+    ASSERT_TRUE(sluzby);
+    f->treeTab->setCurrentItem(sluzby);
+    db::DataSet* ds = f->fvOldDataSet;
+    ASSERT_TRUE(ds->locate(QStringLiteral("CISLO"), QStringLiteral("S3")));
+    QApplication::processEvents();
+    int sloupec = -1;
+    ASSERT_TRUE(f->grd->p_GetColumn(QStringLiteral("FAZE"), sloupec));
+    TAColumn* faze = f->grd->AColumn(sloupec);
+    const QImage obraz = f->grd->viewport()->grab().toImage();
+    const int fi = ds->fieldIndex(QStringLiteral("CISLO"));
+    // The icon of the phase over the cell's background, where the painter puts it.
+    auto ikonaVBunce = [&](int pRadek, int pIndex) {
+        const QRect r = f->grd->visualRect(f->grd->model()->index(pRadek, sloupec));
+        const QPoint kde(r.left() + dTlmImgList::HalfWidth(faze) - 8, r.top());
+        QImage cekam(16, 16, QImage::Format_RGB32);
+        cekam.fill(obraz.pixelColor(r.left() + 1, r.top() + 1));
+        QPainter p(&cekam);
+        p.drawPixmap(0, 0, dTlmImgList::dmTlmImgList()->imgList16->GetBitmap(pIndex));
+        p.end();
+        return obraz.copy(QRect(kde, QSize(16, 16))).convertToFormat(QImage::Format_RGB32) == cekam;
+    };
+    for (int row = 0; row < ds->recordCount(); ++row) {
+        const QString cislo = ds->valueAt(row, fi).toString();
+        if (cislo == QLatin1String("S1")) EXPECT_TRUE(ikonaVBunce(row, 82)) << "phase A";
+        if (cislo == QLatin1String("S2")) {
+            // No icon for Q: the cell holds its text, drawn in the text colour.
+            EXPECT_FALSE(ikonaVBunce(row, 82));
+            const QRect r = f->grd->visualRect(f->grd->model()->index(row, sloupec));
+            EXPECT_LT(tmavyBod(obraz, r).lightness(), 60);
+        }
+    }
 }
 
 // Answers the next modal window with `pAkce`; gives up after a few hundred event loops.
