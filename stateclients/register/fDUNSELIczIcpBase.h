@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+#include "uFormDesign.h"
+
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -149,7 +151,12 @@ class TfrmDUNSELIczIcpBase : public QDialog {
     TGetNazevEvent fvGetNazev;
     bool fvFiltrIco = true;
     TDUNSELAdresa fvVyber;
+    // The user's layout of the window (without grid columns).
+    TFormParams fvFormDesign;
 
   private:
+    // The key suffix of the stored layout: "Detail" (mode 1), "KonPovOdp" (mode 2), none.
+    QString PriponaRozvrzeni() const;
     bool fvZobrazeno = false;
+    bool fvRozvrzeniNacteno = false;
 };
