@@ -196,6 +196,8 @@ class TADBGrid20 : public TATlmDbGrid {
     QString FieldOriginsText() const;
     QString ParamValuesText() const;
     static QString DebugLine(const QString& pName, const QString& pValue);
+    // Shows a text in the grid's SQL window (modal).
+    void showDebugText(const QString& pText);
 
     // The title menu (made on first use, rebuilt before every showing).
     QMenu* BuildTitlePopupMenu();
@@ -240,7 +242,6 @@ class TADBGrid20 : public TATlmDbGrid {
     void fitLastColumn();
     void columnWidthsChanged();
     void updateScrollBars();
-    void showDebugText(const QString& pText);
     void ShowSelectSql();
     bool quickSearchDate(const QString& pText);
     bool sortDataSet(TAColumn* pColumn, const QString& pOrderText, TSortAkce pAkce, bool pLocate);

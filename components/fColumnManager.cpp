@@ -249,6 +249,8 @@ void TfrmColumnManager::BtnDefaultClick() {
     }
 }
 
+int TfrmColumnManager::FieldDisplayChars(const db::DataSetField& pField) { return displayChars(pField); }
+
 int TfrmColumnManager::FieldDisplayWidth(const TADBGrid20& pGrid, const db::DataSetField& pField) {
     return displayChars(pField) * QFontMetrics(pGrid.font()).averageCharWidth() + 4;
 }

@@ -66,6 +66,8 @@ class TfrmColumnManager : public QDialog {
 
     // The pixel width a new column of the field gets.
     static int FieldDisplayWidth(const TADBGrid20& pGrid, const db::DataSetField& pField);
+    // The display width in characters that a field of its type and size takes.
+    static int FieldDisplayChars(const db::DataSetField& pField);
 
     void done(int r) override;
 

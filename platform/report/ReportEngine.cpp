@@ -287,6 +287,7 @@ class Engine {
     void printDataNode(DataNode* node) {
         Band* band = node->band;
         if (!band->Visible) return;
+        if (m_report.OnBeforeDataBand && !m_report.OnBeforeDataBand(band)) return;
         DataSource* ds = nullptr;
         if (!band->DataSet.isEmpty()) {
             ds = m_report.dataSource(band->DataSet);

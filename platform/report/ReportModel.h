@@ -301,6 +301,9 @@ class Report {
 
     // Before a view or band prints (after the engine has bound it to the current row).
     std::function<void(Object*)> OnBeforePrint;
+    // Before a data band begins (ahead of its header, groups, rows and footer): false
+    // leaves the band out with all of them, for this preparation only.
+    std::function<bool(Band*)> OnBeforeDataBand;
 
     // --- Exports the preview offers -----------------------------------------
     void addExportFilter(ExportFilter* f);

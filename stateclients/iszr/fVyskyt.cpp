@@ -15,6 +15,7 @@
 #include "DAdbtlm.h"
 #include "DAerror.h"
 #include "DAoffice.h"
+#include "DARodivReport.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
 #include "uGlobalEventHandler.h"
@@ -94,6 +95,7 @@ TfrmVyskyt::TfrmVyskyt(QWidget* AOwner, qint64 pID, const QDate& pObdobiOd, cons
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(tlbVyskyt);
     lay->addWidget(Splitter1, 1);
+    vytvorTisk();
     connect(treeTab, &QTreeWidget::currentItemChanged, this,
             [this](QTreeWidgetItem* cur, QTreeWidgetItem*) { treeTabChange(cur); });
 
@@ -384,6 +386,7 @@ void TfrmVyskyt::treeTabChange(QTreeWidgetItem* pItem) {
     chkSloucitKodyOdpadu->setVisible(odpady);
     chkSumarizovat->setVisible(false);
     aPrintSumarizace->setEnabled(odpady);
+    nastavTlacitkoTisku(odpady);
     if (fvOldDataSet) {
         if (fvOldDataSet->active()) fvOldDataSet->close();
         fvOldDataSet = nullptr;
@@ -402,6 +405,10 @@ void TfrmVyskyt::treeTabChange(QTreeWidgetItem* pItem) {
             TAColumn* col = grd->Columns().Add(field, c.Title ? QString::fromUtf8(c.Title) : field);
             if (c.Width > 0) col->SetWidth(c.Width * grd->fontMetrics().averageCharWidth() + 4);
             if (c.Centred) col->SetAlignment(Qt::AlignHCenter);
+            // The columns the window shows and hides itself.
+            if (field == QLatin1String("cIczIcp") || field == QLatin1String("DATUM") ||
+                field == QLatin1String("KOD_NAKL"))
+                col->UserVisible = true;
             if (field == QLatin1String("ELP_ICOL")) col->SetWidth(120);
         }
         grd->Loaded();

@@ -15,17 +15,28 @@
 #include <memory>
 #include <vector>
 
+#include "ADBGrid20.h"
 #include "Db.h"
 
 class QAction;
 class QCheckBox;
+class QImage;
+class QKeyEvent;
+class QMenu;
+class QPainter;
 class QComboBox;
 class QSplitter;
 class QToolBar;
 class QToolButton;
 class QTreeWidget;
 class QTreeWidgetItem;
-class TADBGrid20;
+class TRodivReport;
+
+namespace report {
+class Band;
+class Object;
+class Report;
+}  // namespace report
 
 // The data of one tree node.
 struct TZaznam {
@@ -112,6 +123,7 @@ class TfrmVyskyt : public QDialog {
         QString Sql;
         std::vector<TSloupec> Sloupce;
         std::vector<std::pair<const char*, int>> Vypocty;  // calculated text fields and their sizes
+        const char* Pas = nullptr;  // the detail band of the template "SubVyskyt" that prints it
     };
     static const std::vector<TSekce>& Katalog();
 
@@ -134,8 +146,13 @@ class TfrmVyskyt : public QDialog {
     QToolBar* tlbVyskyt;
     QAction *aPrint, *aPrintSumarizace, *aPrejitNaSubjekt, *aGenHrom, *aExportExcel, *aExportCalc, *aKonec;
     QCheckBox *chkSloucitKodyOdpadu, *chkSumarizovat;
+    QToolButton* btnTisk;  // "Tisk", with the summary in its menu on the waste section
+    QMenu* mnuTisk;
     std::unique_ptr<db::DataSet> setVyskyt;
     std::map<QString, std::unique_ptr<db::DataSet>> fvDataSets;
+    // The report job and the band chosen to print.
+    std::unique_ptr<TRodivReport> repVyskyt;
+    QString fvTiskDetail;
 
     // The node data of a tree item (null for none).
     static TZaznam* Zaznam(QTreeWidgetItem* pItem);
@@ -148,6 +165,31 @@ class TfrmVyskyt : public QDialog {
     void aExportExecute(bool pCalc);
     void grdDblClick();
     void chkSloucitKodyOdpaduClick();
+
+    // Printing (fVyskytTisk.cpp): "Tisk" previews the shown section through the template
+    // "SubVyskyt" of the program; the summary variant prints the waste section once
+    // summed by the establishment identifier.
+    void aPrintExecute();
+    void aPrintSumarizaceExecute();
+    // The report asks: its master section (the band to print is chosen, then the summary
+    // box is cleared), every detail band (only the chosen one prints), the pictures
+    // "FAZE" and "TYP" of the current row (none for a negative index).
+    void repVyskytTiskOddilu(report::Band* pOddil, bool& pTisk);
+    void detTiskOddilu(report::Band* pBand, bool& pTisk);
+    void repVyskytNactiObraz(const QString& pNazev, QImage& pObraz);
+    // The band of the selected section by the two check boxes; empty on a group node.
+    QString VybranyPas() const;
+
+    // Cell painting: the phase and movement-type icons of the warehouse sections, the text
+    // colours of the invoices.
+    void grdDrawColumnCell(QPainter& pCanvas, const QRect& pRect, TAColumn* pColumn, TGridDrawState pState,
+                           bool& pProvedDefault);
+    void grdDrawChangeColor(TAColumn* pColumn, TGridDrawState pState, TCellColors& pColors);
+    // Ctrl+Alt+Shift+C: the visible fields of the shown data set with their display widths.
+    bool grdKeyDown(QKeyEvent* pKey);
+    QString SeznamPoli() const;
+    // The display width (characters) of a field of a section.
+    static int SirkaPole(const TSekce& pSekce, const db::DataSetField& pField);
     // The statement of a section as it runs for the node (facility table replaced).
     QString SqlSekce(const TZaznam& pZaznam) const;
     // Binds the parameters of the window to whichever the statement holds.
@@ -158,6 +200,7 @@ class TfrmVyskyt : public QDialog {
     void closeEvent(QCloseEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void done(int pResult) override;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
   private:
     void vytvorDataSety();
@@ -165,6 +208,18 @@ class TfrmVyskyt : public QDialog {
     void vypocty(db::DataSet& pSet, const TSekce& pSekce);
     int pocet(const TZaznam& pZaznam);
     void ulozSirku();
+    void vytvorTisk();
+    void nastavTlacitkoTisku(bool pOdpady);
+    // The section shown in the grid, null on a group node.
+    const TSekce* zobrazenaSekce() const;
+    void tiskPrvek(report::Object* pObject);
+    void nastavTisk(report::Report& pReport);
+    struct TSoucet {
+        double P = 0, M = 0;
+        bool Nulovat = false;
+    };
+    TSoucet m_sumaKod, m_sumaIcz, m_sumaCelkem;
+    bool m_pasVybran = false;
     std::vector<std::unique_ptr<TZaznam>> m_zaznamy;
     bool m_shown = false;
 };

@@ -380,6 +380,19 @@ std::vector<TfrmVyskyt::TSekce> katalog() {
                  vurevSloupce(false), {{"cEvidIco", 8}, {"cStav", 60}}});
     k.push_back({"VUREV", nullptr, "Šablony VUREV", "setOLPNOsablony", nullptr, nullptr, vurevSql(true),
                  vurevSloupce(true), {{"cEvidIco", 8}, {"cStav", 60}}});
+    // The print band of each section's data set; the waste section chooses among three.
+    static const std::pair<const char*, const char*> pasy[] = {
+        {"setSpis", "Varg Spis"},     {"setOdpad", "Odpad"},          {"setPreprava", "Preprava"},
+        {"setZarizeni", "Zarizeni"},  {"setVrak", "Vrak"},            {"setOdber", "Odber"},
+        {"setElOdber", "ElOdber"},    {"setFak", "Faktura"},          {"setNahrDil", "NahrDil"},
+        {"setIRZ", "IRZ"},            {"setObalTam", "Obal tam"},     {"setObalZpet", "Obal Zpet"},
+        {"setPokladna", "Pokladna"},  {"setZmena", "Zmena"},          {"setSluzba", "Sluzba"},
+        {"setSmlouva", "Smlouva"},    {"setSvoz", "Svoz"},            {"setVuz", "Vuz"},
+        {"setZPO", "ZPO"},            {"setStanovisteMZ", "Stanoviště mob. zař."},
+        {"setVUREV", "VUREV"},        {"setOLPNOsablony", "OLPNOsablony"}};
+    for (TfrmVyskyt::TSekce& s : k)
+        for (const auto& [ds, pas] : pasy)
+            if (qstrcmp(s.DataSet, ds) == 0) s.Pas = pas;
     return k;
 }
 

@@ -154,6 +154,45 @@ TEST(ReportRender, MasterDetailWithPagePerGroup) {
     EXPECT_EQ(firmy.position(), 2);
 }
 
+TEST(ReportRender, DataBandLeftOutWithItsHeaderGroupsAndFooter) {
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+                        "<Band Name=\"M\" Kind=\"MasterData\" Top=\"0\" Height=\"10\"/>"
+                        "<Band Name=\"HA\" Kind=\"Header\" Top=\"10\" Height=\"20\"><Memo Name=\"mHA\" Width=\"300\" "
+                        "Height=\"20\">Nadpis A</Memo></Band>"
+                        "<Band Name=\"GA\" Kind=\"GroupHeader\" Top=\"20\" Height=\"20\" Condition=\"[rows.&quot;N&quot;]\">"
+                        "<Memo Name=\"mGA\" Width=\"300\" Height=\"20\">Skupina [rows.\"N\"]</Memo></Band>"
+                        "<Band Name=\"A\" Kind=\"DetailData\" Top=\"30\" Height=\"20\" DataSet=\"rows\">"
+                        "<Memo Name=\"mA\" Width=\"300\" Height=\"20\">A [rows.\"N\"]</Memo></Band>"
+                        "<Band Name=\"FA\" Kind=\"Footer\" Top=\"40\" Height=\"20\"><Memo Name=\"mFA\" Width=\"300\" "
+                        "Height=\"20\">Konec A</Memo></Band>"
+                        "<Band Name=\"B\" Kind=\"DetailData\" Top=\"50\" Height=\"20\" DataSet=\"rows\">"
+                        "<Memo Name=\"mB\" Width=\"300\" Height=\"20\">B [rows.\"N\"]</Memo></Band>")));
+    Rows rows(2);
+    r.registerDataSource(&rows.table);
+    QStringList asked;
+    r.OnBeforeDataBand = [&](Band* b) {
+        asked << b->Name;
+        return b->Name != QLatin1String("A");
+    };
+    PreparedReport p;
+    prepare(r, p);
+    ASSERT_EQ(p.pageCount(), 1);
+    EXPECT_EQ(p.pageTexts(0), QStringList({QStringLiteral("B 1"), QStringLiteral("B 2")}));
+    EXPECT_EQ(asked, QStringList({QStringLiteral("M"), QStringLiteral("A"), QStringLiteral("B")}));
+    // The model is untouched: without the handler the band prints with its header, group and footer.
+    r.OnBeforeDataBand = nullptr;
+    prepare(r, p);
+    EXPECT_EQ(p.pageTexts(0),
+              QStringList({QStringLiteral("Nadpis A"), QStringLiteral("Skupina 1"), QStringLiteral("A 1"),
+                           QStringLiteral("Skupina 2"), QStringLiteral("A 2"), QStringLiteral("Konec A"),
+                           QStringLiteral("B 1"), QStringLiteral("B 2")}));
+    // A master band left out takes its detail bands with it.
+    r.OnBeforeDataBand = [](Band* b) { return b->Name != QLatin1String("M"); };
+    prepare(r, p);
+    EXPECT_TRUE(p.pageTexts(0).isEmpty());
+}
+
 TEST(ReportRender, StretchingMemoMovesWhatLiesBelow) {
     Report r;
     loadTemplate(r, reporttest::templateXml(QStringLiteral(
