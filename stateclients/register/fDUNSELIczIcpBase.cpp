@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
-#include <iostream>
 
 #include "ADBGrid20.h"
 #include "DAdunsel.h"
@@ -54,7 +53,7 @@ TGetNazevEvent nazevFunkce(db::Database* pDbMain) {
 
 }  // namespace
 
-TfrmDUNSELIczIcpBase::TfrmDUNSELIczIcpBase(QWidget* pParent) : QDialog(pParent) {
+TfrmDUNSELIczIcpBase::TfrmDUNSELIczIcpBase(QWidget* pParent) : TADialog(pParent) {
     setWindowTitle(QStringLiteral("Vyhledání v databázi DUNSEL"));
     setMinimumSize(640, 480);
     setSizeGripEnabled(true);
@@ -279,27 +278,7 @@ void TfrmDUNSELIczIcpBase::Zobrazeni() {
 }
 
 int TfrmDUNSELIczIcpBase::exec() {
-    if (OnExecModal) {
-        if (!fvZobrazeno) {
-            fvZobrazeno = true;
-            Zobrazeni();
-        }
-        setResult(Rejected);
-        return OnExecModal(*this);
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmDUNSELIczIcpBase: no display, the window is not shown" << std::endl;
-        return Rejected;
-    }
-    return QDialog::exec();
-}
-
-void TfrmDUNSELIczIcpBase::showEvent(QShowEvent* pEvent) {
-    QDialog::showEvent(pEvent);
-    if (!fvZobrazeno) {
-        fvZobrazeno = true;
-        Zobrazeni();
-    }
+    return ModalniBeh(OnExecModal, "TfrmDUNSELIczIcpBase: no display, the window is not shown");
 }
 
 void TfrmDUNSELIczIcpBase::keyPressEvent(QKeyEvent* pEvent) {
@@ -337,5 +316,5 @@ bool TfrmDUNSELIczIcpBase::eventFilter(QObject* pObject, QEvent* pEvent) {
 
 void TfrmDUNSELIczIcpBase::done(int pResult) {
     if (pResult == Accepted) PrevezmiVyber();
-    QDialog::done(pResult);
+    TADialog::done(pResult);
 }

@@ -21,6 +21,8 @@
 #include <functional>
 #include <memory>
 
+#include "ADialog.h"
+
 class QLabel;
 class QPushButton;
 class QSplitter;
@@ -60,7 +62,7 @@ enum TDunselIczOtevreni {
 // The operator's name by the main database and the IČO.
 using TGetNazevEvent = std::function<QString(db::Database* pDbMain, const QVariant& pIco)>;
 
-class TfrmDUNSELIczIcpBase : public QDialog {
+class TfrmDUNSELIczIcpBase : public TADialog {
     Q_OBJECT
   public:
     ~TfrmDUNSELIczIcpBase() override;
@@ -130,9 +132,8 @@ class TfrmDUNSELIczIcpBase : public QDialog {
     // After the master opened: the record count; kinds open their details.
     virtual void PoOtevreniMasteru();
     // The show-time set-up (sizes of the detail modes; kinds position and lay out).
-    virtual void Zobrazeni();
+    void Zobrazeni() override;
 
-    void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void done(int pResult) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
@@ -149,7 +150,4 @@ class TfrmDUNSELIczIcpBase : public QDialog {
     TGetNazevEvent fvGetNazev;
     bool fvFiltrIco = true;
     TDUNSELAdresa fvVyber;
-
-  private:
-    bool fvZobrazeno = false;
 };
