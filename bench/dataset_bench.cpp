@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "Cp1250.h"
 #include "Db.h"
 #include "DbInternal.h"
@@ -39,7 +40,7 @@ constexpr int kFirst = 100;
 constexpr int kLocates = 200;
 constexpr double kFixedOverhead = 32;
 
-const QString kCzech = QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy");
+using bench::kCzech;
 const char* kSelect = "SELECT ID, NAZEV, CASTKA, DAT, POZN FROM B";
 
 struct Fixture {
@@ -53,18 +54,7 @@ struct Fixture {
 
   private:
     Fixture() {
-        t = std::make_unique<db::testing::TestDatabase>(
-            QStringList{"CREATE TABLE B (ID INTEGER NOT NULL, NAZEV VARCHAR(60), CASTKA NUMERIC(15,2),"
-                        " DAT TIMESTAMP, POZN VARCHAR(20))",
-                        QStringLiteral("EXECUTE BLOCK AS DECLARE N INTEGER = 0; BEGIN"
-                                       "  WHILE (N < %1) DO BEGIN"
-                                       "    INSERT INTO B VALUES (:N, '%2 ' || :N, :N * 1.25,"
-                                       "      DATEADD(:N SECOND TO TIMESTAMP '2024-01-01 08:00:00'), NULL);"
-                                       "    N = N + 1;"
-                                       "  END "
-                                       "END")
-                            .arg(kRows)
-                            .arg(kCzech)});
+        t = std::make_unique<db::testing::TestDatabase>(bench::tableB(kRows));
         tr = t->db().defaultTransaction();
         tr->start();
     }
@@ -88,42 +78,16 @@ void readDataSetRow(const db::DataSet& ds, int row, Sums& s) {
 // Bare: prepare, open, fetch up to maxRows rows with their values, close, free.
 qint64 bareFetch(int maxRows, Sums& s) {
     Fixture& f = Fixture::get();
-    Firebird::IAttachment* att = db::internal::attachment(f.t->db());
-    Firebird::ITransaction* tra = db::internal::handle(*f.tr);
-    db::internal::StatusGuard st;
-    Firebird::IStatement* stmt =
-        att->prepare(&st, tra, 0, kSelect, 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-    Firebird::IMessageMetadata* meta = stmt->getOutputMetadata(&st);
-    unsigned off[5], nul[5];
-    for (unsigned i = 0; i < 5; ++i) {
-        off[i] = meta->getOffset(&st, i);
-        nul[i] = meta->getNullOffset(&st, i);
-    }
-    std::vector<unsigned char> row(meta->getMessageLength(&st));
-    unsigned char* b = row.data();
-    auto isNull = [&](int i) { return *reinterpret_cast<short*>(b + nul[i]) != 0; };
-    auto text = [&](int i) {
-        const unsigned short len = *reinterpret_cast<unsigned short*>(b + off[i]);
-        return cp1250::decode(reinterpret_cast<const char*>(b + off[i] + 2), len);
-    };
+    bench::BareCursor c(f.t->db(), *f.tr, kSelect);
     qint64 rows = 0;
-    Firebird::IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
-    while (rows < maxRows && rs->fetchNext(&st, b) == Firebird::IStatus::RESULT_OK) {
+    for (c.open(); rows < maxRows && c.next();) {
         ++rows;
-        s.sum += isNull(0) ? 0 : *reinterpret_cast<ISC_LONG*>(b + off[0]);
-        s.chars += isNull(1) ? 0 : text(1).size();
-        s.sum += isNull(2) ? 0 : *reinterpret_cast<ISC_INT64*>(b + off[2]);
-        if (!isNull(3)) {
-            const ISC_TIMESTAMP ts = *reinterpret_cast<ISC_TIMESTAMP*>(b + off[3]);
-            const QDateTime dt(QDate::fromJulianDay(qint64(ts.timestamp_date) + 2400001),
-                               QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10)));
-            s.sum += dt.time().second();
-        }
-        s.nulls += isNull(4) ? 1 : text(4).size();
+        s.sum += c.isNull(0) ? 0 : c.int32(0);
+        s.chars += c.isNull(1) ? 0 : c.text(1).size();
+        s.sum += c.isNull(2) ? 0 : c.int64(2);
+        if (!c.isNull(3)) s.sum += c.timestamp(3).time().second();
+        s.nulls += c.isNull(4) ? 1 : c.text(4).size();
     }
-    rs->close(&st);
-    meta->release();
-    stmt->free(&st);
     return rows;
 }
 

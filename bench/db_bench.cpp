@@ -15,6 +15,7 @@
 #include <memory>
 #include <string>
 
+#include "BenchSupport.h"
 #include "Cp1250.h"
 #include "Db.h"
 #include "DbInternal.h"
@@ -25,7 +26,7 @@ namespace {
 constexpr int kFetchRows = 100000;
 constexpr int kInsertRows = 10000;
 
-const QString kCzech = QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy");
+using bench::kCzech;
 
 struct Fixture {
     std::unique_ptr<db::testing::TestDatabase> t;
@@ -38,20 +39,10 @@ struct Fixture {
 
   private:
     Fixture() {
-        t = std::make_unique<db::testing::TestDatabase>(
-            QStringList{"CREATE TABLE B (ID INTEGER NOT NULL, NAZEV VARCHAR(60), CASTKA NUMERIC(15,2),"
-                        " DAT TIMESTAMP, POZN VARCHAR(20))",
-                        "CREATE TABLE I (ID INTEGER NOT NULL, NAZEV VARCHAR(60), CASTKA NUMERIC(15,2),"
-                        " DAT TIMESTAMP, POZN VARCHAR(20))",
-                        QStringLiteral("EXECUTE BLOCK AS DECLARE N INTEGER = 0; BEGIN"
-                                       "  WHILE (N < %1) DO BEGIN"
-                                       "    INSERT INTO B VALUES (:N, '%2 ' || :N, :N * 1.25,"
-                                       "      DATEADD(:N SECOND TO TIMESTAMP '2024-01-01 08:00:00'), NULL);"
-                                       "    N = N + 1;"
-                                       "  END "
-                                       "END")
-                            .arg(kFetchRows)
-                            .arg(kCzech)});
+        QStringList script = bench::tableB(kFetchRows);
+        script << "CREATE TABLE I (ID INTEGER NOT NULL, NAZEV VARCHAR(60), CASTKA NUMERIC(15,2),"
+                  " DAT TIMESTAMP, POZN VARCHAR(20))";
+        t = std::make_unique<db::testing::TestDatabase>(script);
         tr = t->db().defaultTransaction();
         tr->start();
     }
@@ -83,46 +74,21 @@ void BM_FetchLayer(benchmark::State& state) {
 
 void BM_FetchBare(benchmark::State& state) {
     Fixture& f = Fixture::get();
-    Firebird::IAttachment* att = db::internal::attachment(f.t->db());
-    Firebird::ITransaction* tra = db::internal::handle(*f.tr);
-    db::internal::StatusGuard st;
-    Firebird::IStatement* stmt =
-        att->prepare(&st, tra, 0, kSelect, 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-    Firebird::IMessageMetadata* meta = stmt->getOutputMetadata(&st);
-    unsigned off[5], nul[5];
-    for (unsigned i = 0; i < 5; ++i) {
-        off[i] = meta->getOffset(&st, i);
-        nul[i] = meta->getNullOffset(&st, i);
-    }
-    std::vector<unsigned char> row(meta->getMessageLength(&st));
-    unsigned char* b = row.data();
-    auto isNull = [&](int i) { return *reinterpret_cast<short*>(b + nul[i]) != 0; };
-    auto text = [&](int i) {
-        const unsigned short len = *reinterpret_cast<unsigned short*>(b + off[i]);
-        return cp1250::decode(reinterpret_cast<const char*>(b + off[i] + 2), len);
-    };
+    bench::BareCursor c(f.t->db(), *f.tr, kSelect);
     for (auto _ : state) {
         qint64 sum = 0, chars = 0, nulls = 0, rows = 0;
-        Firebird::IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
-        while (rs->fetchNext(&st, b) == Firebird::IStatus::RESULT_OK) {
+        for (c.open(); c.next();) {
             ++rows;
-            sum += isNull(0) ? 0 : *reinterpret_cast<ISC_LONG*>(b + off[0]);
-            chars += isNull(1) ? 0 : text(1).size();
-            sum += isNull(2) ? 0 : *reinterpret_cast<ISC_INT64*>(b + off[2]);
-            if (!isNull(3)) {
-                const ISC_TIMESTAMP ts = *reinterpret_cast<ISC_TIMESTAMP*>(b + off[3]);
-                const QDateTime dt(QDate::fromJulianDay(qint64(ts.timestamp_date) + 2400001),
-                                   QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10)));
-                sum += dt.time().second();
-            }
-            nulls += isNull(4) ? 1 : text(4).size();
+            sum += c.isNull(0) ? 0 : c.int32(0);
+            chars += c.isNull(1) ? 0 : c.text(1).size();
+            sum += c.isNull(2) ? 0 : c.int64(2);
+            if (!c.isNull(3)) sum += c.timestamp(3).time().second();
+            nulls += c.isNull(4) ? 1 : c.text(4).size();
         }
-        rs->close(&st);
+        c.close();
         if (rows != kFetchRows) state.SkipWithError("wrong row count");
         benchmark::DoNotOptimize(sum + chars + nulls);
     }
-    meta->release();
-    stmt->free(&st);
     state.SetItemsProcessed(state.iterations() * kFetchRows);
 }
 

@@ -7,8 +7,10 @@
 //   - Ctrl+End in the grid (every row fetched, the last one current and painted)
 //     against the bare fetch of every row: at most 1.3x;
 //   - the heap the grid adds over the data set's own for the fetched rows.
-// Best of several runs each, in processor time of the process (the engine runs in it)
-// so that other work on the machine does not decide; wall times printed beside.
+// Best of several rounds each, in processor time of the process (the engine runs in it)
+// so that other work on the machine does not decide; wall times printed beside. Each
+// bare loop runs in the same round as the grid it is compared with, every other round
+// before it and in the others after it.
 // Exit code 1 when a ratio is missed.
 #include <malloc.h>
 #include <time.h>
@@ -21,9 +23,8 @@
 #include <cstdio>
 
 #include "ADBGrid20.h"
-#include "Cp1250.h"
+#include "BenchSupport.h"
 #include "Db.h"
-#include "DbInternal.h"
 #include "TestDatabase.h"
 
 namespace {
@@ -66,35 +67,17 @@ size_t heapInUse() {
 // The bare loop: every value decoded as the data set decodes it.
 void bareFetch(Timer& timer, db::Database& dbase, db::Transaction& tr, int limit) {
     timer.start();
-    Firebird::IAttachment* att = db::internal::attachment(dbase);
-    Firebird::ITransaction* tra = db::internal::handle(tr);
-    db::internal::StatusGuard st;
-    Firebird::IStatement* stmt = att->prepare(&st, tra, 0, kSelect, 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
-    Firebird::IMessageMetadata* meta = stmt->getOutputMetadata(&st);
-    unsigned off[4], nul[4];
-    for (unsigned i = 0; i < 4; ++i) {
-        off[i] = meta->getOffset(&st, i);
-        nul[i] = meta->getNullOffset(&st, i);
-    }
-    std::vector<unsigned char> row(meta->getMessageLength(&st));
-    unsigned char* b = row.data();
-    auto isNull = [&](int i) { return *reinterpret_cast<short*>(b + nul[i]) != 0; };
-    Firebird::IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
+    bench::BareCursor c(dbase, tr, kSelect);
     qint64 sum = 0;
     int rows = 0;
-    while ((limit < 0 || rows < limit) && rs->fetchNext(&st, b) == Firebird::IStatus::RESULT_OK) {
+    for (c.open(); (limit < 0 || rows < limit) && c.next();) {
         ++rows;
-        sum += isNull(0) ? 0 : *reinterpret_cast<ISC_LONG*>(b + off[0]);
-        if (!isNull(1)) {
-            const unsigned short len = *reinterpret_cast<unsigned short*>(b + off[1]);
-            sum += cp1250::decode(reinterpret_cast<const char*>(b + off[1] + 2), len).size();
-        }
-        if (!isNull(2)) sum += QDate::fromJulianDay(qint64(*reinterpret_cast<ISC_DATE*>(b + off[2])) + 2400001).day();
-        sum += isNull(3) ? 0 : *reinterpret_cast<ISC_INT64*>(b + off[3]);
+        sum += c.isNull(0) ? 0 : c.int32(0);
+        if (!c.isNull(1)) sum += c.text(1).size();
+        if (!c.isNull(2)) sum += c.date(2).day();
+        sum += c.isNull(3) ? 0 : c.int64(3);
     }
-    rs->close(&st);
-    meta->release();
-    stmt->free(&st);
+    c.close();
     if (sum == 42) std::printf(" ");
 }
 
@@ -124,16 +107,6 @@ int main(int argc, char** argv) {
 
     // Stop the clock where the work ends, before anything else runs.
     Times bare100, bareAll;
-    for (int i = 0; i < 7; ++i) {
-        Timer tm;
-        bareFetch(tm, t.db(), tr, 100);
-        bare100.take(tm);
-    }
-    for (int i = 0; i < 3; ++i) {
-        Timer tm;
-        bareFetch(tm, t.db(), tr, -1);
-        bareAll.take(tm);
-    }
 
     Times firstScreen, ctrlEnd, firstRows;
     // The data set alone, for where the time goes.
@@ -157,12 +130,21 @@ int main(int argc, char** argv) {
         ds.last();
         dsAll.take(timer);
     }
-    size_t dataSetHeap = 0, gridHeap = 0;
-    for (int run = 0; run < 3; ++run) {
+    // The first screen: a new grid on a form that is already shown (a form makes its
+    // grids before it opens their data), beside the bare fetch of 100 rows measured in
+    // the same round, so that both meet the same state of the caches: every other
+    // round the bare loop runs first, in the others after the grid.
+    for (int run = 0; run < 16; ++run) {
         TADBGrid20 grid;
         grid.resize(800, 600);
         grid.show();
         QApplication::processEvents();
+        auto bare = [&] {
+            Timer tm;
+            bareFetch(tm, t.db(), tr, 100);
+            bare100.take(tm);
+        };
+        if (run % 2 == 0) bare();
         db::DataSet ds(&tr);
         ds.setSelectSql(kSelect);
         Timer timer;
@@ -180,8 +162,30 @@ int main(int argc, char** argv) {
             std::printf("CHYBA: mřížka načetla všechny řádky pro první obrazovku\n");
             return 1;
         }
+        grid.SetDataSet(nullptr);
+        if (run % 2 == 1) bare();
+    }
+    size_t dataSetHeap = 0, gridHeap = 0;
+    for (int run = 0; run < 4; ++run) {
+        TADBGrid20 grid;
+        grid.resize(800, 600);
+        grid.show();
+        QApplication::processEvents();
+        db::DataSet ds(&tr);
+        ds.setSelectSql(kSelect);
+        ds.open();
+        grid.SetDataSet(&ds);
+        paintNow(grid);
         grid.setFocus();
-        timer.restart();
+        // The bare fetch of every row in the same round, as for the first screen.
+        auto bare = [&] {
+            Timer tm;
+            bareFetch(tm, t.db(), tr, -1);
+            bareAll.take(tm);
+        };
+        if (run % 2 == 0) bare();
+        Timer timer;
+        timer.start();
         QKeyEvent key(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
         QApplication::sendEvent(&grid, &key);
         paintNow(grid);
@@ -192,6 +196,7 @@ int main(int argc, char** argv) {
         }
         grid.SetDataSet(nullptr);
         ds.close();
+        if (run % 2 == 1) bare();
     }
     {
         // Heap of the data set's rows alone, then what a grid over them adds.

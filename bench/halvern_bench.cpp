@@ -19,97 +19,14 @@
 #include <cstdio>
 #include <stdexcept>
 
-#include "Cp1250.h"
+#include "BenchSupport.h"
 #include "Db.h"
 
 namespace {
 
-const QString kCzech = QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy");
 const char* const kIsql = "/usr/bin/isql-fb";
-const char* const kGfix = "/usr/bin/gfix";
-
-QString statement(int i) {
-    if (i % 250 == 0) {
-        const int n = i / 250;
-        switch (n % 3) {
-            case 0:
-                return QStringLiteral("CREATE TABLE BX_%1 (ID INTEGER NOT NULL PRIMARY KEY, NAZEV VARCHAR(60))")
-                    .arg(n);
-            case 1:
-                return QStringLiteral("ALTER TABLE BENCH ADD C_%1 VARCHAR(20)").arg(n);
-            default:
-                return QStringLiteral("CREATE INDEX IX_BENCH_%1 ON BENCH (ID, NAZEV)").arg(n);
-        }
-    }
-    return QStringLiteral("INSERT INTO BENCH (ID, NAZEV, POZN) VALUES (%1, '%2 č. %1', 'Řádek %1 ze skriptu')")
-        .arg(i)
-        .arg(kCzech);
-}
-
-qint64 inserts(int statements) {
-    qint64 n = 0;
-    for (int i = 1; i <= statements; ++i) n += i % 250 == 0 ? 0 : 1;
-    return n;
-}
-
-void writeScript(const QString& path, int statements, bool commits) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("script");
-    for (int i = 1; i <= statements; ++i) {
-        QByteArray line = cp1250::encode(statement(i)) + ";\r\n";
-        if (commits) line += "COMMIT;\r\n";
-        f.write(line);
-    }
-}
-
-// The template: the parameter table at version 1.0.5 and the bench table; asynchronous
-// writes for both sides alike.
-QString makeTemplate(const QString& dir) {
-    const QString path = dir + "/template.idb";
-    {
-        db::Database d;
-        d.setDatabaseName(path);
-        d.setParams({"user_name=SYSDBA", "lc_ctype=WIN1250"});
-        d.createDatabase(8192, "WIN1250");
-        db::Transaction& t = *d.defaultTransaction();
-        for (const char* sql :
-             {"CREATE TABLE DB$PARAM (PAR$UZIV VARCHAR(31) NOT NULL, PAR$KODPROGR VARCHAR(10) NOT NULL, "
-              "PAR$SEKCE VARCHAR(31) NOT NULL, PAR$NAZEV VARCHAR(31) NOT NULL, PAR$HODNOTA VARCHAR(300), "
-              "PRIMARY KEY (PAR$UZIV, PAR$KODPROGR, PAR$SEKCE, PAR$NAZEV))",
-              "CREATE TABLE BENCH (ID INTEGER NOT NULL, NAZEV VARCHAR(100), POZN VARCHAR(200))",
-              "INSERT INTO DB$PARAM VALUES ('DB$PARAM', 'TLM', 'DATABASE', 'VERSION', '1.0.5')"}) {
-            t.start();
-            db::Query q(&t);
-            q.setSql(sql);
-            q.execQuery();
-            q.close();
-            t.commit();
-        }
-        d.close();
-    }
-    if (QFileInfo::exists(kGfix)) QProcess::execute(kGfix, {"-write", "async", path, "-user", "SYSDBA"});
-    return path;
-}
-
-QString copyOf(const QString& templ, const QString& dir, const QString& name) {
-    const QString path = dir + "/" + name;
-    QFile::remove(path);
-    if (!QFile::copy(templ, path)) throw std::runtime_error("copy");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    return path;
-}
-
-QString query(const QString& path, const QString& sql) {
-    db::Database d;
-    d.setDatabaseName(path);
-    d.setParams({"user_name=SYSDBA", "lc_ctype=WIN1250"});
-    d.open();
-    d.defaultTransaction()->start();
-    db::Query q(d.defaultTransaction());
-    q.setSql(sql);
-    q.execQuery();
-    return q.asString(0);
-}
+// The update's step script; the isql-fb side gets the same statements.
+const bench::ScriptShape kScript;
 
 // CPU time (user and system) of the finished child processes so far, milliseconds.
 double childCpuMs() {
@@ -170,9 +87,16 @@ int main(int argc, char** argv) {
         QFile::setPermissions(d + "/tmp", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         if (!QFile::copy(halvern, d + "/prog/halvern")) throw std::runtime_error("copy of halvern");
         QFile::setPermissions(d + "/prog/halvern", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        writeScript(d + "/prog/sql/dbvargo_upd_1.0.5_1.0.6.sql", statements, false);
-        writeScript(d + "/isql.sql", statements, true);
-        const QString templ = makeTemplate(d);
+        kScript.write(d + "/prog/sql/dbvargo_upd_1.0.5_1.0.6.sql", statements, false);
+        kScript.write(d + "/isql.sql", statements, true);
+        // The template: the parameter table at version 1.0.5 and the bench table.
+        const QString templ = bench::makeTemplate(
+            d + "/template.idb",
+            {"CREATE TABLE DB$PARAM (PAR$UZIV VARCHAR(31) NOT NULL, PAR$KODPROGR VARCHAR(10) NOT NULL, "
+             "PAR$SEKCE VARCHAR(31) NOT NULL, PAR$NAZEV VARCHAR(31) NOT NULL, PAR$HODNOTA VARCHAR(300), "
+             "PRIMARY KEY (PAR$UZIV, PAR$KODPROGR, PAR$SEKCE, PAR$NAZEV))",
+             "CREATE TABLE BENCH (ID INTEGER NOT NULL, NAZEV VARCHAR(100), POZN VARCHAR(200))",
+             "INSERT INTO DB$PARAM VALUES ('DB$PARAM', 'TLM', 'DATABASE', 'VERSION', '1.0.5')"});
         const QString vargo = d + "/dbvargo.idb";
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -180,7 +104,7 @@ int main(int argc, char** argv) {
         env.insert("QT_QPA_PLATFORM", "offscreen");
         env.insert("TOLMARK_REGISTRY", d + "/registry");
         env.insert("TMPDIR", d + "/tmp");
-        const qint64 expected = inserts(statements);
+        const qint64 expected = kScript.inserts(statements);
 
         TTimes bestHalvern{1e300, 1e300}, bestIsql{1e300, 1e300};
         auto keepBest = [](TTimes& best, const TTimes& t) {
@@ -193,7 +117,7 @@ int main(int argc, char** argv) {
                 TTimes ms;
                 QString db;
                 if (halvernSide) {
-                    db = copyOf(templ, d, "dbvargo.idb");
+                    db = bench::copyOf(templ, d, "dbvargo.idb");
                     QFile reg(d + "/registry/HKEY_CURRENT_USER.reg");
                     reg.open(QIODevice::WriteOnly | QIODevice::Truncate);
                     reg.write(QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software"
@@ -206,15 +130,15 @@ int main(int argc, char** argv) {
                     QDir(d + "/tmp/dbvargo_upg").removeRecursively();
                     ms = runProgram(d + "/prog/halvern", {"-vs"}, env);
                     keepBest(bestHalvern, ms);
-                    if (query(db, "SELECT PAR$HODNOTA FROM DB$PARAM WHERE PAR$NAZEV = 'VERSION'") != "1.0.6")
+                    if (bench::queryText(db, "SELECT PAR$HODNOTA FROM DB$PARAM WHERE PAR$NAZEV = 'VERSION'") != "1.0.6")
                         throw std::runtime_error("halvern: version not 1.0.6");
                 } else {
-                    db = copyOf(templ, d, "isql.idb");
+                    db = bench::copyOf(templ, d, "isql.idb");
                     ms = runProgram(kIsql, {"-q", "-bail", "-ch", "WIN1250", "-user", "SYSDBA", "-i", d + "/isql.sql", db},
                                     env);
                     keepBest(bestIsql, ms);
                 }
-                if (query(db, "SELECT COUNT(*) FROM BENCH").toLongLong() != expected)
+                if (bench::queryText(db, "SELECT COUNT(*) FROM BENCH").toLongLong() != expected)
                     throw std::runtime_error("wrong row count");
                 std::printf("round %d %-8s %9.1f ms (CPU %9.1f ms)\n", r + 1, halvernSide ? "halvern" : "isql-fb",
                             ms.wall, ms.cpu);

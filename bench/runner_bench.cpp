@@ -23,7 +23,7 @@
 #include <cstdio>
 #include <memory>
 
-#include "Cp1250.h"
+#include "BenchSupport.h"
 #include "DAerror.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -32,99 +32,27 @@
 
 namespace {
 
-const QString kCzech = QString::fromUtf8("Příliš žluťoučký kůň úpěl ďábelské ódy");
 const char* const kIsql = "/usr/bin/isql-fb";
-const char* const kGfix = "/usr/bin/gfix";
 
-// One statement of the script: mostly inserts, every 250th of the first 5,000 a piece of
-// DDL (the same 20 in every longer script: more would measure the engine's metadata).
-constexpr int kDdlEvery = 250;
-constexpr int kDdlUpTo = 5000;
+// The step script: every 250th of the first 5,000 statements a piece of DDL (the same
+// 20 in every longer script: more would measure the engine's metadata); the POZN text
+// holds ",,", which the runner makes a semicolon of.
+const bench::ScriptShape kScript{250, 5000, QStringLiteral("Řádek %1 ,, ze skriptu")};
 
-bool isDdl(int i) {
-    return i % kDdlEvery == 0 && i <= kDdlUpTo;
-}
-
-QString statement(int i) {
-    if (isDdl(i)) {
-        const int n = i / kDdlEvery;
-        switch (n % 3) {
-            case 0:
-                return QStringLiteral(
-                           "CREATE TABLE BX_%1 (ID INTEGER NOT NULL PRIMARY KEY, NAZEV VARCHAR(60))")
-                    .arg(n);
-            case 1:
-                return QStringLiteral("ALTER TABLE BENCH ADD C_%1 VARCHAR(20)").arg(n);
-            default:
-                return QStringLiteral("CREATE INDEX IX_BENCH_%1 ON BENCH (ID, NAZEV)").arg(n);
-        }
-    }
-    return QStringLiteral(
-               "INSERT INTO BENCH (ID, NAZEV, POZN) VALUES (%1, '%2 č. %1', 'Řádek %1 ,, ze skriptu')")
-        .arg(i)
-        .arg(kCzech);
-}
-
-qint64 inserts(int statements) {
-    qint64 n = 0;
-    for (int i = 1; i <= statements; ++i) n += isDdl(i) ? 0 : 1;
-    return n;
-}
-
-// The script in Windows-1250 with CR LF; with commits a COMMIT line after every statement.
-void writeScript(const QString& path, int statements, bool commits) {
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("script");
-    for (int i = 1; i <= statements; ++i) {
-        QString s = statement(i);
-        // isql-fb gets the semicolon the runner makes of ",,".
-        if (commits) s.replace(QLatin1String(",,"), QLatin1String(";"));
-        QByteArray line = cp1250::encode(s) + ";\r\n";
-        if (commits) line += "COMMIT;\r\n";
-        f.write(line);
-    }
+// isql-fb gets the semicolon the runner makes of ",,".
+QString forIsql(const QString& s) {
+    QString t = s;
+    return t.replace(QLatin1String(",,"), QLatin1String(";"));
 }
 
 // The template database, asynchronous writes for both sides alike.
 QString makeTemplate(const QString& dir) {
-    const QString path = dir + "/template.fdb";
-    {
-        db::Database d;
-        d.setDatabaseName(path);
-        d.setParams({"user_name=SYSDBA", "lc_ctype=WIN1250"});
-        d.createDatabase();
-        db::Transaction& t = *d.defaultTransaction();
-        t.start();
-        {
-            db::Query q(&t);
-            q.setSql("CREATE TABLE BENCH (ID INTEGER NOT NULL, NAZEV VARCHAR(100), POZN VARCHAR(200))");
-            q.execQuery();
-        }
-        t.commit();
-        d.close();
-    }
-    if (QFileInfo::exists(kGfix)) QProcess::execute(kGfix, {"-write", "async", path, "-user", "SYSDBA"});
-    return path;
-}
-
-QString copyOf(const QString& templ, const QString& dir, const QString& name) {
-    const QString path = dir + "/" + name;
-    QFile::remove(path);
-    if (!QFile::copy(templ, path)) throw std::runtime_error("copy");
-    QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
-    return path;
+    return bench::makeTemplate(dir + "/template.fdb",
+                               {"CREATE TABLE BENCH (ID INTEGER NOT NULL, NAZEV VARCHAR(100), POZN VARCHAR(200))"});
 }
 
 qint64 countRows(const QString& path) {
-    db::Database d;
-    d.setDatabaseName(path);
-    d.setParams({"user_name=SYSDBA", "lc_ctype=WIN1250"});
-    d.open();
-    d.defaultTransaction()->start();
-    db::Query q(d.defaultTransaction());
-    q.setSql("SELECT COUNT(*) FROM BENCH");
-    q.execQuery();
-    return q.asInt64(0);
+    return bench::queryText(path, "SELECT COUNT(*) FROM BENCH").toLongLong();
 }
 
 // The runner on a copy: open, the script with its log frame, close. Milliseconds.
@@ -170,10 +98,10 @@ int memoryChild(int n) {
     QTemporaryDir dir;
     const QString templ = makeTemplate(dir.path());
     QDir().mkpath(dir.path() + "/sql");
-    writeScript(dir.path() + "/sql/dbvargo_upd_1.0.5_1.0.6.sql", n, false);
-    const QString db = copyOf(templ, dir.path(), "mem.fdb");
+    kScript.write(dir.path() + "/sql/dbvargo_upd_1.0.5_1.0.6.sql", n, false);
+    const QString db = bench::copyOf(templ, dir.path(), "mem.fdb");
     runRunner(db, dir.path() + "/sql", dir.path() + "/log");
-    if (countRows(db) != inserts(n)) return 2;
+    if (countRows(db) != kScript.inserts(n)) return 2;
     std::printf("%ld\n", peakRssKb());
     return 0;
 }
@@ -216,16 +144,16 @@ int main(int argc, char** argv) {
         const QString templ = makeTemplate(dir.path());
         const QString sqlDir = dir.path() + "/sql";
         QDir().mkpath(sqlDir);
-        writeScript(sqlDir + "/dbvargo_upd_1.0.5_1.0.6.sql", statements, false);
-        writeScript(dir.path() + "/isql.sql", statements, true);
-        const qint64 expected = inserts(statements);
+        kScript.write(sqlDir + "/dbvargo_upd_1.0.5_1.0.6.sql", statements, false);
+        kScript.write(dir.path() + "/isql.sql", statements, true, forIsql);
+        const qint64 expected = kScript.inserts(statements);
 
         double bestRunner = 1e300, bestIsql = 1e300;
         for (int r = 0; r < rounds; ++r) {
             // Alternating which side goes first.
             for (int side = 0; side < 2; ++side) {
                 const bool runnerSide = (side == 0) == (r % 2 == 0);
-                const QString db = copyOf(templ, dir.path(), runnerSide ? "runner.fdb" : "isql.fdb");
+                const QString db = bench::copyOf(templ, dir.path(), runnerSide ? "runner.fdb" : "isql.fdb");
                 double ms = 0;
                 if (runnerSide) {
                     QDir(dir.path() + "/log").removeRecursively();

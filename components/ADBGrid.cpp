@@ -22,19 +22,6 @@ std::function<void(TADBGrid&, const QByteArray&)> TADBGrid::ColumnsFromStream = 
 
 namespace {
 
-class TADBGridDelegate : public QStyledItemDelegate {
-  public:
-    explicit TADBGridDelegate(TADBGrid* pGrid) : QStyledItemDelegate(pGrid), m_grid(pGrid) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        p->save();
-        m_grid->DrawDataCell(*p, option.rect, index.row(), index.column());
-        p->restore();
-    }
-
-  private:
-    TADBGrid* m_grid;
-};
-
 Qt::Alignment horizontal(Qt::Alignment a) {
     return a & Qt::AlignHorizontal_Mask;
 }
@@ -61,7 +48,7 @@ TADBGrid::TADBGrid(QWidget* pParent) : TATlmDbGrid(pParent) {
         if (FColSizIndex >= 0) return;
         titleClick(ColumnAt(logical));
     });
-    setItemDelegate(new TADBGridDelegate(this));
+    setItemDelegate(new TGridCellDelegate<TADBGrid>(this));
     setShowGrid(true);
     setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
     setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);

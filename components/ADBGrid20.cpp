@@ -21,20 +21,6 @@ bool HighlightSelectedRows = true;
 
 namespace {
 
-// Draws the data cells through the grid.
-class TGridDelegate : public QStyledItemDelegate {
-  public:
-    explicit TGridDelegate(TADBGrid20* pGrid) : QStyledItemDelegate(pGrid), m_grid(pGrid) {}
-    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        p->save();
-        m_grid->DrawDataCell(*p, option.rect, index.row(), index.column());
-        p->restore();
-    }
-
-  private:
-    TADBGrid20* m_grid;
-};
-
 QString formatGeneralFloat(double v) {
     // "#,##0.######": thousands separated, at most six decimals, no trailing zeros.
     QString s = DAFormatSettings::FormatFloat(v, 6, true);
@@ -91,7 +77,7 @@ TADBGrid20::TADBGrid20(QWidget* pParent) : TATlmDbGrid(pParent) {
         titleClick(AColumn(logical));
     });
     connect(header, &QHeaderView::sectionResized, this, [this](int, int, int) { columnWidthsChanged(); });
-    setItemDelegate(new TGridDelegate(this));
+    setItemDelegate(new TGridCellDelegate<TADBGrid20>(this));
     setShowGrid(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
     setVerticalScrollMode(QAbstractItemView::ScrollPerItem);

@@ -2,8 +2,11 @@
 
 #include <xlsxwriter.h>
 
+#include <QAbstractItemModel>
 #include <QFile>
 #include <QFileInfo>
+#include <QHeaderView>
+#include <QTableView>
 #include <memory>
 #include <vector>
 
@@ -509,6 +512,134 @@ bool DA_ExportDataSetToCalc(db::DataSet* pDataSet, const QString& pFileName, boo
         TDASheet sheet;
         DA_CalcExport(pDataSet, pFileName, sheet, pTextFormat, 0, pLeaveOpen, nullptr, false, false);
         finish(sheet, pFileName, pLeaveOpen);
+        return true;
+    } catch (const std::exception& e) {
+        throw DAerror::Exception(QStringLiteral("Chyba při exportu dat do formátu OpenDocument!\r\n") +
+                                 DAerror::DA_ExceptionMessage(e));
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Item models
+
+int DA_ModelExport(const QAbstractItemModel* pModel, const QList<int>& pColumns, TDASheet& pSheet, int pStartRow,
+                   bool pTextFormat, bool pForExcel, bool pAllowEmpty) {
+    if (!pModel || (pModel->rowCount() == 0 && !pAllowEmpty)) throw DAerror::Exception(pForExcel ? kNoDataExcel : kNoData);
+    QList<int> cols = pColumns;
+    if (cols.isEmpty())
+        for (int c = 0; c < pModel->columnCount(); ++c) cols << c;
+    for (int i = 0; i < cols.size(); ++i)
+        pSheet.SetText(pStartRow, i + 1, pModel->headerData(cols[i], Qt::Horizontal, Qt::DisplayRole).toString(), true);
+    int row = pStartRow + 1;
+    for (int r = 0; r < pModel->rowCount(); ++r, ++row) {
+        for (int i = 0; i < cols.size(); ++i) {
+            const QModelIndex index = pModel->index(r, cols[i]);
+            const QString text = index.data(Qt::DisplayRole).toString();
+            if (pTextFormat) {
+                if (!text.isEmpty()) pSheet.SetText(row, i + 1, text, false, QStringLiteral("@"));
+                continue;
+            }
+            const QVariant v = index.data(DA_ExportValueRole);
+            switch (v.metaType().id()) {
+                case QMetaType::QDate:
+                    if (v.toDate().isValid()) pSheet.SetDate(row, i + 1, QDateTime(v.toDate(), QTime(0, 0)), true);
+                    continue;
+                case QMetaType::QDateTime:
+                    if (v.toDateTime().isValid())
+                        pSheet.SetDate(row, i + 1, v.toDateTime(), v.toDateTime().time() == QTime(0, 0));
+                    continue;
+                case QMetaType::Int:
+                case QMetaType::UInt:
+                case QMetaType::LongLong:
+                case QMetaType::ULongLong:
+                case QMetaType::Double:
+                case QMetaType::Float:
+                    pSheet.SetNumber(row, i + 1, v.toDouble());
+                    continue;
+                default:
+                    break;
+            }
+            if (!text.isEmpty()) pSheet.SetText(row, i + 1, text);
+        }
+    }
+    return row;
+}
+
+QList<int> DA_ViewColumns(const QTableView* pView) {
+    QList<int> cols;
+    if (!pView || !pView->model()) return cols;
+    const QHeaderView* h = pView->horizontalHeader();
+    for (int v = 0; v < pView->model()->columnCount(); ++v) {
+        const int c = h ? h->logicalIndex(v) : v;
+        if (c >= 0 && !pView->isColumnHidden(c)) cols << c;
+    }
+    return cols;
+}
+
+bool DA_SaveSheet(const TDASheet& pSheet, const QString& pFileName, bool pOpen) {
+    const QString target = targetFile(pFileName, pOpen);
+    if (target.isEmpty()) return true;
+    pSheet.SaveAs(target);
+    return !pOpen || DAinet::DA_ShellOpen(target);
+}
+
+namespace {
+
+// The rows a view hides are left out of its export.
+class ShownRows : public QAbstractItemModel {
+  public:
+    explicit ShownRows(const QTableView* v) : view(v) {
+        for (int r = 0; r < v->model()->rowCount(); ++r)
+            if (!v->isRowHidden(r)) rows << r;
+    }
+    QModelIndex index(int r, int c, const QModelIndex& = QModelIndex()) const override { return createIndex(r, c); }
+    QModelIndex parent(const QModelIndex&) const override { return QModelIndex(); }
+    int rowCount(const QModelIndex& p = QModelIndex()) const override { return p.isValid() ? 0 : int(rows.size()); }
+    int columnCount(const QModelIndex& p = QModelIndex()) const override {
+        return p.isValid() ? 0 : view->model()->columnCount();
+    }
+    QVariant data(const QModelIndex& i, int role) const override {
+        return view->model()->index(rows.value(i.row()), i.column()).data(role);
+    }
+    QVariant headerData(int s, Qt::Orientation o, int role) const override {
+        return view->model()->headerData(s, o, role);
+    }
+
+  private:
+    const QTableView* view;
+    QList<int> rows;
+};
+
+}  // namespace
+
+bool DA_ExportViewToExcel(QTableView* pView, const QString& pFileName, bool pTextFormat, bool pVisible) {
+    FormLock lock(pView);
+    try {
+        if (!pView || !pView->model()) throw DAerror::Exception(kNoDataExcel);
+        if (!pFileName.isEmpty() && QFileInfo::exists(pFileName))
+            throw DAerror::Exception(QStringLiteral("Soubor '%1' již existuje.").arg(pFileName));
+        const ShownRows rows(pView);
+        TDASheet sheet;
+        // As the grid export: the title row (none here) and the titles in row 2.
+        DA_ModelExport(&rows, DA_ViewColumns(pView), sheet, 2, pTextFormat, true, false);
+        DA_SaveSheet(sheet, pFileName, pVisible);
+        return true;
+    } catch (const std::exception& e) {
+        throw DAerror::Exception(QStringLiteral("Chyba při exportu dat do programu MS Excel!\r\n") +
+                                 DAerror::DA_ExceptionMessage(e));
+    }
+}
+
+bool DA_ExportViewToCalc(QTableView* pView, const QString& pFileName, bool pTextFormat, bool pLeaveOpen) {
+    FormLock lock(pView);
+    try {
+        if (!pView || !pView->model()) throw DAerror::Exception(kNoData);
+        if (!pFileName.isEmpty() && QFileInfo::exists(pFileName))
+            throw DAerror::Exception(QStringLiteral("Soubor '%1' již existuje.").arg(pFileName));
+        const ShownRows rows(pView);
+        TDASheet sheet;
+        DA_ModelExport(&rows, DA_ViewColumns(pView), sheet, 1, pTextFormat, false, false);
+        DA_SaveSheet(sheet, pFileName, pLeaveOpen);
         return true;
     } catch (const std::exception& e) {
         throw DAerror::Exception(QStringLiteral("Chyba při exportu dat do formátu OpenDocument!\r\n") +

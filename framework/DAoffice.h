@@ -19,6 +19,8 @@
 #include <QStringList>
 #include <functional>
 
+class QAbstractItemModel;
+class QTableView;
 class TDBGrid;
 namespace db {
 class DataSet;
@@ -101,6 +103,27 @@ bool DA_ExportDataSetToCalc(db::DataSet* pDataSet, const QString& pFileName, boo
 // Writes the rows into the sheet, titles in row pStartRow + 1 (sheet rows from 1).
 void DA_CalcExport(db::DataSet* pDataSet, const QString& pFileName, TDASheet& pSheet, bool pTextFormat,
                    int pStartRow, bool pLeaveOpen, TDBGrid* pGrid, bool pBlankRowAfterTitles, bool pAllowEmpty);
+
+// --- Item models (windows whose lists are kept in memory) ---------------------------
+// A cell of a model takes the item's value under DA_ExportValueRole when it is a date,
+// a date and time or a number; else the text the item shows. With pTextFormat every
+// cell is the shown text in the text format.
+inline constexpr int DA_ExportValueRole = Qt::UserRole;
+// Writes the titles (bold) of the columns pColumns (empty: every column) in row
+// pStartRow and the model's rows below them (sheet rows from 1); returns the row after
+// the last one written. A model without rows is refused unless pAllowEmpty (the
+// Excel or the general text, as for the data sets).
+int DA_ModelExport(const QAbstractItemModel* pModel, const QList<int>& pColumns, TDASheet& pSheet, int pStartRow,
+                   bool pTextFormat, bool pForExcel, bool pAllowEmpty);
+// The columns of a view that are not hidden, in their visual order.
+QList<int> DA_ViewColumns(const QTableView* pView);
+// The rows a view shows (its model, filtered and sorted as shown) with its visible
+// columns, laid out as the grid exports lay out a grid; raise as they do.
+bool DA_ExportViewToExcel(QTableView* pView, const QString& pFileName, bool pTextFormat, bool pVisible);
+bool DA_ExportViewToCalc(QTableView* pView, const QString& pFileName, bool pTextFormat, bool pLeaveOpen);
+// Writes a finished sheet into the file (none: a work file) and, when pOpen, opens it
+// with the desktop's program; false when the desktop could not open it.
+bool DA_SaveSheet(const TDASheet& pSheet, const QString& pFileName, bool pOpen);
 
 // The file an export without a file name writes into its private work folder.
 QString DA_WorkFileName();

@@ -1,10 +1,12 @@
 // Office exports read back: the written XLSX is unzipped and its sheet XML parsed
 // for texts, numbers, dates, formats and the absence of formulas.
 #include <gtest/gtest.h>
-#include <zip.h>
 
 #include <QDomDocument>
 #include <QFile>
+#include <QHeaderView>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <QTemporaryDir>
 
 #include "DADBGrid.h"
@@ -14,71 +16,15 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
+#include "fixtures/XlsxSheet.h"
 
 using db::testing::TestDatabase;
 using namespace DAoffice;
 
 namespace {
 
-QByteArray zipEntry(const QString& archive, const char* name) {
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
-    if (!z) return {};
-    QByteArray out;
-    if (zip_file_t* f = zip_fopen(z, name, 0)) {
-        char buf[8192];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, qsizetype(n));
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return out;
-}
-
-// The cells of the first sheet by reference ("B3"): strings resolved, numbers as
-// written, and the number format code of each cell.
-struct Sheet {
-    struct Cell {
-        QString value;
-        bool isString = false;
-        QString format;
-    };
-    QMap<QString, Cell> cells;
-    bool hasFormula = false;
-
-    explicit Sheet(const QString& file) {
-        QStringList shared;
-        QDomDocument ss;
-        ss.setContent(zipEntry(file, "xl/sharedStrings.xml"));
-        for (QDomElement si = ss.documentElement().firstChildElement("si"); !si.isNull(); si = si.nextSiblingElement("si"))
-            shared << si.text();
-        // Number formats: the style's numFmtId, custom codes from numFmts, 49 = "@".
-        QDomDocument st;
-        st.setContent(zipEntry(file, "xl/styles.xml"));
-        QMap<int, QString> codes{{0, ""}, {49, "@"}};
-        for (QDomElement f = st.documentElement().firstChildElement("numFmts").firstChildElement("numFmt"); !f.isNull();
-             f = f.nextSiblingElement("numFmt"))
-            codes[f.attribute("numFmtId").toInt()] = f.attribute("formatCode");
-        QList<QString> styleFormats;
-        for (QDomElement xf = st.documentElement().firstChildElement("cellXfs").firstChildElement("xf"); !xf.isNull();
-             xf = xf.nextSiblingElement("xf"))
-            styleFormats << codes.value(xf.attribute("numFmtId").toInt(), "?");
-        QDomDocument sh;
-        sh.setContent(zipEntry(file, "xl/worksheets/sheet1.xml"));
-        hasFormula = !sh.elementsByTagName("f").isEmpty();
-        const QDomNodeList cs = sh.elementsByTagName("c");
-        for (int i = 0; i < cs.size(); ++i) {
-            const QDomElement c = cs.at(i).toElement();
-            Cell cell;
-            const QString v = c.firstChildElement("v").text();
-            cell.isString = c.attribute("t") == "s" || c.attribute("t") == "inlineStr";
-            cell.value = c.attribute("t") == "s" ? shared.value(v.toInt()) : c.attribute("t") == "inlineStr" ? c.text() : v;
-            cell.format = styleFormats.value(c.attribute("s").toInt());
-            cells.insert(c.attribute("r"), cell);
-        }
-    }
-    QString text(const QString& ref) const { return cells.value(ref).value; }
-};
+using fixtures::Sheet;
+using fixtures::zipEntry;
 
 const char* const kFixture =
     "CREATE TABLE ODPAD (ID INTEGER NOT NULL PRIMARY KEY, KOD VARCHAR(20), NAZEV VARCHAR(60), MNOZSTVI NUMERIC(12,3),"
@@ -288,4 +234,73 @@ TEST_F(Office, CalcFormatsAndLeaveOpen) {
     EXPECT_EQ(s.text("A3"), "+420 123");
     EXPECT_TRUE(s.cells["A3"].isString);
     EXPECT_FALSE(s.hasFormula);
+}
+
+TEST_F(Office, ViewOfAnItemModel) {
+    QStandardItemModel model(0, 4);
+    model.setHorizontalHeaderLabels({"Datum", "Klíč", "Množství", "Název"});
+    const auto row = [&](const QString& pDatum, const QVariant& pDatumHodnota, const QString& pMnozstvi,
+                         const QVariant& pMnozstviHodnota, const QString& pNazev) {
+        QList<QStandardItem*> r{new QStandardItem(pDatum), new QStandardItem("k"), new QStandardItem(pMnozstvi),
+                                new QStandardItem(pNazev)};
+        if (pDatumHodnota.isValid()) r[0]->setData(pDatumHodnota, DA_ExportValueRole);
+        if (pMnozstviHodnota.isValid()) r[2]->setData(pMnozstviHodnota, DA_ExportValueRole);
+        model.appendRow(r);
+    };
+    row("28.03.2025", QDate(2025, 3, 28), "2.500", 2.5, "=1+2");
+    row("skrytý", QVariant(), "", QVariant(), "skrytý");
+    row("", QVariant(), "x", QVariant(), "00012");
+    QTableView view;
+    view.setModel(&model);
+    view.setColumnHidden(1, true);
+    view.setRowHidden(1, true);
+    view.horizontalHeader()->moveSection(3, 0);  // shown first
+
+    const QString excel = dir.filePath("m.xlsx");
+    ASSERT_TRUE(DA_ExportViewToExcel(&view, excel, false, false));
+    const Sheet s(excel);
+    EXPECT_FALSE(s.hasFormula);
+    // Titles in row 2 as the grid export puts them, in the shown order, without the hidden column.
+    EXPECT_EQ(s.text("A2"), QString::fromUtf8("Název"));
+    EXPECT_EQ(s.text("B2"), "Datum");
+    EXPECT_EQ(s.text("C2"), QString::fromUtf8("Množství"));
+    EXPECT_TRUE(s.cells["A2"].bold);
+    EXPECT_FALSE(s.cells.contains("D2"));
+    EXPECT_EQ(s.text("A3"), "=1+2");
+    EXPECT_TRUE(s.cells["A3"].isString);
+    EXPECT_EQ(s.cells["B3"].format, "d.m.yyyy");
+    EXPECT_EQ(s.text("B3"), QString::number(QDate(1899, 12, 30).daysTo(QDate(2025, 3, 28))));
+    EXPECT_EQ(s.text("C3"), "2.5");
+    EXPECT_FALSE(s.cells["C3"].isString);
+    // The hidden row is left out; a text without a value stays a text.
+    EXPECT_EQ(s.text("A4"), "00012");
+    EXPECT_TRUE(s.cells["C4"].isString);
+    EXPECT_FALSE(s.cells.contains("B4"));
+    EXPECT_FALSE(s.cells.contains("A5"));
+
+    // Text format: every cell as shown; the spreadsheet export puts the titles in row 1.
+    const QString calc = dir.filePath("m2.xlsx");
+    ASSERT_TRUE(DA_ExportViewToCalc(&view, calc, true, false));
+    const Sheet c(calc);
+    EXPECT_EQ(c.text("A1"), QString::fromUtf8("Název"));
+    EXPECT_EQ(c.text("B2"), "28.03.2025");
+    EXPECT_EQ(c.cells["B2"].format, "@");
+    EXPECT_EQ(c.text("C2"), "2.500");
+
+    // An existing file and an empty model are refused with the export's texts.
+    try {
+        DA_ExportViewToExcel(&view, excel, false, false);
+        ADD_FAILURE() << "an existing file is overwritten";
+    } catch (const std::exception& e) {
+        EXPECT_TRUE(QString::fromUtf8(e.what()).contains(QString::fromUtf8("již existuje"))) << e.what();
+    }
+    model.removeRows(0, model.rowCount());
+    try {
+        DA_ExportViewToCalc(&view, dir.filePath("m3.xlsx"), false, false);
+        ADD_FAILURE() << "an empty model is exported";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()),
+                  QString::fromUtf8("Chyba při exportu dat do formátu OpenDocument!\r\nNejsou zadána žádná data pro přenos."));
+    }
+    EXPECT_FALSE(QFile::exists(dir.filePath("m3.xlsx")));
 }

@@ -15,6 +15,22 @@ const QChar kDecimal = QLatin1Char(',');
 const QChar kThousands = QChar(0x00A0);
 
 // 15 significant digits, the decimal comma, no exponent for ordinary sizes.
+// "d.M.yyyy", the default date text, without going through the date's format
+// parser: a grid asks for it on every painted date cell.
+QString defaultDateText(const QDate& date) {
+    if (!date.isValid() || date.year() < 1) return date.toString(QStringLiteral("d.M.yyyy"));
+    QString text;
+    text.reserve(10);
+    text += QString::number(date.day());
+    text += QLatin1Char('.');
+    text += QString::number(date.month());
+    text += QLatin1Char('.');
+    const QString year = QString::number(date.year());
+    if (year.size() < 4) text += QString(4 - year.size(), QLatin1Char('0'));
+    text += year;
+    return text;
+}
+
 QString generalNumber(double x) {
     if (!std::isfinite(x)) return QString::number(x);
     QString s = QString::number(x, 'g', 15);
@@ -126,15 +142,15 @@ QString DataSet::displayTextAt(int row, int index) const {
             return generalNumber(x);
         }
         case FieldType::Date:
-            return v.toDate().toString(f.displayFormat.isEmpty() ? QStringLiteral("d.M.yyyy")
-                                                                 : qtDatePattern(f.displayFormat));
+            if (f.displayFormat.isEmpty()) return defaultDateText(v.toDate());
+            return v.toDate().toString(qtDatePattern(f.displayFormat));
         case FieldType::Time:
             return v.toTime().toString(f.displayFormat.isEmpty() ? QStringLiteral("H:mm:ss")
                                                                  : qtDatePattern(f.displayFormat));
         case FieldType::Timestamp: {
             const QDateTime dt = v.toDateTime();
             if (!f.displayFormat.isEmpty()) return dt.toString(qtDatePattern(f.displayFormat));
-            if (dt.time() == QTime(0, 0)) return dt.date().toString(QStringLiteral("d.M.yyyy"));
+            if (dt.time() == QTime(0, 0)) return defaultDateText(dt.date());
             return dt.toString(QStringLiteral("d.M.yyyy H:mm:ss"));
         }
         case FieldType::Boolean:

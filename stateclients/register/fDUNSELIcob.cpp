@@ -10,6 +10,7 @@
 #include "Db.h"
 
 TfrmDUNSELIcob::TfrmDUNSELIcob() {
+    setObjectName(QStringLiteral("frmDUNSELIcob"));
     setWindowTitle(QStringLiteral("Vyhledávání IČOB v databázi DUNSEL"));
     pnlTitle->setText(QStringLiteral("DUNSEL databáze obchodníků (IČOB)"));
     pnlInfo->setText(InfoText(QStringLiteral("Databáze obchodníků (IČOB)")));

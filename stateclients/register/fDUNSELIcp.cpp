@@ -9,6 +9,7 @@
 #include "RIdiro.h"
 
 TfrmDUNSELIcp::TfrmDUNSELIcp() {
+    setObjectName(QStringLiteral("frmDUNSELIcp"));
     setWindowTitle(QStringLiteral("Vyhledání IČP v databázi DUNSEL"));
     pnlTitle->setText(QStringLiteral("DUNSEL databáze provozoven (IČP)"));
     NastavSloupce({{QStringLiteral("ICZ"), QStringLiteral("IČZ")},

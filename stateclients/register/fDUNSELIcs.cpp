@@ -10,6 +10,7 @@
 #include "Db.h"
 
 TfrmDUNSELIcs::TfrmDUNSELIcs() {
+    setObjectName(QStringLiteral("frmDUNSELIcs"));
     setWindowTitle(QStringLiteral("Vyhledávání IČS v databázi DUNSEL"));
     pnlTitle->setText(QStringLiteral("DUNSEL databáze skladů (IČS)"));
     pnlInfo->setText(InfoText(QStringLiteral("Databáze skladů (IČS)")));

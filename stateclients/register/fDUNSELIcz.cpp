@@ -69,6 +69,7 @@ QString cisteIco(const QString& pIco) {
 }  // namespace
 
 TfrmDUNSELIcz::TfrmDUNSELIcz() {
+    setObjectName(QStringLiteral("frmDUNSELIcz"));
     setWindowTitle(QStringLiteral("Vyhledání IČZ v databázi DUNSEL"));
     setMinimumWidth(730);
     pnlTitle->setText(QStringLiteral("DUNSEL databáze zařízení (IČZ)"));

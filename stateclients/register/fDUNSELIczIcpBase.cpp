@@ -84,6 +84,7 @@ TfrmDUNSELIczIcpBase::TfrmDUNSELIczIcpBase(QWidget* pParent) : TADialog(pParent)
     lay->addWidget(pnlToolTop);
 
     splitter = new QSplitter(Qt::Vertical, this);
+    splitter->setObjectName(QStringLiteral("splitter"));
     grdMaster = new TADBGrid20(splitter);
     grdMaster->setObjectName(QStringLiteral("grdMaster"));
     grdMaster->ReadOnly = true;
@@ -113,6 +114,10 @@ TfrmDUNSELIczIcpBase::TfrmDUNSELIczIcpBase(QWidget* pParent) : TADialog(pParent)
     connect(btnOk, &QPushButton::clicked, this, [this] { done(Accepted); });
     connect(btnStorno, &QPushButton::clicked, this, [this] { done(Rejected); });
     resize(760, 480);
+    fvVyber.Clear();
+    fvFormDesign.Init();
+    fvFormDesign.FormDesign = true;
+    fvFormDesign.GridColumns = false;
 }
 
 TfrmDUNSELIczIcpBase::~TfrmDUNSELIczIcpBase() {
@@ -275,6 +280,19 @@ void TfrmDUNSELIczIcpBase::Zobrazeni() {
         splitter->setSizes({qMax(100, total - 230), 230});
         btnStorno->hide();
     }
+    fvRozvrzeniNacteno = true;
+    TFormDesign::p_LoadDesign(this, fvFormDesign, PriponaRozvrzeni());
+}
+
+QString TfrmDUNSELIczIcpBase::PriponaRozvrzeni() const {
+    switch (fvOtevreni) {
+        case oDetailZarizeni:
+            return QStringLiteral("Detail");
+        case oKontrolaPovoleneOdpady:
+            return QStringLiteral("KonPovOdp");
+        default:
+            return QString();
+    }
 }
 
 int TfrmDUNSELIczIcpBase::exec() {
@@ -316,5 +334,7 @@ bool TfrmDUNSELIczIcpBase::eventFilter(QObject* pObject, QEvent* pEvent) {
 
 void TfrmDUNSELIczIcpBase::done(int pResult) {
     if (pResult == Accepted) PrevezmiVyber();
+    // A window that was shown leaves its layout for the next time.
+    if (fvRozvrzeniNacteno) TFormDesign::p_SaveDesign(this, fvFormDesign, PriponaRozvrzeni());
     TADialog::done(pResult);
 }

@@ -22,6 +22,7 @@
 #include <memory>
 
 #include "ADialog.h"
+#include "uFormDesign.h"
 
 class QLabel;
 class QPushButton;
@@ -150,4 +151,11 @@ class TfrmDUNSELIczIcpBase : public TADialog {
     TGetNazevEvent fvGetNazev;
     bool fvFiltrIco = true;
     TDUNSELAdresa fvVyber;
+    // The user's layout of the window (without grid columns).
+    TFormParams fvFormDesign;
+
+  private:
+    // The key suffix of the stored layout: "Detail" (mode 1), "KonPovOdp" (mode 2), none.
+    QString PriponaRozvrzeni() const;
+    bool fvRozvrzeniNacteno = false;
 };

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QLabel>
+#include <QMenu>
 #include <QSet>
 #include <QShowEvent>
 #include <QSortFilterProxyModel>
@@ -12,15 +13,18 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QToolBar>
+#include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
 #include "DATypZarizeni.h"
 #include "DAdbtlm.h"
+#include "DAoffice.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "ReportModel.h"
 #include "fDUNSELIcob.h"
 #include "uComboHelper.h"
 
@@ -77,10 +81,46 @@ TfrmKontrolaPovOdpUOpravnenychBase::TfrmKontrolaPovOdpUOpravnenychBase(QWidget* 
     tbHlavni = new QToolBar(top);
     aDetail = tbHlavni->addAction(QStringLiteral("Detaily o oprávněné osobě (DUNSEL)"));
     aDetail->setToolTip(aDetail->text());
+    const auto akce = [this](const QString& pText) {
+        auto* a = new QAction(pText, this);
+        a->setToolTip(pText);
+        return a;
+    };
+    aTisk = akce(QStringLiteral("Tisk aktuálního subjektu"));
+    aTiskZobrazenych = akce(QStringLiteral("Tisk zobrazených subjektů"));
+    aTiskVse = akce(QStringLiteral("Tisk zobrazených subjektů včetně kódů odpadů"));
+    aExportExcel = akce(QStringLiteral("Export aktuálního subjektu do programu MS Excel"));
+    aExportExcelSub = akce(QStringLiteral("Export zobrazených subjektů do programu MS Excel"));
+    aExportCalc = akce(QStringLiteral("Export aktuálního subjektu do formátu OpenDocument"));
+    aExportOOSub = akce(QStringLiteral("Export zobrazených subjektů do formátu OpenDocument"));
+    popTisk = new QMenu(this);
+    popTisk->addActions({aTisk, aTiskZobrazenych, aTiskVse});
+    popExcel = new QMenu(this);
+    popExcel->addActions({aExportExcel, aExportExcelSub});
+    popOO = new QMenu(this);
+    popOO->addActions({aExportCalc, aExportOOSub});
+    const auto tlacitko = [top](const char* pName, QAction* pAkce, QMenu* pMenu) {
+        auto* b = new QToolButton(top);
+        b->setObjectName(QString::fromLatin1(pName));
+        b->setDefaultAction(pAkce);
+        if (pMenu) {
+            b->setMenu(pMenu);
+            b->setPopupMode(QToolButton::MenuButtonPopup);
+        }
+        return b;
+    };
+    tbTisk = tlacitko("tbTisk", aTisk, nullptr);
+    tbTiskHrom = tlacitko("tbTiskHrom", aTisk, popTisk);
+    tbExcel = tlacitko("tbExcel", aExportExcel, nullptr);
+    tbOO = tlacitko("tbOO", aExportCalc, nullptr);
+    tbExcelHrom = tlacitko("tbExcelHrom", aExportExcel, popExcel);
+    tbOOHrom = tlacitko("tbOOHrom", aExportCalc, popOO);
     cmbTypy = new QComboBox(top);
     cmbTypy->setObjectName(QStringLiteral("cmbTypy"));
     topLayout->addWidget(lblNadpis);
-    topLayout->addWidget(tbHlavni, 1);
+    topLayout->addWidget(tbHlavni);
+    for (QToolButton* b : {tbTisk, tbTiskHrom, tbExcel, tbOO, tbExcelHrom, tbOOHrom}) topLayout->addWidget(b);
+    topLayout->addStretch(1);
     topLayout->addWidget(cmbTypy);
     layout->addWidget(top);
 
@@ -124,6 +164,14 @@ TfrmKontrolaPovOdpUOpravnenychBase::TfrmKontrolaPovOdpUOpravnenychBase(QWidget* 
             [this](const QModelIndex&, const QModelIndex&) { ZmenaSubjektu(); });
     connect(grdGrid, &QTableView::doubleClicked, this, [this](const QModelIndex&) { Detail(); });
     connect(aDetail, &QAction::triggered, this, [this] { Detail(); });
+    connect(aTisk, &QAction::triggered, this, [this] { Tisk(); });
+    connect(aTiskZobrazenych, &QAction::triggered, this, [this] { TiskZobrazenych(); });
+    connect(aTiskVse, &QAction::triggered, this, [this] { TiskVse(); });
+    connect(aExportExcel, &QAction::triggered, this, [this] { ExportExcel(); });
+    connect(aExportExcelSub, &QAction::triggered, this, [this] { ExportExcelSub(); });
+    connect(aExportCalc, &QAction::triggered, this, [this] { ExportCalc(); });
+    connect(aExportOOSub, &QAction::triggered, this, [this] { ExportOOSub(); });
+    NactiSestavy();
     connect(cmbTypy, &QComboBox::currentIndexChanged, this,
             [this](int pIndex) { NastavFiltr(TComboHelper::p_GetIDOnIndex(cmbTypy, pIndex)); });
 }
@@ -364,6 +412,9 @@ void TfrmKontrolaPovOdpUOpravnenychBase::NaplnRadkySubjektu() {
           << polozka(doplnIco(setVysledky->asString(QStringLiteral("PART_ICO")))) << polozka(OznaceniPartnera())
           << polozka(setVysledky->asString(QStringLiteral("PART_NAZEV"))) << polozka(TextStavu(stav));
         r[grdPovoleno]->setData(stav, cStavRole);
+        // The exports write the date and the quantity as such.
+        if (datum.isValid()) r[grdDatum]->setData(datum, DAoffice::DA_ExportValueRole);
+        r[grdMnoz]->setData(setVysledky->asString(QStringLiteral("ODP_MNOZSTVI")).toDouble(), DAoffice::DA_ExportValueRole);
         const QColor barva = BarvaStavu(stav);
         if (barva.isValid())
             for (QStandardItem* i : r) i->setBackground(barva);

@@ -11,7 +11,10 @@
 // One subject (pIdSub > 0) or all subjects at once (bulk mode). Identical register
 // checks are asked once per window (check cache) and a result row is evaluated once
 // (row cache). The subject list and the rows of the current subject are kept in
-// memory (models of the window).
+// memory (models of the window). The exports (fKontrolaPovOdpUOpravnenychTisk.cpp)
+// write the current subject's shown rows below seven header rows, or the subject list,
+// into a workbook; the prints preview the templates frxVysledky, frxSubjekty and frxAll
+// (resources of the library) after the right to print is checked.
 #pragma once
 
 #include <QColor>
@@ -28,12 +31,19 @@
 class QAction;
 class QComboBox;
 class QLabel;
+class QMenu;
 class QSortFilterProxyModel;
 class QSplitter;
 class QStandardItemModel;
 class QTableView;
 class QToolBar;
+class QToolButton;
 class QWidget;
+
+namespace report {
+class MemTable;
+class Report;
+}  // namespace report
 
 namespace db {
 class Database;
@@ -89,6 +99,18 @@ class TfrmKontrolaPovOdpUOpravnenychBase : public QDialog {
     // The register window of the current row's authorised person.
     void Detail();
 
+    // Exports: the current subject with its shown rows (Excel, OpenDocument), the
+    // subject list (Excel, OpenDocument).
+    void ExportExcel();
+    void ExportCalc();
+    void ExportExcelSub();
+    void ExportOOSub();
+    // Prints (previewed): the current subject with its shown rows, the subject list,
+    // every subject of the list followed by its shown rows.
+    void Tisk();
+    void TiskZobrazenych();
+    void TiskVse();
+
     int PocetVysledku() const { return fvPocetVysledku; }
     int PocetVyhodnoceni() const { return fvPocetVyhodnoceni; }
     int PocetDotazuRegistru() const { return fvPocetDotazu; }
@@ -96,6 +118,26 @@ class TfrmKontrolaPovOdpUOpravnenychBase : public QDialog {
     // Components.
     QToolBar* tbHlavni;
     QAction* aDetail;
+    QAction* aTisk;
+    QAction* aTiskZobrazenych;
+    QAction* aTiskVse;
+    QAction* aExportExcel;
+    QAction* aExportExcelSub;
+    QAction* aExportCalc;
+    QAction* aExportOOSub;
+    QToolButton* tbTisk;
+    QToolButton* tbTiskHrom;
+    QToolButton* tbExcel;
+    QToolButton* tbOO;
+    QToolButton* tbExcelHrom;
+    QToolButton* tbOOHrom;
+    QMenu* popTisk;
+    QMenu* popExcel;
+    QMenu* popOO;
+    // The print templates.
+    std::unique_ptr<report::Report> frxVysledky;
+    std::unique_ptr<report::Report> frxSubjekty;
+    std::unique_ptr<report::Report> frxAll;
     QComboBox* cmbTypy;
     QWidget* pnlSubjekt;
     QLabel* lblNadpis;
@@ -135,6 +177,8 @@ class TfrmKontrolaPovOdpUOpravnenychBase : public QDialog {
 
     void showEvent(QShowEvent* pEvent) override;
     void ObnovHlavicku();
+    // The print and export buttons of the bulk mode (drop-down menus) or of one subject.
+    void NastavTlacitka(bool pHromadne);
     // The row of the subject list that is current (-1 when none).
     int AktualniSubjekt() const;
 
@@ -154,6 +198,17 @@ class TfrmKontrolaPovOdpUOpravnenychBase : public QDialog {
     QHash<QString, int> fvCacheKontrol;
 
   private:
+    // Loads the print templates of the window.
+    void NactiSestavy();
+    // The seven header rows of the exports: labels and the subject's values.
+    QList<QPair<QString, QString>> HlavickaExportu(const TUdajeSubjektu& pUdaje) const;
+    QString ObdobiText() const;
+    // The rows of setGrid as they are shown (filtered) into a print table; with
+    // pKlic the subject's key as the field EVID_ID_SUB.
+    void RadkyDoTabulky(report::MemTable& pTabulka, const QString& pKlic);
+    void RadkySubjektuDoTabulky(report::MemTable& pTabulka);
+    // Previews a template with the print tables registered.
+    void Nahled(report::Report& pReport, const QList<report::MemTable*>& pTabulky);
     QVariant RozhodnutiRadku();
     bool MobilniSberna(const TUdajeSubjektu& pE, const TUdajeSubjektu& pP);
     void ZmenaSubjektu();

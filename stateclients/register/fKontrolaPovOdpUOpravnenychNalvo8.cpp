@@ -206,6 +206,7 @@ void TfrmKontrolaPovOdpUOpravnenychNalvo8::NastavPopisy() {
     }
     lblNadpis->setText(prevzeti ? QStringLiteral("Přehled odpadů - převzetí") : QStringLiteral("Přehled odpadů - předání"));
     ObnovHlavicku();
+    NastavTlacitka(JeHromadne());
     pnlSubjekt->setVisible(!JeHromadne());
     cmbTypy->setVisible(!JeHromadne());
     ZobrazSeznamSubjektu(JeHromadne());

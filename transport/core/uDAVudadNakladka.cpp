@@ -198,27 +198,18 @@ bool TPreOdpad::LoadFromQuery(const db::Query& pQuery) {
 }
 
 qint64 TPreOdpad::Insert(db::Database* pDB) {
-    QStringList sloupce, hodnoty;
-    for (const char* s : cSloupceOdpadu) {
-        sloupce << QStringLiteral("ELO_") + QString::fromLatin1(s);
-        hodnoty << QStringLiteral(":ELO_") + QString::fromLatin1(s);
-    }
-    auto q = VudadDb::Dotaz(pDB, QStringLiteral("insert into ELP_ODPADY (%1) values (%2) returning ELO_ID")
-                                     .arg(sloupce.join(QStringLiteral(", ")), hodnoty.join(QStringLiteral(", "))));
+    auto q = VudadDb::Dotaz(pDB, VudadDb::InsertSql(QStringLiteral("ELP_ODPADY"),
+                                                    VudadDb::Sloupce(QStringLiteral("ELO_"), cSloupceOdpadu),
+                                                    QStringLiteral("ELO_ID")));
     zapisOdpad(*q, *this, true);
-    q->execQuery();
-    ID = (!q->eof() && !q->isNull(0)) ? q->asInt64(0) : -1;
+    ID = VudadDb::VlozAVratId(*q);
     return ID;
 }
 
 void TPreOdpad::Update(db::Database* pDB) const {
-    QStringList prirazeni;
-    for (const char* s : cSloupceOdpadu) {
-        const QString n = QStringLiteral("ELO_") + QString::fromLatin1(s);
-        prirazeni << n + QStringLiteral(" = :") + n;
-    }
-    auto q = VudadDb::Dotaz(pDB, QStringLiteral("update ELP_ODPADY set %1 where ELO_ID = :KLIC")
-                                     .arg(prirazeni.join(QStringLiteral(", "))));
+    auto q = VudadDb::Dotaz(pDB, VudadDb::UpdateSql(QStringLiteral("ELP_ODPADY"),
+                                                    VudadDb::Sloupce(QStringLiteral("ELO_"), cSloupceOdpadu),
+                                                    QStringLiteral("ELO_ID")));
     zapisOdpad(*q, *this, false);
     q->setParam(QStringLiteral("KLIC"), ID);
     q->execQuery();
@@ -287,27 +278,18 @@ bool TDoprava::LoadFromQuery(const db::Query& pQuery) {
 }
 
 qint64 TDoprava::Insert(db::Database* pDB) {
-    QStringList sloupce, hodnoty;
-    for (const char* s : cSloupceDopravy) {
-        sloupce << QStringLiteral("ELD_") + QString::fromLatin1(s);
-        hodnoty << QStringLiteral(":ELD_") + QString::fromLatin1(s);
-    }
-    auto q = VudadDb::Dotaz(pDB, QStringLiteral("insert into ELP_DOPRAVA (%1) values (%2) returning ELD_ID")
-                                     .arg(sloupce.join(QStringLiteral(", ")), hodnoty.join(QStringLiteral(", "))));
+    auto q = VudadDb::Dotaz(pDB, VudadDb::InsertSql(QStringLiteral("ELP_DOPRAVA"),
+                                                    VudadDb::Sloupce(QStringLiteral("ELD_"), cSloupceDopravy),
+                                                    QStringLiteral("ELD_ID")));
     zapisDopravu(*q, *this, true);
-    q->execQuery();
-    ID = (!q->eof() && !q->isNull(0)) ? q->asInt64(0) : -1;
+    ID = VudadDb::VlozAVratId(*q);
     return ID;
 }
 
 void TDoprava::Update(db::Database* pDB) const {
-    QStringList prirazeni;
-    for (const char* s : cSloupceDopravy) {
-        const QString n = QStringLiteral("ELD_") + QString::fromLatin1(s);
-        prirazeni << n + QStringLiteral(" = :") + n;
-    }
-    auto q = VudadDb::Dotaz(pDB, QStringLiteral("update ELP_DOPRAVA set %1 where ELD_ID = :KLIC")
-                                     .arg(prirazeni.join(QStringLiteral(", "))));
+    auto q = VudadDb::Dotaz(pDB, VudadDb::UpdateSql(QStringLiteral("ELP_DOPRAVA"),
+                                                    VudadDb::Sloupce(QStringLiteral("ELD_"), cSloupceDopravy),
+                                                    QStringLiteral("ELD_ID")));
     zapisDopravu(*q, *this, false);
     q->setParam(QStringLiteral("KLIC"), ID);
     q->execQuery();

@@ -3,7 +3,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 
 #include "Db.h"
@@ -18,6 +20,41 @@ inline std::unique_ptr<db::Query> Dotaz(db::Database* pDB, const QString& pSql) 
     auto q = std::make_unique<db::Query>(t);
     q->setSql(pSql);
     return q;
+}
+
+// "insert into T (C1, C2) values (:C1, :C2) returning R": every column a parameter of
+// its own name. The column names are the record's own constants, never typed text.
+inline QString InsertSql(const QString& pTable, const QStringList& pColumns, const QString& pReturning) {
+    QStringList params;
+    for (const QString& c : pColumns) params << QLatin1Char(':') + c;
+    return QStringLiteral("insert into %1 (%2) values (%3) returning %4")
+        .arg(pTable, pColumns.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")), pReturning);
+}
+
+// "update T set C1 = :C1, ... where K = :KLIC"; pValue may give a column another value
+// expression (an empty answer keeps the parameter).
+inline QString UpdateSql(const QString& pTable, const QStringList& pColumns, const QString& pKey,
+                         const std::function<QString(const QString&)>& pValue = {}) {
+    QStringList set;
+    for (const QString& c : pColumns) {
+        const QString value = pValue ? pValue(c) : QString();
+        set << c + QStringLiteral(" = ") + (value.isEmpty() ? QLatin1Char(':') + c : value);
+    }
+    return QStringLiteral("update %1 set %2 where %3 = :KLIC").arg(pTable, set.join(QStringLiteral(", ")), pKey);
+}
+
+// The record's column names: the prefix before each name of the list.
+template <class TNames>
+QStringList Sloupce(const QString& pPrefix, const TNames& pNames) {
+    QStringList out;
+    for (const char* n : pNames) out << pPrefix + QString::fromLatin1(n);
+    return out;
+}
+
+// Runs an insert with "returning" and gives the new identifier (-1 when none came).
+inline qint64 VlozAVratId(db::Query& q) {
+    q.execQuery();
+    return (!q.eof() && !q.isNull(0)) ? q.asInt64(0) : -1;
 }
 
 inline void CommitRetaining(db::Database* pDB) {

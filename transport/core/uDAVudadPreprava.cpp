@@ -132,32 +132,22 @@ bool TPreprava::LoadFromQuery(const db::Query& pQuery) {
 }
 
 qint64 TPreprava::Insert(db::Database* pDB) {
-    QStringList sloupce{p("ID")}, hodnoty{QStringLiteral(":ELP_ID")};
-    for (const char* s : cSloupce) {
-        sloupce << p(s);
-        hodnoty << QLatin1Char(':') + p(s);
-    }
-    auto q = VudadDb::Dotaz(pDB, QStringLiteral("insert into ELP_PREPRAVA (%1) values (%2) returning ELP_ID")
-                                     .arg(sloupce.join(QStringLiteral(", ")), hodnoty.join(QStringLiteral(", "))));
+    const QStringList sloupce = QStringList{p("ID")} + VudadDb::Sloupce(QStringLiteral("ELP_"), cSloupce);
+    auto q = VudadDb::Dotaz(pDB, VudadDb::InsertSql(QStringLiteral("ELP_PREPRAVA"), sloupce, QStringLiteral("ELP_ID")));
     zapisParametry(*q, *this);
-    q->execQuery();
-    ID = (!q->eof() && !q->isNull(0)) ? q->asInt64(0) : -1;
+    ID = VudadDb::VlozAVratId(*q);
     return ID;
 }
 
 void TPreprava::Update(db::Database* pDB) const {
-    QStringList prirazeni;
-    for (const char* s : cSloupce) {
-        const QString n = p(s);
-        if (n == QLatin1String("ELP_DAT_ZMEN"))
-            prirazeni << n + QStringLiteral(" = current_timestamp");
-        else if (n == QLatin1String("ELP_INFO_ZMEN"))
-            prirazeni << n + QStringLiteral(" = 'synchronizace'");
-        else
-            prirazeni << n + QStringLiteral(" = :") + n;
-    }
-    auto q = VudadDb::Dotaz(pDB, QStringLiteral("update ELP_PREPRAVA set %1 where ELP_ID = :KLIC")
-                                     .arg(prirazeni.join(QStringLiteral(", "))));
+    const auto hodnota = [](const QString& n) {
+        if (n == QLatin1String("ELP_DAT_ZMEN")) return QStringLiteral("current_timestamp");
+        if (n == QLatin1String("ELP_INFO_ZMEN")) return QStringLiteral("'synchronizace'");
+        return QString();
+    };
+    auto q = VudadDb::Dotaz(pDB, VudadDb::UpdateSql(QStringLiteral("ELP_PREPRAVA"),
+                                                    VudadDb::Sloupce(QStringLiteral("ELP_"), cSloupce),
+                                                    QStringLiteral("ELP_ID"), hodnota));
     zapisParametry(*q, *this);
     q->setParam(QStringLiteral("KLIC"), ID);
     q->execQuery();

@@ -65,20 +65,16 @@ bool TUcastnik::LoadFromQuery(const db::Query& pQuery) {
 }
 
 qint64 TUcastnik::Insert(db::Database* pDB) {
-    auto q = VudadDb::Dotaz(pDB, QStringLiteral("insert into ELP_UCASTNIK (%1) values (%2) returning ELU_ID")
-                                     .arg(cSloupce, QString(cSloupce).replace(QStringLiteral("ELU_"),
-                                                                              QStringLiteral(":ELU_"))));
+    auto q = VudadDb::Dotaz(pDB, VudadDb::InsertSql(QStringLiteral("ELP_UCASTNIK"), cSloupce.split(QStringLiteral(", ")),
+                                                    QStringLiteral("ELU_ID")));
     zapisParametry(*q, *this);
-    q->execQuery();
-    ID = (!q->eof() && !q->isNull(0)) ? q->asInt64(0) : -1;
+    ID = VudadDb::VlozAVratId(*q);
     return ID;
 }
 
 bool TUcastnik::Update(db::Database* pDB) const {
-    QStringList prirazeni;
-    for (const QString& s : cSloupce.split(QStringLiteral(", "))) prirazeni << s + QStringLiteral(" = :") + s;
-    auto q = VudadDb::Dotaz(pDB, QStringLiteral("update ELP_UCASTNIK set %1 where ELU_ID = :KLIC")
-                                     .arg(prirazeni.join(QStringLiteral(", "))));
+    auto q = VudadDb::Dotaz(pDB, VudadDb::UpdateSql(QStringLiteral("ELP_UCASTNIK"), cSloupce.split(QStringLiteral(", ")),
+                                                    QStringLiteral("ELU_ID")));
     zapisParametry(*q, *this);
     q->setParam(QStringLiteral("KLIC"), ID);
     q->execQuery();

@@ -254,6 +254,30 @@ TEST(Transactions, StartedOnDemandKindsAndTheUpdateTransaction) {
     r.t.transaction().rollback();
 }
 
+TEST(Fields, DefaultDateTextsMatchTheDatePattern) {
+    // The default date text is built by hand; it must read as "d.M.yyyy" would.
+    TestDatabase t(
+        "CREATE TABLE D (ID INTEGER NOT NULL PRIMARY KEY, DATUM DATE, CAS TIMESTAMP);"
+        "INSERT INTO D VALUES (1, '2024-12-31', '2024-12-31 00:00:00');"
+        "INSERT INTO D VALUES (2, '0099-01-05', '0099-01-05 00:00:00');"
+        "INSERT INTO D VALUES (3, '9999-09-09', '9999-09-09 23:59:59');"
+        "INSERT INTO D VALUES (4, '1000-10-10', NULL)");
+    DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT ID, DATUM, CAS FROM D ORDER BY ID");
+    ds.open();
+    const struct {
+        const char* datum;
+        const char* cas;
+    } expected[] = {{"31.12.2024", "31.12.2024"}, {"5.1.0099", "5.1.0099"}, {"9.9.9999", "9.9.9999 23:59:59"},
+                    {"10.10.1000", ""}};
+    for (int r = 0; r < 4; ++r) {
+        SCOPED_TRACE(r);
+        EXPECT_EQ(ds.displayTextAt(r, 1), QString::fromLatin1(expected[r].datum));
+        EXPECT_EQ(ds.displayTextAt(r, 1), ds.valueAt(r, 1).toDate().toString(QStringLiteral("d.M.yyyy")));
+        EXPECT_EQ(ds.displayTextAt(r, 2), QString::fromLatin1(expected[r].cas));
+    }
+}
+
 TEST(Fields, OriginsKindsAndDisplayTexts) {
     TestDatabase t(
         "CREATE TABLE F (ID INTEGER NOT NULL PRIMARY KEY, NAZEV VARCHAR(20), CENA NUMERIC(15,2),"

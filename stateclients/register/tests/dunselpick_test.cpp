@@ -18,6 +18,8 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
+#include "DAdbtlm.h"
+#include "uGlobalEventHandler.h"
 #include "fDUNSELIcob.h"
 #include "fDUNSELIcp.h"
 #include "fDUNSELIcs.h"
@@ -711,4 +713,61 @@ TEST_F(DunselPick, RefreshOfPermittedWastesOfTheFoundSubject) {
     EXPECT_EQ(d.main.scalar("SELECT COUNT(*) FROM POVOLODP WHERE ID_SUB = 77"), "2");
     EXPECT_EQ(d.main.scalar("SELECT COUNT(*) FROM POVOLODP WHERE ID_SUB = 78"), "0");
     d.main.exec("DELETE FROM POVOLODP; DELETE FROM POVOLODPNAKL; DELETE FROM SUBJEKT WHERE ID_SUB IN (77, 78)");
+}
+
+TEST_F(DunselPick, LayoutIsKeptPerOpeningMode) {
+    TGeh::p_InicializationMini(QStringLiteral("VARG"), [this](db::Database*& pDb) { pDb = d.m(); },
+                               [](QString& pUser) { pUser = QStringLiteral("NOVAK"); });
+    const auto ulozene = [this] {
+        return DAdbtlm::DA_ReadDbParam(d.m(), QStringLiteral("NOVAK"), QStringLiteral("VARG"), QStringLiteral("DESIGN"),
+                                       QStringLiteral("frmDUNSELIcz"), QString(), false, true);
+    };
+    const auto otevri = [this](TDunselIczOtevreni pRezim, const std::function<void(TfrmDUNSELIczIcpBase&)>& pOkno) {
+        Modal m([&](TfrmDUNSELIczIcpBase& w) {
+            pOkno(w);
+            return ok(w);
+        });
+        TDUNSELAdresa v;
+        v.ICZ_ICOB_ICS = "CZA00001";
+        TfrmDUNSELIcz::OpenForm("1234", 2023, d.r(), d.m(), v, pRezim, "Firma", "");
+        EXPECT_EQ(m.calls, 1);
+    };
+    // The check mode's window is left larger; the close stores it under its own key.
+    int vyskaDetailu = 0;
+    otevri(oKontrolaPovoleneOdpady, [&](TfrmDUNSELIczIcpBase& w) {
+        vyskaDetailu = w.height();
+        w.setGeometry(30, 40, 780, 540);
+    });
+    EXPECT_EQ(vyskaDetailu, 510);
+    const QString text = ulozene();
+    EXPECT_TRUE(text.contains("(self.Width-<KonPovOdp>780)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("(self.Height-<KonPovOdp>540)")) << text.toStdString();
+    EXPECT_TRUE(text.contains("(splitter.Height-<KonPovOdp>")) << text.toStdString();
+    EXPECT_FALSE(text.contains("<Detail>")) << text.toStdString();
+    EXPECT_FALSE(text.contains("(self.Width-7")) << "nothing without the suffix: " << text.toStdString();
+    EXPECT_FALSE(text.contains(".Columns")) << "no grid columns in the layout: " << text.toStdString();
+
+    // The next show in that mode loads it (after the detail mode's own height); the
+    // facility detail mode has a layout of its own, here none yet.
+    QRect nacteno;
+    otevri(oKontrolaPovoleneOdpady, [&](TfrmDUNSELIczIcpBase& w) { nacteno = w.geometry(); });
+    EXPECT_EQ(nacteno, QRect(30, 40, 780, 540));
+    d.main.exec("DELETE FROM TLM$PARAMS WHERE SEKCE = 'DESIGN'");
+    QSize velikost;
+    otevri(oDetailZarizeni, [&](TfrmDUNSELIczIcpBase& w) {
+        velikost = w.size();
+        w.resize(790, 520);
+    });
+    EXPECT_EQ(velikost.height(), 510);
+    EXPECT_NE(velikost.width(), 790);
+    EXPECT_TRUE(ulozene().contains("(self.Width-<Detail>790)")) << ulozene().toStdString();
+    EXPECT_FALSE(ulozene().contains("<KonPovOdp>")) << ulozene().toStdString();
+    // The pick mode reads the entries without a suffix only; the detail mode its own.
+    otevri(oDefault, [&](TfrmDUNSELIczIcpBase& w) { velikost = w.size(); });
+    EXPECT_NE(velikost.width(), 790);
+    otevri(oDetailZarizeni, [&](TfrmDUNSELIczIcpBase& w) { velikost = w.size(); });
+    EXPECT_EQ(velikost, QSize(790, 520));
+
+    d.main.exec("DELETE FROM TLM$PARAMS WHERE SEKCE = 'DESIGN'");
+    TGeh::p_Clear();
 }

@@ -1,7 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <zip.h>
-
 #include <QAction>
 #include <QFile>
 #include <QLineEdit>
@@ -12,6 +10,7 @@
 
 #include "../../../framework/tests/fixtures/DunselDb.h"
 #include "../../../framework/tests/fixtures/ProductDb.h"
+#include "../../../framework/tests/fixtures/XlsxSheet.h"
 #include "ADBEdit.h"
 #include "ADBGrid20.h"
 #include "DAdunsel.h"
@@ -232,20 +231,7 @@ struct ViewAnswer {
     ~ViewAnswer() { TfrmDunselView::OnExecModal = nullptr; }
 };
 
-QByteArray zipEntry(const QString& archive, const char* name) {
-    int err = 0;
-    zip_t* z = zip_open(QFile::encodeName(archive).constData(), ZIP_RDONLY, &err);
-    if (!z) return {};
-    QByteArray out;
-    if (zip_file_t* f = zip_fopen(z, name, 0)) {
-        char buf[8192];
-        zip_int64_t n;
-        while ((n = zip_fread(f, buf, sizeof buf)) > 0) out.append(buf, qsizetype(n));
-        zip_fclose(f);
-    }
-    zip_close(z);
-    return out;
-}
+using fixtures::zipEntry;
 
 }  // namespace
 

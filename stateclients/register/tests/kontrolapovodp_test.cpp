@@ -1,8 +1,12 @@
 // The check of permitted wastes at authorised persons: the result statement over the
 // waste records, the decision of a record against the register, the caches, the
 // filters, the bulk mode and the opening from the facility window.
+#include <QAction>
 #include <QBrush>
 #include <QComboBox>
+#include <QMenu>
+#include <QToolButton>
+#include <QUrl>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -10,10 +14,15 @@
 
 #include "../../../framework/tests/fixtures/DunselDb.h"
 #include "../../../framework/tests/fixtures/ProductDb.h"
+#include "../../../framework/tests/fixtures/XlsxSheet.h"
+#include "DAFormatSettings.h"
+#include "DAinet.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "ReportPreview.h"
 #include "TestDatabase.h"
 #include "fKontrolaPovOdpUOpravnenychNalvo8.h"
+#include "uGlobalEventHandler.h"
 
 namespace {
 
@@ -81,6 +90,41 @@ QStringList radky(TfrmKontrolaPovOdpUOpravnenychBase& f) {
 }
 
 const QDate cOd(2024, 1, 1), cDo(2024, 12, 31);
+
+// The files the exports hand to the desktop (pOtevrit: whether the desktop opens them).
+struct Soubory {
+    QStringList files;
+    explicit Soubory(bool pOtevrit = true) {
+        DAinet::DA_ShellOpenHook = [this, pOtevrit](const QUrl& u) {
+            files << u.toLocalFile();
+            return pOtevrit;
+        };
+    }
+    ~Soubory() { DAinet::DA_ShellOpenHook = nullptr; }
+};
+
+// The texts of every previewed report, page after page; none is shown.
+struct Nahledy {
+    QList<QStringList> texts;
+    Nahledy() {
+        report::PreviewWindow::OnExec = [this](report::PreviewWindow& w) {
+            QStringList t;
+            for (int p = 0; p < w.pageCount(); ++p) t << w.prepared().pageTexts(p);
+            texts << t;
+        };
+    }
+    ~Nahledy() { report::PreviewWindow::OnExec = nullptr; }
+};
+
+// The texts of a list that are among pAmong, in their order.
+QStringList jen(const QStringList& pTexts, const QStringList& pAmong) {
+    QStringList out;
+    for (const QString& t : pTexts)
+        if (pAmong.contains(t)) out << t;
+    return out;
+}
+
+const QString cObdobi = QStringLiteral("od %1 do %2").arg(DAFormatSettings::DateToStr(cOd), DAFormatSettings::DateToStr(cDo));
 
 }  // namespace
 
@@ -185,4 +229,225 @@ TEST(KontrolaPovOdp, FacilityWindowOpensTheCheck) {
     db::testing::TestDatabase old{fixtures::dunselDbScript(false)};
     TfrmDUNSELIcz::KontrolaHandler(konPrevzeti, &d.main.db(), &old.db(), 1, cOd, cDo, true);
     EXPECT_EQ(b.texts.size(), 1);
+}
+
+TEST(KontrolaPovOdp, ButtonsOfOneSubjectAndOfTheBulkMode) {
+    Databases d;
+    Boxes b;
+    auto f = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), 1, cOd, cDo, false);
+    f->NastavPopisy();
+    EXPECT_FALSE(f->tbTisk->isHidden());
+    EXPECT_FALSE(f->tbExcel->isHidden());
+    EXPECT_FALSE(f->tbOO->isHidden());
+    EXPECT_TRUE(f->tbTiskHrom->isHidden());
+    EXPECT_TRUE(f->tbExcelHrom->isHidden());
+    EXPECT_TRUE(f->tbOOHrom->isHidden());
+    EXPECT_EQ(f->aTisk->text(), "Tisk");
+    EXPECT_EQ(f->aExportExcel->text(), "Export do programu MS Excel");
+    EXPECT_EQ(f->aExportExcel->toolTip(), "Export do programu MS Excel");
+    EXPECT_EQ(f->aExportCalc->text(), "Export do formátu OpenDocument");
+    EXPECT_FALSE(f->aTiskZobrazenych->isVisible());
+    EXPECT_FALSE(f->aTiskVse->isVisible());
+    EXPECT_EQ(f->tbTisk->defaultAction(), f->aTisk);
+    EXPECT_EQ(f->tbOO->defaultAction(), f->aExportCalc);
+
+    auto h = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), 0, cOd, cDo, false);
+    h->NastavPopisy();
+    EXPECT_TRUE(h->tbTisk->isHidden());
+    EXPECT_TRUE(h->tbExcel->isHidden());
+    EXPECT_TRUE(h->tbOO->isHidden());
+    EXPECT_FALSE(h->tbTiskHrom->isHidden());
+    EXPECT_FALSE(h->tbExcelHrom->isHidden());
+    EXPECT_FALSE(h->tbOOHrom->isHidden());
+    EXPECT_EQ(h->aTisk->text(), "Tisk aktuálního subjektu");
+    EXPECT_EQ(h->aTiskVse->toolTip(), "Tisk zobrazených subjektů včetně kódů odpadů");
+    EXPECT_EQ(h->aExportOOSub->text(), "Export zobrazených subjektů do formátu OpenDocument");
+    EXPECT_TRUE(h->aTiskZobrazenych->isVisible());
+    EXPECT_EQ(h->tbTiskHrom->menu()->actions(), (QList<QAction*>{h->aTisk, h->aTiskZobrazenych, h->aTiskVse}));
+    EXPECT_EQ(h->tbExcelHrom->menu()->actions(), (QList<QAction*>{h->aExportExcel, h->aExportExcelSub}));
+    EXPECT_EQ(h->tbOOHrom->menu()->actions(), (QList<QAction*>{h->aExportCalc, h->aExportOOSub}));
+    EXPECT_TRUE(b.texts.isEmpty()) << b.texts.join("|").toStdString();
+}
+
+TEST(KontrolaPovOdp, ExportsOfTheCurrentSubject) {
+    Databases d;
+    Boxes b;
+    auto f = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), 1, cOd, cDo, false);
+    f->PripravFiltry();
+    Soubory s;
+    f->aExportExcel->trigger();
+    f->aExportCalc->trigger();
+    ASSERT_EQ(s.files.size(), 2) << b.texts.join("|").toStdString();
+    const QStringList popisky{"IČO", "IČZ/IČOB", "Provoz", "Název", "Ulice", "Obec", "Období"};
+    const QStringList hodnoty{"00001234", "CZA00001", "0", "Drtírna", "", "", cObdobi};
+    for (int k = 0; k < 2; ++k) {
+        const fixtures::Sheet x(s.files[k]);
+        EXPECT_FALSE(x.hasFormula);
+        for (int i = 0; i < 7; ++i) {
+            const QString r = QString::number(i + 1);
+            EXPECT_EQ(x.text("A" + r), popisky[i]) << k;
+            EXPECT_EQ(x.text("B" + r), hodnoty[i]) << k << " " << i;
+            // Excel: every label bold; OpenDocument: only the period's.
+            EXPECT_EQ(x.cells.value("A" + r).bold, k == 0 || i == 6) << k << " " << i;
+        }
+        // The grid's titles below them, then its shown rows (the problematic ones).
+        EXPECT_EQ(x.text("A8"), "Datum");
+        EXPECT_EQ(x.text("B8"), "Kód odpadu");
+        EXPECT_EQ(x.text("I8"), "Povoleno?");
+        EXPECT_TRUE(x.cells.value("I8").bold);
+        EXPECT_EQ(x.text("B9"), "170101");
+        EXPECT_EQ(x.text("F9"), "00005555");
+        EXPECT_TRUE(x.cells.value("F9").isString);
+        EXPECT_EQ(x.text("I9"), "Mezi mobil. zař.");
+        EXPECT_EQ(x.text("B10"), "150101");
+        EXPECT_EQ(x.text("I10"), "Nepovoleno");
+        EXPECT_FALSE(x.cells.contains("B11")) << "the permitted row is not shown";
+        // The date and the quantity as such.
+        EXPECT_EQ(x.cells.value("A9").format, "d.m.yyyy");
+        EXPECT_EQ(x.text("A9"), QString::number(QDate(1899, 12, 30).daysTo(QDate(2024, 5, 1))));
+        EXPECT_EQ(x.text("E9"), "2");
+        EXPECT_FALSE(x.cells.value("E9").isString);
+    }
+    EXPECT_TRUE(b.texts.isEmpty()) << b.texts.join("|").toStdString();
+
+    // The window's export flag writes texts into the Excel workbook.
+    auto t = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), 1, cOd, cDo, true);
+    t->PripravFiltry();
+    t->aExportExcel->trigger();
+    ASSERT_EQ(s.files.size(), 3);
+    const fixtures::Sheet x(s.files[2]);
+    EXPECT_EQ(x.text("E9"), "2.000000");
+    EXPECT_EQ(x.cells.value("E9").format, "@");
+    EXPECT_EQ(x.text("A9"), "01.05.2024");
+}
+
+TEST(KontrolaPovOdp, ExportFailures) {
+    Databases d;
+    auto f = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), 1, cOd, cDo, false);
+    f->PripravFiltry();
+    {
+        // A desktop without a program for the workbook.
+        Boxes b;
+        Soubory s(false);
+        f->aExportExcel->trigger();
+        EXPECT_EQ(s.files.size(), 1);
+        EXPECT_EQ(b.texts, QStringList{"Nelze exportovat data do programu MS Excel!\r\nProgram MS Excel pravdepodobne "
+                                       "není nainstalován."});
+    }
+    // "jen povolené mimo kraj": nothing shown, nothing to export.
+    f->NastavFiltr(2);
+    Boxes b;
+    Soubory s;
+    f->aExportExcel->trigger();
+    f->aExportCalc->trigger();
+    EXPECT_TRUE(s.files.isEmpty());
+    EXPECT_EQ(b.texts, (QStringList{"Při exportu došlo k chybě!\r\n\r\nNejsou zadána žádná data pro přenos do programu "
+                                    "MS Excel.",
+                                    "Chyba při exportu dat do formátu OpenDocument!\r\nNejsou zadána žádná data pro "
+                                    "přenos."}));
+}
+
+TEST(KontrolaPovOdp, ExportsOfTheSubjectList) {
+    Databases d;
+    Boxes b;
+    auto f = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), 0, cOd, cDo, false);
+    f->PripravFiltry();
+    Soubory s;
+    f->aExportExcelSub->trigger();
+    f->aExportOOSub->trigger();
+    ASSERT_EQ(s.files.size(), 2) << b.texts.join("|").toStdString();
+    // Excel: as the grid export, titles in row 2; OpenDocument: in row 1.
+    for (int k = 0; k < 2; ++k) {
+        const fixtures::Sheet x(s.files[k]);
+        const int t = k == 0 ? 2 : 1;
+        const auto c = [&](const char* pCol, int pRow) { return x.text(QLatin1String(pCol) + QString::number(t + pRow)); };
+        EXPECT_EQ((QStringList{c("A", 0), c("B", 0), c("C", 0), c("D", 0), c("E", 0), c("F", 0)}),
+                  (QStringList{"IČO", "Identifikátor", "Název", "Ulice", "Obec", "PSČ"}));
+        EXPECT_FALSE(x.cells.contains("G" + QString::number(t))) << "the hidden columns stay out";
+        EXPECT_EQ((QStringList{c("C", 1), c("C", 2), c("C", 3)}), (QStringList{"Občan", "Drtírna", "Firma bez IČZ"}));
+        EXPECT_EQ(c("A", 2), "00001234");
+        EXPECT_EQ(c("B", 2), "CZA00001");
+        EXPECT_FALSE(x.cells.contains("C" + QString::number(t + 4)));
+    }
+    EXPECT_TRUE(b.texts.isEmpty()) << b.texts.join("|").toStdString();
+}
+
+TEST(KontrolaPovOdp, PrintingNeedsTheRight) {
+    Databases d;
+    d.main.exec("INSERT INTO SKUPUZIV (KOD_SKUP, LOGIN) VALUES ('SKLAD', 'novak');"
+                "INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('SKLAD', 'OLM_TISK');");
+    db::Database* main = &d.main.db();
+    TGeh::p_InicializationMini(QStringLiteral("OLM"), [main](db::Database*& pDb) { pDb = main; },
+                               [](QString& pUser) { pUser = QStringLiteral("novak"); });
+    auto f = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, main, &d.reg.db(), 0, cOd, cDo, false);
+    f->PripravFiltry();
+    Boxes b;
+    Nahledy n;
+    for (QAction* a : {f->aTisk, f->aTiskZobrazenych, f->aTiskVse}) a->trigger();
+    EXPECT_TRUE(n.texts.isEmpty());
+    EXPECT_EQ(b.texts, QStringList(3, "Nemáte právo na tisk!"));
+    // Another user of the same program prints.
+    TGeh::p_InicializationMini(QStringLiteral("OLM"), [main](db::Database*& pDb) { pDb = main; },
+                               [](QString& pUser) { pUser = QStringLiteral("svoboda"); });
+    f->aTiskZobrazenych->trigger();
+    EXPECT_EQ(n.texts.size(), 1);
+    EXPECT_EQ(b.texts.size(), 3);
+    TGeh::p_Clear();
+}
+
+TEST(KontrolaPovOdp, PrintOfTheCurrentSubject) {
+    Databases d;
+    // A street that looks like an expression of the report prints as it stands.
+    d.main.exec("UPDATE SUBJEKT SET ULICE = 'Dvůr [A]' WHERE ID_SUB = 1");
+    Boxes b;
+    auto f = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), 1, cOd, cDo, false);
+    f->PripravFiltry();
+    f->NastavPopisy();
+    f->grdGrid->setCurrentIndex(f->grdGrid->model()->index(1, 0));
+    Nahledy n;
+    f->aTisk->trigger();
+    ASSERT_EQ(n.texts.size(), 1) << b.texts.join("|").toStdString();
+    const QStringList& t = n.texts[0];
+    for (const QString& ocekavany :
+         {f->windowTitle(), QString("IČO:"), QString("00001234"), QString("Drtírna"), QString("Identifikátor:"),
+          QString("Provoz:"), QString("Dvůr [A]"), QString("Období ") + cObdobi, QString("Kód odp."), QString("Identifikátor part."),
+          QString("01.05.2024"), QString("Mezi mobil. zař."), QString("Nepovoleno"), QString("strana 1/1")})
+        EXPECT_TRUE(t.contains(ocekavany)) << ocekavany.toStdString() << "\n" << t.join("|").toStdString();
+    // The shown rows only, in the grid's order.
+    EXPECT_EQ(jen(t, {"170101", "150101"}), (QStringList{"170101", "150101"}));
+    EXPECT_FALSE(t.contains("00006666")) << "the permitted row is filtered out";
+    // Back on the row that was current.
+    EXPECT_EQ(f->grdGrid->currentIndex().row(), 1);
+    EXPECT_TRUE(b.texts.isEmpty()) << b.texts.join("|").toStdString();
+}
+
+TEST(KontrolaPovOdp, PrintsOfTheSubjectList) {
+    Databases d;
+    // A name that looks like an expression of the report prints as it stands.
+    d.main.exec("UPDATE SUBJEKT SET NAZEV1 = 'Firma [bez IČZ]' WHERE ID_SUB = 4");
+    Boxes b;
+    auto f = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), 0, cOd, cDo, false);
+    f->PripravFiltry();
+    f->NastavPopisy();
+    f->grdSub->setCurrentIndex(f->setSub->index(1, f->subEvidIco));
+    Nahledy n;
+    f->aTiskZobrazenych->trigger();
+    f->aTiskVse->trigger();
+    ASSERT_EQ(n.texts.size(), 2) << b.texts.join("|").toStdString();
+    const QStringList subjekty{"Občan", "Drtírna", "Firma [bez IČZ]"};
+    EXPECT_TRUE(n.texts[0].contains("Problémové subjekty"));
+    EXPECT_TRUE(n.texts[0].contains("PSČ"));
+    EXPECT_EQ(jen(n.texts[0], subjekty), subjekty);
+    EXPECT_TRUE(n.texts[0].contains("strana 1/1"));
+    // Every subject followed by its shown rows.
+    const QStringList stavy{"Nepovoleno", "Mezi mobil. zař.", "Nezjištěno", "Povoleno"};
+    EXPECT_EQ(jen(n.texts[1], subjekty + stavy),
+              (QStringList{"Občan", "Nepovoleno", "Drtírna", "Mezi mobil. zař.", "Nepovoleno", "Firma [bez IČZ]",
+                           "Nezjištěno"}));
+    EXPECT_TRUE(n.texts[1].contains("Název partnera"));
+    EXPECT_TRUE(n.texts[1].contains("strana 1/1"));
+    // The list is back on its subject, with that subject's rows.
+    EXPECT_EQ(f->grdSub->currentIndex().row(), 1);
+    EXPECT_EQ(radky(*f), (QStringList{"170101 00005555 Mezi mobil. zař.", "150101 00005555 Nepovoleno"}));
+    EXPECT_TRUE(b.texts.isEmpty()) << b.texts.join("|").toStdString();
 }
