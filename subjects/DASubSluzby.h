@@ -40,6 +40,7 @@ struct TAktualizaceUcastnikuUdaje {
     db::Database* pDb = nullptr;
     db::Database* pDbDunsel = nullptr;
     bool pHromadne = false;
+    // Output of a bulk operation: go on checking the further subjects.
     bool pProvadetKontroluUDalsich = true;
 };
 

@@ -8,14 +8,12 @@
 #include <QRegularExpressionValidator>
 #include <QToolButton>
 #include <QVBoxLayout>
-#include <iostream>
 
 #include "AEdit.h"
-#include "RIdiro.h"
 
 std::function<int(TfrmAdresaU&)> TfrmAdresaU::OnExecModal;
 
-TfrmAdresaU::TfrmAdresaU(QWidget* pParent) : QDialog(pParent) {
+TfrmAdresaU::TfrmAdresaU(QWidget* pParent) : TADialog(pParent) {
     setObjectName(QStringLiteral("frmAdresaU"));
     setWindowTitle(QStringLiteral("Editace adresy"));
     auto* lay = new QVBoxLayout(this);
@@ -51,12 +49,7 @@ TfrmAdresaU::TfrmAdresaU(QWidget* pParent) : QDialog(pParent) {
 
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnOk->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnStorno);
+    PridejOkStorno(this, buttons, btnOk, btnStorno);
     lay->addLayout(buttons);
     connect(btnOk, &QPushButton::clicked, this, [this] { done(Accepted); });
     connect(btnStorno, &QPushButton::clicked, this, [this] { done(Rejected); });
@@ -96,26 +89,14 @@ void TfrmAdresaU::Zobrazeni() {
     edtNazev1->selectAll();
 }
 
-void TfrmAdresaU::showEvent(QShowEvent* pEvent) {
-    QDialog::showEvent(pEvent);
-    if (!fvZobrazeno) {
-        fvZobrazeno = true;
-        Zobrazeni();
-    }
-}
-
 void TfrmAdresaU::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        done(Accepted);
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaOkStorno(pEvent, [this] { done(Accepted); })) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmAdresaU::eventFilter(QObject* pObject, QEvent* pEvent) {
     if (pObject == edtPsc && pEvent->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(pEvent)->key();
-        if (key == Qt::Key_F9 || key == Qt::Key_Return || key == Qt::Key_Enter) {
+        const auto* k = static_cast<QKeyEvent*>(pEvent);
+        if (k->key() == Qt::Key_F9 || JeEnter(k)) {
             VyberPsc();
             return true;
         }
@@ -123,18 +104,4 @@ bool TfrmAdresaU::eventFilter(QObject* pObject, QEvent* pEvent) {
     return QDialog::eventFilter(pObject, pEvent);
 }
 
-int TfrmAdresaU::exec() {
-    if (OnExecModal) {
-        if (!fvZobrazeno) {
-            fvZobrazeno = true;
-            Zobrazeni();
-        }
-        setResult(Rejected);
-        return OnExecModal(*this);
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmAdresaU: no display, the dialog is not shown" << std::endl;
-        return Rejected;
-    }
-    return QDialog::exec();
-}
+int TfrmAdresaU::exec() { return ModalniBeh(OnExecModal, "TfrmAdresaU: no display, the dialog is not shown"); }

@@ -11,6 +11,7 @@
 #include <QDialog>
 #include <functional>
 
+#include "ADialog.h"
 #include "DAdbtlm.h"
 
 class QLineEdit;
@@ -22,7 +23,7 @@ namespace db {
 class Database;
 }
 
-class TfrmAdresaU : public QDialog {
+class TfrmAdresaU : public TADialog {
     Q_OBJECT
   public:
     explicit TfrmAdresaU(QWidget* pParent = nullptr);
@@ -49,11 +50,9 @@ class TfrmAdresaU : public QDialog {
     static std::function<int(TfrmAdresaU& pForm)> OnExecModal;
 
   protected:
-    void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
   private:
-    void Zobrazeni();
-    bool fvZobrazeno = false;
+    void Zobrazeni() override;
 };

@@ -15,7 +15,6 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
-#include <iostream>
 
 #include "ADBEdit.h"
 #include "ADBGrid20.h"
@@ -131,12 +130,7 @@ QHBoxLayout* CisLovSpodniLista(QWidget* pOwner, const QString& pTip, QLabel*& pI
     pTxtTip->setWordWrap(true);
     bottom->addWidget(pImgTip);
     bottom->addWidget(pTxtTip, 1);
-    pBtnOk = new QPushButton(QStringLiteral("OK (F12)"), pOwner);
-    pBtnStorno = new QPushButton(QStringLiteral("Storno"), pOwner);
-    pBtnOk->setAutoDefault(false);
-    pBtnStorno->setAutoDefault(false);
-    bottom->addWidget(pBtnOk);
-    bottom->addWidget(pBtnStorno);
+    PridejOkStorno(pOwner, bottom, pBtnOk, pBtnStorno);
     return bottom;
 }
 
@@ -159,7 +153,7 @@ bool CisLovProved(TCisLovForm& pForm, const TDALovRequest& pRequest, TDALovResul
 
 std::function<int(TfrmCisLU&)> TfrmCisLU::OnExecModal;
 
-TfrmCisLU::TfrmCisLU(const QString& pCaption, QWidget* pParent) : QDialog(pParent) {
+TfrmCisLU::TfrmCisLU(const QString& pCaption, QWidget* pParent) : TADialog(pParent) {
     setWindowTitle(pCaption);
     auto* lay = new QVBoxLayout(this);
     fvMrizka = new QGridLayout();
@@ -167,12 +161,7 @@ TfrmCisLU::TfrmCisLU(const QString& pCaption, QWidget* pParent) : QDialog(pParen
     lay->addStretch();
     auto* buttons = new QHBoxLayout();
     buttons->addStretch();
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnOk->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnStorno);
+    PridejOkStorno(this, buttons, btnOk, btnStorno);
     lay->addLayout(buttons);
     connect(btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
     connect(btnStorno, &QPushButton::clicked, this, [this] { Zrus(); });
@@ -217,38 +206,22 @@ void TfrmCisLU::Zobrazeni() {
     fvModi = false;
 }
 
-void TfrmCisLU::showEvent(QShowEvent* pEvent) {
-    QDialog::showEvent(pEvent);
-    if (!fvZobrazeno) {
-        fvZobrazeno = true;
-        Zobrazeni();
-    }
-}
-
 void TfrmCisLU::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        Potvrd();
-        return;
-    }
-    if (pEvent->key() == Qt::Key_Escape) {
-        Zrus();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaOkStorno(pEvent, [this] { Potvrd(); }, [this] { Zrus(); })) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmCisLU::Potvrd() {
     done(Accepted);
-    return fvZavreno;
+    return Zavreno();
 }
 
 bool TfrmCisLU::Zrus() {
     done(Rejected);
-    return fvZavreno;
+    return Zavreno();
 }
 
 void TfrmCisLU::done(int pResult) {
-    if (fvZavreno) return;
+    if (Zavreno()) return;
     if (fvFokusNaOk) {
         // A value still being typed is written to its field.
         btnOk->setFocus();
@@ -285,35 +258,25 @@ void TfrmCisLU::done(int pResult) {
         canClose = false;
     }
     if (!canClose) return;
-    fvZavreno = true;
-    QDialog::done(pResult);
+    TADialog::done(pResult);
+}
+
+void TfrmCisLU::ZrusZmenyDat() {
+    if (fvDataSet && fvDataSet->state() != db::DataSetState::Browse && fvDataSet->state() != db::DataSetState::Inactive)
+        fvDataSet->cancel();
 }
 
 int TfrmCisLU::exec() {
-    if (OnExecModal) {
-        if (!fvZobrazeno) {
-            fvZobrazeno = true;
-            Zobrazeni();
-        }
-        setResult(Rejected);
-        OnExecModal(*this);
-        if (!fvZavreno) {
+    return ModalniBeh(
+        bool(OnExecModal),
+        [this] {
+            OnExecModal(*this);
+            if (Zavreno()) return result();
             // The handler left the form open: it goes as a plain cancel would leave it.
-            if (fvDataSet && fvDataSet->state() != db::DataSetState::Browse &&
-                fvDataSet->state() != db::DataSetState::Inactive)
-                fvDataSet->cancel();
-            return Rejected;
-        }
-        return result();
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmCisLU: no display, the form is not shown" << std::endl;
-        if (fvDataSet && fvDataSet->state() != db::DataSetState::Browse &&
-            fvDataSet->state() != db::DataSetState::Inactive)
-            fvDataSet->cancel();
-        return Rejected;
-    }
-    return QDialog::exec();
+            ZrusZmenyDat();
+            return int(Rejected);
+        },
+        "TfrmCisLU: no display, the form is not shown", [this] { ZrusZmenyDat(); });
 }
 
 // --- The list form of a small code-book --------------------------------------------
@@ -321,7 +284,7 @@ int TfrmCisLU::exec() {
 std::function<int(TfrmCisL&)> TfrmCisL::OnExecModal;
 
 TfrmCisL::TfrmCisL(const QString& pCaption, const QString& pTable, QWidget* pParent)
-    : QDialog(pParent), fvTabulka(pTable) {
+    : TADialog(pParent), fvTabulka(pTable) {
     setWindowTitle(pCaption);
     setSizeGripEnabled(true);
     fvSet = std::make_unique<db::DataSet>();
@@ -377,12 +340,7 @@ TfrmCisL::TfrmCisL(const QString& pCaption, const QString& pTable, QWidget* pPar
     auto* buttons = new QHBoxLayout();
     buttons->setContentsMargins(6, 4, 6, 6);
     buttons->addStretch();
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnOk->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    buttons->addWidget(btnOk);
-    buttons->addWidget(btnStorno);
+    PridejOkStorno(this, buttons, btnOk, btnStorno);
     lay->addLayout(buttons);
     connect(btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
     connect(btnStorno, &QPushButton::clicked, this, [this] { Zrus(); });
@@ -559,15 +517,10 @@ void TfrmCisL::Tiskni() {
 
 bool TfrmCisL::Potvrd() {
     done(Accepted);
-    return fvZavreno;
+    return Zavreno();
 }
 
 void TfrmCisL::Zrus() { done(Rejected); }
-
-void TfrmCisL::done(int pResult) {
-    fvZavreno = true;
-    QDialog::done(pResult);
-}
 
 // --- Showing and keys
 
@@ -578,26 +531,14 @@ void TfrmCisL::Zobrazeni() {
     aTisk->setEnabled(tisk);
 }
 
-void TfrmCisL::showEvent(QShowEvent* pEvent) {
-    QDialog::showEvent(pEvent);
-    if (!fvZobrazeno) {
-        fvZobrazeno = true;
-        Zobrazeni();
-    }
-}
-
 void TfrmCisL::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        Potvrd();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaOkStorno(pEvent, [this] { Potvrd(); })) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmCisL::eventFilter(QObject* pObject, QEvent* pEvent) {
     if (pObject == fvGrid && pEvent->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(pEvent);
-        if (fvEnterVybira && (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) &&
+        if (fvEnterVybira && JeEnter(k) &&
             !(k->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
             Potvrd();
             return true;
@@ -607,19 +548,5 @@ bool TfrmCisL::eventFilter(QObject* pObject, QEvent* pEvent) {
 }
 
 int TfrmCisL::exec() {
-    if (OnExecModal) {
-        if (!fvZobrazeno) {
-            fvZobrazeno = true;
-            Zobrazeni();
-        }
-        fvZavreno = false;
-        setResult(Rejected);
-        OnExecModal(*this);
-        return fvZavreno ? result() : Rejected;
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmCisL: no display, the form is not shown" << std::endl;
-        return Rejected;
-    }
-    return QDialog::exec();
+    return ModalniBehZavrenim(OnExecModal, "TfrmCisL: no display, the form is not shown");
 }

@@ -36,6 +36,7 @@
 #include <functional>
 #include <memory>
 
+#include "ADialog.h"
 #include "DAdbtlm.h"
 #include "uAKomponenty.h"
 
@@ -129,7 +130,7 @@ void CisLovRegistruj(const QString& pTrida) {
 
 // --- The edit form of one row -----------------------------------------------------
 
-class TfrmCisLU : public QDialog {
+class TfrmCisLU : public TADialog {
     Q_OBJECT
   public:
     explicit TfrmCisLU(const QString& pCaption, QWidget* pParent = nullptr);
@@ -146,7 +147,6 @@ class TfrmCisLU : public QDialog {
     // the close query; false when the form stays open.
     bool Potvrd();
     bool Zrus();
-    bool Zavreno() const { return fvZavreno; }
 
     int exec() override;
     static std::function<int(TfrmCisLU& pForm)> OnExecModal;
@@ -168,22 +168,21 @@ class TfrmCisLU : public QDialog {
     // A warning with the focus on the edit of a field; always false (the check fails).
     bool Varovani(const QString& pText, TADBEdit* pEdit);
 
-    void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void done(int pResult) override;
-    void Zobrazeni();
+    void Zobrazeni() override;
 
     QGridLayout* fvMrizka;
     QList<TADBEdit*> fvEdity;
 
   private:
-    bool fvZobrazeno = false;
-    bool fvZavreno = false;
+    // An insert or change left unfinished is cancelled.
+    void ZrusZmenyDat();
 };
 
 // --- The list form of a small code-book --------------------------------------------
 
-class TfrmCisL : public QDialog, public TCisLovForm {
+class TfrmCisL : public TADialog, public TCisLovForm {
     Q_OBJECT
   public:
     ~TfrmCisL() override;
@@ -259,12 +258,10 @@ class TfrmCisL : public QDialog, public TCisLovForm {
     // An input the member knows beyond fvPathPrn (false: unknown, ignored).
     virtual bool NastavVstup(const QString& pName, const QVariant& pValue);
     // The show-time set-up: focus the grid, the print action by the switch and folder.
-    virtual void Zobrazeni();
+    void Zobrazeni() override;
 
-    void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
-    void done(int pResult) override;
 
     db::Database* fvDb = nullptr;
     std::unique_ptr<db::DataSet> fvSet;
@@ -273,6 +270,4 @@ class TfrmCisL : public QDialog, public TCisLovForm {
 
   private:
     void editace(bool pNovy);
-    bool fvZobrazeno = false;
-    bool fvZavreno = false;
 };

@@ -3,16 +3,14 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QPushButton>
-#include <iostream>
 
 #include "ADBGrid.h"
 #include "ADBGrid20.h"
 #include "Db.h"
-#include "RIdiro.h"
 
 std::function<int(TfrmCisLovBase&)> TfrmCisLovBase::OnExecModal;
 
-TfrmCisLovBase::TfrmCisLovBase(QWidget* pParent) : QDialog(pParent) {}
+TfrmCisLovBase::TfrmCisLovBase(QWidget* pParent) : TADialog(pParent) {}
 
 TfrmCisLovBase::~TfrmCisLovBase() = default;
 
@@ -56,29 +54,7 @@ void TfrmCisLovBase::Potvrdit() {
 
 void TfrmCisLovBase::Vyber() { Potvrdit(); }
 
-void TfrmCisLovBase::runZobrazeni() {
-    if (m_zobrazeno) return;
-    m_zobrazeno = true;
-    Zobrazeni();
-}
-
-int TfrmCisLovBase::exec() {
-    if (OnExecModal) {
-        runZobrazeni();
-        setResult(Rejected);
-        return OnExecModal(*this);
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmCisLovBase: no display, the form is not shown" << std::endl;
-        return Rejected;
-    }
-    return QDialog::exec();
-}
-
-void TfrmCisLovBase::showEvent(QShowEvent* pEvent) {
-    QDialog::showEvent(pEvent);
-    runZobrazeni();
-}
+int TfrmCisLovBase::exec() { return ModalniBeh(OnExecModal, "TfrmCisLovBase: no display, the form is not shown"); }
 
 void TfrmCisLovBase::keyPressEvent(QKeyEvent* pEvent) {
     if (pEvent->key() == Qt::Key_F12 && pEvent->modifiers() == Qt::NoModifier) {
@@ -95,7 +71,7 @@ void TfrmCisLovBase::keyPressEvent(QKeyEvent* pEvent) {
 bool TfrmCisLovBase::eventFilter(QObject* pObject, QEvent* pEvent) {
     if (pEvent->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(pEvent);
-        if ((k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) && k->modifiers() == Qt::NoModifier) {
+        if (JeEnter(k) && k->modifiers() == Qt::NoModifier) {
             if (const auto h = m_choose.value(pObject)) {
                 h();
                 return true;

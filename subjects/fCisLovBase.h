@@ -30,7 +30,7 @@ class Database;
 class DataSet;
 }  // namespace db
 
-class TfrmCisLovBase : public QDialog, public TCisLovForm {
+class TfrmCisLovBase : public TADialog, public TCisLovForm {
     Q_OBJECT
   public:
     ~TfrmCisLovBase() override;
@@ -65,17 +65,11 @@ class TfrmCisLovBase : public QDialog, public TCisLovForm {
     // A double-click (and Enter, unless pEnter is false) in the grid chooses (Vyber,
     // or the handler given).
     void ChooseBy(TDBGrid* pGrid, std::function<void()> pHandler = {}, bool pEnter = true);
-    // The show-time set-up; runs once before the form is shown.
-    virtual void Zobrazeni() {}
-
-    void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
     db::Database* fvDb = nullptr;
 
   private:
-    void runZobrazeni();
-    bool m_zobrazeno = false;
     QHash<QObject*, std::function<void()>> m_choose;
 };

@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ADialog.h"
 #include "DAerror.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -55,12 +56,7 @@ TfrmCisUcetSubL::TfrmCisUcetSubL(QWidget* pParent) : QDialog(pParent) {
     lay->addWidget(grdUcty);
     auto* dole = new QHBoxLayout;
     dole->addStretch();
-    btnOK = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnOK->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    dole->addWidget(btnOK);
-    dole->addWidget(btnStorno);
+    PridejOkStorno(this, dole, btnOK, btnStorno);
     lay->addLayout(dole);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);

@@ -8,6 +8,7 @@
 #include <QPalette>
 #include <QPushButton>
 
+#include "ADialog.h"
 #include "AEdit.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
@@ -166,12 +167,7 @@ TfrmCisUcetSubU::TfrmCisUcetSubU(QWidget* pParent) : QDialog(pParent) {
     edtPoznamka = edit(5, QStringLiteral("Poznámka"), 30);
     auto* dole = new QHBoxLayout;
     dole->addStretch();
-    btnOK = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnOK->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    dole->addWidget(btnOK);
-    dole->addWidget(btnStorno);
+    PridejOkStorno(this, dole, btnOK, btnStorno);
     g->addLayout(dole, 6, 0, 1, 3);
     for (TAEdit* e : {edtUcet, edtBanka, edtIBAN, edtPoznamka})
         connect(e, &QLineEdit::textEdited, this, [this] { fvChange = true; });

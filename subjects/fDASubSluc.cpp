@@ -31,56 +31,90 @@ namespace {
 
 enum Sloupec { colPouzit = 0, colProgram = 1, colPocet = 2, colPopis = 3, colTabulka = 4 };
 
-// One row of the overview: program tag, description, table list, count statement
-// (the merged subject is :S everywhere).
+// Where a table refers to the merged subject: the columns that hold it (separated by
+// spaces; any of them counts), and a condition that narrows the rows.
+struct TOdkaz {
+    const char* tabulka;
+    const char* sloupce;
+    const char* podminka = nullptr;
+};
+
+// One row of the overview: program tag, description, table list, the references
+// counted.
 struct TRadekPrehledu {
     const char* program;
     const char* popis;
     const char* tabulky;
-    const char* sql;
+    QList<TOdkaz> odkazy;
 };
 
 const TRadekPrehledu kPrehled[] = {
-    {"(Kimo)", "Obal tam", "OBALTAM", "select count(*) from OBALTAM where ID_SUB = :S"},
-    {"(Kimo)", "Obal zpět", "OBALZPET", "select count(*) from OBALZPET where ID_SUB = :S"},
-    {"", "Spisy", "SUBSPIS", "select count(*) from SUBSPIS where ID_SUB = :S"},
-    {"(Brasa)", "Svozové trasy", "SVOZ",
-     "select (select count(*) from SVOZ where ID_SUB = :S or ID_SUBM = :S or ID_SUBP = :S) + (select count(*) from "
-     "SVO_NAD where ID_SUB = :S or ID_SUBM = :S or ID_SUBP = :S) + (select count(*) from SVO_SLU where ID_SUB = :S or "
-     "ID_SUBM = :S or ID_SUBP = :S) from RDB$DATABASE"},
-    {"(Brasa)", "Svozy", "ZME_SVO", "select count(*) from ZME_SVO where ID_SUBM = :S or ID_SUBP = :S or ID_SUBZUCT = :S"},
-    {"(Brasa)", "Skladové pohyby", "ZMENA",
-     "select count(*) from ZMENA where ID_SUB = :S or ID_SUBF = :S or ID_SUBM = :S or ID_SUBP = :S or ID_SUBMA = :S or "
-     "ID_SUBZUCT = :S"},
-    {"(Olm)(Brasa)", "Zařízení, Sklady, Skládky", "ZARIZENI,ZARSKLAD,ZARSKLADKA,SCHVALODP",
-     "select (select count(*) from ZARIZENI where ID_SUB = :S or ID_SUBMAJ = :S) + (select count(*) from ZARSKLAD "
-     "where ID_SUB = :S or ID_SUBMAJ = :S) + (select count(*) from SCHVALODP where ID_SUB = :S) + (select count(*) "
-     "from ZARSKLADKA where ID_SUB = :S or ID_SUBMAJ = :S) from RDB$DATABASE"},
-    {"(Brasa)", "Smlouvy", "SMLOUVA", "select count(*) from SMLOUVA where ID_SUB = :S or ID_SUBP = :S"},
-    {"(Brasa)", "Centrální smlouvy", "CES_SML", "select count(*) from CES_SML where ID_SUBP = :S"},
-    {"(Brasa)", "Služba", "SLUZBA", "select count(*) from SLUZBA where ID_SUB = :S or ID_SUBP = :S or ID_SUBZUCT = :S"},
-    {"(Brasa)", "Pokladna", "POKLADNA", "select count(*) from POKLADNA where ID_SUB = :S or ID_SUBP = :S"},
-    {"(Brasa)", "Instalované nádoby", "INS_NADOBY", "select count(*) from INS_NADOBY where ID_SUBPUV = :S"},
-    {"(Brasa)", "Svozové podklady", "SVOZ_FAK", "select count(*) from SVOZ_FAK where ID_SUBPUV = :S"},
-    {"(Brasa)", "Základní popis odpadu", "ZPODP", "select count(*) from ZPODP where ID_SUBP = :S"},
-    {"(Brasa)", "Obchodní akce", "OBAKCE", "select count(*) from OBAKCE where ID_SUBPUV = :S or ID_SUBPLAT = :S"},
-    {"(Brasa)", "Obchodní akce - ceník", "OBAKCE_POL_CENA", "select count(*) from OBAKCE_POL_CENA where ID_SUBDOD = :S"},
-    {"(Brasa)", "Evidence plnění", "PLNENI",
-     "select count(*) from PLNENI where ID_SUBDOD = :S or ID_SUBZUCT_DOD = :S or ID_SUBZUCTODB = :S"},
-    {"(Olm)(Brasa)", "VUREV evident přepravy", "ELP_PREPRAVA", "select count(*) from ELP_PREPRAVA where ELP_EVIDENT = :S"},
-    {"(Olm)(Brasa)", "VUREV účastník přepravy", "ELP_UCASTNIK", "select count(*) from ELP_UCASTNIK where ELU_IDSUB = :S"},
-    {"(Olm)", "Autovraky", "VRAK", "select count(*) from VRAK where ID_SUB = :S or ID_SUBP = :S"},
-    {"(Olm)", "Přeprava", "PRELIST",
-     "select (select count(*) from PRELIST where ID_SUB = :S or ID_SUBDO1 = :S or ID_SUBDO2 = :S or ID_SUBKAM = :S or "
-     "ID_SUBKDO = :S or ID_SUBNAK = :S or ID_SUBVYK = :S) + (select count(*) from SPEDO where ID_SUB = :S or ID_SUBNAK "
-     "= :S) from RDB$DATABASE"},
-    {"(Olm)", "Odpady", "ODPEVI", "select count(*) from ODPEVI where ID_SUB = :S or ID_SUBP = :S or ID_SUBZ = :S"},
-    {"(Olm)", "Použité výrobky", "ODBER(0)", "select count(*) from ODBER where ELEKTRO = 0 and (ID_SUB = :S or ID_SUBP = :S)"},
-    {"(Olm)", "Elektrozařízení", "ODBER(1)", "select count(*) from ODBER where ELEKTRO = 1 and (ID_SUB = :S or ID_SUBP = :S)"},
-    {"(Olm)", "Použité díly", "NAHRDIL", "select count(*) from NAHRDIL where ID_SUB = :S or ID_SUBP = :S"},
-    {"(Olm)", "Termíny", "TERMIN", "select count(*) from TERMIN where ID_SUB = :S"},
-    {"---", "Fakturace", "FAKTURA", "select count(*) from FAKTURA where ID_SUB = :S or ID_SUBZUCT = :S"},
+    {"(Kimo)", "Obal tam", "OBALTAM", {{"OBALTAM", "ID_SUB"}}},
+    {"(Kimo)", "Obal zpět", "OBALZPET", {{"OBALZPET", "ID_SUB"}}},
+    {"", "Spisy", "SUBSPIS", {{"SUBSPIS", "ID_SUB"}}},
+    {"(Brasa)",
+     "Svozové trasy",
+     "SVOZ",
+     {{"SVOZ", "ID_SUB ID_SUBM ID_SUBP"},
+      {"SVO_NAD", "ID_SUB ID_SUBM ID_SUBP"},
+      {"SVO_SLU", "ID_SUB ID_SUBM ID_SUBP"}}},
+    {"(Brasa)", "Svozy", "ZME_SVO", {{"ZME_SVO", "ID_SUBM ID_SUBP ID_SUBZUCT"}}},
+    {"(Brasa)",
+     "Skladové pohyby",
+     "ZMENA",
+     {{"ZMENA", "ID_SUB ID_SUBF ID_SUBM ID_SUBP ID_SUBMA ID_SUBZUCT"}}},
+    {"(Olm)(Brasa)",
+     "Zařízení, Sklady, Skládky",
+     "ZARIZENI,ZARSKLAD,ZARSKLADKA,SCHVALODP",
+     {{"ZARIZENI", "ID_SUB ID_SUBMAJ"},
+      {"ZARSKLAD", "ID_SUB ID_SUBMAJ"},
+      {"SCHVALODP", "ID_SUB"},
+      {"ZARSKLADKA", "ID_SUB ID_SUBMAJ"}}},
+    {"(Brasa)", "Smlouvy", "SMLOUVA", {{"SMLOUVA", "ID_SUB ID_SUBP"}}},
+    {"(Brasa)", "Centrální smlouvy", "CES_SML", {{"CES_SML", "ID_SUBP"}}},
+    {"(Brasa)", "Služba", "SLUZBA", {{"SLUZBA", "ID_SUB ID_SUBP ID_SUBZUCT"}}},
+    {"(Brasa)", "Pokladna", "POKLADNA", {{"POKLADNA", "ID_SUB ID_SUBP"}}},
+    {"(Brasa)", "Instalované nádoby", "INS_NADOBY", {{"INS_NADOBY", "ID_SUBPUV"}}},
+    {"(Brasa)", "Svozové podklady", "SVOZ_FAK", {{"SVOZ_FAK", "ID_SUBPUV"}}},
+    {"(Brasa)", "Základní popis odpadu", "ZPODP", {{"ZPODP", "ID_SUBP"}}},
+    {"(Brasa)", "Obchodní akce", "OBAKCE", {{"OBAKCE", "ID_SUBPUV ID_SUBPLAT"}}},
+    {"(Brasa)", "Obchodní akce - ceník", "OBAKCE_POL_CENA", {{"OBAKCE_POL_CENA", "ID_SUBDOD"}}},
+    {"(Brasa)", "Evidence plnění", "PLNENI", {{"PLNENI", "ID_SUBDOD ID_SUBZUCT_DOD ID_SUBZUCTODB"}}},
+    {"(Olm)(Brasa)", "VUREV evident přepravy", "ELP_PREPRAVA", {{"ELP_PREPRAVA", "ELP_EVIDENT"}}},
+    {"(Olm)(Brasa)", "VUREV účastník přepravy", "ELP_UCASTNIK", {{"ELP_UCASTNIK", "ELU_IDSUB"}}},
+    {"(Olm)", "Autovraky", "VRAK", {{"VRAK", "ID_SUB ID_SUBP"}}},
+    {"(Olm)",
+     "Přeprava",
+     "PRELIST",
+     {{"PRELIST", "ID_SUB ID_SUBDO1 ID_SUBDO2 ID_SUBKAM ID_SUBKDO ID_SUBNAK ID_SUBVYK"},
+      {"SPEDO", "ID_SUB ID_SUBNAK"}}},
+    {"(Olm)", "Odpady", "ODPEVI", {{"ODPEVI", "ID_SUB ID_SUBP ID_SUBZ"}}},
+    {"(Olm)", "Použité výrobky", "ODBER(0)", {{"ODBER", "ID_SUB ID_SUBP", "ELEKTRO = 0"}}},
+    {"(Olm)", "Elektrozařízení", "ODBER(1)", {{"ODBER", "ID_SUB ID_SUBP", "ELEKTRO = 1"}}},
+    {"(Olm)", "Použité díly", "NAHRDIL", {{"NAHRDIL", "ID_SUB ID_SUBP"}}},
+    {"(Olm)", "Termíny", "TERMIN", {{"TERMIN", "ID_SUB"}}},
+    {"---", "Fakturace", "FAKTURA", {{"FAKTURA", "ID_SUB ID_SUBZUCT"}}},
 };
+
+// The count of the references: "select count(*) from T where C1 = :S or C2 = :S" (in
+// parentheses after the condition), several tables summed in one select.
+QString dotazPoctu(const QList<TOdkaz>& pOdkazy) {
+    QStringList casti;
+    for (const TOdkaz& o : pOdkazy) {
+        QStringList sloupce;
+        for (const QString& c : QString::fromLatin1(o.sloupce).split(QLatin1Char(' ')))
+            sloupce << c + QStringLiteral(" = :S");
+        QString podminka = sloupce.join(QStringLiteral(" or "));
+        if (o.podminka)
+            podminka =
+                QString::fromLatin1(o.podminka) + QStringLiteral(" and (") + podminka + QLatin1Char(')');
+        casti << QStringLiteral("select count(*) from ") + QString::fromLatin1(o.tabulka) +
+                     QStringLiteral(" where ") + podminka;
+    }
+    if (casti.size() == 1) return casti.first();
+    return QStringLiteral("select (") + casti.join(QStringLiteral(") + (")) +
+           QStringLiteral(") from RDB$DATABASE");
+}
 
 QString Q(const char* s) { return QString::fromUtf8(s); }
 
@@ -401,7 +435,7 @@ void TfrmDASubSluc::p_NaplnPrehled(qint64 pIdSub) {
             if (!obakce && (tabulky == QLatin1String("OBAKCE") || tabulky == QLatin1String("OBAKCE_POL_CENA") ||
                             tabulky == QLatin1String("PLNENI")))
                 continue;
-            const qint64 pocet = DIdedi::DA_SqlGetInt64(Q(r.sql), fvDB, nullptr, 0, p);
+            const qint64 pocet = DIdedi::DA_SqlGetInt64(dotazPoctu(r.odkazy), fvDB, nullptr, 0, p);
             QString program = Q(r.program);
             if (tabulky == QLatin1String("SUBSPIS"))
                 program = olm && pocet > 0 &&

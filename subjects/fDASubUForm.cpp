@@ -112,6 +112,28 @@ TfrmDASubU::~TfrmDASubU() {
 }
 
 void TfrmDASubU::p_VytvorOvladace() {
+    // A row of a panel's grid: the caption (given back in pPopisek where asked), the
+    // field's edit in column 1 over pSirka columns.
+    const auto radek = [this](QWidget* pParent, QGridLayout* pGrid, int pRadek, const QString& pPopis,
+                              const QString& pPole, int pMaxDelka = 0, QLabel** pPopisek = nullptr,
+                              int pSirka = 1) {
+        QLabel* l = popisek(pParent, pGrid, pRadek, pPopis);
+        if (pPopisek) *pPopisek = l;
+        TADBEdit* e = p_Edit(pParent, pPole, pMaxDelka);
+        if (pSirka > 1)
+            pGrid->addWidget(e, pRadek, 1, 1, pSirka);
+        else
+            pGrid->addWidget(e, pRadek, 1);
+        return e;
+    };
+    // The button of a row, in column 2.
+    const auto tlacitkoVRadku = [](QWidget* pParent, QGridLayout* pGrid, int pRadek, const QString& pText,
+                                   const QString& pHint = QString()) {
+        QPushButton* b = tlacitko(pParent, nullptr, pText, pHint);
+        pGrid->addWidget(b, pRadek, 2);
+        return b;
+    };
+
     auto* hlavni = new QVBoxLayout(this);
 
     boxTyp = new QGroupBox(QStringLiteral("Typ subjektu"), this);
@@ -141,10 +163,8 @@ void TfrmDASubU::p_VytvorOvladace() {
     // Firm.
     pnlFirma = new QWidget(boxBasic);
     auto* fg = new QGridLayout(pnlFirma);
-    labIco = popisek(pnlFirma, fg, 0, QStringLiteral("IČO"));
-    edtIco = p_Edit(pnlFirma, QStringLiteral("ICO"), 8);
+    edtIco = radek(pnlFirma, fg, 0, QStringLiteral("IČO"), QStringLiteral("ICO"), 8, &labIco);
     edtIco->SetCharType(TCharType::ctIntegerUnsigned);
-    fg->addWidget(edtIco, 0, 1);
     auto* icoBtns = new QHBoxLayout;
     btnSidlo = tlacitko(pnlFirma, icoBtns, QStringLiteral("..."), QStringLiteral("Číselník sídel"));
     btnDic = tlacitko(pnlFirma, icoBtns, QStringLiteral("DIČ"), QStringLiteral("Dosazení DIČ podle IČO"));
@@ -153,23 +173,14 @@ void TfrmDASubU::p_VytvorOvladace() {
     btnDunsel = tlacitko(pnlFirma, icoBtns, QStringLiteral("DUNSEL"), QStringLiteral("Vyhledat v DUNSEL"));
     btnAres = tlacitko(pnlFirma, icoBtns, QStringLiteral("ARES"), QStringLiteral("Načíst z ARES"));
     fg->addLayout(icoBtns, 0, 2);
-    labDIC = popisek(pnlFirma, fg, 1, QStringLiteral("DIČ"));
-    edtDIC = p_Edit(pnlFirma, QStringLiteral("DIC"), 14);
-    fg->addWidget(edtDIC, 1, 1);
-    popisek(pnlFirma, fg, 2, QStringLiteral("Název"));
-    edtNazev1 = p_Edit(pnlFirma, QStringLiteral("NAZEV1"), 255);
-    fg->addWidget(edtNazev1, 2, 1, 1, 2);
-    popisek(pnlFirma, fg, 3, QStringLiteral("Doplňující název"));
-    edtNazev2 = p_Edit(pnlFirma, QStringLiteral("NAZEV2"), 255);
-    fg->addWidget(edtNazev2, 3, 1, 1, 2);
-    lblIdentifikator = popisek(pnlFirma, fg, 4, QStringLiteral("Identifikátor"));
-    edtIdentifikator = p_Edit(pnlFirma, QStringLiteral("IDENTBEZIC"), 12);
-    fg->addWidget(edtIdentifikator, 4, 1);
-    labKodOkec = popisek(pnlFirma, fg, 5, QStringLiteral("CZ-NACE"));
-    edtKodOkec = p_Edit(pnlFirma, QStringLiteral("KOD_OKEC"), 11);
-    fg->addWidget(edtKodOkec, 5, 1);
-    btnOkec = tlacitko(pnlFirma, nullptr, QStringLiteral("..."), QStringLiteral("Číselník CZ-NACE"));
-    fg->addWidget(btnOkec, 5, 2);
+    edtDIC = radek(pnlFirma, fg, 1, QStringLiteral("DIČ"), QStringLiteral("DIC"), 14, &labDIC);
+    edtNazev1 = radek(pnlFirma, fg, 2, QStringLiteral("Název"), QStringLiteral("NAZEV1"), 255, nullptr, 2);
+    edtNazev2 =
+        radek(pnlFirma, fg, 3, QStringLiteral("Doplňující název"), QStringLiteral("NAZEV2"), 255, nullptr, 2);
+    edtIdentifikator = radek(pnlFirma, fg, 4, QStringLiteral("Identifikátor"), QStringLiteral("IDENTBEZIC"), 12,
+                             &lblIdentifikator);
+    edtKodOkec = radek(pnlFirma, fg, 5, QStringLiteral("CZ-NACE"), QStringLiteral("KOD_OKEC"), 11, &labKodOkec);
+    btnOkec = tlacitkoVRadku(pnlFirma, fg, 5, QStringLiteral("..."), QStringLiteral("Číselník CZ-NACE"));
     basicLay->addWidget(pnlFirma);
 
     // Establishment identifiers.
@@ -194,9 +205,7 @@ void TfrmDASubU::p_VytvorOvladace() {
     btnIczRZ = tlacitko(pnlPro, identBtns, QStringLiteral("Načíst z RZ"));
     btnCinnostORP = tlacitko(pnlPro, identBtns, QStringLiteral("Činnost na ORP"));
     pg->addLayout(identBtns, 1, 2);
-    labKodPro = popisek(pnlPro, pg, 2, QStringLiteral("Číslo provozu"));
-    edtKodPro = p_Edit(pnlPro, QStringLiteral("KOD_PRO"), 12);
-    pg->addWidget(edtKodPro, 2, 1);
+    edtKodPro = radek(pnlPro, pg, 2, QStringLiteral("Číslo provozu"), QStringLiteral("KOD_PRO"), 12, &labKodPro);
     cbPodleIczIcp = new QCheckBox(QStringLiteral("Podle Identifikátoru"), pnlPro);
     pg->addWidget(cbPodleIczIcp, 2, 2);
     basicLay->addWidget(pnlPro);
@@ -204,14 +213,9 @@ void TfrmDASubU::p_VytvorOvladace() {
     // Person.
     pnlOsoba = new QWidget(boxBasic);
     auto* og = new QGridLayout(pnlOsoba);
-    popisek(pnlOsoba, og, 0, QStringLiteral("Jméno"));
-    edtJmeno = p_Edit(pnlOsoba, QStringLiteral("JMENO"), 40);
-    og->addWidget(edtJmeno, 0, 1);
-    popisek(pnlOsoba, og, 1, QStringLiteral("Příjmení"));
-    edtPrijmeni = p_Edit(pnlOsoba, QStringLiteral("PRIJMENI"), 40);
-    og->addWidget(edtPrijmeni, 1, 1);
-    btnIszrObcan = tlacitko(pnlOsoba, nullptr, QStringLiteral("ISZR"), QStringLiteral("Načíst z ISZR"));
-    og->addWidget(btnIszrObcan, 1, 2);
+    edtJmeno = radek(pnlOsoba, og, 0, QStringLiteral("Jméno"), QStringLiteral("JMENO"), 40);
+    edtPrijmeni = radek(pnlOsoba, og, 1, QStringLiteral("Příjmení"), QStringLiteral("PRIJMENI"), 40);
+    btnIszrObcan = tlacitkoVRadku(pnlOsoba, og, 1, QStringLiteral("ISZR"), QStringLiteral("Načíst z ISZR"));
     popisek(pnlOsoba, og, 2, QStringLiteral("Titul před / za"));
     auto* titLay = new QHBoxLayout;
     edtTitulP = p_Edit(pnlOsoba, QStringLiteral("TITULP"), 20);
@@ -228,13 +232,10 @@ void TfrmDASubU::p_VytvorOvladace() {
     rcLay->addWidget(lblRCLomitko);
     rcLay->addWidget(edtRC2);
     og->addLayout(rcLay, 3, 1);
-    labDatNaroz = popisek(pnlOsoba, og, 4, QStringLiteral("Datum narození"));
-    edtDatNaroz = p_Edit(pnlOsoba, QStringLiteral("DATNAROZ"));
+    edtDatNaroz =
+        radek(pnlOsoba, og, 4, QStringLiteral("Datum narození"), QStringLiteral("DATNAROZ"), 0, &labDatNaroz);
     edtDatNaroz->SetCharType(TCharType::ctDate);
-    og->addWidget(edtDatNaroz, 4, 1);
-    popisek(pnlOsoba, og, 5, QStringLiteral("Průkaz"));
-    edtObcanka = p_Edit(pnlOsoba, QStringLiteral("OBCANKA"), 12);
-    og->addWidget(edtObcanka, 5, 1);
+    edtObcanka = radek(pnlOsoba, og, 5, QStringLiteral("Průkaz"), QStringLiteral("OBCANKA"), 12);
     boxTypPrukazu = new QComboBox(pnlOsoba);
     boxTypPrukazu->setEditable(true);
     og->addWidget(boxTypPrukazu, 5, 2);
@@ -256,21 +257,12 @@ void TfrmDASubU::p_VytvorOvladace() {
     hlavni->addWidget(pcSub);
     tsAdr = new QWidget;
     auto* ag = new QGridLayout(tsAdr);
-    popisek(tsAdr, ag, 0, QStringLiteral("Ulice"));
-    edtUlice = p_Edit(tsAdr, QStringLiteral("ULICE"), 60);
-    ag->addWidget(edtUlice, 0, 1);
-    btnUlice = tlacitko(tsAdr, nullptr, QStringLiteral("..."), QStringLiteral("Seznam UIR-ADR"));
-    ag->addWidget(btnUlice, 0, 2);
-    popisek(tsAdr, ag, 1, QStringLiteral("Obec"));
-    edtObec = p_Edit(tsAdr, QStringLiteral("OBEC"), 48);
-    ag->addWidget(edtObec, 1, 1);
-    btnObec1 = tlacitko(tsAdr, nullptr, QStringLiteral("..."), QStringLiteral("Seznam UIR-ADR"));
-    ag->addWidget(btnObec1, 1, 2);
-    popisek(tsAdr, ag, 2, QStringLiteral("PSČ"));
-    edtPsc = p_Edit(tsAdr, QStringLiteral("PSC"), 5);
-    ag->addWidget(edtPsc, 2, 1);
-    btnPsc = tlacitko(tsAdr, nullptr, QStringLiteral("..."), QStringLiteral("Seznam obcí a PSČ"));
-    ag->addWidget(btnPsc, 2, 2);
+    edtUlice = radek(tsAdr, ag, 0, QStringLiteral("Ulice"), QStringLiteral("ULICE"), 60);
+    btnUlice = tlacitkoVRadku(tsAdr, ag, 0, QStringLiteral("..."), QStringLiteral("Seznam UIR-ADR"));
+    edtObec = radek(tsAdr, ag, 1, QStringLiteral("Obec"), QStringLiteral("OBEC"), 48);
+    btnObec1 = tlacitkoVRadku(tsAdr, ag, 1, QStringLiteral("..."), QStringLiteral("Seznam UIR-ADR"));
+    edtPsc = radek(tsAdr, ag, 2, QStringLiteral("PSČ"), QStringLiteral("PSC"), 5);
+    btnPsc = tlacitkoVRadku(tsAdr, ag, 2, QStringLiteral("..."), QStringLiteral("Seznam obcí a PSČ"));
     lblZUJ = popisek(tsAdr, ag, 3, QStringLiteral("Základní územní jednotka (NUTS5)"));
     auto* zujLay = new QHBoxLayout;
     edtZujKod = p_Edit(tsAdr, QStringLiteral("NUTS5"), 6);
@@ -279,8 +271,7 @@ void TfrmDASubU::p_VytvorOvladace() {
     zujLay->addWidget(edtZujKod);
     zujLay->addWidget(edtZujNaz);
     ag->addLayout(zujLay, 3, 1);
-    btnZuj = tlacitko(tsAdr, nullptr, QStringLiteral("..."), QStringLiteral("Seznam ZÚJ"));
-    ag->addWidget(btnZuj, 3, 2);
+    btnZuj = tlacitkoVRadku(tsAdr, ag, 3, QStringLiteral("..."), QStringLiteral("Seznam ZÚJ"));
     popisek(tsAdr, ag, 4, QStringLiteral("Stát"));
     auto* statLay = new QHBoxLayout;
     edtStatKod = p_Edit(tsAdr, QStringLiteral("KOD_STAT"), 2);
@@ -300,45 +291,24 @@ void TfrmDASubU::p_VytvorOvladace() {
     telLay->addWidget(edtTel);
     telLay->addWidget(edtFax);
     ag->addLayout(telLay, 5, 1);
-    popisek(tsAdr, ag, 6, QStringLiteral("E-mail"));
-    edtMail = p_Edit(tsAdr, QStringLiteral("MAIL"), 100);
-    ag->addWidget(edtMail, 6, 1);
-    btnMail = tlacitko(tsAdr, nullptr, QStringLiteral("@"), QStringLiteral("Poslat e-mail"));
-    ag->addWidget(btnMail, 6, 2);
-    popisek(tsAdr, ag, 7, QStringLiteral("Web"));
-    edtWeb = p_Edit(tsAdr, QStringLiteral("WEB"), 100);
-    ag->addWidget(edtWeb, 7, 1);
-    btnWeb = tlacitko(tsAdr, nullptr, QStringLiteral("www"), QStringLiteral("Otevřít odkaz v prohlížeči"));
-    ag->addWidget(btnWeb, 7, 2);
-    btnShowMap = tlacitko(tsAdr, nullptr, QStringLiteral("Mapa"), QStringLiteral("Zobrazit adresu na mapě"));
-    ag->addWidget(btnShowMap, 8, 2);
+    edtMail = radek(tsAdr, ag, 6, QStringLiteral("E-mail"), QStringLiteral("MAIL"), 100);
+    btnMail = tlacitkoVRadku(tsAdr, ag, 6, QStringLiteral("@"), QStringLiteral("Poslat e-mail"));
+    edtWeb = radek(tsAdr, ag, 7, QStringLiteral("Web"), QStringLiteral("WEB"), 100);
+    btnWeb = tlacitkoVRadku(tsAdr, ag, 7, QStringLiteral("www"), QStringLiteral("Otevřít odkaz v prohlížeči"));
+    btnShowMap = tlacitkoVRadku(tsAdr, ag, 8, QStringLiteral("Mapa"), QStringLiteral("Zobrazit adresu na mapě"));
     pcSub->addTab(tsAdr, QStringLiteral("Adresa"));
 
     tsZas = new QWidget;
     auto* zg = new QGridLayout(tsZas);
-    popisek(tsZas, zg, 0, QStringLiteral("Název"));
-    edtNazev1F = p_Edit(tsZas, QStringLiteral("NAZEV1F"), 255);
-    zg->addWidget(edtNazev1F, 0, 1);
-    popisek(tsZas, zg, 1, QStringLiteral("Doplňující název"));
-    edtNazev2F = p_Edit(tsZas, QStringLiteral("NAZEV2F"), 255);
-    zg->addWidget(edtNazev2F, 1, 1);
-    popisek(tsZas, zg, 2, QStringLiteral("Ulice"));
-    edtZUlice = p_Edit(tsZas, QStringLiteral("ULICEF"), 60);
-    zg->addWidget(edtZUlice, 2, 1);
-    btnUliceF = tlacitko(tsZas, nullptr, QStringLiteral("..."), QStringLiteral("Seznam UIR-ADR"));
-    zg->addWidget(btnUliceF, 2, 2);
-    popisek(tsZas, zg, 3, QStringLiteral("Obec"));
-    edtZObec = p_Edit(tsZas, QStringLiteral("OBECF"), 48);
-    zg->addWidget(edtZObec, 3, 1);
-    btnObecF = tlacitko(tsZas, nullptr, QStringLiteral("..."), QStringLiteral("Seznam UIR-ADR"));
-    zg->addWidget(btnObecF, 3, 2);
-    popisek(tsZas, zg, 4, QStringLiteral("PSČ"));
-    edtZPsc = p_Edit(tsZas, QStringLiteral("PSCF"), 5);
-    zg->addWidget(edtZPsc, 4, 1);
-    btnPscF = tlacitko(tsZas, nullptr, QStringLiteral("..."), QStringLiteral("Seznam obcí a PSČ"));
-    zg->addWidget(btnPscF, 4, 2);
-    btnShowMapF = tlacitko(tsZas, nullptr, QStringLiteral("Mapa"), QStringLiteral("Zobrazit adresu na mapě"));
-    zg->addWidget(btnShowMapF, 5, 2);
+    edtNazev1F = radek(tsZas, zg, 0, QStringLiteral("Název"), QStringLiteral("NAZEV1F"), 255);
+    edtNazev2F = radek(tsZas, zg, 1, QStringLiteral("Doplňující název"), QStringLiteral("NAZEV2F"), 255);
+    edtZUlice = radek(tsZas, zg, 2, QStringLiteral("Ulice"), QStringLiteral("ULICEF"), 60);
+    btnUliceF = tlacitkoVRadku(tsZas, zg, 2, QStringLiteral("..."), QStringLiteral("Seznam UIR-ADR"));
+    edtZObec = radek(tsZas, zg, 3, QStringLiteral("Obec"), QStringLiteral("OBECF"), 48);
+    btnObecF = tlacitkoVRadku(tsZas, zg, 3, QStringLiteral("..."), QStringLiteral("Seznam UIR-ADR"));
+    edtZPsc = radek(tsZas, zg, 4, QStringLiteral("PSČ"), QStringLiteral("PSCF"), 5);
+    btnPscF = tlacitkoVRadku(tsZas, zg, 4, QStringLiteral("..."), QStringLiteral("Seznam obcí a PSČ"));
+    btnShowMapF = tlacitkoVRadku(tsZas, zg, 5, QStringLiteral("Mapa"), QStringLiteral("Zobrazit adresu na mapě"));
     pcSub->addTab(tsZas, QStringLiteral("Zasílací adresa"));
 
     tsEf = new QWidget;
@@ -379,8 +349,7 @@ void TfrmDASubU::p_VytvorOvladace() {
     popisek(tsDatSchr, dg, 2, QStringLiteral("Certifikát"));
     edtCertifikat = new QLineEdit(tsDatSchr);
     dg->addWidget(edtCertifikat, 2, 1);
-    btnDatSchrankyOpen = tlacitko(tsDatSchr, nullptr, QStringLiteral("..."), QStringLiteral("Seznam kontaktů"));
-    dg->addWidget(btnDatSchrankyOpen, 2, 2);
+    btnDatSchrankyOpen = tlacitkoVRadku(tsDatSchr, dg, 2, QStringLiteral("..."), QStringLiteral("Seznam kontaktů"));
     popisek(tsDatSchr, dg, 3, QStringLiteral("Věc"));
     edtVec = new QLineEdit(tsDatSchr);
     dg->addWidget(edtVec, 3, 1);
@@ -388,20 +357,11 @@ void TfrmDASubU::p_VytvorOvladace() {
 
     tsDalsi = new QWidget;
     auto* xg = new QGridLayout(tsDalsi);
-    labZnak = popisek(tsDalsi, xg, 0, QStringLiteral("Znak"));
-    edtZnak = p_Edit(tsDalsi, QStringLiteral("ZNAK"), 1);
-    xg->addWidget(edtZnak, 0, 1);
-    lblInterKod = popisek(tsDalsi, xg, 1, QStringLiteral("Interní kód"));
-    edtInterKod = p_Edit(tsDalsi, QStringLiteral("KOD_INTER"), 16);
-    xg->addWidget(edtInterKod, 1, 1);
-    popisek(tsDalsi, xg, 2, QStringLiteral("Poznámka"));
-    edtPozn = p_Edit(tsDalsi, QStringLiteral("POZN"), 80);
-    xg->addWidget(edtPozn, 2, 1);
-    lblSapId = popisek(tsDalsi, xg, 3, QStringLiteral("ID SAP"));
-    edtSapID = p_Edit(tsDalsi, QStringLiteral("ID_SAPSUBJEKT"), 10);
-    xg->addWidget(edtSapID, 3, 1);
-    btnDelSap = tlacitko(tsDalsi, nullptr, QStringLiteral("Vymazání SAP"));
-    xg->addWidget(btnDelSap, 3, 2);
+    edtZnak = radek(tsDalsi, xg, 0, QStringLiteral("Znak"), QStringLiteral("ZNAK"), 1, &labZnak);
+    edtInterKod = radek(tsDalsi, xg, 1, QStringLiteral("Interní kód"), QStringLiteral("KOD_INTER"), 16, &lblInterKod);
+    edtPozn = radek(tsDalsi, xg, 2, QStringLiteral("Poznámka"), QStringLiteral("POZN"), 80);
+    edtSapID = radek(tsDalsi, xg, 3, QStringLiteral("ID SAP"), QStringLiteral("ID_SAPSUBJEKT"), 10, &lblSapId);
+    btnDelSap = tlacitkoVRadku(tsDalsi, xg, 3, QStringLiteral("Vymazání SAP"));
     popisek(tsDalsi, xg, 4, QStringLiteral("Variabilní symbol"));
     edtVarSym = new QLineEdit(tsDalsi);
     edtVarSym->setMaxLength(10);
@@ -429,12 +389,8 @@ void TfrmDASubU::p_VytvorOvladace() {
     chkPredavajici = new QCheckBox(QStringLiteral("Skrýt"), tsDalsi);
     chkPredavajici->setToolTip(QStringLiteral("Subjekt bude skrytý"));
     xg->addWidget(chkPredavajici, 8, 1);
-    popisek(tsDalsi, xg, 9, QStringLiteral("Označení evidence"));
-    edtOznEvid = p_Edit(tsDalsi, QStringLiteral("OZNEVID"), 1);
-    xg->addWidget(edtOznEvid, 9, 1);
-    popisek(tsDalsi, xg, 10, QStringLiteral("Externí identifikátor"));
-    edtExtIdent = p_Edit(tsDalsi, QStringLiteral("EXT_IDENT"), 50);
-    xg->addWidget(edtExtIdent, 10, 1);
+    edtOznEvid = radek(tsDalsi, xg, 9, QStringLiteral("Označení evidence"), QStringLiteral("OZNEVID"), 1);
+    edtExtIdent = radek(tsDalsi, xg, 10, QStringLiteral("Externí identifikátor"), QStringLiteral("EXT_IDENT"), 50);
     pcSub->addTab(tsDalsi, QStringLiteral("Další údaje"));
 
     tsSklad = new QWidget;
@@ -503,41 +459,32 @@ void TfrmDASubU::p_SpojOvladace() {
     edtKodBan->OnExit = [this](TADBEdit&) { edtKodBanExit(); };
     connect(edtZujKod, &QLineEdit::textChanged, this, [this] { edtZujKodChange(); });
     connect(edtZujNaz, &QLineEdit::textChanged, this, [this] { edtZujNazChange(); });
-    connect(btnDic, &QPushButton::clicked, this, [this] { btnDicClick(); });
-    connect(btnDelSap, &QPushButton::clicked, this, [this] { btnDelSapClick(); });
+    // The buttons that run a handler of their own.
+    const std::pair<QPushButton*, void (TfrmDASubU::*)()> kliky[] = {
+        {btnDic, &TfrmDASubU::btnDicClick}, {btnDelSap, &TfrmDASubU::btnDelSapClick},
+        {btnZuj, &TfrmDASubU::btnZujClick}, {btnStat, &TfrmDASubU::btnStatClick},
+        {btnStatDel, &TfrmDASubU::btnStatDelClick}, {btnBan, &TfrmDASubU::btnBanClick},
+        {btnOkec, &TfrmDASubU::btnOkecClick}, {btnSidlo, &TfrmDASubU::btnSidloClick},
+        {btnOrpSop, &TfrmDASubU::btnOrpSopClick}, {btnPoLov, &TfrmDASubU::btnPoLovClick},
+        {btnPoDel, &TfrmDASubU::btnPoDelClick}, {btnDunsel, &TfrmDASubU::btnDunselClick},
+        {btnIczIcpDunsel, &TfrmDASubU::btnIczIcpDunselClick}, {btnIczRZ, &TfrmDASubU::btnIczRZClick},
+        {btnAres, &TfrmDASubU::btnAresClick}, {btnDicAres, &TfrmDASubU::btnDicAresClick},
+        {btnIszrFirma, &TfrmDASubU::btnIszrFirmaClick}, {btnIszrObcan, &TfrmDASubU::btnIszrObcanClick},
+        {btnSeznamPrukazu, &TfrmDASubU::btnSeznamPrukazuClick}, {btnHelp, &TfrmDASubU::btnHelpClick},
+        {btnWeb, &TfrmDASubU::btnWebClick}, {btnMail, &TfrmDASubU::btnMailClick},
+        {btnDatSchrankyOpen, &TfrmDASubU::btnDatSchrankyOpenClick},
+        {btnCinnostORP, &TfrmDASubU::btnCinnostORPClick}, {btnBanka, &TfrmDASubU::btnBankaClick}};
+    for (const auto& [b, h] : kliky) connect(b, &QPushButton::clicked, this, [this, h = h] { (this->*h)(); });
     connect(btnObec1, &QPushButton::clicked, this, [this] { btnObec1Click(false, false); });
     connect(btnUlice, &QPushButton::clicked, this, [this] { btnObec1Click(false, true); });
     connect(btnObecF, &QPushButton::clicked, this, [this] { btnObec1Click(true, false); });
     connect(btnUliceF, &QPushButton::clicked, this, [this] { btnObec1Click(true, true); });
     connect(btnPsc, &QPushButton::clicked, this, [this] { btnPscClick(false); });
     connect(btnPscF, &QPushButton::clicked, this, [this] { btnPscClick(true); });
-    connect(btnZuj, &QPushButton::clicked, this, [this] { btnZujClick(); });
-    connect(btnStat, &QPushButton::clicked, this, [this] { btnStatClick(); });
-    connect(btnStatDel, &QPushButton::clicked, this, [this] { btnStatDelClick(); });
-    connect(btnBan, &QPushButton::clicked, this, [this] { btnBanClick(); });
-    connect(btnOkec, &QPushButton::clicked, this, [this] { btnOkecClick(); });
-    connect(btnSidlo, &QPushButton::clicked, this, [this] { btnSidloClick(); });
-    connect(btnOrpSop, &QPushButton::clicked, this, [this] { btnOrpSopClick(); });
-    connect(btnPoLov, &QPushButton::clicked, this, [this] { btnPoLovClick(); });
-    connect(btnPoDel, &QPushButton::clicked, this, [this] { btnPoDelClick(); });
-    connect(btnDunsel, &QPushButton::clicked, this, [this] { btnDunselClick(); });
-    connect(btnIczIcpDunsel, &QPushButton::clicked, this, [this] { btnIczIcpDunselClick(); });
-    connect(btnIczRZ, &QPushButton::clicked, this, [this] { btnIczRZClick(); });
-    connect(btnAres, &QPushButton::clicked, this, [this] { btnAresClick(); });
-    connect(btnDicAres, &QPushButton::clicked, this, [this] { btnDicAresClick(); });
-    connect(btnIszrFirma, &QPushButton::clicked, this, [this] { btnIszrFirmaClick(); });
-    connect(btnIszrObcan, &QPushButton::clicked, this, [this] { btnIszrObcanClick(); });
-    connect(btnSeznamPrukazu, &QPushButton::clicked, this, [this] { btnSeznamPrukazuClick(); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] { btnHelpClick(); });
-    connect(btnWeb, &QPushButton::clicked, this, [this] { btnWebClick(); });
-    connect(btnMail, &QPushButton::clicked, this, [this] { btnMailClick(); });
     connect(btnShowMap, &QPushButton::clicked, this, [this] { btnShowMapClick(false); });
     connect(btnShowMapF, &QPushButton::clicked, this, [this] { btnShowMapClick(true); });
-    connect(btnDatSchrankyOpen, &QPushButton::clicked, this, [this] { btnDatSchrankyOpenClick(); });
     connect(btnElFakturacePropis, &QPushButton::clicked, this, [this] { btnElFakturacePropisClick(false); });
     connect(btnElDokumentyPropis, &QPushButton::clicked, this, [this] { btnElFakturacePropisClick(true); });
-    connect(btnCinnostORP, &QPushButton::clicked, this, [this] { btnCinnostORPClick(); });
-    connect(btnBanka, &QPushButton::clicked, this, [this] { btnBankaClick(); });
     connect(btnOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
     connect(btnStorno, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
 }

@@ -289,6 +289,9 @@ class TfrmDASubU : public QDialog {
     };
     bool p_Kontroly(TSubUlozeni& pU);
     bool p_Kontroly2(TSubUlozeni& pU);
+    // A check that stops the save: the address page first where asked, the warning,
+    // the focus on the control; always false.
+    bool p_KontrolaStop(const QString& pText, QWidget* pWidget, bool pAdresa = false);
     void p_VytvorOvladace();
     void p_SpojOvladace();
     TADBEdit* p_Edit(QWidget* pParent, const QString& pPole, int pMaxDelka = 0);

@@ -8,6 +8,7 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QTabWidget>
+#include <tuple>
 
 #include "ADBEdit.h"
 #include "DAdbtlm.h"
@@ -33,6 +34,14 @@ using RIdiro::IDYES;
 
 namespace {
 
+// Reading and writing the fields of the row being saved, by name: the text, whether
+// the field is NULL, a new value.
+auto polaRadku(db::DataSet& s) {
+    return std::make_tuple([&s](const char* f) { return s.asString(QString::fromLatin1(f)); },
+                           [&s](const char* f) { return s.isNull(QString::fromLatin1(f)); },
+                           [&s](const char* f, const QVariant& v) { s.setValue(QString::fromLatin1(f), v); });
+}
+
 QVariant textNeboNull(const QString& pText) { return pText.isEmpty() ? QVariant() : QVariant(pText); }
 
 // Upper case of the letters A to Z only; other characters stay as they are.
@@ -45,17 +54,16 @@ QString velkaAZ(const QString& pText) {
 
 }  // namespace
 
+bool TfrmDASubU::p_KontrolaStop(const QString& pText, QWidget* pWidget, bool pAdresa) {
+    if (pAdresa) p_NaStranuAdresa();
+    DA_BoxWarn(pText);
+    p_Fokus(pWidget);
+    return false;
+}
+
 bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
     db::DataSet& s = *pSet;
-    const auto txt = [&](const char* f) { return s.asString(QString::fromLatin1(f)); };
-    const auto nul = [&](const char* f) { return s.isNull(QString::fromLatin1(f)); };
-    const auto set = [&](const char* f, const QVariant& v) { s.setValue(QString::fromLatin1(f), v); };
-    const auto warnStop = [&](const QString& m, QWidget* w, bool adresa = false) {
-        if (adresa) p_NaStranuAdresa();
-        DA_BoxWarn(m);
-        p_Fokus(w);
-        return false;
-    };
+    const auto [txt, nul, set] = polaRadku(s);
     const bool firmaObec = btnFirma->isChecked() || btnObec->isChecked();
 
     // 1.
@@ -136,11 +144,12 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
         set("KOD_OKEC", QVariant());
     }
     // 9.
-    if (nul("NUTS5")) return warnStop(QStringLiteral("Vyplňte základní územní jednotku (NUTS5)!"), edtZujKod, true);
+    if (nul("NUTS5"))
+        return p_KontrolaStop(QStringLiteral("Vyplňte základní územní jednotku (NUTS5)!"), edtZujKod, true);
     // 10.
     if (!btnZahranicni->isChecked()) {
         if (nul("OBEC")) p_DoplnObecDleZuj(txt("NUTS5"));
-        if (nul("OBEC")) return warnStop(QStringLiteral("Vyplňte Obec!"), edtObec, true);
+        if (nul("OBEC")) return p_KontrolaStop(QStringLiteral("Vyplňte Obec!"), edtObec, true);
     }
     // 11.
     if (!btnZahranicni->isChecked() && txt("TYPSUB") != QLatin1String("O")) {
@@ -156,7 +165,7 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
         }
     }
     // 12.
-    if (firmaObec && nul("ICO")) return warnStop(QStringLiteral("Vyplňte IČO!"), edtIco);
+    if (firmaObec && nul("ICO")) return p_KontrolaStop(QStringLiteral("Vyplňte IČO!"), edtIco);
     // 13.
     if (fvParam.pDICNotNull && btnFirma->isChecked() && txt("DIC").isEmpty()) {
         DA_BoxError(QStringLiteral("DIČ nesmí být prázdné!"));
@@ -165,11 +174,13 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
     }
     // 14.
     if (btnObcaneObce->isChecked() && txt("NUTS5") == QLatin1String("000000"))
-        return warnStop(QStringLiteral("Subjektu typu 'Občané obce' nelze vyplnit ZÚJ 000000!"), edtZujKod, true);
+        return p_KontrolaStop(QStringLiteral("Subjektu typu 'Občané obce' nelze vyplnit ZÚJ 000000!"),
+                              edtZujKod, true);
     // 15. Citizen.
     if (btnObcan->isChecked()) {
         if (txt("NUTS5") == QLatin1String("000000") && nul("KOD_STAT"))
-            return warnStop(QStringLiteral("Subjektu typu 'Občan bez IČO' nelze vyplnit ZÚJ 000000!"), edtZujKod, true);
+            return p_KontrolaStop(QStringLiteral("Subjektu typu 'Občan bez IČO' nelze vyplnit ZÚJ 000000!"),
+                                  edtZujKod, true);
         if (!nul("OBCANKA")) {
             db::Query q(s.transaction());
             if (p_CheckDuplicitaDokladu(q, edtObcanka->text(), boxTypPrukazu->currentText(), true,
@@ -183,9 +194,11 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
     }
     // 16. Firm without IČO.
     if (btnFirmaBezIc->isChecked()) {
-        if (nul("IDENTBEZIC")) return warnStop(QStringLiteral("Vyplňte identifikátor!"), edtIdentifikator);
+        if (nul("IDENTBEZIC"))
+            return p_KontrolaStop(QStringLiteral("Vyplňte identifikátor!"), edtIdentifikator);
         if (txt("NUTS5") == QLatin1String("000000"))
-            return warnStop(QStringLiteral("Subjektu typu 'Firma bez IČO' nelze vyplnit ZÚJ 000000!"), edtZujKod, true);
+            return p_KontrolaStop(QStringLiteral("Subjektu typu 'Firma bez IČO' nelze vyplnit ZÚJ 000000!"),
+                                  edtZujKod, true);
         if (nul("KOD_STAT")) {
             DA_BoxWarn(QStringLiteral("Firma bez IČO z ČR se zadává jen ve výjimečných případech.\r\nPokud je to možné, "
                                       "zadejte typ subjektu 'Firma' a vyplňte IČO."));
@@ -194,7 +207,7 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
     }
     // 17.
     if (txt("TYPSUB") == QLatin1String("Z") && nul("KOD_STAT"))
-        return warnStop(QStringLiteral("Vyplňte kód státu!"), edtStatKod, true);
+        return p_KontrolaStop(QStringLiteral("Vyplňte kód státu!"), edtStatKod, true);
     // 18. IČO check digit.
     if (txt("TYPSUB") == QLatin1String("F") || txt("TYPSUB") == QLatin1String("M")) {
         const QString ico = txt("ICO");
@@ -227,11 +240,12 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
     const QString typ = txt("TYPSUB");
     if ((typ == QLatin1String("F") || typ == QLatin1String("M") || typ == QLatin1String("Z") || typ == QLatin1String("X")) &&
         txt("NAZEV1").trimmed().isEmpty())
-        return warnStop(QStringLiteral("Vyplňte název!"), edtNazev1);
+        return p_KontrolaStop(QStringLiteral("Vyplňte název!"), edtNazev1);
     if (typ == QLatin1String("O") && txt("PRIJMENI").trimmed().isEmpty())
-        return warnStop(QStringLiteral("Vyplňte příjmení osoby!"), edtPrijmeni);
+        return p_KontrolaStop(QStringLiteral("Vyplňte příjmení osoby!"), edtPrijmeni);
     // 22.
-    if (!nul("ICO") && s.asInt64(QStringLiteral("ICO")) == 0) return warnStop(QStringLiteral("Údaj IČO nesmí být 0!"), edtIco);
+    if (!nul("ICO") && s.asInt64(QStringLiteral("ICO")) == 0)
+        return p_KontrolaStop(QStringLiteral("Údaj IČO nesmí být 0!"), edtIco);
     // 23. DIČ form.
     if ((firmaObec || btnFirmaBezIc->isChecked()) && !txt("DIC").isEmpty()) {
         static const QRegularExpression dic(QStringLiteral("^CZ[0-9]{8,10}$"));
@@ -257,15 +271,7 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
 
 bool TfrmDASubU::p_Kontroly2(TSubUlozeni& pU) {
     db::DataSet& s = *pSet;
-    const auto txt = [&](const char* f) { return s.asString(QString::fromLatin1(f)); };
-    const auto nul = [&](const char* f) { return s.isNull(QString::fromLatin1(f)); };
-    const auto set = [&](const char* f, const QVariant& v) { s.setValue(QString::fromLatin1(f), v); };
-    const auto warnStop = [&](const QString& m, QWidget* w, bool adresa = false) {
-        if (adresa) p_NaStranuAdresa();
-        DA_BoxWarn(m);
-        p_Fokus(w);
-        return false;
-    };
+    const auto [txt, nul, set] = polaRadku(s);
     const bool firmaObec = btnFirma->isChecked() || btnObec->isChecked();
     const auto aktivni = [&](TADBEdit* e) { return p_Vid(e) && e->isEnabled(); };
 
@@ -277,23 +283,26 @@ bool TfrmDASubU::p_Kontroly2(TSubUlozeni& pU) {
                 {edtIntICP, "Údaj Interní IČP musí být vyplněn."}, {edtICS, "Údaj IČS musí být vyplněn."},
                 {edtICOB, "Údaj IČOB musí být vyplněn."}};
             for (const auto& [e, m] : povinne)
-                if (aktivni(e) && e->text().isEmpty()) return warnStop(QString::fromUtf8(m), e);
+                if (aktivni(e) && e->text().isEmpty()) return p_KontrolaStop(QString::fromUtf8(m), e);
         }
         if (aktivni(edtICP) && !edtICP->text().isEmpty() && !RIdiro::DA_IsIcpFormat(edtICP->text()))
-            return warnStop(QStringLiteral("Údaj IČP není ve správném formátu.\r\nIČP musí mít deset číslic a začínat číslicí 1."),
-                            edtICP);
+            return p_KontrolaStop(
+                QStringLiteral(
+                    "Údaj IČP není ve správném formátu.\r\nIČP musí mít deset číslic a začínat číslicí 1."),
+                edtICP);
         if (aktivni(edtICZ) && !edtICZ->text().isEmpty() && !RIdiro::DA_IsIczFormat(edtICZ->text()))
-            return warnStop(QStringLiteral("Údaj IČZ není ve správném formátu."), edtICZ);
+            return p_KontrolaStop(QStringLiteral("Údaj IČZ není ve správném formátu."), edtICZ);
         if (aktivni(edtIntICP) && !edtIntICP->text().isEmpty()) {
             if (!RIdiro::DA_IsJineOznaceniValid(edtIntICP->text()))
-                return warnStop(QStringLiteral("Interní IČP má neplatnou hodnotu: \r\n") + RIdiro::DA_JineOznaceniRule(),
-                                edtIntICP);
+                return p_KontrolaStop(
+                    QStringLiteral("Interní IČP má neplatnou hodnotu: \r\n") + RIdiro::DA_JineOznaceniRule(),
+                    edtIntICP);
             set("INTERNI_ICP", textNeboNull(txt("INTERNI_ICP").trimmed()));
         }
         if (aktivni(edtICS) && !edtICS->text().isEmpty() && !RIdiro::DA_IsIcsFormat(edtICS->text()))
-            return warnStop(QStringLiteral("Údaj IČS není ve správném formátu."), edtICS);
+            return p_KontrolaStop(QStringLiteral("Údaj IČS není ve správném formátu."), edtICS);
         if (aktivni(edtICOB) && !edtICOB->text().isEmpty() && !RIdiro::DA_IsIcobFormat(edtICOB->text()))
-            return warnStop(QStringLiteral("Údaj IČOB není ve správném formátu."), edtICOB);
+            return p_KontrolaStop(QStringLiteral("Údaj IČOB není ve správném formátu."), edtICOB);
     }
     // 26. Only the identifier of the chosen kind.
     if (btnFirmaBezIc->isChecked()) {
@@ -309,23 +318,29 @@ bool TfrmDASubU::p_Kontroly2(TSubUlozeni& pU) {
     // 27. Facility code.
     if (p_JeSidloTypu()) set("KOD_PRO", QStringLiteral("0"));
     if (firmaObec) {
-        if (txt("KOD_PRO").trimmed().isEmpty()) return warnStop(QStringLiteral("Vyplňte číslo provozu!"), edtKodPro);
+        if (txt("KOD_PRO").trimmed().isEmpty())
+            return p_KontrolaStop(QStringLiteral("Vyplňte číslo provozu!"), edtKodPro);
         set("KOD_PRO", txt("KOD_PRO").trimmed());
         if (btnPro->isChecked()) {
             if (velkaAZ(txt("KOD_PRO")) == QStringLiteral("SÍDLO"))
-                return warnStop(QStringLiteral("Provozovnu nelze zadat jako '%1'!\r\nSídlo je vyhrazeno pro provoz s číslem 0.")
-                                    .arg(txt("KOD_PRO")),
-                                edtKodPro);
+                return p_KontrolaStop(
+                    QStringLiteral(
+                        "Provozovnu nelze zadat jako '%1'!\r\nSídlo je vyhrazeno pro provoz s číslem 0.")
+                        .arg(txt("KOD_PRO")),
+                    edtKodPro);
             if (txt("KOD_PRO") == QLatin1String("0"))
-                return warnStop(QStringLiteral("Číslo provozu 0 je vyhrazeno pro sídlo firmy.\r\nZměňte číslo provozu na vyšší "
-                                               "než 0!"),
-                                edtKodPro);
+                return p_KontrolaStop(
+                    QStringLiteral(
+                        "Číslo provozu 0 je vyhrazeno pro sídlo firmy.\r\nZměňte číslo provozu na vyšší "
+                        "než 0!"),
+                    edtKodPro);
         }
     }
     // 28.
     if ((firmaObec || btnObcan->isChecked()) && txt("NUTS5") == QLatin1String("000000"))
-        return warnStop(QStringLiteral("Podle platné legislativy musí být u firmy, obce, občana vyplněna správná ZÚJ!"),
-                        edtZujKod, true);
+        return p_KontrolaStop(
+            QStringLiteral("Podle platné legislativy musí být u firmy, obce, občana vyplněna správná ZÚJ!"),
+            edtZujKod, true);
     // 29. CZ-NACE.
     if (!FIsImport && edtKodOkec->isEnabled() && !txt("KOD_OKEC").isEmpty()) {
         if (DIdedi::DA_SqlGetInt64(QStringLiteral("select count(*) from OKEC where KOD_OKEC = :KOD_OKEC"), pDb, nullptr, 0,
@@ -347,7 +362,8 @@ bool TfrmDASubU::p_Kontroly2(TSubUlozeni& pU) {
             }
         }
         set("PRUKAZTYP", (!typPr.isEmpty() && (!cislo.isEmpty() || !FIsZakazkaMhmp)) ? QVariant(typPr) : QVariant());
-        if (!cislo.isEmpty() && typPr.isEmpty()) return warnStop(QStringLiteral("Vyberte typ zadaného průkazu."), boxTypPrukazu);
+        if (!cislo.isEmpty() && typPr.isEmpty())
+            return p_KontrolaStop(QStringLiteral("Vyberte typ zadaného průkazu."), boxTypPrukazu);
     }
     // 31.
     set("SBERKOMUN", 0);
@@ -375,7 +391,7 @@ bool TfrmDASubU::p_Kontroly2(TSubUlozeni& pU) {
     if (!btnObcan->isChecked() && !btnObcaneObce->isChecked() && fvParam.pSubDuplNaz && pU.vkladani &&
         DIdedi::DA_SqlExists(QStringLiteral("select first 1 ID_SUB from SUBJEKT where NAZEV1 = :NAZEV1"), pDb,
                              {{QStringLiteral("NAZEV1"), edtNazev1->text()}}))
-        return warnStop(QStringLiteral("Tento název subjektu již v databázi existuje!"), edtNazev1);
+        return p_KontrolaStop(QStringLiteral("Tento název subjektu již v databázi existuje!"), edtNazev1);
     // 34. IČO and facility code unique.
     if (firmaObec && !nul("ICO")) {
         const bool sZuj = DAdbtlm::DA_ReadDbParamInt(p_DbCiselniky(), QStringLiteral("EVERYBODY"), QStringLiteral("TLM"),

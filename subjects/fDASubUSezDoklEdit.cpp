@@ -11,6 +11,7 @@
 #include <QPushButton>
 
 #include "ADateEdit.h"
+#include "ADialog.h"
 #include "DAerror.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -61,12 +62,7 @@ TfrmSubjektSezDoklEdit::TfrmSubjektSezDoklEdit(QWidget* pParent) : QDialog(pPare
     g->addWidget(datDo, 6, 1);
     auto* dole = new QHBoxLayout;
     dole->addStretch();
-    btnOK = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnOK->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    dole->addWidget(btnOK);
-    dole->addWidget(btnStorno);
+    PridejOkStorno(this, dole, btnOK, btnStorno);
     g->addLayout(dole, 7, 0, 1, 2);
     connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);

@@ -38,7 +38,7 @@ QString kod(const db::DataSet& pSet) {
 
 }  // namespace
 
-TfrmKtlL::TfrmKtlL(QWidget* pParent) : QDialog(pParent), fvOznaceni(nullptr) {
+TfrmKtlL::TfrmKtlL(QWidget* pParent) : TADialog(pParent), fvOznaceni(nullptr) {
     setObjectName(QStringLiteral("frmKtlL"));
     setWindowTitle(QStringLiteral("Katalog odpadů"));
     fvSet = std::make_unique<db::DataSet>();
@@ -319,7 +319,7 @@ void TfrmKtlL::Vyber() {
 
 bool TfrmKtlL::Potvrd() {
     done(Accepted);
-    return fvZavreno;
+    return Zavreno();
 }
 
 void TfrmKtlL::Zrus() { done(Rejected); }
@@ -469,30 +469,14 @@ void TfrmKtlL::Zobrazeni() {
     grdKtl->setFocus();
 }
 
-void TfrmKtlL::showEvent(QShowEvent* pEvent) {
-    QDialog::showEvent(pEvent);
-    if (!fvZobrazeno) {
-        fvZobrazeno = true;
-        Zobrazeni();
-    }
-}
-
 void TfrmKtlL::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        Potvrd();
-        return;
-    }
-    if (pEvent->key() == Qt::Key_Escape) {
-        Zrus();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaOkStorno(pEvent, [this] { Potvrd(); }, [this] { Zrus(); })) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmKtlL::eventFilter(QObject* pObject, QEvent* pEvent) {
     if (pObject == grdKtl && pEvent->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(pEvent);
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+        if (JeEnter(k)) {
             Vyber();
             return true;
         }
@@ -507,25 +491,17 @@ bool TfrmKtlL::eventFilter(QObject* pObject, QEvent* pEvent) {
 
 void TfrmKtlL::done(int pResult) {
     UlozNastaveni();
-    fvZavreno = true;
-    QDialog::done(pResult);
+    TADialog::done(pResult);
 }
 
 int TfrmKtlL::exec() {
-    if (OnExecModal) {
-        if (!fvZobrazeno) {
-            fvZobrazeno = true;
-            Zobrazeni();
-        }
-        fvZavreno = false;
-        setResult(Rejected);
-        OnExecModal(*this);
-        if (!fvZavreno) done(Rejected);
-        return result();
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmKtlL: no display, the form is not shown" << std::endl;
-        return Rejected;
-    }
-    return QDialog::exec();
+    return ModalniBeh(
+        bool(OnExecModal),
+        [this] {
+            const int r = OdpovedZavrenim([this] { OnExecModal(*this); });
+            // A form the handler left open closes as Cancel (the filters are stored).
+            if (!Zavreno()) done(Rejected);
+            return r;
+        },
+        "TfrmKtlL: no display, the form is not shown");
 }

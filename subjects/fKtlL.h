@@ -31,7 +31,7 @@ class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
 
-class TfrmKtlL : public QDialog, public TCisLovForm {
+class TfrmKtlL : public TADialog, public TCisLovForm {
     Q_OBJECT
   public:
     explicit TfrmKtlL(QWidget* pParent = nullptr);
@@ -106,13 +106,12 @@ class TfrmKtlL : public QDialog, public TCisLovForm {
     static std::function<int(TfrmKtlL& pForm)> OnExecModal;
 
   protected:
-    void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
     void done(int pResult) override;
 
   private:
-    void Zobrazeni();
+    void Zobrazeni() override;
     void NactiNastaveni();
     void UlozNastaveni();
     void ZmenaFiltru();
@@ -123,7 +122,5 @@ class TfrmKtlL : public QDialog, public TCisLovForm {
     std::unique_ptr<db::DataSet> fvSet;
     TCisOznaceni fvOznaceni;
     bool fvZobrazuje = false;
-    bool fvZobrazeno = false;
-    bool fvZavreno = false;
     bool fvNastavuje = false;  // the show-time presets are being applied
 };

@@ -23,7 +23,7 @@ const QStringList TfrmNakL::MeziStatniKody = {QStringLiteral("BN6"),  QStringLit
                                               QStringLiteral("BN17"), QStringLiteral("CN17")};
 std::function<int(TfrmNakL&)> TfrmNakL::OnExecModal;
 
-TfrmNakL::TfrmNakL(QWidget* pParent) : QDialog(pParent), fvOznaceni(nullptr) {
+TfrmNakL::TfrmNakL(QWidget* pParent) : TADialog(pParent), fvOznaceni(nullptr) {
     setObjectName(QStringLiteral("frmNakL"));
     setWindowTitle(QStringLiteral("Kódy nakládání"));
     fvSet = std::make_unique<db::DataSet>();
@@ -237,7 +237,7 @@ void TfrmNakL::OznacVse() {
 
 bool TfrmNakL::Potvrd() {
     done(Accepted);
-    return fvZavreno;
+    return Zavreno();
 }
 
 void TfrmNakL::Zrus() { done(Rejected); }
@@ -277,29 +277,19 @@ void TfrmNakL::Zobrazeni() {
     grdNakL->setFocus();
 }
 
-void TfrmNakL::showEvent(QShowEvent* pEvent) {
-    QDialog::showEvent(pEvent);
-    if (!fvZobrazeno) {
-        fvZobrazeno = true;
-        Zobrazeni();
-    }
-}
-
 void TfrmNakL::keyPressEvent(QKeyEvent* pEvent) {
-    switch (pEvent->key()) {
-        case Qt::Key_F12:
-        case Qt::Key_Return:
-        case Qt::Key_Enter: Potvrd(); return;
-        case Qt::Key_Escape: Zrus(); return;
-        default: QDialog::keyPressEvent(pEvent);
+    if (JeEnter(pEvent)) {
+        Potvrd();
+        return;
     }
+    if (!KlavesaOkStorno(pEvent, [this] { Potvrd(); }, [this] { Zrus(); })) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmNakL::eventFilter(QObject* pObject, QEvent* pEvent) {
     if (pEvent->type() == QEvent::KeyPress) {
         auto* k = static_cast<QKeyEvent*>(pEvent);
         // Enter anywhere on the form chooses, also from the grid and the check boxes.
-        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter || k->key() == Qt::Key_F12) {
+        if (JeEnter(k) || k->key() == Qt::Key_F12) {
             Potvrd();
             return true;
         }
@@ -311,25 +301,6 @@ bool TfrmNakL::eventFilter(QObject* pObject, QEvent* pEvent) {
     return QDialog::eventFilter(pObject, pEvent);
 }
 
-void TfrmNakL::done(int pResult) {
-    fvZavreno = true;
-    QDialog::done(pResult);
-}
-
 int TfrmNakL::exec() {
-    if (OnExecModal) {
-        if (!fvZobrazeno) {
-            fvZobrazeno = true;
-            Zobrazeni();
-        }
-        fvZavreno = false;
-        setResult(Rejected);
-        OnExecModal(*this);
-        return fvZavreno ? result() : Rejected;
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmNakL: no display, the form is not shown" << std::endl;
-        return Rejected;
-    }
-    return QDialog::exec();
+    return ModalniBehZavrenim(OnExecModal, "TfrmNakL: no display, the form is not shown");
 }

@@ -23,7 +23,7 @@ class QPushButton;
 class QRadioButton;
 class TADBGrid;
 
-class TfrmNakL : public QDialog, public TCisLovForm {
+class TfrmNakL : public TADialog, public TCisLovForm {
     Q_OBJECT
   public:
     explicit TfrmNakL(QWidget* pParent = nullptr);
@@ -83,13 +83,11 @@ class TfrmNakL : public QDialog, public TCisLovForm {
     static std::function<int(TfrmNakL& pForm)> OnExecModal;
 
   protected:
-    void showEvent(QShowEvent* pEvent) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
-    void done(int pResult) override;
 
   private:
-    void Zobrazeni();
+    void Zobrazeni() override;
     void ZmenaFiltru(QObject* pSender);
     void ZobrazFiltry();
     void PopisKodu();
@@ -98,6 +96,4 @@ class TfrmNakL : public QDialog, public TCisLovForm {
     std::unique_ptr<db::DataSet> fvSet;
     TCisOznaceni fvOznaceni;
     bool fvZobrazuje = false;
-    bool fvZobrazeno = false;
-    bool fvZavreno = false;
 };

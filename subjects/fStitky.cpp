@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <iostream>
+#include <stdexcept>
 
 #include "DARodivReport.h"
 #include "DAStitek.h"
@@ -19,7 +19,7 @@ std::function<int(TfrmStitky&)> TfrmStitky::OnExecModal;
 bool TfrmStitky::SimulujChybuKopie = false;
 
 TfrmStitky::TfrmStitky(db::DataSet* pDataSet, QWidget* pParent)
-    : QDialog(pParent), m_ds(pDataSet), m_report(std::make_unique<TRodivReport>()) {
+    : TADialog(pParent), m_ds(pDataSet), m_report(std::make_unique<TRodivReport>()) {
     setWindowTitle(QStringLiteral("Štítky 70 x 36"));
     auto* l = new QVBoxLayout(this);
     l->addWidget(new QLabel(QStringLiteral("Vyberte počáteční pozici tisku:"), this));
@@ -111,15 +111,7 @@ void TfrmStitky::keyPressEvent(QKeyEvent* pEvent) {
 
 int TfrmStitky::exec() {
     VyberPanel(1);
-    if (OnExecModal) {
-        setResult(Rejected);
-        return OnExecModal(*this);
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmStitky: no display, the form is not shown" << std::endl;
-        return Rejected;
-    }
-    return QDialog::exec();
+    return ModalniBeh(OnExecModal, "TfrmStitky: no display, the form is not shown");
 }
 
 void TfrmStitky::Tisk() {

@@ -9,6 +9,8 @@
 #include <functional>
 #include <memory>
 
+#include "ADialog.h"
+
 class QLabel;
 class QSpinBox;
 class QPushButton;
@@ -21,7 +23,7 @@ namespace report {
 class MemTable;
 }
 
-class TfrmStitky : public QDialog {
+class TfrmStitky : public TADialog {
     Q_OBJECT
   public:
     explicit TfrmStitky(db::DataSet* pDataSet, QWidget* pParent = nullptr);

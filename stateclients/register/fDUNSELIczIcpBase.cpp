@@ -7,7 +7,6 @@
 #include <QPushButton>
 #include <QSplitter>
 #include <QVBoxLayout>
-#include <iostream>
 
 #include "ADBGrid20.h"
 #include "DAdunsel.h"
@@ -54,7 +53,7 @@ TGetNazevEvent nazevFunkce(db::Database* pDbMain) {
 
 }  // namespace
 
-TfrmDUNSELIczIcpBase::TfrmDUNSELIczIcpBase(QWidget* pParent) : QDialog(pParent) {
+TfrmDUNSELIczIcpBase::TfrmDUNSELIczIcpBase(QWidget* pParent) : TADialog(pParent) {
     setWindowTitle(QStringLiteral("Vyhledání v databázi DUNSEL"));
     setMinimumSize(640, 480);
     setSizeGripEnabled(true);
@@ -297,27 +296,7 @@ QString TfrmDUNSELIczIcpBase::PriponaRozvrzeni() const {
 }
 
 int TfrmDUNSELIczIcpBase::exec() {
-    if (OnExecModal) {
-        if (!fvZobrazeno) {
-            fvZobrazeno = true;
-            Zobrazeni();
-        }
-        setResult(Rejected);
-        return OnExecModal(*this);
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmDUNSELIczIcpBase: no display, the window is not shown" << std::endl;
-        return Rejected;
-    }
-    return QDialog::exec();
-}
-
-void TfrmDUNSELIczIcpBase::showEvent(QShowEvent* pEvent) {
-    QDialog::showEvent(pEvent);
-    if (!fvZobrazeno) {
-        fvZobrazeno = true;
-        Zobrazeni();
-    }
+    return ModalniBeh(OnExecModal, "TfrmDUNSELIczIcpBase: no display, the window is not shown");
 }
 
 void TfrmDUNSELIczIcpBase::keyPressEvent(QKeyEvent* pEvent) {
@@ -357,5 +336,5 @@ void TfrmDUNSELIczIcpBase::done(int pResult) {
     if (pResult == Accepted) PrevezmiVyber();
     // A window that was shown leaves its layout for the next time.
     if (fvRozvrzeniNacteno) TFormDesign::p_SaveDesign(this, fvFormDesign, PriponaRozvrzeni());
-    QDialog::done(pResult);
+    TADialog::done(pResult);
 }

@@ -21,6 +21,7 @@
 #include <functional>
 #include <memory>
 
+#include "ADialog.h"
 #include "uFormDesign.h"
 
 class QLabel;
@@ -62,7 +63,7 @@ enum TDunselIczOtevreni {
 // The operator's name by the main database and the IČO.
 using TGetNazevEvent = std::function<QString(db::Database* pDbMain, const QVariant& pIco)>;
 
-class TfrmDUNSELIczIcpBase : public QDialog {
+class TfrmDUNSELIczIcpBase : public TADialog {
     Q_OBJECT
   public:
     ~TfrmDUNSELIczIcpBase() override;
@@ -132,9 +133,8 @@ class TfrmDUNSELIczIcpBase : public QDialog {
     // After the master opened: the record count; kinds open their details.
     virtual void PoOtevreniMasteru();
     // The show-time set-up (sizes of the detail modes; kinds position and lay out).
-    virtual void Zobrazeni();
+    void Zobrazeni() override;
 
-    void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     void done(int pResult) override;
     bool eventFilter(QObject* pObject, QEvent* pEvent) override;
@@ -157,6 +157,5 @@ class TfrmDUNSELIczIcpBase : public QDialog {
   private:
     // The key suffix of the stored layout: "Detail" (mode 1), "KonPovOdp" (mode 2), none.
     QString PriponaRozvrzeni() const;
-    bool fvZobrazeno = false;
     bool fvRozvrzeniNacteno = false;
 };

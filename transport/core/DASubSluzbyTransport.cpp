@@ -8,19 +8,7 @@ namespace DASubSluzbyTransport {
 
 void Install() {
     SubSluzby::Sluzby().AktualizujUcastniky = [](const SubSluzby::TAktualizaceUcastnikuUdaje& pUdaje, bool pSidlo) {
-        TDAVudadAktualizaceSubjektuParams p;
-        p.pIdSub = pUdaje.pIdSub;
-        p.pIco = pUdaje.pIco;
-        p.pZuj = pUdaje.pZuj;
-        p.pIczIcp = pUdaje.pIczIcp;
-        p.pNazev = pUdaje.pNazev;
-        p.pUlice = pUdaje.pUlice;
-        p.pObec = pUdaje.pObec;
-        p.pPsc = pUdaje.pPsc;
-        p.pDb = pUdaje.pDb;
-        p.pDbDunsel = pUdaje.pDbDunsel;
-        p.pHromadne = pUdaje.pHromadne;
-        p.pProvadetKontroluUDalsich = pUdaje.pProvadetKontroluUDalsich;
+        TDAVudadAktualizaceSubjektuParams p(pUdaje);
         return TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(p, pSidlo);
     };
     SubSluzby::Sluzby().GetSqlUcastniku = [](const QString& a, const QString& b, const QString& c, const QString& d,

@@ -17,6 +17,7 @@
 #include <functional>
 #include <memory>
 
+#include "DASubSluzby.h"
 #include "uDAVudadPorovnaniSubjektu.h"
 #include "uDAVudadZaznamy.h"
 
@@ -31,24 +32,15 @@ namespace db {
 class Database;
 }
 
-// The proposed new data of a subject (new-data mode); the caller frees it.
-class TDAVudadAktualizaceSubjektuParams {
+// The proposed new data of a subject (new-data mode); the caller frees it. The fields
+// are those the subject card hands over (SubSluzby::TAktualizaceUcastnikuUdaje);
+// pProvadetKontroluUDalsich is the output: go on checking the further subjects of a
+// bulk operation.
+class TDAVudadAktualizaceSubjektuParams : public SubSluzby::TAktualizaceUcastnikuUdaje {
   public:
     TDAVudadAktualizaceSubjektuParams() = default;
-
-    qint64 pIdSub = 0;
-    QString pIco;
-    QString pZuj;
-    QString pIczIcp;
-    QString pNazev;
-    QString pUlice;
-    QString pObec;
-    QString pPsc;
-    db::Database* pDb = nullptr;
-    db::Database* pDbDunsel = nullptr;
-    bool pHromadne = false;
-    // Output: go on checking the further subjects of a bulk operation.
-    bool pProvadetKontroluUDalsich = true;
+    explicit TDAVudadAktualizaceSubjektuParams(const SubSluzby::TAktualizaceUcastnikuUdaje& pUdaje)
+        : SubSluzby::TAktualizaceUcastnikuUdaje(pUdaje) {}
 };
 
 class TfrmDAVudadAktualizaceSubjektu : public QDialog {

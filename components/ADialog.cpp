@@ -1,0 +1,75 @@
+#include "ADialog.h"
+
+#include <QBoxLayout>
+#include <QKeyEvent>
+#include <QPushButton>
+#include <iostream>
+
+#include "RIdiro.h"
+
+void PridejOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk, QPushButton*& pStorno) {
+    pOk = new QPushButton(QStringLiteral("OK (F12)"), pOwner);
+    pStorno = new QPushButton(QStringLiteral("Storno"), pOwner);
+    pOk->setAutoDefault(false);
+    pStorno->setAutoDefault(false);
+    pLayout->addWidget(pOk);
+    pLayout->addWidget(pStorno);
+}
+
+TADialog::TADialog(QWidget* pParent) : QDialog(pParent) {}
+
+TADialog::~TADialog() = default;
+
+bool TADialog::JeEnter(const QKeyEvent* pEvent) {
+    return pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter;
+}
+
+void TADialog::ZobrazeniJednou() {
+    if (fvZobrazeno) return;
+    fvZobrazeno = true;
+    Zobrazeni();
+}
+
+int TADialog::ModalniBeh(bool pHandler, const std::function<int()>& pOdpoved, const char* pBezDispleje,
+                         const std::function<void()>& pNezobrazeno) {
+    if (pHandler) {
+        ZobrazeniJednou();
+        setResult(Rejected);
+        return pOdpoved();
+    }
+    if (RIdiro::DA_IsHeadless()) {
+        std::cerr << pBezDispleje << std::endl;
+        if (pNezobrazeno) pNezobrazeno();
+        return Rejected;
+    }
+    return QDialog::exec();
+}
+
+int TADialog::OdpovedZavrenim(const std::function<void()>& pHandler) {
+    fvZavreno = false;
+    pHandler();
+    return fvZavreno ? result() : int(Rejected);
+}
+
+bool TADialog::KlavesaOkStorno(const QKeyEvent* pEvent, const std::function<void()>& pOk,
+                               const std::function<void()>& pStorno) {
+    if (pEvent->key() == Qt::Key_F12) {
+        pOk();
+        return true;
+    }
+    if (pStorno && pEvent->key() == Qt::Key_Escape) {
+        pStorno();
+        return true;
+    }
+    return false;
+}
+
+void TADialog::showEvent(QShowEvent* pEvent) {
+    QDialog::showEvent(pEvent);
+    ZobrazeniJednou();
+}
+
+void TADialog::done(int pResult) {
+    fvZavreno = true;
+    QDialog::done(pResult);
+}
