@@ -25,14 +25,6 @@ bool partnerskeNakladani(db::Database* pDb, db::Transaction* pTransaction, const
     return partner;
 }
 
-qint64 idSubSid(db::Database* pDb, db::Transaction* pTransaction, qint64 pIdSub) {
-    DIdedi::TDASqlQry q(pDb, QStringLiteral("SELECT ID_SUBSID FROM SUBJEKT WHERE ID_SUB = :ID_SUB"), pTransaction,
-                        {{QStringLiteral("ID_SUB"), pIdSub}});
-    const qint64 v = q.fvQry->eof() ? 0 : q.fvQry->asInt64(0);
-    q.Free();
-    return v;
-}
-
 }  // namespace
 
 bool TDAPovoleniOdpadu::IsOdpPovolProcedure(db::Database* pDb, db::Transaction* pTransaction, qint64 pIdSub,
@@ -142,7 +134,7 @@ bool TDAPovoleniOdpadu::OdpadPovolen(db::Database* pDb, db::Transaction* pTransa
     const QString kod = pKodNakl.trimmed().toUpper();
     bool ok;
     if (kod == QLatin1String("BN30") ||
-        (kod == QLatin1String("B00") && idSubSid(pDb, pTransaction, pIdSubE) != idSubSid(pDb, pTransaction, pIdSubP)))
+        (kod == QLatin1String("B00") && TPovoleniOdpadu::RuznaSidla(pDb, pTransaction, pIdSubE, pIdSubP)))
         ok = IsOdpPovolProcedure(pDb, pTransaction, pIdSubP, pKodOdp, pKtg, pUpres, idPartnera, pUserLogin, true);
     else
         ok = IsOdpPovol(pDb, pTransaction, pIdSubP, pKodOdp, pKtg, pUpres, idPartnera, pPovOdpDotaz, pPovOdpDopln,

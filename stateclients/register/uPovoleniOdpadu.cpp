@@ -141,6 +141,17 @@ void TLoadedTlmParams::Zapomenout() { gNastaveni = TNactenaNastaveni(); }
 
 // --- Caches -------------------------------------------------------------------------------
 
+bool TPovoleniOdpadu::RuznaSidla(db::Database* pDb, db::Transaction* pTransaction, qint64 pIdSub1, qint64 pIdSub2) {
+    const auto sidlo = [&](qint64 pIdSub) {
+        DIdedi::TDASqlQry q(pDb, QStringLiteral("SELECT ID_SUBSID FROM SUBJEKT WHERE ID_SUB = :ID_SUB"), pTransaction,
+                            {{QStringLiteral("ID_SUB"), pIdSub}});
+        const qint64 v = q.fvQry->eof() ? 0 : q.fvQry->asInt64(0);
+        q.Free();
+        return v;
+    };
+    return sidlo(pIdSub1) != sidlo(pIdSub2);
+}
+
 QString TPovoleniOdpadu::PopisSubjektuZDb(db::Database* pDb, qint64 pIdSub) {
     qint32 ico = 0;
     QString kodPro, obec, nazev;

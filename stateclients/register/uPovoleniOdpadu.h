@@ -207,6 +207,9 @@ class TPovoleniOdpadu {
     static QString PopisSubjektu(db::Database* pDb, qint64 pIdSub);
     // The same without the cache.
     static QString PopisSubjektuZDb(db::Database* pDb, qint64 pIdSub);
+    // The two subjects belong to different seats (ID_SUBSID; a missing subject counts
+    // as seat 0).
+    static bool RuznaSidla(db::Database* pDb, db::Transaction* pTransaction, qint64 pIdSub1, qint64 pIdSub2);
     static bool FindSubjektPopisFromCache(qint64 pIdSub, TSubjektPopis& pSubjektPopis);
     static void AddSubjektPopisToCache(const TSubjektPopis& pSubjektPopis);
 

@@ -30,14 +30,6 @@ bool subjektExistuje(db::Database* pDb, db::Transaction* pTransaction, qint64 pI
     return found;
 }
 
-qint64 idSubSid(db::Database* pDb, db::Transaction* pTransaction, qint64 pIdSub) {
-    DIdedi::TDASqlQry q(pDb, QStringLiteral("SELECT ID_SUBSID FROM SUBJEKT WHERE ID_SUB = :ID_SUB"), pTransaction,
-                        {{QStringLiteral("ID_SUB"), pIdSub}});
-    const qint64 v = q.fvQry->eof() ? 0 : q.fvQry->asInt64(0);
-    q.Free();
-    return v;
-}
-
 qint32 icoSubjektu(db::Database* pDb, qint64 pIdSub) {
     qint32 ico = 0;
     QString kodPro, obec, nazev;
@@ -200,7 +192,7 @@ bool TPovoleniOdpaduDefault::Rozhodni(db::Database* pDb, db::Transaction* pTrans
         ok = doplnPartnerovi(pDb, pTransaction, pData);
     else if (p.PovOdpPartPred.Get() || kod != QLatin1String("B00"))
         ok = IsOdpPovol(pDb, pTransaction, true, pData);
-    else if (idSubSid(pDb, pTransaction, pData.IdSubE) != idSubSid(pDb, pTransaction, pData.IdSubP))
+    else if (TPovoleniOdpadu::RuznaSidla(pDb, pTransaction, pData.IdSubE, pData.IdSubP))
         ok = doplnPartnerovi(pDb, pTransaction, pData);
     else
         ok = IsOdpPovol(pDb, pTransaction, true, pData);
