@@ -30,7 +30,6 @@
 #include "BenchSupport.h"
 #include "Cp1250.h"
 #include "Db.h"
-#include "DbInternal.h"
 #include "TestDatabase.h"
 
 namespace {

@@ -38,7 +38,7 @@ double cpuMs() {
     return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
 }
 
-// Wall and processor time since start() or restart().
+// Wall and processor time since start().
 struct Timer {
     QElapsedTimer wall;
     double cpu0 = 0;
@@ -46,7 +46,6 @@ struct Timer {
         cpu0 = cpuMs();
         wall.start();
     }
-    void restart() { start(); }
     double cpu() const { return cpuMs() - cpu0; }
     double wallMs() const { return wall.nsecsElapsed() / 1e6; }
 };

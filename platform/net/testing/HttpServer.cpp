@@ -13,6 +13,8 @@
 #include <algorithm>
 #include <atomic>
 #include <cctype>
+#include <chrono>
+#include <condition_variable>
 #include <mutex>
 #include <stdexcept>
 #include <thread>
@@ -141,6 +143,7 @@ struct HttpServer::Impl {
     Handler handler;
     std::vector<ServerRequest> requests;
     std::atomic<int> failedHandshakes{0};
+    std::condition_variable handshakeFailed;
 
     void run();
     void serve(Conn& c);
@@ -185,6 +188,12 @@ void HttpServer::clearRequests() {
 
 int HttpServer::failedHandshakes() const { return d->failedHandshakes.load(); }
 
+bool HttpServer::waitForFailedHandshakes(int count, int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(d->mutex);
+    return d->handshakeFailed.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                       [this, count] { return d->failedHandshakes.load() >= count; });
+}
+
 void HttpServer::Impl::run() {
     for (;;) {
         pollfd p[2] = {{listenFd, POLLIN, 0}, {wakePipe[0], POLLIN, 0}};
@@ -201,7 +210,11 @@ void HttpServer::Impl::run() {
             // clients of the tests always do.
             if (SSL_accept(ssl) != 1) {
                 ERR_clear_error();
-                ++failedHandshakes;
+                {
+                    std::lock_guard<std::mutex> lock(mutex);
+                    ++failedHandshakes;
+                }
+                handshakeFailed.notify_all();
                 SSL_free(ssl);
                 ::close(fd);
                 continue;

@@ -89,6 +89,9 @@ class HttpServer {
     std::vector<ServerRequest> requests() const;  // every request received so far, in order
     void clearRequests();
     int failedHandshakes() const;                 // TLS handshakes that did not complete
+    // The client may see a refused handshake before the server thread has counted it:
+    // waits until at least count have failed (false when timeoutMs pass first).
+    bool waitForFailedHandshakes(int count, int timeoutMs = 10000) const;
 
   private:
     struct Impl;

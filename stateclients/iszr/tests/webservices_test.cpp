@@ -209,7 +209,7 @@ TEST(THTTPRIO, FaultsAndRefusedCertificates) {
             << e.message().toStdString();
         EXPECT_EQ(DA_ExceptionClassName(e), QStringLiteral("ESOAPHTTPException"));
     }
-    EXPECT_GE(svc.server.failedHandshakes(), 1);
+    EXPECT_TRUE(svc.server.waitForFailedHandshakes(1)) << svc.server.failedHandshakes();
 
     // A certificate of another authority is refused the same way.
     TestCa other("Cizi CA");
