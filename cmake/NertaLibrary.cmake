@@ -1,12 +1,32 @@
-# nerta_library(NAME DIR LIBS ...): one static library of every .cpp in DIR (not in tests/),
-# and one test program of each DIR/tests/*_test.cpp linked with it.
+# nerta_library(NAME DIR LIBS ...): one static library of every .cpp in DIR and in its
+# sub-folders of units (every sub-folder but tests/ and those that are libraries of their
+# own, with a CMakeLists.txt), and one test program of each DIR/tests/*_test.cpp linked
+# with it. Every folder of units is an include folder of the library, so that units include
+# each other by their bare names wherever they lie.
 function(nerta_library name)
   cmake_parse_arguments(L "" "" "LIBS;TEST_LIBS" ${ARGN})
-  file(GLOB _src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp)
-  file(GLOB _hdr CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  set(_dirs ${CMAKE_CURRENT_SOURCE_DIR})
+  file(GLOB _subs LIST_DIRECTORIES true CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*)
+  foreach(_s ${_subs})
+    get_filename_component(_sn ${_s} NAME)
+    if(IS_DIRECTORY ${_s} AND NOT _sn STREQUAL "tests" AND NOT EXISTS ${_s}/CMakeLists.txt)
+      file(GLOB _units ${_s}/*.h ${_s}/*.cpp)
+      if(_units)
+        list(APPEND _dirs ${_s})
+      endif()
+    endif()
+  endforeach()
+  set(_src)
+  set(_hdr)
+  foreach(_d ${_dirs})
+    file(GLOB _s CONFIGURE_DEPENDS ${_d}/*.cpp)
+    file(GLOB _h CONFIGURE_DEPENDS ${_d}/*.h)
+    list(APPEND _src ${_s})
+    list(APPEND _hdr ${_h})
+  endforeach()
   file(GLOB _qrc CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
   add_library(${name} STATIC ${_src} ${_hdr} ${_qrc})
-  target_include_directories(${name} PUBLIC ${CMAKE_CURRENT_SOURCE_DIR})
+  target_include_directories(${name} PUBLIC ${_dirs})
   target_link_libraries(${name} PUBLIC ${L_LIBS})
   set_target_properties(${name} PROPERTIES AUTORCC ON)
   if(NERTA_PCH)
