@@ -17,12 +17,14 @@ class NamedTestDb {
     // In a temporary folder of its own, or in the given folder.
     NamedTestDb(const QString& fileName, const QString& fixture, const QString& folder = QString()) {
         if (!m_dir.isValid()) throw std::runtime_error("NamedTestDb: no temporary folder");
+        const QString path = QDir(folder.isEmpty() ? m_dir.path() : folder).filePath(fileName);
+        // A copy of the fixture built once for the test run.
+        db::testing::createFixtureDatabase(path, db::testing::splitStatements(fixture));
         m_db = std::make_unique<db::Database>();
-        m_db->setDatabaseName(QDir(folder.isEmpty() ? m_dir.path() : folder).filePath(fileName));
+        m_db->setDatabaseName(path);
         m_db->setParams({QStringLiteral("user_name=SYSDBA"), QStringLiteral("password="),
                          QStringLiteral("lc_ctype=WIN1250")});
-        m_db->createDatabase(8192, QStringLiteral("WIN1250"));
-        exec(fixture);
+        m_db->open();
     }
     ~NamedTestDb() {
         try {

@@ -6,6 +6,8 @@
 #include <QUuid>
 #include <stdexcept>
 
+#include "FixtureCache.h"
+
 namespace db::testing {
 
 bool serverAvailable() {
@@ -135,15 +137,70 @@ QStringList TestDatabase::params() const {
     return p;
 }
 
-void TestDatabase::create(const QStringList& statements) {
-    m_db = std::make_unique<db::Database>();
-    m_db->setDatabaseName(connectionString());
+namespace {
+
+// Runs the statements in a transaction of their own, committing after each (DDL must be
+// committed before the next statement can use it).
+void runStatements(db::Database& d, const QStringList& statements) {
+    db::Transaction t(&d);
+    t.start();
+    db::Query q(&t);
+    q.setParamCheck(false);  // fixtures may hold PSQL bodies with ":variable"
+    for (const QString& s : statements) {
+        q.setSql(s);
+        q.execQuery();
+        t.commitRetaining();
+    }
+    t.commit();
+}
+
+QStringList embeddedParams() {
+    return {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password="), QStringLiteral("lc_ctype=WIN1250")};
+}
+
+// Creates the database at connection string `name` and runs the statements; the
+// attachment stays open in d. On failure the database is dropped again.
+void build(db::Database& d, const QString& name, const QStringList& params, const QStringList& statements) {
+    d.setDatabaseName(name);
     // Forced writes off: a test database need not survive a crash of the machine, and
     // every committed statement of a fixture would otherwise wait for the disk.
-    m_db->setParams(params() << QStringLiteral("force_write=0"));
+    d.setParams(QStringList(params) << QStringLiteral("force_write=0"));
+    d.setSqlDialect(3);
+    d.createDatabase(8192, QStringLiteral("WIN1250"));
+    try {
+        if (!statements.isEmpty()) runStatements(d, statements);
+    } catch (...) {
+        try {
+            d.dropDatabase();
+        } catch (const std::exception&) {
+        }
+        throw;
+    }
+    d.setParams(params);
+}
+
+}  // namespace
+
+void createFixtureDatabase(const QString& path, const QStringList& statements) {
+    FixtureCache::shared().place(path, statements, [&statements](const QString& p) {
+        db::Database d;
+        build(d, p, embeddedParams(), statements);
+        d.close();
+    });
+}
+
+void TestDatabase::create(const QStringList& statements) {
+    m_db = std::make_unique<db::Database>();
+    if (m_kind == Kind::Server) {
+        // Created by the server itself, which owns the file then.
+        build(*m_db, connectionString(), params(), statements);
+        return;
+    }
+    createFixtureDatabase(m_path, statements);
+    m_db->setDatabaseName(m_path);
+    m_db->setParams(params());
     m_db->setSqlDialect(3);
-    m_db->createDatabase(8192, QStringLiteral("WIN1250"));
-    if (!statements.isEmpty()) exec(statements);
+    m_db->open();
 }
 
 std::unique_ptr<db::Database> TestDatabase::connect() const {
@@ -159,17 +216,7 @@ void TestDatabase::exec(const QString& script) {
 }
 
 void TestDatabase::exec(const QStringList& statements) {
-    db::Transaction t(m_db.get());
-    t.start();
-    db::Query q(&t);
-    q.setParamCheck(false);  // fixtures may hold PSQL bodies with ":variable"
-    for (const QString& s : statements) {
-        q.setSql(s);
-        q.execQuery();
-        // DDL must be committed before the next statement can use it.
-        t.commitRetaining();
-    }
-    t.commit();
+    runStatements(*m_db, statements);
 }
 
 QString TestDatabase::scalar(const QString& sql) {

@@ -23,7 +23,9 @@
 // terminator for procedure and trigger bodies. At the end the database is dropped and
 // the folder removed (attachments opened with connect() must be gone by then).
 //
-// Kind::Embedded (default): a plain file path, the engine in process, no password.
+// Kind::Embedded (default): a plain file path, the engine in process, no password. The
+// file is a copy of the fixture built once for every test process of the run
+// (FixtureCache.h); each test has its own copy, so what one test changes no other sees.
 // Kind::Server: "localhost:<path>" (server FB_TEST_SERVER) in a folder the server
 // process may write (mode 0777), password FB_TEST_PASSWORD; use DB_SKIP_WITHOUT_SERVER()
 // first, as the environment may not have a server.
@@ -49,6 +51,11 @@ QString testPassword();  // FB_TEST_PASSWORD
 // Splits a fixture into statements at the terminator (";" unless "SET TERM" changes it),
 // outside literals, quoted identifiers and comments. Empty statements are dropped.
 QStringList splitStatements(const QString& script);
+
+// Creates the embedded database file `path` (which must not exist) as TestDatabase
+// creates its own and leaves it closed: for tests that need a database under a name of
+// their own. From the cache of built fixtures where the statements allow it.
+void createFixtureDatabase(const QString& path, const QStringList& statements);
 
 class TestDatabase {
   public:
