@@ -2,7 +2,8 @@
 //
 // TADBGrid20 shows a db::DataSet through TATlmDbGrid with columns of its own kind
 // (TAColumn) and adds: sorting by a title click, done by rewriting the ORDER BY of the
-// data set's select, with a sort arrow in the title; a find dialog (F3, Ctrl+F3) and
+// data set's select (a data set in memory: by an index of the field, texts in Czech
+// order), with a sort arrow in the title; a find dialog (F3, Ctrl+F3) and
 // a quick search or quick filter typed into the title of the active column;
 // automatic column widths that fill the grid; rows that grow for word-wrapped
 // columns; coloured rows (marked records, alternate rows, the focus colour); a menu
@@ -245,6 +246,7 @@ class TADBGrid20 : public TATlmDbGrid {
     void ShowSelectSql();
     bool quickSearchDate(const QString& pText);
     bool sortDataSet(TAColumn* pColumn, const QString& pOrderText, TSortAkce pAkce, bool pLocate);
+    bool sortMemory(TAColumn* pColumn, TSortAkce pAkce);
     bool quickFilterRecord(const QVector<QVariant>& pValues) const;
     void applyQuickFilter();
     bool isRowSelected(int pRow) const;

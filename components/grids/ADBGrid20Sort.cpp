@@ -218,6 +218,7 @@ bool TADBGrid20::p_Sort(TAColumn* pColumn, TSortAkce pAkce, bool pLocate) {
     if (fi < 0) return false;
     FAktivColumn = pColumn->FieldName();
     const db::DataSetField& f = ds->field(fi);
+    if (ds->inMemory()) return sortMemory(pColumn, pAkce);
     QString text = f.origin.trimmed();
     if (text.isEmpty()) text = f.kind == db::FieldKind::Data && !f.calculated ? f.name : QString();
     text = text.trimmed().toUpper().remove(QLatin1Char('"'));
@@ -227,6 +228,41 @@ bool TADBGrid20::p_Sort(TAColumn* pColumn, TSortAkce pAkce, bool pLocate) {
         return false;
     }
     return sortDataSet(pColumn, text, pAkce, pLocate);
+}
+
+// A data set in memory sorts by an index of the field: FIELD__IdxA ascending or
+// FIELD__IdxD descending, case-blind, texts in Czech order; made when first needed.
+// The current record stays current.
+bool TADBGrid20::sortMemory(TAColumn* pColumn, TSortAkce pAkce) {
+    db::DataSet* ds = DataSet();
+    const int fi = ds->fieldIndex(pColumn->FieldName());
+    const db::DataSetField& f = ds->field(fi);
+    if (f.calculated || f.type == db::FieldType::BlobBinary) {
+        repaintTitle();
+        return false;
+    }
+    const QString asc = f.name + QStringLiteral("__IdxA"), desc = f.name + QStringLiteral("__IdxD");
+    bool ascending = pAkce == saAsc;
+    if (pAkce == saInvert) ascending = ds->indexName().compare(asc, Qt::CaseInsensitive) != 0;
+    const QString name = ascending ? asc : desc;
+    bool result = false;
+    ds->disableControls();
+    try {
+        if (!ds->hasIndex(name))
+            ds->addIndex(name, f.name,
+                         db::DataSet::IndexCaseInsensitive | (ascending ? 0 : int(db::DataSet::IndexDescending)));
+        ds->setIndexName(name);
+        FSortAscending = ascending;
+        FDrawSortArrow = true;
+        result = true;
+    } catch (const std::exception& e) {
+        RIdiro::DA_MessageBox(QStringLiteral("Chyba v třídění!\r\n\r\n") + DAerror::DA_GetExceptionText(e),
+                              QStringLiteral("Chyba"), RIdiro::MB_OK | RIdiro::MB_ICONWARNING);
+    }
+    ds->enableControls();
+    RequestRowHeights();
+    repaintTitle();
+    return result;
 }
 
 bool TADBGrid20::sortDataSet(TAColumn*, const QString& pOrderText, TSortAkce pAkce, bool pLocate) {
@@ -296,6 +332,13 @@ bool TADBGrid20::p_InitTitle(const QString& pFieldName, TSortAkce pSortAkce) {
     db::DataSet* ds = DataSet();
     if (!pFieldName.isEmpty() || !ds) {
         name = pFieldName;
+    } else if (ds->inMemory()) {
+        // The grid's own index of a memory data set names the field and the direction.
+        const QString index = ds->indexName();
+        if (index.endsWith(QStringLiteral("__IdxA")) || index.endsWith(QStringLiteral("__IdxD"))) {
+            name = index.left(index.size() - 6);
+            akce = index.endsWith(QStringLiteral("__IdxD")) ? saDesc : saAsc;
+        }
     } else {
         QString clause = ds->orderBy().toUpper().trimmed();
         if (!clause.isEmpty()) {
@@ -476,8 +519,9 @@ bool TADBGrid20::QuickFilterKey(QChar pKey) {
     }
     // The in-memory (filtered) data sets filter on the client; a data set that reads
     // from the database refuses, as the database data sets always did.
-    if (!ds->filtered()) return false;
+    if (!ds->filtered() && !ds->inMemory()) return false;
     ds->setFilter([this](const db::DataSet&, const QVector<QVariant>& values) { return quickFilterRecord(values); });
+    if (!ds->filtered()) ds->setFiltered(true);
     m_quickFilterOn = true;
     return true;
 }

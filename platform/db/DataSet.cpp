@@ -586,8 +586,16 @@ void DataSet::Impl::afterMove() {
 }
 
 void DataSet::Impl::insertPhys(int physPos, DsRecord r, int viewRow) {
-    records.insert(records.begin() + physPos, std::move(r));
-    rowsChanged();
+    if (physPos == int(records.size())) {
+        // At the end: the rows held keep their places, bookmarks and hashes.
+        if (consecutive && r.id != baseId + Bookmark(records.size())) invalidateIds();
+        if (rowByIdValid) rowById[r.id] = physPos;
+        records.push_back(std::move(r));
+        textCache.clear();
+    } else {
+        records.insert(records.begin() + physPos, std::move(r));
+        rowsChanged();
+    }
     if (filterOn) {
         for (int& p : view)
             if (p >= physPos) ++p;
@@ -609,7 +617,7 @@ void DataSet::Impl::erasePhys(int physPos) {
 void DataSet::Impl::beginInsert(int row) {
     requireActive();
     checkBrowseMode();
-    if (insertSql.trimmed().isEmpty())
+    if (!memory && insertSql.trimmed().isEmpty())
         throw FbError(QStringLiteral("Do dat nelze vkládat: chybí příkaz pro vložení záznamu."));
     DsRecord r;
     r.id = nextId++;
@@ -621,6 +629,7 @@ void DataSet::Impl::beginInsert(int row) {
     cur = row;
     bof = eof = false;
     editBuf = nullValues();
+    if (memory) memBeginInsert();
     calculate(editBuf);
     modified = false;
     notify(Change::RecordInserted, row);
@@ -801,6 +810,10 @@ QString DataSet::keyGeneratorName() const {
 
 void DataSet::open() {
     if (d->active) return;
+    if (d->memory) {
+        createDataSet();
+        return;
+    }
     Transaction* t = d->requireTransaction();
     d->startOnDemand(t);
     auto q = std::make_unique<Query>(t);
@@ -828,6 +841,7 @@ void DataSet::open() {
     d->rowByIdValid = false;
     d->view.clear();
     d->filterOn = false;
+    d->filterWanted = false;
     try {
         ++d->controlsLock;  // the first rows come with Opened, not as RowsFetched
         struct Unlock {
@@ -858,6 +872,7 @@ void DataSet::close() {
     if (!d->active) return;
     if (beforeClose) beforeClose(*this);
     d->keepSettings();
+    if (d->memory) d->memDefs.assign(d->fields.begin(), d->fields.begin() + d->serverFields);
     d->editBuf.clear();
     d->modified = false;
     d->dropCursor();
@@ -866,6 +881,9 @@ void DataSet::close() {
     d->arena.reset();
     d->view.clear();
     d->filterOn = false;
+    d->filterWanted = false;
+    d->linked = false;
+    d->dropHashes();
     d->fields.clear();
     d->serverFields = 0;
     d->columns.clear();
@@ -876,7 +894,12 @@ void DataSet::close() {
     d->state = DataSetState::Inactive;
     d->notify(Change::Closed, -1);
     d->notify(Change::StateChanged, -1);
-    for (DataSet* detail : std::vector<DataSet*>(d->details)) detail->close();
+    for (DataSet* detail : std::vector<DataSet*>(d->details)) {
+        if (detail->d->memory)
+            detail->d->followMaster();  // a memory detail stays open and shows nothing
+        else
+            detail->close();
+    }
 }
 
 bool DataSet::active() const {
@@ -1107,7 +1130,8 @@ void DataSet::setValue(int index, const QVariant& v) {
     if (!d->editing())
         throw FbError(QStringLiteral("Hodnotu pole %1 lze měnit jen při úpravě záznamu.").arg(f.name));
     if (f.readOnly || f.calculated) throw FbError(QStringLiteral("Pole %1 je jen pro čtení.").arg(f.name));
-    const QVariant converted = isBlobId(v) && f.isBlob ? v : internal::convertValue(f, v);
+    const QVariant converted =
+        d->memory ? d->memConvert(index, v) : (isBlobId(v) && f.isBlob ? v : internal::convertValue(f, v));
     d->editBuf[index] = converted;
     d->modified = true;
     d->calculate(d->editBuf);
@@ -1168,7 +1192,7 @@ void DataSet::edit() {
         insert();
         return;
     }
-    if (d->updateSql.trimmed().isEmpty())
+    if (!d->memory && d->updateSql.trimmed().isEmpty())
         throw FbError(QStringLiteral("Data nelze upravovat: chybí příkaz pro úpravu záznamu."));
     d->editBuf = d->recordValues(d->phys(d->cur), true);
     d->modified = false;
@@ -1187,6 +1211,11 @@ void DataSet::post() {
     updateRecord();
     try {
         if (beforePost) beforePost(*this);
+        if (d->memory) {
+            d->memPost();
+            if (afterPost) afterPost(*this);
+            return;
+        }
         const bool inserting = d->state == DataSetState::Insert;
         const QString& sql = inserting ? d->insertSql : d->updateSql;
         if (sql.trimmed().isEmpty())
@@ -1303,6 +1332,13 @@ void DataSet::remove() {
         return;
     }
     if (isEmpty()) throw FbError(QStringLiteral("Záznam nelze smazat: data jsou prázdná."));
+    if (d->memory) {
+        if (beforeDelete) beforeDelete(*this);
+        d->memRemove(d->cur);
+        if (afterDelete) afterDelete(*this);
+        d->afterMove();
+        return;
+    }
     if (d->deleteSql.trimmed().isEmpty())
         throw FbError(QStringLiteral("Záznam nelze smazat: chybí příkaz pro smazání záznamu."));
     if (beforeDelete) beforeDelete(*this);
@@ -1338,6 +1374,12 @@ void DataSet::remove() {
 void DataSet::refresh() {
     d->requireActive();
     d->checkBrowseMode();
+    if (d->memory) {
+        // The rows are the data: nothing to read again.
+        d->notify(Change::Refreshed, d->cur);
+        for (DataSet* detail : std::vector<DataSet*>(d->details)) detail->d->followMaster();
+        return;
+    }
     Transaction* t = d->requireTransaction();
     d->startOnDemand(t);
     auto q = std::make_unique<Query>(t);
@@ -1429,6 +1471,7 @@ void DataSet::refresh() {
 bool DataSet::refreshRecord() {
     d->requireActive();
     d->checkBrowseMode();
+    if (d->memory) return d->cur >= 0;
     if (d->refreshSql.trimmed().isEmpty())
         throw FbError(QStringLiteral("Záznam nelze obnovit: chybí příkaz pro obnovení záznamu."));
     if (d->cur < 0) return false;

@@ -1,5 +1,6 @@
 // Internals of DataSet shared by its sources (DataSet.cpp: rows, cursor, editing;
-// DataSetMore.cpp: display texts, filter, sort, master-detail, conditions).
+// DataSetMore.cpp: display texts, filter, sort, master-detail, conditions;
+// DataSetMemory.cpp: the memory mode, its indexes and hash indexes).
 //
 // Rows: each fetched row is kept in a compact form in an arena (a null bitmap, then
 // the non-null values as the server sends them, texts with their real length); the
@@ -38,6 +39,7 @@ class RowArena {
 
 struct DsRecord {
     DataSet::Bookmark id = 0;
+    qint64 seq = 0;  // memory mode: place in the order the rows were put in (while an index is current)
     const unsigned char* raw = nullptr;       // compact row, when vals is null
     std::unique_ptr<QVector<QVariant>> vals;  // the values, when set
 };
@@ -50,6 +52,26 @@ struct DsCondition {
     QString name;
     QString text;
     QVariantMap params;
+};
+
+// Memory mode: a named index, and the hash of its keys when unique.
+struct DsIndex {
+    QString name;
+    std::vector<int> fields;
+    std::vector<bool> desc, fold;
+    bool unique = false;
+    // Unique: key hash -> the records holding it (their values stay where they are while
+    // the rows move).
+    std::unordered_multimap<size_t, std::pair<DataSet::Bookmark, const QVector<QVariant>*>> keys;
+};
+
+// Memory mode: rows by the values of some fields (exact locate, master link), physical
+// rows ascending; it covers the rows [0, covered).
+struct DsHash {
+    std::vector<int> fields;
+    bool fold = false;
+    std::unordered_map<size_t, std::vector<int>> rows;
+    int covered = 0;
 };
 
 struct DataSet::Impl {
@@ -118,6 +140,21 @@ struct DataSet::Impl {
     int controlsLock = 0;
     int scrollLock = 0;
 
+    // Memory mode.
+    bool memory = false;
+    std::vector<DataSetField> memDefs;
+    std::vector<DsIndex> indexes;
+    int currentIndex = -1;
+    qint64 nextSeq = 0;
+    mutable std::vector<DsHash> hashes;
+    // The user's filter switched on (view also serves a memory set's master link).
+    bool filterWanted = false;
+    bool linked = false;  // memory detail of a master: view holds the matching rows
+    bool linkNone = false;  // the master is closed or empty: no rows
+    std::vector<int> linkFields;
+    QVector<QVariant> linkWanted;  // the master's values as values of linkFields
+    mutable std::vector<int> linkScratch;
+
     // Master-detail.
     DataSet* master = nullptr;
     QList<QPair<QString, QString>> masterFields;
@@ -161,6 +198,7 @@ struct DataSet::Impl {
     void rowsChanged() {
         invalidateIds();
         textCache.clear();
+        hashes.clear();
     }
     // Texts of one field per physical row as locate compares them (padding off,
     // folded when ignoring case), made on the first locate by that field and kept
@@ -199,6 +237,32 @@ struct DataSet::Impl {
     // DataSetMore.cpp
     void applyFilter();
     void followMaster();
+
+    // DataSetMemory.cpp
+    void memCreate();
+    void memPost();
+    void memRemove(int row);
+    void memBeginInsert();
+    void memFollowMaster();
+    void memAddRow(QVector<QVariant> values);
+    QVariant memConvert(int index, const QVariant& v) const;
+    const std::vector<int>* memLinkRows() const;
+    int memSortedPos(const QVector<QVariant>& values, qint64 seq, int exceptPhys) const;
+    int memCompare(const QVector<QVariant>& a, qint64 seqA, const DsRecord& b) const;
+    void memSortRows();
+    void uniqueCheck(const QVector<QVariant>& values, Bookmark own) const;
+    void uniqueRemove(Bookmark own, const QVector<QVariant>& values);
+    void uniqueAdd(Bookmark own, const QVector<QVariant>* values);
+    DsHash& hashOf(const std::vector<int>& fields, bool fold) const;
+    size_t hashValues(const QVector<QVariant>& values, const std::vector<int>& fields,
+                      const std::vector<bool>& fold) const;
+    // A memory row was written at phys (old: its values before, null for a new row at the end).
+    void hashesPosted(int phys, const QVector<QVariant>* old);
+    bool memRowVisible(int phys) const;
+    void dropHashes() { hashes.clear(); }
+    // Memory locate by exact values through a hash index: the view row found, -1 none;
+    // -2 when the hash cannot serve these fields.
+    int memLocate(const std::vector<int>& idx, const std::vector<QVariant>& wanted, bool fold, int start) const;
 };
 
 }  // namespace db

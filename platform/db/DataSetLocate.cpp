@@ -75,6 +75,19 @@ bool DataSet::locate(const QStringList& fieldNames, const QVariantList& values, 
     if (options & LocateNext) start = d->cur + 1;
     else if (options & LocateFromCurrent) start = std::max(0, d->cur);
 
+    if (d->memory && !partial) {
+        // In memory an exact search goes through a hash index of its fields.
+        const int row = d->memLocate(idx, wanted, ci, start);
+        if (row != -2) {
+            if (row < 0) return false;
+            d->beforeMove();
+            d->moveTo(row);
+            d->bof = d->eof = false;
+            d->afterMove();
+            return true;
+        }
+    }
+
     std::vector<QString> wantedText;
     for (size_t k = 0; k < wanted.size(); ++k) wantedText.push_back(text[k] ? wanted[k].toString() : QString());
     auto matches = [&](int row) {

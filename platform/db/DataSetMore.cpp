@@ -219,14 +219,21 @@ QStringList DataSet::conditionNames() const {
 void DataSet::Impl::applyFilter() {
     fetchRest(false);
     view.clear();
-    for (int p = 0; p < int(records.size()); ++p)
-        if (!filter || filter(*self, recordValues(p, false))) view.push_back(p);
+    const bool test = filterWanted && filter;
+    if (const std::vector<int>* link = memLinkRows()) {
+        // A memory detail: the rows of the master's key, through the hash of the link fields.
+        for (int p : *link)
+            if (!test || filter(*self, recordValues(p, false))) view.push_back(p);
+    } else {
+        for (int p = 0; p < int(records.size()); ++p)
+            if (!test || filter(*self, recordValues(p, false))) view.push_back(p);
+    }
     filterOn = true;
 }
 
 void DataSet::setFilter(RowFilter filter) {
     d->filter = std::move(filter);
-    if (d->filterOn) setFiltered(true);
+    if (d->filterWanted) setFiltered(true);
 }
 
 void DataSet::setFiltered(bool on) {
@@ -236,7 +243,8 @@ void DataSet::setFiltered(bool on) {
     }
     d->checkBrowseMode();
     const Bookmark current = bookmark();
-    if (on) {
+    d->filterWanted = on;
+    if (on || d->linked) {
         d->applyFilter();
     } else {
         d->filterOn = false;
@@ -252,53 +260,11 @@ void DataSet::setFiltered(bool on) {
 }
 
 bool DataSet::filtered() const {
-    return d->filterOn;
+    return d->filterWanted && d->filterOn;
 }
 
 // ---------------------------------------------------------------------------
 // In-memory sort
-
-namespace {
-
-int compareValues(const DataSetField& f, const QVariant& a, const QVariant& b) {
-    const bool na = internal::isNullValue(a), nb = internal::isNullValue(b);
-    if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
-    switch (f.type) {
-        case FieldType::Char:
-        case FieldType::VarChar:
-        case FieldType::BlobText:
-            return QString::compare(a.toString(), b.toString(), Qt::CaseInsensitive);
-        case FieldType::SmallInt:
-        case FieldType::Integer:
-        case FieldType::BigInt: {
-            const qlonglong x = a.toLongLong(), y = b.toLongLong();
-            return x < y ? -1 : (x > y ? 1 : 0);
-        }
-        case FieldType::Numeric: {
-            const Decimal x = a.value<Decimal>(), y = b.value<Decimal>();
-            const int s = std::min(x.scale, y.scale);
-            const qint64 xv = internal::rescale(x, s).value, yv = internal::rescale(y, s).value;
-            return xv < yv ? -1 : (xv > yv ? 1 : 0);
-        }
-        case FieldType::Float:
-        case FieldType::Double: {
-            const double x = a.toDouble(), y = b.toDouble();
-            return x < y ? -1 : (x > y ? 1 : 0);
-        }
-        case FieldType::Date:
-            return a.toDate() < b.toDate() ? -1 : (a.toDate() > b.toDate() ? 1 : 0);
-        case FieldType::Time:
-            return a.toTime() < b.toTime() ? -1 : (a.toTime() > b.toTime() ? 1 : 0);
-        case FieldType::Timestamp:
-            return a.toDateTime() < b.toDateTime() ? -1 : (a.toDateTime() > b.toDateTime() ? 1 : 0);
-        case FieldType::Boolean:
-            return int(a.toBool()) - int(b.toBool());
-        default:
-            return QString::compare(a.toString(), b.toString());
-    }
-}
-
-}  // namespace
 
 void DataSet::sortBy(const QStringList& fieldNames, const QList<bool>& descending) {
     d->requireActive();
@@ -318,7 +284,7 @@ void DataSet::sortBy(const QStringList& fieldNames, const QList<bool>& descendin
     }
     std::stable_sort(keys.begin(), keys.end(), [&](const auto& x, const auto& y) {
         for (size_t i = 0; i < idx.size(); ++i) {
-            int c = compareValues(d->fields[size_t(idx[i])], x.first[i], y.first[i]);
+            int c = internal::compareValues(d->fields[size_t(idx[i])], x.first[i], y.first[i], true);
             if (i < size_t(descending.size()) && descending.at(qsizetype(i))) c = -c;
             if (c != 0) return c < 0;
         }
@@ -348,6 +314,14 @@ void DataSet::setMaster(DataSet* master, const QList<QPair<QString, QString>>& f
     d->master = master;
     d->masterFields = fieldsToParams;
     if (master) master->d->details.push_back(this);
+    if (d->memory && d->active) {
+        if (master) {
+            d->memFollowMaster();
+        } else {
+            d->linked = false;
+            setFiltered(d->filterWanted);
+        }
+    }
 }
 
 DataSet* DataSet::master() const {
@@ -356,6 +330,10 @@ DataSet* DataSet::master() const {
 
 void DataSet::Impl::followMaster() {
     if (!master) return;
+    if (memory) {
+        memFollowMaster();
+        return;
+    }
     self->close();
     if (!master->active()) return;
     for (const auto& pair : masterFields) {

@@ -339,11 +339,84 @@ bool sameValue(const DataSetField& f, const QVariant& a, const QVariant& b, bool
         case FieldType::Float:
         case FieldType::Double:
             return a.toDouble() == b.toDouble();
+        case FieldType::Unknown:
+            // Values kept as given compare by their text (1 and "1" are one key).
+            return valueText(a).compare(valueText(b), caseInsensitive ? Qt::CaseInsensitive : Qt::CaseSensitive) == 0;
         default:
             return a == b;
     }
 }
 
+const QCollator& czechCollator(bool caseInsensitive) {
+    auto make = [](bool ci) {
+        QCollator c(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+        c.setCaseSensitivity(ci ? Qt::CaseInsensitive : Qt::CaseSensitive);
+        return c;
+    };
+    thread_local const QCollator exact = make(false), folded = make(true);
+    return caseInsensitive ? folded : exact;
+}
+
+namespace {
+
+template <typename T>
+int order(const T& x, const T& y) {
+    return x < y ? -1 : (y < x ? 1 : 0);
+}
+
+bool isNumber(const QVariant& v) {
+    return isIntegral(v) || isFloating(v) || isDecimal(v);
+}
+
+double numberOf(const QVariant& v) {
+    return isDecimal(v) ? v.value<Decimal>().toDouble() : v.toDouble();
+}
+
+}  // namespace
+
+int compareValues(const DataSetField& f, const QVariant& a, const QVariant& b, bool fold) {
+    const bool na = isNullValue(a), nb = isNullValue(b);
+    if (na || nb) return na == nb ? 0 : (na ? -1 : 1);
+    switch (f.type) {
+        case FieldType::Char:
+        case FieldType::VarChar:
+        case FieldType::BlobText:
+            return czechCollator(fold).compare(a.toString(), b.toString());
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::BigInt:
+            return order(a.toLongLong(), b.toLongLong());
+        case FieldType::Numeric: {
+            const Decimal x = a.value<Decimal>(), y = b.value<Decimal>();
+            const int s = std::min(x.scale, y.scale);
+            return order(rescale(x, s).value, rescale(y, s).value);
+        }
+        case FieldType::Float:
+        case FieldType::Double:
+            return order(a.toDouble(), b.toDouble());
+        case FieldType::Date:
+            return order(a.toDate(), b.toDate());
+        case FieldType::Time:
+            return order(a.toTime(), b.toTime());
+        case FieldType::Timestamp:
+            return order(a.toDateTime(), b.toDateTime());
+        case FieldType::Boolean:
+            return int(a.toBool()) - int(b.toBool());
+        case FieldType::BlobBinary:
+            return order(a.toByteArray(), b.toByteArray());
+        case FieldType::Unknown:
+            if (isNumber(a) && isNumber(b)) {
+                if (isIntegral(a) && isIntegral(b)) return order(a.toLongLong(), b.toLongLong());
+                return order(numberOf(a), numberOf(b));
+            }
+            if (a.metaType().id() == QMetaType::QDate && b.metaType().id() == QMetaType::QDate)
+                return order(a.toDate(), b.toDate());
+            if (a.metaType().id() == QMetaType::QDateTime && b.metaType().id() == QMetaType::QDateTime)
+                return order(a.toDateTime(), b.toDateTime());
+            return czechCollator(fold).compare(valueText(a), valueText(b));
+    }
+    return 0;
+}
 
 qint64 valueInt64(const QVariant& v) {
     qint64 n = 0;

@@ -6,6 +6,8 @@
 // QTime, Timestamp QDateTime, BlobBinary QByteArray, Boolean bool; NULL is QVariant().
 #pragma once
 
+#include <QCollator>
+
 #include "Db.h"
 
 namespace db::internal {
@@ -20,6 +22,13 @@ QVariant convertValue(const DataSetField& f, const QVariant& v, bool* ok = nullp
 // a and b, both values of field f, are equal; texts ignoring case when asked and
 // trailing blanks of CHAR columns.
 bool sameValue(const DataSetField& f, const QVariant& a, const QVariant& b, bool caseInsensitive);
+
+// <0, 0, >0 as a sorts before, with or after b, both values of field f: NULL first,
+// texts in Czech order (case-blind when fold), FieldType::Unknown values as numbers
+// when both are numbers, as dates when both are dates, else as texts.
+int compareValues(const DataSetField& f, const QVariant& a, const QVariant& b, bool fold);
+// The collator of Czech text order (cs_CZ), one per thread.
+const QCollator& czechCollator(bool caseInsensitive);
 
 // Decimal with another scale (scale <= 0), rounding half away from zero.
 Decimal rescale(const Decimal& d, int scale);

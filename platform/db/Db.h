@@ -368,7 +368,22 @@ QString replaceOrderByClause(const QString& sql, const QString& clause);
 QString addWhereCondition(const QString& sql, const QString& condition);
 
 // ---------------------------------------------------------------------------
-// DataSet: a buffered data set over a select statement.
+// DataSet: a buffered data set over a select statement, or a table in memory.
+//
+// Memory mode (setInMemory(true), or defining a field with addField): the caller
+// defines the fields (texts of a size, cut when stored; integers, 64-bit integers,
+// floats, decimals, Booleans, dates, date-times, memos, blobs; FieldType::Unknown keeps
+// any value as given); createDataSet() opens the set empty, emptyDataSet() empties it
+// again. Insert, append, edit, post, cancel and remove work on the rows alone (no
+// statement runs, nothing is written anywhere); navigation, bookmarks, locate, filters,
+// listeners and events behave as for a select. Named indexes (addIndex) sort by one or
+// more fields, each ascending or descending, texts in Czech order (QCollator for
+// cs_CZ), case-blind on request; the current index (setIndexName) gives the order of
+// the rows, none the order in which they were put in. A unique index refuses a
+// duplicate key on post, current or not (rows whose key fields are all NULL are not
+// compared). setMaster on a memory set links it by key fields: it shows the rows whose
+// fields equal the master's current values, found through a hash index of those fields.
+// An exact locate in memory is served by a hash index of its fields as well.
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 
@@ -503,11 +518,45 @@ class DataSet : public DbObject {
     // Fetches up to n further rows; the number fetched.
     int fetchMore(int n);
 
+    // Memory mode (see above). addField defines a field (switches the set to memory
+    // mode); on an open set the field is added to every row as NULL. size: characters of
+    // a text (0: no limit; longer texts are cut when stored); scale: decimals of a
+    // Numeric (given as a positive number of places or as a negative power of ten).
+    void setInMemory(bool on);
+    bool inMemory() const;
+    DataSetField& addField(const QString& name, FieldType type, int size = 0, int scale = 0);
+    void clearFields();  // closes the set and forgets the field definitions and indexes
+    void createDataSet();  // opens an empty set of the defined fields (no-op when open)
+    // An open set: every row removed (controls disabled meanwhile, one Refreshed after);
+    // a closed one: created.
+    void emptyDataSet();
+    // Appends a posted row from values in field order in one step (missing values are NULL);
+    // the cursor stays where it is unless the set was empty.
+    void appendRecord(const QVariantList& values);
+
+    // Indexes of a memory set. fields: names separated by ";". Options: unique, every
+    // field descending or case-blind; descFields / caseInsFields name single fields.
+    // Adding an index whose name exists replaces it; a unique index over rows that
+    // already repeat a key is refused.
+    enum IndexOption { IndexUnique = 1, IndexDescending = 2, IndexCaseInsensitive = 4 };
+    void addIndex(const QString& name, const QString& fields, int options = 0, const QString& descFields = {},
+                  const QString& caseInsFields = {});
+    void deleteIndex(const QString& name);
+    QStringList indexNames() const;
+    bool hasIndex(const QString& name) const;
+    QString indexFields(const QString& name) const;  // "A;B", empty when none
+    // The current order: an index name, empty for the order the rows were put in. The
+    // current record stays current.
+    void setIndexName(const QString& name);
+    QString indexName() const;
+
     // Fields
     int fieldCount() const;
     const DataSetField& field(int index) const;
     DataSetField& field(int index);             // to set displayName, readOnly, visible, required, formats
     int fieldIndex(const QString& name) const;  // -1 when none
+    // The field of that name, nullptr when the set has none (no error).
+    const DataSetField* findField(const QString& name) const;
     // Adds a calculated field before open(); its value comes from onCalcFields.
     void addCalculatedField(const QString& name, FieldType type, int size = 0);
     std::function<void(DataSet&)> onCalcFields;
@@ -645,13 +694,17 @@ class DataSet : public DbObject {
     void setFiltered(bool on);
     bool filtered() const;
     // In-memory sort of the fetched rows (every row is fetched first) by fields,
-    // ascending unless descending[i]; NULL first; texts ignoring case. Bookmarks stay
-    // and the current record stays current. The select text is not changed.
+    // ascending unless descending[i]; NULL first; texts in Czech order ignoring case.
+    // Bookmarks stay and the current record stays current. The select text is not
+    // changed; a memory set takes the order as the one its rows were put in.
     void sortBy(const QStringList& fieldNames, const QList<bool>& descending = {});
 
     // Master-detail: the data set follows master. On the master's open, refresh and
     // every after-scroll it is reopened with each detail parameter set to the master's
-    // field of the pair (masterField, param); closed when the master closes.
+    // field of the pair (masterField, param); closed when the master closes. A memory
+    // set takes the pairs as (masterField, own field) and shows its rows whose own
+    // fields equal the master's values (none while the master is closed or empty); a
+    // record inserted then gets the master's values in those fields.
     void setMaster(DataSet* master, const QList<QPair<QString, QString>>& fieldsToParams);
     DataSet* master() const;
 

@@ -60,111 +60,155 @@ QVariant DataSource::value(const QString& field) const {
 
 // --- MemTable ------------------------------------------------------------------
 
-MemTable::MemTable(const QString& userName, const QList<MemField>& fields) {
+namespace {
+
+const QString kKeyIndex = QStringLiteral("__KLIC");
+const QString kNotUnique = QStringLiteral("Hodnota klíče tabulky sestavy není jedinečná.");
+
+}  // namespace
+
+MemTable::MemTable() : m_ds(std::make_unique<db::DataSet>()) { m_ds->setInMemory(true); }
+
+MemTable::MemTable(const QString& userName, const QList<MemField>& fields) : MemTable() {
     UserName = userName;
+    m_ds->setName(userName);
     for (const MemField& f : fields) addField(f.Name, f.MaxLength);
 }
 
+MemTable::~MemTable() = default;
+
 void MemTable::addField(const QString& name, int maxLength) {
-    if (m_index.contains(name.toLower()))
-        throw Error(QStringLiteral("Pole tabulky sestavy je uvedeno dvakrát."), name);
-    m_index.insert(name.toLower(), int(m_fields.size()));
-    m_fields.append(MemField{name, maxLength});
-    for (auto& r : m_rows) r.append(QVariant());
+    if (fieldIndex(name) >= 0) throw Error(QStringLiteral("Pole tabulky sestavy je uvedeno dvakrát."), name);
+    m_ds->addField(name, db::FieldType::Unknown, std::max(0, maxLength));
+    m_ds->createDataSet();
+}
+
+QList<MemField> MemTable::fields() const {
+    QList<MemField> out;
+    for (int i = 0; i < m_ds->fieldCount(); ++i) out.append(MemField{m_ds->field(i).name, m_ds->field(i).size});
+    return out;
 }
 
 void MemTable::setUniqueKey(const QString& field) {
-    m_keyField = field;
-    m_keys.clear();
+    if (m_ds->hasIndex(kKeyIndex)) m_ds->deleteIndex(kKeyIndex);
+    m_keyField.clear();
     if (field.isEmpty()) return;
     const int c = fieldIndex(field);
     if (c < 0) throw Error(QStringLiteral("Tabulka sestavy nemá klíčové pole."), field);
-    for (int r = 0; r < m_rows.size(); ++r) {
-        const QString k = keyText(m_rows[r][c]);
-        if (m_keys.contains(k))
-            throw Error(QStringLiteral("Hodnota klíče tabulky sestavy není jedinečná."), k);
-        m_keys.insert(k, r);
+    try {
+        m_ds->addIndex(kKeyIndex, m_ds->field(c).name, db::DataSet::IndexUnique);
+    } catch (const db::FbError&) {
+        throw Error(kNotUnique, field);
     }
+    m_keyField = field;
 }
 
 int MemTable::append() {
-    m_rows.append(QVector<QVariant>(m_fields.size()));
-    m_row = int(m_rows.size()) - 1;
-    return m_row;
+    if (!m_ds->active()) throw Error(QStringLiteral("Tabulka sestavy nemá pole."), UserName);
+    m_ds->appendRecord({});
+    setRow(m_ds->recordCount() - 1);
+    return m_ds->recNo() - 1;
 }
 
 void MemTable::setValue(const QString& field, const QVariant& value) {
     const int c = fieldIndex(field);
     if (c < 0) throw Error(QStringLiteral("Tabulka sestavy nemá pole."), UserName + QLatin1Char('.') + field);
-    if (m_row < 0 || m_row >= m_rows.size())
-        throw Error(QStringLiteral("Tabulka sestavy nemá aktuální řádek."), UserName);
-    QVariant v = value;
-    const int max = m_fields[c].MaxLength;
-    if (max > 0 && v.metaType().id() == QMetaType::QString) {
-        const QString s = v.toString();
-        if (s.size() > max) v = s.left(max);
+    if (rawEof()) throw Error(QStringLiteral("Tabulka sestavy nemá aktuální řádek."), UserName);
+    m_ds->edit();
+    try {
+        m_ds->setValue(c, value);
+        m_ds->post();
+    } catch (const db::FbError&) {
+        m_ds->cancel();
+        throw Error(kNotUnique, db::valueText(value));
     }
-    if (!m_keyField.isEmpty() && c == fieldIndex(m_keyField)) {
-        const QString k = keyText(v);
-        const auto it = m_keys.constFind(k);
-        if (it != m_keys.cend() && it.value() != m_row)
-            throw Error(QStringLiteral("Hodnota klíče tabulky sestavy není jedinečná."), k);
-        const QString old = keyText(m_rows[m_row][c]);
-        if (m_keys.value(old, -1) == m_row) m_keys.remove(old);
-        m_keys.insert(k, m_row);
-    }
-    m_rows[m_row][c] = v;
 }
 
 int MemTable::appendRow(const QVariantList& values) {
-    const int r = append();
-    for (int i = 0; i < values.size() && i < m_fields.size(); ++i) setValue(m_fields[i].Name, values[i]);
-    return r;
+    if (!m_ds->active()) throw Error(QStringLiteral("Tabulka sestavy nemá pole."), UserName);
+    try {
+        m_ds->appendRecord(values);
+    } catch (const db::FbError&) {
+        const int c = fieldIndex(m_keyField);
+        throw Error(kNotUnique, c >= 0 && c < values.size() ? db::valueText(values.at(c)) : m_keyField);
+    }
+    setRow(m_ds->recordCount() - 1);
+    return m_ds->recNo() - 1;
 }
 
 int MemTable::findKey(const QVariant& key) const {
-    if (m_keyField.isEmpty()) return -1;
-    return m_keys.value(keyText(key), -1);
+    if (m_keyField.isEmpty() || !m_ds->active()) return -1;
+    // The key through the data set's hash index; the cursor comes back where it was.
+    const db::DataSet::Bookmark b = m_ds->bookmark();
+    m_ds->disableScrollEvents();
+    const bool found = m_ds->locate(m_keyField, key, db::LocateOptions(0));
+    const int row = found ? m_ds->recNo() - 1 : -1;
+    if (b >= 0) m_ds->gotoBookmark(b);
+    m_ds->enableScrollEvents();
+    return row;
 }
 
 void MemTable::clearRows() {
-    m_rows.clear();
-    m_keys.clear();
-    m_row = 0;
+    if (m_ds->active()) m_ds->emptyDataSet();
+    m_past = false;
 }
 
 void MemTable::sortBy(const QString& field, bool descending) {
-    const int c = fieldIndex(field);
-    if (c < 0) return;
-    std::stable_sort(m_rows.begin(), m_rows.end(), [&](const QVector<QVariant>& a, const QVector<QVariant>& b) {
-        const int cmp = QVariant::compare(a[c], b[c]) == QPartialOrdering::Less      ? -1
-                        : QVariant::compare(a[c], b[c]) == QPartialOrdering::Greater ? 1
-                                                                                      : 0;
-        return descending ? cmp > 0 : cmp < 0;
-    });
-    if (!m_keyField.isEmpty()) setUniqueKey(m_keyField);
+    if (fieldIndex(field) < 0 || !m_ds->active()) return;
+    m_ds->sortBy({field}, {descending});
 }
 
-void MemTable::setRow(int row) { m_row = row; }
+void MemTable::setRow(int row) {
+    if (!m_ds->active() || m_ds->isEmpty()) return;
+    if (row >= 0 && row < m_ds->recordCount()) {
+        m_ds->setRecNo(row + 1);
+        m_past = false;
+    } else if (row >= m_ds->recordCount()) {
+        m_past = true;
+    }
+}
 
 QStringList MemTable::fieldNames() const {
     QStringList out;
-    for (const MemField& f : m_fields) out << f.Name;
+    for (int i = 0; i < m_ds->fieldCount(); ++i) out << m_ds->field(i).name;
     return out;
 }
 
-int MemTable::fieldIndex(const QString& field) const { return m_index.value(field.toLower(), -1); }
+int MemTable::fieldIndex(const QString& field) const { return m_ds->active() ? m_ds->fieldIndex(field) : -1; }
 
 QVariant MemTable::valueAt(int fieldIndex) const {
-    if (m_row < 0 || m_row >= m_rows.size() || fieldIndex < 0 || fieldIndex >= m_fields.size()) return QVariant();
-    return m_rows[m_row][fieldIndex];
+    if (rawEof() || fieldIndex < 0 || fieldIndex >= m_ds->fieldCount()) return QVariant();
+    return m_ds->value(fieldIndex);
 }
+
+int MemTable::rowCount() const { return m_ds->active() ? m_ds->recordCount() : 0; }
 
 QVariant MemTable::cell(int row, const QString& field) const {
     const int c = fieldIndex(field);
-    if (row < 0 || row >= m_rows.size() || c < 0) return QVariant();
-    return m_rows[row][c];
+    if (c < 0 || row < 0 || row >= rowCount()) return QVariant();
+    return m_ds->valueAt(row, c);
 }
+
+int MemTable::position() const {
+    if (!m_ds->active()) return 0;
+    return rawEof() ? m_ds->recordCount() : m_ds->recNo() - 1;
+}
+
+void MemTable::rawFirst() {
+    if (m_ds->active()) m_ds->first();
+    m_past = false;
+}
+
+void MemTable::rawNext() {
+    if (rawEof()) return;
+    // Past the last row is a position of its own here (the data set's eof is set on it).
+    if (m_ds->recNo() >= m_ds->recordCount())
+        m_past = true;
+    else
+        m_ds->next();
+}
+
+bool MemTable::rawEof() const { return !m_ds->active() || m_ds->isEmpty() || m_past; }
 
 // --- DataSetSource ---------------------------------------------------------------
 

@@ -3,8 +3,8 @@
 // A DataSource is a cursor over rows with named fields. The report refers to it by its
 // UserName. A source may follow a master source: it then shows only the rows whose
 // DetailField equals the master's current MasterField (compared as text). Two
-// sources come with the layer: MemTable, an in-memory table that the print forms fill,
-// and DataSetSource over a db::DataSet of the data layer.
+// sources come with the layer: MemTable, the in-memory table that the print forms fill
+// (a db::DataSet in memory mode), and DataSetSource over any db::DataSet.
 #pragma once
 
 #include <QHash>
@@ -12,6 +12,7 @@
 #include <QStringList>
 #include <QVariant>
 #include <QVector>
+#include <memory>
 
 namespace db {
 class DataSet;
@@ -69,15 +70,23 @@ struct MemField {
     int MaxLength = 0;  // texts longer than this are cut when stored; 0: no limit
 };
 
-// An in-memory table: append rows, set values, optional unique key.
+// An in-memory table of the print forms: a thin name for a db::DataSet in memory mode
+// whose fields keep any value as given (FieldType::Unknown), with the calls the forms
+// use: append rows, set values, an optional unique key.
 class MemTable : public DataSource {
   public:
-    MemTable() = default;
+    MemTable();
     explicit MemTable(const QString& userName, const QList<MemField>& fields = {});
+    ~MemTable() override;
+    MemTable(const MemTable&) = delete;
+    MemTable& operator=(const MemTable&) = delete;
+
+    // The data set holding the rows (for grids, indexes, filters, locate).
+    db::DataSet& dataSet() const { return *m_ds; }
 
     void addField(const QString& name, int maxLength = 0);
-    QList<MemField> fields() const { return m_fields; }
-    // A key field whose values must be unique; empty: none.
+    QList<MemField> fields() const;
+    // A key field whose values must be unique (a unique index of the data set); empty: none.
     void setUniqueKey(const QString& field);
     QString uniqueKey() const { return m_keyField; }
 
@@ -86,36 +95,35 @@ class MemTable : public DataSource {
     // Sets a value of the current row; a text is cut to the field's length. A value of
     // the key field already used by another row raises report::Error.
     void setValue(const QString& field, const QVariant& value);
-    // Appends a row from values in field order.
+    // Appends a row from values in field order (a repeated key raises report::Error and
+    // adds nothing).
     int appendRow(const QVariantList& values);
     // The row holding the key value, -1 when none.
     int findKey(const QVariant& key) const;
     void clearRows();
+    // Sorts the rows (texts in Czech order, ignoring case); later rows are appended after them.
     void sortBy(const QString& field, bool descending = false);
 
     void setRow(int row);  // moves the cursor (no filter)
-    int row() const { return m_row; }
+    int row() const { return position(); }
 
     QStringList fieldNames() const override;
     int fieldIndex(const QString& field) const override;
     QVariant valueAt(int fieldIndex) const override;
-    int rowCount() const override { return int(m_rows.size()); }
+    int rowCount() const override;
     QVariant cell(int row, const QString& field) const;
-    int position() const override { return m_row; }
-    void setPosition(int pos) override { m_row = pos; }
+    int position() const override;
+    void setPosition(int pos) override { setRow(pos); }
 
   protected:
-    void rawFirst() override { m_row = 0; }
-    void rawNext() override { ++m_row; }
-    bool rawEof() const override { return m_row >= int(m_rows.size()); }
+    void rawFirst() override;
+    void rawNext() override;
+    bool rawEof() const override;
 
   private:
-    QList<MemField> m_fields;
-    QHash<QString, int> m_index;  // lower-case name -> column
-    QVector<QVector<QVariant>> m_rows;
-    int m_row = 0;
+    std::unique_ptr<db::DataSet> m_ds;
     QString m_keyField;
-    QHash<QString, int> m_keys;  // key text -> row
+    bool m_past = false;  // the cursor is past the last row
 };
 
 // Rows of a data set of the data layer (its current state; the report never edits it).

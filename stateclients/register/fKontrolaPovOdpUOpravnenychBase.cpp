@@ -8,15 +8,14 @@
 #include <QMenu>
 #include <QSet>
 #include <QShowEvent>
-#include <QSortFilterProxyModel>
 #include <QSplitter>
-#include <QStandardItemModel>
-#include <QTableView>
+#include <QStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ADBGrid20.h"
 #include "DATypZarizeni.h"
 #include "DAdbtlm.h"
 #include "DAoffice.h"
@@ -30,41 +29,25 @@
 
 namespace {
 
-constexpr int cStavRole = Qt::UserRole + 1;
-
-// Shows the rows whose state is in the set (an empty set: every row).
-class TFiltrStavu : public QSortFilterProxyModel {
-  public:
-    using QSortFilterProxyModel::QSortFilterProxyModel;
-    QList<int> Stavy;
-    void Nastav(const QList<int>& pStavy) {
-        Stavy = pStavy;
-        invalidateFilter();
-    }
-
-  protected:
-    bool filterAcceptsRow(int pRow, const QModelIndex& pParent) const override {
-        if (Stavy.isEmpty()) return true;
-        const QVariant v = sourceModel()->index(pRow, TfrmKontrolaPovOdpUOpravnenychBase::grdPovoleno, pParent)
-                               .data(cStavRole);
-        return v.isValid() && Stavy.contains(v.toInt());
-    }
-};
-
 QString doplnIco(const QString& pIco) {
     const QString t = pIco.trimmed();
     return t.isEmpty() ? QString() : t.rightJustified(8, QLatin1Char('0'));
 }
 
-QStandardItem* polozka(const QString& pText) {
-    auto* i = new QStandardItem(pText);
-    i->setEditable(false);
-    return i;
+void roztahni(TADBGrid20* pGrid) {
+    pGrid->p_RoztahniSloupcePodleTextuDoOkna();
 }
 
-void roztahni(QTableView* pGrid) {
-    pGrid->resizeColumnsToContents();
-    pGrid->horizontalHeader()->setStretchLastSection(true);
+// A grid of the window over a memory set, with the columns given (field, title).
+TADBGrid20* mrizka(QWidget* pParent, const char* pName, db::DataSet* pSet, const QList<int>& pPole) {
+    auto* g = new TADBGrid20(pParent);
+    g->setObjectName(QString::fromLatin1(pName));
+    g->SetDataSet(pSet);
+    auto cols = g->Columns();
+    cols.Clear();
+    for (int f : pPole) cols.Add(pSet->field(f).name, pSet->field(f).displayName);
+    g->Loaded();
+    return g;
 }
 
 }  // namespace
@@ -79,20 +62,26 @@ TfrmKontrolaPovOdpUOpravnenychBase::TfrmKontrolaPovOdpUOpravnenychBase(QWidget* 
     topLayout->setContentsMargins(0, 0, 0, 0);
     lblNadpis = new QLabel(top);
     tbHlavni = new QToolBar(top);
-    aDetail = tbHlavni->addAction(QStringLiteral("Detaily o oprávněné osobě (DUNSEL)"));
+    // The buttons show pictures with their captions as hints (long captions side by side
+    // would make the window far wider than a screen).
+    const auto ikona = [this](QStyle::StandardPixmap pObrazek) { return style()->standardIcon(pObrazek); };
+    aDetail = tbHlavni->addAction(ikona(QStyle::SP_FileDialogInfoView), QStringLiteral("Detaily o oprávněné osobě (DUNSEL)"));
     aDetail->setToolTip(aDetail->text());
-    const auto akce = [this](const QString& pText) {
-        auto* a = new QAction(pText, this);
+    tbHlavni->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    const auto akce = [this](const QString& pText, const QIcon& pIkona) {
+        auto* a = new QAction(pIkona, pText, this);
         a->setToolTip(pText);
         return a;
     };
-    aTisk = akce(QStringLiteral("Tisk aktuálního subjektu"));
-    aTiskZobrazenych = akce(QStringLiteral("Tisk zobrazených subjektů"));
-    aTiskVse = akce(QStringLiteral("Tisk zobrazených subjektů včetně kódů odpadů"));
-    aExportExcel = akce(QStringLiteral("Export aktuálního subjektu do programu MS Excel"));
-    aExportExcelSub = akce(QStringLiteral("Export zobrazených subjektů do programu MS Excel"));
-    aExportCalc = akce(QStringLiteral("Export aktuálního subjektu do formátu OpenDocument"));
-    aExportOOSub = akce(QStringLiteral("Export zobrazených subjektů do formátu OpenDocument"));
+    const QIcon tisk = ikona(QStyle::SP_FileIcon), excel = ikona(QStyle::SP_DialogSaveButton),
+                oo = ikona(QStyle::SP_DriveFDIcon);
+    aTisk = akce(QStringLiteral("Tisk aktuálního subjektu"), tisk);
+    aTiskZobrazenych = akce(QStringLiteral("Tisk zobrazených subjektů"), tisk);
+    aTiskVse = akce(QStringLiteral("Tisk zobrazených subjektů včetně kódů odpadů"), tisk);
+    aExportExcel = akce(QStringLiteral("Export aktuálního subjektu do programu MS Excel"), excel);
+    aExportExcelSub = akce(QStringLiteral("Export zobrazených subjektů do programu MS Excel"), excel);
+    aExportCalc = akce(QStringLiteral("Export aktuálního subjektu do formátu OpenDocument"), oo);
+    aExportOOSub = akce(QStringLiteral("Export zobrazených subjektů do formátu OpenDocument"), oo);
     popTisk = new QMenu(this);
     popTisk->addActions({aTisk, aTiskZobrazenych, aTiskVse});
     popExcel = new QMenu(this);
@@ -102,6 +91,7 @@ TfrmKontrolaPovOdpUOpravnenychBase::TfrmKontrolaPovOdpUOpravnenychBase(QWidget* 
     const auto tlacitko = [top](const char* pName, QAction* pAkce, QMenu* pMenu) {
         auto* b = new QToolButton(top);
         b->setObjectName(QString::fromLatin1(pName));
+        b->setToolButtonStyle(Qt::ToolButtonIconOnly);
         b->setDefaultAction(pAkce);
         if (pMenu) {
             b->setMenu(pMenu);
@@ -129,40 +119,65 @@ TfrmKontrolaPovOdpUOpravnenychBase::TfrmKontrolaPovOdpUOpravnenychBase(QWidget* 
     subLayout->setContentsMargins(0, 0, 0, 0);
     subLayout->addWidget(new QLabel(QStringLiteral("Kontrolován subjekt:"), pnlSubjekt));
     lblSubjekt = new QLabel(pnlSubjekt);
+    // A long subject wraps instead of widening the window.
+    lblSubjekt->setWordWrap(true);
     subLayout->addWidget(lblSubjekt, 1);
     layout->addWidget(pnlSubjekt);
 
-    setSub = new QStandardItemModel(0, subPocet, this);
-    setSub->setHorizontalHeaderLabels({QStringLiteral("EVID_ID_SUB"), QStringLiteral("IČO"),
-                                       QStringLiteral("Identifikátor"), QStringLiteral("Název"),
-                                       QStringLiteral("Ulice"), QStringLiteral("Obec"), QStringLiteral("PSČ"),
-                                       QStringLiteral("EVID_PROVOZ"), QStringLiteral("EVID_ZUJ")});
-    setGrid = new QStandardItemModel(0, grdPocet, this);
-    setGrid->setHorizontalHeaderLabels({QStringLiteral("Datum"), QStringLiteral("Kód odpadu"), QStringLiteral("Ktg."),
-                                        QStringLiteral("Název odpadu"), QStringLiteral("Množství"),
-                                        QStringLiteral("IČO part."), QStringLiteral("Identifikátor part."),
-                                        QStringLiteral("Název partnera"), QStringLiteral("Povoleno?")});
-    auto* filtr = new TFiltrStavu(this);
-    filtr->setSourceModel(setGrid);
-    filtrGrid = filtr;
+    // The subject list and the rows of the current subject, in memory.
+    setSub = std::make_unique<db::DataSet>();
+    setSub->setName(QStringLiteral("setSub"));
+    const auto pole = [](db::DataSet& pSet, const char* pName, db::FieldType pTyp, int pDelka, const char* pPopis) {
+        db::DataSetField& f = pSet.addField(QString::fromLatin1(pName), pTyp, pDelka);
+        if (pPopis) f.displayName = QString::fromUtf8(pPopis);
+        return &f;
+    };
+    pole(*setSub, "EVID_ID_SUB", db::FieldType::BigInt, 0, nullptr);
+    pole(*setSub, "EVID_ICO", db::FieldType::VarChar, 12, "IČO");
+    pole(*setSub, "EVID_ICZ", db::FieldType::VarChar, 12, "Identifikátor");
+    pole(*setSub, "EVID_NAZEV", db::FieldType::VarChar, 100, "Název");
+    pole(*setSub, "EVID_ULICE", db::FieldType::VarChar, 100, "Ulice");
+    pole(*setSub, "EVID_OBEC", db::FieldType::VarChar, 60, "Obec");
+    pole(*setSub, "EVID_PSC", db::FieldType::VarChar, 10, "PSČ");
+    pole(*setSub, "EVID_PROVOZ", db::FieldType::VarChar, 12, nullptr);
+    pole(*setSub, "EVID_ZUJ", db::FieldType::VarChar, 6, nullptr);
+    setSub->createDataSet();
+    setGrid = std::make_unique<db::DataSet>();
+    setGrid->setName(QStringLiteral("setGrid"));
+    pole(*setGrid, "DATUM", db::FieldType::Date, 0, "Datum")->displayFormat = QStringLiteral("dd.mm.yyyy");
+    pole(*setGrid, "KOD_ODP", db::FieldType::VarChar, 6, "Kód odpadu");
+    pole(*setGrid, "KTG", db::FieldType::VarChar, 3, "Ktg.");
+    pole(*setGrid, "NAZEV", db::FieldType::VarChar, 250, "Název odpadu");
+    pole(*setGrid, "MNOZ", db::FieldType::Double, 0, "Množství")->displayFormat = QStringLiteral("0.000000");
+    pole(*setGrid, "PartIco", db::FieldType::VarChar, 12, "IČO part.");
+    pole(*setGrid, "PartIczIcp", db::FieldType::VarChar, 60, "Identifikátor part.");
+    pole(*setGrid, "PartNazev", db::FieldType::VarChar, 100, "Název partnera");
+    pole(*setGrid, "POVOLENO", db::FieldType::Integer, 0, "Povoleno?")->onGetText =
+        [](const db::DataSet&, int, int, const QVariant& pStav) { return TextStavu(pStav); };
+    setGrid->createDataSet();
+    setGrid->setFilter([this](const db::DataSet&, const QVector<QVariant>& pHodnoty) {
+        if (fvStavyFiltru.isEmpty()) return true;
+        const QVariant v = pHodnoty.value(grdPovoleno);
+        return v.isValid() && !v.isNull() && fvStavyFiltru.contains(v.toInt());
+    });
+    setGrid->setFiltered(true);
 
     splitter = new QSplitter(Qt::Vertical, this);
-    grdSub = new QTableView(splitter);
-    grdSub->setObjectName(QStringLiteral("grdSub"));
-    grdSub->setModel(setSub);
-    grdSub->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdSub->setSelectionMode(QAbstractItemView::SingleSelection);
-    for (int c : {int(subEvidIdSub), int(subEvidProvoz), int(subEvidZuj)}) grdSub->setColumnHidden(c, true);
-    grdGrid = new QTableView(splitter);
-    grdGrid->setObjectName(QStringLiteral("grdGrid"));
-    grdGrid->setModel(filtrGrid);
-    grdGrid->setSelectionBehavior(QAbstractItemView::SelectRows);
-    grdGrid->setSelectionMode(QAbstractItemView::SingleSelection);
+    grdSub = mrizka(splitter, "grdSub", setSub.get(),
+                    {subEvidIco, subEvidIcz, subEvidNazev, subEvidUlice, subEvidObec, subEvidPsc});
+    grdGrid = mrizka(splitter, "grdGrid", setGrid.get(),
+                     {grdDatum, grdKodOdp, grdKtg, grdNazev, grdMnoz, grdPartIco, grdPartIczIcp, grdPartNazev, grdPovoleno});
+    // The rows in the colour of their state.
+    grdGrid->OnDrawChangeColor = [this](TADBGrid20& g, TAColumn*, TGridDrawState pStav, TCellColors& pBarvy) {
+        if (pStav.testFlag(gdSelected)) return;
+        const int radek = g.DrawRow() - (g.Options().testFlag(TDBGrid::dgTitles) ? 1 : 0);
+        const QColor barva = BarvaStavu(setGrid->valueAt(radek, grdPovoleno));
+        if (barva.isValid()) pBarvy.Brush = barva;
+    };
     layout->addWidget(splitter, 1);
 
-    connect(grdSub->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex&, const QModelIndex&) { ZmenaSubjektu(); });
-    connect(grdGrid, &QTableView::doubleClicked, this, [this](const QModelIndex&) { Detail(); });
+    setSub->afterScroll = [this](db::DataSet&) { ZmenaSubjektu(); };
+    grdGrid->OnDblClick = [this](TADBGrid20&) { Detail(); };
     connect(aDetail, &QAction::triggered, this, [this] { Detail(); });
     connect(aTisk, &QAction::triggered, this, [this] { Tisk(); });
     connect(aTiskZobrazenych, &QAction::triggered, this, [this] { TiskZobrazenych(); });
@@ -176,7 +191,12 @@ TfrmKontrolaPovOdpUOpravnenychBase::TfrmKontrolaPovOdpUOpravnenychBase(QWidget* 
             [this](int pIndex) { NastavFiltr(TComboHelper::p_GetIDOnIndex(cmbTypy, pIndex)); });
 }
 
-TfrmKontrolaPovOdpUOpravnenychBase::~TfrmKontrolaPovOdpUOpravnenychBase() = default;
+TfrmKontrolaPovOdpUOpravnenychBase::~TfrmKontrolaPovOdpUOpravnenychBase() {
+    // The grids leave the sets before the sets go.
+    setSub->afterScroll = nullptr;
+    grdSub->SetDataSet(nullptr);
+    grdGrid->SetDataSet(nullptr);
+}
 
 QString TfrmKontrolaPovOdpUOpravnenychBase::TextStavu(const QVariant& pStav) {
     if (!pStav.isValid() || pStav.isNull()) return QString();
@@ -330,8 +350,9 @@ QVariant TfrmKontrolaPovOdpUOpravnenychBase::StavRadku() {
 
 void TfrmKontrolaPovOdpUOpravnenychBase::ProvedKontrolu() {
     fvPlneni = true;
-    setSub->removeRows(0, setSub->rowCount());
-    setGrid->removeRows(0, setGrid->rowCount());
+    setSub->emptyDataSet();
+    setGrid->emptyDataSet();
+    setSub->disableControls();
     DAwait::DA_WaitShow(QStringLiteral("Probíhá kontrola"), QString());
     try {
         setVysledky = std::make_unique<db::DataSet>(fvTransakce.get());
@@ -353,35 +374,27 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ProvedKontrolu() {
             const QString klic = KlicVysledku();
             if (klic.isEmpty() || zarazene.contains(klic) || !ZaraditSubjekt()) continue;
             zarazene.insert(klic);
-            QList<QStandardItem*> radek;
-            radek << polozka(setVysledky->asString(QStringLiteral("EVID_ID_SUB")))
-                  << polozka(doplnIco(setVysledky->asString(QStringLiteral("EVID_ICO"))))
-                  << polozka(setVysledky->asString(QStringLiteral("EVID_ICZ")))
-                  << polozka(setVysledky->asString(QStringLiteral("EVID_NAZEV")))
-                  << polozka(setVysledky->asString(QStringLiteral("EVID_ULICE")))
-                  << polozka(setVysledky->asString(QStringLiteral("EVID_OBEC")))
-                  << polozka(setVysledky->asString(QStringLiteral("EVID_PSC")))
-                  << polozka(setVysledky->asString(QStringLiteral("EVID_KOD_PRO")))
-                  << polozka(setVysledky->asString(QStringLiteral("EVID_ZUJ")));
-            setSub->appendRow(radek);
+            const auto text = [this](const char* pPole) { return setVysledky->asString(QString::fromLatin1(pPole)); };
+            setSub->appendRecord({setVysledky->value(QStringLiteral("EVID_ID_SUB")), doplnIco(text("EVID_ICO")),
+                                  text("EVID_ICZ"), text("EVID_NAZEV"), text("EVID_ULICE"), text("EVID_OBEC"),
+                                  text("EVID_PSC"), text("EVID_KOD_PRO"), text("EVID_ZUJ")});
         }
     } catch (...) {
         fvPlneni = false;
+        setSub->enableControls();
         DAwait::DA_WaitClose();
         throw;
     }
     fvPlneni = false;
+    setSub->enableControls();
     DAwait::DA_WaitClose();
     roztahni(grdSub);
-    if (setSub->rowCount() > 0)
-        grdSub->setCurrentIndex(setSub->index(0, subEvidIco));
-    else
-        NaplnRadkySubjektu();
+    // The first subject, with its rows (also none: the rows are emptied).
+    setSub->first();
 }
 
 int TfrmKontrolaPovOdpUOpravnenychBase::AktualniSubjekt() const {
-    const QModelIndex i = grdSub->currentIndex();
-    return i.isValid() ? i.row() : -1;
+    return setSub->active() && !setSub->isEmpty() ? setSub->recNo() - 1 : -1;
 }
 
 void TfrmKontrolaPovOdpUOpravnenychBase::ZmenaSubjektu() {
@@ -391,11 +404,25 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ZmenaSubjektu() {
 }
 
 void TfrmKontrolaPovOdpUOpravnenychBase::NaplnRadkySubjektu() {
-    setGrid->removeRows(0, setGrid->rowCount());
+    setGrid->emptyDataSet();
     if (!setVysledky || !setVysledky->active()) return;
     const int radek = AktualniSubjekt();
     if (radek < 0) return;
     const QString klic = KlicSubjektu(radek);
+    setGrid->disableControls();
+    try {
+        NaplnRadky(klic);
+    } catch (...) {
+        setGrid->enableControls();
+        throw;
+    }
+    setGrid->enableControls();
+    setGrid->first();
+    roztahni(grdGrid);
+}
+
+void TfrmKontrolaPovOdpUOpravnenychBase::NaplnRadky(const QString& pKlic) {
+    const QString& klic = pKlic;
     for (setVysledky->first(); !setVysledky->eof(); setVysledky->next()) {
         if (KlicVysledku() != klic) continue;
         const QVariant stav = StavRadku();
@@ -403,56 +430,46 @@ void TfrmKontrolaPovOdpUOpravnenychBase::NaplnRadkySubjektu() {
         const QString ktgKat = setVysledky->asString(QStringLiteral("KTL_KTG")).trimmed();
         if (!ktgKat.isEmpty() && !ktg.isEmpty() && ktgKat != ktg) ktg = ktgKat + QLatin1Char('/') + ktg;
         else if (ktg.isEmpty() && !ktgKat.isEmpty()) ktg = ktgKat + QLatin1Char('/');
-        const QDate datum = setVysledky->value(QStringLiteral("ODP_DATUM")).toDate();
-        QList<QStandardItem*> r;
-        r << polozka(datum.toString(QStringLiteral("dd.MM.yyyy")))
-          << polozka(setVysledky->asString(QStringLiteral("ODP_KOD"))) << polozka(ktg)
-          << polozka(setVysledky->asString(QStringLiteral("KTL_NAZEV")))
-          << polozka(QString::number(setVysledky->asString(QStringLiteral("ODP_MNOZSTVI")).toDouble(), 'f', 6))
-          << polozka(doplnIco(setVysledky->asString(QStringLiteral("PART_ICO")))) << polozka(OznaceniPartnera())
-          << polozka(setVysledky->asString(QStringLiteral("PART_NAZEV"))) << polozka(TextStavu(stav));
-        r[grdPovoleno]->setData(stav, cStavRole);
-        // The exports write the date and the quantity as such.
-        if (datum.isValid()) r[grdDatum]->setData(datum, DAoffice::DA_ExportValueRole);
-        r[grdMnoz]->setData(setVysledky->asString(QStringLiteral("ODP_MNOZSTVI")).toDouble(), DAoffice::DA_ExportValueRole);
-        const QColor barva = BarvaStavu(stav);
-        if (barva.isValid())
-            for (QStandardItem* i : r) i->setBackground(barva);
-        setGrid->appendRow(r);
+        setGrid->appendRecord({setVysledky->value(QStringLiteral("ODP_DATUM")),
+                               setVysledky->asString(QStringLiteral("ODP_KOD")), ktg,
+                               setVysledky->asString(QStringLiteral("KTL_NAZEV")),
+                               setVysledky->value(QStringLiteral("ODP_MNOZSTVI")),
+                               doplnIco(setVysledky->asString(QStringLiteral("PART_ICO"))), OznaceniPartnera(),
+                               setVysledky->asString(QStringLiteral("PART_NAZEV")), stav});
     }
-    roztahni(grdGrid);
-    if (filtrGrid->rowCount() > 0) grdGrid->setCurrentIndex(filtrGrid->index(0, 0));
 }
 
 void TfrmKontrolaPovOdpUOpravnenychBase::NastavFiltr(int pIdFiltru) {
-    auto* f = static_cast<TFiltrStavu*>(filtrGrid);
     if (JeHromadne()) {
-        f->Nastav({3, 1, 0, cStavMeziMobilnimi});
+        fvStavyFiltru = {3, 1, 0, cStavMeziMobilnimi};
     } else {
         switch (pIdFiltru) {
             case 1:
-                f->Nastav({2, 4});
+                fvStavyFiltru = {2, 4};
                 break;
             case 2:
-                f->Nastav({3});
+                fvStavyFiltru = {3};
                 break;
             case 3:
-                f->Nastav({1});
+                fvStavyFiltru = {1};
                 break;
             case 4:
-                f->Nastav({3, 1, 0, cStavMeziMobilnimi});
+                fvStavyFiltru = {3, 1, 0, cStavMeziMobilnimi};
                 break;
             case 5:
-                f->Nastav({0});
+                fvStavyFiltru = {0};
                 break;
             case 6:
-                f->Nastav({cStavMeziMobilnimi});
+                fvStavyFiltru = {cStavMeziMobilnimi};
                 break;
             default:
-                f->Nastav({});
+                fvStavyFiltru.clear();
                 break;
         }
     }
+    // The filter reads the states anew; the first shown row becomes current.
+    setGrid->setFiltered(true);
+    if (setGrid->active()) setGrid->first();
     if (isVisible()) grdGrid->setFocus();
 }
 
@@ -472,16 +489,14 @@ void TfrmKontrolaPovOdpUOpravnenychBase::showEvent(QShowEvent* pEvent) {
 }
 
 void TfrmKontrolaPovOdpUOpravnenychBase::Detail() {
-    const QModelIndex i = grdGrid->currentIndex();
-    if (!i.isValid()) return;
-    const int r = filtrGrid->mapToSource(i).row();
+    if (!setGrid->active() || setGrid->isEmpty()) return;
     QString ico, nazev, ident;
     if (fvTypKontroly == konPredani) {
-        ico = setGrid->item(r, grdPartIco)->text();
+        ico = setGrid->asString(QStringLiteral("PartIco"));
         if (ico.isEmpty()) return;
         ico = doplnIco(ico);
-        nazev = setGrid->item(r, grdPartNazev)->text();
-        ident = setGrid->item(r, grdPartIczIcp)->text();
+        nazev = setGrid->asString(QStringLiteral("PartNazev"));
+        ident = setGrid->asString(QStringLiteral("PartIczIcp"));
     } else {
         TUdajeSubjektu u;
         if (!SubjektHlavicky(u)) return;

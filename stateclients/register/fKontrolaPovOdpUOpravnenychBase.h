@@ -10,8 +10,9 @@
 //
 // One subject (pIdSub > 0) or all subjects at once (bulk mode). Identical register
 // checks are asked once per window (check cache) and a result row is evaluated once
-// (row cache). The subject list and the rows of the current subject are kept in
-// memory (models of the window). The exports (fKontrolaPovOdpUOpravnenychTisk.cpp)
+// (row cache). The subject list (setSub) and the rows of the current subject (setGrid)
+// are data sets in memory shown by the grids grdSub and grdGrid, which sort, find and
+// keep their column layouts; setGrid is filtered by the states. The exports (fKontrolaPovOdpUOpravnenychTisk.cpp)
 // write the current subject's shown rows below seven header rows, or the subject list,
 // into a workbook; the prints preview the templates frxVysledky, frxSubjekty and frxAll
 // (resources of the library) after the right to print is checked.
@@ -32,13 +33,11 @@ class QAction;
 class QComboBox;
 class QLabel;
 class QMenu;
-class QSortFilterProxyModel;
 class QSplitter;
-class QStandardItemModel;
-class QTableView;
 class QToolBar;
 class QToolButton;
 class QWidget;
+class TADBGrid20;
 
 namespace report {
 class MemTable;
@@ -143,14 +142,13 @@ class TfrmKontrolaPovOdpUOpravnenychBase : public QDialog {
     QLabel* lblNadpis;
     QLabel* lblSubjekt;
     QSplitter* splitter;
-    QTableView* grdSub;
-    QTableView* grdGrid;
-    QStandardItemModel* setSub;
-    QStandardItemModel* setGrid;
-    QSortFilterProxyModel* filtrGrid;
+    TADBGrid20* grdSub;
+    TADBGrid20* grdGrid;
+    std::unique_ptr<db::DataSet> setSub;
+    std::unique_ptr<db::DataSet> setGrid;
     std::unique_ptr<db::DataSet> setVysledky;
 
-    // Columns of the in-memory sets.
+    // Fields of the in-memory sets.
     enum { subEvidIdSub, subEvidIco, subEvidIcz, subEvidNazev, subEvidUlice, subEvidObec, subEvidPsc,
            subEvidProvoz, subEvidZuj, subPocet };
     enum { grdDatum, grdKodOdp, grdKtg, grdNazev, grdMnoz, grdPartIco, grdPartIczIcp, grdPartNazev, grdPovoleno,
@@ -196,6 +194,7 @@ class TfrmKontrolaPovOdpUOpravnenychBase : public QDialog {
     bool fvPlneni = false;
     QHash<QString, int> fvCacheRadku;
     QHash<QString, int> fvCacheKontrol;
+    QList<int> fvStavyFiltru;  // the states setGrid shows, none: all
 
   private:
     // Loads the print templates of the window.
@@ -210,6 +209,8 @@ class TfrmKontrolaPovOdpUOpravnenychBase : public QDialog {
     // Previews a template with the print tables registered.
     void Nahled(report::Report& pReport, const QList<report::MemTable*>& pTabulky);
     QVariant RozhodnutiRadku();
+    // The result rows of the subject pKlic into setGrid.
+    void NaplnRadky(const QString& pKlic);
     bool MobilniSberna(const TUdajeSubjektu& pE, const TUdajeSubjektu& pP);
     void ZmenaSubjektu();
 };

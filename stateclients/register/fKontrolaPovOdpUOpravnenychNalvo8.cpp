@@ -4,9 +4,9 @@
 #include <QLabel>
 #include <QSplitter>
 #include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QTableView>
 
+#include "ADBGrid20.h"
 #include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -151,7 +151,7 @@ bool TfrmKontrolaPovOdpUOpravnenychNalvo8::ZaraditSubjekt() {
 }
 
 QString TfrmKontrolaPovOdpUOpravnenychNalvo8::KlicSubjektu(int pRadek) const {
-    return setSub->item(pRadek, subEvidIdSub)->text();
+    return db::valueText(setSub->valueAt(pRadek, subEvidIdSub));
 }
 
 QString TfrmKontrolaPovOdpUOpravnenychNalvo8::KlicVysledku() const {
@@ -210,8 +210,8 @@ void TfrmKontrolaPovOdpUOpravnenychNalvo8::NastavPopisy() {
     pnlSubjekt->setVisible(!JeHromadne());
     cmbTypy->setVisible(!JeHromadne());
     ZobrazSeznamSubjektu(JeHromadne());
-    grdSub->resizeColumnsToContents();
-    grdGrid->resizeColumnsToContents();
+    grdSub->p_RoztahniSloupcePodleTextuDoOkna();
+    grdGrid->p_RoztahniSloupcePodleTextuDoOkna();
     if (JeHromadne())
         grdSub->setFocus();
     else

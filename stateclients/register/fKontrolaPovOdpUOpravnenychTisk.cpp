@@ -1,14 +1,14 @@
 // The exports and prints of the check of permitted wastes (TfrmKontrolaPovOdpUOpravnenychBase).
 #include <QAction>
 #include <QFile>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
 
+#include "ADBGrid20.h"
 #include "DAFastReportTisk.h"
 #include "DAFormatSettings.h"
 #include "DAerror.h"
+#include "Db.h"
 #include "DAoffice.h"
 #include "RIdiro.h"
 #include "ReportData.h"
@@ -100,7 +100,10 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ExportExcel() {
         TUdajeSubjektu u;
         if (!SubjektHlavicky(u)) return;
         DAoffice::TDASheet sheet;
-        DAoffice::DA_ModelExport(filtrGrid, DAoffice::DA_ViewColumns(grdGrid), sheet, 1, fvExportTyp, true, false);
+        if (setGrid->isEmpty())
+            throw DAerror::Exception(QStringLiteral("Nejsou zadána žádná data pro přenos do programu MS Excel."));
+        // The grid's columns and its shown rows, dates and numbers as such.
+        DAoffice::DA_ExcelExport(setGrid.get(), QString(), sheet, fvExportTyp, 1, false, grdGrid, 0, false, nullptr);
         const QList<QPair<QString, QString>> hlavicka = HlavickaExportu(u);
         sheet.InsertRowsAtTop(int(hlavicka.size()));
         for (int i = 0; i < hlavicka.size(); ++i) {
@@ -129,7 +132,7 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ExportCalc() {
             sheet.SetText(i + 1, 1, hlavicka[i].first, i == 6);
             sheet.SetText(i + 1, 2, hlavicka[i].second);
         }
-        DAoffice::DA_ModelExport(filtrGrid, DAoffice::DA_ViewColumns(grdGrid), sheet, 8, false, false, false);
+        DAoffice::DA_CalcExport(setGrid.get(), QString(), sheet, false, 7, false, grdGrid, false, false);
         DAoffice::DA_SaveSheet(sheet, QString(), true);
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(QStringLiteral("Chyba při exportu dat do formátu OpenDocument!\r\n") +
@@ -139,7 +142,7 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ExportCalc() {
 
 void TfrmKontrolaPovOdpUOpravnenychBase::ExportExcelSub() {
     try {
-        DAoffice::DA_ExportViewToExcel(grdSub, QString(), false, true);
+        DAoffice::DA_ExportGridToExcel(grdSub, QString(), false, true, 0);
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(DAerror::DA_ExceptionMessage(e));
     }
@@ -147,7 +150,7 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ExportExcelSub() {
 
 void TfrmKontrolaPovOdpUOpravnenychBase::ExportOOSub() {
     try {
-        DAoffice::DA_ExportViewToCalc(grdSub, QString(), false, true);
+        DAoffice::DA_ExportGridToCalc(grdSub, QString(), false, true);
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(DAerror::DA_ExceptionMessage(e));
     }
@@ -156,19 +159,21 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ExportOOSub() {
 // --- Prints ----------------------------------------------------------------------------
 
 void TfrmKontrolaPovOdpUOpravnenychBase::RadkyDoTabulky(report::MemTable& pTabulka, const QString& pKlic) {
-    for (int r = 0; r < filtrGrid->rowCount(); ++r) {
+    // The texts as the grid shows them (its filter, order and formats).
+    for (int r = 0; r < setGrid->recordCount(); ++r) {
         pTabulka.append();
         if (!pKlic.isNull()) pTabulka.setValue(QStringLiteral("EVID_ID_SUB"), pKlic);
         for (int c = 0; c < cPoleRadku.size(); ++c)
-            pTabulka.setValue(cPoleRadku[c], filtrGrid->index(r, c).data(Qt::DisplayRole).toString());
+            pTabulka.setValue(cPoleRadku[c], setGrid->displayTextAt(r, setGrid->fieldIndex(cPoleRadku[c])));
     }
 }
 
 void TfrmKontrolaPovOdpUOpravnenychBase::RadkySubjektuDoTabulky(report::MemTable& pTabulka) {
     for (const QString& p : cPoleSubjektu) pTabulka.addField(p);
-    for (int r = 0; r < setSub->rowCount(); ++r) {
+    for (int r = 0; r < setSub->recordCount(); ++r) {
         pTabulka.append();
-        for (int c = 0; c < cPoleSubjektu.size(); ++c) pTabulka.setValue(cPoleSubjektu[c], setSub->item(r, c)->text());
+        for (int c = 0; c < cPoleSubjektu.size(); ++c)
+            pTabulka.setValue(cPoleSubjektu[c], setSub->displayTextAt(r, setSub->fieldIndex(cPoleSubjektu[c])));
     }
 }
 
@@ -189,7 +194,6 @@ void TfrmKontrolaPovOdpUOpravnenychBase::Nahled(report::Report& pReport, const Q
 
 void TfrmKontrolaPovOdpUOpravnenychBase::Tisk() {
     if (!SmiTisknout(MuzeTisknout())) return;
-    const QModelIndex aktualni = grdGrid->currentIndex();
     TUdajeSubjektu u;
     const bool subjekt = SubjektHlavicky(u);
     report::Report* r = frxVysledky.get();
@@ -208,7 +212,6 @@ void TfrmKontrolaPovOdpUOpravnenychBase::Tisk() {
         RadkyDoTabulky(radky, QString());
     }
     Nahled(*r, {&radky});
-    if (aktualni.isValid()) grdGrid->setCurrentIndex(aktualni);
 }
 
 void TfrmKontrolaPovOdpUOpravnenychBase::TiskZobrazenych() {
@@ -227,16 +230,16 @@ void TfrmKontrolaPovOdpUOpravnenychBase::TiskVse() {
     for (const QString& p : cPoleRadku) radky.addField(p);
     // Each subject's rows as the grid shows them: the list walks its subjects and comes
     // back to the one that was current.
-    const QModelIndex aktualni = grdSub->currentIndex();
+    const db::DataSet::Bookmark aktualni = setSub->bookmark();
     {
         BezZobrazeni zs(grdSub);
         BezZobrazeni zg(grdGrid);
-        for (int s = 0; s < setSub->rowCount(); ++s) {
+        for (int s = 0; s < setSub->recordCount(); ++s) {
             // A subject that is current already has its rows in the grid.
-            grdSub->setCurrentIndex(setSub->index(s, subEvidIco));
+            setSub->setRecNo(s + 1);
             RadkyDoTabulky(radky, KlicSubjektu(s));
         }
-        if (aktualni.isValid()) grdSub->setCurrentIndex(aktualni);
+        if (aktualni >= 0) setSub->gotoBookmark(aktualni);
     }
     radky.setMaster(&subjekty, QStringLiteral("EVID_ID_SUB"), QStringLiteral("EVID_ID_SUB"));
     Nahled(*frxAll, {&subjekty, &radky});

@@ -7,14 +7,17 @@
 #include <QMenu>
 #include <QToolButton>
 #include <QUrl>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
+#include <QApplication>
+#include <QImage>
+#include <QPainter>
+#include <QScreen>
 #include <QTableView>
 #include <gtest/gtest.h>
 
 #include "../../../framework/tests/fixtures/DunselDb.h"
 #include "../../../framework/tests/fixtures/ProductDb.h"
 #include "../../../framework/tests/fixtures/XlsxSheet.h"
+#include "ADBGrid20.h"
 #include "DAFormatSettings.h"
 #include "DAinet.h"
 #include "Db.h"
@@ -79,14 +82,25 @@ struct Databases {
     }
 };
 
-// The visible rows of the result grid: waste code, partner's IČO and the state text.
+// The visible rows of the result grid as it shows them: waste code, partner's IČO and
+// the state text.
 QStringList radky(TfrmKontrolaPovOdpUOpravnenychBase& f) {
     QStringList out;
-    QAbstractItemModel* m = f.grdGrid->model();
-    for (int r = 0; r < m->rowCount(); ++r)
-        out << m->index(r, f.grdKodOdp).data().toString() + " " + m->index(r, f.grdPartIco).data().toString() + " " +
-                   m->index(r, f.grdPovoleno).data().toString();
+    for (int r = 0; r < f.setGrid->recordCount(); ++r)
+        out << f.grdGrid->CellText(r, f.grdKodOdp) + " " + f.grdGrid->CellText(r, f.grdPartIco) + " " +
+                   f.grdGrid->CellText(r, f.grdPovoleno);
     return out;
+}
+
+// The colour the grid paints a data cell of a row with (away from its text).
+QColor barvaRadku(TADBGrid20& g, int pRow, int pCol) {
+    QImage img(400, 20, QImage::Format_RGB32);
+    img.fill(Qt::white);
+    {
+        QPainter p(&img);
+        g.DrawDataCell(p, QRect(0, 0, 400, 20), pRow, pCol);
+    }
+    return img.pixelColor(390, 10);
 }
 
 const QDate cOd(2024, 1, 1), cDo(2024, 12, 31);
@@ -146,11 +160,13 @@ TEST(KontrolaPovOdp, TakeoverOfOneSubject) {
     EXPECT_EQ(radky(*f), QStringList{"170101 00005555 Mezi mobil. zař."});
     // The two takeovers of 170101 on one day in one region ask the register once.
     EXPECT_EQ(f->PocetDotazuRegistru(), 2);
-    // The summed quantity and the colour of a row.
+    // The summed quantity in the Czech format and the colour of a row (not the current one).
     f->NastavFiltr(1);
-    EXPECT_EQ(f->grdGrid->model()->index(0, f->grdMnoz).data().toString(), "2.000000");
-    EXPECT_EQ(f->grdGrid->model()->index(0, f->grdMnoz).data(Qt::BackgroundRole).value<QBrush>().color(),
-              QColor(0xB8, 0xF1, 0xD0));
+    EXPECT_EQ(f->grdGrid->CellText(0, f->grdMnoz), "2,000000");
+    f->NastavFiltr(0);
+    EXPECT_EQ(barvaRadku(*f->grdGrid, 1, f->grdMnoz), QColor(0xB8, 0xF1, 0xD0));
+    EXPECT_EQ(barvaRadku(*f->grdGrid, 2, f->grdMnoz), QColor(0xFF, 0xCA, 0xCA));
+    f->NastavFiltr(1);
     // Evaluating the rows again uses the row cache.
     const int vyhodnoceni = f->PocetVyhodnoceni();
     f->NaplnRadkySubjektu();
@@ -188,7 +204,7 @@ TEST(KontrolaPovOdp, BulkListsOnlySubjectsWithProblems) {
     QStringList subjekty;
     QStringList prvni;
     TfrmKontrolaPovOdpUOpravnenychNalvo8::OnPredZobrazenim = [&](TfrmKontrolaPovOdpUOpravnenychNalvo8& f) {
-        for (int r = 0; r < f.setSub->rowCount(); ++r) subjekty << f.setSub->item(r, f.subEvidNazev)->text();
+        for (int r = 0; r < f.setSub->recordCount(); ++r) subjekty << f.setSub->displayTextAt(r, f.subEvidNazev);
         prvni = radky(f);
     };
     TfrmKontrolaPovOdpUOpravnenychNalvo8::OpenForm(konPrevzeti, &d.main.db(), &d.reg.db(), 0, cOd, cDo, false);
@@ -316,7 +332,7 @@ TEST(KontrolaPovOdp, ExportsOfTheCurrentSubject) {
     t->aExportExcel->trigger();
     ASSERT_EQ(s.files.size(), 3);
     const fixtures::Sheet x(s.files[2]);
-    EXPECT_EQ(x.text("E9"), "2.000000");
+    EXPECT_EQ(x.text("E9"), "2,000000");
     EXPECT_EQ(x.cells.value("E9").format, "@");
     EXPECT_EQ(x.text("A9"), "01.05.2024");
 }
@@ -403,7 +419,7 @@ TEST(KontrolaPovOdp, PrintOfTheCurrentSubject) {
     auto f = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), 1, cOd, cDo, false);
     f->PripravFiltry();
     f->NastavPopisy();
-    f->grdGrid->setCurrentIndex(f->grdGrid->model()->index(1, 0));
+    f->setGrid->setRecNo(2);
     Nahledy n;
     f->aTisk->trigger();
     ASSERT_EQ(n.texts.size(), 1) << b.texts.join("|").toStdString();
@@ -417,7 +433,7 @@ TEST(KontrolaPovOdp, PrintOfTheCurrentSubject) {
     EXPECT_EQ(jen(t, {"170101", "150101"}), (QStringList{"170101", "150101"}));
     EXPECT_FALSE(t.contains("00006666")) << "the permitted row is filtered out";
     // Back on the row that was current.
-    EXPECT_EQ(f->grdGrid->currentIndex().row(), 1);
+    EXPECT_EQ(f->setGrid->recNo(), 2);
     EXPECT_TRUE(b.texts.isEmpty()) << b.texts.join("|").toStdString();
 }
 
@@ -429,7 +445,7 @@ TEST(KontrolaPovOdp, PrintsOfTheSubjectList) {
     auto f = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), 0, cOd, cDo, false);
     f->PripravFiltry();
     f->NastavPopisy();
-    f->grdSub->setCurrentIndex(f->setSub->index(1, f->subEvidIco));
+    f->setSub->setRecNo(2);
     Nahledy n;
     f->aTiskZobrazenych->trigger();
     f->aTiskVse->trigger();
@@ -447,7 +463,84 @@ TEST(KontrolaPovOdp, PrintsOfTheSubjectList) {
     EXPECT_TRUE(n.texts[1].contains("Název partnera"));
     EXPECT_TRUE(n.texts[1].contains("strana 1/1"));
     // The list is back on its subject, with that subject's rows.
-    EXPECT_EQ(f->grdSub->currentIndex().row(), 1);
+    EXPECT_EQ(f->setSub->recNo(), 2);
     EXPECT_EQ(radky(*f), (QStringList{"170101 00005555 Mezi mobil. zař.", "150101 00005555 Nepovoleno"}));
+    EXPECT_TRUE(b.texts.isEmpty()) << b.texts.join("|").toStdString();
+}
+
+TEST(KontrolaPovOdp, GridsSortFindAndKeepTheirLayout) {
+    Databases d;
+    Boxes b;
+    const auto vytvor = [&] {
+        auto f = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), 1, cOd, cDo, false);
+        for (TADBGrid20* g : {f->grdSub, f->grdGrid}) {
+            g->TlmGlobal().UserLogin = "novak";
+            g->TlmGlobal().KodProg = "VARG";
+            g->TlmGlobal().Database = &d.main.db();
+        }
+        f->NastavFiltr(0);
+        return f;
+    };
+    auto f = vytvor();
+    // A title sorts the rows in memory, the same title again the other way.
+    ASSERT_TRUE(f->grdGrid->p_Sort("KOD_ODP", true));
+    EXPECT_EQ(radky(*f), (QStringList{"150101 00005555 Nepovoleno", "170101 00005555 Mezi mobil. zař.",
+                                      "170101 00006666 Povoleno"}));
+    ASSERT_TRUE(f->grdGrid->p_Sort("PartNazev", false));
+    EXPECT_EQ(f->grdGrid->CellText(0, f->grdPartNazev), "Sběrna");
+    EXPECT_EQ(f->grdGrid->CellText(2, f->grdPartNazev), "Dodavatel");
+    // The quick search finds within the sorted rows.
+    f->grdGrid->p_InitTitle("KOD_ODP", TADBGrid20::saAsc);
+    f->grdGrid->ClearQuickText(TADBGrid20::raZastrel);
+    EXPECT_TRUE(f->grdGrid->QuickSearchKey(QLatin1Char('1')));
+    EXPECT_TRUE(f->grdGrid->QuickSearchKey(QLatin1Char('7')));
+    EXPECT_EQ(f->setGrid->asString("KOD_ODP"), "170101");
+    // The user's widths are stored and come back with the next window.
+    auto cols = f->grdGrid->Columns();
+    cols.GetColumn(f->grdNazev)->SetWidth(211);
+    cols.GetColumn(f->grdPartIco)->SetVisible(false);
+    f->grdGrid->TlmColManager().p_LoadOrSaveColumnParams(true);
+    f.reset();
+    auto g = vytvor();
+    g->grdGrid->TlmColManager().p_LoadOrSaveColumnParams(false);
+    EXPECT_EQ(g->grdGrid->AColumn(3)->Width(), 211);
+    EXPECT_FALSE(g->grdGrid->AColumn(5)->Visible());
+    EXPECT_EQ(g->grdGrid->AColumn(3)->Title(), "Název odpadu");
+    EXPECT_TRUE(b.texts.isEmpty()) << b.texts.join("|").toStdString();
+}
+
+TEST(KontrolaPovOdp, TheWindowFitsTheScreenWithNothingOverlapping) {
+    Databases d;
+    Boxes b;
+    for (qint64 idSub : {qint64(1), qint64(0)}) {
+        SCOPED_TRACE(idSub);
+        d.main.exec("UPDATE SUBJEKT SET ULICE = 'Velmi dlouhá ulice s mnoha slovy a číslem popisným 1234/56a', "
+                    "OBEC = 'Obec s dlouhým jménem nad Vltavou a Labem' WHERE ID_SUB = 1");
+        auto f = TfrmKontrolaPovOdpUOpravnenychNalvo8::Vytvor(konPrevzeti, &d.main.db(), &d.reg.db(), idSub, cOd, cDo,
+                                                             false);
+        f->PripravFiltry();
+        f->show();
+        QApplication::processEvents();
+        EXPECT_LE(f->minimumSizeHint().width(), 1366);
+        EXPECT_LE(f->minimumSizeHint().height(), 740);
+        EXPECT_LE(f->frameGeometry().width(), 1366);
+        EXPECT_LE(f->frameGeometry().height(), 740);
+        // The controls that are shown lie inside the window, none over another.
+        QList<QWidget*> shown;
+        for (QWidget* w : std::initializer_list<QWidget*>{f->lblNadpis, f->tbHlavni, f->tbTisk, f->tbTiskHrom,
+                                                          f->tbExcel, f->tbOO, f->tbExcelHrom, f->tbOOHrom, f->cmbTypy,
+                                                          f->lblSubjekt, f->grdSub, f->grdGrid})
+            if (w->isVisible()) shown << w;
+        for (QWidget* w : shown) {
+            const QRect r(w->mapTo(f.get(), QPoint(0, 0)), w->size());
+            EXPECT_TRUE(f->rect().contains(r)) << w->objectName().toStdString();
+            for (QWidget* o : shown) {
+                if (o == w) continue;
+                const QRect ro(o->mapTo(f.get(), QPoint(0, 0)), o->size());
+                EXPECT_FALSE(r.intersects(ro)) << w->objectName().toStdString() << " " << o->objectName().toStdString();
+            }
+        }
+        f->hide();
+    }
     EXPECT_TRUE(b.texts.isEmpty()) << b.texts.join("|").toStdString();
 }

@@ -1,0 +1,432 @@
+// DataSet in memory: fields defined by the caller (cutting, NULL, formats, absent
+// fields), editing, locate, named indexes (several fields, descending, case-blind, Czech
+// order), unique keys, filters, master-detail, emptying, bookmarks and listeners.
+#include <gtest/gtest.h>
+
+#include <QDate>
+
+#include "Db.h"
+
+using db::DataSet;
+using db::DataSetState;
+using db::FieldType;
+
+namespace {
+
+// The values of a field in the current order, read without moving.
+QStringList column(const DataSet& ds, const QString& field) {
+    QStringList out;
+    const int fi = ds.fieldIndex(field);
+    for (int r = 0; r < ds.recordCount(); ++r) out << db::valueText(ds.valueAt(r, fi));
+    return out;
+}
+
+// KOD text 6, NAZEV text 30, ROK integer; rows as given.
+void people(DataSet& ds, const QList<QVariantList>& rows) {
+    ds.addField("KOD", FieldType::VarChar, 6);
+    ds.addField("NAZEV", FieldType::VarChar, 30);
+    ds.addField("ROK", FieldType::Integer);
+    ds.createDataSet();
+    for (const QVariantList& r : rows) ds.appendRecord(r);
+}
+
+const QList<QVariantList> kObce{{"A1", "Obec", 2020},    {"A2", "Občané", 2021}, {"A3", "obec", 2019},
+                                {"A4", "Chrudim", 2020}, {"A5", "Hodonín", 2021}, {"A6", "Žatec", 2018},
+                                {"A7", "Šumperk", 2020}, {"A8", "Sokolov", 2019}, {"A9", "Zlín", 2021},
+                                {"B1", "Cheb", 2018},    {"B2", "Čáslav", 2020}};
+const QStringList kNatural{"A1", "A2", "A3", "A4", "A5", "A6", "A7", "A8", "A9", "B1", "B2"};
+
+}  // namespace
+
+TEST(MemoryDataSet, EveryKindStoresItsValuesNullAndShowsItsFormat) {
+    struct Case {
+        const char* what;
+        FieldType type;
+        int size, scale;
+        const char* format;
+        QVariant input;
+        QVariant stored;
+        QString shown;
+    };
+    const QList<Case> cases{
+        {"text cut to its size", FieldType::VarChar, 5, 0, "", QString("abcdefgh"), QString("abcde"), "abcde"},
+        {"text of its size kept", FieldType::VarChar, 5, 0, "", QString("abcde"), QString("abcde"), "abcde"},
+        {"text without a size", FieldType::VarChar, 0, 0, "", QString(200, 'x'), QString(200, 'x'), QString(200, 'x')},
+        {"integer from text", FieldType::Integer, 0, 0, "", QString("42"), qlonglong(42), "42"},
+        {"64-bit integer", FieldType::BigInt, 0, 0, "", qlonglong(1) << 40, qlonglong(1) << 40, "1099511627776"},
+        {"float with six places", FieldType::Double, 0, 0, "0.000000", 4.2, 4.2, "4,200000"},
+        {"decimal", FieldType::Numeric, 0, 2, "", QString("12,345"), QVariant::fromValue(db::Decimal{1235, -2}),
+         "12,35"},
+        {"Boolean", FieldType::Boolean, 0, 0, "", 1, true, "True"},
+        {"date in dd.mm.yyyy", FieldType::Date, 0, 0, "dd.mm.yyyy", QString("5.3.2024"), QDate(2024, 3, 5),
+         "05.03.2024"},
+        {"date-time", FieldType::Timestamp, 0, 0, "", QDateTime(QDate(2024, 3, 5), QTime(8, 30)),
+         QDateTime(QDate(2024, 3, 5), QTime(8, 30)), "5.3.2024 8:30:00"},
+        {"memo is not cut", FieldType::BlobText, 5, 0, "", QString("dlouhá poznámka"), QString("dlouhá poznámka"),
+         "dlouhá poznámka"},
+        {"blob", FieldType::BlobBinary, 0, 0, "", QByteArray("\x01\x02", 2), QByteArray("\x01\x02", 2), "(BLOB)"},
+        {"value kept as given, cut", FieldType::Unknown, 3, 0, "", QString("abcd"), QString("abc"), "abc"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataSet ds;
+        ds.addField("ID", FieldType::Integer);
+        db::DataSetField& f = ds.addField("V", c.type, c.size, c.scale);
+        f.displayFormat = QString::fromLatin1(c.format);
+        f.displayName = "Hodnota";
+        ds.createDataSet();
+        ds.append();
+        ds.setValue("ID", 1);
+        ds.setValue("V", c.input);
+        ds.post();
+        ds.appendRecord({2});  // V stays NULL
+        ds.first();
+        EXPECT_EQ(ds.value("V"), c.stored);
+        EXPECT_EQ(ds.displayText("V"), c.shown);
+        EXPECT_EQ(ds.field(1).displayName, "Hodnota");
+        ds.next();
+        EXPECT_TRUE(ds.isNull("V"));
+        EXPECT_EQ(ds.displayText("V"), QString());
+    }
+}
+
+TEST(MemoryDataSet, AnAbsentFieldIsNoErrorButABadValueIs) {
+    DataSet ds;
+    people(ds, {{"A1", "Alfa", 2020}});
+    EXPECT_EQ(ds.findField("CHYBI"), nullptr);
+    ASSERT_NE(ds.findField("nazev"), nullptr);
+    EXPECT_EQ(ds.findField("nazev")->size, 30);
+    EXPECT_EQ(ds.fieldIndex("CHYBI"), -1);
+    ds.edit();
+    EXPECT_THROW(ds.setValue("ROK", "není číslo"), db::FbError);
+    EXPECT_THROW(ds.addField("KOD", FieldType::Integer), db::FbError);
+    DataSet none;
+    none.setInMemory(true);
+    EXPECT_THROW(none.createDataSet(), db::FbError);
+}
+
+TEST(MemoryDataSet, EditingWithoutStatements) {
+    DataSet ds;
+    people(ds, {{"A1", "Alfa", 2020}, {"A2", "Beta", 2021}});
+    // insert before the current record, append at the end, edit, cancel, delete.
+    ds.last();
+    ds.insert();
+    ds.setValue("KOD", "X1");
+    ds.post();
+    EXPECT_EQ(column(ds, "KOD"), (QStringList{"A1", "X1", "A2"}));
+    ds.append();
+    ds.setValue("KOD", "X2");
+    ds.post();
+    EXPECT_EQ(ds.recNo(), 4);
+    ds.first();
+    ds.edit();
+    ds.setValue("NAZEV", "Změněno");
+    EXPECT_EQ(ds.oldValue(1), QVariant(QString("Alfa")));
+    ds.cancel();
+    EXPECT_EQ(ds.value("NAZEV"), QVariant(QString("Alfa")));
+    ds.edit();
+    ds.setValue("NAZEV", "Změněno");
+    ds.next();  // a move posts the modified record
+    EXPECT_EQ(ds.state(), DataSetState::Browse);
+    EXPECT_EQ(column(ds, "NAZEV").first(), "Změněno");
+    ds.append();
+    ds.cancel();
+    EXPECT_EQ(ds.recordCount(), 4);
+    ds.setRecNo(2);
+    ds.remove();
+    EXPECT_EQ(column(ds, "KOD"), (QStringList{"A1", "A2", "X2"}));
+    EXPECT_EQ(ds.value("KOD"), QVariant(QString("A2")));
+    ds.refresh();  // nothing to read again
+    EXPECT_EQ(ds.recordCount(), 3);
+}
+
+TEST(MemoryDataSet, LocateExactByDefaultCaseBlindAndPrefixOnRequest) {
+    struct Case {
+        const char* what;
+        QString fields;
+        QVariantList values;
+        db::LocateOptions options;
+        int row;  // 0-based, -1 not found
+    };
+    const QList<Case> cases{
+        {"first exact match", "NAZEV", {"Obec"}, 0, 0},
+        {"exact is case sensitive", "NAZEV", {"OBEC"}, 0, -1},
+        {"case-blind", "NAZEV", {"OBEC"}, db::LocateCaseInsensitive, 0},
+        {"exact does not take a prefix", "NAZEV", {"Ob"}, 0, -1},
+        {"prefix", "NAZEV", {"Ob"}, db::LocatePartialKey, 0},
+        {"prefix case-blind after the current one", "NAZEV", {"ob"},
+         db::LocatePartialKey | db::LocateCaseInsensitive | db::LocateNext, 1},
+        {"several fields", "NAZEV;ROK", {"Obec", 2019}, 0, -1},
+        {"several fields case-blind", "NAZEV;ROK", {"obec", 2019}, db::LocateCaseInsensitive, 2},
+        {"a number given as text", "ROK", {"2018"}, 0, 5},
+        {"next match after the current one", "ROK", {2020}, db::LocateNext, 3},
+        {"NULL finds NULL", "KOD", {QVariant()}, 0, 11},
+        {"a value no field can hold", "ROK", {"x"}, 0, -1},
+    };
+    DataSet ds;
+    people(ds, kObce);
+    ds.appendRecord({QVariant(), "Bez kódu", 2000});
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        ds.first();
+        const bool found = ds.locate(c.fields, c.values, c.options);
+        EXPECT_EQ(found, c.row >= 0);
+        EXPECT_EQ(ds.recNo() - 1, c.row >= 0 ? c.row : 0);
+    }
+}
+
+TEST(MemoryDataSet, LocateFollowsEditsInsertsAndDeletes) {
+    DataSet ds;
+    people(ds, kObce);
+    ASSERT_TRUE(ds.locate("KOD", QVariant("A5"), db::LocateOptions(0)));
+    ds.edit();
+    ds.setValue("KOD", "Z5");
+    ds.post();
+    EXPECT_FALSE(ds.locate("KOD", QVariant("A5"), db::LocateOptions(0)));
+    EXPECT_TRUE(ds.locate("KOD", QVariant("Z5"), db::LocateOptions(0)));
+    EXPECT_EQ(ds.value("NAZEV"), QVariant(QString("Hodonín")));
+    ds.appendRecord({"N1", "Nová", 2024});
+    EXPECT_TRUE(ds.locate("KOD", QVariant("N1"), db::LocateOptions(0)));
+    EXPECT_EQ(ds.recNo(), 12);
+    ds.first();
+    ds.insert();
+    ds.setValue("KOD", "N0");
+    ds.post();
+    EXPECT_TRUE(ds.locate("KOD", QVariant("A1"), db::LocateOptions(0)));
+    EXPECT_EQ(ds.recNo(), 2);
+    ds.remove();
+    EXPECT_FALSE(ds.locate("KOD", QVariant("A1"), db::LocateOptions(0)));
+    EXPECT_TRUE(ds.locate("KOD", QVariant("N1"), db::LocateOptions(0)));
+    EXPECT_EQ(ds.recNo(), 12);
+}
+
+TEST(MemoryDataSet, IndexesSortInCzechOrder) {
+    struct Case {
+        const char* what;
+        QString fields;
+        int options;
+        QString desc, fold;
+        QStringList order;  // KOD
+    };
+    const QList<Case> cases{
+        {"Czech letters, ch after h, Obec after Občané, case-blind", "NAZEV", DataSet::IndexCaseInsensitive, "", "",
+         {"B2", "A5", "B1", "A4", "A2", "A1", "A3", "A8", "A7", "A9", "A6"}},
+        {"descending", "NAZEV", DataSet::IndexDescending | DataSet::IndexCaseInsensitive, "", "",
+         {"A6", "A9", "A7", "A8", "A1", "A3", "A2", "A4", "B1", "A5", "B2"}},
+        {"two fields, the second descending", "ROK;NAZEV", 0, "NAZEV", "NAZEV",
+         {"A6", "B1", "A8", "A3", "A7", "A1", "A4", "B2", "A9", "A2", "A5"}},
+        {"integer descending, equal keys in the order put in", "ROK", DataSet::IndexDescending, "", "",
+         {"A2", "A5", "A9", "A1", "A4", "A7", "B2", "A3", "A8", "A6", "B1"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        DataSet ds;
+        people(ds, kObce);
+        ds.addIndex("IDX", c.fields, c.options, c.desc, c.fold);
+        // Added, the index does not change the order until it is made current.
+        EXPECT_EQ(column(ds, "KOD"), kNatural);
+        ds.setIndexName("IDX");
+        EXPECT_EQ(column(ds, "KOD"), c.order);
+        EXPECT_EQ(ds.indexName(), "IDX");
+        // Back to the order the rows were put in.
+        ds.setIndexName(QString());
+        EXPECT_EQ(column(ds, "KOD"), kNatural);
+    }
+}
+
+TEST(MemoryDataSet, CaseSensitiveIndexKeepsBothCasesInCzechOrder) {
+    DataSet ds;
+    people(ds, {{"1", "obec", 1}, {"2", "Občané", 1}, {"3", "Obec", 1}, {"4", "Ovce", 1}});
+    ds.addIndex("N", "NAZEV");
+    ds.setIndexName("N");
+    const QStringList order = column(ds, "NAZEV");
+    EXPECT_EQ(order.first(), "Občané");
+    EXPECT_EQ(order.last(), "Ovce");
+    EXPECT_EQ(QSet<QString>(order.begin() + 1, order.begin() + 3), (QSet<QString>{"obec", "Obec"}));
+}
+
+TEST(MemoryDataSet, AnIndexAddedToAnOpenSetIsFoundByNameAndKeepsTheCurrentRecord) {
+    DataSet ds;
+    people(ds, kObce);
+    ASSERT_TRUE(ds.locate("KOD", QVariant("A6"), db::LocateOptions(0)));
+    const DataSet::Bookmark b = ds.bookmark();
+    ds.addIndex("NAZEV__IdxA", "NAZEV", DataSet::IndexCaseInsensitive);
+    ds.addIndex("NAZEV__IdxD", "NAZEV", DataSet::IndexCaseInsensitive | DataSet::IndexDescending);
+    EXPECT_TRUE(ds.hasIndex("nazev__idxa"));
+    EXPECT_EQ(ds.indexFields("NAZEV__IdxD"), "NAZEV");
+    EXPECT_EQ(ds.indexNames(), (QStringList{"NAZEV__IdxA", "NAZEV__IdxD"}));
+    ds.setIndexName("NAZEV__IdxD");
+    EXPECT_EQ(ds.value("KOD"), QVariant(QString("A6")));
+    EXPECT_EQ(ds.recNo(), 1);
+    EXPECT_TRUE(ds.bookmarkValid(b));
+    // A record posted under an index takes its place in it.
+    ds.appendRecord({"C1", "Zábřeh", 2020});
+    ds.append();
+    ds.setValue("KOD", "C2");
+    ds.setValue("NAZEV", "Aš");
+    ds.post();
+    EXPECT_EQ(ds.value("KOD"), QVariant(QString("C2")));
+    EXPECT_EQ(ds.recNo(), ds.recordCount());
+    EXPECT_EQ(column(ds, "NAZEV").mid(0, 3), (QStringList{"Žatec", "Zlín", "Zábřeh"}));
+    ds.deleteIndex("NAZEV__IdxD");
+    EXPECT_EQ(ds.indexName(), QString());
+    EXPECT_EQ(column(ds, "KOD").mid(10), (QStringList{"B2", "C1", "C2"}));
+    EXPECT_THROW(ds.setIndexName("NENI"), db::FbError);
+    EXPECT_TRUE(ds.gotoBookmark(b));
+    EXPECT_EQ(ds.value("KOD"), QVariant(QString("A6")));
+}
+
+TEST(MemoryDataSet, AUniqueIndexRefusesADuplicateAlsoWhenNotCurrent) {
+    DataSet ds;
+    people(ds, kObce);
+    ds.addIndex("PK", "KOD", DataSet::IndexUnique);
+    ds.addIndex("N", "NAZEV");
+    ds.setIndexName("N");
+    // Posting a duplicate: a clear error, the edit stays to be put right.
+    ds.append();
+    ds.setValue("KOD", "A3");
+    try {
+        ds.post();
+        FAIL() << "duplicate posted";
+    } catch (const db::FbError& e) {
+        EXPECT_TRUE(e.message().contains("A3"));
+        EXPECT_TRUE(e.message().contains("PK"));
+    }
+    EXPECT_EQ(ds.state(), DataSetState::Insert);
+    ds.setValue("KOD", "C3");
+    ds.post();
+    EXPECT_THROW(ds.appendRecord({"A1", "Znovu", 1}), db::FbError);
+    EXPECT_EQ(ds.recordCount(), 12);
+    // Editing a record to its own key is no duplicate; to another's is.
+    ASSERT_TRUE(ds.locate("KOD", QVariant("A2"), db::LocateOptions(0)));
+    ds.edit();
+    ds.setValue("NAZEV", "Občané 2");
+    ds.post();
+    ds.edit();
+    ds.setValue("KOD", "A1");
+    EXPECT_THROW(ds.post(), db::FbError);
+    ds.cancel();
+    // A deleted key may come again; NULL keys are not compared.
+    ASSERT_TRUE(ds.locate("KOD", QVariant("A1"), db::LocateOptions(0)));
+    ds.remove();
+    ds.appendRecord({"A1", "Zpět", 1});
+    ds.appendRecord({QVariant(), "Bez kódu", 1});
+    ds.appendRecord({QVariant(), "Bez kódu 2", 1});
+    EXPECT_EQ(ds.recordCount(), 14);
+    // A unique index over rows that repeat a key is refused.
+    EXPECT_THROW(ds.addIndex("ROKY", "ROK", DataSet::IndexUnique), db::FbError);
+    EXPECT_FALSE(ds.hasIndex("ROKY"));
+    // Case-blind unique: "a1" is "A1".
+    ds.addIndex("PK", "KOD", DataSet::IndexUnique | DataSet::IndexCaseInsensitive);
+    EXPECT_THROW(ds.appendRecord({"a1", "Malé", 1}), db::FbError);
+}
+
+TEST(MemoryDataSet, FiltersArePredicatesOverTheRows) {
+    DataSet ds;
+    people(ds, kObce);
+    ds.addIndex("N", "NAZEV", DataSet::IndexCaseInsensitive);
+    ds.setIndexName("N");
+    ds.setFilter([](const DataSet& d, const QVector<QVariant>& v) {
+        return v.at(d.fieldIndex("ROK")).toLongLong() == 2020;
+    });
+    ds.setFiltered(true);
+    EXPECT_TRUE(ds.filtered());
+    EXPECT_EQ(column(ds, "KOD"), (QStringList{"B2", "A4", "A1", "A7"}));
+    EXPECT_FALSE(ds.locate("KOD", QVariant("A2"), db::LocateOptions(0)));
+    EXPECT_TRUE(ds.locate("KOD", QVariant("A7"), db::LocateOptions(0)));
+    EXPECT_EQ(ds.recNo(), 4);
+    ds.appendRecord({"C1", "Aš", 2020});
+    ds.appendRecord({"C2", "Brno", 2000});
+    EXPECT_EQ(column(ds, "KOD"), (QStringList{"C1", "B2", "A4", "A1", "A7"}));
+    EXPECT_EQ(ds.value("KOD"), QVariant(QString("A7")));
+    ds.setFiltered(false);
+    EXPECT_EQ(ds.recordCount(), 13);
+}
+
+TEST(MemoryDataSet, MasterDetailByKeyFields) {
+    DataSet master, detail;
+    people(master, {{"F1", "První", 1}, {"F2", "Druhá", 2}, {"F3", "Třetí", 3}});
+    detail.addField("KOD_FIRMY", FieldType::VarChar, 6);
+    detail.addField("ODPAD", FieldType::VarChar, 6);
+    detail.createDataSet();
+    for (const char* k : {"F1", "F2", "F1", "F3", "F1"}) detail.appendRecord({k, QString("O%1").arg(detail.recordCount())});
+    detail.setMaster(&master, {{"KOD", "KOD_FIRMY"}});
+    struct Step {
+        int masterRow;
+        QStringList odpady;
+    };
+    for (const Step& s : QList<Step>{{1, {"O0", "O2", "O4"}}, {2, {"O1"}}, {3, {"O3"}}, {1, {"O0", "O2", "O4"}}}) {
+        SCOPED_TRACE(s.masterRow);
+        master.setRecNo(s.masterRow);
+        EXPECT_EQ(column(detail, "ODPAD"), s.odpady);
+        EXPECT_EQ(detail.recNo(), 1);
+    }
+    // A detail record inserted belongs to the master's record.
+    master.setRecNo(2);
+    detail.append();
+    detail.setValue("ODPAD", "N1");
+    detail.post();
+    EXPECT_EQ(column(detail, "ODPAD"), (QStringList{"O1", "N1"}));
+    EXPECT_EQ(detail.value("KOD_FIRMY"), QVariant(QString("F2")));
+    // A master key changed under the detail, then the master emptied and closed.
+    master.edit();
+    master.setValue("KOD", "F9");
+    master.post();
+    master.doAfterScroll();
+    EXPECT_EQ(detail.recordCount(), 0);
+    master.emptyDataSet();
+    EXPECT_EQ(detail.recordCount(), 0);
+    EXPECT_TRUE(detail.active());
+    master.close();
+    EXPECT_TRUE(detail.isEmpty());
+    detail.setMaster(nullptr, {});
+    EXPECT_EQ(detail.recordCount(), 6);
+}
+
+TEST(MemoryDataSet, EmptyingBookmarksAndListeners) {
+    DataSet ds;
+    people(ds, kObce);
+    std::vector<DataSet::Change> seen;
+    const int id = ds.addListener([&](DataSet::Change c, int) { seen.push_back(c); });
+    int scrolls = 0;
+    ds.afterScroll = [&](DataSet&) { ++scrolls; };
+    const DataSet::Bookmark third = ds.bookmarkAt(2);
+    ds.addIndex("N", "NAZEV", DataSet::IndexCaseInsensitive);
+    ds.setIndexName("N");
+    EXPECT_EQ(db::valueText(ds.valueAt(ds.rowOfBookmark(third), 0)), "A3");
+    EXPECT_GT(ds.compareBookmarks(third, ds.bookmarkAt(0)), 0);
+    seen.clear();
+    ds.disableControls();
+    ds.appendRecord({"C1", "Aš", 1});
+    ds.first();
+    ds.next();
+    EXPECT_TRUE(seen.empty());
+    ds.enableControls();
+    EXPECT_EQ(seen, (std::vector<DataSet::Change>{DataSet::Change::Refreshed, DataSet::Change::ScrollPosition}));
+    EXPECT_EQ(scrolls, 2);
+    seen.clear();
+    ds.append();
+    ds.setValue("KOD", "C2");
+    ds.post();
+    const std::vector<DataSet::Change> editing{
+        DataSet::Change::RecordInserted, DataSet::Change::ScrollPosition, DataSet::Change::StateChanged,
+        DataSet::Change::RecordChanged,  DataSet::Change::UpdateRecord,   DataSet::Change::Refreshed,
+        DataSet::Change::StateChanged,   DataSet::Change::RecordChanged};
+    EXPECT_EQ(seen, editing);
+    seen.clear();
+    ds.emptyDataSet();
+    EXPECT_EQ(ds.recordCount(), 0);
+    EXPECT_FALSE(ds.bookmarkValid(third));
+    EXPECT_EQ(ds.bookmark(), -1);
+    EXPECT_EQ(seen, (std::vector<DataSet::Change>{DataSet::Change::Refreshed, DataSet::Change::ScrollPosition}));
+    ds.appendRecord({"D1", "Dačice", 1});
+    EXPECT_EQ(ds.recordCount(), 1);
+    EXPECT_EQ(ds.indexName(), "N");
+    ds.removeListener(id);
+    // A closed set is created by emptying; its fields stayed.
+    ds.close();
+    ds.emptyDataSet();
+    EXPECT_TRUE(ds.active());
+    EXPECT_EQ(ds.fieldCount(), 3);
+    EXPECT_EQ(ds.recordCount(), 0);
+}
