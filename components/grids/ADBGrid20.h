@@ -17,6 +17,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QFlags>
 #include <QMap>
 #include <QPointer>
@@ -35,6 +36,9 @@ class QToolBar;
 class QActionGroup;
 class QMenuBar;
 class TActionList;
+namespace db {
+struct DataSetField;
+}
 
 // The colours of a data cell that a form may change before the cell is filled.
 struct TCellColors {
@@ -134,6 +138,9 @@ class TADBGrid20 : public TATlmDbGrid {
     bool AllowAutoSizeShortcut = true;
     bool AllowCallWithVerticalBar = false;
     bool AllowMultiMarkF11 = false;
+    // The font of a data row when it is not the grid's (a form that draws some rows
+    // bold); painting and the widths by text both use it.
+    std::function<QFont(const TADBGrid20& Sender, int Row)> OnRowFont;
     TNotifyEvent OnDblClick;
     TNotifyEvent OnResize;
     TOnTitleClick OnTitleClick;
@@ -163,6 +170,11 @@ class TADBGrid20 : public TATlmDbGrid {
     void DrawCellHighlight_Public(QPainter& pCanvas, const QRect& pRect, TGridDrawState pState) const;
     // The text the grid shows for a field of a row (0-based).
     QString CellText(int pRow, int pFieldIndex) const;
+    // The font a data row is drawn in (OnRowFont, else the grid's).
+    QFont RowFont(int pRow) const;
+    // The characters a field shows by default: the length of a text, the usual width
+    // of a number or a date.
+    static int FieldDisplayChars(const db::DataSetField& pField);
 
     // Growing rows: recompute the row heights at the next paint.
     void RequestRowHeights();
@@ -217,6 +229,7 @@ class TADBGrid20 : public TATlmDbGrid {
 
   protected:
     std::shared_ptr<TDBGridColumn> CreateColumn(const QString& pFieldName, const QString& pTitle) override;
+    int DefaultColumnWidth(const TDBGridColumn& pColumn) const override;
     void DataSetChanged(int pChange, int pRow) override;
     void GridMouseDown(Qt::MouseButton pButton, Qt::KeyboardModifiers pShift, QPoint pPos, bool pDouble) override;
     void GridMouseUp(Qt::MouseButton pButton, Qt::KeyboardModifiers pShift, QPoint pPos) override;
@@ -240,7 +253,7 @@ class TADBGrid20 : public TATlmDbGrid {
     void resizeRightColumns(int pIndex, int pTotal, const std::vector<TAColumnResizeInfo>& pInfos, int pOldWidth,
                             int pDelta);
     void fitLastColumn();
-    void columnWidthsChanged();
+    void columnWidthsChanged(int pColumn);
     void updateScrollBars();
     void ShowSelectSql();
     bool quickSearchDate(const QString& pText);
