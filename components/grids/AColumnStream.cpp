@@ -143,6 +143,18 @@ class Reader {
         }
     }
 
+    // The byte count of a text value, checked against the bound.
+    qsizetype textLength(qint64 n) const {
+        if (n < 0) fail(QStringLiteral("záporná délka textu"));
+        if (n > MaxTextBytes) fail(QStringLiteral("příliš dlouhý text"));
+        need(n);
+        return qsizetype(n);
+    }
+
+    static bool isStringType(quint8 type) {
+        return type == vaString || type == vaLString || type == vaUTF8String || type == vaWString;
+    }
+
     TStreamValue value() {
         const quint8 type = byte();
         switch (type) {
@@ -153,16 +165,16 @@ class Reader {
             case vaString:
                 return TStreamValue::Str(ansiString(bytes(byte())));
             case vaLString: {
-                const qint32 n = int32();
+                const qsizetype n = textLength(int32());
                 return TStreamValue::Str(ansiString(bytes(n)));
             }
             case vaUTF8String: {
-                const qint32 n = int32();
+                const qsizetype n = textLength(int32());
                 return TStreamValue::Str(QString::fromUtf8(bytes(n)));
             }
             case vaWString: {
                 const qint32 n = int32();
-                if (n < 0) fail(QStringLiteral("záporná délka textu"));
+                textLength(qint64(n) * 2);
                 const QByteArray raw = bytes(qsizetype(n) * 2);
                 QString s(n, Qt::Uninitialized);
                 for (qint32 i = 0; i < n; ++i)
@@ -178,16 +190,21 @@ class Reader {
             case vaSet: {
                 TStreamValue v;
                 v.Kind = TStreamValue::vkSet;
-                for (QString s = shortString(); !s.isEmpty(); s = shortString()) v.Items << s;
+                for (QString s = shortString(); !s.isEmpty(); s = shortString()) {
+                    if (v.Items.size() >= MaxValueItems) fail(QStringLiteral("příliš mnoho položek množiny"));
+                    v.Items << s;
+                }
                 return v;
             }
             case vaList: {
+                // Texts only: the type is checked before the item is read, so that
+                // nothing nests.
                 TStreamValue v;
                 v.Kind = TStreamValue::vkList;
                 while (peek() != vaNull) {
-                    const TStreamValue item = value();
-                    if (item.Kind != TStreamValue::vkString) fail(QStringLiteral("seznam smí obsahovat jen texty"));
-                    v.Items << item.Text;
+                    if (!isStringType(peek())) fail(QStringLiteral("seznam smí obsahovat jen texty"));
+                    if (v.Items.size() >= MaxValueItems) fail(QStringLiteral("příliš mnoho položek seznamu"));
+                    v.Items << value().Text;
                 }
                 byte();
                 return v;
@@ -382,7 +399,15 @@ QByteArray EncodeColumns(const QList<TColumnProps>& pColumns, const char* pWrapp
     return out;
 }
 
+void CheckLayoutSize(qsizetype pSize) {
+    if (pSize > MaxLayoutBytes)
+        throw EColumnStreamError(QStringLiteral("Uložené rozvržení sloupců je příliš velké (%1 bajtů, nejvýše %2).")
+                                     .arg(pSize)
+                                     .arg(MaxLayoutBytes));
+}
+
 QList<TColumnProps> DecodeColumns(const QByteArray& pBytes, const char* pWrapperClass) {
+    CheckLayoutSize(pBytes.size());
     Reader r(pBytes);
     if (r.bytes(4) != QByteArray(kSignature, 4)) r.fail(QStringLiteral("chybí záhlaví"));
     // Filer flags of an inherited or inline component, with the child position.
@@ -405,6 +430,9 @@ QList<TColumnProps> DecodeColumns(const QByteArray& pBytes, const char* pWrapper
                 b = r.byte();
             }
             if (b != vaList) r.fail(QStringLiteral("očekáván začátek sloupce"));
+            if (columns.size() >= MaxLayoutColumns)
+                throw EColumnStreamError(
+                    QStringLiteral("Uložené rozvržení má příliš mnoho sloupců (nejvýše %1).").arg(MaxLayoutColumns));
             TColumnProps col;
             for (QString name = r.shortString(); !name.isEmpty(); name = r.shortString()) {
                 const auto kind = propertyKinds().constFind(name);

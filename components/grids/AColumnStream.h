@@ -23,6 +23,12 @@
 // system's ANSI code page (Windows-1250, one character per byte) and turned back
 // into the same bytes when read.
 //
+// Any database user may write a layout row of another user, so a stored layout is
+// read as hostile data: its size, the number of its columns, the length of each text
+// and the items of a set or a list are bounded, and a list holds texts only (nothing
+// nests), so that no layout can exhaust the stack, the memory or the time of the form
+// that opens it. A layout past a bound does not decode.
+//
 // The properties of a column that the grid does not use itself (colours, fonts,
 // pick list, button style ...) are kept with the column as read and written back.
 #pragma once
@@ -52,6 +58,15 @@ class EColumnStreamError : public std::runtime_error {
   private:
     QString m_message;
 };
+
+// The bounds of a stored layout.
+constexpr qsizetype MaxLayoutBytes = 4 * 1024 * 1024;  // the whole stream (and the layout text)
+constexpr int MaxLayoutColumns = 5000;                 // columns of one layout
+constexpr qsizetype MaxTextBytes = 64 * 1024;          // one text or identifier value
+constexpr int MaxValueItems = 10000;                   // identifiers of a set, texts of a list
+
+// Raises EColumnStreamError for a layout text (or stream) longer than MaxLayoutBytes.
+void CheckLayoutSize(qsizetype pSize);
 
 // One property value of the stream.
 struct TStreamValue {

@@ -327,6 +327,15 @@ void TADBGrid::DrawTitleCell(QPainter& p, const QRect& rect, int col) {
     }
 }
 
+QString TADBGrid::CellText(int pRow, int pFieldIndex) const {
+    db::DataSet* ds = DataSet();
+    if (!ds || pFieldIndex < 0) return QString();
+    // Numbers without a format of their own in the general form of the system.
+    QString text;
+    if (NumberCellText(*ds, pRow, pFieldIndex, false, text)) return text;
+    return ds->displayTextAt(pRow, pFieldIndex);
+}
+
 void TADBGrid::DrawDataCell(QPainter& p, const QRect& rect, int row, int col) {
     db::DataSet* ds = DataSet();
     TColumn* c = ColumnAt(col);
@@ -334,7 +343,7 @@ void TADBGrid::DrawDataCell(QPainter& p, const QRect& rect, int row, int col) {
     const int fi = ds->fieldIndex(c->FieldName());
     if (fi >= 0 && col < 999) {
         try {
-            const int w = p.fontMetrics().horizontalAdvance(ds->displayTextAt(row, fi));
+            const int w = p.fontMetrics().horizontalAdvance(CellText(row, fi));
             FColMaxWidths[col] = std::max(FColMaxWidths[col], w);
         } catch (...) {
         }
@@ -384,7 +393,7 @@ void TADBGrid::p_DrawFont(QPainter& pCanvas, const QRect& pRect, int, TColumn* p
     if (!ds || !pColumn || FDrawRow < 0) return;
     if (!pState.testFlag(gdSelected)) pCanvas.fillRect(pRect, pCanvas.brush());
     const int fi = ds->fieldIndex(pColumn->FieldName());
-    const QString text = fi >= 0 ? ds->displayTextAt(FDrawRow, fi) : QString();
+    const QString text = fi >= 0 ? CellText(FDrawRow, fi) : QString();
     if (FDrawFontColor.isValid()) {
         pCanvas.setPen(FDrawFontColor);
     } else {

@@ -191,6 +191,9 @@ class TADBGrid : public TATlmDbGrid {
     // Measures the titles (after the form built the columns).
     void Loaded();
 
+    // The text the grid shows for a field of a row (0-based).
+    QString CellText(int pRow, int pFieldIndex) const;
+
     // For the painting code.
     void DrawDataCell(QPainter& p, const QRect& rect, int row, int col);
     void DrawTitleCell(QPainter& p, const QRect& rect, int col);

@@ -19,21 +19,6 @@
 QColor GlobalAlternateRowColor;  // invalid: none
 bool HighlightSelectedRows = true;
 
-namespace {
-
-QString formatGeneralFloat(double v) {
-    // "#,##0.######": thousands separated, at most six decimals, no trailing zeros.
-    QString s = DAFormatSettings::FormatFloat(v, 6, true);
-    const QChar dec = DAFormatSettings::SystemFormat().DecimalSeparator;
-    if (s.contains(dec)) {
-        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-        if (s.endsWith(dec)) s.chop(1);
-    }
-    return s;
-}
-
-}  // namespace
-
 // --- TAktivColumns -----------------------------------------------------------------
 
 void TADBGrid20::TAktivColumns::p_Add(const QString& pFieldName, const QString& pValue) {
@@ -76,7 +61,7 @@ TADBGrid20::TADBGrid20(QWidget* pParent) : TATlmDbGrid(pParent) {
         if (m_titleButton != Qt::LeftButton) return;
         titleClick(AColumn(logical));
     });
-    connect(header, &QHeaderView::sectionResized, this, [this](int, int, int) { columnWidthsChanged(); });
+    connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int) { columnWidthsChanged(logical); });
     setItemDelegate(new TGridCellDelegate<TADBGrid20>(this));
     setShowGrid(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -211,18 +196,15 @@ QString TADBGrid20::CellText(int pRow, int pFieldIndex) const {
     if (!ds || pFieldIndex < 0) return QString();
     const db::DataSetField& f = ds->field(pFieldIndex);
     if (f.onGetText) return ds->displayTextAt(pRow, pFieldIndex);
-    const QVariant v = ds->valueAt(pRow, pFieldIndex);
-    if (!v.isValid() || v.isNull()) return QString();
-    switch (f.type) {
-        case db::FieldType::Float:
-        case db::FieldType::Double:
-            // Without a format of its own a float shows its thousands and up to six
-            // decimals.
-            if (f.displayFormat.isEmpty() && !f.currency) return formatGeneralFloat(v.toDouble());
-            return ds->displayTextAt(pRow, pFieldIndex);
-        default:
-            return ds->displayTextAt(pRow, pFieldIndex);
-    }
+    // Floating numbers without a format of their own show their thousands and up to
+    // six decimals; decimal numbers their digits in the general form.
+    QString text;
+    if (NumberCellText(*ds, pRow, pFieldIndex, f.type != db::FieldType::Numeric, text)) return text;
+    return ds->displayTextAt(pRow, pFieldIndex);
+}
+
+QFont TADBGrid20::RowFont(int pRow) const {
+    return OnRowFont ? OnRowFont(*this, pRow) : font();
 }
 
 bool TADBGrid20::isRowSelected(int pRow) const {
@@ -313,7 +295,7 @@ void TADBGrid20::DrawDataCell(QPainter& p, const QRect& rect, int row, int col) 
     if (dgColLines) p.drawLine(rect.topRight(), rect.bottomRight());
     if (dgRowLines) p.drawLine(rect.bottomLeft(), rect.bottomRight());
     p.setPen(colors.Font);
-    p.setFont(font());
+    p.setFont(RowFont(row));
     bool provedDefault = true;
     if (OnDrawText) OnDrawText(*this, p, rect, column, state, provedDefault);
     if (!provedDefault || !column || !ds) return;

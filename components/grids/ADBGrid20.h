@@ -18,6 +18,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QFlags>
 #include <QMap>
 #include <QPointer>
@@ -36,6 +37,9 @@ class QToolBar;
 class QActionGroup;
 class QMenuBar;
 class TActionList;
+namespace db {
+struct DataSetField;
+}
 
 // The colours of a data cell that a form may change before the cell is filled.
 struct TCellColors {
@@ -135,6 +139,9 @@ class TADBGrid20 : public TATlmDbGrid {
     bool AllowAutoSizeShortcut = true;
     bool AllowCallWithVerticalBar = false;
     bool AllowMultiMarkF11 = false;
+    // The font of a data row when it is not the grid's (a form that draws some rows
+    // bold); painting and the widths by text both use it.
+    std::function<QFont(const TADBGrid20& Sender, int Row)> OnRowFont;
     TNotifyEvent OnDblClick;
     TNotifyEvent OnResize;
     TOnTitleClick OnTitleClick;
@@ -164,6 +171,11 @@ class TADBGrid20 : public TATlmDbGrid {
     void DrawCellHighlight_Public(QPainter& pCanvas, const QRect& pRect, TGridDrawState pState) const;
     // The text the grid shows for a field of a row (0-based).
     QString CellText(int pRow, int pFieldIndex) const;
+    // The font a data row is drawn in (OnRowFont, else the grid's).
+    QFont RowFont(int pRow) const;
+    // The characters a field shows by default: the length of a text, the usual width
+    // of a number or a date.
+    static int FieldDisplayChars(const db::DataSetField& pField);
 
     // Growing rows: recompute the row heights at the next paint.
     void RequestRowHeights();
@@ -218,6 +230,7 @@ class TADBGrid20 : public TATlmDbGrid {
 
   protected:
     std::shared_ptr<TDBGridColumn> CreateColumn(const QString& pFieldName, const QString& pTitle) override;
+    int DefaultColumnWidth(const TDBGridColumn& pColumn) const override;
     void DataSetChanged(int pChange, int pRow) override;
     void GridMouseDown(Qt::MouseButton pButton, Qt::KeyboardModifiers pShift, QPoint pPos, bool pDouble) override;
     void GridMouseUp(Qt::MouseButton pButton, Qt::KeyboardModifiers pShift, QPoint pPos) override;
@@ -241,7 +254,7 @@ class TADBGrid20 : public TATlmDbGrid {
     void resizeRightColumns(int pIndex, int pTotal, const std::vector<TAColumnResizeInfo>& pInfos, int pOldWidth,
                             int pDelta);
     void fitLastColumn();
-    void columnWidthsChanged();
+    void columnWidthsChanged(int pColumn);
     void updateScrollBars();
     void ShowSelectSql();
     bool quickSearchDate(const QString& pText);

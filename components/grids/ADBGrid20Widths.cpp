@@ -6,6 +6,7 @@
 #include <QMouseEvent>
 #include <QScrollBar>
 #include <QStyle>
+#include <algorithm>
 #include <cmath>
 
 #include "ADBGrid20.h"
@@ -28,6 +29,51 @@ struct TWidthGuard {
 };
 
 }  // namespace
+
+int TADBGrid20::FieldDisplayChars(const db::DataSetField& pField) {
+    using T = db::FieldType;
+    switch (pField.type) {
+        case T::Char:
+        case T::VarChar:
+            // A long text starts no wider than 80 characters; the user widens it.
+            return std::clamp(pField.size, 1, 80);
+        case T::SmallInt:
+            return 6;
+        case T::Integer:
+            return 11;
+        case T::BigInt:
+            return 15;
+        case T::Float:
+        case T::Double:
+        case T::Numeric:
+            return 10;
+        case T::Date:
+            return 10;
+        case T::Time:
+            return 8;
+        case T::Timestamp:
+            return 18;
+        case T::Boolean:
+            return 5;
+        default:
+            return pField.size > 0 ? std::min(pField.size, 80) : 10;
+    }
+}
+
+int TADBGrid20::DefaultColumnWidth(const TDBGridColumn& pColumn) const {
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->active()) return -1;
+    const int fi = ds->fieldIndex(pColumn.FieldName());
+    if (fi < 0) return -1;
+    const db::DataSetField& f = ds->field(fi);
+    // The field's characters in the grid's font, with the cell's margins; at least
+    // the title with room for the sort arrow.
+    const QFontMetrics fm(font());
+    const int text = FieldDisplayChars(f) * fm.horizontalAdvance(QLatin1Char('0')) + 6;
+    const QString title = pColumn.Title().isEmpty() ? f.displayName : pColumn.Title();
+    const int titleWidth = QFontMetrics(horizontalHeader()->font()).horizontalAdvance(title) + 8 + SipkaWidth + 3;
+    return std::max(text, titleWidth);
+}
 
 int TADBGrid20::p_SirkaGridu() const {
     int w = width();
@@ -137,7 +183,6 @@ void TADBGrid20::p_RoztahniSloupcePodleTextu(QObject*) {
     TWidthGuard guard(this, ds);
     guard.lock();
     const int n = ColumnCount();
-    const QFontMetrics fm(font());
     const QFontMetrics tfm(horizontalHeader()->font());
     std::vector<int> measure(n);
     for (int i = 0; i < n; ++i) {
@@ -152,6 +197,8 @@ void TADBGrid20::p_RoztahniSloupcePodleTextu(QObject*) {
     for (int rec = first; rec <= last; ++rec) {
         const int row = rec - 1;
         if (row >= Model()->rowCount()) break;
+        // Measured in the row's own font: a bold row is wider.
+        const QFontMetrics fm(RowFont(row));
         for (int i = 0; i < n; ++i) {
             TAColumn* c = AColumn(i);
             if (!c->p_JeMozneZmenitSirku()) continue;
@@ -175,11 +222,10 @@ void TADBGrid20::p_RoztahniSloupcePodleTextu(QObject*) {
     }
 }
 
-void TADBGrid20::columnWidthsChanged() {
-    for (int i = 0; i < ColumnCount(); ++i) {
-        TAColumn* c = AColumn(i);
-        if (c->Visible()) c->FColMemorySize = c->Width();
-    }
+void TADBGrid20::columnWidthsChanged(int pColumn) {
+    // Only the resized column changed: the others keep what they remembered.
+    TAColumn* c = AColumn(pColumn);
+    if (c && c->Visible()) c->FColMemorySize = c->Width();
 }
 
 void TADBGrid20::rightColumnsResizeInfo(int pIndex, int& pTotal, std::vector<TAColumnResizeInfo>& pInfos) const {

@@ -466,7 +466,8 @@ void TADBGrid::LoadOrSaveColumnParams(bool pSave) {
             if (!ColumnsToStream) return;
             text = ColumnsToStream(*this);
             q.setSql(QStringLiteral("update or insert into TLM$PARAMS (UZIV,KOD_PROG,SEKCE,NAZEV,DATATYP,VALUE_M)\r\n"
-                                    "values (:UZIV,:KOD_PROG,:SEKCE,:NAZEV,:DATATYP,:VALUE_M)"));
+                                    "values (:UZIV,:KOD_PROG,:SEKCE,:NAZEV,:DATATYP,:VALUE_M)\r\n"
+                                    "matching (UZIV,KOD_PROG,SEKCE,NAZEV)"));
         } else {
             if (!ColumnsFromStream) return;
             q.setSql(QStringLiteral("select VALUE_M from TLM$PARAMS\r\nwhere (UZIV=:UZIV) and (KOD_PROG=:KOD_PROG) "
@@ -484,7 +485,9 @@ void TADBGrid::LoadOrSaveColumnParams(bool pSave) {
         if (pSave) {
             t->commitRetaining();
         } else if (!q.eof() && !q.isNull(0)) {
-            ColumnsFromStream(*this, AColumnStream::AnsiTextToBytes(q.asString(0)));
+            const QString stored = q.asString(0);
+            AColumnStream::CheckLayoutSize(stored.size());
+            ColumnsFromStream(*this, AColumnStream::AnsiTextToBytes(stored));
         }
     } catch (const std::exception&) {
     }

@@ -90,10 +90,13 @@ void TADBGrid::DefaultColumnsFromStream(TADBGrid& pGrid, const QByteArray& pByte
     }
     if (cols.isEmpty()) return;
     pGrid.setUpdatesEnabled(false);
-    pGrid.ClearColumns();
-    for (const auto& c : cols) {
-        auto* col = static_cast<TColumn*>(pGrid.AddColumn(AColumnStream::PropsFieldName(c), QString()));
-        applyProps(c, *col);
+    {
+        TDBGrid::TColumnsUpdate update(pGrid);
+        pGrid.ClearColumns();
+        for (const auto& c : cols) {
+            auto* col = static_cast<TColumn*>(pGrid.AddColumn(AColumnStream::PropsFieldName(c), QString()));
+            applyProps(c, *col);
+        }
     }
     pGrid.setUpdatesEnabled(true);
 }

@@ -21,7 +21,8 @@ const QString kLoadSql = QStringLiteral(
     "where (UZIV=:UZIV) and (KOD_PROG=:KOD_PROG) and (SEKCE=:SEKCE) and (NAZEV=:NAZEV) and (DATATYP=:DATATYP)");
 const QString kSaveSql = QStringLiteral(
     "update or insert into TLM$PARAMS (UZIV,KOD_PROG,SEKCE,NAZEV,DATATYP,VALUE_M)\r\n"
-    "values (:UZIV,:KOD_PROG,:SEKCE,:NAZEV,:DATATYP,:VALUE_M)");
+    "values (:UZIV,:KOD_PROG,:SEKCE,:NAZEV,:DATATYP,:VALUE_M)\r\n"
+    "matching (UZIV,KOD_PROG,SEKCE,NAZEV)");
 const QString kDeleteSql = QStringLiteral(
     "delete from TLM$PARAMS\r\n"
     "where (UZIV=:UZIV) and (KOD_PROG=:KOD_PROG) and (SEKCE=:SEKCE) and (NAZEV=:NAZEV) and (DATATYP=:DATATYP)");
@@ -30,7 +31,8 @@ const QString kLoadSizeSql = QStringLiteral(
     "where (UZIV=:UZIV) and (KOD_PROG=:KOD_PROG) and (SEKCE=:SEKCE) and (NAZEV=:NAZEV) and (DATATYP=:DATATYP)");
 const QString kSaveSizeSql = QStringLiteral(
     "update or insert into TLM$PARAMS (UZIV,KOD_PROG,SEKCE,NAZEV,DATATYP,VALUE_I)\r\n"
-    "values (:UZIV,:KOD_PROG,:SEKCE,:NAZEV,:DATATYP,:VALUE_I)");
+    "values (:UZIV,:KOD_PROG,:SEKCE,:NAZEV,:DATATYP,:VALUE_I)\r\n"
+    "matching (UZIV,KOD_PROG,SEKCE,NAZEV)");
 
 void setIfPresent(db::Query& q, const QString& name, const QVariant& value) {
     if (q.hasParam(name)) q.setParam(name, value);
@@ -62,6 +64,8 @@ void TADBGridColumns::LoadFromStream(QIODevice& S) {
                     QStringLiteral("Uložené rozvržení obsahuje sloupec '%1', který již neexistuje.").arg(field));
         }
     }
+    // The columns reach the view once, after the last one.
+    TDBGrid::TColumnsUpdate update(*m_grid);
     Clear();
     for (const auto& c : cols) {
         TAColumn* col = Add(AColumnStream::PropsFieldName(c));
@@ -87,6 +91,7 @@ QString TColManagerProperties::ColumnsToText(TADBGrid20& pGrid) {
 }
 
 void TColManagerProperties::ColumnsFromText(TADBGrid20& pGrid, const QString& pText) {
+    AColumnStream::CheckLayoutSize(pText.size());
     QByteArray bytes = AColumnStream::AnsiTextToBytes(pText);
     QBuffer buf(&bytes);
     buf.open(QIODevice::ReadOnly);

@@ -11,8 +11,48 @@
 #include <QScrollBar>
 #include <QToolTip>
 #include <QWheelEvent>
+#include <cmath>
+
+#include "DAFormatSettings.h"
 
 int SipkaWidth = 13;
+
+// --- Number cells -------------------------------------------------------------------
+
+bool TATlmDbGrid::NumberCellText(const db::DataSet& pDataSet, int pRow, int pField, bool pFloatPattern,
+                                 QString& pText) {
+    const db::DataSetField& f = pDataSet.field(pField);
+    if (f.onGetText || f.currency || !f.displayFormat.trimmed().isEmpty()) return false;
+    const QVariant v = pDataSet.valueAt(pRow, pField);
+    if (!v.isValid() || v.isNull()) return false;
+    const QChar dec = DAFormatSettings::SystemFormat().DecimalSeparator;
+    if (v.metaType() == QMetaType::fromType<db::Decimal>()) {
+        QString s = v.value<db::Decimal>().toString(dec);
+        if (s.contains(dec)) {
+            while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+            if (s.endsWith(dec)) s.chop(1);
+        }
+        if (s == QLatin1String("-0")) s = QStringLiteral("0");
+        pText = s;
+        return true;
+    }
+    const int type = v.metaType().id();
+    if (type != QMetaType::Double && type != QMetaType::Float) return false;
+    const double x = v.toDouble();
+    if (pFloatPattern && std::isfinite(x) && std::fabs(x) < 1e15) {
+        // "#,##0.######": thousands separated, at most six decimals, no trailing zeros.
+        QString s = DAFormatSettings::FormatFloat(x, 6, true);
+        if (s.contains(dec)) {
+            while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+            if (s.endsWith(dec)) s.chop(1);
+        }
+        if (s == QLatin1String("-0")) s = QStringLiteral("0");
+        pText = s;
+    } else {
+        pText = DAFormatSettings::FloatToStr(x);
+    }
+    return true;
+}
 
 // --- Pictures ---------------------------------------------------------------------
 

@@ -68,6 +68,15 @@ class TATlmDbGrid : public TDBGrid {
     const TImageList* ImageListSipka() const { return FImageListSipka; }
     const TImageList* ImageListSponka() const { return FImageListSponka; }
 
+    // The text of a number cell in the system's format (decimal comma): a field
+    // without a display format, currency flag or text handler whose value is a
+    // floating or a decimal number, whatever type the field reports. Floating values
+    // with pFloatPattern are formatted by "#,##0.######", otherwise in the general
+    // form ("4,2"); decimals exactly, without trailing zeros. False for any other
+    // cell, which keeps the field's display text.
+    static bool NumberCellText(const db::DataSet& pDataSet, int pRow, int pField, bool pFloatPattern,
+                               QString& pText);
+
     // The arrow and clip pictures (13 x 8 and 16 x 16, transparent background).
     static QPixmap ArrowPicture(bool pUp);
     static QPixmap ClipPicture();

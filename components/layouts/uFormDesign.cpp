@@ -3,7 +3,9 @@
 #include <Db.h>
 
 #include <QGuiApplication>
+#include <QHash>
 #include <QHeaderView>
+#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
@@ -238,6 +240,114 @@ QString TFormDesign::ReadEntry(const QString& pText, const QString& pKey, const 
     return value == QLatin1String("NULL") ? QString() : value;
 }
 
+namespace {
+
+Q_LOGGING_CATEGORY(lcFormDesign, "tolmark.formdesign")
+
+// The entries of the design (the controls as the form made them, before a stored
+// layout was applied), per parent name and appendix, taken at the first load.
+QHash<QString, QHash<QString, QString>>& designEntries() {
+    static QHash<QString, QHash<QString, QString>> entries;
+    return entries;
+}
+
+QString designKey(const QString& pParentName, const QString& pAppendix) {
+    return pParentName + QLatin1Char('\n') + pAppendix;
+}
+
+// One entry of a layout text: the whole entry as stored, its key, appendix and value;
+// a piece that is no entry has an empty key.
+struct TEntry {
+    QString raw;
+    QString key;
+    QString appendix;
+    QString value;
+};
+
+QList<TEntry> splitEntries(const QString& pText) {
+    QList<TEntry> out;
+    int i = 0;
+    while (i < pText.size()) {
+        const int open = pText.indexOf(QLatin1Char('('), i);
+        if (open < 0) {
+            out.append({pText.mid(i), {}, {}, {}});
+            break;
+        }
+        if (open > i) out.append({pText.mid(i, open - i), {}, {}, {}});
+        int close = pText.indexOf(QLatin1Char(')'), open);
+        if (close < 0) close = int(pText.size()) - 1;
+        TEntry e;
+        e.raw = pText.mid(open, close - open + 1);
+        const QString inner = e.raw.mid(1, e.raw.endsWith(QLatin1Char(')')) ? e.raw.size() - 2 : e.raw.size() - 1);
+        const int dash = inner.indexOf(QLatin1Char('-'));
+        if (dash > 0) {
+            e.key = inner.left(dash);
+            QString rest = inner.mid(dash + 1);
+            const int gt = rest.startsWith(QLatin1Char('<')) ? rest.indexOf(QLatin1Char('>')) : -1;
+            if (gt > 0) {
+                e.appendix = rest.mid(1, gt - 1);
+                rest = rest.mid(gt + 1);
+            }
+            e.value = rest;
+        }
+        out.append(e);
+        i = close + 1;
+    }
+    return out;
+}
+
+int totalSize(const QList<TEntry>& pEntries) {
+    int n = 0;
+    for (const TEntry& e : pEntries) n += int(e.raw.size());
+    return n;
+}
+
+}  // namespace
+
+void TFormDesign::RememberDesign(QWidget* pParent, const TFormParams& pParams, const QString& pAppendix) {
+    if (!pParent) return;
+    const QString key = designKey(pParent->objectName(), pAppendix);
+    if (designEntries().contains(key)) return;
+    QHash<QString, QString> entries;
+    for (const auto& e : CollectEntries(pParent, pParams)) entries.insert(e.first, e.second);
+    designEntries().insert(key, entries);
+}
+
+void TFormDesign::ForgetDesigns() {
+    designEntries().clear();
+}
+
+QString TFormDesign::ShortenText(const QString& pText, const QString& pParentName, int pMax) {
+    if (pText.size() <= pMax) return pText;
+    QList<TEntry> entries = splitEntries(pText);
+    int size = totalSize(entries);
+    // First the entries that only repeat the design: reading them back or not gives
+    // the same form.
+    for (int i = 0; i < entries.size() && size > pMax;) {
+        const TEntry& e = entries[i];
+        const auto design = designEntries().constFind(designKey(pParentName, e.appendix));
+        if (!e.key.isEmpty() && design != designEntries().constEnd() && design->contains(e.key) &&
+            design->value(e.key) == e.value) {
+            size -= int(e.raw.size());
+            entries.removeAt(i);
+        } else {
+            ++i;
+        }
+    }
+    // Then the oldest entries (a write moves its entry to the end), each one logged.
+    while (size > pMax && !entries.isEmpty()) {
+        qCWarning(lcFormDesign).noquote()
+            << QStringLiteral("Rozvržení %1: položka %2 se nevešla do %3 znaků a nebyla uložena.")
+                   .arg(pParentName, entries.first().raw)
+                   .arg(pMax);
+        size -= int(entries.first().raw.size());
+        entries.removeFirst();
+    }
+    QString out;
+    for (const TEntry& e : entries) out += e.raw;
+    return out;
+}
+
 QString TFormDesign::CutText(const QString& pText, int pMax) {
     if (pText.size() <= pMax) return pText;
     const int lastClose = pText.left(pMax).lastIndexOf(QLatin1Char(')'));
@@ -275,73 +385,80 @@ QWidget* TFormDesign::p_GetComponentAlignSame(QObject* pComponent) {
 
 // --- Save ---------------------------------------------------------------------------------------
 
+// The entries a save writes for the parent, in the order it writes them.
+QList<QPair<QString, QString>> TFormDesign::CollectEntries(QWidget* pParent, const TFormParams& pParams) {
+    QList<QPair<QString, QString>> entries;
+    const auto put = [&](const QString& key, const QString& value) { entries.append({key, value}); };
+    if (pParent->isWindow()) {
+        const int state = pParent->isMinimized() ? 1 : pParent->isMaximized() ? 2 : 0;
+        const QRect g = state == 0 ? pParent->geometry() : pParent->normalGeometry();
+        put(QStringLiteral("self.WindowsState"), QString::number(state));
+        put(QStringLiteral("self.Height"), QString::number(g.height()));
+        put(QStringLiteral("self.Width"), QString::number(g.width()));
+        put(QStringLiteral("self.Left"), QString::number(g.left()));
+        put(QStringLiteral("self.Top"), QString::number(g.top()));
+    }
+    for (QSplitter* sp : splittersOf(pParent)) {
+        QWidget* beside = p_GetComponentAlignSame(sp);
+        if (!beside) continue;
+        if (sp->orientation() == Qt::Vertical)
+            put(sp->objectName() + QStringLiteral(".Height"), QString::number(beside->height()));
+        else
+            put(sp->objectName() + QStringLiteral(".Width"), QString::number(beside->width()));
+    }
+    for (TADBGrid* g : controlsOfClass<TADBGrid>(pParent, "TADBGrid")) {
+        const QString n = g->objectName();
+        if (pParams.GridColumns && g->ColumnCount() > 0 && g->ColumnWidthChangedByUser) {
+            QList<int> widths;
+            for (int i = 0; i < g->ColumnCount(); ++i) widths << g->ColumnAt(i)->Width();
+            put(n + QStringLiteral(".Columns"), widthsText(widths));
+        }
+        db::DataSet* ds = g->DataSet();
+        if (ds && ds->active() && !masterLinked(pParent, ds)) {
+            int index = -1;
+            if (g->FindColumnWithFieldName(g->FindField(), index)) {
+                put(n + QStringLiteral(".FindField"), QString::number(index));
+                put(n + QStringLiteral(".FindFieldOrder"), g->SortAZ() ? QStringLiteral("0") : QStringLiteral("1"));
+            }
+        }
+    }
+    for (TADBGrid20* g : controlsOfClass<TADBGrid20>(pParent, "TADBGrid20")) {
+        const QString n = g->objectName();
+        if (pParams.GridColumns && g->ColumnCount() > 0) {
+            QList<int> widths;
+            for (int i = 0; i < g->ColumnCount(); ++i) widths << g->Column(i)->Width();
+            put(n + QStringLiteral(".Columns"), widthsText(widths));
+        }
+        db::DataSet* ds = g->DataSet();
+        if (ds && ds->active() && !masterLinked(pParent, ds)) {
+            QString column;
+            bool asc = true;
+            g->p_GetColumnSort(column, asc);
+            int index = -1;
+            if (!column.isEmpty() && g->p_GetColumn(column, index)) {
+                put(n + QStringLiteral(".FindField"), QString::number(index));
+                put(n + QStringLiteral(".FindFieldOrder"), asc ? QStringLiteral("1") : QStringLiteral("0"));
+            }
+            put(n + QStringLiteral(".OrderBy"), ds->orderBy().trimmed());
+        }
+    }
+    for (QTableWidget* g : controlsOfClass<QTableWidget>(pParent, "QTableWidget")) {
+        if (!pParams.GridColumns || g->columnCount() < 1) continue;
+        QList<int> widths;
+        for (int i = 0; i < g->columnCount(); ++i) widths << g->columnWidth(i);
+        put(g->objectName() + QStringLiteral(".Columns"), widthsText(widths));
+    }
+    return entries;
+}
+
 bool TFormDesign::p_SaveDesign(QWidget* pParent, TFormParams pParams, const QString& pAppendix) {
     if (!pParent) return false;
     const TStore s = environment();
     if (!s.db || s.user.isEmpty() || s.kodProg.isEmpty()) return false;
     try {
         QString text = readStored(s, pParent->objectName());
-        const auto put = [&](const QString& key, const QString& value) { WriteEntry(text, key, pAppendix, value); };
-        if (pParent->isWindow()) {
-            const int state = pParent->isMinimized() ? 1 : pParent->isMaximized() ? 2 : 0;
-            const QRect g = state == 0 ? pParent->geometry() : pParent->normalGeometry();
-            put(QStringLiteral("self.WindowsState"), QString::number(state));
-            put(QStringLiteral("self.Height"), QString::number(g.height()));
-            put(QStringLiteral("self.Width"), QString::number(g.width()));
-            put(QStringLiteral("self.Left"), QString::number(g.left()));
-            put(QStringLiteral("self.Top"), QString::number(g.top()));
-        }
-        for (QSplitter* sp : splittersOf(pParent)) {
-            QWidget* beside = p_GetComponentAlignSame(sp);
-            if (!beside) continue;
-            if (sp->orientation() == Qt::Vertical)
-                put(sp->objectName() + QStringLiteral(".Height"), QString::number(beside->height()));
-            else
-                put(sp->objectName() + QStringLiteral(".Width"), QString::number(beside->width()));
-        }
-        for (TADBGrid* g : controlsOfClass<TADBGrid>(pParent, "TADBGrid")) {
-            const QString n = g->objectName();
-            if (pParams.GridColumns && g->ColumnCount() > 0 && g->ColumnWidthChangedByUser) {
-                QList<int> widths;
-                for (int i = 0; i < g->ColumnCount(); ++i) widths << g->ColumnAt(i)->Width();
-                put(n + QStringLiteral(".Columns"), widthsText(widths));
-            }
-            db::DataSet* ds = g->DataSet();
-            if (ds && ds->active() && !masterLinked(pParent, ds)) {
-                int index = -1;
-                if (g->FindColumnWithFieldName(g->FindField(), index)) {
-                    put(n + QStringLiteral(".FindField"), QString::number(index));
-                    put(n + QStringLiteral(".FindFieldOrder"), g->SortAZ() ? QStringLiteral("0") : QStringLiteral("1"));
-                }
-            }
-        }
-        for (TADBGrid20* g : controlsOfClass<TADBGrid20>(pParent, "TADBGrid20")) {
-            const QString n = g->objectName();
-            if (pParams.GridColumns && g->ColumnCount() > 0) {
-                QList<int> widths;
-                for (int i = 0; i < g->ColumnCount(); ++i) widths << g->Column(i)->Width();
-                put(n + QStringLiteral(".Columns"), widthsText(widths));
-            }
-            db::DataSet* ds = g->DataSet();
-            if (ds && ds->active() && !masterLinked(pParent, ds)) {
-                QString column;
-                bool asc = true;
-                g->p_GetColumnSort(column, asc);
-                int index = -1;
-                if (!column.isEmpty() && g->p_GetColumn(column, index)) {
-                    put(n + QStringLiteral(".FindField"), QString::number(index));
-                    put(n + QStringLiteral(".FindFieldOrder"), asc ? QStringLiteral("1") : QStringLiteral("0"));
-                }
-                put(n + QStringLiteral(".OrderBy"), ds->orderBy().trimmed());
-            }
-        }
-        for (QTableWidget* g : controlsOfClass<QTableWidget>(pParent, "QTableWidget")) {
-            if (!pParams.GridColumns || g->columnCount() < 1) continue;
-            QList<int> widths;
-            for (int i = 0; i < g->columnCount(); ++i) widths << g->columnWidth(i);
-            put(g->objectName() + QStringLiteral(".Columns"), widthsText(widths));
-        }
-        writeStored(s, pParent->objectName(), CutText(text));
+        for (const auto& e : CollectEntries(pParent, pParams)) WriteEntry(text, e.first, pAppendix, e.second);
+        writeStored(s, pParent->objectName(), ShortenText(text, pParent->objectName()));
         return true;
     } catch (...) {
         return false;
@@ -355,6 +472,7 @@ bool TFormDesign::p_LoadDesign(QWidget* pParent, TFormParams pParams, const QStr
     const TStore s = environment();
     if (!s.db) return false;
     try {
+        RememberDesign(pParent, pParams, pAppendix);
         const QString text = readStored(s, pParent->objectName());
         if (text.isEmpty()) return false;
         const auto get = [&](const QString& key) { return ReadEntry(text, key, pAppendix); };

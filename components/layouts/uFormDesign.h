@@ -16,6 +16,8 @@
 #pragma once
 
 #include <QFlags>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
 
@@ -53,6 +55,16 @@ class TFormDesign {
     static QString ReadEntry(const QString& pText, const QString& pKey, const QString& pAppendix);
     // The text cut to at most pMax characters, never inside an entry.
     static QString CutText(const QString& pText, int pMax = 300);
+    // The text brought to at most pMax characters by whole entries: first those equal
+    // to the parent's design (as RememberDesign took it for the entry's appendix), then
+    // the oldest others, each of these logged (category "tolmark.formdesign").
+    static QString ShortenText(const QString& pText, const QString& pParentName, int pMax = 300);
+    // Takes the parent's entries as they are now as its design for the appendix (once
+    // per parent name and appendix; the load does it before it applies anything).
+    static void RememberDesign(QWidget* pParent, const TFormParams& pParams, const QString& pAppendix);
+    static void ForgetDesigns();
+    // The entries a save writes for the parent (key, value), in the order it writes them.
+    static QList<QPair<QString, QString>> CollectEntries(QWidget* pParent, const TFormParams& pParams);
     // Whether a stored ORDER BY is made only of the grid's own field or origin names
     // with ASC, DESC, NULLS FIRST and NULLS LAST.
     static bool OrderByAllowed(const TADBGrid20* pGrid, const QString& pOrderBy);

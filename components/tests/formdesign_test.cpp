@@ -136,6 +136,64 @@ TEST(FormDesignText, CutNeverEndsInsideAnEntry) {
     EXPECT_EQ(TFormDesign::CutText(QStringLiteral("(a-1)")), QStringLiteral("(a-1)"));
 }
 
+TEST(FormDesignText, ShorteningDropsDesignEntriesFirstThenLogsTheOldest) {
+    // Design of the form "frmP" in the appendix A: the state and the height.
+    TFormDesign::ForgetDesigns();
+    QWidget form;
+    form.setObjectName(QStringLiteral("frmP"));
+    form.setGeometry(10, 20, 300, 200);
+    TFormParams p;
+    p.Init();
+    TFormDesign::RememberDesign(&form, p, QStringLiteral("A"));
+    QString text;
+    for (const char* key : {"self.WindowsState", "self.Height", "self.Width", "self.Left", "self.Top"}) {
+        QString value;
+        for (const auto& e : TFormDesign::CollectEntries(&form, p))
+            if (e.first == QLatin1String(key)) value = e.second;
+        TFormDesign::WriteEntry(text, QString::fromLatin1(key), QStringLiteral("A"),
+                                QLatin1String(key) == QLatin1String("self.Width") ? QStringLiteral("450") : value);
+    }
+    const QString designA = text;
+    for (int i = 0; i < 20; ++i)
+        TFormDesign::WriteEntry(text, QStringLiteral("grdMaster%1.Columns").arg(i), QStringLiteral("B"),
+                                QStringLiteral("10,20"));
+    const struct {
+        int max;
+        bool widthKept;    // the width of A, which differs from the design
+        int logged;        // entries dropped that were not the design
+    } cases[] = {
+        {int(text.size()), true, 0},
+        {int(text.size()) - 1, true, 0},                      // one design entry suffices
+        {int(text.size()) - designA.size() + 24, true, 0},    // every design entry of A goes, the width stays
+        {int(text.size()) - designA.size() + 10, false, 1},   // then the oldest other one, logged
+    };
+    for (const auto& c : cases) {
+        QStringList logged;
+        static QStringList* sink = nullptr;
+        sink = &logged;
+        const QtMessageHandler previous = qInstallMessageHandler(
+            [](QtMsgType, const QMessageLogContext& ctx, const QString& msg) {
+                if (sink && QString::fromLatin1(ctx.category) == QLatin1String("tolmark.formdesign")) *sink << msg;
+            });
+        const QString shortened = TFormDesign::ShortenText(text, QStringLiteral("frmP"), c.max);
+        qInstallMessageHandler(previous);
+        sink = nullptr;
+        EXPECT_LE(shortened.size(), c.max) << c.max;
+        // The newest entries (appendix B) are all kept.
+        for (int i = 0; i < 20; ++i)
+            EXPECT_EQ(TFormDesign::ReadEntry(shortened, QStringLiteral("grdMaster%1.Columns").arg(i),
+                                             QStringLiteral("B")),
+                      QStringLiteral("10,20"))
+                << c.max;
+        EXPECT_EQ(TFormDesign::ReadEntry(shortened, QStringLiteral("self.Width"), QStringLiteral("A")) == "450",
+                  c.widthKept)
+            << c.max;
+        EXPECT_EQ(logged.size(), c.logged) << c.max;
+        if (c.logged) EXPECT_TRUE(logged[0].contains(QStringLiteral("(self.Width-<A>450)"))) << logged[0].toStdString();
+    }
+    TFormDesign::ForgetDesigns();
+}
+
 TEST(FormDesignText, OnlyTheGridsOwnNamesMayBeAStoredOrder) {
     TEnvironment e;
     db::DataSet ds(&e.t.transaction());
@@ -172,6 +230,38 @@ TEST(FormDesign, FirstSaveWithTwoAppendicesKeepsBoth) {
     EXPECT_EQ(f.form.geometry(), QRect(40, 50, 500, 420));
     ASSERT_TRUE(TFormDesign::p_LoadDesign(&f.form, p, QStringLiteral("B")));
     EXPECT_EQ(f.form.geometry(), QRect(60, 70, 450, 400));
+}
+
+TEST(FormDesign, TheSecondOpeningModeKeepsItsLayoutPastThreeHundredCharacters) {
+    // A pick window opened in two modes, each with a layout of its own: together more
+    // than fits. The mode saved last comes back whole.
+    TFormDesign::ForgetDesigns();
+    TEnvironment e;
+    TFormParams p = allParams();
+    QString whole;  // both layouts uncut
+    for (const QString& mode : {QStringLiteral("ICZ"), QStringLiteral("ICP")}) {
+        TSampleForm f(e);  // each opening makes the window anew
+        TFormDesign::p_LoadDesign(&f.form, p, mode);
+        f.form.setGeometry(mode == QLatin1String("ICZ") ? QRect(40, 50, 520, 430) : QRect(70, 80, 480, 410));
+        for (int i = 0; i < f.newGrid->ColumnCount(); ++i)
+            f.newGrid->AColumn(i)->SetWidth(mode == QLatin1String("ICZ") ? 101 + i : 151 + i);
+        f.strings->setColumnWidth(0, mode == QLatin1String("ICZ") ? 61 : 71);
+        for (const auto& entry : TFormDesign::CollectEntries(&f.form, p))
+            TFormDesign::WriteEntry(whole, entry.first, mode, entry.second);
+        ASSERT_TRUE(TFormDesign::p_SaveDesign(&f.form, p, mode));
+    }
+    ASSERT_GT(whole.size(), 300);
+    const QString stored = e.stored(QStringLiteral("frmVzor"));
+    EXPECT_LE(stored.size(), 300);
+    for (const char* key : {"self.Width", "self.Height", "grdN.Columns", "sgr.Columns"})
+        EXPECT_FALSE(TFormDesign::ReadEntry(stored, QString::fromLatin1(key), QStringLiteral("ICP")).isEmpty())
+            << key << " " << stored.toStdString();
+    TSampleForm f(e);
+    ASSERT_TRUE(TFormDesign::p_LoadDesign(&f.form, p, QStringLiteral("ICP")));
+    EXPECT_EQ(f.form.geometry(), QRect(70, 80, 480, 410));
+    EXPECT_EQ(f.newGrid->AColumn(0)->Width(), 151);
+    EXPECT_EQ(f.strings->columnWidth(0), 71);
+    TFormDesign::ForgetDesigns();
 }
 
 TEST(FormDesign, GridsSplitterAndStringGridComeBack) {

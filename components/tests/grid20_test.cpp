@@ -17,6 +17,7 @@
 #include <QWheelEvent>
 
 #include "ABitBtn.h"
+#include "ADBGrid.h"
 #include "ADBGrid20.h"
 #include "ActionList.h"
 #include "ComponentsTestUtil.h"
@@ -627,4 +628,140 @@ TEST(Grid20Mouse, ClickOnACellDoesNotScrollSideways) {
     QApplication::processEvents();
     EXPECT_EQ(f.grid->LeftCol(), left);
     EXPECT_EQ(f.ds.recNo(), 1);
+}
+
+// --- Numbers in the system's format -----------------------------------------------------------
+
+TEST(GridNumbers, DecimalCommaWithoutAFormatOfTheFieldsOwn) {
+    db::testing::TestDatabase t(
+        "CREATE TABLE N (ID INTEGER NOT NULL PRIMARY KEY, MNOZ NUMERIC(18,6), CENA NUMERIC(15,2),"
+        " KOEF DOUBLE PRECISION, POCET INTEGER);"
+        "INSERT INTO N VALUES (1, 4.2, 1234.5, 1234.5, 42);"
+        "INSERT INTO N VALUES (2, -0.000001, 0, 0.125, -7);"
+        "INSERT INTO N VALUES (3, 1000000, 12.05, 1e20, 0);");
+    t.transaction().start();
+    db::DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT ID, MNOZ, CENA, KOEF, POCET FROM N ORDER BY ID");
+    // Values a form computes itself: a decimal and a floating number in fields of no
+    // type of their own.
+    ds.addCalculatedField("ZBYTEK", db::FieldType::Unknown);
+    ds.addCalculatedField("PODIL", db::FieldType::Unknown);
+    ds.onCalcFields = [](db::DataSet& d) {
+        d.setValue("ZBYTEK", QVariant::fromValue(db::Decimal{4200000, -6}));
+        d.setValue("PODIL", QVariant(0.5));
+    };
+    ds.open();
+    TADBGrid20 g20;
+    g20.SetDataSet(&ds);
+    TADBGrid old;
+    old.SetDataSet(&ds);
+    const QString nbsp = QString(QChar(0x00A0));
+    const struct {
+        int row;
+        const char* field;
+        QString newer;  // TADBGrid20
+        QString older;  // TADBGrid
+    } cases[] = {
+        {0, "MNOZ", "4,2", "4,2"},
+        {1, "MNOZ", "-0,000001", "-0,000001"},
+        {2, "MNOZ", "1000000", "1000000"},
+        {0, "CENA", "1234,5", "1234,5"},
+        {1, "CENA", "0", "0"},
+        {2, "CENA", "12,05", "12,05"},
+        {0, "KOEF", "1 234,5", "1234,5"},
+        {1, "KOEF", "0,125", "0,125"},
+        {2, "KOEF", "1E20", "1E20"},
+        {0, "POCET", "42", "42"},
+        {1, "POCET", "-7", "-7"},
+        {0, "ZBYTEK", "4,2", "4,2"},
+        {0, "PODIL", "0,5", "0,5"},
+    };
+    for (const auto& c : cases) {
+        const int fi = ds.fieldIndex(c.field);
+        QString newer = g20.CellText(c.row, fi);
+        newer.replace(nbsp, " ");
+        EXPECT_EQ(newer, c.newer) << c.field << " " << c.row;
+        QString older = old.CellText(c.row, fi);
+        older.replace(nbsp, " ");
+        EXPECT_EQ(older, c.older) << c.field << " " << c.row;
+    }
+    // A format of the field's own, the currency flag and a text handler keep theirs.
+    ds.field(ds.fieldIndex("MNOZ")).displayFormat = "0.000";
+    ds.field(ds.fieldIndex("CENA")).currency = true;
+    ds.field(ds.fieldIndex("KOEF")).onGetText = [](const db::DataSet&, int, int, const QVariant&) {
+        return QStringLiteral("vlastní");
+    };
+    for (const char* f : {"MNOZ", "CENA", "KOEF"}) {
+        const int fi = ds.fieldIndex(f);
+        EXPECT_EQ(g20.CellText(0, fi), ds.displayTextAt(0, fi)) << f;
+        EXPECT_EQ(old.CellText(0, fi), ds.displayTextAt(0, fi)) << f;
+    }
+    EXPECT_EQ(ds.displayTextAt(0, ds.fieldIndex("MNOZ")), "4,200");
+}
+
+// --- Column widths from the fields and their texts ---------------------------------------------
+
+TEST(Grid20Widths, ColumnsStartFromTheirFieldsAndKeepTheirShareWhenFitted) {
+    db::testing::TestDatabase t(
+        "CREATE TABLE S (TYPSUB VARCHAR(2), NAZEV1 VARCHAR(100), OBEC VARCHAR(60), NUTS5 VARCHAR(6));"
+        "INSERT INTO S VALUES ('P', 'Hlavní město Praha', 'Praha', '554782')");
+    t.transaction().start();
+    db::DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT TYPSUB, NAZEV1, OBEC, NUTS5 FROM S");
+    TADBGrid20 g;
+    g.resize(500, 200);
+    auto cols = g.Columns();
+    cols.Add("TYPSUB", "Typ");
+    cols.Add("NAZEV1", "Název");
+    cols.Add("OBEC", "Obec");
+    cols.Add("NUTS5", "ZÚJ")->SetWidth(90);  // a width of its own stays
+    g.SetDataSet(&ds);
+    ds.open();
+    // Before the grid is shown (and fits them to its width) the columns have the
+    // widths of their fields.
+    const QFontMetrics fm(g.font());
+    const int digit = fm.horizontalAdvance(QLatin1Char('0'));
+    EXPECT_EQ(g.AColumn(1)->Width(), 80 * digit + 6);  // a long text starts at 80 characters
+    EXPECT_EQ(g.AColumn(2)->Width(), 60 * digit + 6);
+    const int typ = g.AColumn(0)->Width();
+    EXPECT_GE(typ, QFontMetrics(g.horizontalHeader()->font()).horizontalAdvance("Typ") + SipkaWidth);
+    EXPECT_LT(typ, 60);
+    EXPECT_EQ(g.AColumn(3)->Width(), 90);
+    // Shown, the grid fits them: the name keeps the widest share, the type the narrowest.
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(g.p_GetVisibleColumnsWidth() + 1, g.p_SirkaGridu());
+    EXPECT_GT(g.AColumn(1)->Width(), 3 * g.AColumn(0)->Width());
+    EXPECT_GT(g.AColumn(1)->Width(), g.AColumn(2)->Width());
+}
+
+TEST(Grid20Widths, FitToTextMeasuresBoldRowsBold) {
+    db::testing::TestDatabase t(
+        "CREATE TABLE B (ID INTEGER, NAZEV VARCHAR(60));"
+        "INSERT INTO B VALUES (1, 'Krátký');"
+        "INSERT INTO B VALUES (2, 'WWWWWWWWWWWWWWWWWWWW Provozní celek');");
+    t.transaction().start();
+    db::DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT ID, NAZEV FROM B ORDER BY ID");
+    ds.open();
+    TADBGrid20 g;
+    g.resize(900, 200);
+    g.SetDataSet(&ds);
+    g.OnRowFont = [](const TADBGrid20& grid, int row) {
+        QFont f = grid.font();
+        f.setBold(row == 1);
+        return f;
+    };
+    g.show();
+    QApplication::processEvents();
+    g.p_RoztahniSloupcePodleTextu();
+    QFont bold = g.font();
+    bold.setBold(true);
+    const QString text = QString::fromUtf8("WWWWWWWWWWWWWWWWWWWW Provozní celek");
+    const int boldWidth = QFontMetrics(bold).horizontalAdvance(text);
+    ASSERT_GT(boldWidth, QFontMetrics(g.font()).horizontalAdvance(text));
+    // The text and the cell's margins (2 pixels each side) and its line fit.
+    EXPECT_GE(g.AColumn(1)->Width(), boldWidth + 5);
+    EXPECT_EQ(g.RowFont(1).bold(), true);
+    EXPECT_EQ(g.RowFont(0).bold(), false);
 }

@@ -69,13 +69,23 @@ const char* kFixture =
     "INSERT INTO T VALUES (1, 'Bříza', 'B', 'x');"
     "INSERT INTO T VALUES (2, 'Akát', 'A', 'y');";
 
-QString script() {
-    return fixtures::tlmParamsScript() + QString::fromLatin1(kFixture);
+QString script(const QString& settings = fixtures::tlmParamsScript()) {
+    return settings + QString::fromLatin1(kFixture);
+}
+
+// A stream whose columns are pColumns copies of one column body (properties only).
+QByteArray manyColumns(int pColumns, const QByteArray& pBody) {
+    QByteArray body;
+    body.reserve(pColumns * (pBody.size() + 2));
+    for (int i = 0; i < pColumns; ++i) body += char(1) + pBody + char(0);
+    return stream(body);
 }
 
 // A form "frmSubL" with the grid "grdSub" over T, designed with ID, NAZEV and KOD.
 struct TLayoutFixture {
-    explicit TLayoutFixture(const QString& login = "novak", const QString& kod = "VARG") : t(script()) {
+    explicit TLayoutFixture(const QString& login = "novak", const QString& kod = "VARG",
+                            const QString& settings = fixtures::tlmParamsScript())
+        : t(script(settings)) {
         t.transaction().start();
         ds.setTransaction(&t.transaction());
         ds.setSelectSql("SELECT ID, NAZEV, KOD, POZN FROM T ORDER BY ID");
@@ -309,8 +319,33 @@ TEST(ColumnStream, DamagedStreamsRaise) {
     unknownProp.replace("Width", "Wedth");
     QByteArray wrongKind = good;
     wrongKind[wrongKind.indexOf("Visible") + 7] = char(2);  // an integer for a Boolean
-    const QByteArray cases[] = {"TPF1" + good.mid(4), wrongClass, unknownType, unknownProp, wrongKind, QByteArray()};
+    // Hostile layouts: lists inside lists as deep as the bytes allow, more columns
+    // than a layout may have, texts and streams past their bounds.
+    const QByteArray nested = stream(char(1) + ss("PickList.Strings") + QByteArray(60 * 1024, char(1)) + char(0));
+    const QByteArray notAText = stream(char(1) + ss("PickList.Strings") + char(1) + char(2) + char(5) + char(0) +
+                                       char(0));
+    const QByteArray tooManyColumns = manyColumns(AColumnStream::MaxLayoutColumns + 1, ss("Width") + hex("0240"));
+    QByteArray longLength(4, '\0');
+    const qint32 overText = qint32(AColumnStream::MaxTextBytes + 1);
+    for (int i = 0; i < 4; ++i) longLength[i] = char((overText >> (8 * i)) & 0xFF);
+    const QByteArray longText = stream(char(1) + ss("FieldName") + char(12) + longLength +
+                                       QByteArray(overText, 'a') + char(0));
+    const QByteArray negativeWide = stream(char(1) + ss("FieldName") + char(18) + hex("FFFFFFFF") + char(0));
+    const QByteArray huge = good + QByteArray(AColumnStream::MaxLayoutBytes, '\0');
+    const QByteArray cases[] = {"TPF1" + good.mid(4), wrongClass, unknownType, unknownProp, wrongKind, QByteArray(),
+                                nested, notAText, tooManyColumns, longText, negativeWide, huge};
     for (const QByteArray& c : cases) EXPECT_THROW(AColumnStream::DecodeColumns(c), AColumnStream::EColumnStreamError);
+    // Just inside the bounds everything decodes.
+    EXPECT_EQ(AColumnStream::DecodeColumns(manyColumns(AColumnStream::MaxLayoutColumns, ss("Width") + hex("0240")))
+                  .size(),
+              AColumnStream::MaxLayoutColumns);
+    QByteArray atBound(4, '\0');
+    const qint32 bound = qint32(AColumnStream::MaxTextBytes);
+    for (int i = 0; i < 4; ++i) atBound[i] = char((bound >> (8 * i)) & 0xFF);
+    EXPECT_EQ(AColumnStream::DecodeColumns(stream(char(1) + ss("FieldName") + char(12) + atBound +
+                                                  QByteArray(bound, 'a') + char(0)))
+                  .size(),
+              1);
     // Every cut of the stream.
     for (int n = 0; n < good.size(); ++n)
         EXPECT_THROW(AColumnStream::DecodeColumns(good.left(n)), AColumnStream::EColumnStreamError) << n;
@@ -447,6 +482,10 @@ TEST(GridLayout, DamagedLayoutKeepsTheColumnsAndTheRow) {
         {"cut", good.left(good.size() / 2)},
         {"type byte", unknownType},
         {"gone field", goneField},
+        // Any user may write this row for another one: 60 KB of lists in lists, and
+        // more columns than a layout may hold.
+        {"nested lists", stream(char(1) + ss("PickList.Strings") + QByteArray(60 * 1024, char(1)) + char(0))},
+        {"20 000 columns", manyColumns(20000, ss("FieldName") + char(6) + ss("NAZEV") + ss("Width") + hex("0240"))},
     };
     for (const auto& c : cases) {
         TLayoutFixture f;
@@ -461,6 +500,60 @@ TEST(GridLayout, DamagedLayoutKeepsTheColumnsAndTheRow) {
         EXPECT_EQ(f.rows(), 1) << c.what;
         EXPECT_EQ(AColumnStream::AnsiTextToBytes(f.layoutOf("frmSubL_grdSub")), c.bytes) << c.what;
     }
+}
+
+TEST(GridLayout, TheLargestLayoutLoadsWhole) {
+    // As many columns as a layout may hold, each with a width and a title of its own:
+    // every one arrives, in order (loading takes linear time in the columns).
+    const int n = AColumnStream::MaxLayoutColumns;
+    QList<TColumnProps> cols;
+    for (int i = 0; i < n; ++i)
+        cols.append({{"FieldName", TStreamValue::Str(i % 2 ? "NAZEV" : "KOD")},
+                     {"Title.Caption", TStreamValue::Str(QStringLiteral("S%1").arg(i))},
+                     {"Width", TStreamValue::Int(20 + i % 200)},
+                     {"Visible", TStreamValue::Bool(i % 7 != 0)}});
+    TLayoutFixture f;
+    f.storeRaw("frmSubL_grdSub", AColumnStream::EncodeColumns(cols));
+    BoxCatcher boxes;
+    f.grid->TlmColManager().p_LoadOrSaveColumnParams(false);
+    EXPECT_TRUE(boxes.boxes.isEmpty());
+    ASSERT_EQ(f.grid->ColumnCount(), n);
+    ASSERT_EQ(f.grid->model()->columnCount(), n);
+    for (int i : {0, 1, 7, 1234, n - 2, n - 1}) {
+        const TAColumn* c = f.grid->AColumn(i);
+        EXPECT_EQ(c->Index(), i);
+        EXPECT_EQ(c->Title(), QStringLiteral("S%1").arg(i));
+        EXPECT_EQ(c->Width(), 20 + i % 200) << i;
+        EXPECT_EQ(c->Visible(), i % 7 != 0) << i;
+        EXPECT_EQ(f.grid->isColumnHidden(i), i % 7 == 0) << i;
+        if (c->Visible()) {
+            EXPECT_EQ(f.grid->columnWidth(i), 20 + i % 200) << i;
+        }
+    }
+    // The columns replaced are off the grid.
+    EXPECT_EQ(f.grid->p_GetColumn("ID"), nullptr);
+}
+
+TEST(GridLayout, SavedWithoutAPrimaryKeyByItsFourKeys) {
+    // A settings table as older databases have it: no primary key. The row is found
+    // by its four keys, saved once and then updated.
+    const QString noKey = QStringLiteral(
+        "CREATE TABLE TLM$PARAMS (UZIV VARCHAR(31) NOT NULL, KOD_PROG VARCHAR(10) NOT NULL,"
+        " SEKCE VARCHAR(80) NOT NULL, NAZEV VARCHAR(120) NOT NULL, DATATYP CHAR(1) NOT NULL,"
+        " VALUE_M BLOB SUB_TYPE TEXT, VALUE_I BIGINT, VALUE_S VARCHAR(200), VALUE_F DOUBLE PRECISION,"
+        " VALUE_B SMALLINT, VALUE_D TIMESTAMP);");
+    TLayoutFixture f("novak", "VARG", noKey);
+    BoxCatcher boxes;
+    f.grid->TlmColManager().p_LoadOrSaveColumnParams(false);
+    f.grid->TlmColManager().p_LoadOrSaveColumnParams(true);
+    f.grid->AColumn(0)->SetWidth(77);
+    f.grid->TlmColManager().p_LoadOrSaveColumnParams(true);
+    EXPECT_TRUE(boxes.boxes.isEmpty()) << (boxes.boxes.isEmpty() ? "" : boxes.boxes[0].text.toStdString());
+    EXPECT_EQ(f.rows(), 1);
+    TLayoutFixture g("novak", "VARG", noKey);
+    g.storeRaw("frmSubL_grdSub", AColumnStream::AnsiTextToBytes(f.layoutOf("frmSubL_grdSub")));
+    g.grid->TlmColManager().p_LoadOrSaveColumnParams(false);
+    EXPECT_EQ(g.grid->AColumn(0)->Width(), 77);
 }
 
 TEST(GridLayout, DatabaseErrorShowsTheOperation) {

@@ -23,9 +23,8 @@ void TDBGridColumn::SetTitle(const QString& pTitle) {
 }
 
 int TDBGridColumn::Index() const {
-    for (int i = 0; i < m_grid->m_columns.size(); ++i) {
-        if (m_grid->m_columns[i].get() == this) return i;
-    }
+    const auto& cols = m_grid->m_columns;
+    if (m_index >= 0 && m_index < cols.size() && cols[m_index].get() == this) return m_index;
     return -1;
 }
 
@@ -243,6 +242,10 @@ std::shared_ptr<TDBGridColumn> TDBGrid::CreateColumn(const QString& pFieldName, 
 
 void TDBGrid::DataSetChanged(int, int) {}
 
+int TDBGrid::DefaultColumnWidth(const TDBGridColumn&) const {
+    return -1;
+}
+
 void TDBGrid::RebuildColumnsFromFields() {
     m_customColumns = false;
     buildDefaultColumns();
@@ -282,19 +285,47 @@ void TDBGrid::SetOptions(TDBGridOptions pOptions) {
 
 TDBGridColumn* TDBGrid::AddColumn(const QString& pFieldName, const QString& pTitle) {
     if (!m_customColumns) {
-        m_columns.clear();
+        setColumnList({});
         m_customColumns = true;
     }
-    m_columns.append(CreateColumn(pFieldName, pTitle));
-    m_model->ColumnsChanged();
-    applyColumnState();
-    return m_columns.last().get();
+    std::shared_ptr<TDBGridColumn> col = CreateColumn(pFieldName, pTitle);
+    col->m_index = int(m_columns.size());
+    m_columns.append(col);
+    if (m_columnsUpdate > 0) {
+        m_columnsPending = true;
+    } else {
+        m_model->ColumnsChanged();
+        applyColumnState();
+    }
+    return col.get();
 }
 
 void TDBGrid::ClearColumns() {
-    m_columns.clear();
+    setColumnList({});
     m_customColumns = false;
-    buildDefaultColumns();
+    if (m_columnsUpdate > 0) {
+        fillDefaultColumns();
+        m_columnsPending = true;
+    } else {
+        buildDefaultColumns();
+    }
+}
+
+TDBGrid::TColumnsUpdate::TColumnsUpdate(TDBGrid& pGrid) : m_grid(pGrid) {
+    ++m_grid.m_columnsUpdate;
+}
+
+TDBGrid::TColumnsUpdate::~TColumnsUpdate() {
+    if (--m_grid.m_columnsUpdate > 0 || !m_grid.m_columnsPending) return;
+    m_grid.m_columnsPending = false;
+    m_grid.m_model->ColumnsChanged();
+    m_grid.applyColumnState();
+}
+
+void TDBGrid::setColumnList(QList<std::shared_ptr<TDBGridColumn>> pColumns) {
+    for (const auto& c : m_columns) c->m_index = -1;
+    m_columns = std::move(pColumns);
+    for (int i = 0; i < m_columns.size(); ++i) m_columns[i]->m_index = i;
 }
 
 TDBGridColumn* TDBGrid::Column(int pIndex) const {
@@ -309,21 +340,27 @@ void TDBGrid::buildDefaultColumns() {
 }
 
 void TDBGrid::fillDefaultColumns() {
-    m_columns.clear();
+    QList<std::shared_ptr<TDBGridColumn>> cols;
     db::DataSet* ds = DataSet();
     if (ds && ds->active()) {
         for (int i = 0; i < ds->fieldCount(); ++i) {
             const db::DataSetField& f = ds->field(i);
             if (!f.visible) continue;
-            m_columns.append(CreateColumn(f.name, f.displayName));
+            cols.append(CreateColumn(f.name, f.displayName));
         }
     }
+    setColumnList(std::move(cols));
 }
 
 void TDBGrid::applyColumnState() {
     for (int i = 0; i < m_columns.size(); ++i) {
         TDBGridColumn* c = m_columns[i].get();
         setColumnHidden(i, !c->m_visible);
+        if (c->m_width < 0) {
+            // The header's resize signal keeps the width as the column's own.
+            const int w = DefaultColumnWidth(*c);
+            if (w > 0) c->m_width = w;
+        }
         if (c->m_visible && c->m_width >= 0) setColumnWidth(i, c->m_width);
     }
 }

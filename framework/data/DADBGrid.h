@@ -37,7 +37,7 @@ class TDBGridColumn {
     const QString& FieldName() const { return m_fieldName; }
     QString Title() const { return m_title; }
     void SetTitle(const QString& pTitle);
-    int Index() const;  // position in the grid's columns
+    int Index() const;  // position in the grid's columns (-1 once taken off the grid)
     bool Visible() const;
     void SetVisible(bool pVisible);
     int Width() const;
@@ -51,6 +51,7 @@ class TDBGridColumn {
     QString m_title;
     bool m_visible = true;
     int m_width = -1;  // -1: the grid's default width
+    int m_index = -1;  // kept by the grid: the position in its columns
 };
 
 // The rows of a data set as a table model with the grid's columns. Display texts in
@@ -109,6 +110,18 @@ class TDBGrid : public QTableView {
     // Columns of the grid's own; with none, the fields of the data set are shown.
     TDBGridColumn* AddColumn(const QString& pFieldName, const QString& pTitle = QString());
     void ClearColumns();
+    // Many columns at once: while a TColumnsUpdate lives, added columns reach the view
+    // once, when the last one ends (the cost stays linear in the number of columns).
+    class TColumnsUpdate {
+      public:
+        explicit TColumnsUpdate(TDBGrid& pGrid);
+        ~TColumnsUpdate();
+        TColumnsUpdate(const TColumnsUpdate&) = delete;
+        TColumnsUpdate& operator=(const TColumnsUpdate&) = delete;
+
+      private:
+        TDBGrid& m_grid;
+    };
     int ColumnCount() const { return int(m_columns.size()); }
     TDBGridColumn* Column(int pIndex) const;
     // Whether the columns are the grid's own (not made from the data set's fields).
@@ -128,6 +141,9 @@ class TDBGrid : public QTableView {
     // Makes the column object of a new column; grids with columns of their own kind
     // override it.
     virtual std::shared_ptr<TDBGridColumn> CreateColumn(const QString& pFieldName, const QString& pTitle);
+    // The width a column without a width of its own starts with once its field is
+    // known; -1 (here) leaves the header's default.
+    virtual int DefaultColumnWidth(const TDBGridColumn& pColumn) const;
     // Replaces the title header (a header of the grid's own drawing); the grid keeps
     // following its section sizes.
     void SetTitleHeader(QHeaderView* pHeader);
@@ -143,8 +159,11 @@ class TDBGrid : public QTableView {
     void fillDefaultColumns();
     void syncCurrentFromDataSet();
     void applyColumnState();
+    void setColumnList(QList<std::shared_ptr<TDBGridColumn>> pColumns);
 
     TDataSetModel* m_model;
+    int m_columnsUpdate = 0;
+    bool m_columnsPending = false;
     QList<std::shared_ptr<TDBGridColumn>> m_columns;
     bool m_customColumns = false;
     TDBGridOptions m_options = TDBGridOptions(dgTitles | dgIndicator);
