@@ -130,6 +130,32 @@ bool Transaction::active() const {
     return d->tra != nullptr;
 }
 
+namespace {
+
+// One statement without parameters or results in the transaction.
+void executeInTransaction(Transaction& t, const QString& sql) {
+    Firebird::ITransaction* tra = requireHandle(t);
+    Firebird::IAttachment* att = requireAttachment(*t.defaultDatabase());
+    const QByteArray text = sql.toLatin1();
+    StatusGuard st;
+    att->execute(&st, tra, unsigned(text.size()), text.constData(), unsigned(t.defaultDatabase()->sqlDialect()),
+                 nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+void Transaction::savepoint(const QString& name) {
+    executeInTransaction(*this, QStringLiteral("SAVEPOINT ") + checkIdentifier(name));
+}
+
+void Transaction::rollbackToSavepoint(const QString& name) {
+    executeInTransaction(*this, QStringLiteral("ROLLBACK TO SAVEPOINT ") + checkIdentifier(name));
+}
+
+void Transaction::releaseSavepoint(const QString& name) {
+    executeInTransaction(*this, QStringLiteral("RELEASE SAVEPOINT ") + checkIdentifier(name));
+}
+
 namespace internal {
 
 Firebird::ITransaction* handle(const Transaction& t) {

@@ -173,3 +173,91 @@ TEST(Transaction, DestroyedTransactionLeavesQueriesWithout) {
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM T"), "1");
     EXPECT_THROW(q.execQuery(), db::FbError);
 }
+
+namespace {
+
+QString ids(db::Transaction& tr) {
+    db::Query q(&tr);
+    q.setSql("SELECT LIST(ID, ',') FROM (SELECT ID FROM T ORDER BY ID)");
+    q.execQuery();
+    return q.asString(0);
+}
+
+}  // namespace
+
+TEST(Transaction, SavepointUndoesOnlyTheWorkAfterIt) {
+    TestDatabase t(kFixture);
+    db::Transaction tr(&t.db());
+    tr.start();
+    exec(tr, "INSERT INTO T VALUES (2, 0)");
+    tr.savepoint("KROK");
+    exec(tr, "INSERT INTO T VALUES (3, 0)");
+    exec(tr, "DELETE FROM T WHERE ID = 1");
+    tr.rollbackToSavepoint("KROK");
+    EXPECT_TRUE(tr.active());
+    EXPECT_EQ(ids(tr), "1,2");
+    // The savepoint stays after a rollback to it: it can be used again.
+    exec(tr, "INSERT INTO T VALUES (4, 0)");
+    tr.rollbackToSavepoint("KROK");
+    EXPECT_EQ(ids(tr), "1,2");
+    // Released: the work stays and the name is gone.
+    exec(tr, "INSERT INTO T VALUES (5, 0)");
+    tr.releaseSavepoint("KROK");
+    EXPECT_EQ(ids(tr), "1,2,5");
+    EXPECT_THROW(tr.rollbackToSavepoint("KROK"), db::FbError);
+    tr.commit();
+    EXPECT_EQ(t.scalar("SELECT LIST(ID, ',') FROM (SELECT ID FROM T ORDER BY ID)"), "1,2,5");
+}
+
+TEST(Transaction, RollbackToAnOuterSavepointDropsTheInnerOnes) {
+    TestDatabase t(kFixture);
+    db::Transaction tr(&t.db());
+    tr.start();
+    tr.savepoint("VNEJSI");
+    exec(tr, "INSERT INTO T VALUES (2, 0)");
+    tr.savepoint("VNITRNI");
+    exec(tr, "INSERT INTO T VALUES (3, 0)");
+    tr.rollbackToSavepoint("VNEJSI");
+    EXPECT_EQ(ids(tr), "1");
+    EXPECT_THROW(tr.rollbackToSavepoint("VNITRNI"), db::FbError);
+    // A savepoint set again under the same name marks the new state.
+    exec(tr, "INSERT INTO T VALUES (4, 0)");
+    tr.savepoint("VNEJSI");
+    exec(tr, "INSERT INTO T VALUES (5, 0)");
+    tr.rollbackToSavepoint("VNEJSI");
+    EXPECT_EQ(ids(tr), "1,4");
+    // A retaining commit ends the savepoints of the transaction.
+    tr.commitRetaining();
+    EXPECT_THROW(tr.rollbackToSavepoint("VNEJSI"), db::FbError);
+    tr.rollback();
+}
+
+TEST(Transaction, SavepointUndoesTheStepAroundAFailedStatementOfALockedRow) {
+    TestDatabase t(kFixture + QString(";INSERT INTO T VALUES (2, 0)"));
+    auto other = t.connect();
+    db::Transaction drzi(other.get());
+    drzi.start();
+    exec(drzi, "UPDATE T SET X = 9 WHERE ID = 2");  // held, not committed
+    db::Transaction tr(&t.db());
+    tr.start();
+    exec(tr, "INSERT INTO T VALUES (3, 0)");
+    tr.savepoint("KROK");
+    exec(tr, "UPDATE T SET X = 1 WHERE ID = 1");
+    EXPECT_THROW(exec(tr, "UPDATE T SET X = 1 WHERE ID = 2"), db::FbError);
+    tr.rollbackToSavepoint("KROK");
+    tr.releaseSavepoint("KROK");
+    tr.commit();
+    drzi.rollback();
+    EXPECT_EQ(t.scalar("SELECT LIST(ID || '=' || X, ',') FROM (SELECT ID, X FROM T ORDER BY ID)"), "1=0,2=0,3=0");
+}
+
+TEST(Transaction, SavepointNeedsAnActiveTransactionAndAPlainName) {
+    TestDatabase t(kFixture);
+    db::Transaction tr(&t.db());
+    EXPECT_THROW(tr.savepoint("KROK"), db::FbError);
+    tr.start();
+    for (const char* jmeno : {"", "KROK; DELETE FROM T", "1KROK", "KROK X"})
+        EXPECT_THROW(tr.savepoint(jmeno), db::FbError) << jmeno;
+    tr.commit();
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM T"), "1");
+}
