@@ -211,17 +211,6 @@ class Transaction : public DbObject {
     bool active() const;
     bool inTransaction() const { return active(); }
 
-    // Savepoints of the active transaction, for work that must be undone to a known
-    // point without ending the transaction. savepoint() marks the present state (a
-    // savepoint of the same name is replaced); rollbackToSavepoint() undoes everything
-    // done after it, keeps it and drops the savepoints set later; releaseSavepoint()
-    // forgets it (and those set later), keeping the work. A commit or rollback, also a
-    // retaining one, ends every savepoint. The name is a checked identifier (see
-    // checkIdentifier); failures raise FbError.
-    void savepoint(const QString& name);
-    void rollbackToSavepoint(const QString& name);
-    void releaseSavepoint(const QString& name);
-
     struct Impl;
     Impl* impl() const { return d.get(); }
 

@@ -5,6 +5,7 @@
 #include "Db.h"
 #include "DbCore.h"
 #include "DbInternal.h"
+#include "Savepoint.h"
 
 namespace db {
 
@@ -144,16 +145,16 @@ void executeInTransaction(Transaction& t, const QString& sql) {
 
 }  // namespace
 
-void Transaction::savepoint(const QString& name) {
-    executeInTransaction(*this, QStringLiteral("SAVEPOINT ") + checkIdentifier(name));
+void savepoint(Transaction& t, const QString& name) {
+    executeInTransaction(t, QStringLiteral("SAVEPOINT ") + checkIdentifier(name));
 }
 
-void Transaction::rollbackToSavepoint(const QString& name) {
-    executeInTransaction(*this, QStringLiteral("ROLLBACK TO SAVEPOINT ") + checkIdentifier(name));
+void rollbackToSavepoint(Transaction& t, const QString& name) {
+    executeInTransaction(t, QStringLiteral("ROLLBACK TO SAVEPOINT ") + checkIdentifier(name));
 }
 
-void Transaction::releaseSavepoint(const QString& name) {
-    executeInTransaction(*this, QStringLiteral("RELEASE SAVEPOINT ") + checkIdentifier(name));
+void releaseSavepoint(Transaction& t, const QString& name) {
+    executeInTransaction(t, QStringLiteral("RELEASE SAVEPOINT ") + checkIdentifier(name));
 }
 
 namespace internal {

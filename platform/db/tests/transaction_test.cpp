@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include "Db.h"
+#include "Savepoint.h"
 #include "TestDatabase.h"
 
 using db::testing::TestDatabase;
@@ -190,21 +191,21 @@ TEST(Transaction, SavepointUndoesOnlyTheWorkAfterIt) {
     db::Transaction tr(&t.db());
     tr.start();
     exec(tr, "INSERT INTO T VALUES (2, 0)");
-    tr.savepoint("KROK");
+    db::savepoint(tr, "KROK");
     exec(tr, "INSERT INTO T VALUES (3, 0)");
     exec(tr, "DELETE FROM T WHERE ID = 1");
-    tr.rollbackToSavepoint("KROK");
+    db::rollbackToSavepoint(tr, "KROK");
     EXPECT_TRUE(tr.active());
     EXPECT_EQ(ids(tr), "1,2");
     // The savepoint stays after a rollback to it: it can be used again.
     exec(tr, "INSERT INTO T VALUES (4, 0)");
-    tr.rollbackToSavepoint("KROK");
+    db::rollbackToSavepoint(tr, "KROK");
     EXPECT_EQ(ids(tr), "1,2");
     // Released: the work stays and the name is gone.
     exec(tr, "INSERT INTO T VALUES (5, 0)");
-    tr.releaseSavepoint("KROK");
+    db::releaseSavepoint(tr, "KROK");
     EXPECT_EQ(ids(tr), "1,2,5");
-    EXPECT_THROW(tr.rollbackToSavepoint("KROK"), db::FbError);
+    EXPECT_THROW(db::rollbackToSavepoint(tr, "KROK"), db::FbError);
     tr.commit();
     EXPECT_EQ(t.scalar("SELECT LIST(ID, ',') FROM (SELECT ID FROM T ORDER BY ID)"), "1,2,5");
 }
@@ -213,22 +214,22 @@ TEST(Transaction, RollbackToAnOuterSavepointDropsTheInnerOnes) {
     TestDatabase t(kFixture);
     db::Transaction tr(&t.db());
     tr.start();
-    tr.savepoint("VNEJSI");
+    db::savepoint(tr, "VNEJSI");
     exec(tr, "INSERT INTO T VALUES (2, 0)");
-    tr.savepoint("VNITRNI");
+    db::savepoint(tr, "VNITRNI");
     exec(tr, "INSERT INTO T VALUES (3, 0)");
-    tr.rollbackToSavepoint("VNEJSI");
+    db::rollbackToSavepoint(tr, "VNEJSI");
     EXPECT_EQ(ids(tr), "1");
-    EXPECT_THROW(tr.rollbackToSavepoint("VNITRNI"), db::FbError);
+    EXPECT_THROW(db::rollbackToSavepoint(tr, "VNITRNI"), db::FbError);
     // A savepoint set again under the same name marks the new state.
     exec(tr, "INSERT INTO T VALUES (4, 0)");
-    tr.savepoint("VNEJSI");
+    db::savepoint(tr, "VNEJSI");
     exec(tr, "INSERT INTO T VALUES (5, 0)");
-    tr.rollbackToSavepoint("VNEJSI");
+    db::rollbackToSavepoint(tr, "VNEJSI");
     EXPECT_EQ(ids(tr), "1,4");
     // A retaining commit ends the savepoints of the transaction.
     tr.commitRetaining();
-    EXPECT_THROW(tr.rollbackToSavepoint("VNEJSI"), db::FbError);
+    EXPECT_THROW(db::rollbackToSavepoint(tr, "VNEJSI"), db::FbError);
     tr.rollback();
 }
 
@@ -241,11 +242,11 @@ TEST(Transaction, SavepointUndoesTheStepAroundAFailedStatementOfALockedRow) {
     db::Transaction tr(&t.db());
     tr.start();
     exec(tr, "INSERT INTO T VALUES (3, 0)");
-    tr.savepoint("KROK");
+    db::savepoint(tr, "KROK");
     exec(tr, "UPDATE T SET X = 1 WHERE ID = 1");
     EXPECT_THROW(exec(tr, "UPDATE T SET X = 1 WHERE ID = 2"), db::FbError);
-    tr.rollbackToSavepoint("KROK");
-    tr.releaseSavepoint("KROK");
+    db::rollbackToSavepoint(tr, "KROK");
+    db::releaseSavepoint(tr, "KROK");
     tr.commit();
     drzi.rollback();
     EXPECT_EQ(t.scalar("SELECT LIST(ID || '=' || X, ',') FROM (SELECT ID, X FROM T ORDER BY ID)"), "1=0,2=0,3=0");
@@ -254,10 +255,10 @@ TEST(Transaction, SavepointUndoesTheStepAroundAFailedStatementOfALockedRow) {
 TEST(Transaction, SavepointNeedsAnActiveTransactionAndAPlainName) {
     TestDatabase t(kFixture);
     db::Transaction tr(&t.db());
-    EXPECT_THROW(tr.savepoint("KROK"), db::FbError);
+    EXPECT_THROW(db::savepoint(tr, "KROK"), db::FbError);
     tr.start();
     for (const char* jmeno : {"", "KROK; DELETE FROM T", "1KROK", "KROK X"})
-        EXPECT_THROW(tr.savepoint(jmeno), db::FbError) << jmeno;
+        EXPECT_THROW(db::savepoint(tr, jmeno), db::FbError) << jmeno;
     tr.commit();
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM T"), "1");
 }
