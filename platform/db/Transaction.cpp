@@ -5,6 +5,7 @@
 #include "Db.h"
 #include "DbCore.h"
 #include "DbInternal.h"
+#include "Savepoint.h"
 
 namespace db {
 
@@ -128,6 +129,32 @@ void Transaction::rollbackRetaining() {
 
 bool Transaction::active() const {
     return d->tra != nullptr;
+}
+
+namespace {
+
+// One statement without parameters or results in the transaction.
+void executeInTransaction(Transaction& t, const QString& sql) {
+    Firebird::ITransaction* tra = requireHandle(t);
+    Firebird::IAttachment* att = requireAttachment(*t.defaultDatabase());
+    const QByteArray text = sql.toLatin1();
+    StatusGuard st;
+    att->execute(&st, tra, unsigned(text.size()), text.constData(), unsigned(t.defaultDatabase()->sqlDialect()),
+                 nullptr, nullptr, nullptr, nullptr);
+}
+
+}  // namespace
+
+void savepoint(Transaction& t, const QString& name) {
+    executeInTransaction(t, QStringLiteral("SAVEPOINT ") + checkIdentifier(name));
+}
+
+void rollbackToSavepoint(Transaction& t, const QString& name) {
+    executeInTransaction(t, QStringLiteral("ROLLBACK TO SAVEPOINT ") + checkIdentifier(name));
+}
+
+void releaseSavepoint(Transaction& t, const QString& name) {
+    executeInTransaction(t, QStringLiteral("RELEASE SAVEPOINT ") + checkIdentifier(name));
 }
 
 namespace internal {

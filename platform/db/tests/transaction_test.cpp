@@ -6,6 +6,7 @@
 #include <QElapsedTimer>
 
 #include "Db.h"
+#include "Savepoint.h"
 #include "TestDatabase.h"
 
 using db::testing::TestDatabase;
@@ -172,4 +173,92 @@ TEST(Transaction, DestroyedTransactionLeavesQueriesWithout) {
     EXPECT_TRUE(q.eof());
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM T"), "1");
     EXPECT_THROW(q.execQuery(), db::FbError);
+}
+
+namespace {
+
+QString ids(db::Transaction& tr) {
+    db::Query q(&tr);
+    q.setSql("SELECT LIST(ID, ',') FROM (SELECT ID FROM T ORDER BY ID)");
+    q.execQuery();
+    return q.asString(0);
+}
+
+}  // namespace
+
+TEST(Transaction, SavepointUndoesOnlyTheWorkAfterIt) {
+    TestDatabase t(kFixture);
+    db::Transaction tr(&t.db());
+    tr.start();
+    exec(tr, "INSERT INTO T VALUES (2, 0)");
+    db::savepoint(tr, "KROK");
+    exec(tr, "INSERT INTO T VALUES (3, 0)");
+    exec(tr, "DELETE FROM T WHERE ID = 1");
+    db::rollbackToSavepoint(tr, "KROK");
+    EXPECT_TRUE(tr.active());
+    EXPECT_EQ(ids(tr), "1,2");
+    // The savepoint stays after a rollback to it: it can be used again.
+    exec(tr, "INSERT INTO T VALUES (4, 0)");
+    db::rollbackToSavepoint(tr, "KROK");
+    EXPECT_EQ(ids(tr), "1,2");
+    // Released: the work stays and the name is gone.
+    exec(tr, "INSERT INTO T VALUES (5, 0)");
+    db::releaseSavepoint(tr, "KROK");
+    EXPECT_EQ(ids(tr), "1,2,5");
+    EXPECT_THROW(db::rollbackToSavepoint(tr, "KROK"), db::FbError);
+    tr.commit();
+    EXPECT_EQ(t.scalar("SELECT LIST(ID, ',') FROM (SELECT ID FROM T ORDER BY ID)"), "1,2,5");
+}
+
+TEST(Transaction, RollbackToAnOuterSavepointDropsTheInnerOnes) {
+    TestDatabase t(kFixture);
+    db::Transaction tr(&t.db());
+    tr.start();
+    db::savepoint(tr, "VNEJSI");
+    exec(tr, "INSERT INTO T VALUES (2, 0)");
+    db::savepoint(tr, "VNITRNI");
+    exec(tr, "INSERT INTO T VALUES (3, 0)");
+    db::rollbackToSavepoint(tr, "VNEJSI");
+    EXPECT_EQ(ids(tr), "1");
+    EXPECT_THROW(db::rollbackToSavepoint(tr, "VNITRNI"), db::FbError);
+    // A savepoint set again under the same name marks the new state.
+    exec(tr, "INSERT INTO T VALUES (4, 0)");
+    db::savepoint(tr, "VNEJSI");
+    exec(tr, "INSERT INTO T VALUES (5, 0)");
+    db::rollbackToSavepoint(tr, "VNEJSI");
+    EXPECT_EQ(ids(tr), "1,4");
+    // A retaining commit ends the savepoints of the transaction.
+    tr.commitRetaining();
+    EXPECT_THROW(db::rollbackToSavepoint(tr, "VNEJSI"), db::FbError);
+    tr.rollback();
+}
+
+TEST(Transaction, SavepointUndoesTheStepAroundAFailedStatementOfALockedRow) {
+    TestDatabase t(kFixture + QString(";INSERT INTO T VALUES (2, 0)"));
+    auto other = t.connect();
+    db::Transaction drzi(other.get());
+    drzi.start();
+    exec(drzi, "UPDATE T SET X = 9 WHERE ID = 2");  // held, not committed
+    db::Transaction tr(&t.db());
+    tr.start();
+    exec(tr, "INSERT INTO T VALUES (3, 0)");
+    db::savepoint(tr, "KROK");
+    exec(tr, "UPDATE T SET X = 1 WHERE ID = 1");
+    EXPECT_THROW(exec(tr, "UPDATE T SET X = 1 WHERE ID = 2"), db::FbError);
+    db::rollbackToSavepoint(tr, "KROK");
+    db::releaseSavepoint(tr, "KROK");
+    tr.commit();
+    drzi.rollback();
+    EXPECT_EQ(t.scalar("SELECT LIST(ID || '=' || X, ',') FROM (SELECT ID, X FROM T ORDER BY ID)"), "1=0,2=0,3=0");
+}
+
+TEST(Transaction, SavepointNeedsAnActiveTransactionAndAPlainName) {
+    TestDatabase t(kFixture);
+    db::Transaction tr(&t.db());
+    EXPECT_THROW(db::savepoint(tr, "KROK"), db::FbError);
+    tr.start();
+    for (const char* jmeno : {"", "KROK; DELETE FROM T", "1KROK", "KROK X"})
+        EXPECT_THROW(db::savepoint(tr, jmeno), db::FbError) << jmeno;
+    tr.commit();
+    EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM T"), "1");
 }
