@@ -80,6 +80,9 @@ TfrmDAElpnoporovnaniSubjektuMulti::TfrmDAElpnoporovnaniSubjektuMulti(QWidget* pP
     Label1 = new QLabel(
         QStringLiteral("Zobrazit přepravy, kde se po aktualizaci subjektu budou jeho údaje s účastníkem"), pnlTool);
     Label1->setObjectName(QStringLiteral("Label1"));
+    // Two lines rather than a tool row wider than the window.
+    Label1->setWordWrap(true);
+    Label1->setMinimumWidth(260);
     cbShodne = volba(pnlTool, "cbShodne", QStringLiteral("plně shodovat"), kObrShodne);
     cbVedlejsi = volba(pnlTool, "cbVedlejsi", QStringLiteral("lišit ve vedlejších údajích"), kObrVedlejsi);
     cbKlicove = volba(pnlTool, "cbKlicove", QStringLiteral("lišit v klíčových údajích"), kObrKlicove);
