@@ -52,6 +52,7 @@ struct TMrizka {
         grid20->Loaded();
         grid = new TADBGrid(&okno);
         l->addWidget(grid);
+        grid->SetDataSet(&ds);
         tlmGrid = new TATlmDbGrid(&okno);
         l->addWidget(tlmGrid);
     }
