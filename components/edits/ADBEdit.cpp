@@ -174,7 +174,15 @@ void TADBEdit::Reset() {
     m_modified = false;
     const int i = p_FieldIndex();
     QString text;
-    if (i >= 0 && !m_dataSet->isEmpty()) text = fieldDisplayText(m_dataSet->field(i), m_dataSet->value(i));
+    if (i >= 0 && !m_dataSet->isEmpty()) {
+        // A whole number with a display pattern is edited in it too ("00000000" keeps the
+        // leading zeros of an IČO); other values in their plain form.
+        const db::DataSetField& f = m_dataSet->field(i);
+        const bool celeCislo = f.type == db::FieldType::SmallInt || f.type == db::FieldType::Integer ||
+                               f.type == db::FieldType::BigInt;
+        text = celeCislo && !f.displayFormat.isEmpty() ? m_dataSet->displayText(i)
+                                                       : fieldDisplayText(f, m_dataSet->value(i));
+    }
     m_settingText = true;
     setText(text);
     m_settingText = false;

@@ -96,7 +96,8 @@ TfrmColumnManager::TfrmColumnManager(QWidget* AOwner, TADBGrid* pGrid) : QDialog
 
 void TfrmColumnManager::build() {
     setObjectName(QStringLiteral("frmColumnManager"));
-    setWindowTitle(QString());
+    // A window without a caption would carry the program's file name on the desktop.
+    setWindowTitle(QStringLiteral("Rozvržení sloupců"));
     setWindowFlags(Qt::Tool | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     setAutoFillBackground(true);
     QPalette pal = palette();
@@ -121,6 +122,7 @@ void TfrmColumnManager::build() {
 
     auto* root = new QVBoxLayout(this);
     root->setSizeConstraint(QLayout::SetNoConstraint);  // the dialog keeps its own (or stored) size
+    root->setContentsMargins(4, 4, 4, 4);  // the buttons' row fits the dialog's width
     auto* lists = new QHBoxLayout;
     lists->addWidget(listAll, 1);
     auto* middle = new QVBoxLayout;

@@ -53,6 +53,7 @@ TfrmNastaveniSloupcu::TfrmNastaveniSloupcu(TADBGrid20* pGrid, QWidget* pParent) 
 
     auto* root = new QVBoxLayout(this);
     root->setSizeConstraint(QLayout::SetNoConstraint);  // the dialog keeps its own (or stored) size
+    root->setContentsMargins(4, 4, 4, 4);  // the tools' row fits the dialog's width
     root->addWidget(lstSloupce, 1);
     auto* tools = new QHBoxLayout;
     tools->addWidget(btnUp);

@@ -21,7 +21,7 @@ TfrmVyhledavani::TfrmVyhledavani(QWidget* pParent) : QDialog(pParent) {
     setObjectName(QStringLiteral("frmVyhledavani"));
     setWindowTitle(QStringLiteral("Vyhledávání"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-    setFixedSize(409, 146);
+    setFixedWidth(409);
     auto* layout = new QVBoxLayout(this);
     auto* title = new QLabel(QStringLiteral("Vyhledávání ve sloupci"), this);
     QFont tf(QStringLiteral("Tahoma"));
@@ -52,8 +52,10 @@ TfrmVyhledavani::TfrmVyhledavani(QWidget* pParent) : QDialog(pParent) {
     auto* tip = new QLabel(info);
     tip->setPixmap(dTlmImgList::dmTlmImgList()->imgList16->GetBitmap(216));
     infoRow->addWidget(tip);
-    infoRow->addWidget(
-        new QLabel(QStringLiteral("Pro posun na další vyhledaný výsledek použijte klávesovou zkratku CTRL+F3"), info), 1);
+    auto* napoveda =
+        new QLabel(QStringLiteral("Pro posun na další vyhledaný výsledek použijte klávesovou zkratku CTRL+F3"), info);
+    napoveda->setWordWrap(true);  // two lines rather than a dialog wider than its fixed width
+    infoRow->addWidget(napoveda, 1);
     layout->addWidget(info);
     auto* buttons = new QHBoxLayout;
     btnOK = new TABitBtn(QStringLiteral("OK (F12)"), this);
@@ -69,6 +71,7 @@ TfrmVyhledavani::TfrmVyhledavani(QWidget* pParent) : QDialog(pParent) {
     for (const char* t : {"Obsahuje", "Začíná", "Končí", "Neobsahuje", "Nezačíná", "Nekončí"})
         cmbOperator->addItem(QString::fromUtf8(t));
     cmbOperator->setCurrentIndex(0);
+    setFixedHeight(qMax(146, layout->totalHeightForWidth(409)));
 }
 
 void TfrmVyhledavani::showEvent(QShowEvent* e) {

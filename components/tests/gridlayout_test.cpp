@@ -576,7 +576,7 @@ TEST(ColumnManager, OpensWithItsControlsAndLists) {
     TfrmColumnManager dlg(f.grid, f.grid);
     dlg.show();
     QApplication::processEvents();
-    EXPECT_EQ(dlg.windowTitle(), QString());
+    EXPECT_EQ(dlg.windowTitle(), QStringLiteral("Rozvržení sloupců")) << "a caption, not the program's file name";
     EXPECT_EQ(dlg.size(), QSize(314, 424));
     EXPECT_EQ(dlg.btnOK->text(), "OK (F12)");
     EXPECT_EQ(dlg.btnStorno->text(), "Storno");

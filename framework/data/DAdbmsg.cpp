@@ -372,6 +372,23 @@ QString DA_GetFIBErrorText(const db::FbError& E, const QString& pKodProg, const 
     const QString& m = E.message();
     const intptr_t c = E.gdsCode();
     QString t;
+    // A table the database does not hold (a database of an older structure): the
+    // engine's "Table unknown" report says nothing to the user.
+    if (c == 335544569 && E.hasCode(335544580)) {
+        QString tabulka = E.objectName().trimmed();
+        if (tabulka.isEmpty()) {
+            const QStringList radky = m.split(QLatin1Char('\n'));
+            for (qsizetype i = 0; i + 1 < radky.size(); ++i)
+                if (radky.at(i).contains(QStringLiteral("Table unknown"), Qt::CaseInsensitive)) {
+                    tabulka = radky.at(i + 1).trimmed();
+                    if (tabulka.startsWith(QLatin1Char('-'))) tabulka = tabulka.mid(1).trimmed();
+                    break;
+                }
+        }
+        return QStringLiteral("Databáze neobsahuje tabulku \"%1\".\r\nDatabáze nemá aktuální strukturu, proveďte "
+                              "její aktualizaci.")
+            .arg(DA_GetTableDisplayName(tabulka));
+    }
     switch (c) {
         case 335544336:
         case 335544345:

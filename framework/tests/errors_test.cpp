@@ -75,6 +75,31 @@ TEST(FirebirdErrorText, ForeignKeyViolationNamesTableAndConstraint) {
                                 "(závislost: \"Kód ZÚJ (NUTS5) musí existovat v číselníku ZÚJ\")"));
 }
 
+// A database of an older structure misses a table: the user reads which one and what
+// to do, not the engine's report.
+TEST(FirebirdErrorText, MissingTableIsToldInCzech) {
+    TestDatabase t(QString::fromUtf8(kFixture));
+    const struct {
+        const char* sql;
+        const char* text;
+    } pripady[] = {
+        {"SELECT * FROM ISZRAGENDA ORDER BY ZAG_KOD",
+         "Databáze neobsahuje tabulku \"ISZRAGENDA\".\r\nDatabáze nemá aktuální strukturu, proveďte její "
+         "aktualizaci."},
+        // Whatever statement meets it.
+        {"DELETE FROM ELP_PREPRAVA_X", "Databáze neobsahuje tabulku \"ELP_PREPRAVA_X\".\r\nDatabáze nemá aktuální "
+                                       "strukturu, proveďte její aktualizaci."},
+    };
+    for (const auto& p : pripady) {
+        const db::FbError e = errorOf(t.db(), p.sql);
+        EXPECT_EQ(DAerror::DA_GetExceptionText(e), QString::fromUtf8(p.text)) << p.sql;
+        EXPECT_FALSE(DAerror::DA_GetExceptionText(e).contains(QStringLiteral("Table unknown")));
+    }
+    // A missing column is not a missing table.
+    const db::FbError sloupec = errorOf(t.db(), "SELECT NENI_SLOUPEC FROM SUBJEKT");
+    EXPECT_TRUE(DAerror::DA_GetExceptionText(sloupec).startsWith(QStringLiteral("Chyba v databázi:\r\n")));
+}
+
 TEST(FirebirdErrorText, ForeignKeyUnderOlmTellsDeleteAndF6FromRaiser) {
     TestDatabase t(QString::fromUtf8(kFixture));
     const db::FbError e = errorOf(t.db(), "DELETE FROM ZUJ");

@@ -38,8 +38,9 @@ QString generalNumber(double x) {
     return s.replace(QLatin1Char('.'), kDecimal);
 }
 
-// A number with fixed decimals, optionally with the thousands separator.
-QString fixedNumber(double x, int decimals, bool thousands) {
+// A number with fixed decimals, optionally with the thousands separator, and at least
+// minDigits digits before the decimal comma (leading zeros: "00000000" for an IČO).
+QString fixedNumber(double x, int decimals, bool thousands, int minDigits = 1) {
     QString s = QString::number(x, 'f', decimals);
     QString sign;
     if (s.startsWith(QLatin1Char('-'))) {
@@ -52,6 +53,7 @@ QString fixedNumber(double x, int decimals, bool thousands) {
         intPart = s.left(dot);
         frac = s.mid(dot + 1);
     }
+    if (intPart.size() < minDigits) intPart.prepend(QString(minDigits - intPart.size(), QLatin1Char('0')));
     if (thousands)
         for (qsizetype i = intPart.size() - 3; i > 0; i -= 3) intPart.insert(i, kThousands);
     // "-0,00" is shown without the sign.
@@ -67,8 +69,9 @@ double toDouble(const QVariant& v) {
     return v.toDouble();
 }
 
-// A numeric display pattern "#,##0.00", "0.000", "0": decimals and thousands.
-bool numberPattern(const QString& pattern, int& decimals, bool& thousands) {
+// A numeric display pattern "#,##0.00", "0.000", "0", "00000000": decimals, thousands
+// and the least count of digits before the decimal comma (its zeros there).
+bool numberPattern(const QString& pattern, int& decimals, bool& thousands, int& minDigits) {
     const QString p = pattern.trimmed();
     if (p.isEmpty()) return false;
     for (QChar c : p)
@@ -76,7 +79,9 @@ bool numberPattern(const QString& pattern, int& decimals, bool& thousands) {
             return false;
     const qsizetype dot = p.indexOf(QLatin1Char('.'));
     decimals = dot < 0 ? 0 : int(p.size() - dot - 1);
-    thousands = p.left(dot < 0 ? p.size() : dot).contains(QLatin1Char(','));
+    const QString whole = p.left(dot < 0 ? p.size() : dot);
+    thousands = whole.contains(QLatin1Char(','));
+    minDigits = int(whole.count(QLatin1Char('0')));
     return true;
 }
 
@@ -124,18 +129,20 @@ QString DataSet::displayTextAt(int row, int index) const {
     if (internal::isNullValue(v)) return {};
     int decimals = 0;
     bool thousands = false;
+    int minDigits = 1;
     switch (f.type) {
         case FieldType::SmallInt:
         case FieldType::Integer:
         case FieldType::BigInt:
-            if (numberPattern(f.displayFormat, decimals, thousands))
-                return fixedNumber(double(v.toLongLong()), decimals, thousands);
+            if (numberPattern(f.displayFormat, decimals, thousands, minDigits))
+                return fixedNumber(double(v.toLongLong()), decimals, thousands, minDigits);
             return QString::number(v.toLongLong());
         case FieldType::Float:
         case FieldType::Double:
         case FieldType::Numeric: {
             const double x = toDouble(v);
-            if (numberPattern(f.displayFormat, decimals, thousands)) return fixedNumber(x, decimals, thousands);
+            if (numberPattern(f.displayFormat, decimals, thousands, minDigits))
+                return fixedNumber(x, decimals, thousands, minDigits);
             if (f.currency) return fixedNumber(x, 2, true) + QStringLiteral(" Kč");
             if (f.type == FieldType::Numeric && v.metaType() == QMetaType::fromType<Decimal>())
                 return v.value<Decimal>().toString(kDecimal);

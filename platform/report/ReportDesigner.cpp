@@ -223,7 +223,7 @@ class DesignerCanvas : public QWidget {
 
 DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent), m_report(report) {
     setWindowTitle(QStringLiteral("Návrh sestavy - ") + report.FileName);
-    resize(1100, 750);
+    resize(1100, 720);  // within the smallest supported screen (1366 × 740 without the title bar)
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
     layout->addWidget(bar);

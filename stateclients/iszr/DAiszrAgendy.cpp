@@ -5,6 +5,7 @@
 #include <QHash>
 #include <QSet>
 
+#include "DAerror.h"
 #include "DAiszr.h"
 #include "DAwait.h"
 #include "Db.h"
@@ -142,7 +143,14 @@ TUserAgendaArray IszrSeznamAgend(bool pVestavene, db::Database* pDb) {
 TUserAgendaArray IszrKatalogAgend(const QString& pProgram, bool pNastaveni, db::Database* pDb) {
     if (pProgram == QLatin1String("FALKENTOR") || (pNastaveni && pProgram == QLatin1String("FALKENTOR-ADMIN")))
         return IszrSeznamAgendFalkentor();
-    TUserAgendaArray fromTable = IszrSeznamAgend(false, pDb);
+    TUserAgendaArray fromTable;
+    try {
+        fromTable = IszrSeznamAgend(false, pDb);
+    } catch (const db::FbError& e) {
+        // A database without the catalogue table (or unreadable): said in the framework's
+        // words, and the dialog goes on with the built-in list.
+        RIdiro::DA_BoxError(DAerror::DA_GetExceptionText(e));
+    }
     if (!fromTable.empty()) return fromTable;
     return IszrSeznamAgend(true, pDb);
 }

@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -20,6 +21,7 @@
 #include "DAerror.h"
 #include "DAwait.h"
 #include "RIdiro.h"
+#include "uOknoNaObrazovku.h"
 #include "uServiceEgon.h"
 
 namespace {
@@ -175,15 +177,23 @@ TfrmIszrParams::TfrmIszrParams(QWidget* pParent, db::Database* pDb, std::shared_
     layButtons->addWidget(btnOK);
     layButtons->addWidget(btnStorno);
 
+    // The groups scroll when the form is lower than they are (it opens at 684 × 541 and
+    // may be made smaller still); the buttons stay in view.
+    auto* obsah = new QWidget;
+    obsah->setObjectName(QStringLiteral("pnlObsah"));
     auto* top = new QHBoxLayout;
     top->addWidget(grpTyp);
     top->addWidget(grpPristup);
+    auto* layObsah = new QVBoxLayout(obsah);
+    layObsah->setContentsMargins(0, 0, 0, 0);
+    layObsah->addLayout(top);
+    layObsah->addWidget(grpAis);
+    layObsah->addWidget(grpAktualizace);
+    layObsah->addWidget(grpPredvolba);
+    layObsah->addWidget(grpCert, 1);
+    lvCertifikaty->setMinimumHeight(120);
     auto* lay = new QVBoxLayout(this);
-    lay->addLayout(top);
-    lay->addWidget(grpAis);
-    lay->addWidget(grpAktualizace);
-    lay->addWidget(grpPredvolba);
-    lay->addWidget(grpCert, 1);
+    lay->addWidget(uOknoNaObrazovku::DA_PosuvnaOblast(obsah, this), 1);
     lay->addLayout(layButtons);
 
     for (QRadioButton* r : {rbProdukcni, rbTestovaci, rbEsb, rbInternet, rbKivs, rbKivs2})

@@ -261,17 +261,23 @@ void TfrmDASubU::p_NastavPoradiATipy() {
     btnHelp->setToolTip(QStringLiteral("Nápověda (F1)"));
     btnOK->setToolTip(QStringLiteral("Uložit a zavřít (F12)"));
     btnStorno->setToolTip(QStringLiteral("Zavřít bez uložení (Esc)"));
-    // Tab order: the kind, the basic data from the top, the pages, the buttons.
+    // Tab order: the kind, the basic data from the top, the pages, the buttons; on every
+    // panel and page the controls in reading order, each look-up button after its field.
     const QList<QWidget*> poradi = {
         btnFirma, btnObec, btnZahranicni, btnObcan, btnObcaneObce, btnFirmaBezIc, btnSid, btnPro,
-        edtIco, edtDIC, edtNazev1, edtNazev2, edtIdentifikator, edtKodOkec, cmbTypOznaceniProvozu,
-        edtICZ, edtICP, edtIntICP, edtICS, edtICOB, edtKodPro, cbPodleIczIcp, edtJmeno, edtPrijmeni,
-        edtTitulP, edtTitulZ, edtRC1, edtRC2, edtDatNaroz, edtObcanka, boxTypPrukazu, pcSub,
-        edtUlice, edtObec, edtPsc, edtZujKod, edtStatKod, edtTel, edtFax, edtMail, edtWeb,
-        edtNazev1F, edtNazev2F, edtZUlice, edtZObec, edtZPsc,
-        grpElFakturace, chkElFakturacePDF, edtElFakturaceAdresa, grpElDokumenty, chkElDokumentyPDF, edtElDokumentyAdresa,
-        edtID, edtHeslo, edtCertifikat, edtVec,
-        edtZnak, edtInterKod, edtPozn, edtSapID, edtVarSym, boxUcet, edtUcet, edtKodBan, edtNadoby, chkPredavajici,
-        edtOznEvid, edtExtIdent, btnOK, btnStorno, btnHelp};
+        edtIco, btnSidlo, btnDic, btnDicAres, btnIszrFirma, btnDunsel, btnAres, edtDIC, edtNazev1, edtNazev2,
+        edtIdentifikator, edtKodOkec, btnOkec, cmbTypOznaceniProvozu, edtICZ, edtICP, edtIntICP, edtICS, edtICOB,
+        btnIczIcpDunsel, btnOrpSop, btnIczRZ, btnCinnostORP, edtKodPro, cbPodleIczIcp, edtJmeno, edtPrijmeni,
+        btnIszrObcan, edtTitulP, edtTitulZ, edtRC1, edtRC2, edtDatNaroz, edtObcanka, boxTypPrukazu,
+        btnSeznamPrukazu, edtNazevOO, pcSub,
+        edtUlice, btnUlice, edtObec, btnObec1, edtPsc, btnPsc, edtZujKod, edtZujNaz, btnZuj, edtStatKod, edtStatNaz,
+        btnStat, btnStatDel, edtTel, edtFax, edtMail, btnMail, edtWeb, btnWeb, btnShowMap,
+        edtNazev1F, edtNazev2F, edtZUlice, btnUliceF, edtZObec, btnObecF, edtZPsc, btnPscF, btnShowMapF,
+        grpElFakturace, chkElFakturacePDF, chkElFakturaceISDOC, edtElFakturaceAdresa, btnElFakturacePropis,
+        grpElDokumenty, chkElDokumentyPDF, edtElDokumentyAdresa, btnElDokumentyPropis,
+        edtID, edtHeslo, edtCertifikat, btnDatSchrankyOpen, edtVec,
+        edtZnak, edtInterKod, edtPozn, edtSapID, btnDelSap, edtVarSym, boxUcet, btnBanka, edtUcet, edtKodBan, btnBan,
+        edtNadoby, chkPredavajici, edtOznEvid, edtExtIdent,
+        edtPoNazev, btnPoLov, btnPoDel, btnOK, btnStorno, btnHelp};
     for (int i = 1; i < poradi.size(); ++i) setTabOrder(poradi[i - 1], poradi[i]);
 }

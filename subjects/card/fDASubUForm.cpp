@@ -15,12 +15,14 @@
 #include <QLocale>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QScrollArea>
 #include <QStatusBar>
 #include <QTabWidget>
 #include <QTimer>
 #include <QVBoxLayout>
 
 #include "ADBEdit.h"
+#include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -29,13 +31,15 @@
 #include "ZIRiraz.h"
 #include "fDASubUInterni.h"
 #include "uComboHelper.h"
+#include "uOknoNaObrazovku.h"
 
 std::function<void(TfrmDASubU&)> TfrmDASubU::OnShown;
 
 QString DA_TextStavuZaznamu(const QString& pUserLogin, const db::DataSet& pSet) {
-    const QLocale cs(QLocale::Czech, QLocale::CzechRepublic);
-    const auto casText = [&](const QDateTime& d) {
-        return cs.toString(d.date(), QLocale::ShortFormat) + QLatin1Char(' ') + cs.toString(d.time(), QLocale::LongFormat);
+    // The programs' one date and time format, in local time.
+    const auto casText = [](const QDateTime& d) {
+        const QDateTime m = d.toLocalTime();
+        return DAFormatSettings::DateToStr(m.date()) + QLatin1Char(' ') + DAFormatSettings::TimeToStr(m.time());
     };
     if (pSet.state() == db::DataSetState::Edit) {
         QString text;
@@ -107,6 +111,7 @@ TfrmDASubU::TfrmDASubU(QWidget* pParent) : QDialog(pParent) {
 }
 
 TfrmDASubU::~TfrmDASubU() {
+    p_PrestanSledovatZmeny();
     p_SetDataSource(nullptr);
     delete pSet;
 }
@@ -134,7 +139,15 @@ void TfrmDASubU::p_VytvorOvladace() {
         return b;
     };
 
+    // The kind, the basic data and the pages scroll where the screen is lower than the
+    // card; the buttons and the status line stay in view.
     auto* hlavni = new QVBoxLayout(this);
+    auto* obsah = new QWidget;
+    obsah->setObjectName(QStringLiteral("pnlObsah"));
+    auto* obsahLay = new QVBoxLayout(obsah);
+    obsahLay->setContentsMargins(0, 0, 0, 0);
+    m_oblast = uOknoNaObrazovku::DA_PosuvnaOblast(obsah, this);
+    hlavni->addWidget(m_oblast, 1);
 
     boxTyp = new QGroupBox(QStringLiteral("Typ subjektu"), this);
     auto* typLay = new QHBoxLayout(boxTyp);
@@ -145,11 +158,11 @@ void TfrmDASubU::p_VytvorOvladace() {
     btnObcaneObce = new QRadioButton(QStringLiteral("Občané obce"), boxTyp);
     btnFirmaBezIc = new QRadioButton(QStringLiteral("Firma bez IČO"), boxTyp);
     for (auto* r : {btnFirma, btnObec, btnZahranicni, btnObcan, btnObcaneObce, btnFirmaBezIc}) typLay->addWidget(r);
-    hlavni->addWidget(boxTyp);
+    obsahLay->addWidget(boxTyp);
 
     boxBasic = new QGroupBox(QStringLiteral("Základní údaje"), this);
     auto* basicLay = new QVBoxLayout(boxBasic);
-    hlavni->addWidget(boxBasic);
+    obsahLay->addWidget(boxBasic);
 
     // Seat or establishment.
     pnlTypPro = new QWidget(boxBasic);
@@ -254,7 +267,7 @@ void TfrmDASubU::p_VytvorOvladace() {
 
     // Pages.
     pcSub = new QTabWidget(this);
-    hlavni->addWidget(pcSub);
+    obsahLay->addWidget(pcSub, 1);
     tsAdr = new QWidget;
     auto* ag = new QGridLayout(tsAdr);
     edtUlice = radek(tsAdr, ag, 0, QStringLiteral("Ulice"), QStringLiteral("ULICE"), 60);
@@ -426,7 +439,17 @@ void TfrmDASubU::p_VytvorOvladace() {
         {edtVarSym, "edtVarSym"}, {edtPozn, "edtPozn"}, {edtUcet, "edtUcet"}, {edtKodBan, "edtKodBan"},
         {boxTypPrukazu, "boxTypPrukazu"}, {cmbTypOznaceniProvozu, "cmbTypOznaceniProvozu"},
         {tsAdr, "tsAdr"}, {tsZas, "tsZas"}, {tsEf, "tsEf"}, {tsDatSchr, "tsDatSchr"}, {tsDalsi, "tsDalsi"},
-        {tsSklad, "tsSklad"}};
+        {tsSklad, "tsSklad"}, {edtFax, "edtFax"}, {edtZujNaz, "edtZujNaz"}, {edtStatNaz, "edtStatNaz"},
+        {btnSidlo, "btnSidlo"}, {btnDic, "btnDic"}, {btnDicAres, "btnDicAres"}, {btnIszrFirma, "btnIszrFirma"},
+        {btnDunsel, "btnDunsel"}, {btnAres, "btnAres"}, {btnOkec, "btnOkec"}, {btnIczIcpDunsel, "btnIczIcpDunsel"},
+        {btnOrpSop, "btnOrpSop"}, {btnIczRZ, "btnIczRZ"}, {btnCinnostORP, "btnCinnostORP"},
+        {btnIszrObcan, "btnIszrObcan"}, {btnSeznamPrukazu, "btnSeznamPrukazu"}, {btnUlice, "btnUlice"},
+        {btnObec1, "btnObec1"}, {btnPsc, "btnPsc"}, {btnZuj, "btnZuj"}, {btnStat, "btnStat"},
+        {btnStatDel, "btnStatDel"}, {btnMail, "btnMail"}, {btnWeb, "btnWeb"}, {btnShowMap, "btnShowMap"},
+        {btnUliceF, "btnUliceF"}, {btnObecF, "btnObecF"}, {btnPscF, "btnPscF"}, {btnShowMapF, "btnShowMapF"},
+        {btnDatSchrankyOpen, "btnDatSchrankyOpen"}, {btnDelSap, "btnDelSap"}, {btnBanka, "btnBanka"},
+        {btnBan, "btnBan"}, {btnPoLov, "btnPoLov"}, {btnPoDel, "btnPoDel"}, {btnHelp, "btnHelp"}, {btnOK, "btnOK"},
+        {btnStorno, "btnStorno"}};
     for (const auto& [o, n] : jmena) o->setObjectName(QString::fromLatin1(n));
 }
 
@@ -531,6 +554,9 @@ void TfrmDASubU::showEvent(QShowEvent* pEvent) {
         m_zobrazovani = true;
         FormShow();
         m_zobrazovani = false;
+        // The layout of the kind is known now: the card takes the size it asks for, as
+        // far as the screen allows.
+        uOknoNaObrazovku::DA_VelikostNaObrazovku(this, m_oblast);
         if (OnShown) QTimer::singleShot(0, this, [this] { OnShown(*this); });
     }
 }
@@ -592,6 +618,7 @@ void TfrmDASubU::FormShow() {
     fvModiMaZuzu = false;
     FFormShowOk = true;
     m_zobrazovani = zobrazovani;
+    p_SledujZmeny();
     if (fvTryClose) {
         QWidget* okno = window();
         QTimer::singleShot(0, okno, [okno] { okno->close(); });
@@ -599,7 +626,34 @@ void TfrmDASubU::FormShow() {
 }
 
 void TfrmDASubU::FormClose() {
+    p_PrestanSledovatZmeny();
     fvDoklady.reset();
+}
+
+void TfrmDASubU::p_SledujZmeny() {
+    p_PrestanSledovatZmeny();
+    if (!pSet || !pSet->active()) return;
+    db::DataSet* set = pSet;
+    m_zobrazenyRadek.clear();
+    for (int i = 0; i < set->fieldCount(); ++i) m_zobrazenyRadek << set->value(i);
+    m_zmenyListener = set->addListener([this, set](db::DataSet::Change pZmena, int) {
+        if (pZmena != db::DataSet::Change::RecordChanged || fvModi || m_zobrazovani || m_ukladani) return;
+        if (set->state() != db::DataSetState::Edit && set->state() != db::DataSetState::Insert) return;
+        for (int i = 0; i < set->fieldCount() && i < m_zobrazenyRadek.size(); ++i) {
+            const QVariant v = set->value(i);
+            const QVariant& p = m_zobrazenyRadek.at(i);
+            const bool prazdne = (v.isNull() || !v.isValid()) && (p.isNull() || !p.isValid());
+            if (!prazdne && v != p) {
+                fvModi = true;
+                return;
+            }
+        }
+    });
+}
+
+void TfrmDASubU::p_PrestanSledovatZmeny() {
+    if (m_zmenyListener && pSet) pSet->removeListener(m_zmenyListener);
+    m_zmenyListener = 0;
 }
 
 void TfrmDASubU::closeEvent(QCloseEvent* pEvent) {
@@ -643,6 +697,7 @@ void TfrmDASubU::keyPressEvent(QKeyEvent* pEvent) {
 // Display of the loaded row
 
 void TfrmDASubU::p_SetDataSource(db::DataSet* pSource) {
+    if (!pSource) p_PrestanSledovatZmeny();
     if (edtJmeno->DataSource() == pSource && pSource) return;
     for (TADBEdit* e : findChildren<TADBEdit*>()) e->SetDataSource(pSource);
 }

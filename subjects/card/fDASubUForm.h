@@ -36,6 +36,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
+class QScrollArea;
 class QStatusBar;
 class QTabWidget;
 class QWidget;
@@ -307,6 +308,13 @@ class TfrmDASubU : public QDialog {
     void p_IczIcpDunsel();
     void p_AdresaOrp(const QString& pKodOrp);
     void p_NastavPoradiATipy();
+    // Every change of a field marks the card modified, whether typed, taken from a
+    // look-up or filled by a register: the row is compared with the one shown.
+    void p_SledujZmeny();
+    void p_PrestanSledovatZmeny();
+    int m_zmenyListener = 0;
+    QScrollArea* m_oblast = nullptr;
+    QVariantList m_zobrazenyRadek;
     std::shared_ptr<TIszrVolani> m_iszrVolani;
     bool m_ukladani = false;
     bool m_zobrazovani = false;

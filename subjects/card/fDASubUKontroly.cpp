@@ -11,6 +11,7 @@
 #include <tuple>
 
 #include "ADBEdit.h"
+#include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DASubSluzby.h"
 #include "DAdunsel.h"
@@ -232,7 +233,7 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
         QDate zanik;
         if (DAdunsel::DunselDatumZaniku(fvParam.pDbDunsel, txt("ICO"), zanik)) {
             if (DA_BoxQuestYesNo(QStringLiteral("Zadaný subjekt již zanikl (datum zániku %1). Přejete si ho opravdu uložit?")
-                                     .arg(QLocale(QLocale::Czech).toString(zanik, QLocale::ShortFormat))) != IDYES)
+                                     .arg(DAFormatSettings::DateToStr(zanik))) != IDYES)
                 return false;
         }
     }

@@ -124,13 +124,18 @@ TfrmDASubL::TfrmDASubL(QWidget* pParent) : QDialog(pParent) {
     nastroje->addWidget(btnFaktAdr);
     nastroje->addWidget(btnShowZarizVarg);
     nastroje->addStretch(1);
+    lay->addLayout(nastroje);
+    // The switches of the list on a row of their own: beside the tool buttons the list
+    // could not be narrower than a small screen.
+    auto* prepinace = new QHBoxLayout;
     chkFiltr = new QCheckBox(QStringLiteral("&Filtrováno"), this);
     chkNeSidla = new QCheckBox(QStringLiteral("Nezobrazovat sídla bez Identifikátoru"), this);
     chkShowSkryteSub = new QCheckBox(QStringLiteral("Zobrazit skryté subjekty"), this);
-    nastroje->addWidget(chkFiltr);
-    nastroje->addWidget(chkNeSidla);
-    nastroje->addWidget(chkShowSkryteSub);
-    lay->addLayout(nastroje);
+    prepinace->addWidget(chkFiltr);
+    prepinace->addWidget(chkNeSidla);
+    prepinace->addWidget(chkShowSkryteSub);
+    prepinace->addStretch(1);
+    lay->addLayout(prepinace);
 
     grdSub = new TADBGrid20(this);
     grdSub->setObjectName(QStringLiteral("grdSub"));

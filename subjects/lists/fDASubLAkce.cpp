@@ -31,7 +31,14 @@ bool TfrmDASubL::p_OtevriSubjekty(qint64& ppIdSub, const QString& ppSubSidPro, b
     if (!p.pDbMain) p.pDbMain = setLov->database();
     p.pKopieSubjektu = vKopie;
     p.pPrednastavitICZ = pPrednastavitIcz;
-    return DA_OtevriSubjekt(ppIdSub, p);
+    const bool ok = DA_OtevriSubjekt(ppIdSub, p);
+    // Back from the card, the keys go to the list's grid again (not to the control that
+    // opened the card).
+    if (isVisible()) {
+        activateWindow();
+        RIdiro::DA_SafeSetFocus(grdSub);
+    }
+    return ok;
 }
 
 void TfrmDASubL::aRefrExecute() {

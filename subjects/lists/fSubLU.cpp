@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
+#include <QScrollArea>
 #include <QShowEvent>
 #include <QTabWidget>
 #include <QTimer>
@@ -19,6 +20,7 @@
 
 #include "AEdit.h"
 #include "DAFormatSettings.h"
+#include "uOknoNaObrazovku.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
 #include "DIdedi.h"
@@ -221,7 +223,8 @@ TfrmSubLU::TfrmSubLU(QWidget* pParent) : QDialog(pParent) {
     pl->addLayout(dalsi);
     lblZmenil = new QLabel(tsPodrobnosti);
     pl->addWidget(lblZmenil);
-    pcMain->addTab(tsPodrobnosti, QStringLiteral("Podrobnosti"));
+    // The page scrolls where the screen is lower than the page.
+    pcMain->addTab(uOknoNaObrazovku::DA_PosuvnaOblast(tsPodrobnosti), QStringLiteral("Podrobnosti"));
 
     // Page "Adresa"
     tsAdresa = new QWidget(pcMain);

@@ -8,6 +8,7 @@
 #include <QStatusBar>
 
 #include "ADBEdit.h"
+#include "DAdbtlm.h"
 #include "SubjektKartaTestUtil.h"
 #include "uComboHelper.h"
 
@@ -658,4 +659,109 @@ TEST(SubjektKarta, DocumentMemoryTableMarksLaterDuplicatesAndKeepsOneDefault) {
     EXPECT_TRUE(r[0].ZMENA);
     EXPECT_TRUE(r[1].VYCHOZI);
     EXPECT_FALSE(r[1].EDITUJI);
+}
+
+// --- What users met in the card ---------------------------------------------------------
+
+namespace {
+
+// A look-up form of the framework answered with one row.
+struct LovOdpoved {
+    LovOdpoved(const QString& pForm, QVariantMap pRow) : form(pForm) {
+        DAdbtlm::DA_LovForms()[form] = [pRow](const DAdbtlm::TDALovRequest&, DAdbtlm::TDALovResult& pResult) {
+            pResult.Row = pRow;
+            return true;
+        };
+    }
+    ~LovOdpoved() { DAdbtlm::DA_LovForms().remove(form); }
+    QString form;
+};
+
+}  // namespace
+
+TEST(SubjektKarta, AChangeThroughALookUpIsAskedAboutAtClosing) {
+    subtest::Db d;
+    d.firma(1, 12345679, QStringLiteral("0"));
+    d.t.exec(QStringLiteral("UPDATE SUBJEKT SET PSC = '60200', OBEC = 'Brno', KOD_STAT = 'AT', KOD_BAN = '0800' "
+                            "WHERE ID_SUB = 1"));
+    const struct {
+        const char* co;
+        const char* form;
+        QVariantMap row;
+        std::function<void(TfrmDASubU&)> lov;
+        bool zmena;
+    } pripady[] = {
+        {"post code", "TfrmPscL", {{"PSC", "61200"}, {"OBEC", "Brno"}}, [](TfrmDASubU& k) { k.btnPscClick(false); },
+         true},
+        {"same post code", "TfrmPscL", {{"PSC", "60200"}, {"OBEC", "Brno"}},
+         [](TfrmDASubU& k) { k.btnPscClick(false); }, false},
+        {"state", "TfrmStatL", {{"KOD_STAT", "DE"}, {"NAZEV", "Německo"}}, [](TfrmDASubU& k) { k.btnStatClick(); },
+         true},
+        {"bank", "TfrmBankL", {{"KOD_BAN", "0100"}, {"NAZEV", "Komerční banka"}},
+         [](TfrmDASubU& k) { k.btnBanClick(); }, true},
+        {"state cleared", "", {}, [](TfrmDASubU& k) { k.btnStatDelClick(); }, true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.co);
+        Boxes b;
+        b.answer(QStringLiteral("Přejete si uložit změny?"), RIdiro::IDNO);
+        std::unique_ptr<LovOdpoved> lov;
+        if (*p.form) lov = std::make_unique<LovOdpoved>(QString::fromLatin1(p.form), p.row);
+        auto k = karta(d.db(), 1);
+        ASSERT_TRUE(k);
+        p.lov(*k);
+        EXPECT_EQ(k->fvModi, p.zmena);
+        EXPECT_TRUE(k->FormCloseQuery(QDialog::Rejected));
+        EXPECT_EQ(b.any(QStringLiteral("Přejete si uložit změny?")), p.zmena);
+    }
+    EXPECT_EQ(d.t.scalar(QStringLiteral("SELECT PSC FROM SUBJEKT WHERE ID_SUB = 1")), QStringLiteral("60200"));
+}
+
+TEST(SubjektKarta, IcoShowsAllEightDigits) {
+    Boxes b;
+    subtest::Db d;
+    d.firma(1, 282031, QStringLiteral("0"));
+    d.firma(2, 12345679, QStringLiteral("0"));
+    {
+        auto k = karta(d.db(), 1);
+        EXPECT_EQ(k->edtIco->text(), QStringLiteral("00282031"));
+        // The DIČ taken from the IČO has the eight digits too.
+        k->btnDicClick();
+        EXPECT_EQ(k->pSet->asString(QStringLiteral("DIC")), QStringLiteral("CZ00282031"));
+    }
+    {
+        auto k = karta(d.db(), 2);
+        EXPECT_EQ(k->edtIco->text(), QStringLiteral("12345679"));
+    }
+}
+
+TEST(SubjektKarta, StatusLineDateInTheProgramsFormat) {
+    Boxes b;
+    subtest::Db d;
+    d.firma(1, 12345679, QStringLiteral("0"));
+    d.t.exec(QStringLiteral("UPDATE SUBJEKT SET ZMENIL = 'DVORAK', DAT_ZMEN = '2025-11-03 09:41:00', INFO_ZMEN = "
+                            "'editace' WHERE ID_SUB = 1"));
+    auto k = karta(d.db(), 1);
+    EXPECT_EQ(k->StatusBar1->currentMessage(), QStringLiteral("Poslední změna: DVORAK (3.11.2025 9:41:00, editace)"));
+}
+
+TEST(SubjektKarta, AddressPageTabsThroughFieldsEachLookUpAfterItsField) {
+    Boxes b;
+    subtest::Db d;
+    d.firma(1, 12345679, QStringLiteral("0"));
+    auto k = karta(d.db(), 1);
+    QStringList poradi;
+    QWidget* w = k->edtUlice;
+    for (int i = 0; i < 200 && poradi.size() < 20; ++i, w = w->nextInFocusChain()) {
+        if (w == k->edtUlice && !poradi.isEmpty()) break;
+        if (!(w->focusPolicy() & Qt::TabFocus) || !k->tsAdr->isAncestorOf(w)) continue;
+        poradi << w->objectName();
+    }
+    EXPECT_EQ(poradi, (QStringList{QStringLiteral("edtUlice"), QStringLiteral("btnUlice"), QStringLiteral("edtObec"),
+                                   QStringLiteral("btnObec1"), QStringLiteral("edtPsc"), QStringLiteral("btnPsc"),
+                                   QStringLiteral("edtZujKod"), QStringLiteral("edtZujNaz"), QStringLiteral("btnZuj"),
+                                   QStringLiteral("edtStatKod"), QStringLiteral("edtStatNaz"), QStringLiteral("btnStat"),
+                                   QStringLiteral("btnStatDel"), QStringLiteral("edtTel"), QStringLiteral("edtFax"),
+                                   QStringLiteral("edtMail"), QStringLiteral("btnMail"), QStringLiteral("edtWeb"),
+                                   QStringLiteral("btnWeb"), QStringLiteral("btnShowMap")}));
 }

@@ -682,3 +682,28 @@ TEST(SeznamSubjektu, ParametersInitToTheirDefaults) {
     EXPECT_EQ(p.ParamInsSub.pDbMain, nullptr);
     EXPECT_EQ(p.ParamInsSub.pKontrolaDuplicitnichObcanuPocetZnaku, -1);
 }
+
+// After the card closes, saved or not, the keys go to the grid again (the control the
+// user opened the card from keeps no focus).
+TEST(SeznamSubjektu, FocusReturnsToTheGridWhenTheCardCloses) {
+    Boxes b;
+    Seznam s;
+    s.sub(1, 11111111, "0", "F", "Alfa");
+    auto f = s.seznam();
+    f->show();
+    f->aRefrExecute();
+    for (const bool ulozeno : {false, true}) {
+        SCOPED_TRACE(ulozeno);
+        s.karta = [&](qint64&, TSubParam&) {
+            // The card takes the keys while it is open.
+            f->chkFiltr->setFocus();
+            return ulozeno;
+        };
+        f->chkFiltr->setFocus();
+        f->aUpdExecute();
+        EXPECT_EQ(f->focusWidget(), f->grdSub);
+        f->chkFiltr->setFocus();
+        f->aInsExecute();
+        EXPECT_EQ(f->focusWidget(), f->grdSub);
+    }
+}

@@ -294,6 +294,11 @@ void TfrmDAVudadAktualizaceSubjektu::p_KontrolaDunsel() {
     if (ruzne) pnlJinyDunsel->show();
 }
 
+void TfrmDAVudadAktualizaceSubjektu::showEvent(QShowEvent* pEvent) {
+    rozvrhni();
+    QDialog::showEvent(pEvent);
+}
+
 void TfrmDAVudadAktualizaceSubjektu::rozvrhni() {
     int y = Label2->geometry().bottom() + 10;
     const std::pair<QFrame*, QFrame*> panely[] = {

@@ -96,6 +96,8 @@ class TfrmDAVudadAktualizaceSubjektu : public QDialog {
     QFrame* Shape4;
 
   protected:
+    // The panels are placed for the findings whenever the window is shown.
+    void showEvent(QShowEvent* pEvent) override;
     void keyPressEvent(QKeyEvent* pEvent) override;
     // Closing with "yes" runs the confirmation step; false keeps the window open.
     void done(int pResult) override;

@@ -87,14 +87,18 @@ TfrmDAElpnoporovnaniSubjektuMulti::TfrmDAElpnoporovnaniSubjektuMulti(QWidget* pP
     Label4->setObjectName(QStringLiteral("Label4"));
     lblPocet = new QLabel(QStringLiteral("0"), pnlTool);
     lblPocet->setObjectName(QStringLiteral("lblPocet"));
+    // The question above its choices: in one row they were wider than the window.
+    tool->setDirection(QBoxLayout::TopToBottom);
     tool->addWidget(Label1);
+    auto* volby = new QHBoxLayout;
     for (QCheckBox* c : {cbShodne, cbVedlejsi, cbKlicove}) {
-        tool->addWidget(c);
+        volby->addWidget(c);
         connect(c, &QCheckBox::clicked, this, [this] { cbShodneClick(); });
     }
-    tool->addStretch(1);
-    tool->addWidget(Label4);
-    tool->addWidget(lblPocet);
+    volby->addStretch(1);
+    volby->addWidget(Label4);
+    volby->addWidget(lblPocet);
+    tool->addLayout(volby);
     lay->addWidget(pnlTool);
 
     grdUcastnici = new TADBGrid20(this);

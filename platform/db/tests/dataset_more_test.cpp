@@ -323,6 +323,38 @@ TEST(Fields, OriginsKindsAndDisplayTexts) {
     t.transaction().commit();
 }
 
+// The zeros of a pattern before the decimal comma are the least count of digits shown:
+// an IČO of six digits reads with its two leading zeros.
+TEST(Fields, NumberPatternsKeepTheirLeadingZeros) {
+    TestDatabase t(
+        "CREATE TABLE C (ID INTEGER NOT NULL PRIMARY KEY, ICO INTEGER, VELKE BIGINT, CENA NUMERIC(15,2));"
+        "INSERT INTO C VALUES (1, 282031, 1234567, 5.5);"
+        "INSERT INTO C VALUES (2, 12345678, 0, 0.5);"
+        "INSERT INTO C VALUES (3, 0, -42, -1234.25)");
+    DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT ID, ICO, VELKE, CENA FROM C ORDER BY ID");
+    ds.open();
+    const struct {
+        const char* pole;
+        const char* vzor;
+        int id;
+        const char* text;
+    } pripady[] = {
+        {"ICO", "00000000", 1, "00282031"},  {"ICO", "00000000", 2, "12345678"},
+        {"ICO", "00000000", 3, "00000000"},  {"ICO", "0", 1, "282031"},
+        {"ICO", "#", 3, "0"},                {"VELKE", "#,##0", 1, "1\u00a0234\u00a0567"},
+        {"VELKE", "000", 3, "-042"},         {"VELKE", "0000", 2, "0000"},
+        {"CENA", "000.00", 1, "005,50"},     {"CENA", "#,##0.00", 2, "0,50"},
+        {"CENA", "#,##0.00", 3, "-1\u00a0234,25"},
+    };
+    for (const auto& p : pripady) {
+        ASSERT_TRUE(ds.locate("ID", p.id));
+        ds.field(ds.fieldIndex(p.pole)).displayFormat = QString::fromLatin1(p.vzor);
+        EXPECT_EQ(ds.displayText(p.pole), QString::fromUtf8(p.text)) << p.pole << " " << p.vzor << " " << p.id;
+    }
+    t.transaction().commit();
+}
+
 TEST(SelectText, OrderByClause) {
     struct Case {
         const char* sql;

@@ -88,6 +88,22 @@ TEST(IszrDotazRob, ChecksAndTheDocumentKind) {
     }
 }
 
+// A database without the catalogue table: the framework's Czech text, and the dialog
+// offers the built-in list.
+TEST(IszrParamsRequest, MissingCatalogueTableIsToldAndTheBuiltInListOffered) {
+    db::testing::TestDatabase t(QStringLiteral("CREATE TABLE JINA (A INTEGER)"));
+    t.transaction().start();
+    DAiszr::ResetStav();
+    Boxes boxes;
+    TfrmIszrParamsRequest dlg(&t.db(), nullptr, QStringLiteral("VARG"), QString());
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Databáze neobsahuje tabulku \"ISZRAGENDA\".\r\nDatabáze nemá "
+                                                  "aktuální strukturu, proveďte její aktualizaci."));
+    EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Chyba!"));
+    EXPECT_GT(dlg.cmbAgenda->count(), 0);
+    EXPECT_TRUE(dlg.cmbAgenda->itemText(0).startsWith(QStringLiteral("[A")));
+}
+
 TEST(IszrParamsRequest, AgendaAndRoleChoices) {
     db::testing::TestDatabase t(fixtureScript());
     t.transaction().start();

@@ -1,0 +1,51 @@
+// The fit of a window on the smallest supported screen: a window opens within
+// 1366 × 740 pixels (1366 × 768 less the title bar), every visible control lies inside
+// its window and no two visible neighbouring controls overlap.
+#pragma once
+
+#include <QSize>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <vector>
+
+class QWidget;
+
+namespace db::testing {
+class TestDatabase;
+}
+
+namespace formfit {
+
+// The largest client area of a window.
+inline constexpr QSize kNejvetsiOkno{1366, 740};
+
+// The faults of one shown window, one line each (empty: the window fits). The window
+// is checked as it stands: show it first.
+QStringList Chyby(const QWidget& pOkno);
+
+// What a form of the table hands its window to, once, while the window is ready to
+// be shown (the check shows it).
+using TKontrola = std::function<void(QWidget& pOkno)>;
+
+// A window of the table: its name and how it opens (through the routine the programs
+// open it by where that routine lets a test take the window, otherwise as the routine
+// prepares it). Later windows join by a row in their folder's list.
+struct TFormular {
+    const char* Nazev;
+    std::function<void(const TKontrola& pKontrola)> Otevri;
+};
+
+// The lists of the folders.
+std::vector<TFormular> FormulareZaklad();    // platform, framework, components
+std::vector<TFormular> FormulareSubjekty();  // subjects
+std::vector<TFormular> FormulareRegistry();  // stateclients
+std::vector<TFormular> FormulareProgramy();  // transport, update, launcher
+
+// The fixture databases, made once for the program: the product database (with a few
+// subjects and code-book rows) and the register database DUNSEL.
+db::testing::TestDatabase& Produkt();
+db::testing::TestDatabase& Dunsel();
+void UvolniDatabaze();
+
+}  // namespace formfit

@@ -1,0 +1,110 @@
+// The windows of the transport records and of the two programs.
+#include <memory>
+
+#include "Db.h"
+#include "FormFit.h"
+#include "TestDatabase.h"
+#include "fDAPodlimitniPreprava.h"
+#include "fDAPrilohy.h"
+#include "fDAVudadAktualizaceSubjektu.h"
+#include "fDAVudadPorovnaniSubjektuMulti.h"
+#include "fIBServer.h"
+#include "fLauncherMain.h"
+#include "ADBGrid20.h"
+#include "fLogged_s.h"
+#include "fMain.h"
+#include "uDAVudadTridy.h"
+
+namespace formfit {
+
+namespace {
+
+db::Database* produkt() { return &Produkt().db(); }
+
+// A transport with one loading place and two wastes of the small-quantity exemption.
+qint64 preprava() {
+    TPreprava p;
+    const qint64 id = p.Insert(produkt());
+    TUcastnik u;
+    u.NAZEV = QStringLiteral("Místo nakládky");
+    TNakladka n;
+    n.PORADOVE_CISLO = 1;
+    n.ID_PREPRAVA = id;
+    n.ID_UCASTNIK = u.Insert(produkt());
+    n.Insert(produkt());
+    int poradi = 1;
+    for (const char* un : {"1203", "3077"}) {
+        TPreOdpad o;
+        o.PORADOVE_CISLO = poradi++;
+        o.NAKLADKA = n.ID;
+        o.KOD_ODP = QStringLiteral("130205");
+        o.ADR_PREP_KTG = QStringLiteral("2");
+        o.ADR_UNCISLO = QString::fromLatin1(un);
+        o.MNOZSTVI = 0.5;
+        o.ADR_TISK = true;
+        o.Insert(produkt());
+    }
+    return id;
+}
+
+}  // namespace
+
+std::vector<TFormular> FormulareProgramy() {
+    return {
+        {"TfrmDAPodlimitniPreprava",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             TfrmDAPodlimitniPreprava w(produkt(), preprava());
+             k(w);
+             if (t->active()) t->rollback();
+         }},
+        {"TfrmDAVudadAktualizaceSubjektu",
+         [](const TKontrola& k) {
+             TfrmDAVudadAktualizaceSubjektu w;
+             k(w);
+         }},
+        {"TfrmDAElpnoporovnaniSubjektuMulti",
+         [](const TKontrola& k) {
+             TfrmDAElpnoporovnaniSubjektuMulti w;
+             k(w);
+         }},
+        {"TfrmDAPrilohy",
+         [](const TKontrola& k) {
+             TfrmDAPrilohy w;
+             k(w);
+         }},
+        {"TfrmMain (Halvern)",
+         [](const TKontrola& k) {
+             TfrmMain w(THalvernCommandLine::Parse({}));
+             k(w);
+         }},
+        {"TfrmIBServer",
+         [](const TKontrola& k) {
+             TfrmIBServer w;
+             k(w);
+         }},
+        {"TfrmIBServer (správce)",
+         [](const TKontrola& k) {
+             TfrmIBServer w;
+             w.p_SetAdminMode();
+             k(w);
+         }},
+        {"TfrmLogged_s",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             TfrmLogged_s w;
+             w.setLogged->setTransaction(t);
+             k(w);
+             t->rollback();
+         }},
+        {"TfrmMain (Pelvant)",
+         [](const TKontrola& k) {
+             pelvant::TfrmMain w(nullptr, QString());
+             k(w);
+         }},
+    };
+}
+
+}  // namespace formfit

@@ -1,0 +1,284 @@
+// Every window of the system opened at its opening size on a screen of 1366 × 768:
+// within 1366 × 740, every visible control inside its window, no two visible
+// neighbouring controls over each other.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <QTemporaryDir>
+#include <cctype>
+#include <memory>
+
+#include "../../framework/tests/fixtures/DunselDb.h"
+#include "../../framework/tests/fixtures/ProductDb.h"
+#include "FormFit.h"
+#include "RIdiro.h"
+#include "TestDatabase.h"
+
+namespace formfit {
+
+namespace {
+
+std::unique_ptr<db::testing::TestDatabase> gProdukt;
+std::unique_ptr<db::testing::TestDatabase> gDunsel;
+
+// 26 subjects with Czech names of the length users meet, a citizen among them (20).
+QString subjekty() {
+    const char* const nazvy[] = {
+        "Technické služby města Valašské Meziříčí, příspěvková organizace",
+        "Sběrné suroviny Žďár nad Sázavou s.r.o.",
+        "Odpadové hospodářství Frýdek-Místek a.s.",
+        "Zemědělské družstvo Štěpánov nad Svratkou",
+        "Městský úřad Česká Třebová – odbor životního prostředí",
+        "Kovošrot Ústí nad Orlicí spol. s r.o.",
+        "Recyklační centrum Hradec Králové – Plotiště",
+        "Společenství vlastníků jednotek Nádražní 1124",
+        "Stavební firma Dvořák & synové, v.o.s.",
+        "Krajská nemocnice Pardubice, Kyjevská 44",
+        "Obec Hořice na Šumavě",
+        "Dopravní podnik hlavního města Prahy, akciová společnost",
+        "Lesy České republiky, s.p., Krajské ředitelství Zlín",
+        "Základní škola a mateřská škola Kněžice",
+        "Chemické závody Neratovice – provoz elektrolýzy",
+        "Autoservis Šťastný, Benešov u Prahy",
+        "Mlékárna Hlinsko, a.s.",
+        "Pila Jeseník – Bukovice",
+        "Čistírna odpadních vod Plzeň – Doudlevce",
+        "Novák",
+        "Sklárny Kavalier Sázava, závod Křížová",
+        "Tiskárna Ústí nad Labem – Střekov",
+        "Elektrárna Dětmarovice, ČEZ, a. s.",
+        "Pekárna U Řeháků, Třeboň",
+        "Krajský úřad Jihomoravského kraje, odbor ŽP",
+        "Univerzita Palackého v Olomouci, Přírodovědecká fakulta",
+    };
+    QString s;
+    for (int i = 0; i < 26; ++i) {
+        const int id = i + 1;
+        if (id == 20) {
+            s += QStringLiteral(
+                "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ID_SUBNAD, KOD_PRO, TYPSUB, NAZEV1, JMENO, PRIJMENI, "
+                "ULICE, OBEC, PSC, NUTS5) VALUES (20, 20, 20, '0', 'O', 'Novák', 'Jan', 'Novák', 'Lipová 12', "
+                "'Brno', '60200', '582786');");
+            continue;
+        }
+        s += QStringLiteral(
+                 "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ID_SUBNAD, ICO, KOD_PRO, TYPSUB, NAZEV1, NAZEV2, ULICE, "
+                 "OBEC, PSC, NUTS5, DIC, ICZ) VALUES (%1, %1, %1, %2, '0', 'F', '%3', 'Provozovna Dlouhá', "
+                 "'Nábřeží Kapitána Jaroše 1000/7', 'Brno', '60200', '582786', 'CZ%4', 'CZB0%5');")
+                 .arg(id)
+                 .arg(282031 + id * 1011)
+                 .arg(QString::fromUtf8(nazvy[i]))
+                 .arg(282031 + id * 1011, 8, 10, QLatin1Char('0'))
+                 .arg(1000 + id);
+    }
+    return s;
+}
+
+QString ciselniky() {
+    return QStringLiteral(
+        "INSERT INTO OBEC (KOD_OBEC, NAZEV) VALUES ('582786', 'Brno');"
+        "INSERT INTO ZUJ (NUTS5, NAZEV, KOD_OBEC, KOD_ORP) VALUES ('582786', 'Brno', '582786', '6203');"
+        "INSERT INTO PSC (ID_PSC, PSC, OBEC, OBEC1, OBEC2, ORIG) VALUES (1, '60200', 'Brno', 'Brno-město', "
+        "'Veveří', 1);"
+        "INSERT INTO PSC (ID_PSC, PSC, OBEC, OBEC1, OBEC2, ORIG) VALUES (2, '75701', 'Valašské Meziříčí', "
+        "'Vsetín', NULL, 1);"
+        "INSERT INTO STAT (KOD_STAT, NAZEV, CLEN_EU) VALUES ('AT', 'Rakousko', 1);"
+        "INSERT INTO BANKA (KOD_BAN, NAZEV, ZKRATKA, SWIFT) VALUES ('0800', 'Česká spořitelna', 'ČS', 'GIBACZPX');"
+        "INSERT INTO OKEC (KOD_OKEC, NAZEV) VALUES ('E', 'Zásobování vodou; činnosti související s odpadními "
+        "vodami, odpady a sanacemi');"
+        "INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('15', 'Odpadní obaly', 'Odpadní obaly', "
+        "NULL);"
+        "INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('170101', 'Beton', 'Beton', 'O');"
+        "INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('150110', NULL, 'Obaly obsahující zbytky "
+        "nebezpečných látek nebo obaly těmito látkami znečištěné', 'N');"
+        "INSERT INTO NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER) VALUES ('B00', 'Vlastní využití', 0, 0);"
+        "INSERT INTO NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER) VALUES ('AN3', 'Převzetí od jiné osoby', 1, 1);"
+        "INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, KOD_ODP, KTG, DATUM, KOD_NAKL, MN_PLUS) VALUES (1, 1, 2, "
+        "'170101', 'O', '2024-05-01', 'B00', 2);"
+        "INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, KOD_ODP, KTG, DATUM, KOD_NAKL, MN_PLUS) VALUES (2, 3, 4, "
+        "'170101', 'O', '2024-05-02', 'B00', 1);"
+        "CREATE TABLE TMP$EVIDPARTZANIK_U (ICO T_ICO NOT NULL PRIMARY KEY, DATZANIK T_DATUM);"
+        "INSERT INTO TMP$EVIDPARTZANIK_U VALUES (285064, '2020-03-01');"
+        "CREATE TABLE ISZRLOG (ZRL_DATCAS TIMESTAMP, ZRL_LOGIN VARCHAR(40), ZRL_AGENDOVAROLE VARCHAR(10),"
+        " ZRL_VYCETUDAJU VARCHAR(2000), ZRL_DUVODUCEL VARCHAR(255), ZRL_HASH VARCHAR(40),"
+        " ZRL_AGENDAZADOSTID VARCHAR(40), ZRL_ISZRZADOSTID VARCHAR(40), ZRL_VYSLEDEKKOD VARCHAR(8),"
+        " ZRL_URL VARCHAR(100), ZRL_VYSLEDEKDETAILS VARCHAR(1000), ZRL_REQUEST BLOB SUB_TYPE TEXT,"
+        " ZRL_RESPONSE BLOB SUB_TYPE TEXT);"
+        "INSERT INTO ISZRLOG (ZRL_DATCAS, ZRL_LOGIN, ZRL_AGENDOVAROLE, ZRL_VYCETUDAJU, ZRL_DUVODUCEL,"
+        " ZRL_AGENDAZADOSTID, ZRL_ISZRZADOSTID, ZRL_VYSLEDEKKOD, ZRL_URL, ZRL_VYSLEDEKDETAILS, ZRL_REQUEST,"
+        " ZRL_RESPONSE) VALUES ('2025-03-05 08:09:10', 'NOVAK', 'CR8679', 'Jméno, příjmení, adresa pobytu',"
+        " 'Ověření existence.', 'AIS-1', 'ISZR-1', 'OK', 'https://egon/E05', 'bez chyb', '<dotaz/>',"
+        " '<odpoved/>');"
+        "CREATE TABLE DB$CONNECTED (CON$LOGIN VARCHAR(31), CON$KODPROGR VARCHAR(10), CON$DATCAS TIMESTAMP);"
+        "CREATE TABLE DB$UZIV (UZI$LOGIN VARCHAR(31), UZI$PRIJMENI VARCHAR(50), UZI$JMENO VARCHAR(50));"
+        "INSERT INTO DB$CONNECTED VALUES ('NOVAK', 'VARGO', '2026-12-16 09:02:11');"
+        "INSERT INTO DB$UZIV VALUES ('NOVAK', 'Novák', 'Jan');"
+        "SET GENERATOR GEN_SUBJEKT TO 100");
+}
+
+// The screen of the smallest supported display for the offscreen platform.
+bool nastavObrazovku(const QString& pSlozka) {
+    const QString cesta = pSlozka + QStringLiteral("/obrazovka.json");
+    QFile f(cesta);
+    if (!f.open(QIODevice::WriteOnly)) return false;
+    f.write(R"({"synchronousWindowSystemEvents": false, "windowFrameMargins": false, "screens": [)"
+            R"({"name": "obrazovka", "x": 0, "y": 0, "width": 1366, "height": 768, "logicalDpi": 96,)"
+            R"( "logicalBaseDpi": 96, "dpr": 1}]})");
+    f.close();
+    qputenv("QT_QPA_PLATFORM", QByteArrayLiteral("offscreen:configfile=") + cesta.toLocal8Bit());
+    return true;
+}
+
+}  // namespace
+
+db::testing::TestDatabase& Produkt() {
+    if (!gProdukt) {
+        gProdukt = std::make_unique<db::testing::TestDatabase>(fixtures::productDbScript());
+        gProdukt->exec(ciselniky() + QLatin1Char(';') + subjekty());
+    }
+    return *gProdukt;
+}
+
+db::testing::TestDatabase& Dunsel() {
+    if (!gDunsel) {
+        gDunsel = std::make_unique<db::testing::TestDatabase>(fixtures::dunselDbScript());
+        gDunsel->exec(QStringLiteral(
+            "INSERT INTO DUNSEL (ICO, NAZEV, ULICE, OBEC, PSC, ZUJ) VALUES ('00001234', 'Odpadové hospodářství "
+            "Frýdek-Místek a.s.', 'Nábřeží Kapitána Jaroše 1000/7', 'Frýdek-Místek', '73801', '598003');"
+            "INSERT INTO ZARIZ (ZRZ_ID, ZRZ_IDENT, ZRZ_NAZEV, ZRZ_MOBILNI, ZRZ_MOBILNITYP) VALUES (1, 'CZB01001', "
+            "'Mobilní drtič stavebních odpadů', 1, '9');"
+            "INSERT INTO ZRZPROVOZOVATEL (ZRSP_ID, ZRSP_IDZARIZ, ZRSP_PROVOZOVATELIC, ZRSP_KRAJ) VALUES (10, 1, "
+            "'00001234', 'CZ080');"
+            "INSERT INTO ZRZPOVOLODP VALUES (100, 10, '170101', 'O', '2019-01-01', NULL)"));
+    }
+    return *gDunsel;
+}
+
+void UvolniDatabaze() {
+    gProdukt.reset();
+    gDunsel.reset();
+}
+
+}  // namespace formfit
+
+namespace {
+
+std::vector<formfit::TFormular> vsechny() {
+    std::vector<formfit::TFormular> v;
+    for (auto seznam : {&formfit::FormulareZaklad, &formfit::FormulareSubjekty, &formfit::FormulareRegistry,
+                        &formfit::FormulareProgramy})
+        for (formfit::TFormular& f : seznam()) v.push_back(std::move(f));
+    return v;
+}
+
+const std::vector<formfit::TFormular>& formulare() {
+    static const std::vector<formfit::TFormular> v = vsechny();
+    return v;
+}
+
+class Boxy {
+  public:
+    Boxy() {
+        RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int pFlags) {
+            texty << pText;
+            return RIdiro::DA_DefaultAnswer(pFlags);
+        };
+    }
+    ~Boxy() { RIdiro::DA_MessageBoxHook = nullptr; }
+    QStringList texty;
+};
+
+class FormFit : public ::testing::TestWithParam<size_t> {
+  protected:
+    static void TearDownTestSuite() { formfit::UvolniDatabaze(); }
+};
+
+TEST_P(FormFit, OpensWithinTheScreenWithEveryControlVisible) {
+    const formfit::TFormular& f = formulare().at(GetParam());
+    SCOPED_TRACE(f.Nazev);
+    Boxy boxy;
+    int otevreno = 0;
+    QStringList chyby;
+    f.Otevri([&](QWidget& pOkno) {
+        ++otevreno;
+        pOkno.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        chyby = formfit::Chyby(pOkno);
+        pOkno.hide();
+    });
+    EXPECT_EQ(otevreno, 1) << "the window did not open; boxes: " << boxy.texty.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(chyby, QStringList()) << chyby.join(QLatin1Char('\n')).toStdString();
+}
+
+std::string nazev(const ::testing::TestParamInfo<size_t>& pInfo) {
+    std::string n;
+    for (char c : std::string(formulare().at(pInfo.param).Nazev))
+        n += (std::isalnum(static_cast<unsigned char>(c)) ? c : '_');
+    while (n.find("__") != std::string::npos) n.erase(n.find("__"), 1);
+    if (!n.empty() && n.back() == '_') n.pop_back();
+    return n + "_" + std::to_string(pInfo.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(Windows, FormFit, ::testing::Range(size_t(0), formulare().size()), nazev);
+
+// The check itself: a window made to fail each rule is told.
+TEST(FormFitCheck, TellsEachFault) {
+    struct Pripad {
+        const char* co;
+        std::function<void(QWidget&)> sestav;
+        const char* zlomek;
+    };
+    const Pripad pripady[] = {
+        {"too big", [](QWidget& w) { w.resize(1400, 300); }, "větší než 1366×740"},
+        {"overlap",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             (new QWidget(&w))->setGeometry(10, 10, 100, 30);
+             (new QWidget(&w))->setGeometry(50, 20, 100, 30);
+         },
+         "překrývá"},
+        {"outside",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             (new QWidget(&w))->setGeometry(250, 10, 100, 30);
+         },
+         "leží mimo"},
+        {"squeezed layout",
+         [](QWidget& w) {
+             auto* l = new QVBoxLayout(&w);
+             for (int i = 0; i < 10; ++i) l->addWidget(new QLineEdit(&w));
+             w.setMinimumSize(50, 50);
+             w.resize(100, 60);
+         },
+         "menší"},
+    };
+    for (const Pripad& p : pripady) {
+        QWidget w;
+        p.sestav(w);
+        w.show();
+        QApplication::processEvents();
+        const QString chyby = formfit::Chyby(w).join(QLatin1Char('\n'));
+        EXPECT_TRUE(chyby.contains(QString::fromUtf8(p.zlomek))) << p.co << ": " << chyby.toStdString();
+    }
+    QWidget dobre;
+    auto* l = new QVBoxLayout(&dobre);
+    l->addWidget(new QLineEdit(&dobre));
+    l->addWidget(new QLineEdit(&dobre));
+    dobre.show();
+    QApplication::processEvents();
+    EXPECT_EQ(formfit::Chyby(dobre), QStringList());
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QTemporaryDir slozka;
+    if (!slozka.isValid() || !formfit::nastavObrazovku(slozka.path())) return 2;
+    QApplication app(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}

@@ -1,0 +1,69 @@
+#include "uOknoNaObrazovku.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
+#include <QWidget>
+
+namespace uOknoNaObrazovku {
+
+namespace {
+
+// The title bar and the frame the desktop adds around a window.
+constexpr int cRamVyska = 28;
+
+}  // namespace
+
+QSize DA_NejvetsiOkno(const QWidget* pOkno) {
+    QSize max = cNejvetsiOkno;
+    const QScreen* s = pOkno ? pOkno->screen() : nullptr;
+    if (!s) s = QGuiApplication::primaryScreen();
+    if (s) {
+        const QRect r = s->availableGeometry();
+        max = max.boundedTo(QSize(r.width(), r.height() - cRamVyska));
+    }
+    return max;
+}
+
+QScrollArea* DA_PosuvnaOblast(QWidget* pObsah, QWidget* pRodic) {
+    auto* oblast = new QScrollArea(pRodic);
+    oblast->setObjectName(pObsah->objectName().isEmpty() ? QStringLiteral("sbObsah")
+                                                         : QStringLiteral("sb") + pObsah->objectName());
+    oblast->setFrameShape(QFrame::NoFrame);
+    oblast->setWidgetResizable(true);
+    oblast->setHorizontalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+    oblast->setWidget(pObsah);
+    return oblast;
+}
+
+void DA_VelikostNaObrazovku(QWidget* pOkno, QScrollArea* pOblast) {
+    if (!pOkno) return;
+    if (pOkno->layout()) pOkno->layout()->activate();
+    QSize chce = pOkno->sizeHint();
+    if (pOblast && pOblast->widget()) {
+        // The area asks for less than its content: the window asks for the whole content.
+        const QSize obsah = pOblast->widget()->sizeHint().expandedTo(pOblast->widget()->minimumSizeHint());
+        const int lista = pOblast->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pOblast);
+        const QSize oblast = pOblast->sizeHint();
+        chce.rwidth() += qMax(0, obsah.width() + lista - oblast.width());
+        chce.rheight() += qMax(0, obsah.height() - oblast.height());
+    }
+    chce = chce.expandedTo(pOkno->minimumSize()).boundedTo(DA_NejvetsiOkno(pOkno));
+    pOkno->resize(chce);
+    // A window placed for its former size keeps its place as far as it stays on the screen.
+    const QScreen* s = pOkno->isWindow() ? pOkno->screen() : nullptr;
+    if (s && pOkno->testAttribute(Qt::WA_Moved)) {
+        const QRect r = s->availableGeometry();
+        QPoint p = pOkno->pos();
+        p.setX(qBound(r.left(), p.x(), qMax(r.left(), r.right() + 1 - chce.width())));
+        p.setY(qBound(r.top(), p.y(), qMax(r.top(), r.bottom() + 1 - cRamVyska - chce.height())));
+        pOkno->move(p);
+    }
+}
+
+}  // namespace uOknoNaObrazovku
