@@ -55,6 +55,8 @@ void commitRetaining(db::Database* pDb) {
 
 // Name and extension of a file as stored: the extension without dots, the name
 // without any occurrence of ".ext".
+// The columns hold Windows-1250: a name with other characters is stored in their
+// Latin letters (a separator a transliteration brings into a name becomes "_").
 void splitName(const QString& pFileName, QString& pPath, QString& pName, QString& pExt) {
     const QFileInfo fi(pFileName);
     pPath = fi.absolutePath();
@@ -62,6 +64,14 @@ void splitName(const QString& pFileName, QString& pPath, QString& pName, QString
     pExt = fi.suffix().remove(QLatin1Char('.'));
     pName = fi.fileName();
     if (!pExt.isEmpty()) RIdiro::DA_ReplaceAll(pName, QLatin1Char('.') + pExt, QString());
+    const auto plain = [](const QString& pPart) {
+        QString t = cp1250::transliterate(pPart);
+        if (t != pPart) t.replace(QLatin1Char('/'), QLatin1Char('_')).replace(QLatin1Char('\\'), QLatin1Char('_'));
+        return t;
+    };
+    pPath = cp1250::transliterate(pPath);
+    pName = plain(pName);
+    pExt = plain(pExt);
 }
 
 struct StoredFile {

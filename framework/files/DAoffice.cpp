@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QHeaderView>
+#include <QRegularExpression>
 #include <QTableView>
 #include <memory>
 #include <vector>
@@ -101,7 +102,10 @@ void putField(TDASheet& sheet, int row, int col, const db::DataSet& ds, int fiel
         sheet.SetDate(row, col, dt, f.type == db::FieldType::Date || dt.time() == QTime(0, 0));
         return;
     }
-    if (cell.Numeric) {
+    const bool textField = !(f.type == db::FieldType::SmallInt || f.type == db::FieldType::Integer ||
+                             f.type == db::FieldType::BigInt || f.type == db::FieldType::Float ||
+                             f.type == db::FieldType::Double || f.type == db::FieldType::Numeric);
+    if (cell.Numeric && !(calcFormats && textField && DA_KeepsLeadingZero(cell.Text))) {
         QString format;
         if (calcFormats) {
             // "0" and as many "0" after the separator as the text has digits there.
@@ -120,7 +124,7 @@ void putField(TDASheet& sheet, int row, int col, const db::DataSet& ds, int fiel
     if (cell.Quoted) text.remove(0, 1);
     if (textFormat) {
         sheet.SetText(row, col, text, false, QStringLiteral("@"));
-    } else if (calcFormats && RIdiro::DA_IsFloat(text)) {
+    } else if (calcFormats && RIdiro::DA_IsFloat(text) && !DA_KeepsLeadingZero(text)) {
         sheet.SetNumber(row, col, numberOf(text));
     } else {
         sheet.SetText(row, col, text);
@@ -174,15 +178,18 @@ void writeTitles(TDASheet& sheet, int row, const std::vector<Column>& cols) {
 
 // Where a file goes: the given name, or a new one in a private work folder kept
 // until the program ends (only when the file is to be opened).
-QString targetFile(const QString& fileName, bool open) {
+QString targetFile(const QString& fileName, bool open, bool openDocument) {
     if (!fileName.isEmpty()) return fileName;
-    return open ? DA_WorkFileName() : QString();
+    return open ? DA_WorkFileName(openDocument ? QStringLiteral("ods") : QStringLiteral("xlsx")) : QString();
 }
 
-void finish(const TDASheet& sheet, const QString& fileName, bool open) {
-    const QString target = targetFile(fileName, open);
+void finish(const TDASheet& sheet, const QString& fileName, bool open, bool openDocument = false) {
+    const QString target = targetFile(fileName, open, openDocument);
     if (target.isEmpty()) return;
-    sheet.SaveAs(target);
+    if (openDocument)
+        sheet.SaveAsOpenDocument(target);
+    else
+        sheet.SaveAs(target);
     if (open) DAinet::DA_ShellOpen(target);
 }
 
@@ -209,11 +216,17 @@ TEventStorno& DA_EventStorno() {
     return storno;
 }
 
-QString DA_WorkFileName() {
+QString DA_WorkFileName(const QString& pExtension) {
     static std::vector<std::unique_ptr<TZOZore>> folders;
     folders.push_back(std::make_unique<TZOZore>());
     return folders.back()->TempMainDir() +
-           QStringLiteral("export_%1.xlsx").arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")));
+           QStringLiteral("export_%1.%2")
+               .arg(QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss")), pExtension);
+}
+
+bool DA_KeepsLeadingZero(const QString& pText) {
+    static const QRegularExpression leadingZero(QStringLiteral("^\\s*[+-]?0\\d"));
+    return leadingZero.match(pText).hasMatch();
 }
 
 TDACellText DA_CellText(const db::DataSet& pDataSet, int pField, bool pForExcel) {
@@ -499,7 +512,7 @@ bool DA_ExportGridToCalc(TDBGrid* pGrid, const QString& pFileName, bool pTextFor
             throw DAerror::Exception(QStringLiteral("Soubor '%1' již existuje.").arg(pFileName));
         TDASheet sheet;
         DA_CalcExport(ds, pFileName, sheet, pTextFormat, 0, pLeaveOpen, pGrid, false, false);
-        finish(sheet, pFileName, pLeaveOpen);
+        finish(sheet, pFileName, pLeaveOpen, true);
         return true;
     } catch (const std::exception& e) {
         throw DAerror::Exception(QStringLiteral("Chyba při exportu dat do formátu OpenDocument!\r\n") +
@@ -511,7 +524,7 @@ bool DA_ExportDataSetToCalc(db::DataSet* pDataSet, const QString& pFileName, boo
     try {
         TDASheet sheet;
         DA_CalcExport(pDataSet, pFileName, sheet, pTextFormat, 0, pLeaveOpen, nullptr, false, false);
-        finish(sheet, pFileName, pLeaveOpen);
+        finish(sheet, pFileName, pLeaveOpen, true);
         return true;
     } catch (const std::exception& e) {
         throw DAerror::Exception(QStringLiteral("Chyba při exportu dat do formátu OpenDocument!\r\n") +
@@ -576,10 +589,13 @@ QList<int> DA_ViewColumns(const QTableView* pView) {
     return cols;
 }
 
-bool DA_SaveSheet(const TDASheet& pSheet, const QString& pFileName, bool pOpen) {
-    const QString target = targetFile(pFileName, pOpen);
+bool DA_SaveSheet(const TDASheet& pSheet, const QString& pFileName, bool pOpen, bool pOpenDocument) {
+    const QString target = targetFile(pFileName, pOpen, pOpenDocument);
     if (target.isEmpty()) return true;
-    pSheet.SaveAs(target);
+    if (pOpenDocument)
+        pSheet.SaveAsOpenDocument(target);
+    else
+        pSheet.SaveAs(target);
     return !pOpen || DAinet::DA_ShellOpen(target);
 }
 
@@ -639,7 +655,7 @@ bool DA_ExportViewToCalc(QTableView* pView, const QString& pFileName, bool pText
         const ShownRows rows(pView);
         TDASheet sheet;
         DA_ModelExport(&rows, DA_ViewColumns(pView), sheet, 1, pTextFormat, false, false);
-        DA_SaveSheet(sheet, pFileName, pLeaveOpen);
+        DA_SaveSheet(sheet, pFileName, pLeaveOpen, true);
         return true;
     } catch (const std::exception& e) {
         throw DAerror::Exception(QStringLiteral("Chyba při exportu dat do formátu OpenDocument!\r\n") +

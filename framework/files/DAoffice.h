@@ -1,8 +1,8 @@
 // DAoffice: exports of a grid's or a data set's rows into a spreadsheet file.
 //
-// Every export writes an XLSX workbook itself (the "Excel" routines and the "Calc"
-// routines alike; the Calc routines differ in their texts, number formats and
-// layout). "Visible" / "leave open" opens the written file with the desktop's
+// Every export writes its file itself: the "Excel" routines an XLSX workbook, the
+// "Calc" routines an OpenDocument spreadsheet (.ods), with their own texts, number
+// formats and layout. "Visible" / "leave open" opens the written file with the desktop's
 // program; without a file name it is written into a private work folder for that.
 // While an export runs, the calling form and its actions are locked, the shared wait
 // window shows the progress and offers to cancel (after the question "Opravdu si
@@ -81,6 +81,8 @@ class TDASheet {
     int RowCount() const;
     // Writes the workbook (one sheet "List1"); raises DAerror::Exception on failure.
     void SaveAs(const QString& pFileName) const;
+    // The same as an OpenDocument spreadsheet (one table "List1").
+    void SaveAsOpenDocument(const QString& pFileName) const;
 
   private:
     QMap<QPair<int, int>, Cell> m_cells;
@@ -122,10 +124,16 @@ QList<int> DA_ViewColumns(const QTableView* pView);
 bool DA_ExportViewToExcel(QTableView* pView, const QString& pFileName, bool pTextFormat, bool pVisible);
 bool DA_ExportViewToCalc(QTableView* pView, const QString& pFileName, bool pTextFormat, bool pLeaveOpen);
 // Writes a finished sheet into the file (none: a work file) and, when pOpen, opens it
-// with the desktop's program; false when the desktop could not open it.
-bool DA_SaveSheet(const TDASheet& pSheet, const QString& pFileName, bool pOpen);
+// with the desktop's program; false when the desktop could not open it. An
+// OpenDocument spreadsheet with pOpenDocument, else an XLSX workbook.
+bool DA_SaveSheet(const TDASheet& pSheet, const QString& pFileName, bool pOpen, bool pOpenDocument = false);
 
-// The file an export without a file name writes into its private work folder.
-QString DA_WorkFileName();
+// The file an export without a file name writes into its private work folder, with
+// the extension pExtension ("xlsx", "ods").
+QString DA_WorkFileName(const QString& pExtension = QStringLiteral("xlsx"));
+
+// A text that reads as a number but begins with a zero before a digit ("00012345",
+// an identification number): the Calc exports keep it a text.
+bool DA_KeepsLeadingZero(const QString& pText);
 
 }  // namespace DAoffice

@@ -1,5 +1,7 @@
 #include "ZOZore.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 #include <zip.h>
@@ -8,6 +10,7 @@
 #include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include "DAerror.h"
 #include "DAinet.h"
@@ -44,6 +47,43 @@ bool createPrivatePath(const QString& pBase, const QString& pRel) {
         if (!makePrivate(current)) return false;
     }
     return QFileInfo(current).isDir();
+}
+
+// The lock file of a generated work folder, beside it.
+QString lockFileOf(const QString& pTempDir, const QString& pName) {
+    return pTempDir + QLatin1Char('.') + pName + QStringLiteral(".lock");
+}
+
+// Opens and locks a lock file of ours (made 0600 when missing, never through a
+// symbolic link); -1 when another process holds it or it cannot be had. A file
+// unlinked or replaced while it was being locked is tried again.
+int takeLock(const QString& pFile) {
+    const QByteArray path = QFile::encodeName(pFile);
+    for (int attempt = 0; attempt < 3; ++attempt) {
+        const int fd = ::open(path.constData(), O_RDWR | O_CREAT | O_NOFOLLOW | O_CLOEXEC, 0600);
+        if (fd < 0) return -1;
+        if (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+            ::close(fd);
+            return -1;
+        }
+        struct stat held {}, named {};
+        if (::fstat(fd, &held) == 0 && ::lstat(path.constData(), &named) == 0 && held.st_ino == named.st_ino &&
+            held.st_dev == named.st_dev) {
+            if (S_ISREG(named.st_mode) && named.st_uid == ::geteuid()) return fd;
+            ::close(fd);
+            return -1;
+        }
+        ::close(fd);
+    }
+    return -1;
+}
+
+// Removes the lock file while it is still held, then lets it go.
+void dropLock(int& pFd, const QString& pFile) {
+    if (pFd < 0) return;
+    ::unlink(QFile::encodeName(pFile).constData());
+    ::close(pFd);
+    pFd = -1;
 }
 
 QString accessDenied(const QString& tempDir) {
@@ -120,11 +160,19 @@ TZOZore::TZOZore(const QString& pMainDirName, bool pDontDeleteIfExists) {
         for (int n = 0; n < 10000; ++n) {
             const QString name = QStringLiteral("TOLMARK_TEMP_%1").arg(n);
             if (QFileInfo::exists(fvTempDir + name)) continue;
+            // The lock first: a folder is never there unheld while it is being made.
+            const QString lock = lockFileOf(fvTempDir, name);
+            int fd = takeLock(lock);
+            if (fd < 0) continue;
             if (::mkdir(QFile::encodeName(fvTempDir + name).constData(), S_IRWXU) == 0) {
                 fvMainDirName = name;
+                m_lockFd = fd;
+                m_lockFile = lock;
                 break;
             }
-            if (errno != EEXIST) throw DAerror::Exception(accessDenied(fvTempDir));
+            const int error = errno;
+            dropLock(fd, lock);
+            if (error != EEXIST) throw DAerror::Exception(accessDenied(fvTempDir));
         }
         if (fvMainDirName.isEmpty()) throw DAerror::Exception(accessDenied(fvTempDir));
         fvMainDir = fvTempDir + fvMainDirName + QLatin1Char('/');
@@ -139,6 +187,33 @@ TZOZore::TZOZore(const QString& pMainDirName, bool pDontDeleteIfExists) {
 TZOZore::~TZOZore() {
     FItems.reset();
     if (!FDontDeleteFilesAfterDestroy) DeleteFolder(fvMainDir);
+    // A kept folder is no longer held and no longer ours to clear.
+    dropLock(m_lockFd, m_lockFile);
+}
+
+int TZOZore::ClearAbandonedFolders() {
+    const QString temp = RIdiro::DA_GetTempDir();
+    if (temp.isEmpty()) return 0;
+    static const QRegularExpression lockName(QStringLiteral("^\\.(TOLMARK_TEMP_\\d+)\\.lock$"));
+    int cleared = 0;
+    const QStringList locks =
+        QDir(temp).entryList({QStringLiteral(".TOLMARK_TEMP_*.lock")}, QDir::Files | QDir::Hidden | QDir::System);
+    for (const QString& file : locks) {
+        const QRegularExpressionMatch m = lockName.match(file);
+        if (!m.hasMatch()) continue;
+        const QString lock = temp + file;
+        int fd = takeLock(lock);
+        if (fd < 0) continue;  // a running program holds it
+        const QString folder = temp + m.captured(1);
+        struct stat st {};
+        const QByteArray path = QFile::encodeName(folder);
+        if (::lstat(path.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()) {
+            DeleteFolder(folder);
+            if (!QFileInfo::exists(folder)) ++cleared;
+        }
+        dropLock(fd, lock);
+    }
+    return cleared;
 }
 
 TTempItems* TZOZore::Items() {

@@ -107,10 +107,19 @@ class TZOZore {
     // Deletes a folder with everything in it; errors ignored.
     static void DeleteFolder(const QString& pPath);
 
+    // A folder of a generated name is held by a lock (the file ".<name>.lock" beside
+    // it, locked while the object lives). At a program's start: the generated work
+    // folders of this user that no running program holds (left by a program that
+    // crashed) are deleted with their lock files; folders without a lock file are left
+    // alone. The number of folders deleted.
+    static int ClearAbandonedFolders();
+
   private:
     QString fvTempDir;
     QString fvMainDir;
     QString fvMainDirName;
     std::unique_ptr<TTempItems> FItems;
     bool FDontDeleteFilesAfterDestroy = false;
+    int m_lockFd = -1;  // the held lock of a generated folder
+    QString m_lockFile;
 };

@@ -23,11 +23,12 @@ QString errnoText(int pErrno) {
     return QString::fromLocal8Bit(std::strerror(pErrno));
 }
 
-// A folder that only the running user owns and enters; lstat, so a symbolic link is
+// A folder that the running user owns and no one else may write into (others may
+// read it: whatever is made in it is the user's own); lstat, so a symbolic link is
 // never taken for the folder it points to.
-bool isPrivate(const QByteArray& pPath, struct stat& pSt) {
+bool isOwnFolder(const QByteArray& pPath, struct stat& pSt) {
     if (::lstat(pPath.constData(), &pSt) != 0) return false;
-    return S_ISDIR(pSt.st_mode) && pSt.st_uid == ::geteuid() && (pSt.st_mode & 077) == 0;
+    return S_ISDIR(pSt.st_mode) && pSt.st_uid == ::geteuid() && (pSt.st_mode & 022) == 0;
 }
 
 QString cacheBase() {
@@ -77,12 +78,12 @@ QString DA_GetTempDir() {
     if (!tmpdir.isEmpty()) {
         const QString dir = QDir::cleanPath(tmpdir);
         struct stat st {};
-        if (isPrivate(QFile::encodeName(dir), st)) return slash(dir);
+        if (isOwnFolder(QFile::encodeName(dir), st)) return slash(dir);  // used as it is
         if (!QFileInfo(dir).isDir()) {
             g_tempDirError = QStringLiteral("Dočasná složka %1 (proměnná TMPDIR) neexistuje.").arg(dir);
             return QString();
         }
-        // A shared folder: the user's own folder instead.
+        // A shared folder, or one of another user: the user's own folder instead.
     }
     const QString base = cacheBase();
     if (base.isEmpty()) {

@@ -153,6 +153,55 @@ TEST_F(FileDb, StoreNamesAndRefusals) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM SOUBOR"), "1");
 }
 
+// A name or a folder with characters that Windows-1250 cannot hold is stored in their
+// Latin letters, not as question marks; a name that grows past the columns' 80
+// characters so is refused as any long name.
+TEST_F(FileDb, NamesOutsideTheCodePageAreStoredInLatinLetters) {
+    Boxes boxes;
+    struct Case {
+        const char* file;
+        const char* stored;  // name|extension
+    };
+    const Case cases[] = {
+        {"Отчёт.pdf", "Otčët|pdf"},
+        {"España žádost.docx", "Espana žádost|docx"},
+        {"zpráva 😀.txt", "zpráva _|txt"},
+        {"Rok ½ plán.txt", "Rok  1_2 plán|txt"},  // no separator enters a name
+        {"čísla.Ωx", "čísla|Ox"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.file);
+        const QString file = writeFile(QString::fromUtf8(c.file), "obsah");
+        const qint64 id = DA_SaveFileToDb(fileDb.get(), nullptr, "novak", file);
+        ASSERT_GT(id, 0) << boxes.texts.join("|").toStdString();
+        EXPECT_EQ(scalar(QString("SELECT SOU_FILENAME || '|' || SOU_FILEEXT FROM SOUBOR WHERE SOU_ID = %1").arg(id)),
+                  QString::fromUtf8(c.stored));
+    }
+    // The folder as well.
+    ASSERT_TRUE(QDir(dir.path()).mkdir(QString::fromUtf8("Москва")));
+    const QString inFolder = writeFile(QString::fromUtf8("Москва/plán.txt"), "obsah");
+    const qint64 id = DA_SaveFileToDb(fileDb.get(), nullptr, "novak", inFolder);
+    ASSERT_GT(id, 0);
+    EXPECT_EQ(scalar(QString("SELECT SOU_FILEPATH || SOU_FILENAME FROM SOUBOR WHERE SOU_ID = %1").arg(id)),
+              dir.path() + QString::fromUtf8("/Moskva/plán"));
+    // The stored file comes back under its stored name.
+    QString name;
+    const QString out = dir.filePath("ven");
+    ASSERT_TRUE(QDir().mkpath(out));
+    EXPECT_TRUE(DA_ExportFileFromDb(fileDb.get(), out, name, id, false, true));
+    EXPECT_TRUE(QFile::exists(out + QString::fromUtf8("/plán.txt")));
+    EXPECT_TRUE(boxes.texts.isEmpty()) << boxes.texts.join("|").toStdString();
+
+    // Thirty-six characters that take more than eighty in Latin letters.
+    QString longText;
+    for (int i = 0; i < 12; ++i) longText += QString::fromUtf8("日本語");
+    const QString longName = writeFile(longText + ".txt", "x");
+    EXPECT_EQ(DA_SaveFileToDb(fileDb.get(), nullptr, "novak", longName), 0);
+    ASSERT_EQ(boxes.texts.size(), 1);
+    EXPECT_TRUE(boxes.texts.last().startsWith(QString::fromUtf8("Chyba při ukládání souboru %1!\r\n\r\n").arg(longName)))
+        << boxes.texts.last().toStdString();
+}
+
 TEST_F(FileDb, LocksBetweenUsers) {
     Boxes boxes;
     const qint64 id = DA_SaveFileToDb(fileDb.get(), nullptr, "novak", writeFile("a.txt", "a"));

@@ -1,5 +1,6 @@
-// Office exports read back: the written XLSX is unzipped and its sheet XML parsed
-// for texts, numbers, dates, formats and the absence of formulas.
+// Office exports read back: the written XLSX workbook or OpenDocument spreadsheet is
+// unzipped and its sheet XML parsed for texts, numbers, dates, formats and the
+// absence of formulas.
 #include <gtest/gtest.h>
 
 #include <QDomDocument>
@@ -226,7 +227,9 @@ TEST_F(Office, CalcFormatsAndLeaveOpen) {
     DAinet::DA_ShellOpenHook = nullptr;
     ASSERT_EQ(opened.size(), 1);
     EXPECT_TRUE(opened.first().contains("TOLMARK_TEMP_")) << opened.first().toStdString();
+    EXPECT_TRUE(opened.first().endsWith(".ods")) << opened.first().toStdString();
     const Sheet s(opened.first());
+    EXPECT_TRUE(s.openDocument);
     EXPECT_EQ(s.text("A1"), QString::fromUtf8("Název"));
     EXPECT_EQ(s.text("B3"), "0.125");
     EXPECT_EQ(s.cells["B3"].format, "0.000");  // three digits after the comma
@@ -279,9 +282,10 @@ TEST_F(Office, ViewOfAnItemModel) {
     EXPECT_FALSE(s.cells.contains("A5"));
 
     // Text format: every cell as shown; the spreadsheet export puts the titles in row 1.
-    const QString calc = dir.filePath("m2.xlsx");
+    const QString calc = dir.filePath("m2.ods");
     ASSERT_TRUE(DA_ExportViewToCalc(&view, calc, true, false));
     const Sheet c(calc);
+    EXPECT_TRUE(c.openDocument);
     EXPECT_EQ(c.text("A1"), QString::fromUtf8("Název"));
     EXPECT_EQ(c.text("B2"), "28.03.2025");
     EXPECT_EQ(c.cells["B2"].format, "@");
@@ -296,11 +300,129 @@ TEST_F(Office, ViewOfAnItemModel) {
     }
     model.removeRows(0, model.rowCount());
     try {
-        DA_ExportViewToCalc(&view, dir.filePath("m3.xlsx"), false, false);
+        DA_ExportViewToCalc(&view, dir.filePath("m3.ods"), false, false);
         ADD_FAILURE() << "an empty model is exported";
     } catch (const std::exception& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()),
                   QString::fromUtf8("Chyba při exportu dat do formátu OpenDocument!\r\nNejsou zadána žádná data pro přenos."));
     }
-    EXPECT_FALSE(QFile::exists(dir.filePath("m3.xlsx")));
+    EXPECT_FALSE(QFile::exists(dir.filePath("m3.ods")));
+}
+
+// The OpenDocument writer itself: every kind of cell, the texts a spreadsheet would
+// read otherwise (runs of spaces, tabs, line ends, markup characters, control
+// characters), gaps between rows and columns, and the package's parts.
+TEST(OfficeOpenDocument, SheetReadBack) {
+    QTemporaryDir dir;
+    TDASheet sheet;
+    sheet.SetText(1, 1, QString::fromUtf8("Název"), true);
+    sheet.SetText(1, 3, "  dva  mezery \tx\r\ndruhý řádek ");
+    sheet.SetText(2, 1, "<a & b> \"c\"");
+    sheet.SetText(2, 2, QString("a") + QChar(1) + "b");
+    sheet.SetText(2, 3, "a\t \tb");
+    sheet.SetText(2, 28, "AB", false, "@");
+    sheet.SetNumber(4, 1, 12.5, "0.000");
+    sheet.SetNumber(4, 2, -0.1);
+    sheet.SetNumber(4, 3, 1234567.25, "0");
+    sheet.SetDate(5, 1, QDateTime(QDate(2025, 3, 28), QTime(0, 0)), true);
+    sheet.SetDate(5, 2, QDateTime(QDate(2024, 12, 31), QTime(23, 5, 9)), false);
+    const QString file = dir.filePath("list.ods");
+    sheet.SaveAsOpenDocument(file);
+
+    const Sheet s(file);
+    EXPECT_TRUE(s.openDocument);
+    EXPECT_FALSE(s.hasFormula);
+    struct Expected {
+        const char* ref;
+        QString value;
+        bool isString;
+        QString format;
+        bool bold;
+    };
+    const Expected expected[] = {
+        {"A1", QString::fromUtf8("Název"), true, "", true},
+        {"C1", QString::fromUtf8("  dva  mezery \tx\ndruhý řádek "), true, "", false},
+        {"A2", "<a & b> \"c\"", true, "", false},
+        {"B2", "ab", true, "", false},
+        {"C2", "a\t \tb", true, "", false},
+        {"AB2", "AB", true, "@", false},
+        {"A4", "12.5", false, "0.000", false},
+        {"B4", "-0.1", false, "", false},
+        {"C4", "1234567.25", false, "0", false},
+        {"A5", "2025-03-28", false, "d.m.yyyy", false},
+        {"B5", "2024-12-31T23:05:09", false, "d.m.yyyy h:mm:ss", false},
+    };
+    for (const Expected& e : expected) {
+        SCOPED_TRACE(e.ref);
+        ASSERT_TRUE(s.cells.contains(e.ref));
+        EXPECT_EQ(s.text(e.ref), e.value);
+        EXPECT_EQ(s.cells[e.ref].isString, e.isString);
+        EXPECT_EQ(s.cells[e.ref].format, e.format);
+        EXPECT_EQ(s.cells[e.ref].bold, e.bold);
+    }
+    EXPECT_EQ(s.cells.size(), int(std::size(expected)));  // the gaps stay empty
+    const QString manifest = QString::fromUtf8(zipEntry(file, "META-INF/manifest.xml"));
+    for (const char* part : {"content.xml", "styles.xml", "meta.xml"}) {
+        EXPECT_TRUE(manifest.contains(QString("manifest:full-path=\"%1\"").arg(part))) << part;
+        EXPECT_FALSE(zipEntry(file, part).isEmpty()) << part;
+    }
+    EXPECT_TRUE(manifest.contains("application/vnd.oasis.opendocument.spreadsheet"));
+
+    // An empty sheet is still a valid spreadsheet; a file that cannot be written is said.
+    const QString empty = dir.filePath("empty.ods");
+    TDASheet().SaveAsOpenDocument(empty);
+    const Sheet e(empty);
+    EXPECT_TRUE(e.openDocument);
+    EXPECT_TRUE(e.cells.isEmpty());
+    EXPECT_THROW(sheet.SaveAsOpenDocument(dir.filePath("chybi/list.ods")), std::exception);
+    EXPECT_FALSE(QFile::exists(dir.filePath("chybi/list.ods")));
+}
+
+// A text that reads as a number is a number in the Calc exports, unless it begins with
+// a zero before a digit (an identification number keeps its zeros); a field marked as
+// holding numbers follows the same rule.
+TEST_F(Office, CalcKeepsLeadingZerosOfNumberTexts) {
+    struct Case {
+        const char* text;
+        bool isString;
+        const char* value;
+    };
+    const Case cases[] = {
+        {"00012345", true, "00012345"}, {"0123", true, "0123"}, {"-012", true, "-012"},  {"00,5", true, "00,5"},
+        {"0", false, "0"},              {"0,5", false, "0.5"},  {"120", false, "120"},   {"-12,25", false, "-12.25"},
+        {"12a", true, "12a"},
+    };
+    QStringList selects;
+    for (const Case& c : cases)
+        selects << QString("SELECT CAST('%1' AS VARCHAR(20)) AS ICO FROM RDB$DATABASE").arg(c.text);
+    db::DataSet texts(&db.transaction());
+    texts.setSelectSql(selects.join(" UNION ALL "));
+    texts.open();
+    for (const bool markedNumeric : {false, true}) {
+        SCOPED_TRACE(markedNumeric);
+        if (markedNumeric)
+            DA_FieldHintsHandler = [](const db::DataSet&, int) {
+                TDAFieldHints h;
+                h.Tag = 666;
+                return h;
+            };
+        const QString file = dir.filePath(QString("ico%1.ods").arg(markedNumeric));
+        ASSERT_TRUE(DA_ExportDataSetToCalc(&texts, file, false, false));
+        DA_FieldHintsHandler = nullptr;
+        const Sheet s(file);
+        ASSERT_TRUE(s.openDocument);
+        EXPECT_EQ(s.text("A1"), "ICO");
+        // The union keeps no order: the rows are looked up by their value.
+        for (const Case& c : cases) {
+            SCOPED_TRACE(c.text);
+            bool found = false;
+            for (int r = 2; r < 2 + int(std::size(cases)); ++r) {
+                const Sheet::Cell cell = s.cells.value("A" + QString::number(r));
+                if (cell.value != c.value) continue;
+                found = true;
+                EXPECT_EQ(cell.isString, c.isString);
+            }
+            EXPECT_TRUE(found);
+        }
+    }
 }

@@ -1,6 +1,11 @@
 // Temporary work folders: generated names, clearing and keeping, private rights,
-// adding, listing order, packing and copying items.
+// adding, listing order, packing and copying items, and the folders a crashed program
+// left behind.
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/file.h>
+#include <sys/wait.h>
+#include <unistd.h>
 #include <zip.h>
 
 #include <QCoreApplication>
@@ -160,4 +165,91 @@ TEST(WorkFolder, AddListZipAndCopy) {
     TTempItem file(m + "a.txt", &z);
     EXPECT_TRUE(file.Delete(true));
     EXPECT_FALSE(QFileInfo::exists(m + "a.txt"));
+}
+
+// A generated folder is held while its object lives; at the next start the folders of
+// programs that ended without clearing them are deleted, and nothing that a running
+// program holds or that is not ours to clear.
+TEST(WorkFolder, FoldersLeftByACrashAreClearedAtTheNextStart) {
+    QTemporaryDir temp;
+    const QByteArray savedTmpdir = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    struct Restore {
+        QByteArray saved;
+        ~Restore() {
+            if (saved.isNull())
+                qunsetenv("TMPDIR");
+            else
+                qputenv("TMPDIR", saved);
+        }
+    } restore{savedTmpdir};
+    const QString dir = temp.path() + "/";
+
+    // A program that crashes with its folder: it ends without running any destructor.
+    int pipeFds[2];
+    ASSERT_EQ(::pipe(pipeFds), 0);
+    const pid_t child = ::fork();
+    ASSERT_GE(child, 0);
+    if (child == 0) {
+        ::close(pipeFds[0]);
+        auto* left = new TZOZore();
+        QFile f(left->TempMainDir() + "prohlizeny.pdf");
+        if (f.open(QIODevice::WriteOnly)) f.write("%PDF");
+        f.close();
+        const QByteArray name = left->MainDirName().toUtf8();
+        if (::write(pipeFds[1], name.constData(), size_t(name.size())) < 0) ::_exit(2);
+        ::_exit(0);
+    }
+    ::close(pipeFds[1]);
+    char buffer[64] = {};
+    const ssize_t got = ::read(pipeFds[0], buffer, sizeof buffer - 1);
+    ::close(pipeFds[0]);
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_GT(got, 0);
+    const QString crashed = QString::fromUtf8(buffer, int(got));
+    ASSERT_TRUE(QFileInfo::exists(dir + crashed + "/prohlizeny.pdf"));
+    EXPECT_TRUE(QFileInfo::exists(dir + "." + crashed + ".lock"));
+
+    // The folder of a live object here, and one that another running program holds.
+    TZOZore live;
+    write(live.TempMainDir() + "otevreny.txt", "x");
+    const QString held = "TOLMARK_TEMP_900";
+    QDir().mkpath(dir + held);
+    const int heldFd = ::open(QFile::encodeName(dir + "." + held + ".lock").constData(), O_RDWR | O_CREAT, 0600);
+    ASSERT_GE(heldFd, 0);
+    ASSERT_EQ(::flock(heldFd, LOCK_EX | LOCK_NB), 0);
+    // A kept folder (no lock file) and a folder of another name are not ours to clear.
+    QString kept;
+    {
+        TZOZore k;
+        k.SetDontDeleteFilesAfterDestroy(true);
+        kept = k.MainDirName();
+    }
+    QDir().mkpath(dir + "TOLMARK_TEMP_jine");
+    // A lock file whose folder is a symbolic link: the link's target is left alone.
+    QTemporaryDir elsewhere;
+    write(elsewhere.path() + "/cizi.txt", "x");
+    ASSERT_TRUE(QFile::link(elsewhere.path(), dir + "TOLMARK_TEMP_901"));
+    write(dir + ".TOLMARK_TEMP_901.lock", "");
+
+    EXPECT_EQ(TZOZore::ClearAbandonedFolders(), 1);
+    EXPECT_FALSE(QFileInfo::exists(dir + crashed));
+    EXPECT_FALSE(QFileInfo::exists(dir + "." + crashed + ".lock"));
+    EXPECT_TRUE(QFileInfo::exists(live.TempMainDir() + "otevreny.txt"));
+    EXPECT_TRUE(QFileInfo::exists(dir + "." + live.MainDirName() + ".lock"));
+    EXPECT_TRUE(QFileInfo::exists(dir + held));
+    EXPECT_TRUE(QFileInfo::exists(dir + kept));
+    EXPECT_FALSE(QFileInfo::exists(dir + "." + kept + ".lock"));
+    EXPECT_TRUE(QFileInfo::exists(dir + "TOLMARK_TEMP_jine"));
+    EXPECT_TRUE(QFileInfo::exists(elsewhere.path() + "/cizi.txt"));
+
+    // Once the other program ends, its folder goes at the next start too.
+    ::close(heldFd);
+    EXPECT_EQ(TZOZore::ClearAbandonedFolders(), 1);
+    EXPECT_FALSE(QFileInfo::exists(dir + held));
+    EXPECT_TRUE(QFileInfo::exists(live.TempMainDir()));
+    // The folder number of the crashed program is free again.
+    TZOZore next;
+    EXPECT_EQ(next.MainDirName(), crashed);
 }

@@ -425,11 +425,11 @@ int DA_ErrnoToErrorCode(int Errno);
 QString DA_GetErrnoText(int Errno, const QString& Path = QString(), const QString& Prefix = QString(),
                         bool ShowContact = false, bool Show = false);
 
-// The user's private temporary folder with a trailing "/": a folder that only the
-// running user owns and can enter (mode 0700). That is TMPDIR when it is such a
-// folder; when TMPDIR is a shared folder (such as /tmp) or not set, the per-user
-// folder "TOLMARK/Temp" of the user's cache folder (XDG_CACHE_HOME, else
-// ~/.cache), created 0700 when missing. Empty when TMPDIR names a folder that does
+// The user's temporary folder with a trailing "/": TMPDIR as it is when the running
+// user owns it and no one else may write into it (what the programs make there is
+// made 0700); when TMPDIR is a shared folder (such as /tmp), another user's, or not
+// set, the per-user folder "TOLMARK/Temp" of the user's cache folder (XDG_CACHE_HOME,
+// else ~/.cache), created (or narrowed to) 0700. Empty when TMPDIR names a folder that does
 // not exist, or when no private folder can be had (DA_GetTempDirError says why).
 QString DA_GetTempDir();
 // The Czech reason why the last DA_GetTempDir gave no folder; empty after success.

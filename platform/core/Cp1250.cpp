@@ -1,6 +1,12 @@
 #include "Cp1250.h"
 
+#include <unicode/translit.h>
+#include <unicode/unistr.h>
+
+#include <QList>
+
 #include <array>
+#include <memory>
 #include <unordered_map>
 
 namespace cp1250 {
@@ -93,6 +99,84 @@ bool canEncode(const QString& text) {
     for (QChar ch : text)
         if (ch.unicode() >= 0x80 && !rev.count(ch.unicode())) return false;
     return true;
+}
+
+namespace {
+
+bool encodable(char32_t u) {
+    if (u < 0x80) return true;
+    if (u > 0xFFFF) return false;
+    return reverseTable().count(char16_t(u)) > 0;
+}
+
+// The ICU transliterator of the ID (per thread; ICU's are not shared between threads);
+// null when ICU has no such one.
+icu::Transliterator* transliterator(int which) {
+    static const char* const ids[] = {"Any-Latin", "Latin-ASCII", "NFD; [:Nonspacing Mark:] Remove; NFC"};
+    thread_local std::unique_ptr<icu::Transliterator> made[3];
+    thread_local bool tried[3] = {false, false, false};
+    if (!tried[which]) {
+        tried[which] = true;
+        UErrorCode status = U_ZERO_ERROR;
+        made[which].reset(icu::Transliterator::createInstance(icu::UnicodeString::fromUTF8(ids[which]), UTRANS_FORWARD,
+                                                              status));
+        if (U_FAILURE(status)) made[which].reset();
+    }
+    return made[which].get();
+}
+
+QString apply(int which, const QString& text) {
+    icu::Transliterator* t = transliterator(which);
+    if (!t) return text;
+    icu::UnicodeString u(reinterpret_cast<const UChar*>(text.utf16()), int32_t(text.size()));
+    t->transliterate(u);
+    return QString(reinterpret_cast<const QChar*>(u.getBuffer()), u.length());
+}
+
+// Every character of the text that the code page cannot hold: without its accent,
+// else its ASCII form, else "_".
+QString fitEach(const QString& text) {
+    QString out;
+    const QList<uint> points = text.toUcs4();
+    for (const uint u : points) {
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&u), 1);
+        if (encodable(u)) {
+            out += one;
+            continue;
+        }
+        QString fitted = apply(2, one);
+        if (fitted.isEmpty() || !canEncode(fitted)) fitted = apply(1, one);
+        if (fitted.isEmpty() || !canEncode(fitted)) fitted = QStringLiteral("_");
+        out += fitted;
+    }
+    return out;
+}
+
+}  // namespace
+
+QString transliterate(const QString& text) {
+    if (canEncode(text)) return text;
+    // Runs of characters outside the code page go to Latin together (the scripts
+    // read by syllables need their neighbours); the rest stays.
+    QString out;
+    QString run;
+    const auto flush = [&] {
+        if (run.isEmpty()) return;
+        out += fitEach(apply(0, run));
+        run.clear();
+    };
+    const QList<uint> points = text.toUcs4();
+    for (const uint u : points) {
+        const QString one = QString::fromUcs4(reinterpret_cast<const char32_t*>(&u), 1);
+        if (encodable(u)) {
+            flush();
+            out += one;
+        } else {
+            run += one;
+        }
+    }
+    flush();
+    return out;
 }
 
 }  // namespace cp1250

@@ -3,13 +3,17 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QLoggingCategory>
 
 #include "ReportData.h"
 #include "ReportDesigner.h"
 #include "ReportEngine.h"
+#include "ReportPicture.h"
 #include "ReportPreview.h"
 #include "ReportPrint.h"
 #include "ReportTemplate.h"
+
+Q_LOGGING_CATEGORY(lcRodiv, "nerta.report")
 
 TRodivReport::TRodivReport() : m_report(std::make_unique<report::Report>()) {}
 TRodivReport::~TRodivReport() = default;
@@ -51,7 +55,13 @@ void TRodivReport::LoadReport() {
         r.FileName = path;
     }
     QImage bg;
-    if (PrintBackground && !Background.isEmpty()) bg.load(Background);  // a picture Qt cannot read prints nothing
+    if (PrintBackground && !Background.isEmpty()) {
+        // Told by its content; a picture that cannot be drawn leaves the pages without it.
+        QString why;
+        bg = report::loadPictureFile(Background, &why);
+        if (bg.isNull())
+            qCWarning(lcRodiv).noquote() << QStringLiteral("Podkladový obrázek %1 nebude vytištěn: %2.").arg(Background, why);
+    }
     for (int i = 0; i < r.pageCount(); ++i) {
         r.page(i)->Background = bg;
         r.page(i)->PrintBackground = PrintBackground;

@@ -1,5 +1,5 @@
-// Windows-1250 conversion: the Czech letters, characters the code page lacks, and
-// the round trip of every byte.
+// Windows-1250 conversion: the Czech letters, characters the code page lacks, the
+// round trip of every byte, and the transliteration of what the code page lacks.
 #include <gtest/gtest.h>
 
 #include "Cp1250.h"
@@ -20,4 +20,32 @@ TEST(Cp1250, EveryByteRoundTrips) {
     EXPECT_TRUE(cp1250::canEncode(text));
     // The bytes the code page leaves unassigned stand for the control characters of their number.
     for (int b : {0x81, 0x83, 0x88, 0x90, 0x98}) EXPECT_EQ(text.at(b).unicode(), b) << b;
+}
+
+TEST(Cp1250, TransliterationKeepsTheCodePageAndWritesTheRestInItsLetters) {
+    struct Case {
+        const char* text;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {"Žluťoučký kůň", "Žluťoučký kůň"},  // the code page's own letters stay
+        {"Straße 5 € ‰", "Straße 5 € ‰"},
+        {"", ""},
+        {"Отчёт", "Otčët"},                    // another script, by its letters
+        {"Привет мир", "Privet mir"},
+        {"Ελληνικά", "Elleniká"},
+        {"Ωmega", "Omega"},
+        {"España", "Espana"},                  // an accent the code page lacks
+        {"Øresund", "Oresund"},                // a letter without a decomposition
+        {"ﬁle", "file"},                       // a ligature
+        {"日本語", "ri běn yu"},
+        {"Zpráva 😀.pdf", "Zpráva _.pdf"},     // nothing to write it with
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.text);
+        const QString result = cp1250::transliterate(QString::fromUtf8(c.text));
+        EXPECT_EQ(result, QString::fromUtf8(c.expected));
+        EXPECT_TRUE(cp1250::canEncode(result));
+        EXPECT_FALSE(cp1250::encode(result).contains('?'));
+    }
 }
