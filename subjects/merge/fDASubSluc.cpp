@@ -15,6 +15,7 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 #include <QShowEvent>
+#include <QStyle>
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -124,6 +125,25 @@ QLineEdit* novePole(bool pJenCteni) {
     return e;
 }
 
+// The width a box needs to show the whole text (frame, margins and cursor included).
+int sirkaProText(const QLineEdit* pPole, const QString& pText) {
+    const QMargins okraje = pPole->textMargins();
+    const int ramecek = pPole->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, pPole);
+    return pPole->fontMetrics().horizontalAdvance(pText) + okraje.left() + okraje.right() + 2 * ramecek + 6;
+}
+
+// Widest names and streets the boxes grow to; longer texts show their beginning and
+// the whole text as the tip, so that the form stays within a 1366 x 740 screen.
+constexpr int kMaxSirkaNazvu = 440;
+constexpr int kMaxSirkaUlice = 300;
+
+// A row's text shown from its beginning, with the whole text as the tip.
+void nastavText(QLineEdit* pPole, const QString& pText) {
+    pPole->setText(pText);
+    pPole->setCursorPosition(0);
+    pPole->setToolTip(pText);
+}
+
 }  // namespace
 
 // --- opening ------------------------------------------------------------------
@@ -172,6 +192,12 @@ TfrmDASubSluc::TfrmDASubSluc(qint64 pIdA, qint64 pIdB, const TSlucParams& pSlucP
         obe = novePole(true);
         QLineEdit* pole[] = {ico, ident, pro, zuj, naz, uli, obe};
         for (int i = 0; i < 7; ++i) mrizka->addWidget(pole[i], r, i + 1);
+        // The codes get the width of their longest form; the texts share the rest.
+        ico->setFixedWidth(sirkaProText(ico, QStringLiteral("00000000")));
+        ident->setMinimumWidth(sirkaProText(ident, QStringLiteral("CZA00000000")));
+        pro->setFixedWidth(sirkaProText(pro, QStringLiteral("0000")));
+        zuj->setFixedWidth(sirkaProText(zuj, QStringLiteral("000000")));
+        obe->setMinimumWidth(sirkaProText(obe, QStringLiteral("Frýdlant nad Ostravicí")));
     };
     radek(1, "A)", edtIcoA, edtIczIcpA, edtProA, edtZujA, edtNazA, edtUliA, edtObeA, true);
     radek(2, "B)", edtIcoB, edtIczIcpB, edtProB, edtZujB, edtNazB, edtUliB, edtObeB, true);
@@ -189,16 +215,25 @@ TfrmDASubSluc::TfrmDASubSluc(qint64 pIdA, qint64 pIdB, const TSlucParams& pSlucP
         b->setFlat(true);
         connect(b, &QPushButton::clicked, this, [this, b] { btnSubBClick(b); });
     }
-    mrizka->addWidget(btnSubA, 1, 8);
-    mrizka->addWidget(btnSubAIcB, 1, 9);
-    mrizka->addWidget(btnSubB, 2, 8);
-    mrizka->addWidget(btnSubBIcA, 2, 9);
+    // The pick buttons stand in a line under the two rows, so that the rows keep their
+    // width for the names and streets.
+    auto* vyber = new QHBoxLayout;
+    vyber->addWidget(btnSubA);
+    vyber->addWidget(btnSubAIcB);
+    vyber->addStretch();
+    vyber->addWidget(btnSubB);
+    vyber->addWidget(btnSubBIcA);
+    mrizka->addLayout(vyber, 3, 0, 1, 8);
     auto* lblVysledek = new QLabel(QStringLiteral("Výsledkem bude subjekt:"));
     QFont tucne = lblVysledek->font();
     tucne.setBold(true);
     lblVysledek->setFont(tucne);
-    mrizka->addWidget(lblVysledek, 3, 0, 1, 8);
-    radek(4, "", edtIcoV, edtIczIcpV, edtProV, edtZujV, edtNazV, edtUliV, edtObeV, false);
+    mrizka->addWidget(lblVysledek, 4, 0, 1, 8);
+    radek(5, "", edtIcoV, edtIczIcpV, edtProV, edtZujV, edtNazV, edtUliV, edtObeV, false);
+    mrizka->setColumnStretch(2, 1);
+    mrizka->setColumnStretch(5, 4);
+    mrizka->setColumnStretch(6, 3);
+    mrizka->setColumnStretch(7, 2);
 
     auto* grpVysl = new QGroupBox(QStringLiteral("Výsledek"));
     rbA = new QRadioButton(QStringLiteral("A"));
@@ -251,6 +286,7 @@ TfrmDASubSluc::TfrmDASubSluc(qint64 pIdA, qint64 pIdB, const TSlucParams& pSlucP
     hl->addLayout(lt);
 
     chkPrenestIczIcp->hide();
+    p_NastavSirky();
     FormCreate();
     if (pIdA > 0) p_NactiSubjekt(pIdA, true);
     if (pIdB > 0) p_NactiSubjekt(pIdB, false);
@@ -374,9 +410,25 @@ void TfrmDASubSluc::p_NactiSubjekt(qint64 pIdSub, bool pRadekA) {
                                s.uKodPro, s.uNUTS5,
                                s.uNazev1, s.uUlice,
                                s.uObec};
-    for (int i = 0; i < 7; ++i) pole[i]->setText(hodnoty[i]);
+    for (int i = 0; i < 7; ++i) nastavText(pole[i], hodnoty[i]);
+    p_NastavSirky();
     boxVyslClick();
     p_NastavPrenosIdentifikatoru();
+}
+
+void TfrmDASubSluc::p_NastavSirky() {
+    // The names and streets of both subjects are shown whole (up to the widest boxes);
+    // the result row has the same width, as it shows one of them.
+    const struct {
+        QLineEdit *a, *b, *v;
+        int zaklad, nejvic;
+    } sloupce[] = {{edtNazA, edtNazB, edtNazV, sirkaProText(edtNazA, QString(30, QLatin1Char('x'))), kMaxSirkaNazvu},
+                   {edtUliA, edtUliB, edtUliV, sirkaProText(edtUliA, QString(22, QLatin1Char('x'))), kMaxSirkaUlice}};
+    for (const auto& c : sloupce) {
+        const int sirka =
+            qBound(c.zaklad, qMax(sirkaProText(c.a, c.a->text()), sirkaProText(c.b, c.b->text())), c.nejvic);
+        for (QLineEdit* e : {c.a, c.b, c.v}) e->setMinimumWidth(sirka);
+    }
 }
 
 void TfrmDASubSluc::p_NastavPrenosIdentifikatoru() {
@@ -398,9 +450,9 @@ void TfrmDASubSluc::boxVyslClick() {
                             b ? edtZujB : edtZujA, b ? edtNazB : edtNazA,       b ? edtUliB : edtUliA,
                             b ? edtObeB : edtObeA};
     QLineEdit* const v[] = {edtIcoV, edtIczIcpV, edtProV, edtZujV, edtNazV, edtUliV, edtObeV};
-    for (int i = 0; i < 7; ++i) v[i]->setText(z[i]->text());
+    for (int i = 0; i < 7; ++i) nastavText(v[i], z[i]->text());
     if (chkPrenestIczIcp->isVisibleTo(this) && chkPrenestIczIcp->isChecked())
-        edtIczIcpV->setText((b ? edtIczIcpA : edtIczIcpB)->text());
+        nastavText(edtIczIcpV, (b ? edtIczIcpA : edtIczIcpB)->text());
     nastavViditelnostPrehledu(idSlucovany() > 0 && fvPovolPrehled);
     p_NaplnPrehled(idSlucovany());
     p_NastavNemazat();
@@ -411,8 +463,9 @@ void TfrmDASubSluc::chkPrenestIczIcpClick() { boxVyslClick(); }
 void TfrmDASubSluc::cbOtherTabsClick() { p_NastavNemazat(); }
 
 bool TfrmDASubSluc::p_JeTabulkaProgramu(const QString& pProgram) const {
+    // The tags are written "(Olm)", the programs pass their code as they have it ("OLM").
     return !fvSlucParams.uKodProg.isEmpty() &&
-           pProgram.contains(QLatin1Char('(') + fvSlucParams.uKodProg + QLatin1Char(')'));
+           pProgram.contains(QLatin1Char('(') + fvSlucParams.uKodProg + QLatin1Char(')'), Qt::CaseInsensitive);
 }
 
 QTreeWidgetItem* TfrmDASubSluc::radekPrehledu(const QString& pTabulka) const {
@@ -429,7 +482,7 @@ void TfrmDASubSluc::p_NaplnPrehled(qint64 pIdSub) {
     if (pIdSub > 0) {
         const DIdedi::TDASqlParams p{{QStringLiteral("S"), pIdSub}};
         const bool obakce = DIdedi::DA_SqlExists(QStringLiteral("select first 1 1 from OBAKCE"), fvDB);
-        const bool olm = fvSlucParams.uKodProg == QLatin1String("Olm");
+        const bool olm = fvSlucParams.uKodProg.compare(QLatin1String("Olm"), Qt::CaseInsensitive) == 0;
         for (const TRadekPrehledu& r : kPrehled) {
             const QString tabulky = Q(r.tabulky);
             if (!obakce && (tabulky == QLatin1String("OBAKCE") || tabulky == QLatin1String("OBAKCE_POL_CENA") ||

@@ -102,6 +102,7 @@ class TfrmDASubSluc : public QDialog {
     void p_NastavPrenosIdentifikatoru();
     void p_NaplnPrehled(qint64 pIdSub);
     void p_NastavNemazat();
+    void p_NastavSirky();  // name and street boxes wide enough for both subjects' texts
     bool p_JeTabulkaProgramu(const QString& pProgram) const;
     void prehledZmenen(QTreeWidgetItem* pItem, int pColumn);
     void nastavViditelnostPrehledu(bool pViditelny);

@@ -10,6 +10,7 @@
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
+#include "Savepoint.h"
 #include "RIdiro.h"
 #include "fDASubSluc.h"
 #include "uGlobalEventHandler.h"
@@ -156,7 +157,32 @@ void TDASlouceni::fatalni(const QString& pText, const std::exception& pE) {
 
 void TDASlouceni::stop() { throw EStop(); }
 
-void TDASlouceni::preskoc(const QString& pText) { RIdiro::DA_BoxError(pText); }
+QString TDASlouceni::novyBod() { return QStringLiteral("SLUC_KROK_%1").arg(++fBody); }
+
+bool TDASlouceni::preskocitelne(const QString& pText, const std::function<void()>& pKrok) {
+    const QString bod = novyBod();
+    db::savepoint(*fTr, bod);
+    try {
+        pKrok();
+    } catch (const db::FbError& e) {
+        db::rollbackToSavepoint(*fTr, bod);
+        db::releaseSavepoint(*fTr, bod);
+        preskoc(pText, e);
+        return false;
+    }
+    db::releaseSavepoint(*fTr, bod);
+    return true;
+}
+
+void TDASlouceni::preskoc(const QString& pText, const std::exception& pE) {
+    RIdiro::DA_BoxError(DAerror::DA_ErrorMessage(pText, pE));
+    zachovej(pText);
+}
+
+void TDASlouceni::zachovej(const QString& pText) {
+    fNemazat = true;
+    if (!fPreskoceno.contains(pText)) fPreskoceno << pText;
+}
 
 QString TDASlouceni::text(const char* pSlouceni, const char* pPrevod) const {
     return fP.uSpustenoPoPrevoduSidlaNaProvoz ? Q(pPrevod) : Q(pSlouceni);
@@ -227,14 +253,14 @@ bool TDASlouceni::Proved() {
         // 13
         if (vybranoNektera({"VRAK_LIST4_H", "VRAK_LIST4_IMPORT", "OTHER"})) {
             cekej(QStringLiteral("probíhá sloučení tabulek pro list4 - autovrak..."));
-            try {
+            // Skipped as a whole: the result subject's list-4 data stay when the
+            // merged subject's cannot replace them.
+            preskocitelne(QStringLiteral("Tabulky pro list4 - autovrak nelze sloučit."), [this] {
                 exec(QStringLiteral("delete from VRAK_LIST4_H where ID_SUB = :V"), vs());
                 presun(QStringLiteral("VRAK_LIST4_H"), QStringLiteral("ID_SUB"));
                 exec(QStringLiteral("delete from VRAK_LIST4_IMPORT where ID_SUB = :V"), vs());
                 presun(QStringLiteral("VRAK_LIST4_IMPORT"), QStringLiteral("ID_SUB"));
-            } catch (const db::FbError&) {
-                preskoc(QStringLiteral("Tabulky pro list4 - autovrak nelze sloučit."));
-            }
+            });
         }
         mezikrok();
         // 14
@@ -256,12 +282,10 @@ bool TDASlouceni::Proved() {
             };
             for (const Dil& d : dily) {
                 cekej(Q(d.cekani));
-                try {
+                preskocitelne(Q(d.chyba), [&] {
                     presun(Q(d.tabulka), QStringLiteral("ID_SUB"));
                     if (d.majitel) presun(Q(d.tabulka), QStringLiteral("ID_SUBMAJ"));
-                } catch (const db::FbError&) {
-                    preskoc(Q(d.chyba));
-                }
+                });
             }
         }
         mezikrok();
@@ -279,22 +303,17 @@ bool TDASlouceni::Proved() {
         for (const Odber& o : odbery) {
             if (!vybrano(Q(o.klic)) && !vybrano(QStringLiteral("ODBER"))) continue;
             cekej(Q(o.cekani));
-            try {
+            preskocitelne(Q(o.chyba), [&] {
                 const QString podm = QStringLiteral("ELEKTRO = %1").arg(o.elektro);
                 presun(QStringLiteral("ODBER"), QStringLiteral("ID_SUB"), podm);
                 presun(QStringLiteral("ODBER"), QStringLiteral("ID_SUBP"), podm);
-            } catch (const db::FbError&) {
-                preskoc(Q(o.chyba));
-            }
+            });
         }
         // 18
         if (vybrano(QStringLiteral("TERMIN"))) {
             cekej(QStringLiteral("probíhá sloučení termínů ..."));
-            try {
-                presun(QStringLiteral("TERMIN"), QStringLiteral("ID_SUB"));
-            } catch (const db::FbError&) {
-                preskoc(QStringLiteral("Termíny nelze sloučit."));
-            }
+            preskocitelne(QStringLiteral("Termíny nelze sloučit."),
+                          [this] { presun(QStringLiteral("TERMIN"), QStringLiteral("ID_SUB")); });
         }
         mezikrok();
         // 19
@@ -391,7 +410,14 @@ bool TDASlouceni::Proved() {
     // 39
     if (fCekaniZobrazeno) DAwait::DA_WaitClose();
     if (!vysledek && fTr->active()) fTr->rollbackRetaining();
-    if (vysledek && !fBezDotazu) RIdiro::DA_BoxInfo(QStringLiteral("Sloučení bylo dokončeno."));
+    if (vysledek && !fBezDotazu) {
+        QString info = QStringLiteral("Sloučení bylo dokončeno.");
+        if (!fPreskoceno.isEmpty())
+            info += QStringLiteral("\r\n\r\nNesloučené části (zůstávají u sloučeného subjektu, který proto nebyl "
+                                   "smazán):\r\n") +
+                    fPreskoceno.join(QStringLiteral("\r\n"));
+        RIdiro::DA_BoxInfo(info);
+    }
     return vysledek;
 }
 
@@ -549,6 +575,10 @@ void TDASlouceni::smazani() {
     if (fNemazat) return;
     // 36
     cekej(QStringLiteral("probíhá mazání sloučeného subjektu ..."));
+    // The deletion runs from a savepoint: when the subject cannot be deleted, the rows
+    // of the pre-delete tables come back with it.
+    const QString bod = novyBod();
+    db::savepoint(*fTr, bod);
     try {
         for (const char* t : kPredSmazanim) {
             cekej(QStringLiteral("probíhá mazání tabulky ") + Q(t) + QStringLiteral(" ..."));
@@ -562,8 +592,10 @@ void TDASlouceni::smazani() {
                                "dokončit sloučení alespoň částečně?"),
                 e)) != RIdiro::IDYES)
             stop();
-        // The merged subject stays; its audit columns are not written.
+        // The merged subject stays whole; its audit columns are not written.
+        db::rollbackToSavepoint(*fTr, bod);
     }
+    db::releaseSavepoint(*fTr, bod);
 }
 
 // --- 37: audit ------------------------------------------------------------------

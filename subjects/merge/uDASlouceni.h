@@ -3,8 +3,11 @@
 // One run merges the merged subject into the result subject in the default
 // transaction of the main database: the checks, the agendas step by step, the
 // deletion of the merged subject, the audit columns and one commit. A step that may
-// be skipped tells the user and the run goes on; a fatal or stop failure tells the
-// user, rolls everything back and gives false, so that nothing stays half merged.
+// be skipped runs from a savepoint: a failure undoes it back to its start, tells the
+// user the step and the reason, and keeps the merged subject with the records of that
+// step; the closing information lists the skipped steps. A fatal or stop failure
+// tells the user, rolls everything back and gives false, so that nothing stays half
+// merged.
 // The stored attachments in the separate attachment database change only after the
 // main commit. Every value goes into the statements as a parameter; table and
 // column names come from the fixed lists of the engine.
@@ -64,7 +67,15 @@ class TDASlouceni {
     // --- failures and progress
     [[noreturn]] void fatalni(const QString& pText, const std::exception& pE);
     [[noreturn]] void stop();
-    void preskoc(const QString& pText);
+    // A step or sub-step that may be skipped: it runs from a savepoint; a database
+    // failure undoes it to that point and skips it (preskoc). True when it was done.
+    bool preskocitelne(const QString& pText, const std::function<void()>& pKrok);
+    // Skipped with this text: the box with the reason, the merged subject is kept.
+    void preskoc(const QString& pText, const std::exception& pE);
+    // Records stay with the merged subject: it is kept, and the text goes into the
+    // closing information.
+    void zachovej(const QString& pText);
+    QString novyBod();  // the name of a new savepoint
     void cekej(const QString& pText, int pHotovo = 0, int pCelkem = 0);
     void mezikrok();
 
@@ -109,6 +120,8 @@ class TDASlouceni {
     bool fBezDotazu;
     bool fProgress;
     bool fCekaniZobrazeno = false;
+    int fBody = 0;               // savepoints set so far (their names)
+    QStringList fPreskoceno;     // texts of the skipped steps, for the closing information
     QStringList fTabulky;
     qint64 fPocetOdpeviSluc = 0;
     qint64 fPocetOdpeviVysl = 0;

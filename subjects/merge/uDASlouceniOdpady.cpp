@@ -4,6 +4,7 @@
 #include "DAerror.h"
 #include "DIdedi.h"
 #include "Db.h"
+#include "Savepoint.h"
 #include "RIdiro.h"
 #include "uDAPovoleniOdpadu.h"
 #include "uDASlouceni.h"
@@ -36,9 +37,14 @@ void TDASlouceni::povoleni() {
         auto q = otevri(QStringLiteral("select KOD_ODP, KTG, UPRES, ID_UPRES from POVOLODP where ID_SUB = :S"), vs());
         for (; !q->eof(); q->next()) seznam << Povoleni{q->value(0), q->value(1), q->value(2), q->value(3)};
     }
+    // A permitted waste that cannot be carried over is undone back to its start and
+    // stays with the merged subject, which is then kept.
+    const QString nesloucena = QStringLiteral("Povolené odpady nelze sloučit.");
     for (const Povoleni& p : seznam) {
         const P odpad{{QStringLiteral("KOD_ODP"), p.kodOdp}, {QStringLiteral("KTG"), p.ktg}};
         qint64 nove = 0;
+        const QString bod = novyBod();
+        db::savepoint(*fTr, bod);
         try {
             // 1.1, 1.2
             const bool meloNakladani =
@@ -46,7 +52,10 @@ void TDASlouceni::povoleni() {
                                         "and KTG is not distinct from :KTG"),
                          vs(odpad));
             isOdpPovol(fVysl, p.kodOdp.toString(), p.ktg.toString(), p.upres.toString(), nove);
-            // 1.3, 1.4: failures here leave the permit identifier in force.
+            // 1.3, 1.4: failures here leave the permit identifier in force; the
+            // handling permissions are undone back to their start.
+            const QString bodNakladani = novyBod();
+            db::savepoint(*fTr, bodNakladani);
             try {
                 if (!meloNakladani)
                     exec(QStringLiteral("delete from POVOLODPNAKL where ID_SUB = :V and KOD_ODP = :KOD_ODP and KTG is "
@@ -75,7 +84,10 @@ void TDASlouceni::povoleni() {
                     // The rows become part of the merge transaction: no commit of their own.
                 }
             } catch (const db::FbError&) {
+                db::rollbackToSavepoint(*fTr, bodNakladani);
+                zachovej(nesloucena);
             }
+            db::releaseSavepoint(*fTr, bodNakladani);
             // 2: the permit files follow.
             P soubory = vs(odpad);
             soubory.insert(QStringLiteral("STARE"), p.idUpres);
@@ -85,7 +97,10 @@ void TDASlouceni::povoleni() {
                  soubory);
         } catch (const db::FbError&) {
             // The permitted waste stays as it is; the next one follows.
+            db::rollbackToSavepoint(*fTr, bod);
+            zachovej(nesloucena);
         }
+        db::releaseSavepoint(*fTr, bod);
     }
 }
 
@@ -142,8 +157,8 @@ void TDASlouceni::odpady() {
             exec(QStringLiteral("update ODPEVI set ID_SUBP = :V where ID_ODPEVI = :ID"),
                  vs({{QStringLiteral("ID"), partneri[i]}}));
         } catch (const db::FbError& e) {
-            RIdiro::DA_BoxError(
-                DAerror::DA_ErrorMessage(QStringLiteral("Chyba při převodu partnera v cizí evidenci!"), e));
+            // The record keeps pointing to the merged subject, which is then kept.
+            preskoc(QStringLiteral("Chyba při převodu partnera v cizí evidenci!"), e);
         }
     }
 }
@@ -151,7 +166,13 @@ void TDASlouceni::odpady() {
 // --- 12: wrecks -----------------------------------------------------------------
 
 void TDASlouceni::vraky() {
-    try {
+    // The waste records moved in step 10 get back the wreck numbers they had.
+    auto cislaVraku = [this] {
+        for (const auto& par : fVrakDoklcis)
+            exec(QStringLiteral("update ODPEVI set VRAK_DOKLCIS = :DOKLCIS where ID_ODPEVI = :ID"),
+                 {{QStringLiteral("DOKLCIS"), par.second}, {QStringLiteral("ID"), par.first}});
+    };
+    const bool hotovo = preskocitelne(QStringLiteral("Vraky nelze sloučit."), [&] {
         cekej(QStringLiteral("probíhá sloučení vraků ..."));
         QStringList doklady;
         {
@@ -167,15 +188,13 @@ void TDASlouceni::vraky() {
                 fatalni(QStringLiteral("Chyba při kopírování vraků!"), e);
             }
         }
-        for (const auto& par : fVrakDoklcis)
-            exec(QStringLiteral("update ODPEVI set VRAK_DOKLCIS = :DOKLCIS where ID_ODPEVI = :ID"),
-                 {{QStringLiteral("DOKLCIS"), par.second}, {QStringLiteral("ID"), par.first}});
+        cislaVraku();
         presun(QStringLiteral("VRAK"), QStringLiteral("ID_SUBP"));
         presun(QStringLiteral("VRAK_CHYBICAST"), QStringLiteral("ID_SUB"));
         presun(QStringLiteral("VRAKSOUBOR"), QStringLiteral("ID_SUB"));
-    } catch (const db::FbError&) {
-        preskoc(QStringLiteral("Vraky nelze sloučit."));
-    }
+    });
+    // Skipped: the wrecks stay with the merged subject, the records keep their numbers.
+    if (!hotovo) cislaVraku();
 }
 
 // --- 14: transport lists and transported wastes -------------------------------------

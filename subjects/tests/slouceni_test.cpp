@@ -7,6 +7,8 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QRegularExpression>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTabWidget>
 #include <QTimer>
 #include <QTreeWidget>
@@ -348,6 +350,218 @@ TEST_F(Slouceni, SettingsMoveOnlyWhenTheResultHasNoneOrOnlyTheMergedKeptWasteRec
 
 // --- failure model ----------------------------------------------------------------
 
+namespace {
+
+// Every row of a table as text, sorted: a table left exactly as it was gives the same list.
+QStringList radky(db::testing::TestDatabase& pDb, const QString& pTabulka) {
+    QStringList l;
+    db::Transaction t(&pDb.db());
+    t.start();
+    db::Query q(&t);
+    q.setSql(QStringLiteral("select * from ") + pTabulka);
+    for (q.execQuery(); !q.eof(); q.next()) {
+        QStringList r;
+        for (int i = 0; i < q.fieldCount(); ++i) r << (q.isNull(i) ? QStringLiteral("<null>") : q.asString(i));
+        l << r.join(QLatin1Char('|'));
+    }
+    t.commit();
+    l.sort();
+    return l;
+}
+
+// Columns of the user tables that point to a subject and hold one of the two
+// identifiers while SUBJEKT has no such row ("TABLE.COLUMN").
+QStringList sirotci(db::testing::TestDatabase& pDb, qint64 pA, qint64 pB) {
+    QStringList sloupce;
+    {
+        db::Transaction t(&pDb.db());
+        t.start();
+        db::Query q(&t);
+        q.setSql(QStringLiteral(
+            "select trim(RF.RDB$RELATION_NAME), trim(RF.RDB$FIELD_NAME) from RDB$RELATION_FIELDS RF join "
+            "RDB$RELATIONS R on R.RDB$RELATION_NAME = RF.RDB$RELATION_NAME join RDB$FIELDS F on F.RDB$FIELD_NAME = "
+            "RF.RDB$FIELD_SOURCE where R.RDB$SYSTEM_FLAG = 0 and R.RDB$VIEW_BLR is null and F.RDB$FIELD_TYPE in (7, "
+            "8, 16) and (RF.RDB$FIELD_NAME starting with 'ID_SUB' or RF.RDB$FIELD_NAME in ('ELP_EVIDENT', "
+            "'ELU_IDSUB', 'O_IDODB', 'ID_SUBO')) and RF.RDB$RELATION_NAME <> 'SUBJEKT'"));
+        for (q.execQuery(); !q.eof(); q.next()) sloupce << q.asString(0) + QLatin1Char('.') + q.asString(1);
+        t.commit();
+    }
+    QStringList sirotci;
+    for (const QString& s : sloupce) {
+        const QString t = s.section(QLatin1Char('.'), 0, 0);
+        const QString c = s.section(QLatin1Char('.'), 1, 1);
+        if (pDb.scalar(QStringLiteral("select count(*) from %1 where %2 in (%3, %4) and not exists (select 1 from "
+                                      "SUBJEKT S where S.ID_SUB = %1.%2)")
+                           .arg(t, c)
+                           .arg(pA)
+                           .arg(pB)) != QLatin1String("0"))
+            sirotci << s;
+    }
+    return sirotci;
+}
+
+}  // namespace
+
+// A step or sub-step that fails (a trigger raises in it, or another user holds one of
+// its rows) is undone back to its start: its rows stay with the merged subject, which
+// is kept; the other steps move their rows whole; the skip box gives the reason and the
+// closing information lists the step. Each case has its own pair of subjects, so that
+// one database serves the whole table.
+TEST_F(Slouceni, FailedStepIsUndoneToItsStartAndKeepsTheMergedSubject) {
+    exec(QStringLiteral("CREATE EXCEPTION E_TEST_SLOUCENI 'vadny radek'"));
+    const QString zamceno = QStringLiteral("Věta je uzamčena jiným uživatelem!");
+    const QString vadny = QStringLiteral("vadny radek");
+    const QStringList zarizeni{QStringLiteral("ZARIZENI"), QStringLiteral("ZARSKLAD"), QStringLiteral("ZARSKLADKA"),
+                               QStringLiteral("SCHVALODP")};
+    struct Pripad {
+        const char* krok;
+        QStringList agendy;    // the selection besides OTHER
+        const char* data;      // {V} the result subject, {S} the merged one
+        const char* tabulka;   // a trigger before update of this table raises ...
+        const char* podminka;  // ... under this condition
+        const char* zamek;     // an update that a second connection holds
+        const char* preskok;   // the skipped step; nullptr: nothing fails
+        bool vlastniBox;       // the skip has a box of its own
+        QStringList nedotcene;                         // tables left exactly as they were
+        QList<QPair<const char*, const char*>> potom;  // select -> its rows afterwards
+    };
+    const Pripad pripady[] = {
+        {"nothing fails", QStringList{QStringLiteral("TERMIN"), QStringLiteral("ODBER(0)")} + zarizeni,
+         "INSERT INTO TERMIN (ID_SUB, POPIS) VALUES ({S}, 't{S}');"
+         "INSERT INTO ZARIZENI (KOD_ZARIZ, ID_SUB, ID_SUBMAJ) VALUES ('Z{S}', {S}, {S});"
+         "INSERT INTO ZARSKLAD (KOD_SKLAD, ID_SUB, ID_SUBMAJ) VALUES ('K{S}', {S}, {S});"
+         "INSERT INTO ODBER (ID_ODBER, ID_SUB, ID_SUBP, ELEKTRO) VALUES ({S}1, {S}, {S}, 0);"
+         "INSERT INTO VRAK_LIST4_IMPORT (ID_SUB, ROK, SOUBOR) VALUES ({S}, 2024, 's{S}')",
+         nullptr, nullptr, nullptr, nullptr, false, {},
+         {{"select ID_SUB from TERMIN where POPIS = 't{S}'", "{V}"},
+          {"select ID_SUB || ':' || ID_SUBMAJ from ZARIZENI where KOD_ZARIZ = 'Z{S}'", "{V}:{V}"},
+          {"select ID_SUB || ':' || ID_SUBMAJ from ZARSKLAD where KOD_SKLAD = 'K{S}'", "{V}:{V}"},
+          {"select ID_SUB || ':' || ID_SUBP from ODBER where ID_ODBER = {S}1", "{V}:{V}"},
+          {"select ID_SUB from VRAK_LIST4_IMPORT where SOUBOR = 's{S}'", "{V}"}}},
+        {"9 permits: a permit file cannot be relinked", {},
+         "INSERT INTO POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES) VALUES ({S}, '150101', 'O', {S}1);"
+         "INSERT INTO POVSOUBOR (ID_SUB, KOD_ODP, KTG, ID_UPRES, ID_SOUBOR) VALUES ({S}, '150101', 'O', {S}1, 7)",
+         "POVSOUBOR", "OLD.ID_SUB = {S}", nullptr, "Povolené odpady nelze sloučit.", false, {"POVSOUBOR"},
+         {{"select count(*) from POVOLODP where ID_SUB = {V}", "0"}}},
+        {"10 a partner reference cannot change", {QStringLiteral("ODPEVI")},
+         "INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, KOD_ODP) VALUES ({S}1, 9, {S}, '150101');"
+         "INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, KOD_ODP) VALUES ({S}2, {S}, '150101')",
+         "ODPEVI", "OLD.ID_SUBP = {S} and NEW.ID_SUBP is distinct from OLD.ID_SUBP", nullptr,
+         "Chyba při převodu partnera v cizí evidenci!", true, {},
+         {{"select ID_SUBP from ODPEVI where ID_ODPEVI = {S}1", "{S}"},
+          {"select ID_SUB from ODPEVI where ID_ODPEVI = {S}2", "{V}"}}},
+        {"12 wrecks", {QStringLiteral("ODPEVI"), QStringLiteral("VRAK")},
+         "INSERT INTO VRAK (ID_VRAK, ID_SUB, DOKLCIS) VALUES ({S}1, {S}, 'D{S}');"
+         "INSERT INTO VRAK_CHYBICAST (ID_SUB, DOKLCIS) VALUES ({S}, 'D{S}');"
+         "INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, KOD_ODP, VRAK_DOKLCIS) VALUES ({S}3, {S}, '160104', 'D{S}')",
+         "VRAK_CHYBICAST", "1 = 1", nullptr, "Vraky nelze sloučit.", true, {"VRAK", "VRAK_CHYBICAST"},
+         {{"select ID_SUB || ':' || VRAK_DOKLCIS from ODPEVI where ID_ODPEVI = {S}3", "{V}:D{S}"}}},
+        {"13 list-4 data", {},
+         "INSERT INTO VRAK_LIST4_H (ID_SUB, ROK, POZN) VALUES ({V}, 2023, 'v{V}');"
+         "INSERT INTO VRAK_LIST4_H (ID_SUB, ROK, POZN) VALUES ({S}, 2024, 's{S}');"
+         "INSERT INTO VRAK_LIST4_IMPORT (ID_SUB, ROK, SOUBOR) VALUES ({V}, 2023, 'v{V}');"
+         "INSERT INTO VRAK_LIST4_IMPORT (ID_SUB, ROK, SOUBOR) VALUES ({S}, 2024, 's{S}')",
+         "VRAK_LIST4_IMPORT", "OLD.ID_SUB = {S}", nullptr, "Tabulky pro list4 - autovrak nelze sloučit.", true,
+         {"VRAK_LIST4_H", "VRAK_LIST4_IMPORT"}, {}},
+        {"15.1 equipment: the owner cannot change", zarizeni,
+         "INSERT INTO ZARIZENI (KOD_ZARIZ, ID_SUB, ID_SUBMAJ) VALUES ('Z{S}', {S}, {S});"
+         "INSERT INTO ZARSKLAD (KOD_SKLAD, ID_SUB, ID_SUBMAJ) VALUES ('K{S}', {S}, {S});"
+         "INSERT INTO SCHVALODP (ID_SUB, KOD_ODP) VALUES ({S}, 'S{S}')",
+         "ZARIZENI", "NEW.ID_SUBMAJ is distinct from OLD.ID_SUBMAJ", nullptr, "Zařízení nelze sloučit.", true,
+         {"ZARIZENI"},
+         {{"select ID_SUB || ':' || ID_SUBMAJ from ZARSKLAD where KOD_SKLAD = 'K{S}'", "{V}:{V}"},
+          {"select ID_SUB from SCHVALODP where KOD_ODP = 'S{S}'", "{V}"}}},
+        {"15.3 stores: a row locked by another user", zarizeni,
+         "INSERT INTO ZARIZENI (KOD_ZARIZ, ID_SUB, ID_SUBMAJ) VALUES ('Z{S}', {S}, {S});"
+         "INSERT INTO ZARSKLAD (KOD_SKLAD, ID_SUB, ID_SUBMAJ) VALUES ('K{S}', {S}, {S});"
+         "INSERT INTO ZARSKLAD (KOD_SKLAD, ID_SUB, ID_SUBMAJ) VALUES ('L{S}', 9, {S})",
+         nullptr, nullptr, "update ZARSKLAD set KOD_SKLAD = KOD_SKLAD where KOD_SKLAD = 'L{S}'",
+         "Sklady nelze sloučit.", true, {"ZARSKLAD"},
+         {{"select ID_SUB || ':' || ID_SUBMAJ from ZARIZENI where KOD_ZARIZ = 'Z{S}'", "{V}:{V}"}}},
+        {"16 used products", {QStringLiteral("ODBER(0)")},
+         "INSERT INTO ODBER (ID_ODBER, ID_SUB, ID_SUBP, ELEKTRO) VALUES ({S}1, {S}, {S}, 0)",
+         "ODBER", "NEW.ID_SUBP is distinct from OLD.ID_SUBP", nullptr, "Použité výtobky nelze sloučit.", true,
+         {"ODBER"}, {}},
+        {"17 electrical equipment: a row locked by another user", {QStringLiteral("ODBER")},
+         "INSERT INTO ODBER (ID_ODBER, ID_SUB, ID_SUBP, ELEKTRO) VALUES ({S}1, {S}, 9, 1);"
+         "INSERT INTO ODBER (ID_ODBER, ID_SUB, ID_SUBP, ELEKTRO) VALUES ({S}2, 9, {S}, 1);"
+         "INSERT INTO ODBER (ID_ODBER, ID_SUB, ID_SUBP, ELEKTRO) VALUES ({S}3, {S}, {S}, 0)",
+         nullptr, nullptr, "update ODBER set MNOZ = MNOZ where ID_ODBER = {S}2", "Elektrozařízení nelze sloučit.",
+         true, {},
+         {{"select ID_ODBER || ':' || ID_SUB || ':' || ID_SUBP from ODBER where ID_ODBER in ({S}1, {S}2) order by 1",
+           "{S}1:{S}:9,{S}2:9:{S}"},
+          {"select ID_SUB || ':' || ID_SUBP from ODBER where ID_ODBER = {S}3", "{V}:{V}"}}},
+        {"18 dates: one row locked by another user", {QStringLiteral("TERMIN")},
+         "INSERT INTO TERMIN (ID_SUB, POPIS) VALUES ({S}, 'a{S}');"
+         "INSERT INTO TERMIN (ID_SUB, POPIS) VALUES ({S}, 'b{S}')",
+         nullptr, nullptr, "update TERMIN set POPIS = POPIS where POPIS = 'b{S}'", "Termíny nelze sloučit.", true,
+         {"TERMIN"}, {}},
+    };
+    qint64 vysl = 100;
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.krok);
+        vysl += 10;
+        const qint64 sluc = vysl + 1;
+        auto s = [&](const char* pText) {
+            return QString::fromUtf8(pText)
+                .replace(QStringLiteral("{V}"), QString::number(vysl))
+                .replace(QStringLiteral("{S}"), QString::number(sluc));
+        };
+        d_.firma(vysl, static_cast<qint32>(30000000 + vysl), QStringLiteral("0"));
+        d_.firma(sluc, static_cast<qint32>(30000000 + sluc), QStringLiteral("0"));
+        exec(s(c.data));
+        if (c.tabulka)
+            d_.t.exec(QStringList{s("CREATE TRIGGER TEST_PORUCHA FOR %1 BEFORE UPDATE AS BEGIN IF (%2) THEN "
+                                    "EXCEPTION E_TEST_SLOUCENI; END")
+                                      .arg(QString::fromUtf8(c.tabulka), s(c.podminka))});
+        QMap<QString, QStringList> predtim;
+        for (const QString& t : c.nedotcene) predtim[t] = radky(d_.t, t);
+        std::unique_ptr<db::Database> druhe;
+        std::unique_ptr<db::Transaction> drzi;
+        if (c.zamek) {
+            druhe = d_.t.connect();
+            drzi = std::make_unique<db::Transaction>(druhe.get());
+            drzi->start();
+            db::Query q(drzi.get());
+            q.setSql(s(c.zamek));
+            q.execQuery();
+            ASSERT_EQ(q.rowsAffected(), 1);
+        }
+        boxes.texts.clear();
+        p.uSlucTabulky = c.agendy + QStringList{QStringLiteral("OTHER")};
+        const bool ok = DA_SloucitSubjekty(&d_.db(), nullptr, p, vysl, sluc, false, false, false);
+        if (drzi) drzi->rollback();
+        d_.db().defaultTransaction()->commit();
+        if (c.tabulka) d_.t.exec(QStringLiteral("DROP TRIGGER TEST_PORUCHA"));
+
+        EXPECT_TRUE(ok);
+        const QString konec = boxes.find(QStringLiteral("Sloučení bylo dokončeno."));
+        EXPECT_EQ(count(QStringLiteral("select count(*) from SUBJEKT where ID_SUB = %1").arg(sluc)), c.preskok ? 1 : 0);
+        EXPECT_EQ(sirotci(d_.t, vysl, sluc), QStringList());
+        for (const QString& t : c.nedotcene) EXPECT_EQ(radky(d_.t, t), predtim[t]) << t.toStdString();
+        for (const auto& [dotaz, ocekavano] : c.potom)
+            EXPECT_EQ(sloupec(s(dotaz)).join(QLatin1Char(',')), s(ocekavano)) << dotaz;
+        if (!c.preskok) {
+            EXPECT_EQ(konec, QStringLiteral("Sloučení bylo dokončeno."));
+            continue;
+        }
+        const QString preskok = QString::fromUtf8(c.preskok);
+        EXPECT_TRUE(konec.startsWith(QStringLiteral("Sloučení bylo dokončeno.\r\n\r\n"))) << konec.toStdString();
+        EXPECT_TRUE(konec.contains(preskok)) << konec.toStdString();
+        const QString box = boxes.find(preskok + QStringLiteral("\r\n\r\n"));
+        if (c.vlastniBox)
+            EXPECT_TRUE(box.contains(c.zamek ? zamceno : vadny)) << boxes.texts.join(QStringLiteral(" / ")).toStdString();
+        else
+            EXPECT_TRUE(box.isEmpty()) << box.toStdString();
+        // The merged subject is kept: both subjects carry the audit columns.
+        EXPECT_EQ(count(QStringLiteral("select count(*) from SUBJEKT where ID_SUB in (%1, %2) and INFO_ZMEN = "
+                                       "'slučování subjektu'")
+                            .arg(vysl)
+                            .arg(sluc)),
+                  2);
+    }
+}
+
 TEST_F(Slouceni, FatalFailureAtTheLastStepRollsEverythingBack) {
     exec(QStringLiteral(
         "INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, KOD_ODP, KTG) VALUES (1, 2, '150101', 'O');"
@@ -375,7 +589,13 @@ TEST_F(Slouceni, UndeletableMergedSubjectLetsTheUserKeepThePartialMerge) {
     exec(QStringLiteral("CREATE TABLE ZAVISLY (ID_SUB BIGINT REFERENCES SUBJEKT (ID_SUB));"
                         "INSERT INTO ZAVISLY (ID_SUB) VALUES (2);"
                         "INSERT INTO TERMIN (ID_SUB, POPIS) VALUES (2, 'a');"
-                        "INSERT INTO ZMENA (ID_ZMENA, ID_SUB) VALUES (1, 2)"));
+                        "INSERT INTO ZMENA (ID_ZMENA, ID_SUB) VALUES (1, 2);"
+                        "INSERT INTO POKLADNA (ID_SUB, CIS_POK) VALUES (2, 'P1');"
+                        "INSERT INTO ZAKAZKA (ID_SUB, KOD_ZAK) VALUES (2, 'Z1');"
+                        "INSERT INTO ZAK_SUB (ID_SUB, KOD_ZAK) VALUES (2, 'Z1');"
+                        "INSERT INTO SLUZBA (ID_SUB) VALUES (2);"
+                        "INSERT INTO PLNENI (ID_SUB) VALUES (2)"));
+    const char* const predSmazanim[] = {"ZMENA", "POKLADNA", "ZAKAZKA", "ZAK_SUB", "SLUZBA", "PLNENI"};
     boxes.answer(QStringLiteral("nepodařilo smazat sloučený subjekt"), RIdiro::IDNO);
     EXPECT_FALSE(sluc({QStringLiteral("TERMIN"), QStringLiteral("OTHER")}));
     EXPECT_EQ(scalar(QStringLiteral("select ID_SUB from TERMIN")), QStringLiteral("2"));
@@ -384,8 +604,11 @@ TEST_F(Slouceni, UndeletableMergedSubjectLetsTheUserKeepThePartialMerge) {
     EXPECT_TRUE(sluc({QStringLiteral("TERMIN"), QStringLiteral("OTHER")}));
     EXPECT_EQ(scalar(QStringLiteral("select ID_SUB from TERMIN")), QStringLiteral("1"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from SUBJEKT where ID_SUB = 2")), 1);
-    // The tables cleared before the deletion stay cleared; only the result is audited.
-    EXPECT_EQ(count(QStringLiteral("select count(*) from ZMENA")), 0);
+    // The subject that stays keeps the rows that the deletion had cleared before it
+    // failed (orders, payments, stock movements, also of agendas not chosen); only the
+    // result subject is audited.
+    for (const char* t : predSmazanim)
+        EXPECT_EQ(count(QStringLiteral("select count(*) from %1 where ID_SUB = 2").arg(QString::fromUtf8(t))), 1) << t;
     EXPECT_EQ(count(QStringLiteral("select count(*) from SUBJEKT where INFO_ZMEN is not null")), 1);
 }
 
@@ -542,6 +765,70 @@ TEST_F(SlouceniForm, WithoutOverviewTheDefaultChecksChooseTheAgendas) {
     // Kimo's row is not the running program's: it stays and keeps the merged subject.
     EXPECT_EQ(scalar(QStringLiteral("select ID_SUB from OBALTAM")), QStringLiteral("2"));
     EXPECT_EQ(count(QStringLiteral("select count(*) from SUBJEKT where ID_SUB = 2")), 1);
+}
+
+TEST_F(SlouceniForm, ProgramCodeIsComparedWithoutCaseAndTheWasteRecordsMove) {
+    exec(QStringLiteral("INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, KOD_ODP) VALUES (1, 2, '150101');"
+                        "INSERT INTO VRAK (ID_VRAK, ID_SUB, DOKLCIS) VALUES (1, 2, 'D');"
+                        "INSERT INTO SUBSPIS (ID_SUBSPIS, ID_SUB, ID_SPIS, ZDROJ) VALUES (1, 2, 10, '0001');"
+                        "INSERT INTO ZMENA (ID_ZMENA, ID_SUB) VALUES (1, 2)"));
+    // The subject card passes the code as the program has it; the tags stay "(Olm)".
+    for (const char* kod : {"OLM", "olm", "Olm"}) {
+        SCOPED_TRACE(kod);
+        p.uKodProg = QString::fromUtf8(kod);
+        auto f = form(kVysl, kSluc);
+        for (const char* t : {"ODPEVI", "VRAK", "SUBSPIS"}) {
+            EXPECT_EQ(stav(*f, t), Qt::Checked) << t;
+            EXPECT_EQ(f->radekPrehledu(QString::fromUtf8(t))->foreground(1).color(), QColor(Qt::blue)) << t;
+        }
+        EXPECT_EQ(f->radekPrehledu(QStringLiteral("ODPEVI"))->text(1), QStringLiteral("(Olm)"));
+        EXPECT_EQ(f->radekPrehledu(QStringLiteral("SUBSPIS"))->text(1), QStringLiteral("(Olm)"));
+        EXPECT_EQ(stav(*f, "ZMENA"), Qt::Unchecked);  // Brasa's row
+    }
+    p.uKodProg = QStringLiteral("OLM");
+    auto f = form(kVysl, kSluc);
+    f->btnSlucClick();
+    ASSERT_TRUE(f->fvOk);
+    EXPECT_EQ(scalar(QStringLiteral("select ID_SUB from ODPEVI")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("select ID_SUB from VRAK")), QStringLiteral("1"));
+    EXPECT_EQ(scalar(QStringLiteral("select ID_SUB from SUBSPIS")), QStringLiteral("1"));
+    // The stock movement (not chosen) keeps the merged subject.
+    EXPECT_EQ(scalar(QStringLiteral("select ID_SUB from ZMENA")), QStringLiteral("2"));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from SUBJEKT where ID_SUB = 2")), 1);
+}
+
+TEST_F(SlouceniForm, NameAndStreetBoxesShowTheWholeTextsOfBothSubjects) {
+    exec(QStringLiteral(
+        "UPDATE SUBJEKT SET NAZEV1 = 'Technické služby města Brna, příspěvková organizace', ULICE = 'Hlavní "
+        "třída Osvoboditelů 1234/56a', OBEC = 'Frýdlant nad Ostravicí' WHERE ID_SUB = 1;"
+        "UPDATE SUBJEKT SET NAZEV1 = 'Technické služby města Brna, a.s., provozovna Líšeň', ULICE = 'Novolíšeňská "
+        "třída 2411/10', ICZ = 'CZB00001' WHERE ID_SUB = 2"));
+    auto f = form(kVysl, kSluc);
+    f->show();
+    QCoreApplication::processEvents();
+    // The part of a box that shows text: the style's contents less the text margins
+    // and the box's own margin of 2 px on each side.
+    auto viditelne = [](QLineEdit* e) {
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+        const QRect r = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e);
+        return r.width() - e->textMargins().left() - e->textMargins().right() - 4;
+    };
+    for (QLineEdit* e : {f->edtNazA, f->edtNazB, f->edtNazV, f->edtUliA, f->edtUliB, f->edtUliV, f->edtObeA,
+                         f->edtIczIcpB, f->edtIcoA}) {
+        ASSERT_FALSE(e->text().isEmpty());
+        EXPECT_GE(viditelne(e), e->fontMetrics().horizontalAdvance(e->text())) << e->text().toStdString();
+        EXPECT_TRUE(f->rect().contains(QRect(e->mapTo(f.get(), QPoint(0, 0)), e->size()))) << e->text().toStdString();
+    }
+    // Switching the result keeps the result row as wide as the row it copies.
+    f->rbB->setChecked(true);
+    f->boxVyslClick();
+    QCoreApplication::processEvents();
+    EXPECT_EQ(f->edtNazV->text(), f->edtNazB->text());
+    EXPECT_GE(viditelne(f->edtNazV), f->edtNazV->fontMetrics().horizontalAdvance(f->edtNazV->text()));
+    EXPECT_LE(f->frameGeometry().width(), 1366);
+    EXPECT_LE(f->frameGeometry().height(), 740);
 }
 
 TEST_F(SlouceniForm, OpeningRoutineGivesTheResultFirst) {
