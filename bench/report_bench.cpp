@@ -16,6 +16,8 @@
 //     report_bench --prepare KIND ROWS   (the child: the milliseconds of one preparation;
 //                                         KIND table or detail, ROWS rows or master rows)
 #include <QApplication>
+#include <QBuffer>
+#include <QFile>
 #include <QProcess>
 #include <QElapsedTimer>
 #include <QPainter>
@@ -83,13 +85,29 @@ void build(report::Report& r) {
                                 .toUtf8());
 }
 
+// A PDF writer into memory, the bytes written to the file at the end: as the layer's
+// export does it.
+struct PdfOut {
+    explicit PdfOut(const QString& f) : file(f), buffer(&bytes), writer((buffer.open(QIODevice::WriteOnly), &buffer)) {
+        writer.setResolution(600);
+        writer.setPageSize(QPageSize(QPageSize::A4));
+        writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+    }
+    ~PdfOut() {
+        QFile out(file);
+        if (out.open(QIODevice::WriteOnly)) out.write(bytes);
+    }
+    QString file;
+    QByteArray bytes;
+    QBuffer buffer;
+    QPdfWriter writer;
+};
+
 // The same cells, from the same table by index, straight onto a PDF writer.
 void bare(const QString& file, report::MemTable& t, int rowsPerPage) {
     const int rows = t.rowCount();
-    QPdfWriter w(file);
-    w.setResolution(600);
-    w.setPageSize(QPageSize(QPageSize::A4));
-    w.setPageMargins(QMarginsF(0, 0, 0, 0));
+    PdfOut out(file);
+    QPdfWriter& w = out.writer;
     QPainter p(&w);
     const double scale = 600 / report::kUnitsPerInch;
     const QFont font = report::toQFont(report::Font(), scale, 600);
@@ -152,10 +170,8 @@ void buildStretch(report::Report& r) {
 // drawn at that height, a new page when the row does not fit.
 void bareStretch(const QString& file, report::MemTable& t) {
     const int rows = t.rowCount();
-    QPdfWriter w(file);
-    w.setResolution(600);
-    w.setPageSize(QPageSize(QPageSize::A4));
-    w.setPageMargins(QMarginsF(0, 0, 0, 0));
+    PdfOut out(file);
+    QPdfWriter& w = out.writer;
     QPainter p(&w);
     const double scale = 600 / report::kUnitsPerInch;
     const QFont font = report::toQFont(report::Font(), scale, 600);
@@ -226,10 +242,8 @@ void buildDetail(report::Report& r) {
 // The detail rows of master m lie at m * 10 ... m * 10 + 9: the bare loop takes them there.
 void bareDetail(const QString& file, MasterDetail& md) {
     const int masters = md.master.rowCount();
-    QPdfWriter w(file);
-    w.setResolution(600);
-    w.setPageSize(QPageSize(QPageSize::A4));
-    w.setPageMargins(QMarginsF(0, 0, 0, 0));
+    PdfOut out(file);
+    QPdfWriter& w = out.writer;
     QPainter p(&w);
     const double scale = 600 / report::kUnitsPerInch;
     const QFont font = report::toQFont(report::Font(), scale, 600);

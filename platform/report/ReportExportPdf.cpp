@@ -124,12 +124,15 @@ QByteArray PdfExport::toPdf(const PreparedReport& report) const {
         writer.setTitle(title);
         writer.setCreator(Creator.isEmpty() ? report.creator : Creator);
         QPainter painter;
+        QSizeF lastSize;
         for (int i = 0; i < report.pageCount(); ++i) {
             const PreparedPage& page = report.pages[size_t(i)];
-            const QPageSize size(QSizeF(page.width / kUnitsPerMm, page.height / kUnitsPerMm), QPageSize::Millimeter,
-                                 QString(), QPageSize::ExactMatch);
-            writer.setPageSize(size);
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            const QSizeF mm(page.width / kUnitsPerMm, page.height / kUnitsPerMm);
+            if (i == 0 || mm != lastSize) {  // pages of one size set it once
+                writer.setPageSize(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+                writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+                lastSize = mm;
+            }
             if (i == 0) {
                 if (!painter.begin(&writer)) throw Error(QStringLiteral("PDF nelze vytvořit."));
             } else {

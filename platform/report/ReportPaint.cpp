@@ -130,12 +130,13 @@ void paintPage(QPainter& p, const PreparedPage& page, double scale, double devic
             case DrawItem::Text: {
                 if (it.fill.isValid()) p.fillRect(it.rect, it.fill);
                 if (!it.text.isEmpty()) {
+                    // Setting a font costs the painter a resolve: only when it changes.
                     if (!haveFont || !(lastSpec == it.font)) {
                         lastFont = toQFont(it.font, scale, deviceDpi);
                         lastSpec = it.font;
                         haveFont = true;
+                        p.setFont(lastFont);
                     }
-                    p.setFont(lastFont);
                     p.setPen(it.font.Color);
                     const QRectF inner = it.rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, -kTextPadding);
                     if (it.boldTags)
