@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <cmath>
 
+#include "DAReportWait.h"
 #include "DAerror.h"
 #include "RIdiro.h"
 #include "ReportData.h"
@@ -105,11 +106,13 @@ class PrintJob {
   public:
     PrintJob(TFRPrintParams& pp, const TFRParams& p) : m_pp(pp), m_p(p), m_report(*pp.Report) {
         m_ownBeforePrint = m_report.OnBeforePrint;
+        m_ownTranslate = m_report.TranslateText;
         m_template = pp.FileName;
     }
 
     ~PrintJob() {
         m_report.OnBeforePrint = m_ownBeforePrint;
+        m_report.TranslateText = m_ownTranslate;
         for (auto& f : m_filters) m_report.removeExportFilter(f.get());
         m_report.removeExportFilter(&m_pp.EmailParams->PdfExport);
     }
@@ -117,13 +120,13 @@ class PrintJob {
     bool run() {
         loadTemplate();
         m_localization = std::make_unique<TLocalization>(m_p.LocalizationFile);
+        // What is drawn is translated; the memos keep their texts, so that a template
+        // edited and saved after a translated preview keeps its own language.
+        m_report.TranslateText = [this](const MemoView*, const QString& text) { return m_localization->p_Localization(text); };
         m_report.OnBeforePrint = [this](Object* o) {
-            if (o->type() == ObjectType::Memo) {
-                auto* m = static_cast<MemoView*>(o);
-                if (!m->isDataBound()) m->Text = m_localization->p_Localization(m->Text);
-            }
             if (m_ownBeforePrint) m_ownBeforePrint(o);
         };
+        printwait::useProgramNumberFormat();
         applyRecordRange();
         if (m_p.OnSetGloalVariable) {
             m_p.OnSetGloalVariable([this](const QString& name, const QVariant& value) {
@@ -138,7 +141,10 @@ class PrintJob {
 
         if (m_p.PrintType != ptDesign && m_p.PrintType != ptEmailPdfParams) {
             try {
-                prepare(m_report, m_prepared);
+                auto wait = std::make_shared<printwait::Wait>();
+                PrepareOptions o;
+                o.progress = printwait::preparing(wait);
+                prepare(m_report, m_prepared, o);
             } catch (const Error& e) {
                 errorList() << QStringLiteral("Nepodařilo se inicializovat sestavu.");
                 addError(e.fullText());
@@ -149,6 +155,7 @@ class PrintJob {
             case ptPreview: {
                 PreviewWindow w(&m_report, m_prepared);
                 w.OnEdit = [this] { design(); };
+                w.PrepareProgress = printwait::preparing(std::make_shared<printwait::Wait>());
                 w.exec();
                 return true;
             }
@@ -236,6 +243,7 @@ class PrintJob {
                 case ExportFilter::Kind::Text: f = std::make_unique<TextExport>(); break;
                 default: f = std::make_unique<ImageExport>(k.second); break;
             }
+            f->Progress = printwait::exporting(std::make_shared<printwait::Wait>());
             m_report.addExportFilter(f.get());
             m_filters.push_back(std::move(f));
         }
@@ -290,6 +298,7 @@ class PrintJob {
     const TFRParams& m_p;
     Report& m_report;
     std::function<void(Object*)> m_ownBeforePrint;
+    std::function<QString(const MemoView*, const QString&)> m_ownTranslate;
     QString m_template;
     std::unique_ptr<TLocalization> m_localization;
     std::vector<std::unique_ptr<ExportFilter>> m_filters;
@@ -369,7 +378,11 @@ Band* TFastReportTisk::GroupHeaderByName(Report* pReport, const QString& pName) 
 }
 
 void TFastReportTisk::SetMemoLabel(Report* pReport, const QString& pName, const QString& pValue) {
-    if (MemoView* m = MemoByName(pReport, pName)) m->Text = pValue;
+    // The value prints as written: a firm "Alfa [CZ] s.r.o." is no expression.
+    if (MemoView* m = MemoByName(pReport, pName)) {
+        m->Text = pValue;
+        m->Literal = true;
+    }
 }
 
 void TFastReportTisk::SetMemoVisibility(Report* pReport, const QString& pMemoName, bool pVisible) {

@@ -2,6 +2,7 @@
 
 #include <QPrinter>
 
+#include "DAReportWait.h"
 #include "DAdbtlm.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -13,6 +14,20 @@
 #include "uGlobalEventHandler.h"
 
 using namespace report;
+
+namespace {
+struct ChosenPrinter {
+    QString name;
+    int copies = 1;
+};
+ChosenPrinter& chosenPrinter() {
+    static ChosenPrinter p;
+    return p;
+}
+}  // namespace
+
+QString TfrmFastTisk::ZvolenaTiskarna() { return chosenPrinter().name; }
+void TfrmFastTisk::ZrusZvolenouTiskarnu() { chosenPrinter() = ChosenPrinter(); }
 
 TfrmFastTisk::TfrmFastTisk(QWidget* parent) : QDialog(parent) {
     setWindowTitle(QStringLiteral("Tisk"));
@@ -49,7 +64,13 @@ bool TfrmFastTisk::Tiskni(Report* pReport, const TTiskMoznosti& pMoznosti, long 
     if (all || pMoznosti.contains(2)) m_filters.push_back(std::make_unique<HtmlExport>());
     if (all || pMoznosti.contains(5)) m_filters.push_back(std::make_unique<RtfExport>());
     if (all || pMoznosti.contains(1)) m_filters.push_back(std::make_unique<PdfExport>());
-    for (auto& f : m_filters) pReport->addExportFilter(f.get());
+    for (auto& f : m_filters) {
+        f->Progress = printwait::exporting(std::make_shared<printwait::Wait>());
+        pReport->addExportFilter(f.get());
+    }
+    printwait::useProgramNumberFormat();
+    PrepareOptions options;
+    options.progress = printwait::preparing(std::make_shared<printwait::Wait>());
     pReport->PreviewAllowLoadSave = false;
 
     const auto ownBeforePrint = pReport->OnBeforePrint;
@@ -72,8 +93,8 @@ bool TfrmFastTisk::Tiskni(Report* pReport, const TTiskMoznosti& pMoznosti, long 
                 const bool was = first ? first->PrintOnPreviousPage : false;
                 if (first) first->PrintOnPreviousPage = true;
                 try {
-                    prepare(*pReport, prepared);
-                    PrepareOptions o;
+                    prepare(*pReport, prepared, options);
+                    PrepareOptions o = options;
                     o.append = true;
                     prepare(*pReport, prepared, o);
                 } catch (...) {
@@ -82,14 +103,16 @@ bool TfrmFastTisk::Tiskni(Report* pReport, const TTiskMoznosti& pMoznosti, long 
                 }
                 if (first) first->PrintOnPreviousPage = was;
             } else {
-                prepare(*pReport, prepared);
+                prepare(*pReport, prepared, options);
             }
             PreviewWindow w(pReport, prepared);
             w.exec();
         } else {
             PrintSettings s;
+            s.printerName = chosenPrinter().name;
+            s.copies = chosenPrinter().copies;
             if (FVyberTiskarny) {
-                std::unique_ptr<QPrinter> printer = printing::PrinterFactory(QString());
+                std::unique_ptr<QPrinter> printer = printing::PrinterFactory(chosenPrinter().name);
                 if (!printing::PrintDialog(*printer)) {
                     m_stornovano = true;
                     restore();
@@ -97,9 +120,10 @@ bool TfrmFastTisk::Tiskni(Report* pReport, const TTiskMoznosti& pMoznosti, long 
                 }
                 s.printerName = printer->printerName();
                 s.copies = printer->copyCount();
+                chosenPrinter() = {s.printerName, s.copies};
             }
             PreparedReport prepared;
-            prepare(*pReport, prepared);
+            prepare(*pReport, prepared, options);
             printReport(prepared, s);
         }
     } catch (const Error& e) {

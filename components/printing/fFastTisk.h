@@ -2,7 +2,10 @@
 //
 // Callers create the form, set its switches and call Tiskni: it checks the right to
 // print, offers the HTML, RTF and PDF exports in the preview, asks for the printer and
-// copies before a direct print, and can preview the report twice on one sheet.
+// copies before a direct print, and can preview the report twice on one sheet. The
+// printer chosen in the dialog becomes the program's printer: a direct print without
+// the dialog goes there (with its copies), so that a bulk print asks once, for its
+// first record.
 #pragma once
 
 #include <QDialog>
@@ -38,6 +41,10 @@ class TfrmFastTisk : public QDialog {
     // The right to print of the environment's user (program "OLM", prohibition "OLM_TISK",
     // read through the framework's right test, which counts a failed test as refused).
     static bool MuzeTisknout();
+
+    // The printer (and copies) chosen last in the dialog; empty: the default printer.
+    static QString ZvolenaTiskarna();
+    static void ZrusZvolenouTiskarnu();  // back to the default printer
 
   private:
     void FormCreate();

@@ -32,20 +32,52 @@ void DataSource::skipToMatch() {
     while (!rawEof() && !matches()) rawNext();
 }
 
+void DataSource::beginPrint() {
+    m_printing = true;
+    m_indexBuilt = false;
+    m_rowsByKey.clear();
+    m_run = nullptr;
+}
+
+void DataSource::endPrint() {
+    m_printing = false;
+    m_indexBuilt = false;
+    m_rowsByKey.clear();
+    m_run = nullptr;
+}
+
 void DataSource::first() {
+    if (m_printing && m_master && !m_detailField.isEmpty()) {
+        if (!m_indexBuilt) {
+            for (rawFirst(); !rawEof(); rawNext()) m_rowsByKey[keyText(value(m_detailField))].append(position());
+            m_indexBuilt = true;
+        }
+        static const QVector<int> none;
+        const auto it = m_master->eof() ? m_rowsByKey.cend() : m_rowsByKey.constFind(keyText(m_master->value(m_masterField)));
+        m_run = it == m_rowsByKey.cend() ? &none : &it.value();
+        m_runPos = 0;
+        if (!m_run->isEmpty()) setPosition(m_run->at(0));
+        return;
+    }
+    m_run = nullptr;
     rawFirst();
     skipToMatch();
 }
 
 void DataSource::next() {
+    if (m_run) {
+        if (m_runPos < m_run->size() && ++m_runPos < m_run->size()) setPosition(m_run->at(m_runPos));
+        return;
+    }
     if (rawEof()) return;
     rawNext();
     skipToMatch();
 }
 
-bool DataSource::eof() const { return rawEof(); }
+bool DataSource::eof() const { return m_run ? m_runPos >= m_run->size() : rawEof(); }
 
 void DataSource::startRange() {
+    m_run = nullptr;
     if (rangeBegin == RangeBegin::First)
         first();
     else
@@ -53,7 +85,7 @@ void DataSource::startRange() {
 }
 
 QVariant DataSource::value(const QString& field) const {
-    if (rawEof()) return QVariant();
+    if (m_run ? m_runPos >= m_run->size() : rawEof()) return QVariant();
     const int i = fieldIndex(field);
     return i < 0 ? QVariant() : valueAt(i);
 }

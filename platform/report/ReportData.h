@@ -40,6 +40,10 @@ class DataSource {
     bool eof() const;
     // Moves to the start of the print range (first() or the current matching row).
     void startRange();
+    // While a report prepares, the rows of a detail source are found through an index
+    // of its detail field (built at the first use): the data do not change meanwhile.
+    void beginPrint();
+    void endPrint();
 
     QVariant value(const QString& field) const;  // QVariant() for NULL
     bool hasField(const QString& field) const { return fieldIndex(field) >= 0; }
@@ -60,6 +64,11 @@ class DataSource {
   private:
     bool matches() const;
     void skipToMatch();
+    bool m_printing = false;
+    bool m_indexBuilt = false;
+    QHash<QString, QVector<int>> m_rowsByKey;  // detail key -> positions
+    const QVector<int>* m_run = nullptr;       // rows of the current master row (indexed)
+    int m_runPos = 0;
     DataSource* m_master = nullptr;
     QString m_masterField;
     QString m_detailField;

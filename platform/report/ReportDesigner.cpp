@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <cmath>
 
 #include "ReportEngine.h"
 #include "ReportModel.h"
@@ -96,10 +97,11 @@ class DesignerCanvas : public QWidget {
 
     QSize sizeHint() const override {
         Page* p = page();
+        const double z = m_w->zoom();
         if (!p) return QSize(400, 400);
         const auto l = layout();
         const double h = l.empty() ? p->heightUnits() : std::max(p->heightUnits(), l.back().area.bottom() + 20);
-        return QSize(int(p->widthUnits()) + 1, int(h) + 1);
+        return QSize(int(p->widthUnits() * z) + 1, int(h * z) + 1);
     }
 
     QRectF viewRect(const View* v) const {
@@ -112,6 +114,7 @@ class DesignerCanvas : public QWidget {
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         p.fillRect(rect(), Qt::white);
+        p.scale(m_w->zoom(), m_w->zoom());
         const Object* sel = m_w->selected();
         for (const BandRect& br : layout()) {
             const QRectF strip(br.area.left(), br.area.top() - kStrip, br.area.width(), kStrip);
@@ -125,8 +128,8 @@ class DesignerCanvas : public QWidget {
             p.drawRect(br.area);
             // The views as they would print, texts unevaluated.
             PreparedPage pg;
-            pg.width = width();
-            pg.height = height();
+            pg.width = width() / m_w->zoom();
+            pg.height = height() / m_w->zoom();
             for (View* v : br.band->views()) {
                 DrawItem it;
                 it.rect = QRectF(br.area.left() + v->Left, br.area.top() + v->Top, v->Width, v->Height);
@@ -151,6 +154,13 @@ class DesignerCanvas : public QWidget {
                     case ObjectType::Line: it.kind = DrawItem::Line; break;
                     case ObjectType::Picture: it.kind = DrawItem::Picture; it.image = static_cast<PictureView*>(v)->Picture; break;
                     case ObjectType::CheckBox: it.kind = DrawItem::CheckBox; it.checked = static_cast<CheckBoxView*>(v)->Checked; break;
+                    case ObjectType::SubReport:
+                        it.kind = DrawItem::Text;
+                        it.text = QStringLiteral("Podsestava: ") + static_cast<SubReportView*>(v)->Page;
+                        it.fill = QColor(235, 240, 250);
+                        it.frame.Left = it.frame.Top = it.frame.Right = it.frame.Bottom = true;
+                        it.frame.Color = QColor(120, 140, 200);
+                        break;
                     default: break;
                 }
                 pg.items.push_back(it);
@@ -173,7 +183,7 @@ class DesignerCanvas : public QWidget {
 
     void mousePressEvent(QMouseEvent* e) override {
         setFocus();
-        const QPointF pos = e->position();
+        const QPointF pos = e->position() / m_w->zoom();
         Object* hit = nullptr;
         for (const BandRect& br : layout()) {
             const auto views = br.band->views();
@@ -201,8 +211,9 @@ class DesignerCanvas : public QWidget {
     void mouseMoveEvent(QMouseEvent* e) override {
         Object* sel = m_w->selected();
         if (!sel || !sel->isView() || !(e->buttons() & Qt::LeftButton)) return;
-        const QPointF d = e->position() - m_dragStart;
-        m_dragStart = e->position();
+        const QPointF here = e->position() / m_w->zoom();
+        const QPointF d = here - m_dragStart;
+        m_dragStart = here;
         if (m_resizing)
             m_w->resizeSelected(d.x(), d.y());
         else
@@ -223,7 +234,7 @@ class DesignerCanvas : public QWidget {
 
 DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent), m_report(report) {
     setWindowTitle(QStringLiteral("Návrh sestavy - ") + report.FileName);
-    resize(1100, 720);  // within the smallest supported screen (1366 × 740 without the title bar)
+    resize(1100, 700);  // within the smallest supported screen (1366 × 740 without the title bar)
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
     layout->addWidget(bar);
@@ -234,6 +245,19 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     undoAction->setShortcut(QKeySequence::Undo);
     bar->addSeparator();
     bar->addAction(QStringLiteral("Přidat text"), this, [this] { addMemo(); });
+    auto* viewMenu = new QMenu(this);
+    const std::pair<const char*, ObjectType> viewKinds[] = {
+        {"Text", ObjectType::Memo},          {"Tvar", ObjectType::Shape},           {"Čára", ObjectType::Line},
+        {"Obrázek", ObjectType::Picture},    {"Zaškrtávací pole", ObjectType::CheckBox}, {"Podsestava", ObjectType::SubReport}};
+    for (const auto& k : viewKinds) {
+        const ObjectType t = k.second;
+        viewMenu->addAction(QString::fromUtf8(k.first), this, [this, t] { addView(t); });
+    }
+    auto* viewButton = new QToolButton(bar);
+    viewButton->setText(QStringLiteral("Přidat objekt"));
+    viewButton->setMenu(viewMenu);
+    viewButton->setPopupMode(QToolButton::InstantPopup);
+    bar->addWidget(viewButton);
     auto* bandMenu = new QMenu(this);
     for (BandKind k : kBandKinds) bandMenu->addAction(bandKindName(k), this, [this, k] { addBand(k); });
     auto* bandButton = new QToolButton(bar);
@@ -245,6 +269,8 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     bar->addAction(QStringLiteral("Smazat"), this, [this] { deleteSelected(); });
     bar->addSeparator();
     bar->addAction(QStringLiteral("Náhled"), this, [this] { preview(); });
+    bar->addAction(QStringLiteral("Zvětšit"), this, [this] { setZoom(m_zoom * 1.25); });
+    bar->addAction(QStringLiteral("Zmenšit"), this, [this] { setZoom(m_zoom / 1.25); });
     bar->addAction(QStringLiteral("<"), this, [this] { setCurrentPage(m_page - 1); });
     bar->addAction(QStringLiteral(">"), this, [this] { setCurrentPage(m_page + 1); });
     bar->addSeparator();
@@ -254,6 +280,9 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     layout->addWidget(split, 1);
     m_tree = new QTreeWidget(split);
     m_tree->setHeaderLabels({QStringLiteral("Objekt"), QStringLiteral("Druh")});
+    m_tree->header()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    m_tree->header()->setSectionResizeMode(1, QHeaderView::ResizeToContents);
+    m_tree->header()->setStretchLastSection(false);
     auto* scroll = new QScrollArea(split);
     m_canvas = new DesignerCanvas(this);
     scroll->setWidget(m_canvas);
@@ -262,7 +291,8 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     m_props->setHorizontalHeaderLabels({QStringLiteral("Vlastnost"), QStringLiteral("Hodnota")});
     m_props->horizontalHeader()->setStretchLastSection(true);
     m_props->verticalHeader()->hide();
-    split->setSizes({220, 640, 240});
+    m_props->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
+    split->setSizes({240, 600, 260});
 
     connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
         if (m_filling || !item) return;
@@ -292,13 +322,216 @@ void DesignerWindow::rebuildTree() {
     for (int i = 0; i < m_report.pageCount(); ++i) {
         Page* p = m_report.page(i);
         auto* pi = new QTreeWidgetItem(m_tree, {p->Name, p->typeName()});
+        pi->setToolTip(0, p->Name);
         for (Band* b : p->bands()) {
             auto* bi = new QTreeWidgetItem(pi, {b->Name, bandKindName(b->Kind)});
-            for (View* v : b->views()) new QTreeWidgetItem(bi, {v->Name, v->typeName()});
+            bi->setToolTip(0, b->Name);
+            for (View* v : b->views()) {
+                auto* vi = new QTreeWidgetItem(bi, {v->Name, v->typeName()});
+                vi->setToolTip(0, v->Name);
+            }
         }
     }
     m_tree->expandAll();
     m_filling = false;
+}
+
+namespace {
+
+QString boolText(bool b) { return b ? QStringLiteral("1") : QStringLiteral("0"); }
+bool readBool(const QString& v, bool& out) {
+    const QString t = v.trimmed().toLower();
+    if (t == QLatin1String("1") || t == QLatin1String("true") || t == QLatin1String("ano")) return out = true, true;
+    if (t == QLatin1String("0") || t == QLatin1String("false") || t == QLatin1String("ne") || t.isEmpty()) return out = false, true;
+    return false;
+}
+bool readNumber(const QString& v, double& out) {
+    bool ok = false;
+    const double d = QString(v).replace(QLatin1Char(','), QLatin1Char('.')).trimmed().toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return false;
+    out = d;
+    return true;
+}
+bool readInt(const QString& v, int& out) {
+    bool ok = false;
+    const int i = v.trimmed().toInt(&ok);
+    if (ok) out = i;
+    return ok;
+}
+QString colorText(const QColor& c) { return c.isValid() ? c.name() : QString(); }
+bool readColor(const QString& v, QColor& out) {
+    const QString t = v.trimmed();
+    if (t.isEmpty() || t.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0) return out = QColor(), true;
+    const QColor c(t);
+    if (!c.isValid()) return false;
+    out = c;
+    return true;
+}
+QString frameText(const Frame& f) {
+    if (f.Left && f.Top && f.Right && f.Bottom) return QStringLiteral("All");
+    QStringList s;
+    if (f.Left) s << QStringLiteral("Left");
+    if (f.Top) s << QStringLiteral("Top");
+    if (f.Right) s << QStringLiteral("Right");
+    if (f.Bottom) s << QStringLiteral("Bottom");
+    return s.join(QLatin1Char(' '));
+}
+bool readFrame(const QString& v, Frame& f) {
+    Frame n = f;
+    n.Left = n.Top = n.Right = n.Bottom = false;
+    for (const QString& p : v.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (p.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0) n.Left = n.Top = n.Right = n.Bottom = true;
+        else if (p.compare(QLatin1String("Left"), Qt::CaseInsensitive) == 0) n.Left = true;
+        else if (p.compare(QLatin1String("Top"), Qt::CaseInsensitive) == 0) n.Top = true;
+        else if (p.compare(QLatin1String("Right"), Qt::CaseInsensitive) == 0) n.Right = true;
+        else if (p.compare(QLatin1String("Bottom"), Qt::CaseInsensitive) == 0) n.Bottom = true;
+        else return false;
+    }
+    f = n;
+    return true;
+}
+template <typename E>
+bool readEnum(const QString& v, const QStringList& names, E& out) {
+    for (int i = 0; i < names.size(); ++i)
+        if (v.trimmed().compare(names[i], Qt::CaseInsensitive) == 0) return out = E(i), true;
+    return false;
+}
+const QStringList kHAligns = {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")};
+const QStringList kVAligns = {QStringLiteral("Top"), QStringLiteral("Center"), QStringLiteral("Bottom")};
+const QStringList kShapes = {QStringLiteral("Rectangle"), QStringLiteral("RoundRectangle"), QStringLiteral("Ellipse"),
+                             QStringLiteral("Triangle"), QStringLiteral("Diamond")};
+const QStringList kOrientations = {QStringLiteral("Portrait"), QStringLiteral("Landscape")};
+
+// One row of the property table: its text and how a new text is taken (false: the
+// value does not fit).
+struct Property {
+    QString name;
+    QString value;
+    std::function<bool(const QString&)> set;  // empty: read only
+};
+
+std::vector<Property> propertiesOf(Object* o) {
+    std::vector<Property> out;
+    auto text = [&](const QString& n, QString& field) {
+        out.push_back({n, field, [&field](const QString& v) { return field = v, true; }});
+    };
+    auto number = [&](const QString& n, double& field) {
+        out.push_back({n, QString::number(field, 'g', 10), [&field](const QString& v) { return readNumber(v, field); }});
+    };
+    auto integer = [&](const QString& n, int& field) {
+        out.push_back({n, QString::number(field), [&field](const QString& v) { return readInt(v, field); }});
+    };
+    auto boolean = [&](const QString& n, bool& field) {
+        out.push_back({n, boolText(field), [&field](const QString& v) { return readBool(v, field); }});
+    };
+    auto color = [&](const QString& n, QColor& field) {
+        out.push_back({n, colorText(field), [&field](const QString& v) { return readColor(v, field); }});
+    };
+    out.push_back({QStringLiteral("Druh"), o->type() == ObjectType::Band ? bandKindName(static_cast<Band*>(o)->Kind) : o->typeName(), {}});
+    number(QStringLiteral("Left"), o->Left);
+    number(QStringLiteral("Top"), o->Top);
+    number(QStringLiteral("Width"), o->Width);
+    number(QStringLiteral("Height"), o->Height);
+    boolean(QStringLiteral("Visible"), o->Visible);
+    integer(QStringLiteral("Tag"), o->Tag);
+    if (o->isView()) {
+        auto* v = static_cast<View*>(o);
+        boolean(QStringLiteral("Printable"), v->Printable);
+        text(QStringLiteral("FontName"), v->font.Name);
+        number(QStringLiteral("FontSize"), v->font.Size);
+        boolean(QStringLiteral("Bold"), v->font.Bold);
+        boolean(QStringLiteral("Italic"), v->font.Italic);
+        boolean(QStringLiteral("Underline"), v->font.Underline);
+        color(QStringLiteral("FontColor"), v->font.Color);
+        out.push_back({QStringLiteral("Frame"), frameText(v->frame), [v](const QString& s) { return readFrame(s, v->frame); }});
+        number(QStringLiteral("FrameWidth"), v->frame.Width);
+        color(QStringLiteral("FrameColor"), v->frame.Color);
+        color(QStringLiteral("Fill"), v->Fill);
+    }
+    switch (o->type()) {
+        case ObjectType::Memo: {
+            auto* m = static_cast<MemoView*>(o);
+            text(QStringLiteral("Text"), m->Text);
+            text(QStringLiteral("DataSet"), m->DataSet);
+            text(QStringLiteral("DataField"), m->DataField);
+            out.push_back({QStringLiteral("HAlign"), kHAligns[int(m->hAlign)], [m](const QString& s) { return readEnum(s, kHAligns, m->hAlign); }});
+            out.push_back({QStringLiteral("VAlign"), kVAligns[int(m->vAlign)], [m](const QString& s) { return readEnum(s, kVAligns, m->vAlign); }});
+            boolean(QStringLiteral("WordWrap"), m->WordWrap);
+            boolean(QStringLiteral("Stretch"), m->Stretch);
+            boolean(QStringLiteral("Literal"), m->Literal);
+            integer(QStringLiteral("CharIndex"), m->CharIndex);
+            text(QStringLiteral("DisplayFormat"), m->DisplayFormat);
+            boolean(QStringLiteral("HideZeros"), m->HideZeros);
+            boolean(QStringLiteral("BoldTags"), m->BoldTags);
+            break;
+        }
+        case ObjectType::Shape: {
+            auto* sh = static_cast<ShapeView*>(o);
+            out.push_back({QStringLiteral("Kind"), kShapes[int(sh->Kind)], [sh](const QString& s) { return readEnum(s, kShapes, sh->Kind); }});
+            break;
+        }
+        case ObjectType::Picture: {
+            auto* pic = static_cast<PictureView*>(o);
+            boolean(QStringLiteral("Stretch"), pic->Stretch);
+            boolean(QStringLiteral("KeepAspect"), pic->KeepAspect);
+            boolean(QStringLiteral("Center"), pic->Center);
+            break;
+        }
+        case ObjectType::CheckBox: {
+            auto* cb = static_cast<CheckBoxView*>(o);
+            boolean(QStringLiteral("Checked"), cb->Checked);
+            text(QStringLiteral("Expression"), cb->Expression);
+            break;
+        }
+        case ObjectType::SubReport: text(QStringLiteral("Page"), static_cast<SubReportView*>(o)->Page); break;
+        case ObjectType::Band: {
+            auto* b = static_cast<Band*>(o);
+            text(QStringLiteral("DataSet"), b->DataSet);
+            integer(QStringLiteral("RowCount"), b->RowCount);
+            boolean(QStringLiteral("StartNewPage"), b->StartNewPage);
+            text(QStringLiteral("Condition"), b->Condition);
+            text(QStringLiteral("ChildBand"), b->ChildBand);
+            text(QStringLiteral("DataBand"), b->DataBand);
+            boolean(QStringLiteral("PrintOnFirstPage"), b->PrintOnFirstPage);
+            boolean(QStringLiteral("ReprintOnNewPage"), b->ReprintOnNewPage);
+            boolean(QStringLiteral("ResetPageNumbers"), b->ResetPageNumbers);
+            boolean(QStringLiteral("StretchRow"), b->StretchRow);
+            break;
+        }
+        case ObjectType::Page: {
+            auto* pg = static_cast<Page*>(o);
+            number(QStringLiteral("PaperWidth"), pg->PaperWidth);
+            number(QStringLiteral("PaperHeight"), pg->PaperHeight);
+            out.push_back({QStringLiteral("Orientation"), kOrientations[int(pg->orientation)],
+                           [pg](const QString& s) { return readEnum(s, kOrientations, pg->orientation); }});
+            number(QStringLiteral("LeftMargin"), pg->LeftMargin);
+            number(QStringLiteral("TopMargin"), pg->TopMargin);
+            number(QStringLiteral("RightMargin"), pg->RightMargin);
+            number(QStringLiteral("BottomMargin"), pg->BottomMargin);
+            text(QStringLiteral("DataSet"), pg->DataSet);
+            boolean(QStringLiteral("DataPage"), pg->DataPage);
+            boolean(QStringLiteral("PrintOnPreviousPage"), pg->PrintOnPreviousPage);
+            boolean(QStringLiteral("PrintBackground"), pg->PrintBackground);
+            boolean(QStringLiteral("ResetPageNumbers"), pg->ResetPageNumbers);
+            break;
+        }
+        default: break;
+    }
+    return out;
+}
+
+}  // namespace
+
+QStringList DesignerWindow::propertyNames() const {
+    QStringList out;
+    for (int r = 0; r < m_props->rowCount(); ++r) out << m_props->item(r, 0)->text();
+    return out;
+}
+
+QString DesignerWindow::propertyValue(const QString& name) const {
+    for (int r = 0; r < m_props->rowCount(); ++r)
+        if (m_props->item(r, 0)->text() == name) return m_props->item(r, 1)->text();
+    return QString();
 }
 
 void DesignerWindow::fillProperties() {
@@ -316,19 +549,7 @@ void DesignerWindow::fillProperties() {
     };
     if (Object* o = m_selected) {
         add(QStringLiteral("Name"), o->Name);
-        add(QStringLiteral("Druh"), o->type() == ObjectType::Band ? bandKindName(static_cast<Band*>(o)->Kind) : o->typeName(), false);
-        if (o->type() == ObjectType::Memo) add(QStringLiteral("Text"), static_cast<MemoView*>(o)->Text);
-        add(QStringLiteral("Left"), QString::number(o->Left, 'g', 10));
-        add(QStringLiteral("Top"), QString::number(o->Top, 'g', 10));
-        add(QStringLiteral("Width"), QString::number(o->Width, 'g', 10));
-        add(QStringLiteral("Height"), QString::number(o->Height, 'g', 10));
-        if (o->isView()) {
-            auto* v = static_cast<View*>(o);
-            add(QStringLiteral("FontName"), v->font.Name);
-            add(QStringLiteral("FontSize"), QString::number(v->font.Size, 'g', 10));
-            add(QStringLiteral("Bold"), v->font.Bold ? QStringLiteral("1") : QStringLiteral("0"));
-        }
-        add(QStringLiteral("Visible"), o->Visible ? QStringLiteral("1") : QStringLiteral("0"));
+        for (const Property& p : propertiesOf(o)) add(p.name, p.value, bool(p.set));
     }
     m_filling = false;
 }
@@ -357,7 +578,9 @@ void DesignerWindow::changed() {
     m_canvas->update();
 }
 
-MemoView* DesignerWindow::addMemo(Band* band) {
+MemoView* DesignerWindow::addMemo(Band* band) { return static_cast<MemoView*>(addView(ObjectType::Memo, band)); }
+
+View* DesignerWindow::addView(ObjectType type, Band* band) {
     if (!band && m_selected) {
         if (m_selected->type() == ObjectType::Band)
             band = static_cast<Band*>(m_selected);
@@ -369,19 +592,48 @@ MemoView* DesignerWindow::addMemo(Band* band) {
         if (!p || p->bands().isEmpty()) return nullptr;
         band = p->bands().first();
     }
+    std::unique_ptr<View> v;
+    QString base;
+    switch (type) {
+        case ObjectType::Memo: {
+            auto m = std::make_unique<MemoView>();
+            m->Text = QStringLiteral("Text");
+            v = std::move(m);
+            base = QStringLiteral("Memo");
+            break;
+        }
+        case ObjectType::Shape: v = std::make_unique<ShapeView>(); base = QStringLiteral("Shape"); break;
+        case ObjectType::Line: v = std::make_unique<LineView>(); base = QStringLiteral("Line"); break;
+        case ObjectType::Picture: v = std::make_unique<PictureView>(); base = QStringLiteral("Picture"); break;
+        case ObjectType::CheckBox: v = std::make_unique<CheckBoxView>(); base = QStringLiteral("CheckBox"); break;
+        case ObjectType::SubReport: {
+            auto sr = std::make_unique<SubReportView>();
+            for (int i = 0; i < m_report.pageCount(); ++i)
+                if (i != m_page) {
+                    sr->Page = m_report.page(i)->Name;
+                    break;
+                }
+            v = std::move(sr);
+            base = QStringLiteral("Subreport");
+            break;
+        }
+        default: return nullptr;
+    }
     saveUndo();
-    auto m = std::make_unique<MemoView>();
-    m->Name = m_report.uniqueName(QStringLiteral("Memo"));
-    m->Text = QStringLiteral("Text");
-    m->Left = 0;
-    m->Top = 0;
-    m->Width = 100;
-    m->Height = std::min(20.0, std::max(10.0, band->Height));
-    auto* raw = static_cast<MemoView*>(band->addChild(std::move(m)));
+    v->Name = m_report.uniqueName(base);
+    v->Width = type == ObjectType::Line ? 100 : type == ObjectType::CheckBox ? 16 : 100;
+    v->Height = type == ObjectType::Line ? 0 : std::min(20.0, std::max(10.0, band->Height));
+    auto* raw = static_cast<View*>(band->addChild(std::move(v)));
     rebuildTree();
     select(raw);
     changed();
     return raw;
+}
+
+void DesignerWindow::setZoom(double zoom) {
+    m_zoom = std::clamp(zoom, 0.25, 4.0);
+    m_canvas->resize(m_canvas->sizeHint());
+    m_canvas->update();
 }
 
 bool DesignerWindow::deleteSelected() {
@@ -500,43 +752,26 @@ bool DesignerWindow::setProperty(const QString& name, const QString& value) {
     if (!o) return false;
     // Saved first, kept only when the value is taken.
     Snapshot before = snapshot();
-    bool ok = true;
-    auto number = [&](double& target) {
-        const double v = QString(value).replace(QLatin1Char(','), QLatin1Char('.')).toDouble(&ok);
-        if (ok) target = v;
-    };
     if (name == QLatin1String("Name")) {
         const QString n = value.trimmed();
         Object* other = m_report.findObject(n);
         if (n.isEmpty() || (other && other != o)) return false;
         o->Name = n;
         rebuildTree();
-    } else if (name == QLatin1String("Text") && o->type() == ObjectType::Memo) {
-        static_cast<MemoView*>(o)->Text = value;
-    } else if (name == QLatin1String("Left")) {
-        number(o->Left);
-    } else if (name == QLatin1String("Top")) {
-        number(o->Top);
-    } else if (name == QLatin1String("Width")) {
-        number(o->Width);
-    } else if (name == QLatin1String("Height")) {
-        number(o->Height);
-    } else if (name == QLatin1String("Visible")) {
-        o->Visible = value.trimmed() == QLatin1String("1");
-    } else if (o->isView() && name == QLatin1String("FontName")) {
-        static_cast<View*>(o)->font.Name = value;
-    } else if (o->isView() && name == QLatin1String("FontSize")) {
-        number(static_cast<View*>(o)->font.Size);
-    } else if (o->isView() && name == QLatin1String("Bold")) {
-        static_cast<View*>(o)->font.Bold = value.trimmed() == QLatin1String("1");
     } else {
-        return false;
+        bool found = false, ok = false;
+        for (Property& p : propertiesOf(o)) {
+            if (p.name != name || !p.set) continue;
+            found = true;
+            ok = p.set(value);
+            break;
+        }
+        if (!found || !ok) return false;
     }
-    if (ok) {
-        pushUndo(std::move(before));
-        changed();
-    }
-    return ok;
+    pushUndo(std::move(before));
+    fillProperties();
+    changed();
+    return true;
 }
 
 void DesignerWindow::preview() {

@@ -1,11 +1,17 @@
 // ReportDesigner: the designer window of report templates.
 //
 // The current page is drawn with its bands (stacked in their order, each with its
-// caption strip) and views; beside it a tree of the report's objects and a table of
-// the selected object's properties (name, text, position, size, font, visibility).
+// caption strip) and views, at a zoom; beside it a tree of the report's objects (name
+// and kind, the columns as wide as the names) and a table of the selected object's
+// properties: those of the model for pages (paper, margins, data set, numbering),
+// bands (data set, row count, new page, condition, child, numbering, stretching as a
+// row) and views (position, size, visibility, font, frame, fill; memos also text,
+// field, alignment, wrapping, stretch, literal text, character index, display format,
+// hidden zeros, bold runs).
 // A view is selected by a click, moved by dragging or with the arrow keys, sized by
-// dragging its lower right corner or with Shift and the arrow keys. Memos are added to
-// the selected band and views deleted with Delete; bands of every kind are added to the
+// dragging its lower right corner or with Shift and the arrow keys. Views of every kind
+// (text, shape, line, picture, check box, sub-report) are added to the selected band
+// and deleted with Delete; bands of every kind are added to the
 // current page and deleted with their views. Every edit can be undone (Ctrl+Z): a drag
 // is one step. The font of the selected view is chosen in the font dialog. Preview
 // shows the report as it prints. Saving goes through OnSave, so the caller decides where a template may be
@@ -26,7 +32,9 @@ class Report;
 class Object;
 class Band;
 class MemoView;
+class View;
 class DesignerCanvas;
+enum class ObjectType;
 struct Font;
 enum class BandKind;
 
@@ -50,6 +58,15 @@ class DesignerWindow : public QDialog {
     int currentPage() const { return m_page; }
     void setCurrentPage(int page);
     MemoView* addMemo(Band* band = nullptr);
+    // A view of the kind (Memo, Shape, Line, Picture, CheckBox, SubReport) in the band
+    // (or the selected one's, or the page's first), selected; nil without a band.
+    View* addView(ObjectType type, Band* band = nullptr);
+    // The canvas's zoom (1.0 = 100 %), within 0.25 and 4.
+    double zoom() const { return m_zoom; }
+    void setZoom(double zoom);
+    // The rows of the property table: their names and the shown values.
+    QStringList propertyNames() const;
+    QString propertyValue(const QString& name) const;
     // A band of the kind at the end of the current page, selected; nil without a page.
     Band* addBand(BandKind kind);
     // Deletes the selected view, or the selected band with its views (other bands'
@@ -66,8 +83,8 @@ class DesignerWindow : public QDialog {
     void moveSelected(double dx, double dy);
     void resizeSelected(double dw, double dh);
     // Sets a property of the selected object by its row name in the table ("Name",
-    // "Text", "Left", "Top", "Width", "Height", "FontName", "FontSize", "Bold",
-    // "Visible"); false for a value that does not fit.
+    // "Text", "Left", "FontName", "Bold", "Frame", "HAlign", "Stretch", "DataSet" ...);
+    // false for a value that does not fit or a row the object does not have.
     bool setProperty(const QString& name, const QString& value);
     void preview();
     bool modified() const { return m_modified; }
@@ -107,6 +124,7 @@ class DesignerWindow : public QDialog {
     Report& m_report;
     Object* m_selected = nullptr;
     int m_page = 0;
+    double m_zoom = 1.0;
     bool m_modified = false;
     bool m_filling = false;
     QTreeWidget* m_tree = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QFontMetricsF>
 #include <QHash>
+#include <QTextLayout>
 #include <QSet>
 #include <QPainter>
 #include <algorithm>
@@ -28,23 +29,107 @@ QStringList PreparedReport::pageTexts(int page) const {
         if (qAbs(a->rect.top() - b->rect.top()) > 0.5) return a->rect.top() < b->rect.top();
         return a->rect.left() < b->rect.left();
     });
-    for (const DrawItem* t : texts) out << t->text;
+    for (const DrawItem* t : texts) out << plainText(*t);
     return out;
 }
 
-double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap) {
+namespace {
+const QImage& measureDevice() {
     static QImage device = [] {
         QImage img(4, 4, QImage::Format_RGB32);
         img.setDotsPerMeterX(3780);
         img.setDotsPerMeterY(3780);
         return img;
     }();
-    const QFontMetricsF fm(toQFont(font, 1.0), &device);
+    return device;
+}
+}  // namespace
+
+TextRuns splitBoldRuns(const QString& text) {
+    TextRuns r;
+    r.plain.reserve(text.size());
+    r.rawIndex.reserve(size_t(text.size()) + 1);
+    int boldStart = -1;
+    for (int i = 0; i < text.size();) {
+        if (text[i] == QLatin1Char('<')) {
+            if (text.mid(i, 3).compare(QLatin1String("<b>"), Qt::CaseInsensitive) == 0) {
+                if (boldStart < 0) boldStart = int(r.plain.size());
+                i += 3;
+                continue;
+            }
+            if (text.mid(i, 4).compare(QLatin1String("</b>"), Qt::CaseInsensitive) == 0) {
+                if (boldStart >= 0 && r.plain.size() > boldStart) r.bold.emplace_back(boldStart, int(r.plain.size()) - boldStart);
+                boldStart = -1;
+                i += 4;
+                continue;
+            }
+        }
+        r.rawIndex.push_back(i);
+        r.plain += text[i];
+        ++i;
+    }
+    r.rawIndex.push_back(int(text.size()));
+    if (boldStart >= 0 && r.plain.size() > boldStart) r.bold.emplace_back(boldStart, int(r.plain.size()) - boldStart);
+    return r;
+}
+
+QString plainText(const DrawItem& item) { return item.boldTags ? splitBoldRuns(item.text).plain : item.text; }
+
+double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap) {
+    const QFontMetricsF fm(toQFont(font, 1.0), &measureDevice());
     const double w = qMax(1.0, width - 2 * kTextPadding);
     int flags = Qt::AlignLeft | Qt::AlignTop;
     if (wordWrap) flags |= Qt::TextWordWrap;
     const QRectF r = fm.boundingRect(QRectF(0, 0, w, 1e6), flags, text.isEmpty() ? QStringLiteral(" ") : text);
     return r.height() + 2 * kTextPadding;
+}
+
+void splitTextAt(const QString& text, bool boldTags, const Font& font, double width, bool wordWrap, double height,
+                 QString& first, QString& rest) {
+    const TextRuns runs = boldTags ? splitBoldRuns(text) : TextRuns{};
+    const QString& plain = boldTags ? runs.plain : text;
+    // The layout breaks lines at line separators, not at "\n" (same length: same indices).
+    QString laid = plain;
+    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    QTextLayout layout(laid, toQFont(font, 1.0), const_cast<QImage*>(&measureDevice()));
+    QTextOption opt;
+    opt.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    layout.setTextOption(opt);
+    const double w = qMax(1.0, width - 2 * kTextPadding);
+    const double room = height - 2 * kTextPadding;
+    double y = 0;
+    int cut = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(w);
+        if (y + line.height() > room + 0.01) break;
+        y += line.height();
+        cut = line.textStart() + line.textLength();
+    }
+    layout.endLayout();
+    if (cut >= plain.size()) {
+        first = text;
+        rest.clear();
+        return;
+    }
+    // The line break itself stays with the first part.
+    int restStart = cut;
+    if (!boldTags) {
+        first = text.left(cut);
+        while (first.endsWith(QLatin1Char('\n')) || first.endsWith(QLatin1Char(' '))) first.chop(1);
+        rest = text.mid(restStart);
+        return;
+    }
+    const int raw = runs.rawIndex[size_t(cut)];
+    bool inBold = false;
+    for (const auto& b : runs.bold)
+        if (b.first < cut && b.first + b.second > cut) inBold = true;
+    first = text.left(raw);
+    while (first.endsWith(QLatin1Char('\n')) || first.endsWith(QLatin1Char(' '))) first.chop(1);
+    if (inBold) first += QStringLiteral("</b>");
+    rest = (inBold ? QStringLiteral("<b>") : QString()) + text.mid(raw);
 }
 
 namespace {
@@ -58,21 +143,57 @@ struct DataNode {
     std::vector<DataNode*> children;
 };
 
+// The bands of one page as they print.
+struct Structure {
+    std::vector<std::unique_ptr<DataNode>> nodes;
+    std::vector<DataNode*> roots;
+    Band *title = nullptr, *summary = nullptr, *pageHeader = nullptr, *pageFooter = nullptr;
+    std::vector<Band*> overlays;
+};
+
+// Page numbers of one page: within its run and the run's page count.
+struct RunNumbers {
+    int page = 0;
+    int total = 0;
+};
+
+const QString kCancelled = QStringLiteral("Příprava sestavy byla přerušena.");
+
 class Engine {
   public:
-    Engine(Report& r, PreparedReport& out, int totalPages) : m_report(r), m_out(out), m_totalPages(totalPages) {
+    Engine(Report& r, PreparedReport& out, int totalPages, const std::vector<RunNumbers>* known, const PrepareOptions& o,
+           int pass)
+        : m_report(r), m_out(out), m_known(known), m_options(o), m_pass(pass) {
         m_ctx.report = &r;
         m_ctx.totalPages = totalPages;
         m_ctx.date = QDate::currentDate();
         m_ctx.time = QTime::currentTime();
+        for (Object* obj : r.allObjects())
+            if (obj->type() == ObjectType::SubReport) m_subPages.insert(static_cast<SubReportView*>(obj)->Page.toLower());
+    }
+
+    // Page numbers within their runs of the pages prepared (those of an earlier
+    // preparation appended to count as one run).
+    std::vector<RunNumbers> runNumbers() const {
+        std::vector<RunNumbers> out(m_runOf.size());
+        std::vector<int> totals;
+        for (size_t i = 0; i < m_runOf.size(); ++i) {
+            const int run = m_runOf[i];
+            if (run >= int(totals.size())) totals.resize(size_t(run) + 1, 0);
+            out[i].page = ++totals[size_t(run)];
+        }
+        for (size_t i = 0; i < m_runOf.size(); ++i) out[i].total = totals[size_t(m_runOf[i])];
+        return out;
     }
 
     void run(bool append) {
         m_append = append;
+        m_runOf.assign(m_out.pages.size(), 0);
         bool firstRun = true;
         for (int i = 0; i < m_report.pageCount(); ++i) {
             Page* page = m_report.page(i);
             if (!page->Visible || page->DataPage) continue;
+            if (m_subPages.contains(page->Name.toLower())) continue;  // prints inside its sub-report
             if (!page->DataSet.isEmpty()) {
                 DataSource* ds = m_report.dataSource(page->DataSet);
                 if (!ds) throw Error(QStringLiteral("Neznámá datová sada stránky sestavy."), page->DataSet);
@@ -94,13 +215,15 @@ class Engine {
     // --- Page layout -----------------------------------------------------------
     void runPage(Page* page, bool firstRunOfReport) {
         m_page = page;
-        buildStructure(page);
+        buildStructure(page, m_s);
+        m_reprint.clear();
         m_pageFirstOfRun = true;
+        if (page->ResetPageNumbers) m_resetPending = true;
         if (page->PrintOnPreviousPage && !m_out.pages.empty() && (firstRunOfReport ? m_append : true)) {
             // Continue below what the previous run left on its last page.
             m_curY = m_out.lastY;
             m_pageIndex = int(m_out.pages.size()) - 1;
-            m_ctx.page = m_pageIndex + 1;
+            setPageNumbers();
             computeFooterTop();
             m_contentTop = m_curY;
             m_pageOpen = true;
@@ -110,19 +233,36 @@ class Engine {
             if (m_pageOpen) endPage();
             newPage();
         }
-        if (m_title) printBand(m_title);
-        for (DataNode* n : m_roots) printDataNode(n);
-        if (m_summary) printBand(m_summary);
+        m_lastRow = {};
+        if (m_s.title) printBand(m_s.title);
+        for (DataNode* n : m_s.roots) printDataNode(n);
+        if (m_s.summary) printBand(m_s.summary);
         endPage();
     }
 
     void computeFooterTop() {
         const double h = m_page->heightUnits();
         m_footerTop = h - m_page->BottomMargin * kUnitsPerMm;
-        if (m_pageFooter && m_pageFooter->Visible) m_footerTop -= m_pageFooter->Height;
+        if (m_s.pageFooter && m_s.pageFooter->Visible) m_footerTop -= m_s.pageFooter->Height;
+    }
+
+    void setPageNumbers() {
+        m_ctx.page = m_pageIndex + 1;
+        const size_t i = size_t(m_pageIndex);
+        if (m_known && i < m_known->size()) {
+            m_ctx.runPage = (*m_known)[i].page;
+            m_ctx.runTotalPages = (*m_known)[i].total;
+        } else {
+            m_ctx.runPage = m_pageIndex - m_runStart + 1;
+            m_ctx.runTotalPages = 0;
+        }
     }
 
     void newPage() {
+        if (int(m_out.pages.size()) >= m_options.maxPages)
+            throw Error(QStringLiteral("Sestava má příliš mnoho stran."),
+                        QStringLiteral("více než %1").arg(m_options.maxPages));
+        reportProgress();
         PreparedPage p;
         // Pages of a report hold much the same number of objects.
         if (!m_out.pages.empty()) p.items.reserve(m_out.pages.back().items.size() + 16);
@@ -131,13 +271,35 @@ class Engine {
         if (m_page->PrintBackground) p.background = m_page->Background;
         m_out.pages.push_back(std::move(p));
         m_pageIndex = int(m_out.pages.size()) - 1;
-        m_ctx.page = m_pageIndex + 1;
+        if (m_resetPending && !m_runOf.empty()) {
+            ++m_run;
+            m_runStart = m_pageIndex;
+        }
+        m_resetPending = false;
+        m_runOf.push_back(m_run);
+        setPageNumbers();
         m_pageOpen = true;
         m_curY = m_page->TopMargin * kUnitsPerMm;
         computeFooterTop();
-        if (m_pageHeader && (!m_pageFirstOfRun || m_pageHeader->PrintOnFirstPage)) placeBand(m_pageHeader, true);
-        for (Band* b : m_reprint) placeBand(b, true);
+        if (m_s.pageHeader && (!m_pageFirstOfRun || m_s.pageHeader->PrintOnFirstPage)) placeBand(m_s.pageHeader);
+        for (Band* b : m_reprint) placeBand(b);
         m_contentTop = m_curY;
+    }
+
+    // A new run of page numbers from the current page on, when nothing but its headers
+    // printed on it yet; otherwise from the next page.
+    void restartNumbering() {
+        if (m_pageOpen && m_curY <= m_contentTop + 0.01 && m_pageIndex >= 0 && size_t(m_pageIndex) < m_runOf.size()) {
+            m_runOf[size_t(m_pageIndex)] = ++m_run;
+            m_runStart = m_pageIndex;
+            setPageNumbers();
+        } else {
+            m_resetPending = true;
+        }
+    }
+
+    void reportProgress() {
+        if (m_options.progress && !m_options.progress(int(m_out.pages.size()), m_pass)) throw Error(kCancelled);
     }
 
     void endPage() {
@@ -147,34 +309,36 @@ class Engine {
             m_pageFirstOfRun = false;
             return;
         }
-        if (m_pageFooter && m_pageFooter->Visible && (!m_pageFirstOfRun || m_pageFooter->PrintOnFirstPage)) {
+        const double savedX = m_xOffset;
+        m_xOffset = 0;
+        if (m_s.pageFooter && m_s.pageFooter->Visible && (!m_pageFirstOfRun || m_s.pageFooter->PrintOnFirstPage)) {
             const double y = m_curY;
             m_curY = m_footerTop;
-            placeBand(m_pageFooter, true);
+            placeBand(m_s.pageFooter);
             m_curY = y;
         }
-        for (Band* o : m_overlays) {
+        for (Band* o : m_s.overlays) {
             const double y = m_curY;
             m_curY = m_page->TopMargin * kUnitsPerMm + o->Top;
-            placeBand(o, true);
+            placeBand(o);
             m_curY = y;
         }
+        m_xOffset = savedX;
         m_pageOpen = false;
         m_pageFirstOfRun = false;
     }
 
     void breakPage() {
         endPage();
+        const double savedX = m_xOffset;
+        m_xOffset = 0;
         newPage();
+        m_xOffset = savedX;
     }
 
     // --- Structure -----------------------------------------------------------------
-    void buildStructure(Page* page) {
-        m_nodes.clear();
-        m_roots.clear();
-        m_title = m_summary = m_pageHeader = m_pageFooter = nullptr;
-        m_overlays.clear();
-        m_reprint.clear();
+    void buildStructure(Page* page, Structure& st) {
+        st = Structure();
         QList<Band*> bands = page->bands();
         std::stable_sort(bands.begin(), bands.end(), [](Band* a, Band* b) { return a->Top < b->Top; });
         // Bands that are somebody's child print only through their parent.
@@ -185,29 +349,29 @@ class Engine {
         Band* pendingHeader = nullptr;
         std::vector<Band*> pendingGroups;
         std::vector<DataNode*> stack;
-        std::vector<std::pair<Band*, Band*>> explicitLinks;  // (band, data band)
+        std::vector<Band*> explicitLinks;
         DataNode* lastGroupOwner = nullptr;
         for (Band* b : bands) {
             if (childNames.contains(b->Name.toLower()) && b->Kind == BandKind::Child) continue;
             DataNode* groupOwnerBefore = lastGroupOwner;
             lastGroupOwner = nullptr;
             if (!b->DataBand.isEmpty() && !isDataBand(b->Kind)) {
-                explicitLinks.push_back({b, nullptr});
+                explicitLinks.push_back(b);
                 continue;
             }
             switch (b->Kind) {
-                case BandKind::ReportTitle: m_title = b; break;
-                case BandKind::ReportSummary: m_summary = b; break;
-                case BandKind::PageHeader: m_pageHeader = b; break;
-                case BandKind::PageFooter: m_pageFooter = b; break;
-                case BandKind::Overlay: m_overlays.push_back(b); break;
+                case BandKind::ReportTitle: st.title = b; break;
+                case BandKind::ReportSummary: st.summary = b; break;
+                case BandKind::PageHeader: st.pageHeader = b; break;
+                case BandKind::PageFooter: st.pageFooter = b; break;
+                case BandKind::Overlay: st.overlays.push_back(b); break;
                 case BandKind::Header: pendingHeader = b; break;
                 case BandKind::GroupHeader: pendingGroups.push_back(b); break;
                 case BandKind::MasterData:
                 case BandKind::DetailData:
                 case BandKind::SubdetailData: {
-                    m_nodes.push_back(std::make_unique<DataNode>());
-                    DataNode* n = m_nodes.back().get();
+                    st.nodes.push_back(std::make_unique<DataNode>());
+                    DataNode* n = st.nodes.back().get();
                     n->band = b;
                     n->header = pendingHeader;
                     n->groups = pendingGroups;
@@ -217,7 +381,7 @@ class Engine {
                     const int level = dataLevel(b->Kind);
                     while (!stack.empty() && dataLevel(stack.back()->band->Kind) >= level) stack.pop_back();
                     if (stack.empty())
-                        m_roots.push_back(n);
+                        st.roots.push_back(n);
                     else
                         stack.back()->children.push_back(n);
                     stack.push_back(n);
@@ -229,7 +393,7 @@ class Engine {
                         groupOwnerBefore->footer = b;
                         break;
                     }
-                    for (auto it = m_nodes.rbegin(); it != m_nodes.rend(); ++it) {
+                    for (auto it = st.nodes.rbegin(); it != st.nodes.rend(); ++it) {
                         if (!(*it)->footer) {
                             (*it)->footer = b;
                             break;
@@ -239,12 +403,12 @@ class Engine {
                 }
                 case BandKind::GroupFooter: {
                     DataNode* owner = nullptr;
-                    for (auto it = m_nodes.rbegin(); it != m_nodes.rend(); ++it) {
+                    for (auto it = st.nodes.rbegin(); it != st.nodes.rend(); ++it) {
                         DataNode* n = it->get();
                         bool placed = false;
                         for (int k = int(n->groups.size()) - 1; k >= 0; --k) {
-                            if (!n->groupFooters[k]) {
-                                n->groupFooters[k] = b;
+                            if (!n->groupFooters[size_t(k)]) {
+                                n->groupFooters[size_t(k)] = b;
                                 placed = true;
                                 break;
                             }
@@ -260,10 +424,9 @@ class Engine {
                 case BandKind::Child: break;
             }
         }
-        for (auto& link : explicitLinks) {
-            Band* b = link.first;
+        for (Band* b : explicitLinks) {
             DataNode* target = nullptr;
-            for (auto& n : m_nodes)
+            for (auto& n : st.nodes)
                 if (n->band->Name.compare(b->DataBand, Qt::CaseInsensitive) == 0) target = n.get();
             if (!target) throw Error(QStringLiteral("Pás sestavy odkazuje na neexistující datový pás."), b->Name);
             if (b->Kind == BandKind::Header)
@@ -275,12 +438,56 @@ class Engine {
                 target->groupFooters.push_back(nullptr);
             } else if (b->Kind == BandKind::GroupFooter) {
                 for (int k = int(target->groups.size()) - 1; k >= 0; --k)
-                    if (!target->groupFooters[k]) {
-                        target->groupFooters[k] = b;
+                    if (!target->groupFooters[size_t(k)]) {
+                        target->groupFooters[size_t(k)] = b;
                         break;
                     }
             }
         }
+    }
+
+    // --- Sums of footers -------------------------------------------------------------
+    // The fields a band's memos sum (parsed once per band).
+    const std::vector<std::pair<QString, QString>>& sumFields(Band* b) {
+        auto it = m_sumFields.find(b);
+        if (it != m_sumFields.end()) return it->second;
+        std::vector<std::pair<QString, QString>> fields;
+        for (View* v : b->views()) {
+            if (v->type() != ObjectType::Memo) continue;
+            auto* m = static_cast<MemoView*>(v);
+            if (m->Literal || m->isDataBound() || !m->Text.contains(QLatin1String("SUM"), Qt::CaseInsensitive)) continue;
+            try {
+                for (auto& f : CompiledText::compile(m->Text).sums()) fields.push_back(f);
+            } catch (const Error&) {
+                // The fault shows when the memo prints.
+            }
+        }
+        return m_sumFields.emplace(b, std::move(fields)).first->second;
+    }
+
+    void resetSums(Band* b) {
+        if (b) m_sums[b].clear();
+    }
+
+    void addToSums(Band* b) {
+        if (!b) return;
+        const auto& fields = sumFields(b);
+        if (fields.empty()) return;
+        QHash<QString, double>& acc = m_sums[b];
+        for (const auto& f : fields) {
+            DataSource* ds = m_report.dataSource(f.first);
+            if (!ds || ds->eof()) continue;
+            double d = 0;
+            if (expr::toNumber(ds->value(f.second), d)) acc[sumKey(f.first, f.second)] += d;
+        }
+    }
+
+    // Prints a footer with its sums in the context.
+    void printFooter(Band* b) {
+        const auto* saved = m_ctx.sums;
+        m_ctx.sums = &m_sums[b];
+        printBand(b);
+        m_ctx.sums = saved;
     }
 
     // --- Data bands ------------------------------------------------------------------
@@ -300,7 +507,10 @@ class Engine {
         } else if (band->RowCount <= 0) {
             return;
         }
+        resetSums(node->footer);
+        for (Band* gf : node->groupFooters) resetSums(gf);
         if (node->header) {
+            if (node->header->StartNewPage && m_curY > m_contentTop + 0.01) breakPage();
             printBand(node->header);
             if (node->header->ReprintOnNewPage) m_reprint.push_back(node->header);
         }
@@ -310,6 +520,7 @@ class Engine {
         bool firstGroupHeader = true;
         for (;;) {
             if (ds ? ds->eof() : line >= band->RowCount) break;
+            if ((++m_rowsSinceProgress % 1000) == 0) reportProgress();
             m_ctx.line = line + 1;
             // Groups: the outermost group whose value changed and all inside it restart.
             int changed = -1;
@@ -322,7 +533,13 @@ class Engine {
                 if (line > 0) closeGroups(node, changed, groupReprint);
                 for (size_t k = size_t(changed); k < node->groups.size(); ++k) {
                     Band* gh = node->groups[k];
-                    if (gh->StartNewPage && !firstGroupHeader && m_curY > m_contentTop) breakPage();
+                    resetSums(node->groupFooters[k]);
+                    if (gh->StartNewPage && !firstGroupHeader && m_curY > m_contentTop) {
+                        if (gh->ResetPageNumbers) m_resetPending = true;
+                        breakPage();
+                    } else if (gh->ResetPageNumbers && gh->Visible) {
+                        restartNumbering();
+                    }
                     firstGroupHeader = false;
                     printBand(gh);
                     if (gh->ReprintOnNewPage && gh->Visible) {
@@ -333,7 +550,18 @@ class Engine {
                 }
             }
             if (band->StartNewPage && line > 0 && m_curY > m_contentTop) breakPage();
-            printBand(band);
+            const int pageBefore = m_pageIndex;
+            const size_t itemsBefore = m_out.pages[size_t(m_pageIndex)].items.size();
+            const double yBefore = m_curY;
+            m_splitHappened = false;
+            if (printBand(band)) {
+                addToSums(node->footer);
+                for (Band* gf : node->groupFooters) addToSums(gf);
+                if (m_pageIndex == pageBefore && !m_splitHappened && node->children.empty() && yBefore > m_contentTop + 0.01)
+                    m_lastRow = {pageBefore, itemsBefore, m_out.pages[size_t(m_pageIndex)].items.size(), yBefore, m_curY};
+                else
+                    m_lastRow = {};
+            }
             for (DataNode* child : node->children) {
                 const int savedLine = m_ctx.line;
                 printDataNode(child);
@@ -344,16 +572,45 @@ class Engine {
         }
         if (!node->groups.empty()) closeGroups(node, 0, groupReprint);
         if (node->header && node->header->ReprintOnNewPage) removeReprint(node->header);
-        if (node->footer) printBand(node->footer);
+        if (node->footer) {
+            keepLastRowWith(node->footer);
+            printFooter(node->footer);
+        }
+        m_lastRow = {};
+    }
+
+    // A footer that no longer fits takes the last row along to the next page.
+    void keepLastRowWith(Band* footer) {
+        const LastRow row = m_lastRow;
+        m_lastRow = {};
+        if (row.page < 0 || row.page != m_pageIndex || !footer->Visible) return;
+        if (std::abs(row.yEnd - m_curY) > 0.01) return;  // something printed after the row
+        std::vector<DrawItem> probe;
+        const double h = layoutBand(footer, probe, false);
+        if (m_curY + h <= m_footerTop + 0.01) return;
+        if ((row.yEnd - row.yStart) + h > m_footerTop - m_contentTop) return;  // not together on any page
+        auto& items = m_out.pages[size_t(row.page)].items;
+        std::vector<DrawItem> moved(std::make_move_iterator(items.begin() + long(row.first)),
+                                    std::make_move_iterator(items.begin() + long(row.last)));
+        items.erase(items.begin() + long(row.first), items.begin() + long(row.last));
+        m_curY = row.yStart;
+        breakPage();
+        const double dy = m_curY - row.yStart;
+        PreparedPage& p = m_out.pages[size_t(m_pageIndex)];
+        for (DrawItem& it : moved) {
+            it.rect.translate(0, dy);
+            p.items.push_back(std::move(it));
+        }
+        m_curY += row.yEnd - row.yStart;
     }
 
     void closeGroups(DataNode* node, int from, std::vector<bool>& reprint) {
         for (int k = int(node->groups.size()) - 1; k >= from; --k) {
-            if (reprint[k]) {
-                removeReprint(node->groups[k]);
-                reprint[k] = false;
+            if (reprint[size_t(k)]) {
+                removeReprint(node->groups[size_t(k)]);
+                reprint[size_t(k)] = false;
             }
-            if (node->groupFooters[k]) printBand(node->groupFooters[k]);
+            if (node->groupFooters[size_t(k)]) printFooter(node->groupFooters[size_t(k)]);
         }
     }
 
@@ -364,17 +621,121 @@ class Engine {
 
     // --- One band --------------------------------------------------------------------
     // Prints a band at the current position, breaking the page first when it does not
-    // fit; then its child band.
-    void printBand(Band* band) {
-        if (!band) return;
+    // fit and splitting it when it is taller than the rest of a page; then its
+    // sub-reports and its child band. False when the band did not print.
+    bool printBand(Band* band) {
+        if (!band) return false;
         if (m_report.OnBeforePrint) m_report.OnBeforePrint(band);
-        if (!band->Visible) return;
+        if (!band->Visible) return false;
+        const bool breaksBefore = band->StartNewPage && (band->Kind == BandKind::Header || band->Kind == BandKind::Footer ||
+                                                         band->Kind == BandKind::ReportSummary || band->Kind == BandKind::Child);
+        if (breaksBefore && m_curY > m_contentTop + 0.01) breakPage();
         std::vector<DrawItem> items;
-        const double height = layoutBand(band, items);
-        if (m_curY + height > m_footerTop + 0.01 && m_curY > m_contentTop + 0.01) breakPage();
-        emitItems(items, m_curY);
-        m_curY += height;
+        m_layoutUsesPages = false;
+        double height = layoutBand(band, items, true);
+        // A band that a fresh page holds moves there whole; a taller one splits from here.
+        if (m_curY + height > m_footerTop + 0.01 && m_curY > m_contentTop + 0.01 &&
+            height <= m_footerTop - m_contentTop + 0.01) {
+            breakPage();
+            if (m_layoutUsesPages) {  // its page numbers are those of the new page
+                items.clear();
+                height = layoutBand(band, items, false);
+            }
+        }
+        const double top = m_curY;
+        const int topPage = m_pageIndex;
+        placeItems(items, height);
+        printSubReports(band, topPage == m_pageIndex ? top : m_contentTop);
         printChild(band);
+        return true;
+    }
+
+    // Emits a band's items, continuing on new pages while they do not fit.
+    void placeItems(std::vector<DrawItem>& items, double height) {
+        for (int guard = 0;; ++guard) {
+            const double room = m_footerTop - m_curY;
+            if (height <= room + 0.01 || guard > m_options.maxPages) {
+                emitItems(items, m_curY);
+                m_curY += height;
+                return;
+            }
+            if (room < 4) {
+                if (m_curY <= m_contentTop + 0.01) {  // the page has no room at all for content
+                    emitItems(items, m_curY);
+                    m_curY += height;
+                    return;
+                }
+                breakPage();
+                continue;
+            }
+            m_splitHappened = true;
+            std::vector<DrawItem> now, later;
+            double laterHeight = 0;
+            for (DrawItem& it : items) {
+                if (it.rect.bottom() <= room + 0.01) {
+                    now.push_back(std::move(it));
+                } else if (it.rect.top() >= room - 0.01) {
+                    it.rect.translate(0, -room);
+                    laterHeight = std::max(laterHeight, it.rect.bottom());
+                    later.push_back(std::move(it));
+                } else {
+                    splitItem(it, room, now, later, laterHeight);
+                }
+            }
+            emitItems(now, m_curY);
+            m_curY = m_footerTop;
+            breakPage();
+            items = std::move(later);
+            height = std::max(height - room, laterHeight);
+            if (items.empty()) {
+                m_curY += std::max(0.0, height);
+                return;
+            }
+        }
+    }
+
+    // An item that crosses the cut: texts split between their lines, frames and shapes
+    // are cut, pictures and check boxes move on whole.
+    void splitItem(DrawItem& it, double cut, std::vector<DrawItem>& now, std::vector<DrawItem>& later, double& laterHeight) {
+        const double top = it.rect.top();
+        const double bottom = it.rect.bottom();
+        if (it.kind == DrawItem::Picture || it.kind == DrawItem::CheckBox) {
+            if (it.rect.height() <= m_footerTop - m_contentTop) {
+                it.rect.moveTop(0);
+                laterHeight = std::max(laterHeight, it.rect.bottom());
+                later.push_back(std::move(it));
+            } else {
+                now.push_back(std::move(it));
+            }
+            return;
+        }
+        DrawItem head = it;
+        DrawItem tail = std::move(it);
+        head.rect.setBottom(cut);
+        tail.rect.setTop(0);
+        tail.rect.setHeight(bottom - cut);
+        if (head.kind == DrawItem::Text && !head.text.isEmpty()) {
+            QString first, rest;
+            splitTextAt(head.text, head.boldTags, head.font, head.rect.width(), head.wordWrap, cut - top, first, rest);
+            head.text = first;
+            tail.text = rest;
+            if (!rest.isEmpty()) {
+                // The rest takes the height it needs (the whole text's growth no longer applies).
+                const double need = measureTextHeight(tail.boldTags ? splitBoldRuns(rest).plain : rest, tail.font,
+                                                      tail.rect.width(), tail.wordWrap);
+                tail.rect.setHeight(need);
+            }
+        }
+        if (head.kind == DrawItem::Line) {
+            // A line keeps its direction: both parts lie on it.
+            const double f = (cut - top) / qMax(0.01, bottom - top);
+            const double x = head.rect.left() + head.rect.width() * f;
+            head.rect.setRight(x);
+            tail.rect.setLeft(x);
+        }
+        laterHeight = std::max(laterHeight, tail.rect.bottom());
+        now.push_back(std::move(head));
+        later.push_back(std::move(tail));
     }
 
     void printChild(Band* band) {
@@ -386,18 +747,55 @@ class Engine {
         --m_childDepth;
     }
 
+    // The pages of the band's sub-reports, each below the band's content above it.
+    void printSubReports(Band* band, double bandTop) {
+        std::vector<SubReportView*> subs;
+        for (View* v : band->views())
+            if (v->type() == ObjectType::SubReport && v->Visible) subs.push_back(static_cast<SubReportView*>(v));
+        if (subs.empty()) return;
+        std::stable_sort(subs.begin(), subs.end(), [](SubReportView* a, SubReportView* b) { return a->Top < b->Top; });
+        const double bandBottom = m_curY;
+        const int bandPage = m_pageIndex;
+        double end = bandBottom;
+        int endPage = m_pageIndex;
+        for (SubReportView* sub : subs) {
+            Page* page = nullptr;
+            for (int i = 0; i < m_report.pageCount(); ++i)
+                if (m_report.page(i)->Name.compare(sub->Page, Qt::CaseInsensitive) == 0) page = m_report.page(i);
+            if (!page) throw Error(QStringLiteral("Podsestava odkazuje na neexistující stránku."), sub->Name + QStringLiteral(": ") + sub->Page);
+            if (++m_subDepth > 8) throw Error(QStringLiteral("Podsestavy tvoří kruh."), sub->Name);
+            if (m_pageIndex == bandPage) m_curY = std::max(m_contentTop, std::min(bandBottom, bandTop + sub->Top));
+            Structure st;
+            buildStructure(page, st);
+            const double savedX = m_xOffset;
+            m_xOffset += sub->Left;
+            const LastRow savedRow = m_lastRow;
+            if (st.title) printBand(st.title);
+            for (DataNode* n : st.roots) printDataNode(n);
+            if (st.summary) printBand(st.summary);
+            m_lastRow = savedRow;
+            m_xOffset = savedX;
+            --m_subDepth;
+            if (m_pageIndex > endPage || (m_pageIndex == endPage && m_curY > end)) {
+                endPage = m_pageIndex;
+                end = m_curY;
+            }
+        }
+        m_curY = end;
+    }
+
     // Page header, footer and overlay: at the current position, never breaking.
-    void placeBand(Band* band, bool) {
+    void placeBand(Band* band) {
         if (m_report.OnBeforePrint) m_report.OnBeforePrint(band);
         if (!band->Visible) return;
         std::vector<DrawItem> items;
-        const double height = layoutBand(band, items);
+        const double height = layoutBand(band, items, true);
         emitItems(items, m_curY);
         m_curY += height;
     }
 
     void emitItems(std::vector<DrawItem>& items, double y) {
-        const double x = m_page->LeftMargin * kUnitsPerMm;
+        const double x = m_page->LeftMargin * kUnitsPerMm + m_xOffset;
         PreparedPage& p = m_out.pages[size_t(m_pageIndex)];
         for (DrawItem& it : items) {
             it.rect.translate(x, y);
@@ -405,13 +803,13 @@ class Engine {
         }
     }
 
-    const CompiledText& compiled(const MemoView* m) {
+    const CompiledText& compiled(const MemoView* m, const QString& text) {
         auto it = m_compiled.find(m);
-        if (it != m_compiled.end() && it->second.first == m->Text) return it->second.second;
+        if (it != m_compiled.end() && it->second.first == text) return it->second.second;
         try {
             auto& slot = m_compiled[m];
-            slot.first = m->Text;
-            slot.second = CompiledText::compile(m->Text);
+            slot.first = text;
+            slot.second = CompiledText::compile(text);
             return slot.second;
         } catch (const Error& e) {
             m_compiled.erase(m);
@@ -420,24 +818,41 @@ class Engine {
     }
 
     QString memoText(const MemoView* m) {
+        QString text;
         try {
+            DisplayOptions display{m->DisplayFormat, m->HideZeros};
+            const bool formatted = !display.format.isEmpty() || display.hideZeros;
             if (m->isDataBound()) {
                 DataSource* ds = m_report.dataSource(m->DataSet);
                 if (!ds) throw Error(QStringLiteral("Neznámá datová sada ve výrazu sestavy."), m->DataSet);
                 if (!ds->hasField(m->DataField))
                     throw Error(QStringLiteral("Neznámé pole datové sady ve výrazu sestavy."),
                                 m->DataSet + QStringLiteral(".\"") + m->DataField + QLatin1Char('"'));
-                return expr::format(ds->value(m->DataField));
+                text = formatted ? expr::formatDisplay(ds->value(m->DataField), display) : expr::format(ds->value(m->DataField));
+            } else {
+                const QString source = m_report.TranslateText ? m_report.TranslateText(m, m->Text) : m->Text;
+                if (m->Literal) {
+                    text = source;
+                } else {
+                    const CompiledText& c = compiled(m, source);
+                    if (c.usesPageNumbers()) m_layoutUsesPages = true;
+                    text = c.evaluate(m_ctx, formatted ? &display : nullptr);
+                }
             }
-            return compiled(m).evaluate(m_ctx);
         } catch (const Error& e) {
             if (e.detail().startsWith(m->Name + QStringLiteral(": "))) throw;
             throw Error(e.message(), m->Name + QStringLiteral(": ") + e.detail());
         }
+        if (m->CharIndex > 0) {
+            const QString plain = m->BoldTags ? splitBoldRuns(text).plain : text;
+            return m->CharIndex <= plain.size() ? QString(plain[m->CharIndex - 1]) : QString();
+        }
+        return text;
     }
 
     // Items of the band relative to its top-left corner; returns the band's height.
-    double layoutBand(Band* band, std::vector<DrawItem>& items) {
+    // `notify`: the report's before-print event runs for each view.
+    double layoutBand(Band* band, std::vector<DrawItem>& items, bool notify) {
         struct Placed {
             View* view;
             QString text;
@@ -447,16 +862,17 @@ class Engine {
         const auto& children = band->children();
         placed.reserve(children.size());
         for (const auto& c : children) {
-            if (!c->isView()) continue;
+            if (!c->isView() || c->type() == ObjectType::SubReport) continue;
             View* v = static_cast<View*>(c.get());
-            if (m_report.OnBeforePrint) m_report.OnBeforePrint(v);
+            if (notify && m_report.OnBeforePrint) m_report.OnBeforePrint(v);
             if (!v->Visible) continue;
             Placed p{v, QString(), 0};
             if (v->type() == ObjectType::Memo) {
                 auto* m = static_cast<MemoView*>(v);
                 p.text = memoText(m);
                 if (m->Stretch) {
-                    const double need = measureTextHeight(p.text, m->font, m->Width, m->WordWrap);
+                    const double need = measureTextHeight(m->BoldTags ? splitBoldRuns(p.text).plain : p.text, m->font,
+                                                          m->Width, m->WordWrap);
                     if (need > m->Height) p.grow = need - m->Height;
                 }
             }
@@ -466,6 +882,8 @@ class Engine {
         bool anyGrow = false;
         for (const Placed& p : placed) anyGrow = anyGrow || p.grow > 0;
         items.reserve(items.size() + placed.size());
+        const size_t firstItem = items.size();
+        double rowBottom = 0;
         for (const Placed& p : placed) {
             View* v = p.view;
             double shift = 0;
@@ -490,6 +908,8 @@ class Engine {
                     it.hAlign = m->hAlign;
                     it.vAlign = m->vAlign;
                     it.wordWrap = m->WordWrap;
+                    it.boldTags = m->BoldTags && m->CharIndex == 0;
+                    rowBottom = std::max(rowBottom, it.rect.bottom());
                     break;
                 }
                 case ObjectType::Shape:
@@ -519,12 +939,34 @@ class Engine {
             height = std::max(height, it.rect.bottom());
             items.push_back(std::move(it));
         }
+        if (band->StretchRow && anyGrow) {
+            // One row: framed and filled cells reach down to the tallest cell, vertical
+            // lines that ran the band's height run the row's.
+            for (size_t i = firstItem; i < items.size(); ++i) {
+                DrawItem& it = items[i];
+                if (it.kind == DrawItem::Line) {
+                    if (qAbs(it.rect.width()) < 0.01 && it.rect.bottom() >= band->Height - 0.01) it.rect.setBottom(rowBottom);
+                } else if ((it.frame.any() || it.fill.isValid()) && it.kind != DrawItem::CheckBox && it.kind != DrawItem::Picture &&
+                           it.rect.bottom() < rowBottom) {
+                    it.rect.setBottom(rowBottom);
+                }
+            }
+            height = std::max(height, rowBottom);
+        }
         return height;
     }
 
+    struct LastRow {
+        int page = -1;
+        size_t first = 0, last = 0;
+        double yStart = 0, yEnd = 0;
+    };
+
     Report& m_report;
     PreparedReport& m_out;
-    int m_totalPages;
+    const std::vector<RunNumbers>* m_known;
+    const PrepareOptions& m_options;
+    int m_pass;
     ExprContext m_ctx;
     bool m_append = false;
     Page* m_page = nullptr;
@@ -532,19 +974,37 @@ class Engine {
     bool m_pageOpen = false;
     bool m_pageFirstOfRun = true;
     double m_curY = 0, m_footerTop = 0, m_contentTop = 0;
+    double m_xOffset = 0;
     int m_childDepth = 0;
+    int m_subDepth = 0;
     int m_noFooterPage = -1;
-    Band *m_title = nullptr, *m_summary = nullptr, *m_pageHeader = nullptr, *m_pageFooter = nullptr;
-    std::vector<Band*> m_overlays;
+    int m_run = 0;
+    int m_runStart = 0;  // first page of the current run
+    bool m_resetPending = false;
+    std::vector<int> m_runOf;  // run of each page
+    long long m_rowsSinceProgress = 0;
+    bool m_layoutUsesPages = false;
+    bool m_splitHappened = false;
+    LastRow m_lastRow;
+    Structure m_s;
     std::vector<Band*> m_reprint;
-    std::vector<std::unique_ptr<DataNode>> m_nodes;
-    std::vector<DataNode*> m_roots;
+    QSet<QString> m_subPages;
     std::map<const MemoView*, std::pair<QString, CompiledText>> m_compiled;
+    std::map<Band*, std::vector<std::pair<QString, QString>>> m_sumFields;
+    std::map<Band*, QHash<QString, double>> m_sums;
 };
 
+// The sources' positions, restored after the preparation; meanwhile the sources find
+// their detail rows through their index.
 struct Positions {
     explicit Positions(const Report& r) {
-        for (DataSource* s : r.dataSources()) saved.push_back({s, s->position()});
+        for (DataSource* s : r.dataSources()) {
+            saved.push_back({s, s->position()});
+            s->beginPrint();
+        }
+    }
+    ~Positions() {
+        for (auto& p : saved) p.first->endPrint();
     }
     void restore() {
         for (auto& p : saved) p.first->setPosition(p.second);
@@ -569,17 +1029,31 @@ bool usesTotalPages(const Report& report) {
 void prepare(Report& report, PreparedReport& out, const PrepareOptions& options) {
     Positions positions(report);
     PreparedReport result;
+    struct Done {
+        const PrepareOptions& o;
+        const PreparedReport& r;
+        ~Done() {
+            if (o.progress) o.progress(r.pageCount(), 0);
+        }
+    } done{options, result};
     if (options.append) result = out;
-    const PreparedReport base = result;
     try {
         int total = 0;
-        if (usesTotalPages(report)) {
-            PreparedReport count = base;
-            Engine(report, count, 0).run(options.append);
+        std::vector<RunNumbers> runs;
+        const bool twoPasses = usesTotalPages(report);
+        if (twoPasses) {
+            PreparedReport count;
+            if (options.append) count = out;
+            Engine first(report, count, 0, nullptr, options, 1);
+            first.run(options.append);
             total = count.pageCount();
+            runs = first.runNumbers();
             positions.restore();
         }
-        Engine(report, result, total).run(options.append);
+        Engine(report, result, total, twoPasses ? &runs : nullptr, options, 2).run(options.append);
+    } catch (const std::bad_alloc&) {
+        positions.restore();
+        throw Error(QStringLiteral("Pro přípravu sestavy není dost paměti."));
     } catch (...) {
         positions.restore();
         throw;

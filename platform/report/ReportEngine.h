@@ -1,8 +1,10 @@
 // ReportEngine: preparation of a report into pages of drawn objects.
 //
 // Every output (preview, printer, PDF, HTML, RTF, pictures, text) draws from a
-// PreparedReport. Preparation runs twice when a text names [TotalPages#]: the first
-// run counts the pages. Page headers and footers repeat on every page, data headers
+// PreparedReport. Preparation runs twice when a text names [TotalPages#] or
+// [TotalPages]: the first run counts the pages. A band taller than the rest of the
+// page continues on the next one, below its page header; stretched memos split
+// between their lines. Page headers and footers repeat on every page, data headers
 // marked ReprintOnNewPage too; memos that stretch move what lies below them; data bands
 // nest by their order on the page (a detail band follows its master band), headers
 // and group headers belong to the next data band, footers and group footers to the
@@ -12,6 +14,7 @@
 #include <QImage>
 #include <QRectF>
 #include <QString>
+#include <functional>
 #include <vector>
 
 #include "ReportModel.h"
@@ -37,7 +40,19 @@ struct DrawItem {
     bool stretch = true, keepAspect = true, center = true;
     bool checked = false;
     bool printable = true;  // false: shown in the preview and exports, not printed
+    bool boldTags = false;  // the text holds "<b>" runs (see plainText)
 };
+
+// The text of an item as it reads: without the bold tags of a memo that has them.
+QString plainText(const DrawItem& item);
+
+// A text with "<b>" / "</b>" runs: the plain text and the bold ranges (start, length).
+struct TextRuns {
+    QString plain;
+    std::vector<std::pair<int, int>> bold;
+    std::vector<int> rawIndex;  // plain index -> index in the text with tags (size + 1)
+};
+TextRuns splitBoldRuns(const QString& text);
 
 struct PreparedPage {
     double width = 0, height = 0;  // report units
@@ -66,12 +81,21 @@ class PreparedReport {
 // Text inset of memos (report units).
 inline constexpr double kTextPadding = 2.0;
 
+// Where preparation stops: no report of the programs comes near it.
+inline constexpr int kMaxPreparedPages = 10000;
+
 struct PrepareOptions {
     bool append = false;  // add to the pages already in `out`
+    int maxPages = kMaxPreparedPages;
+    // Called at every new page (pages prepared so far, the pass: 1 counting the pages,
+    // 2 the one kept) and every thousand rows; false cancels the preparation. At the end
+    // (also of a failed preparation) once more with pass 0.
+    std::function<bool(int pages, int pass)> progress;
 };
 
 // Prepares the report. Raises report::Error for a fault of the template (unknown
-// names in expressions, an unknown data source); `out` is then left as it was.
+// names in expressions, an unknown data source), for a report of more than maxPages
+// pages and when the progress callback cancels; `out` is then left as it was.
 void prepare(Report& report, PreparedReport& out, const PrepareOptions& options = {});
 
 // Whether some text of the report names [TotalPages#].
@@ -79,5 +103,10 @@ bool usesTotalPages(const Report& report);
 
 // The height a memo's text needs at its width (report units, inset included).
 double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap);
+
+// Splits a memo's text where it stops fitting into `height` (inset included): `first`
+// holds the whole lines that fit, `rest` what continues (bold runs carried over).
+void splitTextAt(const QString& text, bool boldTags, const Font& font, double width, bool wordWrap, double height,
+                 QString& first, QString& rest);
 
 }  // namespace report

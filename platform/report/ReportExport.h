@@ -5,14 +5,17 @@
 // positioned blocks, pictures embedded), RTF (our own writer: positioned frames),
 // BMP, JPEG and TIFF (Qt's image writers), GIF (giflib), plain text (UTF-8, pages
 // separated by form feeds). Pictures write one file per page: the first page under
-// FileName, page n under "<name>_<n><extension>". Every file is written under a
-// temporary name and renamed when complete, so a failed export leaves nothing under
-// the chosen name. Errors raise report::Error.
+// FileName, page n under "<name>_<n><extension>", each drawn, encoded and written before
+// the next (a long report never lies in memory as pictures). Every file is written
+// under a temporary name and renamed when complete, so a failed or cancelled export
+// leaves nothing under the chosen names. Errors (a lack of memory too) raise
+// report::Error.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 namespace report {
 
@@ -29,23 +32,30 @@ class ExportFilter {
 
     QString FileName;
     bool ShowDialog = true;  // the preview asks for the file name
+    // Called before each page (from 0) with the page count; false cancels the export.
+    // At the end (also of a failed export) once more with page == pages.
+    std::function<bool(int page, int pages)> Progress;
 
     // Writes the report; returns the files written.
     QStringList exportReport(const PreparedReport& report);
 
   protected:
     virtual QStringList write(const PreparedReport& report, const QString& fileName) = 0;
+    // Raises the cancel error when Progress says so.
+    void step(int page, int pages) const;
 };
 
 class PdfExport : public ExportFilter {
   public:
     Kind kind() const override { return Kind::Pdf; }
     QString Title, Author, Subject, Creator;  // empty: taken from the report
-    bool Compressed = true;
+    bool Compressed = true;  // off: every stream of the file is stored uncompressed
     int Resolution = 600;
 
     // The PDF bytes of a prepared report (what write() stores).
     QByteArray toPdf(const PreparedReport& report) const;
+    // A PDF with all its streams stored uncompressed. Raises report::Error.
+    static QByteArray uncompressed(const QByteArray& pdf);
 
   protected:
     QStringList write(const PreparedReport& report, const QString& fileName) override;

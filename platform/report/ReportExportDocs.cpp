@@ -19,6 +19,20 @@ QString cssColor(const QColor& c) { return c.name(QColor::HexRgb); }
 
 QString htmlEscape(const QString& s) { return s.toHtmlEscaped(); }
 
+// A text item's HTML: escaped, its bold runs in <b>.
+QString htmlRuns(const DrawItem& it) {
+    if (!it.boldTags) return htmlEscape(it.text);
+    const TextRuns runs = splitBoldRuns(it.text);
+    QString out;
+    int at = 0;
+    for (const auto& b : runs.bold) {
+        out += htmlEscape(runs.plain.mid(at, b.first - at));
+        out += QStringLiteral("<b>") + htmlEscape(runs.plain.mid(b.first, b.second)) + QStringLiteral("</b>");
+        at = b.first + b.second;
+    }
+    return out + htmlEscape(runs.plain.mid(at));
+}
+
 QString borders(const DrawItem& it) {
     if (!it.frame.any()) return QString();
     const QString b = QStringLiteral("%1 solid %2").arg(px(it.frame.Width), cssColor(it.frame.Color));
@@ -71,7 +85,7 @@ QByteArray HtmlExport::toHtml(const PreparedReport& report) const {
                     static const char* align[] = {"left", "center", "right", "justify"};
                     style += QStringLiteral("text-align:%1;").arg(QLatin1String(align[int(it.hAlign)]));
                     if (!it.wordWrap) style += QStringLiteral("white-space:pre;");
-                    h += QStringLiteral("<div class=\"t\" style=\"%1\">%2</div>\n").arg(style, htmlEscape(it.text));
+                    h += QStringLiteral("<div class=\"t\" style=\"%1\">%2</div>\n").arg(style, htmlRuns(it));
                     break;
                 }
                 case DrawItem::Shape: {
@@ -315,7 +329,7 @@ QByteArray RtfExport::toRtf(const PreparedReport& report) const {
             if (it->font.Italic) para += "\\i";
             if (it->font.Underline) para += "\\ul";
             para += ' ';
-            if (it->kind == DrawItem::Text) para += rtfText(it->text);
+            if (it->kind == DrawItem::Text) para += rtfText(plainText(*it));
             if (it->kind == DrawItem::CheckBox) para += it->checked ? "\\u9746?" : "\\u9744?";
             para += "\\par}\n";
             body += para;
@@ -366,7 +380,7 @@ QString TextExport::toText(const PreparedReport& report) const {
             QList<QString> lines;
             for (const DrawItem* it : row) {
                 const QString text = it->kind == DrawItem::CheckBox ? (it->checked ? QStringLiteral("[x]") : QStringLiteral("[ ]"))
-                                                                    : it->text;
+                                                                    : plainText(*it);
                 const QStringList parts = text.split(QLatin1Char('\n'));
                 const int col = int(std::lround(it->rect.left() / kCharWidth));
                 for (int k = 0; k < parts.size(); ++k) {

@@ -1,5 +1,6 @@
 // Picture exports: BMP, JPEG and TIFF through Qt's image writers, GIF through giflib.
 #include <QBuffer>
+#include <QFile>
 #include <QFileInfo>
 #include <QImageWriter>
 #include <gif_lib.h>
@@ -74,28 +75,36 @@ QByteArray encodeGif(const QImage& image) {
 }
 
 QStringList ImageExport::write(const PreparedReport& report, const QString& fileName) {
+    // Page by page: drawn, encoded and written before the next is drawn. A failure or a
+    // cancel removes the pages already written, so nothing is left behind.
     QStringList written;
-    // Everything is encoded first, then written: a failure leaves no files behind.
-    std::vector<std::pair<QString, QByteArray>> files;
-    for (int p = 0; p < report.pageCount(); ++p) {
-        const QImage img = renderPage(report.pages[size_t(p)], Resolution);
-        QByteArray bytes;
-        if (kind() == Kind::Gif) {
-            bytes = encodeGif(img);
-        } else {
-            QBuffer buf(&bytes);
-            buf.open(QIODevice::WriteOnly);
-            const char* format = kind() == Kind::Bmp ? "BMP" : kind() == Kind::Jpeg ? "JPEG" : "TIFF";
-            QImageWriter w(&buf, format);
-            if (kind() == Kind::Jpeg) w.setQuality(JpegQuality);
-            if (!w.write(img))
-                throw Error(QStringLiteral("Obrázek nelze zapsat."), QString::fromLatin1(format) + QStringLiteral(": ") + w.errorString());
+    try {
+        for (int p = 0; p < report.pageCount(); ++p) {
+            step(p, report.pageCount());
+            QByteArray bytes;
+            {
+                const QImage img = renderPage(report.pages[size_t(p)], Resolution);
+                if (img.isNull()) throw Error(QStringLiteral("Obrázek stránky nelze vytvořit."), QString::number(p + 1));
+                if (kind() == Kind::Gif) {
+                    bytes = encodeGif(img);
+                } else {
+                    QBuffer buf(&bytes);
+                    buf.open(QIODevice::WriteOnly);
+                    const char* format = kind() == Kind::Bmp ? "BMP" : kind() == Kind::Jpeg ? "JPEG" : "TIFF";
+                    QImageWriter w(&buf, format);
+                    if (kind() == Kind::Jpeg) w.setQuality(JpegQuality);
+                    if (!w.write(img))
+                        throw Error(QStringLiteral("Obrázek nelze zapsat."),
+                                    QString::fromLatin1(format) + QStringLiteral(": ") + w.errorString());
+                }
+            }
+            const QString name = pageFileName(fileName, p);
+            writeFileAtomically(name, bytes);
+            written << name;
         }
-        files.emplace_back(pageFileName(fileName, p), std::move(bytes));
-    }
-    for (const auto& f : files) {
-        writeFileAtomically(f.first, f.second);
-        written << f.first;
+    } catch (...) {
+        for (const QString& f : written) QFile::remove(f);
+        throw;
     }
     return written;
 }

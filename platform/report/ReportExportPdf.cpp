@@ -4,6 +4,11 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+// qpdf: its own smart pointers only (no deprecated PointerHolder).
+#define POINTERHOLDER_TRANSITION 4
+#include <qpdf/QPDF.hh>
+#include <qpdf/QPDFWriter.hh>
+#include <qpdf/Buffer.hh>
 
 #include "ReportEngine.h"
 #include "ReportExport.h"
@@ -45,7 +50,22 @@ QString ExportFilter::extension() const {
 QStringList ExportFilter::exportReport(const PreparedReport& report) {
     if (FileName.trimmed().isEmpty()) throw Error(QStringLiteral("Název souboru není zadán."));
     if (report.pageCount() == 0) throw Error(QStringLiteral("Sestava nemá žádnou stránku."), FileName);
-    return write(report, FileName);
+    struct Done {
+        const ExportFilter& f;
+        int pages;
+        ~Done() {
+            if (f.Progress) f.Progress(pages, pages);
+        }
+    } done{*this, report.pageCount()};
+    try {
+        return write(report, FileName);
+    } catch (const std::bad_alloc&) {
+        throw Error(QStringLiteral("Pro export sestavy není dost paměti."), FileName);
+    }
+}
+
+void ExportFilter::step(int page, int pages) const {
+    if (Progress && !Progress(page, pages)) throw Error(QStringLiteral("Export sestavy byl přerušen."), FileName);
 }
 
 namespace {
@@ -104,23 +124,47 @@ QByteArray PdfExport::toPdf(const PreparedReport& report) const {
         writer.setTitle(title);
         writer.setCreator(Creator.isEmpty() ? report.creator : Creator);
         QPainter painter;
+        QSizeF lastSize;
         for (int i = 0; i < report.pageCount(); ++i) {
             const PreparedPage& page = report.pages[size_t(i)];
-            const QPageSize size(QSizeF(page.width / kUnitsPerMm, page.height / kUnitsPerMm), QPageSize::Millimeter,
-                                 QString(), QPageSize::ExactMatch);
-            writer.setPageSize(size);
-            writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            const QSizeF mm(page.width / kUnitsPerMm, page.height / kUnitsPerMm);
+            if (i == 0 || mm != lastSize) {  // pages of one size set it once
+                writer.setPageSize(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+                writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+                lastSize = mm;
+            }
             if (i == 0) {
                 if (!painter.begin(&writer)) throw Error(QStringLiteral("PDF nelze vytvořit."));
             } else {
                 writer.newPage();
             }
+            step(i, report.pageCount());
             paintPage(painter, page, Resolution / kUnitsPerInch, Resolution, false);
         }
         painter.end();
     }
-    return addInfo(bytes, Title.isEmpty() ? report.title : Title, Author.isEmpty() ? report.author : Author,
-                   Subject.isEmpty() ? report.subject : Subject, Creator.isEmpty() ? report.creator : Creator);
+    bytes = addInfo(bytes, Title.isEmpty() ? report.title : Title, Author.isEmpty() ? report.author : Author,
+                    Subject.isEmpty() ? report.subject : Subject, Creator.isEmpty() ? report.creator : Creator);
+    return Compressed ? bytes : uncompressed(bytes);
+}
+
+// The document rewritten with every stream stored as it reads (fonts and page contents
+// included): for checking a file by eye and for tools that read no compressed streams.
+QByteArray PdfExport::uncompressed(const QByteArray& pdf) {
+    try {
+        QPDF doc;
+        doc.processMemoryFile("report.pdf", pdf.constData(), size_t(pdf.size()));
+        QPDFWriter w(doc);
+        w.setOutputMemory();
+        w.setCompressStreams(false);
+        w.setStreamDataMode(qpdf_s_uncompress);
+        w.setObjectStreamMode(qpdf_o_disable);
+        w.write();
+        const auto buffer = w.getBufferSharedPointer();
+        return QByteArray(reinterpret_cast<const char*>(buffer->getBuffer()), qsizetype(buffer->getSize()));
+    } catch (const std::exception& e) {
+        throw Error(QStringLiteral("PDF nelze vytvořit."), QString::fromLocal8Bit(e.what()));
+    }
 }
 
 QStringList PdfExport::write(const PreparedReport& report, const QString& fileName) {

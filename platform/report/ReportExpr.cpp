@@ -1,6 +1,8 @@
 #include "ReportExpr.h"
 
+#include <QDateTime>
 #include <QHash>
+#include <cmath>
 
 #include "Db.h"
 #include "ReportData.h"
@@ -39,10 +41,194 @@ bool readQuoted(const QString& s, int& i, QString& out) {
 
 }  // namespace
 
+namespace {
+NumberFormat& currentFormat() {
+    static NumberFormat f;
+    return f;
+}
+
+// Delphi-style date pattern -> Qt pattern; letters that are no field stay literal.
+QString qtDatePattern(const QString& f) {
+    QString out;
+    bool afterHour = false;
+    for (int i = 0; i < f.size();) {
+        const QChar c = f[i].toLower();
+        int n = 1;
+        while (i + n < f.size() && f[i + n].toLower() == c) ++n;
+        const int take = n;
+        switch (c.unicode()) {
+            case 'd': out += QString(qMin(n, 4), QLatin1Char('d')); afterHour = false; break;
+            case 'y': out += n <= 2 ? QStringLiteral("yy") : QStringLiteral("yyyy"); afterHour = false; break;
+            case 'm':
+                out += QString(qMin(n, 2), afterHour ? QLatin1Char('m') : QLatin1Char('M'));
+                afterHour = false;
+                break;
+            case 'n': out += QString(qMin(n, 2), QLatin1Char('m')); afterHour = false; break;
+            case 'h': out += QString(qMin(n, 2), QLatin1Char('H')); afterHour = true; break;
+            case 's': out += QString(qMin(n, 2), QLatin1Char('s')); afterHour = false; break;
+            case 'z': out += QString(qMin(n, 3), QLatin1Char('z')); break;
+            default:
+                if (c.isLetter()) {
+                    out += QLatin1Char('\'') + f.mid(i, n) + QLatin1Char('\'');
+                } else {
+                    out += f.mid(i, n);
+                }
+                break;
+        }
+        i += take;
+    }
+    return out;
+}
+
+bool isNumberPattern(const QString& f) {
+    bool digits = false;
+    for (QChar c : f) {
+        if (c == QLatin1Char('0') || c == QLatin1Char('#')) digits = true;
+        else if (c.isLetter()) return false;
+    }
+    return digits;
+}
+
+QString formatNumber(double v, const QString& pattern) {
+    const NumberFormat& nf = currentFormat();
+    const int dot = int(pattern.indexOf(QLatin1Char('.')));
+    const QString intPart = dot < 0 ? pattern : pattern.left(dot);
+    const QString decPart = dot < 0 ? QString() : pattern.mid(dot + 1);
+    int minDec = 0, optDec = 0;
+    for (QChar c : decPart) {
+        if (c == QLatin1Char('0')) {
+            minDec += optDec + 1;  // a "0" after "#" makes them all digits that always print
+            optDec = 0;
+        } else if (c == QLatin1Char('#')) {
+            ++optDec;
+        }
+    }
+    const bool grouped = intPart.contains(QLatin1Char(' ')) || intPart.contains(QLatin1Char(','));
+    const bool leadingZero = intPart.contains(QLatin1Char('0'));
+    const int decimals = minDec + optDec;
+    QString s = QString::number(std::fabs(v), 'f', decimals);
+    QString ip = s, dp;
+    const int p = int(s.indexOf(QLatin1Char('.')));
+    if (p >= 0) {
+        ip = s.left(p);
+        dp = s.mid(p + 1);
+    }
+    while (dp.size() > minDec && dp.endsWith(QLatin1Char('0'))) dp.chop(1);
+    if (ip == QLatin1String("0") && !leadingZero) ip.clear();
+    if (grouped && ip.size() > 3) {
+        QString g;
+        for (int i = 0; i < ip.size(); ++i) {
+            if (i > 0 && (ip.size() - i) % 3 == 0) g += nf.thousands;
+            g += ip[i];
+        }
+        ip = g;
+    }
+    QString out = ip;
+    if (!dp.isEmpty()) out += nf.decimal + dp;
+    bool zero = true;
+    for (QChar c : out)
+        if (c.isDigit() && c != QLatin1Char('0')) zero = false;
+    if (v < 0 && !zero) out.prepend(QLatin1Char('-'));
+    return out;
+}
+
+bool toDateTime(const QVariant& v, QDateTime& out, bool& hasDate) {
+    switch (v.metaType().id()) {
+        case QMetaType::QDate: out = QDateTime(v.toDate(), QTime(0, 0)); hasDate = true; return true;
+        case QMetaType::QDateTime: out = v.toDateTime(); hasDate = true; return true;
+        case QMetaType::QTime: out = QDateTime(QDate(2000, 1, 1), v.toTime()); hasDate = false; return true;
+        case QMetaType::QString: {
+            const QString t = v.toString().trimmed();
+            for (const char* f : {"d.M.yyyy H:mm:ss", "d.M.yyyy H:mm", "d.M.yyyy", "yyyy-MM-ddTHH:mm:ss", "yyyy-MM-dd"}) {
+                const QDateTime dt = QDateTime::fromString(t, QLatin1String(f));
+                if (dt.isValid()) {
+                    out = dt;
+                    hasDate = true;
+                    return true;
+                }
+            }
+            for (const char* f : {"H:mm:ss", "H:mm"}) {
+                const QTime tm = QTime::fromString(t, QLatin1String(f));
+                if (tm.isValid()) {
+                    out = QDateTime(QDate(2000, 1, 1), tm);
+                    hasDate = false;
+                    return true;
+                }
+            }
+            return false;
+        }
+        default: return false;
+    }
+}
+}  // namespace
+
+const NumberFormat& numberFormat() { return currentFormat(); }
+void setNumberFormat(const NumberFormat& f) { currentFormat() = f; }
+
+QString sumKey(const QString& dataSource, const QString& field) {
+    return dataSource.toLower() + QLatin1Char('.') + field.toLower();
+}
+
 namespace expr {
 
+bool toNumber(const QVariant& v, double& out) {
+    if (!v.isValid() || v.isNull()) return false;
+    switch (v.metaType().id()) {
+        case QMetaType::Int:
+        case QMetaType::LongLong:
+        case QMetaType::UInt:
+        case QMetaType::ULongLong:
+        case QMetaType::Short:
+        case QMetaType::Double:
+        case QMetaType::Float: out = v.toDouble(); return true;
+        case QMetaType::Bool:
+        case QMetaType::QDate:
+        case QMetaType::QTime:
+        case QMetaType::QDateTime: return false;
+        default: break;
+    }
+    QString t = v.metaType() == QMetaType::fromType<db::Decimal>() ? v.value<db::Decimal>().toString() : v.toString();
+    t = t.trimmed();
+    t.remove(QLatin1Char(' '));
+    t.remove(QChar(0x00A0));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    if (t.isEmpty()) return false;
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (!ok || !std::isfinite(d)) return false;
+    out = d;
+    return true;
+}
+
+QString formatDisplay(const QVariant& v, const DisplayOptions& o) {
+    if (!v.isValid() || v.isNull()) return QString();
+    const QString& f = o.format;
+    if (f.isEmpty() || isNumberPattern(f)) {
+        double d = 0;
+        if (toNumber(v, d)) {
+            if (o.hideZeros && d == 0) return QString();
+            if (f.isEmpty()) return format(v);
+            const QString s = formatNumber(d, f);
+            if (o.hideZeros) {
+                bool zero = true;
+                for (QChar c : s)
+                    if (c.isDigit() && c != QLatin1Char('0')) zero = false;
+                if (zero) return QString();
+            }
+            return s;
+        }
+        return format(v);
+    }
+    QDateTime dt;
+    bool hasDate = false;
+    if (toDateTime(v, dt, hasDate)) return dt.toString(qtDatePattern(f));
+    return format(v);
+}
+
 ExprNode parse(const QString& expression) {
-    const QString e = expression.trimmed();
+    QString e = expression.trimmed();
+    // "<Page>", "<TotalPages#>": a name written in angle brackets.
+    if (e.size() > 2 && e.startsWith(QLatin1Char('<')) && e.endsWith(QLatin1Char('>'))) e = e.mid(1, e.size() - 2).trimmed();
     ExprNode n;
     if (e.isEmpty()) {
         n.kind = ExprNode::String;
@@ -77,6 +263,17 @@ ExprNode parse(const QString& expression) {
     if (!isIdentStart(c)) syntaxError(expression);
     while (i < e.size() && isIdentChar(e[i])) ++i;
     const QString ident = e.left(i);
+    if (i < e.size() && e[i] == QLatin1Char('(')) {
+        if (ident.compare(QLatin1String("SUM"), Qt::CaseInsensitive) != 0 || !e.endsWith(QLatin1Char(')')))
+            throw Error(QStringLiteral("Neznámá funkce ve výrazu sestavy."), expression.trimmed());
+        const ExprNode arg = parse(e.mid(i + 1, e.size() - i - 2));
+        if (arg.kind != ExprNode::Field)
+            throw Error(QStringLiteral("Funkce SUM sčítá jen pole datové sady."), expression.trimmed());
+        n.kind = ExprNode::Sum;
+        n.name = arg.name;
+        n.field = arg.field;
+        return n;
+    }
     if (i < e.size() && e[i] == QLatin1Char('#')) {
         ++i;
         if (i != e.size()) syntaxError(expression);
@@ -107,7 +304,13 @@ ExprNode parse(const QString& expression) {
         return n;
     }
     if (i != e.size()) syntaxError(expression);
-    if (ident.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0) {
+    if (ident.compare(QLatin1String("Page"), Qt::CaseInsensitive) == 0) {
+        n.kind = ExprNode::RunPage;
+    } else if (ident.compare(QLatin1String("TotalPages"), Qt::CaseInsensitive) == 0) {
+        n.kind = ExprNode::RunTotalPages;
+    } else if (ident.compare(QLatin1String("Line"), Qt::CaseInsensitive) == 0) {
+        n.kind = ExprNode::Line;
+    } else if (ident.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0) {
         n.kind = ExprNode::Date;
     } else if (ident.compare(QLatin1String("Time"), Qt::CaseInsensitive) == 0) {
         n.kind = ExprNode::Time;
@@ -148,12 +351,26 @@ QVariant evaluate(const ExprNode& node, const ExprContext& ctx) {
         case ExprNode::Number: return node.value;
         case ExprNode::Page: return ctx.page;
         case ExprNode::TotalPages: return ctx.totalPages;
+        case ExprNode::RunPage: return ctx.runPage;
+        case ExprNode::RunTotalPages: return ctx.runTotalPages;
+        case ExprNode::Sum: {
+            DataSource* ds = ctx.report ? ctx.report->dataSource(node.name) : nullptr;
+            if (!ds) throw Error(QStringLiteral("Neznámá datová sada ve výrazu sestavy."), node.name);
+            if (ds->fieldIndex(node.field) < 0)
+                throw Error(QStringLiteral("Neznámé pole datové sady ve výrazu sestavy."),
+                            node.name + QStringLiteral(".\"") + node.field + QLatin1Char('"'));
+            if (!ctx.sums) return 0.0;
+            return ctx.sums->value(sumKey(node.name, node.field), 0.0);
+        }
         case ExprNode::Line: return ctx.line;
         case ExprNode::Date: return ctx.date.isValid() ? ctx.date : QDate::currentDate();
         case ExprNode::Time: return ctx.time.isValid() ? ctx.time : QTime::currentTime();
         case ExprNode::Variable: {
             const int idx = ctx.report ? ctx.report->variableIndex(node.name) : -1;
-            if (idx < 0) throw Error(QStringLiteral("Neznámý název ve výrazu sestavy."), node.name);
+            if (idx < 0) {
+                if (ctx.report && ctx.report->UnknownNamesEmpty) return QString();
+                throw Error(QStringLiteral("Neznámý název ve výrazu sestavy."), node.name);
+            }
             if (g_depth > 16)
                 throw Error(QStringLiteral("Proměnná sestavy odkazuje sama na sebe."), node.name);
             DepthGuard guard;
@@ -202,7 +419,7 @@ QString format(const QVariant& v) {
                 while (s.endsWith(QLatin1Char('0'))) s.chop(1);
                 if (s.endsWith(QLatin1Char('.'))) s.chop(1);
             }
-            s.replace(QLatin1Char('.'), QLatin1Char(','));
+            s.replace(QLatin1Char('.'), numberFormat().decimal);
             if (s == QLatin1String("-0")) s = QStringLiteral("0");
             return s;
         }
@@ -222,7 +439,7 @@ QString quote(const QString& text) {
     return QLatin1Char('\'') + s + QLatin1Char('\'');
 }
 
-bool mentionsTotalPages(const QString& text) { return text.contains(QLatin1String("TotalPages#"), Qt::CaseInsensitive); }
+bool mentionsTotalPages(const QString& text) { return text.contains(QLatin1String("TotalPages"), Qt::CaseInsensitive); }
 
 bool truth(const QVariant& v) {
     if (!v.isValid() || v.isNull()) return false;
@@ -273,12 +490,15 @@ CompiledText CompiledText::compile(const QString& text) {
         p.isExpr = true;
         p.node = expr::parse(text.mid(i + 1, j - i - 1));
         c.m_constant = false;
-        if (p.node.kind == ExprNode::TotalPages) c.m_totalPages = true;
+        if (p.node.kind == ExprNode::TotalPages || p.node.kind == ExprNode::RunTotalPages) c.m_totalPages = true;
         if (p.node.kind == ExprNode::Variable) {
             // A variable's value may name TotalPages#; decided when evaluated.
             c.m_totalPages = c.m_totalPages || false;
         }
         if (p.node.kind == ExprNode::Field) c.m_fields = true;
+        if (p.node.kind == ExprNode::Page || p.node.kind == ExprNode::TotalPages || p.node.kind == ExprNode::RunPage ||
+            p.node.kind == ExprNode::RunTotalPages)
+            c.m_pages = true;
         c.m_parts.push_back(std::move(p));
         i = j + 1;
     }
@@ -286,15 +506,29 @@ CompiledText CompiledText::compile(const QString& text) {
     return c;
 }
 
-QString CompiledText::evaluate(const ExprContext& ctx) const {
+QString CompiledText::evaluate(const ExprContext& ctx, const DisplayOptions* display) const {
     if (m_parts.size() == 1 && !m_parts[0].isExpr) return m_parts[0].literal;
     QString out;
     for (const Part& p : m_parts) {
-        if (p.isExpr)
-            out += expr::format(expr::evaluate(p.node, ctx));
-        else
+        if (!p.isExpr) {
             out += p.literal;
+            continue;
+        }
+        const QVariant v = expr::evaluate(p.node, ctx);
+        if (display && (!display->format.isEmpty() || display->hideZeros))
+            out += expr::formatDisplay(v, *display);
+        else if (p.node.kind == ExprNode::Date)
+            out += v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+        else
+            out += expr::format(v);
     }
+    return out;
+}
+
+std::vector<std::pair<QString, QString>> CompiledText::sums() const {
+    std::vector<std::pair<QString, QString>> out;
+    for (const Part& p : m_parts)
+        if (p.isExpr && p.node.kind == ExprNode::Sum) out.emplace_back(p.node.name, p.node.field);
     return out;
 }
 

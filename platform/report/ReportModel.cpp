@@ -71,6 +71,7 @@ QString Object::typeName() const {
         case ObjectType::Line: return QStringLiteral("Line");
         case ObjectType::Picture: return QStringLiteral("Picture");
         case ObjectType::CheckBox: return QStringLiteral("CheckBox");
+        case ObjectType::SubReport: return QStringLiteral("SubReport");
     }
     return QString();
 }
@@ -136,6 +137,18 @@ std::unique_ptr<Object> MemoView::clone() const {
     m->vAlign = vAlign;
     m->WordWrap = WordWrap;
     m->Stretch = Stretch;
+    m->Literal = Literal;
+    m->CharIndex = CharIndex;
+    m->DisplayFormat = DisplayFormat;
+    m->HideZeros = HideZeros;
+    m->BoldTags = BoldTags;
+    return m;
+}
+
+std::unique_ptr<Object> SubReportView::clone() const {
+    auto m = std::make_unique<SubReportView>();
+    m->copyView(*this);
+    m->Page = Page;
     return m;
 }
 
@@ -189,6 +202,8 @@ std::unique_ptr<Object> Band::clone() const {
     b->DataBand = DataBand;
     b->PrintOnFirstPage = PrintOnFirstPage;
     b->ReprintOnNewPage = ReprintOnNewPage;
+    b->ResetPageNumbers = ResetPageNumbers;
+    b->StretchRow = StretchRow;
     return b;
 }
 
@@ -222,6 +237,7 @@ std::unique_ptr<Object> Page::clone() const {
     p->PrintOnPreviousPage = PrintOnPreviousPage;
     p->Background = Background;
     p->PrintBackground = PrintBackground;
+    p->ResetPageNumbers = ResetPageNumbers;
     return p;
 }
 
@@ -270,6 +286,7 @@ void Report::clear() {
     Creator.clear();
     Version.clear();
     Stored = false;
+    UnknownNamesEmpty = false;
 }
 
 void Report::assign(const Report& other) {
@@ -286,6 +303,7 @@ void Report::assign(const Report& other) {
     Creator = other.Creator;
     Version = other.Version;
     Stored = other.Stored;
+    UnknownNamesEmpty = other.UnknownNamesEmpty;
     for (DataSource* s : other.m_sources) registerDataSource(s);
 }
 

@@ -43,7 +43,7 @@ class Error : public std::runtime_error {
     QString m_detail;
 };
 
-enum class ObjectType { Page, Band, Memo, Shape, Line, Picture, CheckBox };
+enum class ObjectType { Page, Band, Memo, Shape, Line, Picture, CheckBox, SubReport };
 
 enum class BandKind {
     ReportTitle,
@@ -90,6 +90,7 @@ enum class VAlign { Top, Center, Bottom };
 class Report;
 class Page;
 class Band;
+class MemoView;
 
 class Object {
   public:
@@ -154,6 +155,27 @@ class MemoView : public View {
     VAlign vAlign = VAlign::Top;
     bool WordWrap = true;
     bool Stretch = false;  // grows with its text
+    // The text prints as written: no expression in it is evaluated (texts the program
+    // puts in, names of firms and people).
+    bool Literal = false;
+    // From 1: the memo prints only that character of its expanded text (nothing when the
+    // text is shorter); the boxes of identification numbers and dates. 0: all of it.
+    int CharIndex = 0;
+    // How the values of the text's expressions print: numbers "0.00", "0.######",
+    // "# ##0.000000", dates "dd.mm.yyyy", times "hh:nn" (see ReportExpr.h).
+    QString DisplayFormat;
+    bool HideZeros = false;  // a value that is zero prints empty
+    // "<b>" and "</b>" in the expanded text mark bold runs; any other "<" is text.
+    bool BoldTags = false;
+    std::unique_ptr<Object> clone() const override;
+};
+
+// Prints the bands of another page (its title, data bands and summary) in its place,
+// below the band's content above it; that page is not printed on its own.
+class SubReportView : public View {
+  public:
+    SubReportView() : View(ObjectType::SubReport) {}
+    QString Page;  // name of the page printed here
     std::unique_ptr<Object> clone() const override;
 };
 
@@ -205,6 +227,11 @@ class Band : public Object {
     QString DataBand;     // headers, footers, group bands: the data band they belong to
     bool PrintOnFirstPage = true;   // page header and footer
     bool ReprintOnNewPage = false;  // data headers and group headers
+    // A group header that starts a new page begins a new run of page numbers there.
+    bool ResetPageNumbers = false;
+    // The cells stretch as one row: when a memo grows, every framed view of the band
+    // takes the height of the tallest.
+    bool StretchRow = false;
     QList<View*> views() const;
     std::unique_ptr<Object> clone() const override;
 };
@@ -225,6 +252,9 @@ class Page : public Object {
     bool PrintOnPreviousPage = false;
     QImage Background;
     bool PrintBackground = true;
+    // Every run of the page (once, or once per record of DataSet) starts its own count of
+    // [Page] and [TotalPages]; [Page#] and [TotalPages#] count the whole report.
+    bool ResetPageNumbers = false;
 
     double widthUnits() const;   // paper width in report units, orientation applied
     double heightUnits() const;
@@ -298,12 +328,18 @@ class Report {
     QString Creator;
     QString Version;  // the template's version text ("Verze")
     bool Stored = false;  // the template is held in the program, not in a file
+    // A name in an expression that is no variable (nor anything else) prints empty
+    // instead of being an error of the template.
+    bool UnknownNamesEmpty = false;
 
     // Before a view or band prints (after the engine has bound it to the current row).
     std::function<void(Object*)> OnBeforePrint;
     // Before a data band begins (ahead of its header, groups, rows and footer): false
     // leaves the band out with all of them, for this preparation only.
     std::function<bool(Band*)> OnBeforeDataBand;
+    // Translates a memo's own text (not a field's value) for what is drawn; the model
+    // keeps its text. Empty: no translation.
+    std::function<QString(const MemoView*, const QString&)> TranslateText;
 
     // --- Exports the preview offers -----------------------------------------
     void addExportFilter(ExportFilter* f);

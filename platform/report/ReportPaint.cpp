@@ -3,11 +3,24 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPolygonF>
+#include <QTextLayout>
 
 namespace report {
 
+// The templates name the fonts of another system; the metric-compatible family that
+// the installation brings stands in for them, so a report looks the same everywhere.
+QString substituteFamily(const QString& family) {
+    static const std::pair<const char*, const char*> map[] = {
+        {"Arial", "Liberation Sans"},       {"Helvetica", "Liberation Sans"}, {"Times New Roman", "Liberation Serif"},
+        {"Times", "Liberation Serif"},      {"Courier New", "Liberation Mono"}, {"Courier", "Liberation Mono"},
+    };
+    for (const auto& m : map)
+        if (family.compare(QLatin1String(m.first), Qt::CaseInsensitive) == 0) return QString::fromLatin1(m.second);
+    return family;
+}
+
 QFont toQFont(const Font& f, double unitScale, double deviceDpi) {
-    QFont q(f.Name);
+    QFont q(substituteFamily(f.Name));
     // Size in units of the scaled painter: the device turns points into pixels by its
     // own dpi; the painter's scale enlarges them again.
     const double px = f.Size * kUnitsPerInch / 72.0;  // report units
@@ -50,6 +63,43 @@ void drawFrame(QPainter& p, const DrawItem& it) {
     if (it.frame.Right) p.drawLine(r.topRight(), r.bottomRight());
 }
 
+// A text with bold runs, laid out line by line in the rectangle.
+void drawRuns(QPainter& p, const QRectF& r, const DrawItem& it, const QFont& font) {
+    const TextRuns runs = splitBoldRuns(it.text);
+    QTextLayout layout(runs.plain, font, p.device());
+    QList<QTextLayout::FormatRange> formats;
+    for (const auto& b : runs.bold) {
+        QTextLayout::FormatRange fr;
+        fr.start = b.first;
+        fr.length = b.second;
+        fr.format.setFontWeight(QFont::Bold);
+        formats << fr;
+    }
+    layout.setFormats(formats);
+    QTextOption opt;
+    opt.setWrapMode(it.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
+    Qt::Alignment h = Qt::AlignLeft;
+    if (it.hAlign == HAlign::Center) h = Qt::AlignHCenter;
+    else if (it.hAlign == HAlign::Right) h = Qt::AlignRight;
+    else if (it.hAlign == HAlign::Justify) h = Qt::AlignJustify;
+    opt.setAlignment(h);
+    layout.setTextOption(opt);
+    double y = 0;
+    layout.beginLayout();
+    for (;;) {
+        QTextLine line = layout.createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(r.width());
+        line.setPosition(QPointF(0, y));
+        y += line.height();
+    }
+    layout.endLayout();
+    double top = r.top();
+    if (it.vAlign == VAlign::Center) top += (r.height() - y) / 2;
+    else if (it.vAlign == VAlign::Bottom) top += r.height() - y;
+    layout.draw(&p, QPointF(r.left(), top));
+}
+
 }  // namespace
 
 QRectF pictureRect(const DrawItem& it) {
@@ -80,15 +130,19 @@ void paintPage(QPainter& p, const PreparedPage& page, double scale, double devic
             case DrawItem::Text: {
                 if (it.fill.isValid()) p.fillRect(it.rect, it.fill);
                 if (!it.text.isEmpty()) {
+                    // Setting a font costs the painter a resolve: only when it changes.
                     if (!haveFont || !(lastSpec == it.font)) {
                         lastFont = toQFont(it.font, scale, deviceDpi);
                         lastSpec = it.font;
                         haveFont = true;
+                        p.setFont(lastFont);
                     }
-                    p.setFont(lastFont);
                     p.setPen(it.font.Color);
                     const QRectF inner = it.rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, -kTextPadding);
-                    p.drawText(inner, alignFlags(it), it.text);
+                    if (it.boldTags)
+                        drawRuns(p, inner, it, lastFont);
+                    else
+                        p.drawText(inner, alignFlags(it), it.text);
                 }
                 drawFrame(p, it);
                 break;

@@ -14,6 +14,10 @@ namespace report {
 // device of `deviceDpi` dots per inch (measurement: 1.0 and 96).
 QFont toQFont(const Font& f, double unitScale, double deviceDpi = 96.0);
 
+// The family that draws a template's font: "Arial", "Times New Roman" and "Courier New"
+// (and their kin) map onto the metric-compatible Liberation families.
+QString substituteFamily(const QString& family);
+
 // Where a picture item's image lands in its rectangle (stretch, aspect, centring).
 QRectF pictureRect(const DrawItem& it);
 

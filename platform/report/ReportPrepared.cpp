@@ -1,4 +1,5 @@
-// Our format of a prepared report: "NRP1", then a QDataStream (Qt 6.4) of the pages.
+// Our format of a prepared report: "NRP2" ("NRP1" before memos had bold runs), then a
+// QDataStream (Qt 6.4) of the pages.
 #include <QBuffer>
 #include <QDataStream>
 #include <QFile>
@@ -9,7 +10,8 @@
 namespace report {
 
 namespace {
-const QByteArray kMagic = "NRP1";
+const QByteArray kMagic = "NRP2";
+const QByteArray kMagicWithoutRuns = "NRP1";
 
 QDataStream& operator<<(QDataStream& s, const Font& f) {
     return s << f.Name << f.Size << f.Bold << f.Italic << f.Underline << f.Color;
@@ -35,15 +37,17 @@ void PreparedReport::save(QIODevice& out) const {
         for (const DrawItem& it : p.items) {
             s << qint32(it.kind) << it.rect << it.name << it.text << it.font << it.frame << it.fill << qint32(it.hAlign)
               << qint32(it.vAlign) << it.wordWrap << qint32(it.shape) << it.image << it.stretch << it.keepAspect
-              << it.center << it.checked << it.printable;
+              << it.center << it.checked << it.printable << it.boldTags;
         }
     }
     if (s.status() != QDataStream::Ok) throw Error(QStringLiteral("Připravenou sestavu nelze uložit."));
 }
 
 void PreparedReport::load(QIODevice& in) {
-    if (in.read(kMagic.size()) != kMagic)
+    const QByteArray magic = in.read(kMagic.size());
+    if (magic != kMagic && magic != kMagicWithoutRuns)
         throw Error(QStringLiteral("Soubor neobsahuje připravenou sestavu."));
+    const bool runs = magic == kMagic;
     QDataStream s(&in);
     s.setVersion(QDataStream::Qt_6_4);
     PreparedReport r;
@@ -61,6 +65,7 @@ void PreparedReport::load(QIODevice& in) {
             qint32 kind = 0, ha = 0, va = 0, shape = 0;
             s >> kind >> it.rect >> it.name >> it.text >> it.font >> it.frame >> it.fill >> ha >> va >> it.wordWrap >>
                 shape >> it.image >> it.stretch >> it.keepAspect >> it.center >> it.checked >> it.printable;
+            if (runs) s >> it.boldTags;
             if (kind < 0 || kind > DrawItem::CheckBox || ha < 0 || ha > 3 || va < 0 || va > 2 || shape < 0 || shape > 4)
                 throw Error(QStringLiteral("Soubor připravené sestavy je poškozen."));
             it.kind = DrawItem::Kind(kind);

@@ -3,8 +3,14 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QHBoxLayout>
 #include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
+#include <QPainter>
+#include <QScrollBar>
+#include <QSplitter>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolBar>
@@ -47,6 +53,7 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
     }
     bar->addSeparator();
     const bool loadSave = !report || report->PreviewAllowLoadSave;
+    m_loadSave = loadSave;
     m_load = bar->addAction(QStringLiteral("Otevřít"), this, [this] {
         const QString n = FileDialog(this, QStringLiteral("Otevřít připravenou sestavu"), QStringLiteral("*.nrp"), false);
         if (!n.isEmpty()) loadPrepared(n);
@@ -61,7 +68,9 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
         if (m_report) {
             try {
                 PreparedReport p;
-                prepare(*m_report, p);
+                PrepareOptions o;
+                o.progress = PrepareProgress;
+                prepare(*m_report, p, o);
                 m_prepared = std::move(p);
                 m_page = qMin(m_page, qMax(0, m_prepared.pageCount() - 1));
                 updateNavigation();
@@ -73,7 +82,7 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
     });
     m_load->setVisible(loadSave);
     m_save->setVisible(loadSave);
-    m_edit->setVisible(loadSave);
+    m_edit->setVisible(false);  // shown in exec() when there is an editor
     bar->addSeparator();
     bar->addAction(QStringLiteral("|<"), this, [this] { setCurrentPage(0); });
     bar->addAction(QStringLiteral("<"), this, [this] { setCurrentPage(m_page - 1); });
@@ -85,22 +94,112 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
     bar->addAction(QStringLiteral(">|"), this, [this] { setCurrentPage(pageCount() - 1); });
     m_zoomBox = new QComboBox(this);
     for (int z : {50, 75, 100, 125, 150, 200}) m_zoomBox->addItem(QStringLiteral("%1 %").arg(z), z / 100.0);
+    m_zoomBox->addItem(QStringLiteral("Na šířku"), -1.0);
+    m_zoomBox->addItem(QStringLiteral("Celá stránka"), -2.0);
     m_zoomBox->setCurrentIndex(2);
     bar->addWidget(m_zoomBox);
-    connect(m_zoomBox, &QComboBox::currentIndexChanged, this,
-            [this](int i) { setZoom(m_zoomBox->itemData(i).toDouble()); });
+    connect(m_zoomBox, &QComboBox::currentIndexChanged, this, [this](int i) {
+        const double z = m_zoomBox->itemData(i).toDouble();
+        if (z == -1.0)
+            fitWidth();
+        else if (z == -2.0)
+            fitPage();
+        else
+            setZoom(z);
+    });
+    bar->addSeparator();
+    m_findEdit = new QLineEdit(this);
+    m_findEdit->setPlaceholderText(QStringLiteral("Hledat text"));
+    m_findEdit->setMaximumWidth(160);
+    bar->addWidget(m_findEdit);
+    QAction* findAction = bar->addAction(QStringLiteral("Najít"), this, [this] {
+        if (!find(m_findEdit->text())) showError(QStringLiteral("Text \"%1\" nebyl nalezen.").arg(m_findEdit->text()));
+    });
+    connect(m_findEdit, &QLineEdit::returnPressed, findAction, &QAction::trigger);
     connect(m_pageSpin, &QSpinBox::valueChanged, this, [this](int v) {
         if (v - 1 != m_page) setCurrentPage(v - 1);
     });
 
-    m_scroll = new QScrollArea(this);
+    auto* split = new QSplitter(Qt::Horizontal, this);
+    m_pageList = new QListWidget(split);
+    m_pageList->setMaximumWidth(140);
+    connect(m_pageList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (row >= 0 && row != m_page) setCurrentPage(row);
+    });
+    m_scroll = new QScrollArea(split);
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
     m_picture = new QLabel;
     m_scroll->setWidget(m_picture);
-    layout->addWidget(m_scroll, 1);
+    split->addWidget(m_pageList);
+    split->addWidget(m_scroll);
+    split->setStretchFactor(1, 1);
+    layout->addWidget(split, 1);
+    fillPageList();
     updateNavigation();
     showPage();
+}
+
+void PreviewWindow::fillPageList() {
+    const QSignalBlocker block(m_pageList);
+    m_pageList->clear();
+    for (int i = 0; i < pageCount(); ++i) m_pageList->addItem(QStringLiteral("Strana %1").arg(i + 1));
+    m_pageList->setCurrentRow(m_page);
+}
+
+void PreviewWindow::fitWidth() {
+    m_zoomMode = ZoomMode::Width;
+    applyZoomMode();
+}
+
+void PreviewWindow::fitPage() {
+    m_zoomMode = ZoomMode::Page;
+    applyZoomMode();
+}
+
+void PreviewWindow::applyZoomMode() {
+    if (m_zoomMode == ZoomMode::Fixed || m_page < 0 || m_page >= pageCount()) return;
+    const PreparedPage& p = m_prepared.pages[size_t(m_page)];
+    const QSize view = m_scroll->viewport()->size();
+    const double bar = m_scroll->verticalScrollBar()->sizeHint().width();
+    const double zw = (view.width() - 8 - (m_zoomMode == ZoomMode::Width ? bar : 0)) / qMax(1.0, p.width);
+    const double zh = (view.height() - 8) / qMax(1.0, p.height);
+    m_zoom = qBound(0.05, m_zoomMode == ZoomMode::Width ? zw : qMin(zw, zh), 8.0);
+    showPage();
+}
+
+void PreviewWindow::resizeEvent(QResizeEvent* e) {
+    QDialog::resizeEvent(e);
+    applyZoomMode();
+}
+
+bool PreviewWindow::find(const QString& text) {
+    const QString needle = text.trimmed();
+    if (needle.isEmpty() || pageCount() == 0) return false;
+    // From the item after the last found one (on its page), then the following pages.
+    int startPage = m_foundPage >= 0 ? m_foundPage : m_page;
+    int startItem = m_foundPage >= 0 ? m_foundItem + 1 : 0;
+    for (int n = 0; n <= pageCount(); ++n) {
+        const int pg = (startPage + n) % pageCount();
+        const auto& items = m_prepared.pages[size_t(pg)].items;
+        for (int i = n == 0 ? startItem : 0; i < int(items.size()); ++i) {
+            if (items[size_t(i)].kind != DrawItem::Text) continue;
+            if (!plainText(items[size_t(i)]).contains(needle, Qt::CaseInsensitive)) continue;
+            m_foundPage = pg;
+            m_foundItem = i;
+            setCurrentPage(pg);
+            return true;
+        }
+    }
+    m_foundPage = m_foundItem = -1;
+    showPage();
+    return false;
+}
+
+QRectF PreviewWindow::foundRect() const {
+    if (m_foundPage < 0 || m_foundPage >= pageCount()) return QRectF();
+    const auto& items = m_prepared.pages[size_t(m_foundPage)].items;
+    return m_foundItem >= 0 && m_foundItem < int(items.size()) ? items[size_t(m_foundItem)].rect : QRectF();
 }
 
 QStringList PreviewWindow::exportCaptions() const {
@@ -114,17 +213,27 @@ void PreviewWindow::setCurrentPage(int page) {
     if (pageCount() == 0) return;
     m_page = qBound(0, page, pageCount() - 1);
     updateNavigation();
+    applyZoomMode();
     showPage();
 }
 
 void PreviewWindow::setZoom(double zoom) {
+    m_zoomMode = ZoomMode::Fixed;
     m_zoom = qBound(0.1, zoom, 8.0);
     showPage();
 }
 
 QImage PreviewWindow::pageImage() const {
     if (m_page < 0 || m_page >= pageCount()) return QImage();
-    return renderPage(m_prepared.pages[size_t(m_page)], kUnitsPerInch * m_zoom);
+    QImage img = renderPage(m_prepared.pages[size_t(m_page)], kUnitsPerInch * m_zoom);
+    if (m_foundPage == m_page) {
+        const QRectF r = foundRect();
+        QPainter p(&img);
+        p.setPen(QPen(QColor(230, 120, 0), 2));
+        p.setBrush(QColor(255, 230, 0, 70));
+        p.drawRect(QRectF(r.topLeft() * m_zoom, r.size() * m_zoom));
+    }
+    return img;
 }
 
 void PreviewWindow::showPage() {
@@ -138,9 +247,15 @@ void PreviewWindow::updateNavigation() {
     m_pageSpin->setRange(pageCount() ? 1 : 0, qMax(1, pageCount()));
     m_pageSpin->setValue(m_page + 1);
     m_pageLabel->setText(QStringLiteral(" z %1 ").arg(pageCount()));
+    if (m_pageList && m_pageList->count() != pageCount()) fillPageList();
+    if (m_pageList) {
+        const QSignalBlocker b(m_pageList);
+        m_pageList->setCurrentRow(m_page);
+    }
 }
 
 void PreviewWindow::showError(const QString& text) {
+    m_lastError = text;
     QMessageBox box(QMessageBox::Critical, QStringLiteral("Chyba!"), text, QMessageBox::Ok, this);
     if (OnExec) return;  // under test no box is shown
     box.exec();
@@ -154,6 +269,12 @@ bool PreviewWindow::exportTo(ExportFilter* filter, const QString& fileName) {
     } catch (const Error& e) {
         showError(e.fullText());
         return false;
+    } catch (const std::bad_alloc&) {
+        showError(QStringLiteral("Pro tuto akci není dost paměti."));
+        return false;
+    } catch (const std::exception& e) {
+        showError(QStringLiteral("Akce se nezdařila.\r\n") + QString::fromLocal8Bit(e.what()));
+        return false;
     }
 }
 
@@ -165,6 +286,12 @@ bool PreviewWindow::printPrepared() {
     } catch (const Error& e) {
         showError(e.fullText());
         return false;
+    } catch (const std::bad_alloc&) {
+        showError(QStringLiteral("Pro tuto akci není dost paměti."));
+        return false;
+    } catch (const std::exception& e) {
+        showError(QStringLiteral("Akce se nezdařila.\r\n") + QString::fromLocal8Bit(e.what()));
+        return false;
     }
 }
 
@@ -175,6 +302,12 @@ bool PreviewWindow::savePrepared(const QString& fileName) {
     } catch (const Error& e) {
         showError(e.fullText());
         return false;
+    } catch (const std::bad_alloc&) {
+        showError(QStringLiteral("Pro tuto akci není dost paměti."));
+        return false;
+    } catch (const std::exception& e) {
+        showError(QStringLiteral("Akce se nezdařila.\r\n") + QString::fromLocal8Bit(e.what()));
+        return false;
     }
 }
 
@@ -184,16 +317,24 @@ bool PreviewWindow::loadPrepared(const QString& fileName) {
         p.loadFromFile(fileName);
         m_prepared = std::move(p);
         m_page = 0;
+        m_foundPage = m_foundItem = -1;
         updateNavigation();
         showPage();
         return true;
     } catch (const Error& e) {
         showError(e.fullText());
         return false;
+    } catch (const std::bad_alloc&) {
+        showError(QStringLiteral("Pro tuto akci není dost paměti."));
+        return false;
+    } catch (const std::exception& e) {
+        showError(QStringLiteral("Akce se nezdařila.\r\n") + QString::fromLocal8Bit(e.what()));
+        return false;
     }
 }
 
 int PreviewWindow::exec() {
+    m_edit->setVisible(m_loadSave && bool(OnEdit));
     if (OnExec) {
         OnExec(*this);
         return result();

@@ -1,9 +1,11 @@
 // ReportPreview: the preview window of prepared reports.
 //
-// Pages are shown as pictures with zoom and page navigation; the toolbar offers
-// printing (when the report allows it), one button for each export filter registered
-// with the report, and, when the report allows them, loading and saving a prepared
-// report (our ".nrp" format) and editing the template in the designer.
+// Pages are shown as pictures with zoom (fixed steps, the page's width, the whole page),
+// page navigation, a list of the pages beside them and a search for text (the found
+// text is marked); the toolbar offers printing (when the report allows it), one
+// button for each export filter registered with the report, and, when the report
+// allows them, loading and saving a prepared report (our ".nrp" format) and editing
+// the template in the designer (only when there is an editor, OnEdit).
 #pragma once
 
 #include <QDialog>
@@ -17,6 +19,8 @@ class QSpinBox;
 class QComboBox;
 class QAction;
 class QToolBar;
+class QListWidget;
+class QLineEdit;
 
 namespace report {
 
@@ -34,6 +38,21 @@ class PreviewWindow : public QDialog {
     void setCurrentPage(int page);
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);  // 1.0 = 100 %
+    // The page's width fills the view, or the whole page shows; kept when the window
+    // is resized.
+    void fitWidth();
+    void fitPage();
+    enum class ZoomMode { Fixed, Width, Page };
+    ZoomMode zoomMode() const { return m_zoomMode; }
+    QListWidget* pageList() const { return m_pageList; }
+    // Finds the text (case ignored) after the last found place, from the current page
+    // on, wrapping round; the page shows with the text marked. False when it is nowhere.
+    bool find(const QString& text);
+    // The found item: its page and its rectangle (report units); page -1 when none.
+    int foundPage() const { return m_foundPage; }
+    QRectF foundRect() const;
+    // The last error shown (tests).
+    QString lastError() const { return m_lastError; }
 
     QAction* printAction() const { return m_print; }
     QAction* loadAction() const { return m_load; }
@@ -51,7 +70,10 @@ class PreviewWindow : public QDialog {
     bool loadPrepared(const QString& fileName);
 
     // Called by the edit button (the designer); after it the report is prepared again.
+    // Without it the button is hidden.
     std::function<void()> OnEdit;
+    // Progress of that preparation (see PrepareOptions::progress).
+    std::function<bool(int pages, int pass)> PrepareProgress;
 
     int exec() override;
     // Tests: called instead of the modal loop.
@@ -59,8 +81,13 @@ class PreviewWindow : public QDialog {
     // File name questions (caption, filter, save); default QFileDialog.
     static std::function<QString(QWidget*, const QString&, const QString&, bool)> FileDialog;
 
+  protected:
+    void resizeEvent(QResizeEvent* e) override;
+
   private:
     void showPage();
+    void applyZoomMode();
+    void fillPageList();
     void updateNavigation();
     void showError(const QString& text);
 
@@ -68,6 +95,13 @@ class PreviewWindow : public QDialog {
     PreparedReport m_prepared;
     int m_page = 0;
     double m_zoom = 1.0;
+    ZoomMode m_zoomMode = ZoomMode::Fixed;
+    bool m_loadSave = true;
+    int m_foundPage = -1;
+    int m_foundItem = -1;
+    QString m_lastError;
+    QListWidget* m_pageList = nullptr;
+    QLineEdit* m_findEdit = nullptr;
     QLabel* m_picture = nullptr;
     QScrollArea* m_scroll = nullptr;
     QSpinBox* m_pageSpin = nullptr;

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QSaveFile>
 #include <QSet>
+#include <QXmlStreamReader>
+#include <cmath>
 
 #include "ReportModel.h"
 
@@ -13,6 +15,13 @@ namespace report {
 namespace {
 
 const QString kLoadError = QStringLiteral("Chybná tisková šablona.");
+
+// Bounds of what a template may hold: deeper nesting than any report needs, paper
+// larger than any printer takes, or coordinates beyond it are faults of the file.
+constexpr int kMaxDepth = 64;
+constexpr double kMaxPaperMm = 5000;
+constexpr double kMaxCoordinate = 100000;  // report units
+constexpr double kMaxFontSize = 1000;
 
 [[noreturn]] void fail(const QDomElement& e, const QString& what) {
     throw Error(kLoadError, QStringLiteral("řádek %1: %2").arg(e.lineNumber()).arg(what));
@@ -31,7 +40,15 @@ class Attrs {
         if (!has(n)) return def;
         bool ok = false;
         const double v = m_e.attribute(n).toDouble(&ok);
-        if (!ok) fail(m_e, QStringLiteral("atribut %1 není číslo: '%2'").arg(n, m_e.attribute(n)));
+        if (!ok || !std::isfinite(v)) fail(m_e, QStringLiteral("atribut %1 není číslo: '%2'").arg(n, m_e.attribute(n)));
+        return v;
+    }
+    // A number within [lo, hi].
+    double bounded(const QString& n, double def, double lo, double hi) {
+        const double v = num(n, def);
+        if (v < lo || v > hi)
+            fail(m_e, QStringLiteral("atribut %1 je mimo rozsah %2 až %3: '%4'")
+                          .arg(n, QString::number(lo), QString::number(hi), m_e.attribute(n)));
         return v;
     }
     int integer(const QString& n, int def) {
@@ -72,10 +89,10 @@ class Attrs {
 void readObject(Attrs& a, Object& o) {
     o.Name = a.str(QStringLiteral("Name"));
     o.Tag = a.integer(QStringLiteral("Tag"), 0);
-    o.Left = a.num(QStringLiteral("Left"), 0);
-    o.Top = a.num(QStringLiteral("Top"), 0);
-    o.Width = a.num(QStringLiteral("Width"), 0);
-    o.Height = a.num(QStringLiteral("Height"), 0);
+    o.Left = a.bounded(QStringLiteral("Left"), 0, -kMaxCoordinate, kMaxCoordinate);
+    o.Top = a.bounded(QStringLiteral("Top"), 0, -kMaxCoordinate, kMaxCoordinate);
+    o.Width = a.bounded(QStringLiteral("Width"), 0, -kMaxCoordinate, kMaxCoordinate);
+    o.Height = a.bounded(QStringLiteral("Height"), 0, -kMaxCoordinate, kMaxCoordinate);
     o.Visible = a.boolean(QStringLiteral("Visible"), true);
     o.Printable = a.boolean(QStringLiteral("Printable"), true);
 }
@@ -83,7 +100,7 @@ void readObject(Attrs& a, Object& o) {
 void readView(const QDomElement& e, Attrs& a, View& v) {
     readObject(a, v);
     v.font.Name = a.str(QStringLiteral("FontName"), v.font.Name);
-    v.font.Size = a.num(QStringLiteral("FontSize"), v.font.Size);
+    v.font.Size = a.bounded(QStringLiteral("FontSize"), v.font.Size, 0.5, kMaxFontSize);
     v.font.Color = a.color(QStringLiteral("FontColor"), v.font.Color);
     if (a.has(QStringLiteral("FontStyle"))) {
         for (const QString& s : e.attribute(QStringLiteral("FontStyle")).split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
@@ -104,7 +121,7 @@ void readView(const QDomElement& e, Attrs& a, View& v) {
             else fail(e, QStringLiteral("neznámá strana rámečku '%1'").arg(s));
         }
     }
-    v.frame.Width = a.num(QStringLiteral("FrameWidth"), v.frame.Width);
+    v.frame.Width = a.bounded(QStringLiteral("FrameWidth"), v.frame.Width, 0, 1000);
     v.frame.Color = a.color(QStringLiteral("FrameColor"), v.frame.Color);
     v.Fill = a.color(QStringLiteral("Fill"), QColor());
 }
@@ -147,8 +164,21 @@ std::unique_ptr<View> readViewElement(const QDomElement& e) {
                              {{"Top", VAlign::Top}, {"Center", VAlign::Center}, {"Bottom", VAlign::Bottom}});
         m->WordWrap = a.boolean(QStringLiteral("WordWrap"), true);
         m->Stretch = a.boolean(QStringLiteral("Stretch"), false);
+        m->Literal = a.boolean(QStringLiteral("Literal"), false);
+        m->CharIndex = a.integer(QStringLiteral("CharIndex"), 0);
+        if (m->CharIndex < 0) fail(e, QStringLiteral("atribut CharIndex nesmí být záporný"));
+        m->DisplayFormat = a.str(QStringLiteral("DisplayFormat"));
+        m->HideZeros = a.boolean(QStringLiteral("HideZeros"), false);
+        m->BoldTags = a.boolean(QStringLiteral("BoldTags"), false);
         noChildren(e);
         out = std::move(m);
+    } else if (tag == QLatin1String("SubReport")) {
+        auto s = std::make_unique<SubReportView>();
+        readView(e, a, *s);
+        s->Page = a.str(QStringLiteral("Page"));
+        if (s->Page.trimmed().isEmpty()) fail(e, QStringLiteral("podsestava nemá stránku (Page)"));
+        noChildren(e);
+        out = std::move(s);
     } else if (tag == QLatin1String("Shape")) {
         auto s = std::make_unique<ShapeView>();
         readView(e, a, *s);
@@ -200,6 +230,9 @@ std::unique_ptr<Band> readBand(const QDomElement& e) {
     b->DataBand = a.str(QStringLiteral("DataBand"));
     b->PrintOnFirstPage = a.boolean(QStringLiteral("PrintOnFirstPage"), true);
     b->ReprintOnNewPage = a.boolean(QStringLiteral("ReprintOnNewPage"), false);
+    b->ResetPageNumbers = a.boolean(QStringLiteral("ResetPageNumbers"), false);
+    b->StretchRow = a.boolean(QStringLiteral("StretchRow"), false);
+    if (b->RowCount < 0) fail(e, QStringLiteral("atribut RowCount nesmí být záporný"));
     a.finish();
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) b->addChild(readViewElement(c));
     return b;
@@ -212,12 +245,15 @@ std::unique_ptr<Page> readPage(const QDomElement& e) {
     p->PaperWidth = a.num(QStringLiteral("PaperWidth"), 210);
     p->PaperHeight = a.num(QStringLiteral("PaperHeight"), 297);
     if (p->PaperWidth <= 0 || p->PaperHeight <= 0) fail(e, QStringLiteral("rozměr papíru musí být kladný"));
+    if (p->PaperWidth > kMaxPaperMm || p->PaperHeight > kMaxPaperMm)
+        fail(e, QStringLiteral("rozměr papíru přesahuje %1 mm").arg(kMaxPaperMm));
     p->orientation = enumAttr(e, a, QStringLiteral("Orientation"), Orientation::Portrait,
                               {{"Portrait", Orientation::Portrait}, {"Landscape", Orientation::Landscape}});
-    p->LeftMargin = a.num(QStringLiteral("LeftMargin"), 10);
-    p->TopMargin = a.num(QStringLiteral("TopMargin"), 10);
-    p->RightMargin = a.num(QStringLiteral("RightMargin"), 10);
-    p->BottomMargin = a.num(QStringLiteral("BottomMargin"), 10);
+    p->LeftMargin = a.bounded(QStringLiteral("LeftMargin"), 10, 0, kMaxPaperMm);
+    p->TopMargin = a.bounded(QStringLiteral("TopMargin"), 10, 0, kMaxPaperMm);
+    p->RightMargin = a.bounded(QStringLiteral("RightMargin"), 10, 0, kMaxPaperMm);
+    p->BottomMargin = a.bounded(QStringLiteral("BottomMargin"), 10, 0, kMaxPaperMm);
+    p->ResetPageNumbers = a.boolean(QStringLiteral("ResetPageNumbers"), false);
     p->DataPage = a.boolean(QStringLiteral("DataPage"), false);
     p->DataSet = a.str(QStringLiteral("DataSet"));
     p->PrintOnPreviousPage = a.boolean(QStringLiteral("PrintOnPreviousPage"), false);
@@ -235,7 +271,8 @@ std::unique_ptr<Page> readPage(const QDomElement& e) {
 }
 
 // Variables outside any category come first, so that no category takes them in.
-void readVariables(Report& r, const QDomElement& e, bool top = true) {
+void readVariables(Report& r, const QDomElement& e, bool top = true, int depth = 0) {
+    if (depth > kMaxDepth) fail(e, QStringLiteral("kategorie proměnných jsou vnořeny příliš hluboko"));
     if (top) {
         for (QDomElement c = e.firstChildElement(QStringLiteral("Variable")); !c.isNull();
              c = c.nextSiblingElement(QStringLiteral("Variable"))) {
@@ -258,7 +295,7 @@ void readVariables(Report& r, const QDomElement& e, bool top = true) {
             a.finish();
             if (name.isEmpty()) fail(c, QStringLiteral("kategorie proměnných nemá název"));
             r.variables().append(Variable{QLatin1Char(' ') + name, QString()});
-            readVariables(r, c, false);
+            readVariables(r, c, false, depth + 1);
         } else if (c.tagName() == QLatin1String("Variable")) {
             Attrs a(c);
             const QString name = a.str(QStringLiteral("Name"));
@@ -337,6 +374,11 @@ QDomElement writeViewElement(QDomDocument& doc, const View& v) {
             if (m.vAlign != VAlign::Top) e.setAttribute(QStringLiteral("VAlign"), QLatin1String(va[int(m.vAlign)]));
             if (!m.WordWrap) e.setAttribute(QStringLiteral("WordWrap"), QStringLiteral("0"));
             if (m.Stretch) e.setAttribute(QStringLiteral("Stretch"), QStringLiteral("1"));
+            if (m.Literal) e.setAttribute(QStringLiteral("Literal"), QStringLiteral("1"));
+            if (m.CharIndex) e.setAttribute(QStringLiteral("CharIndex"), m.CharIndex);
+            if (!m.DisplayFormat.isEmpty()) e.setAttribute(QStringLiteral("DisplayFormat"), m.DisplayFormat);
+            if (m.HideZeros) e.setAttribute(QStringLiteral("HideZeros"), QStringLiteral("1"));
+            if (m.BoldTags) e.setAttribute(QStringLiteral("BoldTags"), QStringLiteral("1"));
             if (!m.Text.isEmpty()) e.appendChild(doc.createTextNode(m.Text));
             break;
         }
@@ -361,6 +403,12 @@ QDomElement writeViewElement(QDomDocument& doc, const View& v) {
             writeImage(doc, e, p.Picture);
             break;
         }
+        case ObjectType::SubReport: {
+            e = doc.createElement(QStringLiteral("SubReport"));
+            writeView(e, v);
+            e.setAttribute(QStringLiteral("Page"), static_cast<const SubReportView&>(v).Page);
+            break;
+        }
         case ObjectType::CheckBox: {
             const auto& c = static_cast<const CheckBoxView&>(v);
             e = doc.createElement(QStringLiteral("CheckBox"));
@@ -376,8 +424,29 @@ QDomElement writeViewElement(QDomDocument& doc, const View& v) {
 
 }  // namespace
 
+namespace {
+// The document tree is built only for a document of sensible depth: a file nested
+// thousands of levels deep is refused before anything walks it.
+void checkDepth(const QByteArray& xml) {
+    QXmlStreamReader r(xml);
+    int depth = 0;
+    while (!r.atEnd()) {
+        const auto t = r.readNext();
+        if (t == QXmlStreamReader::StartElement) {
+            if (++depth > kMaxDepth)
+                throw Error(kLoadError, QStringLiteral("řádek %1: prvky jsou vnořeny hlouběji než %2 úrovní")
+                                            .arg(r.lineNumber())
+                                            .arg(kMaxDepth));
+        } else if (t == QXmlStreamReader::EndElement) {
+            --depth;
+        }
+    }
+}
+}  // namespace
+
 void loadTemplate(Report& report, const QByteArray& xml) {
     report.clear();
+    checkDepth(xml);
     QDomDocument doc;
     QString message;
     int line = 0, column = 0;
@@ -392,6 +461,7 @@ void loadTemplate(Report& report, const QByteArray& xml) {
         report.Author = a.str(QStringLiteral("Author"));
         report.Subject = a.str(QStringLiteral("Subject"));
         report.Creator = a.str(QStringLiteral("Creator"));
+        report.UnknownNamesEmpty = a.boolean(QStringLiteral("UnknownNamesEmpty"), false);
         a.finish();
         for (QDomElement c = root.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
             const QString tag = c.tagName();
@@ -438,6 +508,7 @@ QByteArray saveTemplate(const Report& report) {
     if (!report.Author.isEmpty()) root.setAttribute(QStringLiteral("Author"), report.Author);
     if (!report.Subject.isEmpty()) root.setAttribute(QStringLiteral("Subject"), report.Subject);
     if (!report.Creator.isEmpty()) root.setAttribute(QStringLiteral("Creator"), report.Creator);
+    if (report.UnknownNamesEmpty) root.setAttribute(QStringLiteral("UnknownNamesEmpty"), QStringLiteral("1"));
     if (!report.Version.isEmpty()) {
         QDomElement v = doc.createElement(QStringLiteral("Verze"));
         v.appendChild(doc.createTextNode(report.Version));
@@ -476,6 +547,7 @@ QByteArray saveTemplate(const Report& report) {
         if (!p->DataSet.isEmpty()) pe.setAttribute(QStringLiteral("DataSet"), p->DataSet);
         if (p->PrintOnPreviousPage) pe.setAttribute(QStringLiteral("PrintOnPreviousPage"), QStringLiteral("1"));
         if (!p->PrintBackground) pe.setAttribute(QStringLiteral("PrintBackground"), QStringLiteral("0"));
+        if (p->ResetPageNumbers) pe.setAttribute(QStringLiteral("ResetPageNumbers"), QStringLiteral("1"));
         if (!p->Background.isNull()) {
             QDomElement bg = doc.createElement(QStringLiteral("Background"));
             writeImage(doc, bg, p->Background);
@@ -493,6 +565,8 @@ QByteArray saveTemplate(const Report& report) {
             if (!b->DataBand.isEmpty()) be.setAttribute(QStringLiteral("DataBand"), b->DataBand);
             if (!b->PrintOnFirstPage) be.setAttribute(QStringLiteral("PrintOnFirstPage"), QStringLiteral("0"));
             if (b->ReprintOnNewPage) be.setAttribute(QStringLiteral("ReprintOnNewPage"), QStringLiteral("1"));
+            if (b->ResetPageNumbers) be.setAttribute(QStringLiteral("ResetPageNumbers"), QStringLiteral("1"));
+            if (b->StretchRow) be.setAttribute(QStringLiteral("StretchRow"), QStringLiteral("1"));
             for (const View* v : b->views()) be.appendChild(writeViewElement(doc, *v));
             pe.appendChild(be);
         }

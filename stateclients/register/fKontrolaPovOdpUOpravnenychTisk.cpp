@@ -36,10 +36,8 @@ const QStringList cPoleSubjektu{QStringLiteral("EVID_ID_SUB"), QStringLiteral("E
                                 QStringLiteral("EVID_NAZEV"),  QStringLiteral("EVID_ULICE"), QStringLiteral("EVID_OBEC"),
                                 QStringLiteral("EVID_PSC"),    QStringLiteral("EVID_PROVOZ"), QStringLiteral("EVID_ZUJ")};
 
-// A memo text that prints as it stands (a "[" of a name is no expression).
-QString textMemo(const QString& pText) {
-    return pText.contains(QLatin1Char('[')) ? QLatin1Char('[') + report::expr::quote(pText) + QLatin1Char(']') : pText;
-}
+// A memo text; SetMemoLabel prints it as it stands (a "[" of a name is no expression).
+QString textMemo(const QString& pText) { return pText; }
 
 // The grid's display is off while an export or print reads it.
 struct BezZobrazeni {

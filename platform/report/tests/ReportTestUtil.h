@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
@@ -36,6 +37,33 @@ inline QString pdfInfo(const QString& file) {
     p.start(QStringLiteral("pdfinfo"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), file});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The fonts of a PDF as pdffonts lists them (name, type, embedded ...).
+inline QString pdfFonts(const QString& file) {
+    QProcess p;
+    p.start(QStringLiteral("pdffonts"), {file});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// A page of a PDF as a PNG picture (pdftoppm), for looking at; the file written. With
+// REPORT_TEST_PICTURES naming a folder, a copy goes there too (to be looked at after
+// the run; the test's own folder is gone by then).
+inline QString pdfPicture(const QString& file, int page, const QString& outBase, int dpi = 60) {
+    QProcess p;
+    p.start(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QString::number(dpi), QStringLiteral("-f"),
+                                         QString::number(page), QStringLiteral("-l"), QString::number(page),
+                                         QStringLiteral("-singlefile"), file, outBase});
+    p.waitForFinished(60000);
+    const QString png = outBase + QStringLiteral(".png");
+    const QString keep = qEnvironmentVariable("REPORT_TEST_PICTURES");
+    if (!keep.isEmpty()) {
+        const QString target = keep + QLatin1Char('/') + QFileInfo(png).fileName();
+        QFile::remove(target);
+        QFile::copy(png, target);
+    }
+    return png;
 }
 
 // A report template with the given page content (bands) and variables.

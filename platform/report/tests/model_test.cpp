@@ -41,7 +41,7 @@ TEST(ReportExpressions, EvaluateStrictly) {
         {"[frsetOdp.\"KodOdp\"] / [frsetOdp.Mnozstvi]", "20 03 01 / 12,5"},
         {"['it''s']", "it's"},
         {"[-3] [2.5]", "-3 2,5"},
-        {"[Date]", "4.3.2025"},
+        {"[Date]", "04.03.2025"},
         {"bez výrazu", "bez výrazu"},
     };
     for (const auto& c : cases) EXPECT_EQ(expr::expand(QString::fromUtf8(c.text), ctx), QString::fromUtf8(c.expected)) << c.text;

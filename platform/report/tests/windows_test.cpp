@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <QAction>
+#include <QApplication>
+#include <QListWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
 #include <QTest>
@@ -63,22 +65,169 @@ TEST(ReportWindows, PreviewNavigatesZoomsAndOffersTheReportsExports) {
     int edits = 0;
     PreviewWindow::OnExec = [&](PreviewWindow& w2) {
         EXPECT_TRUE(w2.loadAction()->isVisible() && w2.saveAction()->isVisible() && w2.editAction()->isVisible());
+        EXPECT_TRUE(bool(w2.OnEdit)) << "the edit button shows only with an editor";
         const QString f = dir.filePath(QStringLiteral("p.nrp"));
         EXPECT_TRUE(w2.savePrepared(f));
         EXPECT_TRUE(w2.loadPrepared(f));
         EXPECT_EQ(w2.pageCount(), 3);
         EXPECT_FALSE(w2.loadPrepared(dir.filePath(QStringLiteral("neni.nrp"))));
-        w2.OnEdit = [&] {
-            ++edits;
-            static_cast<Band*>(r.findObject(QStringLiteral("MD")))->RowCount = 1;
-        };
         w2.editAction()->trigger();
         EXPECT_EQ(w2.pageCount(), 1) << "prepared again after editing";
     };
     PreviewWindow w2(&r, p);
+    w2.OnEdit = [&] {
+        ++edits;
+        static_cast<Band*>(r.findObject(QStringLiteral("MD")))->RowCount = 1;
+    };
     w2.exec();
     EXPECT_EQ(edits, 1);
     PreviewWindow::OnExec = nullptr;
+}
+
+TEST(ReportWindows, PreviewFitsThePageListsPagesAndFindsText) {
+    Report r;
+    loadTemplate(r, longList());
+    PreparedReport p;
+    prepare(r, p);
+    ASSERT_EQ(p.pageCount(), 3);
+    PreviewWindow w(&r, p);
+    w.resize(900, 700);
+    w.show();
+    QApplication::processEvents();
+    // The page's width fills the view; the whole page fits into it; both follow the window.
+    w.fitWidth();
+    const double widthZoom = w.zoom();
+    EXPECT_EQ(w.zoomMode(), PreviewWindow::ZoomMode::Width);
+    EXPECT_GT(w.pageImage().width(), 500);
+    w.fitPage();
+    const double pageZoom = w.zoom();
+    EXPECT_LT(pageZoom, widthZoom) << "a portrait page is taller than wide";
+    EXPECT_LE(w.pageImage().height(), 700);
+    w.resize(700, 500);
+    QApplication::processEvents();
+    EXPECT_LT(w.zoom(), pageZoom);
+    w.setZoom(1.0);
+    EXPECT_EQ(w.zoomMode(), PreviewWindow::ZoomMode::Fixed);
+    // The page list: one entry a page; choosing one shows it.
+    ASSERT_EQ(w.pageList()->count(), 3);
+    EXPECT_EQ(w.pageList()->item(2)->text(), QStringLiteral("Strana 3"));
+    w.pageList()->setCurrentRow(1);
+    EXPECT_EQ(w.currentPage(), 1);
+    // Find: from the current page on, then round; the found text is marked.
+    EXPECT_TRUE(w.find(QStringLiteral("řádek 9")));
+    EXPECT_EQ(w.currentPage(), 2);
+    EXPECT_EQ(w.foundPage(), 2);
+    EXPECT_TRUE(w.foundRect().isValid());
+    const QImage marked = w.pageImage();
+    const QPoint inside = (w.foundRect().center() * w.zoom()).toPoint();
+    EXPECT_NE(marked.pixelColor(inside), QColor(Qt::white)) << "the found text is marked";
+    EXPECT_TRUE(w.find(QStringLiteral("Řádek 1")));
+    EXPECT_EQ(w.currentPage(), 0) << "wraps round to the first page";
+    EXPECT_FALSE(w.find(QStringLiteral("nikde není")));
+    EXPECT_EQ(w.foundPage(), -1);
+    // Without an editor the edit button stays hidden, with one it shows.
+    r.PreviewAllowLoadSave = true;
+    bool editShown = true;
+    PreviewWindow::OnExec = [&](PreviewWindow& x) { editShown = x.editAction()->isVisible(); };
+    PreviewWindow none(&r, p);
+    none.exec();
+    EXPECT_FALSE(editShown);
+    PreviewWindow with(&r, p);
+    with.OnEdit = [] {};
+    with.exec();
+    EXPECT_TRUE(editShown);
+    PreviewWindow::OnExec = nullptr;
+    EXPECT_LE(w.frameGeometry().width(), 1366);
+}
+
+TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
+    Report r;
+    loadTemplate(r, longList());
+    bool ran = false;
+    DesignerWindow::OnExec = [&](DesignerWindow& d) {
+        ran = true;
+        EXPECT_LE(d.width(), 1366);
+        EXPECT_LE(d.height(), 740);
+        // Zoom: the canvas grows and shrinks with it, within its bounds.
+        const int w100 = d.canvas()->sizeHint().width();
+        d.setZoom(2.0);
+        EXPECT_NEAR(d.canvas()->sizeHint().width(), w100 * 2, 3);
+        d.setZoom(100);
+        EXPECT_DOUBLE_EQ(d.zoom(), 4.0);
+        d.setZoom(1.0);
+        // Memo, band and page properties of the model, each through the table.
+        const struct {
+            const char* object;
+            const char* property;
+            const char* value;
+            bool taken;
+        } edits[] = {
+            {"mA", "Frame", "Left Bottom", true},   {"mA", "Frame", "Kolem", false},     {"mA", "HAlign", "Right", true},
+            {"mA", "HAlign", "Doprostřed", false},  {"mA", "VAlign", "Center", true},    {"mA", "Stretch", "1", true},
+            {"mA", "DataSet", "frsetOdp", true},    {"mA", "DataField", "KodOdp", true}, {"mA", "Italic", "1", true},
+            {"mA", "FontColor", "#ff0000", true},   {"mA", "FontColor", "žlutá", false}, {"mA", "Fill", "#eeeeee", true},
+            {"mA", "DisplayFormat", "0.000", true}, {"mA", "CharIndex", "2", true},      {"mA", "CharIndex", "x", false},
+            {"mA", "Literal", "1", true},           {"mA", "BoldTags", "ano", true},     {"mA", "Visible", "0", true},
+            {"mA", "PaperWidth", "100", false},     {"MD", "DataSet", "frsetOdp", true}, {"MD", "StartNewPage", "1", true},
+            {"MD", "RowCount", "5", true},          {"MD", "StretchRow", "1", true},     {"MD", "ResetPageNumbers", "1", true},
+            {"MD", "Visible", "0", true},           {"Page1", "PaperWidth", "148", true}, {"Page1", "Orientation", "Landscape", true},
+            {"Page1", "Orientation", "Bokem", false}, {"Page1", "LeftMargin", "15,5", true}, {"Page1", "ResetPageNumbers", "1", true},
+            {"Page1", "DataSet", "frsetOdp", true},
+        };
+        for (const auto& e : edits) {
+            d.select(r.findObject(QString::fromLatin1(e.object)));
+            if (e.taken) {
+                EXPECT_TRUE(d.propertyNames().contains(QString::fromLatin1(e.property))) << e.object << " " << e.property;
+            }
+            EXPECT_EQ(d.setProperty(QString::fromLatin1(e.property), QString::fromUtf8(e.value)), e.taken)
+                << e.object << " " << e.property << " " << e.value;
+        }
+        auto* m = static_cast<MemoView*>(r.findObject(QStringLiteral("mA")));
+        EXPECT_TRUE(m->frame.Left && m->frame.Bottom && !m->frame.Top && !m->frame.Right);
+        EXPECT_EQ(m->hAlign, HAlign::Right);
+        EXPECT_EQ(m->vAlign, VAlign::Center);
+        EXPECT_TRUE(m->Stretch && m->Literal && m->BoldTags && m->font.Italic && !m->Visible);
+        EXPECT_EQ(m->font.Color, QColor(255, 0, 0));
+        EXPECT_EQ(m->DisplayFormat, QStringLiteral("0.000"));
+        EXPECT_EQ(m->CharIndex, 2);
+        EXPECT_EQ(m->DataSet + m->DataField, QStringLiteral("frsetOdpKodOdp"));
+        auto* b = static_cast<Band*>(r.findObject(QStringLiteral("MD")));
+        EXPECT_TRUE(b->StartNewPage && b->StretchRow && b->ResetPageNumbers && !b->Visible);
+        EXPECT_EQ(b->RowCount, 5);
+        Page* pg = r.page(0);
+        EXPECT_DOUBLE_EQ(pg->PaperWidth, 148);
+        EXPECT_DOUBLE_EQ(pg->LeftMargin, 15.5);
+        EXPECT_EQ(pg->orientation, Orientation::Landscape);
+        EXPECT_TRUE(pg->ResetPageNumbers);
+        d.select(r.findObject(QStringLiteral("mA")));
+        EXPECT_EQ(d.propertyValue(QStringLiteral("Frame")), QStringLiteral("Left Bottom"));
+        EXPECT_EQ(d.propertyValue(QStringLiteral("HAlign")), QStringLiteral("Right"));
+        // Every edit is one undo step.
+        EXPECT_TRUE(d.undo());
+        EXPECT_EQ(r.page(0)->DataSet, QString());
+        // Views of every kind, added to the selected band, named, in the tree.
+        d.select(r.findObject(QStringLiteral("MD")));
+        const ObjectType kinds[] = {ObjectType::Memo,    ObjectType::Shape,    ObjectType::Line,
+                                    ObjectType::Picture, ObjectType::CheckBox, ObjectType::SubReport};
+        for (ObjectType k : kinds) {
+            d.select(r.findObject(QStringLiteral("MD")));
+            View* v = d.addView(k);
+            ASSERT_NE(v, nullptr);
+            EXPECT_EQ(v->type(), k);
+            EXPECT_EQ(v->parent(), r.findObject(QStringLiteral("MD")));
+            const auto items = d.objectTree()->findItems(v->Name, Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(items.size(), 1) << v->Name.toStdString();
+            EXPECT_EQ(items.first()->text(1), v->typeName());
+            EXPECT_EQ(d.selected(), v);
+        }
+        // The tree's name column is as wide as its longest name.
+        const int nameWidth = d.objectTree()->fontMetrics().horizontalAdvance(QStringLiteral("Subreport1"));
+        EXPECT_GE(d.objectTree()->columnWidth(0), nameWidth);
+    };
+    DesignerWindow d(r);
+    d.exec();
+    DesignerWindow::OnExec = nullptr;
+    EXPECT_TRUE(ran);
 }
 
 TEST(ReportWindows, DesignerEditsAndSavesThroughItsRule) {

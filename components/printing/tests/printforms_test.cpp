@@ -1,0 +1,237 @@
+// What the print forms rely on in the printing service: literal labels, translations
+// that leave the template alone, the printer of a bulk print, the program's number
+// format, progress of long work.
+#include <gtest/gtest.h>
+
+#include <QPrinter>
+#include <QTemporaryDir>
+
+#include "DAFastReportTisk.h"
+#include "DAwait.h"
+#include "PrintTestUtil.h"
+#include "ReportData.h"
+#include "ReportDesigner.h"
+#include "ReportEngine.h"
+#include "ReportExport.h"
+#include "ReportPreview.h"
+#include "ReportPrint.h"
+#include "ReportTemplate.h"
+#include "fDAWait.h"
+#include "fFastTisk.h"
+#include <QLabel>
+
+using namespace report;
+using printtest::fr3;
+
+namespace {
+
+TEST(PrintServiceLabels, SetMemoLabelPrintsTheTextAsWritten) {
+    QTemporaryDir dir;
+    Report r;
+    loadTemplate(r, fr3(QStringLiteral("ohlasovatel"), QString(),
+                        QStringLiteral("<Band Name=\"MD\" Kind=\"MasterData\" Top=\"30\" Height=\"20\">"
+                                       "<Memo Name=\"memFirma\" Width=\"400\" Height=\"20\">[p1_Nazev]</Memo></Band>"),
+                        QStringLiteral("<Variable Name=\"p1_Nazev\" Value=\"''\"/>")));
+    const struct {
+        const char* memo;
+        const char* value;
+    } labels[] = {{"memText", "Alfa [CZ] s.r.o."}, {"memFirma", "Zpracovatel [Page#] & <spol.>"}};
+    for (const auto& l : labels) TFastReportTisk::SetMemoLabel(&r, QString::fromLatin1(l.memo), QString::fromUtf8(l.value));
+    PreparedReport p;
+    ASSERT_NO_THROW(prepare(r, p));
+    EXPECT_EQ(p.pageTexts(0), QStringList({QStringLiteral("Alfa [CZ] s.r.o."), QStringLiteral("Zpracovatel [Page#] & <spol.>")}));
+    PdfExport pdf;
+    pdf.FileName = dir.filePath(QStringLiteral("list.pdf"));
+    pdf.exportReport(p);
+    QProcess t;
+    t.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf.FileName, QStringLiteral("-")});
+    t.waitForFinished(60000);
+    EXPECT_TRUE(QString::fromUtf8(t.readAllStandardOutput()).contains(QStringLiteral("Alfa [CZ] s.r.o.")));
+    // A quoted parameter keeps its brackets too.
+    TFastReportTisk::SetParameterFrx(&r, QStringLiteral("p1_Nazev"), QStringLiteral("Beta [SK] a.s. 'Jih'"));
+    static_cast<MemoView*>(r.findObject(QStringLiteral("memFirma")))->Literal = false;
+    static_cast<MemoView*>(r.findObject(QStringLiteral("memFirma")))->Text = QStringLiteral("[p1_Nazev]");
+    prepare(r, p);
+    EXPECT_EQ(p.pageTexts(0).last(), QStringLiteral("Beta [SK] a.s. 'Jih'"));
+}
+
+class TranslatedPrint : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        shippedDir = dir.filePath(QStringLiteral("sestavy"));
+        userDir = dir.filePath(QStringLiteral("uzivatel"));
+        QDir().mkpath(shippedDir);
+        params.SetDefaultDir(shippedDir);
+        params.SetUserDir(userDir);
+        TFastReportTisk::SetDevelopmentRun(false);
+        printtest::writeFile(shippedDir + QStringLiteral("/repTest.fr3"),
+                             fr3(QStringLiteral("Rok"), QString(),
+                                 QStringLiteral("<Band Name=\"MD\" Kind=\"MasterData\" Top=\"30\" Height=\"20\">"
+                                                "<Memo Name=\"memStrana\" Width=\"400\" Height=\"20\">Strana [Page#]</Memo></Band>")));
+        printtest::writeFile(dir.filePath(QStringLiteral("preklad.xml")),
+                             "<Localization><S Name=\"repTest\"><E Text=\"Rok\"><ENG Text=\"Year\"/></E>"
+                             "<E Text=\"Strana [Page#]\"><ENG Text=\"Page [Page#]\"/></E></S></Localization>");
+        params.LocalizationFile = dir.filePath(QStringLiteral("preklad.xml"));
+        params.Localization = lpStandard;
+        params.LocalizationLanguage = laENG;
+        params.Buttons = {18};  // the preview's edit button
+    }
+    void TearDown() override {
+        PreviewWindow::OnExec = nullptr;
+        DesignerWindow::OnExec = nullptr;
+        TFastReportTisk::SetDefaultParams(nullptr);
+    }
+    QTemporaryDir dir;
+    QString shippedDir, userDir;
+    TFRParams params;
+    Report report;
+};
+
+TEST_F(TranslatedPrint, EditingAfterATranslatedPreviewKeepsTheOriginalTexts) {
+    printtest::Boxes boxes;
+    QStringList shown, designed;
+    DesignerWindow::OnExec = [&](DesignerWindow& d) {
+        designed << static_cast<MemoView*>(d.report().findObject(QStringLiteral("memText")))->Text;
+        EXPECT_TRUE(d.save(false));
+    };
+    PreviewWindow::OnExec = [&](PreviewWindow& w) {
+        shown = w.prepared().pageTexts(0);
+        ASSERT_TRUE(w.editAction()->isVisible());
+        w.editAction()->trigger();
+        EXPECT_EQ(w.prepared().pageTexts(0), shown) << "prepared again, translated again";
+    };
+    TFRPrintParams pp(&report, QStringLiteral("repTest"), userDir);
+    EXPECT_TRUE(TFastReportTisk::Tiskni(&pp, params)) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Year"), QStringLiteral("Page 1")}));
+    EXPECT_EQ(designed, QStringList{QStringLiteral("Rok")}) << "the designer shows the template's own text";
+    Report saved;
+    loadTemplateFile(saved, userDir + QStringLiteral("/repTest.fr3"));
+    EXPECT_EQ(static_cast<MemoView*>(saved.findObject(QStringLiteral("memText")))->Text, QStringLiteral("Rok"));
+    EXPECT_EQ(static_cast<MemoView*>(saved.findObject(QStringLiteral("memStrana")))->Text, QStringLiteral("Strana [Page#]"));
+    EXPECT_FALSE(bool(report.TranslateText)) << "the translation ends with the print";
+}
+
+// A PDF file stands in for the printer; the dialog answers as told.
+class Printers {
+  public:
+    explicit Printers(const QString& out) : m_out(out) {
+        m_factory = printing::PrinterFactory;
+        m_dialog = printing::PrintDialog;
+        m_query = printing::DefaultPrinterQuery;
+        printing::DefaultPrinterQuery = [] { return QStringLiteral("Výchozí"); };
+        printing::PrinterFactory = [this](const QString& name) {
+            asked << name;
+            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
+            p->setOutputFormat(QPrinter::PdfFormat);
+            p->setOutputFileName(m_out);
+            if (!name.isEmpty()) p->setPrinterName(name);
+            return p;
+        };
+        printing::PrintDialog = [this](QPrinter& p) {
+            ++dialogs;
+            p.setCopyCount(2);
+            return accept;
+        };
+    }
+    ~Printers() {
+        printing::PrinterFactory = m_factory;
+        printing::PrintDialog = m_dialog;
+        printing::DefaultPrinterQuery = m_query;
+    }
+    int dialogs = 0;
+    bool accept = true;
+    QStringList asked;
+
+  private:
+    QString m_out;
+    decltype(printing::PrinterFactory) m_factory;
+    decltype(printing::PrintDialog) m_dialog;
+    decltype(printing::DefaultPrinterQuery) m_query;
+};
+
+TEST(PrintFormPrinter, BulkPrintAsksOnceAndPrintsTheRestToTheChosenPrinter) {
+    QTemporaryDir dir;
+    const QString out = dir.filePath(QStringLiteral("tisk.pdf"));
+    Printers printers(out);
+    TfrmFastTisk::ZrusZvolenouTiskarnu();
+    Report r;
+    loadTemplate(r, fr3(QStringLiteral("dodací list")));
+    // Three records of a bulk print: the printer is chosen for the first only.
+    for (int record = 0; record < 3; ++record) {
+        TfrmFastTisk f;
+        f.FPreview = false;
+        f.FVyberTiskarny = record == 0;
+        QFile::remove(out);
+        EXPECT_TRUE(f.Tiskni(&r, {18}, 100)) << record;
+        EXPECT_EQ(printtest::pdfPages(out), 2) << "the copies chosen for the first record, " << record;
+    }
+    EXPECT_EQ(printers.dialogs, 1);
+    // The last two prints asked for the printer that the first chose.
+    const QString chosen = TfrmFastTisk::ZvolenaTiskarna();
+    ASSERT_GE(printers.asked.size(), 3);
+    EXPECT_EQ(printers.asked.mid(printers.asked.size() - 2), QStringList({chosen, chosen}));
+
+    // A cancelled dialog keeps what was chosen before.
+    printers.accept = false;
+    TfrmFastTisk g;
+    g.FPreview = false;
+    EXPECT_FALSE(g.Tiskni(&r, {18}, 100));
+    TfrmFastTisk h;
+    h.FPreview = false;
+    h.FVyberTiskarny = false;
+    QFile::remove(out);
+    EXPECT_TRUE(h.Tiskni(&r, {18}, 100));
+    EXPECT_EQ(printtest::pdfPages(out), 2);
+    // Back to the default printer and one copy.
+    TfrmFastTisk::ZrusZvolenouTiskarnu();
+    QFile::remove(out);
+    EXPECT_TRUE(h.Tiskni(&r, {18}, 100));
+    EXPECT_EQ(printtest::pdfPages(out), 1);
+}
+
+TEST(PrintFormProgress, LongPreparationShowsTheWaitWindowAndItsCancelStops) {
+    Report r;
+    loadTemplate(r, QStringLiteral("<Report><Page Name=\"Page1\"><Band Name=\"MD\" Kind=\"MasterData\" Height=\"20\" "
+                                   "RowCount=\"3000\" StartNewPage=\"1\"><Memo Name=\"m\" Width=\"200\" Height=\"20\">"
+                                   "Řádek [Line#]</Memo></Band></Page></Report>")
+                        .toUtf8());
+    printtest::Boxes boxes;
+    int previews = 0, bands = 0, bandsAtCancel = 0;
+    QString shownText;
+    PreviewWindow::OnExec = [&](PreviewWindow&) { ++previews; };
+    // The user presses the wait window's cancel button once it shows (the report's own
+    // event runs for every band while the preparation goes on).
+    r.OnBeforePrint = [&](Object* o) {
+        if (o->type() != ObjectType::Band) return;
+        ++bands;
+        if (!bandsAtCancel && DAwait::DA_WaitIsShowing()) {
+            bandsAtCancel = bands;
+            shownText = DAwait::DA_WaitWindow()->labStav1->text();
+            DAwait::DA_WaitWindow()->btnStornoClick();
+        }
+    };
+    TfrmFastTisk f;
+    EXPECT_FALSE(f.Tiskni(&r, {18}, 100));
+    EXPECT_GE(bandsAtCancel, 10) << "the window shows from the tenth page on";
+    EXPECT_LT(bands, bandsAtCancel + 3) << "the cancel stops at the next page";
+    EXPECT_EQ(shownText, QStringLiteral("Příprava sestavy"));
+    EXPECT_EQ(previews, 0) << "no preview of a cancelled preparation";
+    EXPECT_TRUE(boxes.texts().join(QLatin1Char('|')).contains(QStringLiteral("Příprava sestavy byla přerušena.")))
+        << boxes.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(DAwait::DA_WaitIsShowing()) << "the window closes at the end";
+    PreviewWindow::OnExec = nullptr;
+}
+
+TEST(PrintFormProgress, ValuesPrintInTheProgramsNumberFormat) {
+    Report r;
+    loadTemplate(r, fr3(QStringLiteral("[Mnozstvi]"), QString(), QString(), QStringLiteral("<Variable Name=\"Mnozstvi\" Value=\"1234.5\"/>")));
+    static_cast<MemoView*>(r.findObject(QStringLiteral("memText")))->DisplayFormat = QStringLiteral("# ##0.000");
+    QStringList texts;
+    PreviewWindow::OnExec = [&](PreviewWindow& w) { texts = w.prepared().pageTexts(0); };
+    TfrmFastTisk f;
+    EXPECT_TRUE(f.Tiskni(&r, {18}, 100));
+    EXPECT_EQ(texts, QStringList{QStringLiteral("1 234,500")});
+    PreviewWindow::OnExec = nullptr;
+}
+
+}  // namespace
