@@ -130,7 +130,7 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ExportCalc() {
             sheet.SetText(i + 1, 2, hlavicka[i].second);
         }
         DAoffice::DA_ModelExport(filtrGrid, DAoffice::DA_ViewColumns(grdGrid), sheet, 8, false, false, false);
-        DAoffice::DA_SaveSheet(sheet, QString(), true);
+        DAoffice::DA_SaveSheet(sheet, QString(), true, true);
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(QStringLiteral("Chyba při exportu dat do formátu OpenDocument!\r\n") +
                             DAerror::DA_ExceptionMessage(e));
