@@ -11,6 +11,7 @@
 #include <QLineEdit>
 #include <QLinearGradient>
 #include <QPainter>
+#include <QPointer>
 #include <QProcess>
 #include <QPushButton>
 #include <QScreen>
@@ -486,6 +487,14 @@ void TfrmMain::btnKonecClick() {
     m_Closing = true;
     close();
     m_Closing = false;
+}
+
+void TfrmMain::InstallTerminationHandler() {
+    // The window refuses every close but that of "Konec"; a signal closes it the same way.
+    QPointer<TfrmMain> self(this);
+    DASignals::DA_InstallTerminationHandler([self](int) {
+        if (self) self->btnKonecClick();
+    });
 }
 
 void TfrmMain::closeEvent(QCloseEvent* e) {

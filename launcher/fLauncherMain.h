@@ -129,6 +129,10 @@ class TfrmMain : public QWidget {
     void labFbClick(QObject* Sender);
     void btnKonecClick();
 
+    // Routes the termination signals (SIGTERM, SIGINT) of the program to this window:
+    // a signal ends it as "Konec" does. The window must outlive the program's event loop.
+    void InstallTerminationHandler();
+
   protected:
     void closeEvent(QCloseEvent* e) override;
     void paintEvent(QPaintEvent* e) override;

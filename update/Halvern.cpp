@@ -12,6 +12,7 @@
 #include "DASignals.h"
 #include "RIdiro.h"
 #include "ZIRiraz.h"
+#include "ZOZore.h"
 #include "fMain.h"
 #include "uUpg.h"
 
@@ -73,6 +74,8 @@ int Halvern_Run(const QStringList& pArgs) {
     uUpg::Upg_SetSupportPhone(Halvern_SupportPhone());
     const THalvernCommandLine commandLine = THalvernCommandLine::Parse(pArgs);
     uUpg::Upg_SetUnattended(commandLine.VerySilent());
+    // Work folders of stored files that a crashed run left behind.
+    TZOZore::ClearAbandonedFolders();
 
     // SIGTERM and SIGINT: the window closes as by its close button; a running update
     // stops after its current statement.

@@ -5,13 +5,13 @@
 #include <cstdio>
 
 #include "DADebug.h"
-#include "DASignals.h"
 #include "DAapp.h"
 #include "DALocale.h"
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
 #include "uDAToolTipUtils.h"
+#include "ZOZore.h"
 #include "fLauncherMain.h"
 
 NERTA_VERSION_BLOCK(1, 0, 0, 0)
@@ -36,11 +36,13 @@ int main(int argc, char** argv) {
     TfrmDABoxLink::Install();
     TfrmDABoxMemo::Install();
     TDAFormUtils::InstallFormLock();
+    // Work folders of stored files that a crashed program left behind.
+    TZOZore::ClearAbandonedFolders();
 
     pelvant::TfrmMain frmMain;
     DAapp::SetMainForm(&frmMain);
-    // SIGTERM and SIGINT close the window as its close button would.
-    DASignals::DA_InstallTerminationHandler([&frmMain](int) { frmMain.close(); });
+    // SIGTERM and SIGINT end the program as "Konec" does.
+    frmMain.InstallTerminationHandler();
     frmMain.show();
     return app.exec();
 }

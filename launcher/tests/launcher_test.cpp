@@ -2,6 +2,7 @@
 // disables, what a click starts and how it waits, the start-up failure, and the
 // helper routines of the version probe.
 #include <fcntl.h>
+#include <csignal>
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -18,6 +19,7 @@
 
 #include "ABitBtn.h"
 #include "DAServices.h"
+#include "DASignals.h"
 #include "DAregistry.h"
 #include "Db.h"
 #include "IniFile.h"
@@ -446,6 +448,27 @@ TEST_F(Launcher, WindowClosesOnlyThroughKonec) {
     EXPECT_TRUE(frm.isVisible());
     click(frm.btnKonec);
     EXPECT_FALSE(frm.isVisible());
+}
+
+// A termination signal (an installer, a shutdown) ends the window as "Konec" does,
+// though the window refuses every other close.
+TEST_F(Launcher, ATerminationSignalEndsTheWindowAsKonecDoes) {
+    QApplication::setQuitOnLastWindowClosed(false);
+    for (const int signal : {SIGTERM, SIGINT}) {
+        SCOPED_TRACE(signal);
+        TfrmMain frm(nullptr, medium.ProgramFile());
+        frm.InstallTerminationHandler();
+        frm.show();
+        EXPECT_FALSE(frm.close());
+        ::raise(signal);
+        EXPECT_TRUE(QTest::qWaitFor([&frm] { return !frm.isVisible(); }, 5000));
+        // A later close from elsewhere is refused again.
+        frm.show();
+        EXPECT_FALSE(frm.close());
+        EXPECT_TRUE(frm.isVisible());
+        DASignals::DA_RemoveTerminationHandler();
+    }
+    DASignals::DA_ClearTermination();
 }
 
 // Debian's Firebird server (the service "firebird3.0") is an installed server as a

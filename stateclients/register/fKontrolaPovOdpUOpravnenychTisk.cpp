@@ -131,7 +131,7 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ExportCalc() {
             sheet.SetText(i + 1, 2, hlavicka[i].second);
         }
         DAoffice::DA_CalcExport(setGrid.get(), QString(), sheet, false, 7, false, grdGrid, false, false);
-        DAoffice::DA_SaveSheet(sheet, QString(), true);
+        DAoffice::DA_SaveSheet(sheet, QString(), true, true);
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(QStringLiteral("Chyba při exportu dat do formátu OpenDocument!\r\n") +
                             DAerror::DA_ExceptionMessage(e));

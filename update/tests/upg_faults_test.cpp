@@ -12,6 +12,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <utility>
 
 #include "DAerror.h"
 #include "Db.h"
@@ -63,18 +64,25 @@ QString readAll(const QString& path) {
 
 }  // namespace
 
-// The private temporary folder: TMPDIR when it is the user's own, else the per-user
-// folder; a folder of another user, a symbolic link or a missing TMPDIR gives none,
-// with the reason.
+// The private temporary folder: TMPDIR when it is the user's own and no one else may
+// write into it (used as it is), else the per-user folder; a per-user folder of
+// another user, a symbolic link or a missing TMPDIR gives none, with the reason.
 TEST(UpgLogFolder, OnlyAPrivateFolderOfTheUserIsUsed) {
     QTemporaryDir root;
     const QString shared = root.path() + "/shared";
     const QString own = root.path() + "/own";
+    const QString ownReadable = root.path() + "/own-readable";
+    const QString groupWritable = root.path() + "/group-writable";
+    const QString othersWritable = root.path() + "/others-writable";
+    const QString foreign = root.path() + "/foreign";
     const QString cache = root.path() + "/cache";
-    QDir().mkpath(shared);
-    QDir().mkpath(own);
-    ::chmod(QFile::encodeName(shared).constData(), 01777);
-    ::chmod(QFile::encodeName(own).constData(), 0700);
+    const std::pair<QString, int> folders[] = {{shared, 01777},       {own, 0700},           {ownReadable, 0755},
+                                               {groupWritable, 0770}, {othersWritable, 0703}, {foreign, 0755}};
+    for (const auto& [folder, mode] : folders) {
+        QDir().mkpath(folder);
+        ::chmod(QFile::encodeName(folder).constData(), mode_t(mode));
+    }
+    ASSERT_EQ(::chown(QFile::encodeName(foreign).constData(), 65534, 65534), 0);
     const QString perUser = cache + "/TOLMARK/Temp";
 
     struct TCase {
@@ -86,6 +94,10 @@ TEST(UpgLogFolder, OnlyAPrivateFolderOfTheUserIsUsed) {
     };
     const TCase cases[] = {
         {"TMPDIR of the user", own, [] {}, own + "/", ""},
+        {"TMPDIR of the user readable by others", ownReadable, [] {}, ownReadable + "/", ""},
+        {"TMPDIR of the user writable by its group", groupWritable, [] {}, perUser + "/", ""},
+        {"TMPDIR of the user writable by others", othersWritable, [] {}, perUser + "/", ""},
+        {"TMPDIR of another user", foreign, [] {}, perUser + "/", ""},
         {"shared TMPDIR", shared, [] {}, perUser + "/", ""},
         {"TMPDIR unset", QString(), [] {}, perUser + "/", ""},
         {"wide per-user folder narrowed", shared,
@@ -118,6 +130,7 @@ TEST(UpgLogFolder, OnlyAPrivateFolderOfTheUserIsUsed) {
         else
             env.set("TMPDIR", c.tmpdir);
         c.plant();
+        const unsigned tmpdirMode = c.tmpdir.isEmpty() ? 0u : modeOf(c.tmpdir);
         const QString dir = RIdiro::DA_GetTempDir();
         EXPECT_EQ(dir, c.expected);
         Upg_SetLogDir(QString());
@@ -129,7 +142,8 @@ TEST(UpgLogFolder, OnlyAPrivateFolderOfTheUserIsUsed) {
             EXPECT_TRUE(Upg_LogFileName("1.0.5_1.0.6").isEmpty());
             EXPECT_FALSE(Upg_LogDirError().isEmpty());
         } else {
-            EXPECT_EQ(modeOf(dir), 0700u);
+            // The per-user folder is narrowed to its owner; TMPDIR is left as it is.
+            EXPECT_EQ(modeOf(dir), dir == perUser + "/" ? 0700u : tmpdirMode);
             EXPECT_EQ(ownerOf(dir), ::geteuid());
             EXPECT_EQ(Upg_LogDir(), dir + "dbvargo_upg/");
             ASSERT_TRUE(Upg_CreateLogDir());

@@ -231,7 +231,6 @@ struct ViewAnswer {
     ~ViewAnswer() { TfrmDunselView::OnExecModal = nullptr; }
 };
 
-using fixtures::zipEntry;
 
 }  // namespace
 
@@ -313,12 +312,19 @@ TEST(DunselOkna, CeasedListExports) {
     w.aExportCalc->trigger();
     DAinet::DA_ShellOpenHook = nullptr;
     ASSERT_EQ(files.size(), 2);
-    // The Excel workbook keeps the IČO as the grid shows it.
-    EXPECT_TRUE(QString::fromUtf8(zipEntry(files[0], "xl/sharedStrings.xml")).contains("00001234"));
+    // The Excel workbook and the OpenDocument spreadsheet keep the IČO as the grid
+    // shows it, a text with its leading zeros.
+    EXPECT_TRUE(files[0].endsWith(".xlsx")) << files[0].toStdString();
+    EXPECT_TRUE(files[1].endsWith(".ods")) << files[1].toStdString();
     for (const QString& f : files) {
-        const QString strings = QString::fromUtf8(zipEntry(f, "xl/sharedStrings.xml"));
-        EXPECT_TRUE(strings.contains("Zaniklá firma")) << f.toStdString();
-        EXPECT_TRUE(strings.contains("Datum zániku")) << f.toStdString();
+        const fixtures::Sheet x(f);
+        EXPECT_EQ(x.openDocument, f == files[1]) << f.toStdString();
+        QStringList texts;
+        for (const fixtures::Sheet::Cell& c : x.cells)
+            if (c.isString) texts << c.value;
+        EXPECT_TRUE(texts.contains("00001234")) << f.toStdString() << " " << texts.join("|").toStdString();
+        EXPECT_TRUE(texts.contains("Zaniklá firma")) << f.toStdString();
+        EXPECT_TRUE(texts.contains("Datum zániku")) << f.toStdString();
         QFile::remove(f);
     }
     EXPECT_EQ(w.btnExport->menu()->actions(), (QList<QAction*>{w.aExportExcel, w.aExportCalc}));

@@ -298,6 +298,7 @@ TEST(KontrolaPovOdp, ExportsOfTheCurrentSubject) {
     const QStringList hodnoty{"00001234", "CZA00001", "0", "Drtírna", "", "", cObdobi};
     for (int k = 0; k < 2; ++k) {
         const fixtures::Sheet x(s.files[k]);
+        EXPECT_EQ(x.openDocument, k == 1);
         EXPECT_FALSE(x.hasFormula);
         for (int i = 0; i < 7; ++i) {
             const QString r = QString::number(i + 1);
@@ -320,7 +321,8 @@ TEST(KontrolaPovOdp, ExportsOfTheCurrentSubject) {
         EXPECT_FALSE(x.cells.contains("B11")) << "the permitted row is not shown";
         // The date and the quantity as such.
         EXPECT_EQ(x.cells.value("A9").format, "d.m.yyyy");
-        EXPECT_EQ(x.text("A9"), QString::number(QDate(1899, 12, 30).daysTo(QDate(2024, 5, 1))));
+        EXPECT_EQ(x.text("A9"), k == 0 ? QString::number(QDate(1899, 12, 30).daysTo(QDate(2024, 5, 1)))
+                                       : QStringLiteral("2024-05-01"));
         EXPECT_EQ(x.text("E9"), "2");
         EXPECT_FALSE(x.cells.value("E9").isString);
     }
@@ -375,6 +377,7 @@ TEST(KontrolaPovOdp, ExportsOfTheSubjectList) {
     // Excel: as the grid export, titles in row 2; OpenDocument: in row 1.
     for (int k = 0; k < 2; ++k) {
         const fixtures::Sheet x(s.files[k]);
+        EXPECT_EQ(x.openDocument, k == 1);
         const int t = k == 0 ? 2 : 1;
         const auto c = [&](const char* pCol, int pRow) { return x.text(QLatin1String(pCol) + QString::number(t + pRow)); };
         EXPECT_EQ((QStringList{c("A", 0), c("B", 0), c("C", 0), c("D", 0), c("E", 0), c("F", 0)}),
