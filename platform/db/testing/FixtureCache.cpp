@@ -153,7 +153,10 @@ bool FixtureCache::cacheable(const QStringList& statements) {
         QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression volatileWord(
         QStringLiteral(R"(\b(CURRENT_DATE|CURRENT_TIME|CURRENT_TIMESTAMP|LOCALTIME|LOCALTIMESTAMP|)"
-                       R"(CURRENT_CONNECTION|CURRENT_TRANSACTION|GEN_UUID|RAND|RDB\$GET_CONTEXT)\b|)"
+                       R"(CURRENT_CONNECTION|CURRENT_TRANSACTION|GEN_UUID|RAND)\b|)"
+                       // The engine's own context (database name, attachment, process); the
+                       // session's variables hold only what the fixture itself put there.
+                       R"(\bRDB\$GET_CONTEXT\s*\(\s*'SYSTEM'|)"
                        R"(\bMON\$|'\s*(NOW|TODAY|TOMORROW|YESTERDAY)\s*')"),
         QRegularExpression::CaseInsensitiveOption);
     bool data = false;

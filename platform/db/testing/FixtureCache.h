@@ -51,11 +51,13 @@ class FixtureCache {
     // (page size, character set, dialect) and the engine.
     static QString key(const QStringList& statements);
 
-    // false when a data statement of the fixture could store a value of the moment or of
-    // the attachment (CURRENT_DATE, 'NOW', GEN_UUID(), RAND(), CURRENT_CONNECTION,
-    // RDB$GET_CONTEXT, MON$ tables, ...): a copy made later would hold a stale one. A
-    // word of the kind in a fixture without data statements (a trigger, a default) is
-    // evaluated by the test's own statements and does no harm.
+    // false when the fixture runs data statements and holds anywhere (in those statements,
+    // or in a trigger, default or procedure they may set off) a value of the moment or of
+    // the attachment: CURRENT_DATE, 'NOW', GEN_UUID(), RAND(), CURRENT_CONNECTION,
+    // RDB$GET_CONTEXT('SYSTEM', ...), MON$ tables, ...; a copy made later would hold a
+    // stale one. A word of the kind in a fixture without data statements is evaluated
+    // by the test's own statements and does no harm; the session's own variables
+    // (RDB$GET_CONTEXT('USER_SESSION', ...)) hold only what the fixture put there.
     static bool cacheable(const QStringList& statements);
 
   private:

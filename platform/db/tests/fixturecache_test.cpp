@@ -12,6 +12,8 @@
 #include <thread>
 #include <vector>
 
+#include "../../../framework/tests/fixtures/DunselDb.h"
+#include "../../../framework/tests/fixtures/ProductDb.h"
 #include "FixtureCache.h"
 #include "TestDatabase.h"
 
@@ -143,6 +145,12 @@ TEST(FixtureCacheRules, DataOfTheMomentIsNotCached) {
          false},
         {"CREATE TABLE T (X BIGINT); INSERT INTO T SELECT MON$ATTACHMENT_ID FROM MON$ATTACHMENTS", false},
         {"CREATE TABLE T (X VARCHAR(255)); INSERT INTO T VALUES (RDB$GET_CONTEXT('SYSTEM', 'DB_NAME'))", false},
+        {"CREATE TABLE T (X VARCHAR(255)); INSERT INTO T VALUES (rdb$get_context ( 'SYSTEM', 'SESSION_ID'))", false},
+        // Session variables hold what the fixture's own statements set.
+        {"CREATE TABLE T (X VARCHAR(255)); SET TERM ^ ;"
+         "CREATE PROCEDURE P RETURNS (O VARCHAR(31)) AS BEGIN O = RDB$GET_CONTEXT('USER_SESSION', 'S_LOGIN'); END^"
+         "SET TERM ; ^ INSERT INTO T VALUES (1);",
+         true},
         // A trigger that takes the moment, fired by a row of the fixture.
         {"CREATE TABLE T (ID INTEGER, D DATE); SET TERM ^ ;"
          "CREATE TRIGGER T_BI FOR T BEFORE INSERT AS BEGIN NEW.D = CURRENT_DATE; END^"
@@ -156,6 +164,10 @@ TEST(FixtureCacheRules, DataOfTheMomentIsNotCached) {
         EXPECT_EQ(FixtureCache::cacheable(db::testing::splitStatements(QString::fromUtf8(c.script))), c.cacheable)
             << c.script;
     }
+    // The shared fixtures of the product and register databases, which take the longest.
+    EXPECT_TRUE(FixtureCache::cacheable(db::testing::splitStatements(fixtures::productDbScript())));
+    EXPECT_TRUE(FixtureCache::cacheable(db::testing::splitStatements(fixtures::dunselDbScript())));
+    EXPECT_TRUE(FixtureCache::cacheable(db::testing::splitStatements(fixtures::vazivirDbScript())));
 
     // Not cached: built at the target each time, nothing in the cache.
     QTemporaryDir root;
