@@ -15,8 +15,11 @@
 //                  1,000 masters (linear: about the same at both sizes).
 //
 // Each bound is at most 3x. The verdict goes by CPU time (best of the repetitions);
-// exit code 1 when a ratio is over its bound.
+// exit code 1 when a ratio is over its bound. The heap keeps the memory freed between
+// iterations for both sides, so that neither pays the page faults of fresh memory
+// (the steady state of a program that fills its tables again and again).
 #include <benchmark/benchmark.h>
+#include <malloc.h>
 
 #include <QCollator>
 #include <QCollatorSortKey>
@@ -307,6 +310,8 @@ class Reporter : public benchmark::ConsoleReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
     QCoreApplication app(argc, argv);
     std::vector<char*> args{argv[0]};
     std::string reps = "--benchmark_repetitions=3";

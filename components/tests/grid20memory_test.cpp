@@ -8,6 +8,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "ABitBtn.h"
 #include "ADBGrid20.h"
 #include "ComponentsTestUtil.h"
 #include "TestDatabase.h"

@@ -1485,45 +1485,4 @@ bool DataSet::refreshRecord() {
     return true;
 }
 
-// ---------------------------------------------------------------------------
-// Events, controls, listeners
-
-void DataSet::doAfterScroll() {
-    if (afterScroll) afterScroll(*this);
-    for (DataSet* detail : std::vector<DataSet*>(d->details)) detail->d->followMaster();
-}
-
-void DataSet::disableScrollEvents() {
-    ++d->scrollLock;
-}
-
-void DataSet::enableScrollEvents() {
-    if (d->scrollLock > 0) --d->scrollLock;
-}
-
-void DataSet::disableControls() {
-    ++d->controlsLock;
-}
-
-void DataSet::enableControls() {
-    if (d->controlsLock == 0) return;
-    if (--d->controlsLock > 0) return;
-    d->notify(Change::Refreshed, d->cur);
-    d->notify(Change::ScrollPosition, d->cur);
-}
-
-bool DataSet::controlsDisabled() const {
-    return d->controlsLock > 0;
-}
-
-int DataSet::addListener(Listener l) {
-    const int id = internal::newListenerId();
-    d->listeners.emplace(id, std::move(l));
-    return id;
-}
-
-void DataSet::removeListener(int id) {
-    d->listeners.erase(id);
-}
-
 }  // namespace db

@@ -65,12 +65,12 @@ struct DsIndex {
     std::unordered_multimap<size_t, std::pair<DataSet::Bookmark, const QVector<QVariant>*>> keys;
 };
 
-// Memory mode: rows by the values of some fields (exact locate, master link), physical
-// rows ascending; it covers the rows [0, covered).
+// Memory mode: physical rows by the hash of the values of some fields (exact locate,
+// master link); it covers the rows [0, covered).
 struct DsHash {
     std::vector<int> fields;
     bool fold = false;
-    std::unordered_map<size_t, std::vector<int>> rows;
+    std::unordered_multimap<size_t, int> rows;
     int covered = 0;
 };
 

@@ -225,9 +225,32 @@ void DataSet::emptyDataSet() {
     d->afterMove();
 }
 
+// Whether a value already is of the type its field keeps (no conversion needed).
+static bool ownType(const DataSetField& f, const QVariant& v) {
+    switch (f.type) {
+        case FieldType::Char:
+        case FieldType::VarChar:
+        case FieldType::BlobText:
+            return v.metaType().id() == QMetaType::QString;
+        case FieldType::BigInt:
+            return v.metaType().id() == QMetaType::LongLong;
+        case FieldType::Float:
+        case FieldType::Double:
+            return v.metaType().id() == QMetaType::Double;
+        case FieldType::Date:
+            return v.metaType().id() == QMetaType::QDate && v.toDate().isValid();
+        case FieldType::Boolean:
+            return v.metaType().id() == QMetaType::Bool;
+        case FieldType::Unknown:
+            return true;
+        default:
+            return false;
+    }
+}
+
 QVariant DataSet::Impl::memConvert(int index, const QVariant& v) const {
     const DataSetField& f = fields[size_t(index)];
-    QVariant out = f.type == FieldType::Unknown ? v : internal::convertValue(f, v);
+    QVariant out = ownType(f, v) ? v : internal::convertValue(f, v);
     // Texts longer than their field are cut, as the tables of the forms expect.
     if (f.size > 0 && f.type != FieldType::BlobText && out.metaType().id() == QMetaType::QString &&
         (isTextType(f.type) || f.type == FieldType::Unknown)) {
@@ -329,7 +352,7 @@ void DataSet::appendRecord(const QVariantList& values) {
         return;
     }
     d->checkBrowseMode();
-    QVector<QVariant> v = d->nullValues();
+    QVector<QVariant> v(qsizetype(d->fields.size()));
     for (int i = 0; i < values.size() && i < d->serverFields; ++i) v[i] = d->memConvert(i, values.at(i));
     d->calculate(v);
     for (int i = 0; i < d->serverFields; ++i) {
@@ -446,7 +469,7 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
     h.rows.reserve(records.size());
     for (int p = 0; p < int(records.size()); ++p) {
         const DsRecord& r = records[size_t(p)];
-        h.rows[r.vals ? hashValues(*r.vals, fs, folds) : hashValues(recordValues(p, false), fs, folds)].push_back(p);
+        h.rows.emplace(r.vals ? hashValues(*r.vals, fs, folds) : hashValues(recordValues(p, false), fs, folds), p);
     }
     h.covered = int(records.size());
     hashes.push_back(std::move(h));
@@ -454,20 +477,24 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
 }
 
 void DataSet::Impl::hashesPosted(int p, const QVector<QVariant>* old) {
+    if (hashes.empty()) return;
     const QVector<QVariant> now = recordValues(p, false);
     for (auto it = hashes.begin(); it != hashes.end();) {
         DsHash& h = *it;
         const std::vector<bool> folds(h.fields.size(), h.fold);
         if (p == h.covered && !old) {
-            h.rows[hashValues(now, h.fields, folds)].push_back(p);
+            h.rows.emplace(hashValues(now, h.fields, folds), p);
             ++h.covered;
         } else if (p < h.covered && old) {
             const size_t was = hashValues(*old, h.fields, folds), is = hashValues(now, h.fields, folds);
             if (was != is) {
-                std::vector<int>& from = h.rows[was];
-                from.erase(std::remove(from.begin(), from.end(), p), from.end());
-                std::vector<int>& to = h.rows[is];
-                to.insert(std::lower_bound(to.begin(), to.end(), p), p);
+                auto [from, to] = h.rows.equal_range(was);
+                for (auto e = from; e != to; ++e)
+                    if (e->second == p) {
+                        h.rows.erase(e);
+                        break;
+                    }
+                h.rows.emplace(is, p);
             }
         } else {
             it = hashes.erase(it);
@@ -484,11 +511,13 @@ int DataSet::Impl::memLocate(const std::vector<int>& idx, const std::vector<QVar
     QVector<QVariant> key = nullValues();
     for (size_t k = 0; k < idx.size(); ++k) key[idx[k]] = wanted[k];
     const DsHash& h = hashOf(idx, fold);
-    auto it = h.rows.find(hashValues(key, idx, std::vector<bool>(idx.size(), fold)));
-    if (it == h.rows.end()) return -1;
-    for (int p : it->second) {
+    auto [from, to] = h.rows.equal_range(hashValues(key, idx, std::vector<bool>(idx.size(), fold)));
+    // The first matching row at or after start in the current order.
+    int best = -1;
+    for (auto e = from; e != to; ++e) {
+        const int p = e->second;
         const int row = viewRowOfPhys(p);
-        if (row < start) continue;
+        if (row < start || (best >= 0 && row >= best)) continue;
         bool same = true;
         for (size_t k = 0; k < idx.size() && same; ++k) {
             const DataSetField& f = fields[size_t(idx[k])];
@@ -500,9 +529,9 @@ int DataSet::Impl::memLocate(const std::vector<int>& idx, const std::vector<QVar
                 same = internal::sameValue(f, v, wanted[k], fold);
             }
         }
-        if (same) return row;
+        if (same) best = row;
     }
-    return -1;
+    return best;
 }
 
 // ---------------------------------------------------------------------------
@@ -530,10 +559,10 @@ const std::vector<int>* DataSet::Impl::memLinkRows() const {
         return &linkScratch;
     }
     const DsHash& h = hashOf(linkFields, false);
-    auto it = h.rows.find(hashValues(key, linkFields, std::vector<bool>(linkFields.size(), false)));
-    if (it != h.rows.end())
-        for (int p : it->second)
-            if (matches(p)) linkScratch.push_back(p);
+    auto [from, to] = h.rows.equal_range(hashValues(key, linkFields, std::vector<bool>(linkFields.size(), false)));
+    for (auto e = from; e != to; ++e)
+        if (matches(e->second)) linkScratch.push_back(e->second);
+    std::sort(linkScratch.begin(), linkScratch.end());
     return &linkScratch;
 }
 

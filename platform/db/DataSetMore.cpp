@@ -1,11 +1,12 @@
-// Data set: display texts, ORDER BY and conditions, filter, in-memory sort and
-// master-detail.
+// Data set: display texts, ORDER BY and conditions, filter, in-memory sort,
+// master-detail, events, the controls lock and listeners.
 #include <QLocale>
 #include <algorithm>
 #include <cmath>
 
 #include "DataSetImpl.h"
 #include "DataSetValues.h"
+#include "DbCore.h"
 
 namespace db {
 
@@ -348,6 +349,47 @@ void DataSet::Impl::followMaster() {
         self->setParam(pair.second, fi >= 0 ? master->value(fi) : QVariant());
     }
     self->open();
+}
+
+// ---------------------------------------------------------------------------
+// Events, controls, listeners
+
+void DataSet::doAfterScroll() {
+    if (afterScroll) afterScroll(*this);
+    for (DataSet* detail : std::vector<DataSet*>(d->details)) detail->d->followMaster();
+}
+
+void DataSet::disableScrollEvents() {
+    ++d->scrollLock;
+}
+
+void DataSet::enableScrollEvents() {
+    if (d->scrollLock > 0) --d->scrollLock;
+}
+
+void DataSet::disableControls() {
+    ++d->controlsLock;
+}
+
+void DataSet::enableControls() {
+    if (d->controlsLock == 0) return;
+    if (--d->controlsLock > 0) return;
+    d->notify(Change::Refreshed, d->cur);
+    d->notify(Change::ScrollPosition, d->cur);
+}
+
+bool DataSet::controlsDisabled() const {
+    return d->controlsLock > 0;
+}
+
+int DataSet::addListener(Listener l) {
+    const int id = internal::newListenerId();
+    d->listeners.emplace(id, std::move(l));
+    return id;
+}
+
+void DataSet::removeListener(int id) {
+    d->listeners.erase(id);
 }
 
 }  // namespace db

@@ -9,6 +9,8 @@
 #include <QUrl>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
+#include <QToolBar>
 #include <QPainter>
 #include <QScreen>
 #include <QTableView>
@@ -530,9 +532,9 @@ TEST(KontrolaPovOdp, TheWindowFitsTheScreenWithNothingOverlapping) {
         EXPECT_LE(f->frameGeometry().height(), 740);
         // The controls that are shown lie inside the window, none over another.
         QList<QWidget*> shown;
-        for (QWidget* w : std::initializer_list<QWidget*>{f->lblNadpis, f->tbHlavni, f->tbTisk, f->tbTiskHrom,
-                                                          f->tbExcel, f->tbOO, f->tbExcelHrom, f->tbOOHrom, f->cmbTypy,
-                                                          f->lblSubjekt, f->grdSub, f->grdGrid})
+        const QList<QWidget*> all{f->lblNadpis, f->tbHlavni, f->tbTisk,   f->tbTiskHrom, f->tbExcel,  f->tbOO,
+                                  f->tbExcelHrom, f->tbOOHrom, f->cmbTypy, f->lblSubjekt, f->grdSub, f->grdGrid};
+        for (QWidget* w : all)
             if (w->isVisible()) shown << w;
         for (QWidget* w : shown) {
             const QRect r(w->mapTo(f.get(), QPoint(0, 0)), w->size());
