@@ -1,16 +1,16 @@
-// The newer grid over a table of 1,000,000 rows against a bare loop over the Firebird
-// OO API on the same statement (embedded engine, offscreen):
-//   - the first screen of the grid (open, the model, the texts of the rows of one
-//     screen) against the bare fetch of the first 100 rows: at most 1.5x, the grid
-//     must not fetch everything to show a screen; printed beside it the time with the
-//     painting of the window, which alone costs more than the bare fetch;
+// The newer grid over a table of 1,000,000 rows (embedded engine, offscreen):
+//   - the painted first screen of a new grid: from nothing to the first screen on the
+//     window (the grid made and shown, the data set opened, the rows of one screen
+//     painted) against a plain QTableView over a minimal model that fetches the same
+//     rows with a bare loop over the Firebird OO API and paints them: at most 2x; and
+//     the same first screen of the grid over 1,000,000 rows against 1,000 rows: at
+//     most 1.2x (the grid must not fetch or measure more than it shows);
 //   - Ctrl+End in the grid (every row fetched, the last one current and painted)
 //     against the bare fetch of every row: at most 1.3x;
 //   - the heap the grid adds over the data set's own for the fetched rows.
 // Best of several rounds each, in processor time of the process (the engine runs in it)
-// so that other work on the machine does not decide; wall times printed beside. Each
-// bare loop runs in the same round as the grid it is compared with, every other round
-// before it and in the others after it.
+// so that other work on the machine does not decide; wall times printed beside. The
+// sides of a comparison alternate which runs first from round to round.
 // Exit code 1 when a ratio is missed.
 #include <malloc.h>
 #include <time.h>
@@ -19,6 +19,9 @@
 #include <QElapsedTimer>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QAbstractTableModel>
+#include <QTableView>
+#include <vector>
 #include <algorithm>
 #include <cstdio>
 
@@ -30,7 +33,9 @@
 namespace {
 
 constexpr int kRows = 1000000;
+constexpr int kSmallRows = 1000;
 const char* kSelect = "SELECT ID, NAZEV, DATUM, CASTKA FROM G ORDER BY ID";
+const char* kSelectSmall = "SELECT ID, NAZEV, DATUM, CASTKA FROM G1K ORDER BY ID";
 
 double cpuMs() {
     timespec ts{};
@@ -85,6 +90,65 @@ void paintNow(QWidget& w) {
     QApplication::processEvents();
 }
 
+// The baseline view: the rows of one screen fetched by the bare loop, each value
+// decoded once and shown as the grid shows it (the date and the amount in the
+// system's format).
+class TBareModel : public QAbstractTableModel {
+  public:
+    TBareModel(db::Database& pDb, db::Transaction& pTr, int pRows) {
+        bench::BareCursor c(pDb, pTr, kSelect);
+        c.open();
+        for (int r = 0; r < pRows && c.next(); ++r) {
+            Row row;
+            row.id = c.isNull(0) ? QString() : QString::number(c.int32(0));
+            row.nazev = c.isNull(1) ? QString() : c.text(1);
+            if (!c.isNull(2)) {
+                const QDate d = c.date(2);
+                row.datum = QStringLiteral("%1.%2.%3").arg(d.day()).arg(d.month()).arg(d.year());
+            }
+            if (!c.isNull(3)) {
+                const qint64 v = c.int64(3);
+                row.castka = QStringLiteral("%1,%2").arg(v / 100).arg(v % 100, 2, 10, QLatin1Char('0'));
+            }
+            m_rows.push_back(std::move(row));
+        }
+        c.close();
+    }
+    int rowCount(const QModelIndex& = {}) const override { return int(m_rows.size()); }
+    int columnCount(const QModelIndex& = {}) const override { return 4; }
+    QVariant data(const QModelIndex& i, int role) const override {
+        if (role != Qt::DisplayRole) return {};
+        const Row& r = m_rows[size_t(i.row())];
+        switch (i.column()) {
+            case 0:
+                return r.id;
+            case 1:
+                return r.nazev;
+            case 2:
+                return r.datum;
+            default:
+                return r.castka;
+        }
+    }
+    QVariant headerData(int section, Qt::Orientation o, int role) const override {
+        if (role != Qt::DisplayRole || o != Qt::Horizontal) return {};
+        static const char* names[] = {"ID", "NAZEV", "DATUM", "CASTKA"};
+        return QString::fromLatin1(names[section]);
+    }
+
+  private:
+    struct Row {
+        QString id, nazev, datum, castka;
+    };
+    std::vector<Row> m_rows;
+};
+
+// The rows of one screen of a view of the given height.
+int screenRows(int pHeight) {
+    QTableView probe;
+    return pHeight / probe.verticalHeader()->defaultSectionSize() + 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -100,14 +164,16 @@ int main(int argc, char** argv) {
                        "    N = N + 1;"
                        "  END "
                        "END")
-            .arg(kRows)});
+            .arg(kRows),
+        QStringLiteral("CREATE TABLE G1K (ID INTEGER NOT NULL PRIMARY KEY, NAZEV VARCHAR(40), DATUM DATE,"
+                       " CASTKA NUMERIC(15,2))"),
+        QStringLiteral("INSERT INTO G1K SELECT * FROM G WHERE ID < %1").arg(kSmallRows)});
     db::Transaction& tr = *t.db().defaultTransaction();
     tr.start();
 
     // Stop the clock where the work ends, before anything else runs.
-    Times bare100, bareAll;
-
-    Times firstScreen, ctrlEnd, firstRows;
+    Times bareAll;
+    Times gridScreen, gridScreenSmall, viewScreen, ctrlEnd;
     // The data set alone, for where the time goes.
     Times dsFirst, dsAll;
     for (int i = 0; i < 7; ++i) {
@@ -129,40 +195,64 @@ int main(int argc, char** argv) {
         ds.last();
         dsAll.take(timer);
     }
-    // The first screen: a new grid on a form that is already shown (a form makes its
-    // grids before it opens their data), beside the bare fetch of 100 rows measured in
-    // the same round, so that both meet the same state of the caches: every other
-    // round the bare loop runs first, in the others after the grid.
-    for (int run = 0; run < 16; ++run) {
-        TADBGrid20 grid;
-        grid.resize(800, 600);
-        grid.show();
-        QApplication::processEvents();
-        auto bare = [&] {
-            Timer tm;
-            bareFetch(tm, t.db(), tr, 100);
-            bare100.take(tm);
-        };
-        if (run % 2 == 0) bare();
-        db::DataSet ds(&tr);
-        ds.setSelectSql(kSelect);
+    // The painted first screen: the clock starts before anything of the window exists
+    // and stops when the rows are on it. The three sides take turns in going first.
+    const int shown = screenRows(600);
+    bool fetchedAll = false;
+    auto gridRound = [&](const char* pSelect, Times& pTimes) {
         Timer timer;
         timer.start();
-        ds.open();
-        grid.SetDataSet(&ds);
-        // The rows of the screen read as the painting reads them.
-        const int shown = std::min(ds.fetchedCount(), grid.viewport()->height() / grid.verticalHeader()->defaultSectionSize() + 1);
-        for (int r = 0; r < shown; ++r)
-            for (int c = 0; c < ds.fieldCount(); ++c) (void)grid.CellText(r, c);
-        firstRows.take(timer);
-        paintNow(grid);
-        firstScreen.take(timer);
-        if (ds.allFetched()) {
-            std::printf("CHYBA: mřížka načetla všechny řádky pro první obrazovku\n");
-            return 1;
+        {
+            db::DataSet ds(&tr);
+            ds.setSelectSql(pSelect);
+            TADBGrid20 grid;
+            grid.resize(800, 600);
+            ds.open();
+            grid.SetDataSet(&ds);
+            grid.show();
+            paintNow(grid);
+            pTimes.take(timer);
+            if (pSelect == kSelect && ds.allFetched()) fetchedAll = true;
+            grid.SetDataSet(nullptr);
         }
-        grid.SetDataSet(nullptr);
-        if (run % 2 == 1) bare();
+        QApplication::processEvents();
+    };
+    auto viewRound = [&] {
+        Timer timer;
+        timer.start();
+        {
+            TBareModel model(t.db(), tr, shown);
+            QTableView view;
+            view.resize(800, 600);
+            view.setModel(&model);
+            view.show();
+            paintNow(view);
+            viewScreen.take(timer);
+        }
+        QApplication::processEvents();
+    };
+    for (int run = 0; run < 15; ++run) {
+        switch (run % 3) {
+            case 0:
+                gridRound(kSelect, gridScreen);
+                viewRound();
+                gridRound(kSelectSmall, gridScreenSmall);
+                break;
+            case 1:
+                viewRound();
+                gridRound(kSelectSmall, gridScreenSmall);
+                gridRound(kSelect, gridScreen);
+                break;
+            default:
+                gridRound(kSelectSmall, gridScreenSmall);
+                gridRound(kSelect, gridScreen);
+                viewRound();
+                break;
+        }
+    }
+    if (fetchedAll) {
+        std::printf("CHYBA: mřížka načetla všechny řádky pro první obrazovku\n");
+        return 1;
     }
     size_t dataSetHeap = 0, gridHeap = 0;
     for (int run = 0; run < 4; ++run) {
@@ -218,19 +308,20 @@ int main(int argc, char** argv) {
         gridHeap = withGrid > withRows ? withGrid - withRows : 0;
         grid.SetDataSet(nullptr);
     }
-    const double r1 = firstRows.cpu / bare100.cpu;
+    const double r1 = gridScreen.cpu / viewScreen.cpu;
+    const double r1small = gridScreen.cpu / gridScreenSmall.cpu;
     const double r2 = ctrlEnd.cpu / bareAll.cpu;
     std::printf("čas procesoru (rozhoduje), v závorce čas hodin\n");
-    std::printf("první obrazovka  data   %9.2f ms (%9.2f)  holá smyčka 100 řádků %9.2f ms (%9.2f)  poměr %.3f (nejvýše 1,5)\n",
-                firstRows.cpu, firstRows.wall, bare100.cpu, bare100.wall, r1);
-    std::printf("                 s vykreslením %9.2f ms (%9.2f)  poměr %.3f (kreslení okna samo stojí víc než 100 řádků)\n",
-                firstScreen.cpu, firstScreen.wall, firstScreen.cpu / bare100.cpu);
+    std::printf("první obrazovka  mřížka %9.2f ms (%9.2f)  QTableView nad holou smyčkou %9.2f ms (%9.2f)  poměr %.3f (nejvýše 2)\n",
+                gridScreen.cpu, gridScreen.wall, viewScreen.cpu, viewScreen.wall, r1);
+    std::printf("                 mřížka nad %d řádky %9.2f ms (%9.2f)  poměr %d / %d řádků %.3f (nejvýše 1,2)\n",
+                kSmallRows, gridScreenSmall.cpu, gridScreenSmall.wall, kRows, kSmallRows, r1small);
     std::printf("Ctrl+End         mřížka %9.2f ms (%9.2f)  holá smyčka všech     %9.2f ms (%9.2f)  poměr %.3f (nejvýše 1,3)\n",
                 ctrlEnd.cpu, ctrlEnd.wall, bareAll.cpu, bareAll.wall, r2);
-    std::printf("samotný data set první řádky %9.2f ms (poměr %.3f), všechny %9.2f ms (poměr %.3f)\n", dsFirst.cpu,
-                dsFirst.cpu / bare100.cpu, dsAll.cpu, dsAll.cpu / bareAll.cpu);
+    std::printf("samotný data set prvních 100 řádků %9.2f ms, všechny %9.2f ms (poměr k holé smyčce %.3f)\n",
+                dsFirst.cpu, dsAll.cpu, dsAll.cpu / bareAll.cpu);
     std::printf("paměť            data set %.1f MB (%.0f B na řádek), mřížka navíc %.1f MB (%.1f B na řádek)\n",
                 dataSetHeap / 1048576.0, double(dataSetHeap) / kRows, gridHeap / 1048576.0,
                 double(gridHeap) / kRows);
-    return (r1 <= 1.5 && r2 <= 1.3) ? 0 : 1;
+    return (r1 <= 2.0 && r1small <= 1.2 && r2 <= 1.3) ? 0 : 1;
 }

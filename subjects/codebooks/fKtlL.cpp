@@ -13,6 +13,7 @@
 #include <QScrollBar>
 #include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iostream>
 
 #include "ADBGrid20.h"
@@ -291,8 +292,31 @@ void TfrmKtlL::p_SetViewMode(quint8 pMode) {
 }
 
 void TfrmKtlL::SirkyOdpadu(bool pPodm) {
-    const int w = TDpi::PrepoctiDpi(792) - boxOdpad->x() - TDpi::PrepoctiDpi(pPodm ? 304 : 168);
+    const int w = TDpi::PrepoctiDpi(792) - LevyOkrajOdpadu() - TDpi::PrepoctiDpi(pPodm ? 304 : 168);
     if (w > 50) boxOdpad->setMaximumWidth(w);
+}
+
+int TfrmKtlL::LevyOkrajOdpadu() const {
+    // The left edge of the name panel in the form's layout: the margins and the shown
+    // boxes before it at their own widths. Not its present position: the boxes take
+    // the room the panel leaves, so that position would shrink the panel further at
+    // every change of the level.
+    QLayout* lay = layout();
+    if (!lay) return boxOdpad->x();
+    for (int i = 0; i < lay->count(); ++i) {
+        auto* row = qobject_cast<QBoxLayout*>(lay->itemAt(i)->layout());
+        const int at = row ? row->indexOf(boxOdpad) : -1;
+        if (at < 0) continue;
+        int x = lay->contentsMargins().left() + row->contentsMargins().left();
+        const int spacing = std::max(0, row->spacing());
+        for (int k = 0; k < at; ++k) {
+            QWidget* w = row->itemAt(k)->widget();
+            if (!w || w->isHidden()) continue;
+            x += std::max(w->sizeHint().width(), w->minimumSizeHint().width()) + spacing;
+        }
+        return x;
+    }
+    return boxOdpad->x();
 }
 
 void TfrmKtlL::ZmenaFiltru() {
@@ -463,7 +487,7 @@ void TfrmKtlL::Zobrazeni() {
     txtTip->setVisible(fvMulti);
     imgTip->setVisible(fvMulti);
     resize(TDpi::PrepoctiDpi(fvMulti ? 800 : 638), height());
-    const int w = TDpi::PrepoctiDpi(792) - boxOdpad->x() - TDpi::PrepoctiDpi(fvMulti ? 336 : 168);
+    const int w = TDpi::PrepoctiDpi(792) - LevyOkrajOdpadu() - TDpi::PrepoctiDpi(fvMulti ? 336 : 168);
     if (w > 50) boxOdpad->setMaximumWidth(w);
     grdKtl->p_Sort(0, TADBGrid20::saAsc, true);
     grdKtl->setFocus();

@@ -116,6 +116,7 @@ class TfrmKtlL : public TADialog, public TCisLovForm {
     void UlozNastaveni();
     void ZmenaFiltru();
     void SirkyOdpadu(bool pPodm);
+    int LevyOkrajOdpadu() const;
     void PopisOdpadu();
 
     db::Database* fvDb = nullptr;

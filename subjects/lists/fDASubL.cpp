@@ -162,13 +162,16 @@ TfrmDASubL::TfrmDASubL(QWidget* pParent) : QDialog(pParent) {
         if (v.Zvyrazneni) canvas.fillRect(rect.adjusted(0, 0, -1, -1), g.palette().color(QPalette::Highlight));
         if (v.ZlutyText) canvas.setPen(Qt::yellow);
         else if (v.Zvyrazneni) canvas.setPen(g.palette().color(QPalette::HighlightedText));
-        if (v.Tucne) {
-            QFont f = canvas.font();
-            f.setBold(true);
-            canvas.setFont(f);
-        }
+        // The canvas has the row's font already (bold for an operating unit).
         g.p_DrawText(canvas, g.CellText(row, fi), rect, column);
         canvas.restore();
+    };
+    // Subjects of an operating unit are bold: drawn and measured so.
+    grdSub->OnRowFont = [this](const TADBGrid20& g, int row) {
+        QFont f = g.font();
+        const int skup = setLov->active() ? setLov->fieldIndex(QStringLiteral("ID_SKUP")) : -1;
+        if (jeOlm() && skup >= 0 && row >= 0 && !setLov->valueAt(row, skup).isNull()) f.setBold(true);
+        return f;
     };
     grdSub->OnMouseDown = [this](TATlmDbGrid& g, Qt::MouseButton button, Qt::KeyboardModifiers shift, int, int y) {
         if (button != Qt::LeftButton) return;

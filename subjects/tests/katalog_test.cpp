@@ -1,6 +1,8 @@
 // The waste catalogue and the handling codes, through the framework's look-ups and on
 // the forms themselves.
 #include <QAction>
+#include <QApplication>
+#include <QMap>
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
@@ -152,6 +154,35 @@ TEST(Katalog, DownTwiceAndUpTwiceReturnsToTheSubgroupAndTheGroup) {
     EXPECT_EQ(k.f.fvMode, 1);
     EXPECT_EQ(s.asString(QStringLiteral("KOD_ODP")), QStringLiteral("15"));
     EXPECT_EQ(k.f.grdKtl->p_GetColumn(QStringLiteral("KTG"))->Visible(), false);
+}
+
+TEST(Katalog, ColumnsAndTheNamePanelKeepTheirWidthsFromLevelToLevel) {
+    cistest::Db d;
+    Katalog k(d);
+    k.f.show();
+    QApplication::processEvents();
+    db::DataSet& s = *k.f.setKtlL();
+    TADBGrid20* g = k.f.grdKtl;
+    QMap<int, int> panel;  // level -> width of the name panel at its first showing
+    const struct {
+        quint8 level;
+        const char* at;  // the record the level is opened from
+    } steps[] = {{1, "15"}, {2, "15"}, {3, "1501"}, {2, "1501"}, {1, "15"}, {0, "150101"},
+                 {1, "15"}, {0, "150101"}, {3, "150101"}, {0, "150101"}, {2, "15"}, {1, "15"}};
+    for (const auto& st : steps) {
+        s.locate(QStringLiteral("KOD_ODP"), QString::fromLatin1(st.at));
+        k.f.p_SetViewMode(st.level);
+        QApplication::processEvents();
+        const int w = k.f.boxOdpad->width();
+        if (!panel.contains(st.level)) panel.insert(st.level, w);
+        EXPECT_EQ(w, panel.value(st.level)) << "level " << int(st.level);
+        EXPECT_GT(w, 100) << "level " << int(st.level);
+        // The code as wide as its texts, the name the rest of the grid.
+        const int kod = g->p_GetColumn(QStringLiteral("KOD_ODP"))->Width();
+        const int nazev = g->p_GetColumn(QStringLiteral("NAZEV"))->Width();
+        EXPECT_LT(kod, g->viewport()->width() / 4) << "level " << int(st.level);
+        EXPECT_GT(nazev, 2 * kod) << "level " << int(st.level);
+    }
 }
 
 // --- Showing, presets and the stored filters ------------------------------------------
