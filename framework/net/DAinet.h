@@ -113,11 +113,17 @@ class TDASmtpClient {
     quint16 Port;
     QString CaFile;  // trusted CA certificates (PEM); empty: the system store
     int ConnectTimeoutMs = 20000;
-    int ReadTimeoutMs = 20000;
+    int ReadTimeoutMs = 20000;   // no byte from the server for that long
+    // The whole session: a server that drips its answers cannot hold the caller longer.
+    int TotalTimeoutMs = 60000;
+    int SendTimeoutMs = 600000;  // the whole sending of one message with its attachments
+    // Called while the session runs (about once a second at least); false cancels it.
+    std::function<bool()> OnPoll;
 
     // Connects and logs in (no login without a user name). Connected tells whether
     // the server was reached (and TLS set up); the result whether everything
-    // succeeded. Error gets the reason.
+    // succeeded. Error gets the reason in Czech (refused connection, unknown host,
+    // time-out, TLS, refused login, refused address ...).
     bool ConnectAndAuthenticate(bool& pConnected, QString& pError);
 
     struct TMessage {

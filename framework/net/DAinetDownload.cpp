@@ -21,6 +21,9 @@ net::Settings baseSettings(const std::string& agent) {
     s.userAgent = agent;
     s.tls.caFile = QFile::encodeName(DA_DownloadCaFile).toStdString();
     s.maxBodyBytes = 1024LL * 1024 * 1024;  // a download is kept in memory before it is written
+    // The short look-ups end within a minute; a download runs as long as bytes come
+    // (the stall limit ends a silent one).
+    s.totalTimeoutMs = 60000;
     return s;
 }
 
@@ -38,6 +41,7 @@ bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDown
     rq.url = pUrl.toStdString();
     rq.headers = {{"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}};
     net::Settings s = baseSettings(programAgent());
+    s.totalTimeoutMs = 0;
     if (pProgress) {
         s.progress = [&](long long received, long long) {
             pProgress(DA_DownloadPercent(received, total), received, total);

@@ -6,6 +6,7 @@
 #include <mutex>
 
 #include "DAinet.h"
+#include "DAwait.h"
 
 namespace DAinet {
 
@@ -27,15 +28,67 @@ struct Easy {
     ~Easy() {
         if (h) curl_easy_cleanup(h);
     }
-    QString message(CURLcode code) const {
-        const QString detail = QString::fromUtf8(error).trimmed();
-        return detail.isEmpty() ? QString::fromUtf8(curl_easy_strerror(code)) : detail;
+    // The Czech text of a failure of the transfer with the server.
+    QString message(CURLcode code, const QString& host, quint16 port) const {
+        const QString detail = QString::fromUtf8(error);
+        switch (code) {
+        case CURLE_COULDNT_RESOLVE_HOST:
+        case CURLE_COULDNT_RESOLVE_PROXY:
+            return QStringLiteral("Název serveru %1 nelze přeložit.").arg(host);
+        case CURLE_COULDNT_CONNECT:
+            return QStringLiteral("Server %1 na portu %2 odmítl spojení nebo není dostupný.").arg(host).arg(port);
+        case CURLE_OPERATION_TIMEDOUT:
+            return QStringLiteral("Server %1 neodpověděl v nastaveném čase.").arg(host);
+        case CURLE_PEER_FAILED_VERIFICATION:
+        case CURLE_SSL_CACERT_BADFILE:
+        case CURLE_SSL_ISSUER_ERROR:
+            return QStringLiteral("Certifikát serveru %1 nelze ověřit.").arg(host);
+        case CURLE_USE_SSL_FAILED:
+            return QStringLiteral("Server %1 nenabízí zabezpečené spojení (STARTTLS).").arg(host);
+        case CURLE_SSL_CONNECT_ERROR:
+        case CURLE_SSL_CIPHER:
+        case CURLE_SSL_ENGINE_INITFAILED:
+        case CURLE_SSL_CERTPROBLEM:
+            return QStringLiteral("Zabezpečené spojení se serverem %1 se nepodařilo navázat.").arg(host);
+        case CURLE_LOGIN_DENIED:
+        case CURLE_AUTH_ERROR:
+            return QStringLiteral("Server %1 odmítl přihlášení: chybné jméno nebo heslo.").arg(host);
+        case CURLE_ABORTED_BY_CALLBACK:
+            return QStringLiteral("Přenos byl přerušen.");
+        case CURLE_READ_ERROR:
+        case CURLE_FILE_COULDNT_READ_FILE:
+            return QStringLiteral("Přílohu zprávy nelze přečíst.");
+        case CURLE_SEND_ERROR:
+        case CURLE_RECV_ERROR:
+            // The refusals of an address come as failed commands.
+            if (detail.contains(QLatin1String("RCPT failed")))
+                return QStringLiteral("Server %1 odmítl adresu příjemce.").arg(host);
+            if (detail.contains(QLatin1String("MAIL failed")))
+                return QStringLiteral("Server %1 odmítl adresu odesílatele.").arg(host);
+            if (detail.contains(QLatin1String("DATA failed")) || detail.contains(QLatin1String("final response")))
+                return QStringLiteral("Server %1 zprávu nepřijal.").arg(host);
+            return QStringLiteral("Spojení se serverem %1 bylo přerušeno.").arg(host);
+        case CURLE_GOT_NOTHING:
+            return QStringLiteral("Spojení se serverem %1 bylo přerušeno.").arg(host);
+        case CURLE_WEIRD_SERVER_REPLY:
+            return QStringLiteral("Server %1 neodpovídá jako poštovní server (SMTP).").arg(host);
+        case CURLE_URL_MALFORMAT:
+            return QStringLiteral("Neplatná adresa serveru %1.").arg(host);
+        default:
+            return QStringLiteral("Komunikace se serverem %1 selhala (chyba %2).").arg(host).arg(int(code));
+        }
     }
 };
 
+// Progress of a transfer: the client's poll tells whether to go on.
+int onProgress(void* user, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto* poll = static_cast<const std::function<bool()>*>(user);
+    return (*poll && !(*poll)()) ? 1 : 0;
+}
+
 // The settings every SMTP transfer of a client shares.
 void setCommon(CURL* h, const TDASmtpClient& c, const QByteArray& url, const QByteArray& user,
-               const QByteArray& password, const QByteArray& caFile) {
+               const QByteArray& password, const QByteArray& caFile, int totalMs) {
     curl_easy_setopt(h, CURLOPT_URL, url.constData());
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(c.ConnectTimeoutMs));
@@ -46,6 +99,10 @@ void setCommon(CURL* h, const TDASmtpClient& c, const QByteArray& url, const QBy
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty()) curl_easy_setopt(h, CURLOPT_CAINFO, caFile.constData());
+    if (totalMs > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(totalMs));
+    curl_easy_setopt(h, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
+    curl_easy_setopt(h, CURLOPT_XFERINFODATA, const_cast<std::function<bool()>*>(&c.OnPoll));
     if (!user.isEmpty()) {
         curl_easy_setopt(h, CURLOPT_USERNAME, user.constData());
         curl_easy_setopt(h, CURLOPT_PASSWORD, password.constData());
@@ -96,7 +153,7 @@ bool TDASmtpClient::ConnectAndAuthenticate(bool& pConnected, QString& pError) {
     }
     const QByteArray url = Url().toUtf8(), user = Login.toUtf8(), password = Password.toUtf8(),
                      ca = QFile::encodeName(CaFile);
-    setCommon(e.h, *this, url, user, password, ca);
+    setCommon(e.h, *this, url, user, password, ca, TotalTimeoutMs);
     // Connecting an SMTP session greets, says EHLO, sets up TLS and logs in.
     curl_easy_setopt(e.h, CURLOPT_CONNECT_ONLY, 1L);
     const CURLcode code = curl_easy_perform(e.h);
@@ -105,7 +162,7 @@ bool TDASmtpClient::ConnectAndAuthenticate(bool& pConnected, QString& pError) {
         return true;
     }
     pConnected = isAuthError(code);
-    pError = e.message(code);
+    pError = e.message(code, Host, Port);
     return false;
 }
 
@@ -119,7 +176,7 @@ bool TDASmtpClient::Send(const TMessage& pMessage, QString& pError) {
     }
     const QByteArray url = Url().toUtf8(), user = Login.toUtf8(), password = Password.toUtf8(),
                      ca = QFile::encodeName(CaFile);
-    setCommon(e.h, *this, url, user, password, ca);
+    setCommon(e.h, *this, url, user, password, ca, SendTimeoutMs);
     const QByteArray from = angleAddress(pMessage.From);
     curl_easy_setopt(e.h, CURLOPT_MAIL_FROM, from.constData());
     QList<QByteArray> rcpt;
@@ -157,7 +214,7 @@ bool TDASmtpClient::Send(const TMessage& pMessage, QString& pError) {
     curl_slist_free_all(headers);
     curl_slist_free_all(recipients);
     if (code != CURLE_OK) {
-        pError = e.message(code);
+        pError = e.message(code, Host, Port);
         return false;
     }
     return true;
@@ -189,6 +246,8 @@ bool DA_TestSmtpAccount(const QString& pHost, const QString& pLogin, const QStri
     bool result = false;
     try {
         auto client = DA_CreateSmtpClient(host, login, password, pCipher, pPort);
+        DAwait::TDAWaitCancel wait(QStringLiteral("Probíhá ověření účtu SMTP"));
+        client->OnPoll = [&wait] { return wait.Poll(); };
         bool connected = false;
         QString error;
         result = client->ConnectAndAuthenticate(connected, error);

@@ -4,10 +4,17 @@
 #include <pwd.h>
 #include <unistd.h>
 
+#include <QElapsedTimer>
+#include <QTimer>
+#include <QToolButton>
+
 #include "DAActiveDirectory.h"
 #include "DIdedi.h"
 #include "NamedTestDb.h"
 #include "SlapdServer.h"
+#include "TestCa.h"
+#include "DAwait.h"
+#include "RIdiro.h"
 #include "fixtures/ProductDb.h"
 #include "uUsersAndGroupsVaZivir.h"
 
@@ -182,4 +189,60 @@ TEST_F(Directory, DomainGroupsIntoTheUserDatabase) {
                                       &v.db()),
               QStringLiteral("Jan Karel"));
     v.db().defaultTransaction()->commit();
+}
+
+// A directory server that takes the connection and never answers: the operation gives
+// up after the time limit once (not once per call) and says so, or ends at once when the
+// user cancels the wait window.
+TEST(DirectorySilent, TimeLimitAndCancelWithAMessage) {
+    int listenFd = -1;
+    int wakePipe[2] = {-1, -1};
+    const int port = net::testing::openLoopbackListener("DirectorySilent", 16, listenFd, wakePipe);
+    TADSettings& s = TActiveDirectory::Settings();
+    s = TADSettings();
+    s.Uri = QStringLiteral("ldap://127.0.0.1:%1").arg(port);
+    s.BaseDn = QStringLiteral("dc=firma,dc=cz");
+    s.TimeoutSeconds = 1;
+    ADData().p_Init();
+    QStringList boxes;
+    RIdiro::DA_MessageBoxHook = [&](const QString& text, const QString&, int) {
+        boxes << text;
+        return RIdiro::IDOK;
+    };
+    const QString timeoutText =
+        QStringLiteral("Server adresáře ldap://127.0.0.1:%1 neodpověděl v nastaveném čase (1 s).").arg(port);
+    struct Case {
+        const char* name;
+        bool cancel;
+        QStringList boxes;
+        QString lastError;
+    };
+    for (const Case& c : {Case{"time limit", false, {timeoutText}, timeoutText},
+                          Case{"cancel", true, {}, QStringLiteral("Načítání z adresáře bylo přerušeno.")}}) {
+        SCOPED_TRACE(c.name);
+        boxes.clear();
+        s.TimeoutSeconds = 1;
+        TActiveDirectory ad;  // reads the current user: one call, one time limit
+        EXPECT_FALSE(ad.CurrentUser());
+        EXPECT_EQ(TActiveDirectory::p_LastError(), timeoutText);
+        EXPECT_TRUE(boxes.isEmpty()) << "reading the current user shows nothing";
+        if (c.cancel) {
+            s.TimeoutSeconds = 30;
+            DAwait::DA_WaitShow(QStringLiteral("Probíhá načítání informací z Active Directory"), QString());
+            QTimer::singleShot(300, [] {
+                if (TfrmDAWait* w = DAwait::DA_WaitWindow()) w->btnStorno->click();
+            });
+        }
+        QElapsedTimer clock;
+        clock.start();
+        EXPECT_FALSE(ad.p_GetDataOfDomain(true, true));
+        EXPECT_LT(clock.elapsed(), 2500);
+        EXPECT_EQ(boxes, c.boxes);
+        EXPECT_EQ(TActiveDirectory::p_LastError(), c.lastError);
+        DAwait::DA_WaitClose();
+    }
+    RIdiro::DA_MessageBoxHook = nullptr;
+    TActiveDirectory::Settings() = TADSettings();
+    net::testing::wakeListener(wakePipe);
+    net::testing::closeLoopbackListener(listenFd, wakePipe);
 }

@@ -305,6 +305,88 @@ TEST_F(Smtp, SendsAMessageWithAnAttachmentOverStartTls) {
     EXPECT_TRUE(data.contains(QByteArray("obsah prilohy").toBase64()));
 }
 
+// Every kind of failure is told in Czech, with the server it concerns.
+TEST_F(Smtp, FailuresAreToldInCzech) {
+    net::testing::TestCa otherCa("Cizi CA");
+    SmtpDouble plain(SmtpDouble::Mode::Plain);
+    plain.setAccount("novak", "tajne");
+    plain.refuseRecipient("<nikdo@example.cz>");
+    SmtpDouble silent(SmtpDouble::Mode::Plain);
+    silent.setSilent(true);
+    SmtpDouble foreignTls(SmtpDouble::Mode::Ssl, &otherCa);
+    int closedPort;
+    {
+        SmtpDouble gone(SmtpDouble::Mode::Plain);
+        closedPort = gone.port();
+    }
+    enum class Step { Account, Send };
+    struct Case {
+        const char* name;
+        QString host;
+        int port;
+        TSmtpCipherType cipher;
+        QString password;
+        Step step;
+        bool cancel;
+        bool connected;  // the server was reached (account step)
+        QString expected;
+    };
+    const std::vector<Case> cases = {
+        {"connection refused", "127.0.0.1", closedPort, sctNone, "tajne", Step::Account, false, false,
+         QString::fromUtf8("Server 127.0.0.1 na portu %1 odmítl spojení nebo není dostupný.").arg(closedPort)},
+        {"host not found", "neexistujici.invalid", 25, sctNone, "tajne", Step::Account, false, false,
+         QString::fromUtf8("Název serveru neexistujici.invalid nelze přeložit.")},
+        {"time-out", "127.0.0.1", silent.port(), sctNone, "tajne", Step::Account, false, false,
+         QString::fromUtf8("Server 127.0.0.1 neodpověděl v nastaveném čase.")},
+        {"TLS certificate of a foreign CA", "127.0.0.1", foreignTls.port(), sctSSL, "tajne", Step::Account, false,
+         false, QString::fromUtf8("Certifikát serveru 127.0.0.1 nelze ověřit.")},
+        {"no STARTTLS offered", "127.0.0.1", plain.port(), sctTLS, "tajne", Step::Account, false, false,
+         QString::fromUtf8("Server 127.0.0.1 nenabízí zabezpečené spojení (STARTTLS).")},
+        {"authentication refused", "127.0.0.1", plain.port(), sctNone, "spatne", Step::Account, false, true,
+         QString::fromUtf8("Server 127.0.0.1 odmítl přihlášení: chybné jméno nebo heslo.")},
+        {"recipient refused", "127.0.0.1", plain.port(), sctNone, "tajne", Step::Send, false, false,
+         QString::fromUtf8("Server 127.0.0.1 odmítl adresu příjemce.")},
+        {"cancelled", "127.0.0.1", silent.port(), sctNone, "tajne", Step::Account, true, false,
+         QString::fromUtf8("Přenos byl přerušen.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto client = DA_CreateSmtpClient(c.host, "novak", c.password, c.cipher, quint16(c.port));
+        client->TotalTimeoutMs = 700;
+        client->SendTimeoutMs = 700;
+        if (c.cancel) client->OnPoll = [] { return false; };
+        QString error;
+        if (c.step == Step::Send) {
+            TDASmtpClient::TMessage m;
+            m.From = "novak@example.cz";
+            m.To = {"nikdo@example.cz"};
+            m.Subject = "s";
+            m.Body = "b";
+            EXPECT_FALSE(client->Send(m, error));
+        } else {
+            bool connected = true;
+            EXPECT_FALSE(client->ConnectAndAuthenticate(connected, error));
+            EXPECT_EQ(connected, c.connected);
+        }
+        EXPECT_EQ(error, c.expected);
+    }
+    EXPECT_TRUE(plain.messages().empty());
+}
+
+// The account test goes through the same texts (and takes no English under the headline).
+TEST_F(Smtp, AccountTestTellsARefusedConnectionInCzech) {
+    int closedPort;
+    {
+        SmtpDouble gone(SmtpDouble::Mode::Plain);
+        closedPort = gone.port();
+    }
+    QString msg;
+    EXPECT_FALSE(DA_TestSmtpAccount("127.0.0.1", "novak", "tajne", quint16(closedPort), sctNone, msg, false));
+    EXPECT_EQ(msg, QString::fromUtf8("Spojení se serverem nebylo navázáno.\r\nServer 127.0.0.1 na portu %1 odmítl "
+                                     "spojení nebo není dostupný.")
+                       .arg(closedPort));
+}
+
 // --- Downloads ---------------------------------------------------------------------
 
 namespace {

@@ -5,9 +5,11 @@
 #include <QLabel>
 #include <QPointer>
 #include <QProgressBar>
+#include <QThread>
 #include <QToolButton>
 
 #include "DAapp.h"
+#include "RIdiro.h"
 
 namespace DAwait {
 
@@ -147,6 +149,51 @@ void DA_WaitClose(bool pBringOwnerToFront) {
         w->deleteLater();
     }
     resetScreenCursor();
+}
+
+TDAWaitCancel::TDAWaitCancel(const QString& pText) {
+    // Only the user-interface thread has the window (a worker's request goes without).
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance()) ||
+        QThread::currentThread() != QCoreApplication::instance()->thread())
+        return;
+    const auto onCancel = [this](QObject*) { m_cancelled = true; };
+    if (DA_WaitIsShowing()) {
+        TfrmDAWait* w = waitWindow();
+        m_text1 = w->labStav1->text();
+        m_text2 = w->labStav2->text();
+        if (w->pbWait->isVisible() && w->pbWait->maximum() > w->pbWait->minimum())
+            m_percent = quint8(qBound(0, 100 * (w->pbWait->value() - w->pbWait->minimum()) /
+                                             (w->pbWait->maximum() - w->pbWait->minimum()), 100));
+        m_previous = w->FOnStorno;
+        m_active = true;
+    } else if (!pText.isEmpty() && !RIdiro::DA_IsHeadless()) {
+        m_text1 = pText;
+        m_active = m_opened = true;
+    }
+    if (m_active) DA_WaitShow(m_text1, m_text2, m_percent, onCancel);
+}
+
+TDAWaitCancel::~TDAWaitCancel() {
+    if (!m_active) return;
+    if (m_opened) {
+        DA_WaitClose();
+        return;
+    }
+    // The caller's window goes on with its own cancel handler (or none).
+    if (TfrmDAWait* w = waitWindow()) {
+        w->FOnStorno = m_previous;
+        w->btnStorno->setVisible(bool(m_previous));
+    }
+}
+
+bool TDAWaitCancel::Poll() {
+    if (m_active && !m_cancelled && waitWindow() && waitWindow()->isVisible())
+        DA_WaitShow(m_text1, m_text2, m_percent, [this](QObject*) { m_cancelled = true; });
+    return !m_cancelled;
+}
+
+std::function<bool(long long, long long)> TDAWaitCancel::Progress() {
+    return [this](long long, long long) { return Poll(); };
 }
 
 bool DA_WaitIsShowing() {

@@ -9,6 +9,7 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
 
 #include "fDAWait.h"
 
@@ -22,5 +23,33 @@ bool DA_WaitIsShowing();
 
 // The shared window, none before the first show.
 TfrmDAWait* DA_WaitWindow();
+
+// A blocking call on this thread (a network request) under the wait window, with its
+// cancel button. When the wait window already shows (the caller's), its texts stay and
+// the button is added for the call; otherwise, with a text and a screen, the window is
+// shown for the call and closed after it. Poll() keeps the window painted and tells
+// whether the user cancelled; Progress() gives it as a transfer's progress handler.
+// The caller's cancel handler of the window comes back when the object ends.
+class TDAWaitCancel {
+  public:
+    explicit TDAWaitCancel(const QString& pText = QString());
+    ~TDAWaitCancel();
+    TDAWaitCancel(const TDAWaitCancel&) = delete;
+    TDAWaitCancel& operator=(const TDAWaitCancel&) = delete;
+
+    bool Poll();  // false once the user cancelled
+    bool Cancelled() const { return m_cancelled; }
+    bool Active() const { return m_active; }  // a window is shown for the call
+    void Cancel() { m_cancelled = true; }
+    std::function<bool(long long pReceived, long long pTotal)> Progress();
+
+  private:
+    bool m_active = false;
+    bool m_opened = false;
+    bool m_cancelled = false;
+    QString m_text1, m_text2;
+    quint8 m_percent = 0;
+    TNotifyEvent m_previous;
+};
 
 }  // namespace DAwait

@@ -7,6 +7,7 @@
 
 #include <QApplication>
 #include <QCursor>
+#include <QElapsedTimer>
 #include <map>
 
 #include "DAwait.h"
@@ -63,6 +64,43 @@ std::shared_ptr<TADGroupList> localGroups(const QString& userName) {
 
 using Entry = std::map<QString, QList<QByteArray>>;  // attribute (lower case) -> values; "dn" too
 
+// The directory calls of one operation (reading a user, reading the domain): once the
+// server has not answered in time, was not reachable or the user cancelled, the
+// further calls of the operation fail at once instead of waiting again each.
+struct DirectoryState {
+    int depth = 0;
+    bool down = false;
+    bool cancelled = false;
+    QString failure;  // the Czech text of what failed; empty when nothing did
+};
+
+DirectoryState& directoryState() {
+    static DirectoryState s;
+    return s;
+}
+
+class Operation {
+  public:
+    explicit Operation(bool pReport = false) : m_report(pReport) {
+        DirectoryState& st = directoryState();
+        if (st.depth++ == 0) st = DirectoryState{1, false, false, QString()};
+    }
+    ~Operation() {
+        DirectoryState& st = directoryState();
+        if (--st.depth > 0 || !m_report || st.failure.isEmpty() || st.cancelled) return;
+        try {
+            DAwait::DA_WaitClose();
+            RIdiro::DA_BoxError(st.failure);
+        } catch (...) {
+        }
+    }
+    Operation(const Operation&) = delete;
+    Operation& operator=(const Operation&) = delete;
+
+  private:
+    bool m_report;
+};
+
 class Ldap {
   public:
     Ldap() {
@@ -96,15 +134,25 @@ class Ldap {
     QString base() const { return m_base; }
 
     bool bind() {
-        if (!m_ld) return false;
+        if (!m_ld || directoryState().down) return false;
         if (m_bound) return true;
         const TADSettings& s = TActiveDirectory::Settings();
         const QByteArray dn = s.BindDn.toUtf8();
         QByteArray pw = s.BindPassword.toUtf8();
         berval cred{ber_len_t(pw.size()), pw.data()};
-        m_bound = ldap_sasl_bind_s(m_ld, s.BindDn.isEmpty() ? nullptr : dn.constData(), LDAP_SASL_SIMPLE, &cred,
-                                   nullptr, nullptr, nullptr) == LDAP_SUCCESS;
+        int msgid = 0;
+        const int rc = ldap_sasl_bind(m_ld, s.BindDn.isEmpty() ? nullptr : dn.constData(), LDAP_SASL_SIMPLE, &cred,
+                                      nullptr, nullptr, &msgid);
         pw.fill('\0');
+        if (rc != LDAP_SUCCESS) {
+            fail(rc == LDAP_TIMEOUT ? timeoutText() : unreachableText());
+            return false;
+        }
+        LDAPMessage* res = nullptr;
+        if (!wait(msgid, LDAP_MSG_ALL, &res)) return false;
+        int err = LDAP_OTHER;
+        ldap_parse_result(m_ld, res, &err, nullptr, nullptr, nullptr, nullptr, 1);
+        m_bound = err == LDAP_SUCCESS;
         return m_bound;
     }
 
@@ -120,9 +168,17 @@ class Ldap {
         const QByteArray b = (dn.isEmpty() ? m_base : dn).toUtf8();
         const QByteArray f = filter.toUtf8();
         timeval tv{TActiveDirectory::Settings().TimeoutSeconds, 0};
+        int msgid = 0;
+        if (ldap_search_ext(m_ld, b.constData(), dn.isEmpty() ? LDAP_SCOPE_SUBTREE : LDAP_SCOPE_BASE, f.constData(),
+                            attrv.data(), 0, nullptr, nullptr, &tv, 0, &msgid) != LDAP_SUCCESS) {
+            fail(unreachableText());
+            return result;
+        }
         LDAPMessage* res = nullptr;
-        const int rc = ldap_search_ext_s(m_ld, b.constData(), dn.isEmpty() ? LDAP_SCOPE_SUBTREE : LDAP_SCOPE_BASE,
-                                         f.constData(), attrv.data(), 0, nullptr, nullptr, &tv, 0, &res);
+        if (!wait(msgid, LDAP_MSG_ALL, &res)) return result;
+        int rc = LDAP_OTHER;
+        ldap_parse_result(m_ld, res, &rc, nullptr, nullptr, nullptr, nullptr, 0);
+        if (rc == LDAP_TIMELIMIT_EXCEEDED) fail(timeoutText());
         if (rc == LDAP_SUCCESS || rc == LDAP_SIZELIMIT_EXCEEDED) {
             for (LDAPMessage* e = ldap_first_entry(m_ld, res); e; e = ldap_next_entry(m_ld, e)) {
                 Entry entry;
@@ -158,6 +214,59 @@ class Ldap {
     }
 
   private:
+    // The server's address for messages.
+    QString server() const {
+        QString uri = TActiveDirectory::Settings().Uri;
+        if (uri.isEmpty() && m_ld) {
+            char* u = nullptr;
+            if (ldap_get_option(m_ld, LDAP_OPT_URI, &u) == LDAP_OPT_SUCCESS && u) {
+                uri = QString::fromUtf8(u);
+                ldap_memfree(u);
+            }
+        }
+        return uri.isEmpty() ? QStringLiteral("?") : uri;
+    }
+    QString timeoutText() const {
+        return QStringLiteral("Server adresáře %1 neodpověděl v nastaveném čase (%2 s).")
+            .arg(server())
+            .arg(TActiveDirectory::Settings().TimeoutSeconds);
+    }
+    QString unreachableText() const { return QStringLiteral("Server adresáře %1 není dostupný.").arg(server()); }
+    void fail(const QString& text) {
+        DirectoryState& st = directoryState();
+        st.down = true;
+        if (st.failure.isEmpty()) st.failure = text;
+    }
+
+    // Waits for the answer within the time limit, keeping the wait window painted and
+    // its cancel button working; false (and the operation given up) otherwise.
+    bool wait(int msgid, int all, LDAPMessage** res) {
+        DAwait::TDAWaitCancel cancel;
+        QElapsedTimer clock;
+        clock.start();
+        const qint64 limitMs = qint64(qMax(1, TActiveDirectory::Settings().TimeoutSeconds)) * 1000;
+        for (;;) {
+            timeval slice{0, 100000};
+            const int rc = ldap_result(m_ld, msgid, all, &slice, res);
+            if (rc > 0) return true;
+            if (rc < 0) {
+                fail(unreachableText());
+                return false;
+            }
+            if (!cancel.Poll()) {
+                ldap_abandon_ext(m_ld, msgid, nullptr, nullptr);
+                directoryState().cancelled = true;
+                fail(QStringLiteral("Načítání z adresáře bylo přerušeno."));
+                return false;
+            }
+            if (clock.elapsed() >= limitMs) {
+                ldap_abandon_ext(m_ld, msgid, nullptr, nullptr);
+                fail(timeoutText());
+                return false;
+            }
+        }
+    }
+
     LDAP* m_ld = nullptr;
     QString m_base;
     bool m_bound = false;
@@ -312,6 +421,7 @@ TADSettings& TActiveDirectory::Settings() {
 }
 
 TActiveDirectory::TActiveDirectory(db::Database* pDB) : FDB(pDB) {
+    Operation op;
     fvCurrentDomain = p_GetCurrentDomain();
     fvCurrentUser = p_LoadUser(fvCurrentDomain, p_GetCurrentUserName());
 }
@@ -331,6 +441,7 @@ QString TActiveDirectory::p_GetCurrentDomain() {
 }
 
 QString TActiveDirectory::p_GetAccountOrGroupSID(const QString& pName) {
+    Operation op;
     if (pName.trimmed().isEmpty()) return QString();
     const QByteArray name = pName.toLocal8Bit();
     if (const passwd* pw = getpwnam(name.constData())) return localUserSid(pw->pw_uid);
@@ -365,6 +476,7 @@ QString TActiveDirectory::p_SidToString(const QByteArray& pSid) {
 }
 
 TADUserPtr TActiveDirectory::p_LoadUser(const QString& pDomain, const QString& pAccountName) {
+    Operation op;
     try {
         if (pAccountName.trimmed().isEmpty()) return nullptr;
         if (isLocal(pDomain)) {
@@ -392,6 +504,7 @@ TADUserPtr TActiveDirectory::p_LoadUser(const QString& pDomain, const QString& p
 }
 
 std::shared_ptr<TADGroupList> TActiveDirectory::p_GetUserGroups(const QString& pDomain, const QString& pUserName) {
+    Operation op;
     const QString domain = pDomain.trimmed().isEmpty() ? p_GetCurrentDomain() : pDomain;
     if (isLocal(domain)) return localGroups(pUserName);
     const TADUserPtr u = p_LoadUser(domain, pUserName);
@@ -399,6 +512,7 @@ std::shared_ptr<TADGroupList> TActiveDirectory::p_GetUserGroups(const QString& p
 }
 
 std::shared_ptr<TADGroupList> TActiveDirectory::p_GetUserGroups(const QString& /*pDomain*/, const TADUser* pUser) {
+    Operation op;
     if (!pUser) return nullptr;
     if (pUser->ADSUser == QLatin1String("local")) return localGroups(pUser->UserName);
     if (pUser->ADSUser.isEmpty()) return nullptr;
@@ -411,6 +525,7 @@ std::shared_ptr<TADGroupList> TActiveDirectory::p_GetUserGroups(const QString& /
 }
 
 bool TActiveDirectory::p_IsAvailable() {
+    Operation op;
     try {
         const QString domain = configuredDomain();
         if (domain.isEmpty()) return false;
@@ -420,6 +535,8 @@ bool TActiveDirectory::p_IsAvailable() {
         return false;
     }
 }
+
+QString TActiveDirectory::p_LastError() { return directoryState().failure; }
 
 QString TActiveDirectory::ProgressText() const {
     return FProgressText.isEmpty() ? QStringLiteral("Probíhá načítání informací z Active Directory") : FProgressText;
@@ -436,6 +553,7 @@ void TActiveDirectory::p_ShowProgress() {
 }
 
 void TActiveDirectory::p_GetDataOfUsers(const QString& pDomain, bool pHideProgressAtEnd) {
+    Operation op(true);
     TADData& cache = ADData();
     cache.p_InitGroups();
     cache.p_InitUsers();
@@ -472,6 +590,7 @@ void TActiveDirectory::p_GetDataOfUsers(const QString& pDomain, bool pHideProgre
 }
 
 void TActiveDirectory::p_GetDataOfGroups(bool pHideProgressAtEnd) {
+    Operation op(true);
     TADData& cache = ADData();
     if (!cache.Users) return;
     try {
@@ -503,6 +622,7 @@ void TActiveDirectory::p_GetDataOfGroups(bool pHideProgressAtEnd) {
 }
 
 bool TActiveDirectory::p_GetDataOfDomain(bool pEvenWhenExists, bool pAlsoGroups, const QString& pDomain) {
+    Operation op(true);
     FProgressCounter = 0;
     FTotalProgressCount = 0;
     FProgressPhases = 0;
@@ -524,6 +644,7 @@ bool TActiveDirectory::p_GetDataOfDomain(bool pEvenWhenExists, bool pAlsoGroups,
 }
 
 bool TActiveDirectory::p_GetDataOfUser(const QString& pUser) {
+    Operation op(true);
     FProgressCounter = 0;
     FTotalProgressCount = 0;
     FProgressPhases = 0;

@@ -87,7 +87,7 @@ struct TADSettings {
     QString BindDn;
     QString BindPassword;  // never logged or shown
     QString Domain;       // the domain name; from BaseDn when empty
-    int TimeoutSeconds = 30;
+    int TimeoutSeconds = 30;  // each call to the server, connecting included
 };
 
 class TActiveDirectory {
@@ -108,6 +108,11 @@ class TActiveDirectory {
     static std::shared_ptr<TADGroupList> p_GetUserGroups(const QString& pDomain, const QString& pUserName);
     static std::shared_ptr<TADGroupList> p_GetUserGroups(const QString& pDomain, const TADUser* pUser);
     static bool p_IsAvailable();
+    // What failed in the directory calls of the last operation, in Czech (the server did
+    // not answer within TimeoutSeconds, was not reachable, the user cancelled); empty when
+    // nothing did. Within one operation a server that failed is not asked again, and the
+    // loading operations (p_GetDataOf...) show the text in an error box at their end.
+    static QString p_LastError();
     // The text form of a binary SID ("S-1-5-21-..."); empty when it is not one.
     static QString p_SidToString(const QByteArray& pSid);
 

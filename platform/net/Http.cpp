@@ -8,6 +8,7 @@
 #include <openssl/x509.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cctype>
 #include <cstdlib>
 #include <cstring>
@@ -218,6 +219,17 @@ std::string noProxyList() {
     return list + "localhost,127.0.0.1,::1";
 }
 
+// A TLS alert by which a server refuses the client's certificate, as OpenSSL words it.
+bool clientCertificateRefused(const std::string& detail) {
+    static const char* const alerts[] = {"alert certificate required", "alert bad certificate",
+                                         "alert unknown ca",           "alert certificate unknown",
+                                         "alert access denied",        "alert certificate revoked",
+                                         "alert certificate expired",  "alert unsupported certificate"};
+    for (const char* a : alerts)
+        if (detail.find(a) != std::string::npos) return true;
+    return false;
+}
+
 NetError translate(CURLcode code, const Transfer& t, const std::string& url, const char* errbuf,
                    const Settings& s) {
     const std::string host = hostOf(url);
@@ -234,6 +246,11 @@ NetError translate(CURLcode code, const Transfer& t, const std::string& url, con
     }
     if (t.cancelled || code == CURLE_ABORTED_BY_CALLBACK)
         return err(ErrorKind::Cancelled, "Přenos byl přerušen.", false);
+    // The server's TLS alert about the client certificate: in the handshake under TLS 1.2,
+    // in the first record read after it under TLS 1.3 (then a receive or send error).
+    if (clientCertificateRefused(errbuf ? errbuf : ""))
+        return err(ErrorKind::CertificateRefused,
+                   "Server " + host + " odmítl klientský certifikát (k dokončení ověření klienta je požadován certifikát).");
     switch (code) {
     case CURLE_URL_MALFORMAT:
     case CURLE_UNSUPPORTED_PROTOCOL:
@@ -244,7 +261,7 @@ NetError translate(CURLcode code, const Transfer& t, const std::string& url, con
     case CURLE_COULDNT_CONNECT:
         return err(ErrorKind::Connect, "Nelze se připojit k serveru " + host + ".");
     case CURLE_OPERATION_TIMEDOUT:
-        return err(ErrorKind::Timeout, "Server " + host + " neodpověděl v nastaveném čase.");
+        return err(ErrorKind::Timeout, "Server " + host + " neodpověděl v nastaveném čase.", false);
     case CURLE_PEER_FAILED_VERIFICATION:
     case CURLE_SSL_CACERT_BADFILE:
     case CURLE_SSL_ISSUER_ERROR:
@@ -287,11 +304,60 @@ void checkClientCertificate(const ClientCertificate& cert) {
     loadCert(cert);
 }
 
-Response perform(const Request& request, const Settings& s) {
-    globalInit();
-    std::unique_ptr<LoadedCert> cert;
-    if (!s.tls.client.empty()) cert = loadCert(s.tls.client);
+namespace {
 
+using Clock = std::chrono::steady_clock;
+
+struct UrlParts {
+    std::string scheme, host, port, path;
+    bool ok = false;
+};
+
+UrlParts partsOf(const std::string& url) {
+    UrlParts p;
+    CURLU* u = curl_url();
+    if (!u) return p;
+    if (curl_url_set(u, CURLUPART_URL, url.c_str(), CURLU_NON_SUPPORT_SCHEME) == CURLUE_OK) {
+        auto get = [&](CURLUPart part, std::string& out, unsigned flags) {
+            char* v = nullptr;
+            if (curl_url_get(u, part, &v, flags) == CURLUE_OK && v) {
+                out = v;
+                curl_free(v);
+                return true;
+            }
+            return false;
+        };
+        p.ok = get(CURLUPART_SCHEME, p.scheme, 0) && get(CURLUPART_HOST, p.host, 0);
+        get(CURLUPART_PORT, p.port, CURLU_DEFAULT_PORT);
+        get(CURLUPART_PATH, p.path, 0);
+        std::transform(p.scheme.begin(), p.scheme.end(), p.scheme.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+        std::transform(p.host.begin(), p.host.end(), p.host.begin(),
+                       [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    }
+    curl_url_cleanup(u);
+    return p;
+}
+
+// An address for messages: scheme, host, port and path; never user information or query.
+std::string shownUrl(const UrlParts& p, const std::string& raw) {
+    if (!p.ok) return hostOf(raw);
+    return p.scheme + "://" + p.host + (p.port.empty() ? std::string() : ":" + p.port) + p.path;
+}
+
+// Headers that carry nothing of the caller's identity and may go to another host.
+bool plainHeader(const std::string& name) {
+    static const char* const plain[] = {"accept", "accept-language", "accept-encoding", "accept-charset",
+                                        "cache-control", "pragma", "range"};
+    std::string n = name;
+    std::transform(n.begin(), n.end(), n.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (n.rfind("if-", 0) == 0) return true;
+    return std::any_of(std::begin(plain), std::end(plain), [&](const char* p) { return n == p; });
+}
+
+// One exchange, no redirect followed. remainingMs > 0 limits the whole exchange.
+Response performOnce(const Request& request, const Settings& s, LoadedCert* cert, long remainingMs,
+                     std::string& redirectUrl) {
     std::unique_ptr<CURL, decltype(&curl_easy_cleanup)> curl(curl_easy_init(), curl_easy_cleanup);
     if (!curl) throw NetError(ErrorKind::Other, "Knihovnu pro přenos nelze inicializovat.");
     CURL* h = curl.get();
@@ -306,16 +372,18 @@ Response perform(const Request& request, const Settings& s) {
     curl_easy_setopt(h, CURLOPT_ERRORBUFFER, errbuf);
     curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
     curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "http,https");
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, "http,https");
     curl_easy_setopt(h, CURLOPT_HTTP_VERSION,
                      s.http10 ? CURL_HTTP_VERSION_1_0 : CURL_HTTP_VERSION_1_1);
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, s.followRedirects ? 1L : 0L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 10L);
+    // Redirects are checked and followed by perform(), never by libcurl.
+    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 0L);
     const std::string noProxy = noProxyList();
     curl_easy_setopt(h, CURLOPT_NOPROXY, noProxy.c_str());
     if (!s.userAgent.empty()) curl_easy_setopt(h, CURLOPT_USERAGENT, s.userAgent.c_str());
 
-    if (s.connectTimeoutMs > 0) curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(s.connectTimeoutMs));
+    long connectMs = s.connectTimeoutMs > 0 ? long(s.connectTimeoutMs) : 0L;
+    if (remainingMs > 0 && (connectMs == 0 || remainingMs < connectMs)) connectMs = remainingMs;
+    if (connectMs > 0) curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, connectMs);
+    if (remainingMs > 0) curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, remainingMs);
     if (s.stallSeconds > 0) {
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
         curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, long(s.stallSeconds));
@@ -325,7 +393,7 @@ Response perform(const Request& request, const Settings& s) {
     // TLS: verification always on.
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
     curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
-    if (s.tls12Max) curl_easy_setopt(h, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2 | CURL_SSLVERSION_MAX_TLSv1_2);
+    if (s.tls12Min) curl_easy_setopt(h, CURLOPT_SSLVERSION, CURL_SSLVERSION_TLSv1_2);
     curl_blob caBlob{};
     if (!s.tls.caPem.isEmpty()) {
         caBlob.data = const_cast<char*>(s.tls.caPem.constData());
@@ -337,7 +405,7 @@ Response perform(const Request& request, const Settings& s) {
     }
     if (cert) {
         curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, applyCert);
-        curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, cert.get());
+        curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, cert);
     }
 
     // Method and body.
@@ -381,7 +449,71 @@ Response perform(const Request& request, const Settings& s) {
     response.status = status;
     char* eff = nullptr;
     if (curl_easy_getinfo(h, CURLINFO_EFFECTIVE_URL, &eff) == CURLE_OK && eff) response.effectiveUrl = eff;
+    redirectUrl.clear();
+    char* loc = nullptr;
+    if (curl_easy_getinfo(h, CURLINFO_REDIRECT_URL, &loc) == CURLE_OK && loc) redirectUrl = loc;
     return response;
+}
+
+}  // namespace
+
+Response perform(const Request& request, const Settings& s) {
+    globalInit();
+    std::unique_ptr<LoadedCert> cert;
+    if (!s.tls.client.empty()) cert = loadCert(s.tls.client);
+
+    const auto started = Clock::now();
+    auto remaining = [&]() -> long {
+        if (s.totalTimeoutMs <= 0) return 0;
+        const long left = s.totalTimeoutMs -
+                          long(std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - started).count());
+        if (left <= 0)
+            throw NetError(ErrorKind::Timeout,
+                           "Server " + hostOf(request.url) + " neodpověděl v nastaveném čase.",
+                           CURLE_OPERATION_TIMEDOUT);
+        return left;
+    };
+
+    Request rq = request;
+    for (int hop = 0;; ++hop) {
+        std::string next;
+        Response r = performOnce(rq, s, cert.get(), remaining(), next);
+        const bool redirect = r.status == 301 || r.status == 302 || r.status == 303 || r.status == 307 ||
+                              r.status == 308;
+        if (!s.followRedirects || !redirect || next.empty()) return r;
+        if (hop >= 10)
+            throw NetError(ErrorKind::Redirect, "Server " + hostOf(request.url) + " přesměrovává požadavek stále dál.");
+
+        const UrlParts from = partsOf(rq.url), to = partsOf(next);
+        const std::string shown = shownUrl(to, next);
+        if (!to.ok || to.scheme != from.scheme)
+            throw NetError(ErrorKind::Redirect, "Server " + hostOf(rq.url) + " přesměroval požadavek na adresu " +
+                                                    shown + " s jiným protokolem; přesměrování nebylo provedeno.");
+        // 303, and 301/302 after a POST, continue as GET without the body (as browsers do).
+        Request follow = rq;
+        follow.url = next;
+        if (r.status == 303 || ((r.status == 301 || r.status == 302) && rq.method == "POST")) {
+            if (follow.method != "HEAD") follow.method = "GET";
+            follow.body.reset();
+            follow.headers.erase(std::remove_if(follow.headers.begin(), follow.headers.end(),
+                                                [](const Header& h) {
+                                                    return iequals(h.name, "Content-Type") ||
+                                                           iequals(h.name, "Content-Length");
+                                                }),
+                                 follow.headers.end());
+        }
+        const bool otherHost = to.host != from.host || to.port != from.port;
+        if (otherHost) {
+            const bool credentials =
+                cert || std::any_of(follow.headers.begin(), follow.headers.end(),
+                                    [](const Header& h) { return !plainHeader(h.name); });
+            if (follow.body || credentials)
+                throw NetError(ErrorKind::Redirect,
+                               "Server " + hostOf(rq.url) + " přesměroval požadavek na jiný server, na adresu " + shown +
+                                   "; požadavek s daty nebo přihlašovacími údaji tam odeslán nebyl.");
+        }
+        rq = std::move(follow);
+    }
 }
 
 }  // namespace net

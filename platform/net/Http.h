@@ -5,7 +5,7 @@
 //     rq.url = "https://example.invalid/api";
 //     rq.headers = {{"Content-Type", "application/json"}};
 //     rq.body = QByteArray("{}");
-//     net::Settings s;                       // connect time-out 30 s, stall limit 60 s, 16 MB
+//     net::Settings s;                       // connect 30 s, stall 60 s, whole call 300 s, 16 MB
 //     s.tls.caFile = "/path/ca.pem";         // empty: the system CA store
 //     net::Response r = net::perform(rq, s); // throws net::NetError on transport failure
 //     if (r.status == 200) ...
@@ -15,6 +15,11 @@
 // Settings::maxBodyBytes; a larger one fails with ErrorKind::TooLarge. A download can be
 // followed (Settings::progress) and cancelled (progress returning false, or the flag
 // Settings::cancel set from any thread). Loopback addresses never go through a proxy.
+//
+// A redirect is followed only to the same scheme; to another host (or port) only a
+// request without a body, a client certificate and headers other than the plain ones
+// (Accept..., Cache-Control, Pragma, If-..., Range) is followed. Anything else fails with
+// ErrorKind::Redirect, whose message names the address the server pointed to.
 #pragma once
 
 #include <QByteArray>
@@ -58,12 +63,16 @@ struct TlsSettings {
 struct Settings {
     int connectTimeoutMs = 30000;             // time to establish the connection
     int stallSeconds = 60;                    // no byte in either direction for that long
+    // The whole call, redirects included: a server that drips its answer cannot hold the
+    // caller longer. 0 or less: no overall limit.
+    int totalTimeoutMs = 300000;
     long long maxBodyBytes = 16LL * 1024 * 1024;  // 0 or less: no limit
     bool followRedirects = true;
     bool http10 = false;                      // send "HTTP/1.0" instead of "HTTP/1.1"
-    // At most TLS 1.2: a server that refuses the client certificate then says so within
-    // the handshake (under TLS 1.3 its alert comes after it and may never be read).
-    bool tls12Max = false;
+    // At least TLS 1.2 (1.3 where the server offers it). A server that refuses the client
+    // certificate says so in the handshake under 1.2 and in its first record under 1.3;
+    // both fail with ErrorKind::CertificateRefused.
+    bool tls12Min = false;
     std::string userAgent;                    // empty: no User-Agent header
     TlsSettings tls;
     // Called while the response arrives: bytes received so far and the total announced
@@ -99,10 +108,12 @@ enum class ErrorKind {
     Tls,
     PeerCertificate,
     ClientCertificate,
+    CertificateRefused,  // the server refused the client certificate (or asked for one)
     Send,
     Receive,
     TooLarge,
     Cancelled,
+    Redirect,
     Other,
 };
 

@@ -2,8 +2,8 @@
 //
 // TWebservice holds, for the whole program, the technical client certificate in force and
 // the exact text of the last SOAP request and answer (the call log stores them). Its
-// factory VytvorHttpRio gives the SOAP HTTP client THTTPRIO, which posts an envelope over
-// the system's HTTP transport with that certificate attached and keeps both texts.
+// factory VytvorHttpRio gives the SOAP HTTP client THTTPRIO, the system's one SOAP client
+// (SoapClient) with that certificate attached and both texts kept.
 // PrelozChybovouHlasku turns some service faults into Czech texts.
 //
 // One call at a time, on the user-interface thread: the state is process-wide.
@@ -17,30 +17,7 @@
 #include "DAcertificate.h"
 #include "DAerror.h"
 #include "Http.h"
-
-// A SOAP fault answered by the service.
-class ERemotableException : public DAerror::Exception {
-  public:
-    ERemotableException(const QString& pFaultCode, const QString& pMessage, const QString& pFaultDetail)
-        : DAerror::Exception(pMessage), m_faultCode(pFaultCode), m_faultDetail(pFaultDetail) {}
-    const QString& FaultCode() const { return m_faultCode; }
-    const QString& FaultDetail() const { return m_faultDetail; }
-
-  private:
-    QString m_faultCode, m_faultDetail;
-};
-
-// A failure of the HTTP transport of a SOAP call: a refused connection, a TLS failure, or an
-// answer with an HTTP status that is no SOAP answer. StatusCode is the HTTP status, or for
-// a transport failure the transport's own error number.
-class ESOAPHTTPException : public DAerror::Exception {
-  public:
-    ESOAPHTTPException(const QString& pMessage, int pStatusCode) : DAerror::Exception(pMessage), m_status(pStatusCode) {}
-    int StatusCode() const { return m_status; }
-
-  private:
-    int m_status;
-};
+#include "SoapClient.h"
 
 // The client certificate could not be attached to the request.
 class EWebServiceAuthException : public DAerror::Exception {
@@ -51,19 +28,14 @@ class EWebServiceAuthException : public DAerror::Exception {
 // The class name the diagnosis texts show for an exception ("ESOAPHTTPException" ...).
 QString DA_ExceptionClassName(const std::exception& E);
 
-class THTTPRIO {
+// The SOAP client of the base-registers calls: the one SOAP client of the system with the
+// hooks of the web-service base (client certificate, last request and answer) and the
+// transport pinned to TLS 1.2 or later.
+class THTTPRIO : public TSoapClient {
   public:
-    THTTPRIO() = default;
+    THTTPRIO();
 
-    QString URL;
-    // The transport settings of the call (time-outs; tests give their CA here).
-    net::Settings Settings;
-    static constexpr int MaxSinglePostSize = 16777216;
-
-    // Posts the envelope (SOAP 1.1: text/xml with the SOAPAction header; SOAP 1.2:
-    // application/soap+xml with the action in the content type) and gives the answer
-    // envelope. A SOAP fault raises ERemotableException; any other failure of the
-    // transport ESOAPHTTPException.
+    // Posts the envelope and gives the answer envelope (TSoapClient::Execute).
     QByteArray Execute(const QByteArray& pRequest, const QString& pSoapAction, bool pSoap12 = false);
 };
 

@@ -218,8 +218,8 @@ std::optional<TEgonOdpoved> TServiceEgon::p_Call(TIszrVolani* pVolani, TVolani& 
         if (!c.expectAnswer) return std::nullopt;
         TEgonOdpoved odpoved;
         QString parseError;
-        // Answers are read without entities or a document type.
-        if (answer.contains("<!DOCTYPE") || !odpoved.m_doc.setContent(answer, true, &parseError))
+        // Answers are read without entities or a document type, whatever their encoding.
+        if (!TSoapClient::ReadAnswer(answer, odpoved.m_doc, &parseError))
             throw DAerror::Exception(QStringLiteral("Webová služba ISZR nevrátila žádnou odpověď."));
         const QDomElement body = TEgonOdpoved::Element(odpoved.m_doc.documentElement(), QStringLiteral("Body"));
         odpoved.m_root = body.firstChildElement();

@@ -22,6 +22,7 @@
 
 #include "DAiszr.h"
 #include "Http.h"
+#include "SoapClient.h"
 
 // An answer of an eGON service: the document of its SOAP body's first element.
 class TEgonOdpoved {
@@ -107,8 +108,9 @@ class TServiceEgon {
     inline static std::function<bool(const TEgonOdpoved& pOdpoved, TIszrVolani* pVolani, QDomElement& pOsoba,
                                      QDomElement& pAdresa)>
         SeznamObyvatel;
-    // The transport settings of every call (time-outs; tests give their CA here).
-    inline static net::Settings Transport;
+    // The transport settings of every call (the SOAP client's time-outs; tests give their
+    // CA and shorter limits here).
+    inline static net::Settings Transport = TSoapClient().Settings;
 
     // The Czech diagnosis of a failure (the message rules first, then the kind).
     static QString Diagnoza(const std::exception& E, const QString& pUrl);

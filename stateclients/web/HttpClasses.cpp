@@ -3,6 +3,7 @@
 #include <QFile>
 
 #include "Cp1250.h"
+#include "DAwait.h"
 #include "HttpUtils.h"
 
 namespace HttpClasses {
@@ -123,7 +124,9 @@ int errorCode(net::ErrorKind k) {
     case ErrorKind::Connect: return HttpUtils::ERROR_INTERNET_CANNOT_CONNECT;
     case ErrorKind::Timeout: return HttpUtils::ERROR_INTERNET_TIMEOUT;
     case ErrorKind::PeerCertificate: return HttpUtils::ERROR_INTERNET_INVALID_CA;
-    case ErrorKind::ClientCertificate: return HttpUtils::ERROR_INTERNET_CLIENT_AUTH_CERT_NEEDED;
+    case ErrorKind::ClientCertificate:
+    case ErrorKind::CertificateRefused: return HttpUtils::ERROR_INTERNET_CLIENT_AUTH_CERT_NEEDED;
+    case ErrorKind::Redirect: return HttpUtils::ERROR_HTTP_REDIRECT_FAILED;
     case ErrorKind::Tls: return HttpUtils::ERROR_INTERNET_SECURITY_CHANNEL_ERROR;
     case ErrorKind::Send: return HttpUtils::ERROR_INTERNET_CONNECTION_ABORTED;
     case ErrorKind::Receive: return HttpUtils::ERROR_INTERNET_CONNECTION_RESET;
@@ -182,13 +185,18 @@ bool THttpRequest::Execute(const QString& pVerb, const QString& pUrl, TBody* pBo
     net::Settings s;
     s.connectTimeoutMs = Timeout > 0 ? Timeout : g.ConnectTimeoutMs;
     s.stallSeconds = Timeout > 0 ? std::max(1, (Timeout + 999) / 1000) : g.StallSeconds;
+    // The whole request: connecting, sending and receiving, each within the time-out.
+    s.totalTimeoutMs = Timeout > 0 ? 3 * Timeout : g.TotalTimeoutMs;
     s.maxBodyBytes = g.MaxResponseBytes;
     s.http10 = HttpVersion == THttpVersion::hv1_0;
     s.userAgent = UserAgent.toStdString();
     s.tls.caPem = g.CaPem;
     s.tls.caFile = g.CaFile.toStdString();
     s.tls.client = ClientCertificate;
-    if (OnProgress) s.progress = [this](long long r, long long t) { return OnProgress(r, t); };
+    DAwait::TDAWaitCancel wait;  // a cancel button on the caller's wait window
+    s.progress = [this, &wait](long long r, long long t) {
+        return wait.Poll() && (!OnProgress || OnProgress(r, t));
+    };
 
     net::Response r;
     try {

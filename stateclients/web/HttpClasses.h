@@ -11,7 +11,11 @@
 // made over TLS, whatever the scheme of the address says ("http://host" goes to port 80
 // with TLS), with the server certificate verified against the system store or the CA
 // of the settings. Requests block the calling thread; a silent server ends the request
-// after the connect time-out or the stall limit (program-wide settings, below).
+// after the connect time-out or the stall limit, a dripping one after the limit of the
+// whole request (program-wide settings, below). While the wait window shows, it gets a
+// cancel button for the request; a cancelled request raises EHttpError. Redirects are
+// followed only as the transport allows (same scheme; data and credentials only to the
+// same server).
 #pragma once
 
 #include <QByteArray>
@@ -46,6 +50,7 @@ class EHttpError : public DAerror::Exception {
 struct THttpSettings {
     int ConnectTimeoutMs = 30000;               // establishing the connection
     int StallSeconds = 60;                      // no byte received for that long
+    int TotalTimeoutMs = 120000;                // the whole request (three times `Timeout` when set)
     qint64 MaxResponseBytes = 16LL * 1024 * 1024;  // larger bodies fail with EHttpError
     QString CaFile;                             // trusted CAs (PEM); empty: the system store
     QByteArray CaPem;                           // trusted CAs in memory; precedes CaFile
@@ -170,7 +175,7 @@ class THttpRequest {
     TSecurityOptions SecurityOptions;
     QString UserAgent = QStringLiteral("Mozilla/5.0 (compatible, HttpClient)");
     THttpVersion HttpVersion = THttpVersion::hv1_1;
-    int Timeout = 0;  // ms; above 0: connect time-out and stall limit of this request
+    int Timeout = 0;  // ms; above 0: connect time-out and stall limit, three times it the whole request
     net::ClientCertificate ClientCertificate;  // sent when not empty
     // Progress of the response body (received, total or 0); returning false cancels.
     std::function<bool(qint64 pReceived, qint64 pTotal)> OnProgress;

@@ -152,7 +152,10 @@ struct HttpServer::Impl {
 
 HttpServer::HttpServer(Options options) : d(std::make_unique<Impl>()) {
     d->options = std::move(options);
-    if (d->options.tls) d->ctx = serverContext(d->options.identity, d->options.clientCa);
+    if (d->options.tls) {
+        d->ctx = serverContext(d->options.identity, d->options.clientCa);
+        if (d->options.tls13Only) SSL_CTX_set_min_proto_version(d->ctx, TLS1_3_VERSION);
+    }
     d->port = openLoopbackListener("HttpServer", 16, d->listenFd, d->wakePipe);
     d->thread = std::thread([this] { d->run(); });
 }
@@ -210,6 +213,13 @@ void HttpServer::Impl::run() {
             // clients of the tests always do.
             if (SSL_accept(ssl) != 1) {
                 ERR_clear_error();
+                // The client reads the alert before the connection ends: no reset while
+                // its data (under TLS 1.3 the request itself) is still unread here.
+                ::shutdown(fd, SHUT_WR);
+                char sink[4096];
+                pollfd pf{fd, POLLIN, 0};
+                while (::poll(&pf, 1, 500) > 0 && ::recv(fd, sink, sizeof sink, 0) > 0) {
+                }
                 {
                     std::lock_guard<std::mutex> lock(mutex);
                     ++failedHandshakes;
@@ -311,7 +321,22 @@ void HttpServer::Impl::serve(Conn& c) {
         out = QByteArray(head.data(), static_cast<qsizetype>(head.size()));
         if (rq.method != "HEAD") out += r.body;
     }
-    c.write(out.constData(), static_cast<size_t>(out.size()));
+    if (r.dripIntervalMs > 0) {
+        // Built from the fields: the header block at once, then the body drips; raw bytes
+        // drip from the first.
+        qsizetype headEnd = r.raw.isEmpty() ? out.indexOf("\r\n\r\n") : -1;
+        headEnd = headEnd < 0 ? 0 : headEnd + 4;
+        if (!c.write(out.constData(), static_cast<size_t>(headEnd))) return;
+        const qsizetype step = std::max(1, r.dripBytes);
+        for (qsizetype at = headEnd; at < out.size(); at += step) {
+            // Waits the interval, or less when the server stops.
+            pollfd p{wakePipe[0], POLLIN, 0};
+            if (::poll(&p, 1, r.dripIntervalMs) != 0) return;
+            if (!c.write(out.constData() + at, static_cast<size_t>(std::min(step, out.size() - at)))) return;
+        }
+    } else {
+        c.write(out.constData(), static_cast<size_t>(out.size()));
+    }
     if (r.holdOpen) {
         char sink[4096];
         while (c.read(sink, sizeof sink) > 0) {

@@ -55,6 +55,11 @@ struct ServerResponse {
     // After sending, keep the connection open until the client closes it or the server
     // stops (for cancel and partial-body tests).
     bool holdOpen = false;
+    // Drip mode: after the header block the body (raw bytes: all of them, status line
+    // first) goes out dripBytes at a time, one piece every dripIntervalMs, as a slow or
+    // hostile server would send it. Tests keep it short with a short limit on the client.
+    int dripIntervalMs = 0;
+    int dripBytes = 1;
 };
 
 class HttpServer {
@@ -63,6 +68,7 @@ class HttpServer {
         bool tls = false;
         KeyPair identity;                 // the server certificate (TLS)
         const TestCa* clientCa = nullptr; // require a client certificate of this CA (TLS)
+        bool tls13Only = false;           // refuse TLS 1.2 (TLS)
         static Options http() { return {}; }
         static Options https(const TestCa& ca, bool requireClientCertificate = false) {
             Options o;

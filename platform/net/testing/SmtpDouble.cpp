@@ -116,6 +116,8 @@ struct SmtpDouble::Impl {
     std::thread thread;
     mutable std::mutex mutex;
     std::string user, password;
+    std::atomic<bool> silent{false};
+    std::vector<std::string> refused;
     std::vector<SmtpMessage> messages;
     std::vector<std::string> logins;
     std::atomic<int> connections{0};
@@ -154,6 +156,13 @@ void SmtpDouble::setAccount(const std::string& user, const std::string& password
     d->password = password;
 }
 
+void SmtpDouble::setSilent(bool silent) { d->silent = silent; }
+
+void SmtpDouble::refuseRecipient(const std::string& address) {
+    std::lock_guard<std::mutex> lock(d->mutex);
+    d->refused.push_back(address);
+}
+
 int SmtpDouble::port() const { return d->port; }
 
 std::vector<SmtpMessage> SmtpDouble::messages() const {
@@ -188,6 +197,12 @@ void SmtpDouble::Impl::run() {
 }
 
 void SmtpDouble::Impl::serve(Line& c) {
+    if (silent) {
+        std::string ignored;
+        while (c.read(ignored)) {
+        }
+        return;
+    }
     if (!c.send("220 127.0.0.1 ESMTP double")) return;
     std::string line, loggedIn;
     SmtpMessage current;
@@ -259,7 +274,17 @@ void SmtpDouble::Impl::serve(Line& c) {
                 c.send("503 MAIL first");
                 continue;
             }
-            current.rcptTo.push_back(trim(line.substr(8)));
+            const std::string to = trim(line.substr(8));
+            bool refuse;
+            {
+                std::lock_guard<std::mutex> lock(mutex);
+                refuse = std::find(refused.begin(), refused.end(), to) != refused.end();
+            }
+            if (refuse) {
+                c.send("550 5.1.1 Recipient address rejected");
+                continue;
+            }
+            current.rcptTo.push_back(to);
             c.send("250 OK");
         } else if (cmd == "DATA") {
             if (!inMail || current.rcptTo.empty()) {

@@ -9,6 +9,7 @@
 // Modes: Plain (no TLS), Ssl (TLS from the first byte) and StartTls (plain greeting,
 // STARTTLS offered and required before AUTH). AUTH PLAIN and AUTH LOGIN are offered;
 // a wrong account answers 535. MAIL, RCPT, DATA, RSET, NOOP and QUIT are understood.
+// A refused recipient answers 550; a silent double never greets.
 // One connection at a time, on a thread of its own; the destructor stops the server.
 #pragma once
 
@@ -40,6 +41,10 @@ class SmtpDouble {
     SmtpDouble& operator=(const SmtpDouble&) = delete;
 
     void setAccount(const std::string& user, const std::string& password);
+    // A silent server: connections are accepted and never greeted (time-out tests).
+    void setSilent(bool silent);
+    // RCPT TO with this address (as given, e.g. "<nikdo@example.cz>") is answered 550.
+    void refuseRecipient(const std::string& address);
     int port() const;
 
     std::vector<SmtpMessage> messages() const;

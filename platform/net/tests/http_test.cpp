@@ -2,6 +2,7 @@
 
 #include <QTemporaryDir>
 #include <atomic>
+#include <chrono>
 
 #include "Http.h"
 #include "HttpServer.h"
@@ -337,5 +338,196 @@ TEST(Http, MessagesNameTheHostOnly) {
         std::string m = e.what();
         EXPECT_EQ(m.find("tajneheslo"), std::string::npos) << m;
         EXPECT_NE(m.find("127.0.0.1"), std::string::npos) << m;
+    }
+}
+
+// Redirects: only to the same scheme; data and credentials only to the same server.
+TEST(Http, RedirectsKeepDataAndCredentialsWhereTheyBelong) {
+    HttpServer https(HttpServer::Options::https(ca()));
+    HttpServer http;      // another scheme
+    HttpServer httpsOther(HttpServer::Options::https(ca()));  // another host (port)
+    for (HttpServer* s : {&http, &httpsOther})
+        s->setHandler([](const ServerRequest&) {
+            ServerResponse r;
+            r.body = "cil";
+            return r;
+        });
+    enum class Target { SameServer, OtherScheme, OtherServer };
+    struct Case {
+        const char* name;
+        int status;
+        Target target;
+        std::string method;
+        bool body;
+        net::Headers headers;
+        bool clientCertificate;
+        bool followed;
+        std::string arrivedMethod;  // at the target, when followed
+        bool arrivedWithBody;
+    };
+    const net::Headers apiKey{{"Content-Type", "application/json"}, {"X-Api-Key", "tajny-klic"}};
+    const net::Headers plain{{"Accept", "application/json"}, {"Cache-Control", "no-cache"}};
+    const std::vector<Case> cases = {
+        {"307 POST to the same server keeps the body", 307, Target::SameServer, "POST", true, apiKey, false, true,
+         "POST", true},
+        {"302 GET to the same server", 302, Target::SameServer, "GET", false, plain, false, true, "GET", false},
+        {"303 POST to the same server goes on as GET", 303, Target::SameServer, "POST", true, apiKey, false, true,
+         "GET", false},
+        {"HTTPS to HTTP with a SOAP envelope", 307, Target::OtherScheme, "POST", true,
+         {{"Content-Type", "text/xml"}, {"SOAPAction", "\"urn:x\""}}, false, false, "", false},
+        {"HTTPS to HTTP, plain GET", 302, Target::OtherScheme, "GET", false, plain, false, false, "", false},
+        {"another server, JSON body with its key", 308, Target::OtherServer, "POST", true, apiKey, false, false, "",
+         false},
+        {"another server, GET with the key header", 302, Target::OtherServer, "GET", false,
+         {{"X-Api-Key", "tajny-klic"}}, false, false, "", false},
+        {"another server, GET with a bearer token", 301, Target::OtherServer, "GET", false,
+         {{"Authorization", "Bearer abc"}}, false, false, "", false},
+        {"another server, plain GET with a client certificate", 302, Target::OtherServer, "GET", false, plain, true,
+         false, "", false},
+        {"another server, plain GET", 302, Target::OtherServer, "GET", false, plain, false, true, "GET", false},
+    };
+    const net::testing::KeyPair client = ca().issueClient("Klient");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        https.clearRequests();
+        http.clearRequests();
+        httpsOther.clearRequests();
+        const std::string location = c.target == Target::SameServer    ? https.url("/cil")
+                                     : c.target == Target::OtherScheme ? http.url("/cil")
+                                                                       : httpsOther.url("/cil");
+        https.setHandler([&](const ServerRequest& rq) {
+            ServerResponse r;
+            if (rq.target == "/start") {
+                r.status = c.status;
+                r.headers = {{"Location", location}};
+            } else {
+                r.body = "cil";
+            }
+            return r;
+        });
+        net::Request rq;
+        rq.method = c.method;
+        rq.url = https.url("/start");
+        rq.headers = c.headers;
+        if (c.body) rq.body = QByteArray(R"({"rodneCislo":"7801011234"})");
+        net::Settings s = trusting();
+        if (c.clientCertificate) {
+            s.tls.client.certificatePem = client.certificatePem;
+            s.tls.client.privateKeyPem = client.privateKeyPem;
+        }
+        HttpServer& target = c.target == Target::SameServer ? https : c.target == Target::OtherScheme ? http : httpsOther;
+        if (c.followed) {
+            const net::Response r = net::perform(rq, s);
+            EXPECT_EQ(r.status, 200);
+            EXPECT_EQ(r.body, QByteArray("cil"));
+            const auto got = target.requests();
+            ASSERT_FALSE(got.empty());
+            EXPECT_EQ(got.back().target, "/cil");
+            EXPECT_EQ(got.back().method, c.arrivedMethod);
+            EXPECT_EQ(!got.back().body.isEmpty(), c.arrivedWithBody);
+        } else {
+            try {
+                net::perform(rq, s);
+                ADD_FAILURE() << "the redirect was followed";
+            } catch (const NetError& e) {
+                EXPECT_EQ(e.kind(), ErrorKind::Redirect);
+                const std::string m = e.what();
+                EXPECT_NE(m.find(location), std::string::npos) << m;  // the message names the address
+                EXPECT_NE(m.find("přesměroval"), std::string::npos) << m;
+            }
+            if (c.target != Target::SameServer) {
+                EXPECT_TRUE(target.requests().empty());
+            }
+        }
+    }
+}
+
+// A server that drips its answer is cut off by the limit of the whole call.
+TEST(Http, OverallLimitEndsADrippingAnswer) {
+    struct Case {
+        const char* name;
+        bool tls;
+        bool dripHead;  // the status line and headers drip too
+    };
+    for (const Case c : {Case{"body over HTTP", false, false}, Case{"body over HTTPS", true, false},
+                         Case{"header block over HTTP", false, true}}) {
+        SCOPED_TRACE(c.name);
+        HttpServer srv(c.tls ? HttpServer::Options::https(ca()) : HttpServer::Options::http());
+        srv.setHandler([&](const ServerRequest&) {
+            ServerResponse r;
+            // 2 bytes every 40 ms: a second per 50 bytes, never silent long enough for
+            // the stall limit; the whole answer would take about 4 s.
+            r.body = QByteArray(200, 'x');
+            if (c.dripHead) r.raw = "HTTP/1.1 200 OK\r\nContent-Length: 200\r\nX-Pad: " + QByteArray(200, 'p') +
+                                    "\r\n\r\n" + r.body;
+            r.dripIntervalMs = 40;
+            r.dripBytes = 2;
+            return r;
+        });
+        net::Request rq;
+        rq.url = srv.url("/");
+        net::Settings s = trusting();
+        s.stallSeconds = 1;
+        s.totalTimeoutMs = 400;
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            net::perform(rq, s);
+            ADD_FAILURE() << "the dripping answer was waited for";
+        } catch (const NetError& e) {
+            EXPECT_EQ(e.kind(), ErrorKind::Timeout);
+            EXPECT_NE(std::string(e.what()).find("Server 127.0.0.1 neodpověděl v nastaveném čase."), std::string::npos)
+                << e.what();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
+    }
+}
+
+// Calls that ask for TLS 1.2 take 1.3 as well; a refused client certificate is told as
+// such under both.
+TEST(Http, TlsFromVersion12AndRefusedClientCertificates) {
+    TestCa other("Cizi CA");
+    const net::testing::KeyPair own = ca().issueClient("Vlastni");
+    const net::testing::KeyPair foreign = other.issueClient("Cizi");
+    struct Case {
+        const char* name;
+        bool tls13Only;
+        const net::testing::KeyPair* client;
+        bool ok;
+    };
+    for (const Case c : {Case{"1.3 server, own certificate", true, &own, true},
+                         Case{"1.3 server, no certificate", true, nullptr, false},
+                         Case{"1.3 server, foreign certificate", true, &foreign, false},
+                         Case{"1.2/1.3 server, own certificate", false, &own, true},
+                         Case{"1.2/1.3 server, foreign certificate", false, &foreign, false}}) {
+        SCOPED_TRACE(c.name);
+        HttpServer::Options o = HttpServer::Options::https(ca(), true);
+        o.tls13Only = c.tls13Only;
+        HttpServer srv(o);
+        srv.setHandler([](const ServerRequest&) {
+            ServerResponse r;
+            r.body = "ok";
+            return r;
+        });
+        net::Request rq;
+        rq.method = "POST";
+        rq.url = srv.url("/egon");
+        rq.body = QByteArray("<Envelope/>");
+        net::Settings s = trusting();
+        s.tls12Min = true;
+        if (c.client) {
+            s.tls.client.certificatePem = c.client->certificatePem;
+            s.tls.client.privateKeyPem = c.client->privateKeyPem;
+        }
+        if (c.ok) {
+            EXPECT_EQ(net::perform(rq, s).body, QByteArray("ok"));
+        } else {
+            try {
+                net::perform(rq, s);
+                ADD_FAILURE() << "the server took the request";
+            } catch (const NetError& e) {
+                EXPECT_EQ(e.kind(), ErrorKind::CertificateRefused) << e.what();
+                EXPECT_NE(std::string(e.what()).find("odmítl klientský certifikát"), std::string::npos) << e.what();
+            }
+        }
     }
 }

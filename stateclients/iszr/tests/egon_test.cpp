@@ -3,7 +3,10 @@
 #include <QDomDocument>
 #include <QRegularExpression>
 
+#include "DAdbParam.h"
+#include "DAdbtlm.h"
 #include "IszrFixture.h"
+#include "ZIRiraz.h"
 
 namespace {
 
@@ -112,6 +115,94 @@ TEST(Egon, LegalPersonByIcoSendsTheHeaderAndLogsItsSummary) {
     EXPECT_TRUE(guid.match(rows2[0].zadostId).hasMatch()) << rows2[0].zadostId.toStdString();
     EXPECT_TRUE(guid.match(rows2[1].zadostId).hasMatch());
     EXPECT_NE(rows2[0].zadostId, rows2[1].zadostId);
+}
+
+// An answer with a document type is never read, in whatever encoding it comes: its
+// entities would put their text into the answer.
+TEST(Egon, AnAnswerWithADocumentTypeIsRefusedInAnyEncoding) {
+    const QString answer = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"%1\"?><!DOCTYPE s:Envelope [<!ENTITY nazev \"Vložený název\">]>"
+        "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><RosCtiIco2Response>"
+        "<OdpovedInfo><Status><VysledekKod>OK</VysledekKod></Status><IszrZadostId>ISZR-1</IszrZadostId></OdpovedInfo>"
+        "<RosOdpoved><RosCtiIco2DataResponse><AplikacniStatus><VysledekKod>OK</VysledekKod></AplikacniStatus>"
+        "<PravnickaOsoba><Ico>45274649</Ico><OsobaAgendy><NazevOsoby><Text>&nazev;</Text></NazevOsoby></OsobaAgendy>"
+        "</PravnickaOsoba></RosCtiIco2DataResponse></RosOdpoved></RosCtiIco2Response></s:Body></s:Envelope>");
+    auto utf16 = [](const QString& text, bool bigEndian) {
+        QByteArray out = bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+        for (QChar c : text) {
+            const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+            out.append(bigEndian ? hi : lo);
+            out.append(bigEndian ? lo : hi);
+        }
+        return out;
+    };
+    struct Case {
+        const char* name;
+        QByteArray body;
+    };
+    for (const Case& c : {Case{"UTF-8", answer.arg(QStringLiteral("utf-8")).toUtf8()},
+                          Case{"UTF-16 LE", utf16(answer.arg(QStringLiteral("UTF-16")), false)},
+                          Case{"UTF-16 BE", utf16(answer.arg(QStringLiteral("UTF-16")), true)}}) {
+        SCOPED_TRACE(c.name);
+        Egon e;
+        Boxes boxes;
+        e.egon.server.setHandler([&](const net::testing::ServerRequest&) {
+            net::testing::ServerResponse r;
+            r.headers = {{"Content-Type", "text/xml; charset=utf-16"}};
+            r.body = c.body;
+            return r;
+        });
+        EXPECT_FALSE(TServiceEgon::E256(e.volani.get(), QStringLiteral("45274649"), false, false, false));
+        ASSERT_FALSE(boxes.shown.isEmpty()) << "the failure is diagnosed";
+        for (const auto& b : boxes.shown) EXPECT_FALSE(b.text.contains(QStringLiteral("Vložený název")));
+        const auto rows = logRows(e.t);
+        ASSERT_EQ(rows.size(), 1u);
+        EXPECT_EQ(rows[0].kod, QStringLiteral("CHYBA"));
+        EXPECT_FALSE(rows[0].summary.contains(QStringLiteral("Vložený název")));
+    }
+}
+
+// The pass phrase of the certificate file goes from the settings to the key and nowhere
+// else: not into the access log, not into any text a call shows.
+TEST(Egon, NoPassPhraseInTheLogs) {
+    const QString phrase = QStringLiteral("Tajné-Heslo-42");
+    Egon e;
+    Boxes boxes;
+    const QString certFile = e.egon.certificateFile(phrase.toStdString());
+    DAdbtlm::DA_WriteDbParamString(&e.t.db(), QStringLiteral("NOVAK"), QStringLiteral("VARG"), QStringLiteral("Iszr"),
+                                   QStringLiteral("CertPath"), certFile, false, true);
+    DAdbtlm::DA_WriteDbParamString(&e.t.db(), QStringLiteral("NOVAK"), QStringLiteral("VARG"), QStringLiteral("Iszr"),
+                                   QStringLiteral("CertPwd"), ZIRiraz::DA_Encrypt(phrase, DAiszr::ScrambleKey), false,
+                                   true);
+    QString sha1, path, pwd;
+    ASSERT_TRUE(DAiszr::IszrNactiNastaveni(true, QStringLiteral("VARG"), &e.t.db(), QStringLiteral("NOVAK"), e.volani,
+                                           sha1, path, pwd, false));
+    ASSERT_TRUE(DAiszr::Stav().Certifikat) << "the certificate opened with the stored pass phrase";
+    e.egon.answer("IszrRosCtiIco2", cRosPravnicka);
+    EXPECT_TRUE(TServiceEgon::E256(e.volani.get(), QStringLiteral("45274649"), false, false, false));  // answered
+    EXPECT_FALSE(TServiceEgon::E130(e.volani.get(), true));  // a fault
+    DAiszr::Stav().Certifikat.reset();
+    EXPECT_FALSE(TServiceEgon::E256(e.volani.get(), QStringLiteral("45274649"), true, false, false));  // refused
+
+    auto other = e.t.connect();
+    db::Transaction tr(other.get());
+    tr.start();
+    db::Query q(&tr);
+    q.setSql(QStringLiteral("SELECT * FROM ISZRLOG"));
+    q.execQuery();
+    int rows = 0;
+    for (; !q.eof(); q.next(), ++rows)
+        for (const char* column : {"ZRL_LOGIN", "ZRL_AGENDOVAROLE", "ZRL_VYCETUDAJU", "ZRL_DUVODUCEL", "ZRL_HASH",
+                                   "ZRL_AGENDAZADOSTID", "ZRL_ISZRZADOSTID", "ZRL_VYSLEDEKKOD", "ZRL_URL",
+                                   "ZRL_VYSLEDEKDETAILS", "ZRL_REQUEST", "ZRL_RESPONSE"}) {
+            const QString value = QString::fromUtf8(q.asBytes(QString::fromLatin1(column)));
+            EXPECT_FALSE(value.contains(phrase)) << column;
+            EXPECT_FALSE(value.contains(QStringLiteral("Heslo-42"))) << column;
+        }
+    EXPECT_EQ(rows, 3);
+    ASSERT_FALSE(boxes.shown.isEmpty());
+    for (const auto& b : boxes.shown) EXPECT_FALSE(b.text.contains(QStringLiteral("Heslo-42"))) << b.text.toStdString();
+    EXPECT_FALSE(TWebservice::LastRequest().contains(QStringLiteral("Heslo-42")));
 }
 
 TEST(Egon, IcoDialogAndTheTestFlag) {

@@ -138,11 +138,17 @@ QByteArray envelope(const QByteArray& body) {
            body + "</s:Body></s:Envelope>";
 }
 
+HttpServer::Options requiringCertificate(bool tls13Only) {
+    HttpServer::Options o = HttpServer::Options::https(ca(), true);
+    o.tls13Only = tls13Only;
+    return o;
+}
+
 struct SoapService {
-    HttpServer server{HttpServer::Options::https(ca(), true)};
+    HttpServer server;
     std::shared_ptr<TCertificate> certificate;
     Files files;
-    SoapService() {
+    explicit SoapService(bool tls13Only = false) : server(requiringCertificate(tls13Only)) {
         const QString p12 = files.write("k.p12", client().pkcs12("pw", ca().certificatePem()));
         certificate = DAcertificate::DA_LoadCertificateFile(p12, QStringLiteral("pw"));
     }
@@ -219,6 +225,45 @@ TEST(THTTPRIO, FaultsAndRefusedCertificates) {
     ASSERT_TRUE(foreign);
     auto wrong = svc.rio(std::move(foreign));
     EXPECT_THROW(wrong->Execute(envelope("<Zadost/>"), QStringLiteral("urn:x")), ESOAPHTTPException);
+}
+
+// The base registers are reached under TLS 1.2 and later; a refused certificate is
+// diagnosed as such also under TLS 1.3, where the refusal comes after the handshake.
+TEST(THTTPRIO, Tls13ServersAndRefusedCertificatesUnderThem) {
+    TestCa other("Cizi CA");
+    Files f;
+    std::shared_ptr<const TCertificate> foreign = DAcertificate::DA_LoadCertificateFile(
+        f.write("cizi.p12", other.issueClient("cizi").pkcs12("pw")), QStringLiteral("pw"));
+    ASSERT_TRUE(foreign);
+    for (const bool tls13Only : {true, false}) {
+        SCOPED_TRACE(tls13Only ? "TLS 1.3 only" : "TLS 1.2 and 1.3");
+        TWebservice::Reset();
+        SoapService svc(tls13Only);
+        svc.server.setHandler([](const ServerRequest&) {
+            ServerResponse r;
+            r.body = envelope("<Odpoved>ok</Odpoved>");
+            return r;
+        });
+        struct Case {
+            const char* name;
+            std::shared_ptr<const TCertificate> cert;
+            bool answered;
+        };
+        for (const Case& c : {Case{"own certificate", svc.certificate, true}, Case{"no certificate", nullptr, false},
+                              Case{"foreign certificate", foreign, false}}) {
+            SCOPED_TRACE(c.name);
+            auto rio = svc.rio(c.cert);
+            try {
+                const QByteArray a = rio->Execute(envelope("<Zadost/>"), QStringLiteral("urn:x"));
+                EXPECT_TRUE(c.answered);
+                EXPECT_TRUE(a.contains("<Odpoved>ok</Odpoved>"));
+            } catch (const ESOAPHTTPException& e) {
+                EXPECT_FALSE(c.answered) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains(QStringLiteral("K dokončení ověření klienta je požadován certifikát")))
+                    << e.message().toStdString();
+            }
+        }
+    }
 }
 
 TEST(THTTPRIO, AnAnswerThatIsNoSoapIsATransportError) {

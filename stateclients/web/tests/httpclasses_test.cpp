@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
+#include <chrono>
 
 #include "HttpClasses.h"
 #include "HttpServer.h"
@@ -210,6 +211,59 @@ TEST_F(HttpRequestTest, OversizedBodyFailsClearly) {
     } catch (const EHttpError& e) {
         EXPECT_TRUE(e.message().contains("větší než povolených")) << e.message().toStdString();
     }
+}
+
+// A redirect to plain HTTP or to another server never carries the body or the key.
+TEST_F(HttpRequestTest, RedirectsDoNotCarryDataElsewhere) {
+    HttpServer plain;
+    HttpServer other{HttpServer::Options::https(ca())};
+    struct Case {
+        const char* name;
+        HttpServer* target;
+    };
+    for (const Case& c : {Case{"HTTPS to HTTP", &plain}, Case{"to another server", &other}}) {
+        SCOPED_TRACE(c.name);
+        const std::string location = c.target->url("/api/hlaseni");
+        srv.setHandler([location](const ServerRequest&) {
+            ServerResponse r;
+            r.status = 307;
+            r.headers = {{"Location", location}};
+            return r;
+        });
+        THttpRequest rq;
+        rq.Headers().AddHeader(QStringLiteral("X-Api-Key"), QStringLiteral("tajny-klic"));
+        try {
+            rq.Post(QString::fromStdString(srv.url("/api/hlaseni")), QStringLiteral(R"({"rodneCislo":"7801011234"})"),
+                    QStringLiteral("application/json"));
+            FAIL() << "the redirect was followed";
+        } catch (const EHttpError& e) {
+            EXPECT_EQ(e.Code(), HttpUtils::ERROR_HTTP_REDIRECT_FAILED);
+            EXPECT_TRUE(e.Detail().contains(QString::fromStdString(location))) << e.Detail().toStdString();
+        }
+        EXPECT_TRUE(c.target->requests().empty());
+    }
+}
+
+// A server that drips its answer ends the request after three times its time-out.
+TEST_F(HttpRequestTest, DrippingServerEndsAtTheLimitOfTheRequest) {
+    srv.setHandler([](const ServerRequest&) {
+        ServerResponse r;
+        r.body = QByteArray(200, 'x');  // about 4 s at 2 bytes each 40 ms
+        r.dripIntervalMs = 40;
+        r.dripBytes = 2;
+        return r;
+    });
+    THttpRequest rq;
+    rq.Timeout = 300;
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        rq.Get(QString::fromStdString(srv.url("/")));
+        FAIL() << "the dripping answer was waited for";
+    } catch (const EHttpError& e) {
+        EXPECT_EQ(e.Code(), HttpUtils::ERROR_INTERNET_TIMEOUT);
+        EXPECT_TRUE(e.Detail().contains(QStringLiteral("neodpověděl v nastaveném čase"))) << e.Detail().toStdString();
+    }
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
 }
 
 TEST(HttpUri, SplitsAsDescribed) {

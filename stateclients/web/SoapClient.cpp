@@ -1,0 +1,207 @@
+#include "SoapClient.h"
+
+#include <QDomDocument>
+#include <QXmlStreamReader>
+
+#include "DAwait.h"
+
+namespace {
+
+const QString cSoap11 = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
+const QString cSoap12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope");
+
+bool isEnvelopeNs(QStringView ns) { return ns == cSoap11 || ns == cSoap12; }
+
+// The host and path of an address for messages (no user information, no query).
+QString shownAddress(const QString& url) {
+    const qsizetype q = url.indexOf(QLatin1Char('?'));
+    QString out = q < 0 ? url : url.left(q);
+    const qsizetype scheme = out.indexOf(QLatin1String("://"));
+    const qsizetype at = out.indexOf(QLatin1Char('@'));
+    const qsizetype slash = out.indexOf(QLatin1Char('/'), scheme < 0 ? 0 : scheme + 3);
+    if (scheme >= 0 && at > scheme && (slash < 0 || at < slash)) out = out.left(scheme + 3) + out.mid(at + 1);
+    return out;
+}
+
+struct Fault {
+    bool found = false;
+    QString code, reason, detail;
+};
+
+// One pass over the answer: the root must be a SOAP envelope; a fault in its body is
+// taken apart. Document types and entity references are refused.
+bool readEnvelope(const QByteArray& body, Fault& fault, QString& error) {
+    QXmlStreamReader xml(body);
+    xml.setNamespaceProcessing(true);
+    int depth = 0;
+    bool envelope = false, inBody = false, inFault = false;
+    QString envNs;
+    while (!xml.atEnd()) {
+        const QXmlStreamReader::TokenType t = xml.readNext();
+        if (t == QXmlStreamReader::DTD) {
+            error = QStringLiteral("odpověď obsahuje definici typu dokumentu (DTD)");
+            return false;
+        }
+        if (t == QXmlStreamReader::EntityReference) {
+            error = QStringLiteral("odpověď obsahuje odkaz na entitu");
+            return false;
+        }
+        if (t == QXmlStreamReader::EndElement) {
+            --depth;
+            if (depth == 1) inBody = false;
+            if (depth == 2) inFault = false;
+            continue;
+        }
+        if (t != QXmlStreamReader::StartElement) continue;
+        ++depth;
+        const QStringView name = xml.name();
+        const QStringView ns = xml.namespaceUri();
+        if (depth == 1) {
+            if (name != u"Envelope" || !isEnvelopeNs(ns)) {
+                error = QStringLiteral("odpověď není zpráva SOAP");
+                return false;
+            }
+            envelope = true;
+            envNs = ns.toString();
+            continue;
+        }
+        if (depth == 2) {
+            inBody = name == u"Body" && ns == envNs;
+            continue;
+        }
+        if (depth == 3 && inBody) {
+            inFault = name == u"Fault" && ns == envNs;
+            fault.found = fault.found || inFault;
+            continue;
+        }
+        if (depth != 4 || !inFault) continue;
+        // The readers below consume the element with its end.
+        if (name == u"faultcode") {
+            fault.code = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        } else if (name == u"faultstring") {
+            fault.reason = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        } else if (name == u"Code" && ns == envNs) {
+            while (xml.readNextStartElement()) {
+                if (xml.name() == u"Value" && fault.code.isEmpty()) fault.code = xml.readElementText().trimmed();
+                else xml.skipCurrentElement();
+            }
+        } else if (name == u"Reason" && ns == envNs) {
+            while (xml.readNextStartElement()) {
+                if (xml.name() == u"Text" && fault.reason.isEmpty()) fault.reason = xml.readElementText().trimmed();
+                else xml.skipCurrentElement();
+            }
+        } else if (name == u"detail" || (name == u"Detail" && ns == envNs)) {
+            fault.detail = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
+        } else {
+            xml.skipCurrentElement();
+        }
+        --depth;
+    }
+    if (xml.hasError()) {
+        error = QStringLiteral("odpověď není platné XML (%1)").arg(xml.errorString());
+        return false;
+    }
+    if (!envelope) {
+        error = QStringLiteral("odpověď není zpráva SOAP");
+        return false;
+    }
+    return true;
+}
+
+// The text of an HTTP status without a SOAP answer; the status in parentheses.
+QString statusText(const net::Response& r, const QString& url) {
+    QString reason = QString::fromStdString(r.statusLine).section(QLatin1Char(' '), 2).trimmed();
+    return QStringLiteral("Webová služba %1 vrátila stav HTTP (%2)%3.")
+        .arg(shownAddress(url))
+        .arg(r.status)
+        .arg(reason.isEmpty() ? QString() : QStringLiteral(" ") + reason);
+}
+
+}  // namespace
+
+TSoapClient::TSoapClient() {
+    Settings.connectTimeoutMs = 30000;
+    Settings.stallSeconds = 30;
+    Settings.totalTimeoutMs = 90000;
+}
+
+bool TSoapClient::CheckAnswer(const QByteArray& pAnswer, QString* pError) {
+    Fault f;
+    QString error;
+    const bool ok = readEnvelope(pAnswer, f, error);
+    if (pError) *pError = error;
+    return ok;
+}
+
+bool TSoapClient::ReadAnswer(const QByteArray& pAnswer, QDomDocument& pDoc, QString* pError) {
+    if (!CheckAnswer(pAnswer, pError)) return false;
+    QString error;
+    if (!pDoc.setContent(pAnswer, true, &error)) {
+        if (pError) *pError = error;
+        return false;
+    }
+    return true;
+}
+
+QByteArray TSoapClient::Execute(const QByteArray& pRequest, const QString& pSoapAction) {
+    QByteArray request = pRequest;
+    if (OnBeforeExecute) OnBeforeExecute(pSoapAction, request);
+    if (request.size() > MaxSinglePostSize)
+        throw ESOAPHTTPException(QStringLiteral("Požadavek na webovou službu je větší než povolených %1 MB.")
+                                     .arg(MaxSinglePostSize / (1024 * 1024)),
+                                 0);
+
+    net::Request rq;
+    rq.method = "POST";
+    rq.url = URL.toStdString();
+    if (Soap12) {
+        rq.headers.push_back({"Content-Type", "application/soap+xml; charset=utf-8; action=\"" +
+                                                  pSoapAction.toStdString() + "\""});
+    } else {
+        rq.headers.push_back({"Content-Type", "text/xml; charset=utf-8"});
+        rq.headers.push_back({"SOAPAction", "\"" + pSoapAction.toStdString() + "\""});
+    }
+    rq.body = request;
+    net::Settings s = Settings;
+    s.maxBodyBytes = MaxAnswerBytes;
+    if (OnBeforePost) OnBeforePost(rq.headers, s);
+
+    DAwait::TDAWaitCancel wait;
+    if (wait.Active()) {
+        auto own = s.progress;
+        s.progress = [&wait, own](long long received, long long total) {
+            return wait.Poll() && (!own || own(received, total));
+        };
+    }
+    net::Response r;
+    try {
+        r = net::perform(rq, s);
+    } catch (const net::NetError& e) {
+        const QString msg = QString::fromUtf8(e.what());
+        // A refused client certificate is worded as the diagnosis of the callers knows it.
+        if (e.kind() == net::ErrorKind::CertificateRefused || msg.contains(QLatin1String("alert handshake failure")))
+            throw ESOAPHTTPException(
+                QStringLiteral("K dokončení ověření klienta je požadován certifikát. (%1)").arg(msg), e.curlCode(),
+                net::ErrorKind::CertificateRefused);
+        throw ESOAPHTTPException(msg, e.curlCode(), e.kind());
+    }
+    if (OnAfterExecute) OnAfterExecute(pSoapAction, r.body);
+
+    const bool success = r.status >= 200 && r.status < 300;
+    if (r.body.trimmed().isEmpty()) {
+        if (success) return QByteArray();
+        throw ESOAPHTTPException(statusText(r, URL), static_cast<int>(r.status));
+    }
+    Fault fault;
+    QString error;
+    if (!readEnvelope(r.body, fault, error)) {
+        if (success)
+            throw ESOAPHTTPException(QStringLiteral("Odpověď webové služby %1 nelze přečíst: %2.")
+                                         .arg(shownAddress(URL), error),
+                                     static_cast<int>(r.status));
+        throw ESOAPHTTPException(statusText(r, URL), static_cast<int>(r.status));
+    }
+    if (fault.found) throw ERemotableException(fault.code, fault.reason, fault.detail);
+    if (r.status != 200) throw ESOAPHTTPException(statusText(r, URL), static_cast<int>(r.status));
+    return r.body;
+}

@@ -1,0 +1,264 @@
+#include <gtest/gtest.h>
+
+#include <QDomDocument>
+#include <QTimer>
+#include <QToolButton>
+#include <chrono>
+
+#include "DAwait.h"
+#include "HttpServer.h"
+#include "SoapClient.h"
+
+namespace {
+
+using net::testing::HttpServer;
+using net::testing::ServerRequest;
+using net::testing::ServerResponse;
+
+const QByteArray cEnvelopeStart =
+    "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>";
+const QByteArray cEnvelopeEnd = "</s:Body></s:Envelope>";
+
+QByteArray envelope(const QByteArray& body) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + cEnvelopeStart + body + cEnvelopeEnd;
+}
+
+// The text in UTF-16 with its byte-order mark, little or big endian.
+QByteArray utf16(const QString& text, bool bigEndian) {
+    QByteArray out = bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
+    for (QChar c : text) {
+        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
+        out.append(bigEndian ? hi : lo);
+        out.append(bigEndian ? lo : hi);
+    }
+    return out;
+}
+
+const QString cDoctypeAnswer = QStringLiteral(
+    "<?xml version=\"1.0\" encoding=\"UTF-16\"?>"
+    "<!DOCTYPE s:Envelope [<!ENTITY rc \"7801011234\">]>"
+    "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+    "<Odpoved>&rc;</Odpoved></s:Body></s:Envelope>");
+
+// A SOAP service on 127.0.0.1 answering what the test sets.
+struct Service {
+    HttpServer server;
+    ServerResponse answer;
+    Service() {
+        server.setHandler([this](const ServerRequest&) { return answer; });
+    }
+    TSoapClient client() const {
+        TSoapClient c;
+        c.URL = QString::fromStdString(server.url("/sluzba"));
+        return c;
+    }
+};
+
+TEST(SoapClient, AnswersAreReadWithoutDocumentTypesOrEntitiesInAnyEncoding) {
+    struct Case {
+        const char* name;
+        QByteArray body;
+        bool read;
+    };
+    const QString plain = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-16\"?>") +
+                          QString::fromUtf8(cEnvelopeStart) + QStringLiteral("<Odpoved>Žluťoučký</Odpoved>") +
+                          QString::fromUtf8(cEnvelopeEnd);
+    const std::vector<Case> cases = {
+        {"UTF-8 envelope", envelope("<Odpoved>Žluťoučký</Odpoved>"), true},
+        {"UTF-16 LE envelope", utf16(plain, false), true},
+        {"UTF-16 BE envelope", utf16(plain, true), true},
+        {"UTF-8 document type with an entity",
+         "<?xml version=\"1.0\"?><!DOCTYPE s:Envelope [<!ENTITY rc \"7801011234\">]>" + cEnvelopeStart +
+             "<Odpoved>&rc;</Odpoved>" + cEnvelopeEnd,
+         false},
+        {"UTF-16 LE document type with an entity", utf16(cDoctypeAnswer, false), false},
+        {"UTF-16 BE document type with an entity", utf16(cDoctypeAnswer, true), false},
+        {"external entity without a document type", envelope("<Odpoved>&xxe;</Odpoved>"), false},
+        {"no envelope", "<?xml version=\"1.0\"?><Odpoved>x</Odpoved>", false},
+        {"envelope of a foreign namespace", "<s:Envelope xmlns:s=\"urn:cizi\"><s:Body/></s:Envelope>", false},
+        {"broken XML", cEnvelopeStart + "<Odpoved>", false},
+    };
+    Service svc;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        svc.answer = ServerResponse();
+        svc.answer.headers = {{"Content-Type", "text/xml"}};
+        svc.answer.body = c.body;
+        TSoapClient soap = svc.client();
+        QByteArray seen;
+        soap.OnAfterExecute = [&](const QString&, const QByteArray& a) { seen = a; };
+        if (c.read) {
+            const QByteArray answer = soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:Dotaz"));
+            QDomDocument doc;
+            QString error;
+            ASSERT_TRUE(TSoapClient::ReadAnswer(answer, doc, &error)) << error.toStdString();
+            EXPECT_EQ(doc.documentElement().firstChildElement().firstChildElement().text(),
+                      QStringLiteral("Žluťoučký"));
+        } else {
+            try {
+                soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:Dotaz"));
+                ADD_FAILURE() << "the answer was taken";
+            } catch (const ESOAPHTTPException& e) {
+                EXPECT_TRUE(e.message().contains(QStringLiteral("nelze přečíst"))) << e.message().toStdString();
+                EXPECT_FALSE(e.message().contains(QStringLiteral("7801011234")));
+                EXPECT_EQ(e.StatusCode(), 200);
+            }
+            QDomDocument doc;
+            EXPECT_FALSE(TSoapClient::ReadAnswer(c.body, doc));
+        }
+        EXPECT_EQ(seen, c.body) << "the handler sees the answer as it came";
+    }
+}
+
+TEST(SoapClient, FaultsAndStatusFailures) {
+    enum class Outcome { Answer, Fault, Status };
+    struct Case {
+        const char* name;
+        int status;
+        QByteArray body;
+        Outcome outcome;
+        QString code, text, detail;  // fault code, reason / a part of the message, detail
+    };
+    const std::vector<Case> cases = {
+        {"SOAP 1.1 fault under another prefix", 500,
+         "<soap:Envelope xmlns:soap=\"http://schemas.xmlsoap.org/soap/envelope/\"><soap:Body><soap:Fault>"
+         "<faultcode>soap:Client</faultcode><faultstring>Chybný požadavek</faultstring>"
+         "<detail><Popis>IČO chybí</Popis></detail></soap:Fault></soap:Body></soap:Envelope>",
+         Outcome::Fault, QStringLiteral("soap:Client"), QStringLiteral("Chybný požadavek"), QStringLiteral("IČO chybí")},
+        {"SOAP 1.2 fault", 500,
+         "<env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\"><env:Body><env:Fault>"
+         "<env:Code><env:Value>env:Sender</env:Value></env:Code><env:Reason><env:Text xml:lang=\"cs\">Špatně"
+         "</env:Text></env:Reason><env:Detail>D</env:Detail></env:Fault></env:Body></env:Envelope>",
+         Outcome::Fault, QStringLiteral("env:Sender"), QStringLiteral("Špatně"), QStringLiteral("D")},
+        {"fault with status 200", 200, envelope("<s:Fault><faultcode>s:Server</faultcode><faultstring>Chyba"
+                                                "</faultstring></s:Fault>"),
+         Outcome::Fault, QStringLiteral("s:Server"), QStringLiteral("Chyba"), QString()},
+        {"a service element named Fault is no fault", 200, envelope("<Fault xmlns=\"urn:sluzba\">data</Fault>"),
+         Outcome::Answer, {}, {}, {}},
+        {"refused credentials with a page", 401, "<html><body>Unauthorized</body></html>", Outcome::Status, {},
+         QStringLiteral("(401)"), {}},
+        {"unavailable without a body", 503, QByteArray(), Outcome::Status, {}, QStringLiteral("(503)"), {}},
+        {"not found with an envelope without a fault", 404, envelope("<Nic/>"), Outcome::Status, {},
+         QStringLiteral("(404)"), {}},
+    };
+    Service svc;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        svc.answer = ServerResponse();
+        svc.answer.status = c.status;
+        svc.answer.body = c.body;
+        TSoapClient soap = svc.client();
+        try {
+            const QByteArray a = soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:Dotaz"));
+            EXPECT_EQ(c.outcome, Outcome::Answer);
+            EXPECT_EQ(a, c.body);
+        } catch (const ERemotableException& e) {
+            ASSERT_EQ(c.outcome, Outcome::Fault);
+            EXPECT_EQ(e.FaultCode(), c.code);
+            EXPECT_EQ(e.message(), c.text);
+            EXPECT_EQ(e.FaultDetail(), c.detail);
+        } catch (const ESOAPHTTPException& e) {
+            ASSERT_EQ(c.outcome, Outcome::Status) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(c.text)) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("127.0.0.1"))) << e.message().toStdString();
+            EXPECT_EQ(e.StatusCode(), c.status);
+        }
+    }
+}
+
+TEST(SoapClient, HandlersSeeTheRequestItsHeadersAndTheAnswer) {
+    Service svc;
+    svc.answer.body = envelope("<Odpoved/>");
+    struct Case {
+        bool soap12;
+        std::string contentType, soapAction;
+    };
+    for (const Case& c : {Case{false, "text/xml; charset=utf-8", "\"urn:Ohlaseni\""},
+                          Case{true, "application/soap+xml; charset=utf-8; action=\"urn:Ohlaseni\"", ""}}) {
+        SCOPED_TRACE(c.soap12 ? "SOAP 1.2" : "SOAP 1.1");
+        svc.server.clearRequests();
+        TSoapClient soap = svc.client();
+        soap.Soap12 = c.soap12;
+        soap.OnBeforeExecute = [](const QString& method, QByteArray& request) {
+            EXPECT_EQ(method, QStringLiteral("urn:Ohlaseni"));
+            request.replace("<int>", "<int xmlns=\"urn:pole\">");
+        };
+        soap.OnBeforePost = [](net::Headers& headers, net::Settings&) {
+            headers.push_back({"Authorization", "Bearer token-sepno"});
+        };
+        QByteArray after;
+        soap.OnAfterExecute = [&](const QString&, const QByteArray& a) { after = a; };
+        soap.Execute(envelope("<Seznam><int>1</int></Seznam>"), QStringLiteral("urn:Ohlaseni"));
+        ASSERT_EQ(svc.server.requests().size(), 1u);
+        const ServerRequest got = svc.server.requests().at(0);
+        EXPECT_EQ(got.header("Authorization"), "Bearer token-sepno");
+        EXPECT_EQ(got.header("Content-Type"), c.contentType);
+        EXPECT_EQ(got.header("SOAPAction"), c.soapAction);
+        EXPECT_TRUE(got.body.contains("<int xmlns=\"urn:pole\">1</int>"));
+        EXPECT_EQ(after, svc.answer.body);
+    }
+}
+
+TEST(SoapClient, SizeLimits) {
+    Service svc;
+    svc.answer.body = envelope(QByteArray(4096, 'x'));
+    TSoapClient soap = svc.client();
+    soap.MaxAnswerBytes = 1024;
+    try {
+        soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:x"));
+        ADD_FAILURE() << "an answer over the limit was read";
+    } catch (const ESOAPHTTPException& e) {
+        EXPECT_EQ(e.Kind(), net::ErrorKind::TooLarge);
+    }
+    const QByteArray big(TSoapClient::MaxSinglePostSize + 1, 'x');
+    EXPECT_THROW(soap.Execute(big, QStringLiteral("urn:x")), ESOAPHTTPException);
+    EXPECT_EQ(svc.server.requests().size(), 1u) << "a request over the limit is not sent";
+}
+
+// A service that drips its answer: the limit of the whole call ends it, and so does the
+// cancel button of the wait window the caller shows.
+TEST(SoapClient, DrippingServiceEndsByTheLimitOrTheCancelButton) {
+    Service svc;
+    svc.answer.body = envelope(QByteArray(200, 'x'));  // about 4 s at 2 bytes each 40 ms
+    svc.answer.dripIntervalMs = 40;
+    svc.answer.dripBytes = 2;
+    struct Case {
+        const char* name;
+        bool cancel;
+        net::ErrorKind kind;
+        QString text;
+    };
+    for (const Case& c : {Case{"limit", false, net::ErrorKind::Timeout, QStringLiteral("neodpověděl v nastaveném čase")},
+                          Case{"cancel", true, net::ErrorKind::Cancelled, QStringLiteral("Přenos byl přerušen.")}}) {
+        SCOPED_TRACE(c.name);
+        TSoapClient soap = svc.client();
+        soap.Settings.stallSeconds = 1;
+        soap.Settings.totalTimeoutMs = c.cancel ? 0 : 400;
+        if (c.cancel) {
+            DAwait::DA_WaitShow(QStringLiteral("Probíhá komunikace se SEPNO"), QString());
+            QTimer::singleShot(300, [] {
+                if (TfrmDAWait* w = DAwait::DA_WaitWindow()) w->btnStorno->click();
+            });
+        }
+        const auto started = std::chrono::steady_clock::now();
+        try {
+            soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:x"));
+            ADD_FAILURE() << "the dripping answer was waited for";
+        } catch (const ESOAPHTTPException& e) {
+            EXPECT_EQ(e.Kind(), c.kind) << e.message().toStdString();
+            EXPECT_EQ(e.IsTimeout(), c.kind == net::ErrorKind::Timeout);
+            EXPECT_TRUE(e.message().contains(c.text)) << e.message().toStdString();
+        }
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
+        if (c.cancel) {
+            TfrmDAWait* w = DAwait::DA_WaitWindow();
+            ASSERT_TRUE(w);
+            EXPECT_TRUE(w->isVisible()) << "the caller's window stays";
+            EXPECT_TRUE(w->btnStorno->isHidden()) << "the caller's window had no cancel button";
+            EXPECT_FALSE(w->FOnStorno);
+            DAwait::DA_WaitClose();
+        }
+    }
+}
+
+}  // namespace
