@@ -1,8 +1,10 @@
 // The exports and prints of the check of permitted wastes (TfrmKontrolaPovOdpUOpravnenychBase).
 #include <QAction>
 #include <QFile>
+#include <QStandardItemModel>
 #include <QTableView>
 #include <QToolButton>
+#include <memory>
 
 #include "ADBGrid20.h"
 #include "DAFastReportTisk.h"
@@ -45,6 +47,36 @@ struct BezZobrazeni {
     explicit BezZobrazeni(QTableView* g) : grid(g) { grid->setUpdatesEnabled(false); }
     ~BezZobrazeni() { grid->setUpdatesEnabled(true); }
 };
+
+// The shown rows of a grid over a memory set as the exports take them: the grid's
+// visible columns, the texts the grid shows, dates and numbers as such.
+std::unique_ptr<QStandardItemModel> ModelRadku(TADBGrid20* pGrid, db::DataSet* pSet) {
+    std::vector<int> pole;
+    QStringList nadpisy;
+    for (int c = 0; c < pGrid->ColumnCount(); ++c) {
+        const TAColumn* col = pGrid->AColumn(c);
+        const int f = pSet->fieldIndex(col->FieldName());
+        if (!col->Visible() || f < 0) continue;
+        pole.push_back(f);
+        nadpisy << (col->Title().isEmpty() ? col->FieldName() : col->Title());
+    }
+    auto m = std::make_unique<QStandardItemModel>(0, int(pole.size()));
+    m->setHorizontalHeaderLabels(nadpisy);
+    for (int r = 0; r < pSet->recordCount(); ++r) {
+        QList<QStandardItem*> radek;
+        for (int f : pole) {
+            auto* i = new QStandardItem(pGrid->CellText(r, f));
+            const db::FieldType typ = pSet->field(f).type;
+            const QVariant v = pSet->valueAt(r, f);
+            if (!pSet->field(f).onGetText && !v.isNull() &&
+                (typ == db::FieldType::Date || typ == db::FieldType::Double || typ == db::FieldType::Float))
+                i->setData(v, DAoffice::DA_ExportValueRole);
+            radek << i;
+        }
+        m->appendRow(radek);
+    }
+    return m;
+}
 
 }  // namespace
 
@@ -98,10 +130,8 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ExportExcel() {
         TUdajeSubjektu u;
         if (!SubjektHlavicky(u)) return;
         DAoffice::TDASheet sheet;
-        if (setGrid->isEmpty())
-            throw DAerror::Exception(QStringLiteral("Nejsou zadána žádná data pro přenos do programu MS Excel."));
-        // The grid's columns and its shown rows, dates and numbers as such.
-        DAoffice::DA_ExcelExport(setGrid.get(), QString(), sheet, fvExportTyp, 1, false, grdGrid, 0, false, nullptr);
+        const std::unique_ptr<QStandardItemModel> m = ModelRadku(grdGrid, setGrid.get());
+        DAoffice::DA_ModelExport(m.get(), {}, sheet, 1, fvExportTyp, true, false);
         const QList<QPair<QString, QString>> hlavicka = HlavickaExportu(u);
         sheet.InsertRowsAtTop(int(hlavicka.size()));
         for (int i = 0; i < hlavicka.size(); ++i) {
@@ -130,7 +160,8 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ExportCalc() {
             sheet.SetText(i + 1, 1, hlavicka[i].first, i == 6);
             sheet.SetText(i + 1, 2, hlavicka[i].second);
         }
-        DAoffice::DA_CalcExport(setGrid.get(), QString(), sheet, false, 7, false, grdGrid, false, false);
+        const std::unique_ptr<QStandardItemModel> m = ModelRadku(grdGrid, setGrid.get());
+        DAoffice::DA_ModelExport(m.get(), {}, sheet, 8, false, false, false);
         DAoffice::DA_SaveSheet(sheet, QString(), true, true);
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(QStringLiteral("Chyba při exportu dat do formátu OpenDocument!\r\n") +
@@ -140,7 +171,11 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ExportCalc() {
 
 void TfrmKontrolaPovOdpUOpravnenychBase::ExportExcelSub() {
     try {
-        DAoffice::DA_ExportGridToExcel(grdSub, QString(), false, true, 0);
+        // As the grid export: the title row (none here) and the titles in row 2.
+        const std::unique_ptr<QStandardItemModel> m = ModelRadku(grdSub, setSub.get());
+        DAoffice::TDASheet sheet;
+        DAoffice::DA_ModelExport(m.get(), {}, sheet, 2, false, true, false);
+        DAoffice::DA_SaveSheet(sheet, QString(), true);
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(DAerror::DA_ExceptionMessage(e));
     }
@@ -148,7 +183,10 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ExportExcelSub() {
 
 void TfrmKontrolaPovOdpUOpravnenychBase::ExportOOSub() {
     try {
-        DAoffice::DA_ExportGridToCalc(grdSub, QString(), false, true);
+        const std::unique_ptr<QStandardItemModel> m = ModelRadku(grdSub, setSub.get());
+        DAoffice::TDASheet sheet;
+        DAoffice::DA_ModelExport(m.get(), {}, sheet, 1, false, false, false);
+        DAoffice::DA_SaveSheet(sheet, QString(), true);
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(DAerror::DA_ExceptionMessage(e));
     }

@@ -482,6 +482,10 @@ TEST(KontrolaPovOdp, GridsSortFindAndKeepTheirLayout) {
             g->TlmGlobal().UserLogin = "novak";
             g->TlmGlobal().KodProg = "VARG";
             g->TlmGlobal().Database = &d.main.db();
+            g->SetPrizpusobitSirceOkna(false);
+            g->Loaded();
+            // As the window opening: the stored layout, none the first time.
+            g->TlmColManager().p_LoadOrSaveColumnParams(false);
         }
         f->NastavFiltr(0);
         return f;
@@ -507,7 +511,6 @@ TEST(KontrolaPovOdp, GridsSortFindAndKeepTheirLayout) {
     f->grdGrid->TlmColManager().p_LoadOrSaveColumnParams(true);
     f.reset();
     auto g = vytvor();
-    g->grdGrid->TlmColManager().p_LoadOrSaveColumnParams(false);
     EXPECT_EQ(g->grdGrid->AColumn(3)->Width(), 211);
     EXPECT_FALSE(g->grdGrid->AColumn(5)->Visible());
     EXPECT_EQ(g->grdGrid->AColumn(3)->Title(), "Název odpadu");
