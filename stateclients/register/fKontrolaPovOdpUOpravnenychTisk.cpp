@@ -186,7 +186,7 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ExportOOSub() {
         const std::unique_ptr<QStandardItemModel> m = ModelRadku(grdSub, setSub.get());
         DAoffice::TDASheet sheet;
         DAoffice::DA_ModelExport(m.get(), {}, sheet, 1, false, false, false);
-        DAoffice::DA_SaveSheet(sheet, QString(), true);
+        DAoffice::DA_SaveSheet(sheet, QString(), true, true);
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(DAerror::DA_ExceptionMessage(e));
     }
