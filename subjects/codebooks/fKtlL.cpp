@@ -3,6 +3,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -109,7 +110,12 @@ TfrmKtlL::TfrmKtlL(QWidget* pParent) : TADialog(pParent), fvOznaceni(nullptr) {
     grdKtl->dgRowSelect = true;
     grdKtl->SetPrizpusobitSirceOkna(false);
     grdKtl->installEventFilter(this);
-    grdKtl->Columns().Add(QStringLiteral("KOD_ODP"), QStringLiteral("Kat. č."));
+    // The code as wide as the longest code (eight digits) or its title with the sort arrow.
+    TAColumn* kodCol = grdKtl->Columns().Add(QStringLiteral("KOD_ODP"), QStringLiteral("Kat. č."));
+    kodCol->SetWidth(std::max(QFontMetrics(grdKtl->font()).horizontalAdvance(QStringLiteral("00000000")) + 6,
+                              QFontMetrics(grdKtl->horizontalHeader()->font()).horizontalAdvance(kodCol->Title()) +
+                                  8 + SipkaWidth + 3));
+    kodCol->AllowResize = false;  // fitting the grid widens the name, not the code
     TAColumn* ktg = grdKtl->Columns().Add(QStringLiteral("KTG"), QStringLiteral("Ktg."));
     ktg->SetAlignment(Qt::AlignHCenter);
     ktg->AllowResize = false;
