@@ -377,10 +377,11 @@ TEST(CisOkec, GroupsOnlyListTheLetterSectionsByName) {
         bool groups;
         QStringList codes;
     };
+    // By the names in the Czech order: "Zásobování" before "Zemědělství" before "Zpracovatelský".
     const Case cases[] = {
-        {true, {QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("E")}},
+        {true, {QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("C")}},
         {false,
-         {QStringLiteral("01"), QStringLiteral("10"), QStringLiteral("A"), QStringLiteral("C"), QStringLiteral("E")}}};
+         {QStringLiteral("01"), QStringLiteral("10"), QStringLiteral("E"), QStringLiteral("A"), QStringLiteral("C")}}};
     for (const Case& c : cases) {
         QStringList listed;
         bool enterChooses = true;
