@@ -1,5 +1,7 @@
 #include "uFormDesign.h"
 
+#include <functional>
+
 #include <Db.h>
 
 #include <QGuiApplication>
@@ -334,15 +336,28 @@ QString TFormDesign::ShortenText(const QString& pText, const QString& pParentNam
             ++i;
         }
     }
-    // Then the oldest entries (a write moves its entry to the end), each one logged.
-    while (size > pMax && !entries.isEmpty()) {
-        qCWarning(lcFormDesign).noquote()
-            << QStringLiteral("Rozvržení %1: položka %2 se nevešla do %3 znaků a nebyla uložena.")
-                   .arg(pParentName, entries.first().raw)
-                   .arg(pMax);
-        size -= int(entries.first().raw.size());
-        entries.removeFirst();
-    }
+    // Then the oldest entries (a write moves its entry to the end), each one logged: first
+    // the grids' remembered find and sort choices, which a user sets again with a click,
+    // then the others (sizes, positions, splitters, columns).
+    const auto dropOldest = [&](const std::function<bool(const TEntry&)>& pWhich) {
+        for (int i = 0; i < entries.size() && size > pMax;) {
+            if (!pWhich(entries[i])) {
+                ++i;
+                continue;
+            }
+            qCWarning(lcFormDesign).noquote()
+                << QStringLiteral("Rozvržení %1: položka %2 se nevešla do %3 znaků a nebyla uložena.")
+                       .arg(pParentName, entries[i].raw)
+                       .arg(pMax);
+            size -= int(entries[i].raw.size());
+            entries.removeAt(i);
+        }
+    };
+    dropOldest([](const TEntry& e) {
+        return e.key.endsWith(QLatin1String(".FindField")) || e.key.endsWith(QLatin1String(".FindFieldOrder")) ||
+               e.key.endsWith(QLatin1String(".OrderBy"));
+    });
+    dropOldest([](const TEntry&) { return true; });
     QString out;
     for (const TEntry& e : entries) out += e.raw;
     return out;

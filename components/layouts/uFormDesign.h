@@ -57,7 +57,8 @@ class TFormDesign {
     static QString CutText(const QString& pText, int pMax = 300);
     // The text brought to at most pMax characters by whole entries: first those equal
     // to the parent's design (as RememberDesign took it for the entry's appendix), then
-    // the oldest others, each of these logged (category "tolmark.formdesign").
+    // the oldest others (the grids' find and sort choices before sizes, positions,
+    // splitters and columns), each of these logged (category "tolmark.formdesign").
     static QString ShortenText(const QString& pText, const QString& pParentName, int pMax = 300);
     // Takes the parent's entries as they are now as its design for the appendix (once
     // per parent name and appendix; the load does it before it applies anything).

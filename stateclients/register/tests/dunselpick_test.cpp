@@ -742,7 +742,9 @@ TEST_F(DunselPick, LayoutIsKeptPerOpeningMode) {
     const QString text = ulozene();
     EXPECT_TRUE(text.contains("(self.Width-<KonPovOdp>780)")) << text.toStdString();
     EXPECT_TRUE(text.contains("(self.Height-<KonPovOdp>540)")) << text.toStdString();
-    EXPECT_TRUE(text.contains("(splitter.Height-<KonPovOdp>")) << text.toStdString();
+    // The text keeps to its 300 characters; the splitter, as the form made it, is one of
+    // the entries equal to the design that give way first.
+    EXPECT_LE(text.size(), 300) << text.toStdString();
     EXPECT_FALSE(text.contains("<Detail>")) << text.toStdString();
     EXPECT_FALSE(text.contains("(self.Width-7")) << "nothing without the suffix: " << text.toStdString();
     EXPECT_FALSE(text.contains(".Columns")) << "no grid columns in the layout: " << text.toStdString();
