@@ -51,29 +51,28 @@ QString cell(int row, int col) {
     }
 }
 
-void fill(report::MemTable& t, int rows) {
+// The table's columns C0.., every row filled by `cellOf`.
+void fill(report::MemTable& t, int rows, QString (*cellOf)(int row, int col) = cell) {
     for (int c = 0; c < kColumns; ++c) t.addField(QStringLiteral("C%1").arg(c));
     for (int r = 0; r < rows; ++r) {
         t.append();
-        for (int c = 0; c < kColumns; ++c) t.setValue(QStringLiteral("C%1").arg(c), cell(r, c));
+        for (int c = 0; c < kColumns; ++c) t.setValue(QStringLiteral("C%1").arg(c), cellOf(r, c));
     }
 }
 
-void build(report::Report& r) {
+// One memo for each column side by side; `memo` holds %1 (the column), %2 (left),
+// %3 (width) and %4 (height).
+QString memoRow(const QString& memo) {
     QString memos;
-    for (int c = 0; c < kColumns; ++c)
-        memos += QStringLiteral("<Memo Name=\"m%1\" Left=\"%2\" Width=\"%3\" Height=\"%4\">[t.\"C%1\"]</Memo>")
-                     .arg(c)
-                     .arg(c * kColumnWidth)
-                     .arg(kColumnWidth)
-                     .arg(kRowHeight);
-    QString captions;
-    for (int c = 0; c < kColumns; ++c)
-        captions += QStringLiteral("<Memo Name=\"h%1\" Left=\"%2\" Width=\"%3\" Height=\"%4\">Sloupec %1</Memo>")
-                        .arg(c)
-                        .arg(c * kColumnWidth)
-                        .arg(kColumnWidth)
-                        .arg(kRowHeight);
+    for (int c = 0; c < kColumns; ++c) memos += memo.arg(c).arg(c * kColumnWidth).arg(kColumnWidth).arg(kRowHeight);
+    return memos;
+}
+
+void build(report::Report& r) {
+    const QString memos =
+        memoRow(QStringLiteral("<Memo Name=\"m%1\" Left=\"%2\" Width=\"%3\" Height=\"%4\">[t.\"C%1\"]</Memo>"));
+    const QString captions =
+        memoRow(QStringLiteral("<Memo Name=\"h%1\" Left=\"%2\" Width=\"%3\" Height=\"%4\">Sloupec %1</Memo>"));
     report::loadTemplate(r, QStringLiteral("<Report><Page Name=\"Page1\">"
                                            "<Band Name=\"PH\" Kind=\"PageHeader\" Height=\"%3\">%4</Band>"
                                            "<Band Name=\"MD\" Kind=\"MasterData\" Top=\"50\" Height=\"%1\" DataSet=\"t\">%2</Band>"
@@ -103,16 +102,22 @@ struct PdfOut {
     QPdfWriter writer;
 };
 
+// The page of the bare loops: A4 with margins of 10 mm, the layer's default font at 600 dpi.
+struct BarePage {
+    double scale = 600 / report::kUnitsPerInch;
+    QFont font = report::toQFont(report::Font(), scale, 600);
+    double left = 10 * report::kUnitsPerMm, top = 10 * report::kUnitsPerMm;
+    double bottom = (297 - 10) * report::kUnitsPerMm;
+    int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+};
+
 // The same cells, from the same table by index, straight onto a PDF writer.
 void bare(const QString& file, report::MemTable& t, int rowsPerPage) {
     const int rows = t.rowCount();
     PdfOut out(file);
     QPdfWriter& w = out.writer;
     QPainter p(&w);
-    const double scale = 600 / report::kUnitsPerInch;
-    const QFont font = report::toQFont(report::Font(), scale, 600);
-    const double left = 10 * report::kUnitsPerMm, top = 10 * report::kUnitsPerMm;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const auto [scale, font, left, top, bottom, flags] = BarePage();
     for (int first = 0; first < rows; first += rowsPerPage) {
         if (first > 0) w.newPage();
         p.save();
@@ -141,23 +146,9 @@ QString stretchCell(int row, int col) {
     return cell(row, col);
 }
 
-void fillStretch(report::MemTable& t, int rows) {
-    for (int c = 0; c < kColumns; ++c) t.addField(QStringLiteral("C%1").arg(c));
-    for (int r = 0; r < rows; ++r) {
-        t.append();
-        for (int c = 0; c < kColumns; ++c) t.setValue(QStringLiteral("C%1").arg(c), stretchCell(r, c));
-    }
-}
-
 void buildStretch(report::Report& r) {
-    QString memos;
-    for (int c = 0; c < kColumns; ++c)
-        memos += QStringLiteral("<Memo Name=\"m%1\" Left=\"%2\" Width=\"%3\" Height=\"%4\" Frame=\"All\" Stretch=\"1\">"
-                                "[t.\"C%1\"]</Memo>")
-                     .arg(c)
-                     .arg(c * kColumnWidth)
-                     .arg(kColumnWidth)
-                     .arg(kRowHeight);
+    const QString memos = memoRow(QStringLiteral(
+        "<Memo Name=\"m%1\" Left=\"%2\" Width=\"%3\" Height=\"%4\" Frame=\"All\" Stretch=\"1\">[t.\"C%1\"]</Memo>"));
     report::loadTemplate(r, QStringLiteral("<Report><Page Name=\"Page1\">"
                                            "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"%1\" DataSet=\"t\" "
                                            "StretchRow=\"1\">%2</Band></Page></Report>")
@@ -173,11 +164,7 @@ void bareStretch(const QString& file, report::MemTable& t) {
     PdfOut out(file);
     QPdfWriter& w = out.writer;
     QPainter p(&w);
-    const double scale = 600 / report::kUnitsPerInch;
-    const QFont font = report::toQFont(report::Font(), scale, 600);
-    const double left = 10 * report::kUnitsPerMm, top = 10 * report::kUnitsPerMm;
-    const double bottom = (297 - 10) * report::kUnitsPerMm;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const auto [scale, font, left, top, bottom, flags] = BarePage();
     p.scale(scale, scale);
     p.setFont(font);
     double y = top;
@@ -245,11 +232,7 @@ void bareDetail(const QString& file, MasterDetail& md) {
     PdfOut out(file);
     QPdfWriter& w = out.writer;
     QPainter p(&w);
-    const double scale = 600 / report::kUnitsPerInch;
-    const QFont font = report::toQFont(report::Font(), scale, 600);
-    const double left = 10 * report::kUnitsPerMm, top = 10 * report::kUnitsPerMm;
-    const double bottom = (297 - 10) * report::kUnitsPerMm;
-    const int flags = Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap;
+    const auto [scale, font, left, top, bottom, flags] = BarePage();
     p.scale(scale, scale);
     p.setFont(font);
     p.setPen(Qt::black);
@@ -352,7 +335,7 @@ int main(int argc, char** argv) {
 
     // Cells that stretch as one row.
     report::MemTable stretchTable(QStringLiteral("t"));
-    fillStretch(stretchTable, 5000);
+    fill(stretchTable, 5000, stretchCell);
     report::Report rs;
     buildStretch(rs);
     rs.registerDataSource(&stretchTable);

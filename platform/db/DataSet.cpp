@@ -84,6 +84,20 @@ unsigned char* RowArena::allocate(size_t n) {
     return p;
 }
 
+Qt::Alignment fieldAlignment(FieldType type) {
+    switch (type) {
+        case FieldType::SmallInt:
+        case FieldType::Integer:
+        case FieldType::BigInt:
+        case FieldType::Float:
+        case FieldType::Double:
+        case FieldType::Numeric:
+            return Qt::AlignRight;
+        default:
+            return Qt::AlignLeft;
+    }
+}
+
 }  // namespace internal
 
 // ---------------------------------------------------------------------------
@@ -435,19 +449,7 @@ std::vector<DataSetField> DataSet::Impl::buildFields(const Query& q) {
         f.isBlob = isBlobType(info.type);
         f.relation = info.relation.trimmed();
         f.fieldName = info.fieldName.trimmed();
-        switch (info.type) {
-            case FieldType::SmallInt:
-            case FieldType::Integer:
-            case FieldType::BigInt:
-            case FieldType::Float:
-            case FieldType::Double:
-            case FieldType::Numeric:
-                f.alignment = Qt::AlignRight;
-                break;
-            default:
-                f.alignment = Qt::AlignLeft;
-                break;
-        }
+        f.alignment = internal::fieldAlignment(info.type);
         if (f.relation.isEmpty()) {
             // An expression of the select: nothing to write it back to.
             f.readOnly = true;

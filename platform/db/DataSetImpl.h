@@ -35,6 +35,9 @@ class RowArena {
     size_t m_used = 0, m_size = 0, m_total = 0;
 };
 
+// How a field of this type is aligned in grids: numbers right, the rest left.
+Qt::Alignment fieldAlignment(FieldType type);
+
 }  // namespace internal
 
 struct DsRecord {

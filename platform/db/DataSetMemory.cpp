@@ -119,19 +119,7 @@ DataSetField& DataSet::addField(const QString& name0, FieldType type, int size, 
     f.size = std::max(0, size);
     f.scale = type == FieldType::Numeric ? (scale > 0 ? -scale : scale) : 0;
     f.isBlob = type == FieldType::BlobText || type == FieldType::BlobBinary;
-    switch (type) {
-        case FieldType::SmallInt:
-        case FieldType::Integer:
-        case FieldType::BigInt:
-        case FieldType::Float:
-        case FieldType::Double:
-        case FieldType::Numeric:
-            f.alignment = Qt::AlignRight;
-            break;
-        default:
-            f.alignment = Qt::AlignLeft;
-            break;
-    }
+    f.alignment = internal::fieldAlignment(type);
     d->memDefs.push_back(f);
     if (!d->active) return d->memDefs.back();
     // An open set: the field joins every row as NULL (before the calculated fields).

@@ -15,12 +15,31 @@
 #include <QSpinBox>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "ReportExport.h"
 #include "ReportPaint.h"
 #include "ReportPrint.h"
 
 namespace report {
+
+namespace {
+
+// Runs an action of the window; what went wrong, in the words of its box, or nothing.
+std::optional<QString> failureOf(const std::function<void()>& action) {
+    try {
+        action();
+        return std::nullopt;
+    } catch (const Error& e) {
+        return e.fullText();
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Pro tuto akci není dost paměti.");
+    } catch (const std::exception& e) {
+        return QStringLiteral("Akce se nezdařila.\r\n") + QString::fromLocal8Bit(e.what());
+    }
+}
+
+}  // namespace
 
 std::function<void(PreviewWindow&)> PreviewWindow::OnExec;
 std::function<QString(QWidget*, const QString&, const QString&, bool)> PreviewWindow::FileDialog =
@@ -262,57 +281,33 @@ void PreviewWindow::showError(const QString& text) {
 }
 
 bool PreviewWindow::exportTo(ExportFilter* filter, const QString& fileName) {
-    try {
+    const auto failure = failureOf([&] {
         filter->FileName = fileName;
         filter->exportReport(m_prepared);
-        return true;
-    } catch (const Error& e) {
-        showError(e.fullText());
-        return false;
-    } catch (const std::bad_alloc&) {
-        showError(QStringLiteral("Pro tuto akci není dost paměti."));
-        return false;
-    } catch (const std::exception& e) {
-        showError(QStringLiteral("Akce se nezdařila.\r\n") + QString::fromLocal8Bit(e.what()));
-        return false;
-    }
+    });
+    if (failure) showError(*failure);
+    return !failure;
 }
 
 bool PreviewWindow::printPrepared() {
-    try {
+    bool printed = false;
+    const auto failure = failureOf([&] {
         PrintSettings s;
         s.showDialog = true;
-        return printReport(m_prepared, s);
-    } catch (const Error& e) {
-        showError(e.fullText());
-        return false;
-    } catch (const std::bad_alloc&) {
-        showError(QStringLiteral("Pro tuto akci není dost paměti."));
-        return false;
-    } catch (const std::exception& e) {
-        showError(QStringLiteral("Akce se nezdařila.\r\n") + QString::fromLocal8Bit(e.what()));
-        return false;
-    }
+        printed = printReport(m_prepared, s);
+    });
+    if (failure) showError(*failure);
+    return !failure && printed;
 }
 
 bool PreviewWindow::savePrepared(const QString& fileName) {
-    try {
-        m_prepared.saveToFile(fileName);
-        return true;
-    } catch (const Error& e) {
-        showError(e.fullText());
-        return false;
-    } catch (const std::bad_alloc&) {
-        showError(QStringLiteral("Pro tuto akci není dost paměti."));
-        return false;
-    } catch (const std::exception& e) {
-        showError(QStringLiteral("Akce se nezdařila.\r\n") + QString::fromLocal8Bit(e.what()));
-        return false;
-    }
+    const auto failure = failureOf([&] { m_prepared.saveToFile(fileName); });
+    if (failure) showError(*failure);
+    return !failure;
 }
 
 bool PreviewWindow::loadPrepared(const QString& fileName) {
-    try {
+    const auto failure = failureOf([&] {
         PreparedReport p;
         p.loadFromFile(fileName);
         m_prepared = std::move(p);
@@ -320,17 +315,9 @@ bool PreviewWindow::loadPrepared(const QString& fileName) {
         m_foundPage = m_foundItem = -1;
         updateNavigation();
         showPage();
-        return true;
-    } catch (const Error& e) {
-        showError(e.fullText());
-        return false;
-    } catch (const std::bad_alloc&) {
-        showError(QStringLiteral("Pro tuto akci není dost paměti."));
-        return false;
-    } catch (const std::exception& e) {
-        showError(QStringLiteral("Akce se nezdařila.\r\n") + QString::fromLocal8Bit(e.what()));
-        return false;
-    }
+    });
+    if (failure) showError(*failure);
+    return !failure;
 }
 
 int PreviewWindow::exec() {

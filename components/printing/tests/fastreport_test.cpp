@@ -18,15 +18,10 @@ namespace {
 
 const QString kOutdated = QStringLiteral("Tisknete uživatelsky upravenou tiskovou sestavu, která již není aktuální.");
 
-class FastReport : public ::testing::Test {
+class FastReport : public printtest::ServiceTest {
   protected:
     void SetUp() override {
-        shippedDir = dir.filePath(QStringLiteral("sestavy"));
-        userDir = dir.filePath(QStringLiteral("uzivatel"));
-        QDir().mkpath(shippedDir);
-        params.SetDefaultDir(shippedDir);
-        params.SetUserDir(userDir);
-        TFastReportTisk::SetDevelopmentRun(false);
+        ServiceTest::SetUp();
         PreviewWindow::OnExec = [this](PreviewWindow& w) {
             ++previews;
             texts = w.prepared().pageTexts(0);
@@ -35,10 +30,8 @@ class FastReport : public ::testing::Test {
         };
     }
     void TearDown() override {
-        PreviewWindow::OnExec = nullptr;
-        DesignerWindow::OnExec = nullptr;
         DesignerWindow::SaveAsDialog = nullptr;
-        TFastReportTisk::SetDefaultParams(nullptr);
+        ServiceTest::TearDown();
     }
     QString shipped() const { return shippedDir + QStringLiteral("/repTest.fr3"); }
     QString user() const { return userDir + QStringLiteral("/repTest.fr3"); }
@@ -47,10 +40,6 @@ class FastReport : public ::testing::Test {
         return TFastReportTisk::Tiskni(pp ? pp : &own, params);
     }
 
-    QTemporaryDir dir;
-    QString shippedDir, userDir;
-    TFRParams params;
-    Report report;
     int previews = 0;
     QStringList texts, exports;
     bool loadSaveEdit = false;

@@ -28,46 +28,10 @@ QByteArray shortReport(const QString& text = QStringLiteral("kopie"), int height
         .toUtf8();
 }
 
-// Printers and dialogs of the test: a PDF file stands in for the printer.
-class Printers {
+// A PDF file stands in for the printer.
+class Printers : public printtest::Printers {
   public:
-    explicit Printers(const QString& out) : m_out(out) {
-        m_factory = printing::PrinterFactory;
-        m_dialog = printing::PrintDialog;
-        m_query = printing::DefaultPrinterQuery;
-        printing::DefaultPrinterQuery = [] { return QStringLiteral("Testovací tiskárna"); };
-        printing::PrinterFactory = [this](const QString& name) {
-            names << name;
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(m_out);
-            return p;
-        };
-        printing::PrintDialog = [this](QPrinter& p) {
-            ++dialogs;
-            p.setCopyCount(copies);
-            return accept;
-        };
-    }
-    ~Printers() {
-        printing::PrinterFactory = m_factory;
-        printing::PrintDialog = m_dialog;
-        printing::DefaultPrinterQuery = m_query;
-    }
-    void noPrinter() {
-        printing::DefaultPrinterQuery = []() -> QString { throw NoDefaultPrinter(); };
-        printing::PrinterFactory = [](const QString&) -> std::unique_ptr<QPrinter> { throw NoDefaultPrinter(); };
-    }
-    int dialogs = 0;
-    int copies = 1;
-    bool accept = true;
-    QStringList names;
-
-  private:
-    QString m_out;
-    decltype(printing::PrinterFactory) m_factory;
-    decltype(printing::PrintDialog) m_dialog;
-    decltype(printing::DefaultPrinterQuery) m_query;
+    explicit Printers(const QString& out) : printtest::Printers(out, QStringLiteral("Testovací tiskárna")) {}
 };
 
 class PrintForm : public ::testing::Test {

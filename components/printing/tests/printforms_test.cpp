@@ -55,15 +55,10 @@ TEST(PrintServiceLabels, SetMemoLabelPrintsTheTextAsWritten) {
     EXPECT_EQ(p.pageTexts(0).last(), QStringLiteral("Beta [SK] a.s. 'Jih'"));
 }
 
-class TranslatedPrint : public ::testing::Test {
+class TranslatedPrint : public printtest::ServiceTest {
   protected:
     void SetUp() override {
-        shippedDir = dir.filePath(QStringLiteral("sestavy"));
-        userDir = dir.filePath(QStringLiteral("uzivatel"));
-        QDir().mkpath(shippedDir);
-        params.SetDefaultDir(shippedDir);
-        params.SetUserDir(userDir);
-        TFastReportTisk::SetDevelopmentRun(false);
+        ServiceTest::SetUp();
         printtest::writeFile(shippedDir + QStringLiteral("/repTest.fr3"),
                              fr3(QStringLiteral("Rok"), QString(),
                                  QStringLiteral("<Band Name=\"MD\" Kind=\"MasterData\" Top=\"30\" Height=\"20\">"
@@ -76,15 +71,6 @@ class TranslatedPrint : public ::testing::Test {
         params.LocalizationLanguage = laENG;
         params.Buttons = {18};  // the preview's edit button
     }
-    void TearDown() override {
-        PreviewWindow::OnExec = nullptr;
-        DesignerWindow::OnExec = nullptr;
-        TFastReportTisk::SetDefaultParams(nullptr);
-    }
-    QTemporaryDir dir;
-    QString shippedDir, userDir;
-    TFRParams params;
-    Report report;
 };
 
 TEST_F(TranslatedPrint, EditingAfterATranslatedPreviewKeepsTheOriginalTexts) {
@@ -111,42 +97,11 @@ TEST_F(TranslatedPrint, EditingAfterATranslatedPreviewKeepsTheOriginalTexts) {
     EXPECT_FALSE(bool(report.TranslateText)) << "the translation ends with the print";
 }
 
-// A PDF file stands in for the printer; the dialog answers as told.
-class Printers {
+// A PDF file stands in for the printer, which takes the name asked for; the dialog
+// chooses two copies and answers as told.
+class Printers : public printtest::Printers {
   public:
-    explicit Printers(const QString& out) : m_out(out) {
-        m_factory = printing::PrinterFactory;
-        m_dialog = printing::PrintDialog;
-        m_query = printing::DefaultPrinterQuery;
-        printing::DefaultPrinterQuery = [] { return QStringLiteral("Výchozí"); };
-        printing::PrinterFactory = [this](const QString& name) {
-            asked << name;
-            auto p = std::make_unique<QPrinter>(QPrinter::HighResolution);
-            p->setOutputFormat(QPrinter::PdfFormat);
-            p->setOutputFileName(m_out);
-            if (!name.isEmpty()) p->setPrinterName(name);
-            return p;
-        };
-        printing::PrintDialog = [this](QPrinter& p) {
-            ++dialogs;
-            p.setCopyCount(2);
-            return accept;
-        };
-    }
-    ~Printers() {
-        printing::PrinterFactory = m_factory;
-        printing::PrintDialog = m_dialog;
-        printing::DefaultPrinterQuery = m_query;
-    }
-    int dialogs = 0;
-    bool accept = true;
-    QStringList asked;
-
-  private:
-    QString m_out;
-    decltype(printing::PrinterFactory) m_factory;
-    decltype(printing::PrintDialog) m_dialog;
-    decltype(printing::DefaultPrinterQuery) m_query;
+    explicit Printers(const QString& out) : printtest::Printers(out, QStringLiteral("Výchozí"), true) { copies = 2; }
 };
 
 TEST(PrintFormPrinter, BulkPrintAsksOnceAndPrintsTheRestToTheChosenPrinter) {
@@ -168,8 +123,8 @@ TEST(PrintFormPrinter, BulkPrintAsksOnceAndPrintsTheRestToTheChosenPrinter) {
     EXPECT_EQ(printers.dialogs, 1);
     // The last two prints asked for the printer that the first chose.
     const QString chosen = TfrmFastTisk::ZvolenaTiskarna();
-    ASSERT_GE(printers.asked.size(), 3);
-    EXPECT_EQ(printers.asked.mid(printers.asked.size() - 2), QStringList({chosen, chosen}));
+    ASSERT_GE(printers.names.size(), 3);
+    EXPECT_EQ(printers.names.mid(printers.names.size() - 2), QStringList({chosen, chosen}));
 
     // A cancelled dialog keeps what was chosen before.
     printers.accept = false;

@@ -6,6 +6,7 @@
 #include "DAdbParam.h"
 #include "DAdbtlm.h"
 #include "IszrFixture.h"
+#include "Utf16Body.h"
 #include "ZIRiraz.h"
 
 namespace {
@@ -127,15 +128,7 @@ TEST(Egon, AnAnswerWithADocumentTypeIsRefusedInAnyEncoding) {
         "<RosOdpoved><RosCtiIco2DataResponse><AplikacniStatus><VysledekKod>OK</VysledekKod></AplikacniStatus>"
         "<PravnickaOsoba><Ico>45274649</Ico><OsobaAgendy><NazevOsoby><Text>&nazev;</Text></NazevOsoby></OsobaAgendy>"
         "</PravnickaOsoba></RosCtiIco2DataResponse></RosOdpoved></RosCtiIco2Response></s:Body></s:Envelope>");
-    auto utf16 = [](const QString& text, bool bigEndian) {
-        QByteArray out = bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
-        for (QChar c : text) {
-            const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
-            out.append(bigEndian ? hi : lo);
-            out.append(bigEndian ? lo : hi);
-        }
-        return out;
-    };
+    using net::testing::utf16;
     struct Case {
         const char* name;
         QByteArray body;

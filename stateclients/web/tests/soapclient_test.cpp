@@ -8,10 +8,12 @@
 #include "DAwait.h"
 #include "HttpServer.h"
 #include "SoapClient.h"
+#include "Utf16Body.h"
 
 namespace {
 
 using net::testing::HttpServer;
+using net::testing::utf16;
 using net::testing::ServerRequest;
 using net::testing::ServerResponse;
 
@@ -21,17 +23,6 @@ const QByteArray cEnvelopeEnd = "</s:Body></s:Envelope>";
 
 QByteArray envelope(const QByteArray& body) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + cEnvelopeStart + body + cEnvelopeEnd;
-}
-
-// The text in UTF-16 with its byte-order mark, little or big endian.
-QByteArray utf16(const QString& text, bool bigEndian) {
-    QByteArray out = bigEndian ? QByteArray("\xFE\xFF", 2) : QByteArray("\xFF\xFE", 2);
-    for (QChar c : text) {
-        const char hi = char(c.unicode() >> 8), lo = char(c.unicode() & 0xFF);
-        out.append(bigEndian ? hi : lo);
-        out.append(bigEndian ? lo : hi);
-    }
-    return out;
 }
 
 const QString cDoctypeAnswer = QStringLiteral(
