@@ -2,6 +2,10 @@
 #include <gtest/gtest.h>
 
 #include <QDomDocument>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "DAerror.h"
 
 #include "ReaderTestUtil.h"
 #include "ReportModel.h"
@@ -238,4 +242,89 @@ TEST(CodeLists, LookUps) {
     EXPECT_EQ(DS_NajdiOrpNazev(QStringLiteral("0000")), QStringLiteral("Neznámá obec s rozšířenou působností"));
     EXPECT_EQ(DS_NajdiOrpNazev(QStringLiteral("8122")), QStringLiteral("Vítkov"));
     EXPECT_EQ(DS_NajdiKtl(QStringLiteral("500199")).ktlNazev, QStringLiteral("Odpady jinak blíže neurčené"));
+}
+
+namespace {
+
+class TTestHlaseni : public THlaseni {
+  public:
+    using THlaseni::THlaseni;
+    int loads = 0;
+    bool p_LoadXmlObject(const QString& pCesta) override {
+        ++loads;
+        return THlaseni::p_LoadXmlObject(pCesta);
+    }
+    void p_VyplnReport(report::Report*) override {}
+};
+
+}  // namespace
+
+TEST(ReportClasses, TheRootTellsWhatTheReportIs) {
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("r.xml"));
+    readertest::writeFile(path, readertest::reportXml(QStringLiteral("F_ODP_PROD_AV"), QStringLiteral("2019"),
+                                                      QStringLiteral("<meta><user-agent>X</user-agent></meta><sekce1/>"),
+                                                      QStringLiteral("<!-- a -->")));
+    const auto h = THlaseniBasic::Vytvor<TTestHlaseni>(path);
+    EXPECT_EQ(h->loads, 1);
+    EXPECT_TRUE(h->XmlObjektNacten());
+    EXPECT_EQ(h->XmlCesta(), path);
+    EXPECT_EQ(h->Verze(), QStringLiteral("2019"));
+    EXPECT_EQ(h->Revize(), QStringLiteral("1"));
+    EXPECT_EQ(h->MZPKod(), TDSMzpKod::F_ODP_PROD_AV);
+    EXPECT_EQ(h->MetaInfo().Child(QStringLiteral("user-agent")).Text(), QStringLiteral("X"));
+    EXPECT_TRUE(h->p_ImportDat());
+
+    // A root that names no form; a root without children.
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QStringLiteral("<F_JINY version=\"2020\"/>"), true));
+    TTestHlaseni mem(doc);
+    mem.p_Nacti();
+    EXPECT_EQ(mem.loads, 0);
+    EXPECT_TRUE(mem.XmlObjektNacten());
+    EXPECT_EQ(mem.MZPKod(), TDSMzpKod::mkUnknown);
+    EXPECT_FALSE(mem.p_ImportDat());
+    TTestHlaseni none{QDomDocument()};
+    EXPECT_FALSE(none.XmlObjektNacten());
+    EXPECT_EQ(none.Verze(), QString());
+
+    // A file that does not load: the error names the file.
+    readertest::writeFile(path, "<a><b></a>");
+    try {
+        THlaseniBasic::Vytvor<TTestHlaseni>(path);
+        ADD_FAILURE() << "no error";
+    } catch (const DAerror::Exception& e) {
+        EXPECT_TRUE(e.message().contains(path));
+    }
+}
+
+TEST(ReportClasses, AnAttachedFileIsSavedWhereTheUserChooses) {
+    QTemporaryDir dir;
+    QStringList asked;
+    int answer = RIdiro::IDYES;
+    const auto savedHook = RIdiro::DA_MessageBoxHook;
+    RIdiro::DA_MessageBoxHook = [&](const QString& t, const QString& c, int) {
+        asked << c + QLatin1Char('|') + t;
+        return answer;
+    };
+    const QString target = dir.filePath(QStringLiteral("ulozeny.pdf"));
+    QString dialog;
+    THlaseni::UlozitSouborDialog = [&](const QString& navrh, const QString& typ, const QString& maska) {
+        dialog = navrh + QLatin1Char('|') + typ + QLatin1Char('|') + maska;
+        return target;
+    };
+    const QString data = QString::fromLatin1(QByteArray("%PDF-1.4 obsah").toBase64());
+    THlaseni::p_NabidniUlozeniVlozenehoSouboru(QStringLiteral("vypis.pdf"), QString());
+    EXPECT_TRUE(asked.isEmpty());
+    THlaseni::p_NabidniUlozeniVlozenehoSouboru(QStringLiteral("vypis.pdf"), data);
+    EXPECT_EQ(asked, QStringList{QStringLiteral("Dotaz|Hlášení obsahuje přiložený soubor vypis.pdf\r\nChcete ho uložit na disk?")});
+    EXPECT_EQ(dialog, QStringLiteral("vypis.pdf|Soubory pdf|*.pdf"));
+    EXPECT_EQ(readertest::readFile(target), QByteArray("%PDF-1.4 obsah"));
+    // No: nothing is written.
+    QFile::remove(target);
+    answer = RIdiro::IDNO;
+    THlaseni::p_NabidniUlozeniVlozenehoSouboru(QStringLiteral("vypis.pdf"), data);
+    EXPECT_FALSE(QFileInfo::exists(target));
+    RIdiro::DA_MessageBoxHook = savedHook;
+    THlaseni::UlozitSouborDialog = nullptr;
 }
