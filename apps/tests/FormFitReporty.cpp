@@ -1,8 +1,8 @@
 // The windows of the report folders.
+#include <QLabel>
+
 #include "FormFit.h"
 #include "fPrubehPripravyDat.h"
-
-#include <QLabel>
 
 namespace formfit {
 

@@ -71,32 +71,36 @@ inline QByteArray readFile(const QString& path) {
 // The text of a PDF as pdftotext reads it.
 inline QString pdfText(const QString& file) {
     QProcess p;
-    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), file,
-                                          QStringLiteral("-")});
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                          QStringLiteral("-layout"), file, QStringLiteral("-")});
     p.waitForFinished(60000);
     return QString::fromUtf8(p.readAllStandardOutput());
 }
 
 // A report of the data standard: root, version and what goes inside the root.
-inline QByteArray reportXml(const QString& root, const QString& version, const QString& inner,
-                            const QString& before = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) {
-    return (before + QStringLiteral("<%1 version=\"%2\" revision=\"1\">%3</%1>").arg(root, version, inner)).toUtf8();
+inline QByteArray reportXml(
+    const QString& root, const QString& version, const QString& inner,
+    const QString& before = QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n")) {
+    return (before + QStringLiteral("<%1 version=\"%2\" revision=\"1\">%3</%1>").arg(root, version, inner))
+        .toUtf8();
 }
 
 // Section 1 of a legal person with a Czech address and who filled the report in.
 inline QString sekce1Xml(const QString& rok, const QString& nazev = QStringLiteral("Alfa a.s."),
                          const QString& ic = QStringLiteral("12345"), const QString& adresa = QString()) {
-    const QString a = adresa.isEmpty()
-                          ? QStringLiteral("<adresaCr><ulice>Dlouhá</ulice><cisloPopisne>12</cisloPopisne>"
-                                           "<cisloOrientacni>3</cisloOrientacni><psc>11000</psc>"
-                                           "<zujNazev>Praha</zujNazev><zujKod>554782</zujKod></adresaCr>")
-                          : adresa;
+    const QString a = adresa.isEmpty() ? QStringLiteral(
+                                             "<adresaCr><ulice>Dlouhá</ulice><cisloPopisne>12</cisloPopisne>"
+                                             "<cisloOrientacni>3</cisloOrientacni><psc>11000</psc>"
+                                             "<zujNazev>Praha</zujNazev><zujKod>554782</zujKod></adresaCr>")
+                                       : adresa;
     return QStringLiteral(
                "<sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><rok>%1</rok>"
                "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>%2</nazev><ic>%3</ic></pravnickaOsoba>"
-               "</spolecnostVyber><adresa><adresaVyber><adresaNonIszr>%4</adresaNonIszr></adresaVyber></adresa>"
+               "</spolecnostVyber><adresa><adresaVyber><adresaNonIszr>%4</adresaNonIszr></adresaVyber></"
+               "adresa>"
                "</ohlasovatel><hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák</prijmeni><kontakt>"
-               "<email>jan@example.cz</email><telefon><predvolba>+420</predvolba><cislo>123456789</cislo></telefon>"
+               "<email>jan@example.cz</email><telefon><predvolba>+420</predvolba><cislo>123456789</cislo></"
+               "telefon>"
                "</kontakt><datumVyplneni>2021-03-05</datumVyplneni></hlaseniVyplnil></sekce1>")
         .arg(rok, nazev, ic, a);
 }
@@ -107,17 +111,25 @@ inline QByteArray testTemplate(const QString& title) {
     return QStringLiteral(
                "<Report UnknownNamesEmpty=\"1\"><Variables><Category Name=\"Page 1\">"
                "<Variable Name=\"p1_Rok\" Value=\"''\"/><Variable Name=\"p1_VyrobceNazev\" Value=\"''\"/>"
-               "</Category></Variables><Page Name=\"Page1\"><Band Name=\"Titul\" Kind=\"ReportTitle\" Height=\"400\">"
+               "</Category></Variables><Page Name=\"Page1\"><Band Name=\"Titul\" Kind=\"ReportTitle\" "
+               "Height=\"400\">"
                "<Memo Name=\"memTitul\" Width=\"700\" Height=\"20\">%1 [p1_Rok][Rok]</Memo>"
-               "<Memo Name=\"memNazev\" Top=\"20\" Width=\"700\" Height=\"20\">Název: [p1_VyrobceNazev][puvNazev]</Memo>"
-               "<Memo Name=\"memIco\" Top=\"40\" Width=\"700\" Height=\"20\">IČO: [p1_VyrobceIco][puvIc]</Memo>"
-               "<Memo Name=\"memUlice\" Top=\"60\" Width=\"700\" Height=\"20\">Ulice: [p1_VyrobceUlice][puvUlice]</Memo>"
+               "<Memo Name=\"memNazev\" Top=\"20\" Width=\"700\" Height=\"20\">Název: "
+               "[p1_VyrobceNazev][puvNazev]</Memo>"
+               "<Memo Name=\"memIco\" Top=\"40\" Width=\"700\" Height=\"20\">IČO: "
+               "[p1_VyrobceIco][puvIc]</Memo>"
+               "<Memo Name=\"memUlice\" Top=\"60\" Width=\"700\" Height=\"20\">Ulice: "
+               "[p1_VyrobceUlice][puvUlice]</Memo>"
                "<Memo Name=\"memPscOhlasovatel\" Top=\"80\" Width=\"100\" Height=\"20\">PSČ:</Memo>"
-               "<Memo Name=\"memPsc1\" Left=\"100\" Top=\"80\" Width=\"300\" Height=\"20\">[p1_VyrobcePsc]</Memo>"
+               "<Memo Name=\"memPsc1\" Left=\"100\" Top=\"80\" Width=\"300\" "
+               "Height=\"20\">[p1_VyrobcePsc]</Memo>"
                "<Memo Name=\"memIcZujOhlasovatel\" Top=\"100\" Width=\"100\" Height=\"20\">ZÚJ:</Memo>"
-               "<Memo Name=\"memZuj1\" Left=\"100\" Top=\"100\" Width=\"300\" Height=\"20\">[p1_VyrobceZuj]</Memo>"
-               "<Memo Name=\"memStatOhlasovatel\" Top=\"120\" Width=\"300\" Height=\"20\">Stát: [p1_VyrobceZuj]</Memo>"
-               "<Memo Name=\"memZipOhlasovatel\" Top=\"140\" Width=\"300\" Height=\"20\">ZIP: [p1_VyrobcePsc]</Memo>"
+               "<Memo Name=\"memZuj1\" Left=\"100\" Top=\"100\" Width=\"300\" "
+               "Height=\"20\">[p1_VyrobceZuj]</Memo>"
+               "<Memo Name=\"memStatOhlasovatel\" Top=\"120\" Width=\"300\" Height=\"20\">Stát: "
+               "[p1_VyrobceZuj]</Memo>"
+               "<Memo Name=\"memZipOhlasovatel\" Top=\"140\" Width=\"300\" Height=\"20\">ZIP: "
+               "[p1_VyrobcePsc]</Memo>"
                "<Memo Name=\"memVyplnil\" Top=\"160\" Width=\"700\" Height=\"20\">Vyplnil: "
                "[p1_ZpracovatelVyplnil][proVyplnil]</Memo>"
                "</Band></Page></Report>")
@@ -164,7 +176,8 @@ class TTestFormODPRZ : public THlaseniEdice_ODPRZ<Y> {
     using THlaseniEdice_ODPRZ<Y>::THlaseniEdice_ODPRZ;
     bool p_ImportDat() override {
         if (!THlaseni::p_ImportDat()) return false;
-        this->FSekce1 = TSekce1Zaklad::Vytvor<TTestSekce1ODPRZ<Y>>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
+        this->FSekce1 =
+            TSekce1Zaklad::Vytvor<TTestSekce1ODPRZ<Y>>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
         return true;
     }
     void p_VyplnReport(report::Report* pReport) override {
@@ -180,7 +193,8 @@ class TTestFormProd : public THlaseniEdice_ODP_PROD<Y> {
     using THlaseniEdice_ODP_PROD<Y>::THlaseniEdice_ODP_PROD;
     bool p_ImportDat() override {
         if (!THlaseni::p_ImportDat()) return false;
-        this->FSekce1 = TSekce1Zaklad::Vytvor<TTestSekce1Odp<Y>>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
+        this->FSekce1 =
+            TSekce1Zaklad::Vytvor<TTestSekce1Odp<Y>>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
         return true;
     }
     void p_VyplnReport(report::Report* pReport) override {
@@ -201,7 +215,8 @@ class TTestForm2015 : public THlaseni2015 {
     }
     void p_VyplnReport(report::Report* pReport) override {
         THlaseni::p_VymazPromenneReportu(pReport);
-        pReport->setVariable(QStringLiteral("p1_VyrobceNazev"), THlaseni::QuotedStr(FSekce1->Ohlasovatel().Nazev));
+        pReport->setVariable(QStringLiteral("p1_VyrobceNazev"),
+                             THlaseni::QuotedStr(FSekce1->Ohlasovatel().Nazev));
         pReport->setVariable(QStringLiteral("p1_Rok"), THlaseni::QuotedStr(QString::number(FSekce1->Rok())));
     }
 };

@@ -30,7 +30,8 @@ class Ctecka : public ::testing::Test {
         TdmReporty::ZdrojSablon = [](int pRok, const QString& pName) {
             return testTemplate(QStringLiteral("Sestava %1 %2").arg(pName).arg(pRok));
         };
-        TCteckaHlaseniRok::p_InstalujFormular(2020, TDSMzpKod::F_ODP_ZARIZENI, factory<TTestFormODPRZ<2020>>());
+        TCteckaHlaseniRok::p_InstalujFormular(2020, TDSMzpKod::F_ODP_ZARIZENI,
+                                              factory<TTestFormODPRZ<2020>>());
         TCteckaHlaseniRok::p_InstalujFormular(2021, TDSMzpKod::F_OBL_RV, factory<TTestFormODPRZ<2021>>());
         TCteckaHlaseniRok::p_InstalujFormular(2019, TDSMzpKod::F_ODP_DO, factory<TTestFormODPRZ<2019>>());
         TCteckaHlaseniRok::p_InstalujFormular(2024, TDSMzpKod::F_ODP_PROD, factory<TTestFormProd<2024>>());
@@ -67,22 +68,24 @@ TEST_F(Ctecka, EditionAndFormChooseTheReader) {
         int reader;  // the year of the reader, 0 none
     };
     const Case cases[] = {
-        {"F_OBL_RV", "2015", 2015},       {"F_ODP_DO", "2016", 2015},      {"F_ODP_DO", "2017", 2015},
-        {"f_odp_do", "2018", 2015},       {"F_ODP_DO", "2019", 2019},      {"F_ODP_PROD", "2016", 2016},
-        {"F_ODP_PROD", "2017", 2017},     {"F_ODP_PROD", "2018", 2018},    {"F_ODP_PROD", "2020", 2020},
-        {"F_ODP_PROD", "2021", 2021},     {"F_ODP_PROD", "2022", 2021},    {"F_ODP_PROD", "2023", 2023},
-        {"F_ODP_PROD", "2024", 2024},     {"F_ODP_PROD", "2025", 0},       {"F_ODP_PROD_EL", "2015", 0},
-        {"F_ODP_PROD", "2014", 0},        {"F_ODP_PROD", "-1", 0},
+        {"F_OBL_RV", "2015", 2015},   {"F_ODP_DO", "2016", 2015},   {"F_ODP_DO", "2017", 2015},
+        {"f_odp_do", "2018", 2015},   {"F_ODP_DO", "2019", 2019},   {"F_ODP_PROD", "2016", 2016},
+        {"F_ODP_PROD", "2017", 2017}, {"F_ODP_PROD", "2018", 2018}, {"F_ODP_PROD", "2020", 2020},
+        {"F_ODP_PROD", "2021", 2021}, {"F_ODP_PROD", "2022", 2021}, {"F_ODP_PROD", "2023", 2023},
+        {"F_ODP_PROD", "2024", 2024}, {"F_ODP_PROD", "2025", 0},    {"F_ODP_PROD_EL", "2015", 0},
+        {"F_ODP_PROD", "2014", 0},    {"F_ODP_PROD", "-1", 0},
     };
     for (const Case& c : cases) {
         Boxes boxes;
-        const QString f = file(QStringLiteral("r.xml"), reportXml(QString::fromLatin1(c.root), QString::fromLatin1(c.version),
-                                                                  QStringLiteral("<sekce1/>")));
+        const QString f = file(QStringLiteral("r.xml"),
+                               reportXml(QString::fromLatin1(c.root), QString::fromLatin1(c.version),
+                                         QStringLiteral("<sekce1/>")));
         const auto reader = TCteckaHlaseni::GetCtecka(f, QString(), TDSFormat::frmtPdf, true);
         const auto* rok = dynamic_cast<TCteckaHlaseniRok*>(reader.get());
         if (c.reader == 0) {
             EXPECT_EQ(reader, nullptr) << c.root << " " << c.version;
-            EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení.")});
+            EXPECT_EQ(boxes.texts(),
+                      QStringList{QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení.")});
             continue;
         }
         ASSERT_NE(rok, nullptr) << c.root << " " << c.version;
@@ -90,11 +93,15 @@ TEST_F(Ctecka, EditionAndFormChooseTheReader) {
         EXPECT_TRUE(boxes.shown.isEmpty());
     }
     // The class names the print forms and callers know.
-    const QString f2017 = file(QStringLiteral("d.xml"), reportXml(QStringLiteral("F_ODP_DO"), QStringLiteral("2017"), {}));
-    EXPECT_NE(dynamic_cast<TCteckaHlaseni2015*>(TCteckaHlaseni::GetCtecka(f2017, {}, TDSFormat::frmtPdf, true).get()),
+    const QString f2017 =
+        file(QStringLiteral("d.xml"), reportXml(QStringLiteral("F_ODP_DO"), QStringLiteral("2017"), {}));
+    EXPECT_NE(dynamic_cast<TCteckaHlaseni2015*>(
+                  TCteckaHlaseni::GetCtecka(f2017, {}, TDSFormat::frmtPdf, true).get()),
               nullptr);
-    const QString f2022 = file(QStringLiteral("d.xml"), reportXml(QStringLiteral("F_ODP_PROD"), QStringLiteral("2022"), {}));
-    EXPECT_NE(dynamic_cast<TCteckaHlaseni2021*>(TCteckaHlaseni::GetCtecka(f2022, {}, TDSFormat::frmtPdf, true).get()),
+    const QString f2022 =
+        file(QStringLiteral("d.xml"), reportXml(QStringLiteral("F_ODP_PROD"), QStringLiteral("2022"), {}));
+    EXPECT_NE(dynamic_cast<TCteckaHlaseni2021*>(
+                  TCteckaHlaseni::GetCtecka(f2022, {}, TDSFormat::frmtPdf, true).get()),
               nullptr);
 }
 
@@ -105,8 +112,10 @@ TEST_F(Ctecka, OlderReportsGoToTheReaderOfTheirFolderWhenItIsSet) {
         return std::make_unique<TCteckaHlaseni>(s, QString(), TDSFormat::frmtPdf);
     };
     Boxes boxes;
-    const QString a = file(QStringLiteral("a.xml"), reportXml(QStringLiteral("F_ODP_PROD_AV"), QStringLiteral("2015"), {}));
-    const QString b = file(QStringLiteral("b.xml"), reportXml(QStringLiteral("F_ODP_PROD"), QStringLiteral("2013"), {}));
+    const QString a =
+        file(QStringLiteral("a.xml"), reportXml(QStringLiteral("F_ODP_PROD_AV"), QStringLiteral("2015"), {}));
+    const QString b =
+        file(QStringLiteral("b.xml"), reportXml(QStringLiteral("F_ODP_PROD"), QStringLiteral("2013"), {}));
     EXPECT_NE(TCteckaHlaseni::GetCtecka(a, {}, TDSFormat::frmtPdf, true), nullptr);
     EXPECT_NE(TCteckaHlaseni::GetCtecka(b, {}, TDSFormat::frmtPdf, true), nullptr);
     TCteckaHlaseni::StarsiCtecka = nullptr;
@@ -116,7 +125,8 @@ TEST_F(Ctecka, OlderReportsGoToTheReaderOfTheirFolderWhenItIsSet) {
 
 TEST_F(Ctecka, AVersionThatIsNoWholeNumberIsAnErrorNamingTheFile) {
     for (const char* v : {"2016a", "", "2016.0", "dva"}) {
-        const QString f = file(QStringLiteral("v.xml"), reportXml(QStringLiteral("F_ODP_PROD"), QString::fromLatin1(v), {}));
+        const QString f = file(QStringLiteral("v.xml"),
+                               reportXml(QStringLiteral("F_ODP_PROD"), QString::fromLatin1(v), {}));
         try {
             TCteckaHlaseni::GetCtecka(f, {}, TDSFormat::frmtPdf, true);
             ADD_FAILURE() << "no error for " << v;
@@ -133,9 +143,11 @@ TEST_F(Ctecka, TheFilesLayoutDoesNotMatter) {
         reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), inner, QString()),
         reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), inner,
                   QStringLiteral("<?xml version=\"1.0\"?>\n<!-- z portálu -->\n<?pi x?>\n\n")),
-        QByteArray("<!-- bez deklarace -->\n<ns:F_ODP_ZARIZENI xmlns:ns=\"urn:ds\" version=\"2020\">\n"
-                   "    <ns:sekce1>\n        <ns:rok>2020</ns:rok>\n    </ns:sekce1>\n</ns:F_ODP_ZARIZENI>\n"),
-        QByteArray("<F_ODP_ZARIZENI xmlns=\"urn:ds\" version=\"2020\"><sekce1><rok>2020</rok></sekce1></F_ODP_ZARIZENI>"),
+        QByteArray(
+            "<!-- bez deklarace -->\n<ns:F_ODP_ZARIZENI xmlns:ns=\"urn:ds\" version=\"2020\">\n"
+            "    <ns:sekce1>\n        <ns:rok>2020</ns:rok>\n    </ns:sekce1>\n</ns:F_ODP_ZARIZENI>\n"),
+        QByteArray("<F_ODP_ZARIZENI xmlns=\"urn:ds\" "
+                   "version=\"2020\"><sekce1><rok>2020</rok></sekce1></F_ODP_ZARIZENI>"),
     };
     for (const QByteArray& x : layouts) {
         const QString f = file(QStringLiteral("l.xml"), x);
@@ -153,9 +165,10 @@ TEST_F(Ctecka, TheFilesLayoutDoesNotMatter) {
 }
 
 TEST_F(Ctecka, AReportRendersIntoTheRunsFolderUnderItsOwnName) {
-    const QString f = file(QStringLiteral("hlaseni.xml"),
-                           reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"),
-                                     sekce1Xml(QStringLiteral("2020"), QStringLiteral("Zařízení Beta s.r.o."))));
+    const QString f =
+        file(QStringLiteral("hlaseni.xml"),
+             reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"),
+                       sekce1Xml(QStringLiteral("2020"), QStringLiteral("Zařízení Beta s.r.o."))));
     Boxes boxes;
     TCteckaHlaseni::p_SaveToTempAndShowFile(f, TDSFormat::frmtPdf, true);
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
@@ -173,9 +186,10 @@ TEST_F(Ctecka, AReportRendersIntoTheRunsFolderUnderItsOwnName) {
 }
 
 TEST_F(Ctecka, ARunIntoAChosenFolderSavesWithoutOpening) {
-    const QString f = file(QStringLiteral("obaly.xml"),
-                           reportXml(QStringLiteral("F_OBL_RV"), QStringLiteral("2022"),
-                                     sekce1Xml(QStringLiteral("2022"), QStringLiteral("Obaly &amp; &lt;spol&gt;"))));
+    const QString f =
+        file(QStringLiteral("obaly.xml"),
+             reportXml(QStringLiteral("F_OBL_RV"), QStringLiteral("2022"),
+                       sekce1Xml(QStringLiteral("2022"), QStringLiteral("Obaly &amp; &lt;spol&gt;"))));
     QTemporaryDir target;
     QString chosen = QStringLiteral("/nekde");
     QString asked;
@@ -193,7 +207,8 @@ TEST_F(Ctecka, ARunIntoAChosenFolderSavesWithoutOpening) {
     EXPECT_TRUE(probe.opened.isEmpty());
 
     EXPECT_TRUE(TCteckaHlaseni::p_SaveToSelectedDir(f, TDSFormat::frmtPdf, chosen));
-    EXPECT_TRUE(pdfText(target.filePath(QStringLiteral("obaly.pdf"))).contains(QStringLiteral("Obaly & <spol>")));
+    EXPECT_TRUE(
+        pdfText(target.filePath(QStringLiteral("obaly.pdf"))).contains(QStringLiteral("Obaly & <spol>")));
     // A second save replaces the file.
     EXPECT_TRUE(TCteckaHlaseni::p_SaveToSelectedDir(f, TDSFormat::frmtPdf, chosen));
     EXPECT_TRUE(probe.opened.isEmpty());
@@ -208,15 +223,18 @@ TEST_F(Ctecka, ARunIntoAChosenFolderSavesWithoutOpening) {
 TEST_F(Ctecka, UnknownFormsAndFormsTheEditionCannotShow) {
     {
         Boxes boxes;
-        const QString f = file(QStringLiteral("x.xml"), reportXml(QStringLiteral("F_NECO"), QStringLiteral("2017"), {}));
+        const QString f =
+            file(QStringLiteral("x.xml"), reportXml(QStringLiteral("F_NECO"), QStringLiteral("2017"), {}));
         try {
             TCteckaHlaseni::p_SaveToTempAndShowFile(f, TDSFormat::frmtPdf, false);
             ADD_FAILURE() << "no error";
         } catch (const DAerror::Exception& e) {
-            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Není nastaven typ sestavy!"))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QStringLiteral("Není nastaven typ sestavy!")))
+                << e.message().toStdString();
             EXPECT_TRUE(e.message().contains(f));
         }
-        EXPECT_EQ(boxes.texts(), QStringList{QStringLiteral("Soubor neodpovídá žádnému typu hlášení DS 2017!")});
+        EXPECT_EQ(boxes.texts(),
+                  QStringList{QStringLiteral("Soubor neodpovídá žádnému typu hlášení DS 2017!")});
     }
     struct Case {
         const char* root;
@@ -235,8 +253,9 @@ TEST_F(Ctecka, UnknownFormsAndFormsTheEditionCannotShow) {
     };
     for (const Case& c : cases) {
         Boxes boxes;
-        const QString f = file(QStringLiteral("y.xml"), reportXml(QString::fromLatin1(c.root), QString::fromLatin1(c.version),
-                                                                  sekce1Xml(QString::fromLatin1(c.version))));
+        const QString f = file(QStringLiteral("y.xml"),
+                               reportXml(QString::fromLatin1(c.root), QString::fromLatin1(c.version),
+                                         sekce1Xml(QString::fromLatin1(c.version))));
         try {
             TCteckaHlaseni::p_SaveToTempAndShowFile(f, TDSFormat::frmtPdf, false);
             EXPECT_EQ(c.message, nullptr) << c.root << c.version;
@@ -259,7 +278,8 @@ TEST_F(Ctecka, OnlyThePairsOfTheFormTablesInstall) {
     TFormularRadek r;
     ASSERT_TRUE(TCteckaHlaseniRok::p_FormularRadek(2017, TDSMzpKod::F_ODP_PROD, r));
     EXPECT_EQ(r.Trida, QStringLiteral("THlaseniF_ODP_PROD_2017"));
-    EXPECT_EQ(r.Datasety, (QStringList{QStringLiteral("frxsetOdpProd"), QStringLiteral("frxSetOdpProd_Kaly")}));
+    EXPECT_EQ(r.Datasety,
+              (QStringList{QStringLiteral("frxsetOdpProd"), QStringLiteral("frxSetOdpProd_Kaly")}));
     ASSERT_TRUE(TCteckaHlaseniRok::p_FormularRadek(2021, TDSMzpKod::F_ODP_KOMPOST, r));
     EXPECT_EQ(r.Trida, QStringLiteral("THlaseni_F_ODP_KOMPOST_2021_1"));
     ASSERT_TRUE(TCteckaHlaseniRok::p_FormularRadek(2015, TDSMzpKod::F_ODPRZ_BAT, r));
@@ -270,7 +290,8 @@ TEST_F(Ctecka, OnlyThePairsOfTheFormTablesInstall) {
 }
 
 TEST_F(Ctecka, AFileThatIsNotWellFormedRendersNothing) {
-    const QString f = file(QStringLiteral("zle.xml"), QByteArray("<?xml version=\"1.0\"?>\n<F_ODP_PROD version=\"2020\">\n<a></b>"));
+    const QString f = file(QStringLiteral("zle.xml"),
+                           QByteArray("<?xml version=\"1.0\"?>\n<F_ODP_PROD version=\"2020\">\n<a></b>"));
     QTemporaryDir target;
     QString dir;
     TCteckaHlaseni::VyberSlozkyDialog = [&](const QString&, const QString&) { return target.path(); };
@@ -300,12 +321,14 @@ TEST_F(Ctecka, MissingFileNamesAndFiles) {
     TCteckaHlaseni2020 reader(in.filePath(QStringLiteral("neni.xml")), QString(), TDSFormat::frmtPdf);
     EXPECT_FALSE(reader.p_ShowFile(false));
     ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Zdrojový soubor '%1' nenalezen!").arg(in.filePath(QStringLiteral("neni.xml"))));
+    EXPECT_EQ(boxes.shown[0].text,
+              QStringLiteral("Zdrojový soubor '%1' nenalezen!").arg(in.filePath(QStringLiteral("neni.xml"))));
     EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Informace"));
 }
 
 TEST_F(Ctecka, TwoRunsInOneSecondReuseAndRecreateOneFolder) {
-    const QString f = file(QStringLiteral("dva.xml"), reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), {}));
+    const QString f = file(QStringLiteral("dva.xml"),
+                           reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), {}));
     // The stamp may turn to the next second between the runs: then try again.
     for (int attempt = 0; attempt < 5; ++attempt) {
         TCteckaHlaseni2020 first(f, QString(), TDSFormat::frmtPdf);
@@ -330,10 +353,12 @@ TEST_F(Ctecka, A2015ReportIsNamedAfterItsReporterAndYear) {
     };
     const Case cases[] = {
         {"<pravnickaOsoba><nazev>Alfa</nazev><ic>12345678</ic></pravnickaOsoba>", "12345678_2015.pdf"},
-        {"<pravnickaOsobaBezIc><nazev>Beta</nazev><identifikacniCislo>ID_77</identifikacniCislo></pravnickaOsobaBezIc>",
+        {"<pravnickaOsobaBezIc><nazev>Beta</nazev><identifikacniCislo>ID_77</identifikacniCislo></"
+         "pravnickaOsobaBezIc>",
          "ID_77_2015.pdf"},
         // An identifier that names folders stays a name inside the work folder.
-        {"<zahranicniOsoba><nazev>Gama</nazev><identifikacniCislo>../../x</identifikacniCislo></zahranicniOsoba>",
+        {"<zahranicniOsoba><nazev>Gama</nazev><identifikacniCislo>../../x</identifikacniCislo></"
+         "zahranicniOsoba>",
          ".._.._x_2015.pdf"},
     };
     for (const Case& c : cases) {
@@ -342,7 +367,8 @@ TEST_F(Ctecka, A2015ReportIsNamedAfterItsReporterAndYear) {
                                "<sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><rok>2015</rok>"
                                "<ohlasovatel><spolecnostVyber>%1</spolecnostVyber></ohlasovatel></sekce1>")
                                .arg(QString::fromUtf8(c.osoba));
-        const QString f = file(QStringLiteral("h2015.xml"), reportXml(QStringLiteral("F_OBL_RV"), QStringLiteral("2015"), s1));
+        const QString f = file(QStringLiteral("h2015.xml"),
+                               reportXml(QStringLiteral("F_OBL_RV"), QStringLiteral("2015"), s1));
         Boxes boxes;
         TCteckaHlaseni::p_SaveToTempAndShowFile(f, TDSFormat::frmtPdf, false);
         ASSERT_EQ(probe.opened.size(), 1) << boxes.texts().join(QLatin1Char('|')).toStdString();
@@ -354,7 +380,8 @@ TEST_F(Ctecka, A2015ReportIsNamedAfterItsReporterAndYear) {
 }
 
 TEST_F(Ctecka, AttachmentsLandInTheWorkFolderAndOnlyDocumentsOpen) {
-    const QString f = file(QStringLiteral("p.xml"), reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), {}));
+    const QString f = file(QStringLiteral("p.xml"),
+                           reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), {}));
     TCteckaHlaseni2020 reader(f, QString(), TDSFormat::frmtPdf);
     ASSERT_TRUE(reader.p_PripravSoubor());
     const auto b64 = [](const QByteArray& d) { return QString::fromLatin1(d.toBase64()); };
@@ -367,8 +394,12 @@ TEST_F(Ctecka, AttachmentsLandInTheWorkFolderAndOnlyDocumentsOpen) {
     const Case cases[] = {
         {"../../.profile", "export PATH=/tmp/x:$PATH\n", ".profile", false},
         {"spust.sh", "#!/bin/sh\necho ahoj\n", "spust.sh", false},
-        {"C:\\data\\vypis.pdf", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\ntrailer\n<<>>\n%%EOF\n", "vypis.pdf", true},
-        {"program.pdf", "\x7f" "ELF\x02\x01\x01", "program.pdf", false},
+        {"C:\\data\\vypis.pdf", "%PDF-1.4\n%\xe2\xe3\xcf\xd3\n1 0 obj\n<<>>\nendobj\ntrailer\n<<>>\n%%EOF\n",
+         "vypis.pdf", true},
+        {"program.pdf",
+         "\x7f"
+         "ELF\x02\x01\x01",
+         "program.pdf", false},
         {"poznamka.txt", "Výpis z účtu\n", "poznamka.txt", true},
     };
     for (const Case& c : cases) {
@@ -391,20 +422,23 @@ TEST_F(Ctecka, ADSviewThatIsALinkIsNotEmptied) {
     QDir().rmdir(dsview());
     QDir(dsview()).removeRecursively();
     ASSERT_TRUE(QFile::link(other.path(), dsview()));
-    const QString f = file(QStringLiteral("odkaz.xml"), reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"),
-                                                           sekce1Xml(QStringLiteral("2020"))));
+    const QString f =
+        file(QStringLiteral("odkaz.xml"), reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"),
+                                                    sekce1Xml(QStringLiteral("2020"))));
     Boxes boxes;
     TCteckaHlaseni::p_SaveToTempAndShowFile(f, TDSFormat::frmtPdf, false);
     EXPECT_EQ(readFile(other.filePath(QStringLiteral("cenny.txt"))), QByteArray("data"));
     EXPECT_FALSE(QFileInfo(dsview()).isSymLink());
     ASSERT_EQ(probe.opened.size(), 1);
     EXPECT_TRUE(probe.opened[0].startsWith(QFileInfo(dsview()).absoluteFilePath()));
-    EXPECT_EQ(QDir(other.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries), QStringList{QStringLiteral("cenny.txt")});
+    EXPECT_EQ(QDir(other.path()).entryList(QDir::NoDotAndDotDot | QDir::AllEntries),
+              QStringList{QStringLiteral("cenny.txt")});
 }
 
 TEST_F(Ctecka, TheReporterOfSection1) {
-    const QString f = file(QStringLiteral("o.xml"),
-                           reportXml(QStringLiteral("F_ODP_PROD"), QStringLiteral("2021"), sekce1Xml(QStringLiteral("2021"))));
+    const QString f = file(
+        QStringLiteral("o.xml"),
+        reportXml(QStringLiteral("F_ODP_PROD"), QStringLiteral("2021"), sekce1Xml(QStringLiteral("2021"))));
     const auto o = TCteckaHlaseni::p_GetOhlasovatele(f);
     ASSERT_NE(o, nullptr);
     EXPECT_EQ(o->FTypOhlasovatele, TOhlasovatelTyp::otPravnickaOsoba);

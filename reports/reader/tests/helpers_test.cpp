@@ -6,7 +6,6 @@
 #include <QTemporaryDir>
 
 #include "DAerror.h"
-
 #include "ReaderTestUtil.h"
 #include "ReportModel.h"
 #include "ReportTemplate.h"
@@ -58,24 +57,32 @@ TEST(ReportHelpers, NaformatujCislo) {
 
 TEST(ReportHelpers, VratHodnotuProReport) {
     QDomDocument doc;
-    ASSERT_TRUE(doc.setContent(QStringLiteral("<r><a>ABCDEF</a><t>x\ty&#13;\nz</t><q>  it's &amp;#34^ok&amp;#34^ </q>"
-                                              "<e/><n><m>1</m></n><A2>velka</A2></r>")));
+    ASSERT_TRUE(
+        doc.setContent(QStringLiteral("<r><a>ABCDEF</a><t>x\ty&#13;\nz</t><q>  it's &amp;#34^ok&amp;#34^ </q>"
+                                      "<e/><n><m>1</m></n><A2>velka</A2></r>")));
     const TXmlElement r(doc.documentElement());
-    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("a"), false, QString(), 3, true), QStringLiteral("ABC"));
-    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("a"), false, QString(), 3, false), QStringLiteral("DEF"));
+    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("a"), false, QString(), 3, true),
+              QStringLiteral("ABC"));
+    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("a"), false, QString(), 3, false),
+              QStringLiteral("DEF"));
     EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("a"), false, QString(), 10, false),
               QStringLiteral("ABCDEF"));
-    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("t"), false, QString()), QStringLiteral("x y  z"));
+    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("t"), false, QString()),
+              QStringLiteral("x y  z"));
     EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("q"), true, QString()),
               QStringLiteral("'it''s \"ok\"'"));
     // Missing, empty and element-holding children give the default.
     EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("chybi"), false, QStringLiteral("d\tx")),
               QStringLiteral("d x"));
-    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("e"), true, QStringLiteral("d")), QStringLiteral("'d'"));
-    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("n"), false, QStringLiteral("d")), QStringLiteral("d"));
-    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(TXmlElement(), QStringLiteral("a"), true, QString()), QStringLiteral("''"));
+    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("e"), true, QStringLiteral("d")),
+              QStringLiteral("'d'"));
+    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("n"), false, QStringLiteral("d")),
+              QStringLiteral("d"));
+    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(TXmlElement(), QStringLiteral("a"), true, QString()),
+              QStringLiteral("''"));
     // Names ignore the letter case of A to Z.
-    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("a2"), false, QString()), QStringLiteral("velka"));
+    EXPECT_EQ(THlaseni::p_VratHodnotuProReport(r, QStringLiteral("a2"), false, QString()),
+              QStringLiteral("velka"));
     // Reading never creates what it looks for.
     EXPECT_FALSE(THlaseni::p_ChildElementExists(r, QStringLiteral("chybi")));
     EXPECT_TRUE(THlaseni::p_ChildElementExists(r, QStringLiteral("E")));
@@ -107,18 +114,24 @@ TEST(ReportHelpers, TextsDatesAndNumbers) {
     EXPECT_EQ(THlaseni::p_PrevratDatum(QStringLiteral("2024-01-05"), false), QStringLiteral("05.01.2024"));
     EXPECT_EQ(THlaseni::p_PrevratDatum(QStringLiteral("2024-1-5"), false), QString());
     EXPECT_EQ(THlaseni::p_PrevratDatum(QStringLiteral("2024-1-5"), true), QStringLiteral("''"));
-    EXPECT_EQ(THlaseni::p_NormalizujDatum(QDateTime(QDate(2024, 3, 7), QTime(9, 5)), false), QStringLiteral("07.03.2024"));
-    EXPECT_EQ(THlaseni::p_NormalizujDatum(QDateTime(QDate(2024, 3, 7), QTime(9, 5)), true), QStringLiteral("07032024"));
+    EXPECT_EQ(THlaseni::p_NormalizujDatum(QDateTime(QDate(2024, 3, 7), QTime(9, 5)), false),
+              QStringLiteral("07.03.2024"));
+    EXPECT_EQ(THlaseni::p_NormalizujDatum(QDateTime(QDate(2024, 3, 7), QTime(9, 5)), true),
+              QStringLiteral("07032024"));
     EXPECT_EQ(THlaseni::p_NormalizujDatum(QDateTime(), false), QString());
 
-    EXPECT_EQ(THlaseni::p_NaformatujBoolean(QStringLiteral("TRUE"), QStringLiteral("ano"), QStringLiteral("ne"), false),
+    EXPECT_EQ(THlaseni::p_NaformatujBoolean(QStringLiteral("TRUE"), QStringLiteral("ano"),
+                                            QStringLiteral("ne"), false),
               QStringLiteral("ano"));
-    EXPECT_EQ(THlaseni::p_NaformatujBoolean(QStringLiteral("0"), QStringLiteral("ano"), QStringLiteral("ne"), true),
-              QStringLiteral("'ne'"));
-    EXPECT_EQ(THlaseni::p_NaformatujBoolean(QStringLiteral("yes"), QStringLiteral("ano"), QStringLiteral("ne"), false),
+    EXPECT_EQ(
+        THlaseni::p_NaformatujBoolean(QStringLiteral("0"), QStringLiteral("ano"), QStringLiteral("ne"), true),
+        QStringLiteral("'ne'"));
+    EXPECT_EQ(THlaseni::p_NaformatujBoolean(QStringLiteral("yes"), QStringLiteral("ano"),
+                                            QStringLiteral("ne"), false),
               QString());
 
-    EXPECT_EQ(THlaseni::SlozCisloPopisne(QStringLiteral(" 12 "), QStringLiteral("3 ")), QStringLiteral("12/3"));
+    EXPECT_EQ(THlaseni::SlozCisloPopisne(QStringLiteral(" 12 "), QStringLiteral("3 ")),
+              QStringLiteral("12/3"));
     EXPECT_EQ(THlaseni::SlozCisloPopisne(QString(), QStringLiteral("3")), QStringLiteral("3"));
     EXPECT_EQ(THlaseni::SlozCisloPopisne(QStringLiteral(" "), QString()), QString());
     EXPECT_EQ(THlaseni::p_NormalizovatRetezec(QStringLiteral("a\r\n\r\n\r\n\r\nb    c , d")),
@@ -132,10 +145,11 @@ TEST(ReportHelpers, TextsDatesAndNumbers) {
 
 TEST(ReportHelpers, VariablesPagesAndDatasets) {
     report::Report rep;
-    report::loadTemplate(rep, QByteArray("<Report><Variables><Variable Name=\"Volna\" Value=\"'x'\"/>"
-                                         "<Category Name=\"Page 1\"><Variable Name=\"p1_Rok\" Value=\"'2019'\"/>"
-                                         "<Variable Name=\"Cislo\" Value=\"12\"/></Category></Variables>"
-                                         "<Page Name=\"Page1\"/><Page Name=\"Page2\"/></Report>"));
+    report::loadTemplate(rep,
+                         QByteArray("<Report><Variables><Variable Name=\"Volna\" Value=\"'x'\"/>"
+                                    "<Category Name=\"Page 1\"><Variable Name=\"p1_Rok\" Value=\"'2019'\"/>"
+                                    "<Variable Name=\"Cislo\" Value=\"12\"/></Category></Variables>"
+                                    "<Page Name=\"Page1\"/><Page Name=\"Page2\"/></Report>"));
     THlaseni::p_VymazPromenneReportu(&rep);
     EXPECT_EQ(rep.variableValue(QStringLiteral("p1_Rok")), QStringLiteral("''"));
     EXPECT_EQ(rep.variableValue(QStringLiteral("Cislo")), QStringLiteral("''"));
@@ -164,7 +178,8 @@ TEST(ReportHelpers, VariablesPagesAndDatasets) {
         for (int i = 0; i < 11; ++i) own->appendRow({QString::number(i)});
         dm.Dataset(QStringLiteral("frxsetOdpProd"))->SetDataSet(own);
         dm.Dataset(QStringLiteral("frxSetOdpProd_Kaly"))->SetDataSet(own);
-        EXPECT_EQ(THlaseni::p_VratPocetStranDatasetu(dm.Dataset(QStringLiteral("frxsetOdpProd")), 2.5f, 4), 2);
+        EXPECT_EQ(THlaseni::p_VratPocetStranDatasetu(dm.Dataset(QStringLiteral("frxsetOdpProd")), 2.5f, 4),
+                  2);
     }
     EXPECT_EQ(freed, 1);
 }
@@ -184,7 +199,8 @@ TEST(ReportHelpers, DataModulesHoldTheirYearsComponents) {
     kompost->setValue(QStringLiteral("ID"), QStringLiteral("1234567"));
     EXPECT_EQ(kompost->cell(0, QStringLiteral("ID")).toString(), QStringLiteral("12345"));
     EXPECT_NE(dm21.ClientDataSet(QStringLiteral("setKompostObce")), nullptr);
-    EXPECT_EQ(dm21.Dataset(QStringLiteral("frxSetKompostObce"))->UserName, QStringLiteral("frsetKompostObce"));
+    EXPECT_EQ(dm21.Dataset(QStringLiteral("frxSetKompostObce"))->UserName,
+              QStringLiteral("frsetKompostObce"));
     // A module's own table attached to a link stays the module's.
     dm21.Dataset(QStringLiteral("frxSetKompost"))->SetDataSet(kompost);
     dm21.DataModuleDestroy();
@@ -239,7 +255,8 @@ TEST(CodeLists, LookUps) {
     EXPECT_EQ(DS_PocetOrp(), 228);
     EXPECT_EQ(DS_NajdiOrpNazev(QStringLiteral("2101")), QStringLiteral("Benešov"));
     EXPECT_EQ(DS_NajdiOrpNazev(QStringLiteral("1122")), QStringLiteral("Praha 22"));
-    EXPECT_EQ(DS_NajdiOrpNazev(QStringLiteral("0000")), QStringLiteral("Neznámá obec s rozšířenou působností"));
+    EXPECT_EQ(DS_NajdiOrpNazev(QStringLiteral("0000")),
+              QStringLiteral("Neznámá obec s rozšířenou působností"));
     EXPECT_EQ(DS_NajdiOrpNazev(QStringLiteral("8122")), QStringLiteral("Vítkov"));
     EXPECT_EQ(DS_NajdiKtl(QStringLiteral("500199")).ktlNazev, QStringLiteral("Odpady jinak blíže neurčené"));
 }
@@ -262,9 +279,10 @@ class TTestHlaseni : public THlaseni {
 TEST(ReportClasses, TheRootTellsWhatTheReportIs) {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("r.xml"));
-    readertest::writeFile(path, readertest::reportXml(QStringLiteral("F_ODP_PROD_AV"), QStringLiteral("2019"),
-                                                      QStringLiteral("<meta><user-agent>X</user-agent></meta><sekce1/>"),
-                                                      QStringLiteral("<!-- a -->")));
+    readertest::writeFile(
+        path, readertest::reportXml(QStringLiteral("F_ODP_PROD_AV"), QStringLiteral("2019"),
+                                    QStringLiteral("<meta><user-agent>X</user-agent></meta><sekce1/>"),
+                                    QStringLiteral("<!-- a -->")));
     const auto h = THlaseniBasic::Vytvor<TTestHlaseni>(path);
     EXPECT_EQ(h->loads, 1);
     EXPECT_TRUE(h->XmlObjektNacten());
@@ -317,7 +335,8 @@ TEST(ReportClasses, AnAttachedFileIsSavedWhereTheUserChooses) {
     THlaseni::p_NabidniUlozeniVlozenehoSouboru(QStringLiteral("vypis.pdf"), QString());
     EXPECT_TRUE(asked.isEmpty());
     THlaseni::p_NabidniUlozeniVlozenehoSouboru(QStringLiteral("vypis.pdf"), data);
-    EXPECT_EQ(asked, QStringList{QStringLiteral("Dotaz|Hlášení obsahuje přiložený soubor vypis.pdf\r\nChcete ho uložit na disk?")});
+    EXPECT_EQ(asked, QStringList{QStringLiteral(
+                         "Dotaz|Hlášení obsahuje přiložený soubor vypis.pdf\r\nChcete ho uložit na disk?")});
     EXPECT_EQ(dialog, QStringLiteral("vypis.pdf|Soubory pdf|*.pdf"));
     EXPECT_EQ(readertest::readFile(target), QByteArray("%PDF-1.4 obsah"));
     // No: nothing is written.

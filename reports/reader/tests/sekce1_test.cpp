@@ -41,9 +41,10 @@ struct Filled {
 };
 
 QString osoba(const QString& inner) {
-    return QStringLiteral("<sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><rok>%2</rok>"
-                          "<ohlasovatel><spolecnostVyber>%1</spolecnostVyber><adresa><adresaVyber>%3</adresaVyber>"
-                          "</adresa></ohlasovatel></sekce1>")
+    return QStringLiteral(
+               "<sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><rok>%2</rok>"
+               "<ohlasovatel><spolecnostVyber>%1</spolecnostVyber><adresa><adresaVyber>%3</adresaVyber>"
+               "</adresa></ohlasovatel></sekce1>")
         .arg(inner);
 }
 
@@ -57,16 +58,18 @@ TEST(Sekce1, RegularAndSupplementaryReports) {
     };
     const Case cases[] = {
         {"<radneDoplneneHlaseni><radne>1</radne></radneDoplneneHlaseni>", false, ""},
-        {"<radneDoplneneHlaseni><doplnene><evidencniCislo>E-123</evidencniCislo></doplnene></radneDoplneneHlaseni>", true,
-         "E-123"},
+        {"<radneDoplneneHlaseni><doplnene><evidencniCislo>E-123</evidencniCislo></doplnene></"
+         "radneDoplneneHlaseni>",
+         true, "E-123"},
         {"<radneDoplneneHlaseni><doplnene/></radneDoplneneHlaseni>", false, ""},
         {"<radneDoplneneHlaseni typ=\"d\"/>", false, ""},
         {"", false, ""},
     };
     for (const Case& c : cases) {
         QDomDocument doc;
-        const TXmlElement s =
-            parse(doc, QStringLiteral("<sekce1>%1<rok>2019</rok></sekce1>").arg(QString::fromLatin1(c.radneDoplnene)));
+        const TXmlElement s = parse(
+            doc,
+            QStringLiteral("<sekce1>%1<rok>2019</rok></sekce1>").arg(QString::fromLatin1(c.radneDoplnene)));
         const auto sekce = TSekce1Zaklad::Vytvor<TTestSekce1ODPRZ<2019>>(s);
         EXPECT_TRUE(sekce->Sekce1Nactena());
         EXPECT_EQ(sekce->Rok(), 2019u);
@@ -75,15 +78,17 @@ TEST(Sekce1, RegularAndSupplementaryReports) {
     }
     // A year that is no number: the loader fails, the object stays.
     QDomDocument doc;
-    const auto bad = TSekce1Zaklad::Vytvor<TTestSekce1ODPRZ<2019>>(parse(doc, QStringLiteral("<sekce1><rok/></sekce1>")));
+    const auto bad =
+        TSekce1Zaklad::Vytvor<TTestSekce1ODPRZ<2019>>(parse(doc, QStringLiteral("<sekce1><rok/></sekce1>")));
     EXPECT_FALSE(bad->Sekce1Nactena());
     EXPECT_EQ(bad->Rok(), 0u);
 }
 
 TEST(Sekce1, ProducerSectionsLoadTwiceAndTheReducedEstablishmentHides) {
     QDomDocument doc;
-    const TXmlElement s = parse(doc, QStringLiteral("<sekce1><rok>2017</rok><provozovna><icz>CZA001</icz></provozovna>"
-                                                    "<poznamka>pozn.</poznamka></sekce1>"));
+    const TXmlElement s =
+        parse(doc, QStringLiteral("<sekce1><rok>2017</rok><provozovna><icz>CZA001</icz></provozovna>"
+                                  "<poznamka>pozn.</poznamka></sekce1>"));
     const auto odp = TSekce1Zaklad::Vytvor<TTestSekce1Odp<2017>>(s);
     EXPECT_EQ(odp->loads, 2);
     EXPECT_TRUE(odp->Sekce1Nactena());
@@ -99,7 +104,8 @@ TEST(Sekce1, ProducerSectionsLoadTwiceAndTheReducedEstablishmentHides) {
 TEST(Sekce1, TakeBackSectionVariables) {
     using Form19 = TTestFormODPRZ<2019>;
     {
-        Filled<Form19> f(QStringLiteral("F_ODPRZ_EL"), QStringLiteral("2019"), sekce1Xml(QStringLiteral("2019")));
+        Filled<Form19> f(QStringLiteral("F_ODPRZ_EL"), QStringLiteral("2019"),
+                         sekce1Xml(QStringLiteral("2019")));
         f.fill();
         EXPECT_EQ(f.var("p1_Rok"), QStringLiteral("'2019'"));
         EXPECT_EQ(f.var("p1_VyrobceIco"), QStringLiteral("'00012345'"));
@@ -126,13 +132,15 @@ TEST(Sekce1, TakeBackSectionVariables) {
     // The street as written, the numbers after a blank; the street alone trimmed.
     const Ulice ulice[] = {{"12", "", "' Dlouhá  12'"}, {"", "3", "' Dlouhá  3'"}, {"", "", "'Dlouhá'"}};
     for (const Ulice& u : ulice) {
-        const QString a = QStringLiteral("<adresaCr><ulice> Dlouhá </ulice><cisloPopisne>%1</cisloPopisne>"
-                                         "<cisloOrientacni>%2</cisloOrientacni></adresaCr>")
+        const QString a = QStringLiteral(
+                              "<adresaCr><ulice> Dlouhá </ulice><cisloPopisne>%1</cisloPopisne>"
+                              "<cisloOrientacni>%2</cisloOrientacni></adresaCr>")
                               .arg(QString::fromLatin1(u.popisne), QString::fromLatin1(u.orientacni));
         Filled<Form19> f(QStringLiteral("F_ODPRZ_EL"), QStringLiteral("2019"),
                          sekce1Xml(QStringLiteral("2019"), QStringLiteral("A"), QStringLiteral("1"), a));
         f.fill();
-        EXPECT_EQ(f.var("p1_VyrobceUlice"), QString::fromUtf8(u.expected)) << u.popisne << "/" << u.orientacni;
+        EXPECT_EQ(f.var("p1_VyrobceUlice"), QString::fromUtf8(u.expected))
+            << u.popisne << "/" << u.orientacni;
     }
     // The kinds of reporter.
     struct Kind {
@@ -142,9 +150,11 @@ TEST(Sekce1, TakeBackSectionVariables) {
     };
     const Kind kinds[] = {
         {"<pravnickaOsoba><nazev>P</nazev><ic>123456789</ic></pravnickaOsoba>", "'        '", "'P'"},
-        {"<fyzickaOsobaPodnikajici><osoba><jmeno>J</jmeno></osoba><nazev>F</nazev><ic>0123</ic></fyzickaOsobaPodnikajici>",
+        {"<fyzickaOsobaPodnikajici><osoba><jmeno>J</jmeno></osoba><nazev>F</nazev><ic>0123</ic></"
+         "fyzickaOsobaPodnikajici>",
          "'0123'", "'F'"},
-        {"<zahranicniOsoba><nazev>Z</nazev><identifikacniCislo>DE1</identifikacniCislo></zahranicniOsoba>", "'DE1'", "'Z'"},
+        {"<zahranicniOsoba><nazev>Z</nazev><identifikacniCislo>DE1</identifikacniCislo></zahranicniOsoba>",
+         "'DE1'", "'Z'"},
         {"<pravnickaOsoba/><pravnickaOsobaBezIc><nazev>B</nazev><identifikacniCislo>ID9</identifikacniCislo>"
          "</pravnickaOsobaBezIc>",
          "'ID9'", "'B'"},
@@ -173,10 +183,12 @@ TEST(Sekce1, NamesAndForeignAddressesFollowTheEdition) {
 
     const QString ciziAdresa = QStringLiteral(
         "<addressNonCr><countryCode>DE</countryCode><countryName>Německo</countryName>"
-        "<addressLine1>Hauptstraße 1</addressLine1><addressLine2>Dresden</addressLine2><zipCode>01067</zipCode>"
+        "<addressLine1>Hauptstraße "
+        "1</addressLine1><addressLine2>Dresden</addressLine2><zipCode>01067</zipCode>"
         "</addressNonCr>");
-    Filled<TTestFormODPRZ<2019>> f19(QStringLiteral("F_ODPRZ_BAT"), QStringLiteral("2019"),
-                                     sekce1Xml(QStringLiteral("2019"), QStringLiteral("Cizí GmbH"), QStringLiteral("1"), ciziAdresa));
+    Filled<TTestFormODPRZ<2019>> f19(
+        QStringLiteral("F_ODPRZ_BAT"), QStringLiteral("2019"),
+        sekce1Xml(QStringLiteral("2019"), QStringLiteral("Cizí GmbH"), QStringLiteral("1"), ciziAdresa));
     f19.fill();
     EXPECT_EQ(f19.var("p1_VyrobceUlice"), QStringLiteral("'Hauptstraße 1'"));
     EXPECT_EQ(f19.var("p1_VyrobceObec"), QStringLiteral("'Dresden'"));
@@ -196,8 +208,9 @@ TEST(Sekce1, NamesAndForeignAddressesFollowTheEdition) {
     EXPECT_TRUE(page.contains(QStringLiteral("ZIP: 01067")));
     EXPECT_FALSE(page.contains(QStringLiteral("PSČ:")));
 
-    Filled<TTestFormODPRZ<2018>> f18c(QStringLiteral("F_ODPRZ_BAT"), QStringLiteral("2018"),
-                                      sekce1Xml(QStringLiteral("2018"), QStringLiteral("Cizí GmbH"), QStringLiteral("1"), ciziAdresa));
+    Filled<TTestFormODPRZ<2018>> f18c(
+        QStringLiteral("F_ODPRZ_BAT"), QStringLiteral("2018"),
+        sekce1Xml(QStringLiteral("2018"), QStringLiteral("Cizí GmbH"), QStringLiteral("1"), ciziAdresa));
     f18c.fill();
     EXPECT_FALSE(f18c.has("p1_VyrobceUlice"));
     EXPECT_FALSE(f18c.has("p1_VyrobceZuj"));
@@ -205,12 +218,14 @@ TEST(Sekce1, NamesAndForeignAddressesFollowTheEdition) {
     EXPECT_EQ(f18c.memo("memPscOhlasovatel")->Text, QStringLiteral("PSČ:"));
 
     // An address of the base registers prints nothing.
-    Filled<TTestFormODPRZ<2021>> iszr(QStringLiteral("F_ODPRZ_BAT"), QStringLiteral("2021"),
-                                      osoba(QStringLiteral("<pravnickaOsoba><nazev>I</nazev><ic>1</ic></pravnickaOsoba>"))
-                                          .arg(QStringLiteral("2021"),
-                                               QStringLiteral("<adresaIszr><adresniMisto>1</adresniMisto></adresaIszr>")));
+    Filled<TTestFormODPRZ<2021>> iszr(
+        QStringLiteral("F_ODPRZ_BAT"), QStringLiteral("2021"),
+        osoba(QStringLiteral("<pravnickaOsoba><nazev>I</nazev><ic>1</ic></pravnickaOsoba>"))
+            .arg(QStringLiteral("2021"),
+                 QStringLiteral("<adresaIszr><adresniMisto>1</adresniMisto></adresaIszr>")));
     iszr.fill();
-    for (const char* v : {"p1_VyrobceUlice", "p1_VyrobceObec", "p1_VyrobcePsc", "p1_VyrobceZuj"}) EXPECT_FALSE(iszr.has(v));
+    for (const char* v : {"p1_VyrobceUlice", "p1_VyrobceObec", "p1_VyrobcePsc", "p1_VyrobceZuj"})
+        EXPECT_FALSE(iszr.has(v));
 }
 
 TEST(Sekce1, FillingWithoutASectionIsAnError) {
@@ -243,7 +258,8 @@ TEST(Sekce1, ProducerSectionVariables) {
         "<overovatel><orpSop><orpSopKod>6203</orpSopKod><orpSopText>Brno</orpSopText></orpSop></overovatel>"
         "<hlaseniVyplnil><jmeno>Eva</jmeno><prijmeni>Malá</prijmeni></hlaseniVyplnil>"
         "<provozovna>%3</provozovna><poznamka>%4</poznamka></sekce1>");
-    const QString pravnicka = QStringLiteral("<pravnickaOsoba><nazev>Výroba s.r.o.</nazev><ic>12345</ic></pravnickaOsoba>");
+    const QString pravnicka =
+        QStringLiteral("<pravnickaOsoba><nazev>Výroba s.r.o.</nazev><ic>12345</ic></pravnickaOsoba>");
     {
         Filled<TTestFormProd<2024>> f(
             QStringLiteral("F_ODP_PROD"), QStringLiteral("2024"),
@@ -277,9 +293,10 @@ TEST(Sekce1, ProducerSectionVariables) {
         EXPECT_TRUE(out.pageTexts(0).join(QLatin1Char('\n')).contains(QStringLiteral("Test 2024")));
     }
     {
-        Filled<TTestFormProd<2021>> f(QStringLiteral("F_ODP_PROD"), QStringLiteral("2021"),
-                                      s21.arg(QStringLiteral("2021"), pravnicka,
-                                              QStringLiteral("<nuloveHlaseni>0</nuloveHlaseni><ics>S1</ics>"), QString()));
+        Filled<TTestFormProd<2021>> f(
+            QStringLiteral("F_ODP_PROD"), QStringLiteral("2021"),
+            s21.arg(QStringLiteral("2021"), pravnicka,
+                    QStringLiteral("<nuloveHlaseni>0</nuloveHlaseni><ics>S1</ics>"), QString()));
         f.fill();
         EXPECT_EQ(f.var("proNuloveHlaseni"), QStringLiteral("'NE'"));
         EXPECT_EQ(f.var("proCislo"), QStringLiteral("'S1'"));
@@ -287,9 +304,10 @@ TEST(Sekce1, ProducerSectionVariables) {
         EXPECT_EQ(f.var("proPozn"), QStringLiteral("''"));
     }
     {
-        Filled<TTestFormProd<2020>> f(QStringLiteral("F_ODP_PROD"), QStringLiteral("2020"),
-                                      s21.arg(QStringLiteral("2020"), pravnicka,
-                                              QStringLiteral("<icp>1001</icp><icz>CZA</icz><icob>X</icob>"), QString()));
+        Filled<TTestFormProd<2020>> f(
+            QStringLiteral("F_ODP_PROD"), QStringLiteral("2020"),
+            s21.arg(QStringLiteral("2020"), pravnicka,
+                    QStringLiteral("<icp>1001</icp><icz>CZA</icz><icob>X</icob>"), QString()));
         f.fill();
         EXPECT_EQ(f.var("proCislo"), QStringLiteral("'1001'"));
         EXPECT_FALSE(f.has("proCisloPopis"));
@@ -297,13 +315,15 @@ TEST(Sekce1, ProducerSectionVariables) {
     }
     {
         // 2021 on, an establishment without a number of zero report is an error.
-        Filled<TTestFormProd<2023>> f(QStringLiteral("F_ODP_PROD"), QStringLiteral("2023"),
-                                      s21.arg(QStringLiteral("2023"), pravnicka, QStringLiteral("<icp>1</icp>"), QString()));
+        Filled<TTestFormProd<2023>> f(
+            QStringLiteral("F_ODP_PROD"), QStringLiteral("2023"),
+            s21.arg(QStringLiteral("2023"), pravnicka, QStringLiteral("<icp>1</icp>"), QString()));
         EXPECT_THROW(f.fill(), DAerror::Exception);
         EXPECT_EQ(f.var("puvIc"), QStringLiteral("'00012345'"));
     }
-    const QString cizi = QStringLiteral("<zahranicniOsoba><nazev>Foreign Ltd</nazev><identifikacniCislo>GB9</identifikacniCislo>"
-                                        "</zahranicniOsoba>");
+    const QString cizi = QStringLiteral(
+        "<zahranicniOsoba><nazev>Foreign Ltd</nazev><identifikacniCislo>GB9</identifikacniCislo>"
+        "</zahranicniOsoba>");
     {
         Filled<TTestFormProd<2016>> f(QStringLiteral("F_ODP_PROD"), QStringLiteral("2016"),
                                       s21.arg(QStringLiteral("2016"), cizi, QString(), QString()));
@@ -320,7 +340,8 @@ TEST(Sekce1, ProducerSectionVariables) {
     {
         // A 2018 legal person's name is cut to 93 characters; from 2019 it is whole.
         const QString dlouhy(100, QLatin1Char('V'));
-        const QString p = QStringLiteral("<pravnickaOsoba><nazev>%1</nazev><ic>1</ic></pravnickaOsoba>").arg(dlouhy);
+        const QString p =
+            QStringLiteral("<pravnickaOsoba><nazev>%1</nazev><ic>1</ic></pravnickaOsoba>").arg(dlouhy);
         Filled<TTestFormProd<2018>> f18(QStringLiteral("F_ODP_PROD"), QStringLiteral("2018"),
                                         s21.arg(QStringLiteral("2018"), p, QString(), QString()));
         f18.fill();
@@ -355,9 +376,10 @@ class TTestFormZlaSekce : public THlaseni2019_ODP_PROD {
 };
 
 TEST(Sekce1, VehicleProducersPrintNoEstablishmentOfTheBase) {
-    Filled<TTestFormAv2017> f(QStringLiteral("F_ODP_PROD_AV"), QStringLiteral("2017"),
-                              QStringLiteral("<sekce1><rok>2017</rok><provozovna><icz>CZA</icz><nazev>Vrakoviště</nazev>"
-                                             "</provozovna></sekce1>"));
+    Filled<TTestFormAv2017> f(
+        QStringLiteral("F_ODP_PROD_AV"), QStringLiteral("2017"),
+        QStringLiteral("<sekce1><rok>2017</rok><provozovna><icz>CZA</icz><nazev>Vrakoviště</nazev>"
+                       "</provozovna></sekce1>"));
     f.fill();
     EXPECT_EQ(f.var("Rok"), QStringLiteral("2017"));
     EXPECT_FALSE(f.has("proCislo"));
@@ -377,13 +399,16 @@ TEST(Sekce1_2015, LoadsTheRecords) {
         "<fax><predvolba>+420</predvolba><cislo>222</cislo></fax></kontakt>"
         "<datumVyplneni>2016-02-10</datumVyplneni></hlaseniVyplnil></sekce1>");
     const QString radne = QStringLiteral("<radneDoplneneHlaseni><radne/></radneDoplneneHlaseni>");
-    const QString bezIc = QStringLiteral("<pravnickaOsobaBezIc><nazev>Spolek</nazev><identifikacniCislo>ID_5</identifikacniCislo>"
-                                         "</pravnickaOsobaBezIc>");
-    const QString cr = QStringLiteral("<adresaNonIszr><adresaCr><ulice>Nová</ulice><psc>50002</psc></adresaCr></adresaNonIszr>");
+    const QString bezIc = QStringLiteral(
+        "<pravnickaOsobaBezIc><nazev>Spolek</nazev><identifikacniCislo>ID_5</identifikacniCislo>"
+        "</pravnickaOsobaBezIc>");
+    const QString cr = QStringLiteral(
+        "<adresaNonIszr><adresaCr><ulice>Nová</ulice><psc>50002</psc></adresaCr></adresaNonIszr>");
     {
         QDomDocument doc;
         TSekce1 s;
-        EXPECT_TRUE(s.p_LoadSekce1(parse(doc, base.arg(radne, QStringLiteral("2015"), bezIc, cr, QStringLiteral("jan@example.cz")))));
+        EXPECT_TRUE(s.p_LoadSekce1(parse(
+            doc, base.arg(radne, QStringLiteral("2015"), bezIc, cr, QStringLiteral("jan@example.cz")))));
         EXPECT_FALSE(s.DoplneneHlaseni());
         EXPECT_EQ(s.Rok(), 2015);
         EXPECT_EQ(s.Ohlasovatel().Nazev, QStringLiteral("Spolek"));
@@ -399,7 +424,8 @@ TEST(Sekce1_2015, LoadsTheRecords) {
         // No valid e-mail: false, the names and the e-mail text kept, no date or numbers.
         QDomDocument doc;
         TSekce1 s;
-        EXPECT_FALSE(s.p_LoadSekce1(parse(doc, base.arg(radne, QStringLiteral("2015"), bezIc, cr, QStringLiteral("jan@")))));
+        EXPECT_FALSE(s.p_LoadSekce1(
+            parse(doc, base.arg(radne, QStringLiteral("2015"), bezIc, cr, QStringLiteral("jan@")))));
         EXPECT_EQ(s.Rok(), 2015);
         EXPECT_EQ(s.Ohlasovatel().Nazev, QStringLiteral("Spolek"));
         EXPECT_EQ(s.Zpracovatel().Jmeno, QStringLiteral("Jan"));
@@ -413,8 +439,9 @@ TEST(Sekce1_2015, LoadsTheRecords) {
         QDomDocument doc;
         TSekce1 s;
         EXPECT_TRUE(s.p_LoadSekce1(parse(
-            doc, base.arg(QStringLiteral("<radneDoplneneHlaseni><doplnene><evidencniCislo>R1</evidencniCislo></doplnene>"
-                                         "</radneDoplneneHlaseni>"),
+            doc, base.arg(QStringLiteral(
+                              "<radneDoplneneHlaseni><doplnene><evidencniCislo>R1</evidencniCislo></doplnene>"
+                              "</radneDoplneneHlaseni>"),
                           QStringLiteral("2015"), bezIc, cr, QStringLiteral("jan@example.cz")))));
         EXPECT_TRUE(s.DoplneneHlaseni());
         EXPECT_EQ(s.EvidCisloRadnehoHlaseni(), QStringLiteral("R1"));
