@@ -4,6 +4,7 @@
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
+#include <QMouseEvent>
 #include <QShortcut>
 #include <QVBoxLayout>
 #include <optional>
@@ -140,7 +141,11 @@ TfrmIspopImportFUrad::TfrmIspopImportFUrad(QWidget* pParent) : QDialog(pParent) 
     };
     connect(grdUrady, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { ToggleRow(i.row()); });
     connect(grdUrady->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
-            [this] { ColumnExit(QApplication::keyboardModifiers().testFlag(Qt::ControlModifier)); });
+            [this] {
+                const Qt::KeyboardModifiers m = m_mysModifikatory | QApplication::keyboardModifiers();
+                ColumnExit(m.testFlag(Qt::ControlModifier));
+            });
+    grdUrady->viewport()->installEventFilter(this);
     lay->addWidget(grdUrady, 1);
 
     pnlBottom = new TAPanel(this);
@@ -222,6 +227,17 @@ void TfrmIspopImportFUrad::Potvrdit() {
         prvni = false;
     }
     accept();
+}
+
+bool TfrmIspopImportFUrad::eventFilter(QObject* pObject, QEvent* pEvent) {
+    // The modifiers of the click that moves to another column (seen before the grid).
+    if (pObject == grdUrady->viewport()) {
+        if (pEvent->type() == QEvent::MouseButtonPress || pEvent->type() == QEvent::MouseButtonDblClick)
+            m_mysModifikatory = static_cast<QMouseEvent*>(pEvent)->modifiers();
+        else if (pEvent->type() == QEvent::MouseButtonRelease)
+            m_mysModifikatory = Qt::NoModifier;
+    }
+    return QDialog::eventFilter(pObject, pEvent);
 }
 
 void TfrmIspopImportFUrad::keyPressEvent(QKeyEvent* pEvent) {

@@ -52,10 +52,12 @@ class TfrmIspopImportFUrad : public QDialog {
 
   protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
+    bool eventFilter(QObject* pObject, QEvent* pEvent) override;
 
   private:
     void Potvrdit();
     std::unique_ptr<db::DataSet> m_data;
     QString m_roleId, m_ico, m_nazev;
     bool m_toggling = false;
+    Qt::KeyboardModifiers m_mysModifikatory;
 };
