@@ -185,7 +185,7 @@ void TIspopImport::DoOnIspopConnectException(bool pShowMessages, const std::exce
                                            "připojením k ISPOP vyřešit.");
     } else if ((msg.contains(QStringLiteral("The full sta")) &&
                 pResponse.contains(QStringLiteral("AuthenticationCredentialsNotFoundException"))) ||
-               has("(401)")) {
+               has("(401)") || has("ERROR: 401 ")) {
         pOutMessage = spatneUdaje();
         pNeplatnePrihlasovaciUdaje = true;
     } else if (has("hlaseni not found")) {

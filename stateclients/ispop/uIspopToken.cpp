@@ -1,9 +1,15 @@
 #include "uIspopToken.h"
 
+#include "DAcrzp.h"
+
 namespace uIspopToken {
 
 TIspopTokenSource& IspopTokenSource() {
-    static TIspopTokenSource s;
+    // The portal login of the shared token service (IČO 0: IspopIco).
+    static TIspopTokenSource s = [](QString& pToken, qint64 pIco) {
+        return DAcrzp::CrzpInstance &&
+               DAcrzp::CrzpInstance->GetTokenForUse(pToken, DAcrzp::TCrzpLoginType::cltIspop, pIco);
+    };
     return s;
 }
 
@@ -14,13 +20,13 @@ bool GetIspopTokenForUse(QString& pToken, qint64 pIco) {
 }
 
 TIspopBeforePost& IspopBeforePostHandler() {
+    // The token service's handler; its refusal without a token is the login-credential error.
     static TIspopBeforePost h = [](net::Headers& pHeaders) {
-        if (!IspopTokenSource()) return false;
-        QString token;
-        if (!GetIspopTokenForUse(token, 0))
-            throw ELoginCredendialError(QStringLiteral("Uživatel není přihlášen."));
-        pHeaders.push_back({"Authorization", ("Bearer " + token).toStdString()});
-        return true;
+        try {
+            return DAcrzp::TDACrzp::PrihlaseniNaHttpRioBeforePost(pHeaders, DAcrzp::TCrzpLoginType::cltIspop, 0);
+        } catch (const DAerror::Exception& e) {
+            throw ELoginCredendialError(e.message());
+        }
     };
     return h;
 }

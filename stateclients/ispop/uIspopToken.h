@@ -19,14 +19,15 @@ class ELoginCredendialError : public DAerror::Exception {
 };
 
 // The access token of the portal login for that IČO (0: the default IČO); false when
-// there is none even after the login was offered.
+// there is none even after the login was offered. Default: the shared token service.
 using TIspopTokenSource = std::function<bool(QString& pToken, qint64 pIco)>;
 TIspopTokenSource& IspopTokenSource();
 bool GetIspopTokenForUse(QString& pToken, qint64 pIco);
 
 // Fills the headers of an outgoing SOAP request with the bearer header of the portal
 // login (IČO 0); raises ELoginCredendialError "Uživatel není přihlášen." without a
-// token; false when no token service is in use.
+// token; false when no token service is in use. Default: the token service's
+// PrihlaseniNaHttpRioBeforePost.
 using TIspopBeforePost = std::function<bool(net::Headers& pHeaders)>;
 TIspopBeforePost& IspopBeforePostHandler();
 

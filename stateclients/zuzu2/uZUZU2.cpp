@@ -5,6 +5,7 @@
 #include <QUrl>
 #include <memory>
 
+#include "DAcrzp.h"
 #include "DAerror.h"
 #include "DAwait.h"
 #include "HttpClasses.h"
@@ -18,7 +19,11 @@ using uZuzu2MethodDef::MethodName;
 using uZuzu2MethodDef::TZuzu2MethodClass;
 
 TZuzu2TokenSource& Zuzu2TokenSource() {
-    static TZuzu2TokenSource source;
+    // The reporting-portal login of the shared token service, default IČO.
+    static TZuzu2TokenSource source = [](QString& pToken) {
+        return DAcrzp::CrzpInstance &&
+               DAcrzp::CrzpInstance->GetTokenForUse(pToken, DAcrzp::TCrzpLoginType::cltIspop, 0);
+    };
     return source;
 }
 

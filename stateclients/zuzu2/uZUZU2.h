@@ -27,7 +27,8 @@ using uZuzu2MethodDef::TZuzu2Method;
 // Gives the access token of the reporting-portal login (default IČO); false when there
 // is none.
 using TZuzu2TokenSource = std::function<bool(QString& pToken)>;
-// The source of every new client; the program binds it to its token service.
+// The source of every new client: the shared token service (DAcrzp::CrzpInstance); tests
+// set their own.
 TZuzu2TokenSource& Zuzu2TokenSource();
 
 struct TZuzu2HttpResponse {

@@ -222,6 +222,7 @@ net::testing::TestCa& ca() {
 TEST(IspopRows, Zuzu2StateOfTheReport) {
     const auto saved = HttpClasses::HttpSettings();
     HttpClasses::HttpSettings().CaPem = ca().certificatePem();
+    const auto savedSource = uZUZU2::Zuzu2TokenSource();
     uZUZU2::Zuzu2TokenSource() = [](QString& t) {
         t = "tok";
         return true;
@@ -264,7 +265,7 @@ TEST(IspopRows, Zuzu2StateOfTheReport) {
     auto bez = importDataSet(false);
     TIspopImport::GetHlaseniHeaderModel(*bez, *workflow(R"({"documentData": {"evidencniCislo": "E1"}})"), url);
     EXPECT_TRUE(srv.requests().empty());
-    uZUZU2::Zuzu2TokenSource() = nullptr;
+    uZUZU2::Zuzu2TokenSource() = savedSource;
     HttpClasses::HttpSettings() = saved;
 }
 
