@@ -17,6 +17,7 @@
 #include "uDAIspop.h"
 #include "uIspop2ResFunc.h"
 #include "uIspop2RestDef.h"
+#include "uIspopFilterDtoExtended.h"
 #include "uIspopToken.h"
 
 using namespace uDAIspop;
@@ -444,4 +445,34 @@ TEST_F(IspopPortal, AllReportsOfAnOrpComeInPagesOf100) {
     token.clear();
     boxes.clear();
     EXPECT_EQ(TIspopImport::StahnoutVsechnaHlaseniORP("2101", 2023), nullptr);
+}
+
+TEST(IspopSoapFilter, TypedPropertiesOverTheFilter) {
+    uIspopFilterDtoExtended::TIspopFilterDtoExtended f;
+    EXPECT_EQ(f.PocetZaznamuNaStrance(), 50);
+    EXPECT_EQ(f.StrankaFiltru(), 0);
+    EXPECT_EQ(f.RokHlaseni(), 0);
+    EXPECT_EQ(f.OhlasovatelIc(), "");
+    f.SetRokHlaseni(2023);
+    EXPECT_EQ(f.RokHlaseni(), 2023);
+    EXPECT_EQ(f.hlaseniFilter->datumPrijetiSystem->thru.date(), QDate(2023, 12, 31));
+    f.SetOhlasovatelIc("12345678");
+    EXPECT_EQ(f.OhlasovatelIc(), "12345678");
+    f.SetOhlasovatelIc("");
+    EXPECT_FALSE(f.hlaseniFilter->ohlasovatel.has_value());
+    f.SetOhlasovanyRok(2022);
+    f.SetProvozovnaIcz("CZ123");
+    const QByteArray xml = uIspopSoap::FindByFilterRequest(f);
+    EXPECT_TRUE(xml.contains("<lst:ohlasovanyRok>2022</lst:ohlasovanyRok>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<wsc:from>2023-01-01T00:00:00Z</wsc:from>")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("<lst:provozovna><lst:ispopId>CZ123</lst:ispopId></lst:provozovna>"));
+    EXPECT_FALSE(xml.contains("ohlasovatel"));
+
+    // A filter taken over keeps its conditions and gets new paging.
+    uIspopSoap::hlaseniFilterDto vlastni;
+    vlastni.hlaseniFilter = std::make_unique<uIspopSoap::HlaseniFilterTyp>();
+    vlastni.hlaseniFilter->cisloEvidencni = "77";
+    uIspopFilterDtoExtended::TIspopFilterDtoExtended prevzaty(std::move(vlastni));
+    EXPECT_EQ(prevzaty.CisloEvidencni(), "77");
+    EXPECT_EQ(prevzaty.PocetZaznamuNaStrance(), 50);
 }

@@ -3,6 +3,7 @@
 #include "DAerror.h"
 #include "HttpClasses.h"
 #include "HttpServer.h"
+#include "RIdiro.h"
 #include "TestCa.h"
 #include "uZUZU2.h"
 
@@ -180,4 +181,25 @@ TEST_F(Zuzu2Client, CheckStateDocument) {
     EXPECT_EQ(root.Kontroly[0]->UpresneniVysledku(), "");
     EXPECT_EQ(root.Kontroly[0]->Komentare.at(0)->Text, "t");
     EXPECT_EQ(root.Kontroly[1]->UpresneniVysledku(), "Doplnit");
+}
+
+TEST_F(Zuzu2Client, DiagnosticReadShowsTheCallOrItsError) {
+    const auto savedHook = RIdiro::DA_MessageBoxHook;
+    QStringList boxes;
+    RIdiro::DA_MessageBoxHook = [&boxes](const QString& t, const QString&, int) {
+        boxes << t;
+        return RIdiro::IDOK;
+    };
+    answer(200, "{}");
+    TZuzu2 z = client();
+    z.HlaseniNacteniWithDialog("5");
+    answer(403, "");
+    z.HlaseniNacteniWithDialog("5");
+    RIdiro::DA_MessageBoxHook = savedHook;
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[0], QStringLiteral("Request URL: %1\r\nResponse code: 200\r\nResponse text: Dotaz proběhl v pořádku."
+                                       "\r\nException: \r\n\r\nResult: True")
+                            .arg(QString::fromStdString(srv.url("/api/Hlaseni/5"))));
+    EXPECT_EQ(boxes[1],
+              QStringLiteral("Nedostatečné oprávnění. Pro zobrazení se musíte přihlásit jako jiný uživatel."));
 }
