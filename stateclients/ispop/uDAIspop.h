@@ -112,8 +112,9 @@ class TIspopImport {
     // Each character but ".", digits and A-Z (any case) becomes "_".
     static QString NormalizeString(const QString& pText);
 
-    // Pages asked for at most by StahnoutVsechnaHlaseniORP.
-    static constexpr int MaxOrpPages = 1000;
+    // Pages asked for at most by StahnoutVsechnaHlaseniORP (a portal that never ends its
+    // pages cannot hold the import); tests lower it.
+    static inline int MaxOrpPages = 1000;
 };
 
 }  // namespace uDAIspop

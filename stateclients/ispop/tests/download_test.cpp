@@ -212,6 +212,29 @@ TEST_F(IspopPortal, UploadAndTransitions) {
     EXPECT_TRUE(raised([&] { TIspop2ResFunc::PostHlaseniReject(t); }).contains("ERROR: 404"));
 }
 
+TEST_F(IspopPortal, ValidationErrorsOfTheLastAttachment) {
+    rest = [](const ServerRequest& rq) {
+        const std::string t = rq.target;
+        if (t.find("/hlaseni/5/attachments") != std::string::npos)
+            return json(R"([{"fileAttachment": {"fileUuid": "a"}}, {"fileAttachment": {"fileUuid": "b"}}])");
+        if (t.find("/file/a/data") != std::string::npos) return json(QByteArray("<a/>").toBase64());
+        if (t.find("/file/b/data") != std::string::npos) return json(QByteArray("<b>ž</b>").toBase64());
+        if (t.find("/validation/validate") != std::string::npos)
+            return json(rq.body == "<a/>" ? R"({"validationErrors": [{}, {}, {}]})"
+                                          : R"({"validationErrors": [{"message": "x"}]})",
+                        202);
+        return json("", 404);
+    };
+    EXPECT_EQ(TIspop2ResFunc::GetHlaseniChybyFromWorkflowId("5"), 1);
+    const auto validated = requests("/validation/validate");
+    ASSERT_EQ(validated.size(), 2u);
+    EXPECT_EQ(validated[1].body, QByteArray("<b>ž</b>"));
+    EXPECT_EQ(validated[1].header("Content-Type"), "text/xml");
+    EXPECT_TRUE(raised([] { TIspop2ResFunc::GetHlaseniChybyFromWorkflowId("6"); })
+                    .endsWith("Požadovaná adresa: " + IspopRestUrl +
+                              "/hlaseni/rest-api/hlaseniWorkflow/v20200202/hlaseni/6/subflows"));
+}
+
 TEST_F(IspopPortal, UnusableClientSendsNothing) {
     EXPECT_EQ(TIspop2ResFunc::GetHlaseniChybyFromWorkflowId("NAN"), 0);
     IspopUseRest = false;
@@ -439,6 +462,20 @@ TEST_F(IspopPortal, AllReportsOfAnOrpComeInPagesOf100) {
         EXPECT_EQ(f.value("overovatelNameLike").toString(), QStringLiteral("Město Benešov"));
         EXPECT_EQ(f.value("hlaseniMetadataFilter").toObject().value("reportingYear").toInt(), 2023);
     }
+    // A portal that never ends its pages.
+    const int savedMax = TIspopImport::MaxOrpPages;
+    TIspopImport::MaxOrpPages = 3;
+    srv.clearRequests();
+    rest = [](const ServerRequest&) {
+        QJsonArray a;
+        for (int i = 0; i < 100; ++i) a.append(QJsonObject{{"hlaseniWorkflowId", i}});
+        return json(QJsonDocument(a).toJson());
+    };
+    EXPECT_EQ(raised([] { TIspopImport::StahnoutVsechnaHlaseniORP("2101", 2023); }),
+              QStringLiteral("Stahování hlášení bylo ukončeno po 3 stránkách odpovědí ISPOP."));
+    EXPECT_EQ(requests(kFind).size(), 3u);
+    TIspopImport::MaxOrpPages = savedMax;
+
     rest = [](const ServerRequest&) { return json("nelze", 500); };
     EXPECT_TRUE(raised([] { TIspopImport::StahnoutVsechnaHlaseniORP("2101", 2023); })
                     .startsWith(QStringLiteral("Nastala chyba při odesílání žádosti na ISPOP:\r\nERROR: 500 nelze")));
