@@ -256,8 +256,9 @@ QStringList TZuzu2::StazeniVsechDatovychSad() {
     QString text = Call(TZuzu2Method::imStazeniVsechDatovychSad, {}, {});
     text.remove(QLatin1Char('[')).remove(QLatin1Char(']'));
     QStringList ids;
-    if (text.trimmed().isEmpty()) return ids;
-    for (const QString& item : text.split(QLatin1Char(','))) ids << withoutQuotes(item.trimmed()).trimmed();
+    const auto items = RIdiro::DA_SplitToList(text, QLatin1Char(','));
+    if (!items) return ids;
+    for (const QString& item : *items) ids << withoutQuotes(item.trimmed()).trimmed();
     return ids;
 }
 
