@@ -384,6 +384,16 @@ TEST_P(IspopDownload, NoXmlDocumentNoReportAndFaults) {
     EXPECT_EQ(boxes, QStringList({prefix + QStringLiteral("Hlášení s daným evidenčním číslem nebylo nalezeno.")}));
 
     if (!GetParam()) {
+        // An answer cut off in the middle.
+        ServerResponse cut = soap("<l:hlaseniResultListDto xmlns:l=\"urn:l\"><l:hlaseniResultList>");
+        cut.body.chop(40);
+        soapAnswers["findByFilter"] = cut;
+        boxes.clear();
+        EXPECT_FALSE(TIspopImport::StahnoutHlaseni(123, soapUrl(), path));
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_TRUE(boxes[0].startsWith(prefix + QStringLiteral("Odpověď webové služby"))) << boxes[0].toStdString();
+        EXPECT_EQ(path, "");
+
         soapAnswers["findByFilter"] = soap(
             "<S:Fault><faultcode>S:Server</faultcode><faultstring>hlaseni not found</faultstring></S:Fault>");
         boxes.clear();
