@@ -14,6 +14,7 @@
 #include "fDunselFilt.h"
 #include "fDunselView.h"
 #include "fEvidPartZanik.h"
+#include "fIspopImportFUrad.h"
 #include "fIspopNedostupneInfo.h"
 #include "fIszrDotazRobDleUdaju.h"
 #include "fIszrDotazRosDleIco.h"
@@ -151,6 +152,11 @@ std::vector<TFormular> FormulareRegistry() {
          [](const TKontrola& k) {
              fIspopNedostupneInfo::TfrmIspopNedostupneInfo w;
              w.Prepare(QStringLiteral("https://portal.example/ws?wsdl"), QStringLiteral("Connection refused"));
+             k(w);
+         }},
+        {"TfrmIspopImportFUrad",
+         [](const TKontrola& k) {
+             TfrmIspopImportFUrad w;
              k(w);
          }},
     };

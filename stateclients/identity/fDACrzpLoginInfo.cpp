@@ -1,0 +1,169 @@
+// fDACrzpLoginInfo: the list of logged-in users of the token service.
+#include "fDACrzpLoginInfo.h"
+
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QStyle>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+#include "ADBGrid20.h"
+#include "ADBGridAddons20.h"
+#include "DAoffice.h"
+#include "Db.h"
+#include "RIdiro.h"
+#include "uGlobalEventHandler.h"
+
+using namespace DAcrzp;
+
+std::function<int(TfrmDACrzpLoginInfo&)> TfrmDACrzpLoginInfo::OnExecModal;
+
+TfrmDACrzpLoginInfo::TfrmDACrzpLoginInfo(QList<TTokenConnection>* pTokenConnections, bool pJenJednoPripojeni,
+                                         TOdhlasitProc pOdhlasit, QWidget* pParent)
+    : QDialog(pParent),
+      FTokenConnections(pTokenConnections),
+      FJenJednoPripojeni(pJenJednoPripojeni),
+      FOdhlasit(std::move(pOdhlasit)),
+      m_setData(std::make_unique<db::DataSet>()) {
+    setObjectName(QStringLiteral("frmDACrzpLoginInfo"));
+    setWindowTitle(QStringLiteral("Záznam přihlášení:"));
+    resize(680, 360);
+
+    m_setData->setName(QStringLiteral("setData"));
+    m_setData->addField(QStringLiteral("ICO"), db::FieldType::VarChar, 100).displayName = QStringLiteral("IČO");
+    m_setData->addField(QStringLiteral("UZIVATEL"), db::FieldType::VarChar, 500).displayName = QStringLiteral("Uživatel");
+    m_setData->addField(QStringLiteral("STATUS"), db::FieldType::VarChar, 500).displayName = QStringLiteral("Stav");
+    m_setData->addField(QStringLiteral("PRIHLASEN"), db::FieldType::Timestamp).displayName = QStringLiteral("Přihlášen");
+    m_setData->addField(QStringLiteral("VYPRSI"), db::FieldType::Timestamp).displayName = QStringLiteral("Vyprší");
+    m_setData->addField(QStringLiteral("INDEX"), db::FieldType::Integer).visible = false;
+    m_setData->createDataSet();
+
+    auto* layout = new QVBoxLayout(this);
+    auto* top = new QHBoxLayout();
+    lblPrihlaseni = new QLabel(QStringLiteral("Přihlášení uživatelé:"), this);
+    top->addWidget(lblPrihlaseni, 1);
+    const auto tlacitko = [this, top](const QString& pName, const QString& pHint, QStyle::StandardPixmap pIcon) {
+        auto* b = new QToolButton(this);
+        b->setObjectName(pName);
+        b->setToolTip(pHint);
+        b->setIcon(style()->standardIcon(pIcon));
+        top->addWidget(b);
+        return b;
+    };
+    btnOdhlasit = tlacitko(QStringLiteral("btnOdhlasit"), QStringLiteral("Odhlásit"), QStyle::SP_DialogCloseButton);
+    btnRefresh = tlacitko(QStringLiteral("btnRefresh"), QStringLiteral("Obnovit"), QStyle::SP_BrowserReload);
+    btnExport = tlacitko(QStringLiteral("btnExport"), QStringLiteral("Export zobrazených dat do MS Excel"),
+                         QStyle::SP_DialogSaveButton);
+    layout->addLayout(top);
+
+    grdData = new TADBGrid20(this);
+    grdData->setObjectName(QStringLiteral("grdData"));
+    grdData->SetDataSet(m_setData.get());
+    auto cols = grdData->Columns();
+    cols.Clear();
+    const auto sloupec = [&cols, this](const QString& pField, int pWidth, bool pResize) {
+        TAColumn* c = cols.Add(pField, m_setData->findField(pField)->displayName);
+        c->SetWidth(pWidth);
+        c->AllowResize = pResize;
+    };
+    sloupec(QStringLiteral("ICO"), 77, false);
+    sloupec(QStringLiteral("UZIVATEL"), 191, true);
+    sloupec(QStringLiteral("STATUS"), 179, true);
+    sloupec(QStringLiteral("PRIHLASEN"), 90, false);
+    sloupec(QStringLiteral("VYPRSI"), 90, false);
+    grdData->Loaded();
+    layout->addWidget(grdData, 1);
+
+    auto* bottom = new QHBoxLayout();
+    bottom->addStretch(1);
+    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    bottom->addWidget(btnOk);
+    layout->addLayout(bottom);
+
+    connect(btnOdhlasit, &QToolButton::clicked, this, [this] { Odhlasit(); });
+    connect(btnRefresh, &QToolButton::clicked, this, [this] { Naplnit(); });
+    connect(btnExport, &QToolButton::clicked, this, [this] { Export(); });
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+}
+
+TfrmDACrzpLoginInfo::~TfrmDACrzpLoginInfo() {
+    grdData->SetDataSet(nullptr);
+}
+
+void TfrmDACrzpLoginInfo::Priprav() {
+    if (m_prepared) return;
+    m_prepared = true;
+    grdData->p_SetColumnVisible(QStringLiteral("ICO"), !FJenJednoPripojeni);
+    if (TGeh::ProgIsOlm9()) {
+        for (QToolButton* b : {btnOdhlasit, btnRefresh, btnExport}) b->setAutoRaise(true);
+    }
+    Naplnit();
+    grdData->p_RoztahniSloupceDoOkna();
+}
+
+void TfrmDACrzpLoginInfo::showEvent(QShowEvent* pEvent) {
+    QDialog::showEvent(pEvent);
+    Priprav();
+}
+
+int TfrmDACrzpLoginInfo::exec() {
+    Priprav();
+    if (OnExecModal) return OnExecModal(*this);
+    return QDialog::exec();
+}
+
+void TfrmDACrzpLoginInfo::keyPressEvent(QKeyEvent* pEvent) {
+    if (pEvent->key() == Qt::Key_F12 || pEvent->key() == Qt::Key_Return || pEvent->key() == Qt::Key_Enter) {
+        accept();
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
+void TfrmDACrzpLoginInfo::Naplnit() {
+    m_setData->emptyDataSet();
+    if (!FTokenConnections) return;
+    for (int i = 0; i < FTokenConnections->size(); ++i) {
+        const TTokenConnection& c = FTokenConnections->at(i);
+        m_setData->appendRecord({RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(c.Ico), 8),
+                                 c.UserAttributes.DisplayUserName(), c.StatusText,
+                                 c.UserAttributes.AuthTime.isValid() ? QVariant(c.UserAttributes.AuthTime) : QVariant(),
+                                 c.TokenInfo.Expires.isValid() ? QVariant(c.TokenInfo.Expires) : QVariant(), i});
+    }
+    m_setData->first();
+}
+
+void TfrmDACrzpLoginInfo::Odhlasit() {
+    if (!FOdhlasit || m_setData->isEmpty()) return;
+    const QString uzivatel = m_setData->value(QStringLiteral("UZIVATEL")).toString();
+    if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Odhlásit uživatele %1?").arg(uzivatel)) != RIdiro::IDYES) return;
+    FOdhlasit(m_setData->value(QStringLiteral("INDEX")).toInt());
+    Naplnit();
+}
+
+void TfrmDACrzpLoginInfo::Export() {
+    if (m_setData->isEmpty()) {
+        RIdiro::DA_BoxInfo(QStringLiteral("Žádná data k exportu."));
+        return;
+    }
+    m_setData->disableControls();
+    try {
+        DAoffice::DA_ExportGridToExcel(grdData, QString(), false, true, 1, nullptr,
+                                       QStringLiteral("Přihlášení uživatelé"));
+    } catch (...) {
+        m_setData->first();
+        m_setData->enableControls();
+        throw;
+    }
+    m_setData->first();
+    m_setData->enableControls();
+}
+
+void TfrmDACrzpLoginInfo::OpenForm(QList<TTokenConnection>* pTokenConnections, bool pJenJednoPripojeni,
+                                   TOdhlasitProc pOdhlasit) {
+    TfrmDACrzpLoginInfo form(pTokenConnections, pJenJednoPripojeni, std::move(pOdhlasit));
+    form.exec();
+}

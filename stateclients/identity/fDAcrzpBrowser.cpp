@@ -1,0 +1,351 @@
+// fDAcrzpBrowser: the embedded login window of the identity provider.
+#include "fDAcrzpBrowser.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QFile>
+#include <QHostAddress>
+#include <QPointer>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QLabel>
+#include <QProgressBar>
+#include <QSslCertificate>
+#include <QStandardPaths>
+#include <QStatusBar>
+#include <QTimer>
+#include <QToolBar>
+#include <QUrl>
+#include <QVBoxLayout>
+#include <QWebEngineCertificateError>
+#include <QWebEngineHistory>
+#include <QWebEnginePage>
+#include <QWebEngineProfile>
+#include <QWebEngineView>
+
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
+
+#include "DAerror.h"
+#include "HttpClasses.h"
+#include "RIdiro.h"
+
+using namespace DAcrzp;
+
+namespace {
+
+const QString kStartFailed = QStringLiteral("Prohlížeč pro přihlášení k CRŽP se nepodařilo spustit.");
+
+// True when the chain's leaf is issued, through the chain, by a CA of the settings and
+// names the host. The system store is the browser's own check; this one adds the CA
+// the program was given.
+bool settingsCaVouches(const QList<QSslCertificate>& pChain, const QString& pHost) {
+    const HttpClasses::THttpSettings& s = HttpClasses::HttpSettings();
+    QByteArray caPem = s.CaPem;
+    if (caPem.isEmpty() && !s.CaFile.isEmpty()) {
+        QFile f(s.CaFile);
+        if (f.open(QIODevice::ReadOnly)) caPem = f.readAll();
+    }
+    if (caPem.isEmpty() || pChain.isEmpty()) return false;
+
+    X509_STORE* store = X509_STORE_new();
+    STACK_OF(X509)* untrusted = sk_X509_new_null();
+    X509* leaf = nullptr;
+    bool ok = false;
+    {
+        BIO* bio = BIO_new_mem_buf(caPem.constData(), static_cast<int>(caPem.size()));
+        while (X509* ca = PEM_read_bio_X509(bio, nullptr, nullptr, nullptr)) {
+            X509_STORE_add_cert(store, ca);
+            X509_free(ca);
+        }
+        BIO_free(bio);
+    }
+    for (int i = 0; i < pChain.size(); ++i) {
+        const QByteArray der = pChain[i].toDer();
+        const unsigned char* p = reinterpret_cast<const unsigned char*>(der.constData());
+        X509* c = d2i_X509(nullptr, &p, static_cast<long>(der.size()));
+        if (!c) continue;
+        if (!leaf)
+            leaf = c;
+        else
+            sk_X509_push(untrusted, c);
+    }
+    if (leaf) {
+        X509_STORE_CTX* ctx = X509_STORE_CTX_new();
+        if (X509_STORE_CTX_init(ctx, store, leaf, untrusted) == 1) {
+            X509_VERIFY_PARAM* param = X509_STORE_CTX_get0_param(ctx);
+            X509_VERIFY_PARAM_set_purpose(param, X509_PURPOSE_SSL_SERVER);
+            const QByteArray host = pHost.toLatin1();
+            if (QHostAddress(pHost).isNull())
+                X509_VERIFY_PARAM_set1_host(param, host.constData(), static_cast<size_t>(host.size()));
+            else
+                X509_VERIFY_PARAM_set1_ip_asc(param, host.constData());
+            ok = X509_verify_cert(ctx) == 1;
+        }
+        X509_STORE_CTX_free(ctx);
+        X509_free(leaf);
+    }
+    sk_X509_pop_free(untrusted, X509_free);
+    X509_STORE_free(store);
+    return ok;
+}
+
+// A JSON string literal of the text (quotes, backslashes and controls escaped).
+QString jsLiteral(const QString& pText) {
+    const QByteArray json = QJsonDocument(QJsonArray{pText}).toJson(QJsonDocument::Compact);
+    return QString::fromUtf8(json.mid(1, json.size() - 2));
+}
+
+}  // namespace
+
+// The page of the window: the redirect address is caught before it is loaded.
+class TCrzpWebPage : public QWebEnginePage {
+  public:
+    TCrzpWebPage(QWebEngineProfile* pProfile, TfrmDAcrzpBrowser* pForm) : QWebEnginePage(pProfile), m_form(pForm) {}
+
+  protected:
+    bool acceptNavigationRequest(const QUrl& pUrl, NavigationType pType, bool pIsMainFrame) override {
+        Q_UNUSED(pType);
+        if (m_form && !m_form->FLogout && IsCallbackUrl(pUrl.toString(QUrl::FullyEncoded), m_form->FParams.CallbackUrl)) {
+            const QString url = pUrl.toString(QUrl::FullyEncoded);
+            QPointer<TfrmDAcrzpBrowser> form(m_form);
+            // Handled outside the browser's callback: the exchange blocks for a moment.
+            QTimer::singleShot(0, m_form, [form, url] {
+                if (form) form->ProcessCallbackUrl(url);
+            });
+            return false;
+        }
+        if (m_form && pIsMainFrame) m_form->StartNavigation(pUrl);
+        return true;
+    }
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }  // no new windows
+
+  private:
+    TfrmDAcrzpBrowser* m_form;
+};
+
+QString TfrmDAcrzpBrowser::ProfileFolder() {
+    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    if (base.isEmpty()) return QString();
+    const QString top = base + QStringLiteral("/TOLMARK");
+    const QString dir = top + QStringLiteral("/CrzpBrowser");
+    if (!RIdiro::DA_EnsurePrivateDir(top) || !RIdiro::DA_EnsurePrivateDir(dir)) return QString();
+    return dir;
+}
+
+TfrmDAcrzpBrowser::TfrmDAcrzpBrowser(const TCrzpBrowserParams& pParams, QWidget* pParent)
+    : QDialog(pParent), FParams(pParams) {
+    setObjectName(QStringLiteral("frmDAcrzpBrowser"));
+    setWindowTitle(QStringLiteral("Přihlášení k CRŽP"));
+    resize(900, 680);
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(4, 4, 4, 4);
+    lblTitle = new QLabel(this);
+    lblTitle->setObjectName(QStringLiteral("lblTitle"));
+    QFont f = lblTitle->font();
+    f.setBold(true);
+    lblTitle->setFont(f);
+    toolMain = new QToolBar(this);
+    toolMain->setObjectName(QStringLiteral("toolMain"));
+    aGoBack = toolMain->addAction(QStringLiteral("Zpět"));
+    aHome = toolMain->addAction(QStringLiteral("Přihlašovací stránka"));
+    aRefresh = toolMain->addAction(QStringLiteral("Obnovit"));
+    aStop = toolMain->addAction(QStringLiteral("Zastavit"));
+    aPredvyplnit = toolMain->addAction(QStringLiteral("Předvyplnit údaje"));
+
+    const QString folder = ProfileFolder();
+    FProfile = new QWebEngineProfile(folder.isEmpty() ? QString() : QStringLiteral("crzp"), this);
+    if (!folder.isEmpty()) {
+        FProfile->setPersistentStoragePath(folder + QStringLiteral("/storage"));
+        FProfile->setCachePath(folder + QStringLiteral("/cache"));
+        FProfile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+    }
+    FPage = new TCrzpWebPage(FProfile, this);
+    WebView = new QWebEngineView(this);
+    WebView->setObjectName(QStringLiteral("WebView"));
+    WebView->setPage(FPage);
+
+    sbStatusBar = new QStatusBar(this);
+    gaProgress = new QProgressBar(sbStatusBar);
+    gaProgress->setRange(0, 100);
+    gaProgress->setValue(0);
+    gaProgress->setMaximumWidth(160);
+    sbStatusBar->addPermanentWidget(gaProgress);
+
+    layout->addWidget(lblTitle);
+    layout->addWidget(toolMain);
+    layout->addWidget(WebView, 1);
+    layout->addWidget(sbStatusBar);
+
+    connect(aGoBack, &QAction::triggered, this, [this] { WebView->back(); });
+    connect(aHome, &QAction::triggered, this, [this] { WebView->load(QUrl(FParams.UrlAuthorize)); });
+    connect(aRefresh, &QAction::triggered, this, [this] { WebView->reload(); });
+    connect(aStop, &QAction::triggered, this, [this] { WebView->stop(); });
+    connect(aPredvyplnit, &QAction::triggered, this, [this] { FillCredentials(); });
+    connect(FPage, &QWebEnginePage::loadFinished, this, [this](bool ok) { LoadFinished(ok); });
+    connect(FPage, &QWebEnginePage::loadProgress, this, [this](int p) { gaProgress->setValue(p); });
+    connect(FPage, &QWebEnginePage::titleChanged, this, [this](const QString& t) {
+        if (!t.contains(QLatin1String("http:")) && !t.contains(QLatin1String("https:"))) lblTitle->setText(t);
+    });
+    connect(FPage, &QWebEnginePage::certificateError, this, [](const QWebEngineCertificateError& e) {
+        QWebEngineCertificateError err = e;
+        if (settingsCaVouches(err.certificateChain(), err.url().host()))
+            err.acceptCertificate();
+        else
+            err.rejectCertificate();
+    });
+    connect(FPage, &QWebEnginePage::renderProcessTerminated, this,
+            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                if (status == QWebEnginePage::NormalTerminationStatus) return;
+                RIdiro::DA_BoxError(kStartFailed);
+                reject();
+            });
+}
+
+TfrmDAcrzpBrowser::~TfrmDAcrzpBrowser() {
+    // The page goes before its profile.
+    WebView->setPage(nullptr);
+    delete FPage;
+    FPage = nullptr;
+}
+
+void TfrmDAcrzpBrowser::showEvent(QShowEvent* pEvent) {
+    QDialog::showEvent(pEvent);
+    if (FPrvniNacteni || FCallbackHandled) return;
+    FPrvniNacteni = true;
+    lblTitle->clear();
+    if (FLogout) {
+        toolMain->hide();
+        WebView->load(QUrl(FParams.UrlLogout));
+    } else {
+        FProfile->clearHttpCache();
+        WebView->load(QUrl(FParams.UrlAuthorize));
+    }
+}
+
+void TfrmDAcrzpBrowser::closeEvent(QCloseEvent* pEvent) {
+    FProfile->clearHttpCache();
+    QDialog::closeEvent(pEvent);
+}
+
+void TfrmDAcrzpBrowser::StartNavigation(const QUrl& pUrl) {
+    gaProgress->setValue(20);
+    sbStatusBar->showMessage(QStringLiteral("Stahování: ") + pUrl.toDisplayString());
+}
+
+void TfrmDAcrzpBrowser::LoadFinished(bool) {
+    if (FCallbackHandled) return;
+    if (FPrvniNacteni) {
+        FPrvniNacteni = false;
+        if (FLogout) {
+            if (FPage->url() != QUrl(FParams.UrlLogout)) WebView->load(QUrl(FParams.UrlLogout));
+            if (FSilentLogout) accept();
+        } else {
+            FillCredentials();
+        }
+    }
+    sbStatusBar->showMessage(QStringLiteral("Hotovo"));
+    gaProgress->setValue(0);
+}
+
+QString TfrmDAcrzpBrowser::CredentialsScript(const QString& pLogin, const QString& pHeslo) {
+    if (pLogin.isEmpty()) return QString();
+    return QStringLiteral("(function(){var u=document.getElementById('username');if(u)u.value=%1;"
+                          "var p=document.getElementById('password');if(p)p.value=%2;})();")
+        .arg(jsLiteral(pLogin), jsLiteral(pHeslo));
+}
+
+void TfrmDAcrzpBrowser::FillCredentials() {
+    const QString script = CredentialsScript(FParams.PresetLogin, FParams.PresetHeslo);
+    if (!script.isEmpty()) FPage->runJavaScript(script);
+}
+
+QString TfrmDAcrzpBrowser::ExchangeCode(const QString& pUrl) {
+    const QMap<QString, QString> params = SplitUriParams(pUrl);
+    if (!params.contains(QStringLiteral("code"))) return QStringLiteral("Parametr \"code\" nebyl nalezen");
+    const QString code = QUrl::fromPercentEncoding(params.value(QStringLiteral("code")).toLatin1());
+    const QString state = QUrl::fromPercentEncoding(params.value(QStringLiteral("state")).toLatin1());
+    if (state != FParams.State) return QStringLiteral("Parametr \"state\" neodpovídá požadavku.");
+    try {
+        HttpClasses::THttpRequest rq;
+        rq.Headers().AddHeader(QStringLiteral("Accept"), QStringLiteral("application/json"));
+        const QString body =
+            FParams.TokenForm + QStringLiteral("&code=") + QString::fromLatin1(QUrl::toPercentEncoding(code));
+        const bool ok = rq.Post(FParams.UrlToken, body, QStringLiteral("application/x-www-form-urlencoded"));
+        const QString text = rq.Response() ? rq.Response()->ContentAsString().trimmed() : QString();
+        if (!ok) throw DAerror::Exception(QStringLiteral("Server odpověděl stavem %1.").arg(rq.Response()->StatusCode()));
+        if (text.isEmpty()) throw DAerror::Exception(QStringLiteral("Návratová hodnota je prázdná."));
+        FOutput.JsonToken = text;
+    } catch (const DAerror::Exception& e) {
+        return QStringLiteral("Chyba při získávání tokenu. \r\n") + e.message();
+    } catch (const std::exception& e) {
+        return QStringLiteral("Chyba při získávání tokenu. \r\n") + QString::fromUtf8(e.what());
+    }
+    return QString();
+}
+
+void TfrmDAcrzpBrowser::ProcessCallbackUrl(const QString& pUrl) {
+    if (FCallbackHandled || FLogout) return;
+    FCallbackHandled = true;
+    const int progress = gaProgress->value();
+    WebView->hide();
+    gaProgress->setValue(40);
+    sbStatusBar->showMessage(QStringLiteral("Přihlašování: ") + pUrl);
+    const QString failure = ExchangeCode(pUrl);
+    if (failure.isEmpty())
+        FResult = true;
+    else
+        RIdiro::DA_BoxError(QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\n") + failure);
+    gaProgress->setValue(progress);
+    if (FResult)
+        accept();
+    else
+        reject();
+}
+
+bool TfrmDAcrzpBrowser::OpenForm(const TCrzpBrowserParams& pParams, const QString& EnviAmUrl,
+                                 TCrzpBrowserOutput& pOutput) {
+    Q_UNUSED(EnviAmUrl);
+    pOutput = TCrzpBrowserOutput();
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+        RIdiro::DA_BoxError(kStartFailed);
+        return false;
+    }
+    try {
+        TfrmDAcrzpBrowser form(pParams, QApplication::activeWindow());
+        form.exec();
+        pOutput = form.FOutput;
+        return form.FResult;
+    } catch (const std::exception& e) {
+        RIdiro::DA_BoxError(kStartFailed + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+void TfrmDAcrzpBrowser::Logout(const TCrzpBrowserParams& pParams, bool pSilent) {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    TfrmDAcrzpBrowser form(pParams, QApplication::activeWindow());
+    form.FLogout = true;
+    form.FSilentLogout = pSilent;
+    if (!pSilent) {
+        form.exec();
+        return;
+    }
+    // Without a window: the page loads the logout address and the session ends.
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    QEventLoop loop;
+    QTimer guard;
+    guard.setSingleShot(true);
+    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    QObject::connect(form.FPage, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
+    form.FPrvniNacteni = true;
+    form.toolMain->hide();
+    form.FPage->load(QUrl(pParams.UrlLogout));
+    guard.start(30000);
+    loop.exec();
+    QApplication::restoreOverrideCursor();
+}

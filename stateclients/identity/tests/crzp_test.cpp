@@ -1,0 +1,579 @@
+// The token service without the browser: the login window is replaced by a function
+// of the test, the identity provider's token endpoint by a local HTTPS double.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "CrzpTestSupport.h"
+#include "DAerror.h"
+#include "uIspop2RestDef.h"
+
+using namespace DAcrzp;
+using namespace crzptest;
+using net::testing::HttpServer;
+using net::testing::ServerRequest;
+using net::testing::ServerResponse;
+
+namespace {
+
+class CrzpTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        savedIco = uIspop2RestDef::IspopIco;
+        savedKodProg = uIspop2RestDef::IspopKodProg;
+        crzp.Now = clock.fn();
+        crzp.OnGetEnviAmUrl = [this] { return baseUrl; };
+        crzp.BrowserOpen = [this](const TCrzpBrowserParams& p, const QString&, TCrzpBrowserOutput& o) {
+            ++logins;
+            lastParams = p;
+            o.JsonToken = browserAnswer;
+            return browserResult;
+        };
+        srv.setHandler([this](const ServerRequest&) {
+            ServerResponse r;
+            r.headers = {{"Content-Type", "application/json"}};
+            r.status = tokenStatus;
+            r.body = tokenBody.toUtf8();
+            return r;
+        });
+    }
+    void TearDown() override {
+        uIspop2RestDef::IspopIco = savedIco;
+        uIspop2RestDef::IspopKodProg = savedKodProg;
+    }
+
+    Environment env;
+    Clock clock;
+    HttpServer srv{HttpServer::Options::https(ca())};
+    QString baseUrl = QString::fromStdString(srv.baseUrl());
+    QStringList statuses;
+    TDACrzp crzp{[this](const QString& t) { statuses << t; }};
+    int logins = 0;
+    TCrzpBrowserParams lastParams;
+    QString browserAnswer;
+    bool browserResult = true;
+    int tokenStatus = 200;
+    QString tokenBody;
+    qint64 savedIco = -1;
+    QString savedKodProg;
+};
+
+}  // namespace
+
+TEST(CrzpPkce, Rfc7636VerifierGivesItsChallengeAndFreshPairsAreUrlSafe) {
+    EXPECT_EQ(TDACrzp::ChallengeOf(QStringLiteral("dBjftJeZ4CVP-mB92K27uhbUJU1p1r_wW1gFWFOEjXk")),
+              QStringLiteral("E9Melhoa2OwvFrEMTJguCHaoeK1t8URWbuGJSstw-cM"));
+    TDACrzp crzp;
+    const QString v1 = crzp.CodeVerifier();
+    EXPECT_EQ(v1.size(), 43);
+    EXPECT_EQ(crzp.CodeChallenge(), TDACrzp::ChallengeOf(v1));
+    EXPECT_EQ(crzp.CodeVerifier(), v1);  // kept until cleared
+    crzp.ClearPkce();
+    EXPECT_NE(crzp.CodeVerifier(), v1);
+    EXPECT_NE(TDACrzp::NewState(), TDACrzp::NewState());
+    for (const QString& s : {v1, TDACrzp::NewState()})
+        for (QChar ch : s) EXPECT_TRUE(ch.isLetterOrNumber() || ch == '-' || ch == '_') << s.toStdString();
+}
+
+TEST(CrzpAddresses, QueryItemsAndRedirectAddress) {
+    const auto p = SplitUriParams(QStringLiteral("https://localhost/TOLMARK-SEPNO?a=1&a=2&b&state=x%20y&code=abc"));
+    EXPECT_EQ(p.value("a"), "1");
+    EXPECT_EQ(p.value(""), "b");
+    EXPECT_EQ(p.value("code"), "abc");
+    EXPECT_EQ(p.value("state"), "x%20y");  // nothing decoded
+    EXPECT_TRUE(SplitUriParams(QStringLiteral("https://localhost/x")).isEmpty());
+
+    const QString cb = QStringLiteral("https://localhost/TOLMARK-SEPNO");
+    const struct {
+        const char* url;
+        bool taken;
+    } cases[] = {
+        {"https://localhost/TOLMARK-SEPNO?code=abc", true},
+        {"HTTPS://LOCALHOST/tolmark-sepno?code=abc", true},
+        {"https://localhost:443/TOLMARK-SEPNO?code=abc", true},
+        {"https://localhost/TOLMARK-SEPNO.x?code=abc", false},
+        {"https://localhost/TOLMARK-SEPNO/x?code=abc", false},
+        {"https://localhost:8443/TOLMARK-SEPNO?code=abc", false},
+        {"http://localhost/TOLMARK-SEPNO?code=abc", false},
+        {"https://localhost.evil.example/TOLMARK-SEPNO?code=abc", false},
+        {"https://evil.example/?r=https://localhost/TOLMARK-SEPNO", false},
+    };
+    for (const auto& c : cases) EXPECT_EQ(IsCallbackUrl(QString::fromLatin1(c.url), cb), c.taken) << c.url;
+    EXPECT_FALSE(IsCallbackUrl(QStringLiteral("https://localhost/"), QString()));
+}
+
+TEST(CrzpEntries, LoginTypesMaskAndDisplayNames) {
+    TTokenConnection c;
+    EXPECT_EQ(c.GetFirstLoginType(), TCrzpLoginType::cltNil);
+    c.AddLoginType(QStringLiteral("ZUZU"));
+    c.AddLoginType(QStringLiteral("ispop2"));
+    c.AddLoginType(QStringLiteral("Ispop"));
+    c.AddLoginType(QStringLiteral("sepno"));
+    c.AddLoginType(QStringLiteral("jine"));
+    EXPECT_EQ(c.LoginType,
+              (QList<TCrzpLoginType>{TCrzpLoginType::cltZuzu, TCrzpLoginType::cltIspop, TCrzpLoginType::cltSepno}));
+    EXPECT_EQ(TTokenConnection::MaskovanyToken(QStringLiteral("abcdefg")), QStringLiteral("abc****"));
+    EXPECT_EQ(TTokenConnection::MaskovanyToken(QString()), QString());
+
+    TUserAttributes u;
+    u.ClientId = QStringLiteral("tolmark_zuzu");
+    EXPECT_EQ(u.DisplayUserName(), "tolmark_zuzu");
+    u.GivenName = QStringLiteral(" Jan");
+    u.FamilyName = QStringLiteral("Novák ");
+    EXPECT_EQ(u.DisplayUserName(), QStringLiteral("Jan Novák"));
+    EXPECT_EQ(u.DisplayFullName(), QStringLiteral("Jan Novák"));
+    u.Login = QStringLiteral("jnovak");
+    u.FullName = QStringLiteral(" Ing. Jan Novák ");
+    EXPECT_EQ(u.DisplayUserName(), "jnovak");
+    EXPECT_EQ(u.DisplayFullName(), QStringLiteral("Ing. Jan Novák"));
+}
+
+TEST(CrzpEntries, SerialisedFormSkipsInvalidAndReadsLoginTypes) {
+    TDACrzp a;
+    const QDateTime exp(QDate(2026, 3, 2), QTime(10, 30, 0));
+    a.TokenConnections() << entry("prvni", 4711, TCrzpLoginType::cltSepno, exp)
+                         << entry("neplatny", 1, TCrzpLoginType::cltIspop, exp);
+    a.TokenConnections()[0].AddLoginType(TCrzpLoginType::cltZuzu);
+    a.TokenConnections()[0].UserAttributes.FullName = QStringLiteral("Žluťoučký Kůň");
+    a.TokenConnections()[1].Platny = false;
+    TDACrzp b;
+    b.Deserialize(a.Serialize());
+    ASSERT_EQ(b.TokenConnections().size(), 1);
+    const TTokenConnection& c = b.TokenConnections()[0];
+    EXPECT_EQ(c.Ico, 4711);
+    EXPECT_EQ(c.UserAttributes.Login, "prvni");
+    EXPECT_EQ(c.UserAttributes.FullName, QStringLiteral("Žluťoučký Kůň"));
+    EXPECT_EQ(c.TokenInfo.AccessToken, "AT-prvni");
+    EXPECT_EQ(c.TokenInfo.RefreshToken, "RT-prvni");
+    EXPECT_EQ(c.TokenInfo.Expires, exp);
+    EXPECT_EQ(c.LoginType, (QList<TCrzpLoginType>{TCrzpLoginType::cltZuzu, TCrzpLoginType::cltSepno}));
+
+    const QChar s(0x14);
+    TTokenConnection seven;
+    seven.AddLoginType(TCrzpLoginType::cltIspop);
+    seven.Deserialize(QStringList{"x12", "AT", "RT", "login", "Jméno", "nedatum", "02.03.2026 11:00:00"}.join(s));
+    EXPECT_EQ(seven.Ico, 0);
+    EXPECT_FALSE(seven.UserAttributes.AuthTime.isValid());
+    EXPECT_EQ(seven.TokenInfo.Expires, QDateTime(QDate(2026, 3, 2), QTime(11, 0, 0)));
+    EXPECT_EQ(seven.LoginType, QList<TCrzpLoginType>{TCrzpLoginType::cltIspop});
+    TTokenConnection lt13;
+    lt13.AddLoginType(TCrzpLoginType::cltIspop);
+    lt13.Deserialize(QStringList{"1", "AT", "RT", "l", "", "", "", "LT13"}.join(s));
+    EXPECT_EQ(lt13.LoginType, (QList<TCrzpLoginType>{TCrzpLoginType::cltZuzu, TCrzpLoginType::cltSepno}));
+    TDACrzp empty;
+    empty.Deserialize(QStringLiteral("  "));
+    EXPECT_TRUE(empty.TokenConnections().isEmpty());
+}
+
+TEST_F(CrzpTest, TokenResponseFillsEntryAndExpiryCountsFromTheLaterMoment) {
+    TTokenConnection e;
+    // No "expires_in": 300 s from now, when there is no ID token.
+    crzp.ParseTokenResponse(tokenResponse("A1", QString(), -1), TCrzpLoginType::cltZuzu, e);
+    EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(300));
+    EXPECT_EQ(e.LoginType, QList<TCrzpLoginType>{TCrzpLoginType::cltZuzu});
+    crzp.ParseTokenResponse(tokenResponse("A1", QString(), 0), TCrzpLoginType::cltZuzu, e);
+    EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(300));
+
+    // An auth_time after the arrival (the provider's clock ahead) counts from it; an
+    // earlier one (a renewed ID token keeps the first) from the arrival.
+    const QDateTime later = clock.now.addSecs(20);
+    crzp.ParseTokenResponse(tokenResponse("A2", "jdvorak", 600, later, {"sepno", "ZUZU", "neznama"}),
+                            TCrzpLoginType::cltIspop, e);
+    EXPECT_EQ(e.TokenInfo.Expires, later.addSecs(600));
+    EXPECT_EQ(e.UserAttributes.AuthTime, later);
+    EXPECT_EQ(e.UserAttributes.Login, "jdvorak");
+    EXPECT_EQ(e.UserAttributes.DisplayFullName(), QStringLiteral("Jana Dvořáková"));
+    EXPECT_EQ(e.TokenInfo.RefreshToken, "RT-A2");
+    EXPECT_TRUE(e.TokenInfo._JwtHeader.contains("RS256"));
+    EXPECT_EQ(e.TokenInfo._JwtSignature, QByteArray("podpis"));
+    EXPECT_EQ(e.LoginType, (QList<TCrzpLoginType>{TCrzpLoginType::cltIspop, TCrzpLoginType::cltSepno,
+                                                  TCrzpLoginType::cltZuzu}));
+    crzp.ParseTokenResponse(tokenResponse("A3", "jdvorak", 600, clock.now.addSecs(-3600)), TCrzpLoginType::cltIspop, e);
+    EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(600));
+}
+
+TEST_F(CrzpTest, MalformedAnswersLeaveNoEntry) {
+    const QString twoParts = QStringLiteral(R"({"access_token":"A","id_token":"%1.%2"})")
+                                 .arg(b64url("{}"), b64url(R"({"login":"x"})"));
+    const QString badBase64 = QStringLiteral(R"({"access_token":"A","id_token":"a.*!*.c"})");
+    const QStringList answers = {QString(), QStringLiteral("<html>chyba</html>"), QStringLiteral(R"({"access_token":)"),
+                                 QStringLiteral("[]"), twoParts, badBase64,
+                                 QStringLiteral(R"({"access_token":5})")};
+    for (const QString& a : answers) {
+        TTokenConnection e = entry("puvodni", 1, TCrzpLoginType::cltSepno, clock.now);
+        EXPECT_ANY_THROW(crzp.ParseTokenResponse(a, TCrzpLoginType::cltIspop, e)) << a.toStdString();
+        EXPECT_EQ(e.UserAttributes.Login, "puvodni");  // untouched
+    }
+    // Through the login: the warning, no entry.
+    for (const QString& a : answers + QStringList{QStringLiteral(R"({"refresh_token":"R"})")}) {
+        env.boxes.clear();
+        browserAnswer = a;
+        EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop)) << a.toStdString();
+        EXPECT_EQ(env.texts(), QStringList{QStringLiteral("Přihlášení se nezdařilo.")}) << a.toStdString();
+        EXPECT_TRUE(crzp.TokenConnections().isEmpty());
+    }
+    EXPECT_FALSE(crzp.TimerActive());
+}
+
+TEST_F(CrzpTest, LoginChecksTheAddressAndMakesOneEntry) {
+    baseUrl.clear();
+    EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
+    EXPECT_EQ(env.texts(), QStringList{QStringLiteral("URL adresa k EnviIAM není nastavena.")});
+    env.boxes.clear();
+    baseUrl = QStringLiteral("http://EnviIAM.example");
+    EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
+    EXPECT_EQ(env.texts(), QStringList{QStringLiteral("URL adresa k EnviIAM nemá očekávaný tvar.\r\nProsím, zkontrolujte "
+                                                      "nastavení adresy.\r\nAktuálně nastavená adresa v programu:\r\n"
+                                                      "http://EnviIAM.example")});
+    EXPECT_EQ(logins, 0);
+
+    env.boxes.clear();
+    baseUrl = QString::fromStdString(srv.baseUrl());
+    browserResult = false;  // closed by the user: no message
+    EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
+    EXPECT_TRUE(env.boxes.empty());
+
+    browserResult = true;
+    browserAnswer = tokenResponse("AT1", "jdvorak");
+    crzp.GetPresetLoginHeslo = [](qint64 pIco, QString& l, QString& h) {
+        l = QStringLiteral("preset-%1").arg(pIco);
+        h = QStringLiteral("heslo");
+    };
+    EXPECT_TRUE(crzp.LoginForm(4711, TCrzpLoginType::cltIspop));
+    EXPECT_EQ(env.texts(), QStringList{QStringLiteral("Přihlášení proběhlo v pořádku.")});
+    ASSERT_EQ(crzp.TokenConnections().size(), 1);
+    EXPECT_EQ(crzp.TokenConnections()[0].Ico, 4711);
+    EXPECT_EQ(crzp.TokenConnections()[0].StatusText, QStringLiteral("Přihlášen"));
+    EXPECT_TRUE(crzp.TimerActive());
+    EXPECT_EQ(statuses.last(), QStringLiteral("Přihlášen"));
+    EXPECT_EQ(crzp.GetPrihlasenyUzivatel().Login, "jdvorak");
+
+    // What the window was given: the registration of the portal, no secret in the
+    // address, the state and the challenge of a fresh pair, the preset credentials.
+    EXPECT_EQ(lastParams.CallbackUrl, "https://localhost/TOLMARK-ISPOP");
+    EXPECT_EQ(lastParams.UrlToken, baseUrl + "/cas/oidc/token");
+    EXPECT_EQ(lastParams.UrlLogout, baseUrl + "/cas/logout");
+    const QUrl authorize(lastParams.UrlAuthorize);
+    EXPECT_EQ(authorize.path(), "/cas/oidc/authorize");
+    const QUrlQuery q(authorize);
+    EXPECT_EQ(q.queryItemValue("response_type"), "code");
+    EXPECT_EQ(q.queryItemValue("client_id"), "tolmark_ispop");
+    EXPECT_EQ(q.queryItemValue("redirect_uri", QUrl::FullyDecoded), "https://localhost/TOLMARK-ISPOP");
+    EXPECT_EQ(q.queryItemValue("state"), lastParams.State);
+    EXPECT_EQ(q.queryItemValue("code_challenge_method"), "S256");
+    EXPECT_EQ(q.queryItemValue("scope"), "openid");
+    EXPECT_FALSE(lastParams.UrlAuthorize.contains("secret"));
+    EXPECT_EQ(q.queryItemValue("code_challenge"),
+              TDACrzp::ChallengeOf(formValue(lastParams.TokenForm.toLatin1(), "code_verifier")));
+    EXPECT_EQ(formValue(lastParams.TokenForm.toLatin1(), "client_secret"), "prod-secret");
+    EXPECT_EQ(formValue(lastParams.TokenForm.toLatin1(), "grant_type"), "authorization_code");
+    EXPECT_EQ(lastParams.PresetLogin, "preset-4711");
+    EXPECT_EQ(lastParams.PresetHeslo, "heslo");
+    const QString firstState = lastParams.State;
+    const QString firstVerifier = formValue(lastParams.TokenForm.toLatin1(), "code_verifier");
+    crzp.LoginForm(4711, TCrzpLoginType::cltIspop);
+    EXPECT_NE(lastParams.State, firstState);
+    EXPECT_NE(formValue(lastParams.TokenForm.toLatin1(), "code_verifier"), firstVerifier);
+}
+
+TEST_F(CrzpTest, EnvironmentPicksRegistrationAndSecret) {
+    const struct {
+        const char* url;
+        TCrzpLoginType type;
+        const char* clientId;
+        const char* secret;
+    } cases[] = {
+        {"https://iam.example", TCrzpLoginType::cltSepno, "tolmark_sepno", "prod-secret"},
+        {"https://iam-TEST.example", TCrzpLoginType::cltSepno, "tolmark_sepno_test", "sepno-test"},
+        {"https://iam-dev.example", TCrzpLoginType::cltSepno, "tolmark_sepno_dev", "sepno-dev"},
+        {"https://iam-test.example", TCrzpLoginType::cltZuzu, "tolmark_zuzu_test", "shared/test&dev"},
+        {"https://iam-dev.example", TCrzpLoginType::cltIspop, "tolmark_ispop_dev", "shared/test&dev"},
+    };
+    for (const auto& c : cases) {
+        baseUrl = QString::fromLatin1(c.url);
+        const TAppLoginInfo app = crzp.GetAppLoginInfo(c.type);
+        EXPECT_EQ(app.ClientId, c.clientId) << c.url;
+        EXPECT_EQ(app.ClientSecret, c.secret) << c.url;
+        // The secret travels form-encoded.
+        EXPECT_EQ(formValue(crzp.GetRefreshTokenForm(c.type, "r+t").toLatin1(), "client_secret"), c.secret);
+        EXPECT_EQ(formValue(crzp.GetRefreshTokenForm(c.type, "r+t").toLatin1(), "refresh_token"), "r+t");
+    }
+    EXPECT_EQ(crzp.GetAppLoginInfo(TCrzpLoginType::cltNil).CallbackUrl, QString());
+    EXPECT_EQ(crzp.GetAppLoginInfo(TCrzpLoginType::cltZuzu).CallbackUrl, "https://localhost/TOLMARK-ZUZU");
+}
+
+TEST_F(CrzpTest, SameLoginReplacesItsEntryEvenForAnotherIco) {
+    const QDateTime exp = clock.now.addSecs(1800);
+    crzp.AddTokenConnection(entry("jdvorak", 1, TCrzpLoginType::cltIspop, exp, "A1"));
+    crzp.AddTokenConnection(entry("pnovak", 2, TCrzpLoginType::cltIspop, exp, "B1"));
+    crzp.AddTokenConnection(entry("jdvorak", 99, TCrzpLoginType::cltZuzu, exp, "A2"));
+    ASSERT_EQ(crzp.TokenConnections().size(), 2);
+    EXPECT_EQ(crzp.TokenConnections()[0].TokenInfo.AccessToken, "A2");
+    EXPECT_EQ(crzp.TokenConnections()[0].Ico, 99);
+    EXPECT_EQ(crzp.TokenConnections()[1].TokenInfo.AccessToken, "B1");
+}
+
+TEST_F(CrzpTest, TokenForUseFindsEntryByTypeAndIco) {
+    const QDateTime exp = clock.now.addSecs(600);
+    crzp.TokenConnections() << entry("a", 111, TCrzpLoginType::cltIspop, exp) << entry("b", 222, TCrzpLoginType::cltIspop, exp)
+                            << entry("c", 222, TCrzpLoginType::cltZuzu, exp);
+    uIspop2RestDef::IspopKodProg = QStringLiteral("OLM9");
+    uIspop2RestDef::IspopIco = 222;
+    QString token;
+    EXPECT_TRUE(crzp.GetTokenForUse(token, TCrzpLoginType::cltIspop, 0));
+    EXPECT_EQ(token, "AT-b");
+    EXPECT_TRUE(crzp.GetTokenForUse(token, TCrzpLoginType::cltZuzu, 222));
+    EXPECT_EQ(token, "AT-c");
+    EXPECT_EQ(logins, 0);
+
+    // Another IČO: a login, which here yields nothing usable.
+    browserResult = false;
+    EXPECT_FALSE(crzp.GetTokenForUse(token, TCrzpLoginType::cltIspop, 333));
+    EXPECT_TRUE(token.isEmpty());
+    EXPECT_EQ(logins, 1);
+    // The product program takes any IČO.
+    uIspop2RestDef::IspopKodProg = QStringLiteral("varg9");
+    EXPECT_TRUE(crzp.GetTokenForUse(token, TCrzpLoginType::cltIspop, 333));
+    EXPECT_EQ(token, "AT-a");
+
+    // An expired or invalid entry is not used: the login runs, and its entry serves.
+    uIspop2RestDef::IspopKodProg = QStringLiteral("OLM9");
+    clock.now = exp.addSecs(1);
+    browserResult = true;
+    browserAnswer = tokenResponse("NEW", "c");
+    EXPECT_TRUE(crzp.GetTokenForUse(token, TCrzpLoginType::cltZuzu, 222));
+    EXPECT_EQ(token, "NEW");
+    EXPECT_EQ(logins, 2);
+}
+
+TEST_F(CrzpTest, SepnoWithPresetLoginTakesThatUsersEntry) {
+    const QDateTime exp = clock.now.addSecs(600);
+    crzp.TokenConnections() << entry("prvni", 5, TCrzpLoginType::cltSepno, exp) << entry("druhy", 5, TCrzpLoginType::cltSepno, exp);
+    crzp.GetPresetLoginHeslo = [](qint64, QString& l, QString&) { l = QStringLiteral("druhy"); };
+    QString token;
+    EXPECT_TRUE(crzp.GetTokenForUse(token, TCrzpLoginType::cltSepno, 5));
+    EXPECT_EQ(token, "AT-druhy");
+}
+
+TEST_F(CrzpTest, BearerHeaderOrNotLoggedIn) {
+    crzp.TokenConnections() << entry("a", 7, TCrzpLoginType::cltZuzu, clock.now.addSecs(600));
+    net::Headers h;
+    EXPECT_TRUE(crzp.HttpRioBeforePost(h, TCrzpLoginType::cltZuzu, 7));
+    ASSERT_EQ(h.size(), 1u);
+    EXPECT_EQ(h[0].name, "Authorization");
+    EXPECT_EQ(h[0].value, "Bearer AT-a");
+    HttpClasses::THeaders th;
+    EXPECT_TRUE(crzp.HttpRequestBeforePost(th, TCrzpLoginType::cltZuzu, 7));
+    EXPECT_EQ(th.GetFirst("Authorization"), "Bearer AT-a");
+
+    browserResult = false;
+    try {
+        crzp.HttpRioBeforePost(h, TCrzpLoginType::cltZuzu, 8);
+        FAIL() << "no error";
+    } catch (const DAerror::Exception& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Uživatel není přihlášen."));
+    }
+    EXPECT_EQ(h.size(), 1u);
+
+    // The class-level entries serve through the shared instances only.
+    net::Headers h2;
+    EXPECT_FALSE(TDACrzp::PrihlaseniNaHttpRioBeforePost(h2, TCrzpLoginType::cltZuzu, 7));
+    EXPECT_FALSE(TDACrzp::PrihlaseniNaHttpRioBeforePost2(h2, TCrzpLoginType::cltZuzu));
+    CrzpInstance = &crzp;
+    EXPECT_TRUE(TDACrzp::PrihlaseniNaHttpRioBeforePost(h2, TCrzpLoginType::cltZuzu, 7));
+    CrzpInstance = nullptr;
+    EXPECT_EQ(h2.size(), 1u);
+}
+
+TEST_F(CrzpTest, RenewalInTheLastFiveMinutesOnly) {
+    crzp.TokenConnections() << entry("ctyri", 1, TCrzpLoginType::cltIspop, clock.now.addSecs(4 * 60))
+                            << entry("sest", 2, TCrzpLoginType::cltZuzu, clock.now.addSecs(6 * 60));
+    crzp.TokenConnections()[0].UserAttributes.FullName = QStringLiteral("Jana Dvořáková");
+    // A renewal without an ID token (expires_in 900).
+    tokenBody = tokenResponse("RENEWED-ACCESS-TOKEN-0123456789", QString(), 900);
+    crzp.TimerTick();
+    ASSERT_EQ(srv.requests().size(), 1u);
+    const ServerRequest rq = srv.requests()[0];
+    EXPECT_EQ(rq.method, "POST");
+    EXPECT_EQ(rq.target, "/cas/oidc/token");
+    EXPECT_EQ(rq.header("Content-Type"), "application/x-www-form-urlencoded");
+    EXPECT_EQ(formValue(rq.body, "grant_type"), "refresh_token");
+    EXPECT_EQ(formValue(rq.body, "refresh_token"), "RT-ctyri");
+    EXPECT_EQ(formValue(rq.body, "client_id"), "tolmark_ispop");
+    EXPECT_EQ(formValue(rq.body, "client_secret"), "prod-secret");
+
+    ASSERT_EQ(crzp.TokenConnections().size(), 2);
+    const TTokenConnection& r = crzp.TokenConnections()[0];
+    EXPECT_TRUE(r.Platny);
+    EXPECT_EQ(r.TokenInfo.AccessToken, "RENEWED-ACCESS-TOKEN-0123456789");
+    EXPECT_EQ(r.TokenInfo.Expires, clock.now.addSecs(900));
+    EXPECT_EQ(r.StatusText, QStringLiteral("Přihlášen (přihlášení bylo obnoveno)"));
+    EXPECT_EQ(r.UserAttributes.Login, "ctyri");  // kept: the answer had no ID token
+    EXPECT_EQ(r.UserAttributes.FullName, QStringLiteral("Jana Dvořáková"));
+    EXPECT_EQ(r.Ico, 1);
+    EXPECT_EQ(crzp.TokenConnections()[1].TokenInfo.AccessToken, "AT-sest");
+
+    // The log has the address and the answer without the secrets.
+    bool logged = false;
+    for (const TCrzpLog& l : crzp.Log()) {
+        EXPECT_FALSE(l.Status.contains("RT-ctyri")) << l.Status.toStdString();
+        EXPECT_FALSE(l.Status.contains("prod-secret")) << l.Status.toStdString();
+        EXPECT_FALSE(l.HttpResponse.contains("RENEWED-ACCESS")) << l.HttpResponse.toStdString();
+        if (l.Status.startsWith(QStringLiteral("Obnova tokenu: OK, nový AT = RENEWED-ACCESS-TOKEN..."))) logged = true;
+    }
+    EXPECT_TRUE(logged);
+}
+
+TEST_F(CrzpTest, FailedRenewalEndsExpiredWithoutBox) {
+    const struct {
+        int status;
+        const char* body;
+    } cases[] = {{400, R"({"error":"invalid_grant"})"}, {200, ""}, {200, R"({"access_token":)"},
+                 {500, "<html><body>Internal server error of a size over one hundred characters ...........................</body></html>"}};
+    for (const auto& c : cases) {
+        crzp.TokenConnections().clear();
+        crzp.TokenConnections() << entry("a", 1, TCrzpLoginType::cltIspop, clock.now.addSecs(120));
+        tokenStatus = c.status;
+        tokenBody = QString::fromLatin1(c.body);
+        crzp.TimerTick();
+        ASSERT_EQ(crzp.TokenConnections().size(), 1);
+        EXPECT_FALSE(crzp.TokenConnections()[0].Platny) << c.body;
+        EXPECT_EQ(crzp.TokenConnections()[0].StatusText, QStringLiteral("Platnost tokenu vypršela")) << c.body;
+        EXPECT_TRUE(crzp.TokenConnections()[0].TokenInfo.AccessToken.isEmpty());
+        EXPECT_TRUE(crzp.Log().last().Status.startsWith(QStringLiteral("Chyba při obnově tokenu.\r\n")));
+    }
+    EXPECT_TRUE(env.boxes.empty());
+    // A token server that is not there at all.
+    baseUrl = QStringLiteral("https://127.0.0.1:1");
+    crzp.TokenConnections().clear();
+    crzp.TokenConnections() << entry("a", 1, TCrzpLoginType::cltIspop, clock.now.addSecs(120));
+    crzp.TimerTick();
+    EXPECT_EQ(crzp.TokenConnections()[0].StatusText, QStringLiteral("Platnost tokenu vypršela"));
+    EXPECT_TRUE(env.boxes.empty());
+}
+
+TEST_F(CrzpTest, ExpiredAndIncompleteEntriesTurnInvalid) {
+    crzp.TokenConnections() << entry("prosle", 1, TCrzpLoginType::cltIspop, clock.now.addSecs(-1))
+                            << entry("bezrt", 2, TCrzpLoginType::cltIspop, clock.now.addSecs(3600))
+                            << entry("platne", 3, TCrzpLoginType::cltIspop, clock.now.addSecs(3600));
+    crzp.TokenConnections()[1].TokenInfo.RefreshToken.clear();
+    crzp.TimerTick();
+    EXPECT_TRUE(srv.requests().empty());
+    EXPECT_EQ(crzp.TokenConnections()[0].StatusText, QStringLiteral("Platnost tokenu vypršela"));
+    EXPECT_EQ(crzp.TokenConnections()[1].StatusText, QStringLiteral("Neplatné přihlášení"));
+    EXPECT_TRUE(crzp.TokenConnections()[2].Platny);
+    EXPECT_EQ(statuses.last(), QStringLiteral("Přihlášen"));
+}
+
+TEST_F(CrzpTest, StatusCountsValidEntriesAndLogoutClearsAll) {
+    const QDateTime exp = clock.now.addSecs(600);
+    crzp.UpdateStatus();
+    EXPECT_EQ(statuses.last(), QStringLiteral("Nepřihlášen"));
+    crzp.TokenConnections() << entry("a", 1, TCrzpLoginType::cltIspop, exp) << entry("b", 2, TCrzpLoginType::cltIspop, exp)
+                            << entry("c", 3, TCrzpLoginType::cltIspop, exp);
+    crzp.TokenConnections()[1].Platny = false;
+    crzp.UpdateStatus();
+    EXPECT_EQ(statuses.last(), QStringLiteral("Přihlášeno 2 uživatelů"));
+
+    TCrzpBrowserParams logoutParams;
+    bool silent = false;
+    crzp.BrowserLogout = [&](const TCrzpBrowserParams& p, bool s) {
+        logoutParams = p;
+        silent = s;
+    };
+    crzp.StartTimer();
+    crzp.Logout(true);
+    EXPECT_TRUE(silent);
+    EXPECT_EQ(logoutParams.UrlLogout, baseUrl + "/cas/logout");
+    EXPECT_TRUE(crzp.TokenConnections().isEmpty());
+    EXPECT_FALSE(crzp.TimerActive());
+    EXPECT_EQ(statuses.last(), QStringLiteral("Nepřihlášen"));
+}
+
+// --- The login message between programs ---------------------------------------------------
+
+namespace {
+
+class CrzpBroadcastTest : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        saved = qgetenv("XDG_RUNTIME_DIR");
+        QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        sender.PostMessagePoPrihlaseni = true;
+    }
+    void TearDown() override {
+        sender.StopLoginListener();
+        receiver.StopLoginListener();
+        qputenv("XDG_RUNTIME_DIR", saved);
+    }
+    // Lets the receiver's connections run until it has an entry (or a few seconds pass).
+    void deliver() {
+        QDeadlineTimer deadline(5000);
+        while (receiver.TokenConnections().isEmpty() && !deadline.hasExpired())
+            QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    }
+    QByteArray saved;
+    QTemporaryDir runtime;
+    TDACrzp sender;
+    QStringList received;
+    TDACrzp receiver{[this](const QString& t) { received << t; }};
+};
+
+}  // namespace
+
+TEST_F(CrzpBroadcastTest, LoginReachesTheOtherListener) {
+    ASSERT_TRUE(sender.StartLoginListener());
+    ASSERT_TRUE(receiver.StartLoginListener());
+    const QString folder = TDACrzp::LoginSocketFolder();
+    EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), 0);
+    TTokenConnection e = entry("jdvorak", 4711, TCrzpLoginType::cltZuzu, QDateTime(QDate(2026, 3, 2), QTime(12, 0)),
+                               QString(400, QLatin1Char('x')));  // longer than any atom
+    e.UserAttributes.FullName = QStringLiteral("Jana Dvořáková");
+    sender.PostLoginMessage(e);
+    deliver();
+    ASSERT_EQ(receiver.TokenConnections().size(), 1);
+    const TTokenConnection& r = receiver.TokenConnections()[0];
+    EXPECT_EQ(r.TokenInfo.AccessToken, QString(400, QLatin1Char('x')));
+    EXPECT_EQ(r.Ico, 4711);
+    EXPECT_EQ(r.UserAttributes.FullName, QStringLiteral("Jana Dvořáková"));
+    EXPECT_EQ(r.LoginType, QList<TCrzpLoginType>{TCrzpLoginType::cltZuzu});
+    EXPECT_EQ(r.StatusText, QStringLiteral("Přihlášen"));
+    EXPECT_EQ(received.last(), QStringLiteral("Přihlášen"));
+    EXPECT_TRUE(sender.TokenConnections().isEmpty());  // not to itself
+
+    // Without the setting nothing is sent.
+    sender.PostMessagePoPrihlaseni = false;
+    sender.PostLoginMessage(entry("pnovak", 1, TCrzpLoginType::cltZuzu, QDateTime()));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(receiver.TokenConnections().size(), 1);
+}
+
+TEST_F(CrzpBroadcastTest, RuntimeFolderThatIsASymbolicLinkCarriesNothing) {
+    ASSERT_TRUE(receiver.StartLoginListener());
+    const QString folder = TDACrzp::LoginSocketFolder();
+    ASSERT_FALSE(folder.isEmpty());
+    // Someone swaps the folder for a link to another one holding the same sockets.
+    const QString moved = runtime.filePath("jinam");
+    ASSERT_TRUE(QDir().rename(folder, moved));
+    ASSERT_TRUE(QFile::link(moved, folder));
+    EXPECT_TRUE(TDACrzp::LoginSocketFolder().isEmpty());
+    EXPECT_FALSE(sender.StartLoginListener());
+    sender.PostLoginMessage(entry("jdvorak", 1, TCrzpLoginType::cltIspop, QDateTime()));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
+    EXPECT_TRUE(receiver.TokenConnections().isEmpty());
+
+    // A folder open to others is refused as well.
+    QFile::remove(folder);
+    ASSERT_TRUE(QDir().rename(moved, folder));
+    QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                      QFile::WriteOther | QFile::ExeOther);
+    EXPECT_TRUE(TDACrzp::LoginSocketFolder().isEmpty());
+    sender.PostLoginMessage(entry("jdvorak", 1, TCrzpLoginType::cltIspop, QDateTime()));
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
+    EXPECT_TRUE(receiver.TokenConnections().isEmpty());
+}
