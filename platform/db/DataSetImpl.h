@@ -12,6 +12,8 @@
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
 #include <unordered_map>
@@ -33,6 +35,89 @@ class RowArena {
   private:
     std::vector<std::unique_ptr<unsigned char[]>> m_chunks;
     size_t m_used = 0, m_size = 0, m_total = 0;
+};
+
+// Row numbers by a hash of some of their values, in one flat table (open addressing,
+// linear probing): the rows of one hash lie in the slots from its home slot on, so a
+// look-up reads a cache line or two where a node-based hash map would chase a pointer
+// per row. Rows of another key may share a hash: the caller compares the values.
+class RowHash {
+  public:
+    void clear() {
+        m_slots.clear();
+        m_count = 0;
+    }
+    size_t size() const { return m_count; }
+    void reserve(size_t n) {
+        size_t want = 16;
+        while (want < 2 * n) want *= 2;
+        if (want > m_slots.size()) rehash(want);
+    }
+    void insert(size_t hash, int row) {
+        if (2 * (m_count + 1) > m_slots.size()) rehash(std::max<size_t>(16, 2 * m_slots.size()));
+        place(Slot{tagOf(hash), row});
+        ++m_count;
+    }
+    // Drops the entry of this row under this hash; false when there is none.
+    bool erase(size_t hash, int row) {
+        if (m_slots.empty()) return false;
+        const uint32_t tag = tagOf(hash);
+        for (size_t i = home(tag);; i = (i + 1) & mask()) {
+            if (m_slots[i].row < 0) return false;
+            if (m_slots[i].tag == tag && m_slots[i].row == row) {
+                removeAt(i);
+                return true;
+            }
+        }
+    }
+    // Calls f(row) for every row entered under this hash (and, rarely, another hash
+    // that shares its tag), in no particular order.
+    template <typename F>
+    void forEach(size_t hash, F&& f) const {
+        if (m_slots.empty()) return;
+        const uint32_t tag = tagOf(hash);
+        for (size_t i = home(tag); m_slots[i].row >= 0; i = (i + 1) & mask())
+            if (m_slots[i].tag == tag) f(m_slots[i].row);
+    }
+
+  private:
+    struct Slot {
+        uint32_t tag = 0;
+        int32_t row = -1;  // -1: empty
+    };
+    static uint32_t tagOf(size_t hash) { return uint32_t(hash ^ (hash >> 32)); }
+    size_t mask() const { return m_slots.size() - 1; }
+    size_t home(uint32_t tag) const {
+        return size_t((uint64_t(tag) * 0x9e3779b97f4a7c15ULL) >> 32) & mask();
+    }
+    void place(Slot s) {
+        size_t i = home(s.tag);
+        while (m_slots[i].row >= 0) i = (i + 1) & mask();
+        m_slots[i] = s;
+    }
+    void rehash(size_t capacity) {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(capacity, Slot{});
+        for (const Slot& s : old)
+            if (s.row >= 0) place(s);
+    }
+    // Backward-shift removal: the entries after the hole that may move into it do, so
+    // that no probe sequence is cut short.
+    void removeAt(size_t i) {
+        for (size_t j = i;;) {
+            j = (j + 1) & mask();
+            if (m_slots[j].row < 0) break;
+            const size_t k = home(m_slots[j].tag);
+            const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+            if (stays) continue;
+            m_slots[i] = m_slots[j];
+            i = j;
+        }
+        m_slots[i] = Slot{};
+        --m_count;
+    }
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
 };
 
 // How a field of this type is aligned in grids: numbers right, the rest left.
@@ -73,7 +158,7 @@ struct DsIndex {
 struct DsHash {
     std::vector<int> fields;
     bool fold = false;
-    std::unordered_multimap<size_t, int> rows;
+    internal::RowHash rows;
     int covered = 0;
 };
 
@@ -249,6 +334,8 @@ struct DataSet::Impl {
     void memFollowMaster();
     void memAddRow(QVector<QVariant> values);
     QVariant memConvert(int index, const QVariant& v) const;
+    // Whether a row of these values may be kept as given (no value to convert or cut).
+    bool memStoresAsGiven(const QVariantList& values) const;
     const std::vector<int>* memLinkRows() const;
     int memSortedPos(const QVector<QVariant>& values, qint64 seq, int exceptPhys) const;
     int memCompare(const QVector<QVariant>& a, qint64 seqA, const DsRecord& b) const;
@@ -259,6 +346,12 @@ struct DataSet::Impl {
     DsHash& hashOf(const std::vector<int>& fields, bool fold) const;
     size_t hashValues(const QVector<QVariant>& values, const std::vector<int>& fields,
                       const std::vector<bool>& fold) const;
+    // The same hash with one fold for every field: of a row's values, or of the values
+    // of the fields given in their order.
+    size_t hashRow(const QVector<QVariant>& values, const std::vector<int>& fields, bool fold) const;
+    size_t hashKey(const std::vector<int>& fields, const QVariant* key, bool fold) const;
+    // The stored value of a memory row without a copy (a compact row's decoded into scratch).
+    const QVariant& cellOf(int phys, int index, QVariant& scratch) const;
     // A memory row was written at phys (old: its values before, null for a new row at the end).
     void hashesPosted(int phys, const QVector<QVariant>* old);
     bool memRowVisible(int phys) const;

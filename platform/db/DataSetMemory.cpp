@@ -3,6 +3,7 @@
 // fields for an exact locate and for the rows of a master's key.
 #include <QCollatorSortKey>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -35,17 +36,42 @@ bool hashable(FieldType t) {
     return t != FieldType::Float && t != FieldType::Double;
 }
 
+// The value at i of a row, NULL past its end; no copy.
+const QVariant& cell(const QVector<QVariant>& values, int i) {
+    static const QVariant none;
+    return i >= 0 && i < values.size() ? values.at(i) : none;
+}
+
+// The hash of a text as plainText compares it, without copying a text held as such.
+size_t textHash(const QVariant& v, bool fold) {
+    if (v.metaType().id() != QMetaType::QString || fold) return qHash(plainText(v.toString(), fold));
+    QStringView s(*static_cast<const QString*>(v.constData()));
+    while (!s.isEmpty() && s.back() == u' ') s.chop(1);
+    return qHash(s);
+}
+
+qint64 integerOf(const QVariant& v) {
+    switch (v.metaType().id()) {
+        case QMetaType::LongLong:
+            return *static_cast<const qlonglong*>(v.constData());
+        case QMetaType::Int:
+            return *static_cast<const int*>(v.constData());
+        default:
+            return v.toLongLong();
+    }
+}
+
 size_t valueHash(const DataSetField& f, const QVariant& v, bool fold) {
     if (internal::isNullValue(v)) return 0x51ed27u;
     switch (f.type) {
         case FieldType::Char:
         case FieldType::VarChar:
         case FieldType::BlobText:
-            return qHash(plainText(v.toString(), fold));
+            return textHash(v, fold);
         case FieldType::SmallInt:
         case FieldType::Integer:
         case FieldType::BigInt:
-            return qHash(v.toLongLong());
+            return qHash(integerOf(v));
         case FieldType::Numeric: {
             // Values of one field share its scale; another scale is brought to it.
             const Decimal d = v.value<Decimal>();
@@ -222,6 +248,14 @@ static bool ownType(const DataSetField& f, const QVariant& v) {
             return v.metaType().id() == QMetaType::QString;
         case FieldType::BigInt:
             return v.metaType().id() == QMetaType::LongLong;
+        case FieldType::SmallInt:
+        case FieldType::Integer: {
+            if (v.metaType().id() != QMetaType::LongLong) return false;
+            const qlonglong n = *static_cast<const qlonglong*>(v.constData());
+            return f.type == FieldType::SmallInt ? n >= -32768 && n <= 32767
+                                                 : n >= std::numeric_limits<qint32>::min() &&
+                                                       n <= std::numeric_limits<qint32>::max();
+        }
         case FieldType::Float:
         case FieldType::Double:
             return v.metaType().id() == QMetaType::Double;
@@ -236,16 +270,29 @@ static bool ownType(const DataSetField& f, const QVariant& v) {
     }
 }
 
+// Whether a value of this field is a text longer than the field (cut when stored).
+static bool tooLong(const DataSetField& f, const QVariant& v) {
+    return f.size > 0 && f.type != FieldType::BlobText && v.metaType().id() == QMetaType::QString &&
+           (isTextType(f.type) || f.type == FieldType::Unknown) &&
+           static_cast<const QString*>(v.constData())->size() > f.size;
+}
+
 QVariant DataSet::Impl::memConvert(int index, const QVariant& v) const {
     const DataSetField& f = fields[size_t(index)];
     QVariant out = ownType(f, v) ? v : internal::convertValue(f, v);
     // Texts longer than their field are cut, as the tables of the forms expect.
-    if (f.size > 0 && f.type != FieldType::BlobText && out.metaType().id() == QMetaType::QString &&
-        (isTextType(f.type) || f.type == FieldType::Unknown)) {
-        const QString s = out.toString();
-        if (s.size() > f.size) out = s.left(f.size);
-    }
+    if (tooLong(f, out)) out = static_cast<const QString*>(out.constData())->left(f.size);
     return out;
+}
+
+bool DataSet::Impl::memStoresAsGiven(const QVariantList& values) const {
+    if (values.size() != qsizetype(fields.size()) || fields.size() != size_t(serverFields)) return false;
+    for (int i = 0; i < serverFields; ++i) {
+        const DataSetField& f = fields[size_t(i)];
+        const QVariant& v = values.at(i);
+        if (!ownType(f, v) || tooLong(f, v)) return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -340,9 +387,15 @@ void DataSet::appendRecord(const QVariantList& values) {
         return;
     }
     d->checkBrowseMode();
-    QVector<QVariant> v(qsizetype(d->fields.size()));
-    for (int i = 0; i < values.size() && i < d->serverFields; ++i) v[i] = d->memConvert(i, values.at(i));
-    d->calculate(v);
+    QVector<QVariant> v;
+    if (d->memStoresAsGiven(values)) {
+        // Every value already is as its field keeps it: the row shares the caller's list.
+        v = values;
+    } else {
+        v = QVector<QVariant>(qsizetype(d->fields.size()));
+        for (int i = 0; i < values.size() && i < d->serverFields; ++i) v[i] = d->memConvert(i, values.at(i));
+        d->calculate(v);
+    }
     for (int i = 0; i < d->serverFields; ++i) {
         const DataSetField& f = d->fields[size_t(i)];
         if (f.required && internal::isNullValue(v.value(i)))
@@ -440,8 +493,27 @@ size_t DataSet::Impl::hashValues(const QVector<QVariant>& values, const std::vec
                                  const std::vector<bool>& fold) const {
     size_t h = fs.size();
     for (size_t k = 0; k < fs.size(); ++k)
-        h = mix(h, valueHash(fields[size_t(fs[k])], values.value(fs[k]), k < fold.size() && fold[k]));
+        h = mix(h, valueHash(fields[size_t(fs[k])], cell(values, fs[k]), k < fold.size() && fold[k]));
     return h;
+}
+
+size_t DataSet::Impl::hashRow(const QVector<QVariant>& values, const std::vector<int>& fs, bool fold) const {
+    size_t h = fs.size();
+    for (int fi : fs) h = mix(h, valueHash(fields[size_t(fi)], cell(values, fi), fold));
+    return h;
+}
+
+size_t DataSet::Impl::hashKey(const std::vector<int>& fs, const QVariant* key, bool fold) const {
+    size_t h = fs.size();
+    for (size_t k = 0; k < fs.size(); ++k) h = mix(h, valueHash(fields[size_t(fs[k])], key[k], fold));
+    return h;
+}
+
+const QVariant& DataSet::Impl::cellOf(int phys, int index, QVariant& scratch) const {
+    const DsRecord& r = records[size_t(phys)];
+    if (r.vals) return cell(*r.vals, index);
+    scratch = rawValue(r, index);
+    return scratch;
 }
 
 DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
@@ -453,11 +525,10 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
     DsHash h;
     h.fields = fs;
     h.fold = fold;
-    const std::vector<bool> folds(fs.size(), fold);
     h.rows.reserve(records.size());
     for (int p = 0; p < int(records.size()); ++p) {
         const DsRecord& r = records[size_t(p)];
-        h.rows.emplace(r.vals ? hashValues(*r.vals, fs, folds) : hashValues(recordValues(p, false), fs, folds), p);
+        h.rows.insert(r.vals ? hashRow(*r.vals, fs, fold) : hashRow(recordValues(p, false), fs, fold), p);
     }
     h.covered = int(records.size());
     hashes.push_back(std::move(h));
@@ -466,23 +537,19 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
 
 void DataSet::Impl::hashesPosted(int p, const QVector<QVariant>* old) {
     if (hashes.empty()) return;
-    const QVector<QVariant> now = recordValues(p, false);
+    const DsRecord& r = records[size_t(p)];
+    const QVector<QVariant> decoded = r.vals ? QVector<QVariant>() : recordValues(p, false);
+    const QVector<QVariant>& now = r.vals ? *r.vals : decoded;
     for (auto it = hashes.begin(); it != hashes.end();) {
         DsHash& h = *it;
-        const std::vector<bool> folds(h.fields.size(), h.fold);
         if (p == h.covered && !old) {
-            h.rows.emplace(hashValues(now, h.fields, folds), p);
+            h.rows.insert(hashRow(now, h.fields, h.fold), p);
             ++h.covered;
         } else if (p < h.covered && old) {
-            const size_t was = hashValues(*old, h.fields, folds), is = hashValues(now, h.fields, folds);
+            const size_t was = hashRow(*old, h.fields, h.fold), is = hashRow(now, h.fields, h.fold);
             if (was != is) {
-                auto [from, to] = h.rows.equal_range(was);
-                for (auto e = from; e != to; ++e)
-                    if (e->second == p) {
-                        h.rows.erase(e);
-                        break;
-                    }
-                h.rows.emplace(is, p);
+                h.rows.erase(was, p);
+                h.rows.insert(is, p);
             }
         } else {
             it = hashes.erase(it);
@@ -496,20 +563,17 @@ int DataSet::Impl::memLocate(const std::vector<int>& idx, const std::vector<QVar
                              int start) const {
     for (int fi : idx)
         if (!hashable(fields[size_t(fi)].type)) return -2;
-    QVector<QVariant> key = nullValues();
-    for (size_t k = 0; k < idx.size(); ++k) key[idx[k]] = wanted[k];
     const DsHash& h = hashOf(idx, fold);
-    auto [from, to] = h.rows.equal_range(hashValues(key, idx, std::vector<bool>(idx.size(), fold)));
     // The first matching row at or after start in the current order.
     int best = -1;
-    for (auto e = from; e != to; ++e) {
-        const int p = e->second;
+    QVariant scratch;
+    h.rows.forEach(hashKey(idx, wanted.data(), fold), [&](int p) {
         const int row = viewRowOfPhys(p);
-        if (row < start || (best >= 0 && row >= best)) continue;
+        if (row < start || (best >= 0 && row >= best)) return;
         bool same = true;
         for (size_t k = 0; k < idx.size() && same; ++k) {
             const DataSetField& f = fields[size_t(idx[k])];
-            const QVariant v = rawValue(records[size_t(p)], idx[k]);
+            const QVariant& v = cellOf(p, idx[k], scratch);
             if (isTextType(f.type)) {
                 const bool nv = internal::isNullValue(v), nw = internal::isNullValue(wanted[k]);
                 same = nv || nw ? nv && nw : plainText(v.toString(), fold) == wanted[k].toString();
@@ -518,7 +582,7 @@ int DataSet::Impl::memLocate(const std::vector<int>& idx, const std::vector<QVar
             }
         }
         if (same) best = row;
-    }
+    });
     return best;
 }
 
@@ -531,12 +595,11 @@ const std::vector<int>* DataSet::Impl::memLinkRows() const {
     if (linkNone) return &linkScratch;
     bool hashed = true;
     for (int fi : linkFields) hashed = hashed && hashable(fields[size_t(fi)].type);
-    QVector<QVariant> key = nullValues();
-    for (size_t k = 0; k < linkFields.size(); ++k) key[linkFields[k]] = linkWanted.value(qsizetype(k));
+    QVariant scratch;
     auto matches = [&](int p) {
         for (size_t k = 0; k < linkFields.size(); ++k) {
             const DataSetField& f = fields[size_t(linkFields[k])];
-            if (!internal::sameValue(f, rawValue(records[size_t(p)], linkFields[k]), key.value(linkFields[k]), false))
+            if (!internal::sameValue(f, cellOf(p, linkFields[k], scratch), cell(linkWanted, int(k)), false))
                 return false;
         }
         return true;
@@ -547,9 +610,9 @@ const std::vector<int>* DataSet::Impl::memLinkRows() const {
         return &linkScratch;
     }
     const DsHash& h = hashOf(linkFields, false);
-    auto [from, to] = h.rows.equal_range(hashValues(key, linkFields, std::vector<bool>(linkFields.size(), false)));
-    for (auto e = from; e != to; ++e)
-        if (matches(e->second)) linkScratch.push_back(e->second);
+    h.rows.forEach(hashKey(linkFields, linkWanted.constData(), false), [&](int p) {
+        if (matches(p)) linkScratch.push_back(p);
+    });
     std::sort(linkScratch.begin(), linkScratch.end());
     return &linkScratch;
 }
