@@ -165,7 +165,7 @@ int DataSet::Impl::viewRowOfPhys(int p) const {
 // Rows
 
 QVariant DataSet::Impl::rawValue(const DsRecord& r, int index) const {
-    if (r.vals) return r.vals->value(index);
+    if (r.held) return r.vals.value(index);
     if (!r.raw || index >= int(layout.size())) return {};
     const unsigned char* p = r.raw;
     const size_t bitmap = (layout.size() + 7) / 8;
@@ -192,13 +192,14 @@ QVariant DataSet::Impl::resolveBlob(QVariant v, int index) const {
 
 QVector<QVariant>& DataSet::Impl::materialize(int physRow) const {
     auto& r = const_cast<DsRecord&>(records[size_t(physRow)]);
-    if (!r.vals) {
-        auto v = std::make_unique<QVector<QVariant>>(qsizetype(fields.size()));
-        for (int i = 0; i < serverFields; ++i) (*v)[i] = rawValue(r, i);
+    if (!r.held) {
+        QVector<QVariant> v(qsizetype(fields.size()));
+        for (int i = 0; i < serverFields; ++i) v[i] = rawValue(r, i);
         r.vals = std::move(v);
+        r.held = true;
         r.raw = nullptr;
     }
-    return *r.vals;
+    return r.vals;
 }
 
 QVariant DataSet::Impl::recordValue(int physRow, int index) const {
@@ -248,11 +249,12 @@ void DataSet::Impl::storeRow(DsRecords& rows, internal::RowArena& a, const Query
     r.raw = p;
     if (fields.size() > size_t(serverFields)) {
         // Calculated fields: the values are kept with the row.
-        auto v = std::make_unique<QVector<QVariant>>(qsizetype(fields.size()));
-        for (int i = 0; i < serverFields; ++i) (*v)[i] = rawValue(r, i);
+        QVector<QVariant> v(qsizetype(fields.size()));
+        for (int i = 0; i < serverFields; ++i) v[i] = rawValue(r, i);
         r.vals = std::move(v);
+        r.held = true;
         r.raw = nullptr;
-        calculate(*r.vals);
+        calculate(r.vals);
     }
     rows.push_back(std::move(r));
 }
@@ -623,7 +625,8 @@ void DataSet::Impl::beginInsert(int row) {
         throw FbError(QStringLiteral("Do dat nelze vkládat: chybí příkaz pro vložení záznamu."));
     DsRecord r;
     r.id = nextId++;
-    r.vals = std::make_unique<QVector<QVariant>>(nullValues());
+    r.vals = nullValues();
+    r.held = true;
     row = std::clamp(row, 0, count());
     const int physPos = row < count() ? phys(row) : int(records.size());
     insertFrom = cur;

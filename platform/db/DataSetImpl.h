@@ -5,7 +5,8 @@
 // Rows: each fetched row is kept in a compact form in an arena (a null bitmap, then
 // the non-null values as the server sends them, texts with their real length); the
 // values are decoded when read. A row that was edited, inserted, re-read, has
-// calculated fields or a blob read holds its values as a QVector<QVariant> instead.
+// calculated fields or a blob read holds its values as a QVector<QVariant> instead
+// (with the record itself, one pointer less to follow on every read).
 // Blob fields hold their BlobId until first read.
 #pragma once
 
@@ -128,8 +129,9 @@ Qt::Alignment fieldAlignment(FieldType type);
 struct DsRecord {
     DataSet::Bookmark id = 0;
     qint64 seq = 0;  // memory mode: place in the order the rows were put in (while an index is current)
-    const unsigned char* raw = nullptr;       // compact row, when vals is null
-    std::unique_ptr<QVector<QVariant>> vals;  // the values, when set
+    const unsigned char* raw = nullptr;  // compact row, when the values are not held
+    QVector<QVariant> vals;              // the values, when held
+    bool held = false;
 };
 
 // The records in blocks: growing by a fetch never moves the records already held
@@ -148,9 +150,9 @@ struct DsIndex {
     std::vector<int> fields;
     std::vector<bool> desc, fold;
     bool unique = false;
-    // Unique: key hash -> the records holding it (their values stay where they are while
-    // the rows move).
-    std::unordered_multimap<size_t, std::pair<DataSet::Bookmark, const QVector<QVariant>*>> keys;
+    // Unique: key hash -> the records holding it, with their values of the index's
+    // fields (in the order of fields).
+    std::unordered_multimap<size_t, std::pair<DataSet::Bookmark, QVector<QVariant>>> keys;
 };
 
 // Memory mode: physical rows by the hash of the values of some fields (exact locate,
@@ -342,7 +344,7 @@ struct DataSet::Impl {
     void memSortRows();
     void uniqueCheck(const QVector<QVariant>& values, Bookmark own) const;
     void uniqueRemove(Bookmark own, const QVector<QVariant>& values);
-    void uniqueAdd(Bookmark own, const QVector<QVariant>* values);
+    void uniqueAdd(Bookmark own, const QVector<QVariant>& values);
     DsHash& hashOf(const std::vector<int>& fields, bool fold) const;
     size_t hashValues(const QVector<QVariant>& values, const std::vector<int>& fields,
                       const std::vector<bool>& fold) const;

@@ -279,6 +279,13 @@ static bool tooLong(const DataSetField& f, const QVariant& v) {
 
 QVariant DataSet::Impl::memConvert(int index, const QVariant& v) const {
     const DataSetField& f = fields[size_t(index)];
+    if (v.metaType().id() == QMetaType::Int) {
+        // An int into an integer field: kept as the 64-bit integer convertValue would make.
+        const int n = *static_cast<const int*>(v.constData());
+        if (f.type == FieldType::Integer || f.type == FieldType::BigInt ||
+            (f.type == FieldType::SmallInt && n >= -32768 && n <= 32767))
+            return QVariant(qlonglong(n));
+    }
     QVariant out = ownType(f, v) ? v : internal::convertValue(f, v);
     // Texts longer than their field are cut, as the tables of the forms expect.
     if (tooLong(f, out)) out = static_cast<const QString*>(out.constData())->left(f.size);
@@ -330,7 +337,7 @@ void DataSet::Impl::memPost() {
     const QVector<QVariant> old = rec;
     if (!inserting) uniqueRemove(own, old);
     rec = editBuf;
-    uniqueAdd(own, &rec);
+    uniqueAdd(own, rec);
     textCache.clear();
     hashesPosted(p, inserting && p == int(records.size()) - 1 ? nullptr : &old);
     editBuf.clear();
@@ -409,10 +416,10 @@ void DataSet::Impl::memAddRow(QVector<QVariant> values) {
     DsRecord r;
     r.id = nextId++;
     r.seq = nextSeq++;
-    r.vals = std::make_unique<QVector<QVariant>>(std::move(values));
-    const QVector<QVariant>* stored = r.vals.get();
+    r.vals = std::move(values);
+    r.held = true;
     const Bookmark id = r.id;
-    const int p = currentIndex >= 0 ? memSortedPos(*stored, r.seq, -1) : int(records.size());
+    const int p = currentIndex >= 0 ? memSortedPos(r.vals, r.seq, -1) : int(records.size());
     const bool atEnd = p == int(records.size());
     if (atEnd) {
         if (consecutive && id != baseId + Bookmark(records.size())) invalidateIds();
@@ -424,7 +431,7 @@ void DataSet::Impl::memAddRow(QVector<QVariant> values) {
         records.insert(records.begin() + p, std::move(r));
         rowsChanged();
     }
-    uniqueAdd(id, stored);
+    if (!indexes.empty()) uniqueAdd(id, records[size_t(p)].vals);
     int row = p;
     if (filterOn) {
         if (atEnd) {
@@ -454,11 +461,11 @@ void DataSet::Impl::uniqueCheck(const QVector<QVariant>& values, Bookmark own) c
         auto [from, to] = ix.keys.equal_range(h);
         for (auto it = from; it != to; ++it) {
             if (it->second.first == own) continue;
-            const QVector<QVariant>& other = *it->second.second;
+            const QVector<QVariant>& other = it->second.second;
             bool same = true;
             for (size_t k = 0; k < ix.fields.size() && same; ++k) {
                 const int fi = ix.fields[k];
-                same = internal::sameValue(fields[size_t(fi)], values.value(fi), other.value(fi), ix.fold[k]);
+                same = internal::sameValue(fields[size_t(fi)], cell(values, fi), cell(other, int(k)), ix.fold[k]);
             }
             if (same)
                 throw FbError(QStringLiteral("Záznam nelze uložit: hodnota \"%1\" už v datech je a index %2 "
@@ -480,10 +487,18 @@ void DataSet::Impl::uniqueRemove(Bookmark own, const QVector<QVariant>& values) 
     }
 }
 
-void DataSet::Impl::uniqueAdd(Bookmark own, const QVector<QVariant>* values) {
+// The values of some fields of a row, in the order of the fields.
+static QVector<QVariant> keyValues(const QVector<QVariant>& values, const std::vector<int>& fields) {
+    QVector<QVariant> out;
+    out.reserve(qsizetype(fields.size()));
+    for (int fi : fields) out.push_back(cell(values, fi));
+    return out;
+}
+
+void DataSet::Impl::uniqueAdd(Bookmark own, const QVector<QVariant>& values) {
     for (DsIndex& ix : indexes)
-        if (ix.unique && !allNull(*values, ix.fields))
-            ix.keys.emplace(hashValues(*values, ix.fields, ix.fold), std::make_pair(own, values));
+        if (ix.unique && !allNull(values, ix.fields))
+            ix.keys.emplace(hashValues(values, ix.fields, ix.fold), std::make_pair(own, keyValues(values, ix.fields)));
 }
 
 // ---------------------------------------------------------------------------
@@ -511,7 +526,7 @@ size_t DataSet::Impl::hashKey(const std::vector<int>& fs, const QVariant* key, b
 
 const QVariant& DataSet::Impl::cellOf(int phys, int index, QVariant& scratch) const {
     const DsRecord& r = records[size_t(phys)];
-    if (r.vals) return cell(*r.vals, index);
+    if (r.held) return cell(r.vals, index);
     scratch = rawValue(r, index);
     return scratch;
 }
@@ -528,7 +543,7 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
     h.rows.reserve(records.size());
     for (int p = 0; p < int(records.size()); ++p) {
         const DsRecord& r = records[size_t(p)];
-        h.rows.insert(r.vals ? hashRow(*r.vals, fs, fold) : hashRow(recordValues(p, false), fs, fold), p);
+        h.rows.insert(r.held ? hashRow(r.vals, fs, fold) : hashRow(recordValues(p, false), fs, fold), p);
     }
     h.covered = int(records.size());
     hashes.push_back(std::move(h));
@@ -538,8 +553,8 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
 void DataSet::Impl::hashesPosted(int p, const QVector<QVariant>* old) {
     if (hashes.empty()) return;
     const DsRecord& r = records[size_t(p)];
-    const QVector<QVariant> decoded = r.vals ? QVector<QVariant>() : recordValues(p, false);
-    const QVector<QVariant>& now = r.vals ? *r.vals : decoded;
+    const QVector<QVariant> decoded = r.held ? QVector<QVariant>() : recordValues(p, false);
+    const QVector<QVariant>& now = r.held ? r.vals : decoded;
     for (auto it = hashes.begin(); it != hashes.end();) {
         DsHash& h = *it;
         if (p == h.covered && !old) {
@@ -823,22 +838,22 @@ void DataSet::addIndex(const QString& name0, const QString& fieldNames, int opti
     if (ix.unique && d->active) {
         d->checkBrowseMode();
         for (int p = 0; p < int(d->records.size()); ++p) {
-            QVector<QVariant>* values = &d->materialize(p);
-            if (allNull(*values, ix.fields)) continue;
-            const size_t h = d->hashValues(*values, ix.fields, ix.fold);
+            const QVector<QVariant>& values = d->materialize(p);
+            if (allNull(values, ix.fields)) continue;
+            const size_t h = d->hashValues(values, ix.fields, ix.fold);
             auto [from, to] = ix.keys.equal_range(h);
             for (auto it = from; it != to; ++it) {
                 bool same = true;
                 for (size_t k = 0; k < ix.fields.size() && same; ++k) {
                     const int fi = ix.fields[k];
-                    same = internal::sameValue(d->fields[size_t(fi)], values->value(fi), it->second.second->value(fi),
+                    same = internal::sameValue(d->fields[size_t(fi)], cell(values, fi), cell(it->second.second, int(k)),
                                                ix.fold[k]);
                 }
                 if (same)
                     throw FbError(QStringLiteral("Index %1 nelze přidat: hodnota \"%2\" se v datech opakuje.")
-                                      .arg(name, keyDescription(*values, ix.fields)));
+                                      .arg(name, keyDescription(values, ix.fields)));
             }
-            ix.keys.emplace(h, std::make_pair(d->records[size_t(p)].id, values));
+            ix.keys.emplace(h, std::make_pair(d->records[size_t(p)].id, keyValues(values, ix.fields)));
         }
     }
     for (size_t i = 0; i < d->indexes.size(); ++i)
