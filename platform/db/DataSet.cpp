@@ -133,8 +133,9 @@ void DataSet::Impl::startOnDemand(Transaction* t) const {
 
 int DataSet::Impl::fieldIndex(const QString& n0) const {
     const QString n = n0.trimmed();
+    // Names of another length never compare equal, also ignoring case.
     for (size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].name.compare(n, Qt::CaseInsensitive) == 0) return int(i);
+        if (fields[i].name.size() == n.size() && fields[i].name.compare(n, Qt::CaseInsensitive) == 0) return int(i);
     return -1;
 }
 

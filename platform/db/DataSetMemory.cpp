@@ -61,7 +61,15 @@ qint64 integerOf(const QVariant& v) {
     }
 }
 
+bool isIntegerType(FieldType t) {
+    return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::BigInt;
+}
+
 size_t valueHash(const DataSetField& f, const QVariant& v, bool fold) {
+    // The values as the fields keep them first (none of them NULL).
+    const int id = v.metaType().id();
+    if (id == QMetaType::LongLong && isIntegerType(f.type)) return qHash(qint64(*static_cast<const qlonglong*>(v.constData())));
+    if (id == QMetaType::QString && isTextType(f.type)) return textHash(v, fold);
     if (internal::isNullValue(v)) return 0x51ed27u;
     switch (f.type) {
         case FieldType::Char:
@@ -647,9 +655,8 @@ void DataSet::Impl::memFollowMaster() {
             const int mf = master->fieldIndex(pair.first);
             if (mf < 0) throw FbError(QStringLiteral("Pole %1 neexistuje.").arg(pair.first));
             bool ok = true;
-            v = fields[size_t(own)].type == FieldType::Unknown
-                    ? master->value(mf)
-                    : internal::convertValue(fields[size_t(own)], master->value(mf), &ok);
+            v = master->value(mf);
+            if (!ownType(fields[size_t(own)], v)) v = internal::convertValue(fields[size_t(own)], v, &ok);
             // A master value that no own value can equal: no rows.
             if (!ok) linkNone = true;
         }
