@@ -104,7 +104,7 @@ Qt::Alignment fieldAlignment(FieldType type) {
 // Helpers
 
 void DataSet::Impl::notify(Change c, int row) {
-    if (controlsLock > 0 && c != Change::UpdateRecord) return;
+    if (listeners.empty() || (controlsLock > 0 && c != Change::UpdateRecord)) return;
     internal::callListeners(listeners, c, row);
 }
 

@@ -549,10 +549,9 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
     h.fields = fs;
     h.fold = fold;
     h.rows.reserve(records.size());
-    for (int p = 0; p < int(records.size()); ++p) {
-        const DsRecord& r = records[size_t(p)];
-        h.rows.insert(r.held ? hashRow(r.vals, fs, fold) : hashRow(recordValues(p, false), fs, fold), p);
-    }
+    int p = 0;
+    for (auto r = records.begin(); r != records.end(); ++r, ++p)
+        h.rows.insert(r->held ? hashRow(r->vals, fs, fold) : hashRow(recordValues(p, false), fs, fold), p);
     h.covered = int(records.size());
     hashes.push_back(std::move(h));
     return hashes.back();
