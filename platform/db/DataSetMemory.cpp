@@ -44,18 +44,18 @@ const QVariant& cell(const QVector<QVariant>& values, int i) {
 
 // The hash of a text as plainText compares it, without copying a text held as such.
 size_t textHash(const QVariant& v, bool fold) {
-    if (v.metaType().id() != QMetaType::QString || fold) return qHash(plainText(v.toString(), fold));
-    QStringView s(*static_cast<const QString*>(v.constData()));
+    if (internal::typeOf(v) != QMetaType::QString || fold) return qHash(plainText(v.toString(), fold));
+    QStringView s(internal::heldValue<QString>(v));
     while (!s.isEmpty() && s.back() == u' ') s.chop(1);
     return qHash(s);
 }
 
 qint64 integerOf(const QVariant& v) {
-    switch (v.metaType().id()) {
+    switch (internal::typeOf(v)) {
         case QMetaType::LongLong:
-            return *static_cast<const qlonglong*>(v.constData());
+            return internal::heldValue<qlonglong>(v);
         case QMetaType::Int:
-            return *static_cast<const int*>(v.constData());
+            return internal::heldValue<int>(v);
         default:
             return v.toLongLong();
     }
@@ -67,8 +67,8 @@ bool isIntegerType(FieldType t) {
 
 size_t valueHash(const DataSetField& f, const QVariant& v, bool fold) {
     // The values as the fields keep them first (none of them NULL).
-    const int id = v.metaType().id();
-    if (id == QMetaType::LongLong && isIntegerType(f.type)) return qHash(qint64(*static_cast<const qlonglong*>(v.constData())));
+    const int id = internal::typeOf(v);
+    if (id == QMetaType::LongLong && isIntegerType(f.type)) return qHash(qint64(internal::heldValue<qlonglong>(v)));
     if (id == QMetaType::QString && isTextType(f.type)) return textHash(v, fold);
     if (internal::isNullValue(v)) return 0x51ed27u;
     switch (f.type) {
@@ -249,28 +249,29 @@ void DataSet::emptyDataSet() {
 
 // Whether a value already is of the type its field keeps (no conversion needed).
 static bool ownType(const DataSetField& f, const QVariant& v) {
+    const int id = internal::typeOf(v);
     switch (f.type) {
         case FieldType::Char:
         case FieldType::VarChar:
         case FieldType::BlobText:
-            return v.metaType().id() == QMetaType::QString;
+            return id == QMetaType::QString;
         case FieldType::BigInt:
-            return v.metaType().id() == QMetaType::LongLong;
+            return id == QMetaType::LongLong;
         case FieldType::SmallInt:
         case FieldType::Integer: {
-            if (v.metaType().id() != QMetaType::LongLong) return false;
-            const qlonglong n = *static_cast<const qlonglong*>(v.constData());
+            if (id != QMetaType::LongLong) return false;
+            const qlonglong n = internal::heldValue<qlonglong>(v);
             return f.type == FieldType::SmallInt ? n >= -32768 && n <= 32767
                                                  : n >= std::numeric_limits<qint32>::min() &&
                                                        n <= std::numeric_limits<qint32>::max();
         }
         case FieldType::Float:
         case FieldType::Double:
-            return v.metaType().id() == QMetaType::Double;
+            return id == QMetaType::Double;
         case FieldType::Date:
-            return v.metaType().id() == QMetaType::QDate && v.toDate().isValid();
+            return id == QMetaType::QDate && internal::heldValue<QDate>(v).isValid();
         case FieldType::Boolean:
-            return v.metaType().id() == QMetaType::Bool;
+            return id == QMetaType::Bool;
         case FieldType::Unknown:
             return true;
         default:
@@ -280,23 +281,22 @@ static bool ownType(const DataSetField& f, const QVariant& v) {
 
 // Whether a value of this field is a text longer than the field (cut when stored).
 static bool tooLong(const DataSetField& f, const QVariant& v) {
-    return f.size > 0 && f.type != FieldType::BlobText && v.metaType().id() == QMetaType::QString &&
-           (isTextType(f.type) || f.type == FieldType::Unknown) &&
-           static_cast<const QString*>(v.constData())->size() > f.size;
+    return f.size > 0 && f.type != FieldType::BlobText && internal::typeOf(v) == QMetaType::QString &&
+           (isTextType(f.type) || f.type == FieldType::Unknown) && internal::heldValue<QString>(v).size() > f.size;
 }
 
 QVariant DataSet::Impl::memConvert(int index, const QVariant& v) const {
     const DataSetField& f = fields[size_t(index)];
-    if (v.metaType().id() == QMetaType::Int) {
+    if (internal::typeOf(v) == QMetaType::Int) {
         // An int into an integer field: kept as the 64-bit integer convertValue would make.
-        const int n = *static_cast<const int*>(v.constData());
+        const int n = internal::heldValue<int>(v);
         if (f.type == FieldType::Integer || f.type == FieldType::BigInt ||
             (f.type == FieldType::SmallInt && n >= -32768 && n <= 32767))
             return QVariant(qlonglong(n));
     }
     QVariant out = ownType(f, v) ? v : internal::convertValue(f, v);
     // Texts longer than their field are cut, as the tables of the forms expect.
-    if (tooLong(f, out)) out = static_cast<const QString*>(out.constData())->left(f.size);
+    if (tooLong(f, out)) out = internal::heldValue<QString>(out).left(f.size);
     return out;
 }
 
@@ -305,7 +305,35 @@ bool DataSet::Impl::memStoresAsGiven(const QVariantList& values) const {
     for (int i = 0; i < serverFields; ++i) {
         const DataSetField& f = fields[size_t(i)];
         const QVariant& v = values.at(i);
-        if (!ownType(f, v) || tooLong(f, v)) return false;
+        // ownType(f, v) && !tooLong(f, v), on one reading of the type.
+        const int id = internal::typeOf(v);
+        bool kept = false;
+        switch (f.type) {
+            case FieldType::Char:
+            case FieldType::VarChar:
+                kept = id == QMetaType::QString && (f.size <= 0 || internal::heldValue<QString>(v).size() <= f.size);
+                break;
+            case FieldType::BlobText:
+                kept = id == QMetaType::QString;
+                break;
+            case FieldType::BigInt:
+                kept = id == QMetaType::LongLong;
+                break;
+            case FieldType::Float:
+            case FieldType::Double:
+                kept = id == QMetaType::Double;
+                break;
+            case FieldType::Date:
+                kept = id == QMetaType::QDate && internal::heldValue<QDate>(v).isValid();
+                break;
+            case FieldType::Boolean:
+                kept = id == QMetaType::Bool;
+                break;
+            default:
+                kept = ownType(f, v) && !tooLong(f, v);
+                break;
+        }
+        if (!kept) return false;
     }
     return true;
 }
