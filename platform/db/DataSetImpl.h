@@ -17,6 +17,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -38,12 +39,18 @@ class RowArena {
     size_t m_used = 0, m_size = 0, m_total = 0;
 };
 
-// Row numbers by a hash of some of their values, in one flat table (open addressing,
-// linear probing): the rows of one hash lie in the slots from its home slot on, so a
-// look-up reads a cache line or two where a node-based hash map would chase a pointer
-// per row. Rows of another key may share a hash: the caller compares the values.
+// Row numbers by a 64-bit key made of some of their values, in one flat table (open
+// addressing, linear probing): the rows of one key lie in the slots from its home slot
+// on, so a look-up reads a cache line or two where a node-based hash map would chase a
+// pointer per row. A key is a hash of the values (rows of other values may share it:
+// the caller compares them) or, for one integer field, the integer itself; NULL is
+// entered as a key of its own.
 class RowHash {
   public:
+    struct Key {
+        quint64 value = 0;
+        bool null = false;
+    };
     void clear() {
         m_slots.clear();
         m_count = 0;
@@ -54,51 +61,49 @@ class RowHash {
         while (want < 2 * n) want *= 2;
         if (want > m_slots.size()) rehash(want);
     }
-    void insert(size_t hash, int row) {
+    void insert(Key key, int row) {
         if (2 * (m_count + 1) > m_slots.size()) rehash(std::max<size_t>(16, 2 * m_slots.size()));
-        place(Slot{tagOf(hash), row});
+        place(Slot{key.value, row, key.null});
         ++m_count;
     }
-    // Drops the entry of this row under this hash; false when there is none.
-    bool erase(size_t hash, int row) {
+    // Drops the entry of this row under this key; false when there is none.
+    bool erase(Key key, int row) {
         if (m_slots.empty()) return false;
-        const uint32_t tag = tagOf(hash);
-        for (size_t i = home(tag);; i = (i + 1) & mask()) {
-            if (m_slots[i].row < 0) return false;
-            if (m_slots[i].tag == tag && m_slots[i].row == row) {
+        for (size_t i = home(key.value);; i = (i + 1) & mask()) {
+            const Slot& s = m_slots[i];
+            if (s.row < 0) return false;
+            if (s.key == key.value && s.null == key.null && s.row == row) {
                 removeAt(i);
                 return true;
             }
         }
     }
-    // Calls f(row) for every row entered under this hash (and, rarely, another hash
-    // that shares its tag), in no particular order.
+    // Calls f(row) for every row entered under this key, in no particular order.
     template <typename F>
-    void forEach(size_t hash, F&& f) const {
+    void forEach(Key key, F&& f) const {
         if (m_slots.empty()) return;
-        const uint32_t tag = tagOf(hash);
-        for (size_t i = home(tag); m_slots[i].row >= 0; i = (i + 1) & mask())
-            if (m_slots[i].tag == tag) f(m_slots[i].row);
+        for (size_t i = home(key.value); m_slots[i].row >= 0; i = (i + 1) & mask())
+            if (m_slots[i].key == key.value && m_slots[i].null == key.null) f(m_slots[i].row);
     }
 
   private:
     struct Slot {
-        uint32_t tag = 0;
+        quint64 key = 0;
         int32_t row = -1;  // -1: empty
+        bool null = false;
     };
-    static uint32_t tagOf(size_t hash) { return uint32_t(hash ^ (hash >> 32)); }
     size_t mask() const { return m_slots.size() - 1; }
-    size_t home(uint32_t tag) const {
-        return size_t((uint64_t(tag) * 0x9e3779b97f4a7c15ULL) >> 32) & mask();
-    }
-    void place(Slot s) {
-        size_t i = home(s.tag);
+    size_t home(quint64 key) const { return size_t((key * 0x9e3779b97f4a7c15ULL) >> m_shift) & mask(); }
+    void place(const Slot& s) {
+        size_t i = home(s.key);
         while (m_slots[i].row >= 0) i = (i + 1) & mask();
         m_slots[i] = s;
     }
     void rehash(size_t capacity) {
         std::vector<Slot> old = std::move(m_slots);
         m_slots.assign(capacity, Slot{});
+        m_shift = 64;
+        for (size_t c = capacity; c > 1; c /= 2) --m_shift;
         for (const Slot& s : old)
             if (s.row >= 0) place(s);
     }
@@ -108,7 +113,7 @@ class RowHash {
         for (size_t j = i;;) {
             j = (j + 1) & mask();
             if (m_slots[j].row < 0) break;
-            const size_t k = home(m_slots[j].tag);
+            const size_t k = home(m_slots[j].key);
             const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
             if (stays) continue;
             m_slots[i] = m_slots[j];
@@ -119,6 +124,7 @@ class RowHash {
     }
     std::vector<Slot> m_slots;
     size_t m_count = 0;
+    int m_shift = 64;
 };
 
 // How a field of this type is aligned in grids: numbers right, the rest left.
@@ -160,6 +166,9 @@ struct DsIndex {
 struct DsHash {
     std::vector<int> fields;
     bool fold = false;
+    // One integer field whose rows all hold 64-bit integers (or NULL): the keys are the
+    // values themselves, and rows found under a key hold it.
+    bool exact = false;
     internal::RowHash rows;
     int covered = 0;
 };
@@ -352,6 +361,10 @@ struct DataSet::Impl {
     // of the fields given in their order.
     size_t hashRow(const QVector<QVariant>& values, const std::vector<int>& fields, bool fold) const;
     size_t hashKey(const std::vector<int>& fields, const QVariant* key, bool fold) const;
+    // The key of a hash index for a row's values, or for values of its fields in their
+    // order; nullopt when an exact index cannot hold it (no integer).
+    std::optional<internal::RowHash::Key> rowKey(const DsHash& h, const QVector<QVariant>& values) const;
+    std::optional<internal::RowHash::Key> wantedKey(const DsHash& h, const QVariant* key) const;
     // The stored value of a memory row without a copy (a compact row's decoded into scratch).
     const QVariant& cellOf(int phys, int index, QVariant& scratch) const;
     // A memory row was written at phys (old: its values before, null for a new row at the end).

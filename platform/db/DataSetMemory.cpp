@@ -567,6 +567,28 @@ const QVariant& DataSet::Impl::cellOf(int phys, int index, QVariant& scratch) co
     return scratch;
 }
 
+std::optional<internal::RowHash::Key> DataSet::Impl::rowKey(const DsHash& h, const QVector<QVariant>& values) const {
+    if (!h.exact) return internal::RowHash::Key{hashRow(values, h.fields, h.fold), false};
+    const QVariant& v = cell(values, h.fields[0]);
+    if (internal::typeOf(v) == QMetaType::LongLong) return internal::RowHash::Key{quint64(internal::heldValue<qlonglong>(v)), false};
+    if (internal::isNullValue(v)) return internal::RowHash::Key{0, true};
+    return std::nullopt;
+}
+
+std::optional<internal::RowHash::Key> DataSet::Impl::wantedKey(const DsHash& h, const QVariant* key) const {
+    if (!h.exact) return internal::RowHash::Key{hashKey(h.fields, key, h.fold), false};
+    const QVariant& v = key[0];
+    switch (internal::typeOf(v)) {
+        case QMetaType::LongLong:
+            return internal::RowHash::Key{quint64(internal::heldValue<qlonglong>(v)), false};
+        case QMetaType::Int:
+            return internal::RowHash::Key{quint64(qint64(internal::heldValue<int>(v))), false};
+        default:
+            if (internal::isNullValue(v)) return internal::RowHash::Key{0, true};
+            return std::nullopt;
+    }
+}
+
 DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
     for (DsHash& h : hashes)
         if (h.fields == fs && h.fold == fold && h.covered == int(records.size())) return h;
@@ -576,10 +598,23 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
     DsHash h;
     h.fields = fs;
     h.fold = fold;
-    h.rows.reserve(records.size());
-    int p = 0;
-    for (auto r = records.begin(); r != records.end(); ++r, ++p)
-        h.rows.insert(r->held ? hashRow(r->vals, fs, fold) : hashRow(recordValues(p, false), fs, fold), p);
+    // One integer field: its values are the keys, unless a row holds something else.
+    h.exact = fs.size() == 1 && isIntegerType(fields[size_t(fs[0])].type);
+    for (;;) {
+        h.rows.clear();
+        h.rows.reserve(records.size());
+        bool done = true;
+        int p = 0;
+        for (auto r = records.begin(); r != records.end() && done; ++r, ++p) {
+            const auto key = r->held ? rowKey(h, r->vals) : rowKey(h, recordValues(p, false));
+            if (key)
+                h.rows.insert(*key, p);
+            else
+                done = false;
+        }
+        if (done) break;
+        h.exact = false;
+    }
     h.covered = int(records.size());
     hashes.push_back(std::move(h));
     return hashes.back();
@@ -592,14 +627,20 @@ void DataSet::Impl::hashesPosted(int p, const QVector<QVariant>* old) {
     const QVector<QVariant>& now = r.held ? r.vals : decoded;
     for (auto it = hashes.begin(); it != hashes.end();) {
         DsHash& h = *it;
+        const auto is = rowKey(h, now);
+        const auto was = old ? rowKey(h, *old) : std::nullopt;
+        if (!is || (old && !was)) {
+            // A value an exact index cannot hold: made again when next needed.
+            it = hashes.erase(it);
+            continue;
+        }
         if (p == h.covered && !old) {
-            h.rows.insert(hashRow(now, h.fields, h.fold), p);
+            h.rows.insert(*is, p);
             ++h.covered;
         } else if (p < h.covered && old) {
-            const size_t was = hashRow(*old, h.fields, h.fold), is = hashRow(now, h.fields, h.fold);
-            if (was != is) {
-                h.rows.erase(was, p);
-                h.rows.insert(is, p);
+            if (was->value != is->value || was->null != is->null) {
+                h.rows.erase(*was, p);
+                h.rows.insert(*is, p);
             }
         } else {
             it = hashes.erase(it);
@@ -614,10 +655,12 @@ int DataSet::Impl::memLocate(const std::vector<int>& idx, const std::vector<QVar
     for (int fi : idx)
         if (!hashable(fields[size_t(fi)].type)) return -2;
     const DsHash& h = hashOf(idx, fold);
+    const auto key = wantedKey(h, wanted.data());
+    if (!key) return -2;
     // The first matching row at or after start in the current order.
     int best = -1;
     QVariant scratch;
-    h.rows.forEach(hashKey(idx, wanted.data(), fold), [&](int p) {
+    h.rows.forEach(*key, [&](int p) {
         const int row = viewRowOfPhys(p);
         if (row < start || (best >= 0 && row >= best)) return;
         bool same = true;
@@ -654,14 +697,16 @@ const std::vector<int>* DataSet::Impl::memLinkRows() const {
         }
         return true;
     };
-    if (!hashed) {
+    const DsHash* h = hashed ? &hashOf(linkFields, false) : nullptr;
+    const auto key = h ? wantedKey(*h, linkWanted.constData()) : std::nullopt;
+    if (!key) {
         for (int p = 0; p < int(records.size()); ++p)
             if (matches(p)) linkScratch.push_back(p);
         return &linkScratch;
     }
-    const DsHash& h = hashOf(linkFields, false);
-    h.rows.forEach(hashKey(linkFields, linkWanted.constData(), false), [&](int p) {
-        if (matches(p)) linkScratch.push_back(p);
+    // The rows of an exact index's key hold the master's value: nothing to compare.
+    h->rows.forEach(*key, [&](int p) {
+        if (h->exact || matches(p)) linkScratch.push_back(p);
     });
     std::sort(linkScratch.begin(), linkScratch.end());
     return &linkScratch;
