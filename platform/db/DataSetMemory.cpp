@@ -709,6 +709,11 @@ const std::vector<int>* DataSet::Impl::memLinkRows() const {
         if (h->exact || matches(p)) linkScratch.push_back(p);
     });
     std::sort(linkScratch.begin(), linkScratch.end());
+    // The detail rows lie anywhere among the others: their records and values are asked
+    // of memory together here rather than one by one as the caller reads them.
+    for (int p : linkScratch) __builtin_prefetch(&records[size_t(p)]);
+    for (int p : linkScratch)
+        if (const DsRecord& r = records[size_t(p)]; r.held) __builtin_prefetch(r.vals.constData());
     return &linkScratch;
 }
 
