@@ -66,6 +66,27 @@ class RowHash {
         place(Slot{key.value, row, key.null});
         ++m_count;
     }
+    // All the entries at once into an empty table: sorted first by the region of the
+    // table they go to, so that the table is filled one region after another rather
+    // than at a random place per entry (a large table does not fit the cache).
+    void build(const std::vector<std::pair<Key, int>>& entries) {
+        clear();
+        reserve(entries.size());
+        m_count = entries.size();
+        const int bits = 64 - m_shift;
+        if (entries.size() < 4096 || bits <= 10) {
+            for (const auto& e : entries) place(Slot{e.first.value, e.second, e.first.null});
+            return;
+        }
+        const int regionBits = 10, drop = bits - regionBits;
+        std::vector<uint32_t> starts((size_t(1) << regionBits) + 1, 0);
+        for (const auto& e : entries) ++starts[(home(e.first.value) >> drop) + 1];
+        for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+        std::vector<Slot> sorted(entries.size());
+        for (const auto& e : entries)
+            sorted[starts[home(e.first.value) >> drop]++] = Slot{e.first.value, e.second, e.first.null};
+        for (const Slot& slot : sorted) place(slot);
+    }
     // Drops the entry of this row under this key; false when there is none.
     bool erase(Key key, int row) {
         if (m_slots.empty()) return false;

@@ -600,21 +600,23 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
     h.fold = fold;
     // One integer field: its values are the keys, unless a row holds something else.
     h.exact = fs.size() == 1 && isIntegerType(fields[size_t(fs[0])].type);
+    std::vector<std::pair<internal::RowHash::Key, int>> entries;
     for (;;) {
-        h.rows.clear();
-        h.rows.reserve(records.size());
+        entries.clear();
+        entries.reserve(records.size());
         bool done = true;
         int p = 0;
         for (auto r = records.begin(); r != records.end() && done; ++r, ++p) {
             const auto key = r->held ? rowKey(h, r->vals) : rowKey(h, recordValues(p, false));
             if (key)
-                h.rows.insert(*key, p);
+                entries.emplace_back(*key, p);
             else
                 done = false;
         }
         if (done) break;
         h.exact = false;
     }
+    h.rows.build(entries);
     h.covered = int(records.size());
     hashes.push_back(std::move(h));
     return hashes.back();
