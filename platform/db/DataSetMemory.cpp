@@ -444,26 +444,31 @@ void DataSet::appendRecord(const QVariantList& values) {
         if (f.required && internal::isNullValue(v.value(i)))
             throw FbError(QStringLiteral("Pole %1 musí mít hodnotu.").arg(f.displayName.isEmpty() ? f.name : f.displayName));
     }
-    d->uniqueCheck(v, -1);
+    if (!d->indexes.empty()) d->uniqueCheck(v, -1);
     d->memAddRow(std::move(v));
 }
 
 void DataSet::Impl::memAddRow(QVector<QVariant> values) {
-    DsRecord r;
-    r.id = nextId++;
-    r.seq = nextSeq++;
-    r.vals = std::move(values);
-    r.held = true;
-    const Bookmark id = r.id;
-    const int p = currentIndex >= 0 ? memSortedPos(r.vals, r.seq, -1) : int(records.size());
+    const Bookmark id = nextId++;
+    const qint64 seq = nextSeq++;
+    const int p = currentIndex >= 0 ? memSortedPos(values, seq, -1) : int(records.size());
     const bool atEnd = p == int(records.size());
     if (atEnd) {
         if (consecutive && id != baseId + Bookmark(records.size())) invalidateIds();
         if (rowByIdValid) rowById[id] = p;
-        records.push_back(std::move(r));
-        textCache.clear();
-        hashesPosted(p, nullptr);
+        DsRecord& r = records.emplace_back();
+        r.id = id;
+        r.seq = seq;
+        r.vals = std::move(values);
+        r.held = true;
+        if (!textCache.empty()) textCache.clear();
+        if (!hashes.empty()) hashesPosted(p, nullptr);
     } else {
+        DsRecord r;
+        r.id = id;
+        r.seq = seq;
+        r.vals = std::move(values);
+        r.held = true;
         records.insert(records.begin() + p, std::move(r));
         rowsChanged();
     }
