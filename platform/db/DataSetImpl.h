@@ -154,11 +154,12 @@ Qt::Alignment fieldAlignment(FieldType type);
 }  // namespace internal
 
 struct DsRecord {
+    // What every read looks at first, together at the start of the record.
+    QVector<QVariant> vals;  // the values, when held
+    bool held = false;
+    const unsigned char* raw = nullptr;  // compact row, when the values are not held
     DataSet::Bookmark id = 0;
     qint64 seq = 0;  // memory mode: place in the order the rows were put in (while an index is current)
-    const unsigned char* raw = nullptr;  // compact row, when the values are not held
-    QVector<QVariant> vals;              // the values, when held
-    bool held = false;
 };
 
 // The records in blocks: growing by a fetch never moves the records already held
