@@ -1,0 +1,6 @@
+#include "uCteckaInstall.h"
+
+void DS_InstalujCteckuHlaseni() {
+    // The handlers of the folders that open reports in the reader are set here, one
+    // line each, as those folders come to the program.
+}
