@@ -14,7 +14,7 @@
 #include "DAdbtlm.h"
 #include "TestDatabase.h"
 #include "fXmlObalka2011AS.h"
-#include "fixtures/ProductDb.h"
+#include "../../../framework/tests/fixtures/ProductDb.h"
 #include "uXmlObalka2011AS.h"
 
 namespace {
