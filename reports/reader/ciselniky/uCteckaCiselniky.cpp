@@ -59,12 +59,18 @@ struct ZujTabulka {
     int count;
 };
 const ZujTabulka kZujTabulky[] = {
-    {536500, kZuj1, int(std::size(kZuj1))}, {548300, nullptr, 0}, {560800, nullptr, 0},
-    {571600, nullptr, 0},                   {583500, nullptr, 0}, {595100, nullptr, 0},
+    {536500, kZuj1, int(std::size(kZuj1))},
+    {548300, nullptr, 0},
+    {560800, nullptr, 0},
+    {571600, nullptr, 0},
+    {583500, nullptr, 0},
+    {595100, nullptr, 0},
     {INT64_MAX, kZuj7, int(std::size(kZuj7))},
 };
 
-QString u(const char* s) { return QString::fromUtf8(s); }
+QString u(const char* s) {
+    return QString::fromUtf8(s);
+}
 
 }  // namespace
 
@@ -107,10 +113,22 @@ TDSZuj DS_NajdiZuj(const QString& pKod) {
     return {};
 }
 
-QString DS_NajdiZujNazev(const QString& pKod) { return DS_NajdiZuj(pKod).zujNazev; }
-QString DS_NajdiOrpZuj(const QString& pKod) { return DS_NajdiZuj(pKod).zujOrp; }
+QString DS_NajdiZujNazev(const QString& pKod) {
+    return DS_NajdiZuj(pKod).zujNazev;
+}
+QString DS_NajdiOrpZuj(const QString& pKod) {
+    return DS_NajdiZuj(pKod).zujOrp;
+}
 
-int DS_PocetZemi() { return int(std::size(kZeme)); }
-const TDSZem& DS_Zeme(int pIndex) { return kZeme[pIndex]; }
-int DS_PocetNakl() { return int(std::size(kNakl)); }
-int DS_PocetOrp() { return int(std::size(kOrp)); }
+int DS_PocetZemi() {
+    return int(std::size(kZeme));
+}
+const TDSZem& DS_Zeme(int pIndex) {
+    return kZeme[pIndex];
+}
+int DS_PocetNakl() {
+    return int(std::size(kNakl));
+}
+int DS_PocetOrp() {
+    return int(std::size(kOrp));
+}

@@ -30,42 +30,51 @@ QString TdmReporty::SablonaResource(int pRok, const QString& pName) {
 TdmReporty::TdmReporty(int pRok) : m_rok(pRok) {
     QList<Link> links;
     if (pRok == 2015) {
-        links = {{"frxSetOdpBatTab5Sk1", "frxSetOdpBatTab5Sk1"}, {"frxSetOdpBatTab5Sk2", "frxSetOdpBatTab5Sk2"},
-                 {"frxSetOdpBatTab5Sk3", "frxSetOdpBatTab5Sk3"}, {"frxSetOdpBatTab7", "frxSetOdpBatTab7"},
-                 {"frxSetOdpElTab2", "frxSetOdpElTab2"},         {"frxSetOdpElTab3", "frxSetOdpElTab3"},
-                 {"frxSetOdpElTab4", "frxSetOdpElTab4"},         {"frxSetOdpPneuTab2", "frxSetOdpPneuTab2"},
-                 {"frxSetOdpVozTab1", "frxSetOdpVozTab1"},       {"frxSetOdpVozTab2", "frxSetOdpVozTab2"}};
-        m_reportNames = {QStringLiteral("repOblRv"),   QStringLiteral("repOdpBat"),   QStringLiteral("repOdpEl"),
-                         QStringLiteral("repOdpPneu"), QStringLiteral("repOdpVoz"),   QStringLiteral("repZarizeni"),
+        links = {
+            {"frxSetOdpBatTab5Sk1", "frxSetOdpBatTab5Sk1"}, {"frxSetOdpBatTab5Sk2", "frxSetOdpBatTab5Sk2"},
+            {"frxSetOdpBatTab5Sk3", "frxSetOdpBatTab5Sk3"}, {"frxSetOdpBatTab7", "frxSetOdpBatTab7"},
+            {"frxSetOdpElTab2", "frxSetOdpElTab2"},         {"frxSetOdpElTab3", "frxSetOdpElTab3"},
+            {"frxSetOdpElTab4", "frxSetOdpElTab4"},         {"frxSetOdpPneuTab2", "frxSetOdpPneuTab2"},
+            {"frxSetOdpVozTab1", "frxSetOdpVozTab1"},       {"frxSetOdpVozTab2", "frxSetOdpVozTab2"}};
+        m_reportNames = {QStringLiteral("repOblRv"),   QStringLiteral("repOdpBat"),
+                         QStringLiteral("repOdpEl"),   QStringLiteral("repOdpPneu"),
+                         QStringLiteral("repOdpVoz"),  QStringLiteral("repZarizeni"),
                          QStringLiteral("repDopravci")};
     } else {
-        links = {{"frxSetODPRZ_BAT_Tab5Sk1", "frxSetOdpBatTab5Sk1"}, {"frxSetODPRZ_BAT_Tab5Sk2", "frxSetOdpBatTab5Sk2"},
-                 {"frxSetODPRZ_BAT_Tab5Sk3", "frxSetOdpBatTab5Sk3"}, {"frxSetODPRZ_BAT_Tab7", "frxSetOdpBatTab7"},
-                 {"frxSetODPRZ_EL_Tab2", "frxSetOdpElTab2"},         {"frxSetODPRZ_EL_Tab3", "frxSetOdpElTab3"},
-                 {"frxSetODPRZ_EL_Tab4", "frxSetOdpElTab4"},         {"frxSetODPRZ_PNEU_Tab2", "frxSetOdpPneuTab2"},
-                 {"frxSetODPRZ_VOZ_Tab1", "frxSetOdpVozTab1"},       {"frxSetODPRZ_VOZ_Tab2", "frxSetOdpVozTab2"},
-                 {"frxsetOdpProd", "frsetOdpProd"},                  {"frxsetOdpProdAv", "frsetOdpProdAv"}};
+        links = {{"frxSetODPRZ_BAT_Tab5Sk1", "frxSetOdpBatTab5Sk1"},
+                 {"frxSetODPRZ_BAT_Tab5Sk2", "frxSetOdpBatTab5Sk2"},
+                 {"frxSetODPRZ_BAT_Tab5Sk3", "frxSetOdpBatTab5Sk3"},
+                 {"frxSetODPRZ_BAT_Tab7", "frxSetOdpBatTab7"},
+                 {"frxSetODPRZ_EL_Tab2", "frxSetOdpElTab2"},
+                 {"frxSetODPRZ_EL_Tab3", "frxSetOdpElTab3"},
+                 {"frxSetODPRZ_EL_Tab4", "frxSetOdpElTab4"},
+                 {"frxSetODPRZ_PNEU_Tab2", "frxSetOdpPneuTab2"},
+                 {"frxSetODPRZ_VOZ_Tab1", "frxSetOdpVozTab1"},
+                 {"frxSetODPRZ_VOZ_Tab2", "frxSetOdpVozTab2"},
+                 {"frxsetOdpProd", "frsetOdpProd"},
+                 {"frxsetOdpProdAv", "frsetOdpProdAv"}};
         if (pRok >= 2017) links.append(Link{"frxSetOdpProd_Kaly", "frsetOdpProdKaly"});
         if (pRok >= 2021) {
             links.append(Link{"frxSetKompost", "frsetKompost"});
             links.append(Link{"frxSetKompostObce", "frsetKompostObce"});
         }
-        m_reportNames = {QStringLiteral("repOBL_RV"),    QStringLiteral("repODPRZ_BAT"), QStringLiteral("repODPRZ_EL"),
-                         QStringLiteral("repODPRZ_PNEU"), QStringLiteral("repODPRZ_VOZ"), QStringLiteral("repOdpProd"),
-                         QStringLiteral("repOdpProdEl"),  QStringLiteral("repOdpProdAv"), QStringLiteral("repZarizeni")};
+        m_reportNames = {
+            QStringLiteral("repOBL_RV"),     QStringLiteral("repODPRZ_BAT"), QStringLiteral("repODPRZ_EL"),
+            QStringLiteral("repODPRZ_PNEU"), QStringLiteral("repODPRZ_VOZ"), QStringLiteral("repOdpProd"),
+            QStringLiteral("repOdpProdEl"),  QStringLiteral("repOdpProdAv"), QStringLiteral("repZarizeni")};
         if (pRok >= 2017) m_reportNames << QStringLiteral("repOBL_AOS");
         if (pRok >= 2019) m_reportNames << QStringLiteral("repDopravci");
         if (pRok >= 2020) m_reportNames << QStringLiteral("repODP_OZD") << QStringLiteral("repZarizeni541");
         if (pRok >= 2021) {
             m_reportNames << QStringLiteral("repKompost");
             auto kompost = std::make_unique<report::MemTable>(
-                QStringLiteral("setKompost"),
-                QList<report::MemField>{{QStringLiteral("ID"), 5}, {QStringLiteral("MNOZSTVI"), 20},
-                                        {QStringLiteral("PARTNER"), 500}});
+                QStringLiteral("setKompost"), QList<report::MemField>{{QStringLiteral("ID"), 5},
+                                                                      {QStringLiteral("MNOZSTVI"), 20},
+                                                                      {QStringLiteral("PARTNER"), 500}});
             auto obce = std::make_unique<report::MemTable>(
-                QStringLiteral("setKompostObce"),
-                QList<report::MemField>{{QStringLiteral("NAZEV"), 500}, {QStringLiteral("ICO"), 20},
-                                        {QStringLiteral("ZUJ"), 20}});
+                QStringLiteral("setKompostObce"), QList<report::MemField>{{QStringLiteral("NAZEV"), 500},
+                                                                          {QStringLiteral("ICO"), 20},
+                                                                          {QStringLiteral("ZUJ"), 20}});
             m_tables.push_back(std::move(kompost));
             m_tables.push_back(std::move(obce));
         }
@@ -116,8 +125,10 @@ report::Report* TdmReporty::Report(const QString& pName) {
         report::loadTemplate(*rep, xml);
     } catch (const report::Error& e) {
         throw DAerror::Exception(
-            QStringLiteral("Šablonu tiskové sestavy %1 pro rok %2 nelze načíst!\r\n\r\n%3").arg(name).arg(m_rok).arg(
-                e.fullText()));
+            QStringLiteral("Šablonu tiskové sestavy %1 pro rok %2 nelze načíst!\r\n\r\n%3")
+                .arg(name)
+                .arg(m_rok)
+                .arg(e.fullText()));
     }
     rep->Stored = true;
     for (const auto& l : m_links) rep->registerDataSource(l.get());
@@ -146,15 +157,25 @@ void TdmReporty::DataModuleDestroy() {
 
 std::unique_ptr<TdmReporty> DS_VytvorDmReporty(int pRok) {
     switch (pRok) {
-        case 2015: return std::make_unique<TdmReporty2015>();
-        case 2016: return std::make_unique<TdmReporty2016>();
-        case 2017: return std::make_unique<TdmReporty2017>();
-        case 2018: return std::make_unique<TdmReporty2018>();
-        case 2019: return std::make_unique<TdmReporty2019>();
-        case 2020: return std::make_unique<TdmReporty2020>();
-        case 2021: return std::make_unique<TdmReporty2021>();
-        case 2023: return std::make_unique<TdmReporty2023>();
-        case 2024: return std::make_unique<TdmReporty2024>();
-        default: return nullptr;
+        case 2015:
+            return std::make_unique<TdmReporty2015>();
+        case 2016:
+            return std::make_unique<TdmReporty2016>();
+        case 2017:
+            return std::make_unique<TdmReporty2017>();
+        case 2018:
+            return std::make_unique<TdmReporty2018>();
+        case 2019:
+            return std::make_unique<TdmReporty2019>();
+        case 2020:
+            return std::make_unique<TdmReporty2020>();
+        case 2021:
+            return std::make_unique<TdmReporty2021>();
+        case 2023:
+            return std::make_unique<TdmReporty2023>();
+        case 2024:
+            return std::make_unique<TdmReporty2024>();
+        default:
+            return nullptr;
     }
 }

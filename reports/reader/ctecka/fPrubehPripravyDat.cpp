@@ -6,7 +6,8 @@
 #include <QScreen>
 
 TfrmPrubehPripravyDat::TfrmPrubehPripravyDat(QWidget* pOwner)
-    : QDialog(pOwner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint) {
+    : QDialog(pOwner,
+              Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint) {
     setObjectName(QStringLiteral("frmPrubehPripravyDat"));
     setFixedSize(500, 65);
     setFont(QFont(QStringLiteral("Tahoma")));
@@ -21,9 +22,10 @@ TfrmPrubehPripravyDat::TfrmPrubehPripravyDat(QWidget* pOwner)
     labInfo->setAlignment(Qt::AlignCenter);
     // Centred over the main window (or the screen without one).
     QWidget* main = QApplication::activeWindow();
-    const QRect over = main ? main->frameGeometry()
-                            : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
-                                                                : QRect(0, 0, 1366, 740));
+    const QRect over =
+        main ? main->frameGeometry()
+             : (QGuiApplication::primaryScreen() ? QGuiApplication::primaryScreen()->availableGeometry()
+                                                 : QRect(0, 0, 1366, 740));
     move(over.center() - QPoint(width() / 2, height() / 2));
 }
 

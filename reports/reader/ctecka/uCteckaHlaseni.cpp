@@ -55,12 +55,20 @@ QString fileNamePart(const QString& pName) {
 
 bool isDocumentType(const QMimeType& t) {
     const QString n = t.name();
-    static const QStringList exact{
-        QStringLiteral("application/pdf"),    QStringLiteral("text/plain"),         QStringLiteral("text/csv"),
-        QStringLiteral("image/png"),          QStringLiteral("image/jpeg"),         QStringLiteral("image/gif"),
-        QStringLiteral("image/bmp"),          QStringLiteral("image/tiff"),         QStringLiteral("image/webp"),
-        QStringLiteral("application/msword"), QStringLiteral("application/vnd.ms-excel"),
-        QStringLiteral("application/vnd.ms-powerpoint"), QStringLiteral("application/rtf"), QStringLiteral("text/rtf")};
+    static const QStringList exact{QStringLiteral("application/pdf"),
+                                   QStringLiteral("text/plain"),
+                                   QStringLiteral("text/csv"),
+                                   QStringLiteral("image/png"),
+                                   QStringLiteral("image/jpeg"),
+                                   QStringLiteral("image/gif"),
+                                   QStringLiteral("image/bmp"),
+                                   QStringLiteral("image/tiff"),
+                                   QStringLiteral("image/webp"),
+                                   QStringLiteral("application/msword"),
+                                   QStringLiteral("application/vnd.ms-excel"),
+                                   QStringLiteral("application/vnd.ms-powerpoint"),
+                                   QStringLiteral("application/rtf"),
+                                   QStringLiteral("text/rtf")};
     if (exact.contains(n)) return true;
     return n.startsWith(QLatin1String("application/vnd.openxmlformats-officedocument.")) ||
            n.startsWith(QLatin1String("application/vnd.oasis.opendocument."));
@@ -76,7 +84,8 @@ int versionNumber(const QString& pVersion, const QString& pFile) {
     const int v = pVersion.toInt(&ok);
     if (!ok)
         throw DAerror::EConvertError(
-            QStringLiteral("'%1' není platná celočíselná hodnota verze hlášení v souboru '%2'.").arg(pVersion, pFile));
+            QStringLiteral("'%1' není platná celočíselná hodnota verze hlášení v souboru '%2'.")
+                .arg(pVersion, pFile));
     return v;
 }
 
@@ -90,7 +99,8 @@ TXmlElement DS_NactiKorenHlaseni(const QString& pFileName, QDomDocument& pDokume
     return TXmlElement(pDokument.documentElement());
 }
 
-TCteckaHlaseni::TCteckaHlaseni(const QString& pSourceFile, const QString& pVyslednySoubor, TDSFormat pVyslednyFormat)
+TCteckaHlaseni::TCteckaHlaseni(const QString& pSourceFile, const QString& pVyslednySoubor,
+                               TDSFormat pVyslednyFormat)
     : FSourceFile(pSourceFile),
       FVyslednyFile(pVyslednySoubor),
       FVyslednyFormat(pVyslednyFormat),
@@ -102,10 +112,15 @@ TDSMzpVerze TCteckaHlaseni::p_GetMzpVerze() {
     return FMzpVerze == TDSMzpVerze::mvNotLoaded ? TDSMzpVerze::mvUnknown : FMzpVerze;
 }
 
-QString TCteckaHlaseni::GetExportOhlasovatelIc() const { return {}; }
-QString TCteckaHlaseni::GetExportRok() const { return {}; }
+QString TCteckaHlaseni::GetExportOhlasovatelIc() const {
+    return {};
+}
+QString TCteckaHlaseni::GetExportRok() const {
+    return {};
+}
 
-std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSourceFile, const QString& pVyslednySoubor,
+std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSourceFile,
+                                                          const QString& pVyslednySoubor,
                                                           TDSFormat pVyslednyFormat,
                                                           bool pNevarovatPredStarymFormatem) {
     QDomDocument doc;
@@ -119,7 +134,8 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
     const int v = obalka && version.isEmpty() ? 0 : versionNumber(version, pSourceFile);
 
     const auto starsi = [&]() -> std::unique_ptr<TCteckaHlaseni> {
-        if (StarsiCtecka) return StarsiCtecka(pSourceFile, pVyslednySoubor, pVyslednyFormat, pNevarovatPredStarymFormatem);
+        if (StarsiCtecka)
+            return StarsiCtecka(pSourceFile, pVyslednySoubor, pVyslednyFormat, pNevarovatPredStarymFormatem);
         RIdiro::DA_BoxError(QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení."));
         return nullptr;
     };
@@ -132,16 +148,25 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
     if (v >= 2016 && v <= 2018 && dopravci)
         return std::make_unique<TCteckaHlaseni2015>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
     switch (v) {
-        case 2016: return std::make_unique<TCteckaHlaseni2016>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
-        case 2017: return std::make_unique<TCteckaHlaseni2017>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
-        case 2018: return std::make_unique<TCteckaHlaseni2018>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
-        case 2019: return std::make_unique<TCteckaHlaseni2019>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
-        case 2020: return std::make_unique<TCteckaHlaseni2020>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2016:
+            return std::make_unique<TCteckaHlaseni2016>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2017:
+            return std::make_unique<TCteckaHlaseni2017>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2018:
+            return std::make_unique<TCteckaHlaseni2018>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2019:
+            return std::make_unique<TCteckaHlaseni2019>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2020:
+            return std::make_unique<TCteckaHlaseni2020>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
         case 2021:
-        case 2022: return std::make_unique<TCteckaHlaseni2021>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
-        case 2023: return std::make_unique<TCteckaHlaseni2023>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
-        case 2024: return std::make_unique<TCteckaHlaseni2024>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
-        default: break;
+        case 2022:
+            return std::make_unique<TCteckaHlaseni2021>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2023:
+            return std::make_unique<TCteckaHlaseni2023>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2024:
+            return std::make_unique<TCteckaHlaseni2024>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        default:
+            break;
     }
     RIdiro::DA_BoxError(QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení."));
     return nullptr;
@@ -219,8 +244,9 @@ bool TCteckaHlaseni::p_PripravSoubor() {
     if (QFileInfo(run).exists() || QFileInfo(run).isSymLink()) removeTree(run);
     RIdiro::DA_EnsurePrivateDir(run);
     if (!QFileInfo(run).isDir() || QFileInfo(run).isSymLink() || !p_IsDirectoryEmpty(run)) {
-        RIdiro::DA_MessageBoxStr(QStringLiteral("Nepodařilo se vyprázdnit pracovní adresář '%1'!").arg(FPathTmp),
-                                 RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
+        RIdiro::DA_MessageBoxStr(
+            QStringLiteral("Nepodařilo se vyprázdnit pracovní adresář '%1'!").arg(FPathTmp),
+            RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
         return false;
     }
     const QFileInfo src(FSourceFile);
@@ -229,15 +255,17 @@ bool TCteckaHlaseni::p_PripravSoubor() {
     QFile::copy(FSourceFile, copy);
     FFileTmp = copy;
     if (!QFileInfo(FFileTmp).isFile()) {
-        RIdiro::DA_MessageBoxStr(QStringLiteral("Chyba při kopii zdrojového souboru!\r\n\r\nZdroj: %1%2\r\nKopie: %3%4")
-                                     .arg(QStringLiteral("\t"), FSourceFile, QStringLiteral("\t"), FFileTmp),
-                                 RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
+        RIdiro::DA_MessageBoxStr(
+            QStringLiteral("Chyba při kopii zdrojového souboru!\r\n\r\nZdroj: %1%2\r\nKopie: %3%4")
+                .arg(QStringLiteral("\t"), FSourceFile, QStringLiteral("\t"), FFileTmp),
+            RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
         return false;
     }
     FMzpVerze = p_GetMzpVerze();
     if (FMzpVerze == TDSMzpVerze::mvUnknown) {
-        RIdiro::DA_MessageBoxStr(QStringLiteral("Soubor pravděpodobně neodpovídá Datovému standardu MŽP pro odpady!"),
-                                 RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
+        RIdiro::DA_MessageBoxStr(
+            QStringLiteral("Soubor pravděpodobně neodpovídá Datovému standardu MŽP pro odpady!"),
+            RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
         return false;
     }
     return true;
@@ -247,11 +275,13 @@ TDSMzpKod TCteckaHlaseni::p_GetMzpKodSouboru(const QString& pFile) {
     QDomDocument doc;
     const TXmlElement root = DS_NactiKorenHlaseni(pFile, doc);
     if (!root) return TDSMzpKod::mkUnknown;
-    static const TDSMzpKod kody[] = {
-        TDSMzpKod::F_OBL_RV,      TDSMzpKod::F_OBL_AOS,     TDSMzpKod::F_ODPRZ_BAT,    TDSMzpKod::F_ODPRZ_EL,
-        TDSMzpKod::F_ODPRZ_PNEU,  TDSMzpKod::F_ODPRZ_VOZ,   TDSMzpKod::F_ODP_DO,       TDSMzpKod::F_ODP_PROD,
-        TDSMzpKod::F_ODP_PROD_EL, TDSMzpKod::F_ODP_PROD_AV, TDSMzpKod::F_ODP_ZARIZENI, TDSMzpKod::F_ODP_OZD,
-        TDSMzpKod::F_ODP_KOMPOST, TDSMzpKod::F_ODP_ZARIZENI_541_2020};
+    static const TDSMzpKod kody[] = {TDSMzpKod::F_OBL_RV,       TDSMzpKod::F_OBL_AOS,
+                                     TDSMzpKod::F_ODPRZ_BAT,    TDSMzpKod::F_ODPRZ_EL,
+                                     TDSMzpKod::F_ODPRZ_PNEU,   TDSMzpKod::F_ODPRZ_VOZ,
+                                     TDSMzpKod::F_ODP_DO,       TDSMzpKod::F_ODP_PROD,
+                                     TDSMzpKod::F_ODP_PROD_EL,  TDSMzpKod::F_ODP_PROD_AV,
+                                     TDSMzpKod::F_ODP_ZARIZENI, TDSMzpKod::F_ODP_OZD,
+                                     TDSMzpKod::F_ODP_KOMPOST,  TDSMzpKod::F_ODP_ZARIZENI_541_2020};
     const QString name = root.LocalName();
     for (TDSMzpKod k : kody)
         if (name == DS_MzpKodNazev(k)) return k;
@@ -288,7 +318,8 @@ bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow) {
     } catch (const report::Error& e) {
         throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
     } catch (const std::exception& e) {
-        throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(QString::fromUtf8(e.what()), FSourceFile));
+        throw DAerror::Exception(
+            QStringLiteral("%1\r\n\r\nSoubor: %2").arg(QString::fromUtf8(e.what()), FSourceFile));
     }
 }
 
@@ -320,17 +351,20 @@ bool TCteckaHlaseni::p_ExportReport(report::Report* pReport) {
     }
     if (!FOnlySave) p_Otevri(file);
     try {
-        if (QFileInfo::exists(FVyslednyFile) || QFileInfo(FVyslednyFile).isSymLink()) QFile::remove(FVyslednyFile);
+        if (QFileInfo::exists(FVyslednyFile) || QFileInfo(FVyslednyFile).isSymLink())
+            QFile::remove(FVyslednyFile);
         if (QFileInfo::exists(FVyslednyFile) || QFileInfo(FVyslednyFile).isSymLink()) {
             RIdiro::DA_MessageBoxStr(
-                QStringLiteral("Nepodařilo se smazat starý soubor %1!\r\nNelze uložit nový soubor.").arg(FVyslednyFile),
+                QStringLiteral("Nepodařilo se smazat starý soubor %1!\r\nNelze uložit nový soubor.")
+                    .arg(FVyslednyFile),
                 RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
             return false;
         }
         QFile::copy(file, FVyslednyFile);
         if (!QFileInfo::exists(FVyslednyFile)) {
             RIdiro::DA_MessageBoxStr(
-                QStringLiteral("Nepodařilo se uložit soubor %1!\r\nCílová složka pravděpodobně neumožňuje zápis.")
+                QStringLiteral(
+                    "Nepodařilo se uložit soubor %1!\r\nCílová složka pravděpodobně neumožňuje zápis.")
                     .arg(FVyslednyFile),
                 RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
             return false;
@@ -352,7 +386,8 @@ void TCteckaHlaseni::p_UlozAZobrazPrilohu(const QString& pFileName, const QStrin
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) QFile::remove(target);
     QFile f(target);
     // Read and write for the user only, never executable.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
         f.write(data) != data.size()) {
         f.close();
         throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(target));
@@ -366,7 +401,8 @@ void TCteckaHlaseni::p_UlozAZobrazPrilohu(const QString& pFileName, const QStrin
     if (document) p_Otevri(target, folder);
 }
 
-void TCteckaHlaseni::p_SaveToTempAndShowFile(const QString& pFileName, TDSFormat pFormat, bool pShowProgress) {
+void TCteckaHlaseni::p_SaveToTempAndShowFile(const QString& pFileName, TDSFormat pFormat,
+                                             bool pShowProgress) {
     if (pFileName.isEmpty()) {
         RIdiro::DA_BoxInfo(QStringLiteral("Není uveden název souboru."));
         return;
@@ -379,8 +415,9 @@ void TCteckaHlaseni::p_SaveToTempAndShowFile(const QString& pFileName, TDSFormat
 
 bool TCteckaHlaseni::p_SaveToSelectedDir(const QString& pFileName, TDSFormat pFormat, QString& pDefaultDir) {
     const QString dir =
-        VyberSlozkyDialog ? VyberSlozkyDialog(QStringLiteral("Vyberte složku pro uložení souboru"), pDefaultDir)
-                          : QString();
+        VyberSlozkyDialog
+            ? VyberSlozkyDialog(QStringLiteral("Vyberte složku pro uložení souboru"), pDefaultDir)
+            : QString();
     if (dir.isEmpty()) return false;
     pDefaultDir = dir;
     QString target = dir;
@@ -388,7 +425,8 @@ bool TCteckaHlaseni::p_SaveToSelectedDir(const QString& pFileName, TDSFormat pFo
     const QFileInfo fi(pFileName);
     QString name = fi.fileName();
     if (pFormat == TDSFormat::frmtPdf || pFormat == TDSFormat::frmtHtml) {
-        const QString base = name.contains(QLatin1Char('.')) ? name.left(name.lastIndexOf(QLatin1Char('.'))) : name;
+        const QString base =
+            name.contains(QLatin1Char('.')) ? name.left(name.lastIndexOf(QLatin1Char('.'))) : name;
         name = base + DS_FormatPripona(pFormat);
     }
     target += name;

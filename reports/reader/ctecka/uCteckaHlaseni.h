@@ -52,8 +52,10 @@ class TCteckaHlaseni {
     // The reader of the file's edition, or nil (after the unsupported-format box). A file
     // that cannot be read or parsed and a version that is no whole number raise
     // DAerror::Exception naming the file.
-    static std::unique_ptr<TCteckaHlaseni> GetCtecka(const QString& pSourceFile, const QString& pVyslednySoubor,
-                                                     TDSFormat pVyslednyFormat, bool pNevarovatPredStarymFormatem);
+    static std::unique_ptr<TCteckaHlaseni> GetCtecka(const QString& pSourceFile,
+                                                     const QString& pVyslednySoubor,
+                                                     TDSFormat pVyslednyFormat,
+                                                     bool pNevarovatPredStarymFormatem);
     // "yyyy_mm_dd_hhnnss" of the current local time.
     static QString p_GetTimeStamp();
     // The temporary folder with a trailing "/", unless pRootTemp followed by "DSview/"

@@ -28,14 +28,15 @@ using TFormularFactory =
 // One row of an edition's form table.
 struct TFormularRadek {
     TDSMzpKod Kod;
-    QString Trida;        // the print-form class ("THlaseni_F_OBL_RV_2019")
-    QString Report;       // the print form of the module ("repOBL_RV")
+    QString Trida;         // the print-form class ("THlaseni_F_OBL_RV_2019")
+    QString Report;        // the print form of the module ("repOBL_RV")
     QStringList Datasety;  // the module's datasets handed to the class, in order
 };
 
 class TCteckaHlaseniRok : public TCteckaHlaseni {
   public:
-    TCteckaHlaseniRok(int pRok, const QString& pSourceFile, const QString& pVyslednySoubor, TDSFormat pVyslednyFormat);
+    TCteckaHlaseniRok(int pRok, const QString& pSourceFile, const QString& pVyslednySoubor,
+                      TDSFormat pVyslednyFormat);
     ~TCteckaHlaseniRok() override;
 
     int Rok() const { return m_rok; }
@@ -71,10 +72,11 @@ class TCteckaHlaseni2015 : public TCteckaHlaseniRok {
     // The year of section 1.
     QString GetExportRok() const override;
 };
-#define DS_CTECKA_ROKU(Y)                                                                              \
-    class TCteckaHlaseni##Y : public TCteckaHlaseniRok {                                               \
-      public:                                                                                          \
-        TCteckaHlaseni##Y(const QString& s, const QString& v, TDSFormat f) : TCteckaHlaseniRok(Y, s, v, f) {} \
+#define DS_CTECKA_ROKU(Y)                                                  \
+    class TCteckaHlaseni##Y : public TCteckaHlaseniRok {                   \
+      public:                                                              \
+        TCteckaHlaseni##Y(const QString& s, const QString& v, TDSFormat f) \
+            : TCteckaHlaseniRok(Y, s, v, f) {}                             \
     };
 DS_CTECKA_ROKU(2016)
 DS_CTECKA_ROKU(2017)

@@ -15,7 +15,8 @@ THlaseni2015::~THlaseni2015() = default;
 
 bool TSekce1::p_LoadSekce1(const TXmlElement& pXmlSekce1Node) {
     try {
-        const TXmlElement radne = THlaseni::p_ChildElement(pXmlSekce1Node, QStringLiteral("radneDoplneneHlaseni"));
+        const TXmlElement radne =
+            THlaseni::p_ChildElement(pXmlSekce1Node, QStringLiteral("radneDoplneneHlaseni"));
         if (!radne) return false;
         bool doplnene = false;
         QString evid;
@@ -32,9 +33,10 @@ bool TSekce1::p_LoadSekce1(const TXmlElement& pXmlSekce1Node) {
 
         TOhlasovatel2015 o;
         TZpracovatel2015 z;
-        const bool okO = p_GetOhlasovatelData(THlaseni::p_ChildElement(pXmlSekce1Node, QStringLiteral("ohlasovatel")), o);
-        const bool okZ =
-            p_GetZpracovatelData(THlaseni::p_ChildElement(pXmlSekce1Node, QStringLiteral("hlaseniVyplnil")), z);
+        const bool okO =
+            p_GetOhlasovatelData(THlaseni::p_ChildElement(pXmlSekce1Node, QStringLiteral("ohlasovatel")), o);
+        const bool okZ = p_GetZpracovatelData(
+            THlaseni::p_ChildElement(pXmlSekce1Node, QStringLiteral("hlaseniVyplnil")), z);
         FDoplneneHlaseni = doplnene;
         FEvidCisloRadnehoHlaseni = evid;
         FRok = rok;
@@ -50,7 +52,8 @@ bool TSekce1::p_GetOhlasovatelData(const TXmlElement& pXmlOhlasovatelNode, TOhla
     try {
         if (!pXmlOhlasovatelNode) return false;
         const TXmlElement v = pXmlOhlasovatelNode.Child(QStringLiteral("spolecnostVyber"));
-        const TXmlElement a = pXmlOhlasovatelNode.Child(QStringLiteral("adresa")).Child(QStringLiteral("adresaVyber"));
+        const TXmlElement a =
+            pXmlOhlasovatelNode.Child(QStringLiteral("adresa")).Child(QStringLiteral("adresaVyber"));
         bool found = false;
         for (const TXmlElement& c : v.ChildElements()) {
             if (!c.HasChildNodes()) continue;

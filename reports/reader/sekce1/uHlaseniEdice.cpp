@@ -13,14 +13,17 @@ QString quotedText(const TXmlElement& pNode, const QString& pName, int pMax = 0)
     return THlaseni::p_VratHodnotuProReport(pNode, pName, true, QString(), pMax, true);
 }
 
-bool maObsah(const TXmlElement& pNode, const QString& pName) { return pNode.FindChild(pName).HasChildNodes(); }
+bool maObsah(const TXmlElement& pNode, const QString& pName) {
+    return pNode.FindChild(pName).HasChildNodes();
+}
 
 // Street and numbers: "ulice P/O", "ulice P", "ulice O", or the street alone.
 QString ulice(const TXmlElement& pAdresa) {
     const QString p = text(pAdresa, QStringLiteral("cisloPopisne"));
     const QString o = text(pAdresa, QStringLiteral("cisloOrientacni"));
     const QString u = text(pAdresa, QStringLiteral("ulice"));
-    if (!p.isEmpty() && !o.isEmpty()) return THlaseni::QuotedStr(u + QLatin1Char(' ') + p + QLatin1Char('/') + o);
+    if (!p.isEmpty() && !o.isEmpty())
+        return THlaseni::QuotedStr(u + QLatin1Char(' ') + p + QLatin1Char('/') + o);
     if (!p.isEmpty()) return THlaseni::QuotedStr(u + QLatin1Char(' ') + p);
     if (!o.isEmpty()) return THlaseni::QuotedStr(u + QLatin1Char(' ') + o);
     return quotedText(pAdresa, QStringLiteral("ulice"));
@@ -28,7 +31,8 @@ QString ulice(const TXmlElement& pAdresa) {
 
 QString cislo(const TXmlElement& pKontakt, const QString& pCo) {
     const TXmlElement t = pKontakt.Child(pCo);
-    return THlaseni::QuotedStr(text(t, QStringLiteral("predvolba")) + QLatin1Char(' ') + text(t, QStringLiteral("cislo")));
+    return THlaseni::QuotedStr(text(t, QStringLiteral("predvolba")) + QLatin1Char(' ') +
+                               text(t, QStringLiteral("cislo")));
 }
 
 void chybiSekce1() {
@@ -54,7 +58,9 @@ Druh druh(const TXmlElement& pVyber, TXmlElement& pOsoba) {
 
 }  // namespace
 
-void DS_ChybaTypuSekce1() { throw DAerror::Exception(QStringLiteral("Neplatné přetypování objektu sekce 1 hlášení.")); }
+void DS_ChybaTypuSekce1() {
+    throw DAerror::Exception(QStringLiteral("Neplatné přetypování objektu sekce 1 hlášení."));
+}
 
 QString DS_NaformatujGps(const TXmlElement& pNode) {
     auto part = [&](const char* n) {
@@ -86,14 +92,17 @@ void DS_VyplnSekci1ODPRZ(int pRok, const TSekce1Zaklad* pSekce1, report::Report*
             break;
         case Druh::Zahranicni:
         case Druh::BezIc:
-            r->setVariable(QStringLiteral("p1_VyrobceIco"), quotedText(osoba, QStringLiteral("identifikacniCislo")));
+            r->setVariable(QStringLiteral("p1_VyrobceIco"),
+                           quotedText(osoba, QStringLiteral("identifikacniCislo")));
             r->setVariable(QStringLiteral("p1_VyrobceNazev"), quotedText(osoba, QStringLiteral("nazev")));
             break;
-        case Druh::Zadny: break;
+        case Druh::Zadny:
+            break;
     }
 
-    const TXmlElement n =
-        oh.Child(QStringLiteral("adresa")).Child(QStringLiteral("adresaVyber")).Child(QStringLiteral("adresaNonIszr"));
+    const TXmlElement n = oh.Child(QStringLiteral("adresa"))
+                              .Child(QStringLiteral("adresaVyber"))
+                              .Child(QStringLiteral("adresaNonIszr"));
     const bool od2019 = pRok >= 2019;
     const TXmlElement cr = n.FindChild(QStringLiteral("adresaCr"));
     if (cr.HasChildNodes()) {
@@ -109,11 +118,14 @@ void DS_VyplnSekci1ODPRZ(int pRok, const TSekce1Zaklad* pSekce1, report::Report*
     const TXmlElement nonCr = n.FindChild(QStringLiteral("addressNonCr"));
     if (od2019 && nonCr.HasChildNodes()) {
         TFastReportTisk::SetMemoVisibility(r, QStringLiteral("memStatOhlasovatel"), true);
-        for (int i = 1; i <= 6; ++i) TFastReportTisk::SetMemoVisibility(r, QStringLiteral("memZuj%1").arg(i), false);
+        for (int i = 1; i <= 6; ++i)
+            TFastReportTisk::SetMemoVisibility(r, QStringLiteral("memZuj%1").arg(i), false);
         TFastReportTisk::SetMemoVisibility(r, QStringLiteral("memZipOhlasovatel"), true);
-        for (int i = 1; i <= 5; ++i) TFastReportTisk::SetMemoVisibility(r, QStringLiteral("memPsc%1").arg(i), false);
+        for (int i = 1; i <= 5; ++i)
+            TFastReportTisk::SetMemoVisibility(r, QStringLiteral("memPsc%1").arg(i), false);
         TFastReportTisk::SetMemoLabel(r, QStringLiteral("memPscOhlasovatel"), QStringLiteral("ZIP kód:"));
-        TFastReportTisk::SetMemoLabel(r, QStringLiteral("memIcZujOhlasovatel"), QStringLiteral("Název státu:"));
+        TFastReportTisk::SetMemoLabel(r, QStringLiteral("memIcZujOhlasovatel"),
+                                      QStringLiteral("Název státu:"));
         r->setVariable(QStringLiteral("p1_VyrobceUlice"), quotedText(nonCr, QStringLiteral("addressLine1")));
         r->setVariable(QStringLiteral("p1_VyrobceObec"), quotedText(nonCr, QStringLiteral("addressLine2")));
         r->setVariable(QStringLiteral("p1_VyrobcePsc"), quotedText(nonCr, QStringLiteral("zipCode")));
@@ -146,21 +158,25 @@ void DS_VyplnSekci1OdpProd(int pRok, const TSekce1Zaklad* pSekce1, const TSekce1
         case Druh::Pravnicka:
             r->setVariable(QStringLiteral("puvIc"),
                            THlaseni::QuotedStr(THlaseni::p_NormalizujIco(text(osoba, QStringLiteral("ic")))));
-            r->setVariable(QStringLiteral("puvNazev"), quotedText(osoba, QStringLiteral("nazev"), pRok <= 2018 ? 93 : 0));
+            r->setVariable(QStringLiteral("puvNazev"),
+                           quotedText(osoba, QStringLiteral("nazev"), pRok <= 2018 ? 93 : 0));
             break;
         case Druh::Fyzicka:
             r->setVariable(QStringLiteral("puvIc"), quotedText(osoba, QStringLiteral("ic")));
             r->setVariable(QStringLiteral("puvNazev"), quotedText(osoba, QStringLiteral("nazev")));
             break;
         case Druh::Zahranicni:
-            if (pRok != 2016) r->setVariable(QStringLiteral("puvIc"), quotedText(osoba, QStringLiteral("identifikacniCislo")));
+            if (pRok != 2016)
+                r->setVariable(QStringLiteral("puvIc"),
+                               quotedText(osoba, QStringLiteral("identifikacniCislo")));
             r->setVariable(QStringLiteral("puvNazev"), quotedText(osoba, QStringLiteral("nazev")));
             break;
         case Druh::BezIc:
             r->setVariable(QStringLiteral("puvIc"), quotedText(osoba, QStringLiteral("identifikacniCislo")));
             r->setVariable(QStringLiteral("puvNazev"), quotedText(osoba, QStringLiteral("nazev")));
             break;
-        case Druh::Zadny: break;
+        case Druh::Zadny:
+            break;
     }
     const auto adresaCr = [](const TXmlElement& pKoho) {
         return pKoho.Child(QStringLiteral("adresa"))
@@ -178,12 +194,14 @@ void DS_VyplnSekci1OdpProd(int pRok, const TSekce1Zaklad* pSekce1, const TSekce1
         r->setVariable(QStringLiteral("puvOrp"), quotedText(o, QStringLiteral("orp")));
     if (const TXmlElement h = pSekce1->HlaseniVyplnil()) {
         const TXmlElement k = h.Child(QStringLiteral("kontakt"));
-        r->setVariable(QStringLiteral("proVyplnil"), THlaseni::QuotedStr(text(h, QStringLiteral("jmeno")) + QLatin1Char(' ') +
-                                                                         text(h, QStringLiteral("prijmeni"))));
+        r->setVariable(QStringLiteral("proVyplnil"),
+                       THlaseni::QuotedStr(text(h, QStringLiteral("jmeno")) + QLatin1Char(' ') +
+                                           text(h, QStringLiteral("prijmeni"))));
         r->setVariable(QStringLiteral("proTel"), cislo(k, QStringLiteral("telefon")));
         r->setVariable(QStringLiteral("proFax"), cislo(k, QStringLiteral("fax")));
         r->setVariable(QStringLiteral("proMail"), quotedText(k, QStringLiteral("email")));
-        r->setVariable(QStringLiteral("puvDatum"), THlaseni::p_PrevratDatum(text(h, QStringLiteral("datumVyplneni")), true));
+        r->setVariable(QStringLiteral("puvDatum"),
+                       THlaseni::p_PrevratDatum(text(h, QStringLiteral("datumVyplneni")), true));
     }
     if (const TXmlElement ov = pOdp->Overovatel()) {
         const TXmlElement sop = ov.Child(QStringLiteral("orpSop"));
@@ -212,7 +230,9 @@ void DS_VyplnSekci1OdpProd(int pRok, const TSekce1Zaklad* pSekce1, const TSekce1
             const QString name = QString::fromLatin1(ids[i].name);
             if (!maObsah(p, name)) continue;
             r->setVariable(QStringLiteral("proCislo"), quotedText(p, name));
-            if (od2021) r->setVariable(QStringLiteral("proCisloPopis"), THlaseni::QuotedStr(QString::fromUtf8(ids[i].popis)));
+            if (od2021)
+                r->setVariable(QStringLiteral("proCisloPopis"),
+                               THlaseni::QuotedStr(QString::fromUtf8(ids[i].popis)));
             break;
         }
         r->setVariable(QStringLiteral("proNazev"), quotedText(p, QStringLiteral("nazev")));

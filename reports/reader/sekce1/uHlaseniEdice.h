@@ -33,10 +33,9 @@ class THlaseniEdice : public THlaseni {
 
     static QString p_NaformatujGps(const TXmlElement& pNode) { return DS_NaformatujGps(pNode); }
     // A quantity: p_VratCisloText with four decimals.
-    static QString p_VratMnozstviText(const TXmlElement& pParentNode, const QString& pNazevNode, bool pDejDoUvozovek,
-                                      const QString& pDefaultHodnota, bool pOddelujRady)
-        requires(Y >= 2017 && Y <= 2021)
-    {
+    static QString p_VratMnozstviText(const TXmlElement& pParentNode, const QString& pNazevNode,
+                                      bool pDejDoUvozovek, const QString& pDefaultHodnota,
+                                      bool pOddelujRady) requires(Y >= 2017 && Y <= 2021) {
         return p_VratCisloText(pParentNode, pNazevNode, pDejDoUvozovek, pDefaultHodnota, pOddelujRady, 4);
     }
 
@@ -53,11 +52,11 @@ class THlaseniEdice_ODPRZ : public THlaseniEdice<Y> {
         if (pReport) DS_VyplnSekci1ODPRZ(Y, this->Sekce1(), pReport);
     }
     // A quantity of the 2016 forms: p_VratCisloText with three decimals.
-    static QString p_VratMnozstviText(const TXmlElement& pParentNode, const QString& pNazevNode, bool pDejDoUvozovek,
-                                      const QString& pDefaultHodnota, bool pOddelujRady)
-        requires(Y == 2016)
-    {
-        return THlaseni::p_VratCisloText(pParentNode, pNazevNode, pDejDoUvozovek, pDefaultHodnota, pOddelujRady, 3);
+    static QString p_VratMnozstviText(const TXmlElement& pParentNode, const QString& pNazevNode,
+                                      bool pDejDoUvozovek, const QString& pDefaultHodnota,
+                                      bool pOddelujRady) requires(Y == 2016) {
+        return THlaseni::p_VratCisloText(pParentNode, pNazevNode, pDejDoUvozovek, pDefaultHodnota,
+                                         pOddelujRady, 3);
     }
 };
 
@@ -89,9 +88,9 @@ TSekce1_ODPEdice<Y>* THlaseniEdice_ODP_PROD<Y>::Sekce1() const {
     return odp;
 }
 
-#define DS_HLASENI_ROKU(Y)                                 \
-    using THlaseni##Y = THlaseniEdice<Y>;                  \
-    using THlaseni##Y##_ODPRZ = THlaseniEdice_ODPRZ<Y>;    \
+#define DS_HLASENI_ROKU(Y)                              \
+    using THlaseni##Y = THlaseniEdice<Y>;               \
+    using THlaseni##Y##_ODPRZ = THlaseniEdice_ODPRZ<Y>; \
     using THlaseni##Y##_ODP_PROD = THlaseniEdice_ODP_PROD<Y>;
 DS_HLASENI_ROKU(2016)
 DS_HLASENI_ROKU(2017)

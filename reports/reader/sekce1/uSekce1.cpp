@@ -46,5 +46,7 @@ bool DS_DoplneneHlaseni(const TXmlElement& pRadneDoplneneHlaseni) {
 
 QString DS_EvidCisloRadnehoHlaseni(const TXmlElement& pRadneDoplneneHlaseni) {
     if (!pRadneDoplneneHlaseni || !pRadneDoplneneHlaseni.HasChildNodes()) return {};
-    return pRadneDoplneneHlaseni.Child(QStringLiteral("doplnene")).Child(QStringLiteral("evidencniCislo")).Text();
+    return pRadneDoplneneHlaseni.Child(QStringLiteral("doplnene"))
+        .Child(QStringLiteral("evidencniCislo"))
+        .Text();
 }

@@ -95,7 +95,9 @@ template <int Y>
 class TSekce1_ODPRZEdice : public TSekce1Edice<Y> {
   public:
     bool DoplneneHlaseni() const { return DS_DoplneneHlaseni(this->FRadneDoplneneHlaseni); }
-    QString EvidCisloRadnehoHlaseni() const { return DS_EvidCisloRadnehoHlaseni(this->FRadneDoplneneHlaseni); }
+    QString EvidCisloRadnehoHlaseni() const {
+        return DS_EvidCisloRadnehoHlaseni(this->FRadneDoplneneHlaseni);
+    }
 };
 
 template <int Y>
@@ -122,8 +124,8 @@ class TSekce1_ODP_AV_ELEdice : public TSekce1_ODPEdice<Y> {
     TXmlElement FProvozovna;
 };
 
-#define DS_SEKCE1_ROKU(Y)                           \
-    using TSekce1_##Y = TSekce1Edice<Y>;           \
+#define DS_SEKCE1_ROKU(Y)                \
+    using TSekce1_##Y = TSekce1Edice<Y>; \
     using TSekce1_ODP_##Y = TSekce1_ODPEdice<Y>;
 DS_SEKCE1_ROKU(2016)
 DS_SEKCE1_ROKU(2017)

@@ -1,6 +1,8 @@
 #include "uBasicHlaseni.h"
 
-const DAFormatSettings::TFormatSettings& DS_ReportFormatSettings() { return DAFormatSettings::SystemFormat(); }
+const DAFormatSettings::TFormatSettings& DS_ReportFormatSettings() {
+    return DAFormatSettings::SystemFormat();
+}
 
 THlaseniBasic::THlaseniBasic(const QString& pXmlSouborCesta) : FXmlCesta(pXmlSouborCesta) {}
 
@@ -18,9 +20,13 @@ void THlaseniBasic::p_Nacti() {
     FXmlObjektNacten = p_LoadXmlObject(FXmlCesta);
 }
 
-QString THlaseniBasic::GetVerze() const { return FXmlObjekt.Attribute(QStringLiteral("version")); }
+QString THlaseniBasic::GetVerze() const {
+    return FXmlObjekt.Attribute(QStringLiteral("version"));
+}
 
-QString THlaseniBasic::GetRevize() const { return FXmlObjekt.Attribute(QStringLiteral("revision")); }
+QString THlaseniBasic::GetRevize() const {
+    return FXmlObjekt.Attribute(QStringLiteral("revision"));
+}
 
 TDSMzpKod THlaseniBasic::GetMZPKod() const {
     TDSMzpKod kod = TDSMzpKod::mkUnknown;
@@ -28,7 +34,9 @@ TDSMzpKod THlaseniBasic::GetMZPKod() const {
     return kod;
 }
 
-TXmlElement THlaseniBasic::GetMetaInfo() const { return FXmlObjekt.FirstChildElement(); }
+TXmlElement THlaseniBasic::GetMetaInfo() const {
+    return FXmlObjekt.FirstChildElement();
+}
 
 bool THlaseniBasic::p_LoadXmlObject(const QString& pXmlSouborCesta) {
     const QDomDocument doc = DA_LoadXmlDocument(pXmlSouborCesta);

@@ -5,11 +5,29 @@
 namespace {
 
 const char* const kKodNazvy[kDSMzpKodPocet] = {
-    "mkUnknown",       "F_OBL_RV",      "F_OBL_AOS",     "F_ODPRZ_BAT",    "F_ODPRZ_EL",
-    "F_ODPRZ_PNEU",    "F_ODPRZ_VOZ",   "F_ODP_PROD",    "F_ODP_PROD_EL",  "F_ODP_PROD_AV",
-    "F_ODP_ZAR",       "F_ODP_ZARIZENI", "F_ODP_SKL",    "ODP_24_383_2001", "F_ODP_DO",
-    "F_ODP_OZD",       "F_ODP_ZARIZENI_541_2020", "DS2012Prod", "DS2012ProdAv", "DS2012ProdEl",
-    "DS2012Skl",       "DS2012Zar",     "F_ODP_KOMPOST",
+    "mkUnknown",
+    "F_OBL_RV",
+    "F_OBL_AOS",
+    "F_ODPRZ_BAT",
+    "F_ODPRZ_EL",
+    "F_ODPRZ_PNEU",
+    "F_ODPRZ_VOZ",
+    "F_ODP_PROD",
+    "F_ODP_PROD_EL",
+    "F_ODP_PROD_AV",
+    "F_ODP_ZAR",
+    "F_ODP_ZARIZENI",
+    "F_ODP_SKL",
+    "ODP_24_383_2001",
+    "F_ODP_DO",
+    "F_ODP_OZD",
+    "F_ODP_ZARIZENI_541_2020",
+    "DS2012Prod",
+    "DS2012ProdAv",
+    "DS2012ProdEl",
+    "DS2012Skl",
+    "DS2012Zar",
+    "F_ODP_KOMPOST",
 };
 
 // A value of a section-1 child as the reporter records keep it: quoted, empty default.
@@ -20,8 +38,15 @@ QString hodnota(const TXmlElement& pNode, const QString& pNazev) {
 }  // namespace
 
 const char* const DS_MzpVerzeNazvy[9] = {
-    "neznámý",           "MZP_ODPADY_2008_A", "MZP_ODPADY_2009_A_S", "MZP_ODPADY_2010_A_S", "MZP_ODPADY_2010_B_S",
-    "MZP_ODPADY_2011_A_S", "DS2012",          "DS2013",              "DS2014",
+    "neznámý",
+    "MZP_ODPADY_2008_A",
+    "MZP_ODPADY_2009_A_S",
+    "MZP_ODPADY_2010_A_S",
+    "MZP_ODPADY_2010_B_S",
+    "MZP_ODPADY_2011_A_S",
+    "DS2012",
+    "DS2013",
+    "DS2014",
 };
 
 QString DS_MzpKodNazev(TDSMzpKod pKod) {
@@ -102,11 +127,11 @@ TOhlasovatel::TOhlasovatel(const TXmlElement& pOhlasovatelNode, const TXmlElemen
         }
         if (pHlaseniVyplnilNode) {
             FVyplnil = QStringLiteral("%1 %2").arg(hodnota(pHlaseniVyplnilNode, QStringLiteral("jmeno")),
-                                                  hodnota(pHlaseniVyplnilNode, QStringLiteral("prijmeni")));
+                                                   hodnota(pHlaseniVyplnilNode, QStringLiteral("prijmeni")));
             if (const TXmlElement k = pHlaseniVyplnilNode.FindChild(QStringLiteral("kontakt"))) {
                 const TXmlElement t = k.Child(QStringLiteral("telefon"));
                 FTelefon = QStringLiteral("%1 %2").arg(hodnota(t, QStringLiteral("predvolba")),
-                                                      hodnota(t, QStringLiteral("cislo")));
+                                                       hodnota(t, QStringLiteral("cislo")));
                 FEmail = hodnota(k, QStringLiteral("email"));
             }
         }

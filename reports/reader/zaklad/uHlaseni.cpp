@@ -58,7 +58,9 @@ bool isInt32(const QString& pText) {
 
 THlaseni::TUlozitSouborDialog THlaseni::UlozitSouborDialog = systemSaveDialog;
 
-bool THlaseni::p_ImportDat() { return FXmlObjekt && FXmlObjekt.HasChildNodes(); }
+bool THlaseni::p_ImportDat() {
+    return FXmlObjekt && FXmlObjekt.HasChildNodes();
+}
 
 TXmlElement THlaseni::p_ChildElement(const TXmlElement& pNode, const QString& pName) {
     return pNode.FindChild(pName);
@@ -97,20 +99,22 @@ QString THlaseni::p_VratHodnotuProReport(const TXmlElement& pParentNode, const Q
     return result;
 }
 
-QString THlaseni::p_VratCisloText(const TXmlElement& pParentNode, const QString& pNazevNode, bool pDejDoUvozovek,
-                                  const QString& pDefaultHodnota, bool pOddelujRady, int pPocetDesetinnychMist) {
+QString THlaseni::p_VratCisloText(const TXmlElement& pParentNode, const QString& pNazevNode,
+                                  bool pDejDoUvozovek, const QString& pDefaultHodnota, bool pOddelujRady,
+                                  int pPocetDesetinnychMist) {
     return p_NaformatujCislo(p_VratHodnotuProReport(pParentNode, pNazevNode, false, pDefaultHodnota, 0),
                              pOddelujRady, pPocetDesetinnychMist, pDejDoUvozovek);
 }
 
 QString THlaseni::p_VratBooleanText(const TXmlElement& pParentNode, const QString& pNazevNode,
-                                    const QString& pRetezecAno, const QString& pRetezecNe, bool pDejDoUvozovek) {
-    return p_NaformatujBoolean(p_VratHodnotuProReport(pParentNode, pNazevNode, false, QString(), 0), pRetezecAno,
-                               pRetezecNe, pDejDoUvozovek);
+                                    const QString& pRetezecAno, const QString& pRetezecNe,
+                                    bool pDejDoUvozovek) {
+    return p_NaformatujBoolean(p_VratHodnotuProReport(pParentNode, pNazevNode, false, QString(), 0),
+                               pRetezecAno, pRetezecNe, pDejDoUvozovek);
 }
 
-QString THlaseni::p_NaformatujCislo(const QString& pVstupniRetezec, bool pOddelujRady, int pPocetDesetinnychMist,
-                                    bool pDejDoUvozovek) {
+QString THlaseni::p_NaformatujCislo(const QString& pVstupniRetezec, bool pOddelujRady,
+                                    int pPocetDesetinnychMist, bool pDejDoUvozovek) {
     const auto done = [&](const QString& r) { return pDejDoUvozovek ? QuotedStr(r) : r; };
     QString text = pVstupniRetezec;
     text.remove(QLatin1Char(' '));
@@ -118,7 +122,7 @@ QString THlaseni::p_NaformatujCislo(const QString& pVstupniRetezec, bool pOddelu
     // Leading zeros.
     const QChar mark = text.contains(QLatin1Char('.'))   ? QLatin1Char('.')
                        : text.contains(QLatin1Char(',')) ? QLatin1Char(',')
-                                                          : QChar();
+                                                         : QChar();
     qsizetype skip = 0;
     while (skip < text.size() && text[skip] == QLatin1Char('0')) ++skip;
     if (!text.isEmpty()) {
@@ -145,9 +149,11 @@ QString THlaseni::p_NaformatujCislo(const QString& pVstupniRetezec, bool pOddelu
     if (found != sep) text.replace(found, sep);
 
     double value = 0;
-    if (!DAFormatSettings::TryStrToFloat(text, value) || !std::isfinite(value)) return done(QStringLiteral("#CHYBA"));
+    if (!DAFormatSettings::TryStrToFloat(text, value) || !std::isfinite(value))
+        return done(QStringLiteral("#CHYBA"));
     QString formatted = text;
-    if (pPocetDesetinnychMist >= 0) formatted = DAFormatSettings::FormatFloat(value, pPocetDesetinnychMist, false);
+    if (pPocetDesetinnychMist >= 0)
+        formatted = DAFormatSettings::FormatFloat(value, pPocetDesetinnychMist, false);
     const qsizetype at = formatted.indexOf(sep);
     QString integer = at < 0 ? formatted : formatted.left(at);
     const QString fraction = at < 0 ? QString() : formatted.mid(at + 1);
@@ -158,7 +164,8 @@ QString THlaseni::p_NaformatujCislo(const QString& pVstupniRetezec, bool pOddelu
 QString THlaseni::p_NaformatujBoolean(const QString& pVstupniRetezec, const QString& pRetezecAno,
                                       const QString& pRetezecNe, bool pDejDoUvozovek) {
     QString r;
-    if (pVstupniRetezec == QLatin1String("1") || pVstupniRetezec.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
+    if (pVstupniRetezec == QLatin1String("1") ||
+        pVstupniRetezec.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0)
         r = pRetezecAno;
     else if (pVstupniRetezec == QLatin1String("0") ||
              pVstupniRetezec.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0)
@@ -179,7 +186,8 @@ QString THlaseni::p_NormalizujDatum(const QDateTime& pDatum, bool pBezOddelovace
 
 QString THlaseni::p_PrevratDatum(const QString& pDatum, bool pDoUvozovek) {
     QString r;
-    if (pDatum.size() == 10) r = pDatum.mid(8, 2) + QLatin1Char('.') + pDatum.mid(5, 2) + QLatin1Char('.') + pDatum.left(4);
+    if (pDatum.size() == 10)
+        r = pDatum.mid(8, 2) + QLatin1Char('.') + pDatum.mid(5, 2) + QLatin1Char('.') + pDatum.left(4);
     return pDoUvozovek ? QuotedStr(r) : r;
 }
 

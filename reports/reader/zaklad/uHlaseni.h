@@ -44,14 +44,16 @@ class THlaseni : public THlaseniBasic {
     static QString p_VratHodnotuProReport(const TXmlElement& pParentNode, const QString& pNazevNode,
                                           bool pDejDoUvozovek, const QString& pDefaultHodnota,
                                           int pMaxLength = 0, bool pStripLeftToRight = true);
-    static QString p_VratCisloText(const TXmlElement& pParentNode, const QString& pNazevNode, bool pDejDoUvozovek,
-                                   const QString& pDefaultHodnota, bool pOddelujRady, int pPocetDesetinnychMist);
+    static QString p_VratCisloText(const TXmlElement& pParentNode, const QString& pNazevNode,
+                                   bool pDejDoUvozovek, const QString& pDefaultHodnota, bool pOddelujRady,
+                                   int pPocetDesetinnychMist);
     static QString p_VratBooleanText(const TXmlElement& pParentNode, const QString& pNazevNode,
-                                     const QString& pRetezecAno, const QString& pRetezecNe, bool pDejDoUvozovek);
+                                     const QString& pRetezecAno, const QString& pRetezecNe,
+                                     bool pDejDoUvozovek);
     // A number for print: decimal comma, optional blanks between groups of three
     // digits; a text that is no number gives "#CHYBA".
-    static QString p_NaformatujCislo(const QString& pVstupniRetezec, bool pOddelujRady, int pPocetDesetinnychMist,
-                                     bool pDejDoUvozovek);
+    static QString p_NaformatujCislo(const QString& pVstupniRetezec, bool pOddelujRady,
+                                     int pPocetDesetinnychMist, bool pDejDoUvozovek);
     static QString p_NaformatujBoolean(const QString& pVstupniRetezec, const QString& pRetezecAno,
                                        const QString& pRetezecNe, bool pDejDoUvozovek);
     // "ddmmyyyy", or "dd.mm.yyyy" with the date separator of the report format.
@@ -63,7 +65,8 @@ class THlaseni : public THlaseniBasic {
     static QString SlozCisloPopisne(const QString& pPopisne, const QString& pOrientacni);
     static QString p_NormalizovatRetezec(const QString& pText);
     // One empty in-memory table attached to every given link (the module frees it).
-    static void p_InicializujDatasety(const QList<TfrxDBDataset*>& pDatasetArray, QObject* pTempSetOwner = nullptr);
+    static void p_InicializujDatasety(const QList<TfrxDBDataset*>& pDatasetArray,
+                                      QObject* pTempSetOwner = nullptr);
     static void p_SkryjVsechnyStranyReportu(report::Report* pReport);
     static void p_VymazPromenneReportu(report::Report* pReport);
     // ceil((rows x row height + fixed height) / 28)

@@ -45,7 +45,9 @@ TXmlElement TXmlElement::Child(const QString& pName) const {
     return TXmlElement(created);
 }
 
-bool TXmlElement::HasChildNodes() const { return !m_e.isNull() && m_e.hasChildNodes(); }
+bool TXmlElement::HasChildNodes() const {
+    return !m_e.isNull() && m_e.hasChildNodes();
+}
 
 bool TXmlElement::Value(QString& pValue) const {
     if (m_e.isNull() || !m_e.hasChildNodes()) return false;
@@ -68,8 +70,8 @@ int TXmlElement::IntValue() const {
     bool ok = false;
     const int v = t.trimmed().toInt(&ok);
     if (!ok)
-        throw DAerror::EConvertError(QStringLiteral("'%1' není platná celočíselná hodnota prvku '%2'.")
-                                         .arg(t, NodeName()));
+        throw DAerror::EConvertError(
+            QStringLiteral("'%1' není platná celočíselná hodnota prvku '%2'.").arg(t, NodeName()));
     return v;
 }
 
@@ -99,7 +101,8 @@ TXmlElement TXmlElement::FirstChildElement() const {
 QList<TXmlElement> TXmlElement::ChildElements() const {
     QList<TXmlElement> out;
     if (m_e.isNull()) return out;
-    for (QDomElement c = m_e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) out << TXmlElement(c);
+    for (QDomElement c = m_e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        out << TXmlElement(c);
     return out;
 }
 
@@ -112,9 +115,10 @@ QDomDocument DA_LoadXmlDocument(const QString& pFileName) {
     QString message;
     int line = 0, column = 0;
     if (!doc.setContent(&f, true, &message, &line, &column))
-        throw DAerror::Exception(QStringLiteral("Soubor '%1' není platný XML dokument: %2 (řádek %3, sloupec %4)")
-                                     .arg(pFileName, message)
-                                     .arg(line)
-                                     .arg(column));
+        throw DAerror::Exception(
+            QStringLiteral("Soubor '%1' není platný XML dokument: %2 (řádek %3, sloupec %4)")
+                .arg(pFileName, message)
+                .arg(line)
+                .arg(column));
     return doc;
 }
