@@ -128,6 +128,13 @@ TDSMzpVerze TCteckaHlaseni2012::p_GetMzpVerze() {
     const TDSMzpVerze base = TCteckaHlaseni::p_GetMzpVerze();
     if (base != TDSMzpVerze::mvUnknown) return base;
 
+    // An envelope whose header holds a bare "&" does not load: its copy in the work
+    // folder is repaired first, so that it can be recognised at all.
+    {
+        QDomDocument probe;
+        if (!loadXml(FFileTmp, probe)) p_OpravXml(FFileTmp);
+    }
+
     FDS2012HlaseniType = DS2012_GetHlaseniTypeHandler ? DS2012_GetHlaseniTypeHandler(FFileTmp) : hlasUnknown;
     if (FDS2012HlaseniType == hlasMzp3) {
         FMzpVerze = TDSMzpVerze::MZP_ODPADY_2011_A_S;

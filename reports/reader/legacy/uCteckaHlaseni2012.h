@@ -121,6 +121,9 @@ class TCteckaHlaseni2012 : public TCteckaHlaseni {
     // Fills the appended row from a line; false for an empty line.
     bool p_NactiRadek(const QString& pRadek, db::DataSet& pTabulka, int pPocet, const TDSTxtDef* pDef);
     static QString p_NazevSouboru(int pDruh);
+    // The layout of the lines of a file kind (p_NazevSouboru); empty for kind 1 and
+    // unknown kinds. The landfill's capacities are the integer variant.
+    static std::vector<TDSTxtDef> p_Rozlozeni(int pDruh);
     bool p_NactiSoubor(int pDruh);
     bool p_NactiFirmy();
     bool p_NactiOdpady();

@@ -216,6 +216,23 @@ QString TCteckaHlaseni2012::p_NazevSouboru(int pDruh) {
     }
 }
 
+std::vector<TDSTxtDef> TCteckaHlaseni2012::p_Rozlozeni(int pDruh) {
+    auto v = [](const TDSTxtDef* d, int n) { return std::vector<TDSTxtDef>(d, d + n); };
+    switch (pDruh) {
+        case 2:
+        case 3: return v(kFirma, count(kFirma));
+        case 4:
+        case 5: return v(kOdpad, count(kOdpad));
+        case 6: return v(kZarizeni, count(kZarizeni));
+        case 7:
+        case 10: return v(kPovOdp, count(kPovOdp));
+        case 8: return skladkaDef(false);
+        case 9: return v(kSklad, count(kSklad));
+        case 11: return v(kKaly, count(kKaly));
+        default: return {};
+    }
+}
+
 // ---------------------------------------------------------------------------
 // One line
 
