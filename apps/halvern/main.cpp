@@ -8,6 +8,7 @@
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
+#include "uCteckaInstall.h"
 #include "uDAToolTipUtils.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
@@ -35,5 +36,6 @@ int main(int argc, char** argv) {
     TfrmDABoxLink::Install();
     TfrmDABoxMemo::Install();
     TDAFormUtils::InstallFormLock();
+    DS_InstalujCteckuHlaseni();
     return Halvern::Halvern_Run(args);
 }

@@ -380,6 +380,9 @@ bool TCteckaHlaseni::p_ExportReport(report::Report* pReport) {
 void TCteckaHlaseni::p_UlozAZobrazPrilohu(const QString& pFileName, const QString& pFileData) {
     QString name = fileNamePart(pFileName);
     if (name.isEmpty()) name = QStringLiteral("priloha");
+    // Only into a prepared work folder, never into the current one.
+    if (FPathTmp.isEmpty())
+        throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(name));
     const QString target = FPathTmp + name;
     const QString folder = QFileInfo(FSourceFile).absolutePath() + QLatin1Char('/');
     const QByteArray data = ZIRiraz::DA_DecodeBase64(pFileData.toLatin1());

@@ -246,3 +246,33 @@ void DS_VyplnSekci1OdpProd(int pRok, const TSekce1Zaklad* pSekce1, const TSekce1
     }
     r->setVariable(QStringLiteral("proPozn"), THlaseni::StripString(pOdp->Poznamka(), true));
 }
+
+// Every edition's classes, made here once.
+#define DS_EDICE(Y)                                  \
+    template class TSekce1Edice<Y>;                  \
+    template class TSekce1_ODPEdice<Y>;              \
+    template class THlaseniEdice<Y>;                 \
+    template class THlaseniEdice_ODPRZ<Y>;           \
+    template class THlaseniEdice_ODP_PROD<Y>;
+DS_EDICE(2016)
+DS_EDICE(2017)
+DS_EDICE(2018)
+DS_EDICE(2019)
+DS_EDICE(2020)
+DS_EDICE(2021)
+DS_EDICE(2023)
+DS_EDICE(2024)
+#undef DS_EDICE
+template class TSekce1_ODPRZEdice<2016>;
+template class TSekce1_ODPRZEdice<2017>;
+template class TSekce1_ODPRZEdice<2018>;
+template class TSekce1_ODPRZEdice<2019>;
+template class TSekce1_ODPRZEdice<2020>;
+template class TSekce1_ODPRZEdice<2021>;
+template class TSekce1_ODP_AV_ELEdice<2017>;
+template class TSekce1_ODP_AV_ELEdice<2018>;
+template class TSekce1_ODP_AV_ELEdice<2019>;
+template class TSekce1_ODP_AV_ELEdice<2020>;
+template class TSekce1_ODP_AV_ELEdice<2021>;
+template class TSekce1_ODP_AV_ELEdice<2023>;
+template class TSekce1_ODP_AV_ELEdice<2024>;

@@ -383,6 +383,9 @@ TEST_F(Ctecka, AttachmentsLandInTheWorkFolderAndOnlyDocumentsOpen) {
     const QString f = file(QStringLiteral("p.xml"),
                            reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), {}));
     TCteckaHlaseni2020 reader(f, QString(), TDSFormat::frmtPdf);
+    // Before the work folder is made there is nowhere to write.
+    EXPECT_THROW(reader.p_UlozAZobrazPrilohu(QStringLiteral("a.txt"), QStringLiteral("YQ==")), DAerror::EInOutError);
+    EXPECT_FALSE(QFileInfo::exists(QStringLiteral("a.txt")));
     ASSERT_TRUE(reader.p_PripravSoubor());
     const auto b64 = [](const QByteArray& d) { return QString::fromLatin1(d.toBase64()); };
     struct Case {
