@@ -1,10 +1,14 @@
-// Recognition of report files: root names, the year rule and the older envelopes.
+// Recognition of report files: root names, the year rule and the older envelopes; the
+// reader of the older reports using it.
 #include <gtest/gtest.h>
 
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "../../reader/tests/ObalkaGenerator.h"
 #include "DAerror.h"
+#include "RIdiro.h"
+#include "uCteckaHlaseni2012.h"
 #include "uDS2012.h"
 
 namespace {
@@ -98,6 +102,73 @@ TEST(RozpoznaniPopis, DescriptionsAndHandler) {
     f.write("<F_ODP_SKL version=\"2014\"/>");
     f.close();
     EXPECT_EQ(DS2012_GetHlaseniTypeHandler(f.fileName()), hlasSkl);
+}
+
+}  // namespace
+
+// The reader of the older reports through the recognition of the data-standard core.
+namespace {
+
+class RozpoznaniCtecky : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_tmp = new QTemporaryDir();
+        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
+        DS2012_InstallRozpoznani();
+    }
+    static void TearDownTestSuite() {
+        DS2012_GetHlaseniTypeHandler = nullptr;
+        delete s_tmp;
+        s_tmp = nullptr;
+    }
+    void SetUp() override {
+        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
+            boxes << t;
+            return RIdiro::IDOK;
+        };
+    }
+    void TearDown() override { RIdiro::DA_MessageBoxHook = nullptr; }
+    QString write(const QByteArray& xml) {
+        const QString p = dir.filePath(QStringLiteral("h%1.xml").arg(++n));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(xml);
+        return p;
+    }
+    static QTemporaryDir* s_tmp;
+    QTemporaryDir dir;
+    QStringList boxes;
+    int n = 0;
+};
+QTemporaryDir* RozpoznaniCtecky::s_tmp = nullptr;
+
+TEST_F(RozpoznaniCtecky, EnvelopeOf2011AndDataStandardReports) {
+    // A root F_ODPHLAS_S with a version is a 2011 envelope for the 2011 reader.
+    obalka::Obalka o;
+    o.styl = 2011;
+    o.koren = QStringLiteral("F_ODPHLAS_S");
+    o.verze = QStringLiteral("MZP_ODPADY_2011_A_S");
+    o.ohlasovatele = {{QStringLiteral("F_ODP_PROD"), QStringLiteral("00012345"), QStringLiteral("599999"),
+                       QStringLiteral("0"), QStringLiteral("Alfa"), QStringLiteral("2011")}};
+    o.archiv = obalka::zip({{QStringLiteral("firma.txt"),
+                             {obalka::radek(2, {{"FIR_KOD", "00012345"}, {"FIR_PRO", "0"}, {"FIR_NAZEV", "Alfa"}})}}});
+    TCteckaHlaseni2012 r(write(obalka::xml(o)), QString(), TDSFormat::frmtPdf, true);
+    ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(r.FDS2012HlaseniType, hlasMzp3);
+    EXPECT_EQ(r.MzpVerzeUlozena(), TDSMzpVerze::MZP_ODPADY_2011_A_S);
+    EXPECT_EQ(r.FHlaseni2011.Odesilatel.Rok, 2011);
+    EXPECT_EQ(r.FOhlasovatele.at(0).MzpKod, TDSMzpKod::F_ODP_PROD);
+
+    // A report of the data standard is not converted yet: refused.
+    boxes.clear();
+    TCteckaHlaseni2012 ds(write("<F_ODP_PROD version=\"2013\"><sekce1/></F_ODP_PROD>"), QString(), TDSFormat::frmtPdf, true);
+    EXPECT_FALSE(ds.p_PripravSoubor());
+    EXPECT_EQ(ds.FDS2012HlaseniType, hlasProd);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení.")});
+
+    // A file that is no XML fails in the recognition, and the error reaches the caller.
+    TCteckaHlaseni2012 bad(write("<F_ODP_PROD version=\"2013\">"), QString(), TDSFormat::frmtPdf, true);
+    EXPECT_THROW(bad.p_PripravSoubor(), DAerror::Exception);
 }
 
 }  // namespace
