@@ -125,7 +125,7 @@ const QList<std::pair<QString, std::pair<FieldType, int>>> odpadExtra(int txt) {
             {QStringLiteral("ODP_PARTTXT"), {T, 200}}};
 }
 
-// The row of the last layout the reader used for each table (the landfill has two).
+// The two landfill layouts, made once.
 std::vector<TDSTxtDef>& skladkaDef(bool ds2012) {
     static std::vector<TDSTxtDef> a = skladkaLayout(false), b = skladkaLayout(true);
     return ds2012 ? b : a;

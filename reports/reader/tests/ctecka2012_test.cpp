@@ -306,6 +306,34 @@ TEST_F(Ctecka2012, ReporterCodesAndMissingParts) {
     }
 }
 
+TEST_F(Ctecka2012, HeaderFaultsOfOlderEnvelopes) {
+    const QString neshoda = QStringLiteral(
+        "Struktura vybraného souboru se neshoduje s datovým standardem MŽP (elektronická podoba ročního hlášení o "
+        "odpadech) a proto jej nelze importovat.");
+    struct Case {
+        const char* xml;
+        QString box;
+    };
+    const Case cases[] = {
+        {"<f_odphlas_s><popis mzp_verze=\"MZP_ODPADY_2009_A_S\"/><obsah><a/><b/></obsah></f_odphlas_s>",
+         neshoda + QStringLiteral("\r\nChybí ORP.")},
+        {"<F_ODPHLAS_U><popis mzp_verze=\"MZP_ODPADY_2009_A_S\" mzp_orp=\"0101\"/><obsah><a/><b/></obsah></F_ODPHLAS_U>",
+         neshoda + QStringLiteral("\r\nChybí zdroj.")},
+        {"<f_odphlas_s><popis mzp_verze=\"MZP_ODPADY_2009_A_S\" mzp_orp=\"0101\"/></f_odphlas_s>",
+         neshoda + QStringLiteral("\r\n\r\nChybí element obsah.")},
+        {"<f_odphlas_s><popis mzp_verze=\"MZP_ODPADY_2009_A_S\" mzp_orp=\"0101\"><o><mzp_kod>X-1</mzp_kod></o></popis>"
+         "<obsah><a/><b/></obsah></f_odphlas_s>",
+         QStringLiteral("Datový standard ve verzi 'X-1' není podporován!")},
+    };
+    for (const Case& c : cases) {
+        const QString f = in.filePath(QStringLiteral("h.xml"));
+        readertest::writeFile(f, c.xml);
+        Boxy b;
+        EXPECT_FALSE(reader(f)->p_PripravSoubor()) << c.xml;
+        EXPECT_EQ(b.texts(), QStringList{c.box}) << c.xml;
+    }
+}
+
 TEST_F(Ctecka2012, EnvelopesWithoutVersionReachThisReader) {
     for (const char* root : {"f_odphlas_s", "F_ODPHLAS_S", "f_odphlas_u", "F_ODPHLAS_U"}) {
         obalka::Obalka o = envelope(QStringLiteral("ODP-20-383-2001"), {{QStringLiteral("firma.txt"), firmy()}});
