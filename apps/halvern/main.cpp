@@ -9,6 +9,7 @@
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
 #include "uCteckaInstall.h"
+#include "uDS2012.h"
 #include "uDAToolTipUtils.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
     TfrmDABoxMemo::Install();
     TDAFormUtils::InstallFormLock();
     DS_InstalujCteckuHlaseni();
+    DS2012_InstallRozpoznani();  // the reader of the older reports tells the data-standard files
     return Halvern::Halvern_Run(args);
 }

@@ -38,6 +38,13 @@ struct Ktl {
 const Ktl kKtl[] = {
     {"01", "", "ODPADY Z GEOLOGICKÉHO PRŮZKUMU, TĚŽBY, ÚPRAVY A DALŠÍHO ZPRACOVÁNÍ NEROSTŮ A KAMENE"},
     {"500199", "", "Odpady jinak blíže neurčené"},
+    {"150101", "O", "Papírové a lepenkové obaly"},
+    {"160104", "N", "Autovraky"},
+    {"160106", "O", "Autovraky zbavené kapalin a jiných nebezpečných součástí"},
+    {"160199", "O", "Odpady jinak blíže neurčené"},
+    {"190805", "O", "Kaly z čištění komunálních odpadních vod"},
+    {"200121", "N", "Zářivky a jiný odpad obsahující rtuť"},
+    {"200301", "O", "Směsný komunální odpad"},
 };
 
 struct Zuj {

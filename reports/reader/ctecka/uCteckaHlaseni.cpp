@@ -128,7 +128,10 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
     if (!root) return nullptr;
     const QString version = root.Attribute(QStringLiteral("version"));
     const QString name = root.LocalName();
-    const int v = versionNumber(version, pSourceFile);
+    // The envelopes of 2008 to 2010 carry no version: the older reports' reader takes them.
+    const bool obalka = name.compare(QLatin1String("f_odphlas_s"), Qt::CaseInsensitive) == 0 ||
+                        name.compare(QLatin1String("f_odphlas_u"), Qt::CaseInsensitive) == 0;
+    const int v = obalka && version.isEmpty() ? 0 : versionNumber(version, pSourceFile);
 
     const auto starsi = [&]() -> std::unique_ptr<TCteckaHlaseni> {
         if (StarsiCtecka)
