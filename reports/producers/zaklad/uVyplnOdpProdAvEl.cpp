@@ -21,20 +21,6 @@ QString quotedText(const TXmlElement& pRodic, const char* pNazev) {
     return THlaseni::p_VratHodnotuProReport(pRodic, S(pNazev), true, QString());
 }
 
-// "nuloveHlaseni" as a Boolean: true or a non-zero number, false or 0; anything else
-// (also an empty element) is an error of the report.
-bool boolean(const TXmlElement& pPrvek) {
-    const QString t = pPrvek.Text().trimmed();
-    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
-    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
-    bool ok = false;
-    const double d = t.toDouble(&ok);
-    if (!ok)
-        throw DAerror::EConvertError(
-            QStringLiteral("'%1' není platná logická hodnota prvku '%2'.").arg(t, pPrvek.NodeName()));
-    return d != 0;
-}
-
 std::vector<std::pair<const char*, int>> poleAv(int pPartner) {
     return {{"ID", 5},         {"ODP_KATALOG", 10}, {"ODP_KATEGORIE", 3},   {"ODP_NAZEV", 200},
             {"MNOZSTVI_PLUS", 20}, {"MNOZSTVI_MINUS", 20}, {"ZPUSOBNAKL", 4}, {"PARTNER", pPartner},
@@ -61,7 +47,7 @@ void DS_VyplnProvozovnuAvEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pRe
     if (!pReport || !pProvozovna) return;
     if (pEdice.NuloveHlaseni)
         pReport->setVariable(QStringLiteral("proNuloveHlaseni"),
-                             report::expr::quote(boolean(pProvozovna.Child(QStringLiteral("nuloveHlaseni")))
+                             report::expr::quote(pProvozovna.Child(QStringLiteral("nuloveHlaseni")).BoolValue()
                                                      ? QStringLiteral("ANO")
                                                      : QStringLiteral("NE")));
     const TXmlElement icz = pProvozovna.Child(QStringLiteral("icz"));
