@@ -90,10 +90,15 @@ def list_counters(t, left, top, list_no, label_page='Číslo strany listu č. %d
 
 def ident_boxes(t, top, width, cislo_label, zuj_label='  IČZÚJ provozovny'):
     """The identification boxes of the later lists."""
+    h = RH * (cislo_label.count('\n') + 1)
     v = [memo(t, 0, top, 110, RH, '  IČO'), memo(t, 110, top, 110, RH, '[puvIc]'),
          memo(t, 220, top, 130, RH, zuj_label), memo(t, 350, top, 90, RH, '[proZuj]'),
-         memo(t, 0, top + RH, 350, RH, cislo_label), memo(t, 350, top + RH, 90, RH, '[proCislo]')]
+         memo(t, 0, top + RH, 350, h, cislo_label), memo(t, 350, top + RH, 90, h, '[proCislo]')]
     return v
+
+
+def ident_height(cislo_label):
+    return RH * (cislo_label.count('\n') + 2)
 
 
 # --- Common parts of list 1 -----------------------------------------------------------------
@@ -210,11 +215,11 @@ def prod(variant):
     # List 2
     h = [memo(t, 0, 0, L, 22, 'List č. 2 - Hlášení o produkci a nakládání s odpady za vykazovaný rok', frame=False,
               bold=True, size=11),
-         memo(t, 0, 22, 200, RH, 'Příloha č. 20 k vyhlášce č. 383/2001 Sb.', frame=False),
+         memo(t, 0, 22, 450, RH, 'Příloha č. 20 k vyhlášce č. 383/2001 Sb.', frame=False),
          memo(t, 600, 22, 60, RH, 'Za rok:', frame=False), memo(t, 660, 22, 60, RH, '[Rok]', frame=False)]
     h += ident_boxes(t, 44, L, cislo_label, '  IČZÚJ provozovny')
     h += list_counters(t, L - 200, 44, 2)
-    top = 44 + 2 * RH + 6
+    top = 44 + max(2 * RH, ident_height(cislo_label)) + 6
     cols = [(50, 'Pořad.\nčíslo', 'TAB2_ID', 'Center'), (80, 'Katalogové\nčíslo odpadu', 'ODP_KATALOG', 'Center'),
             (60, 'Kategorie\nodpadu', 'ODP_KATEGORIE', 'Center'), (200, 'Název druhu\nodpadu', 'ODP_NAZEV', 'Left'),
             (95, 'Celkem (+)', 'MNOZSTVI_CELKEM', 'Right'), (95, 'Z toho dle\nsloupce 7 (-)', 'MNOZSTVI_MINUS', 'Right'),
@@ -255,10 +260,10 @@ def prod(variant):
     else:
         v.append(memo(t, 0, 0, W, 22, 'List č. 3 - Údaje o složení kalu (katalogové číslo odpadu [frsetOdpProdKaly."KodOdp"])',
                       frame=False, bold=True, size=11))
-    v += ident_boxes(t, 26, W, cislo_label if v2021 else 'Identifikační číslo zařízení nebo\n provozovny (IČZ / IČP)',
-                     '  IČZÚJ provozovny')
+    label3 = cislo_label if v2021 else 'Identifikační číslo zařízení nebo\n provozovny (IČZ / IČP)'
+    v += ident_boxes(t, 26, W, label3, '  IČZÚJ provozovny')
     v += list_counters(t, W - 200, 26, 3)
-    top = 26 + 2 * RH + 8
+    top = 26 + ident_height(label3) + 8
     f = (lambda n: '[%s]' % n) if variant == '2016' else (lambda n: '[frsetOdpProdKaly."%s"]' % n)
     if variant != '2016':
         v.append(memo(t, 0, top, 120, RH, 'Typ subjektu:'))
@@ -413,7 +418,7 @@ def prod(variant):
                      ('V obci je nastaven systém nakládání\nse stavebními odpady od občanů', '[list5StavebniOdpady]'),
                      ('Sběr textilu od občanů v obci', '[list5SberTextilu]')]:
         v.append(memo(t, 0, top, 560, 2 * RH, lab))
-        v.append(memo(t, 560, top, W - 560, 2 * RH, var, align='Center'))
+        v.append(memo(t, 560, top, W - 560, 2 * RH, var, align='Center', valign='Top'))
         top += 2 * RH
     pages.append(page('Page5', [band(t, 'ReportTitle', 0, top, v), footer(t, W)], ResetPageNumbers=1))
     return report('Hlášení o produkci a nakládání s odpady', cats, pages)
@@ -427,10 +432,11 @@ def table_page(t, name, title_lines, annex, cols, groups, dataset, list_no, foot
         top += 20
     h.append(memo(t, 0, top, 300, RH, annex, frame=False))
     top += RH + 2
-    h += ident_boxes(t, top, width, ' Identifikační číslo\n zařízení' if 'Av' in dataset else '  IČZ',
-                     ' IČZÚJ Provozovny' if 'Av' in dataset or name == 'Page3' and 'frsetOdpProd' == dataset and groups.get('av') else '  IČZÚJ provozovny')
+    vehicle = groups.get('vehicle', False)
+    label = ' Identifikační číslo\n zařízení' if vehicle else '  IČZ'
+    h += ident_boxes(t, top, width, label, ' IČZÚJ Provozovny' if vehicle else '  IČZÚJ provozovny')
     h += list_counters(t, width - 200, top, list_no)
-    top += 2 * RH + 6
+    top += ident_height(label) + 6
     xs = []
     x = 0
     for c in cols:
@@ -509,7 +515,7 @@ def av(variant):
     c2 += [(pw, partner, 'PARTNER', 'Left'), (70, 'Počet\nkusů\nsesbí -\nraných\nautovraků', 'SLOUPEC9', 'Center')]
     pages.append(table_page(t, 'Page2', ['LIST č. 2 - Hlášení o sběru a zpracování vybraných autovraků, samostatně převzatých částí vybraných autovraků a odpadů',
                                          'vzniklých z vybraných autovraků za rok [Rok]'],
-                            'Příloha č. 4 k vyhlášce č. 352/2008 Sb.', c2, {'spans': {4: ('Množství odpadu (tuny)', 2), 7: ('Partner', 1)}},
+                            'Příloha č. 4 k vyhlášce č. 352/2008 Sb.', c2, {'vehicle': True, 'spans': {4: ('Množství odpadu (tuny)', 2), 7: ('Partner', 1)}},
                             'frsetOdpProdAv', 2, not old, variant != '2016', L))
     c3 = base + [(75, 'Katalogové\nčíslo\nodpadu', 'ODP_KATALOG', 'Center'), (55, 'Kateg.\nodpadu', 'ODP_KATEGORIE', 'Center'),
                  (170, 'Název druhu\nodpadu', 'ODP_NAZEV', 'Left'), (110, 'Celkem\n(+)', 'MNOZSTVI_PLUS', 'Right'),
@@ -518,7 +524,7 @@ def av(variant):
                  (70, 'Číslo\nosvědčení', 'SLOUPEC9', 'Center')]
     pages.append(table_page(t, 'Page3', ['LIST č. 3 - Hlášení o sběru a zpracování jiných než vybraných autovraků, jejich částí včetně hlášení o produkci a nakládání s odpady za rok [Rok]'],
                             'Příloha č. 4 k vyhlášce č. 352/2008 Sb.', c3,
-                            {'spans': {1: ('Zařazování odpadu', 3), 4: ('Množství odpadu (tuny)', 2), 7: ('Partner', 1)}},
+                            {'vehicle': True, 'spans': {1: ('Zařazování odpadu', 3), 4: ('Množství odpadu (tuny)', 2), 7: ('Partner', 1)}},
                             'frsetOdpProd', 3, not old, variant != '2016', L))
 
     def fixed_page(name, title, rows_, list_no):

@@ -126,6 +126,7 @@ TEST_F(Fill_, PermitAndMunicipalSystemOfTheProducerForm) {
         EXPECT_EQ(f.var("proIPPC"), q(QStringLiteral("CZ123456")));
         EXPECT_EQ(f.var("proZapojeni"), q(QStringLiteral("ANO")));
         EXPECT_EQ(f.var("proKody"), q(QStringLiteral("200301, 200307, 150101")));
+        EXPECT_EQ(f.var("proNuloveHlaseni"), y >= 2021 ? q(QStringLiteral("NE")) : QString());
         // The name prints exactly as written.
         EXPECT_EQ(f.var("proNazev"), q(QStringLiteral("Provozovna O'Neil [puvIc] ' + 'x")));
 
