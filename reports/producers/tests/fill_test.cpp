@@ -2,6 +2,8 @@
 // reader leaves them before it prepares the report.
 #include <gtest/gtest.h>
 
+#include <QTextStream>
+
 #include "DAerror.h"
 #include "ProdTestUtil.h"
 #include "uPartnerText.h"
@@ -510,4 +512,78 @@ TEST(Tabulka, BlankingTouchesOnlyTheRowBeingInserted) {
     EXPECT_EQ(t.cell(1, QStringLiteral("B")).toString(), QString());
     EXPECT_EQ(t.RecordCount(), 1);
     p_VymazHodnotyZaznamu(nullptr);
+}
+
+TEST_F(Fill_, FormsBuiltWithoutSomeOfTheirComponents) {
+    const QString path = dir.filePath(QStringLiteral("bez.xml"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Fixture(Form::Av, 2024).xml());
+    }
+    auto dm = DS_VytvorDmReporty(2024);
+    report::Report* rep = dm->Report(QStringLiteral("repOdpProdAv"));
+    // Without the list-2 component lists 2 and 3 are skipped; the list-3 table keeps its empty data.
+    auto av = THlaseniF_ODP_PROD_AVEdice<2024>::Create(path, dm->Dataset(QStringLiteral("frxsetOdpProd")), nullptr);
+    av->p_VyplnReport(rep);
+    auto* empty = dynamic_cast<report::MemTable*>(dm->Dataset(QStringLiteral("frxsetOdpProd"))->DataSet());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->rowCount(), 0);
+    EXPECT_EQ(rep->variableValue(QStringLiteral("p4_radek1")), q(QStringLiteral("1 500")));
+    EXPECT_EQ(rep->variableValue(QStringLiteral("p5_radek1")), q(QStringLiteral("100")));
+
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Fixture(Form::Prod, 2019).xml());
+    }
+    auto dm2 = DS_VytvorDmReporty(2019);
+    report::Report* rep2 = dm2->Report(QStringLiteral("repOdpProd"));
+    auto prod = THlaseniF_ODP_PRODEdice<2019>::Create(path, dm2->Dataset(QStringLiteral("frxsetOdpProd")), nullptr);
+    prod->p_VyplnReport(rep2);
+    EXPECT_FALSE(rep2->page(3)->Visible);  // no sludge component: no sludge sheets
+    EXPECT_TRUE(rep2->page(2)->Visible);
+    EXPECT_EQ(prod->GetSekce1()->Rok(), 2019u);
+    EXPECT_EQ(prod->Verze(), QStringLiteral("2019"));
+    EXPECT_EQ(prod->Revize(), QStringLiteral("3"));
+}
+
+TEST_F(Fill_, BalanceEdgeCases) {
+    const QString extra = QStringLiteral(
+        "<odpadSeq><katalogoveCisloOdpadu><kod>999999</kod></katalogoveCisloOdpadu></odpadSeq>"
+        "<odpadSeq><katalogoveCisloOdpadu><kod>170504</kod><nazev>Zemina</nazev></katalogoveCisloOdpadu>"
+        "<kategorieOdpaduVyberVycet>O_N_X</kategorieOdpaduVyberVycet><bilanceSeq><mnozstviOdpadu><celkem>1"
+        "</celkem><zTohoDleSloupce7>2</zTohoDleSloupce7></mnozstviOdpadu><osvedceniPred01012016><cisloOsvedceni>"
+        "A1</cisloOsvedceni></osvedceniPred01012016><osvedceniPo01012016><cisloOsvedceni>B2</cisloOsvedceni>"
+        "</osvedceniPo01012016></bilanceSeq><bilanceSeq/></odpadSeq>");
+    Fill f = vypln(Form::Prod, 2024, Fixture(Form::Prod, 2024).pridej(QStringLiteral("sekce2"), QStringLiteral("<x>%1</x>").arg(extra)).xml(), dir);
+    // The wrapper element is no waste: only the five rows of the fixture.
+    EXPECT_EQ(f.table("frxsetOdpProd")->rowCount(), 5);
+    Fixture fx(Form::Prod, 2024);
+    QDomDocument d;
+    ASSERT_TRUE(d.setContent(QStringLiteral("<x>%1</x>").arg(extra)));
+    for (QDomElement e = d.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        QString s;
+        QTextStream ts(&s);
+        e.save(ts, -1);
+        fx.pridej(QStringLiteral("sekce2"), s);
+    }
+    Fill g = vypln(Form::Prod, 2024, fx.xml(), dir);
+    ASSERT_EQ(g.table("frxsetOdpProd")->rowCount(), 7);  // the waste without balance adds no row
+    EXPECT_EQ(g.cell("frxsetOdpProd", 5, "ODP_KATALOG"), QStringLiteral("170504"));
+    EXPECT_EQ(g.cell("frxsetOdpProd", 5, "ODP_KATEGORIE"), QStringLiteral("O/N"));
+    EXPECT_EQ(g.cell("frxsetOdpProd", 5, "MNOZSTVI_CELKEM"), QStringLiteral("1"));
+    EXPECT_EQ(g.cell("frxsetOdpProd", 5, "MNOZSTVI_MINUS"), QString());
+    EXPECT_EQ(g.cell("frxsetOdpProd", 5, "CISLO_OSVEDCENI"), QStringLiteral("A1"));
+    EXPECT_EQ(g.cell("frxsetOdpProd", 6, "MNOZSTVI_CELKEM"), QString());
+    EXPECT_EQ(g.cell("frxsetOdpProd", 6, "TAB2_ID"), QStringLiteral("7"));
+
+    // A section with partners only prints both vehicle lists without rows.
+    QString partneriOnly = QStringLiteral("<sekce2>%1</sekce2>").arg(partneri());
+    Fill a = vypln(Form::Av, 2024, Fixture(Form::Av, 2024).nahrad(QStringLiteral("sekce2"), partneriOnly).xml(), dir);
+    EXPECT_TRUE(a.visible(2));
+    EXPECT_TRUE(a.visible(3));
+    EXPECT_EQ(a.table("frxsetOdpProdAv")->rowCount(), 0);
+    EXPECT_EQ(a.table("frxsetOdpProd")->rowCount(), 0);
+    EXPECT_EQ(a.table("frxsetOdpProd")->fieldNames().size(), 9);
 }
