@@ -128,15 +128,16 @@ class THlaseniF_ODP_PRODEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_PROD
     using Zaklad = THlaseniOdpProdZaklad<Y, TSekce1_ODP_PRODEdice<Y>>;
 
   public:
+    // The construction proper; Create also builds the section-1 object.
     THlaseniF_ODP_PRODEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet,
-                            TfrxDBDataset* pOdpProdDataSetKaly, int)
+                            TfrxDBDataset* pOdpProdDataSetKaly)
         : Zaklad(pXmlSouborCesta, "F_ODP_PROD"), m_set(pOdpProdDataSet), m_kaly(pOdpProdDataSetKaly) {}
 
     static std::unique_ptr<THlaseniF_ODP_PRODEdice> Create(const QString& pXmlSouborCesta,
                                                           TfrxDBDataset* pOdpProdDataSet,
                                                           TfrxDBDataset* pOdpProdDataSetKaly = nullptr) {
         auto p = THlaseniBasic::Vytvor<THlaseniF_ODP_PRODEdice>(pXmlSouborCesta, pOdpProdDataSet,
-                                                                pOdpProdDataSetKaly, 0);
+                                                                pOdpProdDataSetKaly);
         if (p->p_VytvorSekci1()) {
             p->FOdpProdDataSet = p->m_set;
             if (Edice().TabulkaKalu) p->FOdpProdDataSetKaly = p->m_kaly;
@@ -204,14 +205,14 @@ class THlaseniF_ODP_PROD_AVEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_P
 
   public:
     THlaseniF_ODP_PROD_AVEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet,
-                               TfrxDBDataset* pOdpProdAvDataSet, int)
+                               TfrxDBDataset* pOdpProdAvDataSet)
         : Zaklad(pXmlSouborCesta, "F_ODP_PROD_AV"), m_set(pOdpProdDataSet), m_av(pOdpProdAvDataSet) {}
 
     static std::unique_ptr<THlaseniF_ODP_PROD_AVEdice> Create(const QString& pXmlSouborCesta,
                                                              TfrxDBDataset* pOdpProdDataSet,
                                                              TfrxDBDataset* pOdpProdAvDataSet) {
         auto p = THlaseniBasic::Vytvor<THlaseniF_ODP_PROD_AVEdice>(pXmlSouborCesta, pOdpProdDataSet,
-                                                                   pOdpProdAvDataSet, 0);
+                                                                   pOdpProdAvDataSet);
         if (p->p_VytvorSekci1()) {
             p->FOdpProdDataSet = p->m_set;
             p->FOdpProdAvDataSet = p->m_av;
@@ -268,12 +269,12 @@ class THlaseniF_ODP_PROD_ELEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_P
     using Zaklad = THlaseniOdpProdZaklad<Y, TSekce1_ODP_PROD_ELEdice<Y>>;
 
   public:
-    THlaseniF_ODP_PROD_ELEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet, int)
+    THlaseniF_ODP_PROD_ELEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet)
         : Zaklad(pXmlSouborCesta, "F_ODP_PROD_EL"), m_set(pOdpProdDataSet) {}
 
     static std::unique_ptr<THlaseniF_ODP_PROD_ELEdice> Create(const QString& pXmlSouborCesta,
                                                              TfrxDBDataset* pOdpProdDataSet) {
-        auto p = THlaseniBasic::Vytvor<THlaseniF_ODP_PROD_ELEdice>(pXmlSouborCesta, pOdpProdDataSet, 0);
+        auto p = THlaseniBasic::Vytvor<THlaseniF_ODP_PROD_ELEdice>(pXmlSouborCesta, pOdpProdDataSet);
         if (p->p_VytvorSekci1()) p->FOdpProdDataSet = p->m_set;
         return p;
     }
