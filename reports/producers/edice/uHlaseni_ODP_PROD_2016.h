@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_2016: the print form of the report of odpadového hospodářství původce (F_ODP_PROD), edition 2016.
+// uHlaseni_ODP_PROD_2016: the print form of the report of odpadového hospodářství původce (F_ODP_PROD),
+// edition 2016.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

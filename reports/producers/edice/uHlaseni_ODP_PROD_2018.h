@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_2018: the print form of the report of odpadového hospodářství původce (F_ODP_PROD), edition 2018.
+// uHlaseni_ODP_PROD_2018: the print form of the report of odpadového hospodářství původce (F_ODP_PROD),
+// edition 2018.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_2020: the print form of the report of odpadového hospodářství původce (F_ODP_PROD), edition 2020.
+// uHlaseni_ODP_PROD_2020: the print form of the report of odpadového hospodářství původce (F_ODP_PROD),
+// edition 2020.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_2021: the print form of the report of odpadového hospodářství původce (F_ODP_PROD), edition 2021.
+// uHlaseni_ODP_PROD_2021: the print form of the report of odpadového hospodářství původce (F_ODP_PROD),
+// edition 2021.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

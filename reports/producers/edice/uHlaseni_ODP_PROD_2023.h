@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_2023: the print form of the report of odpadového hospodářství původce (F_ODP_PROD), edition 2023.
+// uHlaseni_ODP_PROD_2023: the print form of the report of odpadového hospodářství původce (F_ODP_PROD),
+// edition 2023.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

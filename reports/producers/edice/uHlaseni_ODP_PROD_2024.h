@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_2024: the print form of the report of odpadového hospodářství původce (F_ODP_PROD), edition 2024.
+// uHlaseni_ODP_PROD_2024: the print form of the report of odpadového hospodářství původce (F_ODP_PROD),
+// edition 2024.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_AV_2017: the print form of the report of zpracovatele autovraků (F_ODP_PROD_AV), edition 2017.
+// uHlaseni_ODP_PROD_AV_2017: the print form of the report of zpracovatele autovraků (F_ODP_PROD_AV), edition
+// 2017.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

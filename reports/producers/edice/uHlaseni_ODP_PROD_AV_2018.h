@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_AV_2018: the print form of the report of zpracovatele autovraků (F_ODP_PROD_AV), edition 2018.
+// uHlaseni_ODP_PROD_AV_2018: the print form of the report of zpracovatele autovraků (F_ODP_PROD_AV), edition
+// 2018.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_AV_2019: the print form of the report of zpracovatele autovraků (F_ODP_PROD_AV), edition 2019.
+// uHlaseni_ODP_PROD_AV_2019: the print form of the report of zpracovatele autovraků (F_ODP_PROD_AV), edition
+// 2019.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

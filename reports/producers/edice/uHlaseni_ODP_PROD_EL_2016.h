@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_EL_2016: the print form of the report of zpracovatele elektroodpadů (F_ODP_PROD_EL), edition 2016.
+// uHlaseni_ODP_PROD_EL_2016: the print form of the report of zpracovatele elektroodpadů (F_ODP_PROD_EL),
+// edition 2016.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

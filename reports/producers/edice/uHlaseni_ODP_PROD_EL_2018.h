@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_EL_2018: the print form of the report of zpracovatele elektroodpadů (F_ODP_PROD_EL), edition 2018.
+// uHlaseni_ODP_PROD_EL_2018: the print form of the report of zpracovatele elektroodpadů (F_ODP_PROD_EL),
+// edition 2018.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

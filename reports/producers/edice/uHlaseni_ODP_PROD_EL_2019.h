@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_EL_2019: the print form of the report of zpracovatele elektroodpadů (F_ODP_PROD_EL), edition 2019.
+// uHlaseni_ODP_PROD_EL_2019: the print form of the report of zpracovatele elektroodpadů (F_ODP_PROD_EL),
+// edition 2019.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

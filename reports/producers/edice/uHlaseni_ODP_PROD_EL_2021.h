@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_EL_2021: the print form of the report of zpracovatele elektroodpadů (F_ODP_PROD_EL), edition 2021.
+// uHlaseni_ODP_PROD_EL_2021: the print form of the report of zpracovatele elektroodpadů (F_ODP_PROD_EL),
+// edition 2021.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

@@ -1,4 +1,5 @@
-// uHlaseni_ODP_PROD_EL_2024: the print form of the report of zpracovatele elektroodpadů (F_ODP_PROD_EL), edition 2024.
+// uHlaseni_ODP_PROD_EL_2024: the print form of the report of zpracovatele elektroodpadů (F_ODP_PROD_EL),
+// edition 2024.
 #pragma once
 
 #include "uHlaseniOdpProd.h"

@@ -105,7 +105,9 @@ class THlaseniOdpProdZaklad : public THlaseniEdice_ODP_PROD<Y> {
     // The form's own section-1 object (none when the report was not bound).
     TSekce* GetSekce1() const override { return static_cast<TSekce*>(this->FSekce1.get()); }
     // The root's child of that name (an empty one when the report lacks it).
-    TXmlElement Sekce(const char* pNazev) const { return this->FXmlObjekt.Child(QString::fromLatin1(pNazev)); }
+    TXmlElement Sekce(const char* pNazev) const {
+        return this->FXmlObjekt.Child(QString::fromLatin1(pNazev));
+    }
 
   protected:
     // The construction's second step, once the report is bound.
@@ -134,8 +136,8 @@ class THlaseniF_ODP_PRODEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_PROD
         : Zaklad(pXmlSouborCesta, "F_ODP_PROD"), m_set(pOdpProdDataSet), m_kaly(pOdpProdDataSetKaly) {}
 
     static std::unique_ptr<THlaseniF_ODP_PRODEdice> Create(const QString& pXmlSouborCesta,
-                                                          TfrxDBDataset* pOdpProdDataSet,
-                                                          TfrxDBDataset* pOdpProdDataSetKaly = nullptr) {
+                                                           TfrxDBDataset* pOdpProdDataSet,
+                                                           TfrxDBDataset* pOdpProdDataSetKaly = nullptr) {
         auto p = THlaseniBasic::Vytvor<THlaseniF_ODP_PRODEdice>(pXmlSouborCesta, pOdpProdDataSet,
                                                                 pOdpProdDataSetKaly);
         if (p->p_VytvorSekci1()) {
@@ -167,7 +169,8 @@ class THlaseniF_ODP_PRODEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_PROD
         }
         if (FOdpProdDataSet) p_VyplnSekci2(pReport, this->Sekce("sekce2"), FOdpProdDataSet);
         p_VyplnSekci3(pReport, this->Sekce("sekce3"), FOdpProdDataSetKaly);
-        p_VyplnSekci4(pReport, this->Sekce("sekce4"), e.Sekce4Nulove ? this->Sekce("sekce4Nulove") : TXmlElement());
+        p_VyplnSekci4(pReport, this->Sekce("sekce4"),
+                      e.Sekce4Nulove ? this->Sekce("sekce4Nulove") : TXmlElement());
         p_VyplnSekci5(pReport, this->Sekce("sekce5"));
     }
 
@@ -182,7 +185,8 @@ class THlaseniF_ODP_PRODEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_PROD
     void p_VyplnSekci3(report::Report* pReport, const TXmlElement& pSekce3, TfrxDBDataset* pDataSetKaly) {
         DS_VyplnSekci3OdpProd(Edice(), pReport, pSekce3, pDataSetKaly, komponenty());
     }
-    void p_VyplnSekci4(report::Report* pReport, const TXmlElement& pSekce4, const TXmlElement& pSekce4Nulove) {
+    void p_VyplnSekci4(report::Report* pReport, const TXmlElement& pSekce4,
+                       const TXmlElement& pSekce4Nulove) {
         DS_VyplnSekci4OdpProd(Edice(), pReport, pSekce4, pSekce4Nulove);
     }
     void p_VyplnSekci5(report::Report* pReport, const TXmlElement& pSekce5) {
@@ -209,8 +213,8 @@ class THlaseniF_ODP_PROD_AVEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_P
         : Zaklad(pXmlSouborCesta, "F_ODP_PROD_AV"), m_set(pOdpProdDataSet), m_av(pOdpProdAvDataSet) {}
 
     static std::unique_ptr<THlaseniF_ODP_PROD_AVEdice> Create(const QString& pXmlSouborCesta,
-                                                             TfrxDBDataset* pOdpProdDataSet,
-                                                             TfrxDBDataset* pOdpProdAvDataSet) {
+                                                              TfrxDBDataset* pOdpProdDataSet,
+                                                              TfrxDBDataset* pOdpProdAvDataSet) {
         auto p = THlaseniBasic::Vytvor<THlaseniF_ODP_PROD_AVEdice>(pXmlSouborCesta, pOdpProdDataSet,
                                                                    pOdpProdAvDataSet);
         if (p->p_VytvorSekci1()) {
@@ -273,7 +277,7 @@ class THlaseniF_ODP_PROD_ELEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_P
         : Zaklad(pXmlSouborCesta, "F_ODP_PROD_EL"), m_set(pOdpProdDataSet) {}
 
     static std::unique_ptr<THlaseniF_ODP_PROD_ELEdice> Create(const QString& pXmlSouborCesta,
-                                                             TfrxDBDataset* pOdpProdDataSet) {
+                                                              TfrxDBDataset* pOdpProdDataSet) {
         auto p = THlaseniBasic::Vytvor<THlaseniF_ODP_PROD_ELEdice>(pXmlSouborCesta, pOdpProdDataSet);
         if (p->p_VytvorSekci1()) p->FOdpProdDataSet = p->m_set;
         return p;

@@ -81,10 +81,12 @@ TEST_F(Fill_, AYearThatIsNoNumberFailsTheConstruction) {
     for (Form f : {Form::Prod, Form::Av, Form::El}) {
         EXPECT_THROW(vypln(f, 2024, Fixture(f, 2024).bez(QStringLiteral("sekce1/rok")).xml(), dir),
                      DAerror::EConvertError);
-        EXPECT_THROW(vypln(f, 2018,
-                           Fixture(f, 2018).nahrad(QStringLiteral("sekce1/rok"), QStringLiteral("<rok>20x</rok>")).xml(),
-                           dir),
-                     DAerror::EConvertError);
+        EXPECT_THROW(
+            vypln(
+                f, 2018,
+                Fixture(f, 2018).nahrad(QStringLiteral("sekce1/rok"), QStringLiteral("<rok>20x</rok>")).xml(),
+                dir),
+            DAerror::EConvertError);
     }
 }
 
@@ -109,7 +111,8 @@ TEST_F(Fill_, TheRootOfAnotherFormIsAnErrorOfTheBinding) {
     const QString path = dir.filePath(QStringLiteral("jiny.xml"));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::WriteOnly));
-    file.write("<F_ODP_PROD_EL version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok></sekce1></F_ODP_PROD_EL>");
+    file.write(
+        "<F_ODP_PROD_EL version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok></sekce1></F_ODP_PROD_EL>");
     file.close();
     auto dm = DS_VytvorDmReporty(2024);
     EXPECT_THROW(vytvor(Form::Prod, 2024, path, *dm), DAerror::Exception);
@@ -132,12 +135,13 @@ TEST_F(Fill_, PermitAndMunicipalSystemOfTheProducerForm) {
         // The name prints exactly as written.
         EXPECT_EQ(f.var("proNazev"), q(QStringLiteral("Provozovna O'Neil [puvIc] ' + 'x")));
 
-        Fill b = vypln(Form::Prod, y,
-                       Fixture(Form::Prod, y)
-                           .prazdny(QStringLiteral("sekce1/provozovnaOstatni/integrovanePovoleni/pid"))
-                           .prazdny(QStringLiteral("sekce1/provozovnaOstatni/zapojeniDoSystemuSberuKomunOdpadu/odpady"))
-                           .xml(),
-                       dir);
+        Fill b = vypln(
+            Form::Prod, y,
+            Fixture(Form::Prod, y)
+                .prazdny(QStringLiteral("sekce1/provozovnaOstatni/integrovanePovoleni/pid"))
+                .prazdny(QStringLiteral("sekce1/provozovnaOstatni/zapojeniDoSystemuSberuKomunOdpadu/odpady"))
+                .xml(),
+            dir);
         EXPECT_EQ(b.var("proPovoleni"), q(QStringLiteral("NE")));
         EXPECT_EQ(b.var("proIPPC"), q(QString()));
         EXPECT_EQ(b.var("proZapojeni"), q(QStringLiteral("NE")));
@@ -158,12 +162,13 @@ TEST_F(Fill_, MissingPermitOrMunicipalSystemFrom2017) {
         EXPECT_EQ(f.var("proZapojeni"), q(QStringLiteral("NE")));
         EXPECT_EQ(f.var("proKody"), q(QString()));
         // A code element without its code ends the group after the codes before it.
-        Fill g = vypln(Form::Prod, y,
-                       Fixture(Form::Prod, y)
-                           .pridej(QStringLiteral("sekce1/provozovnaOstatni/zapojeniDoSystemuSberuKomunOdpadu/odpady"),
-                                   QStringLiteral("<odpadySeq/>"))
-                           .xml(),
-                       dir);
+        Fill g = vypln(
+            Form::Prod, y,
+            Fixture(Form::Prod, y)
+                .pridej(QStringLiteral("sekce1/provozovnaOstatni/zapojeniDoSystemuSberuKomunOdpadu/odpady"),
+                        QStringLiteral("<odpadySeq/>"))
+                .xml(),
+            dir);
         EXPECT_EQ(g.var("proZapojeni"), q(QStringLiteral("ANO")));
         EXPECT_EQ(g.var("proKody"), q(QString()));
     }
@@ -192,19 +197,21 @@ TEST_F(Fill_, TheEstablishmentOfTheVehicleAndEquipmentForms) {
                 EXPECT_FALSE(f.rep->hasVariable(QStringLiteral("proIPPC")));
             }
             if (y < 2017) continue;  // the establishment comes from the common section 1
-            Fill s = vypln(form, y,
-                           Fixture(form, y)
-                               .bez(QStringLiteral("sekce1/provozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/ulice"))
-                               .bez(QStringLiteral("sekce1/provozovna/icz/icz"))
-                               .xml(),
-                           dir);
+            Fill s = vypln(
+                form, y,
+                Fixture(form, y)
+                    .bez(QStringLiteral("sekce1/provozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/ulice"))
+                    .bez(QStringLiteral("sekce1/provozovna/icz/icz"))
+                    .xml(),
+                dir);
             EXPECT_EQ(s.var("proUlice"), q(QStringLiteral(" 12/5")));
             EXPECT_EQ(s.var("proCislo"), q(QString()));
         }
 }
 
 TEST_F(Fill_, AVehicleReportWithoutEstablishmentBefore2021) {
-    Fill f = vypln(Form::Av, 2019, Fixture(Form::Av, 2019).bez(QStringLiteral("sekce1/provozovna")).xml(), dir);
+    Fill f =
+        vypln(Form::Av, 2019, Fixture(Form::Av, 2019).bez(QStringLiteral("sekce1/provozovna")).xml(), dir);
     EXPECT_EQ(f.var("proNazev"), q(QString()));
     EXPECT_EQ(f.var("proUlice"), q(QString()));
     EXPECT_EQ(f.var("proPovoleni"), q(QStringLiteral("ANO")));
@@ -275,7 +282,8 @@ TEST_F(Fill_, TheWasteBalanceTable) {
                             : QStringLiteral("(Firma) 111, O'Neil [puvIc] ' + 'x, Obec, "));
         EXPECT_EQ(f.cell("frxsetOdpProd", 1, "PARTNER"),
                   y == 2016 ? QStringLiteral("CZ, Česko,, Alfa, Dlouhá 12/3, 333, Obec, 444")
-                            : QStringLiteral("(Subjekt bez IČO) CZ, Česko, 222, Alfa, Dlouhá 12/3, 333, Obec, 444"));
+                            : QStringLiteral(
+                                  "(Subjekt bez IČO) CZ, Česko, 222, Alfa, Dlouhá 12/3, 333, Obec, 444"));
         EXPECT_TRUE(f.visible(2));
     }
 }
@@ -309,7 +317,9 @@ TEST_F(Fill_, EmptySectionsHideTheirPages) {
         EXPECT_EQ(f.table("frxsetOdpProd")->fieldNames().size(), 9);
         EXPECT_EQ(f.var("list5PocetPuvodcu"), q(QString()));
 
-        Fill av = vypln(Form::Av, y, Fixture(Form::Av, y).bez(QStringLiteral("sekce2")).bez(QStringLiteral("sekce5")).xml(), dir);
+        Fill av = vypln(
+            Form::Av, y,
+            Fixture(Form::Av, y).bez(QStringLiteral("sekce2")).bez(QStringLiteral("sekce5")).xml(), dir);
         EXPECT_FALSE(av.visible(2));
         EXPECT_FALSE(av.visible(3));
         EXPECT_TRUE(av.visible(4));
@@ -337,7 +347,8 @@ TEST_F(Fill_, TheSludgeSheets) {
         EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 1, "KodOdp"), QStringLiteral("190812"));
         EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "typMikroBioUkazatelu"), QStringLiteral("Enterokoky"));
         EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "kalMikroBioMax"), QStringLiteral("20"));
-        EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 1, "typMikroBioUkazatelu"), QStringLiteral("Escherichia coli"));
+        EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 1, "typMikroBioUkazatelu"),
+                  QStringLiteral("Escherichia coli"));
         EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "kalPh"), QStringLiteral("7,200000"));
         EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "kalCd"), QStringLiteral("1 234,500000"));
         EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "kalPau"), QStringLiteral("0,250000"));
@@ -375,7 +386,8 @@ TEST_F(Fill_, TheLandfill) {
 
 TEST_F(Fill_, AZeroLandfillReportWinsFrom2023) {
     const QString nulove = QStringLiteral(
-        "<sekce4Nulove><tabulka1><skladky><skladkaOdpVyber><viceskupinova><sio><je><kapacita><volnaKapacitaM3>"
+        "<sekce4Nulove><tabulka1><skladky><skladkaOdpVyber><viceskupinova><sio><je><kapacita><"
+        "volnaKapacitaM3>"
         "1234.5</volnaKapacitaM3><volnaKapacitaT>7</volnaKapacitaT></kapacita></je></sio><sno><neni/></sno>"
         "<soo><je><kapacita><volnaKapacitaM3>5</volnaKapacitaM3></kapacita></je></soo></viceskupinova>"
         "</skladkaOdpVyber></skladky><stavFinancniRezervy>0</stavFinancniRezervy></tabulka1></sekce4Nulove>");
@@ -395,8 +407,9 @@ TEST_F(Fill_, AZeroLandfillReportWinsFrom2023) {
         EXPECT_EQ(f.var("skaFinRez"), q(QStringLiteral("0")));
         EXPECT_EQ(f.var("skaKopieVypisu"), q(QString()));
         // The zero report alone also prints the page.
-        Fill n = vypln(Form::Prod, y, Fixture(Form::Prod, y).bez(QStringLiteral("sekce4")).pridej(QString(), nulove).xml(),
-                       dir);
+        Fill n =
+            vypln(Form::Prod, y,
+                  Fixture(Form::Prod, y).bez(QStringLiteral("sekce4")).pridej(QString(), nulove).xml(), dir);
         EXPECT_TRUE(n.visible(4));
         EXPECT_EQ(n.var("skaViceVybrana"), q(QStringLiteral("Ano")));
     }
@@ -441,7 +454,7 @@ TEST_F(Fill_, TheVehicleLists) {
         EXPECT_EQ(f.cell("frxsetOdpProd", 1, "SLOUPEC9"), QString());
         EXPECT_EQ(f.cell("frxsetOdpProd", 0, "ODP_NAZEV"), QStringLiteral("Pneumatiky"));
         EXPECT_EQ(f.cell("frxsetOdpProd", 0, "PARTNER"),
-                  y == 2016 ? QStringLiteral("111,, Alfa, Dlouhá 12/3, Obec, 333, 444")
+                  y == 2016   ? QStringLiteral("111,, Alfa, Dlouhá 12/3, Obec, 333, 444")
                   : y <= 2020 ? QStringLiteral("(Firma) 111, Alfa, Dlouhá 12/3, Obec, 333, 444")
                               : QStringLiteral("(Firma) 111, S55, Alfa, Dlouhá 12/3, Obec, 333, 444"));
 
@@ -495,7 +508,8 @@ TEST_F(Fill_, TheEquipmentBalance) {
                        .xml(),
                    dir);
     EXPECT_EQ(a.cell("frxsetOdpProd", 0, "PARTNER"), QString());
-    EXPECT_EQ(a.cell("frxsetOdpProd", 1, "PARTNER"), QStringLiteral("(Firma) 111, 222, Alfa, Dlouhá 12/3, Obec, 333, 444"));
+    EXPECT_EQ(a.cell("frxsetOdpProd", 1, "PARTNER"),
+              QStringLiteral("(Firma) 111, 222, Alfa, Dlouhá 12/3, Obec, 333, 444"));
 }
 
 TEST(Tabulka, BlankingTouchesOnlyTheRowBeingInserted) {
@@ -524,7 +538,8 @@ TEST_F(Fill_, FormsBuiltWithoutSomeOfTheirComponents) {
     auto dm = DS_VytvorDmReporty(2024);
     report::Report* rep = dm->Report(QStringLiteral("repOdpProdAv"));
     // Without the list-2 component lists 2 and 3 are skipped; the list-3 table keeps its empty data.
-    auto av = THlaseniF_ODP_PROD_AVEdice<2024>::Create(path, dm->Dataset(QStringLiteral("frxsetOdpProd")), nullptr);
+    auto av =
+        THlaseniF_ODP_PROD_AVEdice<2024>::Create(path, dm->Dataset(QStringLiteral("frxsetOdpProd")), nullptr);
     av->p_VyplnReport(rep);
     auto* empty = dynamic_cast<report::MemTable*>(dm->Dataset(QStringLiteral("frxsetOdpProd"))->DataSet());
     ASSERT_NE(empty, nullptr);
@@ -539,7 +554,8 @@ TEST_F(Fill_, FormsBuiltWithoutSomeOfTheirComponents) {
     }
     auto dm2 = DS_VytvorDmReporty(2019);
     report::Report* rep2 = dm2->Report(QStringLiteral("repOdpProd"));
-    auto prod = THlaseniF_ODP_PRODEdice<2019>::Create(path, dm2->Dataset(QStringLiteral("frxsetOdpProd")), nullptr);
+    auto prod =
+        THlaseniF_ODP_PRODEdice<2019>::Create(path, dm2->Dataset(QStringLiteral("frxsetOdpProd")), nullptr);
     prod->p_VyplnReport(rep2);
     EXPECT_FALSE(rep2->page(3)->Visible);  // no sludge component: no sludge sheets
     EXPECT_TRUE(rep2->page(2)->Visible);
@@ -553,10 +569,15 @@ TEST_F(Fill_, BalanceEdgeCases) {
         "<odpadSeq><katalogoveCisloOdpadu><kod>999999</kod></katalogoveCisloOdpadu></odpadSeq>"
         "<odpadSeq><katalogoveCisloOdpadu><kod>170504</kod><nazev>Zemina</nazev></katalogoveCisloOdpadu>"
         "<kategorieOdpaduVyberVycet>O_N_X</kategorieOdpaduVyberVycet><bilanceSeq><mnozstviOdpadu><celkem>1"
-        "</celkem><zTohoDleSloupce7>2</zTohoDleSloupce7></mnozstviOdpadu><osvedceniPred01012016><cisloOsvedceni>"
+        "</celkem><zTohoDleSloupce7>2</zTohoDleSloupce7></"
+        "mnozstviOdpadu><osvedceniPred01012016><cisloOsvedceni>"
         "A1</cisloOsvedceni></osvedceniPred01012016><osvedceniPo01012016><cisloOsvedceni>B2</cisloOsvedceni>"
         "</osvedceniPo01012016></bilanceSeq><bilanceSeq/></odpadSeq>");
-    Fill f = vypln(Form::Prod, 2024, Fixture(Form::Prod, 2024).pridej(QStringLiteral("sekce2"), QStringLiteral("<x>%1</x>").arg(extra)).xml(), dir);
+    Fill f = vypln(Form::Prod, 2024,
+                   Fixture(Form::Prod, 2024)
+                       .pridej(QStringLiteral("sekce2"), QStringLiteral("<x>%1</x>").arg(extra))
+                       .xml(),
+                   dir);
     // The wrapper element is no waste: only the five rows of the fixture.
     EXPECT_EQ(f.table("frxsetOdpProd")->rowCount(), 5);
     Fixture fx(Form::Prod, 2024);
@@ -580,7 +601,8 @@ TEST_F(Fill_, BalanceEdgeCases) {
 
     // A section with partners only prints both vehicle lists without rows.
     QString partneriOnly = QStringLiteral("<sekce2>%1</sekce2>").arg(partneri());
-    Fill a = vypln(Form::Av, 2024, Fixture(Form::Av, 2024).nahrad(QStringLiteral("sekce2"), partneriOnly).xml(), dir);
+    Fill a = vypln(Form::Av, 2024,
+                   Fixture(Form::Av, 2024).nahrad(QStringLiteral("sekce2"), partneriOnly).xml(), dir);
     EXPECT_TRUE(a.visible(2));
     EXPECT_TRUE(a.visible(3));
     EXPECT_EQ(a.table("frxsetOdpProdAv")->rowCount(), 0);

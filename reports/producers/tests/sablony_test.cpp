@@ -29,23 +29,37 @@ QList<Pole> poleTabulky(Form f, const QString& dataset, int y) {
     const int partner = y == 2016 ? 200 : 500;
     if (dataset == QLatin1String("frsetOdpProdKaly")) {
         QList<Pole> p{{"KodOdp", 6}, {"typSubjektu", 300}};
-        for (const char* n : {"kalSusina", "kalPh", "kalCd", "kalCu", "kalHg", "kalPb", "kalZn", "kalAs", "kalCr",
-                              "kalNi", "kalAox", "kalPcb", "kalPau", "typMikroBioUkazatelu", "kalMikroBioMin",
-                              "kalMikroBioMax", "kalTermoMin", "kalTermoMax", "kalSalmPoz", "kalSalmNeg"})
+        for (const char* n : {"kalSusina",      "kalPh",
+                              "kalCd",          "kalCu",
+                              "kalHg",          "kalPb",
+                              "kalZn",          "kalAs",
+                              "kalCr",          "kalNi",
+                              "kalAox",         "kalPcb",
+                              "kalPau",         "typMikroBioUkazatelu",
+                              "kalMikroBioMin", "kalMikroBioMax",
+                              "kalTermoMin",    "kalTermoMax",
+                              "kalSalmPoz",     "kalSalmNeg"})
             p.append({n, 50});
         return p;
     }
     if (f == Form::Prod)
-        return {{"TAB2_ID", 5},         {"ODP_KATALOG", 10},    {"ODP_KATEGORIE", 3},
-                {"ODP_NAZEV", 200},     {"MNOZSTVI_CELKEM", 20}, {"MNOZSTVI_MINUS", 20},
-                {"ZPUSOBNAKL", 4},      {"PARTNER", partner},   {"CISLO_OSVEDCENI", 20}};
+        return {{"TAB2_ID", 5},     {"ODP_KATALOG", 10},     {"ODP_KATEGORIE", 3},
+                {"ODP_NAZEV", 200}, {"MNOZSTVI_CELKEM", 20}, {"MNOZSTVI_MINUS", 20},
+                {"ZPUSOBNAKL", 4},  {"PARTNER", partner},    {"CISLO_OSVEDCENI", 20}};
     if (f == Form::Av)
-        return {{"ID", 5},         {"ODP_KATALOG", 10},   {"ODP_KATEGORIE", 3}, {"ODP_NAZEV", 200},
-                {"MNOZSTVI_PLUS", 20}, {"MNOZSTVI_MINUS", 20}, {"ZPUSOBNAKL", 4},  {"PARTNER", partner},
-                {"SLOUPEC9", 20}};
-    return {{"ID", 5},           {"ODP_KATALOG", 10},   {"ODP_KATEGORIE", 3},  {"ODP_NAZEV", 200},
-            {"ODP_ELSKUP", 10},  {"MNOZSTVI_PLUS", 20}, {"MNOZSTVI_MINUS", 20}, {"ZPUSOBNAKL", 4},
-            {"PARTNER", partner}, {"CISLO_OSVEDCENI", 20}};
+        return {{"ID", 5},          {"ODP_KATALOG", 10},   {"ODP_KATEGORIE", 3},
+                {"ODP_NAZEV", 200}, {"MNOZSTVI_PLUS", 20}, {"MNOZSTVI_MINUS", 20},
+                {"ZPUSOBNAKL", 4},  {"PARTNER", partner},  {"SLOUPEC9", 20}};
+    return {{"ID", 5},
+            {"ODP_KATALOG", 10},
+            {"ODP_KATEGORIE", 3},
+            {"ODP_NAZEV", 200},
+            {"ODP_ELSKUP", 10},
+            {"MNOZSTVI_PLUS", 20},
+            {"MNOZSTVI_MINUS", 20},
+            {"ZPUSOBNAKL", 4},
+            {"PARTNER", partner},
+            {"CISLO_OSVEDCENI", 20}};
 }
 
 const char* komponenta(const QString& dataset) {
@@ -117,9 +131,9 @@ TEST_F(Sablony, EveryVariantHoldsWhatTheFillNeeds) {
             // Pages: the data page first, then the lists.
             QStringList pages;
             for (int i = 0; i < r.pageCount(); ++i) pages << r.page(i)->Name;
-            const QStringList expected = form == Form::El
-                                             ? QStringList{"Data", "Page1", "Page2"}
-                                             : QStringList{"Data", "Page1", "Page2", "Page3", "Page4", "Page5"};
+            const QStringList expected =
+                form == Form::El ? QStringList{"Data", "Page1", "Page2"}
+                                 : QStringList{"Data", "Page1", "Page2", "Page3", "Page4", "Page5"};
             EXPECT_EQ(pages, expected);
             EXPECT_TRUE(r.page(0)->DataPage);
             for (int i = 2; i < r.pageCount(); ++i) EXPECT_TRUE(r.page(i)->ResetPageNumbers) << i;
@@ -128,10 +142,11 @@ TEST_F(Sablony, EveryVariantHoldsWhatTheFillNeeds) {
             }
             const QStringList cats = kategorie(r);
             if (form == Form::Prod)
-                EXPECT_EQ(cats, (QStringList{" Hlavicka", " Puvodce", " Provozovna", " Kaly", " Skladka", " List 5"}));
+                EXPECT_EQ(cats, (QStringList{" Hlavicka", " Puvodce", " Provozovna", " Kaly", " Skladka",
+                                             " List 5"}));
             else if (form == Form::Av)
-                EXPECT_EQ(cats, (QStringList{" Hlavicka", " Puvodce", " Provozovna", " Kaly", " Skladka", " List4",
-                                             " List5"}));
+                EXPECT_EQ(cats, (QStringList{" Hlavicka", " Puvodce", " Provozovna", " Kaly", " Skladka",
+                                             " List4", " List5"}));
             else
                 EXPECT_EQ(cats, (QStringList{" Hlavicka", " Puvodce", " Provozovna", " Kaly", " Skladka"}));
             // The declared variables the pages print nowhere stay empty declarations.
@@ -146,7 +161,8 @@ TEST_F(Sablony, EveryVariantHoldsWhatTheFillNeeds) {
                     const QRegularExpressionMatch pm = pole.match(e);
                     if (pm.hasMatch()) {
                         const QString ds = pm.captured(1);
-                        EXPECT_TRUE(ds == QLatin1String("frsetOdpProd") || ds == QLatin1String("frsetOdpProdKaly") ||
+                        EXPECT_TRUE(ds == QLatin1String("frsetOdpProd") ||
+                                    ds == QLatin1String("frsetOdpProdKaly") ||
                                     ds == QLatin1String("frsetOdpProdAv"))
                             << e.toStdString();
                         report::MemTable* tab = f.table(komponenta(ds));
@@ -196,16 +212,21 @@ TEST_F(Sablony, TheProducerReportReadsBackFromItsPdf) {
         const int sheets = y == 2016 ? 1 : 2;
         ASSERT_EQ(pdfPages(f), 4 + sheets);
         const QString p1 = pdfText(f, 1);
-        EXPECT_TRUE(p1.contains(QStringLiteral("Hlášení o produkci a nakládání s odpady"))) << p1.toStdString();
+        EXPECT_TRUE(p1.contains(QStringLiteral("Hlášení o produkci a nakládání s odpady")))
+            << p1.toStdString();
         EXPECT_TRUE(p1.contains(QStringLiteral("LIST č. 1 - Identifikace původce nebo oprávněné osoby")));
         EXPECT_TRUE(beside(p1, QStringLiteral("Celkový počet stran hlášení"), QString::number(4 + sheets)));
-        EXPECT_TRUE(beside(p1, QStringLiteral("Název:"), QStringLiteral("Alfa Čistírny a.s."))) << p1.toStdString();
-        EXPECT_TRUE(beside(p1, QStringLiteral("Název provozovny:"), QStringLiteral("Provozovna O'Neil [puvIc] ' + 'x")));
-        EXPECT_TRUE(beside(p1, QStringLiteral("Pro zařízení bylo vydáno integrované povolení:"), QStringLiteral("ANO")));
+        EXPECT_TRUE(beside(p1, QStringLiteral("Název:"), QStringLiteral("Alfa Čistírny a.s.")))
+            << p1.toStdString();
+        EXPECT_TRUE(beside(p1, QStringLiteral("Název provozovny:"),
+                           QStringLiteral("Provozovna O'Neil [puvIc] ' + 'x")));
+        EXPECT_TRUE(beside(p1, QStringLiteral("Pro zařízení bylo vydáno integrované povolení:"),
+                           QStringLiteral("ANO")));
         EXPECT_TRUE(beside(p1, QStringLiteral("PID (IPPC kód zařízení)"), QStringLiteral("CZ123456")));
         EXPECT_TRUE(p1.contains(QStringLiteral("200301, 200307, 150101")));
         const QString p2 = pdfText(f, 2);
-        EXPECT_TRUE(p2.contains(QStringLiteral("List č. 2 - Hlášení o produkci a nakládání s odpady za vykazovaný rok")));
+        EXPECT_TRUE(p2.contains(
+            QStringLiteral("List č. 2 - Hlášení o produkci a nakládání s odpady za vykazovaný rok")));
         EXPECT_TRUE(p2.contains(QStringLiteral("1 234,500000")));
         EXPECT_TRUE(p2.contains(QStringLiteral("#CHYBA")));
         EXPECT_TRUE(p2.contains(QStringLiteral("O'Neil [puvIc] ' + 'x"))) << p2.toStdString();
@@ -213,8 +234,9 @@ TEST_F(Sablony, TheProducerReportReadsBackFromItsPdf) {
         EXPECT_TRUE(beside(p2, QStringLiteral("Číslo strany listu č. 2"), QStringLiteral("1")));
         EXPECT_TRUE(beside(p2, QStringLiteral("Počet stran listu č. 2"), QStringLiteral("1")));
         const QString p3 = pdfText(f, 3);
-        EXPECT_TRUE(p3.contains(y == 2016 ? QStringLiteral("List č. 3 - Údaje o složení kalu (katalogové číslo odpadu 19 08 05)")
-                                          : QStringLiteral("List č. 3 - Údaje o složení kalu (katalogové číslo odpadu 190805)")))
+        EXPECT_TRUE(p3.contains(
+            y == 2016 ? QStringLiteral("List č. 3 - Údaje o složení kalu (katalogové číslo odpadu 19 08 05)")
+                      : QStringLiteral("List č. 3 - Údaje o složení kalu (katalogové číslo odpadu 190805)")))
             << p3.toStdString();
         EXPECT_TRUE(p3.contains(QStringLiteral("7,200000")));
         EXPECT_TRUE(p3.contains(QStringLiteral("Enterokoky")));
@@ -231,23 +253,28 @@ TEST_F(Sablony, TheProducerReportReadsBackFromItsPdf) {
         EXPECT_TRUE(pl.contains(QStringLiteral("0,500000")));
         EXPECT_EQ(pl.contains(QStringLiteral("Tabulka č.2")), y < 2021);
         const QString p5 = pdfText(f, 4 + sheets);
-        EXPECT_TRUE(p5.contains(QStringLiteral("List č. 5 - Údaje o obecním systému nakládání s komunálními odpady")));
-        EXPECT_TRUE(beside(p5, QStringLiteral("Počet původců (IČO) smluvně zapojených do"), QStringLiteral("12")))
+        EXPECT_TRUE(p5.contains(
+            QStringLiteral("List č. 5 - Údaje o obecním systému nakládání s komunálními odpady")));
+        EXPECT_TRUE(
+            beside(p5, QStringLiteral("Počet původců (IČO) smluvně zapojených do"), QStringLiteral("12")))
             << p5.toStdString();
         EXPECT_TRUE(p5.contains(QStringLiteral("Strana č.%1 ze %1").arg(4 + sheets)));
 
         // Without list 5 the report is one page shorter.
-        const QString g = pdf(Fixture(Form::Prod, y).bez(QStringLiteral("sekce5")).xml(), QStringLiteral("bez5_%1").arg(y));
+        const QString g =
+            pdf(Fixture(Form::Prod, y).bez(QStringLiteral("sekce5")).xml(), QStringLiteral("bez5_%1").arg(y));
         EXPECT_EQ(pdfPages(g), 3 + sheets);
         EXPECT_FALSE(pdfText(g).contains(QStringLiteral("List č. 5")));
-        EXPECT_TRUE(beside(pdfText(g, 1), QStringLiteral("Celkový počet stran hlášení"), QString::number(3 + sheets)));
+        EXPECT_TRUE(beside(pdfText(g, 1), QStringLiteral("Celkový počet stran hlášení"),
+                           QString::number(3 + sheets)));
     }
 }
 
 TEST_F(Sablony, AListOfTwoPagesCountsItsOwnPages) {
     Fixture fx(Form::Prod, 2021);
     for (int i = 0; i < 30; ++i)
-        fx.pridej(QStringLiteral("sekce2/odpadSeq"), bilance(QStringLiteral("<celkem>%1</celkem>").arg(i), QStringLiteral("1")));
+        fx.pridej(QStringLiteral("sekce2/odpadSeq"),
+                  bilance(QStringLiteral("<celkem>%1</celkem>").arg(i), QStringLiteral("1")));
     const QString f = pdf(fx.xml(), QStringLiteral("dlouhy"));
     const int pages = pdfPages(f);
     ASSERT_EQ(pages, 7);
@@ -267,7 +294,8 @@ TEST_F(Sablony, TheVehicleAndEquipmentReportsReadBackFromTheirPdf) {
         ASSERT_EQ(pdfPages(f), 5);
         const QString p1 = pdfText(f, 1);
         EXPECT_TRUE(p1.contains(QStringLiteral("LIST č. 1 - Identifikace oprávněné osoby")));
-        EXPECT_TRUE(beside(p1, QStringLiteral("Ulice, č.p.:"), QStringLiteral("Hlavní 12/5"))) << p1.toStdString();
+        EXPECT_TRUE(beside(p1, QStringLiteral("Ulice, č.p.:"), QStringLiteral("Hlavní 12/5")))
+            << p1.toStdString();
         EXPECT_TRUE(beside(p1, QStringLiteral("Obec:"), QStringLiteral("Žďár nad Sázavou")));
         const QString p2 = pdfText(f, 2);
         EXPECT_TRUE(p2.contains(QStringLiteral("Škoda")));
@@ -281,17 +309,20 @@ TEST_F(Sablony, TheVehicleAndEquipmentReportsReadBackFromTheirPdf) {
         EXPECT_TRUE(p4.contains(QStringLiteral("95,500")));
         EXPECT_TRUE(p4.contains(QStringLiteral("1 234,568")));
         const QString p5 = pdfText(f, 5);
-        EXPECT_TRUE(p5.contains(y <= 2017 ? QStringLiteral("z odapdů z vybraných") : QStringLiteral("z odpadů z vybraných")));
+        EXPECT_TRUE(p5.contains(y <= 2017 ? QStringLiteral("z odapdů z vybraných")
+                                          : QStringLiteral("z odpadů z vybraných")));
         EXPECT_TRUE(p5.contains(QStringLiteral("10,200")));
 
         const QString e = pdf(Fixture(Form::El, y).xml(), QStringLiteral("el%1").arg(y));
         ASSERT_EQ(pdfPages(e), 2);
         const QString e2 = pdfText(e, 2);
-        EXPECT_TRUE(e2.contains(QStringLiteral("List č. 2 - Hlášení o zpracování, využívání a odstraňování elektroodpadů")));
+        EXPECT_TRUE(e2.contains(
+            QStringLiteral("List č. 2 - Hlášení o zpracování, využívání a odstraňování elektroodpadů")));
         EXPECT_TRUE(e2.contains(QStringLiteral("12 000")));
         EXPECT_TRUE(e2.contains(QStringLiteral("SK4")));
         EXPECT_EQ(e2.contains(QStringLiteral("Strana č.2 ze 2")), y >= 2018);
-        EXPECT_TRUE(beside(pdfText(e, 1), QStringLiteral("Název provozovny:"), QStringLiteral("Vrakoviště Žďár")));
+        EXPECT_TRUE(
+            beside(pdfText(e, 1), QStringLiteral("Název provozovny:"), QStringLiteral("Vrakoviště Žďár")));
     }
 }
 

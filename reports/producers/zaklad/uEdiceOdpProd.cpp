@@ -40,7 +40,8 @@ template <class T, int N>
 const T& najdi(const T (&pTabulka)[N], int pRok) {
     for (const T& e : pTabulka)
         if (e.Rok == pRok) return e;
-    throw DAerror::Exception(QStringLiteral("Tiskové sestavy hlášení za rok %1 nejsou k dispozici.").arg(pRok));
+    throw DAerror::Exception(
+        QStringLiteral("Tiskové sestavy hlášení za rok %1 nejsou k dispozici.").arg(pRok));
 }
 
 }  // namespace

@@ -20,17 +20,17 @@ struct TEdiceOdpProd {
     bool Sekce1Straz;     // a failure of section 1 shows the information box, the fill goes on
     bool SkupinyBezChyb;  // the permit and municipal-system groups drop their errors
     TPartnerVarianta Partner;
-    int PartnerDelka;       // length of the PARTNER field
-    bool Sekce4Poplatky;    // the fees paid (skaPoplatky) of table 1
-    bool Sekce4Tabulka2;    // the fees table "tabulka2"
-    const char* Sablona;    // the layout variant of the template
+    int PartnerDelka;     // length of the PARTNER field
+    bool Sekce4Poplatky;  // the fees paid (skaPoplatky) of table 1
+    bool Sekce4Tabulka2;  // the fees table "tabulka2"
+    const char* Sablona;  // the layout variant of the template
 };
 
 // The reports of the processors of end-of-life vehicles and of electrical equipment.
 struct TEdiceOdpProdAvEl {
     int Rok;
-    bool VlastniProvozovna;  // the processing establishment of the form's own section class
-    bool NuloveHlaseni;      // the establishment carries "nuloveHlaseni"
+    bool VlastniProvozovna;       // the processing establishment of the form's own section class
+    bool NuloveHlaseni;           // the establishment carries "nuloveHlaseni"
     bool SkupinaPovoleniBezChyb;  // the vehicle form's permit group drops its errors
     TPartnerVarianta Partner;
     int PartnerDelka;

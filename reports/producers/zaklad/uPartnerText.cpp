@@ -30,9 +30,9 @@ struct TFormaty {
 const TFormaty& formaty(TPartnerVarianta pVarianta) {
     static const TFormaty s2016{"%s, %s, %s, %s %s, %s, %s, %s", "%s, %s, %s, %s, %s %s, %s, %s, %s",
                                 "Občané obce %s, %s", "%s, %s, %s, %s %s, %s, %s, %s", "%s %s"};
-    static const TFormaty sOd2017{"(Firma) %s, %s, %s, %s %s, %s, %s, %s",
-                                  "(Subjekt bez IČO) %s, %s, %s, %s, %s %s, %s, %s, %s", "(Občané obce) %s, %s",
-                                  "(Obec) %s, %s, %s, %s %s, %s, %s, %s", "(Zahraniční subjekt) %s %s"};
+    static const TFormaty sOd2017{
+        "(Firma) %s, %s, %s, %s %s, %s, %s, %s", "(Subjekt bez IČO) %s, %s, %s, %s, %s %s, %s, %s, %s",
+        "(Občané obce) %s, %s", "(Obec) %s, %s, %s, %s %s, %s, %s, %s", "(Zahraniční subjekt) %s %s"};
     return pVarianta == TPartnerVarianta::V2016 ? s2016 : sOd2017;
 }
 
@@ -88,15 +88,15 @@ QString popis(const TXmlElement& pPartner, TPartnerVarianta pVarianta) {
                 id = cisloProvozovny(k, {QStringLiteral("icp"), QStringLiteral("icz"), QStringLiteral("ics"),
                                          QStringLiteral("icob")});
             text = vypln(Druh(d) == Druh::Obec ? f.obec : f.subjekt,
-                         {cast(k, "ic"), id, cast(k, "nazev"), cast(k, "ulice"), cislo(), cast(k, "obecNazev"),
-                          cast(k, "psc"), cast(k, "iczuj")});
+                         {cast(k, "ic"), id, cast(k, "nazev"), cast(k, "ulice"), cislo(),
+                          cast(k, "obecNazev"), cast(k, "psc"), cast(k, "iczuj")});
             break;
         }
         case Druh::SubjektBezIc: {
             const QString icp = v2016 ? cast(k, "cisloProvozu") : cast(k.Child(QStringLiteral("icp")), "icp");
-            text = vypln(f.subjektBezIc, {cast(k, "statKod"), cast(k, "statNazev"), icp, cast(k, "nazev"),
-                                          cast(k, "ulice"), cislo(), cast(k, "psc"), cast(k, "obecNazev"),
-                                          cast(k, "iczuj")});
+            text = vypln(f.subjektBezIc,
+                         {cast(k, "statKod"), cast(k, "statNazev"), icp, cast(k, "nazev"), cast(k, "ulice"),
+                          cislo(), cast(k, "psc"), cast(k, "obecNazev"), cast(k, "iczuj")});
             break;
         }
         case Druh::ObcanObce:
@@ -108,7 +108,8 @@ QString popis(const TXmlElement& pPartner, TPartnerVarianta pVarianta) {
     }
     text = THlaseni::p_NormalizovatRetezec(text);
     if (!v2016)
-        while (text.contains(QStringLiteral(",,"))) text.replace(text.indexOf(QStringLiteral(",,")), 2, QStringLiteral(","));
+        while (text.contains(QStringLiteral(",,")))
+            text.replace(text.indexOf(QStringLiteral(",,")), 2, QStringLiteral(","));
     return text;
 }
 

@@ -52,17 +52,17 @@ void DS_SkryjStranu(report::Report* pReport, int pIndex) {
 }
 
 void DS_ZobrazChybuOhlasovatele() {
-    RIdiro::DA_MessageBoxStr(QStringLiteral("Při zpracování dat ohlašovatele došlo k chybě. Doporučujeme data "
-                                            "zkontrolovat např. otevřením souboru hlášení v aplikaci Internet "
-                                            "Explorer"),
-                             QStringLiteral("Informace"), RIdiro::MB_OK | RIdiro::MB_ICONINFORMATION);
+    RIdiro::DA_MessageBoxStr(
+        QStringLiteral("Při zpracování dat ohlašovatele došlo k chybě. Doporučujeme data "
+                       "zkontrolovat např. otevřením souboru hlášení v aplikaci Internet "
+                       "Explorer"),
+        QStringLiteral("Informace"), RIdiro::MB_OK | RIdiro::MB_ICONINFORMATION);
 }
 
 void DS_OverKorenHlaseni(const TXmlElement& pKoren, const QString& pKod, const QString& pSoubor) {
     if (!pKoren || pKoren.LocalName() != pKod)
-        throw DAerror::Exception(
-            QStringLiteral("Soubor %1 není hlášením typu %2 (kořenový prvek „%3“).")
-                .arg(pSoubor, pKod, pKoren ? pKoren.LocalName() : QString()));
+        throw DAerror::Exception(QStringLiteral("Soubor %1 není hlášením typu %2 (kořenový prvek „%3“).")
+                                     .arg(pSoubor, pKod, pKoren ? pKoren.LocalName() : QString()));
 }
 
 bool DS_MaPrvek(const TXmlElement& pRodic, const QString& pNazev) {
@@ -115,16 +115,16 @@ void DS_VyplnSekci1OdpProdOstatni(const TEdiceOdpProd& pEdice, report::Report* p
 
 void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport, const TXmlElement& pSekce2,
                            TfrxDBDataset* pOdpProdDataSet, const QList<TfrxDBDataset*>& pKomponenty) {
-    auto vlastni = std::make_unique<TTabulkaOdp>(std::vector<std::pair<const char*, int>>{
-        {"TAB2_ID", 5},
-        {"ODP_KATALOG", 10},
-        {"ODP_KATEGORIE", 3},
-        {"ODP_NAZEV", 200},
-        {"MNOZSTVI_CELKEM", 20},
-        {"MNOZSTVI_MINUS", 20},
-        {"ZPUSOBNAKL", 4},
-        {"PARTNER", pEdice.PartnerDelka},
-        {"CISLO_OSVEDCENI", 20}});
+    auto vlastni = std::make_unique<TTabulkaOdp>(
+        std::vector<std::pair<const char*, int>>{{"TAB2_ID", 5},
+                                                 {"ODP_KATALOG", 10},
+                                                 {"ODP_KATEGORIE", 3},
+                                                 {"ODP_NAZEV", 200},
+                                                 {"MNOZSTVI_CELKEM", 20},
+                                                 {"MNOZSTVI_MINUS", 20},
+                                                 {"ZPUSOBNAKL", 4},
+                                                 {"PARTNER", pEdice.PartnerDelka},
+                                                 {"CISLO_OSVEDCENI", 20}});
     TTabulkaOdp* t = vlastni.get();
     DS_PripojTabulku(pOdpProdDataSet, std::move(vlastni), pKomponenty);
     if (!pReport) return;
@@ -137,7 +137,8 @@ void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
         const TXmlElement kat = o.Child(QStringLiteral("katalogoveCisloOdpadu"));
         const QString kod = text(kat, "kod");
         const QString nazev = text(kat, "nazev");
-        const QString kategorie = text(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
+        const QString kategorie =
+            text(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
         for (const TXmlElement& b : DS_Prvky(o, QStringLiteral("bilanceSeq"))) {
             t->Append();
             p_VymazHodnotyZaznamu(t);
@@ -192,9 +193,9 @@ QString p_VratTextTypuSubjektu(const QString& pKod) {
 void DS_VyplnSekci3OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport, const TXmlElement& pSekce3,
                            TfrxDBDataset* pOdpProdDataSetKaly, const QList<TfrxDBDataset*>& pKomponenty) {
     if (!pReport) return;
-    static const char* const prvky[] = {"susina", "ph", "cd", "cu", "hg", "pb", "zn",
+    static const char* const prvky[] = {"susina", "ph", "cd", "cu",  "hg",  "pb", "zn",
                                         "as",     "cr", "ni", "aox", "pcb", "pau"};
-    static const char* const pole[] = {"kalSusina", "kalPh", "kalCd", "kalCu", "kalHg", "kalPb", "kalZn",
+    static const char* const pole[] = {"kalSusina", "kalPh", "kalCd", "kalCu",  "kalHg",  "kalPb", "kalZn",
                                        "kalAs",     "kalCr", "kalNi", "kalAox", "kalPcb", "kalPau"};
     if (!pEdice.TabulkaKalu) {
         if (!pSekce3.HasChildNodes()) {
@@ -220,8 +221,8 @@ void DS_VyplnSekci3OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
     if (report::Page* p = pReport->page(3)) p->Visible = true;
     std::vector<std::pair<const char*, int>> def{{"KodOdp", 6}, {"typSubjektu", 300}};
     for (const char* p : pole) def.emplace_back(p, 50);
-    for (const char* p : {"typMikroBioUkazatelu", "kalMikroBioMin", "kalMikroBioMax", "kalTermoMin", "kalTermoMax",
-                          "kalSalmPoz", "kalSalmNeg"})
+    for (const char* p : {"typMikroBioUkazatelu", "kalMikroBioMin", "kalMikroBioMax", "kalTermoMin",
+                          "kalTermoMax", "kalSalmPoz", "kalSalmNeg"})
         def.emplace_back(p, 50);
     auto vlastni = std::make_unique<TTabulkaOdp>(def);
     TTabulkaOdp* t = vlastni.get();
@@ -233,7 +234,8 @@ void DS_VyplnSekci3OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
         t->SetString("typSubjektu", p_VratTextTypuSubjektu(text(k, "typSubjektu")));
         for (int i = 0; i < 13; ++i) t->SetString(pole[i], cislo(k, prvky[i], false));
         const TXmlElement mikro = k.Child(QStringLiteral("mikrobiologickeUkazateleKalu"));
-        const bool maMikro = THlaseni::p_ChildElementExists(k, QStringLiteral("MikrobiologickeUkazateleKalu"));
+        const bool maMikro =
+            THlaseni::p_ChildElementExists(k, QStringLiteral("MikrobiologickeUkazateleKalu"));
         const auto ukazatel = [&](const char* pNazev, const QString& pPopis) {
             const TXmlElement u = mikro.Child(S(pNazev));
             t->SetString("typMikroBioUkazatelu", pPopis);
@@ -305,13 +307,21 @@ void DS_VyplnSekci4OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
         int sloupcu;
     };
     static const Radek radky[] = {
-        {"mnozstviUlozenychOdpadu", {"skaUlozCelkem", "skaUlozNebezpecne", "skaUlozOstatni", "skaUlozKomunalni"}, 4},
+        {"mnozstviUlozenychOdpadu",
+         {"skaUlozCelkem", "skaUlozNebezpecne", "skaUlozOstatni", "skaUlozKomunalni"},
+         4},
         {"zspMnozstviZpoplatnenychOdpadu",
          {"skaZpoplCelkem", "skaZpoplNebezpecne", "skaZpoplOstatni", "skaZpoplKomunalni"},
          4},
-        {"zspPoplatkyPredepsane", {"skaPredCelkem", "skaPredNebezpecne", "skaPredOstatni", "skaPredKomunalni"}, 4},
-        {"zspUhrazenePoplatky", {"skaUhraCelkem", "skaUhraNebezpecne", "skaUhraOstatni", "skaUhraKomunalni"}, 4},
-        {"rspMnozstviZpoplatnenychOdpadu", {"skaRizZpoplCelkem", "skaRizZpoplNebezpecne", nullptr, nullptr}, 2},
+        {"zspPoplatkyPredepsane",
+         {"skaPredCelkem", "skaPredNebezpecne", "skaPredOstatni", "skaPredKomunalni"},
+         4},
+        {"zspUhrazenePoplatky",
+         {"skaUhraCelkem", "skaUhraNebezpecne", "skaUhraOstatni", "skaUhraKomunalni"},
+         4},
+        {"rspMnozstviZpoplatnenychOdpadu",
+         {"skaRizZpoplCelkem", "skaRizZpoplNebezpecne", nullptr, nullptr},
+         2},
         {"rspPoplatkyPredepsane", {"skaRizPredCelkem", "skaRizPredNebezpecne", nullptr, nullptr}, 2},
         {"rspUhrazenePoplatky", {"skaRizUhraCelkem", "skaRizUhraNebezpecne", nullptr, nullptr}, 2},
     };
@@ -334,7 +344,7 @@ void DS_VyplnSekci5OdpProd(report::Report* pReport, const TXmlElement& pSekce5) 
     pReport->setVariable(QStringLiteral("list5PocetPuvodcu"), quotedText(s, "pocetPuvodcu"));
     const auto ano = [&](const char* pVar, const char* pPrvek) {
         pReport->setVariable(S(pVar), THlaseni::p_VratBooleanText(s, S(pPrvek), QStringLiteral("ANO"),
-                                                                   QStringLiteral("NE"), true));
+                                                                  QStringLiteral("NE"), true));
     };
     ano("list5PlatbaObcanu", "platbaObcanuPodleMnozstvi");
     ano("list5StavebniOdpady", "nastavenSystemNakladani");

@@ -22,9 +22,9 @@ QString quotedText(const TXmlElement& pRodic, const char* pNazev) {
 }
 
 std::vector<std::pair<const char*, int>> poleAv(int pPartner) {
-    return {{"ID", 5},         {"ODP_KATALOG", 10}, {"ODP_KATEGORIE", 3},   {"ODP_NAZEV", 200},
-            {"MNOZSTVI_PLUS", 20}, {"MNOZSTVI_MINUS", 20}, {"ZPUSOBNAKL", 4}, {"PARTNER", pPartner},
-            {"SLOUPEC9", 20}};
+    return {{"ID", 5},          {"ODP_KATALOG", 10},   {"ODP_KATEGORIE", 3},
+            {"ODP_NAZEV", 200}, {"MNOZSTVI_PLUS", 20}, {"MNOZSTVI_MINUS", 20},
+            {"ZPUSOBNAKL", 4},  {"PARTNER", pPartner}, {"SLOUPEC9", 20}};
 }
 
 QString osvedceni(const TXmlElement& pBilance) {
@@ -46,10 +46,11 @@ void DS_VyplnProvozovnuAvEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pRe
                             const TXmlElement& pProvozovna) {
     if (!pReport || !pProvozovna) return;
     if (pEdice.NuloveHlaseni)
-        pReport->setVariable(QStringLiteral("proNuloveHlaseni"),
-                             report::expr::quote(pProvozovna.Child(QStringLiteral("nuloveHlaseni")).BoolValue()
-                                                     ? QStringLiteral("ANO")
-                                                     : QStringLiteral("NE")));
+        pReport->setVariable(
+            QStringLiteral("proNuloveHlaseni"),
+            report::expr::quote(pProvozovna.Child(QStringLiteral("nuloveHlaseni")).BoolValue()
+                                    ? QStringLiteral("ANO")
+                                    : QStringLiteral("NE")));
     const TXmlElement icz = pProvozovna.Child(QStringLiteral("icz"));
     if (icz.HasChildNodes()) pReport->setVariable(QStringLiteral("proCislo"), quotedText(icz, "icz"));
     pReport->setVariable(QStringLiteral("proNazev"), quotedText(pProvozovna, "nazev"));
@@ -98,9 +99,11 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
         t->SetString("ODP_NAZEV", nazev);
         const TXmlElement m = b.Child(QStringLiteral("mnozstviOdpadu"));
         if (DS_MaPrvek(m, QStringLiteral("plus")))
-            t->SetString("MNOZSTVI_PLUS", DS_VratMnozstviAv(m, QStringLiteral("plus"), false, QString(), true));
+            t->SetString("MNOZSTVI_PLUS",
+                         DS_VratMnozstviAv(m, QStringLiteral("plus"), false, QString(), true));
         else if (DS_MaPrvek(m, QStringLiteral("minus")))
-            t->SetString("MNOZSTVI_MINUS", DS_VratMnozstviAv(m, QStringLiteral("minus"), false, QString(), true));
+            t->SetString("MNOZSTVI_MINUS",
+                         DS_VratMnozstviAv(m, QStringLiteral("minus"), false, QString(), true));
         t->SetString("ZPUSOBNAKL", text(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
         t->SetString("PARTNER", DS_PartnerRadku(text(b, "partnerIndex"), partneri, pEdice.Partner));
         QString s9 = osvedceni(b);
@@ -113,7 +116,8 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
     // A list that is not finished is not attached: its component keeps the empty table.
     auto list2 = std::make_unique<TTabulkaOdp>(poleAv(pEdice.PartnerDelka));
     for (const TXmlElement& o : DS_Prvky(pSekce2, QStringLiteral("odpadList2Seq"))) {
-        const QString kategorie = text(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
+        const QString kategorie =
+            text(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
         QString nazev = text(o, "tovarniZnackaAutovraku");
         const TXmlElement kat = o.Child(QStringLiteral("katalogoveCisloOdpadu"));
         const QString kod = text(kat, "kod");
@@ -125,7 +129,8 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
     auto list3 = std::make_unique<TTabulkaOdp>(poleAv(pEdice.PartnerDelka));
     for (const TXmlElement& o : DS_Prvky(pSekce2, QStringLiteral("odpadList3Seq"))) {
         const TXmlElement kat = o.Child(QStringLiteral("katalogoveCisloOdpadu"));
-        const QString kategorie = text(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
+        const QString kategorie =
+            text(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
         for (const TXmlElement& b : DS_Prvky(o, QStringLiteral("bilanceSeq")))
             radek(list3.get(), b, text(kat, "kod"), kategorie, text(kat, "nazev"), false);
     }
@@ -144,9 +149,9 @@ void DS_VyplnSekci4OdpProdAv(report::Report* pReport, const TXmlElement& pSekce4
     const auto var = [](int n) { return QStringLiteral("p4_radek%1").arg(n); };
     if (DS_MaPrvek(pSekce4, QStringLiteral("pocetAHmotnost"))) {
         const TXmlElement g = pSekce4.Child(QStringLiteral("pocetAHmotnost"));
-        static const char* const prvky[] = {"pocetVybranychAutovraku", "celkovaHmotnost", "skutecnaCelkovaHmotnost",
-                                            "primeOpetovnePouziti",    "opetovnePouziti", "prevodZeSkladu",
-                                            "zustatekNaSkladu"};
+        static const char* const prvky[] = {
+            "pocetVybranychAutovraku", "celkovaHmotnost", "skutecnaCelkovaHmotnost", "primeOpetovnePouziti",
+            "opetovnePouziti",         "prevodZeSkladu",  "zustatekNaSkladu"};
         for (int i = 0; i < 7; ++i) set(var(i + 1), g, prvky[i]);
     }
     static const char* const trojice[] = {"materialoveVyuziti", "energetickeVyuziti", "odstraneni"};
@@ -181,12 +186,14 @@ void DS_VyplnSekci5OdpProdAv(report::Report* pReport, const TXmlElement& pSekce5
     }
     if (DS_MaPrvek(pSekce5, QStringLiteral("zpusobNakladani"))) {
         const TXmlElement z = pSekce5.Child(QStringLiteral("zpusobNakladani"));
-        static const char* const radky[] = {"zelezneKovy", "nezelezneKovy", "lehkaFrakce", "tezkaFrakce", "celkem"};
+        static const char* const radky[] = {"zelezneKovy", "nezelezneKovy", "lehkaFrakce", "tezkaFrakce",
+                                            "celkem"};
         static const char* const trojice[] = {"materialoveVyuziti", "energetickeVyuziti", "odstraneni"};
         for (int r = 0; r < 5; ++r) {
             if (!DS_MaPrvek(z, S(radky[r]))) continue;
             const TXmlElement e = z.Child(S(radky[r]));
-            for (int i = 0; i < 3; ++i) set(QStringLiteral("p5_radek%1_%2").arg(r + 6).arg(i + 1), e, trojice[i]);
+            for (int i = 0; i < 3; ++i)
+                set(QStringLiteral("p5_radek%1_%2").arg(r + 6).arg(i + 1), e, trojice[i]);
         }
     }
 }
@@ -200,20 +207,21 @@ void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
         return;
     }
     const QList<TXmlElement> partneri = DS_Prvky(pSekce2, QStringLiteral("partnerSeq"));
-    auto vlastni = std::make_unique<TTabulkaOdp>(std::vector<std::pair<const char*, int>>{
-        {"ID", 5},
-        {"ODP_KATALOG", 10},
-        {"ODP_KATEGORIE", 3},
-        {"ODP_NAZEV", 200},
-        {"ODP_ELSKUP", 10},
-        {"MNOZSTVI_PLUS", 20},
-        {"MNOZSTVI_MINUS", 20},
-        {"ZPUSOBNAKL", 4},
-        {"PARTNER", pEdice.PartnerDelka},
-        {"CISLO_OSVEDCENI", 20}});
+    auto vlastni = std::make_unique<TTabulkaOdp>(
+        std::vector<std::pair<const char*, int>>{{"ID", 5},
+                                                 {"ODP_KATALOG", 10},
+                                                 {"ODP_KATEGORIE", 3},
+                                                 {"ODP_NAZEV", 200},
+                                                 {"ODP_ELSKUP", 10},
+                                                 {"MNOZSTVI_PLUS", 20},
+                                                 {"MNOZSTVI_MINUS", 20},
+                                                 {"ZPUSOBNAKL", 4},
+                                                 {"PARTNER", pEdice.PartnerDelka},
+                                                 {"CISLO_OSVEDCENI", 20}});
     TTabulkaOdp* t = vlastni.get();
     for (const TXmlElement& o : DS_Prvky(pSekce2, QStringLiteral("odpadSeq"))) {
-        const QString kategorie = text(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
+        const QString kategorie =
+            text(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
         const QString skupina = text(o, "oznaceniSkupiny");
         QString kod, nazev;
         if (DS_MaPrvek(o, QStringLiteral("katalogoveCisloOdpadu"))) {
@@ -232,11 +240,12 @@ void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
             if (DS_MaPrvek(b, QStringLiteral("mnozstviOdpadu"))) {
                 const TXmlElement m = b.Child(QStringLiteral("mnozstviOdpadu"));
                 if (DS_MaPrvek(m, QStringLiteral("celkem")))
-                    t->SetString("MNOZSTVI_PLUS",
-                                 THlaseni::p_VratCisloText(m, QStringLiteral("celkem"), false, QString(), true, 6));
+                    t->SetString("MNOZSTVI_PLUS", THlaseni::p_VratCisloText(m, QStringLiteral("celkem"),
+                                                                            false, QString(), true, 6));
                 else if (DS_MaPrvek(m, QStringLiteral("zTohoPodleSloupce8")))
-                    t->SetString("MNOZSTVI_MINUS", THlaseni::p_VratCisloText(m, QStringLiteral("zTohoPodleSloupce8"),
-                                                                             false, QString(), true, 6));
+                    t->SetString("MNOZSTVI_MINUS",
+                                 THlaseni::p_VratCisloText(m, QStringLiteral("zTohoPodleSloupce8"), false,
+                                                           QString(), true, 6));
             }
             if (DS_MaPrvek(b, QStringLiteral("kodZpusobuNakladani")))
                 t->SetString("ZPUSOBNAKL", text(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
