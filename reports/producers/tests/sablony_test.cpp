@@ -364,3 +364,26 @@ TEST_F(Sablony, AFillThatFailsReachesTheReaderAndNothingIsSaved) {
         EXPECT_TRUE(QDir(out.path()).isEmpty());
     }
 }
+
+TEST_F(Sablony, EveryEditionHasTheTemplatesOfItsLayoutVariant) {
+    const auto bytes = [](const QString& p) {
+        QFile f(p);
+        return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+    };
+    for (int y : kRoky) {
+        const QString prod = QString::fromLatin1(DS_EdiceOdpProd(y).Sablona);
+        const QString av = QString::fromLatin1(DS_EdiceOdpProdAv(y).Sablona);
+        const QString el = QString::fromLatin1(DS_EdiceOdpProdEl(y).Sablona);
+        for (const auto& [name, variant] :
+             {std::pair{QStringLiteral("repOdpProd"), prod}, std::pair{QStringLiteral("repOdpProdAv"), av},
+              std::pair{QStringLiteral("repOdpProdEl"), el}}) {
+            const QByteArray have = bytes(TdmReporty::SablonaResource(y, name));
+            EXPECT_FALSE(have.isEmpty()) << y << name.toStdString();
+            EXPECT_EQ(have, bytes(QStringLiteral(":/reporty/%1/%2.fr3").arg(variant, name)))
+                << y << name.toStdString();
+        }
+    }
+    // The variants differ where the editions do.
+    EXPECT_NE(bytes(TdmReporty::SablonaResource(2020, QStringLiteral("repOdpProd"))),
+              bytes(TdmReporty::SablonaResource(2021, QStringLiteral("repOdpProd"))));
+}
