@@ -27,18 +27,11 @@ const QString kInformace = QStringLiteral(
 // --- Frame ----------------------------------------------------------------------------
 
 TEST_F(Fill_, ASection1FaultOfTheProducerFormShowsOneBoxAndTheListsStillFill) {
-    for (int y : {2017, 2021, 2024}) {
+    for (int y : {2021, 2023, 2024}) {
         SCOPED_TRACE(y);
         Boxes boxes;
-        // 2017 has no zero-report flag: its section 1 fails on a year the builder cannot read.
-        Fixture fx(Form::Prod, y);
-        if (y >= 2021)
-            fx.prazdny(QStringLiteral("sekce1/provozovna/nuloveHlaseni"));
-        else
-            fx.nahrad(QStringLiteral("sekce1/ohlasovatel"), QStringLiteral("<ohlasovatel/>"))
-                .nahrad(QStringLiteral("sekce1/hlaseniVyplnil"), QStringLiteral("<hlaseniVyplnil/>"));
-        Fill f = vypln(Form::Prod, y, fx.xml(), dir);
-        if (y < 2021) continue;  // nothing in that edition's section 1 fails on empty elements
+        Fill f = vypln(Form::Prod, y,
+                       Fixture(Form::Prod, y).prazdny(QStringLiteral("sekce1/provozovna/nuloveHlaseni")).xml(), dir);
         ASSERT_EQ(boxes.shown.size(), 1);
         EXPECT_EQ(boxes.shown[0].text, kInformace);
         EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Informace"));
