@@ -10,6 +10,7 @@
 #include "fDABoxMemo.h"
 #include "uCteckaInstall.h"
 #include "uDS2012.h"
+#include "uTiskyPuvodcuInstall.h"
 #include "uDAToolTipUtils.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
     TDAFormUtils::InstallFormLock();
     DS_InstalujCteckuHlaseni();
     DS2012_InstallRozpoznani();  // the reader of the older reports tells the data-standard files
+    DS_InstalujTiskyPuvodcu();
     return Halvern::Halvern_Run(args);
 }

@@ -212,7 +212,7 @@ void DS_VyplnSekci1OdpProd(int pRok, const TSekce1Zaklad* pSekce1, const TSekce1
         const bool od2021 = pRok >= 2021;
         if (od2021)
             r->setVariable(QStringLiteral("proNuloveHlaseni"),
-                           THlaseni::QuotedStr(p.Child(QStringLiteral("nuloveHlaseni")).IntValue() == 1
+                           THlaseni::QuotedStr(p.Child(QStringLiteral("nuloveHlaseni")).BoolValue()
                                                    ? QStringLiteral("ANO")
                                                    : QStringLiteral("NE")));
         struct Id {

@@ -105,6 +105,20 @@ TEST(ReportHelpers, ElementViewCreatesMissingChildrenInTheDocument) {
     EXPECT_EQ(r.Child(QStringLiteral("A")).Text(), QStringLiteral("1"));
 }
 
+TEST(ReportHelpers, BooleanValuesOfElements) {
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(
+        QStringLiteral("<r><a>true</a><b>FALSE</b><c>1</c><d>0</d><e>2</e><f/><g>ano</g></r>")));
+    const TXmlElement r(doc.documentElement());
+    EXPECT_TRUE(r.Child(QStringLiteral("a")).BoolValue());
+    EXPECT_FALSE(r.Child(QStringLiteral("b")).BoolValue());
+    EXPECT_TRUE(r.Child(QStringLiteral("c")).BoolValue());
+    EXPECT_FALSE(r.Child(QStringLiteral("d")).BoolValue());
+    EXPECT_TRUE(r.Child(QStringLiteral("e")).BoolValue());
+    EXPECT_THROW(r.Child(QStringLiteral("f")).BoolValue(), DAerror::EConvertError);
+    EXPECT_THROW(r.Child(QStringLiteral("g")).BoolValue(), DAerror::EConvertError);
+}
+
 TEST(ReportHelpers, TextsDatesAndNumbers) {
     EXPECT_EQ(THlaseni::p_NormalizujIco(QStringLiteral("123")), QStringLiteral("00000123"));
     EXPECT_EQ(THlaseni::p_NormalizujIco(QStringLiteral("12345678")), QStringLiteral("12345678"));

@@ -75,6 +75,18 @@ int TXmlElement::IntValue() const {
     return v;
 }
 
+bool TXmlElement::BoolValue() const {
+    const QString t = Text().trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok)
+        throw DAerror::EConvertError(
+            QStringLiteral("'%1' není platná logická hodnota prvku '%2'.").arg(t, NodeName()));
+    return v != 0;
+}
+
 QString TXmlElement::Attribute(const QString& pName) const {
     if (m_e.isNull()) return {};
     const QDomNamedNodeMap attrs = m_e.attributes();

@@ -37,6 +37,9 @@ class TXmlElement {
     QString Text() const;
     // The integer value; raises DAerror::EConvertError when the text is no integer.
     int IntValue() const;
+    // The Boolean value: "true" or a non-zero number is true, "false" or 0 false (letter
+    // case ignored); anything else, an empty element too, raises DAerror::EConvertError.
+    bool BoolValue() const;
     QString Attribute(const QString& pName) const;
     QString NodeName() const { return m_e.tagName(); }  // the qualified name
     QString LocalName() const;
