@@ -139,6 +139,16 @@ TEST_F(Fill_, PermitAndMunicipalSystemOfTheProducerForm) {
         EXPECT_EQ(b.var("proIPPC"), q(QString()));
         EXPECT_EQ(b.var("proZapojeni"), q(QStringLiteral("NE")));
         EXPECT_EQ(b.var("proKody"), q(QString()));
+
+        // A PID of blanks is a permit given without its code; the same blanks laid out
+        // over lines are no value.
+        QByteArray blank = Fixture(Form::Prod, y).xml();
+        ASSERT_TRUE(blank.contains("<pid>CZ123456</pid>"));
+        Fill c = vypln(Form::Prod, y, QByteArray(blank).replace("<pid>CZ123456</pid>", "<pid>   </pid>"), dir);
+        EXPECT_EQ(c.var("proPovoleni"), q(QStringLiteral("ANO")));
+        EXPECT_EQ(c.var("proIPPC"), q(QString()));
+        Fill d = vypln(Form::Prod, y, blank.replace("<pid>CZ123456</pid>", "<pid>\n  </pid>"), dir);
+        EXPECT_EQ(d.var("proPovoleni"), q(QStringLiteral("NE")));
     }
 }
 

@@ -1,6 +1,8 @@
 #include "uXmlElement.h"
 
 #include <QFile>
+#include <QHash>
+#include <QXmlStreamReader>
 
 #include "DAerror.h"
 
@@ -118,19 +120,81 @@ QList<TXmlElement> TXmlElement::ChildElements() const {
     return out;
 }
 
+namespace {
+
+// The texts of blanks only (no line break) of the elements that hold nothing else, by the
+// element's place in document order. The DOM parser drops every text of white space
+// alone; between elements and in an empty element laid out over lines it is layout, but
+// a value of blanks is a value given (an element present with blanks is not an empty
+// one).
+QHash<int, QString> blankValues(const QByteArray& pData) {
+    QHash<int, QString> out;
+    QXmlStreamReader r(pData);
+    struct Open {
+        int index;
+        bool leaf = true;
+        QString text;
+    };
+    QList<Open> open;
+    int count = 0;
+    while (!r.atEnd()) {
+        switch (r.readNext()) {
+            case QXmlStreamReader::StartElement:
+                if (!open.isEmpty()) open.last().leaf = false;
+                open.append(Open{count++});
+                break;
+            case QXmlStreamReader::Characters:
+                if (!open.isEmpty() && open.last().leaf) {
+                    if (!r.isWhitespace()) open.last().leaf = false;
+                    else open.last().text += r.text();
+                }
+                break;
+            case QXmlStreamReader::EndElement:
+                if (!open.isEmpty()) {
+                    const Open e = open.takeLast();
+                    if (e.leaf && !e.text.isEmpty() && !e.text.contains(QLatin1Char('\n')) &&
+                        !e.text.contains(QLatin1Char('\r')))
+                        out.insert(e.index, e.text);
+                }
+                break;
+            default:
+                break;
+        }
+    }
+    return out;
+}
+
+void keepBlankValues(QDomDocument& pDoc, const QByteArray& pData) {
+    const QHash<int, QString> blanks = blankValues(pData);
+    if (blanks.isEmpty()) return;
+    // The elements in document order, as the stream reader counted them.
+    int index = 0;
+    QList<QDomElement> stack{pDoc.documentElement()};
+    while (!stack.isEmpty()) {
+        QDomElement e = stack.takeLast();
+        const auto i = blanks.constFind(index++);
+        if (i != blanks.constEnd() && !e.hasChildNodes()) e.appendChild(pDoc.createTextNode(*i));
+        for (QDomElement c = e.lastChildElement(); !c.isNull(); c = c.previousSiblingElement()) stack.append(c);
+    }
+}
+
+}  // namespace
+
 QDomDocument DA_LoadXmlDocument(const QString& pFileName) {
     QFile f(pFileName);
     if (!f.open(QIODevice::ReadOnly))
         throw DAerror::EInOutError(
             QStringLiteral("Soubor '%1' nelze otevřít: %2").arg(pFileName, f.errorString()));
+    const QByteArray data = f.readAll();
     QDomDocument doc;
     QString message;
     int line = 0, column = 0;
-    if (!doc.setContent(&f, true, &message, &line, &column))
+    if (!doc.setContent(data, true, &message, &line, &column))
         throw DAerror::Exception(
             QStringLiteral("Soubor '%1' není platný XML dokument: %2 (řádek %3, sloupec %4)")
                 .arg(pFileName, message)
                 .arg(line)
                 .arg(column));
+    keepBlankValues(doc, data);
     return doc;
 }
