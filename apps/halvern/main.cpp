@@ -10,6 +10,7 @@
 #include "fDABoxMemo.h"
 #include "uCteckaInstall.h"
 #include "uDAToolTipUtils.h"
+#include "uZarizeniInstall.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
 
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
     TfrmDABoxMemo::Install();
     TDAFormUtils::InstallFormLock();
     DS_InstalujCteckuHlaseni();
+    DS_InstalujFormulareZarizeni();
     return Halvern::Halvern_Run(args);
 }

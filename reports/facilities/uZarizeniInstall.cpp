@@ -1,0 +1,40 @@
+#include "uZarizeniInstall.h"
+
+#include <QtCore/qglobal.h>
+
+#include "uCteckaHlaseniRoky.h"
+#include "uHlaseniDopravci2015.h"
+#include "uHlaseni_F_ODP_DO_2019_1.h"
+#include "uHlaseni_F_ODP_DO_2020_1.h"
+#include "uHlaseni_F_ODP_OZD_2020_1.h"
+#include "uHlaseni_F_ODP_OZD_2021_1.h"
+#include "uHlaseni_F_ODP_OZD_2023_1.h"
+#include "uHlaseni_F_ODP_OZD_2024_1.h"
+
+namespace {
+
+template <class T>
+TFormularFactory tovarna() {
+    return [](const QString& pCesta, const QList<TfrxDBDataset*>&) -> std::unique_ptr<THlaseni> {
+        return THlaseniBasic::Vytvor<T>(pCesta);
+    };
+}
+
+}  // namespace
+
+// The templates of this folder's resources (a static library registers them itself).
+static void sablonyZarizeni() {
+    Q_INIT_RESOURCE(facilities);
+}
+
+void DS_InstalujFormulareZarizeni() {
+    sablonyZarizeni();
+    using R = TCteckaHlaseniRok;
+    R::p_InstalujFormular(2015, TDSMzpKod::F_ODP_DO, tovarna<THlaseniDopravci2015>());
+    R::p_InstalujFormular(2019, TDSMzpKod::F_ODP_DO, tovarna<THlaseni_F_ODP_DO_2019_1>());
+    R::p_InstalujFormular(2020, TDSMzpKod::F_ODP_DO, tovarna<THlaseni_F_ODP_DO_2020_1>());
+    R::p_InstalujFormular(2020, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2020_1>());
+    R::p_InstalujFormular(2021, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2021_1>());
+    R::p_InstalujFormular(2023, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2023_1>());
+    R::p_InstalujFormular(2024, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2024_1>());
+}
