@@ -4,6 +4,9 @@
 
 #include "uCteckaHlaseniRoky.h"
 #include "uHlaseniDopravci2015.h"
+#include "uHlaseni_F_ODP_KOMPOST_2021_1.h"
+#include "uHlaseni_F_ODP_KOMPOST_2023.h"
+#include "uHlaseni_F_ODP_KOMPOST_2024.h"
 #include "uHlaseni_F_ODP_DO_2019_1.h"
 #include "uHlaseni_F_ODP_DO_2020_1.h"
 #include "uHlaseni_F_ODP_OZD_2020_1.h"
@@ -17,6 +20,14 @@ template <class T>
 TFormularFactory tovarna() {
     return [](const QString& pCesta, const QList<TfrxDBDataset*>&) -> std::unique_ptr<THlaseni> {
         return THlaseniBasic::Vytvor<T>(pCesta);
+    };
+}
+
+// The forms that fill the two datasets of their row in the reader's form table.
+template <class T>
+TFormularFactory tovarna2() {
+    return [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+        return THlaseniBasic::Vytvor<T>(pCesta, pSety.value(0), pSety.value(1));
     };
 }
 
@@ -37,4 +48,7 @@ void DS_InstalujFormulareZarizeni() {
     R::p_InstalujFormular(2021, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2021_1>());
     R::p_InstalujFormular(2023, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2023_1>());
     R::p_InstalujFormular(2024, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2024_1>());
+    R::p_InstalujFormular(2021, TDSMzpKod::F_ODP_KOMPOST, tovarna2<THlaseni_F_ODP_KOMPOST_2021_1>());
+    R::p_InstalujFormular(2023, TDSMzpKod::F_ODP_KOMPOST, tovarna2<THlaseni_F_ODP_KOMPOST_2023>());
+    R::p_InstalujFormular(2024, TDSMzpKod::F_ODP_KOMPOST, tovarna2<THlaseni_F_ODP_KOMPOST_2024>());
 }

@@ -11,14 +11,15 @@ ROW = 20
 
 
 class Page:
-    def __init__(self):
+    def __init__(self, prefix="Memo"):
+        self.prefix = prefix
         self.items = []
         self.y = 0
         self.n = 0
 
     def memo(self, text, left, top, width, height=ROW, name=None, **attrs):
         self.n += 1
-        name = name or "Memo%d" % self.n
+        name = name or "%s%d" % (self.prefix, self.n)
         a = {"Name": name, "Left": left, "Top": top, "Width": width, "Height": height}
         a.update(attrs)
         s = " ".join("%s=%s" % (k, quoteattr(str(v))) for k, v in a.items())
