@@ -4,6 +4,14 @@
 
 #include "uCteckaHlaseniRoky.h"
 #include "uHlaseniDopravci2015.h"
+#include "uHlaseni_F_ODP_ZARIZENI_2016.h"
+#include "uHlaseni_F_ODP_ZARIZENI_2017_1.h"
+#include "uHlaseni_F_ODP_ZARIZENI_2018_1.h"
+#include "uHlaseni_F_ODP_ZARIZENI_2019_1.h"
+#include "uHlaseni_F_ODP_ZARIZENI_2020_1.h"
+#include "uHlaseni_F_ODP_ZARIZENI_2021_1.h"
+#include "uHlaseni_F_ODP_ZARIZENI_2023_1.h"
+#include "uHlaseni_F_ODP_ZARIZENI_2024_1.h"
 #include "uHlaseni_F_ODP_KOMPOST_2021_1.h"
 #include "uHlaseni_F_ODP_KOMPOST_2023.h"
 #include "uHlaseni_F_ODP_KOMPOST_2024.h"
@@ -48,6 +56,14 @@ void DS_InstalujFormulareZarizeni() {
     R::p_InstalujFormular(2021, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2021_1>());
     R::p_InstalujFormular(2023, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2023_1>());
     R::p_InstalujFormular(2024, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2024_1>());
+    R::p_InstalujFormular(2016, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2016_1>());
+    R::p_InstalujFormular(2017, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2017_1>());
+    R::p_InstalujFormular(2018, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2018_1>());
+    R::p_InstalujFormular(2019, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2019_1>());
+    R::p_InstalujFormular(2020, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2020_1>());
+    R::p_InstalujFormular(2021, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2021_1>());
+    R::p_InstalujFormular(2023, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2023_1>());
+    R::p_InstalujFormular(2024, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2024_1>());
     R::p_InstalujFormular(2021, TDSMzpKod::F_ODP_KOMPOST, tovarna2<THlaseni_F_ODP_KOMPOST_2021_1>());
     R::p_InstalujFormular(2023, TDSMzpKod::F_ODP_KOMPOST, tovarna2<THlaseni_F_ODP_KOMPOST_2023>());
     R::p_InstalujFormular(2024, TDSMzpKod::F_ODP_KOMPOST, tovarna2<THlaseni_F_ODP_KOMPOST_2024>());
