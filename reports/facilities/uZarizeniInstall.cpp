@@ -4,6 +4,10 @@
 
 #include "uCteckaHlaseniRoky.h"
 #include "uHlaseniDopravci2015.h"
+#include "uHlaseni_F_ODP_ZARIZENI_541_2020_2020_1.h"
+#include "uHlaseni_F_ODP_ZARIZENI_541_2020_2021_1.h"
+#include "uHlaseni_F_ODP_ZARIZENI_541_2020_2023_1.h"
+#include "uHlaseni_F_ODP_ZARIZENI_541_2020_2024_1.h"
 #include "uHlaseni_F_ODP_ZARIZENI_2016.h"
 #include "uHlaseni_F_ODP_ZARIZENI_2017_1.h"
 #include "uHlaseni_F_ODP_ZARIZENI_2018_1.h"
@@ -64,6 +68,14 @@ void DS_InstalujFormulareZarizeni() {
     R::p_InstalujFormular(2021, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2021_1>());
     R::p_InstalujFormular(2023, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2023_1>());
     R::p_InstalujFormular(2024, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2024_1>());
+    R::p_InstalujFormular(2020, TDSMzpKod::F_ODP_ZARIZENI_541_2020,
+                          tovarna2<THlaseniF_ODP_ZARIZENI_541_2020_2020_1>());
+    R::p_InstalujFormular(2021, TDSMzpKod::F_ODP_ZARIZENI_541_2020,
+                          tovarna2<THlaseniF_ODP_ZARIZENI_541_2020_2021_1>());
+    R::p_InstalujFormular(2023, TDSMzpKod::F_ODP_ZARIZENI_541_2020,
+                          tovarna2<THlaseniF_ODP_ZARIZENI_541_2020_2023_1>());
+    R::p_InstalujFormular(2024, TDSMzpKod::F_ODP_ZARIZENI_541_2020,
+                          tovarna2<THlaseniF_ODP_ZARIZENI_541_2020_2024_1>());
     R::p_InstalujFormular(2021, TDSMzpKod::F_ODP_KOMPOST, tovarna2<THlaseni_F_ODP_KOMPOST_2021_1>());
     R::p_InstalujFormular(2023, TDSMzpKod::F_ODP_KOMPOST, tovarna2<THlaseni_F_ODP_KOMPOST_2023>());
     R::p_InstalujFormular(2024, TDSMzpKod::F_ODP_KOMPOST, tovarna2<THlaseni_F_ODP_KOMPOST_2024>());
