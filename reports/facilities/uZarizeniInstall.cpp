@@ -4,6 +4,7 @@
 
 #include "uCteckaHlaseniRoky.h"
 #include "uHlaseniDopravci2015.h"
+#include "uHlaseniZarizeni2015.h"
 #include "uHlaseni_F_ODP_ZARIZENI_541_2020_2020_1.h"
 #include "uHlaseni_F_ODP_ZARIZENI_541_2020_2021_1.h"
 #include "uHlaseni_F_ODP_ZARIZENI_541_2020_2023_1.h"
@@ -43,6 +44,16 @@ TFormularFactory tovarna2() {
     };
 }
 
+// The 2015 facility report gets its datasets set after construction.
+TFormularFactory tovarnaZarizeni2015() {
+    return [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+        auto h = THlaseniBasic::Vytvor<THlaseniZarizeni2015>(pCesta);
+        h->FSetZarizeniOdpady = pSety.value(0);
+        h->FSetZarizeniNakladani = pSety.value(1);
+        return h;
+    };
+}
+
 }  // namespace
 
 // The templates of this folder's resources (a static library registers them itself).
@@ -60,6 +71,7 @@ void DS_InstalujFormulareZarizeni() {
     R::p_InstalujFormular(2021, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2021_1>());
     R::p_InstalujFormular(2023, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2023_1>());
     R::p_InstalujFormular(2024, TDSMzpKod::F_ODP_OZD, tovarna<THlaseni_F_ODP_OZD_2024_1>());
+    R::p_InstalujFormular(2015, TDSMzpKod::F_ODP_ZARIZENI, tovarnaZarizeni2015());
     R::p_InstalujFormular(2016, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2016_1>());
     R::p_InstalujFormular(2017, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2017_1>());
     R::p_InstalujFormular(2018, TDSMzpKod::F_ODP_ZARIZENI, tovarna2<THlaseniF_ODP_ZARIZENI_2018_1>());

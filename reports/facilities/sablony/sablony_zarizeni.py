@@ -132,12 +132,13 @@ def list2():
     return stranka("Page2", 2, p)
 
 
-def list3a():
+def list3a(list_="3a"):
     p = Page("M3_")
-    p.memo("List č.3a: Ohlášení údajů o provozu zařízení podle  § 14 odst. 2 zákona a malých zařízení podle  "
-           "§ 33b odst. 1 zákona", 0, 0, W, 2 * ROW, FontSize=9, FontStyle="Bold")
+    p.memo("List č.%s: Ohlášení údajů o provozu zařízení podle  § 14 odst. 2 zákona a malých zařízení podle  "
+           "§ 33b odst. 1 zákona" % list_, 0, 0, W, 2 * ROW, FontSize=9, FontStyle="Bold")
     p.y = 2 * ROW + 10
-    box_314(p)
+    if list_ == "3a":
+        box_314(p)
     p.row("První ohlášení za účelem získání IČZ", "[p3_prvniohlaseni]", lw=LW)
     p.row("Identifikační číslo zařízení (IČZ)", "[p3_icz]", lw=LW)
     p.row("Integerované povolení", "[p3_integrovanepovoleni]", lw=LW)
@@ -197,14 +198,14 @@ def tabulka(n, top, nadpis, dataset, sloupce):
             % (n, top, ROW + 36, n, h.xml(), n, top + 1, ROW, dataset, d.xml(), n, top + 2, n))
 
 
-def list5():
-    return ('<Page Name="Page5">%s%s%s</Page>'
-            % (tabulka(1, 10, "Odpady příjmané do zařízení", "frxSetZarizeniOdpady",
+def list5(name="Page5", n=5):
+    return ('<Page Name="%s">%s%s%s</Page>'
+            % (name, tabulka(1, 10, "Odpady příjmané do zařízení", "frxSetZarizeniOdpady",
                        [(140, "Katalogové číslo odpadu", "KATALOG_CISLO"), (90, "Kategorie", "KATEGORIE"),
                         (W - 230, "Název odpadu", "NAZEV")]),
                tabulka(2, 20, "Kódy způsobu nakládání s odpadem", "frxSetZarizeniNakladani",
                        [(160, "Kód způsobu nakládání", "KOD"), (W - 160, "Název způsobu nakládání", "NAZEV")]),
-               paticka(5)))
+               paticka(n)))
 
 
 def zarizeni():
@@ -222,6 +223,65 @@ def zarizeni():
 """ % (promenne(), list1(), list2(), list3a(), list3b(), list5())
 
 
+KATEGORIE_2015 = [
+    ("Page1", ["p1_koduradu", "p1_ico", "p1_nazev", "p1_ulice", "p1_cpco", "p1_obec", "p1_psc", "p1_iczuj",
+               "p1_vyplnil", "p1_vyplniljmeno", "p1_vyplnilprijmeni", "p1_vyplnilmail", "p1_vyplniltelefon",
+               "p1_vyplnildatum", "p1_par14_1", "p1_par14_2", "p1_par33b_1"]),
+    KATEGORIE[1],
+    KATEGORIE[2],
+]
+
+
+def list1_2015():
+    p = Page("M1_")
+    p.memo(TITUL, 0, 0, W, 2 * ROW + 8, FontSize=11, FontStyle="Bold", HAlign="Center")
+    p.y = 2 * ROW + 16
+    p.row("Hlášení určeno pro krajský úřad:", "[p1_koduradu]")
+    p.gap()
+    p.heading("List č. 1: Identifikační údaje ohlašovatele")
+    p.row("IČO:", "[p1_ico]")
+    p.row("Obchodní firma/název/jméno a příjmení:", "[p1_nazev]")
+    p.row("Ulice, č.p. :", "[p1_ulice]")
+    p.row("Obec:", "[p1_obec]")
+    p.row("PSČ:", "[p1_psc]")
+    p.row("IČZÚJ:", "[p1_iczuj]")
+    p.gap()
+    p.memo("Hlášení o zařízení provozovaném podle:", 0, p.y, W, FontStyle="Bold")
+    p.y += ROW + 4
+    for var, radky in (("p1_par14_1", ["§ 14 odst. 1 zákona nebo integrovaného povolení"]),
+                       ("p1_par14_2", ["§ 14 odst. 2 zákona"]),
+                       ("p1_par33b_1", ["§ 33b odst. 1 zákona"])):
+        p.memo("[%s]" % var, 0, p.y, 60, Frame="All", HAlign="Center")
+        p.memo(radky[0], 70, p.y, W - 70)
+        p.y += ROW + 4
+    p.gap()
+    p.row("Hlášení vyplnil:", "[p1_vyplnil]")
+    p.row("Telefon:", "[p1_vyplniltelefon]")
+    p.row("Mail:", "[p1_vyplnilmail]")
+    p.row("Datum vyhotovení hlášení:", "[p1_vyplnildatum]")
+    return stranka("Page1", 1, p)
+
+
+def zarizeni2015():
+    vs = "<Variables>%s</Variables>" % "".join(
+        '<Category Name="%s">%s</Category>' % (c, "".join('<Variable Name="%s" Value="\'\'"/>' % n for n in names))
+        for c, names in KATEGORIE_2015)
+    return """<?xml version="1.0" encoding="UTF-8"?>
+<Report Title="Hlášení o zařízení">
+<Verze>1</Verze>
+%s
+<Page Name="Data" DataPage="1"/>
+%s
+%s
+%s
+%s
+</Report>
+""" % (vs, list1_2015(), list2(), list3a("3").replace('<Page Name="Page3">', '<Page Name="Page3">', 1),
+       list5("Page4", 4))
+
+
 if __name__ == "__main__":
     with open("repZarizeni.fr3", "w", encoding="utf-8") as f:
         f.write(zarizeni())
+    with open("repZarizeni2015.fr3", "w", encoding="utf-8") as f:
+        f.write(zarizeni2015())

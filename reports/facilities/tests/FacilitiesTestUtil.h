@@ -147,6 +147,13 @@ inline QString radek(const QString& text, const QString& label) {
     return QString();
 }
 
+// Every line of the text, simplified.
+inline QStringList radky(const QString& text) {
+    QStringList out;
+    for (const QString& l : text.split(QLatin1Char('\n'))) out << l.simplified();
+    return out;
+}
+
 // The names in square brackets of every memo text of the report.
 inline QSet<QString> jmenaVTextech(const report::Report& r) {
     QSet<QString> out;

@@ -175,11 +175,12 @@ void DS_NaplnKatalogOdpadu(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxD
     }
 }
 
-void DS_NaplnKodyNakladani(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet) {
+void DS_NaplnKodyNakladani(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet,
+                           int pDelkaNazvu) {
     if (!pSet) return;
     auto* t = new report::MemTable();
     t->addField(QStringLiteral("KOD"), 4);
-    t->addField(QStringLiteral("NAZEV"), 250);
+    t->addField(QStringLiteral("NAZEV"), pDelkaNazvu);
     pripoj(pSet, t, pJinySet);
     if (!pSekce || !has(pSekce, "kodyZpusobuNakladani")) return;
     for (const TXmlElement& e :

@@ -50,7 +50,8 @@ void DS_VyplnZarizeniSekci3(const TXmlElement& pSekce, bool pList3b, report::Rep
 // The waste-catalogue and handling-code tables of a section into the links (a data set
 // that no link holds any more is freed).
 void DS_NaplnKatalogOdpadu(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet);
-void DS_NaplnKodyNakladani(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet);
+void DS_NaplnKodyNakladani(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet,
+                           int pDelkaNazvu = 250);
 // A strict truth value: "true"/"false" in any case or an integer (0 false).
 bool DS_StrToBool(const QString& pText);
 
