@@ -10,6 +10,7 @@
 #include "fDABoxMemo.h"
 #include "uCteckaInstall.h"
 #include "uDAToolTipUtils.h"
+#include "uObalyInstall.h"
 #include "uZarizeniInstall.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
@@ -39,5 +40,6 @@ int main(int argc, char** argv) {
     TDAFormUtils::InstallFormLock();
     DS_InstalujCteckuHlaseni();
     DS_InstalujFormulareZarizeni();
+    DS_InstalujFormulareObalu();
     return Halvern::Halvern_Run(args);
 }

@@ -20,7 +20,13 @@
 #include "ReportModel.h"
 #include "ReportTemplate.h"
 #include "dReporty.h"
+
+// The install routine that registers the templates of the folder under test (the
+// packaging tests set their own before including this file).
+#ifndef FACTEST_INSTALACE
 #include "uZarizeniInstall.h"
+#define FACTEST_INSTALACE DS_InstalujFormulareZarizeni
+#endif
 
 namespace factest {
 
@@ -97,7 +103,7 @@ class Fixture {
 
 // The template of the program's resources, loaded fresh.
 inline std::unique_ptr<report::Report> sablona(int pRok, const QString& pName) {
-    DS_InstalujFormulareZarizeni();
+    FACTEST_INSTALACE();
     QFile f(TdmReporty::SablonaResource(pRok, pName));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << f.fileName().toStdString();
     auto r = std::make_unique<report::Report>();
