@@ -55,6 +55,9 @@ class TSekce1OperatorEdice : public TSekce1Edice<Y> {
 
     bool p_LoadSekce1(const TXmlElement& pXmlSekce1Node) override {
         if (!pXmlSekce1Node) return false;
+        // The year is an integer element: a missing or non-numeric one raises the
+        // conversion error.
+        pXmlSekce1Node.Child(QStringLiteral("rok")).IntValue();
         const bool ok = this->p_NactiZaklad(pXmlSekce1Node);
         FOverovatel = pXmlSekce1Node.Child(QStringLiteral("overovatel"));
         FIdentifikaceOhlasovatele = pXmlSekce1Node.Child(QStringLiteral("identifikaceOhlasovatele"));

@@ -4,6 +4,7 @@
 
 #include <QDir>
 
+#include "DAerror.h"
 #include "FacilitiesTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
@@ -308,4 +309,11 @@ TEST_F(KompostPdf, TheCompostingReportReadsBack) {
     const QString pdf = tisk(f, QStringLiteral("kompostBezMnozstvi"));
     EXPECT_EQ(pdfStran(pdf), 1);
     EXPECT_TRUE(pdfStrana(pdf, 1).contains(QStringLiteral("Dolní Újezd")));
+}
+
+TEST(Kompost, AYearThatIsNoIntegerFailsTheReport) {
+    Fixture f(kompostXml(QStringLiteral("2024")));
+    f.set(QStringLiteral("sekceZakladniUdaje/rok"), QString());
+    Beh b;
+    EXPECT_THROW(kEdice[3].second(b, f), DAerror::EConvertError);
 }

@@ -310,16 +310,16 @@ TEST(OperatoriOzd, ThePostcodeIsAnIntegerIn2020And2021AndATextLater) {
     EXPECT_THROW(kOzd[3].fill(f), DAerror::EConvertError);
 }
 
-TEST(OperatoriOzd, AnUnreadableSection1WarnsAndTheFormStillFills) {
-    Fixture f = zprava(QStringLiteral("F_ODP_OZD"), QStringLiteral("2024"));
-    f.set(QStringLiteral("sekce1/rok"), QStringLiteral("x"));
-    Boxes boxes;
-    Beh b = kOzd[3].fill(f);
-    EXPECT_FALSE(b.importOk);
-    ASSERT_EQ(boxes.shown.size(), 1);
-    EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Nastala chyba při načítání Sekce 1 - údaje mohou být nekompletní"));
-    EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Upozornění"));
-    EXPECT_EQ(hodnota(*b.rep, "p1_nazev"), QStringLiteral("Žluťoučký kůň s.r.o."));
+TEST(OperatoriOzd, AYearThatIsNoIntegerFailsTheReport) {
+    for (const char* rok : {"x", ""}) {
+        SCOPED_TRACE(rok);
+        Fixture f = zprava(QStringLiteral("F_ODP_OZD"), QStringLiteral("2024"));
+        f.set(QStringLiteral("sekce1/rok"), QString::fromLatin1(rok));
+        EXPECT_THROW(kOzd[3].fill(f), DAerror::EConvertError);
+    }
+    Fixture f = zprava(QStringLiteral("F_ODP_DO"), QStringLiteral("2019"));
+    f.remove(QStringLiteral("sekce1/rok"));
+    EXPECT_THROW(kDo[0].second(f), DAerror::EConvertError);
 }
 
 TEST(OperatoriOzd, AFormWithoutABoundRootFillsNothing) {

@@ -389,3 +389,10 @@ TEST_F(Zarizeni541Pdf, TheReportReadsBack) {
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_FALSE(QFile::exists(pdf));
 }
+
+TEST(Zarizeni541, AYearThatIsNoIntegerFailsTheReport) {
+    Fixture f = plna(kEdice[4]);
+    f.remove(QStringLiteral("sekce1/rok"));
+    Beh b;
+    EXPECT_THROW(kEdice[4].fill(b, f), DAerror::EConvertError);
+}

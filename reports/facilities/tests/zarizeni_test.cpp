@@ -458,3 +458,10 @@ TEST_F(ZarizeniPdf, TheFacilityReportReadsBack) {
     EXPECT_EQ(radek(t, QStringLiteral("Místní název")), QStringLiteral("Místní název (název provozovny): Sběrný dvůr"));
     EXPECT_EQ(radek(pdfStrana(pdf, 3), QStringLiteral("150101")), QStringLiteral("150101 O/N Papírové a lepenkové obaly"));
 }
+
+TEST(Zarizeni, AYearThatIsNoIntegerFailsTheReport) {
+    Fixture f(zarizeniXml(QStringLiteral("2024")));
+    f.set(QStringLiteral("sekce1/rok"), QStringLiteral("2024x"));
+    Beh b;
+    EXPECT_THROW(k2024(b, f), DAerror::EConvertError);
+}

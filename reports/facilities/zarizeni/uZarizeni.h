@@ -22,6 +22,9 @@ class TSekce1ZarizeniEdice : public TSekce1Edice<Y> {
 
     bool p_LoadSekce1(const TXmlElement& pXmlSekce1Node) override {
         if (!pXmlSekce1Node) return false;
+        // The year is an integer element: a missing or non-numeric one raises the
+        // conversion error.
+        pXmlSekce1Node.Child(QStringLiteral("rok")).IntValue();
         const bool ok = this->p_NactiZaklad(pXmlSekce1Node);
         FOverovatel = pXmlSekce1Node.Child(QStringLiteral("overovatel"));
         FZarizeni = pXmlSekce1Node.Child(QStringLiteral("zarizeni"));
