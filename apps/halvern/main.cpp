@@ -12,6 +12,8 @@
 #include "uDS2012.h"
 #include "uTiskyPuvodcuInstall.h"
 #include "uDAToolTipUtils.h"
+#include "uObalyInstall.h"
+#include "uZarizeniInstall.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
 
@@ -41,5 +43,7 @@ int main(int argc, char** argv) {
     DS_InstalujCteckuHlaseni();
     DS2012_InstallRozpoznani();  // the reader of the older reports tells the data-standard files
     DS_InstalujTiskyPuvodcu();
+    DS_InstalujFormulareZarizeni();
+    DS_InstalujFormulareObalu();
     return Halvern::Halvern_Run(args);
 }

@@ -361,3 +361,36 @@ TEST(ReportClasses, AnAttachedFileIsSavedWhereTheUserChooses) {
     RIdiro::DA_MessageBoxHook = savedHook;
     THlaseni::UlozitSouborDialog = nullptr;
 }
+
+TEST(ReportClasses, AnAttachedFileProposesItsOwnNameOnlyAndRefusesBrokenData) {
+    QTemporaryDir dir;
+    QStringList boxes;
+    const auto savedHook = RIdiro::DA_MessageBoxHook;
+    RIdiro::DA_MessageBoxHook = [&](const QString& t, const QString& c, int) {
+        boxes << c + QLatin1Char('|') + t;
+        return RIdiro::IDYES;
+    };
+    QString navrh;
+    THlaseni::UlozitSouborDialog = [&](const QString& n, const QString&, const QString&) {
+        navrh = n;
+        return QDir(dir.path()).filePath(n);
+    };
+    // Folders in the report's name are not followed: only the name goes to the chosen folder.
+    const QByteArray obsah("export PATH=/tmp/x:$PATH\n");
+    THlaseni::p_NabidniUlozeniVlozenehoSouboru(QStringLiteral("../../.bashrc"),
+                                               QString::fromLatin1(obsah.toBase64()));
+    EXPECT_EQ(navrh, QStringLiteral(".bashrc"));
+    EXPECT_EQ(readertest::readFile(dir.filePath(QStringLiteral(".bashrc"))), obsah);
+    THlaseni::p_NabidniUlozeniVlozenehoSouboru(QStringLiteral("C:\\data\\a.pdf"), QStringLiteral("JVBERi0x\r\nLjQ="));
+    EXPECT_EQ(navrh, QStringLiteral("a.pdf"));
+    EXPECT_EQ(readertest::readFile(dir.filePath(QStringLiteral("a.pdf"))), QByteArray("%PDF-1.4"));
+    // Data that is no Base64: an error, no file, an existing file kept.
+    boxes.clear();
+    THlaseni::p_NabidniUlozeniVlozenehoSouboru(QStringLiteral("a.pdf"), QStringLiteral("neni*base64!"));
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_TRUE(boxes[1].startsWith(QStringLiteral("Chyba!|Přiložený soubor a.pdf je poškozen"))) << boxes[1].toStdString();
+    EXPECT_EQ(readertest::readFile(dir.filePath(QStringLiteral("a.pdf"))), QByteArray("%PDF-1.4"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);
+    RIdiro::DA_MessageBoxHook = savedHook;
+    THlaseni::UlozitSouborDialog = nullptr;
+}

@@ -3,6 +3,7 @@
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <cmath>
 
 #include "DAerror.h"
@@ -256,13 +257,22 @@ void THlaseni::p_NabidniUlozeniVlozenehoSouboru(const QString& pFileName, const 
     if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Hlášení obsahuje přiložený soubor ") + pFileName +
                                  QStringLiteral("\r\nChcete ho uložit na disk?")) != RIdiro::IDYES)
         return;
-    const QString suffix = QFileInfo(pFileName).suffix();
+    // Only the file's own name is proposed: folders in the report's name are not followed.
+    const QString navrh = QFileInfo(QString(pFileName).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName();
+    const QString suffix = QFileInfo(navrh).suffix();
     const QString typNazev = suffix.isEmpty() ? QString() : QStringLiteral("Soubory ") + suffix;
     const QString maska = suffix.isEmpty() ? QString() : QStringLiteral("*.") + suffix;
-    const QString target = UlozitSouborDialog ? UlozitSouborDialog(pFileName, typNazev, maska) : QString();
+    const QString target = UlozitSouborDialog ? UlozitSouborDialog(navrh, typNazev, maska) : QString();
     if (target.isEmpty()) return;
-    const QByteArray data = ZIRiraz::DA_DecodeBase64(pFileData.toLatin1());
-    QFile f(target);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(data) != data.size())
+    QByteArray b64 = pFileData.toLatin1();
+    b64.replace(' ', QByteArray()).replace('\r', QByteArray()).replace('\n', QByteArray()).replace('\t', QByteArray());
+    const auto decoded = QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors);
+    if (!decoded) {
+        RIdiro::DA_BoxError(QStringLiteral("Přiložený soubor %1 je poškozen, nelze ho uložit.").arg(navrh));
+        return;
+    }
+    // Written under a temporary name and renamed when complete.
+    QSaveFile f(target);
+    if (!f.open(QIODevice::WriteOnly) || f.write(decoded.decoded) != decoded.decoded.size() || !f.commit())
         throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(target));
 }

@@ -1,0 +1,111 @@
+// uKompost: the composting report ("F_ODP_KOMPOST", 2021 (also 2022 files), 2023, 2024):
+// section 1 of the producer type with the composting site, the quantity list and the
+// list of served municipalities.
+//
+// The three editions read the same elements; one implementation serves them, the
+// edition year chooses the year base.
+#pragma once
+
+#include <QString>
+
+#include "ReportModel.h"
+#include "uFrxDataset.h"
+#include "uHlaseniEdice.h"
+#include "uSekce1.h"
+
+// Section 1 ("sekceZakladniUdaje"): the reporter's other data and the site are fields of
+// this class; the producer fields of the same names stay empty, so that the inherited
+// filler leaves them to the print form.
+template <int Y>
+class TSekce1KompostEdice : public TSekce1_ODPEdice<Y> {
+  public:
+    const TXmlElement& OhlasovatelOstatni() const { return FOhlasovatelOstatni; }
+    const TXmlElement& Provozovna() const { return FProvozovna; }
+
+    bool p_LoadSekce1(const TXmlElement& pXmlSekce1Node) override {
+        if (!pXmlSekce1Node) return false;
+        // The year is an integer element: a missing or non-numeric one raises the
+        // conversion error.
+        pXmlSekce1Node.Child(QStringLiteral("rok")).IntValue();
+        const bool ok = this->p_NactiZaklad(pXmlSekce1Node);
+        this->FOverovatel = pXmlSekce1Node.Child(QStringLiteral("overovatel"));
+        FOhlasovatelOstatni = pXmlSekce1Node.Child(QStringLiteral("ohlasovatelOstatni"));
+        FProvozovna = pXmlSekce1Node.Child(QStringLiteral("provozovna"));
+        this->FPoznamka = pXmlSekce1Node.Child(QStringLiteral("poznamka")).Text();
+        return ok;
+    }
+    void p_Vytvor(const TXmlElement& pXmlSekce1Node) override {
+        FOhlasovatelOstatni = TXmlElement();
+        FProvozovna = TXmlElement();
+        TSekce1_ODPEdice<Y>::p_Vytvor(pXmlSekce1Node);
+    }
+
+  protected:
+    TXmlElement FOhlasovatelOstatni;
+    TXmlElement FProvozovna;
+};
+
+// The site and the reporter's ORP ("puvOrp", "proCislo", "proNazev", "proUlice",
+// "proMisto", "proPsc", "proZuj", "proOrp").
+void DS_VyplnKompostProvozovnu(const TXmlElement& pOhlasovatelOstatni, const TXmlElement& pProvozovna,
+                               report::Report* pReport);
+// The quantity table into the link; hides "Page2" when the section has no content.
+void DS_VyplnKompostMnozstvi(const TXmlElement& pSekceHlaseniMnozstvi, TfrxDBDataset* pSetMnozstvi,
+                             report::Report* pReport);
+// The served municipalities into the link (nothing without entries).
+void DS_VyplnKompostObce(const TXmlElement& pProObce, TfrxDBDataset* pSetObce);
+// The partner text of a quantity row, empty when there is none.
+QString DS_KompostPartner(const TXmlElement& pSekceHlaseniMnozstvi, int pIndex);
+
+template <int Y>
+class THlaseniKompostEdice : public THlaseniEdice_ODP_PROD<Y> {
+  public:
+    using TSekce = TSekce1KompostEdice<Y>;
+    THlaseniKompostEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pSetMnozstvi, TfrxDBDataset* pSetObce)
+        : THlaseniEdice_ODP_PROD<Y>(pXmlSouborCesta), m_setMnozstvi(pSetMnozstvi), m_setObce(pSetObce) {}
+
+    // The links, once the report has loaded.
+    TfrxDBDataset* SetMnozstvi() const { return this->XmlObjektNacten() ? m_setMnozstvi : nullptr; }
+    TfrxDBDataset* SetObce() const { return this->XmlObjektNacten() ? m_setObce : nullptr; }
+
+    TSekce* GetSekce1Kompost() const {
+        auto* s = THlaseniEdice<Y>::GetSekce1();
+        if (!s) return nullptr;
+        auto* k = dynamic_cast<TSekce*>(s);
+        if (!k) DS_ChybaTypuSekce1();
+        return k;
+    }
+
+    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
+        if (pXmlSouborCesta.isEmpty()) return false;
+        if (!THlaseniEdice<Y>::p_LoadXmlObject(pXmlSouborCesta)) return false;
+        if (!this->FSekce1)
+            this->FSekce1 =
+                TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekceZakladniUdaje")));
+        return true;
+    }
+
+    void p_VyplnSekci1(report::Report* pReport) override {
+        if (!pReport) return;
+        THlaseniEdice_ODP_PROD<Y>::p_VyplnSekci1(pReport);
+        if (const TSekce* s = GetSekce1Kompost())
+            DS_VyplnKompostProvozovnu(s->OhlasovatelOstatni(), s->Provozovna(), pReport);
+    }
+
+    void p_VyplnReport(report::Report* pReport) override {
+        if (!pReport || !this->FXmlObjekt) return;
+        THlaseni::p_VymazPromenneReportu(pReport);
+        p_VyplnSekci1(pReport);
+        if (SetMnozstvi() && SetObce()) {
+            DS_VyplnKompostMnozstvi(this->FXmlObjekt.Child(QStringLiteral("sekceHlaseniMnozstvi")), SetMnozstvi(),
+                                    pReport);
+            DS_VyplnKompostObce(
+                this->FXmlObjekt.Child(QStringLiteral("sekceZakladniUdaje")).Child(QStringLiteral("proObce")),
+                SetObce());
+        }
+    }
+
+  private:
+    TfrxDBDataset* m_setMnozstvi;
+    TfrxDBDataset* m_setObce;
+};

@@ -1,0 +1,319 @@
+// The composting report: the template, the fill of every edition and the report printed
+// through the reader.
+#include <gtest/gtest.h>
+
+#include <QDir>
+
+#include "DAerror.h"
+#include "FacilitiesTestUtil.h"
+#include "ReportEngine.h"
+#include "uCteckaHlaseni.h"
+#include "uCteckaHlaseniRoky.h"
+#include "uHlaseni_F_ODP_KOMPOST_2021_1.h"
+#include "uHlaseni_F_ODP_KOMPOST_2023.h"
+#include "uHlaseni_F_ODP_KOMPOST_2024.h"
+
+using namespace factest;
+
+namespace {
+
+QString kompostXml(const QString& version) {
+    return QStringLiteral(
+               "<F_ODP_KOMPOST version=\"%1\" revision=\"1\"><sekceZakladniUdaje>"
+               "<radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><rok>%1</rok>"
+               "<overovatel><orpSop><orpSopKod>1100</orpSopKod><orpSopText>Praha</orpSopText></orpSop></overovatel>"
+               "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Obec Lhota</nazev><ic>123</ic>"
+               "</pravnickaOsoba></spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr>"
+               "<ulice>Návesní</ulice><cisloPopisne>1</cisloPopisne><psc>25001</psc><zujNazev>Lhota</zujNazev>"
+               "<zujKod>500001</zujKod></adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+               "<ohlasovatelOstatni><orp>2101</orp></ohlasovatelOstatni>"
+               "<provozovna><icp><icp>CZK00123</icp></icp><nazev>Kompostárna U Lesa</nazev><adresa><adresaVyber>"
+               "<adresaNonIszr><adresaCr><ulice>Polní</ulice><cisloPopisne>5</cisloPopisne>"
+               "<cisloOrientacni>2</cisloOrientacni><psc>25002</psc><zujNazev>Lhota u Lesa</zujNazev>"
+               "<zujKod>500002</zujKod></adresaCr></adresaNonIszr></adresaVyber></adresa><orp>2102</orp>"
+               "</provozovna>"
+               "<hlaseniVyplnil><jmeno>Eva</jmeno><prijmeni>Černá</prijmeni><kontakt><email>eva@example.cz</email>"
+               "<telefon><predvolba>+420</predvolba><cislo>777111222</cislo></telefon></kontakt>"
+               "<datumVyplneni>2024-02-01</datumVyplneni></hlaseniVyplnil><poznamka>Řádek\r\ndruhý</poznamka>"
+               "<proObce><obec><zujKod>500001</zujKod><zujNazev>Lhota</zujNazev><ic>00000123</ic></obec>"
+               "<obec><zujKod>500003</zujKod><zujNazev>Dolní Újezd</zujNazev><ic>00000456</ic></obec></proObce>"
+               "</sekceZakladniUdaje><sekceHlaseniMnozstvi>"
+               "<mnozstviSeq><poradoveCislo>1</poradoveCislo><mnozstvi>1234567.25</mnozstvi>"
+               "<partnerIndex>1</partnerIndex></mnozstviSeq>"
+               "<mnozstviSeq><poradoveCislo>2</poradoveCislo><mnozstvi>2,5</mnozstvi>"
+               "<partnerIndex>1</partnerIndex></mnozstviSeq>"
+               "<mnozstviSeq><poradoveCislo>3</poradoveCislo><mnozstvi>7</mnozstvi>"
+               "<partnerIndex>9</partnerIndex></mnozstviSeq>"
+               "<mnozstviSeq><poradoveCislo>4</poradoveCislo><mnozstvi>0.5</mnozstvi>"
+               "<partnerIndex>2</partnerIndex></mnozstviSeq>"
+               "<mnozstviSeq><poradoveCislo>5</poradoveCislo><mnozstvi>abc</mnozstvi></mnozstviSeq>"
+               "<partnerSeq><partnerIndex>1</partnerIndex><partner><obec><ic>00000123</ic><nazev>Lhota</nazev>"
+               "<ulice>Návesní</ulice><cisloPopisne>1</cisloPopisne><obecNazev>Lhota</obecNazev>"
+               "<psc>25001</psc><iczuj>500001</iczuj></obec></partner></partnerSeq>"
+               "<partnerSeq><partnerIndex>2</partnerIndex><partner><obec/></partner></partnerSeq>"
+               "</sekceHlaseniMnozstvi></F_ODP_KOMPOST>")
+        .arg(version);
+}
+
+// A run as the reader makes it, with links of the test's own; the tables the form
+// attached are freed with the run.
+struct Beh {
+    std::unique_ptr<report::Report> rep;
+    TfrxDBDataset mnozstvi{QStringLiteral("frxSetKompost"), QStringLiteral("frsetKompost")};
+    TfrxDBDataset obce{QStringLiteral("frxSetKompostObce"), QStringLiteral("frsetKompostObce")};
+    ~Beh() {
+        delete mnozstvi.DataSet();
+        delete obce.DataSet();
+    }
+    report::MemTable* tabulka(TfrxDBDataset& l) { return dynamic_cast<report::MemTable*>(l.DataSet()); }
+};
+
+template <class T>
+void vypln(Beh& b, const Fixture& f) {
+    QTemporaryDir dir;
+    const QString p = f.write(dir, QStringLiteral("k.xml"));
+    b.rep = sablona(2021, QStringLiteral("repKompost"));
+    b.rep->registerDataSource(&b.mnozstvi);
+    b.rep->registerDataSource(&b.obce);
+    auto h = THlaseniBasic::Vytvor<T>(p, &b.mnozstvi, &b.obce);
+    EXPECT_TRUE(h->p_LoadXmlObject(p));
+    h->p_ImportDat();
+    h->p_VyplnReport(b.rep.get());
+}
+
+using TFill = void (*)(Beh&, const Fixture&);
+const std::pair<const char*, TFill> kEdice[] = {
+    {"2021", &vypln<THlaseni_F_ODP_KOMPOST_2021_1>},
+    {"2022", &vypln<THlaseni_F_ODP_KOMPOST_2021_1>},
+    {"2023", &vypln<THlaseni_F_ODP_KOMPOST_2023>},
+    {"2024", &vypln<THlaseni_F_ODP_KOMPOST_2024>},
+};
+
+const QString kMnozstvi = QStringLiteral("sekceHlaseniMnozstvi");
+
+}  // namespace
+
+TEST(KompostSablona, TheTemplateKeepsItsContract) {
+    for (int rok : {2021, 2023, 2024}) {
+        SCOPED_TRACE(rok);
+        auto r = sablona(rok, QStringLiteral("repKompost"));
+        ASSERT_EQ(r->pageCount(), 4);
+        EXPECT_TRUE(r->page(0)->DataPage);
+        EXPECT_EQ(r->page(1)->Name, QStringLiteral("Page1"));
+        EXPECT_EQ(r->page(2)->Name, QStringLiteral("Page2"));
+        EXPECT_EQ(r->page(3)->Name, QStringLiteral("Page3"));
+        QStringList cats;
+        for (const report::Variable& v : r->variables())
+            if (v.isCategory()) cats << v.Name.trimmed();
+        EXPECT_EQ(cats, (QStringList{"Hlavicka", "Puvodce", "Provozovna", "Kaly", "Skladka"}));
+        QStringList declared;
+        for (const report::Variable& v : r->variables())
+            if (!v.isCategory()) declared << v.Name.toLower();
+        for (const QString& n : jmenaVTextech(*r))
+            EXPECT_TRUE(declared.contains(n) || n.endsWith(QLatin1Char('#'))) << n.toStdString();
+        // The fields the memos print are those of the tables the form makes.
+        const QMap<QString, QStringList> tabulky{{"frsetkompost", {"ID", "MNOZSTVI", "PARTNER"}},
+                                                 {"frsetkompostobce", {"NAZEV", "ICO", "ZUJ"}}};
+        static const QRegularExpression pole(QStringLiteral("\\[(\\w+)\\.\"(\\w+)\"\\]"));
+        int poli = 0;
+        for (report::Object* o : r->allObjects()) {
+            if (o->type() != report::ObjectType::Memo) continue;
+            auto it = pole.globalMatch(static_cast<report::MemoView*>(o)->Text);
+            while (it.hasNext()) {
+                const auto m = it.next();
+                EXPECT_TRUE(tabulky.value(m.captured(1).toLower()).contains(m.captured(2))) << m.captured(0).toStdString();
+                ++poli;
+            }
+        }
+        EXPECT_EQ(poli, 6);
+        auto* sub = dynamic_cast<report::SubReportView*>(r->findObject(QStringLiteral("SubReport1")));
+        ASSERT_NE(sub, nullptr);
+        EXPECT_EQ(sub->Page, QStringLiteral("Page3"));
+        EXPECT_EQ(r->findObject(QStringLiteral("SubReport1"))->parent()->parent(), r->page(1));
+        // An empty fill prepares (the fill hides the quantity page, the template does not).
+        TfrxDBDataset mnozstvi(QStringLiteral("frxSetKompost"), QStringLiteral("frsetKompost"));
+        TfrxDBDataset obce(QStringLiteral("frxSetKompostObce"), QStringLiteral("frsetKompostObce"));
+        r->registerDataSource(&mnozstvi);
+        r->registerDataSource(&obce);
+        THlaseni::p_VymazPromenneReportu(r.get());
+        report::PreparedReport prepared;
+        EXPECT_NO_THROW(report::prepare(*r, prepared));
+        EXPECT_EQ(prepared.pageCount(), 2);
+    }
+}
+
+TEST(Kompost, EveryEditionFillsSection1TheSiteAndBothTables) {
+    for (const auto& [version, fill] : kEdice) {
+        SCOPED_TRACE(version);
+        Beh b;
+        fill(b, Fixture(kompostXml(QString::fromLatin1(version))));
+        report::Report& r = *b.rep;
+        EXPECT_EQ(r.variableValue(QStringLiteral("Rok")), QString::fromLatin1(version));
+        EXPECT_EQ(hodnota(r, "puvIc"), QStringLiteral("00000123"));
+        EXPECT_EQ(hodnota(r, "puvNazev"), QStringLiteral("Obec Lhota"));
+        EXPECT_EQ(hodnota(r, "puvUlice"), QStringLiteral("Návesní 1"));
+        EXPECT_EQ(hodnota(r, "puvOrp"), QStringLiteral("2101"));
+        EXPECT_EQ(hodnota(r, "OrpKod"), QStringLiteral("1100"));
+        EXPECT_EQ(hodnota(r, "proVyplnil"), QStringLiteral("Eva Černá"));
+        EXPECT_EQ(hodnota(r, "puvDatum"), QStringLiteral("01.02.2024"));
+        EXPECT_EQ(hodnota(r, "proPozn"), QStringLiteral("Řádek druhý"));
+        EXPECT_EQ(hodnota(r, "proCislo"), QStringLiteral("CZK00123"));
+        EXPECT_EQ(hodnota(r, "proNazev"), QStringLiteral("Kompostárna U Lesa"));
+        EXPECT_EQ(hodnota(r, "proUlice"), QStringLiteral("Polní 5/2"));
+        EXPECT_EQ(hodnota(r, "proMisto"), QStringLiteral("Lhota u Lesa"));
+        EXPECT_EQ(hodnota(r, "proPsc"), QStringLiteral("25002"));
+        EXPECT_EQ(hodnota(r, "proZuj"), QStringLiteral("500002"));
+        EXPECT_EQ(hodnota(r, "proOrp"), QStringLiteral("2102"));
+        EXPECT_EQ(r.variableValue(QStringLiteral("proNuloveHlaseni")), QStringLiteral("''"));
+        EXPECT_EQ(r.variableValue(QStringLiteral("List2PocStran")), QStringLiteral("''"));
+        EXPECT_TRUE(r.page(2)->Visible);
+
+        report::MemTable* m = b.tabulka(b.mnozstvi);
+        ASSERT_NE(m, nullptr);
+        ASSERT_EQ(m->rowCount(), 5);
+        const QString lhota = QStringLiteral("00000123, Lhota, Návesní 1, Lhota, 25001, 500001");
+        const QStringList mn{"1 234 567,250000", "2,500000", "7", "0,500000", "#CHYBA"};
+        const QStringList partner{lhota, lhota, QString(), QString(), QString()};
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_EQ(m->cell(i, QStringLiteral("ID")).toString(), QString::number(i + 1));
+            EXPECT_EQ(m->cell(i, QStringLiteral("MNOZSTVI")).toString(), mn[i]) << i;
+            EXPECT_EQ(m->cell(i, QStringLiteral("PARTNER")).toString(), partner[i]) << i;
+        }
+        report::MemTable* o = b.tabulka(b.obce);
+        ASSERT_NE(o, nullptr);
+        ASSERT_EQ(o->rowCount(), 2);
+        EXPECT_EQ(o->cell(1, QStringLiteral("NAZEV")).toString(), QStringLiteral("Dolní Újezd"));
+        EXPECT_EQ(o->cell(1, QStringLiteral("ICO")).toString(), QStringLiteral("00000456"));
+        EXPECT_EQ(o->cell(1, QStringLiteral("ZUJ")).toString(), QStringLiteral("500003"));
+    }
+}
+
+TEST(Kompost, EdgeCasesOfTheTablesAndTheSite) {
+    const TFill fill = kEdice[3].second;
+    {
+        // No quantities: the quantity page is hidden, the municipalities still print.
+        Fixture f(kompostXml(QStringLiteral("2024")));
+        f.set(kMnozstvi, QString());
+        Beh b;
+        fill(b, f);
+        EXPECT_FALSE(b.rep->page(2)->Visible);
+        EXPECT_EQ(b.mnozstvi.DataSet(), nullptr);
+        ASSERT_NE(b.tabulka(b.obce), nullptr);
+        EXPECT_EQ(b.tabulka(b.obce)->rowCount(), 2);
+        report::PreparedReport prepared;
+        report::prepare(*b.rep, prepared);
+        EXPECT_EQ(prepared.pageCount(), 1);
+    }
+    {
+        // No municipalities: the table gets nothing; the quantity page stays.
+        Fixture f(kompostXml(QStringLiteral("2024")));
+        f.set(QStringLiteral("sekceZakladniUdaje/proObce"), QString());
+        Beh b;
+        fill(b, f);
+        EXPECT_EQ(b.obce.DataSet(), nullptr);
+        EXPECT_TRUE(b.rep->page(2)->Visible);
+    }
+    {
+        // A site without its number; a reporter without ORP; a partner with no number
+        // parts and an empty IČO.
+        Fixture f(kompostXml(QStringLiteral("2024")));
+        f.set(QStringLiteral("sekceZakladniUdaje/provozovna/icp"), QString());
+        f.set(QStringLiteral("sekceZakladniUdaje/ohlasovatelOstatni"), QString());
+        f.remove(kMnozstvi + QStringLiteral("/partnerSeq/partner/obec/cisloPopisne"));
+        f.remove(kMnozstvi + QStringLiteral("/partnerSeq/partner/obec/ulice"));
+        f.set(kMnozstvi + QStringLiteral("/partnerSeq/partner/obec/ic"), QString());
+        Beh b;
+        fill(b, f);
+        EXPECT_EQ(b.rep->variableValue(QStringLiteral("proCislo")), QStringLiteral("''"));
+        EXPECT_EQ(hodnota(*b.rep, "proNazev"), QStringLiteral("Kompostárna U Lesa"));
+        EXPECT_EQ(hodnota(*b.rep, "proUlice"), QStringLiteral("Polní 5/2"));
+        EXPECT_EQ(b.rep->variableValue(QStringLiteral("puvOrp")), QStringLiteral("''"));
+        EXPECT_EQ(b.tabulka(b.mnozstvi)->cell(0, QStringLiteral("PARTNER")).toString(),
+                  QStringLiteral(", Lhota, Lhota, 25001, 500001"));
+    }
+    {
+        // A partner entry whose index is no number ends the search.
+        Fixture f(kompostXml(QStringLiteral("2024")));
+        f.set(kMnozstvi + QStringLiteral("/partnerSeq/partnerIndex"), QStringLiteral("x"));
+        Beh b;
+        fill(b, f);
+        EXPECT_EQ(b.tabulka(b.mnozstvi)->cell(0, QStringLiteral("PARTNER")).toString(), QString());
+        EXPECT_EQ(b.tabulka(b.mnozstvi)->rowCount(), 5);
+    }
+}
+
+class KompostPdf : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_tmp = new QTemporaryDir();
+        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
+        DS_InstalujFormulareZarizeni();
+    }
+    static void TearDownTestSuite() {
+        TCteckaHlaseniRok::p_OdinstalujFormulare();
+        delete s_tmp;
+    }
+    QString tisk(const Fixture& f, const QString& name) {
+        const QString in = f.write(dir, name + QStringLiteral(".xml"));
+        QString chosen = out.path();
+        TCteckaHlaseni::VyberSlozkyDialog = [this](const QString&, const QString&) { return out.path(); };
+        Boxes boxes;
+        EXPECT_TRUE(TCteckaHlaseni::p_SaveToSelectedDir(in, TDSFormat::frmtPdf, chosen));
+        TCteckaHlaseni::VyberSlozkyDialog = nullptr;
+        for (const Box& b : boxes.shown) ADD_FAILURE() << b.text.toStdString();
+        const QString pdf = out.filePath(name + QStringLiteral(".pdf"));
+        const QString keep = qEnvironmentVariable("NERTA_TEST_PDF_DIR");
+        if (!keep.isEmpty()) QFile::copy(pdf, QDir(keep).filePath(name + QStringLiteral(".pdf")));
+        return pdf;
+    }
+    static QTemporaryDir* s_tmp;
+    QTemporaryDir dir, out;
+};
+QTemporaryDir* KompostPdf::s_tmp = nullptr;
+
+TEST_F(KompostPdf, TheCompostingReportReadsBack) {
+    for (const char* version : {"2022", "2024"}) {
+        SCOPED_TRACE(version);
+        const QString pdf = tisk(Fixture(kompostXml(QString::fromLatin1(version))),
+                                 QStringLiteral("kompost") + QString::fromLatin1(version));
+        EXPECT_EQ(pdfStran(pdf), 2);
+        const QString t1 = pdfStrana(pdf, 1);
+        EXPECT_TRUE(t1.contains(QStringLiteral("Hlášení o množství zpracovaných rostlinných zbytků"))) << t1.toStdString();
+        EXPECT_TRUE(t1.contains(QStringLiteral("Příloha č. 35 k vyhlášce č. 273/2021 Sb.")));
+        EXPECT_TRUE(t1.contains(QStringLiteral("List č. 1 - Identifikace")));
+        EXPECT_EQ(radek(t1, QStringLiteral("Ohlašovací rok:")), QStringLiteral("Ohlašovací rok: ") + QString::fromLatin1(version));
+        EXPECT_EQ(radek(t1, QStringLiteral("Název kompostárny:")), QStringLiteral("Název kompostárny: Kompostárna U Lesa"));
+        EXPECT_EQ(radek(t1, QStringLiteral("Ulice kompostárny:")), QStringLiteral("Ulice kompostárny: Polní 5/2"));
+        EXPECT_EQ(radek(t1, QStringLiteral("IČP:")), QStringLiteral("IČP: CZK00123"));
+        EXPECT_EQ(radek(t1, QStringLiteral("Hlášení vyplnil:")), QStringLiteral("Hlášení vyplnil: Eva Černá"));
+        // The municipalities under their label, through the sub-report.
+        const int label = t1.indexOf(QStringLiteral("Komunitní kompostárna pro obce:"));
+        ASSERT_GE(label, 0);
+        const QString pod = t1.mid(label);
+        EXPECT_EQ(radek(pod, QStringLiteral("IČZÚJ")), QStringLiteral("Obec IČZÚJ IČO"));
+        EXPECT_EQ(radek(pod, QStringLiteral("Dolní Újezd")), QStringLiteral("Dolní Újezd 500003 00000456"));
+        EXPECT_TRUE(t1.contains(QStringLiteral("Strana č.1 ze 2")));
+
+        const QString t2 = pdfStrana(pdf, 2);
+        EXPECT_TRUE(t2.contains(QStringLiteral("List č. 2 - Hlášení množství"))) << t2.toStdString();
+        EXPECT_TRUE(t2.contains(QStringLiteral("Mnoźství (t)")));
+        EXPECT_TRUE(t2.contains(QStringLiteral("Z území obce (IČO, název obce, adresa obce, IČZÚJ obce)")));
+        EXPECT_EQ(radek(t2, QStringLiteral("1 234 567,250000")),
+                  QStringLiteral("1 1 234 567,250000 00000123, Lhota, Návesní 1, Lhota, 25001, 500001"));
+        EXPECT_EQ(radek(t2, QStringLiteral("#CHYBA")), QStringLiteral("5 #CHYBA"));
+        EXPECT_TRUE(t2.contains(QStringLiteral("Strana č.2 ze 2")));
+    }
+    // Without quantities one page less.
+    Fixture f(kompostXml(QStringLiteral("2024")));
+    f.set(kMnozstvi, QString());
+    const QString pdf = tisk(f, QStringLiteral("kompostBezMnozstvi"));
+    EXPECT_EQ(pdfStran(pdf), 1);
+    EXPECT_TRUE(pdfStrana(pdf, 1).contains(QStringLiteral("Dolní Újezd")));
+}
+
+TEST(Kompost, AYearThatIsNoIntegerFailsTheReport) {
+    Fixture f(kompostXml(QStringLiteral("2024")));
+    f.set(QStringLiteral("sekceZakladniUdaje/rok"), QString());
+    Beh b;
+    EXPECT_THROW(kEdice[3].second(b, f), DAerror::EConvertError);
+}

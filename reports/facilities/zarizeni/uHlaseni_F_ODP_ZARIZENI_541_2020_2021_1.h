@@ -1,0 +1,7 @@
+// The facility report under act 541/2020, edition 2021 (also the files of 2022).
+#pragma once
+
+#include "uZarizeni541.h"
+
+using TSekce1_ODP_ZARIZENI_541_2020_2021_1 = TSekce1Zarizeni541Edice<2021>;
+using THlaseniF_ODP_ZARIZENI_541_2020_2021_1 = THlaseniZarizeni541Edice<2021>;

@@ -1,0 +1,116 @@
+// uZarizeni: the facility report ("F_ODP_ZARIZENI", editions 2016 to 2024; 2022 files by
+// the 2021 classes): page 1 with the reporter and the kind of facility, list 2, list 3a
+// or list 3b, and the tables of accepted wastes and handling codes.
+//
+// The editions read the same elements; one implementation serves them all, the edition
+// year chooses the year base (and with it the section-1 filler).
+#pragma once
+
+#include <QString>
+
+#include "ReportModel.h"
+#include "uFrxDataset.h"
+#include "uHlaseniEdice.h"
+#include "uSekce1.h"
+
+// Section 1: the addressed authority and the kind of facility besides the base fields.
+template <int Y>
+class TSekce1ZarizeniEdice : public TSekce1Edice<Y> {
+  public:
+    const TXmlElement& Overovatel() const { return FOverovatel; }
+    const TXmlElement& Zarizeni() const { return FZarizeni; }
+
+    bool p_LoadSekce1(const TXmlElement& pXmlSekce1Node) override {
+        if (!pXmlSekce1Node) return false;
+        // The year is an integer element: a missing or non-numeric one raises the
+        // conversion error.
+        pXmlSekce1Node.Child(QStringLiteral("rok")).IntValue();
+        const bool ok = this->p_NactiZaklad(pXmlSekce1Node);
+        FOverovatel = pXmlSekce1Node.Child(QStringLiteral("overovatel"));
+        FZarizeni = pXmlSekce1Node.Child(QStringLiteral("zarizeni"));
+        return ok;
+    }
+    void p_Vytvor(const TXmlElement& pXmlSekce1Node) override {
+        TSekce1Edice<Y>::p_Vytvor(pXmlSekce1Node);
+        FOverovatel = TXmlElement();
+        FZarizeni = TXmlElement();
+        this->FSekce1Nactena = p_LoadSekce1(pXmlSekce1Node);
+    }
+
+  protected:
+    TXmlElement FOverovatel;
+    TXmlElement FZarizeni;
+};
+
+// "p1_koduradu" and the check box of the facility's kind on page 1.
+void DS_VyplnZarizeniSekci1(const TXmlElement& pOverovatel, const TXmlElement& pZarizeni, report::Report* pReport);
+// List 2 ("Page2" shown).
+void DS_VyplnZarizeniSekci2(const TXmlElement& pSekce2, report::Report* pReport);
+// List 3a ("Page3") or 3b ("Page4") with both tables and "Page5". "jePrvniOhlaseni" is
+// read strictly: a text that is no truth value raises DAerror::EConvertError.
+void DS_VyplnZarizeniSekci3(const TXmlElement& pSekce, bool pList3b, report::Report* pReport,
+                            TfrxDBDataset* pSetOdpady, TfrxDBDataset* pSetNakladani);
+// The waste-catalogue and handling-code tables of a section into the links (a data set
+// that no link holds any more is freed).
+void DS_NaplnKatalogOdpadu(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet);
+void DS_NaplnKodyNakladani(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxDBDataset* pJinySet,
+                           int pDelkaNazvu = 250);
+// A strict truth value: "true"/"false" in any case or an integer (0 false).
+bool DS_StrToBool(const QString& pText);
+
+template <int Y>
+class THlaseniZarizeniEdice : public THlaseniEdice_ODPRZ<Y> {
+  public:
+    using TSekce = TSekce1ZarizeniEdice<Y>;
+    THlaseniZarizeniEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pSetOdpady, TfrxDBDataset* pSetNakladani)
+        : THlaseniEdice_ODPRZ<Y>(pXmlSouborCesta), m_setOdpady(pSetOdpady), m_setNakladani(pSetNakladani) {}
+
+    TfrxDBDataset* SetZarizeniOdpady() const { return this->XmlObjektNacten() ? m_setOdpady : nullptr; }
+    TfrxDBDataset* SetZarizeniNakladani() const { return this->XmlObjektNacten() ? m_setNakladani : nullptr; }
+
+    TSekce* GetSekce1Zarizeni() const {
+        auto* s = THlaseniEdice<Y>::GetSekce1();
+        if (!s) return nullptr;
+        auto* z = dynamic_cast<TSekce*>(s);
+        if (!z) DS_ChybaTypuSekce1();
+        return z;
+    }
+
+    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
+        if (pXmlSouborCesta.isEmpty()) return false;
+        if (!THlaseniEdice<Y>::p_LoadXmlObject(pXmlSouborCesta)) return false;
+        if (!this->FSekce1)
+            this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
+        return true;
+    }
+
+    void p_VyplnSekci1(report::Report* pReport) override {
+        if (!pReport) return;
+        if (report::Page* p = pReport->page(1)) p->Visible = true;
+        THlaseniEdice_ODPRZ<Y>::p_VyplnSekci1(pReport);
+        const TSekce* s = GetSekce1Zarizeni();
+        DS_VyplnZarizeniSekci1(s ? s->Overovatel() : TXmlElement(), s ? s->Zarizeni() : TXmlElement(), pReport);
+    }
+
+    // Without a bound root nothing is filled.
+    void p_VyplnReport(report::Report* pReport) override {
+        if (!pReport || !this->FXmlObjekt) return;
+        THlaseni::p_VymazPromenneReportu(pReport);
+        THlaseni::p_SkryjVsechnyStranyReportu(pReport);
+        THlaseni::p_InicializujDatasety({SetZarizeniOdpady(), SetZarizeniNakladani()});
+        p_VyplnSekci1(pReport);
+        const TXmlElement& root = this->FXmlObjekt;
+        const TXmlElement s2 = root.Child(QStringLiteral("sekce2"));
+        if (s2.HasChildNodes()) DS_VyplnZarizeniSekci2(s2, pReport);
+        const TXmlElement s3 = root.Child(QStringLiteral("sekce3"));
+        if (s3.HasChildNodes())
+            DS_VyplnZarizeniSekci3(s3, false, pReport, SetZarizeniOdpady(), SetZarizeniNakladani());
+        const TXmlElement s3b = root.Child(QStringLiteral("sekce3b"));
+        if (s3b.HasChildNodes())
+            DS_VyplnZarizeniSekci3(s3b, true, pReport, SetZarizeniOdpady(), SetZarizeniNakladani());
+    }
+
+  private:
+    TfrxDBDataset* m_setOdpady;
+    TfrxDBDataset* m_setNakladani;
+};

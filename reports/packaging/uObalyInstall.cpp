@@ -1,0 +1,34 @@
+#include "uObalyInstall.h"
+
+#include <QtCore/qglobal.h>
+
+#include "uCteckaHlaseniRoky.h"
+#include "uHlaseni_OBL_AOS_2017_1.h"
+#include "uHlaseni_OBL_AOS_2018_1.h"
+#include "uHlaseni_OBL_AOS_2019_1.h"
+#include "uHlaseni_OBL_AOS_2020_1.h"
+
+namespace {
+
+template <class T>
+TFormularFactory tovarna() {
+    return [](const QString& pCesta, const QList<TfrxDBDataset*>&) -> std::unique_ptr<THlaseni> {
+        return THlaseniBasic::Vytvor<T>(pCesta);
+    };
+}
+
+}  // namespace
+
+// The templates and tables of this folder's resources (a static library registers them itself).
+static void sablonyObalu() {
+    Q_INIT_RESOURCE(packaging);
+}
+
+void DS_InstalujFormulareObalu() {
+    sablonyObalu();
+    using R = TCteckaHlaseniRok;
+    R::p_InstalujFormular(2017, TDSMzpKod::F_OBL_AOS, tovarna<THlaseni_F_OBL_AOS_2017>());
+    R::p_InstalujFormular(2018, TDSMzpKod::F_OBL_AOS, tovarna<THlaseni_F_OBL_AOS_2018>());
+    R::p_InstalujFormular(2019, TDSMzpKod::F_OBL_AOS, tovarna<THlaseni_F_OBL_AOS_2019>());
+    R::p_InstalujFormular(2020, TDSMzpKod::F_OBL_AOS, tovarna<THlaseni_F_OBL_AOS_2020>());
+}
