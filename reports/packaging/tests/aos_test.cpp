@@ -258,6 +258,12 @@ TEST(Aos, PeriodsListsAndQuantities) {
              EXPECT_TRUE(r.page(4)->Visible);
              EXPECT_EQ(r.variableValue(QStringLiteral("p4_Poznamka")), QStringLiteral("'Viz příloha.'"));
          }},
+        {"a note of blanks only is a note given",
+         [](Fixture& f) { f.set(QStringLiteral("sekce2/obalyAOS/poznamka"), QStringLiteral("   ")); },
+         [](report::Report& r) {
+             EXPECT_TRUE(r.page(4)->Visible);
+             EXPECT_EQ(r.variableValue(QStringLiteral("p4_Poznamka")), QStringLiteral("''"));
+         }},
         {"no wood, quantities of every kind",
          [&](Fixture& f) {
              f.remove(mat + QStringLiteral("/drevo"));
