@@ -28,6 +28,7 @@ class Transaction;
 namespace DAdbtlm {
 struct TSubjekt;
 }
+struct TPrepravaStruct;
 
 enum class TVudadZakazy {
     zcOhlaseni,
@@ -193,4 +194,10 @@ class TDAVudad {
     static void GetIczIcp(const DAdbtlm::TSubjekt& pSubjekt, QString& pIcz, QString& pIcp);
     static QString UrciIczNeboIcp(const DAdbtlm::TSubjekt& pSubjekt);
     static QString ShowIczNeboIcp(const QString& pIcz, const QString& pIcp);
+
+    // --- Versions of one transport
+    // Whether the two versions differ in anything that SEPNO holds (header state,
+    // shuttle and dates, sender and recipient, loading places with their wastes,
+    // carriers, attached documents); keys, order numbers, notes and ADR data do not count.
+    static bool ZmenaSepnoUdaju(const TPrepravaStruct& pPre1, const TPrepravaStruct& pPre2);
 };
