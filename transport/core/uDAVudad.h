@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -200,4 +201,35 @@ class TDAVudad {
     // shuttle and dates, sender and recipient, loading places with their wastes,
     // carriers, attached documents); keys, order numbers, notes and ADR data do not count.
     static bool ZmenaSepnoUdaju(const TPrepravaStruct& pPre1, const TPrepravaStruct& pPre2);
+};
+
+// The marked transports of the register's list (column VYBRANO "1"; the marks are the
+// user's rows of ELP_PREPRAVA_VYBER): the input of every bulk command.
+class TDAVudadVyber {
+  public:
+    int VybranoNeohlasenych = 0;
+    int VybranoOhlasenych = 0;
+    int VybranoCelkem = 0;
+    // The keys in data-set order; null until the first one is added.
+    std::unique_ptr<QList<qint64>> IdPreprav;
+
+    void Add(qint64 pIdPre);
+    // Rebuilds the selection from the list (columns ELP_ID, ELP_STAV, VYBRANO); the data
+    // set stays on its row and fires no scroll events for the scan.
+    void NactiZDatasetu(db::DataSet& pSetHlavicka);
+    bool JeNecoOznaceno(db::DataSet& pSetHlavicka);
+    // Deletes the logged-in user's marks of the selected transports, committed retaining.
+    void ZrusOznaceni(db::Database* pDb);
+};
+
+// Reason of a cancelled transport (ELP_DUVOD_Z: 0 and 1).
+enum class TDuvodZruseniPrepravy { PrepravaNerealizovana, Jiny };
+
+class TDAZruseniPrepravy {
+  public:
+    TDAZruseniPrepravy() = delete;
+    static qint16 DuvodToSmallInt(TDuvodZruseniPrepravy pDuvod);
+    static TDuvodZruseniPrepravy DuvodFromSmallInt(qint16 pDuvod);
+    // Empty for a null value.
+    static QString DuvodAsString(const QVariant& pDuvod);
 };
