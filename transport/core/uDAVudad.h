@@ -201,6 +201,22 @@ class TDAVudad {
     // shuttle and dates, sender and recipient, loading places with their wastes,
     // carriers, attached documents); keys, order numbers, notes and ADR data do not count.
     static bool ZmenaSepnoUdaju(const TPrepravaStruct& pPre1, const TPrepravaStruct& pPre2);
+
+    // --- Dates of a transport against the waste batches and stock movements made from it
+    // The same year always; another day only after the user agrees. pQry (of the caller's
+    // transaction) is closed and given each statement.
+    static bool KontrolaDatumuUkladaniSklPohybu(qint64 pIdSklPohyb, const QDate& pDatumSklPohyb, db::Query& pQry);
+    static bool KontrolaDatumuGenerovaniSklPohybu(qint64 pIdVurev, const QDate& pDatumSklPohyb, db::Query& pQry);
+    static bool KontrolaDatumuUkladaniVurev(qint64 pIdVurev, const QDate& pDatumVurevUkonceni,
+                                            const QDate& pDatumVurevZahajeni, db::Query& pQry);
+    // A batch dated pDatum linked to the transport: pVRozsahu whether it lies within the
+    // transport's dates; the result whether saving may go on. pDotaz: the question text
+    // in place of the standard one.
+    static bool DatumDavkyVRozsahuOlpna(db::Database* pDB, qint64 pIdPre, const QDate& pDatum, bool& pVRozsahu,
+                                        const QString& pDotaz = QString());
+    // The batches and movements already made from the transport against its new dates.
+    static bool DatumOlpnaVRozsahuDavek(db::Database* pDB, qint64 pIdPre, const QDate& pZahajeni,
+                                        const QDate& pUkonceni, bool pPriSynchronizaci);
 };
 
 // The marked transports of the register's list (column VYBRANO "1"; the marks are the
