@@ -30,6 +30,8 @@ namespace DAdbtlm {
 struct TSubjekt;
 }
 struct TPrepravaStruct;
+struct TUcastnik;
+enum class TTypOdesilatele;
 
 enum class TVudadZakazy {
     zcOhlaseni,
@@ -195,6 +197,28 @@ class TDAVudad {
     static void GetIczIcp(const DAdbtlm::TSubjekt& pSubjekt, QString& pIcz, QString& pIcp);
     static QString UrciIczNeboIcp(const DAdbtlm::TSubjekt& pSubjekt);
     static QString ShowIczNeboIcp(const QString& pIcz, const QString& pIcp);
+    // The internal IČP of a stored subject: INTERNI_ICP, else a KOD_PRO that is neither an
+    // IČZ nor an IČP while ICZ and ICP are empty.
+    static bool VyplneneInterniICP(db::Database* pDB, qint64 pIdSub, QString& pInterniIcp);
+    // Whether the evident of a downloaded transport is its sender or its recipient (asks
+    // when both match); false with an error box when it is neither, or when cancelled.
+    static bool UrceniRoleEvidenta(db::Database* pDB, qint64 pIdEvid, const QString& pIcol,
+                                   const TUcastnik& pOdesilatel, const TUcastnik& pPrijemce,
+                                   TUcastnikPrepravy& pRole);
+    static QString p_HlaskaEvidencePodJinySubjekt(const QString& pIcol, const TUcastnik& pOdesilatel,
+                                                  const TUcastnik& pPrijemce);
+    // The establishment number of a citizen without IČO at a loading place: the one the
+    // same subject already has on the transport, else the first free "TLM_OBC_#n".
+    static QString ObcanBezIco_GetICP(db::Database* pDB, qint64 pIdPre, qint64 pIdNakl, const TUcastnik& pNakladka);
+
+    // --- Checks against the register database Dunsel (only while it is available and
+    // the user's parameters ask for them)
+    // The participants of a transport being saved; false only when the user decides not
+    // to save after the problems found.
+    static bool DUNSELValidace(const TUcastnik& pOdesilatel, const TUcastnik& pPrijemce, const TUcastnik& pNakladka,
+                               const QDate& pDatum, bool pSablona, TTypOdesilatele pTypOdesilatele);
+    static bool DUNSELZanikleIcoNakladky(const QString& pIcoNakladky);
+    static bool DUNSELZanikleIcoNakladky(qint64 pIdPre);
 
     // --- Versions of one transport
     // Whether the two versions differ in anything that SEPNO holds (header state,
