@@ -27,13 +27,15 @@ bool maSpravneIcz(const TUcastnik& u) {
 }
 
 // The stored loading places' participants, and for a loading place being edited that
-// one too (unless it is among them already).
-TUcastnikList seznamNakladek(db::Database* pDB, qint64 pIdPrepravy, const TUcastnik* pNavic, int* pUlozenych = nullptr) {
+// one too (for a stationary source only when it is not among them already).
+TUcastnikList seznamNakladek(db::Database* pDB, qint64 pIdPrepravy, const TUcastnik* pNavic, bool pJenNovy = false,
+                             int* pUlozenych = nullptr) {
     TUcastnikList out;
     const auto nakladky = TNakladkaClass::NakladkyPrepravy(pDB, pIdPrepravy, false);
     if (pUlozenych) *pUlozenych = nakladky ? int(nakladky->size()) : 0;
     if (const auto u = TNakladkaClass::UcastniciNakladek(pDB, nakladky.get())) out = *u;
-    if (pNavic && !pNavic->JeVListu_ByIdSub(&out) && !pNavic->JeVListu_ByKlicoveUdaje(&out)) out << *pNavic;
+    if (pNavic && (!pJenNovy || (!pNavic->JeVListu_ByIdSub(&out) && !pNavic->JeVListu_ByKlicoveUdaje(&out))))
+        out << *pNavic;
     return out;
 }
 
@@ -117,7 +119,7 @@ bool KontrolaNakladekDleOdesilatele(const QString& pOrp, const TUcastnik& pUcast
             if (pIdPrepravy <= 0) return true;
             const TUcastnik odes = odesilatel();
             int ulozenych = 0;
-            const TUcastnikList seznam = seznamNakladek(pDB, pIdPrepravy, jeNakladka ? &pUcastnik : nullptr, &ulozenych);
+            const TUcastnikList seznam = seznamNakladek(pDB, pIdPrepravy, jeNakladka ? &pUcastnik : nullptr, true, &ulozenych);
             if (seznam.isEmpty()) return true;
             if (seznam.size() == 1 && seznam.first().IdentickyJako(odes)) return true;
             if (!pOpravaMozna)
