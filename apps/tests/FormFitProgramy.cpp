@@ -11,6 +11,7 @@
 #include "fDAZruseniDuvod.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
+#include "fDAVudadPrirazeniUcastniku.h"
 #include "fIBServer.h"
 #include "fLauncherMain.h"
 #include "ADBGrid20.h"
@@ -79,6 +80,11 @@ std::vector<TFormular> FormulareProgramy() {
         {"TfrmDASubFiltr",
          [](const TKontrola& k) {
              TfrmDASubFiltr w(QString(), QString(), QString(), false);
+             k(w);
+         }},
+        {"TfrmDAVudadPrirazeniUcastniku",
+         [](const TKontrola& k) {
+             TfrmDAVudadPrirazeniUcastniku w;
              k(w);
          }},
         {"TfrmDAZruseniDuvod",
