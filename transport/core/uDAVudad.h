@@ -18,6 +18,7 @@
 
 class QToolBar;
 class TACalcEdit;
+class TAEdit;
 
 namespace db {
 class Database;
@@ -197,6 +198,19 @@ class TDAVudad {
     static void GetIczIcp(const DAdbtlm::TSubjekt& pSubjekt, QString& pIcz, QString& pIcp);
     static QString UrciIczNeboIcp(const DAdbtlm::TSubjekt& pSubjekt);
     static QString ShowIczNeboIcp(const QString& pIcz, const QString& pIcp);
+    // Marks the edits of a participant form whose value no longer agrees with the
+    // linked subject (light red, with a hint); the others get the normal look. Any
+    // edit may be nullptr.
+    static void ZvyrazneniRozdiluSubjektu(db::Database* pDB, const TUcastnik& pU, TAEdit* pEIco, TAEdit* pEIczIcp,
+                                          TAEdit* pETel, TAEdit* pENazev, TAEdit* pEUlice, TAEdit* pEObec,
+                                          TAEdit* pEPsc, TAEdit* pEZuj);
+    // The subject shortcut of a participant form (Olm only): Ctrl + digit 1..9 (main
+    // row or keypad) fills the given edits from the subject the user stored under the
+    // digit. pSub is cleared on every call and holds the subject when true.
+    static bool SubShortCutGetValues(db::Database* pDB, int pKey, Qt::KeyboardModifiers pShift,
+                                     DAdbtlm::TSubjekt& pSub, TAEdit* pIcoEdt, TAEdit* pIczIcpEdt, TAEdit* pZujEdt,
+                                     TAEdit* pNazEdt, TAEdit* pUliceEdt, TAEdit* pObecEdt, TAEdit* pPscEdt,
+                                     TAEdit* pTelEdt);
     // The internal IČP of a stored subject: INTERNI_ICP, else a KOD_PRO that is neither an
     // IČZ nor an IČP while ICZ and ICP are empty.
     static bool VyplneneInterniICP(db::Database* pDB, qint64 pIdSub, QString& pInterniIcp);
