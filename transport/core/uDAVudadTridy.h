@@ -6,6 +6,8 @@
 #include <QStringList>
 #include <memory>
 
+class QComboBox;
+
 #include "uDAVudad.h"
 #include "uDAVudadZaznamy.h"
 #include "uSepnoDetail.h"
@@ -42,6 +44,9 @@ class TPrepravaClass : public TDAVudad {
     static bool UpdateStav(db::Database* pDB, qint64 pId, const QString& pIcol, quint16 pStav,
                            const QDateTime& pDatum, const QString& pDatumName);
     static bool UpdateIntCislo(db::Database* pDB, qint64 pId, const QString& pIntCislo);
+    // Clears the combo and adds the five kinds of transport as "1 - silniční" ..., each
+    // with its code as the item's identifier.
+    static void NaplnKomboDruhyPrepravy(QComboBox* pCombo);
     // Gathers every waste of the transport on loading place pNewIdNakl and deletes the
     // loading places left empty. No commit.
     static void PresunOdpadu(db::Database* pDB, qint64 pIdPre, qint64 pNewIdNakl);

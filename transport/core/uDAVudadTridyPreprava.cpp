@@ -1,5 +1,6 @@
 // Transport header updates, carriers and kinds of transport, sender types, attached
 // documents and the comparison of two versions of a transport.
+#include <QComboBox>
 #include <QVariant>
 #include <algorithm>
 #include <cmath>
@@ -9,6 +10,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "uComboHelper.h"
 #include "uDAVudadPomocne.h"
 #include "uDAVudadTridy.h"
 #include "uGlobalEventHandler.h"
@@ -130,6 +132,15 @@ QString TDopravaClass::DruhDopravy(int pKod, TVurevTiskLang pLang) {
         case TVurevTiskLang::lngCz: break;
     }
     return QString::fromUtf8(d.cz);
+}
+
+void TPrepravaClass::NaplnKomboDruhyPrepravy(QComboBox* pCombo) {
+    if (!pCombo) return;
+    pCombo->clear();
+    for (int kod = 1; kod <= 5; ++kod)
+        TComboHelper::p_AddItem(pCombo,
+                                QStringLiteral("%1 - %2").arg(kod).arg(TDopravaClass::DruhDopravy(kod, TVurevTiskLang::lngCz)),
+                                kod);
 }
 
 TDruhDopravyKod TDopravaClass::DruhDopravyWS(quint16 pKod) {

@@ -3,9 +3,12 @@
 // sender types, attached documents, header updates and two versions of a transport.
 #include <gtest/gtest.h>
 
+#include <QComboBox>
+
 #include "DAdbtlm.h"
 #include "RIdiro.h"
 #include "TransportDb.h"
+#include "uComboHelper.h"
 #include "uDAVudadTridy.h"
 #include "uDAVudadZaznamy.h"
 #include "uGlobalEventHandler.h"
@@ -206,6 +209,15 @@ TEST_F(Tridy, KindsOfTransportAndSenderTypes) {
     EXPECT_TRUE(TDopravaClass::DruhDopravy(6, TVurevTiskLang::lngCz).isEmpty());
     EXPECT_EQ(TDopravaClass::DruhDopravyWS(9), TDruhDopravyKod::Silnicni);
     for (quint16 k = 1; k <= 5; ++k) EXPECT_EQ(TDopravaClass::DruhFromWS(TDopravaClass::DruhDopravyWS(k)), k);
+
+    QComboBox combo;
+    combo.addItem(QStringLiteral("stará položka"));
+    TPrepravaClass::NaplnKomboDruhyPrepravy(&combo);
+    ASSERT_EQ(combo.count(), 5);
+    EXPECT_EQ(combo.itemText(0), QStringLiteral("1 - silniční"));
+    EXPECT_EQ(combo.itemText(3), QStringLiteral("4 - letecká"));
+    EXPECT_EQ(TComboHelper::p_GetIDOnIndex(&combo, 4), 5);
+    TPrepravaClass::NaplnKomboDruhyPrepravy(nullptr);
 
     EXPECT_EQ(TTypOdesilateleClass::TypOdesilatele(QVariant()), TTypOdesilatele::toNil);
     EXPECT_EQ(TTypOdesilateleClass::TypOdesilatele(QVariant(3)), TTypOdesilatele::toMobZprac);
