@@ -2,6 +2,7 @@
 // the running of one patch on a connection of its own.
 #include <gtest/gtest.h>
 
+#include "../../../framework/tests/NamedTestDb.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "TransportDb.h"
@@ -148,6 +149,42 @@ TEST_F(Zaplaty, ProductLinePatchesReportWhatDidNotApply) {
     EXPECT_EQ(znacky(), QStringLiteral("20220617_1345:BRASA,20230329_0822:OLM8"));
 
     EXPECT_TRUE(TDAZaplatyDb::p_ZaplatyBrasa8(d.db(), {2020, 2021}).isEmpty());
+}
+
+TEST(ZaplatyArchivy, ArchivePatchesGoToTheArchiveOfTheirYearAndMainPatchesToTheMain) {
+    const QString radek = QStringLiteral(
+        "INSERT INTO ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) VALUES ('589934', 'Obec C', 'CZ0713', '7108');"
+        "INSERT INTO ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) VALUES ('537047', 'Obec A', 'CZ0209', '2199');");
+    NamedTestDb hlavni(QStringLiteral("dbolm.fdb"), fixtures::productDbScript() + radek);
+    NamedTestDb archiv(QStringLiteral("dbolm2023.fdb"), fixtures::productDbScript() + radek, hlavni.folder());
+    auto hodnota = [](db::Database& pDb, const QString& pSql) {
+        db::Transaction tr(&pDb);
+        tr.start();
+        db::Query q(&tr);
+        q.setSql(pSql);
+        q.execQuery();
+        return q.eof() ? QString() : q.value(0).toString();
+    };
+    const QString orp = QStringLiteral("SELECT KOD_ORP FROM ZUJ WHERE NUTS5 = '589934'");
+    const QString znacky = QStringLiteral("SELECT COALESCE(LIST(FILEVERSION, ','), '') FROM DBVERSION");
+
+    const QStringList chyby = TDAZaplatyDb::p_ZaplatyOlm8(&hlavni.db(), [] { return QList<int>{2019}; });
+    EXPECT_EQ(hodnota(archiv.db(), orp), QStringLiteral("7103"));
+    EXPECT_EQ(hodnota(hlavni.db(), orp), QStringLiteral("7108"));
+    EXPECT_TRUE(hodnota(archiv.db(), znacky).contains(QStringLiteral("20240416_1200")));
+    EXPECT_FALSE(hodnota(hlavni.db(), znacky).contains(QStringLiteral("20240416_1200")));
+    // The missing archive of 2019 is tried for each of the four patches and reported.
+    int roku2019 = 0;
+    for (const QString& c : chyby)
+        if (c.contains(QStringLiteral("(2019)")) && c.contains(QStringLiteral("dbolm2019.fdb"))) ++roku2019;
+    EXPECT_EQ(roku2019, 4) << chyby.join(u'\n').toStdString();
+
+    // Year 0 from an archive's connection means its main database.
+    EXPECT_TRUE(TDAZaplatyDb::p_SpustZaplatu(&archiv.db(), TDAZaplatyDb::ZnackaNoveZuj, 0));
+    EXPECT_EQ(hodnota(hlavni.db(), QStringLiteral("SELECT KOD_ORP FROM ZUJ WHERE NUTS5 = '537047'")),
+              QStringLiteral("2113"));
+    EXPECT_EQ(hodnota(archiv.db(), QStringLiteral("SELECT KOD_ORP FROM ZUJ WHERE NUTS5 = '537047'")),
+              QStringLiteral("2199"));
 }
 
 TEST_F(Zaplaty, TheNinthVersionPatchesWaitForTheirVersionAndYear) {
