@@ -233,6 +233,12 @@ class TDAVudad {
                                const QDate& pDatum, bool pSablona, TTypOdesilatele pTypOdesilatele);
     static bool DUNSELZanikleIcoNakladky(const QString& pIcoNakladky);
     static bool DUNSELZanikleIcoNakladky(qint64 pIdPre);
+    // The same under the names and argument order the editors use.
+    static bool DunselValidace(const TUcastnik& pOdesilatel, const TUcastnik& pPrijemce, const TUcastnik& pNakladka,
+                               TTypOdesilatele pTypOdesilatele, bool pSablona, const QDate& pDatum) {
+        return DUNSELValidace(pOdesilatel, pPrijemce, pNakladka, pDatum, pSablona, pTypOdesilatele);
+    }
+    static bool DunselZanikleIcoNakladky(qint64 pIdPre) { return DUNSELZanikleIcoNakladky(pIdPre); }
 
     // --- Versions of one transport
     // Whether the two versions differ in anything that SEPNO holds (header state,

@@ -210,6 +210,16 @@ TEST_F(Ucastnici, RegisterChecksOfTheParticipants) {
     EXPECT_TRUE(TDAVudad::DUNSELValidace(ucastnik("00000100", "CZB00002", ""), ucastnik("1", "CZX99999", ""),
                                          ucastnik("1", "CZX99998", ""), datum, true, TTypOdesilatele::toMobSber));
     EXPECT_TRUE(boxes.isEmpty());
+
+    // The same under the editors' name and argument order.
+    EXPECT_TRUE(TDAVudad::DunselValidace(ucastnik("00000100", "CZB00002", ""), ucastnik("1", "CZX99999", ""),
+                                         ucastnik("1", "CZX99998", ""), TTypOdesilatele::toMobSber, true, datum));
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_TRUE(TDAVudad::DunselValidace(ucastnik("00000999", "CZA00001", ""), prazdna, prazdna,
+                                         TTypOdesilatele::toMobSber, false, datum));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes.first().contains(
+        QStringLiteral("U zadaného Identifikátoru odesílatele neodpovídá ke dni zahájení přepravy IČO provozovatele.")));
 }
 
 TEST_F(Ucastnici, CeasedLoadingPlaceAndTheSwitches) {
