@@ -94,6 +94,23 @@ bool settingsCaVouches(const QList<QSslCertificate>& pChain, const QString& pHos
     return ok;
 }
 
+// The folder and those of its parents below the user's data or cache folder made
+// private to the user (0700, no symbolic links).
+bool ensurePrivatePath(const QString& pDir) {
+    if (pDir.isEmpty()) return false;
+    for (const QString& base : {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)}) {
+        if (base.isEmpty() || !pDir.startsWith(base + QLatin1Char('/'))) continue;
+        QString dir = base;
+        for (const QString& part : pDir.mid(base.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            dir += QLatin1Char('/') + part;
+            if (!RIdiro::DA_EnsurePrivateDir(dir)) return false;
+        }
+        return true;
+    }
+    return RIdiro::DA_EnsurePrivateDir(pDir);
+}
+
 // A JSON string literal of the text (quotes, backslashes and controls escaped).
 QString jsLiteral(const QString& pText) {
     const QByteArray json = QJsonDocument(QJsonArray{pText}).toJson(QJsonDocument::Compact);
@@ -128,15 +145,6 @@ class TCrzpWebPage : public QWebEnginePage {
     TfrmDAcrzpBrowser* m_form;
 };
 
-QString TfrmDAcrzpBrowser::ProfileFolder() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty()) return QString();
-    const QString top = base + QStringLiteral("/TOLMARK");
-    const QString dir = top + QStringLiteral("/CrzpBrowser");
-    if (!RIdiro::DA_EnsurePrivateDir(top) || !RIdiro::DA_EnsurePrivateDir(dir)) return QString();
-    return dir;
-}
-
 TfrmDAcrzpBrowser::TfrmDAcrzpBrowser(const TCrzpBrowserParams& pParams, QWidget* pParent)
     : QDialog(pParent), FParams(pParams) {
     setObjectName(QStringLiteral("frmDAcrzpBrowser"));
@@ -157,12 +165,13 @@ TfrmDAcrzpBrowser::TfrmDAcrzpBrowser(const TCrzpBrowserParams& pParams, QWidget*
     aStop = toolMain->addAction(QStringLiteral("Zastavit"));
     aPredvyplnit = toolMain->addAction(QStringLiteral("Předvyplnit údaje"));
 
-    const QString folder = ProfileFolder();
-    FProfile = new QWebEngineProfile(folder.isEmpty() ? QString() : QStringLiteral("crzp"), this);
-    if (!folder.isEmpty()) {
-        FProfile->setPersistentStoragePath(folder + QStringLiteral("/storage"));
-        FProfile->setCachePath(folder + QStringLiteral("/cache"));
-        FProfile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+    // The profile keeps its places (any setting changed after its creation restarts its
+    // network side, and a load started meanwhile is lost); they are made private first.
+    FProfile = new QWebEngineProfile(QStringLiteral("crzp"), this);
+    const bool privateDirs = ensurePrivatePath(FProfile->persistentStoragePath()) && ensurePrivatePath(FProfile->cachePath());
+    if (!privateDirs) {
+        delete FProfile;
+        FProfile = new QWebEngineProfile(this);  // nothing kept on the disc
     }
     FPage = new TCrzpWebPage(FProfile, this);
     WebView = new QWebEngineView(this);
@@ -222,15 +231,11 @@ void TfrmDAcrzpBrowser::showEvent(QShowEvent* pEvent) {
         toolMain->hide();
         WebView->load(QUrl(FParams.UrlLogout));
     } else {
-        FProfile->clearHttpCache();
         WebView->load(QUrl(FParams.UrlAuthorize));
     }
 }
 
-void TfrmDAcrzpBrowser::closeEvent(QCloseEvent* pEvent) {
-    FProfile->clearHttpCache();
-    QDialog::closeEvent(pEvent);
-}
+void TfrmDAcrzpBrowser::closeEvent(QCloseEvent* pEvent) { QDialog::closeEvent(pEvent); }
 
 void TfrmDAcrzpBrowser::StartNavigation(const QUrl& pUrl) {
     gaProgress->setValue(20);

@@ -5,8 +5,8 @@
 // the token response (a form-encoded POST over verified TLS) and hands the response
 // text back. The same window logs the browser session out.
 //
-// The browser keeps a persistent profile in a private folder of the user, so that the
-// logout reaches the session of the login. Certificates are accepted when the system
+// The browser keeps a persistent profile ("crzp", in the user's data and cache folders,
+// made private to the user), so that the logout reaches the session of the login. Certificates are accepted when the system
 // store or the CA of HttpClasses::HttpSettings vouches for them, nothing else.
 #pragma once
 
@@ -36,10 +36,6 @@ class TfrmDAcrzpBrowser : public QDialog {
                          DAcrzp::TCrzpBrowserOutput& pOutput);
     // Logs the browser session out at the provider; silent: no window is shown.
     static void Logout(const DAcrzp::TCrzpBrowserParams& pParams, bool pSilent);
-
-    // The profile folder of the browser ("TOLMARK/CrzpBrowser" in the user's data
-    // folder), private to the user; empty when it cannot be had.
-    static QString ProfileFolder();
 
     QLabel* lblTitle;
     QToolBar* toolMain;
