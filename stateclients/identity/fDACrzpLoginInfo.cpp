@@ -96,7 +96,7 @@ TfrmDACrzpLoginInfo::~TfrmDACrzpLoginInfo() {
 void TfrmDACrzpLoginInfo::Priprav() {
     if (m_prepared) return;
     m_prepared = true;
-    grdData->p_SetColumnVisible(QStringLiteral("ICO"), !FJenJednoPripojeni);
+    if (TAColumn* ico = grdData->p_GetColumn(QStringLiteral("ICO"))) ico->SetVisible(!FJenJednoPripojeni);
     if (TGeh::ProgIsOlm9()) {
         for (QToolButton* b : {btnOdhlasit, btnRefresh, btnExport}) b->setAutoRaise(true);
     }
