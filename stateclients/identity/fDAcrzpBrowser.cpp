@@ -227,12 +227,9 @@ void TfrmDAcrzpBrowser::showEvent(QShowEvent* pEvent) {
     if (FPrvniNacteni || FCallbackHandled) return;
     FPrvniNacteni = true;
     lblTitle->clear();
-    if (FLogout) {
-        toolMain->hide();
-        WebView->load(QUrl(FParams.UrlLogout));
-    } else {
-        WebView->load(QUrl(FParams.UrlAuthorize));
-    }
+    const QString address = FLogout ? FParams.UrlLogout : FParams.UrlAuthorize;
+    if (FLogout) toolMain->hide();
+    if (!address.isEmpty()) WebView->load(QUrl(address));
 }
 
 void TfrmDAcrzpBrowser::closeEvent(QCloseEvent* pEvent) { QDialog::closeEvent(pEvent); }
