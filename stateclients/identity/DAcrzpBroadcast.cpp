@@ -135,7 +135,11 @@ void TDACrzp::PostLoginMessage(const TTokenConnection& pEntry) {
             continue;
         QLocalSocket socket;
         socket.connectToServer(path, QIODevice::WriteOnly);
-        if (!socket.waitForConnected(kSendTimeoutMs)) continue;
+        if (!socket.waitForConnected(kSendTimeoutMs)) {
+            // The socket of a program that has ended.
+            if (socket.error() == QLocalSocket::ConnectionRefusedError) QFile::remove(path);
+            continue;
+        }
         socket.write(message);
         socket.waitForBytesWritten(kSendTimeoutMs);
         socket.disconnectFromServer();

@@ -66,6 +66,13 @@ QString maskJson(QString pText, const QStringList& pNames) {
     return pText;
 }
 
+// The base address as configured, without spaces and a closing "/".
+QString trimmedBase(const QString& pUrl) {
+    QString u = pUrl.trimmed();
+    while (u.endsWith(QLatin1Char('/'))) u.chop(1);
+    return u;
+}
+
 bool before(const QDateTime& a, const QDateTime& b) {  // a < b; an invalid time is the earliest
     if (!a.isValid()) return b.isValid();
     if (!b.isValid()) return false;
@@ -164,7 +171,7 @@ QString TDACrzp::NewState() { return Base64Url(secureRandomBytes(32)); }
 
 QString TDACrzp::GetAuthorizeUrl(TCrzpLoginType pLoginType, const QString& pState) {
     const TAppLoginInfo app = GetAppLoginInfo(pLoginType);
-    return GetEnviAmUrl() + QStringLiteral("/cas/oidc/authorize?") +
+    return trimmedBase(GetEnviAmUrl()) + QStringLiteral("/cas/oidc/authorize?") +
            form({{QStringLiteral("response_type"), QStringLiteral("code")},
                  {QStringLiteral("client_id"), app.ClientId},
                  {QStringLiteral("redirect_uri"), app.CallbackUrl},
@@ -174,7 +181,7 @@ QString TDACrzp::GetAuthorizeUrl(TCrzpLoginType pLoginType, const QString& pStat
                  {QStringLiteral("scope"), QStringLiteral("openid")}});
 }
 
-QString TDACrzp::GetTokenUrl() const { return GetEnviAmUrl() + QStringLiteral("/cas/oidc/token"); }
+QString TDACrzp::GetTokenUrl() const { return trimmedBase(GetEnviAmUrl()) + QStringLiteral("/cas/oidc/token"); }
 
 QString TDACrzp::GetTokenForm(TCrzpLoginType pLoginType) {
     const TAppLoginInfo app = GetAppLoginInfo(pLoginType);
@@ -193,7 +200,7 @@ QString TDACrzp::GetRefreshTokenForm(TCrzpLoginType pLoginType, const QString& p
                  {QStringLiteral("client_secret"), app.ClientSecret}});
 }
 
-QString TDACrzp::GetLogoutUrl() const { return GetEnviAmUrl() + QStringLiteral("/cas/logout"); }
+QString TDACrzp::GetLogoutUrl() const { return trimmedBase(GetEnviAmUrl()) + QStringLiteral("/cas/logout"); }
 
 TCrzpBrowserParams TDACrzp::GetBrowserParams(TCrzpLoginType pLoginType, qint64 pIco, const QString& pState) {
     TCrzpBrowserParams p;
@@ -229,7 +236,7 @@ bool TDACrzp::LoginForm(qint64 pIco, TCrzpLoginType pLoginType) {
         const TCrzpBrowserParams params = GetBrowserParams(pLoginType, pIco, NewState());
         TCrzpBrowserOutput output;
         const TBrowserOpenFunc open = BrowserOpen ? BrowserOpen : TBrowserOpenFunc(&TfrmDAcrzpBrowser::OpenForm);
-        if (!open(params, GetEnviAmUrl(), output)) return false;
+        if (!open(params, trimmedBase(configured), output)) return false;
 
         TTokenConnection entry;
         try {

@@ -38,7 +38,8 @@ using namespace DAcrzp;
 
 namespace {
 
-const QString kStartFailed = QStringLiteral("Prohlížeč pro přihlášení k CRŽP se nepodařilo spustit.");
+const QString kStartFailed = QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\n"
+                                            "Prohlížeč pro přihlášení k CRŽP se nepodařilo spustit.");
 
 // True when the chain's leaf is issued, through the chain, by a CA of the settings and
 // names the host. The system store is the browser's own check; this one adds the CA

@@ -8,6 +8,10 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
+
 #include "CrzpTestSupport.h"
 #include "DAerror.h"
 #include "uIspop2RestDef.h"
@@ -303,6 +307,10 @@ TEST_F(CrzpTest, EnvironmentPicksRegistrationAndSecret) {
         EXPECT_EQ(formValue(crzp.GetRefreshTokenForm(c.type, "r+t").toLatin1(), "refresh_token"), "r+t");
     }
     EXPECT_EQ(crzp.GetAppLoginInfo(TCrzpLoginType::cltNil).CallbackUrl, QString());
+    baseUrl = QStringLiteral(" https://iam.example/ ");
+    EXPECT_EQ(crzp.GetTokenUrl(), "https://iam.example/cas/oidc/token");
+    EXPECT_EQ(crzp.GetLogoutUrl(), "https://iam.example/cas/logout");
+    EXPECT_TRUE(crzp.GetAuthorizeUrl(TCrzpLoginType::cltZuzu, "s").startsWith("https://iam.example/cas/oidc/authorize?"));
     EXPECT_EQ(crzp.GetAppLoginInfo(TCrzpLoginType::cltZuzu).CallbackUrl, "https://localhost/TOLMARK-ZUZU");
 }
 
@@ -534,7 +542,19 @@ TEST_F(CrzpBroadcastTest, LoginReachesTheOtherListener) {
     TTokenConnection e = entry("jdvorak", 4711, TCrzpLoginType::cltZuzu, QDateTime(QDate(2026, 3, 2), QTime(12, 0)),
                                QString(400, QLatin1Char('x')));  // longer than any atom
     e.UserAttributes.FullName = QStringLiteral("Jana Dvořáková");
+    // The socket of a program that ended without removing it.
+    const QString stale = folder + "/1-1.sock";
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        qstrncpy(addr.sun_path, QFile::encodeName(stale).constData(), sizeof addr.sun_path);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ::close(fd);
+    }
+    ASSERT_TRUE(QFileInfo::exists(stale));
     sender.PostLoginMessage(e);
+    EXPECT_FALSE(QFileInfo::exists(stale));
     deliver();
     ASSERT_EQ(receiver.TokenConnections().size(), 1);
     const TTokenConnection& r = receiver.TokenConnections()[0];
