@@ -39,7 +39,7 @@ const bool kBrowserSetUp = [] {
     return true;
 }();
 
-enum class Mode { Normal, NoCode, WrongState, CaseDiffers, EmptyToken };
+enum class Mode { Normal, NoCode, WrongState, CaseDiffers, EmptyToken, LoginPage };
 
 class BrowserTest : public ::testing::Test {
   protected:
@@ -62,7 +62,29 @@ class BrowserTest : public ::testing::Test {
         const QUrl url(QString::fromStdString("https://x" + rq.target));
         const QString path = url.path();
         std::lock_guard<std::mutex> lock(m);
-        if (path == "/cas/oidc/authorize") {
+        if (path == "/cas/oidc/authorize" && mode == Mode::LoginPage) {
+            // A login page: once its fields are filled it sends them on to /prihlasit.
+            const QUrlQuery q(url);
+            authorizeQuery = q;
+            const QString state = q.queryItemValue("state", QUrl::FullyEncoded);
+            r.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+            r.body = QStringLiteral(
+                         "<html><body><input id='username'><input id='password' type='password'><script>"
+                         "var t=setInterval(function(){var u=document.getElementById('username').value;"
+                         "if(!u)return;clearInterval(t);location.href='/prihlasit?state=%1&u='+encodeURIComponent(u)"
+                         "+'&p='+encodeURIComponent(document.getElementById('password').value);},20);"
+                         "</script></body></html>")
+                         .arg(state)
+                         .toUtf8();
+        } else if (path == "/prihlasit") {
+            const QUrlQuery q(url);
+            filledLogin = q.queryItemValue("u", QUrl::FullyDecoded);
+            filledHeslo = q.queryItemValue("p", QUrl::FullyDecoded);
+            r.status = 302;
+            r.headers = {{"Location", ("https://localhost/TOLMARK-SEPNO?code=abc&state=" +
+                                       q.queryItemValue("state", QUrl::FullyEncoded))
+                                          .toStdString()}};
+        } else if (path == "/cas/oidc/authorize") {
             const QUrlQuery q(url);
             authorizeQuery = q;
             const QString state = q.queryItemValue("state", QUrl::FullyEncoded);
@@ -107,6 +129,7 @@ class BrowserTest : public ::testing::Test {
     std::mutex m;
     Mode mode = Mode::Normal;
     QUrlQuery authorizeQuery;
+    QString filledLogin, filledHeslo;
     QString tokenBody = tokenResponse("AT-PRVNI", "jdvorak", 1800);
     QTimer watchdog;
 };
@@ -190,6 +213,21 @@ TEST_F(BrowserTest, RedirectThatDiffersInCaseIsTaken) {
     EXPECT_TRUE(open(out)) << env.texts().join(" | ").toStdString();
     EXPECT_EQ(out.JsonToken, tokenBody);
     EXPECT_TRUE(env.boxes.empty());
+}
+
+TEST_F(BrowserTest, PresetCredentialsAreFilledIntoTheLoginPage) {
+    mode = Mode::LoginPage;
+    crzp.GetPresetLoginHeslo = [](qint64 pIco, QString& l, QString& h) {
+        EXPECT_EQ(pIco, 4711);
+        l = QStringLiteral("jana\"dvořáková'");
+        h = QStringLiteral("he\\slo</script>");
+    };
+    const TCrzpBrowserParams p = crzp.GetBrowserParams(TCrzpLoginType::cltSepno, 4711, TDACrzp::NewState());
+    TCrzpBrowserOutput out;
+    EXPECT_TRUE(TfrmDAcrzpBrowser::OpenForm(p, base, out)) << env.texts().join(" | ").toStdString();
+    EXPECT_EQ(filledLogin, QStringLiteral("jana\"dvořáková'"));
+    EXPECT_EQ(filledHeslo, QStringLiteral("he\\slo</script>"));
+    EXPECT_EQ(out.JsonToken, tokenBody);
 }
 
 TEST(BrowserScript, CredentialsGoInAsStringLiterals) {
