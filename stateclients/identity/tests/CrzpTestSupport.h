@@ -41,7 +41,8 @@ class Environment {
         qputenv("TOLMARK_REGISTRY", registryDir.path().toLocal8Bit());
         const QString key = QStringLiteral("\\Software\\TOLMARK\\CRZP");
         registry::writeValues(registry::HKEY_LOCAL_MACHINE, key,
-                              {{QStringLiteral("SecretProd"), registry::Value::fromString(QStringLiteral("prod-secret"))},
+                              {{QStringLiteral("DefaultUrl"), registry::Value::fromString(QStringLiteral("https://iam.example"))},
+                               {QStringLiteral("SecretProd"), registry::Value::fromString(QStringLiteral("prod-secret"))},
                                {QStringLiteral("SecretSepnoTest"), registry::Value::fromString(QStringLiteral("sepno-test"))},
                                {QStringLiteral("SecretSepnoDev"), registry::Value::fromString(QStringLiteral("sepno-dev"))},
                                {QStringLiteral("SecretTestDev"), registry::Value::fromString(QStringLiteral("shared/test&dev"))},
