@@ -8,6 +8,9 @@
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
+#include "uCteckaInstall.h"
+#include "uDS2012.h"
+#include "uTiskyPuvodcuInstall.h"
 #include "uDAToolTipUtils.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
@@ -35,5 +38,8 @@ int main(int argc, char** argv) {
     TfrmDABoxLink::Install();
     TfrmDABoxMemo::Install();
     TDAFormUtils::InstallFormLock();
+    DS_InstalujCteckuHlaseni();
+    DS2012_InstallRozpoznani();  // the reader of the older reports tells the data-standard files
+    DS_InstalujTiskyPuvodcu();
     return Halvern::Halvern_Run(args);
 }

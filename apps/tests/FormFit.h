@@ -41,6 +41,7 @@ std::vector<TFormular> FormulareZaklad();    // platform, framework, components
 std::vector<TFormular> FormulareSubjekty();  // subjects
 std::vector<TFormular> FormulareRegistry();  // stateclients
 std::vector<TFormular> FormulareProgramy();  // transport, update, launcher
+std::vector<TFormular> FormulareReporty();   // reports
 
 // The fixture databases, made once for the program: the product database (with a few
 // subjects and code-book rows) and the register database DUNSEL.

@@ -17,6 +17,7 @@
 #include "fDunselFilt.h"
 #include "fDunselView.h"
 #include "fEvidPartZanik.h"
+#include "fIspopImportFUrad.h"
 #include "fIspopNedostupneInfo.h"
 #include "fIszrDotazRobDleUdaju.h"
 #include "fIszrDotazRosDleIco.h"
@@ -180,6 +181,11 @@ std::vector<TFormular> FormulareRegistry() {
              DAcrzp::TCrzpBrowserParams p;
              p.CallbackUrl = QStringLiteral("https://localhost/TOLMARK-SEPNO");
              TfrmDAcrzpBrowser w(p);
+             k(w);
+         }},
+        {"TfrmIspopImportFUrad",
+         [](const TKontrola& k) {
+             TfrmIspopImportFUrad w;
              k(w);
          }},
     };

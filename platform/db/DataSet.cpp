@@ -104,7 +104,7 @@ Qt::Alignment fieldAlignment(FieldType type) {
 // Helpers
 
 void DataSet::Impl::notify(Change c, int row) {
-    if (controlsLock > 0 && c != Change::UpdateRecord) return;
+    if (listeners.empty() || (controlsLock > 0 && c != Change::UpdateRecord)) return;
     internal::callListeners(listeners, c, row);
 }
 
@@ -133,8 +133,9 @@ void DataSet::Impl::startOnDemand(Transaction* t) const {
 
 int DataSet::Impl::fieldIndex(const QString& n0) const {
     const QString n = n0.trimmed();
+    // Names of another length never compare equal, also ignoring case.
     for (size_t i = 0; i < fields.size(); ++i)
-        if (fields[i].name.compare(n, Qt::CaseInsensitive) == 0) return int(i);
+        if (fields[i].name.size() == n.size() && fields[i].name.compare(n, Qt::CaseInsensitive) == 0) return int(i);
     return -1;
 }
 
@@ -165,7 +166,7 @@ int DataSet::Impl::viewRowOfPhys(int p) const {
 // Rows
 
 QVariant DataSet::Impl::rawValue(const DsRecord& r, int index) const {
-    if (r.vals) return r.vals->value(index);
+    if (r.held) return r.vals.value(index);
     if (!r.raw || index >= int(layout.size())) return {};
     const unsigned char* p = r.raw;
     const size_t bitmap = (layout.size() + 7) / 8;
@@ -192,13 +193,14 @@ QVariant DataSet::Impl::resolveBlob(QVariant v, int index) const {
 
 QVector<QVariant>& DataSet::Impl::materialize(int physRow) const {
     auto& r = const_cast<DsRecord&>(records[size_t(physRow)]);
-    if (!r.vals) {
-        auto v = std::make_unique<QVector<QVariant>>(qsizetype(fields.size()));
-        for (int i = 0; i < serverFields; ++i) (*v)[i] = rawValue(r, i);
+    if (!r.held) {
+        QVector<QVariant> v(qsizetype(fields.size()));
+        for (int i = 0; i < serverFields; ++i) v[i] = rawValue(r, i);
         r.vals = std::move(v);
+        r.held = true;
         r.raw = nullptr;
     }
-    return *r.vals;
+    return r.vals;
 }
 
 QVariant DataSet::Impl::recordValue(int physRow, int index) const {
@@ -248,11 +250,12 @@ void DataSet::Impl::storeRow(DsRecords& rows, internal::RowArena& a, const Query
     r.raw = p;
     if (fields.size() > size_t(serverFields)) {
         // Calculated fields: the values are kept with the row.
-        auto v = std::make_unique<QVector<QVariant>>(qsizetype(fields.size()));
-        for (int i = 0; i < serverFields; ++i) (*v)[i] = rawValue(r, i);
+        QVector<QVariant> v(qsizetype(fields.size()));
+        for (int i = 0; i < serverFields; ++i) v[i] = rawValue(r, i);
         r.vals = std::move(v);
+        r.held = true;
         r.raw = nullptr;
-        calculate(*r.vals);
+        calculate(r.vals);
     }
     rows.push_back(std::move(r));
 }
@@ -623,7 +626,8 @@ void DataSet::Impl::beginInsert(int row) {
         throw FbError(QStringLiteral("Do dat nelze vkládat: chybí příkaz pro vložení záznamu."));
     DsRecord r;
     r.id = nextId++;
-    r.vals = std::make_unique<QVector<QVariant>>(nullValues());
+    r.vals = nullValues();
+    r.held = true;
     row = std::clamp(row, 0, count());
     const int physPos = row < count() ? phys(row) : int(records.size());
     insertFrom = cur;

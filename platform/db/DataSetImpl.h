@@ -5,15 +5,19 @@
 // Rows: each fetched row is kept in a compact form in an arena (a null bitmap, then
 // the non-null values as the server sends them, texts with their real length); the
 // values are decoded when read. A row that was edited, inserted, re-read, has
-// calculated fields or a blob read holds its values as a QVector<QVariant> instead.
+// calculated fields or a blob read holds its values as a QVector<QVariant> instead
+// (with the record itself, one pointer less to follow on every read).
 // Blob fields hold their BlobId until first read.
 #pragma once
 
 #include <QHash>
 #include <QMap>
 #include <QSet>
+#include <algorithm>
+#include <cstdint>
 #include <deque>
 #include <memory>
+#include <optional>
 #include <unordered_map>
 #include <vector>
 
@@ -35,16 +39,127 @@ class RowArena {
     size_t m_used = 0, m_size = 0, m_total = 0;
 };
 
+// Row numbers by a 64-bit key made of some of their values, in one flat table (open
+// addressing, linear probing): the rows of one key lie in the slots from its home slot
+// on, so a look-up reads a cache line or two where a node-based hash map would chase a
+// pointer per row. A key is a hash of the values (rows of other values may share it:
+// the caller compares them) or, for one integer field, the integer itself; NULL is
+// entered as a key of its own.
+class RowHash {
+  public:
+    struct Key {
+        quint64 value = 0;
+        bool null = false;
+    };
+    void clear() {
+        m_slots.clear();
+        m_count = 0;
+    }
+    size_t size() const { return m_count; }
+    void reserve(size_t n) {
+        size_t want = 16;
+        while (want < 2 * n) want *= 2;
+        if (want > m_slots.size()) rehash(want);
+    }
+    void insert(Key key, int row) {
+        if (2 * (m_count + 1) > m_slots.size()) rehash(std::max<size_t>(16, 2 * m_slots.size()));
+        place(Slot{key.value, row, key.null});
+        ++m_count;
+    }
+    // All the entries at once into an empty table: sorted first by the region of the
+    // table they go to, so that the table is filled one region after another rather
+    // than at a random place per entry (a large table does not fit the cache).
+    void build(const std::vector<std::pair<Key, int>>& entries) {
+        clear();
+        reserve(entries.size());
+        m_count = entries.size();
+        const int bits = 64 - m_shift;
+        if (entries.size() < 4096 || bits <= 10) {
+            for (const auto& e : entries) place(Slot{e.first.value, e.second, e.first.null});
+            return;
+        }
+        const int regionBits = 10, drop = bits - regionBits;
+        std::vector<uint32_t> starts((size_t(1) << regionBits) + 1, 0);
+        for (const auto& e : entries) ++starts[(home(e.first.value) >> drop) + 1];
+        for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
+        std::vector<Slot> sorted(entries.size());
+        for (const auto& e : entries)
+            sorted[starts[home(e.first.value) >> drop]++] = Slot{e.first.value, e.second, e.first.null};
+        for (const Slot& slot : sorted) place(slot);
+    }
+    // Drops the entry of this row under this key; false when there is none.
+    bool erase(Key key, int row) {
+        if (m_slots.empty()) return false;
+        for (size_t i = home(key.value);; i = (i + 1) & mask()) {
+            const Slot& s = m_slots[i];
+            if (s.row < 0) return false;
+            if (s.key == key.value && s.null == key.null && s.row == row) {
+                removeAt(i);
+                return true;
+            }
+        }
+    }
+    // Calls f(row) for every row entered under this key, in no particular order.
+    template <typename F>
+    void forEach(Key key, F&& f) const {
+        if (m_slots.empty()) return;
+        for (size_t i = home(key.value); m_slots[i].row >= 0; i = (i + 1) & mask())
+            if (m_slots[i].key == key.value && m_slots[i].null == key.null) f(m_slots[i].row);
+    }
+
+  private:
+    struct Slot {
+        quint64 key = 0;
+        int32_t row = -1;  // -1: empty
+        bool null = false;
+    };
+    size_t mask() const { return m_slots.size() - 1; }
+    size_t home(quint64 key) const { return size_t((key * 0x9e3779b97f4a7c15ULL) >> m_shift) & mask(); }
+    void place(const Slot& s) {
+        size_t i = home(s.key);
+        while (m_slots[i].row >= 0) i = (i + 1) & mask();
+        m_slots[i] = s;
+    }
+    void rehash(size_t capacity) {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(capacity, Slot{});
+        m_shift = 64;
+        for (size_t c = capacity; c > 1; c /= 2) --m_shift;
+        for (const Slot& s : old)
+            if (s.row >= 0) place(s);
+    }
+    // Backward-shift removal: the entries after the hole that may move into it do, so
+    // that no probe sequence is cut short.
+    void removeAt(size_t i) {
+        for (size_t j = i;;) {
+            j = (j + 1) & mask();
+            if (m_slots[j].row < 0) break;
+            const size_t k = home(m_slots[j].key);
+            const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+            if (stays) continue;
+            m_slots[i] = m_slots[j];
+            i = j;
+        }
+        m_slots[i] = Slot{};
+        --m_count;
+    }
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+    int m_shift = 64;
+};
+
 // How a field of this type is aligned in grids: numbers right, the rest left.
 Qt::Alignment fieldAlignment(FieldType type);
 
 }  // namespace internal
 
 struct DsRecord {
+    // What every read looks at first, together at the start of the record.
+    QVector<QVariant> vals;  // the values, when held
+    bool held = false;
+    const unsigned char* raw = nullptr;  // compact row, when the values are not held
     DataSet::Bookmark id = 0;
     qint64 seq = 0;  // memory mode: place in the order the rows were put in (while an index is current)
-    const unsigned char* raw = nullptr;       // compact row, when vals is null
-    std::unique_ptr<QVector<QVariant>> vals;  // the values, when set
 };
 
 // The records in blocks: growing by a fetch never moves the records already held
@@ -63,9 +178,9 @@ struct DsIndex {
     std::vector<int> fields;
     std::vector<bool> desc, fold;
     bool unique = false;
-    // Unique: key hash -> the records holding it (their values stay where they are while
-    // the rows move).
-    std::unordered_multimap<size_t, std::pair<DataSet::Bookmark, const QVector<QVariant>*>> keys;
+    // Unique: key hash -> the records holding it, with their values of the index's
+    // fields (in the order of fields).
+    std::unordered_multimap<size_t, std::pair<DataSet::Bookmark, QVector<QVariant>>> keys;
 };
 
 // Memory mode: physical rows by the hash of the values of some fields (exact locate,
@@ -73,7 +188,10 @@ struct DsIndex {
 struct DsHash {
     std::vector<int> fields;
     bool fold = false;
-    std::unordered_multimap<size_t, int> rows;
+    // One integer field whose rows all hold 64-bit integers (or NULL): the keys are the
+    // values themselves, and rows found under a key hold it.
+    bool exact = false;
+    internal::RowHash rows;
     int covered = 0;
 };
 
@@ -249,16 +367,28 @@ struct DataSet::Impl {
     void memFollowMaster();
     void memAddRow(QVector<QVariant> values);
     QVariant memConvert(int index, const QVariant& v) const;
+    // Whether a row of these values may be kept as given (no value to convert or cut).
+    bool memStoresAsGiven(const QVariantList& values) const;
     const std::vector<int>* memLinkRows() const;
     int memSortedPos(const QVector<QVariant>& values, qint64 seq, int exceptPhys) const;
     int memCompare(const QVector<QVariant>& a, qint64 seqA, const DsRecord& b) const;
     void memSortRows();
     void uniqueCheck(const QVector<QVariant>& values, Bookmark own) const;
     void uniqueRemove(Bookmark own, const QVector<QVariant>& values);
-    void uniqueAdd(Bookmark own, const QVector<QVariant>* values);
+    void uniqueAdd(Bookmark own, const QVector<QVariant>& values);
     DsHash& hashOf(const std::vector<int>& fields, bool fold) const;
     size_t hashValues(const QVector<QVariant>& values, const std::vector<int>& fields,
                       const std::vector<bool>& fold) const;
+    // The same hash with one fold for every field: of a row's values, or of the values
+    // of the fields given in their order.
+    size_t hashRow(const QVector<QVariant>& values, const std::vector<int>& fields, bool fold) const;
+    size_t hashKey(const std::vector<int>& fields, const QVariant* key, bool fold) const;
+    // The key of a hash index for a row's values, or for values of its fields in their
+    // order; nullopt when an exact index cannot hold it (no integer).
+    std::optional<internal::RowHash::Key> rowKey(const DsHash& h, const QVector<QVariant>& values) const;
+    std::optional<internal::RowHash::Key> wantedKey(const DsHash& h, const QVariant* key) const;
+    // The stored value of a memory row without a copy (a compact row's decoded into scratch).
+    const QVariant& cellOf(int phys, int index, QVariant& scratch) const;
     // A memory row was written at phys (old: its values before, null for a new row at the end).
     void hashesPosted(int phys, const QVector<QVariant>* old);
     bool memRowVisible(int phys) const;

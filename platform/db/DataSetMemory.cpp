@@ -3,6 +3,7 @@
 // fields for an exact locate and for the rows of a master's key.
 #include <QCollatorSortKey>
 #include <algorithm>
+#include <limits>
 #include <numeric>
 #include <optional>
 
@@ -35,17 +36,50 @@ bool hashable(FieldType t) {
     return t != FieldType::Float && t != FieldType::Double;
 }
 
+// The value at i of a row, NULL past its end; no copy.
+const QVariant& cell(const QVector<QVariant>& values, int i) {
+    static const QVariant none;
+    return i >= 0 && i < values.size() ? values.at(i) : none;
+}
+
+// The hash of a text as plainText compares it, without copying a text held as such.
+size_t textHash(const QVariant& v, bool fold) {
+    if (internal::typeOf(v) != QMetaType::QString || fold) return qHash(plainText(v.toString(), fold));
+    QStringView s(internal::heldValue<QString>(v));
+    while (!s.isEmpty() && s.back() == u' ') s.chop(1);
+    return qHash(s);
+}
+
+qint64 integerOf(const QVariant& v) {
+    switch (internal::typeOf(v)) {
+        case QMetaType::LongLong:
+            return internal::heldValue<qlonglong>(v);
+        case QMetaType::Int:
+            return internal::heldValue<int>(v);
+        default:
+            return v.toLongLong();
+    }
+}
+
+bool isIntegerType(FieldType t) {
+    return t == FieldType::SmallInt || t == FieldType::Integer || t == FieldType::BigInt;
+}
+
 size_t valueHash(const DataSetField& f, const QVariant& v, bool fold) {
+    // The values as the fields keep them first (none of them NULL).
+    const int id = internal::typeOf(v);
+    if (id == QMetaType::LongLong && isIntegerType(f.type)) return qHash(qint64(internal::heldValue<qlonglong>(v)));
+    if (id == QMetaType::QString && isTextType(f.type)) return textHash(v, fold);
     if (internal::isNullValue(v)) return 0x51ed27u;
     switch (f.type) {
         case FieldType::Char:
         case FieldType::VarChar:
         case FieldType::BlobText:
-            return qHash(plainText(v.toString(), fold));
+            return textHash(v, fold);
         case FieldType::SmallInt:
         case FieldType::Integer:
         case FieldType::BigInt:
-            return qHash(v.toLongLong());
+            return qHash(integerOf(v));
         case FieldType::Numeric: {
             // Values of one field share its scale; another scale is brought to it.
             const Decimal d = v.value<Decimal>();
@@ -215,20 +249,29 @@ void DataSet::emptyDataSet() {
 
 // Whether a value already is of the type its field keeps (no conversion needed).
 static bool ownType(const DataSetField& f, const QVariant& v) {
+    const int id = internal::typeOf(v);
     switch (f.type) {
         case FieldType::Char:
         case FieldType::VarChar:
         case FieldType::BlobText:
-            return v.metaType().id() == QMetaType::QString;
+            return id == QMetaType::QString;
         case FieldType::BigInt:
-            return v.metaType().id() == QMetaType::LongLong;
+            return id == QMetaType::LongLong;
+        case FieldType::SmallInt:
+        case FieldType::Integer: {
+            if (id != QMetaType::LongLong) return false;
+            const qlonglong n = internal::heldValue<qlonglong>(v);
+            return f.type == FieldType::SmallInt ? n >= -32768 && n <= 32767
+                                                 : n >= std::numeric_limits<qint32>::min() &&
+                                                       n <= std::numeric_limits<qint32>::max();
+        }
         case FieldType::Float:
         case FieldType::Double:
-            return v.metaType().id() == QMetaType::Double;
+            return id == QMetaType::Double;
         case FieldType::Date:
-            return v.metaType().id() == QMetaType::QDate && v.toDate().isValid();
+            return id == QMetaType::QDate && internal::heldValue<QDate>(v).isValid();
         case FieldType::Boolean:
-            return v.metaType().id() == QMetaType::Bool;
+            return id == QMetaType::Bool;
         case FieldType::Unknown:
             return true;
         default:
@@ -236,16 +279,63 @@ static bool ownType(const DataSetField& f, const QVariant& v) {
     }
 }
 
+// Whether a value of this field is a text longer than the field (cut when stored).
+static bool tooLong(const DataSetField& f, const QVariant& v) {
+    return f.size > 0 && f.type != FieldType::BlobText && internal::typeOf(v) == QMetaType::QString &&
+           (isTextType(f.type) || f.type == FieldType::Unknown) && internal::heldValue<QString>(v).size() > f.size;
+}
+
 QVariant DataSet::Impl::memConvert(int index, const QVariant& v) const {
     const DataSetField& f = fields[size_t(index)];
+    if (internal::typeOf(v) == QMetaType::Int) {
+        // An int into an integer field: kept as the 64-bit integer convertValue would make.
+        const int n = internal::heldValue<int>(v);
+        if (f.type == FieldType::Integer || f.type == FieldType::BigInt ||
+            (f.type == FieldType::SmallInt && n >= -32768 && n <= 32767))
+            return QVariant(qlonglong(n));
+    }
     QVariant out = ownType(f, v) ? v : internal::convertValue(f, v);
     // Texts longer than their field are cut, as the tables of the forms expect.
-    if (f.size > 0 && f.type != FieldType::BlobText && out.metaType().id() == QMetaType::QString &&
-        (isTextType(f.type) || f.type == FieldType::Unknown)) {
-        const QString s = out.toString();
-        if (s.size() > f.size) out = s.left(f.size);
-    }
+    if (tooLong(f, out)) out = internal::heldValue<QString>(out).left(f.size);
     return out;
+}
+
+bool DataSet::Impl::memStoresAsGiven(const QVariantList& values) const {
+    if (values.size() != qsizetype(fields.size()) || fields.size() != size_t(serverFields)) return false;
+    for (int i = 0; i < serverFields; ++i) {
+        const DataSetField& f = fields[size_t(i)];
+        const QVariant& v = values.at(i);
+        // ownType(f, v) && !tooLong(f, v), on one reading of the type.
+        const int id = internal::typeOf(v);
+        bool kept = false;
+        switch (f.type) {
+            case FieldType::Char:
+            case FieldType::VarChar:
+                kept = id == QMetaType::QString && (f.size <= 0 || internal::heldValue<QString>(v).size() <= f.size);
+                break;
+            case FieldType::BlobText:
+                kept = id == QMetaType::QString;
+                break;
+            case FieldType::BigInt:
+                kept = id == QMetaType::LongLong;
+                break;
+            case FieldType::Float:
+            case FieldType::Double:
+                kept = id == QMetaType::Double;
+                break;
+            case FieldType::Date:
+                kept = id == QMetaType::QDate && internal::heldValue<QDate>(v).isValid();
+                break;
+            case FieldType::Boolean:
+                kept = id == QMetaType::Bool;
+                break;
+            default:
+                kept = ownType(f, v) && !tooLong(f, v);
+                break;
+        }
+        if (!kept) return false;
+    }
+    return true;
 }
 
 // ---------------------------------------------------------------------------
@@ -283,7 +373,7 @@ void DataSet::Impl::memPost() {
     const QVector<QVariant> old = rec;
     if (!inserting) uniqueRemove(own, old);
     rec = editBuf;
-    uniqueAdd(own, &rec);
+    uniqueAdd(own, rec);
     textCache.clear();
     hashesPosted(p, inserting && p == int(records.size()) - 1 ? nullptr : &old);
     editBuf.clear();
@@ -340,38 +430,49 @@ void DataSet::appendRecord(const QVariantList& values) {
         return;
     }
     d->checkBrowseMode();
-    QVector<QVariant> v(qsizetype(d->fields.size()));
-    for (int i = 0; i < values.size() && i < d->serverFields; ++i) v[i] = d->memConvert(i, values.at(i));
-    d->calculate(v);
+    QVector<QVariant> v;
+    if (d->memStoresAsGiven(values)) {
+        // Every value already is as its field keeps it: the row shares the caller's list.
+        v = values;
+    } else {
+        v = QVector<QVariant>(qsizetype(d->fields.size()));
+        for (int i = 0; i < values.size() && i < d->serverFields; ++i) v[i] = d->memConvert(i, values.at(i));
+        d->calculate(v);
+    }
     for (int i = 0; i < d->serverFields; ++i) {
         const DataSetField& f = d->fields[size_t(i)];
         if (f.required && internal::isNullValue(v.value(i)))
             throw FbError(QStringLiteral("Pole %1 musí mít hodnotu.").arg(f.displayName.isEmpty() ? f.name : f.displayName));
     }
-    d->uniqueCheck(v, -1);
+    if (!d->indexes.empty()) d->uniqueCheck(v, -1);
     d->memAddRow(std::move(v));
 }
 
 void DataSet::Impl::memAddRow(QVector<QVariant> values) {
-    DsRecord r;
-    r.id = nextId++;
-    r.seq = nextSeq++;
-    r.vals = std::make_unique<QVector<QVariant>>(std::move(values));
-    const QVector<QVariant>* stored = r.vals.get();
-    const Bookmark id = r.id;
-    const int p = currentIndex >= 0 ? memSortedPos(*stored, r.seq, -1) : int(records.size());
+    const Bookmark id = nextId++;
+    const qint64 seq = nextSeq++;
+    const int p = currentIndex >= 0 ? memSortedPos(values, seq, -1) : int(records.size());
     const bool atEnd = p == int(records.size());
     if (atEnd) {
         if (consecutive && id != baseId + Bookmark(records.size())) invalidateIds();
         if (rowByIdValid) rowById[id] = p;
-        records.push_back(std::move(r));
-        textCache.clear();
-        hashesPosted(p, nullptr);
+        DsRecord& r = records.emplace_back();
+        r.id = id;
+        r.seq = seq;
+        r.vals = std::move(values);
+        r.held = true;
+        if (!textCache.empty()) textCache.clear();
+        if (!hashes.empty()) hashesPosted(p, nullptr);
     } else {
+        DsRecord r;
+        r.id = id;
+        r.seq = seq;
+        r.vals = std::move(values);
+        r.held = true;
         records.insert(records.begin() + p, std::move(r));
         rowsChanged();
     }
-    uniqueAdd(id, stored);
+    if (!indexes.empty()) uniqueAdd(id, records[size_t(p)].vals);
     int row = p;
     if (filterOn) {
         if (atEnd) {
@@ -401,11 +502,11 @@ void DataSet::Impl::uniqueCheck(const QVector<QVariant>& values, Bookmark own) c
         auto [from, to] = ix.keys.equal_range(h);
         for (auto it = from; it != to; ++it) {
             if (it->second.first == own) continue;
-            const QVector<QVariant>& other = *it->second.second;
+            const QVector<QVariant>& other = it->second.second;
             bool same = true;
             for (size_t k = 0; k < ix.fields.size() && same; ++k) {
                 const int fi = ix.fields[k];
-                same = internal::sameValue(fields[size_t(fi)], values.value(fi), other.value(fi), ix.fold[k]);
+                same = internal::sameValue(fields[size_t(fi)], cell(values, fi), cell(other, int(k)), ix.fold[k]);
             }
             if (same)
                 throw FbError(QStringLiteral("Záznam nelze uložit: hodnota \"%1\" už v datech je a index %2 "
@@ -427,10 +528,18 @@ void DataSet::Impl::uniqueRemove(Bookmark own, const QVector<QVariant>& values) 
     }
 }
 
-void DataSet::Impl::uniqueAdd(Bookmark own, const QVector<QVariant>* values) {
+// The values of some fields of a row, in the order of the fields.
+static QVector<QVariant> keyValues(const QVector<QVariant>& values, const std::vector<int>& fields) {
+    QVector<QVariant> out;
+    out.reserve(qsizetype(fields.size()));
+    for (int fi : fields) out.push_back(cell(values, fi));
+    return out;
+}
+
+void DataSet::Impl::uniqueAdd(Bookmark own, const QVector<QVariant>& values) {
     for (DsIndex& ix : indexes)
-        if (ix.unique && !allNull(*values, ix.fields))
-            ix.keys.emplace(hashValues(*values, ix.fields, ix.fold), std::make_pair(own, values));
+        if (ix.unique && !allNull(values, ix.fields))
+            ix.keys.emplace(hashValues(values, ix.fields, ix.fold), std::make_pair(own, keyValues(values, ix.fields)));
 }
 
 // ---------------------------------------------------------------------------
@@ -440,8 +549,49 @@ size_t DataSet::Impl::hashValues(const QVector<QVariant>& values, const std::vec
                                  const std::vector<bool>& fold) const {
     size_t h = fs.size();
     for (size_t k = 0; k < fs.size(); ++k)
-        h = mix(h, valueHash(fields[size_t(fs[k])], values.value(fs[k]), k < fold.size() && fold[k]));
+        h = mix(h, valueHash(fields[size_t(fs[k])], cell(values, fs[k]), k < fold.size() && fold[k]));
     return h;
+}
+
+size_t DataSet::Impl::hashRow(const QVector<QVariant>& values, const std::vector<int>& fs, bool fold) const {
+    size_t h = fs.size();
+    for (int fi : fs) h = mix(h, valueHash(fields[size_t(fi)], cell(values, fi), fold));
+    return h;
+}
+
+size_t DataSet::Impl::hashKey(const std::vector<int>& fs, const QVariant* key, bool fold) const {
+    size_t h = fs.size();
+    for (size_t k = 0; k < fs.size(); ++k) h = mix(h, valueHash(fields[size_t(fs[k])], key[k], fold));
+    return h;
+}
+
+const QVariant& DataSet::Impl::cellOf(int phys, int index, QVariant& scratch) const {
+    const DsRecord& r = records[size_t(phys)];
+    if (r.held) return cell(r.vals, index);
+    scratch = rawValue(r, index);
+    return scratch;
+}
+
+std::optional<internal::RowHash::Key> DataSet::Impl::rowKey(const DsHash& h, const QVector<QVariant>& values) const {
+    if (!h.exact) return internal::RowHash::Key{hashRow(values, h.fields, h.fold), false};
+    const QVariant& v = cell(values, h.fields[0]);
+    if (internal::typeOf(v) == QMetaType::LongLong) return internal::RowHash::Key{quint64(internal::heldValue<qlonglong>(v)), false};
+    if (internal::isNullValue(v)) return internal::RowHash::Key{0, true};
+    return std::nullopt;
+}
+
+std::optional<internal::RowHash::Key> DataSet::Impl::wantedKey(const DsHash& h, const QVariant* key) const {
+    if (!h.exact) return internal::RowHash::Key{hashKey(h.fields, key, h.fold), false};
+    const QVariant& v = key[0];
+    switch (internal::typeOf(v)) {
+        case QMetaType::LongLong:
+            return internal::RowHash::Key{quint64(internal::heldValue<qlonglong>(v)), false};
+        case QMetaType::Int:
+            return internal::RowHash::Key{quint64(qint64(internal::heldValue<int>(v))), false};
+        default:
+            if (internal::isNullValue(v)) return internal::RowHash::Key{0, true};
+            return std::nullopt;
+    }
 }
 
 DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
@@ -453,12 +603,25 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
     DsHash h;
     h.fields = fs;
     h.fold = fold;
-    const std::vector<bool> folds(fs.size(), fold);
-    h.rows.reserve(records.size());
-    for (int p = 0; p < int(records.size()); ++p) {
-        const DsRecord& r = records[size_t(p)];
-        h.rows.emplace(r.vals ? hashValues(*r.vals, fs, folds) : hashValues(recordValues(p, false), fs, folds), p);
+    // One integer field: its values are the keys, unless a row holds something else.
+    h.exact = fs.size() == 1 && isIntegerType(fields[size_t(fs[0])].type);
+    std::vector<std::pair<internal::RowHash::Key, int>> entries;
+    for (;;) {
+        entries.clear();
+        entries.reserve(records.size());
+        bool done = true;
+        int p = 0;
+        for (auto r = records.begin(); r != records.end() && done; ++r, ++p) {
+            const auto key = r->held ? rowKey(h, r->vals) : rowKey(h, recordValues(p, false));
+            if (key)
+                entries.emplace_back(*key, p);
+            else
+                done = false;
+        }
+        if (done) break;
+        h.exact = false;
     }
+    h.rows.build(entries);
     h.covered = int(records.size());
     hashes.push_back(std::move(h));
     return hashes.back();
@@ -466,23 +629,25 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
 
 void DataSet::Impl::hashesPosted(int p, const QVector<QVariant>* old) {
     if (hashes.empty()) return;
-    const QVector<QVariant> now = recordValues(p, false);
+    const DsRecord& r = records[size_t(p)];
+    const QVector<QVariant> decoded = r.held ? QVector<QVariant>() : recordValues(p, false);
+    const QVector<QVariant>& now = r.held ? r.vals : decoded;
     for (auto it = hashes.begin(); it != hashes.end();) {
         DsHash& h = *it;
-        const std::vector<bool> folds(h.fields.size(), h.fold);
+        const auto is = rowKey(h, now);
+        const auto was = old ? rowKey(h, *old) : std::nullopt;
+        if (!is || (old && !was)) {
+            // A value an exact index cannot hold: made again when next needed.
+            it = hashes.erase(it);
+            continue;
+        }
         if (p == h.covered && !old) {
-            h.rows.emplace(hashValues(now, h.fields, folds), p);
+            h.rows.insert(*is, p);
             ++h.covered;
         } else if (p < h.covered && old) {
-            const size_t was = hashValues(*old, h.fields, folds), is = hashValues(now, h.fields, folds);
-            if (was != is) {
-                auto [from, to] = h.rows.equal_range(was);
-                for (auto e = from; e != to; ++e)
-                    if (e->second == p) {
-                        h.rows.erase(e);
-                        break;
-                    }
-                h.rows.emplace(is, p);
+            if (was->value != is->value || was->null != is->null) {
+                h.rows.erase(*was, p);
+                h.rows.insert(*is, p);
             }
         } else {
             it = hashes.erase(it);
@@ -496,20 +661,19 @@ int DataSet::Impl::memLocate(const std::vector<int>& idx, const std::vector<QVar
                              int start) const {
     for (int fi : idx)
         if (!hashable(fields[size_t(fi)].type)) return -2;
-    QVector<QVariant> key = nullValues();
-    for (size_t k = 0; k < idx.size(); ++k) key[idx[k]] = wanted[k];
     const DsHash& h = hashOf(idx, fold);
-    auto [from, to] = h.rows.equal_range(hashValues(key, idx, std::vector<bool>(idx.size(), fold)));
+    const auto key = wantedKey(h, wanted.data());
+    if (!key) return -2;
     // The first matching row at or after start in the current order.
     int best = -1;
-    for (auto e = from; e != to; ++e) {
-        const int p = e->second;
+    QVariant scratch;
+    h.rows.forEach(*key, [&](int p) {
         const int row = viewRowOfPhys(p);
-        if (row < start || (best >= 0 && row >= best)) continue;
+        if (row < start || (best >= 0 && row >= best)) return;
         bool same = true;
         for (size_t k = 0; k < idx.size() && same; ++k) {
             const DataSetField& f = fields[size_t(idx[k])];
-            const QVariant v = rawValue(records[size_t(p)], idx[k]);
+            const QVariant& v = cellOf(p, idx[k], scratch);
             if (isTextType(f.type)) {
                 const bool nv = internal::isNullValue(v), nw = internal::isNullValue(wanted[k]);
                 same = nv || nw ? nv && nw : plainText(v.toString(), fold) == wanted[k].toString();
@@ -518,7 +682,7 @@ int DataSet::Impl::memLocate(const std::vector<int>& idx, const std::vector<QVar
             }
         }
         if (same) best = row;
-    }
+    });
     return best;
 }
 
@@ -531,26 +695,32 @@ const std::vector<int>* DataSet::Impl::memLinkRows() const {
     if (linkNone) return &linkScratch;
     bool hashed = true;
     for (int fi : linkFields) hashed = hashed && hashable(fields[size_t(fi)].type);
-    QVector<QVariant> key = nullValues();
-    for (size_t k = 0; k < linkFields.size(); ++k) key[linkFields[k]] = linkWanted.value(qsizetype(k));
+    QVariant scratch;
     auto matches = [&](int p) {
         for (size_t k = 0; k < linkFields.size(); ++k) {
             const DataSetField& f = fields[size_t(linkFields[k])];
-            if (!internal::sameValue(f, rawValue(records[size_t(p)], linkFields[k]), key.value(linkFields[k]), false))
+            if (!internal::sameValue(f, cellOf(p, linkFields[k], scratch), cell(linkWanted, int(k)), false))
                 return false;
         }
         return true;
     };
-    if (!hashed) {
+    const DsHash* h = hashed ? &hashOf(linkFields, false) : nullptr;
+    const auto key = h ? wantedKey(*h, linkWanted.constData()) : std::nullopt;
+    if (!key) {
         for (int p = 0; p < int(records.size()); ++p)
             if (matches(p)) linkScratch.push_back(p);
         return &linkScratch;
     }
-    const DsHash& h = hashOf(linkFields, false);
-    auto [from, to] = h.rows.equal_range(hashValues(key, linkFields, std::vector<bool>(linkFields.size(), false)));
-    for (auto e = from; e != to; ++e)
-        if (matches(e->second)) linkScratch.push_back(e->second);
+    // The rows of an exact index's key hold the master's value: nothing to compare.
+    h->rows.forEach(*key, [&](int p) {
+        if (h->exact || matches(p)) linkScratch.push_back(p);
+    });
     std::sort(linkScratch.begin(), linkScratch.end());
+    // The detail rows lie anywhere among the others: their records and values are asked
+    // of memory together here rather than one by one as the caller reads them.
+    for (int p : linkScratch) __builtin_prefetch(&records[size_t(p)]);
+    for (int p : linkScratch)
+        if (const DsRecord& r = records[size_t(p)]; r.held) __builtin_prefetch(r.vals.constData());
     return &linkScratch;
 }
 
@@ -569,9 +739,8 @@ void DataSet::Impl::memFollowMaster() {
             const int mf = master->fieldIndex(pair.first);
             if (mf < 0) throw FbError(QStringLiteral("Pole %1 neexistuje.").arg(pair.first));
             bool ok = true;
-            v = fields[size_t(own)].type == FieldType::Unknown
-                    ? master->value(mf)
-                    : internal::convertValue(fields[size_t(own)], master->value(mf), &ok);
+            v = master->value(mf);
+            if (!ownType(fields[size_t(own)], v)) v = internal::convertValue(fields[size_t(own)], v, &ok);
             // A master value that no own value can equal: no rows.
             if (!ok) linkNone = true;
         }
@@ -760,22 +929,22 @@ void DataSet::addIndex(const QString& name0, const QString& fieldNames, int opti
     if (ix.unique && d->active) {
         d->checkBrowseMode();
         for (int p = 0; p < int(d->records.size()); ++p) {
-            QVector<QVariant>* values = &d->materialize(p);
-            if (allNull(*values, ix.fields)) continue;
-            const size_t h = d->hashValues(*values, ix.fields, ix.fold);
+            const QVector<QVariant>& values = d->materialize(p);
+            if (allNull(values, ix.fields)) continue;
+            const size_t h = d->hashValues(values, ix.fields, ix.fold);
             auto [from, to] = ix.keys.equal_range(h);
             for (auto it = from; it != to; ++it) {
                 bool same = true;
                 for (size_t k = 0; k < ix.fields.size() && same; ++k) {
                     const int fi = ix.fields[k];
-                    same = internal::sameValue(d->fields[size_t(fi)], values->value(fi), it->second.second->value(fi),
+                    same = internal::sameValue(d->fields[size_t(fi)], cell(values, fi), cell(it->second.second, int(k)),
                                                ix.fold[k]);
                 }
                 if (same)
                     throw FbError(QStringLiteral("Index %1 nelze přidat: hodnota \"%2\" se v datech opakuje.")
-                                      .arg(name, keyDescription(*values, ix.fields)));
+                                      .arg(name, keyDescription(values, ix.fields)));
             }
-            ix.keys.emplace(h, std::make_pair(d->records[size_t(p)].id, values));
+            ix.keys.emplace(h, std::make_pair(d->records[size_t(p)].id, keyValues(values, ix.fields)));
         }
     }
     for (size_t i = 0; i < d->indexes.size(); ++i)

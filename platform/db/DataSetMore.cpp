@@ -356,6 +356,7 @@ void DataSet::Impl::followMaster() {
 
 void DataSet::doAfterScroll() {
     if (afterScroll) afterScroll(*this);
+    if (d->details.empty()) return;
     for (DataSet* detail : std::vector<DataSet*>(d->details)) detail->d->followMaster();
 }
 

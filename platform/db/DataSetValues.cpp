@@ -308,6 +308,10 @@ QVariant convertValue(const DataSetField& f, const QVariant& v, bool* ok) {
 }
 
 bool sameValue(const DataSetField& f, const QVariant& a, const QVariant& b, bool caseInsensitive) {
+    // The common case of two integers as the integer fields keep them.
+    if (typeOf(a) == QMetaType::LongLong && typeOf(b) == QMetaType::LongLong &&
+        (f.type == FieldType::SmallInt || f.type == FieldType::Integer || f.type == FieldType::BigInt))
+        return heldValue<qlonglong>(a) == heldValue<qlonglong>(b);
     const bool na = isNullValue(a), nb = isNullValue(b);
     if (na || nb) return na && nb;
     switch (f.type) {

@@ -14,6 +14,16 @@ namespace db::internal {
 
 bool isNullValue(const QVariant& v);
 
+// The type id of a value, read in place (QVariant::typeId goes through a library call).
+inline int typeOf(const QVariant& v) {
+    return v.data_ptr().typeId();
+}
+// The value of type T that v holds; only when typeOf(v) is T's id.
+template <typename T>
+const T& heldValue(const QVariant& v) {
+    return *static_cast<const T*>(v.data_ptr().storage());
+}
+
 // v as a value of field f. Texts are read as written by a program ("12.5", "12,5",
 // ISO dates, "d.M.yyyy"); an empty text is NULL for every type but the texts. A value
 // that does not fit: *ok = false and QVariant(), or FbError when ok is null.

@@ -1044,12 +1044,14 @@ void prepare(Report& report, PreparedReport& out, const PrepareOptions& options)
         if (twoPasses) {
             PreparedReport count;
             if (options.append) count = out;
+            if (report.OnBeginDoc) report.OnBeginDoc(report);
             Engine first(report, count, 0, nullptr, options, 1);
             first.run(options.append);
             total = count.pageCount();
             runs = first.runNumbers();
             positions.restore();
         }
+        if (report.OnBeginDoc) report.OnBeginDoc(report);
         Engine(report, result, total, twoPasses ? &runs : nullptr, options, 2).run(options.append);
     } catch (const std::bad_alloc&) {
         positions.restore();

@@ -332,6 +332,10 @@ class Report {
     // instead of being an error of the template.
     bool UnknownNamesEmpty = false;
 
+    // At the start of every preparation pass (of the two when the report counts its
+    // pages), before anything prints: the place to write variables from the rows the
+    // data stand on, or to hide pages. What the handler raises ends the preparation.
+    std::function<void(Report&)> OnBeginDoc;
     // Before a view or band prints (after the engine has bound it to the current row).
     std::function<void(Object*)> OnBeforePrint;
     // Before a data band begins (ahead of its header, groups, rows and footer): false

@@ -1,10 +1,14 @@
 // DataSet in memory: fields defined by the caller (cutting, NULL, formats, absent
 // fields), editing, locate, named indexes (several fields, descending, case-blind, Czech
-// order), unique keys, filters, master-detail, emptying, bookmarks and listeners.
+// order), unique keys, filters, master-detail, emptying, bookmarks and listeners; the
+// flat hash table behind exact locates and master links.
 #include <gtest/gtest.h>
 
 #include <QDate>
+#include <algorithm>
+#include <random>
 
+#include "DataSetImpl.h"
 #include "Db.h"
 
 using db::DataSet;
@@ -429,4 +433,160 @@ TEST(MemoryDataSet, EmptyingBookmarksAndListeners) {
     EXPECT_TRUE(ds.active());
     EXPECT_EQ(ds.fieldCount(), 3);
     EXPECT_EQ(ds.recordCount(), 0);
+}
+
+TEST(MemoryDataSet, RowHashFindsEveryRowThroughInsertsErasesAndBulkBuilds) {
+    using db::internal::RowHash;
+    // Few keys, many rows each, keys that crowd the same slots; NULL as a key of its own
+    // (key 0: the same value as key 40, NULL).
+    std::mt19937 rnd(3);
+    auto keyOf = [](int k) { return RowHash::Key{k == 40 ? 0 : quint64(k) * 1024, k == 0}; };
+    std::vector<std::pair<int, int>> model;  // key, row
+    auto check = [&](const RowHash& h, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(h.size(), model.size());
+        for (int k = 0; k <= 41; ++k) {
+            std::vector<int> found, wanted;
+            h.forEach(keyOf(k), [&](int row) { found.push_back(row); });
+            for (const auto& [key, row] : model)
+                if (key == k) wanted.push_back(row);
+            std::sort(found.begin(), found.end());
+            std::sort(wanted.begin(), wanted.end());
+            ASSERT_EQ(found, wanted) << "key " << k;
+        }
+    };
+    RowHash h;
+    for (int row = 0; row < 3000; ++row) {
+        const int k = int(rnd() % 41);
+        h.insert(keyOf(k), row);
+        model.emplace_back(k, row);
+    }
+    check(h, "inserted one by one, the table growing");
+    for (int i = 0; i < 1500; ++i) {
+        const size_t at = rnd() % model.size();
+        const auto [k, row] = model[at];
+        EXPECT_TRUE(h.erase(keyOf(k), row));
+        EXPECT_FALSE(h.erase(keyOf(k), row));
+        model.erase(model.begin() + long(at));
+    }
+    check(h, "half of them erased");
+    EXPECT_FALSE(h.erase(keyOf(41), 1));
+
+    std::vector<std::pair<RowHash::Key, int>> entries;
+    model.clear();
+    for (int row = 0; row < 20000; ++row) {
+        const int k = int(rnd() % 41);
+        entries.emplace_back(keyOf(k), row);
+        model.emplace_back(k, row);
+    }
+    h.build(entries);
+    check(h, "built at once");
+    std::vector<std::pair<int, int>> kept;
+    for (const auto& [k, row] : model) {
+        if (row % 3 == 0)
+            EXPECT_TRUE(h.erase(keyOf(k), row));
+        else
+            kept.emplace_back(k, row);
+    }
+    model = kept;
+    check(h, "built, then a third erased");
+}
+
+TEST(MemoryDataSet, MasterDetailByIntegerKeyFollowsAppendsEditsAndDeletes) {
+    DataSet master, detail;
+    master.addField("ID", FieldType::BigInt);
+    master.createDataSet();
+    const qlonglong big = qlonglong(1) << 40;
+    for (qlonglong id : {qlonglong(1), qlonglong(2), big, big + 1}) master.appendRecord({id});
+    detail.addField("ID_M", FieldType::BigInt);
+    detail.addField("V", FieldType::VarChar, 10);
+    detail.createDataSet();
+    const QList<QVariantList> rows{{1, "a"}, {2, "b"}, {1, "c"}, {QVariant(), "bez"}, {big, "d"}, {big + 1, "e"}, {1, "f"}};
+    for (const QVariantList& r : rows) detail.appendRecord(r);
+    detail.setMaster(&master, {{"ID", "ID_M"}});
+    auto shown = [&](int masterRecNo) {
+        master.setRecNo(masterRecNo);
+        return column(detail, "V");
+    };
+    EXPECT_EQ(shown(1), (QStringList{"a", "c", "f"}));
+    EXPECT_EQ(shown(2), (QStringList{"b"}));
+    // Keys past 32 bits stay apart.
+    EXPECT_EQ(shown(3), (QStringList{"d"}));
+    EXPECT_EQ(shown(4), (QStringList{"e"}));
+    // A row appended under another master shows under its own.
+    detail.appendRecord({2, "g"});
+    EXPECT_EQ(shown(2), (QStringList{"b", "g"}));
+    // A row whose key is edited moves to the other master.
+    ASSERT_TRUE(detail.locate("V", QVariant("b"), db::LocateOptions(0)));
+    detail.edit();
+    detail.setValue("ID_M", 1);
+    detail.post();
+    EXPECT_EQ(shown(1), (QStringList{"a", "b", "c", "f"}));
+    EXPECT_EQ(shown(2), (QStringList{"g"}));
+    // Deleting a row renumbers the others: each master still finds its own.
+    master.setRecNo(1);
+    ASSERT_TRUE(detail.locate("V", QVariant("a"), db::LocateOptions(0)));
+    detail.remove();
+    EXPECT_EQ(shown(1), (QStringList{"b", "c", "f"}));
+    EXPECT_EQ(shown(4), (QStringList{"e"}));
+    detail.setMaster(nullptr, {});
+    EXPECT_EQ(detail.recordCount(), 7);
+    // Locate by the integer key, also from a later record and for an absent key.
+    ASSERT_TRUE(detail.locate("ID_M", QVariant(1), db::LocateOptions(0)));
+    EXPECT_EQ(detail.value("V"), QVariant(QString("b")));
+    ASSERT_TRUE(detail.locate("ID_M", QVariant(1), db::LocateNext));
+    EXPECT_EQ(detail.value("V"), QVariant(QString("c")));
+    EXPECT_TRUE(detail.locate("ID_M", QVariant(big + 1), db::LocateOptions(0)));
+    EXPECT_FALSE(detail.locate("ID_M", QVariant(big + 2), db::LocateOptions(0)));
+    EXPECT_FALSE(detail.locate("ID_M", QVariant(qlonglong(1) << 32 | 1), db::LocateOptions(0)));
+    EXPECT_TRUE(detail.locate("ID_M", QVariant(), db::LocateOptions(0)));
+    EXPECT_EQ(detail.value("V"), QVariant(QString("bez")));
+}
+
+TEST(MemoryDataSet, AppendedRowsAreTheSetsOwn) {
+    DataSet ds;
+    people(ds, {});
+    QVariantList values{QString("K1"), QString("Název"), qlonglong(2020)};
+    ds.appendRecord(values);
+    // The caller's list changed afterwards leaves the row as it was, and the other way round.
+    values[1] = QString("Jiný");
+    ds.first();
+    EXPECT_EQ(ds.value("NAZEV"), QVariant(QString("Název")));
+    ds.edit();
+    ds.setValue("ROK", 1999);
+    ds.post();
+    EXPECT_EQ(values.at(2), QVariant(qlonglong(2020)));
+    values[1] = QString("Název");
+    // Values of other types and texts too long are still converted and cut, beside
+    // values that need nothing; values past the fields are left out.
+    ds.appendRecord({QString("K2"), QString("x").repeated(40), 2021, QString("navíc")});
+    ds.appendRecord({QString("K3"), QString("Obec"), QString("2022")});
+    ds.appendRecord({QString("K4")});
+    ds.next();
+    EXPECT_EQ(ds.value("NAZEV"), QVariant(QString("x").repeated(30)));
+    EXPECT_EQ(ds.value("ROK"), QVariant(qlonglong(2021)));
+    ds.next();
+    EXPECT_EQ(ds.value("ROK"), QVariant(qlonglong(2022)));
+    ds.next();
+    EXPECT_TRUE(ds.isNull("NAZEV"));
+    EXPECT_EQ(ds.fieldCount(), 3);
+    EXPECT_THROW(ds.appendRecord({QString("K5"), QString("a"), qlonglong(1) << 40}), db::FbError);
+}
+
+TEST(MemoryDataSet, AUniqueIndexStillHoldsAfterAFieldIsAddedToTheOpenSet) {
+    DataSet ds;
+    people(ds, kObce);
+    ds.addIndex("PK", "NAZEV;ROK", DataSet::IndexUnique);
+    ds.addField("POZN", FieldType::VarChar, 20);
+    EXPECT_THROW(ds.appendRecord({"X1", "Obec", 2020}), db::FbError);
+    ds.appendRecord({"X2", "Obec", 2021, "nová"});
+    ASSERT_TRUE(ds.locate("KOD", QVariant("A3"), db::LocateOptions(0)));
+    ds.edit();
+    ds.setValue("NAZEV", "Obec");
+    ds.setValue("ROK", 2020);
+    EXPECT_THROW(ds.post(), db::FbError);
+    ds.setValue("ROK", 2022);
+    ds.post();
+    EXPECT_EQ(ds.recordCount(), 12);
+    EXPECT_EQ(ds.value("POZN"), QVariant());
 }

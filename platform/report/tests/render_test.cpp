@@ -108,6 +108,37 @@ TEST(ReportRender, HiddenPageLowersThePageCount) {
     EXPECT_EQ(p.pageTexts(0), QStringList{QStringLiteral("Celkový počet stran hlášení 2")});
 }
 
+// The begin-document handler runs before each pass and sees the rows where they stand:
+// what it writes prints, the pages it hides are not counted.
+TEST(ReportRender, BeginDocFillsVariablesAndHidesPagesEveryPass) {
+    Report r;
+    loadTemplate(r, reporttest::templateXml(
+                        QStringLiteral("<Band Name=\"T1\" Kind=\"ReportTitle\" Height=\"20\"><Memo Name=\"m1\" Width=\"400\" "
+                                       "Height=\"20\">Řádek [Radek], stran [TotalPages#]</Memo></Band>"),
+                        QStringLiteral("<Variable Name=\"Radek\" Value=\"''\"/>")));
+    auto p2 = std::make_unique<Page>();
+    p2->Name = QStringLiteral("Page2");
+    r.addPage(std::move(p2));
+    Rows rows(3);
+    rows.table.first();
+    rows.table.next();
+    int calls = 0;
+    r.OnBeginDoc = [&](Report& rep) {
+        ++calls;
+        rep.setVariable(QStringLiteral("Radek"), QStringLiteral("'%1'").arg(rows.table.value(QStringLiteral("N")).toInt()));
+        rep.page(1)->Visible = false;
+    };
+    PreparedReport p;
+    prepare(r, p);
+    EXPECT_EQ(calls, 2);  // the counting pass and the kept one
+    EXPECT_EQ(p.pageTexts(0), QStringList{QStringLiteral("Řádek 2, stran 1")});
+    EXPECT_EQ(p.pageCount(), 1);
+
+    r.OnBeginDoc = [](Report&) { throw Error(QStringLiteral("chyba hlavičky")); };
+    EXPECT_THROW(prepare(r, p), Error);
+    EXPECT_EQ(p.pageCount(), 1);  // left as it was
+}
+
 // Master-detail with a group per master value, each group on its own page.
 TEST(ReportRender, MasterDetailWithPagePerGroup) {
     QTemporaryDir dir;

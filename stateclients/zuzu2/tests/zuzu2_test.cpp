@@ -5,6 +5,10 @@
 #include "uDatoveSady.h"
 #include "uGlobalEventHandler.h"
 #include "uMHMP.h"
+#include "uZUZU2.h"
+#include "HttpClasses.h"
+#include "HttpServer.h"
+#include "TestCa.h"
 
 using namespace uDatoveSady;
 using namespace uMHMP;
@@ -95,6 +99,38 @@ TEST_F(DatoveSady, LifeOfADataSet) {
     // Parameters, not statement text.
     TDatoveSady::ZneplatneniDatoveSady("x' or '1'='1");
     EXPECT_EQ(row("A", "STAV"), "||||");
+}
+
+// The client records the data sets it creates, sends and invalidates.
+TEST_F(DatoveSady, ClientKeepsTheLocalRecord) {
+    static net::testing::TestCa ca;
+    const auto saved = HttpClasses::HttpSettings();
+    HttpClasses::HttpSettings().CaPem = ca.certificatePem();
+    net::testing::HttpServer srv(net::testing::HttpServer::Options::https(ca));
+    srv.setHandler([](const net::testing::ServerRequest& rq) {
+        net::testing::ServerResponse r;
+        if (rq.method == "POST" && rq.target == "/DatovaSada") r.body = "\"DS-1\"";
+        return r;
+    });
+    uZUZU2::TZuzu2 z(QString::fromStdString(srv.baseUrl()));
+    z.ShowWaitDialog = false;
+    z.TokenSource = [](QString& t) {
+        t = "tok";
+        return true;
+    };
+    EXPECT_EQ(z.VytvoreniDatoveSady("EVIDENCE", 12345), "DS-1");
+    EXPECT_EQ(QString::fromUtf8(srv.requests().at(0).body), R"({"typDatoveSady":"EVIDENCE","ico":"12345"})");
+    EXPECT_EQ(row("DS-1", "TYP, ICO"), "EVIDENCE|12345|||");
+    EXPECT_TRUE(TDatoveSady::AktivniDatovaSada(QStringLiteral("DS-1")));
+    std::optional<QStringList> chybi;
+    EXPECT_TRUE(z.OdeslaniDatoveSady("DS-1", chybi));
+    EXPECT_FALSE(chybi.has_value());
+    EXPECT_FALSE(TDatoveSady::AktivniDatovaSada(QStringLiteral("DS-1")));
+    EXPECT_TRUE(z.ZneplatneniDatoveSady("DS-1"));
+    EXPECT_EQ(row("DS-1", "STAV"), "Zrusena||||");
+    EXPECT_EQ(srv.requests().at(2).method, "DELETE");
+    EXPECT_EQ(srv.requests().at(2).target, "/DatovaSada/DS-1");
+    HttpClasses::HttpSettings() = saved;
 }
 
 TEST(Mhmp, PragueAuthorities) {

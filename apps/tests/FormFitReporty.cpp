@@ -1,0 +1,36 @@
+// The windows of the report folders.
+#include <QDate>
+#include <QLabel>
+
+#include "FormFit.h"
+#include "fPrubehPripravyDat.h"
+#include "fXmlObalka2011AS.h"
+#include "uXmlObalka2011AS.h"
+
+namespace formfit {
+
+std::vector<TFormular> FormulareReporty() {
+    return {
+        {"TfrmPrubehPripravyDat",
+         [](const TKontrola& k) {
+             TfrmPrubehPripravyDat w;
+             w.labInfo->setText(QStringLiteral("Probíhá příprava dat ..."));
+             k(w);
+         }},
+        {"TfrmXmlObalka2011AS",
+         [](const TKontrola& k) {
+             TfrmXmlObalka2011AS w;
+             TXmlObalka2011AS o;
+             o.FObalka.Odesilatel.KodHlaseni = QStringLiteral("ODP-20-383-2001");
+             o.FObalka.Odesilatel.TypSubjektu = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
+             o.FObalka.Odesilatel.Provozovna.Nazev = QStringLiteral("Technické služby města, příspěvková organizace");
+             o.FObalka.Verze = QStringLiteral("MZP_ODPADY_2011_A_S");
+             o.FObalka.Datum = QDate(2012, 2, 15);
+             o.NaplnFormular(&w);
+             w.OhlasovatelJeSidlo = true;
+             k(w);
+         }},
+    };
+}
+
+}  // namespace formfit

@@ -1,0 +1,174 @@
+// Recognition of report files: root names, the year rule and the older envelopes; the
+// reader of the older reports using it.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "../../reader/tests/ObalkaGenerator.h"
+#include "DAerror.h"
+#include "RIdiro.h"
+#include "uCteckaHlaseni2012.h"
+#include "uDS2012.h"
+
+namespace {
+
+class Rozpoznani : public ::testing::Test {
+  protected:
+    QTemporaryDir dir;
+    QString write(const QString& xml) {
+        const QString path = dir.filePath(QStringLiteral("r%1.xml").arg(++n));
+        QFile f(path);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(xml.toUtf8());
+        return path;
+    }
+    int n = 0;
+};
+
+struct Case {
+    const char* xml;
+    TDS2012HlaseniType typ;
+    int rok;
+};
+
+TEST_F(Rozpoznani, RootsAndYears) {
+    const Case cases[] = {
+        {"<F_ODP_PROD version=\"2013\"/>", hlasProd, 2013},
+        {"<F_ODP_PROD_AV version=\"2012\"/>", hlasProdAv, 2012},
+        {"<F_ODP_PROD_EL version=\"2024\"/>", hlasProdEl, 2024},
+        {"<F_ODP_ZARIZENI version=\"2016\"/>", hlasZar, 2016},
+        {"<F_ODP_KOMPOST version=\"2022\"/>", hlasKom, 2022},
+        {"<F_ODP_ZARIZENI_541_2020 version=\"2021\"/>", hlas541, 2021},
+        // "2000" to "2010" pass the year rule, "2025" and "1999" do not.
+        {"<F_ODP_SKL version=\"2005\"/>", hlasSkl, 2005},
+        {"<F_ODP_SKL version=\"2025\"/>", hlasUnknown, -1},
+        {"<F_ODP_DO version=\"1999\"/>", hlasUnknown, -1},
+        {"<F_ODP_DO version=\"\"/>", hlasUnknown, -1},
+        // A root F_ODPHLAS_S with a version is a 2011 envelope.
+        {"<F_ODPHLAS_S version=\"2011\"><popis/></F_ODPHLAS_S>", hlasMzp3, 2011},
+        // Names are exact: a lower-case form root is no form.
+        {"<f_odp_prod version=\"2013\"/>", hlasUnknown, -1},
+        // Envelopes of the U variant: regional by the source, else ministry with mzp_rok.
+        {"<f_odphlas_u><popis mzp_zdroj=\"CZ0100\" mzp_rok=\"2009\"/></f_odphlas_u>", hlasKraj, -1},
+        {"<F_ODPHLAS_U><popis mzp_zdroj=\"0101\" mzp_rok=\"2009\"/></F_ODPHLAS_U>", hlasMzp3, 2009},
+        {"<f_odphlas_u><popis mzp_zdroj=\"0101\" mzp_rok=\"x\"/></f_odphlas_u>", hlasMzp3, 0},
+        // An older S envelope only gives its year.
+        {"<f_odphlas_s version=\"2010\"><popis/></f_odphlas_s>", hlasUnknown, 2010},
+    };
+    for (const Case& c : cases) {
+        gRokDS = -1;
+        const QString file = write(QString::fromUtf8(c.xml));
+        EXPECT_EQ(TDS2012::GetHlaseniType(file), c.typ) << c.xml;
+        EXPECT_EQ(gRokDS, c.rok) << c.xml;
+    }
+}
+
+TEST_F(Rozpoznani, VersionTextOfEveryNameFoundIsKept) {
+    // The rejected root still leaves its version text behind.
+    gVerzeDS.clear();
+    EXPECT_EQ(TDS2012::GetHlaseniType(write(QStringLiteral("<F_ODP_DO version=\"2030\"/>"))), hlasUnknown);
+    EXPECT_EQ(gVerzeDS, QStringLiteral("2030"));
+}
+
+TEST_F(Rozpoznani, Failures) {
+    auto message = [](const QString& file) {
+        try {
+            TDS2012::GetHlaseniType(file);
+        } catch (const DAerror::Exception& e) {
+            return e.message();
+        }
+        return QStringLiteral("(nic)");
+    };
+    EXPECT_EQ(message(QString()), QStringLiteral("Zadejte XML soubor!"));
+    const QString missing = dir.filePath(QStringLiteral("chybi.xml"));
+    EXPECT_EQ(message(missing), QStringLiteral("Soubor %1 nenalezen!").arg(missing));
+    EXPECT_NE(message(write(QStringLiteral("<F_ODP_PROD version=\"2013\">"))), QStringLiteral("(nic)"));
+}
+
+TEST(RozpoznaniPopis, DescriptionsAndHandler) {
+    EXPECT_EQ(TDS2012::GetHlaseniDesc(hlasUnknown), QStringLiteral("neznámý typ hlášení"));
+    EXPECT_EQ(TDS2012::GetHlaseniDesc(hlasZar), QStringLiteral("zařízení"));
+    EXPECT_EQ(TDS2012::GetHlaseniDesc(hlasKom), QStringLiteral("kompostárna"));
+    EXPECT_TRUE(TDS2012::GetHlaseniDesc(hlasIrz).isEmpty());
+    EXPECT_EQ(TDS2012::GetHlaseniVersion(), QStringLiteral("2024"));
+
+    DS2012_GetHlaseniTypeHandler = nullptr;
+    DS2012_InstallRozpoznani();
+    ASSERT_TRUE(bool(DS2012_GetHlaseniTypeHandler));
+    QTemporaryDir d;
+    QFile f(d.filePath(QStringLiteral("a.xml")));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("<F_ODP_SKL version=\"2014\"/>");
+    f.close();
+    EXPECT_EQ(DS2012_GetHlaseniTypeHandler(f.fileName()), hlasSkl);
+}
+
+}  // namespace
+
+// The reader of the older reports through the recognition of the data-standard core.
+namespace {
+
+class RozpoznaniCtecky : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_tmp = new QTemporaryDir();
+        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
+        DS2012_InstallRozpoznani();
+    }
+    static void TearDownTestSuite() {
+        DS2012_GetHlaseniTypeHandler = nullptr;
+        delete s_tmp;
+        s_tmp = nullptr;
+    }
+    void SetUp() override {
+        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
+            boxes << t;
+            return RIdiro::IDOK;
+        };
+    }
+    void TearDown() override { RIdiro::DA_MessageBoxHook = nullptr; }
+    QString write(const QByteArray& xml) {
+        const QString p = dir.filePath(QStringLiteral("h%1.xml").arg(++n));
+        QFile f(p);
+        f.open(QIODevice::WriteOnly);
+        f.write(xml);
+        return p;
+    }
+    static QTemporaryDir* s_tmp;
+    QTemporaryDir dir;
+    QStringList boxes;
+    int n = 0;
+};
+QTemporaryDir* RozpoznaniCtecky::s_tmp = nullptr;
+
+TEST_F(RozpoznaniCtecky, EnvelopeOf2011AndDataStandardReports) {
+    // A root F_ODPHLAS_S with a version is a 2011 envelope for the 2011 reader.
+    obalka::Obalka o;
+    o.styl = 2011;
+    o.koren = QStringLiteral("F_ODPHLAS_S");
+    o.verze = QStringLiteral("MZP_ODPADY_2011_A_S");
+    o.ohlasovatele = {{QStringLiteral("F_ODP_PROD"), QStringLiteral("00012345"), QStringLiteral("599999"),
+                       QStringLiteral("0"), QStringLiteral("Alfa"), QStringLiteral("2011")}};
+    o.archiv = obalka::zip({{QStringLiteral("firma.txt"),
+                             {obalka::radek(2, {{"FIR_KOD", "00012345"}, {"FIR_PRO", "0"}, {"FIR_NAZEV", "Alfa"}})}}});
+    TCteckaHlaseni2012 r(write(obalka::xml(o)), QString(), TDSFormat::frmtPdf, true);
+    ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(r.FDS2012HlaseniType, hlasMzp3);
+    EXPECT_EQ(r.MzpVerzeUlozena(), TDSMzpVerze::MZP_ODPADY_2011_A_S);
+    EXPECT_EQ(r.FHlaseni2011.Odesilatel.Rok, 2011);
+    EXPECT_EQ(r.FOhlasovatele.at(0).MzpKod, TDSMzpKod::F_ODP_PROD);
+
+    // A report of the data standard is not converted yet: refused.
+    boxes.clear();
+    TCteckaHlaseni2012 ds(write("<F_ODP_PROD version=\"2013\"><sekce1/></F_ODP_PROD>"), QString(), TDSFormat::frmtPdf, true);
+    EXPECT_FALSE(ds.p_PripravSoubor());
+    EXPECT_EQ(ds.FDS2012HlaseniType, hlasProd);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení.")});
+
+    // A file that is no XML fails in the recognition, and the error reaches the caller.
+    TCteckaHlaseni2012 bad(write("<F_ODP_PROD version=\"2013\">"), QString(), TDSFormat::frmtPdf, true);
+    EXPECT_THROW(bad.p_PripravSoubor(), DAerror::Exception);
+}
+
+}  // namespace

@@ -1,0 +1,604 @@
+// The producers' print forms filled from report files: variables, tables and pages as the
+// reader leaves them before it prepares the report.
+#include <gtest/gtest.h>
+
+#include <QTextStream>
+
+#include "DAerror.h"
+#include "ProdTestUtil.h"
+#include "uPartnerText.h"
+
+using namespace prodtest;
+
+namespace {
+
+class Fill_ : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { instaluj(); }
+    QTemporaryDir dir;
+};
+
+const QString kInformace = QStringLiteral(
+    "Při zpracování dat ohlašovatele došlo k chybě. Doporučujeme data zkontrolovat např. otevřením souboru "
+    "hlášení v aplikaci Internet Explorer");
+
+}  // namespace
+
+// --- Frame ----------------------------------------------------------------------------
+
+TEST_F(Fill_, ASection1FaultOfTheProducerFormShowsOneBoxAndTheListsStillFill) {
+    for (int y : {2021, 2023, 2024}) {
+        SCOPED_TRACE(y);
+        Boxes boxes;
+        Fill f = vypln(Form::Prod, y,
+                       Fixture(Form::Prod, y).prazdny(QStringLiteral("sekce1/provozovna/nuloveHlaseni")).xml(), dir);
+        ASSERT_EQ(boxes.shown.size(), 1);
+        EXPECT_EQ(boxes.shown[0].text, kInformace);
+        EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Informace"));
+        EXPECT_EQ(boxes.shown[0].flags, RIdiro::MB_OK | RIdiro::MB_ICONINFORMATION);
+        // What section 1 set before the fault stays; lists 2 to 5 are filled.
+        EXPECT_EQ(f.var("puvIc"), q(QStringLiteral("25596641")));
+        EXPECT_EQ(f.table("frxsetOdpProd")->rowCount(), 5);
+        EXPECT_EQ(f.table("frxSetOdpProd_Kaly")->rowCount(), 2);
+        EXPECT_EQ(f.var("skaJedVybrana"), q(QStringLiteral("Ano")));
+        EXPECT_EQ(f.var("list5PocetPuvodcu"), q(QStringLiteral("12")));
+        for (int p = 1; p <= 5; ++p) EXPECT_TRUE(f.visible(p)) << p;
+    }
+}
+
+TEST_F(Fill_, ASection1FaultOfOtherFormsEndsTheFillWithoutABox) {
+    struct Case {
+        Form form;
+        int year;
+        const char* emptied;
+        const char* removed;
+    };
+    const Case cases[] = {
+        {Form::Av, 2024, "sekce1/provozovna/nuloveHlaseni", nullptr},
+        {Form::El, 2021, "sekce1/provozovna/nuloveHlaseni", nullptr},
+        {Form::Av, 2023, nullptr, "sekce1/provozovna"},
+        {Form::Prod, 2016, nullptr, "sekce1/provozovnaOstatni/zapojeniDoSystemuSberuKomunOdpadu"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(koren(c.form)) + " " + std::to_string(c.year));
+        Boxes boxes;
+        Fixture fx(c.form, c.year);
+        if (c.emptied) fx.prazdny(QString::fromLatin1(c.emptied));
+        if (c.removed) fx.bez(QString::fromLatin1(c.removed));
+        EXPECT_THROW(vypln(c.form, c.year, fx.xml(), dir), DAerror::Exception);
+        EXPECT_TRUE(boxes.shown.isEmpty());
+    }
+}
+
+TEST_F(Fill_, AYearThatIsNoNumberFailsTheConstruction) {
+    for (Form f : {Form::Prod, Form::Av, Form::El}) {
+        EXPECT_THROW(vypln(f, 2024, Fixture(f, 2024).bez(QStringLiteral("sekce1/rok")).xml(), dir),
+                     DAerror::EConvertError);
+        EXPECT_THROW(
+            vypln(
+                f, 2018,
+                Fixture(f, 2018).nahrad(QStringLiteral("sekce1/rok"), QStringLiteral("<rok>20x</rok>")).xml(),
+                dir),
+            DAerror::EConvertError);
+    }
+}
+
+TEST_F(Fill_, AnUnboundFormFillsNothingAndRaisesNothing) {
+    for (int y : kRoky)
+        for (Form f : {Form::Prod, Form::Av, Form::El}) {
+            auto dm = DS_VytvorDmReporty(y);
+            report::Report* rep = dm->Report(sablona(f));
+            rep->setVariable(QStringLiteral("Rok"), QStringLiteral("'stav'"));
+            auto form = vytvor(f, y, QString(), *dm);
+            EXPECT_FALSE(form->XmlObjektNacten());
+            EXPECT_EQ(form->Verze(), QString());
+            EXPECT_EQ(form->Revize(), QString());
+            EXPECT_FALSE(form->p_LoadXmlObject(QString()));
+            EXPECT_NO_THROW(form->p_VyplnReport(rep));
+            EXPECT_EQ(rep->variableValue(QStringLiteral("Rok")), QStringLiteral("'stav'"));
+            EXPECT_EQ(dm->Dataset(QStringLiteral("frxsetOdpProd"))->DataSet(), nullptr);
+        }
+}
+
+TEST_F(Fill_, TheRootOfAnotherFormIsAnErrorOfTheBinding) {
+    const QString path = dir.filePath(QStringLiteral("jiny.xml"));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(
+        "<F_ODP_PROD_EL version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok></sekce1></F_ODP_PROD_EL>");
+    file.close();
+    auto dm = DS_VytvorDmReporty(2024);
+    EXPECT_THROW(vytvor(Form::Prod, 2024, path, *dm), DAerror::Exception);
+    auto el = vytvor(Form::El, 2024, path, *dm);
+    EXPECT_EQ(el->Verze(), QStringLiteral("2024"));
+    EXPECT_EQ(el->Revize(), QStringLiteral("1"));
+}
+
+// --- Section 1 -------------------------------------------------------------------------
+
+TEST_F(Fill_, PermitAndMunicipalSystemOfTheProducerForm) {
+    for (int y : kRoky) {
+        SCOPED_TRACE(y);
+        Fill f = vypln(Form::Prod, y, Fixture(Form::Prod, y).xml(), dir);
+        EXPECT_EQ(f.var("proPovoleni"), q(QStringLiteral("ANO")));
+        EXPECT_EQ(f.var("proIPPC"), q(QStringLiteral("CZ123456")));
+        EXPECT_EQ(f.var("proZapojeni"), q(QStringLiteral("ANO")));
+        EXPECT_EQ(f.var("proKody"), q(QStringLiteral("200301, 200307, 150101")));
+        EXPECT_EQ(f.var("proNuloveHlaseni"), y >= 2021 ? q(QStringLiteral("NE")) : QString());
+        // The name prints exactly as written.
+        EXPECT_EQ(f.var("proNazev"), q(QStringLiteral("Provozovna O'Neil [puvIc] ' + 'x")));
+
+        Fill b = vypln(
+            Form::Prod, y,
+            Fixture(Form::Prod, y)
+                .prazdny(QStringLiteral("sekce1/provozovnaOstatni/integrovanePovoleni/pid"))
+                .prazdny(QStringLiteral("sekce1/provozovnaOstatni/zapojeniDoSystemuSberuKomunOdpadu/odpady"))
+                .xml(),
+            dir);
+        EXPECT_EQ(b.var("proPovoleni"), q(QStringLiteral("NE")));
+        EXPECT_EQ(b.var("proIPPC"), q(QString()));
+        EXPECT_EQ(b.var("proZapojeni"), q(QStringLiteral("NE")));
+        EXPECT_EQ(b.var("proKody"), q(QString()));
+    }
+}
+
+TEST_F(Fill_, MissingPermitOrMunicipalSystemFrom2017) {
+    for (int y : {2017, 2020, 2024}) {
+        Fill f = vypln(Form::Prod, y,
+                       Fixture(Form::Prod, y)
+                           .bez(QStringLiteral("sekce1/provozovnaOstatni/integrovanePovoleni"))
+                           .bez(QStringLiteral("sekce1/provozovnaOstatni/zapojeniDoSystemuSberuKomunOdpadu"))
+                           .xml(),
+                       dir);
+        EXPECT_EQ(f.var("proPovoleni"), q(QStringLiteral("NE")));
+        EXPECT_EQ(f.var("proIPPC"), q(QString()));
+        EXPECT_EQ(f.var("proZapojeni"), q(QStringLiteral("NE")));
+        EXPECT_EQ(f.var("proKody"), q(QString()));
+        // A code element without its code ends the group after the codes before it.
+        Fill g = vypln(
+            Form::Prod, y,
+            Fixture(Form::Prod, y)
+                .pridej(QStringLiteral("sekce1/provozovnaOstatni/zapojeniDoSystemuSberuKomunOdpadu/odpady"),
+                        QStringLiteral("<odpadySeq/>"))
+                .xml(),
+            dir);
+        EXPECT_EQ(g.var("proZapojeni"), q(QStringLiteral("ANO")));
+        EXPECT_EQ(g.var("proKody"), q(QString()));
+    }
+}
+
+TEST_F(Fill_, TheEstablishmentOfTheVehicleAndEquipmentForms) {
+    for (int y : kRoky)
+        for (Form form : {Form::Av, Form::El}) {
+            SCOPED_TRACE(std::string(koren(form)) + " " + std::to_string(y));
+            Fill f = vypln(form, y, Fixture(form, y).xml(), dir);
+            EXPECT_EQ(f.var("proUlice"), q(QStringLiteral("Hlavní 12/5")));
+            EXPECT_EQ(f.var("proNazev"), q(QStringLiteral("Vrakoviště Žďár")));
+            EXPECT_EQ(f.var("proMisto"), q(QStringLiteral("Žďár nad Sázavou")));
+            EXPECT_EQ(f.var("proZuj"), q(QStringLiteral("595209")));
+            EXPECT_EQ(f.var("proOrp"), q(QStringLiteral("6114")));
+            if (y >= 2021) {
+                EXPECT_EQ(f.var("proNuloveHlaseni"), q(QStringLiteral("ANO")));
+            }
+            EXPECT_EQ(f.var("proCislo"), y >= 2017 ? q(QStringLiteral("CZA00123")) : q(QString()));
+            if (form == Form::Av) {
+                EXPECT_EQ(f.var("proPovoleni"), q(QStringLiteral("ANO")));
+                EXPECT_EQ(f.var("proIPPC"), q(QStringLiteral("CZ123456")));
+            } else {
+                // The equipment form prints no permit.
+                EXPECT_FALSE(f.rep->hasVariable(QStringLiteral("proPovoleni")));
+                EXPECT_FALSE(f.rep->hasVariable(QStringLiteral("proIPPC")));
+            }
+            if (y < 2017) continue;  // the establishment comes from the common section 1
+            Fill s = vypln(
+                form, y,
+                Fixture(form, y)
+                    .bez(QStringLiteral("sekce1/provozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/ulice"))
+                    .bez(QStringLiteral("sekce1/provozovna/icz/icz"))
+                    .xml(),
+                dir);
+            EXPECT_EQ(s.var("proUlice"), q(QStringLiteral(" 12/5")));
+            EXPECT_EQ(s.var("proCislo"), q(QString()));
+        }
+}
+
+TEST_F(Fill_, AVehicleReportWithoutEstablishmentBefore2021) {
+    Fill f =
+        vypln(Form::Av, 2019, Fixture(Form::Av, 2019).bez(QStringLiteral("sekce1/provozovna")).xml(), dir);
+    EXPECT_EQ(f.var("proNazev"), q(QString()));
+    EXPECT_EQ(f.var("proUlice"), q(QString()));
+    EXPECT_EQ(f.var("proPovoleni"), q(QStringLiteral("ANO")));
+}
+
+// --- Partner texts ----------------------------------------------------------------------
+
+TEST(PartnerText, KindsAndVariants) {
+    QDomDocument d;
+    ASSERT_TRUE(d.setContent(QStringLiteral("<sekce2>%1</sekce2>").arg(partneri())));
+    const QList<TXmlElement> list = DS_Prvky(TXmlElement(d.documentElement()), QStringLiteral("partnerSeq"));
+    struct Case {
+        int index;
+        TPartnerVarianta v;
+        const char* expected;
+    };
+    const Case cases[] = {
+        {1, TPartnerVarianta::V2021, "(Firma) 111, 222, Alfa, Dlouhá 12/3, Obec, 333, 444"},
+        {2, TPartnerVarianta::V2021, "(Subjekt bez IČO) CZ, Česko, 222, Alfa, Dlouhá 12/3, 333, Obec, 444"},
+        {3, TPartnerVarianta::V2021, ""},  // an empty kind describes nobody
+        {4, TPartnerVarianta::V2021, "(Firma) 111, S55, Alfa, Dlouhá 12/3, Obec, 333, 444"},
+        {4, TPartnerVarianta::V2017, "(Firma) 111, Alfa, Dlouhá 12/3, Obec, 333, 444"},
+        {1, TPartnerVarianta::V2016, "111,, Alfa, Dlouhá 12/3, Obec, 333, 444"},
+        {5, TPartnerVarianta::V2021, "(Firma) 111, O'Neil [puvIc] ' + 'x, Obec, "},
+        {6, TPartnerVarianta::V2021, ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(FormatPartnerText(c.index, list, c.v), QString::fromUtf8(c.expected)) << c.index;
+
+    QDomDocument o;
+    ASSERT_TRUE(o.setContent(QStringLiteral(
+        "<sekce2><partnerSeq><partnerIndex>7</partnerIndex><partner><obcanObce><x/></obcanObce></partner>"
+        "</partnerSeq><partnerSeq><partnerIndex>x</partnerIndex></partnerSeq><partnerSeq><partnerIndex>8"
+        "</partnerIndex><partner><zahranicniSubjekt><statKod>DE</statKod></zahranicniSubjekt></partner>"
+        "</partnerSeq></sekce2>")));
+    const QList<TXmlElement> l2 = DS_Prvky(TXmlElement(o.documentElement()), QStringLiteral("partnerSeq"));
+    EXPECT_EQ(FormatPartnerText(7, l2, TPartnerVarianta::V2021), QStringLiteral("(Občané obce), "));
+    EXPECT_EQ(FormatPartnerText(7, l2, TPartnerVarianta::V2016), QStringLiteral("Občané obce, "));
+    // The search ends at an index that is no number, even when a later entry would match.
+    EXPECT_EQ(FormatPartnerText(8, l2, TPartnerVarianta::V2021), QString());
+    EXPECT_EQ(DS_PartnerRadku(QStringLiteral("99999999999"), list, TPartnerVarianta::V2021), QString());
+    EXPECT_EQ(DS_PartnerRadku(QStringLiteral("A"), list, TPartnerVarianta::V2021), QString());
+}
+
+// --- Producer lists ---------------------------------------------------------------------
+
+TEST_F(Fill_, TheWasteBalanceTable) {
+    for (int y : kRoky) {
+        SCOPED_TRACE(y);
+        Fill f = vypln(Form::Prod, y, Fixture(Form::Prod, y).xml(), dir);
+        report::MemTable* t = f.table("frxsetOdpProd");
+        ASSERT_NE(t, nullptr);
+        ASSERT_EQ(t->rowCount(), 5);
+        for (int r = 0; r < 5; ++r) EXPECT_EQ(f.cell("frxsetOdpProd", r, "TAB2_ID"), QString::number(r + 1));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 0, "MNOZSTVI_CELKEM"), QStringLiteral("12,500000"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 1, "MNOZSTVI_CELKEM"), QStringLiteral("1 234,500000"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 2, "MNOZSTVI_CELKEM"), QStringLiteral("1 500"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 3, "MNOZSTVI_CELKEM"), QStringLiteral("#CHYBA"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 4, "MNOZSTVI_CELKEM"), QString());
+        EXPECT_EQ(f.cell("frxsetOdpProd", 4, "MNOZSTVI_MINUS"), QStringLiteral("5"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 0, "ODP_KATEGORIE"), QStringLiteral("O/N"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 2, "ODP_KATALOG"), QStringLiteral("200301"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 1, "CISLO_OSVEDCENI"), QStringLiteral("OSV-1"));
+        // A partner index of letters: no partner, the row printed.
+        EXPECT_EQ(f.cell("frxsetOdpProd", 3, "PARTNER"), QString());
+        EXPECT_EQ(f.cell("frxsetOdpProd", 4, "PARTNER"),
+                  y == 2016 ? QStringLiteral("111,, O'Neil [puvIc] ' + 'x,, Obec,, ")
+                            : QStringLiteral("(Firma) 111, O'Neil [puvIc] ' + 'x, Obec, "));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 1, "PARTNER"),
+                  y == 2016 ? QStringLiteral("CZ, Česko,, Alfa, Dlouhá 12/3, 333, Obec, 444")
+                            : QStringLiteral(
+                                  "(Subjekt bez IČO) CZ, Česko, 222, Alfa, Dlouhá 12/3, 333, Obec, 444"));
+        EXPECT_TRUE(f.visible(2));
+    }
+}
+
+TEST_F(Fill_, LongPartnerTextsAreCutToTheEditionsLength) {
+    const QString dlouhy(600, QLatin1Char('x'));
+    for (int y : {2016, 2024}) {
+        Fill f = vypln(Form::Prod, y,
+                       Fixture(Form::Prod, y)
+                           .nahrad(QStringLiteral("sekce2/partnerSeq/partner/subjekt/nazev"),
+                                   QStringLiteral("<nazev>%1</nazev>").arg(dlouhy))
+                           .xml(),
+                       dir);
+        EXPECT_EQ(f.cell("frxsetOdpProd", 0, "PARTNER").size(), y == 2016 ? 200 : 500);
+    }
+}
+
+TEST_F(Fill_, EmptySectionsHideTheirPages) {
+    for (int y : kRoky) {
+        SCOPED_TRACE(y);
+        // A pretty-printed empty section counts as empty.
+        Fixture fx(Form::Prod, y);
+        fx.prazdny(QStringLiteral("sekce2")).bez(QStringLiteral("sekce3")).prazdny(QStringLiteral("sekce4"));
+        QByteArray xml = fx.bez(QStringLiteral("sekce5")).xml(true);
+        xml.replace("<sekce2/>", "<sekce2>\n    \n  </sekce2>");
+        Fill f = vypln(Form::Prod, y, xml, dir);
+        EXPECT_TRUE(f.visible(1));
+        for (int p = 2; p <= 5; ++p) EXPECT_FALSE(f.visible(p)) << p;
+        ASSERT_NE(f.table("frxsetOdpProd"), nullptr);
+        EXPECT_EQ(f.table("frxsetOdpProd")->rowCount(), 0);
+        EXPECT_EQ(f.table("frxsetOdpProd")->fieldNames().size(), 9);
+        EXPECT_EQ(f.var("list5PocetPuvodcu"), q(QString()));
+
+        Fill av = vypln(
+            Form::Av, y,
+            Fixture(Form::Av, y).bez(QStringLiteral("sekce2")).bez(QStringLiteral("sekce5")).xml(), dir);
+        EXPECT_FALSE(av.visible(2));
+        EXPECT_FALSE(av.visible(3));
+        EXPECT_TRUE(av.visible(4));
+        EXPECT_FALSE(av.visible(5));
+        Fill el = vypln(Form::El, y, Fixture(Form::El, y).prazdny(QStringLiteral("sekce2")).xml(), dir);
+        EXPECT_FALSE(el.visible(2));
+    }
+}
+
+TEST_F(Fill_, TheSludgeSheets) {
+    for (int y : kRoky) {
+        SCOPED_TRACE(y);
+        Fill f = vypln(Form::Prod, y, Fixture(Form::Prod, y).xml(), dir);
+        EXPECT_TRUE(f.visible(3));
+        if (y == 2016) {
+            EXPECT_EQ(f.var("kalpH"), q(QStringLiteral("7,200000")));
+            EXPECT_EQ(f.var("kalSusina"), q(QStringLiteral("35")));
+            EXPECT_EQ(f.var("kalEnterMax"), q(QStringLiteral("20")));
+            EXPECT_EQ(f.var("kalSalmNeg"), q(QStringLiteral("4")));
+            EXPECT_EQ(f.var("kalTermoMin"), q(QString()));
+            continue;
+        }
+        ASSERT_EQ(f.table("frxSetOdpProd_Kaly")->rowCount(), 2);
+        EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "KodOdp"), QStringLiteral("190805"));
+        EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 1, "KodOdp"), QStringLiteral("190812"));
+        EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "typMikroBioUkazatelu"), QStringLiteral("Enterokoky"));
+        EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "kalMikroBioMax"), QStringLiteral("20"));
+        EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 1, "typMikroBioUkazatelu"),
+                  QStringLiteral("Escherichia coli"));
+        EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "kalPh"), QStringLiteral("7,200000"));
+        EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "kalCd"), QStringLiteral("1 234,500000"));
+        EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "kalPau"), QStringLiteral("0,250000"));
+        EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "kalTermoMax"), QStringLiteral("9"));
+        EXPECT_EQ(f.cell("frxSetOdpProd_Kaly", 0, "typSubjektu"),
+                  QStringLiteral("Provozovatel zařízení na úpravu kalů ve smyslu § 32 písm. b)zákona"));
+    }
+    EXPECT_EQ(p_VratTextTypuSubjektu(QString()), QString());
+    EXPECT_EQ(p_VratTextTypuSubjektu(QStringLiteral("provozovatel_cov_provadi_upravu_kalu")),
+              QStringLiteral("provozovatel_cov_provadi_upravu_kalu"));
+}
+
+TEST_F(Fill_, TheLandfill) {
+    for (int y : kRoky) {
+        SCOPED_TRACE(y);
+        Fill f = vypln(Form::Prod, y, Fixture(Form::Prod, y).xml(), dir);
+        EXPECT_EQ(f.var("skaJedVybrana"), q(QStringLiteral("Ano")));
+        EXPECT_EQ(f.var("skaViceVybrana"), q(QStringLiteral("Ne")));
+        EXPECT_EQ(f.var("skaOzn"), q(QStringLiteral("S-OO3 O'Hara")));
+        EXPECT_EQ(f.var("skaJedKapM3"), q(QStringLiteral("1 234")));
+        EXPECT_EQ(f.var("skaJedKapT"), q(QStringLiteral("0,500000")));
+        // A whole number beyond the signed 32-bit range is no number of the report.
+        EXPECT_EQ(f.var("skaFinRez"), q(QStringLiteral("#CHYBA")));
+        EXPECT_EQ(f.var("skaKopieVypisu"), q(QStringLiteral("vypis.pdf")));
+        EXPECT_EQ(f.var("skaSIOKapM3"), q(QString()));
+        if (y >= 2021) {
+            EXPECT_EQ(f.var("skaPoplatky"), q(QStringLiteral("2 500,750000")));
+        } else {
+            EXPECT_EQ(f.var("skaUlozCelkem"), q(QStringLiteral("100")));
+            EXPECT_EQ(f.var("skaRizUhraCelkem"), q(QStringLiteral("2,500000")));
+            EXPECT_EQ(f.var("skaZPoplCelkem"), q(QString()));
+        }
+    }
+}
+
+TEST_F(Fill_, AZeroLandfillReportWinsFrom2023) {
+    const QString nulove = QStringLiteral(
+        "<sekce4Nulove><tabulka1><skladky><skladkaOdpVyber><viceskupinova><sio><je><kapacita><"
+        "volnaKapacitaM3>"
+        "1234.5</volnaKapacitaM3><volnaKapacitaT>7</volnaKapacitaT></kapacita></je></sio><sno><neni/></sno>"
+        "<soo><je><kapacita><volnaKapacitaM3>5</volnaKapacitaM3></kapacita></je></soo></viceskupinova>"
+        "</skladkaOdpVyber></skladky><stavFinancniRezervy>0</stavFinancniRezervy></tabulka1></sekce4Nulove>");
+    for (int y : {2021, 2023, 2024}) {
+        SCOPED_TRACE(y);
+        Fill f = vypln(Form::Prod, y, Fixture(Form::Prod, y).pridej(QString(), nulove).xml(), dir);
+        if (y == 2021) {
+            EXPECT_EQ(f.var("skaJedVybrana"), q(QStringLiteral("Ano")));
+            continue;
+        }
+        EXPECT_EQ(f.var("skaJedVybrana"), q(QStringLiteral("Ne")));
+        EXPECT_EQ(f.var("skaViceVybrana"), q(QStringLiteral("Ano")));
+        EXPECT_EQ(f.var("skaOzn"), q(QString()));
+        EXPECT_EQ(f.var("skaSIOKapM3"), q(QStringLiteral("1 234,500000")));
+        EXPECT_EQ(f.var("skaSNOKapM3"), q(QString()));
+        EXPECT_EQ(f.var("skaSOOKapM3"), q(QStringLiteral("5")));
+        EXPECT_EQ(f.var("skaFinRez"), q(QStringLiteral("0")));
+        EXPECT_EQ(f.var("skaKopieVypisu"), q(QString()));
+        // The zero report alone also prints the page.
+        Fill n =
+            vypln(Form::Prod, y,
+                  Fixture(Form::Prod, y).bez(QStringLiteral("sekce4")).pridej(QString(), nulove).xml(), dir);
+        EXPECT_TRUE(n.visible(4));
+        EXPECT_EQ(n.var("skaViceVybrana"), q(QStringLiteral("Ano")));
+    }
+}
+
+TEST_F(Fill_, ListFiveOfTheProducerReport) {
+    Fill f = vypln(Form::Prod, 2024, Fixture(Form::Prod, 2024).xml(), dir);
+    EXPECT_EQ(f.var("list5PocetPuvodcu"), q(QStringLiteral("12")));
+    EXPECT_EQ(f.var("list5PlatbaObcanu"), q(QStringLiteral("ANO")));
+    EXPECT_EQ(f.var("list5StavebniOdpady"), q(QStringLiteral("NE")));
+    EXPECT_EQ(f.var("list5SberTextilu"), q(QString()));
+    EXPECT_TRUE(f.visible(5));
+    Fill y = vypln(Form::Prod, 2024,
+                   Fixture(Form::Prod, 2024)
+                       .nahrad(QStringLiteral("sekce5/systemNakladaniSOdpadyVObci/platbaObcanuPodleMnozstvi"),
+                               QStringLiteral("<platbaObcanuPodleMnozstvi>yes</platbaObcanuPodleMnozstvi>"))
+                       .xml(),
+                   dir);
+    EXPECT_EQ(y.var("list5PlatbaObcanu"), q(QString()));
+}
+
+// --- Vehicle and equipment lists ---------------------------------------------------------
+
+TEST_F(Fill_, TheVehicleLists) {
+    for (int y : kRoky) {
+        SCOPED_TRACE(y);
+        Fill f = vypln(Form::Av, y, Fixture(Form::Av, y).xml(), dir);
+        ASSERT_EQ(f.table("frxsetOdpProdAv")->rowCount(), 5);
+        for (int r = 0; r < 5; ++r) EXPECT_EQ(f.cell("frxsetOdpProdAv", r, "ID"), QString::number(r + 1));
+        ASSERT_EQ(f.table("frxsetOdpProd")->rowCount(), 2);
+        EXPECT_EQ(f.cell("frxsetOdpProd", 0, "ID"), QStringLiteral("1"));
+        EXPECT_EQ(f.cell("frxsetOdpProdAv", 0, "MNOZSTVI_PLUS"), QStringLiteral("1 234,500"));
+        EXPECT_EQ(f.cell("frxsetOdpProdAv", 0, "ODP_NAZEV"), QStringLiteral("Škoda"));
+        EXPECT_EQ(f.cell("frxsetOdpProdAv", 2, "ODP_NAZEV"), QStringLiteral("Autovraky"));
+        EXPECT_EQ(f.cell("frxsetOdpProdAv", 2, "MNOZSTVI_MINUS"), QStringLiteral("12"));
+        // An index beyond the 32-bit range: no partner, the row printed.
+        EXPECT_EQ(f.cell("frxsetOdpProdAv", 2, "PARTNER"), QString());
+        EXPECT_EQ(f.cell("frxsetOdpProdAv", 3, "MNOZSTVI_PLUS"), QStringLiteral("1"));
+        EXPECT_EQ(f.cell("frxsetOdpProdAv", 3, "MNOZSTVI_MINUS"), QString());
+        EXPECT_EQ(f.cell("frxsetOdpProdAv", 0, "SLOUPEC9"), QStringLiteral("OSV-1"));
+        EXPECT_EQ(f.cell("frxsetOdpProdAv", 1, "SLOUPEC9"), QStringLiteral("17"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 1, "SLOUPEC9"), QString());
+        EXPECT_EQ(f.cell("frxsetOdpProd", 0, "ODP_NAZEV"), QStringLiteral("Pneumatiky"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 0, "PARTNER"),
+                  y == 2016   ? QStringLiteral("111,, Alfa, Dlouhá 12/3, Obec, 333, 444")
+                  : y <= 2020 ? QStringLiteral("(Firma) 111, Alfa, Dlouhá 12/3, Obec, 333, 444")
+                              : QStringLiteral("(Firma) 111, S55, Alfa, Dlouhá 12/3, Obec, 333, 444"));
+
+        EXPECT_EQ(f.var("p4_radek1"), q(QStringLiteral("1 500")));
+        EXPECT_EQ(f.var("p4_radek2"), q(QStringLiteral("12,500")));
+        EXPECT_EQ(f.var("p4_radek3"), q(QStringLiteral("1 234,568")));
+        EXPECT_EQ(f.var("p4_radek4"), q(QStringLiteral("12")));
+        EXPECT_EQ(f.var("p4_radek5"), q(QStringLiteral("#CHYBA")));
+        EXPECT_EQ(f.var("p5_radek1"), q(QStringLiteral("100")));
+        EXPECT_EQ(f.var("p5_radek7_3"), q(QStringLiteral("7,300")));
+        EXPECT_EQ(f.var("p5_radek8_1"), q(QString()));
+        EXPECT_EQ(f.var("p5_radek10_2"), q(QStringLiteral("10,200")));
+    }
+}
+
+TEST_F(Fill_, AVehicleListFourWithOnlyTheTargets) {
+    Fill f = vypln(Form::Av, 2024,
+                   Fixture(Form::Av, 2024)
+                       .bez(QStringLiteral("sekce4/pocetAHmotnost"))
+                       .bez(QStringLiteral("sekce4/zpusobNakladani"))
+                       .bez(QStringLiteral("sekce5"))
+                       .xml(),
+                   dir);
+    for (int r = 1; r <= 13; ++r)
+        EXPECT_EQ(f.rep->variableValue(QStringLiteral("p4_radek%1").arg(r)), q(QString())) << r;
+    EXPECT_EQ(f.var("p4_radek14"), q(QStringLiteral("95,500")));
+    EXPECT_EQ(f.var("p4_radek15"), q(QStringLiteral("85")));
+    EXPECT_TRUE(f.visible(4));
+    EXPECT_FALSE(f.visible(5));
+}
+
+TEST_F(Fill_, TheEquipmentBalance) {
+    for (int y : kRoky) {
+        SCOPED_TRACE(y);
+        Fill f = vypln(Form::El, y, Fixture(Form::El, y).xml(), dir);
+        ASSERT_EQ(f.table("frxsetOdpProd")->rowCount(), 3);
+        EXPECT_EQ(f.cell("frxsetOdpProd", 0, "MNOZSTVI_PLUS"), QStringLiteral("1 234,500000"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 0, "MNOZSTVI_MINUS"), QString());
+        EXPECT_EQ(f.cell("frxsetOdpProd", 1, "MNOZSTVI_MINUS"), QStringLiteral("0,250000"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 2, "MNOZSTVI_PLUS"), QStringLiteral("12 000"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 0, "ODP_KATEGORIE"), QStringLiteral("N/O"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 2, "ODP_KATALOG"), QString());
+        EXPECT_EQ(f.cell("frxsetOdpProd", 2, "ODP_ELSKUP"), QStringLiteral("SK4"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 0, "CISLO_OSVEDCENI"), QStringLiteral("P-7"));
+        EXPECT_EQ(f.cell("frxsetOdpProd", 2, "ID"), QStringLiteral("3"));
+    }
+    Fill a = vypln(Form::El, 2024,
+                   Fixture(Form::El, 2024)
+                       .nahrad(QStringLiteral("sekce2/odpadSeq/bilanceSeq/partnerIndex"),
+                               QStringLiteral("<partnerIndex>A</partnerIndex>"))
+                       .xml(),
+                   dir);
+    EXPECT_EQ(a.cell("frxsetOdpProd", 0, "PARTNER"), QString());
+    EXPECT_EQ(a.cell("frxsetOdpProd", 1, "PARTNER"),
+              QStringLiteral("(Firma) 111, 222, Alfa, Dlouhá 12/3, Obec, 333, 444"));
+}
+
+TEST(Tabulka, BlankingTouchesOnlyTheRowBeingInserted) {
+    TTabulkaOdp t({{"A", 3}, {"B", 5}});
+    t.Append();
+    t.SetString("A", QStringLiteral("abcdef"));
+    EXPECT_EQ(t.cell(0, QStringLiteral("A")).toString(), QStringLiteral("abc"));
+    t.Post();
+    p_VymazHodnotyZaznamu(&t);
+    EXPECT_EQ(t.cell(0, QStringLiteral("A")).toString(), QStringLiteral("abc"));
+    t.Append();
+    t.SetString("B", QStringLiteral("x"));
+    p_VymazHodnotyZaznamu(&t);
+    EXPECT_EQ(t.cell(1, QStringLiteral("B")).toString(), QString());
+    EXPECT_EQ(t.RecordCount(), 1);
+    p_VymazHodnotyZaznamu(nullptr);
+}
+
+TEST_F(Fill_, FormsBuiltWithoutSomeOfTheirComponents) {
+    const QString path = dir.filePath(QStringLiteral("bez.xml"));
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(Fixture(Form::Av, 2024).xml());
+    }
+    auto dm = DS_VytvorDmReporty(2024);
+    report::Report* rep = dm->Report(QStringLiteral("repOdpProdAv"));
+    // Without the list-2 component lists 2 and 3 are skipped; the list-3 table keeps its empty data.
+    auto av =
+        THlaseniF_ODP_PROD_AVEdice<2024>::Create(path, dm->Dataset(QStringLiteral("frxsetOdpProd")), nullptr);
+    av->p_VyplnReport(rep);
+    auto* empty = dynamic_cast<report::MemTable*>(dm->Dataset(QStringLiteral("frxsetOdpProd"))->DataSet());
+    ASSERT_NE(empty, nullptr);
+    EXPECT_EQ(empty->rowCount(), 0);
+    EXPECT_EQ(rep->variableValue(QStringLiteral("p4_radek1")), q(QStringLiteral("1 500")));
+    EXPECT_EQ(rep->variableValue(QStringLiteral("p5_radek1")), q(QStringLiteral("100")));
+
+    {
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        file.write(Fixture(Form::Prod, 2019).xml());
+    }
+    auto dm2 = DS_VytvorDmReporty(2019);
+    report::Report* rep2 = dm2->Report(QStringLiteral("repOdpProd"));
+    auto prod =
+        THlaseniF_ODP_PRODEdice<2019>::Create(path, dm2->Dataset(QStringLiteral("frxsetOdpProd")), nullptr);
+    prod->p_VyplnReport(rep2);
+    EXPECT_FALSE(rep2->page(3)->Visible);  // no sludge component: no sludge sheets
+    EXPECT_TRUE(rep2->page(2)->Visible);
+    EXPECT_EQ(prod->GetSekce1()->Rok(), 2019u);
+    EXPECT_EQ(prod->Verze(), QStringLiteral("2019"));
+    EXPECT_EQ(prod->Revize(), QStringLiteral("3"));
+}
+
+TEST_F(Fill_, BalanceEdgeCases) {
+    const QString extra = QStringLiteral(
+        "<odpadSeq><katalogoveCisloOdpadu><kod>999999</kod></katalogoveCisloOdpadu></odpadSeq>"
+        "<odpadSeq><katalogoveCisloOdpadu><kod>170504</kod><nazev>Zemina</nazev></katalogoveCisloOdpadu>"
+        "<kategorieOdpaduVyberVycet>O_N_X</kategorieOdpaduVyberVycet><bilanceSeq><mnozstviOdpadu><celkem>1"
+        "</celkem><zTohoDleSloupce7>2</zTohoDleSloupce7></"
+        "mnozstviOdpadu><osvedceniPred01012016><cisloOsvedceni>"
+        "A1</cisloOsvedceni></osvedceniPred01012016><osvedceniPo01012016><cisloOsvedceni>B2</cisloOsvedceni>"
+        "</osvedceniPo01012016></bilanceSeq><bilanceSeq/></odpadSeq>");
+    Fill f = vypln(Form::Prod, 2024,
+                   Fixture(Form::Prod, 2024)
+                       .pridej(QStringLiteral("sekce2"), QStringLiteral("<x>%1</x>").arg(extra))
+                       .xml(),
+                   dir);
+    // The wrapper element is no waste: only the five rows of the fixture.
+    EXPECT_EQ(f.table("frxsetOdpProd")->rowCount(), 5);
+    Fixture fx(Form::Prod, 2024);
+    QDomDocument d;
+    ASSERT_TRUE(d.setContent(QStringLiteral("<x>%1</x>").arg(extra)));
+    for (QDomElement e = d.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        QString s;
+        QTextStream ts(&s);
+        e.save(ts, -1);
+        fx.pridej(QStringLiteral("sekce2"), s);
+    }
+    Fill g = vypln(Form::Prod, 2024, fx.xml(), dir);
+    ASSERT_EQ(g.table("frxsetOdpProd")->rowCount(), 7);  // the waste without balance adds no row
+    EXPECT_EQ(g.cell("frxsetOdpProd", 5, "ODP_KATALOG"), QStringLiteral("170504"));
+    EXPECT_EQ(g.cell("frxsetOdpProd", 5, "ODP_KATEGORIE"), QStringLiteral("O/N"));
+    EXPECT_EQ(g.cell("frxsetOdpProd", 5, "MNOZSTVI_CELKEM"), QStringLiteral("1"));
+    EXPECT_EQ(g.cell("frxsetOdpProd", 5, "MNOZSTVI_MINUS"), QString());
+    EXPECT_EQ(g.cell("frxsetOdpProd", 5, "CISLO_OSVEDCENI"), QStringLiteral("A1"));
+    EXPECT_EQ(g.cell("frxsetOdpProd", 6, "MNOZSTVI_CELKEM"), QString());
+    EXPECT_EQ(g.cell("frxsetOdpProd", 6, "TAB2_ID"), QStringLiteral("7"));
+
+    // A section with partners only prints both vehicle lists without rows.
+    QString partneriOnly = QStringLiteral("<sekce2>%1</sekce2>").arg(partneri());
+    Fill a = vypln(Form::Av, 2024,
+                   Fixture(Form::Av, 2024).nahrad(QStringLiteral("sekce2"), partneriOnly).xml(), dir);
+    EXPECT_TRUE(a.visible(2));
+    EXPECT_TRUE(a.visible(3));
+    EXPECT_EQ(a.table("frxsetOdpProdAv")->rowCount(), 0);
+    EXPECT_EQ(a.table("frxsetOdpProd")->rowCount(), 0);
+    EXPECT_EQ(a.table("frxsetOdpProd")->fieldNames().size(), 9);
+}

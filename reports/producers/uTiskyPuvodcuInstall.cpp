@@ -1,0 +1,71 @@
+#include "uTiskyPuvodcuInstall.h"
+
+#include "uCteckaHlaseniRoky.h"
+#include "uHlaseni_ODP_PROD_2016.h"
+#include "uHlaseni_ODP_PROD_2017.h"
+#include "uHlaseni_ODP_PROD_2018.h"
+#include "uHlaseni_ODP_PROD_2019.h"
+#include "uHlaseni_ODP_PROD_2020.h"
+#include "uHlaseni_ODP_PROD_2021.h"
+#include "uHlaseni_ODP_PROD_2023.h"
+#include "uHlaseni_ODP_PROD_2024.h"
+#include "uHlaseni_ODP_PROD_AV_2016.h"
+#include "uHlaseni_ODP_PROD_AV_2017.h"
+#include "uHlaseni_ODP_PROD_AV_2018.h"
+#include "uHlaseni_ODP_PROD_AV_2019.h"
+#include "uHlaseni_ODP_PROD_AV_2020.h"
+#include "uHlaseni_ODP_PROD_AV_2021.h"
+#include "uHlaseni_ODP_PROD_AV_2023.h"
+#include "uHlaseni_ODP_PROD_AV_2024.h"
+#include "uHlaseni_ODP_PROD_EL_2016.h"
+#include "uHlaseni_ODP_PROD_EL_2017.h"
+#include "uHlaseni_ODP_PROD_EL_2018.h"
+#include "uHlaseni_ODP_PROD_EL_2019.h"
+#include "uHlaseni_ODP_PROD_EL_2020.h"
+#include "uHlaseni_ODP_PROD_EL_2021.h"
+#include "uHlaseni_ODP_PROD_EL_2023.h"
+#include "uHlaseni_ODP_PROD_EL_2024.h"
+
+static void initProducersResources() {
+    Q_INIT_RESOURCE(producers);
+}
+
+namespace {
+
+// The module's components in the order of the reader's form table.
+TfrxDBDataset* komponenta(const QList<TfrxDBDataset*>& pSets, int i) {
+    return i < pSets.size() ? pSets[i] : nullptr;
+}
+
+template <int Y>
+void instaluj() {
+    TCteckaHlaseniRok::p_InstalujFormular(
+        Y, TDSMzpKod::F_ODP_PROD,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSets) -> std::unique_ptr<THlaseni> {
+            return THlaseniF_ODP_PRODEdice<Y>::Create(pCesta, komponenta(pSets, 0), komponenta(pSets, 1));
+        });
+    TCteckaHlaseniRok::p_InstalujFormular(
+        Y, TDSMzpKod::F_ODP_PROD_AV,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSets) -> std::unique_ptr<THlaseni> {
+            return THlaseniF_ODP_PROD_AVEdice<Y>::Create(pCesta, komponenta(pSets, 0), komponenta(pSets, 1));
+        });
+    TCteckaHlaseniRok::p_InstalujFormular(
+        Y, TDSMzpKod::F_ODP_PROD_EL,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSets) -> std::unique_ptr<THlaseni> {
+            return THlaseniF_ODP_PROD_ELEdice<Y>::Create(pCesta, komponenta(pSets, 0));
+        });
+}
+
+}  // namespace
+
+void DS_InstalujTiskyPuvodcu() {
+    initProducersResources();
+    instaluj<2016>();
+    instaluj<2017>();
+    instaluj<2018>();
+    instaluj<2019>();
+    instaluj<2020>();
+    instaluj<2021>();
+    instaluj<2023>();
+    instaluj<2024>();
+}

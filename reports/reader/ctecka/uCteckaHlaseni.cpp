@@ -1,0 +1,439 @@
+#include "uCteckaHlaseni.h"
+
+#include <QApplication>
+#include <QDateTime>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMimeDatabase>
+
+#include "DAReportFile.h"
+#include "DAerror.h"
+#include "RIdiro.h"
+#include "ReportExport.h"
+#include "ZIRiraz.h"
+#include "fPrubehPripravyDat.h"
+#include "uCteckaHlaseniRoky.h"
+
+namespace {
+
+QString systemFolderDialog(const QString& pCaption, const QString& pStart) {
+    return QFileDialog::getExistingDirectory(nullptr, pCaption, pStart, QFileDialog::ShowDirsOnly);
+}
+
+// Removes a folder with its content; a symbolic link is removed as a link, its target
+// left alone (QDir::removeRecursively removes links inside without following them).
+bool removeTree(const QString& pPath) {
+    QString path = pPath;
+    while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
+    const QFileInfo fi(path);
+    if (fi.isSymLink()) return QFile::remove(path);
+    if (!fi.exists()) return true;
+    if (!fi.isDir()) return QFile::remove(path);
+    return QDir(path).removeRecursively();
+}
+
+// A name part of the export file: no separators, not "." or "..".
+QString bareNamePart(QString pText) {
+    for (QChar& c : pText)
+        if (c == QLatin1Char('/') || c == QLatin1Char('\\') || c.category() == QChar::Other_Control)
+            c = QLatin1Char('_');
+    if (pText == QLatin1String(".") || pText == QLatin1String("..")) pText = QStringLiteral("_");
+    return pText;
+}
+
+// The file-name part of a name that may carry folders of either kind.
+QString fileNamePart(const QString& pName) {
+    QString n = pName;
+    n.replace(QLatin1Char('\\'), QLatin1Char('/'));
+    n = n.mid(n.lastIndexOf(QLatin1Char('/')) + 1);
+    if (n == QLatin1String(".") || n == QLatin1String("..")) n.clear();
+    return n;
+}
+
+bool isDocumentType(const QMimeType& t) {
+    const QString n = t.name();
+    static const QStringList exact{QStringLiteral("application/pdf"),
+                                   QStringLiteral("text/plain"),
+                                   QStringLiteral("text/csv"),
+                                   QStringLiteral("image/png"),
+                                   QStringLiteral("image/jpeg"),
+                                   QStringLiteral("image/gif"),
+                                   QStringLiteral("image/bmp"),
+                                   QStringLiteral("image/tiff"),
+                                   QStringLiteral("image/webp"),
+                                   QStringLiteral("application/msword"),
+                                   QStringLiteral("application/vnd.ms-excel"),
+                                   QStringLiteral("application/vnd.ms-powerpoint"),
+                                   QStringLiteral("application/rtf"),
+                                   QStringLiteral("text/rtf")};
+    if (exact.contains(n)) return true;
+    return n.startsWith(QLatin1String("application/vnd.openxmlformats-officedocument.")) ||
+           n.startsWith(QLatin1String("application/vnd.oasis.opendocument."));
+}
+
+bool isZipOffice(const QMimeType& t) {
+    return t.name().startsWith(QLatin1String("application/vnd.openxmlformats-officedocument.")) ||
+           t.name().startsWith(QLatin1String("application/vnd.oasis.opendocument."));
+}
+
+int versionNumber(const QString& pVersion, const QString& pFile) {
+    bool ok = false;
+    const int v = pVersion.toInt(&ok);
+    if (!ok)
+        throw DAerror::EConvertError(
+            QStringLiteral("'%1' není platná celočíselná hodnota verze hlášení v souboru '%2'.")
+                .arg(pVersion, pFile));
+    return v;
+}
+
+}  // namespace
+
+TCteckaHlaseni::TStarsiCteckaFactory TCteckaHlaseni::StarsiCtecka;
+TCteckaHlaseni::TVyberSlozkyDialog TCteckaHlaseni::VyberSlozkyDialog = systemFolderDialog;
+
+TXmlElement DS_NactiKorenHlaseni(const QString& pFileName, QDomDocument& pDokument) {
+    pDokument = DA_LoadXmlDocument(pFileName);
+    return TXmlElement(pDokument.documentElement());
+}
+
+TCteckaHlaseni::TCteckaHlaseni(const QString& pSourceFile, const QString& pVyslednySoubor,
+                               TDSFormat pVyslednyFormat)
+    : FSourceFile(pSourceFile),
+      FVyslednyFile(pVyslednySoubor),
+      FVyslednyFormat(pVyslednyFormat),
+      FDeleteVyslednySouborAfterClose(pVyslednySoubor.isEmpty()) {}
+
+TCteckaHlaseni::~TCteckaHlaseni() = default;
+
+TDSMzpVerze TCteckaHlaseni::p_GetMzpVerze() {
+    return FMzpVerze == TDSMzpVerze::mvNotLoaded ? TDSMzpVerze::mvUnknown : FMzpVerze;
+}
+
+QString TCteckaHlaseni::GetExportOhlasovatelIc() const {
+    return {};
+}
+QString TCteckaHlaseni::GetExportRok() const {
+    return {};
+}
+
+std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSourceFile,
+                                                          const QString& pVyslednySoubor,
+                                                          TDSFormat pVyslednyFormat,
+                                                          bool pNevarovatPredStarymFormatem) {
+    QDomDocument doc;
+    const TXmlElement root = DS_NactiKorenHlaseni(pSourceFile, doc);
+    if (!root) return nullptr;
+    const QString version = root.Attribute(QStringLiteral("version"));
+    const QString name = root.LocalName();
+    // The envelopes of 2008 to 2010 carry no version: the older reports' reader takes them.
+    const bool obalka = name.compare(QLatin1String("f_odphlas_s"), Qt::CaseInsensitive) == 0 ||
+                        name.compare(QLatin1String("f_odphlas_u"), Qt::CaseInsensitive) == 0;
+    const int v = obalka && version.isEmpty() ? 0 : versionNumber(version, pSourceFile);
+
+    const auto starsi = [&]() -> std::unique_ptr<TCteckaHlaseni> {
+        if (StarsiCtecka)
+            return StarsiCtecka(pSourceFile, pVyslednySoubor, pVyslednyFormat, pNevarovatPredStarymFormatem);
+        RIdiro::DA_BoxError(QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení."));
+        return nullptr;
+    };
+    const bool dopravci = name.compare(QLatin1String("F_ODP_DO"), Qt::CaseInsensitive) == 0;
+    if (v < 2015) return starsi();
+    if (v == 2015) {
+        if (name.contains(QLatin1String("F_ODP_PROD"), Qt::CaseInsensitive)) return starsi();
+        return std::make_unique<TCteckaHlaseni2015>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+    }
+    if (v >= 2016 && v <= 2018 && dopravci)
+        return std::make_unique<TCteckaHlaseni2015>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+    switch (v) {
+        case 2016:
+            return std::make_unique<TCteckaHlaseni2016>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2017:
+            return std::make_unique<TCteckaHlaseni2017>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2018:
+            return std::make_unique<TCteckaHlaseni2018>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2019:
+            return std::make_unique<TCteckaHlaseni2019>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2020:
+            return std::make_unique<TCteckaHlaseni2020>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2021:
+        case 2022:
+            return std::make_unique<TCteckaHlaseni2021>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2023:
+            return std::make_unique<TCteckaHlaseni2023>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        case 2024:
+            return std::make_unique<TCteckaHlaseni2024>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        default:
+            break;
+    }
+    RIdiro::DA_BoxError(QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení."));
+    return nullptr;
+}
+
+QString TCteckaHlaseni::p_GetTimeStamp() {
+    return QDateTime::currentDateTime().toString(QStringLiteral("yyyy_MM_dd_HHmmss"));
+}
+
+QString TCteckaHlaseni::p_GetDirTemp(bool pCreateIfNotExists, bool pRootTemp) {
+    QString dir = RIdiro::DA_GetTempDir();
+    if (dir.isEmpty()) return {};
+    RIdiro::DA_DirCheckSlash(dir);
+    if (pRootTemp) return dir;
+    dir += QStringLiteral("DSview/");
+    if (pCreateIfNotExists && !RIdiro::DA_EnsurePrivateDir(dir)) return {};
+    return dir;
+}
+
+bool TCteckaHlaseni::p_ClearDirTemp() {
+    const QString dir = p_GetDirTemp(false, false);
+    if (dir.isEmpty()) return true;
+    QString path = dir;
+    path.chop(1);
+    removeTree(path);
+    return !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+}
+
+bool TCteckaHlaseni::p_IsDirectoryEmpty(const QString& pDirectory) {
+    const QDir d(pDirectory);
+    if (!d.exists()) return false;
+    return d.entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot).isEmpty();
+}
+
+std::unique_ptr<TOhlasovatel> TCteckaHlaseni::p_GetOhlasovatele(const QString& pFileName) {
+    try {
+        QDomDocument doc;
+        DS_NactiKorenHlaseni(pFileName, doc);
+        return p_GetOhlasovatele(doc);
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+std::unique_ptr<TOhlasovatel> TCteckaHlaseni::p_GetOhlasovatele(const QDomDocument& pDokument) {
+    if (pDokument.isNull() || pDokument.documentElement().isNull()) return nullptr;
+    try {
+        const TXmlElement s = TXmlElement(pDokument.documentElement()).Child(QStringLiteral("sekce1"));
+        return std::make_unique<TOhlasovatel>(s.Child(QStringLiteral("ohlasovatel")),
+                                              s.Child(QStringLiteral("hlaseniVyplnil")));
+    } catch (...) {
+        return nullptr;
+    }
+}
+
+bool TCteckaHlaseni::p_PripravSoubor() {
+    FFileTmp.clear();
+    FFileZip.clear();
+    FFileUnz.clear();
+    if (!QFileInfo(FSourceFile).isFile()) {
+        RIdiro::DA_MessageBoxStr(QStringLiteral("Zdrojový soubor '%1' nenalezen!").arg(FSourceFile),
+                                 RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
+        return false;
+    }
+    const QString dsview = p_GetDirTemp(true, false);
+    if (dsview.isEmpty()) {
+        RIdiro::DA_MessageBoxStr(QStringLiteral("Nepodařilo se vytvořit pracovní adresář!\r\n\r\n%1")
+                                     .arg(RIdiro::DA_GetTempDirError()),
+                                 RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
+        return false;
+    }
+    FPathTmp = dsview + p_GetTimeStamp() + QLatin1Char('/');
+    QString run = FPathTmp;
+    run.chop(1);
+    if (QFileInfo(run).exists() || QFileInfo(run).isSymLink()) removeTree(run);
+    RIdiro::DA_EnsurePrivateDir(run);
+    if (!QFileInfo(run).isDir() || QFileInfo(run).isSymLink() || !p_IsDirectoryEmpty(run)) {
+        RIdiro::DA_MessageBoxStr(
+            QStringLiteral("Nepodařilo se vyprázdnit pracovní adresář '%1'!").arg(FPathTmp),
+            RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
+        return false;
+    }
+    const QFileInfo src(FSourceFile);
+    if (FVyslednyFile.isEmpty()) FVyslednyFile = src.completeBaseName() + DS_FormatPripona(FVyslednyFormat);
+    const QString copy = FPathTmp + src.fileName();
+    QFile::copy(FSourceFile, copy);
+    FFileTmp = copy;
+    if (!QFileInfo(FFileTmp).isFile()) {
+        RIdiro::DA_MessageBoxStr(
+            QStringLiteral("Chyba při kopii zdrojového souboru!\r\n\r\nZdroj: %1%2\r\nKopie: %3%4")
+                .arg(QStringLiteral("\t"), FSourceFile, QStringLiteral("\t"), FFileTmp),
+            RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
+        return false;
+    }
+    FMzpVerze = p_GetMzpVerze();
+    if (FMzpVerze == TDSMzpVerze::mvUnknown) {
+        RIdiro::DA_MessageBoxStr(
+            QStringLiteral("Soubor pravděpodobně neodpovídá Datovému standardu MŽP pro odpady!"),
+            RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
+        return false;
+    }
+    return true;
+}
+
+TDSMzpKod TCteckaHlaseni::p_GetMzpKodSouboru(const QString& pFile) {
+    QDomDocument doc;
+    const TXmlElement root = DS_NactiKorenHlaseni(pFile, doc);
+    if (!root) return TDSMzpKod::mkUnknown;
+    static const TDSMzpKod kody[] = {TDSMzpKod::F_OBL_RV,       TDSMzpKod::F_OBL_AOS,
+                                     TDSMzpKod::F_ODPRZ_BAT,    TDSMzpKod::F_ODPRZ_EL,
+                                     TDSMzpKod::F_ODPRZ_PNEU,   TDSMzpKod::F_ODPRZ_VOZ,
+                                     TDSMzpKod::F_ODP_DO,       TDSMzpKod::F_ODP_PROD,
+                                     TDSMzpKod::F_ODP_PROD_EL,  TDSMzpKod::F_ODP_PROD_AV,
+                                     TDSMzpKod::F_ODP_ZARIZENI, TDSMzpKod::F_ODP_OZD,
+                                     TDSMzpKod::F_ODP_KOMPOST,  TDSMzpKod::F_ODP_ZARIZENI_541_2020};
+    const QString name = root.LocalName();
+    for (TDSMzpKod k : kody)
+        if (name == DS_MzpKodNazev(k)) return k;
+    return TDSMzpKod::mkUnknown;
+}
+
+void TCteckaHlaseni::p_Otevri(const QString& pFile, const QString& pDirectory) {
+    RIdiro::TRIDiro::DA_ShellExec(0, QString(), pFile, QString(), pDirectory, RIdiro::SW_SHOWNORMAL);
+}
+
+bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow) {
+    FOnlySave = OnlySaveDontShow;
+    p_ClearDirTemp();
+    if (!p_PripravSoubor()) return false;
+    if (!FShowFileHandler) return false;
+    std::unique_ptr<TfrmPrubehPripravyDat> progress;
+    try {
+        report::Report* rep = nullptr;
+        if (FShowProgress) {
+            progress = std::make_unique<TfrmPrubehPripravyDat>(nullptr);
+            progress->labInfo->setText(QStringLiteral("Probíhá příprava dat ..."));
+            progress->show();
+            progress->AppProcessMessagess(progress.get());
+        }
+        FShowFileHandler(rep);
+        if (progress) {
+            if (progress->isVisible()) progress->close();
+            progress.reset();
+        }
+        return p_ExportReport(rep);
+    } catch (const DAerror::Exception& e) {
+        if (e.message().contains(FSourceFile)) throw;
+        throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.message(), FSourceFile));
+    } catch (const report::Error& e) {
+        throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
+    } catch (const std::exception& e) {
+        throw DAerror::Exception(
+            QStringLiteral("%1\r\n\r\nSoubor: %2").arg(QString::fromUtf8(e.what()), FSourceFile));
+    }
+}
+
+bool TCteckaHlaseni::p_ExportReport(report::Report* pReport) {
+    if (!pReport) throw DAerror::Exception(QStringLiteral("Není nastaven typ sestavy!"));
+    const QString ext = DS_FormatPripona(FVyslednyFormat);
+    const QString ic = GetExportOhlasovatelIc();
+    const QString rok = GetExportRok();
+    QString file;
+    if (FDeleteVyslednySouborAfterClose && (!ic.isEmpty() || !rok.isEmpty()))
+        file = FPathTmp + bareNamePart(ic) + QLatin1Char('_') + bareNamePart(rok) + ext;
+    else
+        file = FPathTmp + fileNamePart(FVyslednyFile);
+
+    report::PdfExport pdf;
+    report::HtmlExport html;
+    html.Pictures = false;
+    report::ExportFilter& filter =
+        FVyslednyFormat == TDSFormat::frmtHtml ? static_cast<report::ExportFilter&>(html) : pdf;
+    filter.ShowDialog = false;
+    filter.FileName = file;
+    TDAReportFile rf(*pReport);
+    TDAReportExportFilter f(filter);
+    if (!RIdiro::DA_SaveReportToFile(file, &rf, &f, QString())) return false;
+
+    if (FDeleteVyslednySouborAfterClose) {
+        p_Otevri(file);
+        return true;
+    }
+    if (!FOnlySave) p_Otevri(file);
+    try {
+        if (QFileInfo::exists(FVyslednyFile) || QFileInfo(FVyslednyFile).isSymLink())
+            QFile::remove(FVyslednyFile);
+        if (QFileInfo::exists(FVyslednyFile) || QFileInfo(FVyslednyFile).isSymLink()) {
+            RIdiro::DA_MessageBoxStr(
+                QStringLiteral("Nepodařilo se smazat starý soubor %1!\r\nNelze uložit nový soubor.")
+                    .arg(FVyslednyFile),
+                RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
+            return false;
+        }
+        QFile::copy(file, FVyslednyFile);
+        if (!QFileInfo::exists(FVyslednyFile)) {
+            RIdiro::DA_MessageBoxStr(
+                QStringLiteral(
+                    "Nepodařilo se uložit soubor %1!\r\nCílová složka pravděpodobně neumožňuje zápis.")
+                    .arg(FVyslednyFile),
+                RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
+            return false;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání souboru!\r\n\r\nSoubor: %1\r\n\r\nChyba:\r\n%2")
+                               .arg(FVyslednyFile, QString::fromUtf8(e.what())));
+        return false;
+    }
+}
+
+void TCteckaHlaseni::p_UlozAZobrazPrilohu(const QString& pFileName, const QString& pFileData) {
+    QString name = fileNamePart(pFileName);
+    if (name.isEmpty()) name = QStringLiteral("priloha");
+    // Only into a prepared work folder, never into the current one.
+    if (FPathTmp.isEmpty())
+        throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(name));
+    const QString target = FPathTmp + name;
+    const QString folder = QFileInfo(FSourceFile).absolutePath() + QLatin1Char('/');
+    const QByteArray data = ZIRiraz::DA_DecodeBase64(pFileData.toLatin1());
+    if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) QFile::remove(target);
+    QFile f(target);
+    // Read and write for the user only, never executable.
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
+                QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
+        f.write(data) != data.size()) {
+        f.close();
+        throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(target));
+    }
+    f.close();
+    QMimeDatabase db;
+    const QMimeType byContent = db.mimeTypeForData(data);
+    const QMimeType byName = db.mimeTypeForFile(target, QMimeDatabase::MatchExtension);
+    const bool document = (isDocumentType(byContent) && isDocumentType(byName)) ||
+                          (byContent.name() == QLatin1String("application/zip") && isZipOffice(byName));
+    if (document) p_Otevri(target, folder);
+}
+
+void TCteckaHlaseni::p_SaveToTempAndShowFile(const QString& pFileName, TDSFormat pFormat,
+                                             bool pShowProgress) {
+    if (pFileName.isEmpty()) {
+        RIdiro::DA_BoxInfo(QStringLiteral("Není uveden název souboru."));
+        return;
+    }
+    std::unique_ptr<TCteckaHlaseni> reader = GetCtecka(pFileName, QString(), pFormat, true);
+    if (!reader) return;
+    reader->FShowProgress = pShowProgress;
+    reader->p_ShowFile(false);
+}
+
+bool TCteckaHlaseni::p_SaveToSelectedDir(const QString& pFileName, TDSFormat pFormat, QString& pDefaultDir) {
+    const QString dir =
+        VyberSlozkyDialog
+            ? VyberSlozkyDialog(QStringLiteral("Vyberte složku pro uložení souboru"), pDefaultDir)
+            : QString();
+    if (dir.isEmpty()) return false;
+    pDefaultDir = dir;
+    QString target = dir;
+    if (!target.endsWith(QLatin1Char('/'))) target += QLatin1Char('/');
+    const QFileInfo fi(pFileName);
+    QString name = fi.fileName();
+    if (pFormat == TDSFormat::frmtPdf || pFormat == TDSFormat::frmtHtml) {
+        const QString base =
+            name.contains(QLatin1Char('.')) ? name.left(name.lastIndexOf(QLatin1Char('.'))) : name;
+        name = base + DS_FormatPripona(pFormat);
+    }
+    target += name;
+    std::unique_ptr<TCteckaHlaseni> reader = GetCtecka(pFileName, target, pFormat, true);
+    if (!reader) return false;
+    return reader->p_ShowFile(true);
+}

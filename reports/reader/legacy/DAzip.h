@@ -1,0 +1,63 @@
+// DAzip: packing and unpacking of ZIP archives.
+//
+// TDAZip has no state; every operation returns true when done and reports its own
+// failure in an error box ("Chyba při komprimování souborů!" or "Chyba při
+// rozbalování souborů!" followed by the cause), so that callers only test the result.
+// Nothing of libzip reaches the caller.
+//
+// Masks: one text of one or more file masks separated by "||" ("*.txt||*.xml"), each
+// with the wildcards "*" and "?", compared without regard to case.
+//
+// Unpacking never writes outside the target folder: an archive that holds a member with
+// an absolute path, a ".." segment or a symbolic link, more members than
+// MaxPocetClenu, or more unpacked bytes than MaxVelikostRozbaleni is refused with the
+// unpacking error. A member whose target is a symbolic link in the folder is refused
+// as well. Archives with a password are packed with AES-256; unpacking takes AES and
+// the traditional ZIP encryption.
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class TDAZip {
+  public:
+    TDAZip() = delete;
+
+    // Limits of one unpacking (the whole archive or the members asked for).
+    static inline int MaxPocetClenu = 65535;
+    static inline qint64 MaxVelikostRozbaleni = qint64(4) * 1024 * 1024 * 1024;
+
+    // The contents of a folder with its subfolders, member names relative to it.
+    static bool p_ZipDirectory(const QString& pZipName, const QString& pDirectory);
+    // A new archive holding one file under its bare name.
+    static bool p_ZipFile(const QString& pZipName, const QString& pFile);
+    // A new archive of the folder's files (not its subfolders) that match the masks.
+    static bool p_ZipFileMask(const QString& pZipName, const QString& pMask, const QString& pDirectory);
+    // The whole archive into the folder (which must exist).
+    static bool p_UnZip(const QString& pZipName, const QString& pDirectory);
+    // One member ("\" and "/" alike) into the folder with its subfolders; an empty
+    // member name unpacks the whole archive.
+    static bool p_UnZipFile(const QString& pZipName, const QString& pDirectory, const QString& pFile);
+    // Every member that matches one of the masks; true also when none matches.
+    static bool p_UnZipFileMask(const QString& pZipName, const QString& pDirectory, const QString& pMask);
+
+    // Password variants: the file or the folder's files are added to the archive (an
+    // existing archive keeps its other members) encrypted with AES-256.
+    static bool p_ZipFileWithPassword(const QString& pSrcFile, const QString& pDestFile, const QString& pPassword);
+    static bool p_ZipDirWithPassword(const QString& pSrcDir, const QString& pDestFile, const QString& pPassword);
+    // A wrong password shows "Nesprávné heslo pro dekomprimaci ZIP souboru." and then
+    // the unpacking error.
+    static bool p_UnZipFileWithPassword(const QString& pSrcFile, const QString& pDestDir, const QString& pPassword);
+
+    // The masks of a mask text in their order (empty parts dropped).
+    static QStringList p_RozdelMasky(const QString& pMask);
+    // Whether a name matches one file mask ("*", "?"; case ignored; "*.*" matches all).
+    static bool p_OdpovidaMasce(const QString& pName, const QString& pMask);
+
+  private:
+    static bool p_PotvrditPrepsani(const QString& pZip);
+    static bool p_OverArchiv(const QString& pZip);
+    static bool p_OverCilovyAdresar(const QString& pDir);
+    static void p_ZobrazChybu(const QString& pDetail, bool pKomprimace);
+};

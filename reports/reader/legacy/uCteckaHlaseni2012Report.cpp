@@ -1,0 +1,337 @@
+// uCteckaHlaseni2012Report: the print form of an older report and its header fillers.
+#include "DAFormatSettings.h"
+#include "dReporty2012.h"
+#include "uCteckaHlaseni2012.h"
+
+namespace {
+
+// A value as a text expression of the print form.
+QString quoted(const QString& s) {
+    return QLatin1Char('\'') + QString(s).replace(QLatin1Char('\''), QStringLiteral("''")) + QLatin1Char('\'');
+}
+
+void set(report::Report& r, const char* name, const QString& value) {
+    r.setVariable(QLatin1String(name), quoted(value));
+}
+
+// The text of a field of the table's current row; empty without a table, a row or a value.
+QString fieldText(const db::DataSet* t, const QString& name) {
+    if (!t || !t->active() || t->isEmpty() || t->eof() || t->fieldIndex(name) < 0 || t->isNull(name)) return {};
+    const QVariant v = t->value(name);
+    switch (t->field(t->fieldIndex(name)).type) {
+        case db::FieldType::Float:
+        case db::FieldType::Double: return DAFormatSettings::FloatToStr(v.toDouble());
+        case db::FieldType::Date: return DAFormatSettings::DateToStr(v.toDate());
+        case db::FieldType::Timestamp: return DAFormatSettings::DateToStr(v.toDateTime().date());
+        default: return t->asString(name);
+    }
+}
+
+bool hasRows(const std::unique_ptr<db::DataSet>& t) {
+    return t && t->active() && !t->isEmpty();
+}
+
+void hidePage(report::Report& r, int index) {
+    if (report::Page* p = r.page(index)) p->Visible = false;
+}
+
+QString joinNonEmpty(const QStringList& items) {
+    QStringList out;
+    for (const QString& s : items)
+        if (!s.isEmpty()) out << s;
+    return out.join(QStringLiteral(", "));
+}
+
+void setProvozovna(report::Report& r, const TDSFirma& f) {
+    set(r, "proCislo", f.firPro);
+    set(r, "proNazev", f.firNazev);
+    set(r, "proUlice", f.firUlice);
+    set(r, "proMisto", f.firObec);
+    set(r, "proPsc", f.firPsc);
+    set(r, "proOrp", f.firOrp);
+    set(r, "proZuj", f.firZuj);
+    set(r, "proVyplnil", f.firOsoba);
+    set(r, "proTel", f.firTel);
+    set(r, "proFax", f.firFax);
+    set(r, "proMail", f.firEmail);
+}
+
+void setPuvodce(report::Report& r, const TDSFirma& f, const QString& datum) {
+    set(r, "puvNazev", f.firNazev);
+    set(r, "puvUlice", f.firUlice);
+    set(r, "puvObec", f.firObec);
+    set(r, "puvPsc", f.firPsc);
+    set(r, "puvOrp", f.firOrp);
+    set(r, "puvZuj", f.firZuj);
+    set(r, "puvOkec", f.firOkec);
+    set(r, "puvDatum", datum);
+}
+
+}  // namespace
+
+void TCteckaHlaseni2012::p_VytvorReport(report::Report*& pReport) {
+    pReport = nullptr;
+    if (FReporty) FReporty->DataModuleDestroy();
+    FReporty = std::make_unique<TdmReporty2012>();
+    // The reports of the data standard are converted by the data-standard import
+    // classes; p_PripravSoubor refuses them until those are part of the program.
+    if (FMzpVerze == TDSMzpVerze::DS2012_02) return;
+    if (!p_NactiTextoveSoubory() || FOhlasovatele.empty()) return;
+
+    auto form = [&](const char* name, void (TCteckaHlaseni2012::*filler)(report::Report&)) {
+        report::Report* r = FReporty->Report(QLatin1String(name));
+        r->OnBeginDoc = [this, filler](report::Report& rep) { (this->*filler)(rep); };
+        pReport = r;
+    };
+    switch (FOhlasovatele.front().MzpKod) {
+        case TDSMzpKod::F_ODP_PROD:
+            form("repOdpProd", &TCteckaHlaseni2012::p_VyplnHlavickuProdukce);
+            FReporty->frsetOdpProd.setDataSet(dsvTblOdpad.get());
+            break;
+        case TDSMzpKod::F_ODP_PROD_EL:
+            form("repOdpProdEl", &TCteckaHlaseni2012::p_VyplnHlavickuProdukce);
+            FReporty->frsetOdpProd.setDataSet(dsvTblOdpad.get());
+            break;
+        case TDSMzpKod::F_ODP_PROD_AV:
+            form("repOdpProdAv", &TCteckaHlaseni2012::p_VyplnHlavickuProdukce);
+            FReporty->frsetOdpProdAv.setDataSet(dsvTblOdpadAv.get());
+            FReporty->frsetOdpProd.setDataSet(dsvTblOdpad.get());
+            break;
+        case TDSMzpKod::F_ODP_ZAR:
+            form("repOdpZar", &TCteckaHlaseni2012::p_VyplnHlavickuZarizeni);
+            FReporty->frsetPovOdp.setDataSet(dsvTblPovOdpZar.get());
+            break;
+        case TDSMzpKod::F_ODP_SKL: form("repOdpSka", &TCteckaHlaseni2012::p_VyplnHlavickuZarizeni); break;
+        case TDSMzpKod::ODP_24_383_2001:
+            form("repOdpSkd", &TCteckaHlaseni2012::p_VyplnHlavickuZarizeni);
+            FReporty->frsetPovOdp.setDataSet(dsvTblPovOdpSkd.get());
+            break;
+        case TDSMzpKod::F_ODP_DO: form("repOdpDo", &TCteckaHlaseni2012::p_VyplnHlavickuDopravce); break;
+        default: break;
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Production, electrical equipment, vehicles
+
+void TCteckaHlaseni2012::p_VyplnHlavickuProdukce(report::Report& r) {
+    r.variables().clear();
+    if (!FExportOhlasovatel) return;
+    TDSOhlasovatel o = *FExportOhlasovatel;
+    if (o.Ic.isEmpty() && !o.KodZeme.isEmpty()) o.Ic = o.KodZeme;
+    TDSFirma firma;
+    p_NajdiFirmu(o.Ic, o.Zuj, firma, o.Provoz);
+    set(r, "Rok", o.Rok);
+    if (!FMzpOrpKodXmlHeader.isEmpty()) {
+        if (FMzpOrpKodXmlHeader != firma.firOrp) firma.firOrp = FMzpOrpKodXmlHeader;
+    } else if (!FHlaseni2011.Orp.isEmpty() && FHlaseni2011.Orp != firma.firOrp) {
+        firma.firOrp = FHlaseni2011.Orp;
+    }
+    set(r, "OrpNazev", DS_NajdiOrpNazev(firma.firOrp));
+    setProvozovna(r, firma);
+    const bool zapojen = firma.firZapoj == QLatin1String("1");
+    set(r, "proSysAno", zapojen ? QStringLiteral("X") : QString());
+    set(r, "proSysNe", zapojen ? QString() : QStringLiteral("X"));
+    set(r, "proProcObyv", firma.firProcent);
+    set(r, "proPozn", firma.firPozn);
+
+    if (firma.firTyp != QLatin1String("5") && o.Provoz != QLatin1String("0")) {
+        TDSFirma sidlo;
+        if (p_NajdiFirmu(o.Ic, o.Zuj, sidlo, QStringLiteral("0"))) {
+            firma = sidlo;
+        } else {
+            firma.firPro = QStringLiteral("0");
+            firma.firNazev = QStringLiteral("%1 - sídlo firmy").arg(firma.firNazev);
+        }
+    }
+    set(r, "puvIc", firma.firKod);
+    setPuvodce(r, firma, FPrijemce.Datum);
+    set(r, "puvPocProv", QString::number(firma.firPocet));
+
+    if (o.MzpKod != TDSMzpKod::F_ODP_PROD) return;
+    const db::DataSet* kal = dsvTblKal.get();
+    if (hasRows(dsvTblKal)) {
+        set(r, "kalVisible", QStringLiteral("1"));
+    } else {
+        hidePage(r, 3);
+        set(r, "kalVisible", QStringLiteral("0"));
+    }
+    const std::pair<const char*, const char*> kaly[] = {
+        {"kalSusina", "KAL_SUSINA"},   {"kalpH", "KAL_PH"},          {"kalCd", "KAL_CD"},
+        {"kalCu", "KAL_CU"},           {"kalHg", "KAL_HG"},          {"kalPb", "KAL_PB"},
+        {"kalZn", "KAL_ZN"},           {"kalAs", "KAL_AS"},          {"kalCr", "KAL_CR"},
+        {"kalNi", "KAL_NI"},           {"kalAox", "KAL_AOX"},        {"kalPcb", "KAL_PCB"},
+        {"kalEnterMin", "KAL_ENTMIN"}, {"kalEnterMax", "KAL_ENTMAX"}, {"kalTermoMin", "KAL_TKBMIN"},
+        {"kalTermoMax", "KAL_TKBMAX"}, {"kalSalmPoz", "KAL_SALPOZITIV"}, {"kalSalmNeg", "KAL_SALNEGATIV"}};
+    for (const auto& [var, col] : kaly) set(r, var, fieldText(kal, QLatin1String(col)));
+
+    const db::DataSet* ska = dsvTblSkladka.get();
+    if (hasRows(dsvTblSkladka)) {
+        set(r, "skaVisible", QStringLiteral("1"));
+    } else {
+        hidePage(r, 4);
+        set(r, "skaVisible", QStringLiteral("0"));
+    }
+    for (const char* v : {"skaOzn", "skaKap", "skaOzn1", "skaKap1", "skaOzn2", "skaKap2", "skaOzn3", "skaKap3"})
+        set(r, v, QString());
+    auto f = [&](const char* col) { return fieldText(ska, QLatin1String(col)); };
+    if (f("SKA_SKUPVICE") != QLatin1String("1")) {
+        const std::pair<const char*, const char*> skup[] = {
+            {"SKA_SKUP1", "SKA_KAPVOLN1"}, {"SKA_SKUP2", "SKA_KAPVOLN2"}, {"SKA_SKUP3", "SKA_KAPVOLN3"}};
+        for (const auto& [s, k] : skup)
+            if (!f(s).isEmpty()) {
+                set(r, "skaOzn", f(s));
+                set(r, "skaKap", f(k));
+                break;
+            }
+    } else {
+        set(r, "skaOzn1", f("SKA_SKUP1"));
+        set(r, "skaOzn2", f("SKA_SKUP2"));
+        set(r, "skaOzn3", f("SKA_SKUP3"));
+        set(r, "skaKap1", f("SKA_KAPVOLN1"));
+        set(r, "skaKap2", f("SKA_KAPVOLN2"));
+        set(r, "skaKap3", f("SKA_KAPVOLN3"));
+    }
+    set(r, "skaFinRez", f("SKA_FINREZ"));
+}
+
+// ---------------------------------------------------------------------------
+// Facility, landfill, store
+
+void TCteckaHlaseni2012::p_VyplnHlavickuZarizeni(report::Report& r) {
+    r.variables().clear();
+    if (!FExportOhlasovatel) return;
+    const TDSOhlasovatel& o = *FExportOhlasovatel;
+    QString prefix;
+    const db::DataSet* t = nullptr;
+    switch (o.MzpKod) {
+        case TDSMzpKod::F_ODP_ZAR:
+            prefix = QStringLiteral("ZAR_");
+            t = dsvTblZarizeni.get();
+            break;
+        case TDSMzpKod::F_ODP_SKL:
+            prefix = QStringLiteral("SKA_");
+            t = dsvTblSkladka.get();
+            break;
+        case TDSMzpKod::ODP_24_383_2001:
+            prefix = QStringLiteral("SKD_");
+            t = dsvTblSklad.get();
+            break;
+        default: return;
+    }
+    auto col = [&](const char* name) { return fieldText(t, prefix + QLatin1String(name)); };
+    QString kod = col("FIRKOD");
+    if (kod.isEmpty() && !o.KodZeme.isEmpty()) kod = o.KodZeme;
+    TDSFirma firma;
+    p_NajdiFirmu(kod, col("FIRZUJ"), firma, col("FIRPRO"));
+    set(r, "Rok", col("ROK"));
+    setProvozovna(r, firma);
+    set(r, "proZarObec", DS_NajdiZujNazev(col("ZUJ")));
+    set(r, "proZarZuj", col("ZUJ"));
+    if (firma.firPro != QLatin1String("0")) {
+        TDSFirma sidlo;
+        p_NajdiFirmu(firma.firKod, QString(), sidlo, QStringLiteral("0"));
+        firma = sidlo;
+    }
+    set(r, "puvIc", firma.firKod);
+    setPuvodce(r, firma, FPrijemce.Datum);
+
+    const QString majKod = col("MAJKOD"), majZuj = col("MAJZUJ"), majPro = col("MAJPRO");
+    if (!(majKod == firma.firKod && majZuj == firma.firZuj && majPro == firma.firPro))
+        p_NajdiFirmu(majKod, majZuj, firma, majPro);
+    set(r, "proMajitel",
+        joinNonEmpty({firma.firKod, firma.firNazev, firma.firUlice, firma.firObec, firma.firPsc, firma.firOrp, firma.firZuj}));
+
+    const QString bez = QStringLiteral("bez omezení");
+    if (prefix == QLatin1String("ZAR_")) {
+        set(r, "zarKod", col("KOD"));
+        set(r, "zarIdent", col("IDENT"));
+        const bool mobil = col("MOBILNI") == QLatin1String("1");
+        set(r, "zarMobilAno", mobil ? QStringLiteral("X") : QString());
+        set(r, "zarMobilNe", mobil ? QString() : QStringLiteral("X"));
+        set(r, "zarPopisTech", col("TECHPOP"));
+        set(r, "zarNazevTech", col("TECHVYR"));
+        set(r, "zarDatPovol", col("DATPOVOL"));
+        set(r, "zarDatZahaj", col("DATZAHAJ"));
+        set(r, "zarRokUkonc", col("ROKUKONC").trimmed().isEmpty() ? bez : col("ROKUKONC"));
+        set(r, "zarProjKap", col("KAPACITA"));
+        set(r, "zarDocasOdst", col("DATZNOVA"));
+        if (!hasRows(dsvTblPovOdpZar)) hidePage(r, 2);
+    }
+    if (prefix == QLatin1String("SKA_")) {
+        set(r, "skaKod", col("KOD"));
+        set(r, "skaIdent", col("IDENT"));
+        set(r, "skaRokZahaj", col("ROKZAHAJ"));
+        set(r, "skaRokUkonc", col("ROKUKONC").trimmed().isEmpty() ? bez : col("ROKUKONC"));
+        set(r, "skaMistNazev", col("NAZEV"));
+        set(r, "skaPlynOdcerp", col("PLYNCERP") == QLatin1String("1") ? QStringLiteral("ano") : QStringLiteral("ne"));
+        set(r, "skaPlynVyuz", col("PLYNVYUZ"));
+        QString rek = QStringLiteral("NE");
+        if (col("REKPROB") == QLatin1String("1")) {
+            const QVariant d = t && t->active() && !t->isEmpty() ? t->value(QStringLiteral("SKA_DATUKONCREK")) : QVariant();
+            rek = d.toDate().isValid()
+                      ? QStringLiteral("ANO (předpokládaný termín ukončení rekultivace je %1)")
+                            .arg(DAFormatSettings::DateToStr(d.toDate()))
+                      : QStringLiteral("ANO");
+        }
+        set(r, "skaProbihaRek", rek);
+        set(r, "skaDocasUzavr", col("DATZNOVA"));
+        set(r, "skaFinRez", col("FINREZ"));
+        const char* skupiny[] = {"skaOzn1", "skaKapProj1", "skaKapVoln1", "skaKapPlan1", "skaOzn2", "skaKapProj2",
+                                 "skaKapVoln2", "skaKapPlan2", "skaOzn3", "skaKapProj3", "skaKapVoln3", "skaKapPlan3",
+                                 "skaOznO", "skaKapProjO", "skaKapVolnO", "skaKapPlanO"};
+        if (col("SKUPVICE") != QLatin1String("1")) {
+            set(r, "skaVice", QString());
+            set(r, "skaOzn", col("SKUP1"));
+            set(r, "skaKapProj", col("KAPPROJ1"));
+            set(r, "skaKapVoln", col("KAPVOLN1"));
+            set(r, "skaKapPlan", col("KAPPLAN1"));
+            for (const char* v : skupiny) set(r, v, QString());
+        } else {
+            set(r, "skaVice", QStringLiteral(" ANO "));
+            for (const char* v : {"skaOzn", "skaKapProj", "skaKapVoln", "skaKapPlan"}) set(r, v, QString());
+            int i = 0;
+            for (const char* g : {"1", "2", "3", "O"}) {
+                const QString s = QLatin1String(g);
+                set(r, skupiny[i++], fieldText(t, QStringLiteral("SKA_SKUP") + s));
+                set(r, skupiny[i++], fieldText(t, QStringLiteral("SKA_KAPPROJ") + s));
+                set(r, skupiny[i++], fieldText(t, QStringLiteral("SKA_KAPVOLN") + s));
+                set(r, skupiny[i++], fieldText(t, QStringLiteral("SKA_KAPPLAN") + s));
+            }
+        }
+    }
+    if (prefix == QLatin1String("SKD_")) {
+        set(r, "skdKod", col("KOD"));
+        set(r, "skdIdent", col("IDENT"));
+        set(r, "skdDatZahaj", col("DATZAHAJ"));
+        set(r, "skdDatUkonc", col("DATUKONC").trimmed().isEmpty() ? bez : col("DATUKONC"));
+        set(r, "skdKapacita", col("KAPACITA"));
+        set(r, "skdTun", QStringLiteral("[t]"));
+        // The store's own list of permitted wastes decides its second page.
+        if (!hasRows(dsvTblPovOdpSkd)) hidePage(r, 2);
+    }
+}
+
+// ---------------------------------------------------------------------------
+// Transporters
+
+void TCteckaHlaseni2012::p_VyplnHlavickuDopravce(report::Report& r) {
+    r.variables().clear();
+    if (!FExportOhlasovatel) return;
+    TDSOhlasovatel o = *FExportOhlasovatel;
+    if (o.Ic.isEmpty() && !o.KodZeme.isEmpty()) o.Ic = o.KodZeme;
+    TDSFirma firma;
+    p_NajdiFirmu(o.Ic, o.Zuj, firma, o.Provoz);
+    setProvozovna(r, firma);
+    set(r, "proPocVoz", firma.firPocVoz < 1 ? QString() : QString::number(firma.firPocVoz));
+    set(r, "puvIc", firma.firKod);
+    if (firma.firPro != QLatin1String("0")) {
+        TDSFirma sidlo;
+        p_NajdiFirmu(firma.firKod, QString(), sidlo, QStringLiteral("0"));
+        firma = sidlo;
+    }
+    setPuvodce(r, firma, FPrijemce.Datum);
+    set(r, "puvPocVoz", !dsvDopravceCelkovyPocetVozidel.isEmpty()
+                            ? dsvDopravceCelkovyPocetVozidel
+                            : (firma.firPocVoz < 1 ? QString() : QString::number(firma.firPocVoz)));
+}

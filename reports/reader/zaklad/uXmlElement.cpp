@@ -1,0 +1,136 @@
+#include "uXmlElement.h"
+
+#include <QFile>
+
+#include "DAerror.h"
+
+namespace {
+
+QChar asciiLower(QChar c) {
+    return (c >= QLatin1Char('A') && c <= QLatin1Char('Z')) ? QChar(c.unicode() + 32) : c;
+}
+
+}  // namespace
+
+bool TXmlElement::SameName(const QString& a, const QString& b) {
+    if (a.size() != b.size()) return false;
+    for (qsizetype i = 0; i < a.size(); ++i)
+        if (asciiLower(a[i]) != asciiLower(b[i])) return false;
+    return true;
+}
+
+TXmlElement TXmlElement::FindChild(const QString& pName) const {
+    if (m_e.isNull()) return {};
+    for (QDomNode n = m_e.firstChild(); !n.isNull(); n = n.nextSibling())
+        if (n.isElement() && SameName(n.toElement().tagName(), pName)) return TXmlElement(n.toElement());
+    return {};
+}
+
+TXmlElement TXmlElement::Child(const QString& pName) const {
+    if (m_e.isNull()) return {};
+    TXmlElement found = FindChild(pName);
+    if (found) return found;
+    QDomDocument doc = m_e.ownerDocument();
+    QDomElement created;
+    const QString ns = m_e.namespaceURI();
+    if (!ns.isEmpty()) {
+        // The child takes the parent's prefix, so that its qualified name matches.
+        const QString prefix = m_e.prefix();
+        created = doc.createElementNS(ns, prefix.isEmpty() ? pName : prefix + QLatin1Char(':') + pName);
+    } else {
+        created = doc.createElement(pName);
+    }
+    QDomElement parent = m_e;
+    parent.appendChild(created);
+    return TXmlElement(created);
+}
+
+bool TXmlElement::HasChildNodes() const {
+    return !m_e.isNull() && m_e.hasChildNodes();
+}
+
+bool TXmlElement::Value(QString& pValue) const {
+    if (m_e.isNull() || !m_e.hasChildNodes()) return false;
+    QString text;
+    for (QDomNode n = m_e.firstChild(); !n.isNull(); n = n.nextSibling()) {
+        if (n.isElement()) return false;
+        if (n.isText() || n.isCDATASection()) text += n.nodeValue();
+    }
+    pValue = text;
+    return true;
+}
+
+QString TXmlElement::Text() const {
+    QString v;
+    return Value(v) ? v : QString();
+}
+
+int TXmlElement::IntValue() const {
+    const QString t = Text();
+    bool ok = false;
+    const int v = t.trimmed().toInt(&ok);
+    if (!ok)
+        throw DAerror::EConvertError(
+            QStringLiteral("'%1' není platná celočíselná hodnota prvku '%2'.").arg(t, NodeName()));
+    return v;
+}
+
+bool TXmlElement::BoolValue() const {
+    const QString t = Text().trimmed();
+    if (t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    if (!ok)
+        throw DAerror::EConvertError(
+            QStringLiteral("'%1' není platná logická hodnota prvku '%2'.").arg(t, NodeName()));
+    return v != 0;
+}
+
+QString TXmlElement::Attribute(const QString& pName) const {
+    if (m_e.isNull()) return {};
+    const QDomNamedNodeMap attrs = m_e.attributes();
+    for (int i = 0; i < attrs.count(); ++i) {
+        const QDomAttr a = attrs.item(i).toAttr();
+        if (a.name() == pName) return a.value();
+    }
+    return {};
+}
+
+QString TXmlElement::LocalName() const {
+    if (m_e.isNull()) return {};
+    const QString local = m_e.localName();
+    if (!local.isEmpty()) return local;
+    const QString name = m_e.tagName();
+    const qsizetype colon = name.indexOf(QLatin1Char(':'));
+    return colon < 0 ? name : name.mid(colon + 1);
+}
+
+TXmlElement TXmlElement::FirstChildElement() const {
+    return m_e.isNull() ? TXmlElement() : TXmlElement(m_e.firstChildElement());
+}
+
+QList<TXmlElement> TXmlElement::ChildElements() const {
+    QList<TXmlElement> out;
+    if (m_e.isNull()) return out;
+    for (QDomElement c = m_e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        out << TXmlElement(c);
+    return out;
+}
+
+QDomDocument DA_LoadXmlDocument(const QString& pFileName) {
+    QFile f(pFileName);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DAerror::EInOutError(
+            QStringLiteral("Soubor '%1' nelze otevřít: %2").arg(pFileName, f.errorString()));
+    QDomDocument doc;
+    QString message;
+    int line = 0, column = 0;
+    if (!doc.setContent(&f, true, &message, &line, &column))
+        throw DAerror::Exception(
+            QStringLiteral("Soubor '%1' není platný XML dokument: %2 (řádek %3, sloupec %4)")
+                .arg(pFileName, message)
+                .arg(line)
+                .arg(column));
+    return doc;
+}

@@ -1,0 +1,60 @@
+// uXmlElement: the view of a report document's elements that the report classes read.
+//
+// A report document is read as its elements come: asking an element for a child it
+// does not have creates that child, empty, in the loaded document and returns it, so
+// reading an absent element never fails and yields an empty text and no child nodes.
+// Whether an element is there is told only by its content (HasChildNodes) or by an
+// explicit search among the existing children (THlaseni::p_ChildElementExists).
+// Names are compared as qualified node names, ignoring the letter case of A to Z only.
+// A view keeps its document alive (the document is shared by all its views).
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QList>
+#include <QString>
+
+class TXmlElement {
+  public:
+    TXmlElement() = default;
+    explicit TXmlElement(const QDomElement& e) : m_e(e) {}
+
+    bool isNull() const { return m_e.isNull(); }
+    explicit operator bool() const { return !m_e.isNull(); }
+    const QDomElement& dom() const { return m_e; }
+
+    // The child element of that name; created empty (in the parent's namespace) when
+    // the element has none. A null view answers a null view.
+    TXmlElement Child(const QString& pName) const;
+    // The existing child element of that name, a null view when there is none.
+    TXmlElement FindChild(const QString& pName) const;
+    // The element has child nodes of any kind (elements, text).
+    bool HasChildNodes() const;
+    // The element's value: its text when it holds text only; false (null) when it is
+    // empty or holds child elements.
+    bool Value(QString& pValue) const;
+    // The value as Value gives it, the empty text for a null value.
+    QString Text() const;
+    // The integer value; raises DAerror::EConvertError when the text is no integer.
+    int IntValue() const;
+    // The Boolean value: "true" or a non-zero number is true, "false" or 0 false (letter
+    // case ignored); anything else, an empty element too, raises DAerror::EConvertError.
+    bool BoolValue() const;
+    QString Attribute(const QString& pName) const;
+    QString NodeName() const { return m_e.tagName(); }  // the qualified name
+    QString LocalName() const;
+    // The first child element (the meta-information element of a report's root).
+    TXmlElement FirstChildElement() const;
+    QList<TXmlElement> ChildElements() const;
+
+    // Qualified names compared ignoring the letter case of A to Z only.
+    static bool SameName(const QString& a, const QString& b);
+
+  private:
+    QDomElement m_e;
+};
+
+// Loads an XML file into a document (namespaces processed, so that local names are
+// known). Raises DAerror::Exception with a Czech text naming the file: a file that
+// cannot be read, or the parser's message with its line and column.
+QDomDocument DA_LoadXmlDocument(const QString& pFileName);
