@@ -6,6 +6,8 @@
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
+#include <QLibraryInfo>
 #include <QHostAddress>
 #include <QPointer>
 #include <QJsonArray>
@@ -38,8 +40,8 @@ using namespace DAcrzp;
 
 namespace {
 
-const QString kStartFailed = QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\n"
-                                            "Prohlížeč pro přihlášení k CRŽP se nepodařilo spustit.");
+const QString kNoBrowser = QStringLiteral("Prohlížeč pro přihlášení k CRŽP se nepodařilo spustit.");
+const QString kStartFailed = QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\n") + kNoBrowser;
 
 // True when the chain's leaf is issued, through the chain, by a CA of the settings and
 // names the host. The system store is the browser's own check; this one adds the CA
@@ -310,11 +312,23 @@ void TfrmDAcrzpBrowser::ProcessCallbackUrl(const QString& pUrl) {
         reject();
 }
 
+bool TfrmDAcrzpBrowser::BrowserAvailable() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+    // The browser ends the whole program when its helper program is missing: looked for
+    // first, where the browser looks for it.
+    const QString helper = QStringLiteral("/QtWebEngineProcess");
+    const QString fromEnv = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
+    if (!fromEnv.isEmpty()) return QFileInfo(fromEnv).isExecutable();
+    for (const QString& dir : {QCoreApplication::applicationDirPath(), QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)})
+        if (QFileInfo(dir + helper).isExecutable()) return true;
+    return false;
+}
+
 bool TfrmDAcrzpBrowser::OpenForm(const TCrzpBrowserParams& pParams, const QString& EnviAmUrl,
                                  TCrzpBrowserOutput& pOutput) {
     Q_UNUSED(EnviAmUrl);
     pOutput = TCrzpBrowserOutput();
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (!BrowserAvailable()) {
         RIdiro::DA_BoxError(kStartFailed);
         return false;
     }
@@ -330,7 +344,10 @@ bool TfrmDAcrzpBrowser::OpenForm(const TCrzpBrowserParams& pParams, const QStrin
 }
 
 void TfrmDAcrzpBrowser::Logout(const TCrzpBrowserParams& pParams, bool pSilent) {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    if (!BrowserAvailable()) {
+        RIdiro::DA_BoxError(kNoBrowser);
+        return;
+    }
     TfrmDAcrzpBrowser form(pParams, QApplication::activeWindow());
     form.FLogout = true;
     form.FSilentLogout = pSilent;

@@ -34,8 +34,12 @@ class TfrmDAcrzpBrowser : public QDialog {
     // cannot start gives the error box and false; a window closed by the user false.
     static bool OpenForm(const DAcrzp::TCrzpBrowserParams& pParams, const QString& EnviAmUrl,
                          DAcrzp::TCrzpBrowserOutput& pOutput);
-    // Logs the browser session out at the provider; silent: no window is shown.
+    // Logs the browser session out at the provider; silent: no window is shown. Without
+    // a browser the error box says so (the entries are forgotten all the same).
     static void Logout(const DAcrzp::TCrzpBrowserParams& pParams, bool pSilent);
+    // A window of the browser can be shown: a widget application, and the browser's
+    // helper program is there.
+    static bool BrowserAvailable();
 
     QLabel* lblTitle;
     QToolBar* toolMain;
