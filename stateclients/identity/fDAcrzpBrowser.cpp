@@ -1,18 +1,23 @@
 // fDAcrzpBrowser: the embedded login window of the identity provider.
 #include "fDAcrzpBrowser.h"
 
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
-#include <QLibraryInfo>
 #include <QHostAddress>
-#include <QPointer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSslCertificate>
 #include <QStandardPaths>
@@ -26,11 +31,6 @@
 #include <QWebEnginePage>
 #include <QWebEngineProfile>
 #include <QWebEngineView>
-
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-#include <openssl/x509_vfy.h>
-#include <openssl/x509v3.h>
 
 #include "DAerror.h"
 #include "HttpClasses.h"
@@ -125,12 +125,14 @@ QString jsLiteral(const QString& pText) {
 // The page of the window: the redirect address is caught before it is loaded.
 class TCrzpWebPage : public QWebEnginePage {
   public:
-    TCrzpWebPage(QWebEngineProfile* pProfile, TfrmDAcrzpBrowser* pForm) : QWebEnginePage(pProfile), m_form(pForm) {}
+    TCrzpWebPage(QWebEngineProfile* pProfile, TfrmDAcrzpBrowser* pForm)
+        : QWebEnginePage(pProfile), m_form(pForm) {}
 
   protected:
     bool acceptNavigationRequest(const QUrl& pUrl, NavigationType pType, bool pIsMainFrame) override {
         Q_UNUSED(pType);
-        if (m_form && !m_form->FLogout && IsCallbackUrl(pUrl.toString(QUrl::FullyEncoded), m_form->FParams.CallbackUrl)) {
+        if (m_form && !m_form->FLogout &&
+            IsCallbackUrl(pUrl.toString(QUrl::FullyEncoded), m_form->FParams.CallbackUrl)) {
             const QString url = pUrl.toString(QUrl::FullyEncoded);
             QPointer<TfrmDAcrzpBrowser> form(m_form);
             // Handled outside the browser's callback: the exchange blocks for a moment.
@@ -171,7 +173,8 @@ TfrmDAcrzpBrowser::TfrmDAcrzpBrowser(const TCrzpBrowserParams& pParams, QWidget*
     // The profile keeps its places (any setting changed after its creation restarts its
     // network side, and a load started meanwhile is lost); they are made private first.
     FProfile = new QWebEngineProfile(QStringLiteral("crzp"), this);
-    const bool privateDirs = ensurePrivatePath(FProfile->persistentStoragePath()) && ensurePrivatePath(FProfile->cachePath());
+    const bool privateDirs =
+        ensurePrivatePath(FProfile->persistentStoragePath()) && ensurePrivatePath(FProfile->cachePath());
     if (!privateDirs) {
         delete FProfile;
         FProfile = new QWebEngineProfile(this);  // nothing kept on the disc
@@ -235,7 +238,9 @@ void TfrmDAcrzpBrowser::showEvent(QShowEvent* pEvent) {
     if (!address.isEmpty()) WebView->load(QUrl(address));
 }
 
-void TfrmDAcrzpBrowser::closeEvent(QCloseEvent* pEvent) { QDialog::closeEvent(pEvent); }
+void TfrmDAcrzpBrowser::closeEvent(QCloseEvent* pEvent) {
+    QDialog::closeEvent(pEvent);
+}
 
 void TfrmDAcrzpBrowser::StartNavigation(const QUrl& pUrl) {
     gaProgress->setValue(20);
@@ -259,8 +264,9 @@ void TfrmDAcrzpBrowser::LoadFinished(bool) {
 
 QString TfrmDAcrzpBrowser::CredentialsScript(const QString& pLogin, const QString& pHeslo) {
     if (pLogin.isEmpty()) return QString();
-    return QStringLiteral("(function(){var u=document.getElementById('username');if(u)u.value=%1;"
-                          "var p=document.getElementById('password');if(p)p.value=%2;})();")
+    return QStringLiteral(
+               "(function(){var u=document.getElementById('username');if(u)u.value=%1;"
+               "var p=document.getElementById('password');if(p)p.value=%2;})();")
         .arg(jsLiteral(pLogin), jsLiteral(pHeslo));
 }
 
@@ -282,7 +288,9 @@ QString TfrmDAcrzpBrowser::ExchangeCode(const QString& pUrl) {
             FParams.TokenForm + QStringLiteral("&code=") + QString::fromLatin1(QUrl::toPercentEncoding(code));
         const bool ok = rq.Post(FParams.UrlToken, body, QStringLiteral("application/x-www-form-urlencoded"));
         const QString text = rq.Response() ? rq.Response()->ContentAsString().trimmed() : QString();
-        if (!ok) throw DAerror::Exception(QStringLiteral("Server odpověděl stavem %1.").arg(rq.Response()->StatusCode()));
+        if (!ok)
+            throw DAerror::Exception(
+                QStringLiteral("Server odpověděl stavem %1.").arg(rq.Response()->StatusCode()));
         if (text.isEmpty()) throw DAerror::Exception(QStringLiteral("Návratová hodnota je prázdná."));
         FOutput.JsonToken = text;
     } catch (const DAerror::Exception& e) {
@@ -319,7 +327,8 @@ bool TfrmDAcrzpBrowser::BrowserAvailable() {
     const QString helper = QStringLiteral("/QtWebEngineProcess");
     const QString fromEnv = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
     if (!fromEnv.isEmpty()) return QFileInfo(fromEnv).isExecutable();
-    for (const QString& dir : {QCoreApplication::applicationDirPath(), QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)})
+    for (const QString& dir :
+         {QCoreApplication::applicationDirPath(), QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)})
         if (QFileInfo(dir + helper).isExecutable()) return true;
     return false;
 }

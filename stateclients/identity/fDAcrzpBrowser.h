@@ -6,8 +6,8 @@
 // text back. The same window logs the browser session out.
 //
 // The browser keeps a persistent profile ("crzp", in the user's data and cache folders,
-// made private to the user), so that the logout reaches the session of the login. Certificates are accepted when the system
-// store or the CA of HttpClasses::HttpSettings vouches for them, nothing else.
+// made private to the user), so that the logout reaches the session of the login. Certificates are accepted
+// when the system store or the CA of HttpClasses::HttpSettings vouches for them, nothing else.
 #pragma once
 
 #include <QDialog>

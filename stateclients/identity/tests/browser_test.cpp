@@ -71,7 +71,8 @@ class BrowserTest : public ::testing::Test {
             r.body = QStringLiteral(
                          "<html><body><input id='username'><input id='password' type='password'><script>"
                          "var t=setInterval(function(){var u=document.getElementById('username').value;"
-                         "if(!u)return;clearInterval(t);location.href='/prihlasit?state=%1&u='+encodeURIComponent(u)"
+                         "if(!u)return;clearInterval(t);location.href='/"
+                         "prihlasit?state=%1&u='+encodeURIComponent(u)"
                          "+'&p='+encodeURIComponent(document.getElementById('password').value);},20);"
                          "</script></body></html>")
                          .arg(state)
@@ -155,12 +156,13 @@ TEST_F(BrowserTest, LoginRenewalAndLogoutAgainstTheFakeProvider) {
     EXPECT_EQ(formValue(tokens[0].body, "grant_type"), "authorization_code");
     EXPECT_EQ(formValue(tokens[0].body, "redirect_uri"), "https://localhost/TOLMARK-SEPNO");
     const QString verifier = formValue(tokens[0].body, "code_verifier");
-    const QString challenge = QString::fromLatin1(
-        QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)
-            .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    const QString challenge =
+        QString::fromLatin1(QCryptographicHash::hash(verifier.toLatin1(), QCryptographicHash::Sha256)
+                                .toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
     EXPECT_EQ(authorizeQuery.queryItemValue("code_challenge"), challenge);
     EXPECT_EQ(authorizeQuery.queryItemValue("code_challenge_method"), "S256");
-    for (const ServerRequest& rq : srv.requests()) EXPECT_EQ(rq.target.find("secret"), std::string::npos) << rq.target;
+    for (const ServerRequest& rq : srv.requests())
+        EXPECT_EQ(rq.target.find("secret"), std::string::npos) << rq.target;
 
     // The token serves a request, is renewed four minutes before it expires, and the
     // renewed one serves.
@@ -190,10 +192,15 @@ TEST_F(BrowserTest, RefusedRedirectsAndEmptyAnswer) {
         QString box;
         size_t tokenRequests;
     } cases[] = {
-        {Mode::NoCode, QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\nParametr \"code\" nebyl nalezen"), 0},
-        {Mode::WrongState, QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\nParametr \"state\" neodpovídá požadavku."), 0},
+        {Mode::NoCode,
+         QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\nParametr \"code\" nebyl nalezen"), 0},
+        {Mode::WrongState,
+         QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\nParametr \"state\" neodpovídá požadavku."),
+         0},
         {Mode::EmptyToken,
-         QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\nChyba při získávání tokenu. \r\nNávratová hodnota je prázdná."), 1},
+         QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\nChyba při získávání tokenu. \r\nNávratová "
+                        "hodnota je prázdná."),
+         1},
     };
     for (const auto& c : cases) {
         mode = c.mode;

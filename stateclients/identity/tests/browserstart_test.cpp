@@ -48,14 +48,17 @@ TEST(BrowserStart, BrowserThatCannotStartGivesTheErrorBox) {
     crzp.OnGetEnviAmUrl = [&srv] { return QString::fromStdString(srv.baseUrl()); };
     EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
     EXPECT_FALSE(timedOut);
-    EXPECT_EQ(env.texts(), QStringList{QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\n"
-                                                      "Prohlížeč pro přihlášení k CRŽP se nepodařilo spustit.")});
+    EXPECT_EQ(env.texts(),
+              QStringList{QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\n"
+                                         "Prohlížeč pro přihlášení k CRŽP se nepodařilo spustit.")});
     EXPECT_TRUE(crzp.TokenConnections().isEmpty());
 
     // The logout still forgets the entries, and says why the session stays.
     env.boxes.clear();
-    crzp.TokenConnections() << crzptest::entry("a", 1, TCrzpLoginType::cltIspop, QDateTime::currentDateTime());
+    crzp.TokenConnections() << crzptest::entry("a", 1, TCrzpLoginType::cltIspop,
+                                               QDateTime::currentDateTime());
     crzp.Logout(true);
-    EXPECT_EQ(env.texts(), QStringList{QStringLiteral("Prohlížeč pro přihlášení k CRŽP se nepodařilo spustit.")});
+    EXPECT_EQ(env.texts(),
+              QStringList{QStringLiteral("Prohlížeč pro přihlášení k CRŽP se nepodařilo spustit.")});
     EXPECT_TRUE(crzp.TokenConnections().isEmpty());
 }

@@ -27,7 +27,8 @@ class LoginInfoTest : public ::testing::Test {
             return true;
         };
         const QDateTime t(QDate(2026, 3, 2), QTime(10, 0));
-        crzp.TokenConnections() << entry("a", 4711, TCrzpLoginType::cltIspop, t) << entry("b", 0, TCrzpLoginType::cltZuzu, t)
+        crzp.TokenConnections() << entry("a", 4711, TCrzpLoginType::cltIspop, t)
+                                << entry("b", 0, TCrzpLoginType::cltZuzu, t)
                                 << entry("c", 12345678, TCrzpLoginType::cltSepno, t);
         crzp.TokenConnections()[1].StatusText = QStringLiteral("Platnost tokenu vypršela");
     }
@@ -75,7 +76,8 @@ TEST_F(LoginInfoTest, RowsShowPaddedIcoUserAndStatus) {
         EXPECT_EQ(column(ds, "ICO"), (QStringList{"00004711", "00000000", "12345678"}));
         EXPECT_EQ(column(ds, "UZIVATEL"), (QStringList{"a", "b", "c"}));
         EXPECT_EQ(column(ds, "STATUS"),
-                  (QStringList{QStringLiteral("Přihlášen"), QStringLiteral("Platnost tokenu vypršela"), QStringLiteral("Přihlášen")}));
+                  (QStringList{QStringLiteral("Přihlášen"), QStringLiteral("Platnost tokenu vypršela"),
+                               QStringLiteral("Přihlášen")}));
         EXPECT_EQ(column(ds, "INDEX"), (QStringList{"0", "1", "2"}));
         ds.first();
         EXPECT_EQ(ds.value("VYPRSI").toDateTime(), QDateTime(QDate(2026, 3, 2), QTime(10, 0)));

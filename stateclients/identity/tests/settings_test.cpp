@@ -19,7 +19,8 @@ class CrzpSettingsTest : public ::testing::Test {
     void TearDown() override { TGeh::p_Clear(); }
     void useMainDb(db::Database* pDb) {
         TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [pDb](db::Database*& x) { x = pDb; }, [](QString& s) { s = QStringLiteral("NOVAK"); });
+            QStringLiteral("VARG"), [pDb](db::Database*& x) { x = pDb; },
+            [](QString& s) { s = QStringLiteral("NOVAK"); });
     }
     crzptest::Environment env;
     TDACrzp crzp;
@@ -33,10 +34,12 @@ TEST_F(CrzpSettingsTest, AddressOfTheMainDatabaseUserAndProgram) {
     useMainDb(&tlm.db());
     tlm.db().defaultTransaction()->start();
     EXPECT_EQ(crzp.GetEnviAmUrl(), "https://iam.example");
-    DAdbtlm::DA_WriteDbParamString(&tlm.db(), QStringLiteral("NOVAK"), QStringLiteral("VARG"), QStringLiteral("CRZP"),
-                                   QStringLiteral("URL"), QStringLiteral("https://iam-test.example"));
-    DAdbtlm::DA_WriteDbParamString(&tlm.db(), QStringLiteral("SVOBODA"), QStringLiteral("VARG"), QStringLiteral("CRZP"),
-                                   QStringLiteral("URL"), QStringLiteral("https://jiny.example"));
+    DAdbtlm::DA_WriteDbParamString(&tlm.db(), QStringLiteral("NOVAK"), QStringLiteral("VARG"),
+                                   QStringLiteral("CRZP"), QStringLiteral("URL"),
+                                   QStringLiteral("https://iam-test.example"));
+    DAdbtlm::DA_WriteDbParamString(&tlm.db(), QStringLiteral("SVOBODA"), QStringLiteral("VARG"),
+                                   QStringLiteral("CRZP"), QStringLiteral("URL"),
+                                   QStringLiteral("https://jiny.example"));
     EXPECT_EQ(crzp.GetEnviAmUrl(), "https://iam-test.example");
     EXPECT_EQ(crzp.GetAppLoginInfo(TCrzpLoginType::cltIspop).ClientId, "tolmark_ispop_test");
 }
@@ -44,15 +47,17 @@ TEST_F(CrzpSettingsTest, AddressOfTheMainDatabaseUserAndProgram) {
 TEST_F(CrzpSettingsTest, SharedUserDatabaseAndWasteFacilityDatabase) {
     NamedTestDb vazivir(QStringLiteral("vazivir.fdb"), fixtures::settingsDbScript());
     vazivir.db().defaultTransaction()->start();
-    DAdbParam::WriteDbParam(&vazivir.db(), QStringLiteral("EVERYBODY"), QStringLiteral("OLM"), QStringLiteral("CRZP"),
-                            QStringLiteral("URL"), QStringLiteral("https://iam-dev.example"));
+    DAdbParam::WriteDbParam(&vazivir.db(), QStringLiteral("EVERYBODY"), QStringLiteral("OLM"),
+                            QStringLiteral("CRZP"), QStringLiteral("URL"),
+                            QStringLiteral("https://iam-dev.example"));
     useMainDb(&vazivir.db());
     EXPECT_EQ(crzp.GetEnviAmUrl(), "https://iam-dev.example");
 
     NamedTestDb zuzu(QStringLiteral("zuzu.fdb"), fixtures::settingsDbScript());
     zuzu.db().defaultTransaction()->start();
-    DAdbParam::WriteDbParam(&zuzu.db(), QStringLiteral("EVERYBODY"), QStringLiteral("TLM"), QStringLiteral("CRZP"),
-                            QStringLiteral("URL"), QStringLiteral("https://zuzu-iam.example"));
+    DAdbParam::WriteDbParam(&zuzu.db(), QStringLiteral("EVERYBODY"), QStringLiteral("TLM"),
+                            QStringLiteral("CRZP"), QStringLiteral("URL"),
+                            QStringLiteral("https://zuzu-iam.example"));
     // A database of another kind gives no address; the waste-facility database its own.
     useMainDb(&zuzu.db());
     EXPECT_EQ(crzp.GetEnviAmUrl(), QString());
