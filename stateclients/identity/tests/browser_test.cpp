@@ -5,8 +5,10 @@
 
 #include <QApplication>
 #include <QCryptographicHash>
+#include <QStatusBar>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolBar>
 #include <QUrlQuery>
 #include <mutex>
 
@@ -235,6 +237,27 @@ TEST_F(BrowserTest, PresetCredentialsAreFilledIntoTheLoginPage) {
     EXPECT_EQ(filledLogin, QStringLiteral("jana\"dvořáková'"));
     EXPECT_EQ(filledHeslo, QStringLiteral("he\\slo</script>"));
     EXPECT_EQ(out.JsonToken, tokenBody);
+}
+
+TEST_F(BrowserTest, VisibleLogoutShowsTheProvidersPageWithoutTools) {
+    const TCrzpBrowserParams p = crzp.GetBrowserParams(TCrzpLoginType::cltNil, 0, QString());
+    bool toolsHidden = false;
+    // The user closes the window once the provider's page is there.
+    QTimer closer;
+    QObject::connect(&closer, &QTimer::timeout, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* f = qobject_cast<TfrmDAcrzpBrowser*>(w);
+                f && f->isVisible() && !requestsTo("/cas/logout").empty() &&
+                f->sbStatusBar->currentMessage() == QStringLiteral("Hotovo")) {
+                toolsHidden = f->toolMain->isHidden();
+                f->reject();
+            }
+    });
+    closer.start(20);
+    TfrmDAcrzpBrowser::Logout(p, false);
+    EXPECT_EQ(requestsTo("/cas/logout").size(), 1u);
+    EXPECT_TRUE(toolsHidden);
+    EXPECT_TRUE(env.boxes.empty());
 }
 
 TEST(BrowserScript, CredentialsGoInAsStringLiterals) {
