@@ -2,10 +2,13 @@
 #include <QDate>
 #include <memory>
 
+#include "DAcrzp.h"
 #include "DAiszr.h"
 #include "Db.h"
 #include "FormFit.h"
 #include "TestDatabase.h"
+#include "fDACrzpLoginInfo.h"
+#include "fDAcrzpBrowser.h"
 #include "fDUNSELIcob.h"
 #include "fDUNSELIcp.h"
 #include "fDUNSELIcs.h"
@@ -152,6 +155,32 @@ std::vector<TFormular> FormulareRegistry() {
          [](const TKontrola& k) {
              fIspopNedostupneInfo::TfrmIspopNedostupneInfo w;
              w.Prepare(QStringLiteral("https://portal.example/ws?wsdl"), QStringLiteral("Connection refused"));
+             k(w);
+         }},
+        {"TfrmDACrzpLoginInfo",
+         [](const TKontrola& k) {
+             QList<DAcrzp::TTokenConnection> prihlaseni;
+             DAcrzp::TTokenConnection c;
+             c.Ico = 4711;
+             c.UserAttributes.Login = QStringLiteral("jana.dvorakova");
+             c.StatusText = QStringLiteral("Přihlášen (přihlášení bylo obnoveno)");
+             c.UserAttributes.AuthTime = QDateTime(QDate(2026, 3, 2), QTime(9, 0));
+             c.TokenInfo.Expires = QDateTime(QDate(2026, 3, 2), QTime(9, 30));
+             prihlaseni << c;
+             TfrmDACrzpLoginInfo::OnExecModal = [&k](TfrmDACrzpLoginInfo& w) {
+                 k(w);
+                 return 0;
+             };
+             TfrmDACrzpLoginInfo::OpenForm(&prihlaseni, false, [](int) {});
+             TfrmDACrzpLoginInfo::OnExecModal = nullptr;
+         }},
+        {"TfrmDAcrzpBrowser",
+         [](const TKontrola& k) {
+             // The tests run as root: the browser without its sandbox; no page is loaded.
+             qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
+             DAcrzp::TCrzpBrowserParams p;
+             p.CallbackUrl = QStringLiteral("https://localhost/TOLMARK-SEPNO");
+             TfrmDAcrzpBrowser w(p);
              k(w);
          }},
         {"TfrmIspopImportFUrad",

@@ -50,8 +50,8 @@ QString textClaim(const QJsonObject& pObject, const QString& pKey) {
 }
 
 QByteArray decodeBase64Url(const QString& pPart) {
-    const auto r = QByteArray::fromBase64Encoding(pPart.toLatin1(),
-                                                  QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
+    const auto r = QByteArray::fromBase64Encoding(
+        pPart.toLatin1(), QByteArray::Base64UrlEncoding | QByteArray::AbortOnBase64DecodingErrors);
     if (!r) throw DAerror::Exception(QStringLiteral("ID token nemá očekávaný tvar."));
     return *r;
 }
@@ -102,14 +102,9 @@ QString TTokenConnection::Serialize() const {
     QString lt = QStringLiteral("LT");
     for (TCrzpLoginType t : LoginType) lt += QString::number(static_cast<int>(t));
     const auto date = [](const QDateTime& d) { return d.isValid() ? d.toString(kDateFormat) : QString(); };
-    return QStringList{QString::number(Ico),
-                       TokenInfo.AccessToken,
-                       TokenInfo.RefreshToken,
-                       UserAttributes.Login,
-                       UserAttributes.FullName,
-                       date(UserAttributes.AuthTime),
-                       date(TokenInfo.Expires),
-                       lt}
+    return QStringList{
+        QString::number(Ico),    TokenInfo.AccessToken,         TokenInfo.RefreshToken,  UserAttributes.Login,
+        UserAttributes.FullName, date(UserAttributes.AuthTime), date(TokenInfo.Expires), lt}
         .join(kFieldSep);
 }
 
@@ -138,7 +133,9 @@ void TTokenConnection::Deserialize(const QStringList& pFields) {
     }
 }
 
-void TTokenConnection::Deserialize(const QString& pText) { Deserialize(pText.split(kFieldSep)); }
+void TTokenConnection::Deserialize(const QString& pText) {
+    Deserialize(pText.split(kFieldSep));
+}
 
 // --- TDACrzp: life and status -----------------------------------------------------------
 
@@ -150,7 +147,9 @@ TDACrzp::~TDACrzp() {
     if (CrzpInstance2 == this) CrzpInstance2 = nullptr;
 }
 
-QDateTime TDACrzp::now() const { return Now ? Now() : QDateTime::currentDateTime(); }
+QDateTime TDACrzp::now() const {
+    return Now ? Now() : QDateTime::currentDateTime();
+}
 
 void TDACrzp::AddLog(const QString& pStatus, const QString& pResponse) {
     FLog.append(TCrzpLog{now(), pStatus, pResponse});
@@ -190,7 +189,8 @@ void TDACrzp::AddTokenConnection(const TTokenConnection& pEntry) {
 
 // --- Token response ----------------------------------------------------------------------
 
-void TDACrzp::ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType, TTokenConnection& pEntry) const {
+void TDACrzp::ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType,
+                                 TTokenConnection& pEntry) const {
     // Everything is read into a new entry first, so that a malformed answer leaves none
     // half made.
     TTokenConnection e;
@@ -249,7 +249,8 @@ void TDACrzp::ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType
     // The validity counts from the later of the authentication and the arrival of the
     // answer: a renewed ID token keeps the first auth_time.
     QDateTime from = now();
-    if (e.UserAttributes.AuthTime.isValid() && e.UserAttributes.AuthTime > from) from = e.UserAttributes.AuthTime;
+    if (e.UserAttributes.AuthTime.isValid() && e.UserAttributes.AuthTime > from)
+        from = e.UserAttributes.AuthTime;
     e.TokenInfo.Expires = from.addSecs(expiresIn);
 
     e.ClearLoginType();
@@ -314,8 +315,10 @@ bool IsCallbackUrl(const QString& pUrl, const QString& pCallbackUrl) {
     if (!a.isValid() || !b.isValid()) return false;
     const QString scheme = a.scheme().toLower();
     if (scheme != b.scheme().toLower()) return false;
-    const int defaultPort = scheme == QLatin1String("https") ? 443 : (scheme == QLatin1String("http") ? 80 : -1);
-    return a.host().compare(b.host(), Qt::CaseInsensitive) == 0 && a.port(defaultPort) == b.port(defaultPort) &&
+    const int defaultPort =
+        scheme == QLatin1String("https") ? 443 : (scheme == QLatin1String("http") ? 80 : -1);
+    return a.host().compare(b.host(), Qt::CaseInsensitive) == 0 &&
+           a.port(defaultPort) == b.port(defaultPort) &&
            a.path(QUrl::FullyEncoded).compare(b.path(QUrl::FullyEncoded), Qt::CaseInsensitive) == 0;
 }
 
@@ -330,7 +333,9 @@ void TDACrzp::StartTimer() {
     FTimer->start();
 }
 
-bool TDACrzp::TimerActive() const { return FTimer && FTimer->isActive(); }
+bool TDACrzp::TimerActive() const {
+    return FTimer && FTimer->isActive();
+}
 
 void TDACrzp::TimerTick() {
     const bool running = TimerActive();

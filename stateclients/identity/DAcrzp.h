@@ -57,8 +57,8 @@ struct TTokenInfo {
     QString TokenType;
     QDateTime Expires;  // local; invalid = none (the access token is not used after it)
     QString Scope;
-    QString _JwtHeader;     // decoded header part of the ID token
-    QString _JwtPayload;    // decoded payload part (JSON text)
+    QString _JwtHeader;   // decoded header part of the ID token
+    QString _JwtPayload;  // decoded payload part (JSON text)
     QByteArray _JwtSignature;
 
     void Init() { *this = TTokenInfo(); }
@@ -83,8 +83,8 @@ struct TUserAttributes {
 
 // One logged-in user.
 struct TTokenConnection {
-    bool Platny = true;  // the token may be used
-    qint32 Ico = 0;      // 0 = none
+    bool Platny = true;               // the token may be used
+    qint32 Ico = 0;                   // 0 = none
     QList<TCrzpLoginType> LoginType;  // no duplicates, in the order added
     QString StatusText;
     TTokenInfo TokenInfo;
@@ -127,10 +127,10 @@ enum class TCrzpEnvironment { ceProduction, ceTest, ceDevelopment };
 struct TCrzpBrowserParams {
     QString UrlAuthorize;  // authorisation address (no secret in it)
     QString UrlLogout;
-    QString UrlToken;      // token endpoint; the exchange is a form-encoded POST
-    QString TokenForm;     // the form of the exchange without the code ("grant_type=...")
-    QString CallbackUrl;   // the redirect address, caught and never loaded
-    QString State;         // the state the redirect must carry back
+    QString UrlToken;     // token endpoint; the exchange is a form-encoded POST
+    QString TokenForm;    // the form of the exchange without the code ("grant_type=...")
+    QString CallbackUrl;  // the redirect address, caught and never loaded
+    QString State;        // the state the redirect must carry back
     QString PresetLogin;
     QString PresetHeslo;
 };
@@ -143,8 +143,8 @@ using TCrzpCallback = std::function<void(const QString& pText)>;
 using TGetPresetLoginHesloProc = std::function<void(qint64 pIco, QString& pLogin, QString& pHeslo)>;
 using TOdhlasitProc = std::function<void(int pIndex)>;
 // The login window (TfrmDAcrzpBrowser::OpenForm unless replaced).
-using TBrowserOpenFunc =
-    std::function<bool(const TCrzpBrowserParams& pParams, const QString& pEnviAmUrl, TCrzpBrowserOutput& pOutput)>;
+using TBrowserOpenFunc = std::function<bool(const TCrzpBrowserParams& pParams, const QString& pEnviAmUrl,
+                                            TCrzpBrowserOutput& pOutput)>;
 using TBrowserLogoutFunc = std::function<void(const TCrzpBrowserParams& pParams, bool pSilent)>;
 
 class TDACrzp {

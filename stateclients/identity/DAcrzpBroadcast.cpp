@@ -2,14 +2,14 @@
 // has a local socket "<pid>-<n>.sock" in a runtime folder that only the user may enter; a
 // login writes the serialised entry to every other socket there, and a receiver takes
 // it only from a peer of its own user.
+#include <sys/socket.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <QDir>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QPointer>
-
-#include <sys/socket.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include "DAcrzp.h"
 
@@ -56,7 +56,8 @@ QString TDACrzp::LoginSocketFolder() {
     if (!base.isEmpty()) {
         struct stat st {};
         // The runtime folder itself must be the user's own real folder as well.
-        if (::lstat(QFile::encodeName(base).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::getuid())
+        if (::lstat(QFile::encodeName(base).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+            st.st_uid != ::getuid())
             return QString();
         dir = base + QStringLiteral("/TOLMARK-crzp");
     } else {
@@ -126,16 +127,22 @@ void TDACrzp::PostLoginMessage(const TTokenConnection& pEntry) {
     if (dir.isEmpty()) return;
     const QString own = FLoginServer ? FLoginServer->fullServerName() : QString();
     const QByteArray message = pEntry.Serialize().toUtf8();
-    const QStringList names = QDir(dir).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::NoDotAndDotDot);
+    const QStringList names =
+        QDir(dir).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
         const QString path = dir + QLatin1Char('/') + name;
         if (path == own) continue;
         struct stat st {};
-        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISSOCK(st.st_mode) || st.st_uid != ::getuid())
+        if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISSOCK(st.st_mode) ||
+            st.st_uid != ::getuid())
             continue;
         QLocalSocket socket;
         socket.connectToServer(path, QIODevice::WriteOnly);
-        if (!socket.waitForConnected(kSendTimeoutMs)) continue;
+        if (!socket.waitForConnected(kSendTimeoutMs)) {
+            // The socket of a program that has ended.
+            if (socket.error() == QLocalSocket::ConnectionRefusedError) QFile::remove(path);
+            continue;
+        }
         socket.write(message);
         socket.waitForBytesWritten(kSendTimeoutMs);
         socket.disconnectFromServer();

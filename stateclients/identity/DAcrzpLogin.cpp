@@ -33,7 +33,9 @@ QString machineSetting(const QString& pName) {
     return value.trimmed();
 }
 
-QString enc(const QString& pValue) { return QString::fromLatin1(QUrl::toPercentEncoding(pValue)); }
+QString enc(const QString& pValue) {
+    return QString::fromLatin1(QUrl::toPercentEncoding(pValue));
+}
 
 QString form(const QList<QPair<QString, QString>>& pItems) {
     QStringList parts;
@@ -60,10 +62,18 @@ QString maskParams(QString pText, const QStringList& pNames) {
 // The values of the named members of a JSON text replaced by asterisks.
 QString maskJson(QString pText, const QStringList& pNames) {
     for (const QString& n : pNames) {
-        const QRegularExpression re(QStringLiteral("(\"%1\"\\s*:\\s*\")[^\"]*\"").arg(QRegularExpression::escape(n)));
+        const QRegularExpression re(
+            QStringLiteral("(\"%1\"\\s*:\\s*\")[^\"]*\"").arg(QRegularExpression::escape(n)));
         pText.replace(re, QStringLiteral("\\1***\""));
     }
     return pText;
+}
+
+// The base address as configured, without spaces and a closing "/".
+QString trimmedBase(const QString& pUrl) {
+    QString u = pUrl.trimmed();
+    while (u.endsWith(QLatin1Char('/'))) u.chop(1);
+    return u;
 }
 
 bool before(const QDateTime& a, const QDateTime& b) {  // a < b; an invalid time is the earliest
@@ -76,22 +86,24 @@ bool before(const QDateTime& a, const QDateTime& b) {  // a < b; an invalid time
 
 // --- Settings and registrations -----------------------------------------------------------
 
-QString TDACrzp::GetDefaultEnviAmUrl() { return machineSetting(QStringLiteral("DefaultUrl")); }
+QString TDACrzp::GetDefaultEnviAmUrl() {
+    return machineSetting(QStringLiteral("DefaultUrl"));
+}
 
 QString TDACrzp::GetEnviAmUrl() const {
     if (OnGetEnviAmUrl) return OnGetEnviAmUrl();
     const QString def = GetDefaultEnviAmUrl();
     if (FZuzuDbUser)
-        return DAdbParam::ReadDbParam(FZuzuDbUser, QStringLiteral("EVERYBODY"), QStringLiteral("TLM"), ParamSekce(),
-                                      QStringLiteral("URL"), def, false);
+        return DAdbParam::ReadDbParam(FZuzuDbUser, QStringLiteral("EVERYBODY"), QStringLiteral("TLM"),
+                                      ParamSekce(), QStringLiteral("URL"), def, false);
     db::Database* db = TGeh::Database(false);
     switch (RUdurov::DA_GetDbTyp(db, false)) {
         case RUdurov::dbtTlm:
-            return DAdbtlm::DA_ReadDbParamString(db, TGeh::UserLogin(false), TGeh::KodProg(false), ParamSekce(),
-                                                 QStringLiteral("URL"), def);
+            return DAdbtlm::DA_ReadDbParamString(db, TGeh::UserLogin(false), TGeh::KodProg(false),
+                                                 ParamSekce(), QStringLiteral("URL"), def);
         case RUdurov::dbtVazivir:
-            return DAdbParam::ReadDbParam(db, QStringLiteral("EVERYBODY"), QStringLiteral("OLM"), ParamSekce(),
-                                          QStringLiteral("URL"), def, false);
+            return DAdbParam::ReadDbParam(db, QStringLiteral("EVERYBODY"), QStringLiteral("OLM"),
+                                          ParamSekce(), QStringLiteral("URL"), def, false);
         default:
             return QString();
     }
@@ -110,10 +122,17 @@ TAppLoginInfo TDACrzp::GetAppLoginInfo(TCrzpLoginType pLoginType) const {
     TAppLoginInfo r;
     QString system;
     switch (pLoginType) {
-        case TCrzpLoginType::cltSepno: system = QStringLiteral("SEPNO"); break;
-        case TCrzpLoginType::cltIspop: system = QStringLiteral("ISPOP"); break;
-        case TCrzpLoginType::cltZuzu: system = QStringLiteral("ZUZU"); break;
-        case TCrzpLoginType::cltNil: return r;
+        case TCrzpLoginType::cltSepno:
+            system = QStringLiteral("SEPNO");
+            break;
+        case TCrzpLoginType::cltIspop:
+            system = QStringLiteral("ISPOP");
+            break;
+        case TCrzpLoginType::cltZuzu:
+            system = QStringLiteral("ZUZU");
+            break;
+        case TCrzpLoginType::cltNil:
+            return r;
     }
     const TCrzpEnvironment env = GetEnvironment();
     r.CallbackUrl = QStringLiteral("https://localhost/TOLMARK-") + system;
@@ -124,7 +143,7 @@ TAppLoginInfo TDACrzp::GetAppLoginInfo(TCrzpLoginType pLoginType) const {
         r.ClientSecret = machineSetting(QStringLiteral("SecretProd"));
     else if (pLoginType == TCrzpLoginType::cltSepno)
         r.ClientSecret = machineSetting(env == TCrzpEnvironment::ceTest ? QStringLiteral("SecretSepnoTest")
-                                                                          : QStringLiteral("SecretSepnoDev"));
+                                                                        : QStringLiteral("SecretSepnoDev"));
     else
         r.ClientSecret = machineSetting(QStringLiteral("SecretTestDev"));
     return r;
@@ -133,7 +152,8 @@ TAppLoginInfo TDACrzp::GetAppLoginInfo(TCrzpLoginType pLoginType) const {
 // --- PKCE and addresses ----------------------------------------------------------------------
 
 QString TDACrzp::Base64Url(const QByteArray& pBytes) {
-    return QString::fromLatin1(pBytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(
+        pBytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 QString TDACrzp::ChallengeOf(const QString& pVerifier) {
@@ -160,11 +180,13 @@ QString TDACrzp::CodeChallenge() {
     return _codeChallenge;
 }
 
-QString TDACrzp::NewState() { return Base64Url(secureRandomBytes(32)); }
+QString TDACrzp::NewState() {
+    return Base64Url(secureRandomBytes(32));
+}
 
 QString TDACrzp::GetAuthorizeUrl(TCrzpLoginType pLoginType, const QString& pState) {
     const TAppLoginInfo app = GetAppLoginInfo(pLoginType);
-    return GetEnviAmUrl() + QStringLiteral("/cas/oidc/authorize?") +
+    return trimmedBase(GetEnviAmUrl()) + QStringLiteral("/cas/oidc/authorize?") +
            form({{QStringLiteral("response_type"), QStringLiteral("code")},
                  {QStringLiteral("client_id"), app.ClientId},
                  {QStringLiteral("redirect_uri"), app.CallbackUrl},
@@ -174,7 +196,9 @@ QString TDACrzp::GetAuthorizeUrl(TCrzpLoginType pLoginType, const QString& pStat
                  {QStringLiteral("scope"), QStringLiteral("openid")}});
 }
 
-QString TDACrzp::GetTokenUrl() const { return GetEnviAmUrl() + QStringLiteral("/cas/oidc/token"); }
+QString TDACrzp::GetTokenUrl() const {
+    return trimmedBase(GetEnviAmUrl()) + QStringLiteral("/cas/oidc/token");
+}
 
 QString TDACrzp::GetTokenForm(TCrzpLoginType pLoginType) {
     const TAppLoginInfo app = GetAppLoginInfo(pLoginType);
@@ -193,7 +217,9 @@ QString TDACrzp::GetRefreshTokenForm(TCrzpLoginType pLoginType, const QString& p
                  {QStringLiteral("client_secret"), app.ClientSecret}});
 }
 
-QString TDACrzp::GetLogoutUrl() const { return GetEnviAmUrl() + QStringLiteral("/cas/logout"); }
+QString TDACrzp::GetLogoutUrl() const {
+    return trimmedBase(GetEnviAmUrl()) + QStringLiteral("/cas/logout");
+}
 
 TCrzpBrowserParams TDACrzp::GetBrowserParams(TCrzpLoginType pLoginType, qint64 pIco, const QString& pState) {
     TCrzpBrowserParams p;
@@ -221,20 +247,23 @@ bool TDACrzp::LoginForm(qint64 pIco, TCrzpLoginType pLoginType) {
         }
         // Only TLS: the addresses carry the authorisation code and the tokens.
         if (!url.startsWith(QLatin1String("https:"))) {
-            RIdiro::DA_BoxError(QStringLiteral("URL adresa k EnviIAM nemá očekávaný tvar.\r\nProsím, zkontrolujte "
-                                               "nastavení adresy.\r\nAktuálně nastavená adresa v programu:\r\n%1")
-                                    .arg(configured));
+            RIdiro::DA_BoxError(
+                QStringLiteral("URL adresa k EnviIAM nemá očekávaný tvar.\r\nProsím, zkontrolujte "
+                               "nastavení adresy.\r\nAktuálně nastavená adresa v programu:\r\n%1")
+                    .arg(configured));
             return false;
         }
         const TCrzpBrowserParams params = GetBrowserParams(pLoginType, pIco, NewState());
         TCrzpBrowserOutput output;
-        const TBrowserOpenFunc open = BrowserOpen ? BrowserOpen : TBrowserOpenFunc(&TfrmDAcrzpBrowser::OpenForm);
-        if (!open(params, GetEnviAmUrl(), output)) return false;
+        const TBrowserOpenFunc open =
+            BrowserOpen ? BrowserOpen : TBrowserOpenFunc(&TfrmDAcrzpBrowser::OpenForm);
+        if (!open(params, trimmedBase(configured), output)) return false;
 
         TTokenConnection entry;
         try {
             ParseTokenResponse(output.JsonToken, pLoginType, entry);
-            if (entry.TokenInfo.AccessToken.isEmpty()) throw DAerror::Exception(QStringLiteral("Token nebyl zjištěn."));
+            if (entry.TokenInfo.AccessToken.isEmpty())
+                throw DAerror::Exception(QStringLiteral("Token nebyl zjištěn."));
         } catch (...) {
             RIdiro::DA_BoxWarn(QStringLiteral("Přihlášení se nezdařilo."));
             return false;
@@ -264,13 +293,15 @@ bool TDACrzp::GetTokenForUse(QString& pToken, TCrzpLoginType pLoginType, qint64 
     const TTokenConnection* found = nullptr;
     if (pLoginType == TCrzpLoginType::cltSepno && !presetLogin.isEmpty()) {
         for (const TTokenConnection& c : FTokenConnections)
-            if (c.Platny && c.Ico == pIco && c.ContainsLoginType(pLoginType) && c.UserAttributes.Login == presetLogin) {
+            if (c.Platny && c.Ico == pIco && c.ContainsLoginType(pLoginType) &&
+                c.UserAttributes.Login == presetLogin) {
                 found = &c;
                 break;
             }
     } else {
         if (pLoginType == TCrzpLoginType::cltIspop && pIco == 0) pIco = uIspop2RestDef::IspopIco;
-        const bool anyIco = uIspop2RestDef::IspopKodProg.compare(QLatin1String("VARG9"), Qt::CaseInsensitive) == 0;
+        const bool anyIco =
+            uIspop2RestDef::IspopKodProg.compare(QLatin1String("VARG9"), Qt::CaseInsensitive) == 0;
         for (const TTokenConnection& c : FTokenConnections)
             if (c.Platny && c.ContainsLoginType(pLoginType) && (anyIco || c.Ico == pIco)) {
                 found = &c;
@@ -294,7 +325,8 @@ bool TDACrzp::GetTokenForUse(QString& pToken, TCrzpLoginType pLoginType, qint64 
 bool TDACrzp::HttpRioBeforePost(net::Headers& Data, TCrzpLoginType pLoginType, qint64 pIco) {
     if (!UseCrzp()) return false;
     QString token;
-    if (!GetTokenForUse(token, pLoginType, pIco)) throw DAerror::Exception(QStringLiteral("Uživatel není přihlášen."));
+    if (!GetTokenForUse(token, pLoginType, pIco))
+        throw DAerror::Exception(QStringLiteral("Uživatel není přihlášen."));
     Data.push_back({"Authorization", BearerValue(token).toStdString()});
     return true;
 }
@@ -302,7 +334,8 @@ bool TDACrzp::HttpRioBeforePost(net::Headers& Data, TCrzpLoginType pLoginType, q
 bool TDACrzp::HttpRequestBeforePost(HttpClasses::THeaders& pHeaders, TCrzpLoginType pLoginType, qint64 pIco) {
     if (!UseCrzp()) return false;
     QString token;
-    if (!GetTokenForUse(token, pLoginType, pIco)) throw DAerror::Exception(QStringLiteral("Uživatel není přihlášen."));
+    if (!GetTokenForUse(token, pLoginType, pIco))
+        throw DAerror::Exception(QStringLiteral("Uživatel není přihlášen."));
     pHeaders.AddHeader(QStringLiteral("Authorization"), BearerValue(token));
     return true;
 }
@@ -337,7 +370,8 @@ void TDACrzp::ShowLoginInfoLog() {
     bool single = JenJednoPrihlaseni;
     if (!single) {
         try {
-            single = TGeh::ProgIsOlm8Obec() || TGeh::ProgIsVarg9() || TGeh::ProgIsOlm9() || TGeh::ProgIsVarg8();
+            single =
+                TGeh::ProgIsOlm8Obec() || TGeh::ProgIsVarg9() || TGeh::ProgIsOlm9() || TGeh::ProgIsVarg8();
         } catch (...) {
             single = false;
         }
@@ -365,7 +399,8 @@ void TDACrzp::CheckTokenConnections() {
         const bool expired = before(c.TokenInfo.Expires, now());
         if (c.TokenInfo.RefreshToken.isEmpty() || c.TokenInfo.AccessToken.isEmpty() || expired) {
             c.Platny = false;
-            c.StatusText = expired ? QStringLiteral("Platnost tokenu vypršela") : QStringLiteral("Neplatné přihlášení");
+            c.StatusText =
+                expired ? QStringLiteral("Platnost tokenu vypršela") : QStringLiteral("Neplatné přihlášení");
             changed = true;
         } else {
             c.Platny = true;
@@ -392,19 +427,22 @@ TTokenConnection TDACrzp::RefreshToken(const TTokenConnection& pEntry) {
         const QString text = rq.Response() ? rq.Response()->ContentAsString() : QString();
         AddLog(QStringLiteral("Obnova tokenu\r\nURL: ") + url + QStringLiteral("\r\n") +
                    maskParams(body, {QStringLiteral("refresh_token"), QStringLiteral("client_secret")}),
-               maskJson(text, {QStringLiteral("access_token"), QStringLiteral("refresh_token"), QStringLiteral("id_token")}));
+               maskJson(text, {QStringLiteral("access_token"), QStringLiteral("refresh_token"),
+                               QStringLiteral("id_token")}));
         if (text.isEmpty()) throw DAerror::Exception(QStringLiteral("Nepodařilo se získat data."));
         if (!ok || text.size() <= 100) throw DAerror::Exception(text);
         TTokenConnection e;
         ParseTokenResponse(text, type, e);
-        if (e.TokenInfo.AccessToken.isEmpty()) throw DAerror::Exception(QStringLiteral("Token nebyl zjištěn."));
+        if (e.TokenInfo.AccessToken.isEmpty())
+            throw DAerror::Exception(QStringLiteral("Token nebyl zjištěn."));
         // A renewal without an ID token keeps who the entry belongs to.
         if (e.TokenInfo.IdToken.isEmpty()) e.UserAttributes = pEntry.UserAttributes;
         e.Ico = pEntry.Ico;
         for (TCrzpLoginType t : pEntry.LoginType) e.AddLoginType(t);
         e.StatusText = QStringLiteral("Přihlášen (přihlášení bylo obnoveno)");
         result = e;
-        AddLog(QStringLiteral("Obnova tokenu: OK, nový AT = ") + e.TokenInfo.AccessToken.left(20) + QStringLiteral("..."),
+        AddLog(QStringLiteral("Obnova tokenu: OK, nový AT = ") + e.TokenInfo.AccessToken.left(20) +
+                   QStringLiteral("..."),
                QString());
     } catch (const DAerror::Exception& e) {
         AddLog(QStringLiteral("Chyba při obnově tokenu.\r\n") + e.message(), QString());

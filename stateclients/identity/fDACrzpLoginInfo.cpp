@@ -32,11 +32,16 @@ TfrmDACrzpLoginInfo::TfrmDACrzpLoginInfo(QList<TTokenConnection>* pTokenConnecti
     resize(680, 360);
 
     m_setData->setName(QStringLiteral("setData"));
-    m_setData->addField(QStringLiteral("ICO"), db::FieldType::VarChar, 100).displayName = QStringLiteral("IČO");
-    m_setData->addField(QStringLiteral("UZIVATEL"), db::FieldType::VarChar, 500).displayName = QStringLiteral("Uživatel");
-    m_setData->addField(QStringLiteral("STATUS"), db::FieldType::VarChar, 500).displayName = QStringLiteral("Stav");
-    m_setData->addField(QStringLiteral("PRIHLASEN"), db::FieldType::Timestamp).displayName = QStringLiteral("Přihlášen");
-    m_setData->addField(QStringLiteral("VYPRSI"), db::FieldType::Timestamp).displayName = QStringLiteral("Vyprší");
+    m_setData->addField(QStringLiteral("ICO"), db::FieldType::VarChar, 100).displayName =
+        QStringLiteral("IČO");
+    m_setData->addField(QStringLiteral("UZIVATEL"), db::FieldType::VarChar, 500).displayName =
+        QStringLiteral("Uživatel");
+    m_setData->addField(QStringLiteral("STATUS"), db::FieldType::VarChar, 500).displayName =
+        QStringLiteral("Stav");
+    m_setData->addField(QStringLiteral("PRIHLASEN"), db::FieldType::Timestamp).displayName =
+        QStringLiteral("Přihlášen");
+    m_setData->addField(QStringLiteral("VYPRSI"), db::FieldType::Timestamp).displayName =
+        QStringLiteral("Vyprší");
     m_setData->addField(QStringLiteral("INDEX"), db::FieldType::Integer).visible = false;
     m_setData->createDataSet();
 
@@ -44,7 +49,8 @@ TfrmDACrzpLoginInfo::TfrmDACrzpLoginInfo(QList<TTokenConnection>* pTokenConnecti
     auto* top = new QHBoxLayout();
     lblPrihlaseni = new QLabel(QStringLiteral("Přihlášení uživatelé:"), this);
     top->addWidget(lblPrihlaseni, 1);
-    const auto tlacitko = [this, top](const QString& pName, const QString& pHint, QStyle::StandardPixmap pIcon) {
+    const auto tlacitko = [this, top](const QString& pName, const QString& pHint,
+                                      QStyle::StandardPixmap pIcon) {
         auto* b = new QToolButton(this);
         b->setObjectName(pName);
         b->setToolTip(pHint);
@@ -52,7 +58,8 @@ TfrmDACrzpLoginInfo::TfrmDACrzpLoginInfo(QList<TTokenConnection>* pTokenConnecti
         top->addWidget(b);
         return b;
     };
-    btnOdhlasit = tlacitko(QStringLiteral("btnOdhlasit"), QStringLiteral("Odhlásit"), QStyle::SP_DialogCloseButton);
+    btnOdhlasit =
+        tlacitko(QStringLiteral("btnOdhlasit"), QStringLiteral("Odhlásit"), QStyle::SP_DialogCloseButton);
     btnRefresh = tlacitko(QStringLiteral("btnRefresh"), QStringLiteral("Obnovit"), QStyle::SP_BrowserReload);
     btnExport = tlacitko(QStringLiteral("btnExport"), QStringLiteral("Export zobrazených dat do MS Excel"),
                          QStyle::SP_DialogSaveButton);
@@ -96,7 +103,7 @@ TfrmDACrzpLoginInfo::~TfrmDACrzpLoginInfo() {
 void TfrmDACrzpLoginInfo::Priprav() {
     if (m_prepared) return;
     m_prepared = true;
-    grdData->p_SetColumnVisible(QStringLiteral("ICO"), !FJenJednoPripojeni);
+    if (TAColumn* ico = grdData->p_GetColumn(QStringLiteral("ICO"))) ico->SetVisible(!FJenJednoPripojeni);
     if (TGeh::ProgIsOlm9()) {
         for (QToolButton* b : {btnOdhlasit, btnRefresh, btnExport}) b->setAutoRaise(true);
     }
@@ -128,10 +135,11 @@ void TfrmDACrzpLoginInfo::Naplnit() {
     if (!FTokenConnections) return;
     for (int i = 0; i < FTokenConnections->size(); ++i) {
         const TTokenConnection& c = FTokenConnections->at(i);
-        m_setData->appendRecord({RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(c.Ico), 8),
-                                 c.UserAttributes.DisplayUserName(), c.StatusText,
-                                 c.UserAttributes.AuthTime.isValid() ? QVariant(c.UserAttributes.AuthTime) : QVariant(),
-                                 c.TokenInfo.Expires.isValid() ? QVariant(c.TokenInfo.Expires) : QVariant(), i});
+        m_setData->appendRecord(
+            {RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(c.Ico), 8),
+             c.UserAttributes.DisplayUserName(), c.StatusText,
+             c.UserAttributes.AuthTime.isValid() ? QVariant(c.UserAttributes.AuthTime) : QVariant(),
+             c.TokenInfo.Expires.isValid() ? QVariant(c.TokenInfo.Expires) : QVariant(), i});
     }
     m_setData->first();
 }
@@ -139,7 +147,8 @@ void TfrmDACrzpLoginInfo::Naplnit() {
 void TfrmDACrzpLoginInfo::Odhlasit() {
     if (!FOdhlasit || m_setData->isEmpty()) return;
     const QString uzivatel = m_setData->value(QStringLiteral("UZIVATEL")).toString();
-    if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Odhlásit uživatele %1?").arg(uzivatel)) != RIdiro::IDYES) return;
+    if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Odhlásit uživatele %1?").arg(uzivatel)) != RIdiro::IDYES)
+        return;
     FOdhlasit(m_setData->value(QStringLiteral("INDEX")).toInt());
     Naplnit();
 }

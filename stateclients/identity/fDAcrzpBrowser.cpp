@@ -1,16 +1,23 @@
 // fDAcrzpBrowser: the embedded login window of the identity provider.
 #include "fDAcrzpBrowser.h"
 
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+#include <openssl/x509_vfy.h>
+#include <openssl/x509v3.h>
+
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
-#include <QPointer>
 #include <QJsonArray>
 #include <QJsonDocument>
 #include <QLabel>
+#include <QLibraryInfo>
+#include <QPointer>
 #include <QProgressBar>
 #include <QSslCertificate>
 #include <QStandardPaths>
@@ -25,11 +32,6 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
-#include <openssl/pem.h>
-#include <openssl/x509.h>
-#include <openssl/x509_vfy.h>
-#include <openssl/x509v3.h>
-
 #include "DAerror.h"
 #include "HttpClasses.h"
 #include "RIdiro.h"
@@ -38,7 +40,8 @@ using namespace DAcrzp;
 
 namespace {
 
-const QString kStartFailed = QStringLiteral("Prohlížeč pro přihlášení k CRŽP se nepodařilo spustit.");
+const QString kNoBrowser = QStringLiteral("Prohlížeč pro přihlášení k CRŽP se nepodařilo spustit.");
+const QString kStartFailed = QStringLiteral("Při pokusu o přihlášení došlo k chybě.\r\n") + kNoBrowser;
 
 // True when the chain's leaf is issued, through the chain, by a CA of the settings and
 // names the host. The system store is the browser's own check; this one adds the CA
@@ -94,6 +97,23 @@ bool settingsCaVouches(const QList<QSslCertificate>& pChain, const QString& pHos
     return ok;
 }
 
+// The folder and those of its parents below the user's data or cache folder made
+// private to the user (0700, no symbolic links).
+bool ensurePrivatePath(const QString& pDir) {
+    if (pDir.isEmpty()) return false;
+    for (const QString& base : {QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation),
+                                QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation)}) {
+        if (base.isEmpty() || !pDir.startsWith(base + QLatin1Char('/'))) continue;
+        QString dir = base;
+        for (const QString& part : pDir.mid(base.size() + 1).split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
+            dir += QLatin1Char('/') + part;
+            if (!RIdiro::DA_EnsurePrivateDir(dir)) return false;
+        }
+        return true;
+    }
+    return RIdiro::DA_EnsurePrivateDir(pDir);
+}
+
 // A JSON string literal of the text (quotes, backslashes and controls escaped).
 QString jsLiteral(const QString& pText) {
     const QByteArray json = QJsonDocument(QJsonArray{pText}).toJson(QJsonDocument::Compact);
@@ -105,12 +125,14 @@ QString jsLiteral(const QString& pText) {
 // The page of the window: the redirect address is caught before it is loaded.
 class TCrzpWebPage : public QWebEnginePage {
   public:
-    TCrzpWebPage(QWebEngineProfile* pProfile, TfrmDAcrzpBrowser* pForm) : QWebEnginePage(pProfile), m_form(pForm) {}
+    TCrzpWebPage(QWebEngineProfile* pProfile, TfrmDAcrzpBrowser* pForm)
+        : QWebEnginePage(pProfile), m_form(pForm) {}
 
   protected:
     bool acceptNavigationRequest(const QUrl& pUrl, NavigationType pType, bool pIsMainFrame) override {
         Q_UNUSED(pType);
-        if (m_form && !m_form->FLogout && IsCallbackUrl(pUrl.toString(QUrl::FullyEncoded), m_form->FParams.CallbackUrl)) {
+        if (m_form && !m_form->FLogout &&
+            IsCallbackUrl(pUrl.toString(QUrl::FullyEncoded), m_form->FParams.CallbackUrl)) {
             const QString url = pUrl.toString(QUrl::FullyEncoded);
             QPointer<TfrmDAcrzpBrowser> form(m_form);
             // Handled outside the browser's callback: the exchange blocks for a moment.
@@ -127,15 +149,6 @@ class TCrzpWebPage : public QWebEnginePage {
   private:
     TfrmDAcrzpBrowser* m_form;
 };
-
-QString TfrmDAcrzpBrowser::ProfileFolder() {
-    const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (base.isEmpty()) return QString();
-    const QString top = base + QStringLiteral("/TOLMARK");
-    const QString dir = top + QStringLiteral("/CrzpBrowser");
-    if (!RIdiro::DA_EnsurePrivateDir(top) || !RIdiro::DA_EnsurePrivateDir(dir)) return QString();
-    return dir;
-}
 
 TfrmDAcrzpBrowser::TfrmDAcrzpBrowser(const TCrzpBrowserParams& pParams, QWidget* pParent)
     : QDialog(pParent), FParams(pParams) {
@@ -157,12 +170,14 @@ TfrmDAcrzpBrowser::TfrmDAcrzpBrowser(const TCrzpBrowserParams& pParams, QWidget*
     aStop = toolMain->addAction(QStringLiteral("Zastavit"));
     aPredvyplnit = toolMain->addAction(QStringLiteral("Předvyplnit údaje"));
 
-    const QString folder = ProfileFolder();
-    FProfile = new QWebEngineProfile(folder.isEmpty() ? QString() : QStringLiteral("crzp"), this);
-    if (!folder.isEmpty()) {
-        FProfile->setPersistentStoragePath(folder + QStringLiteral("/storage"));
-        FProfile->setCachePath(folder + QStringLiteral("/cache"));
-        FProfile->setPersistentCookiesPolicy(QWebEngineProfile::AllowPersistentCookies);
+    // The profile keeps its places (any setting changed after its creation restarts its
+    // network side, and a load started meanwhile is lost); they are made private first.
+    FProfile = new QWebEngineProfile(QStringLiteral("crzp"), this);
+    const bool privateDirs =
+        ensurePrivatePath(FProfile->persistentStoragePath()) && ensurePrivatePath(FProfile->cachePath());
+    if (!privateDirs) {
+        delete FProfile;
+        FProfile = new QWebEngineProfile(this);  // nothing kept on the disc
     }
     FPage = new TCrzpWebPage(FProfile, this);
     WebView = new QWebEngineView(this);
@@ -218,17 +233,12 @@ void TfrmDAcrzpBrowser::showEvent(QShowEvent* pEvent) {
     if (FPrvniNacteni || FCallbackHandled) return;
     FPrvniNacteni = true;
     lblTitle->clear();
-    if (FLogout) {
-        toolMain->hide();
-        WebView->load(QUrl(FParams.UrlLogout));
-    } else {
-        FProfile->clearHttpCache();
-        WebView->load(QUrl(FParams.UrlAuthorize));
-    }
+    const QString address = FLogout ? FParams.UrlLogout : FParams.UrlAuthorize;
+    if (FLogout) toolMain->hide();
+    if (!address.isEmpty()) WebView->load(QUrl(address));
 }
 
 void TfrmDAcrzpBrowser::closeEvent(QCloseEvent* pEvent) {
-    FProfile->clearHttpCache();
     QDialog::closeEvent(pEvent);
 }
 
@@ -254,8 +264,9 @@ void TfrmDAcrzpBrowser::LoadFinished(bool) {
 
 QString TfrmDAcrzpBrowser::CredentialsScript(const QString& pLogin, const QString& pHeslo) {
     if (pLogin.isEmpty()) return QString();
-    return QStringLiteral("(function(){var u=document.getElementById('username');if(u)u.value=%1;"
-                          "var p=document.getElementById('password');if(p)p.value=%2;})();")
+    return QStringLiteral(
+               "(function(){var u=document.getElementById('username');if(u)u.value=%1;"
+               "var p=document.getElementById('password');if(p)p.value=%2;})();")
         .arg(jsLiteral(pLogin), jsLiteral(pHeslo));
 }
 
@@ -277,7 +288,9 @@ QString TfrmDAcrzpBrowser::ExchangeCode(const QString& pUrl) {
             FParams.TokenForm + QStringLiteral("&code=") + QString::fromLatin1(QUrl::toPercentEncoding(code));
         const bool ok = rq.Post(FParams.UrlToken, body, QStringLiteral("application/x-www-form-urlencoded"));
         const QString text = rq.Response() ? rq.Response()->ContentAsString().trimmed() : QString();
-        if (!ok) throw DAerror::Exception(QStringLiteral("Server odpověděl stavem %1.").arg(rq.Response()->StatusCode()));
+        if (!ok)
+            throw DAerror::Exception(
+                QStringLiteral("Server odpověděl stavem %1.").arg(rq.Response()->StatusCode()));
         if (text.isEmpty()) throw DAerror::Exception(QStringLiteral("Návratová hodnota je prázdná."));
         FOutput.JsonToken = text;
     } catch (const DAerror::Exception& e) {
@@ -307,11 +320,24 @@ void TfrmDAcrzpBrowser::ProcessCallbackUrl(const QString& pUrl) {
         reject();
 }
 
+bool TfrmDAcrzpBrowser::BrowserAvailable() {
+    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return false;
+    // The browser ends the whole program when its helper program is missing: looked for
+    // first, where the browser looks for it.
+    const QString helper = QStringLiteral("/QtWebEngineProcess");
+    const QString fromEnv = qEnvironmentVariable("QTWEBENGINEPROCESS_PATH");
+    if (!fromEnv.isEmpty()) return QFileInfo(fromEnv).isExecutable();
+    for (const QString& dir :
+         {QCoreApplication::applicationDirPath(), QLibraryInfo::path(QLibraryInfo::LibraryExecutablesPath)})
+        if (QFileInfo(dir + helper).isExecutable()) return true;
+    return false;
+}
+
 bool TfrmDAcrzpBrowser::OpenForm(const TCrzpBrowserParams& pParams, const QString& EnviAmUrl,
                                  TCrzpBrowserOutput& pOutput) {
     Q_UNUSED(EnviAmUrl);
     pOutput = TCrzpBrowserOutput();
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) {
+    if (!BrowserAvailable()) {
         RIdiro::DA_BoxError(kStartFailed);
         return false;
     }
@@ -327,7 +353,10 @@ bool TfrmDAcrzpBrowser::OpenForm(const TCrzpBrowserParams& pParams, const QStrin
 }
 
 void TfrmDAcrzpBrowser::Logout(const TCrzpBrowserParams& pParams, bool pSilent) {
-    if (!qobject_cast<QApplication*>(QCoreApplication::instance())) return;
+    if (!BrowserAvailable()) {
+        RIdiro::DA_BoxError(kNoBrowser);
+        return;
+    }
     TfrmDAcrzpBrowser form(pParams, QApplication::activeWindow());
     form.FLogout = true;
     form.FSilentLogout = pSilent;

@@ -5,9 +5,9 @@
 // the token response (a form-encoded POST over verified TLS) and hands the response
 // text back. The same window logs the browser session out.
 //
-// The browser keeps a persistent profile in a private folder of the user, so that the
-// logout reaches the session of the login. Certificates are accepted when the system
-// store or the CA of HttpClasses::HttpSettings vouches for them, nothing else.
+// The browser keeps a persistent profile ("crzp", in the user's data and cache folders,
+// made private to the user), so that the logout reaches the session of the login. Certificates are accepted
+// when the system store or the CA of HttpClasses::HttpSettings vouches for them, nothing else.
 #pragma once
 
 #include <QDialog>
@@ -34,12 +34,12 @@ class TfrmDAcrzpBrowser : public QDialog {
     // cannot start gives the error box and false; a window closed by the user false.
     static bool OpenForm(const DAcrzp::TCrzpBrowserParams& pParams, const QString& EnviAmUrl,
                          DAcrzp::TCrzpBrowserOutput& pOutput);
-    // Logs the browser session out at the provider; silent: no window is shown.
+    // Logs the browser session out at the provider; silent: no window is shown. Without
+    // a browser the error box says so (the entries are forgotten all the same).
     static void Logout(const DAcrzp::TCrzpBrowserParams& pParams, bool pSilent);
-
-    // The profile folder of the browser ("TOLMARK/CrzpBrowser" in the user's data
-    // folder), private to the user; empty when it cannot be had.
-    static QString ProfileFolder();
+    // A window of the browser can be shown: a widget application, and the browser's
+    // helper program is there.
+    static bool BrowserAvailable();
 
     QLabel* lblTitle;
     QToolBar* toolMain;

@@ -40,13 +40,17 @@ class Environment {
     Environment() {
         qputenv("TOLMARK_REGISTRY", registryDir.path().toLocal8Bit());
         const QString key = QStringLiteral("\\Software\\TOLMARK\\CRZP");
-        registry::writeValues(registry::HKEY_LOCAL_MACHINE, key,
-                              {{QStringLiteral("SecretProd"), registry::Value::fromString(QStringLiteral("prod-secret"))},
-                               {QStringLiteral("SecretSepnoTest"), registry::Value::fromString(QStringLiteral("sepno-test"))},
-                               {QStringLiteral("SecretSepnoDev"), registry::Value::fromString(QStringLiteral("sepno-dev"))},
-                               {QStringLiteral("SecretTestDev"), registry::Value::fromString(QStringLiteral("shared/test&dev"))},
-                               {QStringLiteral("TestMarker"), registry::Value::fromString(QStringLiteral("-test."))},
-                               {QStringLiteral("DevMarker"), registry::Value::fromString(QStringLiteral("-dev."))}});
+        registry::writeValues(
+            registry::HKEY_LOCAL_MACHINE, key,
+            {{QStringLiteral("DefaultUrl"),
+              registry::Value::fromString(QStringLiteral("https://iam.example"))},
+             {QStringLiteral("SecretProd"), registry::Value::fromString(QStringLiteral("prod-secret"))},
+             {QStringLiteral("SecretSepnoTest"), registry::Value::fromString(QStringLiteral("sepno-test"))},
+             {QStringLiteral("SecretSepnoDev"), registry::Value::fromString(QStringLiteral("sepno-dev"))},
+             {QStringLiteral("SecretTestDev"),
+              registry::Value::fromString(QStringLiteral("shared/test&dev"))},
+             {QStringLiteral("TestMarker"), registry::Value::fromString(QStringLiteral("-test."))},
+             {QStringLiteral("DevMarker"), registry::Value::fromString(QStringLiteral("-dev."))}});
         savedHttp = HttpClasses::HttpSettings();
         HttpClasses::HttpSettings().CaPem = ca().certificatePem();
         RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString& pCaption, int pFlags) {
@@ -81,13 +85,15 @@ struct Clock {
 };
 
 inline QString b64url(const QByteArray& pBytes) {
-    return QString::fromLatin1(pBytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
+    return QString::fromLatin1(
+        pBytes.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals));
 }
 
 // An ID token with the claims given (header and signature of no meaning).
 inline QString idToken(const QJsonObject& pClaims) {
     return b64url(R"({"alg":"RS256","typ":"JWT"})") + QLatin1Char('.') +
-           b64url(QJsonDocument(pClaims).toJson(QJsonDocument::Compact)) + QLatin1Char('.') + b64url("podpis");
+           b64url(QJsonDocument(pClaims).toJson(QJsonDocument::Compact)) + QLatin1Char('.') +
+           b64url("podpis");
 }
 
 // A token response; expiresIn < 0 leaves "expires_in" out; an empty login no ID token.
@@ -104,7 +110,8 @@ inline QString tokenResponse(const QString& pAccess, const QString& pLogin, qint
                            {QStringLiteral("family_name"), QStringLiteral("Dvořáková")},
                            {QStringLiteral("client_id"), QStringLiteral("tolmark_ispop")}};
         if (pAuthTime.isValid()) claims.insert(QStringLiteral("auth_time"), pAuthTime.toSecsSinceEpoch());
-        if (!pAgendy.isEmpty()) claims.insert(QStringLiteral("agendy_crzp"), QJsonArray::fromStringList(pAgendy));
+        if (!pAgendy.isEmpty())
+            claims.insert(QStringLiteral("agendy_crzp"), QJsonArray::fromStringList(pAgendy));
         o.insert(QStringLiteral("id_token"), idToken(claims));
     }
     return QString::fromUtf8(QJsonDocument(o).toJson(QJsonDocument::Compact));
@@ -125,7 +132,9 @@ inline DAcrzp::TTokenConnection entry(const QString& pLogin, qint32 pIco, DAcrzp
 }
 
 // The form fields of a request body.
-inline QUrlQuery formOf(const QByteArray& pBody) { return QUrlQuery(QString::fromLatin1(pBody)); }
+inline QUrlQuery formOf(const QByteArray& pBody) {
+    return QUrlQuery(QString::fromLatin1(pBody));
+}
 
 inline QString formValue(const QByteArray& pBody, const QString& pName) {
     return formOf(pBody).queryItemValue(pName, QUrl::FullyDecoded);

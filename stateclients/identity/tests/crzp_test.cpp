@@ -1,6 +1,9 @@
 // The token service without the browser: the login window is replaced by a function
 // of the test, the identity provider's token endpoint by a local HTTPS double.
 #include <gtest/gtest.h>
+#include <sys/socket.h>
+#include <sys/un.h>
+#include <unistd.h>
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
@@ -80,7 +83,8 @@ TEST(CrzpPkce, Rfc7636VerifierGivesItsChallengeAndFreshPairsAreUrlSafe) {
 }
 
 TEST(CrzpAddresses, QueryItemsAndRedirectAddress) {
-    const auto p = SplitUriParams(QStringLiteral("https://localhost/TOLMARK-SEPNO?a=1&a=2&b&state=x%20y&code=abc"));
+    const auto p =
+        SplitUriParams(QStringLiteral("https://localhost/TOLMARK-SEPNO?a=1&a=2&b&state=x%20y&code=abc"));
     EXPECT_EQ(p.value("a"), "1");
     EXPECT_EQ(p.value(""), "b");
     EXPECT_EQ(p.value("code"), "abc");
@@ -114,8 +118,8 @@ TEST(CrzpEntries, LoginTypesMaskAndDisplayNames) {
     c.AddLoginType(QStringLiteral("Ispop"));
     c.AddLoginType(QStringLiteral("sepno"));
     c.AddLoginType(QStringLiteral("jine"));
-    EXPECT_EQ(c.LoginType,
-              (QList<TCrzpLoginType>{TCrzpLoginType::cltZuzu, TCrzpLoginType::cltIspop, TCrzpLoginType::cltSepno}));
+    EXPECT_EQ(c.LoginType, (QList<TCrzpLoginType>{TCrzpLoginType::cltZuzu, TCrzpLoginType::cltIspop,
+                                                  TCrzpLoginType::cltSepno}));
     EXPECT_EQ(TTokenConnection::MaskovanyToken(QStringLiteral("abcdefg")), QStringLiteral("abc****"));
     EXPECT_EQ(TTokenConnection::MaskovanyToken(QString()), QString());
 
@@ -155,7 +159,8 @@ TEST(CrzpEntries, SerialisedFormSkipsInvalidAndReadsLoginTypes) {
     const QChar s(0x14);
     TTokenConnection seven;
     seven.AddLoginType(TCrzpLoginType::cltIspop);
-    seven.Deserialize(QStringList{"x12", "AT", "RT", "login", "Jméno", "nedatum", "02.03.2026 11:00:00"}.join(s));
+    seven.Deserialize(
+        QStringList{"x12", "AT", "RT", "login", "Jméno", "nedatum", "02.03.2026 11:00:00"}.join(s));
     EXPECT_EQ(seven.Ico, 0);
     EXPECT_FALSE(seven.UserAttributes.AuthTime.isValid());
     EXPECT_EQ(seven.TokenInfo.Expires, QDateTime(QDate(2026, 3, 2), QTime(11, 0, 0)));
@@ -192,7 +197,8 @@ TEST_F(CrzpTest, TokenResponseFillsEntryAndExpiryCountsFromTheLaterMoment) {
     EXPECT_EQ(e.TokenInfo._JwtSignature, QByteArray("podpis"));
     EXPECT_EQ(e.LoginType, (QList<TCrzpLoginType>{TCrzpLoginType::cltIspop, TCrzpLoginType::cltSepno,
                                                   TCrzpLoginType::cltZuzu}));
-    crzp.ParseTokenResponse(tokenResponse("A3", "jdvorak", 600, clock.now.addSecs(-3600)), TCrzpLoginType::cltIspop, e);
+    crzp.ParseTokenResponse(tokenResponse("A3", "jdvorak", 600, clock.now.addSecs(-3600)),
+                            TCrzpLoginType::cltIspop, e);
     EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(600));
 }
 
@@ -200,8 +206,12 @@ TEST_F(CrzpTest, MalformedAnswersLeaveNoEntry) {
     const QString twoParts = QStringLiteral(R"({"access_token":"A","id_token":"%1.%2"})")
                                  .arg(b64url("{}"), b64url(R"({"login":"x"})"));
     const QString badBase64 = QStringLiteral(R"({"access_token":"A","id_token":"a.*!*.c"})");
-    const QStringList answers = {QString(), QStringLiteral("<html>chyba</html>"), QStringLiteral(R"({"access_token":)"),
-                                 QStringLiteral("[]"), twoParts, badBase64,
+    const QStringList answers = {QString(),
+                                 QStringLiteral("<html>chyba</html>"),
+                                 QStringLiteral(R"({"access_token":)"),
+                                 QStringLiteral("[]"),
+                                 twoParts,
+                                 badBase64,
                                  QStringLiteral(R"({"access_token":5})")};
     for (const QString& a : answers) {
         TTokenConnection e = entry("puvodni", 1, TCrzpLoginType::cltSepno, clock.now);
@@ -226,9 +236,10 @@ TEST_F(CrzpTest, LoginChecksTheAddressAndMakesOneEntry) {
     env.boxes.clear();
     baseUrl = QStringLiteral("http://EnviIAM.example");
     EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
-    EXPECT_EQ(env.texts(), QStringList{QStringLiteral("URL adresa k EnviIAM nemá očekávaný tvar.\r\nProsím, zkontrolujte "
-                                                      "nastavení adresy.\r\nAktuálně nastavená adresa v programu:\r\n"
-                                                      "http://EnviIAM.example")});
+    EXPECT_EQ(env.texts(),
+              QStringList{QStringLiteral("URL adresa k EnviIAM nemá očekávaný tvar.\r\nProsím, zkontrolujte "
+                                         "nastavení adresy.\r\nAktuálně nastavená adresa v programu:\r\n"
+                                         "http://EnviIAM.example")});
     EXPECT_EQ(logins, 0);
 
     env.boxes.clear();
@@ -303,6 +314,11 @@ TEST_F(CrzpTest, EnvironmentPicksRegistrationAndSecret) {
         EXPECT_EQ(formValue(crzp.GetRefreshTokenForm(c.type, "r+t").toLatin1(), "refresh_token"), "r+t");
     }
     EXPECT_EQ(crzp.GetAppLoginInfo(TCrzpLoginType::cltNil).CallbackUrl, QString());
+    baseUrl = QStringLiteral(" https://iam.example/ ");
+    EXPECT_EQ(crzp.GetTokenUrl(), "https://iam.example/cas/oidc/token");
+    EXPECT_EQ(crzp.GetLogoutUrl(), "https://iam.example/cas/logout");
+    EXPECT_TRUE(crzp.GetAuthorizeUrl(TCrzpLoginType::cltZuzu, "s")
+                    .startsWith("https://iam.example/cas/oidc/authorize?"));
     EXPECT_EQ(crzp.GetAppLoginInfo(TCrzpLoginType::cltZuzu).CallbackUrl, "https://localhost/TOLMARK-ZUZU");
 }
 
@@ -319,7 +335,8 @@ TEST_F(CrzpTest, SameLoginReplacesItsEntryEvenForAnotherIco) {
 
 TEST_F(CrzpTest, TokenForUseFindsEntryByTypeAndIco) {
     const QDateTime exp = clock.now.addSecs(600);
-    crzp.TokenConnections() << entry("a", 111, TCrzpLoginType::cltIspop, exp) << entry("b", 222, TCrzpLoginType::cltIspop, exp)
+    crzp.TokenConnections() << entry("a", 111, TCrzpLoginType::cltIspop, exp)
+                            << entry("b", 222, TCrzpLoginType::cltIspop, exp)
                             << entry("c", 222, TCrzpLoginType::cltZuzu, exp);
     uIspop2RestDef::IspopKodProg = QStringLiteral("OLM9");
     uIspop2RestDef::IspopIco = 222;
@@ -352,7 +369,8 @@ TEST_F(CrzpTest, TokenForUseFindsEntryByTypeAndIco) {
 
 TEST_F(CrzpTest, SepnoWithPresetLoginTakesThatUsersEntry) {
     const QDateTime exp = clock.now.addSecs(600);
-    crzp.TokenConnections() << entry("prvni", 5, TCrzpLoginType::cltSepno, exp) << entry("druhy", 5, TCrzpLoginType::cltSepno, exp);
+    crzp.TokenConnections() << entry("prvni", 5, TCrzpLoginType::cltSepno, exp)
+                            << entry("druhy", 5, TCrzpLoginType::cltSepno, exp);
     crzp.GetPresetLoginHeslo = [](qint64, QString& l, QString&) { l = QStringLiteral("druhy"); };
     QString token;
     EXPECT_TRUE(crzp.GetTokenForUse(token, TCrzpLoginType::cltSepno, 5));
@@ -423,7 +441,8 @@ TEST_F(CrzpTest, RenewalInTheLastFiveMinutesOnly) {
         EXPECT_FALSE(l.Status.contains("RT-ctyri")) << l.Status.toStdString();
         EXPECT_FALSE(l.Status.contains("prod-secret")) << l.Status.toStdString();
         EXPECT_FALSE(l.HttpResponse.contains("RENEWED-ACCESS")) << l.HttpResponse.toStdString();
-        if (l.Status.startsWith(QStringLiteral("Obnova tokenu: OK, nový AT = RENEWED-ACCESS-TOKEN..."))) logged = true;
+        if (l.Status.startsWith(QStringLiteral("Obnova tokenu: OK, nový AT = RENEWED-ACCESS-TOKEN...")))
+            logged = true;
     }
     EXPECT_TRUE(logged);
 }
@@ -432,8 +451,12 @@ TEST_F(CrzpTest, FailedRenewalEndsExpiredWithoutBox) {
     const struct {
         int status;
         const char* body;
-    } cases[] = {{400, R"({"error":"invalid_grant"})"}, {200, ""}, {200, R"({"access_token":)"},
-                 {500, "<html><body>Internal server error of a size over one hundred characters ...........................</body></html>"}};
+    } cases[] = {{400, R"({"error":"invalid_grant"})"},
+                 {200, ""},
+                 {200, R"({"access_token":)"},
+                 {500,
+                  "<html><body>Internal server error of a size over one hundred characters "
+                  "...........................</body></html>"}};
     for (const auto& c : cases) {
         crzp.TokenConnections().clear();
         crzp.TokenConnections() << entry("a", 1, TCrzpLoginType::cltIspop, clock.now.addSecs(120));
@@ -442,7 +465,8 @@ TEST_F(CrzpTest, FailedRenewalEndsExpiredWithoutBox) {
         crzp.TimerTick();
         ASSERT_EQ(crzp.TokenConnections().size(), 1);
         EXPECT_FALSE(crzp.TokenConnections()[0].Platny) << c.body;
-        EXPECT_EQ(crzp.TokenConnections()[0].StatusText, QStringLiteral("Platnost tokenu vypršela")) << c.body;
+        EXPECT_EQ(crzp.TokenConnections()[0].StatusText, QStringLiteral("Platnost tokenu vypršela"))
+            << c.body;
         EXPECT_TRUE(crzp.TokenConnections()[0].TokenInfo.AccessToken.isEmpty());
         EXPECT_TRUE(crzp.Log().last().Status.startsWith(QStringLiteral("Chyba při obnově tokenu.\r\n")));
     }
@@ -473,7 +497,8 @@ TEST_F(CrzpTest, StatusCountsValidEntriesAndLogoutClearsAll) {
     const QDateTime exp = clock.now.addSecs(600);
     crzp.UpdateStatus();
     EXPECT_EQ(statuses.last(), QStringLiteral("Nepřihlášen"));
-    crzp.TokenConnections() << entry("a", 1, TCrzpLoginType::cltIspop, exp) << entry("b", 2, TCrzpLoginType::cltIspop, exp)
+    crzp.TokenConnections() << entry("a", 1, TCrzpLoginType::cltIspop, exp)
+                            << entry("b", 2, TCrzpLoginType::cltIspop, exp)
                             << entry("c", 3, TCrzpLoginType::cltIspop, exp);
     crzp.TokenConnections()[1].Platny = false;
     crzp.UpdateStatus();
@@ -531,10 +556,23 @@ TEST_F(CrzpBroadcastTest, LoginReachesTheOtherListener) {
     ASSERT_TRUE(receiver.StartLoginListener());
     const QString folder = TDACrzp::LoginSocketFolder();
     EXPECT_EQ(QFileInfo(folder).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::ExeOther), 0);
-    TTokenConnection e = entry("jdvorak", 4711, TCrzpLoginType::cltZuzu, QDateTime(QDate(2026, 3, 2), QTime(12, 0)),
-                               QString(400, QLatin1Char('x')));  // longer than any atom
+    TTokenConnection e =
+        entry("jdvorak", 4711, TCrzpLoginType::cltZuzu, QDateTime(QDate(2026, 3, 2), QTime(12, 0)),
+              QString(400, QLatin1Char('x')));  // longer than any atom
     e.UserAttributes.FullName = QStringLiteral("Jana Dvořáková");
+    // The socket of a program that ended without removing it.
+    const QString stale = folder + "/1-1.sock";
+    {
+        const int fd = ::socket(AF_UNIX, SOCK_STREAM, 0);
+        sockaddr_un addr{};
+        addr.sun_family = AF_UNIX;
+        qstrncpy(addr.sun_path, QFile::encodeName(stale).constData(), sizeof addr.sun_path);
+        ASSERT_EQ(::bind(fd, reinterpret_cast<sockaddr*>(&addr), sizeof addr), 0);
+        ::close(fd);
+    }
+    ASSERT_TRUE(QFileInfo::exists(stale));
     sender.PostLoginMessage(e);
+    EXPECT_FALSE(QFileInfo::exists(stale));
     deliver();
     ASSERT_EQ(receiver.TokenConnections().size(), 1);
     const TTokenConnection& r = receiver.TokenConnections()[0];
