@@ -9,6 +9,7 @@
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
 #include "uCteckaInstall.h"
+#include "uOdberInstall.h"
 #include "uDAToolTipUtils.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
@@ -37,5 +38,6 @@ int main(int argc, char** argv) {
     TfrmDABoxMemo::Install();
     TDAFormUtils::InstallFormLock();
     DS_InstalujCteckuHlaseni();
+    DS_InstalujOdberFormulare();
     return Halvern::Halvern_Run(args);
 }

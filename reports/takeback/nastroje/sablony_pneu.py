@@ -1,0 +1,252 @@
+#!/usr/bin/env python3
+"""Writes the templates of the tyre take-back print form (repODPRZ_PNEU) into
+../sablony: one file per layout variant. Run it again after changing the layout."""
+import os
+from xml.sax.saxutils import escape, quoteattr
+
+W = 718  # printable width of A4 portrait with 10 mm margins, report units
+
+
+class Sablona:
+    def __init__(self):
+        self.names = set()
+
+    def memo(self, name, left, top, width, height, text, size=8, bold=False, frame=False, halign=None,
+             valign="Center", extra=None):
+        assert name not in self.names, name
+        self.names.add(name)
+        a = {"Name": name, "Left": left, "Top": top, "Width": width, "Height": height,
+             "FontName": "Arial", "FontSize": size, "VAlign": valign}
+        if bold:
+            a["FontStyle"] = "Bold"
+        if frame:
+            a["Frame"] = "All"
+        if halign:
+            a["HAlign"] = halign
+        if "[" in text and not any(c in text for c in ("[p", "[T", "[f", "[P")):
+            a["Literal"] = 1  # a label with brackets, no expression
+        a.update(extra or {})
+        attrs = " ".join("%s=%s" % (k, quoteattr(str(v))) for k, v in a.items())
+        return "<Memo %s>%s</Memo>" % (attrs, escape(text))
+
+    def boxes(self, prefix, left, top, var, indexes, size=18):
+        out = []
+        for i, ch in enumerate(indexes, 1):
+            out.append(self.memo("%s%d" % (prefix, i), left + (i - 1) * size, top, size, size, "[%s]" % var,
+                                 size=9, frame=True, halign="Center", extra={"CharIndex": ch}))
+        return out
+
+
+def band(name, kind, top, height, views, **extra):
+    a = {"Name": name, "Kind": kind, "Top": top, "Height": height}
+    a.update(extra)
+    attrs = " ".join("%s=%s" % (k, quoteattr(str(v))) for k, v in a.items())
+    return "<Band %s>%s</Band>" % (attrs, "".join(views))
+
+
+def page(name, bands, **extra):
+    a = {"Name": name}
+    a.update(extra)
+    attrs = " ".join("%s=%s" % (k, quoteattr(str(v))) for k, v in a.items())
+    return "<Page %s>%s</Page>" % (attrs, "".join(bands))
+
+
+P1_VARS = ["p1_Rok", "p1_TypVyrobce", "p1_VyrobceIco", "p1_VyrobceNazev", "p1_VyrobceUlice", "p1_VyrobceObec",
+           "p1_VyrobcePsc", "p1_VyrobceZuj", "p1_VyrobceOrp", "p1_ZpracovatelVyplnil", "p1_ZpracovatelTel",
+           "p1_ZpracovatelFax", "p1_ZpracovatelMail", "p1_DatumVyhotoveni", "p1_Poznamky", "p1_EvidCisloOsoby",
+           "p1_EvidCisloProvozovatele"]
+
+TAB1 = [
+    ("Tab1UvedenoTrh", "Množství pneumatik uvedených na trh v tunách:"),
+    (None, "Celkové množství zpětně odebraných pneumatik:"),
+    ("Tab1OdberObec", "- obec"),
+    ("Tab1OdberPrumysl", "- průmysl"),
+    ("Tab1OdberObchod", "- obchod"),
+    ("Tab1OdberCelkem", "Celkem"),
+    ("Tab1OdberUroven", "Úroveň zpětného odběru (%)"),
+    ("Tab1NakladaniSklad", "Množství odpadu převedené z minulého roku - převod ze skladu\nk 31. prosinci předchozího roku"),
+    (None, "Způsob nakládání se zpětně odebranými pneumatikami:"),
+    ("Tab1NakladaniOpetovnePouziti", "- opětovné použití (N8, N15)"),
+    ("Tab1NakladaniMaterialoveVyuziti", "- materiálové využití (R3, R4, R5, R8, R11, N1, N7, N10, N17)"),
+    ("Tab1NakladaniEnergetickeVyuziti", "- energetické využití (R1)"),
+    ("Tab1NakladaniSpalovani", "- odstranění spalováním (D10)"),
+    ("Tab1NakladaniJine", "- jiný způsob nakládání (N11, N12)"),
+    ("Tab1NakladaniZustatek", "- zůstatek na skladu k 31. prosinci vykazovaného roku (R13, D15, N5)"),
+]
+
+PRILOHY = [
+    "Seznam míst zpětného odběru odpadních pneumatik",
+    "Seznam obcí, se kterými má provozovatel kolektivního systému uzavřenou písemnou smlouvu podle § 38 odst. 6 "
+    "zákona o využití systému sběru a třídění komunálních odpadů stanovených obcí",
+    "Oznámení změny údajů uvedených při zápisu do Seznamu povinných osob nebo čestné prohlášení, že nedošlo ke "
+    "změnám těchto údajů.",
+    "Seznam povinných osob, se kterými provozovatel kolektivního systému uzavřel smlouvu o společném plnění",
+    "Přehled hospodaření provozovatele kolektivního systému ve struktuře výkazu zisku a ztráty podle zákona o "
+    "účetnictví s uvedením nákladů a výnosů souvisejících se zajišťováním plnění povinností povinných osob, se "
+    "kterými provozovatel kolektivního systému uzavřel smlouvu o společném plnění",
+    "Jiné přílohy",
+]
+
+
+def pneu(ico_boxes, prepinane_memo):
+    s = Sablona()
+    m = s.memo
+    v = []
+    # Page 1: header, the obliged person, table 1.
+    v.append(m("memTitul", 0, 0, W, 26, "Roční zpráva o plnění povinnosti zpětného odběru pneumatik", size=13,
+               bold=True, halign="Center"))
+    v.append(m("memRokPopis", 0, 34, 110, 18, "Vykazovaný rok", bold=True))
+    v.append(m("memRok", 110, 34, 60, 18, "[p1_Rok]", frame=True, halign="Center"))
+    v.append(m("memListuPopis", 300, 34, 190, 18, "Počet listů roční zprávy celkem", bold=True))
+    v.append(m("memListu", 490, 34, 40, 18, "[TotalPages#]", frame=True, halign="Center"))
+    v.append(m("memListPopis", 600, 34, 60, 18, "List č.", bold=True))
+    v.append(m("memList", 660, 34, 40, 18, "1", frame=True, halign="Center"))
+    v.append(m("memBlokOsoba", 0, 62, W, 18, "Povinná osoba / Provozovatel kolektivního systému", size=9,
+               bold=True, extra={"Fill": "#e0e0e0", "Frame": "All"}))
+    y = 86
+    v.append(m("memNazevPopis", 0, y, 250, 18, "Povinná osoba / provozovatel kolektivního systému:"))
+    v.append(m("memNazev", 250, y, W - 250, 18, "[p1_VyrobceNazev]", frame=True))
+    y += 22
+    v.append(m("memUlicePopis", 0, y, 110, 18, "Ulice, č.p.:"))
+    v.append(m("memUlice", 110, y, W - 110, 18, "[p1_VyrobceUlice]", frame=True))
+    y += 22
+    v.append(m("memObecPopis", 0, y, 110, 18, "Obec:"))
+    v.append(m("memObec", 110, y, 330, 18, "[p1_VyrobceObec]", frame=True))
+    v.append(m("memPscOhlasovatel", 460, y, 70, 18, "PSČ:"))
+    v += s.boxes("memPsc", 530, y, "p1_VyrobcePsc", range(1, 6))
+    if prepinane_memo:
+        v.append(m("memZipOhlasovatel", 530, y, W - 530, 18, "[p1_VyrobcePsc]", frame=True,
+                   extra={"Visible": 0}))
+    y += 22
+    v.append(m("memIcoPopis", 0, y, 110, 18, "IČO:"))
+    v += s.boxes("memIco", 110, y, "p1_VyrobceIco", range(1, ico_boxes + 1))
+    v.append(m("memIcZujOhlasovatel", 460, y, 70, 18, "IČZÚJ:"))
+    v += s.boxes("memZuj", 530, y, "p1_VyrobceZuj", range(1, 7))
+    if prepinane_memo:
+        v.append(m("memStatOhlasovatel", 530, y, W - 530, 18, "[p1_VyrobceZuj]", frame=True,
+                   extra={"Visible": 0}))
+    y += 30
+    v.append(m("memVyplnilPopis", 0, y, 110, 18, "Hlášení vyplnil:"))
+    v.append(m("memVyplnil", 110, y, 250, 18, "[p1_ZpracovatelVyplnil]", frame=True))
+    v.append(m("memTelPopis", 380, y, 70, 18, "Telefon:"))
+    v.append(m("memTel", 450, y, W - 450, 18, "[p1_ZpracovatelTel]", frame=True))
+    y += 22
+    v.append(m("memMailPopis", 0, y, 110, 18, "E-mail:"))
+    v.append(m("memMail", 110, y, 250, 18, "[p1_ZpracovatelMail]", frame=True))
+    v.append(m("memFaxPopis", 380, y, 70, 18, "Fax:"))
+    v.append(m("memFax", 450, y, W - 450, 18, "[p1_ZpracovatelFax]", frame=True))
+    y += 22
+    v.append(m("memDatumPopis", 0, y, 110, 18, "Datum vyhotovení:"))
+    v += s.boxes("memDatum", 110, y, "p1_DatumVyhotoveni", [1, 2, 4, 5, 9, 10])
+    y += 22
+    v.append(m("memPoznamkyPopis", 0, y, 110, 18, "Poznámky:", valign="Top"))
+    v.append(m("memPoznamky", 110, y, W - 110, 54, "[p1_Poznamky]", frame=True, valign="Top"))
+    y += 60
+    v.append(m("memEvidOsobyPopis", 0, y, 330, 18, "Evidenční číslo povinné osoby - Seznam:"))
+    v.append(m("memEvidOsoby", 330, y, W - 330, 18, "[p1_EvidCisloOsoby]", frame=True))
+    y += 22
+    v.append(m("memEvidProvPopis", 0, y, 330, 18, "Evidenční číslo provozovatele kolektivního systému - Seznam:"))
+    v.append(m("memEvidProv", 330, y, W - 330, 18, "[p1_EvidCisloProvozovatele]", frame=True))
+    y += 32
+    v.append(m("memTab1Titul", 0, y, 90, 18, "Tabulka č. 1 –", size=9, bold=True))
+    v.append(m("memTab1Popis", 90, y, W - 90, 18,
+               "množství pneumatik uvedených na trh a způsob nakládání se zpětně odebranými pneumatikami", size=9,
+               bold=True))
+    y += 22
+    lw, cw = 478, 120
+    v.append(m("memTab1Hlava0", 0, y, lw, 18, "", frame=True))
+    v.append(m("memTab1Hlava1", lw, y, cw, 18, "(tuny)", frame=True, halign="Center", bold=True))
+    v.append(m("memTab1Hlava2", lw + cw, y, cw, 18, "(tuny)", frame=True, halign="Center", bold=True))
+    y += 18
+    col2 = {"Tab1NakladaniSklad", "Tab1NakladaniOpetovnePouziti", "Tab1NakladaniMaterialoveVyuziti",
+            "Tab1NakladaniEnergetickeVyuziti", "Tab1NakladaniSpalovani", "Tab1NakladaniJine",
+            "Tab1NakladaniZustatek"}
+    for i, (var, label) in enumerate(TAB1):
+        h = 30 if "\n" in label else 18
+        v.append(m("memTab1Radek%d" % i, 0, y, lw, h, label, frame=True, bold=var is None))
+        left = lw + cw if var in col2 else lw
+        if var:
+            v.append(m("mem%s" % var, left, y, cw, h, "[%s]" % var, frame=True, halign="Right"))
+        v.append(m("memTab1Prazdna%d" % i, lw + cw if left == lw else lw, y, cw, h, "", frame=True))
+        y += h
+    p1 = page("Page1", [band("ReportTitle1", "ReportTitle", 0, y + 4, v)])
+
+    # Page 2: table 2.
+    hv = [m("memP2Titul", 0, 0, 90, 18, "Tabulka č. 2", size=9, bold=True),
+          m("memP2Popis", 90, 0, 300, 18, "– způsob nakládání s odpadními pneumatikami", size=9, bold=True),
+          m("memP2IcoPopis", 0, 22, 40, 18, "IČO:")]
+    hv += s.boxes("memP2Ico", 40, 22, "p1_VyrobceIco", range(1, 9))
+    hv.append(m("memP2ZujPopis", 220, 22, 50, 18, "IČZÚJ:"))
+    hv += s.boxes("memP2Zuj", 270, 22, "p1_VyrobceZuj", range(1, 7))
+    hv.append(m("memP2ListPopis", 600, 22, 60, 18, "List č.", bold=True))
+    hv.append(m("memP2List", 660, 22, 40, 18, "[Page#]", frame=True, halign="Center"))
+    c = [(0, 100), (100, 130), (230, W - 230)]
+    heads = ["Způsob\nnakládání:", "Předané množství [t]:", "Partner\nIČO, provoz, název,\nulice, č.p.\nIČZÚJ, obec, psč"]
+    colv = []
+    for i, ((left, width), text) in enumerate(zip(c, heads)):
+        colv.append(m("memP2Hlava%d" % (i + 1), left, 0, width, 58, text, bold=True, frame=True, halign="Center"))
+        colv.append(m("memP2Cislo%d" % (i + 1), left, 58, width, 16, str(i + 1), frame=True, halign="Center"))
+    fields = ["ZPUSOBNAKL", "MNOZSTVI", "PARTNER"]
+    dv = []
+    for (left, width), f in zip(c, fields):
+        dv.append(m("memTab2%s" % f, left, 0, width, 18, '[frxSetOdpPneuTab2."%s"]' % f, frame=True,
+                    halign="Right" if f == "MNOZSTVI" else ("Center" if f == "ZPUSOBNAKL" else "Left"),
+                    valign="Top", extra={"Stretch": 1}))
+    p2 = page("Page2", [
+        band("PageHeader2", "PageHeader", 0, 44, hv),
+        band("Header2", "Header", 50, 74, colv, ReprintOnNewPage=1),
+        band("MasterData2", "MasterData", 130, 18, dv, DataSet="frxSetOdpPneuTab2", StretchRow=1),
+    ])
+
+    # Page 3: table 3.
+    v3 = [m("memP3Titul", 0, 0, 90, 18, "Tabulka č. 3 –", size=9, bold=True),
+          m("memP3Popis", 90, 0, 400, 18, "Přehled samostatných příloh roční zprávy", size=9, bold=True),
+          m("memP3ListPopis", 600, 0, 60, 18, "List č.", bold=True),
+          m("memP3List", 660, 0, 40, 18, "[Page#]", frame=True, halign="Center")]
+    y = 26
+    c3 = [(0, 318), (318, 200), (518, 200)]
+    for (left, width), text, n in zip(c3, ["Příloha", "Webová adresa (URL)", "Dokument"], range(3)):
+        v3.append(m("memP3Hlava%d" % (n + 1), left, y, width, 18, text, bold=True, frame=True, halign="Center"))
+    y += 18
+    for n, text in enumerate(PRILOHY, 1):
+        h = 18 if len(text) < 60 else (30 if len(text) < 120 else (44 if len(text) < 200 else 70))
+        v3.append(m("memP3Priloha%d" % n, 0, y, 318, h, "%d %s" % (n, text), frame=True))
+        v3.append(m("memP3Url%d" % n, 318, y, 200, h, "[Tab3_Priloha%d_URL]" % n, frame=True))
+        v3.append(m("memP3Soubor%d" % n, 518, y, 200, h, "[Tab3_Priloha%d_Soubor]" % n, frame=True))
+        y += h
+    y += 10
+    v3.append(m("memP3KomentarPopis", 0, y, 160, 18, "Komentář:", valign="Top"))
+    v3.append(m("memP3Komentar", 160, y, W - 160, 54, "[Tab3_Komentar]", frame=True, valign="Top"))
+    y += 60
+    v3.append(m("memP3SamostatnaPopis", 0, y, 200, 18, "Samostatná příloha ročních zpráv:"))
+    v3.append(m("memP3Samostatna", 200, y, W - 200, 18, "[Tab3_SamostatnaPriloha]", frame=True))
+    y += 22
+    p3 = page("Page3", [band("ReportTitle3", "ReportTitle", 0, y, v3)])
+
+    def cat(name, names):
+        return '<Category Name=%s>%s</Category>' % (
+            quoteattr(name), "".join('<Variable Name=%s Value="\'\'"/>' % quoteattr(n) for n in names))
+
+    tab3 = []
+    for n in range(1, 7):
+        tab3 += ["Tab3_Priloha%d_URL" % n, "Tab3_Priloha%d_Soubor" % n]
+    tab3 += ["Tab3_Komentar", "Tab3_SamostatnaPriloha"]
+    variables = "<Variables>%s%s%s</Variables>" % (
+        cat("Page 1", P1_VARS), cat("Tab 1", [t for t, _ in TAB1 if t]), cat("Tab3", tab3))
+    data = page("Data", [], DataPage=1)
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n'
+            '<Report Title="Roční zpráva o plnění povinnosti zpětného odběru pneumatik">\n'
+            "<Verze>1</Verze>\n%s\n%s\n%s\n%s\n%s\n</Report>\n" % (variables, data, p1, p2, p3))
+
+
+def main():
+    out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sablony")
+    variants = {"repODPRZ_PNEU_2016.fr3": pneu(8, False), "repODPRZ_PNEU_2017.fr3": pneu(10, False),
+                "repODPRZ_PNEU_2019.fr3": pneu(10, True)}
+    for name, text in variants.items():
+        with open(os.path.join(out, name), "w", encoding="utf-8") as f:
+            f.write(text)
+
+
+if __name__ == "__main__":
+    main()

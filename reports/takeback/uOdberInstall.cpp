@@ -1,0 +1,33 @@
+#include "uOdberInstall.h"
+
+#include <QtCore/QtGlobal>
+
+#include "uCteckaHlaseniRoky.h"
+#include "uHlaseni_F_ODPRZ_PNEU.h"
+
+namespace {
+
+template <int Y>
+void instalujPneu() {
+    TCteckaHlaseniRok::p_InstalujFormular(
+        Y, TDSMzpKod::F_ODPRZ_PNEU,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            return THlaseni_F_ODPRZ_PNEUEdice<Y>::Vytvor(pCesta, pSety.value(0));
+        });
+}
+
+}  // namespace
+
+static void initResources() {
+    Q_INIT_RESOURCE(takeback);
+}
+
+void DS_InstalujOdberFormulare() {
+    initResources();
+    instalujPneu<2016>();
+    instalujPneu<2017>();
+    instalujPneu<2018>();
+    instalujPneu<2019>();
+    instalujPneu<2020>();
+    instalujPneu<2021>();
+}
