@@ -104,8 +104,9 @@ def pneu(ico_boxes, prepinane_memo):
     v.append(m("memBlokOsoba", 0, 62, W, 18, "Povinná osoba / Provozovatel kolektivního systému", size=9,
                bold=True, extra={"Fill": "#e0e0e0", "Frame": "All"}))
     y = 86
-    v.append(m("memNazevPopis", 0, y, 250, 18, "Povinná osoba / provozovatel kolektivního systému:"))
-    v.append(m("memNazev", 250, y, W - 250, 18, "[p1_VyrobceNazev]", frame=True))
+    v.append(m("memNazevPopis", 0, y, 270, 18, "Povinná osoba / provozovatel kolektivního systému:",
+               extra={"WordWrap": 0}))
+    v.append(m("memNazev", 270, y, W - 270, 18, "[p1_VyrobceNazev]", frame=True))
     y += 22
     v.append(m("memUlicePopis", 0, y, 110, 18, "Ulice, č.p.:"))
     v.append(m("memUlice", 110, y, W - 110, 18, "[p1_VyrobceUlice]", frame=True))
@@ -209,7 +210,7 @@ def pneu(ico_boxes, prepinane_memo):
         v3.append(m("memP3Hlava%d" % (n + 1), left, y, width, 18, text, bold=True, frame=True, halign="Center"))
     y += 18
     for n, text in enumerate(PRILOHY, 1):
-        h = 18 if len(text) < 60 else (30 if len(text) < 120 else (44 if len(text) < 200 else 70))
+        h = max(18, -(-len(text) // 44) * 11 + 8)
         v3.append(m("memP3Priloha%d" % n, 0, y, 318, h, "%d %s" % (n, text), frame=True))
         v3.append(m("memP3Url%d" % n, 318, y, 200, h, "[Tab3_Priloha%d_URL]" % n, frame=True))
         v3.append(m("memP3Soubor%d" % n, 518, y, 200, h, "[Tab3_Priloha%d_Soubor]" % n, frame=True))
