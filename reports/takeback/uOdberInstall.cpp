@@ -4,6 +4,7 @@
 
 #include "uCteckaHlaseniRoky.h"
 #include "uHlaseni_F_ODPRZ_PNEU.h"
+#include "uHlaseni_F_ODPRZ_VOZ.h"
 
 namespace {
 
@@ -13,6 +14,15 @@ void instalujPneu() {
         Y, TDSMzpKod::F_ODPRZ_PNEU,
         [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
             return THlaseni_F_ODPRZ_PNEUEdice<Y>::Vytvor(pCesta, pSety.value(0));
+        });
+}
+
+template <int Y>
+void instalujVoz() {
+    TCteckaHlaseniRok::p_InstalujFormular(
+        Y, TDSMzpKod::F_ODPRZ_VOZ,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            return THlaseni_F_ODPRZ_VOZEdice<Y>::Vytvor(pCesta, pSety.value(0), pSety.value(1));
         });
 }
 
@@ -30,4 +40,9 @@ void DS_InstalujOdberFormulare() {
     instalujPneu<2019>();
     instalujPneu<2020>();
     instalujPneu<2021>();
+    instalujVoz<2016>();
+    instalujVoz<2017>();
+    instalujVoz<2018>();
+    instalujVoz<2019>();
+    instalujVoz<2020>();
 }

@@ -1,6 +1,5 @@
 #!/usr/bin/env python3
-"""Writes the templates of the tyre take-back print form (repODPRZ_PNEU) into
-../sablony: one file per layout variant. Run it again after changing the layout."""
+"""Writes the templates of the take-back print forms into ../sablony: one file per layout variant. Run it again after changing the layout."""
 import os
 from xml.sax.saxutils import escape, quoteattr
 
@@ -28,6 +27,13 @@ class Sablona:
         a.update(extra or {})
         attrs = " ".join("%s=%s" % (k, quoteattr(str(v))) for k, v in a.items())
         return "<Memo %s>%s</Memo>" % (attrs, escape(text))
+
+    def checkbox(self, name, left, top, size=16):
+        """A checked box, hidden: the form shows the one that applies."""
+        assert name not in self.names, name
+        self.names.add(name)
+        return ('<CheckBox Name=%s Left="%d" Top="%d" Width="%d" Height="%d" Checked="1" Visible="0" '
+                'Frame="All"/>' % (quoteattr(name), left, top, size, size))
 
     def boxes(self, prefix, left, top, var, indexes, size=18):
         out = []
@@ -88,23 +94,24 @@ PRILOHY = [
 ]
 
 
-def pneu(ico_boxes, prepinane_memo):
-    s = Sablona()
+def hlavicka(s, titul, blok, nazev_popis, ico_boxes, prepinane_memo, datum=(1, 2, 4, 5, 9, 10)):
+    """Page 1 down to the date boxes: the title, the year and sheet counts, the reporting
+    subject and who filled the report in. The views and the next free position."""
     m = s.memo
     v = []
-    # Page 1: header, the obliged person, table 1.
-    v.append(m("memTitul", 0, 0, W, 26, "Roční zpráva o plnění povinnosti zpětného odběru pneumatik", size=13,
-               bold=True, halign="Center"))
-    v.append(m("memRokPopis", 0, 34, 110, 18, "Vykazovaný rok", bold=True))
-    v.append(m("memRok", 110, 34, 60, 18, "[p1_Rok]", frame=True, halign="Center"))
-    v.append(m("memListuPopis", 300, 34, 190, 18, "Počet listů roční zprávy celkem", bold=True))
-    v.append(m("memListu", 490, 34, 40, 18, "[TotalPages#]", frame=True, halign="Center"))
-    v.append(m("memListPopis", 600, 34, 60, 18, "List č.", bold=True))
-    v.append(m("memList", 660, 34, 40, 18, "1", frame=True, halign="Center"))
-    v.append(m("memBlokOsoba", 0, 62, W, 18, "Povinná osoba / Provozovatel kolektivního systému", size=9,
+    th = 26 if len(titul) < 80 else 44
+    v.append(m("memTitul", 0, 0, W, th, titul, size=13, bold=True, halign="Center"))
+    d = th - 26
+    v.append(m("memRokPopis", 0, 34 + d, 110, 18, "Vykazovaný rok", bold=True))
+    v.append(m("memRok", 110, 34 + d, 60, 18, "[p1_Rok]", frame=True, halign="Center"))
+    v.append(m("memListuPopis", 300, 34 + d, 190, 18, "Počet listů roční zprávy celkem", bold=True))
+    v.append(m("memListu", 490, 34 + d, 40, 18, "[TotalPages#]", frame=True, halign="Center"))
+    v.append(m("memListPopis", 600, 34 + d, 60, 18, "List č.", bold=True))
+    v.append(m("memList", 660, 34 + d, 40, 18, "1", frame=True, halign="Center"))
+    v.append(m("memBlokOsoba", 0, 62 + d, W, 18, blok, size=9,
                bold=True, extra={"Fill": "#e0e0e0", "Frame": "All"}))
-    y = 86
-    v.append(m("memNazevPopis", 0, y, 270, 18, "Povinná osoba / provozovatel kolektivního systému:",
+    y = 86 + d
+    v.append(m("memNazevPopis", 0, y, 270, 18, nazev_popis,
                extra={"WordWrap": 0}))
     v.append(m("memNazev", 270, y, W - 270, 18, "[p1_VyrobceNazev]", frame=True))
     y += 22
@@ -138,8 +145,18 @@ def pneu(ico_boxes, prepinane_memo):
     v.append(m("memFax", 450, y, W - 450, 18, "[p1_ZpracovatelFax]", frame=True))
     y += 22
     v.append(m("memDatumPopis", 0, y, 110, 18, "Datum vyhotovení:"))
-    v += s.boxes("memDatum", 110, y, "p1_DatumVyhotoveni", [1, 2, 4, 5, 9, 10])
+    v += s.boxes("memDatum", 110, y, "p1_DatumVyhotoveni", datum)
     y += 22
+    return v, y
+
+
+def pneu(ico_boxes, prepinane_memo):
+    s = Sablona()
+    m = s.memo
+    v = []
+    v, y = hlavicka(s, "Roční zpráva o plnění povinnosti zpětného odběru pneumatik",
+                    "Povinná osoba / Provozovatel kolektivního systému",
+                    "Povinná osoba / provozovatel kolektivního systému:", ico_boxes, prepinane_memo)
     v.append(m("memPoznamkyPopis", 0, y, 110, 18, "Poznámky:", valign="Top"))
     v.append(m("memPoznamky", 110, y, W - 110, 54, "[p1_Poznamky]", frame=True, valign="Top"))
     y += 60
@@ -240,10 +257,107 @@ def pneu(ico_boxes, prepinane_memo):
             "<Verze>1</Verze>\n%s\n%s\n%s\n%s\n%s\n</Report>\n" % (variables, data, p1, p2, p3))
 
 
+
+VOZ_TITUL = ("Roční zpráva výrobce a akreditovaného zástupce vybraných vozidel o dosažení cílů stanovených v "
+             "§ 37 odst. 7 písm. b) zákona o odpadech")
+
+VOZ_TAB1 = [
+    ("Množství vybraných vozidel uvedených na trh", "MNOZSTVITRH"),
+    ("Celkem sebraných vybraných autovraků", "SBERCELKEM"),
+    ("- z toho zpracováno v ČR", "SBERCR"),
+    ("- z toho přepraveno do členského státu EU z ČR", "SBEREU"),
+    ("- z toho vyvezeno do státu, který není členským státem EU", "SBERNEEU"),
+]
+VOZ_NAKLADANI = [
+    ("Převod ze skladu", "NAKLADANISKLAD_T"),
+    ("Opětovné použití", "NAKLADANIPOUZITI_T"),
+    ("Materiálové využití", "NAKLADANIMATERIAL_T"),
+    ("Energetické využití", "NAKLADANIENERGIE_T"),
+    ("Odstranění", "NAKLADANIODSTRANENI_T"),
+    ("Zůstatek na skladu k 31. prosinci vykazovaného roku", "NAKLADANIZUSTATEK_T"),
+]
+
+
+def voz(ico_boxes, prepinane_memo, datum=(1, 2, 4, 5, 9, 10)):
+    s = Sablona()
+    m = s.memo
+    v, y = hlavicka(s, VOZ_TITUL, "Výrobce / Akreditovaný zástupce", "Výrobce / akreditovaný zástupce:",
+                    ico_boxes, prepinane_memo, datum)
+    y += 8
+    for i, (name, label) in enumerate([("chkBoxVyrobce", "Výrobce"), ("chkBoxZastupce", "Akreditovaný zástupce")]):
+        left = 110 + i * 200
+        v.append(m("memRamecek%d" % (i + 1), left, y, 16, 16, "", frame=True))
+        v.append(s.checkbox(name, left, y))
+        v.append(m("memPopisVolby%d" % (i + 1), left + 22, y, 170, 16, label))
+    y += 24
+    p1 = page("Page1", [band("ReportTitle1", "ReportTitle", 0, y, v)])
+
+    ds1, ds2 = "frxSetOdpVozTab1", "frxSetOdpVozTab2"
+    hv = [m("memP2ListPopis", 600, 0, 60, 18, "List č.", bold=True),
+          m("memP2List", 660, 0, 40, 18, "[Page#]", frame=True, halign="Center")]
+    mv = [m("memZnackaPopis", 0, 0, 110, 18, "Výrobní značka:", bold=True),
+          m("memZnacka", 110, 0, 300, 18, '[%s."ZNACKA"]' % ds1, frame=True),
+          m("memPoradiPopis", 430, 0, 110, 18, "Pořadové číslo:", bold=True),
+          m("memPoradi", 540, 0, 60, 18, '[%s."TAB1_ID"]' % ds1, frame=True, halign="Center"),
+          m("memP2IcoPopis", 0, 22, 110, 18, "IČO:")]
+    mv += s.boxes("memP2Ico", 110, 22, "p1_VyrobceIco", range(1, ico_boxes + 1))
+    y = 48
+    lw, cw = 478, 120
+    mv.append(m("memT1Hlava0", 0, y, lw, 18, "Tabulka č. 1", frame=True, bold=True))
+    mv.append(m("memT1Hlava1", lw, y, cw, 18, "ks", frame=True, bold=True, halign="Center"))
+    mv.append(m("memT1Hlava2", lw + cw, y, cw, 18, "t", frame=True, bold=True, halign="Center"))
+    y += 18
+    for label, f in VOZ_TAB1:
+        mv.append(m("memT1%sPopis" % f, 0, y, lw, 18, label, frame=True))
+        mv.append(m("memT1%sKs" % f, lw, y, cw, 18, '[%s."%s_KS"]' % (ds1, f), frame=True, halign="Right"))
+        mv.append(m("memT1%sT" % f, lw + cw, y, cw, 18, '[%s."%s_T"]' % (ds1, f), frame=True, halign="Right"))
+        y += 18
+    mv.append(m("memT1Nakladani", 0, y, W, 18, "Způsob nakládání (t):", frame=True, bold=True))
+    y += 18
+    for label, f in VOZ_NAKLADANI:
+        mv.append(m("memT1%sPopis" % f, 0, y, lw + cw, 18, label, frame=True))
+        mv.append(m("memT1%s" % f, lw + cw, y, cw, 18, '[%s."%s"]' % (ds1, f), frame=True, halign="Right"))
+        y += 18
+    y += 4
+    mv.append(m("memDalsiPopis", 0, y, 110, 18, "Další sdělení:", valign="Top"))
+    mv.append(m("memDalsi", 110, y, W - 110, 18, '[%s."DALSISDELENI"]' % ds1, frame=True, valign="Top",
+                extra={"Stretch": 1}))
+    y += 26
+    c = [(0, 238), (238, 120), (358, 120), (478, 120), (598, 120)]
+    heads = ["Země vývozu", "Celková hmotnost", "Materiálové využití", "Energetické využití", "Odstranění"]
+    dh = [m("memT2Titul", 0, 0, W, 18, "Tabulka č. 2", bold=True),
+          m("memT2Mnozstvi", 238, 18, W - 238, 16, "Množství (t)", frame=True, bold=True, halign="Center")]
+    for i, ((left, width), text) in enumerate(zip(c, heads)):
+        dh.append(m("memT2Hlava%d" % (i + 1), left, 34 if i else 18, width, 16 if i else 32, text, frame=True,
+                    bold=True, halign="Center"))
+    dv = []
+    for (left, width), f in zip(c, ["ZEME", "HMOTNOST", "MVYUZITI", "EVYUZITI", "ODSTRANENI"]):
+        dv.append(m("memT2%s" % f, left, 0, width, 18, '[%s."%s"]' % (ds2, f), frame=True,
+                    halign="Left" if f == "ZEME" else "Right"))
+    p2 = page("Page2", [
+        band("PageHeader2", "PageHeader", 0, 22, hv),
+        band("MasterData2", "MasterData", 30, y, mv, DataSet=ds1, StartNewPage=1),
+        band("Header2", "Header", 30 + y + 2, 52, dh, DataBand="DetailData2"),
+        band("DetailData2", "DetailData", 30 + y + 60, 18, dv, DataSet=ds2),
+    ])
+
+    def cat(name, names):
+        return '<Category Name=%s>%s</Category>' % (
+            quoteattr(name), "".join('<Variable Name=%s Value="\'\'"/>' % quoteattr(n) for n in names))
+
+    variables = "<Variables>%s</Variables>" % cat("Page 1", [n for n in P1_VARS if not n.startswith(
+        ("p1_Poznamky", "p1_Evid"))])
+    data = page("Data", [], DataPage=1)
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<Report Title=%s>\n<Verze>1</Verze>\n%s\n%s\n%s\n%s\n'
+            '</Report>\n' % (quoteattr(VOZ_TITUL), variables, data, p1, p2))
+
+
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sablony")
     variants = {"repODPRZ_PNEU_2016.fr3": pneu(8, False), "repODPRZ_PNEU_2017.fr3": pneu(10, False),
-                "repODPRZ_PNEU_2019.fr3": pneu(10, True)}
+                "repODPRZ_PNEU_2019.fr3": pneu(10, True),
+                "repODPRZ_VOZ_2016.fr3": voz(8, False), "repODPRZ_VOZ_2017.fr3": voz(10, False),
+                "repODPRZ_VOZ_2019.fr3": voz(10, True)}
     for name, text in variants.items():
         with open(os.path.join(out, name), "w", encoding="utf-8") as f:
             f.write(text)
