@@ -5,6 +5,8 @@
 #include "uCteckaHlaseniRoky.h"
 #include "uHlaseni_F_ODPRZ_PNEU.h"
 #include "uHlaseni_F_ODPRZ_VOZ.h"
+#include "uHlaseniOdpadyPNEU2015.h"
+#include "uHlaseniOdpadyVOZ2015.h"
 
 namespace {
 
@@ -34,6 +36,21 @@ static void initResources() {
 
 void DS_InstalujOdberFormulare() {
     initResources();
+    TCteckaHlaseniRok::p_InstalujFormular(
+        2015, TDSMzpKod::F_ODPRZ_PNEU,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            auto p = THlaseniBasic::Vytvor<THlaseniOdpadyPNEU2015>(pCesta);
+            p->SetSetTab2(pSety.value(0));
+            return p;
+        });
+    TCteckaHlaseniRok::p_InstalujFormular(
+        2015, TDSMzpKod::F_ODPRZ_VOZ,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            auto p = THlaseniBasic::Vytvor<THlaseniOdpadyVOZ2015>(pCesta);
+            p->SetSetTab1(pSety.value(0));
+            p->SetSetTab2(pSety.value(1));
+            return p;
+        });
     instalujPneu<2016>();
     instalujPneu<2017>();
     instalujPneu<2018>();

@@ -94,7 +94,8 @@ PRILOHY = [
 ]
 
 
-def hlavicka(s, titul, blok, nazev_popis, ico_boxes, prepinane_memo, datum=(1, 2, 4, 5, 9, 10)):
+def hlavicka(s, titul, blok, nazev_popis, ico_boxes, prepinane_memo, datum=(1, 2, 4, 5, 9, 10),
+             ulice="Ulice, č.p.:"):
     """Page 1 down to the date boxes: the title, the year and sheet counts, the reporting
     subject and who filled the report in. The views and the next free position."""
     m = s.memo
@@ -115,7 +116,7 @@ def hlavicka(s, titul, blok, nazev_popis, ico_boxes, prepinane_memo, datum=(1, 2
                extra={"WordWrap": 0}))
     v.append(m("memNazev", 270, y, W - 270, 18, "[p1_VyrobceNazev]", frame=True))
     y += 22
-    v.append(m("memUlicePopis", 0, y, 110, 18, "Ulice, č.p.:"))
+    v.append(m("memUlicePopis", 0, y, 110, 18, ulice))
     v.append(m("memUlice", 110, y, W - 110, 18, "[p1_VyrobceUlice]", frame=True))
     y += 22
     v.append(m("memObecPopis", 0, y, 110, 18, "Obec:"))
@@ -150,23 +151,44 @@ def hlavicka(s, titul, blok, nazev_popis, ico_boxes, prepinane_memo, datum=(1, 2
     return v, y
 
 
-def pneu(ico_boxes, prepinane_memo):
+TAB1_2015 = TAB1[:7] + [
+    (None, "Způsob nakládání se zpětně odebranými pneumatikami:"),
+    ("Tab1NakladaniSklad", "- převod ze skladu k 31. prosinci předchozího roku (C00)")] + TAB1[9:]
+
+PRILOHY_2015 = [
+    "Seznam míst zpětného odběru odpadních pneumatik",
+    "Oznámení změny údajů uvedených při zápisu do Seznamu povinných osob nebo čestné prohlášení, že nedošlo ke "
+    "změnám těchto údajů",
+    "Seznam sdružených povinných osob",
+    "Jiné přílohy",
+]
+
+
+def pneu(ico_boxes, prepinane_memo, r2015=False):
     s = Sablona()
     m = s.memo
-    v = []
-    v, y = hlavicka(s, "Roční zpráva o plnění povinnosti zpětného odběru pneumatik",
-                    "Povinná osoba / Provozovatel kolektivního systému",
-                    "Povinná osoba / provozovatel kolektivního systému:", ico_boxes, prepinane_memo)
+    if r2015:
+        v, y = hlavicka(s, "Roční zpráva o plnění povinnosti zpětného odběru pneumatik", "Povinná osoba",
+                        "Povinná osoba:", ico_boxes, prepinane_memo, datum=(1, 2, 3, 4, 7, 8),
+                        ulice="Ulice, č.p. :")
+    else:
+        v, y = hlavicka(s, "Roční zpráva o plnění povinnosti zpětného odběru pneumatik",
+                        "Povinná osoba / Provozovatel kolektivního systému",
+                        "Povinná osoba / provozovatel kolektivního systému:", ico_boxes, prepinane_memo)
     v.append(m("memPoznamkyPopis", 0, y, 110, 18, "Poznámky:", valign="Top"))
     v.append(m("memPoznamky", 110, y, W - 110, 54, "[p1_Poznamky]", frame=True, valign="Top"))
     y += 60
-    v.append(m("memEvidOsobyPopis", 0, y, 330, 18, "Evidenční číslo povinné osoby - Seznam:"))
-    v.append(m("memEvidOsoby", 330, y, W - 330, 18, "[p1_EvidCisloOsoby]", frame=True))
-    y += 22
-    v.append(m("memEvidProvPopis", 0, y, 330, 18, "Evidenční číslo provozovatele kolektivního systému - Seznam:"))
-    v.append(m("memEvidProv", 330, y, W - 330, 18, "[p1_EvidCisloProvozovatele]", frame=True))
-    y += 32
-    v.append(m("memTab1Titul", 0, y, 90, 18, "Tabulka č. 1 –", size=9, bold=True))
+    if not r2015:
+        v.append(m("memEvidOsobyPopis", 0, y, 330, 18, "Evidenční číslo povinné osoby - Seznam:"))
+        v.append(m("memEvidOsoby", 330, y, W - 330, 18, "[p1_EvidCisloOsoby]", frame=True))
+        y += 22
+        v.append(m("memEvidProvPopis", 0, y, 330, 18,
+                   "Evidenční číslo provozovatele kolektivního systému - Seznam:"))
+        v.append(m("memEvidProv", 330, y, W - 330, 18, "[p1_EvidCisloProvozovatele]", frame=True))
+        y += 32
+    else:
+        y += 10
+    v.append(m("memTab1Titul", 0, y, 90, 18, "Tabulka č. 1" if r2015 else "Tabulka č. 1 –", size=9, bold=True))
     v.append(m("memTab1Popis", 90, y, W - 90, 18,
                "množství pneumatik uvedených na trh a způsob nakládání se zpětně odebranými pneumatikami", size=9,
                bold=True))
@@ -179,7 +201,7 @@ def pneu(ico_boxes, prepinane_memo):
     col2 = {"Tab1NakladaniSklad", "Tab1NakladaniOpetovnePouziti", "Tab1NakladaniMaterialoveVyuziti",
             "Tab1NakladaniEnergetickeVyuziti", "Tab1NakladaniSpalovani", "Tab1NakladaniJine",
             "Tab1NakladaniZustatek"}
-    for i, (var, label) in enumerate(TAB1):
+    for i, (var, label) in enumerate(TAB1_2015 if r2015 else TAB1):
         h = 30 if "\n" in label else 18
         v.append(m("memTab1Radek%d" % i, 0, y, lw, h, label, frame=True, bold=var is None))
         left = lw + cw if var in col2 else lw
@@ -191,7 +213,8 @@ def pneu(ico_boxes, prepinane_memo):
 
     # Page 2: table 2.
     hv = [m("memP2Titul", 0, 0, 90, 18, "Tabulka č. 2", size=9, bold=True),
-          m("memP2Popis", 90, 0, 300, 18, "– způsob nakládání s odpadními pneumatikami", size=9, bold=True),
+          m("memP2Popis", 90, 0, 300, 18, ("- " if r2015 else "– ") + "způsob nakládání s odpadními pneumatikami",
+            size=9, bold=True),
           m("memP2IcoPopis", 0, 22, 40, 18, "IČO:")]
     hv += s.boxes("memP2Ico", 40, 22, "p1_VyrobceIco", range(1, 9))
     hv.append(m("memP2ZujPopis", 220, 22, 50, 18, "IČZÚJ:"))
@@ -217,8 +240,10 @@ def pneu(ico_boxes, prepinane_memo):
     ])
 
     # Page 3: table 3.
-    v3 = [m("memP3Titul", 0, 0, 90, 18, "Tabulka č. 3 –", size=9, bold=True),
-          m("memP3Popis", 90, 0, 400, 18, "Přehled samostatných příloh roční zprávy", size=9, bold=True),
+    v3 = [m("memP3Titul", 0, 0, 90, 18, "Tabulka č. 3" if r2015 else "Tabulka č. 3 –", size=9, bold=True),
+          m("memP3Popis", 90, 0, 400, 18,
+            "Přehled požadovaných příloh" if r2015 else "Přehled samostatných příloh roční zprávy", size=9,
+            bold=True),
           m("memP3ListPopis", 600, 0, 60, 18, "List č.", bold=True),
           m("memP3List", 660, 0, 40, 18, "[Page#]", frame=True, halign="Center")]
     y = 26
@@ -226,7 +251,7 @@ def pneu(ico_boxes, prepinane_memo):
     for (left, width), text, n in zip(c3, ["Příloha", "Webová adresa (URL)", "Dokument"], range(3)):
         v3.append(m("memP3Hlava%d" % (n + 1), left, y, width, 18, text, bold=True, frame=True, halign="Center"))
     y += 18
-    for n, text in enumerate(PRILOHY, 1):
+    for n, text in enumerate(PRILOHY_2015 if r2015 else PRILOHY, 1):
         h = max(18, -(-len(text) // 44) * 11 + 8)
         v3.append(m("memP3Priloha%d" % n, 0, y, 318, h, "%d %s" % (n, text), frame=True))
         v3.append(m("memP3Url%d" % n, 318, y, 200, h, "[Tab3_Priloha%d_URL]" % n, frame=True))
@@ -236,9 +261,10 @@ def pneu(ico_boxes, prepinane_memo):
     v3.append(m("memP3KomentarPopis", 0, y, 160, 18, "Komentář:", valign="Top"))
     v3.append(m("memP3Komentar", 160, y, W - 160, 54, "[Tab3_Komentar]", frame=True, valign="Top"))
     y += 60
-    v3.append(m("memP3SamostatnaPopis", 0, y, 200, 18, "Samostatná příloha ročních zpráv:"))
-    v3.append(m("memP3Samostatna", 200, y, W - 200, 18, "[Tab3_SamostatnaPriloha]", frame=True))
-    y += 22
+    if not r2015:
+        v3.append(m("memP3SamostatnaPopis", 0, y, 200, 18, "Samostatná příloha ročních zpráv:"))
+        v3.append(m("memP3Samostatna", 200, y, W - 200, 18, "[Tab3_SamostatnaPriloha]", frame=True))
+        y += 22
     p3 = page("Page3", [band("ReportTitle3", "ReportTitle", 0, y, v3)])
 
     def cat(name, names):
@@ -246,11 +272,12 @@ def pneu(ico_boxes, prepinane_memo):
             quoteattr(name), "".join('<Variable Name=%s Value="\'\'"/>' % quoteattr(n) for n in names))
 
     tab3 = []
-    for n in range(1, 7):
+    for n in range(1, 5 if r2015 else 7):
         tab3 += ["Tab3_Priloha%d_URL" % n, "Tab3_Priloha%d_Soubor" % n]
-    tab3 += ["Tab3_Komentar", "Tab3_SamostatnaPriloha"]
+    tab3 += ["Tab3_Komentar"] + ([] if r2015 else ["Tab3_SamostatnaPriloha"])
+    p1vars = [n for n in P1_VARS if not (r2015 and n.startswith("p1_Evid"))]
     variables = "<Variables>%s%s%s</Variables>" % (
-        cat("Page 1", P1_VARS), cat("Tab 1", [t for t, _ in TAB1 if t]), cat("Tab3", tab3))
+        cat("Page 1", p1vars), cat("Tab 1", [t for t, _ in TAB1 if t]), cat("Tab3", tab3))
     data = page("Data", [], DataPage=1)
     return ('<?xml version="1.0" encoding="UTF-8"?>\n'
             '<Report Title="Roční zpráva o plnění povinnosti zpětného odběru pneumatik">\n'
@@ -354,7 +381,8 @@ def voz(ico_boxes, prepinane_memo, datum=(1, 2, 4, 5, 9, 10)):
 
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sablony")
-    variants = {"repODPRZ_PNEU_2016.fr3": pneu(8, False), "repODPRZ_PNEU_2017.fr3": pneu(10, False),
+    variants = {"repOdpPneu_2015.fr3": pneu(8, False, r2015=True), "repOdpVoz_2015.fr3": voz(8, False, (1, 2, 3, 4, 7, 8)),
+                "repODPRZ_PNEU_2016.fr3": pneu(8, False), "repODPRZ_PNEU_2017.fr3": pneu(10, False),
                 "repODPRZ_PNEU_2019.fr3": pneu(10, True),
                 "repODPRZ_VOZ_2016.fr3": voz(8, False), "repODPRZ_VOZ_2017.fr3": voz(10, False),
                 "repODPRZ_VOZ_2019.fr3": voz(10, True)}

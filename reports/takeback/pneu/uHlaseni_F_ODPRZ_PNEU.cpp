@@ -7,7 +7,14 @@ namespace {
 TEdicePNEU edice(int pRok) {
     TEdicePNEU e;
     e.Rok = pRok;
-    if (pRok == 2016) {
+    if (pRok == 2015) {
+        e.Formatovat = false;
+        e.SkladUzel = QStringLiteral("zpusobNakladaniSeZpetneOdebranymiPneumatikami");
+        e.SkladPrvek = QStringLiteral("prevodZeSkladuK31ProsinciPredchozihoObdobi");
+        e.PocetPriloh = 4;
+        e.SamostatnaPriloha = false;
+    }
+    if (pRok <= 2016) {
         e.DesetinnaMista = 3;
         e.Styl.Identifikace = TStylPartnera::TIdentifikace::CisloProvozu;
         e.Styl.Chybi = QStringLiteral(" - ");
@@ -25,13 +32,19 @@ QString quoted(const TXmlElement& pNode, const QString& pName) {
     return THlaseni::p_VratHodnotuProReport(pNode, pName, true, QString());
 }
 
+QString mnozstvi(const TXmlElement& pNode, const QString& pName, bool pQuoted, const TEdicePNEU& e) {
+    return e.Formatovat ? THlaseni::p_VratCisloText(pNode, pName, pQuoted, QString(), true, e.DesetinnaMista)
+                        : THlaseni::p_VratHodnotuProReport(pNode, pName, pQuoted, QString());
+}
+
 }  // namespace
 
 const TEdicePNEU& DS_EdicePNEU(int pRok) {
-    static const TEdicePNEU e[] = {edice(2016), edice(2017), edice(2018), edice(2019), edice(2020), edice(2021)};
-    if (pRok < 2016 || pRok > 2021)
+    static const TEdicePNEU e[] = {edice(2015), edice(2016), edice(2017), edice(2018),
+                                   edice(2019), edice(2020), edice(2021)};
+    if (pRok < 2015 || pRok > 2021)
         throw DAerror::Exception(QStringLiteral("Hlášení o zpětném odběru pneumatik za rok %1 nelze zobrazit.").arg(pRok));
-    return e[pRok - 2016];
+    return e[pRok - 2015];
 }
 
 template <int Y>
@@ -86,9 +99,9 @@ void THlaseni_F_ODPRZ_PNEUEdice<Y>::p_VyplnReport(report::Report* pReport) {
     p_VyplnSekci1(pReport);
     const TXmlElement t12 =
         this->FXmlObjekt.Child(QStringLiteral("sekce2")).Child(QStringLiteral("tabulka1a2"));
-    p_VyplnTabulku1(pReport, t12.Child(QStringLiteral("tabulka1")));
-    if (FTab2DataSet) p_VyplnTabulku2(t12.Child(QStringLiteral("tabulka2")), FTab2DataSet);
-    p_VyplnPrilohy(pReport, this->FXmlObjekt.Child(QStringLiteral("sekce3")));
+    DS_VyplnTabulku1PNEU(pReport, t12.Child(QStringLiteral("tabulka1")), Edice());
+    if (FTab2DataSet) DS_VyplnTabulku2PNEU(t12.Child(QStringLiteral("tabulka2")), FTab2DataSet, Edice());
+    DS_VyplnPrilohyPNEU(pReport, this->FXmlObjekt.Child(QStringLiteral("sekce3")), Edice());
 }
 
 template <int Y>
@@ -106,32 +119,29 @@ void THlaseni_F_ODPRZ_PNEUEdice<Y>::p_VyplnSekci1(report::Report* pReport) {
     }
 }
 
-template <int Y>
-void THlaseni_F_ODPRZ_PNEUEdice<Y>::p_VyplnTabulku1(report::Report* pReport, const TXmlElement& pTabulka1) {
-    const int d = Edice().DesetinnaMista;
-    const auto set = [&](const char* pVar, const TXmlElement& pNode, const char* pName) {
-        pReport->setVariable(QString::fromLatin1(pVar),
-                             THlaseni::p_VratCisloText(pNode, QString::fromLatin1(pName), true, QString(), true, d));
+void DS_VyplnTabulku1PNEU(report::Report* pReport, const TXmlElement& pTabulka1, const TEdicePNEU& pEdice) {
+    const auto set = [&](const char* pVar, const TXmlElement& pNode, const QString& pName) {
+        pReport->setVariable(QString::fromLatin1(pVar), mnozstvi(pNode, pName, true, pEdice));
     };
     const TXmlElement odber = pTabulka1.Child(QStringLiteral("celkoveMnozstviZpetneOdebranychPneumatik"));
     const TXmlElement nakl = pTabulka1.Child(QStringLiteral("zpusobNakladaniSeZpetneOdebranymiPneumatikami"));
-    set("Tab1UvedenoTrh", pTabulka1, "mnozstviPneumatikUvedenychNaTrhVTunach");
-    set("Tab1OdberObec", odber, "obec");
-    set("Tab1OdberPrumysl", odber, "prumysl");
-    set("Tab1OdberObchod", odber, "obchod");
-    set("Tab1OdberCelkem", odber, "celkem");
-    set("Tab1OdberUroven", odber, "urovenZpetnehoOdberu");
-    set("Tab1NakladaniSklad", pTabulka1, "prevodZeSkladuK31ProsinciPredchozihoRoku");
-    set("Tab1NakladaniOpetovnePouziti", nakl, "opetovnePouziti");
-    set("Tab1NakladaniMaterialoveVyuziti", nakl, "materialoveVyuziti");
-    set("Tab1NakladaniEnergetickeVyuziti", nakl, "energetickeVyuziti");
-    set("Tab1NakladaniSpalovani", nakl, "odstraneniSpalovanim");
-    set("Tab1NakladaniJine", nakl, "jinyZpusobNakladani");
-    set("Tab1NakladaniZustatek", nakl, "zustatekNaSkladuK31ProsinciVykazovanehoRoku");
+    set("Tab1UvedenoTrh", pTabulka1, QStringLiteral("mnozstviPneumatikUvedenychNaTrhVTunach"));
+    set("Tab1OdberObec", odber, QStringLiteral("obec"));
+    set("Tab1OdberPrumysl", odber, QStringLiteral("prumysl"));
+    set("Tab1OdberObchod", odber, QStringLiteral("obchod"));
+    set("Tab1OdberCelkem", odber, QStringLiteral("celkem"));
+    set("Tab1OdberUroven", odber, QStringLiteral("urovenZpetnehoOdberu"));
+    set("Tab1NakladaniSklad", pEdice.SkladUzel.isEmpty() ? pTabulka1 : pTabulka1.Child(pEdice.SkladUzel),
+        pEdice.SkladPrvek);
+    set("Tab1NakladaniOpetovnePouziti", nakl, QStringLiteral("opetovnePouziti"));
+    set("Tab1NakladaniMaterialoveVyuziti", nakl, QStringLiteral("materialoveVyuziti"));
+    set("Tab1NakladaniEnergetickeVyuziti", nakl, QStringLiteral("energetickeVyuziti"));
+    set("Tab1NakladaniSpalovani", nakl, QStringLiteral("odstraneniSpalovanim"));
+    set("Tab1NakladaniJine", nakl, QStringLiteral("jinyZpusobNakladani"));
+    set("Tab1NakladaniZustatek", nakl, QStringLiteral("zustatekNaSkladuK31ProsinciVykazovanehoRoku"));
 }
 
-template <int Y>
-void THlaseni_F_ODPRZ_PNEUEdice<Y>::p_VyplnTabulku2(const TXmlElement& pTabulka2, TfrxDBDataset* pDataSet) {
+void DS_VyplnTabulku2PNEU(const TXmlElement& pTabulka2, TfrxDBDataset* pDataSet, const TEdicePNEU& pEdice) {
     if (!pDataSet) return;
     auto t = std::make_unique<report::MemTable>();
     t->addField(QStringLiteral("ID"));
@@ -139,7 +149,7 @@ void THlaseni_F_ODPRZ_PNEUEdice<Y>::p_VyplnTabulku2(const TXmlElement& pTabulka2
     t->addField(QStringLiteral("MNOZSTVI"), DS_PNEU_MNOZSTVI);
     t->addField(QStringLiteral("PARTNER"), DS_PNEU_PARTNER);
     t->setUniqueKey(QStringLiteral("ID"));
-    const TEdicePNEU& e = Edice();
+    const TEdicePNEU& e = pEdice;
     int n = 0;
     for (const TXmlElement& r : pTabulka2.ChildElements()) {
         if (!TXmlElement::SameName(r.NodeName(), QStringLiteral("tabulka2Seq"))) continue;
@@ -148,9 +158,7 @@ void THlaseni_F_ODPRZ_PNEUEdice<Y>::p_VyplnTabulku2(const TXmlElement& pTabulka2
         t->setValue(QStringLiteral("ZPUSOBNAKL"),
                     THlaseni::p_VratHodnotuProReport(r, QStringLiteral("kodZpusobNakladani"), false, QString()));
         t->setValue(QStringLiteral("MNOZSTVI"),
-                    DS_CisloDoPole(THlaseni::p_VratCisloText(r, QStringLiteral("predaneMnozstvi"), false, QString(),
-                                                             true, e.DesetinnaMista),
-                                   DS_PNEU_MNOZSTVI));
+                    DS_CisloDoPole(mnozstvi(r, QStringLiteral("predaneMnozstvi"), false, e), DS_PNEU_MNOZSTVI));
         QString partner;
         if (DS_BunkaPartnera(r.Child(QStringLiteral("partner")), e.Styl, partner))
             t->setValue(QStringLiteral("PARTNER"), partner);
@@ -160,10 +168,9 @@ void THlaseni_F_ODPRZ_PNEUEdice<Y>::p_VyplnTabulku2(const TXmlElement& pTabulka2
     DS_PripojTabulky({pDataSet}, std::move(v));
 }
 
-template <int Y>
-void THlaseni_F_ODPRZ_PNEUEdice<Y>::p_VyplnPrilohy(report::Report* pReport, const TXmlElement& pSekce3) {
+void DS_VyplnPrilohyPNEU(report::Report* pReport, const TXmlElement& pSekce3, const TEdicePNEU& pEdice) {
     if (!pSekce3) return;
-    for (int n = 1; n <= Edice().PocetPriloh; ++n) {
+    for (int n = 1; n <= pEdice.PocetPriloh; ++n) {
         const TXmlElement p = pSekce3.FindChild(QStringLiteral("priloha%1").arg(n));
         const QString prefix = QStringLiteral("Tab3_Priloha%1_").arg(n);
         pReport->setVariable(prefix + QStringLiteral("URL"), p ? quoted(p, QStringLiteral("url")) : QStringLiteral("''"));
@@ -172,6 +179,7 @@ void THlaseni_F_ODPRZ_PNEUEdice<Y>::p_VyplnPrilohy(report::Report* pReport, cons
                                : QStringLiteral("''"));
     }
     pReport->setVariable(QStringLiteral("Tab3_komentar"), quoted(pSekce3, QStringLiteral("komentar")));
+    if (!pEdice.SamostatnaPriloha) return;
     const TXmlElement sp = pSekce3.FindChild(QStringLiteral("samostatnaPrilohaRocniZpravy"));
     pReport->setVariable(QStringLiteral("Tab3_SamostatnaPriloha"),
                          sp ? quoted(sp.Child(QStringLiteral("soubor")), QStringLiteral("fileName"))

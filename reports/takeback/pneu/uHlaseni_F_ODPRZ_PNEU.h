@@ -2,6 +2,7 @@
 // (root "F_ODPRZ_PNEU", print form repODPRZ_PNEU): section 1, table 1 as variables,
 // table 2 as a dataset of handling rows with their partners, table 3 (annexes) as
 // variables. One implementation; the edition descriptor holds what the years differ in.
+// The table fillers serve the 2015 class as well (uHlaseniOdpadyPNEU2015).
 #pragma once
 
 #include <QList>
@@ -16,13 +17,24 @@
 
 struct TEdicePNEU {
     int Rok = 0;
-    int DesetinnaMista = 4;  // of the quantities
-    int PocetPriloh = 6;     // annex rows of table 3
-    TStylPartnera Styl;      // the partner text of table 2
+    bool Formatovat = true;   // quantities formatted (else the element's text as written)
+    int DesetinnaMista = 4;   // of the formatted quantities
+    // The element of the stock carried over and the node it lies in below "tabulka1"
+    // (empty: "tabulka1" itself).
+    QString SkladUzel;
+    QString SkladPrvek = QStringLiteral("prevodZeSkladuK31ProsinciPredchozihoRoku");
+    int PocetPriloh = 6;      // annex rows of table 3
+    bool SamostatnaPriloha = true;
+    TStylPartnera Styl;       // the partner text of table 2
 };
 
-// The descriptor of an edition 2016 to 2021; raises DAerror::Exception for another year.
+// The descriptor of an edition 2015 to 2021; raises DAerror::Exception for another year.
 const TEdicePNEU& DS_EdicePNEU(int pRok);
+
+// The fillers of the tables of every edition.
+void DS_VyplnTabulku1PNEU(report::Report* pReport, const TXmlElement& pTabulka1, const TEdicePNEU& pEdice);
+void DS_VyplnTabulku2PNEU(const TXmlElement& pTabulka2, TfrxDBDataset* pDataSet, const TEdicePNEU& pEdice);
+void DS_VyplnPrilohyPNEU(report::Report* pReport, const TXmlElement& pSekce3, const TEdicePNEU& pEdice);
 
 // Section 1 of the tyre report.
 template <int Y>
@@ -68,10 +80,6 @@ class THlaseni_F_ODPRZ_PNEUEdice : public THlaseniEdice_ODPRZ<Y> {
     void p_PoNacteni(TfrxDBDataset* pTab2DataSet);
 
   private:
-    void p_VyplnTabulku1(report::Report* pReport, const TXmlElement& pTabulka1);
-    void p_VyplnTabulku2(const TXmlElement& pTabulka2, TfrxDBDataset* pDataSet);
-    void p_VyplnPrilohy(report::Report* pReport, const TXmlElement& pSekce3);
-
     TfrxDBDataset* FTab2DataSet = nullptr;
 };
 

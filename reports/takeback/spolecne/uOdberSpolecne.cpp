@@ -74,7 +74,8 @@ bool DS_BunkaPartnera(const TXmlElement& pPartner, const TStylPartnera& pStyl, Q
 
 QString DS_CisloDoPole(const QString& pCislo, int pDelka) {
     if (pDelka <= 0 || pCislo.size() <= pDelka) return pCislo;
-    const qsizetype carka = pCislo.indexOf(QLatin1Char(','));
+    qsizetype carka = pCislo.indexOf(QLatin1Char(','));
+    if (carka < 0) carka = pCislo.indexOf(QLatin1Char('.'));
     const qsizetype cela = carka < 0 ? pCislo.size() : carka;
     if (cela > pDelka) return QStringLiteral("#CHYBA");
     return pCislo.left(pDelka);

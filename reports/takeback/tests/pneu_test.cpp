@@ -15,6 +15,7 @@
 #include "uHlaseni_F_ODPRZ_PNEU_2019_1.h"
 #include "uHlaseni_F_ODPRZ_PNEU_2020_1.h"
 #include "uHlaseni_F_ODPRZ_PNEU_2021_1.h"
+#include "uHlaseniOdpadyPNEU2015.h"
 #include "uOdberInstall.h"
 
 using namespace odbertest;
@@ -34,7 +35,7 @@ QString partnerCz(const QString& pId, const QString& pExtra = QString()) {
 // A full tyre report of the edition (element names of 2017 on; 2016 partners name
 // their establishment in "cisloProvozu").
 QString pneuXml(int pRok, const QString& pVersion = QString()) {
-    const bool r2016 = pRok == 2016;
+    const bool r2016 = pRok <= 2016;
     const QString id = r2016 ? QStringLiteral("<cisloProvozu>P-7</cisloProvozu>")
                              : QStringLiteral("<icp><icp>1001</icp></icp>");
     QString prilohy;
@@ -410,3 +411,144 @@ TEST_F(Pneu, ConversionErrorReachesTheReaderAndWritesNoPdf) {
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 
+
+namespace {
+
+// The 2015 report: the stock element lies in the handling node under its 2015 name.
+TXmlFixture pneu2015() {
+    TXmlFixture x(pneuXml(2015));
+    const QString t1 = QStringLiteral("sekce2/tabulka1a2/tabulka1/");
+    x.remove(t1 + "prevodZeSkladuK31ProsinciPredchozihoRoku");
+    x.set(t1 + "zpusobNakladaniSeZpetneOdebranymiPneumatikami/prevodZeSkladuK31ProsinciPredchozihoObdobi",
+          QStringLiteral("5.5"));
+    x.set(QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq[1]/predaneMnozstvi"), QStringLiteral("12.3456"));
+    return x;
+}
+
+}  // namespace
+
+class Pneu2015 : public Pneu {
+  protected:
+    void fill2015(const TXmlFixture& x, report::Report*& rep, TfrxDBDataset*& link) {
+        dm = DS_VytvorDmReporty(2015);
+        rep = dm->Report(QStringLiteral("repOdpPneu"));
+        link = dm->Dataset(QStringLiteral("frxSetOdpPneuTab2"));
+        const QString f = x.write(dir, QStringLiteral("pneu2015.xml"));
+        auto p = THlaseniBasic::Vytvor<THlaseniOdpadyPNEU2015>(f);
+        p->SetSetTab2(link);
+        p->p_LoadXmlObject(f);
+        p->p_ImportDat();
+        p->p_VyplnReport(rep);
+        form = std::move(p);
+    }
+    std::unique_ptr<TdmReporty> dm;
+};
+
+TEST_F(Pneu2015, ValuesAsWrittenAndVariablesOnlyOfTheFill) {
+    report::Report* rep = nullptr;
+    TfrxDBDataset* link = nullptr;
+    Boxes boxes;
+    fill2015(pneu2015(), rep, link);
+    EXPECT_TRUE(boxes.shown.isEmpty());
+    EXPECT_TRUE(rep->UnknownNamesEmpty);
+    EXPECT_EQ(rep->variableValue("Tab1UvedenoTrh"), "'1234.5'");
+    EXPECT_EQ(rep->variableValue("Tab1NakladaniSklad"), "'5.5'");
+    EXPECT_EQ(rep->variableValue("p1_VyrobceUlice"), "'Dlouhá, 12'");
+    EXPECT_EQ(rep->variableValue("p1_VyrobceIco"), "'00025678'");
+    EXPECT_EQ(rep->variableValue("p1_DatumVyhotoveni"), "'05032021'");
+    EXPECT_EQ(rep->variableValue("p1_ZpracovatelTel"), "'123456789'");
+    EXPECT_EQ(rep->variableValue("p1_Poznamky"), "'Řádek jedna dva'");
+    EXPECT_EQ(rep->variableValue("Tab3_Priloha4_Soubor"), "'priloha4.pdf'");
+    // Only what the fill writes: no categories, no fifth annex, no registration numbers.
+    EXPECT_FALSE(rep->hasVariable("Tab3_Priloha5_URL"));
+    EXPECT_FALSE(rep->hasVariable("Tab3_SamostatnaPriloha"));
+    EXPECT_FALSE(rep->hasVariable("p1_EvidCisloOsoby"));
+    EXPECT_TRUE(rep->variablesOfCategory(QStringLiteral("Page 1")).isEmpty());
+    auto* t = dynamic_cast<report::MemTable*>(link->DataSet());
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->rowCount(), 3);
+    EXPECT_EQ(t->cell(0, "ID").toInt(), 0);
+    EXPECT_EQ(t->cell(1, "ID").toInt(), 1);
+    EXPECT_EQ(t->cell(0, "MNOZSTVI").toString(), "1234.5");
+    EXPECT_EQ(t->cell(1, "MNOZSTVI").toString(), "12.3456");
+    EXPECT_EQ(t->cell(0, "PARTNER").toString(),
+              "12345678, P-7, Recyklace Ústí s.r.o." + CRLF + "Průmyslová, 12" + CRLF + "554782, Ústí nad Labem, 40001");
+}
+
+TEST_F(Pneu2015, ReporterVariantsAndAnUnreadSection) {
+    report::Report* rep = nullptr;
+    TfrxDBDataset* link = nullptr;
+    {
+        // A Czech street without a number; a trader without a firm name.
+        TXmlFixture x = pneu2015();
+        const QString o = QStringLiteral("sekce1/ohlasovatel/spolecnostVyber/");
+        x.remove(o + "pravnickaOsoba");
+        x.inner(o + "fyzickaOsobaPodnikajici",
+                QStringLiteral("<ic>1234</ic><osoba><jmeno>Eva</jmeno><prijmeni>Malá</prijmeni></osoba>"));
+        x.remove(QStringLiteral("sekce1/ohlasovatel/adresa/adresaVyber/adresaNonIszr/adresaCr/cisloPopisne"));
+        fill2015(x, rep, link);
+        EXPECT_EQ(rep->variableValue("p1_VyrobceNazev"), "'Eva Malá'");
+        EXPECT_EQ(rep->variableValue("p1_VyrobceIco"), "'00001234'");
+        EXPECT_EQ(rep->variableValue("p1_VyrobceUlice"), "'Dlouhá, '");
+    }
+    {
+        // A foreign address: street and municipality from its lines, no post code and ZÚJ.
+        TXmlFixture x = pneu2015();
+        x.inner(QStringLiteral("sekce1/ohlasovatel/adresa/adresaVyber/adresaNonIszr"),
+                QStringLiteral("<addressNonCr><countryCode>DE</countryCode><addressLine1>Hauptstraße 1</addressLine1>"
+                               "<addressLine2>Berlin</addressLine2><zipCode>10115</zipCode></addressNonCr>"));
+        fill2015(x, rep, link);
+        EXPECT_EQ(rep->variableValue("p1_VyrobceUlice"), "'Hauptstraße 1'");
+        EXPECT_EQ(rep->variableValue("p1_VyrobceObec"), "'Berlin'");
+        EXPECT_FALSE(rep->hasVariable("p1_VyrobcePsc"));
+        EXPECT_FALSE(rep->hasVariable("p1_VyrobceZuj"));
+        report::PreparedReport prepared;
+        EXPECT_NO_THROW(report::prepare(*rep, prepared));
+    }
+    {
+        // A section without the date: the warning, and the date prints empty.
+        TXmlFixture x = pneu2015();
+        x.remove(QStringLiteral("sekce1/hlaseniVyplnil/datumVyplneni"));
+        Boxes boxes;
+        fill2015(x, rep, link);
+        EXPECT_EQ(boxes.shown, QStringList{"Nastala chyba při načítání Sekce 1 - údaje mohou být nekompletní"});
+        EXPECT_EQ(rep->variableValue("p1_DatumVyhotoveni"), "''");
+        EXPECT_EQ(rep->variableValue("p1_Rok"), "'2015'");
+    }
+}
+
+TEST_F(Pneu2015, TemplateContractAndPdf) {
+    auto dm = DS_VytvorDmReporty(2015);
+    report::Report* rep = dm->Report(QStringLiteral("repOdpPneu"));
+    ASSERT_EQ(rep->pageCount(), 4);
+    EXPECT_TRUE(rep->page(0)->DataPage);
+    for (const char* n : {"memIco8", "memDatum6", "memPsc5", "memZuj6"})
+        EXPECT_EQ(pageOf(rep->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
+    EXPECT_EQ(rep->findObject(QStringLiteral("memIco9")), nullptr);
+    EXPECT_EQ(rep->findObject(QStringLiteral("memEvidOsoby")), nullptr);
+    for (report::Object* o : rep->allObjects())
+        if (auto* memo = dynamic_cast<report::MemoView*>(o); memo && !memo->Literal)
+            for (const QString& n : variableNames(memo->Text))
+                EXPECT_TRUE(rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
+
+    TXmlFixture x = pneu2015();
+    QTemporaryDir out;
+    Boxes boxes;
+    const QString pdf = renderPdf(x.write(dir, QStringLiteral("pneu_2015.xml")), out);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 3);
+    EXPECT_TRUE(pages[0].contains("Roční zpráva o plnění povinnosti zpětného odběru pneumatik"));
+    EXPECT_TRUE(pages[0].contains("Povinná osoba:"));
+    EXPECT_TRUE(pages[0].contains("Ulice, č.p. :"));
+    EXPECT_TRUE(pages[0].contains("- převod ze skladu k 31. prosinci předchozího roku (C00)"));
+    EXPECT_TRUE(pages[0].contains("1234.5"));
+    // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
+    EXPECT_TRUE(pages[0].simplified().contains("0 5 0 3 2 1")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains("- způsob nakládání s odpadními pneumatikami"));
+    EXPECT_TRUE(pages[1].contains("12.3456"));
+    EXPECT_TRUE(pages[2].contains("Přehled požadovaných příloh"));
+    EXPECT_TRUE(pages[2].contains("Seznam sdružených povinných osob"));
+    EXPECT_FALSE(pages[2].contains("priloha5.pdf"));
+}

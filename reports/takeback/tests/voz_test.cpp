@@ -11,6 +11,7 @@
 #include "uHlaseni_F_ODPRZ_VOZ_2018_1.h"
 #include "uHlaseni_F_ODPRZ_VOZ_2019_1.h"
 #include "uHlaseni_F_ODPRZ_VOZ_2020_1.h"
+#include "uHlaseniOdpadyVOZ2015.h"
 #include "uOdberInstall.h"
 
 using namespace odbertest;
@@ -338,4 +339,46 @@ TEST_F(Voz, DuplicateSerialNumberReachesTheReaderWithTheKey) {
         EXPECT_TRUE(e.message().contains(f));
     }
     EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
+    auto dm = DS_VytvorDmReporty(2015);
+    report::Report* rep = dm->Report(QStringLiteral("repOdpVoz"));
+    TfrxDBDataset* t1 = dm->Dataset(QStringLiteral("frxSetOdpVozTab1"));
+    TfrxDBDataset* t2 = dm->Dataset(QStringLiteral("frxSetOdpVozTab2"));
+    ASSERT_EQ(rep->pageCount(), 3);
+    EXPECT_EQ(rep->findObject(QStringLiteral("memIco9")), nullptr);
+    const QString f = TXmlFixture(vozXml(2015)).write(dir, QStringLiteral("voz2015.xml"));
+    auto p = THlaseniBasic::Vytvor<THlaseniOdpadyVOZ2015>(f);
+    p->SetSetTab1(t1);
+    p->SetSetTab2(t2);
+    p->p_LoadXmlObject(f);
+    EXPECT_TRUE(p->p_ImportDat());
+    p->p_VyplnReport(rep);
+    EXPECT_TRUE(rep->findObject(QStringLiteral("chkBoxVyrobce"))->Visible);
+    EXPECT_FALSE(rep->findObject(QStringLiteral("chkBoxZastupce"))->Visible);
+    EXPECT_EQ(rep->variableValue("p1_VyrobceUlice"), "'Dlouhá, 12'");
+    auto* m1 = dynamic_cast<report::MemTable*>(t1->DataSet());
+    auto* m2 = dynamic_cast<report::MemTable*>(t2->DataSet());
+    ASSERT_TRUE(m1 && m2);
+    EXPECT_EQ(m1->cell(0, "MNOZSTVITRH_T").toString(), "1234.5");
+    EXPECT_EQ(m1->cell(0, "MNOZSTVITRH_KS").toString(), "1500");
+    EXPECT_EQ(m2->cell(0, "HMOTNOST").toString(), "1234.5");
+    EXPECT_EQ(m2->rowCount(), 6);
+
+    QTemporaryDir out;
+    Boxes boxes;
+    TXmlFixture x(vozXml(2015));
+    x.set(QStringLiteral("sekce1/ohlasovatelOstatni/vyrobceNeboAkreditovanyZastupceVyberVycet"),
+          QStringLiteral("vyrobce"));
+    const QString pdf = renderPdf(x.write(dir, QStringLiteral("voz_2015.xml")), out);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_TRUE(pages[0].simplified().contains("0 5 0 3 2 1")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains("Škoda"));
+    EXPECT_TRUE(pages[1].contains("1234.5"));
+    EXPECT_LT(pages[1].indexOf("Rakousko"), pages[1].lastIndexOf("Celkem"));
+    EXPECT_TRUE(pages[2].contains("Tatra"));
 }

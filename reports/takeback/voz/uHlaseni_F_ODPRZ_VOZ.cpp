@@ -8,7 +8,8 @@ namespace {
 TEdiceVOZ edice(int pRok) {
     TEdiceVOZ e;
     e.Rok = pRok;
-    if (pRok == 2016) {
+    e.Formatovat = pRok >= 2016;
+    if (pRok <= 2016) {
         e.DesetinnaMistaTab1 = 3;
         e.Tab2VseFormatovane = false;
     }
@@ -19,7 +20,8 @@ QString text(const TXmlElement& pNode, const char* pName) {
     return THlaseni::p_VratHodnotuProReport(pNode, QString::fromLatin1(pName), false, QString());
 }
 
-QString cislo(const TXmlElement& pNode, const char* pName, int pDesetinnych) {
+QString cislo(const TXmlElement& pNode, const char* pName, int pDesetinnych, bool pFormatovat = true) {
+    if (!pFormatovat) return text(pNode, pName);
     return DS_CisloDoPole(
         THlaseni::p_VratCisloText(pNode, QString::fromLatin1(pName), false, QString(), true, pDesetinnych),
         DS_VOZ_CISLO);
@@ -36,11 +38,11 @@ void zobrazNaStrane(report::Report* pReport, int pStrana, const QString& pName) 
 }  // namespace
 
 const TEdiceVOZ& DS_EdiceVOZ(int pRok) {
-    static const TEdiceVOZ e[] = {edice(2016), edice(2017), edice(2018), edice(2019), edice(2020)};
-    if (pRok < 2016 || pRok > 2020)
+    static const TEdiceVOZ e[] = {edice(2015), edice(2016), edice(2017), edice(2018), edice(2019), edice(2020)};
+    if (pRok < 2015 || pRok > 2020)
         throw DAerror::Exception(
             QStringLiteral("Hlášení o zpětném odběru vybraných vozidel za rok %1 nelze zobrazit.").arg(pRok));
-    return e[pRok - 2016];
+    return e[pRok - 2015];
 }
 
 template <int Y>
@@ -91,7 +93,7 @@ void THlaseni_F_ODPRZ_VOZEdice<Y>::p_VyplnReport(report::Report* pReport) {
     THlaseni::p_InicializujDatasety({FTab1DataSet, FTab2DataSet});
     p_VyplnSekci1(pReport);
     if (FTab1DataSet && FTab2DataSet)
-        p_VyplnTabulky1a2(this->FXmlObjekt.Child(QStringLiteral("sekce2")), FTab1DataSet, FTab2DataSet);
+        DS_VyplnTabulkyVOZ(this->FXmlObjekt.Child(QStringLiteral("sekce2")), FTab1DataSet, FTab2DataSet, Edice());
 }
 
 template <int Y>
@@ -100,15 +102,17 @@ void THlaseni_F_ODPRZ_VOZEdice<Y>::p_VyplnSekci1(report::Report* pReport) {
     THlaseniEdice_ODPRZ<Y>::p_VyplnSekci1(pReport);
     const TSekce* s = GetSekce1VOZ();
     const QString typ = s ? text(s->OhlasovatelOstatni(), "vyrobceNeboAkreditovanyZastupceVyberVycet") : QString();
-    zobrazNaStrane(pReport, 1,
-                   typ == QLatin1String("VYROBCE") ? QStringLiteral("chkBoxVyrobce") : QStringLiteral("chkBoxZastupce"));
+    DS_ZobrazTypVyrobce(pReport, typ == QLatin1String("VYROBCE"));
 }
 
-template <int Y>
-void THlaseni_F_ODPRZ_VOZEdice<Y>::p_VyplnTabulky1a2(const TXmlElement& pSekce2, TfrxDBDataset* pTab1,
-                                                    TfrxDBDataset* pTab2) {
+void DS_ZobrazTypVyrobce(report::Report* pReport, bool pVyrobce) {
+    zobrazNaStrane(pReport, 1, pVyrobce ? QStringLiteral("chkBoxVyrobce") : QStringLiteral("chkBoxZastupce"));
+}
+
+void DS_VyplnTabulkyVOZ(const TXmlElement& pSekce2, TfrxDBDataset* pTab1, TfrxDBDataset* pTab2,
+                        const TEdiceVOZ& pEdice) {
     if (!pTab1 || !pTab2) return;
-    const TEdiceVOZ& e = Edice();
+    const TEdiceVOZ& e = pEdice;
     auto t1 = std::make_unique<report::MemTable>();
     t1->addField(QStringLiteral("TAB1_ID"));
     t1->addField(QStringLiteral("ZNACKA"), DS_VOZ_ZNACKA);
@@ -146,13 +150,13 @@ void THlaseni_F_ODPRZ_VOZEdice<Y>::p_VyplnTabulky1a2(const TXmlElement& pSekce2,
         t2->setValue(QStringLiteral("TAB1_ID"), pTab1Id);
         t2->setValue(QStringLiteral("ZEME"), pZeme);
         t2->setValue(QStringLiteral("HMOTNOST"),
-                     cislo(pNode, "celkovaHmotnost", e.Tab2VseFormatovane ? 3 : e.DesetinnaMistaTab1));
+                     cislo(pNode, "celkovaHmotnost", e.Tab2VseFormatovane ? 3 : e.DesetinnaMistaTab1, e.Formatovat));
         const char* const ostatni[][2] = {{"MVYUZITI", "materialoveVyuziti"},
                                           {"EVYUZITI", "energetickeVyuziti"},
                                           {"ODSTRANENI", "odstraneni"}};
         for (const auto& f : ostatni)
             t2->setValue(QString::fromLatin1(f[0]),
-                         e.Tab2VseFormatovane ? cislo(pNode, f[1], 3) : text(pNode, f[1]));
+                         e.Tab2VseFormatovane && e.Formatovat ? cislo(pNode, f[1], 3) : text(pNode, f[1]));
     };
 
     int r = 0;
@@ -166,11 +170,11 @@ void THlaseni_F_ODPRZ_VOZEdice<Y>::p_VyplnTabulky1a2(const TXmlElement& pSekce2,
         t1->setValue(QStringLiteral("ZNACKA"), text(tab1, "vyrobniZnackaAuta"));
         for (const auto& f : kMnozstvi) {
             const TXmlElement q = tab1.Child(QString::fromLatin1(f[1]));
-            t1->setValue(QString::fromLatin1(f[0]) + QStringLiteral("_KS"), cislo(q, "ks", e.DesetinnaMistaTab1));
-            t1->setValue(QString::fromLatin1(f[0]) + QStringLiteral("_T"), cislo(q, "t", e.DesetinnaMistaTab1));
+            t1->setValue(QString::fromLatin1(f[0]) + QStringLiteral("_KS"), cislo(q, "ks", e.DesetinnaMistaTab1, e.Formatovat));
+            t1->setValue(QString::fromLatin1(f[0]) + QStringLiteral("_T"), cislo(q, "t", e.DesetinnaMistaTab1, e.Formatovat));
         }
         for (const auto& f : kNakladani)
-            t1->setValue(QString::fromLatin1(f[0]), cislo(tab1, f[1], e.DesetinnaMistaTab1));
+            t1->setValue(QString::fromLatin1(f[0]), cislo(tab1, f[1], e.DesetinnaMistaTab1, e.Formatovat));
         t1->setValue(QStringLiteral("DALSISDELENI"), text(tab1, "dalsiSdeleni"));
         for (const TXmlElement& z : tab2.ChildElements())
             if (TXmlElement::SameName(z.NodeName(), QStringLiteral("tabulka2Seq")))

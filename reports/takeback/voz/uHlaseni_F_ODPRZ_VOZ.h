@@ -15,14 +15,23 @@
 
 struct TEdiceVOZ {
     int Rok = 0;
+    bool Formatovat = true;      // numbers formatted (else the element's text as written)
     int DesetinnaMistaTab1 = 4;  // the quantities of table 1
     // Table 2: every number formatted with three decimals, or (2016) the mass alone as a
     // quantity of the edition and the other numbers as written.
     bool Tab2VseFormatovane = true;
 };
 
-// The descriptor of an edition 2016 to 2020; raises DAerror::Exception for another year.
+// The descriptor of an edition 2015 to 2020; raises DAerror::Exception for another year.
 const TEdiceVOZ& DS_EdiceVOZ(int pRok);
+
+// Tables 1 and 2 of every edition (the 2015 class uses it too): nothing unless both
+// links are given.
+void DS_VyplnTabulkyVOZ(const TXmlElement& pSekce2, TfrxDBDataset* pTab1, TfrxDBDataset* pTab2,
+                        const TEdiceVOZ& pEdice);
+// Shows the check box of a producer ("VYROBCE", exactly) or of a representative on the
+// first page after the data page.
+void DS_ZobrazTypVyrobce(report::Report* pReport, bool pVyrobce);
 
 template <int Y>
 class TSekce1_ODPRZ_VOZEdice : public TSekce1_ODPRZEdice<Y> {
@@ -64,8 +73,6 @@ class THlaseni_F_ODPRZ_VOZEdice : public THlaseniEdice_ODPRZ<Y> {
     void p_PoNacteni(TfrxDBDataset* pTab1DataSet, TfrxDBDataset* pTab2DataSet);
 
   private:
-    void p_VyplnTabulky1a2(const TXmlElement& pSekce2, TfrxDBDataset* pTab1, TfrxDBDataset* pTab2);
-
     TfrxDBDataset* FTab1DataSet = nullptr;
     TfrxDBDataset* FTab2DataSet = nullptr;
 };
