@@ -3,6 +3,7 @@
 #include <QtCore/QtGlobal>
 
 #include "uCteckaHlaseniRoky.h"
+#include "uHlaseni_F_ODPRZ_EL.h"
 #include "uHlaseni_F_ODPRZ_PNEU.h"
 #include "uHlaseni_F_ODPRZ_VOZ.h"
 #include "uHlaseniOdpadyPNEU2015.h"
@@ -25,6 +26,15 @@ void instalujVoz() {
         Y, TDSMzpKod::F_ODPRZ_VOZ,
         [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
             return THlaseni_F_ODPRZ_VOZEdice<Y>::Vytvor(pCesta, pSety.value(0), pSety.value(1));
+        });
+}
+
+template <int Y>
+void instalujEl() {
+    TCteckaHlaseniRok::p_InstalujFormular(
+        Y, TDSMzpKod::F_ODPRZ_EL,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            return THlaseni_F_ODPRZ_ELEdice<Y>::Vytvor(pCesta, pSety.value(0), pSety.value(1), pSety.value(2));
         });
 }
 
@@ -57,6 +67,10 @@ void DS_InstalujOdberFormulare() {
     instalujPneu<2019>();
     instalujPneu<2020>();
     instalujPneu<2021>();
+    instalujEl<2018>();
+    instalujEl<2019>();
+    instalujEl<2020>();
+    instalujEl<2021>();
     instalujVoz<2016>();
     instalujVoz<2017>();
     instalujVoz<2018>();

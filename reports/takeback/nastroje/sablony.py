@@ -379,13 +379,184 @@ def voz(ico_boxes, prepinane_memo, datum=(1, 2, 4, 5, 9, 10)):
             '</Report>\n' % (quoteattr(VOZ_TITUL), variables, data, p1, p2))
 
 
+
+EL_TITUL = "Roční zpráva o plnění povinnosti zpětného odběru elektrozařízení a odděleného sběru elektroodpadů"
+
+EL_TAB2 = [
+    ("MNOZSTVI_POVINNOST", "Množství elektrozařízení, na které se vztahuje povinnost zpětného odběru"),
+    ("ODBER_CELKEM", "Zpětně odebraná elektrozařízení celkem"),
+    ("ODBER_DVORY", "- na sběrných dvorech"),
+    ("ODBER_PRODEJCI", "- u posledních prodejců"),
+    ("ODBER_JINY", "- jiným způsobem"),
+    ("SBER_CELKEM", "Odděleně sebrané elektroodpady celkem"),
+    ("SBER_DVORY", "- na sběrných dvorech"),
+    ("SBER_PRODEJCI", "- u posledních prodejců"),
+    ("SBER_UZIVATELE", "- u konečných uživatelů"),
+    ("SBER_JINY", "- jiným způsobem"),
+    ("NAKLADANI_CELKEM", "Způsob nakládání s elektroodpady celkem"),
+    ("NAKLADANI_POUZITI", "- opětovné použití elektrozařízení"),
+    ("NAKLADANI_MVYUZITI", "- materiálové využití"),
+    ("NAKLADANI_EVYUZITI", "- energetické využití"),
+    ("NAKLADANI_ODSTRANENI", "- odstranění"),
+    ("NAKLADANI_SPALOVANI", "- odstranění spalováním"),
+    ("NAKLADANI_JINY", "- jiný způsob nakládání"),
+    ("NAKLADANI_SKLAD", "Množství odpadu převedené z minulého roku"),
+    ("NAKLADANI_ZUSTATEK", "Zůstatek na skladu ke dni 31. prosince vykazovaného roku"),
+]
+EL_VYVOZ = [
+    ("NAKLADANI_VYVOZEU_MAT", "Vývoz do EU - materiálové využití"),
+    ("NAKLADANI_VYVOZEU_OPET", "Vývoz do EU - opětovné použití"),
+    ("NAKLADANI_VYVOZNEEU_MAT", "Vývoz mimo EU - materiálové využití"),
+    ("NAKLADANI_VYVOZNEEU_OPET", "Vývoz mimo EU - opětovné použití"),
+]
+EL_VYVOZ_2018 = [
+    ("NAKLADANI_VYVOZEU", "Vývoz do zemí Evropské unie"),
+    ("NAKLADANI_VYVOZNEEU", "Vývoz mimo země Evropské unie"),
+]
+EL_PRILOHY = [
+    "Čestné prohlášení", "Příloha s popisem změn", "Příloha s uvedením hospodaření",
+    "Doklad o zárukách", "Příloha s popisem způsobu", "Seznam výrobců", "Seznam provozovatelů", "Jiné přílohy",
+]
+
+
+def el(r2018, prepinane_memo):
+    s = Sablona()
+    m = s.memo
+    skupiny = (["1", "2", "3", "4a", "4b", "5", "5a", "6", "7", "8", "9", "10"] if r2018
+               else ["1", "2", "3", "4a", "4b", "5", "6"])
+    v, y = hlavicka(s, EL_TITUL, "Výrobce / Provozovatel kolektivního systému",
+                    "Výrobce / provozovatel kolektivního systému:", 10, prepinane_memo)
+    v.append(m("memTypVyrobce", 0, y, 330, 18, "[p1_TypVyrobce]"))
+    v += s.boxes("memEvid", 330, y, "p1_VyrobceEvidCislo", range(1, 13))
+    y += 22
+    v.append(m("memOrpPopis", 0, y, 330, 18, "Kód ORP:"))
+    v += s.boxes("memOrp", 330, y, "p1_VyrobceOrp", range(1, 5))
+    y += 30
+    v.append(m("memTab1Titul", 0, y, W, 18, "Tabulka č. 1 – elektrozařízení uvedená na trh podle skupin", size=9,
+               bold=True))
+    y += 20
+    gw, cw, vw = 56, 30, 79
+    heads = ["Vlastní výroba", "Dovoz", "Vývoz", "Uvedeno na trh v ČR"]
+    v.append(m("memTab1HSkupina", 0, y, gw, 32, "Skupina", frame=True, bold=True, halign="Center"))
+    v.append(m("memTab1HVybrana", gw, y, cw, 32, "Vybr.", frame=True, bold=True, halign="Center"))
+    for i, h in enumerate(heads):
+        left = gw + cw + i * 2 * vw
+        v.append(m("memTab1H%d" % i, left, y, 2 * vw, 16, h, frame=True, bold=True, halign="Center"))
+        v.append(m("memTab1H%dT" % i, left, y + 16, vw, 16, "t", frame=True, bold=True, halign="Center"))
+        v.append(m("memTab1H%dKs" % i, left + vw, y + 16, vw, 16, "ks", frame=True, bold=True, halign="Center"))
+    y += 32
+    for kod in skupiny:
+        v.append(m("memTab1Sk%s" % kod, 0, y, gw, 18, kod, frame=True, halign="Center"))
+        v.append(m("memTab1Ram%s" % kod, gw, y, cw, 18, "", frame=True))
+        v.append(s.checkbox("chkBox%s" % kod, gw + 7, y + 1))
+        for i, f in enumerate(["VlastniVyroba", "Dovoz", "Vyvoz", "Trh"]):
+            left = gw + cw + i * 2 * vw
+            v.append(m("memTab1Sk%s%sT" % (kod, f), left, y, vw, 18, "[Tab1Sk%s%sT]" % (kod, f), frame=True,
+                       halign="Right"))
+            v.append(m("memTab1Sk%s%sKs" % (kod, f), left + vw, y, vw, 18, "[Tab1Sk%s%sKs]" % (kod, f),
+                       frame=True, halign="Right"))
+        y += 18
+    p1 = page("Page1", [band("ReportTitle1", "ReportTitle", 0, y + 4, v)])
+
+    d2, d3, d4 = "frxSetOdpElTab2", "frxSetOdpElTab3", "frxSetOdpElTab4"
+    hv = [m("memP2ListPopis", 600, 0, 60, 18, "List č.", bold=True),
+          m("memP2List", 660, 0, 40, 18, "[Page#]", frame=True, halign="Center")]
+    mv = [m("memTab2Titul", 0, 0, 200, 18, "Tabulka č. 2", size=9, bold=True),
+          m("memTab2SkupinaPopis", 200, 0, 60, 18, "Skupina:", bold=True),
+          m("memTab2Skupina", 260, 0, 50, 18, '[%s."SKUPINA"]' % d2, frame=True, halign="Center"),
+          m("memTab2ListuPopis", 420, 0, 200, 18, "Počet listů tabulky č. 3", bold=True),
+          m("memTab2Listu", 620, 0, 40, 18, '[%s."POCET_STRANEK_TAB3"]' % d2, frame=True, halign="Center")]
+    y = 24
+    lw, cw = 478, 120
+    mv.append(m("memTab2H0", 0, y, lw, 16, "", frame=True))
+    mv.append(m("memTab2H1", lw, y, cw, 16, "t", frame=True, bold=True, halign="Center"))
+    mv.append(m("memTab2H2", lw + cw, y, cw, 16, "ks", frame=True, bold=True, halign="Center"))
+    y += 16
+    for f, label in EL_TAB2 + (EL_VYVOZ_2018 if r2018 else EL_VYVOZ):
+        mv.append(m("memTab2%sPopis" % f, 0, y, lw, 15, label, frame=True, bold=not label.startswith("-")))
+        mv.append(m("memTab2%sT" % f, lw, y, cw, 15, '[%s."%s_T"]' % (d2, f), frame=True, halign="Right"))
+        mv.append(m("memTab2%sKs" % f, lw + cw, y, cw, 15, '[%s."%s_KS"]' % (d2, f), frame=True, halign="Right"))
+        y += 15
+    mv.append(m("memTab2PoznamkaPopis", 0, y + 4, 110, 18, "Poznámka:", valign="Top"))
+    mv.append(m("memTab2Poznamka", 110, y + 4, W - 110, 18, '[%s."POZNAMKA"]' % d2, frame=True, valign="Top",
+                extra={"Stretch": 1}))
+    y += 28
+    cols = [("TAB3_ID", "Pořadové číslo", 50), ("ODP_KATALOG", "Katalogové číslo odpadu", 70),
+            ("ODP_KATEGORIE", "Kategorie", 50), ("ODP_NAZEV", "Název odpadu", 140),
+            ("MNOZSTVI", "Množství (t)", 80), ("ZPUSOBNAKL", "Způsob nakládání", 55)]
+    cols += [("PARTNER", "Partner", 273 if r2018 else 233)]
+    if not r2018:
+        cols += [("UCEL_VYUZITI", "Účel využití", 40)]
+    dh = [m("memTab3Titul", 0, 0, W, 18, "Tabulka č. 3", size=9, bold=True)]
+    dv = []
+    left = 0
+    for f, h, w in cols:
+        dh.append(m("memTab3H%s" % f, left, 18, w, 44, h, frame=True, bold=True, halign="Center"))
+        dv.append(m("memTab3%s" % f, left, 0, w, 16, '[%s."%s"]' % (d3, f), frame=True,
+                    halign="Right" if f == "MNOZSTVI" else "Left", valign="Top", extra={"Stretch": 1}))
+        left += w
+    p2 = page("Page2", [
+        band("PageHeader2", "PageHeader", 0, 22, hv),
+        band("MasterData2", "MasterData", 30, y, mv, DataSet=d2, StartNewPage=1),
+        band("Header3", "Header", 30 + y + 2, 64, dh, DataBand="DetailData3"),
+        band("DetailData3", "DetailData", 30 + y + 70, 16, dv, DataSet=d3, StretchRow=1),
+    ])
+
+    c4 = [("SKUPINA", "Skupina", 62), ("ODBER", "Celkové množství zpracovaných elektroodpadů (t)", 110),
+          ("VYUZITI_P", "Využití (%)", 91), ("VYUZITI_T", "Využití (t)", 91),
+          ("POUZITI_P", "Opětovné použití (%)", 91), ("POUZITI_T", "Opětovné použití (t)", 91),
+          ("MATVYUZITI_P", "Materiálové využití (%)", 91), ("MATVYUZITI_T", "Materiálové využití (t)", 91)]
+    h4 = [m("memTab4Titul", 0, 0, 400, 18, "Tabulka č. 4 – plnění cílů využití", size=9, bold=True),
+          m("memTab4ListuPopis", 420, 0, 200, 18, "Počet listů tabulky č. 4", bold=True),
+          m("memTab4Listu", 620, 0, 40, 18, "[tab4_totalpages]", frame=True, halign="Center")]
+    d4v = []
+    left = 0
+    for f, h, w in c4:
+        h4.append(m("memTab4H%s" % f, left, 22, w, 44, h, frame=True, bold=True, halign="Center"))
+        d4v.append(m("memTab4%s" % f, left, 0, w, 16, '[%s."%s"]' % (d4, f), frame=True,
+                     halign="Center" if f == "SKUPINA" else "Right"))
+        left += w
+    p3 = page("Page3", [
+        band("Header4", "Header", 0, 66, h4, DataBand="MasterData4"),
+        band("MasterData4", "MasterData", 70, 16, d4v, DataSet=d4),
+    ])
+
+    v5 = [m("memTab5Titul", 0, 0, W, 18, "Tabulka č. 5 – samostatné přílohy roční zprávy", size=9, bold=True),
+          m("memTab5H1", 0, 22, 318, 18, "Příloha", frame=True, bold=True, halign="Center"),
+          m("memTab5H2", 318, 22, 400, 18, "Dokument", frame=True, bold=True, halign="Center")]
+    y = 40
+    for n, text in enumerate(EL_PRILOHY, 1):
+        v5.append(m("memTab5Priloha%d" % n, 0, y, 318, 18, "%d %s" % (n, text), frame=True))
+        v5.append(m("memTab5Soubor%d" % n, 318, y, 400, 18, "[Tab8_Priloha%d_soubor]" % n, frame=True))
+        y += 18
+    p4 = page("Page4", [band("ReportTitle5", "ReportTitle", 0, y, v5)])
+
+    def cat(name, names):
+        return '<Category Name=%s>%s</Category>' % (
+            quoteattr(name), "".join('<Variable Name=%s Value="\'\'"/>' % quoteattr(n) for n in names))
+
+    p1vars = [n for n in P1_VARS if not n.startswith(("p1_Poznamky", "p1_Evid"))] + ["p1_VyrobceEvidCislo"]
+    tab1 = []
+    for kod in skupiny:
+        for f in ["VlastniVyroba", "Dovoz", "Vyvoz", "Trh"]:
+            tab1 += ["Tab1Sk%s%sT" % (kod, f), "Tab1Sk%s%sKs" % (kod, f)]
+    cats = cat("Page 1", p1vars) + cat("Tab 1", tab1)
+    for kod in skupiny:
+        cats += cat("Sk%s Tab 2" % kod, ["Sk%sTab2MnozstviPovinnostT" % kod, "Sk%sTab2MnozstviPovinnostKs" % kod])
+    cats += cat("Tab 4", ["tab4_totalpages"]) + cat("Tab 5", ["Tab8_Priloha%d_soubor" % n for n in range(1, 9)])
+    data = page("Data", [], DataPage=1)
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<Report Title=%s>\n<Verze>1</Verze>\n<Variables>%s</Variables>\n'
+            '%s\n%s\n%s\n%s\n%s\n</Report>\n' % (quoteattr(EL_TITUL), cats, data, p1, p2, p3, p4))
+
+
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sablony")
     variants = {"repOdpPneu_2015.fr3": pneu(8, False, r2015=True), "repOdpVoz_2015.fr3": voz(8, False, (1, 2, 3, 4, 7, 8)),
                 "repODPRZ_PNEU_2016.fr3": pneu(8, False), "repODPRZ_PNEU_2017.fr3": pneu(10, False),
                 "repODPRZ_PNEU_2019.fr3": pneu(10, True),
                 "repODPRZ_VOZ_2016.fr3": voz(8, False), "repODPRZ_VOZ_2017.fr3": voz(10, False),
-                "repODPRZ_VOZ_2019.fr3": voz(10, True)}
+                "repODPRZ_VOZ_2019.fr3": voz(10, True),
+                "repODPRZ_EL_2018.fr3": el(True, False), "repODPRZ_EL_2019.fr3": el(False, True)}
     for name, text in variants.items():
         with open(os.path.join(out, name), "w", encoding="utf-8") as f:
             f.write(text)

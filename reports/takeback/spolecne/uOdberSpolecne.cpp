@@ -59,6 +59,36 @@ QString DS_TextPartnera(const TXmlElement& pSubjekt, const TStylPartnera& pStyl)
     return DS_UklidText(t, pStyl.Uklid);
 }
 
+QString DS_TextPartneraDruhu(const TXmlElement& pPartner, const QList<TDruhPartnera>& pDruhy,
+                             const QList<TUklidKrok>& pUklid) {
+    for (const TDruhPartnera& d : pDruhy) {
+        const TXmlElement e = pPartner.Child(d.Prvek);
+        if (!e.HasChildNodes()) continue;
+        QStringList hodnoty;
+        for (const QString& h : d.Hodnoty) {
+            if (h == QLatin1String("#cislo")) {
+                hodnoty << THlaseni::SlozCisloPopisne(text(e, QStringLiteral("cisloPopisne")),
+                                                      text(e, QStringLiteral("cisloOrientacni")));
+            } else if (h == QLatin1String("#provozovna") || h == QLatin1String("#icp")) {
+                QString v;
+                for (const QString& n : {QStringLiteral("icp"), QStringLiteral("icz")}) {
+                    const TXmlElement c = e.Child(n);
+                    if (c.HasChildNodes()) {
+                        v = text(c, n);
+                        break;
+                    }
+                    if (h == QLatin1String("#icp")) break;
+                }
+                hodnoty << v;
+            } else {
+                hodnoty << text(e, h);
+            }
+        }
+        return DS_UklidText(d.Predpona + hodnoty.join(d.Oddelovac), pUklid);
+    }
+    return DS_UklidText(QString(), pUklid);
+}
+
 bool DS_BunkaPartnera(const TXmlElement& pPartner, const TStylPartnera& pStyl, QString& pText) {
     const TXmlElement s = pPartner.Child(QStringLiteral("subjekt"));
     const TXmlElement z = pPartner.Child(QStringLiteral("zahranicniSubjekt"));

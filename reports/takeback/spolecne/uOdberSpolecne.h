@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "ReportData.h"
@@ -38,6 +39,21 @@ struct TStylPartnera {
     // The tidy steps of the table's partner cell (subject or foreign subject), in order.
     QList<TUklidKrok> UklidBunky;
 };
+
+// A partner written on one line by its kind: the first kind whose element has content
+// decides; its values joined by the separator after the prefix. A value is the text of
+// the named child, or: "#cislo" the house number (cisloPopisne and cisloOrientacni
+// joined), "#provozovna" the establishment (icp/icp, else icz/icz), "#icp" icp/icp.
+struct TDruhPartnera {
+    QString Prvek;
+    QString Predpona;
+    QStringList Hodnoty;
+    QString Oddelovac = QStringLiteral(", ");
+};
+
+// The partner text of the kinds (empty when no kind has content), tidied by the steps.
+QString DS_TextPartneraDruhu(const TXmlElement& pPartner, const QList<TDruhPartnera>& pDruhy,
+                             const QList<TUklidKrok>& pUklid);
 
 // The tidy steps applied in order.
 QString DS_UklidText(QString pText, const QList<TUklidKrok>& pKroky);
