@@ -3,6 +3,7 @@
 #include <QtCore/QtGlobal>
 
 #include "uCteckaHlaseniRoky.h"
+#include "uHlaseni_F_ODPRZ_BAT.h"
 #include "uHlaseni_F_ODPRZ_EL.h"
 #include "uHlaseni_F_ODPRZ_PNEU.h"
 #include "uHlaseni_F_ODPRZ_VOZ.h"
@@ -38,6 +39,16 @@ void instalujEl() {
         });
 }
 
+template <int Y>
+void instalujBat() {
+    TCteckaHlaseniRok::p_InstalujFormular(
+        Y, TDSMzpKod::F_ODPRZ_BAT,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            return THlaseni_F_ODPRZ_BATEdice<Y>::Vytvor(pCesta, pSety.value(0), pSety.value(1), pSety.value(2),
+                                                        pSety.value(3));
+        });
+}
+
 }  // namespace
 
 static void initResources() {
@@ -67,6 +78,10 @@ void DS_InstalujOdberFormulare() {
     instalujPneu<2019>();
     instalujPneu<2020>();
     instalujPneu<2021>();
+    instalujBat<2018>();
+    instalujBat<2019>();
+    instalujBat<2020>();
+    instalujBat<2021>();
     instalujEl<2018>();
     instalujEl<2019>();
     instalujEl<2020>();

@@ -11,7 +11,7 @@ class Sablona:
         self.names = set()
 
     def memo(self, name, left, top, width, height, text, size=8, bold=False, frame=False, halign=None,
-             valign="Center", extra=None):
+             valign="Center", extra=None, literal=False):
         assert name not in self.names, name
         self.names.add(name)
         a = {"Name": name, "Left": left, "Top": top, "Width": width, "Height": height,
@@ -22,7 +22,7 @@ class Sablona:
             a["Frame"] = "All"
         if halign:
             a["HAlign"] = halign
-        if "[" in text and not any(c in text for c in ("[p", "[T", "[f", "[P")):
+        if literal:
             a["Literal"] = 1  # a label with brackets, no expression
         a.update(extra or {})
         attrs = " ".join("%s=%s" % (k, quoteattr(str(v))) for k, v in a.items())
@@ -225,7 +225,8 @@ def pneu(ico_boxes, prepinane_memo, r2015=False):
     heads = ["Způsob\nnakládání:", "Předané množství [t]:", "Partner\nIČO, provoz, název,\nulice, č.p.\nIČZÚJ, obec, psč"]
     colv = []
     for i, ((left, width), text) in enumerate(zip(c, heads)):
-        colv.append(m("memP2Hlava%d" % (i + 1), left, 0, width, 58, text, bold=True, frame=True, halign="Center"))
+        colv.append(m("memP2Hlava%d" % (i + 1), left, 0, width, 58, text, bold=True, frame=True, halign="Center",
+                      literal="[" in text))
         colv.append(m("memP2Cislo%d" % (i + 1), left, 58, width, 16, str(i + 1), frame=True, halign="Center"))
     fields = ["ZPUSOBNAKL", "MNOZSTVI", "PARTNER"]
     dv = []
@@ -549,6 +550,185 @@ def el(r2018, prepinane_memo):
             '%s\n%s\n%s\n%s\n%s\n</Report>\n' % (quoteattr(EL_TITUL), cats, data, p1, p2, p3, p4))
 
 
+
+BAT_TITUL = "Roční zpráva o plnění povinnosti zpětného odběru a odděleného sběru baterií a akumulátorů"
+
+BAT_TAB2 = [
+    ("p1_Sk1PriAlkalicke", "Skupina 1 - primární: alkalické"), ("p1_Sk1PriZinkove", "- zinkové"),
+    ("p1_Sk1PriLithiove", "- lithiové"), ("p1_Sk1PriKnoflikove", "- knoflíkové"), ("p1_Sk1PriJine", "- jiné"),
+    ("p1_Sk1PriCelkem", "- primární celkem"), ("p1_Sk1SekNiklKadmium", "Skupina 1 - sekundární: nikl-kadmiové"),
+    ("p1_Sk1SekNiklMetal", "- nikl-metalhydridové"), ("p1_Sk1SekLiIOn", "- Li-Ion, Li-Pol"),
+    ("p1_Sk1SekOlovene", "- olověné"), ("p1_Sk1SekJine", "- jiné"), ("p1_Sk1SekCelkem", "- sekundární celkem"),
+    ("p1_Sk1Celkem", "Skupina 1 celkem"), ("p1_Sk2Olovene", "Skupina 2: olověné"),
+    ("p1_Sk2NiklKadmium", "- nikl-kadmiové"), ("p1_Sk2NiklMetalhydrid", "- nikl-metalhydridové"),
+    ("p1_Sk2LiIonLiPol", "- Li-Ion, Li-Pol"), ("p1_Sk2Jine", "- jiné"), ("p1_Sk2Celkem", "Skupina 2 celkem"),
+    ("p1_Sk3Olovene", "Skupina 3: olověné"), ("p1_Sk3Jine", "- jiné"), ("p1_Sk3Celkem", "Skupina 3 celkem"),
+]
+BAT_TAB4 = [
+    ("Tab4Obce", "Zpětně odebráno nebo odděleně sebráno - od obcí"), ("Tab4Prodejce", "- u posledních prodejců"),
+    ("Tab4JinyZpusob", "- jiným způsobem zajištění"), ("Tab4Elektrozarizeni", "- od zpracovatelů elektrozařízení"),
+    ("Tab4Autovraky", "- od zpracovatelů autovraků"), ("Tab4Celkem", "Celkem"), ("Tab4ZtohoPb", "z toho olověné"),
+    ("Tab4ZtohoNiCd", "z toho nikl-kadmiové"), ("Tab4ZtohoNiMh", "z toho nikl-metalhydridové"),
+    ("Tab4ZtohoLiOn", "z toho Li-Ion, Li-Pol"), ("Tab4ZtohoJine", "z toho jiné"),
+    ("Tab4Sklad", "Převod ze skladu"), ("Tab4MaterialoveVyuziti", "Způsob nakládání - materiálové využití"),
+    ("Tab4EnergetickeVyuziti", "- energetické využití"), ("Tab4Odstraneni", "- odstranění"),
+    ("Tab4Spalovani", "- spalování"), ("Tab4Zustatek", "- na skladu"), ("Tab4VyvozEU", "- vývoz do EU"),
+    ("Tab4VyvozMimoEU", "- vývoz mimo EU"),
+]
+BAT_TYPY = ["Typ 1 - olověné", "Typ 2 - nikl-kadmiové", "Typ 3 - kadmium", "Typ 4 - ostatní"]
+
+
+def bat(prepinane_memo):
+    s = Sablona()
+    m = s.memo
+    lw, cw = 538, 180
+
+    def radky(prefix, y, rows, values):
+        out = []
+        for var, label in rows:
+            out.append(m("mem%s%sPopis" % (prefix, var), 0, y, lw, 16, label, frame=True))
+            out.append(m("mem%s%s" % (prefix, var), lw, y, cw, 16, "[%s]" % values(var), frame=True, halign="Right"))
+            y += 16
+        return out, y
+
+    def list_c(name, top=0):
+        return [m("mem%sListPopis" % name, 600, top, 60, 18, "List č.", bold=True),
+                m("mem%sList" % name, 660, top, 40, 18, "[Page#]", frame=True, halign="Center")]
+
+    v, y = hlavicka(s, BAT_TITUL, "Výrobce / Provozovatel kolektivního systému",
+                    "Výrobce / provozovatel kolektivního systému:", 10, prepinane_memo)
+    v.append(m("memTypHlaseniPopis", 0, y, 200, 18, "Způsob plnění povinnosti:"))
+    v.append(m("memTypHlaseni", 200, y, 300, 18, "[p1_TypHlaseni]", frame=True))
+    y += 22
+    v.append(m("memZaSpravnostPopis", 0, y, 200, 18, "Za správnost údajů odpovídá:"))
+    v.append(m("memZaSpravnost", 200, y, 300, 18, "[p1_ZaSpravnost]", frame=True))
+    y += 22
+    pages = [page("Page1", [band("ReportTitle1", "ReportTitle", 0, y, v)])]
+
+    v = list_c("P2") + [m("memTab2Titul", 0, 0, 500, 18, "Tabulka č. 2 – množství uvedená na trh (t)", size=9,
+                          bold=True)]
+    rows, y = radky("T2", 22, BAT_TAB2, lambda var: var)
+    v += rows
+    y += 10
+    v.append(m("memTab3Titul", 0, y, 500, 18, "Tabulka č. 3 – skupina 1 uvedená na trh (t)", size=9, bold=True))
+    y += 20
+    for i, (rok, var) in enumerate([("p1_RokPredPred", "Sk1Tab3X1"), ("p1_RokPred", "Sk1Tab3X2"),
+                                    ("p1_Rok", "Sk1Tab3X3"), (None, "Sk1Tab3Celkem")]):
+        v.append(m("memTab3Rok%d" % i, 0, y, lw, 16, "Rok [%s]" % rok if rok else "Celkem", frame=True))
+        v.append(m("memTab3%s" % var, lw, y, cw, 16, "[%s]" % var, frame=True, halign="Right"))
+        y += 16
+    pages.append(page("Page2", [band("ReportTitle2", "ReportTitle", 0, y, v)]))
+
+    for g in (1, 2, 3):
+        sk = "Sk%d" % g
+        rows4 = BAT_TAB4 + ([("Tab4DosazenaUroven", "Dosažená úroveň zpětného odběru (%)")] if g == 1 else [])
+        v = list_c("P%d4" % g) + [m("mem%sTab4Titul" % sk, 0, 0, 560, 18,
+                                    "Skupina %d – Tabulka č. 4 – zpětný odběr a oddělený sběr (t)" % g, size=9,
+                                    bold=True)]
+        rows, y = radky(sk, 22, rows4, lambda var, sk=sk: sk + var)
+        v += rows
+        pages.append(page("Page%d" % (3 * g), [band("ReportTitle%d4" % g, "ReportTitle", 0, y, v)], Visible=0))
+        ds = "frxSetOdpBatTab5Sk%d" % g
+        hv = list_c("P%d5" % g) + [
+            m("mem%sTab5Titul" % sk, 0, 0, 380, 18, "Skupina %d – Tabulka č. 5 – způsob nakládání" % g, size=9,
+              bold=True),
+            m("mem%sTab5ListuPopis" % sk, 380, 0, 170, 18, "Počet listů tabulky č. 5", bold=True),
+            m("mem%sTab5Listu" % sk, 550, 0, 40, 18, "[tab5sk%d_totalpages]" % g, frame=True, halign="Center")]
+        c = [("ZPUSOBNAKL", "Způsob nakládání", 90), ("MNOZSTVI", "Předané množství (t)", 110),
+             ("PARTNER", "Partner", W - 200)]
+        left = 0
+        dh, dv = [], []
+        for f, h, w in c:
+            dh.append(m("mem%sTab5H%s" % (sk, f), left, 0, w, 30, h, frame=True, bold=True, halign="Center"))
+            dv.append(m("mem%sTab5%s" % (sk, f), left, 0, w, 16, '[%s."%s"]' % (ds, f), frame=True,
+                        halign="Right" if f == "MNOZSTVI" else "Left", valign="Top", extra={"Stretch": 1}))
+            left += w
+        pages.append(page("Page%d" % (3 * g + 1), [
+            band("PageHeader%d5" % g, "PageHeader", 0, 22, hv),
+            band("Header%d5" % g, "Header", 30, 30, dh, ReprintOnNewPage=1),
+            band("MasterData%d5" % g, "MasterData", 64, 16, dv, DataSet=ds, StretchRow=1)], Visible=0))
+        v = list_c("P%d6" % g) + [m("mem%sTab6Titul" % sk, 0, 0, 560, 18,
+                                    "Skupina %d – Tabulka č. 6 – zpracování a recyklace" % g, size=9, bold=True)]
+        y = 22
+        heads = ["Typ", "Zpracovávané množství (t)", "Materiálové využití (t)", "Účinnost recyklace (%)"]
+        widths = [238, 160, 160, 160]
+        left = 0
+        for i, (h, w) in enumerate(zip(heads, widths)):
+            v.append(m("mem%sTab6H%d" % (sk, i), left, y, w, 30, h, frame=True, bold=True, halign="Center"))
+            left += w
+        y += 30
+        for t, label in enumerate(BAT_TYPY, 1):
+            left = 0
+            v.append(m("mem%sTab6Typ%dPopis" % (sk, t), 0, y, widths[0], 16, label, frame=True))
+            left = widths[0]
+            for f, w in zip(["CelkoveMnozstvi", "MaterialoveVyuziti", "UcinnostRecyklace"], widths[1:]):
+                v.append(m("mem%sTab6Typ%d%s" % (sk, t, f), left, y, w, 16, "[%sTab6Typ%d%s]" % (sk, t, f),
+                           frame=True, halign="Right"))
+                left += w
+            y += 16
+        pages.append(page("Page%d" % (3 * g + 2), [band("ReportTitle%d6" % g, "ReportTitle", 0, y, v)], Visible=0))
+
+    ds7 = "frxSetOdpBatTab7"
+    hv = list_c("P12") + [m("memTab7Titul", 0, 0, 380, 18, "Tabulka č. 7 – výrobci, za které je zpráva podávána",
+                            size=9, bold=True),
+                          m("memTab7ListuPopis", 380, 0, 170, 18, "Počet listů tabulky č. 7", bold=True),
+                          m("memTab7Listu", 550, 0, 40, 18, "[tab7_totalpages]", frame=True, halign="Center")]
+    dh = [m("memTab7HCislo", 0, 0, 60, 18, "Číslo", frame=True, bold=True, halign="Center"),
+          m("memTab7HVyrobce", 60, 0, 500, 18, "Výrobce", frame=True, bold=True, halign="Center"),
+          m("memTab7HIco", 560, 0, 158, 18, "IČO", frame=True, bold=True, halign="Center")]
+    dv = [m("memTab7Cislo", 0, 0, 60, 18, '[%s."CISLO"]' % ds7, frame=True, halign="Center"),
+          m("memTab7Vyrobce", 60, 0, 500, 18, '[%s."VYROBCE"]' % ds7, frame=True)]
+    for i in range(1, 9):
+        dv.append(m("memTab7Ico%d" % i, 566 + (i - 1) * 18, 0, 18, 18, '[%s."ICO"]' % ds7, frame=True,
+                    halign="Center", extra={"CharIndex": i}))
+    pages.append(page("Page12", [band("PageHeader12", "PageHeader", 0, 22, hv),
+                                 band("Header12", "Header", 30, 18, dh, ReprintOnNewPage=1),
+                                 band("MasterData12", "MasterData", 52, 18, dv, DataSet=ds7)]))
+    v = list_c("P13") + [m("memTab8Titul", 0, 0, 500, 18, "Tabulka č. 8 – přílohy roční zprávy", size=9, bold=True),
+                         m("memTab8H1", 0, 22, 78, 18, "Příloha", frame=True, bold=True, halign="Center"),
+                         m("memTab8H2", 78, 22, 320, 18, "Webová adresa (URL)", frame=True, bold=True,
+                           halign="Center"),
+                         m("memTab8H3", 398, 22, 320, 18, "Dokument", frame=True, bold=True, halign="Center")]
+    y = 40
+    for n in range(1, 9):
+        v.append(m("memTab8Priloha%d" % n, 0, y, 78, 16, str(n), frame=True, halign="Center"))
+        v.append(m("memTab8Url%d" % n, 78, y, 320, 16, "[Tab8_Priloha%d_url]" % n, frame=True))
+        v.append(m("memTab8Soubor%d" % n, 398, y, 320, 16, "[Tab8_Priloha%d_soubor]" % n, frame=True))
+        y += 16
+    y += 8
+    for name, label, var in [("Poznamky", "Poznámky:", "Tab8_Poznamky"),
+                             ("Samostatna", "Samostatná příloha roční zprávy:", "Tab8_SamostatnaPriloha"),
+                             ("Soubor", "Soubor:", "Tab8_Soubor")]:
+        v.append(m("memTab8%sPopis" % name, 0, y, 200, 18, label))
+        v.append(m("memTab8%s" % name, 200, y, W - 200, 18, "[%s]" % var, frame=True))
+        y += 22
+    pages.append(page("Page13", [band("ReportTitle13", "ReportTitle", 0, y, v)]))
+
+    def cat(name, names):
+        return '<Category Name=%s>%s</Category>' % (
+            quoteattr(name), "".join('<Variable Name=%s Value="\'\'"/>' % quoteattr(n) for n in names))
+
+    p1vars = ([n for n in P1_VARS if not n.startswith(("p1_Poznamky", "p1_Evid"))] +
+              ["p1_TypHlaseni", "p1_ZaSpravnost"] + [var for var, _ in BAT_TAB2])
+    cats = cat("Page 1", p1vars)
+    for g in (1, 2, 3):
+        names = ["Sk%d%s" % (g, var) for var, _ in BAT_TAB4]
+        if g == 1:
+            names += ["Sk1Tab4DosazenaUroven", "Sk1Tab3X1", "Sk1Tab3X2", "Sk1Tab3X3", "Sk1Tab3Celkem"]
+        names += ["Sk%dTab6Typ%d%s" % (g, t, f) for t in range(1, 5)
+                  for f in ("CelkoveMnozstvi", "MaterialoveVyuziti", "UcinnostRecyklace")]
+        names += ["tab5sk%d_totalpages" % g]
+        cats += cat("Skupina %d" % g, names)
+    t8 = []
+    for n in range(1, 9):
+        t8 += ["Tab8_Priloha%d_url" % n, "Tab8_Priloha%d_soubor" % n]
+    cats += cat("Tabulka 8", t8 + ["Tab8_Poznamky", "Tab8_SamostatnaPriloha", "Tab8_Soubor"])
+    cats += cat("ostatni", ["tab7_totalpages", "p1_RokPred", "p1_RokPredPred"])
+    data = page("Data", [], DataPage=1)
+    return ('<?xml version="1.0" encoding="UTF-8"?>\n<Report Title=%s>\n<Verze>1</Verze>\n<Variables>%s</Variables>\n'
+            '%s\n%s\n</Report>\n' % (quoteattr(BAT_TITUL), cats, data, "\n".join(pages)))
+
+
 def main():
     out = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "sablony")
     variants = {"repOdpPneu_2015.fr3": pneu(8, False, r2015=True), "repOdpVoz_2015.fr3": voz(8, False, (1, 2, 3, 4, 7, 8)),
@@ -556,7 +736,8 @@ def main():
                 "repODPRZ_PNEU_2019.fr3": pneu(10, True),
                 "repODPRZ_VOZ_2016.fr3": voz(8, False), "repODPRZ_VOZ_2017.fr3": voz(10, False),
                 "repODPRZ_VOZ_2019.fr3": voz(10, True),
-                "repODPRZ_EL_2018.fr3": el(True, False), "repODPRZ_EL_2019.fr3": el(False, True)}
+                "repODPRZ_EL_2018.fr3": el(True, False), "repODPRZ_EL_2019.fr3": el(False, True),
+                "repODPRZ_BAT_2018.fr3": bat(False), "repODPRZ_BAT_2019.fr3": bat(True)}
     for name, text in variants.items():
         with open(os.path.join(out, name), "w", encoding="utf-8") as f:
             f.write(text)

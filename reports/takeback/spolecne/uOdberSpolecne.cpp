@@ -60,7 +60,8 @@ QString DS_TextPartnera(const TXmlElement& pSubjekt, const TStylPartnera& pStyl)
 }
 
 QString DS_TextPartneraDruhu(const TXmlElement& pPartner, const QList<TDruhPartnera>& pDruhy,
-                             const QList<TUklidKrok>& pUklid) {
+                             const QList<TUklidKrok>& pUklid, bool* pNalezen) {
+    if (pNalezen) *pNalezen = false;
     for (const TDruhPartnera& d : pDruhy) {
         const TXmlElement e = pPartner.Child(d.Prvek);
         if (!e.HasChildNodes()) continue;
@@ -80,10 +81,13 @@ QString DS_TextPartneraDruhu(const TXmlElement& pPartner, const QList<TDruhPartn
                     if (h == QLatin1String("#icp")) break;
                 }
                 hodnoty << v;
+            } else if (h.startsWith(QLatin1String("#int:"))) {
+                hodnoty << QString::number(e.Child(h.mid(5)).IntValue());
             } else {
                 hodnoty << text(e, h);
             }
         }
+        if (pNalezen) *pNalezen = true;
         return DS_UklidText(d.Predpona + hodnoty.join(d.Oddelovac), pUklid);
     }
     return DS_UklidText(QString(), pUklid);

@@ -43,7 +43,8 @@ struct TStylPartnera {
 // A partner written on one line by its kind: the first kind whose element has content
 // decides; its values joined by the separator after the prefix. A value is the text of
 // the named child, or: "#cislo" the house number (cisloPopisne and cisloOrientacni
-// joined), "#provozovna" the establishment (icp/icp, else icz/icz), "#icp" icp/icp.
+// joined), "#provozovna" the establishment (icp/icp, else icz/icz), "#icp" icp/icp,
+// "#int:name" the child read strictly as a whole number (DAerror::EConvertError).
 struct TDruhPartnera {
     QString Prvek;
     QString Predpona;
@@ -53,7 +54,7 @@ struct TDruhPartnera {
 
 // The partner text of the kinds (empty when no kind has content), tidied by the steps.
 QString DS_TextPartneraDruhu(const TXmlElement& pPartner, const QList<TDruhPartnera>& pDruhy,
-                             const QList<TUklidKrok>& pUklid);
+                             const QList<TUklidKrok>& pUklid, bool* pNalezen = nullptr);
 
 // The tidy steps applied in order.
 QString DS_UklidText(QString pText, const QList<TUklidKrok>& pKroky);

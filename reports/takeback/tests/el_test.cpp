@@ -343,7 +343,13 @@ TEST_F(El, TemplateContractOfEveryVariant) {
                                                 {"frxSetOdpElTab4", m.m(m.t4)->fieldNames()}};
         for (report::Object* o : m.rep->allObjects()) {
             auto* memo = dynamic_cast<report::MemoView*>(o);
-            if (!memo || memo->Literal) continue;
+            if (!memo) continue;
+            if (memo->Literal) {
+                // A label that prints as written names no variable.
+                for (const QString& n : variableNames(memo->Text))
+                    EXPECT_FALSE(m.rep->hasVariable(n)) << memo->Name.toStdString();
+                continue;
+            }
             for (const QString& n : variableNames(memo->Text))
                 EXPECT_TRUE(m.rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
             for (const auto& [set, field] : fieldNames(memo->Text)) {
@@ -384,6 +390,8 @@ TEST_F(El, EveryEditionReadsBackFromThePdf) {
         EXPECT_TRUE(pages[2].contains("1 234,5000"));
         EXPECT_TRUE(pages[3].contains("Tabulka č. 4"));
         EXPECT_TRUE(pages[3].contains("100,5000"));
+        EXPECT_FALSE(pages.join("\n").contains("totalpages"));
+        EXPECT_FALSE(pages.join("\n").contains("[Tab"));
         EXPECT_TRUE(pages[4].contains("soubor8.pdf"));
     }
 }

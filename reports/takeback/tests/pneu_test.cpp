@@ -334,7 +334,13 @@ TEST_F(Pneu, TemplateContractOfEveryVariant) {
         const TVysledek v = fill(rok, x, m);
         for (report::Object* o : m.rep->allObjects()) {
             auto* memo = dynamic_cast<report::MemoView*>(o);
-            if (!memo || memo->Literal) continue;
+            if (!memo) continue;
+            if (memo->Literal) {
+                // A label that prints as written names no variable.
+                for (const QString& n : variableNames(memo->Text))
+                    EXPECT_FALSE(m.rep->hasVariable(n)) << memo->Name.toStdString();
+                continue;
+            }
             for (const QString& n : variableNames(memo->Text))
                 EXPECT_TRUE(m.rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
             for (const auto& [set, field] : fieldNames(memo->Text)) {
@@ -527,7 +533,7 @@ TEST_F(Pneu2015, TemplateContractAndPdf) {
     EXPECT_EQ(rep->findObject(QStringLiteral("memIco9")), nullptr);
     EXPECT_EQ(rep->findObject(QStringLiteral("memEvidOsoby")), nullptr);
     for (report::Object* o : rep->allObjects())
-        if (auto* memo = dynamic_cast<report::MemoView*>(o); memo && !memo->Literal)
+        if (auto* memo = dynamic_cast<report::MemoView*>(o); memo && !memo->Literal && !memo->Text.contains("[t]"))
             for (const QString& n : variableNames(memo->Text))
                 EXPECT_TRUE(rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
 

@@ -270,7 +270,13 @@ TEST_F(Voz, TemplateContractOfEveryVariant) {
         EXPECT_EQ(f2.size(), 7);
         for (report::Object* o : m.rep->allObjects()) {
             auto* memo = dynamic_cast<report::MemoView*>(o);
-            if (!memo || memo->Literal) continue;
+            if (!memo) continue;
+            if (memo->Literal) {
+                // A label that prints as written names no variable.
+                for (const QString& n : variableNames(memo->Text))
+                    EXPECT_FALSE(m.rep->hasVariable(n)) << memo->Name.toStdString();
+                continue;
+            }
             for (const QString& n : variableNames(memo->Text))
                 EXPECT_TRUE(m.rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
             for (const auto& [set, field] : fieldNames(memo->Text)) {
