@@ -82,6 +82,8 @@ void DS_InstalujOdberFormulare() {
     instalujBat<2019>();
     instalujBat<2020>();
     instalujBat<2021>();
+    instalujEl<2016>();
+    instalujEl<2017>();
     instalujEl<2018>();
     instalujEl<2019>();
     instalujEl<2020>();

@@ -18,7 +18,9 @@ QString quoted(const QString& pText) {
 TEdiceEL edice(int pRok) {
     TEdiceEL e;
     e.Rok = pRok;
-    if (pRok == 2018) {
+    if (pRok <= 2016) e.DesetinnaMista = 3;
+    if (pRok <= 2016) e.ZaSpravnostACzNace = true;
+    if (pRok <= 2018) {
         e.Skupiny = {"1", "2", "3", "4a", "4b", "5", "5a", "6", "7", "8", "9", "10"};
         e.VelkaPismena = true;
         e.VyvozPodleUcelu = false;
@@ -36,6 +38,21 @@ TEdiceEL edice(int pRok) {
         {QStringLiteral("zahranicniSubjekt"), QStringLiteral("(Zahraniční subjekt) "), {"statKod", "statNazev"},
          QStringLiteral(" ")},
     };
+    if (pRok <= 2016) {
+        // The older partner line: the establishment's "cisloProvozu", no house number and
+        // no tidying, so an absent value keeps its empty place.
+        const QStringList mesto{"ulice", "psc", "obecNazev", "iczuj"};
+        e.Partneri = {
+            {QStringLiteral("subjekt"), QStringLiteral("(Firma) "), QStringList{"ic", "nazev", "cisloProvozu"} + mesto},
+            {QStringLiteral("subjektBezIc"), QStringLiteral("(Subjekt bez IČO) "),
+             QStringList{"statKod", "statNazev", "cisloProvozu", "nazev"} + mesto},
+            {QStringLiteral("obcanObce"), QStringLiteral("(Občan obce) "), {"obecNazev", "iczuj"}},
+            {QStringLiteral("obec"), QStringLiteral("(Obec) "), QStringList{"ic", "cisloProvozu", "nazev"} + mesto},
+            {QStringLiteral("zahranicniSubjekt"), QStringLiteral("(Zahraniční subjekt) "), {"statKod", "statNazev"},
+             QStringLiteral(" ")},
+        };
+        return e;
+    }
     // The tidying of a partner line: doubled line breaks, blanks and " ," first, then
     // every ",," and every ", ,".
     e.UklidPartnera = {{QStringLiteral("\r\n\r\n"), QStringLiteral("\r\n"), true},
@@ -76,8 +93,8 @@ qint64 int64Strict(const TXmlElement& pNode, const QString& pName) {
     return v;
 }
 
-QString mnozstvi(const TXmlElement& pNode, const QString& pName, const QString& pDefault, int pDelka) {
-    return DS_CisloDoPole(THlaseni::p_VratCisloText(pNode, pName, false, pDefault, true, 4), pDelka);
+QString mnozstvi(const TXmlElement& pNode, const QString& pName, const QString& pDefault, int pDelka, int pDesetinna) {
+    return DS_CisloDoPole(THlaseni::p_VratCisloText(pNode, pName, false, pDefault, true, pDesetinna), pDelka);
 }
 
 // Shows the object of that name when it lies on the page (by its position in the list).
@@ -109,11 +126,11 @@ QString textPartnera(int pIndex, const TXmlElement& pSekce3, const TEdiceEL& e) 
 }  // namespace
 
 const TEdiceEL& DS_EdiceEL(int pRok) {
-    static const TEdiceEL e[] = {edice(2018), edice(2019), edice(2020), edice(2021)};
-    if (pRok < 2018 || pRok > 2021)
+    static const TEdiceEL e[] = {edice(2016), edice(2017), edice(2018), edice(2019), edice(2020), edice(2021)};
+    if (pRok < 2016 || pRok > 2021)
         throw DAerror::Exception(
             QStringLiteral("Hlášení o zpětném odběru elektrozařízení za rok %1 nelze zobrazit.").arg(pRok));
-    return e[pRok - 2018];
+    return e[pRok - 2016];
 }
 
 QString DS_KodSkupinyEL(const QString& pHodnota) {
@@ -123,7 +140,7 @@ QString DS_KodSkupinyEL(const QString& pHodnota) {
 
 template <int Y>
 void TSekce1_ODPRZ_ELEdice<Y>::p_Vytvor(const TXmlElement& pXmlSekce1Node) {
-    FOhlasovatelOstatni = FProvozovna = FProvozovnaOstatni = TXmlElement();
+    FOhlasovatelOstatni = FProvozovna = FProvozovnaOstatni = FZaSpravnost = TXmlElement();
     TSekce1_ODPRZEdice<Y>::p_Vytvor(pXmlSekce1Node);
 }
 
@@ -134,6 +151,7 @@ bool TSekce1_ODPRZ_ELEdice<Y>::p_LoadSekce1(const TXmlElement& pXmlSekce1Node) {
     FOhlasovatelOstatni = pXmlSekce1Node.Child(QStringLiteral("ohlasovatelOstatni"));
     FProvozovna = pXmlSekce1Node.Child(QStringLiteral("provozovna"));
     FProvozovnaOstatni = pXmlSekce1Node.Child(QStringLiteral("provozovnaOstatni"));
+    if (Y <= 2016) FZaSpravnost = pXmlSekce1Node.Child(QStringLiteral("zaSpravnost"));
     return ok;
 }
 
@@ -202,6 +220,13 @@ void THlaseni_F_ODPRZ_ELEdice<Y>::p_VyplnSekci1(report::Report* pReport) {
     }
     pReport->setVariable(QStringLiteral("p1_VyrobceOrp"),
                          quoted(QString::number(int64Strict(s->OhlasovatelOstatni(), QStringLiteral("orp")))));
+    if (Edice().ZaSpravnostACzNace) {
+        pReport->setVariable(QStringLiteral("p1_VyrobceCzNACE"),
+                             THlaseni::p_VratHodnotuProReport(s->OhlasovatelOstatni(), QStringLiteral("cznace"), true, QString()));
+        pReport->setVariable(QStringLiteral("p1_ZaSpravnost"),
+                             quoted(text(s->ZaSpravnost(), QStringLiteral("jmeno")) + QLatin1Char(' ') +
+                                    text(s->ZaSpravnost(), QStringLiteral("prijmeni"))));
+    }
 }
 
 void DS_VyplnTabulku1EL(report::Report* pReport, const TXmlElement& pSekce2, const TEdiceEL& pEdice) {
@@ -215,9 +240,9 @@ void DS_VyplnTabulku1EL(report::Report* pReport, const TXmlElement& pSekce2, con
             const TXmlElement q = g.Child(QString::fromLatin1(m[1]));
             const QString v = QStringLiteral("Tab1Sk%1%2").arg(kod, QString::fromLatin1(m[0]));
             pReport->setVariable(v + QStringLiteral("T"),
-                                 THlaseni::p_VratCisloText(q, QStringLiteral("tuny"), true, QString(), true, 4));
+                                 THlaseni::p_VratCisloText(q, QStringLiteral("tuny"), true, QString(), true, pEdice.DesetinnaMista));
             pReport->setVariable(v + QStringLiteral("Ks"),
-                                 THlaseni::p_VratCisloText(q, QStringLiteral("ks"), true, QString(), true, 4));
+                                 THlaseni::p_VratCisloText(q, QStringLiteral("ks"), true, QString(), true, pEdice.DesetinnaMista));
         }
     }
 }
@@ -301,8 +326,8 @@ void DS_VyplnTabulky2a3EL(const TXmlElement& pSekce3, TfrxDBDataset* pTab2, Tfrx
         for (const TPar& p : pary) {
             TXmlElement q = tab2.Child(QString::fromLatin1(p.uzel));
             if (p.prvek) q = q.Child(jmeno(e, p.prvek));
-            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_T"), mnozstvi(q, QStringLiteral("tuny"), QStringLiteral("0.0"), 12));
-            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_KS"), mnozstvi(q, QStringLiteral("kusy"), QString(), 12));
+            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_T"), mnozstvi(q, QStringLiteral("tuny"), QStringLiteral("0.0"), 12, e.DesetinnaMista));
+            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_KS"), mnozstvi(q, QStringLiteral("kusy"), QString(), 12, e.DesetinnaMista));
         }
         t2->setValue(QStringLiteral("POZNAMKA"), text(tab2, QStringLiteral("poznamka")));
         const QList<TXmlElement> odpady = deti(tab3, QStringLiteral("odpadList3Seq"));
@@ -320,7 +345,7 @@ void DS_VyplnTabulky2a3EL(const TXmlElement& pSekce3, TfrxDBDataset* pTab2, Tfrx
                              text(odpad, QStringLiteral("kategorieOdpaduVyberVycet")).replace(QLatin1Char('_'), QLatin1Char('/')));
                 t3->setValue(QStringLiteral("ODP_NAZEV"), text(kat, QStringLiteral("nazev")));
                 t3->setValue(QStringLiteral("MNOZSTVI"),
-                             mnozstvi(b, QStringLiteral("celkoveMnozstviOdpadu"), QString(), 20));
+                             mnozstvi(b, QStringLiteral("celkoveMnozstviOdpadu"), QString(), 20, e.DesetinnaMista));
                 t3->setValue(QStringLiteral("ZPUSOBNAKL"), text(b.Child(QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod")));
                 if (b.FindChild(QStringLiteral("partnerIndex")))
                     t3->setValue(QStringLiteral("PARTNER"),
@@ -362,7 +387,7 @@ void DS_VyplnTabulku4EL(const TXmlElement& pSekce4, TfrxDBDataset* pTab4, const 
         t->append();
         t->setValue(QStringLiteral("SKUPINA"), StringExtended::TextAfter(QStringLiteral("skupina"), g.LocalName()));
         for (const auto& f : kPole)
-            t->setValue(QString::fromLatin1(f[0]), mnozstvi(g, QString::fromLatin1(f[1]), QString(), 12));
+            t->setValue(QString::fromLatin1(f[0]), mnozstvi(g, QString::fromLatin1(f[1]), QString(), 12, pEdice.DesetinnaMista));
     }
     std::vector<std::unique_ptr<report::MemTable>> v;
     v.push_back(std::move(t));
@@ -384,10 +409,14 @@ void DS_VyplnPrilohyEL(report::Report* pReport, const TXmlElement& pSekce5) {
     }
 }
 
+template class TSekce1_ODPRZ_ELEdice<2016>;
+template class TSekce1_ODPRZ_ELEdice<2017>;
 template class TSekce1_ODPRZ_ELEdice<2018>;
 template class TSekce1_ODPRZ_ELEdice<2019>;
 template class TSekce1_ODPRZ_ELEdice<2020>;
 template class TSekce1_ODPRZ_ELEdice<2021>;
+template class THlaseni_F_ODPRZ_ELEdice<2016>;
+template class THlaseni_F_ODPRZ_ELEdice<2017>;
 template class THlaseni_F_ODPRZ_ELEdice<2018>;
 template class THlaseni_F_ODPRZ_ELEdice<2019>;
 template class THlaseni_F_ODPRZ_ELEdice<2020>;

@@ -1,5 +1,5 @@
 // uHlaseni_F_ODPRZ_EL: the electrical-equipment take-back print form of the editions
-// 2018 to 2021 (root "F_ODPRZ_EL", print form repODPRZ_EL): section 1 with the
+// 2016 to 2021 (root "F_ODPRZ_EL", print form repODPRZ_EL): section 1 with the
 // registration number, table 1 by group with its check boxes, table 2 as one block per
 // group with table 3 (waste handling rows) as its detail, table 4 and the annexes. One
 // implementation; the edition descriptor holds what the years differ in.
@@ -17,6 +17,8 @@
 
 struct TEdiceEL {
     int Rok = 0;
+    int DesetinnaMista = 4;          // of the quantities
+    bool ZaSpravnostACzNace = false; // 2016: section 1 also prints these two
     QStringList Skupiny;             // group codes of tables 1 and 4, in order
     bool VelkaPismena = false;       // 2018: the capitalised element names of table 2
     bool VyvozPodleUcelu = true;     // the eight export fields (else the four of 2018)
@@ -25,7 +27,7 @@ struct TEdiceEL {
     QList<TUklidKrok> UklidPartnera; // and the tidy steps of their text
 };
 
-// The descriptor of an edition 2018 to 2021; raises DAerror::Exception for another year.
+// The descriptor of an edition 2016 to 2021; raises DAerror::Exception for another year.
 const TEdiceEL& DS_EdiceEL(int pRok);
 // The group code of an enumerated value: the second of exactly two parts split at "_",
 // in lower case; "XXX" for anything else.
@@ -37,6 +39,7 @@ class TSekce1_ODPRZ_ELEdice : public TSekce1_ODPRZEdice<Y> {
     const TXmlElement& OhlasovatelOstatni() const { return FOhlasovatelOstatni; }
     const TXmlElement& Provozovna() const { return FProvozovna; }
     const TXmlElement& ProvozovnaOstatni() const { return FProvozovnaOstatni; }
+    const TXmlElement& ZaSpravnost() const { return FZaSpravnost; }
 
     void p_Vytvor(const TXmlElement& pXmlSekce1Node) override;
     bool p_LoadSekce1(const TXmlElement& pXmlSekce1Node) override;
@@ -45,6 +48,7 @@ class TSekce1_ODPRZ_ELEdice : public TSekce1_ODPRZEdice<Y> {
     TXmlElement FOhlasovatelOstatni;
     TXmlElement FProvozovna;
     TXmlElement FProvozovnaOstatni;
+    TXmlElement FZaSpravnost;
 };
 
 template <int Y>

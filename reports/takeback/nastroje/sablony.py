@@ -420,13 +420,19 @@ EL_PRILOHY = [
 ]
 
 
-def el(r2018, prepinane_memo):
+def el(r2018, prepinane_memo, r2016=False):
     s = Sablona()
     m = s.memo
     skupiny = (["1", "2", "3", "4a", "4b", "5", "5a", "6", "7", "8", "9", "10"] if r2018
                else ["1", "2", "3", "4a", "4b", "5", "6"])
     v, y = hlavicka(s, EL_TITUL, "Výrobce / Provozovatel kolektivního systému",
-                    "Výrobce / provozovatel kolektivního systému:", 10, prepinane_memo)
+                    "Výrobce / provozovatel kolektivního systému:", 8 if r2016 else 10, prepinane_memo)
+    if r2016:
+        v.append(m("memZaSpravnostPopis", 0, y, 110, 18, "Za správnost:"))
+        v.append(m("memZaSpravnost", 110, y, 250, 18, "[p1_ZaSpravnost]", frame=True))
+        v.append(m("memCzNacePopis", 380, y, 70, 18, "CZ-NACE:"))
+        v.append(m("memCzNace", 450, y, W - 450, 18, "[p1_VyrobceCzNace]", frame=True))
+        y += 22
     v.append(m("memTypVyrobce", 0, y, 330, 18, "[p1_TypVyrobce]"))
     v += s.boxes("memEvid", 330, y, "p1_VyrobceEvidCislo", range(1, 13))
     y += 22
@@ -537,6 +543,8 @@ def el(r2018, prepinane_memo):
             quoteattr(name), "".join('<Variable Name=%s Value="\'\'"/>' % quoteattr(n) for n in names))
 
     p1vars = [n for n in P1_VARS if not n.startswith(("p1_Poznamky", "p1_Evid"))] + ["p1_VyrobceEvidCislo"]
+    if r2016:
+        p1vars += ["p1_ZaSpravnost", "p1_VyrobceCzNace"]
     tab1 = []
     for kod in skupiny:
         for f in ["VlastniVyroba", "Dovoz", "Vyvoz", "Trh"]:
@@ -736,6 +744,7 @@ def main():
                 "repODPRZ_PNEU_2019.fr3": pneu(10, True),
                 "repODPRZ_VOZ_2016.fr3": voz(8, False), "repODPRZ_VOZ_2017.fr3": voz(10, False),
                 "repODPRZ_VOZ_2019.fr3": voz(10, True),
+                "repODPRZ_EL_2016.fr3": el(True, False, r2016=True),
                 "repODPRZ_EL_2018.fr3": el(True, False), "repODPRZ_EL_2019.fr3": el(False, True),
                 "repODPRZ_BAT_2018.fr3": bat(False), "repODPRZ_BAT_2019.fr3": bat(True)}
     for name, text in variants.items():

@@ -7,6 +7,8 @@
 #include "DAerror.h"
 #include "OdberTestUtil.h"
 #include "uCteckaHlaseniRoky.h"
+#include "uHlaseni_F_ODPRZ_EL_2016_1.h"
+#include "uHlaseni_F_ODPRZ_EL_2017_1.h"
 #include "uHlaseni_F_ODPRZ_EL_2018_1.h"
 #include "uHlaseni_F_ODPRZ_EL_2019_1.h"
 #include "uHlaseni_F_ODPRZ_EL_2020_1.h"
@@ -18,7 +20,7 @@ using namespace odbertest;
 namespace {
 
 QStringList skupiny(int pRok) {
-    return pRok == 2018 ? QStringList{"1", "2", "3", "4a", "4b", "5", "5a", "6", "7", "8", "9", "10"}
+    return pRok <= 2018 ? QStringList{"1", "2", "3", "4a", "4b", "5", "5a", "6", "7", "8", "9", "10"}
                         : QStringList{"1", "2", "3", "4a", "4b", "5", "6"};
 }
 
@@ -27,8 +29,15 @@ QString nm(int pRok, const QString& pName) {
     static const QStringList velka{"naSbernychDvorech", "uPoslednichProdejcu", "jinyZpusob", "uKonecnychUzivatelu",
                                    "opetovnePouziti", "zpusobNakladaniSElektroodpadyCelkem", "materialoveVyuziti",
                                    "odstraneni"};
-    if (pRok == 2018 && velka.contains(pName)) return pName.left(1).toUpper() + pName.mid(1);
+    if (pRok <= 2018 && velka.contains(pName)) return pName.left(1).toUpper() + pName.mid(1);
     return pName;
+}
+
+// A quantity as the edition prints it: 2016 has three decimals where the others have four.
+QString q(int pRok, const char* pText) {
+    QString s = QString::fromUtf8(pText);
+    if (pRok <= 2016 && s.size() > 5 && s[s.size() - 5] == QLatin1Char(',')) s.chop(1);
+    return s;
 }
 
 QString castka(const QString& pName, const char* pTuny, const char* pKusy) {
@@ -58,7 +67,7 @@ QString tabulka2(int pRok, const QString& pSkupina) {
     const QString nakl = QStringLiteral("<zpusobNakladaniSElektroodpady>") +
                          castka(nm(pRok, "zpusobNakladaniSElektroodpadyCelkem"), "9", "90") +
                          castka(nm(pRok, "materialoveVyuziti"), "8", "") +
-                         castka(pRok == 2018 ? "VyvozDoZemiEvropskeUnie" : "vyvozDoEuMaterialoveVyuziti", "2.25", "3") +
+                         castka(pRok <= 2018 ? "VyvozDoZemiEvropskeUnie" : "vyvozDoEuMaterialoveVyuziti", "2.25", "3") +
                          "</zpusobNakladaniSElektroodpady>";
     return QStringLiteral("<tabulka2><skupinaElektrozarizeniVyberVycet>%1</skupinaElektrozarizeniVyberVycet>")
                .arg(pSkupina) +
@@ -113,7 +122,12 @@ QString elXml(int pRok, const QString& pVersion = QString()) {
                            .replace("<ohlasovatelOstatni><poznamka>x</poznamka></ohlasovatelOstatni>",
                                     "<ohlasovatelOstatni><orp>1234</orp></ohlasovatelOstatni>")
                            .replace("<evidencniCisloPovinneOsoby>OS-123</evidencniCisloPovinneOsoby>",
-                                    "<evidencniCisloVyrobce>EV-12345678X</evidencniCisloVyrobce>");
+                                    "<evidencniCisloVyrobce>EV-12345678X</evidencniCisloVyrobce>")
+                           .replace("<orp>1234</orp>", pRok <= 2016 ? "<orp>1234</orp><cznace>38.21</cznace>"
+                                                                    : "<orp>1234</orp>")
+                           .replace("</sekce1>", pRok <= 2016 ? "<zaSpravnost><jmeno>Jan</jmeno><prijmeni>Dvořák"
+                                                                "</prijmeni></zaSpravnost></sekce1>"
+                                                              : "</sekce1>");
     const QString sekce3 =
         QStringLiteral("<sekce3><tabulka2a3Seq>%1<tabulka3/></tabulka2a3Seq><tabulka2a3Seq>%2<tabulka3>%3%4</tabulka3>"
                        "</tabulka2a3Seq>%5</sekce3>")
@@ -142,6 +156,8 @@ struct TModul {
 
 std::unique_ptr<THlaseni> vytvor(int pRok, const QString& f, const TModul& m) {
     switch (pRok) {
+        case 2016: return THlaseni_F_ODPRZ_EL_2016::Vytvor(f, m.t2, m.t3, m.t4);
+        case 2017: return THlaseni_F_ODPRZ_EL_2017::Vytvor(f, m.t2, m.t3, m.t4);
         case 2018: return THlaseni_F_ODPRZ_EL_2018::Vytvor(f, m.t2, m.t3, m.t4);
         case 2019: return THlaseni_F_ODPRZ_EL_2019::Vytvor(f, m.t2, m.t3, m.t4);
         case 2020: return THlaseni_F_ODPRZ_EL_2020::Vytvor(f, m.t2, m.t3, m.t4);
@@ -176,7 +192,7 @@ class El : public ::testing::Test {
     std::unique_ptr<THlaseni> form;
 };
 
-const int kRoky[] = {2018, 2019, 2020, 2021};
+const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
 
 }  // namespace
 
@@ -191,16 +207,24 @@ TEST_F(El, SectionOneTableOneAndTheGroupBoxes) {
         for (const QString& k : skupiny(rok)) {
             EXPECT_EQ(m.visible("chkBox" + k), k == "1" || k == "4a") << k.toStdString();
             // Unselected groups have their variables written all the same.
-            EXPECT_EQ(m.rep->variableValue("Tab1Sk" + k + "VlastniVyrobaT"), "'1,5000'");
+            EXPECT_EQ(m.rep->variableValue("Tab1Sk" + k + "VlastniVyrobaT"), "'" + q(rok, "1,5000") + "'");
             EXPECT_EQ(m.rep->variableValue("Tab1Sk" + k + "DovozKs"), "'20'");
             EXPECT_EQ(m.rep->variableValue("Tab1Sk" + k + "VyvozT"), "''");
         }
-        EXPECT_EQ(m.rep->findObject("chkBox5a") != nullptr, rok == 2018);
-        if (rok == 2021) EXPECT_FALSE(m.rep->hasVariable("Tab1Sk5aDovozT"));
+        EXPECT_EQ(m.rep->findObject("chkBox5a") != nullptr, rok <= 2018);
+        if (rok == 2021) {
+            EXPECT_FALSE(m.rep->hasVariable("Tab1Sk5aDovozT"));
+        }
         auto* t4 = m.m(m.t4);
         ASSERT_EQ(t4->rowCount(), skupiny(rok).size());
         for (int i = 0; i < t4->rowCount(); ++i) EXPECT_EQ(t4->cell(i, "SKUPINA").toString(), skupiny(rok)[i]);
-        EXPECT_EQ(t4->cell(0, "ODBER").toString(), "100,5000");
+        EXPECT_EQ(t4->cell(0, "ODBER").toString(), q(rok, "100,5000"));
+        // Only 2016 prints who answers for the report and the CZ-NACE code.
+        EXPECT_EQ(m.rep->hasVariable("p1_ZaSpravnost"), rok <= 2016);
+        if (rok <= 2016) {
+            EXPECT_EQ(m.var("p1_ZaSpravnost"), "'Jan Dvořák'");
+            EXPECT_EQ(m.var("p1_VyrobceCzNace"), "'38.21'");
+        }
         EXPECT_EQ(m.var("tab4_totalpages"), "'1'");
         EXPECT_EQ(m.var("Tab8_Priloha1_soubor"), "'soubor1.pdf'");
         EXPECT_EQ(m.var("Tab8_Priloha8_soubor"), "'soubor8.pdf'");
@@ -242,27 +266,37 @@ TEST_F(El, GroupBlocksWithTheirWasteRows) {
         EXPECT_EQ(blocks(m), (QList<QStringList>{{"1", "1/0"}, {"4a", "2/1", "3/1", "4/1", "5/1", "6/1"}}));
         EXPECT_EQ(t2->cell(0, "POCET_STRANEK_TAB3").toInt(), 1);
         EXPECT_EQ(t2->cell(1, "POCET_STRANEK_TAB3").toInt(), 1);
-        EXPECT_EQ(t2->cell(0, "MNOZSTVI_POVINNOST_T").toString(), "1 234,5000");
+        EXPECT_EQ(t2->cell(0, "MNOZSTVI_POVINNOST_T").toString(), q(rok, "1 234,5000"));
         EXPECT_EQ(t2->cell(0, "MNOZSTVI_POVINNOST_KS").toString(), "1 500");
         EXPECT_EQ(t2->cell(0, "ODBER_DVORY_T").toString(), "4");
         EXPECT_EQ(t2->cell(0, "NAKLADANI_MVYUZITI_T").toString(), "8");
         // An absent tonnage is a formatted zero; absent pieces are empty.
-        EXPECT_EQ(t2->cell(0, "SBER_CELKEM_T").toString(), "0,0000");
+        EXPECT_EQ(t2->cell(0, "SBER_CELKEM_T").toString(), q(rok, "0,0000"));
         EXPECT_EQ(t2->cell(0, "SBER_CELKEM_KS").toString(), "");
-        EXPECT_EQ(t2->cell(0, rok == 2018 ? "NAKLADANI_VYVOZEU_T" : "NAKLADANI_VYVOZEU_MAT_T").toString(), "2,2500");
-        EXPECT_EQ(t2->fieldNames().contains("NAKLADANI_VYVOZNEEU_OPET_T"), rok != 2018);
+        EXPECT_EQ(t2->cell(0, rok <= 2018 ? "NAKLADANI_VYVOZEU_T" : "NAKLADANI_VYVOZEU_MAT_T").toString(),
+                  q(rok, "2,2500"));
+        EXPECT_EQ(t2->fieldNames().contains("NAKLADANI_VYVOZNEEU_OPET_T"), rok > 2018);
         EXPECT_EQ(t2->cell(0, "POZNAMKA").toString(), "Pozn. skupiny");
         EXPECT_TRUE(t3->cell(0, "ODP_KATALOG").isNull());
         EXPECT_EQ(t3->cell(1, "ODP_KATEGORIE").toString(), "N/O");
         EXPECT_EQ(t3->cell(1, "ODP_NAZEV").toString(), "Vyřazené elektrické zařízení");
-        EXPECT_EQ(t3->cell(1, "MNOZSTVI").toString(), "1,5000");
+        EXPECT_EQ(t3->cell(1, "MNOZSTVI").toString(), q(rok, "1,5000"));
         EXPECT_EQ(t3->cell(1, "ZPUSOBNAKL").toString(), "R4");
-        EXPECT_EQ(t3->fieldNames().contains("UCEL_VYUZITI"), rok != 2018);
-        if (rok != 2018) EXPECT_EQ(t3->cell(1, "UCEL_VYUZITI").toString(), "R4ab");
-        // The partners by kind.
-        EXPECT_EQ(t3->cell(1, "PARTNER").toString(),
-                  "(Firma) 12345678, Recyklace s.r.o., CZA1, Dlouhá, 1/2, 11000, Praha, 554782");
-        EXPECT_EQ(t3->cell(2, "PARTNER").toString(), "(Obec) 00012345, 1001, Obec Lhota, Náves, 5, 50001, Lhota, 500011");
+        EXPECT_EQ(t3->fieldNames().contains("UCEL_VYUZITI"), rok > 2018);
+        if (rok > 2018) {
+            EXPECT_EQ(t3->cell(1, "UCEL_VYUZITI").toString(), "R4ab");
+        }
+        // The partners by kind; 2016 has the older line with the establishment's own
+        // number, no house number and the empty places kept.
+        if (rok <= 2016) {
+            EXPECT_EQ(t3->cell(1, "PARTNER").toString(), "(Firma) 12345678, Recyklace s.r.o., , Dlouhá, 11000, Praha, 554782");
+            EXPECT_EQ(t3->cell(2, "PARTNER").toString(), "(Obec) 00012345, , Obec Lhota, Náves, 50001, Lhota, 500011");
+        } else {
+            EXPECT_EQ(t3->cell(1, "PARTNER").toString(),
+                      "(Firma) 12345678, Recyklace s.r.o., CZA1, Dlouhá, 1/2, 11000, Praha, 554782");
+            EXPECT_EQ(t3->cell(2, "PARTNER").toString(),
+                      "(Obec) 00012345, 1001, Obec Lhota, Náves, 5, 50001, Lhota, 500011");
+        }
         EXPECT_EQ(t3->cell(3, "PARTNER").toString(), "(Zahraniční subjekt) DE Německo");
         EXPECT_EQ(t3->cell(4, "PARTNER").toString(), "(Občan obce) Lhota, 500011");
         EXPECT_EQ(t3->cell(5, "PARTNER").toString(), "");
@@ -304,6 +338,43 @@ TEST_F(El, PageCountsGroupCodesAndPartnerEdges) {
     EXPECT_THROW(fill(2019, z, m3), DAerror::EConvertError);
 }
 
+TEST_F(El, OlderPartnerLineKeepsItsEmptyPlaces) {
+    // Row 5 of table 3 is the handling row that names partner 5, a company with the
+    // values I, N, U, P, Z, O, J and neither establishment nor orientation number.
+    const QString radek = QStringLiteral("sekce3/tabulka2a3Seq[1]/tabulka3/odpadList3Seq[1]/bilanceSeq[2]/partnerIndex");
+    const auto firma = [](const QString& pNavic) {
+        return QStringLiteral("<subjekt><ic>11</ic><nazev>N</nazev>%1<ulice>U</ulice><cisloPopisne>7</cisloPopisne>"
+                              "<psc>Z</psc><obecNazev>O</obecNazev><iczuj>9</iczuj></subjekt>")
+            .arg(pNavic);
+    };
+    struct TPripad {
+        int rok;
+        QString navic, text;
+    };
+    const TPripad pripady[] = {
+        {2017, QString(), QStringLiteral("(Firma) 11, N, U, 7, Z, O, 9")},
+        {2017, QStringLiteral("<cisloOrientacni>R</cisloOrientacni>"), QStringLiteral("(Firma) 11, N, U, 7/R, Z, O, 9")},
+        {2016, QString(), QStringLiteral("(Firma) 11, N, , U, Z, O, 9")},
+        {2016, QStringLiteral("<cisloProvozu>P7</cisloProvozu><icp><icp>1</icp></icp>"),
+         QStringLiteral("(Firma) 11, N, P7, U, Z, O, 9")},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.rok);
+        TModul m(p.rok);
+        TXmlFixture x(elXml(p.rok));
+        x.set(radek, QStringLiteral("5"));
+        x.inner(QStringLiteral("sekce3/partnerSeq[4]/partner"), firma(p.navic));
+        fill(p.rok, x, m);
+        EXPECT_EQ(m.m(m.t3)->cell(5, "PARTNER").toString(), p.text);
+    }
+    // The older line of a foreign subject without a name keeps its blank too.
+    TModul m(2016);
+    TXmlFixture x(elXml(2016));
+    x.remove(QStringLiteral("sekce3/partnerSeq[2]/partner/zahranicniSubjekt/statNazev"));
+    fill(2016, x, m);
+    EXPECT_EQ(m.m(m.t3)->cell(3, "PARTNER").toString(), "(Zahraniční subjekt) DE ");
+}
+
 TEST_F(El, TemplateContractOfEveryVariant) {
     for (int rok : kRoky) {
         SCOPED_TRACE(rok);
@@ -322,6 +393,10 @@ TEST_F(El, TemplateContractOfEveryVariant) {
             EXPECT_FALSE(m.rep->variablesOfCategory("Sk" + k + " Tab 2").isEmpty());
         }
         EXPECT_NE(m.rep->findObject("memEvid12"), nullptr);
+        // The IČO has eight boxes in 2016 and ten later.
+        EXPECT_NE(m.rep->findObject("memIco8"), nullptr);
+        EXPECT_EQ(m.rep->findObject("memIco10") != nullptr, rok > 2016);
+        EXPECT_EQ(m.rep->findObject("memZaSpravnost") != nullptr, rok <= 2016);
         EXPECT_NE(m.rep->findObject("memOrp4"), nullptr);
         auto* master = dynamic_cast<report::Band*>(m.rep->findObject(QStringLiteral("MasterData2")));
         ASSERT_NE(master, nullptr);
@@ -363,7 +438,7 @@ TEST_F(El, TemplateContractOfEveryVariant) {
 }
 
 TEST_F(El, EveryEditionReadsBackFromThePdf) {
-    for (const auto& [rok, verze] : {std::pair{2018, "2018"}, {2019, "2019"}, {2020, "2020"}, {2021, "2021"},
+    for (const auto& [rok, verze] : {std::pair{2016, "2016"}, {2017, "2017"}, {2018, "2018"}, {2019, "2019"}, {2020, "2020"}, {2021, "2021"},
                                      {2021, "2022"}}) {
         SCOPED_TRACE(verze);
         TXmlFixture x(elXml(rok, QString::fromLatin1(verze)));
@@ -380,6 +455,9 @@ TEST_F(El, EveryEditionReadsBackFromThePdf) {
         EXPECT_TRUE(pages[0].contains("Evidenční číslo výrobce - Seznam:"));
         EXPECT_TRUE(pages[0].simplified().contains("E V - 1 2 3 4 5 6 7 8 X")) << pages[0].toStdString();
         EXPECT_TRUE(pages[0].simplified().contains("1 2 3 4"));
+        EXPECT_EQ(pages[0].contains("Za správnost:"), rok <= 2016);
+        EXPECT_EQ(pages[0].contains("Jan Dvořák"), rok <= 2016);
+        EXPECT_EQ(pages[0].contains("CZ-NACE:"), rok <= 2016);
         // One group block per page, each followed by its own table-3 rows.
         EXPECT_TRUE(pages[1].contains("Počet listů tabulky č. 3"));
         EXPECT_TRUE(pages[1].contains("Pořadové"));
@@ -387,9 +465,9 @@ TEST_F(El, EveryEditionReadsBackFromThePdf) {
         EXPECT_TRUE(pages[2].contains("Recyklace s.r.o."));
         EXPECT_TRUE(pages[2].contains("(Zahraniční subjekt) DE Německo"));
         EXPECT_LT(pages[2].indexOf("Tabulka č. 2"), pages[2].indexOf("Tabulka č. 3"));
-        EXPECT_TRUE(pages[2].contains("1 234,5000"));
+        EXPECT_TRUE(pages[2].contains(q(rok, "1 234,5000")));
         EXPECT_TRUE(pages[3].contains("Tabulka č. 4"));
-        EXPECT_TRUE(pages[3].contains("100,5000"));
+        EXPECT_TRUE(pages[3].contains(q(rok, "100,5000")));
         EXPECT_FALSE(pages.join("\n").contains("totalpages"));
         EXPECT_FALSE(pages.join("\n").contains("[Tab"));
         EXPECT_TRUE(pages[4].contains("soubor8.pdf"));
