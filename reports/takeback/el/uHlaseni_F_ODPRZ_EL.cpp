@@ -18,6 +18,10 @@ QString quoted(const QString& pText) {
 TEdiceEL edice(int pRok) {
     TEdiceEL e;
     e.Rok = pRok;
+    if (pRok <= 2015) {
+        e.CislaFormatovana = false;
+        e.DelkaPoznamky = 300;
+    }
     if (pRok <= 2016) e.DesetinnaMista = 3;
     if (pRok <= 2016) e.ZaSpravnostACzNace = true;
     if (pRok <= 2018) {
@@ -39,7 +43,7 @@ TEdiceEL edice(int pRok) {
          QStringLiteral(" ")},
     };
     if (pRok <= 2016) {
-        // The older partner line: the establishment's "cisloProvozu", no house number and
+        // The older partner line (also of 2015): the establishment's "cisloProvozu", no house number and
         // no tidying, so an absent value keeps its empty place.
         const QStringList mesto{"ulice", "psc", "obecNazev", "iczuj"};
         e.Partneri = {
@@ -93,8 +97,11 @@ qint64 int64Strict(const TXmlElement& pNode, const QString& pName) {
     return v;
 }
 
-QString mnozstvi(const TXmlElement& pNode, const QString& pName, const QString& pDefault, int pDelka, int pDesetinna) {
-    return DS_CisloDoPole(THlaseni::p_VratCisloText(pNode, pName, false, pDefault, true, pDesetinna), pDelka);
+// A quantity of a table field; the 2015 edition takes the text as it stands.
+QString mnozstvi(const TXmlElement& pNode, const QString& pName, const QString& pDefault, int pDelka,
+                 const TEdiceEL& e) {
+    if (!e.CislaFormatovana) return text(pNode, pName);
+    return DS_CisloDoPole(THlaseni::p_VratCisloText(pNode, pName, false, pDefault, true, e.DesetinnaMista), pDelka);
 }
 
 // Shows the object of that name when it lies on the page (by its position in the list).
@@ -126,11 +133,11 @@ QString textPartnera(int pIndex, const TXmlElement& pSekce3, const TEdiceEL& e) 
 }  // namespace
 
 const TEdiceEL& DS_EdiceEL(int pRok) {
-    static const TEdiceEL e[] = {edice(2016), edice(2017), edice(2018), edice(2019), edice(2020), edice(2021)};
-    if (pRok < 2016 || pRok > 2021)
+    static const TEdiceEL e[] = {edice(2015), edice(2016), edice(2017), edice(2018), edice(2019), edice(2020), edice(2021)};
+    if (pRok < 2015 || pRok > 2021)
         throw DAerror::Exception(
             QStringLiteral("Hlášení o zpětném odběru elektrozařízení za rok %1 nelze zobrazit.").arg(pRok));
-    return e[pRok - 2016];
+    return e[pRok - 2015];
 }
 
 QString DS_KodSkupinyEL(const QString& pHodnota) {
@@ -239,10 +246,13 @@ void DS_VyplnTabulku1EL(report::Report* pReport, const TXmlElement& pSekce2, con
         for (const auto& m : kMnozstvi) {
             const TXmlElement q = g.Child(QString::fromLatin1(m[1]));
             const QString v = QStringLiteral("Tab1Sk%1%2").arg(kod, QString::fromLatin1(m[0]));
-            pReport->setVariable(v + QStringLiteral("T"),
-                                 THlaseni::p_VratCisloText(q, QStringLiteral("tuny"), true, QString(), true, pEdice.DesetinnaMista));
-            pReport->setVariable(v + QStringLiteral("Ks"),
-                                 THlaseni::p_VratCisloText(q, QStringLiteral("ks"), true, QString(), true, pEdice.DesetinnaMista));
+            for (const auto& [pripona, prvek] : {std::pair{"T", "tuny"}, {"Ks", "ks"}}) {
+                const QString jm = QString::fromLatin1(prvek);
+                pReport->setVariable(v + QString::fromLatin1(pripona),
+                                     pEdice.CislaFormatovana
+                                         ? THlaseni::p_VratCisloText(q, jm, true, QString(), true, pEdice.DesetinnaMista)
+                                         : THlaseni::p_VratHodnotuProReport(q, jm, true, QString()));
+            }
         }
     }
 }
@@ -295,7 +305,7 @@ void DS_VyplnTabulky2a3EL(const TXmlElement& pSekce3, TfrxDBDataset* pTab2, Tfrx
         t2->addField(QString::fromLatin1(p.pole) + QStringLiteral("_T"), 12);
         t2->addField(QString::fromLatin1(p.pole) + QStringLiteral("_KS"), 12);
     }
-    t2->addField(QStringLiteral("POZNAMKA"), 600);
+    t2->addField(QStringLiteral("POZNAMKA"), e.DelkaPoznamky);
     t2->setUniqueKey(QStringLiteral("TAB2_ID"));
 
     auto t3 = std::make_unique<report::MemTable>();
@@ -326,8 +336,8 @@ void DS_VyplnTabulky2a3EL(const TXmlElement& pSekce3, TfrxDBDataset* pTab2, Tfrx
         for (const TPar& p : pary) {
             TXmlElement q = tab2.Child(QString::fromLatin1(p.uzel));
             if (p.prvek) q = q.Child(jmeno(e, p.prvek));
-            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_T"), mnozstvi(q, QStringLiteral("tuny"), QStringLiteral("0.0"), 12, e.DesetinnaMista));
-            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_KS"), mnozstvi(q, QStringLiteral("kusy"), QString(), 12, e.DesetinnaMista));
+            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_T"), mnozstvi(q, QStringLiteral("tuny"), QStringLiteral("0.0"), 12, e));
+            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_KS"), mnozstvi(q, QStringLiteral("kusy"), QString(), 12, e));
         }
         t2->setValue(QStringLiteral("POZNAMKA"), text(tab2, QStringLiteral("poznamka")));
         const QList<TXmlElement> odpady = deti(tab3, QStringLiteral("odpadList3Seq"));
@@ -345,7 +355,7 @@ void DS_VyplnTabulky2a3EL(const TXmlElement& pSekce3, TfrxDBDataset* pTab2, Tfrx
                              text(odpad, QStringLiteral("kategorieOdpaduVyberVycet")).replace(QLatin1Char('_'), QLatin1Char('/')));
                 t3->setValue(QStringLiteral("ODP_NAZEV"), text(kat, QStringLiteral("nazev")));
                 t3->setValue(QStringLiteral("MNOZSTVI"),
-                             mnozstvi(b, QStringLiteral("celkoveMnozstviOdpadu"), QString(), 20, e.DesetinnaMista));
+                             mnozstvi(b, QStringLiteral("celkoveMnozstviOdpadu"), QString(), 20, e));
                 t3->setValue(QStringLiteral("ZPUSOBNAKL"), text(b.Child(QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod")));
                 if (b.FindChild(QStringLiteral("partnerIndex")))
                     t3->setValue(QStringLiteral("PARTNER"),
@@ -387,7 +397,7 @@ void DS_VyplnTabulku4EL(const TXmlElement& pSekce4, TfrxDBDataset* pTab4, const 
         t->append();
         t->setValue(QStringLiteral("SKUPINA"), StringExtended::TextAfter(QStringLiteral("skupina"), g.LocalName()));
         for (const auto& f : kPole)
-            t->setValue(QString::fromLatin1(f[0]), mnozstvi(g, QString::fromLatin1(f[1]), QString(), 12, pEdice.DesetinnaMista));
+            t->setValue(QString::fromLatin1(f[0]), mnozstvi(g, QString::fromLatin1(f[1]), QString(), 12, pEdice));
     }
     std::vector<std::unique_ptr<report::MemTable>> v;
     v.push_back(std::move(t));

@@ -19,6 +19,8 @@ struct TEdiceEL {
     int Rok = 0;
     int DesetinnaMista = 4;          // of the quantities
     bool ZaSpravnostACzNace = false; // 2016: section 1 also prints these two
+    bool CislaFormatovana = true;    // 2015 prints the quantities as they stand
+    int DelkaPoznamky = 600;         // of the table-2 remark
     QStringList Skupiny;             // group codes of tables 1 and 4, in order
     bool VelkaPismena = false;       // 2018: the capitalised element names of table 2
     bool VyvozPodleUcelu = true;     // the eight export fields (else the four of 2018)
@@ -27,7 +29,7 @@ struct TEdiceEL {
     QList<TUklidKrok> UklidPartnera; // and the tidy steps of their text
 };
 
-// The descriptor of an edition 2016 to 2021; raises DAerror::Exception for another year.
+// The descriptor of an edition 2015 to 2021; raises DAerror::Exception for another year.
 const TEdiceEL& DS_EdiceEL(int pRok);
 // The group code of an enumerated value: the second of exactly two parts split at "_",
 // in lower case; "XXX" for anything else.

@@ -420,13 +420,13 @@ EL_PRILOHY = [
 ]
 
 
-def el(r2018, prepinane_memo, r2016=False):
+def el(r2018, prepinane_memo, r2016=False, datum=(1, 2, 4, 5, 9, 10)):
     s = Sablona()
     m = s.memo
     skupiny = (["1", "2", "3", "4a", "4b", "5", "5a", "6", "7", "8", "9", "10"] if r2018
                else ["1", "2", "3", "4a", "4b", "5", "6"])
     v, y = hlavicka(s, EL_TITUL, "Výrobce / Provozovatel kolektivního systému",
-                    "Výrobce / provozovatel kolektivního systému:", 8 if r2016 else 10, prepinane_memo)
+                    "Výrobce / provozovatel kolektivního systému:", 8 if r2016 else 10, prepinane_memo, datum)
     if r2016:
         v.append(m("memZaSpravnostPopis", 0, y, 110, 18, "Za správnost:"))
         v.append(m("memZaSpravnost", 110, y, 250, 18, "[p1_ZaSpravnost]", frame=True))
@@ -745,6 +745,7 @@ def main():
                 "repODPRZ_VOZ_2016.fr3": voz(8, False), "repODPRZ_VOZ_2017.fr3": voz(10, False),
                 "repODPRZ_VOZ_2019.fr3": voz(10, True),
                 "repODPRZ_EL_2016.fr3": el(True, False, r2016=True),
+                "repOdpEl_2015.fr3": el(True, False, r2016=True, datum=(1, 2, 3, 4, 7, 8)),
                 "repODPRZ_EL_2018.fr3": el(True, False), "repODPRZ_EL_2019.fr3": el(False, True),
                 "repODPRZ_BAT_2018.fr3": bat(False), "repODPRZ_BAT_2019.fr3": bat(True)}
     for name, text in variants.items():

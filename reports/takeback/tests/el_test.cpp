@@ -7,6 +7,7 @@
 #include "DAerror.h"
 #include "OdberTestUtil.h"
 #include "uCteckaHlaseniRoky.h"
+#include "uHlaseniOdpadyEL2015.h"
 #include "uHlaseni_F_ODPRZ_EL_2016_1.h"
 #include "uHlaseni_F_ODPRZ_EL_2017_1.h"
 #include "uHlaseni_F_ODPRZ_EL_2018_1.h"
@@ -472,4 +473,119 @@ TEST_F(El, EveryEditionReadsBackFromThePdf) {
         EXPECT_FALSE(pages.join("\n").contains("[Tab"));
         EXPECT_TRUE(pages[4].contains("soubor8.pdf"));
     }
+}
+
+class El2015 : public El {
+  protected:
+    // The 2015 form as the reader drives it: the data sets assigned after construction,
+    // section 1 read on import.
+    void fill2015(const TXmlFixture& x) {
+        dm = DS_VytvorDmReporty(2015);
+        rep = dm->Report(QStringLiteral("repOdpEl"));
+        t2 = dm->Dataset(QStringLiteral("frxSetOdpElTab2"));
+        t3 = dm->Dataset(QStringLiteral("frxSetOdpElTab3"));
+        t4 = dm->Dataset(QStringLiteral("frxSetOdpElTab4"));
+        const QString f = x.write(dir, QStringLiteral("el2015.xml"));
+        auto p = THlaseniBasic::Vytvor<THlaseniOdpadyEL2015>(f);
+        p->SetSety(t2, t3, t4);
+        p->p_LoadXmlObject(f);
+        p->p_ImportDat();
+        p->p_VyplnReport(rep);
+        form = std::move(p);
+    }
+    report::MemTable* m(TfrxDBDataset* l) const { return dynamic_cast<report::MemTable*>(l->DataSet()); }
+    std::unique_ptr<TdmReporty> dm;
+    report::Report* rep = nullptr;
+    TfrxDBDataset *t2 = nullptr, *t3 = nullptr, *t4 = nullptr;
+};
+
+TEST_F(El2015, ValuesAsWrittenAndTheOlderSectionOne) {
+    Boxes boxes;
+    fill2015(TXmlFixture(elXml(2015)));
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
+    EXPECT_TRUE(rep->UnknownNamesEmpty);
+    EXPECT_EQ(rep->variableValue("p1_TypVyrobce"), "'Evidenční číslo výrobce - Seznam:'");
+    EXPECT_EQ(rep->variableValue("p1_VyrobceEvidCislo"), "'EV-12345678X'");
+    EXPECT_EQ(rep->variableValue("p1_VyrobceOrp"), "'1234'");
+    EXPECT_EQ(rep->variableValue("p1_VyrobceCzNace"), "'38.21'");
+    EXPECT_EQ(rep->variableValue("p1_ZaSpravnost"), "'Jan Dvořák'");
+    EXPECT_EQ(rep->variableValue("p1_DatumVyhotoveni"), "'05032021'");
+    EXPECT_TRUE(rep->findObject("chkBox4a")->Visible);
+    EXPECT_FALSE(rep->findObject("chkBox2")->Visible);
+    // The quantities print as written: no formatting, no default for an absent value.
+    EXPECT_EQ(rep->variableValue("Tab1Sk1VlastniVyrobaT"), "'1.5'");
+    EXPECT_EQ(rep->variableValue("Tab1Sk10DovozKs"), "'20'");
+    EXPECT_EQ(rep->variableValue("Tab1Sk1VyvozT"), "''");
+    EXPECT_EQ(m(t2)->cell(0, "MNOZSTVI_POVINNOST_T").toString(), "1234.5");
+    EXPECT_EQ(m(t2)->cell(0, "NAKLADANI_VYVOZEU_T").toString(), "2.25");
+    EXPECT_EQ(m(t2)->cell(0, "SBER_CELKEM_T").toString(), "");
+    EXPECT_EQ(m(t2)->cell(0, "SBER_CELKEM_KS").toString(), "");
+    EXPECT_EQ(m(t3)->cell(1, "MNOZSTVI").toString(), "1.5");
+    EXPECT_EQ(m(t3)->cell(1, "PARTNER").toString(), "(Firma) 12345678, Recyklace s.r.o., , Dlouhá, 11000, Praha, 554782");
+    EXPECT_EQ(m(t4)->cell(0, "ODBER").toString(), "100.5");
+    EXPECT_EQ(m(t4)->rowCount(), 12);
+    EXPECT_EQ(rep->variableValue("tab4_totalpages"), "'1'");
+    EXPECT_EQ(rep->variableValue("Tab8_Priloha8_soubor"), "'soubor8.pdf'");
+    EXPECT_TRUE(rep->variablesOfCategory(QStringLiteral("Page 1")).isEmpty());
+}
+
+TEST_F(El2015, OperatorNumberAndAnUnreadSection) {
+    const QString ec = QStringLiteral("sekce1/provozovna/evidencniCislo/");
+    TXmlFixture x(elXml(2015));
+    x.remove(ec + "evidencniCisloVyrobce");
+    {
+        Boxes boxes;
+        fill2015(x);
+        EXPECT_TRUE(boxes.shown.isEmpty());
+        EXPECT_EQ(rep->variableValue("p1_TypVyrobce"), "'Evidenční číslo provozovatele kolektivního systému - Seznam:'");
+        EXPECT_EQ(rep->variableValue("p1_VyrobceEvidCislo"), "'KS-456'");
+    }
+    // No registration number at all: the warning, and the report prints on.
+    x.remove(ec + "evidencniCisloProvozovatele");
+    Boxes boxes;
+    fill2015(x);
+    EXPECT_EQ(boxes.shown, QStringList{"Nastala chyba při načítání Sekce 1 - údaje mohou být nekompletní"});
+    EXPECT_EQ(rep->variableValue("p1_VyrobceEvidCislo"), "''");
+    EXPECT_EQ(m(t2)->rowCount(), 2);
+    // Without a table-4 component the page count is 0.
+    dm = DS_VytvorDmReporty(2015);
+    rep = dm->Report(QStringLiteral("repOdpEl"));
+    const QString f = TXmlFixture(elXml(2015)).write(dir, QStringLiteral("el2015b.xml"));
+    auto p = THlaseniBasic::Vytvor<THlaseniOdpadyEL2015>(f);
+    p->SetSety(dm->Dataset(QStringLiteral("frxSetOdpElTab2")), dm->Dataset(QStringLiteral("frxSetOdpElTab3")), nullptr);
+    p->p_ImportDat();
+    p->p_VyplnReport(rep);
+    EXPECT_EQ(rep->variableValue("tab4_totalpages"), "'0'");
+    EXPECT_EQ(rep->variableValue("Tab1Sk1DovozT"), "'2'");
+}
+
+TEST_F(El2015, TemplateContractAndPdf) {
+    auto d = DS_VytvorDmReporty(2015);
+    report::Report* r = d->Report(QStringLiteral("repOdpEl"));
+    ASSERT_EQ(r->pageCount(), 5);
+    EXPECT_TRUE(r->page(0)->DataPage);
+    for (const char* n : {"memIco8", "memDatum6", "memZaSpravnost", "memCzNace", "chkBox5a", "chkBox10"})
+        EXPECT_EQ(pageOf(r->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
+    EXPECT_EQ(r->findObject(QStringLiteral("memIco9")), nullptr);
+    auto* datum = dynamic_cast<report::MemoView*>(r->findObject(QStringLiteral("memDatum5")));
+    ASSERT_NE(datum, nullptr);
+    EXPECT_EQ(datum->CharIndex, 7);
+
+    QTemporaryDir out;
+    Boxes boxes;
+    const QString pdf = renderPdf(TXmlFixture(elXml(2015)).write(dir, QStringLiteral("el_2015.xml")), out);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 5);
+    EXPECT_TRUE(pages[0].contains("Za správnost:"));
+    EXPECT_TRUE(pages[0].contains("Jan Dvořák"));
+    EXPECT_TRUE(pages[0].contains("38.21"));
+    // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
+    EXPECT_TRUE(pages[0].simplified().contains("0 5 0 3 2 1")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("1.5"));
+    EXPECT_TRUE(pages[2].contains("1234.5"));
+    EXPECT_TRUE(pages[2].contains("(Firma) 12345678, Recyklace s.r.o., , Dlouhá"));
+    EXPECT_TRUE(pages[3].contains("100.5"));
+    EXPECT_TRUE(pages[4].contains("soubor8.pdf"));
 }
