@@ -86,6 +86,8 @@ void DS_InstalujOdberFormulare() {
     instalujPneu<2019>();
     instalujPneu<2020>();
     instalujPneu<2021>();
+    instalujBat<2016>();
+    instalujBat<2017>();
     instalujBat<2018>();
     instalujBat<2019>();
     instalujBat<2020>();

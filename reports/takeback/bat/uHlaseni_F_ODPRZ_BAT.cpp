@@ -4,8 +4,9 @@
 
 namespace {
 
-QString mnozstvi(const TXmlElement& pNode, const char* pName, bool pQuoted = true, const QString& pDefault = {}) {
-    return THlaseni::p_VratCisloText(pNode, QString::fromLatin1(pName), pQuoted, pDefault, true, 4);
+QString mnozstvi(const TEdiceBAT& e, const TXmlElement& pNode, const char* pName, bool pQuoted = true,
+                 const QString& pDefault = {}) {
+    return THlaseni::p_VratCisloText(pNode, QString::fromLatin1(pName), pQuoted, pDefault, true, e.DesetinnaMista);
 }
 
 QString quoted(const TXmlElement& pNode, const QString& pName) {
@@ -23,7 +24,19 @@ bool booleanStrict(const TXmlElement& pNode, const char* pName) {
 TEdiceBAT edice(int pRok) {
     TEdiceBAT e;
     e.Rok = pRok;
-    if (pRok == 2018) e.VychoziTab6 = QStringLiteral("0");
+    if (pRok <= 2018) e.VychoziTab6 = QStringLiteral("0");
+    if (pRok <= 2016) {
+        // The older partner cell: the establishment's "cisloProvozu", both house numbers
+        // as items of their own and no tidying.
+        e.DesetinnaMista = 3;
+        e.DosazenaUrovenVsech = true;
+        e.Partneri = {{QStringLiteral("subjekt"), QStringLiteral("(Firma) "),
+                       {"ic", "nazev", "cisloProvozu", "ulice", "cisloPopisne", "cisloOrientacni", "#int:psc",
+                        "obecNazev", "#int:iczuj"}},
+                      {QStringLiteral("zahranicniSubjekt"), QStringLiteral("(Zahraniční subjekt) "),
+                       {"statKod", "statNazev"}, QStringLiteral(" ")}};
+        return e;
+    }
     e.Partneri = {{QStringLiteral("subjekt"), QStringLiteral("(Firma) "),
                    {"ic", "nazev", "#provozovna", "ulice", "#cislo", "#int:psc", "obecNazev", "#int:iczuj"}},
                   {QStringLiteral("zahranicniSubjekt"), QStringLiteral("(Zahraniční subjekt) "), {"statKod", "statNazev"},
@@ -40,11 +53,11 @@ QString skupina(int pSkupina) {
 }  // namespace
 
 const TEdiceBAT& DS_EdiceBAT(int pRok) {
-    static const TEdiceBAT e[] = {edice(2018), edice(2019), edice(2020), edice(2021)};
-    if (pRok < 2018 || pRok > 2021)
+    static const TEdiceBAT e[] = {edice(2016), edice(2017), edice(2018), edice(2019), edice(2020), edice(2021)};
+    if (pRok < 2016 || pRok > 2021)
         throw DAerror::Exception(
             QStringLiteral("Hlášení o zpětném odběru baterií a akumulátorů za rok %1 nelze zobrazit.").arg(pRok));
-    return e[pRok - 2018];
+    return e[pRok - 2016];
 }
 
 QString DS_TypHlaseniBAT(const QString& pKod) {
@@ -102,7 +115,7 @@ void THlaseni_F_ODPRZ_BATEdice<Y>::p_VyplnReport(report::Report* pReport) {
     THlaseni::p_VymazPromenneReportu(pReport);
     THlaseni::p_InicializujDatasety({FTab5DataSet[0], FTab5DataSet[1], FTab5DataSet[2], FTab7DataSet});
     p_VyplnSekci1(pReport);
-    DS_VyplnTabulku2BAT(pReport, root.Child(QStringLiteral("sekce2")));
+    DS_VyplnTabulku2BAT(pReport, root.Child(QStringLiteral("sekce2")), Edice());
     if (FTab5DataSet[0] && FTab5DataSet[1] && FTab5DataSet[2]) p_VyplnSkupiny(pReport);
     if (FTab7DataSet) {
         DS_VyplnTabulku7BAT(root.Child(QStringLiteral("sekce7")), FTab7DataSet);
@@ -153,12 +166,12 @@ void THlaseni_F_ODPRZ_BATEdice<Y>::p_VyplnSkupiny(report::Report* pReport) {
         pReport->page(strana)->Visible = true;
         if (g == 0) {
             const TXmlElement t3 = sk.Child(QStringLiteral("sekce3"));
-            pReport->setVariable(QStringLiteral("Sk1Tab3X1"), mnozstvi(t3, "obdobiX1"));
-            pReport->setVariable(QStringLiteral("Sk1Tab3X2"), mnozstvi(t3, "obdobiX2"));
-            pReport->setVariable(QStringLiteral("Sk1Tab3X3"), mnozstvi(t3, "obdobiX3"));
-            pReport->setVariable(QStringLiteral("Sk1Tab3Celkem"), mnozstvi(t3, "celkem"));
+            pReport->setVariable(QStringLiteral("Sk1Tab3X1"), mnozstvi(e, t3, "obdobiX1"));
+            pReport->setVariable(QStringLiteral("Sk1Tab3X2"), mnozstvi(e, t3, "obdobiX2"));
+            pReport->setVariable(QStringLiteral("Sk1Tab3X3"), mnozstvi(e, t3, "obdobiX3"));
+            pReport->setVariable(QStringLiteral("Sk1Tab3Celkem"), mnozstvi(e, t3, "celkem"));
         }
-        DS_VyplnTabulku4BAT(pReport, g, sk.Child(QStringLiteral("sekce4")));
+        DS_VyplnTabulku4BAT(pReport, g, sk.Child(QStringLiteral("sekce4")), e);
         pReport->page(strana + 1)->Visible = true;
         DS_VyplnTabulku5BAT(sk.Child(QStringLiteral("sekce5")), FTab5DataSet[g], e);
         pReport->setVariable(
@@ -172,7 +185,7 @@ void THlaseni_F_ODPRZ_BATEdice<Y>::p_VyplnSkupiny(report::Report* pReport) {
     if (!pouzita) delete prazdna;
 }
 
-void DS_VyplnTabulku2BAT(report::Report* pReport, const TXmlElement& pSekce2) {
+void DS_VyplnTabulku2BAT(report::Report* pReport, const TXmlElement& pSekce2, const TEdiceBAT& pEdice) {
     const TXmlElement s1 = pSekce2.Child(QStringLiteral("skupina1"));
     const TXmlElement pri = s1.Child(QStringLiteral("primarni"));
     const TXmlElement sek = s1.Child(QStringLiteral("sekundarni"));
@@ -193,10 +206,11 @@ void DS_VyplnTabulku2BAT(report::Report* pReport, const TXmlElement& pSekce2) {
                 {"p1_Sk2LiIonLiPol", &s2, "liIonLiPol"},        {"p1_Sk2Jine", &s2, "jine"},
                 {"p1_Sk2Celkem", &s2, "celkem"},                {"p1_Sk3Olovene", &s3, "olovene"},
                 {"p1_Sk3Jine", &s3, "jine"},                    {"p1_Sk3Celkem", &s3, "celkem"}};
-    for (const auto& r : rows) pReport->setVariable(QString::fromLatin1(r.var), mnozstvi(*r.node, r.prvek));
+    for (const auto& r : rows) pReport->setVariable(QString::fromLatin1(r.var), mnozstvi(pEdice, *r.node, r.prvek));
 }
 
-void DS_VyplnTabulku4BAT(report::Report* pReport, int pSkupina, const TXmlElement& pSekce4) {
+void DS_VyplnTabulku4BAT(report::Report* pReport, int pSkupina, const TXmlElement& pSekce4,
+                         const TEdiceBAT& pEdice) {
     static const char* const kRows[][2] = {{"mnozstviOdObci", "Tab4Obce"},
                                           {"mnozstviUPoslednichProdejcu", "Tab4Prodejce"},
                                           {"mnozstviJinyZpusobZajisteni", "Tab4JinyZpusob"},
@@ -217,9 +231,10 @@ void DS_VyplnTabulku4BAT(report::Report* pReport, int pSkupina, const TXmlElemen
                                           {"zpusobNakladaniVyvozDoEU", "Tab4VyvozEU"},
                                           {"zpusobNakladaniVyvozMimoEU", "Tab4VyvozMimoEU"}};
     for (const auto& r : kRows)
-        pReport->setVariable(skupina(pSkupina) + QString::fromLatin1(r[1]), mnozstvi(pSekce4, r[0]));
-    if (pSkupina == 0)
-        pReport->setVariable(QStringLiteral("Sk1Tab4DosazenaUroven"), mnozstvi(pSekce4, "dosazenaUrovenZpetOdberu"));
+        pReport->setVariable(skupina(pSkupina) + QString::fromLatin1(r[1]), mnozstvi(pEdice, pSekce4, r[0]));
+    if (pSkupina == 0 || pEdice.DosazenaUrovenVsech)
+        pReport->setVariable(skupina(pSkupina) + QStringLiteral("Tab4DosazenaUroven"),
+                             mnozstvi(pEdice, pSekce4, "dosazenaUrovenZpetOdberu"));
 }
 
 void DS_VyplnTabulku5BAT(const TXmlElement& pSekce5, TfrxDBDataset* pDataSet, const TEdiceBAT& pEdice) {
@@ -237,7 +252,7 @@ void DS_VyplnTabulku5BAT(const TXmlElement& pSekce5, TfrxDBDataset* pDataSet, co
         t->setValue(QStringLiteral("ID"), n++);
         t->setValue(QStringLiteral("ZPUSOBNAKL"),
                     THlaseni::p_VratHodnotuProReport(z, QStringLiteral("zpusobNakladaniKod"), false, QString()));
-        t->setValue(QStringLiteral("MNOZSTVI"), DS_CisloDoPole(mnozstvi(z, "predaneMnozstvi", false), 12));
+        t->setValue(QStringLiteral("MNOZSTVI"), DS_CisloDoPole(mnozstvi(pEdice, z, "predaneMnozstvi", false), 12));
         bool nalezen = false;
         const QString partner =
             DS_TextPartneraDruhu(z.Child(QStringLiteral("partner")), pEdice.Partneri, {}, &nalezen);
@@ -252,9 +267,9 @@ void DS_VyplnTabulku6BAT(report::Report* pReport, int pSkupina, const TXmlElemen
     for (int i = 0; i < 4; ++i) {
         const TXmlElement t = pSekce6.Child(QString::fromLatin1(kTypy[i]));
         const QString v = skupina(pSkupina) + QStringLiteral("Tab6Typ%1").arg(i + 1);
-        pReport->setVariable(v + QStringLiteral("CelkoveMnozstvi"), mnozstvi(t, "zpracovavaneMnozstvi", true, pEdice.VychoziTab6));
-        pReport->setVariable(v + QStringLiteral("MaterialoveVyuziti"), mnozstvi(t, "recyklace", true, pEdice.VychoziTab6));
-        pReport->setVariable(v + QStringLiteral("UcinnostRecyklace"), mnozstvi(t, "ucinnost", true, pEdice.VychoziTab6));
+        pReport->setVariable(v + QStringLiteral("CelkoveMnozstvi"), mnozstvi(pEdice, t, "zpracovavaneMnozstvi", true, pEdice.VychoziTab6));
+        pReport->setVariable(v + QStringLiteral("MaterialoveVyuziti"), mnozstvi(pEdice, t, "recyklace", true, pEdice.VychoziTab6));
+        pReport->setVariable(v + QStringLiteral("UcinnostRecyklace"), mnozstvi(pEdice, t, "ucinnost", true, pEdice.VychoziTab6));
     }
 }
 
@@ -297,10 +312,14 @@ void DS_VyplnTabulku8BAT(report::Report* pReport, const TXmlElement& pSekce8) {
     pReport->setVariable(QStringLiteral("Tab8_Soubor"), s ? quoted(s, QStringLiteral("fileName")) : QStringLiteral("''"));
 }
 
+template class TSekce1_ODPRZ_BATEdice<2016>;
+template class TSekce1_ODPRZ_BATEdice<2017>;
 template class TSekce1_ODPRZ_BATEdice<2018>;
 template class TSekce1_ODPRZ_BATEdice<2019>;
 template class TSekce1_ODPRZ_BATEdice<2020>;
 template class TSekce1_ODPRZ_BATEdice<2021>;
+template class THlaseni_F_ODPRZ_BATEdice<2016>;
+template class THlaseni_F_ODPRZ_BATEdice<2017>;
 template class THlaseni_F_ODPRZ_BATEdice<2018>;
 template class THlaseni_F_ODPRZ_BATEdice<2019>;
 template class THlaseni_F_ODPRZ_BATEdice<2020>;

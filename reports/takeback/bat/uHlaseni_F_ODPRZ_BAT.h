@@ -1,4 +1,4 @@
-// uHlaseni_F_ODPRZ_BAT: the battery take-back print form of the editions 2018 to 2021
+// uHlaseni_F_ODPRZ_BAT: the battery take-back print form of the editions 2016 to 2021
 // (root "F_ODPRZ_BAT", print form repODPRZ_BAT of thirteen pages): section 1, table 2,
 // and for each selected battery group its three pages (tables 4, 5 and 6; table 3 with
 // group 1), table 7 and the annexes of table 8. One implementation; the edition
@@ -16,12 +16,14 @@
 
 struct TEdiceBAT {
     int Rok = 0;
-    QString VychoziTab6;             // the default of the table-6 values ("0" in 2018)
+    int DesetinnaMista = 4;          // of the quantities (3 in 2016)
+    bool DosazenaUrovenVsech = false; // 2016: the reached take-back level of every group
+    QString VychoziTab6;             // the default of the table-6 values ("0" to 2018)
     QList<TDruhPartnera> Partneri;   // the partner kinds of table 5
     QList<TUklidKrok> UklidBunky;    // and the tidy steps of its cell
 };
 
-// The descriptor of an edition 2018 to 2021; raises DAerror::Exception for another year.
+// The descriptor of an edition 2016 to 2021; raises DAerror::Exception for another year.
 const TEdiceBAT& DS_EdiceBAT(int pRok);
 // "INDIVIDUALNI" -> "Individuální", "SOLIDARNI_SYSTEM" -> "Solidární systém", anything
 // else "Kolektivní systém".
@@ -73,8 +75,9 @@ class THlaseni_F_ODPRZ_BATEdice : public THlaseniEdice_ODPRZ<Y> {
 };
 
 // The fillers of the tables (any edition of the descriptor).
-void DS_VyplnTabulku2BAT(report::Report* pReport, const TXmlElement& pSekce2);
-void DS_VyplnTabulku4BAT(report::Report* pReport, int pSkupina, const TXmlElement& pSekce4);
+void DS_VyplnTabulku2BAT(report::Report* pReport, const TXmlElement& pSekce2, const TEdiceBAT& pEdice);
+void DS_VyplnTabulku4BAT(report::Report* pReport, int pSkupina, const TXmlElement& pSekce4,
+                         const TEdiceBAT& pEdice);
 void DS_VyplnTabulku5BAT(const TXmlElement& pSekce5, TfrxDBDataset* pDataSet, const TEdiceBAT& pEdice);
 void DS_VyplnTabulku6BAT(report::Report* pReport, int pSkupina, const TXmlElement& pSekce6, const TEdiceBAT& pEdice);
 void DS_VyplnTabulku7BAT(const TXmlElement& pSekce7, TfrxDBDataset* pDataSet);

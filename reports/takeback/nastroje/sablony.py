@@ -583,17 +583,40 @@ BAT_TAB4 = [
     ("Tab4Spalovani", "- spalování"), ("Tab4Zustatek", "- na skladu"), ("Tab4VyvozEU", "- vývoz do EU"),
     ("Tab4VyvozMimoEU", "- vývoz mimo EU"),
 ]
+BAT_TITUL_STARY = "Roční zpráva o plnění povinností zpětného odběru\na odděleného sběru baterií a akumulátorů"
+BAT_SKUPINY = {"p1_Sk1PriAlkalicke": "Skupina 1: Přenosné baterie nebo akumulátory",
+               "p1_Sk2Olovene": "Skupina 2: Průmyslové baterie nebo akumulátory",
+               "p1_Sk3Olovene": "Skupina 3: automobilové baterie nebo akumulátory"}
+BAT_PRILOHY = [
+    "Seznam míst zpětného odběru nebo odděleného sběru a odkaz na jeho uveřejnění samostatně pro každou skupinu "
+    "baterií nebo akumulátorů",
+    "Seznam obcí, se kterými má výrobce uzavřenou písemnou smlouvu podle § 31g odst.2 písm. b) zákona v případě "
+    "přenosných baterií nebo akumulátorů",
+    "Doložení podmínky dostupnosti míst zpětného odběru v obcích podle § 31g odst. 2 písm.a) zákona v případě "
+    "přenosných baterií nebo akumulátorů",
+    "Popis změn údajů zapsaných v Seznamu výrobců nebo prohlášení, že ke změnám nedošlo",
+    "Doklad o vývozu přenosných baterií jinou osobou po jejich uvedení na trh",
+    "Finanční výkaz provozovatele kolektivního systému za výrobce, pro které zajišťuje plnění povinností",
+    "Žádost o použití peněžních prostředků z účelově vázaného bankovního účtu",
+    "Jiné přílohy",
+]
 BAT_TYPY = ["Typ 1 - olověné", "Typ 2 - nikl-kadmiové", "Typ 3 - kadmium", "Typ 4 - ostatní"]
 
 
-def bat(prepinane_memo):
+def bat(prepinane_memo, ico_boxes=10, samostatna="Samostatná příloha roční zprávy:", dosazena=(1,), stara=False):
+    """stara: the layout of the 2016 and 2017 editions (their titles, group captions and
+    the subjects of the table-8 annexes)."""
     s = Sablona()
     m = s.memo
     lw, cw = 538, 180
 
-    def radky(prefix, y, rows, values):
+    def radky(prefix, y, rows, values, popisky=None):
         out = []
         for var, label in rows:
+            if popisky and var in popisky:
+                out.append(m("mem%s%sSkupina" % (prefix, var), 0, y, W, 16, popisky[var], bold=True, frame=True,
+                             extra={"Fill": "#e0e0e0"}))
+                y += 16
             out.append(m("mem%s%sPopis" % (prefix, var), 0, y, lw, 16, label, frame=True))
             out.append(m("mem%s%s" % (prefix, var), lw, y, cw, 16, "[%s]" % values(var), frame=True, halign="Right"))
             y += 16
@@ -603,8 +626,8 @@ def bat(prepinane_memo):
         return [m("mem%sListPopis" % name, 600, top, 60, 18, "List č.", bold=True),
                 m("mem%sList" % name, 660, top, 40, 18, "[Page#]", frame=True, halign="Center")]
 
-    v, y = hlavicka(s, BAT_TITUL, "Výrobce / Provozovatel kolektivního systému",
-                    "Výrobce / provozovatel kolektivního systému:", 10, prepinane_memo)
+    v, y = hlavicka(s, BAT_TITUL_STARY if stara else BAT_TITUL, "Výrobce / Provozovatel kolektivního systému",
+                    "Výrobce / provozovatel kolektivního systému:", ico_boxes, prepinane_memo)
     v.append(m("memTypHlaseniPopis", 0, y, 200, 18, "Způsob plnění povinnosti:"))
     v.append(m("memTypHlaseni", 200, y, 300, 18, "[p1_TypHlaseni]", frame=True))
     y += 22
@@ -615,7 +638,7 @@ def bat(prepinane_memo):
 
     v = list_c("P2") + [m("memTab2Titul", 0, 0, 500, 18, "Tabulka č. 2 – množství uvedená na trh (t)", size=9,
                           bold=True)]
-    rows, y = radky("T2", 22, BAT_TAB2, lambda var: var)
+    rows, y = radky("T2", 22, BAT_TAB2, lambda var: var, BAT_SKUPINY if stara else None)
     v += rows
     y += 10
     v.append(m("memTab3Titul", 0, y, 500, 18, "Tabulka č. 3 – skupina 1 uvedená na trh (t)", size=9, bold=True))
@@ -629,7 +652,7 @@ def bat(prepinane_memo):
 
     for g in (1, 2, 3):
         sk = "Sk%d" % g
-        rows4 = BAT_TAB4 + ([("Tab4DosazenaUroven", "Dosažená úroveň zpětného odběru (%)")] if g == 1 else [])
+        rows4 = BAT_TAB4 + ([("Tab4DosazenaUroven", "Dosažená úroveň zpětného odběru (%)")] if g in dosazena else [])
         v = list_c("P%d4" % g) + [m("mem%sTab4Titul" % sk, 0, 0, 560, 18,
                                     "Skupina %d – Tabulka č. 4 – zpětný odběr a oddělený sběr (t)" % g, size=9,
                                     bold=True)]
@@ -642,6 +665,9 @@ def bat(prepinane_memo):
               bold=True),
             m("mem%sTab5ListuPopis" % sk, 380, 0, 170, 18, "Počet listů tabulky č. 5", bold=True),
             m("mem%sTab5Listu" % sk, 550, 0, 40, 18, "[tab5sk%d_totalpages]" % g, frame=True, halign="Center")]
+        if stara:
+            hv.append(m("mem%sTab5Udaje" % sk, 0, 22, W, 20, "Údaje o způsobech nakládání s odpadními bateriemi a "
+                        "akumulátory a provozovatelích zařízení ke zpracování odpadních baterií a akumulátorů"))
         c = [("ZPUSOBNAKL", "Způsob nakládání", 90), ("MNOZSTVI", "Předané množství (t)", 110),
              ("PARTNER", "Partner", W - 200)]
         left = 0
@@ -652,11 +678,14 @@ def bat(prepinane_memo):
                         halign="Right" if f == "MNOZSTVI" else "Left", valign="Top", extra={"Stretch": 1}))
             left += w
         pages.append(page("Page%d" % (3 * g + 1), [
-            band("PageHeader%d5" % g, "PageHeader", 0, 22, hv),
+            band("PageHeader%d5" % g, "PageHeader", 0, 44 if stara else 22, hv),
             band("Header%d5" % g, "Header", 30, 30, dh, ReprintOnNewPage=1),
             band("MasterData%d5" % g, "MasterData", 64, 16, dv, DataSet=ds, StretchRow=1)], Visible=0))
         v = list_c("P%d6" % g) + [m("mem%sTab6Titul" % sk, 0, 0, 560, 18,
-                                    "Skupina %d – Tabulka č. 6 – zpracování a recyklace" % g, size=9, bold=True)]
+                                    "Skupina %d – Tabulka č. 6 – %s" % (g, "Plnění povinností podle § 31 odst. 3 "
+                                                                         "zákona" if stara else
+                                                                         "zpracování a recyklace"), size=9,
+                                    bold=True)]
         y = 22
         heads = ["Typ", "Zpracovávané množství (t)", "Materiálové využití (t)", "Účinnost recyklace (%)"]
         widths = [238, 160, 160, 160]
@@ -677,8 +706,9 @@ def bat(prepinane_memo):
         pages.append(page("Page%d" % (3 * g + 2), [band("ReportTitle%d6" % g, "ReportTitle", 0, y, v)], Visible=0))
 
     ds7 = "frxSetOdpBatTab7"
-    hv = list_c("P12") + [m("memTab7Titul", 0, 0, 380, 18, "Tabulka č. 7 – výrobci, za které je zpráva podávána",
-                            size=9, bold=True),
+    hv = list_c("P12") + [m("memTab7Titul", 0, 0, 380, 18,
+                            "Tabulka č. 7 – Seznam výrobců, za které je roční zpráva zasílána" if stara
+                            else "Tabulka č. 7 – výrobci, za které je zpráva podávána", size=9, bold=True),
                           m("memTab7ListuPopis", 380, 0, 170, 18, "Počet listů tabulky č. 7", bold=True),
                           m("memTab7Listu", 550, 0, 40, 18, "[tab7_totalpages]", frame=True, halign="Center")]
     dh = [m("memTab7HCislo", 0, 0, 60, 18, "Číslo", frame=True, bold=True, halign="Center"),
@@ -692,21 +722,34 @@ def bat(prepinane_memo):
     pages.append(page("Page12", [band("PageHeader12", "PageHeader", 0, 22, hv),
                                  band("Header12", "Header", 30, 18, dh, ReprintOnNewPage=1),
                                  band("MasterData12", "MasterData", 52, 18, dv, DataSet=ds7)]))
-    v = list_c("P13") + [m("memTab8Titul", 0, 0, 500, 18, "Tabulka č. 8 – přílohy roční zprávy", size=9, bold=True),
-                         m("memTab8H1", 0, 22, 78, 18, "Příloha", frame=True, bold=True, halign="Center"),
-                         m("memTab8H2", 78, 22, 320, 18, "Webová adresa (URL)", frame=True, bold=True,
+    # Columns of table 8: number, subject (the older layout only), URL, document.
+    cols = [30, 328, 180, 180] if stara else [78, 0, 320, 320]
+    x = [0, cols[0], cols[0] + cols[1], cols[0] + cols[1] + cols[2]]
+    rh = 34 if stara else 16
+    v = list_c("P13") + [m("memTab8Titul", 0, 0, 500, 18, "Tabulka č. 8 – Přehled samostatných příloh roční zprávy"
+                           if stara else "Tabulka č. 8 – přílohy roční zprávy", size=9, bold=True),
+                         m("memTab8H1", 0, 22, cols[0], 18, "Č." if stara else "Příloha", frame=True, bold=True,
                            halign="Center"),
-                         m("memTab8H3", 398, 22, 320, 18, "Dokument", frame=True, bold=True, halign="Center")]
+                         m("memTab8H2", x[2], 22, cols[2], 18, "Webová adresa (URL)", frame=True, bold=True,
+                           halign="Center"),
+                         m("memTab8H3", x[3], 22, cols[3], 18, "Dokument", frame=True, bold=True, halign="Center")]
+    if stara:
+        v.append(m("memTab8HPredmet", x[1], 22, cols[1], 18, "Předmět přílohy", frame=True, bold=True,
+                   halign="Center"))
     y = 40
     for n in range(1, 9):
-        v.append(m("memTab8Priloha%d" % n, 0, y, 78, 16, str(n), frame=True, halign="Center"))
-        v.append(m("memTab8Url%d" % n, 78, y, 320, 16, "[Tab8_Priloha%d_url]" % n, frame=True))
-        v.append(m("memTab8Soubor%d" % n, 398, y, 320, 16, "[Tab8_Priloha%d_soubor]" % n, frame=True))
-        y += 16
+        v.append(m("memTab8Priloha%d" % n, 0, y, cols[0], rh, str(n), frame=True, halign="Center"))
+        if stara:
+            v.append(m("memTab8Predmet%d" % n, x[1], y, cols[1], rh, BAT_PRILOHY[n - 1], size=7, frame=True))
+        v.append(m("memTab8Url%d" % n, x[2], y, cols[2], rh, "[Tab8_Priloha%d_url]" % n, frame=True))
+        v.append(m("memTab8Soubor%d" % n, x[3], y, cols[3], rh, "[Tab8_Priloha%d_soubor]" % n, frame=True))
+        y += rh
     y += 8
     for name, label, var in [("Poznamky", "Poznámky:", "Tab8_Poznamky"),
-                             ("Samostatna", "Samostatná příloha roční zprávy:", "Tab8_SamostatnaPriloha"),
+                             ("Samostatna", samostatna, "Tab8_SamostatnaPriloha"),
                              ("Soubor", "Soubor:", "Tab8_Soubor")]:
+        if label is None:
+            continue
         v.append(m("memTab8%sPopis" % name, 0, y, 200, 18, label))
         v.append(m("memTab8%s" % name, 200, y, W - 200, 18, "[%s]" % var, frame=True))
         y += 22
@@ -721,8 +764,10 @@ def bat(prepinane_memo):
     cats = cat("Page 1", p1vars)
     for g in (1, 2, 3):
         names = ["Sk%d%s" % (g, var) for var, _ in BAT_TAB4]
+        if g in dosazena:
+            names += ["Sk%dTab4DosazenaUroven" % g]
         if g == 1:
-            names += ["Sk1Tab4DosazenaUroven", "Sk1Tab3X1", "Sk1Tab3X2", "Sk1Tab3X3", "Sk1Tab3Celkem"]
+            names += ["Sk1Tab3X1", "Sk1Tab3X2", "Sk1Tab3X3", "Sk1Tab3Celkem"]
         names += ["Sk%dTab6Typ%d%s" % (g, t, f) for t in range(1, 5)
                   for f in ("CelkoveMnozstvi", "MaterialoveVyuziti", "UcinnostRecyklace")]
         names += ["tab5sk%d_totalpages" % g]
@@ -747,6 +792,8 @@ def main():
                 "repODPRZ_EL_2016.fr3": el(True, False, r2016=True),
                 "repOdpEl_2015.fr3": el(True, False, r2016=True, datum=(1, 2, 3, 4, 7, 8)),
                 "repODPRZ_EL_2018.fr3": el(True, False), "repODPRZ_EL_2019.fr3": el(False, True),
+                "repODPRZ_BAT_2016.fr3": bat(False, 8, "Samostatná příloha ročních zpráv:", (1, 2, 3), stara=True),
+                "repODPRZ_BAT_2017.fr3": bat(False, 10, None, stara=True),
                 "repODPRZ_BAT_2018.fr3": bat(False), "repODPRZ_BAT_2019.fr3": bat(True)}
     for name, text in variants.items():
         with open(os.path.join(out, name), "w", encoding="utf-8") as f:

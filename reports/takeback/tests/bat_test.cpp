@@ -6,6 +6,8 @@
 #include "DAerror.h"
 #include "OdberTestUtil.h"
 #include "uCteckaHlaseniRoky.h"
+#include "uHlaseni_F_ODPRZ_BAT_2016_1.h"
+#include "uHlaseni_F_ODPRZ_BAT_2017_1.h"
 #include "uHlaseni_F_ODPRZ_BAT_2018_1.h"
 #include "uHlaseni_F_ODPRZ_BAT_2019_1.h"
 #include "uHlaseni_F_ODPRZ_BAT_2020_1.h"
@@ -15,6 +17,13 @@
 using namespace odbertest;
 
 namespace {
+
+// A quantity as the edition prints it: 2016 has three decimals where the others have four.
+QString q(int pRok, const char* pText) {
+    QString s = QString::fromUtf8(pText);
+    if (pRok <= 2016 && s.size() > 5 && s[s.size() - 5] == QLatin1Char(',')) s.chop(1);
+    return s;
+}
 
 QString zaznam5(const char* pKod) {
     return QStringLiteral("<zaznam><zpusobNakladaniKod>%1</zpusobNakladaniKod><predaneMnozstvi>1234.5</predaneMnozstvi>"
@@ -90,6 +99,8 @@ struct TModul {
 
 std::unique_ptr<THlaseni> vytvor(int pRok, const QString& f, const TModul& m) {
     switch (pRok) {
+        case 2016: return THlaseni_F_ODPRZ_BAT_2016::Vytvor(f, m.t5[0], m.t5[1], m.t5[2], m.t7);
+        case 2017: return THlaseni_F_ODPRZ_BAT_2017::Vytvor(f, m.t5[0], m.t5[1], m.t5[2], m.t7);
         case 2018: return THlaseni_F_ODPRZ_BAT_2018::Vytvor(f, m.t5[0], m.t5[1], m.t5[2], m.t7);
         case 2019: return THlaseni_F_ODPRZ_BAT_2019::Vytvor(f, m.t5[0], m.t5[1], m.t5[2], m.t7);
         case 2020: return THlaseni_F_ODPRZ_BAT_2020::Vytvor(f, m.t5[0], m.t5[1], m.t5[2], m.t7);
@@ -112,7 +123,7 @@ class Bat : public ::testing::Test {
     std::unique_ptr<THlaseni> form;
 };
 
-const int kRoky[] = {2018, 2019, 2020, 2021};
+const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
 
 }  // namespace
 
@@ -124,33 +135,40 @@ TEST_F(Bat, SelectedGroupsShowTheirPagesAndFillTheirTables) {
         EXPECT_EQ(m.shown(), (QList<int>{1, 2, 3, 4, 5, 9, 10, 11, 12, 13}));
         EXPECT_EQ(m.var("p1_TypHlaseni"), "'Individuální'");
         EXPECT_EQ(m.var("p1_ZaSpravnost"), "'Petr Dvořák'");
-        EXPECT_EQ(m.var("p1_Sk1PriAlkalicke"), "'1 234,5000'");
+        EXPECT_EQ(m.var("p1_Sk1PriAlkalicke"), "'" + q(rok, "1 234,5000") + "'");
         // The template's "p1_Sk1SekLiIOn" takes the value set as "p1_Sk1SekLiIon".
         EXPECT_EQ(m.var("p1_Sk1SekLiIOn"), "'7'");
         EXPECT_EQ(m.var("p1_Sk3Olovene"), "'3'");
         EXPECT_EQ(m.var("p1_RokPred"), QString::number(rok - 1));
         EXPECT_EQ(m.var("p1_RokPredPred"), QString::number(rok - 2));
-        EXPECT_EQ(m.var("Sk1Tab3X3"), "'3,5000'");
-        EXPECT_EQ(m.var("Sk1Tab4Obce"), "'10,5000'");
+        EXPECT_EQ(m.var("Sk1Tab3X3"), "'" + q(rok, "3,5000") + "'");
+        EXPECT_EQ(m.var("Sk1Tab4Obce"), "'" + q(rok, "10,5000") + "'");
         EXPECT_EQ(m.var("Sk1Tab4ZtohoLiOn"), "'3'");
-        EXPECT_EQ(m.var("Sk1Tab4DosazenaUroven"), "'45,5000'");
-        EXPECT_FALSE(m.rep->hasVariable("Sk3Tab4DosazenaUroven"));
-        EXPECT_EQ(m.var("Sk3Tab4Obce"), "'10,5000'");
+        EXPECT_EQ(m.var("Sk1Tab4DosazenaUroven"), "'" + q(rok, "45,5000") + "'");
+        // 2016 prints the reached level of every group, the later editions of group 1 only.
+        EXPECT_EQ(m.rep->hasVariable("Sk3Tab4DosazenaUroven"), rok <= 2016);
+        if (rok <= 2016) {
+            EXPECT_EQ(m.var("Sk3Tab4DosazenaUroven"), "'45,500'");
+        }
+        EXPECT_EQ(m.var("Sk3Tab4Obce"), "'" + q(rok, "10,5000") + "'");
         // Group 2 is not selected: its variables stay empty, its table too.
         EXPECT_EQ(m.var("Sk2Tab4Obce"), "''");
         EXPECT_EQ(m.var("Sk2Tab6Typ1CelkoveMnozstvi"), "''");
         EXPECT_EQ(m.var("tab5sk2_totalpages"), "''");
         EXPECT_EQ(m.t5[1]->RecordCount(), 0);
-        EXPECT_EQ(m.var("Sk1Tab6Typ1MaterialoveVyuziti"), "'4,5000'");
-        EXPECT_EQ(m.var("Sk1Tab6Typ2UcinnostRecyklace"), rok == 2018 ? "'0'" : "''");
+        EXPECT_EQ(m.var("Sk1Tab6Typ1MaterialoveVyuziti"), "'" + q(rok, "4,5000") + "'");
+        EXPECT_EQ(m.var("Sk1Tab6Typ2UcinnostRecyklace"), rok <= 2018 ? "'0'" : "''");
         EXPECT_EQ(m.var("tab5sk1_totalpages"), "'1'");
         EXPECT_EQ(m.var("tab7_totalpages"), "'1'");
         auto* t5 = m.m(m.t5[0]);
         ASSERT_NE(t5, nullptr);
         ASSERT_EQ(t5->rowCount(), 3);
-        EXPECT_EQ(t5->cell(0, "MNOZSTVI").toString(), "1 234,5000");
+        EXPECT_EQ(t5->cell(0, "MNOZSTVI").toString(), q(rok, "1 234,5000"));
+        // 2016: the establishment's own number in place of icp, both house numbers as
+        // items, the empty places kept.
         EXPECT_EQ(t5->cell(0, "PARTNER").toString(),
-                  "(Firma) 12345678, Recyklace a.s., 1001, Dlouhá, 1, 11000, Praha, 554782");
+                  rok <= 2016 ? "(Firma) 12345678, Recyklace a.s., , Dlouhá, 1, , 11000, Praha, 554782"
+                              : "(Firma) 12345678, Recyklace a.s., 1001, Dlouhá, 1, 11000, Praha, 554782");
         EXPECT_EQ(t5->cell(1, "PARTNER").toString(), "(Zahraniční subjekt) DE Německo");
         EXPECT_TRUE(t5->cell(2, "PARTNER").isNull());
         auto* t7 = m.m(m.t7);
@@ -190,6 +208,36 @@ TEST_F(Bat, KindsOfFulfilmentSelectorsAndStrictValues) {
     EXPECT_THROW(fill(2021, z, m3), DAerror::EConvertError);
 }
 
+TEST_F(Bat, HouseNumbersAndEstablishmentByEdition) {
+    const QString partner = QStringLiteral("skupina1/sekce5/zaznam[0]/partner");
+    const QString firma = QStringLiteral(
+        "<subjekt><ic>11</ic><nazev>N</nazev>%1<ulice>U</ulice><cisloPopisne>7</cisloPopisne><cisloOrientacni>2a"
+        "</cisloOrientacni><psc>11000</psc><obecNazev>O</obecNazev><iczuj>9</iczuj></subjekt>");
+    struct TPripad {
+        int rok;
+        const char* navic;
+        const char* text;
+    };
+    for (const TPripad& p : {TPripad{2016, "<cisloProvozu>P7</cisloProvozu>", "(Firma) 11, N, P7, U, 7, 2a, 11000, O, 9"},
+                             TPripad{2016, "", "(Firma) 11, N, , U, 7, 2a, 11000, O, 9"},
+                             TPripad{2017, "<icz><icz>Z1</icz></icz>", "(Firma) 11, N, Z1, U, 7/2a, 11000, O, 9"},
+                             // The tidy step turns ", ," into ", ": one separator, the blank of
+                             // the empty item kept.
+                             TPripad{2017, "", "(Firma) 11, N,  U, 7/2a, 11000, O, 9"}}) {
+        SCOPED_TRACE(p.rok);
+        TModul m(p.rok);
+        TXmlFixture x(batXml(p.rok));
+        x.inner(partner, firma.arg(QLatin1String(p.navic)));
+        fill(p.rok, x, m);
+        EXPECT_EQ(m.m(m.t5[0])->cell(0, "PARTNER").toString(), QString::fromUtf8(p.text));
+    }
+    // The post code stays strict in the older cell too.
+    TModul m(2016);
+    TXmlFixture x(batXml(2016));
+    x.inner(partner, firma.arg(QString()).replace("<psc>11000</psc>", "<psc/>"));
+    EXPECT_THROW(fill(2016, x, m), DAerror::EConvertError);
+}
+
 TEST_F(Bat, PageCountersFromTheRowCounts) {
     const auto rows = [](const char* pRow, int n) {
         QString s;
@@ -221,6 +269,13 @@ TEST_F(Bat, TemplateContractOfEveryVariant) {
         for (const char* c : {"Page 1", "Skupina 1", "Skupina 2", "Skupina 3", "Tabulka 8", "ostatni"})
             EXPECT_FALSE(m.rep->variablesOfCategory(QString::fromLatin1(c)).isEmpty()) << c;
         EXPECT_EQ(m.rep->findObject("memStatOhlasovatel") != nullptr, rok >= 2019);
+        // Eight IČO boxes in 2016; the separate annex printed except in 2017; the reached
+        // level of groups 2 and 3 printed in 2016 only.
+        EXPECT_NE(m.rep->findObject("memIco8"), nullptr);
+        EXPECT_EQ(m.rep->findObject("memIco10") != nullptr, rok > 2016);
+        EXPECT_EQ(m.rep->findObject("memTab8Samostatna") != nullptr, rok != 2017);
+        EXPECT_EQ(m.rep->findObject("memSk3Tab4DosazenaUroven") != nullptr, rok <= 2016);
+        EXPECT_NE(m.rep->findObject("memSk1Tab4DosazenaUroven"), nullptr);
         for (int g = 1; g <= 3; ++g) {
             auto* b = dynamic_cast<report::Band*>(m.rep->findObject(QStringLiteral("MasterData") + QString::number(g) + QLatin1Char('5')));
             ASSERT_NE(b, nullptr);
@@ -255,9 +310,10 @@ TEST_F(Bat, TemplateContractOfEveryVariant) {
 }
 
 TEST_F(Bat, EveryEditionReadsBackFromThePdf) {
-    for (const auto& [rok, verze] : {std::pair{2018, "2018"}, {2019, "2019"}, {2020, "2020"}, {2021, "2021"},
-                                     {2021, "2022"}}) {
+    for (const auto& [rok, verze] : {std::pair{2016, "2016"}, {2017, "2017"}, {2018, "2018"}, {2019, "2019"},
+                                     {2020, "2020"}, {2021, "2021"}, {2021, "2022"}}) {
         SCOPED_TRACE(verze);
+        const bool stara = rok <= 2017;
         QTemporaryDir out;
         Boxes boxes;
         const QString pdf =
@@ -270,10 +326,23 @@ TEST_F(Bat, EveryEditionReadsBackFromThePdf) {
         const QStringList pages = pdfPages(pdf);
         ASSERT_EQ(pages.size(), 10);
         EXPECT_TRUE(pages[0].simplified().contains(
-            "Roční zpráva o plnění povinnosti zpětného odběru a odděleného sběru baterií a akumulátorů"));
+            stara ? "Roční zpráva o plnění povinností zpětného odběru a odděleného sběru baterií a akumulátorů"
+                  : "Roční zpráva o plnění povinnosti zpětného odběru a odděleného sběru baterií a akumulátorů"));
         EXPECT_TRUE(pages[0].contains("Individuální"));
-        EXPECT_TRUE(pages[1].contains("1 234,5000"));
-        EXPECT_TRUE(pages[1].contains("3,5000")) << pages[1].toStdString();
+        EXPECT_TRUE(pages[1].contains(q(rok, "1 234,5000")));
+        EXPECT_TRUE(pages[1].contains(q(rok, "3,5000"))) << pages[1].toStdString();
+        EXPECT_EQ(pages[1].contains("Skupina 2: Průmyslové baterie nebo akumulátory"), stara);
+        EXPECT_EQ(pages[3].simplified().contains("Údaje o způsobech nakládání s odpadními bateriemi a akumulátory a "
+                                                 "provozovatelích zařízení ke zpracování odpadních baterií a "
+                                                 "akumulátorů"),
+                  stara);
+        EXPECT_EQ(pages[4].contains("Plnění povinností podle § 31 odst. 3 zákona"), stara);
+        EXPECT_EQ(pages[8].contains("Seznam výrobců, za které je roční zpráva zasílána"), stara);
+        EXPECT_EQ(pages[9].simplified().contains(
+                      "Žádost o použití peněžních prostředků z účelově vázaného bankovního účtu"),
+                  stara);
+        EXPECT_EQ(pages[9].contains("Samostatná příloha ročních zpráv:"), rok == 2016);
+        EXPECT_EQ(pages[9].contains("samostatna.zip"), rok != 2017);
         EXPECT_TRUE(pages[1].contains(QStringLiteral("Rok %1").arg(rok - 2)));
         EXPECT_FALSE(pages.join("\n").contains("totalpages"));
         EXPECT_FALSE(pages.join("\n").contains("[Sk"));
