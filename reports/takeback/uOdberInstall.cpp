@@ -7,6 +7,7 @@
 #include "uHlaseni_F_ODPRZ_EL.h"
 #include "uHlaseni_F_ODPRZ_PNEU.h"
 #include "uHlaseni_F_ODPRZ_VOZ.h"
+#include "uHlaseniOdpadyBAT2015.h"
 #include "uHlaseniOdpadyEL2015.h"
 #include "uHlaseniOdpadyPNEU2015.h"
 #include "uHlaseniOdpadyVOZ2015.h"
@@ -71,6 +72,13 @@ void DS_InstalujOdberFormulare() {
             auto p = THlaseniBasic::Vytvor<THlaseniOdpadyVOZ2015>(pCesta);
             p->SetSetTab1(pSety.value(0));
             p->SetSetTab2(pSety.value(1));
+            return p;
+        });
+    TCteckaHlaseniRok::p_InstalujFormular(
+        2015, TDSMzpKod::F_ODPRZ_BAT,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            auto p = THlaseniBasic::Vytvor<THlaseniOdpadyBAT2015>(pCesta);
+            p->SetSety(pSety.value(0), pSety.value(1), pSety.value(2), pSety.value(3));
             return p;
         });
     TCteckaHlaseniRok::p_InstalujFormular(

@@ -6,6 +6,7 @@ namespace {
 
 QString mnozstvi(const TEdiceBAT& e, const TXmlElement& pNode, const char* pName, bool pQuoted = true,
                  const QString& pDefault = {}) {
+    if (!e.CislaFormatovana) return THlaseni::p_VratHodnotuProReport(pNode, QString::fromLatin1(pName), pQuoted, pDefault);
     return THlaseni::p_VratCisloText(pNode, QString::fromLatin1(pName), pQuoted, pDefault, true, e.DesetinnaMista);
 }
 
@@ -25,6 +26,19 @@ TEdiceBAT edice(int pRok) {
     TEdiceBAT e;
     e.Rok = pRok;
     if (pRok <= 2018) e.VychoziTab6 = QStringLiteral("0");
+    if (pRok <= 2015) {
+        // Values as written; the 2015 elements of tables 4 and 6; the partner cell without
+        // the orientation number.
+        e.CislaFormatovana = false;
+        e.Rocnik2015 = true;
+        e.DosazenaUrovenVsech = true;
+        e.PrvekRecyklace = QStringLiteral("materialoveVyuziti");
+        e.Partneri = {{QStringLiteral("subjekt"), QStringLiteral("(Firma) "),
+                       {"ic", "nazev", "cisloProvozu", "ulice", "cisloPopisne", "#int:psc", "obecNazev", "#int:iczuj"}},
+                      {QStringLiteral("zahranicniSubjekt"), QStringLiteral("(Zahraniční subjekt) "),
+                       {"statKod", "statNazev"}, QStringLiteral(" ")}};
+        return e;
+    }
     if (pRok <= 2016) {
         // The older partner cell: the establishment's "cisloProvozu", both house numbers
         // as items of their own and no tidying.
@@ -53,11 +67,11 @@ QString skupina(int pSkupina) {
 }  // namespace
 
 const TEdiceBAT& DS_EdiceBAT(int pRok) {
-    static const TEdiceBAT e[] = {edice(2016), edice(2017), edice(2018), edice(2019), edice(2020), edice(2021)};
-    if (pRok < 2016 || pRok > 2021)
+    static const TEdiceBAT e[] = {edice(2015), edice(2016), edice(2017), edice(2018), edice(2019), edice(2020), edice(2021)};
+    if (pRok < 2015 || pRok > 2021)
         throw DAerror::Exception(
             QStringLiteral("Hlášení o zpětném odběru baterií a akumulátorů za rok %1 nelze zobrazit.").arg(pRok));
-    return e[pRok - 2016];
+    return e[pRok - 2015];
 }
 
 QString DS_TypHlaseniBAT(const QString& pKod) {
@@ -141,28 +155,32 @@ void THlaseni_F_ODPRZ_BATEdice<Y>::p_VyplnSekci1(report::Report* pReport) {
 
 template <int Y>
 void THlaseni_F_ODPRZ_BATEdice<Y>::p_VyplnSkupiny(report::Report* pReport) {
-    const TEdiceBAT& e = Edice();
-    const TXmlElement& root = this->FXmlObjekt;
+    const int rok = this->Sekce1() ? int(this->Sekce1()->Rok()) : 0;
+    DS_VyplnSkupinyBAT(pReport, this->FXmlObjekt, FTab5DataSet, FTab7DataSet, rok, 3, Edice());
+}
+
+void DS_VyplnSkupinyBAT(report::Report* pReport, const TXmlElement& pRoot, TfrxDBDataset* const (&pTab5)[3],
+                        TfrxDBDataset* pTab7, int pRok, int pPrvniStrana, const TEdiceBAT& e) {
     // One empty table for the three groups, in place of what the fill attached first.
     auto* prazdna = new report::MemTable();
     {
-        for (TfrxDBDataset* d : FTab5DataSet) {
+        for (TfrxDBDataset* d : pTab5) {
+            if (!d) continue;
             report::DataSource* old = d->DataSet();
             d->SetDataSet(prazdna);
             bool pouzita = false;
-            for (TfrxDBDataset* x : FTab5DataSet) pouzita = pouzita || x->DataSet() == old;
-            if (FTab7DataSet && FTab7DataSet->DataSet() == old) pouzita = true;
+            for (TfrxDBDataset* x : pTab5) pouzita = pouzita || (x && x->DataSet() == old);
+            if (pTab7 && pTab7->DataSet() == old) pouzita = true;
             if (old && old != prazdna && !pouzita) delete old;
         }
     }
-    const int rok = this->Sekce1() ? int(this->Sekce1()->Rok()) : 0;
-    pReport->setVariable(QStringLiteral("p1_RokPred"), QString::number(rok - 1));
-    pReport->setVariable(QStringLiteral("p1_RokPredPred"), QString::number(rok - 2));
-    const TXmlElement s2 = root.Child(QStringLiteral("sekce2"));
+    pReport->setVariable(QStringLiteral("p1_RokPred"), QString::number(pRok - 1));
+    pReport->setVariable(QStringLiteral("p1_RokPredPred"), QString::number(pRok - 2));
+    const TXmlElement s2 = pRoot.Child(QStringLiteral("sekce2"));
     for (int g = 0; g < 3; ++g) {
         if (!booleanStrict(s2, g == 0 ? "vyber1" : g == 1 ? "vyber2" : "vyber3")) continue;
-        const TXmlElement sk = root.Child(QStringLiteral("skupina%1").arg(g + 1));
-        const int strana = 3 + 3 * g;
+        const TXmlElement sk = pRoot.Child(QStringLiteral("skupina%1").arg(g + 1));
+        const int strana = pPrvniStrana + 3 * g;
         pReport->page(strana)->Visible = true;
         if (g == 0) {
             const TXmlElement t3 = sk.Child(QStringLiteral("sekce3"));
@@ -173,15 +191,15 @@ void THlaseni_F_ODPRZ_BATEdice<Y>::p_VyplnSkupiny(report::Report* pReport) {
         }
         DS_VyplnTabulku4BAT(pReport, g, sk.Child(QStringLiteral("sekce4")), e);
         pReport->page(strana + 1)->Visible = true;
-        DS_VyplnTabulku5BAT(sk.Child(QStringLiteral("sekce5")), FTab5DataSet[g], e);
+        DS_VyplnTabulku5BAT(sk.Child(QStringLiteral("sekce5")), pTab5[g], e);
         pReport->setVariable(
             QStringLiteral("tab5sk%1_totalpages").arg(g + 1),
-            THlaseni::QuotedStr(QString::number(THlaseni::p_VratPocetStranDatasetu(FTab5DataSet[g], 0.9f, 5.9f))));
+            THlaseni::QuotedStr(QString::number(THlaseni::p_VratPocetStranDatasetu(pTab5[g], 0.9f, 5.9f))));
         pReport->page(strana + 2)->Visible = true;
         DS_VyplnTabulku6BAT(pReport, g, sk.Child(QStringLiteral("sekce6")), e);
     }
     bool pouzita = false;
-    for (TfrxDBDataset* x : FTab5DataSet) pouzita = pouzita || x->DataSet() == prazdna;
+    for (TfrxDBDataset* x : pTab5) pouzita = pouzita || (x && x->DataSet() == prazdna);
     if (!pouzita) delete prazdna;
 }
 
@@ -206,7 +224,13 @@ void DS_VyplnTabulku2BAT(report::Report* pReport, const TXmlElement& pSekce2, co
                 {"p1_Sk2LiIonLiPol", &s2, "liIonLiPol"},        {"p1_Sk2Jine", &s2, "jine"},
                 {"p1_Sk2Celkem", &s2, "celkem"},                {"p1_Sk3Olovene", &s3, "olovene"},
                 {"p1_Sk3Jine", &s3, "jine"},                    {"p1_Sk3Celkem", &s3, "celkem"}};
-    for (const auto& r : rows) pReport->setVariable(QString::fromLatin1(r.var), mnozstvi(pEdice, *r.node, r.prvek));
+    for (const auto& r : rows) {
+        // 2015 has no group-1 total and no nickel-metal hydride or Li-ion row of group 2.
+        if (pEdice.Rocnik2015 && (!qstrcmp(r.var, "p1_Sk1Celkem") || !qstrcmp(r.var, "p1_Sk2NiklMetalhydrid") ||
+                                  !qstrcmp(r.var, "p1_Sk2LiIonLiPol")))
+            continue;
+        pReport->setVariable(QString::fromLatin1(r.var), mnozstvi(pEdice, *r.node, r.prvek));
+    }
 }
 
 void DS_VyplnTabulku4BAT(report::Report* pReport, int pSkupina, const TXmlElement& pSekce4,
@@ -230,11 +254,32 @@ void DS_VyplnTabulku4BAT(report::Report* pReport, int pSkupina, const TXmlElemen
                                           {"zpusobNakladaniNaSkladu", "Tab4Zustatek"},
                                           {"zpusobNakladaniVyvozDoEU", "Tab4VyvozEU"},
                                           {"zpusobNakladaniVyvozMimoEU", "Tab4VyvozMimoEU"}};
-    for (const auto& r : kRows)
-        pReport->setVariable(skupina(pSkupina) + QString::fromLatin1(r[1]), mnozstvi(pEdice, pSekce4, r[0]));
+    // 2015: the stock first, the total under "mnozstvi", no breakdown by kind.
+    static const char* const k2015[][2] = {{"mnozstviSkladoveZasoby", "Tab4Sklad"},
+                                           {"mnozstviOdObci", "Tab4Obce"},
+                                           {"mnozstviUPoslednichProdejcu", "Tab4Prodejce"},
+                                           {"mnozstviJinyZpusobZajisteni", "Tab4JinyZpusob"},
+                                           {"mnozstviOdZpracovateluEl", "Tab4Elektrozarizeni"},
+                                           {"mnozstviOdZpracovateluAV", "Tab4Autovraky"},
+                                           {"mnozstvi", "Tab4Celkem"},
+                                           {"zpusobNakladaniMaterVyuziti", "Tab4MaterialoveVyuziti"},
+                                           {"zpusobNakladaniEnergVyuziti", "Tab4EnergetickeVyuziti"},
+                                           {"zpusobNakladaniOdstraneni", "Tab4Odstraneni"},
+                                           {"zpusobNakladaniSpalovani", "Tab4Spalovani"},
+                                           {"zpusobNakladaniNaSkladu", "Tab4Zustatek"},
+                                           {"zpusobNakladaniVyvozDoEU", "Tab4VyvozEU"},
+                                           {"zpusobNakladaniVyvozMimoEU", "Tab4VyvozMimoEU"}};
+    if (pEdice.Rocnik2015) {
+        for (const auto& r : k2015)
+            pReport->setVariable(skupina(pSkupina) + QString::fromLatin1(r[1]), mnozstvi(pEdice, pSekce4, r[0]));
+    } else {
+        for (const auto& r : kRows)
+            pReport->setVariable(skupina(pSkupina) + QString::fromLatin1(r[1]), mnozstvi(pEdice, pSekce4, r[0]));
+    }
     if (pSkupina == 0 || pEdice.DosazenaUrovenVsech)
         pReport->setVariable(skupina(pSkupina) + QStringLiteral("Tab4DosazenaUroven"),
-                             mnozstvi(pEdice, pSekce4, "dosazenaUrovenZpetOdberu"));
+                             mnozstvi(pEdice, pSekce4,
+                                      pEdice.Rocnik2015 ? "DosazenaUrovenZpetOdberu" : "dosazenaUrovenZpetOdberu"));
 }
 
 void DS_VyplnTabulku5BAT(const TXmlElement& pSekce5, TfrxDBDataset* pDataSet, const TEdiceBAT& pEdice) {
@@ -268,7 +313,7 @@ void DS_VyplnTabulku6BAT(report::Report* pReport, int pSkupina, const TXmlElemen
         const TXmlElement t = pSekce6.Child(QString::fromLatin1(kTypy[i]));
         const QString v = skupina(pSkupina) + QStringLiteral("Tab6Typ%1").arg(i + 1);
         pReport->setVariable(v + QStringLiteral("CelkoveMnozstvi"), mnozstvi(pEdice, t, "zpracovavaneMnozstvi", true, pEdice.VychoziTab6));
-        pReport->setVariable(v + QStringLiteral("MaterialoveVyuziti"), mnozstvi(pEdice, t, "recyklace", true, pEdice.VychoziTab6));
+        pReport->setVariable(v + QStringLiteral("MaterialoveVyuziti"), mnozstvi(pEdice, t, pEdice.PrvekRecyklace.toLatin1().constData(), true, pEdice.VychoziTab6));
         pReport->setVariable(v + QStringLiteral("UcinnostRecyklace"), mnozstvi(pEdice, t, "ucinnost", true, pEdice.VychoziTab6));
     }
 }
@@ -295,7 +340,7 @@ void DS_VyplnTabulku7BAT(const TXmlElement& pSekce7, TfrxDBDataset* pDataSet) {
     DS_PripojTabulky({pDataSet}, std::move(v));
 }
 
-void DS_VyplnTabulku8BAT(report::Report* pReport, const TXmlElement& pSekce8) {
+void DS_VyplnTabulku8BAT(report::Report* pReport, const TXmlElement& pSekce8, bool pSamostatna) {
     if (!pSekce8) return;
     for (int i = 1; i <= 8; ++i) {
         const QString prefix = QStringLiteral("Tab8_Priloha%1_").arg(i);
@@ -305,8 +350,9 @@ void DS_VyplnTabulku8BAT(report::Report* pReport, const TXmlElement& pSekce8) {
                              p ? quoted(p.Child(QStringLiteral("soubor")), QStringLiteral("fileName")) : QStringLiteral("''"));
     }
     pReport->setVariable(QStringLiteral("Tab8_Poznamky"), quoted(pSekce8, QStringLiteral("poznamky")));
-    pReport->setVariable(QStringLiteral("Tab8_SamostatnaPriloha"),
-                         quoted(pSekce8.Child(QStringLiteral("samostatnaPrilohaRocniZpravy")).Child(QStringLiteral("soubor")),
+    if (pSamostatna)
+        pReport->setVariable(QStringLiteral("Tab8_SamostatnaPriloha"),
+                             quoted(pSekce8.Child(QStringLiteral("samostatnaPrilohaRocniZpravy")).Child(QStringLiteral("soubor")),
                                 QStringLiteral("fileName")));
     const TXmlElement s = pSekce8.FindChild(QStringLiteral("soubor"));
     pReport->setVariable(QStringLiteral("Tab8_Soubor"), s ? quoted(s, QStringLiteral("fileName")) : QStringLiteral("''"));

@@ -17,13 +17,16 @@
 struct TEdiceBAT {
     int Rok = 0;
     int DesetinnaMista = 4;          // of the quantities (3 in 2016)
+    bool CislaFormatovana = true;    // 2015 prints the values as written
+    bool Rocnik2015 = false;         // the 2015 elements of tables 2 and 4
+    QString PrvekRecyklace = QStringLiteral("recyklace"); // the table-6 recycling element
     bool DosazenaUrovenVsech = false; // 2016: the reached take-back level of every group
     QString VychoziTab6;             // the default of the table-6 values ("0" to 2018)
     QList<TDruhPartnera> Partneri;   // the partner kinds of table 5
     QList<TUklidKrok> UklidBunky;    // and the tidy steps of its cell
 };
 
-// The descriptor of an edition 2016 to 2021; raises DAerror::Exception for another year.
+// The descriptor of an edition 2015 to 2021; raises DAerror::Exception for another year.
 const TEdiceBAT& DS_EdiceBAT(int pRok);
 // "INDIVIDUALNI" -> "Individuální", "SOLIDARNI_SYSTEM" -> "Solidární systém", anything
 // else "Kolektivní systém".
@@ -81,4 +84,8 @@ void DS_VyplnTabulku4BAT(report::Report* pReport, int pSkupina, const TXmlElemen
 void DS_VyplnTabulku5BAT(const TXmlElement& pSekce5, TfrxDBDataset* pDataSet, const TEdiceBAT& pEdice);
 void DS_VyplnTabulku6BAT(report::Report* pReport, int pSkupina, const TXmlElement& pSekce6, const TEdiceBAT& pEdice);
 void DS_VyplnTabulku7BAT(const TXmlElement& pSekce7, TfrxDBDataset* pDataSet);
-void DS_VyplnTabulku8BAT(report::Report* pReport, const TXmlElement& pSekce8);
+void DS_VyplnTabulku8BAT(report::Report* pReport, const TXmlElement& pSekce8, bool pSamostatna = true);
+// The groups: one empty table for the three table-5 data sets, the years before, and
+// for each selected group its three pages from pPrvniStrana on (tables 3 and 4, 5, 6).
+void DS_VyplnSkupinyBAT(report::Report* pReport, const TXmlElement& pRoot, TfrxDBDataset* const (&pTab5)[3],
+                        TfrxDBDataset* pTab7, int pRok, int pPrvniStrana, const TEdiceBAT& pEdice);

@@ -95,7 +95,7 @@ PRILOHY = [
 
 
 def hlavicka(s, titul, blok, nazev_popis, ico_boxes, prepinane_memo, datum=(1, 2, 4, 5, 9, 10),
-             ulice="Ulice, č.p.:"):
+             ulice="Ulice, č.p.:", ico_var="p1_VyrobceIco", zuj_var="p1_VyrobceZuj"):
     """Page 1 down to the date boxes: the title, the year and sheet counts, the reporting
     subject and who filled the report in. The views and the next free position."""
     m = s.memo
@@ -128,9 +128,9 @@ def hlavicka(s, titul, blok, nazev_popis, ico_boxes, prepinane_memo, datum=(1, 2
                    extra={"Visible": 0}))
     y += 22
     v.append(m("memIcoPopis", 0, y, 110, 18, "IČO:"))
-    v += s.boxes("memIco", 110, y, "p1_VyrobceIco", range(1, ico_boxes + 1))
+    v += s.boxes("memIco", 110, y, ico_var, range(1, ico_boxes + 1))
     v.append(m("memIcZujOhlasovatel", 460, y, 70, 18, "IČZÚJ:"))
-    v += s.boxes("memZuj", 530, y, "p1_VyrobceZuj", range(1, 7))
+    v += s.boxes("memZuj", 530, y, zuj_var, range(1, 7))
     if prepinane_memo:
         v.append(m("memStatOhlasovatel", 530, y, W - 530, 18, "[p1_VyrobceZuj]", frame=True,
                    extra={"Visible": 0}))
@@ -603,9 +603,11 @@ BAT_PRILOHY = [
 BAT_TYPY = ["Typ 1 - olověné", "Typ 2 - nikl-kadmiové", "Typ 3 - kadmium", "Typ 4 - ostatní"]
 
 
-def bat(prepinane_memo, ico_boxes=10, samostatna="Samostatná příloha roční zprávy:", dosazena=(1,), stara=False):
+def bat(prepinane_memo, ico_boxes=10, samostatna="Samostatná příloha roční zprávy:", dosazena=(1,), stara=False,
+        r2015=False):
     """stara: the layout of the 2016 and 2017 editions (their titles, group captions and
-    the subjects of the table-8 annexes)."""
+    the subjects of the table-8 annexes). r2015: twelve pages, table 2 on page 1, table 3
+    with table 4 of group 1, the 2015 names of the IČO and ZÚJ variables."""
     s = Sablona()
     m = s.memo
     lw, cw = 538, 180
@@ -627,38 +629,62 @@ def bat(prepinane_memo, ico_boxes=10, samostatna="Samostatná příloha roční 
                 m("mem%sList" % name, 660, top, 40, 18, "[Page#]", frame=True, halign="Center")]
 
     v, y = hlavicka(s, BAT_TITUL_STARY if stara else BAT_TITUL, "Výrobce / Provozovatel kolektivního systému",
-                    "Výrobce / provozovatel kolektivního systému:", ico_boxes, prepinane_memo)
+                    "Výrobce / provozovatel kolektivního systému:", ico_boxes, prepinane_memo,
+                    **({"datum": (1, 2, 3, 4, 7, 8), "ico_var": "p1_Ico", "zuj_var": "p1_VyrobceIcZuj"} if r2015 else {}))
+    # 2015 has no breakdown of table 4 by kind.
+    tab4 = [(var, label) for var, label in BAT_TAB4 if not (r2015 and var.startswith("Tab4Ztoho"))]
+    tab2 = [(var, label) for var, label in BAT_TAB2
+            if not (r2015 and var in ("p1_Sk1Celkem", "p1_Sk2NiklMetalhydrid", "p1_Sk2LiIonLiPol"))]
+
+    def tab3(y):
+        out = [m("memTab3Titul", 0, y, 500, 18, "Tabulka č. 3 – skupina 1 uvedená na trh (t)", size=9, bold=True)]
+        y += 20
+        for i, (rok, var) in enumerate([("p1_RokPredPred", "Sk1Tab3X1"), ("p1_RokPred", "Sk1Tab3X2"),
+                                        ("p1_Rok", "Sk1Tab3X3"), (None, "Sk1Tab3Celkem")]):
+            out.append(m("memTab3Rok%d" % i, 0, y, lw, 16, "Rok [%s]" % rok if rok else "Celkem", frame=True))
+            out.append(m("memTab3%s" % var, lw, y, cw, 16, "[%s]" % var, frame=True, halign="Right"))
+            y += 16
+        return out, y
+
     v.append(m("memTypHlaseniPopis", 0, y, 200, 18, "Způsob plnění povinnosti:"))
     v.append(m("memTypHlaseni", 200, y, 300, 18, "[p1_TypHlaseni]", frame=True))
     y += 22
     v.append(m("memZaSpravnostPopis", 0, y, 200, 18, "Za správnost údajů odpovídá:"))
     v.append(m("memZaSpravnost", 200, y, 300, 18, "[p1_ZaSpravnost]", frame=True))
     y += 22
+    if r2015:
+        # Table 2 follows on page 1.
+        v.append(m("memTab2Titul", 0, y + 6, 500, 18, "Tabulka č. 2 – množství uvedená na trh (t)", size=9,
+                   bold=True))
+        rows, y = radky("T2", y + 26, tab2, lambda var: var, BAT_SKUPINY if stara else None)
+        v += rows
     pages = [page("Page1", [band("ReportTitle1", "ReportTitle", 0, y, v)])]
 
-    v = list_c("P2") + [m("memTab2Titul", 0, 0, 500, 18, "Tabulka č. 2 – množství uvedená na trh (t)", size=9,
-                          bold=True)]
-    rows, y = radky("T2", 22, BAT_TAB2, lambda var: var, BAT_SKUPINY if stara else None)
-    v += rows
-    y += 10
-    v.append(m("memTab3Titul", 0, y, 500, 18, "Tabulka č. 3 – skupina 1 uvedená na trh (t)", size=9, bold=True))
-    y += 20
-    for i, (rok, var) in enumerate([("p1_RokPredPred", "Sk1Tab3X1"), ("p1_RokPred", "Sk1Tab3X2"),
-                                    ("p1_Rok", "Sk1Tab3X3"), (None, "Sk1Tab3Celkem")]):
-        v.append(m("memTab3Rok%d" % i, 0, y, lw, 16, "Rok [%s]" % rok if rok else "Celkem", frame=True))
-        v.append(m("memTab3%s" % var, lw, y, cw, 16, "[%s]" % var, frame=True, halign="Right"))
-        y += 16
-    pages.append(page("Page2", [band("ReportTitle2", "ReportTitle", 0, y, v)]))
+    if not r2015:
+        v = list_c("P2") + [m("memTab2Titul", 0, 0, 500, 18, "Tabulka č. 2 – množství uvedená na trh (t)", size=9,
+                              bold=True)]
+        rows, y = radky("T2", 22, tab2, lambda var: var, BAT_SKUPINY if stara else None)
+        v += rows
+        rows, y = tab3(y + 10)
+        v += rows
+        pages.append(page("Page2", [band("ReportTitle2", "ReportTitle", 0, y, v)]))
+    zaklad = -1 if r2015 else 0
 
     for g in (1, 2, 3):
         sk = "Sk%d" % g
-        rows4 = BAT_TAB4 + ([("Tab4DosazenaUroven", "Dosažená úroveň zpětného odběru (%)")] if g in dosazena else [])
-        v = list_c("P%d4" % g) + [m("mem%sTab4Titul" % sk, 0, 0, 560, 18,
-                                    "Skupina %d – Tabulka č. 4 – zpětný odběr a oddělený sběr (t)" % g, size=9,
-                                    bold=True)]
-        rows, y = radky(sk, 22, rows4, lambda var, sk=sk: sk + var)
+        rows4 = tab4 + ([("Tab4DosazenaUroven", "Dosažená úroveň zpětného odběru (%)")] if g in dosazena else [])
+        v = list_c("P%d4" % g)
+        y = 0
+        if r2015 and g == 1:
+            rows, y = tab3(22)
+            v += rows
+            y += 10
+        v.append(m("mem%sTab4Titul" % sk, 0, y, 560, 18,
+                   "Skupina %d – Tabulka č. 4 – zpětný odběr a oddělený sběr (t)" % g, size=9, bold=True))
+        rows, y = radky(sk, y + 22, rows4, lambda var, sk=sk: sk + var)
         v += rows
-        pages.append(page("Page%d" % (3 * g), [band("ReportTitle%d4" % g, "ReportTitle", 0, y, v)], Visible=0))
+        pages.append(page("Page%d" % (3 * g + zaklad), [band("ReportTitle%d4" % g, "ReportTitle", 0, y, v)],
+                          Visible=0))
         ds = "frxSetOdpBatTab5Sk%d" % g
         hv = list_c("P%d5" % g) + [
             m("mem%sTab5Titul" % sk, 0, 0, 380, 18, "Skupina %d – Tabulka č. 5 – způsob nakládání" % g, size=9,
@@ -677,7 +703,7 @@ def bat(prepinane_memo, ico_boxes=10, samostatna="Samostatná příloha roční 
             dv.append(m("mem%sTab5%s" % (sk, f), left, 0, w, 16, '[%s."%s"]' % (ds, f), frame=True,
                         halign="Right" if f == "MNOZSTVI" else "Left", valign="Top", extra={"Stretch": 1}))
             left += w
-        pages.append(page("Page%d" % (3 * g + 1), [
+        pages.append(page("Page%d" % (3 * g + 1 + zaklad), [
             band("PageHeader%d5" % g, "PageHeader", 0, 44 if stara else 22, hv),
             band("Header%d5" % g, "Header", 30, 30, dh, ReprintOnNewPage=1),
             band("MasterData%d5" % g, "MasterData", 64, 16, dv, DataSet=ds, StretchRow=1)], Visible=0))
@@ -703,7 +729,7 @@ def bat(prepinane_memo, ico_boxes=10, samostatna="Samostatná příloha roční 
                            frame=True, halign="Right"))
                 left += w
             y += 16
-        pages.append(page("Page%d" % (3 * g + 2), [band("ReportTitle%d6" % g, "ReportTitle", 0, y, v)], Visible=0))
+        pages.append(page("Page%d" % (3 * g + 2 + zaklad), [band("ReportTitle%d6" % g, "ReportTitle", 0, y, v)], Visible=0))
 
     ds7 = "frxSetOdpBatTab7"
     hv = list_c("P12") + [m("memTab7Titul", 0, 0, 380, 18,
@@ -719,7 +745,7 @@ def bat(prepinane_memo, ico_boxes=10, samostatna="Samostatná příloha roční 
     for i in range(1, 9):
         dv.append(m("memTab7Ico%d" % i, 566 + (i - 1) * 18, 0, 18, 18, '[%s."ICO"]' % ds7, frame=True,
                     halign="Center", extra={"CharIndex": i}))
-    pages.append(page("Page12", [band("PageHeader12", "PageHeader", 0, 22, hv),
+    pages.append(page("Page%d" % (12 + zaklad), [band("PageHeader12", "PageHeader", 0, 22, hv),
                                  band("Header12", "Header", 30, 18, dh, ReprintOnNewPage=1),
                                  band("MasterData12", "MasterData", 52, 18, dv, DataSet=ds7)]))
     # Columns of table 8: number, subject (the older layout only), URL, document.
@@ -753,17 +779,19 @@ def bat(prepinane_memo, ico_boxes=10, samostatna="Samostatná příloha roční 
         v.append(m("memTab8%sPopis" % name, 0, y, 200, 18, label))
         v.append(m("memTab8%s" % name, 200, y, W - 200, 18, "[%s]" % var, frame=True))
         y += 22
-    pages.append(page("Page13", [band("ReportTitle13", "ReportTitle", 0, y, v)]))
+    pages.append(page("Page%d" % (13 + zaklad), [band("ReportTitle13", "ReportTitle", 0, y, v)]))
 
     def cat(name, names):
         return '<Category Name=%s>%s</Category>' % (
             quoteattr(name), "".join('<Variable Name=%s Value="\'\'"/>' % quoteattr(n) for n in names))
 
     p1vars = ([n for n in P1_VARS if not n.startswith(("p1_Poznamky", "p1_Evid"))] +
-              ["p1_TypHlaseni", "p1_ZaSpravnost"] + [var for var, _ in BAT_TAB2])
+              ["p1_TypHlaseni", "p1_ZaSpravnost"] + [var for var, _ in tab2])
+    if r2015:
+        p1vars = [{"p1_VyrobceIco": "p1_Ico", "p1_VyrobceZuj": "p1_VyrobceIcZuj"}.get(n, n) for n in p1vars]
     cats = cat("Page 1", p1vars)
     for g in (1, 2, 3):
-        names = ["Sk%d%s" % (g, var) for var, _ in BAT_TAB4]
+        names = ["Sk%d%s" % (g, var) for var, _ in tab4]
         if g in dosazena:
             names += ["Sk%dTab4DosazenaUroven" % g]
         if g == 1:
@@ -792,6 +820,7 @@ def main():
                 "repODPRZ_EL_2016.fr3": el(True, False, r2016=True),
                 "repOdpEl_2015.fr3": el(True, False, r2016=True, datum=(1, 2, 3, 4, 7, 8)),
                 "repODPRZ_EL_2018.fr3": el(True, False), "repODPRZ_EL_2019.fr3": el(False, True),
+                "repOdpBat_2015.fr3": bat(False, 8, None, (1, 2, 3), stara=True, r2015=True),
                 "repODPRZ_BAT_2016.fr3": bat(False, 8, "Samostatná příloha ročních zpráv:", (1, 2, 3), stara=True),
                 "repODPRZ_BAT_2017.fr3": bat(False, 10, None, stara=True),
                 "repODPRZ_BAT_2018.fr3": bat(False), "repODPRZ_BAT_2019.fr3": bat(True)}

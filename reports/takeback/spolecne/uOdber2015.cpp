@@ -11,7 +11,7 @@ bool DS_NactiSekci1_2015(TSekce1* pSekce1, const TXmlElement& pRoot) {
     return true;
 }
 
-void DS_VyplnSekci1_2015(const TSekce1& pSekce1, report::Report* pReport) {
+void DS_VyplnSekci1_2015(const TSekce1& pSekce1, report::Report* pReport, const char* pIco, const char* pZuj) {
     if (!pReport) return;
     pReport->variables().clear();
     pReport->UnknownNamesEmpty = true;
@@ -21,12 +21,12 @@ void DS_VyplnSekci1_2015(const TSekce1& pSekce1, report::Report* pReport) {
     const TOhlasovatel2015& o = pSekce1.Ohlasovatel();
     set("p1_Rok", QString::number(pSekce1.Rok()));
     set("p1_VyrobceNazev", !o.Nazev.isEmpty() ? o.Nazev : o.Jmeno + QLatin1Char(' ') + o.Prijmeni);
-    set("p1_VyrobceIco", THlaseni::p_NormalizujIco(o.Ico));
+    set(pIco, THlaseni::p_NormalizujIco(o.Ico));
     if (o.AdresaJeTypCR) {
         set("p1_VyrobceUlice", o.AdresaCR.Ulice + QStringLiteral(", ") + o.AdresaCR.CisloPopisne);
         set("p1_VyrobceObec", o.AdresaCR.ZujNazev);
         set("p1_VyrobcePsc", o.AdresaCR.Psc);
-        set("p1_VyrobceZuj", o.AdresaCR.ZujKod);
+        set(pZuj, o.AdresaCR.ZujKod);
     } else {
         set("p1_VyrobceUlice", o.AdresaNonCr.Adresa1);
         set("p1_VyrobceObec", o.AdresaNonCr.Adresa2);

@@ -14,4 +14,6 @@ bool DS_NactiSekci1_2015(TSekce1* pSekce1, const TXmlElement& pRoot);
 // Removes every variable of the form (names no step writes then print empty) and
 // writes the page-1 variables of the section: year, reporter, address (post code and
 // ZÚJ only for a Czech one), who filled the report in and the date as "ddmmyyyy".
-void DS_VyplnSekci1_2015(const TSekce1& pSekce1, report::Report* pReport);
+// pIco and pZuj name the variables of the IČO and the ZÚJ code (forms differ in them).
+void DS_VyplnSekci1_2015(const TSekce1& pSekce1, report::Report* pReport,
+                         const char* pIco = "p1_VyrobceIco", const char* pZuj = "p1_VyrobceZuj");

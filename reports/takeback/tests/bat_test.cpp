@@ -6,6 +6,7 @@
 #include "DAerror.h"
 #include "OdberTestUtil.h"
 #include "uCteckaHlaseniRoky.h"
+#include "uHlaseniOdpadyBAT2015.h"
 #include "uHlaseni_F_ODPRZ_BAT_2016_1.h"
 #include "uHlaseni_F_ODPRZ_BAT_2017_1.h"
 #include "uHlaseni_F_ODPRZ_BAT_2018_1.h"
@@ -354,4 +355,150 @@ TEST_F(Bat, EveryEditionReadsBackFromThePdf) {
         EXPECT_TRUE(pages[8].contains("Články a.s."));
         EXPECT_TRUE(pages[9].contains("prvni.pdf"));
     }
+}
+
+namespace {
+
+// The 2015 report: the 2015 elements of tables 4 and 6 and the older partner.
+QString bat2015Xml() {
+    return batXml(2015)
+        .replace("<mnozstviCelkem>20</mnozstviCelkem>",
+                 "<mnozstvi>20</mnozstvi><mnozstviSkladoveZasoby>4</mnozstviSkladoveZasoby>")
+        .replace("dosazenaUrovenZpetOdberu>", "DosazenaUrovenZpetOdberu>")
+        .replace("<recyklace>4.5</recyklace>", "<materialoveVyuziti>4.5</materialoveVyuziti>")
+        .replace("<icp><icp>1001</icp></icp>", "<cisloProvozu>P1</cisloProvozu>");
+}
+
+}  // namespace
+
+class Bat2015 : public Bat {
+  protected:
+    void fill2015(const TXmlFixture& x) {
+        dm = DS_VytvorDmReporty(2015);
+        rep = dm->Report(QStringLiteral("repOdpBat"));
+        for (int g = 0; g < 3; ++g) t5[g] = dm->Dataset(QStringLiteral("frxSetOdpBatTab5Sk%1").arg(g + 1));
+        t7 = dm->Dataset(QStringLiteral("frxSetOdpBatTab7"));
+        const QString f = x.write(dir, QStringLiteral("bat2015.xml"));
+        auto p = THlaseniBasic::Vytvor<THlaseniOdpadyBAT2015>(f);
+        p->SetSety(t5[0], t5[1], t5[2], t7);
+        p->p_LoadXmlObject(f);
+        p->p_ImportDat();
+        p->p_VyplnReport(rep);
+        form = std::move(p);
+    }
+    QString var(const char* n) const { return rep->variableValue(QString::fromLatin1(n)); }
+    QList<int> shown() const {
+        QList<int> out;
+        for (int i = 1; i < rep->pageCount(); ++i)
+            if (rep->page(i)->Visible) out << i;
+        return out;
+    }
+    std::unique_ptr<TdmReporty> dm;
+    report::Report* rep = nullptr;
+    TfrxDBDataset* t5[3] = {};
+    TfrxDBDataset* t7 = nullptr;
+};
+
+TEST_F(Bat2015, ValuesAsWrittenOnTwelvePages) {
+    Boxes boxes;
+    fill2015(TXmlFixture(bat2015Xml()));
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
+    EXPECT_TRUE(rep->UnknownNamesEmpty);
+    // Groups 1 and 3 on pages 2 to 4 and 8 to 10.
+    EXPECT_EQ(shown(), (QList<int>{1, 2, 3, 4, 8, 9, 10, 11, 12}));
+    EXPECT_EQ(var("p1_Ico"), "'00025678'");
+    EXPECT_TRUE(rep->hasVariable("p1_VyrobceIcZuj"));
+    EXPECT_FALSE(rep->hasVariable("p1_VyrobceIco"));
+    EXPECT_FALSE(rep->hasVariable("p1_VyrobceZuj"));
+    EXPECT_EQ(var("p1_TypHlaseni"), "'Individuální'");
+    EXPECT_EQ(var("p1_ZaSpravnost"), "'Petr Dvořák'");
+    EXPECT_EQ(var("p1_DatumVyhotoveni"), "'05032021'");
+    EXPECT_EQ(var("p1_Sk1PriAlkalicke"), "'1234.5'");
+    EXPECT_FALSE(rep->hasVariable("p1_Sk1Celkem"));
+    EXPECT_FALSE(rep->hasVariable("p1_Sk2LiIonLiPol"));
+    EXPECT_EQ(var("p1_Sk2Celkem"), "'2'");
+    EXPECT_EQ(var("p1_RokPred"), "2014");
+    EXPECT_EQ(var("Sk1Tab3X3"), "'3.5'");
+    EXPECT_EQ(var("Sk1Tab4Obce"), "'10.5'");
+    EXPECT_EQ(var("Sk1Tab4Celkem"), "'20'");
+    EXPECT_EQ(var("Sk1Tab4Sklad"), "'4'");
+    EXPECT_FALSE(rep->hasVariable("Sk1Tab4ZtohoLiOn"));
+    EXPECT_EQ(var("Sk3Tab4DosazenaUroven"), "'45.5'");
+    EXPECT_EQ(var("Sk1Tab6Typ1MaterialoveVyuziti"), "'4.5'");
+    EXPECT_EQ(var("Sk1Tab6Typ2UcinnostRecyklace"), "'0'");
+    // Group 2 is not reported: its variables are absent.
+    EXPECT_FALSE(rep->hasVariable("Sk2Tab4Obce"));
+    auto* t = dynamic_cast<report::MemTable*>(t5[0]->DataSet());
+    ASSERT_NE(t, nullptr);
+    ASSERT_EQ(t->rowCount(), 3);
+    EXPECT_EQ(t->cell(0, "MNOZSTVI").toString(), "1234.5");
+    EXPECT_EQ(t->cell(0, "PARTNER").toString(), "(Firma) 12345678, Recyklace a.s., P1, Dlouhá, 1, 11000, Praha, 554782");
+    EXPECT_EQ(t5[1]->RecordCount(), 0);
+    EXPECT_EQ(var("tab5sk1_totalpages"), "'1'");
+    EXPECT_EQ(var("tab7_totalpages"), "'1'");
+    EXPECT_EQ(var("Tab8_Priloha6_soubor"), "'p6.pdf'");
+    // 2015 has no separate annex, even when the file carries one.
+    EXPECT_FALSE(rep->hasVariable("Tab8_SamostatnaPriloha"));
+}
+
+TEST_F(Bat2015, UnreadSectionAndStrictValues) {
+    {
+        TXmlFixture x(bat2015Xml());
+        x.remove("sekce1/ohlasovatelOstatni/zpusobPlneniPovinnostiVyberVycet");
+        Boxes boxes;
+        fill2015(x);
+        EXPECT_EQ(boxes.shown, QStringList{"Nastala chyba při načítání Sekce 1 - údaje mohou být nekompletní"});
+        EXPECT_EQ(var("p1_TypHlaseni"), "'Kolektivní systém'");
+        EXPECT_EQ(var("p1_Sk1PriAlkalicke"), "'1234.5'");
+    }
+    TXmlFixture y(bat2015Xml());
+    y.remove("sekce2/vyber3");
+    EXPECT_THROW(fill2015(y), DAerror::EConvertError);
+}
+
+TEST_F(Bat2015, TemplateContractAndPdf) {
+    auto d = DS_VytvorDmReporty(2015);
+    report::Report* r = d->Report(QStringLiteral("repOdpBat"));
+    ASSERT_EQ(r->pageCount(), 13);
+    EXPECT_TRUE(r->page(0)->DataPage);
+    for (int i = 1; i < 13; ++i) {
+        EXPECT_EQ(r->page(i)->Name, QStringLiteral("Page%1").arg(i));
+        EXPECT_EQ(r->page(i)->Visible, i == 1 || i > 10) << i;
+    }
+    EXPECT_NE(r->findObject(QStringLiteral("memIco8")), nullptr);
+    EXPECT_EQ(r->findObject(QStringLiteral("memIco9")), nullptr);
+    EXPECT_EQ(r->findObject(QStringLiteral("memTab8Samostatna")), nullptr);
+    EXPECT_EQ(r->findObject(QStringLiteral("memSk1Tab4ZtohoPb")), nullptr);
+    EXPECT_NE(r->findObject(QStringLiteral("memSk3Tab4DosazenaUroven")), nullptr);
+    auto* datum = dynamic_cast<report::MemoView*>(r->findObject(QStringLiteral("memDatum5")));
+    ASSERT_NE(datum, nullptr);
+    EXPECT_EQ(datum->CharIndex, 7);
+    EXPECT_EQ(pageOf(r->findObject(QStringLiteral("memTab3Sk1Tab3X1")))->Name, "Page2");
+    EXPECT_EQ(pageOf(r->findObject(QStringLiteral("memT2p1_Sk1PriAlkalicke")))->Name, "Page1");
+    for (report::Object* o : r->allObjects())
+        if (auto* memo = dynamic_cast<report::MemoView*>(o); memo && !memo->Literal)
+            for (const QString& n : variableNames(memo->Text))
+                EXPECT_TRUE(r->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
+
+    QTemporaryDir out;
+    Boxes boxes;
+    const QString pdf = renderPdf(TXmlFixture(bat2015Xml()).write(dir, QStringLiteral("bat_2015.xml")), out);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 9);
+    EXPECT_TRUE(pages[0].simplified().contains(
+        "Roční zpráva o plnění povinností zpětného odběru a odděleného sběru baterií a akumulátorů"));
+    EXPECT_TRUE(pages[0].contains("Tabulka č. 2"));
+    EXPECT_TRUE(pages[0].contains("1234.5"));
+    // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
+    EXPECT_TRUE(pages[0].simplified().contains("0 5 0 3 2 1")) << pages[0].toStdString();
+    EXPECT_LT(pages[1].indexOf("Tabulka č. 3"), pages[1].indexOf("Skupina 1 – Tabulka č. 4"));
+    EXPECT_TRUE(pages[1].contains("3.5"));
+    EXPECT_TRUE(pages[2].contains("(Firma) 12345678, Recyklace a.s., P1"));
+    EXPECT_TRUE(pages[4].contains("Skupina 3 – Tabulka č. 4"));
+    EXPECT_TRUE(pages[7].contains("Články a.s."));
+    EXPECT_TRUE(pages[8].contains("p6.pdf"));
+    EXPECT_FALSE(pages[8].contains("samostatna.zip"));
+    EXPECT_FALSE(pages.join("\n").contains("[Sk"));
 }
