@@ -155,6 +155,13 @@ inline int pdfPageCount(const QString& pFile) {
 
 // The report file opened through the reader and saved as PDF into pDir; the PDF's
 // path (empty when the reader wrote none).
+// The reader's working copies go to a temporary folder of this test program only: test
+// programs run side by side would otherwise share (and empty) the user's folder.
+inline void vlastniDocasnaSlozka() {
+    static QTemporaryDir d;
+    qputenv("TMPDIR", QFile::encodeName(d.path()));
+}
+
 inline QString renderPdf(const QString& pFile, const QTemporaryDir& pDir) {
     const auto saved = TCteckaHlaseni::VyberSlozkyDialog;
     TCteckaHlaseni::VyberSlozkyDialog = [&](const QString&, const QString&) { return pDir.path(); };

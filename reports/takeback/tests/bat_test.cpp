@@ -111,7 +111,10 @@ std::unique_ptr<THlaseni> vytvor(int pRok, const QString& f, const TModul& m) {
 
 class Bat : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { DS_InstalujOdberFormulare(); }
+    static void SetUpTestSuite() {
+        vlastniDocasnaSlozka();
+        DS_InstalujOdberFormulare();
+    }
     static void TearDownTestSuite() { TCteckaHlaseniRok::p_OdinstalujFormulare(); }
     void fill(int pRok, const TXmlFixture& x, TModul& m) {
         const QString f = x.write(dir, QStringLiteral("bat%1.xml").arg(pRok));

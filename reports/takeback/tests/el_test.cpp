@@ -180,7 +180,10 @@ QList<QStringList> blocks(const TModul& m) {
 
 class El : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { DS_InstalujOdberFormulare(); }
+    static void SetUpTestSuite() {
+        vlastniDocasnaSlozka();
+        DS_InstalujOdberFormulare();
+    }
     static void TearDownTestSuite() { TCteckaHlaseniRok::p_OdinstalujFormulare(); }
     void fill(int pRok, const TXmlFixture& x, TModul& m) {
         const QString f = x.write(dir, QStringLiteral("el%1.xml").arg(pRok));

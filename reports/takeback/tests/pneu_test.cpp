@@ -110,7 +110,10 @@ TVysledek snapshot(const TModul& m) {
 
 class Pneu : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { DS_InstalujOdberFormulare(); }
+    static void SetUpTestSuite() {
+        vlastniDocasnaSlozka();
+        DS_InstalujOdberFormulare();
+    }
     static void TearDownTestSuite() { TCteckaHlaseniRok::p_OdinstalujFormulare(); }
 
     // Fills the edition's print form from the document through the installed factory.

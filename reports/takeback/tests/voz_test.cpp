@@ -103,7 +103,10 @@ QList<QStringList> blocks(const TModul& m) {
 
 class Voz : public ::testing::Test {
   protected:
-    static void SetUpTestSuite() { DS_InstalujOdberFormulare(); }
+    static void SetUpTestSuite() {
+        vlastniDocasnaSlozka();
+        DS_InstalujOdberFormulare();
+    }
     static void TearDownTestSuite() { TCteckaHlaseniRok::p_OdinstalujFormulare(); }
 
     void fill(int pRok, const QByteArray& pXml, TModul& m) {
