@@ -242,6 +242,20 @@ TEST_F(Bat, HouseNumbersAndEstablishmentByEdition) {
     EXPECT_THROW(fill(2016, x, m), DAerror::EConvertError);
 }
 
+TEST_F(Bat, FillingTwiceGivesTheSameForm) {
+    for (int rok : {2016, 2020}) {
+        SCOPED_TRACE(rok);
+        TModul m(rok);
+        fill(rok, TXmlFixture(batXml(rok)), m);
+        form->p_VyplnReport(m.rep);
+        EXPECT_EQ(m.shown(), (QList<int>{1, 2, 3, 4, 5, 9, 10, 11, 12, 13}));
+        EXPECT_EQ(m.m(m.t5[0])->rowCount(), 3);
+        EXPECT_EQ(m.t5[1]->RecordCount(), 0);
+        EXPECT_EQ(m.m(m.t7)->rowCount(), 2);
+        EXPECT_EQ(m.var("Sk3Tab4Obce"), "'" + q(rok, "10,5000") + "'");
+    }
+}
+
 TEST_F(Bat, PageCountersFromTheRowCounts) {
     const auto rows = [](const char* pRow, int n) {
         QString s;

@@ -308,6 +308,10 @@ TEST_F(El, GroupBlocksWithTheirWasteRows) {
 }
 
 TEST_F(El, PageCountsGroupCodesAndPartnerEdges) {
+    // A group code is the second of exactly two parts, in lower case.
+    for (const auto& [hodnota, kod] : {std::pair{"A_4B", "4b"}, {"SKUPINA_10", "10"}, {"SK4", "XXX"},
+                                       {"A_4_B", "XXX"}, {"", "XXX"}})
+        EXPECT_EQ(DS_KodSkupinyEL(QString::fromLatin1(hodnota)), QString::fromLatin1(kod)) << hodnota;
     const auto radky = [](int n) {
         QString b;
         for (int i = 0; i < n; ++i) b += bilance(5);
@@ -340,6 +344,22 @@ TEST_F(El, PageCountsGroupCodesAndPartnerEdges) {
     TXmlFixture z(elXml(2019));
     z.set(QStringLiteral("sekce3/tabulka2a3Seq[1]/tabulka3/odpadList3Seq[0]/bilanceSeq[0]/partnerIndex"), "x");
     EXPECT_THROW(fill(2019, z, m3), DAerror::EConvertError);
+}
+
+TEST_F(El, FillingTwiceGivesTheSameForm) {
+    for (int rok : {2016, 2021}) {
+        SCOPED_TRACE(rok);
+        TModul m(rok);
+        fill(rok, TXmlFixture(elXml(rok)), m);
+        const QList<QStringList> prvni = blocks(m);
+        const QString tab1 = m.var("Tab1Sk1DovozT");
+        form->p_VyplnReport(m.rep);
+        EXPECT_EQ(blocks(m), prvni);
+        EXPECT_EQ(m.m(m.t4)->rowCount(), skupiny(rok).size());
+        EXPECT_EQ(m.var("Tab1Sk1DovozT"), tab1);
+        EXPECT_TRUE(m.visible("chkBox4a"));
+        EXPECT_FALSE(m.visible("chkBox2"));
+    }
 }
 
 TEST_F(El, OlderPartnerLineKeepsItsEmptyPlaces) {
