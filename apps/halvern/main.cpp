@@ -9,10 +9,11 @@
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
 #include "uCteckaInstall.h"
-#include "uDS2012.h"
-#include "uTiskyPuvodcuInstall.h"
 #include "uDAToolTipUtils.h"
+#include "uDS2012.h"
 #include "uObalyInstall.h"
+#include "uOdberInstall.h"
+#include "uTiskyPuvodcuInstall.h"
 #include "uZarizeniInstall.h"
 
 NERTA_VERSION_BLOCK(1, 0, 6, 0)
@@ -45,5 +46,6 @@ int main(int argc, char** argv) {
     DS_InstalujTiskyPuvodcu();
     DS_InstalujFormulareZarizeni();
     DS_InstalujFormulareObalu();
+    DS_InstalujOdberFormulare();
     return Halvern::Halvern_Run(args);
 }

@@ -1,0 +1,433 @@
+#include "uHlaseni_F_ODPRZ_EL.h"
+
+#include <QSet>
+
+#include "DAerror.h"
+#include "StringExtended.h"
+
+namespace {
+
+QString text(const TXmlElement& pNode, const QString& pName) {
+    return THlaseni::p_VratHodnotuProReport(pNode, pName, false, QString());
+}
+
+QString quoted(const QString& pText) {
+    return THlaseni::QuotedStr(pText);
+}
+
+TEdiceEL edice(int pRok) {
+    TEdiceEL e;
+    e.Rok = pRok;
+    if (pRok <= 2015) {
+        e.CislaFormatovana = false;
+        e.DelkaPoznamky = 300;
+    }
+    if (pRok <= 2016) e.DesetinnaMista = 3;
+    if (pRok <= 2016) e.ZaSpravnostACzNace = true;
+    if (pRok <= 2018) {
+        e.Skupiny = {"1", "2", "3", "4a", "4b", "5", "5a", "6", "7", "8", "9", "10"};
+        e.VelkaPismena = true;
+        e.VyvozPodleUcelu = false;
+        e.UcelVyuziti = false;
+    } else {
+        e.Skupiny = {"1", "2", "3", "4a", "4b", "5", "6"};
+    }
+    const QStringList adresa{"ulice", "#cislo", "psc", "obecNazev", "iczuj"};
+    e.Partneri = {
+        {QStringLiteral("subjekt"), QStringLiteral("(Firma) "), QStringList{"ic", "nazev", "#provozovna"} + adresa},
+        {QStringLiteral("subjektBezIc"), QStringLiteral("(Subjekt bez IČO) "),
+         QStringList{"statKod", "statNazev", "#icp", "nazev"} + adresa},
+        {QStringLiteral("obcanObce"), QStringLiteral("(Občan obce) "), {"obecNazev", "iczuj"}},
+        {QStringLiteral("obec"), QStringLiteral("(Obec) "), QStringList{"ic", "#provozovna", "nazev"} + adresa},
+        {QStringLiteral("zahranicniSubjekt"), QStringLiteral("(Zahraniční subjekt) "), {"statKod", "statNazev"},
+         QStringLiteral(" ")},
+    };
+    if (pRok <= 2016) {
+        // The older partner line (also of 2015): the establishment's "cisloProvozu", no house number and
+        // no tidying, so an absent value keeps its empty place.
+        const QStringList mesto{"ulice", "psc", "obecNazev", "iczuj"};
+        e.Partneri = {
+            {QStringLiteral("subjekt"), QStringLiteral("(Firma) "), QStringList{"ic", "nazev", "cisloProvozu"} + mesto},
+            {QStringLiteral("subjektBezIc"), QStringLiteral("(Subjekt bez IČO) "),
+             QStringList{"statKod", "statNazev", "cisloProvozu", "nazev"} + mesto},
+            {QStringLiteral("obcanObce"), QStringLiteral("(Občan obce) "), {"obecNazev", "iczuj"}},
+            {QStringLiteral("obec"), QStringLiteral("(Obec) "), QStringList{"ic", "cisloProvozu", "nazev"} + mesto},
+            {QStringLiteral("zahranicniSubjekt"), QStringLiteral("(Zahraniční subjekt) "), {"statKod", "statNazev"},
+             QStringLiteral(" ")},
+        };
+        return e;
+    }
+    // The tidying of a partner line: doubled line breaks, blanks and " ," first, then
+    // every ",," and every ", ,".
+    e.UklidPartnera = {{QStringLiteral("\r\n\r\n"), QStringLiteral("\r\n"), true},
+                       {QStringLiteral("  "), QStringLiteral(" "), true},
+                       {QStringLiteral(" ,"), QStringLiteral(","), true},
+                       {QStringLiteral(",,"), QStringLiteral(","), true},
+                       {QStringLiteral(", ,"), QStringLiteral(", "), true}};
+    return e;
+}
+
+// A table-2 element name of the edition (2018 capitalises some of them).
+QString jmeno(const TEdiceEL& e, const char* pName) {
+    static const QSet<QString> velka{
+        "naSbernychDvorech", "uPoslednichProdejcu", "jinyZpusob", "uKonecnychUzivatelu", "opetovnePouziti",
+        "zpusobNakladaniSElektroodpadyCelkem", "materialoveVyuziti", "energetickeVyuziti", "odstraneni",
+        "odstraneniSpalovanim", "jinyZpusobNakladani", "mnozstviOdpaduPrevedeneZMinulehoRoku",
+        "zustatekNaSkladuKeDni31ProsinceVykazovanehoRoku"};
+    QString n = QString::fromLatin1(pName);
+    if (e.VelkaPismena && velka.contains(n)) n[0] = n[0].toUpper();
+    return n;
+}
+
+bool booleanStrict(const TXmlElement& pNode, const QString& pName) {
+    const TXmlElement e = pNode.Child(pName);
+    const QString t = e.Text().trimmed();
+    if (t == QLatin1String("true") || t == QLatin1String("1")) return true;
+    if (t == QLatin1String("false") || t == QLatin1String("0")) return false;
+    throw DAerror::EConvertError(QStringLiteral("'%1' není platná logická hodnota prvku '%2'.").arg(t, e.NodeName()));
+}
+
+qint64 int64Strict(const TXmlElement& pNode, const QString& pName) {
+    const TXmlElement e = pNode.Child(pName);
+    bool ok = false;
+    const qint64 v = e.Text().trimmed().toLongLong(&ok);
+    if (!ok)
+        throw DAerror::EConvertError(
+            QStringLiteral("'%1' není platná celočíselná hodnota prvku '%2'.").arg(e.Text(), e.NodeName()));
+    return v;
+}
+
+// A quantity of a table field; the 2015 edition takes the text as it stands.
+QString mnozstvi(const TXmlElement& pNode, const QString& pName, const QString& pDefault, int pDelka,
+                 const TEdiceEL& e) {
+    if (!e.CislaFormatovana) return text(pNode, pName);
+    return DS_CisloDoPole(THlaseni::p_VratCisloText(pNode, pName, false, pDefault, true, e.DesetinnaMista), pDelka);
+}
+
+// Shows the object of that name when it lies on the page (by its position in the list).
+void zobrazNaStrane(report::Report* pReport, int pStrana, const QString& pName) {
+    report::Object* o = pReport->findObject(pName);
+    report::Object* s = o;
+    while (s && s->type() != report::ObjectType::Page) s = s->parent();
+    if (o && s && s == pReport->page(pStrana)) o->Visible = true;
+}
+
+QList<TXmlElement> deti(const TXmlElement& pNode, const QString& pName) {
+    QList<TXmlElement> out;
+    for (const TXmlElement& c : pNode.ChildElements())
+        if (TXmlElement::SameName(c.NodeName(), pName)) out << c;
+    return out;
+}
+
+QString textPartnera(int pIndex, const TXmlElement& pSekce3, const TEdiceEL& e) {
+    try {
+        for (const TXmlElement& p : deti(pSekce3, QStringLiteral("partnerSeq")))
+            if (p.Child(QStringLiteral("partnerIndex")).IntValue() == pIndex)
+                return DS_TextPartneraDruhu(p.Child(QStringLiteral("partner")), e.Partneri, e.UklidPartnera);
+    } catch (const std::exception&) {
+        // A partner that cannot be read prints empty.
+    }
+    return QString();
+}
+
+}  // namespace
+
+const TEdiceEL& DS_EdiceEL(int pRok) {
+    static const TEdiceEL e[] = {edice(2015), edice(2016), edice(2017), edice(2018), edice(2019), edice(2020), edice(2021)};
+    if (pRok < 2015 || pRok > 2021)
+        throw DAerror::Exception(
+            QStringLiteral("Hlášení o zpětném odběru elektrozařízení za rok %1 nelze zobrazit.").arg(pRok));
+    return e[pRok - 2015];
+}
+
+QString DS_KodSkupinyEL(const QString& pHodnota) {
+    const QStringList casti = pHodnota.split(QLatin1Char('_'));
+    return casti.size() == 2 ? casti[1].toLower() : QStringLiteral("XXX");
+}
+
+template <int Y>
+void TSekce1_ODPRZ_ELEdice<Y>::p_Vytvor(const TXmlElement& pXmlSekce1Node) {
+    FOhlasovatelOstatni = FProvozovna = FProvozovnaOstatni = FZaSpravnost = TXmlElement();
+    TSekce1_ODPRZEdice<Y>::p_Vytvor(pXmlSekce1Node);
+}
+
+template <int Y>
+bool TSekce1_ODPRZ_ELEdice<Y>::p_LoadSekce1(const TXmlElement& pXmlSekce1Node) {
+    if (!pXmlSekce1Node) return false;
+    const bool ok = this->p_NactiZaklad(pXmlSekce1Node);
+    FOhlasovatelOstatni = pXmlSekce1Node.Child(QStringLiteral("ohlasovatelOstatni"));
+    FProvozovna = pXmlSekce1Node.Child(QStringLiteral("provozovna"));
+    FProvozovnaOstatni = pXmlSekce1Node.Child(QStringLiteral("provozovnaOstatni"));
+    if (Y <= 2016) FZaSpravnost = pXmlSekce1Node.Child(QStringLiteral("zaSpravnost"));
+    return ok;
+}
+
+template <int Y>
+void THlaseni_F_ODPRZ_ELEdice<Y>::p_PoNacteni(TfrxDBDataset* pTab2, TfrxDBDataset* pTab3, TfrxDBDataset* pTab4) {
+    if (!this->FXmlObjektNacten) {
+        this->FSekce1.reset();
+        FTab2DataSet = FTab3DataSet = FTab4DataSet = nullptr;
+        return;
+    }
+    this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
+    FTab2DataSet = pTab2;
+    FTab3DataSet = pTab3;
+    FTab4DataSet = pTab4;
+}
+
+template <int Y>
+typename THlaseni_F_ODPRZ_ELEdice<Y>::TSekce* THlaseni_F_ODPRZ_ELEdice<Y>::GetSekce1EL() const {
+    TSekce1Edice<Y>* s = this->Sekce1();
+    if (!s) return nullptr;
+    auto* p = dynamic_cast<TSekce*>(s);
+    if (!p) DS_ChybaTypuSekce1();
+    return p;
+}
+
+template <int Y>
+bool THlaseni_F_ODPRZ_ELEdice<Y>::p_LoadXmlObject(const QString& pXmlSouborCesta) {
+    if (pXmlSouborCesta.isEmpty()) return false;
+    return THlaseniBasic::p_LoadXmlObject(pXmlSouborCesta);
+}
+
+template <int Y>
+void THlaseni_F_ODPRZ_ELEdice<Y>::p_VyplnReport(report::Report* pReport) {
+    if (!pReport || this->FXmlObjekt.isNull()) return;
+    const TXmlElement& root = this->FXmlObjekt;
+    THlaseni::p_VymazPromenneReportu(pReport);
+    THlaseni::p_InicializujDatasety({FTab2DataSet, FTab3DataSet, FTab4DataSet});
+    p_VyplnSekci1(pReport);
+    DS_VyplnTabulku1EL(pReport, root.Child(QStringLiteral("sekce2")), Edice());
+    if (FTab2DataSet && FTab3DataSet)
+        DS_VyplnTabulky2a3EL(root.Child(QStringLiteral("sekce3")), FTab2DataSet, FTab3DataSet, Edice());
+    if (FTab4DataSet) {
+        DS_VyplnTabulku4EL(root.Child(QStringLiteral("sekce4")), FTab4DataSet, Edice());
+        pReport->setVariable(QStringLiteral("tab4_totalpages"),
+                             quoted(QString::number(THlaseni::p_VratPocetStranDatasetu(FTab4DataSet, 0.5f, 4.7f))));
+    }
+    DS_VyplnPrilohyEL(pReport, root.Child(QStringLiteral("sekce5")));
+}
+
+template <int Y>
+void THlaseni_F_ODPRZ_ELEdice<Y>::p_VyplnSekci1(report::Report* pReport) {
+    if (!pReport) return;
+    THlaseniEdice_ODPRZ<Y>::p_VyplnSekci1(pReport);
+    const TSekce* s = GetSekce1EL();
+    if (!s) return;
+    const TXmlElement ec = s->Provozovna().Child(QStringLiteral("evidencniCislo"));
+    const QString vyrobce = ec.Child(QStringLiteral("evidencniCisloVyrobce")).Text();
+    if (!vyrobce.isEmpty()) {
+        pReport->setVariable(QStringLiteral("p1_TypVyrobce"), quoted(QStringLiteral("Evidenční číslo výrobce - Seznam:")));
+        pReport->setVariable(QStringLiteral("p1_VyrobceEvidCislo"), quoted(vyrobce));
+    } else {
+        pReport->setVariable(QStringLiteral("p1_TypVyrobce"),
+                             quoted(QStringLiteral("Evidenční číslo provozovatele kolektivního systému - Seznam:")));
+        pReport->setVariable(QStringLiteral("p1_VyrobceEvidCislo"),
+                             quoted(ec.Child(QStringLiteral("evidencniCisloProvozovatele")).Text()));
+    }
+    pReport->setVariable(QStringLiteral("p1_VyrobceOrp"),
+                         quoted(QString::number(int64Strict(s->OhlasovatelOstatni(), QStringLiteral("orp")))));
+    if (Edice().ZaSpravnostACzNace) {
+        pReport->setVariable(QStringLiteral("p1_VyrobceCzNACE"),
+                             THlaseni::p_VratHodnotuProReport(s->OhlasovatelOstatni(), QStringLiteral("cznace"), true, QString()));
+        pReport->setVariable(QStringLiteral("p1_ZaSpravnost"),
+                             quoted(text(s->ZaSpravnost(), QStringLiteral("jmeno")) + QLatin1Char(' ') +
+                                    text(s->ZaSpravnost(), QStringLiteral("prijmeni"))));
+    }
+}
+
+void DS_VyplnTabulku1EL(report::Report* pReport, const TXmlElement& pSekce2, const TEdiceEL& pEdice) {
+    static const char* const kMnozstvi[][2] = {
+        {"VlastniVyroba", "vlastniVyroba"}, {"Dovoz", "dovoz"}, {"Vyvoz", "vyvoz"}, {"Trh", "uvedenoNaTrhVCr"}};
+    for (const QString& kod : pEdice.Skupiny) {
+        const TXmlElement g = pSekce2.Child(QStringLiteral("skupina") + kod);
+        if (booleanStrict(g, QStringLiteral("jeSkupinaVybrana")))
+            zobrazNaStrane(pReport, 1, QStringLiteral("chkBox") + kod);
+        for (const auto& m : kMnozstvi) {
+            const TXmlElement q = g.Child(QString::fromLatin1(m[1]));
+            const QString v = QStringLiteral("Tab1Sk%1%2").arg(kod, QString::fromLatin1(m[0]));
+            for (const auto& [pripona, prvek] : {std::pair{"T", "tuny"}, {"Ks", "ks"}}) {
+                const QString jm = QString::fromLatin1(prvek);
+                pReport->setVariable(v + QString::fromLatin1(pripona),
+                                     pEdice.CislaFormatovana
+                                         ? THlaseni::p_VratCisloText(q, jm, true, QString(), true, pEdice.DesetinnaMista)
+                                         : THlaseni::p_VratHodnotuProReport(q, jm, true, QString()));
+            }
+        }
+    }
+}
+
+void DS_VyplnTabulky2a3EL(const TXmlElement& pSekce3, TfrxDBDataset* pTab2, TfrxDBDataset* pTab3,
+                          const TEdiceEL& pEdice) {
+    if (!pTab2 || !pTab3) return;
+    const TEdiceEL& e = pEdice;
+    const char* const odber = "mnozstviZpetneOdebranychElektrozarizeni";
+    const char* const sber = "mnozstviOddeleneSebranychElektroodpadu";
+    const char* const nakl = "zpusobNakladaniSElektroodpady";
+    struct TPar {
+        const char* pole;
+        const char* uzel;   // below tabulka2, nullptr: the amount is the node itself
+        const char* prvek;  // below the node
+    };
+    QList<TPar> pary{{"MNOZSTVI_POVINNOST", "mnozstviElektrozarizeniProSkupinu", nullptr},
+                     {"ODBER_CELKEM", odber, "celkem"},
+                     {"ODBER_DVORY", odber, "naSbernychDvorech"},
+                     {"ODBER_PRODEJCI", odber, "uPoslednichProdejcu"},
+                     {"ODBER_JINY", odber, "jinyZpusob"},
+                     {"SBER_CELKEM", sber, "celkem"},
+                     {"SBER_DVORY", sber, "naSbernychDvorech"},
+                     {"SBER_PRODEJCI", sber, "uPoslednichProdejcu"},
+                     {"SBER_UZIVATELE", sber, "uKonecnychUzivatelu"},
+                     {"SBER_JINY", sber, "jinyZpusob"},
+                     {"NAKLADANI_CELKEM", nakl, "zpusobNakladaniSElektroodpadyCelkem"},
+                     {"NAKLADANI_POUZITI", "zpusobNakladaniSElektrozarizenimi", "opetovnePouziti"},
+                     {"NAKLADANI_MVYUZITI", nakl, "materialoveVyuziti"},
+                     {"NAKLADANI_EVYUZITI", nakl, "energetickeVyuziti"},
+                     {"NAKLADANI_ODSTRANENI", nakl, "odstraneni"},
+                     {"NAKLADANI_SPALOVANI", nakl, "odstraneniSpalovanim"},
+                     {"NAKLADANI_JINY", nakl, "jinyZpusobNakladani"},
+                     {"NAKLADANI_SKLAD", nakl, "mnozstviOdpaduPrevedeneZMinulehoRoku"},
+                     {"NAKLADANI_ZUSTATEK", nakl, "zustatekNaSkladuKeDni31ProsinceVykazovanehoRoku"}};
+    if (e.VyvozPodleUcelu)
+        pary << TPar{"NAKLADANI_VYVOZEU_MAT", nakl, "vyvozDoEuMaterialoveVyuziti"}
+             << TPar{"NAKLADANI_VYVOZEU_OPET", nakl, "vyvozDoEuOpetovnePouziti"}
+             << TPar{"NAKLADANI_VYVOZNEEU_MAT", nakl, "vyvozMimoEuMaterialoveVyuziti"}
+             << TPar{"NAKLADANI_VYVOZNEEU_OPET", nakl, "vyvozMimoEuOpetovnePouziti"};
+    else
+        pary << TPar{"NAKLADANI_VYVOZEU", nakl, "VyvozDoZemiEvropskeUnie"}
+             << TPar{"NAKLADANI_VYVOZNEEU", nakl, "VyvozMimoZemeEvropskeUnie"};
+
+    auto t2 = std::make_unique<report::MemTable>();
+    t2->addField(QStringLiteral("TAB2_ID"));
+    t2->addField(QStringLiteral("SKUPINA"), 3);
+    t2->addField(QStringLiteral("POCET_STRANEK_TAB3"));
+    for (const TPar& p : pary) {
+        t2->addField(QString::fromLatin1(p.pole) + QStringLiteral("_T"), 12);
+        t2->addField(QString::fromLatin1(p.pole) + QStringLiteral("_KS"), 12);
+    }
+    t2->addField(QStringLiteral("POZNAMKA"), e.DelkaPoznamky);
+    t2->setUniqueKey(QStringLiteral("TAB2_ID"));
+
+    auto t3 = std::make_unique<report::MemTable>();
+    t3->addField(QStringLiteral("TAB3_ID"));
+    t3->addField(QStringLiteral("TAB2_ID"));
+    t3->addField(QStringLiteral("PORADI"));
+    t3->addField(QStringLiteral("SKUPINA"), 3);
+    t3->addField(QStringLiteral("ODP_KATALOG"), 10);
+    t3->addField(QStringLiteral("ODP_KATEGORIE"), 3);
+    t3->addField(QStringLiteral("ODP_NAZEV"), 200);
+    t3->addField(QStringLiteral("MNOZSTVI"), 20);
+    t3->addField(QStringLiteral("ZPUSOBNAKL"), 4);
+    t3->addField(QStringLiteral("PARTNER"), 200);
+    if (e.UcelVyuziti) t3->addField(QStringLiteral("UCEL_VYUZITI"), 5);
+    t3->setUniqueKey(QStringLiteral("TAB3_ID"));
+    t3->setMaster(t2.get(), QStringLiteral("TAB2_ID"), QStringLiteral("TAB2_ID"));
+
+    int citac = 1;
+    int i = 0;
+    for (const TXmlElement& seq : deti(pSekce3, QStringLiteral("tabulka2a3Seq"))) {
+        const TXmlElement tab2 = seq.Child(QStringLiteral("tabulka2"));
+        const TXmlElement tab3 = seq.Child(QStringLiteral("tabulka3"));
+        const QString kod = DS_KodSkupinyEL(text(tab2, QStringLiteral("skupinaElektrozarizeniVyberVycet")));
+        int k = 1;
+        t2->append();
+        t2->setValue(QStringLiteral("TAB2_ID"), i);
+        t2->setValue(QStringLiteral("SKUPINA"), kod);
+        for (const TPar& p : pary) {
+            TXmlElement q = tab2.Child(QString::fromLatin1(p.uzel));
+            if (p.prvek) q = q.Child(jmeno(e, p.prvek));
+            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_T"), mnozstvi(q, QStringLiteral("tuny"), QStringLiteral("0.0"), 12, e));
+            t2->setValue(QString::fromLatin1(p.pole) + QStringLiteral("_KS"), mnozstvi(q, QStringLiteral("kusy"), QString(), 12, e));
+        }
+        t2->setValue(QStringLiteral("POZNAMKA"), text(tab2, QStringLiteral("poznamka")));
+        const QList<TXmlElement> odpady = deti(tab3, QStringLiteral("odpadList3Seq"));
+        for (const TXmlElement& odpad : odpady) {
+            const QList<TXmlElement> bilance = deti(odpad, QStringLiteral("bilanceSeq"));
+            k += int(bilance.size());
+            const TXmlElement kat = odpad.Child(QStringLiteral("katalogoveCisloOdpadu"));
+            for (const TXmlElement& b : bilance) {
+                t3->append();
+                t3->setValue(QStringLiteral("TAB3_ID"), citac++);
+                t3->setValue(QStringLiteral("TAB2_ID"), i);
+                t3->setValue(QStringLiteral("SKUPINA"), kod);
+                t3->setValue(QStringLiteral("ODP_KATALOG"), text(kat, QStringLiteral("kod")));
+                t3->setValue(QStringLiteral("ODP_KATEGORIE"),
+                             text(odpad, QStringLiteral("kategorieOdpaduVyberVycet")).replace(QLatin1Char('_'), QLatin1Char('/')));
+                t3->setValue(QStringLiteral("ODP_NAZEV"), text(kat, QStringLiteral("nazev")));
+                t3->setValue(QStringLiteral("MNOZSTVI"),
+                             mnozstvi(b, QStringLiteral("celkoveMnozstviOdpadu"), QString(), 20, e));
+                t3->setValue(QStringLiteral("ZPUSOBNAKL"), text(b.Child(QStringLiteral("kodZpusobuNakladani")), QStringLiteral("kod")));
+                if (b.FindChild(QStringLiteral("partnerIndex")))
+                    t3->setValue(QStringLiteral("PARTNER"),
+                                 textPartnera(b.Child(QStringLiteral("partnerIndex")).IntValue(), pSekce3, e));
+                if (e.UcelVyuziti && b.FindChild(QStringLiteral("ucelVyuziti")))
+                    t3->setValue(QStringLiteral("UCEL_VYUZITI"), text(b, QStringLiteral("ucelVyuziti")).left(4));
+            }
+        }
+        if (odpady.isEmpty()) {
+            t3->append();
+            t3->setValue(QStringLiteral("TAB3_ID"), citac++);
+            t3->setValue(QStringLiteral("TAB2_ID"), i);
+            t3->setValue(QStringLiteral("SKUPINA"), kod);
+        }
+        t2->setValue(QStringLiteral("POCET_STRANEK_TAB3"), THlaseni::p_VratPocetStran(float(k), 1.3f, 5.0f));
+        ++i;
+    }
+    std::vector<std::unique_ptr<report::MemTable>> v;
+    v.push_back(std::move(t2));
+    v.push_back(std::move(t3));
+    DS_PripojTabulky({pTab2, pTab3}, std::move(v));
+}
+
+void DS_VyplnTabulku4EL(const TXmlElement& pSekce4, TfrxDBDataset* pTab4, const TEdiceEL& pEdice) {
+    if (!pTab4) return;
+    static const char* const kPole[][2] = {{"ODBER", "celkoveMnozstviZpracovanychElektroodpadu"},
+                                          {"VYUZITI_P", "vyuzitiProcenta"},
+                                          {"VYUZITI_T", "vyuzitiTuny"},
+                                          {"POUZITI_P", "opetovnePouzitiProcenta"},
+                                          {"POUZITI_T", "opetovnePouzitiTuny"},
+                                          {"MATVYUZITI_P", "materialoveVyuzitiProcenta"},
+                                          {"MATVYUZITI_T", "materialoveVyuzitiTuny"}};
+    auto t = std::make_unique<report::MemTable>();
+    t->addField(QStringLiteral("SKUPINA"), 3);
+    for (const auto& f : kPole) t->addField(QString::fromLatin1(f[0]), 12);
+    for (const QString& kod : pEdice.Skupiny) {
+        const TXmlElement g = pSekce4.Child(QStringLiteral("skupina") + kod);
+        if (!g.HasChildNodes()) continue;
+        t->append();
+        t->setValue(QStringLiteral("SKUPINA"), StringExtended::TextAfter(QStringLiteral("skupina"), g.LocalName()));
+        for (const auto& f : kPole)
+            t->setValue(QString::fromLatin1(f[0]), mnozstvi(g, QString::fromLatin1(f[1]), QString(), 12, pEdice));
+    }
+    std::vector<std::unique_ptr<report::MemTable>> v;
+    v.push_back(std::move(t));
+    DS_PripojTabulky({pTab4}, std::move(v));
+}
+
+void DS_VyplnPrilohyEL(report::Report* pReport, const TXmlElement& pSekce5) {
+    if (!pSekce5) return;
+    static const char* const kPrilohy[] = {"prilohaCestneProhlaseni", "prilohaSPopisemZmen",
+                                          "prilohaSUvedenimHospodareni", "prilohaDokladOZarukach",
+                                          "prilohaSPopisemZpusobu", "prilohaSeznamVyrobcu",
+                                          "prilohaSeznamProvozovatelu", "prilohaJinePrilohy"};
+    int n = 1;
+    for (const char* p : kPrilohy) {
+        const TXmlElement e = pSekce5.FindChild(QString::fromLatin1(p));
+        pReport->setVariable(QStringLiteral("Tab8_Priloha%1_soubor").arg(n++),
+                             e ? THlaseni::p_VratHodnotuProReport(e, QStringLiteral("fileName"), true, QString())
+                               : QStringLiteral("''"));
+    }
+}
+
+template class TSekce1_ODPRZ_ELEdice<2016>;
+template class TSekce1_ODPRZ_ELEdice<2017>;
+template class TSekce1_ODPRZ_ELEdice<2018>;
+template class TSekce1_ODPRZ_ELEdice<2019>;
+template class TSekce1_ODPRZ_ELEdice<2020>;
+template class TSekce1_ODPRZ_ELEdice<2021>;
+template class THlaseni_F_ODPRZ_ELEdice<2016>;
+template class THlaseni_F_ODPRZ_ELEdice<2017>;
+template class THlaseni_F_ODPRZ_ELEdice<2018>;
+template class THlaseni_F_ODPRZ_ELEdice<2019>;
+template class THlaseni_F_ODPRZ_ELEdice<2020>;
+template class THlaseni_F_ODPRZ_ELEdice<2021>;

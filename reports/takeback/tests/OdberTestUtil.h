@@ -1,0 +1,210 @@
+// Helpers of the take-back print-form tests: report documents built from a full
+// fixture with one element removed, emptied or replaced; boxes caught; the print forms
+// filled through a data module; a report rendered through the reader into PDF text.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QTemporaryDir>
+
+#include "RIdiro.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
+#include "ReportModel.h"
+#include "dReporty.h"
+#include "uCteckaHlaseni.h"
+
+namespace odbertest {
+
+// A report document in memory; paths are element names joined by "/", an item of
+// repeated elements chosen by "name[i]" (from 0). Missing elements on a path are made.
+class TXmlFixture {
+  public:
+    explicit TXmlFixture(const QString& pXml) {
+        QString msg;
+        int line = 0;
+        EXPECT_TRUE(m_doc.setContent(pXml, &msg, &line)) << msg.toStdString() << " line " << line;
+    }
+    QDomElement at(const QString& pPath) {
+        QDomElement e = m_doc.documentElement();
+        if (pPath.isEmpty()) return e;
+        for (const QString& part : pPath.split(QLatin1Char('/'))) {
+            static const QRegularExpression rx(QStringLiteral("^(\\w+)(?:\\[(\\d+)\\])?$"));
+            const auto m = rx.match(part);
+            EXPECT_TRUE(m.hasMatch()) << part.toStdString();
+            const QString name = m.captured(1);
+            const int idx = m.captured(2).isEmpty() ? 0 : m.captured(2).toInt();
+            QDomElement c = e.firstChildElement(name);
+            for (int i = 0; i < idx && !c.isNull(); ++i) c = c.nextSiblingElement(name);
+            if (c.isNull()) c = e.appendChild(m_doc.createElement(name)).toElement();
+            e = c;
+        }
+        return e;
+    }
+    TXmlFixture& remove(const QString& pPath) {
+        QDomElement e = at(pPath);
+        e.parentNode().removeChild(e);
+        return *this;
+    }
+    TXmlFixture& empty(const QString& pPath) {
+        QDomElement e = at(pPath);
+        while (!e.firstChild().isNull()) e.removeChild(e.firstChild());
+        return *this;
+    }
+    TXmlFixture& set(const QString& pPath, const QString& pText) {
+        empty(pPath);
+        QDomElement e = at(pPath);
+        e.appendChild(m_doc.createTextNode(pText));
+        return *this;
+    }
+    // Replaces the element's content with the given XML.
+    TXmlFixture& inner(const QString& pPath, const QString& pXml) {
+        empty(pPath);
+        QDomElement e = at(pPath);
+        QDomDocument d;
+        d.setContent(QStringLiteral("<x>%1</x>").arg(pXml));
+        for (QDomNode n = d.documentElement().firstChild(); !n.isNull(); n = n.nextSibling())
+            e.appendChild(m_doc.importNode(n, true));
+        return *this;
+    }
+    TXmlFixture& attribute(const QString& pName, const QString& pValue) {
+        m_doc.documentElement().setAttribute(pName, pValue);
+        return *this;
+    }
+    QByteArray bytes() const { return m_doc.toByteArray(1); }
+    // Written into the folder; the path.
+    QString write(const QTemporaryDir& pDir, const QString& pName) const {
+        const QString p = pDir.filePath(pName);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(bytes());
+        return p;
+    }
+
+  private:
+    QDomDocument m_doc;
+};
+
+// Section 1 of a legal person with a Czech address, who filled the report in, the
+// establishment's registration numbers and the notes.
+inline QString sekce1Xml(const QString& pRok) {
+    return QStringLiteral(
+               "<sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni><rok>%1</rok>"
+               "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Pneuservis Žluťoučký a.s.</nazev>"
+               "<ic>25678</ic></pravnickaOsoba></spolecnostVyber><adresa><adresaVyber><adresaNonIszr>"
+               "<adresaCr><ulice>Dlouhá</ulice><cisloPopisne>12</cisloPopisne><cisloOrientacni>3</cisloOrientacni>"
+               "<psc>11000</psc><zujNazev>Praha</zujNazev><zujKod>554782</zujKod></adresaCr>"
+               "</adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+               "<ohlasovatelOstatni><poznamka>x</poznamka></ohlasovatelOstatni>"
+               "<provozovna><evidencniCislo><evidencniCisloPovinneOsoby>OS-123</evidencniCisloPovinneOsoby>"
+               "<evidencniCisloProvozovatele>KS-456</evidencniCisloProvozovatele></evidencniCislo></provozovna>"
+               "<hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák</prijmeni><kontakt>"
+               "<email>jan@example.cz</email><telefon><predvolba>+420</predvolba><cislo>123456789</cislo>"
+               "</telefon></kontakt><datumVyplneni>2021-03-05</datumVyplneni></hlaseniVyplnil>"
+               "<poznamky>Řádek jedna\tdva</poznamky></sekce1>")
+        .arg(pRok);
+}
+
+// Catches every message box of the framework while it lives.
+class Boxes {
+  public:
+    Boxes() {
+        m_saved = RIdiro::DA_MessageBoxHook;
+        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
+            shown << t;
+            return RIdiro::IDOK;
+        };
+    }
+    ~Boxes() { RIdiro::DA_MessageBoxHook = m_saved; }
+    QStringList shown;
+
+  private:
+    RIdiro::TDAMessageBoxHook m_saved;
+};
+
+inline QString run(const QString& pProgram, const QStringList& pArgs) {
+    QProcess p;
+    p.start(pProgram, pArgs);
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// The text of each page of a PDF as pdftotext reads it.
+inline QStringList pdfPages(const QString& pFile) {
+    QStringList pages = run(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"),
+                                                          QStringLiteral("-layout"), pFile, QStringLiteral("-")})
+                            .split(QLatin1Char('\f'));
+    if (!pages.isEmpty() && pages.last().trimmed().isEmpty()) pages.removeLast();
+    return pages;
+}
+
+inline int pdfPageCount(const QString& pFile) {
+    const QString info = run(QStringLiteral("pdfinfo"), {pFile});
+    static const QRegularExpression rx(QStringLiteral("Pages:\\s+(\\d+)"));
+    const auto m = rx.match(info);
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The report file opened through the reader and saved as PDF into pDir; the PDF's
+// path (empty when the reader wrote none).
+// The reader's working copies go to a temporary folder of this test program only: test
+// programs run side by side would otherwise share (and empty) the user's folder.
+inline void vlastniDocasnaSlozka() {
+    static QTemporaryDir d;
+    qputenv("TMPDIR", QFile::encodeName(d.path()));
+}
+
+inline QString renderPdf(const QString& pFile, const QTemporaryDir& pDir) {
+    const auto saved = TCteckaHlaseni::VyberSlozkyDialog;
+    TCteckaHlaseni::VyberSlozkyDialog = [&](const QString&, const QString&) { return pDir.path(); };
+    QString chosen = pDir.path();
+    const bool ok = TCteckaHlaseni::p_SaveToSelectedDir(pFile, TDSFormat::frmtPdf, chosen);
+    TCteckaHlaseni::VyberSlozkyDialog = saved;
+    const QString pdf = QDir(pDir.path()).filePath(QFileInfo(pFile).completeBaseName() + QStringLiteral(".pdf"));
+    return ok && QFile::exists(pdf) ? pdf : QString();
+}
+
+// The expressions in square brackets of a memo text that name a variable (no field,
+// no built-in name, no literal).
+inline QStringList variableNames(const QString& pText) {
+    static const QRegularExpression rx(QStringLiteral("\\[<?([^\\]\\[<>'\\.\"]+)>?\\]"));
+    static const QSet<QString> builtIn{QStringLiteral("Page"),      QStringLiteral("Page#"),
+                                       QStringLiteral("TotalPages"), QStringLiteral("TotalPages#"),
+                                       QStringLiteral("Line"),      QStringLiteral("Line#"),
+                                       QStringLiteral("Date"),      QStringLiteral("Time")};
+    QStringList out;
+    for (auto it = rx.globalMatch(pText); it.hasNext();) {
+        const QString n = it.next().captured(1).trimmed();
+        bool isNumber = false;
+        n.toDouble(&isNumber);
+        if (!builtIn.contains(n) && !isNumber) out << n;
+    }
+    return out;
+}
+
+// The data fields a memo names: [set."FIELD"] or [set.FIELD] -> (set, field).
+inline QList<QPair<QString, QString>> fieldNames(const QString& pText) {
+    static const QRegularExpression rx(QStringLiteral("\\[(\\w+)\\.\"?(\\w+)\"?\\]"));
+    QList<QPair<QString, QString>> out;
+    for (auto it = rx.globalMatch(pText); it.hasNext();) {
+        const auto m = it.next();
+        out << qMakePair(m.captured(1), m.captured(2));
+    }
+    return out;
+}
+
+// The page of an object.
+inline report::Page* pageOf(report::Object* o) {
+    while (o && o->type() != report::ObjectType::Page) o = o->parent();
+    return static_cast<report::Page*>(o);
+}
+
+}  // namespace odbertest

@@ -1,0 +1,393 @@
+// The vehicle take-back print form: the producer or representative box, the make
+// blocks with their countries and total row, the numbers of each edition, the template
+// contract of every variant and each edition read back from the PDF of the reader.
+#include <gtest/gtest.h>
+
+#include "DAerror.h"
+#include "OdberTestUtil.h"
+#include "uCteckaHlaseniRoky.h"
+#include "uHlaseni_F_ODPRZ_VOZ_2016_1.h"
+#include "uHlaseni_F_ODPRZ_VOZ_2017_1.h"
+#include "uHlaseni_F_ODPRZ_VOZ_2018_1.h"
+#include "uHlaseni_F_ODPRZ_VOZ_2019_1.h"
+#include "uHlaseni_F_ODPRZ_VOZ_2020_1.h"
+#include "uHlaseniOdpadyVOZ2015.h"
+#include "uOdberInstall.h"
+
+using namespace odbertest;
+
+namespace {
+
+QString mnozstvi(const char* pName, const char* pKs, const char* pT) {
+    return QStringLiteral("<%1><ks>%2</ks><t>%3</t></%1>").arg(QLatin1String(pName), QLatin1String(pKs),
+                                                               QLatin1String(pT));
+}
+
+QString zeme(const char* pNazev, const char* pHmotnost) {
+    return QStringLiteral("<tabulka2Seq><zemeVyvozuNazev>%1</zemeVyvozuNazev><zemeVyvozuKod>XX</zemeVyvozuKod>"
+                          "<celkovaHmotnost>%2</celkovaHmotnost><materialoveVyuziti>12.5</materialoveVyuziti>"
+                          "<energetickeVyuziti>1</energetickeVyuziti><odstraneni>0.25</odstraneni></tabulka2Seq>")
+        .arg(QString::fromUtf8(pNazev), QLatin1String(pHmotnost));
+}
+
+QString znacka(int pCislo, const char* pZnacka, const QString& pZeme) {
+    return QStringLiteral(
+               "<tabulka1a2Seq><tabulka1><poradoveCislo>%1</poradoveCislo><vyrobniZnackaAuta>%2</vyrobniZnackaAuta>"
+               "%3%4%5%6%7<prevodZeSkladu>1</prevodZeSkladu><opetovnePouziti>2</opetovnePouziti>"
+               "<materialoveVyuziti>3</materialoveVyuziti><energetickeVyuziti>4</energetickeVyuziti>"
+               "<odstraneni>5</odstraneni><zustatekNaSkladuK31ProsinciVykazovanehoRoku>6.5"
+               "</zustatekNaSkladuK31ProsinciVykazovanehoRoku><dalsiSdeleni>Sdělení %2</dalsiSdeleni></tabulka1>"
+               "<tabulka2>%8<tabulka2Celkem><celkovaHmotnost>99.5</celkovaHmotnost>"
+               "<celkovaHmotnostCheckBox>true</celkovaHmotnostCheckBox><materialoveVyuziti>50</materialoveVyuziti>"
+               "<energetickeVyuziti>20</energetickeVyuziti><odstraneni>29.5</odstraneni></tabulka2Celkem>"
+               "</tabulka2></tabulka1a2Seq>")
+        .arg(QString::number(pCislo), QString::fromUtf8(pZnacka),
+             mnozstvi("mnozstviVybranychVozidelUvedenychNaTrh", "1500", "1234.5"),
+             mnozstvi("zTohoZpracovanoVCR", "10", "1.5"), mnozstvi("zTohoPrepravenoDoClenskehoStatuEUzCR", "2", "0.5"),
+             mnozstvi("zTohoVyvezenoDoStatuKteryNeniClenskymStatemEU", "1", "0.25"),
+             mnozstvi("zTohoCelkem", "13", "2.25"), pZeme);
+}
+
+// Three makes in the order 3, 1, 2: the first with two export countries, the second
+// with none, the third with one.
+QString vozXml(int pRok, const QString& pVersion = QString()) {
+    const QString s1 = sekce1Xml(QString::number(pRok))
+                           .replace(QStringLiteral("<ohlasovatelOstatni><poznamka>x</poznamka></ohlasovatelOstatni>"),
+                                    QStringLiteral("<ohlasovatelOstatni><vyrobceNeboAkreditovanyZastupceVyberVycet>"
+                                                   "VYROBCE</vyrobceNeboAkreditovanyZastupceVyberVycet>"
+                                                   "</ohlasovatelOstatni>"));
+    return QStringLiteral("<?xml version=\"1.0\" encoding=\"UTF-8\"?><F_ODPRZ_VOZ version=\"%1\" revision=\"1\">"
+                          "<meta-info><a>1</a></meta-info>%2<sekce2>%3%4%5</sekce2></F_ODPRZ_VOZ>")
+        .arg(pVersion.isEmpty() ? QString::number(pRok) : pVersion, s1,
+             znacka(3, "Škoda", zeme("Německo", "1234.5") + zeme("Rakousko", "7")), znacka(1, "Tatra", QString()),
+             znacka(2, "Avia", zeme("Polsko", "3")));
+}
+
+struct TModul {
+    explicit TModul(int pRok) : dm(DS_VytvorDmReporty(pRok)) {
+        rep = dm->Report(QStringLiteral("repODPRZ_VOZ"));
+        tab1 = dm->Dataset(QStringLiteral("frxSetODPRZ_VOZ_Tab1"));
+        tab2 = dm->Dataset(QStringLiteral("frxSetODPRZ_VOZ_Tab2"));
+    }
+    report::MemTable* t1() const { return dynamic_cast<report::MemTable*>(tab1->DataSet()); }
+    report::MemTable* t2() const { return dynamic_cast<report::MemTable*>(tab2->DataSet()); }
+    bool visible(const char* pName) const { return rep->findObject(QString::fromLatin1(pName))->Visible; }
+    std::unique_ptr<TdmReporty> dm;
+    report::Report* rep = nullptr;
+    TfrxDBDataset* tab1 = nullptr;
+    TfrxDBDataset* tab2 = nullptr;
+};
+
+std::unique_ptr<THlaseni> vytvor(int pRok, const QString& f, TfrxDBDataset* a, TfrxDBDataset* b) {
+    switch (pRok) {
+        case 2016: return THlaseni_F_ODPRZ_VOZ_2016::Vytvor(f, a, b);
+        case 2017: return THlaseni_F_ODPRZ_VOZ_2017::Vytvor(f, a, b);
+        case 2018: return THlaseni_F_ODPRZ_VOZ_2018::Vytvor(f, a, b);
+        case 2019: return THlaseni_F_ODPRZ_VOZ_2019::Vytvor(f, a, b);
+        default: return THlaseni_F_ODPRZ_VOZ_2020::Vytvor(f, a, b);
+    }
+}
+
+// The detail rows that the table-2 link presents at each table-1 row: (TAB2_ID, ZEME).
+QList<QStringList> blocks(const TModul& m) {
+    QList<QStringList> out;
+    for (m.tab1->first(); !m.tab1->eof(); m.tab1->next()) {
+        QStringList b{m.tab1->value(QStringLiteral("TAB1_ID")).toString()};
+        for (m.tab2->first(); !m.tab2->eof(); m.tab2->next())
+            b << m.tab2->value(QStringLiteral("TAB2_ID")).toString() + QLatin1Char(' ') +
+                     m.tab2->value(QStringLiteral("ZEME")).toString();
+        out << b;
+    }
+    return out;
+}
+
+class Voz : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        vlastniDocasnaSlozka();
+        DS_InstalujOdberFormulare();
+    }
+    static void TearDownTestSuite() { TCteckaHlaseniRok::p_OdinstalujFormulare(); }
+
+    void fill(int pRok, const QByteArray& pXml, TModul& m) {
+        const QString f = dir.filePath(QStringLiteral("voz%1.xml").arg(pRok));
+        QFile out(f);
+        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        out.write(pXml);
+        out.close();
+        form = vytvor(pRok, f, m.tab1, m.tab2);
+        form->p_LoadXmlObject(f);
+        form->p_ImportDat();
+        form->p_VyplnReport(m.rep);
+    }
+    void fill(int pRok, const TXmlFixture& x, TModul& m) { fill(pRok, x.bytes(), m); }
+
+    QTemporaryDir dir;
+    std::unique_ptr<THlaseni> form;
+};
+
+const int kRoky[] = {2016, 2017, 2018, 2019, 2020};
+
+}  // namespace
+
+TEST_F(Voz, MakesPrintInDocumentOrderWithTheirCountriesAndTotal) {
+    for (int rok : kRoky) {
+        SCOPED_TRACE(rok);
+        TModul m(rok);
+        fill(rok, vozXml(rok).toUtf8(), m);
+        ASSERT_NE(m.t1(), nullptr);
+        ASSERT_NE(m.t2(), nullptr);
+        EXPECT_EQ(m.t1()->rowCount(), 3);
+        EXPECT_EQ(m.t2()->rowCount(), 6);
+        EXPECT_EQ(blocks(m), (QList<QStringList>{{"3", "0 Německo", "1 Rakousko", "2 Celkem"},
+                                                 {"1", "3 Celkem"},
+                                                 {"2", "4 Polsko", "5 Celkem"}}));
+        report::MemTable* t1 = m.t1();
+        report::MemTable* t2 = m.t2();
+        const bool r2016 = rok == 2016;
+        EXPECT_EQ(t1->cell(0, "ZNACKA").toString(), "Škoda");
+        EXPECT_EQ(t1->cell(0, "MNOZSTVITRH_KS").toString(), "1 500");
+        EXPECT_EQ(t1->cell(0, "MNOZSTVITRH_T").toString(), r2016 ? "1 234,500" : "1 234,5000");
+        EXPECT_EQ(t1->cell(0, "SBERCELKEM_T").toString(), r2016 ? "2,250" : "2,2500");
+        EXPECT_EQ(t1->cell(0, "SBERNEEU_KS").toString(), "1");
+        EXPECT_EQ(t1->cell(0, "NAKLADANIZUSTATEK_T").toString(), r2016 ? "6,500" : "6,5000");
+        EXPECT_EQ(t1->cell(0, "DALSISDELENI").toString(), "Sdělení Škoda");
+        EXPECT_EQ(t2->cell(0, "HMOTNOST").toString(), "1 234,500");
+        EXPECT_EQ(t2->cell(2, "HMOTNOST").toString(), "99,500");
+        // 2016 prints the three handling numbers of table 2 as written.
+        EXPECT_EQ(t2->cell(0, "MVYUZITI").toString(), r2016 ? "12.5" : "12,500");
+        EXPECT_EQ(t2->cell(2, "ODSTRANENI").toString(), r2016 ? "29.5" : "29,500");
+        EXPECT_EQ(t2->cell(1, "TAB1_ID").toInt(), 3);
+    }
+}
+
+TEST_F(Voz, ExactlyOneBoxTellsProducerOrRepresentative) {
+    struct Case {
+        const char* value;  // nullptr: the element is absent
+        bool vyrobce;
+    } cases[] = {{"VYROBCE", true}, {"vyrobce", false}, {"AKREDITOVANY_ZASTUPCE", false}, {"", false},
+                 {nullptr, false}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.value ? c.value : "(absent)");
+        TModul m(2019);
+        EXPECT_FALSE(m.visible("chkBoxVyrobce"));
+        EXPECT_FALSE(m.visible("chkBoxZastupce"));
+        TXmlFixture x(vozXml(2019));
+        const QString p = QStringLiteral("sekce1/ohlasovatelOstatni/vyrobceNeboAkreditovanyZastupceVyberVycet");
+        if (c.value)
+            x.set(p, QString::fromLatin1(c.value));
+        else
+            x.remove(p);
+        fill(2019, x, m);
+        EXPECT_EQ(m.visible("chkBoxVyrobce"), c.vyrobce);
+        EXPECT_EQ(m.visible("chkBoxZastupce"), !c.vyrobce);
+    }
+}
+
+TEST_F(Voz, EdgesOfTheTables) {
+    {
+        // No makes: both tables empty.
+        TModul m(2020);
+        TXmlFixture x(vozXml(2020));
+        x.empty(QStringLiteral("sekce2"));
+        fill(2020, x, m);
+        EXPECT_EQ(m.t1()->rowCount(), 0);
+        EXPECT_EQ(m.t2()->rowCount(), 0);
+    }
+    {
+        // A long note is cut to its field; a mass that loses integer digits is an error.
+        TModul m(2018);
+        TXmlFixture x(vozXml(2018));
+        x.set(QStringLiteral("sekce2/tabulka1a2Seq[0]/tabulka1/dalsiSdeleni"), QString(301, QLatin1Char('a')));
+        x.set(QStringLiteral("sekce2/tabulka1a2Seq[0]/tabulka2/tabulka2Seq[0]/celkovaHmotnost"),
+              QStringLiteral("1234567890.5"));
+        x.set(QStringLiteral("sekce2/tabulka1a2Seq[0]/tabulka2/tabulka2Seq[1]/celkovaHmotnost"),
+              QStringLiteral("12345678.25"));
+        x.remove(QStringLiteral("sekce2/tabulka1a2Seq[1]/tabulka2/tabulka2Celkem"));
+        fill(2018, x, m);
+        EXPECT_EQ(m.t1()->cell(0, "DALSISDELENI").toString().size(), 300);
+        EXPECT_EQ(m.t2()->cell(0, "HMOTNOST").toString(), "#CHYBA");
+        EXPECT_EQ(m.t2()->cell(1, "HMOTNOST").toString(), "12 345 678,2");
+        EXPECT_EQ(m.t2()->cell(3, "ZEME").toString(), "Celkem");
+        EXPECT_EQ(m.t2()->cell(3, "HMOTNOST").toString(), "");
+    }
+    {
+        // The serial number is read strictly and must be unique.
+        TModul m(2017);
+        TXmlFixture x(vozXml(2017));
+        x.set(QStringLiteral("sekce2/tabulka1a2Seq[2]/tabulka1/poradoveCislo"), QStringLiteral("3"));
+        try {
+            fill(2017, x, m);
+            ADD_FAILURE() << "no error";
+        } catch (const report::Error& e) {
+            EXPECT_TRUE(e.fullText().contains("Hodnota klíče tabulky sestavy není jedinečná.")) << e.fullText().toStdString();
+            EXPECT_TRUE(e.fullText().contains("3")) << e.fullText().toStdString();
+        }
+        TModul m2(2017);
+        TXmlFixture y(vozXml(2017));
+        y.remove(QStringLiteral("sekce2/tabulka1a2Seq[1]/tabulka1/poradoveCislo"));
+        EXPECT_THROW(fill(2017, y, m2), DAerror::EConvertError);
+    }
+}
+
+TEST_F(Voz, FillingTwiceGivesTheSameTables) {
+    TModul m(2020);
+    fill(2020, vozXml(2020).toUtf8(), m);
+    const QList<QStringList> first = blocks(m);
+    form->p_VyplnReport(m.rep);
+    EXPECT_EQ(blocks(m), first);
+    EXPECT_TRUE(m.visible("chkBoxVyrobce"));
+    EXPECT_FALSE(m.visible("chkBoxZastupce"));
+    auto prazdny = THlaseni_F_ODPRZ_VOZ_2020::Vytvor(QString(), m.tab1, m.tab2);
+    EXPECT_EQ(prazdny->Tab1DataSet(), nullptr);
+    prazdny->p_VyplnReport(m.rep);
+    EXPECT_EQ(m.t1()->rowCount(), 3);
+}
+
+TEST_F(Voz, TemplateContractOfEveryVariant) {
+    for (int rok : kRoky) {
+        SCOPED_TRACE(rok);
+        TModul m(rok);
+        ASSERT_EQ(m.rep->pageCount(), 3);
+        const QStringList pages{"Data", "Page1", "Page2"};
+        for (int i = 0; i < 3; ++i) {
+            EXPECT_EQ(m.rep->page(i)->Name, pages[i]);
+            EXPECT_TRUE(m.rep->page(i)->Visible);
+        }
+        EXPECT_TRUE(m.rep->page(0)->DataPage);
+        EXPECT_FALSE(m.rep->variablesOfCategory(QStringLiteral("Page 1")).isEmpty());
+        for (const char* n : {"chkBoxVyrobce", "chkBoxZastupce", "memPsc5", "memZuj6", "memDatum6"})
+            EXPECT_EQ(pageOf(m.rep->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
+        const int ico = rok == 2016 ? 8 : 10;
+        EXPECT_NE(m.rep->findObject(QStringLiteral("memIco%1").arg(ico)), nullptr);
+        EXPECT_EQ(m.rep->findObject(QStringLiteral("memIco%1").arg(ico + 1)), nullptr);
+        EXPECT_EQ(m.rep->findObject(QStringLiteral("memStatOhlasovatel")) != nullptr, rok >= 2019);
+        auto* master = dynamic_cast<report::Band*>(m.rep->findObject(QStringLiteral("MasterData2")));
+        ASSERT_NE(master, nullptr);
+        EXPECT_TRUE(master->StartNewPage);
+
+        TXmlFixture x(QStringLiteral("<F_ODPRZ_VOZ version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_VOZ>").arg(rok));
+        fill(rok, x, m);
+        const QStringList f1 = m.t1()->fieldNames(), f2 = m.t2()->fieldNames();
+        EXPECT_EQ(f1.size(), 19);
+        EXPECT_EQ(f2.size(), 7);
+        for (report::Object* o : m.rep->allObjects()) {
+            auto* memo = dynamic_cast<report::MemoView*>(o);
+            if (!memo) continue;
+            if (memo->Literal) {
+                // A label that prints as written names no variable.
+                for (const QString& n : variableNames(memo->Text))
+                    EXPECT_FALSE(m.rep->hasVariable(n)) << memo->Name.toStdString();
+                continue;
+            }
+            for (const QString& n : variableNames(memo->Text))
+                EXPECT_TRUE(m.rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
+            for (const auto& [set, field] : fieldNames(memo->Text)) {
+                ASSERT_TRUE(set == "frxSetOdpVozTab1" || set == "frxSetOdpVozTab2") << set.toStdString();
+                EXPECT_TRUE((set == "frxSetOdpVozTab1" ? f1 : f2).contains(field)) << field.toStdString();
+            }
+        }
+        report::PreparedReport prepared;
+        EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
+        EXPECT_EQ(prepared.pageCount(), 2);
+    }
+}
+
+TEST_F(Voz, EveryEditionReadsBackFromThePdf) {
+    for (int rok : kRoky) {
+        SCOPED_TRACE(rok);
+        TXmlFixture x(vozXml(rok));
+        x.set(QStringLiteral("sekce2/tabulka1a2Seq[0]/tabulka1/vyrobniZnackaAuta"),
+              QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
+        QTemporaryDir out;
+        Boxes boxes;
+        const QString pdf = renderPdf(x.write(dir, QStringLiteral("voz_%1.xml").arg(rok)), out);
+        ASSERT_FALSE(pdf.isEmpty());
+        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(QLatin1Char('|')).toStdString();
+        const QStringList pages = pdfPages(pdf);
+        ASSERT_EQ(pages.size(), 4);
+        EXPECT_EQ(pdfPageCount(pdf), 4);
+        EXPECT_TRUE(pages[0].simplified().contains(
+            "Roční zpráva výrobce a akreditovaného zástupce vybraných vozidel o dosažení cílů stanovených v § 37 "
+            "odst. 7 písm. b) zákona o odpadech"))
+            << pages[0].toStdString();
+        EXPECT_TRUE(pages[0].contains("Akreditovaný zástupce"));
+        EXPECT_TRUE(pages[0].contains("Pneuservis Žluťoučký a.s."));
+        EXPECT_TRUE(pages[0].simplified().contains(rok == 2016 ? "0 0 0 2 5 6 7 8" : "0 0 0 2 5 6 7 8"));
+        // One make per page, in the order 3, 1, 2, each followed by its countries and the total.
+        const char* const makes[] = {"O'Neil [p1_Rok] ' + 'x", "Tatra", "Avia"};
+        const QList<QStringList> countries{{"Německo", "Rakousko", "Celkem"}, {"Celkem"}, {"Polsko", "Celkem"}};
+        for (int i = 0; i < 3; ++i) {
+            const QString& p = pages[i + 1];
+            EXPECT_TRUE(p.contains(QString::fromUtf8(makes[i]))) << p.toStdString();
+            EXPECT_TRUE(p.contains("Země vývozu"));
+            EXPECT_TRUE(p.contains("Pořadové číslo:"));
+            qsizetype at = p.indexOf("Země vývozu");
+            for (const QString& c : countries[i]) {
+                const qsizetype next = p.indexOf(c, at);
+                EXPECT_GT(next, at) << c.toStdString();
+                at = next;
+            }
+            EXPECT_EQ(p.count("Celkem"), 1 + p.count("Celkem sebraných"));
+        }
+        EXPECT_TRUE(pages[1].contains(rok == 2016 ? "1 234,500" : "1 234,5000"));
+        EXPECT_TRUE(pages[1].contains("Sdělení"));
+    }
+}
+
+TEST_F(Voz, DuplicateSerialNumberReachesTheReaderWithTheKey) {
+    TXmlFixture x(vozXml(2019));
+    x.set(QStringLiteral("sekce2/tabulka1a2Seq[1]/tabulka1/poradoveCislo"), QStringLiteral("3"));
+    QTemporaryDir out;
+    const QString f = x.write(dir, QStringLiteral("dvakrat.xml"));
+    try {
+        renderPdf(f, out);
+        ADD_FAILURE() << "no error";
+    } catch (const DAerror::Exception& e) {
+        EXPECT_TRUE(e.message().contains("Hodnota klíče tabulky sestavy není jedinečná.")) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(f));
+    }
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+}
+
+TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
+    auto dm = DS_VytvorDmReporty(2015);
+    report::Report* rep = dm->Report(QStringLiteral("repOdpVoz"));
+    TfrxDBDataset* t1 = dm->Dataset(QStringLiteral("frxSetOdpVozTab1"));
+    TfrxDBDataset* t2 = dm->Dataset(QStringLiteral("frxSetOdpVozTab2"));
+    ASSERT_EQ(rep->pageCount(), 3);
+    EXPECT_EQ(rep->findObject(QStringLiteral("memIco9")), nullptr);
+    const QString f = TXmlFixture(vozXml(2015)).write(dir, QStringLiteral("voz2015.xml"));
+    auto p = THlaseniBasic::Vytvor<THlaseniOdpadyVOZ2015>(f);
+    p->SetSetTab1(t1);
+    p->SetSetTab2(t2);
+    p->p_LoadXmlObject(f);
+    EXPECT_TRUE(p->p_ImportDat());
+    p->p_VyplnReport(rep);
+    EXPECT_TRUE(rep->findObject(QStringLiteral("chkBoxVyrobce"))->Visible);
+    EXPECT_FALSE(rep->findObject(QStringLiteral("chkBoxZastupce"))->Visible);
+    EXPECT_EQ(rep->variableValue("p1_VyrobceUlice"), "'Dlouhá, 12'");
+    auto* m1 = dynamic_cast<report::MemTable*>(t1->DataSet());
+    auto* m2 = dynamic_cast<report::MemTable*>(t2->DataSet());
+    ASSERT_TRUE(m1 && m2);
+    EXPECT_EQ(m1->cell(0, "MNOZSTVITRH_T").toString(), "1234.5");
+    EXPECT_EQ(m1->cell(0, "MNOZSTVITRH_KS").toString(), "1500");
+    EXPECT_EQ(m2->cell(0, "HMOTNOST").toString(), "1234.5");
+    EXPECT_EQ(m2->rowCount(), 6);
+
+    QTemporaryDir out;
+    Boxes boxes;
+    TXmlFixture x(vozXml(2015));
+    x.set(QStringLiteral("sekce1/ohlasovatelOstatni/vyrobceNeboAkreditovanyZastupceVyberVycet"),
+          QStringLiteral("vyrobce"));
+    const QString pdf = renderPdf(x.write(dir, QStringLiteral("voz_2015.xml")), out);
+    ASSERT_FALSE(pdf.isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
+    const QStringList pages = pdfPages(pdf);
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_TRUE(pages[0].simplified().contains("0 5 0 3 2 1")) << pages[0].toStdString();
+    EXPECT_TRUE(pages[1].contains("Škoda"));
+    EXPECT_TRUE(pages[1].contains("1234.5"));
+    EXPECT_LT(pages[1].indexOf("Rakousko"), pages[1].lastIndexOf("Celkem"));
+    EXPECT_TRUE(pages[2].contains("Tatra"));
+}

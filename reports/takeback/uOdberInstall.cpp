@@ -1,0 +1,114 @@
+#include "uOdberInstall.h"
+
+#include <QtCore/QtGlobal>
+
+#include "uCteckaHlaseniRoky.h"
+#include "uHlaseni_F_ODPRZ_BAT.h"
+#include "uHlaseni_F_ODPRZ_EL.h"
+#include "uHlaseni_F_ODPRZ_PNEU.h"
+#include "uHlaseni_F_ODPRZ_VOZ.h"
+#include "uHlaseniOdpadyBAT2015.h"
+#include "uHlaseniOdpadyEL2015.h"
+#include "uHlaseniOdpadyPNEU2015.h"
+#include "uHlaseniOdpadyVOZ2015.h"
+
+namespace {
+
+template <int Y>
+void instalujPneu() {
+    TCteckaHlaseniRok::p_InstalujFormular(
+        Y, TDSMzpKod::F_ODPRZ_PNEU,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            return THlaseni_F_ODPRZ_PNEUEdice<Y>::Vytvor(pCesta, pSety.value(0));
+        });
+}
+
+template <int Y>
+void instalujVoz() {
+    TCteckaHlaseniRok::p_InstalujFormular(
+        Y, TDSMzpKod::F_ODPRZ_VOZ,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            return THlaseni_F_ODPRZ_VOZEdice<Y>::Vytvor(pCesta, pSety.value(0), pSety.value(1));
+        });
+}
+
+template <int Y>
+void instalujEl() {
+    TCteckaHlaseniRok::p_InstalujFormular(
+        Y, TDSMzpKod::F_ODPRZ_EL,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            return THlaseni_F_ODPRZ_ELEdice<Y>::Vytvor(pCesta, pSety.value(0), pSety.value(1), pSety.value(2));
+        });
+}
+
+template <int Y>
+void instalujBat() {
+    TCteckaHlaseniRok::p_InstalujFormular(
+        Y, TDSMzpKod::F_ODPRZ_BAT,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            return THlaseni_F_ODPRZ_BATEdice<Y>::Vytvor(pCesta, pSety.value(0), pSety.value(1), pSety.value(2),
+                                                        pSety.value(3));
+        });
+}
+
+}  // namespace
+
+static void initResources() {
+    Q_INIT_RESOURCE(takeback);
+}
+
+void DS_InstalujOdberFormulare() {
+    initResources();
+    TCteckaHlaseniRok::p_InstalujFormular(
+        2015, TDSMzpKod::F_ODPRZ_PNEU,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            auto p = THlaseniBasic::Vytvor<THlaseniOdpadyPNEU2015>(pCesta);
+            p->SetSetTab2(pSety.value(0));
+            return p;
+        });
+    TCteckaHlaseniRok::p_InstalujFormular(
+        2015, TDSMzpKod::F_ODPRZ_VOZ,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            auto p = THlaseniBasic::Vytvor<THlaseniOdpadyVOZ2015>(pCesta);
+            p->SetSetTab1(pSety.value(0));
+            p->SetSetTab2(pSety.value(1));
+            return p;
+        });
+    TCteckaHlaseniRok::p_InstalujFormular(
+        2015, TDSMzpKod::F_ODPRZ_BAT,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            auto p = THlaseniBasic::Vytvor<THlaseniOdpadyBAT2015>(pCesta);
+            p->SetSety(pSety.value(0), pSety.value(1), pSety.value(2), pSety.value(3));
+            return p;
+        });
+    TCteckaHlaseniRok::p_InstalujFormular(
+        2015, TDSMzpKod::F_ODPRZ_EL,
+        [](const QString& pCesta, const QList<TfrxDBDataset*>& pSety) -> std::unique_ptr<THlaseni> {
+            auto p = THlaseniBasic::Vytvor<THlaseniOdpadyEL2015>(pCesta);
+            p->SetSety(pSety.value(0), pSety.value(1), pSety.value(2));
+            return p;
+        });
+    instalujPneu<2016>();
+    instalujPneu<2017>();
+    instalujPneu<2018>();
+    instalujPneu<2019>();
+    instalujPneu<2020>();
+    instalujPneu<2021>();
+    instalujBat<2016>();
+    instalujBat<2017>();
+    instalujBat<2018>();
+    instalujBat<2019>();
+    instalujBat<2020>();
+    instalujBat<2021>();
+    instalujEl<2016>();
+    instalujEl<2017>();
+    instalujEl<2018>();
+    instalujEl<2019>();
+    instalujEl<2020>();
+    instalujEl<2021>();
+    instalujVoz<2016>();
+    instalujVoz<2017>();
+    instalujVoz<2018>();
+    instalujVoz<2019>();
+    instalujVoz<2020>();
+}
