@@ -6,8 +6,12 @@
 #include "TestDatabase.h"
 #include "fDAPodlimitniPreprava.h"
 #include "fDAPrilohy.h"
+#include "fDARoleEvidenta.h"
+#include "fDASubFiltr.h"
+#include "fDAZruseniDuvod.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
+#include "fDAVudadPrirazeniUcastniku.h"
 #include "fIBServer.h"
 #include "fLauncherMain.h"
 #include "ADBGrid20.h"
@@ -58,6 +62,35 @@ std::vector<TFormular> FormulareProgramy() {
              TfrmDAPodlimitniPreprava w(produkt(), preprava());
              k(w);
              if (t->active()) t->rollback();
+         }},
+        {"TfrmDARoleEvidenta",
+         [](const TKontrola& k) {
+             TUcastnik u;
+             u.ICO = QStringLiteral("12345678");
+             u.ICZ = QStringLiteral("CZA00001");
+             u.ZUJ = QStringLiteral("554782");
+             u.NAZEV = QStringLiteral("Technické služby města s velmi dlouhým názvem, s.r.o.");
+             u.ULICE = QStringLiteral("Průmyslová 1234/56");
+             u.OBEC = QStringLiteral("Ústí nad Labem");
+             u.PSC = QStringLiteral("40001");
+             u.TEL = QStringLiteral("+420 777 123 456");
+             TfrmDARoleEvidenta w(u, u);
+             k(w);
+         }},
+        {"TfrmDASubFiltr",
+         [](const TKontrola& k) {
+             TfrmDASubFiltr w(QString(), QString(), QString(), false);
+             k(w);
+         }},
+        {"TfrmDAVudadPrirazeniUcastniku",
+         [](const TKontrola& k) {
+             TfrmDAVudadPrirazeniUcastniku w;
+             k(w);
+         }},
+        {"TfrmDAZruseniDuvod",
+         [](const TKontrola& k) {
+             TfrmDAZruseniDuvod w;
+             k(w);
          }},
         {"TfrmDAVudadAktualizaceSubjektu",
          [](const TKontrola& k) {

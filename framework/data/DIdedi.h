@@ -182,6 +182,12 @@ using TDAScriptErrorHandler = std::function<void(QObject* pSender, const std::ex
 // warning box; a file that cannot be read raises DAerror::EInOutError.
 void DA_RunSqlScript(db::Database* pDb, const QString& pFileName, bool pStopOnError,
                      const TDAScriptErrorHandler& pOnError = nullptr);
+// The text form: the script pText under the same line rules, every statement in pTr
+// (started when it is not), nothing committed and no reconnect, COMMIT and CONNECT
+// lines dropped, no wait window. The first failing statement stops the run: false, its
+// cause in pError. The caller commits or rolls back pTr.
+bool DA_RunSqlScriptText(db::Database* pDb, db::Transaction* pTr, const QString& pText,
+                         QString* pError = nullptr);
 
 }  // namespace DIdedi
 

@@ -19,6 +19,11 @@ class TScriptRun {
         : fvDb(pDb), fvStopOnError(pStopOnError), fvOnError(pOnError) {
         fvQry = std::make_unique<db::Query>(fvDb->defaultTransaction());
     }
+    // Every statement in pTr, nothing committed, no reconnect; the first failure stops
+    // the run and is kept in ErrorText().
+    TScriptRun(db::Database* pDb, db::Transaction* pTr) : fvDb(pDb), fvStopOnError(true), fvOneTr(pTr) {
+        fvQry = std::make_unique<db::Query>(pTr);
+    }
     ~TScriptRun() {
         try {
             fvQry->close();
@@ -27,6 +32,17 @@ class TScriptRun {
     }
 
     bool ErrorMark() const { return fvErrorMark; }
+    QString ErrorText() const { return fvErrorText; }
+
+    // What remains in the buffer when the text ends without a terminator.
+    void Finish() {
+        if (fvOneTr && !fvErrorMark && !fvBuffer.trimmed().isEmpty()) {
+            QString statement = fvBuffer;
+            if (fvTerm == QLatin1String("^")) statement = removeCaretsOutsideLiterals(statement);
+            Exec(statement.trimmed());
+        }
+        clear();
+    }
 
     void HandleLine(const QString& pLine) {
         const QString u = pLine.toUpper();
@@ -45,6 +61,10 @@ class TScriptRun {
             return;
         }
         if (u.contains(QLatin1String("COMMIT"))) {
+            if (fvOneTr) {
+                clear();  // the caller commits the whole text
+                return;
+            }
             if (fvDb->connected()) {
                 db::Transaction* tr = fvDb->defaultTransaction();
                 if (tr->active()) tr->commit();
@@ -54,7 +74,7 @@ class TScriptRun {
             return;
         }
         if (u.left(7) == QLatin1String("CONNECT") || u.left(9) == QLatin1String("RECONNECT")) {
-            if (fvDb->connected()) fvDb->close();
+            if (!fvOneTr && fvDb->connected()) fvDb->close();
             clear();
             return;
         }
@@ -128,6 +148,10 @@ class TScriptRun {
     }
 
     void Exec(const QString& pStatement) {
+        if (fvOneTr) {
+            ExecInOne(pStatement);
+            return;
+        }
         struct TCloseAtEnd {
             db::Query* q;
             ~TCloseAtEnd() {
@@ -162,8 +186,27 @@ class TScriptRun {
         }
     }
 
+    void ExecInOne(const QString& pStatement) {
+        try {
+            fvQry->close();
+            fvQry->setParamCheck(false);
+            fvQry->setSql(pStatement);
+            fvQry->execQuery();
+            fvQry->close();
+        } catch (const std::exception& e) {
+            try {
+                fvQry->close();
+            } catch (...) {
+            }
+            fvErrorMark = true;
+            fvErrorText = QString::fromUtf8(e.what());
+        }
+    }
+
     db::Database* fvDb;
     bool fvStopOnError;
+    db::Transaction* fvOneTr = nullptr;
+    QString fvErrorText;
     TDAScriptErrorHandler fvOnError;
     std::unique_ptr<db::Query> fvQry;
     QString fvTerm = QStringLiteral(";");
@@ -173,6 +216,30 @@ class TScriptRun {
 };
 
 }  // namespace
+
+bool DA_RunSqlScriptText(db::Database* pDb, db::Transaction* pTr, const QString& pText, QString* pError) {
+    if (pError) pError->clear();
+    if (!pDb || !pTr) {
+        if (pError) *pError = QStringLiteral("Chybí databáze nebo transakce skriptu.");
+        return false;
+    }
+    if (!pTr->active()) pTr->start();
+    TScriptRun run(pDb, pTr);
+    QString text = pText;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    text.replace(u'\r', u'\n');
+    const QStringList lines = text.split(u'\n');
+    for (const QString& line : lines) {
+        if (!line.trimmed().isEmpty()) run.HandleLine(line);
+        if (run.ErrorMark()) break;
+    }
+    run.Finish();
+    if (run.ErrorMark()) {
+        if (pError) *pError = run.ErrorText();
+        return false;
+    }
+    return true;
+}
 
 void DA_RunSqlScript(db::Database* pDb, const QString& pFileName, bool pStopOnError,
                      const TDAScriptErrorHandler& pOnError) {

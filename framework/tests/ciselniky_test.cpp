@@ -19,9 +19,9 @@ const char* kRows =
     "INSERT INTO ZUJ VALUES ('500143', 'Praha-Smíchov', NULL, '554782', '1000', 0);"
     "INSERT INTO OBECRP VALUES ('6202', 'Brno');"
     "INSERT INTO STAT VALUES ('CZ', 'Česká republika', 1);"
-    "INSERT INTO KATALOG VALUES ('200301', 'Směsný komunální odpad', 'Směsný komunální odpad 2025', 'O');"
-    "INSERT INTO KATALOG VALUES ('20030101', NULL, 'Směsný - nový', 'O');"
-    "INSERT INTO KATALOG VALUES ('200302', 'Odpad z tržišť', 'Odpad z tržišť', 'O');"
+    "INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('200301', 'Směsný komunální odpad', 'Směsný komunální odpad 2025', 'O');"
+    "INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('20030101', NULL, 'Směsný - nový', 'O');"
+    "INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('200302', 'Odpad z tržišť', 'Odpad z tržišť', 'O');"
     "INSERT INTO NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER) VALUES ('AN3', 'Převzetí', 1, 0);";
 
 class Ciselniky : public ::testing::Test {

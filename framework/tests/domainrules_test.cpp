@@ -87,9 +87,9 @@ TEST(DomainRules, WasteCodes) {
 
 TEST(DomainRules, Catalogue2025Queries) {
     db::testing::TestDatabase t(fixtures::productDbScript() +
-                                QStringLiteral("INSERT INTO KATALOG VALUES ('200301', 'Směsný', 'Směsný', 'O');"
-                                               "INSERT INTO KATALOG VALUES ('20030101', NULL, 'Nový', 'O');"
-                                               "INSERT INTO KATALOG VALUES ('150101', 'Papír', 'Obaly z papíru', 'O');"));
+                                QStringLiteral("INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('200301', 'Směsný', 'Směsný', 'O');"
+                                               "INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('20030101', NULL, 'Nový', 'O');"
+                                               "INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('150101', 'Papír', 'Obaly z papíru', 'O');"));
     db::Database* d = &t.db();
     EXPECT_TRUE(DA_KodOdpNovy2025(QStringLiteral("20030101"), d));
     EXPECT_FALSE(DA_KodOdpNovy2025(QStringLiteral("200301"), d));

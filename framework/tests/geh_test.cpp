@@ -199,7 +199,7 @@ TEST_F(Geh, LookUpsPassTheirArgumentsAndJudgeTheAnswer) {
         bool disabled = false, notEditable = false, hideSeats = false;
     } seen;
     qint64 answer = 0;
-    TGeh::OnLovSubjekt = [&](qint64& id, const QString& f, bool dis, bool notEd, bool hide) {
+    TGeh::OnLovSubjekt = [&](qint64& id, const QString& f, bool dis, bool notEd, bool hide, const QVariantMap&) {
         seen = {f, dis, notEd, hide};
         id = answer;
     };

@@ -121,6 +121,42 @@ TEST_F(SqlScript, FailuresGoToTheHandler) {
     EXPECT_EQ(values(), QStringLiteral("3"));
 }
 
+TEST_F(SqlScript, TextFormRunsInTheCallersTransactionAndStopsAtTheFirstFailure) {
+    db::Database& d = t->db();
+    db::Transaction tr(&d);
+    QString chyba;
+    EXPECT_TRUE(DIdedi::DA_RunSqlScriptText(&d, &tr,
+                                            QStringLiteral("INSERT INTO T VALUES ('a;b');\r\n"
+                                                           "COMMIT;\n"
+                                                           "SET TERM ^ ;\n"
+                                                           "EXECUTE BLOCK AS\n"
+                                                           "BEGIN\n"
+                                                           "  INSERT INTO T VALUES ('c^');\n"
+                                                           "END^\n"
+                                                           "SET TERM ; ^\n"
+                                                           "INSERT INTO T VALUES ('d')"),
+                                            &chyba))
+        << chyba.toStdString();
+    EXPECT_TRUE(chyba.isEmpty());
+    ASSERT_TRUE(tr.active());
+    // Nothing is committed by the runner: the COMMIT line is dropped.
+    EXPECT_EQ(values(), QString());
+    tr.commit();
+    EXPECT_EQ(values(), QStringLiteral("a;b|c^|d"));
+
+    EXPECT_FALSE(DIdedi::DA_RunSqlScriptText(&d, &tr,
+                                             QStringLiteral("INSERT INTO T VALUES ('e');\n"
+                                                            "INSERT INTO NEEXISTUJE VALUES ('f');\n"
+                                                            "INSERT INTO T VALUES ('g');\n"),
+                                             &chyba));
+    EXPECT_TRUE(chyba.contains(QStringLiteral("NEEXISTUJE"))) << chyba.toStdString();
+    tr.rollback();
+    EXPECT_EQ(values(), QStringLiteral("a;b|c^|d"));
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_FALSE(DIdedi::DA_RunSqlScriptText(&d, nullptr, QStringLiteral("SELECT 1 FROM RDB$DATABASE"), &chyba));
+    EXPECT_FALSE(chyba.isEmpty());
+}
+
 TEST_F(SqlScript, FileNamesAndEncodings) {
     DIdedi::DA_RunSqlScript(&t->db(), QString(), true);
     EXPECT_TRUE(boxes.isEmpty());

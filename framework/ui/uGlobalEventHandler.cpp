@@ -237,12 +237,12 @@ bool TGeh::LovOdpSkl(QString& pKodOdpSkl, bool pException) {
 }
 
 bool TGeh::LovSubjekt(qint64& pIdSub, const QString& pFiltr, bool pFilterDisabled, bool pException,
-                      bool pFiltrNeenablovat, bool pNezobrazovatSidla) {
+                      bool pFiltrNeenablovat, bool pNezobrazovatSidla, const QVariantMap& pParams) {
     if (!OnLovSubjekt) {
         if (pException) fail("Není definován číselník pro výběr subjektů");
         return false;
     }
-    OnLovSubjekt(pIdSub, pFiltr, pFilterDisabled, pFiltrNeenablovat, pNezobrazovatSidla);
+    OnLovSubjekt(pIdSub, pFiltr, pFilterDisabled, pFiltrNeenablovat, pNezobrazovatSidla, pParams);
     return pIdSub > 0;
 }
 

@@ -13,6 +13,7 @@
 #include <QDate>
 #include <QList>
 #include <QString>
+#include <QVariantMap>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
@@ -45,9 +46,11 @@ using TGehGetDatabase = std::function<void(db::Database*& pDb)>;
 using TGehGetDate = std::function<void(QDate& pDate)>;
 using TGehSubjektFormParams = std::function<void(TSubParam& pParams)>;
 using TGehLovOdpSkl = std::function<void(QString& pKodOdpSkl)>;
-// (var id, filter, filter disabled, filter not editable, hide seats)
+// (var id, filter, filter disabled, filter not editable, hide seats, the values of the
+// filter's parameters: the filter is program text, what a user typed comes as a value)
 using TGehLovSubjekt = std::function<void(qint64& pIdSub, const QString& pFiltr, bool pFilterDisabled,
-                                          bool pFiltrNeenablovat, bool pNezobrazovatSidla)>;
+                                          bool pFiltrNeenablovat, bool pNezobrazovatSidla,
+                                          const QVariantMap& pParams)>;
 using TGehLovSubjektList = std::function<void(QList<qint64>& pIdSub, const QString& pFiltr)>;
 using TGehGetIniFile = std::function<void(IniFile*& pIniFile)>;
 
@@ -101,7 +104,8 @@ class TGeh {
 
     static bool LovOdpSkl(QString& pKodOdpSkl, bool pException);
     static bool LovSubjekt(qint64& pIdSub, const QString& pFiltr, bool pFilterDisabled, bool pException,
-                           bool pFiltrNeenablovat = false, bool pNezobrazovatSidla = false);
+                           bool pFiltrNeenablovat = false, bool pNezobrazovatSidla = false,
+                           const QVariantMap& pParams = {});
     static bool LovSubjektList(QList<qint64>& pIdSub, const QString& pFiltr, bool pException);
 
     // A new data set (query) with its own new transaction on the main database;

@@ -1,12 +1,17 @@
 #include "DASubSluzbyTransport.h"
 
 #include "DASubSluzby.h"
+#include "fDASubFiltr.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "uDAVudad.h"
 
 namespace DASubSluzbyTransport {
 
 void Install() {
+    TDAVudad::OnSubFiltr = [](qint64& pIdSub, const QString& pFiltrPevny, const QString& pFiltrVolitelny,
+                              const QString& pPrefixTab, bool pSFiltrem, bool pNezobrazovatSidla) {
+        return TfrmDASubFiltr::Open(pIdSub, pFiltrPevny, pFiltrVolitelny, pPrefixTab, pSFiltrem, pNezobrazovatSidla);
+    };
     SubSluzby::Sluzby().AktualizujUcastniky = [](const SubSluzby::TAktualizaceUcastnikuUdaje& pUdaje, bool pSidlo) {
         TDAVudadAktualizaceSubjektuParams p(pUdaje);
         return TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(p, pSidlo);

@@ -1,6 +1,7 @@
 // DASubSluzbyTransport: gives the subject forms the check of a subject's data
 // change against its transport participants (SubSluzby::Sluzby().AktualizujUcastniky)
-// and the participant list of transports (GetSqlUcastniku).
+// and the participant list of transports (GetSqlUcastniku), and the transport module its
+// subject filter form (TDAVudad::OnSubFiltr).
 #pragma once
 
 namespace DASubSluzbyTransport {

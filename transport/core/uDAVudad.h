@@ -11,12 +11,14 @@
 #include <QList>
 #include <QString>
 #include <QTime>
+#include <QVariant>
 #include <cstdint>
 #include <functional>
 #include <memory>
 
 class QToolBar;
 class TACalcEdit;
+class TAEdit;
 
 namespace db {
 class Database;
@@ -28,6 +30,9 @@ class Transaction;
 namespace DAdbtlm {
 struct TSubjekt;
 }
+struct TPrepravaStruct;
+struct TUcastnik;
+enum class TTypOdesilatele;
 
 enum class TVudadZakazy {
     zcOhlaseni,
@@ -193,4 +198,98 @@ class TDAVudad {
     static void GetIczIcp(const DAdbtlm::TSubjekt& pSubjekt, QString& pIcz, QString& pIcp);
     static QString UrciIczNeboIcp(const DAdbtlm::TSubjekt& pSubjekt);
     static QString ShowIczNeboIcp(const QString& pIcz, const QString& pIcp);
+    // Marks the edits of a participant form whose value no longer agrees with the
+    // linked subject (light red, with a hint); the others get the normal look. Any
+    // edit may be nullptr.
+    static void ZvyrazneniRozdiluSubjektu(db::Database* pDB, const TUcastnik& pU, TAEdit* pEIco, TAEdit* pEIczIcp,
+                                          TAEdit* pETel, TAEdit* pENazev, TAEdit* pEUlice, TAEdit* pEObec,
+                                          TAEdit* pEPsc, TAEdit* pEZuj);
+    // The subject shortcut of a participant form (Olm only): Ctrl + digit 1..9 (main
+    // row or keypad) fills the given edits from the subject the user stored under the
+    // digit. pSub is cleared on every call and holds the subject when true.
+    static bool SubShortCutGetValues(db::Database* pDB, int pKey, Qt::KeyboardModifiers pShift,
+                                     DAdbtlm::TSubjekt& pSub, TAEdit* pIcoEdt, TAEdit* pIczIcpEdt, TAEdit* pZujEdt,
+                                     TAEdit* pNazEdt, TAEdit* pUliceEdt, TAEdit* pObecEdt, TAEdit* pPscEdt,
+                                     TAEdit* pTelEdt);
+    // The internal IČP of a stored subject: INTERNI_ICP, else a KOD_PRO that is neither an
+    // IČZ nor an IČP while ICZ and ICP are empty.
+    static bool VyplneneInterniICP(db::Database* pDB, qint64 pIdSub, QString& pInterniIcp);
+    // Whether the evident of a downloaded transport is its sender or its recipient (asks
+    // when both match); false with an error box when it is neither, or when cancelled.
+    static bool UrceniRoleEvidenta(db::Database* pDB, qint64 pIdEvid, const QString& pIcol,
+                                   const TUcastnik& pOdesilatel, const TUcastnik& pPrijemce,
+                                   TUcastnikPrepravy& pRole);
+    static QString p_HlaskaEvidencePodJinySubjekt(const QString& pIcol, const TUcastnik& pOdesilatel,
+                                                  const TUcastnik& pPrijemce);
+    // The establishment number of a citizen without IČO at a loading place: the one the
+    // same subject already has on the transport, else the first free "TLM_OBC_#n".
+    static QString ObcanBezIco_GetICP(db::Database* pDB, qint64 pIdPre, qint64 pIdNakl, const TUcastnik& pNakladka);
+
+    // --- Checks against the register database Dunsel (only while it is available and
+    // the user's parameters ask for them)
+    // The participants of a transport being saved; false only when the user decides not
+    // to save after the problems found.
+    static bool DUNSELValidace(const TUcastnik& pOdesilatel, const TUcastnik& pPrijemce, const TUcastnik& pNakladka,
+                               const QDate& pDatum, bool pSablona, TTypOdesilatele pTypOdesilatele);
+    static bool DUNSELZanikleIcoNakladky(const QString& pIcoNakladky);
+    static bool DUNSELZanikleIcoNakladky(qint64 pIdPre);
+    // The same under the names and argument order the editors use.
+    static bool DunselValidace(const TUcastnik& pOdesilatel, const TUcastnik& pPrijemce, const TUcastnik& pNakladka,
+                               TTypOdesilatele pTypOdesilatele, bool pSablona, const QDate& pDatum) {
+        return DUNSELValidace(pOdesilatel, pPrijemce, pNakladka, pDatum, pSablona, pTypOdesilatele);
+    }
+    static bool DunselZanikleIcoNakladky(qint64 pIdPre) { return DUNSELZanikleIcoNakladky(pIdPre); }
+
+    // --- Versions of one transport
+    // Whether the two versions differ in anything that SEPNO holds (header state,
+    // shuttle and dates, sender and recipient, loading places with their wastes,
+    // carriers, attached documents); keys, order numbers, notes and ADR data do not count.
+    static bool ZmenaSepnoUdaju(const TPrepravaStruct& pPre1, const TPrepravaStruct& pPre2);
+
+    // --- Dates of a transport against the waste batches and stock movements made from it
+    // The same year always; another day only after the user agrees. pQry (of the caller's
+    // transaction) is closed and given each statement.
+    static bool KontrolaDatumuUkladaniSklPohybu(qint64 pIdSklPohyb, const QDate& pDatumSklPohyb, db::Query& pQry);
+    static bool KontrolaDatumuGenerovaniSklPohybu(qint64 pIdVurev, const QDate& pDatumSklPohyb, db::Query& pQry);
+    static bool KontrolaDatumuUkladaniVurev(qint64 pIdVurev, const QDate& pDatumVurevUkonceni,
+                                            const QDate& pDatumVurevZahajeni, db::Query& pQry);
+    // A batch dated pDatum linked to the transport: pVRozsahu whether it lies within the
+    // transport's dates; the result whether saving may go on. pDotaz: the question text
+    // in place of the standard one.
+    static bool DatumDavkyVRozsahuOlpna(db::Database* pDB, qint64 pIdPre, const QDate& pDatum, bool& pVRozsahu,
+                                        const QString& pDotaz = QString());
+    // The batches and movements already made from the transport against its new dates.
+    static bool DatumOlpnaVRozsahuDavek(db::Database* pDB, qint64 pIdPre, const QDate& pZahajeni,
+                                        const QDate& pUkonceni, bool pPriSynchronizaci);
+};
+
+// The marked transports of the register's list (column VYBRANO "1"; the marks are the
+// user's rows of ELP_PREPRAVA_VYBER): the input of every bulk command.
+class TDAVudadVyber {
+  public:
+    int VybranoNeohlasenych = 0;
+    int VybranoOhlasenych = 0;
+    int VybranoCelkem = 0;
+    // The keys in data-set order; null until the first one is added.
+    std::unique_ptr<QList<qint64>> IdPreprav;
+
+    void Add(qint64 pIdPre);
+    // Rebuilds the selection from the list (columns ELP_ID, ELP_STAV, VYBRANO); the data
+    // set stays on its row and fires no scroll events for the scan.
+    void NactiZDatasetu(db::DataSet& pSetHlavicka);
+    bool JeNecoOznaceno(db::DataSet& pSetHlavicka);
+    // Deletes the logged-in user's marks of the selected transports, committed retaining.
+    void ZrusOznaceni(db::Database* pDb);
+};
+
+// Reason of a cancelled transport (ELP_DUVOD_Z: 0 and 1).
+enum class TDuvodZruseniPrepravy { PrepravaNerealizovana, Jiny };
+
+class TDAZruseniPrepravy {
+  public:
+    TDAZruseniPrepravy() = delete;
+    static qint16 DuvodToSmallInt(TDuvodZruseniPrepravy pDuvod);
+    static TDuvodZruseniPrepravy DuvodFromSmallInt(qint16 pDuvod);
+    // Empty for a null value.
+    static QString DuvodAsString(const QVariant& pDuvod);
 };

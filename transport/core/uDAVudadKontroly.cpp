@@ -1,6 +1,6 @@
 #include "uDAVudadKontroly.h"
 
-#include "DAdbtlm.h"
+#include "uDAVudadParams.h"
 
 TVudadKontroly& gVudadKontroly() {
     static TVudadKontroly k;
@@ -8,18 +8,18 @@ TVudadKontroly& gVudadKontroly() {
 }
 
 void TVudadKontroly::p_Load(db::Database* pDb) {
-    const TVudadKontroly d;
-    auto cti = [pDb](const char* pNazev, bool pDefault) {
-        return DAdbtlm::DA_ReadDbParamBool(pDb, QStringLiteral("EVERYBODY"), QStringLiteral("TLM"),
-                                           QStringLiteral("VUREV"), QString::fromLatin1(pNazev), pDefault, false,
-                                           true);
-    };
-    KontrolyPreprava = cti("KontrolyPreprava", d.KontrolyPreprava);
-    KontrolyPrepravaVedlejsi = cti("KontrolyPrepravaV", d.KontrolyPrepravaVedlejsi);
-    KontrolyEvidence = cti("KontrolyEvidence", d.KontrolyEvidence);
-    KontrolyEvidenceVedlejsi = cti("KontrolyEvidenceV", d.KontrolyEvidenceVedlejsi);
-    KontrolyDunsel = cti("KontrolyDunsel", d.KontrolyDunsel);
-    KontrolyDunselVedlejsi = cti("KontrolyDunselV", d.KontrolyDunselVedlejsi);
+    TVudadParams p(pDb);
+    p.p_Load(0, QString(), TVudadParams::TParamTyp::tpGlobal);
+    p_Prevezmi(p);
+}
+
+void TVudadKontroly::p_Prevezmi(const TVudadParams& pParams) {
+    KontrolyPreprava = pParams.KontrolyPreprava.Value();
+    KontrolyPrepravaVedlejsi = pParams.KontrolyPrepravaVedlejsi.Value();
+    KontrolyEvidence = pParams.KontrolyEvidence.Value();
+    KontrolyEvidenceVedlejsi = pParams.KontrolyEvidenceVedlejsi.Value();
+    KontrolyDunsel = pParams.KontrolyDunsel.Value();
+    KontrolyDunselVedlejsi = pParams.KontrolyDunselVedlejsi.Value();
 }
 
 TVudadPrepinace& gVudadPrepinace() {
@@ -28,11 +28,13 @@ TVudadPrepinace& gVudadPrepinace() {
 }
 
 void TVudadPrepinace::p_Load(db::Database* pDb, const QString& pUzivatel) {
-    const TVudadPrepinace d;
-    auto cti = [pDb](const QString& pUziv, const char* pNazev, bool pDefault) {
-        return DAdbtlm::DA_ReadDbParamBool(pDb, pUziv, QStringLiteral("TLM"), QStringLiteral("VUREV"),
-                                           QString::fromLatin1(pNazev), pDefault, false, true);
-    };
-    TestovaciProstredi = cti(QStringLiteral("EVERYBODY"), "TestovaciProstredi", d.TestovaciProstredi);
-    BrasaPodporovatOdpVrak = cti(pUzivatel, "PodporovatOdpVrak", d.BrasaPodporovatOdpVrak);
+    TVudadParams p(pDb);
+    p.p_LoadParam(p.TestovaciProstredi, 0, pUzivatel);
+    p.p_LoadParam(p.BrasaPodporovatOdpVrak, 0, pUzivatel);
+    p_Prevezmi(p);
+}
+
+void TVudadPrepinace::p_Prevezmi(const TVudadParams& pParams) {
+    TestovaciProstredi = pParams.TestovaciProstredi.Value();
+    BrasaPodporovatOdpVrak = pParams.BrasaPodporovatOdpVrak.Value();
 }

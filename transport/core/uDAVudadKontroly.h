@@ -1,7 +1,6 @@
 // uDAVudadKontroly: which findings the subject update check reports - the six check
-// settings of the transport module, held here for the forms of this folder. The
-// module's full parameter set (transport register) fills the shared record when it
-// loads; until then p_Load reads the six stored values directly.
+// settings of the transport module, read from its parameter set (uDAVudadParams) for the
+// forms of this folder. Loading the shared set gVudadParams refills the shared record.
 #pragma once
 
 #include <QString>
@@ -9,6 +8,7 @@
 namespace db {
 class Database;
 }
+class TVudadParams;
 
 struct TVudadKontroly {
     bool KontrolyPreprava = true;           // key data: links to transport participants
@@ -18,9 +18,10 @@ struct TVudadKontroly {
     bool KontrolyDunsel = true;             // key data: the register database Dunsel
     bool KontrolyDunselVedlejsi = false;
 
-    // The stored global values (settings table, user "EVERYBODY", program "TLM",
-    // section "VUREV"); a missing value keeps its default.
+    // The stored global values of the module's parameters; a missing value keeps its
+    // default.
     void p_Load(db::Database* pDb);
+    void p_Prevezmi(const TVudadParams& pParams);
 };
 
 // The shared record the checks read.
@@ -28,15 +29,14 @@ TVudadKontroly& gVudadKontroly();
 
 // The module switches the services of the transport module read: the SEPNO test
 // environment (global) and the support of end-of-life vehicle wastes in the
-// warehouse program (per user). The module's full parameter set fills it when it
-// loads; until then p_Load reads the two stored values.
+// warehouse program (per user), read from the module's parameter set.
 struct TVudadPrepinace {
     bool TestovaciProstredi = false;
     bool BrasaPodporovatOdpVrak = false;
 
-    // Settings table, program "TLM", section "VUREV": "TestovaciProstredi" of user
-    // "EVERYBODY", "PodporovatOdpVrak" of pUzivatel.
+    // The stored global switch and the one of pUzivatel.
     void p_Load(db::Database* pDb, const QString& pUzivatel);
+    void p_Prevezmi(const TVudadParams& pParams);
 };
 
 TVudadPrepinace& gVudadPrepinace();

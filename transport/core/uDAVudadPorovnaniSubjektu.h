@@ -7,11 +7,14 @@
 #pragma once
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <QVariantMap>
 #include <QtGlobal>
 #include <array>
 #include <memory>
+
+#include "uDAVudad.h"
 
 class QLabel;
 class QLineEdit;
@@ -91,4 +94,29 @@ class TDAVudadPorovnaniSubjektu {
     // is at least one.
     static bool p_JsouVsechnoDopravci(const QString& pWhere, db::Database* pDb,
                                       const QVariantMap& pParams = {});
+    static TPorovnaniStav p_PorovnejUcastnikUcastnik(qint64 pIdUcastnik1, qint64 pIdUcastnik2, db::Database* pDb,
+                                                     bool pJenDopravce);
+
+    // --- Links of participants to subjects. pIdUcastnici: participant keys separated by
+    // ","; a list holding anything but numbers is refused before any statement runs.
+    // Every change applies to all listed participants and is committed (retaining);
+    // a failure rolls back (retaining) and is reported.
+    // The keys of a list; false (with an error box) for anything but numbers.
+    static bool p_SeznamUcastniku(const QString& pIdUcastnici, QList<qint64>& pIds);
+    // Whether the link of the listed participants may change (not the evident's own
+    // party, not a partner of waste records or stock movements made from the transport).
+    static bool p_PredKontrolaPropojeni(const QList<qint64>& pIds, db::Database* pDb);
+    // Whether the listed participants may be linked to pIdSub (asks when key data differ).
+    static bool p_KontrolaPropojeni(const QList<qint64>& pIds, qint64 pIdSub, db::Database* pDb);
+    // Links to a subject chosen in the subject look-up (main database of the environment);
+    // false when refused before the look-up; pIdSub the choice (back to its entry value
+    // when the link check refuses).
+    static bool p_PropojeniNaSubjektJiny(const QString& pIdUcastnici, qint64& pIdSub, bool pUpdateAndCommit);
+    // Links to a subject made in the subject card, pre-filled from the first participant.
+    static bool p_PropojeniNaSubjektNovy(const QString& pIdUcastnici, qint64& pIdSub, bool pUpdateAndCommit,
+                                         TUcastnikPrepravy pTyp);
+    static bool p_PropojeniNaSubjektZrusit(const QString& pIdUcastnici, db::Database* pDb);
+    // Overwrites the listed participants with the data of subject pIdSub after the
+    // participant checks; all or nothing.
+    static bool p_AktualizujUcastnikaPodleSubjektu(const QString& pIdUcastnici, qint64 pIdSub, db::Database* pDb);
 };

@@ -212,40 +212,40 @@ bool TPrepravaStruct::LoadFromDB(db::Database* pDB, const QString& pIcol) {
     return LoadFromDB(pDB, id);
 }
 
-TUcastnikOdpady TPrepravaStruct::NakladkaByID(qint32 pId) const {
+TUcastnikOdpady TPrepravaStruct::NakladkaByID(qint64 pId) const {
     if (Nakladky)
         for (const auto& n : *Nakladky)
-            if (n.NAKLADKA.ID == qint64(pId)) return n;
+            if (n.NAKLADKA.ID == pId) return n;
     TUcastnikOdpady prazdna;
     prazdna.Clear();
     return prazdna;
 }
 
-TPreOdpad TPrepravaStruct::OdpadByID(qint32 pId) const {
+TPreOdpad TPrepravaStruct::OdpadByID(qint64 pId) const {
     if (Nakladky)
         for (const auto& n : *Nakladky)
             if (n.Odpady)
                 for (const auto& o : *n.Odpady)
-                    if (o.ID == qint64(pId)) return o;
+                    if (o.ID == pId) return o;
     return TPreOdpad();
 }
 
-TDopravaUcastnik TPrepravaStruct::DopravaByID(qint32 pId) const {
+TDopravaUcastnik TPrepravaStruct::DopravaByID(qint64 pId) const {
     if (Dopravy)
         for (const auto& d : *Dopravy)
-            if (d.Doprava.ID == qint64(pId)) return d;
+            if (d.Doprava.ID == pId) return d;
     TDopravaUcastnik prazdna;
     prazdna.Clear();
     return prazdna;
 }
 
-bool TPrepravaStruct::OdpadJeNaNakladce(qint32 pIdOdp, qint32 pIdNakl) const {
+bool TPrepravaStruct::OdpadJeNaNakladce(qint64 pIdOdp, qint64 pIdNakl) const {
     if (!Nakladky) return false;
     for (const auto& n : *Nakladky) {
-        if (n.NAKLADKA.ID != qint64(pIdNakl)) continue;
+        if (n.NAKLADKA.ID != pIdNakl) continue;
         if (n.Odpady)
             for (const auto& o : *n.Odpady)
-                if (o.ID == qint64(pIdOdp)) return true;
+                if (o.ID == pIdOdp) return true;
         return false;
     }
     return false;

@@ -268,10 +268,10 @@ struct TPrepravaStruct {
     void Clear();
     bool LoadFromDB(db::Database* pDB, qint64 pIdPre);
     bool LoadFromDB(db::Database* pDB, const QString& pIcol);
-    TUcastnikOdpady NakladkaByID(qint32 pId) const;
-    TPreOdpad OdpadByID(qint32 pId) const;
-    TDopravaUcastnik DopravaByID(qint32 pId) const;
-    bool OdpadJeNaNakladce(qint32 pIdOdp, qint32 pIdNakl) const;
+    TUcastnikOdpady NakladkaByID(qint64 pId) const;
+    TPreOdpad OdpadByID(qint64 pId) const;
+    TDopravaUcastnik DopravaByID(qint64 pId) const;
+    bool OdpadJeNaNakladce(qint64 pIdOdp, qint64 pIdNakl) const;
     bool ObsahujeVrak() const;
     bool ObsahujeOdpadZVraku() const;
     bool ObsahujeKodOdpadu(const QString& pKodOdp) const;

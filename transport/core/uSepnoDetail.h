@@ -13,6 +13,8 @@
 
 // Kind of transport of a carrier (DruhDopravyKod).
 enum class TDruhDopravyKod { Silnicni, Zeleznicni, Vodni, Letecka, Kombinovana };
+// Sender type of a transport (TypOdesilatele).
+enum class TTypOdesilateleKod { PuvodceStacionarni, MobilniSber, MobilniZpracovani, Cinnost };
 
 class TSepnoObjekt {
   public:

@@ -329,11 +329,11 @@ TEST(TransportRecords, WholeTransport) {
     EXPECT_TRUE(s.ObsahujeVrak());
     EXPECT_TRUE(s.ObsahujeKodOdpadu(QStringLiteral("130205")));
     EXPECT_FALSE(s.ObsahujeKodOdpadu(QStringLiteral("130206")));
-    const TUcastnikOdpady n2 = s.NakladkaByID(qint32(druha));
+    const TUcastnikOdpady n2 = s.NakladkaByID(druha);
     EXPECT_EQ(n2.NAKLADKA.PORADOVE_CISLO, 2);
     ASSERT_TRUE(n2.Odpady);
-    EXPECT_TRUE(s.OdpadJeNaNakladce(qint32(n2.Odpady->first().ID), qint32(druha)));
-    EXPECT_EQ(s.OdpadByID(qint32(n2.Odpady->first().ID)).KOD_ODP, QStringLiteral("130205"));
+    EXPECT_TRUE(s.OdpadJeNaNakladce(n2.Odpady->first().ID, druha));
+    EXPECT_EQ(s.OdpadByID(n2.Odpady->first().ID).KOD_ODP, QStringLiteral("130205"));
     EXPECT_EQ(s.NakladkaByID(-5).NAKLADKA.ID, -1);
     EXPECT_TRUE(p.EvidentJeOdesilatel(d.db()));
     EXPECT_FALSE(p.EvidentJePrijemce(d.db()));
@@ -453,7 +453,7 @@ TEST(TransportRecords, FillFromASepnoDetail) {
     EXPECT_EQ(du.Doprava.REG_ZNAC_TAZ_VOZU, QStringLiteral(" 1AB "));  // vehicle texts as they came
     EXPECT_EQ(du.Ucastnik.ICO, QStringLiteral("87654321"));
     EXPECT_TRUE(du.Ucastnik.ICZ.isEmpty());
-    EXPECT_EQ(s.OdpadByID(qint32(n.Odpady->at(1).ID)).KTG, QStringLiteral("O"));
+    EXPECT_EQ(s.OdpadByID(n.Odpady->at(1).ID).KTG, QStringLiteral("O"));
 
     const QList<std::shared_ptr<Dopravce8>> zadni;
     EXPECT_FALSE(TDopravaClass::LoadFromWsResponse(&zadni));

@@ -188,7 +188,7 @@ TEST_F(IdList, AMissingVehicleDrawingGivesAnEmptyPicture) {
 
 TEST_F(IdList, TheSubjectLookUpAnswersTheChosenSubject) {
     qint64 videno = 0;
-    TGeh::OnLovSubjekt = [&videno](qint64& pIdSub, const QString&, bool, bool, bool) {
+    TGeh::OnLovSubjekt = [&videno](qint64& pIdSub, const QString&, bool, bool, bool, const QVariantMap&) {
         videno = pIdSub;
         pIdSub = 7;
     };

@@ -1,0 +1,3 @@
+-- Precision of a check of a report.
+ALTER TABLE ZUZU2_HLASENI_KONTROLY ADD ZUZU2_UPRESNENI T_POZND;
+EXECUTE PROCEDURE SPVERSIONUPDATE('20230328_1500', 1, 'OLM', 'Upřesnění kontroly hlášení');
