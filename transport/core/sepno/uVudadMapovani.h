@@ -1,0 +1,43 @@
+// uVudadMapovani: a local transport record as SEPNO request messages, and a downloaded
+// SEPNO detail as a local transport structure, with the conversions of single values.
+//
+// The requests are new messages of uSepnoZpravy; database errors while one is built
+// leave as exceptions and no request is returned. Times are Prague wall times both ways
+// (a downloaded time keeps the Prague time it stands for).
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+
+#include "uDAVudadZaznamy.h"
+#include "uSepnoZpravy.h"
+
+namespace db {
+class Database;
+}
+
+class TVudadKomunikace {
+  public:
+    // The date at 00:00; invalid (nil) when there is no date.
+    static QDateTime XSDate(const QDate& pDatum);
+    // The date with the time of day; invalid (nil) without a time. Without a date: today.
+    static QDateTime XSDateAndTime(const QTime& pCas, const QDate& pDatum);
+    static QDateTime FromXSDateTime(const QString& pText) { return SepnoZXsDateTime(pText); }
+    static bool FromStranaOhlasovatele(const QString& pStrana) { return pStrana == QLatin1String("Odesilatel"); }
+    // The stored sender-type code of a SEPNO value; 0 for another one.
+    static quint16 FromOdesilatelTyp(const QString& pTyp);
+
+    // The sheet of an announce (OhlaseniPrepravyInput2) or the replacement sheet of a
+    // void (PrepravaDetailStorno2, its Icol left to the caller) of the record pIdPre.
+    static TSepnoZpravaPtr GetOdesilatelPrepravyInput(db::Database* pDB, qint64 pIdPre);
+    static TSepnoZpravaPtr GetStornoPrepravyInput(db::Database* pDB, qint64 pIdPre);
+    // The sheet of a correction (OpravaOhlasenePrepravyInput2): a missing time travels
+    // as 00:00 of its date.
+    static TSepnoZpravaPtr GetOpravaInput(db::Database* pDB, const TPreprava& pPreprava, const QString& pIcol,
+                                          qint64 pIdPre);
+
+    // Fills pStruct from a DetailPrepravyResponse2; false (nothing changed) when the
+    // response or its Preprava is absent. pIcolNahradni: the number of the replacing sheet.
+    static bool NactiZOdpovedi(const TSepnoZprava* pOdpoved, TPrepravaStruct& pStruct,
+                               QString* pIcolNahradni = nullptr);
+};
