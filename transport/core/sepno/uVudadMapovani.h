@@ -9,14 +9,59 @@
 #include <QDateTime>
 #include <QString>
 
+#include "uDAVudad.h"
+#include "uDAVudadStav.h"
 #include "uDAVudadZaznamy.h"
 #include "uSepnoZpravy.h"
+#include "uWSVudad.h"
 
 namespace db {
 class Database;
 }
 
+// One SEPNO action on one local transport record (uVudadOperace.h holds the actions);
+// the class routines convert between the record and the messages.
 class TVudadKomunikace {
+  public:
+    // pPripojeni (may be nullptr) is copied: the account and address to use as given.
+    TVudadKomunikace(db::Database* pDatabase, qint64 pIdPre, const TParametryPripojeni* pPripojeni);
+    virtual ~TVudadKomunikace();
+    TVudadKomunikace(const TVudadKomunikace&) = delete;
+    TVudadKomunikace& operator=(const TVudadKomunikace&) = delete;
+
+    db::Database* FDb;
+    qint64 FIdPre;
+    bool FParametryPripojeniNastaveny = false;
+    QString FSepnoLogin, FSepnoPopis, FSepnoHeslo, FSepnoUrl;
+    bool FSepnoPovolZmenu = false;
+    QString FIcol;
+    bool FSilent = false;
+    bool FAutomatickySpustit = false;
+    TPreprava FPreprava;
+    bool FKontrolaIcol = true;
+    bool FResultAkce = false;
+    bool FNeniOpravneni = false;
+    QString FError;
+
+    // The subclass's own precondition (error boxes); the base has none.
+    virtual bool KontrolyAkce() { return true; }
+    virtual TResultRun Run();
+    // The shared preconditions; loads FPreprava and FIcol.
+    virtual bool Kontroly();
+    // A new connection with the chosen account and address; the caller frees it.
+    TParametryPripojeni* ParametryPripojeni() const;
+    // Writes the state with its time stamp, the IČOL and the audit columns, committed.
+    bool UpdateStatus(TStavVUREVTyp pStatus, const QString& pIcol, const QDateTime& pDatum);
+    static bool UpdateStatus(db::Database* pDb, qint64 pIdPre, TStavVUREVTyp pStatus, const QString& pIcol,
+                             const QDateTime& pDatum);
+    // The state of the loaded header.
+    TStavVUREVTyp Stav() const { return TVudadStav::VurevStav(int(FPreprava.STAV)); }
+
+  protected:
+    bool KontrolaParametru();
+    bool VyberUctu();
+    void Chyba(const QString& pText) const;
+
   public:
     // The date at 00:00; invalid (nil) when there is no date.
     static QDateTime XSDate(const QDate& pDatum);
