@@ -1,5 +1,6 @@
 #include "uVudadMapovani.h"
 
+#include "DAdbtlm.h"
 #include "DAerror.h"
 #include "uDAVudadStav.h"
 #include "uDAVudadTridy.h"
@@ -245,4 +246,34 @@ bool TVudadKomunikace::NactiZOdpovedi(const TSepnoZprava* pOdpoved, TPrepravaStr
     pStruct.Doklady = TPripojeneDokladyClass::LoadFromWSResponse(&doklady);
     if (pIcolNahradni) *pIcolNahradni = d->Text("ICOLNahradni");
     return true;
+}
+
+TSepnoZpravaPtr TVudadKomunikace::GetSeznamPrepravInput(const THromadnePorovnaniParams& pParams) {
+    auto in = TSepnoZprava::Novy(QStringLiteral("SeznamPrepravInput2"));
+    in->SetInt(QStringLiteral("PocetZaznamuNaStrance"), 50);
+    QString od, d0;
+    if (pParams.DatumTyp.compare(QLatin1String("Z"), Qt::CaseInsensitive) == 0) {
+        od = QStringLiteral("DatumPredaniDopravciOd");
+        d0 = QStringLiteral("DatumPredaniDopravciDo");
+    } else if (pParams.DatumTyp.compare(QLatin1String("U"), Qt::CaseInsensitive) == 0) {
+        od = QStringLiteral("DatumPrevzetiPrijemcemOd");
+        d0 = QStringLiteral("DatumPrevzetiPrijemcemDo");
+    }
+    if (!od.isEmpty()) {
+        if (pParams.DatumOd.isValid()) in->SetDateTime(od, XSDate(pParams.DatumOd));
+        if (pParams.DatumDo.isValid()) in->SetDateTime(d0, XSDate(pParams.DatumDo));
+    }
+    in->SetSeznam(QStringLiteral("StavPrepravy"));
+    for (int s : TVudadStav::VurevToSepnoStavy(pParams.Stav)) in->PridejInt(QStringLiteral("StavPrepravy"), s);
+    auto strana = [&](qint64 id, const QString& kdo) {
+        DAdbtlm::TSubjekt sub;
+        if (id <= 0 || !pParams.DB || !DAdbtlm::DA_NactiSubjekt(pParams.DB, sub, id)) return;
+        in->SetText(QStringLiteral("Ico") + kdo, QStringLiteral("%1").arg(sub.uICO, 8, 10, QLatin1Char('0')));
+        QString c;
+        if (TDAVudad::SubjektMaICP(sub, c)) in->SetText(QStringLiteral("Icp") + kdo, c);
+        if (TDAVudad::SubjektMaICZ(sub, c)) in->SetText(QStringLiteral("Icz") + kdo, c);
+    };
+    strana(pParams.Odesilatel, QStringLiteral("Odesilatele"));
+    strana(pParams.Prijemce, QStringLiteral("Prijemce"));
+    return in;
 }

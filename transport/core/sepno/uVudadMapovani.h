@@ -9,6 +9,7 @@
 #include <QDateTime>
 #include <QString>
 
+#include "uDAHromadnePorovnani.h"
 #include "uDAVudad.h"
 #include "uDAVudadStav.h"
 #include "uDAVudadZaznamy.h"
@@ -80,6 +81,11 @@ class TVudadKomunikace {
     // as 00:00 of its date.
     static TSepnoZpravaPtr GetOpravaInput(db::Database* pDB, const TPreprava& pPreprava, const QString& pIcol,
                                           qint64 pIdPre);
+
+    // The list query (SeznamPrepravInput2) of the parameters: 50 records a page, the page
+    // left to the caller, the period on the start ("Z") or end ("U") date, the SEPNO
+    // states of the local state, the sender's and recipient's identifiers.
+    static TSepnoZpravaPtr GetSeznamPrepravInput(const THromadnePorovnaniParams& pParams);
 
     // Fills pStruct from a DetailPrepravyResponse2; false (nothing changed) when the
     // response or its Preprava is absent. pIcolNahradni: the number of the replacing sheet.

@@ -115,6 +115,43 @@ TEST(SepnoMapovani, DetailBecomesALocalStructureInPragueTime) {
     EXPECT_EQ(nic.PREPRAVA.ICOL, "puvodni");
 }
 
+TEST(SepnoMapovani, ListQueryOfTheComparisonParameters) {
+    Sheet s;
+    s.d.t.exec("INSERT INTO ZUJ (NUTS5, NAZEV, KOD_ORP) VALUES ('500001', 'Alfa', '0101');");
+    s.d.t.exec("INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ID_SUBNAD, KOD_PRO, TYPSUB, ICO, ICZ, NUTS5, NAZEV1) "
+               "VALUES (1, 1, 1, '0', 'F', 4711, 'CZA00001', '500001', 'Odesílatel');");
+    THromadnePorovnaniParams par;
+    par.DB = s.d.db();
+    par.DatumTyp = QStringLiteral("z");
+    par.DatumOd = QDate(2025, 1, 1);
+    par.DatumDo = QDate(2025, 7, 31);
+    par.Odesilatel = 1;
+    par.Stav = TStavVUREVTyp::szOhlaseno;
+    auto in = TVudadKomunikace::GetSeznamPrepravInput(par);
+    EXPECT_EQ(in->Int("PocetZaznamuNaStrance"), 50);
+    EXPECT_EQ(in->Text("DatumPredaniDopravciOd"), "2025-01-01T00:00:00+01:00");
+    EXPECT_EQ(in->Text("DatumPredaniDopravciDo"), "2025-07-31T00:00:00+02:00");
+    EXPECT_FALSE(in->Prirazeno("DatumPrevzetiPrijemcemOd"));
+    EXPECT_EQ(in->Text("IcoOdesilatele"), "00004711");
+    EXPECT_EQ(in->Text("IczOdesilatele"), "CZA00001");
+    EXPECT_FALSE(in->Prirazeno("IcpOdesilatele"));
+    EXPECT_FALSE(in->Prirazeno("IcoPrijemce"));
+    QStringList stavy;
+    for (int k : TVudadStav::VurevToSepnoStavy(TStavVUREVTyp::szOhlaseno)) stavy << QString::number(k);
+    EXPECT_FALSE(stavy.isEmpty());
+    EXPECT_EQ(in->Texty("StavPrepravy"), stavy);
+    const QByteArray xml = SepnoZapisPozadavek("SeznamPreprav", in.get());
+    EXPECT_TRUE(xml.contains("Stranka"));  // required, the page set by the caller
+
+    par.DatumTyp.clear();
+    par.Stav = TStavVUREVTyp::szNil;
+    auto bezDat = TVudadKomunikace::GetSeznamPrepravInput(par);
+    EXPECT_FALSE(bezDat->Prirazeno("DatumPredaniDopravciOd"));
+    EXPECT_FALSE(bezDat->Prirazeno("DatumPrevzetiPrijemcemDo"));
+    EXPECT_TRUE(bezDat->Prirazeno("StavPrepravy"));
+    EXPECT_TRUE(bezDat->Texty("StavPrepravy").isEmpty());
+}
+
 TEST(SepnoMapovani, CodesComingIn) {
     EXPECT_EQ(TVudadKomunikace::FromOdesilatelTyp("PuvodceStacionarni"), 1);
     EXPECT_EQ(TVudadKomunikace::FromOdesilatelTyp("Cinnost"), 4);
