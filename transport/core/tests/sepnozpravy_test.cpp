@@ -367,3 +367,51 @@ TEST(SepnoZpravy, EveryOperationHasItsTypes) {
 }
 
 }  // namespace
+
+#include "uStornoParams.h"
+
+namespace {
+
+TEST(SepnoStorno, ReasonsKeepTheServiceOrderAndOkNeedsReasonCommentAndValidatedReplacement) {
+    TStornoParams p;
+    p.DuvJiny = true;
+    p.DuvChybaDatum = true;
+    p.DuvNerealizovana = true;
+    EXPECT_EQ(p.DuvodyWS(), (QStringList{"PrepravaNerealizovana", "ChybaData", "Jiny"}));
+    EXPECT_EQ(p.DuvodyAsText(), "Přeprava nerealizována; Chyba v datu odeslání / přijetí; Jiný");
+    // The reasons travel in that order in the void request.
+    auto in = TSepnoZprava::Novy("StornoData2");
+    for (const QString& d : p.DuvodyWS()) in->PridejText("Duvod", d);
+    EXPECT_EQ(in->Texty("Duvod"), p.DuvodyWS());
+
+    struct Case {
+        const char* name;
+        std::function<void(TStornoParams&)> uprav;
+        bool sNahradou, validovana;
+        QString chyba;
+    };
+    const std::vector<Case> cases = {
+        {"no reason", [](TStornoParams&) {}, false, false, "Vyberte důvod stornování přepravy."},
+        {"comment of spaces", [](TStornoParams& s) { s.DuvJiny = true; s.Komentar = "   "; }, false, false,
+         "Vyplňte komentář."},
+        {"without replacement", [](TStornoParams& s) { s.DuvJiny = true; s.Komentar = "x"; }, false, false, ""},
+        {"replacement not picked", [](TStornoParams& s) { s.DuvJiny = true; s.Komentar = "x"; }, true, true,
+         "Vyberte VUREV pro náhradu."},
+        {"replacement not validated",
+         [](TStornoParams& s) { s.DuvJiny = true; s.Komentar = "x"; s.IdPrepravy = 5; }, true, false,
+         "Nahrazující OL neprošel validací, či obsahuje chyby zabraňující ohlášení. Validujte OL či odstraňte chyby."},
+        {"replacement validated",
+         [](TStornoParams& s) { s.DuvJiny = true; s.Komentar = "x"; s.IdPrepravy = 5; }, true, true, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TStornoParams s;
+        c.uprav(s);
+        EXPECT_EQ(s.ChybaPredUlozenim(c.sNahradou, c.validovana), c.chyba);
+    }
+    p.Init();
+    EXPECT_FALSE(p.NejakyDuvod());
+    EXPECT_EQ(p.DuvodyAsText(), "");
+}
+
+}  // namespace
