@@ -245,9 +245,18 @@ QDateTime DA_AddWorkDays(quint16 Count, const QDateTime& Date) {
 
 void DA_SetXSDateTimeOffset(QDateTime* Value, const QDateTime& Date) {
     if (!Value || !Value->isValid()) return;
-    const bool summer = QTimeZone::systemTimeZone().isDaylightTime(Date);
-    const QDateTime local(Value->date(), Value->time());
-    *Value = QDateTime(local.date(), local.time(), Qt::OffsetFromUTC, summer ? 7200 : 3600);
+    // The wall time of Prague, whatever the zone of the machine: of the offsets the
+    // zone had around that moment, the one under which the wall time occurs (the
+    // larger one for the repeated autumn hour).
+    static const QTimeZone praha(QByteArrayLiteral("Europe/Prague"));
+    const QDateTime naive(Date.date(), Date.time(), Qt::UTC);
+    int offset = -1;
+    for (const qint64 posun : {-86400LL, 0LL, 86400LL}) {
+        const int o = praha.offsetFromUtc(naive.addSecs(posun));
+        if (praha.offsetFromUtc(naive.addSecs(-o)) == o && o > offset) offset = o;
+    }
+    if (offset < 0) offset = praha.offsetFromUtc(naive.addSecs(-3600));  // the spring gap
+    *Value = QDateTime(Value->date(), Value->time(), Qt::OffsetFromUTC, offset);
 }
 
 // --- New waste law

@@ -701,8 +701,8 @@ QDate DA_GoodFriday(int Year);
 bool DA_IsWorkDay(const QDate& Date);
 // Count times: forward by one day (the time of day kept) until a working day.
 QDateTime DA_AddWorkDays(quint16 Count, const QDateTime& Date);
-// Sets the value's offset from UTC to +2 hours when the local time zone keeps
-// daylight-saving time at Date, else to +1 hour; nothing for an invalid value.
+// Sets the value's offset from UTC to that of Europe/Prague at the wall time Date (+2
+// hours in summer and for the repeated autumn hour, else +1); nothing for an invalid value.
 void DA_SetXSDateTimeOffset(QDateTime* Value, const QDateTime& Date);
 
 // --- The new waste law
