@@ -6,8 +6,32 @@
 
 #include <QString>
 #include <QtGlobal>
+#include <functional>
+#include <memory>
 
+#include "uDAKodyNakl.h"
 #include "uDS2012Typ.h"
+#include "uDS2012Zaznamy.h"
+
+class TfrmXmlHlavicka2012;
+class TDbTlmZujCache;
+class QDomNode;
+
+// Callbacks of an import or an export.
+using TSetProgressEvent = std::function<void(int pValue)>;
+using TSetProgressCaption = std::function<void(const QString& pCaption)>;
+using TLogProcedure = std::function<void(const QString& pUdalost)>;
+// The waste is (or was made) a permitted waste of the subject; pIdUpres receives the
+// identifier of its specification.
+using TJePovolenyOdpad = std::function<bool(db::Database* pDb, qint64 pIdSub, const QString& pKodOdp,
+                                            const QString& pKtg, const QString& pUpres, qint64& pIdUpres,
+                                            bool pDopln)>;
+// Prepares the wastes of an export into a table and names it.
+using TPripravaOdpaduProExport = std::function<void(
+    db::Database* pDb, qint16 pRok, const QString& pRozsahSubjektu, const QString& pUserLogin,
+    bool pRozpocitatVraky, bool pVyrovantBilanci, bool pVyrovantBilanciAbc, qint64 pSlucovatDoSubjektuId,
+    qint64 pIdOhlasovatel, bool pZaProvozniCelek, bool pSloucitPartneryPodPc, QString& pTableName,
+    bool pExportProTisk, bool pZachovatDatum)>;
 
 // Year of the data standard of the last recognised report (or of the running export).
 extern qint16 gRokDS;
@@ -15,6 +39,109 @@ extern qint16 gRokDS;
 extern QString gVerzeDS;
 
 class TDS2012 {
+  public:
+    // A nil database is allowed (readers create objects without one). Creates the
+    // working tables anew; at most one object exists at a time.
+    TDS2012(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
+            TLogProcedure pLogProcedure);
+    virtual ~TDS2012();
+    TDS2012(const TDS2012&) = delete;
+    TDS2012& operator=(const TDS2012&) = delete;
+
+    // --- Virtual operations ---------------------------------------------------
+    virtual void p_ExportujPartnera(const TDS2012XsdPartner& pPartner);
+    virtual TfrmXmlHlavicka2012* NaplnXmlHlavicku() = 0;
+    // Base: checks the file ("Není nastaven importní soubor!", "Soubor '%s'
+    // nenalezen!"), true.
+    virtual bool ImportData(db::Database* pDb, TJePovolenyOdpad pJePovolenyOdpad);
+    // Base: stores scope, year (gRokDS) and callback; false.
+    virtual bool ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, qint16 pRok,
+                            TPripravaOdpaduProExport pOnPripravOdpady);
+    virtual TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) = 0;
+    virtual void GetVersionRevision(QString& pVersion, QString& pRevision);
+    virtual int GetRokHlaseni() = 0;
+    virtual bool Import2Object() = 0;
+    // Base: reads the user setting "SidloDoProvozu" of section "IMPORT" for the main
+    // program database; true.
+    virtual bool Import2MemTable(TDS2012Subjekt& Ohlasovatel);
+
+    // --- Properties -----------------------------------------------------------
+    QString XmlFile() const { return FXmlFile; }
+    void SetXmlFile(const QString& pXmlFile) { FXmlFile = pXmlFile; }
+    db::Database* Db() const { return FDb; }
+    // The kind becomes unknown; a connection is stored with its kind, nil keeps the
+    // stored one.
+    void SetDb(db::Database* pDb);
+    int DbType() const { return FDbType; }
+    db::Database* DbDunsel() const { return FDbDunsel; }
+    void DbDunselSet(db::Database* pDb);
+    bool DunselAvailable() const { return FDunselAvailable; }
+    TDS2012DbSession dbSession() const { return FdbSession; }
+    TSetProgressEvent OnNastavPoziciProgressBaru;
+    TSetProgressEvent OnNastavMaximumProgressBaru;
+    TSetProgressCaption OnNastavPopisProgressBaru;
+    QString DoplneneHlaseniCislo;
+    qint16 TypEvi = -1;
+    bool HromadnyImport = false;
+    TDAKodyNakl& KodyNakl() { return *FKodyNakl; }
+    TDbTlmZujCache& ZujCache() { return *FZujCache; }
+    bool SidloDoProvozu() const { return FSidloDoProvozu; }
+
+    // --- Class operations -----------------------------------------------------
+    // A new object of the class that handles the file, or nil; the caller owns it.
+    static std::unique_ptr<TDS2012> GetStandard(const QString& pXmlFile);
+    // The name of the class for a form and its edition year ("TDS2015_do"); empty for
+    // the forms no class reads.
+    static QString GetStandardTrida(TDS2012HlaseniType pTyp, int pRok);
+    // Identification of the reporter's establishment and the reported year; all empty
+    // (year 0) when the file has no class or does not load.
+    static void GetKodZujProvozRok(const QString& pXmlFile, QString& pKod, QString& pZuj, QString& pProvoz,
+                                   int& pRok);
+    static void GetKodZujProvoz(const QString& pXmlFile, QString& pKod, QString& pZuj, QString& pProvoz);
+    // A report of the data-standard year may be imported into the period year (65535:
+    // any; 1990 or less: the current year; facility reports one year back).
+    static bool ImportPovolen(quint16 pRokDS, quint16 pObdobiRok, TDS2012HlaseniType pTypHlaseni);
+
+    // --- Object operations ----------------------------------------------------
+    void p_NastavProgress(const QString& pText, int pPozice);
+    void p_NastavProgressMaximum(int pMax);
+    void p_NastavProgressPozici(int pPozice);
+    void p_Log(const QString& pUdalost);
+    // The session record into a main program database (P_SET_SESSION); other kinds:
+    // nothing.
+    void p_ZapisDbSession(db::Database* pDb);
+    // Names the export file "<program folder>/f_odp_<form>_<yyyymmdd_hhnnss>.xml" when
+    // none is set; raises for a type that is not exported.
+    void p_GetExportniSoubor(TDS2012HlaseniType pTyp);
+    QString p_GetUserAgent() const;
+    // The product version of "olm8.exe" beside the program, else "8.x".
+    QString p_GetAgentVersion() const;
+    // The node exists, has children and one child element is named pNazev (any case).
+    static bool p_ObsahujeElement(const QDomNode& pUzel, const QString& pNazev);
+
+  protected:
+    int FPartnerIcoPostfixCounter = 0;
+    std::unique_ptr<TDAKodyNakl> FKodyNakl;
+    QString FXmlFile;
+    TDS2012DbSession FdbSession;
+    db::Database* FDb = nullptr;
+    int FDbType = 0;
+    db::Database* FDbDunsel = nullptr;
+    bool FDunselAvailable = false;
+    qint64 FSubjektIdGenerator = 0;
+    qint64 FOdpadIdGenerator = 0;
+    qint64 FPartnerIdxGenerator = 0;
+    bool StillWorking = false;
+    TDS2012OmezeniSubjektu FRozsahSubjektu = osVsechnySubjekty;
+    TPripravaOdpaduProExport FOnPripravOdpady;
+    QString FTabulkaPripravyOdpadu;
+    std::unique_ptr<QList<qint64>> FPartnerIndexList;
+    bool FExportProTisk = false;
+    TLogProcedure FLogProcedure;
+    bool FSidloDoProvozu = false;
+    std::unique_ptr<TDbTlmZujCache> FZujCache;
+    bool FNuloveHlaseni = false;
+
   public:
     // Form of a report file; sets gRokDS and gVerzeDS. Raises "Zadejte XML soubor!" for
     // an empty name, "Soubor %s nenalezen!" for a missing file and the parser's message
