@@ -12,9 +12,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QStyle>
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "DAFormatSettings.h"
 #include "uXmlObalka2011AS.h"
 
 namespace {
@@ -298,7 +300,8 @@ void TXmlObalka2011AS::NactiObalkuZFormulare(TfrmXmlObalka2011AS* f, TXmlObalka2
     o.Rok = f->edtRok->text().trimmed().toInt();
     o.Poznamka = f->edtPoznamka->text();
     h.EvidencniCisloOpravnehoHlaseni = f->edtEvidencniCislo->text();
-    h.Datum = QDate::fromString(f->edtDatum->text().trimmed(), QStringLiteral("d.M.yyyy"));
+    QDate datum;
+    h.Datum = DAFormatSettings::TryStrToDate(f->edtDatum->text().trimmed(), datum) ? datum : QDate();
     h.Verze = f->edtVerze->text();
     h.Orp = f->edtOrp->text();
     h.Res = f->edtRes->text();

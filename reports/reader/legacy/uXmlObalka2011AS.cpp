@@ -5,6 +5,7 @@
 #include <QDomDocument>
 #include <QFile>
 
+#include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DAinet.h"
 #include "Db.h"
@@ -61,8 +62,8 @@ bool acceptableNumber(const QString& s) {
 }
 
 QDate dateFromText(const QString& s) {
-    QDate d = QDate::fromString(s.trimmed(), QStringLiteral("d.M.yyyy"));
-    if (d.isValid()) return d;
+    QDate d;
+    if (DAFormatSettings::TryStrToDate(s.trimmed(), d) && d.isValid()) return d;
     auto num = [&](int from, int len) {
         bool ok = false;
         const int v = s.mid(from, len).toInt(&ok);

@@ -45,6 +45,7 @@ inline QByteArray zip(const Soubory& pSoubory) {
     zip_t* za = zip_open(QFile::encodeName(path).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
     if (!za) return {};
     std::vector<QByteArray> keep;
+    keep.reserve(pSoubory.size());  // the buffers stay where libzip reads them
     for (const auto& [name, lines] : pSoubory) {
         QByteArray data;
         for (const QByteArray& l : lines) data += l + "\r\n";

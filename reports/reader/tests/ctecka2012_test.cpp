@@ -612,6 +612,21 @@ TEST_F(Ctecka2012, FacilityLandfillAndStoreHeaders) {
     EXPECT_TRUE(text.contains(QStringLiteral("Jednotka: [t]")));
 }
 
+TEST_F(Ctecka2012, HtmlOutput) {
+    Boxy b;
+    obalka::Obalka o = envelope(QStringLiteral("ODP-20-383-2001"),
+                                {{QStringLiteral("firma.txt"), firmy()}, {QStringLiteral("odpad.txt"), odpady()}});
+    probe.opened.clear();
+    TCteckaHlaseni::p_SaveToTempAndShowFile(write(o), TDSFormat::frmtHtml, false);
+    ASSERT_EQ(probe.opened.size(), 1) << b.texts().join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(probe.opened[0].endsWith(QStringLiteral(".html")));
+    // Named by the reporter and the year.
+    EXPECT_EQ(QFileInfo(probe.opened[0]).fileName(), QStringLiteral("00012345_2009.html"));
+    const QString html = QString::fromUtf8(readertest::readFile(probe.opened[0]));
+    EXPECT_TRUE(html.contains(QStringLiteral("Škoda Felicia")));
+    EXPECT_TRUE(html.contains(QStringLiteral("Příloha č. 20")));
+}
+
 // Every print form, from envelopes of 2009, 2010 and 2011.
 TEST_F(Ctecka2012, EveryFormPrintsFromEveryEnvelopeYear) {
     struct Form {

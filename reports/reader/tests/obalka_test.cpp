@@ -242,6 +242,26 @@ TEST_F(ObalkaDb, SubjectWithoutIcoAndStoredType) {
     EXPECT_TRUE(f.Odesilatel.KodZeme.isEmpty());
 }
 
+// A failing address query clears both addresses and reaches the caller.
+TEST(ObalkaDbChyba, AddressErrorClearsBothAddresses) {
+    db::testing::TestDatabase t(QStringLiteral(
+        "CREATE TABLE ZUJ (NUTS5 VARCHAR(6), KOD_ORP VARCHAR(4));"
+        "CREATE TABLE SUBJEKT (ID_SUB BIGINT, NUTS5 VARCHAR(6));"
+        "CREATE TABLE SUB_PARAMS (ID_SUB BIGINT, KOD_PROG VARCHAR(10), SEKCE VARCHAR(50), NAZEV VARCHAR(50),"
+        " HODNOTA VARCHAR(255), POZN BLOB SUB_TYPE TEXT);"
+        "INSERT INTO SUBJEKT VALUES (1, '554782')"));
+    TXmlObalka2011AS_Hlavicka h;
+    h.Odesilatel.Sidlo.Nazev = QStringLiteral("staré");
+    h.Odesilatel.Provozovna.Nazev = QStringLiteral("staré");
+    DAdbtlm::TSubjekt s;
+    s.uIdSub = 1;
+    s.uTypSub = QStringLiteral("M");
+    EXPECT_ANY_THROW(TXmlObalka2011AS::NactiZDbTlm(s, QStringLiteral("F_ODP_PROD"), QString(), QString(), 2011, &t.db(),
+                                                   QStringLiteral("OLM"), h));
+    EXPECT_TRUE(h.Odesilatel.Sidlo.Nazev.isEmpty());
+    EXPECT_TRUE(h.Odesilatel.Provozovna.Nazev.isEmpty());
+}
+
 TEST(ObalkaForm, FillReadBackAndClose) {
     QTemporaryDir dir;
     TXmlObalka2011AS o;

@@ -194,6 +194,22 @@ TEST_F(Zip, Password) {
                                                  QStringLiteral("x")));
     EXPECT_EQ(lastBox(), QStringLiteral("Chyba při rozbalování souborů!\r\n\r\nSoubor nenalezen."));
 
+    // The traditional ZIP encryption unpacks as well.
+    {
+        int err = 0;
+        zip_t* za = zip_open(QFile::encodeName(path(QStringLiteral("trad.zip"))).constData(), ZIP_CREATE, &err);
+        ASSERT_NE(za, nullptr);
+        static const char body[] = "stare heslo";
+        const zip_int64_t idx = zip_file_add(za, "stary.txt", zip_source_buffer(za, body, sizeof body - 1, 0), 0);
+        ASSERT_EQ(zip_file_set_encryption(za, zip_uint64_t(idx), ZIP_EM_TRAD_PKWARE, "tajne"), 0);
+        ASSERT_EQ(zip_close(za), 0);
+    }
+    boxes.clear();
+    EXPECT_TRUE(TDAZip::p_UnZipFileWithPassword(path(QStringLiteral("trad.zip")), path(QStringLiteral("out")),
+                                                QStringLiteral("tajne")));
+    EXPECT_EQ(read(path(QStringLiteral("out/stary.txt"))), QByteArray("stare heslo"));
+    EXPECT_TRUE(boxes.empty());
+
     // A folder's files with a password: each file once, all encrypted.
     write(QStringLiteral("dir/a.txt"), "a");
     write(QStringLiteral("dir/b.txt"), "b");
