@@ -4,11 +4,14 @@
 // waste report. What is here: which form and year a report file holds.
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
 
+#include "uCteckaTypy.h"
 #include "uDAKodyNakl.h"
 #include "uDS2012Typ.h"
 #include "uDS2012Zaznamy.h"
@@ -119,7 +122,67 @@ class TDS2012 {
     // The node exists, has children and one child element is named pNazev (any case).
     static bool p_ObsahujeElement(const QDomNode& pUzel, const QString& pNazev);
 
+    // --- Value conversions (uDS2012Prevody.cpp) --------------------------------
+    // Day 0 of the dates read from reports: 30 December 1899.
+    static QDate NulovyDatum();
+    // A database value as XML text: integers in digits, Booleans "1" for 1, floats
+    // rounded to pDesetinna (> 0) then "%g" with ".", dates "yyyy-mm-dd" (empty before
+    // 1900); NULL gives pDefault.
+    static QString p_VariantToXmlText(const QVariant& pHodnota, db::FieldType pTyp, const QString& pDefault,
+                                      int pDesetinna);
+    static QString p_FloatFieldToXmlText(const QVariant& pHodnota, const QString& pDefault, int pDesetinna);
+    static QString p_FloatToXmlText(double pHodnota);      // "%0.6f" with "."
+    static QString p_DateToXmlText(const QDate& pDatum);   // empty before 1900-01-01
+    static QString p_BoolToXmlText(bool pHodnota);
+    // "yyyy-mm-dd" as a date; NulovyDatum() when a part is no number or the date does
+    // not exist.
+    static QDate XmlTextToDate(const QString& pText);
+    static QString FormatXmlDate(const QString& pText);
+    static QString p_KategorieZXml(const QString& pKategorie);
+    static QString p_UpresneniZXml(const QString& pText);
+    static QString p_DesetinnaTecka(const QString& pText);
+    static QString p_DesetinnaCarka(const QString& pText);
+    static QString p_NahraditText(const QString& pText, const QString& pStara, const QString& pNova);
+    static QString p_HodnotaNeboVychozi(const QString& pHodnota, const QString& pNazev, const QString& pDefault);
+    // The parameter takes the text only when it is not empty.
+    static void SetValueIfNotEmpty(db::Query& pParam, const QString& pNazev, const QString& pHodnota);
+    // The field of the current (editing) row takes the text converted to its type;
+    // for float and currency fields "." counts as the decimal separator as well.
+    static void SetValueIfNotEmpty(db::DataSet& pDataSet, const QString& pPole, const QString& pHodnota,
+                                   db::FieldType pTyp);
+    // "O", "N", or "O_N" / "N_O" when the catalogue says otherwise than the report.
+    QString p_KategorieDoXml(const QString& pKodOdp, const QString& pKtg);
+    QString p_GetUpresneni(const QString& pKodOdp, const QString& pNazevOdp, const QString& pUpresneni);
+
+    // --- Code-book look-ups -----------------------------------------------------
+    QString p_GetNazevStatu(const QString& pKodStatu);
+    QString p_GetKatastrDleZuj(const QString& pZuj);
+    QString p_ZnackaVrakuKod(const QString& pNazev);
+    QString p_ZnackaVrakuNazev(const QString& pKod);
+    QString p_ZujNazevDleKodu(db::Database* pDb, const QString& pZuj, const QString& pDefault);
+    void p_GetZujKodANazev(const QString& pKod1, const QString& pNazev1, const QString& pKod2,
+                           const QString& pNazev2, const QString& pDefault, QString& pKod, QString& pNazev);
+    bool p_NactiSidloDleIco(qint32 pIco, TSubjekt& pSubjekt);
+    QString p_GetPidHlaseni(bool pSkupina, qint64 pId);
+    void p_UlozOsvedceniPovoleni(db::Database* pDb, const QString& pKodOdp, const QString& pOsvedceni,
+                                 qint64 pIdUpres, const QString& pKtg, qint64 pIdSub);
+
+    // --- Identification and kinds ---------------------------------------------
+    static void p_GetIdentifikaceSubjektu(const TSubjekt& pSubjekt, QString& pKod, QString& pZuj,
+                                          QString& pProvoz);
+    static TDSFirTypDbtlm p_TypSubNaFirTyp(const QString& pTypSub);
+    static int p_FirTypDleTypSub(const QString& pTypSub);
+    static bool p_ShodneUdaje(const QString& a1, const QString& a2, const QString& a3, const QString& a4,
+                              const QString& b1, const QString& b2, const QString& b3, const QString& b4);
+    qint64 p_NovyIdSubjektu();
+
   protected:
+    // An import runs in one transaction (the target's default one): the commits that
+    // steps make on their own wait for its end while FVImportu is set.
+    bool FVImportu = false;
+    // Commits the default transaction keeping it open, unless an import runs.
+    void commitUvnitrImportu(db::Database* pDb);
+
     int FPartnerIcoPostfixCounter = 0;
     std::unique_ptr<TDAKodyNakl> FKodyNakl;
     QString FXmlFile;

@@ -229,3 +229,9 @@ bool TDS2012::p_ObsahujeElement(const QDomNode& pUzel, const QString& pNazev) {
         if (n.isElement() && n.nodeName().compare(pNazev, Qt::CaseInsensitive) == 0) return true;
     return false;
 }
+
+void TDS2012::commitUvnitrImportu(db::Database* pDb) {
+    if (FVImportu || !pDb) return;
+    db::Transaction* t = pDb->defaultTransaction();
+    if (t && t->active()) t->commitRetaining();
+}

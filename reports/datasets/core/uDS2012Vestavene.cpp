@@ -30,7 +30,7 @@ const Radek kStaty[] = {
 #include "vestavene/uDSStaty.inc"
 };
 
-const TDSZuj kZuj[] = {
+const Radek kZuj[] = {
     {"000000", "Neznámá základní územní jednotka"},
     {"500054", "Praha 1"},
 };
@@ -39,12 +39,7 @@ const TDSZuj kZuj[] = {
 template <typename T, size_t N>
 QHash<QString, int> index(const T (&rows)[N]) {
     QHash<QString, int> h;
-    for (int i = int(N) - 1; i >= 0; --i) {
-        if constexpr (std::is_same_v<T, TDSZuj>)
-            h.insert(QString::fromUtf8(rows[i].zujKod), i);
-        else
-            h.insert(QString::fromUtf8(rows[i].kod), i);
-    }
+    for (int i = int(N) - 1; i >= 0; --i) h.insert(QString::fromUtf8(rows[i].kod), i);
     return h;
 }
 
@@ -68,7 +63,7 @@ QString NazevZujVestavene(const QString& pKod) {
     if (pKod.isEmpty()) return {};
     static const QHash<QString, int> h = index(kZuj);
     const auto it = h.constFind(pKod);
-    return it == h.constEnd() ? QString() : QString::fromUtf8(kZuj[*it].zujNazev);
+    return it == h.constEnd() ? QString() : QString::fromUtf8(kZuj[*it].nazev);
 }
 
 int VestaveneZnackyPocet() {

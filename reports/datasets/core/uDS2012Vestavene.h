@@ -5,11 +5,6 @@
 
 #include <QString>
 
-struct TDSZuj {
-    const char* zujKod;
-    const char* zujNazev;
-};
-
 // The brand name of the code; the code itself when it is not listed or has no name.
 QString ZnackaVrakuNazevVestavene(const QString& pKod);
 // The Czech short name of the country code; pNazev is left as set when not listed.
