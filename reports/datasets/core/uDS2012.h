@@ -13,6 +13,7 @@
 
 #include "uCteckaTypy.h"
 #include "uDAKodyNakl.h"
+#include "uDS2012Odpady.h"
 #include "uDS2012Typ.h"
 #include "uDS2012Zaznamy.h"
 
@@ -175,6 +176,14 @@ class TDS2012 {
     static bool p_ShodneUdaje(const QString& a1, const QString& a2, const QString& a3, const QString& a4,
                               const QString& b1, const QString& b2, const QString& b3, const QString& b4);
     qint64 p_NovyIdSubjektu();
+
+    // --- Wastes of an export and the district check (uDS2012Odpady.cpp) --------
+    // The row's certificate goes into the report: an opening balance ("A00") of a
+    // waste catalogued hazardous but reported other; pNovyFormat for "1234/2016/O".
+    bool p_OsvedceniOdpadu(const TOdpadyPracovni& pOdpad, bool& pNovyFormat);
+    // The municipal edition on a main database: a reporter of another ORP than the
+    // user's asks whether to go on.
+    bool p_KontrolaOrp(const TDS2012Subjekt& pOhlasovatel);
 
   protected:
     // An import runs in one transaction (the target's default one): the commits that
