@@ -18,6 +18,7 @@
 #include "uDS2012Zaznamy.h"
 
 class TfrmXmlHlavicka2012;
+struct TProvozniCelek;
 class TDbTlmZujCache;
 class QDomNode;
 
@@ -176,6 +177,36 @@ class TDS2012 {
     static bool p_ShodneUdaje(const QString& a1, const QString& a2, const QString& a3, const QString& a4,
                               const QString& b1, const QString& b2, const QString& b3, const QString& b4);
     qint64 p_NovyIdSubjektu();
+
+    // --- Subjects and addresses (uDS2012Subjekty.cpp) --------------------------
+    // The destination reset, then the fields from uIdSub to uOznEvid copied (not the
+    // document type, contacts, facility identifiers and later fields).
+    static void CopySubjekt(const TSubjekt& SourceSubjekt, TSubjekt& DestinationSubjekt);
+    static QString p_FiltrujZnaky(const QString& pText);  // the digits 0-9 only
+    // "street popisné/domovní/orientační" of the non-empty numbers.
+    static void p_PripojCislaKUlici(QString& pUlice, const QString& pCisloDomovni, const QString& pCisloPopisne,
+                                    const QString& pCisloOrientacni);
+    // Municipality name, ORP and region of a ZÚJ through the query (on the program
+    // database); all empty for an unknown code.
+    static void GetZujAndOrp(db::Query& pQry, const QString& pZujKod, TDS2012ZujOrpKraj& pZujOrpKraj);
+    TDS2012ZujOrpKraj p_GetZujOrpKraj(const QString& pZujKod);
+    static TDS2012Ulice ParserUlice(const QString& UliceCisloPopisneOrientacni, bool pSubjektMaIcz);
+    // The condition on the waste records of an export scope, written as SQL text for
+    // the caller's preparation (the identifier in decimal, the login as a literal).
+    static QString GetRozsahSubjektuSql(TDS2012OmezeniSubjektu pRozsahSubjektu, qint64 pIdSub,
+                                        const QString& pUserName, const QString& pPrefix);
+    static void UrciIczIcpNaHlaseni(const TProvozniCelek& pPc, QString& pIcz, QString& pIcp, QString& pIcs,
+                                    QString& pIcob);
+    static void UrciIczIcpNaHlaseni(const TSubjekt& pSubjekt, QString& pIcz, QString& pIcp, QString& pIcs,
+                                    QString& pIcob, bool pHlaseniVraky, bool pHlaseniElektro);
+    bool p_UvestPartnera(const TOdpadyPracovniSubjekt& Partner, const TOdpadyPracovniSubjekt& Evident,
+                         const QString& pKodNakl);
+    // Completes a seat from the register by its IČO (placeholders "Sídlo firmy" when
+    // the register lacks it); true when the register was asked.
+    bool p_DoplnSubjektDleDunsel(TSubjekt& pSubjekt);
+    static QString p_TypSubjektuDleFormy(const QString& pForma);
+    static bool p_NactiDunselSubjektQry(const QString& pIco, db::Query& pQry, TDunselSubjekt& pDunsel);
+    bool p_NactiDunselSubjekt(const QString& pIco, TDunselSubjekt& pDunsel);
 
     // --- Wastes of an export and the district check (uDS2012Odpady.cpp) --------
     // The row's certificate goes into the report: an opening balance ("A00") of a
