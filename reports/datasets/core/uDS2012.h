@@ -16,6 +16,7 @@
 #include "uDS2012Odpady.h"
 #include "uDS2012Typ.h"
 #include "uDS2012Zaznamy.h"
+#include "uDSXml.h"
 
 class TfrmXmlHlavicka2012;
 struct TProvozniCelek;
@@ -207,6 +208,31 @@ class TDS2012 {
     static QString p_TypSubjektuDleFormy(const QString& pForma);
     static bool p_NactiDunselSubjektQry(const QString& pIco, db::Query& pQry, TDunselSubjekt& pDunsel);
     bool p_NactiDunselSubjekt(const QString& pIco, TDunselSubjekt& pDunsel);
+
+    // --- Reporter and partner records (uDS2012Partneri.cpp) --------------------
+    void p_VyplnXsdAdresaCr(TDS2012XsdAdresaCr& pAdresa, const QString& pZujKod, const QString& pZujNazev,
+                            const QString& pUlice, const QString& pCisloDomovni, const QString& pCisloOrientacni,
+                            const QString& pCisloPopisne, const QString& pObec, const QString& pPsc,
+                            const QString& pKrajNazev, const QString& pKrajKod, const QString& pOkresNazev,
+                            const QString& pOkresKod);
+    void p_VyplnAdresuPartnera(TDS2012XsdAdresaCr& pAdresa, const QString& pZujKod, const QString& pUliceUplna,
+                               const QString& pUlice, const QString& pCisloPopisne, const QString& pCisloOrientacni,
+                               const QString& pObec, const QString& pPsc);
+    static void p_ClearXsdSubjekt(TDS2012XsdSubjekt& pSubjekt);
+    // The values as given, the four establishment identifiers trimmed.
+    static void p_VyplnXsdSubjekt(TDS2012XsdSubjekt& pSubjekt, const TDS2012XsdSubjekt& pHodnoty);
+    static void p_ClearXsdSubjektZarSkl(TDS2012XsdSubjektZarSkl& pSubjekt);
+    static void p_VyplnXsdSubjektZarSkl(TDS2012XsdSubjektZarSkl& pSubjekt, const TDS2012XsdSubjektZarSkl& pHodnoty);
+    // The groups of the flags set (a subject without IČO and country is Czech; a
+    // foreign state named from the code-book when the database has it).
+    void p_VyplnXsdPartner(TDS2012XsdPartner& pPartner, const TDS2012XsdPartner& pHodnoty);
+    // One partner element of a report as a subject with that index.
+    TDS2012Subjekt GetSubjektFromPartner(const TDSXml& pPartner, qint64 pPartnerIndex);
+    // The reporter as a subject with the next working identifier.
+    TSubjekt p_XsdSubjektDoSubjektu(const TDS2012XsdSubjekt& pXsd);
+    TDS2012Subjekt p_XsdPartnerDoSubjektu(const TDS2012XsdPartner& pXsd);
+    // Raises "Nelze importovat data ohlašovatele s nevyplněným IČO!" without an IČO.
+    static TSubjekt p_XsdSubjektZarSklDoSubjektu(const TDS2012XsdSubjektZarSkl& pXsd);
 
     // --- Wastes of an export and the district check (uDS2012Odpady.cpp) --------
     // The row's certificate goes into the report: an opening balance ("A00") of a
