@@ -234,6 +234,18 @@ class TDS2012 {
     // Raises "Nelze importovat data ohlašovatele s nevyplněným IČO!" without an IČO.
     static TSubjekt p_XsdSubjektZarSklDoSubjektu(const TDS2012XsdSubjektZarSkl& pXsd);
 
+    // --- Storing an import (uDS2012Ukladani.cpp) -------------------------------
+    // Enters a subject into memSub (one row per distinct subject; merged partner
+    // indexes into memPartIdxImp); false after its box for a forbidden duplicate.
+    bool p_ImportSubjektu(TDS2012Subjekt& pSubjekt);
+    bool p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& pOdpad, const TDS2012Subjekt& pOhlasovatel);
+    // The working subjects into SUBJEKT or FIRMA, seats first.
+    bool p_UlozSidlaAProvozovny(db::Database* pImportDatabase);
+    // One subject (with its seat first when it is an establishment).
+    bool p_UlozSubjektDoDb(db::Database* pImportDatabase, TSubjekt pSubjekt);
+    // The working wastes into ODPEVI or ODPAD.
+    bool p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad pJePovolenyOdpad);
+
     // --- Wastes of an export and the district check (uDS2012Odpady.cpp) --------
     // The row's certificate goes into the report: an opening balance ("A00") of a
     // waste catalogued hazardous but reported other; pNovyFormat for "1234/2016/O".
