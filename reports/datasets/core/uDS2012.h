@@ -246,6 +246,17 @@ class TDS2012 {
     // The working wastes into ODPEVI or ODPAD.
     bool p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad pJePovolenyOdpad);
 
+    // --- Checks of the working tables (uDS2012Kontroly.cpp) --------------------
+    // Seats the register knows take its data; false without a register.
+    bool p_KontrolaSubjektuDleDunsel();
+    // Every establishment gets its seat (from the table, the register, or a new one
+    // named after it); false after the error box of an establishment without IČO.
+    bool p_KontrolaSidelSubjektu();
+    // Raises when a subject has no ZÚJ.
+    bool p_KontrolaVyplneniZuj();
+    // Every waste line gets its partner; raises "Nebyl nalezen partner s indexem %d!".
+    bool p_KontrolaPartneruOdpadu(TDS2012MemTable* pSub, TDS2012MemTable* pOdp, TDS2012MemTable* pPartIdx);
+
     // --- Wastes of an export and the district check (uDS2012Odpady.cpp) --------
     // The row's certificate goes into the report: an opening balance ("A00") of a
     // waste catalogued hazardous but reported other; pNovyFormat for "1234/2016/O".
