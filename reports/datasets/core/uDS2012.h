@@ -257,6 +257,18 @@ class TDS2012 {
     // Every waste line gets its partner; raises "Nebyl nalezen partner s indexem %d!".
     bool p_KontrolaPartneruOdpadu(TDS2012MemTable* pSub, TDS2012MemTable* pOdp, TDS2012MemTable* pPartIdx);
 
+    // --- Report parameters (uDS2012Parametry.cpp) ------------------------------
+    // Texts empty and the flags false; the hand-in date and the nil and facility
+    // flags stay.
+    static void SubParams_Init(TDS2012SubParams& pSubParams);
+    static void SubParams_Copy(const TDS2012SubParams& SrcSubParams, TDS2012SubParams& DstSubParams);
+    // The parameters of a subject (or of the operating unit of the export).
+    void SubParams_GetFromDb(db::Database* pExportDatabase, const TSubjekt& pSubjekt, const TProvozniCelek& pPC,
+                             TDS2012SubParams& ppSubPar, bool pForceSubjekt);
+    // The parameters of an imported subject into SUB_PARAMS (main databases only);
+    // raises "Nepodařilo se zjistit sídlo subjektu!" when the seat cannot be read.
+    void SubParams_SaveToDb(db::Database* pImportDatabase, qint64 pIdSub, const TDS2012SubParams& pSubPar);
+
     // --- Wastes of an export and the district check (uDS2012Odpady.cpp) --------
     // The row's certificate goes into the report: an opening balance ("A00") of a
     // waste catalogued hazardous but reported other; pNovyFormat for "1234/2016/O".
@@ -271,6 +283,9 @@ class TDS2012 {
     bool FVImportu = false;
     // Commits the default transaction keeping it open, unless an import runs.
     void commitUvnitrImportu(db::Database* pDb);
+    // One row of SUB_PARAMS (nothing for an empty value).
+    static void p_UlozSubParam(db::Transaction* pTr, const QString& pNazev, bool pMemo, const QString& pHodnota,
+                               const QString& pSekce, qint64 pId);
 
     int FPartnerIcoPostfixCounter = 0;
     std::unique_ptr<TDAKodyNakl> FKodyNakl;
