@@ -13,6 +13,7 @@
 #include "RUdurov.h"
 #include "uDIDediCache.h"
 #include "uDS2012.h"
+#include "uDS2012_prod.h"
 #include "uGlobalEventHandler.h"
 
 using namespace DAdbtlm;
@@ -28,7 +29,10 @@ int toIntOrZero(const QString& s) {
 // The classes built so far, by the names GetStandardTrida gives.
 using TVytvor = std::function<std::unique_ptr<TDS2012>(const QString& pXmlFile)>;
 const std::map<QString, TVytvor>& tridy() {
-    static const std::map<QString, TVytvor> t;
+    static const std::map<QString, TVytvor> t{
+        {QStringLiteral("TDS2012_prod"),
+         [](const QString& f) { return std::make_unique<TDS2012_prod>(f, nullptr, QString(), nullptr); }},
+    };
     return t;
 }
 
