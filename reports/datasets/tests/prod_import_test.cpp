@@ -58,6 +58,9 @@ const char* kZprava =
     "<partnerSeq><partnerIndex>3</partnerIndex><partner><subjekt><ic>9999</ic><nazev>Nikdo</nazev>"
     "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev><ulice>Jiná</ulice><cisloPopisne>9</cisloPopisne>"
     "<psc>11000</psc></subjekt></partner></partnerSeq>"
+    "<partnerSeq><partnerIndex>2</partnerIndex><partner><subjekt><ic>2222</ic><nazev>Druhý se dvojkou</nazev>"
+    "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev><ulice>Boční</ulice><cisloPopisne>4</cisloPopisne>"
+    "<psc>11000</psc></subjekt></partner></partnerSeq>"
     "</sekce2>"
     "<sekce3><tabulkySekce3><tabulkaSekce3Seq><ph>7.1</ph><cd>0,5</cd><as>1</as>"
     "<salmonellaSP><pozitivni>3</pozitivni><negativni>x</negativni></salmonellaSP></tabulkaSekce3Seq>"
@@ -112,6 +115,9 @@ TEST_F(ProdImport, FullReportIntoTheMainDatabase) {
     // The reporter's establishment, its seat and the two partners the lines name.
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("4"));
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT where ICO = 9999")), QStringLiteral("0"));
+    // A second partner element with an index already met is not imported.
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT where ICO = 2222")), QStringLiteral("0"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT where ICO = 5678")), QStringLiteral("1"));
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select ICZ from SUBJEKT where KOD_PRO <> '0'")),
               QStringLiteral("CZA00001"));  // the outer icz mended into the inner one
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from ODPEVI")), QStringLiteral("3"));
@@ -186,6 +192,35 @@ TEST_F(ProdImport, SameFileIntoTheSharedDatabase) {
     EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select KAL_PH || '/' || KAL_SALPOZITIV || '/' || KAL_ROK from KAL")),
               QStringLiteral("7.1/3/2024"));
     EXPECT_FALSE(hodnota(vaz.db(), QStringLiteral("select KAL_FIRKOD from KAL")).isEmpty());
+}
+
+TEST_F(ProdImport, ReentryAndADeclinedDistrictCheck) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+    program(&tlm.db());
+    {
+        TDS2012_prod ds(soubor(QString()), &tlm.db(), QString(), nullptr);
+        QList<bool> vnorene;
+        ds.OnNastavPopisProgressBaru = [&](const QString&) {
+            if (vnorene.isEmpty()) vnorene << ds.ImportData(&tlm.db(), nullptr);
+        };
+        EXPECT_TRUE(ds.ImportData(&tlm.db(), nullptr));
+        ASSERT_EQ(vnorene.size(), 1);
+        EXPECT_FALSE(vnorene.first());  // refused while the first one runs
+        EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("4"));
+    }
+    // The municipal edition asks about a report of another district: No stops the
+    // import with an empty message and nothing is written.
+    NamedTestDb tlm2(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    tlm2.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+    program(&tlm2.db());
+    TGeh::SetObecniVerze(true);
+    TDS2012_prod ds(soubor(QString()), &tlm2.db(), QString(), nullptr);
+    EXPECT_EQ(chyba([&] { ds.ImportData(&tlm2.db(), nullptr); }), QString());
+    TGeh::SetObecniVerze(false);
+    EXPECT_TRUE(boxy.texty.join(QLatin1Char('|')).contains(QStringLiteral("Přejete si pokračovat?")));
+    EXPECT_EQ(hodnota(tlm2.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
+    EXPECT_EQ(hodnota(tlm2.db(), QStringLiteral("select count(*) from ODPEVI")), QStringLiteral("0"));
 }
 
 TEST(ProdOdpad, OneBalanceLine) {
