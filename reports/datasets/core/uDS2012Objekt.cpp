@@ -69,6 +69,9 @@ void TDS2012::SetDb(db::Database* pDb) {
     if (pDb) {
         FDb = pDb;
         FDbType = RUdurov::DA_GetDbTyp(pDb, false);
+        // The caches read the database they were made for.
+        FKodyNakl = std::make_unique<TDAKodyNakl>(pDb);
+        FZujCache = std::make_unique<TDbTlmZujCache>(pDb);
     }
 }
 
