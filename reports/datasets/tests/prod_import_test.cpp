@@ -127,6 +127,8 @@ TEST_F(ProdImport, FullReportIntoTheMainDatabase) {
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(MN_PLUS, ';') from (select MN_PLUS from ODPEVI "
                                                "order by MN_PLUS)")),
               QStringLiteral("1.000000;10.250000;12.500000"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select distinct cast(DATUM as varchar(30)) from ODPEVI")),
+              QStringLiteral("2024-12-31 23:59:59.9990"));
     EXPECT_FALSE(hodnota(tlm.db(), QStringLiteral("select count(*) from SUB_PARAMS")).toInt() == 0);
 
     // Sludge: the empty second record ends the step; the third is not stored.
@@ -221,6 +223,32 @@ TEST_F(ProdImport, ReentryAndADeclinedDistrictCheck) {
     EXPECT_TRUE(boxy.texty.join(QLatin1Char('|')).contains(QStringLiteral("Přejete si pokračovat?")));
     EXPECT_EQ(hodnota(tlm2.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
     EXPECT_EQ(hodnota(tlm2.db(), QStringLiteral("select count(*) from ODPEVI")), QStringLiteral("0"));
+}
+
+TEST_F(ProdImport, NamedFilesAreNeverReadAndACutFileWritesNothing) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+    program(&tlm.db());
+    {
+        TDS2012_prod ds(soubor(QStringLiteral("<sekce4><tabulka1><kopieVypisu><fileName>/etc/passwd</fileName>"
+                                              "<data></data></kopieVypisu></tabulka1></sekce4>")),
+                        &tlm.db(), QString(), nullptr);
+        ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr));
+        EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select PRILOHA_NAZEV_SOUBORU || '/' || "
+                                                   "coalesce(octet_length(PRILOHA), -1) from SKLADKA_TAB1")),
+                  QStringLiteral("passwd/-1"));
+    }
+    NamedTestDb tlm2(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    program(&tlm2.db());
+    const QString f = soubor(QString());
+    QFile s(f);
+    ASSERT_TRUE(s.open(QIODevice::ReadWrite));
+    const QByteArray cele = s.readAll();
+    s.resize(cele.size() / 2);
+    s.close();
+    TDS2012_prod ds(f, &tlm2.db(), QString(), nullptr);
+    EXPECT_NE(chyba([&] { ds.ImportData(&tlm2.db(), nullptr); }), QStringLiteral("(bez chyby)"));
+    EXPECT_EQ(hodnota(tlm2.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
 }
 
 TEST(ProdOdpad, OneBalanceLine) {
