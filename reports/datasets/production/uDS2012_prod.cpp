@@ -363,7 +363,7 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
 
 bool TDS2012_prod::Import2Db(db::Database* ImportDatabase, TDS2012Subjekt& Ohlasovatel,
                              TJePovolenyOdpad pJePovolenyOdpad) {
-    if (!FDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
+    if (!FDb || !ImportDatabase) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
     if (FDokument.isNull()) throw DAerror::Exception(QStringLiteral("Data nejsou připravena!"));
     if (FDunselAvailable && FDbDunsel) {
         db::Transaction* t = FDbDunsel->defaultTransaction();

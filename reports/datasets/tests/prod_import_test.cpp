@@ -249,6 +249,9 @@ TEST_F(ProdImport, NamedFilesAreNeverReadAndACutFileWritesNothing) {
     TDS2012_prod ds(f, &tlm2.db(), QString(), nullptr);
     EXPECT_NE(chyba([&] { ds.ImportData(&tlm2.db(), nullptr); }), QStringLiteral("(bez chyby)"));
     EXPECT_EQ(hodnota(tlm2.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
+
+    TDS2012_prod bezCile(soubor(QString()), &tlm2.db(), QString(), nullptr);
+    EXPECT_EQ(chyba([&] { bezCile.ImportData(nullptr, nullptr); }), QStringLiteral("Není nastavena databáze!"));
 }
 
 TEST(ProdOdpad, OneBalanceLine) {
