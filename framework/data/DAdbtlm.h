@@ -204,6 +204,10 @@ struct TSubjekt {
     void IcoPartialStringSet(const QString& pIco);
 };
 
+// Every field of the record reset: identifiers and IČO 0, texts empty, dates null,
+// flags false (TSubjekt::Clear keeps the bank and later fields).
+void DA_SubjektClear(TSubjekt& pSubjekt);
+
 // Reads the row of the record's uIdSub into the record; false (record unchanged)
 // when not connected or there is no row.
 bool DA_NactiSubjektRec(db::Database* pDb, TSubjekt& pSubjekt);

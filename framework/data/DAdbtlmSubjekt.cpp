@@ -101,6 +101,10 @@ void TSubjekt::Clear() {
     uDatumNarozeni = QDateTime();
 }
 
+void DA_SubjektClear(TSubjekt& pSubjekt) {
+    pSubjekt = TSubjekt();
+}
+
 bool TSubjekt::UlozJakoNovy(db::Database* pDB, QString& pError, qint64& pId) const {
     pError.clear();
     pId = -1;

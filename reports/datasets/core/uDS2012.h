@@ -4,10 +4,40 @@
 // waste report. What is here: which form and year a report file holds.
 #pragma once
 
+#include <QDate>
 #include <QString>
+#include <QVariant>
 #include <QtGlobal>
+#include <functional>
+#include <memory>
 
+#include "uCteckaTypy.h"
+#include "uDAKodyNakl.h"
+#include "uDS2012Odpady.h"
 #include "uDS2012Typ.h"
+#include "uDS2012Zaznamy.h"
+#include "uDSXml.h"
+
+class TfrmXmlHlavicka2012;
+struct TProvozniCelek;
+class TDbTlmZujCache;
+class QDomNode;
+
+// Callbacks of an import or an export.
+using TSetProgressEvent = std::function<void(int pValue)>;
+using TSetProgressCaption = std::function<void(const QString& pCaption)>;
+using TLogProcedure = std::function<void(const QString& pUdalost)>;
+// The waste is (or was made) a permitted waste of the subject; pIdUpres receives the
+// identifier of its specification.
+using TJePovolenyOdpad = std::function<bool(db::Database* pDb, qint64 pIdSub, const QString& pKodOdp,
+                                            const QString& pKtg, const QString& pUpres, qint64& pIdUpres,
+                                            bool pDopln)>;
+// Prepares the wastes of an export into a table and names it.
+using TPripravaOdpaduProExport = std::function<void(
+    db::Database* pDb, qint16 pRok, const QString& pRozsahSubjektu, const QString& pUserLogin,
+    bool pRozpocitatVraky, bool pVyrovantBilanci, bool pVyrovantBilanciAbc, qint64 pSlucovatDoSubjektuId,
+    qint64 pIdOhlasovatel, bool pZaProvozniCelek, bool pSloucitPartneryPodPc, QString& pTableName,
+    bool pExportProTisk, bool pZachovatDatum)>;
 
 // Year of the data standard of the last recognised report (or of the running export).
 extern qint16 gRokDS;
@@ -15,6 +45,270 @@ extern qint16 gRokDS;
 extern QString gVerzeDS;
 
 class TDS2012 {
+  public:
+    // A nil database is allowed (readers create objects without one). Creates the
+    // working tables anew; at most one object exists at a time.
+    TDS2012(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
+            TLogProcedure pLogProcedure);
+    virtual ~TDS2012();
+    TDS2012(const TDS2012&) = delete;
+    TDS2012& operator=(const TDS2012&) = delete;
+
+    // --- Virtual operations ---------------------------------------------------
+    virtual void p_ExportujPartnera(const TDS2012XsdPartner& pPartner);
+    virtual TfrmXmlHlavicka2012* NaplnXmlHlavicku() = 0;
+    // Base: checks the file ("Není nastaven importní soubor!", "Soubor '%s'
+    // nenalezen!"), true.
+    virtual bool ImportData(db::Database* pDb, TJePovolenyOdpad pJePovolenyOdpad);
+    // Base: stores scope, year (gRokDS) and callback; false.
+    virtual bool ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, qint16 pRok,
+                            TPripravaOdpaduProExport pOnPripravOdpady);
+    virtual TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) = 0;
+    virtual void GetVersionRevision(QString& pVersion, QString& pRevision);
+    virtual int GetRokHlaseni() = 0;
+    virtual bool Import2Object() = 0;
+    // Base: reads the user setting "SidloDoProvozu" of section "IMPORT" for the main
+    // program database; true.
+    virtual bool Import2MemTable(TDS2012Subjekt& Ohlasovatel);
+
+    // --- Properties -----------------------------------------------------------
+    QString XmlFile() const { return FXmlFile; }
+    void SetXmlFile(const QString& pXmlFile) { FXmlFile = pXmlFile; }
+    db::Database* Db() const { return FDb; }
+    // The kind becomes unknown; a connection is stored with its kind, nil keeps the
+    // stored one.
+    void SetDb(db::Database* pDb);
+    int DbType() const { return FDbType; }
+    db::Database* DbDunsel() const { return FDbDunsel; }
+    void DbDunselSet(db::Database* pDb);
+    bool DunselAvailable() const { return FDunselAvailable; }
+    TDS2012DbSession dbSession() const { return FdbSession; }
+    TSetProgressEvent OnNastavPoziciProgressBaru;
+    TSetProgressEvent OnNastavMaximumProgressBaru;
+    TSetProgressCaption OnNastavPopisProgressBaru;
+    QString DoplneneHlaseniCislo;
+    qint16 TypEvi = -1;
+    bool HromadnyImport = false;
+    TDAKodyNakl& KodyNakl() { return *FKodyNakl; }
+    TDbTlmZujCache& ZujCache() { return *FZujCache; }
+    bool SidloDoProvozu() const { return FSidloDoProvozu; }
+
+    // --- Class operations -----------------------------------------------------
+    // A new object of the class that handles the file, or nil; the caller owns it.
+    static std::unique_ptr<TDS2012> GetStandard(const QString& pXmlFile);
+    // The name of the class for a form and its edition year ("TDS2015_do"); empty for
+    // the forms no class reads.
+    static QString GetStandardTrida(TDS2012HlaseniType pTyp, int pRok);
+    // Identification of the reporter's establishment and the reported year; all empty
+    // (year 0) when the file has no class or does not load.
+    static void GetKodZujProvozRok(const QString& pXmlFile, QString& pKod, QString& pZuj, QString& pProvoz,
+                                   int& pRok);
+    static void GetKodZujProvoz(const QString& pXmlFile, QString& pKod, QString& pZuj, QString& pProvoz);
+    // A report of the data-standard year may be imported into the period year (65535:
+    // any; 1990 or less: the current year; facility reports one year back).
+    static bool ImportPovolen(quint16 pRokDS, quint16 pObdobiRok, TDS2012HlaseniType pTypHlaseni);
+
+    // --- Object operations ----------------------------------------------------
+    void p_NastavProgress(const QString& pText, int pPozice);
+    void p_NastavProgressMaximum(int pMax);
+    void p_NastavProgressPozici(int pPozice);
+    void p_Log(const QString& pUdalost);
+    // The session record into a main program database (P_SET_SESSION); other kinds:
+    // nothing.
+    void p_ZapisDbSession(db::Database* pDb);
+    // Names the export file "<program folder>/f_odp_<form>_<yyyymmdd_hhnnss>.xml" when
+    // none is set; raises for a type that is not exported.
+    void p_GetExportniSoubor(TDS2012HlaseniType pTyp);
+    QString p_GetUserAgent() const;
+    // The product version of "olm8.exe" beside the program, else "8.x".
+    QString p_GetAgentVersion() const;
+    // The node exists, has children and one child element is named pNazev (any case).
+    static bool p_ObsahujeElement(const QDomNode& pUzel, const QString& pNazev);
+
+    // --- Value conversions (uDS2012Prevody.cpp) --------------------------------
+    // Day 0 of the dates read from reports: 30 December 1899.
+    static QDate NulovyDatum();
+    // A database value as XML text: integers in digits, Booleans "1" for 1, floats
+    // rounded to pDesetinna (> 0) then "%g" with ".", dates "yyyy-mm-dd" (empty before
+    // 1900); NULL gives pDefault.
+    static QString p_VariantToXmlText(const QVariant& pHodnota, db::FieldType pTyp, const QString& pDefault,
+                                      int pDesetinna);
+    static QString p_FloatFieldToXmlText(const QVariant& pHodnota, const QString& pDefault, int pDesetinna);
+    static QString p_FloatToXmlText(double pHodnota);      // "%0.6f" with "."
+    static QString p_DateToXmlText(const QDate& pDatum);   // empty before 1900-01-01
+    static QString p_BoolToXmlText(bool pHodnota);
+    // "yyyy-mm-dd" as a date; NulovyDatum() when a part is no number or the date does
+    // not exist.
+    static QDate XmlTextToDate(const QString& pText);
+    static QString FormatXmlDate(const QString& pText);
+    static QString p_KategorieZXml(const QString& pKategorie);
+    static QString p_UpresneniZXml(const QString& pText);
+    static QString p_DesetinnaTecka(const QString& pText);
+    static QString p_DesetinnaCarka(const QString& pText);
+    static QString p_NahraditText(const QString& pText, const QString& pStara, const QString& pNova);
+    static QString p_HodnotaNeboVychozi(const QString& pHodnota, const QString& pNazev, const QString& pDefault);
+    // The parameter takes the text only when it is not empty.
+    static void SetValueIfNotEmpty(db::Query& pParam, const QString& pNazev, const QString& pHodnota);
+    // The field of the current (editing) row takes the text converted to its type;
+    // for float and currency fields "." counts as the decimal separator as well.
+    static void SetValueIfNotEmpty(db::DataSet& pDataSet, const QString& pPole, const QString& pHodnota,
+                                   db::FieldType pTyp);
+    // "O", "N", or "O_N" / "N_O" when the catalogue says otherwise than the report.
+    QString p_KategorieDoXml(const QString& pKodOdp, const QString& pKtg);
+    QString p_GetUpresneni(const QString& pKodOdp, const QString& pNazevOdp, const QString& pUpresneni);
+
+    // --- Code-book look-ups -----------------------------------------------------
+    QString p_GetNazevStatu(const QString& pKodStatu);
+    QString p_GetKatastrDleZuj(const QString& pZuj);
+    QString p_ZnackaVrakuKod(const QString& pNazev);
+    QString p_ZnackaVrakuNazev(const QString& pKod);
+    QString p_ZujNazevDleKodu(db::Database* pDb, const QString& pZuj, const QString& pDefault);
+    void p_GetZujKodANazev(const QString& pKod1, const QString& pNazev1, const QString& pKod2,
+                           const QString& pNazev2, const QString& pDefault, QString& pKod, QString& pNazev);
+    bool p_NactiSidloDleIco(qint32 pIco, TSubjekt& pSubjekt);
+    QString p_GetPidHlaseni(bool pSkupina, qint64 pId);
+    void p_UlozOsvedceniPovoleni(db::Database* pDb, const QString& pKodOdp, const QString& pOsvedceni,
+                                 qint64 pIdUpres, const QString& pKtg, qint64 pIdSub);
+
+    // --- Identification and kinds ---------------------------------------------
+    static void p_GetIdentifikaceSubjektu(const TSubjekt& pSubjekt, QString& pKod, QString& pZuj,
+                                          QString& pProvoz);
+    static TDSFirTypDbtlm p_TypSubNaFirTyp(const QString& pTypSub);
+    static int p_FirTypDleTypSub(const QString& pTypSub);
+    static bool p_ShodneUdaje(const QString& a1, const QString& a2, const QString& a3, const QString& a4,
+                              const QString& b1, const QString& b2, const QString& b3, const QString& b4);
+    qint64 p_NovyIdSubjektu();
+
+    // --- Subjects and addresses (uDS2012Subjekty.cpp) --------------------------
+    // The destination reset, then the fields from uIdSub to uOznEvid copied (not the
+    // document type, contacts, facility identifiers and later fields).
+    static void CopySubjekt(const TSubjekt& SourceSubjekt, TSubjekt& DestinationSubjekt);
+    static QString p_FiltrujZnaky(const QString& pText);  // the digits 0-9 only
+    // "street popisné/domovní/orientační" of the non-empty numbers.
+    static void p_PripojCislaKUlici(QString& pUlice, const QString& pCisloDomovni, const QString& pCisloPopisne,
+                                    const QString& pCisloOrientacni);
+    // Municipality name, ORP and region of a ZÚJ through the query (on the program
+    // database); all empty for an unknown code.
+    static void GetZujAndOrp(db::Query& pQry, const QString& pZujKod, TDS2012ZujOrpKraj& pZujOrpKraj);
+    TDS2012ZujOrpKraj p_GetZujOrpKraj(const QString& pZujKod);
+    static TDS2012Ulice ParserUlice(const QString& UliceCisloPopisneOrientacni, bool pSubjektMaIcz);
+    // The condition on the waste records of an export scope, written as SQL text for
+    // the caller's preparation (the identifier in decimal, the login as a literal).
+    static QString GetRozsahSubjektuSql(TDS2012OmezeniSubjektu pRozsahSubjektu, qint64 pIdSub,
+                                        const QString& pUserName, const QString& pPrefix);
+    static void UrciIczIcpNaHlaseni(const TProvozniCelek& pPc, QString& pIcz, QString& pIcp, QString& pIcs,
+                                    QString& pIcob);
+    static void UrciIczIcpNaHlaseni(const TSubjekt& pSubjekt, QString& pIcz, QString& pIcp, QString& pIcs,
+                                    QString& pIcob, bool pHlaseniVraky, bool pHlaseniElektro);
+    bool p_UvestPartnera(const TOdpadyPracovniSubjekt& Partner, const TOdpadyPracovniSubjekt& Evident,
+                         const QString& pKodNakl);
+    // Completes a seat from the register by its IČO (placeholders "Sídlo firmy" when
+    // the register lacks it); true when the register was asked.
+    bool p_DoplnSubjektDleDunsel(TSubjekt& pSubjekt);
+    static QString p_TypSubjektuDleFormy(const QString& pForma);
+    static bool p_NactiDunselSubjektQry(const QString& pIco, db::Query& pQry, TDunselSubjekt& pDunsel);
+    bool p_NactiDunselSubjekt(const QString& pIco, TDunselSubjekt& pDunsel);
+
+    // --- Reporter and partner records (uDS2012Partneri.cpp) --------------------
+    void p_VyplnXsdAdresaCr(TDS2012XsdAdresaCr& pAdresa, const QString& pZujKod, const QString& pZujNazev,
+                            const QString& pUlice, const QString& pCisloDomovni, const QString& pCisloOrientacni,
+                            const QString& pCisloPopisne, const QString& pObec, const QString& pPsc,
+                            const QString& pKrajNazev, const QString& pKrajKod, const QString& pOkresNazev,
+                            const QString& pOkresKod);
+    void p_VyplnAdresuPartnera(TDS2012XsdAdresaCr& pAdresa, const QString& pZujKod, const QString& pUliceUplna,
+                               const QString& pUlice, const QString& pCisloPopisne, const QString& pCisloOrientacni,
+                               const QString& pObec, const QString& pPsc);
+    static void p_ClearXsdSubjekt(TDS2012XsdSubjekt& pSubjekt);
+    // The values as given, the four establishment identifiers trimmed.
+    static void p_VyplnXsdSubjekt(TDS2012XsdSubjekt& pSubjekt, const TDS2012XsdSubjekt& pHodnoty);
+    static void p_ClearXsdSubjektZarSkl(TDS2012XsdSubjektZarSkl& pSubjekt);
+    static void p_VyplnXsdSubjektZarSkl(TDS2012XsdSubjektZarSkl& pSubjekt, const TDS2012XsdSubjektZarSkl& pHodnoty);
+    // The groups of the flags set (a subject without IČO and country is Czech; a
+    // foreign state named from the code-book when the database has it).
+    void p_VyplnXsdPartner(TDS2012XsdPartner& pPartner, const TDS2012XsdPartner& pHodnoty);
+    // One partner element of a report as a subject with that index.
+    TDS2012Subjekt GetSubjektFromPartner(const TDSXml& pPartner, qint64 pPartnerIndex);
+    // The reporter as a subject with the next working identifier.
+    TSubjekt p_XsdSubjektDoSubjektu(const TDS2012XsdSubjekt& pXsd);
+    TDS2012Subjekt p_XsdPartnerDoSubjektu(const TDS2012XsdPartner& pXsd);
+    // Raises "Nelze importovat data ohlašovatele s nevyplněným IČO!" without an IČO.
+    static TSubjekt p_XsdSubjektZarSklDoSubjektu(const TDS2012XsdSubjektZarSkl& pXsd);
+
+    // --- Storing an import (uDS2012Ukladani.cpp) -------------------------------
+    // Enters a subject into memSub (one row per distinct subject; merged partner
+    // indexes into memPartIdxImp); false after its box for a forbidden duplicate.
+    bool p_ImportSubjektu(TDS2012Subjekt& pSubjekt);
+    bool p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& pOdpad, const TDS2012Subjekt& pOhlasovatel);
+    // The working subjects into SUBJEKT or FIRMA, seats first.
+    bool p_UlozSidlaAProvozovny(db::Database* pImportDatabase);
+    // One subject (with its seat first when it is an establishment).
+    bool p_UlozSubjektDoDb(db::Database* pImportDatabase, TSubjekt pSubjekt);
+    // The working wastes into ODPEVI or ODPAD.
+    bool p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad pJePovolenyOdpad);
+
+    // --- Checks of the working tables (uDS2012Kontroly.cpp) --------------------
+    // Seats the register knows take its data; false without a register.
+    bool p_KontrolaSubjektuDleDunsel();
+    // Every establishment gets its seat (from the table, the register, or a new one
+    // named after it); false after the error box of an establishment without IČO.
+    bool p_KontrolaSidelSubjektu();
+    // Raises when a subject has no ZÚJ.
+    bool p_KontrolaVyplneniZuj();
+    // Every waste line gets its partner; raises "Nebyl nalezen partner s indexem %d!".
+    bool p_KontrolaPartneruOdpadu(TDS2012MemTable* pSub, TDS2012MemTable* pOdp, TDS2012MemTable* pPartIdx);
+
+    // --- Report parameters (uDS2012Parametry.cpp) ------------------------------
+    // Texts empty and the flags false; the hand-in date and the nil and facility
+    // flags stay.
+    static void SubParams_Init(TDS2012SubParams& pSubParams);
+    static void SubParams_Copy(const TDS2012SubParams& SrcSubParams, TDS2012SubParams& DstSubParams);
+    // The parameters of a subject (or of the operating unit of the export).
+    void SubParams_GetFromDb(db::Database* pExportDatabase, const TSubjekt& pSubjekt, const TProvozniCelek& pPC,
+                             TDS2012SubParams& ppSubPar, bool pForceSubjekt);
+    // The parameters of an imported subject into SUB_PARAMS (main databases only);
+    // raises "Nepodařilo se zjistit sídlo subjektu!" when the seat cannot be read.
+    void SubParams_SaveToDb(db::Database* pImportDatabase, qint64 pIdSub, const TDS2012SubParams& pSubPar);
+
+    // --- Wastes of an export and the district check (uDS2012Odpady.cpp) --------
+    // The row's certificate goes into the report: an opening balance ("A00") of a
+    // waste catalogued hazardous but reported other; pNovyFormat for "1234/2016/O".
+    bool p_OsvedceniOdpadu(const TOdpadyPracovni& pOdpad, bool& pNovyFormat);
+    // The municipal edition on a main database: a reporter of another ORP than the
+    // user's asks whether to go on.
+    bool p_KontrolaOrp(const TDS2012Subjekt& pOhlasovatel);
+
+  protected:
+    // An import runs in one transaction (the target's default one): the commits that
+    // steps make on their own wait for its end while FVImportu is set.
+    bool FVImportu = false;
+    // Commits the default transaction keeping it open, unless an import runs.
+    void commitUvnitrImportu(db::Database* pDb);
+    // One row of SUB_PARAMS (nothing for an empty value).
+    static void p_UlozSubParam(db::Transaction* pTr, const QString& pNazev, bool pMemo, const QString& pHodnota,
+                               const QString& pSekce, qint64 pId);
+
+    int FPartnerIcoPostfixCounter = 0;
+    std::unique_ptr<TDAKodyNakl> FKodyNakl;
+    QString FXmlFile;
+    TDS2012DbSession FdbSession;
+    db::Database* FDb = nullptr;
+    int FDbType = 0;
+    db::Database* FDbDunsel = nullptr;
+    bool FDunselAvailable = false;
+    qint64 FSubjektIdGenerator = 0;
+    qint64 FOdpadIdGenerator = 0;
+    qint64 FPartnerIdxGenerator = 0;
+    bool StillWorking = false;
+    TDS2012OmezeniSubjektu FRozsahSubjektu = osVsechnySubjekty;
+    TPripravaOdpaduProExport FOnPripravOdpady;
+    QString FTabulkaPripravyOdpadu;
+    std::unique_ptr<QList<qint64>> FPartnerIndexList;
+    bool FExportProTisk = false;
+    TLogProcedure FLogProcedure;
+    bool FSidloDoProvozu = false;
+    std::unique_ptr<TDbTlmZujCache> FZujCache;
+    bool FNuloveHlaseni = false;
+
   public:
     // Form of a report file; sets gRokDS and gVerzeDS. Raises "Zadejte XML soubor!" for
     // an empty name, "Soubor %s nenalezen!" for a missing file and the parser's message

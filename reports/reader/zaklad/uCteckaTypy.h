@@ -68,6 +68,10 @@ extern const char* const DS_MzpVerzeNazvy[9];
 
 // The output format of a rendered report.
 enum class TDSFormat : std::uint8_t { frmtPdf = 0, frmtHtml = 1 };
+
+// Kind of a subject as the data sets hand it to the reader (the subject kind letters
+// "F", "O", "M", "Z", "B", "X" in this order).
+enum TDSFirTypDbtlm { typFirma, typObcanBezIc, typObec, typZahranicniSubjekt, typObcanObce, typFirmaBezIc };
 // ".html" for frmtHtml, ".pdf" for every other value.
 QString DS_FormatPripona(TDSFormat pFormat);
 

@@ -1,0 +1,242 @@
+// uDS2012Kontroly: the checks of the working tables of an import - the register, the
+// seats of establishments, the ZÚJ and the partners of the waste lines.
+#include <QCoreApplication>
+#include <QHash>
+
+#include "DAerror.h"
+#include "Db.h"
+#include "RIdiro.h"
+#include "uDS2012.h"
+
+namespace {
+
+QString t(const db::DataSet& ds, const char* pole) {
+    return ds.value(QString::fromLatin1(pole)).toString();
+}
+
+qint64 i(const db::DataSet& ds, const char* pole) {
+    return ds.value(QString::fromLatin1(pole)).toLongLong();
+}
+
+void set(db::DataSet& ds, const char* pole, const QVariant& v) {
+    ds.setValue(QString::fromLatin1(pole), v);
+}
+
+QString klicSidla(const QString& ico, const QString& kodPro) {
+    return RIdiro::DA_PadLeft(QLatin1Char('0'), ico, 8) + RIdiro::DA_PadLeft(QLatin1Char(' '), kodPro, 12);
+}
+
+// Removes the filter of the table when the scope ends, also on an error.
+struct BezFiltru {
+    explicit BezFiltru(db::DataSet* ds) : d(ds) {}
+    ~BezFiltru() {
+        d->setFiltered(false);
+        d->setFilter(nullptr);
+    }
+    db::DataSet* d;
+};
+
+void filtr(db::DataSet* ds, std::function<bool(const db::DataSet&, const QVector<QVariant>&)> f) {
+    ds->setFilter(std::move(f));
+    ds->setFiltered(true);
+}
+
+}  // namespace
+
+bool TDS2012::p_KontrolaSubjektuDleDunsel() {
+    if (!memSub || !FDunselAvailable) return false;
+    db::Transaction* tr = FDbDunsel ? FDbDunsel->defaultTransaction() : nullptr;
+    try {
+        if (!FDbDunsel || !tr) throw DAerror::Exception(QString());
+        if (!FDbDunsel->connected()) FDbDunsel->open();
+        if (!tr->active()) tr->start();
+    } catch (const std::exception&) {
+        throw DAerror::Exception(QStringLiteral("Chyba připojení k databázi DUNSEL!"));
+    }
+    db::Query q(tr);
+    q.setSql(QStringLiteral("select first 1 * from dunsel where ico = :pico"));
+    BezFiltru konec(memSub);
+    const int kodPro = memSub->fieldIndex(QStringLiteral("kodPro"));
+    filtr(memSub, [kodPro](const db::DataSet&, const QVector<QVariant>& v) {
+        const QString k = v.value(kodPro).toString();
+        return k.isEmpty() || k == QLatin1String("0");
+    });
+    p_NastavProgressMaximum(memSub->recordCount());
+    int n = 0;
+    for (memSub->first(); !memSub->eof(); memSub->next()) {
+        ++n;
+        p_NastavProgress(QStringLiteral("Probíhá kontrola subjektů podle DUNSEL ..."), n);
+        const QString ico = t(*memSub, "ico");
+        if (!ico.isEmpty() && ico != QLatin1String("0")) {
+            TDunselSubjekt d;
+            if (p_NactiDunselSubjektQry(ico, q, d)) {
+                memSub->edit();
+                set(*memSub, "kodPro", QStringLiteral("0"));
+                set(*memSub, "typSub", p_TypSubjektuDleFormy(d.Forma));
+                set(*memSub, "nazev1", d.Nazev);
+                set(*memSub, "nazev2", QString());
+                set(*memSub, "ulice", d.Ulice);
+                set(*memSub, "obec", d.Obec);
+                set(*memSub, "psc", d.Psc);
+                set(*memSub, "nuts5", d.Zuj);
+                set(*memSub, "kodStat", QString());
+                set(*memSub, "kodOkec", d.Okec);
+                set(*memSub, "pozn", QStringLiteral("doplněno podle DUNSEL"));
+                memSub->post();
+            }
+        }
+        if (n % 1000 == 0) QCoreApplication::processEvents();
+    }
+    return true;
+}
+
+bool TDS2012::p_KontrolaSidelSubjektu() {
+    if (!memSub) return false;
+    memSub->setFiltered(false);
+    QHash<QString, qint64> sidla;
+    sidla.reserve(memSub->recordCount());
+    for (memSub->first(); !memSub->eof(); memSub->next())
+        sidla.insert(klicSidla(t(*memSub, "ico"), t(*memSub, "kodPro")), i(*memSub, "idSub"));
+
+    BezFiltru konec(memSub);
+    const int sid = memSub->fieldIndex(QStringLiteral("idSubSid"));
+    const int kodPro = memSub->fieldIndex(QStringLiteral("kodPro"));
+    const auto bezSidla = [sid, kodPro](const db::DataSet&, const QVector<QVariant>& v) {
+        return v.value(sid).toLongLong() < 1 && v.value(kodPro).toString() != QLatin1String("0");
+    };
+    filtr(memSub, bezSidla);
+    const int celkem = memSub->recordCount();
+    p_NastavProgressMaximum(celkem);
+    while (true) {
+        filtr(memSub, bezSidla);
+        memSub->first();
+        if (memSub->eof()) break;
+        p_NastavProgress(QStringLiteral("Probíhá kontrola sídel subjektů ..."), celkem - memSub->recordCount());
+        try {
+            if (memSub->value(QStringLiteral("ico")).isNull())
+                throw DAerror::Exception(
+                    QStringLiteral("Pro subjekt s názvem '%1' nelze najít sídlo!").arg(t(*memSub, "nazev1")));
+            const qint64 idProvozu = i(*memSub, "idSub");
+            const QString ico = t(*memSub, "ico");
+            const QString klic = klicSidla(ico, QStringLiteral("0"));
+            qint64 idSidla = sidla.value(klic, 0);
+            if (idSidla <= 0) {
+                TDunselSubjekt d;
+                const bool vRegistru = FDunselAvailable && p_NactiDunselSubjekt(ico, d);
+                const QString nazevProvozu = t(*memSub, "nazev1");
+                const QString typProvozu = t(*memSub, "typSub");
+                idSidla = p_NovyIdSubjektu();
+                TSubjekt s;
+                s.uICO = qint32(ico.toLongLong());
+                s.uKodPro = QStringLiteral("0");
+                memSub->setFiltered(false);
+                memSub->append();
+                try {
+                    set(*memSub, "idSub", idSidla);
+                    set(*memSub, "idSubSid", idSidla);
+                    set(*memSub, "ico", s.uICO);
+                    set(*memSub, "kodPro", QStringLiteral("0"));
+                    if (vRegistru) {
+                        s.uTypSub = p_TypSubjektuDleFormy(d.Forma);
+                        s.uNUTS5 = d.Zuj;
+                        set(*memSub, "typSub", s.uTypSub);
+                        set(*memSub, "nazev1", d.Nazev);
+                        set(*memSub, "nazev2", d.Nazev2);
+                        set(*memSub, "ulice", d.Ulice);
+                        set(*memSub, "obec", d.Obec);
+                        set(*memSub, "psc", d.Psc);
+                        set(*memSub, "nuts5", d.Zuj);
+                        set(*memSub, "kodStat", QString());
+                        set(*memSub, "kodOkec", d.Okec);
+                        set(*memSub, "pozn", QStringLiteral("doplněno podle DUNSEL"));
+                    } else {
+                        s.uTypSub = typProvozu;
+                        s.uNUTS5 = QStringLiteral("000000");
+                        set(*memSub, "nazev1", (nazevProvozu + QStringLiteral(" - sídlo (doplněno importem)")).left(255));
+                        set(*memSub, "nuts5", s.uNUTS5);
+                        set(*memSub, "typSub", s.uTypSub);
+                    }
+                    QString kod, zuj, pro;
+                    p_GetIdentifikaceSubjektu(s, kod, zuj, pro);
+                    set(*memSub, "firKod", kod);
+                    set(*memSub, "firZuj", zuj);
+                    set(*memSub, "firPro", pro);
+                    memSub->post();
+                } catch (...) {
+                    memSub->cancel();
+                    throw;
+                }
+                sidla.insert(klic, idSidla);
+                if (!memSub->locate(QStringLiteral("idSub"), idProvozu))
+                    throw DAerror::Exception(QStringLiteral("Provozovna %1 zmizela z pomocné tabulky!").arg(idProvozu));
+            }
+            memSub->edit();
+            set(*memSub, "idSubSid", idSidla);
+            memSub->post();
+        } catch (const std::exception& e) {
+            RIdiro::DA_BoxError(QString::fromUtf8(e.what()));
+            return false;
+        }
+    }
+    return true;
+}
+
+bool TDS2012::p_KontrolaVyplneniZuj() {
+    if (!memSub) return false;
+    BezFiltru konec(memSub);
+    const int nuts5 = memSub->fieldIndex(QStringLiteral("nuts5"));
+    filtr(memSub, [nuts5](const db::DataSet&, const QVector<QVariant>& v) { return v.value(nuts5).toString().isEmpty(); });
+    memSub->first();
+    if (!memSub->eof())
+        throw DAerror::Exception(QStringLiteral("Některé subjekty nemají vyplněný údaj '%1'!\r\nNapř. subjekt '%2'.")
+                                     .arg(QStringLiteral("ZÚJ"), t(*memSub, "nazev1")));
+    return true;
+}
+
+bool TDS2012::p_KontrolaPartneruOdpadu(TDS2012MemTable* pSub, TDS2012MemTable* pOdp, TDS2012MemTable* pPartIdx) {
+    if (!pSub || !pOdp) return false;
+    pSub->setFiltered(false);
+    QHash<qint64, TPartner> partneri;
+    partneri.reserve(pSub->recordCount());
+    for (pSub->first(); !pSub->eof(); pSub->next()) {
+        const QVariant idx = pSub->value(QStringLiteral("partnerIndex"));
+        if (idx.isNull()) continue;
+        partneri.insert(idx.toLongLong(), TPartner{i(*pSub, "idSub"), t(*pSub, "firKod"), t(*pSub, "firPro"),
+                                                   t(*pSub, "firZuj")});
+    }
+    pOdp->setFiltered(false);
+    p_NastavProgressMaximum(pOdp->recordCount());
+    int n = 0;
+    for (pOdp->first(); !pOdp->eof(); pOdp->next()) {
+        ++n;
+        if (n % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá kontrola partnerů odpadů ..."), n);
+        const qint64 idx = i(*pOdp, "partnerIndex");
+        pOdp->edit();
+        const auto pouzij = [&](const TPartner& p) {
+            set(*pOdp, "idSubP", p.IdSub);
+            set(*pOdp, "partKod", p.Kod);
+            set(*pOdp, "partPro", p.Pro);
+            set(*pOdp, "partZuj", p.Zuj);
+        };
+        if (idx == 0) {
+            set(*pOdp, "idSubP", pOdp->value(QStringLiteral("idSub")));
+            set(*pOdp, "partKod", t(*pOdp, "evidKod"));
+            set(*pOdp, "partZuj", t(*pOdp, "evidZuj"));
+            set(*pOdp, "partPro", t(*pOdp, "evidPro"));
+        } else if (partneri.contains(idx)) {
+            pouzij(partneri.value(idx));
+        } else {
+            qint64 nove = 0;
+            if (pPartIdx && pPartIdx->locate(QStringLiteral("partnerIndexOld"), idx))
+                nove = i(*pPartIdx, "partnerIndexNew");
+            if (nove != 0 && partneri.contains(nove)) {
+                pouzij(partneri.value(nove));
+            } else {
+                pOdp->cancel();
+                throw DAerror::Exception(QStringLiteral("Nebyl nalezen partner s indexem %1!").arg(idx));
+            }
+        }
+        pOdp->post();
+    }
+    return true;
+}

@@ -1,0 +1,62 @@
+// uDS2012Odpady: one prepared waste row of an export (TOdpadyPracovni), read from the
+// table the caller's preparation callback fills.
+#pragma once
+
+#include <QChar>
+#include <QDate>
+#include <QString>
+#include <QtGlobal>
+
+namespace db {
+class DataSet;
+}
+
+// One side of a waste movement.
+struct TOdpadyPracovniSubjekt {
+    qint64 Id = 0;
+    QString Ico;
+    QString Zuj;
+    QString Provoz;
+    QChar Typ = QLatin1Char(' ');
+    QString Orp;
+    QString Stat;
+    QString Ident;
+    QString Icz;
+    QString Icp;
+    QString InterniIcp;
+    QString Ics;
+    QString Icob;
+};
+
+class TOdpadyPracovni {
+  public:
+    explicit TOdpadyPracovni(quint16 pRokHlaseni);
+
+    // Clears every field, then reads the current row of the preparation table (a
+    // missing required column raises the data layer's error).
+    void InitData(const db::DataSet& pDataset);
+    // Every field cleared; the year and Polozka stay.
+    void p_Vymaz();
+
+    quint16 RokHlaseni() const { return FRokHlaseni; }
+
+    qint64 Polozka = 0;
+    TOdpadyPracovniSubjekt Evident;
+    TOdpadyPracovniSubjekt Partner;
+    QDate Datum;
+    QString KodOdpadu;
+    QChar Kategorie = QLatin1Char(' ');
+    QString Nazev;
+    QString Upresneni;
+    QString KodNakladani;
+    double MnozstviPlus = 0;
+    double MnozstviMinus = 0;
+    QString Osvedceni;
+    QChar vrakDruh = QLatin1Char(' ');
+    qint64 vrakPocet = 0;
+    QString Elektroskupina;
+    bool ZVraku = false;
+
+  private:
+    quint16 FRokHlaseni;
+};

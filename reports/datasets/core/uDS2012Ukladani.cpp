@@ -1,0 +1,492 @@
+// uDS2012Ukladani: subjects and wastes of an import into the working tables, and from
+// there into the target database (SUBJEKT/ODPEVI or FIRMA/ODPAD).
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QHash>
+#include <QRegularExpression>
+
+#include "DAdbtlm.h"
+#include "DAdunsel.h"
+#include "DAerror.h"
+#include "Db.h"
+#include "RIdiro.h"
+#include "RUdurov.h"
+#include "uDS2012.h"
+
+namespace {
+
+QString stisknuty(const QString& s) {
+    static const QRegularExpression mezery(QStringLiteral(" {2,}"));
+    QString t = s;
+    return t.replace(mezery, QStringLiteral(" ")).trimmed();
+}
+
+QVariant textNeboNull(const QString& s) {
+    return s.isEmpty() ? QVariant() : QVariant(s);
+}
+
+QString t(const db::DataSet& ds, const char* pole) {
+    return ds.value(QString::fromLatin1(pole)).toString();
+}
+
+qint64 i(const db::DataSet& ds, const char* pole) {
+    return ds.value(QString::fromLatin1(pole)).toLongLong();
+}
+
+QString ico8(qint64 ico) {
+    return RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(ico), 8);
+}
+
+// 31 December of the year, 23:59:59.999.
+QDateTime konecRoku(int rok) {
+    return QDateTime(QDate(rok, 12, 31), QTime(23, 59, 59, 999));
+}
+
+const QString kFirmaInsert = QStringLiteral(
+    "INSERT INTO FIRMA (\r\nFIR_KOD,FIR_ZUJ,FIR_PRO,FIR_NAZEV,FIR_NAZEV2,FIR_TYP,FIR_ULICE,FIR_OBEC,FIR_PSC,\r\n"
+    "FIR_OKEC,FIR_OSOBA,FIR_POZN)\r\nVALUES (\r\n:FIR_KOD,:FIR_ZUJ,:FIR_PRO,:FIR_NAZEV,:FIR_NAZEV2,:FIR_TYP,"
+    ":FIR_ULICE,:FIR_OBEC,:FIR_PSC,\r\n:FIR_OKEC,:FIR_OSOBA,:FIR_POZN)");
+
+void zpracujZpravy() {
+    QCoreApplication::processEvents();
+}
+
+}  // namespace
+
+bool TDS2012::p_ImportSubjektu(TDS2012Subjekt& pSubjekt) {
+    if (!memSub) return false;
+    TSubjekt s = pSubjekt.subjekt;
+    s.uKodPro = s.uKodPro.trimmed();
+    s.uNUTS5 = s.uNUTS5.trimmed();
+    s.uKodStat = s.uKodStat.trimmed();
+    s.uTypSub = s.uTypSub.trimmed();
+    memSub->setFiltered(false);
+    try {
+        const auto najdi = [&](const QStringList& pole, const QVariantList& hodnoty) {
+            return memSub->locate(pole, hodnoty);
+        };
+        bool nalezen = false;
+        const QString statLower = s.uKodStat.toLower();
+        if (s.uIdSubSid > 0) {
+            nalezen = najdi({"idSubSid", "kodPro", "nuts5"}, {s.uIdSubSid, s.uKodPro, s.uNUTS5});
+        } else if (s.uTypSub == QLatin1String("B") && s.uICO == 0) {
+            nalezen = najdi({"typSub", "nuts5"}, {s.uTypSub, s.uNUTS5});
+        } else if (s.uTypSub == QLatin1String("Z") && !s.uKodStat.isEmpty() && statLower != QLatin1String("cz")) {
+            nalezen = najdi({"typSub", "kodStat"}, {s.uTypSub, s.uKodStat});
+        } else if (!s.uKodStat.isEmpty()) {
+            if (statLower != QLatin1String("cz"))
+                nalezen = najdi({"typSub", "kodStat", "nuts5", "identBezIc"},
+                                {s.uTypSub, s.uKodStat, s.uNUTS5, s.uIdentifikator.left(12)});
+        } else if (s.uKodPro == QLatin1String("0")) {
+            nalezen = najdi({"ico", "kodPro"}, {s.uICO, s.uKodPro});
+        } else if (najdi({"ico", "kodPro", "nuts5"}, {s.uICO, s.uKodPro, s.uNUTS5})) {
+            const auto stejne = [](const QString& a, const QString& b) {
+                return a.compare(b, Qt::CaseInsensitive) == 0;
+            };
+            nalezen = stejne(t(*memSub, "ulice"), s.uUlice) && stejne(t(*memSub, "obec"), s.uObec) &&
+                      stejne(t(*memSub, "nuts5"), s.uNUTS5) && stejne(t(*memSub, "psc"), s.uPSC);
+            if (!nalezen) {
+                const QString radekIcz = t(*memSub, "icz").isEmpty() ? t(*memSub, "icp") : t(*memSub, "icz");
+                RIdiro::DA_BoxInfo(
+                    QStringLiteral("V importovaných datech je nepřípustná duplicita subjektů. Jsou stejné údaje IČO, "
+                                   "IČZ/IČP a ZÚJ. Jde o tyto subjekty:\r\n\r\n%1, %2, %3, ZÚJ %4. Adresa: %5, %6, %7 "
+                                   "\r\n%8, %9, %10, ZÚJ %11. Adresa: %12, %13, %14 \r\n\r\nRozdíl může být způsoben "
+                                   "drobností, i například mezerou v IČZ/IČP apod. Kontaktujte ohlašovatele, ověřte "
+                                   "tento stav a vyžádejte opravu.")
+                        .arg(ico8(i(*memSub, "ico")), radekIcz, t(*memSub, "nazev1"), t(*memSub, "nuts5"),
+                             t(*memSub, "ulice"), t(*memSub, "obec"), t(*memSub, "psc"), s.IcoAsString(),
+                             s.IczNeboIcp())
+                        .arg(s.uNazev1, s.uNUTS5, s.uUlice, s.uObec, s.uPSC));
+                return false;
+            }
+        }
+        if (nalezen) {
+            memPartIdxImp->appendRecord({pSubjekt.partnerIndex, memSub->value(QStringLiteral("partnerIndex"))});
+            pSubjekt.subjekt = s;
+            return true;
+        }
+
+        if (s.uICO > 0 && s.uUlice.isEmpty() && s.uObec.isEmpty() && s.uPSC.isEmpty() && s.uNUTS5.isEmpty()) {
+            const QString kodPro = s.uKodPro;
+            s.uKodPro.clear();
+            p_DoplnSubjektDleDunsel(s);
+            s.uKodPro = kodPro;
+        }
+        if (s.uIdSub <= 0) s.uIdSub = p_NovyIdSubjektu();
+        if (s.uIdSubSid <= 0 && s.uKodPro == QLatin1String("0")) s.uIdSubSid = s.uIdSub;
+
+        QString nazev1 = s.uNazev1, nazev2 = s.uNazev2;
+        if (s.uICO > 0 && FDunselAvailable && FDbDunsel) {
+            QString ic = ico8(s.uICO), rNazev, rObec, rUlice, rPsc, rZuj, rOkec, rForma;
+            if (DAdunsel::DunselVyhledatSubjekty(FDbDunsel, ic, rNazev, rObec, rUlice, rPsc, rZuj, rOkec, rForma,
+                                                  false, true)) {
+                if (s.uKodPro == QLatin1String("0")) {
+                    nazev1 = rNazev;
+                } else if (FDbType == RUdurov::dbtTlm && FSidloDoProvozu) {
+                    nazev2 = s.uNazev1;
+                    nazev1 = rNazev;
+                }
+            }
+        }
+        QString kod, zuj, pro;
+        p_GetIdentifikaceSubjektu(s, kod, zuj, pro);
+        const bool bezIc = s.uTypSub == QLatin1String("X");
+        memSub->append();
+        try {
+            const auto set = [&](const char* pole, const QVariant& v) { memSub->setValue(QString::fromLatin1(pole), v); };
+            set("idSub", s.uIdSub);
+            set("idSubSid", bezIc ? s.uIdSub : s.uIdSubSid);
+            set("kodPro", bezIc ? QStringLiteral("0") : s.uKodPro);
+            set("icz", s.uIcz);
+            set("icp", s.uIcp);
+            set("ics", s.uIcs);
+            set("icob", s.uIcob);
+            set("interni_icp", s.uInterniIcp);
+            set("typSub", s.uTypSub);
+            set("pozn", s.uPozn);
+            set("nazev1", nazev1);
+            set("nazev2", nazev2);
+            set("prijmeni", s.uPrijmeni);
+            set("jmeno", s.uJmeno);
+            set("ulice", s.uUlice);
+            set("obec", s.uObec);
+            set("psc", s.uPSC);
+            set("nuts5", s.uNUTS5);
+            set("kodStat", s.uKodStat == QLatin1String("CZ") ? QVariant() : QVariant(s.uKodStat));
+            set("ico", s.uICO);
+            set("kodOkec", s.uKodOkec);
+            set("identBezIc", s.uIdentifikator);
+            set("partnerIndex", pSubjekt.partnerIndex);
+            set("firKod", kod);
+            set("firZuj", zuj);
+            set("firPro", pro);
+            memSub->post();
+        } catch (...) {
+            memSub->cancel();
+            throw;
+        }
+        pSubjekt.subjekt = s;
+        return true;
+    } catch (const std::exception& e) {
+        RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání subjektu do pomocné tabulky!\r\n") +
+                           QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, const TDS2012Subjekt& pOhlasovatel) {
+    if (!pTabulka) return false;
+    const qint64 id = ++FOdpadIdGenerator;
+    QString kod, zuj, pro;
+    p_GetIdentifikaceSubjektu(pOhlasovatel.subjekt, kod, zuj, pro);
+    try {
+        pTabulka->append();
+        try {
+            const auto set = [&](const char* pole, const QVariant& v) { pTabulka->setValue(QString::fromLatin1(pole), v); };
+            set("idOdp", id);
+            set("idSub", o.idSub);
+            set("idSubP", o.idSubP);
+            set("kodOdp", o.kodOdp);
+            set("ktg", o.ktg);
+            set("kodNakl", o.kodNakl);
+            set("mnPlus", o.mnPlus);
+            set("mnMinus", o.mnMinus);
+            set("upres", o.upres);
+            set("znackaAuta", o.znackaAuta);
+            set("vrakPocet", o.vrakPocet);
+            set("vrakDruh", o.vrakDruh);
+            set("elSkupina", o.elSkupina);
+            set("osvedceni", o.osvedceni);
+            set("partnerIndex", o.partnerIndex);
+            set("evidKod", kod);
+            set("evidZuj", zuj);
+            set("evidPro", pro);
+            pTabulka->post();
+        } catch (...) {
+            pTabulka->cancel();
+            throw;
+        }
+        return true;
+    } catch (const std::exception& e) {
+        RIdiro::DA_MessageBoxStr(QStringLiteral("Chyba při ukládání odpadu do pomocné tabulky!\r\n%1")
+                                     .arg(QString::fromUtf8(e.what())),
+                                 QStringLiteral("Upozornění"), 48);
+        return false;
+    }
+}
+
+bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
+    if (!memSub) return false;
+    const bool tlm = FDbType == RUdurov::dbtTlm;
+    if (!tlm && FDbType != RUdurov::dbtVazivir) throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze!"));
+    db::Transaction* tr = pImportDatabase->defaultTransaction();
+    if (!tr->active()) tr->start();
+    db::Query q(tr);
+    q.setSql(tlm ? QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, ICZ, ICP, ICS, ICOB, INTERNI_ICP, "
+                                  "TYPSUB, POZN, NAZEV1, NAZEV2, PRIJMENI, JMENO, ULICE, OBEC, PSC, NUTS5, KOD_STAT, "
+                                  "ICO, KOD_OKEC, IDENTBEZIC, INFO_ZMEN)\r\nvalues (:ID_SUB, :ID_SUBSID, :KOD_PRO, "
+                                  ":ICZ, :ICP, :ICS, :ICOB, :INTERNI_ICP, :TYPSUB, :POZN, :NAZEV1, :NAZEV2, :PRIJMENI, "
+                                  ":JMENO, :ULICE, :OBEC, :PSC, :NUTS5, :KOD_STAT, :ICO, :KOD_OKEC, :IDENTBEZIC, "
+                                  ":INFO_ZMEN)")
+                 : kFirmaInsert);
+    p_ZapisDbSession(FDb);
+    QHash<qint64, QString> druhSidla;
+    const auto pruchod = [&](bool sidla) -> bool {
+        memSub->setFilter([sidla](const db::DataSet& ds, const QVector<QVariant>& v) {
+            const bool sidlo = v.value(ds.fieldIndex(QStringLiteral("idSub"))).toLongLong() ==
+                               v.value(ds.fieldIndex(QStringLiteral("idSubSid"))).toLongLong();
+            return sidlo == sidla;
+        });
+        memSub->setFiltered(true);
+        p_NastavProgressMaximum(memSub->recordCount());
+        int n = 0;
+        for (memSub->first(); !memSub->eof(); memSub->next()) {
+            ++n;
+            p_NastavProgress(sidla ? QStringLiteral("Probíhá ukládání sídel ...")
+                                   : QStringLiteral("Probíhá ukládání provozoven ..."),
+                             n);
+            const qint64 idSubSid = i(*memSub, "idSubSid");
+            try {
+                if (tlm) {
+                    const qint64 ico = i(*memSub, "ico");
+                    q.setParam(QStringLiteral("ID_SUB"), i(*memSub, "idSub"));
+                    q.setParam(QStringLiteral("ID_SUBSID"), idSubSid);
+                    for (const auto& [par, pole] :
+                         {std::pair{"KOD_PRO", "kodPro"}, {"ICZ", "icz"}, {"ICP", "icp"}, {"ICS", "ics"},
+                          {"ICOB", "icob"}, {"INTERNI_ICP", "interni_icp"}, {"POZN", "pozn"}, {"NAZEV1", "nazev1"},
+                          {"NAZEV2", "nazev2"}, {"PRIJMENI", "prijmeni"}, {"JMENO", "jmeno"}, {"ULICE", "ulice"},
+                          {"OBEC", "obec"}, {"PSC", "psc"}, {"NUTS5", "nuts5"}, {"KOD_STAT", "kodStat"},
+                          {"KOD_OKEC", "kodOkec"}, {"IDENTBEZIC", "identBezIc"}})
+                        q.setParam(QString::fromLatin1(par), textNeboNull(t(*memSub, pole)));
+                    q.setParam(QStringLiteral("TYPSUB"), druhSidla.value(idSubSid, t(*memSub, "typSub")));
+                    q.setParam(QStringLiteral("ICO"), ico > 0 ? QVariant(ico) : QVariant());
+                    q.setParam(QStringLiteral("INFO_ZMEN"), QStringLiteral("IMPORT_DS2012"));
+                } else {
+                    q.setParam(QStringLiteral("FIR_KOD"), t(*memSub, "firKod"));
+                    q.setParam(QStringLiteral("FIR_ZUJ"), t(*memSub, "firZuj"));
+                    q.setParam(QStringLiteral("FIR_PRO"), t(*memSub, "firPro"));
+                    q.setParam(QStringLiteral("FIR_NAZEV"), t(*memSub, "nazev1"));
+                    q.setParam(QStringLiteral("FIR_NAZEV2"), textNeboNull(t(*memSub, "nazev2")));
+                    q.setParam(QStringLiteral("FIR_TYP"), p_FirTypDleTypSub(t(*memSub, "typSub")));
+                    q.setParam(QStringLiteral("FIR_ULICE"), textNeboNull(t(*memSub, "ulice")));
+                    q.setParam(QStringLiteral("FIR_OBEC"), textNeboNull(t(*memSub, "obec")));
+                    q.setParam(QStringLiteral("FIR_PSC"), textNeboNull(t(*memSub, "psc")));
+                    q.setParam(QStringLiteral("FIR_OKEC"), textNeboNull(t(*memSub, "kodOkec")));
+                    q.setParam(QStringLiteral("FIR_OSOBA"),
+                               QStringLiteral("%1 %2").arg(t(*memSub, "prijmeni"), t(*memSub, "jmeno")));
+                    q.setParam(QStringLiteral("FIR_POZN"), textNeboNull(t(*memSub, "pozn")));
+                }
+                q.execQuery();
+            } catch (const std::exception& e) {
+                const QString chyba = QString::fromUtf8(e.what());
+                const bool ulozena = !tlm && ((chyba.contains(QLatin1String("PRIMARY"), Qt::CaseInsensitive) &&
+                                               chyba.contains(QLatin1String("PK_FIRMA"), Qt::CaseInsensitive)) ||
+                                              chyba.contains(QLatin1String("E_FIR_DUPLSIDLO"), Qt::CaseInsensitive));
+                if (!ulozena) {
+                    RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání subjektu (ID %1, IČO %2) do databáze!\r\n\r\n%3")
+                                           .arg(t(*memSub, "idSub"), t(*memSub, "ico"), chyba));
+                    return false;
+                }
+            }
+            if (sidla) druhSidla.insert(idSubSid, t(*memSub, "typSub"));
+            if (n % 1000 == 0) {
+                commitUvnitrImportu(pImportDatabase);
+                zpracujZpravy();
+            }
+        }
+        commitUvnitrImportu(pImportDatabase);
+        zpracujZpravy();
+        return true;
+    };
+    const bool ok = pruchod(true) && pruchod(false);
+    memSub->setFiltered(false);
+    memSub->setFilter(nullptr);
+    return ok;
+}
+
+bool TDS2012::p_UlozSubjektDoDb(db::Database* pImportDatabase, TSubjekt pSubjekt) {
+    if (!pImportDatabase->connected()) pImportDatabase->open();
+    db::Transaction* tr = pImportDatabase->defaultTransaction();
+    if (!tr) throw DAerror::Exception(QStringLiteral("Databáze nemá nastavenu transakci!"));
+    if (!tr->active()) tr->start();
+    if (!tr->active()) throw DAerror::Exception(QStringLiteral("Databáze nemá zahájenu transakci!"));
+    p_ZapisDbSession(pImportDatabase);
+    const bool nerta = FDbType == RUdurov::dbtVazivir;
+
+    const auto uloz = [&](const TSubjekt& s) -> bool {
+        if (!pImportDatabase->connected()) return false;
+        db::Query q(tr);
+        if (nerta) {
+            QVariant kod;
+            if (s.uICO >= 1)
+                kod = ico8(s.uICO);
+            else if (!s.uKodStat.isEmpty())
+                kod = s.uKodStat;
+            else if (s.uTypSub == QLatin1String("X"))
+                kod = QStringLiteral("CZ");
+            else if (!s.uIdentifikator.isEmpty())
+                kod = s.uIdentifikator;
+            q.setSql(kFirmaInsert);
+            q.setParam(QStringLiteral("FIR_KOD"), kod);
+            q.setParam(QStringLiteral("FIR_ZUJ"), s.uNUTS5);
+            q.setParam(QStringLiteral("FIR_PRO"), s.uKodPro);
+            q.setParam(QStringLiteral("FIR_NAZEV"), stisknuty(s.uNazev1));
+            q.setParam(QStringLiteral("FIR_NAZEV2"), textNeboNull(stisknuty(s.uNazev2)));
+            q.setParam(QStringLiteral("FIR_TYP"), p_FirTypDleTypSub(s.uTypSub));
+            q.setParam(QStringLiteral("FIR_ULICE"), textNeboNull(stisknuty(s.uUlice)));
+            q.setParam(QStringLiteral("FIR_OBEC"), textNeboNull(stisknuty(s.uObec)));
+            q.setParam(QStringLiteral("FIR_PSC"), textNeboNull(s.uPSC));
+            q.setParam(QStringLiteral("FIR_OKEC"), textNeboNull(s.uKodOkec));
+            q.setParam(QStringLiteral("FIR_OSOBA"), QStringLiteral("%1 %2").arg(s.uPrijmeni, s.uJmeno));
+            q.setParam(QStringLiteral("FIR_POZN"), textNeboNull(s.uPozn));
+        } else {
+            q.setSql(QStringLiteral(
+                "insert into subjekt\r\n(ID_SUB,ID_SUBSID,KOD_PRO,TYPSUB,POZN,NAZEV1,NAZEV2,PRIJMENI,JMENO,ULICE,OBEC,"
+                "PSC,NUTS5,KOD_STAT,ICO,KOD_OKEC)\r\nvalues\r\n(:ID_SUB,:ID_SUBSID,:KOD_PRO,:TYPSUB,:POZN,:NAZEV1,"
+                ":NAZEV2,:PRIJMENI,:JMENO,:ULICE,:OBEC,:PSC,:NUTS5,:KOD_STAT,:ICO,:KOD_OKEC)"));
+            q.setParam(QStringLiteral("ID_SUB"), s.uIdSub);
+            q.setParam(QStringLiteral("ID_SUBSID"), s.uIdSubSid);
+            q.setParam(QStringLiteral("KOD_PRO"), s.uKodPro);
+            q.setParam(QStringLiteral("TYPSUB"), s.uTypSub);
+            q.setParam(QStringLiteral("POZN"), textNeboNull(s.uPozn));
+            q.setParam(QStringLiteral("NAZEV1"), stisknuty(s.uNazev1).left(60));
+            q.setParam(QStringLiteral("NAZEV2"), textNeboNull(stisknuty(s.uNazev2).left(60)));
+            q.setParam(QStringLiteral("PRIJMENI"), textNeboNull(s.uPrijmeni));
+            q.setParam(QStringLiteral("JMENO"), textNeboNull(s.uJmeno));
+            q.setParam(QStringLiteral("ULICE"), textNeboNull(stisknuty(s.uUlice)));
+            q.setParam(QStringLiteral("OBEC"), textNeboNull(stisknuty(s.uObec)));
+            q.setParam(QStringLiteral("PSC"), textNeboNull(s.uPSC));
+            q.setParam(QStringLiteral("NUTS5"), textNeboNull(s.uNUTS5));
+            q.setParam(QStringLiteral("KOD_STAT"), textNeboNull(s.uKodStat));
+            q.setParam(QStringLiteral("ICO"), s.uICO > 0 ? QVariant(s.uICO) : QVariant());
+            q.setParam(QStringLiteral("KOD_OKEC"), textNeboNull(s.uKodOkec));
+        }
+        try {
+            q.execQuery();
+        } catch (const std::exception& e) {
+            if (!nerta || !QString::fromUtf8(e.what()).toUpper().contains(QLatin1String("FK_FIR_OKE"))) throw;
+            q.setParam(QStringLiteral("FIR_OKEC"), QVariant());
+            q.execQuery();
+        }
+        return true;
+    };
+
+    if (pSubjekt.uKodPro != QLatin1String("0")) {
+        TSubjekt sidlo;
+        DAdbtlm::DA_SubjektClear(sidlo);
+        sidlo.uIdSub = p_NovyIdSubjektu();
+        sidlo.uIdSubSid = sidlo.uIdSub;
+        sidlo.uICO = pSubjekt.uICO;
+        sidlo.uTypSub = pSubjekt.uTypSub;
+        sidlo.uKodPro = QStringLiteral("0");
+        p_DoplnSubjektDleDunsel(sidlo);
+        if (!uloz(sidlo)) return false;
+        pSubjekt.uIdSubSid = sidlo.uIdSub;
+    }
+    return uloz(pSubjekt);
+}
+
+bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
+    if (!memOdp) return false;
+    const bool tlm = FDbType == RUdurov::dbtTlm;
+    if (!tlm && FDbType != RUdurov::dbtVazivir)
+        throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze přihrát odpady."));
+    db::Transaction* tr = pImportDatabase->defaultTransaction();
+    if (!tr->active()) tr->start();
+    db::Query q(tr);
+    q.setSql(tlm ? QStringLiteral("insert into ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, KOD_ODP, KTG, KOD_NAKL, MN_PLUS, "
+                                  "MN_MINUS, DATUM, ID_UPRES, VRAK_ZNACKA, MN_KUS, VRAK_DRUH, ELEKTROSKUP, INFO_ZMEN)\r\n"
+                                  "values (:ID_ODPEVI, :ID_SUB, :ID_SUBP, :KOD_ODP, :KTG, :KOD_NAKL, :MN_PLUS, "
+                                  ":MN_MINUS, :DATUM, :ID_UPRES, :VRAK_ZNACKA, :MN_KUS, :VRAK_DRUH, :ELEKTROSKUP, "
+                                  ":INFO_ZMEN)")
+                 : QStringLiteral("insert into odpad (ODP_ROK, ODP_EVIDKOD, ODP_EVIDZUJ, ODP_EVIDPRO, ODP_PORADI, "
+                                  "ODP_PARTKOD, ODP_PARTZUJ, ODP_PARTPRO, ODP_DATUM, ODP_KOD, ODP_KTG, ODP_UPRES, "
+                                  "ODP_ZPNAKL, ODP_MNPLUS, ODP_MNMINUS, ODP_VRKZNACKA, ODP_VRKPOCET, ODP_VRKKTG, "
+                                  "ODP_ELSKUP, ODP_POZN)\r\nvalues (:ODP_ROK, :ODP_EVIDKOD, :ODP_EVIDZUJ, :ODP_EVIDPRO, "
+                                  ":ODP_PORADI, :ODP_PARTKOD, :ODP_PARTZUJ, :ODP_PARTPRO, :ODP_DATUM, :ODP_KOD, "
+                                  ":ODP_KTG, :ODP_UPRES, :ODP_ZPNAKL, :ODP_MNPLUS, :ODP_MNMINUS, :ODP_VRKZNACKA, "
+                                  ":ODP_VRKPOCET, :ODP_VRKKTG, :ODP_ELSKUP, :ODP_POZN)"));
+    memOdp->setFiltered(false);
+    p_NastavProgressMaximum(memOdp->recordCount());
+    int n = 0;
+    for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
+        ++n;
+        p_NastavProgress(QStringLiteral("Probíhá ukládání odpadů ..."), n);
+        if (!pImportDatabase->connected()) return false;
+        const QString kodOdp = t(*memOdp, "kodOdp");
+        const QString upres = kodOdp.mid(4, 2) == QLatin1String("99") ? t(*memOdp, "upres") : QString();
+        const double mnPlus = memOdp->value(QStringLiteral("mnPlus")).toDouble();
+        const double mnMinus = memOdp->value(QStringLiteral("mnMinus")).toDouble();
+        const QString vrakPocet = t(*memOdp, "vrakPocet");
+        bool okPocet = false;
+        const qint64 pocet = vrakPocet.toLongLong(&okPocet);
+        try {
+            if (tlm) {
+                const qint64 idSub = i(*memOdp, "idSub"), idSubP = i(*memOdp, "idSubP");
+                const QString ktg = t(*memOdp, "ktg"), osved = t(*memOdp, "osvedceni");
+                if (pJePovolenyOdpad && idSubP != idSub) {
+                    qint64 idUpres = 0;
+                    pJePovolenyOdpad(pImportDatabase, idSubP, kodOdp, ktg, upres, idUpres, true);
+                    p_UlozOsvedceniPovoleni(pImportDatabase, kodOdp, osved, idUpres, ktg, idSubP);
+                }
+                qint64 idUpres = 0;
+                if (pJePovolenyOdpad) {
+                    pJePovolenyOdpad(pImportDatabase, idSub, kodOdp, ktg, upres, idUpres, true);
+                    p_UlozOsvedceniPovoleni(pImportDatabase, kodOdp, osved, idUpres, ktg, idSub);
+                }
+                q.setParam(QStringLiteral("ID_ODPEVI"), i(*memOdp, "idOdp"));
+                q.setParam(QStringLiteral("ID_SUB"), idSub);
+                q.setParam(QStringLiteral("ID_SUBP"), idSubP);
+                q.setParam(QStringLiteral("KOD_ODP"), kodOdp);
+                q.setParam(QStringLiteral("KTG"), ktg);
+                q.setParam(QStringLiteral("KOD_NAKL"), textNeboNull(t(*memOdp, "kodNakl")));
+                q.setParam(QStringLiteral("MN_PLUS"), mnPlus > 0 ? QVariant(mnPlus) : QVariant());
+                q.setParam(QStringLiteral("MN_MINUS"), mnPlus > 0 ? QVariant() : QVariant(mnMinus));
+                q.setParam(QStringLiteral("DATUM"), konecRoku(gRokDS));
+                q.setParam(QStringLiteral("ID_UPRES"), idUpres ? QVariant(idUpres) : QVariant());
+                q.setParam(QStringLiteral("VRAK_ZNACKA"), textNeboNull(t(*memOdp, "znackaAuta")));
+                q.setParam(QStringLiteral("MN_KUS"), vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
+                q.setParam(QStringLiteral("VRAK_DRUH"), textNeboNull(t(*memOdp, "vrakDruh")));
+                q.setParam(QStringLiteral("ELEKTROSKUP"), textNeboNull(t(*memOdp, "elSkupina")));
+                q.setParam(QStringLiteral("INFO_ZMEN"), QStringLiteral("IMPORT_DS2012"));
+            } else {
+                q.setParam(QStringLiteral("ODP_ROK"), int(gRokDS));
+                q.setParam(QStringLiteral("ODP_DATUM"), konecRoku(gRokDS));
+                q.setParam(QStringLiteral("ODP_PORADI"), i(*memOdp, "idOdp"));
+                for (const auto& [par, pole] :
+                     {std::pair{"ODP_EVIDKOD", "evidKod"}, {"ODP_EVIDZUJ", "evidZuj"}, {"ODP_EVIDPRO", "evidPro"},
+                      {"ODP_PARTKOD", "partKod"}, {"ODP_PARTZUJ", "partZuj"}, {"ODP_PARTPRO", "partPro"},
+                      {"ODP_KOD", "kodOdp"}, {"ODP_KTG", "ktg"}, {"ODP_ZPNAKL", "kodNakl"},
+                      {"ODP_VRKZNACKA", "znackaAuta"}, {"ODP_VRKKTG", "vrakDruh"}, {"ODP_ELSKUP", "elSkupina"}})
+                    q.setParam(QString::fromLatin1(par), textNeboNull(t(*memOdp, pole)));
+                q.setParam(QStringLiteral("ODP_UPRES"), textNeboNull(upres));
+                q.setParam(QStringLiteral("ODP_MNPLUS"), mnPlus > 0 ? QVariant(mnPlus) : QVariant());
+                q.setParam(QStringLiteral("ODP_MNMINUS"), mnPlus > 0 ? QVariant() : QVariant(mnMinus));
+                q.setParam(QStringLiteral("ODP_VRKPOCET"),
+                           vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
+                q.setParam(QStringLiteral("ODP_POZN"), QStringLiteral("IMPORT_DS2012"));
+            }
+            q.execQuery();
+        } catch (const std::exception& e) {
+            const QString chyba = QString::fromUtf8(e.what());
+            const QString detail =
+                QStringLiteral("Evident\t%1 IČO: %2, ZÚJ: %3, provoz: %4\r\nPartner\t%5 IČO: %6, ZÚJ: %7, provoz: %8\r\n"
+                               "Odpad\t%9 Kód: %10, Ktg: %11, Nakl: %12, Mn+: %13, Mn-: %14")
+                    .arg(QString(), t(*memOdp, "evidKod"), t(*memOdp, "evidZuj"), t(*memOdp, "evidPro"), QString(),
+                         t(*memOdp, "partKod"), t(*memOdp, "partZuj"), t(*memOdp, "partPro"), QString())
+                    .arg(kodOdp, t(*memOdp, "ktg"), t(*memOdp, "kodNakl"), QString::number(mnPlus),
+                         QString::number(mnMinus));
+            if (TypEvi == 4 && chyba.contains(QLatin1String("E_NAKLODP_PART"), Qt::CaseInsensitive))
+                RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\nPro zadaný kód nakládání "
+                                                  "s odpadem je evident totožný s partnerem. Doporučujeme vrátit hlášení "
+                                                  "k opravě.\r\n\r\n%1")
+                                       .arg(detail));
+            else
+                RIdiro::DA_BoxWarn(
+                    QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\n%1\r\n\r\n%2").arg(chyba, detail));
+            return false;
+        }
+    }
+    commitUvnitrImportu(pImportDatabase);
+    return true;
+}

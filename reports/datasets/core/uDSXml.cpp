@@ -1,0 +1,180 @@
+// uDSXml: the path view and the loading of a report document.
+#include "uDSXml.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+
+#include "Cp1250.h"
+#include "DAFormatSettings.h"
+#include "DAerror.h"
+
+namespace {
+
+QStringList kroky(const QString& pCesta) {
+    return pCesta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+}
+
+QDomElement dite(const QDomElement& e, const QString& nazev) {
+    for (QDomNode n = e.firstChild(); !n.isNull(); n = n.nextSibling())
+        if (n.isElement() && n.toElement().tagName() == nazev) return n.toElement();
+    return {};
+}
+
+QDomElement najdi(QDomElement e, const QString& pCesta) {
+    for (const QString& k : kroky(pCesta)) {
+        if (e.isNull()) return {};
+        e = dite(e, k);
+    }
+    return e;
+}
+
+DAerror::EConvertError chybaCisla(const QString& t) {
+    return DAerror::EConvertError(QStringLiteral("'%1' není platné celé číslo").arg(t));
+}
+
+// The encoding named by the declaration of the document's first line.
+QString kodovani(const QByteArray& data) {
+    const int konec = data.indexOf("?>");
+    if (!data.startsWith("<?xml") || konec < 0) return {};
+    static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
+    const QRegularExpressionMatch m = re.match(QString::fromLatin1(data.left(konec)));
+    return m.hasMatch() ? m.captured(1).toLower() : QString();
+}
+
+}  // namespace
+
+TDSXml TDSXml::Najdi(const QString& pCesta) const {
+    return TDSXml(najdi(m_e, pCesta));
+}
+
+QString TDSXml::Text(const QString& pCesta) const {
+    const QDomElement e = najdi(m_e, pCesta);
+    return e.isNull() ? QString() : e.text();
+}
+
+bool TDSXml::TryInt(const QString& pCesta, int& pHodnota) const {
+    bool ok = false;
+    const int v = Text(pCesta).trimmed().toInt(&ok);
+    if (ok) pHodnota = v;
+    return ok;
+}
+
+int TDSXml::Int(const QString& pCesta) const {
+    int v = 0;
+    if (!TryInt(pCesta, v)) throw chybaCisla(Text(pCesta));
+    return v;
+}
+
+bool TDSXml::Bool(const QString& pCesta) const {
+    const QString t = Text(pCesta).trimmed();
+    if (t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (t == QLatin1String("0") || t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    throw DAerror::EConvertError(QStringLiteral("'%1' není platná logická hodnota").arg(t));
+}
+
+bool TDSXml::BoolDef(const QString& pCesta, bool pVychozi) const {
+    const QString t = Text(pCesta).trimmed();
+    if (t == QLatin1String("1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0) return true;
+    if (t == QLatin1String("0") || t.compare(QLatin1String("false"), Qt::CaseInsensitive) == 0) return false;
+    return pVychozi;
+}
+
+double TDSXml::Cislo(const QString& pCesta) const {
+    const QString t = Text(pCesta).trimmed();
+    if (t.isEmpty()) return 0;
+    QString s = t;
+    s.replace(QLatin1Char('.'), QLatin1Char(','));
+    DAFormatSettings::TFormatSettings fs = DAFormatSettings::SystemFormat();
+    double v = 0;
+    if (fs.DecimalSeparator != QLatin1Char(',')) s.replace(QLatin1Char(','), fs.DecimalSeparator);
+    if (!DAFormatSettings::TryStrToFloat(s, v, fs))
+        throw DAerror::EConvertError(QStringLiteral("'%1' není platné číslo").arg(t));
+    return v;
+}
+
+bool TDSXml::HasChildNodes(const QString& pCesta) const {
+    const QDomElement e = najdi(m_e, pCesta);
+    return !e.isNull() && e.hasChildNodes();
+}
+
+int TDSXml::Pocet(const QString& pCesta) const {
+    QStringList k = kroky(pCesta);
+    if (k.isEmpty()) return 0;
+    const QString jmeno = k.takeLast();
+    const QDomElement rodic = najdi(m_e, k.join(QLatin1Char('/')));
+    int n = 0;
+    if (rodic.isNull()) return 0;
+    for (QDomNode c = rodic.firstChild(); !c.isNull(); c = c.nextSibling())
+        if (c.isElement() && c.toElement().tagName() == jmeno) ++n;
+    return n;
+}
+
+TDSXml TDSXml::Polozka(const QString& pCesta, int pIndex) const {
+    QStringList k = kroky(pCesta);
+    if (k.isEmpty() || pIndex < 0) return {};
+    const QString jmeno = k.takeLast();
+    const QDomElement rodic = najdi(m_e, k.join(QLatin1Char('/')));
+    if (rodic.isNull()) return {};
+    int n = 0;
+    for (QDomNode c = rodic.firstChild(); !c.isNull(); c = c.nextSibling())
+        if (c.isElement() && c.toElement().tagName() == jmeno && n++ == pIndex) return TDSXml(c.toElement());
+    return {};
+}
+
+TDSXml TDSXml::Dite(const QString& pCesta) const {
+    QDomElement e = m_e;
+    for (const QString& k : kroky(pCesta)) {
+        QDomElement d = dite(e, k);
+        if (d.isNull()) {
+            d = e.ownerDocument().createElement(k);
+            e.appendChild(d);
+        }
+        e = d;
+    }
+    return TDSXml(e);
+}
+
+TDSXml TDSXml::Pridej(const QString& pCesta) const {
+    QStringList k = kroky(pCesta);
+    if (k.isEmpty()) return {};
+    const QString jmeno = k.takeLast();
+    QDomElement rodic = Dite(k.join(QLatin1Char('/'))).m_e;
+    QDomElement e = rodic.ownerDocument().createElement(jmeno);
+    rodic.appendChild(e);
+    return TDSXml(e);
+}
+
+void TDSXml::Zapis(const QString& pCesta, const QString& pText) const {
+    QDomElement e = Dite(pCesta).m_e;
+    while (e.hasChildNodes()) e.removeChild(e.firstChild());
+    if (!pText.isEmpty()) e.appendChild(e.ownerDocument().createTextNode(pText));
+}
+
+QDomDocument DS_NactiXmlDokument(const QString& pSoubor) {
+    QFile f(pSoubor);
+    if (!f.open(QIODevice::ReadOnly))
+        throw DAerror::EInOutError(QStringLiteral("Soubor '%1' nelze otevřít: %2").arg(pSoubor, f.errorString()));
+    const QByteArray data = f.readAll();
+    QDomDocument doc;
+    QString zprava;
+    int radek = 0, sloupec = 0;
+    bool ok = false;
+    const QString kod = kodovani(data);
+    if (kod == QLatin1String("windows-1250") || kod == QLatin1String("cp1250")) {
+        // Qt has no codec of its own for the code page: the text goes in decoded, its
+        // declaration naming what it is now.
+        QString text = cp1250::decode(data);
+        const int konec = text.indexOf(QStringLiteral("?>"));
+        text = QStringLiteral("<?xml version=\"1.0\"?>") + text.mid(konec + 2);
+        ok = doc.setContent(text, false, &zprava, &radek, &sloupec);
+    } else {
+        ok = doc.setContent(data, false, &zprava, &radek, &sloupec);
+    }
+    if (!ok)
+        throw DAerror::Exception(QStringLiteral("Soubor '%1' není platný XML dokument: %2 (řádek %3, sloupec %4)")
+                                     .arg(pSoubor, zprava)
+                                     .arg(radek)
+                                     .arg(sloupec));
+    return doc;
+}

@@ -1,0 +1,60 @@
+// uDSXml: the element view of a report document by paths ("sekce1/ohlasovatel/ic").
+//
+// Reads never create: a missing element reads as the empty text and as a null view.
+// Writes create the elements of a path where they are first written, so that the order
+// of writing is the order in the file. Names are compared exactly.
+#pragma once
+
+#include <QDomDocument>
+#include <QDomElement>
+#include <QString>
+
+class TDSXml {
+  public:
+    TDSXml() = default;
+    explicit TDSXml(const QDomElement& e) : m_e(e) {}
+
+    bool isNull() const { return m_e.isNull(); }
+    const QDomElement& dom() const { return m_e; }
+    QString Nazev() const { return m_e.tagName(); }
+
+    // --- Reading --------------------------------------------------------------
+    // The first element along the path; a null view when a step is missing.
+    TDSXml Najdi(const QString& pCesta) const;
+    // The text of the element at the path (its own text when empty); empty when missing.
+    QString Text(const QString& pCesta = QString()) const;
+    // The text as an integer; raises DAerror::EConvertError when it is none (also empty).
+    int Int(const QString& pCesta) const;
+    // The text as an integer; false when it is none.
+    bool TryInt(const QString& pCesta, int& pHodnota) const;
+    // "1"/"true" true, "0"/"false" false; anything else raises DAerror::EConvertError.
+    bool Bool(const QString& pCesta) const;
+    // The text as a Boolean, pVychozi when empty or no Boolean.
+    bool BoolDef(const QString& pCesta, bool pVychozi) const;
+    // A number of the report ("." or ","), read with the process's number format; 0
+    // for an empty text; raises DAerror::EConvertError when it is none.
+    double Cislo(const QString& pCesta) const;
+    // The element at the path exists and has child nodes (elements or text).
+    bool HasChildNodes(const QString& pCesta = QString()) const;
+    QString Atribut(const QString& pNazev) const { return m_e.attribute(pNazev); }
+    // The elements named by the last step of the path under the element before it.
+    int Pocet(const QString& pCesta) const;
+    TDSXml Polozka(const QString& pCesta, int pIndex) const;
+
+    // --- Writing --------------------------------------------------------------
+    // The element at the path, created (with the missing steps) when not there.
+    TDSXml Dite(const QString& pCesta) const;
+    // A new element named by the last step, appended under the element before it.
+    TDSXml Pridej(const QString& pCesta) const;
+    // Writes the text into the element at the path (created where missing).
+    void Zapis(const QString& pCesta, const QString& pText) const;
+    void ZapisAtribut(const QString& pNazev, const QString& pHodnota) const { m_e.toElement().setAttribute(pNazev, pHodnota); }
+
+  private:
+    QDomElement m_e;
+};
+
+// Loads a report file: windows-1250 documents are decoded through the code page of
+// ours, no DTD or external entity is read. Raises DAerror::Exception with a Czech
+// text (the parser's message with line and column) for a file that does not load.
+QDomDocument DS_NactiXmlDokument(const QString& pSoubor);

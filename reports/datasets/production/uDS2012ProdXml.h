@@ -1,0 +1,48 @@
+// uDS2012ProdXml: the parts of the production report "F_ODP_PROD" that the production
+// data set reads and writes, as paths of the document view (uDSXml) below the root.
+// Every edition of the form reads through the same paths: an element an older edition
+// lacks reads as an empty text, a false flag or none.
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+
+#include "uDSXml.h"
+
+namespace prodxml {
+
+// Section 1: identification.
+inline const QString kRok = QStringLiteral("sekce1/rok");
+inline const QString kDoplnene = QStringLiteral("sekce1/radneDoplneneHlaseni");
+inline const QString kEvidencniCislo = QStringLiteral("sekce1/radneDoplneneHlaseni/doplnene/evidencniCislo");
+inline const QString kOrpSopKod = QStringLiteral("sekce1/overovatel/orpSop/orpSopKod");
+inline const QString kOrpSopText = QStringLiteral("sekce1/overovatel/orpSop/orpSopText");
+inline const QString kVyberSubjektu = QStringLiteral("sekce1/ohlasovatel/spolecnostVyber");
+inline const QString kAdresaSidla = QStringLiteral("sekce1/ohlasovatel/adresa/adresaVyber/adresaNonIszr/adresaCr");
+inline const QString kCzNace = QStringLiteral("sekce1/ohlasovatelOstatni/cznace");
+inline const QString kProvozovna = QStringLiteral("sekce1/provozovna");
+inline const QString kAdresaProvozovny =
+    QStringLiteral("sekce1/provozovna/adresa/adresaVyber/adresaNonIszr/adresaCr");
+inline const QString kPid = QStringLiteral("sekce1/provozovnaOstatni/integrovanePovoleni/pid");
+inline const QString kKomunalniOdpady =
+    QStringLiteral("sekce1/provozovnaOstatni/zapojeniDoSystemuSberuKomunOdpadu/odpady/odpadySeq");
+inline const QString kObecniSystem = QStringLiteral("sekce1/provozovnaOstatni/udajeOObecnimSystemuNakladani/vyberAnoNe");
+inline const QString kVyplnil = QStringLiteral("sekce1/hlaseniVyplnil");
+inline const QString kPoznamka = QStringLiteral("sekce1/poznamka");
+
+// Section 2: wastes, their balance lines and the partners.
+inline const QString kOdpad = QStringLiteral("sekce2/odpadSeq");
+inline const QString kBilance = QStringLiteral("bilanceSeq");
+inline const QString kPartner = QStringLiteral("sekce2/partnerSeq");
+
+// Section 3: sludge; sections 4 (landfill, or its zero-report form) and 5.
+inline const QString kKal = QStringLiteral("sekce3/tabulkySekce3/tabulkaSekce3Seq");
+inline const QString kSkladka = QStringLiteral("sekce4/tabulka1");
+inline const QString kSkladkaNulova = QStringLiteral("sekce4Nulove");
+inline const QString kSystemObce = QStringLiteral("sekce5/systemNakladaniSOdpadyVObci");
+
+}  // namespace prodxml
+
+// A production report file loaded (uDSXml's loading) with its root "F_ODP_PROD";
+// raises "Soubor '%s' není hlášení o produkci a nakládání s odpady!" for another root.
+QDomDocument DS_NactiF_ODP_PROD(const QString& pSoubor);

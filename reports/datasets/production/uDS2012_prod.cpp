@@ -1,0 +1,595 @@
+// uDS2012_prod: the production report data set.
+#include "uDS2012_prod.h"
+
+#include <QRegularExpression>
+
+#include "DAerror.h"
+#include "DIdedi.h"
+#include "RUdurov.h"
+#include "ZIRiraz.h"
+#include "uDASkladky.h"
+#include "RIdiro.h"
+#include "uDS2012ProdXml.h"
+
+TDS2012_prod::TDS2012_prod(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
+                           TLogProcedure pLogProcedure)
+    : TDS2012(pXmlFile, pDb, pUserLogin, pLogProcedure) {}
+
+TDS2012_prod::~TDS2012_prod() = default;
+
+bool TDS2012_prod::Import2Object() {
+    if (FXmlFile.isEmpty()) return false;
+    FDokument = DS_NactiF_ODP_PROD(FXmlFile);
+    const TDSXml root = Xml_F_ODP_PROD();
+    try {
+        const QString vnejsi = root.Najdi(QStringLiteral("sekce1/provozovna/icz")).dom().text();
+        if (root.Text(QStringLiteral("sekce1/provozovna/icz/icz")).isEmpty() && !vnejsi.isEmpty())
+            root.Zapis(QStringLiteral("sekce1/provozovna/icz/icz"), vnejsi);
+    } catch (const std::exception&) {
+    }
+    try {
+        if (p_ObsahujeElement(root.Najdi(prodxml::kDoplnene).dom(), QStringLiteral("Doplnene")))
+            DoplneneHlaseniCislo = root.Text(prodxml::kEvidencniCislo);
+    } catch (const std::exception&) {
+    }
+    return true;
+}
+
+int TDS2012_prod::GetRokHlaseni() { return Xml_F_ODP_PROD().Int(prodxml::kRok); }
+
+namespace {
+// An integer element as text; empty when it is missing or no integer.
+QString celeCisloText(const TDSXml& pUzel, const QString& pCesta) {
+    int v = 0;
+    return pUzel.TryInt(pCesta, v) ? QString::number(v) : QString();
+}
+}  // namespace
+
+void TDS2012_prod::adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam) {
+    const QString zujKod = celeCisloText(a, QStringLiteral("zujKod"));
+    const QString iczujKod = celeCisloText(a, QStringLiteral("iczujKod"));
+    const QString cisloDomovni = celeCisloText(a, QStringLiteral("cisloDomovni"));
+    const QString psc = a.Text(QStringLiteral("psc"));
+    const QString krajKod = a.Text(QStringLiteral("krajKod"));
+    const QString okresKod = a.Text(QStringLiteral("okresKod"));
+    QString kod, nazev;
+    p_GetZujKodANazev(zujKod, a.Text(QStringLiteral("zujNazev")), iczujKod, a.Text(QStringLiteral("iczujNazev")),
+                      QString(), kod, nazev);
+    p_VyplnXsdAdresaCr(pZaznam, kod, nazev, a.Text(QStringLiteral("ulice")), cisloDomovni,
+                       a.Text(QStringLiteral("cisloOrientacni")), a.Text(QStringLiteral("cisloPopisne")),
+                       a.Text(QStringLiteral("zujNazev")), psc, a.Text(QStringLiteral("krajNazev")), krajKod,
+                       a.Text(QStringLiteral("okresNazev")), okresKod);
+}
+
+TSubjekt TDS2012_prod::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
+    const TDSXml root = Xml_F_ODP_PROD();
+    TDS2012XsdSubjekt xsd;
+    p_ClearXsdSubjekt(xsd);
+    TDS2012XsdAdresaCr sidlo, provoz;
+    sidlo.Init();
+    provoz.Init();
+    adresa(root.Najdi(prodxml::kAdresaSidla), sidlo);
+    adresa(root.Najdi(prodxml::kAdresaProvozovny), provoz);
+
+    const TDSXml v = root.Najdi(prodxml::kVyberSubjektu);
+    const TDSXml p = root.Najdi(prodxml::kProvozovna);
+    TDS2012XsdSubjekt h;
+    h.JeSidlo = SidloProvoz == subSidlo;
+    h.pravOs_Ic = v.Text(QStringLiteral("pravnickaOsoba/ic"));
+    h.pravOs_Nazev = v.Text(QStringLiteral("pravnickaOsoba/nazev"));
+    h.fyzOs_Ic = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/ic"));
+    h.fyzOs = !h.fyzOs_Ic.isEmpty();
+    h.fyzOs_Nazev = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/nazev"));
+    h.fyzOs_Jmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
+    h.fyzOs_Prijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
+    h.zahOs_KodZeme = v.Text(QStringLiteral("zahranicniOsoba/kodZeme"));
+    h.zahOs = !h.zahOs_KodZeme.isEmpty();
+    h.zahOs_NazevZeme = v.Text(QStringLiteral("zahranicniOsoba/nazevZeme"));
+    h.zahOs_Nazev = v.Text(QStringLiteral("zahranicniOsoba/nazev"));
+    h.zahOs_IdCislo = v.Text(QStringLiteral("zahranicniOsoba/identifikacniCislo"));
+    h.pravOsBezIc_IdCislo = v.Text(QStringLiteral("pravnickaOsobaBezIc/identifikacniCislo"));
+    h.pravOsBezIc = !h.pravOsBezIc_IdCislo.isEmpty();
+    h.pravOsBezIc_Nazev = v.Text(QStringLiteral("pravnickaOsobaBezIc/nazev"));
+    h.sidlo_AdresaCr = sidlo;
+    h.provoz_Nazev = p.Text(QStringLiteral("nazev"));
+    h.provoz_Icp = p.Text(QStringLiteral("icp/icp"));
+    h.provoz_Icz = p.Text(QStringLiteral("icz/icz"));
+    h.provoz_Ics = p.Text(QStringLiteral("ics/ics"));
+    h.provoz_Icob = p.Text(QStringLiteral("icob/icob"));
+    h.provoz_AdresaCr = provoz;
+    h.CzNace = root.Text(prodxml::kCzNace);
+    h.Poznamka = root.Text(prodxml::kPoznamka);
+    p_VyplnXsdSubjekt(xsd, h);
+    if (SidloProvoz == subSidlo) {
+        xsd.provoz_Icp.clear();
+        xsd.provoz_Icz.clear();
+        xsd.provoz_Ics.clear();
+        xsd.provoz_Icob.clear();
+    }
+    return p_XsdSubjektDoSubjektu(xsd);
+}
+
+TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel(TDS2012Subjekt pOhlasovatel) {
+    const TDSXml root = Xml_F_ODP_PROD();
+    TDS2012SubParams r;
+    r.supZarizeni313 = p_JeZarizeni313(pOhlasovatel);
+    SubParams_Init(r);
+
+    const TDSXml vyplnil = root.Najdi(prodxml::kVyplnil);
+    const TDSXml v = root.Najdi(prodxml::kVyberSubjektu);
+    r.supVyplnilJmeno = vyplnil.Text(QStringLiteral("jmeno"));
+    r.supVyplnilPrijmeni = vyplnil.Text(QStringLiteral("prijmeni"));
+    r.supFyzickaOsobaJmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
+    r.supFyzickaOsobaPrijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
+    r.supEmail = vyplnil.Text(QStringLiteral("kontakt/email"));
+    r.supTelPred = vyplnil.Text(QStringLiteral("kontakt/telefon/predvolba"));
+    r.supTelefon = vyplnil.Text(QStringLiteral("kontakt/telefon/cislo"));
+    r.supFaxPred = vyplnil.Text(QStringLiteral("kontakt/fax/predvolba"));
+    r.supFax = vyplnil.Text(QStringLiteral("kontakt/fax/cislo"));
+    r.supMobilPred = vyplnil.Text(QStringLiteral("kontakt/mobil/predvolba"));
+    r.supMobil = vyplnil.Text(QStringLiteral("kontakt/mobil/cislo"));
+    r.supPID = root.Text(prodxml::kPid);
+    r.supTypHlaseni = QStringLiteral("20_383/2001");
+    r.supZapojDoSystemu = root.Pocet(prodxml::kKomunalniOdpady) > 0;
+    r.supPoznamka = root.Text(prodxml::kPoznamka);
+    try {
+        r.supNuloveHlaseni = root.Bool(QStringLiteral("sekce1/provozovna/nuloveHlaseni"));
+    } catch (const std::exception&) {
+        r.supNuloveHlaseni = false;
+    }
+
+    try {
+        const TDSXml udaje = root.Najdi(QStringLiteral("sekce1/provozovnaOstatni/udajeOObecnimSystemuNakladani"));
+        r.supObecKomunal = true;
+        if (p_ObsahujeElement(udaje.dom(), QStringLiteral("VyberAnoNe")) ||
+            !p_ObsahujeElement(root.dom(), QStringLiteral("Sekce5")))
+            r.supObecKomunal = udaje.Bool(QStringLiteral("vyberAnoNe"));
+    } catch (const std::exception&) {
+        r.supObecKomunal = false;
+    }
+    if (r.supObecKomunal) {
+        const TDSXml s = root.Najdi(prodxml::kSystemObce);
+        try {
+            r.supList5Puvodci = QString::number(s.Int(QStringLiteral("pocetPuvodcu")));
+        } catch (const std::exception&) {
+        }
+        try {
+            r.supList5Komunal = s.Bool(QStringLiteral("platbaObcanuPodleMnozstvi"));
+        } catch (const std::exception&) {
+        }
+        try {
+            r.supList5Stavebni = s.Bool(QStringLiteral("nastavenSystemNakladani"));
+        } catch (const std::exception&) {
+        }
+        try {
+            r.supList5Textil = s.Bool(QStringLiteral("sberTextilu"));
+        } catch (const std::exception&) {
+        }
+    }
+
+    if (HromadnyImport) {
+        r.supUserAgent = root.Text(QStringLiteral("meta-info/user-agent"));
+        r.supAgentVersion = root.Text(QStringLiteral("meta-info/user-agent-version"));
+        r.supFormVersion = root.Text(QStringLiteral("meta-info/form-version"));
+        if (r.supUserAgent.compare(QLatin1String("Tolmark"), Qt::CaseInsensitive) == 0 &&
+            r.supAgentVersion.count(QLatin1Char('.')) >= 4)
+            r.supOlmVerze = r.supAgentVersion.section(QLatin1Char('.'), 0, 3);
+    }
+    return r;
+}
+
+bool TDS2012_prod::p_JeZarizeni313(const TDS2012Subjekt& pSubjekt) {
+    try {
+        if (FDbDunsel == nullptr || !FDbDunsel->connected()) return false;
+        const QString ico = RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(pSubjekt.subjekt.uICO), 8);
+        const QString icz = pSubjekt.subjekt.uIcz;
+        if (icz.isEmpty()) return false;
+        const int rok = Xml_F_ODP_PROD().Int(prodxml::kRok);
+        const QString kraj = DIdedi::DA_SqlGetString(QStringLiteral("select NUTS4 from ZUJ where NUTS5 = :ZUJ"), FDb,
+                                                     QString(), nullptr,
+                                                     {{QStringLiteral("ZUJ"), pSubjekt.subjekt.uNUTS5}});
+        QString idZrsp, idZariz;
+        DIdedi::DA_SqlGetValues(
+            QStringLiteral("select first 1 p.ZRSP_ID, p.ZRSP_IDZARIZ from ZRZPROVOZOVATEL p "
+                           "join ZARIZ z on p.ZRSP_IDZARIZ = z.ZRZ_ID "
+                           "where (p.ZRSP_PLATNOSTOD is null or extract(year from p.ZRSP_PLATNOSTOD) <= :ROK1) "
+                           "and (p.ZRSP_PLATNOSTDO is null or extract(year from p.ZRSP_PLATNOSTDO) >= :ROK2) "
+                           "and p.ZRSP_PROVOZOVATELIC = :ICO and z.ZRZ_IDENT = :ICZ "
+                           "and (p.ZRSP_KRAJ = :KRAJ or p.ZRSP_KRAJ = 'CZ') and z.ZRZ_TYP = 'Z'"),
+            FDbDunsel,
+            {{QStringLiteral("ROK1"), rok},
+             {QStringLiteral("ROK2"), rok},
+             {QStringLiteral("ICO"), ico},
+             {QStringLiteral("ICZ"), icz},
+             {QStringLiteral("KRAJ"), kraj}},
+            idZrsp, idZariz);
+        if (idZrsp.isEmpty() || idZariz.isEmpty()) return false;
+        return DIdedi::DA_SqlExists(
+            QStringLiteral("select 1 from ZRZROZSAH r join ZKATALOG k on r.ZRRO_IDZKATALOG = k.ZKTL_ID "
+                           "where r.ZRRO_IDZARIZ = :ZARIZ and r.ZRRO_IDZRSP = :ZRSP and k.ZKTL_KOD = '3.1.3'"),
+            FDbDunsel, {{QStringLiteral("ZARIZ"), idZariz.toLongLong()}, {QStringLiteral("ZRSP"), idZrsp.toLongLong()}});
+    } catch (...) {
+        return false;
+    }
+}
+
+// --- The import ------------------------------------------------------------------
+
+namespace {
+// A report number: "." read as ","; 0 when it is no number.
+double cisloZTextu(QString pText) {
+    pText.replace(QLatin1Char('.'), QLatin1Char(','));
+    pText.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = pText.trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+// Clears the flag when the scope ends, also on an error.
+struct TPriznak {
+    explicit TPriznak(bool& p) : b(p) { b = true; }
+    ~TPriznak() { b = false; }
+    bool& b;
+};
+}  // namespace
+
+qint64 TDS2012_prod::p_TextNaCeleCislo(const QString& pText) { return static_cast<qint64>(cisloZTextu(pText)); }
+
+TDS2012Odpad TDS2012_prod::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const QString& KodOdpadu,
+                                                const QString& NazevOdpadu, const QString& KategorieOdpadu,
+                                                const TDSXml& Bilance) {
+    TDS2012Odpad r;
+    r.Init();
+    int idx = 0;
+    if (Bilance.TryInt(QStringLiteral("partnerIndex"), idx)) r.partnerIndex = idx;
+    r.idSub = OhlasovatelIdSub;
+    r.kodOdp = KodOdpadu;
+    r.ktg = p_KategorieZXml(KategorieOdpadu);
+    r.kodNakl = Bilance.Text(QStringLiteral("kodZpusobuNakladani/kod"));
+    r.mnPlus = cisloZTextu(Bilance.Text(QStringLiteral("mnozstviOdpadu/celkem")));
+    r.mnMinus = cisloZTextu(Bilance.Text(QStringLiteral("mnozstviOdpadu/zTohoDleSloupce7")));
+    r.upres = p_UpresneniZXml(NazevOdpadu);
+    QString osv = Bilance.Text(QStringLiteral("osvedceniPred01012016/cisloOsvedceni"));
+    if (osv.isEmpty()) osv = Bilance.Text(QStringLiteral("osvedceniPo01012016/cisloOsvedceni"));
+    r.osvedceni = osv.left(20);
+    return r;
+}
+
+bool TDS2012_prod::p_PartnerJeOdkazovan(qint64 pIndex) {
+    if (!FPartnerIndexList) {
+        FPartnerIndexList = std::make_unique<QList<qint64>>();
+        for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
+            const QVariant v = memOdp->value(QStringLiteral("partnerIndex"));
+            if (!v.isNull() && !FPartnerIndexList->contains(v.toLongLong())) FPartnerIndexList->append(v.toLongLong());
+        }
+        memOdp->first();
+    }
+    return FPartnerIndexList->removeOne(pIndex);
+}
+
+bool TDS2012_prod::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
+    if (StillWorking) return false;
+    TPriznak prace(StillWorking);
+    if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
+    db::Transaction* tr = ImportDatabase ? ImportDatabase->defaultTransaction() : nullptr;
+    if (tr && !tr->active()) tr->start();
+    const auto zpet = [tr] {
+        if (tr && tr->active()) tr->rollback();
+    };
+    try {
+        TPriznak vImportu(FVImportu);
+        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
+        TDS2012Subjekt ohlasovatel;
+        if (!Import2MemTable(ohlasovatel)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat tabulek!"));
+        if (!Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad))
+            throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
+    } catch (...) {
+        zpet();
+        throw;
+    }
+    if (tr && tr->active()) tr->commit();
+    p_NastavProgress(QStringLiteral("Dokončuje se import ..."), 0);
+    return true;
+}
+
+bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
+    Ohlasovatel.Clear();
+    if (!TDS2012::Import2MemTable(Ohlasovatel)) return false;
+    const TDSXml root = Xml_F_ODP_PROD();
+    const auto odmitnuto = [] { throw DAerror::Exception(QString()); };
+
+    p_Log(QStringLiteral("Import Ohlašovatele"));
+    Ohlasovatel.subjekt = GetSubjektFromOhlasovatel(subProvoz);
+    Ohlasovatel.partnerIndex = -1;
+    if (!p_KontrolaOrp(Ohlasovatel)) odmitnuto();
+    if (!p_ImportSubjektu(Ohlasovatel)) odmitnuto();
+    if (Ohlasovatel.subjekt.uKodPro != QLatin1String("0")) {
+        TDS2012Subjekt sidlo;
+        sidlo.subjekt = GetSubjektFromOhlasovatel(subSidlo);
+        sidlo.partnerIndex = -2;
+        if (!p_ImportSubjektu(sidlo)) odmitnuto();
+    }
+    Ohlasovatel.subParams = GetSubParamsFromOhlasovatel(Ohlasovatel);
+    if (Ohlasovatel.subjekt.uTypSub == QLatin1String("X"))
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("SUBJEKT_BEZ_IC");
+    else if (!root.Text(prodxml::kVyberSubjektu + QStringLiteral("/fyzickaOsobaPodnikajici/ic")).isEmpty())
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
+    else
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("PRAVNICKA_OSOBA");
+
+    p_Log(QStringLiteral("Import Odpadů"));
+    const int odpadu = root.Pocet(prodxml::kOdpad);
+    p_NastavProgressMaximum(odpadu);
+    for (int i = 0; i < odpadu; ++i) {
+        if (i % 10 == 0) p_NastavProgress(QStringLiteral("Probíhá import odpadů ..."), i);
+        const TDSXml odpad = root.Polozka(prodxml::kOdpad, i);
+        const int bilanci = odpad.Pocet(prodxml::kBilance);
+        for (int b = 0; b < bilanci; ++b) {
+            const TDS2012Odpad o = GetOdpadFromOdpadSeq(
+                Ohlasovatel.subjekt.uIdSub, odpad.Text(QStringLiteral("katalogoveCisloOdpadu/kod")),
+                odpad.Text(QStringLiteral("katalogoveCisloOdpadu/nazev")),
+                odpad.Text(QStringLiteral("kategorieOdpaduVyberVycet")), odpad.Polozka(prodxml::kBilance, b));
+            p_ImportOdpadu(memOdp, o, Ohlasovatel);
+        }
+    }
+
+    const int partneru = root.Pocet(prodxml::kPartner);
+    p_Log(QStringLiteral("Import Partnerů (%1)").arg(partneru));
+    p_NastavProgressMaximum(partneru);
+    for (int j = 0; j < partneru; ++j) {
+        if (j % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá import partnerů ..."), j);
+        const TDSXml partner = root.Polozka(prodxml::kPartner, j);
+        const qint64 index = partner.Int(QStringLiteral("partnerIndex"));
+        if (!p_PartnerJeOdkazovan(index)) continue;
+        TDS2012Subjekt s;
+        s.Clear();
+        s = GetSubjektFromPartner(partner.Najdi(QStringLiteral("partner")), index);
+        if (!p_ImportSubjektu(s)) odmitnuto();
+    }
+    memOdp->setFiltered(false);
+    memOdp->setFilter(nullptr);
+
+    p_Log(QStringLiteral("Kontrola podle DUNSEL"));
+    if (FDunselAvailable && !p_KontrolaSubjektuDleDunsel())
+        throw DAerror::Exception(QStringLiteral("Chyba při opravě subjektů!"));
+    p_Log(QStringLiteral("Kontrola sídel"));
+    if (!p_KontrolaSidelSubjektu()) return false;
+    p_Log(QStringLiteral("Kontrola povinných údajů"));
+    p_NastavProgress(QStringLiteral("Probíhá kontrola povinných údajů ..."), 0);
+    if (!p_KontrolaVyplneniZuj()) return false;
+    p_Log(QStringLiteral("Kontrola odpadů"));
+    return p_KontrolaPartneruOdpadu(memSub, memOdp, memPartIdxImp);
+}
+
+bool TDS2012_prod::Import2Db(db::Database* ImportDatabase, TDS2012Subjekt& Ohlasovatel,
+                             TJePovolenyOdpad pJePovolenyOdpad) {
+    if (!FDb || !ImportDatabase) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
+    if (FDokument.isNull()) throw DAerror::Exception(QStringLiteral("Data nejsou připravena!"));
+    if (FDunselAvailable && FDbDunsel) {
+        db::Transaction* t = FDbDunsel->defaultTransaction();
+        if (!t) throw DAerror::Exception(QStringLiteral("Chyba připojení k databázi DUNSEL!"));
+        if (!t->active()) t->start();
+    }
+    p_Log(QStringLiteral("Import subjektů do databáze"));
+    if (!p_UlozSidlaAProvozovny(ImportDatabase)) return false;
+    SubParams_SaveToDb(ImportDatabase, Ohlasovatel.subjekt.uIdSub, Ohlasovatel.subParams);
+    p_Log(QStringLiteral("Import odpadů do databáze"));
+    if (!p_UlozOdpadyDoDb(ImportDatabase, pJePovolenyOdpad)) return false;
+    p_Log(QStringLiteral("Import HLAS_COV"));
+    if (!p_ImportKaluCov(Ohlasovatel, ImportDatabase)) return false;
+    if (RUdurov::DA_GetDbTyp(FDb, false) != RUdurov::dbtTlm) return true;
+    p_Log(QStringLiteral("Import komunálních odpadů"));
+    if (!p_ImportKomunalnichOdpadu(Ohlasovatel, ImportDatabase)) return false;
+    p_Log(QStringLiteral("Import skládek"));
+    return p_ImportSkladky(Ohlasovatel, ImportDatabase);
+}
+
+bool TDS2012_prod::p_ImportKaluCov(const TDS2012Subjekt& Ohlasovatel, db::Database* ImportDatabase) {
+    if (FDokument.isNull()) return false;
+    try {
+        db::Transaction* tr = ImportDatabase->defaultTransaction();
+        if (!tr->active()) tr->start();
+        db::Query q(tr);
+        const TDSXml root = Xml_F_ODP_PROD();
+        const int pocet = root.Pocet(prodxml::kKal);
+        // element, HLAS_COV column, KAL column (empty: not stored), integer
+        struct TSloupec {
+            const char* prvek;
+            const char* tlm;
+            const char* nerta;
+            bool cele;
+        };
+        static const TSloupec sloupce[] = {
+            {"ph", "PH", "KAL_PH", false},
+            {"susina", "SUSINA", "KAL_SUSINA", false},
+            {"cd", "CD", "KAL_CD", false},
+            {"cu", "CU", "KAL_CU", false},
+            {"hg", "HG", "KAL_HG", false},
+            {"pb", "PB", "KAL_PB", false},
+            {"zn", "ZN", "KAL_ZN", false},
+            {"as", "AST", "KAL_AS", false},
+            {"cr", "CR", "KAL_CR", false},
+            {"ni", "NI", "KAL_NI", false},
+            {"aox", "AOX", "KAL_AOX", false},
+            {"pcb", "PCB", "KAL_PCB", false},
+            {"pau", "PAU", "", false},
+            {"uvedenyKod", "KOD_ODP", "", false},
+            {"typSubjektu", "TYPSUBJEKTU", "", false},
+            {"mikrobiologickeUkazateleKalu/enterokoky/minHodnota", "ENTEROKOK_MIN", "KAL_ENTMIN", true},
+            {"mikrobiologickeUkazateleKalu/enterokoky/maxHodnota", "ENTEROKOK_MAX", "KAL_ENTMAX", true},
+            {"mikrobiologickeUkazateleKalu/escherichiaColi/minHodnota", "ESCHERICHIACOLI_MIN", "", true},
+            {"mikrobiologickeUkazateleKalu/escherichiaColi/maxHodnota", "ESCHERICHIACOLI_MAX", "", true},
+            {"termotolerantniKoliformnBakterie/minHodnota", "TERMOBAK_MIN", "KAL_TKBMIN", true},
+            {"termotolerantniKoliformnBakterie/maxHodnota", "TERMOBAK_MAX", "KAL_TKBMAX", true},
+            {"salmonellaSP/pozitivni", "SALMONELLA_MIN", "KAL_SALPOZITIV", true},
+            {"salmonellaSP/negativni", "SALMONELLA_MAX", "KAL_SALNEGATIV", true},
+        };
+        for (int k = 0; k < pocet; ++k) {
+            const bool tlm = FDbType == RUdurov::dbtTlm;
+            if (!tlm && FDbType != RUdurov::dbtVazivir)
+                throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze importovat kaly."));
+            QStringList nazvy;
+            QMap<QString, QVariant> hodnoty;
+            if (tlm) {
+                nazvy << QStringLiteral("ID_SUB") << QStringLiteral("ROK");
+            } else {
+                nazvy << QStringLiteral("KAL_FIRKOD") << QStringLiteral("KAL_FIRZUJ") << QStringLiteral("KAL_FIRPRO")
+                      << QStringLiteral("KAL_ROK");
+            }
+            for (const TSloupec& s : sloupce) {
+                const QString sl = QString::fromLatin1(tlm ? s.tlm : s.nerta);
+                if (!sl.isEmpty()) nazvy << sl;
+            }
+            if (tlm)
+                nazvy << QStringLiteral("PRILOHA");
+            else
+                nazvy << QStringLiteral("KAL_POZN");
+            for (const QString& n : nazvy) hodnoty.insert(n, QVariant());
+
+            const TDSXml r = root.Polozka(prodxml::kKal, k);
+            bool nejakaHodnota = false;
+            for (const TSloupec& s : sloupce) {
+                const QString sl = QString::fromLatin1(tlm ? s.tlm : s.nerta);
+                if (sl.isEmpty()) continue;
+                const QString prvek = QString::fromLatin1(s.prvek);
+                if (s.cele) {
+                    int v = 0;
+                    if (r.TryInt(prvek, v)) {
+                        hodnoty[sl] = v;
+                        nejakaHodnota = true;
+                    }
+                } else {
+                    const QString t = r.Text(prvek);
+                    if (!t.isEmpty()) {
+                        hodnoty[sl] = t;
+                        nejakaHodnota = true;
+                    }
+                }
+            }
+            if (tlm) {
+                try {
+                    const QString t = r.Text(QStringLiteral("volbaProMikrobiologickeUkazatele"));
+                    hodnoty[QStringLiteral("PRILOHA")] = t;
+                    if (!t.isEmpty()) nejakaHodnota = true;
+                } catch (const std::exception&) {
+                }
+            }
+            if (!nejakaHodnota) break;
+            if (tlm) {
+                hodnoty[QStringLiteral("ID_SUB")] = Ohlasovatel.subjekt.uIdSub;
+                hodnoty[QStringLiteral("ROK")] = gRokDS;
+            } else {
+                QString kod, zuj, pro;
+                p_GetIdentifikaceSubjektu(Ohlasovatel.subjekt, kod, zuj, pro);
+                hodnoty[QStringLiteral("KAL_FIRKOD")] = kod.trimmed();
+                hodnoty[QStringLiteral("KAL_FIRZUJ")] = zuj;
+                hodnoty[QStringLiteral("KAL_FIRPRO")] = pro;
+                hodnoty[QStringLiteral("KAL_ROK")] = gRokDS;
+            }
+            QStringList parametry;
+            for (const QString& n : nazvy) parametry << QLatin1Char(':') + n;
+            q.setSql(QStringLiteral("insert into %1 (%2) values (%3)")
+                         .arg(tlm ? QStringLiteral("HLAS_COV") : QStringLiteral("KAL"), nazvy.join(QStringLiteral(", ")),
+                              parametry.join(QStringLiteral(", "))));
+            for (const QString& n : nazvy) q.setParam(n, hodnoty.value(n));
+            q.execQuery();
+        }
+        commitUvnitrImportu(ImportDatabase);
+        return true;
+    } catch (const std::exception& e) {
+        RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání kalů ČOV do databáze!\r\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool TDS2012_prod::p_ImportKomunalnichOdpadu(const TDS2012Subjekt& Ohlasovatel, db::Database* ImportDatabase) {
+    if (FDokument.isNull()) return false;
+    try {
+        db::Transaction* tr = ImportDatabase->defaultTransaction();
+        if (!tr->active()) tr->start();
+        db::Query q(tr);
+        q.setSql(QStringLiteral("update or insert into SUB_ODP_KOMUNAL (ID_SUB, KOD_ODP) values (:ID_SUB, :KOD_ODP)"));
+        const TDSXml root = Xml_F_ODP_PROD();
+        const int pocet = root.Pocet(prodxml::kKomunalniOdpady);
+        for (int m = 0; m < pocet; ++m) {
+            q.setParam(QStringLiteral("ID_SUB"), Ohlasovatel.subjekt.uIdSub);
+            q.setParam(QStringLiteral("KOD_ODP"), root.Polozka(prodxml::kKomunalniOdpady, m).Text(QStringLiteral("kod")));
+            q.execQuery();
+            commitUvnitrImportu(ImportDatabase);
+        }
+        return true;
+    } catch (const std::exception& e) {
+        RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání komunálních odpadů do databáze!\r\n") +
+                           QString::fromUtf8(e.what()));
+        return false;
+    }
+}
+
+bool TDS2012_prod::p_ImportSkladky(const TDS2012Subjekt& Ohlasovatel, db::Database* ImportDatabase) {
+    TParametrySkladky p;
+    p.Clear();
+    try {
+        const TDSXml root = Xml_F_ODP_PROD();
+        const bool nulove = root.HasChildNodes(prodxml::kSkladkaNulova) &&
+                            root.Najdi(prodxml::kSkladkaNulova).dom().firstChildElement().isElement();
+        const TDSXml t = root.Najdi(nulove ? prodxml::kSkladkaNulova + QStringLiteral("/tabulka1") : prodxml::kSkladka);
+        const auto hlidane = [](const std::function<void()>& f) {
+            try {
+                f();
+            } catch (const std::exception&) {
+            }
+        };
+        const QString vyber = QStringLiteral("skladky/skladkaOdpVyber");
+        hlidane([&] { p.Tab1.FinRezerva = cisloZTextu(t.Text(QStringLiteral("stavFinancniRezervy"))); });
+        hlidane([&] { p.Tab1.ZaplacenePoplatky = cisloZTextu(t.Text(QStringLiteral("zaplacenePoplatky"))); });
+        hlidane([&] { p.Tab1.PrilohaNazevSouboru = t.Text(QStringLiteral("kopieVypisu/fileName")); });
+        hlidane([&] {
+            p.Tab1.Viceskupinova = p_ObsahujeElement(t.Najdi(vyber).dom(), QStringLiteral("viceskupinova"));
+        });
+        hlidane([&] {
+            QString o = t.Text(vyber + QStringLiteral("/standardni/skladkaStandardniVyberVycet"));
+            const int i = o.indexOf(QLatin1Char('_'));
+            if (i >= 0) o[i] = QLatin1Char('-');
+            p.Tab1.JS_OZNACENI = o;
+        });
+        const QString kap = vyber + QStringLiteral("/standardni/skladkaOdpKapacita/");
+        hlidane([&] { p.Tab1.JS_VK_M3 = p_TextNaCeleCislo(t.Text(kap + QStringLiteral("volnaKapacitaM3"))); });
+        hlidane([&] { p.Tab1.JS_VK_T = p_TextNaCeleCislo(t.Text(kap + QStringLiteral("volnaKapacitaT"))); });
+        const auto vs = [&](const char* sk) {
+            return vyber + QStringLiteral("/viceskupinova/%1/je/kapacita/").arg(QLatin1String(sk));
+        };
+        hlidane([&] { p.Tab1.VS_SIO_VK_M3 = p_TextNaCeleCislo(t.Text(vs("sio") + QStringLiteral("volnaKapacitaM3"))); });
+        hlidane([&] { p.Tab1.VS_SIO_VK_T = p_TextNaCeleCislo(t.Text(vs("sio") + QStringLiteral("volnaKapacitaT"))); });
+        hlidane([&] { p.Tab1.VS_SOO_VK_M3 = p_TextNaCeleCislo(t.Text(vs("soo") + QStringLiteral("volnaKapacitaM3"))); });
+        hlidane([&] { p.Tab1.VS_SOO_VK_T = p_TextNaCeleCislo(t.Text(vs("soo") + QStringLiteral("volnaKapacitaT"))); });
+        hlidane([&] { p.Tab1.VS_SNO_VK_M3 = p_TextNaCeleCislo(t.Text(vs("sno") + QStringLiteral("volnaKapacitaM3"))); });
+        hlidane([&] { p.Tab1.VS_SNO_VK_T = p_TextNaCeleCislo(t.Text(vs("sno") + QStringLiteral("volnaKapacitaT"))); });
+        // Only the base name of the copy is kept; the import never reads a named file.
+        if (!p.Tab1.PrilohaNazevSouboru.isEmpty())
+            p.Tab1.PrilohaNazevSouboru = p.Tab1.PrilohaNazevSouboru.section(QRegularExpression(QStringLiteral("[/\\\\]")), -1);
+        p.Tab1.IsEmpty = false;
+
+        if (!TSkladkySub().UlozeniParametru(p, ImportDatabase, Ohlasovatel.subjekt.uIdSub, quint16(gRokDS), false,
+                                            FVImportu))
+            throw DAerror::Exception(QStringLiteral("Parametry skládky nebyly uloženy."));
+        if (!nulove) {
+            const QString data = t.Text(QStringLiteral("kopieVypisu/data"));
+            if (!p.Tab1.PrilohaNazevSouboru.isEmpty() && !data.isEmpty()) {
+                db::Transaction* tr = ImportDatabase->defaultTransaction();
+                if (!tr->active()) tr->start();
+                db::Query q(tr);
+                q.setSql(QStringLiteral("update or insert into SKLADKA_TAB1 (ID_SUB, ROK, PRILOHA) values (:ID_SUB, "
+                                        ":ROK, :PRILOHA) matching (ID_SUB, ROK)"));
+                q.setParam(QStringLiteral("ID_SUB"), Ohlasovatel.subjekt.uIdSub);
+                q.setParam(QStringLiteral("ROK"), gRokDS);
+                q.setParam(QStringLiteral("PRILOHA"), ZIRiraz::DA_DecodeBase64(data.toLatin1()));
+                q.execQuery();
+                commitUvnitrImportu(ImportDatabase);
+            }
+        }
+        return true;
+    } catch (const std::exception& e) {
+        RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání údajů skládky!\r\n") + QString::fromUtf8(e.what()));
+        return false;
+    }
+}

@@ -1,0 +1,59 @@
+// uDS2012_prod: the data set of the annual report on waste production and handling,
+// form "F_ODP_PROD": its import into either database layout and its reporter.
+#pragma once
+
+#include <QDomDocument>
+
+#include "uDS2012.h"
+#include "uDSXml.h"
+
+class TDS2012_prod : public TDS2012 {
+  public:
+    TDS2012_prod(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin, TLogProcedure pLogProcedure);
+    ~TDS2012_prod() override;
+
+    // The header dialog is not part of this data set yet: none.
+    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override { return nullptr; }
+    // The whole import in one transaction of ImportDatabase: committed on success,
+    // rolled back on False or an error. False at once while an import runs.
+    bool ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) override;
+    // Fills the working tables from the loaded report and runs the checks.
+    bool Import2MemTable(TDS2012Subjekt& Ohlasovatel) override;
+    // Writes the working tables, the parameters, sludge, municipal wastes and landfill.
+    bool Import2Db(db::Database* ImportDatabase, TDS2012Subjekt& Ohlasovatel, TJePovolenyOdpad pJePovolenyOdpad);
+    // One balance line of a waste as a waste record.
+    static TDS2012Odpad GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const QString& KodOdpadu,
+                                             const QString& NazevOdpadu, const QString& KategorieOdpadu,
+                                             const TDSXml& Bilance);
+    // "12,7" or "12.7" as 12; 0 when it is no number.
+    static qint64 p_TextNaCeleCislo(const QString& pText);
+    // The reporter of the loaded report as seat or as establishment.
+    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) override;
+    // "sekce1/rok" of the loaded report.
+    int GetRokHlaseni() override;
+    // Loads the report file (DS_NactiF_ODP_PROD; raises its errors) and mends the
+    // establishment's IČZ; false without a file name.
+    bool Import2Object() override;
+
+    // The report parameters of the loaded report for that reporter.
+    TDS2012SubParams GetSubParamsFromOhlasovatel(TDS2012Subjekt pOhlasovatel);
+    // Whether the reporter operates, in the report year, a registered facility with
+    // the activity "3.1.3"; false on any failure.
+    bool p_JeZarizeni313(const TDS2012Subjekt& pSubjekt);
+
+    TDSXml Xml_F_ODP_PROD() const { return TDSXml(FDokument.documentElement()); }
+
+  private:
+    void adresa(const TDSXml& pAdresa, TDS2012XsdAdresaCr& pZaznam);
+    bool p_PartnerJeOdkazovan(qint64 pIndex);
+    bool p_ImportKaluCov(const TDS2012Subjekt& Ohlasovatel, db::Database* ImportDatabase);
+    bool p_ImportKomunalnichOdpadu(const TDS2012Subjekt& Ohlasovatel, db::Database* ImportDatabase);
+    bool p_ImportSkladky(const TDS2012Subjekt& Ohlasovatel, db::Database* ImportDatabase);
+
+    bool FSkladkaObsahujeD1D5 = false;
+    bool FSkladkaObsahujeN11 = false;
+    bool FVyplnitList5 = false;
+    TDS2012Skladka skladka;
+
+    QDomDocument FDokument;
+};

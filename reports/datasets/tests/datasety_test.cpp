@@ -1,0 +1,77 @@
+// The command-line driver: recognition, a clean import and a refused second import.
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+
+#include "../../../framework/tests/NamedTestDb.h"
+#include "DIdedi.h"
+#include "fixtures/DatasetyDb.h"
+
+namespace {
+
+struct TBeh {
+    int kod = -1;
+    QString vystup, chyby;
+};
+
+TBeh spust(const QStringList& pArgumenty) {
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/datasety"));
+    p.setArguments(pArgumenty);
+    p.start();
+    EXPECT_TRUE(p.waitForFinished(120000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+const char* kZprava =
+    "<F_ODP_PROD version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok>"
+    "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Firma s.r.o.</nazev><ic>4711</ic></pravnickaOsoba>"
+    "</spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod>"
+    "<zujNazev>Praha</zujNazev><ulice>Dlouhá</ulice><cisloPopisne>12</cisloPopisne><psc>11000</psc>"
+    "</adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+    "<provozovna><nazev>Dílna</nazev><icz><icz>CZA00001</icz></icz><adresa><adresaVyber><adresaNonIszr><adresaCr>"
+    "<zujKod>500054</zujKod><zujNazev>Praha</zujNazev><ulice>Krátká</ulice><cisloPopisne>5</cisloPopisne>"
+    "<psc>11000</psc></adresaCr></adresaNonIszr></adresaVyber></adresa></provozovna></sekce1>"
+    "<sekce2><odpadSeq><katalogoveCisloOdpadu><kod>200301</kod></katalogoveCisloOdpadu>"
+    "<kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet><bilanceSeq><kodZpusobuNakladani><kod>BN30</kod>"
+    "</kodZpusobuNakladani><mnozstviOdpadu><celkem>2</celkem></mnozstviOdpadu></bilanceSeq></odpadSeq></sekce2>"
+    "</F_ODP_PROD>";
+
+TEST(Datasety, TypeAndImportTwice) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(QStringLiteral("prod.xml"));
+    {
+        QFile s(f);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write(kZprava);
+    }
+    const TBeh t = spust({QStringLiteral("typ"), f});
+    EXPECT_EQ(t.kod, 0) << t.chyby.toStdString();
+    EXPECT_TRUE(t.vystup.contains(QStringLiteral("trida TDS2012_prod"))) << t.vystup.toStdString();
+    EXPECT_TRUE(t.vystup.contains(QStringLiteral("rokHlaseni 2024"))) << t.vystup.toStdString();
+
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+    const QString cesta = tlm.db().databaseName();
+    tlm.db().close();
+
+    const TBeh prvni = spust({QStringLiteral("import"), f, cesta});
+    EXPECT_EQ(prvni.kod, 0) << prvni.vystup.toStdString() << prvni.chyby.toStdString();
+    EXPECT_TRUE(prvni.vystup.contains(QStringLiteral("postup: Dokončuje se import ..."))) << prvni.vystup.toStdString();
+
+    // The same working identifiers again: refused, nothing more written.
+    const TBeh druhy = spust({QStringLiteral("import"), f, cesta});
+    EXPECT_EQ(druhy.kod, 1) << druhy.vystup.toStdString();
+    EXPECT_TRUE(druhy.chyby.contains(QStringLiteral("Chyba při ukládání subjektu (ID 2, IČO 4711) do databáze!")))
+        << druhy.chyby.toStdString();
+    EXPECT_TRUE(druhy.chyby.contains(QStringLiteral("chyba: "))) << druhy.chyby.toStdString();
+
+    tlm.db().open();
+    EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from SUBJEKT"), &tlm.db()), QStringLiteral("2"));
+    EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from ODPEVI"), &tlm.db()), QStringLiteral("1"));
+}
+
+}  // namespace

@@ -1,0 +1,279 @@
+// The import of a whole production report into both database layouts.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "../../../framework/tests/NamedTestDb.h"
+#include "DAerror.h"
+#include "DIdedi.h"
+#include "RIdiro.h"
+#include "uGlobalEventHandler.h"
+#include "fixtures/DatasetyDb.h"
+#include "uDS2012_prod.h"
+
+namespace {
+
+struct Boxy {
+    Boxy() {
+        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
+            texty << t;
+            return 1;
+        };
+    }
+    ~Boxy() { RIdiro::DA_MessageBoxHook = nullptr; }
+    QStringList texty;
+};
+
+const char* kZprava =
+    "<F_ODP_PROD version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok>"
+    "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Firma s.r.o.</nazev><ic>4711</ic></pravnickaOsoba>"
+    "</spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod>"
+    "<zujNazev>Praha</zujNazev><ulice>Dlouhá</ulice><cisloPopisne>12</cisloPopisne><psc>11000</psc>"
+    "</adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+    "<provozovna><nazev>Dílna</nazev><nuloveHlaseni>false</nuloveHlaseni><icz>CZA00001</icz>"
+    "<adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod><zujNazev>Praha</zujNazev>"
+    "<ulice>Krátká</ulice><cisloPopisne>5</cisloPopisne><psc>11000</psc></adresaCr></adresaNonIszr></adresaVyber>"
+    "</adresa></provozovna>"
+    "<provozovnaOstatni><zapojeniDoSystemuSberuKomunOdpadu><odpady><odpadySeq><kod>200301</kod></odpadySeq>"
+    "<odpadySeq><kod>200101</kod></odpadySeq></odpady></zapojeniDoSystemuSberuKomunOdpadu></provozovnaOstatni>"
+    "<hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák</prijmeni></hlaseniVyplnil></sekce1>"
+    "<sekce2>"
+    "<odpadSeq><katalogoveCisloOdpadu><kod>200399</kod><nazev>Jiný /  z kanceláří</nazev></katalogoveCisloOdpadu>"
+    "<kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>"
+    "<bilanceSeq><kodZpusobuNakladani><kod>BN30</kod></kodZpusobuNakladani>"
+    "<mnozstviOdpadu><celkem>12.5</celkem></mnozstviOdpadu></bilanceSeq>"
+    "<bilanceSeq><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
+    "<mnozstviOdpadu><celkem>10,25</celkem></mnozstviOdpadu><partnerIndex>1</partnerIndex></bilanceSeq></odpadSeq>"
+    "<odpadSeq><katalogoveCisloOdpadu><kod>200101</kod></katalogoveCisloOdpadu>"
+    "<kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>"
+    "<bilanceSeq><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
+    "<mnozstviOdpadu><celkem>1</celkem></mnozstviOdpadu><partnerIndex>2</partnerIndex></bilanceSeq></odpadSeq>"
+    "<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>1234</ic><nazev>Svoz a.s.</nazev>"
+    "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev><ulice>Polní</ulice><cisloPopisne>7</cisloPopisne>"
+    "<psc>11000</psc></subjekt></partner></partnerSeq>"
+    "<partnerSeq><partnerIndex>2</partnerIndex><partner><subjekt><ic>5678</ic><nazev>Sběr s.r.o.</nazev>"
+    "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev><ulice>Lesní</ulice><cisloPopisne>8</cisloPopisne>"
+    "<psc>11000</psc></subjekt></partner></partnerSeq>"
+    "<partnerSeq><partnerIndex>3</partnerIndex><partner><subjekt><ic>9999</ic><nazev>Nikdo</nazev>"
+    "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev><ulice>Jiná</ulice><cisloPopisne>9</cisloPopisne>"
+    "<psc>11000</psc></subjekt></partner></partnerSeq>"
+    "<partnerSeq><partnerIndex>2</partnerIndex><partner><subjekt><ic>2222</ic><nazev>Druhý se dvojkou</nazev>"
+    "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev><ulice>Boční</ulice><cisloPopisne>4</cisloPopisne>"
+    "<psc>11000</psc></subjekt></partner></partnerSeq>"
+    "</sekce2>"
+    "<sekce3><tabulkySekce3><tabulkaSekce3Seq><ph>7.1</ph><cd>0,5</cd><as>1</as>"
+    "<salmonellaSP><pozitivni>3</pozitivni><negativni>x</negativni></salmonellaSP></tabulkaSekce3Seq>"
+    "<tabulkaSekce3Seq><ph></ph></tabulkaSekce3Seq><tabulkaSekce3Seq><ph>6</ph></tabulkaSekce3Seq>"
+    "</tabulkySekce3></sekce3>"
+    "%1</F_ODP_PROD>";
+
+const QString kSkladka = QStringLiteral(
+    "<sekce4><tabulka1><stavFinancniRezervy>1000.5</stavFinancniRezervy><kopieVypisu>"
+    "<fileName>C:\\\\banka\\\\vypis.pdf</fileName><data>UERGIG9ic2Fo</data></kopieVypisu>"
+    "<skladky><skladkaOdpVyber><standardni><skladkaStandardniVyberVycet>S_IO</skladkaStandardniVyberVycet>"
+    "<skladkaOdpKapacita><volnaKapacitaM3>12.7</volnaKapacitaM3></skladkaOdpKapacita></standardni>"
+    "</skladkaOdpVyber></skladky></tabulka1></sekce4>");
+
+class ProdImport : public ::testing::Test {
+  protected:
+    static void program(db::Database* pDb) {
+        TGeh::p_InicializationMini(
+            QStringLiteral("OLM"), [pDb](db::Database*& d) { d = pDb; }, [](QString& u) { u = QStringLiteral("novak"); });
+    }
+    ~ProdImport() override { TGeh::p_Clear(); }
+    QString soubor(const QString& dalsi) {
+        const QString p = dir.filePath(QStringLiteral("prod.xml"));
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+        f.write(QString::fromUtf8(kZprava).arg(dalsi).toUtf8());
+        f.close();
+        TDS2012::GetHlaseniType(p);  // the year of the data standard, as the class choice sets it
+        return p;
+    }
+    static QString hodnota(db::Database& d, const QString& sql) { return DIdedi::DA_SqlGetString(sql, &d); }
+    static QString chyba(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const std::exception& e) {
+            return QString::fromUtf8(e.what());
+        }
+        return QStringLiteral("(bez chyby)");
+    }
+    QTemporaryDir dir;
+    Boxy boxy;
+};
+
+TEST_F(ProdImport, FullReportIntoTheMainDatabase) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+    program(&tlm.db());
+    TDS2012_prod ds(soubor(kSkladka), &tlm.db(), QStringLiteral("bn30"), nullptr);
+    ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.texty.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.texty.join(QStringLiteral(" | ")).toStdString();
+
+    // The reporter's establishment, its seat and the two partners the lines name.
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("4"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT where ICO = 9999")), QStringLiteral("0"));
+    // A second partner element with an index already met is not imported.
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT where ICO = 2222")), QStringLiteral("0"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT where ICO = 5678")), QStringLiteral("1"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select ICZ from SUBJEKT where KOD_PRO <> '0'")),
+              QStringLiteral("CZA00001"));  // the outer icz mended into the inner one
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from ODPEVI")), QStringLiteral("3"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select INFO_ZMEN from ODPEVI where KOD_NAKL = 'BN30'")),
+              QStringLiteral("IMPORT_DS2012"));
+    // "12.5" and "10,25" both read as numbers.
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(MN_PLUS, ';') from (select MN_PLUS from ODPEVI "
+                                               "order by MN_PLUS)")),
+              QStringLiteral("1.000000;10.250000;12.500000"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select distinct cast(DATUM as varchar(30)) from ODPEVI")),
+              QStringLiteral("2024-12-31 23:59:59.9990"));
+    EXPECT_FALSE(hodnota(tlm.db(), QStringLiteral("select count(*) from SUB_PARAMS")).toInt() == 0);
+
+    // Sludge: the empty second record ends the step; the third is not stored.
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from HLAS_COV")), QStringLiteral("1"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select PH || '/' || CD || '/' || AST || '/' || SALMONELLA_MIN || '/' "
+                                               "|| coalesce(SALMONELLA_MAX, 'null') || '/' || ROK from HLAS_COV")),
+              QStringLiteral("7.1/0,5/1/3/null/2024"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(KOD_ODP, ',') from (select KOD_ODP from SUB_ODP_KOMUNAL "
+                                               "order by KOD_ODP)")),
+              QStringLiteral("200101,200301"));
+
+    // Landfill: "S_IO" as "S-IO", whole numbers truncated, the statement decoded.
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select JS_OZNACENI from SKLADKA_TAB1")), QStringLiteral("S-IO"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select JS_VK_M3 from SKLADKA_TAB1")), QStringLiteral("12"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select PRILOHA_NAZEV_SOUBORU from SKLADKA_TAB1")),
+              QStringLiteral("vypis.pdf"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select cast(PRILOHA as varchar(20)) from SKLADKA_TAB1")),
+              QStringLiteral("PDF obsah"));
+}
+
+TEST_F(ProdImport, ZeroReportFormWinsAndAFailingStepUndoesEverything) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+    program(&tlm.db());
+    {
+        TDS2012_prod ds(soubor(kSkladka + QStringLiteral("<sekce4Nulove><tabulka1><skladky><skladkaOdpVyber><standardni>"
+                                                         "<skladkaStandardniVyberVycet>S_OO_x</skladkaStandardniVyberVycet>"
+                                                         "</standardni></skladkaOdpVyber></skladky></tabulka1>"
+                                                         "</sekce4Nulove>")),
+                        &tlm.db(), QString(), nullptr);
+        ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr));
+        EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select JS_OZNACENI from SKLADKA_TAB1")), QStringLiteral("S-OO_x"));
+        EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select coalesce(octet_length(PRILOHA), -1) from SKLADKA_TAB1")),
+                  QStringLiteral("-1"));
+    }
+    // A landfill failure (the table gone) rolls back subjects and wastes too.
+    NamedTestDb tlm2(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    tlm2.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+    tlm2.exec(QStringLiteral("drop table SKLADKA_TAB1"));
+    program(&tlm2.db());
+    TDS2012_prod ds(soubor(kSkladka), &tlm2.db(), QString(), nullptr);
+    EXPECT_EQ(chyba([&] { ds.ImportData(&tlm2.db(), nullptr); }), QStringLiteral("Chyba při importu dat do databáze!"));
+    EXPECT_TRUE(boxy.texty.join(QLatin1Char('|')).contains(QStringLiteral("skládky"))) << boxy.texty.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(hodnota(tlm2.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
+    EXPECT_EQ(hodnota(tlm2.db(), QStringLiteral("select count(*) from ODPEVI")), QStringLiteral("0"));
+    EXPECT_EQ(hodnota(tlm2.db(), QStringLiteral("select count(*) from HLAS_COV")), QStringLiteral("0"));
+}
+
+TEST_F(ProdImport, SameFileIntoTheSharedDatabase) {
+    NamedTestDb vaz(QStringLiteral("vazivir.fdb"), fixtures::vazivirDatasetyScript());
+    vaz.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha', '1000')"));
+    program(&vaz.db());
+    // Through the class choice, as a caller creates it.
+    const std::unique_ptr<TDS2012> ds = TDS2012::GetStandard(soubor(kSkladka));
+    ASSERT_NE(dynamic_cast<TDS2012_prod*>(ds.get()), nullptr);
+    ds->SetDb(&vaz.db());
+    ASSERT_TRUE(ds->ImportData(&vaz.db(), nullptr)) << boxy.texty.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select count(*) from FIRMA")), QStringLiteral("4"));
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select count(*) from ODPAD")), QStringLiteral("3"));
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select ODP_UPRES from ODPAD where ODP_ZPNAKL = 'BN30'")),
+              QStringLiteral("z kanceláří"));
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select count(*) from KAL")), QStringLiteral("1"));
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select KAL_PH || '/' || KAL_SALPOZITIV || '/' || KAL_ROK from KAL")),
+              QStringLiteral("7.1/3/2024"));
+    EXPECT_FALSE(hodnota(vaz.db(), QStringLiteral("select KAL_FIRKOD from KAL")).isEmpty());
+}
+
+TEST_F(ProdImport, ReentryAndADeclinedDistrictCheck) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+    program(&tlm.db());
+    {
+        TDS2012_prod ds(soubor(QString()), &tlm.db(), QString(), nullptr);
+        QList<bool> vnorene;
+        ds.OnNastavPopisProgressBaru = [&](const QString&) {
+            if (vnorene.isEmpty()) vnorene << ds.ImportData(&tlm.db(), nullptr);
+        };
+        EXPECT_TRUE(ds.ImportData(&tlm.db(), nullptr));
+        ASSERT_EQ(vnorene.size(), 1);
+        EXPECT_FALSE(vnorene.first());  // refused while the first one runs
+        EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("4"));
+    }
+    // The municipal edition asks about a report of another district: No stops the
+    // import with an empty message and nothing is written.
+    NamedTestDb tlm2(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    tlm2.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+    program(&tlm2.db());
+    TGeh::SetObecniVerze(true);
+    TDS2012_prod ds(soubor(QString()), &tlm2.db(), QString(), nullptr);
+    EXPECT_EQ(chyba([&] { ds.ImportData(&tlm2.db(), nullptr); }), QString());
+    TGeh::SetObecniVerze(false);
+    EXPECT_TRUE(boxy.texty.join(QLatin1Char('|')).contains(QStringLiteral("Přejete si pokračovat?")));
+    EXPECT_EQ(hodnota(tlm2.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
+    EXPECT_EQ(hodnota(tlm2.db(), QStringLiteral("select count(*) from ODPEVI")), QStringLiteral("0"));
+}
+
+TEST_F(ProdImport, NamedFilesAreNeverReadAndACutFileWritesNothing) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+    program(&tlm.db());
+    {
+        TDS2012_prod ds(soubor(QStringLiteral("<sekce4><tabulka1><kopieVypisu><fileName>/etc/passwd</fileName>"
+                                              "<data></data></kopieVypisu></tabulka1></sekce4>")),
+                        &tlm.db(), QString(), nullptr);
+        ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr));
+        EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select PRILOHA_NAZEV_SOUBORU || '/' || "
+                                                   "coalesce(octet_length(PRILOHA), -1) from SKLADKA_TAB1")),
+                  QStringLiteral("passwd/-1"));
+    }
+    NamedTestDb tlm2(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    program(&tlm2.db());
+    const QString f = soubor(QString());
+    QFile s(f);
+    ASSERT_TRUE(s.open(QIODevice::ReadWrite));
+    const QByteArray cele = s.readAll();
+    s.resize(cele.size() / 2);
+    s.close();
+    TDS2012_prod ds(f, &tlm2.db(), QString(), nullptr);
+    EXPECT_NE(chyba([&] { ds.ImportData(&tlm2.db(), nullptr); }), QStringLiteral("(bez chyby)"));
+    EXPECT_EQ(hodnota(tlm2.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
+
+    TDS2012_prod bezCile(soubor(QString()), &tlm2.db(), QString(), nullptr);
+    EXPECT_EQ(chyba([&] { bezCile.ImportData(nullptr, nullptr); }), QStringLiteral("Není nastavena databáze!"));
+}
+
+TEST(ProdOdpad, OneBalanceLine) {
+    QDomDocument d;
+    d.setContent(QStringLiteral("<b><partnerIndex>x</partnerIndex><kodZpusobuNakladani><kod>AN3</kod>"
+                                "</kodZpusobuNakladani><mnozstviOdpadu><celkem>1.5</celkem><zTohoDleSloupce7>abc"
+                                "</zTohoDleSloupce7></mnozstviOdpadu><osvedceniPo01012016><cisloOsvedceni>"
+                                "123456789012345678901234</cisloOsvedceni></osvedceniPo01012016></b>"));
+    const TDS2012Odpad o =
+        TDS2012_prod::GetOdpadFromOdpadSeq(7, QStringLiteral("200301"), QStringLiteral("Bez lomítka"),
+                                           QStringLiteral("O_N"), TDSXml(d.documentElement()));
+    EXPECT_EQ(o.partnerIndex, 0);
+    EXPECT_EQ(o.idSub, 7);
+    EXPECT_EQ(o.ktg, QStringLiteral("N"));
+    EXPECT_EQ(o.kodNakl, QStringLiteral("AN3"));
+    EXPECT_DOUBLE_EQ(o.mnPlus, 1.5);
+    EXPECT_DOUBLE_EQ(o.mnMinus, 0);
+    EXPECT_EQ(o.upres, QStringLiteral("Bez lomítka"));
+    EXPECT_EQ(o.osvedceni, QStringLiteral("12345678901234567890"));
+    EXPECT_EQ(TDS2012_prod::p_TextNaCeleCislo(QStringLiteral("12,7")), 12);
+    EXPECT_EQ(TDS2012_prod::p_TextNaCeleCislo(QStringLiteral("-12.7")), -12);
+    EXPECT_EQ(TDS2012_prod::p_TextNaCeleCislo(QStringLiteral("nic")), 0);
+}
+
+}  // namespace

@@ -1,0 +1,69 @@
+// The production report through its paths: a current and an older edition.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+
+#include "DAerror.h"
+#include "uDS2012ProdXml.h"
+
+namespace {
+
+QString zapis(QTemporaryDir& dir, const QString& jmeno, const QString& xml) {
+    const QString p = dir.filePath(jmeno);
+    QFile f(p);
+    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write(xml.toUtf8());
+    return p;
+}
+
+TEST(ProdXml, CurrentAndOlderEditionsReadThroughTheSamePaths) {
+    QTemporaryDir dir;
+    const QString novy = zapis(dir, QStringLiteral("2024.xml"), QStringLiteral(
+        "<F_ODP_PROD version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok>"
+        "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Firma</nazev><ic>4711</ic></pravnickaOsoba>"
+        "</spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod>"
+        "<ulice>Dlouhá</ulice></adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+        "<provozovna><nuloveHlaseni>false</nuloveHlaseni><icz><icz>CZA00001</icz></icz></provozovna></sekce1>"
+        "<sekce2><odpadSeq><katalogoveCisloOdpadu><kod>200301</kod></katalogoveCisloOdpadu>"
+        "<bilanceSeq><mnozstviOdpadu><celkem>12.5</celkem></mnozstviOdpadu><partnerIndex>1</partnerIndex></bilanceSeq>"
+        "<bilanceSeq><mnozstviOdpadu><celkem>1</celkem></mnozstviOdpadu><partnerIndex>2</partnerIndex></bilanceSeq>"
+        "</odpadSeq><partnerSeq><partnerIndex>1</partnerIndex></partnerSeq></sekce2>"
+        "<sekce5><systemNakladaniSOdpadyVObci><sberTextilu>true</sberTextilu></systemNakladaniSOdpadyVObci></sekce5>"
+        "</F_ODP_PROD>"));
+    const TDSXml r(DS_NactiF_ODP_PROD(novy).documentElement());
+    EXPECT_EQ(r.Int(prodxml::kRok), 2024);
+    EXPECT_EQ(r.Text(prodxml::kVyberSubjektu + QStringLiteral("/pravnickaOsoba/ic")), QStringLiteral("4711"));
+    EXPECT_EQ(r.Text(prodxml::kAdresaSidla + QStringLiteral("/zujKod")), QStringLiteral("500054"));
+    EXPECT_FALSE(r.Bool(prodxml::kProvozovna + QStringLiteral("/nuloveHlaseni")));
+    EXPECT_EQ(r.Text(prodxml::kProvozovna + QStringLiteral("/icz/icz")), QStringLiteral("CZA00001"));
+    ASSERT_EQ(r.Pocet(prodxml::kOdpad), 1);
+    const TDSXml odpad = r.Polozka(prodxml::kOdpad, 0);
+    ASSERT_EQ(odpad.Pocet(prodxml::kBilance), 2);
+    EXPECT_DOUBLE_EQ(odpad.Polozka(prodxml::kBilance, 0).Cislo(QStringLiteral("mnozstviOdpadu/celkem")), 12.5);
+    EXPECT_EQ(odpad.Polozka(prodxml::kBilance, 1).Int(QStringLiteral("partnerIndex")), 2);
+    EXPECT_EQ(r.Pocet(prodxml::kPartner), 1);
+    EXPECT_TRUE(r.Bool(prodxml::kSystemObce + QStringLiteral("/sberTextilu")));
+
+    // An older edition: no section 5, no landfill, no establishment flag.
+    const QString stary = zapis(dir, QStringLiteral("2013.xml"), QStringLiteral(
+        "<F_ODP_PROD version=\"2013\"><sekce1><rok>2013</rok><provozovna><icz>CZA00002</icz></provozovna></sekce1>"
+        "</F_ODP_PROD>"));
+    const TDSXml s(DS_NactiF_ODP_PROD(stary).documentElement());
+    EXPECT_EQ(s.Int(prodxml::kRok), 2013);
+    EXPECT_FALSE(s.BoolDef(prodxml::kSystemObce + QStringLiteral("/sberTextilu"), false));
+    EXPECT_EQ(s.Text(prodxml::kSkladka + QStringLiteral("/kopieVypisu/fileName")), QString());
+    EXPECT_FALSE(s.HasChildNodes(prodxml::kSkladkaNulova));
+    EXPECT_EQ(s.Pocet(prodxml::kKal), 0);
+    EXPECT_EQ(s.Pocet(prodxml::kOdpad), 0);
+    EXPECT_EQ(s.Text(prodxml::kProvozovna + QStringLiteral("/icz/icz")), QString());
+    EXPECT_EQ(s.Text(prodxml::kProvozovna + QStringLiteral("/icz")), QStringLiteral("CZA00002"));
+    // Unguarded integer and Boolean reads of missing elements raise.
+    EXPECT_THROW(s.Int(QStringLiteral("sekce1/overovatel/orpSop/orpSopKod")), DAerror::EConvertError);
+    EXPECT_THROW(s.Bool(prodxml::kProvozovna + QStringLiteral("/nuloveHlaseni")), DAerror::EConvertError);
+
+    const QString jiny = zapis(dir, QStringLiteral("skl.xml"), QStringLiteral("<F_ODP_SKL version=\"2012\"/>"));
+    EXPECT_THROW(DS_NactiF_ODP_PROD(jiny), DAerror::Exception);
+}
+
+}  // namespace

@@ -1,0 +1,254 @@
+// Subjects and wastes of an import: the working tables and the writing into both
+// database layouts.
+#include <gtest/gtest.h>
+
+#include "../../../framework/tests/NamedTestDb.h"
+#include "DIdedi.h"
+#include "RIdiro.h"
+#include "fixtures/DatasetyDb.h"
+#include "uDS2012.h"
+
+namespace {
+
+class TZkusebniDS : public TDS2012 {
+  public:
+    using TDS2012::TDS2012;
+    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override { return nullptr; }
+    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz) override { return {}; }
+    int GetRokHlaseni() override { return 0; }
+    bool Import2Object() override { return true; }
+};
+
+// Boxes answered and remembered.
+struct Boxy {
+    Boxy() {
+        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
+            texty << t;
+            return 1;
+        };
+    }
+    ~Boxy() { RIdiro::DA_MessageBoxHook = nullptr; }
+    QStringList texty;
+};
+
+TDS2012Subjekt subjekt(const char* typ, qint32 ico, const char* kodPro, const char* zuj, const char* ulice,
+                       qint64 partnerIndex) {
+    TDS2012Subjekt s;
+    s.Clear();
+    s.subjekt.uTypSub = QString::fromLatin1(typ);
+    s.subjekt.uICO = ico;
+    s.subjekt.uKodPro = QString::fromLatin1(kodPro);
+    s.subjekt.uNUTS5 = QString::fromLatin1(zuj);
+    s.subjekt.uUlice = QString::fromUtf8(ulice);
+    s.subjekt.uObec = QStringLiteral("Praha");
+    s.subjekt.uPSC = QStringLiteral("11000");
+    s.subjekt.uNazev1 = QStringLiteral("Firma %1").arg(partnerIndex);
+    s.partnerIndex = partnerIndex;
+    return s;
+}
+
+QString hodnota(db::Database& d, const QString& sql) {
+    return DIdedi::DA_SqlGetString(sql, &d);
+}
+
+QVariant typovana(db::Database& d, const QString& sql) {
+    db::Transaction t(&d);
+    t.start();
+    db::Query q(&t);
+    q.setSql(sql);
+    q.execQuery();
+    const QVariant v = q.value(0);
+    t.commit();
+    return v;
+}
+
+TEST(Ukladani, OneRowPerSubject) {
+    Boxy boxy;
+    TZkusebniDS ds(QString(), nullptr, QString(), nullptr);
+    TDS2012Subjekt a = subjekt("F", 4711, "0", "500054", "Dlouhá 1", 1);
+    TDS2012Subjekt b = subjekt("F", 4711, "0", "500011", "Jinde 2", 2);
+    ASSERT_TRUE(ds.p_ImportSubjektu(a));
+    ASSERT_TRUE(ds.p_ImportSubjektu(b));
+    EXPECT_EQ(memSub->recordCount(), 1);
+    EXPECT_EQ(memPartIdxImp->recordCount(), 1);
+    ASSERT_TRUE(memPartIdxImp->locate(QStringLiteral("partnerIndexOld"), 2));
+    EXPECT_EQ(memPartIdxImp->value(QStringLiteral("partnerIndexNew")).toLongLong(), 1);
+    EXPECT_EQ(a.subjekt.uIdSub, 1);
+    EXPECT_EQ(a.subjekt.uIdSubSid, 1);
+
+    TDS2012Subjekt c1 = subjekt("B", 0, "0", "500054", "", 3), c2 = subjekt("B", 0, "0", "500054", "", 4);
+    ASSERT_TRUE(ds.p_ImportSubjektu(c1));
+    ASSERT_TRUE(ds.p_ImportSubjektu(c2));
+    EXPECT_EQ(memSub->recordCount(), 2);
+
+    // A subject without IČO always gets a row of its own, its own seat.
+    TDS2012Subjekt x1 = subjekt("X", 0, "7", "500054", "", 5);
+    x1.subjekt.uKodStat = QStringLiteral("CZ");
+    TDS2012Subjekt x2 = x1;
+    x2.partnerIndex = 6;
+    ASSERT_TRUE(ds.p_ImportSubjektu(x1));
+    ASSERT_TRUE(ds.p_ImportSubjektu(x2));
+    EXPECT_EQ(memSub->recordCount(), 4);
+    ASSERT_TRUE(memSub->locate(QStringLiteral("partnerIndex"), 6));
+    EXPECT_EQ(memSub->value(QStringLiteral("kodPro")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(memSub->value(QStringLiteral("idSubSid")), memSub->value(QStringLiteral("idSub")));
+    EXPECT_TRUE(memSub->value(QStringLiteral("kodStat")).isNull());
+    EXPECT_TRUE(boxy.texty.isEmpty());
+}
+
+TEST(Ukladani, EstablishmentsAlikeButForTheStreet) {
+    Boxy boxy;
+    TZkusebniDS ds(QString(), nullptr, QString(), nullptr);
+    TDS2012Subjekt a = subjekt("F", 4711, "CZA00001", "500054", "Dlouhá 1", 1);
+    a.subjekt.uIcz = QStringLiteral("CZA00001");
+    TDS2012Subjekt b = a, c = a;
+    b.subjekt.uUlice = QStringLiteral("DLOUHÁ 1");
+    b.partnerIndex = 2;
+    c.subjekt.uUlice = QStringLiteral("Krátká 9");
+    c.partnerIndex = 3;
+    ASSERT_TRUE(ds.p_ImportSubjektu(a));
+    ASSERT_TRUE(ds.p_ImportSubjektu(b));  // letter case only
+    EXPECT_EQ(memSub->recordCount(), 1);
+    EXPECT_FALSE(ds.p_ImportSubjektu(c));
+    ASSERT_EQ(boxy.texty.size(), 1);
+    EXPECT_TRUE(boxy.texty[0].startsWith(QStringLiteral("V importovaných datech je nepřípustná duplicita subjektů. ")));
+    EXPECT_TRUE(boxy.texty[0].contains(QStringLiteral("00004711, CZA00001, Firma 1, ZÚJ 500054. Adresa: Dlouhá 1, "
+                                                      "Praha, 11000 \r\n00004711, CZA00001, Firma 1, ZÚJ 500054. "
+                                                      "Adresa: Krátká 9, Praha, 11000 \r\n")))
+        << boxy.texty[0].toStdString();
+    EXPECT_EQ(memSub->recordCount(), 1);
+}
+
+class UkladaniDb : public ::testing::Test {
+  protected:
+    UkladaniDb()
+        : tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript()),
+          vaz(QStringLiteral("vazivir.fdb"), fixtures::vazivirDatasetyScript()) {}
+    // A seat, its establishment and a partner firm, with two wastes.
+    void naplnPracovniTabulky(TDS2012& ds) {
+        TDS2012Subjekt sidlo = subjekt("M", 4711, "0", "500054", "Náves 1", -2);
+        TDS2012Subjekt provoz = subjekt("F", 4711, "CZA00001", "500054", "Dvůr 2", -1);
+        TDS2012Subjekt partner = subjekt("F", 123, "0", "500011", "Jinde 3", 1);
+        partner.subjekt.uKodOkec = QStringLiteral("99999");
+        ASSERT_TRUE(ds.p_ImportSubjektu(sidlo));
+        provoz.subjekt.uIdSubSid = 0;
+        ASSERT_TRUE(ds.p_ImportSubjektu(provoz));
+        ASSERT_TRUE(ds.p_ImportSubjektu(partner));
+        ASSERT_TRUE(memSub->locate(QStringLiteral("idSub"), provoz.subjekt.uIdSub));
+        memSub->edit();
+        memSub->setValue(QStringLiteral("idSubSid"), sidlo.subjekt.uIdSub);
+        memSub->post();
+        TDS2012Odpad o;
+        o.Init();
+        o.idSub = provoz.subjekt.uIdSub;
+        o.idSubP = partner.subjekt.uIdSub;
+        o.kodOdp = QStringLiteral("070199");
+        o.ktg = QStringLiteral("O");
+        o.kodNakl = QStringLiteral("BN30");
+        o.mnPlus = 0;
+        o.mnMinus = 2.5;
+        o.upres = QStringLiteral("zbytky");
+        ASSERT_TRUE(ds.p_ImportOdpadu(memOdp, o, provoz));
+        o.kodOdp = QStringLiteral("200301");
+        o.mnPlus = 1.25;
+        o.mnMinus = 7;
+        ASSERT_TRUE(ds.p_ImportOdpadu(memOdp, o, provoz));
+    }
+    NamedTestDb tlm;
+    NamedTestDb vaz;
+};
+
+TEST_F(UkladaniDb, MainDatabaseLayout) {
+    Boxy boxy;
+    gRokDS = 2023;
+    TZkusebniDS ds(QString(), &tlm.db(), QStringLiteral("novak"), nullptr);
+    naplnPracovniTabulky(ds);
+    ASSERT_TRUE(ds.p_UlozSidlaAProvozovny(&tlm.db()));
+    QStringList volani;
+    ASSERT_TRUE(ds.p_UlozOdpadyDoDb(&tlm.db(), [&](db::Database*, qint64 id, const QString& kod, const QString&,
+                                                   const QString& upres, qint64& idUpres, bool) {
+        volani << QStringLiteral("%1 %2 %3").arg(id).arg(kod, upres);
+        idUpres = 0;
+        return true;
+    }));
+    tlm.db().defaultTransaction()->commit();
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT where INFO_ZMEN = 'IMPORT_DS2012'")),
+              QStringLiteral("3"));
+    // The establishment takes its seat's kind.
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select TYPSUB from SUBJEKT where KOD_PRO = 'CZA00001'")),
+              QStringLiteral("M"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select ID_SUBSID from SUBJEKT where KOD_PRO = 'CZA00001'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(typovana(tlm.db(), QStringLiteral("select coalesce(MN_PLUS, -1) from ODPEVI where KOD_ODP = '070199'"))
+                  .toDouble(),
+              -1);
+    EXPECT_EQ(typovana(tlm.db(), QStringLiteral("select MN_MINUS from ODPEVI where KOD_ODP = '070199'")).toDouble(), 2.5);
+    EXPECT_EQ(typovana(tlm.db(), QStringLiteral("select MN_PLUS from ODPEVI where KOD_ODP = '200301'")).toDouble(), 1.25);
+    EXPECT_EQ(typovana(tlm.db(), QStringLiteral("select coalesce(MN_MINUS, -1) from ODPEVI where KOD_ODP = '200301'"))
+                  .toDouble(),
+              -1);
+    EXPECT_EQ(typovana(tlm.db(), QStringLiteral("select DATUM from ODPEVI where ID_ODPEVI = 1")).toDateTime(),
+              QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59, 999)));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select INFO_ZMEN from ODPEVI where ID_ODPEVI = 2")),
+              QStringLiteral("IMPORT_DS2012"));
+    // Partner first, then the subject; the specification only for the "99" code.
+    EXPECT_EQ(volani, (QStringList{"3 070199 zbytky", "2 070199 zbytky", "3 200301 ", "2 200301 "}));
+    EXPECT_TRUE(boxy.texty.isEmpty());
+}
+
+TEST_F(UkladaniDb, CollidingRowStopsWithItsBox) {
+    Boxy boxy;
+    tlm.exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, KOD_PRO, NAZEV1) VALUES (1, '0', 'Starý')"));
+    TZkusebniDS ds(QString(), &tlm.db(), QString(), nullptr);
+    naplnPracovniTabulky(ds);
+    EXPECT_FALSE(ds.p_UlozSidlaAProvozovny(&tlm.db()));
+    ASSERT_EQ(boxy.texty.size(), 1);
+    EXPECT_TRUE(boxy.texty[0].startsWith(QStringLiteral("Chyba při ukládání subjektu (ID 1, IČO 4711) do databáze!\r\n\r\n")));
+    tlm.db().defaultTransaction()->rollback();
+}
+
+TEST_F(UkladaniDb, SharedDatabaseLayout) {
+    Boxy boxy;
+    gRokDS = 2023;
+    vaz.exec(QStringLiteral("INSERT INTO FIRMA (FIR_KOD, FIR_ZUJ, FIR_PRO, FIR_NAZEV) VALUES ('00000123', '500011', '0', "
+                            "'Už tu je')"));
+    TZkusebniDS ds(QString(), &vaz.db(), QString(), nullptr);
+    naplnPracovniTabulky(ds);
+    ASSERT_TRUE(ds.p_UlozSidlaAProvozovny(&vaz.db()));  // the stored firm passed over
+    ASSERT_TRUE(ds.p_UlozOdpadyDoDb(&vaz.db(), nullptr));
+    vaz.db().defaultTransaction()->commit();
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select count(*) from FIRMA")), QStringLiteral("3"));
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select FIR_TYP from FIRMA where FIR_PRO = 'CZA00001'")),
+              QStringLiteral("1"));
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select FIR_NAZEV from FIRMA where FIR_KOD = '00000123'")),
+              QStringLiteral("Už tu je"));
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select ODP_UPRES || ';' || ODP_EVIDPRO || ';' || ODP_ROK || ';' || "
+                                               "ODP_POZN from ODPAD where ODP_PORADI = 1")),
+              QStringLiteral("zbytky;CZA00001;2023;IMPORT_DS2012"));
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select coalesce(ODP_UPRES, '-') from ODPAD where ODP_PORADI = 2")),
+              QStringLiteral("-"));
+    EXPECT_TRUE(boxy.texty.isEmpty());
+}
+
+TEST_F(UkladaniDb, OneSubjectWithItsSeat) {
+    TZkusebniDS ds(QString(), &tlm.db(), QString(), nullptr);
+    TSubjekt provoz = subjekt("F", 4711, "CZA00001", "500054", "Dvůr  2", 0).subjekt;
+    provoz.uIdSub = 10;
+    ASSERT_TRUE(ds.p_UlozSubjektDoDb(&tlm.db(), provoz));
+    tlm.db().defaultTransaction()->commit();
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select NAZEV1 || ';' || NUTS5 from SUBJEKT where KOD_PRO = '0'")),
+              QStringLiteral("Sídlo firmy;000000"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select ID_SUBSID || ';' || ULICE from SUBJEKT where ID_SUB = 10")),
+              QStringLiteral("1;Dvůr 2"));
+
+    // On FIRMA an unknown CZ-NACE code is dropped and the insert repeated.
+    TZkusebniDS dv(QString(), &vaz.db(), QString(), nullptr);
+    TSubjekt f = subjekt("F", 555, "0", "500054", "Ulice", 0).subjekt;
+    f.uKodOkec = QStringLiteral("12345");
+    ASSERT_TRUE(dv.p_UlozSubjektDoDb(&vaz.db(), f));
+    vaz.db().defaultTransaction()->commit();
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select coalesce(FIR_OKEC, '-') || ';' || FIR_KOD from FIRMA")),
+              QStringLiteral("-;00000555"));
+}
+
+}  // namespace
