@@ -81,17 +81,17 @@ def list1():
     return page("Page1", 1, b, W_P)
 
 
-def mrizka(b, n, priloha, strana, lw=150):
+def mrizka(b, n, priloha, strana, lw=180):
     cols = sloupce(priloha, strana)
     cw = (W_L - lw) // len(cols)
     top = b.y
     b.memo("Materiál", 0, top, lw, 80, FontSize=8, FontStyle="Bold", Frame="All", VAlign="Center", Fill="#e6e6e6")
     for i, s in enumerate(cols):
-        b.memo(s[2], lw + i * cw, top, cw, 80, FontSize=6.5, FontStyle="Bold", Frame="All", HAlign="Center",
+        b.memo(s[2], lw + i * cw, top, cw, 80, FontSize=6, Frame="All", HAlign="Center",
                VAlign="Center", Fill="#e6e6e6")
     b.y = top + 80
     for m in materialy(priloha):
-        b.memo(m[4], 0, b.y, lw, ROW - 2, FontSize=8, Frame="All", name="mem%s_%s" % (strana, m[0]))
+        b.memo(m[4], 0, b.y, lw, ROW - 2, FontSize=7.5, Frame="All", name="mem%s_%s" % (strana, m[0]))
         for i, s in enumerate(cols):
             b.memo("[%s]" % s[1].replace("%s", m[0]), lw + i * cw, b.y, cw, ROW - 2, FontSize=7, Frame="All",
                    HAlign="Right", name="mem%s_%s_%d" % (strana, m[0], i + 1))

@@ -18,40 +18,20 @@
 #include "uHlaseni_OBL_RV_2018.h"
 #include "uHlaseni_OBL_RV_2019.h"
 #include "uHlaseni_OBL_RV_2020.h"
+#include "ObalyRVTestUtil.h"
 
 using namespace factest;
+using rvtest::P;
 
 namespace {
 
-enum class P { P2, P3, P4 };
-
-const QString& cestaMaterialu(const TObalyRVMrizka::Material& m, P p) {
-    return p == P::P2 ? m.CestaP2 : p == P::P3 ? m.CestaP3 : m.CestaP4;
+QStringList mrizkovePromenne(P p, const QList<TObalyRVMrizka::Sloupec>& sloupce, int rok) {
+    return rvtest::promenne(DS_MrizkaRV(), p, sloupce, rok);
 }
 
-// A list of the annex with every material and every column of the edition given the
-// same value; each element of a material's path nested ("plasty/celkem/radek").
-QString list(const QString& name, P p, const QList<TObalyRVMrizka::Sloupec>& sloupce, const QString& hodnota,
+QString seznam(const QString& name, P p, const QList<TObalyRVMrizka::Sloupec>& sloupce, const QString& hodnota,
              const QString& navic = QString()) {
-    QDomDocument d;
-    QDomElement root = d.createElement(name);
-    d.appendChild(root);
-    for (const TObalyRVMrizka::Material& m : DS_MrizkaRV().Materialy) {
-        if (cestaMaterialu(m, p).isEmpty()) continue;
-        QDomElement e = root;
-        for (const QString& c : cestaMaterialu(m, p).split(QLatin1Char('/'))) {
-            QDomElement x = e.firstChildElement(c);
-            if (x.isNull()) x = e.appendChild(d.createElement(c)).toElement();
-            e = x;
-        }
-        for (const TObalyRVMrizka::Sloupec& s : sloupce) {
-            QDomElement v = e.appendChild(d.createElement(s.Prvek)).toElement();
-            v.appendChild(d.createTextNode(hodnota));
-        }
-    }
-    QString out = d.toString(-1);
-    if (!navic.isEmpty()) out.replace(QStringLiteral("</%1>").arg(name), navic + QStringLiteral("</%1>").arg(name));
-    return out;
+    return rvtest::list(DS_MrizkaRV(), name, p, sloupce, hodnota, navic);
 }
 
 QString soubor(const char* name, const char* file) {
@@ -65,10 +45,10 @@ QString soubor(const char* name, const char* file) {
 QString rvXml(const QString& version) {
     const TObalyRVMrizka& m = DS_MrizkaRV();
     const QString p3 =
-        list(QStringLiteral("priloha3list1"), P::P3, m.List(QStringLiteral("priloha3list1")), QStringLiteral("1234.5"),
+        seznam(QStringLiteral("priloha3list1"), P::P3, m.List(QStringLiteral("priloha3list1")), QStringLiteral("1234.5"),
              soubor("prilohaSeznamDodavatelu", "dodavatele.pdf") + soubor("prilohaSeznamOdberatelu", "odberatele.xls")) +
-        list(QStringLiteral("priloha3list2"), P::P3, m.List(QStringLiteral("priloha3list2")), QStringLiteral("12,3"));
-    const QString p2 = list(QStringLiteral("priloha2"), P::P2, m.List(QStringLiteral("priloha2")), QStringLiteral("7"));
+        seznam(QStringLiteral("priloha3list2"), P::P3, m.List(QStringLiteral("priloha3list2")), QStringLiteral("12,3"));
+    const QString p2 = seznam(QStringLiteral("priloha2"), P::P2, m.List(QStringLiteral("priloha2")), QStringLiteral("7"));
     return QStringLiteral(
                "<F_OBL_RV version=\"%1\" revision=\"1\"><sekce1><radneDoplneneHlaseni><radne/>"
                "</radneDoplneneHlaseni><rok>2020</rok>"
@@ -89,7 +69,7 @@ QString rvXml(const QString& version) {
                "<oznameniOSplneniPodminek><priloha5><uvedeniVSeznamuOsob>true</uvedeniVSeznamuOsob></priloha5>"
                "</oznameniOSplneniPodminek>"
                "</prilohyVyber></sekce2></F_OBL_RV>")
-        .arg(version, p3, p2, list(QStringLiteral("priloha4"), P::P4, m.List(QStringLiteral("priloha4")), QStringLiteral("0.25")));
+        .arg(version, p3, p2, seznam(QStringLiteral("priloha4"), P::P4, m.List(QStringLiteral("priloha4")), QStringLiteral("0.25")));
 }
 
 const QString kVyber = QStringLiteral("sekce2/prilohyVyber/");
@@ -123,15 +103,6 @@ const Edice kEdice[] = {
     {2018, &vypln<THlaseni_F_OBL_RV_2018, 2018>}, {2019, &vypln<THlaseni_F_OBL_RV_2019, 2019>},
     {2020, &vypln<THlaseni_F_OBL_RV_2020, 2020>},
 };
-
-QStringList mrizkovePromenne(P p, const QList<TObalyRVMrizka::Sloupec>& sloupce, int rok) {
-    QStringList out;
-    for (const TObalyRVMrizka::Material& m : DS_MrizkaRV().Materialy)
-        if (!cestaMaterialu(m, p).isEmpty())
-            for (const TObalyRVMrizka::Sloupec& s : sloupce)
-                if (s.Plati(rok)) out << QString(s.Vzor).replace(QStringLiteral("%s"), m.Klic);
-    return out;
-}
 
 QList<bool> viditelne(const report::Report& r) {
     QList<bool> v;
