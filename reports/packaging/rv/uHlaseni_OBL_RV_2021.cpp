@@ -1,5 +1,7 @@
 #include "uHlaseni_OBL_RV_2021.h"
 
+#include "uObalySekce1_2021.h"
+
 #include "DAFastReportTisk.h"
 #include "RIdiro.h"
 #include "uHlaseni.h"
@@ -25,73 +27,8 @@ QString text(const TXmlElement& n, const QString& name) {
     return THlaseni::p_VratHodnotuProReport(n, name, false, QString());
 }
 
-QString cislo(const TXmlElement& e) { return q(QString::number(e.IntValue())); }
-
-bool doplnene(const TXmlElement& pRadneDoplnene) {
-    return pRadneDoplnene && !c(c(pRadneDoplnene, "doplnene"), "evidencniCislo").Text().isEmpty();
-}
-
-// The reporter's kind: the first filled of the four, with its type text.
-struct Druh {
-    const char* prvek;
-    const char* typ;
-    bool ico;
-};
-const Druh kDruhy[] = {{"pravnickaOsoba", "Právnická osoba", true},
-                       {"fyzickaOsobaPodnikajici", "Fyzická podnikající osoba", true},
-                       {"zahranicniOsoba", "Zahraniční osoba", false},
-                       {"pravnickaOsobaBezIc", "Právnická osoba bez IČ", false}};
-
-void vyplnOhlasovatele(report::Report* r, const TXmlElement& vyber) {
-    QString typ, nazev, ico;
-    for (const Druh& d : kDruhy) {
-        const TXmlElement e = c(vyber, d.prvek);
-        if (!e.HasChildNodes()) continue;
-        typ = QString::fromUtf8(d.typ);
-        nazev = c(e, "nazev").Text();
-        if (d.ico) ico = c(e, "ic").Text();
-        break;
-    }
-    set(r, "p1_TypOhlasovatele", q(typ));
-    set(r, "p1_Nazev", q(nazev));
-    set(r, "p1_ICO", q(ico));
-}
-
-void vyplnAdresu(report::Report* r, const TXmlElement& adresa) {
-    const TXmlElement vyber = c(adresa, "adresaVyber");
-    if (const TXmlElement iszr = c(vyber, "adresaIszr"); iszr.HasChildNodes()) {
-        const TXmlElement a = c(iszr, "adresaPolozkova");
-        set(r, "p1_Ulice", q(c(a, "uliceNazev").Text()));
-        set(r, "p1_CisloPopisne", cislo(c(a, "cisloDomovni")));
-        set(r, "p1_Obec", q(c(a, "obecNazev").Text()));
-        set(r, "p1_PSC", cislo(c(a, "postaKod")));
-        set(r, "p1_ICZUJ", cislo(c(a, "adresniMistoKod")));
-        return;
-    }
-    const TXmlElement non = c(vyber, "adresaNonIszr");
-    if (!non.HasChildNodes()) return;
-    if (const TXmlElement a = c(non, "adresaCr"); a.HasChildNodes()) {
-        set(r, "p1_Ulice", q(c(a, "ulice").Text()));
-        set(r, "p1_CisloPopisne", q(c(a, "cisloPopisne").Text()));
-        set(r, "p1_Obec", q(c(a, "iczujNazev").Text()));
-        set(r, "p1_PSC", cislo(c(a, "psc")));
-        set(r, "p1_ICZUJ", cislo(c(a, "iczujKod")));
-    } else if (const TXmlElement a = c(non, "addressNonCr"); a.HasChildNodes()) {
-        set(r, "p1_Ulice", q(c(a, "addressLine1").Text()));
-        set(r, "p1_CisloPopisne", q(QStringLiteral(" ")));
-        set(r, "p1_Obec", q(c(a, "addressLine2").Text()));
-        set(r, "p1_PSC", q(c(a, "zipCode").Text()));
-        set(r, "p1_ICZUJ", q(QStringLiteral(" ")));
-    }
-}
-
 void vyplnVyplnil(report::Report* r, const TXmlElement& sekce1) {
-    const TXmlElement v = c(sekce1, "hlaseniVyplnil");
-    const TXmlElement kontakt = c(v, "kontakt");
-    set(r, "p1_JmenoAPrijmeni", q(c(v, "jmeno").Text() + QLatin1Char(' ') + c(v, "prijmeni").Text()));
-    set(r, "p1_EMail", q(c(kontakt, "email").Text()));
-    set(r, "p1_Telefon", q(c(c(kontakt, "telefon"), "predvolba").Text() + c(c(kontakt, "telefon"), "cislo").Text()));
-    set(r, "p1_DatumVyhotoveni", THlaseni::p_PrevratDatum(c(v, "datumVyplneni").Text(), true));
+    DS_VyplnHlaseniVyplnil2021(r, c(sekce1, "hlaseniVyplnil"));
     set(r, "p1_RegistracniCisloDleSeznamuOsob", q(c(sekce1, "identifikacniCisloDleSeznamuOsob").Text()));
 }
 
@@ -168,15 +105,10 @@ void DS_VyplnOblRv2021Sekci1(const TXmlElement& pKoren, report::Report* pReport)
     report::Report* r = pReport;
     const TXmlElement sekce1 = c(pKoren, "sekce1");
     const TXmlElement rd = c(sekce1, "radneDoplneneHlaseni");
-    const bool dopl = doplnene(rd);
-    TFastReportTisk::SetMemoVisibility(r, QStringLiteral("p1_RadneHlaseni"), !dopl);
-    TFastReportTisk::SetMemoVisibility(r, QStringLiteral("p1_DoplneneHlaseni"), dopl);
-    set(r, "p1_EvidCisloRadnehoHlaseni", q(dopl ? c(c(rd, "doplnene"), "evidencniCislo").Text() : QString()));
-    set(r, "p1_ZaRok", cislo(c(sekce1, "rok")));
+    DS_VyplnRadneDoplnene2021(r, rd);
+    set(r, "p1_ZaRok", q(QString::number(c(sekce1, "rok").IntValue())));
     vyplnVyberPriloh(r, c(c(pKoren, "sekce2"), "prilohyVyber"));
-    const TXmlElement ohlasovatel = c(sekce1, "ohlasovatel");
-    vyplnOhlasovatele(r, c(ohlasovatel, "spolecnostVyber"));
-    vyplnAdresu(r, c(ohlasovatel, "adresa"));
+    DS_VyplnOhlasovatele2021(r, c(sekce1, "ohlasovatel"));
     vyplnVyplnil(r, sekce1);
 }
 

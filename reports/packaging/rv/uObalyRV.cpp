@@ -80,7 +80,9 @@ void vyplnPrilohu5(const TEdiceOblRv& ed, report::Report* r, const TXmlElement& 
         o->Visible = true;
 }
 
-TObalyRVMrizka nactiMrizku(const QString& pSoubor) {
+}  // namespace
+
+TObalyRVMrizka DS_NactiMrizkuObalu(const QString& pSoubor) {
     QFile f(pSoubor);
     if (!f.open(QIODevice::ReadOnly))
         throw DAerror::Exception(QStringLiteral("Chybí popis tabulek výkazu o obalech."));
@@ -108,15 +110,14 @@ TObalyRVMrizka nactiMrizku(const QString& pSoubor) {
     return m;
 }
 
-}  // namespace
 
 const TObalyRVMrizka& DS_MrizkaRV() {
-    static const TObalyRVMrizka m = nactiMrizku(QStringLiteral(":/obaly/obaly_rv.json"));
+    static const TObalyRVMrizka m = DS_NactiMrizkuObalu(QStringLiteral(":/obaly/obaly_rv.json"));
     return m;
 }
 
 const TObalyRVMrizka& DS_MrizkaRV2021() {
-    static const TObalyRVMrizka m = nactiMrizku(QStringLiteral(":/obaly/obaly_rv2021.json"));
+    static const TObalyRVMrizka m = DS_NactiMrizkuObalu(QStringLiteral(":/obaly/obaly_rv2021.json"));
     return m;
 }
 

@@ -37,6 +37,8 @@ struct TObalyRVMrizka {
     QMap<QString, QList<Sloupec>> Listy;  // by the list's element name
     QList<Sloupec> List(const QString& pNazev) const { return Listy.value(pNazev); }
 };
+// A grid file of the resources; a missing one raises DAerror::Exception.
+TObalyRVMrizka DS_NactiMrizkuObalu(const QString& pSoubor);
 // The grids of the editions 2016 to 2020 ("obaly_rv.json") and of 2021 ("obaly_rv2021.json").
 const TObalyRVMrizka& DS_MrizkaRV();
 const TObalyRVMrizka& DS_MrizkaRV2021();
