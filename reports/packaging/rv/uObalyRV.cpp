@@ -134,7 +134,10 @@ QList<bool> DS_VyplnListRV(const TObalyRVMrizka& pMrizka, int pRok, int pDesetin
         for (const TObalyRVMrizka::Sloupec& s : pSloupce) {
             if (!s.Plati(pRok)) continue;
             pReport->setVariable(QString(s.Vzor).replace(QStringLiteral("%s"), m.Klic),
-                                 THlaseni::p_VratCisloText(radek, s.Prvek, true, QString(), true, pDesetinnaMista));
+                                 pDesetinnaMista == TObalyRVMrizka::JakNapsano
+                                     ? THlaseni::p_VratHodnotuProReport(radek, s.Prvek, true, QString())
+                                     : THlaseni::p_VratCisloText(radek, s.Prvek, true, QString(), true,
+                                                                 pDesetinnaMista));
         }
         for (int i = 0; i < pZnacky.size(); ++i)
             if (!text(radek, pZnacky[i]).isEmpty()) znacky[i] = true;

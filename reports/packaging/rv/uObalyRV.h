@@ -33,6 +33,9 @@ struct TObalyRVMrizka {
         QString Strana;
         bool Plati(int pRok) const { return pRok >= OdRoku && pRok <= DoRoku; }
     };
+    // The decimals of DS_VyplnListRV that print every amount as written (trimmed).
+    static constexpr int JakNapsano = -1000;
+
     QList<Material> Materialy;
     QMap<QString, QList<Sloupec>> Listy;  // by the list's element name
     QList<Sloupec> List(const QString& pNazev) const { return Listy.value(pNazev); }
@@ -45,7 +48,7 @@ const TObalyRVMrizka& DS_MrizkaRV2021();
 
 enum class TPrilohaRV { P2, P3, P4 };
 // One list: for every material of the annex and every column of the edition the variable
-// of the pattern, the quantity formatted with the decimals given. The result tells for
+// of the pattern, the quantity formatted with the decimals given (or as written). The result tells for
 // each element of pZnacky whether some row has a text in it.
 QList<bool> DS_VyplnListRV(const TObalyRVMrizka& pMrizka, int pRok, int pDesetinnaMista, report::Report* pReport,
                            const TXmlElement& pList, TPrilohaRV pPriloha, const QList<TObalyRVMrizka::Sloupec>& pSloupce,

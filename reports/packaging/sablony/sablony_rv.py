@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
-"""Writes the templates of the annual packaging statement, 2016 to 2020 (repOBL_RV2016.fr3
-for 2016, repOBL_RV2017.fr3 for 2017 and 2018, repOBL_RV2019.fr3 for 2019 and 2020, the
+"""Writes the templates of the annual packaging statement, 2015 to 2020 (repOblRv2015.fr3
+of the 2015 design, repOBL_RV2016.fr3 for 2016, repOBL_RV2017.fr3 for 2017 and 2018, repOBL_RV2019.fr3 for 2019 and 2020, the
 last with the boxes and memos of a foreign reporter's address).
 
 The grids of the annexes come from obaly_rv.json, the file the program fills them from.
@@ -42,6 +42,52 @@ def p5_vars(rok):
     if rok <= 2016:
         return ["p1_Osoba", "p6_IdentifikatorTyp", "p6_IdentifikatorHodnota"]
     return ["p7_Osoba", "p7_IdentifikatorTyp", "p7_IdentifikatorHodnota", "p7_Rok"]
+
+
+PAGE1_2015 = ["p1_Rok", "p1_Osoba", "p1_Ico", "p1_Ulice", "p1_Obec", "p1_Psc", "p1_IcZuj", "p1_Vyplnil",
+              "p1_Telefon", "p1_Fax", "p1_Email", "p1_RegistracniCislo", "p1_DatumVyhotoveni",
+              "p1_ZaSpravnostOdpovida"]
+
+
+def list1_2015():
+    b = Band("M1_")
+    b.memo("Roční výkaz o obalech a o zpětném odběru a využití odpadu z obalů", 0, 0, W_P, 28, FontSize=13,
+           FontStyle="Bold", HAlign="Center")
+    b.y = 40
+    b.heading("Tabulka 1: Identifikační údaje")
+    b.row("Ohlašovací rok:", "[p1_Rok]")
+    b.row("Registrační číslo dle Seznamu osob:", "[p1_RegistracniCislo]")
+    b.y += 8
+    b.row("Osoba:", "[p1_Osoba]")
+    b.row("IČO:", "[p1_Ico]")
+    b.row("Ulice, číslo:", "[p1_Ulice]")
+    b.row("Obec:", "[p1_Obec]")
+    b.row("PSČ:", "[p1_Psc]")
+    b.row("IČZÚJ:", "[p1_IcZuj]")
+    b.y += 8
+    b.row("Hlášení vyplnil:", "[p1_Vyplnil]")
+    b.row("Telefon:", "[p1_Telefon]")
+    b.row("Fax:", "[p1_Fax]")
+    b.row("E-mail:", "[p1_Email]")
+    # The date in boxes: day, month and the last two digits of the year.
+    b.memo("Datum vyhotovení:", 0, b.y, 260, name="memDatumVyhotoveni", Frame="All")
+    left = 266
+    for i, index in enumerate((1, 2, 3, 4, 7, 8)):
+        if i in (2, 4):
+            w = 10 if i == 2 else 28
+            b.memo("." if i == 2 else ".20", left, b.y, w, ROW, name="memDatumTecka%d" % i, WordWrap=0,
+                   HAlign="Center")
+            left += w
+        b.memo("[p1_DatumVyhotoveni]", left, b.y + 1, 18, ROW - 2, name="memDatum%d" % (i + 1), Frame="All",
+               HAlign="Center", CharIndex=index)
+        left += 22
+    b.y += ROW + 2
+    b.row("Za správnost odpovídá:", "[p1_ZaSpravnostOdpovida]")
+    b.y += 10
+    b.memo("Údaje o množství se uvádějí v tunách (t), míry recyklace a využití v procentech (%).", 0, b.y, W_P,
+           FontSize=9)
+    b.y += ROW
+    return page("Page1", 1, b, W_P)
 
 
 def list1(foreign):
@@ -150,7 +196,7 @@ def list8():
 
 
 def promenne(rok):
-    kat = [("Page 1", ["p1_Rok", "p1_RegistracniCislo", "p1_VyrobceIco", "p1_VyrobceNazev", "p1_VyrobceUlice",
+    kat = [("Page 1", PAGE1_2015 if rok <= 2015 else ["p1_Rok", "p1_RegistracniCislo", "p1_VyrobceIco", "p1_VyrobceNazev", "p1_VyrobceUlice",
                        "p1_VyrobceObec", "p1_VyrobcePsc", "p1_VyrobceZuj", "p1_ZpracovatelVyplnil",
                        "p1_ZpracovatelTel", "p1_ZpracovatelFax", "p1_ZpracovatelMail", "p1_DatumVyhotoveni",
                        "p1_ZaSpravnostOdpovida"])]
@@ -158,7 +204,7 @@ def promenne(rok):
         for klic, names in grid_vars(priloha, rok):
             kat.append(("Page %d %s" % (strana, klic), names))
     kat.append(("Page 4", ["Page7_SeznamDodavatelu", "Page7_SeznamOdberatelu"]))
-    kat.append(("Page 7", p5_vars(rok)))
+    kat.append(("Page 7", [n for n in p5_vars(rok) if n not in kat[0][1]]))
     kat.append(("Page 8", ["Page8_Poznamka"]))
     return "<Variables>%s</Variables>" % "".join(
         '<Category Name="%s">%s</Category>' % (c, "".join('<Variable Name="%s" Value="\'\'"/>' % n for n in names))
@@ -167,7 +213,7 @@ def promenne(rok):
 
 def sablona(rok, foreign):
     stran = [
-        list1(foreign),
+        list1_2015() if rok <= 2015 else list1(foreign),
         grid_page("Page2", 2, "Příloha P2: Opakovaně použitelné obaly splňující kritéria opakované použitelnosti (t)",
                   "priloha2", rok),
         grid_page("Page3", 3, "Příloha P3, list 1: Obaly uvedené na trh nebo do oběhu (t)", "priloha3list1", rok),
@@ -189,7 +235,7 @@ def sablona(rok, foreign):
 
 
 if __name__ == "__main__":
-    for name, rok, foreign in (("repOBL_RV2016.fr3", 2016, False), ("repOBL_RV2017.fr3", 2017, False),
+    for name, rok, foreign in (("repOblRv2015.fr3", 2015, False), ("repOBL_RV2016.fr3", 2016, False), ("repOBL_RV2017.fr3", 2017, False),
                                ("repOBL_RV2019.fr3", 2019, True)):
         with open(name, "w", encoding="utf-8") as f:
             f.write(sablona(rok, foreign))
