@@ -305,7 +305,23 @@ TEST(Rv, AnnexKindsPagesAndNotes) {
              EXPECT_EQ(r.variableValue(QStringLiteral("Page7_SeznamDodavatelu")), QStringLiteral("''"));
              EXPECT_EQ(hodnota(r, "Page7_SeznamOdberatelu"), QStringLiteral("odberatele.xls"));
          }},
-        {"an empty note leaves Page8 hidden; a note of lines prints on one", 3,
+        {"a foreign address of 2020 prints whole in place of the boxes", 3,
+         [](Fixture& f) {
+             f.replace(QStringLiteral("sekce1/ohlasovatel/adresa/adresaVyber/adresaNonIszr/adresaCr"),
+                       QStringLiteral("<addressNonCr><countryName>Rakousko</countryName><addressLine1>Hauptstr. 1"
+                                      "</addressLine1><addressLine2>Wien</addressLine2><zipCode>A-1010</zipCode>"
+                                      "</addressNonCr>"));
+         },
+         [](report::Report& r, const QList<Box>&) {
+             EXPECT_EQ(hodnota(r, "p1_VyrobcePsc"), QStringLiteral("A-1010"));
+             EXPECT_EQ(hodnota(r, "p1_VyrobceZuj"), QStringLiteral("Rakousko"));
+             EXPECT_TRUE(vidimObjekt(r, "memZipOhlasovatel"));
+             EXPECT_TRUE(vidimObjekt(r, "memStatOhlasovatel"));
+             EXPECT_FALSE(vidimObjekt(r, "memPsc1"));
+             EXPECT_FALSE(vidimObjekt(r, "memZuj6"));
+             EXPECT_EQ(memo(r, QStringLiteral("memPscOhlasovatel")), QStringLiteral("ZIP kód:"));
+         }},
+        {"an empty note leaves Page8 hidden", 3,
          [](Fixture& f) { f.set(kVyber + QStringLiteral("opakovanePouzitelneObaly/poznamkaP2"), QString()); },
          [](report::Report& r, const QList<Box>&) {
              EXPECT_FALSE(r.page(8)->Visible);
