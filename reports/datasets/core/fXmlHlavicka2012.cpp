@@ -88,8 +88,7 @@ TfrmXmlHlavicka2012::TfrmXmlHlavicka2012(QWidget* pParent)
     edtPoznamka = p_Edit("edtPoznamka", false);
     fi->addRow(QStringLiteral("Verze datového standardu MŽP"), edtVerze);
     fi->addRow(QStringLiteral("Určeno pro ORP/SOP"), radek(this, {{nullptr, edtOrpKod}, {nullptr, edtOrpNazev}}));
-    fi->addRow(QStringLiteral("Kód hlášení"), edtKodHlaseni);
-    fi->addRow(QString(), edtPopisHlaseni);
+    fi->addRow(QStringLiteral("Kód hlášení"), radek(this, {{nullptr, edtKodHlaseni}, {nullptr, edtPopisHlaseni}}));
     fi->addRow(QStringLiteral("Rok"), radek(this, {{nullptr, edtRok}, {"Datum vytvoření", edtDatum}}));
     fi->addRow(QStringLiteral("Označení"), radek(this, {{nullptr, edtOznaceni}, {"Evidenční číslo", edtEvidencniCislo}}));
     fi->addRow(QStringLiteral("Poznámka"), edtPoznamka);
@@ -123,7 +122,6 @@ TfrmXmlHlavicka2012::TfrmXmlHlavicka2012(QWidget* pParent)
     fv->addRow(QStringLiteral("Příjmení"), edtPrijmeni);
     fv->addRow(QStringLiteral("Telefon"), radek(this, {{nullptr, edtTelefonPredvolba}, {nullptr, edtTelefon}}));
     fv->addRow(QStringLiteral("E-mail"), edtEmail);
-    left->addWidget(grpVyplnil);
     left->addStretch();
 
     grpSidlo = new QGroupBox(QStringLiteral(" Adresa sídla ohlašovatele"), this);
@@ -153,6 +151,8 @@ TfrmXmlHlavicka2012::TfrmXmlHlavicka2012(QWidget* pParent)
     gp->addWidget(new QLabel(QStringLiteral("ZÚJ"), this), 3, 2);
     gp->addWidget(edtProvozovnaZuj, 3, 3);
     right->addWidget(grpProvozovna);
+    // Who filled the report in, below the addresses (the tab order keeps it before them).
+    right->addWidget(grpVyplnil);
     right->addStretch();
 
     auto* buttons = new QHBoxLayout;

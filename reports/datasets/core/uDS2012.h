@@ -11,6 +11,7 @@
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "uCteckaTypy.h"
 #include "uDAKodyNakl.h"
@@ -302,6 +303,9 @@ class TDS2012 {
                                const QString& pSekce, qint64 pId);
 
     int FPartnerIcoPostfixCounter = 0;
+    // The field indexes p_ImportOdpadu writes, for the table they belong to.
+    const TDS2012MemTable* FPoleOdpaduTabulka = nullptr;
+    std::vector<int> FPoleOdpadu;
     std::unique_ptr<TDAKodyNakl> FKodyNakl;
     QString FXmlFile;
     TDS2012DbSession FdbSession;
