@@ -187,21 +187,15 @@ void TfrmXmlHlavicka2012::p_Zamkni(TAEdit* pEdit) {
     pEdit->setPalette(pal);
 }
 
-void TfrmXmlHlavicka2012::p_NastavPoradi() {
-    layout()->activate();
-    QList<QWidget*> poradi;
-    for (QGroupBox* g : {grpInformace, grpOhlasovatel, grpVyplnil, grpSidlo, grpProvozovna}) {
-        // The fields of a group in their visual order: rows top to bottom, then left to right.
-        QList<QWidget*> pole;
-        for (QWidget* w : findChildren<QWidget*>())
-            if ((qobject_cast<QLineEdit*>(w) || qobject_cast<QComboBox*>(w)) && g->isAncestorOf(w)) pole << w;
-        std::sort(pole.begin(), pole.end(), [g](QWidget* a, QWidget* b) {
-            const QPoint pa = a->mapTo(g, QPoint()), pb = b->mapTo(g, QPoint());
-            return pa.y() != pb.y() ? pa.y() < pb.y() : pa.x() < pb.x();
-        });
-        poradi << pole;
-    }
-    poradi << btnClose << btnPokracovat;
+void TfrmXmlHlavicka2012::p_NastavPoradi(const QList<QWidget*>& pPredOhlasovatelem, const QList<QWidget*>& pSidlo) {
+    QList<QWidget*> poradi{edtVerze,      edtOrpKod, edtOrpNazev,       edtKodHlaseni, edtPopisHlaseni,
+                           edtRok,        edtDatum,  edtOznaceni,       edtEvidencniCislo, edtPoznamka};
+    poradi << pPredOhlasovatelem;
+    poradi << QList<QWidget*>{edtIc, edtZeme, edtProvoz, edtNazevSidla, edtNazevProvozovny};
+    poradi << QList<QWidget*>{edtJmeno, edtPrijmeni, edtTelefonPredvolba, edtTelefon, edtEmail};
+    poradi << pSidlo;
+    poradi << QList<QWidget*>{edtProvozovnaUlice, edtProvozovnaCp, edtProvozovnaCo, edtProvozovnaObec,
+                              edtProvozovnaPsc,   edtProvozovnaZuj, btnClose,        btnPokracovat};
     for (int i = 1; i < poradi.size(); ++i) setTabOrder(poradi[i - 1], poradi[i]);
 }
 
@@ -301,7 +295,7 @@ TfrmXmlHlavicka2012_prod::TfrmXmlHlavicka2012_prod(QWidget* pParent) : TfrmXmlHl
     for (TAEdit* e : {edtProvozovnaUlice, edtProvozovnaCp, edtProvozovnaCo, edtProvozovnaObec, edtProvozovnaPsc,
                       edtProvozovnaZuj})
         e->installEventFilter(this);
-    p_NastavPoradi();
+    p_NastavPoradi({cmbTypSubjektu}, {edtSidloUlice, edtSidloCp, edtSidloCo, edtSidloObec, edtSidloPsc, edtSidloZuj});
 }
 
 void TfrmXmlHlavicka2012_prod::SetTypySubjektu(const QStringList& pPovoleneTypySubjektu) {
@@ -351,7 +345,7 @@ TfrmXmlHlavicka2012_zar::TfrmXmlHlavicka2012_zar(QWidget* pParent) : TfrmXmlHlav
     edtSidloAdresa = p_Edit("edtSidloAdresa", false);
     FSidloRadky->addWidget(new QLabel(QStringLiteral("Adresa"), this), 0, 0);
     FSidloRadky->addWidget(edtSidloAdresa, 0, 1);
-    p_NastavPoradi();
+    p_NastavPoradi({}, {edtSidloAdresa});
 }
 
 void TfrmXmlHlavicka2012_zar::p_ZamkniAdresuSidla() { p_Zamkni(edtSidloAdresa); }

@@ -93,9 +93,9 @@ class TfrmXmlHlavicka2012 : public QDialog {
     TAEdit* p_Edit(const char* pNazev, bool pReadOnly, int pMaxLength = 0);
     // Read-only in the menu-bar colour.
     static void p_Zamkni(TAEdit* pEdit);
-    // Puts the tab order: information, reporter, filled in by, seat, establishment,
-    // "Zpět", "Pokračovat".
-    void p_NastavPoradi();
+    // Puts the tab order: information, reporter (pPredOhlasovatelem first), filled in by,
+    // seat (pSidlo), establishment, "Zpět", "Pokračovat".
+    void p_NastavPoradi(const QList<QWidget*>& pPredOhlasovatelem, const QList<QWidget*>& pSidlo);
 
     QFormLayout* FOhlasovatelRadky;
     QGridLayout* FSidloRadky;

@@ -256,6 +256,30 @@ TEST_F(Hlavicka, EstablishmentThatIsTheSeatLocksAndFeedsTheSeatAddress) {
     EXPECT_FALSE(e->edtSidloUlice->isReadOnly());
 }
 
+TEST_F(Hlavicka, TabOrderFollowsTheGroups) {
+    const auto d = hlavicka(zapis(dir, {}));
+    const struct {
+        QWidget *z, *na;
+    } kroky[] = {
+        {d->edtVerze, d->edtOrpKod},
+        {d->edtPoznamka, d->cmbTypSubjektu},
+        {d->edtNazevProvozovny, d->edtJmeno},
+        {d->edtEmail, d->edtSidloUlice},
+        {d->edtSidloZuj, d->edtProvozovnaUlice},
+        {d->edtProvozovnaZuj, d->btnClose},
+        {d->btnClose, d->btnPokracovat},
+    };
+    // The next control of the dialog in the chain (the inner parts of a control skipped).
+    const auto dalsi = [](QWidget* w) {
+        QWidget* n = w->nextInFocusChain();
+        while (n != w && n->objectName().isEmpty()) n = n->nextInFocusChain();
+        return n;
+    };
+    for (const auto& k : kroky)
+        EXPECT_EQ(dalsi(k.z), k.na) << k.z->objectName().toStdString() << " -> "
+                                    << dalsi(k.z)->objectName().toStdString();
+}
+
 TEST(HlavickaPopis, DescriptionsOfFormCodes) {
     EXPECT_EQ(TfrmXmlHlavicka2012::GetPopisHlaseni(QStringLiteral("F_ODP_PROD")),
               QStringLiteral("Roční hlášení o produkci a nakládání s odpady dle přílohy 20 vyhlášky 383/2001 Sb."));
