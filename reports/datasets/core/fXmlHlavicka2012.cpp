@@ -289,8 +289,7 @@ TfrmXmlHlavicka2012_prod::TfrmXmlHlavicka2012_prod(QWidget* pParent) : TfrmXmlHl
     btnOpravit->setAutoDefault(false);
     btnOpravit->setVisible(false);
     if (auto* tl = findChild<QHBoxLayout*>(QStringLiteral("layTlacitka"))) tl->insertWidget(1, btnOpravit);
-    // "Upravit údaje o hlášení" leaves with its own result whatever OnValidate says.
-    connect(btnOpravit, &QPushButton::clicked, this, [this] { QDialog::done(mrRetry); });
+    connect(btnOpravit, &QPushButton::clicked, this, [this] { done(mrRetry); });
 
     for (TAEdit* e : {edtProvozovnaUlice, edtProvozovnaCp, edtProvozovnaCo, edtProvozovnaObec, edtProvozovnaPsc,
                       edtProvozovnaZuj})

@@ -218,7 +218,8 @@ TEST_F(Hlavicka, OnValidateDecidesOnlyAnOkClose) {
     d->show();
     d->btnPokracovat->click();
     EXPECT_TRUE(d->isVisible()) << "refused by OnValidate";
-    d->done(7);
+    d->btnOpravit->setVisible(true);
+    d->btnOpravit->click();
     EXPECT_TRUE(d->isVisible()) << "another result is refused while OnValidate is assigned";
     EXPECT_EQ(dotazu, 1);
     d->btnClose->click();
