@@ -243,6 +243,14 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
                                   ":INFO_ZMEN)")
                  : kFirmaInsert);
     p_ZapisDbSession(FDb);
+    // The values of the current subject by field index (looked up once, not per subject).
+    QHash<const char*, int> indexy;
+    const auto t = [&indexy](const db::DataSet& ds, const char* pole) {
+        auto it = indexy.find(pole);
+        if (it == indexy.end()) it = indexy.insert(pole, ds.fieldIndex(QString::fromLatin1(pole)));
+        return (*it < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(*it)).toString();
+    };
+    const auto i = [&t](const db::DataSet& ds, const char* pole) { return t(ds, pole).toLongLong(); };
     QHash<qint64, QString> druhSidla;
     const auto pruchod = [&](bool sidla) -> bool {
         memSub->setFilter([sidla](const db::DataSet& ds, const QVector<QVariant>& v) {
