@@ -5,11 +5,13 @@
 #pragma once
 
 #include <QDate>
+#include <QSet>
 #include <QString>
 #include <QVariant>
 #include <QtGlobal>
 #include <functional>
 #include <memory>
+#include <vector>
 
 #include "uCteckaTypy.h"
 #include "uDAKodyNakl.h"
@@ -107,8 +109,21 @@ class TDS2012 {
     // A report of the data-standard year may be imported into the period year (65535:
     // any; 1990 or less: the current year; facility reports one year back).
     static bool ImportPovolen(quint16 pRokDS, quint16 pObdobiRok, TDS2012HlaseniType pTypHlaseni);
+    // Preview of a report before its import (read-only header dialog, "Import" /
+    // "Storno"): true when confirmed and the report may be imported into the period
+    // year; otherwise the reader is offered. Failures are shown as a warning: false.
+    static bool ZobrazXmlHlavicku(const QString& pFileName, qint16 pObdobiRok);
+    // Offers the report reader for a file that cannot be imported.
+    static void StareHlaseniZobrazitCteckou(const QString& pFileName);
 
     // --- Object operations ----------------------------------------------------
+    // Information about the report the object holds (after an export): true unless
+    // closed through "Upravit údaje o hlášení"; pHlaseniVyplnil gets the values shown.
+    bool ZobrazXmlHlavicku();
+    bool ZobrazXmlHlavicku(THlaseniVyplnil& pHlaseniVyplnil);
+    // The document head of an exported report of the form pFormular ("F_ODP_PROD"):
+    // version and revision, the schema location and the meta information.
+    void p_ZapisHlavickuDokumentu(const TDSXml& pKoren, const QString& pFormular);
     void p_NastavProgress(const QString& pText, int pPozice);
     void p_NastavProgressMaximum(int pMax);
     void p_NastavProgressPozici(int pPozice);
@@ -288,6 +303,9 @@ class TDS2012 {
                                const QString& pSekce, qint64 pId);
 
     int FPartnerIcoPostfixCounter = 0;
+    // The field indexes p_ImportOdpadu writes, for the table they belong to.
+    const TDS2012MemTable* FPoleOdpaduTabulka = nullptr;
+    std::vector<int> FPoleOdpadu;
     std::unique_ptr<TDAKodyNakl> FKodyNakl;
     QString FXmlFile;
     TDS2012DbSession FdbSession;
@@ -302,7 +320,8 @@ class TDS2012 {
     TDS2012OmezeniSubjektu FRozsahSubjektu = osVsechnySubjekty;
     TPripravaOdpaduProExport FOnPripravOdpady;
     QString FTabulkaPripravyOdpadu;
-    std::unique_ptr<QList<qint64>> FPartnerIndexList;
+    // The partner indexes the waste lines name (a set: the look-up is per partner).
+    std::unique_ptr<QSet<qint64>> FPartnerIndexList;
     bool FExportProTisk = false;
     TLogProcedure FLogProcedure;
     bool FSidloDoProvozu = false;

@@ -182,7 +182,20 @@ bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, c
     try {
         pTabulka->append();
         try {
-            const auto set = [&](const char* pole, const QVariant& v) { pTabulka->setValue(QString::fromLatin1(pole), v); };
+            // The field indexes of the table, looked up once for all the lines of a report.
+            if (FPoleOdpaduTabulka != pTabulka) {
+                FPoleOdpadu.clear();
+                FPoleOdpaduTabulka = pTabulka;
+            }
+            int poradi = 0;
+            const auto set = [&](const char* pole, const QVariant& v) {
+                if (int(FPoleOdpadu.size()) <= poradi) FPoleOdpadu.push_back(pTabulka->fieldIndex(QString::fromLatin1(pole)));
+                const int k = FPoleOdpadu[size_t(poradi++)];
+                if (k < 0)
+                    pTabulka->setValue(QString::fromLatin1(pole), v);  // raises the unknown field
+                else
+                    pTabulka->setValue(k, v);
+            };
             set("idOdp", id);
             set("idSub", o.idSub);
             set("idSubP", o.idSubP);
@@ -230,6 +243,14 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
                                   ":INFO_ZMEN)")
                  : kFirmaInsert);
     p_ZapisDbSession(FDb);
+    // The values of the current subject by field index (looked up once, not per subject).
+    QHash<const char*, int> indexy;
+    const auto t = [&indexy](const db::DataSet& ds, const char* pole) {
+        auto it = indexy.find(pole);
+        if (it == indexy.end()) it = indexy.insert(pole, ds.fieldIndex(QString::fromLatin1(pole)));
+        return (*it < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(*it)).toString();
+    };
+    const auto i = [&t](const db::DataSet& ds, const char* pole) { return t(ds, pole).toLongLong(); };
     QHash<qint64, QString> druhSidla;
     const auto pruchod = [&](bool sidla) -> bool {
         memSub->setFilter([sidla](const db::DataSet& ds, const QVector<QVariant>& v) {
@@ -408,6 +429,14 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
                                   ":ODP_VRKPOCET, :ODP_VRKKTG, :ODP_ELSKUP, :ODP_POZN)"));
     memOdp->setFiltered(false);
     p_NastavProgressMaximum(memOdp->recordCount());
+    // The values of the current line by field index (looked up once, not per line).
+    QHash<const char*, int> indexy;
+    const auto t = [&indexy](const db::DataSet& ds, const char* pole) {
+        auto it = indexy.find(pole);
+        if (it == indexy.end()) it = indexy.insert(pole, ds.fieldIndex(QString::fromLatin1(pole)));
+        return (*it < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(*it)).toString();
+    };
+    const auto i = [&t](const db::DataSet& ds, const char* pole) { return t(ds, pole).toLongLong(); };
     int n = 0;
     for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
         ++n;

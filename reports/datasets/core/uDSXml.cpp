@@ -3,6 +3,7 @@
 
 #include <QFile>
 #include <QRegularExpression>
+#include <QStringTokenizer>
 #include <QXmlStreamReader>
 
 #include "Cp1250.h"
@@ -15,14 +16,16 @@ QStringList kroky(const QString& pCesta) {
     return pCesta.split(QLatin1Char('/'), Qt::SkipEmptyParts);
 }
 
-QDomElement dite(const QDomElement& e, const QString& nazev) {
-    for (QDomNode n = e.firstChild(); !n.isNull(); n = n.nextSibling())
-        if (n.isElement() && n.toElement().tagName() == nazev) return n.toElement();
+QDomElement dite(const QDomElement& e, QStringView nazev) {
+    for (QDomElement n = e.firstChildElement(); !n.isNull(); n = n.nextSiblingElement())
+        if (n.tagName() == nazev) return n;
     return {};
 }
 
+// Walks the path step by step without splitting it into a list (reads are per line of
+// large reports).
 QDomElement najdi(QDomElement e, const QString& pCesta) {
-    for (const QString& k : kroky(pCesta)) {
+    for (const QStringView k : QStringTokenizer(pCesta, QLatin1Char('/'), Qt::SkipEmptyParts)) {
         if (e.isNull()) return {};
         e = dite(e, k);
     }
@@ -120,6 +123,15 @@ TDSXml TDSXml::Polozka(const QString& pCesta, int pIndex) const {
     for (QDomNode c = rodic.firstChild(); !c.isNull(); c = c.nextSibling())
         if (c.isElement() && c.toElement().tagName() == jmeno && n++ == pIndex) return TDSXml(c.toElement());
     return {};
+}
+
+TDSXml TDSXml::Prvni(const QString& pCesta) const {
+    return Najdi(pCesta);
+}
+
+TDSXml TDSXml::Dalsi() const {
+    if (m_e.isNull()) return {};
+    return TDSXml(m_e.nextSiblingElement(m_e.tagName()));
 }
 
 TDSXml TDSXml::Dite(const QString& pCesta) const {

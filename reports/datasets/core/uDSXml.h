@@ -40,6 +40,10 @@ class TDSXml {
     // The elements named by the last step of the path under the element before it.
     int Pocet(const QString& pCesta) const;
     TDSXml Polozka(const QString& pCesta, int pIndex) const;
+    // Walking a list: the first element named by the last step of the path, then the
+    // next sibling of the same name (a null view after the last).
+    TDSXml Prvni(const QString& pCesta) const;
+    TDSXml Dalsi() const;
 
     // --- Writing --------------------------------------------------------------
     // The element at the path, created (with the missing steps) when not there.

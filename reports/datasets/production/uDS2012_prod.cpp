@@ -257,14 +257,14 @@ TDS2012Odpad TDS2012_prod::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const Q
 
 bool TDS2012_prod::p_PartnerJeOdkazovan(qint64 pIndex) {
     if (!FPartnerIndexList) {
-        FPartnerIndexList = std::make_unique<QList<qint64>>();
+        FPartnerIndexList = std::make_unique<QSet<qint64>>();
         for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
             const QVariant v = memOdp->value(QStringLiteral("partnerIndex"));
-            if (!v.isNull() && !FPartnerIndexList->contains(v.toLongLong())) FPartnerIndexList->append(v.toLongLong());
+            if (!v.isNull()) FPartnerIndexList->insert(v.toLongLong());
         }
         memOdp->first();
     }
-    return FPartnerIndexList->removeOne(pIndex);
+    return FPartnerIndexList->remove(pIndex);
 }
 
 bool TDS2012_prod::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
@@ -320,25 +320,23 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
     p_Log(QStringLiteral("Import Odpadů"));
     const int odpadu = root.Pocet(prodxml::kOdpad);
     p_NastavProgressMaximum(odpadu);
-    for (int i = 0; i < odpadu; ++i) {
+    int i = 0;
+    for (TDSXml odpad = root.Prvni(prodxml::kOdpad); !odpad.isNull(); odpad = odpad.Dalsi(), ++i) {
         if (i % 10 == 0) p_NastavProgress(QStringLiteral("Probíhá import odpadů ..."), i);
-        const TDSXml odpad = root.Polozka(prodxml::kOdpad, i);
-        const int bilanci = odpad.Pocet(prodxml::kBilance);
-        for (int b = 0; b < bilanci; ++b) {
-            const TDS2012Odpad o = GetOdpadFromOdpadSeq(
-                Ohlasovatel.subjekt.uIdSub, odpad.Text(QStringLiteral("katalogoveCisloOdpadu/kod")),
-                odpad.Text(QStringLiteral("katalogoveCisloOdpadu/nazev")),
-                odpad.Text(QStringLiteral("kategorieOdpaduVyberVycet")), odpad.Polozka(prodxml::kBilance, b));
-            p_ImportOdpadu(memOdp, o, Ohlasovatel);
-        }
+        const QString kod = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/kod"));
+        const QString nazev = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/nazev"));
+        const QString kategorie = odpad.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
+        for (TDSXml b = odpad.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi())
+            p_ImportOdpadu(memOdp, GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, kategorie, b),
+                           Ohlasovatel);
     }
 
     const int partneru = root.Pocet(prodxml::kPartner);
     p_Log(QStringLiteral("Import Partnerů (%1)").arg(partneru));
     p_NastavProgressMaximum(partneru);
-    for (int j = 0; j < partneru; ++j) {
+    int j = 0;
+    for (TDSXml partner = root.Prvni(prodxml::kPartner); !partner.isNull(); partner = partner.Dalsi(), ++j) {
         if (j % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá import partnerů ..."), j);
-        const TDSXml partner = root.Polozka(prodxml::kPartner, j);
         const qint64 index = partner.Int(QStringLiteral("partnerIndex"));
         if (!p_PartnerJeOdkazovan(index)) continue;
         TDS2012Subjekt s;

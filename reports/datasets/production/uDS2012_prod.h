@@ -12,8 +12,9 @@ class TDS2012_prod : public TDS2012 {
     TDS2012_prod(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin, TLogProcedure pLogProcedure);
     ~TDS2012_prod() override;
 
-    // The header dialog is not part of this data set yet: none.
-    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override { return nullptr; }
+    // A producer header dialog filled from the loaded report, unshown; the caller
+    // shows and releases it.
+    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override;
     // The whole import in one transaction of ImportDatabase: committed on success,
     // rolled back on False or an error. False at once while an import runs.
     bool ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) override;

@@ -49,6 +49,19 @@ TEST(DSXml, ReadsNeverCreate) {
     EXPECT_EQ(d.toString(), pred);
 }
 
+TEST(DSXml, WalkingAListSkipsOtherElements) {
+    QDomDocument d = dokument(QStringLiteral("<r><s><p>1</p><q>x</q><!-- - --><p>2</p>text<p>3</p><q>y</q></s>"
+                                             "<s><p>cizi</p></s></r>"));
+    const TDSXml r(d.documentElement());
+    QStringList prosle;
+    for (TDSXml p = r.Prvni(QStringLiteral("s/p")); !p.isNull(); p = p.Dalsi()) prosle << p.Text();
+    EXPECT_EQ(prosle, (QStringList{QStringLiteral("1"), QStringLiteral("2"), QStringLiteral("3")}))
+        << "the same list as by index, and nothing of the next parent";
+    EXPECT_EQ(prosle.size(), r.Pocet(QStringLiteral("s/p")));
+    EXPECT_TRUE(r.Prvni(QStringLiteral("s/chybi")).isNull());
+    EXPECT_TRUE(TDSXml().Dalsi().isNull());
+}
+
 TEST(DSXml, WritesInTheOrderWritten) {
     QDomDocument d;
     d.appendChild(d.createElement(QStringLiteral("F_ODP_PROD")));

@@ -1,0 +1,80 @@
+// uDS2012ProdHlavicka: the header dialog of a production report, filled from the
+// loaded report.
+#include <QApplication>
+
+#include "AComboBox.h"
+#include "AEdit.h"
+#include "DAerror.h"
+#include "RIdiro.h"
+#include "fXmlHlavicka2012.h"
+#include "uDS2012ProdXml.h"
+#include "uDS2012_prod.h"
+
+namespace {
+
+// The integer at the path as text; empty when missing or no number.
+QString celeCislo(const TDSXml& pUzel, const QString& pCesta) {
+    int hodnota = 0;
+    return pUzel.TryInt(pCesta, hodnota) ? QString::number(hodnota) : QString();
+}
+
+}  // namespace
+
+TfrmXmlHlavicka2012* TDS2012_prod::NaplnXmlHlavicku() {
+    const TSubjekt provoz = GetSubjektFromOhlasovatel(subProvoz);
+    const TSubjekt sidlo = GetSubjektFromOhlasovatel(subSidlo);
+    const TDSXml root = Xml_F_ODP_PROD();
+    if (root.Najdi(QStringLiteral("sekce1")).isNull())
+        throw DAerror::Exception(QStringLiteral("Hlášení neobsahuje identifikační část (sekce1)!"));
+
+    auto dlg = std::make_unique<TfrmXmlHlavicka2012_prod>(QApplication::activeWindow());
+    dlg->edtVerze->setText(root.Atribut(QStringLiteral("version")));
+    dlg->edtOrpKod->setText(celeCislo(root, prodxml::kOrpSopKod));
+    dlg->edtOrpNazev->setText(root.Text(prodxml::kOrpSopText));
+    dlg->edtKodHlaseni->setText(QStringLiteral("F_ODP_PROD"));
+    dlg->edtPopisHlaseni->setText(GetHlaseniDesc(hlasProd));
+    dlg->edtRok->setText(celeCislo(root, prodxml::kRok));
+    dlg->edtDatum->setText(FormatXmlDate(root.Text(prodxml::kVyplnil + QStringLiteral("/datumVyplneni"))));
+    const QString evidencni = root.Text(prodxml::kEvidencniCislo);
+    dlg->edtOznaceni->setText(evidencni.isEmpty() ? QStringLiteral("řádné") : QStringLiteral("doplněné"));
+    dlg->edtEvidencniCislo->setText(evidencni);
+    dlg->edtPoznamka->setText(root.Text(prodxml::kPoznamka));
+
+    QString typ = QStringLiteral("PRAVNICKA_OSOBA");
+    if (provoz.uTypSub == QLatin1String("X"))
+        typ = QStringLiteral("SUBJEKT_BEZ_IC");
+    else if (!root.Text(prodxml::kVyberSubjektu + QStringLiteral("/fyzickaOsobaPodnikajici/ic")).isEmpty())
+        typ = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
+    dlg->SetTypySubjektu({typ});
+    dlg->cmbTypSubjektu->setCurrentIndex(0);
+
+    dlg->edtIc->setText(RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(provoz.uICO), 8));
+    dlg->edtZeme->setText(provoz.uKodStat);
+    dlg->edtProvoz->setText(provoz.OznaceniProvozovny());
+    dlg->edtNazevSidla->setText(sidlo.uNazev1);
+    dlg->edtNazevProvozovny->setText(root.Text(prodxml::kProvozovna + QStringLiteral("/nazev")));
+
+    const QString vyplnil = prodxml::kVyplnil + QLatin1Char('/');
+    dlg->edtJmeno->setText(root.Text(vyplnil + QStringLiteral("jmeno")));
+    dlg->edtPrijmeni->setText(root.Text(vyplnil + QStringLiteral("prijmeni")));
+    dlg->edtTelefonPredvolba->setText(root.Text(vyplnil + QStringLiteral("kontakt/telefon/predvolba")));
+    dlg->edtTelefon->setText(root.Text(vyplnil + QStringLiteral("kontakt/telefon/cislo")));
+    dlg->edtEmail->setText(root.Text(vyplnil + QStringLiteral("kontakt/email")));
+
+    const TDSXml as = root.Najdi(prodxml::kAdresaSidla);
+    dlg->edtSidloUlice->setText(as.Text(QStringLiteral("ulice")));
+    dlg->edtSidloObec->setText(as.Text(QStringLiteral("zujNazev")));
+    dlg->edtSidloCp->setText(as.Text(QStringLiteral("cisloPopisne")));
+    dlg->edtSidloCo->setText(as.Text(QStringLiteral("cisloOrientacni")));
+    dlg->edtSidloZuj->setText(celeCislo(as, QStringLiteral("zujKod")));
+    dlg->edtSidloPsc->setText(celeCislo(as, QStringLiteral("psc")));
+
+    const TDSXml ap = root.Najdi(prodxml::kAdresaProvozovny);
+    dlg->edtProvozovnaUlice->setText(ap.Text(QStringLiteral("ulice")));
+    dlg->edtProvozovnaObec->setText(ap.Text(QStringLiteral("zujNazev")));
+    dlg->edtProvozovnaCp->setText(ap.Text(QStringLiteral("cisloPopisne")));
+    dlg->edtProvozovnaCo->setText(ap.Text(QStringLiteral("cisloOrientacni")));
+    dlg->edtProvozovnaZuj->setText(celeCislo(ap, QStringLiteral("zujKod")));
+    dlg->edtProvozovnaPsc->setText(celeCislo(ap, QStringLiteral("psc")));
+    return dlg.release();
+}
