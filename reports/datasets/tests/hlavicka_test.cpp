@@ -14,6 +14,7 @@
 
 #include "AComboBox.h"
 #include "AEdit.h"
+#include "DAerror.h"
 #include "RIdiro.h"
 #include "fXmlHlavicka2012.h"
 #include "uDS2012_prod.h"
@@ -406,3 +407,34 @@ TEST_F(Hlavicka, DocumentHeadOfAnExport) {
 }
 
 }  // namespace
+
+TEST_F(Hlavicka, AReportThatCannotBeImportedIsOfferedToTheReader) {
+    const QByteArray tmpPred = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    const QString soubor = dir.filePath(QStringLiteral("hlaseni.xml"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("<F_ODP_PROD version=\"2024\"><sekce1><rok>2024</rok></sekce1></F_ODP_PROD>");
+    }
+    const QString otazka = QStringLiteral(
+        "Import tohoto formátu není podporován! Ověřte typ importovaného souboru a nastavené období!\r\n"
+        "Chcete hlášení alespoň zobrazit čtečkou hlášení?");
+    // No: only the question.
+    odpoved = RIdiro::IDNO;
+    TDS2012::StareHlaseniZobrazitCteckou(soubor);
+    EXPECT_EQ(boxy, QStringList{otazka});
+    // Yes: the reader takes the file; with no print form of that edition installed here it
+    // answers with its own text for the edition.
+    boxy.clear();
+    odpoved = RIdiro::IDYES;
+    QString chyba;
+    try {
+        TDS2012::StareHlaseniZobrazitCteckou(soubor);
+    } catch (const std::exception& e) {
+        chyba = DAerror::DA_ExceptionMessage(e);
+    }
+    qputenv("TMPDIR", tmpPred);
+    EXPECT_EQ(boxy.value(0), otazka);
+    EXPECT_TRUE(chyba.contains(QStringLiteral("Tento typ hlášení za rok 2024 nelze zobrazit."))) << chyba.toStdString();
+}
