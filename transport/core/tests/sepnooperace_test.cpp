@@ -1,9 +1,8 @@
 #include <gtest/gtest.h>
 
-#include "HttpServer.h"
 #include "RIdiro.h"
 #include "SepnoFixture.h"
-#include "TestCa.h"
+#include "SepnoProstredi.h"
 #include "uGlobalEventHandler.h"
 #include "DAdbtlm.h"
 #include "ZIRiraz.h"
@@ -15,52 +14,10 @@
 
 namespace {
 
-using net::testing::HttpServer;
-using net::testing::ServerRequest;
-using net::testing::ServerResponse;
+using sepnotest::Prostredi;
 using sepnotest::Sheet;
-
-const net::testing::TestCa& ca() {
-    static const net::testing::TestCa c;
-    return c;
-}
-
-// Catches the boxes; the SEPNO double answers what the test sets.
-struct Prostredi {
-    std::vector<QString> boxy;
-    HttpServer server{HttpServer::Options::https(ca())};
-    ServerResponse answer;
-    TParametryPripojeni pripojeni;
-    Prostredi() {
-        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int f) {
-            boxy.push_back(t);
-            return RIdiro::DA_DefaultAnswer(f);
-        };
-        server.setHandler([this](const ServerRequest&) { return answer; });
-        TWSVudad::OnTransportSettings = [](net::Settings& s) { s.tls.caPem = ca().certificatePem(); };
-        TWSVudad::OnToken = [](net::Headers& h, const QString&, const QString&) {
-            h.push_back({"Authorization", "Bearer test-token"});
-        };
-        pripojeni.Url = QString::fromStdString(server.url("/ver01_06/Sepno_t.svc"));
-    }
-    ~Prostredi() {
-        RIdiro::DA_MessageBoxHook = nullptr;
-        TWSVudad::OnTransportSettings = nullptr;
-        TWSVudad::OnToken = nullptr;
-        TOhlaseniPrepravy::OnOknoAkci = nullptr;
-        TDAVudad::OnInfoPrepravy = nullptr;
-    }
-    void odpovez(const QString& operace, const QByteArray& obsah) {
-        answer = ServerResponse();
-        answer.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
-        answer.body = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><" + operace.toUtf8() +
-                      "Response xmlns=\"http://tempuri.org/\"><" + operace.toUtf8() + "Result "
-                      "xmlns:y=\"http://schemas.datacontract.org/2004/07/Tolmark.Framework.Factory.Web.Services.Wcf\" "
-                      "xmlns:g=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_05.DTO.DetailPrepravy\" "
-                      "xmlns:c=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.DTO\">" + obsah + "</" +
-                      operace.toUtf8() + "Result></" + operace.toUtf8() + "Response></s:Body></s:Envelope>";
-    }
-};
+using sepnotest::Uzivatel;
+using sepnotest::nastavStav;
 
 TEST(SepnoOperace, AnnouncePreconditions) {
     Sheet s;
@@ -199,35 +156,6 @@ TEST(SepnoOperace, LoginTestAsksForOneRecord) {
     TTestPrihlasovacichUdaju spatne(nullptr, env.pripojeni.Url, "novak", "x");
     EXPECT_EQ(spatne.Run(), TResultRun::rrFalse);
     EXPECT_EQ(env.boxy.back(), "Přihlašovací údaje do SEPNO nejsou správné nebo nemají dostatečná práva.");
-}
-
-// The program user NOVAK on the sheet's database, with the module parameters of the
-// test as the shared set.
-struct Uzivatel {
-    TVudadParams par;
-    explicit Uzivatel(db::Database* pDb) : par(pDb) {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [pDb](db::Database*& d) { d = pDb; },
-            [](QString& u) { u = QStringLiteral("NOVAK"); });
-        gVudadParams = &par;
-    }
-    ~Uzivatel() {
-        gVudadParams = nullptr;
-        TGeh::p_Clear();
-        TVudadKomunikace::OnVyberUctuUzivatele = nullptr;
-        TSeznamPreprav::OnOknoSeznamu = nullptr;
-        gVudadRegistr = TVudadRegistrHooks();
-    }
-};
-
-void nastavStav(sepnotest::Sheet& s, TStavVUREVTyp stav, const QString& icol = QStringLiteral("CZA00123")) {
-    TPreprava p;
-    ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
-    p.ICOL = icol;
-    p.STAV = TVudadStav::VurevIndex(stav);
-    p.Update(s.d.db());
-    s.d.commit();
 }
 
 TEST(SepnoOperace, StateChecksOfTheActionsThatChangeTheRecord) {

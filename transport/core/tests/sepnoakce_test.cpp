@@ -1,0 +1,268 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTimer>
+
+#include "SepnoFixture.h"
+#include "SepnoProstredi.h"
+#include "SepnoXmlPorovnani.h"
+#include "fDAAkceSepno.h"
+#include "fDAStornoDuvod.h"
+
+namespace {
+
+using sepnotest::Prostredi;
+using sepnotest::Sheet;
+using sepnotest::Uzivatel;
+using sepnotest::nastavStav;
+
+// The detail of the sheet as SEPNO holds it after an action.
+QByteArray detail(const char* icol, int stavSepno) {
+    return QByteArray("<y:Code>200</y:Code><g:Preprava><g:Icol>") + icol + "</g:Icol><g:StavPrepravyId>" +
+           QByteArray::number(stavSepno) + "</g:StavPrepravyId></g:Preprava>";
+}
+
+// A window set up for the operation (not shown); the actions are clicked by the test.
+struct Okno {
+    TfrmDAAkceSepno w;
+    explicit Okno(TVudadKomunikace* pAkce) { EXPECT_TRUE(w.p_Nastav(pAkce, false)); }
+    QString stav(int i) const { return w.fvAkce[size_t(i)]->StavValue->text(); }
+    QString log() const { return w.memPrubeh->toPlainText(); }
+};
+
+struct Sluzby {
+    int porovnani = 0, notifikace = 0;
+    TStavSynchronizace shoda = TStavSynchronizace::ssSpustenaOk;
+    Sluzby() {
+        gAkceSepnoSluzby.PorovnaniSFormularem = [this](db::Database*, qint64, qint64, const QString&,
+                                                       const TParametryPripojeni*, bool) {
+            ++porovnani;
+            return shoda;
+        };
+        gAkceSepnoSluzby.PorovnaniPoAkci = [](db::Database*, qint64, qint64, TDetailPrepravy*,
+                                              const TParametryPripojeni*) { return true; };
+        gAkceSepnoSluzby.Notifikace = [this](TVudadKomunikace*, const QString&, const QDateTime&) { ++notifikace; };
+    }
+    ~Sluzby() { gAkceSepnoSluzby = TAkceSepnoSluzby(); }
+};
+
+qint64 synchronizovat(Sheet& s) {
+    return s.d.scalarInt(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA"));
+}
+
+void pripravOhlaseni(Sheet& s) {
+    TPreprava p;
+    ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+    p.DATUM_PREDANI = QDate::currentDate().addDays(1);
+    p.DATUM_PREVZETI = QDate::currentDate().addDays(2);
+    p.CAS_PREDANI = QTime(8, 0);
+    p.STAV = TVudadStav::VurevIndex(TStavVUREVTyp::szNeohlaseno);
+    p.Update(s.d.db());
+    s.d.commit();
+}
+
+TEST(AkceSepno, AnnounceFollowedByTheLocalRecord) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    pripravOhlaseni(s);
+
+    // Answered without an IČOL: refused, the record as it was.
+    env.odpovezNa("OhlaseniPrepravy", "<y:Code>200</y:Code>");
+    {
+        TOhlaseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+        ASSERT_TRUE(o.Kontroly());
+        Okno ok(&o);
+        ok.w.btnAkce2->click();
+        EXPECT_FALSE(ok.w.FResultAkce);
+        ASSERT_FALSE(env.boxy.empty()) << ok.log().toStdString();
+        EXPECT_EQ(env.boxy.back(), "Webová služba nevrátila hodnotu IČOL!");
+        EXPECT_EQ(ok.stav(1), "Proběhlo neúspěšně");
+        EXPECT_TRUE(ok.log().endsWith("Webová služba nevrátila hodnotu IČOL!"));
+        EXPECT_TRUE(ok.w.btnAkce2->isEnabled());
+        TPreprava p;
+        ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+        EXPECT_TRUE(p.ICOL.isEmpty());
+        EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szNeohlaseno);
+        EXPECT_EQ(sl.notifikace, 0);
+    }
+
+    // Accepted: announced with the IČOL, verified, the partner notified, no second change.
+    env.boxy.clear();
+    env.odpovezNa("OhlaseniPrepravy", "<y:Code>200</y:Code><oh:DatumOhlaseni>2025-07-15T10:00:00+02:00</oh:DatumOhlaseni>"
+                                      "<oh:Icol>CZA00123</oh:Icol>");
+    env.odpovezNa("DetailPrepravy", detail("CZA00123", 3));
+    TOhlaseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ok.w.btnAkce2->click();
+    EXPECT_TRUE(ok.w.FResultAkce) << ok.log().toStdString();
+    EXPECT_EQ(ok.stav(1), "Proběhlo úspěšně");
+    EXPECT_FALSE(ok.w.btnAkce1->isEnabled());
+    EXPECT_FALSE(ok.w.btnAkce2->isEnabled());
+    EXPECT_TRUE(ok.log().contains("Ověření dokončeno."));
+    EXPECT_EQ(sl.notifikace, 1);
+    TPreprava p;
+    ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+    EXPECT_EQ(p.ICOL, "CZA00123");
+    EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szOhlaseno);
+    EXPECT_EQ(synchronizovat(s), 0);
+    EXPECT_EQ(env.pozadavky("DetailPrepravy").size(), 1u);
+    EXPECT_TRUE(env.boxy.empty());
+}
+
+TEST(AkceSepno, AnnounceResponseIsSentWithoutXmlOfTheWindow) {
+    // The announce posts the record's own sheet: the dry run and the announce carry the
+    // same request body.
+    Sheet s;
+    Prostredi env;
+    pripravOhlaseni(s);
+    env.odpovez("KontrolaOhlaseniPrepravy", "<y:Code>200</y:Code>");
+    TOhlaseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ok.w.btnAkce1->click();
+    EXPECT_EQ(ok.stav(0), "Proběhla úspěšně");
+    EXPECT_TRUE(ok.w.btnAkce2->isEnabled());  // a dry run changes nothing
+    ASSERT_EQ(env.pozadavky("KontrolaOhlaseniPrepravy").size(), 1u);
+    EXPECT_TRUE(env.pozadavky("KontrolaOhlaseniPrepravy")[0].body.contains("00004711"));
+    EXPECT_TRUE(ok.log().startsWith("Navázání spojení s webovou službou          OK"));
+}
+
+TEST(AkceSepno, StalledAnnounceMarksTheRecordAndSendsNoMail) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    pripravOhlaseni(s);
+    env.answer.raw = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 100000\r\n\r\n<s:Envelope";
+    env.answer.holdOpen = true;
+    TWSVudad::OnTransportSettings = [](net::Settings& st) {
+        st.tls.caPem = sepnotest::ca().certificatePem();
+        st.totalTimeoutMs = 400;
+    };
+    TOhlaseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ok.w.btnAkce2->click();
+    EXPECT_FALSE(ok.w.FResultAkce);
+    ASSERT_FALSE(env.boxy.empty());
+    EXPECT_TRUE(env.boxy.back().startsWith("Vypršel čas spojení se SEPNO!"));
+    EXPECT_EQ(s.d.scalarInt(QStringLiteral("select ELP_STAV from ELP_PREPRAVA")), 1);
+    EXPECT_EQ(synchronizovat(s), 1);
+    EXPECT_EQ(sl.notifikace, 0);
+    EXPECT_FALSE(ok.log().contains("DOPORUČENÍ"));
+    EXPECT_EQ(ok.stav(1), "Neprovedeno");
+}
+
+TEST(AkceSepno, ConfirmRunsOnlyAfterTheMatchCheck) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("PotvrzeniOhlasenePrepravy",
+                  "<y:Code>200</y:Code><po:DatumACasPotvrzeni>2025-07-16T15:00:00+02:00</po:DatumACasPotvrzeni>");
+    env.odpovezNa("DetailPrepravy", detail("CZA00123", 12));
+
+    // A difference the user does not synchronise: marked, not performed, nothing sent.
+    sl.shoda = TStavSynchronizace::ssNespustena;
+    {
+        TPotvrzeniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+        ASSERT_TRUE(o.Kontroly());
+        Okno ok(&o);
+        ok.w.btnAkce2->click();
+        EXPECT_EQ(ok.stav(1), "Neprovedeno");
+        EXPECT_TRUE(ok.log().startsWith("Kontrola shody lokálního záznamu se záznamem v SEPNO          Neprovedeno"));
+        EXPECT_EQ(synchronizovat(s), 1);
+        EXPECT_TRUE(env.server.requests().empty());
+    }
+    // No comparison possible (nothing installed): an error, nothing sent.
+    gAkceSepnoSluzby.PorovnaniSFormularem = nullptr;
+    {
+        TPotvrzeniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+        ASSERT_TRUE(o.Kontroly());
+        Okno ok(&o);
+        ok.w.btnAkce2->click();
+        ASSERT_FALSE(env.boxy.empty());
+        EXPECT_TRUE(env.boxy.back().startsWith("Nepodařilo se ověřit shodu lokálního záznamu"));
+        EXPECT_TRUE(env.server.requests().empty());
+    }
+    Sluzby znovu;
+    TPotvrzeniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ok.w.btnAkce2->click();
+    EXPECT_TRUE(ok.w.FResultAkce);
+    TPreprava p;
+    ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+    EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szPotvrzeno);
+    EXPECT_EQ(p.DATCAS_POTVRZENI, QDateTime(QDate(2025, 7, 16), QTime(15, 0)));
+    EXPECT_EQ(synchronizovat(s), 0);
+    EXPECT_EQ(znovu.notifikace, 1);
+}
+
+TEST(AkceSepno, VoidWithReplacement) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    nastavStav(s, TStavVUREVTyp::szPotvrzeno);
+    TPreprava n = s.p;  // the replacing record: a copy without a number
+    n.ID = -1;
+    n.ICOL.clear();
+    n.STAV = TVudadStav::VurevIndex(TStavVUREVTyp::szNeohlaseno);
+    const qint64 idN = n.Insert(s.d.db());
+    s.d.commit();
+    env.odpovezNa("StornoOhlasenePrepravy",
+                  "<y:Code>200</y:Code><st:DatumACasStorna>2025-07-17T09:00:00+02:00</st:DatumACasStorna>");
+    env.odpovezNa("DetailPrepravy", "<y:Code>200</y:Code><g:Preprava><g:Icol>CZA00123</g:Icol><g:StavPrepravyId>2"
+                                    "</g:StavPrepravyId><g:ICOLNahradni>CZA00999</g:ICOLNahradni>"
+                                    "</g:Preprava>");
+    env.odpovezNa("KontrolaOhlaseniPrepravy", "<y:Code>200</y:Code>");
+    TStornoPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ASSERT_TRUE(ok.w.btnStornoSNahradou->isVisibleTo(&ok.w));
+    TfrmDAStornoDuvod* d = TfrmDAStornoDuvod::Instance();
+    ASSERT_NE(d, nullptr);
+    QTimer::singleShot(0, d, [&] {
+        d->chkJiny->setChecked(true);
+        d->chkChybaDatum->setChecked(true);
+        d->chkNerealizovana->setChecked(true);
+        d->mmKomentar->setPlainText(QStringLiteral("  Omyl  "));
+        d->p_NastavNahradu(idN);
+        d->btnOk->click();  // not validated yet: refused
+        d->btnValidace->click();
+        d->btnOk->click();
+    });
+    ok.w.btnStornoSNahradou->click();
+    EXPECT_EQ(env.boxy.at(0),
+              "Nahrazující OL neprošel validací, či obsahuje chyby zabraňující ohlášení. Validujte OL či odstraňte "
+              "chyby.");
+    EXPECT_EQ(ok.stav(2), "Proběhla úspěšně");
+    EXPECT_TRUE(ok.w.FResultAkce) << ok.log().toStdString();
+    const auto storno = env.pozadavky("StornoOhlasenePrepravy");
+    ASSERT_EQ(storno.size(), 1u);
+    const QByteArray b = storno[0].body;
+    EXPECT_LT(b.indexOf("PrepravaNerealizovana"), b.indexOf("ChybaData"));
+    EXPECT_LT(b.indexOf("ChybaData"), b.indexOf("Jiny"));
+
+    TPreprava v, r;
+    ASSERT_TRUE(v.Load(s.d.db(), s.idPre));
+    ASSERT_TRUE(r.Load(s.d.db(), idN));
+    EXPECT_EQ(v.StavPrepravy(), TStavVUREVTyp::szStornovano);
+    EXPECT_EQ(r.StavPrepravy(), TStavVUREVTyp::szOhlaseno);
+    EXPECT_EQ(r.ICOL, "CZA00999");
+    // The replacing sheet's detail is the voided one's here (one answer): its time is taken
+    // only when it has one, else the void's time.
+    EXPECT_EQ(r.DATCAS_OHLASENI, QDateTime(QDate(2025, 7, 17), QTime(9, 0)));
+    EXPECT_EQ(s.d.t.scalar("select ELP_ICOL_S from ELP_PREPRAVA where ELP_ID = " + QString::number(s.idPre)), "CZA00999");
+    EXPECT_EQ(s.d.t.scalar("select ELP_ICOL_N from ELP_PREPRAVA where ELP_ID = " + QString::number(idN)), "CZA00123");
+    EXPECT_EQ(s.d.t.scalar("select ELP_DUVOD_N from ELP_PREPRAVA where ELP_ID = " + QString::number(idN)),
+              "Přeprava nerealizována; Chyba v datu odeslání / přijetí; Jiný");
+    EXPECT_EQ(sl.notifikace, 1);
+}
+
+}  // namespace
