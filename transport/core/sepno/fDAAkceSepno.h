@@ -148,6 +148,6 @@ class TfrmDAAkceSepno : public QDialog {
     void p_Radek(const QString& pText);
     void p_PridejKPosledni(const QString& pText);
     void p_NahradPosledni(const QString& pText);
-    TControlsClass* radek(int i) { return i < int(fvAkce.size()) ? fvAkce[size_t(i)].get() : nullptr; }
+    TControlsClass* radek(int i) { return i >= 0 && i < int(fvAkce.size()) ? fvAkce[size_t(i)].get() : nullptr; }
     qint64 IdSubEvid() const;
 };

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QTimer>
 
 #include "SepnoFixture.h"
@@ -263,6 +264,148 @@ TEST(AkceSepno, VoidWithReplacement) {
     EXPECT_EQ(s.d.t.scalar("select ELP_DUVOD_N from ELP_PREPRAVA where ELP_ID = " + QString::number(idN)),
               "Přeprava nerealizována; Chyba v datu odeslání / přijetí; Jiný");
     EXPECT_EQ(sl.notifikace, 1);
+}
+
+// A list page of n sheets numbered from pOd.
+QByteArray stranka(int n, int pOd = 0) {
+    QByteArray b = "<y:Code>200</y:Code><se:Preprava>";
+    for (int i = 0; i < n; ++i)
+        b += "<se:PrepravaSeznam><se:Icol>CZA" + QByteArray::number(pOd + i).rightJustified(5, '0') +
+             "</se:Icol></se:PrepravaSeznam>";
+    return b + "</se:Preprava>";
+}
+
+TEST(AkceSepno, ListDownloadPagesUntilAShortPage) {
+    Sheet s;
+    Prostredi env;
+    Uzivatel u(s.d.db());
+    TfrmDAAkceSepno::Instaluj();
+    THromadnePorovnaniParams par;
+    par.DB = s.d.db();
+    int strana = 0;
+    std::vector<int> velikosti;
+    env.server.setHandler([&](const net::testing::ServerRequest&) {
+        const int n = velikosti.at(size_t(strana));
+        const int od = strana * 50;
+        ++strana;
+        return Prostredi::odpoved(QStringLiteral("SeznamPreprav"), stranka(n, od));
+    });
+    struct Case {
+        std::vector<int> stranky;
+        int pozadavku;
+        int zaznamu;
+    };
+    for (const Case& c : std::vector<Case>{{{50, 7}, 2, 57}, {{49}, 1, 49}, {{0}, 1, 0}}) {
+        SCOPED_TRACE(c.zaznamu);
+        strana = 0;
+        velikosti = c.stranky;
+        const size_t pred = env.server.requests().size();
+        TSeznamPreprav sz(s.d.db(), par, &env.pripojeni);
+        EXPECT_EQ(sz.Run(true), TResultRun::rrTrue);
+        EXPECT_EQ(env.server.requests().size() - pred, size_t(c.pozadavku));
+        EXPECT_EQ(sz.FseznamPreprav.size(), c.zaznamu);
+    }
+    const QByteArray druha = env.server.requests().at(1).body;
+    EXPECT_TRUE(druha.contains(">2</")) << druha.toStdString();
+    EXPECT_TRUE(env.boxy.empty());
+
+    // A service that repeats its page: stopped with an error, not looped.
+    env.server.setHandler([&](const net::testing::ServerRequest&) {
+        return Prostredi::odpoved(QStringLiteral("SeznamPreprav"), stranka(50));
+    });
+    const size_t pred = env.server.requests().size();
+    TSeznamPreprav opakuje(s.d.db(), par, &env.pripojeni);
+    EXPECT_EQ(opakuje.Run(true), TResultRun::rrFalse);
+    EXPECT_EQ(env.server.requests().size() - pred, 2u);
+    ASSERT_FALSE(env.boxy.empty());
+    EXPECT_TRUE(env.boxy.back().startsWith("Seznam přeprav se nepodařilo stáhnout."));
+    TOhlaseniPrepravy::OnOknoAkci = nullptr;
+}
+
+TEST(AkceSepno, EmptyListWithARefusedTestRecordMeansNoRights) {
+    Sheet s;
+    Prostredi env;
+    Uzivatel u(s.d.db());
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("SeznamPreprav", stranka(0));
+    env.odpovezNa("DetailPrepravy", "<y:Code>403</y:Code><y:Error>Nemáte oprávnění k této akci</y:Error>");
+    THromadnePorovnaniParams par;
+    par.DB = s.d.db();
+    par.TestovaciIdPre = s.idPre;
+    TSeznamPreprav sz(s.d.db(), par, &env.pripojeni);
+    TfrmDAAkceSepno w;
+    ASSERT_TRUE(w.p_Nastav(&sz, true));
+    w.p_Seznam();
+    EXPECT_FALSE(w.FResultAkce);
+    EXPECT_TRUE(w.memPrubeh->toPlainText().endsWith("Nemáte oprávnění k této akci"));
+    EXPECT_EQ(w.fvAkce[0]->StavValue->text(), "Proběhlo neúspěšně");
+    EXPECT_EQ(w.btnZavrit->text(), "Zavřít");
+    EXPECT_TRUE(w.btnZavrit->isEnabled());
+    ASSERT_EQ(env.boxy.size(), 1u);
+    EXPECT_EQ(env.boxy[0], "Seznam přeprav se nepodařilo stáhnout.\r\nNemáte oprávnění k této akci");
+
+    // A test record SEPNO returns: an empty list of a rightful account.
+    env.odpovezNa("DetailPrepravy", detail("CZA00123", 3));
+    TfrmDAAkceSepno w2;
+    ASSERT_TRUE(w2.p_Nastav(&sz, false));
+    w2.p_Seznam();
+    EXPECT_TRUE(w2.FResultAkce);
+    EXPECT_EQ(w2.btnZavrit->text(), "Pokračovat");
+    EXPECT_EQ(env.boxy.size(), 1u);
+}
+
+TEST(AkceSepno, CancelStoresTheReason) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("ZruseniOhlasenePrepravy", "<y:Code>200</y:Code>");
+    env.odpovezNa("DetailPrepravy", detail("CZA00123", 10));
+    TZruseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    o.FAutomatickySpustit = true;
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ok.w.FAutomatickyRezim = true;
+    bool zrusenoDialogem = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TfrmDAZruseniDuvod*>(w); d && d->isVisible()) {
+                d->rbJiny->setChecked(true);
+                d->mmKomentar->setPlainText(QStringLiteral("  Zákazník odřekl  "));
+                d->btnOk->click();
+                zrusenoDialogem = true;
+            }
+    });
+    ok.w.btnAkce2->click();
+    EXPECT_TRUE(zrusenoDialogem);
+    EXPECT_TRUE(ok.w.FResultAkce) << ok.log().toStdString();
+    TPreprava p;
+    ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+    EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szZruseno);
+    EXPECT_EQ(s.d.t.scalar("select ELP_DUVOD_Z from ELP_PREPRAVA"), "1");
+    EXPECT_EQ(s.d.t.scalar("select ELP_KOMENTAR_Z from ELP_PREPRAVA"), "Zákazník odřekl");
+    EXPECT_EQ(sl.notifikace, 1);
+    EXPECT_FALSE(ok.w.btnAkce2->isEnabled());
+}
+
+TEST(AkceSepno, AutomaticModeRunsTheActionOnShowAndClosesAfterSuccess) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("PotvrzeniOhlasenePrepravy",
+                  "<y:Code>200</y:Code><po:DatumACasPotvrzeni>2025-07-16T15:00:00+02:00</po:DatumACasPotvrzeni>");
+    env.odpovezNa("DetailPrepravy", detail("CZA00123", 12));
+    TfrmDAAkceSepno::Instaluj();
+    TPotvrzeniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    o.FAutomatickySpustit = true;
+    EXPECT_EQ(o.Run(), TResultRun::rrTrue);  // returns only once the window closed itself
+    EXPECT_TRUE(o.FResultAkce);
+    TPreprava p;
+    ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+    EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szPotvrzeno);
+    TOhlaseniPrepravy::OnOknoAkci = nullptr;
+    TSeznamPreprav::OnOknoSeznamu = nullptr;
 }
 
 }  // namespace
