@@ -2,6 +2,8 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
@@ -406,6 +408,79 @@ TEST(AkceSepno, AutomaticModeRunsTheActionOnShowAndClosesAfterSuccess) {
     EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szPotvrzeno);
     TOhlaseniPrepravy::OnOknoAkci = nullptr;
     TSeznamPreprav::OnOknoSeznamu = nullptr;
+}
+
+TEST(StornoDuvod, ClosingChecksAndTheReplacement) {
+    Sheet s;
+    Prostredi env;
+    TPreprava a = s.p, b = s.p;
+    a.ID = b.ID = -1;
+    a.INTERNI_CISLO = QStringLiteral("A-1");
+    const qint64 idA = a.Insert(s.d.db());
+    const qint64 idB = b.Insert(s.d.db());
+    s.d.commit();
+    int validace = 0;
+    TfrmDAStornoDuvod d;
+    d.p_Priprav(s.d.db(), s.idPre, false, nullptr);
+    EXPECT_FALSE(d.gbNahrada->isVisibleTo(&d));
+    d.chkJiny->setChecked(true);
+    d.mmKomentar->setPlainText(QStringLiteral("   "));
+    d.accept();
+    EXPECT_EQ(env.boxy.back(), "Vyplňte komentář.");
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+
+    d.p_Priprav(s.d.db(), s.idPre, true, [&](TSepnoZpravaPtr in) {
+        ++validace;
+        // Validated as announced today.
+        EXPECT_EQ(in->DateTime(QStringLiteral("DatumPredaniDopravci")).date(), QDate::currentDate());
+        return true;
+    });
+    EXPECT_TRUE(d.gbNahrada->isVisibleTo(&d));
+    EXPECT_FALSE(d.chkJiny->isChecked());  // every showing starts afresh
+    EXPECT_FALSE(d.btnValidace->isEnabled());
+    d.chkChybaIdent->setChecked(true);
+    d.mmKomentar->setPlainText(QStringLiteral("Záměna"));
+    d.accept();
+    EXPECT_EQ(env.boxy.back(), "Vyberte VUREV pro náhradu.");
+    d.p_NastavNahradu(idA);
+    EXPECT_EQ(d.edtIntCislo->text(), "A-1");
+    EXPECT_TRUE(d.btnValidace->isEnabled());
+    d.btnValidace->click();
+    EXPECT_EQ(validace, 1);
+    d.p_NastavNahradu(idB);  // another record: its own validation is needed
+    env.boxy.clear();
+    d.accept();
+    ASSERT_EQ(env.boxy.size(), 1u);
+    EXPECT_TRUE(env.boxy[0].startsWith("Nahrazující OL neprošel validací"));
+    d.btnValidace->click();
+    d.accept();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.Params().IdPrepravy, idB);
+    EXPECT_TRUE(d.Params().DuvChybaIdent);
+}
+
+TEST(StornoDuvod, ReplacementFilterQuotesTheVoidedRecordsValues) {
+    Sheet s;
+    TUcastnik u;
+    ASSERT_TRUE(u.Load(s.d.db(), s.p.ODESILATEL));
+    u.ICZ = QStringLiteral("C'Z");
+    u.Update(s.d.db());
+    s.d.commit();
+    TfrmDAStornoDuvod d;
+    d.p_Priprav(s.d.db(), s.idPre, true, nullptr);
+    const QString filtr = d.p_FiltrNahrady();
+    EXPECT_TRUE(filtr.contains("= 'C''Z'")) << filtr.toStdString();
+    EXPECT_TRUE(filtr.contains("'00004711'"));
+    // The filter is valid SQL over the transport table and finds only fitting records.
+    TPreprava jiny = s.p;
+    jiny.ID = -1;
+    const qint64 idJiny = jiny.Insert(s.d.db());  // the same participants
+    TPreprava ohlaseny = s.p;
+    ohlaseny.ID = -1;
+    ohlaseny.ICOL = QStringLiteral("CZA00777");
+    ohlaseny.Insert(s.d.db());
+    s.d.commit();
+    EXPECT_EQ(s.d.t.scalar("select list(ELP_ID) from ELP_PREPRAVA where " + filtr), QString::number(idJiny));
 }
 
 }  // namespace
