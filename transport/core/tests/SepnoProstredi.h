@@ -83,6 +83,7 @@ struct Prostredi {
                       "xmlns:y=\"http://schemas.datacontract.org/2004/07/Tolmark.Framework.Factory.Web.Services.Wcf\" "
                       "xmlns:g=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_05.DTO.DetailPrepravy\" "
                       "xmlns:c=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.DTO\" "
+                      "xmlns:l=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.DTO.OpravaOhlasenePrepravy\" "
                       "xmlns:oh=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.DTO.OhlaseniPrepravy\" "
                       "xmlns:po=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.DTO.PotvrzeniOhlasenePrepravy\" "
                       "xmlns:st=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_02.DTO.StornoOhlasenePrepravy\" "

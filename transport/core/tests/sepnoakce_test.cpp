@@ -483,4 +483,79 @@ TEST(StornoDuvod, ReplacementFilterQuotesTheVoidedRecordsValues) {
     EXPECT_EQ(s.d.t.scalar("select list(ELP_ID) from ELP_PREPRAVA where " + filtr), QString::number(idJiny));
 }
 
+TEST(AkceSepno, CorrectionIsSentOnlyWhenSepnoDidNotChangeMeanwhile) {
+    Sheet s;
+    Prostredi env;
+    Uzivatel u(s.d.db());
+    Sluzby sl;
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("OpravaOhlasenePrepravy",
+                  "<y:Code>200</y:Code><l:DatumOpravy>2025-07-15T12:00:00+02:00</l:DatumOpravy>");
+    auto detailOpraveny = [](const char* cas) {
+        return QByteArray("<y:Code>200</y:Code><g:Preprava><g:DatumPosledniOpravy>") + cas +
+               "</g:DatumPosledniOpravy><g:Icol>CZA00123</g:Icol><g:StavPrepravyId>3</g:StavPrepravyId></g:Preprava>";
+    };
+    const QDateTime zapamatovany(QDate(2025, 7, 15), QTime(11, 0));
+    struct Case {
+        const char* name;
+        const char* vSepnu;
+        bool odeslano;
+    };
+    for (const Case& c : std::vector<Case>{{"unchanged", "2025-07-15T11:00:00+02:00", true},
+                                           {"changed meanwhile", "2025-07-15T11:30:00+02:00", false}}) {
+        SCOPED_TRACE(c.name);
+        TDAAkceSepnoMemory::Inicializace();
+        TDAAkceSepnoMemory::DatumOpravySepno = zapamatovany;
+        TDAAkceSepnoMemory::DatumOpravyZapamatovano = true;
+        env.odpovezNa("DetailPrepravy", detailOpraveny(c.vSepnu));
+        env.boxy.clear();
+        const size_t pred = env.pozadavky("OpravaOhlasenePrepravy").size();
+        TOpravaPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+        ASSERT_TRUE(o.Kontroly());
+        Okno ok(&o);
+        ok.w.btnAkce2->click();
+        EXPECT_EQ(env.pozadavky("OpravaOhlasenePrepravy").size() - pred, c.odeslano ? 1u : 0u);
+        EXPECT_EQ(ok.w.FResultAkce, c.odeslano);
+        if (c.odeslano) {
+            EXPECT_TRUE(env.boxy.empty());
+            EXPECT_EQ(s.d.t.scalar("select ELP_DATCAS_OPRAVY from ELP_PREPRAVA").left(16), "2025-07-15T12:00");
+        } else {
+            ASSERT_EQ(env.boxy.size(), 1u);  // the question, answered No
+            EXPECT_TRUE(env.boxy[0].startsWith(
+                "Během editace došlo souběžně v systému SEPNO ke změně tohoto záznamu přepravy.\r\nPřejete si"));
+            EXPECT_EQ(synchronizovat(s), 1);
+            EXPECT_FALSE(TDAAkceSepnoMemory::DatumOpravyZapamatovano);
+        }
+    }
+}
+
+TEST(AkceSepno, EditingWithoutTheRegistersCheckRemembersNoSepnoTime) {
+    Sheet s;
+    Prostredi env;
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    TfrmDAAkceSepno::Instaluj();
+    TDAAkceSepnoMemory::Inicializace();
+    TInsertOrEfitPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    EXPECT_EQ(o.Run(), TResultRun::rrTrue);
+    EXPECT_TRUE(TDAAkceSepnoMemory::DatumOpravyZapamatovano);
+    EXPECT_FALSE(TDAAkceSepnoMemory::DatumOpravySepno.isValid());
+    EXPECT_TRUE(env.server.requests().empty());
+
+    // The register asks for the check and SEPNO is not readable: the question, No.
+    bool kontrola = true;
+    gVudadRegistr.OknoOtevreno = [] { return true; };
+    gVudadRegistr.MemoryKontrolaShody = [&] { return kontrola; };
+    gVudadRegistr.NastavMemoryKontrolaShody = [&](bool a) { kontrola = a; };
+    env.answer.status = 503;
+    TInsertOrEfitPrepravy o2(s.d.db(), s.idPre, &env.pripojeni);
+    EXPECT_EQ(o2.Run(), TResultRun::rrFalse);
+    ASSERT_FALSE(env.boxy.empty());
+    EXPECT_TRUE(env.boxy.back().startsWith("Nepodařilo se ověřit aktuální stav a obsah tohoto záznamu přepravy"));
+    EXPECT_FALSE(kontrola);
+    EXPECT_FALSE(TDAAkceSepnoMemory::DatumOpravyZapamatovano);
+    gVudadRegistr = TVudadRegistrHooks();
+    TOhlaseniPrepravy::OnOknoAkci = nullptr;
+    TSeznamPreprav::OnOknoSeznamu = nullptr;
+}
+
 }  // namespace

@@ -393,13 +393,24 @@ TEST(SepnoOperace, CheckBeforeSavingLocalChanges) {
     EXPECT_EQ(TInsertOrEfitPrepravy(s.d.db(), s.idPre, &env.pripojeni).Run(), TResultRun::rrFalse);
     EXPECT_EQ(okna, 2);
 
-    // The register asks for the agreement to be verified: the account is chosen first,
-    // and without an address nothing opens.
+    // The account is chosen only when the register asks for the agreement to be verified.
+    u.par.WebSluzba.setValue(env.pripojeni.Url);
+    u.par.Login.setValue(QStringLiteral("globalni"));
+    QString ucet;
+    TOhlaseniPrepravy::OnOknoAkci = [&](TVudadKomunikace* a) {
+        ucet = a->FSepnoLogin;
+        return true;
+    };
+    EXPECT_EQ(TInsertOrEfitPrepravy(s.d.db(), s.idPre).Run(), TResultRun::rrTrue);
+    EXPECT_TRUE(ucet.isEmpty());
+    gVudadRegistr.OknoOtevreno = [] { return true; };
     gVudadRegistr.MemoryKontrolaShody = [] { return true; };
-    TInsertOrEfitPrepravy bezAdresy(s.d.db(), s.idPre);
-    bezAdresy.FSilent = true;
-    EXPECT_EQ(bezAdresy.Run(), TResultRun::rrAbort);
-    EXPECT_EQ(okna, 2);
+    EXPECT_EQ(TInsertOrEfitPrepravy(s.d.db(), s.idPre).Run(), TResultRun::rrTrue);
+    EXPECT_EQ(ucet, "globalni");
+    TOhlaseniPrepravy::OnOknoAkci = [&](TVudadKomunikace*) {
+        ++okna;
+        return shoda;
+    };
 
     nastavStav(s, TStavVUREVTyp::szPotvrzeno);
     env.boxy.clear();
