@@ -823,7 +823,9 @@ void TfrmDAAkceSepno::p_Seznam() {
     auto chyba = [&](const QString& pText) {
         FResultAkce = false;
         btnZavrit->setText(QStringLiteral("Zavřít"));
-        if (FBezFormu) RIdiro::DA_BoxError(QStringLiteral("Seznam přeprav se nepodařilo stáhnout.\r\n") + pText);
+        if (FBezFormu)
+            RIdiro::DA_BoxError(QStringLiteral("Seznam přeprav se nepodařilo stáhnout.") +
+                                (pText.isEmpty() ? QString() : QStringLiteral("\r\n") + pText));
         konec();
     };
     for (;;) {

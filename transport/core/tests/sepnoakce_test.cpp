@@ -320,7 +320,7 @@ TEST(AkceSepno, ListDownloadPagesUntilAShortPage) {
     EXPECT_EQ(opakuje.Run(true), TResultRun::rrFalse);
     EXPECT_EQ(env.server.requests().size() - pred, 2u);
     ASSERT_FALSE(env.boxy.empty());
-    EXPECT_TRUE(env.boxy.back().startsWith("Seznam přeprav se nepodařilo stáhnout."));
+    EXPECT_EQ(env.boxy.back(), "Seznam přeprav se nepodařilo stáhnout.");
     TOhlaseniPrepravy::OnOknoAkci = nullptr;
 }
 
