@@ -9,6 +9,10 @@
 #include "fDARoleEvidenta.h"
 #include "fDASubFiltr.h"
 #include "fDAZruseniDuvod.h"
+#include <QPlainTextEdit>
+
+#include "fDAAkceSepno.h"
+#include "fDAStornoDuvod.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "fDAVudadPrirazeniUcastniku.h"
@@ -85,6 +89,25 @@ std::vector<TFormular> FormulareProgramy() {
         {"TfrmDAVudadPrirazeniUcastniku",
          [](const TKontrola& k) {
              TfrmDAVudadPrirazeniUcastniku w;
+             k(w);
+         }},
+        {"TfrmDAAkceSepno",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             TParametryPripojeni pp;
+             pp.Url = QStringLiteral("https://127.0.0.1/ver01_06/Sepno_t.svc");
+             TStornoPrepravy o(produkt(), preprava(), &pp);
+             TfrmDAAkceSepno w;
+             w.p_Nastav(&o, false);
+             w.memPrubeh->setPlainText(QStringLiteral("Navázání spojení s webovou službou          OK"));
+             k(w);
+             if (t->active()) t->rollback();
+         }},
+        {"TfrmDAStornoDuvod",
+         [](const TKontrola& k) {
+             TfrmDAStornoDuvod w;
+             w.p_Priprav(nullptr, 0, true, nullptr);
              k(w);
          }},
         {"TfrmDAZruseniDuvod",

@@ -9,16 +9,20 @@
 #include <QDateTime>
 #include <QString>
 
+#include <functional>
+
 #include "uDAHromadnePorovnani.h"
 #include "uDAVudad.h"
 #include "uDAVudadStav.h"
 #include "uDAVudadZaznamy.h"
+#include "uParametryKomunikace.h"
 #include "uSepnoZpravy.h"
 #include "uWSVudad.h"
 
 namespace db {
 class Database;
-}
+class DataSet;
+}  // namespace db
 
 // One SEPNO action on one local transport record (uVudadOperace.h holds the actions);
 // the class routines convert between the record and the messages.
@@ -26,12 +30,16 @@ class TVudadKomunikace {
   public:
     // pPripojeni (may be nullptr) is copied: the account and address to use as given.
     TVudadKomunikace(db::Database* pDatabase, qint64 pIdPre, const TParametryPripojeni* pPripojeni);
+    // The current row of a transport header data set (its ELP_ID; 0 when it cannot be
+    // read) in the data set's database; no connection parameters.
+    explicit TVudadKomunikace(db::DataSet* pSetHlavicka);
     virtual ~TVudadKomunikace();
     TVudadKomunikace(const TVudadKomunikace&) = delete;
     TVudadKomunikace& operator=(const TVudadKomunikace&) = delete;
 
     db::Database* FDb;
     qint64 FIdPre;
+    TParametryKomunikace FParametryKomunikace;
     bool FParametryPripojeniNastaveny = false;
     QString FSepnoLogin, FSepnoPopis, FSepnoHeslo, FSepnoUrl;
     bool FSepnoPovolZmenu = false;
@@ -58,9 +66,21 @@ class TVudadKomunikace {
     // The state of the loaded header.
     TStavVUREVTyp Stav() const { return TVudadStav::VurevStav(int(FPreprava.STAV)); }
 
+    // Chooses the account by the login type of the settings; true when the address is set.
+    bool VyberUctuZmena();
+    // The account list of the program user's SEPNO accounts: the user picks one (login,
+    // password, description); false when cancelled or when no list is installed.
+    static std::function<bool(db::Database* pDb, const QString& pUzivatel, QString& pLogin, QString& pHeslo,
+                              QString& pPopis)>
+        OnVyberUctuUzivatele;
+
   protected:
+    // Both true at once when connection parameters were given at creation.
     bool KontrolaParametru();
     bool VyberUctu();
+    // The actions window with this object (after the base checks passed); rrAbort with
+    // an error when none is installed.
+    TResultRun OknoAkci();
     void Chyba(const QString& pText) const;
 
   public:

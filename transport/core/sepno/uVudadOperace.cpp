@@ -2,8 +2,10 @@
 
 #include "DAerror.h"
 #include "DIdedi.h"
+#include "Db.h"
 #include "RIdiro.h"
 #include "uDAVudadTridy.h"
+#include "uGlobalEventHandler.h"
 
 // --- The base -------------------------------------------------------------------------
 
@@ -19,7 +21,22 @@ TVudadKomunikace::TVudadKomunikace(db::Database* pDatabase, qint64 pIdPre, const
     }
 }
 
+TVudadKomunikace::TVudadKomunikace(db::DataSet* pSetHlavicka)
+    : TVudadKomunikace(pSetHlavicka ? pSetHlavicka->database() : nullptr, 0, nullptr) {
+    if (!pSetHlavicka) return;
+    try {
+        bool ok = false;
+        const int id = pSetHlavicka->value(QStringLiteral("ELP_ID")).toInt(&ok);
+        FIdPre = ok ? id : 0;
+    } catch (const std::exception&) {
+        FIdPre = 0;
+    }
+}
+
 TVudadKomunikace::~TVudadKomunikace() = default;
+
+std::function<bool(db::Database*, const QString&, QString&, QString&, QString&)>
+    TVudadKomunikace::OnVyberUctuUzivatele;
 
 void TVudadKomunikace::Chyba(const QString& pText) const {
     if (!FSilent) RIdiro::DA_BoxError(pText);
@@ -36,12 +53,65 @@ TParametryPripojeni* TVudadKomunikace::ParametryPripojeni() const {
 }
 
 bool TVudadKomunikace::KontrolaParametru() {
-    if (FParametryPripojeniNastaveny && !FSepnoUrl.trimmed().isEmpty()) return true;
-    Chyba(QStringLiteral("Není definována adresa webové služby SEPNO."));
-    return false;
+    if (FParametryPripojeniNastaveny) return true;
+    return KontrolaParametryKomunikace(FParametryKomunikace, FDb);
 }
 
-bool TVudadKomunikace::VyberUctu() { return !FSepnoUrl.trimmed().isEmpty(); }
+bool TVudadKomunikace::VyberUctu() {
+    if (FParametryPripojeniNastaveny) return true;
+    return VyberUctuZmena();
+}
+
+bool TVudadKomunikace::VyberUctuZmena() {
+    FParametryKomunikace.Load(FDb);
+    const TParametryKomunikace& k = FParametryKomunikace;
+    FSepnoUrl = k.WSUrl;
+    FSepnoPovolZmenu = false;
+    switch (k.LoginTyp) {
+        case 0:
+            FSepnoLogin = k.GlobalLogin;
+            FSepnoHeslo = k.GlobalHeslo;
+            FSepnoPopis.clear();
+            break;
+        case 2:
+            FSepnoLogin = k.EvidentLogin;
+            FSepnoHeslo = k.EvidentHeslo;
+            FSepnoPopis.clear();
+            break;
+        case 1: {
+            const QString uziv = TGeh::UserLogin(false);
+            bool vice = false;
+            if (!FDb || !TDAVudad::ExistujeUcetUzivatele(FDb, uziv, vice)) break;  // the account stays
+            if (!vice) {
+                TDAVudad::NactiPrvniUcetUzivatele(FDb, uziv, FSepnoLogin, FSepnoHeslo, FSepnoPopis);
+                break;
+            }
+            FSepnoPovolZmenu = true;
+            QString login, heslo, popis;
+            if (OnVyberUctuUzivatele && OnVyberUctuUzivatele(FDb, uziv, login, heslo, popis)) {
+                FSepnoLogin = login;
+                FSepnoHeslo = heslo;
+                FSepnoPopis = popis;
+            }
+            break;
+        }
+        default:
+            FSepnoLogin.clear();
+            FSepnoHeslo.clear();
+            FSepnoPopis.clear();
+    }
+    return !FSepnoUrl.trimmed().isEmpty();
+}
+
+TResultRun TVudadKomunikace::OknoAkci() {
+    if (!TOhlaseniPrepravy::OnOknoAkci) {
+        FError = QStringLiteral("Okno akcí SEPNO není k dispozici.");
+        Chyba(FError);
+        return TResultRun::rrAbort;
+    }
+    FResultAkce = TOhlaseniPrepravy::OnOknoAkci(this);
+    return TResultRun::rrTrue;
+}
 
 bool TVudadKomunikace::Kontroly() {
     if (FIdPre <= 0 && FIcol.trimmed().isEmpty()) {
@@ -143,13 +213,7 @@ bool TOhlaseniPrepravy::KontrolyAkce() {
 TResultRun TOhlaseniPrepravy::Run() {
     const TResultRun r = TVudadKomunikace::Run();
     if (r != TResultRun::rrTrue) return r;
-    if (!OnOknoAkci) {
-        FError = QStringLiteral("Okno akcí SEPNO není k dispozici.");
-        Chyba(FError);
-        return TResultRun::rrAbort;
-    }
-    FResultAkce = OnOknoAkci(this);
-    return TResultRun::rrTrue;
+    return OknoAkci();
 }
 
 // --- Detail -----------------------------------------------------------------------------
@@ -188,6 +252,7 @@ TResultRun TDetailPrepravy::Run() {
 // --- Service and login tests ------------------------------------------------------------
 
 TInfoPrepravy::TInfoPrepravy(db::Database* pDb, const QString& pUrl) : TVudadKomunikace(pDb, -1, nullptr) {
+    if (pDb) VyberUctuZmena();
     FSepnoUrl = pUrl.trimmed();
     FSepnoPopis.clear();
 }

@@ -1,60 +1,23 @@
 #include <gtest/gtest.h>
 
-#include "HttpServer.h"
 #include "RIdiro.h"
 #include "SepnoFixture.h"
-#include "TestCa.h"
+#include "SepnoProstredi.h"
 #include "uGlobalEventHandler.h"
+#include "DAdbtlm.h"
+#include "ZIRiraz.h"
+#include "uDAVudadParams.h"
+#include "uDAVudadRegistr.h"
+#include "uSepnoUcty.h"
+#include "uVudadAkce.h"
 #include "uVudadOperace.h"
 
 namespace {
 
-using net::testing::HttpServer;
-using net::testing::ServerRequest;
-using net::testing::ServerResponse;
+using sepnotest::Prostredi;
 using sepnotest::Sheet;
-
-const net::testing::TestCa& ca() {
-    static const net::testing::TestCa c;
-    return c;
-}
-
-// Catches the boxes; the SEPNO double answers what the test sets.
-struct Prostredi {
-    std::vector<QString> boxy;
-    HttpServer server{HttpServer::Options::https(ca())};
-    ServerResponse answer;
-    TParametryPripojeni pripojeni;
-    Prostredi() {
-        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int f) {
-            boxy.push_back(t);
-            return RIdiro::DA_DefaultAnswer(f);
-        };
-        server.setHandler([this](const ServerRequest&) { return answer; });
-        TWSVudad::OnTransportSettings = [](net::Settings& s) { s.tls.caPem = ca().certificatePem(); };
-        TWSVudad::OnToken = [](net::Headers& h, const QString&, const QString&) {
-            h.push_back({"Authorization", "Bearer test-token"});
-        };
-        pripojeni.Url = QString::fromStdString(server.url("/ver01_06/Sepno_t.svc"));
-    }
-    ~Prostredi() {
-        RIdiro::DA_MessageBoxHook = nullptr;
-        TWSVudad::OnTransportSettings = nullptr;
-        TWSVudad::OnToken = nullptr;
-        TOhlaseniPrepravy::OnOknoAkci = nullptr;
-        TDAVudad::OnInfoPrepravy = nullptr;
-    }
-    void odpovez(const QString& operace, const QByteArray& obsah) {
-        answer = ServerResponse();
-        answer.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
-        answer.body = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body><" + operace.toUtf8() +
-                      "Response xmlns=\"http://tempuri.org/\"><" + operace.toUtf8() + "Result "
-                      "xmlns:y=\"http://schemas.datacontract.org/2004/07/Tolmark.Framework.Factory.Web.Services.Wcf\" "
-                      "xmlns:g=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.ver01_05.DTO.DetailPrepravy\" "
-                      "xmlns:c=\"http://schemas.datacontract.org/2004/07/Tolmark.Vudad.Ws.Model.DTO\">" + obsah + "</" +
-                      operace.toUtf8() + "Result></" + operace.toUtf8() + "Response></s:Body></s:Envelope>";
-    }
-};
+using sepnotest::Uzivatel;
+using sepnotest::nastavStav;
 
 TEST(SepnoOperace, AnnouncePreconditions) {
     Sheet s;
@@ -193,6 +156,305 @@ TEST(SepnoOperace, LoginTestAsksForOneRecord) {
     TTestPrihlasovacichUdaju spatne(nullptr, env.pripojeni.Url, "novak", "x");
     EXPECT_EQ(spatne.Run(), TResultRun::rrFalse);
     EXPECT_EQ(env.boxy.back(), "Přihlašovací údaje do SEPNO nejsou správné nebo nemají dostatečná práva.");
+}
+
+TEST(SepnoOperace, StateChecksOfTheActionsThatChangeTheRecord) {
+    Sheet s;
+    Prostredi env;
+    Uzivatel u(s.d.db());
+    using S = TStavVUREVTyp;
+    using Vyroba = std::function<std::unique_ptr<TVudadKomunikace>()>;
+    const Vyroba potvrzeni = [&] { return std::make_unique<TPotvrzeniPrepravy>(s.d.db(), s.idPre, &env.pripojeni); };
+    const Vyroba zruseni = [&] { return std::make_unique<TZruseniPrepravy>(s.d.db(), s.idPre, &env.pripojeni); };
+    const Vyroba storno = [&] { return std::make_unique<TStornoPrepravy>(s.d.db(), s.idPre, &env.pripojeni); };
+    const Vyroba oprava = [&] { return std::make_unique<TOpravaPrepravy>(s.d.db(), s.idPre, &env.pripojeni); };
+    struct Case {
+        const char* name;
+        Vyroba vyroba;
+        S stav;
+        QString box;  // empty: the actions window opens
+    };
+    const std::vector<Case> cases = {
+        {"confirm announced", potvrzeni, S::szOhlaseno, ""},
+        {"confirm confirmed", potvrzeni, S::szPotvrzeno, "Přepravní list je již potvrzen."},
+        {"confirm cancelled", potvrzeni, S::szZruseno, "Přepravní list nelze potvrdit, protože není ve stavu ohlášen."},
+        {"cancel announced", zruseni, S::szOhlaseno, ""},
+        {"cancel cancelled", zruseni, S::szZruseno, "Přepravní list je již zrušen."},
+        {"cancel confirmed", zruseni, S::szPotvrzeno, "Přepravní list nelze zrušit, protože není ve stavu ohlášen."},
+        {"void confirmed", storno, S::szPotvrzeno, ""},
+        {"void voided", storno, S::szStornovano, "Přepravní list je již stornován."},
+        {"void announced", storno, S::szOhlaseno, "Přepravní list nelze stornovat, protože není ve stavu potvrzen."},
+        {"correct announced", oprava, S::szOhlaseno, ""},
+        {"correct confirmed", oprava, S::szPotvrzeno, "Přepravní list nelze opravit, protože není ve stavu ohlášen."},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nastavStav(s, c.stav);
+        env.boxy.clear();
+        TVudadKomunikace* vOkne = nullptr;
+        TOhlaseniPrepravy::OnOknoAkci = [&](TVudadKomunikace* a) {
+            vOkne = a;
+            return true;
+        };
+        auto akce = c.vyroba();
+        const TResultRun r = akce->Run();
+        if (c.box.isEmpty()) {
+            EXPECT_EQ(r, TResultRun::rrTrue);
+            EXPECT_EQ(vOkne, akce.get());
+            EXPECT_TRUE(akce->FResultAkce);
+            EXPECT_EQ(akce->FIcol, "CZA00123");
+            EXPECT_TRUE(env.boxy.empty());
+        } else {
+            EXPECT_EQ(r, TResultRun::rrAbort);
+            EXPECT_EQ(vOkne, nullptr);
+            ASSERT_EQ(env.boxy.size(), 1u);
+            EXPECT_EQ(env.boxy[0], c.box);
+        }
+    }
+
+    // A confirmed sheet without its number stops before the state is looked at.
+    nastavStav(s, S::szOhlaseno, QString());
+    env.boxy.clear();
+    EXPECT_EQ(TPotvrzeniPrepravy(s.d.db(), s.idPre, &env.pripojeni).Run(), TResultRun::rrAbort);
+    ASSERT_EQ(env.boxy.size(), 1u);
+    EXPECT_EQ(env.boxy[0], "Přepravní list nemá vyplněn IČOL.");
+    EXPECT_TRUE(env.server.requests().empty());
+}
+
+TEST(SepnoOperace, CorrectionNeedsItsRightAndWastesOnEveryLoadingPlace) {
+    Sheet s;
+    Prostredi env;
+    Uzivatel u(s.d.db());
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    TOhlaseniPrepravy::OnOknoAkci = [](TVudadKomunikace*) { return true; };
+    TNakladka n;
+    n.PORADOVE_CISLO = 2;
+    n.ID_PREPRAVA = s.idPre;
+    n.ID_UCASTNIK = sepnotest::ucastnik(QStringLiteral("5"), QStringLiteral("Prázdné")).Insert(s.d.db());
+    n.Insert(s.d.db());
+    s.d.commit();
+    EXPECT_EQ(TOpravaPrepravy(s.d.db(), s.idPre, &env.pripojeni).Run(), TResultRun::rrAbort);
+    EXPECT_EQ(env.boxy.back(), "Všechna místa nakládky musí mít definován odpad. Záznam není možné odeslat do SEPNO.");
+
+    s.d.t.exec(QStringLiteral("insert into SKUPUZIV (KOD_SKUP, LOGIN) values ('SKL', 'NOVAK')"));
+    s.d.t.exec(QStringLiteral("insert into ZAKAZ (KOD_SKUP, KOD_PRAVO) values ('SKL', 'VUREV_OPRAVA')"));
+    s.d.commit();
+    EXPECT_EQ(TOpravaPrepravy(s.d.db(), s.idPre, &env.pripojeni).Run(), TResultRun::rrAbort);
+    EXPECT_EQ(env.boxy.back(), "Nemáte práva k opravě dat v SEPNO.");
+}
+
+TEST(SepnoOperace, AccountChoiceByTheLoginType) {
+    Sheet s;
+    Prostredi env;
+    Uzivatel u(s.d.db());
+    TOhlaseniPrepravy::OnOknoAkci = [](TVudadKomunikace*) { return true; };
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    // The evident (a branch) and his seat, which holds the evident's account.
+    s.d.t.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID) values (901, 900)"));
+    s.d.t.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID) values (900, 900)"));
+    s.d.commit();
+    DAdbtlm::DA_WriteSubParam(s.d.db(), 900, "OLM", "SEPNO", "Login", "evident", true, false);
+    DAdbtlm::DA_WriteSubParam(s.d.db(), 900, "OLM", "SEPNO", "Heslo",
+                              ZIRiraz::DA_Encrypt("tajne", TParametryKomunikace::KlicHeslaEvidenta), true, false);
+    u.par.p_Load(901, QStringLiteral("NOVAK"), TVudadParams::TParamTyp::tpAll);
+    u.par.WebSluzba.setValue(" " + env.pripojeni.Url + " ");
+    u.par.Login.setValue(QStringLiteral("globalni"));
+    u.par.Heslo.setValue(QStringLiteral("heslo0"));
+
+    auto vyber = [&](int typ) {
+        u.par.LoginTyp.setValue(typ);
+        auto a = std::make_unique<TPotvrzeniPrepravy>(s.d.db(), s.idPre);
+        EXPECT_EQ(a->Run(), TResultRun::rrTrue);
+        return a;
+    };
+    {
+        auto a = vyber(0);
+        EXPECT_EQ(a->FSepnoUrl, env.pripojeni.Url);
+        EXPECT_EQ(a->FSepnoLogin, "globalni");
+        EXPECT_EQ(a->FSepnoHeslo, "heslo0");
+        EXPECT_FALSE(a->FSepnoPovolZmenu);
+    }
+    {
+        auto a = vyber(2);
+        EXPECT_EQ(a->FSepnoLogin, "evident");
+        EXPECT_EQ(a->FSepnoHeslo, "tajne");
+    }
+    {
+        auto a = vyber(1);  // no account of the user: the account stays empty
+        EXPECT_TRUE(a->FSepnoLogin.isEmpty());
+    }
+    ASSERT_TRUE(TSepnoUcty::UlozUcet(s.d.db(), "NOVAK", "novak1", "h1", "Sklad"));
+    {
+        auto a = vyber(1);
+        EXPECT_EQ(a->FSepnoLogin, "novak1");
+        EXPECT_EQ(a->FSepnoHeslo, "h1");
+        EXPECT_EQ(a->FSepnoPopis, "Sklad");
+        EXPECT_FALSE(a->FSepnoPovolZmenu);
+    }
+    ASSERT_TRUE(TSepnoUcty::UlozUcet(s.d.db(), "NOVAK", "novak2", "h2", "Kancelář"));
+    int seznam = 0;
+    bool vybrat = false;
+    TVudadKomunikace::OnVyberUctuUzivatele = [&](db::Database*, const QString& uziv, QString& l, QString& h,
+                                                 QString& p) {
+        ++seznam;
+        EXPECT_EQ(uziv, "NOVAK");
+        if (!vybrat) return false;
+        l = QStringLiteral("novak2");
+        h = QStringLiteral("h2");
+        p = QStringLiteral("Kancelář");
+        return true;
+    };
+    {
+        auto a = vyber(1);  // two accounts, the list cancelled: still empty, the run goes on
+        EXPECT_EQ(seznam, 1);
+        EXPECT_TRUE(a->FSepnoLogin.isEmpty());
+        EXPECT_TRUE(a->FSepnoPovolZmenu);
+    }
+    vybrat = true;
+    {
+        auto a = vyber(1);
+        EXPECT_EQ(a->FSepnoLogin, "novak2");
+        EXPECT_EQ(a->FSepnoPopis, "Kancelář");
+    }
+    {
+        auto a = vyber(7);
+        EXPECT_TRUE(a->FSepnoLogin.isEmpty());
+        EXPECT_TRUE(a->FSepnoHeslo.isEmpty());
+    }
+    // Given connection parameters are used as they are, whatever the settings say.
+    u.par.LoginTyp.setValue(0);
+    env.pripojeni.Login = QStringLiteral("dany");
+    TPotvrzeniPrepravy dane(s.d.db(), s.idPre, &env.pripojeni);
+    EXPECT_EQ(dane.Run(), TResultRun::rrTrue);
+    EXPECT_EQ(dane.FSepnoLogin, "dany");
+    EXPECT_TRUE(env.boxy.empty());
+}
+
+TEST(SepnoOperace, MissingAddressAndForbiddenLogin) {
+    Sheet s;
+    Prostredi env;
+    Uzivatel u(s.d.db());
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    bool okno = false;
+    TOhlaseniPrepravy::OnOknoAkci = [&](TVudadKomunikace*) { return okno = true; };
+    QString stranka;
+    gVudadRegistr.OtevriParametry = [&](const QString& p, bool, int) { stranka = p; };
+    const QString otazka = QStringLiteral(
+        "Není definována adresa webové služby SEPNO.\r\nPřejete si otevřít parametry modulu VUREV, kde je možné údaj "
+        "nastavit?");
+
+    EXPECT_EQ(TPotvrzeniPrepravy(s.d.db(), s.idPre).Run(), TResultRun::rrAbort);
+    ASSERT_EQ(env.boxy.size(), 1u);
+    EXPECT_EQ(env.boxy[0], otazka);
+    EXPECT_TRUE(stranka.isEmpty());  // answered No
+
+    RIdiro::DA_MessageBoxHook = [&](const QString& t, const QString&, int) {
+        env.boxy.push_back(t);
+        return RIdiro::IDYES;
+    };
+    EXPECT_EQ(TPotvrzeniPrepravy(s.d.db(), s.idPre).Run(), TResultRun::rrAbort);
+    EXPECT_EQ(stranka, "Přihlášení do SEPNO");
+
+    u.par.WebSluzba.setValue(env.pripojeni.Url);
+    u.par.Login.setValue(QStringLiteral("globalni"));
+    s.d.t.exec(QStringLiteral("insert into SKUPUZIV (KOD_SKUP, LOGIN) values ('SKL', 'NOVAK')"));
+    for (const char* pravo : {"VUREV_PRIHLAS_GLOBAL", "VUREV_PRIHLAS_UZIV", "VUREV_PRIHLAS_EVID"})
+        s.d.t.exec(QStringLiteral("insert into ZAKAZ (KOD_SKUP, KOD_PRAVO) values ('SKL', '%1')").arg(pravo));
+    s.d.commit();
+    env.boxy.clear();
+    EXPECT_EQ(TPotvrzeniPrepravy(s.d.db(), s.idPre).Run(), TResultRun::rrAbort);
+    ASSERT_FALSE(env.boxy.empty());
+    EXPECT_EQ(env.boxy[0], "Komunikace se SEPNO není povolena.");
+    EXPECT_FALSE(okno);
+    EXPECT_TRUE(env.server.requests().empty());
+}
+
+TEST(SepnoOperace, CheckBeforeSavingLocalChanges) {
+    Sheet s;
+    Prostredi env;
+    Uzivatel u(s.d.db());
+    int okna = 0;
+    bool shoda = true;
+    TOhlaseniPrepravy::OnOknoAkci = [&](TVudadKomunikace*) {
+        ++okna;
+        return shoda;
+    };
+    // Not announced (nor given a state yet): nothing to agree on.
+    EXPECT_EQ(TInsertOrEfitPrepravy(s.d.db(), s.idPre, &env.pripojeni).Run(), TResultRun::rrTrue);
+    nastavStav(s, TStavVUREVTyp::szNeohlaseno, QString());
+    EXPECT_EQ(TInsertOrEfitPrepravy(s.d.db(), s.idPre, &env.pripojeni).Run(), TResultRun::rrTrue);
+    EXPECT_EQ(okna, 0);
+    EXPECT_TRUE(env.boxy.empty());
+
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    EXPECT_EQ(TInsertOrEfitPrepravy(s.d.db(), s.idPre, &env.pripojeni).Run(), TResultRun::rrTrue);
+    EXPECT_EQ(okna, 1);
+    shoda = false;
+    EXPECT_EQ(TInsertOrEfitPrepravy(s.d.db(), s.idPre, &env.pripojeni).Run(), TResultRun::rrFalse);
+    EXPECT_EQ(okna, 2);
+
+    // The account is chosen only when the register asks for the agreement to be verified.
+    u.par.WebSluzba.setValue(env.pripojeni.Url);
+    u.par.Login.setValue(QStringLiteral("globalni"));
+    QString ucet;
+    TOhlaseniPrepravy::OnOknoAkci = [&](TVudadKomunikace* a) {
+        ucet = a->FSepnoLogin;
+        return true;
+    };
+    EXPECT_EQ(TInsertOrEfitPrepravy(s.d.db(), s.idPre).Run(), TResultRun::rrTrue);
+    EXPECT_TRUE(ucet.isEmpty());
+    gVudadRegistr.OknoOtevreno = [] { return true; };
+    gVudadRegistr.MemoryKontrolaShody = [] { return true; };
+    EXPECT_EQ(TInsertOrEfitPrepravy(s.d.db(), s.idPre).Run(), TResultRun::rrTrue);
+    EXPECT_EQ(ucet, "globalni");
+    TOhlaseniPrepravy::OnOknoAkci = [&](TVudadKomunikace*) {
+        ++okna;
+        return shoda;
+    };
+
+    nastavStav(s, TStavVUREVTyp::szPotvrzeno);
+    env.boxy.clear();
+    EXPECT_EQ(TInsertOrEfitPrepravy(s.d.db(), s.idPre, &env.pripojeni).Run(), TResultRun::rrFalse);
+    ASSERT_EQ(env.boxy.size(), 1u);
+    EXPECT_EQ(env.boxy[0], QStringLiteral("Uložení změn nebude povoleno, protože VUREV CZA00123 je ve stavu %1 a je "
+                                          "třeba zajistit shodu údajů se SEPNO.")
+                               .arg(TVudadStav::VurevText(TStavVUREVTyp::szPotvrzeno)));
+    EXPECT_EQ(okna, 2);
+}
+
+TEST(SepnoOperace, ListRunsInTheActionsWindow) {
+    Sheet s;
+    Prostredi env;
+    Uzivatel u(s.d.db());
+    THromadnePorovnaniParams par;
+    par.DB = s.d.db();
+    par.TestovaciIdPre = s.idPre;
+    TSeznamPreprav seznam(s.d.db(), par, &env.pripojeni);
+    EXPECT_EQ(seznam.GetTestovaciIdPre(), s.idPre);
+    seznam.FseznamPreprav.push_back(TSepnoZprava::Novy(QStringLiteral("PrepravaSeznam2")));
+
+    int volani = 0;
+    bool odmitnout = true, uspech = false;
+    TSeznamPreprav::OnOknoSeznamu = [&](TSeznamPreprav* sz, bool bezFormu) {
+        ++volani;
+        EXPECT_EQ(sz, &seznam);
+        EXPECT_TRUE(bezFormu);
+        EXPECT_TRUE(sz->FseznamPreprav.isEmpty());  // the previous list is gone
+        if (odmitnout) return false;
+        sz->FResultAkce = uspech;
+        return true;
+    };
+    EXPECT_EQ(seznam.Run(true), TResultRun::rrAbort);
+    odmitnout = false;
+    EXPECT_EQ(seznam.Run(true), TResultRun::rrFalse);
+    uspech = true;
+    EXPECT_EQ(seznam.Run(true), TResultRun::rrTrue);
+    EXPECT_EQ(volani, 3);
+
+    // No address anywhere: nothing opens.
+    TSeznamPreprav bezAdresy(s.d.db(), par);
+    EXPECT_EQ(bezAdresy.Run(true), TResultRun::rrAbort);
+    EXPECT_EQ(volani, 3);
 }
 
 }  // namespace

@@ -1,0 +1,561 @@
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTimer>
+
+#include "SepnoFixture.h"
+#include "SepnoProstredi.h"
+#include "SepnoXmlPorovnani.h"
+#include "fDAAkceSepno.h"
+#include "fDAStornoDuvod.h"
+
+namespace {
+
+using sepnotest::Prostredi;
+using sepnotest::Sheet;
+using sepnotest::Uzivatel;
+using sepnotest::nastavStav;
+
+// The detail of the sheet as SEPNO holds it after an action.
+QByteArray detail(const char* icol, int stavSepno) {
+    return QByteArray("<y:Code>200</y:Code><g:Preprava><g:Icol>") + icol + "</g:Icol><g:StavPrepravyId>" +
+           QByteArray::number(stavSepno) + "</g:StavPrepravyId></g:Preprava>";
+}
+
+// A window set up for the operation (not shown); the actions are clicked by the test.
+struct Okno {
+    TfrmDAAkceSepno w;
+    explicit Okno(TVudadKomunikace* pAkce) { EXPECT_TRUE(w.p_Nastav(pAkce, false)); }
+    QString stav(int i) const { return w.fvAkce[size_t(i)]->StavValue->text(); }
+    QString log() const { return w.memPrubeh->toPlainText(); }
+};
+
+struct Sluzby {
+    int porovnani = 0, notifikace = 0;
+    TStavSynchronizace shoda = TStavSynchronizace::ssSpustenaOk;
+    Sluzby() {
+        gAkceSepnoSluzby.PorovnaniSFormularem = [this](db::Database*, qint64, qint64, const QString&,
+                                                       const TParametryPripojeni*, bool) {
+            ++porovnani;
+            return shoda;
+        };
+        gAkceSepnoSluzby.PorovnaniPoAkci = [](db::Database*, qint64, qint64, TDetailPrepravy*,
+                                              const TParametryPripojeni*) { return true; };
+        gAkceSepnoSluzby.Notifikace = [this](TVudadKomunikace*, const QString&, const QDateTime&) { ++notifikace; };
+    }
+    ~Sluzby() { gAkceSepnoSluzby = TAkceSepnoSluzby(); }
+};
+
+qint64 synchronizovat(Sheet& s) {
+    return s.d.scalarInt(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA"));
+}
+
+void pripravOhlaseni(Sheet& s) {
+    TPreprava p;
+    ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+    p.DATUM_PREDANI = QDate::currentDate().addDays(1);
+    p.DATUM_PREVZETI = QDate::currentDate().addDays(2);
+    p.CAS_PREDANI = QTime(8, 0);
+    p.STAV = TVudadStav::VurevIndex(TStavVUREVTyp::szNeohlaseno);
+    p.Update(s.d.db());
+    s.d.commit();
+}
+
+TEST(AkceSepno, AnnounceFollowedByTheLocalRecord) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    pripravOhlaseni(s);
+
+    // Answered without an IČOL: refused, the record as it was.
+    env.odpovezNa("OhlaseniPrepravy", "<y:Code>200</y:Code>");
+    {
+        TOhlaseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+        ASSERT_TRUE(o.Kontroly());
+        Okno ok(&o);
+        ok.w.btnAkce2->click();
+        EXPECT_FALSE(ok.w.FResultAkce);
+        ASSERT_FALSE(env.boxy.empty()) << ok.log().toStdString();
+        EXPECT_EQ(env.boxy.back(), "Webová služba nevrátila hodnotu IČOL!");
+        EXPECT_EQ(ok.stav(1), "Proběhlo neúspěšně");
+        EXPECT_TRUE(ok.log().endsWith("Webová služba nevrátila hodnotu IČOL!"));
+        EXPECT_TRUE(ok.w.btnAkce2->isEnabled());
+        TPreprava p;
+        ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+        EXPECT_TRUE(p.ICOL.isEmpty());
+        EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szNeohlaseno);
+        EXPECT_EQ(sl.notifikace, 0);
+    }
+
+    // Accepted: announced with the IČOL, verified, the partner notified, no second change.
+    env.boxy.clear();
+    env.odpovezNa("OhlaseniPrepravy", "<y:Code>200</y:Code><oh:DatumOhlaseni>2025-07-15T10:00:00+02:00</oh:DatumOhlaseni>"
+                                      "<oh:Icol>CZA00123</oh:Icol>");
+    env.odpovezNa("DetailPrepravy", detail("CZA00123", 3));
+    TOhlaseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ok.w.btnAkce2->click();
+    EXPECT_TRUE(ok.w.FResultAkce) << ok.log().toStdString();
+    EXPECT_EQ(ok.stav(1), "Proběhlo úspěšně");
+    EXPECT_FALSE(ok.w.btnAkce1->isEnabled());
+    EXPECT_FALSE(ok.w.btnAkce2->isEnabled());
+    EXPECT_TRUE(ok.log().contains("Ověření dokončeno."));
+    EXPECT_EQ(sl.notifikace, 1);
+    TPreprava p;
+    ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+    EXPECT_EQ(p.ICOL, "CZA00123");
+    EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szOhlaseno);
+    EXPECT_EQ(synchronizovat(s), 0);
+    EXPECT_EQ(env.pozadavky("DetailPrepravy").size(), 1u);
+    EXPECT_TRUE(env.boxy.empty());
+}
+
+TEST(AkceSepno, AnnounceResponseIsSentWithoutXmlOfTheWindow) {
+    // The announce posts the record's own sheet: the dry run and the announce carry the
+    // same request body.
+    Sheet s;
+    Prostredi env;
+    pripravOhlaseni(s);
+    env.odpovez("KontrolaOhlaseniPrepravy", "<y:Code>200</y:Code>");
+    TOhlaseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ok.w.btnAkce1->click();
+    EXPECT_EQ(ok.stav(0), "Proběhla úspěšně");
+    EXPECT_TRUE(ok.w.btnAkce2->isEnabled());  // a dry run changes nothing
+    ASSERT_EQ(env.pozadavky("KontrolaOhlaseniPrepravy").size(), 1u);
+    EXPECT_TRUE(env.pozadavky("KontrolaOhlaseniPrepravy")[0].body.contains("00004711"));
+    EXPECT_TRUE(ok.log().startsWith("Navázání spojení s webovou službou          OK"));
+}
+
+TEST(AkceSepno, StalledAnnounceMarksTheRecordAndSendsNoMail) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    pripravOhlaseni(s);
+    env.answer.raw = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 100000\r\n\r\n<s:Envelope";
+    env.answer.holdOpen = true;
+    TWSVudad::OnTransportSettings = [](net::Settings& st) {
+        st.tls.caPem = sepnotest::ca().certificatePem();
+        st.totalTimeoutMs = 400;
+    };
+    TOhlaseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ok.w.btnAkce2->click();
+    EXPECT_FALSE(ok.w.FResultAkce);
+    ASSERT_FALSE(env.boxy.empty());
+    EXPECT_TRUE(env.boxy.back().startsWith("Vypršel čas spojení se SEPNO!"));
+    EXPECT_EQ(s.d.scalarInt(QStringLiteral("select ELP_STAV from ELP_PREPRAVA")), 1);
+    EXPECT_EQ(synchronizovat(s), 1);
+    EXPECT_EQ(sl.notifikace, 0);
+    EXPECT_FALSE(ok.log().contains("DOPORUČENÍ"));
+    EXPECT_EQ(ok.stav(1), "Neprovedeno");
+}
+
+TEST(AkceSepno, ConfirmRunsOnlyAfterTheMatchCheck) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("PotvrzeniOhlasenePrepravy",
+                  "<y:Code>200</y:Code><po:DatumACasPotvrzeni>2025-07-16T15:00:00+02:00</po:DatumACasPotvrzeni>");
+    env.odpovezNa("DetailPrepravy", detail("CZA00123", 12));
+
+    // A difference the user does not synchronise: marked, not performed, nothing sent.
+    sl.shoda = TStavSynchronizace::ssNespustena;
+    {
+        TPotvrzeniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+        ASSERT_TRUE(o.Kontroly());
+        Okno ok(&o);
+        ok.w.btnAkce2->click();
+        EXPECT_EQ(ok.stav(1), "Neprovedeno");
+        EXPECT_TRUE(ok.log().startsWith("Kontrola shody lokálního záznamu se záznamem v SEPNO          Neprovedeno"));
+        EXPECT_EQ(synchronizovat(s), 1);
+        EXPECT_TRUE(env.server.requests().empty());
+    }
+    // No comparison possible (nothing installed): an error, nothing sent.
+    gAkceSepnoSluzby.PorovnaniSFormularem = nullptr;
+    {
+        TPotvrzeniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+        ASSERT_TRUE(o.Kontroly());
+        Okno ok(&o);
+        ok.w.btnAkce2->click();
+        ASSERT_FALSE(env.boxy.empty());
+        EXPECT_TRUE(env.boxy.back().startsWith("Nepodařilo se ověřit shodu lokálního záznamu"));
+        EXPECT_TRUE(env.server.requests().empty());
+    }
+    Sluzby znovu;
+    TPotvrzeniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ok.w.btnAkce2->click();
+    EXPECT_TRUE(ok.w.FResultAkce);
+    TPreprava p;
+    ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+    EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szPotvrzeno);
+    EXPECT_EQ(p.DATCAS_POTVRZENI, QDateTime(QDate(2025, 7, 16), QTime(15, 0)));
+    EXPECT_EQ(synchronizovat(s), 0);
+    EXPECT_EQ(znovu.notifikace, 1);
+}
+
+TEST(AkceSepno, VoidWithReplacement) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    nastavStav(s, TStavVUREVTyp::szPotvrzeno);
+    TPreprava n = s.p;  // the replacing record: a copy without a number
+    n.ID = -1;
+    n.ICOL.clear();
+    n.STAV = TVudadStav::VurevIndex(TStavVUREVTyp::szNeohlaseno);
+    const qint64 idN = n.Insert(s.d.db());
+    s.d.commit();
+    env.odpovezNa("StornoOhlasenePrepravy",
+                  "<y:Code>200</y:Code><st:DatumACasStorna>2025-07-17T09:00:00+02:00</st:DatumACasStorna>");
+    env.odpovezNa("DetailPrepravy", "<y:Code>200</y:Code><g:Preprava><g:Icol>CZA00123</g:Icol><g:StavPrepravyId>2"
+                                    "</g:StavPrepravyId><g:ICOLNahradni>CZA00999</g:ICOLNahradni>"
+                                    "</g:Preprava>");
+    env.odpovezNa("KontrolaOhlaseniPrepravy", "<y:Code>200</y:Code>");
+    TStornoPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ASSERT_TRUE(ok.w.btnStornoSNahradou->isVisibleTo(&ok.w));
+    TfrmDAStornoDuvod* d = TfrmDAStornoDuvod::Instance();
+    ASSERT_NE(d, nullptr);
+    QTimer::singleShot(0, d, [&] {
+        d->chkJiny->setChecked(true);
+        d->chkChybaDatum->setChecked(true);
+        d->chkNerealizovana->setChecked(true);
+        d->mmKomentar->setPlainText(QStringLiteral("  Omyl  "));
+        d->p_NastavNahradu(idN);
+        d->btnOk->click();  // not validated yet: refused
+        d->btnValidace->click();
+        d->btnOk->click();
+    });
+    ok.w.btnStornoSNahradou->click();
+    EXPECT_EQ(env.boxy.at(0),
+              "Nahrazující OL neprošel validací, či obsahuje chyby zabraňující ohlášení. Validujte OL či odstraňte "
+              "chyby.");
+    EXPECT_EQ(ok.stav(2), "Proběhla úspěšně");
+    EXPECT_TRUE(ok.w.FResultAkce) << ok.log().toStdString();
+    const auto storno = env.pozadavky("StornoOhlasenePrepravy");
+    ASSERT_EQ(storno.size(), 1u);
+    const QByteArray b = storno[0].body;
+    EXPECT_LT(b.indexOf("PrepravaNerealizovana"), b.indexOf("ChybaData"));
+    EXPECT_LT(b.indexOf("ChybaData"), b.indexOf("Jiny"));
+
+    TPreprava v, r;
+    ASSERT_TRUE(v.Load(s.d.db(), s.idPre));
+    ASSERT_TRUE(r.Load(s.d.db(), idN));
+    EXPECT_EQ(v.StavPrepravy(), TStavVUREVTyp::szStornovano);
+    EXPECT_EQ(r.StavPrepravy(), TStavVUREVTyp::szOhlaseno);
+    EXPECT_EQ(r.ICOL, "CZA00999");
+    // The replacing sheet's detail is the voided one's here (one answer): its time is taken
+    // only when it has one, else the void's time.
+    EXPECT_EQ(r.DATCAS_OHLASENI, QDateTime(QDate(2025, 7, 17), QTime(9, 0)));
+    EXPECT_EQ(s.d.t.scalar("select ELP_ICOL_S from ELP_PREPRAVA where ELP_ID = " + QString::number(s.idPre)), "CZA00999");
+    EXPECT_EQ(s.d.t.scalar("select ELP_ICOL_N from ELP_PREPRAVA where ELP_ID = " + QString::number(idN)), "CZA00123");
+    EXPECT_EQ(s.d.t.scalar("select ELP_DUVOD_N from ELP_PREPRAVA where ELP_ID = " + QString::number(idN)),
+              "Přeprava nerealizována; Chyba v datu odeslání / přijetí; Jiný");
+    EXPECT_EQ(sl.notifikace, 1);
+}
+
+// A list page of n sheets numbered from pOd.
+QByteArray stranka(int n, int pOd = 0) {
+    QByteArray b = "<y:Code>200</y:Code><se:Preprava>";
+    for (int i = 0; i < n; ++i)
+        b += "<se:PrepravaSeznam><se:Icol>CZA" + QByteArray::number(pOd + i).rightJustified(5, '0') +
+             "</se:Icol></se:PrepravaSeznam>";
+    return b + "</se:Preprava>";
+}
+
+TEST(AkceSepno, ListDownloadPagesUntilAShortPage) {
+    Sheet s;
+    Prostredi env;
+    Uzivatel u(s.d.db());
+    TfrmDAAkceSepno::Instaluj();
+    THromadnePorovnaniParams par;
+    par.DB = s.d.db();
+    int strana = 0;
+    std::vector<int> velikosti;
+    env.server.setHandler([&](const net::testing::ServerRequest&) {
+        const int n = velikosti.at(size_t(strana));
+        const int od = strana * 50;
+        ++strana;
+        return Prostredi::odpoved(QStringLiteral("SeznamPreprav"), stranka(n, od));
+    });
+    struct Case {
+        std::vector<int> stranky;
+        int pozadavku;
+        int zaznamu;
+    };
+    for (const Case& c : std::vector<Case>{{{50, 7}, 2, 57}, {{49}, 1, 49}, {{0}, 1, 0}}) {
+        SCOPED_TRACE(c.zaznamu);
+        strana = 0;
+        velikosti = c.stranky;
+        const size_t pred = env.server.requests().size();
+        TSeznamPreprav sz(s.d.db(), par, &env.pripojeni);
+        EXPECT_EQ(sz.Run(true), TResultRun::rrTrue);
+        EXPECT_EQ(env.server.requests().size() - pred, size_t(c.pozadavku));
+        EXPECT_EQ(sz.FseznamPreprav.size(), c.zaznamu);
+    }
+    const QByteArray druha = env.server.requests().at(1).body;
+    EXPECT_TRUE(druha.contains(">2</")) << druha.toStdString();
+    EXPECT_TRUE(env.boxy.empty());
+
+    // A service that repeats its page: stopped with an error, not looped.
+    env.server.setHandler([&](const net::testing::ServerRequest&) {
+        return Prostredi::odpoved(QStringLiteral("SeznamPreprav"), stranka(50));
+    });
+    const size_t pred = env.server.requests().size();
+    TSeznamPreprav opakuje(s.d.db(), par, &env.pripojeni);
+    EXPECT_EQ(opakuje.Run(true), TResultRun::rrFalse);
+    EXPECT_EQ(env.server.requests().size() - pred, 2u);
+    ASSERT_FALSE(env.boxy.empty());
+    EXPECT_EQ(env.boxy.back(), "Seznam přeprav se nepodařilo stáhnout.");
+    TOhlaseniPrepravy::OnOknoAkci = nullptr;
+}
+
+TEST(AkceSepno, EmptyListWithARefusedTestRecordMeansNoRights) {
+    Sheet s;
+    Prostredi env;
+    Uzivatel u(s.d.db());
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("SeznamPreprav", stranka(0));
+    env.odpovezNa("DetailPrepravy", "<y:Code>403</y:Code><y:Error>Nemáte oprávnění k této akci</y:Error>");
+    THromadnePorovnaniParams par;
+    par.DB = s.d.db();
+    par.TestovaciIdPre = s.idPre;
+    TSeznamPreprav sz(s.d.db(), par, &env.pripojeni);
+    TfrmDAAkceSepno w;
+    ASSERT_TRUE(w.p_Nastav(&sz, true));
+    w.p_Seznam();
+    EXPECT_FALSE(w.FResultAkce);
+    EXPECT_TRUE(w.memPrubeh->toPlainText().endsWith("Nemáte oprávnění k této akci"));
+    EXPECT_EQ(w.fvAkce[0]->StavValue->text(), "Proběhlo neúspěšně");
+    EXPECT_EQ(w.btnZavrit->text(), "Zavřít");
+    EXPECT_TRUE(w.btnZavrit->isEnabled());
+    ASSERT_EQ(env.boxy.size(), 1u);
+    EXPECT_EQ(env.boxy[0], "Seznam přeprav se nepodařilo stáhnout.\r\nNemáte oprávnění k této akci");
+
+    // A test record SEPNO returns: an empty list of a rightful account.
+    env.odpovezNa("DetailPrepravy", detail("CZA00123", 3));
+    TfrmDAAkceSepno w2;
+    ASSERT_TRUE(w2.p_Nastav(&sz, false));
+    w2.p_Seznam();
+    EXPECT_TRUE(w2.FResultAkce);
+    EXPECT_EQ(w2.btnZavrit->text(), "Pokračovat");
+    EXPECT_EQ(env.boxy.size(), 1u);
+}
+
+TEST(AkceSepno, CancelStoresTheReason) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("ZruseniOhlasenePrepravy", "<y:Code>200</y:Code>");
+    env.odpovezNa("DetailPrepravy", detail("CZA00123", 10));
+    TZruseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    o.FAutomatickySpustit = true;
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ok.w.FAutomatickyRezim = true;
+    bool zrusenoDialogem = false;
+    QTimer::singleShot(0, [&] {
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* d = qobject_cast<TfrmDAZruseniDuvod*>(w); d && d->isVisible()) {
+                d->rbJiny->setChecked(true);
+                d->mmKomentar->setPlainText(QStringLiteral("  Zákazník odřekl  "));
+                d->btnOk->click();
+                zrusenoDialogem = true;
+            }
+    });
+    ok.w.btnAkce2->click();
+    EXPECT_TRUE(zrusenoDialogem);
+    EXPECT_TRUE(ok.w.FResultAkce) << ok.log().toStdString();
+    TPreprava p;
+    ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+    EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szZruseno);
+    EXPECT_EQ(s.d.t.scalar("select ELP_DUVOD_Z from ELP_PREPRAVA"), "1");
+    EXPECT_EQ(s.d.t.scalar("select ELP_KOMENTAR_Z from ELP_PREPRAVA"), "Zákazník odřekl");
+    EXPECT_EQ(sl.notifikace, 1);
+    EXPECT_FALSE(ok.w.btnAkce2->isEnabled());
+}
+
+TEST(AkceSepno, AutomaticModeRunsTheActionOnShowAndClosesAfterSuccess) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("PotvrzeniOhlasenePrepravy",
+                  "<y:Code>200</y:Code><po:DatumACasPotvrzeni>2025-07-16T15:00:00+02:00</po:DatumACasPotvrzeni>");
+    env.odpovezNa("DetailPrepravy", detail("CZA00123", 12));
+    TfrmDAAkceSepno::Instaluj();
+    TPotvrzeniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    o.FAutomatickySpustit = true;
+    EXPECT_EQ(o.Run(), TResultRun::rrTrue);  // returns only once the window closed itself
+    EXPECT_TRUE(o.FResultAkce);
+    TPreprava p;
+    ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+    EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szPotvrzeno);
+    TOhlaseniPrepravy::OnOknoAkci = nullptr;
+    TSeznamPreprav::OnOknoSeznamu = nullptr;
+}
+
+TEST(StornoDuvod, ClosingChecksAndTheReplacement) {
+    Sheet s;
+    Prostredi env;
+    TPreprava a = s.p, b = s.p;
+    a.ID = b.ID = -1;
+    a.INTERNI_CISLO = QStringLiteral("A-1");
+    const qint64 idA = a.Insert(s.d.db());
+    const qint64 idB = b.Insert(s.d.db());
+    s.d.commit();
+    int validace = 0;
+    TfrmDAStornoDuvod d;
+    d.p_Priprav(s.d.db(), s.idPre, false, nullptr);
+    EXPECT_FALSE(d.gbNahrada->isVisibleTo(&d));
+    d.chkJiny->setChecked(true);
+    d.mmKomentar->setPlainText(QStringLiteral("   "));
+    d.accept();
+    EXPECT_EQ(env.boxy.back(), "Vyplňte komentář.");
+    EXPECT_EQ(d.result(), QDialog::Rejected);
+
+    d.p_Priprav(s.d.db(), s.idPre, true, [&](TSepnoZpravaPtr in) {
+        ++validace;
+        // Validated as announced today.
+        EXPECT_EQ(in->DateTime(QStringLiteral("DatumPredaniDopravci")).date(), QDate::currentDate());
+        return true;
+    });
+    EXPECT_TRUE(d.gbNahrada->isVisibleTo(&d));
+    EXPECT_FALSE(d.chkJiny->isChecked());  // every showing starts afresh
+    EXPECT_FALSE(d.btnValidace->isEnabled());
+    d.chkChybaIdent->setChecked(true);
+    d.mmKomentar->setPlainText(QStringLiteral("Záměna"));
+    d.accept();
+    EXPECT_EQ(env.boxy.back(), "Vyberte VUREV pro náhradu.");
+    d.p_NastavNahradu(idA);
+    EXPECT_EQ(d.edtIntCislo->text(), "A-1");
+    EXPECT_TRUE(d.btnValidace->isEnabled());
+    d.btnValidace->click();
+    EXPECT_EQ(validace, 1);
+    d.p_NastavNahradu(idB);  // another record: its own validation is needed
+    env.boxy.clear();
+    d.accept();
+    ASSERT_EQ(env.boxy.size(), 1u);
+    EXPECT_TRUE(env.boxy[0].startsWith("Nahrazující OL neprošel validací"));
+    d.btnValidace->click();
+    d.accept();
+    EXPECT_EQ(d.result(), QDialog::Accepted);
+    EXPECT_EQ(d.Params().IdPrepravy, idB);
+    EXPECT_TRUE(d.Params().DuvChybaIdent);
+}
+
+TEST(StornoDuvod, ReplacementFilterQuotesTheVoidedRecordsValues) {
+    Sheet s;
+    TUcastnik u;
+    ASSERT_TRUE(u.Load(s.d.db(), s.p.ODESILATEL));
+    u.ICZ = QStringLiteral("C'Z");
+    u.Update(s.d.db());
+    s.d.commit();
+    TfrmDAStornoDuvod d;
+    d.p_Priprav(s.d.db(), s.idPre, true, nullptr);
+    const QString filtr = d.p_FiltrNahrady();
+    EXPECT_TRUE(filtr.contains("= 'C''Z'")) << filtr.toStdString();
+    EXPECT_TRUE(filtr.contains("'00004711'"));
+    // The filter is valid SQL over the transport table and finds only fitting records.
+    TPreprava jiny = s.p;
+    jiny.ID = -1;
+    const qint64 idJiny = jiny.Insert(s.d.db());  // the same participants
+    TPreprava ohlaseny = s.p;
+    ohlaseny.ID = -1;
+    ohlaseny.ICOL = QStringLiteral("CZA00777");
+    ohlaseny.Insert(s.d.db());
+    s.d.commit();
+    EXPECT_EQ(s.d.t.scalar("select list(ELP_ID) from ELP_PREPRAVA where " + filtr), QString::number(idJiny));
+}
+
+TEST(AkceSepno, CorrectionIsSentOnlyWhenSepnoDidNotChangeMeanwhile) {
+    Sheet s;
+    Prostredi env;
+    Uzivatel u(s.d.db());
+    Sluzby sl;
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("OpravaOhlasenePrepravy",
+                  "<y:Code>200</y:Code><l:DatumOpravy>2025-07-15T12:00:00+02:00</l:DatumOpravy>");
+    auto detailOpraveny = [](const char* cas) {
+        return QByteArray("<y:Code>200</y:Code><g:Preprava><g:DatumPosledniOpravy>") + cas +
+               "</g:DatumPosledniOpravy><g:Icol>CZA00123</g:Icol><g:StavPrepravyId>3</g:StavPrepravyId></g:Preprava>";
+    };
+    const QDateTime zapamatovany(QDate(2025, 7, 15), QTime(11, 0));
+    struct Case {
+        const char* name;
+        const char* vSepnu;
+        bool odeslano;
+    };
+    for (const Case& c : std::vector<Case>{{"unchanged", "2025-07-15T11:00:00+02:00", true},
+                                           {"changed meanwhile", "2025-07-15T11:30:00+02:00", false}}) {
+        SCOPED_TRACE(c.name);
+        TDAAkceSepnoMemory::Inicializace();
+        TDAAkceSepnoMemory::DatumOpravySepno = zapamatovany;
+        TDAAkceSepnoMemory::DatumOpravyZapamatovano = true;
+        env.odpovezNa("DetailPrepravy", detailOpraveny(c.vSepnu));
+        env.boxy.clear();
+        const size_t pred = env.pozadavky("OpravaOhlasenePrepravy").size();
+        TOpravaPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+        ASSERT_TRUE(o.Kontroly());
+        Okno ok(&o);
+        ok.w.btnAkce2->click();
+        EXPECT_EQ(env.pozadavky("OpravaOhlasenePrepravy").size() - pred, c.odeslano ? 1u : 0u);
+        EXPECT_EQ(ok.w.FResultAkce, c.odeslano);
+        if (c.odeslano) {
+            EXPECT_TRUE(env.boxy.empty());
+            EXPECT_EQ(s.d.t.scalar("select ELP_DATCAS_OPRAVY from ELP_PREPRAVA").left(16), "2025-07-15T12:00");
+        } else {
+            ASSERT_EQ(env.boxy.size(), 1u);  // the question, answered No
+            EXPECT_TRUE(env.boxy[0].startsWith(
+                "Během editace došlo souběžně v systému SEPNO ke změně tohoto záznamu přepravy.\r\nPřejete si"));
+            EXPECT_EQ(synchronizovat(s), 1);
+            EXPECT_FALSE(TDAAkceSepnoMemory::DatumOpravyZapamatovano);
+        }
+    }
+}
+
+TEST(AkceSepno, EditingWithoutTheRegistersCheckRemembersNoSepnoTime) {
+    Sheet s;
+    Prostredi env;
+    nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    TfrmDAAkceSepno::Instaluj();
+    TDAAkceSepnoMemory::Inicializace();
+    TInsertOrEfitPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    EXPECT_EQ(o.Run(), TResultRun::rrTrue);
+    EXPECT_TRUE(TDAAkceSepnoMemory::DatumOpravyZapamatovano);
+    EXPECT_FALSE(TDAAkceSepnoMemory::DatumOpravySepno.isValid());
+    EXPECT_TRUE(env.server.requests().empty());
+
+    // The register asks for the check and SEPNO is not readable: the question, No.
+    bool kontrola = true;
+    gVudadRegistr.OknoOtevreno = [] { return true; };
+    gVudadRegistr.MemoryKontrolaShody = [&] { return kontrola; };
+    gVudadRegistr.NastavMemoryKontrolaShody = [&](bool a) { kontrola = a; };
+    env.answer.status = 503;
+    TInsertOrEfitPrepravy o2(s.d.db(), s.idPre, &env.pripojeni);
+    EXPECT_EQ(o2.Run(), TResultRun::rrFalse);
+    ASSERT_FALSE(env.boxy.empty());
+    EXPECT_TRUE(env.boxy.back().startsWith("Nepodařilo se ověřit aktuální stav a obsah tohoto záznamu přepravy"));
+    EXPECT_FALSE(kontrola);
+    EXPECT_FALSE(TDAAkceSepnoMemory::DatumOpravyZapamatovano);
+    gVudadRegistr = TVudadRegistrHooks();
+    TOhlaseniPrepravy::OnOknoAkci = nullptr;
+    TSeznamPreprav::OnOknoSeznamu = nullptr;
+}
+
+}  // namespace
