@@ -11,6 +11,7 @@
 #include "ReportModel.h"
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
+#include "uZarizeniFormular.h"
 #include "uSekce1.h"
 
 // Section 1: the addressed authority and the kind of facility besides the base fields.
@@ -59,30 +60,17 @@ void DS_NaplnKodyNakladani(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxD
 bool DS_StrToBool(const QString& pText);
 
 template <int Y>
-class THlaseniZarizeniEdice : public THlaseniEdice_ODPRZ<Y> {
+class THlaseniZarizeniEdice : public THlaseniFormularZarizeni<THlaseniEdice_ODPRZ<Y>, TSekce1ZarizeniEdice<Y>> {
   public:
-    using TSekce = TSekce1ZarizeniEdice<Y>;
+    using TZaklad = THlaseniFormularZarizeni<THlaseniEdice_ODPRZ<Y>, TSekce1ZarizeniEdice<Y>>;
+    using typename TZaklad::TSekce;
     THlaseniZarizeniEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pSetOdpady, TfrxDBDataset* pSetNakladani)
-        : THlaseniEdice_ODPRZ<Y>(pXmlSouborCesta), m_setOdpady(pSetOdpady), m_setNakladani(pSetNakladani) {}
+        : TZaklad(pXmlSouborCesta), m_setOdpady(pSetOdpady), m_setNakladani(pSetNakladani) {}
 
     TfrxDBDataset* SetZarizeniOdpady() const { return this->XmlObjektNacten() ? m_setOdpady : nullptr; }
     TfrxDBDataset* SetZarizeniNakladani() const { return this->XmlObjektNacten() ? m_setNakladani : nullptr; }
 
-    TSekce* GetSekce1Zarizeni() const {
-        auto* s = THlaseniEdice<Y>::GetSekce1();
-        if (!s) return nullptr;
-        auto* z = dynamic_cast<TSekce*>(s);
-        if (!z) DS_ChybaTypuSekce1();
-        return z;
-    }
-
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
-        if (pXmlSouborCesta.isEmpty()) return false;
-        if (!THlaseniEdice<Y>::p_LoadXmlObject(pXmlSouborCesta)) return false;
-        if (!this->FSekce1)
-            this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
-        return true;
-    }
+    TSekce* GetSekce1Zarizeni() const { return this->SekceFormulare(); }
 
     void p_VyplnSekci1(report::Report* pReport) override {
         if (!pReport) return;

@@ -12,6 +12,7 @@
 #include "ReportModel.h"
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
+#include "uZarizeniFormular.h"
 #include "uSekce1.h"
 #include "uZarizeni.h"
 
@@ -67,31 +68,19 @@ void DS_VyplnZarizeni541Sekci3(const TXmlElement& pSekce3, report::Report* pRepo
                                TfrxDBDataset* pSetNakladani);
 
 template <int Y>
-class THlaseniZarizeni541Edice : public THlaseniEdice_ODPRZ<Y> {
+class THlaseniZarizeni541Edice
+    : public THlaseniFormularZarizeni<THlaseniEdice_ODPRZ<Y>, TSekce1Zarizeni541Edice<Y>> {
   public:
-    using TSekce = TSekce1Zarizeni541Edice<Y>;
+    using TZaklad = THlaseniFormularZarizeni<THlaseniEdice_ODPRZ<Y>, TSekce1Zarizeni541Edice<Y>>;
+    using typename TZaklad::TSekce;
     THlaseniZarizeni541Edice(const QString& pXmlSouborCesta, TfrxDBDataset* pSetOdpady,
                              TfrxDBDataset* pSetNakladani)
-        : THlaseniEdice_ODPRZ<Y>(pXmlSouborCesta), m_setOdpady(pSetOdpady), m_setNakladani(pSetNakladani) {}
+        : TZaklad(pXmlSouborCesta), m_setOdpady(pSetOdpady), m_setNakladani(pSetNakladani) {}
 
     TfrxDBDataset* SetZarizeniOdpady() const { return this->XmlObjektNacten() ? m_setOdpady : nullptr; }
     TfrxDBDataset* SetZarizeniNakladani() const { return this->XmlObjektNacten() ? m_setNakladani : nullptr; }
 
-    TSekce* GetSekce1Zarizeni() const {
-        auto* s = THlaseniEdice<Y>::GetSekce1();
-        if (!s) return nullptr;
-        auto* z = dynamic_cast<TSekce*>(s);
-        if (!z) DS_ChybaTypuSekce1();
-        return z;
-    }
-
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
-        if (pXmlSouborCesta.isEmpty()) return false;
-        if (!THlaseniEdice<Y>::p_LoadXmlObject(pXmlSouborCesta)) return false;
-        if (!this->FSekce1)
-            this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
-        return true;
-    }
+    TSekce* GetSekce1Zarizeni() const { return this->SekceFormulare(); }
 
     void p_VyplnSekci1(report::Report* pReport) override {
         if (!pReport) return;
