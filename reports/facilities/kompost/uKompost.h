@@ -11,8 +11,8 @@
 #include "ReportModel.h"
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
-#include "uZarizeniFormular.h"
 #include "uSekce1.h"
+#include "uZarizeniFormular.h"
 
 // Section 1 ("sekceZakladniUdaje"): the reporter's other data and the site are fields of
 // this class; the producer fields of the same names stay empty, so that the inherited
@@ -59,7 +59,8 @@ void DS_VyplnKompostObce(const TXmlElement& pProObce, TfrxDBDataset* pSetObce);
 QString DS_KompostPartner(const TXmlElement& pSekceHlaseniMnozstvi, int pIndex);
 
 template <int Y>
-class THlaseniKompostEdice : public THlaseniFormularZarizeni<THlaseniEdice_ODP_PROD<Y>, TSekce1KompostEdice<Y>> {
+class THlaseniKompostEdice
+    : public THlaseniFormularZarizeni<THlaseniEdice_ODP_PROD<Y>, TSekce1KompostEdice<Y>> {
   public:
     using TZaklad = THlaseniFormularZarizeni<THlaseniEdice_ODP_PROD<Y>, TSekce1KompostEdice<Y>>;
     using typename TZaklad::TSekce;

@@ -11,9 +11,9 @@
 
 #include "ReportModel.h"
 #include "uHlaseniEdice.h"
-#include "uZarizeniFormular.h"
 #include "uSekce1.h"
 #include "uXmlElement.h"
+#include "uZarizeniFormular.h"
 
 enum class TOperatorFormular { OZD, DO };
 

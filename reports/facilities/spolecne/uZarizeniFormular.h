@@ -19,7 +19,8 @@ class THlaseniFormularZarizeni : public TRodic {
     bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
         if (pXmlSouborCesta.isEmpty()) return false;
         if (!TRodic::p_LoadXmlObject(pXmlSouborCesta)) return false;
-        if (!this->FSekce1) this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(p_UzelSekce1()));
+        if (!this->FSekce1)
+            this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(p_UzelSekce1()));
         return true;
     }
 

@@ -68,7 +68,8 @@ class TiskPdfTest : public ::testing::Test {
     QString ponech(const QString& name) const {
         const QString pdf = out.filePath(name + QStringLiteral(".pdf"));
         const QString keep = qEnvironmentVariable("NERTA_TEST_PDF_DIR");
-        if (!keep.isEmpty() && QFile::exists(pdf)) QFile::copy(pdf, QDir(keep).filePath(name + QStringLiteral(".pdf")));
+        if (!keep.isEmpty() && QFile::exists(pdf))
+            QFile::copy(pdf, QDir(keep).filePath(name + QStringLiteral(".pdf")));
         return pdf;
     }
 

@@ -498,7 +498,8 @@ TEST_F(OperatoriPdf, TheTransporterReportReadsBack) {
     QList<Box> shown;
     const QString pdf = tiskSHlasenimi(f, QStringLiteral("do2021"), shown);
     bool named = false;
-    for (const Box& b : shown) named |= b.text.contains(QStringLiteral("Tento typ hlášení za rok 2021 nelze zobrazit."));
+    for (const Box& b : shown)
+        named |= b.text.contains(QStringLiteral("Tento typ hlášení za rok 2021 nelze zobrazit."));
     EXPECT_TRUE(named);
     EXPECT_FALSE(QFile::exists(pdf));
 }

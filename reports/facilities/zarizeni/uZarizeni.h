@@ -11,8 +11,8 @@
 #include "ReportModel.h"
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
-#include "uZarizeniFormular.h"
 #include "uSekce1.h"
+#include "uZarizeniFormular.h"
 
 // Section 1: the addressed authority and the kind of facility besides the base fields.
 template <int Y>
@@ -60,11 +60,13 @@ void DS_NaplnKodyNakladani(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxD
 bool DS_StrToBool(const QString& pText);
 
 template <int Y>
-class THlaseniZarizeniEdice : public THlaseniFormularZarizeni<THlaseniEdice_ODPRZ<Y>, TSekce1ZarizeniEdice<Y>> {
+class THlaseniZarizeniEdice
+    : public THlaseniFormularZarizeni<THlaseniEdice_ODPRZ<Y>, TSekce1ZarizeniEdice<Y>> {
   public:
     using TZaklad = THlaseniFormularZarizeni<THlaseniEdice_ODPRZ<Y>, TSekce1ZarizeniEdice<Y>>;
     using typename TZaklad::TSekce;
-    THlaseniZarizeniEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pSetOdpady, TfrxDBDataset* pSetNakladani)
+    THlaseniZarizeniEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pSetOdpady,
+                          TfrxDBDataset* pSetNakladani)
         : TZaklad(pXmlSouborCesta), m_setOdpady(pSetOdpady), m_setNakladani(pSetNakladani) {}
 
     TfrxDBDataset* SetZarizeniOdpady() const { return this->XmlObjektNacten() ? m_setOdpady : nullptr; }

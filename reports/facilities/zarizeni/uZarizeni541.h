@@ -12,9 +12,9 @@
 #include "ReportModel.h"
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
-#include "uZarizeniFormular.h"
 #include "uSekce1.h"
 #include "uZarizeni.h"
+#include "uZarizeniFormular.h"
 
 struct TZarizeni541Edice {
     int Rok;
