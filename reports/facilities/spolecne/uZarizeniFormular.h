@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include "ReportModel.h"
+#include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
 #include "uSekce1.h"
 
@@ -37,4 +39,39 @@ class THlaseniFormularZarizeni : public TRodic {
         if (!p) DS_ChybaTypuSekce1();
         return p;
     }
+};
+
+// A facility form over the take-back year base with the tables of accepted wastes and
+// of handling codes: their links are given out once the report has loaded.
+template <int Y, class TSekceFormulare>
+class THlaseniZarizeniSadyEdice : public THlaseniFormularZarizeni<THlaseniEdice_ODPRZ<Y>, TSekceFormulare> {
+  public:
+    using TZakladFormulare = THlaseniFormularZarizeni<THlaseniEdice_ODPRZ<Y>, TSekceFormulare>;
+    THlaseniZarizeniSadyEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pSetOdpady,
+                              TfrxDBDataset* pSetNakladani)
+        : TZakladFormulare(pXmlSouborCesta), m_setOdpady(pSetOdpady), m_setNakladani(pSetNakladani) {}
+
+    TfrxDBDataset* SetZarizeniOdpady() const { return this->XmlObjektNacten() ? m_setOdpady : nullptr; }
+    TfrxDBDataset* SetZarizeniNakladani() const { return this->XmlObjektNacten() ? m_setNakladani : nullptr; }
+
+  protected:
+    // Page 1 shown and filled by the year base's section-1 filler.
+    void p_VyplnStranu1(report::Report* pReport) {
+        if (report::Page* p = pReport->page(1)) p->Visible = true;
+        THlaseniEdice_ODPRZ<Y>::p_VyplnSekci1(pReport);
+    }
+    // The start of a fill: the variables cleared, every page hidden, both tables emptied
+    // and section 1 filled. False (nothing done) without a report or a bound root.
+    bool p_ZacniVyplnovani(report::Report* pReport) {
+        if (!pReport || !this->FXmlObjekt) return false;
+        THlaseni::p_VymazPromenneReportu(pReport);
+        THlaseni::p_SkryjVsechnyStranyReportu(pReport);
+        THlaseni::p_InicializujDatasety({SetZarizeniOdpady(), SetZarizeniNakladani()});
+        this->p_VyplnSekci1(pReport);
+        return true;
+    }
+
+  private:
+    TfrxDBDataset* m_setOdpady;
+    TfrxDBDataset* m_setNakladani;
 };
