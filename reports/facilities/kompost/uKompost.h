@@ -12,6 +12,7 @@
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
 #include "uSekce1.h"
+#include "uZarizeniFormular.h"
 
 // Section 1 ("sekceZakladniUdaje"): the reporter's other data and the site are fields of
 // this class; the producer fields of the same names stay empty, so that the inherited
@@ -58,32 +59,19 @@ void DS_VyplnKompostObce(const TXmlElement& pProObce, TfrxDBDataset* pSetObce);
 QString DS_KompostPartner(const TXmlElement& pSekceHlaseniMnozstvi, int pIndex);
 
 template <int Y>
-class THlaseniKompostEdice : public THlaseniEdice_ODP_PROD<Y> {
+class THlaseniKompostEdice
+    : public THlaseniFormularZarizeni<THlaseniEdice_ODP_PROD<Y>, TSekce1KompostEdice<Y>> {
   public:
-    using TSekce = TSekce1KompostEdice<Y>;
+    using TZaklad = THlaseniFormularZarizeni<THlaseniEdice_ODP_PROD<Y>, TSekce1KompostEdice<Y>>;
+    using typename TZaklad::TSekce;
     THlaseniKompostEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pSetMnozstvi, TfrxDBDataset* pSetObce)
-        : THlaseniEdice_ODP_PROD<Y>(pXmlSouborCesta), m_setMnozstvi(pSetMnozstvi), m_setObce(pSetObce) {}
+        : TZaklad(pXmlSouborCesta), m_setMnozstvi(pSetMnozstvi), m_setObce(pSetObce) {}
 
     // The links, once the report has loaded.
     TfrxDBDataset* SetMnozstvi() const { return this->XmlObjektNacten() ? m_setMnozstvi : nullptr; }
     TfrxDBDataset* SetObce() const { return this->XmlObjektNacten() ? m_setObce : nullptr; }
 
-    TSekce* GetSekce1Kompost() const {
-        auto* s = THlaseniEdice<Y>::GetSekce1();
-        if (!s) return nullptr;
-        auto* k = dynamic_cast<TSekce*>(s);
-        if (!k) DS_ChybaTypuSekce1();
-        return k;
-    }
-
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
-        if (pXmlSouborCesta.isEmpty()) return false;
-        if (!THlaseniEdice<Y>::p_LoadXmlObject(pXmlSouborCesta)) return false;
-        if (!this->FSekce1)
-            this->FSekce1 =
-                TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekceZakladniUdaje")));
-        return true;
-    }
+    TSekce* GetSekce1Kompost() const { return this->SekceFormulare(); }
 
     void p_VyplnSekci1(report::Report* pReport) override {
         if (!pReport) return;
@@ -104,6 +92,10 @@ class THlaseniKompostEdice : public THlaseniEdice_ODP_PROD<Y> {
                 SetObce());
         }
     }
+
+  protected:
+    // The section object is made on the base data.
+    QString p_UzelSekce1() const override { return QStringLiteral("sekceZakladniUdaje"); }
 
   private:
     TfrxDBDataset* m_setMnozstvi;

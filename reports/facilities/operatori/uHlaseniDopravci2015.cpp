@@ -2,6 +2,7 @@
 
 #include "DAFormatSettings.h"
 #include "uOperatori.h"
+#include "uSekce1Zarizeni2015.h"
 
 THlaseniDopravci2015::THlaseniDopravci2015(const QString& pXmlSouborCesta) : THlaseni2015(pXmlSouborCesta) {
     FSekce1 = std::make_unique<TSekce1>();
@@ -30,28 +31,7 @@ void THlaseniDopravci2015::p_VyplnReport(report::Report* pReport) {
         p_VratHodnotuProReport(FXmlObjekt.Child(QStringLiteral("sekce1")).Child(QStringLiteral("overovatel")),
                                QStringLiteral("kod"), false, QString())
             .trimmed());
-    const TOhlasovatel2015& o = FSekce1->Ohlasovatel();
-    set("p1_ico", o.Ico);
-    set("p1_nazev", o.Nazev);
-    if (o.AdresaJeTypCR) {
-        const TAdresaCR2015& a = o.AdresaCR;
-        set("p1_ulice", a.Ulice);
-        set("p1_cpco", !a.CisloPopisne.isEmpty() && !a.CisloOrientacni.isEmpty()
-                           ? a.CisloPopisne + QStringLiteral(", ") + a.CisloOrientacni
-                           : a.CisloPopisne + a.CisloOrientacni);
-        set("p1_obec", a.ZujNazev);
-        set("p1_psc", a.Psc);
-        set("p1_iczuj", a.IczujKod);
-    }
-    const TZpracovatel2015& z = FSekce1->Zpracovatel();
-    set("p1_vyplnil", z.Jmeno + QLatin1Char(' ') + z.Prijmeni);
-    set("p1_vyplnilmail", z.Kontakt.Email);
-    set("p1_vyplniltelefon", z.Kontakt.TelPredvolba + z.Kontakt.TelCislo);
-    // A date that section 1 did not read prints empty.
-    const QDate d = z.DatumVyplneni.date();
-    set("p1_vyplnildatum", z.DatumVyplneni.isValid() && d > QDate(1899, 12, 30)
-                               ? DAFormatSettings::DateToStr(d, DS_ReportFormatSettings())
-                               : QString());
+    DS_VyplnOhlasovatele2015(*FSekce1, r);
 
     const TXmlElement dv = FXmlObjekt.Child(QStringLiteral("sekce2")).Child(QStringLiteral("datumVyber"));
     const auto datum = [&](const char* el) {

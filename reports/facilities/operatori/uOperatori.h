@@ -13,6 +13,7 @@
 #include "uHlaseniEdice.h"
 #include "uSekce1.h"
 #include "uXmlElement.h"
+#include "uZarizeniFormular.h"
 
 enum class TOperatorFormular { OZD, DO };
 
@@ -84,32 +85,15 @@ void DS_VarovaniSekce1();
 
 // The print form of an operator report of edition Y.
 template <TOperatorFormular F, int Y>
-class THlaseniOperatorEdice : public THlaseniEdice<Y> {
+class THlaseniOperatorEdice : public THlaseniFormularZarizeni<THlaseniEdice<Y>, TSekce1OperatorEdice<Y>> {
   public:
-    using TSekce = TSekce1OperatorEdice<Y>;
+    using TZaklad = THlaseniFormularZarizeni<THlaseniEdice<Y>, TSekce1OperatorEdice<Y>>;
+    using typename TZaklad::TSekce;
     explicit THlaseniOperatorEdice(const QString& pXmlSouborCesta)
-        : THlaseniEdice<Y>(pXmlSouborCesta), m_edice(DS_OperatorEdice(F, Y)) {}
+        : TZaklad(pXmlSouborCesta), m_edice(DS_OperatorEdice(F, Y)) {}
 
     const TOperatorEdice& Edice() const { return m_edice; }
-    // The section object as this form's section; another class raises the invalid-cast
-    // error, no object gives nil.
-    TSekce* GetSekce1Operatora() const {
-        auto* s = THlaseniEdice<Y>::GetSekce1();
-        if (!s) return nullptr;
-        auto* o = dynamic_cast<TSekce*>(s);
-        if (!o) DS_ChybaTypuSekce1();
-        return o;
-    }
-
-    // False for an empty path; otherwise the document is loaded (its errors leave) and,
-    // at the first load, the section object is made on its "sekce1".
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
-        if (pXmlSouborCesta.isEmpty()) return false;
-        if (!THlaseniEdice<Y>::p_LoadXmlObject(pXmlSouborCesta)) return false;
-        if (!this->FSekce1)
-            this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
-        return true;
-    }
+    TSekce* GetSekce1Operatora() const { return this->SekceFormulare(); }
 
     bool p_ImportDat() override {
         if (!THlaseni::p_ImportDat()) return false;

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "DAerror.h"
+#include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
@@ -242,34 +243,7 @@ TEST(Kompost, EdgeCasesOfTheTablesAndTheSite) {
     }
 }
 
-class KompostPdf : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        s_tmp = new QTemporaryDir();
-        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
-        DS_InstalujFormulareZarizeni();
-    }
-    static void TearDownTestSuite() {
-        TCteckaHlaseniRok::p_OdinstalujFormulare();
-        delete s_tmp;
-    }
-    QString tisk(const Fixture& f, const QString& name) {
-        const QString in = f.write(dir, name + QStringLiteral(".xml"));
-        QString chosen = out.path();
-        TCteckaHlaseni::VyberSlozkyDialog = [this](const QString&, const QString&) { return out.path(); };
-        Boxes boxes;
-        EXPECT_TRUE(TCteckaHlaseni::p_SaveToSelectedDir(in, TDSFormat::frmtPdf, chosen));
-        TCteckaHlaseni::VyberSlozkyDialog = nullptr;
-        for (const Box& b : boxes.shown) ADD_FAILURE() << b.text.toStdString();
-        const QString pdf = out.filePath(name + QStringLiteral(".pdf"));
-        const QString keep = qEnvironmentVariable("NERTA_TEST_PDF_DIR");
-        if (!keep.isEmpty()) QFile::copy(pdf, QDir(keep).filePath(name + QStringLiteral(".pdf")));
-        return pdf;
-    }
-    static QTemporaryDir* s_tmp;
-    QTemporaryDir dir, out;
-};
-QTemporaryDir* KompostPdf::s_tmp = nullptr;
+class KompostPdf : public TiskPdfTest {};
 
 TEST_F(KompostPdf, TheCompostingReportReadsBack) {
     for (const char* version : {"2022", "2024"}) {

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "DAerror.h"
+#include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
@@ -423,36 +424,7 @@ TEST(OperatoriDo, The2015FormDefinesOnlyWhatTheReportHolds) {
 
 // --- Printed through the reader -----------------------------------------------------
 
-class OperatoriPdf : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        s_tmp = new QTemporaryDir();
-        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
-        DS_InstalujFormulareZarizeni();
-    }
-    static void TearDownTestSuite() {
-        TCteckaHlaseniRok::p_OdinstalujFormulare();
-        delete s_tmp;
-    }
-    // The report printed into a PDF through the reader; the PDF's path.
-    QString tisk(const Fixture& f, const QString& name) {
-        const QString in = f.write(dir, name + QStringLiteral(".xml"));
-        QString chosen = out.path();
-        TCteckaHlaseni::VyberSlozkyDialog = [this](const QString&, const QString&) { return out.path(); };
-        Boxes boxes;
-        EXPECT_TRUE(TCteckaHlaseni::p_SaveToSelectedDir(in, TDSFormat::frmtPdf, chosen));
-        TCteckaHlaseni::VyberSlozkyDialog = nullptr;
-        for (const Box& b : boxes.shown) ADD_FAILURE() << b.text.toStdString();
-        const QString pdf = out.filePath(name + QStringLiteral(".pdf"));
-        // For looking at the pages: a copy into the folder that the variable names.
-        const QString keep = qEnvironmentVariable("NERTA_TEST_PDF_DIR");
-        if (!keep.isEmpty()) QFile::copy(pdf, QDir(keep).filePath(name + QStringLiteral(".pdf")));
-        return pdf;
-    }
-    static QTemporaryDir* s_tmp;
-    QTemporaryDir dir, out;
-};
-QTemporaryDir* OperatoriPdf::s_tmp = nullptr;
+class OperatoriPdf : public TiskPdfTest {};
 
 TEST_F(OperatoriPdf, TheTraderBrokerAndTransporterReportReadsBack) {
     for (const char* version : {"2020", "2022", "2024"}) {
@@ -523,18 +495,11 @@ TEST_F(OperatoriPdf, TheTransporterReportReadsBack) {
     }
     // Later readers have no transporter form.
     Fixture f = zprava(QStringLiteral("F_ODP_DO"), QStringLiteral("2021"));
-    const QString in = f.write(dir, QStringLiteral("do2021.xml"));
-    QString chosen = out.path();
-    TCteckaHlaseni::VyberSlozkyDialog = [this](const QString&, const QString&) { return out.path(); };
-    Boxes boxes;
-    try {
-        TCteckaHlaseni::p_SaveToSelectedDir(in, TDSFormat::frmtPdf, chosen);
-    } catch (const DAerror::Exception& e) {
-        boxes.shown.append(Box{e.message(), QString()});
-    }
-    TCteckaHlaseni::VyberSlozkyDialog = nullptr;
+    QList<Box> shown;
+    const QString pdf = tiskSHlasenimi(f, QStringLiteral("do2021"), shown);
     bool named = false;
-    for (const Box& b : boxes.shown) named |= b.text.contains(QStringLiteral("Tento typ hlášení za rok 2021 nelze zobrazit."));
+    for (const Box& b : shown)
+        named |= b.text.contains(QStringLiteral("Tento typ hlášení za rok 2021 nelze zobrazit."));
     EXPECT_TRUE(named);
-    EXPECT_FALSE(QFile::exists(out.filePath(QStringLiteral("do2021.pdf"))));
+    EXPECT_FALSE(QFile::exists(pdf));
 }

@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "DAerror.h"
+#include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
@@ -164,20 +165,10 @@ TEST(Zarizeni2015, AForeignReporterAndAnUnreadableSection1) {
     EXPECT_EQ(prepared.pageCount(), 2);
 }
 
-TEST(Zarizeni2015Pdf, TheReportReadsBackThroughThe2015Reader) {
-    QTemporaryDir tmp, dir, out;
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
-    DS_InstalujFormulareZarizeni();
-    const QString in = Fixture(xml2015()).write(dir, QStringLiteral("z2015.xml"));
-    QString chosen = out.path();
-    TCteckaHlaseni::VyberSlozkyDialog = [&](const QString&, const QString&) { return out.path(); };
-    Boxes boxes;
-    EXPECT_TRUE(TCteckaHlaseni::p_SaveToSelectedDir(in, TDSFormat::frmtPdf, chosen));
-    TCteckaHlaseni::VyberSlozkyDialog = nullptr;
-    for (const Box& b : boxes.shown) ADD_FAILURE() << b.text.toStdString();
-    const QString pdf = out.filePath(QStringLiteral("z2015.pdf"));
-    const QString keep = qEnvironmentVariable("NERTA_TEST_PDF_DIR");
-    if (!keep.isEmpty()) QFile::copy(pdf, QDir(keep).filePath(QStringLiteral("z2015.pdf")));
+class Zarizeni2015Pdf : public TiskPdfTest {};
+
+TEST_F(Zarizeni2015Pdf, TheReportReadsBackThroughThe2015Reader) {
+    const QString pdf = tisk(Fixture(xml2015()), QStringLiteral("z2015"));
     ASSERT_EQ(pdfStran(pdf), 4);
     const QString t1 = pdfStrana(pdf, 1);
     EXPECT_TRUE(t1.simplified().contains(QStringLiteral(

@@ -6,6 +6,7 @@
 #include <functional>
 
 #include "DAerror.h"
+#include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
@@ -293,40 +294,7 @@ TEST(Zarizeni541, ASupportFlagThatIsNoValueOfItsKindFailsTheReport) {
     }
 }
 
-class Zarizeni541Pdf : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        s_tmp = new QTemporaryDir();
-        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
-        DS_InstalujFormulareZarizeni();
-    }
-    static void TearDownTestSuite() {
-        TCteckaHlaseniRok::p_OdinstalujFormulare();
-        delete s_tmp;
-    }
-    QString tisk(const Fixture& f, const QString& name, QList<Box>* shown = nullptr) {
-        const QString in = f.write(dir, name + QStringLiteral(".xml"));
-        QString chosen = out.path();
-        TCteckaHlaseni::VyberSlozkyDialog = [this](const QString&, const QString&) { return out.path(); };
-        Boxes boxes;
-        try {
-            TCteckaHlaseni::p_SaveToSelectedDir(in, TDSFormat::frmtPdf, chosen);
-        } catch (const DAerror::Exception& e) {
-            boxes.shown.append(Box{e.message(), QString()});
-        }
-        TCteckaHlaseni::VyberSlozkyDialog = nullptr;
-        if (shown) *shown = boxes.shown;
-        else
-            for (const Box& b : boxes.shown) ADD_FAILURE() << b.text.toStdString();
-        const QString pdf = out.filePath(name + QStringLiteral(".pdf"));
-        const QString keep = qEnvironmentVariable("NERTA_TEST_PDF_DIR");
-        if (!keep.isEmpty() && QFile::exists(pdf)) QFile::copy(pdf, QDir(keep).filePath(name + QStringLiteral(".pdf")));
-        return pdf;
-    }
-    static QTemporaryDir* s_tmp;
-    QTemporaryDir dir, out;
-};
-QTemporaryDir* Zarizeni541Pdf::s_tmp = nullptr;
+class Zarizeni541Pdf : public TiskPdfTest {};
 
 TEST_F(Zarizeni541Pdf, TheReportReadsBack) {
     for (const Edice* e : {&kEdice[0], &kEdice[2], &kEdice[4]}) {
@@ -385,7 +353,7 @@ TEST_F(Zarizeni541Pdf, TheReportReadsBack) {
     Fixture g = plna(kEdice[4]);
     g.set(QStringLiteral("sekce1/zarizeniPodporeneOpzp"), QString());
     QList<Box> shown;
-    const QString pdf = tisk(g, QStringLiteral("z541_chyba"), &shown);
+    const QString pdf = tiskSHlasenimi(g, QStringLiteral("z541_chyba"), shown);
     ASSERT_FALSE(shown.isEmpty());
     EXPECT_FALSE(QFile::exists(pdf));
 }

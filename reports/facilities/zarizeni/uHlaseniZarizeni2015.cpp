@@ -3,6 +3,7 @@
 #include "DAFormatSettings.h"
 #include "uHlaseniEdice.h"
 #include "uOperatori.h"
+#include "uSekce1Zarizeni2015.h"
 #include "uZarizeni.h"
 
 namespace {
@@ -85,28 +86,7 @@ void THlaseniZarizeni2015::p_VyplnReport(report::Report* pReport) {
     const auto setQ = [&](const char* n, const QString& v) { set(n, QuotedStr(v)); };
 
     set("p1_koduradu", quoted(FXmlObjekt.Child(QStringLiteral("sekce1")).Child(QStringLiteral("overovatel")), "kod"));
-    const TOhlasovatel2015& o = s->Ohlasovatel();
-    setQ("p1_ico", o.Ico);
-    setQ("p1_nazev", o.Nazev);
-    if (o.AdresaJeTypCR) {
-        const TAdresaCR2015& a = o.AdresaCR;
-        setQ("p1_ulice", a.Ulice);
-        setQ("p1_cpco", !a.CisloPopisne.isEmpty() && !a.CisloOrientacni.isEmpty()
-                            ? a.CisloPopisne + QStringLiteral(", ") + a.CisloOrientacni
-                            : a.CisloPopisne + a.CisloOrientacni);
-        setQ("p1_obec", a.ZujNazev);
-        setQ("p1_psc", a.Psc);
-        setQ("p1_iczuj", a.IczujKod);
-    }
-    const TZpracovatel2015& z = s->Zpracovatel();
-    setQ("p1_vyplnil", z.Jmeno + QLatin1Char(' ') + z.Prijmeni);
-    setQ("p1_vyplnilmail", z.Kontakt.Email);
-    setQ("p1_vyplniltelefon", z.Kontakt.TelPredvolba + z.Kontakt.TelCislo);
-    // A date that section 1 did not read prints empty.
-    const QDate d = z.DatumVyplneni.date();
-    setQ("p1_vyplnildatum", z.DatumVyplneni.isValid() && d > QDate(1899, 12, 30)
-                                ? DAFormatSettings::DateToStr(d, DS_ReportFormatSettings())
-                                : QString());
+    DS_VyplnOhlasovatele2015(*s, r);
     const QString ano = QStringLiteral("ANO");
     setQ("p1_par14_1", s->Paragraf_14_1() ? ano : QString());
     setQ("p1_par14_2", s->Paragraf_14_2() ? ano : QString());

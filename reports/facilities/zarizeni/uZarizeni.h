@@ -12,6 +12,7 @@
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
 #include "uSekce1.h"
+#include "uZarizeniFormular.h"
 
 // Section 1: the addressed authority and the kind of facility besides the base fields.
 template <int Y>
@@ -59,58 +60,34 @@ void DS_NaplnKodyNakladani(const TXmlElement& pSekce, TfrxDBDataset* pSet, TfrxD
 bool DS_StrToBool(const QString& pText);
 
 template <int Y>
-class THlaseniZarizeniEdice : public THlaseniEdice_ODPRZ<Y> {
+class THlaseniZarizeniEdice : public THlaseniZarizeniSadyEdice<Y, TSekce1ZarizeniEdice<Y>> {
   public:
-    using TSekce = TSekce1ZarizeniEdice<Y>;
-    THlaseniZarizeniEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pSetOdpady, TfrxDBDataset* pSetNakladani)
-        : THlaseniEdice_ODPRZ<Y>(pXmlSouborCesta), m_setOdpady(pSetOdpady), m_setNakladani(pSetNakladani) {}
+    using TZaklad = THlaseniZarizeniSadyEdice<Y, TSekce1ZarizeniEdice<Y>>;
+    using typename TZaklad::TSekce;
+    using TZaklad::TZaklad;
 
-    TfrxDBDataset* SetZarizeniOdpady() const { return this->XmlObjektNacten() ? m_setOdpady : nullptr; }
-    TfrxDBDataset* SetZarizeniNakladani() const { return this->XmlObjektNacten() ? m_setNakladani : nullptr; }
-
-    TSekce* GetSekce1Zarizeni() const {
-        auto* s = THlaseniEdice<Y>::GetSekce1();
-        if (!s) return nullptr;
-        auto* z = dynamic_cast<TSekce*>(s);
-        if (!z) DS_ChybaTypuSekce1();
-        return z;
-    }
-
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
-        if (pXmlSouborCesta.isEmpty()) return false;
-        if (!THlaseniEdice<Y>::p_LoadXmlObject(pXmlSouborCesta)) return false;
-        if (!this->FSekce1)
-            this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
-        return true;
-    }
+    TSekce* GetSekce1Zarizeni() const { return this->SekceFormulare(); }
 
     void p_VyplnSekci1(report::Report* pReport) override {
         if (!pReport) return;
-        if (report::Page* p = pReport->page(1)) p->Visible = true;
-        THlaseniEdice_ODPRZ<Y>::p_VyplnSekci1(pReport);
+        this->p_VyplnStranu1(pReport);
         const TSekce* s = GetSekce1Zarizeni();
         DS_VyplnZarizeniSekci1(s ? s->Overovatel() : TXmlElement(), s ? s->Zarizeni() : TXmlElement(), pReport);
     }
 
     // Without a bound root nothing is filled.
     void p_VyplnReport(report::Report* pReport) override {
-        if (!pReport || !this->FXmlObjekt) return;
-        THlaseni::p_VymazPromenneReportu(pReport);
-        THlaseni::p_SkryjVsechnyStranyReportu(pReport);
-        THlaseni::p_InicializujDatasety({SetZarizeniOdpady(), SetZarizeniNakladani()});
-        p_VyplnSekci1(pReport);
+        if (!this->p_ZacniVyplnovani(pReport)) return;
         const TXmlElement& root = this->FXmlObjekt;
         const TXmlElement s2 = root.Child(QStringLiteral("sekce2"));
         if (s2.HasChildNodes()) DS_VyplnZarizeniSekci2(s2, pReport);
         const TXmlElement s3 = root.Child(QStringLiteral("sekce3"));
         if (s3.HasChildNodes())
-            DS_VyplnZarizeniSekci3(s3, false, pReport, SetZarizeniOdpady(), SetZarizeniNakladani());
+            DS_VyplnZarizeniSekci3(s3, false, pReport, this->SetZarizeniOdpady(),
+                                   this->SetZarizeniNakladani());
         const TXmlElement s3b = root.Child(QStringLiteral("sekce3b"));
         if (s3b.HasChildNodes())
-            DS_VyplnZarizeniSekci3(s3b, true, pReport, SetZarizeniOdpady(), SetZarizeniNakladani());
+            DS_VyplnZarizeniSekci3(s3b, true, pReport, this->SetZarizeniOdpady(),
+                                   this->SetZarizeniNakladani());
     }
-
-  private:
-    TfrxDBDataset* m_setOdpady;
-    TfrxDBDataset* m_setNakladani;
 };

@@ -14,6 +14,7 @@
 #include "uHlaseniEdice.h"
 #include "uSekce1.h"
 #include "uZarizeni.h"
+#include "uZarizeniFormular.h"
 
 struct TZarizeni541Edice {
     int Rok;
@@ -67,36 +68,17 @@ void DS_VyplnZarizeni541Sekci3(const TXmlElement& pSekce3, report::Report* pRepo
                                TfrxDBDataset* pSetNakladani);
 
 template <int Y>
-class THlaseniZarizeni541Edice : public THlaseniEdice_ODPRZ<Y> {
+class THlaseniZarizeni541Edice : public THlaseniZarizeniSadyEdice<Y, TSekce1Zarizeni541Edice<Y>> {
   public:
-    using TSekce = TSekce1Zarizeni541Edice<Y>;
-    THlaseniZarizeni541Edice(const QString& pXmlSouborCesta, TfrxDBDataset* pSetOdpady,
-                             TfrxDBDataset* pSetNakladani)
-        : THlaseniEdice_ODPRZ<Y>(pXmlSouborCesta), m_setOdpady(pSetOdpady), m_setNakladani(pSetNakladani) {}
+    using TZaklad = THlaseniZarizeniSadyEdice<Y, TSekce1Zarizeni541Edice<Y>>;
+    using typename TZaklad::TSekce;
+    using TZaklad::TZaklad;
 
-    TfrxDBDataset* SetZarizeniOdpady() const { return this->XmlObjektNacten() ? m_setOdpady : nullptr; }
-    TfrxDBDataset* SetZarizeniNakladani() const { return this->XmlObjektNacten() ? m_setNakladani : nullptr; }
-
-    TSekce* GetSekce1Zarizeni() const {
-        auto* s = THlaseniEdice<Y>::GetSekce1();
-        if (!s) return nullptr;
-        auto* z = dynamic_cast<TSekce*>(s);
-        if (!z) DS_ChybaTypuSekce1();
-        return z;
-    }
-
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
-        if (pXmlSouborCesta.isEmpty()) return false;
-        if (!THlaseniEdice<Y>::p_LoadXmlObject(pXmlSouborCesta)) return false;
-        if (!this->FSekce1)
-            this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
-        return true;
-    }
+    TSekce* GetSekce1Zarizeni() const { return this->SekceFormulare(); }
 
     void p_VyplnSekci1(report::Report* pReport) override {
         if (!pReport) return;
-        if (report::Page* p = pReport->page(1)) p->Visible = true;
-        THlaseniEdice_ODPRZ<Y>::p_VyplnSekci1(pReport);
+        this->p_VyplnStranu1(pReport);
         const TSekce* s = GetSekce1Zarizeni();
         DS_VyplnZarizeni541Sekci1(s ? s->Overovatel() : TXmlElement(), s ? s->Zarizeni() : TXmlElement(),
                                   s && s->ZarizeniPodporeneOpzp(), pReport);
@@ -104,18 +86,11 @@ class THlaseniZarizeni541Edice : public THlaseniEdice_ODPRZ<Y> {
 
     // Without a bound root nothing is filled.
     void p_VyplnReport(report::Report* pReport) override {
-        if (!pReport || !this->FXmlObjekt) return;
-        THlaseni::p_VymazPromenneReportu(pReport);
-        THlaseni::p_SkryjVsechnyStranyReportu(pReport);
-        THlaseni::p_InicializujDatasety({SetZarizeniOdpady(), SetZarizeniNakladani()});
-        p_VyplnSekci1(pReport);
+        if (!this->p_ZacniVyplnovani(pReport)) return;
         const TXmlElement s2 = this->FXmlObjekt.Child(QStringLiteral("sekce2"));
         if (s2.HasChildNodes()) DS_VyplnZarizeni541Sekci2(s2, pReport);
         const TXmlElement s3 = this->FXmlObjekt.Child(QStringLiteral("sekce3"));
-        if (s3.HasChildNodes()) DS_VyplnZarizeni541Sekci3(s3, pReport, SetZarizeniOdpady(), SetZarizeniNakladani());
+        if (s3.HasChildNodes())
+            DS_VyplnZarizeni541Sekci3(s3, pReport, this->SetZarizeniOdpady(), this->SetZarizeniNakladani());
     }
-
-  private:
-    TfrxDBDataset* m_setOdpady;
-    TfrxDBDataset* m_setNakladani;
 };

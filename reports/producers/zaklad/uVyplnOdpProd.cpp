@@ -16,14 +16,6 @@ QString S(const char* p) {
     return QString::fromLatin1(p);
 }
 
-QString text(const TXmlElement& pRodic, const char* pNazev) {
-    return THlaseni::p_VratHodnotuProReport(pRodic, S(pNazev), false, QString());
-}
-
-QString quotedText(const TXmlElement& pRodic, const char* pNazev) {
-    return THlaseni::p_VratHodnotuProReport(pRodic, S(pNazev), true, QString());
-}
-
 // A number of the producer and equipment forms: six decimals, grouped thousands.
 QString cislo(const TXmlElement& pRodic, const char* pNazev, bool pDoUvozovek) {
     return THlaseni::p_VratCisloText(pRodic, S(pNazev), pDoUvozovek, QString(), true, 6);
@@ -69,14 +61,18 @@ bool DS_MaPrvek(const TXmlElement& pRodic, const QString& pNazev) {
     return !DS_Prvky(pRodic, pNazev).isEmpty();
 }
 
+QString DS_TextProReport(const TXmlElement& pRodic, const char* pNazev, bool pDoUvozovek) {
+    return THlaseni::p_VratHodnotuProReport(pRodic, S(pNazev), pDoUvozovek, QString());
+}
+
 // --- Section 1 -------------------------------------------------------------------
 
 void DS_VyplnPovoleni(report::Report* pReport, const TXmlElement& pProvozovnaOstatni, bool pBezChyb) {
     setQ(pReport, "proPovoleni", QStringLiteral("NE"));
     try {
         const TXmlElement ip = pProvozovnaOstatni.Child(QStringLiteral("integrovanePovoleni"));
-        pReport->setVariable(QStringLiteral("proIppc"), quotedText(ip, "pid"));
-        if (!text(ip, "pid").isEmpty()) setQ(pReport, "proPovoleni", QStringLiteral("ANO"));
+        pReport->setVariable(QStringLiteral("proIppc"), DS_TextProReport(ip, "pid", true));
+        if (!DS_TextProReport(ip, "pid").isEmpty()) setQ(pReport, "proPovoleni", QStringLiteral("ANO"));
     } catch (...) {
         if (!pBezChyb) throw;
     }
@@ -135,10 +131,10 @@ void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
     const QList<TXmlElement> partneri = DS_Prvky(pSekce2, QStringLiteral("partnerSeq"));
     for (const TXmlElement& o : DS_Prvky(pSekce2, QStringLiteral("odpadSeq"))) {
         const TXmlElement kat = o.Child(QStringLiteral("katalogoveCisloOdpadu"));
-        const QString kod = text(kat, "kod");
-        const QString nazev = text(kat, "nazev");
+        const QString kod = DS_TextProReport(kat, "kod");
+        const QString nazev = DS_TextProReport(kat, "nazev");
         const QString kategorie =
-            text(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
+            DS_TextProReport(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
         for (const TXmlElement& b : DS_Prvky(o, QStringLiteral("bilanceSeq"))) {
             t->Append();
             p_VymazHodnotyZaznamu(t);
@@ -151,14 +147,18 @@ void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
                 t->SetString("MNOZSTVI_CELKEM", cislo(m, "celkem", false));
             else if (DS_MaPrvek(m, QStringLiteral("zTohoDleSloupce7")))
                 t->SetString("MNOZSTVI_MINUS", cislo(m, "zTohoDleSloupce7", false));
-            t->SetString("ZPUSOBNAKL", text(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
-            t->SetString("PARTNER", DS_PartnerRadku(text(b, "partnerIndex"), partneri, pEdice.Partner));
+            t->SetString("ZPUSOBNAKL",
+                         DS_TextProReport(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
+            t->SetString("PARTNER",
+                         DS_PartnerRadku(DS_TextProReport(b, "partnerIndex"), partneri, pEdice.Partner));
             if (DS_MaPrvek(b, QStringLiteral("osvedceniPred01012016")))
-                t->SetString("CISLO_OSVEDCENI",
-                             text(b.Child(QStringLiteral("osvedceniPred01012016")), "cisloOsvedceni"));
+                t->SetString(
+                    "CISLO_OSVEDCENI",
+                    DS_TextProReport(b.Child(QStringLiteral("osvedceniPred01012016")), "cisloOsvedceni"));
             else if (DS_MaPrvek(b, QStringLiteral("osvedceniPo01012016")))
-                t->SetString("CISLO_OSVEDCENI",
-                             text(b.Child(QStringLiteral("osvedceniPo01012016")), "cisloOsvedceni"));
+                t->SetString(
+                    "CISLO_OSVEDCENI",
+                    DS_TextProReport(b.Child(QStringLiteral("osvedceniPo01012016")), "cisloOsvedceni"));
             t->Post();
         }
     }
@@ -230,8 +230,8 @@ void DS_VyplnSekci3OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
     const TXmlElement tabulky = pSekce3.Child(QStringLiteral("tabulkySekce3"));
     for (const TXmlElement& k : DS_Prvky(tabulky, QStringLiteral("tabulkaSekce3Seq"))) {
         t->Append();
-        t->SetString("KodOdp", text(k, "uvedenyKod"));
-        t->SetString("typSubjektu", p_VratTextTypuSubjektu(text(k, "typSubjektu")));
+        t->SetString("KodOdp", DS_TextProReport(k, "uvedenyKod"));
+        t->SetString("typSubjektu", p_VratTextTypuSubjektu(DS_TextProReport(k, "typSubjektu")));
         for (int i = 0; i < 13; ++i) t->SetString(pole[i], cislo(k, prvky[i], false));
         const TXmlElement mikro = k.Child(QStringLiteral("mikrobiologickeUkazateleKalu"));
         const bool maMikro =
@@ -296,7 +296,7 @@ void DS_VyplnSekci4OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
     }
     pReport->setVariable(QStringLiteral("skaFinRez"), cislo(t1, "stavFinancniRezervy", true));
     pReport->setVariable(QStringLiteral("skaKopieVypisu"),
-                         quotedText(t1.Child(QStringLiteral("kopieVypisu")), "fileName"));
+                         DS_TextProReport(t1.Child(QStringLiteral("kopieVypisu")), "fileName", true));
     if (pEdice.Sekce4Poplatky)
         pReport->setVariable(QStringLiteral("skaPoplatky"), cislo(t1, "zaplacenePoplatky", true));
     if (!pEdice.Sekce4Tabulka2 || !DS_MaPrvek(sekce, QStringLiteral("tabulka2"))) return;
@@ -341,7 +341,7 @@ void DS_VyplnSekci5OdpProd(report::Report* pReport, const TXmlElement& pSekce5) 
         return;
     }
     const TXmlElement s = pSekce5.Child(QStringLiteral("systemNakladaniSOdpadyVObci"));
-    pReport->setVariable(QStringLiteral("list5PocetPuvodcu"), quotedText(s, "pocetPuvodcu"));
+    pReport->setVariable(QStringLiteral("list5PocetPuvodcu"), DS_TextProReport(s, "pocetPuvodcu", true));
     const auto ano = [&](const char* pVar, const char* pPrvek) {
         pReport->setVariable(S(pVar), THlaseni::p_VratBooleanText(s, S(pPrvek), QStringLiteral("ANO"),
                                                                   QStringLiteral("NE"), true));

@@ -22,6 +22,9 @@ void DS_ZobrazChybuOhlasovatele();
 void DS_OverKorenHlaseni(const TXmlElement& pKoren, const QString& pKod, const QString& pSoubor);
 // The child elements of that name exist among those the file holds (exact name).
 bool DS_MaPrvek(const TXmlElement& pRodic, const QString& pNazev);
+// The child's text for the report (THlaseni::p_VratHodnotuProReport without a
+// default), as written or quoted.
+QString DS_TextProReport(const TXmlElement& pRodic, const char* pNazev, bool pDoUvozovek = false);
 
 // --- Waste production and handling report ("F_ODP_PROD") -----------------------
 // The permit and municipal-system groups of section 1; the second group reads the

@@ -13,14 +13,6 @@ QString S(const char* p) {
     return QString::fromLatin1(p);
 }
 
-QString text(const TXmlElement& pRodic, const char* pNazev) {
-    return THlaseni::p_VratHodnotuProReport(pRodic, S(pNazev), false, QString());
-}
-
-QString quotedText(const TXmlElement& pRodic, const char* pNazev) {
-    return THlaseni::p_VratHodnotuProReport(pRodic, S(pNazev), true, QString());
-}
-
 std::vector<std::pair<const char*, int>> poleAv(int pPartner) {
     return {{"ID", 5},          {"ODP_KATALOG", 10},   {"ODP_KATEGORIE", 3},
             {"ODP_NAZEV", 200}, {"MNOZSTVI_PLUS", 20}, {"MNOZSTVI_MINUS", 20},
@@ -29,9 +21,9 @@ std::vector<std::pair<const char*, int>> poleAv(int pPartner) {
 
 QString osvedceni(const TXmlElement& pBilance) {
     if (DS_MaPrvek(pBilance, QStringLiteral("osvedceniPred01012016")))
-        return text(pBilance.Child(QStringLiteral("osvedceniPred01012016")), "cisloOsvedceni");
+        return DS_TextProReport(pBilance.Child(QStringLiteral("osvedceniPred01012016")), "cisloOsvedceni");
     if (DS_MaPrvek(pBilance, QStringLiteral("osvedceniPo01012016")))
-        return text(pBilance.Child(QStringLiteral("osvedceniPo01012016")), "cisloOsvedceni");
+        return DS_TextProReport(pBilance.Child(QStringLiteral("osvedceniPo01012016")), "cisloOsvedceni");
     return {};
 }
 
@@ -52,16 +44,17 @@ void DS_VyplnProvozovnuAvEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pRe
                                     ? QStringLiteral("ANO")
                                     : QStringLiteral("NE")));
     const TXmlElement icz = pProvozovna.Child(QStringLiteral("icz"));
-    if (icz.HasChildNodes()) pReport->setVariable(QStringLiteral("proCislo"), quotedText(icz, "icz"));
-    pReport->setVariable(QStringLiteral("proNazev"), quotedText(pProvozovna, "nazev"));
+    if (icz.HasChildNodes())
+        pReport->setVariable(QStringLiteral("proCislo"), DS_TextProReport(icz, "icz", true));
+    pReport->setVariable(QStringLiteral("proNazev"), DS_TextProReport(pProvozovna, "nazev", true));
     const TXmlElement cr = pProvozovna.Child(QStringLiteral("adresa"))
                                .Child(QStringLiteral("adresaVyber"))
                                .Child(QStringLiteral("adresaNonIszr"))
                                .Child(QStringLiteral("adresaCr"));
     if (cr.HasChildNodes()) {
-        const QString ulice = text(cr, "ulice");
-        const QString cp = text(cr, "cisloPopisne");
-        const QString co = text(cr, "cisloOrientacni");
+        const QString ulice = DS_TextProReport(cr, "ulice");
+        const QString cp = DS_TextProReport(cr, "cisloPopisne");
+        const QString co = DS_TextProReport(cr, "cisloOrientacni");
         QString u;
         if (!cp.isEmpty() && !co.isEmpty())
             u = THlaseni::StripString(ulice + QLatin1Char(' ') + cp + QLatin1Char('/') + co, true);
@@ -70,13 +63,13 @@ void DS_VyplnProvozovnuAvEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pRe
         else if (!co.isEmpty())
             u = THlaseni::StripString(ulice + QLatin1Char(' ') + co, true);
         else
-            u = quotedText(cr, "ulice");
+            u = DS_TextProReport(cr, "ulice", true);
         pReport->setVariable(QStringLiteral("proUlice"), u);
-        pReport->setVariable(QStringLiteral("proMisto"), quotedText(cr, "zujNazev"));
-        pReport->setVariable(QStringLiteral("proPsc"), quotedText(cr, "psc"));
-        pReport->setVariable(QStringLiteral("proZuj"), quotedText(cr, "zujKod"));
+        pReport->setVariable(QStringLiteral("proMisto"), DS_TextProReport(cr, "zujNazev", true));
+        pReport->setVariable(QStringLiteral("proPsc"), DS_TextProReport(cr, "psc", true));
+        pReport->setVariable(QStringLiteral("proZuj"), DS_TextProReport(cr, "zujKod", true));
     }
-    pReport->setVariable(QStringLiteral("proOrp"), quotedText(pProvozovna, "orp"));
+    pReport->setVariable(QStringLiteral("proOrp"), DS_TextProReport(pProvozovna, "orp", true));
 }
 
 void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pReport,
@@ -104,12 +97,13 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
         else if (DS_MaPrvek(m, QStringLiteral("minus")))
             t->SetString("MNOZSTVI_MINUS",
                          DS_VratMnozstviAv(m, QStringLiteral("minus"), false, QString(), true));
-        t->SetString("ZPUSOBNAKL", text(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
-        t->SetString("PARTNER", DS_PartnerRadku(text(b, "partnerIndex"), partneri, pEdice.Partner));
+        t->SetString("ZPUSOBNAKL", DS_TextProReport(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
+        t->SetString("PARTNER",
+                     DS_PartnerRadku(DS_TextProReport(b, "partnerIndex"), partneri, pEdice.Partner));
         QString s9 = osvedceni(b);
         if (pList2 && s9.isEmpty() && !DS_MaPrvek(b, QStringLiteral("osvedceniPred01012016")) &&
             !DS_MaPrvek(b, QStringLiteral("osvedceniPo01012016")))
-            s9 = text(b, "pocetKusuSesbiranychAutovraku");
+            s9 = DS_TextProReport(b, "pocetKusuSesbiranychAutovraku");
         t->SetString("SLOUPEC9", s9);
         t->Post();
     };
@@ -117,11 +111,11 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
     auto list2 = std::make_unique<TTabulkaOdp>(poleAv(pEdice.PartnerDelka));
     for (const TXmlElement& o : DS_Prvky(pSekce2, QStringLiteral("odpadList2Seq"))) {
         const QString kategorie =
-            text(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
-        QString nazev = text(o, "tovarniZnackaAutovraku");
+            DS_TextProReport(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
+        QString nazev = DS_TextProReport(o, "tovarniZnackaAutovraku");
         const TXmlElement kat = o.Child(QStringLiteral("katalogoveCisloOdpadu"));
-        const QString kod = text(kat, "kod");
-        if (nazev.isEmpty()) nazev = text(kat, "nazev");
+        const QString kod = DS_TextProReport(kat, "kod");
+        if (nazev.isEmpty()) nazev = DS_TextProReport(kat, "nazev");
         for (const TXmlElement& b : DS_Prvky(o, QStringLiteral("bilanceSeq")))
             radek(list2.get(), b, kod, kategorie, nazev, true);
     }
@@ -130,9 +124,10 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
     for (const TXmlElement& o : DS_Prvky(pSekce2, QStringLiteral("odpadList3Seq"))) {
         const TXmlElement kat = o.Child(QStringLiteral("katalogoveCisloOdpadu"));
         const QString kategorie =
-            text(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
+            DS_TextProReport(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
         for (const TXmlElement& b : DS_Prvky(o, QStringLiteral("bilanceSeq")))
-            radek(list3.get(), b, text(kat, "kod"), kategorie, text(kat, "nazev"), false);
+            radek(list3.get(), b, DS_TextProReport(kat, "kod"), kategorie, DS_TextProReport(kat, "nazev"),
+                  false);
     }
     DS_PripojTabulku(pOdpProdDataSet, std::move(list3), pKomponenty);
 }
@@ -221,13 +216,13 @@ void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
     TTabulkaOdp* t = vlastni.get();
     for (const TXmlElement& o : DS_Prvky(pSekce2, QStringLiteral("odpadSeq"))) {
         const QString kategorie =
-            text(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
-        const QString skupina = text(o, "oznaceniSkupiny");
+            DS_TextProReport(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
+        const QString skupina = DS_TextProReport(o, "oznaceniSkupiny");
         QString kod, nazev;
         if (DS_MaPrvek(o, QStringLiteral("katalogoveCisloOdpadu"))) {
             const TXmlElement kat = o.Child(QStringLiteral("katalogoveCisloOdpadu"));
-            kod = text(kat, "kod");
-            nazev = text(kat, "nazev");
+            kod = DS_TextProReport(kat, "kod");
+            nazev = DS_TextProReport(kat, "nazev");
         }
         for (const TXmlElement& b : DS_Prvky(o, QStringLiteral("bilanceSeq"))) {
             t->Append();
@@ -248,8 +243,10 @@ void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
                                                            QString(), true, 6));
             }
             if (DS_MaPrvek(b, QStringLiteral("kodZpusobuNakladani")))
-                t->SetString("ZPUSOBNAKL", text(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
-            t->SetString("PARTNER", DS_PartnerRadku(text(b, "partnerIndex"), partneri, pEdice.Partner));
+                t->SetString("ZPUSOBNAKL",
+                             DS_TextProReport(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
+            t->SetString("PARTNER",
+                         DS_PartnerRadku(DS_TextProReport(b, "partnerIndex"), partneri, pEdice.Partner));
             t->SetString("CISLO_OSVEDCENI", osvedceni(b));
             t->Post();
         }

@@ -14,6 +14,7 @@
 
 #include <QDate>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <vector>
 
@@ -137,6 +138,11 @@ class TCteckaHlaseni2012 : public TCteckaHlaseni {
     bool p_NajdiFirmu(const QString& pKod, const QString& pZuj, TDSFirma& pFirma, const QString& pProvoz);
     void p_NactiFirmu(const db::DataSet& pRadek, TDSFirma& pFirma);
     static void p_KopirujFirmu(const TDSFirma& pZdroj, TDSFirma& pCil);
+    // The company in place of its establishment: the record of establishment "0" (an
+    // empty record when there is none); a company record stays as it is.
+    void p_NajdiSidlo(TDSFirma& pFirma);
+    // The non-empty parts joined by ", ".
+    static QString p_SpojNeprazdne(const QStringList& pCasti);
     static void p_InitFirma(TDSFirma& pFirma);
 
     // --- Report builder and print headers -------------------------------------------

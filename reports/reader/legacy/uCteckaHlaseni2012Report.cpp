@@ -35,13 +35,6 @@ void hidePage(report::Report& r, int index) {
     if (report::Page* p = r.page(index)) p->Visible = false;
 }
 
-QString joinNonEmpty(const QStringList& items) {
-    QStringList out;
-    for (const QString& s : items)
-        if (!s.isEmpty()) out << s;
-    return out.join(QStringLiteral(", "));
-}
-
 void setProvozovna(report::Report& r, const TDSFirma& f) {
     set(r, "proCislo", f.firPro);
     set(r, "proNazev", f.firNazev);
@@ -68,6 +61,13 @@ void setPuvodce(report::Report& r, const TDSFirma& f, const QString& datum) {
 }
 
 }  // namespace
+
+void TCteckaHlaseni2012::p_NajdiSidlo(TDSFirma& pFirma) {
+    if (pFirma.firPro == QLatin1String("0")) return;
+    TDSFirma sidlo;
+    p_NajdiFirmu(pFirma.firKod, QString(), sidlo, QStringLiteral("0"));
+    pFirma = sidlo;
+}
 
 void TCteckaHlaseni2012::p_VytvorReport(report::Report*& pReport) {
     pReport = nullptr;
@@ -228,11 +228,7 @@ void TCteckaHlaseni2012::p_VyplnHlavickuZarizeni(report::Report& r) {
     setProvozovna(r, firma);
     set(r, "proZarObec", DS_NajdiZujNazev(col("ZUJ")));
     set(r, "proZarZuj", col("ZUJ"));
-    if (firma.firPro != QLatin1String("0")) {
-        TDSFirma sidlo;
-        p_NajdiFirmu(firma.firKod, QString(), sidlo, QStringLiteral("0"));
-        firma = sidlo;
-    }
+    p_NajdiSidlo(firma);
     set(r, "puvIc", firma.firKod);
     setPuvodce(r, firma, FPrijemce.Datum);
 
@@ -240,7 +236,8 @@ void TCteckaHlaseni2012::p_VyplnHlavickuZarizeni(report::Report& r) {
     if (!(majKod == firma.firKod && majZuj == firma.firZuj && majPro == firma.firPro))
         p_NajdiFirmu(majKod, majZuj, firma, majPro);
     set(r, "proMajitel",
-        joinNonEmpty({firma.firKod, firma.firNazev, firma.firUlice, firma.firObec, firma.firPsc, firma.firOrp, firma.firZuj}));
+        p_SpojNeprazdne({firma.firKod, firma.firNazev, firma.firUlice, firma.firObec, firma.firPsc,
+                         firma.firOrp, firma.firZuj}));
 
     const QString bez = QStringLiteral("bez omezení");
     if (prefix == QLatin1String("ZAR_")) {
@@ -325,11 +322,7 @@ void TCteckaHlaseni2012::p_VyplnHlavickuDopravce(report::Report& r) {
     setProvozovna(r, firma);
     set(r, "proPocVoz", firma.firPocVoz < 1 ? QString() : QString::number(firma.firPocVoz));
     set(r, "puvIc", firma.firKod);
-    if (firma.firPro != QLatin1String("0")) {
-        TDSFirma sidlo;
-        p_NajdiFirmu(firma.firKod, QString(), sidlo, QStringLiteral("0"));
-        firma = sidlo;
-    }
+    p_NajdiSidlo(firma);
     setPuvodce(r, firma, FPrijemce.Datum);
     set(r, "puvPocVoz", !dsvDopravceCelkovyPocetVozidel.isEmpty()
                             ? dsvDopravceCelkovyPocetVozidel

@@ -131,13 +131,6 @@ std::vector<TDSTxtDef>& skladkaDef(bool ds2012) {
     return ds2012 ? b : a;
 }
 
-QString joinNonEmpty(const QStringList& items) {
-    QStringList out;
-    for (const QString& s : items)
-        if (!s.isEmpty()) out << s;
-    return out.join(QStringLiteral(", "));
-}
-
 // Catalogue category and the value read: "O/N" when they differ. An unknown catalogue
 // number (no category) keeps the value read.
 QString kategorie(const QString& katalog, const QString& hodnota) {
@@ -301,6 +294,13 @@ bool TCteckaHlaseni2012::p_NactiRadek(const QString& pRadek, db::DataSet& pTabul
 // ---------------------------------------------------------------------------
 // Completions
 
+QString TCteckaHlaseni2012::p_SpojNeprazdne(const QStringList& pCasti) {
+    QStringList out;
+    for (const QString& s : pCasti)
+        if (!s.isEmpty()) out << s;
+    return out.join(QStringLiteral(", "));
+}
+
 QString TCteckaHlaseni2012::p_TextPartnera(const QString& pKod, const QString& pZuj, const QString& pProvoz) {
     TDSFirma f;
     if (!p_NajdiFirmu(pKod, pZuj, f, pProvoz)) return {};
@@ -313,8 +313,9 @@ QString TCteckaHlaseni2012::p_TextPartnera(const QString& pKod, const QString& p
         return QStringLiteral("Občané obce %1 (IČZÚJ: %2)").arg(DS_NajdiZujNazev(f.firZuj), f.firZuj);
     const QString kod = f.firKod.isEmpty() ? QStringLiteral("CZ") : f.firKod;
     if (f.firTyp == QLatin1String("5"))
-        return joinNonEmpty({kod, f.firPro, f.firNazev, f.firUlice, f.firObec, f.firPsc, f.firOrp, f.firZuj});
-    return joinNonEmpty({kod, f.firNazev, f.firUlice, f.firObec, f.firPsc, f.firOrp, f.firZuj});
+        return p_SpojNeprazdne(
+            {kod, f.firPro, f.firNazev, f.firUlice, f.firObec, f.firPsc, f.firOrp, f.firZuj});
+    return p_SpojNeprazdne({kod, f.firNazev, f.firUlice, f.firObec, f.firPsc, f.firOrp, f.firZuj});
 }
 
 void TCteckaHlaseni2012::p_DoplnOdpad(db::DataSet& t) {

@@ -98,28 +98,11 @@ bool TSekce1_ODPRZ_BATEdice<Y>::p_LoadSekce1(const TXmlElement& pXmlSekce1Node) 
 template <int Y>
 void THlaseni_F_ODPRZ_BATEdice<Y>::p_PoNacteni(TfrxDBDataset* pSk1, TfrxDBDataset* pSk2, TfrxDBDataset* pSk3,
                                               TfrxDBDataset* pTab7) {
-    const bool ok = this->FXmlObjektNacten;
-    this->FSekce1.reset();
-    if (ok) this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
+    const bool ok = this->p_VytvorSekci1();
     FTab5DataSet[0] = ok ? pSk1 : nullptr;
     FTab5DataSet[1] = ok ? pSk2 : nullptr;
     FTab5DataSet[2] = ok ? pSk3 : nullptr;
     FTab7DataSet = ok ? pTab7 : nullptr;
-}
-
-template <int Y>
-typename THlaseni_F_ODPRZ_BATEdice<Y>::TSekce* THlaseni_F_ODPRZ_BATEdice<Y>::GetSekce1BAT() const {
-    TSekce1Edice<Y>* s = this->Sekce1();
-    if (!s) return nullptr;
-    auto* p = dynamic_cast<TSekce*>(s);
-    if (!p) DS_ChybaTypuSekce1();
-    return p;
-}
-
-template <int Y>
-bool THlaseni_F_ODPRZ_BATEdice<Y>::p_LoadXmlObject(const QString& pXmlSouborCesta) {
-    if (pXmlSouborCesta.isEmpty()) return false;
-    return THlaseniBasic::p_LoadXmlObject(pXmlSouborCesta);
 }
 
 template <int Y>

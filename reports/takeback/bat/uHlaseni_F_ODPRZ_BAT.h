@@ -11,6 +11,7 @@
 #include "ReportModel.h"
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
+#include "uOdberEdice.h"
 #include "uOdberSpolecne.h"
 #include "uSekce1.h"
 
@@ -47,10 +48,11 @@ class TSekce1_ODPRZ_BATEdice : public TSekce1_ODPRZEdice<Y> {
 };
 
 template <int Y>
-class THlaseni_F_ODPRZ_BATEdice : public THlaseniEdice_ODPRZ<Y> {
+class THlaseni_F_ODPRZ_BATEdice : public THlaseniOdberEdice<Y, TSekce1_ODPRZ_BATEdice<Y>> {
   public:
-    using TSekce = TSekce1_ODPRZ_BATEdice<Y>;
-    using THlaseniEdice_ODPRZ<Y>::THlaseniEdice_ODPRZ;
+    using TZaklad = THlaseniOdberEdice<Y, TSekce1_ODPRZ_BATEdice<Y>>;
+    using typename TZaklad::TSekce;
+    using TZaklad::TZaklad;
 
     static std::unique_ptr<THlaseni_F_ODPRZ_BATEdice> Vytvor(const QString& pXmlSouborCesta, TfrxDBDataset* pSk1,
                                                             TfrxDBDataset* pSk2, TfrxDBDataset* pSk3,
@@ -61,9 +63,8 @@ class THlaseni_F_ODPRZ_BATEdice : public THlaseniEdice_ODPRZ<Y> {
     }
 
     static const TEdiceBAT& Edice() { return DS_EdiceBAT(Y); }
-    TSekce* GetSekce1BAT() const;
+    TSekce* GetSekce1BAT() const { return this->SekceOdberu(); }
 
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     void p_VyplnReport(report::Report* pReport) override;
     void p_VyplnSekci1(report::Report* pReport) override;
 

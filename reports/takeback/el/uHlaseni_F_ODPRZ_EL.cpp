@@ -164,30 +164,13 @@ bool TSekce1_ODPRZ_ELEdice<Y>::p_LoadSekce1(const TXmlElement& pXmlSekce1Node) {
 
 template <int Y>
 void THlaseni_F_ODPRZ_ELEdice<Y>::p_PoNacteni(TfrxDBDataset* pTab2, TfrxDBDataset* pTab3, TfrxDBDataset* pTab4) {
-    if (!this->FXmlObjektNacten) {
-        this->FSekce1.reset();
+    if (!this->p_VytvorSekci1()) {
         FTab2DataSet = FTab3DataSet = FTab4DataSet = nullptr;
         return;
     }
-    this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
     FTab2DataSet = pTab2;
     FTab3DataSet = pTab3;
     FTab4DataSet = pTab4;
-}
-
-template <int Y>
-typename THlaseni_F_ODPRZ_ELEdice<Y>::TSekce* THlaseni_F_ODPRZ_ELEdice<Y>::GetSekce1EL() const {
-    TSekce1Edice<Y>* s = this->Sekce1();
-    if (!s) return nullptr;
-    auto* p = dynamic_cast<TSekce*>(s);
-    if (!p) DS_ChybaTypuSekce1();
-    return p;
-}
-
-template <int Y>
-bool THlaseni_F_ODPRZ_ELEdice<Y>::p_LoadXmlObject(const QString& pXmlSouborCesta) {
-    if (pXmlSouborCesta.isEmpty()) return false;
-    return THlaseniBasic::p_LoadXmlObject(pXmlSouborCesta);
 }
 
 template <int Y>

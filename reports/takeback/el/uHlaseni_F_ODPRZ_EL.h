@@ -12,6 +12,7 @@
 #include "ReportModel.h"
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
+#include "uOdberEdice.h"
 #include "uOdberSpolecne.h"
 #include "uSekce1.h"
 
@@ -54,10 +55,11 @@ class TSekce1_ODPRZ_ELEdice : public TSekce1_ODPRZEdice<Y> {
 };
 
 template <int Y>
-class THlaseni_F_ODPRZ_ELEdice : public THlaseniEdice_ODPRZ<Y> {
+class THlaseni_F_ODPRZ_ELEdice : public THlaseniOdberEdice<Y, TSekce1_ODPRZ_ELEdice<Y>> {
   public:
-    using TSekce = TSekce1_ODPRZ_ELEdice<Y>;
-    using THlaseniEdice_ODPRZ<Y>::THlaseniEdice_ODPRZ;
+    using TZaklad = THlaseniOdberEdice<Y, TSekce1_ODPRZ_ELEdice<Y>>;
+    using typename TZaklad::TSekce;
+    using TZaklad::TZaklad;
 
     static std::unique_ptr<THlaseni_F_ODPRZ_ELEdice> Vytvor(const QString& pXmlSouborCesta,
                                                            TfrxDBDataset* pTab2, TfrxDBDataset* pTab3,
@@ -68,9 +70,8 @@ class THlaseni_F_ODPRZ_ELEdice : public THlaseniEdice_ODPRZ<Y> {
     }
 
     static const TEdiceEL& Edice() { return DS_EdiceEL(Y); }
-    TSekce* GetSekce1EL() const;
+    TSekce* GetSekce1EL() const { return this->SekceOdberu(); }
 
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     void p_VyplnReport(report::Report* pReport) override;
     void p_VyplnSekci1(report::Report* pReport) override;
 

@@ -67,28 +67,7 @@ bool TSekce1_ODPRZ_PNEUEdice<Y>::p_LoadSekce1(const TXmlElement& pXmlSekce1Node)
 
 template <int Y>
 void THlaseni_F_ODPRZ_PNEUEdice<Y>::p_PoNacteni(TfrxDBDataset* pTab2DataSet) {
-    if (!this->FXmlObjektNacten) {
-        this->FSekce1.reset();
-        FTab2DataSet = nullptr;
-        return;
-    }
-    this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
-    FTab2DataSet = pTab2DataSet;
-}
-
-template <int Y>
-typename THlaseni_F_ODPRZ_PNEUEdice<Y>::TSekce* THlaseni_F_ODPRZ_PNEUEdice<Y>::GetSekce1PNEU() const {
-    TSekce1Edice<Y>* s = this->Sekce1();
-    if (!s) return nullptr;
-    auto* p = dynamic_cast<TSekce*>(s);
-    if (!p) DS_ChybaTypuSekce1();
-    return p;
-}
-
-template <int Y>
-bool THlaseni_F_ODPRZ_PNEUEdice<Y>::p_LoadXmlObject(const QString& pXmlSouborCesta) {
-    if (pXmlSouborCesta.isEmpty()) return false;
-    return THlaseniBasic::p_LoadXmlObject(pXmlSouborCesta);
+    FTab2DataSet = this->p_VytvorSekci1() ? pTab2DataSet : nullptr;
 }
 
 template <int Y>

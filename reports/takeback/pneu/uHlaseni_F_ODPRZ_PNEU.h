@@ -12,6 +12,7 @@
 #include "ReportModel.h"
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
+#include "uOdberEdice.h"
 #include "uOdberSpolecne.h"
 #include "uSekce1.h"
 
@@ -54,10 +55,11 @@ class TSekce1_ODPRZ_PNEUEdice : public TSekce1_ODPRZEdice<Y> {
 };
 
 template <int Y>
-class THlaseni_F_ODPRZ_PNEUEdice : public THlaseniEdice_ODPRZ<Y> {
+class THlaseni_F_ODPRZ_PNEUEdice : public THlaseniOdberEdice<Y, TSekce1_ODPRZ_PNEUEdice<Y>> {
   public:
-    using TSekce = TSekce1_ODPRZ_PNEUEdice<Y>;
-    using THlaseniEdice_ODPRZ<Y>::THlaseniEdice_ODPRZ;
+    using TZaklad = THlaseniOdberEdice<Y, TSekce1_ODPRZ_PNEUEdice<Y>>;
+    using typename TZaklad::TSekce;
+    using TZaklad::TZaklad;
 
     // Loads the file; when it loaded, makes section 1 and keeps the table-2 dataset.
     template <class T = THlaseni_F_ODPRZ_PNEUEdice>
@@ -70,9 +72,8 @@ class THlaseni_F_ODPRZ_PNEUEdice : public THlaseniEdice_ODPRZ<Y> {
     static const TEdicePNEU& Edice() { return DS_EdicePNEU(Y); }
     TfrxDBDataset* Tab2DataSet() const { return FTab2DataSet; }
     // The section object as the tyre section; another class raises the invalid cast.
-    TSekce* GetSekce1PNEU() const;
+    TSekce* GetSekce1PNEU() const { return this->SekceOdberu(); }
 
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     void p_VyplnReport(report::Report* pReport) override;
     void p_VyplnSekci1(report::Report* pReport) override;
 

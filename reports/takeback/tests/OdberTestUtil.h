@@ -21,6 +21,9 @@
 #include "ReportModel.h"
 #include "dReporty.h"
 #include "uCteckaHlaseni.h"
+#include "uCteckaHlaseniRoky.h"
+#include "uHlaseni.h"
+#include "uOdberInstall.h"
 
 namespace odbertest {
 
@@ -171,6 +174,41 @@ inline QString renderPdf(const QString& pFile, const QTemporaryDir& pDir) {
     const QString pdf = QDir(pDir.path()).filePath(QFileInfo(pFile).completeBaseName() + QStringLiteral(".pdf"));
     return ok && QFile::exists(pdf) ? pdf : QString();
 }
+
+// The report file printed into PDF through the reader (renderPdf) into pDir: a PDF
+// must come and no box be shown. The text of its pages (none without a PDF); the PDF's
+// path into pPdf.
+inline QStringList tiskBezHlaseni(const QString& pFile, const QTemporaryDir& pDir, QString* pPdf = nullptr) {
+    Boxes boxes;
+    const QString pdf = renderPdf(pFile, pDir);
+    EXPECT_FALSE(pdf.isEmpty()) << boxes.shown.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(QLatin1Char('|')).toStdString();
+    if (pPdf) *pPdf = pdf;
+    return pdf.isEmpty() ? QStringList() : pdfPages(pdf);
+}
+
+// The base of the suites that fill the print forms through the installed factory: the
+// program's own temporary folder and the take-back forms registered for the suite.
+class TOdberTest : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        vlastniDocasnaSlozka();
+        DS_InstalujOdberFormulare();
+    }
+    static void TearDownTestSuite() { TCteckaHlaseniRok::p_OdinstalujFormulare(); }
+
+    // The form made on the file: loaded, imported and filled into the report; kept as
+    // `form`.
+    void vyplnFormular(std::unique_ptr<THlaseni> pForm, const QString& pSoubor, report::Report* pReport) {
+        form = std::move(pForm);
+        form->p_LoadXmlObject(pSoubor);
+        form->p_ImportDat();
+        form->p_VyplnReport(pReport);
+    }
+
+    QTemporaryDir dir;
+    std::unique_ptr<THlaseni> form;
+};
 
 // The expressions in square brackets of a memo text that name a variable (no field,
 // no built-in name, no literal).

@@ -109,22 +109,12 @@ std::unique_ptr<THlaseni> vytvor(int pRok, const QString& f, const TModul& m) {
     }
 }
 
-class Bat : public ::testing::Test {
+class Bat : public TOdberTest {
   protected:
-    static void SetUpTestSuite() {
-        vlastniDocasnaSlozka();
-        DS_InstalujOdberFormulare();
-    }
-    static void TearDownTestSuite() { TCteckaHlaseniRok::p_OdinstalujFormulare(); }
     void fill(int pRok, const TXmlFixture& x, TModul& m) {
         const QString f = x.write(dir, QStringLiteral("bat%1.xml").arg(pRok));
-        form = vytvor(pRok, f, m);
-        form->p_LoadXmlObject(f);
-        form->p_ImportDat();
-        form->p_VyplnReport(m.rep);
+        vyplnFormular(vytvor(pRok, f, m), f, m.rep);
     }
-    QTemporaryDir dir;
-    std::unique_ptr<THlaseni> form;
 };
 
 const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
@@ -333,15 +323,12 @@ TEST_F(Bat, EveryEditionReadsBackFromThePdf) {
         SCOPED_TRACE(verze);
         const bool stara = rok <= 2017;
         QTemporaryDir out;
-        Boxes boxes;
-        const QString pdf =
-            renderPdf(TXmlFixture(batXml(rok, QString::fromLatin1(verze))).write(dir, QStringLiteral("bat_%1.xml").arg(verze)),
-                      out);
-        ASSERT_FALSE(pdf.isEmpty());
-        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
+        QString pdf;
+        const QStringList pages = tiskBezHlaseni(TXmlFixture(batXml(rok, QString::fromLatin1(verze)))
+                                                     .write(dir, QStringLiteral("bat_%1.xml").arg(verze)),
+                                                 out, &pdf);
         // Group 2's three pages are absent.
         EXPECT_EQ(pdfPageCount(pdf), 10);
-        const QStringList pages = pdfPages(pdf);
         ASSERT_EQ(pages.size(), 10);
         EXPECT_TRUE(pages[0].simplified().contains(
             stara ? "Roční zpráva o plnění povinností zpětného odběru a odděleného sběru baterií a akumulátorů"
@@ -498,11 +485,8 @@ TEST_F(Bat2015, TemplateContractAndPdf) {
                 EXPECT_TRUE(r->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
 
     QTemporaryDir out;
-    Boxes boxes;
-    const QString pdf = renderPdf(TXmlFixture(bat2015Xml()).write(dir, QStringLiteral("bat_2015.xml")), out);
-    ASSERT_FALSE(pdf.isEmpty());
-    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
-    const QStringList pages = pdfPages(pdf);
+    const QStringList pages =
+        tiskBezHlaseni(TXmlFixture(bat2015Xml()).write(dir, QStringLiteral("bat_2015.xml")), out);
     ASSERT_EQ(pages.size(), 9);
     EXPECT_TRUE(pages[0].simplified().contains(
         "Roční zpráva o plnění povinností zpětného odběru a odděleného sběru baterií a akumulátorů"));

@@ -178,22 +178,12 @@ QList<QStringList> blocks(const TModul& m) {
     return out;
 }
 
-class El : public ::testing::Test {
+class El : public TOdberTest {
   protected:
-    static void SetUpTestSuite() {
-        vlastniDocasnaSlozka();
-        DS_InstalujOdberFormulare();
-    }
-    static void TearDownTestSuite() { TCteckaHlaseniRok::p_OdinstalujFormulare(); }
     void fill(int pRok, const TXmlFixture& x, TModul& m) {
         const QString f = x.write(dir, QStringLiteral("el%1.xml").arg(pRok));
-        form = vytvor(pRok, f, m);
-        form->p_LoadXmlObject(f);
-        form->p_ImportDat();
-        form->p_VyplnReport(m.rep);
+        vyplnFormular(vytvor(pRok, f, m), f, m.rep);
     }
-    QTemporaryDir dir;
-    std::unique_ptr<THlaseni> form;
 };
 
 const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
@@ -467,11 +457,9 @@ TEST_F(El, EveryEditionReadsBackFromThePdf) {
         SCOPED_TRACE(verze);
         TXmlFixture x(elXml(rok, QString::fromLatin1(verze)));
         QTemporaryDir out;
-        Boxes boxes;
-        const QString pdf = renderPdf(x.write(dir, QStringLiteral("el_%1.xml").arg(QLatin1String(verze))), out);
-        ASSERT_FALSE(pdf.isEmpty());
-        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
-        const QStringList pages = pdfPages(pdf);
+        QString pdf;
+        const QStringList pages =
+            tiskBezHlaseni(x.write(dir, QStringLiteral("el_%1.xml").arg(QLatin1String(verze))), out, &pdf);
         ASSERT_EQ(pages.size(), 5);
         EXPECT_EQ(pdfPageCount(pdf), 5);
         EXPECT_TRUE(pages[0].simplified().contains(
@@ -595,11 +583,8 @@ TEST_F(El2015, TemplateContractAndPdf) {
     EXPECT_EQ(datum->CharIndex, 7);
 
     QTemporaryDir out;
-    Boxes boxes;
-    const QString pdf = renderPdf(TXmlFixture(elXml(2015)).write(dir, QStringLiteral("el_2015.xml")), out);
-    ASSERT_FALSE(pdf.isEmpty());
-    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
-    const QStringList pages = pdfPages(pdf);
+    const QStringList pages =
+        tiskBezHlaseni(TXmlFixture(elXml(2015)).write(dir, QStringLiteral("el_2015.xml")), out);
     ASSERT_EQ(pages.size(), 5);
     EXPECT_TRUE(pages[0].contains("Za správnost:"));
     EXPECT_TRUE(pages[0].contains("Jan Dvořák"));

@@ -108,14 +108,8 @@ TVysledek snapshot(const TModul& m) {
     return v;
 }
 
-class Pneu : public ::testing::Test {
+class Pneu : public TOdberTest {
   protected:
-    static void SetUpTestSuite() {
-        vlastniDocasnaSlozka();
-        DS_InstalujOdberFormulare();
-    }
-    static void TearDownTestSuite() { TCteckaHlaseniRok::p_OdinstalujFormulare(); }
-
     // Fills the edition's print form from the document through the installed factory.
     TVysledek fill(int pRok, const QByteArray& pXml, TModul& m) {
         const QString f = dir.filePath(QStringLiteral("pneu%1.xml").arg(pRok));
@@ -123,10 +117,7 @@ class Pneu : public ::testing::Test {
         EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(pXml);
         out.close();
-        form = vytvor(pRok, f, m.link);
-        form->p_LoadXmlObject(f);
-        form->p_ImportDat();
-        form->p_VyplnReport(m.rep);
+        vyplnFormular(vytvor(pRok, f, m.link), f, m.rep);
         return snapshot(m);
     }
     static std::unique_ptr<THlaseni> vytvor(int pRok, const QString& f, TfrxDBDataset* link) {
@@ -140,9 +131,6 @@ class Pneu : public ::testing::Test {
         }
     }
     TVysledek fill(int pRok, const TXmlFixture& x, TModul& m) { return fill(pRok, x.bytes(), m); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<THlaseni> form;
 };
 
 const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
@@ -369,11 +357,9 @@ TEST_F(Pneu, EveryEditionReadsBackFromThePdf) {
         x.set(QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq[0]/partner/subjekt/nazev"),
               QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
         QTemporaryDir out;
-        Boxes boxes;
-        const QString pdf = renderPdf(x.write(dir, QStringLiteral("pneu_%1.xml").arg(QLatin1String(verze))), out);
-        ASSERT_FALSE(pdf.isEmpty()) << boxes.shown.join(QLatin1Char('|')).toStdString();
-        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(QLatin1Char('|')).toStdString();
-        const QStringList pages = pdfPages(pdf);
+        QString pdf;
+        const QStringList pages =
+            tiskBezHlaseni(x.write(dir, QStringLiteral("pneu_%1.xml").arg(QLatin1String(verze))), out, &pdf);
         ASSERT_EQ(pages.size(), 3);
         EXPECT_EQ(pdfPageCount(pdf), 3);
         const QString p1 = pages[0];
@@ -542,11 +528,7 @@ TEST_F(Pneu2015, TemplateContractAndPdf) {
 
     TXmlFixture x = pneu2015();
     QTemporaryDir out;
-    Boxes boxes;
-    const QString pdf = renderPdf(x.write(dir, QStringLiteral("pneu_2015.xml")), out);
-    ASSERT_FALSE(pdf.isEmpty());
-    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
-    const QStringList pages = pdfPages(pdf);
+    const QStringList pages = tiskBezHlaseni(x.write(dir, QStringLiteral("pneu_2015.xml")), out);
     ASSERT_EQ(pages.size(), 3);
     EXPECT_TRUE(pages[0].contains("Roční zpráva o plnění povinnosti zpětného odběru pneumatik"));
     EXPECT_TRUE(pages[0].contains("Povinná osoba:"));

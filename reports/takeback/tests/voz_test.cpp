@@ -101,29 +101,17 @@ QList<QStringList> blocks(const TModul& m) {
     return out;
 }
 
-class Voz : public ::testing::Test {
+class Voz : public TOdberTest {
   protected:
-    static void SetUpTestSuite() {
-        vlastniDocasnaSlozka();
-        DS_InstalujOdberFormulare();
-    }
-    static void TearDownTestSuite() { TCteckaHlaseniRok::p_OdinstalujFormulare(); }
-
     void fill(int pRok, const QByteArray& pXml, TModul& m) {
         const QString f = dir.filePath(QStringLiteral("voz%1.xml").arg(pRok));
         QFile out(f);
         ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
         out.write(pXml);
         out.close();
-        form = vytvor(pRok, f, m.tab1, m.tab2);
-        form->p_LoadXmlObject(f);
-        form->p_ImportDat();
-        form->p_VyplnReport(m.rep);
+        vyplnFormular(vytvor(pRok, f, m.tab1, m.tab2), f, m.rep);
     }
     void fill(int pRok, const TXmlFixture& x, TModul& m) { fill(pRok, x.bytes(), m); }
-
-    QTemporaryDir dir;
-    std::unique_ptr<THlaseni> form;
 };
 
 const int kRoky[] = {2016, 2017, 2018, 2019, 2020};
@@ -300,11 +288,9 @@ TEST_F(Voz, EveryEditionReadsBackFromThePdf) {
         x.set(QStringLiteral("sekce2/tabulka1a2Seq[0]/tabulka1/vyrobniZnackaAuta"),
               QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
         QTemporaryDir out;
-        Boxes boxes;
-        const QString pdf = renderPdf(x.write(dir, QStringLiteral("voz_%1.xml").arg(rok)), out);
-        ASSERT_FALSE(pdf.isEmpty());
-        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join(QLatin1Char('|')).toStdString();
-        const QStringList pages = pdfPages(pdf);
+        QString pdf;
+        const QStringList pages =
+            tiskBezHlaseni(x.write(dir, QStringLiteral("voz_%1.xml").arg(rok)), out, &pdf);
         ASSERT_EQ(pages.size(), 4);
         EXPECT_EQ(pdfPageCount(pdf), 4);
         EXPECT_TRUE(pages[0].simplified().contains(
@@ -376,14 +362,10 @@ TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
     EXPECT_EQ(m2->rowCount(), 6);
 
     QTemporaryDir out;
-    Boxes boxes;
     TXmlFixture x(vozXml(2015));
     x.set(QStringLiteral("sekce1/ohlasovatelOstatni/vyrobceNeboAkreditovanyZastupceVyberVycet"),
           QStringLiteral("vyrobce"));
-    const QString pdf = renderPdf(x.write(dir, QStringLiteral("voz_2015.xml")), out);
-    ASSERT_FALSE(pdf.isEmpty());
-    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
-    const QStringList pages = pdfPages(pdf);
+    const QStringList pages = tiskBezHlaseni(x.write(dir, QStringLiteral("voz_2015.xml")), out);
     ASSERT_EQ(pages.size(), 4);
     EXPECT_TRUE(pages[0].simplified().contains("0 5 0 3 2 1")) << pages[0].toStdString();
     EXPECT_TRUE(pages[1].contains("Škoda"));

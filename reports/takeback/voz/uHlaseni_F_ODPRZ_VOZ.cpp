@@ -61,29 +61,9 @@ bool TSekce1_ODPRZ_VOZEdice<Y>::p_LoadSekce1(const TXmlElement& pXmlSekce1Node) 
 
 template <int Y>
 void THlaseni_F_ODPRZ_VOZEdice<Y>::p_PoNacteni(TfrxDBDataset* pTab1DataSet, TfrxDBDataset* pTab2DataSet) {
-    if (!this->FXmlObjektNacten) {
-        this->FSekce1.reset();
-        FTab1DataSet = FTab2DataSet = nullptr;
-        return;
-    }
-    this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
-    FTab1DataSet = pTab1DataSet;
-    FTab2DataSet = pTab2DataSet;
-}
-
-template <int Y>
-typename THlaseni_F_ODPRZ_VOZEdice<Y>::TSekce* THlaseni_F_ODPRZ_VOZEdice<Y>::GetSekce1VOZ() const {
-    TSekce1Edice<Y>* s = this->Sekce1();
-    if (!s) return nullptr;
-    auto* p = dynamic_cast<TSekce*>(s);
-    if (!p) DS_ChybaTypuSekce1();
-    return p;
-}
-
-template <int Y>
-bool THlaseni_F_ODPRZ_VOZEdice<Y>::p_LoadXmlObject(const QString& pXmlSouborCesta) {
-    if (pXmlSouborCesta.isEmpty()) return false;
-    return THlaseniBasic::p_LoadXmlObject(pXmlSouborCesta);
+    const bool ok = this->p_VytvorSekci1();
+    FTab1DataSet = ok ? pTab1DataSet : nullptr;
+    FTab2DataSet = ok ? pTab2DataSet : nullptr;
 }
 
 template <int Y>

@@ -11,6 +11,7 @@
 #include "ReportModel.h"
 #include "uFrxDataset.h"
 #include "uHlaseniEdice.h"
+#include "uOdberEdice.h"
 #include "uSekce1.h"
 
 struct TEdiceVOZ {
@@ -46,10 +47,11 @@ class TSekce1_ODPRZ_VOZEdice : public TSekce1_ODPRZEdice<Y> {
 };
 
 template <int Y>
-class THlaseni_F_ODPRZ_VOZEdice : public THlaseniEdice_ODPRZ<Y> {
+class THlaseni_F_ODPRZ_VOZEdice : public THlaseniOdberEdice<Y, TSekce1_ODPRZ_VOZEdice<Y>> {
   public:
-    using TSekce = TSekce1_ODPRZ_VOZEdice<Y>;
-    using THlaseniEdice_ODPRZ<Y>::THlaseniEdice_ODPRZ;
+    using TZaklad = THlaseniOdberEdice<Y, TSekce1_ODPRZ_VOZEdice<Y>>;
+    using typename TZaklad::TSekce;
+    using TZaklad::TZaklad;
 
     // Loads the file; when it loaded, makes section 1 and keeps the two datasets.
     static std::unique_ptr<THlaseni_F_ODPRZ_VOZEdice> Vytvor(const QString& pXmlSouborCesta,
@@ -63,9 +65,8 @@ class THlaseni_F_ODPRZ_VOZEdice : public THlaseniEdice_ODPRZ<Y> {
     static const TEdiceVOZ& Edice() { return DS_EdiceVOZ(Y); }
     TfrxDBDataset* Tab1DataSet() const { return FTab1DataSet; }
     TfrxDBDataset* Tab2DataSet() const { return FTab2DataSet; }
-    TSekce* GetSekce1VOZ() const;
+    TSekce* GetSekce1VOZ() const { return this->SekceOdberu(); }
 
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override;
     void p_VyplnReport(report::Report* pReport) override;
     void p_VyplnSekci1(report::Report* pReport) override;
 

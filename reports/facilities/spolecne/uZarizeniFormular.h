@@ -1,0 +1,77 @@
+// uZarizeniFormular: the base of the facility and operator print forms over any year
+// base: the loader that takes no empty path and makes the section object at the first
+// load, and the section object as the form's own section class.
+#pragma once
+
+#include <QString>
+
+#include "ReportModel.h"
+#include "uFrxDataset.h"
+#include "uHlaseniEdice.h"
+#include "uSekce1.h"
+
+template <class TRodic, class TSekceFormulare>
+class THlaseniFormularZarizeni : public TRodic {
+  public:
+    using TSekce = TSekceFormulare;
+    using TRodic::TRodic;
+
+    // False for an empty path; otherwise the document is loaded (its errors leave) and,
+    // at the first load, the section object is made on its section-1 element.
+    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
+        if (pXmlSouborCesta.isEmpty()) return false;
+        if (!TRodic::p_LoadXmlObject(pXmlSouborCesta)) return false;
+        if (!this->FSekce1)
+            this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(p_UzelSekce1()));
+        return true;
+    }
+
+  protected:
+    // The element the section object is made on.
+    virtual QString p_UzelSekce1() const { return QStringLiteral("sekce1"); }
+
+    // The section object as this form's section; another class raises the invalid-cast
+    // error, no object gives nil.
+    TSekce* SekceFormulare() const {
+        auto* s = TRodic::GetSekce1();
+        if (!s) return nullptr;
+        auto* p = dynamic_cast<TSekce*>(s);
+        if (!p) DS_ChybaTypuSekce1();
+        return p;
+    }
+};
+
+// A facility form over the take-back year base with the tables of accepted wastes and
+// of handling codes: their links are given out once the report has loaded.
+template <int Y, class TSekceFormulare>
+class THlaseniZarizeniSadyEdice : public THlaseniFormularZarizeni<THlaseniEdice_ODPRZ<Y>, TSekceFormulare> {
+  public:
+    using TZakladFormulare = THlaseniFormularZarizeni<THlaseniEdice_ODPRZ<Y>, TSekceFormulare>;
+    THlaseniZarizeniSadyEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pSetOdpady,
+                              TfrxDBDataset* pSetNakladani)
+        : TZakladFormulare(pXmlSouborCesta), m_setOdpady(pSetOdpady), m_setNakladani(pSetNakladani) {}
+
+    TfrxDBDataset* SetZarizeniOdpady() const { return this->XmlObjektNacten() ? m_setOdpady : nullptr; }
+    TfrxDBDataset* SetZarizeniNakladani() const { return this->XmlObjektNacten() ? m_setNakladani : nullptr; }
+
+  protected:
+    // Page 1 shown and filled by the year base's section-1 filler.
+    void p_VyplnStranu1(report::Report* pReport) {
+        if (report::Page* p = pReport->page(1)) p->Visible = true;
+        THlaseniEdice_ODPRZ<Y>::p_VyplnSekci1(pReport);
+    }
+    // The start of a fill: the variables cleared, every page hidden, both tables emptied
+    // and section 1 filled. False (nothing done) without a report or a bound root.
+    bool p_ZacniVyplnovani(report::Report* pReport) {
+        if (!pReport || !this->FXmlObjekt) return false;
+        THlaseni::p_VymazPromenneReportu(pReport);
+        THlaseni::p_SkryjVsechnyStranyReportu(pReport);
+        THlaseni::p_InicializujDatasety({SetZarizeniOdpady(), SetZarizeniNakladani()});
+        this->p_VyplnSekci1(pReport);
+        return true;
+    }
+
+  private:
+    TfrxDBDataset* m_setOdpady;
+    TfrxDBDataset* m_setNakladani;
+};
