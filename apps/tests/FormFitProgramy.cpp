@@ -12,6 +12,8 @@
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "fDAVudadPrirazeniUcastniku.h"
+#include "fDAVudadU.h"
+#include "uDAVudadDataSety.h"
 #include "fIBServer.h"
 #include "fLauncherMain.h"
 #include "ADBGrid20.h"
@@ -55,6 +57,23 @@ qint64 preprava() {
 
 std::vector<TFormular> FormulareProgramy() {
     return {
+        {"TfrmDAVudadU",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             {
+                 auto h = TVudadDataSety::Hlavicka(t, 1, false);
+                 h->open();
+                 TfrmDAVudadU w(h.get(), 1, false);
+                 k(w);
+             }
+             if (t->active()) t->rollback();
+         }},
+        {"TfrmDAVudadDokladU",
+         [](const TKontrola& k) {
+             TfrmDAVudadDokladU w;
+             k(w);
+         }},
         {"TfrmDAPodlimitniPreprava",
          [](const TKontrola& k) {
              db::Transaction* t = Produkt().db().defaultTransaction();
