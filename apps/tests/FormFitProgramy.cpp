@@ -12,6 +12,7 @@
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "fDAVudadPrirazeniUcastniku.h"
+#include "fDANakladkaL.h"
 #include "fDAVudadU.h"
 #include "uDAVudadDataSety.h"
 #include "fIBServer.h"
@@ -68,6 +69,11 @@ std::vector<TFormular> FormulareProgramy() {
                  k(w);
              }
              if (t->active()) t->rollback();
+         }},
+        {"TfrmDANakladkaL",
+         [](const TKontrola& k) {
+             TfrmDANakladkaL w(produkt(), -1);
+             k(w);
          }},
         {"TfrmDAVudadDokladU",
          [](const TKontrola& k) {

@@ -17,6 +17,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "TransportDb.h"
+#include "fDANakladkaL.h"
 #include "fDAVudadU.h"
 #include "uDAVudadDataSety.h"
 #include "uDAVudadTridy.h"
@@ -273,4 +274,61 @@ TEST_F(Editor, DocumentDialogWantsAName) {
     QString text = QStringLiteral("stará");
     ASSERT_TRUE(TfrmDAVudadDokladU::OpenForm(false, text));
     EXPECT_EQ(text, QStringLiteral("Dodací list 5"));
+}
+
+// Clearing the sender of an edited template with loading places asks first; No keeps it.
+TEST_F(Editor, ClearingTheSenderOfATemplateWithLoadingPlacesAsks) {
+    const qint64 sablona = zaznam(true, true);
+    auto h = hlavicka(true, sablona);
+    TfrmDAVudadU f(h.get(), 1, true);
+    f.NastavEditaci(true);
+    f.Priprav();
+    odpovedi = {RIdiro::IDNO};
+    f.SmazUcastnika(true);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Odstraněním Odesílatele dojde i k odstranění Míst nakládky a všech "
+                                                "odpadů na nich definovaných! Přejete si pokračovat?")});
+    EXPECT_TRUE(f.Stav().Odesilatel._Loaded);
+    EXPECT_EQ(f.edtOdesIco->text(), QStringLiteral("00000100"));
+    odpovedi = {RIdiro::IDYES};
+    f.SmazUcastnika(true);
+    EXPECT_FALSE(f.Stav().Odesilatel._Loaded);
+    EXPECT_TRUE(f.edtOdesIco->text().isEmpty());
+    EXPECT_TRUE(f.edtOdesTel->isReadOnly());
+}
+
+// The chooser lists the committed loading places, starts on the given participant and
+// hands back the chosen row.
+TEST_F(Editor, LoadingPlaceChooser) {
+    const qint64 id = zaznam(false, true);
+    TUcastnik druhy = ucastnik("300", "CZA00003", 3);
+    TNakladka n2;
+    n2.ID_PREPRAVA = id;
+    n2.PORADOVE_CISLO = 2;
+    n2.ID_UCASTNIK = druhy.Insert(d.db());
+    n2.Insert(d.db());
+    d.commit();
+    TUcastnik treti = ucastnik("400", "", 4);  // not committed: the chooser does not see it
+    TNakladka n3;
+    n3.ID_PREPRAVA = id;
+    n3.PORADOVE_CISLO = 3;
+    n3.ID_UCASTNIK = treti.Insert(d.db());
+    n3.Insert(d.db());
+    {
+        TfrmDANakladkaL f(d.db(), id);
+        EXPECT_EQ(f.DataSet()->recordCount(), 2);
+        ASSERT_TRUE(f.Vyber(n2.ID_UCASTNIK));
+        EXPECT_EQ(f.DataSet()->asString(QStringLiteral("ICO8")), QStringLiteral("00000300"));
+        EXPECT_EQ(f.DataSet()->asString(QStringLiteral("IDENTIFIKATOR")), QStringLiteral("CZA00003"));
+    }
+    if (d.db()->defaultTransaction()->active()) d.db()->defaultTransaction()->rollback();
+    QTimer::singleShot(0, [] {
+        auto* f = qobject_cast<TfrmDANakladkaL*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->btnOk->click();
+    });
+    TNakladka vybrana;
+    vybrana.ID_UCASTNIK = n2.ID_UCASTNIK;
+    ASSERT_TRUE(TfrmDANakladkaL::OpenForm(d.db(), id, vybrana));
+    EXPECT_EQ(vybrana.ID, n2.ID);
+    EXPECT_EQ(vybrana.PORADOVE_CISLO, 2);
 }
