@@ -332,3 +332,53 @@ TEST_F(Editor, LoadingPlaceChooser) {
     EXPECT_EQ(vybrana.ID, n2.ID);
     EXPECT_EQ(vybrana.PORADOVE_CISLO, 2);
 }
+
+// Field behaviours of a new record: the evident as sender with a mobile sender type
+// but no IČZ warns and keeps it; the start date fills an empty end date only.
+TEST_F(Editor, NewRecordFieldBehaviours) {
+    d.t.exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, TYPSUB, ICO, NUTS5, NAZEV1, ULICE, OBEC, PSC) "
+                            "VALUES (1, 'P', 100, '500001', 'Evident s.r.o.', 'Hlavní 1', 'Alfa', '10000')"));
+    d.commit();
+    auto h = hlavicka(false, -1);
+    TfrmDAVudadU f(h.get(), 1, false);
+    f.Priprav();
+    EXPECT_FALSE(f.Modi());
+    f.rbMobSber->click();
+    boxes.clear();
+    f.DosadEvidenta(true);
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Odesílatel nemá správně vyplněné IČZ!")});
+    EXPECT_TRUE(f.Stav().Odesilatel._Loaded);
+    EXPECT_EQ(f.edtOdesNazev->text(), QStringLiteral("Evident s.r.o."));
+    EXPECT_FALSE(f.edtOdesTel->isReadOnly());
+    EXPECT_TRUE(f.edtPrijTel->isReadOnly());
+    EXPECT_TRUE(f.Modi());
+
+    f.edtDatPredDopr->SetDate(QDate(2025, 4, 1));
+    EXPECT_EQ(f.edtDatPredPrij->Date(), QDate(2025, 4, 1));
+    f.edtDatPredDopr->SetDate(QDate(2025, 4, 3));
+    EXPECT_EQ(f.edtDatPredPrij->Date(), QDate(2025, 4, 1));
+}
+
+// A template copied within template mode shows the source's name, which must change.
+TEST_F(Editor, TemplateCopiedWithinTemplateModeMustBeRenamed) {
+    const qint64 sablona = zaznam(true, true);
+    auto h = hlavicka(true, sablona);
+    TfrmDAVudadU f(h.get(), 1, true);
+    f.NastavKopii(sablona, false, false);
+    f.Priprav();
+    EXPECT_TRUE(f.Stav().JeSablona());
+    EXPECT_EQ(f.edtNazevSablony->text(), QStringLiteral("Svoz"));
+    EXPECT_TRUE(vidi(f.pnlSablona, &f));
+    EXPECT_FALSE(vidi(f.pnlDatumy, &f));
+    EXPECT_FALSE(f.Potvrdit());
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Šablona s tímto názvem už v této evidenci existuje!")});
+    f.edtNazevSablony->setText(QStringLiteral("Svoz 2"));
+    boxes.clear();
+    ASSERT_TRUE(f.Potvrdit()) << boxes.join(u'|').toStdString();
+    d.commit();
+    // The copy received the loading place with its waste.
+    EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from ELP_ODPADY O join ELP_NAKLADKA N on N.ELN_ID = "
+                                         "O.ELO_NAKLADKA where N.ELN_ID_PREPRAVA = %1")
+                              .arg(f.NewId())),
+              1);
+}
