@@ -13,6 +13,7 @@
 #include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "fDAVudadPrirazeniUcastniku.h"
 #include "fDANakladkaL.h"
+#include "fDAVudadSidloProvoz.h"
 #include "fDAVudadU.h"
 #include "uDAVudadDataSety.h"
 #include "fIBServer.h"
@@ -73,6 +74,11 @@ std::vector<TFormular> FormulareProgramy() {
         {"TfrmDANakladkaL",
          [](const TKontrola& k) {
              TfrmDANakladkaL w(produkt(), -1);
+             k(w);
+         }},
+        {"TfrmDAVudadSidloProvoz",
+         [](const TKontrola& k) {
+             TfrmDAVudadSidloProvoz w(produkt(), -1, -1);
              k(w);
          }},
         {"TfrmDAVudadDokladU",
