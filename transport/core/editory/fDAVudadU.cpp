@@ -32,7 +32,6 @@
 namespace {
 
 const QString cNadpis = QStringLiteral("Ohlašovací list pro přepravu nebezpečných odpadů po území ČR");
-constexpr int cZpravaKopie = 1324;  // the posted message of a bulk-generation step
 
 TAEdit* edit(QWidget* pRodic, int pMax = 0, bool pCteni = false) {
     auto* e = new TAEdit(pRodic);
@@ -71,7 +70,8 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     edtICOL = edit(pnlIcol, 90, true);
     edtIntCislo = edit(pnlIcol, 16);
     btnDosadIntCis = tlacitko(pnlIcol, QStringLiteral("Dosadit interní číslo"));
-    layIcol->addWidget(new QLabel(QStringLiteral("IČOL:"), pnlIcol));
+    lblICOL = new QLabel(QStringLiteral("IČOL:"), pnlIcol);
+    layIcol->addWidget(lblICOL);
     layIcol->addWidget(edtICOL);
     layIcol->addWidget(new QLabel(QStringLiteral("Interní číslo:"), pnlIcol));
     layIcol->addWidget(edtIntCislo);
@@ -312,7 +312,7 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     });
     connect(edtDatPredDopr, &TADateEdit::OnDateChanged, this, [this] {
         p_Zmena();
-        if (edtDatPredDopr->Date().isValid() && !edtDatPredPrij->Date().isValid())
+        if (!FNacitani && edtDatPredDopr->Date().isValid() && !edtDatPredPrij->Date().isValid())
             edtDatPredPrij->SetDate(edtDatPredDopr->Date());
     });
     connect(edtDatPredPrij, &TADateEdit::OnDateChanged, this, zmena);
@@ -411,7 +411,6 @@ void TfrmDAVudadU::showEvent(QShowEvent* pEvent) {
             btnOk->click();
         }
     });
-    Q_UNUSED(cZpravaKopie);
 }
 
 void TfrmDAVudadU::hideEvent(QHideEvent* pEvent) {
@@ -701,6 +700,7 @@ void TfrmDAVudadU::p_Layout() {
             pnlSablona->setVisible(false);
             pnlIcol->setVisible(true);
             edtICOL->setVisible(false);
+            lblICOL->setVisible(false);
             pnlDoklady->setVisible(false);
             pnlPoznamky->setVisible(false);
             pnlDatumy->setVisible(true);

@@ -61,7 +61,7 @@ class TfrmDAVudadU : public QDialog {
     TAEdit *edtICOL, *edtIntCislo, *edtPocetJizd, *edtNazevSablony, *edtOrpSop, *edtOrpNazev;
     QPushButton *btnDosadIntCis, *btnOrpSop, *btnDosadORP;
     QCheckBox *boxKyvadlo, *boxSepnoNe, *boxSpec;
-    QLabel *imgExistOdpad, *lblCopyInfoZdroj, *lblPocetJizd;
+    QLabel *imgExistOdpad, *lblCopyInfoZdroj, *lblPocetJizd, *lblICOL;
     QRadioButton *rbStac, *rbMobSber, *rbMobZprac, *rbCinnostORP, *rbOdesilatel, *rbPrijemce;
     QGroupBox *grpOhlasovatel, *grpOdesilatel, *grpPrijemce;
     TAEdit *edtOdesIco, *edtOdesIczIcp, *edtOdesNazev, *edtOdesUlice, *edtOdesObec, *edtOdesPSC, *edtOdesZuj,

@@ -119,7 +119,8 @@ TEST_F(Editor, CopyOfARecordShowsOnlyNumberAndDates) {
     EXPECT_TRUE(vidi(f.edtIntCislo, &f));
     EXPECT_TRUE(vidi(f.pnlDatumy, &f));
     for (QWidget* w : {f.pnlUcastnici, f.pnlTypOhl, f.pnlDoklady, f.pnlPoznamky, f.pnlADR, f.pnlSablona,
-                       static_cast<QWidget*>(f.edtICOL), static_cast<QWidget*>(f.boxKyvadlo),
+                       static_cast<QWidget*>(f.edtICOL), static_cast<QWidget*>(f.lblICOL),
+                       static_cast<QWidget*>(f.boxKyvadlo),
                        static_cast<QWidget*>(f.boxSepnoNe)})
         EXPECT_FALSE(vidi(w, &f)) << w->metaObject()->className();
     EXPECT_TRUE(f.lblCopyInfoZdroj->text().contains(QStringLiteral("IČOL: ICOL-9")));
@@ -178,12 +179,14 @@ TEST_F(Editor, AnnouncedRowAfterItsStartIsLocked) {
 
     // A row not yet announced, with wastes: only "Ne do SEPNO" is locked, with its picture.
     const qint64 id2 = zaznam(false, true);
+    d.t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_DATUM_PREVZETI = NULL WHERE ELP_ID = %1").arg(id2));
     auto h2 = hlavicka(false, id2);
     TfrmDAVudadU g(h2.get(), 1, false);
     g.NastavEditaci(true);
     g.Priprav();
     EXPECT_TRUE(g.edtDatPredDopr->isEnabled());
     EXPECT_FALSE(g.boxSepnoNe->isEnabled());
+    EXPECT_FALSE(g.edtDatPredPrij->Date().isValid());  // loading does not fill the end date
     EXPECT_TRUE(vidi(g.imgExistOdpad, &g));
     EXPECT_TRUE(g.FiltrUcastnika(true).isEmpty());
 }
