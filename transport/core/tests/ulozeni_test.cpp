@@ -409,3 +409,29 @@ TEST_F(Ulozeni, EditReplacesOrUpdatesTheSender) {
     EXPECT_EQ(d.t.scalar(QStringLiteral("select ELP_INFO_ZMEN from ELP_PREPRAVA where ELP_ID = %1").arg(s.NewId)),
               QStringLiteral("editace"));
 }
+
+// A saved record that the register's current list would not show is saved with a warning;
+// a failing list query changes nothing.
+TEST_F(Ulozeni, RecordOutsideTheRegistersListWarns) {
+    gVudadRegistr.OknoOtevreno = [] { return true; };
+    gVudadRegistr.VurevSql = [] {
+        return TVurevSql{QStringLiteral("select ELP_ID from ELP_PREPRAVA where ELP_INTERNI_CISLO = :IC"),
+                         {{QStringLiteral("IC"), QStringLiteral("jine")}}};
+    };
+    TVudadEditorStav s = novy();
+    ASSERT_TRUE(ulozit(s));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Ukládaný záznam nesplňuje aktuální podmínky pro zobrazení v přehledu. "
+                                                "Záznam VUREV bude uložen do databáze, ale po uložení nebude zobrazen "
+                                                "v přehledu.")});
+    gVudadRegistr.VurevSql = [] {
+        return TVurevSql{QStringLiteral("select ELP_ID from ELP_PREPRAVA where ELP_INTERNI_CISLO = :IC"),
+                         {{QStringLiteral("IC"), QStringLiteral("A1")}}};
+    };
+    TVudadEditorStav t = novy();
+    ASSERT_TRUE(ulozit(t));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+    gVudadRegistr.VurevSql = [] { return TVurevSql{QStringLiteral("select nic from NEEXISTUJE"), {}}; };
+    TVudadEditorStav u = novy();
+    EXPECT_TRUE(ulozit(u));
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+}

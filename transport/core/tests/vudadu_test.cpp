@@ -234,11 +234,14 @@ TEST_F(Editor, BulkStepSavesSilently) {
     preset.DATUM_PREDANI = QDate(2025, 7, 1);
     preset.DATUM_PREVZETI = QDate(2025, 7, 1);
     QTimer pojistka;  // closes a dialog left open, so that a failure cannot hang the run
-    pojistka.setSingleShot(true);
-    QObject::connect(&pojistka, &QTimer::timeout, [] {
-        if (auto* w = QApplication::activeModalWidget()) static_cast<QDialog*>(w)->done(QDialog::Rejected);
+    QObject::connect(&pojistka, &QTimer::timeout, [this] {
+        if (auto* w = QApplication::activeModalWidget()) {
+            ADD_FAILURE() << "dialog left open: " << boxes.join(u'|').toStdString();
+            odpovedi = {RIdiro::IDNO, RIdiro::IDNO};
+            static_cast<QDialog*>(w)->reject();
+        }
     });
-    pojistka.start(5000);
+    pojistka.start(3000);
     qint64 novy = -1;
     EXPECT_TRUE(TfrmDAVudadU::OpenFormCopy(h.get(), 1, true, sablona, true, novy, true)) << boxes.join(u'|').toStdString();
     ASSERT_GT(novy, 0);
@@ -261,6 +264,25 @@ TEST_F(Editor, BulkStepSavesSilently) {
     });
     EXPECT_FALSE(TfrmDAVudadU::OpenFormCopy(h.get(), 1, true, sablona, true, novy, true));
     EXPECT_EQ(novy, -1);
+
+    // Completed and saved by the user, its dates serve the next step, which saves alone.
+    QTimer::singleShot(50, [] {
+        auto* f = qobject_cast<TfrmDAVudadU*>(QApplication::activeModalWidget());
+        ASSERT_NE(f, nullptr);
+        f->edtDatPredDopr->SetDate(QDate(2025, 8, 4));
+        f->edtCasPredDopr->setTime(QTime(7, 15));
+        f->edtCasPredPrij->setTime(QTime(9, 0));
+        f->btnOk->click();
+    });
+    EXPECT_TRUE(TfrmDAVudadU::OpenFormCopy(h.get(), 1, true, sablona, true, novy, true)) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(TVudadUlozeni::CopyPreset().DATUM_PREDANI, QDate(2025, 8, 4));
+    qint64 dalsi = -1;
+    EXPECT_TRUE(TfrmDAVudadU::OpenFormCopy(h.get(), 1, true, sablona, true, dalsi, true)) << boxes.join(u'|').toStdString();
+    ASSERT_GT(dalsi, novy);
+    d.commit();
+    EXPECT_EQ(d.t.scalar(QStringLiteral("select ELP_DATUM_PREDANI || ' ' || ELP_CAS_PREDANI from ELP_PREPRAVA where "
+                                        "ELP_ID = %1").arg(dalsi)),
+              QStringLiteral("2025-08-04 07:15:00.0000"));
 }
 
 TEST_F(Editor, DocumentDialogWantsAName) {
