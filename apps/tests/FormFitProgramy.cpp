@@ -16,6 +16,10 @@
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "fDAVudadPrirazeniUcastniku.h"
+#include "fDANakladkaL.h"
+#include "fDAVudadSidloProvoz.h"
+#include "fDAVudadU.h"
+#include "uDAVudadDataSety.h"
 #include "fIBServer.h"
 #include "fLauncherMain.h"
 #include "ADBGrid20.h"
@@ -59,6 +63,33 @@ qint64 preprava() {
 
 std::vector<TFormular> FormulareProgramy() {
     return {
+        {"TfrmDAVudadU",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             {
+                 auto h = TVudadDataSety::Hlavicka(t, 1, false);
+                 h->open();
+                 TfrmDAVudadU w(h.get(), 1, false);
+                 k(w);
+             }
+             if (t->active()) t->rollback();
+         }},
+        {"TfrmDANakladkaL",
+         [](const TKontrola& k) {
+             TfrmDANakladkaL w(produkt(), -1);
+             k(w);
+         }},
+        {"TfrmDAVudadSidloProvoz",
+         [](const TKontrola& k) {
+             TfrmDAVudadSidloProvoz w(produkt(), -1, -1);
+             k(w);
+         }},
+        {"TfrmDAVudadDokladU",
+         [](const TKontrola& k) {
+             TfrmDAVudadDokladU w;
+             k(w);
+         }},
         {"TfrmDAPodlimitniPreprava",
          [](const TKontrola& k) {
              db::Transaction* t = Produkt().db().defaultTransaction();
