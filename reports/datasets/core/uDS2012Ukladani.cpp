@@ -133,7 +133,21 @@ bool TDS2012::p_ImportSubjektu(TDS2012Subjekt& pSubjekt) {
         const bool bezIc = s.uTypSub == QLatin1String("X");
         memSub->append();
         try {
-            const auto set = [&](const char* pole, const QVariant& v) { memSub->setValue(QString::fromLatin1(pole), v); };
+            // The field indexes of the table, looked up once for all the subjects of a report.
+            if (FPoleSubjektuTabulka != memSub) {
+                FPoleSubjektu.clear();
+                FPoleSubjektuTabulka = memSub;
+            }
+            int poradi = 0;
+            const auto set = [&](const char* pole, const QVariant& v) {
+                if (int(FPoleSubjektu.size()) <= poradi)
+                    FPoleSubjektu.push_back(memSub->fieldIndex(QString::fromLatin1(pole)));
+                const int k = FPoleSubjektu[size_t(poradi++)];
+                if (k < 0)
+                    memSub->setValue(QString::fromLatin1(pole), v);  // raises the unknown field
+                else
+                    memSub->setValue(k, v);
+            };
             set("idSub", s.uIdSub);
             set("idSubSid", bezIc ? s.uIdSub : s.uIdSubSid);
             set("kodPro", bezIc ? QStringLiteral("0") : s.uKodPro);
