@@ -274,9 +274,10 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
     };
     QHash<qint64, QString> druhSidla;
     const auto pruchod = [&](bool sidla) -> bool {
-        memSub->setFilter([sidla](const db::DataSet& ds, const QVector<QVariant>& v) {
-            const bool sidlo = v.value(ds.fieldIndex(QStringLiteral("idSub"))).toLongLong() ==
-                               v.value(ds.fieldIndex(QStringLiteral("idSubSid"))).toLongLong();
+        const int poleIdSub = memSub->fieldIndex(QStringLiteral("idSub"));
+        const int poleIdSubSid = memSub->fieldIndex(QStringLiteral("idSubSid"));
+        memSub->setFilter([sidla, poleIdSub, poleIdSubSid](const db::DataSet&, const QVector<QVariant>& v) {
+            const bool sidlo = v.value(poleIdSub).toLongLong() == v.value(poleIdSubSid).toLongLong();
             return sidlo == sidla;
         });
         memSub->setFiltered(true);
