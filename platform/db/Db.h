@@ -283,6 +283,11 @@ class Query : public DbObject {
     QStringList paramNames() const;
     bool hasParam(const QString& name) const;
     void setParam(const QString& name, const QVariant& value);  // raises for an unknown name
+    // The position of a parameter among paramNames() (raises for an unknown name), and
+    // setting a parameter by that position (valid until the statement text changes):
+    // for statements run once per row.
+    int paramIndex(const QString& name) const;
+    void setParam(int index, const QVariant& value);
     QVariant param(const QString& name) const;
     void clearParams();
 

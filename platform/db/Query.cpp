@@ -969,6 +969,18 @@ void Query::setParam(const QString& name, const QVariant& value) {
     d->values[size_t(k)] = value;
 }
 
+int Query::paramIndex(const QString& name) const {
+    const qsizetype k = indexOfName(d->names, name);
+    if (k < 0) throw FbError(QStringLiteral("Parametr \"%1\" v dotazu neexistuje").arg(name));
+    return int(k);
+}
+
+void Query::setParam(int index, const QVariant& value) {
+    if (index < 0 || size_t(index) >= d->values.size())
+        throw FbError(QStringLiteral("Parametr s pořadím %1 v dotazu neexistuje").arg(index));
+    d->values[size_t(index)] = value;
+}
+
 QVariant Query::param(const QString& name) const {
     const qsizetype k = indexOfName(d->names, name);
     return k < 0 ? QVariant() : d->values[size_t(k)];

@@ -303,9 +303,11 @@ class TDS2012 {
                                const QString& pSekce, qint64 pId);
 
     int FPartnerIcoPostfixCounter = 0;
-    // The field indexes p_ImportOdpadu writes, for the table they belong to.
+    // The field indexes p_ImportOdpadu and p_ImportSubjektu write, for the table they belong to.
     const TDS2012MemTable* FPoleOdpaduTabulka = nullptr;
     std::vector<int> FPoleOdpadu;
+    const TDS2012MemTable* FPoleSubjektuTabulka = nullptr;
+    std::vector<int> FPoleSubjektu;
     std::unique_ptr<TDAKodyNakl> FKodyNakl;
     QString FXmlFile;
     TDS2012DbSession FdbSession;

@@ -22,6 +22,21 @@ void set(db::DataSet& ds, const char* pole, const QVariant& v) {
     ds.setValue(QString::fromLatin1(pole), v);
 }
 
+// A field of a table looked up once for a loop over its rows; an unknown name raises
+// on use as it would by name.
+struct TPole {
+    TPole(const db::DataSet& ds, const char* n) : nazev(n), k(ds.fieldIndex(QString::fromLatin1(n))) {}
+    QVariant get(const db::DataSet& ds) const { return k < 0 ? ds.value(QString::fromLatin1(nazev)) : ds.value(k); }
+    void set(db::DataSet& ds, const QVariant& v) const {
+        if (k < 0)
+            ds.setValue(QString::fromLatin1(nazev), v);
+        else
+            ds.setValue(k, v);
+    }
+    const char* nazev;
+    int k;
+};
+
 QString klicSidla(const QString& ico, const QString& kodPro) {
     return RIdiro::DA_PadLeft(QLatin1Char('0'), ico, 8) + RIdiro::DA_PadLeft(QLatin1Char(' '), kodPro, 12);
 }
@@ -206,23 +221,26 @@ bool TDS2012::p_KontrolaPartneruOdpadu(TDS2012MemTable* pSub, TDS2012MemTable* p
     }
     pOdp->setFiltered(false);
     p_NastavProgressMaximum(pOdp->recordCount());
+    const TPole partnerIndex(*pOdp, "partnerIndex"), idSub(*pOdp, "idSub"), idSubP(*pOdp, "idSubP"),
+        partKod(*pOdp, "partKod"), partPro(*pOdp, "partPro"), partZuj(*pOdp, "partZuj"), evidKod(*pOdp, "evidKod"),
+        evidZuj(*pOdp, "evidZuj"), evidPro(*pOdp, "evidPro");
     int n = 0;
     for (pOdp->first(); !pOdp->eof(); pOdp->next()) {
         ++n;
         if (n % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá kontrola partnerů odpadů ..."), n);
-        const qint64 idx = i(*pOdp, "partnerIndex");
+        const qint64 idx = partnerIndex.get(*pOdp).toLongLong();
         pOdp->edit();
         const auto pouzij = [&](const TPartner& p) {
-            set(*pOdp, "idSubP", p.IdSub);
-            set(*pOdp, "partKod", p.Kod);
-            set(*pOdp, "partPro", p.Pro);
-            set(*pOdp, "partZuj", p.Zuj);
+            idSubP.set(*pOdp, p.IdSub);
+            partKod.set(*pOdp, p.Kod);
+            partPro.set(*pOdp, p.Pro);
+            partZuj.set(*pOdp, p.Zuj);
         };
         if (idx == 0) {
-            set(*pOdp, "idSubP", pOdp->value(QStringLiteral("idSub")));
-            set(*pOdp, "partKod", t(*pOdp, "evidKod"));
-            set(*pOdp, "partZuj", t(*pOdp, "evidZuj"));
-            set(*pOdp, "partPro", t(*pOdp, "evidPro"));
+            idSubP.set(*pOdp, idSub.get(*pOdp));
+            partKod.set(*pOdp, evidKod.get(*pOdp).toString());
+            partZuj.set(*pOdp, evidZuj.get(*pOdp).toString());
+            partPro.set(*pOdp, evidPro.get(*pOdp).toString());
         } else if (partneri.contains(idx)) {
             pouzij(partneri.value(idx));
         } else {

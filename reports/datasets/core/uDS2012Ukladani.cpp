@@ -133,7 +133,21 @@ bool TDS2012::p_ImportSubjektu(TDS2012Subjekt& pSubjekt) {
         const bool bezIc = s.uTypSub == QLatin1String("X");
         memSub->append();
         try {
-            const auto set = [&](const char* pole, const QVariant& v) { memSub->setValue(QString::fromLatin1(pole), v); };
+            // The field indexes of the table, looked up once for all the subjects of a report.
+            if (FPoleSubjektuTabulka != memSub) {
+                FPoleSubjektu.clear();
+                FPoleSubjektuTabulka = memSub;
+            }
+            int poradi = 0;
+            const auto set = [&](const char* pole, const QVariant& v) {
+                if (int(FPoleSubjektu.size()) <= poradi)
+                    FPoleSubjektu.push_back(memSub->fieldIndex(QString::fromLatin1(pole)));
+                const int k = FPoleSubjektu[size_t(poradi++)];
+                if (k < 0)
+                    memSub->setValue(QString::fromLatin1(pole), v);  // raises the unknown field
+                else
+                    memSub->setValue(k, v);
+            };
             set("idSub", s.uIdSub);
             set("idSubSid", bezIc ? s.uIdSub : s.uIdSubSid);
             set("kodPro", bezIc ? QStringLiteral("0") : s.uKodPro);
@@ -251,11 +265,19 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
         return (*it < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(*it)).toString();
     };
     const auto i = [&t](const db::DataSet& ds, const char* pole) { return t(ds, pole).toLongLong(); };
+    // Parameters by position (looked up once, not per subject).
+    QHash<const char*, int> parametry;
+    const auto par = [&parametry, &q](const char* nazev, const QVariant& hodnota) {
+        auto it = parametry.find(nazev);
+        if (it == parametry.end()) it = parametry.insert(nazev, q.paramIndex(QString::fromLatin1(nazev)));
+        q.setParam(*it, hodnota);
+    };
     QHash<qint64, QString> druhSidla;
     const auto pruchod = [&](bool sidla) -> bool {
-        memSub->setFilter([sidla](const db::DataSet& ds, const QVector<QVariant>& v) {
-            const bool sidlo = v.value(ds.fieldIndex(QStringLiteral("idSub"))).toLongLong() ==
-                               v.value(ds.fieldIndex(QStringLiteral("idSubSid"))).toLongLong();
+        const int poleIdSub = memSub->fieldIndex(QStringLiteral("idSub"));
+        const int poleIdSubSid = memSub->fieldIndex(QStringLiteral("idSubSid"));
+        memSub->setFilter([sidla, poleIdSub, poleIdSubSid](const db::DataSet&, const QVector<QVariant>& v) {
+            const bool sidlo = v.value(poleIdSub).toLongLong() == v.value(poleIdSubSid).toLongLong();
             return sidlo == sidla;
         });
         memSub->setFiltered(true);
@@ -270,32 +292,32 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
             try {
                 if (tlm) {
                     const qint64 ico = i(*memSub, "ico");
-                    q.setParam(QStringLiteral("ID_SUB"), i(*memSub, "idSub"));
-                    q.setParam(QStringLiteral("ID_SUBSID"), idSubSid);
-                    for (const auto& [par, pole] :
+                    par("ID_SUB", i(*memSub, "idSub"));
+                    par("ID_SUBSID", idSubSid);
+                    for (const auto& [parametr, pole] :
                          {std::pair{"KOD_PRO", "kodPro"}, {"ICZ", "icz"}, {"ICP", "icp"}, {"ICS", "ics"},
                           {"ICOB", "icob"}, {"INTERNI_ICP", "interni_icp"}, {"POZN", "pozn"}, {"NAZEV1", "nazev1"},
                           {"NAZEV2", "nazev2"}, {"PRIJMENI", "prijmeni"}, {"JMENO", "jmeno"}, {"ULICE", "ulice"},
                           {"OBEC", "obec"}, {"PSC", "psc"}, {"NUTS5", "nuts5"}, {"KOD_STAT", "kodStat"},
                           {"KOD_OKEC", "kodOkec"}, {"IDENTBEZIC", "identBezIc"}})
-                        q.setParam(QString::fromLatin1(par), textNeboNull(t(*memSub, pole)));
-                    q.setParam(QStringLiteral("TYPSUB"), druhSidla.value(idSubSid, t(*memSub, "typSub")));
-                    q.setParam(QStringLiteral("ICO"), ico > 0 ? QVariant(ico) : QVariant());
-                    q.setParam(QStringLiteral("INFO_ZMEN"), QStringLiteral("IMPORT_DS2012"));
+                        par(parametr, textNeboNull(t(*memSub, pole)));
+                    par("TYPSUB", druhSidla.value(idSubSid, t(*memSub, "typSub")));
+                    par("ICO", ico > 0 ? QVariant(ico) : QVariant());
+                    par("INFO_ZMEN", QStringLiteral("IMPORT_DS2012"));
                 } else {
-                    q.setParam(QStringLiteral("FIR_KOD"), t(*memSub, "firKod"));
-                    q.setParam(QStringLiteral("FIR_ZUJ"), t(*memSub, "firZuj"));
-                    q.setParam(QStringLiteral("FIR_PRO"), t(*memSub, "firPro"));
-                    q.setParam(QStringLiteral("FIR_NAZEV"), t(*memSub, "nazev1"));
-                    q.setParam(QStringLiteral("FIR_NAZEV2"), textNeboNull(t(*memSub, "nazev2")));
-                    q.setParam(QStringLiteral("FIR_TYP"), p_FirTypDleTypSub(t(*memSub, "typSub")));
-                    q.setParam(QStringLiteral("FIR_ULICE"), textNeboNull(t(*memSub, "ulice")));
-                    q.setParam(QStringLiteral("FIR_OBEC"), textNeboNull(t(*memSub, "obec")));
-                    q.setParam(QStringLiteral("FIR_PSC"), textNeboNull(t(*memSub, "psc")));
-                    q.setParam(QStringLiteral("FIR_OKEC"), textNeboNull(t(*memSub, "kodOkec")));
-                    q.setParam(QStringLiteral("FIR_OSOBA"),
+                    par("FIR_KOD", t(*memSub, "firKod"));
+                    par("FIR_ZUJ", t(*memSub, "firZuj"));
+                    par("FIR_PRO", t(*memSub, "firPro"));
+                    par("FIR_NAZEV", t(*memSub, "nazev1"));
+                    par("FIR_NAZEV2", textNeboNull(t(*memSub, "nazev2")));
+                    par("FIR_TYP", p_FirTypDleTypSub(t(*memSub, "typSub")));
+                    par("FIR_ULICE", textNeboNull(t(*memSub, "ulice")));
+                    par("FIR_OBEC", textNeboNull(t(*memSub, "obec")));
+                    par("FIR_PSC", textNeboNull(t(*memSub, "psc")));
+                    par("FIR_OKEC", textNeboNull(t(*memSub, "kodOkec")));
+                    par("FIR_OSOBA",
                                QStringLiteral("%1 %2").arg(t(*memSub, "prijmeni"), t(*memSub, "jmeno")));
-                    q.setParam(QStringLiteral("FIR_POZN"), textNeboNull(t(*memSub, "pozn")));
+                    par("FIR_POZN", textNeboNull(t(*memSub, "pozn")));
                 }
                 q.execQuery();
             } catch (const std::exception& e) {
@@ -431,11 +453,20 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
     p_NastavProgressMaximum(memOdp->recordCount());
     // The values of the current line by field index (looked up once, not per line).
     QHash<const char*, int> indexy;
-    const auto t = [&indexy](const db::DataSet& ds, const char* pole) {
+    const auto v = [&indexy](const db::DataSet& ds, const char* pole) {
         auto it = indexy.find(pole);
         if (it == indexy.end()) it = indexy.insert(pole, ds.fieldIndex(QString::fromLatin1(pole)));
-        return (*it < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(*it)).toString();
+        return *it < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(*it);
     };
+    const auto t = [&v](const db::DataSet& ds, const char* pole) { return v(ds, pole).toString(); };
+    // Parameters by position (looked up once, not per line).
+    QHash<const char*, int> parametry;
+    const auto par = [&parametry, &q](const char* nazev, const QVariant& hodnota) {
+        auto it = parametry.find(nazev);
+        if (it == parametry.end()) it = parametry.insert(nazev, q.paramIndex(QString::fromLatin1(nazev)));
+        q.setParam(*it, hodnota);
+    };
+    const QDateTime datum = konecRoku(gRokDS);
     const auto i = [&t](const db::DataSet& ds, const char* pole) { return t(ds, pole).toLongLong(); };
     int n = 0;
     for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
@@ -444,8 +475,8 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
         if (!pImportDatabase->connected()) return false;
         const QString kodOdp = t(*memOdp, "kodOdp");
         const QString upres = kodOdp.mid(4, 2) == QLatin1String("99") ? t(*memOdp, "upres") : QString();
-        const double mnPlus = memOdp->value(QStringLiteral("mnPlus")).toDouble();
-        const double mnMinus = memOdp->value(QStringLiteral("mnMinus")).toDouble();
+        const double mnPlus = v(*memOdp, "mnPlus").toDouble();
+        const double mnMinus = v(*memOdp, "mnMinus").toDouble();
         const QString vrakPocet = t(*memOdp, "vrakPocet");
         bool okPocet = false;
         const qint64 pocet = vrakPocet.toLongLong(&okPocet);
@@ -463,37 +494,37 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
                     pJePovolenyOdpad(pImportDatabase, idSub, kodOdp, ktg, upres, idUpres, true);
                     p_UlozOsvedceniPovoleni(pImportDatabase, kodOdp, osved, idUpres, ktg, idSub);
                 }
-                q.setParam(QStringLiteral("ID_ODPEVI"), i(*memOdp, "idOdp"));
-                q.setParam(QStringLiteral("ID_SUB"), idSub);
-                q.setParam(QStringLiteral("ID_SUBP"), idSubP);
-                q.setParam(QStringLiteral("KOD_ODP"), kodOdp);
-                q.setParam(QStringLiteral("KTG"), ktg);
-                q.setParam(QStringLiteral("KOD_NAKL"), textNeboNull(t(*memOdp, "kodNakl")));
-                q.setParam(QStringLiteral("MN_PLUS"), mnPlus > 0 ? QVariant(mnPlus) : QVariant());
-                q.setParam(QStringLiteral("MN_MINUS"), mnPlus > 0 ? QVariant() : QVariant(mnMinus));
-                q.setParam(QStringLiteral("DATUM"), konecRoku(gRokDS));
-                q.setParam(QStringLiteral("ID_UPRES"), idUpres ? QVariant(idUpres) : QVariant());
-                q.setParam(QStringLiteral("VRAK_ZNACKA"), textNeboNull(t(*memOdp, "znackaAuta")));
-                q.setParam(QStringLiteral("MN_KUS"), vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
-                q.setParam(QStringLiteral("VRAK_DRUH"), textNeboNull(t(*memOdp, "vrakDruh")));
-                q.setParam(QStringLiteral("ELEKTROSKUP"), textNeboNull(t(*memOdp, "elSkupina")));
-                q.setParam(QStringLiteral("INFO_ZMEN"), QStringLiteral("IMPORT_DS2012"));
+                par("ID_ODPEVI", i(*memOdp, "idOdp"));
+                par("ID_SUB", idSub);
+                par("ID_SUBP", idSubP);
+                par("KOD_ODP", kodOdp);
+                par("KTG", ktg);
+                par("KOD_NAKL", textNeboNull(t(*memOdp, "kodNakl")));
+                par("MN_PLUS", mnPlus > 0 ? QVariant(mnPlus) : QVariant());
+                par("MN_MINUS", mnPlus > 0 ? QVariant() : QVariant(mnMinus));
+                par("DATUM", datum);
+                par("ID_UPRES", idUpres ? QVariant(idUpres) : QVariant());
+                par("VRAK_ZNACKA", textNeboNull(t(*memOdp, "znackaAuta")));
+                par("MN_KUS", vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
+                par("VRAK_DRUH", textNeboNull(t(*memOdp, "vrakDruh")));
+                par("ELEKTROSKUP", textNeboNull(t(*memOdp, "elSkupina")));
+                par("INFO_ZMEN", QStringLiteral("IMPORT_DS2012"));
             } else {
-                q.setParam(QStringLiteral("ODP_ROK"), int(gRokDS));
-                q.setParam(QStringLiteral("ODP_DATUM"), konecRoku(gRokDS));
-                q.setParam(QStringLiteral("ODP_PORADI"), i(*memOdp, "idOdp"));
-                for (const auto& [par, pole] :
+                par("ODP_ROK", int(gRokDS));
+                par("ODP_DATUM", datum);
+                par("ODP_PORADI", i(*memOdp, "idOdp"));
+                for (const auto& [parametr, pole] :
                      {std::pair{"ODP_EVIDKOD", "evidKod"}, {"ODP_EVIDZUJ", "evidZuj"}, {"ODP_EVIDPRO", "evidPro"},
                       {"ODP_PARTKOD", "partKod"}, {"ODP_PARTZUJ", "partZuj"}, {"ODP_PARTPRO", "partPro"},
                       {"ODP_KOD", "kodOdp"}, {"ODP_KTG", "ktg"}, {"ODP_ZPNAKL", "kodNakl"},
                       {"ODP_VRKZNACKA", "znackaAuta"}, {"ODP_VRKKTG", "vrakDruh"}, {"ODP_ELSKUP", "elSkupina"}})
-                    q.setParam(QString::fromLatin1(par), textNeboNull(t(*memOdp, pole)));
-                q.setParam(QStringLiteral("ODP_UPRES"), textNeboNull(upres));
-                q.setParam(QStringLiteral("ODP_MNPLUS"), mnPlus > 0 ? QVariant(mnPlus) : QVariant());
-                q.setParam(QStringLiteral("ODP_MNMINUS"), mnPlus > 0 ? QVariant() : QVariant(mnMinus));
-                q.setParam(QStringLiteral("ODP_VRKPOCET"),
+                    par(parametr, textNeboNull(t(*memOdp, pole)));
+                par("ODP_UPRES", textNeboNull(upres));
+                par("ODP_MNPLUS", mnPlus > 0 ? QVariant(mnPlus) : QVariant());
+                par("ODP_MNMINUS", mnPlus > 0 ? QVariant() : QVariant(mnMinus));
+                par("ODP_VRKPOCET",
                            vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
-                q.setParam(QStringLiteral("ODP_POZN"), QStringLiteral("IMPORT_DS2012"));
+                par("ODP_POZN", QStringLiteral("IMPORT_DS2012"));
             }
             q.execQuery();
         } catch (const std::exception& e) {

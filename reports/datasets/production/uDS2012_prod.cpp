@@ -240,17 +240,35 @@ TDS2012Odpad TDS2012_prod::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const Q
                                                 const TDSXml& Bilance) {
     TDS2012Odpad r;
     r.Init();
-    int idx = 0;
-    if (Bilance.TryInt(QStringLiteral("partnerIndex"), idx)) r.partnerIndex = idx;
+    // The first child of each name the line is read from, in one walk over its children
+    // (this runs for every balance line of the report).
+    enum { kPartner, kNakladani, kMnozstvi, kPred, kPo, kPocet };
+    static const QString nazvy[kPocet] = {QStringLiteral("partnerIndex"), QStringLiteral("kodZpusobuNakladani"),
+                                          QStringLiteral("mnozstviOdpadu"), QStringLiteral("osvedceniPred01012016"),
+                                          QStringLiteral("osvedceniPo01012016")};
+    QDomElement deti[kPocet];
+    for (QDomElement e = Bilance.dom().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
+        const QString jmeno = e.tagName();
+        for (int k = 0; k < kPocet; ++k)
+            if (deti[k].isNull() && jmeno == nazvy[k]) {
+                deti[k] = e;
+                break;
+            }
+    }
+    const TDSXml partner(deti[kPartner]), nakladani(deti[kNakladani]), mnozstvi(deti[kMnozstvi]),
+        pred(deti[kPred]), po(deti[kPo]);
+    bool ok = false;
+    const int idx = partner.isNull() ? 0 : partner.dom().text().trimmed().toInt(&ok);
+    if (ok) r.partnerIndex = idx;
     r.idSub = OhlasovatelIdSub;
     r.kodOdp = KodOdpadu;
     r.ktg = p_KategorieZXml(KategorieOdpadu);
-    r.kodNakl = Bilance.Text(QStringLiteral("kodZpusobuNakladani/kod"));
-    r.mnPlus = cisloZTextu(Bilance.Text(QStringLiteral("mnozstviOdpadu/celkem")));
-    r.mnMinus = cisloZTextu(Bilance.Text(QStringLiteral("mnozstviOdpadu/zTohoDleSloupce7")));
+    r.kodNakl = nakladani.Text(QStringLiteral("kod"));
+    r.mnPlus = cisloZTextu(mnozstvi.Text(QStringLiteral("celkem")));
+    r.mnMinus = cisloZTextu(mnozstvi.Text(QStringLiteral("zTohoDleSloupce7")));
     r.upres = p_UpresneniZXml(NazevOdpadu);
-    QString osv = Bilance.Text(QStringLiteral("osvedceniPred01012016/cisloOsvedceni"));
-    if (osv.isEmpty()) osv = Bilance.Text(QStringLiteral("osvedceniPo01012016/cisloOsvedceni"));
+    QString osv = pred.Text(QStringLiteral("cisloOsvedceni"));
+    if (osv.isEmpty()) osv = po.Text(QStringLiteral("cisloOsvedceni"));
     r.osvedceni = osv.left(20);
     return r;
 }
