@@ -30,7 +30,7 @@ using TSetProgressEvent = std::function<void(int pValue)>;
 using TSetProgressCaption = std::function<void(const QString& pCaption)>;
 using TLogProcedure = std::function<void(const QString& pUdalost)>;
 // The waste is (or was made) a permitted waste of the subject; pIdUpres receives the
-// identifier of its specification.
+// identifier of its detail (upřesnění).
 using TJePovolenyOdpad = std::function<bool(db::Database* pDb, qint64 pIdSub, const QString& pKodOdp,
                                             const QString& pKtg, const QString& pUpres, qint64& pIdUpres,
                                             bool pDopln)>;

@@ -227,7 +227,7 @@ TEST_F(PrevodyDb, CatalogueCategoryAndSpecification) {
               QStringLiteral("Odpady jinak blíže neurčené"));
     EXPECT_EQ(ds.p_GetUpresneni(QStringLiteral("070199"), QString(), QStringLiteral(" abc ")),
               QStringLiteral("Odpady jinak blíže neurčené / abc"));
-    // The specification counts only for the "99" codes.
+    // The detail counts only for the "99" codes.
     EXPECT_EQ(ds.p_GetUpresneni(QStringLiteral("200301"), QStringLiteral("Vlastní"), QStringLiteral("abc")),
               QStringLiteral("Vlastní"));
     EXPECT_EQ(chyba([&] { ds.p_GetUpresneni(QStringLiteral("123456 "), QString(), QString()); }),

@@ -191,7 +191,7 @@ TEST_F(UkladaniDb, MainDatabaseLayout) {
               QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59, 999)));
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select INFO_ZMEN from ODPEVI where ID_ODPEVI = 2")),
               QStringLiteral("IMPORT_DS2012"));
-    // Partner first, then the subject; the specification only for the "99" code.
+    // Partner first, then the subject; the detail only for the "99" code.
     EXPECT_EQ(volani, (QStringList{"3 070199 zbytky", "2 070199 zbytky", "3 200301 ", "2 200301 "}));
     EXPECT_TRUE(boxy.texty.isEmpty());
 }
