@@ -1,6 +1,7 @@
 // The checks of the working tables: register, seats, ZÚJ and partners.
 #include <gtest/gtest.h>
 
+#include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "../../../framework/tests/fixtures/DunselDb.h"
 #include "RIdiro.h"
@@ -8,14 +9,7 @@
 
 namespace {
 
-class TZkusebniDS : public TDS2012 {
-  public:
-    using TDS2012::TDS2012;
-    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override { return nullptr; }
-    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz) override { return {}; }
-    int GetRokHlaseni() override { return 0; }
-    bool Import2Object() override { return true; }
-};
+using datasetytest::TZkusebniDS;
 
 struct Boxy {
     Boxy() {

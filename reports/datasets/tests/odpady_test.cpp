@@ -1,6 +1,7 @@
 // Prepared waste rows of an export, the certificate rule and the district check.
 #include <gtest/gtest.h>
 
+#include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "RIdiro.h"
 #include "fixtures/DatasetyDb.h"
@@ -9,14 +10,7 @@
 
 namespace {
 
-class TZkusebniDS : public TDS2012 {
-  public:
-    using TDS2012::TDS2012;
-    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override { return nullptr; }
-    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz) override { return {}; }
-    int GetRokHlaseni() override { return 0; }
-    bool Import2Object() override { return true; }
-};
+using datasetytest::TZkusebniDS;
 
 // The preparation table with one row; VRAKZNACKA only when asked.
 class Priprava {

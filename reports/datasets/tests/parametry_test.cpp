@@ -1,6 +1,7 @@
 // Report parameters of a subject: storing after an import and reading for an export.
 #include <gtest/gtest.h>
 
+#include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "DAerror.h"
 #include "DIdedi.h"
@@ -10,13 +11,9 @@
 
 namespace {
 
-class TZkusebniDS : public TDS2012 {
+class TZkusebniDS : public datasetytest::TZkusebniDS {
   public:
-    using TDS2012::TDS2012;
-    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override { return nullptr; }
-    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz) override { return {}; }
-    int GetRokHlaseni() override { return 0; }
-    bool Import2Object() override { return true; }
+    using datasetytest::TZkusebniDS::TZkusebniDS;
     void setRozsah(TDS2012OmezeniSubjektu r) { FRozsahSubjektu = r; }
 };
 

@@ -5,20 +5,14 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "DatasetyTestUtil.h"
 #include "Cp1250.h"
 #include "DAerror.h"
 #include "uDS2012.h"
 
 namespace {
 
-class TZkusebniDS : public TDS2012 {
-  public:
-    using TDS2012::TDS2012;
-    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override { return nullptr; }
-    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz) override { return {}; }
-    int GetRokHlaseni() override { return 0; }
-    bool Import2Object() override { return true; }
-};
+using datasetytest::TZkusebniDS;
 
 QDomDocument dokument(const QString& xml) {
     QDomDocument d;

@@ -4,6 +4,7 @@
 
 #include <QTemporaryDir>
 
+#include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "DAFormatSettings.h"
 #include "DAdbtlm.h"
@@ -16,14 +17,7 @@ using namespace DAdbtlm;
 
 namespace {
 
-class TZkusebniDS : public TDS2012 {
-  public:
-    using TDS2012::TDS2012;
-    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override { return nullptr; }
-    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz) override { return {}; }
-    int GetRokHlaseni() override { return 0; }
-    bool Import2Object() override { return true; }
-};
+using datasetytest::TZkusebniDS;
 
 QString chyba(const std::function<void()>& f) {
     try {

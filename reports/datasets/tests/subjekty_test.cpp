@@ -2,6 +2,7 @@
 // condition, the stated identifier, the partner rule and the register look-ups.
 #include <gtest/gtest.h>
 
+#include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "../../../framework/tests/fixtures/DunselDb.h"
 #include "DIdedi.h"
@@ -11,13 +12,9 @@
 
 namespace {
 
-class TZkusebniDS : public TDS2012 {
+class TZkusebniDS : public datasetytest::TZkusebniDS {
   public:
-    using TDS2012::TDS2012;
-    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override { return nullptr; }
-    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz) override { return {}; }
-    int GetRokHlaseni() override { return 0; }
-    bool Import2Object() override { return true; }
+    using datasetytest::TZkusebniDS::TZkusebniDS;
     void setRozsah(TDS2012OmezeniSubjektu r) { FRozsahSubjektu = r; }
 };
 

@@ -2,6 +2,7 @@
 // database layouts.
 #include <gtest/gtest.h>
 
+#include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
@@ -10,14 +11,7 @@
 
 namespace {
 
-class TZkusebniDS : public TDS2012 {
-  public:
-    using TDS2012::TDS2012;
-    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override { return nullptr; }
-    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz) override { return {}; }
-    int GetRokHlaseni() override { return 0; }
-    bool Import2Object() override { return true; }
-};
+using datasetytest::TZkusebniDS;
 
 // Boxes answered and remembered.
 struct Boxy {

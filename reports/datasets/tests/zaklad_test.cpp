@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "../../../framework/tests/fixtures/ProductDb.h"
 #include "DAdbtlm.h"
@@ -24,13 +25,9 @@ using namespace DAdbtlm;
 namespace {
 
 // The smallest data set: the base frame with nothing of a form.
-class TZkusebniDS : public TDS2012 {
+class TZkusebniDS : public datasetytest::TZkusebniDS {
   public:
-    using TDS2012::TDS2012;
-    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override { return nullptr; }
-    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz) override { return {}; }
-    int GetRokHlaseni() override { return 0; }
-    bool Import2Object() override { return true; }
+    using datasetytest::TZkusebniDS::TZkusebniDS;
     qint64 citacSubjektu() const { return FSubjektIdGenerator + FOdpadIdGenerator + FPartnerIdxGenerator; }
 };
 
