@@ -210,7 +210,7 @@ class PrevodyDb : public ::testing::Test {
 NamedTestDb* PrevodyDb::tlm = nullptr;
 NamedTestDb* PrevodyDb::vaz = nullptr;
 
-TEST_F(PrevodyDb, CatalogueCategoryAndSpecification) {
+TEST_F(PrevodyDb, CatalogueCategoryAndDetail) {
     TZkusebniDS ds(QString(), &tlm->db(), QString(), nullptr);
     EXPECT_EQ(ds.p_KategorieDoXml(QStringLiteral("150110"), QStringLiteral("O")), QStringLiteral("N_O"));
     EXPECT_EQ(ds.p_KategorieDoXml(QStringLiteral("200301"), QStringLiteral("n")), QStringLiteral("O_N"));

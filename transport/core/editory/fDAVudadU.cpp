@@ -455,7 +455,7 @@ void TfrmDAVudadU::p_Nacti() {
     S.SepnoNe = flag("ELP_SEPNO_NE");
     S.Kyvadlo = flag("ELP_KYVADLO");
     S.PocetJizd = h.isNull(QStringLiteral("ELP_KYVADLO_POCET")) ? QString() : txt("ELP_KYVADLO_POCET");
-    S.Spec = flag("ELP_SPEC");
+    S.PouzeEvidence = flag("ELP_SPEC");
     S.Poznamka = txt("ELP_POZNAMKA");
     S.InterniPoznamka = txt("ELP_INTERNI_POZNAMKA");
     S.PoznamkaADR = txt("ELP_ADR_POZNAMKA");
@@ -535,7 +535,7 @@ void TfrmDAVudadU::p_Kopie() {
     S.Kyvadlo = z.KYVADLO;
     S.PocetJizd = z.KYVADLO_POCET > 0 ? QString::number(z.KYVADLO_POCET) : QString();
     S.SepnoNe = z.SEPNO_NE;
-    S.Spec = z.SPEC;
+    S.PouzeEvidence = z.SPEC;
     S.TypOdesilatele = z.TYP_ODESILATELE;
     S.KodOrp = z.KOD_ORP;
     S.PoznamkaADR = z.ADR_POZNAMKA;
@@ -578,7 +578,7 @@ void TfrmDAVudadU::p_DoStavu() {
     boxKyvadlo->setChecked(S.Kyvadlo);
     edtPocetJizd->setText(S.PocetJizd);
     boxSepnoNe->setChecked(S.SepnoNe);
-    boxSpec->setChecked(S.Spec);
+    boxSpec->setChecked(S.PouzeEvidence);
     QRadioButton* typy[] = {rbStac, rbMobSber, rbMobZprac, rbCinnostORP};
     for (QRadioButton* rb : typy) rb->setAutoExclusive(false), rb->setChecked(false), rb->setAutoExclusive(true);
     if (S.TypOdesilatele >= 1 && S.TypOdesilatele <= 4) typy[S.TypOdesilatele - 1]->setChecked(true);
@@ -606,7 +606,7 @@ void TfrmDAVudadU::p_ZeStavu() {
     S.Kyvadlo = boxKyvadlo->isChecked();
     S.PocetJizd = edtPocetJizd->text();
     S.SepnoNe = boxSepnoNe->isChecked();
-    S.Spec = boxSpec->isChecked();
+    S.PouzeEvidence = boxSpec->isChecked();
     S.TypOdesilatele = quint16(p_TypOdesilatele());
     S.KodOrp = edtOrpSop->text();
     S.OrpViditelne = S.TypOdesilatele == 3 || S.TypOdesilatele == 4;

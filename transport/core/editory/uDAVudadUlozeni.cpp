@@ -200,7 +200,7 @@ bool TVudadUlozeni::KontrolySpolecne() {
     const TStavVUREVTyp stav =
         S.Edit ? TVudadStav::VurevStav(int(FHlavicka->asInt64(QStringLiteral("ELP_STAV")))) : TStavVUREVTyp::szNil;
     if (!KontrolaOdesilateleAPrijemce(S.JeSablona(), odes, S.PuvodniOdesilatel, prij, S.PuvodniPrijemce, stav, typ,
-                                      S.IdSubEvid, S.DatPredani, S.KodOrp.trimmed(), S.Spec, S.SepnoNe, FDB))
+                                      S.IdSubEvid, S.DatPredani, S.KodOrp.trimmed(), S.PouzeEvidence, S.SepnoNe, FDB))
         return false;
     if (S.Odesilatel._Loaded &&
         !KontrolaNakladekDleOdesilatele(S.KodOrp.trimmed(), odes, TUcastnikPrepravy::upOdesilatel, FDB,
@@ -239,7 +239,7 @@ void TVudadUlozeni::ZapisHlavicku(bool pSablona) {
     set("ELP_KYVADLO_POCET", (S.Kyvadlo && jizdy > 0) ? QVariant(jizdy) : QVariant());
     set("ELP_SEPNO_NE", S.SepnoNe ? 1 : 0);
     set("ELP_SABLONA_NAZEV", textNeboNull(S.NazevSablony));
-    set("ELP_SPEC", S.Spec ? 1 : 0);
+    set("ELP_SPEC", S.PouzeEvidence ? 1 : 0);
     set("ELP_TYP_ODESILATELE", (S.TypOdesilatele >= 1 && S.TypOdesilatele <= 4) ? S.TypOdesilatele : 1);
     set("ELP_KOD_ORP", S.OrpViditelne ? textNeboNull(S.KodOrp) : QVariant());
     set("ELP_OHLASOVATEL", S.SepnoNe ? QVariant() : QVariant(S.OhlasovatelOdesilatel ? 1 : 0));

@@ -36,7 +36,7 @@ struct TVudadEditorStav {
     QString PocetJizd;
     bool SepnoNe = false;
     QString NazevSablony;
-    bool Spec = false;
+    bool PouzeEvidence = false;  // ELP_SPEC: kept in the records only, never announced to SEPNO
     quint16 TypOdesilatele = 0;  // 1 to 4, 0 none selected
     QString KodOrp;
     bool OrpViditelne = false;  // the ORP panel is shown (sender types 3 and 4)
