@@ -9,6 +9,7 @@
 #include "uObalyInstall.h"
 #define FACTEST_INSTALACE DS_InstalujFormulareObalu
 #include "DAerror.h"
+#include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
@@ -412,34 +413,8 @@ TEST(Rv, StrictReadsReachTheReader) {
     EXPECT_EQ(rep->variableValue(QStringLiteral("p1_Rok")), QStringLiteral("'x'"));
 }
 
-class RvPdf : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        s_tmp = new QTemporaryDir();
-        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
-        DS_InstalujFormulareObalu();
-    }
-    static void TearDownTestSuite() {
-        TCteckaHlaseniRok::p_OdinstalujFormulare();
-        delete s_tmp;
-    }
-    QString tisk(const Fixture& f, const QString& name) {
-        const QString in = f.write(dir, name + QStringLiteral(".xml"));
-        QString chosen = out.path();
-        TCteckaHlaseni::VyberSlozkyDialog = [this](const QString&, const QString&) { return out.path(); };
-        Boxes b;
-        EXPECT_TRUE(TCteckaHlaseni::p_SaveToSelectedDir(in, TDSFormat::frmtPdf, chosen));
-        TCteckaHlaseni::VyberSlozkyDialog = nullptr;
-        for (const Box& x : b.shown) ADD_FAILURE() << x.text.toStdString();
-        const QString pdf = out.filePath(name + QStringLiteral(".pdf"));
-        const QString keep = qEnvironmentVariable("NERTA_TEST_PDF_DIR");
-        if (!keep.isEmpty()) QFile::copy(pdf, QDir(keep).filePath(name + QStringLiteral(".pdf")));
-        return pdf;
-    }
-    static QTemporaryDir* s_tmp;
-    QTemporaryDir dir, out;
-};
-QTemporaryDir* RvPdf::s_tmp = nullptr;
+// The statement printed into a PDF through the reader.
+class RvPdf : public TiskPdfTest {};
 
 TEST_F(RvPdf, TheStatementReadsBack) {
     for (const char* version : {"2016", "2018", "2020"}) {
