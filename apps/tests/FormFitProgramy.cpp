@@ -9,12 +9,16 @@
 #include "fDARoleEvidenta.h"
 #include "fDASubFiltr.h"
 #include "fDAZruseniDuvod.h"
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include "fDAAkceSepno.h"
 #include "fDAStornoDuvod.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
+#include "fDAElpnoporovnaniSubjektu.h"
+#include "fDAElpnoporovnaniSubjektuAll.h"
+#include "fDAVudadProblemoveSubjekty.h"
 #include "fDAVudadPrirazeniUcastniku.h"
 #include "fDANakladkaL.h"
 #include "fDAVudadSidloProvoz.h"
@@ -154,6 +158,45 @@ std::vector<TFormular> FormulareProgramy() {
         {"TfrmDAElpnoporovnaniSubjektuMulti",
          [](const TKontrola& k) {
              TfrmDAElpnoporovnaniSubjektuMulti w;
+             k(w);
+         }},
+        {"TfrmDAElpnoporovnaniSubjektu",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             {
+                 // A sender linked to subject 3 whose street changed since.
+                 TUcastnik u;
+                 u.IDSUB = 3;
+                 u.ICO = QStringLiteral("1234");
+                 u.ICZ = QStringLiteral("CZB01003");
+                 u.NAZEV = QStringLiteral("Odpadové hospodářství Frýdek-Místek a.s.");
+                 u.ULICE = QStringLiteral("Stará cesta 1");
+                 u.OBEC = QStringLiteral("Brno");
+                 u.PSC = QStringLiteral("60200");
+                 u.ZUJ = QStringLiteral("582786");
+                 TPreprava p;
+                 p.ODESILATEL = u.Insert(produkt());
+                 TfrmDAElpnoporovnaniSubjektu w;
+                 w.p_Priprav(p.Insert(produkt()), produkt(), &Dunsel().db());
+                 k(w);
+             }
+             if (t->active()) t->rollback();
+         }},
+        {"TfrmDAElpnoporovnaniSubjektuAll",
+         [](const TKontrola& k) {
+             TfrmDAElpnoporovnaniSubjektuAll w;
+             k(w);
+         }},
+        {"TfrmDAVudadProblemoveSubjekty",
+         [](const TKontrola& k) {
+             TfrmDAVudadProblemoveSubjekty w;
+             k(w);
+         }},
+        {"TfrmDAVudadProblemoveSubjekty (podrobnosti)",
+         [](const TKontrola& k) {
+             TfrmDAVudadProblemoveSubjekty w;
+             emit w.lblZobrazit->linkActivated(QStringLiteral("z"));
              k(w);
          }},
         {"TfrmDAPrilohy",

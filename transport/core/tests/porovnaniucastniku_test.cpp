@@ -8,12 +8,14 @@
 #include <QLabel>
 #include <QRadioButton>
 
+#include "../../../framework/tests/fixtures/DunselDb.h"
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
 #include "ADateEdit.h"
 #include "AEdit.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TestDatabase.h"
 #include "TransportDb.h"
 #include "fDAElpnoporovnaniSubjektu.h"
 #include "fDAElpnoporovnaniSubjektuAll.h"
@@ -321,6 +323,43 @@ TEST_F(Porovnani, RemovingTheLinkDropsTheLine) {
     EXPECT_EQ(po, 0);
     EXPECT_EQ(sloupec(QStringLiteral("select coalesce(ELU_IDSUB, -1) from ELP_UCASTNIK where ELU_ID = %1").arg(prij)),
               QStringLiteral("-1"));
+}
+
+TEST_F(Porovnani, TheRegisterRowShowsTheFacilityOfTheParticipant) {
+    db::testing::TestDatabase dunsel(fixtures::dunselDbScript());
+    dunsel.exec(QStringLiteral(
+        "INSERT INTO ZARIZ (ZRZ_ID, ZRZ_IDENT, ZRZ_MOBILNI, ZRZ_ULICE, ZRZ_OBEC, ZRZ_PSC, ZRZ_ZUJ) VALUES "
+        "(1, 'CZA00002', 0, 'Registr 2', 'Alfa', '11000', '500001');"
+        "INSERT INTO ZRZPROVOZOVATEL (ZRSP_ID, ZRSP_IDZARIZ, ZRSP_PROVOZOVATELIC) VALUES (10, 1, '200');"));
+    struct Pripad {
+        const char* nazev;
+        QString ico;
+        bool radek;
+    } pripady[] = {{"facility", QString(), true}, {"citizen without IČO", QStringLiteral("90000000"), false}};
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const qint64 id = preprava(ucastnik(1), ucastnik(2, Data(QStringLiteral("Stará 2"), QStringLiteral("500001"), c.ico)));
+        bool videt = false, nazevVidet = true, poznamka = true;
+        QString popis, ico, ulice;
+        naOkne = [&](Okno& f) {
+            videt = !f.lblDunsel->isHidden() && !f.edtIco[2]->isHidden();
+            nazevVidet = !f.edtNazev[2]->isHidden();
+            poznamka = !f.lblNenalezeno->isHidden();
+            popis = f.lblDunsel->text();
+            ico = f.edtIco[2]->text();
+            ulice = f.edtUlice[2]->text();
+        };
+        bool ovlivneni = false;
+        Okno::p_Kontrola(id, d.db(), &dunsel.db(), ovlivneni);
+        EXPECT_EQ(videt, c.radek);
+        if (c.radek) {
+            EXPECT_EQ(popis, QStringLiteral("Dunsel (zařízení)"));
+            EXPECT_EQ(ico, QStringLiteral("00000200"));
+            EXPECT_EQ(ulice, QStringLiteral("Registr 2"));
+            EXPECT_FALSE(nazevVidet);  // the register gives no name of a facility
+            EXPECT_FALSE(poznamka);
+        }
+    }
 }
 
 TEST_F(Porovnani, ATransportIsJudgedByItsFirstKeyDifference) {

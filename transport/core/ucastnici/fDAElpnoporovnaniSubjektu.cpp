@@ -139,7 +139,7 @@ TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : Q
         tlacitko(this, "btnAktualizovatUcastnika", QStringLiteral("Aktualizovat účastníka dle subjektu"), 80);
     btnAktualizovatSubjekt =
         tlacitko(this, "btnAktualizovatSubjekt", QStringLiteral("Aktualizovat subjekt dle účastníka"), 81);
-    btnPropojitJiny = tlacitko(this, "btnPropojitJiny", QStringLiteral("Propojit účastníka s jiným subjektem"), 86);
+    btnPropojitJiny = tlacitko(this, "btnPropojitJiny", QStringLiteral("Propojit účastníka s jiným subjektem"), -1);
     btnPropojitNovy = tlacitko(this, "btnPropojitNovy", QStringLiteral("Propojit účastníka s novým subjektem"), 1);
     btnZrusitPropojeni = tlacitko(this, "btnZrusitPropojeni", QStringLiteral("Zrušit propojení se subjektem"), 2);
     btnZavrit = tlacitko(this, "btnZavrit", QStringLiteral("Zavřít"), 44);
@@ -346,6 +346,10 @@ void TfrmDAElpnoporovnaniSubjektu::p_ZobrazDetail() {
             lblNenalezeno->setVisible(!nalezeno);
         }
         Porovnani::p_Porovnej(*fvEditsSubjekt, *fvEditsUcastnik, false, true);
+        // Long texts are shown from their beginning.
+        for (auto* sada : {fvEditsSubjekt.get(), fvEditsUcastnik.get(), fvEditsDunsel.get()})
+            for (QLineEdit* e : {sada->Ico, sada->Zuj, sada->IczIcp, sada->Nazev, sada->Ulice, sada->Obec, sada->Psc})
+                e->setCursorPosition(0);
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(QStringLiteral("Při porovnávání došlo k chybě!\r\n\r\n") + QString::fromUtf8(e.what()));
     }

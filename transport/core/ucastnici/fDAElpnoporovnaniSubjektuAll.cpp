@@ -71,7 +71,7 @@ TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParen
     lblDo = new QLabel(QStringLiteral("Do"), pnlPodminky);
     edtDo = new TADateEdit(pnlPodminky);
     edtDo->setObjectName(QStringLiteral("edtDo"));
-    btnZobrazit = tlacitko(pnlPodminky, "btnZobrazit", QStringLiteral("Zobrazit"), 64);
+    btnZobrazit = tlacitko(pnlPodminky, "btnZobrazit", QStringLiteral("Zobrazit"), -1);
     cbPouzeKlicove = new QCheckBox(
         QStringLiteral("Zobrazit pouze přepravy obsahující účastníky s odlištnostmi v klíčových údajích"), pnlPodminky);
     cbPouzeKlicove->setObjectName(QStringLiteral("cbPouzeKlicove"));
@@ -99,8 +99,12 @@ TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParen
         const char *field, *title;
     } sloupce[] = {{"ICOL", "IČOL"},         {"STAV", "Stav"},       {"DATUM_ZAHAJENI", "Zahájení"},
                    {"DATUM_UKONCENI", "Ukončení"}, {"EVIDENT", "Evident"}, {"KONTROLA", ""}};
-    for (const auto& c : sloupce)
-        grdPrepravy->Columns().Add(QString::fromLatin1(c.field), QString::fromUtf8(c.title));
+    const int sirky[] = {140, 40, 80, 80, 300, 24};
+    for (int i = 0; i < 6; ++i) {
+        // A blank title is one space: an empty one would show the field's name.
+        const QString titulek = *sloupce[i].title ? QString::fromUtf8(sloupce[i].title) : QStringLiteral(" ");
+        grdPrepravy->Columns().Add(QString::fromLatin1(sloupce[i].field), titulek)->SetWidth(sirky[i]);
+    }
     grdPrepravy->Loaded();
     grdPrepravy->OnDrawText = [](TADBGrid20& g, QPainter& canvas, const QRect& rect, TAColumn* column,
                                  TGridDrawState state, bool& provedDefault) {
@@ -127,7 +131,7 @@ TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParen
     auto* dole = new QHBoxLayout;
     lblPocet = new QLabel(QStringLiteral("Zobrazených záznamů: 0"), this);
     lblPocet->setObjectName(QStringLiteral("lblPocet"));
-    btnPodrobnosti = tlacitko(this, "btnPodrobnosti", QStringLiteral("Podrobnosti"), 64);
+    btnPodrobnosti = tlacitko(this, "btnPodrobnosti", QStringLiteral("Podrobnosti"), -1);
     btnZavrit = tlacitko(this, "btnZavrit", QStringLiteral("Zavřít"), 44);
     // "Podrobnosti" stays in the middle whatever the width.
     dole->addWidget(lblPocet, 1);

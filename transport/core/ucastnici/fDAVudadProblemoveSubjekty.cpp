@@ -33,8 +33,6 @@ constexpr int kObrOznaceno = 41;
 constexpr int kObrNeoznaceno = 42;
 constexpr int kObrVedlejsi = 273;
 constexpr int kObrKlicove = 274;
-constexpr int kVyskaSbalene = 25;
-constexpr int kVyskaRozbalene = 100;
 
 // What the register remembers of the last entry warning, for the whole program run.
 struct TPamet {
@@ -139,7 +137,12 @@ TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) :
     } sloupce[] = {{"cOZNACENI", ""},   {"HLAVNI", ""},   {"ICO", "IČO"},     {"ICZ_ICP", "Identifikátor"},
                    {"NUTS5", "ZÚJ"},    {"NAZEV1", "Název"}, {"OBEC", "Obec"}, {"ULICE", "Ulice"},
                    {"PSC", "PSČ"}};
-    for (const auto& c : sloupce) grdSubjekty->Columns().Add(QString::fromLatin1(c.field), QString::fromUtf8(c.title));
+    const int sirky[] = {24, 24, 70, 100, 60, 260, 150, 180, 60};
+    for (int i = 0; i < 9; ++i) {
+        // A blank title is one space: an empty one would show the field's name.
+        const QString titulek = *sloupce[i].title ? QString::fromUtf8(sloupce[i].title) : QStringLiteral(" ");
+        grdSubjekty->Columns().Add(QString::fromLatin1(sloupce[i].field), titulek)->SetWidth(sirky[i]);
+    }
     grdSubjekty->Loaded();
     grdSubjekty->OnDrawText = [](TADBGrid20& g, QPainter& canvas, const QRect& rect, TAColumn* column,
                                  TGridDrawState state, bool& provedDefault) {
@@ -173,7 +176,7 @@ TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) :
 
     auto* dole = new QHBoxLayout;
     btnKontrola = tlacitko(this, "btnKontrola", QStringLiteral("Kontrola shody účastníků přepravy se zvoleným subjektem"),
-                           64);
+                           -1);
     btnVypnoutAktualni =
         tlacitko(this, "btnVypnoutAktualni", QStringLiteral("Vypnout upozornění pro aktualní subjekt"), 2);
     btnVypnoutOznacene =
@@ -308,7 +311,6 @@ void TfrmDAVudadProblemoveSubjekty::p_Podrobnosti(bool pZobrazit) {
     lblNapoveda->setVisible(pZobrazit);
     lblZobrazit->setVisible(!pZobrazit);
     lblSkryt->setVisible(pZobrazit);
-    pnlPopis->setFixedHeight(pZobrazit ? kVyskaRozbalene : kVyskaSbalene);
 }
 
 void TfrmDAVudadProblemoveSubjekty::p_Nacti() {
