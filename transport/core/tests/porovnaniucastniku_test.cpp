@@ -19,12 +19,14 @@
 #include "TransportDb.h"
 #include "fDAElpnoporovnaniSubjektu.h"
 #include "fDAElpnoporovnaniSubjektuAll.h"
+#include "fDASubU.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadStav.h"
 #include "uDAVudadTridy.h"
 #include "uDAVudadZaznamy.h"
 #include "uGlobalEventHandler.h"
 #include "uVudadAkce.h"
+#include "uVudadPorovnaniUcastniku.h"
 
 namespace {
 
@@ -74,6 +76,7 @@ class Porovnani : public ::testing::Test {
     }
     void TearDown() override {
         Okno::OnOdeslatOpravu = puvodniOprava;
+        DA_OtevriSubjektHandler = nullptr;
         gVudadParams = nullptr;
         Okno::OnExecModal = nullptr;
         Prehled::OnExecModal = nullptr;
@@ -323,6 +326,65 @@ TEST_F(Porovnani, RemovingTheLinkDropsTheLine) {
     EXPECT_EQ(po, 0);
     EXPECT_EQ(sloupec(QStringLiteral("select coalesce(ELU_IDSUB, -1) from ELP_UCASTNIK where ELU_ID = %1").arg(prij)),
               QStringLiteral("-1"));
+}
+
+TEST_F(Porovnani, LinkingToANewSubjectComparesTheLineWithIt) {
+    // The subject card stores a new subject with the participant's data; a carrier's
+    // new subject starts as a seat, a line of several roles passes no role.
+    TGeh::p_Clear();
+    TGeh::p_Inicialization(
+        QStringLiteral("OLM"), [this](db::Database*& pDb) { pDb = d.db(); }, [](db::Database*& pDb) { pDb = nullptr; },
+        [](db::Database*& pDb) { pDb = nullptr; }, [](QString& s) { s = QStringLiteral("NOVAK"); },
+        [](QColor& c) { c = Qt::yellow; }, [this](TSubParam& p) { p.pDbMain = d.db(); }, [](QDate&) {}, [](QDate&) {},
+        [](QString&) {});
+    struct Pripad {
+        const char* nazev;
+        QString role;
+        bool sidlo;
+    } pripady[] = {{"carrier", QStringLiteral("3"), true}, {"sender and loading place", QStringLiteral("1,4"), false}};
+    qint64 novy = 10;
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        const Data jinde(QStringLiteral("Nová 9"), QStringLiteral("500001"), QStringLiteral("900"));
+        const qint64 odes = ucastnik(1, c.role == QLatin1String("3") ? Data() : jinde);
+        const qint64 nakl = ucastnik(1, c.role == QLatin1String("3") ? Data() : jinde);
+        // Of another evident: the evident's own party keeps its link.
+        const qint64 id = preprava(odes, ucastnik(2), nakl, c.role == QLatin1String("3") ? ucastnik(2, jinde) : -1,
+                                   TStavVUREVTyp::szNeohlaseno, QDate(2024, 3, 1), 3);
+        bool sidlo = !c.sidlo;
+        qint64 predvyplnen = 0;
+        DA_OtevriSubjektHandler = [&](qint64& pId, TSubParam& pParam) {
+            sidlo = pParam.pPrednastavSidlo;
+            predvyplnen = pParam.pIdUcastnik;
+            ++novy;
+            d.t.exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, ID_SUBNAD, TYPSUB, ICO, ICZ, NUTS5, NAZEV1, ULICE, "
+                                    "OBEC, PSC) VALUES (%1, %1, 'F', 900, 'CZA00001', '500001', 'Evident', 'Nová 9', 'Alfa', "
+                                    "'11000');")
+                         .arg(novy));
+            pId = novy;
+            return true;
+        };
+        int pred = -1, po = -1;
+        qint64 klic = 0;
+        naOkne = [&](Okno& f) {
+            ASSERT_TRUE(f.setUcastnici()->locate(QStringLiteral("ROLE"), c.role));
+            pred = f.p_PocetZobrazenych();
+            klic = TVudadPorovnaniUcastniku::PrvniUcastnik(f.setUcastnici()->asString(QStringLiteral("ID_UCASTNIK")));
+            f.btnPropojitNovy->click();
+            po = f.p_PocetZobrazenych();
+        };
+        bool ovlivneni = true;
+        EXPECT_TRUE(Okno::p_Kontrola(id, d.db(), nullptr, ovlivneni));
+        EXPECT_FALSE(ovlivneni);
+        EXPECT_EQ(sidlo, c.sidlo);
+        EXPECT_GT(predvyplnen, 0);
+        EXPECT_EQ(pred, 1);
+        EXPECT_EQ(po, 0);  // agrees with the new subject: the line left the shown list
+        EXPECT_EQ(sloupec(QStringLiteral("select ELU_IDSUB from ELP_UCASTNIK where ELU_ID = %1").arg(klic)),
+                  QString::number(novy));
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
+    }
+    DA_OtevriSubjektHandler = nullptr;
 }
 
 TEST_F(Porovnani, TheRegisterRowShowsTheFacilityOfTheParticipant) {
