@@ -5,6 +5,7 @@
 #include <QCheckBox>
 
 #include "ABitBtn.h"
+#include "ADBGrid20.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "TransportDb.h"
@@ -288,4 +289,23 @@ TEST_F(Problemove, TheEntryWarningIsRememberedPerUserAndSwitch) {
     EXPECT_TRUE(Okno::p_MemoryChange(false));   // another user
     EXPECT_FALSE(Okno::p_MemoryChange(false));
     EXPECT_TRUE(Okno::p_MemoryChange(true));    // the register entered again
+}
+
+TEST_F(Problemove, ReloadingKeepsTheSortingAndTheSelection) {
+    QList<qint64> poRazeni, poZmene;
+    qint64 vybrany = 0;
+    naOkne = [&](Okno& f) {
+        f.cbKlicove->setChecked(false);
+        EXPECT_TRUE(f.grdSubjekty->p_Sort(QStringLiteral("ICO"), false));
+        poRazeni = zobrazene(f);
+        EXPECT_TRUE(f.setSubjekty()->locate(QStringLiteral("ID_SUB"), 3));
+        f.cbEvident->setChecked(false);
+        poZmene = zobrazene(f);
+        vybrany = f.setSubjekty()->asInt64(QStringLiteral("ID_SUB"));
+        return int(QDialog::Rejected);
+    };
+    Okno::p_Open(d.db(), 1, false);
+    EXPECT_EQ(poRazeni, (QList<qint64>{4, 3, 2}));
+    EXPECT_EQ(poZmene, (QList<qint64>{5, 4, 3, 2}));
+    EXPECT_EQ(vybrany, 3);
 }
