@@ -53,7 +53,7 @@ struct Data {
     QString ulice, zuj, ico, nazev;
 };
 
-class Porovnani : public ::testing::Test {
+class PorovnaniUcastniku : public ::testing::Test {
   protected:
     void SetUp() override {
         TGeh::p_Clear();
@@ -167,7 +167,7 @@ const QString kVseShodne =
 
 }  // namespace
 
-TEST_F(Porovnani, AllParticipantsAgreeingShowOnlyTheInformation) {
+TEST_F(PorovnaniUcastniku, AllParticipantsAgreeingShowOnlyTheInformation) {
     // The carrier differs only in its street and name: a carrier is compared by its IČO.
     const qint64 id = preprava(ucastnik(1), ucastnik(2), ucastnik(1), ucastnik(2, Data(QStringLiteral("Jiná 7"), QStringLiteral("500001"), QString(), QStringLiteral("Jiný"))));
     bool ovlivneni = true;
@@ -178,7 +178,7 @@ TEST_F(Porovnani, AllParticipantsAgreeingShowOnlyTheInformation) {
     EXPECT_EQ(Okno::p_Kontrola(id, d.db()), Stav::tsShoda);
 }
 
-TEST_F(Porovnani, EqualParticipantsOfOneSubjectMakeOneLineAndAreUpdatedTogether) {
+TEST_F(PorovnaniUcastniku, EqualParticipantsOfOneSubjectMakeOneLineAndAreUpdatedTogether) {
     const Data stara{QStringLiteral("Stará 1")};
     const qint64 odes = ucastnik(1, stara), nakl = ucastnik(1, stara);
     const qint64 id = preprava(odes, ucastnik(2), nakl, ucastnik(2, Data(QString(), QStringLiteral("500001"), QStringLiteral("999"))));
@@ -226,7 +226,7 @@ TEST_F(Porovnani, EqualParticipantsOfOneSubjectMakeOneLineAndAreUpdatedTogether)
     EXPECT_EQ(Okno::p_Kontrola(id, d.db()), Stav::tsKlicoveIcoIczIcp);
 }
 
-TEST_F(Porovnani, TheLastLineUpdatedOffersTheSepnoCorrectionOfAnAnnouncedTransport) {
+TEST_F(PorovnaniUcastniku, TheLastLineUpdatedOffersTheSepnoCorrectionOfAnAnnouncedTransport) {
     const QString otazka = QStringLiteral("Přejete si ihned odeslat opravu tohoto záznamu přepravy do SEPNO?");
     struct Pripad {
         const char* nazev;
@@ -255,7 +255,7 @@ TEST_F(Porovnani, TheLastLineUpdatedOffersTheSepnoCorrectionOfAnAnnouncedTranspo
     }
 }
 
-TEST_F(Porovnani, TheCorrectionGoesToTheSepnoActionsWindow) {
+TEST_F(PorovnaniUcastniku, TheCorrectionGoesToTheSepnoActionsWindow) {
     const qint64 prij = ucastnik(2, {QStringLiteral("Stará 2")});
     const qint64 id =
         preprava(ucastnik(1), prij, -1, -1, TStavVUREVTyp::szOhlaseno, QDate(2024, 3, 1), 1, QStringLiteral("CZA0001"));
@@ -291,7 +291,7 @@ TEST_F(Porovnani, TheCorrectionGoesToTheSepnoActionsWindow) {
     EXPECT_EQ(okna, QList<qint64>{id}) << boxes.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(Porovnani, AConfirmedTransportIsNeverOfferedTheCorrection) {
+TEST_F(PorovnaniUcastniku, AConfirmedTransportIsNeverOfferedTheCorrection) {
     const qint64 prij = ucastnik(2, {QStringLiteral("Stará 2")});
     const qint64 id = preprava(ucastnik(1), prij, -1, -1, TStavVUREVTyp::szPotvrzeno);
     bool povoleno = true, jinePovoleny = false;
@@ -310,7 +310,7 @@ TEST_F(Porovnani, AConfirmedTransportIsNeverOfferedTheCorrection) {
               QStringLiteral("Stará 2"));
 }
 
-TEST_F(Porovnani, RemovingTheLinkDropsTheLine) {
+TEST_F(PorovnaniUcastniku, RemovingTheLinkDropsTheLine) {
     const qint64 prij = ucastnik(2, {QStringLiteral("Stará 2")});
     const qint64 id = preprava(ucastnik(1), prij);
     int pred = -1, po = -1;
@@ -328,7 +328,7 @@ TEST_F(Porovnani, RemovingTheLinkDropsTheLine) {
               QStringLiteral("-1"));
 }
 
-TEST_F(Porovnani, LinkingToANewSubjectComparesTheLineWithIt) {
+TEST_F(PorovnaniUcastniku, LinkingToANewSubjectComparesTheLineWithIt) {
     // The subject card stores a new subject with the participant's data; a carrier's
     // new subject starts as a seat, a line of several roles passes no role.
     TGeh::p_Clear();
@@ -387,7 +387,7 @@ TEST_F(Porovnani, LinkingToANewSubjectComparesTheLineWithIt) {
     DA_OtevriSubjektHandler = nullptr;
 }
 
-TEST_F(Porovnani, TheRegisterRowShowsTheFacilityOfTheParticipant) {
+TEST_F(PorovnaniUcastniku, TheRegisterRowShowsTheFacilityOfTheParticipant) {
     db::testing::TestDatabase dunsel(fixtures::dunselDbScript());
     dunsel.exec(QStringLiteral(
         "INSERT INTO ZARIZ (ZRZ_ID, ZRZ_IDENT, ZRZ_MOBILNI, ZRZ_ULICE, ZRZ_OBEC, ZRZ_PSC, ZRZ_ZUJ) VALUES "
@@ -424,7 +424,7 @@ TEST_F(Porovnani, TheRegisterRowShowsTheFacilityOfTheParticipant) {
     }
 }
 
-TEST_F(Porovnani, ATransportIsJudgedByItsFirstKeyDifference) {
+TEST_F(PorovnaniUcastniku, ATransportIsJudgedByItsFirstKeyDifference) {
     struct Pripad {
         const char* nazev;
         Data evident, partner;
@@ -448,7 +448,7 @@ TEST_F(Porovnani, ATransportIsJudgedByItsFirstKeyDifference) {
 
 // --- The overview ------------------------------------------------------------------------
 
-TEST_F(Porovnani, OverviewOfAPeriodByTheWorstDifference) {
+TEST_F(PorovnaniUcastniku, OverviewOfAPeriodByTheWorstDifference) {
     const Data ulice{QStringLiteral("Jiná")};
     const Data zuj{QString(), QStringLiteral("600001")};
     preprava(ucastnik(1), ucastnik(2), -1, -1, TStavVUREVTyp::szNeohlaseno, QDate(2024, 3, 1), 1, "A-shoda");
@@ -498,7 +498,7 @@ TEST_F(Porovnani, OverviewOfAPeriodByTheWorstDifference) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('\n')).toStdString();
 }
 
-TEST_F(Porovnani, OverviewOfAChangedSubjectListsItsTransports) {
+TEST_F(PorovnaniUcastniku, OverviewOfAChangedSubjectListsItsTransports) {
     const Data zuj{QString(), QStringLiteral("600001")};
     preprava(ucastnik(1), ucastnik(2, zuj), -1, -1, TStavVUREVTyp::szNeohlaseno, QDate(2024, 3, 1), 1, "A-zuj");
     preprava(ucastnik(1), ucastnik(2, {QStringLiteral("Jiná")}), -1, -1, TStavVUREVTyp::szNeohlaseno,
@@ -521,7 +521,7 @@ TEST_F(Porovnani, OverviewOfAChangedSubjectListsItsTransports) {
     EXPECT_EQ(icoly, (QStringList{"A-zuj", "B-ulice"}));
 }
 
-TEST_F(Porovnani, DetailsOfALineAskWhetherToCheckAgainAfterAnActionOnSharedData) {
+TEST_F(PorovnaniUcastniku, DetailsOfALineAskWhetherToCheckAgainAfterAnActionOnSharedData) {
     // The recipient is relinked to subject 3 in the comparison window; that may affect
     // other transports, so closing it asks. Yes loads the list again (the transport no
     // longer holds subject 2); No evaluates only its line again (against subject 3).

@@ -41,7 +41,7 @@ INSERT INTO SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) VALUES (5, 'TLM
 INSERT INTO SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) VALUES (7, 'TLM', 'VUREV', 'UPDATE_SUB_HLAVNI', '1');
 )SQL";
 
-class Problemove : public ::testing::Test {
+class ProblemoveSubjekty : public ::testing::Test {
   protected:
     void SetUp() override {
         TGeh::p_Clear();
@@ -122,7 +122,7 @@ class Problemove : public ::testing::Test {
 
 }  // namespace
 
-TEST_F(Problemove, TheSwitchDecidesTheEntryWarningOnly) {
+TEST_F(ProblemoveSubjekty, TheSwitchDecidesTheEntryWarningOnly) {
     par.KontrolyZmeneneSubjekty.setValue(false);
     EXPECT_FALSE(Okno::p_Open(d.db(), 1, true));
     EXPECT_EQ(zobrazeno, 0);
@@ -132,13 +132,13 @@ TEST_F(Problemove, TheSwitchDecidesTheEntryWarningOnly) {
     EXPECT_EQ(seznam, (QList<qint64>{4, 2}));  // by name, the key markers of evident 1
 }
 
-TEST_F(Problemove, OnEntryWithNothingMarkedNothingIsShown) {
+TEST_F(ProblemoveSubjekty, OnEntryWithNothingMarkedNothingIsShown) {
     d.t.exec(QStringLiteral("DELETE FROM SUB_PARAMS;"));
     EXPECT_TRUE(Okno::p_Open(d.db(), 1, true));
     EXPECT_EQ(zobrazeno, 0);
 }
 
-TEST_F(Problemove, TheConditionsOfTheList) {
+TEST_F(ProblemoveSubjekty, TheConditionsOfTheList) {
     QList<QPair<QString, QList<qint64>>> videno;
     QString evident;
     bool vypnutiVidet = false;
@@ -184,7 +184,7 @@ TEST_F(Problemove, TheConditionsOfTheList) {
     EXPECT_FALSE(vypnutiVidet);
 }
 
-TEST_F(Problemove, SwitchingOffTheMarkedSubjectsSparesThoseTheListHides) {
+TEST_F(ProblemoveSubjekty, SwitchingOffTheMarkedSubjectsSparesThoseTheListHides) {
     bool zavreno = false;
     naOkne = [&](Okno& f) {
         f.cbEvident->setChecked(false);
@@ -215,7 +215,7 @@ TEST_F(Problemove, SwitchingOffTheMarkedSubjectsSparesThoseTheListHides) {
     EXPECT_EQ(d.t.scalar(QStringLiteral("select count(*) from SUB_PARAMS where SEKCE = 'JINA'")), QStringLiteral("1"));
 }
 
-TEST_F(Problemove, AFailedDeletionRollsBackAndKeepsTheWindow) {
+TEST_F(ProblemoveSubjekty, AFailedDeletionRollsBackAndKeepsTheWindow) {
     d.t.exec(QStringLiteral("CREATE EXCEPTION E_ZKOUSKA 'zkušební chyba';\n"
                             "SET TERM ^ ;\n"
                             "CREATE TRIGGER T_ZKOUSKA FOR SUB_PARAMS BEFORE DELETE AS BEGIN\n"
@@ -236,7 +236,7 @@ TEST_F(Problemove, AFailedDeletionRollsBackAndKeepsTheWindow) {
     EXPECT_EQ(znacky(), QStringLiteral("2,3,4,5,7"));  // subject 4 (before 2) rolled back too
 }
 
-TEST_F(Problemove, TheCheckOpensTheOverviewOfTheSelectedSubject) {
+TEST_F(ProblemoveSubjekty, TheCheckOpensTheOverviewOfTheSelectedSubject) {
     QList<qint64> prehledy;
     const auto puvodni = Okno::OnKontrolaSubjektu;
     Okno::OnKontrolaSubjektu = [&](qint64 pIdSub, db::Database* pDb, db::Database*) {
@@ -253,7 +253,7 @@ TEST_F(Problemove, TheCheckOpensTheOverviewOfTheSelectedSubject) {
     EXPECT_EQ(prehledy, QList<qint64>{2});
 }
 
-TEST_F(Problemove, SwitchingTheEntryWarningOffForGood) {
+TEST_F(ProblemoveSubjekty, SwitchingTheEntryWarningOffForGood) {
     for (const int a : {RIdiro::IDNO, RIdiro::IDYES}) {
         SCOPED_TRACE(a == RIdiro::IDYES ? "yes" : "no");
         odpoved = a;
@@ -279,7 +279,7 @@ TEST_F(Problemove, SwitchingTheEntryWarningOffForGood) {
     EXPECT_FALSE(Okno::p_Open(d.db(), 1, true));  // off now
 }
 
-TEST_F(Problemove, TheEntryWarningIsRememberedPerUserAndSwitch) {
+TEST_F(ProblemoveSubjekty, TheEntryWarningIsRememberedPerUserAndSwitch) {
     EXPECT_TRUE(Okno::p_MemoryChange(true));    // first showing
     EXPECT_FALSE(Okno::p_MemoryChange(false));  // shown again, nothing changed
     par.KontrolyZmeneneSubjekty.setValue(false);
@@ -291,7 +291,7 @@ TEST_F(Problemove, TheEntryWarningIsRememberedPerUserAndSwitch) {
     EXPECT_TRUE(Okno::p_MemoryChange(true));    // the register entered again
 }
 
-TEST_F(Problemove, ReloadingKeepsTheSortingAndTheSelection) {
+TEST_F(ProblemoveSubjekty, ReloadingKeepsTheSortingAndTheSelection) {
     QList<qint64> poRazeni, poZmene;
     qint64 vybrany = 0;
     naOkne = [&](Okno& f) {
