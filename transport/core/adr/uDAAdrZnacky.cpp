@@ -7,6 +7,7 @@
 #include "uComboHelper.h"
 
 static void initAdrZnackyResources() { Q_INIT_RESOURCE(adrznacky); }
+static void initVozidlaResources() { Q_INIT_RESOURCE(vozidla); }
 
 const std::array<TAdrZnacka, TAdrZnacky::Pocet>& TAdrZnacky::Tabulka() {
     static const std::array<TAdrZnacka, Pocet> t{{
@@ -59,4 +60,15 @@ bool TAdrZnacky::NactiObrazek(const QString& pObrazek, QPixmap& pPicture) {
     (void)init;
     pPicture = QPixmap();
     return RIdiro::DA_LoadPictureFromResource(pPicture, pObrazek, SadaObrazku()) && !pPicture.isNull();
+}
+
+QString TAdrZnacky::SadaObrazkuVozidel() { return QStringLiteral("Vozidla"); }
+
+bool TAdrZnacky::NactiObrazekVozidla(const QString& pNazev, QPixmap& pPicture) {
+    static const bool init = (initVozidlaResources(), true);
+    (void)init;
+    pPicture = QPixmap();
+    if (RIdiro::DA_LoadPictureFromResource(pPicture, pNazev, SadaObrazkuVozidel()) && !pPicture.isNull()) return true;
+    pPicture = QPixmap();
+    return false;
 }

@@ -1,5 +1,6 @@
 // uDAAdrZnacky: the ADR danger labels - the table of the 24 labels that the lists
-// offer, and the program's pictures of them (picture set "ADRznacky").
+// offer, and the program's pictures of them (picture set "ADRznacky") - and the
+// drawings of the marking of transport units (picture set "Vozidla").
 #pragma once
 
 #include <QString>
@@ -30,4 +31,11 @@ class TAdrZnacky {
     static void NaplnKombo(QComboBox* pCombo);
     // The picture of a label (name without regard to case); false when there is none.
     static bool NactiObrazek(const QString& pObrazek, QPixmap& pPicture);
+
+    // Name of the picture set of the vehicle markings: "A1_0".."A1_3", "A2_0".."A2_3"
+    // (carriage in packages / in bulk by vehicle type, 0 for none), "A4", "A5", "A6".
+    static QString SadaObrazkuVozidel();
+    // The drawing pNazev of that set (without regard to case); false and an empty
+    // picture when there is none.
+    static bool NactiObrazekVozidla(const QString& pNazev, QPixmap& pPicture);
 };
