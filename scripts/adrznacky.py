@@ -66,9 +66,9 @@ def label(upper, lower, t, tcolour, stripes):
     for y in range(S):
         for x in range(S):
             d = abs(x - c) + abs(y - c)
-            if d > 31:
+            if d > 32:  # the corners touch the picture's edges: the sign is the picture
                 continue
-            if d > 29 or 26 < d <= 27:
+            if d > 30 or 27 < d <= 28:
                 pixels[y][x] = BLACK + (255,)
                 continue
             colour = upper if y < S // 2 else lower

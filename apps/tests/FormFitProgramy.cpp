@@ -17,6 +17,8 @@
 #include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "fDAVudadPrirazeniUcastniku.h"
 #include "fDANakladkaL.h"
+#include "fDAOznaceniVozidla.h"
+#include "fDAPrintImg.h"
 #include "fDAVudadSidloProvoz.h"
 #include "fDAVudadU.h"
 #include "uDAVudadDataSety.h"
@@ -83,6 +85,17 @@ std::vector<TFormular> FormulareProgramy() {
         {"TfrmDAVudadSidloProvoz",
          [](const TKontrola& k) {
              TfrmDAVudadSidloProvoz w(produkt(), -1, -1);
+             k(w);
+         }},
+        {"TfrmDAOznaceniVozidla",
+         [](const TKontrola& k) {
+             TfrmDAOznaceniVozidla w;
+             w.Nastav(2, QStringLiteral("V"));
+             k(w);
+         }},
+        {"TfrmDAPrintImg",
+         [](const TKontrola& k) {
+             TfrmDAPrintImg w;
              k(w);
          }},
         {"TfrmDAVudadDokladU",
