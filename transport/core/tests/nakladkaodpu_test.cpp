@@ -4,7 +4,9 @@
 // question.
 #include <gtest/gtest.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStackedWidget>
@@ -390,4 +392,47 @@ TEST_F(NakladkaOdpU, ClosingAfterAnyChangeAsks) {
     }
     d.commit();
     EXPECT_EQ(d.scalarInt(QStringLiteral("select ELO_KOD_ODP from ELP_ODPADY where ELO_ID = %1").arg(idOdp)), 150110);
+}
+
+TEST_F(NakladkaOdpU, TheSheetListFillsTheAdrDataOfItsOnlyRow) {
+    d.t.exec(QStringLiteral(
+        "INSERT INTO ADR32A (ID_TAB32A, UNCISLO, NAZEV, KLASIFIKACE, OBAL_SKUP, BEZP_ZNACKA, TRIDA, TUNEL_KOD, PREP_KTG) "
+        "VALUES (7, '1203', 'BENZIN', 'F1', 'II', '3', '3', 'D/E', '2')"));
+    d.commit();
+    const qint64 pre = preprava(false, true);
+    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
+    d.commit();
+    TfrmDANakladkaOdpU f(params(pre, nakl, TRezimZObrazeni::rzOdp), false);
+    f.Priprav();
+    f.btnIlno->click();  // no register: nothing happens
+    EXPECT_TRUE(f.edtUnCislo->text().isEmpty());
+    EXPECT_FALSE(f.Modi());
+    QString kodVidel;
+    TfrmDANakladkaOdpU::OnVyberIlno = [&kodVidel](db::Database*, const QDate&, const QString& pKod, QString& pKodOdp,
+                                                  QString& pUn, QString& pObal, QString& pTrida) {
+        kodVidel = pKod;
+        pKodOdp = QStringLiteral("150110");
+        pUn = QStringLiteral("1203");
+        pObal = QStringLiteral("II");
+        pTrida = QStringLiteral("3");
+        return true;
+    };
+    f.edtKodOdp->setText(QStringLiteral("2003"));
+    f.btnIlno->click();
+    TfrmDANakladkaOdpU::OnVyberIlno = nullptr;
+    EXPECT_EQ(kodVidel, QStringLiteral("2003"));
+    EXPECT_EQ(f.edtKodOdp->text(), QStringLiteral("150110"));
+    EXPECT_EQ(f.memOdpNazev->toPlainText(), QStringLiteral("Obaly"));
+    EXPECT_EQ(f.edtUnCislo->text(), QStringLiteral("1203"));
+    EXPECT_TRUE(f.boxTiskADR->isChecked());
+    EXPECT_EQ(f.edtPrepKtg->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.edtKodTunel->text(), QStringLiteral("D/E"));
+    EXPECT_EQ(f.edtKlasifKod->text(), QStringLiteral("F1"));
+    EXPECT_EQ(f.memAdrNazev->toPlainText(), QStringLiteral("BENZIN"));
+    EXPECT_TRUE(f.Modi());
+    // Deleting the ADR data clears them again.
+    f.btnAdrSmazat->click();
+    EXPECT_TRUE(f.edtUnCislo->text().isEmpty());
+    EXPECT_FALSE(f.boxTiskADR->isChecked());
+    EXPECT_TRUE(f.memAdrNazev->toPlainText().isEmpty());
 }

@@ -6,7 +6,10 @@
 
 #include "DASubSluzby.h"
 #include "DASubSluzbyPrilohy.h"
+#include "fDANakladkaOdpU.h"
 #include "uComboHelper.h"
+#include "uDAIdList.h"
+#include "uDAVudadRegistr.h"
 
 TEST(AdrZnackyPrilohy, TheCodeBookFormsGetTheLabelsOnceTheProgramInstallsThem) {
     SubSluzby::Sluzby().PridejZnackuDoKomba = nullptr;
@@ -25,5 +28,32 @@ TEST(AdrZnackyPrilohy, TheCodeBookFormsGetTheLabelsOnceTheProgramInstallsThem) {
     EXPECT_TRUE(SubSluzby::NactiObrazekZnacky(QStringLiteral("ZN21C"), p));
     EXPECT_FALSE(p.isNull());
     EXPECT_FALSE(SubSluzby::NactiObrazekZnacky(QStringLiteral("ZN99"), p));
+    SubSluzby::Sluzby() = SubSluzby::TSluzby{};
+}
+
+TEST(AdrZnackyPrilohy, TheWasteEditorsSheetListGoesThroughTheRegistersHook) {
+    TfrmDANakladkaOdpU::OnVyberIlno = nullptr;
+    gVudadRegistr = TVudadRegistrHooks{};
+    DASubSluzbyPrilohy::Install();
+    ASSERT_TRUE(TfrmDANakladkaOdpU::OnVyberIlno);
+    QString kod, un, obal, trida;
+    // No register window: nothing is chosen.
+    EXPECT_FALSE(TfrmDANakladkaOdpU::OnVyberIlno(nullptr, QDate(2025, 3, 1), QString(), kod, un, obal, trida));
+    QDate videno;
+    gVudadRegistr.VyberIdentifikacniList = [&videno](db::Database*, bool pSablony, const QDate& pDatum,
+                                                     TIdentifikacniList& pList) {
+        EXPECT_FALSE(pSablony);
+        videno = pDatum;
+        pList.KOD_ODP = QStringLiteral("130205");
+        pList.UNCISLO = QStringLiteral("1203");
+        pList.ADR32.OBAL_SKUP = QStringLiteral("II");
+        pList.ADR32.TRIDA = QStringLiteral("3");
+        return true;
+    };
+    ASSERT_TRUE(TfrmDANakladkaOdpU::OnVyberIlno(nullptr, QDate(2025, 3, 1), QString(), kod, un, obal, trida));
+    EXPECT_EQ(videno, QDate(2025, 3, 1));
+    EXPECT_EQ(QStringList({kod, un, obal, trida}), QStringList({"130205", "1203", "II", "3"}));
+    gVudadRegistr = TVudadRegistrHooks{};
+    TfrmDANakladkaOdpU::OnVyberIlno = nullptr;
     SubSluzby::Sluzby() = SubSluzby::TSluzby{};
 }
