@@ -416,9 +416,13 @@ void TfrmDANakladkaOdpU::Priprav() {
 void TfrmDANakladkaOdpU::p_Nacti() {
     db::DataSet* n = FParams.SetNakladky;
     db::DataSet* o = p_JenNakladka() ? nullptr : FParams.SetOdpady;
-    if (FParams.RezimZobrazeni == TRezimZObrazeni::rzOdpNakl)
-        FPuvodniNakladka = o && !o->isNull(QStringLiteral("ELO_NAKLADKA")) ? o->asInt64(QStringLiteral("ELO_NAKLADKA")) : -1;
-    else
+    if (FParams.RezimZobrazeni == TRezimZObrazeni::rzOdpNakl) {
+        // The combined list carries the waste's loading place; else the waste row does.
+        db::DataSet* s = n && n->active() && !n->isEmpty() && n->fieldIndex(QStringLiteral("ELO_NAKLADKA")) >= 0 ? n : o;
+        FPuvodniNakladka = s && s->active() && !s->isEmpty() && !s->isNull(QStringLiteral("ELO_NAKLADKA"))
+                               ? s->asInt64(QStringLiteral("ELO_NAKLADKA"))
+                               : -1;
+    } else
         FPuvodniNakladka = n && n->active() && !n->isEmpty() ? n->asInt64(QStringLiteral("ELN_ID")) : -1;
     if (o && o->active() && !o->isEmpty()) {
         edtKodOdp->setText(text(o, "ELO_KOD_ODP"));
@@ -472,7 +476,6 @@ void TfrmDANakladkaOdpU::p_Vychozi() {
     } else if (p_Typ() == TTypOdesilatele::toStac && FOdesilatel._Loaded) {
         DAdbtlm::TSubjekt s;
         FOdesilatel.WriteToTSubjekt(s);
-        if (FOdesilatel.IDSUB > 0) DAdbtlm::DA_NactiSubjekt(FDb, s, FOdesilatel.IDSUB);
         FVyberNakladky->SetSubjekt(s);
         p_ZobrazNakladku();
     }
@@ -490,6 +493,9 @@ void TfrmDANakladkaOdpU::p_ZobrazNakladku() {
         edtNakObec->setText(u.OBEC);
         edtNakPSC->setText(u.PSC);
         edtNakZuj->setText(u.ZUJ);
+        if (FEdit && FDb)
+            TDAVudad::ZvyrazneniRozdiluSubjektu(FDb, u, edtNakIco, edtNakIczIcp, nullptr, edtNakNaz, edtNakUlice,
+                                                edtNakObec, edtNakPSC, edtNakZuj);
     } else if (v.VybranSubjekt()) {
         const DAdbtlm::TSubjekt s = v.Subjekt();
         const bool x = s.uTypSub.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0;

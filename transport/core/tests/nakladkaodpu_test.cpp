@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -435,4 +436,80 @@ TEST_F(NakladkaOdpU, TheSheetListFillsTheAdrDataOfItsOnlyRow) {
     EXPECT_TRUE(f.edtUnCislo->text().isEmpty());
     EXPECT_FALSE(f.boxTiskADR->isChecked());
     EXPECT_TRUE(f.memAdrNazev->toPlainText().isEmpty());
+}
+
+TEST_F(NakladkaOdpU, AFailedSaveLeavesNothingAndKeepsTheInput) {
+    const qint64 pre = preprava(false, true);
+    d.t.exec(QStringLiteral("CREATE EXCEPTION E_ODPAD 'odpad nelze vlozit';\n"
+                            "SET TERM ^ ;\n"
+                            "CREATE TRIGGER T_ODPAD FOR ELP_ODPADY BEFORE INSERT AS BEGIN\n"
+                            "  EXCEPTION E_ODPAD;\n"
+                            "END^\n"
+                            "SET TERM ; ^\n"));
+    d.commit();
+    const qint64 ucastniku = d.scalarInt(QStringLiteral("select count(*) from ELP_UCASTNIK"));
+    TfrmDANakladkaOdpU f(params(pre, -1, TRezimZObrazeni::rzOdpNakl), false);
+    f.Priprav();
+    f.VyberSubjekt(50);
+    f.edtKodOdp->setText(QStringLiteral("150110"));
+    f.edtMn->setText(QStringLiteral("2"));
+    EXPECT_FALSE(f.Potvrdit());
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Záznam se nepodařilo uložit.\r\n")));
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("odpad nelze vlozit")));
+    d.commit();
+    // Neither the new participant nor its loading place stayed.
+    EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from ELP_UCASTNIK")), ucastniku);
+    EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from ELP_NAKLADKA where ELN_ID_PREPRAVA = %1").arg(pre)), 0);
+    EXPECT_EQ(f.edtKodOdp->text(), QStringLiteral("150110"));
+    EXPECT_EQ(f.edtMn->text(), QStringLiteral("2"));
+    EXPECT_TRUE(f.Vyber().VybranSubjekt());
+    EXPECT_EQ(f.NewId().IdOdp, -1);
+}
+
+TEST_F(NakladkaOdpU, ChoosingSelectedWrecksDropsABrandOffTheList) {
+    d.t.exec(QStringLiteral("INSERT INTO VRAK_ZNACKAMAISOH (KOD, NAZEV, ZOBRAZ, CETNOST, ZOBRAZ_LOKALNI) "
+                            "VALUES ('SKODA', 'ŠKODA', 1, 0, 0)"));
+    d.commit();
+    const qint64 pre = preprava(false, true);
+    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
+    d.commit();
+    TfrmDANakladkaOdpU f(params(pre, nakl, TRezimZObrazeni::rzOdp), false);
+    f.Priprav();
+    f.edtKodOdp->setText(QStringLiteral("160104"));
+    ASSERT_FALSE(f.pnlVrak->isHidden());
+    ASSERT_EQ(f.cmbVrakDruh->count(), 2);
+    EXPECT_EQ(f.cmbVrakDruh->itemText(0), QStringLiteral("V - vybrané autovraky"));
+    f.edtVrakZnacka->setText(QStringLiteral("škoda"));
+    f.cmbVrakDruh->setCurrentIndex(0);
+    EXPECT_EQ(f.edtVrakZnacka->text(), QStringLiteral("škoda"));  // a brand of the list stays
+    f.cmbVrakDruh->setCurrentIndex(1);
+    f.edtVrakZnacka->setText(QStringLiteral("Trabant"));
+    f.cmbVrakDruh->setCurrentIndex(0);
+    EXPECT_TRUE(f.edtVrakZnacka->text().isEmpty());
+}
+
+TEST_F(NakladkaOdpU, AutomaticCreationSavesTheSendersPlaceOnlyWhenOkIsAllowed) {
+    for (bool povoleno : {false, true}) {
+        boxes.clear();
+        const qint64 pre = preprava(false, true, QDate(2024, 5, 6), 1);
+        TfrmDANakladkaOdpUParams p = params(pre, -1, TRezimZObrazeni::rzNakl);
+        p.AutomatickeZalozeni = true;
+        p.EnableOk = povoleno;
+        bool videl = false;
+        TfrmDANakladkaOdpU::OnPruchod = [&videl](TfrmDANakladkaOdpU& f) {
+            videl = true;
+            EXPECT_EQ(f.edtNakNaz->text(), QStringLiteral("Odesílatel"));  // the stationary sender's seat
+            QCoreApplication::processEvents();  // the dialog's own close, when allowed
+        };
+        TNewId id;
+        EXPECT_EQ(TfrmDANakladkaOdpU::OpenFormInsert(p, id), povoleno) << boxes.join(u'|').toStdString();
+        EXPECT_TRUE(videl);
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(u'|').toStdString();
+        d.commit();
+        EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from ELP_NAKLADKA where ELN_ID_PREPRAVA = %1").arg(pre)),
+                  povoleno ? 1 : 0);
+        EXPECT_EQ(id.IdNak > 0, povoleno);
+        EXPECT_EQ(id.IdOdp, -1);
+    }
 }
