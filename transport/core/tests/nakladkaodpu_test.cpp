@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QLineEdit>
 #include <QPushButton>
@@ -512,4 +513,29 @@ TEST_F(NakladkaOdpU, AutomaticCreationSavesTheSendersPlaceOnlyWhenOkIsAllowed) {
         EXPECT_EQ(id.IdNak > 0, povoleno);
         EXPECT_EQ(id.IdOdp, -1);
     }
+}
+
+TEST_F(NakladkaOdpU, AConfirmedTransportKeepsOnlyWreckGroupAndAdrEditable) {
+    const qint64 pre = preprava(false, true);
+    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
+    const qint64 idOdp = odpad(nakl, "160104");
+    d.t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_STAV = %1 WHERE ELP_ID = %2")
+                 .arg(TVudadStav::VurevIndex(TStavVUREVTyp::szPotvrzeno))
+                 .arg(pre));
+    d.commit();
+    TfrmDANakladkaOdpUParams p = params(pre, nakl, TRezimZObrazeni::rzOdp);
+    ASSERT_TRUE(o->locate(QStringLiteral("ELO_ID"), idOdp));
+    TfrmDANakladkaOdpU f(p, true);
+    f.Priprav();
+    EXPECT_FALSE(f.grpNakladka->isEnabled());
+    EXPECT_FALSE(f.edtKodOdp->isEnabled());
+    EXPECT_FALSE(f.edtMn->isEnabled());
+    EXPECT_TRUE(f.edtUpres->isReadOnly());
+    EXPECT_TRUE(f.edtKusy->isReadOnly());
+    EXPECT_FALSE(f.pnlVrak->isHidden());
+    EXPECT_TRUE(f.edtVrakZnacka->isEnabled() && f.cmbVrakDruh->isEnabled());
+    EXPECT_TRUE(f.edtElek->isEnabled());
+    EXPECT_TRUE(f.grpADR->isEnabled() && f.btnAdr->isEnabled());
+    EXPECT_TRUE(f.btnOk->isEnabled());
+    EXPECT_FALSE(f.btnOkNovy->isEnabled());  // no new waste on a confirmed transport
 }
