@@ -539,3 +539,23 @@ TEST_F(NakladkaOdpU, AConfirmedTransportKeepsOnlyWreckGroupAndAdrEditable) {
     EXPECT_TRUE(f.btnOk->isEnabled());
     EXPECT_FALSE(f.btnOkNovy->isEnabled());  // no new waste on a confirmed transport
 }
+
+TEST_F(NakladkaOdpU, TheElectricalGroupIsStoredInTheCaseOfItsYear) {
+    const struct {
+        QDate datum;
+        const char *zadano, *ulozeno;
+    } pripady[] = {{QDate(2018, 6, 1), "S", "S"}, {QDate(2019, 1, 2), "4a", "4a"}};
+    for (const auto& c : pripady) {
+        boxes.clear();
+        const qint64 pre = preprava(false, true, c.datum);
+        const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
+        d.commit();
+        TfrmDANakladkaOdpU f(params(pre, nakl, TRezimZObrazeni::rzOdp), false);
+        f.Priprav();
+        f.edtKodOdp->setText(QStringLiteral("150110"));
+        f.edtElek->setText(QString::fromLatin1(c.zadano));
+        ASSERT_TRUE(f.Potvrdit()) << boxes.join(u'|').toStdString();
+        d.commit();
+        EXPECT_EQ(radek(QStringLiteral("ELO_ELEKTROSKUPINA"), f.NewId().IdOdp), QLatin1String(c.ulozeno));
+    }
+}
