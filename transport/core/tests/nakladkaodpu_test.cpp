@@ -559,3 +559,70 @@ TEST_F(NakladkaOdpU, TheElectricalGroupIsStoredInTheCaseOfItsYear) {
         EXPECT_EQ(radek(QStringLiteral("ELO_ELEKTROSKUPINA"), f.NewId().IdOdp), QLatin1String(c.ulozeno));
     }
 }
+
+TEST_F(NakladkaOdpU, TheFromWreckBoxOnlyForTheStationarySendersOwnWaste) {
+    d.t.exec(QStringLiteral("INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('160103', 'Pneumatiky', "
+                            "'Pneumatiky', 'O')"));
+    d.commit();
+    const struct {
+        int typ;
+        bool viditelny;
+    } pripady[] = {{1, true}, {2, false}};
+    for (const auto& c : pripady) {
+        const qint64 pre = preprava(false, true, QDate(2024, 5, 6), c.typ);
+        const qint64 nakl = nakladka(pre, 1, "11111111", "Odesílatel");
+        d.commit();
+        TfrmDANakladkaOdpU f(params(pre, nakl, TRezimZObrazeni::rzOdp), false);
+        f.Priprav();
+        f.edtKodOdp->setText(QStringLiteral("160103"));
+        EXPECT_EQ(!f.pnlZVraku->isHidden(), c.viditelny) << c.typ;
+        EXPECT_TRUE(f.pnlVrak->isHidden());  // no car wreck itself
+        f.boxZVraku->setChecked(true);
+        f.edtKodOdp->setText(QStringLiteral("150110"));
+        EXPECT_TRUE(f.pnlZVraku->isHidden());
+        EXPECT_FALSE(f.boxZVraku->isChecked());
+    }
+}
+
+TEST_F(NakladkaOdpU, TheRegistersChoicesFillTheWaste) {
+    const qint64 pre = preprava(false, true);
+    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
+    d.commit();
+    TfrmDANakladkaOdpUParams p = params(pre, nakl, TRezimZObrazeni::rzOdp);
+    qint64 evident = 0, partner = 0;
+    QDate datum;
+    p.VyberZPovolenychOdpadu = [&](qint64 pEvident, qint64 pPartner, QString& pKod, QString&, QString&,
+                                   QString& pOdpKtg, QString& pUpres, bool, bool, TTypOdesilatele, const QDate& pDatum) {
+        evident = pEvident;
+        partner = pPartner;
+        datum = pDatum;
+        pKod = QStringLiteral("200301");
+        pOdpKtg = QStringLiteral("O");
+        pUpres = QStringLiteral("z povolených");
+        return true;
+    };
+    p.LovUpres = [](QString& pUpres, QString& pKod, QString& pKtg, bool pFiltr, bool pReadOnly) {
+        EXPECT_TRUE(pFiltr);
+        EXPECT_FALSE(pReadOnly);
+        EXPECT_EQ(pKod, QStringLiteral("200301"));
+        pUpres = QStringLiteral("upřesněno");
+        pKod = QStringLiteral("150110");
+        pKtg.clear();
+        return true;
+    };
+    TfrmDANakladkaOdpU f(p, false);
+    f.Priprav();
+    f.btnPovoleneOdpady->click();
+    EXPECT_EQ(evident, 1);
+    EXPECT_EQ(partner, 1);  // the evident is its own partner here
+    EXPECT_EQ(datum, QDate(2024, 5, 6));
+    EXPECT_EQ(f.edtKodOdp->text(), QStringLiteral("200301"));
+    EXPECT_EQ(f.memOdpNazev->toPlainText(), QStringLiteral("Směsný"));
+    EXPECT_EQ(f.edtKtgText->text(), QStringLiteral("O/N"));
+    EXPECT_EQ(f.edtUpres->text(), QStringLiteral("z povolených"));
+    EXPECT_TRUE(f.Modi());
+    f.btnUpresneni->click();
+    EXPECT_EQ(f.edtUpres->text(), QStringLiteral("upřesněno"));
+    EXPECT_EQ(f.edtKodOdp->text(), QStringLiteral("150110"));
+    EXPECT_EQ(f.edtKtgText->text(), QStringLiteral("N"));
+}
