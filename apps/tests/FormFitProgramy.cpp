@@ -21,6 +21,9 @@
 #include "fDAVudadProblemoveSubjekty.h"
 #include "fDAVudadPrirazeniUcastniku.h"
 #include "fDANakladkaL.h"
+#include "fDANakladkaOdpU.h"
+#include "fDAOznaceniVozidla.h"
+#include "fDAPrintImg.h"
 #include "fDAVudadSidloProvoz.h"
 #include "fDAVudadU.h"
 #include "uDAVudadDataSety.h"
@@ -30,6 +33,7 @@
 #include "fLogged_s.h"
 #include "fMain.h"
 #include "uDAVudadTridy.h"
+#include "uGlobalEventHandler.h"
 
 namespace formfit {
 
@@ -87,6 +91,47 @@ std::vector<TFormular> FormulareProgramy() {
         {"TfrmDAVudadSidloProvoz",
          [](const TKontrola& k) {
              TfrmDAVudadSidloProvoz w(produkt(), -1, -1);
+             k(w);
+         }},
+        {"TfrmDANakladkaOdpU",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             {
+                 TGeh::p_InicializationMini(QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = produkt(); },
+                                            [](QString& pLogin) { pLogin = QStringLiteral("NOVAK"); });
+                 const qint64 id = preprava();
+                 db::Query q(t);
+                 q.setSql(QStringLiteral("update ELP_PREPRAVA set ELP_EVIDENT = 1 where ELP_ID = :ID"));
+                 q.setParam(QStringLiteral("ID"), id);
+                 q.execQuery();
+                 auto h = TVudadDataSety::Hlavicka(t, 1, false);
+                 h->open();
+                 h->locate(QStringLiteral("ELP_ID"), id);
+                 auto n = TVudadDataSety::Nakladky(t, id);
+                 n->open();
+                 auto o = TVudadDataSety::Odpady(t, n->isEmpty() ? -1 : n->asInt64(QStringLiteral("ELN_ID")));
+                 o->open();
+                 TfrmDANakladkaOdpUParams p;
+                 p.SetHlavicka = h.get();
+                 p.SetNakladky = n.get();
+                 p.SetOdpady = o.get();
+                 p.RezimZobrazeni = TRezimZObrazeni::rzOdp;
+                 TfrmDANakladkaOdpU w(p, true);
+                 k(w);
+             }
+             TGeh::p_Clear();
+             if (t->active()) t->rollback();
+         }},
+        {"TfrmDAOznaceniVozidla",
+         [](const TKontrola& k) {
+             TfrmDAOznaceniVozidla w;
+             w.Nastav(2, QStringLiteral("V"));
+             k(w);
+         }},
+        {"TfrmDAPrintImg",
+         [](const TKontrola& k) {
+             TfrmDAPrintImg w;
              k(w);
          }},
         {"TfrmDAVudadDokladU",
