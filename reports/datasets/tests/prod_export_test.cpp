@@ -466,4 +466,41 @@ TEST_F(ProdExport, LargeStatementCopyIsEncodedInMemory) {
     EXPECT_TRUE(data == QString::fromLatin1(velky.toBase64()));
 }
 
+TEST_F(ProdExport, UnitExportReadsTheUnitTables) {
+    db->exec(QStringLiteral(
+        "insert into SUB_SKUP_PARAMS (ID_SKUPINA, KOD_PROG, SEKCE, NAZEV, HODNOTA) values "
+        "(50, 'OLM', 'TISK 20', 'SYSTEM OBCE', '-1');\n"
+        "insert into SUB_SKUP_PARAMS (ID_SKUPINA, KOD_PROG, SEKCE, NAZEV, HODNOTA) values "
+        "(50, 'OLM', 'TISK 20', 'PID', 'MZPXYZ');\n"
+        "insert into SUB_ODP_KOMUNAL_PC (ID_SUB, KOD_ODP) values (50, '200301');\n"
+        "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, ULICE, OBEC, PSC, NUTS5, ICO) "
+        "values (88, 88, '0', 'F', 'Sídlo celku', 'Severní 1', 'Praha', '11000', '500054', 8888);\n"
+        "insert into HLAS_COV_SKUP (ID_SKUP, ROK, KOD_ODP, TYPSUBJEKTU, SUSINA) values "
+        "(50, 2024, '190805', 'PROVOZOVATEL_COV_NEPROVADI_UPRAVU_KALU', '33');\n"
+        "insert into HLAS_COV (ID_SUB, ROK, KOD_ODP, TYPSUBJEKTU) values (50, 2024, '190805', 'X');\n"
+        "insert into SKLADKA_TAB1_PC (ID_SUB, ROK, FIN_REZERVA, VICESKUPINOVA, JS_OZNACENI, JS_VK_M3, JS_VK_T) "
+        "values (50, 2024, 77, 0, 'S-IO', 5, 6)"));
+    ASSERT_TRUE(exportuj(50, {{"F", "8888", "0", "500054", nullptr, nullptr, "2024-03-01", "170101", "O", "AD1", 1, 0}},
+                         osZaProvozniCelek))
+        << boxy.join(QStringLiteral(" | ")).toStdString();
+    TXmlCteni x(vystup);
+    // The unit's number and name; its seat is the reporter; it lies at its seat.
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/provozovna/icz/icz")), QStringLiteral("CZA00077"));
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/provozovna/nazev")), QStringLiteral("Celek Sever"));
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/provozovna/ohlasovatelHlasiZa")),
+              QStringLiteral("PROVOZOVNA_NA_ADRESE_SIDLA"));
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/ohlasovatel/spolecnostVyber/pravnickaOsoba/nazev")),
+              QStringLiteral("Sídlo celku"));
+    EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce1/ohlasovatelOstatni/cznace")), 0);
+    EXPECT_EQ(x.texty(kP + QStringLiteral("sekce1/provozovnaOstatni/zapojeniDoSystemuSberuKomunOdpadu/odpady/odpadySeq/kod")),
+              QStringList{"200301"});
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/provozovnaOstatni/integrovanePovoleni/pid")), QStringLiteral("MZPXYZ"));
+    EXPECT_EQ(x.texty(kP + QStringLiteral("sekce3/tabulkySekce3/tabulkaSekce3Seq/susina")), QStringList{"33"});
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce4/tabulka1/stavFinancniRezervy")), QStringLiteral("77"));
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce4/tabulka1/skladky/skladkaOdpVyber/standardni/skladkaStandardniVyberVycet")),
+              QStringLiteral("S_IO"));
+    // The unit's own line names no partner: the handling code asks for none.
+    EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce2/partnerSeq")), 0);
+}
+
 }  // namespace
