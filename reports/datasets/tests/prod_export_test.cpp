@@ -3,12 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "../../../framework/tests/NamedTestDb.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "XmlCteni.h"
+#include "AEdit.h"
+#include "fXmlHlavicka2012.h"
 #include "fixtures/DatasetyDb.h"
 #include "uDS2012_prod.h"
 #include "uDSPripravaOdpadu.h"
@@ -501,6 +505,30 @@ TEST_F(ProdExport, UnitExportReadsTheUnitTables) {
               QStringLiteral("S_IO"));
     // The unit's own line names no partner: the handling code asks for none.
     EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce2/partnerSeq")), 0);
+}
+
+TEST_F(ProdExport, InformationDialogShowsTheExportedReport) {
+    db->exec(QStringLiteral("insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) values "
+                            "(2, 'OLM', 'TISK 20', 'JMENO', 'Jana')"));
+    TDS2012_prod ds(vystup, &db->db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ExportData(2, osAktualneNastaveny, 2024, udalost({vlastni("170101", "A00", 1)})));
+    QString titulek, provozovna;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TfrmXmlHlavicka2012_prod*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr) << "the header dialog is shown modally";
+        titulek = d->windowTitle();
+        provozovna = d->edtNazevProvozovny->text();
+        d->btnOpravit->click();
+    });
+    THlaseniVyplnil v;
+    // "Upravit údaje o hlášení": False, the values shown returned.
+    EXPECT_FALSE(ds.ZobrazXmlHlavicku(v));
+    EXPECT_EQ(titulek, QStringLiteral("Informace o vytvořeném hlášení"));
+    EXPECT_EQ(provozovna, QStringLiteral("Provozovna"));
+    EXPECT_EQ(v._OhlasovatelIco, 4711);
+    EXPECT_EQ(v.Jmeno, QStringLiteral("Jana"));
+    EXPECT_EQ(v.TelPred, QStringLiteral("00420"));
+    EXPECT_TRUE(boxy.isEmpty()) << boxy.join(QStringLiteral(" | ")).toStdString();
 }
 
 }  // namespace
