@@ -213,11 +213,11 @@ TEST_F(ProdExport, PartnersAreNumberedOncePerPartner) {
                              partner("F", "1234", "0", "150110", "BN30"), partner("O", nullptr, nullptr, "200301", "BN1"),
                              partner("B", nullptr, nullptr, "200301", "BN3"),
                              partner("X", nullptr, "0", "170101", "BN1", "DE", "DE77"),
-                             partner("F", "5555", "0", "170101", "BN3")}))
+                             partner("F", "5555", "0", "170101", "BN3"), partner("F", "9999", "0", "170101", "BN1")}))
         << boxy.join(QStringLiteral(" | ")).toStdString();
     TXmlCteni x(vystup);
     ASSERT_TRUE(x.nacteno());
-    EXPECT_EQ(x.texty(kP + QStringLiteral("sekce2/partnerSeq/partnerIndex")), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(x.texty(kP + QStringLiteral("sekce2/partnerSeq/partnerIndex")), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce2/partnerSeq/partner/subjekt[nazev='Svoz a.s.']")), 1);
     EXPECT_EQ(x.texty(kP + QStringLiteral("sekce2/odpadSeq/bilanceSeq[kodZpusobuNakladani/kod='BN30']/partnerIndex")),
               (QStringList{"1", "1", "1"}));
@@ -235,6 +235,64 @@ TEST_F(ProdExport, PartnersAreNumberedOncePerPartner) {
     EXPECT_EQ(x.text(celek + QStringLiteral("/icz/icz")), QStringLiteral("CZA00077"));
     EXPECT_EQ(x.text(celek + QStringLiteral("/ulice")), QStringLiteral("Severní 1"));
     EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce2/partnerSeq/partner/subjekt[ic='00005555']")), 0);
+    // A partner the subjects lack: its identifiers, an empty name, no street; the
+    // municipality is the name of its ZÚJ.
+    const QString neznamy = kP + QStringLiteral("sekce2/partnerSeq/partner/subjekt[ic='00009999']");
+    EXPECT_EQ(x.deti(neznamy), (QStringList{"ic", "icp", "nazev", "iczuj", "obecNazev"}));
+    EXPECT_EQ(x.text(neznamy + QStringLiteral("/nazev")), QString());
+    EXPECT_EQ(x.text(neznamy + QStringLiteral("/iczuj")), QStringLiteral("500054"));
+}
+
+TEST_F(ProdExport, PreparationEventGetsTheScope) {
+    struct Volani {
+        QString podminka;
+        bool abc = false, zaPc = false, sloucitPc = false, vyrovnat = false, zachovat = true;
+        qint64 slucovat = -1, ohlasovatel = -1;
+        qint16 rok = 0;
+    };
+    const struct {
+        TDS2012OmezeniSubjektu rozsah;
+        qint64 id;
+        const char* podminka;
+        bool abc, zaPc;
+        qint64 slucovat, ohlasovatel;
+    } pripady[] = {
+        {osAktualneNastaveny, 1, "(ODP.ID_SUB = 1)", false, false, 0, 1},
+        {osOznaceneSamostatne, 1, "(ODP.ID_SUB in (select ID_SUB from SUB_VYBER where UZIV = 'novak'))", false, false,
+         0, 0},
+        {osZaProvozniCelek, 60, "(ODP.ID_SUB in (select ID_SUB from SUB_SKUP_PROPOJ where ID_SKUP = 60))", true, true,
+         60, 0},
+    };
+    for (const auto& p : pripady) {
+        Volani v;
+        TDS2012_prod ds(vystup, &db->db(), QStringLiteral("novak"), nullptr);
+        const bool ok = ds.ExportData(p.id, p.rozsah, 2024,
+                                      [&v](db::Database*, qint16 rok, const QString& podminka, const QString&, bool,
+                                           bool vyrovnat, bool abc, qint64 slucovat, qint64 ohlasovatel, bool zaPc,
+                                           bool sloucitPc, QString& t, bool, bool zachovat) {
+                                          v = {podminka, abc, zaPc, sloucitPc, vyrovnat, zachovat, slucovat, ohlasovatel,
+                                               rok};
+                                          t = kDSExportOdpady;
+                                          DS_VytvorTabulkuPripravyOdpadu(&*TGeh::Database(true));
+                                      });
+        EXPECT_TRUE(ok) << p.podminka << boxy.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(v.podminka.startsWith(QString::fromUtf8(p.podminka))) << v.podminka.toStdString();
+        EXPECT_EQ(v.abc, p.abc) << p.podminka;
+        EXPECT_EQ(v.zaPc, p.zaPc) << p.podminka;
+        EXPECT_EQ(v.slucovat, p.slucovat) << p.podminka;
+        EXPECT_EQ(v.ohlasovatel, p.ohlasovatel) << p.podminka;
+        EXPECT_TRUE(v.sloucitPc && v.vyrovnat && !v.zachovat) << p.podminka;
+        EXPECT_EQ(v.rok, 2024);
+    }
+}
+
+TEST_F(ProdExport, WithoutAnEventTheEarlierTableIsRead) {
+    TDS2012_prod ds(vystup, &db->db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ExportData(1, osAktualneNastaveny, 2024, udalost({vlastni("170101", "A00", 1)})));
+    ASSERT_TRUE(ds.ExportData(1, osAktualneNastaveny, 2024, nullptr));
+    EXPECT_EQ(ds.TabulkaPripravyOdpadu(), kDSExportOdpady);
+    TXmlCteni x(vystup);
+    EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce2/odpadSeq")), 2);
 }
 
 TEST_F(ProdExport, LandfillSection) {
