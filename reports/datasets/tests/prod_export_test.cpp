@@ -383,17 +383,23 @@ TEST_F(ProdExport, MunicipalityWritesSection5) {
         "'PUVODCI', '12');\n"
         "insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) values (40, 'OLM', 'LIST5_2024', "
         "'TEXTIL', '1')"));
-    ASSERT_TRUE(exportuj(40, {{"M", "2468", "0", "500054", nullptr, nullptr, "2024-03-01", "200301", "O", "A00", 1, 0}}))
-        << boxy.join(QStringLiteral(" | ")).toStdString();
-    TXmlCteni x(vystup);
-    EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/provozovnaOstatni/udajeOObecnimSystemuNakladani/vyberAnoNe")),
-              QStringLiteral("true"));
-    const QString s = kP + QStringLiteral("sekce5/systemNakladaniSOdpadyVObci");
-    EXPECT_EQ(x.deti(s), (QStringList{"pocetPuvodcu", "platbaObcanuPodleMnozstvi", "nastavenSystemNakladani",
-                                      "sberTextilu"}));
-    EXPECT_EQ(x.text(s + QStringLiteral("/pocetPuvodcu")), QStringLiteral("12"));
-    EXPECT_EQ(x.text(s + QStringLiteral("/sberTextilu")), QStringLiteral("true"));
-    EXPECT_EQ(x.text(s + QStringLiteral("/platbaObcanuPodleMnozstvi")), QStringLiteral("false"));
+    db->exec(QStringLiteral("insert into SKLADKA_TAB1 (ID_SUB, ROK, FIN_REZERVA) values (40, 2024, 9)"));
+    // Under osZaPcSamostatne the subject's landfill and kind count as for the subject.
+    for (const TDS2012OmezeniSubjektu rozsah : {osAktualneNastaveny, osZaPcSamostatne}) {
+        ASSERT_TRUE(exportuj(40, {{"M", "2468", "0", "500054", nullptr, nullptr, "2024-03-01", "200301", "O", "AD1", 1, 0}},
+                             rozsah))
+            << boxy.join(QStringLiteral(" | ")).toStdString();
+        TXmlCteni x(vystup);
+        EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/provozovnaOstatni/udajeOObecnimSystemuNakladani/vyberAnoNe")),
+                  QStringLiteral("true"));
+        const QString s = kP + QStringLiteral("sekce5/systemNakladaniSOdpadyVObci");
+        EXPECT_EQ(x.deti(s), (QStringList{"pocetPuvodcu", "platbaObcanuPodleMnozstvi", "nastavenSystemNakladani",
+                                          "sberTextilu"}));
+        EXPECT_EQ(x.text(s + QStringLiteral("/pocetPuvodcu")), QStringLiteral("12"));
+        EXPECT_EQ(x.text(s + QStringLiteral("/sberTextilu")), QStringLiteral("true"));
+        EXPECT_EQ(x.text(s + QStringLiteral("/platbaObcanuPodleMnozstvi")), QStringLiteral("false"));
+        EXPECT_EQ(x.text(kP + QStringLiteral("sekce4/tabulka1/stavFinancniRezervy")), QStringLiteral("9"));
+    }
 }
 
 TEST_F(ProdExport, ReporterSectionVariants) {
