@@ -522,10 +522,15 @@ TEST_F(ProdExport, LargeStatementCopyIsEncodedInMemory) {
         dotaz.execQuery();
         t.commit();
     }
-    const QString tmp = qEnvironmentVariable("TMPDIR");
-    qputenv("TMPDIR", dir.filePath(QStringLiteral("nic")).toLocal8Bit());  // no such folder
+    // No temporary folder to write into: the copy never goes through one.
+    const bool bylo = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", dir.filePath(QStringLiteral("nic")).toLocal8Bit());
     const bool ok = exportuj(1, {vlastni("170101", "AD1", 1)});
-    qputenv("TMPDIR", tmp.toLocal8Bit());
+    if (bylo)
+        qputenv("TMPDIR", tmp);
+    else
+        qunsetenv("TMPDIR");
     ASSERT_TRUE(ok) << boxy.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(boxy.isEmpty());
     TXmlCteni x(vystup);
