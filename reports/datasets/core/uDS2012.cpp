@@ -87,6 +87,14 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
         gVerzeDS = v;
         if (!versionAccepted(v)) continue;
         gRokDS = qint16(toIntOrZero(v));
+        // From the 2022 schema on the version names the schema ("2022" for the reports of
+        // 2022, 2023, 2024 ...): the wastes, parameters and import permission take the
+        // report's own year.
+        const int rok = toIntOrZero(e.firstChildElement(QStringLiteral("sekce1"))
+                                        .firstChildElement(QStringLiteral("rok"))
+                                        .text()
+                                        .trimmed());
+        if (rok > 1990 && rok < 10000) gRokDS = qint16(rok);
         return r.typ;
     }
 

@@ -126,6 +126,12 @@ TEST(ProdRoundTrip, ExportedReportImportsIntoAnEmptyDatabase) {
         QString::fromLatin1(kOdpady).arg(QStringLiteral("extract(year from O.DATUM) = 2024")), &zdroj.db());
     const QString nove = DIdedi::DA_SqlGetString(QString::fromLatin1(kOdpady).arg(QStringLiteral("1 = 1")), &cil.db());
     EXPECT_EQ(nove, puvodni);
+    // The 2022 schema carries the 2024 report: everything is stored under the report's year.
+    EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select list(distinct extract(year from DATUM)) from ODPEVI"),
+                                      &cil.db()),
+              QStringLiteral("2024"));
+    EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select list(distinct ROK) from SKLADKA_TAB1"), &cil.db()),
+              QStringLiteral("2024"));
     // The same reporter in section 1, the sludge, landfill and municipal wastes stored.
     EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select NAZEV1 || ';' || ICO || ';' || NUTS5 from SUBJEKT where "
                                                      "ICO = 4711 and KOD_PRO = '0'"),

@@ -37,6 +37,9 @@ TEST_F(Rozpoznani, RootsAndYears) {
         {"<F_ODP_PROD version=\"2013\"/>", hlasProd, 2013},
         {"<F_ODP_PROD_AV version=\"2012\"/>", hlasProdAv, 2012},
         {"<F_ODP_PROD_EL version=\"2024\"/>", hlasProdEl, 2024},
+        // The 2022 schema carries the reports of later years: the year is section 1's.
+        {"<F_ODP_PROD version=\"2022\"><sekce1><rok>2024</rok></sekce1></F_ODP_PROD>", hlasProd, 2024},
+        {"<F_ODP_PROD version=\"2022\"><sekce1><rok>x</rok></sekce1></F_ODP_PROD>", hlasProd, 2022},
         {"<F_ODP_ZARIZENI version=\"2016\"/>", hlasZar, 2016},
         {"<F_ODP_KOMPOST version=\"2022\"/>", hlasKom, 2022},
         {"<F_ODP_ZARIZENI_541_2020 version=\"2021\"/>", hlas541, 2021},
