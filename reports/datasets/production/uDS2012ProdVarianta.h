@@ -7,6 +7,7 @@
 
 #include <QDomDocument>
 
+#include "uDAProvozniCelky.h"
 #include "uDS2012.h"
 #include "uDSXml.h"
 
@@ -35,11 +36,46 @@ class TDS2012ProdVarianta : public TDS2012 {
     virtual bool Import2Db(db::Database* ImportDatabase, TDS2012Subjekt& Ohlasovatel,
                            TJePovolenyOdpad pJePovolenyOdpad);
 
+    // --- Export (uDS2012ProdVariantaExport.cpp) ----------------------------------
+    // Writes the report of one subject or operating unit (osZaProvozniCelek: pIdSub
+    // is the unit's group) and year into FXmlFile (named when empty). Raises for no
+    // database and an unknown subject or unit; any other failure is shown in a
+    // warning box, gives False and leaves no file (an earlier file stays).
+    bool ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, qint16 pRok,
+                    TPripravaOdpaduProExport pOnPripravOdpady) override;
+    // One "sekce2/partnerSeq" element with the partner and its index.
+    void p_ExportujPartnera(const TDS2012XsdPartner& pPartner) override;
+    // Section 1: the reporter, its seat and the establishment (only its IČZ).
+    void ExportovatSekci1(const TSubjekt& pSubjekt, const TProvozniCelek& pPc);
+    // Section 2: the form's waste lists and the partner list.
+    virtual void ExportovatSekci2(const TSubjekt& pSubjekt, const TProvozniCelek& pPc) = 0;
+
     // The form's root element ("F_ODP_PROD_AV").
     virtual QString Formular() const = 0;
     virtual TDS2012HlaseniType TypHlaseni() const = 0;
 
   protected:
+    // What the form writes after section 2 of a report that is not empty.
+    virtual void p_ExportujDalsiSekce(const TSubjekt& pSubjekt) { Q_UNUSED(pSubjekt); }
+    // The progress text of a section is shown before it (else after it).
+    virtual bool p_PopisPredSekci() const { return true; }
+    // The establishment identifier the subject states on this form.
+    QString p_IczNaHlaseni(const TSubjekt& pSubjekt) const;
+    // The reporter side of the waste lines (the operating unit or the subject).
+    TOdpadyPracovniSubjekt p_EvidentExportu(const TSubjekt& pSubjekt, const TProvozniCelek& pPc) const;
+    // The prepared table's rows; none sets FNuloveHlaseni.
+    bool p_PripravOdpadyFormulare(const TSubjekt& pSubjekt, const TProvozniCelek& pPc, bool pRozpocitatVraky);
+    // The name and category texts of a waste, asked once per code in one export.
+    QString p_NazevOdpaduExportu(const QString& pKod, const QString& pUpresneni);
+    QString p_KategorieExportu(const QString& pKod, const QString& pKtg);
+    // The certificate of a balance line (newer or older element), when it goes in.
+    void p_ZapisOsvedceni(const TDSXml& pBilance, const TOdpadyPracovni& pOdpad);
+    void ExportovatSekci1Subjekt(const TSubjekt& pSubjekt);
+    void ExportovatSekci1Pc(const TProvozniCelek& pPc);
+
+    QHash<QString, QString> FNazvyExportu;
+    QHash<QString, QString> FKategorieExportu;
+
     // The reporter, its seat, every partner, the form's wastes and the checks.
     bool p_NaplnPracovniTabulky(TDS2012Subjekt& Ohlasovatel, const QStringList& pKontroly);
     // The form's wastes into memOdp.

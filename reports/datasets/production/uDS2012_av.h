@@ -89,6 +89,28 @@ class TDS2012_av : public TDS2012ProdVarianta {
                                               const TDSXml& Bilance);
     static double p_XmlTextNaCislo(const QString& pText, int pDesetin) { return DS_XmlTextNaCislo(pText, pDesetin); }
 
+    // --- Export (uDS2012AvExport.cpp) --------------------------------------------
+    // Lists 2 and 3 and the partner list.
+    void ExportovatSekci2(const TSubjekt& pSubjekt, const TProvozniCelek& pPc) override;
+    // Sections 4 and 5 from the constructor's records (subject scopes only, and only
+    // when ExportovatSekci4 / ExportovatSekci5 say so).
+    void p_ZapisSekci4(const TSubjekt& pSubjekt);
+    void p_ZapisSekci5(const TSubjekt& pSubjekt);
+    // The subject took over selected vehicles (160104, BN30, kind "V") in the year and
+    // has its stored list 4 of the year.
+    static bool ExportovatSekci4(qint64 pIdSub, quint16 pRok, db::Database* pDb);
+    // The subject has its stored list 5 of the year.
+    static bool ExportovatSekci5(qint64 pIdSub, quint16 pRok, db::Database* pDb);
+    // The list queries over the prepared table, named by the one placeholder "%s".
+    static QString GetSqlList2();
+    static QString GetSqlList3();
+    // The values of list 5 rounded as the report needs them (halves away from zero).
+    static long double List5ZaokrouhleniHmotnost(long double pValue);
+    static long double List5ZaokrouhleniPodil(long double pValue);
+    static long double List5ZaokrouhleniNakladani(long double pValue);
+    // An amount of lists 2 and 3: three decimals with the decimal point.
+    static QString p_FloatToXmlText3(double pValue);
+
     const TVrakyList4Udaje& UdajeList4() const { return FUdajeList4; }
     const TVrakyList5Udaje& UdajeList5() const { return FUdajeList5; }
     TDSXml Xml_F_ODP_PROD_AV() const { return Koren(); }
@@ -97,6 +119,7 @@ class TDS2012_av : public TDS2012ProdVarianta {
     void p_ImportOdpaduFormulare(const TDS2012Subjekt& Ohlasovatel) override;
     void p_IdentifikatoryProvozovny(const TDSXml& pProvozovna, int pRok, QString& pIcz, QString& pIcp) override;
     QString p_TypHlaseniParametru() const override { return QStringLiteral("4_352/2008"); }
+    void p_ExportujDalsiSekce(const TSubjekt& pSubjekt) override;
 
     // Section 4 or 5 of the loaded report into VRAK_LIST4_IMPORT / VRAK_LIST5_IMPORT
     // under (pIdSub, gRokDS), replacing a stored row; only for the vehicle evidence
@@ -108,3 +131,8 @@ class TDS2012_av : public TDS2012ProdVarianta {
     TVrakyList4Udaje FUdajeList4;
     TVrakyList5Udaje FUdajeList5;
 };
+
+// The stored list 4 or 5 of a subject and year (VRAK_LIST4_IMPORT, VRAK_LIST5_IMPORT),
+// for a caller that exports what was imported; a cleared record when there is no row.
+TVrakyList4Udaje DS_NactiVrakyList4(db::Database* pDb, qint64 pIdSub, int pRok);
+TVrakyList5Udaje DS_NactiVrakyList5(db::Database* pDb, qint64 pIdSub, int pRok);

@@ -18,6 +18,12 @@ class TDS2012_el : public TDS2012ProdVarianta {
     static TDS2012Odpad GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const QString& KodOdpadu,
                                              const QString& NazevOdpadu, const QString& KategorieOdpadu,
                                              const QString& elektroSkupina, const TDSXml& Bilance);
+    // --- Export (uDS2012ElExport.cpp) --------------------------------------------
+    // The one waste list with the equipment groups, and the partner list.
+    void ExportovatSekci2(const TSubjekt& pSubjekt, const TProvozniCelek& pPc) override;
+    // The export query over the prepared table, named by the one placeholder "%s".
+    static QString GetSqlOdpady();
+
     TDSXml Xml_F_ODP_PROD_EL() const { return Koren(); }
 
   protected:
@@ -25,4 +31,5 @@ class TDS2012_el : public TDS2012ProdVarianta {
     void p_IdentifikatoryProvozovny(const TDSXml& pProvozovna, int pRok, QString& pIcz, QString& pIcp) override;
     bool p_ZujBezOchrany() const override { return true; }
     QString p_TypHlaseniParametru() const override { return QStringLiteral("8_352/2005"); }
+    bool p_PopisPredSekci() const override { return false; }
 };
