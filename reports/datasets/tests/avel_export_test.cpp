@@ -32,6 +32,10 @@ const char* kSubjekty =
     "(3, 3, '0', 'F', 'Kovošrot a.s.', 'Polní 7', 'Praha', '11000', '500054', 1234);"
     "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, ULICE, OBEC, PSC, NUTS5, ICO) values "
     "(5, 99, 'P1', 'F', 'Bez sídla', 'Jiná 1', 'Praha', '11000', '500054', 5555);"
+    "insert into PROVOZNI_CELKY (ID_SKUPINA, TYPSUB, NAZEV, ICO, ICZ, ULICE, OBEC, PSC, ZUJ) values "
+    "(10, 'F', 'Jednotka', 4711, ' 0 ', 'Boční 1', 'Praha', '11000', '500054');"
+    "insert into PROVOZNI_CELKY (ID_SKUPINA, TYPSUB, NAZEV, ICO, ICZ, ULICE, OBEC, PSC, ZUJ) values "
+    "(11, 'F', 'Celek', 4711, 'CZB00011', 'Nová 3', 'Praha', '11000', '500054');"
     "insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('160104', 'Autovraky', 'N');"
     "insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('160106', 'Autovraky bez kapalin', 'O');"
     "insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('160117', 'Železné kovy', 'O');"
@@ -186,6 +190,41 @@ TEST_F(AvElExport, SectionOneOfTheEstablishmentStatesOnlyItsIcz) {
         ADD_FAILURE() << "no error";
     } catch (const std::exception& e) {
         EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Nebyl nalezen subjekt s ID = 77!"));
+    }
+}
+
+TEST_F(AvElExport, AnOperatingUnitReportsItsIczOrTheSeat) {
+    radky({{"160117", "O", "AN3", "null", "1"}});
+    exec(QStringLiteral("insert into VRAK_LIST5_IMPORT (ID_SUB, ROK) values (10, 2024)"));
+    struct Pripad {
+        qint64 id;
+        const char* icz;
+        const char* nazev;
+        const char* ulice;
+    };
+    const Pripad pripady[] = {{10, "0", "Vrakoviště s.r.o.", "Dlouhá 12"}, {11, "CZB00011", "Celek", "Nová 3"}};
+    for (const Pripad& p : pripady) {
+        const QString f = cesta(QStringLiteral("pc%1.xml").arg(p.id));
+        TDS2012_av av(f, &s_db->db(), QStringLiteral("novak"), {}, {}, nullptr);
+        ASSERT_TRUE(av.ExportData(p.id, osZaProvozniCelek, 2024, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
+        TXPathCteni x(f);
+        const QString prov = QStringLiteral("/F_ODP_PROD_AV/sekce1/provozovna");
+        EXPECT_EQ(x.deti(prov), QStringList({"nuloveHlaseni", "icz", "nazev", "adresa", "orp"}));
+        EXPECT_EQ(x.text(prov + QStringLiteral("/icz/icz")), QLatin1String(p.icz));
+        EXPECT_EQ(x.text(prov + QStringLiteral("/nazev")), QString::fromUtf8(p.nazev));
+        EXPECT_EQ(x.text(prov + QStringLiteral("/adresa/adresaVyber/adresaNonIszr/adresaCr/ulice")),
+                  QString::fromUtf8(p.ulice));
+        EXPECT_EQ(x.text(QStringLiteral("/F_ODP_PROD_AV/sekce1/ohlasovatel/spolecnostVyber/pravnickaOsoba/nazev")),
+                  QStringLiteral("Vrakoviště s.r.o."));
+        // A unit never writes sections 4 and 5.
+        EXPECT_EQ(x.deti(QStringLiteral("/F_ODP_PROD_AV")), QStringList({"meta-info", "sekce1", "sekce2"}));
+    }
+    TDS2012_el el(cesta(QStringLiteral("x.xml")), &s_db->db(), QStringLiteral("novak"), nullptr);
+    try {
+        el.ExportData(12, osZaProvozniCelek, 2024, udalost());
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Nebyl nalezen provozní celek s ID = 12!"));
     }
 }
 
