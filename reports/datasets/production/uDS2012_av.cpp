@@ -32,13 +32,10 @@ void TDS2012_av::GetVersionRevision(QString& pVersion, QString& pRevision) {
 void TDS2012_av::p_IdentifikatoryProvozovny(const TDSXml& p, int pRok, QString& pIcz, QString& pIcp) {
     pIcz = p.Text(QStringLiteral("icz/icz"));
     pIcp.clear();
+    // Older files name the establishment by an "icp" element of its own.
     if (pRok < 2017) {
-        try {
-            const QDomElement icp = p.dom().firstChildElement(QStringLiteral("icp"));
-            if (!icp.isNull()) pIcp = icp.text();
-        } catch (const std::exception&) {
-            pIcp.clear();
-        }
+        const QDomElement icp = p.dom().firstChildElement(QStringLiteral("icp"));
+        if (!icp.isNull()) pIcp = icp.text();
     }
 }
 

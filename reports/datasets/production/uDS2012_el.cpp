@@ -15,14 +15,10 @@ void TDS2012_el::p_IdentifikatoryProvozovny(const TDSXml& p, int pRok, QString& 
     pIcz = p.Text(QStringLiteral("icz/icz")).trimmed();
     if (!pIcz.isEmpty() || pRok >= 2017) return;
     // Older files carry the IČZ as the text of "icz" itself.
-    try {
-        const QDomElement icz = p.dom().firstChildElement(QStringLiteral("icz"));
-        if (!icz.isNull() && icz.hasChildNodes()) {
-            const QDomNode n = icz.firstChild();
-            pIcz = n.isElement() ? n.toElement().text() : n.nodeValue();
-        }
-    } catch (const std::exception&) {
-        pIcz.clear();
+    const QDomElement icz = p.dom().firstChildElement(QStringLiteral("icz"));
+    if (!icz.isNull() && icz.hasChildNodes()) {
+        const QDomNode n = icz.firstChild();
+        pIcz = n.isElement() ? n.toElement().text() : n.nodeValue();
     }
 }
 

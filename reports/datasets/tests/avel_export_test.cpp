@@ -352,6 +352,22 @@ TEST_F(AvElExport, AMakeWithoutACodeLeavesNoFileAndTheEarlierOneStays) {
     EXPECT_EQ(drive.readAll(), QByteArray("earlier"));
 }
 
+TEST_F(AvElExport, AnUnwritableTargetGivesTheFileError) {
+    radky({{"160117", "O", "AN3", "null", "1"}});
+    const QString soubor = cesta(QStringLiteral("soubor"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    }
+    // A file stands where the folder of the target should be.
+    const QString cil = soubor + QStringLiteral("/el.xml");
+    TDS2012_el el(cil, &s_db->db(), QStringLiteral("novak"), nullptr);
+    EXPECT_FALSE(el.ExportData(2, osAktualneNastaveny, 2024, udalost()));
+    ASSERT_EQ(boxy.size(), 1);
+    EXPECT_TRUE(boxy[0].startsWith(QStringLiteral("Soubor %1 nelze zapsat!\r\n").arg(cil))) << boxy[0].toStdString();
+    EXPECT_FALSE(QFile::exists(cil));
+}
+
 TEST_F(AvElExport, ATableNameThatIsNoIdentifierRunsNothing) {
     radky({{"160117", "O", "AN3", "null", "1"}});
     const QString f = cesta(QStringLiteral("el.xml"));
