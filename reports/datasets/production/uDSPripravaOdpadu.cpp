@@ -36,7 +36,7 @@ TPripravaOdpaduProExport DS_PripravaOdpaduZakladni() {
         db::Query q(tr);
         q.setSql(QStringLiteral("delete from %1").arg(kDSExportOdpady));
         q.execQuery();
-        // The scope condition is the data standard's own SQL text (identifiers and
+        // A record without a partner names the reporter itself. The scope condition is the data standard's own SQL text (identifiers and
         // escaped literals); the year is a parameter.
         q.setSql(QStringLiteral(
                      "insert into %1 (ID_SUB, ID_SUBP, FIR_TYP, FIR_ICO, FIR_PROVOZ, FIR_ZUJ, FIR_STAT, FIR_IDENT, "
@@ -55,7 +55,7 @@ TPripravaOdpaduProExport DS_PripravaOdpaduZakladni() {
                      "  ODP.ELEKTROSKUP, ODP.VRAK_DRUH, 0, ODP.MN_PLUS, ODP.MN_MINUS, ODP.MN_KUS\r\n"
                      "from ODPEVI ODP\r\n"
                      "join SUBJEKT F on F.ID_SUB = ODP.ID_SUB\r\n"
-                     "left join SUBJEKT P on P.ID_SUB = ODP.ID_SUBP\r\n"
+                     "left join SUBJEKT P on P.ID_SUB = coalesce(ODP.ID_SUBP, ODP.ID_SUB)\r\n"
                      "left join KATALOG K on K.KOD_ODP = ODP.KOD_ODP\r\n"
                      "where %2 and extract(year from ODP.DATUM) = :ROK")
                      .arg(kDSExportOdpady, pRozsahSubjektu));

@@ -8,7 +8,7 @@
 #include <QTemporaryDir>
 
 #include "../../../framework/tests/NamedTestDb.h"
-#include "DSXPathCteni.h"
+#include "XmlCteni.h"
 #include "fixtures/DatasetyVrakyDb.h"
 
 namespace {
@@ -37,7 +37,6 @@ const char* kData =
     "(3, 3, '0', 'F', 'Kovošrot a.s.', 'Polní 7', 'Praha', '11000', '500054', 1234);"
     "insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('160104', 'Autovraky', 'N');"
     "insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('200135', 'Vyřazená zařízení', 'N');"
-    "insert into NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER) values ('BN30', 'Převzetí', 1, 1);"
     "insert into POVOLODP (ID_SUB, KOD_ODP, KTG, ID_UPRES, UPRES) values (2, '160104', 'N', 7, 'Škoda');"
     "insert into ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, KOD_ODP, KTG, ID_UPRES, KOD_NAKL, VRAK_DRUH, MN_KUS, MN_PLUS, "
     "DATUM) values (1, 2, 3, '160104', 'N', 7, 'BN30', 'V', 2, 1.5, '2024-04-01');"
@@ -60,7 +59,7 @@ TEST(DatasetyAvEl, ExportsBothForms) {
     EXPECT_TRUE(a.vystup.contains(QStringLiteral("soubor ") + av)) << a.vystup.toStdString();
     EXPECT_TRUE(a.vystup.contains(QStringLiteral("postup: probíhá export dat v sekci 4 ...")));
     {
-        datasetytest::TXPathCteni x(av);
+        datasetytest::TXmlCteni x(av);
         ASSERT_TRUE(x.nacteno());
         EXPECT_EQ(x.text(QStringLiteral("/F_ODP_PROD_AV/sekce2/odpadList2Seq/tovarniZnackaAutovraku")),
                   QStringLiteral("SKODA"));
@@ -78,7 +77,7 @@ TEST(DatasetyAvEl, ExportsBothForms) {
     const TBeh e = spust({QStringLiteral("export"), QStringLiteral("prod_el"), db, QStringLiteral("2"),
                           QStringLiteral("osAktualneNastaveny"), QStringLiteral("2024"), el});
     ASSERT_EQ(e.kod, 0) << e.vystup.toStdString() << e.chyby.toStdString();
-    datasetytest::TXPathCteni y(el);
+    datasetytest::TXmlCteni y(el);
     EXPECT_EQ(y.texty(QStringLiteral("/F_ODP_PROD_EL/sekce2/odpadSeq/katalogoveCisloOdpadu/kod")),
               QStringList({"160104", "200135"}));
     EXPECT_EQ(y.text(QStringLiteral("/F_ODP_PROD_EL/sekce2/odpadSeq[2]/oznaceniSkupiny")), QStringLiteral("4"));

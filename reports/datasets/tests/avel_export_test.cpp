@@ -8,7 +8,7 @@
 
 #include "../../../framework/tests/NamedTestDb.h"
 #include "DIdedi.h"
-#include "DSXPathCteni.h"
+#include "XmlCteni.h"
 #include "RIdiro.h"
 #include "fixtures/DatasetyVrakyDb.h"
 #include "uDS2012_av.h"
@@ -16,7 +16,7 @@
 #include "uDSPripravaOdpadu.h"
 #include "uGlobalEventHandler.h"
 
-using datasetytest::TXPathCteni;
+using datasetytest::TXmlCteni;
 
 namespace {
 
@@ -41,7 +41,6 @@ const char* kSubjekty =
     "insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('160117', 'Železné kovy', 'O');"
     "insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('160199', 'Odpady jinak neurčené', 'O');"
     "insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('200135', 'Vyřazená zařízení', 'N');"
-    "insert into NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER) values ('BN30', 'Převzetí', 1, 1);"
     "insert into NAKLODP (KOD_NAKL, POPIS80, PLUS, PARTNER) values ('AN3', 'Předání', 0, 1);";
 
 // One designed row of the prepared table: the reporter 2, the partner 3 unless told.
@@ -130,7 +129,7 @@ TEST_F(AvElExport, AnEmptyTableIsAZeroReport) {
     ASSERT_TRUE(av.ExportData(2, osAktualneNastaveny, 2012, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(rozpocitatVraky);
     EXPECT_EQ(rokUdalosti, 2012);
-    TXPathCteni x(f);
+    TXmlCteni x(f);
     ASSERT_TRUE(x.nacteno());
     EXPECT_EQ(x.deti(QStringLiteral("/F_ODP_PROD_AV")), QStringList({"meta-info", "sekce1"}));
     EXPECT_EQ(x.text(QStringLiteral("/F_ODP_PROD_AV/@revision")), QStringLiteral("3"));
@@ -145,7 +144,7 @@ TEST_F(AvElExport, AnEmptyTableIsAZeroReport) {
     TDS2012_el el(g, &s_db->db(), QStringLiteral("novak"), nullptr);
     ASSERT_TRUE(el.ExportData(2, osAktualneNastaveny, 2024, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(rozpocitatVraky);
-    TXPathCteni y(g);
+    TXmlCteni y(g);
     EXPECT_EQ(y.deti(QStringLiteral("/F_ODP_PROD_EL")), QStringList({"meta-info", "sekce1"}));
     EXPECT_EQ(y.text(QStringLiteral("/F_ODP_PROD_EL/sekce1/provozovna/nuloveHlaseni")), QStringLiteral("true"));
     EXPECT_EQ(y.text(QStringLiteral("/F_ODP_PROD_EL/meta-info/custom-data")).left(47),
@@ -157,7 +156,7 @@ TEST_F(AvElExport, SectionOneOfTheEstablishmentStatesOnlyItsIcz) {
     const QString f = cesta(QStringLiteral("av.xml"));
     TDS2012_av av(f, &s_db->db(), QStringLiteral("novak"), {}, {}, nullptr);
     ASSERT_TRUE(av.ExportData(2, osAktualneNastaveny, 2024, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
-    TXPathCteni x(f);
+    TXmlCteni x(f);
     const QString p = QStringLiteral("/F_ODP_PROD_AV/sekce1/provozovna");
     EXPECT_EQ(x.deti(p), QStringList({"nuloveHlaseni", "icz", "nazev", "adresa", "orp"}));
     EXPECT_EQ(x.text(p + QStringLiteral("/nuloveHlaseni")), QStringLiteral("false"));
@@ -207,7 +206,7 @@ TEST_F(AvElExport, AnOperatingUnitReportsItsIczOrTheSeat) {
         const QString f = cesta(QStringLiteral("pc%1.xml").arg(p.id));
         TDS2012_av av(f, &s_db->db(), QStringLiteral("novak"), {}, {}, nullptr);
         ASSERT_TRUE(av.ExportData(p.id, osZaProvozniCelek, 2024, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
-        TXPathCteni x(f);
+        TXmlCteni x(f);
         const QString prov = QStringLiteral("/F_ODP_PROD_AV/sekce1/provozovna");
         EXPECT_EQ(x.deti(prov), QStringList({"nuloveHlaseni", "icz", "nazev", "adresa", "orp"}));
         EXPECT_EQ(x.text(prov + QStringLiteral("/icz/icz")), QLatin1String(p.icz));
@@ -239,7 +238,7 @@ TEST_F(AvElExport, ListsTwoAndThree) {
     const QString f = cesta(QStringLiteral("av.xml"));
     TDS2012_av av(f, &s_db->db(), QStringLiteral("novak"), {}, {}, nullptr);
     ASSERT_TRUE(av.ExportData(2, osAktualneNastaveny, 2024, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
-    TXPathCteni x(f);
+    TXmlCteni x(f);
     const QString l2 = QStringLiteral("/F_ODP_PROD_AV/sekce2/odpadList2Seq");
     const QString l3 = QStringLiteral("/F_ODP_PROD_AV/sekce2/odpadList3Seq");
     EXPECT_EQ(x.deti(QStringLiteral("/F_ODP_PROD_AV/sekce2")),
@@ -300,12 +299,12 @@ TEST_F(AvElExport, SectionsFourAndFiveFollowTheStoredListsAndTheIntake) {
     };
     // No intake of selected vehicles: no section 4, section 5 by its row.
     {
-        TXPathCteni x(exportuj(osAktualneNastaveny, 2));
+        TXmlCteni x(exportuj(osAktualneNastaveny, 2));
         EXPECT_EQ(x.deti(QStringLiteral("/F_ODP_PROD_AV")), QStringList({"meta-info", "sekce1", "sekce2", "sekce5"}));
     }
     exec(QStringLiteral("insert into ODPEVI (ID_ODPEVI, ID_SUB, KOD_ODP, KOD_NAKL, VRAK_DRUH, DATUM) values "
                         "(1, 2, '160104', 'BN30', 'V', '2024-12-31 23:59:59')"));
-    TXPathCteni x(exportuj(osAktualneNastaveny, 2));
+    TXmlCteni x(exportuj(osAktualneNastaveny, 2));
     const QString s4 = QStringLiteral("/F_ODP_PROD_AV/sekce4");
     EXPECT_EQ(x.deti(QStringLiteral("/F_ODP_PROD_AV")),
               QStringList({"meta-info", "sekce1", "sekce2", "sekce4", "sekce5"}));
@@ -331,7 +330,7 @@ TEST_F(AvElExport, SectionsFourAndFiveFollowTheStoredListsAndTheIntake) {
     EXPECT_EQ(x.text(s5 + QStringLiteral("/zpusobNakladani/celkem/odstraneni")), QStringLiteral("3"));
 
     // The separate unit scope never writes sections 4 and 5.
-    TXPathCteni y(exportuj(osZaPcSamostatne, 2));
+    TXmlCteni y(exportuj(osZaPcSamostatne, 2));
     EXPECT_EQ(y.deti(QStringLiteral("/F_ODP_PROD_AV")), QStringList({"meta-info", "sekce1", "sekce2"}));
 }
 
@@ -387,7 +386,7 @@ TEST_F(AvElExport, TheEquipmentList) {
     const QString f = cesta(QStringLiteral("el.xml"));
     TDS2012_el el(f, &s_db->db(), QStringLiteral("novak"), nullptr);
     ASSERT_TRUE(el.ExportData(2, osAktualneNastaveny, 2024, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
-    TXPathCteni x(f);
+    TXmlCteni x(f);
     const QString o = QStringLiteral("/F_ODP_PROD_EL/sekce2/odpadSeq");
     EXPECT_EQ(x.deti(QStringLiteral("/F_ODP_PROD_EL")), QStringList({"meta-info", "sekce1", "sekce2"}));
     // "1 " and "1" are one group; a waste without a group writes none.
@@ -409,7 +408,7 @@ TEST_F(AvElExport, TheEquipmentList) {
     const QString g = cesta(QStringLiteral("el2018.xml"));
     TDS2012_el el2018(g, &s_db->db(), QStringLiteral("novak"), nullptr);
     ASSERT_TRUE(el2018.ExportData(2, osAktualneNastaveny, 2018, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
-    TXPathCteni y(g);
+    TXmlCteni y(g);
     EXPECT_EQ(y.text(o + QStringLiteral("/oznaceniSkupiny")), QStringLiteral("1"));
 }
 
