@@ -32,6 +32,8 @@ const char* kSubjekty =
     "(3, 3, '0', 'F', 'Kovošrot a.s.', 'Polní 7', 'Praha', '11000', '500054', 1234);"
     "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, ULICE, OBEC, PSC, NUTS5, ICO) values "
     "(5, 99, 'P1', 'F', 'Bez sídla', 'Jiná 1', 'Praha', '11000', '500054', 5555);"
+    "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, ULICE, OBEC, PSC, NUTS5, KOD_STAT, IDENTBEZIC) "
+    "values (6, 6, '0', 'Z', 'Schrott GmbH', 'Hauptstr. 1', 'Berlin', '10115', '000000', 'DE', 'DE123');"
     "insert into PROVOZNI_CELKY (ID_SKUPINA, TYPSUB, NAZEV, ICO, ICZ, ULICE, OBEC, PSC, ZUJ) values "
     "(10, 'F', 'Jednotka', 4711, ' 0 ', 'Boční 1', 'Praha', '11000', '500054');"
     "insert into PROVOZNI_CELKY (ID_SKUPINA, TYPSUB, NAZEV, ICO, ICZ, ULICE, OBEC, PSC, ZUJ) values "
@@ -55,17 +57,19 @@ struct TRadek {
     const char* vrakPocet = "null";
     const char* skupina = "null";
     const char* datum = "'2024-03-01'";
+    // ID_SUBP, PAR_TYP, PAR_ICO, PAR_PROVOZ, PAR_ZUJ, PAR_STAT, PAR_IDENT
+    const char* partner = "3, 'F', 1234, '0', '500054', null, null";
 };
 
 QString radekSql(const TRadek& r) {
     return QStringLiteral(
-               "insert into DS_EXPORT_ODPADY (ID_SUB, ID_SUBP, FIR_TYP, FIR_ICO, FIR_PROVOZ, FIR_ZUJ, PAR_TYP, PAR_ICO, "
-               "PAR_PROVOZ, PAR_ZUJ, DATUM, KODODP, KTG, NAZEV, UPRES, KODNAKL, ELEKTROSKUP, VRAK_DRUH, ZVRAKU, MN_P, "
-               "MN_M, VRAK_POCET) values (2, 3, 'F', 4711, 'CZA00007', '500054', 'F', 1234, '0', '500054', %1, '%2', "
+               "insert into DS_EXPORT_ODPADY (ID_SUB, FIR_TYP, FIR_ICO, FIR_PROVOZ, FIR_ZUJ, ID_SUBP, PAR_TYP, PAR_ICO, "
+               "PAR_PROVOZ, PAR_ZUJ, PAR_STAT, PAR_IDENT, DATUM, KODODP, KTG, NAZEV, UPRES, KODNAKL, ELEKTROSKUP, "
+               "VRAK_DRUH, ZVRAKU, MN_P, MN_M, VRAK_POCET) values (2, 'F', 4711, 'CZA00007', '500054', %11, %1, '%2', "
                "'%3', (select NAZEV from KATALOG where KOD_ODP = '%2'), %4, '%5', %6, %7, 0, %8, %9, %10)")
         .arg(QLatin1String(r.datum), QLatin1String(r.kod), QLatin1String(r.ktg), QString::fromUtf8(r.upres),
              QLatin1String(r.nakl), QLatin1String(r.skupina), QLatin1String(r.vrakDruh), QLatin1String(r.mnP),
-             QLatin1String(r.mnM), QLatin1String(r.vrakPocet));
+             QLatin1String(r.mnM), QLatin1String(r.vrakPocet), QLatin1String(r.partner));
 }
 
 class AvElExport : public ::testing::Test {
@@ -375,7 +379,7 @@ TEST_F(AvElExport, ATableNameThatIsNoIdentifierRunsNothing) {
     ASSERT_EQ(boxy.size(), 1);
     EXPECT_TRUE(boxy[0].contains(QStringLiteral("Neplatný identifikátor"))) << boxy[0].toStdString();
     EXPECT_FALSE(QFile::exists(f));
-    EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from SUBJEKT"), &s_db->db()), QStringLiteral("4"));
+    EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from SUBJEKT"), &s_db->db()), QStringLiteral("5"));
 }
 
 TEST_F(AvElExport, TheEquipmentList) {
@@ -424,9 +428,15 @@ TEST_F(AvElExport, List5Rounding) {
 
 // Exported and imported into an empty main database: the same wastes come back.
 TEST_F(AvElExport, RoundTrip) {
+    // Partners of the kinds a line names: a firm, the citizens of a municipality, a
+    // foreign firm (the report names it by its state).
     radky({{"160104", "N", "BN30", "2.5", "null", "'Škoda'", "'V'", "3"},
            {"160106", "O", "AN3", "null", "4", "null", "'O'"},
-           {"160117", "O", "AN3", "null", "1.25"}});
+           {"160117", "O", "AN3", "null", "1.25"},
+           {"160117", "O", "BN30", "0.5", "null", "null", "null", "null", "null", "'2024-03-01'",
+            "null, 'B', null, null, '500054', null, null"},
+           {"160117", "O", "AN3", "null", "0.25", "null", "null", "null", "null", "'2024-03-01'",
+            "6, 'Z', null, '0', '000000', 'DE', 'DE123'"}});
     const QString f = cesta(QStringLiteral("av.xml"));
     TDS2012_av av(f, &s_db->db(), QStringLiteral("novak"), {}, {}, nullptr);
     ASSERT_TRUE(av.ExportData(2, osAktualneNastaveny, 2024, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
@@ -442,10 +452,13 @@ TEST_F(AvElExport, RoundTrip) {
         QString ocekavano;
     };
     const Pripad pripady[] = {
-        {f, QStringLiteral("160104/N/BN30/2.500000/0.000000/Škoda/3/V/-/1234,"
-                           "160106/O/AN3/0.000000/4.000000/-/-/O/-/1234,"
-                           "160117/O/AN3/0.000000/1.250000/-/-/-/-/1234")},
-        {g, QStringLiteral("200135/N/AN3/0.000000/1.500000/-/-/-/4/1234,200135/N/BN30/2.500000/0.000000/-/-/-/4/1234")}};
+        {f, QStringLiteral("160104/N/BN30/2.500000/0.000000/Škoda/3/V/-/1234/F/500054/-,"
+                           "160106/O/AN3/0.000000/4.000000/-/-/O/-/1234/F/500054/-,"
+                           "160117/O/AN3/0.000000/0.250000/-/-/-/-/-/Z/000000/DE,"
+                           "160117/O/AN3/0.000000/1.250000/-/-/-/-/1234/F/500054/-,"
+                           "160117/O/BN30/0.500000/0.000000/-/-/-/-/-/B/500054/-")},
+        {g, QStringLiteral("200135/N/AN3/0.000000/1.500000/-/-/-/4/1234/F/500054/-,"
+                           "200135/N/BN30/2.500000/0.000000/-/-/-/4/1234/F/500054/-")}};
     for (const Pripad& p : pripady) {
         NamedTestDb cil(QStringLiteral("dbtlm.fdb"), fixtures::datasetyVrakyDbScript());
         cil.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', "
@@ -463,8 +476,9 @@ TEST_F(AvElExport, RoundTrip) {
                                      "coalesce(O.MN_PLUS, 0) || '/' || coalesce(O.MN_MINUS, 0) || '/' || "
                                      "coalesce(O.VRAK_ZNACKA, '-') || '/' || coalesce(O.MN_KUS, '-') || '/' || "
                                      "coalesce(O.VRAK_DRUH, '-') || '/' || coalesce(O.ELEKTROSKUP, '-') || '/' || "
-                                     "coalesce(P.ICO, '-'), ',') from (select * from ODPEVI order by KOD_ODP, "
-                                     "KOD_NAKL) O left join SUBJEKT P on P.ID_SUB = O.ID_SUBP"),
+                                     "coalesce(P.ICO, '-') || '/' || coalesce(P.TYPSUB, '-') || '/' || coalesce(P.NUTS5, '-') || '/' || "
+                                     "coalesce(P.KOD_STAT, '-'), ',') from (select * from ODPEVI order by KOD_ODP, "
+                                     "KOD_NAKL, MN_MINUS) O left join SUBJEKT P on P.ID_SUB = O.ID_SUBP"),
                       d),
                   p.ocekavano);
         // Section 1 names the same reporter.
