@@ -70,7 +70,8 @@ bool TDS2012ProdVarianta::Import2Object() {
     if (FXmlFile.isEmpty()) return false;
     QDomDocument doc = DS_NactiXmlDokument(FXmlFile);
     if (doc.documentElement().tagName() != Formular())
-        throw DAerror::Exception(QStringLiteral("Soubor '%1' není hlášení %2!").arg(FXmlFile, Formular()));
+        throw DAerror::Exception(
+            QStringLiteral("Soubor '%1' není hlášení o %2!").arg(FXmlFile, GetHlaseniDesc(TypHlaseni())));
     FDokument = doc;
     const TDSXml root = Koren();
     try {

@@ -328,7 +328,12 @@ TEST_F(AvImport, AnotherFormIsRefused) {
     f.close();
     EXPECT_NE(dynamic_cast<TDS2012_el*>(TDS2012::GetStandard(p).get()), nullptr);
     TDS2012_av ds(p, nullptr, QString(), {}, {}, nullptr);
-    EXPECT_THROW(ds.Import2Object(), std::exception);
+    try {
+        ds.Import2Object();
+        ADD_FAILURE() << "no error";
+    } catch (const std::exception& e) {
+        EXPECT_EQ(QString::fromUtf8(e.what()), QStringLiteral("Soubor '%1' není hlášení o zpracování autovraků!").arg(p));
+    }
     TDS2012_av bezSouboru(QString(), nullptr, QString(), {}, {}, nullptr);
     EXPECT_FALSE(bezSouboru.Import2Object());
 }
