@@ -2,12 +2,16 @@
 // libxml2's XPath, and their round trip through the import.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
+#include <QTimer>
 #include <QFile>
 #include <QTemporaryDir>
 
 #include "../../../framework/tests/NamedTestDb.h"
+#include "AEdit.h"
 #include "DIdedi.h"
+#include "fXmlHlavicka2012.h"
 #include "XmlCteni.h"
 #include "RIdiro.h"
 #include "fixtures/DatasetyVrakyDb.h"
@@ -414,6 +418,27 @@ TEST_F(AvElExport, TheEquipmentList) {
     ASSERT_TRUE(el2018.ExportData(2, osAktualneNastaveny, 2018, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
     TXmlCteni y(g);
     EXPECT_EQ(y.text(o + QStringLiteral("/oznaceniSkupiny")), QStringLiteral("1"));
+}
+
+TEST_F(AvElExport, TheInformationAfterAnExport) {
+    radky({{"160117", "O", "AN3", "null", "1"}});
+    TDS2012_av av(cesta(QStringLiteral("av.xml")), &s_db->db(), QStringLiteral("novak"), {}, {}, nullptr);
+    ASSERT_TRUE(av.ExportData(2, osAktualneNastaveny, 2024, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
+    QString kod, nadpis;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TfrmXmlHlavicka2012_prod*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        nadpis = d->windowTitle();
+        kod = d->edtKodHlaseni->text();
+        d->btnOpravit->click();
+    });
+    THlaseniVyplnil v;
+    // "Upravit údaje o hlášení" sends the user back.
+    EXPECT_FALSE(av.ZobrazXmlHlavicku(v));
+    EXPECT_EQ(nadpis, QStringLiteral("Informace o vytvořeném hlášení"));
+    EXPECT_EQ(kod, QStringLiteral("F_ODP_PROD_AV"));
+    EXPECT_EQ(v._OhlasovatelIco, 4711);
+    EXPECT_TRUE(boxy.isEmpty()) << boxy.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(AvElExport, List5Rounding) {
