@@ -252,7 +252,7 @@ TEST_F(AvElExport, ListsTwoAndThree) {
     EXPECT_EQ(x.deti(QStringLiteral("/F_ODP_PROD_AV/sekce2")),
               QStringList({"odpadList2Seq", "odpadList2Seq", "odpadList2Seq", "odpadList3Seq", "odpadList3Seq",
                            "partnerSeq"}));
-    // "Škoda" and "SKODA" are one make but two specifications.
+    // "Škoda" and "SKODA" are one make but two details of the waste.
     EXPECT_EQ(x.deti(l2 + QStringLiteral("[1]")),
               QStringList({"katalogoveCisloOdpadu", "kategorieOdpaduVyberVycet", "tovarniZnackaAutovraku", "bilanceSeq"}));
     EXPECT_EQ(x.texty(l2 + QStringLiteral("/tovarniZnackaAutovraku")), QStringList({"SKODA", "SKODA"}));
@@ -260,7 +260,7 @@ TEST_F(AvElExport, ListsTwoAndThree) {
     EXPECT_EQ(x.pocet(l2 + QStringLiteral("[3]/tovarniZnackaAutovraku")), 0);  // a code ending in 99
     EXPECT_EQ(x.text(l2 + QStringLiteral("[3]/katalogoveCisloOdpadu/nazev")), QStringLiteral("Odpady jinak neurčené / jiný"));
     EXPECT_EQ(x.text(l2 + QStringLiteral("[1]/kategorieOdpaduVyberVycet")), QStringLiteral("N"));
-    // The line with the specification "SKODA" sorts before "Škoda"; its balance line:
+    // The line with the detail "SKODA" sorts before "Škoda"; its balance lines:
     const QString b = l2 + QStringLiteral("[2]/bilanceSeq");
     ASSERT_EQ(x.pocet(b), 2);
     EXPECT_EQ(x.deti(b + QStringLiteral("[1]")),
