@@ -1,6 +1,7 @@
 // uDSPartneri: the partner list of an exported report - the preparation of the
 // export wastes through the caller's event, the numbering of partners while the
 // waste lines are written, the partner records and their partner elements.
+#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 
@@ -170,6 +171,7 @@ void TDS2012::p_ExportujPartnery() {
             pole(r, "kodPro"), pole(r, "kodStat"), pole(r, "identBezIc"), pole(r, "ICZ"), pole(r, "ICP"),
             pole(r, "ICS"), pole(r, "ICOB"), pole(r, "interni_ICP"));
         p_ExportujPartnera(p);
+        if ((r + 1) % 1000 == 0) QCoreApplication::processEvents();
     }
 }
 
@@ -246,28 +248,17 @@ TDS2012XsdPartner TDS2012::p_PartnerExportu(qint64 pPartnerIndex, const QString&
             }
             q.close();
         };
-        if (FCteniPartneru) {
-            db::Query& q = bezIc ? FCteniPartneru->podleIdent : FCteniPartneru->podleIco;
-            if (bezIc) {
-                q.setParam(QStringLiteral("IDENT"), pIdentBezIc);
-            } else {
-                q.setParam(QStringLiteral("ICO"), ico);
-                q.setParam(QStringLiteral("PRO"), pKodPro);
-            }
-            q.setParam(QStringLiteral("ZUJ"), pNuts5);
-            cti(q);
+        // Outside p_ExportujPartnery the statements are prepared for this one read.
+        std::shared_ptr<TCteniPartneru> c = FCteniPartneru ? FCteniPartneru : std::make_shared<TCteniPartneru>(FDb);
+        db::Query& q = bezIc ? c->podleIdent : c->podleIco;
+        if (bezIc) {
+            q.setParam(QStringLiteral("IDENT"), pIdentBezIc);
         } else {
-            TCteniPartneru c(FDb);
-            db::Query& q = bezIc ? c.podleIdent : c.podleIco;
-            if (bezIc) {
-                q.setParam(QStringLiteral("IDENT"), pIdentBezIc);
-            } else {
-                q.setParam(QStringLiteral("ICO"), ico);
-                q.setParam(QStringLiteral("PRO"), pKodPro);
-            }
-            q.setParam(QStringLiteral("ZUJ"), pNuts5);
-            cti(q);
+            q.setParam(QStringLiteral("ICO"), ico);
+            q.setParam(QStringLiteral("PRO"), pKodPro);
         }
+        q.setParam(QStringLiteral("ZUJ"), pNuts5);
+        cti(q);
         if (!nalezen) return;
         u.uIcz = s.uIcz;
         u.uIcp = s.uIcp;
@@ -280,10 +271,10 @@ TDS2012XsdPartner TDS2012::p_PartnerExportu(qint64 pPartnerIndex, const QString&
     if (pTypSub == QLatin1String("X")) {
         x.subjBezIc = true;
         nactiUlozeny(true);
-        x.subjBezIc_StatKod = pKodStat;
-        if (!pKodStat.isEmpty()) {
+        x.subjBezIc_StatKod = s.uKodStat;
+        if (!s.uKodStat.isEmpty()) {
             QString nazev;
-            if (DAdbtlm::DA_GetNazevStatu(FDb, pKodStat, nazev)) x.subjBezIc_StatNazev = nazev;
+            if (DAdbtlm::DA_GetNazevStatu(FDb, s.uKodStat, nazev)) x.subjBezIc_StatNazev = nazev;
         }
         x.subjBezIc_Nazev = s.uNazev1;
         QString icz, ics, icob;
