@@ -13,6 +13,8 @@
 #include "RUdurov.h"
 #include "uDIDediCache.h"
 #include "uDS2012.h"
+#include "uDS2012_av.h"
+#include "uDS2012_el.h"
 #include "uDS2012_prod.h"
 #include "uGlobalEventHandler.h"
 
@@ -32,6 +34,12 @@ const std::map<QString, TVytvor>& tridy() {
     static const std::map<QString, TVytvor> t{
         {QStringLiteral("TDS2012_prod"),
          [](const QString& f) { return std::make_unique<TDS2012_prod>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2012_av"),
+         [](const QString& f) {
+             return std::make_unique<TDS2012_av>(f, nullptr, QString(), TVrakyList4Udaje(), TVrakyList5Udaje(), nullptr);
+         }},
+        {QStringLiteral("TDS2012_el"),
+         [](const QString& f) { return std::make_unique<TDS2012_el>(f, nullptr, QString(), nullptr); }},
     };
     return t;
 }

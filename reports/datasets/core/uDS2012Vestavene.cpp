@@ -22,6 +22,7 @@ const Radek kZnacky[] = {
     {"ABARTH", "Abarth"},
     {"HYUNDAI", "Hyundai"},
     {"CHADWICK", "Chadwick"},
+    {"SKODA", "Škoda"},
     {"ZUNDAPP", "Zündapp"},
     {"ZUK", "Žuk"},
 };

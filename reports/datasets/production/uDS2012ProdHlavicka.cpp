@@ -21,9 +21,13 @@ QString celeCislo(const TDSXml& pUzel, const QString& pCesta) {
 }  // namespace
 
 TfrmXmlHlavicka2012* TDS2012_prod::NaplnXmlHlavicku() {
-    const TSubjekt provoz = GetSubjektFromOhlasovatel(subProvoz);
-    const TSubjekt sidlo = GetSubjektFromOhlasovatel(subSidlo);
-    const TDSXml root = Xml_F_ODP_PROD();
+    return DS_NaplnHlavickuProdukce(*this, Xml_F_ODP_PROD(), QStringLiteral("F_ODP_PROD"), hlasProd);
+}
+
+TfrmXmlHlavicka2012* DS_NaplnHlavickuProdukce(TDS2012& pDs, const TDSXml& root, const QString& pFormular,
+                                              TDS2012HlaseniType pTyp) {
+    const TSubjekt provoz = pDs.GetSubjektFromOhlasovatel(subProvoz);
+    const TSubjekt sidlo = pDs.GetSubjektFromOhlasovatel(subSidlo);
     if (root.Najdi(QStringLiteral("sekce1")).isNull())
         throw DAerror::Exception(QStringLiteral("Hlášení neobsahuje identifikační část (sekce1)!"));
 
@@ -31,10 +35,10 @@ TfrmXmlHlavicka2012* TDS2012_prod::NaplnXmlHlavicku() {
     dlg->edtVerze->setText(root.Atribut(QStringLiteral("version")));
     dlg->edtOrpKod->setText(celeCislo(root, prodxml::kOrpSopKod));
     dlg->edtOrpNazev->setText(root.Text(prodxml::kOrpSopText));
-    dlg->edtKodHlaseni->setText(QStringLiteral("F_ODP_PROD"));
-    dlg->edtPopisHlaseni->setText(GetHlaseniDesc(hlasProd));
+    dlg->edtKodHlaseni->setText(pFormular);
+    dlg->edtPopisHlaseni->setText(TDS2012::GetHlaseniDesc(pTyp));
     dlg->edtRok->setText(celeCislo(root, prodxml::kRok));
-    dlg->edtDatum->setText(FormatXmlDate(root.Text(prodxml::kVyplnil + QStringLiteral("/datumVyplneni"))));
+    dlg->edtDatum->setText(TDS2012::FormatXmlDate(root.Text(prodxml::kVyplnil + QStringLiteral("/datumVyplneni"))));
     const QString evidencni = root.Text(prodxml::kEvidencniCislo);
     dlg->edtOznaceni->setText(evidencni.isEmpty() ? QStringLiteral("řádné") : QStringLiteral("doplněné"));
     dlg->edtEvidencniCislo->setText(evidencni);

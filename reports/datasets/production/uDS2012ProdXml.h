@@ -7,6 +7,7 @@
 #include <QDomDocument>
 #include <QString>
 
+#include "uDS2012Typ.h"
 #include "uDSXml.h"
 
 namespace prodxml {
@@ -46,3 +47,11 @@ inline const QString kSystemObce = QStringLiteral("sekce5/systemNakladaniSOdpady
 // A production report file loaded (uDSXml's loading) with its root "F_ODP_PROD";
 // raises "Soubor '%s' není hlášení o produkci a nakládání s odpady!" for another root.
 QDomDocument DS_NactiF_ODP_PROD(const QString& pSoubor);
+
+class TDS2012;
+class TfrmXmlHlavicka2012;
+// The producer header dialog (unshown) filled from a report of the production family
+// (production, vehicle-wreck and electrical-equipment forms share the paths of
+// section 1): pFormular is the form code shown, pTyp its report type.
+TfrmXmlHlavicka2012* DS_NaplnHlavickuProdukce(TDS2012& pDs, const TDSXml& pKoren, const QString& pFormular,
+                                              TDS2012HlaseniType pTyp);

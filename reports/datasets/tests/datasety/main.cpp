@@ -12,6 +12,8 @@
 #include "RIdiro.h"
 #include "uDAPovoleniOdpadu.h"
 #include "uDS2012.h"
+#include "uDS2012_av.h"
+#include "uDS2012_el.h"
 #include "uDS2012_prod.h"
 #include "uDSPripravaOdpadu.h"
 #include "uGlobalEventHandler.h"
@@ -115,9 +117,16 @@ int import(const QStringList& a) {
 
 
 // The data set that exports a form; none for a form the driver does not know.
-std::unique_ptr<TDS2012> exportniDS(const QString& pFormular, const QString& pSoubor, db::Database* pDb) {
+// The vehicle form takes its lists 4 and 5 from the stored rows of the subject and year.
+std::unique_ptr<TDS2012> exportniDS(const QString& pFormular, const QString& pSoubor, db::Database* pDb, qint64 pId,
+                                    int pRok) {
     if (pFormular == QLatin1String("prod"))
         return std::make_unique<TDS2012_prod>(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
+    if (pFormular == QLatin1String("prod_av"))
+        return std::make_unique<TDS2012_av>(pSoubor, pDb, QStringLiteral("datasety"), DS_NactiVrakyList4(pDb, pId, pRok),
+                                            DS_NactiVrakyList5(pDb, pId, pRok), nullptr);
+    if (pFormular == QLatin1String("prod_el"))
+        return std::make_unique<TDS2012_el>(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
     return nullptr;
 }
 
@@ -153,7 +162,7 @@ int exportuj(const QStringList& a) {
     TGeh::p_InicializationMini(
         QStringLiteral("OLM"), [hlavni](db::Database*& p) { p = hlavni; },
         [](QString& u) { u = QStringLiteral("datasety"); });
-    std::unique_ptr<TDS2012> ds = exportniDS(a[2], a.size() > 7 ? a[7] : QString(), d.get());
+    std::unique_ptr<TDS2012> ds = exportniDS(a[2], a.size() > 7 ? a[7] : QString(), d.get(), id, rok);
     if (!ds) throw std::runtime_error(QStringLiteral("Formulář %1 nelze exportovat.").arg(a[2]).toStdString());
     ds->OnNastavPopisProgressBaru = [](const QString& c) {
         out() << "postup: " << c << "\n";

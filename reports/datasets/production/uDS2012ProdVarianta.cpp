@@ -1,0 +1,289 @@
+// uDS2012ProdVarianta: the import frame, reporter and parameters shared by the
+// vehicle-wreck and electrical-equipment data sets.
+#include "uDS2012ProdVarianta.h"
+
+#include <QRegularExpression>
+#include <clocale>
+#include <locale.h>
+#include <cmath>
+#include <cstdlib>
+
+#include "DAerror.h"
+#include "RUdurov.h"
+#include "uDS2012ProdXml.h"
+
+namespace {
+
+// Clears the flag when the scope ends, also on an error.
+struct TPriznak {
+    explicit TPriznak(bool& p) : b(p) { b = true; }
+    ~TPriznak() { b = false; }
+    bool& b;
+};
+
+// An integer element as text; empty when it is missing or no integer.
+QString celeCisloText(const TDSXml& pUzel, const QString& pCesta) {
+    int v = 0;
+    return pUzel.TryInt(pCesta, v) ? QString::number(v) : QString();
+}
+
+// The element has child elements.
+bool maPodrizene(const TDSXml& pUzel) { return !pUzel.isNull() && !pUzel.dom().firstChildElement().isNull(); }
+
+}  // namespace
+
+double DS_MnozstviZTextu(QString pText) {
+    pText.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = pText.trimmed().toDouble(&ok);
+    return ok ? v : 0;
+}
+
+double DS_XmlTextNaCislo(const QString& pText, int pDesetin) {
+    // The first "." is the decimal comma; a report number takes "." or "," in every
+    // locale, so the one comma left is read as the separator.
+    QString t = pText.trimmed();
+    const int tecka = t.indexOf(QLatin1Char('.'));
+    if (tecka >= 0) t[tecka] = QLatin1Char(',');
+    if (t.count(QLatin1Char(',')) > 1 || t.contains(QLatin1Char('.'))) return 0;
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    static const QRegularExpression cislo(QStringLiteral("^[+-]?([0-9]+\\.?[0-9]*|\\.[0-9]+)([eE][+-]?[0-9]+)?$"));
+    if (!cislo.match(t).hasMatch()) return 0;
+    // Read and rounded in extended precision: halves away from zero.
+    const QByteArray a = t.toLatin1();
+    static const locale_t c = newlocale(LC_NUMERIC_MASK, "C", nullptr);
+    const long double v = strtold_l(a.constData(), nullptr, c);
+    long double f = 1;
+    for (int i = 0; i < pDesetin; ++i) f /= 10;
+    long double x = v / f;
+    x += v >= 0 ? 0.5L : -0.5L;
+    return static_cast<double>(std::trunc(x) * f);
+}
+
+TDS2012ProdVarianta::TDS2012ProdVarianta(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
+                                         TLogProcedure pLogProcedure)
+    : TDS2012(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {}
+
+TDS2012ProdVarianta::~TDS2012ProdVarianta() = default;
+
+bool TDS2012ProdVarianta::Import2Object() {
+    if (FXmlFile.isEmpty()) return false;
+    QDomDocument doc = DS_NactiXmlDokument(FXmlFile);
+    if (doc.documentElement().tagName() != Formular())
+        throw DAerror::Exception(
+            QStringLiteral("Soubor '%1' není hlášení o %2!").arg(FXmlFile, GetHlaseniDesc(TypHlaseni())));
+    FDokument = doc;
+    const TDSXml root = Koren();
+    try {
+        if (p_ObsahujeElement(root.Najdi(prodxml::kDoplnene).dom(), QStringLiteral("Doplnene")))
+            DoplneneHlaseniCislo = root.Text(prodxml::kEvidencniCislo);
+    } catch (const std::exception&) {
+    }
+    return true;
+}
+
+int TDS2012ProdVarianta::GetRokHlaseni() { return Koren().Int(prodxml::kRok); }
+
+TfrmXmlHlavicka2012* TDS2012ProdVarianta::NaplnXmlHlavicku() {
+    return DS_NaplnHlavickuProdukce(*this, Koren(), Formular(), TypHlaseni());
+}
+
+void TDS2012ProdVarianta::p_Adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam) {
+    const QString zujKod = p_ZujBezOchrany() ? QString::number(a.Int(QStringLiteral("zujKod")))
+                                             : celeCisloText(a, QStringLiteral("zujKod"));
+    const QString iczujKod = celeCisloText(a, QStringLiteral("iczujKod"));
+    const QString cisloDomovni = celeCisloText(a, QStringLiteral("cisloDomovni"));
+    QString kod, nazev;
+    p_GetZujKodANazev(zujKod, a.Text(QStringLiteral("zujNazev")), iczujKod, a.Text(QStringLiteral("iczujNazev")),
+                      QString(), kod, nazev);
+    p_VyplnXsdAdresaCr(pZaznam, kod, nazev, a.Text(QStringLiteral("ulice")), cisloDomovni,
+                       a.Text(QStringLiteral("cisloOrientacni")), a.Text(QStringLiteral("cisloPopisne")),
+                       a.Text(QStringLiteral("zujNazev")), a.Text(QStringLiteral("psc")),
+                       a.Text(QStringLiteral("krajNazev")), a.Text(QStringLiteral("krajKod")),
+                       a.Text(QStringLiteral("okresNazev")), a.Text(QStringLiteral("okresKod")));
+}
+
+TSubjekt TDS2012ProdVarianta::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
+    const TDSXml root = Koren();
+    TDS2012XsdSubjekt xsd;
+    p_ClearXsdSubjekt(xsd);
+    TDS2012XsdAdresaCr sidlo, provoz;
+    sidlo.Init();
+    provoz.Init();
+    p_Adresa(root.Najdi(prodxml::kAdresaSidla), sidlo);
+    p_Adresa(root.Najdi(prodxml::kAdresaProvozovny), provoz);
+
+    const TDSXml v = root.Najdi(prodxml::kVyberSubjektu);
+    const TDSXml p = root.Najdi(prodxml::kProvozovna);
+    TDS2012XsdSubjekt h;
+    h.JeSidlo = SidloProvoz == subSidlo;
+    h.pravOs_Ic = v.Text(QStringLiteral("pravnickaOsoba/ic"));
+    h.pravOs_Nazev = v.Text(QStringLiteral("pravnickaOsoba/nazev"));
+    h.fyzOs = maPodrizene(v.Najdi(QStringLiteral("fyzickaOsobaPodnikajici")));
+    h.fyzOs_Ic = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/ic"));
+    h.fyzOs_Nazev = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/nazev"));
+    h.fyzOs_Jmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
+    h.fyzOs_Prijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
+    h.zahOs = maPodrizene(v.Najdi(QStringLiteral("zahranicniOsoba")));
+    h.zahOs_KodZeme = v.Text(QStringLiteral("zahranicniOsoba/kodZeme"));
+    h.zahOs_NazevZeme = v.Text(QStringLiteral("zahranicniOsoba/nazevZeme"));
+    h.zahOs_Nazev = v.Text(QStringLiteral("zahranicniOsoba/nazev"));
+    h.zahOs_IdCislo = v.Text(QStringLiteral("zahranicniOsoba/identifikacniCislo"));
+    h.pravOsBezIc = maPodrizene(v.Najdi(QStringLiteral("pravnickaOsobaBezIc")));
+    h.pravOsBezIc_IdCislo = v.Text(QStringLiteral("pravnickaOsobaBezIc/identifikacniCislo"));
+    h.pravOsBezIc_Nazev = v.Text(QStringLiteral("pravnickaOsobaBezIc/nazev"));
+    h.sidlo_AdresaCr = sidlo;
+    h.provoz_Nazev = p.Text(QStringLiteral("nazev"));
+    p_IdentifikatoryProvozovny(p, root.Int(prodxml::kRok), h.provoz_Icz, h.provoz_Icp);
+    h.provoz_AdresaCr = provoz;
+    h.CzNace = root.Text(prodxml::kCzNace);
+    h.Poznamka = root.Text(prodxml::kPoznamka);
+    p_VyplnXsdSubjekt(xsd, h);
+    if (SidloProvoz == subSidlo) {
+        xsd.provoz_Icp.clear();
+        xsd.provoz_Icz.clear();
+    }
+    return p_XsdSubjektDoSubjektu(xsd);
+}
+
+TDS2012SubParams TDS2012ProdVarianta::GetSubParamsFromOhlasovatel() {
+    const TDSXml root = Koren();
+    TDS2012SubParams r;
+    SubParams_Init(r);
+    r.supZarizeni313 = false;
+    const TDSXml vyplnil = root.Najdi(prodxml::kVyplnil);
+    const TDSXml v = root.Najdi(prodxml::kVyberSubjektu);
+    r.supVyplnilJmeno = vyplnil.Text(QStringLiteral("jmeno"));
+    r.supVyplnilPrijmeni = vyplnil.Text(QStringLiteral("prijmeni"));
+    r.supFyzickaOsobaJmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
+    r.supFyzickaOsobaPrijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
+    r.supEmail = vyplnil.Text(QStringLiteral("kontakt/email"));
+    r.supTelPred = vyplnil.Text(QStringLiteral("kontakt/telefon/predvolba"));
+    r.supTelefon = vyplnil.Text(QStringLiteral("kontakt/telefon/cislo"));
+    r.supFaxPred = vyplnil.Text(QStringLiteral("kontakt/fax/predvolba"));
+    r.supFax = vyplnil.Text(QStringLiteral("kontakt/fax/cislo"));
+    r.supMobilPred = vyplnil.Text(QStringLiteral("kontakt/mobil/predvolba"));
+    r.supMobil = vyplnil.Text(QStringLiteral("kontakt/mobil/cislo"));
+    r.supTypHlaseni = p_TypHlaseniParametru();
+    r.supPID = root.Text(prodxml::kPid);
+    r.supPoznamka = root.Text(prodxml::kPoznamka);
+    try {
+        r.supNuloveHlaseni = root.Bool(QStringLiteral("sekce1/provozovna/nuloveHlaseni"));
+    } catch (const std::exception&) {
+        r.supNuloveHlaseni = false;
+    }
+    if (HromadnyImport) {
+        r.supUserAgent = root.Text(QStringLiteral("meta-info/user-agent"));
+        r.supAgentVersion = root.Text(QStringLiteral("meta-info/user-agent-version"));
+        r.supFormVersion = root.Text(QStringLiteral("meta-info/form-version"));
+        if (r.supUserAgent.compare(QLatin1String("Tolmark"), Qt::CaseInsensitive) == 0 &&
+            r.supAgentVersion.count(QLatin1Char('.')) >= 4)
+            r.supOlmVerze = r.supAgentVersion.section(QLatin1Char('.'), 0, 3);
+    }
+    return r;
+}
+
+bool TDS2012ProdVarianta::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
+    if (StillWorking) return false;
+    TPriznak prace(StillWorking);
+    if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
+    db::Transaction* tr = ImportDatabase ? ImportDatabase->defaultTransaction() : nullptr;
+    if (tr && !tr->active()) tr->start();
+    try {
+        TPriznak vImportu(FVImportu);
+        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
+        TDS2012Subjekt ohlasovatel;
+        if (!Import2MemTable(ohlasovatel)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat tabulek!"));
+        if (!Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad))
+            throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
+    } catch (...) {
+        if (tr && tr->active()) tr->rollback();
+        throw;
+    }
+    if (tr && tr->active()) tr->commit();
+    return true;
+}
+
+bool TDS2012ProdVarianta::p_NaplnPracovniTabulky(TDS2012Subjekt& Ohlasovatel, const QStringList& k) {
+    Ohlasovatel.Clear();
+    if (!TDS2012::Import2MemTable(Ohlasovatel)) return false;
+    const TDSXml root = Koren();
+    const auto odmitnuto = [] { throw DAerror::Exception(QString()); };
+
+    p_Log(QStringLiteral("Import Ohlašovatele"));
+    Ohlasovatel.subjekt = GetSubjektFromOhlasovatel(subProvoz);
+    Ohlasovatel.partnerIndex = -1;
+    if (!p_KontrolaOrp(Ohlasovatel)) odmitnuto();
+    if (!p_ImportSubjektu(Ohlasovatel)) odmitnuto();
+    if (Ohlasovatel.subjekt.uKodPro != QLatin1String("0")) {
+        TDS2012Subjekt sidlo;
+        sidlo.subjekt = GetSubjektFromOhlasovatel(subSidlo);
+        sidlo.partnerIndex = -2;
+        if (!p_ImportSubjektu(sidlo)) odmitnuto();
+    }
+    Ohlasovatel.subParams = GetSubParamsFromOhlasovatel();
+    if (Ohlasovatel.subjekt.uTypSub == QLatin1String("X"))
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("SUBJEKT_BEZ_IC");
+    else if (!root.Text(prodxml::kVyberSubjektu + QStringLiteral("/fyzickaOsobaPodnikajici/ic")).isEmpty())
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
+    else
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("PRAVNICKA_OSOBA");
+
+    // Every partner, also one no line names, before the wastes.
+    p_Log(QStringLiteral("Import Partnerů (%1)").arg(root.Pocet(prodxml::kPartner)));
+    for (TDSXml partner = root.Prvni(prodxml::kPartner); !partner.isNull(); partner = partner.Dalsi()) {
+        TDS2012Subjekt s;
+        s.Clear();
+        s = GetSubjektFromPartner(partner.Najdi(QStringLiteral("partner")), partner.Int(QStringLiteral("partnerIndex")));
+        if (!p_ImportSubjektu(s)) odmitnuto();
+    }
+
+    p_ImportOdpaduFormulare(Ohlasovatel);
+
+    p_Log(QStringLiteral("Kontrola podle DUNSEL"));
+    if (FDunselAvailable && !p_KontrolaSubjektuDleDunsel())
+        throw DAerror::Exception(QStringLiteral("Chyba při opravě subjektů!"));
+    p_Log(k.value(0));
+    if (!p_KontrolaSidelSubjektu()) return false;
+    p_Log(k.value(1));
+    if (!p_KontrolaVyplneniZuj()) return false;
+    p_Log(QStringLiteral("Kontrola odpadů"));
+    return p_KontrolaPartneruOdpadu(memSub, memOdp, memPartIdxImp);
+}
+
+bool TDS2012ProdVarianta::Import2Db(db::Database* ImportDatabase, TDS2012Subjekt& Ohlasovatel,
+                                    TJePovolenyOdpad pJePovolenyOdpad) {
+    if (!FDb || !ImportDatabase) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
+    if (FDokument.isNull()) throw DAerror::Exception(QStringLiteral("Data nejsou připravena!"));
+    if (FDunselAvailable && FDbDunsel) {
+        db::Transaction* t = FDbDunsel->defaultTransaction();
+        if (!t) throw DAerror::Exception(QStringLiteral("Chyba připojení k databázi DUNSEL!"));
+        if (!t->active()) t->start();
+    }
+    p_Log(QStringLiteral("Import subjektů do databáze"));
+    if (!p_UlozSidlaAProvozovny(ImportDatabase)) return false;
+    SubParams_SaveToDb(ImportDatabase, Ohlasovatel.subjekt.uIdSub, Ohlasovatel.subParams);
+    p_Log(QStringLiteral("Import odpadů do databáze"));
+    return p_UlozOdpadyDoDb(ImportDatabase, pJePovolenyOdpad);
+}
+
+TDS2012Odpad DS_OdpadZBilance(qint64 pIdSub, const QString& pKodOdpadu, const QString& pNazevOdpadu,
+                              const QString& pKategorieOdpadu, const TDSXml& b, const QString& pPlus,
+                              const QString& pMinus) {
+    TDS2012Odpad r;
+    r.Init();
+    r.idSub = pIdSub;
+    int idx = 0;
+    if (b.TryInt(QStringLiteral("partnerIndex"), idx)) r.partnerIndex = idx;
+    r.kodOdp = pKodOdpadu;
+    r.ktg = TDS2012::p_KategorieZXml(pKategorieOdpadu);
+    r.kodNakl = b.Text(QStringLiteral("kodZpusobuNakladani/kod"));
+    const TDSXml mnozstvi = b.Najdi(QStringLiteral("mnozstviOdpadu"));
+    r.mnPlus = DS_MnozstviZTextu(mnozstvi.Text(pPlus));
+    r.mnMinus = DS_MnozstviZTextu(mnozstvi.Text(pMinus));
+    r.upres = TDS2012::p_UpresneniZXml(pNazevOdpadu);
+    QString osv = b.Text(QStringLiteral("osvedceniPred01012016/cisloOsvedceni"));
+    if (osv.isEmpty()) osv = b.Text(QStringLiteral("osvedceniPo01012016/cisloOsvedceni"));
+    r.osvedceni = osv.left(20);
+    return r;
+}

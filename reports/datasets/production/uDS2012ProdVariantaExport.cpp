@@ -1,0 +1,306 @@
+// uDS2012ProdVariantaExport: the export frame, section 1 and the shared steps of the
+// waste lists of the vehicle-wreck and electrical-equipment reports.
+#include <QSaveFile>
+
+#include "DAdbtlm.h"
+#include "DAerror.h"
+#include "RIdiro.h"
+#include "uDS2012ProdVarianta.h"
+#include "uDS2012ProdXml.h"
+
+namespace {
+
+struct TPrace {
+    explicit TPrace(bool& p) : b(p) { b = true; }
+    ~TPrace() { b = false; }
+    bool& b;
+};
+
+QString ico8(qint32 pIco) { return RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(pIco), 8); }
+
+QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
+
+const QString kVyber = QStringLiteral("sekce1/ohlasovatel/spolecnostVyber/");
+
+}  // namespace
+
+bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, qint16 pRok,
+                                     TPripravaOdpaduProExport pOnPripravOdpady) {
+    TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
+    if (StillWorking) return false;
+    TPrace prace(StillWorking);
+    if (!FDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
+
+    TSubjekt subjekt;
+    DAdbtlm::DA_SubjektClear(subjekt);
+    TProvozniCelek pc;
+    pc.Init();
+    pc.ID_SKUPINA = 0;
+    if (pRozsahSubjektu == osZaProvozniCelek) {
+        if (!TDAProvozniCelky::GetPc(pIdSub, pc, FDb))
+            throw DAerror::Exception(QStringLiteral("Nebyl nalezen provozní celek s ID = %1!").arg(pIdSub));
+    } else {
+        subjekt.uIdSub = pIdSub;
+        if (!DAdbtlm::DA_NactiSubjektRec(FDb, subjekt))
+            throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
+    }
+
+    bool vysledek = false;
+    FNazvyExportu.clear();
+    FKategorieExportu.clear();
+    try {
+        if (FDokument.documentElement().isNull()) {
+            FDokument = QDomDocument();
+            FDokument.appendChild(FDokument.createProcessingInstruction(
+                QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\"")));
+            FDokument.appendChild(FDokument.createElement(Formular()));
+        }
+        p_ZapisHlavickuDokumentu(Koren(), Formular());
+        const bool predem = p_PopisPredSekci();
+        const QString popis1 = QStringLiteral("probíhá export dat v sekci 1 ...");
+        const QString popis2 = QStringLiteral("probíhá export dat v sekci 2 ...");
+        if (predem) p_NastavProgress(popis1, 0);
+        ExportovatSekci1(subjekt, pc);
+        if (!predem) p_NastavProgress(popis1, 0);
+        if (predem) p_NastavProgress(popis2, 0);
+        ExportovatSekci2(subjekt, pc);
+        if (!predem) p_NastavProgress(popis2, 0);
+        if (FNuloveHlaseni)
+            Koren().Zapis(prodxml::kProvozovna + QStringLiteral("/nuloveHlaseni"), boolText(true));
+        else
+            p_ExportujDalsiSekce(subjekt);
+        p_GetExportniSoubor(TypHlaseni());
+        // The whole document goes into a new file that replaces the old one only when
+        // complete.
+        QSaveFile soubor(FXmlFile);
+        if (!soubor.open(QIODevice::WriteOnly))
+            throw DAerror::Exception(QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, soubor.errorString()));
+        const QByteArray obsah = FDokument.toByteArray(2);
+        if (soubor.write(obsah) != obsah.size() || !soubor.commit())
+            throw DAerror::Exception(QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, soubor.errorString()));
+        vysledek = true;
+    } catch (const std::exception& e) {
+        RIdiro::DA_BoxWarn(QString::fromUtf8(e.what()));
+    }
+    return vysledek;
+}
+
+void TDS2012ProdVarianta::p_ExportujPartnera(const TDS2012XsdPartner& pPartner) {
+    const TDSXml seq = Koren().Pridej(prodxml::kPartner);
+    p_XsdPartnerDoXml(pPartner, seq.Dite(QStringLiteral("partner")));
+    seq.Zapis(QStringLiteral("partnerIndex"), QString::number(pPartner.partnerIndex));
+}
+
+QString TDS2012ProdVarianta::p_IczNaHlaseni(const TSubjekt& s) const {
+    QString icz, icp, ics, icob;
+    const bool elektro = TypHlaseni() == hlasProdEl;
+    UrciIczIcpNaHlaseni(s, icz, icp, ics, icob, !elektro, elektro);
+    return icz;
+}
+
+void TDS2012ProdVarianta::ExportovatSekci1(const TSubjekt& pSubjekt, const TProvozniCelek& pPc) {
+    if (FRozsahSubjektu == osZaProvozniCelek)
+        ExportovatSekci1Pc(pPc);
+    else
+        ExportovatSekci1Subjekt(pSubjekt);
+}
+
+void TDS2012ProdVarianta::ExportovatSekci1Subjekt(const TSubjekt& s) {
+    const TDSXml root = Koren();
+    TSubjekt sidlo;
+    bool naAdreseSidla = false;
+    if (s.uIdSub == s.uIdSubSid) {
+        CopySubjekt(s, sidlo);
+        naAdreseSidla = true;
+    } else {
+        DAdbtlm::DA_SubjektClear(sidlo);
+        sidlo.uIdSub = s.uIdSubSid;
+        if (!DAdbtlm::DA_NactiSubjektRec(FDb, sidlo))
+            throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID=%1!").arg(s.uIdSubSid));
+        naAdreseSidla = p_ShodneUdaje(s.uUlice, s.uObec, s.uPSC, s.uNUTS5, sidlo.uUlice, sidlo.uObec, sidlo.uPSC,
+                                      sidlo.uNUTS5);
+    }
+    TDS2012SubParams par;
+    SubParams_Init(par);
+    TProvozniCelek bezCelku;
+    SubParams_GetFromDb(FDb, s, bezCelku, par, false);
+    const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
+    const TDS2012ZujOrpKraj krajProvozovny = p_GetZujOrpKraj(s.uNUTS5);
+
+    if (!DoplneneHlaseniCislo.isEmpty())
+        root.Zapis(prodxml::kEvidencniCislo, DoplneneHlaseniCislo);
+    else
+        root.Dite(prodxml::kDoplnene + QStringLiteral("/radne"));
+    root.Zapis(prodxml::kRok, QString::number(gRokDS));
+    root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
+    if (!sidlo.uKodOkec.isEmpty()) root.Zapis(prodxml::kCzNace, sidlo.uKodOkec);
+
+    if (sidlo.uTypSub == QLatin1String("Z") || (sidlo.uTypSub == QLatin1String("X") && !sidlo.uKodStat.isEmpty())) {
+        const QString z = kVyber + QStringLiteral("zahranicniOsoba/");
+        root.Zapis(z + QStringLiteral("kodZeme"), sidlo.uKodStat);
+        root.Zapis(z + QStringLiteral("nazevZeme"), p_GetNazevStatu(sidlo.uKodStat));
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
+    } else if (sidlo.uTypSub == QLatin1String("X")) {
+        const QString z = kVyber + QStringLiteral("pravnickaOsobaBezIc/");
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
+    } else if (sidlo.uTypSub == QLatin1String("F") &&
+               par.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
+        const QString z = kVyber + QStringLiteral("fyzickaOsobaPodnikajici/");
+        root.Zapis(z + QStringLiteral("osoba/jmeno"), par.supFyzickaOsobaJmeno);
+        root.Zapis(z + QStringLiteral("osoba/prijmeni"), par.supFyzickaOsobaPrijmeni);
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
+    } else {
+        const QString z = kVyber + QStringLiteral("pravnickaOsoba/");
+        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+    }
+    p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
+
+    // The establishment of this form states only its IČZ, also when it is empty.
+    const TDSXml prov = root.Dite(prodxml::kProvozovna);
+    prov.Zapis(QStringLiteral("nuloveHlaseni"), boolText(false));
+    prov.Zapis(QStringLiteral("icz/icz"), p_IczNaHlaseni(s));
+    prov.Zapis(QStringLiteral("nazev"), s.uNazev1);
+    const TSubjekt& adresou = naAdreseSidla ? sidlo : s;
+    p_ZapisAdresuCr(root.Dite(prodxml::kAdresaProvozovny), adresou.uNUTS5, adresou.uObec, adresou.uPSC,
+                    adresou.uUlice, true, true);
+    prov.Zapis(QStringLiteral("orp"), QString::number(krajProvozovny.orpKodInt()));
+    root.Zapis(prodxml::kOrpSopKod, QString::number(krajProvozovny.orpKodInt()));
+    root.Zapis(prodxml::kOrpSopText, krajProvozovny.orpNazev);
+
+    const QString pid = p_GetPidHlaseni(false, s.uIdSub);
+    if (!pid.isEmpty()) root.Zapis(prodxml::kPid, pid);
+    p_ZapisHlaseniVyplnil(root.Dite(prodxml::kVyplnil), par);
+    if (!par.supPoznamka.isEmpty()) root.Zapis(prodxml::kPoznamka, par.supPoznamka);
+    root.Zapis(QStringLiteral("sekce1/overovatelOstatni"), QString());
+}
+
+void TDS2012ProdVarianta::ExportovatSekci1Pc(const TProvozniCelek& pc) {
+    const TDSXml root = Koren();
+    TSubjekt sidlo;
+    DAdbtlm::DA_SubjektClear(sidlo);
+    if (!p_NactiSidloDleIco(pc.ICO, sidlo)) throw DAerror::Exception(QStringLiteral("Není známé sídlo subjektu."));
+    TSubjekt bezSubjektu;
+    DAdbtlm::DA_SubjektClear(bezSubjektu);
+    TDS2012SubParams parPc, parSidla;
+    SubParams_Init(parPc);
+    SubParams_Init(parSidla);
+    SubParams_GetFromDb(FDb, bezSubjektu, pc, parPc, false);
+    SubParams_GetFromDb(FDb, sidlo, pc, parSidla, true);
+
+    if (!DoplneneHlaseniCislo.isEmpty())
+        root.Zapis(prodxml::kEvidencniCislo, DoplneneHlaseniCislo);
+    else
+        root.Dite(prodxml::kDoplnene + QStringLiteral("/radne"));
+    root.Zapis(prodxml::kRok, QString::number(gRokDS));
+    const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
+    const TDS2012ZujOrpKraj krajPc = p_GetZujOrpKraj(pc.ZUJ);
+    root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
+
+    if (pc.TYPSUB.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) {
+        const QString z = kVyber + QStringLiteral("pravnickaOsobaBezIc/");
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
+    } else if (pc.TYPSUB.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0 &&
+               parPc.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
+        const QString z = kVyber + QStringLiteral("fyzickaOsobaPodnikajici/");
+        root.Zapis(z + QStringLiteral("osoba/jmeno"), parSidla.supFyzickaOsobaJmeno);
+        root.Zapis(z + QStringLiteral("osoba/prijmeni"), parSidla.supFyzickaOsobaPrijmeni);
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
+    } else {
+        const QString z = kVyber + QStringLiteral("pravnickaOsoba/");
+        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+    }
+    p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
+
+    const TDSXml prov = root.Dite(prodxml::kProvozovna);
+    prov.Zapis(QStringLiteral("nuloveHlaseni"), boolText(false));
+    const QString icz = pc.ICZ.trimmed();
+    prov.Zapis(QStringLiteral("icz/icz"), icz);
+    if (icz.compare(QLatin1String("0"), Qt::CaseInsensitive) == 0) {
+        prov.Zapis(QStringLiteral("nazev"), sidlo.uNazev1);
+        const TDSXml a = root.Dite(prodxml::kAdresaProvozovny);
+        prov.Zapis(QStringLiteral("orp"), QString::number(krajSidla.orpKodInt()));
+        p_ZapisAdresuCr(a, sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
+    } else {
+        prov.Zapis(QStringLiteral("nazev"), pc.NAZEV);
+        const TDSXml a = root.Dite(prodxml::kAdresaProvozovny);
+        prov.Zapis(QStringLiteral("orp"), QString::number(krajPc.orpKodInt()));
+        p_ZapisAdresuCr(a, pc.ZUJ, pc.OBEC, pc.PSC, pc.ULICE, true, true);
+    }
+    root.Zapis(prodxml::kOrpSopKod, QString::number(krajPc.orpKodInt()));
+    root.Zapis(prodxml::kOrpSopText, krajPc.orpNazev);
+
+    const QString pid = p_GetPidHlaseni(true, pc.ID_SKUPINA);
+    if (!pid.isEmpty()) root.Zapis(prodxml::kPid, pid);
+    p_ZapisHlaseniVyplnil(root.Dite(prodxml::kVyplnil), parPc);
+    if (!parPc.supPoznamka.isEmpty()) root.Zapis(prodxml::kPoznamka, parPc.supPoznamka);
+    root.Zapis(QStringLiteral("sekce1/overovatelOstatni"), QString());
+}
+
+TOdpadyPracovniSubjekt TDS2012ProdVarianta::p_EvidentExportu(const TSubjekt& s, const TProvozniCelek& pc) const {
+    TOdpadyPracovniSubjekt evident;
+    if (FRozsahSubjektu == osZaProvozniCelek) {
+        evident.Ico = QString::number(pc.ICO);
+        evident.Zuj = pc.ZUJ;
+        evident.Icz = pc.ICZ.trimmed();
+        evident.Typ = pc.TYPSUB.isEmpty() ? QLatin1Char(' ') : pc.TYPSUB.at(0);
+        evident.Ident = pc.IDENTBEZIC;
+    } else {
+        evident.Ico = QString::number(s.uICO);
+        evident.Zuj = s.uNUTS5;
+        evident.Provoz = s.uKodPro.trimmed();
+        evident.Typ = s.uTypSub.isEmpty() ? QLatin1Char(' ') : s.uTypSub.at(0);
+        evident.Stat = s.uKodStat;
+        evident.Ident = s.uIdentifikator;
+    }
+    return evident;
+}
+
+bool TDS2012ProdVarianta::p_PripravOdpadyFormulare(const TSubjekt& s, const TProvozniCelek& pc,
+                                                   bool pRozpocitatVraky) {
+    p_NastavProgressMaximum(100);
+    p_NastavProgressPozici(0);
+    const bool zaPc = FRozsahSubjektu == osZaProvozniCelek;
+    int rok = 0;
+    Koren().TryInt(prodxml::kRok, rok);
+    p_PripravOdpadyProExport(qint16(rok), pRozpocitatVraky, zaPc ? pc.ID_SKUPINA : s.uIdSub);
+    const QString tabulka = p_TabulkaPripravyOdpaduSql();
+    db::Transaction* tr = FDb->defaultTransaction();
+    if (!tr->active()) tr->start();
+    db::Query q(tr);
+    q.setSql(QStringLiteral("select count(*) from %1").arg(tabulka));
+    q.execQuery();
+    const qint64 pocet = q.eof() ? 0 : q.asInt64(0);
+    q.close();
+    if (pocet == 0) FNuloveHlaseni = true;
+    return pocet > 0;
+}
+
+QString TDS2012ProdVarianta::p_NazevOdpaduExportu(const QString& pKod, const QString& pUpresneni) {
+    const QString klic = pKod + QChar(0x1f) + pUpresneni;
+    auto n = FNazvyExportu.constFind(klic);
+    if (n == FNazvyExportu.constEnd()) n = FNazvyExportu.insert(klic, p_GetUpresneni(pKod, QString(), pUpresneni));
+    return n.value();
+}
+
+QString TDS2012ProdVarianta::p_KategorieExportu(const QString& pKod, const QString& pKtg) {
+    const QString klic = pKod + QChar(0x1f) + pKtg;
+    auto k = FKategorieExportu.constFind(klic);
+    if (k == FKategorieExportu.constEnd()) k = FKategorieExportu.insert(klic, p_KategorieDoXml(pKod, pKtg));
+    return k.value();
+}
+
+void TDS2012ProdVarianta::p_ZapisOsvedceni(const TDSXml& bil, const TOdpadyPracovni& odpad) {
+    bool novy = false;
+    if (!p_OsvedceniOdpadu(odpad, novy)) return;
+    if (novy)
+        bil.Zapis(QStringLiteral("osvedceniPo01012016/cisloOsvedceni"), odpad.Osvedceni);
+    else
+        bil.Zapis(QStringLiteral("osvedceniPred01012016/cisloOsvedceni"), odpad.Osvedceni.left(20));
+}
