@@ -197,6 +197,8 @@ void TDS2012::p_Log(const QString& pUdalost) {
 
 void TDS2012::p_ZapisDbSession(db::Database* pDb) {
     if (FDbType != RUdurov::dbtTlm) return;
+    if (FVImportu && FRelaceVImportu) return;
+    if (FVImportu) FRelaceVImportu = true;
     DA_SetSession(pDb, FdbSession.userLogin, FdbSession.kodProg, FdbSession.pcNazev, FdbSession.winUziv);
 }
 
