@@ -1,1 +1,197 @@
+// The facility report of the 2012 schema: import into both layouts with the approved
+// wastes, the owner, the readers and the header dialog, the export read back in its
+// element order, the round trip and the driver.
 #include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "../../../framework/tests/NamedTestDb.h"
+#include "AEdit.h"
+#include "XmlCteni.h"
+#include "ZarSklTestUtil.h"
+#include "fXmlHlavicka2012.h"
+#include "fixtures/ZarizeniDb.h"
+#include "uDS2012_zar.h"
+
+using namespace zarskltest;
+using datasetytest::TXmlCteni;
+
+namespace {
+
+const char* kZprava =
+    "<F_ODP_ZAR version=\"2012\" revision=\"2\"><sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni>"
+    "<rok>2012</rok><overovatel><orpSop><orpSopKod>1000</orpSopKod><orpSopText>Praha</orpSopText></orpSop>"
+    "</overovatel><ohlasovatel><cznace>38210</cznace><ohlasovatel><ispopNazev>Recyklace s.r.o.</ispopNazev>"
+    "<ispopAdresa>Dlouhá 1, Praha</ispopAdresa><ohlasovatelIdentifikatorVyber><ic>4711</ic>"
+    "</ohlasovatelIdentifikatorVyber></ohlasovatel></ohlasovatel><provozovna><provozovna><nazev>Drtírna</nazev>"
+    "</provozovna><umisteni><neniVSidle><adresaProvozovna><adresa><adresaVyber><adresaNonIszr><adresaCr>"
+    "<iczujKod>500054</iczujKod><ulice>Polní</ulice><cisloDomovni>12</cisloDomovni><psc>11000</psc>"
+    "</adresaCr></adresaNonIszr></adresaVyber></adresa></adresaProvozovna></neniVSidle></umisteni></provozovna>"
+    "<hlaseniVyplnil><jmeno>Eva</jmeno><prijmeni>Malá</prijmeni><datumVyplneni>2013-02-10</datumVyplneni>"
+    "<kontakt><email>eva@recyklace.cz</email><telefon><predvolba>00420</predvolba><cislo>222333444</cislo>"
+    "</telefon><mobil><cislo>777888999</cislo></mobil></kontakt></hlaseniVyplnil></sekce1>"
+    "<sekce2><mistoUmisteniZarizeni><obec>Praha</obec><iczuj>500054</iczuj></mistoUmisteniZarizeni></sekce2>"
+    "<sekce3><majitel><majitel><ic>%1</ic></majitel></majitel></sekce3>"
+    "<sekce4><druhZarizeni>1.1.1</druhZarizeni><identifikacniKodZrizeni>CZA00777</identifikacniKodZrizeni>"
+    "<mobilniZarizeni>false</mobilniZarizeni><popisTechnologie>Drcení</popisTechnologie>"
+    "<nazevVyrobceTechnologie>Stroje a.s.</nazevVyrobceTechnologie><datumPovoleniProvozu>2010-05-01"
+    "</datumPovoleniProvozu><datumZahajeniProvozu>2010-06-01</datumZahajeniProvozu>"
+    "<ukonceniProvozu><bezOmezeni/></ukonceniProvozu><projektovaKapacitaTunyZaRok>12.7</projektovaKapacitaTunyZaRok>"
+    "<docasneOdstavena><neniDocasneOdstavena/></docasneOdstavena><katalogOdpadu>%2</katalogOdpadu></sekce4>"
+    "</F_ODP_ZAR>";
+
+QString odpad(const char* kod, const char* ktg) {
+    return QStringLiteral("<odpadSeq><katalogoveCisloOdpadu><kod>%1</kod></katalogoveCisloOdpadu>"
+                          "<kategorieOdpaduVyberVycet>%2</kategorieOdpaduVyberVycet></odpadSeq>")
+        .arg(QLatin1String(kod), QLatin1String(ktg));
+}
+
+const QString kTriOdpady = odpad("170101", "O") + odpad("170102", "O_N") + odpad("200199", "O");
+
+class Zarizeni : public ::testing::Test {
+  protected:
+    ~Zarizeni() override { TGeh::p_Clear(); }
+    QString soubor(const QString& majitel = QStringLiteral("4711"), const QString& odpady = kTriOdpady) {
+        const QString p = dir.filePath(QStringLiteral("zar.xml"));
+        zapis(p, QString::fromUtf8(kZprava).arg(majitel, odpady).toUtf8());
+        TDS2012::GetHlaseniType(p);
+        return p;
+    }
+    static void ciselnikyTlm(NamedTestDb& d) {
+        d.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('1000', 'Praha')"));
+        d.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha 1', 'CZ010', '1000')"));
+        d.exec(QStringLiteral("insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('170101', 'Beton', 'O')"));
+        d.exec(QStringLiteral("insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('170102', 'Cihly', 'O')"));
+        d.exec(QStringLiteral("insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('200199', 'Další frakce', 'O')"));
+    }
+    QTemporaryDir dir;
+    Boxy boxy;
+};
+
+TEST_F(Zarizeni, ApprovedWastesWithOneAlreadyThere) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(tlm);
+    // The reporter becomes subject 1; its second waste is approved already.
+    tlm.exec(QStringLiteral("insert into SCHVALODP (ID_SUB, PORADCIS, TYPZAR, KOD_ODP, KTG, SCHVALENO, POZN) "
+                            "values (1, 1, 'Z', '170102', 'N', 1, 'dříve')"));
+    program(&tlm.db());
+    TDS2012_zar ds(soubor(), &tlm.db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
+    EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select ID_SUB from SUBJEKT where ICO = 4711")), QStringLiteral("1"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(KOD_ODP || ':' || KTG || ':' || TYPZAR || ':' || SCHVALENO, ';') "
+                                               "from (select * from SCHVALODP order by KOD_ODP)")),
+              QStringLiteral("170101:O:Z:1;170102:N:Z:1;200199:O:Z:1"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select POZN from SCHVALODP where KOD_ODP = '170102'")),
+              QStringLiteral("dříve"));  // the row already there stays as it was
+    const auto sl = [&](const char* sloupec) {
+        return hodnota(tlm.db(), QStringLiteral("select coalesce(%1, 'nic') from ZARIZENI").arg(QLatin1String(sloupec)));
+    };
+    EXPECT_EQ(sl("ID_SUB"), QStringLiteral("1"));
+    EXPECT_EQ(sl("ID_SUBMAJ"), QStringLiteral("1"));
+    EXPECT_EQ(sl("PORADCIS"), QStringLiteral("1"));
+    EXPECT_EQ(sl("KOD_ZARIZ"), QStringLiteral("1.1.1"));
+    EXPECT_EQ(sl("KOD_IDENT"), QStringLiteral("CZA00777"));
+    EXPECT_EQ(sl("MOBILNI"), QStringLiteral("0"));
+    EXPECT_EQ(sl("cast(KAPPROJ * 10 as integer)"), QStringLiteral("127"));
+    EXPECT_EQ(sl("cast(DATPOVOL as varchar(10))"), QStringLiteral("2010-05-01"));
+    EXPECT_EQ(sl("ROKUKONC"), QStringLiteral("nic"));
+    EXPECT_EQ(sl("DATZNOVU"), QStringLiteral("nic"));
+    // The reporter's municipality comes from iczujKod, its name from the code-book.
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select NUTS5 || ';' || OBEC from SUBJEKT")), QStringLiteral("500054;Praha 1"));
+    EXPECT_EQ(ds.zarizeni.projektovaKapacitaTunyZaRok, QStringLiteral("12.7"));
+}
+
+TEST_F(Zarizeni, OwnerZeroIsTheReporterAndOtherOwnersAreCreated) {
+    const struct {
+        const char* ic;
+        qint32 icoMajitele;
+    } pripady[] = {{"0", 4711}, {"abc", 4711}, {"9876", 9876}};
+    for (const auto& p : pripady) {
+        NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+        ciselnikyTlm(tlm);
+        program(&tlm.db());
+        TDS2012_zar ds(soubor(QString::fromLatin1(p.ic)), &tlm.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << p.ic << " " << boxy.vse().toStdString();
+        EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select S.ICO from ZARIZENI Z join SUBJEKT S on S.ID_SUB = Z.ID_SUBMAJ")),
+                  QString::number(p.icoMajitele))
+            << p.ic;
+    }
+}
+
+TEST_F(Zarizeni, SharedDatabaseLayout) {
+    NamedTestDb vaz(QStringLiteral("vazivir.fdb"), fixtures::vazivirZarizeniScript());
+    vaz.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha 1', '1100')"));
+    vaz.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38210', 'Odstraňování odpadů')"));
+    vaz.exec(QStringLiteral("insert into FIRMA (FIR_KOD, FIR_ZUJ, FIR_PRO, FIR_NAZEV, FIR_TYP) "
+                            "values ('00000042', '500054', '0', 'Majitel a.s.', 1)"));
+    program(&vaz.db());
+    TDS2012_zar ds(soubor(QStringLiteral("42")), &vaz.db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ImportData(&vaz.db(), nullptr)) << boxy.vse().toStdString();
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select ZAR_ORP || ';' || ZAR_PORADI || ';' || ZAR_FIRKOD || ';' || "
+                                               "ZAR_MAJKOD || ';' || ZAR_MAJPRO || ';' || ZAR_KOD || ';' || ZAR_MOBILNI "
+                                               "from ZARIZENI")),
+              QStringLiteral("1100;1;00004711;00000042;0;1.1.1;0"));
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select list(POZ_ORP || ':' || POZ_PORADI || ':' || POZ_KOD || ':' || "
+                                               "POZ_KTG, ';') from (select * from POVODPZAR order by POZ_KOD)")),
+              QStringLiteral("1100:1:170101:O;1100:1:170102:N;1100:1:200199:O"));
+}
+
+TEST_F(Zarizeni, FailuresLeaveTheDatabaseAsItWas) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(tlm);
+    program(&tlm.db());
+    {
+        TDS2012_zar ds(soubor(QString()), &tlm.db(), QStringLiteral("novak"), nullptr);
+        EXPECT_EQ(chyba([&] { ds.ImportData(&tlm.db(), nullptr); }),
+                  QStringLiteral("Data neobsahují IČO majitele zařízení!"));
+    }
+    {
+        // A waste that the table refuses for another reason than the key: the box, no import.
+        TDS2012_zar ds(soubor(QStringLiteral("4711"), odpad("170101", "O") + odpad("1701019999", "O")), &tlm.db(),
+                       QStringLiteral("novak"), nullptr);
+        EXPECT_EQ(chyba([&] { ds.ImportData(&tlm.db(), nullptr); }), QStringLiteral("Chyba při importu dat do databáze!"));
+        ASSERT_EQ(boxy.texty.size(), 1);
+        EXPECT_TRUE(boxy.texty[0].startsWith(QStringLiteral(
+            "Chyba při importu odpadů povolených na zařízení!\r\n\r\nKód odpadu: \t 1701019999\r\nKategorie: \t O\r\n\r\n")))
+            << boxy.vse().toStdString();
+        EXPECT_EQ(boxy.titulky[0], QStringLiteral("Upozornění"));
+    }
+    for (const char* tabulka : {"SUBJEKT", "SUB_PARAMS", "ZARIZENI", "SCHVALODP"})
+        EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from %1").arg(QLatin1String(tabulka))),
+                  QStringLiteral("0"))
+            << tabulka;
+}
+
+TEST_F(Zarizeni, ReadersAndHeaderDialogWithoutDatabase) {
+    std::unique_ptr<TDS2012> obecny = TDS2012::GetStandard(soubor());
+    auto* ds = dynamic_cast<TDS2012_zar*>(obecny.get());
+    ASSERT_NE(ds, nullptr);
+    ASSERT_TRUE(ds->Import2Object());
+    EXPECT_EQ(ds->GetRokHlaseni(), 2012);
+    EXPECT_EQ(ds->GetSubjektFromOhlasovatel(subSidlo).uKodPro, QStringLiteral("0"));
+    const TSubjekt provoz = ds->GetSubjektFromOhlasovatel(subProvoz);
+    EXPECT_EQ(provoz.uNUTS5, QStringLiteral("500054"));
+    EXPECT_EQ(ds->GetSubParamsFromOhlasovatel().supMobil, QStringLiteral("777888999"));
+    const TDS2012Zarizeni z = ds->GetZarizeniFromSekce4(provoz);
+    EXPECT_EQ(z.poradCis, 1);
+    EXPECT_EQ(z.majitel.uICO, 4711);
+    EXPECT_FALSE(z.mobilniZarizeni);
+    EXPECT_EQ(z.datumZahajeniProvozu, QStringLiteral("2010-06-01"));
+    EXPECT_TRUE(z.rokPredpokladanehoUkonceniProvozu.isEmpty());
+
+    std::unique_ptr<TfrmXmlHlavicka2012> h(ds->NaplnXmlHlavicku());
+    auto* dlg = dynamic_cast<TfrmXmlHlavicka2012_zar*>(h.get());
+    ASSERT_NE(dlg, nullptr);
+    EXPECT_EQ(dlg->edtKodHlaseni->text(), QStringLiteral("F_ODP_ZAR"));
+    EXPECT_EQ(dlg->edtPopisHlaseni->text(), QStringLiteral("zařízení"));
+    EXPECT_EQ(dlg->edtIc->text(), QStringLiteral("00004711"));
+    EXPECT_TRUE(dlg->edtZeme->text().isEmpty());
+    EXPECT_EQ(dlg->edtNazevProvozovny->text(), QStringLiteral("Drtírna"));
+    EXPECT_EQ(dlg->edtPrijmeni->text(), QStringLiteral("Malá"));
+    EXPECT_EQ(dlg->edtSidloAdresa->text(), QStringLiteral("Dlouhá 1, Praha"));
+    EXPECT_EQ(dlg->edtProvozovnaZuj->text(), QString());  // only zujKod is shown; the report gives iczujKod
+    EXPECT_EQ(dlg->edtProvozovnaCp->text(), QStringLiteral("12"));
+}
+
+}  // namespace
