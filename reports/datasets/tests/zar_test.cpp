@@ -194,4 +194,176 @@ TEST_F(Zarizeni, ReadersAndHeaderDialogWithoutDatabase) {
     EXPECT_EQ(dlg->edtProvozovnaCp->text(), QStringLiteral("12"));
 }
 
+// --- Export ----------------------------------------------------------------------
+
+// A seat (100) and its establishment elsewhere (101) with two facilities and their wastes.
+void exportniData(NamedTestDb& d) {
+    d.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, ULICE, OBEC, PSC, NUTS5, "
+                          "KOD_OKEC) values (100, 100, '0', 'F', 4711, 'Recyklace s.r.o.', 'Dlouhá 1', 'Praha 1', "
+                          "'11000', '500054', '38210')"));
+    d.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, ULICE, OBEC, PSC, NUTS5) "
+                          "values (101, 100, '1000000001', 'F', 4711, 'Drtírna', 'Polní 12a/3', 'Praha 1', '11500', "
+                          "'500054')"));
+    d.exec(QStringLiteral("insert into ZARIZENI (ID_SUB, PORADCIS, ID_SUBMAJ, KOD_ZARIZ, KAPPROJ) values "
+                          "(101, 2, 101, '9.9.9', 99)"));
+    d.exec(QStringLiteral("insert into ZARIZENI (ID_SUB, PORADCIS, ID_SUBMAJ, KOD_ZARIZ, KOD_IDENT, NUTS5, OBEC, MOBILNI, "
+                          "TECHNAZ, TECHVYR, KAPPROJ, DATPOVOL, DATZAHAJ, ROKUKONC) values (101, 1, 100, '1.1.1', "
+                          "'CZA00777', '500054', 'Praha', 1, ' Drcení ', 'Stroje a.s.', 12.7, '1899-01-01', "
+                          "'2010-06-01', 2030)"));
+    for (const char* radek : {"(101, 1, 'Z', '170101', 'O', 1, null)", "(101, 1, 'Z', '200199', 'O', 1, ' dubové ')",
+                              "(101, 1, 'Z', '170102', 'O', 0, null)", "(101, 2, 'Z', '170107', 'O', 1, null)",
+                              "(101, 1, 'S', '170103', 'O', 1, null)"})
+        d.exec(QStringLiteral("insert into SCHVALODP (ID_SUB, PORADCIS, TYPZAR, KOD_ODP, KTG, SCHVALENO, POZN) values ") +
+               QString::fromUtf8(radek));
+    d.exec(QStringLiteral("insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) values "
+                          "(101, 'OLM', 'TISK 20', 'JMENO', ' Eva ')"));
+    d.exec(QStringLiteral("insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) values "
+                          "(101, 'OLM', 'TISK 20', 'MOBIL', '777888999')"));
+}
+
+TEST_F(Zarizeni, ExportReadsBackInItsElementOrder) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(tlm);
+    exportniData(tlm);
+    program(&tlm.db());
+    const QString f = dir.filePath(QStringLiteral("export.xml"));
+    TDS2012_zar ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2012, nullptr)) << boxy.vse().toStdString();
+    EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
+    TXmlCteni x(f);
+    ASSERT_TRUE(x.nacteno());
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_ZAR/@version")), QStringLiteral("2012"));
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_ZAR/@revision")), QStringLiteral("2"));
+    EXPECT_EQ(x.deti(QStringLiteral("/F_ODP_ZAR")).join(QLatin1Char(',')),
+              QStringLiteral("meta-info,sekce1,sekce2,sekce3,sekce4"));
+    EXPECT_EQ(x.text(QStringLiteral("//meta-info/custom-data")),
+              QStringLiteral("Tolmark s.r.o. - datový standard F_ODP_ZAR_2012_2"));
+    const QString s1 = QStringLiteral("/F_ODP_ZAR/sekce1");
+    EXPECT_EQ(x.deti(s1).join(QLatin1Char(',')),
+              QStringLiteral("radneDoplneneHlaseni,zmenaHlasenaKeDni,rok,ohlasovatel,provozovna,overovatel,"
+                             "hlaseniVyplnil,overovatelOstatni,ohlasovatelOstatni,provozovnaOstatni"));
+    EXPECT_EQ(x.pocet(s1 + QStringLiteral("/radneDoplneneHlaseni/radne")), 1);
+    EXPECT_EQ(x.text(s1 + QStringLiteral("/rok")), QStringLiteral("2012"));
+    EXPECT_EQ(x.text(s1 + QStringLiteral("/ohlasovatel/ohlasovatel/ohlasovatelIdentifikatorVyber/ic")),
+              QStringLiteral("00004711"));
+    EXPECT_EQ(x.text(s1 + QStringLiteral("/ohlasovatel/cznace")), QStringLiteral("38210"));  // the seat's
+    EXPECT_EQ(x.text(s1 + QStringLiteral("/provozovna/provozovna/icp")), QStringLiteral("1000000001"));
+    const QString a = s1 + QStringLiteral("/provozovna/umisteni/neniVSidle/adresaProvozovna/adresa/adresaVyber/"
+                                          "adresaNonIszr/adresaCr");
+    EXPECT_EQ(x.deti(a).join(QLatin1Char(',')), QStringLiteral("zujKod,zujNazev,ulice,cisloDomovni,cisloOrientacni,psc"));
+    EXPECT_EQ(x.text(a + QStringLiteral("/cisloDomovni")), QStringLiteral("12"));
+    EXPECT_EQ(x.text(a + QStringLiteral("/psc")), QStringLiteral("11500"));
+    EXPECT_EQ(x.text(s1 + QStringLiteral("/overovatel/orpSop/orpSopText")), QStringLiteral("Praha"));
+    const QString k = s1 + QStringLiteral("/hlaseniVyplnil/kontakt");
+    EXPECT_EQ(x.text(s1 + QStringLiteral("/hlaseniVyplnil/jmeno")), QStringLiteral("Eva"));
+    EXPECT_EQ(x.deti(k).join(QLatin1Char(',')), QStringLiteral("email,telefon,mobil"));  // no fax number, no fax
+    EXPECT_EQ(x.deti(k + QStringLiteral("/telefon")).join(QLatin1Char(',')), QStringLiteral("cislo,predvolba"));
+    EXPECT_EQ(x.text(k + QStringLiteral("/telefon/predvolba")), QStringLiteral("00420"));
+    EXPECT_EQ(x.deti(k + QStringLiteral("/mobil")).join(QLatin1Char(',')), QStringLiteral("predvolba,cislo"));
+    EXPECT_EQ(x.text(k + QStringLiteral("/mobil/predvolba")), QStringLiteral("00420"));
+
+    EXPECT_EQ(x.deti(QStringLiteral("/F_ODP_ZAR/sekce2/mistoUmisteniZarizeni")).join(QLatin1Char(',')),
+              QStringLiteral("obec,iczuj"));
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_ZAR/sekce3/majitel/majitel/ic")), QStringLiteral("00004711"));
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_ZAR/sekce3/majitelOstatni/cznace")), QStringLiteral("38210"));
+    const QString s4 = QStringLiteral("/F_ODP_ZAR/sekce4");
+    EXPECT_EQ(x.deti(s4).join(QLatin1Char(',')),
+              QStringLiteral("druhZarizeni,identifikacniKodZrizeni,mobilniZarizeni,popisTechnologie,"
+                             "nazevVyrobceTechnologie,datumPovoleniProvozu,datumZahajeniProvozu,ukonceniProvozu,"
+                             "projektovaKapacitaTunyZaRok,docasneOdstavena,katalogOdpadu"));
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/druhZarizeni")), QStringLiteral("1.1.1"));  // the lowest PORADCIS
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/mobilniZarizeni")), QStringLiteral("true"));
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/popisTechnologie")), QStringLiteral("Drcení"));
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/datumPovoleniProvozu")), QString());  // before 1900
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/datumZahajeniProvozu")), QStringLiteral("2010-06-01"));
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/ukonceniProvozu/rokPredpokladanehoUkonceniProvozu")), QStringLiteral("2030"));
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/projektovaKapacitaTunyZaRok")), QStringLiteral("12"));
+    EXPECT_EQ(x.pocet(s4 + QStringLiteral("/docasneOdstavena/neniDocasneOdstavena")), 1);
+    EXPECT_EQ(x.texty(s4 + QStringLiteral("/katalogOdpadu/odpadSeq/katalogoveCisloOdpadu/kod")).join(QLatin1Char(',')),
+              QStringLiteral("170101,200199"));
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/katalogOdpadu/odpadSeq[2]/katalogoveCisloOdpadu/nazev")),
+              QStringLiteral("Další frakce / dubové"));
+    EXPECT_EQ(x.deti(s4 + QStringLiteral("/katalogOdpadu/odpadSeq[1]")).join(QLatin1Char(',')),
+              QStringLiteral("katalogoveCisloOdpadu,kategorieOdpaduVyberVycet"));
+
+    // A null capacity is written as 0.
+    tlm.exec(QStringLiteral("update ZARIZENI set KAPPROJ = null where PORADCIS = 1"));
+    const QString f2 = dir.filePath(QStringLiteral("export2.xml"));
+    TDS2012_zar ds2(f2, &tlm.db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds2.ExportData(101, osAktualneNastaveny, 2012, nullptr)) << boxy.vse().toStdString();
+    EXPECT_EQ(TXmlCteni(f2).text(s4 + QStringLiteral("/projektovaKapacitaTunyZaRok")), QStringLiteral("0"));
+}
+
+TEST_F(Zarizeni, ExportWithoutFacilityShowsTheBoxAndKeepsTheEarlierFile) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(tlm);
+    exportniData(tlm);
+    program(&tlm.db());
+    const QString f = dir.filePath(QStringLiteral("export.xml"));
+    zapis(f, "dřívější");
+    TDS2012_zar ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+    EXPECT_FALSE(ds.ExportData(100, osAktualneNastaveny, 2012, nullptr));
+    EXPECT_EQ(boxy.vse(), QStringLiteral("Nebyly nalezeny údaje o zařízení!"));
+    EXPECT_EQ(boxy.titulky.value(0), QStringLiteral("Upozornění"));
+    EXPECT_EQ(precti(f), QByteArray("dřívější"));
+    EXPECT_EQ(chyba([&] { ds.ExportData(555, osAktualneNastaveny, 2012, nullptr); }),
+              QStringLiteral("Nebyl nalezen subjekt s ID=555!"));
+}
+
+TEST_F(Zarizeni, RoundTripOfAFixtureSubjectIntoAnEmptyDatabase) {
+    NamedTestDb zdroj(QStringLiteral("dbtlm_zdroj.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(zdroj);
+    exportniData(zdroj);
+    // Values the report carries whole (it has whole tonnes and no date before 1900).
+    zdroj.exec(QStringLiteral("update ZARIZENI set KAPPROJ = 12, DATPOVOL = '2010-05-01' where PORADCIS = 1"));
+    program(&zdroj.db());
+    const QString f = dir.filePath(QStringLiteral("export.xml"));
+    {
+        TDS2012_zar ds(f, &zdroj.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2012, nullptr)) << boxy.vse().toStdString();
+    }
+    NamedTestDb cil(QStringLiteral("dbtlm_cil.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(cil);
+    program(&cil.db());
+    TDS2012::GetHlaseniType(f);
+    {
+        TDS2012_zar ds(f, &cil.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ImportData(&cil.db(), nullptr)) << boxy.vse().toStdString();
+    }
+    const QString zar = QStringLiteral(
+        "select Z.KOD_ZARIZ || ';' || Z.KOD_IDENT || ';' || Z.NUTS5 || ';' || Z.OBEC || ';' || Z.MOBILNI || ';' || "
+        "trim(Z.TECHNAZ) || ';' || Z.TECHVYR || ';' || cast(Z.KAPPROJ as integer) || ';' || coalesce(Z.DATPOVOL, '-') || "
+        "';' || Z.DATZAHAJ || ';' || Z.ROKUKONC || ';' || coalesce(Z.DATZNOVU, '-') || ';' || S.ICO || ';' || M.ICO "
+        "from ZARIZENI Z join SUBJEKT S on S.ID_SUB = Z.ID_SUB join SUBJEKT M on M.ID_SUB = Z.ID_SUBMAJ "
+        "where Z.PORADCIS = 1");
+    EXPECT_EQ(hodnota(cil.db(), zar), hodnota(zdroj.db(), zar));
+    const QString odp = QStringLiteral(
+        "select list(KOD_ODP || ':' || KTG, ',') from (select O.* from SCHVALODP O join ZARIZENI Z on Z.ID_SUB = O.ID_SUB "
+        "and Z.PORADCIS = O.PORADCIS where Z.PORADCIS = 1 and O.TYPZAR = 'Z' and O.SCHVALENO = 1 order by KOD_ODP)");
+    EXPECT_EQ(hodnota(cil.db(), odp), hodnota(zdroj.db(), odp));
+    EXPECT_EQ(hodnota(cil.db(), QStringLiteral("select ULICE || ';' || PSC || ';' || KOD_PRO from SUBJEKT where ID_SUB = "
+                                               "(select ID_SUB from ZARIZENI)")),
+              QStringLiteral("Polní 12/3;11500;1000000001"));
+}
+
+TEST_F(Zarizeni, DriverImportsAndExports) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(tlm);
+    const QString cesta = tlm.db().databaseName();
+    tlm.db().close();
+    const TBeh i = spustDriver({QStringLiteral("import"), soubor(), cesta});
+    EXPECT_EQ(i.kod, 0) << i.vystup.toStdString() << i.chyby.toStdString();
+    EXPECT_TRUE(i.vystup.contains(QStringLiteral("import dokončen"))) << i.vystup.toStdString();
+    const QString f = dir.filePath(QStringLiteral("export.xml"));
+    const TBeh e = spustDriver({QStringLiteral("export"), QStringLiteral("zar"), cesta, QStringLiteral("1"),
+                                QStringLiteral("osAktualneNastaveny"), QStringLiteral("2012"), f});
+    EXPECT_EQ(e.kod, 0) << e.vystup.toStdString() << e.chyby.toStdString();
+    TXmlCteni x(f);
+    EXPECT_EQ(x.texty(QStringLiteral("//katalogOdpadu/odpadSeq/katalogoveCisloOdpadu/kod")).join(QLatin1Char(',')).size(),
+              QStringLiteral("170101,170102,200199").size());
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_ZAR/sekce4/identifikacniKodZrizeni")), QStringLiteral("CZA00777"));
+    tlm.db().open();
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SCHVALODP")), QStringLiteral("3"));
+}
+
 }  // namespace
