@@ -205,9 +205,11 @@ void TDS2012_skl::p_UlozSkladkuDoDb(db::Database* ImportDatabase, const TSubjekt
     const TDSXml root = Xml_F_ODP_SKL();
     const TDSXml s4 = root.Najdi(QStringLiteral("sekce4"));
     const QString zuj = root.Text(QStringLiteral("sekce2/mistoUmisteniSkladky/iczuj"));
+    // The chosen use; for "JINY" (another use) its description, which the export writes back.
     QString vyuziti = s4.Text(QStringLiteral("skladkovyPlyn/jeOdcerpavan/jeVyuzivan/skladkovyPlynZpusobVyuzivanVyberVycet"));
-    if (vyuziti.isEmpty())
-        vyuziti = s4.Text(QStringLiteral("skladkovyPlyn/jeOdcerpavan/jeVyuzivan/skladkovyPlynZpusobVyuzivanJiny"));
+    const QString jiny = s4.Text(QStringLiteral("skladkovyPlyn/jeOdcerpavan/jeVyuzivan/skladkovyPlynZpusobVyuzivanJiny"));
+    if (vyuziti.isEmpty() || (vyuziti.compare(QLatin1String("JINY"), Qt::CaseInsensitive) == 0 && !jiny.isEmpty()))
+        vyuziti = jiny;
     const QString rekultivace = s4.Text(QStringLiteral("rekultivace/probihaRekultivace/predpokladanyTerminUkonceni"));
     const QString znovu =
         s4.Text(QStringLiteral("skladkaDocasneUzavrena/skladkaJeDocasneUzavrena/predpokladaneOpetovneZahajeni"));

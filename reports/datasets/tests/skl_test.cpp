@@ -7,12 +7,14 @@
 
 #include "../../../framework/tests/NamedTestDb.h"
 #include "AEdit.h"
+#include "XmlCteni.h"
 #include "ZarSklTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/ZarizeniDb.h"
 #include "uDS2012_skl.h"
 
 using namespace zarskltest;
+using datasetytest::TXmlCteni;
 
 namespace {
 
@@ -314,6 +316,210 @@ TEST(SkladkaSoubory, BaseNameOfEitherSystem) {
     EXPECT_EQ(DS_ZakladniJmenoSouboru(QStringLiteral("..\\..\\x.pdf")), QStringLiteral("x.pdf"));
     EXPECT_EQ(DS_ZakladniJmenoSouboru(QStringLiteral("/tmp/a/b.pdf")), QStringLiteral("b.pdf"));
     EXPECT_EQ(DS_ZakladniJmenoSouboru(QStringLiteral("C:\\banka\\..")), QString());
+}
+
+// --- Export ----------------------------------------------------------------------
+
+// A seat (100) with a landfill of other capacities only, and its establishment elsewhere
+// (101) with a multi-group landfill (and a second one of a higher sequence number).
+void exportniData(NamedTestDb& d) {
+    d.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('1000', 'Praha')"));
+    d.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, ULICE, OBEC, PSC, NUTS5, "
+                          "KOD_OKEC) values (100, 100, '0', 'F', 4711, 'Skládka a.s.', 'Dlouhá 1', 'Praha', '11000', "
+                          "'500054', '38210')"));
+    d.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, ULICE, OBEC, PSC, NUTS5) "
+                          "values (101, 100, '1000000001', 'F', 4711, 'Skládka Dolní', 'Polní 12', 'Praha', '11500', "
+                          "'500054')"));
+    d.exec(QStringLiteral("insert into ZARSKLADKA (ID_SUB, PORADCIS, ID_SUBMAJ, KOD_SKLADKA) values (101, 2, 101, 'DRUHA')"));
+    d.exec(QStringLiteral(
+        "insert into ZARSKLADKA (ID_SUB, PORADCIS, ID_SUBMAJ, KOD_SKLADKA, KOD_IDENT, NUTS5, OBEC, MISTNAZEV, ROKZAHAJ, "
+        "PLYNCERP, PLYNVYUZ, REKPROB, REKUKONC, SKUPVICE, SKUPOZN1, KAPPROJ1, KAPVOLN1, KAPPLAN1, SKUPOZN3, KAPPROJ3, "
+        "KAPVOLN3, KAPPLAN3, SKUPOZNO, KAPPROJO, KAPVOLNO, KAPPLANO, FINREZ) values (101, 1, 100, 'SK01', 'CZA00123', "
+        "'500054', 'Dolní Ves', 'Dolní', 1995, 1, ' flérování ', 1, '2030-06-30', 1, 'S-NO', 1234.9, 20, 30, 'S-IO', 50, "
+        "60, 70, 'OST', 1, 2, 3, 1000.5)"));
+    d.exec(QStringLiteral("insert into ZARSKLADKA (ID_SUB, PORADCIS, ID_SUBMAJ, KOD_SKLADKA, NUTS5, PLYNCERP, SKUPVICE, "
+                          "KAPPROJO, KAPVOLNO) values (100, 1, 100, 'SIDLO', '500054', 0, 0, 5, 6)"));
+}
+
+class SkladkaExport : public Skladka {
+  protected:
+    QString vypis() {
+        const QString v = dir.filePath(QStringLiteral("banka/vypis.pdf"));
+        QDir().mkpath(dir.filePath(QStringLiteral("banka")));
+        zapis(v, "obsah výpisu");
+        return v;
+    }
+};
+
+TEST_F(SkladkaExport, ReadsBackInItsElementOrder) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(tlm);
+    exportniData(tlm);
+    program(&tlm.db());
+    const QString f = dir.filePath(QStringLiteral("export.xml"));
+    ulozitDo = vypis();
+    auto ds = dataSet(f, &tlm.db());
+    ASSERT_TRUE(ds->ExportData(101, osAktualneNastaveny, 2012, nullptr)) << boxy.vse().toStdString();
+    ASSERT_EQ(boxy.texty.size(), 1);
+    EXPECT_TRUE(boxy.texty[0].startsWith(QStringLiteral("Přejete si přiložit výpis z bankovního účtu?\r\n\r\nDle ")));
+    EXPECT_EQ(dialogy, QStringList{QStringLiteral("O|Vyberte soubor s bankovním výpisem|")});
+    TXmlCteni x(f);
+    ASSERT_TRUE(x.nacteno());
+    EXPECT_EQ(x.deti(QStringLiteral("/F_ODP_SKL")).join(QLatin1Char(',')),
+              QStringLiteral("meta-info,sekce1,sekce2,sekce3,sekce4"));
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_SKL/@version")), QStringLiteral("2012"));
+    EXPECT_EQ(x.text(QStringLiteral("//meta-info/custom-data")),
+              QStringLiteral("Tolmark s.r.o. - datový standard F_ODP_SKL_2012_2"));
+    const QString s1 = QStringLiteral("/F_ODP_SKL/sekce1");
+    EXPECT_EQ(x.deti(s1).join(QLatin1Char(',')),
+              QStringLiteral("radneDoplneneHlaseni,zmenaHlasenaKeDni,rok,ohlasovatel,provozovna,overovatel,"
+                             "hlaseniVyplnil,overovatelOstatni,ohlasovatelOstatni,provozovnaOstatni"));
+    EXPECT_EQ(x.text(s1 + QStringLiteral("/provozovna/umisteni/neniVSidle/adresaProvozovna/adresa/adresaVyber/"
+                                         "adresaNonIszr/adresaCr/cisloDomovni")),
+              QStringLiteral("12"));
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_SKL/sekce2/mistoUmisteniSkladky/obec")), QStringLiteral("Dolní Ves"));
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_SKL/sekce3/majitel/majitel/ic")), QStringLiteral("00004711"));
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_SKL/sekce3/majitelOstatni/cznace")), QStringLiteral("38210"));
+    const QString s4 = QStringLiteral("/F_ODP_SKL/sekce4");
+    EXPECT_EQ(x.deti(s4).join(QLatin1Char(',')),
+              QStringLiteral("kodSkladky,identifikacniKodSkladky,rokPredpokladanehoZahajeniProvozu,ukonceniProvozu,"
+                             "mistniNazevSkladky,skladkovyPlyn,rekultivace,skladkaDocasneUzavrena,skladky,"
+                             "skladkyOstatni,stavFinancniRezervy,vypisZBankovnihoUctu"));
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/kodSkladky")), QStringLiteral("SK01"));  // the lowest PORADCIS
+    EXPECT_EQ(x.pocet(s4 + QStringLiteral("/ukonceniProvozu/bezOmezeni")), 1);
+    const QString v = s4 + QStringLiteral("/skladkovyPlyn/jeOdcerpavan/jeVyuzivan/");
+    EXPECT_EQ(x.text(v + QStringLiteral("skladkovyPlynZpusobVyuzivanVyberVycet")), QStringLiteral("JINY"));
+    EXPECT_EQ(x.text(v + QStringLiteral("skladkovyPlynZpusobVyuzivanJiny")), QStringLiteral("flérování"));
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/rekultivace/probihaRekultivace/predpokladanyTerminUkonceni")),
+              QStringLiteral("2030-06-30"));
+    EXPECT_EQ(x.pocet(s4 + QStringLiteral("/skladkaDocasneUzavrena/skladkaNeniDocasneUzavrena")), 1);
+    const QString vice = s4 + QStringLiteral("/skladky/skladkaOdpVyber/viceskupinova");
+    EXPECT_EQ(x.deti(vice).join(QLatin1Char(',')), QStringLiteral("sio,soo,sno"));
+    EXPECT_EQ(x.deti(vice + QStringLiteral("/sio/je/kapacita")).join(QLatin1Char(',')),
+              QStringLiteral("provozovanaKapacitaM3,volnaKapacitaM3,planovanaKapacitaM3"));
+    EXPECT_EQ(x.text(vice + QStringLiteral("/sio/je/kapacita/provozovanaKapacitaM3")), QStringLiteral("50"));
+    EXPECT_EQ(x.text(vice + QStringLiteral("/sno/je/kapacita/provozovanaKapacitaM3")), QStringLiteral("1234"));
+    EXPECT_EQ(x.pocet(vice + QStringLiteral("/soo/neni")), 1);
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/skladkyOstatni/skladkaOdpKapacita/planovanaKapacitaM3")), QStringLiteral("3"));
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/stavFinancniRezervy")), QStringLiteral("1000.5"));
+    EXPECT_EQ(x.text(s4 + QStringLiteral("/vypisZBankovnihoUctu/fileName")), QStringLiteral("vypis.pdf"));
+    EXPECT_EQ(QByteArray::fromBase64(x.text(s4 + QStringLiteral("/vypisZBankovnihoUctu/data")).toLatin1()),
+              QByteArray("obsah výpisu"));
+
+    // The seat's own landfill: at the seat, other capacities only, gas not pumped.
+    const QString f2 = dir.filePath(QStringLiteral("sidlo.xml"));
+    auto ds2 = dataSet(f2, &tlm.db());
+    ASSERT_TRUE(ds2->ExportData(100, osAktualneNastaveny, 2012, nullptr)) << boxy.vse().toStdString();
+    TXmlCteni y(f2);
+    EXPECT_EQ(y.pocet(QStringLiteral("/F_ODP_SKL/sekce1/provozovna/umisteni/jeVSidle")), 1);
+    EXPECT_EQ(y.text(QStringLiteral("/F_ODP_SKL/sekce1/provozovna/provozovna/icp")), QStringLiteral("0"));
+    EXPECT_EQ(y.pocet(QStringLiteral("/F_ODP_SKL/sekce4/skladky")), 0);
+    EXPECT_EQ(y.text(QStringLiteral("/F_ODP_SKL/sekce4/skladkyOstatni/skladkaOdpKapacita/volnaKapacitaM3")),
+              QStringLiteral("6"));
+    EXPECT_EQ(y.pocet(QStringLiteral("/F_ODP_SKL/sekce4/skladkovyPlyn/neniOdcerpavan")), 1);
+    EXPECT_EQ(y.pocet(QStringLiteral("/F_ODP_SKL/sekce4/rekultivace/neprobihaRekultivace")), 1);
+
+    // Pumped gas without a use.
+    tlm.exec(QStringLiteral("update ZARSKLADKA set PLYNVYUZ = null where ID_SUB = 101 and PORADCIS = 1"));
+    const QString f3 = dir.filePath(QStringLiteral("plyn.xml"));
+    ASSERT_TRUE(dataSet(f3, &tlm.db())->ExportData(101, osAktualneNastaveny, 2012, nullptr));
+    EXPECT_EQ(TXmlCteni(f3).deti(QStringLiteral("/F_ODP_SKL/sekce4/skladkovyPlyn/jeOdcerpavan")).join(QLatin1Char(',')),
+              QStringLiteral("neniVyuzivan"));
+}
+
+TEST_F(SkladkaExport, RefusedStatementWritesNoFile) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(tlm);
+    exportniData(tlm);
+    program(&tlm.db());
+    const QString chybi = QStringLiteral("Nebyly dodány potřebné údaje a není tedy možné exportovat řádné hlášení!");
+    const QString f = dir.filePath(QStringLiteral("export.xml"));
+    struct TPripad {
+        const char* nazev;
+        int odpoved;
+        QString soubor;
+        QString box;
+    } pripady[] = {
+        {"odpověď Ne", RIdiro::IDNO, vypis(), chybi},
+        {"dialog zrušen", RIdiro::IDYES, QString(), chybi},
+        {"nečitelný soubor", RIdiro::IDYES, dir.filePath(QStringLiteral("neni.pdf")), QString()},
+    };
+    for (const TPripad& p : pripady) {
+        boxy.texty.clear();
+        boxy.titulky.clear();
+        boxy.odpoved = p.odpoved;
+        ulozitDo = p.soubor;
+        auto ds = dataSet(f, &tlm.db());
+        EXPECT_FALSE(ds->ExportData(101, osAktualneNastaveny, 2012, nullptr)) << p.nazev;
+        ASSERT_EQ(boxy.texty.size(), 2) << p.nazev << " " << boxy.vse().toStdString();
+        if (!p.box.isEmpty()) EXPECT_EQ(boxy.texty[1], p.box) << p.nazev;
+        EXPECT_EQ(boxy.titulky[1], QStringLiteral("Upozornění")) << p.nazev;
+        EXPECT_FALSE(QFile::exists(f)) << p.nazev;
+    }
+    // A subject without a landfill: false, nothing shown, no file.
+    boxy.texty.clear();
+    tlm.exec(QStringLiteral("delete from ZARSKLADKA where ID_SUB = 100"));
+    EXPECT_FALSE(dataSet(f, &tlm.db())->ExportData(100, osAktualneNastaveny, 2012, nullptr));
+    EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
+    EXPECT_FALSE(QFile::exists(f));
+}
+
+TEST_F(SkladkaExport, RoundTripOfAFixtureSubjectIntoAnEmptyDatabase) {
+    NamedTestDb zdroj(QStringLiteral("dbtlm_zdroj.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(zdroj);
+    exportniData(zdroj);
+    // Values the report carries whole, the groups in the report's order.
+    zdroj.exec(QStringLiteral("update ZARSKLADKA set KAPPROJ1 = 1234, SKUPOZN1 = 'S-IO', SKUPOZN3 = 'S-NO', "
+                              "PLYNVYUZ = 'flérování' "
+                              "where ID_SUB = 101"));
+    program(&zdroj.db());
+    const QString f = dir.filePath(QStringLiteral("export.xml"));
+    ulozitDo = vypis();
+    ASSERT_TRUE(dataSet(f, &zdroj.db())->ExportData(101, osAktualneNastaveny, 2012, nullptr)) << boxy.vse().toStdString();
+
+    NamedTestDb cil(QStringLiteral("dbtlm_cil.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(cil);
+    program(&cil.db());
+    TDS2012::GetHlaseniType(f);
+    ulozitDo.clear();
+    ASSERT_TRUE(dataSet(f, &cil.db())->ImportData(&cil.db(), nullptr)) << boxy.vse().toStdString();
+    QStringList sloupce;
+    for (const char* s : {"KOD_SKLADKA", "KOD_IDENT", "NUTS5", "OBEC", "MISTNAZEV", "ROKZAHAJ", "ROKUKONC", "PLYNCERP",
+                          "PLYNVYUZ", "REKPROB", "REKUKONC", "DATZNOVU", "SKUPVICE", "SKUPOZN1", "KAPPROJ1", "KAPVOLN1",
+                          "KAPPLAN1", "SKUPOZN2", "KAPPROJ2", "SKUPOZN3", "KAPPROJ3", "KAPVOLN3", "KAPPLAN3", "SKUPOZN",
+                          "KAPPROJ", "SKUPOZNO", "KAPPROJO", "KAPVOLNO", "KAPPLANO", "FINREZ"})
+        sloupce << QStringLiteral("coalesce(cast(K.%1 as varchar(40)), '-')").arg(QLatin1String(s));
+    const QString sql = QStringLiteral("select %1 || ';' || S.ICO || ';' || M.ICO from ZARSKLADKA K join SUBJEKT S on "
+                                       "S.ID_SUB = K.ID_SUB join SUBJEKT M on M.ID_SUB = K.ID_SUBMAJ where K.PORADCIS = 1 "
+                                       "and S.KOD_PRO <> '0'")
+                            .arg(sloupce.join(QStringLiteral(" || ';' || ")));
+    EXPECT_EQ(hodnota(cil.db(), sql), hodnota(zdroj.db(), sql));
+    EXPECT_FALSE(hodnota(cil.db(), sql).isEmpty());
+}
+
+TEST_F(SkladkaExport, DriverImportsWithTheStatementAndExports) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(tlm);
+    const QString cesta = tlm.db().databaseName();
+    tlm.db().close();
+    const QString ulozeny = dir.filePath(QStringLiteral("ulozeny.pdf"));
+    const TBeh i = spustDriver({QStringLiteral("import"), soubor(), cesta, QStringLiteral("--ulozit"), ulozeny});
+    EXPECT_EQ(i.kod, 0) << i.vystup.toStdString() << i.chyby.toStdString();
+    EXPECT_TRUE(i.chyby.contains(QStringLiteral("[Uložit soubor s bankovním výpisem] x.pdf"))) << i.chyby.toStdString();
+    EXPECT_EQ(precti(ulozeny), QByteArray("PDF obsah"));
+    const QString f = dir.filePath(QStringLiteral("export.xml"));
+    const QStringList exportArgs = {QStringLiteral("export"), QStringLiteral("skl"), cesta, QStringLiteral("1"),
+                                    QStringLiteral("osAktualneNastaveny"), QStringLiteral("2012"), f};
+    const TBeh bez = spustDriver(exportArgs);
+    EXPECT_EQ(bez.kod, 1);
+    EXPECT_TRUE(bez.chyby.contains(QStringLiteral("Nebyly dodány potřebné údaje"))) << bez.chyby.toStdString();
+    EXPECT_FALSE(QFile::exists(f));
+    const TBeh e = spustDriver(exportArgs + QStringList{QStringLiteral("--vypis"), ulozeny});
+    EXPECT_EQ(e.kod, 0) << e.vystup.toStdString() << e.chyby.toStdString();
+    TXmlCteni x(f);
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_SKL/sekce4/skladky/skladkaOdpVyber/standardni/skladkaStandardniVyberVycet")),
+              QStringLiteral("S_IO"));
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_SKL/sekce4/vypisZBankovnihoUctu/fileName")), QStringLiteral("ulozeny.pdf"));
 }
 
 }  // namespace

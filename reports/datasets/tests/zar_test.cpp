@@ -359,8 +359,8 @@ TEST_F(Zarizeni, DriverImportsAndExports) {
                                 QStringLiteral("osAktualneNastaveny"), QStringLiteral("2012"), f});
     EXPECT_EQ(e.kod, 0) << e.vystup.toStdString() << e.chyby.toStdString();
     TXmlCteni x(f);
-    EXPECT_EQ(x.texty(QStringLiteral("//katalogOdpadu/odpadSeq/katalogoveCisloOdpadu/kod")).join(QLatin1Char(',')).size(),
-              QStringLiteral("170101,170102,200199").size());
+    EXPECT_EQ(x.texty(QStringLiteral("//katalogOdpadu/odpadSeq/katalogoveCisloOdpadu/kod")).join(QLatin1Char(',')),
+              QStringLiteral("170101,170102,200199"));
     EXPECT_EQ(x.text(QStringLiteral("/F_ODP_ZAR/sekce4/identifikacniKodZrizeni")), QStringLiteral("CZA00777"));
     tlm.db().open();
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SCHVALODP")), QStringLiteral("3"));
