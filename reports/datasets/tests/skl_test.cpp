@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "../../../framework/tests/NamedTestDb.h"
@@ -280,6 +281,21 @@ TEST_F(Skladka, ReadersAndHeaderDialogWithoutDatabase) {
     EXPECT_EQ(p.supVyplnilPrijmeni, QStringLiteral("Novák"));
     EXPECT_EQ(p.supTelefon, QStringLiteral("222333444"));
     EXPECT_EQ(p.supPoznamka, QStringLiteral("zůstává"));  // the caller's other fields stay
+    {
+        TCasti bez;
+        const QString f2 = dir.filePath(QStringLiteral("bez_vyplnil.xml"));
+        QString obsah = QString::fromUtf8(kZprava).arg(bez.majitel, bez.ukonceni, bez.plynAZbytek, bez.vypis);
+        obsah.remove(QRegularExpression(QStringLiteral("<hlaseniVyplnil>.*</hlaseniVyplnil>")));
+        zapis(f2, obsah.toUtf8());
+        TDS2012_skl jiny(f2, nullptr, QString(), nullptr);
+        ASSERT_TRUE(jiny.Import2Object());
+        TDS2012SubParams plne = p;
+        const TDS2012SubParams prazdne = jiny.GetSubParamsFromOhlasovatel(plne);
+        EXPECT_TRUE(prazdne.supVyplnilJmeno.isEmpty());
+        EXPECT_TRUE(prazdne.supTelefon.isEmpty());
+        EXPECT_TRUE(prazdne.supMobil.isEmpty());
+        EXPECT_EQ(prazdne.supPoznamka, QStringLiteral("zůstává"));
+    }
     const TDS2012Skladka s = ds->GetSkladkaFromSekce4(provoz);
     EXPECT_EQ(s.skupinaStandard.kodSkupiny, QStringLiteral("S_IO"));  // as the report states it
     EXPECT_EQ(s.skupinaStandard.provozovanaKapacitaM3, QStringLiteral("1234.5"));
@@ -419,12 +435,17 @@ TEST_F(SkladkaExport, ReadsBackInItsElementOrder) {
     EXPECT_EQ(y.pocet(QStringLiteral("/F_ODP_SKL/sekce4/skladkovyPlyn/neniOdcerpavan")), 1);
     EXPECT_EQ(y.pocet(QStringLiteral("/F_ODP_SKL/sekce4/rekultivace/neprobihaRekultivace")), 1);
 
-    // Pumped gas without a use.
+    // Pumped gas without a use, exported again by the first object: into its document, so
+    // the use written before stays beside the new alternative.
     tlm.exec(QStringLiteral("update ZARSKLADKA set PLYNVYUZ = null where ID_SUB = 101 and PORADCIS = 1"));
     const QString f3 = dir.filePath(QStringLiteral("plyn.xml"));
     ASSERT_TRUE(dataSet(f3, &tlm.db())->ExportData(101, osAktualneNastaveny, 2012, nullptr));
     EXPECT_EQ(TXmlCteni(f3).deti(QStringLiteral("/F_ODP_SKL/sekce4/skladkovyPlyn/jeOdcerpavan")).join(QLatin1Char(',')),
               QStringLiteral("neniVyuzivan"));
+    ASSERT_TRUE(ds->ExportData(101, osAktualneNastaveny, 2012, nullptr));
+    EXPECT_EQ(TXmlCteni(f).deti(QStringLiteral("/F_ODP_SKL/sekce4/skladkovyPlyn/jeOdcerpavan")).join(QLatin1Char(',')),
+              QStringLiteral("jeVyuzivan,neniVyuzivan"));
+    EXPECT_EQ(TXmlCteni(f).pocet(QStringLiteral("/F_ODP_SKL/sekce4/vypisZBankovnihoUctu")), 1);
 }
 
 TEST_F(SkladkaExport, RefusedStatementWritesNoFile) {
