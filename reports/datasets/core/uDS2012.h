@@ -370,6 +370,9 @@ class TDS2012 {
     // Look-up of the export partner rows by the partner's identity (kept beside
     // memPartIdxExp, which it mirrors).
     std::unique_ptr<QHash<QString, qint64>> FPartnerIdxExpKlice;
+    // The prepared reads of the partner records while p_ExportujPartnery runs.
+    struct TCteniPartneru;
+    std::shared_ptr<TCteniPartneru> FCteniPartneru;
 
   public:
     // Form of a report file; sets gRokDS and gVerzeDS. Raises "Zadejte XML soubor!" for

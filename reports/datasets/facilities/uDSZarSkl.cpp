@@ -302,26 +302,7 @@ void exportujSekci1(TDS2012& ds, const TDSXml& root, const TSubjekt& S, bool pOb
     TDS2012SubParams p;
     p.Clear();
     ds.SubParams_GetFromDb(ds.Db(), S, TProvozniCelek(), p, false);
-    const auto h = [](const QString& v) { return TDS2012::p_HodnotaNeboVychozi(v, QString(), QString()); };
-    const auto predvolba = [](const QString& v) {
-        return TDS2012::p_HodnotaNeboVychozi(v, QString(), QStringLiteral("00420"));
-    };
-    const TDSXml v = s1.Dite(QStringLiteral("hlaseniVyplnil"));
-    v.Zapis(QStringLiteral("jmeno"), h(p.supVyplnilJmeno));
-    v.Zapis(QStringLiteral("prijmeni"), h(p.supVyplnilPrijmeni));
-    v.Zapis(QStringLiteral("kontakt/email"), h(p.supEmail));
-    v.Zapis(QStringLiteral("kontakt/telefon/cislo"), h(p.supTelefon));
-    v.Zapis(QStringLiteral("kontakt/telefon/predvolba"), predvolba(p.supTelPred));
-    if (!p.supFax.isEmpty()) {
-        v.Zapis(QStringLiteral("kontakt/fax/predvolba"), p.supFaxPred.isEmpty() ? QStringLiteral("00420") : p.supFaxPred);
-        v.Zapis(QStringLiteral("kontakt/fax/cislo"), p.supFax);
-    }
-    if (!p.supMobil.isEmpty()) {
-        v.Zapis(QStringLiteral("kontakt/mobil/predvolba"),
-                p.supMobilPred.isEmpty() ? QStringLiteral("00420") : p.supMobilPred);
-        v.Zapis(QStringLiteral("kontakt/mobil/cislo"), p.supMobil);
-    }
-    v.Zapis(QStringLiteral("datumVyplneni"), TDS2012::p_DateToXmlText(QDate::currentDate()));
+    ds.p_ZapisHlaseniVyplnil(s1.Dite(QStringLiteral("hlaseniVyplnil")), p);
     s1.Dite(QStringLiteral("overovatelOstatni"));
     s1.Dite(QStringLiteral("ohlasovatelOstatni"));
     s1.Dite(QStringLiteral("provozovnaOstatni"));

@@ -1,5 +1,6 @@
 // uDS2012_prod_export: the export of a production report - the document, sections 2
 // to 5 (wastes and partners, sludge, landfill, municipal system) and the file.
+#include <QCoreApplication>
 #include <QDomProcessingInstruction>
 #include <QHash>
 #include <QSaveFile>
@@ -248,6 +249,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
         }
         ++hotovo;
         p_NastavProgressPozici(int(std::lround(100.0 / pocet * hotovo)));
+        if (hotovo % 1000 == 0) QCoreApplication::processEvents();
     }
     ds.close();
     p_ExportujPartnery();

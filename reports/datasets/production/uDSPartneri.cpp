@@ -1,7 +1,9 @@
 // uDSPartneri: the partner list of an exported report - the preparation of the
 // export wastes through the caller's event, the numbering of partners while the
 // waste lines are written, the partner records and their partner elements.
+#include <QCoreApplication>
 #include <QHash>
+#include <QSet>
 
 #include "DAdbtlm.h"
 #include "DIdedi.h"
@@ -9,6 +11,7 @@
 #include "uDAProvozniCelky.h"
 #include "uDS2012.h"
 #include "uDS2012Vestavene.h"
+#include "uGlobalEventHandler.h"
 
 namespace {
 
@@ -41,7 +44,64 @@ QString text(const db::DataSet& ds, const char* pole) {
     return v.isNull() ? QString() : v.toString();
 }
 
+// The fields of a stored subject that replace those of a partner record.
+const char* const kPoleSubjektu =
+    "ID_SUB, ID_SUBSID, ID_SUBNAD, KOD_PRO, TYPSUB, POZN, NAZEV1, NAZEV2, PRIJMENI, JMENO, TITULP, TITULZ, DIC, "
+    "OBCANKA, ULICE, OBEC, PSC, NUTS2, NUTS3, NUTS4, NUTS5, KOD_STAT, ICO, KOD_OKEC, RC1, RC2, ZMENIL, DAT_ZMEN, "
+    "DATNAROZ, IDENTBEZIC, ZNAK, TYPZAR, OZNEVID";
+
+void nactiPoleSubjektu(const db::Query& q, TSubjekt& s) {
+    int i = 0;
+    s.uIdSub = q.asInt64(i++);
+    s.uIdSubSid = q.asInt64(i++);
+    s.uIdSubNad = q.asInt64(i++);
+    QString* texty1[] = {&s.uKodPro, &s.uTypSub,  &s.uPozn,   &s.uNazev1, &s.uNazev2, &s.uPrijmeni, &s.uJmeno,
+                         &s.uTitulP, &s.uTitulZ, &s.uDIC,    &s.uObcanka, &s.uUlice, &s.uObec,     &s.uPSC,
+                         &s.uNUTS2,  &s.uNUTS3,  &s.uNUTS4,  &s.uNUTS5,  &s.uKodStat};
+    for (QString* t : texty1) *t = q.asString(i++);
+    s.uICO = qint32(q.asInt64(i++));
+    QString* texty2[] = {&s.uKodOkec, &s.uRC1, &s.uRC2, &s.uZmenil};
+    for (QString* t : texty2) *t = q.asString(i++);
+    s.uDatum = q.isNull(i) ? QDateTime() : q.asDateTime(i);
+    ++i;
+    s.uDatumNarozeni = q.isNull(i) ? QDateTime() : q.asDateTime(i);
+    ++i;
+    QString* texty3[] = {&s.uIdentifikator, &s.uZnak, &s.uTypZar, &s.uOznEvid};
+    for (QString* t : texty3) *t = q.asString(i++);
+}
+
 }  // namespace
+
+// Statements prepared once for all partners of an export, and the identities of the
+// subjects that belong to a group (only those can be members of an operating unit).
+struct TDS2012::TCteniPartneru {
+    explicit TCteniPartneru(db::Database* pDb)
+        : tr(pDb->defaultTransaction()), podleIco(tr), podleIdent(tr) {
+        if (!tr->active()) tr->start();
+        podleIco.setSql(QStringLiteral("select first 1 %1 from SUBJEKT where ICO = :ICO and NUTS5 = :ZUJ and "
+                                       "KOD_PRO = :PRO")
+                            .arg(QString::fromLatin1(kPoleSubjektu)));
+        podleIdent.setSql(QStringLiteral("select first 1 %1 from SUBJEKT where IDENTBEZIC = :IDENT and NUTS5 = :ZUJ")
+                              .arg(QString::fromLatin1(kPoleSubjektu)));
+        db::Database* prostredi = TGeh::Database(false);
+        if (!prostredi) prostredi = pDb;
+        db::Transaction* t = prostredi->defaultTransaction();
+        if (!t->active()) t->start();
+        db::Query q(t);
+        q.setSql(QStringLiteral("select distinct S.ICO, S.KOD_PRO, S.NUTS5 from SUBJEKT S where exists (select 1 from "
+                                "SUB_SKUP_PROPOJ P where P.ID_SUB = S.ID_SUB)"));
+        q.execQuery();
+        for (; !q.eof(); q.next()) veSkupine.insert(klicClena(qint32(q.asInt64(0)), q.asString(1), q.asString(2)));
+        q.close();
+    }
+    static QString klicClena(qint32 pIco, const QString& pKodPro, const QString& pZuj) {
+        return QString::number(pIco) + QChar(0x1f) + pKodPro + QChar(0x1f) + pZuj;
+    }
+    db::Transaction* tr;
+    db::Query podleIco;
+    db::Query podleIdent;
+    QSet<QString> veSkupine;
+};
 
 void TDS2012::p_PripravOdpadyProExport(qint16 pRok, bool pRozpocitatVraky, qint64 pIdSub) {
     const bool sloucit = FRozsahSubjektu == osOznaceneSeSloucenim || FRozsahSubjektu == osZaProvozniCelek;
@@ -94,6 +154,12 @@ bool TDS2012::p_IndexPartneraExportu(const TOdpadyPracovniSubjekt& pPartner, qin
 void TDS2012::p_ExportujPartnery() {
     if (!memPartIdxExp) return;
     const int n = memPartIdxExp->recordCount();
+    if (n == 0) return;
+    FCteniPartneru = std::make_shared<TCteniPartneru>(FDb);
+    struct TKonec {
+        std::shared_ptr<TCteniPartneru>& c;
+        ~TKonec() { c.reset(); }
+    } konec{FCteniPartneru};
     const int iIndex = memPartIdxExp->fieldIndex(QStringLiteral("partnerIndex"));
     const auto t = [](const QVariant& v) { return v.isNull() ? QString() : v.toString(); };
     const auto pole = [&](int radek, const char* nazev) {
@@ -105,6 +171,7 @@ void TDS2012::p_ExportujPartnery() {
             pole(r, "kodPro"), pole(r, "kodStat"), pole(r, "identBezIc"), pole(r, "ICZ"), pole(r, "ICP"),
             pole(r, "ICS"), pole(r, "ICOB"), pole(r, "interni_ICP"));
         p_ExportujPartnera(p);
+        if ((r + 1) % 1000 == 0) QCoreApplication::processEvents();
     }
 }
 
@@ -144,7 +211,9 @@ TDS2012XsdPartner TDS2012::p_PartnerExportu(qint64 pPartnerIndex, const QString&
 
     if (pTypSub != QLatin1String("@") && pTypSub != QLatin1String("#")) {
         TProvozniCelek pc;
-        if (TDAProvozniCelky::SubjektJePrirazenPodPC(ico, pKodPro, pNuts5, pc)) {
+        const bool mozna =
+            !FCteniPartneru || FCteniPartneru->veSkupine.contains(TCteniPartneru::klicClena(ico, pKodPro, pNuts5));
+        if (mozna && TDAProvozniCelky::SubjektJePrirazenPodPC(ico, pKodPro, pNuts5, pc)) {
             if (pTypSub.compare(QLatin1String("M"), Qt::CaseInsensitive) == 0)
                 celekJakoObec(pc);
             else
@@ -168,20 +237,40 @@ TDS2012XsdPartner TDS2012::p_PartnerExportu(qint64 pPartnerIndex, const QString&
     s.uInterniIcp = pInterniIcp;
     // The stored subject replaces the record; the identifiers stay those of the row.
     const auto nactiUlozeny = [&](bool bezIc) {
-        const qint64 id =
-            bezIc ? DIdedi::DA_SqlGetInt64(
-                        QStringLiteral("select first 1 ID_SUB from SUBJEKT where IDENTBEZIC = :IDENT and NUTS5 = :ZUJ"),
-                        FDb, nullptr, 0, {{QStringLiteral("IDENT"), pIdentBezIc}, {QStringLiteral("ZUJ"), pNuts5}})
-                  : DIdedi::DA_SqlGetInt64(QStringLiteral("select first 1 ID_SUB from SUBJEKT where ICO = :ICO and "
-                                                          "NUTS5 = :ZUJ and KOD_PRO = :PRO"),
-                                           FDb, nullptr, 0,
-                                           {{QStringLiteral("ICO"), ico},
-                                            {QStringLiteral("ZUJ"), pNuts5},
-                                            {QStringLiteral("PRO"), pKodPro}});
-        if (id == 0) return;
         TSubjekt u;
-        u.uIdSub = id;
-        if (!DAdbtlm::DA_NactiSubjektRec(FDb, u)) return;
+        DAdbtlm::DA_SubjektClear(u);
+        bool nalezen = false;
+        const auto cti = [&](db::Query& q) {
+            q.execQuery();
+            if (!q.eof()) {
+                nactiPoleSubjektu(q, u);
+                nalezen = true;
+            }
+            q.close();
+        };
+        if (FCteniPartneru) {
+            db::Query& q = bezIc ? FCteniPartneru->podleIdent : FCteniPartneru->podleIco;
+            if (bezIc) {
+                q.setParam(QStringLiteral("IDENT"), pIdentBezIc);
+            } else {
+                q.setParam(QStringLiteral("ICO"), ico);
+                q.setParam(QStringLiteral("PRO"), pKodPro);
+            }
+            q.setParam(QStringLiteral("ZUJ"), pNuts5);
+            cti(q);
+        } else {
+            TCteniPartneru c(FDb);
+            db::Query& q = bezIc ? c.podleIdent : c.podleIco;
+            if (bezIc) {
+                q.setParam(QStringLiteral("IDENT"), pIdentBezIc);
+            } else {
+                q.setParam(QStringLiteral("ICO"), ico);
+                q.setParam(QStringLiteral("PRO"), pKodPro);
+            }
+            q.setParam(QStringLiteral("ZUJ"), pNuts5);
+            cti(q);
+        }
+        if (!nalezen) return;
         u.uIcz = s.uIcz;
         u.uIcp = s.uIcp;
         u.uIcs = s.uIcs;
@@ -193,10 +282,10 @@ TDS2012XsdPartner TDS2012::p_PartnerExportu(qint64 pPartnerIndex, const QString&
     if (pTypSub == QLatin1String("X")) {
         x.subjBezIc = true;
         nactiUlozeny(true);
-        x.subjBezIc_StatKod = pKodStat;
-        if (!pKodStat.isEmpty()) {
+        x.subjBezIc_StatKod = s.uKodStat;
+        if (!s.uKodStat.isEmpty()) {
             QString nazev;
-            if (DAdbtlm::DA_GetNazevStatu(FDb, pKodStat, nazev)) x.subjBezIc_StatNazev = nazev;
+            if (DAdbtlm::DA_GetNazevStatu(FDb, s.uKodStat, nazev)) x.subjBezIc_StatNazev = nazev;
         }
         x.subjBezIc_Nazev = s.uNazev1;
         QString icz, ics, icob;

@@ -3,12 +3,16 @@
 
 #include <QDir>
 #include <QFile>
+#include <QApplication>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include "../../../framework/tests/NamedTestDb.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "XmlCteni.h"
+#include "AEdit.h"
+#include "fXmlHlavicka2012.h"
 #include "fixtures/DatasetyDb.h"
 #include "uDS2012_prod.h"
 #include "uDSPripravaOdpadu.h"
@@ -464,6 +468,67 @@ TEST_F(ProdExport, LargeStatementCopyIsEncodedInMemory) {
     const QString data = x.text(kP + QStringLiteral("sekce4/tabulka1/kopieVypisu/data"));
     EXPECT_EQ(data.size(), velky.toBase64().size());
     EXPECT_TRUE(data == QString::fromLatin1(velky.toBase64()));
+}
+
+TEST_F(ProdExport, UnitExportReadsTheUnitTables) {
+    db->exec(QStringLiteral(
+        "insert into SUB_SKUP_PARAMS (ID_SKUPINA, KOD_PROG, SEKCE, NAZEV, HODNOTA) values "
+        "(50, 'OLM', 'TISK 20', 'SYSTEM OBCE', '-1');\n"
+        "insert into SUB_SKUP_PARAMS (ID_SKUPINA, KOD_PROG, SEKCE, NAZEV, HODNOTA) values "
+        "(50, 'OLM', 'TISK 20', 'PID', 'MZPXYZ');\n"
+        "insert into SUB_ODP_KOMUNAL_PC (ID_SUB, KOD_ODP) values (50, '200301');\n"
+        "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, ULICE, OBEC, PSC, NUTS5, ICO) "
+        "values (88, 88, '0', 'F', 'Sídlo celku', 'Severní 1', 'Praha', '11000', '500054', 8888);\n"
+        "insert into HLAS_COV_SKUP (ID_SKUP, ROK, KOD_ODP, TYPSUBJEKTU, SUSINA) values "
+        "(50, 2024, '190805', 'PROVOZOVATEL_COV_NEPROVADI_UPRAVU_KALU', '33');\n"
+        "insert into HLAS_COV (ID_SUB, ROK, KOD_ODP, TYPSUBJEKTU) values (50, 2024, '190805', 'X');\n"
+        "insert into SKLADKA_TAB1_PC (ID_SUB, ROK, FIN_REZERVA, VICESKUPINOVA, JS_OZNACENI, JS_VK_M3, JS_VK_T) "
+        "values (50, 2024, 77, 0, 'S-IO', 5, 6)"));
+    ASSERT_TRUE(exportuj(50, {{"F", "8888", "0", "500054", nullptr, nullptr, "2024-03-01", "170101", "O", "AD1", 1, 0}},
+                         osZaProvozniCelek))
+        << boxy.join(QStringLiteral(" | ")).toStdString();
+    TXmlCteni x(vystup);
+    // The unit's number and name; its seat is the reporter; it lies at its seat.
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/provozovna/icz/icz")), QStringLiteral("CZA00077"));
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/provozovna/nazev")), QStringLiteral("Celek Sever"));
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/provozovna/ohlasovatelHlasiZa")),
+              QStringLiteral("PROVOZOVNA_NA_ADRESE_SIDLA"));
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/ohlasovatel/spolecnostVyber/pravnickaOsoba/nazev")),
+              QStringLiteral("Sídlo celku"));
+    EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce1/ohlasovatelOstatni/cznace")), 0);
+    EXPECT_EQ(x.texty(kP + QStringLiteral("sekce1/provozovnaOstatni/zapojeniDoSystemuSberuKomunOdpadu/odpady/odpadySeq/kod")),
+              QStringList{"200301"});
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/provozovnaOstatni/integrovanePovoleni/pid")), QStringLiteral("MZPXYZ"));
+    EXPECT_EQ(x.texty(kP + QStringLiteral("sekce3/tabulkySekce3/tabulkaSekce3Seq/susina")), QStringList{"33"});
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce4/tabulka1/stavFinancniRezervy")), QStringLiteral("77"));
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce4/tabulka1/skladky/skladkaOdpVyber/standardni/skladkaStandardniVyberVycet")),
+              QStringLiteral("S_IO"));
+    // The unit's own line names no partner: the handling code asks for none.
+    EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce2/partnerSeq")), 0);
+}
+
+TEST_F(ProdExport, InformationDialogShowsTheExportedReport) {
+    db->exec(QStringLiteral("insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) values "
+                            "(2, 'OLM', 'TISK 20', 'JMENO', 'Jana')"));
+    TDS2012_prod ds(vystup, &db->db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ExportData(2, osAktualneNastaveny, 2024, udalost({vlastni("170101", "A00", 1)})));
+    QString titulek, provozovna;
+    QTimer::singleShot(0, [&] {
+        auto* d = dynamic_cast<TfrmXmlHlavicka2012_prod*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr) << "the header dialog is shown modally";
+        titulek = d->windowTitle();
+        provozovna = d->edtNazevProvozovny->text();
+        d->btnOpravit->click();
+    });
+    THlaseniVyplnil v;
+    // "Upravit údaje o hlášení": False, the values shown returned.
+    EXPECT_FALSE(ds.ZobrazXmlHlavicku(v));
+    EXPECT_EQ(titulek, QStringLiteral("Informace o vytvořeném hlášení"));
+    EXPECT_EQ(provozovna, QStringLiteral("Provozovna"));
+    EXPECT_EQ(v._OhlasovatelIco, 4711);
+    EXPECT_EQ(v.Jmeno, QStringLiteral("Jana"));
+    EXPECT_EQ(v.TelPred, QStringLiteral("00420"));
+    EXPECT_TRUE(boxy.isEmpty()) << boxy.join(QStringLiteral(" | ")).toStdString();
 }
 
 }  // namespace
