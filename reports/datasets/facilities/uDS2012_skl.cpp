@@ -1,15 +1,10 @@
 // uDS2012_skl: the landfill report - loading, the readers of the report and the import.
 #include "uDS2012_skl.h"
 
-#include <QApplication>
-
-#include "AEdit.h"
 #include "DAerror.h"
-#include "DIdedi.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "ZIRiraz.h"
-#include "fXmlHlavicka2012.h"
 #include "uDSZarSkl.h"
 
 using namespace dszarskl;
