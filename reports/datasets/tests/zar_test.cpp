@@ -161,6 +161,13 @@ TEST_F(Zarizeni, FailuresLeaveTheDatabaseAsItWas) {
         EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from %1").arg(QLatin1String(tabulka))),
                   QStringLiteral("0"))
             << tabulka;
+    NamedTestDb jina(QStringLiteral("dbvargo.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(jina);
+    program(&jina.db());
+    TDS2012_zar ds(soubor(), &jina.db(), QStringLiteral("novak"), nullptr);
+    EXPECT_EQ(chyba([&] { ds.ImportData(&jina.db(), nullptr); }),
+              QStringLiteral("Nepodporovaný typ databáze! Nelze uložit zařízení."));
+    EXPECT_EQ(hodnota(jina.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
 }
 
 TEST_F(Zarizeni, ReadersAndHeaderDialogWithoutDatabase) {
