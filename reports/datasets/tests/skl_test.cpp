@@ -55,9 +55,9 @@ struct TCasti {
         "<vypisZBankovnihoUctu><fileName>..\\..\\x.pdf</fileName><data>UERGIG9ic2Fo</data></vypisZBankovnihoUctu>");
 };
 
-class Skladka : public ::testing::Test {
+class HlaseniSkladky : public ::testing::Test {
   protected:
-    ~Skladka() override { TGeh::p_Clear(); }
+    ~HlaseniSkladky() override { TGeh::p_Clear(); }
     QString soubor(const TCasti& c = TCasti(), const QString& jmeno = QStringLiteral("skl.xml")) {
         const QString p = dir.filePath(jmeno);
         zapis(p, QString::fromUtf8(kZprava).arg(c.majitel, c.ukonceni, c.plynAZbytek, c.vypis).toUtf8());
@@ -84,7 +84,7 @@ class Skladka : public ::testing::Test {
     QString ulozitDo;
 };
 
-TEST_F(Skladka, StandardLandfillIntoTheMainDatabase) {
+TEST_F(HlaseniSkladky, StandardLandfillIntoTheMainDatabase) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     program(&tlm.db());
@@ -129,7 +129,7 @@ TEST_F(Skladka, StandardLandfillIntoTheMainDatabase) {
     EXPECT_TRUE(ds->Skladka.plynJeOdcerpavan);
 }
 
-TEST_F(Skladka, MultiGroupLandfillKeepsOnlyTheGroupsPresent) {
+TEST_F(HlaseniSkladky, MultiGroupLandfillKeepsOnlyTheGroupsPresent) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     program(&tlm.db());
@@ -170,7 +170,7 @@ TEST_F(Skladka, MultiGroupLandfillKeepsOnlyTheGroupsPresent) {
     EXPECT_TRUE(dialogy.isEmpty());  // a statement without data offers nothing
 }
 
-TEST_F(Skladka, SharedDatabaseLayout) {
+TEST_F(HlaseniSkladky, SharedDatabaseLayout) {
     NamedTestDb vaz(QStringLiteral("vazivir.fdb"), fixtures::vazivirZarizeniScript());
     vaz.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha', '1000')"));
     vaz.exec(QStringLiteral("insert into KATASTR (KTS_KOD, KTS_ZUJ) values ('727001', '500054')"));
@@ -195,7 +195,7 @@ TEST_F(Skladka, SharedDatabaseLayout) {
     EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select count(*) from FIRMA")), QStringLiteral("1"));
 }
 
-TEST_F(Skladka, FailuresLeaveTheDatabaseAsItWas) {
+TEST_F(HlaseniSkladky, FailuresLeaveTheDatabaseAsItWas) {
     struct TPripad {
         const char* nazev;
         const char* soubor;
@@ -221,7 +221,7 @@ TEST_F(Skladka, FailuresLeaveTheDatabaseAsItWas) {
     }
 }
 
-TEST_F(Skladka, SecondImportOfTheReporterAddsNothing) {
+TEST_F(HlaseniSkladky, SecondImportOfTheReporterAddsNothing) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     program(&tlm.db());
@@ -235,7 +235,7 @@ TEST_F(Skladka, SecondImportOfTheReporterAddsNothing) {
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("1"));
 }
 
-TEST_F(Skladka, OwnerNotYetASeatIsCreatedBeforeTheLandfill) {
+TEST_F(HlaseniSkladky, OwnerNotYetASeatIsCreatedBeforeTheLandfill) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     program(&tlm.db());
@@ -249,7 +249,7 @@ TEST_F(Skladka, OwnerNotYetASeatIsCreatedBeforeTheLandfill) {
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select KOD_PRO from SUBJEKT where ICO = 9876")), QStringLiteral("0"));
 }
 
-TEST_F(Skladka, BatchImportProgramOffersNoStatement) {
+TEST_F(HlaseniSkladky, BatchImportProgramOffersNoStatement) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     program(&tlm.db());
@@ -263,7 +263,7 @@ TEST_F(Skladka, BatchImportProgramOffersNoStatement) {
     EXPECT_FALSE(ds->p_BeziImportOlm8());
 }
 
-TEST_F(Skladka, ReadersAndHeaderDialogWithoutDatabase) {
+TEST_F(HlaseniSkladky, ReadersAndHeaderDialogWithoutDatabase) {
     const QString f = soubor();
     std::unique_ptr<TDS2012> obecny = TDS2012::GetStandard(f);
     ASSERT_TRUE(obecny);
@@ -328,7 +328,7 @@ TEST_F(Skladka, ReadersAndHeaderDialogWithoutDatabase) {
     EXPECT_FALSE(dlg->edtDatum->text().isEmpty());
 }
 
-TEST(SkladkaSoubory, BaseNameOfEitherSystem) {
+TEST(HlaseniSkladkySoubory, BaseNameOfEitherSystem) {
     EXPECT_EQ(DS_ZakladniJmenoSouboru(QStringLiteral("..\\..\\x.pdf")), QStringLiteral("x.pdf"));
     EXPECT_EQ(DS_ZakladniJmenoSouboru(QStringLiteral("/tmp/a/b.pdf")), QStringLiteral("b.pdf"));
     EXPECT_EQ(DS_ZakladniJmenoSouboru(QStringLiteral("C:\\banka\\..")), QString());
@@ -357,7 +357,7 @@ void exportniData(NamedTestDb& d) {
                           "KAPPROJO, KAPVOLNO) values (100, 1, 100, 'SIDLO', '500054', 0, 0, 5, 6)"));
 }
 
-class SkladkaExport : public Skladka {
+class HlaseniSkladkyExport : public HlaseniSkladky {
   protected:
     QString vypis() {
         const QString v = dir.filePath(QStringLiteral("banka/vypis.pdf"));
@@ -367,7 +367,7 @@ class SkladkaExport : public Skladka {
     }
 };
 
-TEST_F(SkladkaExport, ReadsBackInItsElementOrder) {
+TEST_F(HlaseniSkladkyExport, ReadsBackInItsElementOrder) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     exportniData(tlm);
@@ -448,7 +448,7 @@ TEST_F(SkladkaExport, ReadsBackInItsElementOrder) {
     EXPECT_EQ(TXmlCteni(f).pocet(QStringLiteral("/F_ODP_SKL/sekce4/vypisZBankovnihoUctu")), 1);
 }
 
-TEST_F(SkladkaExport, RefusedStatementWritesNoFile) {
+TEST_F(HlaseniSkladkyExport, RefusedStatementWritesNoFile) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     exportniData(tlm);
@@ -485,7 +485,7 @@ TEST_F(SkladkaExport, RefusedStatementWritesNoFile) {
     EXPECT_FALSE(QFile::exists(f));
 }
 
-TEST_F(SkladkaExport, RoundTripOfAFixtureSubjectIntoAnEmptyDatabase) {
+TEST_F(HlaseniSkladkyExport, RoundTripOfAFixtureSubjectIntoAnEmptyDatabase) {
     NamedTestDb zdroj(QStringLiteral("dbtlm_zdroj.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(zdroj);
     exportniData(zdroj);
@@ -518,7 +518,7 @@ TEST_F(SkladkaExport, RoundTripOfAFixtureSubjectIntoAnEmptyDatabase) {
     EXPECT_FALSE(hodnota(cil.db(), sql).isEmpty());
 }
 
-TEST_F(SkladkaExport, DriverImportsWithTheStatementAndExports) {
+TEST_F(HlaseniSkladkyExport, DriverImportsWithTheStatementAndExports) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     const QString cesta = tlm.db().databaseName();

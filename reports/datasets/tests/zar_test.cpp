@@ -48,9 +48,9 @@ QString odpad(const char* kod, const char* ktg) {
 
 const QString kTriOdpady = odpad("170101", "O") + odpad("170102", "O_N") + odpad("200199", "O");
 
-class Zarizeni : public ::testing::Test {
+class HlaseniZarizeni : public ::testing::Test {
   protected:
-    ~Zarizeni() override { TGeh::p_Clear(); }
+    ~HlaseniZarizeni() override { TGeh::p_Clear(); }
     QString soubor(const QString& majitel = QStringLiteral("4711"), const QString& odpady = kTriOdpady) {
         const QString p = dir.filePath(QStringLiteral("zar.xml"));
         zapis(p, QString::fromUtf8(kZprava).arg(majitel, odpady).toUtf8());
@@ -68,7 +68,7 @@ class Zarizeni : public ::testing::Test {
     Boxy boxy;
 };
 
-TEST_F(Zarizeni, ApprovedWastesWithOneAlreadyThere) {
+TEST_F(HlaseniZarizeni, ApprovedWastesWithOneAlreadyThere) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     // The reporter becomes subject 1; its second waste is approved already.
@@ -102,7 +102,7 @@ TEST_F(Zarizeni, ApprovedWastesWithOneAlreadyThere) {
     EXPECT_EQ(ds.zarizeni.projektovaKapacitaTunyZaRok, QStringLiteral("12.7"));
 }
 
-TEST_F(Zarizeni, OwnerZeroIsTheReporterAndOtherOwnersAreCreated) {
+TEST_F(HlaseniZarizeni, OwnerZeroIsTheReporterAndOtherOwnersAreCreated) {
     const struct {
         const char* ic;
         qint32 icoMajitele;
@@ -119,7 +119,7 @@ TEST_F(Zarizeni, OwnerZeroIsTheReporterAndOtherOwnersAreCreated) {
     }
 }
 
-TEST_F(Zarizeni, SharedDatabaseLayout) {
+TEST_F(HlaseniZarizeni, SharedDatabaseLayout) {
     NamedTestDb vaz(QStringLiteral("vazivir.fdb"), fixtures::vazivirZarizeniScript());
     vaz.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha 1', '1100')"));
     vaz.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38210', 'Odstraňování odpadů')"));
@@ -137,7 +137,7 @@ TEST_F(Zarizeni, SharedDatabaseLayout) {
               QStringLiteral("1100:1:170101:O;1100:1:170102:N;1100:1:200199:O"));
 }
 
-TEST_F(Zarizeni, FailuresLeaveTheDatabaseAsItWas) {
+TEST_F(HlaseniZarizeni, FailuresLeaveTheDatabaseAsItWas) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     program(&tlm.db());
@@ -170,7 +170,7 @@ TEST_F(Zarizeni, FailuresLeaveTheDatabaseAsItWas) {
     EXPECT_EQ(hodnota(jina.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
 }
 
-TEST_F(Zarizeni, ReadersAndHeaderDialogWithoutDatabase) {
+TEST_F(HlaseniZarizeni, ReadersAndHeaderDialogWithoutDatabase) {
     std::unique_ptr<TDS2012> obecny = TDS2012::GetStandard(soubor());
     auto* ds = dynamic_cast<TDS2012_zar*>(obecny.get());
     ASSERT_NE(ds, nullptr);
@@ -228,7 +228,7 @@ void exportniData(NamedTestDb& d) {
                           "(101, 'OLM', 'TISK 20', 'MOBIL', '777888999')"));
 }
 
-TEST_F(Zarizeni, ExportReadsBackInItsElementOrder) {
+TEST_F(HlaseniZarizeni, ExportReadsBackInItsElementOrder) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     exportniData(tlm);
@@ -301,7 +301,7 @@ TEST_F(Zarizeni, ExportReadsBackInItsElementOrder) {
     EXPECT_EQ(TXmlCteni(f2).text(s4 + QStringLiteral("/projektovaKapacitaTunyZaRok")), QStringLiteral("0"));
 }
 
-TEST_F(Zarizeni, ExportWithoutFacilityShowsTheBoxAndKeepsTheEarlierFile) {
+TEST_F(HlaseniZarizeni, ExportWithoutFacilityShowsTheBoxAndKeepsTheEarlierFile) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     exportniData(tlm);
@@ -317,7 +317,7 @@ TEST_F(Zarizeni, ExportWithoutFacilityShowsTheBoxAndKeepsTheEarlierFile) {
               QStringLiteral("Nebyl nalezen subjekt s ID=555!"));
 }
 
-TEST_F(Zarizeni, RoundTripOfAFixtureSubjectIntoAnEmptyDatabase) {
+TEST_F(HlaseniZarizeni, RoundTripOfAFixtureSubjectIntoAnEmptyDatabase) {
     NamedTestDb zdroj(QStringLiteral("dbtlm_zdroj.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(zdroj);
     exportniData(zdroj);
@@ -353,7 +353,7 @@ TEST_F(Zarizeni, RoundTripOfAFixtureSubjectIntoAnEmptyDatabase) {
               QStringLiteral("Polní 12/3;11500;1000000001"));
 }
 
-TEST_F(Zarizeni, DriverImportsAndExports) {
+TEST_F(HlaseniZarizeni, DriverImportsAndExports) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
     const QString cesta = tlm.db().databaseName();
