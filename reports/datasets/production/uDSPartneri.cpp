@@ -248,28 +248,17 @@ TDS2012XsdPartner TDS2012::p_PartnerExportu(qint64 pPartnerIndex, const QString&
             }
             q.close();
         };
-        if (FCteniPartneru) {
-            db::Query& q = bezIc ? FCteniPartneru->podleIdent : FCteniPartneru->podleIco;
-            if (bezIc) {
-                q.setParam(QStringLiteral("IDENT"), pIdentBezIc);
-            } else {
-                q.setParam(QStringLiteral("ICO"), ico);
-                q.setParam(QStringLiteral("PRO"), pKodPro);
-            }
-            q.setParam(QStringLiteral("ZUJ"), pNuts5);
-            cti(q);
+        // Outside p_ExportujPartnery the statements are prepared for this one read.
+        std::shared_ptr<TCteniPartneru> c = FCteniPartneru ? FCteniPartneru : std::make_shared<TCteniPartneru>(FDb);
+        db::Query& q = bezIc ? c->podleIdent : c->podleIco;
+        if (bezIc) {
+            q.setParam(QStringLiteral("IDENT"), pIdentBezIc);
         } else {
-            TCteniPartneru c(FDb);
-            db::Query& q = bezIc ? c.podleIdent : c.podleIco;
-            if (bezIc) {
-                q.setParam(QStringLiteral("IDENT"), pIdentBezIc);
-            } else {
-                q.setParam(QStringLiteral("ICO"), ico);
-                q.setParam(QStringLiteral("PRO"), pKodPro);
-            }
-            q.setParam(QStringLiteral("ZUJ"), pNuts5);
-            cti(q);
+            q.setParam(QStringLiteral("ICO"), ico);
+            q.setParam(QStringLiteral("PRO"), pKodPro);
         }
+        q.setParam(QStringLiteral("ZUJ"), pNuts5);
+        cti(q);
         if (!nalezen) return;
         u.uIcz = s.uIcz;
         u.uIcp = s.uIcp;

@@ -213,11 +213,11 @@ TEST_F(ProdExport, PartnersAreNumberedOncePerPartner) {
                              partner("F", "1234", "0", "150110", "BN30"), partner("O", nullptr, nullptr, "200301", "BN1"),
                              partner("B", nullptr, nullptr, "200301", "BN3"),
                              partner("X", nullptr, "0", "170101", "BN1", "DE", "DE77"),
-                             partner("F", "5555", "0", "170101", "BN3")}))
+                             partner("F", "5555", "0", "170101", "BN3"), partner("F", "9999", "0", "170101", "BN1")}))
         << boxy.join(QStringLiteral(" | ")).toStdString();
     TXmlCteni x(vystup);
     ASSERT_TRUE(x.nacteno());
-    EXPECT_EQ(x.texty(kP + QStringLiteral("sekce2/partnerSeq/partnerIndex")), (QStringList{"1", "2", "3", "4"}));
+    EXPECT_EQ(x.texty(kP + QStringLiteral("sekce2/partnerSeq/partnerIndex")), (QStringList{"1", "2", "3", "4", "5"}));
     EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce2/partnerSeq/partner/subjekt[nazev='Svoz a.s.']")), 1);
     EXPECT_EQ(x.texty(kP + QStringLiteral("sekce2/odpadSeq/bilanceSeq[kodZpusobuNakladani/kod='BN30']/partnerIndex")),
               (QStringList{"1", "1", "1"}));
@@ -235,6 +235,64 @@ TEST_F(ProdExport, PartnersAreNumberedOncePerPartner) {
     EXPECT_EQ(x.text(celek + QStringLiteral("/icz/icz")), QStringLiteral("CZA00077"));
     EXPECT_EQ(x.text(celek + QStringLiteral("/ulice")), QStringLiteral("Severní 1"));
     EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce2/partnerSeq/partner/subjekt[ic='00005555']")), 0);
+    // A partner the subjects lack: its identifiers, an empty name, no street; the
+    // municipality is the name of its ZÚJ.
+    const QString neznamy = kP + QStringLiteral("sekce2/partnerSeq/partner/subjekt[ic='00009999']");
+    EXPECT_EQ(x.deti(neznamy), (QStringList{"ic", "icp", "nazev", "iczuj", "obecNazev"}));
+    EXPECT_EQ(x.text(neznamy + QStringLiteral("/nazev")), QString());
+    EXPECT_EQ(x.text(neznamy + QStringLiteral("/iczuj")), QStringLiteral("500054"));
+}
+
+TEST_F(ProdExport, PreparationEventGetsTheScope) {
+    struct Volani {
+        QString podminka;
+        bool abc = false, zaPc = false, sloucitPc = false, vyrovnat = false, zachovat = true;
+        qint64 slucovat = -1, ohlasovatel = -1;
+        qint16 rok = 0;
+    };
+    const struct {
+        TDS2012OmezeniSubjektu rozsah;
+        qint64 id;
+        const char* podminka;
+        bool abc, zaPc;
+        qint64 slucovat, ohlasovatel;
+    } pripady[] = {
+        {osAktualneNastaveny, 1, "(ODP.ID_SUB = 1)", false, false, 0, 1},
+        {osOznaceneSamostatne, 1, "(ODP.ID_SUB in (select ID_SUB from SUB_VYBER where UZIV = 'novak'))", false, false,
+         0, 0},
+        {osZaProvozniCelek, 60, "(ODP.ID_SUB in (select ID_SUB from SUB_SKUP_PROPOJ where ID_SKUP = 60))", true, true,
+         60, 0},
+    };
+    for (const auto& p : pripady) {
+        Volani v;
+        TDS2012_prod ds(vystup, &db->db(), QStringLiteral("novak"), nullptr);
+        const bool ok = ds.ExportData(p.id, p.rozsah, 2024,
+                                      [&v](db::Database*, qint16 rok, const QString& podminka, const QString&, bool,
+                                           bool vyrovnat, bool abc, qint64 slucovat, qint64 ohlasovatel, bool zaPc,
+                                           bool sloucitPc, QString& t, bool, bool zachovat) {
+                                          v = {podminka, abc, zaPc, sloucitPc, vyrovnat, zachovat, slucovat, ohlasovatel,
+                                               rok};
+                                          t = kDSExportOdpady;
+                                          DS_VytvorTabulkuPripravyOdpadu(&*TGeh::Database(true));
+                                      });
+        EXPECT_TRUE(ok) << p.podminka << boxy.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_TRUE(v.podminka.startsWith(QString::fromUtf8(p.podminka))) << v.podminka.toStdString();
+        EXPECT_EQ(v.abc, p.abc) << p.podminka;
+        EXPECT_EQ(v.zaPc, p.zaPc) << p.podminka;
+        EXPECT_EQ(v.slucovat, p.slucovat) << p.podminka;
+        EXPECT_EQ(v.ohlasovatel, p.ohlasovatel) << p.podminka;
+        EXPECT_TRUE(v.sloucitPc && v.vyrovnat && !v.zachovat) << p.podminka;
+        EXPECT_EQ(v.rok, 2024);
+    }
+}
+
+TEST_F(ProdExport, WithoutAnEventTheEarlierTableIsRead) {
+    TDS2012_prod ds(vystup, &db->db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ExportData(1, osAktualneNastaveny, 2024, udalost({vlastni("170101", "A00", 1)})));
+    ASSERT_TRUE(ds.ExportData(1, osAktualneNastaveny, 2024, nullptr));
+    EXPECT_EQ(ds.TabulkaPripravyOdpadu(), kDSExportOdpady);
+    TXmlCteni x(vystup);
+    EXPECT_EQ(x.pocet(kP + QStringLiteral("sekce2/odpadSeq")), 2);
 }
 
 TEST_F(ProdExport, LandfillSection) {
@@ -325,17 +383,23 @@ TEST_F(ProdExport, MunicipalityWritesSection5) {
         "'PUVODCI', '12');\n"
         "insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) values (40, 'OLM', 'LIST5_2024', "
         "'TEXTIL', '1')"));
-    ASSERT_TRUE(exportuj(40, {{"M", "2468", "0", "500054", nullptr, nullptr, "2024-03-01", "200301", "O", "A00", 1, 0}}))
-        << boxy.join(QStringLiteral(" | ")).toStdString();
-    TXmlCteni x(vystup);
-    EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/provozovnaOstatni/udajeOObecnimSystemuNakladani/vyberAnoNe")),
-              QStringLiteral("true"));
-    const QString s = kP + QStringLiteral("sekce5/systemNakladaniSOdpadyVObci");
-    EXPECT_EQ(x.deti(s), (QStringList{"pocetPuvodcu", "platbaObcanuPodleMnozstvi", "nastavenSystemNakladani",
-                                      "sberTextilu"}));
-    EXPECT_EQ(x.text(s + QStringLiteral("/pocetPuvodcu")), QStringLiteral("12"));
-    EXPECT_EQ(x.text(s + QStringLiteral("/sberTextilu")), QStringLiteral("true"));
-    EXPECT_EQ(x.text(s + QStringLiteral("/platbaObcanuPodleMnozstvi")), QStringLiteral("false"));
+    db->exec(QStringLiteral("insert into SKLADKA_TAB1 (ID_SUB, ROK, FIN_REZERVA) values (40, 2024, 9)"));
+    // Under osZaPcSamostatne the subject's landfill and kind count as for the subject.
+    for (const TDS2012OmezeniSubjektu rozsah : {osAktualneNastaveny, osZaPcSamostatne}) {
+        ASSERT_TRUE(exportuj(40, {{"M", "2468", "0", "500054", nullptr, nullptr, "2024-03-01", "200301", "O", "AD1", 1, 0}},
+                             rozsah))
+            << boxy.join(QStringLiteral(" | ")).toStdString();
+        TXmlCteni x(vystup);
+        EXPECT_EQ(x.text(kP + QStringLiteral("sekce1/provozovnaOstatni/udajeOObecnimSystemuNakladani/vyberAnoNe")),
+                  QStringLiteral("true"));
+        const QString s = kP + QStringLiteral("sekce5/systemNakladaniSOdpadyVObci");
+        EXPECT_EQ(x.deti(s), (QStringList{"pocetPuvodcu", "platbaObcanuPodleMnozstvi", "nastavenSystemNakladani",
+                                          "sberTextilu"}));
+        EXPECT_EQ(x.text(s + QStringLiteral("/pocetPuvodcu")), QStringLiteral("12"));
+        EXPECT_EQ(x.text(s + QStringLiteral("/sberTextilu")), QStringLiteral("true"));
+        EXPECT_EQ(x.text(s + QStringLiteral("/platbaObcanuPodleMnozstvi")), QStringLiteral("false"));
+        EXPECT_EQ(x.text(kP + QStringLiteral("sekce4/tabulka1/stavFinancniRezervy")), QStringLiteral("9"));
+    }
 }
 
 TEST_F(ProdExport, ReporterSectionVariants) {
@@ -458,10 +522,15 @@ TEST_F(ProdExport, LargeStatementCopyIsEncodedInMemory) {
         dotaz.execQuery();
         t.commit();
     }
-    const QString tmp = qEnvironmentVariable("TMPDIR");
-    qputenv("TMPDIR", dir.filePath(QStringLiteral("nic")).toLocal8Bit());  // no such folder
+    // No temporary folder to write into: the copy never goes through one.
+    const bool bylo = qEnvironmentVariableIsSet("TMPDIR");
+    const QByteArray tmp = qgetenv("TMPDIR");
+    qputenv("TMPDIR", dir.filePath(QStringLiteral("nic")).toLocal8Bit());
     const bool ok = exportuj(1, {vlastni("170101", "AD1", 1)});
-    qputenv("TMPDIR", tmp.toLocal8Bit());
+    if (bylo)
+        qputenv("TMPDIR", tmp);
+    else
+        qunsetenv("TMPDIR");
     ASSERT_TRUE(ok) << boxy.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(boxy.isEmpty());
     TXmlCteni x(vystup);
