@@ -236,6 +236,27 @@ TEST_F(Dopravce, ASubjectThatIsAlreadyACarrierGetsItsOwnParticipant) {
               QStringLiteral("999"));
 }
 
+TEST_F(Dopravce, SubjectLookUpOffersSeats) {
+    QString filtr;
+    TDAVudad::OnSubFiltr = [&](qint64& pIdSub, const QString&, const QString& pFiltr, const QString&, bool pSFiltrem,
+                               bool pNezobrazovatSidla) {
+        filtr = pFiltr;
+        EXPECT_TRUE(pSFiltrem);
+        EXPECT_FALSE(pNezobrazovatSidla);
+        pIdSub = 20;
+        return true;
+    };
+    TfrmDADopravceU f(params, false);
+    f.Priprav();
+    EXPECT_TRUE(f.edtDoprTel->isReadOnly());
+    f.btnSubDopFiltr->click();
+    TDAVudad::OnSubFiltr = nullptr;
+    EXPECT_TRUE(filtr.contains(QLatin1String("KOD_PRO = '0'")));
+    EXPECT_EQ(f.Vyber().Subjekt.uIdSub, 20);
+    EXPECT_FALSE(f.edtDoprTel->isReadOnly());
+    EXPECT_TRUE(f.Modi());
+}
+
 TEST_F(Dopravce, PickingAVehicle) {
     // No carrier yet: the vehicle's seat becomes the carrier without a question.
     TfrmEVuzL::OnExec = [](TfrmEVuzL& l) {

@@ -9,8 +9,8 @@
 
 #include "ADBGrid20.h"
 #include "Db.h"
+#include "RIdiro.h"
 #include "fDAZnackaVyber.h"
-#include "uDAVrak.h"
 
 bool TfrmDAZnackaLov::FiltrZapnut = true;
 
@@ -89,7 +89,7 @@ void TfrmDAZnackaLov::NastavFiltr(bool pZapnut) {
 bool TfrmDAZnackaLov::Najdi(const QString& pNazev, const QString& pKod) {
     const db::LocateOptions o = db::LocateCaseInsensitive | db::LocatePartialKey;
     if (!pNazev.isEmpty() && FSet->locate(QStringLiteral("NAZEV"), pNazev.toUpper(), o)) return true;
-    if (!pKod.isEmpty()) return FSet->locate(QStringLiteral("KOD"), TDAVrak::BezDiakritiky(pKod.toUpper()), o);
+    if (!pKod.isEmpty()) return FSet->locate(QStringLiteral("KOD"), RIdiro::DA_RemoveDiacritics(pKod.toUpper()), o);
     return false;
 }
 

@@ -470,10 +470,3 @@ bool TDAVrak::JeMoznoVyplnitZVraku(const QString& pKodOdp, const QString& pKodNa
     return (odp.length() == 6 || odp.length() == 8) && RIdiro::DA_OdpadZVraku(odp) && nakl.length() > 2 &&
            (nakl.startsWith(QLatin1Char('A'), Qt::CaseInsensitive) || nakl.startsWith(QLatin1Char('C'), Qt::CaseInsensitive));
 }
-
-QString TDAVrak::BezDiakritiky(const QString& pText) {
-    QString r;
-    for (const QChar c : pText.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing) r += c;
-    return r;
-}

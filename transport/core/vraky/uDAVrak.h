@@ -145,6 +145,4 @@ class TDAVrak {
     static bool GetZnacka(const QString& pZnacka, qint64 pIdSub, db::Database* pDb, QWidget* pOwner, bool pUseLike,
                           bool pFiltrovano, QString& pKod, QString& pNazev);
     static bool JeMoznoVyplnitZVraku(const QString& pKodOdp, const QString& pKodNakl);
-    // Letters outside ASCII replaced by their closest ASCII letters.
-    static QString BezDiakritiky(const QString& pText);
 };
