@@ -152,6 +152,30 @@ TEST_F(Dopravce, KindAndModeChecks) {
               QStringLiteral("12-345"));
     EXPECT_EQ(d.scalarInt(QStringLiteral("select ELD_PORADI_DOPRAVCE from ELP_DOPRAVA where ELD_ID = %1").arg(f.NewId())), 1);
     EXPECT_EQ(d.scalarInt(QStringLiteral("select ELD_PREPRAVA from ELP_DOPRAVA where ELD_ID = %1").arg(f.NewId())), idPre);
+    // The register's set shows the new row with its participant.
+    EXPECT_EQ(dopravci->asInt64(QStringLiteral("ELD_ID")), f.NewId());
+    EXPECT_EQ(dopravci->asString(QStringLiteral("ELU_NAZEV")), QStringLiteral("Doprava Beta"));
+}
+
+TEST_F(Dopravce, FailedSaveLeavesNothingAndKeepsTheInput) {
+    TfrmDADopravceU f(params, false);
+    f.Priprav();
+    f.PrevezmiSubjekt(20);
+    f.boxKodDopr->setCurrentIndex(1);
+    f.edtVagon->setText(QStringLiteral("V-1"));
+    // The transport disappears under the open dialog.
+    d.t.exec(QStringLiteral("DELETE FROM ELP_PREPRAVA WHERE ELP_ID = %1").arg(idPre));
+    d.commit();
+    const qint64 ucastniku = d.scalarInt(QStringLiteral("select count(*) from ELP_UCASTNIK"));
+    EXPECT_TRUE(f.Kontroly());
+    EXPECT_FALSE(f.Uloz());
+    ASSERT_EQ(boxy.size(), 1);
+    EXPECT_TRUE(boxy.front().startsWith(QStringLiteral("Záznam se nepodařilo uložit.\r\n")));
+    EXPECT_EQ(dopravci->state(), db::DataSetState::Browse);
+    EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from ELP_DOPRAVA")), 0);
+    EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from ELP_UCASTNIK")), ucastniku);
+    EXPECT_EQ(f.edtVagon->text(), QStringLiteral("V-1"));
+    EXPECT_EQ(f.Vyber().Subjekt.uIdSub, 20);
 }
 
 TEST_F(Dopravce, PhoneOfFourteenCharacters) {
