@@ -46,7 +46,9 @@ QVariant text(const QString& pText) {
     return t.isEmpty() ? QVariant() : QVariant(t);
 }
 
-QString ico8(qint64 pIco) { return QStringLiteral("%1").arg(std::max<qint64>(pIco, 0), 8, 10, QLatin1Char('0')); }
+QString ico8(qint64 pIco) {
+    return QStringLiteral("%1").arg(std::max<qint64>(pIco, 0), 8, 10, QLatin1Char('0'));
+}
 
 QString zprava(const std::exception& e) {
     const auto* de = dynamic_cast<const DAerror::Exception*>(&e);
@@ -57,7 +59,9 @@ QString zprava(const std::exception& e) {
 
 // --- TVyberDopravce ---------------------------------------------------------------
 
-void TVyberDopravce::Clear() { *this = TVyberDopravce(); }
+void TVyberDopravce::Clear() {
+    *this = TVyberDopravce();
+}
 
 void TVyberDopravce::SetVyberDopravce(const TUcastnik& pUcastnik) {
     Ucastnik = pUcastnik;
@@ -76,7 +80,8 @@ void TVyberDopravce::SetVyberSubjekt(const DAdbtlm::TSubjekt& pSubjekt) {
 QString TVyberDopravce::IcoNeboIdentifikator() const {
     if (FVybranDopravce) return Ucastnik.ICO;
     if (FVybranSubjekt) {
-        if (Subjekt.uTypSub.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) return Subjekt.uIdentifikator;
+        if (Subjekt.uTypSub.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0)
+            return Subjekt.uIdentifikator;
         if (Subjekt.uICO != 0) return ico8(Subjekt.uICO);
     }
     return QString();
@@ -112,7 +117,8 @@ TfrmDADopravceU::TfrmDADopravceU(const TfrmDADopravceUParams& pParams, bool pEdi
     btnDosadO = tlacitko(grpDopr, QStringLiteral("Dosadit z Odesílatele"));
     btnDosadP = tlacitko(grpDopr, QStringLiteral("Dosadit z Příjemce"));
     lblTelInfo = new QLabel(QStringLiteral("(i)"), grpDopr);
-    lblTelInfo->setToolTip(QStringLiteral("Pro automatické dosazování zadejte telefon k subjektu (záložka Další údaje)"));
+    lblTelInfo->setToolTip(
+        QStringLiteral("Pro automatické dosazování zadejte telefon k subjektu (záložka Další údaje)"));
     g->addWidget(new QLabel(QStringLiteral("IČO"), grpDopr), 0, 0);
     g->addWidget(edtDoprIco, 0, 1);
     g->addWidget(new QLabel(QStringLiteral("ZÚJ"), grpDopr), 0, 2);
@@ -172,7 +178,8 @@ TfrmDADopravceU::TfrmDADopravceU(const TfrmDADopravceUParams& pParams, bool pEdi
         s->addWidget(pLov, r, 2);
         s->addWidget(pSmaz, r, 3);
     };
-    radek(0, QStringLiteral("Tažný vůz:"), edtTazSpz, btnTazSpz, btnSmazTaz, QStringLiteral("Smazat tažný vůz"));
+    radek(0, QStringLiteral("Tažný vůz:"), edtTazSpz, btnTazSpz, btnSmazTaz,
+          QStringLiteral("Smazat tažný vůz"));
     radek(1, QStringLiteral("Návěs:"), edtNavSpz, btnNavSpz, btnSmazNav, QStringLiteral("Smazat návěs"));
     radek(2, QStringLiteral("Přívěs:"), edtPriSpz, btnPriSpz, btnSmazPri, QStringLiteral("Smazat přívěs"));
     lay->addWidget(grpSpz);
@@ -196,7 +203,8 @@ TfrmDADopravceU::TfrmDADopravceU(const TfrmDADopravceUParams& pParams, bool pEdi
     lay->addLayout(ok);
     setMinimumWidth(560);
 
-    for (TAEdit* e : {edtDoprIco, edtDoprIczIcp, edtDoprNaz, edtDoprUlice, edtDoprObec, edtDoprPsc, edtDoprZuj, edtDoprTel})
+    for (TAEdit* e : {edtDoprIco, edtDoprIczIcp, edtDoprNaz, edtDoprUlice, edtDoprObec, edtDoprPsc,
+                      edtDoprZuj, edtDoprTel})
         e->installEventFilter(this);
 
     connect(btnSubDop, &QPushButton::clicked, this, [this] { VyberSubjekt(false); });
@@ -210,7 +218,8 @@ TfrmDADopravceU::TfrmDADopravceU(const TfrmDADopravceUParams& pParams, bool pEdi
     connect(btnSmazNav, &QPushButton::clicked, edtNavSpz, &TAEdit::clear);
     connect(btnSmazPri, &QPushButton::clicked, edtPriSpz, &TAEdit::clear);
     connect(btnPodlimitni, &QPushButton::clicked, this, [this] {
-        if (FParams.SetHlavicka) TfrmDAPodlimitniPreprava::OpenForm(FParams.SetHlavicka->database(), FIdPrepravy);
+        if (FParams.SetHlavicka)
+            TfrmDAPodlimitniPreprava::OpenForm(FParams.SetHlavicka->database(), FIdPrepravy);
     });
     connect(btnPodlimitniInfo, &QPushButton::clicked, this, [this] { InfoPodlimitni(); });
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -230,13 +239,16 @@ TfrmDADopravceU::TfrmDADopravceU(const TfrmDADopravceUParams& pParams, bool pEdi
 
 TfrmDADopravceU::~TfrmDADopravceU() = default;
 
-db::Database* TfrmDADopravceU::Db() const { return FParams.Dataset ? FParams.Dataset->database() : nullptr; }
+db::Database* TfrmDADopravceU::Db() const {
+    return FParams.Dataset ? FParams.Dataset->database() : nullptr;
+}
 
 TVudadParams& TfrmDADopravceU::Par() {
     if (gVudadParams) return *gVudadParams;
     if (!FParVlastni) {
         FParVlastni = std::make_unique<TVudadParams>(Db());
-        const qint64 evid = FParams.SetHlavicka ? FParams.SetHlavicka->asInt64(QStringLiteral("ELP_EVIDENT")) : 0;
+        const qint64 evid =
+            FParams.SetHlavicka ? FParams.SetHlavicka->asInt64(QStringLiteral("ELP_EVIDENT")) : 0;
         FParVlastni->p_Load(evid, TGeh::UserLogin(false), TVudadParams::TParamTyp::tpAll);
     }
     return *FParVlastni;
@@ -248,7 +260,8 @@ void TfrmDADopravceU::Zmena() {
 }
 
 QString TfrmDADopravceU::ZpusobPrepravy() const {
-    return boxZpusobPrepravy->currentIndex() < 0 ? QString() : TComboHelper::p_GetKODFromCombo(boxZpusobPrepravy);
+    return boxZpusobPrepravy->currentIndex() < 0 ? QString()
+                                                 : TComboHelper::p_GetKODFromCombo(boxZpusobPrepravy);
 }
 
 int TfrmDADopravceU::DruhDopravy() const {
@@ -267,8 +280,10 @@ void TfrmDADopravceU::Priprav() {
     db::DataSet* set = FParams.Dataset;
     if (FEdit && set) {
         if (!set->isNull(QStringLiteral("ELD_DRUH_DOPRAVY")))
-            TComboHelper::p_NastavComboPodleID(boxKodDopr, int(set->asInt64(QStringLiteral("ELD_DRUH_DOPRAVY"))));
-        if (!set->isNull(QStringLiteral("ELD_ZPUSOB_PREPRAVY"))) NastavZpusob(set->asString(QStringLiteral("ELD_ZPUSOB_PREPRAVY")));
+            TComboHelper::p_NastavComboPodleID(boxKodDopr,
+                                               int(set->asInt64(QStringLiteral("ELD_DRUH_DOPRAVY"))));
+        if (!set->isNull(QStringLiteral("ELD_ZPUSOB_PREPRAVY")))
+            NastavZpusob(set->asString(QStringLiteral("ELD_ZPUSOB_PREPRAVY")));
         edtTazSpz->setText(set->asString(QStringLiteral("ELD_REG_ZNAC_TAZ_VOZU")));
         edtNavSpz->setText(set->asString(QStringLiteral("ELD_REG_CIS_NAVESU")));
         edtPriSpz->setText(set->asString(QStringLiteral("ELD_REG_ZNAC_PRIVESU")));
@@ -283,7 +298,8 @@ void TfrmDADopravceU::Priprav() {
         for (TAEdit* e : {edtTazSpz, edtNavSpz, edtPriSpz, edtVagon, edtZasVodLet}) e->clear();
         TVudadParams& par = Par();
         DAdbtlm::TSubjekt s;
-        if (par.DosazovaniDopravce.Value() > 0 && DAdbtlm::DA_NactiSubjekt(Db(), s, par.DosazovaniDopravce.Value())) {
+        if (par.DosazovaniDopravce.Value() > 0 &&
+            DAdbtlm::DA_NactiSubjekt(Db(), s, par.DosazovaniDopravce.Value())) {
             FVyberDopravce.SetVyberSubjekt(s);
             ZobrazDopravce();
         }
@@ -331,8 +347,8 @@ void TfrmDADopravceU::ZobrazDopravce() {
         edtDoprPsc->setText(s.uPSC);
         edtDoprZuj->setText(s.uNUTS5);
     } else {
-        for (TAEdit* e : {edtDoprIco, edtDoprIczIcp, edtDoprTel, edtDoprNaz, edtDoprUlice, edtDoprObec, edtDoprPsc,
-                          edtDoprZuj})
+        for (TAEdit* e : {edtDoprIco, edtDoprIczIcp, edtDoprTel, edtDoprNaz, edtDoprUlice, edtDoprObec,
+                          edtDoprPsc, edtDoprZuj})
             e->clear();
     }
     FPlni = plni;
@@ -351,24 +367,27 @@ void TfrmDADopravceU::KontrolaSpz() {
         const QString spz = e->text().trimmed();
         if (spz.isEmpty()) continue;
         db::Query q(t);
-        q.setSql(QStringLiteral("select S.ID_SUBSID from VUZ V left join SUBJEKT S on S.ID_SUB = V.ID_SUB "
-                                "where V.KOD_SPZ = :KOD_SPZ"));
+        q.setSql(
+            QStringLiteral("select S.ID_SUBSID from VUZ V left join SUBJEKT S on S.ID_SUB = V.ID_SUB "
+                           "where V.KOD_SPZ = :KOD_SPZ"));
         q.setParam(QStringLiteral("KOD_SPZ"), spz);
         q.execQuery();
         const qint64 sid = q.eof() ? 0 : q.asInt64(0);
         q.close();
         if (sid != sidDopr &&
             RIdiro::DA_BoxQuestYesNo(
-                QStringLiteral("Registrační značka %1 nepatří pod IČO vybraného subjektu, chcete ji odstranit?").arg(spz)) ==
-                RIdiro::IDYES)
+                QStringLiteral(
+                    "Registrační značka %1 nepatří pod IČO vybraného subjektu, chcete ji odstranit?")
+                    .arg(spz)) == RIdiro::IDYES)
             e->clear();
     }
 }
 
 void TfrmDADopravceU::AktualizujStav() {
     if (FEdit && FVyberDopravce.VybranDopravce())
-        TDAVudad::ZvyrazneniRozdiluSubjektu(Db(), FVyberDopravce.Ucastnik, edtDoprIco, edtDoprIczIcp, edtDoprTel,
-                                            edtDoprNaz, edtDoprUlice, edtDoprObec, edtDoprPsc, edtDoprZuj);
+        TDAVudad::ZvyrazneniRozdiluSubjektu(Db(), FVyberDopravce.Ucastnik, edtDoprIco, edtDoprIczIcp,
+                                            edtDoprTel, edtDoprNaz, edtDoprUlice, edtDoprObec, edtDoprPsc,
+                                            edtDoprZuj);
     edtDoprTel->setReadOnly(!FVyberDopravce.VybranDopravce() && !FVyberDopravce.VybranSubjekt());
     const bool silnicni = DruhDopravy() == 1;
     boxZpusobPrepravy->setEnabled(silnicni);
@@ -376,7 +395,8 @@ void TfrmDADopravceU::AktualizujStav() {
         const QSignalBlocker b(boxZpusobPrepravy);
         boxZpusobPrepravy->setCurrentIndex(0);
     }
-    btnPodlimitni->setEnabled(silnicni && ZpusobPrepravy() == QLatin1String("K") && Par().PocitatPodlimitni.Value());
+    btnPodlimitni->setEnabled(silnicni && ZpusobPrepravy() == QLatin1String("K") &&
+                              Par().PocitatPodlimitni.Value());
 }
 
 void TfrmDADopravceU::PrevezmiSubjekt(qint64 pIdSub) {
@@ -397,7 +417,8 @@ void TfrmDADopravceU::VyberSubjekt(bool pSFiltrem) {
 void TfrmDADopravceU::Dosad(bool pOdes) {
     if (!FParams.SetHlavicka) return;
     TUcastnik u;
-    if (!u.Load(Db(), FParams.SetHlavicka->asInt64(pOdes ? QStringLiteral("ELP_ODESILATEL") : QStringLiteral("ELP_PRIJEMCE"))))
+    if (!u.Load(Db(), FParams.SetHlavicka->asInt64(pOdes ? QStringLiteral("ELP_ODESILATEL")
+                                                         : QStringLiteral("ELP_PRIJEMCE"))))
         return;
     if (u.IDSUB > 0) {
         DAdbtlm::TSubjekt s, sidlo;
@@ -424,7 +445,8 @@ void TfrmDADopravceU::VyberVuz(TAEdit* pSpz) {
         !DAdbtlm::DA_NactiSubjekt(Db(), sidlo, s.uIdSubSid > 0 ? s.uIdSubSid : s.uIdSub))
         return;
     if (sidlo.uIdSub != idDopr &&
-        (idDopr <= 0 || RIdiro::DA_BoxQuestYesNo(QStringLiteral("Aktualizovat dopravce podle vozu?")) == RIdiro::IDYES)) {
+        (idDopr <= 0 ||
+         RIdiro::DA_BoxQuestYesNo(QStringLiteral("Aktualizovat dopravce podle vozu?")) == RIdiro::IDYES)) {
         FVyberDopravce.SetVyberSubjekt(sidlo);
         ZobrazDopravce();
     }
@@ -432,12 +454,13 @@ void TfrmDADopravceU::VyberVuz(TAEdit* pSpz) {
 
 void TfrmDADopravceU::InfoPodlimitni() {
     if (!Par().PocitatPodlimitni.Value())
-        RIdiro::DA_BoxInfo(QStringLiteral("Výpočet podlimitního množství nastavíte v parametrech VUREV - Tisk - ADR."));
+        RIdiro::DA_BoxInfo(
+            QStringLiteral("Výpočet podlimitního množství nastavíte v parametrech VUREV - Tisk - ADR."));
     else if (DruhDopravy() == 1 && ZpusobPrepravy() == QLatin1String("K"))
         RIdiro::DA_BoxInfo(QStringLiteral("Klikněte na tlačítko 'Vyhodnotit podlimitní přepravu'"));
     else
-        RIdiro::DA_BoxInfo(
-            QStringLiteral("Pro výpočet podlimitního množství musíte nejprve zvolit silniční a kusovou přepravu."));
+        RIdiro::DA_BoxInfo(QStringLiteral(
+            "Pro výpočet podlimitního množství musíte nejprve zvolit silniční a kusovou přepravu."));
 }
 
 bool TfrmDADopravceU::Kontroly() {
@@ -457,7 +480,7 @@ bool TfrmDADopravceU::Kontroly() {
     db::DataSet* h = FParams.SetHlavicka;
     if (!(h && h->asString(QStringLiteral("ELP_SPEC")).trimmed() == QLatin1String("1")) &&
         !TDAVudad::KontrolaIcaUcastnika(v.VybranDopravce() ? v.Ucastnik.NAZEV : v.Subjekt.uNazev1,
-                                         v.IcoNeboIdentifikator()))
+                                        v.IcoNeboIdentifikator()))
         return false;
     if (edtDoprTel->text().trimmed().size() > cMaxTelefon) {
         RIdiro::DA_BoxWarn(QStringLiteral("Telefon dopravce může mít max. %1 znaků.").arg(cMaxTelefon));
@@ -470,8 +493,9 @@ bool TfrmDADopravceU::Kontroly() {
         if (ico8(ico) != ico8(h->asString(QStringLiteral("ODES_ICO")).trimmed().toLongLong())) {
             const int r = RIdiro::DA_MessageDlgButtons(
                 QStringLiteral("Upozornění"),
-                QStringLiteral("V případě odesílatele typu \"Mobilní zařízení ke sběru a výkupu odpadu\",\r\nmusí být "
-                               "dopravce shodný s odesílatelem."),
+                QStringLiteral(
+                    "V případě odesílatele typu \"Mobilní zařízení ke sběru a výkupu odpadu\",\r\nmusí být "
+                    "dopravce shodný s odesílatelem."),
                 RIdiro::mtWarning, {RIdiro::mbYes, RIdiro::mbNo, RIdiro::mbCancel},
                 {QStringLiteral("Pokračovat"), QStringLiteral("Opravit"), QStringLiteral("Storno")});
             if (r == RIdiro::mrNo) {
@@ -489,8 +513,10 @@ bool TfrmDADopravceU::Uloz() {
     if (!set) return false;
     db::Transaction* t = set->transaction();
     try {
-        if (FEdit) set->edit();
-        else set->append();
+        if (FEdit)
+            set->edit();
+        else
+            set->append();
         const QString tel = edtDoprTel->text().trimmed();
         qint64 idUcastnik = -1;
         if (FVyberDopravce.VybranDopravce()) {
@@ -507,8 +533,8 @@ bool TfrmDADopravceU::Uloz() {
             TUcastnik u;
             u.FillFromTSubjekt(s);
             u.TEL = tel;
-            if (TDopravaClass::SubjektFigurujeVDopravcich(Db(), s, FIdPrepravy, idDopr, idUc) && idDopr == editovany &&
-                editovany > 0) {
+            if (TDopravaClass::SubjektFigurujeVDopravcich(Db(), s, FIdPrepravy, idDopr, idUc) &&
+                idDopr == editovany && editovany > 0) {
                 u.ID = idUc;
                 u.Update(Db());
                 idUcastnik = idUc;
@@ -516,15 +542,18 @@ bool TfrmDADopravceU::Uloz() {
                 idUcastnik = u.Insert(Db());
             }
         }
-        set->setValue(QStringLiteral("ELD_UCASTNIK_PREPRAVY"), idUcastnik > 0 ? QVariant(idUcastnik) : QVariant());
+        set->setValue(QStringLiteral("ELD_UCASTNIK_PREPRAVY"),
+                      idUcastnik > 0 ? QVariant(idUcastnik) : QVariant());
         if (set->isNull(QStringLiteral("ELD_PORADI_DOPRAVCE")))
-            set->setValue(QStringLiteral("ELD_PORADI_DOPRAVCE"), TDopravaClass::NovePoradoveCisloDopravy(Db(), FIdPrepravy));
+            set->setValue(QStringLiteral("ELD_PORADI_DOPRAVCE"),
+                          TDopravaClass::NovePoradoveCisloDopravy(Db(), FIdPrepravy));
         const int druh = DruhDopravy();
         set->setValue(QStringLiteral("ELD_DRUH_DOPRAVY"), druh > 0 ? QVariant(druh) : QVariant());
         const QString zpusob = ZpusobPrepravy();
         set->setValue(QStringLiteral("ELD_ZPUSOB_PREPRAVY"),
-                      boxZpusobPrepravy->isEnabled() && zpusob != QLatin1String("-") && !zpusob.isEmpty() ? QVariant(zpusob)
-                                                                                                          : QVariant());
+                      boxZpusobPrepravy->isEnabled() && zpusob != QLatin1String("-") && !zpusob.isEmpty()
+                          ? QVariant(zpusob)
+                          : QVariant());
         set->setValue(QStringLiteral("ELD_REG_ZNAC_TAZ_VOZU"), text(edtTazSpz->text()));
         set->setValue(QStringLiteral("ELD_REG_CIS_NAVESU"), text(edtNavSpz->text()));
         set->setValue(QStringLiteral("ELD_REG_ZNAC_PRIVESU"), text(edtPriSpz->text()));
@@ -550,7 +579,8 @@ void TfrmDADopravceU::done(int r) {
     if (r == QDialog::Accepted) {
         if (!Kontroly() || !Uloz()) return;
     } else if (FModi && btnOk->isEnabled()) {
-        if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Byly provedeny změny, přejete si je uložit?")) == RIdiro::IDYES) {
+        if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Byly provedeny změny, přejete si je uložit?")) ==
+            RIdiro::IDYES) {
             if (!Kontroly() || !Uloz()) return;
             r = QDialog::Accepted;
         }
@@ -586,8 +616,9 @@ bool TfrmDADopravceU::eventFilter(QObject* pObj, QEvent* pEvent) {
             }
             return QDialog::eventFilter(pObj, pEvent);
         }
-        const bool dopr = pObj == edtDoprIco || pObj == edtDoprIczIcp || pObj == edtDoprNaz || pObj == edtDoprUlice ||
-                          pObj == edtDoprObec || pObj == edtDoprPsc || pObj == edtDoprZuj || pObj == edtDoprTel;
+        const bool dopr = pObj == edtDoprIco || pObj == edtDoprIczIcp || pObj == edtDoprNaz ||
+                          pObj == edtDoprUlice || pObj == edtDoprObec || pObj == edtDoprPsc ||
+                          pObj == edtDoprZuj || pObj == edtDoprTel;
         if (dopr && btnSubDop->isEnabled()) {
             if (k->key() == Qt::Key_F9) {
                 VyberSubjekt(k->modifiers() & Qt::ShiftModifier);
@@ -595,8 +626,8 @@ bool TfrmDADopravceU::eventFilter(QObject* pObj, QEvent* pEvent) {
             }
             if ((k->modifiers() & Qt::ControlModifier) && k->key() != Qt::Key_Control) {
                 DAdbtlm::TSubjekt sub;
-                if (TDAVudad::SubShortCutGetValues(Db(), k->key(), k->modifiers(), sub, nullptr, nullptr, nullptr,
-                                                   nullptr, nullptr, nullptr, nullptr, nullptr)) {
+                if (TDAVudad::SubShortCutGetValues(Db(), k->key(), k->modifiers(), sub, nullptr, nullptr,
+                                                   nullptr, nullptr, nullptr, nullptr, nullptr, nullptr)) {
                     FVyberDopravce.SetVyberSubjekt(sub);
                     ZobrazDopravce();
                     FModi = true;

@@ -32,10 +32,14 @@ class Dopravce : public ::testing::Test {
         };
         gVudadParams = &par;
         d.t.exec(QStringLiteral(
-            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5, TEL) VALUES (10, 10, '0', 'Odesílatel a.s.', 11111111, '500001', '111');"
-            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5) VALUES (11, 10, '7', 'Odesílatel - provoz', 11111111, '500001');"
-            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5, TEL) VALUES (20, 20, '0', 'Doprava Beta', 22222222, '500002', '222');"
-            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5) VALUES (30, 30, '0', 'Bez IČO', 0, '500003');"
+            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5, TEL) VALUES (10, 10, '0', "
+            "'Odesílatel a.s.', 11111111, '500001', '111');"
+            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5) VALUES (11, 10, '7', "
+            "'Odesílatel - provoz', 11111111, '500001');"
+            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5, TEL) VALUES (20, 20, '0', "
+            "'Doprava Beta', 22222222, '500002', '222');"
+            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5) VALUES (30, 30, '0', 'Bez "
+            "IČO', 0, '500003');"
             "INSERT INTO VUZ (KOD_SPZ, POPIS, ID_SUB) VALUES ('BETA1', 'Tahač Beta', 20);"
             "INSERT INTO VUZ (KOD_SPZ, POPIS, ID_SUB) VALUES ('ODES1', 'Vůz odesílatele', 11)"));
         TUcastnik odes;
@@ -144,14 +148,26 @@ TEST_F(Dopravce, KindAndModeChecks) {
     f.edtVagon->setText(QStringLiteral(" 12-345 "));
     ASSERT_TRUE(f.Uloz());
     EXPECT_EQ(boxy, QStringList({"Vyberte dopravce!", "Zvolte způsob přepravy."}));
-    EXPECT_EQ(d.scalarInt(QStringLiteral("select ELD_DRUH_DOPRAVY from ELP_DOPRAVA where ELD_ID = %1").arg(f.NewId())), 2);
-    EXPECT_EQ(d.t.scalar(QStringLiteral("select coalesce(ELD_ZPUSOB_PREPRAVY, 'null') from ELP_DOPRAVA where ELD_ID = %1")
-                             .arg(f.NewId())),
-              QStringLiteral("null"));
-    EXPECT_EQ(d.t.scalar(QStringLiteral("select ELD_CIS_ZEL_VAGONU from ELP_DOPRAVA where ELD_ID = %1").arg(f.NewId())),
-              QStringLiteral("12-345"));
-    EXPECT_EQ(d.scalarInt(QStringLiteral("select ELD_PORADI_DOPRAVCE from ELP_DOPRAVA where ELD_ID = %1").arg(f.NewId())), 1);
-    EXPECT_EQ(d.scalarInt(QStringLiteral("select ELD_PREPRAVA from ELP_DOPRAVA where ELD_ID = %1").arg(f.NewId())), idPre);
+    EXPECT_EQ(
+        d.scalarInt(
+            QStringLiteral("select ELD_DRUH_DOPRAVY from ELP_DOPRAVA where ELD_ID = %1").arg(f.NewId())),
+        2);
+    EXPECT_EQ(
+        d.t.scalar(
+            QStringLiteral("select coalesce(ELD_ZPUSOB_PREPRAVY, 'null') from ELP_DOPRAVA where ELD_ID = %1")
+                .arg(f.NewId())),
+        QStringLiteral("null"));
+    EXPECT_EQ(
+        d.t.scalar(
+            QStringLiteral("select ELD_CIS_ZEL_VAGONU from ELP_DOPRAVA where ELD_ID = %1").arg(f.NewId())),
+        QStringLiteral("12-345"));
+    EXPECT_EQ(
+        d.scalarInt(
+            QStringLiteral("select ELD_PORADI_DOPRAVCE from ELP_DOPRAVA where ELD_ID = %1").arg(f.NewId())),
+        1);
+    EXPECT_EQ(
+        d.scalarInt(QStringLiteral("select ELD_PREPRAVA from ELP_DOPRAVA where ELD_ID = %1").arg(f.NewId())),
+        idPre);
     // The register's set shows the new row with its participant.
     EXPECT_EQ(dopravci->asInt64(QStringLiteral("ELD_ID")), f.NewId());
     EXPECT_EQ(dopravci->asString(QStringLiteral("ELU_NAZEV")), QStringLiteral("Doprava Beta"));
@@ -188,10 +204,11 @@ TEST_F(Dopravce, PhoneOfFourteenCharacters) {
     EXPECT_EQ(boxy, QStringList({"Telefon dopravce může mít max. 14 znaků."}));
     f.edtDoprTel->setText(QStringLiteral(" 12345678901234 "));
     ASSERT_TRUE(f.Kontroly() && f.Uloz());
-    EXPECT_EQ(d.t.scalar(QStringLiteral("select U.ELU_TEL from ELP_DOPRAVA D join ELP_UCASTNIK U on U.ELU_ID = "
-                                        "D.ELD_UCASTNIK_PREPRAVY where D.ELD_ID = %1")
-                             .arg(f.NewId())),
-              QStringLiteral("12345678901234"));
+    EXPECT_EQ(
+        d.t.scalar(QStringLiteral("select U.ELU_TEL from ELP_DOPRAVA D join ELP_UCASTNIK U on U.ELU_ID = "
+                                  "D.ELD_UCASTNIK_PREPRAVY where D.ELD_ID = %1")
+                       .arg(f.NewId())),
+        QStringLiteral("12345678901234"));
 }
 
 TEST_F(Dopravce, MobileCollectionSenderWantsTheSenderAsCarrier) {
@@ -204,7 +221,8 @@ TEST_F(Dopravce, MobileCollectionSenderWantsTheSenderAsCarrier) {
     // Opravit: the sender's seat, the dialog stays.
     odpovedi << RIdiro::mrNo;
     EXPECT_FALSE(f.Kontroly());
-    EXPECT_TRUE(boxy.front().startsWith(QStringLiteral("V případě odesílatele typu \"Mobilní zařízení ke sběru")));
+    EXPECT_TRUE(
+        boxy.front().startsWith(QStringLiteral("V případě odesílatele typu \"Mobilní zařízení ke sběru")));
     EXPECT_EQ(f.Vyber().Subjekt.uIdSub, 10);
     EXPECT_EQ(f.edtDoprNaz->text(), QStringLiteral("Odesílatel a.s."));
     EXPECT_EQ(f.edtDoprTel->text(), QStringLiteral("111"));
@@ -238,12 +256,15 @@ TEST_F(Dopravce, ASubjectThatIsAlreadyACarrierGetsItsOwnParticipant) {
     const qint64 druhy = novy(20);
     ASSERT_GT(prvni, 0);
     ASSERT_GT(druhy, prvni);
-    EXPECT_EQ(d.scalarInt(QStringLiteral("select count(distinct ELD_UCASTNIK_PREPRAVY) from ELP_DOPRAVA")), 2);
-    EXPECT_EQ(d.scalarInt(QStringLiteral("select ELD_PORADI_DOPRAVCE from ELP_DOPRAVA where ELD_ID = %1").arg(druhy)), 2);
+    EXPECT_EQ(d.scalarInt(QStringLiteral("select count(distinct ELD_UCASTNIK_PREPRAVY) from ELP_DOPRAVA")),
+              2);
+    EXPECT_EQ(d.scalarInt(
+                  QStringLiteral("select ELD_PORADI_DOPRAVCE from ELP_DOPRAVA where ELD_ID = %1").arg(druhy)),
+              2);
 
     // Editing the first with the same subject chosen again keeps its participant row.
-    const qint64 ucastnik =
-        d.scalarInt(QStringLiteral("select ELD_UCASTNIK_PREPRAVY from ELP_DOPRAVA where ELD_ID = %1").arg(prvni));
+    const qint64 ucastnik = d.scalarInt(
+        QStringLiteral("select ELD_UCASTNIK_PREPRAVY from ELP_DOPRAVA where ELD_ID = %1").arg(prvni));
     dopravci->close();
     dopravci->open();
     ASSERT_TRUE(dopravci->locate(QStringLiteral("ELD_ID"), prvni));
@@ -254,16 +275,18 @@ TEST_F(Dopravce, ASubjectThatIsAlreadyACarrierGetsItsOwnParticipant) {
     f.PrevezmiSubjekt(20);
     f.edtDoprTel->setText(QStringLiteral("999"));
     ASSERT_TRUE(f.Kontroly() && f.Uloz());
-    EXPECT_EQ(d.scalarInt(QStringLiteral("select ELD_UCASTNIK_PREPRAVY from ELP_DOPRAVA where ELD_ID = %1").arg(prvni)),
-              ucastnik);
+    EXPECT_EQ(
+        d.scalarInt(
+            QStringLiteral("select ELD_UCASTNIK_PREPRAVY from ELP_DOPRAVA where ELD_ID = %1").arg(prvni)),
+        ucastnik);
     EXPECT_EQ(d.t.scalar(QStringLiteral("select ELU_TEL from ELP_UCASTNIK where ELU_ID = %1").arg(ucastnik)),
               QStringLiteral("999"));
 }
 
 TEST_F(Dopravce, SubjectLookUpOffersSeats) {
     QString filtr;
-    TDAVudad::OnSubFiltr = [&](qint64& pIdSub, const QString&, const QString& pFiltr, const QString&, bool pSFiltrem,
-                               bool pNezobrazovatSidla) {
+    TDAVudad::OnSubFiltr = [&](qint64& pIdSub, const QString&, const QString& pFiltr, const QString&,
+                               bool pSFiltrem, bool pNezobrazovatSidla) {
         filtr = pFiltr;
         EXPECT_TRUE(pSFiltrem);
         EXPECT_FALSE(pNezobrazovatSidla);
@@ -317,8 +340,10 @@ TEST_F(Dopravce, PlatesOfAnotherFirmAreQuestioned) {
     // the unknown plate.
     odpovedi << RIdiro::IDYES << RIdiro::IDNO;
     f.PrevezmiSubjekt(10);
-    EXPECT_EQ(boxy, QStringList({"Registrační značka BETA1 nepatří pod IČO vybraného subjektu, chcete ji odstranit?",
-                                 "Registrační značka NEZNAMA nepatří pod IČO vybraného subjektu, chcete ji odstranit?"}));
+    EXPECT_EQ(
+        boxy,
+        QStringList({"Registrační značka BETA1 nepatří pod IČO vybraného subjektu, chcete ji odstranit?",
+                     "Registrační značka NEZNAMA nepatří pod IČO vybraného subjektu, chcete ji odstranit?"}));
     EXPECT_TRUE(f.edtTazSpz->text().isEmpty());
     EXPECT_EQ(f.edtNavSpz->text(), QStringLiteral("ODES1"));
     EXPECT_EQ(f.edtPriSpz->text(), QStringLiteral("NEZNAMA"));

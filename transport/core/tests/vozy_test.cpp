@@ -9,8 +9,8 @@
 #include <QPushButton>
 #include <QValidator>
 
-#include "DARodivReport.h"
 #include "DAFormatSettings.h"
+#include "DARodivReport.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "ReportData.h"
@@ -35,12 +35,17 @@ class Vozy : public ::testing::Test {
             return odpovedi.isEmpty() ? RIdiro::DA_DefaultAnswer(f) : odpovedi.takeFirst();
         };
         d.t.exec(QStringLiteral(
-            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5) VALUES (10, 10, '0', 'Doprava Alfa', 12345678, '500001');"
-            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5) VALUES (11, 10, '2', 'Doprava Alfa - dílna', 12345678, '500002');"
-            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5) VALUES (20, 20, '0', 'Beta', 87654321, '500003');"
-            "INSERT INTO VUZ (KOD_SPZ, POPIS, TARA, NOSNOST, ID_SUB) VALUES ('1A11111', 'Tahač', 7.5, 20, 10);"
+            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5) VALUES (10, 10, '0', "
+            "'Doprava Alfa', 12345678, '500001');"
+            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5) VALUES (11, 10, '2', "
+            "'Doprava Alfa - dílna', 12345678, '500002');"
+            "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, NUTS5) VALUES (20, 20, '0', "
+            "'Beta', 87654321, '500003');"
+            "INSERT INTO VUZ (KOD_SPZ, POPIS, TARA, NOSNOST, ID_SUB) VALUES ('1A11111', 'Tahač', 7.5, 20, "
+            "10);"
             "INSERT INTO VUZ (KOD_SPZ, POPIS, TARA, NOSNOST, ID_SUB) VALUES ('2B22222', 'Návěs', 6, 24, 11);"
-            "INSERT INTO VUZ (KOD_SPZ, POPIS, TARA, NOSNOST, ID_SUB) VALUES ('3C33333', 'Cisterna', 9, 18, 20)"));
+            "INSERT INTO VUZ (KOD_SPZ, POPIS, TARA, NOSNOST, ID_SUB) VALUES ('3C33333', 'Cisterna', 9, 18, "
+            "20)"));
         d.commit();
     }
     void TearDown() override {
@@ -132,11 +137,13 @@ TEST_F(Vozy, NewVehicleOfACarrierAndADuplicatePlate) {
         // The input stays and can be saved under another plate.
         EXPECT_EQ(f.edtPopis->text(), QStringLiteral("<nákladní vůz>"));
         f.edtSpz->setText(QStringLiteral("4D44444"));
-        f.edtTara->setText(QStringLiteral("1") + DAFormatSettings::SystemFormat().DecimalSeparator + QStringLiteral("25"));
+        f.edtTara->setText(QStringLiteral("1") + DAFormatSettings::SystemFormat().DecimalSeparator +
+                           QStringLiteral("25"));
         EXPECT_TRUE(f.Uloz());
     }
     EXPECT_EQ(d.scalarInt(QStringLiteral("select ID_SUB from VUZ where KOD_SPZ = '%1'").arg(nova)), 10);
-    EXPECT_EQ(d.t.scalar(QStringLiteral("select TARA from VUZ where KOD_SPZ = '%1'").arg(nova)).toDouble(), 1.25);
+    EXPECT_EQ(d.t.scalar(QStringLiteral("select TARA from VUZ where KOD_SPZ = '%1'").arg(nova)).toDouble(),
+              1.25);
 }
 
 TEST_F(Vozy, ChecksInOrder) {
@@ -189,7 +196,8 @@ TEST_F(Vozy, RenamingAPlateUpdatesTheOldRow) {
     const QString nova = RIdiro::DA_FormatSpz(QStringLiteral("1a 1111-9"), QLatin1Char('/'));
     EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from VUZ")), 3);
     EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from VUZ where KOD_SPZ = '1A11111'")), 0);
-    EXPECT_EQ(d.t.scalar(QStringLiteral("select POPIS from VUZ where KOD_SPZ = '%1'").arg(nova)), QStringLiteral("Tahač"));
+    EXPECT_EQ(d.t.scalar(QStringLiteral("select POPIS from VUZ where KOD_SPZ = '%1'").arg(nova)),
+              QStringLiteral("Tahač"));
 }
 
 TEST_F(Vozy, DeleteAsksFirst) {
@@ -202,7 +210,8 @@ TEST_F(Vozy, DeleteAsksFirst) {
     EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from VUZ")), 3);
     odpovedi << RIdiro::IDYES;
     l.Smaz();
-    EXPECT_EQ(boxy, QStringList({"Opravdu si přejete smazat vybraný záznam ?", "Opravdu si přejete smazat vybraný záznam ?"}));
+    EXPECT_EQ(boxy, QStringList({"Opravdu si přejete smazat vybraný záznam ?",
+                                 "Opravdu si přejete smazat vybraný záznam ?"}));
     EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from VUZ where KOD_SPZ = '3C33333'")), 0);
 }
 
@@ -212,13 +221,16 @@ TEST_F(Vozy, ListPrintsTheColumns) {
     l.Otevri();
     TRodivReport r;
     report::DataSetSource data(nullptr, QStringLiteral("setVozy"));
-    TDAVuzTisk::Priprav(r, data, l.DataSet(), QCoreApplication::applicationDirPath() + QStringLiteral("/Tisk"));
+    TDAVuzTisk::Priprav(r, data, l.DataSet(),
+                        QCoreApplication::applicationDirPath() + QStringLiteral("/Tisk"));
     report::PreparedReport p;
     r.PrepareInto(p, false);
     ASSERT_EQ(p.pageCount(), 1);
     const QStringList texty = p.pageTexts(0);
-    for (const char* t : {"1A11111", "2B22222", "Doprava Alfa - dílna", "12345678", "sídlo", "500002", "Tára [t]"})
-        EXPECT_TRUE(texty.contains(QString::fromUtf8(t))) << t << " " << texty.join(QLatin1Char('|')).toStdString();
+    for (const char* t :
+         {"1A11111", "2B22222", "Doprava Alfa - dílna", "12345678", "sídlo", "500002", "Tára [t]"})
+        EXPECT_TRUE(texty.contains(QString::fromUtf8(t)))
+            << t << " " << texty.join(QLatin1Char('|')).toStdString();
     EXPECT_FALSE(texty.contains(QStringLiteral("3C33333")));
 }
 

@@ -40,15 +40,17 @@ const QByteArray cNs = "https://test.autovraky.example.cz/autovrak/service/v6/";
 QByteArray obalka(const QByteArray& pOperace, const QByteArray& pVysledek) {
     return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
            "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body>"
-           "<ns2:" + pOperace + "Response xmlns:ns2=\"" + cNs + "\"><return>" + pVysledek +
+           "<ns2:" +
+           pOperace + "Response xmlns:ns2=\"" + cNs + "\"><return>" + pVysledek +
            "</return></ns2:" + pOperace + "Response></S:Body></S:Envelope>";
 }
 
 QByteArray appInfo(const QByteArray& pVerze, const QByteArray& pStavy) {
-    return obalka("AppInfo", "<appLastVersion>" + pVerze + "</appLastVersion><appName>MA ZUZU</appName><appVersion>" +
-                                 pVerze + "</appVersion><neuspesnychLoginu>0</neuspesnychLoginu>"
-                                 "<posledniAktivita>1.2.2025</posledniAktivita><serviceStatus>" + pStavy +
-                                 "</serviceStatus>");
+    return obalka("AppInfo", "<appLastVersion>" + pVerze +
+                                 "</appLastVersion><appName>MA ZUZU</appName><appVersion>" + pVerze +
+                                 "</appVersion><neuspesnychLoginu>0</neuspesnychLoginu>"
+                                 "<posledniAktivita>1.2.2025</posledniAktivita><serviceStatus>" +
+                                 pStavy + "</serviceStatus>");
 }
 
 QByteArray stav(int pKod, const QByteArray& pText) {
@@ -57,13 +59,13 @@ QByteArray stav(int pKod, const QByteArray& pText) {
 }
 
 QByteArray znacky(const QByteArray& pPolozky) {
-    return obalka("CiselnikZnacek", "<serviceStatus>" + stav(200, "OK") + "</serviceStatus><znacky>" + pPolozky +
-                                        "</znacky>");
+    return obalka("CiselnikZnacek",
+                  "<serviceStatus>" + stav(200, "OK") + "</serviceStatus><znacky>" + pPolozky + "</znacky>");
 }
 
 QByteArray znacka(const QByteArray& pKod, const QByteArray& pNazev, int pCetnost) {
-    return "<item><cetnost>" + QByteArray::number(pCetnost) + "</cetnost><datum>1.3.2020</datum><kod>" + pKod +
-           "</kod><nazev>" + pNazev + "</nazev><zobraz>1</zobraz></item>";
+    return "<item><cetnost>" + QByteArray::number(pCetnost) + "</cetnost><datum>1.3.2020</datum><kod>" +
+           pKod + "</kod><nazev>" + pNazev + "</nazev><zobraz>1</zobraz></item>";
 }
 
 class Vraky : public ::testing::Test {
@@ -78,9 +80,10 @@ class Vraky : public ::testing::Test {
             return odpovedi.isEmpty() ? RIdiro::DA_DefaultAnswer(f) : odpovedi.takeFirst();
         };
         TfrmDAInfoVrak::OnShow = [this](TfrmDAInfoVrak& f) { info << f.memSeznam->toPlainText(); };
-        registry::writeValues(registry::HKEY_LOCAL_MACHINE, "\\Software\\TOLMARK\\Maisoh",
-                              {{"HostTest", registry::Value::fromString("test.autovraky.example.cz")},
-                               {"WebVyrobce", registry::Value::fromString("https://www.vyrobce.example.cz")}});
+        registry::writeValues(
+            registry::HKEY_LOCAL_MACHINE, "\\Software\\TOLMARK\\Maisoh",
+            {{"HostTest", registry::Value::fromString("test.autovraky.example.cz")},
+             {"WebVyrobce", registry::Value::fromString("https://www.vyrobce.example.cz")}});
         TDAMaisoh::OnTransportSettings = [](net::Settings& s) { s.tls.caPem = ca().certificatePem(); };
         server.setHandler([this](const ServerRequest& rq) {
             ServerResponse r;
@@ -92,16 +95,20 @@ class Vraky : public ::testing::Test {
         adresa(QString::fromStdString(server.url("/autovrak/service/v6")));
         TDAMaisoh::Uvolni();
         TDAMaisoh::SetLogin(QStringLiteral("uzivatel"), QStringLiteral("tajne<&>"));
-        d.t.exec(QStringLiteral(
-            "INSERT INTO VRAK_ZNACKAMAISOH (KOD, NAZEV, ZOBRAZ, CETNOST, ZOBRAZ_LOKALNI) VALUES ('SKODA', 'Škoda', 1, 90, 1);"
-            "INSERT INTO VRAK_ZNACKAMAISOH (KOD, NAZEV, ZOBRAZ, CETNOST, ZOBRAZ_LOKALNI) VALUES ('SEAT', 'Seat', 1, 40, 0);"
-            "INSERT INTO VRAK_ZNACKAMAISOH (KOD, NAZEV, ZOBRAZ, CETNOST, ZOBRAZ_LOKALNI) VALUES ('SAAB', 'Saab', 1, 5, 0);"
-            "INSERT INTO VRAK_ZNACKAMAISOH (KOD, NAZEV, ZOBRAZ, CETNOST, ZOBRAZ_LOKALNI) VALUES ('TATRA', 'Tatra', 0, 99, 0);"
-            "INSERT INTO VRAK (ID_VRAK, ID_SUB, ZNACKA_KOD) VALUES (1, 7, 'SEAT');"
-            "INSERT INTO VRAK (ID_VRAK, ID_SUB, ZNACKA_KOD) VALUES (2, 7, 'SEAT');"
-            "INSERT INTO VRAK (ID_VRAK, ID_SUB, ZNACKA_KOD) VALUES (3, 8, 'SAAB');"
-            "INSERT INTO VRAK (ID_VRAK, ID_SUB, ZNACKA_KOD) VALUES (4, 8, 'SAAB');"
-            "INSERT INTO VRAK (ID_VRAK, ID_SUB, ZNACKA_KOD) VALUES (5, 8, 'SAAB')"));
+        d.t.exec(
+            QStringLiteral("INSERT INTO VRAK_ZNACKAMAISOH (KOD, NAZEV, ZOBRAZ, CETNOST, ZOBRAZ_LOKALNI) "
+                           "VALUES ('SKODA', 'Škoda', 1, 90, 1);"
+                           "INSERT INTO VRAK_ZNACKAMAISOH (KOD, NAZEV, ZOBRAZ, CETNOST, ZOBRAZ_LOKALNI) "
+                           "VALUES ('SEAT', 'Seat', 1, 40, 0);"
+                           "INSERT INTO VRAK_ZNACKAMAISOH (KOD, NAZEV, ZOBRAZ, CETNOST, ZOBRAZ_LOKALNI) "
+                           "VALUES ('SAAB', 'Saab', 1, 5, 0);"
+                           "INSERT INTO VRAK_ZNACKAMAISOH (KOD, NAZEV, ZOBRAZ, CETNOST, ZOBRAZ_LOKALNI) "
+                           "VALUES ('TATRA', 'Tatra', 0, 99, 0);"
+                           "INSERT INTO VRAK (ID_VRAK, ID_SUB, ZNACKA_KOD) VALUES (1, 7, 'SEAT');"
+                           "INSERT INTO VRAK (ID_VRAK, ID_SUB, ZNACKA_KOD) VALUES (2, 7, 'SEAT');"
+                           "INSERT INTO VRAK (ID_VRAK, ID_SUB, ZNACKA_KOD) VALUES (3, 8, 'SAAB');"
+                           "INSERT INTO VRAK (ID_VRAK, ID_SUB, ZNACKA_KOD) VALUES (4, 8, 'SAAB');"
+                           "INSERT INTO VRAK (ID_VRAK, ID_SUB, ZNACKA_KOD) VALUES (5, 8, 'SAAB')"));
         d.commit();
     }
     void TearDown() override {
@@ -114,8 +121,8 @@ class Vraky : public ::testing::Test {
         TGeh::p_Clear();
     }
     void adresa(const QString& pUrl) {
-        DAdbtlm::DA_WriteDbParamString(d.db(), QStringLiteral("EVERYBODY"), QStringLiteral("OLM"), QStringLiteral("MAISOH"),
-                                       QStringLiteral("V6Url"), pUrl);
+        DAdbtlm::DA_WriteDbParamString(d.db(), QStringLiteral("EVERYBODY"), QStringLiteral("OLM"),
+                                       QStringLiteral("MAISOH"), QStringLiteral("V6Url"), pUrl);
         d.commit();
     }
     QString raised(const std::function<void()>& f) {
@@ -127,8 +134,8 @@ class Vraky : public ::testing::Test {
         return QStringLiteral("<nic>");
     }
     QString nazev(const char* pKod) {
-        return d.t.scalar(QStringLiteral("select NAZEV from VRAK_ZNACKAMAISOH where KOD = '%1'").arg(QLatin1String(pKod)))
-            ;
+        return d.t.scalar(
+            QStringLiteral("select NAZEV from VRAK_ZNACKAMAISOH where KOD = '%1'").arg(QLatin1String(pKod)));
     }
 
     TransportDb d;
@@ -143,7 +150,8 @@ TEST_F(Vraky, VersionCheckAcceptsOnlySixZero) {
     struct {
         const char* verze;
         bool povolena;
-    } pripady[] = {{"6.0", true}, {"6.0.3", true}, {"6.0.12", true}, {"6.1", false}, {"7.0", false}, {"6", false}, {"", false}};
+    } pripady[] = {{"6.0", true},  {"6.0.3", true}, {"6.0.12", true}, {"6.1", false},
+                   {"7.0", false}, {"6", false},    {"", false}};
     for (const auto& p : pripady)
         EXPECT_EQ(TDAMaisoh::IsPovolenaVerzeSluzby(QString::fromLatin1(p.verze)), p.povolena) << p.verze;
 
@@ -162,8 +170,9 @@ TEST_F(Vraky, VersionCheckAcceptsOnlySixZero) {
 
     odpovedInfo = appInfo("6.1", stav(200, "OK"));
     EXPECT_EQ(raised([] { TDAMaisoh::KontrolaVerzeSluzby(); }),
-              QStringLiteral("Olm8 nemůže komunikovat se službou MA ZUZU verze 6.1.\r\nPro další práci je třeba program "
-                             "Olm8 aktualizovat.\r\nAktualizaci získáte na https://www.vyrobce.example.cz"));
+              QStringLiteral(
+                  "Olm8 nemůže komunikovat se službou MA ZUZU verze 6.1.\r\nPro další práci je třeba program "
+                  "Olm8 aktualizovat.\r\nAktualizaci získáte na https://www.vyrobce.example.cz"));
 }
 
 TEST_F(Vraky, OnlyNoticesOtherThan200AreShown) {
@@ -172,17 +181,22 @@ TEST_F(Vraky, OnlyNoticesOtherThan200AreShown) {
     EXPECT_TRUE(TDAMaisoh::KontrolaVerzeSluzby());
     ASSERT_EQ(info.size(), 1);
     EXPECT_EQ(info.front(), QStringLiteral("\n-- Plánovaná odstávka v sobotu"));
-    EXPECT_EQ(TDAMaisoh::ServiceStatusToStrings({{200, "a"}, {500, "b"}, {404, "c"}}), QStringList({"b", "c"}));
+    EXPECT_EQ(TDAMaisoh::ServiceStatusToStrings({{200, "a"}, {500, "b"}, {404, "c"}}),
+              QStringList({"b", "c"}));
 }
 
 TEST_F(Vraky, MissingLoginAndPlainHttpAreRefused) {
     TDAMaisoh::SetLogin(QString(), QString());
-    EXPECT_EQ(raised([] { TDAMaisoh::UvitaniSluzby(); }),
-              QStringLiteral("Nepodařilo se připojit ke službě MA ZUZU! Nastavte uživatelské jméno a heslo v parametrech "
-                             "subjektu."));
+    EXPECT_EQ(
+        raised([] { TDAMaisoh::UvitaniSluzby(); }),
+        QStringLiteral(
+            "Nepodařilo se připojit ke službě MA ZUZU! Nastavte uživatelské jméno a heslo v parametrech "
+            "subjektu."));
     // The port exists after the failed greeting; the synchronisation checks the login itself.
     ASSERT_NE(TDAMaisoh::Sluzba(), nullptr);
-    EXPECT_NE(raised([] { TDAMaisoh::SynchronizaceCiselnikuZnacek(TGeh::Database(true), TDAMaisoh::Sluzba(), true); }),
+    EXPECT_NE(raised([] {
+                  TDAMaisoh::SynchronizaceCiselnikuZnacek(TGeh::Database(true), TDAMaisoh::Sluzba(), true);
+              }),
               QStringLiteral("<nic>"));
 
     TDAMaisoh::Uvolni();
@@ -193,10 +207,13 @@ TEST_F(Vraky, MissingLoginAndPlainHttpAreRefused) {
 }
 
 TEST_F(Vraky, AnswerWithAnEntityIsRefused) {
-    odpovedInfo = "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
-                  "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body><ns2:AppInfoResponse "
-                  "xmlns:ns2=\"" + cNs + "\"><return><appVersion>6.0&e;</appVersion></return></ns2:AppInfoResponse>"
-                  "</S:Body></S:Envelope>";
+    odpovedInfo =
+        "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
+        "<S:Envelope xmlns:S=\"http://schemas.xmlsoap.org/soap/envelope/\"><S:Body><ns2:AppInfoResponse "
+        "xmlns:ns2=\"" +
+        cNs +
+        "\"><return><appVersion>6.0&e;</appVersion></return></ns2:AppInfoResponse>"
+        "</S:Body></S:Envelope>";
     TDAMaisoh::SluzbaCreate();
     const QString t = raised([] { TDAMaisoh::KontrolaVerzeSluzby(); });
     EXPECT_NE(t, QStringLiteral("<nic>"));
@@ -207,19 +224,22 @@ TEST_F(Vraky, SynchronisationUpdatesAndInsertsKeepingTheOwnSelection) {
     odpovedZnacky = znacky(znacka("SKODA", "Škoda Auto", 95) + znacka("LADA", "Lada", 3));
     TDAVrak::SynchronizaceZnacek(false);
     EXPECT_EQ(nazev("SKODA"), QStringLiteral("Škoda Auto"));
-    EXPECT_EQ(d.scalarInt(QStringLiteral("select ZOBRAZ_LOKALNI from VRAK_ZNACKAMAISOH where KOD = 'SKODA'")), 1);
+    EXPECT_EQ(d.scalarInt(QStringLiteral("select ZOBRAZ_LOKALNI from VRAK_ZNACKAMAISOH where KOD = 'SKODA'")),
+              1);
     EXPECT_EQ(d.scalarInt(QStringLiteral("select CETNOST from VRAK_ZNACKAMAISOH where KOD = 'SKODA'")), 95);
     EXPECT_EQ(nazev("LADA"), QStringLiteral("Lada"));
     EXPECT_EQ(d.t.scalar(QStringLiteral("select DATUM from VRAK_ZNACKAMAISOH where KOD = 'LADA'")),
               QStringLiteral("2020-03-01"));
-    EXPECT_EQ(boxy.back(), QStringLiteral("Synchronizace byla úspěšně dokončena.\r\nPočet synchronizovaných značek:  2"));
+    EXPECT_EQ(boxy.back(),
+              QStringLiteral("Synchronizace byla úspěšně dokončena.\r\nPočet synchronizovaných značek:  2"));
 
     const std::vector<ServerRequest> rq = server.requests();
     ASSERT_EQ(rq.size(), 2u);
     EXPECT_EQ(rq[1].header("SOAPAction"), "\"" + cNs.toStdString() + "#CiselnikZnacek\"");
     QDomDocument doc;
     ASSERT_TRUE(doc.setContent(rq[1].body, true));
-    EXPECT_EQ(doc.elementsByTagName(QStringLiteral("odDatum")).item(0).toElement().text(), QStringLiteral("1.1.1900"));
+    EXPECT_EQ(doc.elementsByTagName(QStringLiteral("odDatum")).item(0).toElement().text(),
+              QStringLiteral("1.1.1900"));
 }
 
 TEST_F(Vraky, SynchronisationWithoutBrands) {
@@ -239,7 +259,9 @@ TEST_F(Vraky, SynchronisationFailingHalfwayRollsBack) {
     TDAMaisoh::SynchronizaceCiselnikuZnacek(d.db(), TDAMaisoh::Sluzba(), false);
     ASSERT_EQ(boxy.size(), 1);
     EXPECT_TRUE(boxy.front().startsWith(QStringLiteral("Chyba při synchronizaci číselníku značek!\r\n\r\n")));
-    EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from VRAK_ZNACKAMAISOH where KOD in ('LADA', 'DLOUHA')")), 0);
+    EXPECT_EQ(
+        d.scalarInt(QStringLiteral("select count(*) from VRAK_ZNACKAMAISOH where KOD in ('LADA', 'DLOUHA')")),
+        0);
     // Silent: the caller gets the failure.
     EXPECT_THROW(TDAMaisoh::SynchronizaceCiselnikuZnacek(d.db(), TDAMaisoh::Sluzba(), true), std::exception);
 }
@@ -251,12 +273,15 @@ TEST_F(Vraky, ServiceFailureTexts) {
     } pripady[] = {
         {[] { throw ESOAPHTTPException("Could not resolve host", 6, net::ErrorKind::Resolve); },
          "Nepodařilo se spojit se službou MA ZUZU."},
-        {[] { throw ESOAPHTTPException("Recv failure: Connection reset by peer", 56, net::ErrorKind::Receive); },
+        {[] {
+             throw ESOAPHTTPException("Recv failure: Connection reset by peer", 56, net::ErrorKind::Receive);
+         },
          "Spojení se službou MA ZUZU bylo nečekaně přerušeno."},
         {[] { throw ESOAPHTTPException("Timeout was reached", 28, net::ErrorKind::Timeout); },
          "Služba MA ZUZU nevrátila očekávanou odpověd."},
         {[] { throw DAerror::Exception("Chyba 412: RZ"); },
-         "Zadaná hodnota RZ není povolena. Je třeba uvést platnou a úplnou RZ. Pokud není možné úplnou RZ zjistit, "
+         "Zadaná hodnota RZ není povolena. Je třeba uvést platnou a úplnou RZ. Pokud není možné úplnou RZ "
+         "zjistit, "
          "pak údaj ponechte prázdný."},
         {[] { throw DAerror::Exception("Záznam již v databázi existuje"); },
          "PČP již v MA ZUZU existuje! K řešení problému použijte funkci aktualizace záznamu podle MA ZUZU."},
@@ -280,8 +305,8 @@ TEST_F(Vraky, LoginIsStoredScrambled) {
     d.commit();
     TDAMaisoh::SaveSluzbaUserNamePassword(d.db(), 7, QStringLiteral("vrakar"), QStringLiteral("Heslo1"));
     d.commit();
-    const QString ulozeno = DAdbtlm::DA_ReadSubParam(d.db(), 7, QStringLiteral("OLM"), QStringLiteral("Tisk 17"),
-                                                     QStringLiteral("VrkHeslo"), QString());
+    const QString ulozeno = DAdbtlm::DA_ReadSubParam(
+        d.db(), 7, QStringLiteral("OLM"), QStringLiteral("Tisk 17"), QStringLiteral("VrkHeslo"), QString());
     EXPECT_FALSE(ulozeno.contains(QLatin1String("Heslo1")));
     TDAMaisoh::Uvolni();
     TDAMaisoh::LoadSluzbaUserNamePassword(d.db(), 7);
@@ -315,11 +340,12 @@ TEST_F(Vraky, FillingFromWrecks) {
     struct {
         const char *odp, *nakl;
         bool ano;
-    } pripady[] = {{"160103", "A01", true}, {" 160103 ", "c02", true}, {"160103", "A0", false},
-                   {"160103", "B01", false}, {"160104", "A01", false}, {"200301", "A01", false},
+    } pripady[] = {{"160103", "A01", true},   {" 160103 ", "c02", true}, {"160103", "A0", false},
+                   {"160103", "B01", false},  {"160104", "A01", false},  {"200301", "A01", false},
                    {"16010300", "R12", false}};
     for (const auto& p : pripady)
-        EXPECT_EQ(TDAVrak::JeMoznoVyplnitZVraku(QString::fromLatin1(p.odp), QString::fromLatin1(p.nakl)), p.ano)
+        EXPECT_EQ(TDAVrak::JeMoznoVyplnitZVraku(QString::fromLatin1(p.odp), QString::fromLatin1(p.nakl)),
+                  p.ano)
             << p.odp << " " << p.nakl;
 }
 
@@ -361,9 +387,12 @@ TEST_F(Vraky, OwnSelectionMovesAndSaves) {
     odpovedi << RIdiro::IDYES;
     f.reject();
     EXPECT_EQ(boxy, QStringList({"Přejete si uložit změny?"}));
-    EXPECT_EQ(d.scalarInt(QStringLiteral("select ZOBRAZ_LOKALNI from VRAK_ZNACKAMAISOH where KOD = 'SEAT'")), 1);
-    EXPECT_EQ(d.scalarInt(QStringLiteral("select ZOBRAZ_LOKALNI from VRAK_ZNACKAMAISOH where KOD = 'SKODA'")), 0);
-    EXPECT_EQ(d.scalarInt(QStringLiteral("select ZOBRAZ_LOKALNI from VRAK_ZNACKAMAISOH where KOD = 'SAAB'")), 0);
+    EXPECT_EQ(d.scalarInt(QStringLiteral("select ZOBRAZ_LOKALNI from VRAK_ZNACKAMAISOH where KOD = 'SEAT'")),
+              1);
+    EXPECT_EQ(d.scalarInt(QStringLiteral("select ZOBRAZ_LOKALNI from VRAK_ZNACKAMAISOH where KOD = 'SKODA'")),
+              0);
+    EXPECT_EQ(d.scalarInt(QStringLiteral("select ZOBRAZ_LOKALNI from VRAK_ZNACKAMAISOH where KOD = 'SAAB'")),
+              0);
 }
 
 TEST_F(Vraky, FifteenMostFrequentAfterASilentSynchronisation) {
@@ -376,7 +405,8 @@ TEST_F(Vraky, FifteenMostFrequentAfterASilentSynchronisation) {
     EXPECT_EQ(TfrmDAZnackaVyber::Polozky(f.lstVyber).size(), 5);
     EXPECT_TRUE(TfrmDAZnackaVyber::Polozky(f.lstVse).isEmpty());
     EXPECT_TRUE(f.Uloz());
-    EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from VRAK_ZNACKAMAISOH where ZOBRAZ_LOKALNI = 1")), 5);
+    EXPECT_EQ(d.scalarInt(QStringLiteral("select count(*) from VRAK_ZNACKAMAISOH where ZOBRAZ_LOKALNI = 1")),
+              5);
 }
 
 }  // namespace

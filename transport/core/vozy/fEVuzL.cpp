@@ -33,14 +33,17 @@ TfrmEVuzL::TfrmEVuzL(db::Database* pDbCis, QWidget* pParent) : QDialog(pParent),
     FSet = std::make_unique<db::DataSet>(t);
     FSet->setName(QStringLiteral("setVozy"));
     fvQry = QStringLiteral(
-        "select V.KOD_SPZ, V.POPIS, V.TARA, V.NOSNOST, V.ID_SUB, V.POZN, V.DATUMCAS, S.NAZEV1, S.ICO, S.KOD_PRO, "
+        "select V.KOD_SPZ, V.POPIS, V.TARA, V.NOSNOST, V.ID_SUB, V.POZN, V.DATUMCAS, S.NAZEV1, S.ICO, "
+        "S.KOD_PRO, "
         "S.NUTS5, S.ID_SUBSID, S.TYPSUB, S.TYPZAR, S.RC1, S.RC2\n"
         "from VUZ V left join SUBJEKT S on S.ID_SUB = V.ID_SUB");
     FSet->setSelectSql(fvQry);
-    FSet->setInsertSql(QStringLiteral("insert into VUZ (KOD_SPZ, POPIS, TARA, NOSNOST, ID_SUB, POZN) "
-                                      "values (:KOD_SPZ, :POPIS, :TARA, :NOSNOST, :ID_SUB, :POZN)"));
-    FSet->setUpdateSql(QStringLiteral("update VUZ set KOD_SPZ = :KOD_SPZ, POPIS = :POPIS, TARA = :TARA, "
-                                      "NOSNOST = :NOSNOST, ID_SUB = :ID_SUB, POZN = :POZN where KOD_SPZ = :OLD_KOD_SPZ"));
+    FSet->setInsertSql(
+        QStringLiteral("insert into VUZ (KOD_SPZ, POPIS, TARA, NOSNOST, ID_SUB, POZN) "
+                       "values (:KOD_SPZ, :POPIS, :TARA, :NOSNOST, :ID_SUB, :POZN)"));
+    FSet->setUpdateSql(
+        QStringLiteral("update VUZ set KOD_SPZ = :KOD_SPZ, POPIS = :POPIS, TARA = :TARA, "
+                       "NOSNOST = :NOSNOST, ID_SUB = :ID_SUB, POZN = :POZN where KOD_SPZ = :OLD_KOD_SPZ"));
     FSet->setDeleteSql(QStringLiteral("delete from VUZ where KOD_SPZ = :OLD_KOD_SPZ"));
     FSet->setRefreshSql(fvQry + QStringLiteral("\nwhere V.KOD_SPZ = :KOD_SPZ"));
     FSet->addCalculatedField(QStringLiteral("ICO8"), db::FieldType::VarChar, 8);
@@ -126,7 +129,9 @@ TfrmEVuzL::TfrmEVuzL(db::Database* pDbCis, QWidget* pParent) : QDialog(pParent),
     });
 }
 
-TfrmEVuzL::~TfrmEVuzL() { grdVozy->SetDataSet(nullptr); }
+TfrmEVuzL::~TfrmEVuzL() {
+    grdVozy->SetDataSet(nullptr);
+}
 
 void TfrmEVuzL::Priprav(qint64 pIdDopr, bool pCeleIco, const QString& pPathPrn, const QString& pKodSpz) {
     fvIdDopr = pIdDopr;
@@ -144,15 +149,18 @@ void TfrmEVuzL::Priprav(qint64 pIdDopr, bool pCeleIco, const QString& pPathPrn, 
 
 QString TfrmEVuzL::Dotaz() const {
     QString sql = fvQry;
-    if (fvIdDopr > 0 && chkCeleIco->isChecked()) sql += QStringLiteral("\nwhere S.ID_SUBSID = :ID_SID");
-    else if (fvIdDopr > 0 && chkFiltr->isChecked()) sql += QStringLiteral("\nwhere V.ID_SUB = :ID_DOPR");
+    if (fvIdDopr > 0 && chkCeleIco->isChecked())
+        sql += QStringLiteral("\nwhere S.ID_SUBSID = :ID_SID");
+    else if (fvIdDopr > 0 && chkFiltr->isChecked())
+        sql += QStringLiteral("\nwhere V.ID_SUB = :ID_DOPR");
     const QString razeni = FSet->orderBy();
     if (!razeni.isEmpty()) sql += QStringLiteral("\nORDER BY ") + razeni;
     return sql;
 }
 
 void TfrmEVuzL::Otevri() {
-    const QString spz = FSet->active() && !FSet->isEmpty() ? FSet->asString(QStringLiteral("KOD_SPZ")) : fvKodSpz;
+    const QString spz =
+        FSet->active() && !FSet->isEmpty() ? FSet->asString(QStringLiteral("KOD_SPZ")) : fvKodSpz;
     const bool grid = grdVozy->DataSet() != nullptr;
     if (grid) grdVozy->SetDataSet(nullptr);
     FSet->close();
@@ -189,8 +197,10 @@ void TfrmEVuzL::showEvent(QShowEvent* pEvent) {
 }
 
 bool TfrmEVuzL::Edituj(bool pNovy) {
-    if (pNovy) FSet->append();
-    else FSet->edit();
+    if (pNovy)
+        FSet->append();
+    else
+        FSet->edit();
     TfrmEVuzLU f(FSet.get(), pNovy ? fvIdDopr : 0, this);
     const bool ok = f.exec() == QDialog::Accepted;
     if (FSet->state() != db::DataSetState::Browse) FSet->cancel();
@@ -201,7 +211,9 @@ bool TfrmEVuzL::Edituj(bool pNovy) {
     return ok;
 }
 
-void TfrmEVuzL::Novy() { Edituj(true); }
+void TfrmEVuzL::Novy() {
+    Edituj(true);
+}
 
 void TfrmEVuzL::Zmen() {
     if (!FSet->isEmpty()) Edituj(false);
@@ -209,13 +221,16 @@ void TfrmEVuzL::Zmen() {
 
 void TfrmEVuzL::Smaz() {
     if (FSet->isEmpty()) return;
-    if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Opravdu si přejete smazat vybraný záznam ?")) != RIdiro::IDYES) return;
+    if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Opravdu si přejete smazat vybraný záznam ?")) !=
+        RIdiro::IDYES)
+        return;
     try {
         FSet->remove();
         FSet->transaction()->commitRetaining();
     } catch (const std::exception&) {
         if (FSet->transaction()->active()) FSet->transaction()->rollbackRetaining();
-        RIdiro::DA_BoxWarn(QStringLiteral("Záznam se nepodařilo odstranit.\r\nPravděpodobně má podřízené záznamy."));
+        RIdiro::DA_BoxWarn(
+            QStringLiteral("Záznam se nepodařilo odstranit.\r\nPravděpodobně má podřízené záznamy."));
         Otevri();
     }
 }
@@ -233,8 +248,8 @@ void TfrmEVuzL::keyPressEvent(QKeyEvent* pEvent) {
     QDialog::keyPressEvent(pEvent);
 }
 
-bool TfrmEVuzL::OpenForm(db::Database* dbCis, QString& pKodSPZ, QString& pPopis, qint64& pIdDopr, double& pTara,
-                         double& pNosnost, const QString& pPathPrn, bool pCeleIco) {
+bool TfrmEVuzL::OpenForm(db::Database* dbCis, QString& pKodSPZ, QString& pPopis, qint64& pIdDopr,
+                         double& pTara, double& pNosnost, const QString& pPathPrn, bool pCeleIco) {
     if (!dbCis || DAserver::DA_CheckConnected(dbCis)) return false;
     TfrmEVuzL f(dbCis);
     f.Priprav(pIdDopr, pCeleIco, pPathPrn, pKodSPZ);

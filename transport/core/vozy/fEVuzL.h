@@ -25,8 +25,8 @@ class TfrmEVuzL : public QDialog {
 
     // Picks a vehicle. pKodSPZ in: the plate to position on; on OK the chosen row's
     // plate, description, subject id (0 when none), tare and load capacity.
-    static bool OpenForm(db::Database* dbCis, QString& pKodSPZ, QString& pPopis, qint64& pIdDopr, double& pTara,
-                         double& pNosnost, const QString& pPathPrn, bool pCeleIco);
+    static bool OpenForm(db::Database* dbCis, QString& pKodSPZ, QString& pPopis, qint64& pIdDopr,
+                         double& pTara, double& pNosnost, const QString& pPathPrn, bool pCeleIco);
     // Sees the list before it runs and gives its result in place of the user (tests).
     static std::function<int(TfrmEVuzL&)> OnExec;
 

@@ -49,8 +49,10 @@ TfrmEVuzLU::TfrmEVuzLU(db::DataSet* pSet, qint64 pIdSub, QWidget* pParent) : QDi
     edtSpz->installEventFilter(this);
     edtPopis = edit(40);
     // Unsigned decimal numbers in the user's format; no exponent.
-    const QString sep = QRegularExpression::escape(QString(DAFormatSettings::SystemFormat().DecimalSeparator));
-    auto* cisla = new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*(") + sep + QStringLiteral("[0-9]*)?")), this);
+    const QString sep =
+        QRegularExpression::escape(QString(DAFormatSettings::SystemFormat().DecimalSeparator));
+    auto* cisla = new QRegularExpressionValidator(
+        QRegularExpression(QStringLiteral("[0-9]*(") + sep + QStringLiteral("[0-9]*)?")), this);
     edtTara = edit(10);
     edtTara->setValidator(cisla);
     edtNosnost = edit(10);
@@ -158,7 +160,8 @@ bool TfrmEVuzLU::Uloz() {
         return chyba(edtTara, QStringLiteral("Tára musí být platné desetinné číslo!"));
     if (!edtNosnost->text().trimmed().isEmpty() && !RIdiro::DA_IsFloat(edtNosnost->text().trimmed()))
         return chyba(edtNosnost, QStringLiteral("Nosnost musí být platné desetinné číslo!"));
-    if (edtDopravce->text().trimmed().isEmpty()) return chyba(edtDopravce, QStringLiteral("Není vyplněn subjekt!"));
+    if (edtDopravce->text().trimmed().isEmpty())
+        return chyba(edtDopravce, QStringLiteral("Není vyplněn subjekt!"));
     db::Transaction* t = FSet->transaction();
     try {
         if (FSet->state() == db::DataSetState::Browse) FSet->edit();
