@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QCoreApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -173,6 +174,28 @@ TEST_F(Vozy, ChecksInOrder) {
     QString t = QStringLiteral("1e3");
     int pos = 3;
     EXPECT_EQ(f.edtTara->validator()->validate(t, pos), QValidator::Invalid);
+}
+
+TEST_F(Vozy, F9InTheCarrierPicksASubject) {
+    TGeh::OnLovSubjekt = [](qint64& pIdSub, const QString&, bool, bool, bool, const QVariantMap&) {
+        pIdSub = 11;
+    };
+    TfrmEVuzL l(d.db());
+    l.Priprav(0, false, QString(), QString());
+    l.Otevri();
+    l.DataSet()->append();
+    TfrmEVuzLU f(l.DataSet(), 0);
+    EXPECT_TRUE(f.edtDopravce->text().isEmpty());
+    QKeyEvent f9(QEvent::KeyPress, Qt::Key_F9, Qt::NoModifier);
+    QCoreApplication::sendEvent(f.edtDopravce, &f9);
+    TGeh::OnLovSubjekt = nullptr;
+    EXPECT_EQ(f.IdSub(), 11);
+    EXPECT_EQ(f.edtDopravce->text(), QStringLiteral("Doprava Alfa - dílna"));
+    EXPECT_EQ(f.edtIco->text(), QStringLiteral("12345678"));
+    EXPECT_EQ(f.edtProvoz->text(), QStringLiteral("2"));
+    EXPECT_EQ(f.edtZuj->text(), QStringLiteral("500002"));
+    EXPECT_TRUE(f.Modified());
+    l.DataSet()->cancel();
 }
 
 TEST_F(Vozy, RenamingAPlateUpdatesTheOldRow) {

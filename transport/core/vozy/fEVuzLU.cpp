@@ -94,7 +94,8 @@ TfrmEVuzLU::TfrmEVuzLU(db::DataSet* pSet, qint64 pIdSub, QWidget* pParent) : QDi
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnSubjekt, &QPushButton::clicked, this, [this] {
         qint64 id = fvIdSub;
-        if (TGeh::LovSubjekt(id, QString(), true, false) && id > 0) NastavSubjekt(id);
+        // A cancelled look-up gives the subject back unchanged.
+        if (TGeh::LovSubjekt(id, QString(), true, false) && id > 0 && id != fvIdSub) NastavSubjekt(id);
     });
     connect(edtSpz, &QLineEdit::editingFinished, this, [this] {
         const QString f = RIdiro::DA_FormatSpz(edtSpz->text(), QLatin1Char('/'));
