@@ -1,6 +1,6 @@
 #!/usr/bin/env python3
 """Draws the program's own pictures of the ADR danger labels (64 x 64 PNG) into
-transport/register/adrznacky: a diamond in the label's colours with the class number
+transport/core/adr/adrznacky: a diamond in the label's colours with the class number
 in its lower corner. Run from the repository root."""
 import struct
 import zlib
@@ -66,9 +66,9 @@ def label(upper, lower, t, tcolour, stripes):
     for y in range(S):
         for x in range(S):
             d = abs(x - c) + abs(y - c)
-            if d > 31:
+            if d > 32:  # the corners touch the picture's edges: the sign is the picture
                 continue
-            if d > 29 or 26 < d <= 27:
+            if d > 30 or 27 < d <= 28:
                 pixels[y][x] = BLACK + (255,)
                 continue
             colour = upper if y < S // 2 else lower
@@ -95,7 +95,7 @@ def arrows():
     return pixels
 
 
-out = Path("transport/register/adrznacky")
+out = Path("transport/core/adr/adrznacky")
 out.mkdir(parents=True, exist_ok=True)
 (out / "ZN11.png").write_bytes(png(arrows()))
 for name, tvar in LABELS.items():

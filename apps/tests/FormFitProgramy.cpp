@@ -9,14 +9,21 @@
 #include "fDARoleEvidenta.h"
 #include "fDASubFiltr.h"
 #include "fDAZruseniDuvod.h"
+#include <QLabel>
 #include <QPlainTextEdit>
 
 #include "fDAAkceSepno.h"
 #include "fDAStornoDuvod.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
+#include "fDAElpnoporovnaniSubjektu.h"
+#include "fDAElpnoporovnaniSubjektuAll.h"
+#include "fDAVudadProblemoveSubjekty.h"
 #include "fDAVudadPrirazeniUcastniku.h"
 #include "fDANakladkaL.h"
+#include "fDANakladkaOdpU.h"
+#include "fDAOznaceniVozidla.h"
+#include "fDAPrintImg.h"
 #include "fDAVudadSidloProvoz.h"
 #include "fDAVudadU.h"
 #include "fDADopravceU.h"
@@ -32,6 +39,7 @@
 #include "fLogged_s.h"
 #include "fMain.h"
 #include "uDAVudadTridy.h"
+#include "uGlobalEventHandler.h"
 
 namespace formfit {
 
@@ -89,6 +97,47 @@ std::vector<TFormular> FormulareProgramy() {
         {"TfrmDAVudadSidloProvoz",
          [](const TKontrola& k) {
              TfrmDAVudadSidloProvoz w(produkt(), -1, -1);
+             k(w);
+         }},
+        {"TfrmDANakladkaOdpU",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             {
+                 TGeh::p_InicializationMini(QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = produkt(); },
+                                            [](QString& pLogin) { pLogin = QStringLiteral("NOVAK"); });
+                 const qint64 id = preprava();
+                 db::Query q(t);
+                 q.setSql(QStringLiteral("update ELP_PREPRAVA set ELP_EVIDENT = 1 where ELP_ID = :ID"));
+                 q.setParam(QStringLiteral("ID"), id);
+                 q.execQuery();
+                 auto h = TVudadDataSety::Hlavicka(t, 1, false);
+                 h->open();
+                 h->locate(QStringLiteral("ELP_ID"), id);
+                 auto n = TVudadDataSety::Nakladky(t, id);
+                 n->open();
+                 auto o = TVudadDataSety::Odpady(t, n->isEmpty() ? -1 : n->asInt64(QStringLiteral("ELN_ID")));
+                 o->open();
+                 TfrmDANakladkaOdpUParams p;
+                 p.SetHlavicka = h.get();
+                 p.SetNakladky = n.get();
+                 p.SetOdpady = o.get();
+                 p.RezimZobrazeni = TRezimZObrazeni::rzOdp;
+                 TfrmDANakladkaOdpU w(p, true);
+                 k(w);
+             }
+             TGeh::p_Clear();
+             if (t->active()) t->rollback();
+         }},
+        {"TfrmDAOznaceniVozidla",
+         [](const TKontrola& k) {
+             TfrmDAOznaceniVozidla w;
+             w.Nastav(2, QStringLiteral("V"));
+             k(w);
+         }},
+        {"TfrmDAPrintImg",
+         [](const TKontrola& k) {
+             TfrmDAPrintImg w;
              k(w);
          }},
         {"TfrmDAVudadDokladU",
@@ -209,6 +258,45 @@ std::vector<TFormular> FormulareProgramy() {
         {"TfrmDAElpnoporovnaniSubjektuMulti",
          [](const TKontrola& k) {
              TfrmDAElpnoporovnaniSubjektuMulti w;
+             k(w);
+         }},
+        {"TfrmDAElpnoporovnaniSubjektu",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             {
+                 // A sender linked to subject 3 whose street changed since.
+                 TUcastnik u;
+                 u.IDSUB = 3;
+                 u.ICO = QStringLiteral("1234");
+                 u.ICZ = QStringLiteral("CZB01003");
+                 u.NAZEV = QStringLiteral("Odpadové hospodářství Frýdek-Místek a.s.");
+                 u.ULICE = QStringLiteral("Stará cesta 1");
+                 u.OBEC = QStringLiteral("Brno");
+                 u.PSC = QStringLiteral("60200");
+                 u.ZUJ = QStringLiteral("582786");
+                 TPreprava p;
+                 p.ODESILATEL = u.Insert(produkt());
+                 TfrmDAElpnoporovnaniSubjektu w;
+                 w.p_Priprav(p.Insert(produkt()), produkt(), &Dunsel().db());
+                 k(w);
+             }
+             if (t->active()) t->rollback();
+         }},
+        {"TfrmDAElpnoporovnaniSubjektuAll",
+         [](const TKontrola& k) {
+             TfrmDAElpnoporovnaniSubjektuAll w;
+             k(w);
+         }},
+        {"TfrmDAVudadProblemoveSubjekty",
+         [](const TKontrola& k) {
+             TfrmDAVudadProblemoveSubjekty w;
+             k(w);
+         }},
+        {"TfrmDAVudadProblemoveSubjekty (podrobnosti)",
+         [](const TKontrola& k) {
+             TfrmDAVudadProblemoveSubjekty w;
+             emit w.lblZobrazit->linkActivated(QStringLiteral("z"));
              k(w);
          }},
         {"TfrmDAPrilohy",

@@ -1,13 +1,20 @@
 #include "DASubSluzbyTransport.h"
 
 #include "DASubSluzby.h"
+#include "fDAOznaceniVozidla.h"
+#include "fDAPrintImg.h"
 #include "fDASubFiltr.h"
+#include "fDAVudadU.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "uDAVudad.h"
 
 namespace DASubSluzbyTransport {
 
 void Install() {
+    TfrmDAVudadU::OnOznaceniVozidla = [](quint16& pTypVuz, QString& pTypPrep) {
+        return TfrmDAOznaceniVozidla::OpenForm(pTypVuz, pTypPrep);
+    };
+    TfrmDAVudadU::OnTiskZnacek = [] { TfrmDAPrintImg::OpenForm(); };
     TDAVudad::OnSubFiltr = [](qint64& pIdSub, const QString& pFiltrPevny, const QString& pFiltrVolitelny,
                               const QString& pPrefixTab, bool pSFiltrem, bool pNezobrazovatSidla) {
         return TfrmDASubFiltr::Open(pIdSub, pFiltrPevny, pFiltrVolitelny, pPrefixTab, pSFiltrem, pNezobrazovatSidla);

@@ -1,7 +1,8 @@
 // DASubSluzbyTransport: gives the subject forms the check of a subject's data
 // change against its transport participants (SubSluzby::Sluzby().AktualizujUcastniky)
 // and the participant list of transports (GetSqlUcastniku), and the transport module its
-// subject filter form (TDAVudad::OnSubFiltr).
+// subject filter form (TDAVudad::OnSubFiltr), and the transport editor its vehicle
+// marking and hazard-sign print (TfrmDAVudadU::OnOznaceniVozidla, OnTiskZnacek).
 #pragma once
 
 namespace DASubSluzbyTransport {

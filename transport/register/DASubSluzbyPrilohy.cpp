@@ -3,7 +3,10 @@
 #include "uDAAdrZnacky.h"
 
 #include "DASubSluzby.h"
+#include "fDANakladkaOdpU.h"
 #include "fDAPrilohy.h"
+#include "uDAIdList.h"
+#include "uDAVudadRegistr.h"
 
 namespace DASubSluzbyPrilohy {
 
@@ -21,6 +24,17 @@ void Install() {
     // The hazard labels of the code-book forms, with their pictures.
     SubSluzby::Sluzby().PridejZnackuDoKomba = TAdrZnacky::PridejDoKomba;
     SubSluzby::Sluzby().NactiObrazekZnacky = TAdrZnacky::NactiObrazek;
+    // The waste editor's "ILNO": the register's identification-sheet list.
+    TfrmDANakladkaOdpU::OnVyberIlno = [](db::Database* pDb, const QDate& pDatum, const QString&, QString& pKodOdp,
+                                         QString& pUnCislo, QString& pObalSkup, QString& pTrida) {
+        TIdentifikacniList l;
+        if (!TVudadRegistr::VyberIdentifikacniList(pDb, false, pDatum, l)) return false;
+        pKodOdp = l.KOD_ODP;
+        pUnCislo = l.UNCISLO;
+        pObalSkup = l.ADR32.OBAL_SKUP;
+        pTrida = l.TRIDA.isEmpty() ? l.ADR32.TRIDA : l.TRIDA;
+        return true;
+    };
 }
 
 }  // namespace DASubSluzbyPrilohy

@@ -5,6 +5,7 @@
 
 #include "Db.h"
 #include "RIdiro.h"
+#include "uDAAdrZnacky.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -189,11 +190,5 @@ bool TIdList::GetLovSub(qint64& pIdSub) {
 }
 
 bool TIdList::NacitObrazekVozidla(const QString& pNazev, QPixmap& pPicture) {
-    pPicture = QPixmap();
-    try {
-        if (RIdiro::DA_LoadPictureFromResource(pPicture, pNazev, QStringLiteral("Vozidla"))) return true;
-    } catch (...) {
-    }
-    pPicture = QPixmap();
-    return false;
+    return TAdrZnacky::NactiObrazekVozidla(pNazev, pPicture);
 }

@@ -1,5 +1,4 @@
-// The ADR danger labels: the entries a label number adds to a combo, the full list,
-// and the pictures of the set "ADRznacky".
+// The register gives the code-book forms the ADR danger labels of the transport module.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -7,60 +6,12 @@
 
 #include "DASubSluzby.h"
 #include "DASubSluzbyPrilohy.h"
+#include "fDANakladkaOdpU.h"
 #include "uComboHelper.h"
-#include "uDAAdrZnacky.h"
+#include "uDAIdList.h"
+#include "uDAVudadRegistr.h"
 
-TEST(AdrZnacky, NumberAddsItsVariantsInTableOrder) {
-    struct Pripad {
-        const char* cislo;
-        QStringList kody;
-    } pripady[] = {
-        {"2.1", {"ZN21B", "ZN21C"}}, {"7X", {"ZN7A", "ZN7B", "ZN7C"}}, {"3", {"ZN3B"}}, {"1", {"ZN1123"}},
-        {"7x", {}},                  {"3.1", {}},                      {"", {}},       {" 3", {}},
-    };
-    for (const Pripad& p : pripady) {
-        QComboBox combo;
-        combo.addItem(QStringLiteral("dříve"));
-        TAdrZnacky::PridejDoKomba(QString::fromUtf8(p.cislo), &combo);
-        ASSERT_EQ(combo.count(), 1 + p.kody.size()) << p.cislo;
-        for (int i = 0; i < p.kody.size(); ++i)
-            EXPECT_EQ(TComboHelper::p_GetKODOnIndex(&combo, i + 1), p.kody[i]) << p.cislo;
-    }
-    QComboBox combo;
-    TAdrZnacky::PridejDoKomba(QStringLiteral("4.3"), &combo);
-    ASSERT_EQ(combo.count(), 2);
-    EXPECT_EQ(combo.itemText(0), QStringLiteral("4.3 - bílý - látky, které ve styku s vodou  ..."));
-    EXPECT_EQ(combo.itemText(1), QStringLiteral("4.3 - černý - látky, které ve styku s vodou  ..."));
-    EXPECT_NO_THROW(TAdrZnacky::PridejDoKomba(QStringLiteral("3"), nullptr));
-    EXPECT_NO_THROW(TAdrZnacky::NaplnKombo(nullptr));
-}
-
-TEST(AdrZnacky, FullListReplacesTheItems) {
-    QComboBox combo;
-    combo.addItem(QStringLiteral("dříve"));
-    TAdrZnacky::NaplnKombo(&combo);
-    ASSERT_EQ(combo.count(), 24);
-    EXPECT_EQ(combo.itemText(0), QStringLiteral("1.1,2,3 - výbušné látky a předměty"));
-    EXPECT_EQ(TComboHelper::p_GetKODOnIndex(&combo, 0), QStringLiteral("ZN1123"));
-    EXPECT_EQ(combo.itemText(23), QStringLiteral("9 - různé nebezpečné látky a předměty"));
-    EXPECT_EQ(TComboHelper::p_GetKODOnIndex(&combo, 21), QStringLiteral("ZN7E"));
-}
-
-TEST(AdrZnacky, EveryLabelOfTheSetHasItsSquarePicture) {
-    QStringList nazvy{QStringLiteral("ZN11"), QStringLiteral("ZN3C"), QStringLiteral("zn43c")};
-    for (const TAdrZnacka& z : TAdrZnacky::Tabulka()) nazvy << QString::fromUtf16(z.Obrazek);
-    for (const QString& n : nazvy) {
-        QPixmap p;
-        ASSERT_TRUE(TAdrZnacky::NactiObrazek(n, p)) << n.toStdString();
-        EXPECT_FALSE(p.isNull());
-        EXPECT_EQ(p.width(), p.height()) << n.toStdString();
-    }
-    QPixmap p(5, 5);
-    EXPECT_FALSE(TAdrZnacky::NactiObrazek(QStringLiteral("ZN99"), p));
-    EXPECT_TRUE(p.isNull());
-}
-
-TEST(AdrZnacky, TheCodeBookFormsGetTheLabelsOnceTheProgramInstallsThem) {
+TEST(AdrZnackyPrilohy, TheCodeBookFormsGetTheLabelsOnceTheProgramInstallsThem) {
     SubSluzby::Sluzby().PridejZnackuDoKomba = nullptr;
     SubSluzby::Sluzby().NactiObrazekZnacky = nullptr;
     QComboBox bare;
@@ -77,5 +28,32 @@ TEST(AdrZnacky, TheCodeBookFormsGetTheLabelsOnceTheProgramInstallsThem) {
     EXPECT_TRUE(SubSluzby::NactiObrazekZnacky(QStringLiteral("ZN21C"), p));
     EXPECT_FALSE(p.isNull());
     EXPECT_FALSE(SubSluzby::NactiObrazekZnacky(QStringLiteral("ZN99"), p));
+    SubSluzby::Sluzby() = SubSluzby::TSluzby{};
+}
+
+TEST(AdrZnackyPrilohy, TheWasteEditorsSheetListGoesThroughTheRegistersHook) {
+    TfrmDANakladkaOdpU::OnVyberIlno = nullptr;
+    gVudadRegistr = TVudadRegistrHooks{};
+    DASubSluzbyPrilohy::Install();
+    ASSERT_TRUE(TfrmDANakladkaOdpU::OnVyberIlno);
+    QString kod, un, obal, trida;
+    // No register window: nothing is chosen.
+    EXPECT_FALSE(TfrmDANakladkaOdpU::OnVyberIlno(nullptr, QDate(2025, 3, 1), QString(), kod, un, obal, trida));
+    QDate videno;
+    gVudadRegistr.VyberIdentifikacniList = [&videno](db::Database*, bool pSablony, const QDate& pDatum,
+                                                     TIdentifikacniList& pList) {
+        EXPECT_FALSE(pSablony);
+        videno = pDatum;
+        pList.KOD_ODP = QStringLiteral("130205");
+        pList.UNCISLO = QStringLiteral("1203");
+        pList.ADR32.OBAL_SKUP = QStringLiteral("II");
+        pList.ADR32.TRIDA = QStringLiteral("3");
+        return true;
+    };
+    ASSERT_TRUE(TfrmDANakladkaOdpU::OnVyberIlno(nullptr, QDate(2025, 3, 1), QString(), kod, un, obal, trida));
+    EXPECT_EQ(videno, QDate(2025, 3, 1));
+    EXPECT_EQ(QStringList({kod, un, obal, trida}), QStringList({"130205", "1203", "II", "3"}));
+    gVudadRegistr = TVudadRegistrHooks{};
+    TfrmDANakladkaOdpU::OnVyberIlno = nullptr;
     SubSluzby::Sluzby() = SubSluzby::TSluzby{};
 }

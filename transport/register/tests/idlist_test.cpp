@@ -184,6 +184,8 @@ TEST_F(IdList, AMissingVehicleDrawingGivesAnEmptyPicture) {
     QPixmap p(4, 4);
     EXPECT_FALSE(TIdList::NacitObrazekVozidla(QStringLiteral("NENI"), p));
     EXPECT_TRUE(p.isNull());
+    EXPECT_TRUE(TIdList::NacitObrazekVozidla(QStringLiteral("A4"), p));
+    EXPECT_FALSE(p.isNull());
 }
 
 TEST_F(IdList, TheSubjectLookUpAnswersTheChosenSubject) {
