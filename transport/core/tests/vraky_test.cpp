@@ -206,6 +206,15 @@ TEST_F(Vraky, MissingLoginAndPlainHttpAreRefused) {
     EXPECT_TRUE(server.requests().empty());
 }
 
+TEST_F(Vraky, SynchronisationWithoutALoginOnlyTellsSo) {
+    TDAMaisoh::SetLogin(QString(), QString());
+    TDAVrak::SynchronizaceZnacek(false);
+    EXPECT_EQ(boxy,
+              QStringList({"Nepodařilo se připojit ke službě MA ZUZU! Nastavte uživatelské jméno a heslo v "
+                           "parametrech subjektu."}));
+    EXPECT_TRUE(server.requests().empty());
+}
+
 TEST_F(Vraky, AnswerWithAnEntityIsRefused) {
     odpovedInfo =
         "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY e SYSTEM \"file:///etc/passwd\">]>"
@@ -393,6 +402,24 @@ TEST_F(Vraky, OwnSelectionMovesAndSaves) {
               0);
     EXPECT_EQ(d.scalarInt(QStringLiteral("select ZOBRAZ_LOKALNI from VRAK_ZNACKAMAISOH where KOD = 'SAAB'")),
               0);
+}
+
+TEST_F(Vraky, OwnSelectionListsFollowTheWindow) {
+    TfrmDAZnackaVyber f(nullptr, d.db());
+    f.show();
+    f.resize(900, 500);
+    const QRect vse = f.lstVse->geometry(), vyber = f.lstVyber->geometry(),
+                tlacitka = f.btnPridej->parentWidget()->geometry();
+    EXPECT_EQ(vse.x(), 10);
+    EXPECT_EQ(vse.x() + vse.width() + 5, tlacitka.x());
+    EXPECT_EQ(tlacitka.x() + tlacitka.width() + 5, vyber.x());
+    EXPECT_EQ(vyber.x() + vyber.width() + 10, f.width());
+    EXPECT_LE(std::abs((tlacitka.x() + tlacitka.width() / 2) - f.width() / 2), 1);
+    EXPECT_EQ(vse.bottom(), vyber.bottom());
+    EXPECT_EQ(f.lblVyber->x(), vyber.x());
+    // The first item of the left list is selected on showing.
+    EXPECT_EQ(f.lstVse->currentRow(), 0);
+    EXPECT_TRUE(f.btnPridej->isEnabled());
 }
 
 TEST_F(Vraky, FifteenMostFrequentAfterASilentSynchronisation) {
