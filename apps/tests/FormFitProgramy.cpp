@@ -26,6 +26,12 @@
 #include "fDAPrintImg.h"
 #include "fDAVudadSidloProvoz.h"
 #include "fDAVudadU.h"
+#include "fDADopravceU.h"
+#include "fDAInfoVrak.h"
+#include "fDAZnackaLov.h"
+#include "fDAZnackaVyber.h"
+#include "fEVuzL.h"
+#include "fEVuzLU.h"
 #include "uDAVudadDataSety.h"
 #include "fIBServer.h"
 #include "fLauncherMain.h"
@@ -138,6 +144,55 @@ std::vector<TFormular> FormulareProgramy() {
          [](const TKontrola& k) {
              TfrmDAVudadDokladU w;
              k(w);
+         }},
+        {"TfrmDAZnackaLov",
+         [](const TKontrola& k) {
+             TfrmDAZnackaLov w(produkt());
+             k(w);
+         }},
+        {"TfrmDAZnackaVyber",
+         [](const TKontrola& k) {
+             TfrmDAZnackaVyber w(nullptr, produkt());
+             k(w);
+         }},
+        {"TfrmDAInfoVrak",
+         [](const TKontrola& k) {
+             TfrmDAInfoVrak w(QStringLiteral("Služba"), {QStringLiteral("Plánovaná odstávka")});
+             k(w);
+         }},
+        {"TfrmEVuzL",
+         [](const TKontrola& k) {
+             TfrmEVuzL w(produkt());
+             w.Priprav(0, false, QString(), QString());
+             w.Otevri();
+             k(w);
+         }},
+        {"TfrmEVuzLU",
+         [](const TKontrola& k) {
+             TfrmEVuzL l(produkt());
+             l.Priprav(0, false, QString(), QString());
+             l.Otevri();
+             l.DataSet()->append();
+             TfrmEVuzLU w(l.DataSet(), 0);
+             k(w);
+             l.DataSet()->cancel();
+         }},
+        {"TfrmDADopravceU",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             {
+                 auto h = TVudadDataSety::Hlavicka(t, 1, false);
+                 h->open();
+                 auto dopr = TVudadDataSety::Dopravci(t, -1);
+                 dopr->open();
+                 TfrmDADopravceUParams par;
+                 par.Dataset = dopr.get();
+                 par.SetHlavicka = h.get();
+                 TfrmDADopravceU w(par, false);
+                 k(w);
+             }
+             if (t->active()) t->rollback();
          }},
         {"TfrmDAPodlimitniPreprava",
          [](const TKontrola& k) {

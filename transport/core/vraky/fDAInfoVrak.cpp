@@ -48,6 +48,8 @@ void TfrmDAInfoVrak::p_Show(const QString& pMainMsg, const QStringList* pList, b
         return;
     }
     if (pMainMsg.isEmpty()) return;
-    if (pError) RIdiro::DA_BoxError(pMainMsg);
-    else RIdiro::DA_BoxInfo(pMainMsg);
+    if (pError)
+        RIdiro::DA_BoxError(pMainMsg);
+    else
+        RIdiro::DA_BoxInfo(pMainMsg);
 }

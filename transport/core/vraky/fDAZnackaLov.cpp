@@ -9,8 +9,8 @@
 
 #include "ADBGrid20.h"
 #include "Db.h"
+#include "RIdiro.h"
 #include "fDAZnackaVyber.h"
-#include "uDAVrak.h"
 
 bool TfrmDAZnackaLov::FiltrZapnut = true;
 
@@ -66,7 +66,9 @@ TfrmDAZnackaLov::TfrmDAZnackaLov(db::Database* pDb, QWidget* pOwner) : QDialog(p
     });
 }
 
-TfrmDAZnackaLov::~TfrmDAZnackaLov() { grdZnacky->SetDataSet(nullptr); }
+TfrmDAZnackaLov::~TfrmDAZnackaLov() {
+    grdZnacky->SetDataSet(nullptr);
+}
 
 void TfrmDAZnackaLov::Obnov() {
     const QString kod = FSet->isEmpty() ? QString() : FSet->asString(QStringLiteral("KOD"));
@@ -81,15 +83,18 @@ void TfrmDAZnackaLov::NastavFiltr(bool pZapnut) {
         const QSignalBlocker b(chkFiltr);
         chkFiltr->setChecked(pZapnut);
     }
-    if (pZapnut) FSet->applyConditions();
-    else FSet->cancelConditions();
+    if (pZapnut)
+        FSet->applyConditions();
+    else
+        FSet->cancelConditions();
     Obnov();
 }
 
 bool TfrmDAZnackaLov::Najdi(const QString& pNazev, const QString& pKod) {
     const db::LocateOptions o = db::LocateCaseInsensitive | db::LocatePartialKey;
     if (!pNazev.isEmpty() && FSet->locate(QStringLiteral("NAZEV"), pNazev.toUpper(), o)) return true;
-    if (!pKod.isEmpty()) return FSet->locate(QStringLiteral("KOD"), TDAVrak::BezDiakritiky(pKod.toUpper()), o);
+    if (!pKod.isEmpty())
+        return FSet->locate(QStringLiteral("KOD"), RIdiro::DA_RemoveDiacritics(pKod.toUpper()), o);
     return false;
 }
 

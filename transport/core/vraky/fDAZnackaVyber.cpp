@@ -51,7 +51,8 @@ TfrmDAZnackaVyber::TfrmDAZnackaVyber(QWidget* pOwner, db::Database* pDb) : QDial
     btnNejcastejsi = new QPushButton(QStringLiteral("Přidat 15 nejčastějších  >"), FStred);
     btnOdeber = new QPushButton(QStringLiteral("<  Odebrat značku"), FStred);
     btnOdeberVse = new QPushButton(QStringLiteral("<<  Odebrat všechny"), FStred);
-    for (QPushButton* b : {btnPridej, btnPridejVse, btnNejcastejsi, btnOdeber, btnOdeberVse}) sl->addWidget(b);
+    for (QPushButton* b : {btnPridej, btnPridejVse, btnNejcastejsi, btnOdeber, btnOdeberVse})
+        sl->addWidget(b);
     FStred->adjustSize();
     FDole = new QWidget(this);
     auto* dl = new QHBoxLayout(FDole);
@@ -81,12 +82,13 @@ void TfrmDAZnackaVyber::Nacti() {
         db::Transaction* t = FDb->defaultTransaction();
         if (!t->active()) t->start();
         db::Query q(t);
-        q.setSql(QStringLiteral("select KOD, NAZEV, ZOBRAZ_LOKALNI from VRAK_ZNACKAMAISOH where ZOBRAZ = 1 and "
-                                "KOD <> '<NEUVEDENA ZNACKA>' order by NAZEV"));
+        q.setSql(
+            QStringLiteral("select KOD, NAZEV, ZOBRAZ_LOKALNI from VRAK_ZNACKAMAISOH where ZOBRAZ = 1 and "
+                           "KOD <> '<NEUVEDENA ZNACKA>' order by NAZEV"));
         q.execQuery();
         for (; !q.eof(); q.next())
-            pridej(q.asInt64(QStringLiteral("ZOBRAZ_LOKALNI")) != 0 ? lstVyber : lstVse, q.asString(QStringLiteral("NAZEV")),
-                   q.asString(QStringLiteral("KOD")));
+            pridej(q.asInt64(QStringLiteral("ZOBRAZ_LOKALNI")) != 0 ? lstVyber : lstVse,
+                   q.asString(QStringLiteral("NAZEV")), q.asString(QStringLiteral("KOD")));
     } catch (const std::exception& e) {
         RIdiro::DA_MessageBox(QStringLiteral("Nepodařilo se načíst seznam značek!\r\n\r\n") + zprava(e),
                               QStringLiteral("Chyba"), RIdiro::MB_ICONINFORMATION);
@@ -98,7 +100,8 @@ void TfrmDAZnackaVyber::Nacti() {
 QStringList TfrmDAZnackaVyber::Polozky(const QListWidget* pList) {
     QStringList r;
     for (int i = 0; i < pList->count(); ++i)
-        r << QStringLiteral("%1=%2").arg(pList->item(i)->text(), pList->item(i)->data(Qt::UserRole).toString());
+        r << QStringLiteral("%1=%2").arg(pList->item(i)->text(),
+                                         pList->item(i)->data(Qt::UserRole).toString());
     return r;
 }
 
@@ -141,11 +144,14 @@ void TfrmDAZnackaVyber::PridejNejcastejsi() {
     if (TGeh::ProgIsOlm8() || TGeh::ProgIsOlm9()) {
         DAwait::DA_WaitShow(QStringLiteral("Probíhá synchronizace značek"), QString());
         try {
-            if (OnSynchronizace) OnSynchronizace();
-            else TDAVrak::SynchronizaceZnacek(true);
+            if (OnSynchronizace)
+                OnSynchronizace();
+            else
+                TDAVrak::SynchronizaceZnacek(true);
         } catch (const std::exception& e) {
             DAwait::DA_WaitClose();
-            RIdiro::DA_BoxWarn(QStringLiteral("Chyba při synchronizaci číselníku značek!\r\n\r\n") + zprava(e));
+            RIdiro::DA_BoxWarn(QStringLiteral("Chyba při synchronizaci číselníku značek!\r\n\r\n") +
+                               zprava(e));
             return;
         }
         DAwait::DA_WaitClose();
@@ -153,12 +159,15 @@ void TfrmDAZnackaVyber::PridejNejcastejsi() {
     db::Transaction* t = FDb->defaultTransaction();
     if (!t->active()) t->start();
     db::Query q(t);
-    q.setSql(QStringLiteral("select first 15 KOD, NAZEV from VRAK_ZNACKAMAISOH order by CETNOST desc nulls last, NAZEV"));
+    q.setSql(QStringLiteral(
+        "select first 15 KOD, NAZEV from VRAK_ZNACKAMAISOH order by CETNOST desc nulls last, NAZEV"));
     q.execQuery();
     for (; !q.eof(); q.next()) {
         const QString nazev = q.asString(QStringLiteral("NAZEV"));
-        for (QListWidgetItem* i : lstVse->findItems(nazev, Qt::MatchExactly)) delete lstVse->takeItem(lstVse->row(i));
-        if (lstVyber->findItems(nazev, Qt::MatchExactly).isEmpty()) pridej(lstVyber, nazev, q.asString(QStringLiteral("KOD")));
+        for (QListWidgetItem* i : lstVse->findItems(nazev, Qt::MatchExactly))
+            delete lstVse->takeItem(lstVse->row(i));
+        if (lstVyber->findItems(nazev, Qt::MatchExactly).isEmpty())
+            pridej(lstVyber, nazev, q.asString(QStringLiteral("KOD")));
         FZmeneno = true;
     }
     Stav();
@@ -169,7 +178,8 @@ bool TfrmDAZnackaVyber::Uloz() {
     try {
         if (!t->active()) t->start();
         db::Query q(t);
-        q.setSql(QStringLiteral("update VRAK_ZNACKAMAISOH set ZOBRAZ_LOKALNI = :ZOBRAZ_LOKALNI where KOD = :KOD"));
+        q.setSql(
+            QStringLiteral("update VRAK_ZNACKAMAISOH set ZOBRAZ_LOKALNI = :ZOBRAZ_LOKALNI where KOD = :KOD"));
         q.prepare();
         auto zapis = [&q](const QStringList& pTed, const QStringList& pPuvodne, int pHodnota) {
             for (const QString& p : pTed) {
@@ -198,8 +208,9 @@ void TfrmDAZnackaVyber::done(int r) {
     if (r == QDialog::Accepted) {
         Uloz();
     } else if (FZmeneno) {
-        const int a = RIdiro::DA_MessageBox(QStringLiteral("Přejete si uložit změny?"), QStringLiteral("Dotaz"),
-                                            RIdiro::MB_YESNOCANCEL | RIdiro::MB_ICONQUESTION);
+        const int a =
+            RIdiro::DA_MessageBox(QStringLiteral("Přejete si uložit změny?"), QStringLiteral("Dotaz"),
+                                  RIdiro::MB_YESNOCANCEL | RIdiro::MB_ICONQUESTION);
         if (a == RIdiro::IDCANCEL) return;
         if (a == RIdiro::IDYES) Uloz();
     }

@@ -55,4 +55,3 @@ class TfrmDAZnackaVyber : public QDialog {
     bool FZmeneno = false;
     bool FUzaviram = false;
 };
-

@@ -11,8 +11,8 @@
 #include "DAerror.h"
 #include "DAinet.h"
 #include "DAregistry.h"
-#include "Db.h"
 #include "DIdedi.h"
+#include "Db.h"
 #include "RIdiro.h"
 #include "SoapClient.h"
 #include "ZIRiraz.h"
@@ -26,8 +26,8 @@ namespace {
 const QString cNepripojeno = QStringLiteral("Nepodařilo se spojit se službou MA ZUZU.");
 const QString cBezLoginu = QStringLiteral(
     "Nepodařilo se připojit ke službě MA ZUZU! Nastavte uživatelské jméno a heslo v parametrech subjektu.");
-const QString cNedostupna =
-    QStringLiteral("Je nám líto, služba MA ZUZU je z technických důvodů momentálně nedostupná.\r\nOpakujte prosím později.");
+const QString cNedostupna = QStringLiteral(
+    "Je nám líto, služba MA ZUZU je z technických důvodů momentálně nedostupná.\r\nOpakujte prosím později.");
 
 // The unit state: one transport per program run, the port of the last connection, the
 // login.
@@ -68,8 +68,12 @@ QDomElement prvni(const QDomElement& pRodic, const QString& pJmeno) {
         if (e.localName() == pJmeno || e.tagName() == pJmeno) return e;
     return {};
 }
-QString text(const QDomElement& pRodic, const QString& pJmeno) { return prvni(pRodic, pJmeno).text(); }
-int cislo(const QDomElement& pRodic, const QString& pJmeno) { return text(pRodic, pJmeno).trimmed().toInt(); }
+QString text(const QDomElement& pRodic, const QString& pJmeno) {
+    return prvni(pRodic, pJmeno).text();
+}
+int cislo(const QDomElement& pRodic, const QString& pJmeno) {
+    return text(pRodic, pJmeno).trimmed().toInt();
+}
 
 // The items of an array part (its "item" elements; any element name is taken).
 QList<QDomElement> polozky(const QDomElement& pRodic, const QString& pJmeno) {
@@ -82,7 +86,8 @@ QList<QDomElement> polozky(const QDomElement& pRodic, const QString& pJmeno) {
 TMaisohServiceStatusList stavy(const QDomElement& pVysledek) {
     TMaisohServiceStatusList r;
     for (const QDomElement& e : polozky(pVysledek, QStringLiteral("serviceStatus")))
-        r << TMaisohServiceStatus{cislo(e, QStringLiteral("statusCode")), text(e, QStringLiteral("statusDesc"))};
+        r << TMaisohServiceStatus{cislo(e, QStringLiteral("statusCode")),
+                                  text(e, QStringLiteral("statusDesc"))};
     return r;
 }
 
@@ -105,8 +110,9 @@ bool obsahuje(const QString& pText, const char* pCo, Qt::CaseSensitivity pCs = Q
 QVariant datum(const QString& pText) {
     const QString t = pText.trimmed();
     for (const char* f : {"d.M.yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t.left(t.indexOf(QLatin1Char('T')) < 0 ? t.size() : t.indexOf(QLatin1Char('T'))),
-                                          QString::fromLatin1(f));
+        const QDate d = QDate::fromString(
+            t.left(t.indexOf(QLatin1Char('T')) < 0 ? t.size() : t.indexOf(QLatin1Char('T'))),
+            QString::fromLatin1(f));
         if (d.isValid()) return d;
     }
     return {};
@@ -127,7 +133,8 @@ QByteArray TMaisohPort::Obalka(const QString& pNamespace, const QString& pOperac
     w.writeStartDocument();
     w.writeNamespace(QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"), QStringLiteral("soapenv"));
     w.writeNamespace(pNamespace, QStringLiteral("ns"));
-    w.writeStartElement(QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"), QStringLiteral("Envelope"));
+    w.writeStartElement(QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"),
+                        QStringLiteral("Envelope"));
     w.writeStartElement(QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"), QStringLiteral("Body"));
     w.writeStartElement(pNamespace, pOperace);
     for (const auto& [n, v] : pCasti) w.writeTextElement(n, v);
@@ -145,15 +152,18 @@ QByteArray TMaisohPort::Obalka(const QString& pNamespace, const QString& pOperac
 
 QByteArray TMaisohPort::Volej(const QString& pOperace, const QByteArray& pObalka) {
     if (!FTransport->URL.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
-        throw DAerror::Exception(QStringLiteral("Adresa služby MA ZUZU musí začínat https:// (přihlašovací údaje se "
-                                                "nesmějí posílat nezabezpečeně)."));
+        throw DAerror::Exception(
+            QStringLiteral("Adresa služby MA ZUZU musí začínat https:// (přihlašovací údaje se "
+                           "nesmějí posílat nezabezpečeně)."));
     return FTransport->Execute(pObalka, FNamespace + QLatin1Char('#') + pOperace);
 }
 
 std::optional<TMaisohAppInfo> TMaisohPort::AppInfo(const QString& pJmeno, const QString& pHeslo) {
     const QString op = QStringLiteral("AppInfo");
     const QDomElement v = vysledek(
-        Volej(op, Obalka(FNamespace, op, {{QStringLiteral("jmeno"), pJmeno}, {QStringLiteral("heslo"), pHeslo}})), op);
+        Volej(op,
+              Obalka(FNamespace, op, {{QStringLiteral("jmeno"), pJmeno}, {QStringLiteral("heslo"), pHeslo}})),
+        op);
     if (v.isNull()) return std::nullopt;
     TMaisohAppInfo r;
     r.appLastVersion = text(v, QStringLiteral("appLastVersion"));
@@ -166,10 +176,11 @@ std::optional<TMaisohAppInfo> TMaisohPort::AppInfo(const QString& pJmeno, const 
 }
 
 std::optional<TMaisohCiselnikZnacek> TMaisohPort::CiselnikZnacek(const QString& pJmeno, const QString& pHeslo,
-                                                                  const QString& pOdDatum) {
+                                                                 const QString& pOdDatum) {
     const QString op = QStringLiteral("CiselnikZnacek");
     const QDomElement v =
-        vysledek(Volej(op, Obalka(FNamespace, op, {{QStringLiteral("jmeno"), pJmeno}, {QStringLiteral("heslo"), pHeslo}},
+        vysledek(Volej(op, Obalka(FNamespace, op,
+                                  {{QStringLiteral("jmeno"), pJmeno}, {QStringLiteral("heslo"), pHeslo}},
                                   QStringLiteral("input"), {{QStringLiteral("odDatum"), pOdDatum}})),
                  op);
     if (v.isNull()) return std::nullopt;
@@ -184,14 +195,22 @@ std::optional<TMaisohCiselnikZnacek> TMaisohPort::CiselnikZnacek(const QString& 
 
 // --- Settings and state -----------------------------------------------------------
 
-QString TDAMaisoh::HostOstre() { return host(nastaveni("HostOstre")); }
-QString TDAMaisoh::HostTest() { return host(nastaveni("HostTest")); }
+QString TDAMaisoh::HostOstre() {
+    return host(nastaveni("HostOstre"));
+}
+QString TDAMaisoh::HostTest() {
+    return host(nastaveni("HostTest"));
+}
 QString TDAMaisoh::Namespace() {
     const QString h = HostTest().isEmpty() ? HostOstre() : HostTest();
     return h + QString::fromLatin1(cCesta) + QLatin1Char('/');
 }
-QString TDAMaisoh::WebVyrobce() { return nastaveni("WebVyrobce"); }
-QString TDAMaisoh::AdresaOvereni() { return nastaveni("AdresaOvereni"); }
+QString TDAMaisoh::WebVyrobce() {
+    return nastaveni("WebVyrobce");
+}
+QString TDAMaisoh::AdresaOvereni() {
+    return nastaveni("AdresaOvereni");
+}
 std::uint16_t TDAMaisoh::KlicHesla() {
     int k = 0;
     if (TDARegistry::p_Read(QString::fromLatin1(cNastaveni), QStringLiteral("KlicHesla"), k,
@@ -201,9 +220,15 @@ std::uint16_t TDAMaisoh::KlicHesla() {
     return cKlicHesla;
 }
 
-TMaisohPort* TDAMaisoh::Sluzba() { return stav().port.get(); }
-const QString& TDAMaisoh::UserName() { return stav().jmeno; }
-bool TDAMaisoh::MaHeslo() { return !stav().heslo.isEmpty(); }
+TMaisohPort* TDAMaisoh::Sluzba() {
+    return stav().port.get();
+}
+const QString& TDAMaisoh::UserName() {
+    return stav().jmeno;
+}
+bool TDAMaisoh::MaHeslo() {
+    return !stav().heslo.isEmpty();
+}
 void TDAMaisoh::SetLogin(const QString& pJmeno, const QString& pHeslo) {
     stav().jmeno = pJmeno;
     stav().heslo = pHeslo;
@@ -216,16 +241,16 @@ void TDAMaisoh::Uvolni() {
 }
 
 QString TDAMaisoh::GetMaisohUrl() {
-    return DAdbtlm::DA_ReadDbParamString(TGeh::Database(false), QStringLiteral("EVERYBODY"), TGeh::KodProg(false),
-                                         QStringLiteral("MAISOH"), QStringLiteral("V6Url"),
-                                         HostOstre() + QString::fromLatin1(cCesta))
+    return DAdbtlm::DA_ReadDbParamString(TGeh::Database(false), QStringLiteral("EVERYBODY"),
+                                         TGeh::KodProg(false), QStringLiteral("MAISOH"),
+                                         QStringLiteral("V6Url"), HostOstre() + QString::fromLatin1(cCesta))
         .trimmed();
 }
 
 void TDAMaisoh::LoadSluzbaUserNamePassword(db::Database* pDB, qint64 pIdSub) {
     const QString prog = TGeh::KodProg(false);
-    stav().jmeno = DAdbtlm::DA_ReadSubParam(pDB, pIdSub, prog, QStringLiteral("Tisk 17"), QStringLiteral("VrkLogin"),
-                                            QString());
+    stav().jmeno = DAdbtlm::DA_ReadSubParam(pDB, pIdSub, prog, QStringLiteral("Tisk 17"),
+                                            QStringLiteral("VrkLogin"), QString());
     stav().heslo = ZIRiraz::DA_Decrypt(DAdbtlm::DA_ReadSubParam(pDB, pIdSub, prog, QStringLiteral("Tisk 17"),
                                                                 QStringLiteral("VrkHeslo"), QString()),
                                        KlicHesla());
@@ -235,10 +260,10 @@ void TDAMaisoh::SaveSluzbaUserNamePassword(db::Database* pDB, qint64 pIdSub, con
                                            const QString& pHeslo) {
     const QString prog = TGeh::KodProg(false);
     const QString sifra = ZIRiraz::DA_EncryptPassword(pHeslo, KlicHesla());
-    DAdbtlm::DA_WriteSubParam(pDB, pIdSub, prog, QStringLiteral("Tisk 17"), QStringLiteral("VrkLogin"), pJmeno, false,
-                              false);
-    DAdbtlm::DA_WriteSubParam(pDB, pIdSub, prog, QStringLiteral("Tisk 17"), QStringLiteral("VrkHeslo"), sifra, true,
-                              false);
+    DAdbtlm::DA_WriteSubParam(pDB, pIdSub, prog, QStringLiteral("Tisk 17"), QStringLiteral("VrkLogin"),
+                              pJmeno, false, false);
+    DAdbtlm::DA_WriteSubParam(pDB, pIdSub, prog, QStringLiteral("Tisk 17"), QStringLiteral("VrkHeslo"), sifra,
+                              true, false);
 }
 
 void TDAMaisoh::SluzbaCreate() {
@@ -295,10 +320,12 @@ bool TDAMaisoh::KontrolaVerzeSluzby() {
 void TDAMaisoh::HlaseniONedostupnostiMaisoh(const std::exception* pE) {
     const auto* http = dynamic_cast<const ESOAPHTTPException*>(pE);
     if (http && http->IsTimeout())
-        throw DAerror::Exception(QStringLiteral("Nedošlo k navázání spojení se službou MA ZUZU.\r\nZopakujte prosím akci."));
+        throw DAerror::Exception(
+            QStringLiteral("Nedošlo k navázání spojení se službou MA ZUZU.\r\nZopakujte prosím akci."));
     if (!DAinet::DA_IsInternetConnected())
-        throw DAerror::Exception(QStringLiteral("Nepodařilo se připojit k internetu.\r\nPřekontrolujte prosím parametry "
-                                                "Vašeho přípojení, případně opakujte pokus později."));
+        throw DAerror::Exception(
+            QStringLiteral("Nepodařilo se připojit k internetu.\r\nPřekontrolujte prosím parametry "
+                           "Vašeho přípojení, případně opakujte pokus později."));
     QString zprava;
     if (pE) {
         const auto* de = dynamic_cast<const DAerror::Exception*>(pE);
@@ -313,9 +340,10 @@ void TDAMaisoh::HlaseniONedostupnostiMaisoh(const std::exception* pE) {
     }
     const QString overeni = AdresaOvereni();
     if (!overeni.isEmpty() && DAinet::DA_UrlResponds(overeni)) throw DAerror::Exception(cNedostupna);
-    throw DAerror::Exception(QStringLiteral(
-        "Je nám líto, ale spojení se službou MA ZUZU nebylo možné provést.\r\nPravděpodobně nemáte povolen přístup k "
-        "zabezpečenému webovému obsahu. Kontaktujte prosím svého správce sítě."));
+    throw DAerror::Exception(
+        QStringLiteral("Je nám líto, ale spojení se službou MA ZUZU nebylo možné provést.\r\nPravděpodobně "
+                       "nemáte povolen přístup k "
+                       "zabezpečenému webovému obsahu. Kontaktujte prosím svého správce sítě."));
 }
 
 QString TDAMaisoh::SluzbaExceptionText(const std::exception& pE) {
@@ -323,33 +351,43 @@ QString TDAMaisoh::SluzbaExceptionText(const std::exception& pE) {
     const QString m = de ? de->message() : QString::fromUtf8(pE.what());
     const auto* http = dynamic_cast<const ESOAPHTTPException*>(&pE);
     const net::ErrorKind kind = http ? http->Kind() : net::ErrorKind::Other;
-    if (kind == net::ErrorKind::Resolve || obsahuje(m, "The server name or address could not be resolved", Qt::CaseInsensitive) ||
-        obsahuje(m, "V obsahu (content)", Qt::CaseInsensitive) || obsahuje(m, "Koncová značka head", Qt::CaseInsensitive) ||
-        obsahuje(m, "Only one top level element is allowed in an XML document") || obsahuje(m, "Interface not supported"))
+    if (kind == net::ErrorKind::Resolve ||
+        obsahuje(m, "The server name or address could not be resolved", Qt::CaseInsensitive) ||
+        obsahuje(m, "V obsahu (content)", Qt::CaseInsensitive) ||
+        obsahuje(m, "Koncová značka head", Qt::CaseInsensitive) ||
+        obsahuje(m, "Only one top level element is allowed in an XML document") ||
+        obsahuje(m, "Interface not supported"))
         return cNepripojeno;
     if (obsahuje(m, "Záznam již v databázi existuje"))
-        return QStringLiteral("PČP již v MA ZUZU existuje! K řešení problému použijte funkci aktualizace záznamu podle MA ZUZU.");
+        return QStringLiteral(
+            "PČP již v MA ZUZU existuje! K řešení problému použijte funkci aktualizace záznamu podle MA "
+            "ZUZU.");
     if (kind == net::ErrorKind::Send || kind == net::ErrorKind::Receive ||
         obsahuje(m, "The connection with the server was reset"))
         return QStringLiteral("Spojení se službou MA ZUZU bylo nečekaně přerušeno.");
     if (obsahuje(m, "Unable to load WSDL")) return QString();
     if (obsahuje(m, "Vůz nelze stornovat, již byl stornován"))
-        return QStringLiteral("Vůz nelze stornovat, podle MA ZUZU již je stornován!\r\nK řešení problému použijte funkci "
-                              "aktualizace záznamu podle MA ZUZU.");
+        return QStringLiteral(
+            "Vůz nelze stornovat, podle MA ZUZU již je stornován!\r\nK řešení problému použijte funkci "
+            "aktualizace záznamu podle MA ZUZU.");
     if (kind == net::ErrorKind::Timeout || obsahuje(m, "Unable to read response, or response is empty") ||
         obsahuje(m, "The operation timed out") || obsahuje(m, "SOAPAction"))
         return QStringLiteral("Služba MA ZUZU nevrátila očekávanou odpověd.");
     if (obsahuje(m, "Unable to retrieve the URL endpoint for Service"))
-        return QStringLiteral("Verze služby MA ZUZU neodpovídá této aplikaci!\r\nZkontrolujte dostupnost aktualizací programu.");
+        return QStringLiteral(
+            "Verze služby MA ZUZU neodpovídá této aplikaci!\r\nZkontrolujte dostupnost aktualizací "
+            "programu.");
     if (obsahuje(m, "409:"))
         return QStringLiteral("Zadaná kombinace VIN a registrační značky již v evidenci zařízení existuje.");
     if (obsahuje(m, "411:"))
-        return QStringLiteral("Zadaná hodnota VIN není povolena. Je třeba uvést platné a úplné VIN. Kombinace VIN a "
-                              "registrační značky musí být jednoznačná. Zkontrolujte, zda již nebyla stejná kombinace "
-                              "použita.");
+        return QStringLiteral(
+            "Zadaná hodnota VIN není povolena. Je třeba uvést platné a úplné VIN. Kombinace VIN a "
+            "registrační značky musí být jednoznačná. Zkontrolujte, zda již nebyla stejná kombinace "
+            "použita.");
     if (obsahuje(m, "412:"))
-        return QStringLiteral("Zadaná hodnota RZ není povolena. Je třeba uvést platnou a úplnou RZ. Pokud není možné "
-                              "úplnou RZ zjistit, pak údaj ponechte prázdný.");
+        return QStringLiteral(
+            "Zadaná hodnota RZ není povolena. Je třeba uvést platnou a úplnou RZ. Pokud není možné "
+            "úplnou RZ zjistit, pak údaj ponechte prázdný.");
     return m;
 }
 
@@ -392,15 +430,17 @@ void TDAMaisoh::SynchronizaceCiselnikuZnacek(db::Database* pDb, TMaisohPort* pSl
                     &q,
                     QStringLiteral("insert into VRAK_ZNACKAMAISOH (NAZEV, DATUM, ZOBRAZ, CETNOST, KOD) "
                                    "values (:NAZEV, :DATUM, :ZOBRAZ, :CETNOST, :KOD)"),
-                    QStringLiteral("update VRAK_ZNACKAMAISOH set NAZEV = :NAZEV, DATUM = :DATUM, ZOBRAZ = :ZOBRAZ, "
-                                   "CETNOST = :CETNOST where KOD = :KOD"),
+                    QStringLiteral(
+                        "update VRAK_ZNACKAMAISOH set NAZEV = :NAZEV, DATUM = :DATUM, ZOBRAZ = :ZOBRAZ, "
+                        "CETNOST = :CETNOST where KOD = :KOD"),
                     {z.nazev, datum(z.datum), z.zobraz, z.cetnost, z.kod});
                 ++pocet;
             }
             if (!pSilent)
-                RIdiro::DA_BoxInfo(QStringLiteral("Synchronizace byla úspěšně dokončena.\r\nPočet synchronizovaných "
-                                                  "značek:  %1")
-                                       .arg(pocet));
+                RIdiro::DA_BoxInfo(
+                    QStringLiteral("Synchronizace byla úspěšně dokončena.\r\nPočet synchronizovaných "
+                                   "značek:  %1")
+                        .arg(pocet));
         }
         t->commitRetaining();
     } catch (const std::exception& e) {
@@ -468,12 +508,6 @@ bool TDAVrak::JeMoznoVyplnitZVraku(const QString& pKodOdp, const QString& pKodNa
     const QString odp = pKodOdp.trimmed();
     const QString nakl = pKodNakl.trimmed();
     return (odp.length() == 6 || odp.length() == 8) && RIdiro::DA_OdpadZVraku(odp) && nakl.length() > 2 &&
-           (nakl.startsWith(QLatin1Char('A'), Qt::CaseInsensitive) || nakl.startsWith(QLatin1Char('C'), Qt::CaseInsensitive));
-}
-
-QString TDAVrak::BezDiakritiky(const QString& pText) {
-    QString r;
-    for (const QChar c : pText.normalized(QString::NormalizationForm_D))
-        if (c.category() != QChar::Mark_NonSpacing) r += c;
-    return r;
+           (nakl.startsWith(QLatin1Char('A'), Qt::CaseInsensitive) ||
+            nakl.startsWith(QLatin1Char('C'), Qt::CaseInsensitive));
 }

@@ -74,13 +74,14 @@ class TMaisohPort {
     TMaisohPort(std::shared_ptr<TSoapClient> pTransport, const QString& pNamespace);
     std::optional<TMaisohAppInfo> AppInfo(const QString& pJmeno, const QString& pHeslo);
     std::optional<TMaisohCiselnikZnacek> CiselnikZnacek(const QString& pJmeno, const QString& pHeslo,
-                                                         const QString& pOdDatum);
+                                                        const QString& pOdDatum);
     const QString& Namespace() const { return FNamespace; }
 
     // The request envelope of an operation with its string parts, and a structure part
     // pStruktura (name) of string members when given.
     static QByteArray Obalka(const QString& pNamespace, const QString& pOperace,
-                             const QList<QPair<QString, QString>>& pCasti, const QString& pStruktura = QString(),
+                             const QList<QPair<QString, QString>>& pCasti,
+                             const QString& pStruktura = QString(),
                              const QList<QPair<QString, QString>>& pClenove = {});
 
   private:
@@ -142,9 +143,7 @@ class TDAVrak {
 
     static void SynchronizaceZnacek(bool pSilent);
     static bool JePlatnaZnacka(const QString& pZnacka, db::Database* pDb);
-    static bool GetZnacka(const QString& pZnacka, qint64 pIdSub, db::Database* pDb, QWidget* pOwner, bool pUseLike,
-                          bool pFiltrovano, QString& pKod, QString& pNazev);
+    static bool GetZnacka(const QString& pZnacka, qint64 pIdSub, db::Database* pDb, QWidget* pOwner,
+                          bool pUseLike, bool pFiltrovano, QString& pKod, QString& pNazev);
     static bool JeMoznoVyplnitZVraku(const QString& pKodOdp, const QString& pKodNakl);
-    // Letters outside ASCII replaced by their closest ASCII letters.
-    static QString BezDiakritiky(const QString& pText);
 };
