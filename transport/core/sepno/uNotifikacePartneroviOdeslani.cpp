@@ -21,11 +21,11 @@ bool TNotifikacePartnerovi::Zasilat(const QString& pAkce) {
     if (!gVudadParams) return false;
     const TVudadParams& p = *gVudadParams;
     if (!p.NotifUZasilat.Value()) return false;
-    if (pAkce == QLatin1String("Ohlášení")) return p.NotifUOhlaseni.Value();
-    if (pAkce == QLatin1String("Oprava")) return p.NotifUOprava.Value();
-    if (pAkce == QLatin1String("Potvrzení")) return p.NotifUPotvrzeni.Value();
-    if (pAkce == QLatin1String("Zrušení")) return p.NotifUZruseni.Value();
-    if (pAkce == QLatin1String("Stornování")) return p.NotifUStorno.Value();
+    if (pAkce == QStringLiteral("Ohlášení")) return p.NotifUOhlaseni.Value();
+    if (pAkce == QStringLiteral("Oprava")) return p.NotifUOprava.Value();
+    if (pAkce == QStringLiteral("Potvrzení")) return p.NotifUPotvrzeni.Value();
+    if (pAkce == QStringLiteral("Zrušení")) return p.NotifUZruseni.Value();
+    if (pAkce == QStringLiteral("Stornování")) return p.NotifUStorno.Value();
     return false;
 }
 
@@ -124,7 +124,7 @@ void TNotifikacePartnerovi::Odesli(db::Database* pDb, qint64 pIdPre, const QStri
         bool vytisteno = false;
         try {
             temp = std::make_unique<TZOZore>();
-            pdf = QDir(temp->TempDir()).filePath(p.ICOL.trimmed() + QStringLiteral(".pdf"));
+            pdf = QDir(temp->TempMainDir()).filePath(p.ICOL.trimmed() + QStringLiteral(".pdf"));
             TVudadRegistr::ObnovaDat();
             vytisteno = TVudadRegistr::TiskOhlasovaciList(TVudadRegistr::Hlavicka(), TVudadRegistr::Dopravci(), pdf,
                                                           TVudadRegistr::GridNakladka(), TVudadRegistr::GridOdpady()) &&
