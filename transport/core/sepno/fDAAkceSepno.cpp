@@ -321,7 +321,7 @@ bool TfrmDAAkceSepno::p_Nastav(TVudadKomunikace* pVudadKomunikace, bool pBezForm
         btnZavrit->setEnabled(false);
         disconnect(btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
         connect(btnZavrit, &QPushButton::clicked, this, [this] {
-            if (btnZavrit->text() == QLatin1String("Pokračovat"))
+            if (btnZavrit->text() == QStringLiteral("Pokračovat"))
                 accept();
             else
                 reject();
