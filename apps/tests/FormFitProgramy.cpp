@@ -13,6 +13,11 @@
 
 #include "fDAAkceSepno.h"
 #include "fDAStornoDuvod.h"
+#include "fDAEmailRepair.h"
+#include "fDASepnoLogin.h"
+#include "fDASepnoLoginU.h"
+#include "fDAUzivL.h"
+#include "fDAVudadSendMail.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "fDAVudadPrirazeniUcastniku.h"
@@ -139,6 +144,33 @@ std::vector<TFormular> FormulareProgramy() {
          [](const TKontrola& k) {
              TfrmDAStornoDuvod w;
              w.p_Priprav(nullptr, 0, true, nullptr);
+             k(w);
+         }},
+        {"TfrmDASepnoLogin",
+         [](const TKontrola& k) {
+             TfrmDASepnoLogin w(produkt());
+             w.p_Nastav(true, QStringLiteral("NOVAK"));
+             k(w);
+         }},
+        {"TfrmDASepnoLoginU",
+         [](const TKontrola& k) {
+             TfrmDASepnoLoginU w(produkt());
+             w.p_Priprav(QStringLiteral("NOVAK"), -1);
+             k(w);
+         }},
+        {"TfrmDAUzivL",
+         [](const TKontrola& k) {
+             TfrmDAUzivL w(produkt());
+             k(w);
+         }},
+        {"TfrmDAEmailRepair",
+         [](const TKontrola& k) {
+             TfrmDAEmailRepair w;
+             k(w);
+         }},
+        {"TfrmDAVudadSendMail",
+         [](const TKontrola& k) {
+             TfrmDAVudadSendMail w(produkt(), preprava());
              k(w);
          }},
         {"TfrmDAZruseniDuvod",
