@@ -78,9 +78,9 @@ TfrmHromadnePorovnani::TfrmHromadnePorovnani(const THromadnePorovnaniParams& pPa
     pole("cStav", FT::VarChar, 50, QStringLiteral("Stav přep."));
     pole("ZMENY", FT::VarChar, 200, QString());
     pole("OZN", FT::Boolean, 0, QString());
+    s.createDataSet();
     for (const char* d : {"ZAHAJENI", "UKONCENI", "OHLASENI", "POTVRZENI", "OPRAVA", "ZRUS_STORNO"})
         s.field(s.fieldIndex(QLatin1String(d))).displayFormat = QStringLiteral("dd.mm.yyyy");
-    s.createDataSet();
     s.addIndex(QStringLiteral("ixIcol"), QStringLiteral("ICOL"));
 
     auto* layout = new QVBoxLayout(this);
@@ -370,7 +370,7 @@ void TfrmHromadnePorovnani::p_OznaceniZaznamu() {
             } else {
                 // The role in which the other subject keeps the record; "odesílatel"
                 // unless its one local record names the evident as recipient.
-                const QString slovo = jiny == QLatin1String("příjemce") ? QStringLiteral("příjemce")
+                const QString slovo = jiny == QStringLiteral("příjemce") ? QStringLiteral("příjemce")
                                                                         : QStringLiteral("odesílatel");
                 RIdiro::DA_BoxWarn(QStringLiteral("Tento záznam je již v evidenci jiného subjektu ve stejné roli (%1). "
                                                   "Z toho důvodu záznam nelze označit a následně synchronizovat do "

@@ -89,6 +89,8 @@ bool TfrmHromadnePorovnaniOznaceni::OpenForm(TStavyHromPor& pStavy) {
     return true;
 }
 
+std::function<void(TfrmHromadnePorovnaniInfo&)> TfrmHromadnePorovnaniInfo::OnExecModal;
+
 TfrmHromadnePorovnaniInfo::TfrmHromadnePorovnaniInfo(int pSynchronizovano, int pNesynchronizovano,
                                                      const QString& pLog, QWidget* pParent)
     : QDialog(pParent), FLog(pLog) {
@@ -128,5 +130,8 @@ TfrmHromadnePorovnaniInfo::TfrmHromadnePorovnaniInfo(int pSynchronizovano, int p
 
 void TfrmHromadnePorovnaniInfo::OpenForm(int pSynchronizovano, int pNesynchronizovano, const QString& pLog) {
     TfrmHromadnePorovnaniInfo f(pSynchronizovano, pNesynchronizovano, pLog);
-    f.exec();
+    if (OnExecModal)
+        OnExecModal(f);
+    else
+        f.exec();
 }

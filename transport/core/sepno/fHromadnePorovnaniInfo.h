@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDialog>
+#include <functional>
 
 class QLabel;
 class QPushButton;
@@ -13,6 +14,8 @@ class TfrmHromadnePorovnaniInfo : public QDialog {
     TfrmHromadnePorovnaniInfo(int pSynchronizovano, int pNesynchronizovano, const QString& pLog,
                               QWidget* pParent = nullptr);
     static void OpenForm(int pSynchronizovano, int pNesynchronizovano, const QString& pLog);
+    // Shows the window in place of the modal run when set (tests).
+    static std::function<void(TfrmHromadnePorovnaniInfo&)> OnExecModal;
 
     QLabel* lblSynchronizovano;
     QLabel* lblNesynchronizovano;
