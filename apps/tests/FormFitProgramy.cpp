@@ -18,6 +18,10 @@
 #include "fDASepnoLoginU.h"
 #include "fDAUzivL.h"
 #include "fDAVudadSendMail.h"
+#include "fHromadnePorovnani.h"
+#include "fHromadnePorovnaniInfo.h"
+#include "fHromadnePorovnaniOznaceni.h"
+#include "fHromadnePorovnaniVyber.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "fDAVudadPrirazeniUcastniku.h"
@@ -171,6 +175,31 @@ std::vector<TFormular> FormulareProgramy() {
         {"TfrmDAVudadSendMail",
          [](const TKontrola& k) {
              TfrmDAVudadSendMail w(produkt(), preprava());
+             k(w);
+         }},
+        {"TfrmHromadnePorovnaniVyber",
+         [](const TKontrola& k) {
+             THromadnePorovnaniParams p;
+             p.DB = produkt();
+             TfrmHromadnePorovnaniVyber w;
+             w.p_Nastav(p);
+             k(w);
+         }},
+        {"TfrmHromadnePorovnani",
+         [](const TKontrola& k) {
+             THromadnePorovnaniParams p;
+             p.DB = produkt();
+             TfrmHromadnePorovnani w(p);
+             k(w);
+         }},
+        {"TfrmHromadnePorovnaniOznaceni",
+         [](const TKontrola& k) {
+             TfrmHromadnePorovnaniOznaceni w;
+             k(w);
+         }},
+        {"TfrmHromadnePorovnaniInfo",
+         [](const TKontrola& k) {
+             TfrmHromadnePorovnaniInfo w(3, 1, QString());
              k(w);
          }},
         {"TfrmDAZruseniDuvod",
