@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QMenu>
+#include <QMenuBar>
 #include <QPainter>
 #include <QPushButton>
 #include <QSaveFile>
@@ -123,7 +124,15 @@ TfrmHromadnePorovnani::TfrmHromadnePorovnani(const THromadnePorovnaniParams& pPa
     lista->addAction(aPodrobnePorovnani);
     lista->addAction(aOhlaseniOpravy);
     lista->addAction(aSynchroOznacenych);
+    auto* nabidka = new QMenuBar(this);
+    nabidka->setObjectName(QStringLiteral("mnuHlavni"));
+    QMenu* mAkce = nabidka->addMenu(QStringLiteral("Akce"));
+    for (QAction* a : {aRefresh, aOznaceniZaznamu, aOznaceniZobrazenych, aOdznaceniVsech, aPodrobnePorovnani,
+                       aOhlaseniOpravy, aSynchroOznacenych})
+        mAkce->addAction(a);
+    layout->setMenuBar(nabidka);
     layout->addWidget(lista);
+    TDAVudad::FixToolBarButtons({lista});
 
     auto* filtr = new QGroupBox(QStringLiteral("Zobrazit záznamy"), this);
     filtr->setObjectName(QStringLiteral("gbZobrazit"));

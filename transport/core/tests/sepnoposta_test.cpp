@@ -294,6 +294,30 @@ TEST_F(Posta, PartnerNotificationThatSendsNothing) {
     EXPECT_EQ(smtp.connections(), 0);
 }
 
+TEST_F(Posta, RefusedLoginEndsInTheErrorBoxAndTheActionStands) {
+    u.par.NotifGHeslo.setValue("jine");
+    u.par.NotifUVcetnePDF.setValue(false);
+    TNotifikacePartnerovi::Odesli(s.d.db(), s.idPre, "Potvrzení", QDateTime::currentDateTime());
+    ASSERT_EQ(boxy.size(), 1u);
+    EXPECT_TRUE(boxy[0].startsWith("Při odesílání notifikačního e-mailu partnerovi došlo k chybě.\r\n"));
+    EXPECT_GT(boxy[0].size(), QString("Při odesílání notifikačního e-mailu partnerovi došlo k chybě.\r\n").size());
+    EXPECT_TRUE(smtp.messages().empty());
+    EXPECT_EQ(smtp.logins(), std::vector<std::string>{"vurev:denied"});
+
+    // The sheet dialog: the connection's own error text in the error box, the dialog open.
+    boxy.clear();
+    TfrmDAVudadSendMail f(s.d.db(), s.idPre);
+    f.edtEmail->setText("prijemce@firma.cz");
+    EXPECT_THROW(f.p_Odeslat(), std::exception);
+    f.show();
+    f.btnOdeslat->click();
+    ASSERT_EQ(boxy.size(), 1u);
+    EXPECT_FALSE(boxy[0].isEmpty());
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_TRUE(f.btnOdeslat->isEnabled());
+    EXPECT_TRUE(smtp.messages().empty());
+}
+
 TEST_F(Posta, PartnerWithoutAddressGetsTheRepairedOneStoredWithTheSubject) {
     s.d.t.exec("update SUBJEKT set MAIL = null where ID_SUB = 200");
     s.d.commit();
