@@ -318,6 +318,27 @@ TEST_F(Posta, RefusedLoginEndsInTheErrorBoxAndTheActionStands) {
     EXPECT_TRUE(smtp.messages().empty());
 }
 
+TEST_F(Posta, PartnerAddressFromTheSeatsSubjectParameter) {
+    s.d.t.exec("insert into SUBJEKT (ID_SUB, TYPSUB, ICO, NAZEV1, MAIL) values (250, 'F', 22, 'Sídlo', 'x@sidlo.cz');"
+               "update SUBJEKT set ID_SUBSID = 250 where ID_SUB = 200;");
+    s.d.commit();
+    DAdbtlm::DA_WriteSubParam(s.d.db(), 250, "OLM", "EPNO", "EmailOdesilatel", " sidlo@partner.cz ", true, false);
+    u.par.NotifGZeSidla.setValue(true);
+    u.par.NotifGZdrojSubPar.setValue(true);
+    u.par.NotifUVcetnePDF.setValue(false);
+    u.par.NotifUSDotazem.setValue(true);
+    odpovedi = {RIdiro::IDYES};
+    TNotifikacePartnerovi::Odesli(s.d.db(), s.idPre, "Zrušení", QDateTime::currentDateTime());
+    ASSERT_EQ(boxy.size(), 2u);
+    EXPECT_EQ(boxy[0], "Odeslat notifikační e-mail partnerovi přepravy?\r\nE-mail: sidlo@partner.cz");
+    EXPECT_EQ(boxy[1], "Notifikační e-mail partnerovi přepravy byl odeslán.");
+    const auto zpravy = smtp.messages();
+    ASSERT_EQ(zpravy.size(), 1u);
+    EXPECT_EQ(zpravy[0].rcptTo, (std::vector<std::string>{"<sidlo@partner.cz>"}));
+    EXPECT_TRUE(dekoduj(zpravy[0].data).contains("Akce: Zrušení\r\n"));
+    EXPECT_EQ(tisku, 0);
+}
+
 TEST_F(Posta, PartnerWithoutAddressGetsTheRepairedOneStoredWithTheSubject) {
     s.d.t.exec("update SUBJEKT set MAIL = null where ID_SUB = 200");
     s.d.commit();
