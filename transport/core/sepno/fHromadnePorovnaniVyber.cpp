@@ -207,8 +207,10 @@ bool TfrmHromadnePorovnaniVyber::p_Kontrola() {
         RIdiro::DA_BoxWarn(QStringLiteral("Datum Od nesmí být větší než datum Do!"));
         return false;
     }
-    // A long period makes SEPNO answer slowly; an open start counts as long.
-    const bool dlouhe = do_.isValid() && (!od.isValid() || od.daysTo(do_) > 30);
+    // A long period makes SEPNO answer slowly; an open start counts as long, an open end
+    // runs to today.
+    const QDate konec = do_.isValid() ? do_ : QDate::currentDate();
+    const bool dlouhe = !od.isValid() || od.daysTo(konec) > 30;
     if (dlouhe && RIdiro::DA_BoxQuestYesNo(QStringLiteral("Nastavené období přesahuje 1 měsíc. To může způsobit časovou "
                                                           "prodlevu odpovědi ze SEPNO.\r\nChcete pokračovat?")) !=
                       RIdiro::IDYES)

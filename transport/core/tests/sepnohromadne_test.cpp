@@ -421,6 +421,8 @@ TEST_F(Hromadne, SelectionWindowChecksThePeriod) {
         {"30 days", QDate(2025, 7, 1), QDate(2025, 7, 31), {}, true},
         {"31 days", QDate(2025, 7, 1), QDate(2025, 8, 1), {otazka}, false},
         {"open start", QDate(), QDate(2025, 8, 1), {otazka}, false},
+        {"open end, 30 days to today", QDate::currentDate().addDays(-30), QDate(), {}, true},
+        {"open end, 31 days to today", QDate::currentDate().addDays(-31), QDate(), {otazka}, false},
         {"Od after Do", QDate(2025, 8, 2), QDate(2025, 8, 1), {"Datum Od nesmí být větší než datum Do!"}, false},
     };
     for (const Case& c : cases) {
