@@ -14,6 +14,15 @@
 
 #include "fDAAkceSepno.h"
 #include "fDAStornoDuvod.h"
+#include "fDAEmailRepair.h"
+#include "fDASepnoLogin.h"
+#include "fDASepnoLoginU.h"
+#include "fDAUzivL.h"
+#include "fDAVudadSendMail.h"
+#include "fHromadnePorovnani.h"
+#include "fHromadnePorovnaniInfo.h"
+#include "fHromadnePorovnaniOznaceni.h"
+#include "fHromadnePorovnaniVyber.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "fDAElpnoporovnaniSubjektu.h"
@@ -243,6 +252,58 @@ std::vector<TFormular> FormulareProgramy() {
          [](const TKontrola& k) {
              TfrmDAStornoDuvod w;
              w.p_Priprav(nullptr, 0, true, nullptr);
+             k(w);
+         }},
+        {"TfrmDASepnoLogin",
+         [](const TKontrola& k) {
+             TfrmDASepnoLogin w(produkt());
+             w.p_Nastav(true, QStringLiteral("NOVAK"));
+             k(w);
+         }},
+        {"TfrmDASepnoLoginU",
+         [](const TKontrola& k) {
+             TfrmDASepnoLoginU w(produkt());
+             w.p_Priprav(QStringLiteral("NOVAK"), -1);
+             k(w);
+         }},
+        {"TfrmDAUzivL",
+         [](const TKontrola& k) {
+             TfrmDAUzivL w(produkt());
+             k(w);
+         }},
+        {"TfrmDAEmailRepair",
+         [](const TKontrola& k) {
+             TfrmDAEmailRepair w;
+             k(w);
+         }},
+        {"TfrmDAVudadSendMail",
+         [](const TKontrola& k) {
+             TfrmDAVudadSendMail w(produkt(), preprava());
+             k(w);
+         }},
+        {"TfrmHromadnePorovnaniVyber",
+         [](const TKontrola& k) {
+             THromadnePorovnaniParams p;
+             p.DB = produkt();
+             TfrmHromadnePorovnaniVyber w;
+             w.p_Nastav(p);
+             k(w);
+         }},
+        {"TfrmHromadnePorovnani",
+         [](const TKontrola& k) {
+             THromadnePorovnaniParams p;
+             p.DB = produkt();
+             TfrmHromadnePorovnani w(p);
+             k(w);
+         }},
+        {"TfrmHromadnePorovnaniOznaceni",
+         [](const TKontrola& k) {
+             TfrmHromadnePorovnaniOznaceni w;
+             k(w);
+         }},
+        {"TfrmHromadnePorovnaniInfo",
+         [](const TKontrola& k) {
+             TfrmHromadnePorovnaniInfo w(3, 1, QString());
              k(w);
          }},
         {"TfrmDAZruseniDuvod",

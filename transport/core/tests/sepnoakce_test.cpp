@@ -354,6 +354,9 @@ TEST(AkceSepno, EmptyListWithARefusedTestRecordMeansNoRights) {
     EXPECT_TRUE(w2.FResultAkce);
     EXPECT_EQ(w2.btnZavrit->text(), "Pokračovat");
     EXPECT_EQ(env.boxy.size(), 1u);
+    // "Pokračovat" leaves the window with OK, which the comparison waits for.
+    w2.btnZavrit->click();
+    EXPECT_EQ(w2.result(), QDialog::Accepted);
 }
 
 TEST(AkceSepno, CancelStoresTheReason) {
