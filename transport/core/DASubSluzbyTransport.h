@@ -4,7 +4,8 @@
 // subject filter form (TDAVudad::OnSubFiltr), the transport editor its vehicle
 // marking and hazard-sign print (TfrmDAVudadU::OnOznaceniVozidla, OnTiskZnacek), the
 // choice among a program user's SEPNO accounts (TVudadKomunikace::OnVyberUctuUzivatele)
-// and the partner e-mail of the SEPNO actions window (gAkceSepnoSluzby.Notifikace).
+// the partner e-mail of the SEPNO actions window (gAkceSepnoSluzby.Notifikace) and the
+// register its module parameters form (gVudadRegistr.OtevriParametry).
 #pragma once
 
 namespace DASubSluzbyTransport {
