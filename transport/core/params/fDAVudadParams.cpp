@@ -128,6 +128,7 @@ void TfrmDAVudadParams::Inicializace() {
     const bool olm = !TGeh::ProgIsBrasa8(false);
 
     boxUziv->clear();
+    if (d && d->defaultTransaction() && !d->defaultTransaction()->active()) d->defaultTransaction()->start();
     if (d) {
         db::Query q(d->defaultTransaction());
         q.setSql(QStringLiteral("select LOGIN from UZIVATEL order by LOGIN"));

@@ -62,6 +62,8 @@ class TfrmDAVudadParams : public TADialog {
     static QString HelpHost;
 
     int exec() override;
+    // Closes only when the closing steps allow it.
+    void done(int pResult) override;
 
     // Selects the topic of that text (case-insensitive; the first when none matches).
     void p_SelectTopic(const QString& pText);
@@ -159,7 +161,6 @@ class TfrmDAVudadParams : public TADialog {
   protected:
     void Zobrazeni() override;
     void keyPressEvent(QKeyEvent* pEvent) override;
-    void done(int pResult) override;
 
   private:
     struct TVazba {

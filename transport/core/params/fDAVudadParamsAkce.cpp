@@ -418,17 +418,21 @@ void TfrmDAVudadParams::p_Povoleni() {
     edtSepnoLoginSubParams->setEnabled(e);
     edtSepnoHesloSubParams->setEnabled(e);
 
-    boxOdesParova->setEnabled(boxOdesGenEvid->isChecked());
-    cmbNaklOdes->setEnabled(boxOdesGenEvid->isChecked());
-    btnPartner->setEnabled(boxOdesGenEvid->isChecked() && boxOdesParova->isChecked() &&
-                           cmbNaklOdes->currentText().contains(QStringLiteral("BN3"), Qt::CaseInsensitive));
-    boxPrijParova->setEnabled(boxPrijGenEvid->isChecked());
-    const bool pp = !boxPrijParova->isHidden() && boxPrijParova->isChecked();
-    cmbPrijNakl->setEnabled(pp);
-    btnPrijNakl->setEnabled(pp);
-    if (!boxGenEvidUse->isChecked())
-        for (QGroupBox* gr : {grpOdesilatel, grpPrijemce})
-            for (QWidget* w : gr->findChildren<QWidget*>()) w->setEnabled(false);
+    // Without own generation settings every control of both groups is off; with them
+    // the dependencies of the groups decide.
+    const bool gen = boxGenEvidUse->isChecked();
+    for (QGroupBox* gr : {grpOdesilatel, grpPrijemce})
+        for (QWidget* w : gr->findChildren<QWidget*>()) w->setEnabled(gen);
+    if (gen) {
+        boxOdesParova->setEnabled(boxOdesGenEvid->isChecked());
+        cmbNaklOdes->setEnabled(boxOdesGenEvid->isChecked());
+        btnPartner->setEnabled(boxOdesGenEvid->isChecked() && boxOdesParova->isChecked() &&
+                               cmbNaklOdes->currentText().contains(QStringLiteral("BN3"), Qt::CaseInsensitive));
+        boxPrijParova->setEnabled(boxPrijGenEvid->isChecked());
+        const bool pp = !boxPrijParova->isHidden() && boxPrijParova->isChecked();
+        cmbPrijNakl->setEnabled(pp);
+        btnPrijNakl->setEnabled(pp);
+    }
 
     for (QWidget* w : pnlGNotifikace->findChildren<QWidget*>()) w->setEnabled(fvIsAdmin);
     ZobrazSmtpUzivatele();

@@ -75,6 +75,7 @@ TfrmDAVudadParamsCopy::TfrmDAVudadParamsCopy(qint64 pIdSub, const QString& pUziv
 
     if (fvDb) {
         db::Transaction* t = fvDb->defaultTransaction();
+        if (t && !t->active()) t->start();
         db::Query q(t);
         q.setSql(QStringLiteral("select LOGIN from UZIVATEL order by LOGIN"));
         q.execQuery();
@@ -139,7 +140,8 @@ void TfrmDAVudadParamsCopy::p_Kopiruj() {
     const bool uziv = rbUzivatel->isChecked();
     QComboBox* zdroj = uziv ? boxZdrojUziv : boxZdrojSklM;
     QComboBox* cil = uziv ? boxCilUziv : boxCilSklM;
-    if (uziv ? cil->count() < 2 : cil->count() <= 1) {
+    // A copy needs another entry than the source: two of them besides the extra item.
+    if (cil->count() - 1 < 2) {
         RIdiro::DA_BoxWarn(QStringLiteral("Neexistuje cíl pro kopírování parametrů."));
         return;
     }
