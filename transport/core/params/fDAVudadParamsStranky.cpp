@@ -82,7 +82,7 @@ void TfrmDAVudadParams::VytvorStranky() {
     treeParams = Pojmenuj(new QTreeWidget(this), "treeParams");
     treeParams->setHeaderHidden(true);
     treeParams->setRootIsDecorated(false);
-    treeParams->setFixedWidth(230);
+    treeParams->setFixedWidth(210);
     stred->addWidget(treeParams);
     pgcParams = Pojmenuj(new QTabWidget(this), "pgcParams");
     stred->addWidget(pgcParams, 1);
@@ -440,7 +440,7 @@ QWidget* TfrmDAVudadParams::StrankaTisk() {
     pr->addWidget(prl, 1);
     pr->addWidget(edtTiskPrazdnychRadku);
     b->addLayout(pr);
-    QGroupBox* gd = Group(p, b, "grbDodaciListy", QStringLiteral("Dodací listy"));
+    QGroupBox* gd = Group(p, l, "grbDodaciListy", QStringLiteral("Dodací listy"));
     auto* dl = new QVBoxLayout(gd);
     chkDodTiskDopravce = Check(gd, dl, "chkDodTiskDopravce", QStringLiteral("Dodací listy - tisknout údaje Dopravce"));
     chkDodTiskPrijemce = Check(gd, dl, "chkDodTiskPrijemce",
