@@ -125,6 +125,10 @@ void TfrmDAVudadParams::Inicializace() {
     fvPlneni = true;
     db::Database* d = fvParams->Db();
     fvIsAdmin = TGeh::UserHasAdminRights(fvParams->Uziv(), d);
+    const QString prihlaseny = TGeh::UserLogin(false);
+    fvZakazGlobal = DAdbtlm::DA_MaZakaz(d, prihlaseny, QStringLiteral("VUREV_PRIHLAS_GLOBAL"));
+    fvZakazUziv = DAdbtlm::DA_MaZakaz(d, prihlaseny, QStringLiteral("VUREV_PRIHLAS_UZIV"));
+    fvZakazEvid = DAdbtlm::DA_MaZakaz(d, prihlaseny, QStringLiteral("VUREV_PRIHLAS_EVID"));
     const bool olm = !TGeh::ProgIsBrasa8(false);
 
     boxUziv->clear();

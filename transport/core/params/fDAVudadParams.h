@@ -175,6 +175,8 @@ class TfrmDAVudadParams : public TADialog {
     bool fvSubParamChanged = false;
     bool fvProbihaPrepinaniUsera = false;
     bool fvFixCheckBox = false;
+    // The logged-in user's prohibitions of the three SEPNO login ways, read once.
+    bool fvZakazGlobal = false, fvZakazUziv = false, fvZakazEvid = false;
 
     std::vector<TVazba> fvVazby;
     bool fvZobrazen = false;   // the form is shown (the click actions run)

@@ -402,11 +402,9 @@ void TfrmDAVudadParams::p_Povoleni() {
     rbProstrediTestovaci->setEnabled(false);
     btnTestPrihlasovacichUdaju->setEnabled(!rbSepnoLoginIdentita->isChecked());
 
-    db::Database* d = fvParams->Db();
-    const QString login = TGeh::UserLogin(false);
-    rbSepnoLoginGlobal->setEnabled(!DAdbtlm::DA_MaZakaz(d, login, QStringLiteral("VUREV_PRIHLAS_GLOBAL")));
-    rbSepnoLoginUser->setEnabled(!DAdbtlm::DA_MaZakaz(d, login, QStringLiteral("VUREV_PRIHLAS_UZIV")));
-    rbSepnoLoginEvident->setEnabled(!DAdbtlm::DA_MaZakaz(d, login, QStringLiteral("VUREV_PRIHLAS_EVID")));
+    rbSepnoLoginGlobal->setEnabled(!fvZakazGlobal);
+    rbSepnoLoginUser->setEnabled(!fvZakazUziv);
+    rbSepnoLoginEvident->setEnabled(!fvZakazEvid);
     const bool g = rbSepnoLoginGlobal->isEnabled() && rbSepnoLoginGlobal->isChecked();
     edtSepnoLogin->setEnabled(g);
     edtSepnoHeslo->setEnabled(g);

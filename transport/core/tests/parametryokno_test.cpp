@@ -395,6 +395,61 @@ TEST_F(ParametryOkno, CopyingUsersAndStoragePlaces) {
     EXPECT_EQ(d->scalarInt(QStringLiteral("select count(*) from SUB_PARAMS")), 0);
 }
 
+TEST_F(ParametryOkno, ProhibitedGlobalLoginCannotBeChosenNorTyped) {
+    d->t.exec(QStringLiteral("INSERT INTO SKUPUZIV VALUES ('SEPNO', 'NOVAK');"
+                             "INSERT INTO ZAKAZ VALUES ('SEPNO', 'VUREV_PRIHLAS_GLOBAL');"));
+    prihlas(QStringLiteral("NOVAK"));
+    otevri(QStringLiteral("Přihlášení do SEPNO"), -1, [&](TfrmDAVudadParams& f) {
+        EXPECT_FALSE(f.rbSepnoLoginGlobal->isEnabled());
+        EXPECT_TRUE(f.rbSepnoLoginUser->isEnabled());
+        EXPECT_FALSE(f.edtSepnoLogin->isEnabled());
+        EXPECT_FALSE(f.edtSepnoHeslo->isEnabled());
+        // Not an administrator: the address is read-only and no default can be stored.
+        EXPECT_TRUE(f.edtWebSluzba->isReadOnly());
+        EXPECT_FALSE(f.btnVychoziPrihlaseni->isVisibleTo(&f));
+        f.btnStorno->click();
+    });
+    d->t.exec(QStringLiteral("DELETE FROM ZAKAZ; DELETE FROM SKUPUZIV WHERE KOD_SKUP = 'SEPNO';"));
+}
+
+TEST_F(ParametryOkno, CopyOntoTheEditedUserShowsAtOnce) {
+    prihlas(QStringLiteral("ADMIN"));
+    DAdbtlm::DA_WriteDbParamBool(d->db(), QStringLiteral("NOVAK"), QStringLiteral("TLM"), QStringLiteral("VUREV"),
+                                 QStringLiteral("TiskSoucty"), true);
+    TfrmDAVudadParamsCopy::OnExecModal = [](TfrmDAVudadParamsCopy& c) {
+        c.rbUzivatel->setChecked(true);
+        c.boxZdrojUziv->setCurrentIndex(c.boxZdrojUziv->findText(QStringLiteral("NOVAK")));
+        c.boxCilUziv->setCurrentIndex(c.boxCilUziv->findText(QStringLiteral("ADMIN")));
+        c.p_Kopiruj();
+    };
+    odpovedi = {RIdiro::IDYES};
+    otevri(QStringLiteral("Tisk"), 2, [&](TfrmDAVudadParams& f) {
+        ASSERT_TRUE(f.btnCopy->isEnabled());
+        EXPECT_FALSE(f.cbTiskSoucty->isChecked());
+        f.btnCopy->click();
+        EXPECT_TRUE(f.cbTiskSoucty->isChecked());
+        f.btnStorno->click();
+    });
+    EXPECT_EQ(boxy.back(), QStringLiteral("Kopírování proběhlo úspěšně."));
+    EXPECT_TRUE(gVudadParams->TiskSoucty.Value());
+}
+
+TEST_F(ParametryOkno, BrasaCannotSelectTheGenerationTopic) {
+    d->t.exec(QStringLiteral("INSERT INTO SKL_MISTO VALUES (1, 102);"));
+    TGeh::p_Clear();
+    TGeh::p_InicializationMini(
+        QStringLiteral("BRASA"), [](db::Database*& x) { x = d->db(); }, [](QString& s) { s = QStringLiteral("NOVAK"); });
+    otevri(QStringLiteral("Generování evidence odpadů"), -1, [&](TfrmDAVudadParams& f) {
+        EXPECT_EQ(f.treeParams->currentItem()->text(0), QStringLiteral("Obecné"));
+        EXPECT_EQ(f.pgcParams->tabText(f.pgcParams->indexOf(f.tsSklM)), QStringLiteral("Skladové místo"));
+        EXPECT_EQ(f.boxIdSub->count(), 1);
+        EXPECT_EQ(f.boxIdSub->currentText(), QStringLiteral("Beta"));
+        EXPECT_FALSE(f.pnlOlmInfoEvid->isVisibleTo(&f));
+        f.btnStorno->click();
+    });
+    d->t.exec(QStringLiteral("DELETE FROM SKL_MISTO;"));
+}
+
 TEST_F(ParametryOkno, OneStoragePlaceOffersNoTarget) {
     d->t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_EVIDENT = 101 WHERE ELP_ID = 2;"));
     prihlas(QStringLiteral("ADMIN"));
