@@ -439,7 +439,7 @@ void TfrmDAVudadParams::p_Povoleni() {
 void TfrmDAVudadParams::ZobrazSmtpUzivatele() {
     const bool vlastni = chkNotifUVlastniSMTP->isChecked();
     for (QWidget* w : grpNotifyVlastniSmtp->findChildren<QWidget*>())
-        if (w != btnNotifUTest && w != chkNotifUVlastniSMTP) w->setEnabled(vlastni);
+        if (w != btnNotifUTest && w != chkNotifUVlastniSMTP && w != pnlNotifUPrevzate) w->setEnabled(vlastni);
     pnlNotifUPrevzate->setVisible(!vlastni);
     const bool plneni = fvPlneni;
     fvPlneni = true;

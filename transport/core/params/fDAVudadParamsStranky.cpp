@@ -15,6 +15,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "fDAVudadParams.h"
 
@@ -57,7 +58,7 @@ QPushButton* Button(QWidget* o, const char* n, const QString& t, const QString& 
 QHBoxLayout* Radek(QWidget* o, QBoxLayout* l, const QString& pPopis, QWidget* w, int pSirka = 170) {
     auto* r = new QHBoxLayout();
     auto* lb = new QLabel(pPopis, o);
-    lb->setMinimumWidth(pSirka);
+    lb->setMinimumWidth(std::max(pSirka, lb->sizeHint().width()));
     r->addWidget(lb);
     r->addWidget(w, 1);
     l->addLayout(r);
