@@ -165,6 +165,7 @@ void TfrmDAVudadParams::Inicializace() {
     if (i >= 0 && fvBoxIdSubArray.at(i) != fvParams->IdSub())
         fvParams->p_Load(fvBoxIdSubArray.at(i), fvParams->Uziv(), TVudadParams::TParamTyp::tpAll);
 
+    BarvaSklM();
     TPrepravaClass::NaplnKomboDruhyPrepravy(boxKodDopr);
     NaplnSifrovani(cmbNotifSifrovani);
     NaplnSifrovani(cmbNotifUSifrovani);
@@ -206,6 +207,26 @@ void TfrmDAVudadParams::Inicializace() {
     p_SelectTopic(QStringLiteral("Obecné"));
 }
 
+// In Brasa the storage place's own colour (SKL_MISTO.BARVA, a colour number with red
+// in the lowest byte), else the button shadow.
+void TfrmDAVudadParams::BarvaSklM() {
+    QColor barva = palette().color(QPalette::Dark);
+    db::Database* d = fvParams->Db();
+    const qint64 id = VybraneIdSub();
+    if (TGeh::ProgIsBrasa8(false) && d && id > 0 &&
+        DIdedi::DA_SqlExists(QStringLiteral("select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'SKL_MISTO' "
+                                            "and RDB$FIELD_NAME = 'BARVA'"),
+                             d)) {
+        const qint64 c = DIdedi::DA_SqlGetInt64(QStringLiteral("select first 1 BARVA from SKL_MISTO where ID_SUB = :ID"),
+                                                d, nullptr, 0, {{QStringLiteral("ID"), id}});
+        if (c > 0) barva = QColor(int(c & 0xFF), int((c >> 8) & 0xFF), int((c >> 16) & 0xFF));
+    }
+    QPalette p = pnlS->palette();
+    p.setColor(QPalette::Window, barva);
+    pnlS->setPalette(p);
+    pnlS->setAutoFillBackground(true);
+}
+
 void TfrmDAVudadParams::NactiSubParams() {
     const bool plneni = fvPlneni;
     fvPlneni = true;
@@ -219,8 +240,8 @@ void TfrmDAVudadParams::NactiSubParams() {
         if (DAdbtlm::DA_NactiSubjekt(d, s, id))
             lblSepnoLoginEvident->setText(QStringLiteral("%1, %2, %3")
                                               .arg(Ico8(s.uICO), TDAOznaceniProvozovny::GetIdentifikator(s), s.uNazev1));
-        const qint64 sidlo = DIdedi::DA_SqlGetInt64(
-            QStringLiteral("select ID_SUBSID from SUBJEKT where ID_SUB = %1").arg(id), d, nullptr, -1);
+        const qint64 sidlo = DIdedi::DA_SqlGetInt64(QStringLiteral("select ID_SUBSID from SUBJEKT where ID_SUB = :ID"),
+                                                    d, nullptr, -1, {{QStringLiteral("ID"), id}});
         if (sidlo > 0) {
             edtSepnoLoginSubParams->setText(DAdbtlm::DA_ReadSubParam(d, sidlo, QStringLiteral("OLM"),
                                                                      QStringLiteral("SEPNO"), QStringLiteral("Login"),
@@ -239,8 +260,8 @@ void TfrmDAVudadParams::UlozSubParams() {
     db::Database* d = fvParams->Db();
     const qint64 id = VybraneIdSub();
     if (!d || id <= 0) return;
-    const qint64 sidlo = DIdedi::DA_SqlGetInt64(
-        QStringLiteral("select ID_SUBSID from SUBJEKT where ID_SUB = %1").arg(id), d, nullptr, -1);
+    const qint64 sidlo = DIdedi::DA_SqlGetInt64(QStringLiteral("select ID_SUBSID from SUBJEKT where ID_SUB = :ID"), d,
+                                                nullptr, -1, {{QStringLiteral("ID"), id}});
     if (sidlo <= 0) return;
     const QString heslo = edtSepnoHesloSubParams->text();
     DAdbtlm::DA_WriteSubParam(d, sidlo, QStringLiteral("OLM"), QStringLiteral("SEPNO"), QStringLiteral("Login"),
@@ -383,6 +404,7 @@ void TfrmDAVudadParams::PrepniSklMisto(int pIndex) {
     fvParams->p_Load(fvBoxIdSubArray.at(pIndex), fvParams->Uziv(), TVudadParams::TParamTyp::tpAll);
     DoOvladacu();
     NactiSubParams();
+    BarvaSklM();
 }
 
 // --- saving and closing -------------------------------------------------------------------

@@ -207,6 +207,7 @@ class TfrmDAVudadParams : public TADialog {
     void ZobrazSubjekt(QPushButton* pTlacitko, qint64 pIdSub);
     void NaplnNaklOdes();
     void NactiSubParams();
+    void BarvaSklM();
     void UlozSubParams();
     void Ulozit();
     bool KontrolaNotifikaci();
