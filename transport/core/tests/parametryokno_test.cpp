@@ -186,6 +186,29 @@ TEST_F(ParametryOkno, ClosingAfterAChangeAsksAndNoWritesNothing) {
     EXPECT_TRUE(boxy.empty());
 }
 
+TEST_F(ParametryOkno, SwitchingTheUserAsksAboutUnsavedChanges) {
+    prihlas(QStringLiteral("ADMIN"));
+    DAdbtlm::DA_WriteDbParamBool(d->db(), QStringLiteral("NOVAK"), QStringLiteral("TLM"), QStringLiteral("VUREV"),
+                                 QStringLiteral("TiskSoucty"), true);
+    const qint64 pred = radky();
+    odpovedi = {RIdiro::IDCANCEL, RIdiro::IDNO};
+    otevri(QStringLiteral("Tisk"), 2, [&](TfrmDAVudadParams& f) {
+        ASSERT_TRUE(f.boxUziv->isEnabled());
+        f.cbTiskUpres->setChecked(false);
+        f.boxUziv->setCurrentIndex(f.boxUziv->findText(QStringLiteral("NOVAK")));
+        EXPECT_EQ(f.boxUziv->currentText(), QStringLiteral("ADMIN"));  // Cancel: back, unchanged
+        EXPECT_FALSE(f.cbTiskUpres->isChecked());
+        f.boxUziv->setCurrentIndex(f.boxUziv->findText(QStringLiteral("NOVAK")));
+        EXPECT_EQ(f.Params().Uziv(), QStringLiteral("NOVAK"));
+        EXPECT_TRUE(f.cbTiskSoucty->isChecked());
+        EXPECT_TRUE(f.cbTiskUpres->isChecked());
+        EXPECT_EQ(f.edtUzivatel->text(), QStringLiteral("NOVAK"));
+        f.btnStorno->click();
+    });
+    EXPECT_EQ(boxy.size(), 2u);
+    EXPECT_EQ(radky(), pred);
+}
+
 TEST_F(ParametryOkno, OkChecksTheNotificationSettings) {
     // Notifications wanted, no SMTP anywhere: the "uživatelské" question; No keeps it open.
     odpovedi = {RIdiro::IDNO, RIdiro::IDYES};
