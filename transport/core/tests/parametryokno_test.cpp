@@ -9,6 +9,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
@@ -416,6 +417,46 @@ TEST_F(ParametryOkno, CopyingUsersAndStoragePlaces) {
               QStringLiteral("2"));
     d->commit();
     EXPECT_EQ(d->scalarInt(QStringLiteral("select count(*) from SUB_PARAMS")), 0);
+}
+
+TEST_F(ParametryOkno, SmallActionsAskAndWriteOnlyWhatTheySay) {
+    prihlas(QStringLiteral("ADMIN"));
+    DAdbtlm::DA_WriteDbParamBool(d->db(), QStringLiteral("ADMIN"), QStringLiteral("TLM"), QStringLiteral("VUREV"),
+                                 QStringLiteral("PripojeneDoklady"), true);
+    DAdbtlm::DA_WriteDbParamString(d->db(), QStringLiteral("ADMIN"), QStringLiteral("TLM"), QStringLiteral("VUREV"),
+                                   QStringLiteral("PripojeneDokladyText"), QStringLiteral("Vážní lístek\r\nFaktura"));
+    odpovedi = {RIdiro::IDNO, RIdiro::IDYES, RIdiro::IDOK, RIdiro::IDNO};
+    otevri(QStringLiteral("Zadávání / dosazování"), 2, [&](TfrmDAVudadParams& f) {
+        ASSERT_EQ(f.listDoklady->count(), 2);
+        // The special record: a warning, No unchecks it.
+        f.chkSpec->click();
+        EXPECT_FALSE(f.chkSpec->isChecked());
+        // Deleting a document asks with its text.
+        f.listDoklady->setCurrentRow(0);
+        f.btnDdel->click();
+        EXPECT_EQ(f.listDoklady->count(), 1);
+        // The default login way is written at once for everybody.
+        f.rbSepnoLoginEvident->setChecked(true);
+        f.btnVychoziPrihlaseni->click();
+        f.btnStorno->click();  // No: the list stays as stored
+    });
+    ASSERT_EQ(boxy.size(), 4u);
+    EXPECT_TRUE(boxy[0].startsWith(QStringLiteral("Aktivací této volby umožníte vytvořit záznam VUREV")));
+    EXPECT_EQ(boxy[1], QStringLiteral("Smazat doklad 'Vážní lístek' ?"));
+    EXPECT_EQ(boxy[2], QStringLiteral("Výchozí nastavení způsobu přihlášení bylo uloženo."));
+    EXPECT_EQ(hodnota(QStringLiteral("EVERYBODY"), QStringLiteral("VUREV"), "SepnoLoginGlobal", "VALUE_I"),
+              QStringLiteral("2"));
+    EXPECT_EQ(gVudadParams->PripojeneDokladyText.Value(), QStringLiteral("Vážní lístek\r\nFaktura"));
+
+    // A stored special switch shows without the warning.
+    DAdbtlm::DA_WriteDbParamBool(d->db(), QStringLiteral("ADMIN"), QStringLiteral("TLM"), QStringLiteral("VUREV"),
+                                 QStringLiteral("VurevSpec"), true);
+    boxy.clear();
+    otevri(QStringLiteral("Zadávání / dosazování"), 2, [&](TfrmDAVudadParams& f) {
+        EXPECT_TRUE(f.chkSpec->isChecked());
+        f.btnStorno->click();
+    });
+    EXPECT_TRUE(boxy.empty());
 }
 
 TEST_F(ParametryOkno, ProhibitedGlobalLoginCannotBeChosenNorTyped) {
