@@ -46,6 +46,10 @@
 #include "fLauncherMain.h"
 #include "ADBGrid20.h"
 #include "fLogged_s.h"
+#include "fDAVudadParams.h"
+#include "fDAVudadParamsCopy.h"
+#include "uDAVudadParams.h"
+#include <QTabWidget>
 #include "fMain.h"
 #include "uDAVudadTridy.h"
 #include "uGlobalEventHandler.h"
@@ -84,8 +88,66 @@ qint64 preprava() {
 
 }  // namespace
 
+// The module parameters window of an administrator on one topic and tab.
+void ParametryVudad(const TKontrola& k, const QString& pTema, int pTab) {
+    db::Transaction* t = Produkt().db().defaultTransaction();
+    if (!t->active()) t->start();
+    TGeh::p_InicializationMini(QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = produkt(); },
+                               [](QString& pLogin) { pLogin = QStringLiteral("ADMIN"); });
+    {
+        TVudadParams p(produkt());
+        p.p_Load(0, QStringLiteral("ADMIN"), TVudadParams::TParamTyp::tpAll);
+        TfrmDAVudadParams w(p.p_Clone());
+        w.p_SelectTopic(pTema);
+        w.pgcParams->setCurrentIndex(pTab);
+        k(w);
+    }
+    TGeh::p_Clear();
+    if (t->active()) t->rollback();
+}
+
+std::vector<TFormular> ParametryVudadOkna() {
+    struct Okno {
+        const char* nazev;
+        const char* tema;
+        int tab;
+    };
+    static const Okno okna[] = {
+        {"TfrmDAVudadParams (Obecné)", "Obecné", 0},
+        {"TfrmDAVudadParams (Přihlášení do SEPNO)", "Přihlášení do SEPNO", 0},
+        {"TfrmDAVudadParams (Zobrazení)", "Zobrazení", 2},
+        {"TfrmDAVudadParams (Zadávání, evident)", "Zadávání / dosazování", 1},
+        {"TfrmDAVudadParams (Zadávání, uživatel)", "Zadávání / dosazování", 2},
+        {"TfrmDAVudadParams (Tisk)", "Tisk", 2},
+        {"TfrmDAVudadParams (Lhůty)", "Hlídání legislativních lhůt", 2},
+        {"TfrmDAVudadParams (Generování, globální)", "Generování evidence odpadů", 0},
+        {"TfrmDAVudadParams (Generování, uživatel)", "Generování evidence odpadů", 2},
+        {"TfrmDAVudadParams (Kontroly, globální)", "Kontroly a upozornění", 0},
+        {"TfrmDAVudadParams (Kontroly, uživatel)", "Kontroly a upozornění", 2},
+        {"TfrmDAVudadParams (Notifikace, globální)", "Zasílání notifikací", 0},
+        {"TfrmDAVudadParams (Notifikace, uživatel)", "Zasílání notifikací", 2},
+    };
+    std::vector<TFormular> v;
+    for (const Okno& o : okna)
+        v.push_back({o.nazev, [o](const TKontrola& k) { ParametryVudad(k, QString::fromUtf8(o.tema), o.tab); }});
+    v.push_back({"TfrmDAVudadParamsCopy", [](const TKontrola& k) {
+                     db::Transaction* t = Produkt().db().defaultTransaction();
+                     if (!t->active()) t->start();
+                     TGeh::p_InicializationMini(QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = produkt(); },
+                                                [](QString& pLogin) { pLogin = QStringLiteral("ADMIN"); });
+                     {
+                         TfrmDAVudadParamsCopy w(0, QStringLiteral("ADMIN"), produkt());
+                         k(w);
+                     }
+                     TGeh::p_Clear();
+                     if (t->active()) t->rollback();
+                 }});
+    return v;
+}
+
 std::vector<TFormular> FormulareProgramy() {
-    return {
+    std::vector<TFormular> v = ParametryVudadOkna();
+    std::vector<TFormular> ostatni = {
         {"TfrmDAVudadU",
          [](const TKontrola& k) {
              db::Transaction* t = Produkt().db().defaultTransaction();
@@ -396,6 +458,8 @@ std::vector<TFormular> FormulareProgramy() {
              k(w);
          }},
     };
+    v.insert(v.end(), ostatni.begin(), ostatni.end());
+    return v;
 }
 
 }  // namespace formfit

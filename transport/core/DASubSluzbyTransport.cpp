@@ -4,11 +4,13 @@
 #include "fDAOznaceniVozidla.h"
 #include "fDAPrintImg.h"
 #include "fDASubFiltr.h"
-#include "fDAVudadU.h"
 #include "fDAAkceSepno.h"
 #include "fDASepnoLogin.h"
+#include "fDAVudadU.h"
 #include "fDAVudadAktualizaceSubjektu.h"
+#include "fDAVudadParams.h"
 #include "uDAVudad.h"
+#include "uDAVudadRegistr.h"
 #include "uNotifikacePartnerovi.h"
 #include "uVudadMapovani.h"
 
@@ -34,6 +36,10 @@ void Install() {
     TVudadKomunikace::OnVyberUctuUzivatele = [](db::Database* pDb, const QString& pUzivatel, QString& pLogin,
                                                 QString& pHeslo, QString& pPopis) {
         return TfrmDASepnoLogin::Open(true, pUzivatel, pLogin, pHeslo, pPopis, pDb) && !pLogin.isEmpty();
+    };
+    // The register's module parameters (its red strip, the SEPNO settings).
+    gVudadRegistr.OtevriParametry = [](const QString& pStranka, bool pIPresZakaz, int pGSU) {
+        TfrmDAVudadParams::OpenForm(pStranka, pIPresZakaz, pGSU);
     };
     // The partner's e-mail after an action of the SEPNO actions window.
     gAkceSepnoSluzby.Notifikace = [](TVudadKomunikace* pAkce, const QString& pNazev, const QDateTime& pCas) {

@@ -3,8 +3,9 @@
 // and the participant list of transports (GetSqlUcastniku), and the transport module its
 // subject filter form (TDAVudad::OnSubFiltr), the transport editor its vehicle marking
 // and hazard-sign print (TfrmDAVudadU::OnOznaceniVozidla, OnTiskZnacek), the choice among
-// a program user's SEPNO accounts (TVudadKomunikace::OnVyberUctuUzivatele) and the
-// partner e-mail of the SEPNO actions window (gAkceSepnoSluzby.Notifikace).
+// a program user's SEPNO accounts (TVudadKomunikace::OnVyberUctuUzivatele), the partner
+// e-mail of the SEPNO actions window (gAkceSepnoSluzby.Notifikace) and the register its
+// module parameters form (gVudadRegistr.OtevriParametry).
 #pragma once
 
 namespace DASubSluzbyTransport {
