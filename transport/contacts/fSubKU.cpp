@@ -278,7 +278,7 @@ void TfrmSubKU::done(int pResult) {
     QDialog::done(pResult);
 }
 
-bool TfrmSubKU::FormCloseQuery(int pResult) {
+bool TfrmSubKU::FormCloseQuery(int& pResult) {
     RIdiro::DA_SafeSetFocus(btnOk);
     for (TADBEdit* e : findChildren<TADBEdit*>()) e->UpdateRecord();
     if (pResult == QDialog::Accepted) return p_Uloz();
@@ -286,7 +286,7 @@ bool TfrmSubKU::FormCloseQuery(int pResult) {
         const int odpoved = RIdiro::DA_BoxQuestYesNoCancel(QStringLiteral("Přejete si uložit změny?"));
         if (odpoved == RIdiro::IDYES) {
             if (!p_Uloz()) return false;
-            setResult(QDialog::Accepted);
+            pResult = QDialog::Accepted;  // saved: the list refreshes as after OK
             return true;
         }
         if (odpoved != RIdiro::IDNO) return false;

@@ -75,7 +75,7 @@ class TfrmSubKU : public QDialog {
     void done(int pResult) override;
 
   private:
-    bool FormCloseQuery(int pResult);
+    bool FormCloseQuery(int& pResult);
     bool p_Uloz();
     void p_LovUlice();
     void p_LovObec();

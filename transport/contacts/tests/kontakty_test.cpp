@@ -16,6 +16,8 @@
 #include "ADBEdit.h"
 #include "ADBGrid.h"
 #include "DAdbtlm.h"
+#include "DAinet.h"
+#include <QUrl>
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -373,4 +375,91 @@ TEST_F(Kontakty, TheInformationBoxRemembersItsChoice) {
     // The box shown always gives the state of its check box.
     EXPECT_TRUE(TfrmDAInfo::Show(QStringLiteral("Šablony se upravují opatrně."), false));
     EXPECT_EQ(ukazano, 2);
+}
+
+TEST_F(Kontakty, AChangeSavedOnTheCloseQuestionRefreshesTheList) {
+    TfrmSubKU::OnExecModal = [&](TfrmSubKU& f) {
+        napis(f.edtJmeno, QStringLiteral("ka"));
+        f.chkOsoOdp->setChecked(true);
+        odpoved = RIdiro::IDYES;
+        f.reject();
+        return f.result();
+    };
+    QString vGridu;
+    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
+        EXPECT_TRUE(f.setSubK()->locate(QStringLiteral("ID_KON"), 5));
+        f.aUpd->trigger();
+        vGridu = f.setSubK()->asString(QStringLiteral("JMENO")) + QLatin1Char('|') +
+                 f.setSubK()->displayText(QStringLiteral("cOsoOdp"));
+        return int(QDialog::Rejected);
+    };
+    TKontaktniOsoba k;
+    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    EXPECT_TRUE(vGridu.startsWith(QStringLiteral("Evaka|"))) << vGridu.toStdString();
+    EXPECT_EQ(hodnota(QStringLiteral("select JMENO || OSOODP || OSOOSV || OSOPOV from SUB_KON where ID_KON = 5")),
+              QStringLiteral("Evaka100"));
+}
+
+TEST_F(Kontakty, TheSubjectChoiceAndDeletingAContact) {
+    exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1) VALUES (20, 20, '0', 'Zanikne')"));
+    exec(QStringLiteral("INSERT INTO SUB_KON (ID_KON, ID_SUB, PRIJMENI) VALUES (40, 8, 'Smazat')"));
+    db().defaultTransaction()->commitRetaining();
+    qint64 vybrat = 8;
+    int radkuPoVyberu = -1;
+    bool vsePoZaniku = false;
+    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
+        EXPECT_TRUE(f.aSub->isVisible());
+        EXPECT_FALSE(f.aTisk->isVisible());
+        f.aSub->trigger();
+        radkuPoVyberu = f.setSubK()->recordCount();
+        odpoved = RIdiro::IDYES;
+        f.aDel->trigger();
+        // Chosen none while the current subject no longer exists: all contacts.
+        f.fvIdSub = 20;
+        exec(QStringLiteral("DELETE FROM SUBJEKT WHERE ID_SUB = 20"));
+        vybrat = 0;
+        f.aSub->trigger();
+        vsePoZaniku = f.chkFiltr->isChecked() && f.fvIdSub == 0;
+        return int(QDialog::Rejected);
+    };
+    TKontaktniOsoba k;
+    TfrmSubK::LovSubKontakt(
+        &db(), 7, 0, k, [&](qint64& pIdSub) {
+            if (vybrat <= 0) return false;
+            pIdSub = vybrat;
+            return true;
+        });
+    EXPECT_EQ(radkuPoVyberu, 1);
+    EXPECT_TRUE(boxes.contains(QStringLiteral("Přejete si smazat vybraný kontakt?")));
+    EXPECT_EQ(hodnota(QStringLiteral("select count(*) from SUB_KON where ID_KON = 40")), QStringLiteral("0"));
+    EXPECT_TRUE(vsePoZaniku);
+}
+
+TEST_F(Kontakty, TheWebAndMailButtonsHandTheAddressOn) {
+    QStringList otevreno;
+    DAinet::DA_ShellOpenHook = [&otevreno](const QUrl& u) {
+        otevreno << u.toString();
+        return true;
+    };
+    const QString program = DAinet::DA_MailProgram;
+    DAinet::DA_MailProgram = QStringLiteral("/nonexistent/mail-program");
+    TfrmSubKU::OnExecModal = [&](TfrmSubKU& f) {
+        f.btnWeb->click();  // empty: nothing
+        napis(f.edtWeb, QStringLiteral("https://www.example.cz"));
+        f.btnWeb->click();
+        f.btnMail2->click();  // empty: nothing
+        f.btnMail1->click();  // the mail program is asked for
+        return 0;
+    };
+    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
+        EXPECT_TRUE(f.setSubK()->locate(QStringLiteral("ID_KON"), 3));
+        f.aUpd->trigger();
+        return int(QDialog::Rejected);
+    };
+    TKontaktniOsoba k;
+    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    DAinet::DA_ShellOpenHook = nullptr;
+    DAinet::DA_MailProgram = program;
+    EXPECT_EQ(otevreno, QStringList{QStringLiteral("https://www.example.cz")});
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Pravděpodobně není nainstalován žádný e-mailový klient.")});
 }
