@@ -280,7 +280,9 @@ void TfrmSubK::p_Otevri(qint64 pNaKontakt) {
     };
     m_set->beforePost = [](db::DataSet& ds) {
         // Empty texts are kept as NULL.
-        for (int i = 0; i < ds.fieldCount(); ++i) {
+        for (const QString& s : sloupceKontaktu()) {
+            const int i = ds.fieldIndex(s);
+            if (i < 0) continue;
             const QVariant v = ds.value(i);
             if (v.typeId() == QMetaType::QString && v.toString().isEmpty()) ds.setValue(i, QVariant());
         }

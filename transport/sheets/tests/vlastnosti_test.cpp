@@ -199,3 +199,20 @@ TEST(IlnoVlastnosti, ATemplatePictureTakesTheSheetsNthPictogram) {
     EXPECT_FALSE(TILNOVlastnosti::NactiObrazekNaTPicture(QStringLiteral("Symbol"), QStringLiteral("1,5,12"), obraz));
     EXPECT_TRUE(obraz.isNull());
 }
+
+TEST(IlnoVlastnosti, TheRealPictogramsComposeWithTheirNeighboursVisible) {
+    QImage obraz;
+    TILNOVlastnosti::MergeSymbolyNaTPicture(QStringLiteral("1,2,3,9(4-5),5"), obraz, 0);
+    ASSERT_EQ(obraz.size(), QSize(4 * 720, 1080 + 12));
+    // The fifth pictogram (6, the skull) sits in the gap below the first two: its red
+    // border shows where the white corners of the first row lie.
+    const QColor vrchol = obraz.pixelColor(720, 360 + 12 + 20);
+    EXPECT_GT(vrchol.red(), 200);
+    EXPECT_LT(vrchol.green(), 60);
+    // The first row's own borders stay where the second row's corners overlap them.
+    const QColor hrana = obraz.pixelColor(360, 20);
+    EXPECT_GT(hrana.red(), 200);
+    EXPECT_LT(hrana.green(), 60);
+    // Right of the last drawn pictogram of the second row the canvas stays white.
+    EXPECT_EQ(obraz.pixelColor(4 * 720 - 5, 1080), QColor(Qt::white));
+}
