@@ -5,10 +5,14 @@
 #include "FormFit.h"
 #include "TestDatabase.h"
 #include "fDAPodlimitniPreprava.h"
+#include "fDAInfo.h"
 #include "fDAPrilohy.h"
+#include "fSubK.h"
+#include "fSubKU.h"
 #include "fDARoleEvidenta.h"
 #include "fDASubFiltr.h"
 #include "fDAZruseniDuvod.h"
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
@@ -426,6 +430,38 @@ std::vector<TFormular> FormulareProgramy() {
          [](const TKontrola& k) {
              TfrmDAPrilohy w;
              k(w);
+         }},
+        {"TfrmSubK (kontakty subjektu)",
+         [](const TKontrola& k) {
+             TfrmSubK w(nullptr, produkt());
+             w.fvIdSub = 1;
+             w.FGetLovSubEvent = [](qint64&) { return false; };
+             w.FRodivPrintEvent = [](db::DataSet*, const QString&, bool) {};
+             w.chkFiltrClick();
+             k(w);
+         }},
+        {"TfrmSubK (všechny kontakty)",
+         [](const TKontrola& k) {
+             TfrmSubK w(nullptr, produkt());
+             w.chkFiltr->setChecked(true);
+             w.chkFiltrClick();
+             k(w);
+         }},
+        {"TfrmSubKU",
+         [](const TKontrola& k) {
+             TfrmSubK s(nullptr, produkt());
+             s.chkFiltr->setChecked(true);
+             s.chkFiltrClick();
+             TfrmSubKU w(s.setSubK(), [](int) {});
+             k(w);
+         }},
+        {"TfrmDAInfo",
+         [](const TKontrola& k) {
+             TfrmDAInfo::OnExecModal = [&k](TfrmDAInfo& w) { k(w); };
+             TfrmDAInfo::Show(QStringLiteral("Režim šablon: změny šablon se projeví ve všech nových identifikačních "
+                                             "listech, které se z nich vytvoří."),
+                              false);
+             TfrmDAInfo::OnExecModal = nullptr;
          }},
         {"TfrmMain (Halvern)",
          [](const TKontrola& k) {
