@@ -127,14 +127,17 @@ bool TPorovnaniZaznamuSepno::SynchronizaceBezFormulare(db::Database* pDb, qint64
 }
 
 void TPorovnaniZaznamuSepno::Instaluj() {
-    gAkceSepnoSluzby.PorovnaniSFormularem = [](db::Database* pDb, qint64 pIdPre, qint64 pIdEvid, const QString& pIcol,
+    // What the caller installed already (its own comparison, a test double) stays.
+    if (!gAkceSepnoSluzby.PorovnaniSFormularem)
+        gAkceSepnoSluzby.PorovnaniSFormularem = [](db::Database* pDb, qint64 pIdPre, qint64 pIdEvid, const QString& pIcol,
                                                const TParametryPripojeni* pPripojeni, bool pShowIfProblem) {
         TStavSynchronizace s = TStavSynchronizace::ssNespustena;
         qint64 id = pIdPre;
         PorovnaniSFormularem(pDb, id, pIdEvid, pIcol, s, pPripojeni, pShowIfProblem, TUcastnikPrepravy::upNil);
         return s;
     };
-    gAkceSepnoSluzby.PorovnaniPoAkci = [](db::Database* pDb, qint64 pIdPre, qint64 pIdEvid, TDetailPrepravy* pDetail,
+    if (!gAkceSepnoSluzby.PorovnaniPoAkci)
+        gAkceSepnoSluzby.PorovnaniPoAkci = [](db::Database* pDb, qint64 pIdPre, qint64 pIdEvid, TDetailPrepravy* pDetail,
                                           const TParametryPripojeni* pPripojeni) {
         if (!pDetail) return false;
         TPrepravaStruct st;
@@ -149,7 +152,8 @@ void TPorovnaniZaznamuSepno::Instaluj() {
         if (!PorovnaniPoAkci(pDb, id, pIdEvid, s, st, pPripojeni)) return false;
         return s == TStavSynchronizace::ssSpustenaOk;
     };
-    gAkceSepnoSluzby.TichaSynchronizace = [](db::Database* pDb, qint64 pIdPre, const TParametryPripojeni* pPripojeni) {
+    if (!gAkceSepnoSluzby.TichaSynchronizace)
+        gAkceSepnoSluzby.TichaSynchronizace = [](db::Database* pDb, qint64 pIdPre, const TParametryPripojeni* pPripojeni) {
         TPreprava h;
         h.Load(pDb, pIdPre);
         TStavSynchronizace s = TStavSynchronizace::ssNespustena;

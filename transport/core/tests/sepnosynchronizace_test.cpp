@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -413,6 +414,56 @@ TEST_F(Synchronizace, AfterAnActionDifferentSidesWarnMarkAndOfferTheForm) {
     EXPECT_EQ(id, s.idPre);
     EXPECT_EQ(pocet(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA")), 0);
     EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA")), QStringLiteral("5555"));
+}
+
+}  // namespace
+
+// --- The actions window with the installed comparison -----------------------------------
+
+#include "SepnoProstredi.h"
+#include "fDAAkceSepno.h"
+
+namespace {
+
+TEST(SynchronizaceAkce, ConfirmingASheetThatDiffersInSepnoShowsTheFormMarksTheRecordAndSendsNothing) {
+    Sheet s;
+    sepnotest::Prostredi env;
+    sepnotest::Uzivatel u(s.d.db());
+    sepnotest::nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("PotvrzeniOhlasenePrepravy",
+                  "<y:Code>200</y:Code><po:DatumACasPotvrzeni>2025-07-16T15:00:00+02:00</po:DatumACasPotvrzeni>");
+    // SEPNO holds the sheet without loading places and carriers: it differs.
+    env.odpovezNa("DetailPrepravy", "<y:Code>200</y:Code><g:Preprava><g:Icol>CZA00123</g:Icol><g:StavPrepravyId>12"
+                                    "</g:StavPrepravyId></g:Preprava>");
+    gAkceSepnoSluzby = TAkceSepnoSluzby();
+    TfrmDAAkceSepno::Instaluj();
+    ASSERT_TRUE(gAkceSepnoSluzby.PorovnaniSFormularem && gAkceSepnoSluzby.PorovnaniPoAkci &&
+                gAkceSepnoSluzby.TichaSynchronizace);
+    int zobrazeno = 0;
+    TfrmDAPorovnaniZaznamuSepno::OnExecModal = [&](TfrmDAPorovnaniZaznamuSepno& f) {
+        ++zobrazeno;
+        EXPECT_EQ(f.FPorovnani->FPrepravaWS.PREPRAVA.ICOL, QStringLiteral("CZA00123"));
+        EXPECT_TRUE(f.NalezenProblem());
+        return 0;
+    };
+    TPotvrzeniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    {
+        TfrmDAAkceSepno w;
+        ASSERT_TRUE(w.p_Nastav(&o, false));
+        w.p_Potvrzeni();
+    }
+    TfrmDAPorovnaniZaznamuSepno::OnExecModal = nullptr;
+    gAkceSepnoSluzby = TAkceSepnoSluzby();
+    TOhlaseniPrepravy::OnOknoAkci = nullptr;
+    TSeznamPreprav::OnOknoSeznamu = nullptr;
+    EXPECT_GE(zobrazeno, 1);
+    EXPECT_FALSE(env.pozadavky(QStringLiteral("DetailPrepravy")).empty());
+    EXPECT_TRUE(env.pozadavky(QStringLiteral("PotvrzeniOhlasenePrepravy")).empty());
+    EXPECT_NE(std::find(env.boxy.begin(), env.boxy.end(),
+                        QStringLiteral("Tento záznam přepravy obsahuje neaktuální údaje. Je třeba provést synchronizaci.")),
+              env.boxy.end());
+    EXPECT_EQ(s.d.scalarInt(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA")), 1);
 }
 
 }  // namespace
