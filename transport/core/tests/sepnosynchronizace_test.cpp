@@ -466,4 +466,34 @@ TEST(SynchronizaceAkce, ConfirmingASheetThatDiffersInSepnoShowsTheFormMarksTheRe
     EXPECT_EQ(s.d.scalarInt(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA")), 1);
 }
 
+TEST(SynchronizaceAkce, EntryPointsDownloadTheSepnoSheetAndAFailedDownloadStartsNothing) {
+    Sheet s;
+    sepnotest::Prostredi env;
+    sepnotest::Uzivatel u(s.d.db());
+    sepnotest::nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("DetailPrepravy", "<y:Code>500</y:Code><y:Error></y:Error><y:Message>Údržba</y:Message>");
+    qint64 id = s.idPre;
+    TStavSynchronizace stav = TStavSynchronizace::ssSpustenaOk;
+    QString duvod;
+    EXPECT_FALSE(TPorovnaniZaznamuSepno::TichaSynchronizace(s.d.db(), id, kEvident, QString(), &env.pripojeni, stav,
+                                                            duvod));
+    EXPECT_EQ(stav, TStavSynchronizace::ssNespustena);
+    EXPECT_TRUE(duvod.contains(QStringLiteral("Údržba"))) << duvod.toStdString();
+    EXPECT_FALSE(TPorovnaniZaznamuSepno::PorovnaniSFormularem(s.d.db(), id, kEvident, QString(), stav, &env.pripojeni,
+                                                              true, TUcastnikPrepravy::upNil));
+    EXPECT_EQ(stav, TStavSynchronizace::ssNespustenaKvuliChybe);
+    bool shodne = true;
+    EXPECT_FALSE(TPorovnaniZaznamuSepno::PorovnaniProste(s.d.db(), id, kEvident, &env.pripojeni, true, shodne));
+    EXPECT_FALSE(shodne);
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA")), QStringLiteral("1234"));
+
+    // Downloaded: the sheet without loading places and carriers differs from the local one.
+    env.odpovezNa("DetailPrepravy", "<y:Code>200</y:Code><g:Preprava><g:Icol>CZA00123</g:Icol><g:StavPrepravyId>12"
+                                    "</g:StavPrepravyId></g:Preprava>");
+    const size_t pred = env.pozadavky(QStringLiteral("DetailPrepravy")).size();
+    EXPECT_TRUE(TPorovnaniZaznamuSepno::PorovnaniProste(s.d.db(), id, kEvident, &env.pripojeni, true, shodne));
+    EXPECT_FALSE(shodne);
+    EXPECT_EQ(env.pozadavky(QStringLiteral("DetailPrepravy")).size(), pred + 1);
+}
+
 }  // namespace
