@@ -188,6 +188,27 @@ TEST_F(Synchronizace, ExistingRecordTakesSepnoValuesAndKeepsItsOwn) {
     EXPECT_TRUE(znovu.JsouShodne());
 }
 
+TEST_F(Synchronizace, AnUnpairedLocalCarrierGoesAndTheSepnoOneComesIn) {
+    nastavIcol(s);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    TDopravaUcastnik& d = (*ws.Dopravy)[0];
+    d.Ucastnik.ICO = QStringLiteral("44");
+    d.Ucastnik.NAZEV = QStringLiteral("Jiný dopravce");
+    d.Doprava.REG_ZNAC_TAZ_VOZU = QStringLiteral("2B3 4567");
+    const qint64 stary = pocet(QStringLiteral("select ELD_ID from ELP_DOPRAVA"));
+    auto o = okno(ws);
+    EXPECT_EQ(o->e->FParyDopr.Count(), 0);
+    o->f.FTichaSynchronizace = true;
+    o->f.Synchronizace();
+    ASSERT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssSpustenaOk) << o->f.FDuvodNesynchronizace.toStdString();
+    ASSERT_EQ(pocet(QStringLiteral("select count(*) from ELP_DOPRAVA")), 1);
+    EXPECT_NE(pocet(QStringLiteral("select ELD_ID from ELP_DOPRAVA")), stary);
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELD_REG_ZNAC_TAZ_VOZU from ELP_DOPRAVA")), QStringLiteral("2B3 4567"));
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select U.ELU_NAZEV from ELP_DOPRAVA D join ELP_UCASTNIK U on U.ELU_ID = "
+                                          "D.ELD_UCASTNIK_PREPRAVY")),
+              QStringLiteral("Jiný dopravce"));
+}
+
 TEST_F(Synchronizace, ManualPairOfAnotherCodeLosesTheAdrDataTheSameCodeKeepsThem) {
     nastavIcol(s);
     DIdedi::DA_SqlExec(QStringLiteral("update ELP_ODPADY set ELO_ADR_UNCISLO = '3077', ELO_ADR_TRIDA = '9'"), s.d.db());
