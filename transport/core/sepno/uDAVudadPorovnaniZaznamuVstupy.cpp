@@ -160,7 +160,7 @@ void TPorovnaniZaznamuSepno::Instaluj() {
         QString duvod;
         qint64 id = pIdPre;
         TichaSynchronizace(pDb, id, h.EVIDENT, h.ICOL, pPripojeni, s, duvod);
-        if (s != TStavSynchronizace::ssSpustenaOk && !duvod.isEmpty())
-            RIdiro::DA_BoxWarn(QStringLiteral("Synchronizaci záznamu se nepodařilo provést.\r\n") + duvod);
+        // A silent run tells no failure of its writes; the user asked for it here.
+        if (s == TStavSynchronizace::ssSpustenaChyba) RIdiro::DA_BoxWarn(duvod);
     };
 }
