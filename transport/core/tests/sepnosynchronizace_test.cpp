@@ -18,10 +18,14 @@
 #include "RIdiro.h"
 #include "SepnoFixture.h"
 #include "SepnoPorovnaniFixture.h"
+#include "SepnoProstredi.h"
+#include "fDAAkceSepno.h"
 #include "fDAPorovnaniZaznamuSepno.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadPorovnaniZaznamu.h"
 #include "uDAVudadTridy.h"
+#include "uVudadAkce.h"
+#include "uVudadOperace.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -397,6 +401,32 @@ TEST_F(Synchronizace, DetailOfAWasteLeavesTheMissingSideEmpty) {
     EXPECT_EQ(f.grpDetail->title(), QStringLiteral("Detail odpadu"));
 }
 
+TEST_F(Synchronizace, CorrectionFromTheWindowCountsOnlyWhenTheActionsWindowSentIt) {
+    sepnotest::nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.PREPRAVA.KOD_ORP = QStringLiteral("5555");
+    int okna = 0;
+    bool odeslano = false;
+    TOhlaseniPrepravy::OnOknoAkci = [&](TVudadKomunikace* pAkce) {
+        ++okna;
+        EXPECT_NE(dynamic_cast<TOpravaPrepravy*>(pAkce), nullptr);
+        return odeslano;
+    };
+    auto o = okno(ws);
+    TParametryPripojeni pp;
+    pp.Url = QStringLiteral("https://127.0.0.1/ver01_06/Sepno_t.svc");
+    o->f.FParametryPripojeni = std::make_unique<TParametryPripojeni>(pp);
+    ASSERT_TRUE(o->f.btnOpravit->isEnabled());
+    o->f.btnOpravit->click();
+    EXPECT_EQ(okna, 1);
+    EXPECT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssNespustena);
+    odeslano = true;
+    o->f.btnOpravit->click();
+    TOhlaseniPrepravy::OnOknoAkci = nullptr;
+    EXPECT_EQ(okna, 2);
+    EXPECT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssSpustenaOk);
+}
+
 // --- Entry points ------------------------------------------------------------------------
 
 TEST_F(Synchronizace, AfterAnActionEqualSidesClearTheMarkAndShowNothing) {
@@ -440,9 +470,6 @@ TEST_F(Synchronizace, AfterAnActionDifferentSidesWarnMarkAndOfferTheForm) {
 }  // namespace
 
 // --- The actions window with the installed comparison -----------------------------------
-
-#include "SepnoProstredi.h"
-#include "fDAAkceSepno.h"
 
 namespace {
 
