@@ -787,7 +787,8 @@ void TfrmDAPorovnaniZaznamuSepno::p_ZrusSparovani() {
 
 void TfrmDAPorovnaniZaznamuSepno::p_OpravitVSepno() {
     TOpravaPrepravy o(FDb, FPorovnani->FIdPre, FParametryPripojeni.get());
-    if (o.Run() == TResultRun::rrTrue) {
+    // The actions window ran; only a correction it sent counts.
+    if (o.Run() == TResultRun::rrTrue && o.FResultAkce) {
         FStavSynchronizace = TStavSynchronizace::ssSpustenaOk;
         done(QDialog::Accepted);
     }

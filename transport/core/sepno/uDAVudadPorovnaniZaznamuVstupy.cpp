@@ -127,14 +127,17 @@ bool TPorovnaniZaznamuSepno::SynchronizaceBezFormulare(db::Database* pDb, qint64
 }
 
 void TPorovnaniZaznamuSepno::Instaluj() {
-    gAkceSepnoSluzby.PorovnaniSFormularem = [](db::Database* pDb, qint64 pIdPre, qint64 pIdEvid, const QString& pIcol,
+    // What the caller installed already (its own comparison, a test double) stays.
+    if (!gAkceSepnoSluzby.PorovnaniSFormularem)
+        gAkceSepnoSluzby.PorovnaniSFormularem = [](db::Database* pDb, qint64 pIdPre, qint64 pIdEvid, const QString& pIcol,
                                                const TParametryPripojeni* pPripojeni, bool pShowIfProblem) {
         TStavSynchronizace s = TStavSynchronizace::ssNespustena;
         qint64 id = pIdPre;
         PorovnaniSFormularem(pDb, id, pIdEvid, pIcol, s, pPripojeni, pShowIfProblem, TUcastnikPrepravy::upNil);
         return s;
     };
-    gAkceSepnoSluzby.PorovnaniPoAkci = [](db::Database* pDb, qint64 pIdPre, qint64 pIdEvid, TDetailPrepravy* pDetail,
+    if (!gAkceSepnoSluzby.PorovnaniPoAkci)
+        gAkceSepnoSluzby.PorovnaniPoAkci = [](db::Database* pDb, qint64 pIdPre, qint64 pIdEvid, TDetailPrepravy* pDetail,
                                           const TParametryPripojeni* pPripojeni) {
         if (!pDetail) return false;
         TPrepravaStruct st;
@@ -149,14 +152,15 @@ void TPorovnaniZaznamuSepno::Instaluj() {
         if (!PorovnaniPoAkci(pDb, id, pIdEvid, s, st, pPripojeni)) return false;
         return s == TStavSynchronizace::ssSpustenaOk;
     };
-    gAkceSepnoSluzby.TichaSynchronizace = [](db::Database* pDb, qint64 pIdPre, const TParametryPripojeni* pPripojeni) {
+    if (!gAkceSepnoSluzby.TichaSynchronizace)
+        gAkceSepnoSluzby.TichaSynchronizace = [](db::Database* pDb, qint64 pIdPre, const TParametryPripojeni* pPripojeni) {
         TPreprava h;
         h.Load(pDb, pIdPre);
         TStavSynchronizace s = TStavSynchronizace::ssNespustena;
         QString duvod;
         qint64 id = pIdPre;
         TichaSynchronizace(pDb, id, h.EVIDENT, h.ICOL, pPripojeni, s, duvod);
-        if (s != TStavSynchronizace::ssSpustenaOk && !duvod.isEmpty())
-            RIdiro::DA_BoxWarn(QStringLiteral("Synchronizaci záznamu se nepodařilo provést.\r\n") + duvod);
+        // A silent run tells no failure of its writes; the user asked for it here.
+        if (s == TStavSynchronizace::ssSpustenaChyba) RIdiro::DA_BoxWarn(duvod);
     };
 }

@@ -105,6 +105,23 @@ TEST(SepnoPorovnani, WastesOfTheSameCodePairByQuantityAndAPieceCountDifferenceSh
     EXPECT_FALSE(p->JsouShodne());
 }
 
+TEST(SepnoPorovnani, LoadingPlacesWithAnotherNumberOfWastesPairOnlyWithoutComparingWastes) {
+    Sheet s;
+    nastavIcol(s);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    TUcastnikOdpady& n = (*ws.Nakladky)[0];
+    TPreOdpad navic = (*n.Odpady)[0];
+    navic.ID = 7777;
+    n.Odpady->append(navic);  // the same code once more
+    n.Ucastnik.TEL = QStringLiteral("123");  // pass 4 compares the phone: it must not pair there
+    Porovnani p(s, ws);
+    EXPECT_EQ(p->FParyNakl.Count(), 1);  // pass 5, without the phone and the wastes
+    EXPECT_EQ(p->FParyOdp.Count(), 2);
+    EXPECT_TRUE(p->NesparovaneOdpady(false));
+    EXPECT_FALSE(p->NesparovaneOdpady(true));
+    EXPECT_FALSE(p->JsouShodne());
+}
+
 TEST(SepnoPorovnani, IcoWithLeadingZerosPairsButTheLoadingPlaceDiffers) {
     Sheet s;
     nastavIcol(s);

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
@@ -17,10 +18,14 @@
 #include "RIdiro.h"
 #include "SepnoFixture.h"
 #include "SepnoPorovnaniFixture.h"
+#include "SepnoProstredi.h"
+#include "fDAAkceSepno.h"
 #include "fDAPorovnaniZaznamuSepno.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadPorovnaniZaznamu.h"
 #include "uDAVudadTridy.h"
+#include "uVudadAkce.h"
+#include "uVudadOperace.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -185,6 +190,27 @@ TEST_F(Synchronizace, ExistingRecordTakesSepnoValuesAndKeepsItsOwn) {
     TPorovnaniZaznamuSepno znovu(s.d.db(), s.idPre, kEvident, QString(), ws);
     ASSERT_TRUE(znovu.PorovnaniSeSepnem());
     EXPECT_TRUE(znovu.JsouShodne());
+}
+
+TEST_F(Synchronizace, AnUnpairedLocalCarrierGoesAndTheSepnoOneComesIn) {
+    nastavIcol(s);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    TDopravaUcastnik& d = (*ws.Dopravy)[0];
+    d.Ucastnik.ICO = QStringLiteral("44");
+    d.Ucastnik.NAZEV = QStringLiteral("Jiný dopravce");
+    d.Doprava.REG_ZNAC_TAZ_VOZU = QStringLiteral("2B3 4567");
+    const qint64 stary = pocet(QStringLiteral("select ELD_ID from ELP_DOPRAVA"));
+    auto o = okno(ws);
+    EXPECT_EQ(o->e->FParyDopr.Count(), 0);
+    o->f.FTichaSynchronizace = true;
+    o->f.Synchronizace();
+    ASSERT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssSpustenaOk) << o->f.FDuvodNesynchronizace.toStdString();
+    ASSERT_EQ(pocet(QStringLiteral("select count(*) from ELP_DOPRAVA")), 1);
+    EXPECT_NE(pocet(QStringLiteral("select ELD_ID from ELP_DOPRAVA")), stary);
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELD_REG_ZNAC_TAZ_VOZU from ELP_DOPRAVA")), QStringLiteral("2B3 4567"));
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select U.ELU_NAZEV from ELP_DOPRAVA D join ELP_UCASTNIK U on U.ELU_ID = "
+                                          "D.ELD_UCASTNIK_PREPRAVY")),
+              QStringLiteral("Jiný dopravce"));
 }
 
 TEST_F(Synchronizace, ManualPairOfAnotherCodeLosesTheAdrDataTheSameCodeKeepsThem) {
@@ -375,6 +401,32 @@ TEST_F(Synchronizace, DetailOfAWasteLeavesTheMissingSideEmpty) {
     EXPECT_EQ(f.grpDetail->title(), QStringLiteral("Detail odpadu"));
 }
 
+TEST_F(Synchronizace, CorrectionFromTheWindowCountsOnlyWhenTheActionsWindowSentIt) {
+    sepnotest::nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.PREPRAVA.KOD_ORP = QStringLiteral("5555");
+    int okna = 0;
+    bool odeslano = false;
+    TOhlaseniPrepravy::OnOknoAkci = [&](TVudadKomunikace* pAkce) {
+        ++okna;
+        EXPECT_NE(dynamic_cast<TOpravaPrepravy*>(pAkce), nullptr);
+        return odeslano;
+    };
+    auto o = okno(ws);
+    TParametryPripojeni pp;
+    pp.Url = QStringLiteral("https://127.0.0.1/ver01_06/Sepno_t.svc");
+    o->f.FParametryPripojeni = std::make_unique<TParametryPripojeni>(pp);
+    ASSERT_TRUE(o->f.btnOpravit->isEnabled());
+    o->f.btnOpravit->click();
+    EXPECT_EQ(okna, 1);
+    EXPECT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssNespustena);
+    odeslano = true;
+    o->f.btnOpravit->click();
+    TOhlaseniPrepravy::OnOknoAkci = nullptr;
+    EXPECT_EQ(okna, 2);
+    EXPECT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssSpustenaOk);
+}
+
 // --- Entry points ------------------------------------------------------------------------
 
 TEST_F(Synchronizace, AfterAnActionEqualSidesClearTheMarkAndShowNothing) {
@@ -413,6 +465,83 @@ TEST_F(Synchronizace, AfterAnActionDifferentSidesWarnMarkAndOfferTheForm) {
     EXPECT_EQ(id, s.idPre);
     EXPECT_EQ(pocet(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA")), 0);
     EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA")), QStringLiteral("5555"));
+}
+
+}  // namespace
+
+// --- The actions window with the installed comparison -----------------------------------
+
+namespace {
+
+TEST(SynchronizaceAkce, ConfirmingASheetThatDiffersInSepnoShowsTheFormMarksTheRecordAndSendsNothing) {
+    Sheet s;
+    sepnotest::Prostredi env;
+    sepnotest::Uzivatel u(s.d.db());
+    sepnotest::nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("PotvrzeniOhlasenePrepravy",
+                  "<y:Code>200</y:Code><po:DatumACasPotvrzeni>2025-07-16T15:00:00+02:00</po:DatumACasPotvrzeni>");
+    // SEPNO holds the sheet without loading places and carriers: it differs.
+    env.odpovezNa("DetailPrepravy", "<y:Code>200</y:Code><g:Preprava><g:Icol>CZA00123</g:Icol><g:StavPrepravyId>12"
+                                    "</g:StavPrepravyId></g:Preprava>");
+    gAkceSepnoSluzby = TAkceSepnoSluzby();
+    TfrmDAAkceSepno::Instaluj();
+    ASSERT_TRUE(gAkceSepnoSluzby.PorovnaniSFormularem && gAkceSepnoSluzby.PorovnaniPoAkci &&
+                gAkceSepnoSluzby.TichaSynchronizace);
+    int zobrazeno = 0;
+    TfrmDAPorovnaniZaznamuSepno::OnExecModal = [&](TfrmDAPorovnaniZaznamuSepno& f) {
+        ++zobrazeno;
+        EXPECT_EQ(f.FPorovnani->FPrepravaWS.PREPRAVA.ICOL, QStringLiteral("CZA00123"));
+        EXPECT_TRUE(f.NalezenProblem());
+        return 0;
+    };
+    TPotvrzeniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    {
+        TfrmDAAkceSepno w;
+        ASSERT_TRUE(w.p_Nastav(&o, false));
+        w.p_Potvrzeni();
+    }
+    TfrmDAPorovnaniZaznamuSepno::OnExecModal = nullptr;
+    gAkceSepnoSluzby = TAkceSepnoSluzby();
+    TOhlaseniPrepravy::OnOknoAkci = nullptr;
+    TSeznamPreprav::OnOknoSeznamu = nullptr;
+    EXPECT_GE(zobrazeno, 1);
+    EXPECT_FALSE(env.pozadavky(QStringLiteral("DetailPrepravy")).empty());
+    EXPECT_TRUE(env.pozadavky(QStringLiteral("PotvrzeniOhlasenePrepravy")).empty());
+    EXPECT_NE(std::find(env.boxy.begin(), env.boxy.end(),
+                        QStringLiteral("Tento záznam přepravy obsahuje neaktuální údaje. Je třeba provést synchronizaci.")),
+              env.boxy.end());
+    EXPECT_EQ(s.d.scalarInt(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA")), 1);
+}
+
+TEST(SynchronizaceAkce, EntryPointsDownloadTheSepnoSheetAndAFailedDownloadStartsNothing) {
+    Sheet s;
+    sepnotest::Prostredi env;
+    sepnotest::Uzivatel u(s.d.db());
+    sepnotest::nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("DetailPrepravy", "<y:Code>500</y:Code><y:Error></y:Error><y:Message>Údržba</y:Message>");
+    qint64 id = s.idPre;
+    TStavSynchronizace stav = TStavSynchronizace::ssSpustenaOk;
+    QString duvod;
+    EXPECT_FALSE(TPorovnaniZaznamuSepno::TichaSynchronizace(s.d.db(), id, kEvident, QString(), &env.pripojeni, stav,
+                                                            duvod));
+    EXPECT_EQ(stav, TStavSynchronizace::ssNespustena);
+    EXPECT_TRUE(duvod.contains(QStringLiteral("Údržba"))) << duvod.toStdString();
+    EXPECT_FALSE(TPorovnaniZaznamuSepno::PorovnaniSFormularem(s.d.db(), id, kEvident, QString(), stav, &env.pripojeni,
+                                                              true, TUcastnikPrepravy::upNil));
+    EXPECT_EQ(stav, TStavSynchronizace::ssNespustenaKvuliChybe);
+    bool shodne = true;
+    EXPECT_FALSE(TPorovnaniZaznamuSepno::PorovnaniProste(s.d.db(), id, kEvident, &env.pripojeni, true, shodne));
+    EXPECT_FALSE(shodne);
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA")), QStringLiteral("1234"));
+
+    // Downloaded: the sheet without loading places and carriers differs from the local one.
+    env.odpovezNa("DetailPrepravy", "<y:Code>200</y:Code><g:Preprava><g:Icol>CZA00123</g:Icol><g:StavPrepravyId>12"
+                                    "</g:StavPrepravyId></g:Preprava>");
+    const size_t pred = env.pozadavky(QStringLiteral("DetailPrepravy")).size();
+    EXPECT_TRUE(TPorovnaniZaznamuSepno::PorovnaniProste(s.d.db(), id, kEvident, &env.pripojeni, true, shodne));
+    EXPECT_FALSE(shodne);
+    EXPECT_EQ(env.pozadavky(QStringLiteral("DetailPrepravy")).size(), pred + 1);
 }
 
 }  // namespace
