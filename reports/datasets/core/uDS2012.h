@@ -333,6 +333,9 @@ class TDS2012 {
     bool FVImportu = false;
     // Commits the default transaction keeping it open, unless an import runs.
     void commitUvnitrImportu(db::Database* pDb);
+    // Writing the session commits the default transaction (keeping it open), so inside an
+    // import it is written once, at the import's start (FRelaceVImportu set after that).
+    bool FRelaceVImportu = false;
     // One row of SUB_PARAMS (nothing for an empty value).
     static void p_UlozSubParam(db::Transaction* pTr, const QString& pNazev, bool pMemo, const QString& pHodnota,
                                const QString& pSekce, qint64 pId);

@@ -14,6 +14,8 @@
 #include "uDIDediCache.h"
 #include "uDS2012.h"
 #include "uDS2012_prod.h"
+#include "uDS2012_skl.h"
+#include "uDS2012_zar.h"
 #include "uGlobalEventHandler.h"
 
 using namespace DAdbtlm;
@@ -32,6 +34,10 @@ const std::map<QString, TVytvor>& tridy() {
     static const std::map<QString, TVytvor> t{
         {QStringLiteral("TDS2012_prod"),
          [](const QString& f) { return std::make_unique<TDS2012_prod>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2012_skl"),
+         [](const QString& f) { return std::make_unique<TDS2012_skl>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2012_zar"),
+         [](const QString& f) { return std::make_unique<TDS2012_zar>(f, nullptr, QString(), nullptr); }},
     };
     return t;
 }
@@ -191,6 +197,8 @@ void TDS2012::p_Log(const QString& pUdalost) {
 
 void TDS2012::p_ZapisDbSession(db::Database* pDb) {
     if (FDbType != RUdurov::dbtTlm) return;
+    if (FVImportu && FRelaceVImportu) return;
+    if (FVImportu) FRelaceVImportu = true;
     DA_SetSession(pDb, FdbSession.userLogin, FdbSession.kodProg, FdbSession.pcNazev, FdbSession.winUziv);
 }
 

@@ -1,9 +1,11 @@
 // datasety: a command-line driver of the data sets for tests by hand and by CTest.
 //   datasety typ SOUBOR
 //   datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene]
-//                                   [--odpoved ano|ne]
-//   datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR]
-//     FORMULAR prod | prod_av | prod_el; ROZSAH a scope name (osAktualneNastaveny ...);
+//                                   [--odpoved ano|ne] [--ulozit SOUBOR]
+//   datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR] [--vypis SOUBOR]
+//     FORMULAR prod | prod_av | prod_el | skl | zar; ROZSAH a scope name (osAktualneNastaveny ...);
+//     --ulozit: where a landfill report's bank statement is saved; --vypis: the statement
+//     a landfill export attaches (without it the export is refused as the user's No);
 //     the wastes come from the plain preparation (uDSPripravaOdpadu).
 #include <QApplication>
 #include <QTextStream>
@@ -13,6 +15,8 @@
 #include "uDAPovoleniOdpadu.h"
 #include "uDS2012.h"
 #include "uDS2012_prod.h"
+#include "uDS2012_skl.h"
+#include "uDS2012_zar.h"
 #include "uDSPripravaOdpadu.h"
 #include "uGlobalEventHandler.h"
 
@@ -38,8 +42,8 @@ std::unique_ptr<db::Database> pripoj(const QString& pCesta) {
 int pouziti() {
     err() << "datasety typ SOUBOR\n"
              "datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene] "
-             "[--odpoved ano|ne]\n"
-             "datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR]\n";
+             "[--odpoved ano|ne] [--ulozit SOUBOR]\n"
+             "datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR] [--vypis SOUBOR]\n";
     err().flush();
     return 1;
 }
@@ -59,7 +63,7 @@ int typ(const QString& pSoubor) {
 int import(const QStringList& a) {
     if (a.size() < 4) return pouziti();
     const QString soubor = a[2];
-    QString dunselCesta;
+    QString dunselCesta, ulozit;
     bool hromadny = false, povolene = false, ano = false;
     int typEvi = -1;
     for (int i = 4; i < a.size(); ++i) {
@@ -73,6 +77,8 @@ int import(const QStringList& a) {
             povolene = true;
         else if (a[i] == QLatin1String("--odpoved") && i + 1 < a.size())
             ano = a[++i] == QLatin1String("ano");
+        else if (a[i] == QLatin1String("--ulozit") && i + 1 < a.size())
+            ulozit = a[++i];
         else
             return pouziti();
     }
@@ -95,6 +101,12 @@ int import(const QStringList& a) {
     if (dunsel) ds->DbDunselSet(dunsel.get());
     ds->HromadnyImport = hromadny;
     ds->TypEvi = qint16(typEvi);
+    if (auto* skl = dynamic_cast<TDS2012_skl*>(ds.get()))
+        skl->OnDialogSouboru = [ulozit](TDSDruhDialogu, const QString& pTitulek, const QString& pNavrh) {
+            err() << "[" << pTitulek << "] " << pNavrh << "\n";
+            err().flush();
+            return ulozit;
+        };
     ds->OnNastavPopisProgressBaru = [](const QString& c) {
         out() << "postup: " << c << "\n";
         out().flush();
@@ -118,6 +130,10 @@ int import(const QStringList& a) {
 std::unique_ptr<TDS2012> exportniDS(const QString& pFormular, const QString& pSoubor, db::Database* pDb) {
     if (pFormular == QLatin1String("prod"))
         return std::make_unique<TDS2012_prod>(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
+    if (pFormular == QLatin1String("skl"))
+        return std::make_unique<TDS2012_skl>(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
+    if (pFormular == QLatin1String("zar"))
+        return std::make_unique<TDS2012_zar>(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
     return nullptr;
 }
 
@@ -136,17 +152,24 @@ bool rozsah(const QString& pNazev, TDS2012OmezeniSubjektu& pRozsah) {
     return false;
 }
 
-int exportuj(const QStringList& a) {
+int exportuj(QStringList a) {
+    QString vypis;
+    const int volba = a.indexOf(QStringLiteral("--vypis"));
+    if (volba >= 0) {
+        if (volba + 2 != a.size()) return pouziti();
+        vypis = a[volba + 1];
+        a = a.mid(0, volba);
+    }
     if (a.size() < 7 || a.size() > 8) return pouziti();
     TDS2012OmezeniSubjektu r = osAktualneNastaveny;
     bool okId = false, okRok = false;
     const qint64 id = a[4].toLongLong(&okId);
     const int rok = a[6].toInt(&okRok);
     if (!okId || !okRok || !rozsah(a[5], r)) return pouziti();
-    RIdiro::DA_MessageBoxHook = [](const QString& t, const QString& titulek, int) {
+    RIdiro::DA_MessageBoxHook = [vypis](const QString& t, const QString& titulek, int) {
         err() << "[" << titulek << "] " << t << "\n";
         err().flush();
-        return 1;
+        return vypis.isEmpty() ? 1 : 6;  // a statement given answers the landfill's question Yes
     };
     std::unique_ptr<db::Database> d = pripoj(a[3]);
     db::Database* hlavni = d.get();
@@ -159,6 +182,8 @@ int exportuj(const QStringList& a) {
         out() << "postup: " << c << "\n";
         out().flush();
     };
+    if (auto* skl = dynamic_cast<TDS2012_skl*>(ds.get()))
+        skl->OnDialogSouboru = [vypis](TDSDruhDialogu, const QString&, const QString&) { return vypis; };
     const bool ok = ds->ExportData(id, r, qint16(rok), DS_PripravaOdpaduZakladni());
     if (ok)
         out() << "soubor " << ds->XmlFile() << "\n";

@@ -1,0 +1,100 @@
+// uDSZarSkl: what the landfill and facility data sets of the 2012 schema share - the
+// reporter and the person who filled the report in, the one-transaction frame of an
+// import, the reporter's storing with the checks, the owner of the landfill or facility,
+// the rows they insert and their header dialog.
+#pragma once
+
+#include <QDomDocument>
+#include <QMap>
+#include <QStringList>
+#include <QVariant>
+#include <functional>
+
+#include "uDS2012.h"
+#include "uDSXml.h"
+
+namespace dszarskl {
+
+// Sets the flag for the scope, clears it when the scope ends (also on an error).
+struct TPriznak {
+    explicit TPriznak(bool& p) : b(p) { b = true; }
+    ~TPriznak() { b = false; }
+    TPriznak(const TPriznak&) = delete;
+    TPriznak& operator=(const TPriznak&) = delete;
+    bool& b;
+};
+
+// Runs pKrok in the default transaction of pDb: committed when it returns, rolled back
+// when it raises (the error goes on). True.
+bool vJedneTransakci(db::Database* pDb, const std::function<void()>& pKrok);
+
+// The reporter's identification of section 1: the reporter element and the
+// establishment's name and code (the address and ORP are the caller's).
+TDS2012XsdSubjektZarSkl ctiOhlasovatele(const TDSXml& pRoot);
+// The nine fields of "sekce1/hlaseniVyplnil" into the record.
+void ctiVyplnil(const TDSXml& pRoot, TDS2012SubParams& pSubParams);
+
+// An integer text; 0 when it is none.
+qint64 celeNeboNula(const QString& pText);
+// An integer text; raises DAerror::EConvertError when it is none.
+qint64 celeCislo(const QString& pText);
+
+// The reporter into the working table, the checks, the reporter with its seat and its
+// report parameters stored; pOhlasovatel gets the stored reporter. False when a check
+// or the working table stops the import. Refuses a database that is neither layout.
+bool importujOhlasovatele(TDS2012& pDs, db::Database* pImportDatabase, const TSubjekt& pProvoz,
+                          const std::function<void(TDS2012SubParams&)>& pParametry, TSubjekt& pOhlasovatel);
+
+// The seat with that IČO in SUBJEKT; 0 when none.
+qint64 idSidlaDleIco(db::Database* pDb, qint64 pIco);
+// A new seat of that IČO, completed from the register and stored.
+TSubjekt novyMajitel(TDS2012& pDs, db::Database* pDb, qint64 pIco);
+// The owner's code, ZÚJ and establishment in FIRMA: the reporter's (already in the
+// three texts) when the IČO is the reporter's, the firm's seat, or a new seat.
+void kodyMajitele(TDS2012& pDs, db::Database* pDb, const TSubjekt& pOhlasovatel, const QString& pIc, QString& pKod,
+                  QString& pZuj, QString& pPro);
+
+// One row to insert: the columns that are given, with their values bound.
+class TRadek {
+  public:
+    void hodnota(const QString& pSloupec, const QVariant& pHodnota);
+    // A text; an empty one leaves the column unset.
+    void text(const QString& pSloupec, const QString& pText);
+    // A report number ("." or ","); empty leaves the column unset; raises
+    // DAerror::EConvertError for a text that is no number.
+    void cislo(const QString& pSloupec, const QString& pText);
+    // A report date (XmlTextToDate: 30.12.1899 when it cannot be read); empty leaves it unset.
+    void datum(const QString& pSloupec, const QString& pText);
+    // Inserts the row into the table (a name of ours, checked).
+    void vloz(db::Transaction* pTr, const QString& pTabulka) const;
+    void clear() { m_hodnoty.clear(); }
+
+  private:
+    QStringList m_sloupce;
+    QMap<QString, QVariant> m_hodnoty;
+};
+
+// The facility header dialog of a landfill or facility report, filled and unshown.
+TfrmXmlHlavicka2012* naplnHlavicku(TDS2012& pDs, const TDSXml& pRoot, const QString& pKodHlaseni,
+                                   TDS2012HlaseniType pTyp);
+
+// The report number as the export writes a capacity: truncated to a whole number;
+// empty for NULL.
+QString celaKapacita(const db::Query& q, const QString& pSloupec);
+
+// --- Export --------------------------------------------------------------------
+
+// The subject pIdSub of the object's database; raises "Není nastavena databáze!" or
+// "Nebyl nalezen subjekt s ID=%d!".
+TSubjekt nactiExportovanySubjekt(db::Database* pDb, qint64 pIdSub);
+// The document the export writes into: the held one, or a new one with that root.
+void pripravDokument(QDomDocument& pDokument, const QString& pKoren);
+// Section 1 of a landfill or facility report for the subject; pObecVzdy writes the
+// establishment's municipality also when it is empty.
+void exportujSekci1(TDS2012& pDs, const TDSXml& pRoot, const TSubjekt& pSubjekt, bool pObecVzdy);
+// The document in UTF-8, indented, through a QSaveFile.
+void ulozDokument(const QDomDocument& pDokument, const QString& pSoubor);
+// The warning box of a failed export ("Upozornění").
+void chybaExportu(const std::exception& e);
+
+}  // namespace dszarskl

@@ -1,0 +1,76 @@
+// Helpers of the landfill and facility report tests: the caught boxes, report files,
+// values of the database and the command-line driver.
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QFile>
+#include <QProcess>
+#include <QStringList>
+#include <functional>
+
+#include "DIdedi.h"
+#include "RIdiro.h"
+#include "uGlobalEventHandler.h"
+
+namespace zarskltest {
+
+// Catches every box; answers pOdpoved (IDYES by default).
+struct Boxy {
+    explicit Boxy(int pOdpoved = RIdiro::IDYES) : odpoved(pOdpoved) {
+        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString& titulek, int) {
+            texty << t;
+            titulky << titulek;
+            return odpoved;
+        };
+    }
+    ~Boxy() { RIdiro::DA_MessageBoxHook = nullptr; }
+    QString vse() const { return texty.join(QStringLiteral(" | ")); }
+    int odpoved;
+    QStringList texty, titulky;
+};
+
+inline void program(db::Database* pDb) {
+    TGeh::p_InicializationMini(
+        QStringLiteral("OLM"), [pDb](db::Database*& d) { d = pDb; }, [](QString& u) { u = QStringLiteral("novak"); });
+}
+
+inline void zapis(const QString& pSoubor, const QByteArray& pObsah) {
+    QFile f(pSoubor);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(pObsah);
+}
+
+inline QByteArray precti(const QString& pSoubor) {
+    QFile f(pSoubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline QString hodnota(db::Database& d, const QString& sql) { return DIdedi::DA_SqlGetString(sql, &d); }
+
+inline QString chyba(const std::function<void()>& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return QStringLiteral("(bez chyby)");
+}
+
+struct TBeh {
+    int kod = -1;
+    QString vystup, chyby;
+};
+
+// Runs the command-line driver beside the test program.
+inline TBeh spustDriver(const QStringList& pArgumenty) {
+    QProcess p;
+    p.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/datasety"));
+    p.setArguments(pArgumenty);
+    p.start();
+    EXPECT_TRUE(p.waitForFinished(120000));
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+}
+
+}  // namespace zarskltest
