@@ -16,6 +16,7 @@
 #include "uDS2012_prod.h"
 #include "uDS2012_skl.h"
 #include "uDS2012_zar.h"
+#include "uDS2012_do.h"
 #include "uGlobalEventHandler.h"
 
 using namespace DAdbtlm;
@@ -38,6 +39,8 @@ const std::map<QString, TVytvor>& tridy() {
          [](const QString& f) { return std::make_unique<TDS2012_skl>(f, nullptr, QString(), nullptr); }},
         {QStringLiteral("TDS2012_zar"),
          [](const QString& f) { return std::make_unique<TDS2012_zar>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2012_do"),
+         [](const QString& f) { return std::make_unique<TDS2012_do>(f, nullptr, QString(), nullptr); }},
     };
     return t;
 }

@@ -3,7 +3,7 @@
 //   datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene]
 //                                   [--odpoved ano|ne] [--ulozit SOUBOR]
 //   datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR] [--vypis SOUBOR]
-//     FORMULAR prod | prod_av | prod_el | skl | zar; ROZSAH a scope name (osAktualneNastaveny ...);
+//     FORMULAR prod | prod_av | prod_el | skl | zar | do; ROZSAH a scope name (osAktualneNastaveny ...);
 //     --ulozit: where a landfill report's bank statement is saved; --vypis: the statement
 //     a landfill export attaches (without it the export is refused as the user's No);
 //     the wastes come from the plain preparation (uDSPripravaOdpadu).
@@ -17,6 +17,7 @@
 #include "uDS2012_prod.h"
 #include "uDS2012_skl.h"
 #include "uDS2012_zar.h"
+#include "uDS2012_do.h"
 #include "uDSPripravaOdpadu.h"
 #include "uGlobalEventHandler.h"
 
@@ -134,6 +135,8 @@ std::unique_ptr<TDS2012> exportniDS(const QString& pFormular, const QString& pSo
         return std::make_unique<TDS2012_skl>(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
     if (pFormular == QLatin1String("zar"))
         return std::make_unique<TDS2012_zar>(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
+    if (pFormular == QLatin1String("do"))
+        return std::make_unique<TDS2012_do>(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
     return nullptr;
 }
 
