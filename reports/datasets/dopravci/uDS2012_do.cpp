@@ -98,15 +98,42 @@ bool TDS2012_do::Import2Db(db::Database* ImportDatabase) {
     return true;
 }
 
-void TDS2012_do::p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt& S) {
+namespace {
+// The subject as the checks left it in the working table (completed from the register,
+// or the seat they found or made); false when the table has no such row.
+bool zPracovniTabulky(qint64 pIdSub, TSubjekt& pSubjekt) {
+    if (!memSub || pIdSub <= 0) return false;
+    memSub->setFiltered(false);
+    if (!memSub->locate(QStringLiteral("idSub"), pIdSub)) return false;
+    const auto t = [](const char* pole) { return memSub->value(QString::fromLatin1(pole)).toString(); };
+    pSubjekt.uIdSub = pIdSub;
+    pSubjekt.uIdSubSid = memSub->value(QStringLiteral("idSubSid")).toLongLong();
+    pSubjekt.uICO = static_cast<qint32>(memSub->value(QStringLiteral("ico")).toLongLong());
+    pSubjekt.uKodPro = t("kodPro");
+    pSubjekt.uTypSub = t("typSub");
+    pSubjekt.uNazev1 = t("nazev1");
+    pSubjekt.uUlice = t("ulice");
+    pSubjekt.uObec = t("obec");
+    pSubjekt.uPSC = t("psc");
+    pSubjekt.uNUTS5 = t("nuts5");
+    pSubjekt.uKodOkec = t("kodOkec");
+    return true;
+}
+}  // namespace
+
+void TDS2012_do::p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt& pOhlasovatel) {
     db::Transaction* tr = ImportDatabase->defaultTransaction();
     if (!tr->active()) tr->start();
+    TSubjekt S = pOhlasovatel;
+    zPracovniTabulky(pOhlasovatel.uIdSub, S);
     if (FDbType == RUdurov::dbtTlm) {
+        // The transporter is the seat of the reporting establishment: the one the checks
+        // stored for it, else the reporter read again as seat.
         TSubjekt sidlo;
-        if (S.uKodPro != QLatin1String("0"))
-            sidlo = GetSubjektFromOhlasovatel(subSidlo);
-        else
+        if (S.uKodPro == QLatin1String("0"))
             CopySubjekt(S, sidlo);
+        else if (S.uIdSubSid == S.uIdSub || !zPracovniTabulky(S.uIdSubSid, sidlo))
+            sidlo = GetSubjektFromOhlasovatel(subSidlo);
         const TDSXml root = Xml_F_ODP_DO();
         const TDSXml v = root.Najdi(QStringLiteral("sekce1/hlaseniVyplnil"));
         const QString orpSidla = p_GetZujOrpKraj(sidlo.uNUTS5).orpKod;
