@@ -17,6 +17,7 @@
 #include "uDS2012_skl.h"
 #include "uDS2012_zar.h"
 #include "uDS2012_do.h"
+#include "uDS2015_do.h"
 #include "uGlobalEventHandler.h"
 
 using namespace DAdbtlm;
@@ -41,6 +42,8 @@ const std::map<QString, TVytvor>& tridy() {
          [](const QString& f) { return std::make_unique<TDS2012_zar>(f, nullptr, QString(), nullptr); }},
         {QStringLiteral("TDS2012_do"),
          [](const QString& f) { return std::make_unique<TDS2012_do>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2015_do"),
+         [](const QString& f) { return std::make_unique<TDS2015_do>(f, nullptr, QString(), nullptr); }},
     };
     return t;
 }

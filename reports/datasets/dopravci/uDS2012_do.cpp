@@ -7,6 +7,7 @@
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "fXmlHlavicka2012.h"
+#include "uDSDopravce.h"
 #include "uDSZarSkl.h"
 
 using namespace dszarskl;
@@ -98,79 +99,33 @@ bool TDS2012_do::Import2Db(db::Database* ImportDatabase) {
     return true;
 }
 
-namespace {
-// The subject as the checks left it in the working table (completed from the register,
-// or the seat they found or made); false when the table has no such row.
-bool zPracovniTabulky(qint64 pIdSub, TSubjekt& pSubjekt) {
-    if (!memSub || pIdSub <= 0) return false;
-    memSub->setFiltered(false);
-    if (!memSub->locate(QStringLiteral("idSub"), pIdSub)) return false;
-    const auto t = [](const char* pole) { return memSub->value(QString::fromLatin1(pole)).toString(); };
-    pSubjekt.uIdSub = pIdSub;
-    pSubjekt.uIdSubSid = memSub->value(QStringLiteral("idSubSid")).toLongLong();
-    pSubjekt.uICO = static_cast<qint32>(memSub->value(QStringLiteral("ico")).toLongLong());
-    pSubjekt.uKodPro = t("kodPro");
-    pSubjekt.uTypSub = t("typSub");
-    pSubjekt.uNazev1 = t("nazev1");
-    pSubjekt.uUlice = t("ulice");
-    pSubjekt.uObec = t("obec");
-    pSubjekt.uPSC = t("psc");
-    pSubjekt.uNUTS5 = t("nuts5");
-    pSubjekt.uKodOkec = t("kodOkec");
-    return true;
-}
-}  // namespace
-
 void TDS2012_do::p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt& pOhlasovatel) {
     db::Transaction* tr = ImportDatabase->defaultTransaction();
     if (!tr->active()) tr->start();
     TSubjekt S = pOhlasovatel;
-    zPracovniTabulky(pOhlasovatel.uIdSub, S);
+    dsdopravce::zPracovniTabulky(pOhlasovatel.uIdSub, S);
     if (FDbType == RUdurov::dbtTlm) {
         // The transporter is the seat of the reporting establishment: the one the checks
         // stored for it, else the reporter read again as seat.
         TSubjekt sidlo;
         if (S.uKodPro == QLatin1String("0"))
             CopySubjekt(S, sidlo);
-        else if (S.uIdSubSid == S.uIdSub || !zPracovniTabulky(S.uIdSubSid, sidlo))
+        else if (S.uIdSubSid == S.uIdSub || !dsdopravce::zPracovniTabulky(S.uIdSubSid, sidlo))
             sidlo = GetSubjektFromOhlasovatel(subSidlo);
         const TDSXml root = Xml_F_ODP_DO();
         const TDSXml v = root.Najdi(QStringLiteral("sekce1/hlaseniVyplnil"));
-        const QString orpSidla = p_GetZujOrpKraj(sidlo.uNUTS5).orpKod;
-        const QString orp = S.uNUTS5 == sidlo.uNUTS5 ? orpSidla : p_GetZujOrpKraj(S.uNUTS5).orpKod;
-        const auto spoj = [](const QString& f, const QString& a, const QString& b) {
-            return f.arg(a, b).trimmed();
-        };
-        TRadek r;
-        r.hodnota(QStringLiteral("ICO"), S.uICO);
-        r.hodnota(QStringLiteral("KOD_PRO"), S.uKodPro);
-        r.hodnota(QStringLiteral("DATUM"), XmlTextToDate(root.Text(QStringLiteral("sekce1/zmenaHlasenaKeDni"))));
-        r.hodnota(QStringLiteral("DOP_NAZEV"), sidlo.uNazev1);
-        r.hodnota(QStringLiteral("DOP_ULICE"), sidlo.uUlice);
-        r.hodnota(QStringLiteral("DOP_OBEC"), sidlo.uObec);
-        r.hodnota(QStringLiteral("DOP_PSC"), sidlo.uPSC);
-        r.hodnota(QStringLiteral("DOP_ORP"), orpSidla);
-        r.hodnota(QStringLiteral("DOP_NUTS5"), sidlo.uNUTS5);
-        r.hodnota(QStringLiteral("DOP_OKEC"), sidlo.uKodOkec);
-        r.hodnota(QStringLiteral("PRO_NAZEV"), S.uNazev1);
-        r.hodnota(QStringLiteral("PRO_ULICE"), S.uUlice);
-        r.hodnota(QStringLiteral("PRO_OBEC"), S.uObec);
-        r.hodnota(QStringLiteral("PRO_PSC"), S.uPSC);
-        r.hodnota(QStringLiteral("PRO_ORP"), orp);
-        r.hodnota(QStringLiteral("PRO_NUTS5"), S.uNUTS5);
-        r.hodnota(QStringLiteral("VYPLNIL"), spoj(QStringLiteral("%1 %2"), v.Text(QStringLiteral("jmeno")),
-                                                  v.Text(QStringLiteral("prijmeni"))));
-        r.hodnota(QStringLiteral("MAIL"), v.Text(QStringLiteral("kontakt/email")));
-        r.hodnota(QStringLiteral("TEL"), spoj(QStringLiteral("(%1) %2"), v.Text(QStringLiteral("kontakt/telefon/predvolba")),
-                                              v.Text(QStringLiteral("kontakt/telefon/cislo"))));
-        r.hodnota(QStringLiteral("FAX"), spoj(QStringLiteral("(%1) %2"), v.Text(QStringLiteral("kontakt/fax/predvolba")),
-                                              v.Text(QStringLiteral("kontakt/fax/cislo"))));
-        // The import takes no note over (the report parameters carry none).
-        r.hodnota(QStringLiteral("POZN"), QString());
-        r.hodnota(QStringLiteral("POCVOZ"), celkovyPocetVozidelProvozovny);
-        r.hodnota(QStringLiteral("DOP_POCVOZ"), celkovyPocetVozidel);
-        r.hodnota(QStringLiteral("INFO_ZMEN"), QStringLiteral("IMPORT_DS2012"));
-        r.vloz(tr, QStringLiteral("DOPRAVCE"));
+        dsdopravce::TDopravceUdaje u;
+        u.datum = XmlTextToDate(root.Text(QStringLiteral("sekce1/zmenaHlasenaKeDni")));
+        u.jmeno = v.Text(QStringLiteral("jmeno"));
+        u.prijmeni = v.Text(QStringLiteral("prijmeni"));
+        u.email = v.Text(QStringLiteral("kontakt/email"));
+        u.telPredvolba = v.Text(QStringLiteral("kontakt/telefon/predvolba"));
+        u.telCislo = v.Text(QStringLiteral("kontakt/telefon/cislo"));
+        u.faxPredvolba = v.Text(QStringLiteral("kontakt/fax/predvolba"));
+        u.faxCislo = v.Text(QStringLiteral("kontakt/fax/cislo"));
+        u.pocetVozidelProvozovny = celkovyPocetVozidelProvozovny;
+        u.pocetVozidel = celkovyPocetVozidel;
+        dsdopravce::vlozDopravce(*this, tr, S, sidlo, u);
         commitUvnitrImportu(ImportDatabase);
         return;
     }

@@ -3,7 +3,10 @@
 //   datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene]
 //                                   [--odpoved ano|ne] [--ulozit SOUBOR]
 //   datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR] [--vypis SOUBOR]
-//     FORMULAR prod | prod_av | prod_el | skl | zar | do; ROZSAH a scope name (osAktualneNastaveny ...);
+//                   [--typ Z|P|O|U] [--datum yyyy-mm-dd]
+//     FORMULAR prod | prod_av | prod_el | skl | zar | do; ROZSAH a scope name
+//     (osAktualneNastaveny ...); "do" of a year from 2015 on, or with --typ or --datum,
+//     writes the transporter notification of that event;
 //     --ulozit: where a landfill report's bank statement is saved; --vypis: the statement
 //     a landfill export attaches (without it the export is refused as the user's No);
 //     the wastes come from the plain preparation (uDSPripravaOdpadu).
@@ -18,6 +21,7 @@
 #include "uDS2012_skl.h"
 #include "uDS2012_zar.h"
 #include "uDS2012_do.h"
+#include "uDS2015_do.h"
 #include "uDSPripravaOdpadu.h"
 #include "uGlobalEventHandler.h"
 
@@ -44,7 +48,8 @@ int pouziti() {
     err() << "datasety typ SOUBOR\n"
              "datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene] "
              "[--odpoved ano|ne] [--ulozit SOUBOR]\n"
-             "datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR] [--vypis SOUBOR]\n";
+             "datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR] [--vypis SOUBOR] [--typ Z|P|O|U] "
+             "[--datum RRRR-MM-DD]\n";
     err().flush();
     return 1;
 }
@@ -155,8 +160,38 @@ bool rozsah(const QString& pNazev, TDS2012OmezeniSubjektu& pRozsah) {
     return false;
 }
 
+// The notification of the 2015 transporter form: the kind and date of the event.
+int exportujDo2015(db::Database* pDb, qint64 pId, int pRok, const QString& pSoubor, const QString& pTyp,
+                   const QString& pDatum) {
+    TDS2015_do ds(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
+    TDS2015_Do_Udaje u;
+    u.Init();
+    u.IdSub = pId;
+    u.Rok = quint16(pRok);
+    u.TypZmeny = pTyp;
+    u.DatumZmeny = QDate::fromString(pDatum, QStringLiteral("yyyy-MM-dd"));
+    const bool ok = ds.ExportData(u);
+    if (ok)
+        out() << "soubor " << ds.XmlFile() << "\n";
+    else
+        out() << "export neproveden\n";
+    out().flush();
+    return ok ? 0 : 1;
+}
+
 int exportuj(QStringList a) {
     QString vypis;
+    // The options of the 2015 transporter notification, anywhere after the command.
+    QString typ, datum;
+    bool do2015 = false;
+    for (const char* volba : {"--typ", "--datum"}) {
+        const int i = a.indexOf(QString::fromLatin1(volba));
+        if (i < 0) continue;
+        if (i + 1 >= a.size()) return pouziti();
+        (QLatin1String(volba) == QLatin1String("--typ") ? typ : datum) = a[i + 1];
+        a.remove(i, 2);
+        do2015 = true;
+    }
     const int volba = a.indexOf(QStringLiteral("--vypis"));
     if (volba >= 0) {
         if (volba + 2 != a.size()) return pouziti();
@@ -179,6 +214,8 @@ int exportuj(QStringList a) {
     TGeh::p_InicializationMini(
         QStringLiteral("OLM"), [hlavni](db::Database*& p) { p = hlavni; },
         [](QString& u) { u = QStringLiteral("datasety"); });
+    if (a[2] == QLatin1String("do") && (do2015 || rok >= 2015))
+        return exportujDo2015(d.get(), id, rok, a.size() > 7 ? a[7] : QString(), typ, datum);
     std::unique_ptr<TDS2012> ds = exportniDS(a[2], a.size() > 7 ? a[7] : QString(), d.get());
     if (!ds) throw std::runtime_error(QStringLiteral("Formulář %1 nelze exportovat.").arg(a[2]).toStdString());
     ds->OnNastavPopisProgressBaru = [](const QString& c) {
