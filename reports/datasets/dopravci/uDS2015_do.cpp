@@ -2,40 +2,17 @@
 // the reporter, the import, the header dialog and the export of a request.
 #include "uDS2015_do.h"
 
-#include "AEdit.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
-#include "fXmlHlavicka2012.h"
 #include "uDAProvozniCelky.h"
+#include "uDS2015Ohlasovatel.h"
 #include "uDSDopravce.h"
 #include "uDSZarSkl.h"
 
-#include <QApplication>
-
 using namespace dszarskl;
 
-namespace {
-const QString kSpolecnost = QStringLiteral("sekce1/ohlasovatel/spolecnostVyber");
-const QString kAdresaSidla = QStringLiteral("sekce1/ohlasovatel/adresa/adresaVyber/adresaNonIszr/adresaCr");
-
-// An integer element as decimal text; empty when it is missing or no integer.
-QString celeCisloText(const TDSXml& pUzel, const QString& pCesta) {
-    int v = 0;
-    return pUzel.TryInt(pCesta, v) ? QString::number(v) : QString();
-}
-
-// A code or postcode as the report's integer: blanks removed ("110 00" is 11000), 0 for
-// a text that is still no number.
-QString cisloNeboNula(const QString& pText) {
-    QString t = pText;
-    t.remove(QLatin1Char(' '));
-    bool ok = false;
-    const qint64 v = t.toLongLong(&ok);
-    return QString::number(ok ? v : 0);
-}
-}  // namespace
 
 TDS2015_do::TDS2015_do(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                        TLogProcedure pLogProcedure)
@@ -56,47 +33,7 @@ bool TDS2015_do::Import2Object() {
 int TDS2015_do::GetRokHlaseni() { return Xml_F_ODP_DO().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2015_do::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
-    const TDSXml root = Xml_F_ODP_DO();
-    TDS2012XsdSubjekt xsd;
-    p_ClearXsdSubjekt(xsd);
-    TDS2012XsdAdresaCr sidlo, provoz;
-    sidlo.Init();
-    provoz.Init();
-    const TDSXml a = root.Najdi(kAdresaSidla);
-    QString kod, nazev;
-    p_GetZujKodANazev(celeCisloText(a, QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
-                      celeCisloText(a, QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(), kod,
-                      nazev);
-    const QString obec = kod.isEmpty() ? a.Text(QStringLiteral("zujNazev"))
-                                       : p_ZujNazevDleKodu(FDb, kod, a.Text(QStringLiteral("zujNazev")));
-    p_VyplnXsdAdresaCr(sidlo, kod, nazev, a.Text(QStringLiteral("ulice")), celeCisloText(a, QStringLiteral("cisloDomovni")),
-                       a.Text(QStringLiteral("cisloOrientacni")), a.Text(QStringLiteral("cisloPopisne")), obec,
-                       celeCisloText(a, QStringLiteral("psc")), a.Text(QStringLiteral("krajNazev")),
-                       celeCisloText(a, QStringLiteral("krajKod")), a.Text(QStringLiteral("okresNazev")),
-                       celeCisloText(a, QStringLiteral("okresKod")));
-
-    const TDSXml v = root.Najdi(kSpolecnost);
-    TDS2012XsdSubjekt h;
-    h.JeSidlo = SidloProvoz == subSidlo;
-    h.pravOs_Ic = v.Text(QStringLiteral("pravnickaOsoba/ic"));
-    h.pravOs_Nazev = v.Text(QStringLiteral("pravnickaOsoba/nazev"));
-    h.fyzOs_Ic = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/ic"));
-    h.fyzOs = !h.fyzOs_Ic.isEmpty();
-    h.fyzOs_Nazev = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/nazev"));
-    h.fyzOs_Jmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
-    h.fyzOs_Prijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
-    h.zahOs_KodZeme = v.Text(QStringLiteral("zahranicniOsoba/kodZeme"));
-    h.zahOs = !h.zahOs_KodZeme.isEmpty();
-    h.zahOs_NazevZeme = v.Text(QStringLiteral("zahranicniOsoba/nazevZeme"));
-    h.zahOs_Nazev = v.Text(QStringLiteral("zahranicniOsoba/nazev"));
-    h.zahOs_IdCislo = v.Text(QStringLiteral("zahranicniOsoba/identifikacniCislo"));
-    h.pravOsBezIc_IdCislo = v.Text(QStringLiteral("pravnickaOsobaBezIc/identifikacniCislo"));
-    h.pravOsBezIc = !h.pravOsBezIc_IdCislo.isEmpty();
-    h.pravOsBezIc_Nazev = v.Text(QStringLiteral("pravnickaOsobaBezIc/nazev"));
-    h.sidlo_AdresaCr = sidlo;
-    h.provoz_AdresaCr = provoz;
-    p_VyplnXsdSubjekt(xsd, h);
-    return p_XsdSubjektDoSubjektu(xsd);
+    return ds2015::ctiOhlasovatele(*this, Xml_F_ODP_DO(), SidloProvoz);
 }
 
 TDS2012SubParams TDS2015_do::GetSubParamsFromOhlasovatel() const {
@@ -151,36 +88,7 @@ void TDS2015_do::p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt
 }
 
 TfrmXmlHlavicka2012* TDS2015_do::NaplnXmlHlavicku() {
-    const TDSXml root = Xml_F_ODP_DO();
-    auto dlg = std::make_unique<TfrmXmlHlavicka2012_zar>(QApplication::activeWindow());
-    const QString s1 = QStringLiteral("sekce1/");
-    dlg->edtVerze->setText(root.Atribut(QStringLiteral("version")));
-    dlg->edtKodHlaseni->setText(QStringLiteral("F_ODP_DO"));
-    dlg->edtPopisHlaseni->setText(GetHlaseniDesc(hlasDo));
-    dlg->edtRok->setText(QString::number(root.Int(s1 + QStringLiteral("rok"))));
-    dlg->edtDatum->setText(FormatXmlDate(root.Text(s1 + QStringLiteral("hlaseniVyplnil/datumVyplneni"))));
-    const QString evidencni = root.Text(s1 + QStringLiteral("radneDoplneneHlaseni/doplnene/evidencniCislo"));
-    dlg->edtOznaceni->setText(evidencni.isEmpty() ? QStringLiteral("řádné") : QStringLiteral("doplněné"));
-    dlg->edtEvidencniCislo->setText(evidencni);
-    const TSubjekt provoz = GetSubjektFromOhlasovatel(subProvoz);
-    dlg->edtIc->setText(RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(provoz.uICO), 8));
-    dlg->edtZeme->setText(provoz.uKodStat);
-    dlg->edtProvoz->setText(provoz.uKodPro);
-    dlg->edtNazevSidla->setText(GetSubjektFromOhlasovatel(subSidlo).uNazev1);
-    const QString v = s1 + QStringLiteral("hlaseniVyplnil/");
-    dlg->edtJmeno->setText(root.Text(v + QStringLiteral("jmeno")));
-    dlg->edtPrijmeni->setText(root.Text(v + QStringLiteral("prijmeni")));
-    dlg->edtTelefonPredvolba->setText(root.Text(v + QStringLiteral("kontakt/telefon/predvolba")));
-    dlg->edtTelefon->setText(root.Text(v + QStringLiteral("kontakt/telefon/cislo")));
-    dlg->edtEmail->setText(root.Text(v + QStringLiteral("kontakt/email")));
-    const TDSXml a = root.Najdi(kAdresaSidla);
-    dlg->edtProvozovnaUlice->setText(a.Text(QStringLiteral("ulice")));
-    dlg->edtProvozovnaObec->setText(a.Text(QStringLiteral("zujNazev")));
-    dlg->edtProvozovnaZuj->setText(QString::number(a.Int(QStringLiteral("zujKod"))));
-    dlg->edtProvozovnaCp->setText(a.Text(QStringLiteral("cisloPopisne")));
-    dlg->edtProvozovnaCo->setText(a.Text(QStringLiteral("cisloOrientacni")));
-    dlg->edtProvozovnaPsc->setText(QString::number(a.Int(QStringLiteral("psc"))));
-    return dlg.release();
+    return ds2015::naplnHlavicku(*this, Xml_F_ODP_DO(), QStringLiteral("F_ODP_DO"), hlasDo);
 }
 
 // --- Export ----------------------------------------------------------------------
@@ -227,33 +135,15 @@ void TDS2015_do::ExportovatSekci1() {
         s1.Zapis(QStringLiteral("radneDoplneneHlaseni/doplnene/evidencniCislo"), DoplneneHlaseniCislo);
     s1.Zapis(QStringLiteral("rok"), QString::number(gRokDS));
 
-    const TDSXml v = s1.Dite(QStringLiteral("ohlasovatel/spolecnostVyber"));
-    const QString ico = RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(sid.uICO), 8);
-    if (sid.uTypSub == QLatin1String("Z") || (sid.uTypSub == QLatin1String("X") && !sid.uKodStat.isEmpty())) {
-        v.Zapis(QStringLiteral("zahranicniOsoba/kodZeme"), sid.uKodStat);
-        v.Zapis(QStringLiteral("zahranicniOsoba/nazevZeme"), p_GetNazevStatu(sid.uKodStat));
-        v.Zapis(QStringLiteral("zahranicniOsoba/nazev"), sid.uNazev1);
-        v.Zapis(QStringLiteral("zahranicniOsoba/identifikacniCislo"), sid.uIdentifikator);
-    } else if (sid.uTypSub == QLatin1String("X")) {
-        v.Zapis(QStringLiteral("pravnickaOsobaBezIc/nazev"), sid.uNazev1);
-        v.Zapis(QStringLiteral("pravnickaOsobaBezIc/identifikacniCislo"), sid.uIdentifikator);
-    } else if (sid.uTypSub == QLatin1String("F") && ps.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
-        v.Zapis(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"), ps.supFyzickaOsobaJmeno);
-        v.Zapis(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"), ps.supFyzickaOsobaPrijmeni);
-        v.Zapis(QStringLiteral("fyzickaOsobaPodnikajici/nazev"), sid.uNazev1);
-        v.Zapis(QStringLiteral("fyzickaOsobaPodnikajici/ic"), ico);
-    } else {
-        v.Zapis(QStringLiteral("pravnickaOsoba/ic"), ico);
-        v.Zapis(QStringLiteral("pravnickaOsoba/nazev"), sid.uNazev1);
-    }
+    ds2015::zapisSpolecnost(*this, s1.Dite(QStringLiteral("ohlasovatel/spolecnostVyber")), sid, ps);
 
     const TDSXml a = s1.Dite(QStringLiteral("ohlasovatel/adresa/adresaVyber/adresaNonIszr/adresaCr"));
-    const QString zuj = cisloNeboNula(sid.uNUTS5);
+    const QString zuj = ds2015::cisloNeboNula(sid.uNUTS5);
     a.Zapis(QStringLiteral("zujKod"), zuj);
     a.Zapis(QStringLiteral("zujNazev"), z.ZujNazev);
     a.Zapis(QStringLiteral("iczujKod"), zuj);
     a.Zapis(QStringLiteral("iczujNazev"), z.ZujNazev);
-    a.Zapis(QStringLiteral("psc"), cisloNeboNula(sid.uPSC));
+    a.Zapis(QStringLiteral("psc"), ds2015::cisloNeboNula(sid.uPSC));
     if (!u.Ulice.isEmpty()) a.Zapis(QStringLiteral("ulice"), u.Ulice);
     if (!u.CisloPopisne.isEmpty()) a.Zapis(QStringLiteral("cisloPopisne"), u.CisloPopisne);
     if (!u.CisloOrientacni.isEmpty()) a.Zapis(QStringLiteral("cisloOrientacni"), u.CisloOrientacni);
@@ -273,12 +163,8 @@ void TDS2015_do::ExportovatSekci1() {
 }
 
 void TDS2015_do::ExportovatSekci2() {
-    const QString datum = p_DateToXmlText(FUdaje.DatumZmeny);
-    const QString typ = FUdaje.TypZmeny.toUpper();
-    const QString d = QStringLiteral("sekce2/datumVyber/");
-    const TDSXml root = Xml_F_ODP_DO();
-    if (typ == QLatin1String("Z")) root.Zapis(d + QStringLiteral("datumZahajeniProvozu/datum"), datum);
-    if (typ == QLatin1String("P")) root.Zapis(d + QStringLiteral("datumPreruseniProvozu/datum"), datum);
-    if (typ == QLatin1String("O")) root.Zapis(d + QStringLiteral("datumObnoveniProvozu/datum"), datum);
-    if (typ == QLatin1String("U")) root.Zapis(d + QStringLiteral("datumUkonceniProvozu/datum"), datum);
+    if (!QStringList{QStringLiteral("Z"), QStringLiteral("P"), QStringLiteral("O"), QStringLiteral("U")}.contains(
+            FUdaje.TypZmeny.toUpper()))
+        return;
+    ds2015::zapisDatumZmeny(Xml_F_ODP_DO().Dite(QStringLiteral("sekce2")), FUdaje.TypZmeny, FUdaje.DatumZmeny);
 }
