@@ -18,6 +18,7 @@
 #include "uDS2012_zar.h"
 #include "uDS2012_do.h"
 #include "uDS2015_do.h"
+#include "uDS2015_zar.h"
 #include "uGlobalEventHandler.h"
 
 using namespace DAdbtlm;
@@ -44,6 +45,8 @@ const std::map<QString, TVytvor>& tridy() {
          [](const QString& f) { return std::make_unique<TDS2012_do>(f, nullptr, QString(), nullptr); }},
         {QStringLiteral("TDS2015_do"),
          [](const QString& f) { return std::make_unique<TDS2015_do>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2015_zar"),
+         [](const QString& f) { return std::make_unique<TDS2015_zar>(f, nullptr, QString(), nullptr); }},
     };
     return t;
 }
