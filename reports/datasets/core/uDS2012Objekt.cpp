@@ -19,6 +19,9 @@
 #include "uDS2012_do.h"
 #include "uDS2015_do.h"
 #include "uDS2015_zar.h"
+#include "uDs2021_kompostarna.h"
+#include "uDs2022_kompostarna.h"
+#include "uDs2023_kompostarna.h"
 #include "uGlobalEventHandler.h"
 
 using namespace DAdbtlm;
@@ -47,6 +50,12 @@ const std::map<QString, TVytvor>& tridy() {
          [](const QString& f) { return std::make_unique<TDS2015_do>(f, nullptr, QString(), nullptr); }},
         {QStringLiteral("TDS2015_zar"),
          [](const QString& f) { return std::make_unique<TDS2015_zar>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2021_kompostarna"),
+         [](const QString& f) { return std::make_unique<TDS2021_kompostarna>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2022_kompostarna"),
+         [](const QString& f) { return std::make_unique<TDS2022_kompostarna>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2023_kompostarna"),
+         [](const QString& f) { return std::make_unique<TDS2023_kompostarna>(f, nullptr, QString(), nullptr); }},
     };
     return t;
 }
