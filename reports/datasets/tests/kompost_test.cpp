@@ -208,3 +208,21 @@ TEST_F(Kompost, FailuresLeaveTheDatabaseAsItWas) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(Kompost, DriverImportsAReport) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::kompostDbScript());
+    ciselnikyTlm(tlm);
+    const QString cesta = tlm.db().databaseName();
+    tlm.db().close();
+    const TBeh b = spustDriver({QStringLiteral("import"), soubor(zprava(2023, kObce, kMnozstvi, partner(1))), cesta});
+    EXPECT_EQ(b.kod, 0) << b.vystup.toStdString() << b.chyby.toStdString();
+    tlm.db().open();
+    // The reporter's seat and establishment and one partner; the report's parameters; the rows.
+    EXPECT_EQ(pocty(tlm), QStringLiteral("3;12;2;2"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(distinct KPR_DATUM) from KOMPOST_PRIJEM")),
+              QStringLiteral("2023-12-31"));
+}
+
+}  // namespace
