@@ -134,6 +134,8 @@ void TfrmDAVudadSpusteniInfo::btnNastavitClick() {
     if (!potvrditAZalohovat()) return;
     db::Database* db = TGeh::Database(true);
     try {
+        // One unit of work on the default transaction, ended by commit retaining.
+        if (!db->defaultTransaction()->active()) db->defaultTransaction()->start();
         DIdedi::DA_SqlExec(QStringLiteral("update ELP_PREPRAVA set ELP_ICOL = null, ELP_DATCAS_OHLASENI = null, "
                                           "ELP_DATCAS_ZRUSENI = null, ELP_DATCAS_OPRAVY = null, "
                                           "ELP_DATCAS_POTVRZENI = null, ELP_DATCAS_STORNOVANI = null, "
@@ -181,6 +183,7 @@ void TfrmDAVudadSpusteniInfo::btnSmazClick() {
         const DIdedi::TDASqlParams p{{QStringLiteral("ID"), id}};
         qint64 navazane = 0;
         try {
+            if (!tr->active()) tr->start();
             navazane += DIdedi::DA_SqlExec(QStringLiteral("delete from ODPEVI where VUDAD_ID = :ID"), db, p);
             navazane += DIdedi::DA_SqlExec(
                 QStringLiteral("delete from ZMENA where VUDAD_ID = :ID or VUDAD_ID_NAKLADKA = :ID"), db, p);
