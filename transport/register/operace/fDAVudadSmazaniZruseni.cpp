@@ -9,6 +9,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "fDAZobrazeniOdpEvi.h"
 
 namespace {
 
@@ -24,7 +25,12 @@ QString zaznamy(int pPocet) {
 }  // namespace
 
 std::function<void(qint64)> TfrmSmazaniZruseni::PrehledSkladovyPohyb;
-std::function<void(qint64, db::Database*)> TfrmSmazaniZruseni::SeznamDavek;
+std::function<void(qint64, db::Database*)> TfrmSmazaniZruseni::SeznamDavek = [](qint64 pIdPre, db::Database* pDb) {
+    qint64 naDavku = -1;
+    bool mazano = false;
+    bool naVurev = false;
+    TfrmDAZobrazeniOdpEvi::OpenForm(pDb, pIdPre, naDavku, mazano, naVurev, 0, true, false);
+};
 
 TfrmSmazaniZruseni::TfrmSmazaniZruseni(qint64 pIdPre, db::Database* pDb, QWidget* pParent)
     : QDialog(pParent), fvIdPre({pIdPre}), fvDb(pDb) {

@@ -27,6 +27,7 @@ class Smazani : public ::testing::Test {
   protected:
     Smazani() : t(registr_fixture::skript()) {}
     void SetUp() override {
+        puvodniSeznam = TfrmSmazaniZruseni::SeznamDavek;
         TGeh::p_Clear();
         TGeh::p_InicializationMini(
             QStringLiteral("VARG"), [this](db::Database*& d) { d = &t.db(); },
@@ -39,7 +40,7 @@ class Smazani : public ::testing::Test {
     void TearDown() override {
         RIdiro::DA_MessageBoxHook = nullptr;
         TfrmSmazaniZruseni::PrehledSkladovyPohyb = nullptr;
-        TfrmSmazaniZruseni::SeznamDavek = nullptr;
+        TfrmSmazaniZruseni::SeznamDavek = puvodniSeznam;
         commit();
         TGeh::p_Clear();
     }
@@ -66,6 +67,7 @@ class Smazani : public ::testing::Test {
     db::testing::TestDatabase t;
     QStringList boxes;
     int odpoved = RIdiro::IDYES;
+    std::function<void(qint64, db::Database*)> puvodniSeznam;
 };
 
 TEST_F(Smazani, RecommendationOnlyForAnnouncedOrConfirmed) {
