@@ -235,6 +235,10 @@ void TfrmDAVudad::vytvorMrizky() {
                                 {"cVystraha", "Výstraha", 53}});
     for (const char* p : {"c_Prilohy", "cStav", "OLM", "BRASA", "cVystraha"})
         if (TAColumn* c = grdHlavicka->p_GetColumn(QString::fromLatin1(p))) c->AllowResize = false;
+    // The columns the mode and the settings show and hide.
+    for (const char* p : {"ELP_DATUM_PREDANI", "ELP_DATUM_PREVZETI", "ELP_ICOL", "ELP_DATCAS_OHLASENI",
+                          "cDatumPotvrzeniZruseni", "OLM", "BRASA", "cVystraha", "ELP_SABLONA_NAZEV", "ELP_INTERNI_CISLO"})
+        if (TAColumn* c = grdHlavicka->p_GetColumn(QString::fromLatin1(p))) c->UserVisible = true;
     // Marking of records: the user's rows of the marks table.
     grdHlavicka->TlmSelection().Pouzij = true;
     grdHlavicka->TlmSelection().TabulkaVyberu = QStringLiteral("ELP_PREPRAVA_VYBER");

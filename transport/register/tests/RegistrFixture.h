@@ -15,7 +15,7 @@ namespace registr_fixture {
 
 inline const char* radky() {
     return R"SQL(
-INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, TYPSUB) VALUES (1, 1, '0', 'Evident a. s.', 12345678, 'P');
+INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, TYPSUB) VALUES (1, 1, '0', 'Evident a. s.', 12345678, 'F');
 INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, TYPSUB) VALUES (2, 2, '0', 'Jiný evident', 87654321, 'P');
 INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, TYPSUB) VALUES (3, 3, '0', 'Příjemce s. r. o.', 11223344, 'P');
 INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('130205', 'Oleje starý název', 'Oleje', 'N');
