@@ -95,6 +95,7 @@ TfrmDAVudad::TfrmDAVudad(QWidget* pParent) : QWidget(pParent) {
     vytvorMrizky();
     vytvorAkce();
     rozmistiAkce();
+    pripravPole();
     navazDataSety();
 }
 

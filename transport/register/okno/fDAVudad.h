@@ -123,6 +123,13 @@ class TfrmDAVudad : public QWidget {
     static bool OhlasovatelVyhovuje(const QVariant& pOhlasovatel, const QString& pOdesTypSub, const QString& pOdesIco,
                                     const QString& pPrijTypSub, const QString& pPrijIco);
 
+    // The designation of a carrier's vehicle by the kind of transport.
+    static QString OznaceniDopravy(const QVariant& pDruh, const QString& pTaz, const QString& pNaves,
+                                   const QString& pPrives, const QString& pVagon, const QString& pVodLet);
+    // The two characters of the warning column and the hint they give.
+    static QString VystrahaText(bool pBliziSe, bool pVyprsel);
+    static QString HintVystrahy(const QString& pVystraha);
+
     // --- widgets (named as the form names them)
     QFrame* pnlUrlProblem = nullptr;
     QLabel* lblUrlProblem = nullptr;
@@ -182,6 +189,7 @@ class TfrmDAVudad : public QWidget {
     void vytvorAkce();
     void rozmistiAkce();
     void navazDataSety();
+    void pripravPole();
     void prepniRezim();
     void aktualizujIndikatory();
     void aktualizujDopravce();

@@ -22,6 +22,7 @@
 #include "RIdiro.h"
 #include "RegistrFixture.h"
 #include "fDAVudad.h"
+#include "uDAVudadHodiny.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadRegistr.h"
 #include "uGlobalEventHandler.h"
@@ -267,6 +268,66 @@ TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
     EXPECT_GE(f()->pnlMainBottom->height(), 230);
     const QString cesta = QDir::temp().filePath(QStringLiteral("registr-okno-1366x768.png"));
     EXPECT_TRUE(okno->grab().save(cesta));
+}
+
+TEST(RegistrZobrazeni, WarningsAndVehicleDesignations) {
+    EXPECT_EQ(TfrmDAVudad::VystrahaText(true, true), QStringLiteral("11"));
+    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("11")), QStringLiteral("Překročen termín zákonné lhůty"));
+    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("10")), QStringLiteral("Blíží se termín zákonné lhůty"));
+    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("00")), QString());
+    struct Pripad {
+        QVariant druh;
+        const char *taz, *naves, *prives, *vagon, *vodLet, *vysledek;
+    };
+    const Pripad pripady[] = {
+        {2, "", "", "", "V1", "", "V1 "},
+        {1, "", "", "AB12", "", "", "AB12 (přívěs)"},
+        {1, "1A2 3456", "N1", " ", "V9", "", "1A2 3456 , N1 (návěs)"},
+        {5, "T1", "", "", "V2", "L3", "T1 (tažný vůz), V2 (vagón), L3 (vodní/letecká)"},
+        {4, "", "", "", "", "L7", "L7 "},
+        {9, "T1", "", "", "", "", ""},
+        {QVariant(), "T1", "", "", "", "", ""}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.vysledek);
+        EXPECT_EQ(TfrmDAVudad::OznaceniDopravy(p.druh, QString::fromUtf8(p.taz), QString::fromUtf8(p.naves),
+                                               QString::fromUtf8(p.prives), QString::fromUtf8(p.vagon),
+                                               QString::fromUtf8(p.vodLet)),
+                  QString::fromUtf8(p.vysledek));
+    }
+}
+
+TEST_F(RegistrOkno, CalculatedFieldsOfTheRows) {
+    otevri();
+    ASSERT_TRUE(f()->Locate(103, false));
+    db::DataSet* h = f()->setHlavicka();
+    EXPECT_EQ(h->asString(QStringLiteral("cOdesIco")), QStringLiteral("00000000"));
+    EXPECT_EQ(h->asString(QStringLiteral("cPrijIczIcp")), QStringLiteral("1122334401"));
+    EXPECT_EQ(h->value(QStringLiteral("cDatumPotvrzeniZruseni")).toDateTime(), QDateTime(QDate(2018, 6, 12), QTime(9, 0)));
+    EXPECT_EQ(h->asString(QStringLiteral("cStav")), QStringLiteral("Potvrzeno"));
+    EXPECT_TRUE(h->displayText(QStringLiteral("cStav")).isEmpty());  // the grid draws an icon
+    ASSERT_TRUE(f()->Locate(108, false) || (f()->NastavRezimSablony(true), f()->Locate(108, false)));
+    EXPECT_EQ(h->asString(QStringLiteral("cICOLDetail")), QStringLiteral("šablona"));
+    f()->NastavRezimSablony(false);
+    ASSERT_TRUE(f()->Locate(102, false));
+    db::DataSet* d = f()->setDopravci();
+    ASSERT_TRUE(d->locate(QStringLiteral("ELD_ID"), 31));
+    EXPECT_EQ(d->asString(QStringLiteral("cOznaceniDopravyDetail")), QStringLiteral("AB12 (přívěs)"));
+    EXPECT_EQ(d->asString(QStringLiteral("cIcoDopravce")), QStringLiteral("55667788"));
+    ASSERT_TRUE(d->locate(QStringLiteral("ELD_ID"), 32));
+    EXPECT_EQ(d->asString(QStringLiteral("cOznaceniDopravyDetail")), QStringLiteral("V1 "));
+    EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cIcoNakladka")), QStringLiteral("12345678"));
+    EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cKtg")), QStringLiteral("N"));
+}
+
+TEST_F(RegistrOkno, DeadlineWarningOfARecord) {
+    // 109: announced, taken over on Friday 4.12.2026; due on Wednesday 9.12.
+    otevri();
+    TVudadHodiny::Nastav([] { return QDateTime(QDate(2026, 12, 10), QTime(8, 0)); });
+    f()->SetDatumDo(QDate(2026, 12, 31));
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(109, false));
+    EXPECT_EQ(f()->setHlavicka()->asString(QStringLiteral("cVystraha")), QStringLiteral("01"));
+    TVudadHodiny::Nastav({});
 }
 
 }  // namespace
