@@ -62,29 +62,33 @@ const QStringList& sloupceDopravy() {
     return s;
 }
 
-// The waste name of the catalogue edition of the transport's year.
+// The waste name of the catalogue edition of the transport's year; all wastes of a
+// transport fall back to the newer name.
 const char* const cNazevOdpadu =
-    "case when extract(year from P.ELP_DATUM_PREDANI) > 2024 then K.NAZEV2025 else K.NAZEV end as KTL_NAZEV, "
-    "K.KTG as KTL_KTG";
+    "case when extract(year from P.ELP_DATUM_PREDANI) <= 2024 then K.NAZEV else K.NAZEV2025 end as KTL_NAZEV, "
+    "K.KTG as KTL_KTG, P.ELP_SEPNO_NE, P.ELP_DATUM_PREDANI, P.ELP_ID";
+const char* const cNazevOdpaduSNahradou =
+    "coalesce(case when extract(year from P.ELP_DATUM_PREDANI) <= 2024 then K.NAZEV else K.NAZEV2025 end, "
+    "K.NAZEV2025) as KTL_NAZEV, K.KTG as KTL_KTG, P.ELP_SEPNO_NE, P.ELP_DATUM_PREDANI, P.ELP_ID";
 
 const char* const cUcastnikNakladky =
     "U.ELU_ID, U.ELU_NAZEV, U.ELU_ICO, U.ELU_ICZ, U.ELU_ICP, U.ELU_ULICE, U.ELU_OBEC, U.ELU_PSC, U.ELU_ZUJ, "
     "U.ELU_IDSUB";
 
-QString odpadySql(const QString& pPodminka) {
+QString odpadySql(const QString& pPodminka, bool pNahrada) {
     return QStringLiteral(
                "select O.*, N.ELN_PORADOVE_CISLO, N.ELN_ID_PREPRAVA, %1, %2 from ELP_ODPADY O "
                "inner join ELP_NAKLADKA N on N.ELN_ID = O.ELO_NAKLADKA "
                "inner join ELP_PREPRAVA P on P.ELP_ID = N.ELN_ID_PREPRAVA "
                "left join ELP_UCASTNIK U on U.ELU_ID = N.ELN_ID_UCASTNIK "
                "left join KATALOG K on K.KOD_ODP = O.ELO_KOD_ODP ")
-               .arg(QLatin1String(cNazevOdpadu), QLatin1String(cUcastnikNakladky)) +
+               .arg(QLatin1String(pNahrada ? cNazevOdpaduSNahradou : cNazevOdpadu), QLatin1String(cUcastnikNakladky)) +
            pPodminka;
 }
 
-void nastavOdpady(db::DataSet& pSet, const QString& pPodminka, const QString& pRazeni) {
-    pSet.setSelectSql(odpadySql(pPodminka) + pRazeni);
-    pSet.setRefreshSql(odpadySql(QStringLiteral("where O.ELO_ID = :OLD_ELO_ID")));
+void nastavOdpady(db::DataSet& pSet, const QString& pPodminka, const QString& pRazeni, bool pNahrada) {
+    pSet.setSelectSql(odpadySql(pPodminka, pNahrada) + pRazeni);
+    pSet.setRefreshSql(odpadySql(QStringLiteral("where O.ELO_ID = :OLD_ELO_ID"), pNahrada));
     pSet.setInsertSql(insertSql(QStringLiteral("ELP_ODPADY"), sloupceOdpadu(), QStringLiteral("ELO_ID")));
     pSet.setUpdateSql(updateSql(QStringLiteral("ELP_ODPADY"), sloupceOdpadu(), QStringLiteral("ELO_ID")));
     pSet.setDeleteSql(deleteSql(QStringLiteral("ELP_ODPADY"), QStringLiteral("ELO_ID")));
@@ -133,9 +137,9 @@ TVudadRegistrData::TVudadRegistrData(db::Database* pDb) : FDB(pDb) {
     FHlavicka->setSelectSql(ZakladniSql() + QStringLiteral("\nwhere 1 = 0\n") + VychoziRazeni());
 
     nastavOdpady(*FOdpNakl, QStringLiteral("where N.ELN_ID_PREPRAVA = :ELP_ID "),
-                 QStringLiteral("order by N.ELN_PORADOVE_CISLO, O.ELO_PORADOVE_CISLO, O.ELO_ID"));
+                 QStringLiteral("order by N.ELN_PORADOVE_CISLO, O.ELO_PORADOVE_CISLO, O.ELO_ID"), true);
     nastavOdpady(*FOdpady, QStringLiteral("where O.ELO_NAKLADKA = :ELN_ID "),
-                 QStringLiteral("order by O.ELO_PORADOVE_CISLO, O.ELO_ID"));
+                 QStringLiteral("order by O.ELO_PORADOVE_CISLO, O.ELO_ID"), false);
 
     const QString nakladka = QStringLiteral(
                                  "select N.*, %1 from ELP_NAKLADKA N "

@@ -92,9 +92,9 @@ TEST_F(RegistrData, AddedColumns) {
     };
     // 102: one movement in progress (1) beside a finished one (3); 103: the largest
     // status, null read as 0; 101: none.
-    const Pripad pripady[] = {{102, 1, 0, 1, 2, QStringLiteral("P")},
+    const Pripad pripady[] = {{102, 1, 0, 1, 2, QStringLiteral("F")},
                               {103, 2, 1, 1, 0, QString()},
-                              {101, QVariant(), 0, 0, 0, QStringLiteral("P")}};
+                              {101, QVariant(), 0, 0, 0, QStringLiteral("F")}};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.id);
         ASSERT_TRUE(data->Locate(p.id));
