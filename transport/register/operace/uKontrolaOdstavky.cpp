@@ -10,7 +10,7 @@
 #include "DAdbtlm.h"
 #include "DAinet.h"
 #include "DAnapoveda.h"
-#include "uDAVudadCas.h"
+#include "uDAVudadHodiny.h"
 
 namespace {
 
@@ -147,35 +147,40 @@ TPnlOdstavka::TPnlOdstavka(QWidget* pParent) : QLabel(pParent) {
     QLabel::setVisible(false);
 }
 
-void TPnlOdstavka::SpustKontrolu(db::Database* pDb) {
+void TOdstavky::SpustKontrolu(QObject* pKontext, db::Database* pDb,
+                              std::function<void(bool pZobrazit, const QString& pCaption)> pHotovo) {
     static bool cekaNaKonec = false;
     if (!cekaNaKonec && QCoreApplication::instance()) {
         cekaNaKonec = true;
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
                          &TKontrolaOdstavkyThread::PockejNaVsechny);
     }
-    auto* t = new TKontrolaOdstavkyThread(pDb, TOdstavky::Adresa(TOdstavky::CestaOznameni), TOdstavky::TimeoutMs);
-    QPointer<TPnlOdstavka> banner(this);
-    // The result comes to the main thread; a banner destroyed meanwhile is left alone.
+    auto* t = new TKontrolaOdstavkyThread(pDb, Adresa(CestaOznameni), TimeoutMs);
+    QPointer<QObject> kontext(pKontext);
+    // The result comes to the main thread; a register closed meanwhile is left alone.
     QObject::connect(
         t, &TKontrolaOdstavkyThread::Vysledek, QCoreApplication::instance(),
-        [banner, pDb](bool pNepodarilo, const QStringList& pSl) {
-            if (banner) banner->Dokonceni(pDb, pNepodarilo, pSl);
+        [kontext, pDb, hotovo = std::move(pHotovo)](bool pNepodarilo, const QStringList& pSl) {
+            if (!kontext) return;
+            bool zobrazit = false;
+            QString caption;
+            Dokonceni(pDb, pNepodarilo, pSl, zobrazit, caption);
+            if (kontext && hotovo) hotovo(zobrazit, caption);
         },
         Qt::QueuedConnection);
     QObject::connect(t, &QThread::finished, t, &QObject::deleteLater);
     t->start();
 }
 
-void TPnlOdstavka::Dokonceni(db::Database* pDb, bool pNepodariloSeZjistit, const QStringList& pSl) {
+void TOdstavky::Dokonceni(db::Database* pDb, bool pNepodariloSeZjistit, const QStringList& pSl, bool& pZobrazit,
+                          QString& pCaption) {
     QStringList sl;
     QString pripona;
     if (pNepodariloSeZjistit) {
         pripona = QStringLiteral(" (SEPNO není dostupné, poslední známá informace o odstávkách)");
         try {
-            const QString ulozeno =
-                DAdbtlm::DA_ReadDbParam(pDb, kUzivatel, kProg, kSekce, QLatin1String(TOdstavky::KlicOznameni), QString(),
-                               false, true);
+            const QString ulozeno = DAdbtlm::DA_ReadDbParam(pDb, kUzivatel, kProg, kSekce,
+                                                            QLatin1String(KlicOznameni), QString(), false, true);
             if (!ulozeno.isEmpty()) sl = radky(ulozeno);
         } catch (...) {
             sl.clear();
@@ -184,20 +189,25 @@ void TPnlOdstavka::Dokonceni(db::Database* pDb, bool pNepodariloSeZjistit, const
         sl = pSl;
         if (!sl.isEmpty()) {
             try {
-                DAdbtlm::DA_WriteDbParamMemo(pDb, kUzivatel, kProg, kSekce, QLatin1String(TOdstavky::KlicOznameni),
-                                    sl.join(QStringLiteral("\r\n")), false, true);
+                DAdbtlm::DA_WriteDbParamMemo(pDb, kUzivatel, kProg, kSekce, QLatin1String(KlicOznameni),
+                                             sl.join(QStringLiteral("\r\n")), false, true);
             } catch (...) {
             }
         }
     }
-    bool zobrazit = false;
-    QString caption;
-    TOdstavky::Vyhodnot(sl, pripona, TVudadCas::Ted(), zobrazit, caption);
-    if (zobrazit != FZobrazen) {
-        FZobrazen = zobrazit;
-        setVisible(zobrazit);
+    Vyhodnot(sl, pripona, TVudadHodiny::Ted(), pZobrazit, pCaption);
+}
+
+void TPnlOdstavka::SpustKontrolu(db::Database* pDb) {
+    TOdstavky::SpustKontrolu(this, pDb, [this](bool pZobrazit, const QString& pCaption) { Nastav(pZobrazit, pCaption); });
+}
+
+void TPnlOdstavka::Nastav(bool pZobrazit, const QString& pCaption) {
+    if (pZobrazit != FZobrazen) {
+        FZobrazen = pZobrazit;
+        setVisible(pZobrazit);
     }
-    if (zobrazit) setText(caption);
+    if (pZobrazit) setText(pCaption);
     emit Dokonceno();
 }
 

@@ -15,6 +15,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QTime>
+#include <functional>
 
 namespace db {
 class Database;
@@ -72,6 +73,16 @@ QString Adresa(const char* pCesta);
 // line read when none fits.
 TOdstavka NajdiOdstavku(const QStringList& pSl, const QDate& pDnes);
 
+// Starts one check (SpustKontroluOdstavek). When it ends, the completion runs in the
+// main thread: the stored notice is read or replaced (Dokonceni) and pHotovo gets the
+// banner's state - only while pKontext still exists.
+void SpustKontrolu(QObject* pKontext, db::Database* pDb,
+                   std::function<void(bool pZobrazit, const QString& pCaption)> pHotovo);
+// The completion: the stored notice when nothing usable came (with the stale suffix),
+// otherwise the new text replaces it; then the banner's state for the current time.
+void Dokonceni(db::Database* pDb, bool pNepodariloSeZjistit, const QStringList& pSl, bool& pZobrazit,
+               QString& pCaption);
+
 // The banner's state for a result: pZobrazit and the caption.
 void Vyhodnot(const QStringList& pSl, const QString& pPripona, const QDateTime& pTed, bool& pZobrazit,
               QString& pCaption);
@@ -86,9 +97,8 @@ class TPnlOdstavka : public QLabel {
 
     // SpustKontroluOdstavek: starts one check on pDb (called after every showing).
     void SpustKontrolu(db::Database* pDb);
-    // The completion in the main thread: the stored notice when nothing usable came,
-    // otherwise the new text replaces it; then the banner is shown or hidden.
-    void Dokonceni(db::Database* pDb, bool pNepodariloSeZjistit, const QStringList& pSl);
+    // The banner shown or hidden (its visibility changes only when the state does).
+    void Nastav(bool pZobrazit, const QString& pCaption);
     // aOdstavky: the maker's outage page in the browser.
     static bool OtevriStranku();
 

@@ -13,7 +13,7 @@
 #include "DAnapoveda.h"
 #include "HttpServer.h"
 #include "TestDatabase.h"
-#include "uDAVudadCas.h"
+#include "uDAVudadHodiny.h"
 #include "uGlobalEventHandler.h"
 #include "uKontrolaOdstavky.h"
 
@@ -68,14 +68,14 @@ class Odstavky : public ::testing::Test {
         TGeh::p_InicializationMini(
             QStringLiteral("VARG"), [this](db::Database*& d) { d = &t.db(); },
             [](QString& s) { s = QStringLiteral("NOVAK"); });
-        TVudadCas::Nastav([] { return kTed; });
+        TVudadHodiny::Nastav([] { return kTed; });
         server->setHandler([this](const net::testing::ServerRequest&) { return odpoved; });
         TDAnapoveda::UpdateServer = QString::fromStdString(server->baseUrl()) + QStringLiteral("/");
     }
     void TearDown() override {
         TKontrolaOdstavkyThread::PockejNaVsechny();
         QCoreApplication::processEvents();
-        TVudadCas::Nastav(nullptr);
+        TVudadHodiny::Nastav(nullptr);
         TDAnapoveda::UpdateServer.clear();
         if (t.db().defaultTransaction()->active()) t.db().defaultTransaction()->commit();
         TGeh::p_Clear();
@@ -143,7 +143,7 @@ TEST_F(Odstavky, UnreachableSiteUsesTheStoredNotice) {
     ASSERT_TRUE(kontrola(banner));
     EXPECT_EQ(banner.text(), QStringLiteral("Plánovaná odstávka SEPNO: 14.3.2025 10:00 - 12:00") + kPripona);
     // Later the same day the outage is over: the banner goes.
-    TVudadCas::Nastav([] { return QDateTime(kTed.date(), QTime(12, 1)); });
+    TVudadHodiny::Nastav([] { return QDateTime(kTed.date(), QTime(12, 1)); });
     ASSERT_TRUE(kontrola(banner));
     EXPECT_FALSE(banner.Zobrazen());
 }
