@@ -4,6 +4,7 @@
 
 #include "Db.h"
 #include "fDAKontrolaZrusStorno.h"
+#include "fDATerminyZaz.h"
 #include "fDAUpravaIntCisla.h"
 #include "fDAVudad.h"
 #include "fDAVudadL.h"
@@ -45,6 +46,12 @@ void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
                                                        : nullptr;
         TfrmDAKontrolaZrusStorno::p_Open(okno->IdSubEvid(), okno->setHlavicka());
         okno->Refresh();
+    });
+    pOkno->NastavObsluhu(QStringLiteral("aKontrolaTerminu"), [okno] {
+        qint64 id = -1;
+        if (TfrmDATerminyZaz::OpenForm(okno->Data()->DB(), id, okno->TerminyEvidCallback, okno->IdSubEvid()) &&
+            id > 0 && okno)
+            okno->Locate(id, true);
     });
     pOkno->NastavObsluhu(QStringLiteral("aPrehledOdpevi"), [okno] {
         const qint64 id = okno->Data()->IdPrepravy();
