@@ -121,6 +121,7 @@ void TVudadTerminy::vyhodnot() {
     FTerminyOprava.reset();
     FTerminyOhlaseni.reset();
     FStavy.clear();
+    if (!FDB) return;
     QVariantMap params;
     const QString sql = SestavSql(params);
     db::Transaction* t = FDB->defaultTransaction();
