@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QDate>
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <QVariant>
@@ -292,6 +293,40 @@ class TDS2012 {
     // user's asks whether to go on.
     bool p_KontrolaOrp(const TDS2012Subjekt& pOhlasovatel);
 
+    // --- The partner list of an export (production/uDSPartneri.cpp) ------------
+    // Hands the wastes of the export scope to the caller's preparation event
+    // (FOnPripravOdpady), which names the table it filled (FTabulkaPripravyOdpadu);
+    // without an event nothing is prepared and the name stays.
+    void p_PripravOdpadyProExport(qint16 pRok, bool pRozpocitatVraky, qint64 pIdSub);
+    // The export partner index of the partner (memPartIdxExp, one number per distinct
+    // partner, from 1); false only when the table does not exist.
+    bool p_IndexPartneraExportu(const TOdpadyPracovniSubjekt& pPartner, qint64& pIndex);
+    // One partner record per row of memPartIdxExp, in the order of the indexes, each
+    // handed to p_ExportujPartnera.
+    void p_ExportujPartnery();
+    // The partner record of one export partner row (the stored subject, or the
+    // operating unit it belongs to).
+    TDS2012XsdPartner p_PartnerExportu(qint64 pPartnerIndex, const QString& pTypSub, const QString& pIco,
+                                       const QString& pNuts5, const QString& pKodPro, const QString& pKodStat,
+                                       const QString& pIdentBezIc, const QString& pIcz, const QString& pIcp,
+                                       const QString& pIcs, const QString& pIcob, const QString& pInterniIcp);
+    // Writes the partner record as the child of a report's partner element.
+    void p_XsdPartnerDoXml(const TDS2012XsdPartner& pPartner, const TDSXml& pElement);
+    // The name of the prepared waste table, checked as an identifier (raises the data
+    // layer's "Neplatný identifikátor ..." for any other text).
+    QString p_TabulkaPripravyOdpaduSql() const;
+    QString TabulkaPripravyOdpadu() const { return FTabulkaPripravyOdpadu; }
+
+    // --- Section 1 of an export, shared by the forms (production/uDSOhlasovatel.cpp)
+    // An "adresaCr" element: zujKod (0 when no number), zujNazev (the code-book name,
+    // else the municipality), psc (only when not empty, unless pPscVzdy), then ulice,
+    // cisloPopisne and cisloOrientacni of the split street line, each when not empty.
+    void p_ZapisAdresuCr(const TDSXml& pAdresa, const QString& pZuj, const QString& pObec, const QString& pPsc,
+                         const QString& pUlice, bool pMaIcz, bool pPscVzdy = false);
+    // The "hlaseniVyplnil" element from the report parameters (names, contacts with
+    // the prefix "00420" by default, today's date).
+    void p_ZapisHlaseniVyplnil(const TDSXml& pVyplnil, const TDS2012SubParams& pParams);
+
   protected:
     // An import runs in one transaction (the target's default one): the commits that
     // steps make on their own wait for its end while FVImportu is set.
@@ -329,6 +364,12 @@ class TDS2012 {
     bool FSidloDoProvozu = false;
     std::unique_ptr<TDbTlmZujCache> FZujCache;
     bool FNuloveHlaseni = false;
+    // Look-up of the export partner rows by the partner's identity (kept beside
+    // memPartIdxExp, which it mirrors).
+    std::unique_ptr<QHash<QString, qint64>> FPartnerIdxExpKlice;
+    // The prepared reads of the partner records while p_ExportujPartnery runs.
+    struct TCteniPartneru;
+    std::shared_ptr<TCteniPartneru> FCteniPartneru;
 
   public:
     // Form of a report file; sets gRokDS and gVerzeDS. Raises "Zadejte XML soubor!" for

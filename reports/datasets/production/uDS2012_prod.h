@@ -6,6 +6,7 @@
 
 #include "uDS2012.h"
 #include "uDSXml.h"
+#include "uDAProvozniCelky.h"
 
 class TDS2012_prod : public TDS2012 {
   public:
@@ -43,6 +44,31 @@ class TDS2012_prod : public TDS2012 {
     bool p_JeZarizeni313(const TDS2012Subjekt& pSubjekt);
 
     TDSXml Xml_F_ODP_PROD() const { return TDSXml(FDokument.documentElement()); }
+
+    // --- Export (uDS2012_prod_export.cpp, section 1 in uDSOhlasovatel.cpp) ------
+    // Writes the report of one subject or operating unit (osZaProvozniCelek: pIdSub
+    // is the unit's group) and year into FXmlFile (named when empty). Raises for no
+    // database and an unknown subject or unit; any other failure is shown in a
+    // warning box, gives False and leaves no file (an earlier file stays).
+    bool ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, qint16 pRok,
+                    TPripravaOdpaduProExport pOnPripravOdpady) override;
+    // One "sekce2/partnerSeq" element with the partner and its index.
+    void p_ExportujPartnera(const TDS2012XsdPartner& pPartner) override;
+    void ExportovatSekci1(const TSubjekt& pSubjekt, const TProvozniCelek& pPc);
+    void ExportovatSekci1Subjekt(const TSubjekt& pSubjekt, const TProvozniCelek& pPc);
+    void ExportovatSekci1Pc(const TSubjekt& pSubjekt, const TProvozniCelek& pPc);
+    void ExportovatSekci2(const TSubjekt& pSubjekt, const TProvozniCelek& pPc);
+    void ExportovatSekci3(const TSubjekt& pSubjekt, const TProvozniCelek& pPc);
+    void ExportovatSekci4(const TSubjekt& pSubjekt, const TProvozniCelek& pPc);
+    void ExportovatSekci5(const TSubjekt& pSubjekt, const TProvozniCelek& pPc);
+    // The municipal waste codes of the reporter (of the unit with pZaPc).
+    QStringList p_KomunalniOdpady(const TSubjekt& pSubjekt, const TProvozniCelek& pPc, bool pZaPc);
+    // The stored bank-statement copy of the landfill, Base64 (encoded in memory);
+    // empty after an information box when it cannot be read.
+    QString p_PrilohaSkladkyBase64(const TSubjekt& pSubjekt, const TProvozniCelek& pPc);
+    bool SkladkaObsahujeD1D5() const { return FSkladkaObsahujeD1D5; }
+    bool SkladkaObsahujeN11() const { return FSkladkaObsahujeN11; }
+    bool VyplnitList5() const { return FVyplnitList5; }
 
   private:
     void adresa(const TDSXml& pAdresa, TDS2012XsdAdresaCr& pZaznam);

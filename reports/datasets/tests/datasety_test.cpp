@@ -74,4 +74,45 @@ TEST(Datasety, TypeAndImportTwice) {
     EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from ODPEVI"), &tlm.db()), QStringLiteral("1"));
 }
 
+TEST(Datasety, ExportOfTheImportedReport) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(QStringLiteral("prod.xml"));
+    {
+        QFile s(f);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write(kZprava);
+    }
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000');\n"
+                            "insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('200301', 'Směsný komunální odpad', 'O')"));
+    const QString cesta = tlm.db().databaseName();
+    tlm.db().close();
+    const TBeh imp = spust({QStringLiteral("import"), f, cesta});
+    ASSERT_EQ(imp.kod, 0) << imp.chyby.toStdString();
+    tlm.db().open();
+    const QString id =
+        DIdedi::DA_SqlGetString(QStringLiteral("select ID_SUB from SUBJEKT where KOD_PRO <> '0'"), &tlm.db());
+    tlm.db().close();
+
+    const QString vystup = dir.filePath(QStringLiteral("export.xml"));
+    const TBeh exp = spust({QStringLiteral("export"), QStringLiteral("prod"), cesta, id,
+                            QStringLiteral("osAktualneNastaveny"), QStringLiteral("2024"), vystup});
+    EXPECT_EQ(exp.kod, 0) << exp.vystup.toStdString() << exp.chyby.toStdString();
+    EXPECT_TRUE(exp.vystup.contains(QStringLiteral("soubor ") + vystup)) << exp.vystup.toStdString();
+    EXPECT_TRUE(exp.vystup.contains(QStringLiteral("postup: probíhá export dat v sekci 2 ..."))) << exp.vystup.toStdString();
+    QFile v(vystup);
+    ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+    const QString obsah = QString::fromUtf8(v.readAll());
+    EXPECT_TRUE(obsah.contains(QStringLiteral("<kod>200301</kod>"))) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains(QStringLiteral("<celkem>2.000000</celkem>"))) << obsah.toStdString();
+
+    // An unknown subject: the error, no file.
+    const QString jiny = dir.filePath(QStringLiteral("jiny.xml"));
+    const TBeh chyba = spust({QStringLiteral("export"), QStringLiteral("prod"), cesta, QStringLiteral("999"),
+                              QStringLiteral("osAktualneNastaveny"), QStringLiteral("2024"), jiny});
+    EXPECT_EQ(chyba.kod, 1);
+    EXPECT_TRUE(chyba.chyby.contains(QStringLiteral("Nebyl nalezen subjekt s ID = 999!"))) << chyba.chyby.toStdString();
+    EXPECT_FALSE(QFile::exists(jiny));
+}
+
 }  // namespace

@@ -2,6 +2,9 @@
 //   datasety typ SOUBOR
 //   datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene]
 //                                   [--odpoved ano|ne]
+//   datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR]
+//     FORMULAR prod | prod_av | prod_el; ROZSAH a scope name (osAktualneNastaveny ...);
+//     the wastes come from the plain preparation (uDSPripravaOdpadu).
 #include <QApplication>
 #include <QTextStream>
 #include <memory>
@@ -9,6 +12,8 @@
 #include "RIdiro.h"
 #include "uDAPovoleniOdpadu.h"
 #include "uDS2012.h"
+#include "uDS2012_prod.h"
+#include "uDSPripravaOdpadu.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -33,7 +38,8 @@ std::unique_ptr<db::Database> pripoj(const QString& pCesta) {
 int pouziti() {
     err() << "datasety typ SOUBOR\n"
              "datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene] "
-             "[--odpoved ano|ne]\n";
+             "[--odpoved ano|ne]\n"
+             "datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR]\n";
     err().flush();
     return 1;
 }
@@ -107,6 +113,61 @@ int import(const QStringList& a) {
     return ok ? 0 : 1;
 }
 
+
+// The data set that exports a form; none for a form the driver does not know.
+std::unique_ptr<TDS2012> exportniDS(const QString& pFormular, const QString& pSoubor, db::Database* pDb) {
+    if (pFormular == QLatin1String("prod"))
+        return std::make_unique<TDS2012_prod>(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
+    return nullptr;
+}
+
+bool rozsah(const QString& pNazev, TDS2012OmezeniSubjektu& pRozsah) {
+    static const struct {
+        const char* nazev;
+        TDS2012OmezeniSubjektu hodnota;
+    } kRozsahy[] = {{"osVsechnySubjekty", osVsechnySubjekty},         {"osAktualneNastaveny", osAktualneNastaveny},
+                    {"osOznaceneSeSloucenim", osOznaceneSeSloucenim}, {"osOznaceneSamostatne", osOznaceneSamostatne},
+                    {"osZaProvozniCelek", osZaProvozniCelek},         {"osZaPcSamostatne", osZaPcSamostatne}};
+    for (const auto& r : kRozsahy)
+        if (pNazev == QLatin1String(r.nazev)) {
+            pRozsah = r.hodnota;
+            return true;
+        }
+    return false;
+}
+
+int exportuj(const QStringList& a) {
+    if (a.size() < 7 || a.size() > 8) return pouziti();
+    TDS2012OmezeniSubjektu r = osAktualneNastaveny;
+    bool okId = false, okRok = false;
+    const qint64 id = a[4].toLongLong(&okId);
+    const int rok = a[6].toInt(&okRok);
+    if (!okId || !okRok || !rozsah(a[5], r)) return pouziti();
+    RIdiro::DA_MessageBoxHook = [](const QString& t, const QString& titulek, int) {
+        err() << "[" << titulek << "] " << t << "\n";
+        err().flush();
+        return 1;
+    };
+    std::unique_ptr<db::Database> d = pripoj(a[3]);
+    db::Database* hlavni = d.get();
+    TGeh::p_InicializationMini(
+        QStringLiteral("OLM"), [hlavni](db::Database*& p) { p = hlavni; },
+        [](QString& u) { u = QStringLiteral("datasety"); });
+    std::unique_ptr<TDS2012> ds = exportniDS(a[2], a.size() > 7 ? a[7] : QString(), d.get());
+    if (!ds) throw std::runtime_error(QStringLiteral("Formulář %1 nelze exportovat.").arg(a[2]).toStdString());
+    ds->OnNastavPopisProgressBaru = [](const QString& c) {
+        out() << "postup: " << c << "\n";
+        out().flush();
+    };
+    const bool ok = ds->ExportData(id, r, qint16(rok), DS_PripravaOdpaduZakladni());
+    if (ok)
+        out() << "soubor " << ds->XmlFile() << "\n";
+    else
+        out() << "export neproveden\n";
+    out().flush();
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -116,6 +177,7 @@ int main(int argc, char** argv) {
     try {
         if (a[1] == QLatin1String("typ")) return typ(a[2]);
         if (a[1] == QLatin1String("import")) return import(a);
+        if (a[1] == QLatin1String("export")) return exportuj(a);
         return pouziti();
     } catch (const std::exception& e) {
         err() << "chyba: " << QString::fromUtf8(e.what()) << "\n";

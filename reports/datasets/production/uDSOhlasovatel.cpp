@@ -1,0 +1,256 @@
+// uDSOhlasovatel: section 1 of an exported report - the report, its reporter and
+// seat, the reporting establishment, the municipal system and who filled it in. The
+// address and filled-in-by writers are shared by every exporting form.
+#include <QDate>
+
+#include "DAdbtlm.h"
+#include "DAerror.h"
+#include "RIdiro.h"
+#include "uDS2012.h"
+#include "uDS2012ProdXml.h"
+#include "uDS2012_prod.h"
+
+namespace {
+
+QString ico8(qint32 pIco) {
+    return RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(pIco), 8);
+}
+
+QString boolText(bool b) {
+    return b ? QStringLiteral("true") : QStringLiteral("false");
+}
+
+int celeCislo(const QString& pText) {
+    bool ok = false;
+    const int v = pText.trimmed().toInt(&ok);
+    return ok ? v : 0;
+}
+
+const QString kVyber = QStringLiteral("sekce1/ohlasovatel/spolecnostVyber/");
+
+}  // namespace
+
+void TDS2012::p_ZapisAdresuCr(const TDSXml& a, const QString& pZuj, const QString& pObec, const QString& pPsc,
+                              const QString& pUlice, bool pMaIcz, bool pPscVzdy) {
+    const int zuj = celeCislo(pZuj);
+    a.Zapis(QStringLiteral("zujKod"), QString::number(zuj));
+    a.Zapis(QStringLiteral("zujNazev"), p_ZujNazevDleKodu(FDb, QString::number(zuj), pObec));
+    if (pPscVzdy || !pPsc.isEmpty()) a.Zapis(QStringLiteral("psc"), pPsc);
+    const TDS2012Ulice u = ParserUlice(pUlice, pMaIcz);
+    if (!u.Ulice.isEmpty()) a.Zapis(QStringLiteral("ulice"), u.Ulice);
+    if (!u.CisloPopisne.isEmpty()) a.Zapis(QStringLiteral("cisloPopisne"), u.CisloPopisne);
+    if (!u.CisloOrientacni.isEmpty()) a.Zapis(QStringLiteral("cisloOrientacni"), u.CisloOrientacni);
+}
+
+void TDS2012::p_ZapisHlaseniVyplnil(const TDSXml& v, const TDS2012SubParams& p) {
+    const QString tel = QStringLiteral("00420");
+    v.Zapis(QStringLiteral("jmeno"), p.supVyplnilJmeno.trimmed());
+    v.Zapis(QStringLiteral("prijmeni"), p.supVyplnilPrijmeni.trimmed());
+    v.Zapis(QStringLiteral("kontakt/email"), p.supEmail.trimmed());
+    v.Zapis(QStringLiteral("kontakt/telefon/cislo"), p.supTelefon.trimmed());
+    const QString pred = p.supTelPred.trimmed();
+    v.Zapis(QStringLiteral("kontakt/telefon/predvolba"), pred.isEmpty() ? tel : pred);
+    if (!p.supFax.isEmpty()) {
+        v.Zapis(QStringLiteral("kontakt/fax/predvolba"), p.supFaxPred.isEmpty() ? tel : p.supFaxPred);
+        v.Zapis(QStringLiteral("kontakt/fax/cislo"), p.supFax);
+    }
+    if (!p.supMobil.isEmpty()) {
+        v.Zapis(QStringLiteral("kontakt/mobil/predvolba"), p.supMobilPred.isEmpty() ? tel : p.supMobilPred);
+        v.Zapis(QStringLiteral("kontakt/mobil/cislo"), p.supMobil);
+    }
+    v.Zapis(QStringLiteral("datumVyplneni"), p_DateToXmlText(QDate::currentDate()));
+}
+
+void TDS2012_prod::ExportovatSekci1(const TSubjekt& pSubjekt, const TProvozniCelek& pPc) {
+    if (FRozsahSubjektu == osZaProvozniCelek)
+        ExportovatSekci1Pc(pSubjekt, pPc);
+    else
+        ExportovatSekci1Subjekt(pSubjekt, pPc);
+}
+
+void TDS2012_prod::ExportovatSekci1Subjekt(const TSubjekt& s, const TProvozniCelek& pPc) {
+    Q_UNUSED(pPc);
+    const TDSXml root = Xml_F_ODP_PROD();
+    TSubjekt sidlo;
+    bool naAdreseSidla = false;
+    if (s.uIdSub == s.uIdSubSid) {
+        CopySubjekt(s, sidlo);
+        naAdreseSidla = true;
+    } else {
+        DAdbtlm::DA_SubjektClear(sidlo);
+        sidlo.uIdSub = s.uIdSubSid;
+        if (!DAdbtlm::DA_NactiSubjektRec(FDb, sidlo))
+            throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(s.uIdSubSid));
+        naAdreseSidla = p_ShodneUdaje(s.uUlice, s.uObec, s.uPSC, s.uNUTS5, sidlo.uUlice, sidlo.uObec, sidlo.uPSC,
+                                      sidlo.uNUTS5);
+    }
+    TDS2012SubParams par;
+    SubParams_Init(par);
+    TProvozniCelek bezCelku;
+    SubParams_GetFromDb(FDb, s, bezCelku, par, false);
+    const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
+    const TDS2012ZujOrpKraj krajProvozovny = p_GetZujOrpKraj(s.uNUTS5);
+
+    if (!DoplneneHlaseniCislo.isEmpty())
+        root.Zapis(prodxml::kEvidencniCislo, DoplneneHlaseniCislo);
+    else
+        root.Dite(prodxml::kDoplnene + QStringLiteral("/radne"));
+    root.Zapis(prodxml::kRok, QString::number(gRokDS));
+    root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
+    if (!sidlo.uKodOkec.isEmpty()) root.Zapis(prodxml::kCzNace, sidlo.uKodOkec);
+
+    if (sidlo.uTypSub == QLatin1String("Z") || (sidlo.uTypSub == QLatin1String("X") && !sidlo.uKodStat.isEmpty())) {
+        const QString z = kVyber + QStringLiteral("zahranicniOsoba/");
+        root.Zapis(z + QStringLiteral("kodZeme"), sidlo.uKodStat);
+        root.Zapis(z + QStringLiteral("nazevZeme"), p_GetNazevStatu(sidlo.uKodStat));
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
+    } else if (sidlo.uTypSub == QLatin1String("X")) {
+        const QString z = kVyber + QStringLiteral("pravnickaOsobaBezIc/");
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
+    } else if (sidlo.uTypSub == QLatin1String("F") &&
+               par.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
+        const QString z = kVyber + QStringLiteral("fyzickaOsobaPodnikajici/");
+        root.Zapis(z + QStringLiteral("osoba/jmeno"), par.supFyzickaOsobaJmeno);
+        root.Zapis(z + QStringLiteral("osoba/prijmeni"), par.supFyzickaOsobaPrijmeni);
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
+    } else {
+        const QString z = kVyber + QStringLiteral("pravnickaOsoba/");
+        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+    }
+    p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, false);
+
+    const TDSXml prov = root.Dite(prodxml::kProvozovna);
+    prov.Zapis(QStringLiteral("nuloveHlaseni"), boolText(false));
+    prov.Zapis(QStringLiteral("ohlasovatelHlasiZa"), naAdreseSidla ? QStringLiteral("PROVOZOVNA_NA_ADRESE_SIDLA")
+                                                                    : QStringLiteral("PROVOZOVNA_MIMO_SIDLO"));
+    QString icz, icp, ics, icob;
+    UrciIczIcpNaHlaseni(s, icz, icp, ics, icob, false, false);
+    prov.Zapis(QStringLiteral("skladPuvodce"), boolText(!ics.isEmpty()));
+    if (!icz.isEmpty())
+        prov.Zapis(QStringLiteral("icz/icz"), icz);
+    else if (!icp.isEmpty())
+        prov.Zapis(QStringLiteral("icp/icp"), icp);
+    else if (!ics.isEmpty())
+        prov.Zapis(QStringLiteral("ics/ics"), ics);
+    else if (!icob.isEmpty())
+        prov.Zapis(QStringLiteral("icob/icob"), icob);
+    prov.Zapis(QStringLiteral("nazev"), s.uNazev1);
+    const TSubjekt& adresou = naAdreseSidla ? sidlo : s;
+    p_ZapisAdresuCr(root.Dite(prodxml::kAdresaProvozovny), adresou.uNUTS5, adresou.uObec, adresou.uPSC,
+                    adresou.uUlice, !icz.isEmpty());
+    prov.Zapis(QStringLiteral("orp"), QString::number(krajProvozovny.orpKodInt()));
+    root.Zapis(prodxml::kOrpSopKod, QString::number(krajProvozovny.orpKodInt()));
+    root.Zapis(prodxml::kOrpSopText, krajProvozovny.orpNazev);
+
+    FVyplnitList5 = par.supObecKomunal;
+    const TDSXml ostatni = root.Dite(QStringLiteral("sekce1/provozovnaOstatni"));
+    const TDSXml zapojeni = ostatni.Dite(QStringLiteral("zapojeniDoSystemuSberuKomunOdpadu"));
+    const TDSXml system = ostatni.Dite(QStringLiteral("udajeOObecnimSystemuNakladani"));
+    if (s.uTypSub == QLatin1String("M")) {
+        system.Zapis(QStringLiteral("vyberAnoNe"), boolText(FVyplnitList5));
+    } else {
+        const QStringList kody = p_KomunalniOdpady(s, bezCelku, false);
+        for (const QString& k : kody) zapojeni.Pridej(QStringLiteral("odpady/odpadySeq")).Zapis(QStringLiteral("kod"), k);
+    }
+    const QString pid = p_GetPidHlaseni(false, s.uIdSub);
+    if (!pid.isEmpty()) ostatni.Zapis(QStringLiteral("integrovanePovoleni/pid"), pid);
+    p_ZapisHlaseniVyplnil(root.Dite(prodxml::kVyplnil), par);
+    if (!par.supPoznamka.isEmpty()) root.Zapis(prodxml::kPoznamka, par.supPoznamka);
+    root.Zapis(QStringLiteral("sekce1/overovatelOstatni"), QString());
+}
+
+void TDS2012_prod::ExportovatSekci1Pc(const TSubjekt& pSubjekt, const TProvozniCelek& pc) {
+    Q_UNUSED(pSubjekt);
+    const TDSXml root = Xml_F_ODP_PROD();
+    TSubjekt sidlo;
+    DAdbtlm::DA_SubjektClear(sidlo);
+    if (!p_NactiSidloDleIco(pc.ICO, sidlo)) throw DAerror::Exception(QStringLiteral("Není známé sídlo subjektu."));
+    TSubjekt bezSubjektu;
+    DAdbtlm::DA_SubjektClear(bezSubjektu);
+    TDS2012SubParams parPc, parSidla;
+    SubParams_Init(parPc);
+    SubParams_Init(parSidla);
+    SubParams_GetFromDb(FDb, bezSubjektu, pc, parPc, false);
+    SubParams_GetFromDb(FDb, sidlo, pc, parSidla, true);
+
+    if (!DoplneneHlaseniCislo.isEmpty())
+        root.Zapis(prodxml::kEvidencniCislo, DoplneneHlaseniCislo);
+    else
+        root.Dite(prodxml::kDoplnene + QStringLiteral("/radne"));
+    root.Zapis(prodxml::kRok, QString::number(gRokDS));
+    const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
+    const TDS2012ZujOrpKraj krajPc = p_GetZujOrpKraj(pc.ZUJ);
+    root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
+
+    if (pc.TYPSUB.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) {
+        const QString z = kVyber + QStringLiteral("pravnickaOsobaBezIc/");
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
+    } else if (pc.TYPSUB.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0 &&
+               parPc.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
+        const QString z = kVyber + QStringLiteral("fyzickaOsobaPodnikajici/");
+        root.Zapis(z + QStringLiteral("osoba/jmeno"), parSidla.supFyzickaOsobaJmeno);
+        root.Zapis(z + QStringLiteral("osoba/prijmeni"), parSidla.supFyzickaOsobaPrijmeni);
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
+    } else {
+        const QString z = kVyber + QStringLiteral("pravnickaOsoba/");
+        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
+        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+    }
+    p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, false);
+    const bool naAdreseSidla =
+        p_ShodneUdaje(sidlo.uUlice, sidlo.uObec, sidlo.uPSC, sidlo.uNUTS5, pc.ULICE, pc.OBEC, pc.PSC, pc.ZUJ);
+
+    const TDSXml prov = root.Dite(prodxml::kProvozovna);
+    prov.Zapis(QStringLiteral("nuloveHlaseni"), boolText(false));
+    if (pc.ICZ.trimmed().compare(QLatin1String("0"), Qt::CaseInsensitive) == 0) {
+        prov.Zapis(QStringLiteral("ohlasovatelHlasiZa"), QStringLiteral("PROVOZOVNA_NA_ADRESE_SIDLA"));
+        prov.Zapis(QStringLiteral("skladPuvodce"), boolText(false));
+        prov.Zapis(QStringLiteral("icp/icp"), pc.ICZ.trimmed());
+        prov.Zapis(QStringLiteral("nazev"), sidlo.uNazev1);
+        const TDSXml a = root.Dite(prodxml::kAdresaProvozovny);
+        prov.Zapis(QStringLiteral("orp"), QString::number(krajSidla.orpKodInt()));
+        p_ZapisAdresuCr(a, sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, false);
+    } else {
+        prov.Zapis(QStringLiteral("ohlasovatelHlasiZa"), naAdreseSidla ? QStringLiteral("PROVOZOVNA_NA_ADRESE_SIDLA")
+                                                                        : QStringLiteral("PROVOZOVNA_MIMO_SIDLO"));
+        QString icz, icp, ics, icob;
+        UrciIczIcpNaHlaseni(pc, icz, icp, ics, icob);
+        prov.Zapis(QStringLiteral("skladPuvodce"), boolText(!ics.isEmpty()));
+        if (!icz.isEmpty())
+            prov.Zapis(QStringLiteral("icz/icz"), icz);
+        else if (!icp.isEmpty())
+            prov.Zapis(QStringLiteral("icp/icp"), icp);
+        else if (!ics.isEmpty())
+            prov.Zapis(QStringLiteral("ics/ics"), ics);
+        else if (!icob.isEmpty())
+            prov.Zapis(QStringLiteral("icob/icob"), icob);
+        prov.Zapis(QStringLiteral("nazev"), pc.NAZEV);
+        const TDSXml a = root.Dite(prodxml::kAdresaProvozovny);
+        prov.Zapis(QStringLiteral("orp"), QString::number(krajPc.orpKodInt()));
+        p_ZapisAdresuCr(a, pc.ZUJ, pc.OBEC, pc.PSC, pc.ULICE, !icz.isEmpty());
+    }
+    root.Zapis(prodxml::kOrpSopKod, QString::number(krajPc.orpKodInt()));
+    root.Zapis(prodxml::kOrpSopText, krajPc.orpNazev);
+
+    FVyplnitList5 = parPc.supObecKomunal;
+    const TDSXml ostatni = root.Dite(QStringLiteral("sekce1/provozovnaOstatni"));
+    const TDSXml zapojeni = ostatni.Dite(QStringLiteral("zapojeniDoSystemuSberuKomunOdpadu"));
+    const TDSXml system = ostatni.Dite(QStringLiteral("udajeOObecnimSystemuNakladani"));
+    if (pc.TYPSUB == QLatin1String("M")) {
+        system.Zapis(QStringLiteral("vyberAnoNe"), boolText(FVyplnitList5));
+    } else {
+        const QStringList kody = p_KomunalniOdpady(bezSubjektu, pc, true);
+        for (const QString& k : kody) zapojeni.Pridej(QStringLiteral("odpady/odpadySeq")).Zapis(QStringLiteral("kod"), k);
+    }
+    const QString pid = p_GetPidHlaseni(true, pc.ID_SKUPINA);
+    if (!pid.isEmpty()) ostatni.Zapis(QStringLiteral("integrovanePovoleni/pid"), pid);
+    p_ZapisHlaseniVyplnil(root.Dite(prodxml::kVyplnil), parPc);
+    if (!parPc.supPoznamka.isEmpty()) root.Zapis(prodxml::kPoznamka, parPc.supPoznamka);
+    root.Zapis(QStringLiteral("sekce1/overovatelOstatni"), QString());
+}
