@@ -22,6 +22,7 @@
 #include "DAdbtlm.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "uDAVudadOperaceInstall.h"
 #include "uDAVudadTerminy.h"
 #include "uGlobalEventHandler.h"
 
@@ -97,6 +98,8 @@ TfrmDAVudad::TfrmDAVudad(QWidget* pParent) : QWidget(pParent) {
     rozmistiAkce();
     pripravPole();
     navazDataSety();
+    // The commands built as units of their own.
+    TVudadOperace::Pripoj(this);
 }
 
 TfrmDAVudad::~TfrmDAVudad() {
@@ -571,6 +574,7 @@ void TfrmDAVudad::obnovDetail() {
 // The register's hooks in the transport services.
 
 void VudadRegistrInstall() {
+    TVudadOperace::Instaluj();
     auto okno = [] { return frmDAVudad.data(); };
     gVudadRegistr.OknoOtevreno = [okno] { return okno() != nullptr; };
     gVudadRegistr.IdSubEvid = [okno] { return okno() ? okno()->IdSubEvid() : qint64(-1); };
