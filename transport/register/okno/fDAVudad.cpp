@@ -22,6 +22,7 @@
 #include "DAdbtlm.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "fDAVudadProblemoveSubjekty.h"
 #include "uDAVudadOperaceInstall.h"
 #include "uDAVudadTerminy.h"
 #include "uGlobalEventHandler.h"
@@ -98,6 +99,11 @@ TfrmDAVudad::TfrmDAVudad(QWidget* pParent) : QWidget(pParent) {
     rozmistiAkce();
     pripravPole();
     navazDataSety();
+    // The module parameters form; the rules follow what it changed.
+    NastavObsluhu(QStringLiteral("aParametryProgramu"), [this] {
+        TVudadRegistr::OtevriParametry(QString(), false, -1);
+        NastavAkce();
+    });
     // The commands built as units of their own.
     TVudadOperace::Pripoj(this);
 }
@@ -471,6 +477,17 @@ void TfrmDAVudad::showEvent(QShowEvent* e) {
         btnRezimOdpady->setChecked(true);
         QList<int> sirky{pnlMainBottom->width() / 2, pnlMainBottom->width() / 2};
         splitOdpady->setSizes(sirky);
+    }
+    // The overview of changed subjects used in transports opens once the showing is over.
+    if (TfrmDAVudadProblemoveSubjekty::p_MemoryChange(prvni)) {
+        QPointer<TfrmDAVudad> ja(this);
+        QMetaObject::invokeMethod(
+            this,
+            [ja] {
+                if (ja && ja->isVisible())
+                    TfrmDAVudadProblemoveSubjekty::p_Open(ja->FData->DB(), ja->FData->IdSubEvid, true);
+            },
+            Qt::QueuedConnection);
     }
     NastavAkcePriStartu();
     NastavAkce();
