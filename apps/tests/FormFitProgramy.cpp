@@ -5,7 +5,10 @@
 #include "FormFit.h"
 #include "TestDatabase.h"
 #include "fDAPodlimitniPreprava.h"
+#include <QMainWindow>
+
 #include "fDAPrilohy.h"
+#include "fDAVudad.h"
 #include "fDARoleEvidenta.h"
 #include "fDASubFiltr.h"
 #include "fDAZruseniDuvod.h"
@@ -248,6 +251,22 @@ std::vector<TFormular> FormulareProgramy() {
          [](const TKontrola& k) {
              TfrmDAPrilohy w;
              k(w);
+         }},
+        {"TfrmDAVudad (docked)",
+         [](const TKontrola& k) {
+             TGeh::p_InicializationMini(
+                 QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = produkt(); },
+                 [](QString& s) { s = QStringLiteral("FORMFIT"); });
+             {
+                 QMainWindow host;
+                 host.resize(kNejvetsiOkno);
+                 auto* w = new TfrmDAVudad(&host);
+                 w->SetIdSubEvid(1);
+                 host.setCentralWidget(w);
+                 k(host);
+             }
+             if (Produkt().db().defaultTransaction()->active()) Produkt().db().defaultTransaction()->commit();
+             TGeh::p_Clear();
          }},
         {"TfrmMain (Halvern)",
          [](const TKontrola& k) {
