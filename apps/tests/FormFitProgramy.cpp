@@ -33,6 +33,7 @@
 #include <QPlainTextEdit>
 
 #include "fDAAkceSepno.h"
+#include "fDAPorovnaniZaznamuSepno.h"
 #include "fDAStornoDuvod.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
@@ -214,6 +215,23 @@ std::vector<TFormular> FormulareProgramy() {
              TfrmDAAkceSepno w;
              w.p_Nastav(&o, false);
              w.memPrubeh->setPlainText(QStringLiteral("Navázání spojení s webovou službou          OK"));
+             k(w);
+             if (t->active()) t->rollback();
+         }},
+        {"TfrmDAPorovnaniZaznamuSepno",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             const qint64 id = preprava();
+             TPrepravaStruct sepno;
+             sepno.LoadFromDB(produkt(), id);
+             sepno.PREPRAVA.ICOL = QStringLiteral("CZA00123");
+             TPorovnaniZaznamuSepno e(produkt(), id, -1, QString(), sepno);
+             e.PorovnaniSeSepnem();
+             TfrmDAPorovnaniZaznamuSepno w;
+             w.FDb = produkt();
+             w.FPorovnani = &e;
+             w.Inicializace();
              k(w);
              if (t->active()) t->rollback();
          }},
