@@ -3,6 +3,7 @@
 #include <QPointer>
 
 #include "Db.h"
+#include "fDAIcol.h"
 #include "fDAKontrolaZrusStorno.h"
 #include "fDATerminyZaz.h"
 #include "fDAUpravaIntCisla.h"
@@ -46,6 +47,12 @@ void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
                                                        : nullptr;
         TfrmDAKontrolaZrusStorno::p_Open(okno->IdSubEvid(), okno->setHlavicka());
         okno->Refresh();
+    });
+    pOkno->NastavObsluhu(QStringLiteral("aSepnoSynchroNovy"), [okno] {
+        const QString icol = TfrmDAIcol::p_SynchronizujDleIcol(okno->Data()->DB(), okno->IdSubEvid());
+        if (icol.isEmpty() || !okno) return;
+        okno->Refresh();
+        okno->setHlavicka()->locate(QStringLiteral("ELP_ICOL"), icol);
     });
     pOkno->NastavObsluhu(QStringLiteral("aKontrolaTerminu"), [okno] {
         qint64 id = -1;
