@@ -27,6 +27,9 @@
 #include "uDAVudadRegistr.h"
 #include "uGlobalEventHandler.h"
 #include "uKontrolaOdstavky.h"
+#include "uDAVudadSepnoAkce.h"
+#include "uVudadMapovani.h"
+#include "DIdedi.h"
 
 namespace {
 
@@ -141,6 +144,104 @@ TEST_F(OperaceOkno, InternalNumberOfTheCurrentTransport) {
               QStringLiteral("INT-7"));
     // The register refreshed and stayed on the transport.
     EXPECT_EQ(f()->setHlavicka()->asString(QStringLiteral("ELP_INTERNI_CISLO")), QStringLiteral("INT-7"));
+}
+
+// An operation that records the transports it ran on (and can fail on one).
+class TZkusebniAkce : public TVudadKomunikace {
+  public:
+    TZkusebniAkce(db::Database* pDb, qint64 pIdPre, QList<qint64>* pSpustene, qint64 pSelze)
+        : TVudadKomunikace(pDb, pIdPre, nullptr), FSpustene(pSpustene), FSelze(pSelze) {}
+    TResultRun Run() override {
+        if (FIdPre == FSelze) throw std::runtime_error("selhání");
+        FSpustene->append(FIdPre);
+        FResultAkce = true;
+        return TResultRun::rrTrue;
+    }
+    QList<qint64>* FSpustene;
+    qint64 FSelze;
+};
+
+TEST_F(OperaceOkno, BulkActionRunsOnlyMarkedRowsInTheActionsState) {
+    // Marked: 101 not announced, 102 announced, 104 cancelled.
+    t.exec(QStringList{QStringLiteral("DELETE FROM ELP_PREPRAVA_VYBER WHERE UZIV = 'NOVAK' AND ELP_ID = 103"),
+                       QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', 101)"),
+                       QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', 104)")});
+    okno->show();
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(103, false));
+    QList<qint64> spustene;
+    int rozsahy = 0;
+    const auto puvodni = TVudadSepnoAkce::OnRozsah;
+    TVudadSepnoAkce::OnRozsah = [&](const TDAVudadVyber& v, TVudadKomunikace*, bool& zaOznacene, bool& volba1) {
+        ++rozsahy;
+        EXPECT_EQ(v.VybranoCelkem, 3);
+        zaOznacene = true;
+        volba1 = true;
+        return true;
+    };
+    db::Database* d = &t.db();
+    TVudadSepnoAkce(f()).ProvedAkciSepno(
+        [&](qint64 id) { return std::make_unique<TZkusebniAkce>(d, id, &spustene, 0); }, true,
+        TStavVUREVTyp::szNeohlaseno, false);
+    EXPECT_EQ(rozsahy, 1);
+    EXPECT_EQ(spustene, QList<qint64>{101});
+    EXPECT_EQ(boxy.count(QStringLiteral("Bylo zpracováno 1 záznamů, přejete si zrušit stávající označení?")), 1);
+    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA_VYBER where UZIV = 'NOVAK'")),
+              QStringLiteral("2"));  // 101's mark removed
+    EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("ELP_ID")), 103);
+
+    // Cancelled range dialog: nothing runs. A special record: nothing at all.
+    TVudadSepnoAkce::OnRozsah = [&](const TDAVudadVyber&, TVudadKomunikace*, bool&, bool&) {
+        ++rozsahy;
+        return false;
+    };
+    spustene.clear();
+    TVudadSepnoAkce(f()).ProvedAkciSepno(
+        [&](qint64 id) { return std::make_unique<TZkusebniAkce>(d, id, &spustene, 0); }, true,
+        TStavVUREVTyp::szNeohlaseno, false);
+    EXPECT_TRUE(spustene.isEmpty());
+    ASSERT_TRUE(f()->Locate(107, false));  // ELP_SPEC 1
+    const int pred = rozsahy;
+    TVudadSepnoAkce(f()).ProvedAkciSepno(
+        [&](qint64 id) { return std::make_unique<TZkusebniAkce>(d, id, &spustene, 0); }, true,
+        TStavVUREVTyp::szNeohlaseno, false);
+    EXPECT_EQ(rozsahy, pred);
+    EXPECT_TRUE(spustene.isEmpty());
+    TVudadSepnoAkce::OnRozsah = puvodni;
+}
+
+TEST_F(OperaceOkno, FailureInsideTheBulkRunReturnsTheHeaderToItsRow) {
+    t.exec(QStringList{QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_STAV = 1 WHERE ELP_ID IN (102, 103, 104, 105)"),
+                       QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', 104)"),
+                       QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', 105)")});
+    okno->show();
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(106, false));
+    const auto puvodni = TVudadSepnoAkce::OnRozsah;
+    TVudadSepnoAkce::OnRozsah = [](const TDAVudadVyber&, TVudadKomunikace*, bool& zaOznacene, bool&) {
+        zaOznacene = true;
+        return true;
+    };
+    QList<qint64> spustene;
+    db::Database* d = &t.db();
+    EXPECT_ANY_THROW(TVudadSepnoAkce(f()).ProvedAkciSepno(
+        [&](qint64 id) { return std::make_unique<TZkusebniAkce>(d, id, &spustene, 104); }, true,
+        TStavVUREVTyp::szNeohlaseno, false));
+    TVudadSepnoAkce::OnRozsah = puvodni;
+    EXPECT_EQ(spustene.size(), 2);  // the rows before the failing one
+    EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("ELP_ID")), 106);
+    EXPECT_FALSE(f()->setHlavicka()->controlsDisabled());
+}
+
+TEST(ZaznamVObdobi, ByTheDateFilter) {
+    TPreprava p;
+    p.DATUM_PREDANI = QDate(2018, 5, 2);
+    p.DATUM_PREVZETI = QDate(2018, 6, 1);
+    const QDate od(2018, 5, 1), do_(2018, 5, 31);
+    EXPECT_TRUE(TVudadSepnoAkce::ZaznamVObdobi(p, QStringLiteral("Z"), od, do_));
+    EXPECT_FALSE(TVudadSepnoAkce::ZaznamVObdobi(p, QStringLiteral("U"), od, do_));
+    EXPECT_FALSE(TVudadSepnoAkce::ZaznamVObdobi(p, QStringLiteral("z"), od, do_));
+    EXPECT_TRUE(TVudadSepnoAkce::ZaznamVObdobi(p, QStringLiteral("U"), od, QDate(2018, 6, 1)));
 }
 
 }  // namespace
