@@ -16,7 +16,9 @@
 #include "uDAVudadRegistr.h"
 #include "RIdiro.h"
 #include "uDAVudadPorovnaniZaznamu.h"
+#include "uDAVudadMazani.h"
 #include "uDAVudadSepnoAkce.h"
+#include "uDAVudadTridy.h"
 #include "uDAVudadZaznamy.h"
 #include "uKontrolaOdstavky.h"
 #include "uStavSynchronizace.h"
@@ -104,6 +106,16 @@ void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
             db::Database* d = okno->Data()->DB();
             TVudadSepnoAkce(okno).ProvedAkciSepno([d, a](qint64 id) { return a.vyroba(d, id); },
                                                   jmeno == QLatin1String("aSepnoOhlaseni"), a.stavRadku, a.reset);
+        });
+    }
+    pOkno->NastavObsluhu(QStringLiteral("aHlavickaDel"), [okno] { TVudadMazani::SmazPrepravu(okno); });
+    // Moving a loading place up or down.
+    for (const bool nahoru : {true, false}) {
+        pOkno->NastavObsluhu(nahoru ? QStringLiteral("aMoveUp") : QStringLiteral("aMoveDown"), [okno, nahoru] {
+            db::DataSet* n = okno->Data()->setNakladka();
+            if (!n || !n->active() || n->isEmpty()) return;
+            TNakladkaClass::ZmenaPoradiNakladky(n->database(), n->asInt64(QStringLiteral("ELN_ID")), nahoru);
+            okno->Spust(QStringLiteral("aRefrNakladka"));
         });
     }
     pOkno->NastavObsluhu(QStringLiteral("aPorovnaniVurevSepno"), [okno] {

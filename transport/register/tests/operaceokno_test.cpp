@@ -27,6 +27,8 @@
 #include "uDAVudadRegistr.h"
 #include "uGlobalEventHandler.h"
 #include "uKontrolaOdstavky.h"
+#include "uDAVudad.h"
+#include "uDAVudadMazani.h"
 #include "uDAVudadSepnoAkce.h"
 #include "uVudadMapovani.h"
 #include "DIdedi.h"
@@ -231,6 +233,48 @@ TEST_F(OperaceOkno, FailureInsideTheBulkRunReturnsTheHeaderToItsRow) {
     EXPECT_EQ(spustene.size(), 2);  // the rows before the failing one
     EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("ELP_ID")), 106);
     EXPECT_FALSE(f()->setHlavicka()->controlsDisabled());
+}
+
+TEST_F(OperaceOkno, DeletingATransportAsksAndReportsBlockingLinks) {
+    t.exec(QStringList{
+        QStringLiteral("ALTER TABLE ZMENA ADD CONSTRAINT FK_ZMENA_EL_PREPRAVA FOREIGN KEY (VUDAD_ID) "
+                       "REFERENCES ELP_PREPRAVA (ELP_ID)"),
+        QStringLiteral("ALTER TABLE ODPEVI ADD CONSTRAINT FK_ODPEVI_VUDAD FOREIGN KEY (VUDAD_ID) "
+                       "REFERENCES ELP_PREPRAVA (ELP_ID)")});
+    t.exec(QStringList{
+        QStringLiteral("INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT, ELP_STAV, ELP_SABLONA, ELP_DATUM_PREDANI) "
+                       "VALUES (110, 1, 1, 0, '2018-09-01')"),
+        QStringLiteral("INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT, ELP_STAV, ELP_SABLONA, ELP_DATUM_PREDANI) "
+                       "VALUES (111, 1, 4, 0, '2018-09-02')"),
+        QStringLiteral("INSERT INTO ZMENA (ID_ZMENA, VUDAD_ID) VALUES (70, 110)"),
+        QStringLiteral("INSERT INTO ODPEVI (ID_ODPEVI, VUDAD_ID) VALUES (71, 111)")});
+    okno->show();
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(101, false));
+    EXPECT_TRUE(TVudadMazani::SmazPrepravu(f()));
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Opravdu si přejete smazat záznam?")});
+    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA where ELP_ID = 101")), QStringLiteral("0"));
+    boxy.clear();
+    ASSERT_TRUE(f()->Locate(110, false));
+    EXPECT_FALSE(TVudadMazani::SmazPrepravu(f()));
+    EXPECT_EQ(boxy.last(), QStringLiteral("Záznam nelze smazat, protože je na něj navázán skladový pohyb!"));
+    boxy.clear();
+    ASSERT_TRUE(f()->Locate(111, false));
+    EXPECT_FALSE(TVudadMazani::SmazPrepravu(f()));
+    ASSERT_EQ(boxy.size(), 2);
+    EXPECT_EQ(boxy[0], QStringLiteral("Opravdu si přejete smazat záznam?\r\nUPOZORNĚNÍ: Odpovídající záznam přepravy "
+                                      "zůstane v systému SEPNO zachován."));
+    EXPECT_EQ(boxy[1], QStringLiteral("Záznam nelze smazat, protože je na něj navázána dávka odpadů!"));
+    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA where ELP_ID in (110, 111)")),
+              QStringLiteral("2"));
+    // Without the delete right.
+    t.exec(QStringList{QStringLiteral("INSERT INTO SKUPUZIV VALUES ('OMEZ', 'NOVAK')"),
+                       QStringLiteral("INSERT INTO ZAKAZ VALUES ('OMEZ', '%1')")
+                           .arg(TDAVudad::KodPrava(TVudadZakazy::zcMazani))});
+    boxy.clear();
+    ASSERT_TRUE(f()->Locate(110, false));
+    EXPECT_FALSE(TVudadMazani::SmazPrepravu(f()));
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Nemáte práva k mazání.")});
 }
 
 TEST(ZaznamVObdobi, ByTheDateFilter) {
