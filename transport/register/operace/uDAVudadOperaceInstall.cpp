@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QPointer>
+#include <memory>
 
 #include "Db.h"
 #include "fDAIcol.h"
@@ -16,6 +17,7 @@
 #include "uDAVudadRegistr.h"
 #include "RIdiro.h"
 #include "uDAVudadPorovnaniZaznamu.h"
+#include "uDAVudadEditace.h"
 #include "uDAVudadMazani.h"
 #include "uDAVudadSepnoAkce.h"
 #include "uDAVudadTridy.h"
@@ -108,6 +110,10 @@ void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
                                                   jmeno == QLatin1String("aSepnoOhlaseni"), a.stavRadku, a.reset);
         });
     }
+    auto editace = std::make_shared<TVudadEditace>(pOkno);
+    pOkno->NastavObsluhu(QStringLiteral("aHlavickaIns"), [editace] { editace->NovaPreprava(); });
+    pOkno->NastavObsluhu(QStringLiteral("aHlavickaUpd"), [editace] { editace->UpravitPrepravu(false); });
+    pOkno->NastavObsluhu(QStringLiteral("aHlavickaUpdBezKon"), [editace] { editace->UpravitPrepravu(true); });
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaDel"), [okno] { TVudadMazani::SmazPrepravu(okno); });
     // Moving a loading place up or down.
     for (const bool nahoru : {true, false}) {

@@ -28,6 +28,7 @@
 #include "uGlobalEventHandler.h"
 #include "uKontrolaOdstavky.h"
 #include "uDAVudad.h"
+#include "uDAVudadEditace.h"
 #include "uDAVudadMazani.h"
 #include "uDAVudadSepnoAkce.h"
 #include "uVudadMapovani.h"
@@ -275,6 +276,35 @@ TEST_F(OperaceOkno, DeletingATransportAsksAndReportsBlockingLinks) {
     ASSERT_TRUE(f()->Locate(110, false));
     EXPECT_FALSE(TVudadMazani::SmazPrepravu(f()));
     EXPECT_EQ(boxy, QStringList{QStringLiteral("Nemáte práva k mazání.")});
+}
+
+TEST_F(OperaceOkno, EditWithoutCheckWarnsOncePerTransport) {
+    okno->show();
+    f()->SetDatumDo(QDate(2026, 12, 31));
+    f()->Refresh();
+    TVudadEditace e(f());
+    auto upozorneni = [this] {
+        return int(boxy.count(QStringLiteral(
+            "Tato funkce nezajišťuje synchronizaci editovaného záznamu se SEPNO. Není zaručena aktuálnost zobrazených "
+            "dat ani úspěšnost odeslání provedených změn do SEPNO.\r\n\r\nPřejete si přesto pokračovat?")));
+    };
+    bool muze = false;
+    ASSERT_TRUE(f()->Locate(102, false));
+    EXPECT_TRUE(e.KontrolaPredEditaci(false, true, muze, false));
+    EXPECT_TRUE(muze);
+    EXPECT_EQ(e.FPreOld.PREPRAVA.ID, 102);
+    EXPECT_TRUE(e.KontrolaPredEditaci(false, true, muze, false));
+    EXPECT_EQ(upozorneni(), 1);
+    ASSERT_TRUE(f()->Locate(109, false));
+    EXPECT_TRUE(e.KontrolaPredEditaci(false, true, muze, false));
+    ASSERT_TRUE(f()->Locate(102, false));
+    EXPECT_TRUE(e.KontrolaPredEditaci(false, true, muze, false));
+    EXPECT_EQ(upozorneni(), 3);
+    // A not announced transport needs no SEPNO check.
+    ASSERT_TRUE(f()->Locate(101, false));
+    EXPECT_TRUE(e.KontrolaPredEditaci(false, false, muze, false));
+    EXPECT_TRUE(muze);
+    EXPECT_EQ(upozorneni(), 3);
 }
 
 TEST(ZaznamVObdobi, ByTheDateFilter) {
