@@ -6,7 +6,10 @@
 #include "RIdiro.h"
 #include "fDAAkceSepno.h"
 #include "fDAVudad.h"
+#include "fDANakladkaOdpU.h"
 #include "fDAVudadU.h"
+#include "uDANakladkaOdpUlozeni.h"
+#include "uDAVudadTridy.h"
 #include "uDAVudad.h"
 #include "uVudadAkce.h"
 
@@ -109,4 +112,29 @@ void TVudadEditace::UpravitPrepravu(bool pBezKontroly) {
     const qint64 id = FOkno->Data()->IdPrepravy();
     const bool ulozeno = TfrmDAVudadU::OpenFormEdit(h, FOkno->IdSubEvid(), FOkno->RezimSablony(), muzeUlozit);
     PoEditaci(ulozeno, FOkno->grdHlavicka, !muzeUlozit, id, QString(), h);
+}
+
+void TVudadEditace::NovaNakladka(bool pAutomaticky) {
+    db::DataSet* h = FOkno->setHlavicka();
+    db::DataSet* n = FOkno->Data()->setNakladka();
+    if (!h || !h->active() || h->isEmpty() || !n) return;
+    if (TTypOdesilateleClass::TypOdesilatele(int(h->asInt64(QStringLiteral("ELP_TYP_ODESILATELE")))) ==
+            TTypOdesilatele::toStac &&
+        n->active() && !n->isEmpty()) {
+        RIdiro::DA_BoxWarn(QStringLiteral("Na VUREV s Typem odesílatele (1) Původce / stacionární zařízení nelze "
+                                          "založit více míst nakládky."));
+        return;
+    }
+    bool muzeUlozit = true;
+    if (!KontrolaPredEditaci(true, false, muzeUlozit, false)) return;
+    TfrmDANakladkaOdpUParams p;
+    p.IdSubEvid = FOkno->IdSubEvid();
+    p.SetHlavicka = h;
+    p.SetNakladky = n;
+    p.SetOdpady = FOkno->Data()->setOdpady();
+    p.RezimZobrazeni = TRezimZObrazeni::rzNakl;
+    p.AutomatickeZalozeni = pAutomaticky;
+    TNewId nove;
+    const bool ulozeno = TfrmDANakladkaOdpU::OpenFormInsert(p, nove);
+    PoEditaci(ulozeno, FOkno->grdNakladka, false, nove.IdNak, QStringLiteral("ELN_ID"), n);
 }

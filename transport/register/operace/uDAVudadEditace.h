@@ -31,6 +31,9 @@ class TVudadEditace {
     // The register's commands of the transport: new, edit, edit without check.
     void NovaPreprava();
     void UpravitPrepravu(bool pBezKontroly);
+    // A new loading place (pAutomaticky: opened right after a new transport); a sender
+    // of the stationary kind has one loading place only.
+    void NovaNakladka(bool pAutomaticky);
 
     TPrepravaStruct FPreOld;
 

@@ -114,6 +114,7 @@ void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaIns"), [editace] { editace->NovaPreprava(); });
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaUpd"), [editace] { editace->UpravitPrepravu(false); });
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaUpdBezKon"), [editace] { editace->UpravitPrepravu(true); });
+    pOkno->NastavObsluhu(QStringLiteral("aNaklIns"), [editace] { editace->NovaNakladka(false); });
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaDel"), [okno] { TVudadMazani::SmazPrepravu(okno); });
     // Moving a loading place up or down.
     for (const bool nahoru : {true, false}) {

@@ -307,6 +307,14 @@ TEST_F(OperaceOkno, EditWithoutCheckWarnsOncePerTransport) {
     EXPECT_EQ(upozorneni(), 3);
 }
 
+TEST_F(OperaceOkno, StationarySenderHasOneLoadingPlace) {
+    okno->show();
+    ASSERT_TRUE(f()->Locate(102, false));  // sender type 1 with its loading places
+    TVudadEditace(f()).NovaNakladka(false);
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Na VUREV s Typem odesílatele (1) Původce / stacionární zařízení nelze "
+                                               "založit více míst nakládky.")});
+}
+
 TEST(ZaznamVObdobi, ByTheDateFilter) {
     TPreprava p;
     p.DATUM_PREDANI = QDate(2018, 5, 2);
