@@ -9,7 +9,9 @@
 #include "RIdiro.h"
 #include "uCteckaHlaseni2012.h"
 #include "uCteckaTypy.h"
+#include "uDS2012_av.h"
 #include "uDS2012_do.h"
+#include "uDS2012_el.h"
 #include "uDS2012_prod.h"
 #include "uDS2012_skl.h"
 #include "uDS2012_zar.h"
@@ -299,6 +301,65 @@ void prevedProdukci(TCteckaHlaseni2012& c, TDS2012_prod& ds, TPrevod& p) {
     c.p_VytvorTabulku(3);
 }
 
+// The partners of section 2 as firm rows (they come before the wastes that name them).
+void prevedPartnery(TDS2012& ds, const TDSXml& pKoren, TPrevod& p) {
+    for (TDSXml s = pKoren.Prvni(QStringLiteral("sekce2/partnerSeq")); !s.isNull(); s = s.Dalsi())
+        p.firma(ds.GetSubjektFromPartner(s.Najdi(QStringLiteral("partner")), s.Int(QStringLiteral("partnerIndex"))));
+}
+
+// Each balance line of each item of a waste list through pOdpad (item, its category,
+// balance line), category "O_N" written as "O/N".
+template <typename F>
+void prevedSeznam(db::DataSet& t, const TDSXml& pKoren, const QString& pSeznam, TPrevod& p, F pOdpad) {
+    for (TDSXml o = pKoren.Prvni(pSeznam); !o.isNull(); o = o.Dalsi()) {
+        const QString ktg = o.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
+        for (TDSXml b = o.Prvni(QStringLiteral("bilanceSeq")); !b.isNull(); b = b.Dalsi()) {
+            TDS2012Odpad odpad = pOdpad(o, ktg, b);
+            if (ktg == QLatin1String("O_N")) odpad.ktg = QStringLiteral("O/N");
+            p.odpad(t, odpad);
+        }
+    }
+}
+
+// Vehicles: list 2 (the selected vehicles with make and count) into the vehicle table,
+// list 3 into the waste table.
+void prevedAutovraky(TCteckaHlaseni2012& c, TDS2012_av& ds, TPrevod& p) {
+    const TDSXml root = ds.Xml_F_ODP_PROD_AV();
+    prevedPartnery(ds, root, p);
+    db::DataSet& odpady = *c.p_VytvorTabulku(1);
+    db::DataSet& vraky = *c.p_VytvorTabulku(4);
+    const qint64 id = p.ohlasovatel.subjekt.uIdSub;
+    prevedSeznam(vraky, root, QStringLiteral("sekce2/odpadList2Seq"), p,
+                 [&](const TDSXml& o, const QString& ktg, const TDSXml& b) {
+                     return ds.GetOdpadFromOdpad2Seq(id, o.Text(QStringLiteral("katalogoveCisloOdpadu/kod")),
+                                                     o.Text(QStringLiteral("katalogoveCisloOdpadu/nazev")), ktg,
+                                                     o.Text(QStringLiteral("tovarniZnackaAutovraku")), b);
+                 });
+    prevedSeznam(odpady, root, QStringLiteral("sekce2/odpadList3Seq"), p,
+                 [&](const TDSXml& o, const QString& ktg, const TDSXml& b) {
+                     return TDS2012_av::GetOdpadFromOdpad3Seq(id, o.Text(QStringLiteral("katalogoveCisloOdpadu/kod")),
+                                                              o.Text(QStringLiteral("katalogoveCisloOdpadu/nazev")),
+                                                              ktg, b);
+                 });
+    c.p_OdpadyPoradi(vraky);
+    c.p_OdpadyPoradi(odpady);
+}
+
+// Electrical equipment: one waste list whose wastes carry the equipment group.
+void prevedElektro(TCteckaHlaseni2012& c, TDS2012_el& ds, TPrevod& p) {
+    const TDSXml root = ds.Xml_F_ODP_PROD_EL();
+    prevedPartnery(ds, root, p);
+    db::DataSet& odpady = *c.p_VytvorTabulku(1);
+    const qint64 id = p.ohlasovatel.subjekt.uIdSub;
+    prevedSeznam(odpady, root, QStringLiteral("sekce2/odpadSeq"), p,
+                 [&](const TDSXml& o, const QString& ktg, const TDSXml& b) {
+                     return TDS2012_el::GetOdpadFromOdpadSeq(id, o.Text(QStringLiteral("katalogoveCisloOdpadu/kod")),
+                                                             o.Text(QStringLiteral("katalogoveCisloOdpadu/nazev")), ktg,
+                                                             o.Text(QStringLiteral("oznaceniSkupiny")), b);
+                 });
+    c.p_OdpadyPoradi(odpady);
+}
+
 void prevedSkladku(TCteckaHlaseni2012& c, TDS2012_skl& ds, TPrevod& p) {
     db::DataSet& t = *c.p_VytvorTabulku(3);
     const TSubjekt& r = p.ohlasovatel.subjekt;
@@ -406,6 +467,11 @@ bool DS2012_PrevedProCtecku(TCteckaHlaseni2012& c, const QString& pSoubor, TDS20
     std::unique_ptr<TDS2012> ds;
     switch (pTyp) {
         case hlasProd: ds = std::make_unique<TDS2012_prod>(pSoubor, nullptr, QString(), nullptr); break;
+        case hlasProdAv:
+            ds = std::make_unique<TDS2012_av>(pSoubor, nullptr, QString(), TVrakyList4Udaje(), TVrakyList5Udaje(),
+                                              nullptr);
+            break;
+        case hlasProdEl: ds = std::make_unique<TDS2012_el>(pSoubor, nullptr, QString(), nullptr); break;
         case hlasSkl: ds = std::make_unique<TDS2012_skl>(pSoubor, nullptr, QString(), nullptr); break;
         case hlasZar: ds = std::make_unique<TDS2012_zar>(pSoubor, nullptr, QString(), nullptr); break;
         case hlasDo: ds = std::make_unique<TDS2012_do>(pSoubor, nullptr, QString(), nullptr); break;
@@ -416,6 +482,12 @@ bool DS2012_PrevedProCtecku(TCteckaHlaseni2012& c, const QString& pSoubor, TDS20
     if (auto* prod = dynamic_cast<TDS2012_prod*>(ds.get())) {
         p.koren = [prod] { return prod->Xml_F_ODP_PROD(); };
         p.parametry = [prod, &p] { return prod->GetSubParamsFromOhlasovatel(p.ohlasovatel); };
+    } else if (auto* av = dynamic_cast<TDS2012_av*>(ds.get())) {
+        p.koren = [av] { return av->Xml_F_ODP_PROD_AV(); };
+        p.parametry = [av] { return av->GetSubParamsFromOhlasovatel(); };
+    } else if (auto* el = dynamic_cast<TDS2012_el*>(ds.get())) {
+        p.koren = [el] { return el->Xml_F_ODP_PROD_EL(); };
+        p.parametry = [el] { return el->GetSubParamsFromOhlasovatel(); };
     } else if (auto* skl = dynamic_cast<TDS2012_skl*>(ds.get())) {
         p.koren = [skl] { return skl->Xml_F_ODP_SKL(); };
         p.parametry = [skl] { return skl->GetSubParamsFromOhlasovatel(); };
@@ -428,6 +500,8 @@ bool DS2012_PrevedProCtecku(TCteckaHlaseni2012& c, const QString& pSoubor, TDS20
     }
     p.otevri(p.koren().Text(QStringLiteral("sekce1/hlaseniVyplnil/datumVyplneni")));
     if (auto* prod = dynamic_cast<TDS2012_prod*>(ds.get())) prevedProdukci(c, *prod, p);
+    if (auto* av = dynamic_cast<TDS2012_av*>(ds.get())) prevedAutovraky(c, *av, p);
+    if (auto* el = dynamic_cast<TDS2012_el*>(ds.get())) prevedElektro(c, *el, p);
     if (auto* skl = dynamic_cast<TDS2012_skl*>(ds.get())) prevedSkladku(c, *skl, p);
     if (auto* zar = dynamic_cast<TDS2012_zar*>(ds.get())) prevedZarizeni(c, *zar, p);
     return true;

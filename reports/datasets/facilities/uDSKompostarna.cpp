@@ -3,7 +3,9 @@
 #include "uDSKompostarna.h"
 
 #include <QApplication>
+#include <QSet>
 #include <cmath>
+#include <functional>
 #include <memory>
 
 #include "AEdit.h"
@@ -179,14 +181,72 @@ void TDSKompostarna::p_ImportPartneru() {
 }
 
 qint64 TDSKompostarna::p_IdSubPartnera(qint64 pPartnerIndex) {
-    memSub->setFiltered(false);
-    if (memSub->locate(QStringLiteral("partnerIndex"), pPartnerIndex))
-        return memSub->value(QStringLiteral("idSub")).toLongLong();
+    if (FIdDlePartnera.contains(pPartnerIndex)) return FIdDlePartnera.value(pPartnerIndex);
     // A partner entered as the same subject as an earlier one took its index.
-    if (memPartIdxImp && memPartIdxImp->locate(QStringLiteral("partnerIndexOld"), pPartnerIndex) &&
-        memSub->locate(QStringLiteral("partnerIndex"), memPartIdxImp->value(QStringLiteral("partnerIndexNew"))))
-        return memSub->value(QStringLiteral("idSub")).toLongLong();
+    if (memPartIdxImp && memPartIdxImp->locate(QStringLiteral("partnerIndexOld"), pPartnerIndex))
+        return FIdDlePartnera.value(memPartIdxImp->value(QStringLiteral("partnerIndexNew")).toLongLong(), 0);
     return 0;
+}
+
+qint64 TDSKompostarna::p_PriradIdSubjektu(db::Database* ImportDatabase, qint64 pIdOhlasovatele) {
+    FIdDlePartnera.clear();
+    db::Transaction* tr = ImportDatabase->defaultTransaction();
+    if (!tr->active()) tr->start();
+    const bool tlm = FDbType == RUdurov::dbtTlm;
+    const auto cislo = [&](const QString& pSql, const QVariantMap& pParametry) -> qint64 {
+        db::Query q(tr);
+        q.setSql(pSql);
+        for (auto it = pParametry.cbegin(); it != pParametry.cend(); ++it) q.setParam(it.key(), it.value());
+        q.execQuery();
+        return q.eof() || q.isNull(0) ? 0 : q.asInt64(0);
+    };
+    const qint64 posun = tlm ? cislo(QStringLiteral("select max(ID_SUB) from SUBJEKT"), {}) : 0;
+    memSub->setFiltered(false);
+    memSub->setFilter(nullptr);
+    const auto id = [this](const char* pPole) { return memSub->value(QString::fromLatin1(pPole)).toLongLong(); };
+    const auto text = [this](const char* pPole) { return memSub->value(QString::fromLatin1(pPole)).toString(); };
+    // Seats first, so that an establishment knows where its seat went.
+    QHash<qint64, qint64> mapa;
+    QSet<qint64> ulozene;
+    for (const bool sidla : {true, false})
+        for (memSub->first(); !memSub->eof(); memSub->next()) {
+            const qint64 prac = id("idSub");
+            if ((id("idSubSid") == prac) != sidla) continue;
+            qint64 cil = 0;
+            if (tlm && id("ico") > 0 && text("typSub") != QLatin1String("X")) {
+                if (sidla)
+                    cil = cislo(QStringLiteral("select first 1 ID_SUB from SUBJEKT where ICO = :ICO and KOD_PRO = '0' "
+                                               "and ID_SUB = ID_SUBSID order by ID_SUB"),
+                                {{QStringLiteral("ICO"), id("ico")}});
+                else if (ulozene.contains(mapa.value(id("idSubSid"))))
+                    cil = cislo(QStringLiteral("select first 1 ID_SUB from SUBJEKT where ID_SUBSID = :SID and "
+                                               "KOD_PRO = :PRO and ID_SUB <> ID_SUBSID order by ID_SUB"),
+                                {{QStringLiteral("SID"), mapa.value(id("idSubSid"))},
+                                 {QStringLiteral("PRO"), text("kodPro")}});
+            }
+            if (cil > 0)
+                ulozene.insert(cil);
+            else
+                cil = prac + posun;
+            mapa.insert(prac, cil);
+        }
+    // The new identifiers into the table, negative for a while so that none meets a
+    // working number not yet replaced; then the stored subjects leave the table (they are
+    // not written again) and the signs turn back.
+    const auto prepis = [&](const std::function<qint64(qint64)>& pId) {
+        for (memSub->first(); !memSub->eof(); memSub->next()) {
+            memSub->edit();
+            memSub->setValue(QStringLiteral("idSub"), pId(id("idSub")));
+            memSub->setValue(QStringLiteral("idSubSid"), pId(id("idSubSid")));
+            memSub->post();
+        }
+    };
+    prepis([&](qint64 v) { return v > 0 ? -mapa.value(v, v + posun) : v; });
+    for (memSub->first(); !memSub->eof(); memSub->next()) FIdDlePartnera.insert(id("partnerIndex"), -id("idSub"));
+    for (const qint64 cil : ulozene)
+        while (memSub->locate(QStringLiteral("idSub"), -cil)) memSub->remove();
+    prepis([](qint64 v) { return v < 0 ? -v : v; });
+    return mapa.value(pIdOhlasovatele, pIdOhlasovatele + posun);
 }
 
 bool TDSKompostarna::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad) {
@@ -229,6 +289,7 @@ bool TDSKompostarna::Import2Db(db::Database* ImportDatabase) {
     p_NastavProgress(QStringLiteral("Probíhá kontrola povinných údajů ..."), 0);
     if (!p_KontrolaVyplneniZuj()) return false;
     p_Log(QStringLiteral("Import subjektů do databáze"));
+    o.subjekt.uIdSub = p_PriradIdSubjektu(ImportDatabase, o.subjekt.uIdSub);
     if (!p_UlozSidlaAProvozovny(ImportDatabase)) return false;
     SubParams_SaveToDb(ImportDatabase, o.subjekt.uIdSub, o.subParams);
     p_UlozObce(ImportDatabase, o.subjekt.uIdSub, p_NactiObce());

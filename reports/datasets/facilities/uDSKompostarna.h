@@ -6,6 +6,7 @@
 #pragma once
 
 #include <QDomDocument>
+#include <QHash>
 #include <QList>
 
 #include "uDS2012.h"
@@ -61,6 +62,15 @@ class TDSKompostarna : public TDS2012 {
     void p_UlozObce(db::Database* ImportDatabase, qint64 pIdSub, const QList<TObecProKompostarnu>& pObce);
     void p_UlozMnozstvi(db::Database* ImportDatabase, const QList<TKompostMnozstvi>& pMnozstvi, qint64 pIdSub);
     qint64 p_IdSubPartnera(qint64 pPartnerIndex);
+    // Gives the working subjects their identifiers in the target: a seat (with IČO) the
+    // target already holds, and an establishment of such a seat with the same code, take
+    // the stored identifier and are not written again; every other subject gets its
+    // working number above the highest identifier of the target, so that a report
+    // imported again never clashes with what is stored. Returns the reporter's identifier.
+    qint64 p_PriradIdSubjektu(db::Database* ImportDatabase, qint64 pIdOhlasovatele);
+
+    // The target identifier of each partner index (filled by p_PriradIdSubjektu).
+    QHash<qint64, qint64> FIdDlePartnera;
 
     // The 2021 edition writes postcodes as integers.
     bool FPscCislem;

@@ -49,6 +49,52 @@ const char* kDopravce =
     "</celkovyPocetVozidelProvozovnyPrepravujiciOdpady></provozovnaOstatni></sekce1><sekce2>"
     "<celkovyPocetVozidelPrepravujiciOdpady>12</celkovyPocetVozidelPrepravujiciOdpady></sekce2></F_ODP_DO>";
 
+// A vehicle-wreck report of premises 3: list 2 with a make and a count, list 3 with an
+// "O_N" waste, one partner.
+const char* kAutovraky =
+    "<F_ODP_PROD_AV version=\"2013\" revision=\"1\"><sekce1><rok>2013</rok><ohlasovatel><spolecnostVyber>"
+    "<pravnickaOsoba><nazev>Vrakoviště s.r.o.</nazev><ic>4711</ic></pravnickaOsoba></spolecnostVyber><adresa>"
+    "<adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod><zujNazev>Praha</zujNazev><ulice>Dlouhá</ulice>"
+    "<psc>11000</psc></adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel><provozovna>"
+    "<nuloveHlaseni>false</nuloveHlaseni><icp>3</icp><nazev>Drtírna</nazev><adresa><adresaVyber><adresaNonIszr>"
+    "<adresaCr><zujKod>500054</zujKod><zujNazev>Praha</zujNazev><ulice>Krátká</ulice><psc>11000</psc></adresaCr>"
+    "</adresaNonIszr></adresaVyber></adresa></provozovna><hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák"
+    "</prijmeni><datumVyplneni>2014-02-10</datumVyplneni></hlaseniVyplnil></sekce1><sekce2>"
+    "<odpadList2Seq><katalogoveCisloOdpadu><kod>160104</kod><nazev>Autovraky / Škoda</nazev></katalogoveCisloOdpadu>"
+    "<kategorieOdpaduVyberVycet>N</kategorieOdpaduVyberVycet><tovarniZnackaAutovraku>SKODA</tovarniZnackaAutovraku>"
+    "<bilanceSeq><mnozstviOdpadu><plus>2.5</plus></mnozstviOdpadu><kodZpusobuNakladani><kod>BN30</kod>"
+    "</kodZpusobuNakladani><partnerIndex>1</partnerIndex><pocetKusuSesbiranychAutovraku>3"
+    "</pocetKusuSesbiranychAutovraku></bilanceSeq></odpadList2Seq>"
+    "<odpadList3Seq><katalogoveCisloOdpadu><kod>160106</kod><nazev>Vraky bez kapalin</nazev></katalogoveCisloOdpadu>"
+    "<kategorieOdpaduVyberVycet>O_N</kategorieOdpaduVyberVycet><bilanceSeq><mnozstviOdpadu><minus>0.75</minus>"
+    "</mnozstviOdpadu><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani><partnerIndex>1</partnerIndex>"
+    "</bilanceSeq></odpadList3Seq>"
+    "<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>1234</ic><nazev>Kovošrot a.s.</nazev>"
+    "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev><ulice>Polní</ulice><psc>11000</psc></subjekt></partner>"
+    "</partnerSeq></sekce2></F_ODP_PROD_AV>";
+
+// An electrical-equipment report: two balance lines of one group-4 waste,
+// the second with a partner index no partner has.
+const char* kElektro =
+    "<F_ODP_PROD_EL version=\"2014\" revision=\"1\"><sekce1><rok>2014</rok><ohlasovatel><spolecnostVyber>"
+    "<pravnickaOsoba><nazev>Elektrosběr s.r.o.</nazev><ic>4712</ic></pravnickaOsoba></spolecnostVyber><adresa>"
+    "<adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod><zujNazev>Praha</zujNazev><ulice>Dlouhá</ulice>"
+    "<psc>11000</psc></adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel><provozovna><nuloveHlaseni>false"
+    "</nuloveHlaseni><nazev>Sklad</nazev><adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod>"
+    "<zujNazev>Praha</zujNazev><ulice>Dlouhá</ulice><psc>11000</psc></adresaCr></adresaNonIszr></adresaVyber></adresa>"
+    "</provozovna><hlaseniVyplnil><jmeno>Eva"
+    "</jmeno><prijmeni>Malá</prijmeni><kontakt><telefon><predvolba>+420</predvolba><cislo>777888999</cislo></telefon>"
+    "</kontakt></hlaseniVyplnil></sekce1><sekce2>"
+    "<odpadSeq><katalogoveCisloOdpadu><kod>200135</kod><nazev>Vyřazená zařízení</nazev></katalogoveCisloOdpadu>"
+    "<kategorieOdpaduVyberVycet>O_N</kategorieOdpaduVyberVycet><oznaceniSkupiny>4</oznaceniSkupiny>"
+    "<bilanceSeq><mnozstviOdpadu><celkem>2.5</celkem></mnozstviOdpadu><kodZpusobuNakladani><kod>BN30</kod>"
+    "</kodZpusobuNakladani><partnerIndex>1</partnerIndex></bilanceSeq>"
+    "<bilanceSeq><mnozstviOdpadu><zTohoPodleSloupce8>1.5</zTohoPodleSloupce8></mnozstviOdpadu>"
+    "<kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani><partnerIndex>7</partnerIndex></bilanceSeq></odpadSeq>"
+    "<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>1234</ic><nazev>Recyklace a.s.</nazev>"
+    "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev><ulice>Polní</ulice><psc>11000</psc></subjekt></partner>"
+    "</partnerSeq></sekce2></F_ODP_PROD_EL>";
+
 class CteckaPrevod : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
@@ -155,6 +201,61 @@ TEST_F(CteckaPrevod, TransporterAndIrz) {
     report::Report* rep = nullptr;
     irz.p_VytvorReport(rep);
     EXPECT_EQ(rep, nullptr);
+}
+
+TEST_F(CteckaPrevod, VehicleWreckListsAndPrint) {
+    TCteckaHlaseni2012 r(write(kAutovraky), QString(), TDSFormat::frmtPdf, true);
+    ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(r.MzpVerzeUlozena(), TDSMzpVerze::DS2012_02);
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    // The premises, the seat the report carries (with the same contact person), the partner.
+    EXPECT_EQ(radky(r.dsvTblFirma.get(), {QStringLiteral("FIR_KOD"), QStringLiteral("FIR_PRO"),
+                                          QStringLiteral("FIR_NAZEV"), QStringLiteral("FIR_OSOBA"),
+                                          QStringLiteral("FIR_PARTNERINDEX")}),
+              "00004711;3;Drtírna;Jan Novák;-1|00004711;0;Vrakoviště s.r.o.;Jan Novák;-1|"
+              "00001234;0;Kovošrot a.s.; ;1");
+    // List 2 into the vehicle table: make, count and kind; the make is the text.
+    EXPECT_EQ(radky(r.dsvTblOdpadAv.get(), {QStringLiteral("ODP_EVIDPRO"), QStringLiteral("ODP_ROK"),
+                                            QStringLiteral("ODP_KOD"), QStringLiteral("ODP_VRKKTG"),
+                                            QStringLiteral("ODP_VRKPOCET"), QStringLiteral("ODP_ZVRAK"),
+                                            QStringLiteral("ODP_TXT"), QStringLiteral("ODP_PARTKOD"),
+                                            QStringLiteral("ODP_MNPLUS")}),
+              "3;2013;160104;V;3;X;Škoda;00001234;2.500000");
+    // List 3 into the waste table: no make, "O" for an end-of-life vehicle, "O_N" as "O/N".
+    EXPECT_EQ(radky(r.dsvTblOdpad.get(), {QStringLiteral("ODP_KOD"), QStringLiteral("ODP_KTG"),
+                                          QStringLiteral("ODP_VRKKTG"), QStringLiteral("ODP_ZVRAK"),
+                                          QStringLiteral("ODP_MNPLUS"), QStringLiteral("ODP_MNMINUS"),
+                                          QStringLiteral("ODP_PARTKOD")}),
+              "160106;O/N;O;;;0.750000;00001234");
+    ASSERT_EQ(r.FOhlasovatele.size(), 1u);
+    EXPECT_EQ(r.FOhlasovatele[0].MzpKod, TDSMzpKod::F_ODP_PROD_AV);
+    EXPECT_EQ(r.FOhlasovatele[0].Provoz, QStringLiteral("3"));
+    report::Report* rep = nullptr;
+    r.p_VytvorReport(rep);
+    EXPECT_NE(rep, nullptr);
+}
+
+TEST_F(CteckaPrevod, ElectricalEquipmentGroupsAndPrint) {
+    TCteckaHlaseni2012 r(write(kElektro), QString(), TDSFormat::frmtPdf, true);
+    ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    // The establishment without an IČZ, the seat from the report, the partner; a prefix with
+    // 420 leaves the number alone.
+    EXPECT_EQ(radky(r.dsvTblFirma.get(), {QStringLiteral("FIR_KOD"), QStringLiteral("FIR_PRO"), QStringLiteral("FIR_TEL")}),
+              "00004712;;777888999|00004712;0;777888999|00001234;0;");
+    // The group on each line; a partner index without a partner leaves the reporter as partner.
+    EXPECT_EQ(radky(r.dsvTblOdpad.get(), {QStringLiteral("ODP_KOD"), QStringLiteral("ODP_KTG"),
+                                          QStringLiteral("ODP_ELSKUP"), QStringLiteral("ODP_MNPLUS"),
+                                          QStringLiteral("ODP_MNMINUS"), QStringLiteral("ODP_PARTKOD"),
+                                          QStringLiteral("ODP_PARTPRO")}),
+              "200135;O/N;4;;1.500000;00004712;|200135;O/N;4;2.500000;;00001234;0");
+    EXPECT_EQ(r.dsvTblOdpadAv, nullptr);
+    ASSERT_EQ(r.FOhlasovatele.size(), 1u);
+    EXPECT_EQ(r.FOhlasovatele[0].MzpKod, TDSMzpKod::F_ODP_PROD_EL);
+    EXPECT_EQ(r.FOhlasovatele[0].Rok, QStringLiteral("2014"));
+    report::Report* rep = nullptr;
+    r.p_VytvorReport(rep);
+    EXPECT_NE(rep, nullptr);
 }
 
 }  // namespace

@@ -118,6 +118,69 @@ TEST_F(Kompost, ImportsMunicipalitiesAndQuantities) {
               QStringLiteral("35_273/2021"));
 }
 
+TEST_F(Kompost, ImportedAgainAddsItsRowsToTheStoredSubjects) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::kompostDbScript());
+    ciselnikyTlm(tlm);
+    // Subjects of other imports on the working numbers the report's subjects start with.
+    tlm.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, NUTS5, ICO) values "
+                            "(1, 1, '0', 'F', 'Jiná firma', '500054', 9001)"));
+    tlm.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, NUTS5, ICO) values "
+                            "(2, 2, '0', 'F', 'Třetí firma', '500054', 9002)"));
+    program(&tlm.db());
+    const QString f = soubor(zprava(2022, kObce, kMnozstvi, partner(1)));
+    const QString prijem = QStringLiteral("select list(KPR_IDSUB || ':' || KPR_IDSUBP || ':' || KPR_PORADI, ',') from "
+                                          "(select * from KOMPOST_PRIJEM order by KPR_ID)");
+    const QString obce = QStringLiteral("select list(KOB_IDSUB || ':' || KOB_ZUJ, ',') from (select * from "
+                                        "KOMPOST_OBCE order by KOB_ID)");
+    {
+        TDS2022_kompostarna ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
+    }
+    // New subjects above the stored ones: the reporter's seat and establishment, the partner.
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) || ';' || min(ID_SUB) from SUBJEKT where ID_SUB > 2")),
+              QStringLiteral("3;3"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select NAZEV1 from SUBJEKT where ID_SUB = 1")), QStringLiteral("Jiná firma"));
+    const QString ohlasovatel =
+        hodnota(tlm.db(), QStringLiteral("select ID_SUB from SUBJEKT where KOD_PRO = '1000000001'"));
+    const QString obec = hodnota(tlm.db(), QStringLiteral("select ID_SUB from SUBJEKT where TYPSUB = 'M'"));
+    ASSERT_FALSE(ohlasovatel.isEmpty());
+    ASSERT_FALSE(obec.isEmpty());
+    EXPECT_EQ(hodnota(tlm.db(), prijem), QStringLiteral("%1:%2:1,%1:0:2").arg(ohlasovatel, obec));
+    const QString subjekty = hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT"));
+    const QString parametry = hodnota(tlm.db(), QStringLiteral("select count(*) from SUB_PARAMS"));
+
+    // The second import finds its subjects and inserts its rows again under them.
+    boxy.texty.clear();
+    {
+        TDS2022_kompostarna ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
+    }
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), subjekty);
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUB_PARAMS")), parametry);
+    EXPECT_EQ(hodnota(tlm.db(), prijem),
+              QStringLiteral("%1:%2:1,%1:0:2,%1:%2:1,%1:0:2").arg(ohlasovatel, obec));
+    EXPECT_EQ(hodnota(tlm.db(), obce),
+              QStringLiteral("%1:500054,%1:500011,%1:500054,%1:500011").arg(ohlasovatel));
+
+    // A report of a new establishment of the stored seat: only the establishment is new,
+    // under the stored seat.
+    QString jinaProvozovna = zprava(2022, QString(), kMnozstvi, partner(1));
+    jinaProvozovna.replace(QStringLiteral("1000000001"), QStringLiteral("1000000002"));
+    {
+        TDS2022_kompostarna ds(soubor(jinaProvozovna), &tlm.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
+    }
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")),
+              QString::number(subjekty.toInt() + 1));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select s.ID_SUBSID from SUBJEKT s where s.KOD_PRO = '1000000002'")),
+              hodnota(tlm.db(), QStringLiteral("select ID_SUBSID from SUBJEKT where KOD_PRO = '1000000001'")));
+    const QString nova = hodnota(tlm.db(), QStringLiteral("select ID_SUB from SUBJEKT where KOD_PRO = '1000000002'"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) || ':' || min(KPR_IDSUBP) from KOMPOST_PRIJEM where "
+                                               "KPR_IDSUB = %1 and KPR_PORADI = 1")
+                                    .arg(nova)),
+              QStringLiteral("1:%1").arg(obec));
+}
+
 TEST_F(Kompost, ReportWithoutMunicipalitiesAndPartnerProgress) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::kompostDbScript());
     ciselnikyTlm(tlm);
