@@ -38,8 +38,9 @@ DAerror::EConvertError chybaCisla(const QString& t) {
 
 // The encoding named by the declaration of the document's first line.
 QString kodovani(const QByteArray& data) {
+    if (!data.startsWith("<?xml")) return {};
     const int konec = data.indexOf("?>");
-    if (!data.startsWith("<?xml") || konec < 0) return {};
+    if (konec < 0) return {};
     static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
     const QRegularExpressionMatch m = re.match(QString::fromLatin1(data.left(konec)));
     return m.hasMatch() ? m.captured(1).toLower() : QString();
