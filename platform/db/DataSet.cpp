@@ -214,6 +214,13 @@ QVariant DataSet::Impl::recordValue(int physRow, int index) const {
 }
 
 QVector<QVariant> DataSet::Impl::recordValues(int physRow, bool resolveBlobs) const {
+    // A row held as values is shared as it is, unless a blob of it is still to be read.
+    const DsRecord& r = records[size_t(physRow)];
+    if (r.held && r.vals.size() == qsizetype(fields.size())) {
+        bool blob = false;
+        for (int i = 0; resolveBlobs && i < serverFields && !blob; ++i) blob = isBlobId(r.vals.at(i));
+        if (!blob) return r.vals;
+    }
     QVector<QVariant> out(qsizetype(fields.size()));
     for (int i = 0; i < int(fields.size()); ++i)
         out[i] = resolveBlobs ? recordValue(physRow, i) : rawValue(records[size_t(physRow)], i);

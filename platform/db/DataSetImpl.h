@@ -375,6 +375,8 @@ struct DataSet::Impl {
     void memSortRows();
     void uniqueCheck(const QVector<QVariant>& values, Bookmark own) const;
     void uniqueRemove(Bookmark own, const QVector<QVariant>& values);
+    // The fields of every unique index hold exactly the same values in both rows.
+    bool uniqueKeysUnchanged(const QVector<QVariant>& was, const QVector<QVariant>& now) const;
     void uniqueAdd(Bookmark own, const QVector<QVariant>& values);
     DsHash& hashOf(const std::vector<int>& fields, bool fold) const;
     size_t hashValues(const QVector<QVariant>& values, const std::vector<int>& fields,

@@ -368,12 +368,15 @@ void DataSet::Impl::memPost() {
     }
     int p = phys(cur);
     const Bookmark own = records[size_t(p)].id;
-    uniqueCheck(editBuf, own);
     QVector<QVariant>& rec = materialize(p);
+    // An edit that leaves every unique key as it was (the common case) keeps the keys'
+    // entries: the record already holds them.
+    const bool sameKeys = !inserting && uniqueKeysUnchanged(rec, editBuf);
+    if (!sameKeys) uniqueCheck(editBuf, own);
     const QVector<QVariant> old = rec;
-    if (!inserting) uniqueRemove(own, old);
+    if (!inserting && !sameKeys) uniqueRemove(own, old);
     rec = editBuf;
-    uniqueAdd(own, rec);
+    if (!sameKeys) uniqueAdd(own, rec);
     textCache.clear();
     hashesPosted(p, inserting && p == int(records.size()) - 1 ? nullptr : &old);
     editBuf.clear();
@@ -514,6 +517,15 @@ void DataSet::Impl::uniqueCheck(const QVector<QVariant>& values, Bookmark own) c
                                   .arg(keyDescription(values, ix.fields), ix.name));
         }
     }
+}
+
+bool DataSet::Impl::uniqueKeysUnchanged(const QVector<QVariant>& was, const QVector<QVariant>& now) const {
+    for (const DsIndex& ix : indexes) {
+        if (!ix.unique) continue;
+        for (int fi : ix.fields)
+            if (!(cell(was, fi) == cell(now, fi))) return false;
+    }
+    return true;
 }
 
 void DataSet::Impl::uniqueRemove(Bookmark own, const QVector<QVariant>& values) {

@@ -306,6 +306,9 @@ TEST(MemoryDataSet, AUniqueIndexRefusesADuplicateAlsoWhenNotCurrent) {
     ds.edit();
     ds.setValue("NAZEV", "Občané 2");
     ds.post();
+    // The kept key stays guarded.
+    EXPECT_THROW(ds.appendRecord({"A2", "Znovu", 1}), db::FbError);
+    ASSERT_TRUE(ds.locate("KOD", QVariant("A2"), db::LocateOptions(0)));
     ds.edit();
     ds.setValue("KOD", "A1");
     EXPECT_THROW(ds.post(), db::FbError);

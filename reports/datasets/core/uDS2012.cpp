@@ -2,9 +2,9 @@
 #include "uDS2012.h"
 #include "uDS2012PrevodCtecky.h"
 
-#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
+#include <QXmlStreamReader>
 
 #include "DAerror.h"
 
@@ -33,11 +33,59 @@ int toIntOrZero(const QString& s) {
     return ok ? v : 0;
 }
 
-// The first top-level element of that exact name.
-QDomElement topElement(const QDomDocument& doc, const QString& name) {
-    for (QDomNode n = doc.firstChild(); !n.isNull(); n = n.nextSibling())
-        if (n.isElement() && n.nodeName() == name) return n.toElement();
-    return {};
+// What the recognition reads of a document: the root element with its attributes, the
+// text of its first "sekce1/rok" and the attributes of its first "popis" child. The whole
+// file is read so that a document that is not well formed is refused; no tree is built
+// (the import builds its own, and reports run to tens of thousands of lines).
+struct TKoren {
+    QString nazev;
+    QXmlStreamAttributes atributy;
+    QString rok;
+    bool popis = false;
+    QXmlStreamAttributes atributyPopisu;
+};
+
+bool nactiKoren(QIODevice* pZarizeni, TKoren& pKoren, QString& pZprava, int& pRadek, int& pSloupec) {
+    QXmlStreamReader r(pZarizeni);
+    r.setNamespaceProcessing(false);
+    int hloubka = 0;
+    bool sekce1 = false, rok = false;  // the first ones were seen
+    int vSekci1 = 0, vRoku = 0;        // depth where the element opened, 0 outside
+    while (!r.atEnd()) {
+        r.readNext();
+        if (r.isStartElement()) {
+            ++hloubka;
+            const QStringView n = r.qualifiedName();
+            if (hloubka == 1) {
+                pKoren.nazev = n.toString();
+                pKoren.atributy = r.attributes();
+            } else if (hloubka == 2) {
+                if (!sekce1 && n == QLatin1String("sekce1")) {
+                    sekce1 = true;
+                    vSekci1 = hloubka;
+                }
+                if (!pKoren.popis && n == QLatin1String("popis")) {
+                    pKoren.popis = true;
+                    pKoren.atributyPopisu = r.attributes();
+                }
+            } else if (hloubka == 3 && vSekci1 && !rok && n == QLatin1String("rok")) {
+                rok = true;
+                vRoku = hloubka;
+            }
+        } else if (r.isEndElement()) {
+            if (hloubka == vRoku) vRoku = 0;
+            if (hloubka == vSekci1) vSekci1 = 0;
+            --hloubka;
+        } else if (r.isCharacters() && vRoku) {
+            pKoren.rok += r.text();
+        }
+    }
+    if (!r.hasError() && pKoren.nazev.isEmpty()) r.raiseError(QStringLiteral("Dokument nemá kořenový prvek."));
+    if (!r.hasError()) return true;
+    pZprava = r.errorString();
+    pRadek = int(r.lineNumber());
+    pSloupec = int(r.columnNumber());
+    return false;
 }
 
 bool versionAccepted(const QString& v) {
@@ -75,47 +123,36 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
         throw DAerror::Exception(QStringLiteral("Soubor %1 nenalezen!").arg(XmlFile));
     QFile f(XmlFile);
     if (!f.open(QIODevice::ReadOnly)) throw DAerror::Exception(f.errorString());
-    QDomDocument doc;
+    TKoren koren;
     QString msg;
     int line = 0, col = 0;
-    if (!doc.setContent(&f, false, &msg, &line, &col))
+    if (!nactiKoren(&f, koren, msg, line, col))
         throw DAerror::Exception(QStringLiteral("%1 (řádek %2, sloupec %3)").arg(msg).arg(line).arg(col));
 
     for (const RootName& r : kKoreny) {
-        const QDomElement e = topElement(doc, QString::fromLatin1(r.name));
-        if (e.isNull()) continue;
-        const QString v = e.attribute(QStringLiteral("version"));
+        if (koren.nazev != QLatin1String(r.name)) continue;
+        const QString v = koren.atributy.value(QStringLiteral("version")).toString();
         gVerzeDS = v;
         if (!versionAccepted(v)) continue;
         gRokDS = qint16(toIntOrZero(v));
         // From the 2022 schema on the version names the schema ("2022" for the reports of
         // 2022, 2023, 2024 ...): the wastes, parameters and import permission take the
         // report's own year.
-        const int rok = toIntOrZero(e.firstChildElement(QStringLiteral("sekce1"))
-                                        .firstChildElement(QStringLiteral("rok"))
-                                        .text()
-                                        .trimmed());
+        const int rok = toIntOrZero(koren.rok.trimmed());
         if (rok > 1990 && rok < 10000) gRokDS = qint16(rok);
         return r.typ;
     }
 
     // The older envelopes.
-    try {
-        QDomElement u = topElement(doc, QStringLiteral("f_odphlas_u"));
-        if (u.isNull()) u = topElement(doc, QStringLiteral("F_ODPHLAS_U"));
-        if (!u.isNull()) {
-            const QDomElement popis = u.firstChildElement(QStringLiteral("popis"));
-            if (!popis.isNull()) {
-                if (popis.attribute(QStringLiteral("mzp_zdroj")).left(2) == QLatin1String("CZ")) return hlasKraj;
-                gRokDS = qint16(toIntOrZero(popis.attribute(QStringLiteral("mzp_rok"))));
-                return hlasMzp3;
-            }
+    if (koren.nazev == QLatin1String("f_odphlas_u") || koren.nazev == QLatin1String("F_ODPHLAS_U")) {
+        if (koren.popis) {
+            if (koren.atributyPopisu.value(QStringLiteral("mzp_zdroj")).left(2) == QLatin1String("CZ")) return hlasKraj;
+            gRokDS = qint16(toIntOrZero(koren.atributyPopisu.value(QStringLiteral("mzp_rok")).toString()));
+            return hlasMzp3;
         }
-        QDomElement s = topElement(doc, QStringLiteral("f_odphlas_s"));
-        if (s.isNull()) s = topElement(doc, QStringLiteral("F_ODPHLAS_S"));
-        if (!s.isNull()) gRokDS = qint16(toIntOrZero(s.attribute(QStringLiteral("version"))));
-    } catch (...) {
     }
+    if (koren.nazev == QLatin1String("f_odphlas_s") || koren.nazev == QLatin1String("F_ODPHLAS_S"))
+        gRokDS = qint16(toIntOrZero(koren.atributy.value(QStringLiteral("version")).toString()));
     return hlasUnknown;
 }
 

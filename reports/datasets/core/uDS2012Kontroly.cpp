@@ -110,8 +110,12 @@ bool TDS2012::p_KontrolaSidelSubjektu() {
     memSub->setFiltered(false);
     QHash<QString, qint64> sidla;
     sidla.reserve(memSub->recordCount());
-    for (memSub->first(); !memSub->eof(); memSub->next())
-        sidla.insert(klicSidla(t(*memSub, "ico"), t(*memSub, "kodPro")), i(*memSub, "idSub"));
+    {
+        const TPole ico(*memSub, "ico"), kodPro(*memSub, "kodPro"), idSub(*memSub, "idSub");
+        for (memSub->first(); !memSub->eof(); memSub->next())
+            sidla.insert(klicSidla(ico.get(*memSub).toString(), kodPro.get(*memSub).toString()),
+                         idSub.get(*memSub).toLongLong());
+    }
 
     BezFiltru konec(memSub);
     const int sid = memSub->fieldIndex(QStringLiteral("idSubSid"));
@@ -213,11 +217,16 @@ bool TDS2012::p_KontrolaPartneruOdpadu(TDS2012MemTable* pSub, TDS2012MemTable* p
     pSub->setFiltered(false);
     QHash<qint64, TPartner> partneri;
     partneri.reserve(pSub->recordCount());
-    for (pSub->first(); !pSub->eof(); pSub->next()) {
-        const QVariant idx = pSub->value(QStringLiteral("partnerIndex"));
-        if (idx.isNull()) continue;
-        partneri.insert(idx.toLongLong(), TPartner{i(*pSub, "idSub"), t(*pSub, "firKod"), t(*pSub, "firPro"),
-                                                   t(*pSub, "firZuj")});
+    {
+        const TPole index(*pSub, "partnerIndex"), idSub(*pSub, "idSub"), firKod(*pSub, "firKod"),
+            firPro(*pSub, "firPro"), firZuj(*pSub, "firZuj");
+        for (pSub->first(); !pSub->eof(); pSub->next()) {
+            const QVariant idx = index.get(*pSub);
+            if (idx.isNull()) continue;
+            partneri.insert(idx.toLongLong(),
+                            TPartner{idSub.get(*pSub).toLongLong(), firKod.get(*pSub).toString(),
+                                     firPro.get(*pSub).toString(), firZuj.get(*pSub).toString()});
+        }
     }
     pOdp->setFiltered(false);
     p_NastavProgressMaximum(pOdp->recordCount());

@@ -35,7 +35,8 @@ QString prvniNeprazdny(std::initializer_list<QString> texty) {
 }
 
 // The integer text of an element, empty when it is missing or no integer.
-QString celeCislo(const TDSXml& e, const QString& cesta) {
+template <typename TPrvek>
+QString celeCislo(const TPrvek& e, const QString& cesta) {
     int v = 0;
     return e.TryInt(cesta, v) ? QString::number(v) : QString();
 }
@@ -148,9 +149,17 @@ void TDS2012::p_VyplnXsdPartner(TDS2012XsdPartner& p, const TDS2012XsdPartner& h
 }
 
 TDS2012Subjekt TDS2012::GetSubjektFromPartner(const TDSXml& pPartner, qint64 pPartnerIndex) {
+    // Each group's children are gathered once: a partner is read value by value.
+    const TDSXmlDeti partner(pPartner);
+    const TDSXmlDeti subj(partner.Najdi(QStringLiteral("subjekt")));
+    const TDSXmlDeti bez(partner.Najdi(QStringLiteral("subjektBezIc")));
+    const TDSXmlDeti obcane(partner.Najdi(QStringLiteral("obcanObce")));
+    const TDSXmlDeti obec(partner.Najdi(QStringLiteral("obec")));
+    const TDSXmlDeti zah(partner.Najdi(QStringLiteral("zahranicniSubjekt")));
+
     TDS2012XsdAdresaCr adresa;
-    for (const char* skupina : {"subjekt", "subjektBezIc", "obec"}) {
-        const TDSXml g = pPartner.Najdi(QString::fromLatin1(skupina));
+    for (const TDSXmlDeti* skupina : {&subj, &bez, &obec}) {
+        const TDSXmlDeti& g = *skupina;
         if (!g.HasChildNodes()) continue;
         p_VyplnAdresuPartnera(adresa, celeCislo(g, QStringLiteral("iczuj")), QString(), g.Text(QStringLiteral("ulice")),
                               g.Text(QStringLiteral("cisloPopisne")), g.Text(QStringLiteral("cisloOrientacni")),
@@ -159,11 +168,6 @@ TDS2012Subjekt TDS2012::GetSubjektFromPartner(const TDSXml& pPartner, qint64 pPa
     }
     TDS2012XsdPartner h;
     h.partnerIndex = pPartnerIndex;
-    const TDSXml subj = pPartner.Najdi(QStringLiteral("subjekt"));
-    const TDSXml bez = pPartner.Najdi(QStringLiteral("subjektBezIc"));
-    const TDSXml obcane = pPartner.Najdi(QStringLiteral("obcanObce"));
-    const TDSXml obec = pPartner.Najdi(QStringLiteral("obec"));
-    const TDSXml zah = pPartner.Najdi(QStringLiteral("zahranicniSubjekt"));
 
     const QString icz = subj.Text(QStringLiteral("icz/icz")), icp = subj.Text(QStringLiteral("icp/icp")),
                   ics = subj.Text(QStringLiteral("ics/ics")), icob = subj.Text(QStringLiteral("icob/icob"));

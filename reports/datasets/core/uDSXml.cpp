@@ -38,8 +38,9 @@ DAerror::EConvertError chybaCisla(const QString& t) {
 
 // The encoding named by the declaration of the document's first line.
 QString kodovani(const QByteArray& data) {
+    if (!data.startsWith("<?xml")) return {};
     const int konec = data.indexOf("?>");
-    if (!data.startsWith("<?xml") || konec < 0) return {};
+    if (konec < 0) return {};
     static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
     const QRegularExpressionMatch m = re.match(QString::fromLatin1(data.left(konec)));
     return m.hasMatch() ? m.captured(1).toLower() : QString();
@@ -161,6 +162,45 @@ void TDSXml::Zapis(const QString& pCesta, const QString& pText) const {
     QDomElement e = Dite(pCesta).m_e;
     while (e.hasChildNodes()) e.removeChild(e.firstChild());
     if (!pText.isEmpty()) e.appendChild(e.ownerDocument().createTextNode(pText));
+}
+
+TDSXmlDeti::TDSXmlDeti(const TDSXml& pRodic) : m_rodic(pRodic) {
+    if (m_rodic.isNull()) return;
+    for (QDomElement n = m_rodic.dom().firstChildElement(); !n.isNull(); n = n.nextSiblingElement()) {
+        QString jmeno = n.tagName();
+        bool znamy = false;
+        for (const auto& d : m_deti)
+            if (d.first == jmeno) {
+                znamy = true;
+                break;
+            }
+        if (!znamy) m_deti.emplace_back(std::move(jmeno), TDSXml(n));
+    }
+}
+
+TDSXml TDSXmlDeti::Najdi(const QString& pCesta) const {
+    const QStringView cesta(pCesta);
+    qsizetype z = 0;
+    while (z < cesta.size() && cesta[z] == u'/') ++z;
+    if (z == cesta.size()) return m_rodic;
+    qsizetype k = cesta.indexOf(u'/', z);
+    if (k < 0) k = cesta.size();
+    const QStringView krok = cesta.mid(z, k - z);
+    for (const auto& d : m_deti)
+        if (d.first == krok) return k == cesta.size() ? d.second : d.second.Najdi(pCesta.mid(k));
+    return {};
+}
+
+QString TDSXmlDeti::Text(const QString& pCesta) const {
+    const TDSXml e = Najdi(pCesta);
+    return e.isNull() ? QString() : e.dom().text();
+}
+
+bool TDSXmlDeti::TryInt(const QString& pCesta, int& pHodnota) const {
+    bool ok = false;
+    const int v = Text(pCesta).trimmed().toInt(&ok);
+    if (ok) pHodnota = v;
+    return ok;
 }
 
 QDomDocument DS_NactiXmlDokument(const QString& pSoubor) {

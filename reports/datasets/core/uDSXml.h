@@ -8,6 +8,8 @@
 #include <QDomDocument>
 #include <QDomElement>
 #include <QString>
+#include <utility>
+#include <vector>
 
 class TDSXml {
   public:
@@ -56,6 +58,25 @@ class TDSXml {
 
   private:
     QDomElement m_e;
+};
+
+// The child elements of one element by name, gathered in one walk: for reading many
+// values of the same element (a partner, a balance line). Reads as TDSXml reads: the
+// first child of the name, then the rest of the path below it.
+class TDSXmlDeti {
+  public:
+    explicit TDSXmlDeti(const TDSXml& pRodic);
+
+    bool isNull() const { return m_rodic.isNull(); }
+    const TDSXml& Rodic() const { return m_rodic; }
+    TDSXml Najdi(const QString& pCesta) const;
+    QString Text(const QString& pCesta) const;
+    bool TryInt(const QString& pCesta, int& pHodnota) const;
+    bool HasChildNodes() const { return m_rodic.HasChildNodes(); }
+
+  private:
+    TDSXml m_rodic;
+    std::vector<std::pair<QString, TDSXml>> m_deti;  // first child of each name, in file order
 };
 
 // Loads a report file: windows-1250 documents are decoded through the code page of

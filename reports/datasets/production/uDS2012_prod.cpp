@@ -276,8 +276,9 @@ TDS2012Odpad TDS2012_prod::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const Q
 bool TDS2012_prod::p_PartnerJeOdkazovan(qint64 pIndex) {
     if (!FPartnerIndexList) {
         FPartnerIndexList = std::make_unique<QSet<qint64>>();
+        const int pole = memOdp->fieldIndex(QStringLiteral("partnerIndex"));
         for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
-            const QVariant v = memOdp->value(QStringLiteral("partnerIndex"));
+            const QVariant v = pole < 0 ? memOdp->value(QStringLiteral("partnerIndex")) : memOdp->value(pole);
             if (!v.isNull()) FPartnerIndexList->insert(v.toLongLong());
         }
         memOdp->first();

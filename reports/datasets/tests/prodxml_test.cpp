@@ -17,6 +17,35 @@ QString zapis(QTemporaryDir& dir, const QString& jmeno, const QString& xml) {
     return p;
 }
 
+// The children gathered once read as the paths read them.
+TEST(ProdXml, GatheredChildrenReadAsThePaths) {
+    QDomDocument doc;
+    ASSERT_TRUE(doc.setContent(QByteArrayLiteral(
+        "<partner>vlastni<subjekt><ic>1</ic><icz><icz>CZA1</icz></icz><ic>2</ic></subjekt>"
+        "<subjekt><ic>3</ic></subjekt><iczuj> 500054 </iczuj><prazdny/></partner>")));
+    const TDSXml p(doc.documentElement());
+    const TDSXmlDeti d(p);
+    for (const char* cesta : {"", "/", "subjekt", "subjekt/ic", "subjekt/icz/icz", "/subjekt//icz/icz/", "iczuj",
+                              "prazdny", "chybi", "chybi/ic", "subjekt/chybi"}) {
+        const QString c = QString::fromLatin1(cesta);
+        EXPECT_EQ(d.Text(c), p.Text(c)) << cesta;
+        EXPECT_EQ(d.Najdi(c).isNull(), p.Najdi(c).isNull()) << cesta;
+    }
+    EXPECT_EQ(d.Text(QStringLiteral("subjekt/ic")), QStringLiteral("1"));  // the first of the name
+    int v = 0;
+    EXPECT_TRUE(d.TryInt(QStringLiteral("iczuj"), v));
+    EXPECT_EQ(v, 500054);
+    EXPECT_FALSE(d.TryInt(QStringLiteral("prazdny"), v));
+    EXPECT_TRUE(d.HasChildNodes());
+    EXPECT_FALSE(TDSXmlDeti(d.Najdi(QStringLiteral("prazdny"))).HasChildNodes());
+    // A missing element gathers nothing and reads empty.
+    const TDSXmlDeti nic(p.Najdi(QStringLiteral("chybi")));
+    EXPECT_TRUE(nic.isNull());
+    EXPECT_EQ(nic.Text(QStringLiteral("ic")), QString());
+    EXPECT_EQ(nic.Text(QString()), QString());
+    EXPECT_FALSE(nic.HasChildNodes());
+}
+
 TEST(ProdXml, CurrentAndOlderEditionsReadThroughTheSamePaths) {
     QTemporaryDir dir;
     const QString novy = zapis(dir, QStringLiteral("2024.xml"), QStringLiteral(

@@ -40,6 +40,12 @@ TEST_F(Rozpoznani, RootsAndYears) {
         // The 2022 schema carries the reports of later years: the year is section 1's.
         {"<F_ODP_PROD version=\"2022\"><sekce1><rok>2024</rok></sekce1></F_ODP_PROD>", hlasProd, 2024},
         {"<F_ODP_PROD version=\"2022\"><sekce1><rok>x</rok></sekce1></F_ODP_PROD>", hlasProd, 2022},
+        // Only the first section 1's own year counts.
+        {"<F_ODP_PROD version=\"2022\"><sekce1><rok>2024</rok><rok>2030</rok></sekce1><sekce1><rok>2031</rok>"
+         "</sekce1></F_ODP_PROD>", hlasProd, 2024},
+        {"<F_ODP_PROD version=\"2022\"><sekce1><x><rok>2024</rok></x></sekce1></F_ODP_PROD>", hlasProd, 2022},
+        {"<F_ODP_PROD version=\"2022\"><sekce2><rok>2024</rok></sekce2></F_ODP_PROD>", hlasProd, 2022},
+        {"<F_ODP_PROD version=\"2022\"><sekce1><rok> 20<!-- -->24 </rok></sekce1></F_ODP_PROD>", hlasProd, 2024},
         {"<F_ODP_ZARIZENI version=\"2016\"/>", hlasZar, 2016},
         {"<F_ODP_KOMPOST version=\"2022\"/>", hlasKom, 2022},
         {"<F_ODP_ZARIZENI_541_2020 version=\"2021\"/>", hlas541, 2021},
@@ -55,6 +61,8 @@ TEST_F(Rozpoznani, RootsAndYears) {
         // Envelopes of the U variant: regional by the source, else ministry with mzp_rok.
         {"<f_odphlas_u><popis mzp_zdroj=\"CZ0100\" mzp_rok=\"2009\"/></f_odphlas_u>", hlasKraj, -1},
         {"<F_ODPHLAS_U><popis mzp_zdroj=\"0101\" mzp_rok=\"2009\"/></F_ODPHLAS_U>", hlasMzp3, 2009},
+        {"<f_odphlas_u><jiny/><popis mzp_zdroj=\"CZ0100\"/><popis mzp_zdroj=\"0101\"/></f_odphlas_u>", hlasKraj, -1},
+        {"<f_odphlas_u><jiny mzp_zdroj=\"0101\" mzp_rok=\"2009\"/></f_odphlas_u>", hlasUnknown, -1},
         {"<f_odphlas_u><popis mzp_zdroj=\"0101\" mzp_rok=\"x\"/></f_odphlas_u>", hlasMzp3, 0},
         // An older S envelope only gives its year.
         {"<f_odphlas_s version=\"2010\"><popis/></f_odphlas_s>", hlasUnknown, 2010},
@@ -87,6 +95,11 @@ TEST_F(Rozpoznani, Failures) {
     const QString missing = dir.filePath(QStringLiteral("chybi.xml"));
     EXPECT_EQ(message(missing), QStringLiteral("Soubor %1 nenalezen!").arg(missing));
     EXPECT_NE(message(write(QStringLiteral("<F_ODP_PROD version=\"2013\">"))), QStringLiteral("(nic)"));
+    // The whole file is read: a fault past the first elements is no report either.
+    const QString chyba = message(write(QStringLiteral(
+        "<F_ODP_PROD version=\"2013\"><sekce1><rok>2013</rok></sekce1>\n<sekce2></sekce3></F_ODP_PROD>")));
+    EXPECT_TRUE(chyba.contains(QStringLiteral("(řádek 2, sloupec"))) << chyba.toStdString();
+    EXPECT_NE(message(write(QString())), QStringLiteral("(nic)"));
 }
 
 TEST(RozpoznaniPopis, DescriptionsAndHandler) {
