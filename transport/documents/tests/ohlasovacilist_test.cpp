@@ -1,0 +1,377 @@
+// The notification sheet: printed to a PDF file and read back with pdftotext / pdfinfo,
+// printed over marked transports to a PDF printer, and the edge cases of its data.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "../../../components/printing/tests/PrintTestUtil.h"
+#include "../../core/tests/TransportDb.h"
+#include "Db.h"
+#include "uDAVudadParams.h"
+#include "uDAVudadRegistr.h"
+#include "uDAVudadStav.h"
+#include "uDAVudadZaznamy.h"
+#include "uGlobalEventHandler.h"
+#include "uVudadTisk.h"
+#include "uVudadTiskOhlasovaciList.h"
+
+namespace {
+
+QString run(const QString& prog, const QStringList& args) {
+    QProcess p;
+    p.start(prog, args);
+    p.waitForFinished(30000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString pdfText(const QString& pdf) { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
+
+int pdfPages(const QString& pdf) {
+    const QRegularExpressionMatch m =
+        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
+    return m.hasMatch() ? m.captured(1).toInt() : -1;
+}
+
+// The vertical positions (points from the top) of the words of a page.
+QList<QPair<QString, double>> pdfWords(const QString& pdf) {
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
+    QList<QPair<QString, double>> out;
+    const QRegularExpression re(QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\"[^>]*>([^<]*)</word>"));
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out << qMakePair(m.captured(2), m.captured(1).toDouble());
+    }
+    return out;
+}
+
+double yOf(const QList<QPair<QString, double>>& words, const QString& w, int nth = 0) {
+    for (const auto& p : words)
+        if (p.first == w && nth-- == 0) return p.second;
+    return -1;
+}
+
+class OhlasovaciList : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { d = new TransportDb; }
+    static void TearDownTestSuite() {
+        delete d;
+        d = nullptr;
+    }
+    void SetUp() override {
+        TGeh::p_Clear();
+        TGeh::p_InicializationMini(
+            QStringLiteral("VARG"), [](db::Database*& pDb) { pDb = d->db(); },
+            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        for (const char* t : {"ELP_PREPRAVA_VYBER", "ELP_DOKLADY", "ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA",
+                              "ELP_PREPRAVA", "ELP_UCASTNIK"})
+            d->t.exec(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(t)));
+        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
+                                 "('190805', 'Kaly z čištění komunálních odpadních vod', 'Kaly 2025', 'O') MATCHING (KOD_ODP);"));
+        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
+                                 "('130205', 'Nechlorované minerální motorové oleje', 'Oleje 2025', 'N') MATCHING (KOD_ODP);"));
+        params = std::make_unique<TVudadParams>(d->db());
+        gVudadParams = params.get();
+        params->TiskSoucty.setValue(true);
+        prirazeni.clear();
+        TVudadTisk::OnPrirazeni = [this](qint64 pId, TUcastnikPrepravy, db::Database*) {
+            prirazeni << pId;
+            return qint64(-1);
+        };
+        d->commit();
+    }
+    void TearDown() override {
+        d->commit();
+        gVudadParams = nullptr;
+        gVudadTiskRozsah = nullptr;
+        TVudadTisk::OnPrirazeni = nullptr;
+        params.reset();
+        TGeh::p_Clear();
+    }
+
+    static qint64 ucastnik(const QString& nazev, const QString& ico, const QString& obec) {
+        TUcastnik u;
+        u.NAZEV = nazev;
+        u.ICO = ico;
+        u.ICZ = QStringLiteral("CZA00123");
+        u.ULICE = QStringLiteral("Nádražní 12");
+        u.OBEC = obec;
+        u.PSC = QStringLiteral("60200");
+        u.ZUJ = QStringLiteral("582786");
+        u.TEL = QStringLiteral("541000111");
+        return u.Insert(d->db());
+    }
+
+    // One transport: sender, recipient, two loading places (the second without wastes),
+    // two wastes at the first, one carrier.
+    qint64 preprava(const QString& pOdesNazev = QStringLiteral("Čistírna Žďár, s.r.o."), TStavVUREVTyp pStav = TStavVUREVTyp::szOhlaseno,
+                    bool pSepnoNe = false, const QString& pKtgKalu = QStringLiteral("O")) {
+        TPreprava p;
+        p.ODESILATEL = ucastnik(pOdesNazev, QStringLiteral("12345678"), QStringLiteral("Brno"));
+        p.PRIJEMCE = ucastnik(QStringLiteral("Spalovna Ústí a.s."), QStringLiteral("87654321"), QStringLiteral("Ústí nad Labem"));
+        p.ICOL = QStringLiteral("OL-2024-0042");
+        p.DATUM_PREDANI = QDate(2024, 3, 7);
+        p.CAS_PREDANI = QTime(9, 5);
+        p.DATUM_PREVZETI = QDate(2024, 3, 8);
+        p.CAS_PREVZETI = QTime(14, 30);
+        p.STAV = TVudadStav::VurevIndex(pStav);
+        p.SEPNO_NE = pSepnoNe;
+        const qint64 id = p.Insert(d->db());
+        for (int i = 1; i <= 2; ++i) {
+            TNakladka n;
+            n.ID_PREPRAVA = id;
+            n.PORADOVE_CISLO = i;
+            n.ID_UCASTNIK = ucastnik(i == 1 ? QStringLiteral("Provozovna Líšeň") : QStringLiteral("Sklad Řečkovice"),
+                                     QStringLiteral("12345678"), QStringLiteral("Brno"));
+            const qint64 idN = n.Insert(d->db());
+            if (i == 1) {
+                TPreOdpad o;
+                o.NAKLADKA = idN;
+                o.PORADOVE_CISLO = 1;
+                o.KOD_ODP = QStringLiteral("190805");
+                o.KTG = pKtgKalu;
+                o.MNOZSTVI = 1.5;
+                o.POCET_KUSU = 2;
+                o.Insert(d->db());
+                o.PORADOVE_CISLO = 2;
+                o.KOD_ODP = QStringLiteral("130205");
+                o.KTG = QStringLiteral("N");
+                o.MNOZSTVI = 0.25;
+                o.POCET_KUSU = 0;
+                o.UPRESNENI = QStringLiteral("z údržby");
+                o.Insert(d->db());
+            }
+        }
+        const qint64 dop = ucastnik(QStringLiteral("Autodoprava Šťastný"), QStringLiteral("11223344"), QStringLiteral("Jihlava"));
+        d->commit();
+        d->t.exec(QStringLiteral("INSERT INTO ELP_DOPRAVA (ELD_PORADI_DOPRAVCE, ELD_DRUH_DOPRAVY, ELD_UCASTNIK_PREPRAVY, "
+                                 "ELD_REG_ZNAC_TAZ_VOZU, ELD_PREPRAVA) VALUES (1, 1, %1, '1B2 3456', %2);")
+                      .arg(dop)
+                      .arg(id));
+        d->commit();
+        return id;
+    }
+    void oznac(qint64 id) {
+        d->commit();
+        d->t.exec(QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', %1);").arg(id));
+    }
+
+    // The register's list of transports with the user's marks.
+    std::unique_ptr<db::DataSet> seznam() {
+        if (!d->db()->defaultTransaction()->active()) d->db()->defaultTransaction()->start();
+        auto ds = std::make_unique<db::DataSet>(d->db()->defaultTransaction());
+        ds->setSelectSql(QStringLiteral(
+            "select P.*, iif(V.ELP_ID is null, '0', '1') as VYBRANO from ELP_PREPRAVA P "
+            "left join ELP_PREPRAVA_VYBER V on V.ELP_ID = P.ELP_ID and V.UZIV = 'NOVAK' order by P.ELP_ID"));
+        ds->open();
+        return ds;
+    }
+    QString pdf(const QString& name = QStringLiteral("list.pdf")) const { return dir.filePath(name); }
+    bool tiskPdf(db::DataSet& ds, const QString& path) {
+        return TVudadTisk_OhlasovaciList::Tisk(&ds, nullptr, static_cast<db::DataSet*>(nullptr), path);
+    }
+
+    static TransportDb* d;
+    std::unique_ptr<TVudadParams> params;
+    QList<qint64> prirazeni;  // the participants the linking dialog was opened for
+    QTemporaryDir dir;
+    printtest::Boxes boxes;
+};
+
+TransportDb* OhlasovaciList::d = nullptr;
+
+}  // namespace
+
+TEST_F(OhlasovaciList, NoCurrentTransportPrintsNothing) {
+    auto ds = seznam();
+    ASSERT_TRUE(ds->isEmpty());
+    EXPECT_FALSE(tiskPdf(*ds, pdf()));
+    EXPECT_FALSE(QFileInfo::exists(pdf()));
+    EXPECT_FALSE(TVudadTisk_OhlasovaciList::Tisk(nullptr, nullptr, static_cast<QWidget*>(nullptr), nullptr, pdf()));
+}
+
+TEST_F(OhlasovaciList, PdfOfAFullSheetReadsBack) {
+    const qint64 id = preprava();
+    d->commit();
+    d->t.exec(QStringLiteral("INSERT INTO ELP_DOKLADY (ELK_TEXT, ELK_ID_PREPRAVA) VALUES ('Vážní lístek 17', %1);").arg(id));
+    oznac(id);
+    d->commit();
+    int rozsah = 0;
+    gVudadTiskRozsah = [&](int, TVudadTiskRozsah&) {
+        ++rozsah;
+        return true;
+    };
+    printtest::Printers printers(dir.filePath(QStringLiteral("tiskarna.pdf")), QStringLiteral("Tiskárna"));
+    auto ds = seznam();
+    ASSERT_TRUE(tiskPdf(*ds, pdf()));
+    // Marks present, yet a PDF asks nothing and prints nothing.
+    EXPECT_EQ(rozsah, 0);
+    EXPECT_EQ(printers.dialogs, 0);
+    EXPECT_TRUE(printers.names.isEmpty());
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(pdfPages(pdf()), 1);
+    const QString t = pdfText(pdf());
+    for (const char* s :
+         {"Ohlašovací list pro přepravu nebezpečných odpadů po území ČR", "Kyvadlová přeprava: Ne", "IČOL: OL-2024-0042",
+          "Připojené doklady: Vážní lístek 17", "Čistírna Žďár, s.r.o.", "Spalovna Ústí a.s.", "Ústí nad Labem, 60200",
+          "Nakládka nebezpečného odpadu", "Provozovna Líšeň", "Sklad Řečkovice", "190805 (O)",
+          "Kaly z čištění komunálních odpadních vod", "Nechlorované minerální motorové oleje (z údržby)", "1,500000",
+          "0,250000", "Celkem", "1,750000", "Dopravce nebezpečného odpadu", "Autodoprava Šťastný", "1B2 3456",
+          "Náklad předán dopravci:", "07.03.2024", "09:05", "08.03.2024", "14:30", "*) 1 - silniční, 2 - železniční",
+          "Strana 1/1", "Generováno v programu"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    // Pieces: 2 shown, the zero hidden; the total of pieces 2.
+    EXPECT_FALSE(t.contains(QStringLiteral("Počet jízd"))) << "not a shuttle";
+    EXPECT_FALSE(t.contains(QStringLiteral("Interní číslo"))) << "no internal number";
+    EXPECT_FALSE(t.contains(QStringLiteral("SEE ID")));
+    EXPECT_TRUE(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
+                                                               pdf(), dir.filePath(QStringLiteral("stranka"))}) == 0);
+    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
+        QFile::copy(dir.filePath(QStringLiteral("stranka-1.png")), qEnvironmentVariable("NERTA_KEEP_PICTURES"));
+}
+
+TEST_F(OhlasovaciList, DataPrintAsWritten) {
+    preprava(QStringLiteral("Alfa [TotalPages#] ']'"));
+    auto ds = seznam();
+    ASSERT_TRUE(tiskPdf(*ds, pdf()));
+    EXPECT_TRUE(pdfText(pdf()).contains(QStringLiteral("Alfa [TotalPages#] ']'")));
+}
+
+TEST_F(OhlasovaciList, SludgeCodeByCategoryAndKindOfTransport) {
+    struct Pripad {
+        const char* ktg;
+        bool sepnoNe;
+        const char* kod;
+        const char* nadpis;
+    };
+    for (const Pripad& c : {Pripad{"O", false, "190805 (O)", "Ohlašovací list pro přepravu nebezpečných odpadů po území ČR"},
+                            Pripad{"N", false, "190805 (O/N)", "Ohlašovací list pro přepravu nebezpečných odpadů po území ČR"},
+                            Pripad{"O", true, "190805", "Doklad pro přepravu ostatních odpadů po území ČR"}}) {
+        SetUp();
+        preprava(QStringLiteral("Odesílatel"), TStavVUREVTyp::szOhlaseno, c.sepnoNe, QLatin1String(c.ktg));
+        auto ds = seznam();
+        ASSERT_TRUE(tiskPdf(*ds, pdf()));
+        const QString t = pdfText(pdf());
+        const QRegularExpression kod(QStringLiteral("190805( \\(O/?N?\\))?"));
+        EXPECT_EQ(kod.match(t).captured(0), QLatin1String(c.kod)) << c.kod;
+        EXPECT_TRUE(t.contains(QString::fromUtf8(c.nadpis))) << c.kod;
+        EXPECT_EQ(t.contains(QStringLiteral("Nakládka ostatního odpadu")), c.sepnoNe);
+        EXPECT_EQ(t.contains(QStringLiteral("Název ostatního odpadu podle Katalogu odpadů")), c.sepnoNe);
+        EXPECT_EQ(t.contains(QStringLiteral("Dopravce ostatního odpadu")), c.sepnoNe);
+    }
+}
+
+TEST_F(OhlasovaciList, QuantitiesHiddenUntilConfirmed) {
+    params->NetiskHmOdp.setValue(true);
+    for (TStavVUREVTyp s : {TStavVUREVTyp::szOhlaseno, TStavVUREVTyp::szPotvrzeno}) {
+        SetUp();
+        params->NetiskHmOdp.setValue(true);
+        preprava(QStringLiteral("Odesílatel"), s);
+        auto ds = seznam();
+        ASSERT_TRUE(tiskPdf(*ds, pdf()));
+        const QString t = pdfText(pdf());
+        const bool potvrzeno = s == TStavVUREVTyp::szPotvrzeno;
+        EXPECT_EQ(t.contains(QStringLiteral("1,500000")), potvrzeno);
+        EXPECT_EQ(t.contains(QStringLiteral("1,750000")), potvrzeno) << "the total";
+        EXPECT_EQ(t.contains(QRegularExpression(QStringLiteral("1,500000\\s+2\\b"))), potvrzeno) << "the pieces";
+        EXPECT_EQ(t.contains(QStringLiteral("0,000000")), false) << "no zero where the figures are hidden";
+        EXPECT_TRUE(t.contains(QStringLiteral("Celkem")));
+    }
+}
+
+TEST_F(OhlasovaciList, EmptyRowsFollowTheWastesOfEveryLoadingPlace) {
+    // The gap between the last waste and the totals grows by the empty rows, at the
+    // place with wastes and at the place without any.
+    struct Polohy {
+        double posledni, celkem1, prvni, druha, celkem2;
+    };
+    const auto polohy = [&](int prazdne) {
+        SetUp();
+        params->TiskPrazdnychRadku.setValue(prazdne);
+        preprava();
+        auto ds = seznam();
+        EXPECT_TRUE(tiskPdf(*ds, pdf()));
+        const auto w = pdfWords(pdf());
+        return Polohy{yOf(w, QStringLiteral("130205")), yOf(w, QStringLiteral("Celkem"), 0),
+                      yOf(w, QStringLiteral("Líšeň")), yOf(w, QStringLiteral("Řečkovice")),
+                      yOf(w, QStringLiteral("Celkem"), 1)};
+    };
+    const Polohy bez = polohy(0);
+    const Polohy tri = polohy(3);
+    ASSERT_GT(bez.druha, 0) << "the place without wastes prints its block";
+    EXPECT_LT(bez.celkem2, 0) << "without rows the second place has no table";
+    // 16 report units a row: 12 points. Three empty rows below the two wastes.
+    EXPECT_NEAR((tri.celkem1 - tri.posledni) - (bez.celkem1 - bez.posledni), 36.0, 1.5);
+    // The place without wastes shows its three empty rows: its table is two rows
+    // shorter than that of the place with two wastes.
+    ASSERT_GT(tri.celkem2, 0);
+    EXPECT_NEAR((tri.celkem1 - tri.prvni) - (tri.celkem2 - tri.druha), 24.0, 1.5);
+}
+
+TEST_F(OhlasovaciList, UnwritableFolderLeavesNoFile) {
+    preprava();
+    auto ds = seznam();
+    // A folder that cannot be written into (also for root): its place is taken by a file.
+    const QString soubor = dir.filePath(QStringLiteral("soubor"));
+    printtest::writeFile(soubor, "x");
+    const QString cil = QDir(soubor).filePath(QStringLiteral("list.pdf"));
+    EXPECT_FALSE(tiskPdf(*ds, cil));
+    EXPECT_FALSE(QFileInfo::exists(cil));
+}
+
+TEST_F(OhlasovaciList, BulkPrintOverMarkedTransports) {
+    QList<qint64> id;
+    for (int i = 0; i < 4; ++i) id << preprava(QStringLiteral("Odesílatel %1").arg(i));
+    for (int i = 0; i < 3; ++i) oznac(id[i]);
+    d->commit();
+    int otazek = 0, oznaceno = 0;
+    gVudadTiskRozsah = [&](int pOznaceno, TVudadTiskRozsah& v) {
+        ++otazek;
+        oznaceno = pOznaceno;
+        v.Oznacene = true;
+        v.Nahled = false;
+        return true;
+    };
+    for (bool potvrdit : {false, true}) {
+        printtest::Printers printers(dir.filePath(QStringLiteral("tiskarna.pdf")), QStringLiteral("Tiskárna"));
+        printers.accept = potvrdit;
+        auto ds = seznam();
+        ASSERT_TRUE(ds->locate(QStringLiteral("ELP_ID"), id[3]));
+        const int radku = ds->recordCount();
+        EXPECT_EQ(TVudadTisk_OhlasovaciList::Tisk(ds.get(), nullptr, static_cast<QWidget*>(nullptr), nullptr, QString()), potvrdit);
+        EXPECT_EQ(printers.dialogs, 1) << "asked for the first only";
+        // The dialog asks on a printer of its own; every transport then prints once.
+        EXPECT_EQ(printers.names.size() - printers.dialogs, potvrdit ? 3 : 0);
+        EXPECT_EQ(ds->value(QStringLiteral("ELP_ID")).toLongLong(), id[3]) << "the same current transport";
+        EXPECT_FALSE(ds->filtered());
+        EXPECT_EQ(ds->recordCount(), radku);
+    }
+    EXPECT_EQ(otazek, 2);
+    EXPECT_EQ(oznaceno, 3);
+
+    // Cancelling the range question prints nothing.
+    gVudadTiskRozsah = [](int, TVudadTiskRozsah&) { return false; };
+    printtest::Printers printers(dir.filePath(QStringLiteral("tiskarna.pdf")), QStringLiteral("Tiskárna"));
+    auto ds = seznam();
+    EXPECT_FALSE(TVudadTisk_OhlasovaciList::Tisk(ds.get(), nullptr, static_cast<QWidget*>(nullptr), nullptr, QString()));
+    EXPECT_EQ(printers.dialogs, 0);
+}
+
+TEST_F(OhlasovaciList, TheHookOfTheTransportServicesWritesThePdf) {
+    preprava();
+    VudadDokladyInstall();
+    auto ds = seznam();
+    EXPECT_TRUE(TVudadRegistr::TiskOhlasovaciList(ds.get(), nullptr, pdf(), nullptr, nullptr));
+    EXPECT_GT(QFileInfo(pdf()).size(), 1000);
+    gVudadRegistr = TVudadRegistrHooks();
+}
+
+TEST_F(OhlasovaciList, AMissingTemplateIsTheLayersError) {
+    TdmVudadTisk dm;
+    EXPECT_THROW(dm.Report(QStringLiteral("frxNeexistuje")), report::Error);
+    EXPECT_NE(dm.Report(QStringLiteral("frxOhlasovaciList")), nullptr);
+}
