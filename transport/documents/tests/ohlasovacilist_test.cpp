@@ -12,6 +12,9 @@
 #include "../../../components/printing/tests/PrintTestUtil.h"
 #include "../../core/tests/TransportDb.h"
 #include "Db.h"
+#include "DAdbtlm.h"
+#include "DIdedi.h"
+#include "uDAVudad.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadRegistr.h"
 #include "uDAVudadStav.h"
@@ -214,7 +217,8 @@ TEST_F(OhlasovaciList, PdfOfAFullSheetReadsBack) {
     EXPECT_TRUE(printers.names.isEmpty());
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
     EXPECT_EQ(pdfPages(pdf()), 1);
-    const QString t = pdfText(pdf());
+    // Each value beside its label: the layout's runs of blanks count as one.
+    const QString t = pdfText(pdf()).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
     for (const char* s :
          {"Ohlašovací list pro přepravu nebezpečných odpadů po území ČR", "Kyvadlová přeprava: Ne", "IČOL: OL-2024-0042",
           "Připojené doklady: Vážní lístek 17", "Čistírna Žďár, s.r.o.", "Spalovna Ústí a.s.", "Ústí nad Labem, 60200",
@@ -374,4 +378,83 @@ TEST_F(OhlasovaciList, AMissingTemplateIsTheLayersError) {
     TdmVudadTisk dm;
     EXPECT_THROW(dm.Report(QStringLiteral("frxNeexistuje")), report::Error);
     EXPECT_NE(dm.Report(QStringLiteral("frxOhlasovaciList")), nullptr);
+}
+
+namespace {
+
+// A document over the test's data: the header list and one carriers row.
+class TiskRazitek : public TVudadTisk {
+  public:
+    db::DataSet* SetHlavicka() const override { return FSetHlavicka; }
+    report::DataSource* SetDopravci() const override { return dop.get(); }
+    std::unique_ptr<report::MemTable> dop;
+};
+
+QImage obrazek(const QColor& c) {
+    QImage i(20, 10, QImage::Format_RGB32);
+    i.fill(c);
+    return i;
+}
+
+}  // namespace
+
+TEST_F(OhlasovaciList, StampsOfParticipantsBySubject) {
+    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    const qint64 id = preprava();
+    // The carrier's subject has a stamp: a PNG stored under a name ending in ".GIF".
+    d->commit();
+    d->t.exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, NAZEV1) VALUES (501, 'Autodoprava');"));
+    const QString png = dir.filePath(QStringLiteral("razitko.GIF"));
+    ASSERT_TRUE(obrazek(Qt::red).save(png, "PNG"));
+    std::unique_ptr<db::Database> soubory;
+    ASSERT_TRUE(TDAVudad::GetPripojenouDBFile(d->db(), soubory));
+    const qint64 idSoubor = DIdedi::DA_SaveFileToDb(soubory.get(), d->db(), QStringLiteral("NOVAK"), png);
+    ASSERT_GT(idSoubor, 0);
+    soubory->close();
+    ASSERT_TRUE(DAdbtlm::DA_WriteSubParam(d->db(), 501, QStringLiteral("Olm"), QStringLiteral("ELEKTRONICKA EVIDENC"),
+                                          QStringLiteral("RAZITKO"), QString::number(idSoubor), true, false));
+    const qint64 dopravce = d->scalarInt(QStringLiteral("SELECT ELD_UCASTNIK_PREPRAVY FROM ELP_DOPRAVA WHERE ELD_PREPRAVA = %1").arg(id));
+    d->t.exec(QStringLiteral("UPDATE ELP_UCASTNIK SET ELU_IDSUB = 501 WHERE ELU_ID = %1;").arg(dopravce));
+    d->commit();
+
+    auto ds = seznam();
+    TiskRazitek t;
+    t.FDB = d->db();
+    t.FSetHlavicka = ds.get();
+    t.dop = std::make_unique<report::MemTable>(QStringLiteral("frxSetDop"), QList<report::MemField>{{QStringLiteral("ELD_UCASTNIK_PREPRAVY")}});
+    t.dop->appendRow({dopravce});
+    t.dop->first();
+
+    // A name that merely contains the carrier's picture name takes the carrier's stamp,
+    // read by its content.
+    report::PictureView dopr;
+    dopr.Name = QStringLiteral("imgRazitkoDopravce2");
+    t.VlozRazitka(&dopr);
+    ASSERT_FALSE(dopr.Picture.isNull());
+    EXPECT_EQ(dopr.Picture.pixelColor(5, 5), QColor(Qt::red));
+    EXPECT_TRUE(QFileInfo::exists(QDir(dir.path()).filePath(QStringLiteral("Tolmark/Razitka/razitko.GIF"))));
+    params->TiskRazitkoDopravce.setValue(false);
+    t.VlozRazitka(&dopr);
+    EXPECT_TRUE(dopr.Picture.isNull()) << "carriers' stamps switched off";
+    params->TiskRazitkoDopravce.setValue(true);
+    EXPECT_TRUE(prirazeni.isEmpty()) << "a linked carrier asks nothing";
+
+    // Sender and recipient have no subject: the linking dialog opens once per picture,
+    // and cancelled it leaves the picture empty.
+    report::PictureView odes, prij;
+    odes.Name = QStringLiteral("imgRazitkoOdesilatel");
+    prij.Name = QStringLiteral("imgRazitkoPrijemce");
+    t.VlozRazitka(&odes);
+    t.VlozRazitka(&prij);
+    EXPECT_TRUE(odes.Picture.isNull());
+    EXPECT_TRUE(prij.Picture.isNull());
+    EXPECT_EQ(prirazeni, (QList<qint64>{ds->value(QStringLiteral("ELP_ODESILATEL")).toLongLong(),
+                                        ds->value(QStringLiteral("ELP_PRIJEMCE")).toLongLong()}));
+    // A stamp setting that is no number prints no stamp.
+    DAdbtlm::DA_WriteSubParam(d->db(), 501, QStringLiteral("Olm"), QStringLiteral("ELEKTRONICKA EVIDENC"),
+                              QStringLiteral("RAZITKO"), QStringLiteral("x"), true, false);
+    t.VlozRazitka(&dopr);
+    EXPECT_TRUE(dopr.Picture.isNull());
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
+    qunsetenv("TMPDIR");
 }
