@@ -7,6 +7,7 @@
 #include "DAFastReportTisk.h"
 #include "DAReportFile.h"
 #include "DAconst.h"
+#include "DAregistry.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
 #include "DIdedi.h"
@@ -27,7 +28,6 @@ static void initDokladyResources() { Q_INIT_RESOURCE(doklady); }
 
 TVudadTisk* gVudadTisk = nullptr;
 std::function<bool(int, TVudadTiskRozsah&)> gVudadTiskRozsah;
-QString gVudadTiskAdresaVyrobce;
 std::function<qint64(qint64, TUcastnikPrepravy, db::Database*)> TVudadTisk::OnPrirazeni;
 
 // --- TdmVudadTisk --------------------------------------------------------------
@@ -152,11 +152,25 @@ void TVudadTisk::PripravReport() {
         if (o->type() == report::ObjectType::Memo) {
             auto* m = static_cast<report::MemoView*>(o);
             QString t = QStringLiteral("Generováno v programu %1").arg(DAconst::DA_GetProgDisplayName(TGeh::KodProg(false)));
-            if (!gVudadTiskAdresaVyrobce.isEmpty()) t += QStringLiteral(" (%1)").arg(gVudadTiskAdresaVyrobce);
+            const QString web = WebVyrobce();
+            if (!web.isEmpty()) t += QStringLiteral(" (%1)").arg(web);
             m->Text = t;
             m->Literal = true;
         }
     }
+}
+
+static const QString cNastaveniTisku = QStringLiteral("\\Software\\TOLMARK\\Vudad");
+
+QString TVudadTisk::WebVyrobce() {
+    QString v;
+    TDARegistry::p_Read(cNastaveniTisku, QStringLiteral("WebVyrobce"), v, registry::HKEY_LOCAL_MACHINE);
+    return v.trimmed();
+}
+
+bool TVudadTisk::SeeId() {
+    int v = 0;
+    return TDARegistry::p_Read(cNastaveniTisku, QStringLiteral("SeeId"), v, registry::HKEY_LOCAL_MACHINE) && v == 1;
 }
 
 bool TVudadTisk::SkrytMnozstvi() const {

@@ -74,6 +74,12 @@ class TVudadTisk {
     bool SkrytMnozstvi() const;
     TTypOdesilatele TypOdesilateleTisku() const;
 
+    // Installation settings (HKEY_LOCAL_MACHINE "\Software\TOLMARK\Vudad"), empty or
+    // off when not set: "WebVyrobce", the maker's web address of the footer; "SeeId" (1),
+    // the installation of the customer whose documents show the SEE-ID of the subjects.
+    static QString WebVyrobce();
+    static bool SeeId();
+
     static void PictureLoadFromFile(QImage& pPicture, const QString& pPath);
     // The stamp of the subject into the picture (cleared when there is none).
     void NactiRazitko(qint64 pIdSub, QImage& pPicture, bool pZeSidla);

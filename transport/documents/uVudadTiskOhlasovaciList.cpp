@@ -11,8 +11,6 @@
 #include "uDAVudadTridy.h"
 #include "uDAVudadZaznamy.h"
 
-bool gVudadTiskSeeId = false;
-
 namespace {
 
 const QString cSetNakl = QStringLiteral("frxSetNakl");
@@ -328,9 +326,10 @@ void TVudadTisk_OhlasovaciList::PripravReport() {
     };
     if (maOdes) blok(QStringLiteral("memOdes"), QStringLiteral("memOdesZUJ"), odes);
     if (maPrij) blok(QStringLiteral("memPri"), QStringLiteral("memPriZUJ"), prij);
+    const bool seeId = SeeId();
     for (const char* n : {"memOdesSeeId", "memOdesSeeIdValue", "memPrijSeeId", "memPrijSeeIdValue"})
-        NastavViditelnost(QLatin1String(n), gVudadTiskSeeId);
-    if (gVudadTiskSeeId) {
+        NastavViditelnost(QLatin1String(n), seeId);
+    if (seeId) {
         const auto web = [&](bool pMa, const TUcastnik& u) {
             DAdbtlm::TSubjekt s;
             return pMa && u.IDSUB > 0 && DAdbtlm::DA_NactiSubjekt(FDB, s, u.IDSUB) ? s.uWeb : QString();

@@ -12,6 +12,7 @@
 #include "../../../components/printing/tests/PrintTestUtil.h"
 #include "../../core/tests/TransportDb.h"
 #include "Db.h"
+#include "Registry.h"
 #include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "uDAVudad.h"
@@ -457,4 +458,78 @@ TEST_F(OhlasovaciList, StampsOfParticipantsBySubject) {
     EXPECT_TRUE(dopr.Picture.isNull());
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
     qunsetenv("TMPDIR");
+}
+
+TEST_F(OhlasovaciList, OptionsOfTheSheet) {
+    QTemporaryDir reg;
+    qputenv("TOLMARK_REGISTRY", QFile::encodeName(reg.path()));
+    struct Pripad {
+        const char* nazev;
+        std::function<void(TVudadParams&)> nastav;
+        std::function<void()> pred;  // data and settings
+        QStringList ano, ne;
+    };
+    const QList<Pripad> pripady = {
+        {"defaults", [](TVudadParams&) {}, [] {},
+         {QStringLiteral("(z údržby)")},
+         {QStringLiteral("Korekce množství"), QStringLiteral("SEE ID:"), QStringLiteral("Počet jízd")}},
+        {"without refinement", [](TVudadParams& p) { p.TiskUpresneni.setValue(false); }, [] {},
+         {QStringLiteral("Nechlorované minerální motorové oleje")}, {QStringLiteral("(z údržby)")}},
+        {"corrections column", [](TVudadParams& p) { p.TiskSlKorekce.setValue(true); }, [] {},
+         {QStringLiteral("Korekce množství"), QStringLiteral("Celkem 1,750000 2")}, {}},
+        {"no totals", [](TVudadParams& p) { p.TiskSoucty.setValue(false); }, [] {}, {}, {QStringLiteral("Celkem")}},
+        {"no take-over date", [](TVudadParams& p) { p.NetiskDatumCas.setValue(true); }, [] {},
+         {QStringLiteral("07.03.2024")}, {QStringLiteral("08.03.2024"), QStringLiteral("14:30")}},
+        {"shuttle with internal number", [](TVudadParams&) {},
+         [] {
+             d->t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_KYVADLO = 1, ELP_KYVADLO_POCET = 3, "
+                                      "ELP_INTERNI_CISLO = 'INT-7';"));
+         },
+         {QStringLiteral("Kyvadlová přeprava: Ano"), QStringLiteral("Počet jízd: 3"), QStringLiteral("Interní číslo: INT-7")},
+         {}},
+        {"installation settings", [](TVudadParams&) {},
+         [] {
+             registry::writeValues(registry::HKEY_LOCAL_MACHINE, "\\Software\\TOLMARK\\Vudad",
+                                   {{"WebVyrobce", registry::Value::fromString("www.vyrobce.example.cz")},
+                                    {"SeeId", registry::Value::fromDWord(1)}});
+             d->t.exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, NAZEV1, WEB) VALUES (601, 'Odesílatel', 'SEE-123');"));
+             d->t.exec(QStringLiteral("UPDATE ELP_UCASTNIK SET ELU_IDSUB = 601 WHERE ELU_ID = "
+                                      "(SELECT ELP_ODESILATEL FROM ELP_PREPRAVA);"));
+         },
+         {QStringLiteral("SEE ID: SEE-123"), QStringLiteral("Generováno v programu VARG 8 (www.vyrobce.example.cz)")},
+         {}},
+    };
+    for (const Pripad& c : pripady) {
+        SetUp();
+        c.nastav(*params);
+        preprava();
+        d->commit();
+        c.pred();
+        d->commit();
+        auto ds = seznam();
+        ASSERT_TRUE(tiskPdf(*ds, pdf())) << c.nazev;
+        const QString t = pdfText(pdf()).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+        for (const QString& s : c.ano) EXPECT_TRUE(t.contains(s)) << c.nazev << ": " << s.toStdString() << "\n" << t.toStdString();
+        for (const QString& s : c.ne) EXPECT_FALSE(t.contains(s)) << c.nazev << ": " << s.toStdString();
+    }
+    qunsetenv("TOLMARK_REGISTRY");
+}
+
+TEST_F(OhlasovaciList, LoadingPlacesByOrderNumberOrAsTheRegisterShowsThem) {
+    const qint64 id = preprava();
+    // The register lists the places by name descending: Sklad before Provozovna.
+    auto nakl = std::make_unique<db::DataSet>(d->db()->defaultTransaction());
+    nakl->setSelectSql(QStringLiteral("select N.ELN_ID, U.ELU_NAZEV from ELP_NAKLADKA N join ELP_UCASTNIK U on U.ELU_ID = "
+                                      "N.ELN_ID_UCASTNIK where N.ELN_ID_PREPRAVA = %1 order by U.ELU_NAZEV desc")
+                           .arg(id));
+    nakl->open();
+    for (bool podlePoradi : {true, false}) {
+        params->TiskPodlePorCisla.setValue(podlePoradi);
+        auto ds = seznam();
+        ASSERT_TRUE(TVudadTisk_OhlasovaciList::Tisk(ds.get(), nullptr, nakl.get(), pdf()));
+        const QString t = pdfText(pdf());
+        EXPECT_EQ(t.indexOf(QStringLiteral("Provozovna Líšeň")) < t.indexOf(QStringLiteral("Sklad Řečkovice")), podlePoradi);
+        EXPECT_EQ(nakl->value(QStringLiteral("ELU_NAZEV")).toString(), QStringLiteral("Sklad Řečkovice"))
+            << "the register's place stays";
+    }
 }
