@@ -161,8 +161,10 @@ int DA_DownloadPercent(qint64 pReceived, qint64 pTotal);
 // The CA file downloads trust besides nothing else (empty: the system store).
 extern QString DA_DownloadCaFile;
 
+// pTotalTimeoutMs above 0 bounds the whole download (a silent background check that
+// must end even when the server drips its answer); 0: as long as bytes come.
 bool DA_DownloadToStream(const QString& pUrl, QIODevice& pStream, bool pSilent,
-                         const TDownloadProgress& pProgress = nullptr);
+                         const TDownloadProgress& pProgress = nullptr, int pTotalTimeoutMs = 0);
 // The file is written anew; false when it is not there afterwards.
 bool DA_DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent,
                      const TDownloadProgress& pProgress = nullptr);

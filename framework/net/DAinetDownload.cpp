@@ -35,13 +35,14 @@ std::string programAgent() {
 bool isSuccess(long status) { return status >= 200 && status < 300; }
 
 // The download itself; false and the box (unless silent) on failure.
-bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDownloadProgress& pProgress) {
+bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDownloadProgress& pProgress,
+              int pTotalTimeoutMs) {
     const qint64 total = pProgress ? DA_GetUrlContentLength(pUrl) : -1;
     net::Request rq;
     rq.url = pUrl.toStdString();
     rq.headers = {{"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}};
     net::Settings s = baseSettings(programAgent());
-    s.totalTimeoutMs = 0;
+    s.totalTimeoutMs = pTotalTimeoutMs > 0 ? pTotalTimeoutMs : 0;
     if (pProgress) {
         s.progress = [&](long long received, long long) {
             pProgress(DA_DownloadPercent(received, total), received, total);
@@ -84,8 +85,9 @@ int DA_DownloadPercent(qint64 pReceived, qint64 pTotal) {
     return p > 100 ? 100 : int(p);
 }
 
-bool DA_DownloadToStream(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDownloadProgress& pProgress) {
-    return download(pUrl, pStream, pSilent, pProgress);
+bool DA_DownloadToStream(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDownloadProgress& pProgress,
+                         int pTotalTimeoutMs) {
+    return download(pUrl, pStream, pSilent, pProgress, pTotalTimeoutMs);
 }
 
 bool DA_DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent, const TDownloadProgress& pProgress) {
@@ -94,7 +96,7 @@ bool DA_DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent
         if (!pSilent) RIdiro::DA_BoxError(QStringLiteral("Stažení souboru se nezdařilo!"));
         return false;
     }
-    const bool ok = download(pUrl, f, pSilent, pProgress);
+    const bool ok = download(pUrl, f, pSilent, pProgress, 0);
     f.close();
     return ok && QFileInfo::exists(pFileName);
 }

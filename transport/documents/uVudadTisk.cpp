@@ -16,6 +16,7 @@
 #include "ReportExport.h"
 #include "ReportTemplate.h"
 #include "ZOZore.h"
+#include "fDAVudadHO.h"
 #include "fDAVudadPrirazeniUcastniku.h"
 #include "fFastTisk.h"
 #include "uDAVudad.h"
@@ -78,8 +79,11 @@ bool TVudadTisk::Proved() {
     if (FExportPdfPath.isEmpty() && FHromadnyTisk && FSetHlavicka) {
         TDAVudadVyber vyber;
         vyber.NactiZDatasetu(*FSetHlavicka);
-        if (vyber.VybranoCelkem > 0 && gVudadTiskRozsah) {
-            if (!gVudadTiskRozsah(vyber.VybranoCelkem, volba)) return false;
+        if (vyber.VybranoCelkem > 0) {
+            const bool ok = gVudadTiskRozsah
+                                ? gVudadTiskRozsah(vyber.VybranoCelkem, volba)
+                                : TfrmDAVudadHO::OpenForm_HromadnyTisk(vyber, volba.Oznacene, volba.Nahled);
+            if (!ok) return false;
         }
     }
     if (volba.Oznacene) return HromadnyTisk(volba.Nahled);

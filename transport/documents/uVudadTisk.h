@@ -48,9 +48,9 @@ struct TVudadTiskRozsah {
     bool Nahled = true;     // "Zobrazovat náhled před tiskem"
 };
 
-// The register's range dialog in print mode (TfrmDAVudadHO.OpenForm_HromadnyTisk): the
-// count of marked transports in, the choice out; false when cancelled. Unset: the
-// current transport prints alone.
+// The range question of a print over marked transports: the count of marked transports
+// in, the choice out; false when cancelled. Unset: the range dialog in print mode
+// (TfrmDAVudadHO::OpenForm_HromadnyTisk).
 extern std::function<bool(int pOznaceno, TVudadTiskRozsah& pVolba)> gVudadTiskRozsah;
 
 class TVudadTisk {

@@ -1,0 +1,340 @@
+// The register window in its test host: the host's set-up (the environment as Olm or
+// Brasa, the module parameters, frmDAVudad assigned, the window docked in 1366 x 768),
+// the modes and the date filter, the enabling rules of the actions, the keys of the
+// grids and the picture of the docked register.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QStackedWidget>
+#include <QTabWidget>
+#include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "ADBGrid20.h"
+#include "DIdedi.h"
+#include "Db.h"
+#include "RIdiro.h"
+#include "RegistrFixture.h"
+#include "fDAVudad.h"
+#include "fDAVudadProblemoveSubjekty.h"
+#include "uDAVudadHodiny.h"
+#include "uDAVudadParams.h"
+#include "uDAVudadRegistr.h"
+#include "uGlobalEventHandler.h"
+
+namespace {
+
+// The host of the register: what the waste-records or the stock program does.
+class RegistrOkno : public ::testing::Test {
+  protected:
+    void otevri(const char* pProgram = "OLM") {
+        TGeh::p_Clear();
+        TGeh::p_InicializationMini(
+            QString::fromLatin1(pProgram), [this](db::Database*& pDb) { pDb = &t.db(); },
+            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
+            boxy << pText;
+            return RIdiro::IDYES;
+        };
+        TfrmDAVudadProblemoveSubjekty::OnExecModal = [this](TfrmDAVudadProblemoveSubjekty&) {
+            ++prehledu;
+            return 0;
+        };
+        params = std::make_unique<TVudadParams>(&t.db());
+        gVudadParams = params.get();
+        VudadRegistrInstall();
+        okno = std::make_unique<QMainWindow>();
+        okno->resize(1366, 768);
+        auto* f = new TfrmDAVudad(okno.get());
+        frmDAVudad = f;
+        f->SetIdSubEvid(1);
+        f->SetDatumOd(QDate(2018, 1, 1));
+        f->SetDatumDo(QDate(2018, 12, 31));
+        f->OnFormClose = [this] { ++zavreno; };
+        for (const QString& a : f->JmenaAkci())
+            if (!a.startsWith(QLatin1String("aRefr")) && a != QLatin1String("aFiltr") && a != QLatin1String("aExit"))
+                f->NastavObsluhu(a, [this, a] { spustene << a; });
+        okno->setCentralWidget(f);
+        okno->show();
+        QApplication::setActiveWindow(okno.get());
+        QApplication::processEvents();
+    }
+    void TearDown() override {
+        okno.reset();
+        gVudadParams = nullptr;
+        gVudadRegistr = TVudadRegistrHooks();
+        RIdiro::DA_MessageBoxHook = nullptr;
+        TfrmDAVudadProblemoveSubjekty::OnExecModal = nullptr;
+        if (t.db().defaultTransaction()->active()) t.db().defaultTransaction()->commit();
+        TGeh::p_Clear();
+    }
+    TfrmDAVudad* f() { return frmDAVudad.data(); }
+    bool viditelna(const char* a) { return f()->Akce(QString::fromLatin1(a))->isVisible(); }
+    bool povolena(const char* a) { return f()->Akce(QString::fromLatin1(a))->isEnabled(); }
+    void zakaz(const char* pPravo) {
+        t.exec(QStringLiteral("INSERT INTO SKUPUZIV (KOD_SKUP, LOGIN) VALUES ('OMEZ', 'NOVAK');"));
+        t.exec(QStringLiteral("INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('OMEZ', '%1');").arg(QLatin1String(pPravo)));
+    }
+
+    db::testing::TestDatabase t{registr_fixture::skript()};
+    std::unique_ptr<TVudadParams> params;
+    std::unique_ptr<QMainWindow> okno;
+    QStringList spustene, boxy;
+    int zavreno = 0;
+    int prehledu = 0;
+};
+
+TEST_F(RegistrOkno, OpensOnTheFirstRecordWithItsDetails) {
+    otevri();
+    ASSERT_TRUE(f()->setHlavicka()->active());
+    EXPECT_EQ(f()->setHlavicka()->recNo(), 1);
+    EXPECT_TRUE(boxy.isEmpty()) << boxy.mid(0, 3).join(u'\n').toStdString();
+    ASSERT_TRUE(f()->Locate(102, false));
+    EXPECT_EQ(f()->setDopravci()->recordCount(), 3);
+    EXPECT_EQ(f()->Data()->setOdpNakl()->recordCount(), 3);
+    EXPECT_EQ(f()->grdHlavicka->DataSet(), f()->setHlavicka());
+    // The hooks answer with the open window.
+    EXPECT_TRUE(TVudadRegistr::OknoOtevreno());
+    EXPECT_EQ(TVudadRegistr::IdSubEvid(), 1);
+    EXPECT_EQ(TVudadRegistr::Hlavicka(), f()->setHlavicka());
+    EXPECT_EQ(TVudadRegistr::VurevSql().Sql, f()->setHlavicka()->selectSql());
+    QList<qint64> seznam{104};
+    TVudadRegistr::OznacitPodleIdPre(&seznam);
+    ASSERT_TRUE(f()->Locate(104, false));
+    EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("VYBRANO")), 1);
+    EXPECT_FALSE(f()->Locate(201, true));
+    ASSERT_EQ(boxy.size(), 1);
+    EXPECT_TRUE(boxy[0].startsWith(QStringLiteral("Nepodařilo se nastavit kurzor na daný záznam!")));
+    okno->close();
+    f()->close();
+    EXPECT_EQ(zavreno, 1);
+}
+
+TEST_F(RegistrOkno, TemplatesModeHidesTheRecordCommands) {
+    otevri();
+    EXPECT_TRUE(f()->cmbFiltrDatum->isVisible());
+    f()->NastavRezimSablony(true);
+    EXPECT_EQ(f()->setHlavicka()->recordCount(), 1);
+    for (const char* a : {"aSepnoOhlaseni", "aSepnoZruseni", "aSepnoOprava", "aSepnoPotvrzeni", "aSepnoStorno",
+                          "aPorovnaniVurevSepno", "aSepnoSynchroNovy", "aHromadnePorovnani", "aKontrolaTerminu",
+                          "aSablonaZVurev"}) {
+        SCOPED_TRACE(a);
+        EXPECT_FALSE(viditelna(a));
+    }
+    EXPECT_TRUE(viditelna("aVurevZeSablony"));
+    EXPECT_FALSE(f()->cmbFiltrDatum->isVisible());
+    EXPECT_FALSE(f()->lblFiltrDatum->isVisible());
+    EXPECT_EQ(f()->Akce(QStringLiteral("aVurevZeSablony"))->shortcut(), QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    EXPECT_TRUE(f()->Akce(QStringLiteral("aSablonaZVurev"))->shortcut().isEmpty());
+    f()->NastavRezimSablony(false);
+    EXPECT_TRUE(viditelna("aSablonaZVurev"));
+    EXPECT_TRUE(f()->grdHlavicka->p_GetColumn(QStringLiteral("ELP_ICOL"))->Visible());
+    EXPECT_FALSE(f()->grdHlavicka->p_GetColumn(QStringLiteral("ELP_SABLONA_NAZEV"))->Visible());
+}
+
+TEST_F(RegistrOkno, UserWithoutEditingRightEditsOnlyTemplates) {
+    zakaz("VUREV_EDITACE");
+    otevri();
+    EXPECT_FALSE(povolena("aHlavickaUpd"));
+    EXPECT_FALSE(povolena("aUpravitInterniCislo"));
+    EXPECT_FALSE(povolena("aOdpNaklUpd"));
+    f()->NastavRezimSablony(true);
+    EXPECT_TRUE(povolena("aHlavickaUpd"));
+    EXPECT_FALSE(povolena("aUpravitInterniCislo"));
+}
+
+TEST_F(RegistrOkno, RulesOfTheCurrentRecord) {
+    otevri();
+    struct Pripad {
+        qint64 id;
+        bool ohlaseni, opravaPotvrzeniZruseni, storno, bezKontroly, novyOdpad;
+    };
+    // 102 announced by a sender of subject type "F"; 103 confirmed, sender "00000000";
+    // 101 not announced; 106 not for SEPNO; 105 voided.
+    const Pripad pripady[] = {{102, true, true, false, true, true},   {103, false, false, true, false, false},
+                              {101, true, false, false, false, true}, {106, false, false, false, false, true},
+                              {105, false, false, false, false, false}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.id);
+        ASSERT_TRUE(f()->Locate(p.id, false));
+        EXPECT_EQ(povolena("aSepnoOhlaseni"), p.ohlaseni);
+        EXPECT_EQ(povolena("aSepnoOprava"), p.opravaPotvrzeniZruseni);
+        EXPECT_EQ(povolena("aSepnoPotvrzeni"), p.opravaPotvrzeniZruseni);
+        EXPECT_EQ(povolena("aSepnoZruseni"), p.opravaPotvrzeniZruseni);
+        EXPECT_EQ(povolena("aSepnoStorno"), p.storno);
+        EXPECT_EQ(povolena("aHlavickaUpdBezKon"), p.bezKontroly);
+        EXPECT_EQ(povolena("aOdpNaklInsBezKon"), p.bezKontroly);
+        EXPECT_EQ(povolena("aOdpNaklIns"), p.novyOdpad);
+        EXPECT_EQ(povolena("aNaklIns"), p.novyOdpad);
+        EXPECT_TRUE(povolena("aOdpNaklUpd"));  // a closed record still edits its wastes and carriers
+        EXPECT_TRUE(povolena("aDopDel"));
+    }
+    ASSERT_TRUE(f()->Locate(101, false));
+    EXPECT_TRUE(f()->pmOhlaseni()->isEnabled());
+    ASSERT_TRUE(f()->Locate(106, false));
+    EXPECT_FALSE(f()->pmOhlaseni()->isEnabled());
+}
+
+TEST(RegistrOhlasovatel, AnnouncingPartyQualifies) {
+    struct Pripad {
+        QVariant ohlasovatel;
+        const char *odesTyp, *odesIco, *prijTyp, *prijIco;
+        bool ano;
+    };
+    const Pripad pripady[] = {
+        {1, "", "00000000", "", "", false}, {1, "", "12345678", "", "", true},  {1, "F", "", "", "", true},
+        {1, "M", "1", "", "", true},        {1, "f", "12345678", "", "", false}, {1, "P", "12345678", "", "", false},
+        {1, "", "1234567", "", "", false},  {1, "", "ABCDEFGH", "", "", false}, {0, "", "12345678", "", "", false},
+        {0, "", "", "", "87654321", true},  {2, "F", "12345678", "F", "", false}, {QVariant(), "F", "", "F", "", false}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(p.ohlasovatel.toString(), QLatin1String(p.odesTyp), QLatin1String(p.odesIco)).toStdString());
+        EXPECT_EQ(TfrmDAVudad::OhlasovatelVyhovuje(p.ohlasovatel, QLatin1String(p.odesTyp), QLatin1String(p.odesIco),
+                                                   QLatin1String(p.prijTyp), QLatin1String(p.prijIco)),
+                  p.ano);
+    }
+}
+
+TEST_F(RegistrOkno, KeysOfTheHeaderGridReachTheirActions) {
+    otevri();
+    ASSERT_TRUE(f()->Locate(102, false));  // announced: the unchecked edit is enabled
+    f()->grdHlavicka->setFocus();
+    QApplication::processEvents();
+    ASSERT_TRUE(f()->grdHlavicka->hasFocus());
+    const struct {
+        Qt::Key klavesa;
+        Qt::KeyboardModifiers mod;
+        const char* akce;
+    } klavesy[] = {{Qt::Key_Insert, Qt::NoModifier, "aHlavickaIns"},
+                   {Qt::Key_F4, Qt::NoModifier, "aHlavickaUpd"},
+                   {Qt::Key_Delete, Qt::NoModifier, "aHlavickaDel"},
+                   {Qt::Key_F2, Qt::NoModifier, "aHlavickaCopy"},
+                   {Qt::Key_F7, Qt::NoModifier, "aTiskOhlasovaciList"},
+                   {Qt::Key_F7, Qt::ControlModifier, "aTiskPrepravniDoklad"},
+                   {Qt::Key_F4, Qt::ShiftModifier, "aHlavickaUpdBezKon"},
+                   {Qt::Key_F8, Qt::ShiftModifier, "aSepnoOhlaseni"}};
+    for (const auto& k : klavesy) {
+        SCOPED_TRACE(k.akce);
+        spustene.clear();
+        QTest::keyClick(f()->grdHlavicka, k.klavesa, k.mod);
+        EXPECT_EQ(spustene, QStringList{QString::fromLatin1(k.akce)});
+        EXPECT_TRUE(f()->grdHlavicka->hasFocus());  // the focus comes back to the grid
+    }
+    // Shift+Insert and Shift+Delete do nothing in the header grid.
+    spustene.clear();
+    QTest::keyClick(f()->grdHlavicka, Qt::Key_Insert, Qt::ShiftModifier);
+    QTest::keyClick(f()->grdHlavicka, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_TRUE(spustene.isEmpty());
+    // F5 refreshes and keeps the row.
+    QTest::keyClick(f()->grdHlavicka, Qt::Key_F5);
+    EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("ELP_ID")), 102);
+}
+
+TEST_F(RegistrOkno, DetailGridsRunTheirFamiliesAndTabMovesBetweenGrids) {
+    otevri();
+    ASSERT_TRUE(f()->Locate(102, false));
+    f()->grdOdpNakl->setFocus();
+    spustene.clear();
+    QTest::keyClick(f()->grdOdpNakl, Qt::Key_Insert);
+    QTest::keyClick(f()->grdOdpNakl, Qt::Key_Delete, Qt::ShiftModifier);
+    EXPECT_EQ(spustene, (QStringList{QStringLiteral("aOdpNaklIns"), QStringLiteral("aOdpNaklDelBezKon")}));
+    f()->pcDetail->setCurrentWidget(f()->tsDopravci);
+    f()->grdDopravci->setFocus();
+    spustene.clear();
+    QTest::keyClick(f()->grdDopravci, Qt::Key_F4);
+    EXPECT_EQ(spustene, QStringList{QStringLiteral("aDopUpd")});
+    // Ctrl+Tab goes through the pages.
+    QTest::keyClick(f()->grdDopravci, Qt::Key_Tab, Qt::ControlModifier);
+    EXPECT_EQ(f()->pcDetail->currentWidget(), f()->tsDetail);
+    // Tab from the header reaches the visible detail grid.
+    f()->pcDetail->setCurrentWidget(f()->tsOdpady);
+    f()->grdHlavicka->setFocus();
+    QTest::keyClick(f()->grdHlavicka, Qt::Key_Tab);
+    EXPECT_TRUE(f()->grdOdpNakl->hasFocus());
+}
+
+TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
+    otevri("BRASA");
+    QApplication::processEvents();
+    const QRect okno1366(QPoint(0, 0), okno->size());
+    QStringList mimo;
+    for (QWidget* w : f()->findChildren<QWidget*>()) {
+        if (!w->isVisible() || w->isWindow()) continue;
+        const QRect r(w->mapTo(okno.get(), QPoint(0, 0)), w->size());
+        if (!okno1366.contains(r)) mimo << w->objectName() + QStringLiteral(" ") + QString::number(r.right()) +
+                                               QStringLiteral(",") + QString::number(r.bottom());
+    }
+    EXPECT_TRUE(mimo.isEmpty()) << mimo.join(u'\n').toStdString();
+    // Ten header rows fit beside the lower half's minimum.
+    EXPECT_GE(f()->grdHlavicka->height(), 10 * f()->grdHlavicka->verticalHeader()->defaultSectionSize());
+    EXPECT_GE(f()->pnlMainBottom->height(), 230);
+    const QString cesta = QDir::temp().filePath(QStringLiteral("registr-okno-1366x768.png"));
+    EXPECT_TRUE(okno->grab().save(cesta));
+}
+
+TEST(RegistrZobrazeni, WarningsAndVehicleDesignations) {
+    EXPECT_EQ(TfrmDAVudad::VystrahaText(true, true), QStringLiteral("11"));
+    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("11")), QStringLiteral("Překročen termín zákonné lhůty"));
+    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("10")), QStringLiteral("Blíží se termín zákonné lhůty"));
+    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("00")), QString());
+    struct Pripad {
+        QVariant druh;
+        const char *taz, *naves, *prives, *vagon, *vodLet, *vysledek;
+    };
+    const Pripad pripady[] = {
+        {2, "", "", "", "V1", "", "V1 "},
+        {1, "", "", "AB12", "", "", "AB12 (přívěs)"},
+        {1, "1A2 3456", "N1", " ", "V9", "", "1A2 3456 , N1 (návěs)"},
+        {5, "T1", "", "", "V2", "L3", "T1 (tažný vůz), V2 (vagón), L3 (vodní/letecká)"},
+        {4, "", "", "", "", "L7", "L7 "},
+        {9, "T1", "", "", "", "", ""},
+        {QVariant(), "T1", "", "", "", "", ""}};
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.vysledek);
+        EXPECT_EQ(TfrmDAVudad::OznaceniDopravy(p.druh, QString::fromUtf8(p.taz), QString::fromUtf8(p.naves),
+                                               QString::fromUtf8(p.prives), QString::fromUtf8(p.vagon),
+                                               QString::fromUtf8(p.vodLet)),
+                  QString::fromUtf8(p.vysledek));
+    }
+}
+
+TEST_F(RegistrOkno, CalculatedFieldsOfTheRows) {
+    otevri();
+    ASSERT_TRUE(f()->Locate(103, false));
+    db::DataSet* h = f()->setHlavicka();
+    EXPECT_EQ(h->asString(QStringLiteral("cOdesIco")), QStringLiteral("00000000"));
+    EXPECT_EQ(h->asString(QStringLiteral("cPrijIczIcp")), QStringLiteral("1122334401"));
+    EXPECT_EQ(h->value(QStringLiteral("cDatumPotvrzeniZruseni")).toDateTime(), QDateTime(QDate(2018, 6, 12), QTime(9, 0)));
+    EXPECT_EQ(h->asString(QStringLiteral("cStav")), QStringLiteral("Potvrzeno"));
+    EXPECT_TRUE(h->displayText(QStringLiteral("cStav")).isEmpty());  // the grid draws an icon
+    ASSERT_TRUE(f()->Locate(108, false) || (f()->NastavRezimSablony(true), f()->Locate(108, false)));
+    EXPECT_EQ(h->asString(QStringLiteral("cICOLDetail")), QStringLiteral("šablona"));
+    f()->NastavRezimSablony(false);
+    ASSERT_TRUE(f()->Locate(102, false));
+    db::DataSet* d = f()->setDopravci();
+    ASSERT_TRUE(d->locate(QStringLiteral("ELD_ID"), 31));
+    EXPECT_EQ(d->asString(QStringLiteral("cOznaceniDopravyDetail")), QStringLiteral("AB12 (přívěs)"));
+    EXPECT_EQ(d->asString(QStringLiteral("cIcoDopravce")), QStringLiteral("55667788"));
+    ASSERT_TRUE(d->locate(QStringLiteral("ELD_ID"), 32));
+    EXPECT_EQ(d->asString(QStringLiteral("cOznaceniDopravyDetail")), QStringLiteral("V1 "));
+    EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cIcoNakladka")), QStringLiteral("12345678"));
+    EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cKtg")), QStringLiteral("N"));
+}
+
+TEST_F(RegistrOkno, DeadlineWarningOfARecord) {
+    // 109: announced, taken over on Friday 4.12.2026; due on Wednesday 9.12.
+    otevri();
+    TVudadHodiny::Nastav([] { return QDateTime(QDate(2026, 12, 10), QTime(8, 0)); });
+    f()->SetDatumDo(QDate(2026, 12, 31));
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(109, false));
+    EXPECT_EQ(f()->setHlavicka()->asString(QStringLiteral("cVystraha")), QStringLiteral("01"));
+    TVudadHodiny::Nastav({});
+}
+
+}  // namespace
