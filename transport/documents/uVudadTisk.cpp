@@ -335,3 +335,66 @@ void TVudadTisk::VlozRazitka(report::Object* pObject) {
         RIdiro::DA_BoxError(QStringLiteral("Razítko se nepodařilo načíst."));
     }
 }
+
+// --- Helpers of the documents ---------------------------------------------------------
+
+void TVudadTisk::NastavMemo(const QString& pName, const QString& pText) {
+    report::Object* o = FReport->findObject(pName);
+    if (!o || o->type() != report::ObjectType::Memo) return;
+    auto* m = static_cast<report::MemoView*>(o);
+    m->Text = pText;
+    m->Literal = true;  // data print as written
+}
+
+void TVudadTisk::NastavViditelnost(const QString& pName, bool pVisible) {
+    if (report::Object* o = FReport->findObject(pName)) o->Visible = pVisible;
+}
+
+QString TVudadTisk::ObecPsc(const QString& pObec, const QString& pPsc) {
+    if (pPsc.trimmed().isEmpty()) return pObec.trimmed();
+    return (pObec + QStringLiteral(", ") + pPsc).trimmed();
+}
+
+std::unique_ptr<report::MemTable> TVudadTisk::NactiDopravce(const QString& pUserName) {
+    auto FDop = std::make_unique<report::MemTable>(pUserName);
+    {
+        for (const char* f : {"ELD_ID", "ELD_PORADI_DOPRAVCE", "ELD_DRUH_DOPRAVY", "ELD_UCASTNIK_PREPRAVY",
+                              "ELD_REG_ZNAC_TAZ_VOZU", "ELD_REG_CIS_NAVESU", "ELD_REG_ZNAC_PRIVESU", "ELD_CIS_ZEL_VAGONU",
+                              "ELD_CIS_VOD_LET_ZASILKY", "ELD_ZPUSOB_PREPRAVY", "cIcoDopravce", "ELU_NAZEV", "ELU_ULICE", "ELU_OBEC", "ELU_PSC",
+                              "ELU_ZUJ", "ELU_TEL", "cObecPsc"})
+            FDop->addField(QLatin1String(f));
+    }
+    FDop->clearRows();
+    std::unique_ptr<db::Query> q;
+    if (!FDB->defaultTransaction()->active()) FDB->defaultTransaction()->start();
+    q = std::make_unique<db::Query>(FDB->defaultTransaction());
+    q->setSql(
+          QStringLiteral("select ELD_ID, ELD_PORADI_DOPRAVCE, ELD_DRUH_DOPRAVY, ELD_UCASTNIK_PREPRAVY, "
+                         "ELD_REG_ZNAC_TAZ_VOZU, ELD_REG_CIS_NAVESU, ELD_REG_ZNAC_PRIVESU, ELD_CIS_ZEL_VAGONU, "
+                         "ELD_CIS_VOD_LET_ZASILKY, ELD_ZPUSOB_PREPRAVY from ELP_DOPRAVA where ELD_PREPRAVA = :ID "
+                         "order by ELD_PORADI_DOPRAVCE nulls last, ELD_ID"));
+    q->setParam(QStringLiteral("ID"), Hlavicka(QStringLiteral("ELP_ID")).toLongLong());
+    q->execQuery();
+    QList<QVariantList> radky;
+    for (; !q->eof(); q->next()) {
+        QVariantList r;
+        for (int i = 0; i < 10; ++i) r << q->value(i);
+        radky << r;
+    }
+    q.reset();
+    for (const QVariantList& r : radky) {
+        FDop->append();
+        for (int i = 0; i < 10; ++i) FDop->setValue(FDop->fields()[i].Name, r[i]);
+        TUcastnik u;
+        if (!r[3].isNull() && u.Load(FDB, r[3].toLongLong())) {
+            FDop->setValue(QStringLiteral("cIcoDopravce"), u.Ico8());
+            for (const auto& [f, v] : std::initializer_list<std::pair<const char*, QString>>{
+                 {"ELU_NAZEV", u.NAZEV}, {"ELU_ULICE", u.ULICE}, {"ELU_OBEC", u.OBEC}, {"ELU_PSC", u.PSC},
+                 {"ELU_ZUJ", u.ZUJ}, {"ELU_TEL", u.TEL}, {"cObecPsc", ObecPsc(u.OBEC, u.PSC)}})
+                FDop->setValue(QLatin1String(f), v);
+        }
+    }
+    FDop->first();
+    return FDop;
+}
+

@@ -78,6 +78,8 @@ class TVudadTisk {
     // off when not set: "WebVyrobce", the maker's web address of the footer; "SeeId" (1),
     // the installation of the customer whose documents show the SEE-ID of the subjects.
     static QString WebVyrobce();
+    // Municipality, a comma and the postcode (the municipality alone without a postcode).
+    static QString ObecPsc(const QString& pObec, const QString& pPsc);
     static bool SeeId();
 
     static void PictureLoadFromFile(QImage& pPicture, const QString& pPath);
@@ -102,6 +104,13 @@ class TVudadTisk {
     qint64 FIdSubRazitkaPevne = 0;
 
   protected:
+    // A memo's text printed as written (data never read as expressions); a name the
+    // template lacks does nothing.
+    void NastavMemo(const QString& pName, const QString& pText);
+    void NastavViditelnost(const QString& pName, bool pVisible);
+    // The carriers of the current transport with their participants' data (calculated
+    // "cIcoDopravce", "cObecPsc"), in their order.
+    std::unique_ptr<report::MemTable> NactiDopravce(const QString& pUserName);
     // Loads the template of the run into FReport; false (the layer's error shown) when
     // it does not load.
     bool ZvolReport(const QString& pName);

@@ -25,8 +25,7 @@ db::Query* dotaz(db::Database* pDB, std::unique_ptr<db::Query>& q, const QString
 }
 
 QString obecPsc(const TUcastnik& u) {
-    if (u.PSC.trimmed().isEmpty()) return u.OBEC.trimmed();
-    return (u.OBEC + QStringLiteral(", ") + u.PSC).trimmed();
+    return TVudadTisk::ObecPsc(u.OBEC, u.PSC);
 }
 
 void ucastnikDoRadku(report::MemTable& t, const TUcastnik& u) {
@@ -95,18 +94,6 @@ bool TVudadTisk_OhlasovaciList::Proved() {
     return TVudadTisk::Proved();
 }
 
-void TVudadTisk_OhlasovaciList::NastavMemo(const QString& pName, const QString& pText) {
-    report::Object* o = FReport->findObject(pName);
-    if (!o || o->type() != report::ObjectType::Memo) return;
-    auto* m = static_cast<report::MemoView*>(o);
-    m->Text = pText;
-    m->Literal = true;  // data print as written
-}
-
-void TVudadTisk_OhlasovaciList::NastavViditelnost(const QString& pName, bool pVisible) {
-    if (report::Object* o = FReport->findObject(pName)) o->Visible = pVisible;
-}
-
 void TVudadTisk_OhlasovaciList::NactiNakladky() {
     if (!FNakl) {
         FNakl = std::make_unique<report::MemTable>(cSetNakl);
@@ -153,43 +140,6 @@ void TVudadTisk_OhlasovaciList::NactiNakladky() {
         }
     }
     FNakl->first();
-}
-
-void TVudadTisk_OhlasovaciList::NactiDopravce() {
-    if (!FDop) {
-        FDop = std::make_unique<report::MemTable>(cSetDop);
-        for (const char* f : {"ELD_ID", "ELD_PORADI_DOPRAVCE", "ELD_DRUH_DOPRAVY", "ELD_UCASTNIK_PREPRAVY",
-                              "ELD_REG_ZNAC_TAZ_VOZU", "ELD_REG_CIS_NAVESU", "ELD_REG_ZNAC_PRIVESU", "ELD_CIS_ZEL_VAGONU",
-                              "ELD_CIS_VOD_LET_ZASILKY", "cIcoDopravce", "ELU_NAZEV", "ELU_ULICE", "ELU_OBEC", "ELU_PSC",
-                              "ELU_ZUJ", "ELU_TEL", "cObecPsc"})
-            FDop->addField(QLatin1String(f));
-    }
-    FDop->clearRows();
-    std::unique_ptr<db::Query> q;
-    dotaz(FDB, q,
-          QStringLiteral("select ELD_ID, ELD_PORADI_DOPRAVCE, ELD_DRUH_DOPRAVY, ELD_UCASTNIK_PREPRAVY, "
-                         "ELD_REG_ZNAC_TAZ_VOZU, ELD_REG_CIS_NAVESU, ELD_REG_ZNAC_PRIVESU, ELD_CIS_ZEL_VAGONU, "
-                         "ELD_CIS_VOD_LET_ZASILKY from ELP_DOPRAVA where ELD_PREPRAVA = :ID "
-                         "order by ELD_PORADI_DOPRAVCE nulls last, ELD_ID"));
-    q->setParam(QStringLiteral("ID"), Hlavicka(QStringLiteral("ELP_ID")).toLongLong());
-    q->execQuery();
-    QList<QVariantList> radky;
-    for (; !q->eof(); q->next()) {
-        QVariantList r;
-        for (int i = 0; i < 9; ++i) r << q->value(i);
-        radky << r;
-    }
-    q.reset();
-    for (const QVariantList& r : radky) {
-        FDop->append();
-        for (int i = 0; i < 9; ++i) FDop->setValue(FDop->fields()[i].Name, r[i]);
-        TUcastnik u;
-        if (!r[3].isNull() && u.Load(FDB, r[3].toLongLong())) {
-            FDop->setValue(QStringLiteral("cIcoDopravce"), u.Ico8());
-            ucastnikDoRadku(*FDop, u);
-        }
-    }
-    FDop->first();
 }
 
 void TVudadTisk_OhlasovaciList::NactiOdpady() {
@@ -257,7 +207,8 @@ void TVudadTisk_OhlasovaciList::PripravReport() {
     TVudadTisk::PripravReport();
     // Loading places, carriers and wastes.
     NactiNakladky();
-    NactiDopravce();
+    if (FDop) FReport->unregisterDataSource(FDop.get());
+    FDop = NactiDopravce(cSetDop);
     NactiOdpady();
     for (report::MemTable* t : {FNakl.get(), FDop.get(), FOdp.get()}) {
         FReport->unregisterDataSource(t);

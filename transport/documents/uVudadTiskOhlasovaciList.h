@@ -32,10 +32,7 @@ class TVudadTisk_OhlasovaciList : public TVudadTisk {
 
   private:
     void NactiNakladky();
-    void NactiDopravce();
     void NactiOdpady();
-    void NastavMemo(const QString& pName, const QString& pText);
-    void NastavViditelnost(const QString& pName, bool pVisible);
 
     db::DataSet* FSetNakl = nullptr;  // the register's loading places (their order)
     std::unique_ptr<report::MemTable> FNakl;
