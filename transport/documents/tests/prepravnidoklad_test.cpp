@@ -195,3 +195,27 @@ TEST_F(PrepravniDoklad, FixedSubjectStandsForEveryParticipant) {
     EXPECT_FALSE(t.contains(QStringLiteral("Generováno v programu")));
     qunsetenv("TOLMARK_REGISTRY");
 }
+
+TEST_F(PrepravniDoklad, SmallQuantityTableWhenExempt) {
+    params->PocitatPodlimitni.setValue(true);
+    for (const char* ktg : {"3", "0"}) {
+        SetUp();
+        params->PocitatPodlimitni.setValue(true);
+        preprava();
+        // 1.5 t and 0.25 t of category 3 (one point a kilogram): 1750 points, not exempt;
+        // a small amount is.
+        adr(QStringLiteral("ELO_ADR_UNCISLO = '3082', ELO_ADR_PREP_KTG = %1, ELO_MNOZSTVI = 0.2").arg(QLatin1String(ktg)),
+            QStringLiteral("ELO_ADR_TISK = 0"));
+        const QString t = tisk().replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+        const bool vyjimka = QLatin1String(ktg) == QLatin1String("3");
+        EXPECT_TRUE(t.contains(vyjimka ? QStringLiteral("Podlimitní množství: ANO") : QStringLiteral("Podlimitní množství: NE")))
+            << ktg << t.toStdString();
+        EXPECT_EQ(t.contains(QStringLiteral("Výpočet za přepravní kategorie")), vyjimka) << ktg;
+        EXPECT_EQ(t.contains(QStringLiteral("Součet bodů za všechny PK")), vyjimka) << ktg;
+        if (vyjimka && qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES")) {
+            QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"), pdf(),
+                                                          dir.filePath(QStringLiteral("podl"))});
+            QFile::copy(dir.filePath(QStringLiteral("podl-1.png")), qEnvironmentVariable("NERTA_KEEP_PICTURES") + QStringLiteral(".podl.png"));
+        }
+    }
+}
