@@ -354,3 +354,21 @@ TEST_F(OhlasovaciList, LoadingPlacesByOrderNumberOrAsTheRegisterShowsThem) {
             << "the register's place stays";
     }
 }
+
+TEST_F(OhlasovaciList, ATemplateThatDoesNotLoadPrintsNothing) {
+    preprava();
+    TdmVudadTisk::OnNactiSablonu = [](const QString&) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Report><Page Name=\"P\"><Knoflik Name=\"x\"/></Page></Report>");
+    };
+    auto ds = seznam();
+    db::DataSet dop(d->db()->defaultTransaction());
+    dop.setSelectSql(QStringLiteral("select ELD_ID from ELP_DOPRAVA"));
+    dop.open();
+    const bool vysledek = TVudadTisk_OhlasovaciList::Tisk(ds.get(), &dop, static_cast<db::DataSet*>(nullptr), pdf());
+    TdmVudadTisk::OnNactiSablonu = nullptr;
+    EXPECT_FALSE(vysledek);
+    EXPECT_FALSE(QFileInfo::exists(pdf()));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Knoflik"))) << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(dop.controlsDisabled()) << "the register's carriers are attached again";
+}
