@@ -372,3 +372,15 @@ TEST_F(OhlasovaciList, ATemplateThatDoesNotLoadPrintsNothing) {
     EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Knoflik"))) << boxes.shown[0].text.toStdString();
     EXPECT_FALSE(dop.controlsDisabled()) << "the register's carriers are attached again";
 }
+
+TEST_F(OhlasovaciList, EveryLoadingPlaceOnItsOwnPage) {
+    for (bool naStranku : {false, true}) {
+        SetUp();
+        params->TiskNaklNaStranku.setValue(naStranku);
+        preprava();
+        auto ds = seznam();
+        ASSERT_TRUE(tiskPdf(*ds, pdf()));
+        EXPECT_EQ(pdfPages(pdf()), naStranku ? 2 : 1);
+        EXPECT_TRUE(pdfText(pdf()).contains(naStranku ? QStringLiteral("Strana 2/2") : QStringLiteral("Strana 1/1")));
+    }
+}
