@@ -169,6 +169,7 @@ void TVudadGenerovaniEvidence::DavkyPrijemce(const TUcastnikOdpady& pNakl, const
 bool TVudadGenerovaniEvidence::GenerujPrepravu() {
     db::Transaction* tr = FDb->defaultTransaction();
     try {
+        if (!tr->active()) tr->start();
         FPreprava.LoadFromDB(FDb, FIdPre);
         FPocetDavek = 0;
         const QString pozn = FPreprava.PREPRAVA.POZNAMKA;

@@ -229,6 +229,7 @@ void TVudadGenerovaniEvidence::NactiPrepravy() {
     FPrepravy.reset();
     QList<qint64> ids;
     {
+        if (!FDb->defaultTransaction()->active()) FDb->defaultTransaction()->start();
         db::Query q(FDb->defaultTransaction());
         q.setSql(SqlVyberu());
         q.setParam(QStringLiteral("IdEvid"), FIdEvid);
