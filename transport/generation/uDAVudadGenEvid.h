@@ -9,7 +9,7 @@
 //
 // The register window reaches the runs through GenerovatJednotlive and
 // GenerovatHromadne and hands in what they read of it through gVudadGenRegistr; the
-// options form of a run fills TVudadGen through the settable OtevriVolby.
+// options form of a run (fDAVudadGenEvid) fills TVudadGen.
 #pragma once
 
 #include <QDate>
@@ -103,8 +103,8 @@ class TVudadGenerovaniEvidence {
     // The evident's transports by the chosen range; true when any batch was written.
     static bool GenerovatHromadne(db::Database* pDB, qint64 pIdEvid, const TPrepocetSubjektu& pPrepSub);
 
-    // The options form (database, bulk run, transport or -1, the options): true when
-    // confirmed. Installed by the form's unit; while unset no run starts.
+    // The options of a run (database, bulk run, transport or -1, the options): true when
+    // confirmed. Unset: the options form TfrmDAVudadGenEvid.
     static std::function<bool(db::Database* pDB, bool pHromadne, qint64 pIdPre, TVudadGen& pGen)> OtevriVolby;
     // The bulk comparison of one local transport with its SEPNO list entry (the
     // comparison engine installs it): true when they agree.

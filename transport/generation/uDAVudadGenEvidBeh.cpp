@@ -11,6 +11,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDAAkceSepno.h"
+#include "fDAVudadGenEvid.h"
 #include "fDAVudadGenInfo.h"
 #include "fDAVudadGenWarn.h"
 #include "fDAZobrazeniOdpEvi.h"
@@ -133,7 +134,8 @@ bool TVudadGenerovaniEvidence::GenerovatJednotlive(db::Database* pDB, qint64 pId
         return false;
     }
     TVudadGen gen;
-    if (!OtevriVolby || !OtevriVolby(pDB, false, idPre, gen)) return false;
+    if (!(OtevriVolby ? OtevriVolby(pDB, false, idPre, gen) : TfrmDAVudadGenEvid::OpenForm(pDB, false, idPre, gen)))
+        return false;
     TVudadGenerovaniEvidence g(pDB);
     g.FGen = gen;
     g.FIdPre = idPre;
@@ -153,7 +155,8 @@ bool TVudadGenerovaniEvidence::GenerujJednu() {
 bool TVudadGenerovaniEvidence::GenerovatHromadne(db::Database* pDB, qint64 pIdEvid, const TPrepocetSubjektu& pPrepSub) {
     if (TDAVudad::OlmZakaz_OdpIns(true)) return false;
     TVudadGen gen;
-    if (!OtevriVolby || !OtevriVolby(pDB, true, -1, gen)) return false;
+    if (!(OtevriVolby ? OtevriVolby(pDB, true, -1, gen) : TfrmDAVudadGenEvid::OpenForm(pDB, true, -1, gen)))
+        return false;
     TVudadGenerovaniEvidence g(pDB);
     g.FGen = gen;
     g.FHromadne = true;
@@ -357,7 +360,7 @@ void TVudadGenerovaniEvidence::ZapisDoLogu(const TPreprava& pPreprava, const QSt
         return s;
     };
     const QStringList f{pole(id),
-                        pPreprava.DATUM_PREVZETI.isValid() ? pPreprava.DATUM_PREVZETI.toString(QStringLiteral("dd.MM.yyyy"))
+                        pPreprava.DATUM_PREVZETI.isValid() ? pPreprava.DATUM_PREVZETI.toString(QStringLiteral("d.M.yyyy"))
                                                            : QString(),
                         pole(o.NAZEV), icoOf(o), pole(o.IczIcp()), pole(r.NAZEV), icoOf(r), pole(r.IczIcp()),
                         pole(pZprava)};

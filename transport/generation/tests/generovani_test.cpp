@@ -4,6 +4,10 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLineEdit>
 #include <QFile>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -14,6 +18,8 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
+#include "ADateEdit.h"
+#include "fDAVudadGenEvid.h"
 #include "fDAVudadGenInfo.h"
 #include "uDAVudadGenEvid.h"
 #include "uGlobalEventHandler.h"
@@ -307,7 +313,7 @@ TEST_F(Generovani, ThirdBatchRefusedRollsTheTransportBackAndLogsOneLine) {
     ASSERT_TRUE(x->FLog);
     ASSERT_EQ(x->FLog->size(), 1);
     const QStringList f = x->FLog->first().split('\t');
-    EXPECT_EQ(f, QStringList({"ICOL-500", "02.05.2022", "Evident", "00000011", "CZP001", "Prijemce", "00000022",
+    EXPECT_EQ(f, QStringList({"ICOL-500", "2.5.2022", "Evident", "00000011", "CZP001", "Prijemce", "00000022",
                               "CZA002",
                               "Dávka odpadu 150110/B00 nesmí mít jako partnera subjekt totožný s evidentem."}));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
@@ -484,7 +490,7 @@ TEST_F(Generovani, BulkSelectionSkipsAndLogs) {
     const QByteArray obsah = f.readAll();
     const QList<QByteArray> radky = obsah.split('\n');
     EXPECT_EQ(obsah.count("\r\n"), 2);
-    EXPECT_TRUE(radky.value(0).startsWith("ICOL-1001\t02.05.2022\tEvident\t"));
+    EXPECT_TRUE(radky.value(0).startsWith("ICOL-1001\t2.5.2022\tEvident\t"));
     EXPECT_TRUE(radky.value(1).startsWith("ICOL-1002\t"));
     EXPECT_EQ(radky.value(0).count('\t'), 8);
     // A period outside the transports' dates selects nothing.
@@ -507,6 +513,115 @@ TEST_F(Generovani, LogGoesToAPrivateFolderWithoutTheSettingsFolder) {
         qputenv("XDG_STATE_HOME", stary);
     EXPECT_EQ(slozka, dir.filePath(QStringLiteral("Tolmark")));
     EXPECT_EQ(QFile::permissions(slozka) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
+}
+
+TEST_F(Generovani, OptionsPairedBatchAndPartnerChangeTheSenderCodes) {
+    preprava(1100, 1, {{1, {"130205"}}});
+    TfrmDAVudadGenEvid f(db(), false, 1100);
+    const auto polozky = [&] {
+        QStringList r;
+        for (int i = 0; i < f.cmbNaklOdes->count(); ++i) r << f.cmbNaklOdes->itemText(i);
+        return r;
+    };
+    EXPECT_EQ(polozky(), QStringList({"AN3", "BN3", "CN3"}));
+    f.cmbNaklOdes->setCurrentIndex(1);
+    EXPECT_TRUE(f.edtPartner->isHidden());
+    f.boxOdesParova->setChecked(true);
+    EXPECT_EQ(polozky(), QStringList({"A00, AN3", "B00, BN3", "C00, CN3"}));
+    EXPECT_EQ(f.cmbNaklOdes->currentText(), QStringLiteral("B00, BN3"));
+    EXPECT_FALSE(f.edtPartner->isHidden());
+    // A paired batch needs its partner before closing.
+    EXPECT_FALSE(f.FormCloseQuery());
+    EXPECT_EQ(boxes.last(), QStringLiteral("Vyberte partnera párové dávky."));
+    f.NastavPartnera(3);
+    EXPECT_EQ(f.edtPartner->text(), QStringLiteral("Obec"));
+    EXPECT_EQ(f.cmbNaklOdes->currentText(), QStringLiteral("BN30, BN3"));
+    EXPECT_TRUE(f.FormCloseQuery());
+    const TVudadGen g = f.Volby();
+    EXPECT_TRUE(g.Odesilatel.Generovat);
+    EXPECT_TRUE(g.Odesilatel.ParovouDavku);
+    EXPECT_EQ(g.Odesilatel.Partner, 3);
+    EXPECT_EQ(g.Odesilatel.KodPrevzeti, QStringLiteral("BN30"));
+    EXPECT_EQ(g.Odesilatel.KodPredani, QStringLiteral("BN3"));
+    // "A00, AN3" asks no partner.
+    f.cmbNaklOdes->setCurrentIndex(0);
+    EXPECT_TRUE(f.edtPartner->isHidden());
+    // Only the sender's group and its own type's row, no range.
+    EXPECT_TRUE(f.grpRozsah->isHidden());
+    EXPECT_TRUE(f.grpPrijemce->isHidden());
+    EXPECT_TRUE(f.grpNakladky->isHidden());
+    EXPECT_FALSE(f.pnlTyp[0]->isHidden());
+    EXPECT_TRUE(f.pnlTyp[1]->isHidden());
+}
+
+TEST_F(Generovani, OptionsShowTheGroupsOfTheEvidentsRole) {
+    preprava(1200, 2, {{1, {"130205"}}});
+    {
+        TfrmDAVudadGenEvid f(db(), false, 1200);
+        EXPECT_FALSE(f.pnlTyp[1]->isHidden());
+        EXPECT_TRUE(f.pnlTyp[0]->isHidden());
+        EXPECT_FALSE(f.lblOstatInfo->isHidden());
+        EXPECT_TRUE(f.boxOdesParova->isHidden());
+    }
+    // The evident only as recipient.
+    t->exec(QStringList{"UPDATE ELP_UCASTNIK SET ELU_IDSUB = 5 WHERE ELU_ID = 1",
+                        "UPDATE ELP_UCASTNIK SET ELU_IDSUB = 1 WHERE ELU_ID = 2"});
+    commit();
+    {
+        TfrmDAVudadGenEvid f(db(), false, 1200);
+        EXPECT_TRUE(f.grpOdesilatel->isHidden());
+        EXPECT_FALSE(f.grpPrijemce->isHidden());
+        EXPECT_TRUE(f.boxPrijGenEvid->isChecked());
+        EXPECT_TRUE(f.btnGenerovat->isEnabled());
+        f.boxPrijGenEvid->setChecked(false);
+        EXPECT_FALSE(f.btnGenerovat->isEnabled());
+    }
+    // Neither: the form does not open.
+    t->exec(QStringList{"UPDATE ELP_UCASTNIK SET ELU_IDSUB = 2 WHERE ELU_ID = 2"});
+    commit();
+    TVudadGen g;
+    g.Odesilatel.Generovat = true;
+    EXPECT_FALSE(TfrmDAVudadGenEvid::OpenForm(db(), false, 1200, g));
+    EXPECT_FALSE(g.Odesilatel.Generovat);
+    EXPECT_EQ(boxes.last(), QStringLiteral("Evident nefiguruje v roli Odesílatele ani Příjemce!"));
+}
+
+TEST_F(Generovani, OptionsOfABulkRunCheckTheRangeAndStates) {
+    gVudadGenRegistr.DatumOd = QDate(2018, 4, 1);
+    gVudadGenRegistr.DatumDo = QDate(2018, 5, 31);
+    TfrmDAVudadGenEvid f(db(), true, -1);
+    EXPECT_FALSE(f.grpRozsah->isHidden());
+    EXPECT_TRUE(f.boxRozsahPotvrzeno->isChecked());
+    EXPECT_TRUE(f.boxRozsahSepnoNe->isChecked());
+    EXPECT_FALSE(f.boxOdesGenEvid->isChecked());
+    EXPECT_FALSE(f.btnGenerovat->isEnabled());
+    EXPECT_TRUE(f.pnlStavyNe->isHidden());
+    f.boxOdesGenEvid->setChecked(true);
+    EXPECT_FALSE(f.FormCloseQuery());
+    EXPECT_EQ(boxes.last(), QStringLiteral("Nastavte rozsah období tak, aby celé období bylo buď před 2.5.2018 nebo "
+                                           "po 2.5.2018."));
+    // Wholly in the test period: every state.
+    f.edtRozsahDo->SetDate(QDate(2018, 4, 30));
+    f.Viditelnost();
+    EXPECT_FALSE(f.pnlStavyNe->isHidden());
+    EXPECT_TRUE(f.lblStavyNe->text().contains(QStringLiteral("(do 2.5.2018)")));
+    EXPECT_TRUE(f.FormCloseQuery());
+    const TVudadGen g = f.Volby();
+    EXPECT_FALSE(g.Rozsah.StavPotvrzeno);
+    EXPECT_FALSE(g.Rozsah.StavSepnoNe);
+    EXPECT_EQ(g.Rozsah.DatumDo, QDate(2018, 4, 30));
+    // No state ticked.
+    f.boxRozsahPotvrzeno->setChecked(false);
+    f.boxRozsahSepnoNe->setChecked(false);
+    EXPECT_FALSE(f.FormCloseQuery());
+    EXPECT_EQ(boxes.last(), QStringLiteral("Alespoň jeden ze stavů přepravy musí být vybrán."));
+    // A range starting in 2023: the new-law notice keeps the form open.
+    f.boxRozsahPotvrzeno->setChecked(true);
+    f.edtRozsahOd->SetDate(QDate(2023, 1, 1));
+    f.edtRozsahDo->SetDate(QDate());
+    const int pred = boxes.size();
+    EXPECT_FALSE(f.FormCloseQuery());
+    EXPECT_EQ(boxes.size(), pred + 1);
 }
 
 }  // namespace
