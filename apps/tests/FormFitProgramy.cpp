@@ -9,12 +9,14 @@
 #include "fDARoleEvidenta.h"
 #include "fDASubFiltr.h"
 #include "fDAZruseniDuvod.h"
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 #include "fDAAkceSepno.h"
 #include "fDAStornoDuvod.h"
 #include "fDAVudadAktualizaceSubjektu.h"
+#include "fDAVudadGenEvid.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "fDAElpnoporovnaniSubjektu.h"
 #include "fDAElpnoporovnaniSubjektuAll.h"
@@ -247,6 +249,14 @@ std::vector<TFormular> FormulareProgramy() {
         {"TfrmDAPrilohy",
          [](const TKontrola& k) {
              TfrmDAPrilohy w;
+             k(w);
+         }},
+        {"TfrmDAVudadGenEvid (hromadně)",
+         [](const TKontrola& k) {
+             TfrmDAVudadGenEvid w(produkt(), true, -1);
+             w.boxOdesGenEvid->setChecked(true);
+             w.boxPrijGenEvid->setChecked(true);
+             w.boxPrijParova->setChecked(true);
              k(w);
          }},
         {"TfrmMain (Halvern)",

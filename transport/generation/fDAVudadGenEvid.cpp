@@ -152,7 +152,11 @@ TfrmDAVudadGenEvid::TfrmDAVudadGenEvid(db::Database* pDB, bool pHromadne, qint64
     lp->addWidget(btnPartner);
     lg->addLayout(lp);
     lo->addWidget(pnlGenOdes);
-    lay->addWidget(grpOdesilatel);
+    lo->addStretch();
+    // The two roles side by side.
+    auto* role = new QHBoxLayout;
+    role->addWidget(grpOdesilatel, 1);
+    lay->addLayout(role);
 
     // --- the evident as recipient
     grpPrijemce = new QGroupBox(QStringLiteral("Evident je v roli: PŘÍJEMCE"), this);
@@ -180,7 +184,8 @@ TfrmDAVudadGenEvid::TfrmDAVudadGenEvid(db::Database* pDB, bool pHromadne, qint64
     lpn->addWidget(btnPrijNakl);
     lpn->addWidget(edtPrijNakl, 1);
     lpr->addLayout(lpn);
-    lay->addWidget(grpPrijemce);
+    lpr->addStretch();
+    role->addWidget(grpPrijemce, 1);
 
     // --- types 3 and 4
     grpNakladky = new QGroupBox(this);
