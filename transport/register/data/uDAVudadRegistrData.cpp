@@ -246,6 +246,7 @@ void TVudadRegistrData::OtevriHlavicku() {
 }
 
 void TVudadRegistrData::Obnova() {
+    if (!FDB || !FDB->connected()) return;  // a host without its database shows nothing
     if (PredObnovou) PredObnovou();
     db::DataSet* detaily[] = {FOdpNakl.get(), FNakladka.get(), FOdpady.get(), FDopravci.get()};
     for (db::DataSet* d : detaily) d->disableControls();

@@ -63,8 +63,6 @@ QString podminkaSubjektu(const QList<THodnotaSubjektu>& pHodnoty, const QString&
     return casti.join(QStringLiteral(" or "));
 }
 
-bool jeNull(const db::Query& q, const char* pPole) { return q.isNull(QLatin1String(pPole)); }
-
 }  // namespace
 
 TVudadTerminy::TVudadTerminy(db::Database* pDb) : FDB(pDb) {}
@@ -122,6 +120,8 @@ void TVudadTerminy::vyhodnot() {
     FTerminyPotvrzeni.reset();
     FTerminyOprava.reset();
     FTerminyOhlaseni.reset();
+    FStavy.clear();
+    if (!FDB) return;
     QVariantMap params;
     const QString sql = SestavSql(params);
     db::Transaction* t = FDB->defaultTransaction();
@@ -133,6 +133,7 @@ void TVudadTerminy::vyhodnot() {
     const QDate dnes = TVudadHodiny::Dnes();
     const bool jenEvident = gVudadParams && gVudadParams->LhutyJenEvident.Value();
     QHash<QString, bool> pristup;
+    QHash<QDate, QDate> splatnosti;  // due dates by takeover date: the working-day count once per date
     auto pridej = [this](TDruhTerminu pDruh, qint64 pId, TStavTerminu pStav) {
         if (pStav == TStavTerminu::stNil) return;
         auto& s = pDruh == TDruhTerminu::dtPotvrzeni ? FTerminyPotvrzeni
@@ -140,39 +141,54 @@ void TVudadTerminy::vyhodnot() {
                                                      : FTerminyOhlaseni;
         if (!s) s = std::make_unique<QList<TTerminVysledek>>();
         s->append({pId, pStav});
+        FStavy[pId].insert(pStav);
     };
+    const int fIco = q.requireField(QStringLiteral("ICO")), fKodPro = q.requireField(QStringLiteral("KOD_PRO")),
+              fId = q.requireField(QStringLiteral("ELP_ID")), fStav = q.requireField(QStringLiteral("ELP_STAV")),
+              fEvid = q.requireField(QStringLiteral("ELP_EVIDENT")),
+              fPrijSub = q.requireField(QStringLiteral("PRIJ_IDSUB")),
+              fOdesSub = q.requireField(QStringLiteral("ODES_IDSUB")),
+              fOhlas = q.requireField(QStringLiteral("ELP_OHLASOVATEL")),
+              fPrevzeti = q.requireField(QStringLiteral("ELP_DATUM_PREVZETI")),
+              fPredani = q.requireField(QStringLiteral("ELP_DATUM_PREDANI")),
+              fNevarovat = q.requireField(QStringLiteral("ELP_NEVAROVAT_OPRAVA"));
     for (; !q.eof(); q.next()) {
-        const QString ico = jeNull(q, "ICO") ? QString() : q.asString(QStringLiteral("ICO"));
-        const QString kodPro = q.asString(QStringLiteral("KOD_PRO"));
+        const QString ico = q.isNull(fIco) ? QString() : q.asString(fIco);
+        const QString kodPro = q.asString(fKodPro);
         const QString klic = ico.rightJustified(8, u'0') + u'|' + kodPro.rightJustified(12, u'*');
         auto it = pristup.find(klic);
         if (it == pristup.end()) it = pristup.insert(klic, TDASubGrant::p_SubControl(ico, kodPro, false));
         if (!it.value()) continue;
 
-        const qint64 id = q.asInt64(QStringLiteral("ELP_ID"));
-        const TStavVUREVTyp stav = TVudadStav::VurevStav(int(q.asInt64(QStringLiteral("ELP_STAV"))));
-        const bool evidNull = jeNull(q, "ELP_EVIDENT");
-        const qint64 evid = q.asInt64(QStringLiteral("ELP_EVIDENT"));
-        const bool evidPrijemce = !evidNull && !jeNull(q, "PRIJ_IDSUB") && q.asInt64(QStringLiteral("PRIJ_IDSUB")) == evid;
+        const qint64 id = q.asInt64(fId);
+        const TStavVUREVTyp stav = TVudadStav::VurevStav(int(q.asInt64(fStav)));
+        const bool evidNull = q.isNull(fEvid);
+        const qint64 evid = q.asInt64(fEvid);
+        const bool evidPrijemce = !evidNull && !q.isNull(fPrijSub) && q.asInt64(fPrijSub) == evid;
         bool evidOhlasovatel = false;
-        if (!evidNull && !jeNull(q, "ELP_OHLASOVATEL")) {
-            if (q.asInt64(QStringLiteral("ELP_OHLASOVATEL")) != 0)
-                evidOhlasovatel = !jeNull(q, "ODES_IDSUB") && q.asInt64(QStringLiteral("ODES_IDSUB")) == evid;
+        if (!evidNull && !q.isNull(fOhlas)) {
+            if (q.asInt64(fOhlas) != 0)
+                evidOhlasovatel = !q.isNull(fOdesSub) && q.asInt64(fOdesSub) == evid;
             else
                 evidOhlasovatel = evidPrijemce;
         }
-        const QDate prevzeti = q.asDate(QStringLiteral("ELP_DATUM_PREVZETI"));
-        const QDate splatnostPrevzeti =
-            prevzeti.isValid() ? RIdiro::DA_AddWorkDays(3, QDateTime(prevzeti, QTime(0, 0))).date() : QDate();
         const bool ohlaseno = stav == TStavVUREVTyp::szOhlaseno;
-
-        if (ohlaseno && (!jenEvident || evidPrijemce))
-            pridej(TDruhTerminu::dtPotvrzeni, id, StavData(splatnostPrevzeti, dnes));
-        if (q.asString(QStringLiteral("ELP_NEVAROVAT_OPRAVA")).trimmed() != QLatin1String("1") && ohlaseno &&
-            (!jenEvident || evidOhlasovatel))
-            pridej(TDruhTerminu::dtOprava, id, StavData(splatnostPrevzeti, dnes));
+        if (ohlaseno) {
+            const QDate prevzeti = q.asDate(fPrevzeti);
+            QDate splatnost;
+            if (prevzeti.isValid()) {
+                auto s = splatnosti.find(prevzeti);
+                if (s == splatnosti.end())
+                    s = splatnosti.insert(prevzeti,
+                                          RIdiro::DA_AddWorkDays(3, QDateTime(prevzeti, QTime(0, 0))).date());
+                splatnost = s.value();
+            }
+            if (!jenEvident || evidPrijemce) pridej(TDruhTerminu::dtPotvrzeni, id, StavData(splatnost, dnes));
+            if (q.asString(fNevarovat).trimmed() != QLatin1String("1") && (!jenEvident || evidOhlasovatel))
+                pridej(TDruhTerminu::dtOprava, id, StavData(splatnost, dnes));
+        }
         if (stav == TStavVUREVTyp::szNeohlaseno && (!jenEvident || evidOhlasovatel))
-            pridej(TDruhTerminu::dtOhlaseni, id, StavData(q.asDate(QStringLiteral("ELP_DATUM_PREDANI")), dnes));
+            pridej(TDruhTerminu::dtOhlaseni, id, StavData(q.asDate(fPredani), dnes));
     }
 }
 
@@ -221,14 +237,7 @@ std::unique_ptr<QList<qint64>> TVudadTerminy::Vyprsene(const TDruhyTerminu& pDru
     return IdNalezenych(pDruhy, {TStavTerminu::stVyprsel});
 }
 
-TStavyTerminu TVudadTerminy::StavyTerminu(qint64 pIdPre) const {
-    TStavyTerminu out;
-    for (TDruhTerminu d : cPoradi)
-        if (seznam(d))
-            for (const TTerminVysledek& v : *seznam(d))
-                if (v.IdPre == pIdPre) out.insert(v.Stav);
-    return out;
-}
+TStavyTerminu TVudadTerminy::StavyTerminu(qint64 pIdPre) const { return FStavy.value(pIdPre); }
 
 void TVudadTerminy::VyjmoutZKontrolyProOpravu(db::Database* pDb, qint64 pIdPre) {
     if (RIdiro::DA_BoxQuestYesNo(QStringLiteral(

@@ -5,6 +5,7 @@
 // evidents the user's grants do not open.
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QSet>
 #include <functional>
@@ -60,4 +61,5 @@ class TVudadTerminy {
     qint64 FIdEvid = -1;
     qint64 FIdPre = -1;
     std::unique_ptr<QList<TTerminVysledek>> FTerminyPotvrzeni, FTerminyOprava, FTerminyOhlaseni;
+    QHash<qint64, TStavyTerminu> FStavy;  // the states of each transport's findings
 };

@@ -22,6 +22,8 @@
 #include "DAdbtlm.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "fDAVudadProblemoveSubjekty.h"
+#include "uDAVudadOperaceInstall.h"
 #include "uDAVudadTerminy.h"
 #include "uGlobalEventHandler.h"
 
@@ -97,6 +99,13 @@ TfrmDAVudad::TfrmDAVudad(QWidget* pParent) : QWidget(pParent) {
     rozmistiAkce();
     pripravPole();
     navazDataSety();
+    // The module parameters form; the rules follow what it changed.
+    NastavObsluhu(QStringLiteral("aParametryProgramu"), [this] {
+        TVudadRegistr::OtevriParametry(QString(), false, -1);
+        NastavAkce();
+    });
+    // The commands built as units of their own.
+    TVudadOperace::Pripoj(this);
 }
 
 TfrmDAVudad::~TfrmDAVudad() {
@@ -469,6 +478,17 @@ void TfrmDAVudad::showEvent(QShowEvent* e) {
         QList<int> sirky{pnlMainBottom->width() / 2, pnlMainBottom->width() / 2};
         splitOdpady->setSizes(sirky);
     }
+    // The overview of changed subjects used in transports opens once the showing is over.
+    if (TfrmDAVudadProblemoveSubjekty::p_MemoryChange(prvni)) {
+        QPointer<TfrmDAVudad> ja(this);
+        QMetaObject::invokeMethod(
+            this,
+            [ja] {
+                if (ja && ja->isVisible())
+                    TfrmDAVudadProblemoveSubjekty::p_Open(ja->FData->DB(), ja->FData->IdSubEvid, true);
+            },
+            Qt::QueuedConnection);
+    }
     NastavAkcePriStartu();
     NastavAkce();
     if (MenuMerge) try {
@@ -571,6 +591,7 @@ void TfrmDAVudad::obnovDetail() {
 // The register's hooks in the transport services.
 
 void VudadRegistrInstall() {
+    TVudadOperace::Instaluj();
     auto okno = [] { return frmDAVudad.data(); };
     gVudadRegistr.OknoOtevreno = [okno] { return okno() != nullptr; };
     gVudadRegistr.IdSubEvid = [okno] { return okno() ? okno()->IdSubEvid() : qint64(-1); };

@@ -22,6 +22,7 @@
 #include "RIdiro.h"
 #include "RegistrFixture.h"
 #include "fDAVudad.h"
+#include "fDAVudadProblemoveSubjekty.h"
 #include "uDAVudadHodiny.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadRegistr.h"
@@ -40,6 +41,10 @@ class RegistrOkno : public ::testing::Test {
         RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
             boxy << pText;
             return RIdiro::IDYES;
+        };
+        TfrmDAVudadProblemoveSubjekty::OnExecModal = [this](TfrmDAVudadProblemoveSubjekty&) {
+            ++prehledu;
+            return 0;
         };
         params = std::make_unique<TVudadParams>(&t.db());
         gVudadParams = params.get();
@@ -65,6 +70,7 @@ class RegistrOkno : public ::testing::Test {
         gVudadParams = nullptr;
         gVudadRegistr = TVudadRegistrHooks();
         RIdiro::DA_MessageBoxHook = nullptr;
+        TfrmDAVudadProblemoveSubjekty::OnExecModal = nullptr;
         if (t.db().defaultTransaction()->active()) t.db().defaultTransaction()->commit();
         TGeh::p_Clear();
     }
@@ -81,6 +87,7 @@ class RegistrOkno : public ::testing::Test {
     std::unique_ptr<QMainWindow> okno;
     QStringList spustene, boxy;
     int zavreno = 0;
+    int prehledu = 0;
 };
 
 TEST_F(RegistrOkno, OpensOnTheFirstRecordWithItsDetails) {
