@@ -27,7 +27,8 @@
 
 namespace {
 
-// The batch columns this system writes, beside the waste-records program's own.
+// The batch columns this system writes, beside the waste-records program's own; a
+// commit fails while a batch of the waste 999999 is in it.
 QString schema() {
     return fixtures::productDbScript() + QStringLiteral(R"SQL(
 ALTER SEQUENCE GEN_SUBJEKT RESTART WITH 100;
@@ -38,10 +39,15 @@ ALTER TABLE ODPEVI ADD ZVRAKU SMALLINT;
 ALTER TABLE ODPEVI ADD ELEKTROSKUP VARCHAR(2) COLLATE PXW_CSY;
 ALTER TABLE ODPEVI ADD POZN VARCHAR(80) COLLATE PXW_CSY;
 ALTER TABLE ODPEVI ADD CISZAK VARCHAR(20) COLLATE PXW_CSY;
+CREATE EXCEPTION E_ODPEVI_COMMIT 'commit odmitnut';
 SET TERM ^ ;
 CREATE TRIGGER ODPEVI_BI FOR ODPEVI ACTIVE BEFORE INSERT POSITION 0 AS
 BEGIN
   IF (NEW.ID_ODPEVI IS NULL) THEN NEW.ID_ODPEVI = GEN_ID(GEN_ODPEVI, 1);
+END^
+CREATE TRIGGER ODPEVI_COMMIT ACTIVE ON TRANSACTION COMMIT AS
+BEGIN
+  IF (EXISTS (SELECT 1 FROM ODPEVI WHERE KOD_ODP = '999999')) THEN EXCEPTION E_ODPEVI_COMMIT;
 END^
 SET TERM ; ^
 )SQL");
@@ -326,6 +332,20 @@ TEST_F(Generovani, ThirdBatchRefusedRollsTheTransportBackAndLogsOneLine) {
     x->GenerujPrepravu();
     EXPECT_EQ(x->FLog->last().section('\t', 8), QStringLiteral("Z VUREV již byly generovány dávky odpadů."));
     EXPECT_EQ(davky().size(), 1);
+}
+
+TEST_F(Generovani, FailingCommitShowsTheCauseAndStoresNothing) {
+    t->exec(QStringList{"INSERT INTO KATALOG (KOD_ODP, NAZEV, KTG) VALUES ('999999', 'Zkusebni', 'N')"});
+    commit();
+    preprava(650, 1, {{1, {"130205", "999999"}}});
+    auto* x = gen(odesilatel(false), 650);
+    EXPECT_TRUE(x->GenerujPrepravu());
+    EXPECT_EQ(x->FPocetDavek, 0);
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Při ukládání vygenerovaných dávek došlo k chybě!\r\n\r\n")));
+    EXPECT_TRUE(boxes[0].contains(QStringLiteral("commit odmitnut")));
+    EXPECT_FALSE(x->FLog);
+    EXPECT_TRUE(davky().isEmpty());
 }
 
 TEST_F(Generovani, MissingPartnerIsRefused) {
