@@ -24,6 +24,9 @@
 #include "uDAVudadGenEvid.h"
 #include "uGlobalEventHandler.h"
 #include "uPovoleniOdpadu.h"
+#include "uSepnoZpravy.h"
+#include "uVudadAkce.h"
+#include "uWSVudad.h"
 
 namespace {
 
@@ -642,6 +645,60 @@ TEST_F(Generovani, OptionsOfABulkRunCheckTheRangeAndStates) {
     const int pred = boxes.size();
     EXPECT_FALSE(f.FormCloseQuery());
     EXPECT_EQ(boxes.size(), pred + 1);
+}
+
+TEST_F(Generovani, BulkComparisonWithSepnoSkipsWhatDiffers) {
+    preprava(1300, 1, {{1, {"130205"}}});
+    preprava(1301, 1, {{1, {"130205"}}});
+    preprava(1302, 1, {{1, {"130205"}}});
+    TVudadGen o = odesilatel(false);
+    o.Rozsah.StavPotvrzeno = true;
+    auto* x = gen(o, -1);
+    x->FHromadne = true;
+    x->NactiPrepravy();
+    ASSERT_TRUE(x->FPrepravy);
+    gParametryPripojeni = std::make_unique<TParametryPripojeni>();
+    gParametryPripojeni->Url = QStringLiteral("https://127.0.0.1:1/ver01_06/Sepno_t.svc");
+    bool stazeno = true;
+    THromadnePorovnaniParams parametry;
+    TSeznamPreprav::OnOknoSeznamu = [&](TSeznamPreprav* pSeznam, bool pBezFormu) {
+        EXPECT_TRUE(pBezFormu);
+        parametry = pSeznam->FParams;
+        for (const char* icol : {"icol-1300", "ICOL-1302"}) {
+            auto z = TSepnoZprava::Novy(QStringLiteral("PrepravaSeznam2"));
+            z->SetText(QStringLiteral("Icol"), QString::fromLatin1(icol));
+            pSeznam->FseznamPreprav.push_back(z);
+        }
+        pSeznam->FResultAkce = stazeno;
+        return true;
+    };
+    QStringList porovnane;
+    TVudadGenerovaniEvidence::VseShodne = [&](db::Database*, const TPreprava& p, const TUcastnik& pO,
+                                              const TUcastnik& pR, const TSepnoZprava&) {
+        porovnane << p.ICOL + QLatin1Char('|') + pO.NAZEV + QLatin1Char('|') + pR.NAZEV;
+        return p.ID == 1300;
+    };
+    EXPECT_TRUE(x->KontrolaShodyRole(TUcastnikPrepravy::upOdesilatel));
+    EXPECT_EQ(parametry.Odesilatel, 1);
+    EXPECT_EQ(parametry.Stav, TStavVUREVTyp::szPotvrzeno);
+    EXPECT_EQ(parametry.DatumTyp, QStringLiteral("U"));
+    EXPECT_EQ(porovnane, QStringList({"ICOL-1300|Evident|Prijemce", "ICOL-1302|Evident|Prijemce"}));
+    EXPECT_EQ(x->FPreskakovane, QList<qint64>({1301, 1302}));
+    ASSERT_TRUE(x->FLog);
+    EXPECT_EQ(x->FLog->value(0).section('\t', 8), QStringLiteral("Záznam v SEPNO nebyl nalezen."));
+    EXPECT_EQ(x->FLog->value(1).section('\t', 8),
+              QStringLiteral("Lokální záznam VUREV se neshoduje se záznamem v SEPNO."));
+    EXPECT_EQ(boxes.size(), 1);
+    EXPECT_FALSE(x->FStopka);
+    // The list could not be downloaded and the user declines: the run stops.
+    stazeno = false;
+    boxes.clear();
+    EXPECT_FALSE(x->KontrolaShodyRole(TUcastnikPrepravy::upOdesilatel));
+    EXPECT_TRUE(x->FStopka);
+    EXPECT_EQ(boxes, QStringList{"Shoda záznamů přeprav proti Sepno nebyla ověřena.\r\nChcete i přesto generovat dávky "
+                                 "odpadů?"});
+    TSeznamPreprav::OnOknoSeznamu = nullptr;
+    TVudadGenerovaniEvidence::VseShodne = nullptr;
 }
 
 }  // namespace
