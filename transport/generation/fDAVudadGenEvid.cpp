@@ -122,6 +122,8 @@ TfrmDAVudadGenEvid::TfrmDAVudadGenEvid(db::Database* pDB, bool pHromadne, qint64
                           "(3) Mobilní zařízení ke zpracování odpadu", "(4) Činnost na území ORP"};
     const char* kody[] = {nullptr, "B00, BN3", "A00, AN3", "A00, AN3"};
     cmbNaklOdes = new QComboBox(pnlTypOdesilatele);
+    cmbNaklOdes->setMinimumContentsLength(10);
+    cmbNaklOdes->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     for (int i = 0; i < 4; ++i) {
         pnlTyp[i] = new QWidget(pnlTypOdesilatele);
         auto* lr = new QHBoxLayout(pnlTyp[i]);
@@ -175,6 +177,8 @@ TfrmDAVudadGenEvid::TfrmDAVudadGenEvid(db::Database* pDB, bool pHromadne, qint64
     auto* lpn = new QHBoxLayout;
     lblPrijNakl = new QLabel(QStringLiteral("Kód nakládání:"), grpPrijemce);
     cmbPrijNakl = new QComboBox(grpPrijemce);
+    cmbPrijNakl->setMinimumContentsLength(6);
+    cmbPrijNakl->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
     btnPrijNakl = new QPushButton(QStringLiteral("..."), grpPrijemce);
     btnPrijNakl->setMaximumWidth(32);
     edtPrijNakl = new QLineEdit(grpPrijemce);
