@@ -49,6 +49,7 @@
 #include "fHromadnePorovnaniOznaceni.h"
 #include "fHromadnePorovnaniVyber.h"
 #include "fDAVudadAktualizaceSubjektu.h"
+#include "fDAVudadGenEvid.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "fDAElpnoporovnaniSubjektu.h"
 #include "fDAElpnoporovnaniSubjektuAll.h"
@@ -513,6 +514,14 @@ std::vector<TFormular> FormulareProgramy() {
                                              "listech, které se z nich vytvoří."),
                               false);
              TfrmDAInfo::OnExecModal = nullptr;
+         }},
+        {"TfrmDAVudadGenEvid (hromadně)",
+         [](const TKontrola& k) {
+             TfrmDAVudadGenEvid w(produkt(), true, -1);
+             w.boxOdesGenEvid->setChecked(true);
+             w.boxPrijGenEvid->setChecked(true);
+             w.boxPrijParova->setChecked(true);
+             k(w);
          }},
         {"TfrmDAVudad (docked)",
          [](const TKontrola& k) {

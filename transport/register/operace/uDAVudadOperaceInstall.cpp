@@ -13,6 +13,7 @@
 #include "fDAVudadL.h"
 #include "fDAVudadSmazaniZruseni.h"
 #include "fDAVudadSpusteniInfo.h"
+#include "uDAVudadGenPripojeni.h"
 #include "fDAZobrazeniOdpEvi.h"
 #include "uDAVudadRegistr.h"
 #include "RIdiro.h"
@@ -36,6 +37,7 @@ void TVudadOperace::Instaluj() {
 
 void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
     QPointer<TfrmDAVudad> okno(pOkno);
+    TVudadGenPripojeni::Pripoj(pOkno);
     pOkno->SpustitKontroluOdstavek = [okno] {
         if (!okno) return;
         TOdstavky::SpustKontrolu(okno, okno->Data()->DB(), [okno](bool pZobrazit, const QString& pCaption) {
