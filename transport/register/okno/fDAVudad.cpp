@@ -391,7 +391,13 @@ void TfrmDAVudad::vytvorMrizky() {
     setTabOrder(grdOdpady, grdDopravci);
 }
 
-void TfrmDAVudad::SetIdSubEvid(qint64 pId) { FData->IdSubEvid = pId; }
+void TfrmDAVudad::SetIdSubEvid(qint64 pId) {
+    FData->IdSubEvid = pId;
+    FIcoEvidenta.clear();
+    DAdbtlm::TSubjekt s;
+    if (pId > 0 && FData->DB() && DAdbtlm::DA_NactiSubjekt(FData->DB(), s, pId) && s.uICO > 0)
+        FIcoEvidenta = QString::number(s.uICO);
+}
 
 void TfrmDAVudad::RefreshAll() {
     if (frmDAVudad && frmDAVudad->isVisible()) frmDAVudad->Refresh();

@@ -129,6 +129,11 @@ class TfrmDAVudad : public QWidget {
     // The two characters of the warning column and the hint they give.
     static QString VystrahaText(bool pBliziSe, bool pVyprsel);
     static QString HintVystrahy(const QString& pVystraha);
+    // Whether the sheet number is drawn bold: the evident (IČO as text) does not announce.
+    static bool IcolTucne(const QString& pOhlasovatel, const QString& pOdesIco, const QString& pPrijIco,
+                          const QString& pIcoEvidenta);
+    // The evident's IČO in decimal without leading zeros, empty without an evident.
+    QString IcoEvidenta() const { return FIcoEvidenta; }
 
     // --- widgets (named as the form names them)
     QFrame* pnlUrlProblem = nullptr;
@@ -207,6 +212,7 @@ class TfrmDAVudad : public QWidget {
     QHash<QString, std::function<void()>> FObsluhy;
     QAction* FPmOhlaseni = nullptr;
     QString FFiltrSql;
+    QString FIcoEvidenta;
     bool FPrvniZobrazeni = true;
     QPointer<TADBGrid20> FPosledniMrizka;
     int FListenerDopravci = -1;

@@ -66,6 +66,12 @@ QString TfrmDAVudad::VystrahaText(bool pBliziSe, bool pVyprsel) {
     return QString(pBliziSe ? u'1' : u'0') + QString(pVyprsel ? u'1' : u'0');
 }
 
+bool TfrmDAVudad::IcolTucne(const QString& pOhlasovatel, const QString& pOdesIco, const QString& pPrijIco,
+                            const QString& pIcoEvidenta) {
+    if (pOhlasovatel.trimmed() == QLatin1String("1")) return pOdesIco != pIcoEvidenta;
+    return pPrijIco != pIcoEvidenta;
+}
+
 QString TfrmDAVudad::HintVystrahy(const QString& pVystraha) {
     if (pVystraha.mid(1, 1) == QLatin1String("1")) return QStringLiteral("Překročen termín zákonné lhůty");
     if (pVystraha.left(1) == QLatin1String("1")) return QStringLiteral("Blíží se termín zákonné lhůty");
@@ -168,6 +174,18 @@ void TfrmDAVudad::pripravPole() {
             provedDefault = false;
             const QVariant b = hodnota("BRASA"), id = hodnota("ELP_ID");
             dTlmImgList::p_Dcc16_VudadStatus(&g, canvas, rect, column, state, QStringLiteral("BRASA"), &b, &id, &id);
+        } else if (pole == QLatin1String("ELP_ICOL")) {
+            const QVariant ohl = hodnota("ELP_OHLASOVATEL");
+            if (IcolTucne(prazdne(ohl) ? QString() : ohl.toString(), hodnota("ODES_ICO").toString(),
+                          hodnota("PRIJ_ICO").toString(), FIcoEvidenta)) {
+                provedDefault = false;
+                canvas.save();
+                QFont f = canvas.font();
+                f.setBold(true);
+                canvas.setFont(f);
+                g.p_DrawText(canvas, hodnota("ELP_ICOL").toString(), rect, column);
+                canvas.restore();
+            }
         } else if (pole == QLatin1String("cStav")) {
             provedDefault = false;
             TVudadStav::IkonaStavu(canvas, column, &g, rect, false, false, true, row);

@@ -303,8 +303,24 @@ TEST(RegistrZobrazeni, WarningsAndVehicleDesignations) {
     }
 }
 
+TEST(RegistrZobrazeni, SheetNumberBoldWhenTheEvidentDoesNotAnnounce) {
+    const struct {
+        const char *ohlasovatel, *odes, *prij;
+        bool tucne;
+    } pripady[] = {{"1", "12345678", "11223344", false}, {"1", "00000000", "12345678", true},
+                   {"0", "12345678", "11223344", true},  {"0", "11223344", "12345678", false},
+                   {"", "12345678", "12345678", false},  {"1", "012345678", "", true}};  // compared as stored
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.ohlasovatel);
+        EXPECT_EQ(TfrmDAVudad::IcolTucne(QLatin1String(p.ohlasovatel), QLatin1String(p.odes), QLatin1String(p.prij),
+                                         QStringLiteral("12345678")),
+                  p.tucne);
+    }
+}
+
 TEST_F(RegistrOkno, CalculatedFieldsOfTheRows) {
     otevri();
+    EXPECT_EQ(f()->IcoEvidenta(), QStringLiteral("12345678"));
     ASSERT_TRUE(f()->Locate(103, false));
     db::DataSet* h = f()->setHlavicka();
     EXPECT_EQ(h->asString(QStringLiteral("cOdesIco")), QStringLiteral("00000000"));
