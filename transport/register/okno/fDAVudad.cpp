@@ -11,7 +11,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -326,24 +325,7 @@ void TfrmDAVudad::vytvorMrizky() {
 
     tsDetail = new QWidget(pcDetail);
     tsDetail->setObjectName(QStringLiteral("tsDetail"));
-    auto* ld = new QVBoxLayout(tsDetail);
-    memDetail = new QTextEdit(tsDetail);
-    memDetail->setObjectName(QStringLiteral("memDetail"));
-    memDetail->setReadOnly(true);
-    memDetail->setStyleSheet(QStringLiteral("background: #f0f0f0;"));
-    ld->addWidget(memDetail, 1);
-    auto* li = new QHBoxLayout();
-    lblOdpadyPocet = new QLabel(tsDetail);
-    lblOdpadyPocet->setObjectName(QStringLiteral("lblOdpScroll"));
-    lblDopravciPocet = new QLabel(tsDetail);
-    lblDopravciPocet->setObjectName(QStringLiteral("lblDopravaScroll"));
-    lblDopravci = new QLabel(QStringLiteral("RZ"), tsDetail);
-    lblDopravci->setObjectName(QStringLiteral("lblRZ"));
-    li->addWidget(lblOdpadyPocet);
-    li->addWidget(lblDopravci);
-    li->addWidget(lblDopravciPocet);
-    li->addStretch(1);
-    ld->addLayout(li);
+    vytvorDetail();
     pcDetail->addTab(tsDetail, QStringLiteral("Detail VUREV"));
     pcDetail->setCurrentWidget(tsOdpady);
     connect(pcDetail, &QTabWidget::currentChanged, this, [this](int) { obnovDetail(); });
@@ -540,11 +522,25 @@ void TfrmDAVudad::navazDataSety() {
         NastavAkceZaznamu();
         obnovDetail();
     };
-    FData->setDopravci()->afterScroll = [this](db::DataSet&) { aktualizujDopravce(); };
+    FData->setDopravci()->afterScroll = [this](db::DataSet&) {
+        aktualizujDopravce();
+        obnovDetail();
+    };
+    FData->setOdpNakl()->afterScroll = [this](db::DataSet&) { obnovDetail(); };
+    // The details follow the header after its scroll: the indicators and the detail
+    // page are brought up to date when they have opened.
     auto otevreno = FData->setDopravci()->afterOpen;
     FData->setDopravci()->afterOpen = [this, otevreno](db::DataSet& s) {
         if (otevreno) otevreno(s);
         aktualizujDopravce();
+        aktualizujIndikatory();
+        obnovDetail();
+    };
+    auto otevrenoOdp = FData->setOdpNakl()->afterOpen;
+    FData->setOdpNakl()->afterOpen = [this, otevrenoOdp](db::DataSet& s) {
+        if (otevrenoOdp) otevrenoOdp(s);
+        aktualizujIndikatory();
+        obnovDetail();
     };
 }
 
@@ -568,29 +564,10 @@ void TfrmDAVudad::aktualizujIndikatory() {
         }
     };
     const int o = pocet(FData->setOdpNakl()), d = pocet(FData->setDopravci());
-    lblOdpadyPocet->setVisible(o > 1);
+    pnlOdpScroll->setVisible(o > 1);
     lblOdpadyPocet->setText(QStringLiteral("+ %1 další...").arg(o - 1));
-    lblDopravciPocet->setVisible(d > 1);
+    pnlDopravaScroll->setVisible(d > 1);
     lblDopravciPocet->setText(QStringLiteral("+ %1 další...").arg(d - 1));
-}
-
-void TfrmDAVudad::obnovDetail() {
-    if (pcDetail->currentWidget() != tsDetail) return;
-    db::DataSet* h = FData->setHlavicka();
-    if (!h->active() || h->isEmpty()) {
-        memDetail->clear();
-        return;
-    }
-    QStringList r;
-    auto radek = [&](const QString& pPopis, const QString& pPole) {
-        r << pPopis + QStringLiteral(": ") + h->displayText(pPole);
-    };
-    radek(QStringLiteral("Datum vložení"), QStringLiteral("ELP_DATCAS_EVIDENCE"));
-    radek(QStringLiteral("Interní číslo"), QStringLiteral("ELP_INTERNI_CISLO"));
-    radek(QStringLiteral("IČOL"), QStringLiteral("ELP_ICOL"));
-    radek(QStringLiteral("Odesílatel"), QStringLiteral("ODES_NAZEV"));
-    radek(QStringLiteral("Příjemce"), QStringLiteral("PRIJ_NAZEV"));
-    memDetail->setPlainText(r.join(u'\n'));
 }
 
 // ---------------------------------------------------------------------------

@@ -37,7 +37,7 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class QFrame;
-class QTextEdit;
+class QLineEdit;
 class TActionList;
 class TADBGrid20;
 class TVudadTerminy;
@@ -173,8 +173,17 @@ class TfrmDAVudad : public QWidget {
     QToolBar* tbOdpady = nullptr;
     QToolBar* tbOdpNakl = nullptr;
     QToolBar* tbDopravci = nullptr;
-    QTextEdit* memDetail = nullptr;
-    QLabel* lblDopravci = nullptr;
+    QLabel* lblDopravci = nullptr;  // lblRZ
+    QWidget* pnlOdpScroll = nullptr;
+    QWidget* pnlDopravaScroll = nullptr;
+    QWidget* pnlNahrada = nullptr;
+    QWidget* pnlStorno = nullptr;
+    QLabel* lblDuvodZruseni = nullptr;
+    QToolButton* btnDuvodZruseni = nullptr;
+    QToolButton* btnDuvodStorna = nullptr;
+    QToolButton* btnDuvodNahrady = nullptr;
+    // The read-only field of the detail page showing a field ("setHlavicka.ELP_ICOL").
+    QLineEdit* PoleDetailu(const QString& pSetAPole) const { return FDetail.value(pSetAPole); }
     QLabel* lblOdpadyPocet = nullptr;
     QLabel* lblDopravciPocet = nullptr;
     TActionList* alMain = nullptr;
@@ -199,6 +208,7 @@ class TfrmDAVudad : public QWidget {
     void aktualizujIndikatory();
     void aktualizujDopravce();
     void obnovDetail();
+    void vytvorDetail();
     TADBGrid20* aktivniMrizka() const;
     bool klavesa(TADBGrid20* pGrid, int pKey, Qt::KeyboardModifiers pMod);
     void vratFokus();
@@ -209,6 +219,7 @@ class TfrmDAVudad : public QWidget {
     std::unique_ptr<TVudadRegistrData> FData;
     std::unique_ptr<TVudadTerminy> FTerminy;
     QHash<QString, QAction*> FAkce;
+    QHash<QString, QLineEdit*> FDetail;
     QHash<QString, std::function<void()>> FObsluhy;
     QAction* FPmOhlaseni = nullptr;
     QString FFiltrSql;

@@ -585,6 +585,10 @@ bool TfrmDAVudad::eventFilter(QObject* pObj, QEvent* pEvent) {
             Spust(QStringLiteral("aFiltr"));
             return true;
         }
+        if (pObj == lblOdpadyPocet || pObj == lblDopravciPocet) {
+            pcDetail->setCurrentWidget(pObj == lblOdpadyPocet ? tsOdpady : tsDopravci);
+            return true;
+        }
         if (pObj == pnlOdstavka) {
             Spust(QStringLiteral("aOdstavky"));
             return true;

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -260,21 +261,27 @@ TEST_F(RegistrOkno, DetailGridsRunTheirFamiliesAndTabMovesBetweenGrids) {
 
 TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
     otevri("BRASA");
-    QApplication::processEvents();
+    ASSERT_TRUE(f()->Locate(102, false));
     const QRect okno1366(QPoint(0, 0), okno->size());
-    QStringList mimo;
-    for (QWidget* w : f()->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->isWindow()) continue;
-        const QRect r(w->mapTo(okno.get(), QPoint(0, 0)), w->size());
-        if (!okno1366.contains(r)) mimo << w->objectName() + QStringLiteral(" ") + QString::number(r.right()) +
-                                               QStringLiteral(",") + QString::number(r.bottom());
+    for (int strana = 0; strana < f()->pcDetail->count(); ++strana) {
+        f()->pcDetail->setCurrentIndex(strana);
+        QApplication::processEvents();
+        QStringList mimo;
+        for (QWidget* w : f()->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->isWindow()) continue;
+            const QRect r(w->mapTo(okno.get(), QPoint(0, 0)), w->size());
+            if (!okno1366.contains(r))
+                mimo << w->objectName() + QStringLiteral(" ") + QString::number(r.right()) + QStringLiteral(",") +
+                            QString::number(r.bottom());
+        }
+        EXPECT_TRUE(mimo.isEmpty()) << strana << ": " << mimo.join(u'\n').toStdString();
+        EXPECT_TRUE(okno->grab().save(QDir::temp().filePath(QStringLiteral("registr-okno-1366x768-%1.png").arg(strana))));
     }
-    EXPECT_TRUE(mimo.isEmpty()) << mimo.join(u'\n').toStdString();
+    f()->pcDetail->setCurrentIndex(0);
+    QApplication::processEvents();
     // Ten header rows fit beside the lower half's minimum.
     EXPECT_GE(f()->grdHlavicka->height(), 10 * f()->grdHlavicka->verticalHeader()->defaultSectionSize());
     EXPECT_GE(f()->pnlMainBottom->height(), 230);
-    const QString cesta = QDir::temp().filePath(QStringLiteral("registr-okno-1366x768.png"));
-    EXPECT_TRUE(okno->grab().save(cesta));
 }
 
 TEST(RegistrZobrazeni, WarningsAndVehicleDesignations) {
@@ -340,6 +347,29 @@ TEST_F(RegistrOkno, CalculatedFieldsOfTheRows) {
     EXPECT_EQ(d->asString(QStringLiteral("cOznaceniDopravyDetail")), QStringLiteral("V1 "));
     EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cIcoNakladka")), QStringLiteral("12345678"));
     EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cKtg")), QStringLiteral("N"));
+}
+
+TEST_F(RegistrOkno, DetailPage) {
+    otevri();
+    f()->pcDetail->setCurrentWidget(f()->tsDetail);
+    ASSERT_TRUE(f()->Locate(102, false));
+    auto text = [this](const char* p) { return f()->PoleDetailu(QString::fromLatin1(p))->text(); };
+    EXPECT_EQ(text("setHlavicka.cICOLDetail"), QStringLiteral("ICOL-A"));
+    EXPECT_EQ(text("setHlavicka.cOdesIco"), QStringLiteral("12345678"));
+    EXPECT_EQ(text("setHlavicka.cOhlasTyp"), QStringLiteral("Odesílatel"));
+    EXPECT_FALSE(text("setHlavicka.cPredanoDopravci").isEmpty());  // midnight of the start day
+    EXPECT_FALSE(text("setOdpNakl.ELO_KOD_ODP").isEmpty());
+    // Three wastes and three carriers: both scroll panels with "+ 2 další...".
+    EXPECT_TRUE(f()->pnlOdpScroll->isVisible());
+    EXPECT_EQ(f()->lblOdpadyPocet->text(), QStringLiteral("+ 2 další..."));
+    EXPECT_TRUE(f()->pnlDopravaScroll->isVisible());
+    f()->setDopravci()->locate(QStringLiteral("ELD_ID"), 32);
+    EXPECT_EQ(f()->lblDopravci->text(), QStringLiteral("Číslo vagónu"));
+    EXPECT_EQ(text("setDopravci.cOznaceniDopravyDetail"), QStringLiteral("V1 "));
+    EXPECT_FALSE(f()->pnlNahrada->isVisible());
+    ASSERT_TRUE(f()->Locate(101, false));  // no wastes, no carriers
+    EXPECT_FALSE(f()->pnlOdpScroll->isVisible());
+    EXPECT_TRUE(text("setOdpNakl.ELO_KOD_ODP").isEmpty());
 }
 
 TEST_F(RegistrOkno, DeadlineWarningOfARecord) {
