@@ -465,6 +465,7 @@ void TfrmDAVudad::showEvent(QShowEvent* e) {
         btnRezimOdpady->setChecked(true);
         QList<int> sirky{pnlMainBottom->width() / 2, pnlMainBottom->width() / 2};
         splitOdpady->setSizes(sirky);
+        grdHlavicka->TlmSelection().AddMenuControls(true, true);
     }
     // The overview of changed subjects used in transports opens once the showing is over.
     if (TfrmDAVudadProblemoveSubjekty::p_MemoryChange(prvni)) {

@@ -213,7 +213,7 @@ class TfrmDAVudad : public QWidget {
     bool klavesa(TADBGrid20* pGrid, int pKey, Qt::KeyboardModifiers pMod);
     void vratFokus();
     void spustAkci(QAction* pAkce);
-    void show(const QString& pAkce, bool pVisible, bool pEnabled);
+    void zobraz(const QString& pAkce, bool pVisible, bool pEnabled);
     void enable(const QString& pAkce, bool pEnabled);
 
     std::unique_ptr<TVudadRegistrData> FData;

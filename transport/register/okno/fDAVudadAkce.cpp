@@ -355,7 +355,7 @@ void TfrmDAVudad::vratFokus() {
     if (g->isVisible()) RIdiro::DA_SafeSetFocus(g);
 }
 
-void TfrmDAVudad::show(const QString& pAkce, bool pVisible, bool pEnabled) {
+void TfrmDAVudad::zobraz(const QString& pAkce, bool pVisible, bool pEnabled) {
     if (QAction* a = FAkce.value(pAkce)) {
         a->setVisible(pVisible);
         a->setEnabled(pVisible && pEnabled);
@@ -374,7 +374,7 @@ void TfrmDAVudad::NastavAkcePriStartu() {
     par->setShortcut(olm ? QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P) : QKeySequence(Qt::CTRL | Qt::Key_O));
     if (img && img->ValidIndex(olm ? 10 : 11)) par->setIcon(img->GetIcon(olm ? 10 : 11));
     for (const char* n : {"aExportExcel", "aExportExcelAll", "aExportCalc", "aExportCalcAll", "aTiskILNO1", "aTiskILNO2"})
-        show(QString::fromLatin1(n), true, true);
+        zobraz(QString::fromLatin1(n), true, true);
 }
 
 void TfrmDAVudad::NastavAkce() {
@@ -417,17 +417,17 @@ void TfrmDAVudad::NastavAkce() {
     enable(QStringLiteral("aHlavickaUpd"), !zaznamy || !zakaz(TVudadZakazy::zcEditace));
     enable(QStringLiteral("aUpravitInterniCislo"), !zakaz(TVudadZakazy::zcEditace));
     // 6.
-    show(QStringLiteral("aSepnoSynchroNovy"), zaznamy, !zakaz(TVudadZakazy::zcStazeni));
-    show(QStringLiteral("aHromadnePorovnani"), zaznamy, !zakaz(TVudadZakazy::zcHromPorovnani));
-    show(QStringLiteral("aVurevZeSablony"), !zaznamy, !zakaz(TVudadZakazy::zcPorizeni));
-    show(QStringLiteral("aSablonaZVurev"), zaznamy, true);
-    show(QStringLiteral("aStaraPreprava"), olm, olm);
-    show(QStringLiteral("aTiskDodaciListNaklHrom"), true, true);
+    zobraz(QStringLiteral("aSepnoSynchroNovy"), zaznamy, !zakaz(TVudadZakazy::zcStazeni));
+    zobraz(QStringLiteral("aHromadnePorovnani"), zaznamy, !zakaz(TVudadZakazy::zcHromPorovnani));
+    zobraz(QStringLiteral("aVurevZeSablony"), !zaznamy, !zakaz(TVudadZakazy::zcPorizeni));
+    zobraz(QStringLiteral("aSablonaZVurev"), zaznamy, true);
+    zobraz(QStringLiteral("aStaraPreprava"), olm, olm);
+    zobraz(QStringLiteral("aTiskDodaciListNaklHrom"), true, true);
     // 7. to 9.
-    show(QStringLiteral("aGenEvidenceOlm"), zaznamy && olm && !TDAVudad::OlmZakaz_OdpIns(false),
+    zobraz(QStringLiteral("aGenEvidenceOlm"), zaznamy && olm && !TDAVudad::OlmZakaz_OdpIns(false),
          zaznamy && !zakaz(TVudadZakazy::zcGenEvidenceOdpadu));
-    show(QStringLiteral("aPrehledOdpevi"), zaznamy && olm && !TDAVudad::OlmZakaz_OdpVstup(false), zaznamy && olm);
-    show(QStringLiteral("aKontrolaTerminu"), zaznamy, zaznamy);
+    zobraz(QStringLiteral("aPrehledOdpevi"), zaznamy && olm && !TDAVudad::OlmZakaz_OdpVstup(false), zaznamy && olm);
+    zobraz(QStringLiteral("aKontrolaTerminu"), zaznamy, zaznamy);
     // 10. Bulk commands by the host's right.
     if (olm || brasa) {
         bool hromZakaz = true;
@@ -436,15 +436,15 @@ void TfrmDAVudad::NastavAkce() {
                                            olm ? QStringLiteral("OLM_HROMOP") : QStringLiteral("BRASA_HROMOP"));
         } catch (...) {
         }
-        show(QStringLiteral("aVurevZeSablonyHrom"), true, !hromZakaz);
-        show(QStringLiteral("aGenEvidenceOlmHrom"), olm,
+        zobraz(QStringLiteral("aVurevZeSablonyHrom"), true, !hromZakaz);
+        zobraz(QStringLiteral("aGenEvidenceOlmHrom"), olm,
              !hromZakaz && zaznamy && !TDAVudad::OlmZakaz_OdpIns(false) &&
                  !zakaz(TVudadZakazy::zcGenEvidenceOdpadu));
     }
     // 11. Host callbacks.
-    show(QStringLiteral("aGenSklPohyb"), zaznamy && bool(GenerujSkladovyPohyb), !zakaz(TVudadZakazy::zcGenSklPohybu));
-    show(QStringLiteral("aGotoSklPohyb"), zaznamy && bool(GotoSkladovyPohyb), true);
-    show(QStringLiteral("aFiltr"), bool(Filtr), true);
+    zobraz(QStringLiteral("aGenSklPohyb"), zaznamy && bool(GenerujSkladovyPohyb), !zakaz(TVudadZakazy::zcGenSklPohybu));
+    zobraz(QStringLiteral("aGotoSklPohyb"), zaznamy && bool(GotoSkladovyPohyb), true);
+    zobraz(QStringLiteral("aFiltr"), bool(Filtr), true);
     // 12.
     lblFiltrDatum->setVisible(zaznamy);
     cmbFiltrDatum->setVisible(zaznamy);
@@ -455,7 +455,7 @@ void TfrmDAVudad::NastavAkce() {
         podlimitni = d->asString(QStringLiteral("ELD_DRUH_DOPRAVY")).trimmed() == QLatin1String("1") &&
                      d->asString(QStringLiteral("ELD_ZPUSOB_PREPRAVY")).trimmed().compare(QLatin1String("K"),
                                                                                         Qt::CaseInsensitive) == 0;
-    show(QStringLiteral("aVypocetPodlimitnihoMnozstvi"), podlimitni, podlimitni);
+    zobraz(QStringLiteral("aVypocetPodlimitnihoMnozstvi"), podlimitni, podlimitni);
     NastavAkceZaznamu();
 }
 
@@ -505,14 +505,14 @@ void TfrmDAVudad::NastavAkceZaznamu() {
     const bool vyhovuje =
         radek && OhlasovatelVyhovuje(h->value(QStringLiteral("ELP_OHLASOVATEL")), text("ODES_TYPSUB"),
                                      text("ODES_ICO"), text("PRIJ_TYPSUB"), text("PRIJ_ICO"));
-    show(QStringLiteral("aSepnoOhlaseni"), zaznamy, vyhovuje);
+    zobraz(QStringLiteral("aSepnoOhlaseni"), zaznamy, vyhovuje);
     FPmOhlaseni->setEnabled(!zakaz(TVudadZakazy::zcOhlaseni) && proSepno && st == TStavVUREVTyp::szNeohlaseno);
-    show(QStringLiteral("aSepnoOprava"), zaznamy, !zakaz(TVudadZakazy::zcOprava) && proSepno && ohlaseno);
-    show(QStringLiteral("aSepnoPotvrzeni"), zaznamy, !zakaz(TVudadZakazy::zcPotvrzeni) && proSepno && ohlaseno);
-    show(QStringLiteral("aSepnoZruseni"), zaznamy, !zakaz(TVudadZakazy::zcStorno) && proSepno && ohlaseno);
-    show(QStringLiteral("aSepnoStorno"), zaznamy,
+    zobraz(QStringLiteral("aSepnoOprava"), zaznamy, !zakaz(TVudadZakazy::zcOprava) && proSepno && ohlaseno);
+    zobraz(QStringLiteral("aSepnoPotvrzeni"), zaznamy, !zakaz(TVudadZakazy::zcPotvrzeni) && proSepno && ohlaseno);
+    zobraz(QStringLiteral("aSepnoZruseni"), zaznamy, !zakaz(TVudadZakazy::zcStorno) && proSepno && ohlaseno);
+    zobraz(QStringLiteral("aSepnoStorno"), zaznamy,
          !zakaz(TVudadZakazy::zcStorno) && proSepno && st == TStavVUREVTyp::szPotvrzeno);
-    show(QStringLiteral("aPorovnaniVurevSepno"), zaznamy,
+    zobraz(QStringLiteral("aPorovnaniVurevSepno"), zaznamy,
          proSepno && st != TStavVUREVTyp::szNil && st != TStavVUREVTyp::szNeohlaseno);
 }
 

@@ -117,6 +117,54 @@ TEST_F(RegistrOkno, OpensOnTheFirstRecordWithItsDetails) {
     EXPECT_EQ(zavreno, 1);
 }
 
+TEST_F(RegistrOkno, LaterShowingKeepsRowAndModes) {
+    otevri();
+    ASSERT_TRUE(f()->Locate(103, false));
+    f()->NastavRezimOdpNakl(true);
+    EXPECT_EQ(f()->pcOdpPrepinac->currentWidget(), f()->tsOdpZvlast);
+    f()->hide();
+    int obnov = 0;
+    f()->NastavObsluhu(QStringLiteral("aRefr"), [&] {
+        ++obnov;
+        f()->Data()->Obnova();
+    });
+    TfrmDAVudad::RefreshAll();  // hidden: nothing
+    EXPECT_EQ(obnov, 0);
+    f()->show();
+    QApplication::processEvents();
+    EXPECT_EQ(obnov, 1);
+    EXPECT_EQ(f()->Data()->IdPrepravy(), 103);
+    EXPECT_EQ(f()->pcOdpPrepinac->currentWidget(), f()->tsOdpZvlast);
+    TfrmDAVudad::RefreshAll();
+    EXPECT_EQ(obnov, 2);
+}
+
+TEST_F(RegistrOkno, HostFilterKeptOverRefreshes) {
+    otevri();
+    EXPECT_FALSE(viditelna("aFiltr"));  // no callback, no filter
+    QString predano;
+    f()->Filtr = [&](QWidget*, db::DataSet*, const QString& pDefault, bool pWhere, QWidget* pIndikator, QString& pSql,
+                     QVariantMap& pParams, bool, const QString&) {
+        predano = pDefault;
+        EXPECT_TRUE(pWhere);
+        EXPECT_EQ(pIndikator, f()->labFiltr);  // the waste-records program
+        pSql = QStringLiteral("and (P.ELP_STAV = :fSTAV)");
+        pParams = {{QStringLiteral("fSTAV"), 3}};
+        return true;
+    };
+    f()->AccessRegDesign();
+    ASSERT_TRUE(viditelna("aFiltr"));
+    f()->grdHlavicka->setFocus();
+    QTest::keyClick(f()->grdHlavicka, Qt::Key_F10);
+    EXPECT_TRUE(predano.contains(QStringLiteral("where (ELP_EVIDENT = :pID_SUB)")));
+    f()->Refresh();
+    EXPECT_EQ(f()->setHlavicka()->recordCount(), 1);
+    f()->NastavRezimSablony(true);
+    f()->NastavRezimSablony(false);
+    EXPECT_EQ(f()->setHlavicka()->recordCount(), 1);
+    EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("ELP_ID")), 103);
+}
+
 TEST_F(RegistrOkno, TemplatesModeHidesTheRecordCommands) {
     otevri();
     EXPECT_TRUE(f()->cmbFiltrDatum->isVisible());
