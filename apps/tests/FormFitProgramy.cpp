@@ -8,6 +8,23 @@
 #include <QMainWindow>
 
 #include "fDAPrilohy.h"
+#include "fDAEmptyKont.h"
+#include "fDAKontrolaZrusStorno.h"
+#include "fDAStornoInfo.h"
+#include "fDATerminyEvid.h"
+#include "fDATerminyZaz.h"
+#include "fDAUpravaIntCisla.h"
+#include "fDAVudadGenInfo.h"
+#include "fDAVudadGenWarn.h"
+#include "fDAVudadHO.h"
+#include "fDAVudadL.h"
+#include "fDAVudadSmazHlav.h"
+#include "fDAVudadSmazaniZruseni.h"
+#include "fDAVudadSpusteniInfo.h"
+#include "fDAVudadUcastnik.h"
+#include "fDAZobrazeniOdpEvi.h"
+#include "fHromTiskDotaz.h"
+#include "fPreOdpNakl.h"
 #include "fDAVudad.h"
 #include "fDARoleEvidenta.h"
 #include "fDASubFiltr.h"
@@ -16,6 +33,7 @@
 #include <QPlainTextEdit>
 
 #include "fDAAkceSepno.h"
+#include "fDAPorovnaniZaznamuSepno.h"
 #include "fDAStornoDuvod.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
@@ -69,6 +87,19 @@ qint64 preprava() {
     }
     return id;
 }
+
+// A register dialog opened with the program environment of Olm.
+void vOlm(const TKontrola& k, const std::function<void(const TKontrola&)>& pOtevri) {
+    TGeh::p_InicializationMini(
+        QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = produkt(); },
+        [](QString& s) { s = QStringLiteral("FORMFIT"); });
+    pOtevri(k);
+    if (Produkt().db().defaultTransaction()->active()) Produkt().db().defaultTransaction()->commit();
+    TGeh::p_Clear();
+}
+
+const QString kUcastnici = QStringLiteral(
+    "select ELU_ICO, ELU_ICZ, ELU_ICP, ELU_NAZEV, ELU_ULICE, ELU_OBEC, ELU_PSC, ELU_ZUJ from ELP_UCASTNIK");
 
 }  // namespace
 
@@ -187,6 +218,23 @@ std::vector<TFormular> FormulareProgramy() {
              k(w);
              if (t->active()) t->rollback();
          }},
+        {"TfrmDAPorovnaniZaznamuSepno",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             const qint64 id = preprava();
+             TPrepravaStruct sepno;
+             sepno.LoadFromDB(produkt(), id);
+             sepno.PREPRAVA.ICOL = QStringLiteral("CZA00123");
+             TPorovnaniZaznamuSepno e(produkt(), id, -1, QString(), sepno);
+             e.PorovnaniSeSepnem();
+             TfrmDAPorovnaniZaznamuSepno w;
+             w.FDb = produkt();
+             w.FPorovnani = &e;
+             w.Inicializace();
+             k(w);
+             if (t->active()) t->rollback();
+         }},
         {"TfrmDAStornoDuvod",
          [](const TKontrola& k) {
              TfrmDAStornoDuvod w;
@@ -273,6 +321,60 @@ std::vector<TFormular> FormulareProgramy() {
              TfrmMain w(THalvernCommandLine::Parse({}));
              k(w);
          }},
+        {"TfrmDAVudadSpusteniInfo", [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDAVudadSpusteniInfo w; k(w); }); }},
+        {"TfrmDAUpravaInternihoCisla",
+         [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDAUpravaInternihoCisla w(-1, produkt()); k(w); }); }},
+        {"TfrmDAStornoInfo",
+         [](const TKontrola& k) {
+             TfrmDAStornoInfo w(false, QStringLiteral("Přeprava nebyla realizována;jiný důvod;třetí;čtvrtý;pátý"),
+                                QStringLiteral("Komentář ke stornu"), false);
+             k(w);
+         }},
+        {"TfrmDAVudadSmazHlav",
+         [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDAVudadSmazHlav w(TStavVUREVTyp::szPotvrzeno); k(w); }); }},
+        {"TfrmSmazaniZruseni",
+         [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmSmazaniZruseni w(-1, produkt()); k(w); }); }},
+        {"TfrmDAKontrolaZrusStorno",
+         [](const TKontrola& k) {
+             vOlm(k, [](const TKontrola& k) {
+                 db::DataSet hlavicka(produkt()->defaultTransaction());
+                 TfrmDAKontrolaZrusStorno w(1, &hlavicka);
+                 k(w);
+             });
+         }},
+        {"TfrmDAVudadL", [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDAVudadL w(produkt(), 1, QString()); k(w); }); }},
+        {"TfrmDATerminyEvid",
+         [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDATerminyEvid w(produkt(), [](qint64) {}); k(w); }); }},
+        {"TfrmDATerminyZaz", [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDATerminyZaz w(produkt(), 1); k(w); }); }},
+        {"TfrmDAVudadGenInfo",
+         [](const TKontrola& k) {
+             TfrmDAVudadGenInfo w(3, QString(), [](QObject*) {});
+             k(w);
+         }},
+        {"TfrmDAVudadGenWarn",
+         [](const TKontrola& k) {
+             TfrmDAVudadGenWarn w;
+             k(w);
+         }},
+        {"TfrmDAZobrazeniOdpEvi",
+         [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDAZobrazeniOdpEvi w(produkt(), -1, false, true); k(w); }); }},
+        {"TfrmDAVudadHO",
+         [](const TKontrola& k) {
+             TDAVudadVyber vyber;
+             vyber.VybranoCelkem = 12;
+             TfrmDAVudadHO w(vyber, nullptr);
+             k(w);
+         }},
+        {"TfrmHromTiskDotaz", [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmHromTiskDotaz w(produkt(), 3); k(w); }); }},
+        {"TfrmDAEmptyKont",
+         [](const TKontrola& k) {
+             TfrmDAEmptyKont w(QStringLiteral("VYPRÁZDNĚNÝ NEVYČIŠTĚNÝ KONTEJNER"));
+             k(w);
+         }},
+        {"TfrmDAVudadUcastnik",
+         [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDAVudadUcastnik w(produkt(), kUcastnici); k(w); }); }},
+        {"TfrmPreOdpNakl",
+         [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmPreOdpNakl w(produkt(), kUcastnici); k(w); }); }},
         {"TfrmIBServer",
          [](const TKontrola& k) {
              TfrmIBServer w;

@@ -23,6 +23,7 @@
 #include "uDAVudad.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadPomocne.h"
+#include "uDAVudadPorovnaniZaznamu.h"
 #include "uDAVudadRegistr.h"
 #include "uDAVudadTridy.h"
 
@@ -367,6 +368,7 @@ bool TfrmDAAkceSepno::OpenForm(TVudadKomunikace* pVudadKomunikace, bool& pResult
 }
 
 void TfrmDAAkceSepno::Instaluj() {
+    TPorovnaniZaznamuSepno::Instaluj();
     TOhlaseniPrepravy::OnOknoAkci = [](TVudadKomunikace* pAkce) {
         bool vysledek = pAkce->FResultAkce;
         OpenForm(pAkce, vysledek);

@@ -3,7 +3,9 @@
 #include <QPointer>
 
 #include "Db.h"
+#include "fDAIcol.h"
 #include "fDAKontrolaZrusStorno.h"
+#include "fDATerminyZaz.h"
 #include "fDAUpravaIntCisla.h"
 #include "fDAVudad.h"
 #include "fDAVudadL.h"
@@ -45,6 +47,18 @@ void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
                                                        : nullptr;
         TfrmDAKontrolaZrusStorno::p_Open(okno->IdSubEvid(), okno->setHlavicka());
         okno->Refresh();
+    });
+    pOkno->NastavObsluhu(QStringLiteral("aSepnoSynchroNovy"), [okno] {
+        const QString icol = TfrmDAIcol::p_SynchronizujDleIcol(okno->Data()->DB(), okno->IdSubEvid());
+        if (icol.isEmpty() || !okno) return;
+        okno->Refresh();
+        okno->setHlavicka()->locate(QStringLiteral("ELP_ICOL"), icol);
+    });
+    pOkno->NastavObsluhu(QStringLiteral("aKontrolaTerminu"), [okno] {
+        qint64 id = -1;
+        if (TfrmDATerminyZaz::OpenForm(okno->Data()->DB(), id, okno->TerminyEvidCallback, okno->IdSubEvid()) &&
+            id > 0 && okno)
+            okno->Locate(id, true);
     });
     pOkno->NastavObsluhu(QStringLiteral("aPrehledOdpevi"), [okno] {
         const qint64 id = okno->Data()->IdPrepravy();
