@@ -182,6 +182,10 @@ class TfrmDAVudad : public QWidget {
     QToolButton* btnDuvodZruseni = nullptr;
     QToolButton* btnDuvodStorna = nullptr;
     QToolButton* btnDuvodNahrady = nullptr;
+    QLineEdit* edtPodlimitni = nullptr;
+    // The below-limit field: computed for a road carrier of piece goods while the
+    // detail page shows, emptied for another carrier, kept on other pages.
+    void ZobrazPodlimitni();
     // The read-only field of the detail page showing a field ("setHlavicka.ELP_ICOL").
     QLineEdit* PoleDetailu(const QString& pSetAPole) const { return FDetail.value(pSetAPole); }
     QLabel* lblOdpadyPocet = nullptr;

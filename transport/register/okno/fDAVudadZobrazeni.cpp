@@ -14,6 +14,7 @@
 #include "dTlmImgList.h"
 #include "fDAStornoInfo.h"
 #include "fDAVudad.h"
+#include "uDAPodlimitniPreprava.h"
 #include "uDAVudad.h"
 #include "uDAVudadStav.h"
 #include "uDAVudadTerminy.h"
@@ -394,6 +395,14 @@ void TfrmDAVudad::vytvorDetail() {
     l3->addWidget(pole(g3, D + QStringLiteral("cOznaceniDopravyDetail")), i++, 1);
     radek(l3, i++, 0, QStringLiteral("Druh"), D + QStringLiteral("cDruhDopravy"));
     radek(l3, i++, 0, QStringLiteral("Způsob přepravy"), D + QStringLiteral("cZpusobPrepravy"));
+    l3->addWidget(new QLabel(QStringLiteral("Podlimitní"), g3), i, 0);
+    edtPodlimitni = new QLineEdit(QStringLiteral("Ano"), g3);
+    edtPodlimitni->setObjectName(QStringLiteral("edtPodlimitni"));
+    edtPodlimitni->setReadOnly(true);
+    edtPodlimitni->setFocusPolicy(Qt::NoFocus);
+    edtPodlimitni->setAlignment(Qt::AlignCenter);
+    edtPodlimitni->setStyleSheet(QStringLiteral("background: #e8e8e8;"));
+    l3->addWidget(edtPodlimitni, i++, 1);
     pnlDopravaScroll = new QWidget(g3);
     pnlDopravaScroll->setObjectName(QStringLiteral("pnlDopravaScroll"));
     auto* lp = new QHBoxLayout(pnlDopravaScroll);
@@ -423,7 +432,25 @@ void TfrmDAVudad::vytvorDetail() {
     });
 }
 
+void TfrmDAVudad::ZobrazPodlimitni() {
+    db::DataSet* h = FData->setHlavicka();
+    if (!h->active() || h->isEmpty() || pcDetail->currentWidget() != tsDetail) return;
+    db::DataSet* d = FData->setDopravci();
+    const bool kusova = d->active() && !d->isEmpty() &&
+                        d->asString(QStringLiteral("ELD_DRUH_DOPRAVY")).trimmed() == QLatin1String("1") &&
+                        d->asString(QStringLiteral("ELD_ZPUSOB_PREPRAVY")).trimmed().compare(QLatin1String("K"),
+                                                                                           Qt::CaseInsensitive) == 0;
+    if (!kusova) {
+        edtPodlimitni->clear();
+        return;
+    }
+    TPodlimitniPreprava p(FData->DB(), FData->IdPrepravy());
+    p.Vypocitat();
+    edtPodlimitni->setText(p.PodlimitniAnoNe());
+}
+
 void TfrmDAVudad::obnovDetail() {
+    ZobrazPodlimitni();
     db::DataSet* h = FData->setHlavicka();
     const bool radek = h->active() && !h->isEmpty();
     auto nastaveno = [&](const char* p) { return radek && !h->isNull(QLatin1String(p)); };

@@ -415,6 +415,12 @@ TEST_F(RegistrOkno, DetailPage) {
     EXPECT_EQ(f()->lblDopravci->text(), QStringLiteral("Číslo vagónu"));
     EXPECT_EQ(text("setDopravci.cOznaceniDopravyDetail"), QStringLiteral("V1 "));
     EXPECT_FALSE(f()->pnlNahrada->isVisible());
+    // A rail carrier empties the below-limit field; a road carrier of piece goods computes it.
+    EXPECT_TRUE(f()->edtPodlimitni->text().isEmpty());
+    t.exec(QStringLiteral("UPDATE ELP_DOPRAVA SET ELD_ZPUSOB_PREPRAVY = 'k' WHERE ELD_ID = 31;"));
+    f()->Refresh();
+    f()->setDopravci()->locate(QStringLiteral("ELD_ID"), 31);
+    EXPECT_FALSE(f()->edtPodlimitni->text().isEmpty());
     ASSERT_TRUE(f()->Locate(101, false));  // no wastes, no carriers
     EXPECT_FALSE(f()->pnlOdpScroll->isVisible());
     EXPECT_TRUE(text("setOdpNakl.ELO_KOD_ODP").isEmpty());
