@@ -229,6 +229,7 @@ class TfrmDAVudad : public QWidget {
     QString FFiltrSql;
     QString FIcoEvidenta;
     bool FPrvniZobrazeni = true;
+    bool FAltSamotny = false;
     QPointer<TADBGrid20> FPosledniMrizka;
     int FListenerDopravci = -1;
     int FListenerHlavicka = -1;

@@ -601,6 +601,15 @@ bool TfrmDAVudad::eventFilter(QObject* pObj, QEvent* pEvent) {
     }
     auto* g = qobject_cast<TADBGrid20*>(pObj);
     if (g && pEvent->type() == QEvent::FocusIn) FPosledniMrizka = g;
+    // Alt pressed and released alone opens the menu "VUREV".
+    if (g && pEvent->type() == QEvent::KeyPress) FAltSamotny = static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Alt;
+    if (g && pEvent->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Alt) {
+        if (FAltSamotny && !mnuMain->actions().isEmpty()) {
+            mnuMain->setFocus(Qt::ShortcutFocusReason);
+            mnuMain->setActiveAction(mnuMain->actions().first());
+        }
+        FAltSamotny = false;
+    }
     if (g && (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::ShortcutOverride)) {
         auto* k = static_cast<QKeyEvent*>(pEvent);
         const Qt::KeyboardModifiers mod = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);

@@ -279,6 +279,12 @@ TEST_F(RegistrOkno, KeysOfTheHeaderGridReachTheirActions) {
     QTest::keyClick(f()->grdHlavicka, Qt::Key_Insert, Qt::ShiftModifier);
     QTest::keyClick(f()->grdHlavicka, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_TRUE(spustene.isEmpty());
+    // Alt alone opens the menu "VUREV".
+    QTest::keyClick(f()->grdHlavicka, Qt::Key_Alt);
+    ASSERT_TRUE(f()->mnuMain->activeAction());
+    EXPECT_EQ(f()->mnuMain->activeAction()->text(), QStringLiteral("&VUREV"));
+    f()->mnuMain->setActiveAction(nullptr);
+    f()->grdHlavicka->setFocus();
     // F5 refreshes and keeps the row.
     QTest::keyClick(f()->grdHlavicka, Qt::Key_F5);
     EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("ELP_ID")), 102);
