@@ -230,6 +230,16 @@ TEST_F(RegistrOkno, RulesOfTheCurrentRecord) {
     EXPECT_FALSE(f()->pmOhlaseni()->isEnabled());
 }
 
+TEST_F(RegistrOkno, AnnouncingSenderWithoutSubjectTypeNeedsItsIco) {
+    t.exec(QStringLiteral("UPDATE SUBJEKT SET TYPSUB = NULL WHERE ID_SUB = 1;"));
+    otevri();
+    ASSERT_TRUE(f()->Locate(102, false));  // sender IČO "12345678"
+    EXPECT_TRUE(povolena("aSepnoOhlaseni"));
+    ASSERT_TRUE(f()->Locate(103, false));  // sender IČO "00000000"
+    EXPECT_FALSE(povolena("aSepnoOhlaseni"));
+    EXPECT_TRUE(viditelna("aSepnoOhlaseni"));
+}
+
 TEST(RegistrOhlasovatel, AnnouncingPartyQualifies) {
     struct Pripad {
         QVariant ohlasovatel;
