@@ -43,10 +43,10 @@ class TVudadRegistrData {
     qint64 IdSubEvid = 0;
     QDate DatumOd{2000, 1, 1};
     QDate DatumDo{2100, 1, 1};
-    bool Sablony = false;              // templates mode (btnRezimSablony down)
+    bool Sablony = false;                         // templates mode (btnRezimSablony down)
     QString KodFiltrDatum = QStringLiteral("Z");  // "Z" start, "U" end, else none
-    QString FiltrSql;                  // the host's filter fragment ("and ..."), may be empty
-    QVariantMap FiltrParams;           // its parameters
+    QString FiltrSql;                             // the host's filter fragment ("and ..."), may be empty
+    QVariantMap FiltrParams;                      // its parameters
     // The ordering when neither the grid nor a former statement gave one.
     static QString VychoziRazeni() { return QStringLiteral("ORDER BY ELP_ICOL"); }
 

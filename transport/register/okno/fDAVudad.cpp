@@ -245,8 +245,9 @@ void TfrmDAVudad::vytvorMrizky() {
     for (const char* p : {"c_Prilohy", "cStav", "OLM", "BRASA", "cVystraha"})
         if (TAColumn* c = grdHlavicka->p_GetColumn(QString::fromLatin1(p))) c->AllowResize = false;
     // The columns the mode and the settings show and hide.
-    for (const char* p : {"ELP_DATUM_PREDANI", "ELP_DATUM_PREVZETI", "ELP_ICOL", "ELP_DATCAS_OHLASENI",
-                          "cDatumPotvrzeniZruseni", "OLM", "BRASA", "cVystraha", "ELP_SABLONA_NAZEV", "ELP_INTERNI_CISLO"})
+    for (const char* p :
+         {"ELP_DATUM_PREDANI", "ELP_DATUM_PREVZETI", "ELP_ICOL", "ELP_DATCAS_OHLASENI",
+          "cDatumPotvrzeniZruseni", "OLM", "BRASA", "cVystraha", "ELP_SABLONA_NAZEV", "ELP_INTERNI_CISLO"})
         if (TAColumn* c = grdHlavicka->p_GetColumn(QString::fromLatin1(p))) c->UserVisible = true;
     // Marking of records: the user's rows of the marks table.
     grdHlavicka->TlmSelection().Pouzij = true;
@@ -276,7 +277,8 @@ void TfrmDAVudad::vytvorMrizky() {
     auto* lr = new QHBoxLayout(radek);
     lr->setContentsMargins(4, 2, 4, 2);
     lr->addWidget(new QLabel(QStringLiteral("Režim zobrazení"), radek));
-    btnRezimOdpNakl = prepinac(radek, QStringLiteral("btnRezimOdpNakl"), QStringLiteral("Místa nakládky / Odpady"));
+    btnRezimOdpNakl =
+        prepinac(radek, QStringLiteral("btnRezimOdpNakl"), QStringLiteral("Místa nakládky / Odpady"));
     btnRezimOdpady = prepinac(radek, QStringLiteral("btnRezimOdpady"), QStringLiteral("Odpady"));
     auto* rezimOdp = new QButtonGroup(this);
     rezimOdp->addButton(btnRezimOdpNakl);
@@ -361,7 +363,8 @@ void TfrmDAVudad::vytvorMrizky() {
                                 {"ELD_CIS_ZEL_VAGONU", "Č. želez. vagónu", 279},
                                 {"ELD_CIS_VOD_LET_ZASILKY", "Č. vodní / letecké zásilky", 0}});
 
-    for (TADBGrid20* g : {grdHlavicka, grdOdpNakl, grdNakladka, grdOdpady, grdDopravci}) g->installEventFilter(this);
+    for (TADBGrid20* g : {grdHlavicka, grdOdpNakl, grdNakladka, grdOdpady, grdDopravci})
+        g->installEventFilter(this);
     grdHlavicka->OnDblClick = [this](TADBGrid20&) { Spust(QStringLiteral("aHlavickaUpd")); };
     grdOdpNakl->OnDblClick = [this](TADBGrid20&) { Spust(QStringLiteral("aOdpNaklUpd")); };
     grdNakladka->OnDblClick = [this](TADBGrid20&) { Spust(QStringLiteral("aNaklUpd")); };
@@ -385,7 +388,9 @@ void TfrmDAVudad::RefreshAll() {
     if (frmDAVudad && frmDAVudad->isVisible()) frmDAVudad->Refresh();
 }
 
-void TfrmDAVudad::Refresh() { Spust(QStringLiteral("aRefr")); }
+void TfrmDAVudad::Refresh() {
+    Spust(QStringLiteral("aRefr"));
+}
 
 void TfrmDAVudad::RefreshData(const QDate& pDatumOd, const QDate& pDatumDo, qint64 pIdSub) {
     FData->DatumOd = pDatumOd;
@@ -397,14 +402,19 @@ void TfrmDAVudad::RefreshData(const QDate& pDatumOd, const QDate& pDatumDo, qint
 bool TfrmDAVudad::Locate(qint64 pIdPre, bool pWarn) {
     const bool ok = FData->Locate(pIdPre);
     if (!ok && pWarn)
-        RIdiro::DA_BoxError(QStringLiteral("Nepodařilo se nastavit kurzor na daný záznam!\r\nDůvodem může být špatně "
-                                           "nastavené období nebo filtr."));
+        RIdiro::DA_BoxError(
+            QStringLiteral("Nepodařilo se nastavit kurzor na daný záznam!\r\nDůvodem může být špatně "
+                           "nastavené období nebo filtr."));
     return ok;
 }
 
-void TfrmDAVudad::OznacitPodleIdPre(const QList<qint64>* pIdPre) { FData->OznacitPodleIdPre(pIdPre); }
+void TfrmDAVudad::OznacitPodleIdPre(const QList<qint64>* pIdPre) {
+    FData->OznacitPodleIdPre(pIdPre);
+}
 
-bool TfrmDAVudad::JeFiltrovano() const { return pnlFiltr->isVisibleTo(this) || labFiltr->isVisibleTo(this); }
+bool TfrmDAVudad::JeFiltrovano() const {
+    return pnlFiltr->isVisibleTo(this) || labFiltr->isVisibleTo(this);
+}
 
 void TfrmDAVudad::ResetPametiEditace() {
     FMemoryIdPre = 0;
@@ -412,7 +422,9 @@ void TfrmDAVudad::ResetPametiEditace() {
     FMemoryUpozorneni = false;
 }
 
-bool TfrmDAVudad::RezimSablony() const { return btnRezimSablony->isChecked(); }
+bool TfrmDAVudad::RezimSablony() const {
+    return btnRezimSablony->isChecked();
+}
 
 void TfrmDAVudad::NastavRezimSablony(bool pSablony) {
     (pSablony ? btnRezimSablony : btnRezimVUREV)->setChecked(true);
@@ -447,8 +459,10 @@ void TfrmDAVudad::prepniRezim() {
         if (TAColumn* c = grdHlavicka->p_GetColumn(QStringLiteral("ELP_SABLONA_NAZEV")))
             c->SetWidth(grdHlavicka->width() / 5);
     }
-    Akce(QStringLiteral("aSablonaZVurev"))->setShortcut(RezimSablony() ? QKeySequence() : QKeySequence(Qt::SHIFT | Qt::Key_F2));
-    Akce(QStringLiteral("aVurevZeSablony"))->setShortcut(RezimSablony() ? QKeySequence(Qt::SHIFT | Qt::Key_F2) : QKeySequence());
+    Akce(QStringLiteral("aSablonaZVurev"))
+        ->setShortcut(RezimSablony() ? QKeySequence() : QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    Akce(QStringLiteral("aVurevZeSablony"))
+        ->setShortcut(RezimSablony() ? QKeySequence(Qt::SHIFT | Qt::Key_F2) : QKeySequence());
     grdHlavicka->p_RoztahniSloupcePodleTextuDoOkna();
 }
 
@@ -488,7 +502,8 @@ void TfrmDAVudad::showEvent(QShowEvent* e) {
     if (prvni && FData->setHlavicka()->active()) FData->setHlavicka()->first();
     RIdiro::DA_SafeSetFocus(grdHlavicka);
     FPrvniZobrazeni = false;
-    for (TADBGrid20* g : {grdHlavicka, grdOdpNakl, grdNakladka, grdOdpady, grdDopravci}) g->p_RoztahniSloupceDoOkna();
+    for (TADBGrid20* g : {grdHlavicka, grdOdpNakl, grdNakladka, grdOdpady, grdDopravci})
+        g->p_RoztahniSloupceDoOkna();
     if (SpustitKontroluOdstavek) SpustitKontroluOdstavek();
 }
 
@@ -501,7 +516,8 @@ void TfrmDAVudad::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     try {
         labFiltr->adjustSize();
-        labFiltr->move((width() - labFiltr->width()) / 2, pnlMenu->y() + (pnlMenu->height() - labFiltr->height()) / 2);
+        labFiltr->move((width() - labFiltr->width()) / 2,
+                       pnlMenu->y() + (pnlMenu->height() - labFiltr->height()) / 2);
         labFiltr->raise();
     } catch (...) {
     }
@@ -548,8 +564,8 @@ void TfrmDAVudad::navazDataSety() {
 void TfrmDAVudad::aktualizujDopravce() {
     db::DataSet* d = FData->setDopravci();
     if (d->active() && !d->isEmpty() && !d->isNull(QStringLiteral("ELD_DRUH_DOPRAVY"))) {
-        static const char* const popisy[] = {"RZ", "Číslo vagónu", "Číslo vodní zásilky", "Číslo letecké zásilky",
-                                             "Komb. doprava"};
+        static const char* const popisy[] = {"RZ", "Číslo vagónu", "Číslo vodní zásilky",
+                                             "Číslo letecké zásilky", "Komb. doprava"};
         const qint64 druh = d->asInt64(QStringLiteral("ELD_DRUH_DOPRAVY"));
         if (druh >= 1 && druh <= 5) lblDopravci->setText(QString::fromUtf8(popisy[druh - 1]));
     }

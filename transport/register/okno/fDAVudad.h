@@ -55,9 +55,9 @@ class TfrmDAVudad : public QWidget {
     std::function<void(qint64 pIdSubEvid)> TerminyEvidCallback;
     // The user-filter dialog: edits the fragment (pFiltrSql, "and ..." or empty) and its
     // parameters, and reopens the data set when pOpen.
-    std::function<bool(QWidget* pOwner, db::DataSet* pSet, const QString& pDefaultSql, bool pDefaultSqlExistWhere,
-                       QWidget* pComponent, QString& pFiltrSql, QVariantMap& pFiltrParams, bool pOpen,
-                       const QString& pAppendix)>
+    std::function<bool(QWidget* pOwner, db::DataSet* pSet, const QString& pDefaultSql,
+                       bool pDefaultSqlExistWhere, QWidget* pComponent, QString& pFiltrSql,
+                       QVariantMap& pFiltrParams, bool pOpen, const QString& pAppendix)>
         Filtr;
     std::function<void()> ParametryProgramu;
     std::function<void(qint64 pIdSub)> PrepocetSubjektu;
@@ -120,8 +120,9 @@ class TfrmDAVudad : public QWidget {
     void NastavAkceZaznamu();
     // Whether the announcing party of a transport qualifies for announcing (1: the
     // sender announces, 0: the recipient; other values never qualify).
-    static bool OhlasovatelVyhovuje(const QVariant& pOhlasovatel, const QString& pOdesTypSub, const QString& pOdesIco,
-                                    const QString& pPrijTypSub, const QString& pPrijIco);
+    static bool OhlasovatelVyhovuje(const QVariant& pOhlasovatel, const QString& pOdesTypSub,
+                                    const QString& pOdesIco, const QString& pPrijTypSub,
+                                    const QString& pPrijIco);
 
     // The designation of a carrier's vehicle by the kind of transport.
     static QString OznaceniDopravy(const QVariant& pDruh, const QString& pTaz, const QString& pNaves,

@@ -22,15 +22,22 @@
 
 namespace {
 
-bool prazdne(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
-QString text(const db::DataSet& pSet, const char* pPole) {
-    return prazdne(pSet.value(QLatin1String(pPole))) ? QString() : pSet.value(QLatin1String(pPole)).toString();
+bool prazdne(const QVariant& v) {
+    return !v.isValid() || v.isNull();
 }
 
-QString ico8(const QString& pIco) { return pIco.isEmpty() ? QString() : RIdiro::DA_PadLeft(u'0', pIco, 8); }
+QString text(const db::DataSet& pSet, const char* pPole) {
+    return prazdne(pSet.value(QLatin1String(pPole))) ? QString()
+                                                     : pSet.value(QLatin1String(pPole)).toString();
+}
 
-void nastav(db::DataSet& pSet, const char* pPole, const QVariant& pHodnota) { pSet.setValue(QLatin1String(pPole), pHodnota); }
+QString ico8(const QString& pIco) {
+    return pIco.isEmpty() ? QString() : RIdiro::DA_PadLeft(u'0', pIco, 8);
+}
+
+void nastav(db::DataSet& pSet, const char* pPole, const QVariant& pHodnota) {
+    pSet.setValue(QLatin1String(pPole), pHodnota);
+}
 
 void ikona(QPainter& pCanvas, const QRect& pRect, int pIndex) {
     TImageList* img = dTlmImgList::dmTlmImgList()->imgList16;
@@ -55,9 +62,13 @@ QString TfrmDAVudad::OznaceniDopravy(const QVariant& pDruh, const QString& pTaz,
             pridej(pNaves, "(návěs)");
             pridej(pPrives, "(přívěs)");
             break;
-        case 2: pridej(pVagon, ""); break;
+        case 2:
+            pridej(pVagon, "");
+            break;
         case 3:
-        case 4: pridej(pVodLet, ""); break;
+        case 4:
+            pridej(pVodLet, "");
+            break;
         case 5:
             pridej(pTaz, "(tažný vůz)");
             pridej(pNaves, "(návěs)");
@@ -65,7 +76,8 @@ QString TfrmDAVudad::OznaceniDopravy(const QVariant& pDruh, const QString& pTaz,
             pridej(pVagon, "(vagón)");
             pridej(pVodLet, "(vodní/letecká)");
             break;
-        default: break;
+        default:
+            break;
     }
     return casti.join(QStringLiteral(", "));
 }
@@ -89,8 +101,8 @@ QString TfrmDAVudad::HintVystrahy(const QString& pVystraha) {
 void TfrmDAVudad::pripravPole() {
     using db::FieldType;
     db::DataSet* h = FData->setHlavicka();
-    for (const char* p : {"cOdesIco", "cOdesIczIcp", "cPrijIco", "cPrijIczIcp", "cStav", "cVystraha", "cIspop",
-                          "cICOLDetail", "cOhlasTyp", "cTypOdesilatele"})
+    for (const char* p : {"cOdesIco", "cOdesIczIcp", "cPrijIco", "cPrijIczIcp", "cStav", "cVystraha",
+                          "cIspop", "cICOLDetail", "cOhlasTyp", "cTypOdesilatele"})
         h->addCalculatedField(QString::fromLatin1(p), FieldType::VarChar, 200);
     h->addCalculatedField(QStringLiteral("cDatumPotvrzeniZruseni"), FieldType::Timestamp);
     h->addCalculatedField(QStringLiteral("c_Prilohy"), FieldType::BigInt);
@@ -105,12 +117,15 @@ void TfrmDAVudad::pripravPole() {
         for (const char* p : {"ELP_DATCAS_POTVRZENI", "ELP_DATCAS_ZRUSENI", "ELP_DATCAS_STORNOVANI"})
             if (prazdne(datum) && !prazdne(s.value(QLatin1String(p)))) datum = s.value(QLatin1String(p));
         nastav(s, "cDatumPotvrzeniZruseni", datum);
-        const QVariant stav = s.value(QStringLiteral("ELP_STAV")), sablona = s.value(QStringLiteral("ELP_SABLONA")),
+        const QVariant stav = s.value(QStringLiteral("ELP_STAV")),
+                       sablona = s.value(QStringLiteral("ELP_SABLONA")),
                        sepnoNe = s.value(QStringLiteral("ELP_SEPNO_NE")),
-                       kSync = s.value(QStringLiteral("ELP_K_SYNCHRONIZACI")), spec = s.value(QStringLiteral("ELP_SPEC"));
+                       kSync = s.value(QStringLiteral("ELP_K_SYNCHRONIZACI")),
+                       spec = s.value(QStringLiteral("ELP_SPEC"));
         nastav(s, "cStav", TVudadStav::StavVurevZobrazeni(&stav, &sablona, &sepnoNe, &kSync, &spec).Text);
         const TStavyTerminu st = FTerminy->StavyTerminu(s.value(QStringLiteral("ELP_ID")).toLongLong());
-        nastav(s, "cVystraha", VystrahaText(st.contains(TStavTerminu::stBliziSe), st.contains(TStavTerminu::stVyprsel)));
+        nastav(s, "cVystraha",
+               VystrahaText(st.contains(TStavTerminu::stBliziSe), st.contains(TStavTerminu::stVyprsel)));
         const bool sepnoNeAno = text(s, "ELP_SEPNO_NE") == QLatin1String("1");
         nastav(s, "cIspop", sepnoNeAno ? QStringLiteral("Ne") : QStringLiteral("Ano"));
         QString icol = text(s, "ELP_ICOL");
@@ -118,9 +133,13 @@ void TfrmDAVudad::pripravPole() {
         if (text(s, "ELP_SABLONA") == QLatin1String("1")) icol = QStringLiteral("šablona");
         nastav(s, "cICOLDetail", icol);
         const QVariant ohl = s.value(QStringLiteral("ELP_OHLASOVATEL"));
-        nastav(s, "cOhlasTyp", prazdne(ohl) ? QString() : ohl.toInt() != 0 ? QStringLiteral("Odesílatel") : QStringLiteral("Příjemce"));
+        nastav(s, "cOhlasTyp",
+               prazdne(ohl)       ? QString()
+               : ohl.toInt() != 0 ? QStringLiteral("Odesílatel")
+                                  : QStringLiteral("Příjemce"));
         nastav(s, "c_Prilohy", s.value(QStringLiteral("PRILOHY")));
-        nastav(s, "cTypOdesilatele", TTypOdesilateleClass::TypOdesilateleText(s.value(QStringLiteral("ELP_TYP_ODESILATELE"))));
+        nastav(s, "cTypOdesilatele",
+               TTypOdesilateleClass::TypOdesilateleText(s.value(QStringLiteral("ELP_TYP_ODESILATELE"))));
         auto spoj = [&](const char* pDatum, const char* pCas) -> QVariant {
             const QVariant d = s.value(QLatin1String(pDatum));
             if (prazdne(d)) return QVariant();
@@ -130,7 +149,8 @@ void TfrmDAVudad::pripravPole() {
         nastav(s, "cPredanoDopravci", spoj("ELP_DATUM_PREDANI", "ELP_CAS_PREDANI"));
         nastav(s, "cPredanoPrijemci", spoj("ELP_DATUM_PREVZETI", "ELP_CAS_PREVZETI"));
         const QVariant storno = s.value(QStringLiteral("ELP_DATCAS_STORNOVANI"));
-        nastav(s, "cDatumZruseniStorno", prazdne(storno) ? s.value(QStringLiteral("ELP_DATCAS_ZRUSENI")) : storno);
+        nastav(s, "cDatumZruseniStorno",
+               prazdne(storno) ? s.value(QStringLiteral("ELP_DATCAS_ZRUSENI")) : storno);
     };
 
     auto ucastnik = [](db::DataSet& s, const char* pIco, const char* pIczIcp) {
@@ -144,29 +164,34 @@ void TfrmDAVudad::pripravPole() {
         o->onCalcFields = [ucastnik, dbs](db::DataSet& s) {
             ucastnik(s, "cIcoNakladka", "cIczIcp");
             nastav(s, "cKtg",
-                   TPreOdpadClass::Ktg(dbs, s.value(QStringLiteral("ELO_KOD_ODP")), s.value(QStringLiteral("KTL_KTG")),
-                                       s.value(QStringLiteral("ELO_KTG")), s.value(QStringLiteral("ELP_SEPNO_NE")),
+                   TPreOdpadClass::Ktg(dbs, s.value(QStringLiteral("ELO_KOD_ODP")),
+                                       s.value(QStringLiteral("KTL_KTG")), s.value(QStringLiteral("ELO_KTG")),
+                                       s.value(QStringLiteral("ELP_SEPNO_NE")),
                                        s.value(QStringLiteral("ELP_DATUM_PREDANI"))));
         };
     }
     db::DataSet* n = FData->setNakladka();
-    for (const char* p : {"cIcoNakladka", "cIczIcpNakladka"}) n->addCalculatedField(QString::fromLatin1(p), FieldType::VarChar, 100);
+    for (const char* p : {"cIcoNakladka", "cIczIcpNakladka"})
+        n->addCalculatedField(QString::fromLatin1(p), FieldType::VarChar, 100);
     n->onCalcFields = [ucastnik](db::DataSet& s) { ucastnik(s, "cIcoNakladka", "cIczIcpNakladka"); };
     db::DataSet* d = FData->setDopravci();
-    for (const char* p : {"cIcoDopravce", "cIczIcpDopravce", "cDruhDopravy", "cOznaceniDopravyDetail", "cZpusobPrepravy"})
+    for (const char* p :
+         {"cIcoDopravce", "cIczIcpDopravce", "cDruhDopravy", "cOznaceniDopravyDetail", "cZpusobPrepravy"})
         d->addCalculatedField(QString::fromLatin1(p), FieldType::VarChar, 200);
     d->onCalcFields = [ucastnik](db::DataSet& s) {
         ucastnik(s, "cIcoDopravce", "cIczIcpDopravce");
         const QVariant druh = s.value(QStringLiteral("ELD_DRUH_DOPRAVY"));
-        nastav(s, "cDruhDopravy", prazdne(druh) ? QString() : TDopravaClass::DruhDopravy(druh.toInt(), TVurevTiskLang::lngCz));
+        nastav(s, "cDruhDopravy",
+               prazdne(druh) ? QString() : TDopravaClass::DruhDopravy(druh.toInt(), TVurevTiskLang::lngCz));
         nastav(s, "cOznaceniDopravyDetail",
                OznaceniDopravy(druh, text(s, "ELD_REG_ZNAC_TAZ_VOZU"), text(s, "ELD_REG_CIS_NAVESU"),
                                text(s, "ELD_REG_ZNAC_PRIVESU"), text(s, "ELD_CIS_ZEL_VAGONU"),
                                text(s, "ELD_CIS_VOD_LET_ZASILKY")));
         const QString zp = text(s, "ELD_ZPUSOB_PREPRAVY").trimmed().toUpper();
-        nastav(s, "cZpusobPrepravy", zp == QLatin1String("K")   ? QStringLiteral("kusová")
-                                     : zp == QLatin1String("V") ? QStringLiteral("volně ložená")
-                                                                : QString());
+        nastav(s, "cZpusobPrepravy",
+               zp == QLatin1String("K")   ? QStringLiteral("kusová")
+               : zp == QLatin1String("V") ? QStringLiteral("volně ložená")
+                                          : QString());
     };
 
     // The header grid draws icons for the state, the warnings, the links and the attachments.
@@ -194,7 +219,8 @@ void TfrmDAVudad::pripravPole() {
         } else if (pole == QLatin1String("BRASA")) {
             provedDefault = false;
             const QVariant b = hodnota("BRASA"), id = hodnota("ELP_ID");
-            dTlmImgList::p_Dcc16_VudadStatus(&g, canvas, rect, column, state, QStringLiteral("BRASA"), &b, &id, &id);
+            dTlmImgList::p_Dcc16_VudadStatus(&g, canvas, rect, column, state, QStringLiteral("BRASA"), &b,
+                                             &id, &id);
         } else if (pole == QLatin1String("ELP_ICOL")) {
             const QVariant ohl = hodnota("ELP_OHLASOVATEL");
             if (IcolTucne(prazdne(ohl) ? QString() : ohl.toString(), hodnota("ODES_ICO").toString(),
@@ -216,15 +242,19 @@ void TfrmDAVudad::pripravPole() {
         db::DataSet* ds = g.DataSet();
         if (!ds || !ds->active() || ds->isEmpty()) return;
         if (pPole == QLatin1String("cStav")) pHint = ds->value(QStringLiteral("cStav")).toString();
-        if (pPole == QLatin1String("cVystraha")) pHint = HintVystrahy(ds->value(QStringLiteral("cVystraha")).toString());
+        if (pPole == QLatin1String("cVystraha"))
+            pHint = HintVystrahy(ds->value(QStringLiteral("cVystraha")).toString());
     };
     // The state, the warnings and the batch link show as icons only.
     h->afterOpen = [](db::DataSet& s) {
         for (const char* p : {"cPredanoDopravci", "cPredanoPrijemci"})
-            if (int i = s.fieldIndex(QLatin1String(p)); i >= 0) s.field(i).displayFormat = QStringLiteral("dd.mm.yyyy hh:nn:ss");
+            if (int i = s.fieldIndex(QLatin1String(p)); i >= 0)
+                s.field(i).displayFormat = QStringLiteral("dd.mm.yyyy hh:nn:ss");
         for (const char* p : {"cStav", "cVystraha", "OLM"})
             if (int i = s.fieldIndex(QLatin1String(p)); i >= 0)
-                s.field(i).onGetText = [](const db::DataSet&, int, int, const QVariant&) { return QString(); };
+                s.field(i).onGetText = [](const db::DataSet&, int, int, const QVariant&) {
+                    return QString();
+                };
     };
 }
 
@@ -263,12 +293,18 @@ void TfrmDAVudad::vytvorDetail() {
     auto [g1, l1] = skupina(QStringLiteral("Základní údaje"));
     const struct {
         const char *popis, *pole;
-    } zaklad[] = {{"Datum vložení", "ELP_DATCAS_EVIDENCE"},   {"Zahájení přepravy", "cPredanoDopravci"},
-                  {"Ukončení přepravy", "cPredanoPrijemci"},   {"Interní číslo", "ELP_INTERNI_CISLO"},
-                  {"IČOL", "cICOLDetail"},                     {"Typ odesílatele", "cTypOdesilatele"},
-                  {"Stav", "cStav"},                           {"Datum ohlášení", "ELP_DATCAS_OHLASENI"},
-                  {"Datum potvrzení", "ELP_DATCAS_POTVRZENI"}, {"Datum zrušení / storno", "cDatumZruseniStorno"},
-                  {"Ohlašovatel", "cOhlasTyp"},                {"Počet jízd", "ELP_KYVADLO_POCET"}};
+    } zaklad[] = {{"Datum vložení", "ELP_DATCAS_EVIDENCE"},
+                  {"Zahájení přepravy", "cPredanoDopravci"},
+                  {"Ukončení přepravy", "cPredanoPrijemci"},
+                  {"Interní číslo", "ELP_INTERNI_CISLO"},
+                  {"IČOL", "cICOLDetail"},
+                  {"Typ odesílatele", "cTypOdesilatele"},
+                  {"Stav", "cStav"},
+                  {"Datum ohlášení", "ELP_DATCAS_OHLASENI"},
+                  {"Datum potvrzení", "ELP_DATCAS_POTVRZENI"},
+                  {"Datum zrušení / storno", "cDatumZruseniStorno"},
+                  {"Ohlašovatel", "cOhlasTyp"},
+                  {"Počet jízd", "ELP_KYVADLO_POCET"}};
     int i = 0;
     for (const auto& z : zaklad) {
         radek(l1, i / 2, (i % 2) * 2, QString::fromUtf8(z.popis), H + QLatin1String(z.pole));
@@ -329,8 +365,9 @@ void TfrmDAVudad::vytvorDetail() {
     db::DataSet* hl = FData->setHlavicka();
     connect(btnDuvodZruseni, &QToolButton::clicked, this, [hl] {
         if (hl->active() && !hl->isEmpty() && !hl->isNull(QStringLiteral("ELP_DATCAS_ZRUSENI")))
-            TfrmDAStornoInfo::OpenForm(false, TDAZruseniPrepravy::DuvodAsString(hl->value(QStringLiteral("ELP_DUVOD_Z"))),
-                                       hl->asString(QStringLiteral("ELP_KOMENTAR_Z")), true);
+            TfrmDAStornoInfo::OpenForm(
+                false, TDAZruseniPrepravy::DuvodAsString(hl->value(QStringLiteral("ELP_DUVOD_Z"))),
+                hl->asString(QStringLiteral("ELP_KOMENTAR_Z")), true);
     });
     connect(btnDuvodStorna, &QToolButton::clicked, this, [hl] {
         if (hl->active() && !hl->isEmpty() && !hl->isNull(QStringLiteral("ELP_ICOL_S")))
@@ -347,10 +384,18 @@ void TfrmDAVudad::vytvorDetail() {
     auto [g2, l2] = skupina(QStringLiteral("Odpad a místo nakládky"));
     const struct {
         const char *popis, *pole;
-    } odpad[] = {{"IČO", "cIcoNakladka"},     {"Identifikátor", "cIczIcp"},     {"ZÚJ", "ELU_ZUJ"},
-                 {"Obec", "ELU_OBEC"},        {"Ulice", "ELU_ULICE"},           {"Název", "ELU_NAZEV"},
-                 {"Odpad", "ELO_KOD_ODP"},    {"KTG", "cKtg"},                  {"", "KTL_NAZEV"},
-                 {"Upřesnění názvu", "ELO_UPRESNENI"}, {"Množství (t)", "ELO_MNOZSTVI"}, {"Počet (ks)", "ELO_POCET_KUSU"}};
+    } odpad[] = {{"IČO", "cIcoNakladka"},
+                 {"Identifikátor", "cIczIcp"},
+                 {"ZÚJ", "ELU_ZUJ"},
+                 {"Obec", "ELU_OBEC"},
+                 {"Ulice", "ELU_ULICE"},
+                 {"Název", "ELU_NAZEV"},
+                 {"Odpad", "ELO_KOD_ODP"},
+                 {"KTG", "cKtg"},
+                 {"", "KTL_NAZEV"},
+                 {"Upřesnění názvu", "ELO_UPRESNENI"},
+                 {"Množství (t)", "ELO_MNOZSTVI"},
+                 {"Počet (ks)", "ELO_POCET_KUSU"}};
     i = 0;
     for (const auto& z : odpad) radek(l2, i++, 0, QString::fromUtf8(z.popis), O + QLatin1String(z.pole));
     pnlOdpScroll = new QWidget(g2);
@@ -385,8 +430,9 @@ void TfrmDAVudad::vytvorDetail() {
     auto [g3, l3] = skupina(QStringLiteral("Doprava"));
     const struct {
         const char *popis, *pole;
-    } doprava[] = {{"IČO", "cIcoDopravce"},   {"Identifikátor", "cIczIcpDopravce"}, {"ZÚJ", "ELU_ZUJ"},
-                   {"Obec", "ELU_OBEC"},      {"Ulice", "ELU_ULICE"},             {"Název", "ELU_NAZEV"}};
+    } doprava[] = {{"IČO", "cIcoDopravce"}, {"Identifikátor", "cIczIcpDopravce"},
+                   {"ZÚJ", "ELU_ZUJ"},      {"Obec", "ELU_OBEC"},
+                   {"Ulice", "ELU_ULICE"},  {"Název", "ELU_NAZEV"}};
     i = 0;
     for (const auto& z : doprava) radek(l3, i++, 0, QString::fromUtf8(z.popis), D + QLatin1String(z.pole));
     lblDopravci = new QLabel(QStringLiteral("RZ"), g3);
@@ -438,8 +484,9 @@ void TfrmDAVudad::ZobrazPodlimitni() {
     db::DataSet* d = FData->setDopravci();
     const bool kusova = d->active() && !d->isEmpty() &&
                         d->asString(QStringLiteral("ELD_DRUH_DOPRAVY")).trimmed() == QLatin1String("1") &&
-                        d->asString(QStringLiteral("ELD_ZPUSOB_PREPRAVY")).trimmed().compare(QLatin1String("K"),
-                                                                                           Qt::CaseInsensitive) == 0;
+                        d->asString(QStringLiteral("ELD_ZPUSOB_PREPRAVY"))
+                                .trimmed()
+                                .compare(QLatin1String("K"), Qt::CaseInsensitive) == 0;
     if (!kusova) {
         edtPodlimitni->clear();
         return;
@@ -463,7 +510,8 @@ void TfrmDAVudad::obnovDetail() {
     const struct {
         const char* predpona;
         db::DataSet* set;
-    } sety[] = {{"setHlavicka.", h}, {"setOdpNakl.", FData->setOdpNakl()}, {"setDopravci.", FData->setDopravci()}};
+    } sety[] = {
+        {"setHlavicka.", h}, {"setOdpNakl.", FData->setOdpNakl()}, {"setDopravci.", FData->setDopravci()}};
     for (auto it = FDetail.cbegin(); it != FDetail.cend(); ++it) {
         for (const auto& s : sety) {
             if (!it.key().startsWith(QLatin1String(s.predpona))) continue;

@@ -59,7 +59,8 @@ class RegistrOkno : public ::testing::Test {
         f->SetDatumDo(QDate(2018, 12, 31));
         f->OnFormClose = [this] { ++zavreno; };
         for (const QString& a : f->JmenaAkci())
-            if (!a.startsWith(QLatin1String("aRefr")) && a != QLatin1String("aFiltr") && a != QLatin1String("aExit"))
+            if (!a.startsWith(QLatin1String("aRefr")) && a != QLatin1String("aFiltr") &&
+                a != QLatin1String("aExit"))
                 f->NastavObsluhu(a, [this, a] { spustene << a; });
         okno->setCentralWidget(f);
         okno->show();
@@ -80,7 +81,8 @@ class RegistrOkno : public ::testing::Test {
     bool povolena(const char* a) { return f()->Akce(QString::fromLatin1(a))->isEnabled(); }
     void zakaz(const char* pPravo) {
         t.exec(QStringLiteral("INSERT INTO SKUPUZIV (KOD_SKUP, LOGIN) VALUES ('OMEZ', 'NOVAK');"));
-        t.exec(QStringLiteral("INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('OMEZ', '%1');").arg(QLatin1String(pPravo)));
+        t.exec(QStringLiteral("INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('OMEZ', '%1');")
+                   .arg(QLatin1String(pPravo)));
     }
 
     db::testing::TestDatabase t{registr_fixture::skript()};
@@ -143,8 +145,8 @@ TEST_F(RegistrOkno, HostFilterKeptOverRefreshes) {
     otevri();
     EXPECT_FALSE(viditelna("aFiltr"));  // no callback, no filter
     QString predano;
-    f()->Filtr = [&](QWidget*, db::DataSet*, const QString& pDefault, bool pWhere, QWidget* pIndikator, QString& pSql,
-                     QVariantMap& pParams, bool, const QString&) {
+    f()->Filtr = [&](QWidget*, db::DataSet*, const QString& pDefault, bool pWhere, QWidget* pIndikator,
+                     QString& pSql, QVariantMap& pParams, bool, const QString&) {
         predano = pDefault;
         EXPECT_TRUE(pWhere);
         EXPECT_EQ(pIndikator, f()->labFiltr);  // the waste-records program
@@ -170,9 +172,9 @@ TEST_F(RegistrOkno, TemplatesModeHidesTheRecordCommands) {
     EXPECT_TRUE(f()->cmbFiltrDatum->isVisible());
     f()->NastavRezimSablony(true);
     EXPECT_EQ(f()->setHlavicka()->recordCount(), 1);
-    for (const char* a : {"aSepnoOhlaseni", "aSepnoZruseni", "aSepnoOprava", "aSepnoPotvrzeni", "aSepnoStorno",
-                          "aPorovnaniVurevSepno", "aSepnoSynchroNovy", "aHromadnePorovnani", "aKontrolaTerminu",
-                          "aSablonaZVurev"}) {
+    for (const char* a : {"aSepnoOhlaseni", "aSepnoZruseni", "aSepnoOprava", "aSepnoPotvrzeni",
+                          "aSepnoStorno", "aPorovnaniVurevSepno", "aSepnoSynchroNovy", "aHromadnePorovnani",
+                          "aKontrolaTerminu", "aSablonaZVurev"}) {
         SCOPED_TRACE(a);
         EXPECT_FALSE(viditelna(a));
     }
@@ -206,8 +208,10 @@ TEST_F(RegistrOkno, RulesOfTheCurrentRecord) {
     };
     // 102 announced by a sender of subject type "F"; 103 confirmed, sender "00000000";
     // 101 not announced; 106 not for SEPNO; 105 voided.
-    const Pripad pripady[] = {{102, true, true, false, true, true},   {103, false, false, true, false, false},
-                              {101, true, false, false, false, true}, {106, false, false, false, false, true},
+    const Pripad pripady[] = {{102, true, true, false, true, true},
+                              {103, false, false, true, false, false},
+                              {101, true, false, false, false, true},
+                              {106, false, false, false, false, true},
                               {105, false, false, false, false, false}};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.id);
@@ -246,15 +250,19 @@ TEST(RegistrOhlasovatel, AnnouncingPartyQualifies) {
         const char *odesTyp, *odesIco, *prijTyp, *prijIco;
         bool ano;
     };
-    const Pripad pripady[] = {
-        {1, "", "00000000", "", "", false}, {1, "", "12345678", "", "", true},  {1, "F", "", "", "", true},
-        {1, "M", "1", "", "", true},        {1, "f", "12345678", "", "", false}, {1, "P", "12345678", "", "", false},
-        {1, "", "1234567", "", "", false},  {1, "", "ABCDEFGH", "", "", false}, {0, "", "12345678", "", "", false},
-        {0, "", "", "", "87654321", true},  {2, "F", "12345678", "F", "", false}, {QVariant(), "F", "", "F", "", false}};
+    const Pripad pripady[] = {{1, "", "00000000", "", "", false},   {1, "", "12345678", "", "", true},
+                              {1, "F", "", "", "", true},           {1, "M", "1", "", "", true},
+                              {1, "f", "12345678", "", "", false},  {1, "P", "12345678", "", "", false},
+                              {1, "", "1234567", "", "", false},    {1, "", "ABCDEFGH", "", "", false},
+                              {0, "", "12345678", "", "", false},   {0, "", "", "", "87654321", true},
+                              {2, "F", "12345678", "F", "", false}, {QVariant(), "F", "", "F", "", false}};
     for (const Pripad& p : pripady) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(p.ohlasovatel.toString(), QLatin1String(p.odesTyp), QLatin1String(p.odesIco)).toStdString());
-        EXPECT_EQ(TfrmDAVudad::OhlasovatelVyhovuje(p.ohlasovatel, QLatin1String(p.odesTyp), QLatin1String(p.odesIco),
-                                                   QLatin1String(p.prijTyp), QLatin1String(p.prijIco)),
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                         .arg(p.ohlasovatel.toString(), QLatin1String(p.odesTyp), QLatin1String(p.odesIco))
+                         .toStdString());
+        EXPECT_EQ(TfrmDAVudad::OhlasovatelVyhovuje(p.ohlasovatel, QLatin1String(p.odesTyp),
+                                                   QLatin1String(p.odesIco), QLatin1String(p.prijTyp),
+                                                   QLatin1String(p.prijIco)),
                   p.ano);
     }
 }
@@ -335,11 +343,12 @@ TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
             if (!w->isVisible() || w->isWindow()) continue;
             const QRect r(w->mapTo(okno.get(), QPoint(0, 0)), w->size());
             if (!okno1366.contains(r))
-                mimo << w->objectName() + QStringLiteral(" ") + QString::number(r.right()) + QStringLiteral(",") +
-                            QString::number(r.bottom());
+                mimo << w->objectName() + QStringLiteral(" ") + QString::number(r.right()) +
+                            QStringLiteral(",") + QString::number(r.bottom());
         }
         EXPECT_TRUE(mimo.isEmpty()) << strana << ": " << mimo.join(u'\n').toStdString();
-        EXPECT_TRUE(okno->grab().save(QDir::temp().filePath(QStringLiteral("registr-okno-1366x768-%1.png").arg(strana))));
+        EXPECT_TRUE(okno->grab().save(
+            QDir::temp().filePath(QStringLiteral("registr-okno-1366x768-%1.png").arg(strana))));
     }
     f()->pcDetail->setCurrentIndex(0);
     QApplication::processEvents();
@@ -350,21 +359,22 @@ TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
 
 TEST(RegistrZobrazeni, WarningsAndVehicleDesignations) {
     EXPECT_EQ(TfrmDAVudad::VystrahaText(true, true), QStringLiteral("11"));
-    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("11")), QStringLiteral("Překročen termín zákonné lhůty"));
-    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("10")), QStringLiteral("Blíží se termín zákonné lhůty"));
+    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("11")),
+              QStringLiteral("Překročen termín zákonné lhůty"));
+    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("10")),
+              QStringLiteral("Blíží se termín zákonné lhůty"));
     EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("00")), QString());
     struct Pripad {
         QVariant druh;
         const char *taz, *naves, *prives, *vagon, *vodLet, *vysledek;
     };
-    const Pripad pripady[] = {
-        {2, "", "", "", "V1", "", "V1 "},
-        {1, "", "", "AB12", "", "", "AB12 (přívěs)"},
-        {1, "1A2 3456", "N1", " ", "V9", "", "1A2 3456 , N1 (návěs)"},
-        {5, "T1", "", "", "V2", "L3", "T1 (tažný vůz), V2 (vagón), L3 (vodní/letecká)"},
-        {4, "", "", "", "", "L7", "L7 "},
-        {9, "T1", "", "", "", "", ""},
-        {QVariant(), "T1", "", "", "", "", ""}};
+    const Pripad pripady[] = {{2, "", "", "", "V1", "", "V1 "},
+                              {1, "", "", "AB12", "", "", "AB12 (přívěs)"},
+                              {1, "1A2 3456", "N1", " ", "V9", "", "1A2 3456 , N1 (návěs)"},
+                              {5, "T1", "", "", "V2", "L3", "T1 (tažný vůz), V2 (vagón), L3 (vodní/letecká)"},
+                              {4, "", "", "", "", "L7", "L7 "},
+                              {9, "T1", "", "", "", "", ""},
+                              {QVariant(), "T1", "", "", "", "", ""}};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.vysledek);
         EXPECT_EQ(TfrmDAVudad::OznaceniDopravy(p.druh, QString::fromUtf8(p.taz), QString::fromUtf8(p.naves),
@@ -383,8 +393,8 @@ TEST(RegistrZobrazeni, SheetNumberBoldWhenTheEvidentDoesNotAnnounce) {
                    {"", "12345678", "12345678", false},  {"1", "012345678", "", true}};  // compared as stored
     for (const auto& p : pripady) {
         SCOPED_TRACE(p.ohlasovatel);
-        EXPECT_EQ(TfrmDAVudad::IcolTucne(QLatin1String(p.ohlasovatel), QLatin1String(p.odes), QLatin1String(p.prij),
-                                         QStringLiteral("12345678")),
+        EXPECT_EQ(TfrmDAVudad::IcolTucne(QLatin1String(p.ohlasovatel), QLatin1String(p.odes),
+                                         QLatin1String(p.prij), QStringLiteral("12345678")),
                   p.tucne);
     }
 }
@@ -396,7 +406,8 @@ TEST_F(RegistrOkno, CalculatedFieldsOfTheRows) {
     db::DataSet* h = f()->setHlavicka();
     EXPECT_EQ(h->asString(QStringLiteral("cOdesIco")), QStringLiteral("00000000"));
     EXPECT_EQ(h->asString(QStringLiteral("cPrijIczIcp")), QStringLiteral("1122334401"));
-    EXPECT_EQ(h->value(QStringLiteral("cDatumPotvrzeniZruseni")).toDateTime(), QDateTime(QDate(2018, 6, 12), QTime(9, 0)));
+    EXPECT_EQ(h->value(QStringLiteral("cDatumPotvrzeniZruseni")).toDateTime(),
+              QDateTime(QDate(2018, 6, 12), QTime(9, 0)));
     EXPECT_EQ(h->asString(QStringLiteral("cStav")), QStringLiteral("Potvrzeno"));
     EXPECT_TRUE(h->displayText(QStringLiteral("cStav")).isEmpty());  // the grid draws an icon
     ASSERT_TRUE(f()->Locate(108, false) || (f()->NastavRezimSablony(true), f()->Locate(108, false)));
@@ -409,7 +420,8 @@ TEST_F(RegistrOkno, CalculatedFieldsOfTheRows) {
     EXPECT_EQ(d->asString(QStringLiteral("cIcoDopravce")), QStringLiteral("55667788"));
     ASSERT_TRUE(d->locate(QStringLiteral("ELD_ID"), 32));
     EXPECT_EQ(d->asString(QStringLiteral("cOznaceniDopravyDetail")), QStringLiteral("V1 "));
-    EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cIcoNakladka")), QStringLiteral("12345678"));
+    EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cIcoNakladka")),
+              QStringLiteral("12345678"));
     EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cKtg")), QStringLiteral("N"));
 }
 
