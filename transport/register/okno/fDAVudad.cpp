@@ -22,6 +22,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDAVudadProblemoveSubjekty.h"
+#include "uDAVudad.h"
 #include "uDAVudadOperaceInstall.h"
 #include "uDAVudadTerminy.h"
 #include "uGlobalEventHandler.h"
@@ -468,6 +469,7 @@ void TfrmDAVudad::prepniRezim() {
 
 void TfrmDAVudad::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    TDAVudad::FixToolBarButtons({tbOdpNakl, tbNakladka, tbOdpady, tbDopravci});
     ResetPametiEditace();
     const bool prvni = FPrvniZobrazeni;
     if (prvni) {

@@ -481,6 +481,8 @@ void TfrmDAVudad::NastavAkce() {
                              .trimmed()
                              .compare(QLatin1String("K"), Qt::CaseInsensitive) == 0;
     zobraz(QStringLiteral("aVypocetPodlimitnihoMnozstvi"), podlimitni, podlimitni);
+    // 14. No two separators side by side once hidden buttons are gone.
+    RIdiro::DA_ToolBarHideDoubleSeparators(tbMain);
     NastavAkceZaznamu();
 }
 
