@@ -89,6 +89,8 @@ TfrmDAVudad::TfrmDAVudad(QWidget* pParent) : QWidget(pParent) {
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSize(8);
     setFont(f);
+    FFormDesignParams.FormDesign = false;
+    FFormDesignParams.GridColumns = true;
     FData = std::make_unique<TVudadRegistrData>(TGeh::Database(false));
     FTerminy = std::make_unique<TVudadTerminy>(TGeh::Database(false));
     FData->PredObnovou = [this] { FTerminy->NajdiProEvidenta(FData->IdSubEvid); };
@@ -502,6 +504,7 @@ void TfrmDAVudad::showEvent(QShowEvent* e) {
         }
     Refresh();
     if (prvni && FData->setHlavicka()->active()) FData->setHlavicka()->first();
+    if (FData->DB()) TFormDesign::p_LoadDesign(this, FFormDesignParams, QString());
     RIdiro::DA_SafeSetFocus(grdHlavicka);
     FPrvniZobrazeni = false;
     for (TADBGrid20* g : {grdHlavicka, grdOdpNakl, grdNakladka, grdOdpady, grdDopravci})
@@ -511,6 +514,7 @@ void TfrmDAVudad::showEvent(QShowEvent* e) {
 
 void TfrmDAVudad::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
+    if (FData->DB()) TFormDesign::p_SaveDesign(this, FFormDesignParams, QString());
     if (OnFormClose) OnFormClose();
 }
 

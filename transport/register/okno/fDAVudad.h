@@ -25,6 +25,7 @@
 
 #include "uDAVudadRegistr.h"
 #include "uDAVudadRegistrData.h"
+#include "uFormDesign.h"
 
 class QAction;
 class QLabel;
@@ -84,6 +85,7 @@ class TfrmDAVudad : public QWidget {
     const TVurevSql& VurevSql() const { return FData->VurevSql(); }
     TVudadRegistrData* Data() const { return FData.get(); }
     TVudadTerminy* Terminy() const { return FTerminy.get(); }
+    const TFormParams& FormDesignParams() const { return FFormDesignParams; }
     db::DataSet* setHlavicka() const { return FData->setHlavicka(); }
     db::DataSet* setDopravci() const { return FData->setDopravci(); }
 
@@ -230,6 +232,7 @@ class TfrmDAVudad : public QWidget {
     QString FFiltrSql;
     QString FIcoEvidenta;
     bool FPrvniZobrazeni = true;
+    TFormParams FFormDesignParams;
     bool FAltSamotny = false;
     QPointer<TADBGrid20> FPosledniMrizka;
     int FListenerDopravci = -1;

@@ -117,6 +117,12 @@ TEST_F(RegistrOkno, OpensOnTheFirstRecordWithItsDetails) {
     okno->close();
     f()->close();
     EXPECT_EQ(zavreno, 1);
+    // The layout is saved per user and program.
+    EXPECT_GT(
+        t.scalar(QStringLiteral(
+                     "select count(*) from TLM$PARAMS where UZIV = 'NOVAK' and SEKCE starting with 'DESIGN'"))
+            .toInt(),
+        0);
 }
 
 TEST_F(RegistrOkno, LaterShowingKeepsRowAndModes) {
