@@ -460,6 +460,25 @@ TEST_F(RegistrOkno, DetailPage) {
     EXPECT_TRUE(text("setOdpNakl.ELO_KOD_ODP").isEmpty());
 }
 
+TEST_F(RegistrOkno, HintsOfTheStateAndWarningColumns) {
+    otevri();
+    TVudadHodiny::Nastav([] { return QDateTime(QDate(2026, 12, 10), QTime(8, 0)); });
+    f()->SetDatumDo(QDate(2026, 12, 31));
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(109, false));
+    ASSERT_TRUE(f()->grdHlavicka->OnCustomHint);
+    QString hint;
+    f()->grdHlavicka->OnCustomHint(*f()->grdHlavicka, QStringLiteral("cVystraha"), hint);
+    EXPECT_EQ(hint, QStringLiteral("Překročen termín zákonné lhůty"));
+    hint.clear();
+    f()->grdHlavicka->OnCustomHint(*f()->grdHlavicka, QStringLiteral("cStav"), hint);
+    EXPECT_EQ(hint, QStringLiteral("Ohlášeno"));
+    hint.clear();
+    f()->grdHlavicka->OnCustomHint(*f()->grdHlavicka, QStringLiteral("ELP_ICOL"), hint);
+    EXPECT_TRUE(hint.isEmpty());
+    TVudadHodiny::Nastav({});
+}
+
 TEST_F(RegistrOkno, DeadlineWarningOfARecord) {
     // 109: announced, taken over on Friday 4.12.2026; due on Wednesday 9.12.
     otevri();
