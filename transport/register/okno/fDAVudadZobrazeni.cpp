@@ -121,8 +121,8 @@ void TfrmDAVudad::pripravPole() {
                        sablona = s.value(QStringLiteral("ELP_SABLONA")),
                        sepnoNe = s.value(QStringLiteral("ELP_SEPNO_NE")),
                        kSync = s.value(QStringLiteral("ELP_K_SYNCHRONIZACI")),
-                       spec = s.value(QStringLiteral("ELP_SPEC"));
-        nastav(s, "cStav", TVudadStav::StavVurevZobrazeni(&stav, &sablona, &sepnoNe, &kSync, &spec).Text);
+                       specialni = s.value(QStringLiteral("ELP_SPEC"));
+        nastav(s, "cStav", TVudadStav::StavVurevZobrazeni(&stav, &sablona, &sepnoNe, &kSync, &specialni).Text);
         const TStavyTerminu st = FTerminy->StavyTerminu(s.value(QStringLiteral("ELP_ID")).toLongLong());
         nastav(s, "cVystraha",
                VystrahaText(st.contains(TStavTerminu::stBliziSe), st.contains(TStavTerminu::stVyprsel)));
