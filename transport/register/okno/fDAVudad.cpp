@@ -257,6 +257,7 @@ void TfrmDAVudad::vytvorMrizky() {
     grdHlavicka->TlmSelection().TabulkaVyberu = QStringLiteral("ELP_PREPRAVA_VYBER");
     grdHlavicka->TlmSelection().SloupecOznacujiciVyber = QStringLiteral("VYBRANO");
     grdHlavicka->TlmSelection().SloupecPrimarnihoKlice = QStringLiteral("ELP_ID");
+    grdHlavicka->TlmSelection().KontrolujHromadneOperace = false;  // no bulk confirmation
 
     pnlMainBottom = new QWidget(splitMasterDetail);
     pnlMainBottom->setObjectName(QStringLiteral("pnlMainBottom"));
@@ -472,6 +473,11 @@ void TfrmDAVudad::prepniRezim() {
 void TfrmDAVudad::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
     TDAVudad::FixToolBarButtons({tbOdpNakl, tbNakladka, tbOdpady, tbDopravci});
+    // The grids' own commands (marks, layouts) work for the logged-in user of the host.
+    for (TADBGrid20* g : {grdHlavicka, grdOdpNakl, grdNakladka, grdOdpady, grdDopravci}) {
+        g->TlmGlobal().UserLogin = TGeh::UserLogin(false);
+        g->TlmGlobal().KodProg = TGeh::KodProg(false);
+    }
     ResetPametiEditace();
     const bool prvni = FPrvniZobrazeni;
     if (prvni) {

@@ -122,7 +122,8 @@ void TfrmDAVudad::pripravPole() {
                        sepnoNe = s.value(QStringLiteral("ELP_SEPNO_NE")),
                        kSync = s.value(QStringLiteral("ELP_K_SYNCHRONIZACI")),
                        specialni = s.value(QStringLiteral("ELP_SPEC"));
-        nastav(s, "cStav", TVudadStav::StavVurevZobrazeni(&stav, &sablona, &sepnoNe, &kSync, &specialni).Text);
+        nastav(s, "cStav",
+               TVudadStav::StavVurevZobrazeni(&stav, &sablona, &sepnoNe, &kSync, &specialni).Text);
         const TStavyTerminu st = FTerminy->StavyTerminu(s.value(QStringLiteral("ELP_ID")).toLongLong());
         nastav(s, "cVystraha",
                VystrahaText(st.contains(TStavTerminu::stBliziSe), st.contains(TStavTerminu::stVyprsel)));

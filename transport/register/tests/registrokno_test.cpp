@@ -460,6 +460,21 @@ TEST_F(RegistrOkno, DetailPage) {
     EXPECT_TRUE(text("setOdpNakl.ELO_KOD_ODP").isEmpty());
 }
 
+TEST_F(RegistrOkno, GridMarkingWritesThePersonalMarks) {
+    otevri();
+    ASSERT_TRUE(f()->grdHlavicka->TlmSelection().ToolButton);
+    EXPECT_TRUE(f()->grdHlavicka->TlmSelection().ToolButton->isVisible());
+    ASSERT_TRUE(f()->Locate(101, false));
+    f()->grdHlavicka->TlmSelection().MarkRecords(TSelectionProperties::mmToggleCurrent);
+    EXPECT_EQ(t.scalar(QStringLiteral(
+                           "select count(*) from ELP_PREPRAVA_VYBER where UZIV = 'NOVAK' and ELP_ID = 101"))
+                  .toInt(),
+              1);
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(101, false));
+    EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("VYBRANO")), 1);
+}
+
 TEST_F(RegistrOkno, HintsOfTheStateAndWarningColumns) {
     otevri();
     TVudadHodiny::Nastav([] { return QDateTime(QDate(2026, 12, 10), QTime(8, 0)); });
