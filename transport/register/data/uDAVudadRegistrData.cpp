@@ -228,8 +228,7 @@ QString TVudadRegistrData::PodminkaRezimu() const {
 }
 
 void TVudadRegistrData::SestavSql() {
-    // The sort the user chose in the grid is the ordering of the open statement.
-    const QString razeni = FHlavicka->orderBy().trimmed();
+    const QString razeni = Razeni.trimmed();
     const QString orderBy = razeni.isEmpty() ? VychoziRazeni() : QStringLiteral("ORDER BY ") + razeni;
     if (FHlavicka->active()) FHlavicka->close();
     const QString zaklad = ZakladniSql();

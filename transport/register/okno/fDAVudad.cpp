@@ -370,6 +370,10 @@ void TfrmDAVudad::vytvorMrizky() {
     for (TADBGrid20* g : {grdHlavicka, grdOdpNakl, grdNakladka, grdOdpady, grdDopravci})
         g->installEventFilter(this);
     grdHlavicka->OnDblClick = [this](TADBGrid20&) { Spust(QStringLiteral("aHlavickaUpd")); };
+    // The sort the user chose by a title click is kept for every later statement.
+    grdHlavicka->OnTitleClick = [this](TADBGrid20& g, TAColumn*) {
+        if (g.DataSet()) FData->Razeni = g.DataSet()->orderBy();
+    };
     grdOdpNakl->OnDblClick = [this](TADBGrid20&) { Spust(QStringLiteral("aOdpNaklUpd")); };
     grdNakladka->OnDblClick = [this](TADBGrid20&) { Spust(QStringLiteral("aNaklUpd")); };
     grdOdpady->OnDblClick = [this](TADBGrid20&) { Spust(QStringLiteral("aOdpUpd")); };

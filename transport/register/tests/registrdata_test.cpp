@@ -133,10 +133,9 @@ TEST_F(RegistrData, DetailsFollowTheHeader) {
 TEST_F(RegistrData, RefreshKeepsEveryRowAndTheUsersSort) {
     data->Obnova();
     db::DataSet* h = data->setHlavicka();
-    // What the grid's title click does: it rewrites the ordering of the open statement.
-    h->close();
-    h->setOrderBy(QStringLiteral("ODES_NAZEV DESC, ELP_ID"));
-    h->open();
+    // The sort the header grid hands over after a title click.
+    data->Razeni = QStringLiteral("ODES_NAZEV DESC, ELP_ID");
+    data->Obnova();
     ASSERT_TRUE(data->Locate(102));
     data->setNakladka()->last();
     data->setDopravci()->locate(QStringLiteral("ELD_ID"), 32);

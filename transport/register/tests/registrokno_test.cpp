@@ -147,6 +147,24 @@ TEST_F(RegistrOkno, LaterShowingKeepsRowAndModes) {
     EXPECT_EQ(obnov, 2);
 }
 
+TEST_F(RegistrOkno, TitleClickSortSurvivesRefreshAndModes) {
+    otevri();
+    TADBGrid20* g = f()->grdHlavicka;
+    TAColumn* c = g->p_GetColumn(QStringLiteral("ODES_NAZEV"));
+    ASSERT_TRUE(c);
+    // What a click on the title does: the grid sorts, then tells the form.
+    ASSERT_TRUE(g->p_Sort(c, TADBGrid20::saDesc, true));
+    g->OnTitleClick(*g, c);
+    f()->Refresh();
+    f()->NastavRezimSablony(true);
+    f()->NastavRezimSablony(false);
+    const QString sql = f()->setHlavicka()->selectSql();
+    // The grid sorts by the column's origin in front of the former ordering.
+    EXPECT_TRUE(sql.section(u'\n', -1).startsWith(QStringLiteral("ORDER BY ODES.ELU_NAZEV DESC"),
+                                                  Qt::CaseInsensitive))
+        << sql.section(u'\n', -1).toStdString();
+}
+
 TEST_F(RegistrOkno, HostFilterKeptOverRefreshes) {
     otevri();
     EXPECT_FALSE(viditelna("aFiltr"));  // no callback, no filter
