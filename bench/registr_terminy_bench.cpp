@@ -50,13 +50,17 @@ double hole(db::Database* pDb) {
     db::Transaction* tr = pDb->defaultTransaction();
     if (!tr->active()) tr->start();
     db::Query q(tr);
-    q.setSql(QStringLiteral(
-        "select P.ELP_ID, P.ELP_STAV, P.ELP_EVIDENT, P.ELP_OHLASOVATEL, P.ELP_DATUM_PREDANI, P.ELP_DATUM_PREVZETI, "
-        "P.ELP_NEVAROVAT_OPRAVA, PRIJ.ELU_IDSUB as PRIJ_IDSUB, ODES.ELU_IDSUB as ODES_IDSUB, EVID.ICO, EVID.KOD_PRO "
-        "from ELP_PREPRAVA P left join ELP_UCASTNIK PRIJ on PRIJ.ELU_ID = P.ELP_PRIJEMCE "
-        "left join ELP_UCASTNIK ODES on ODES.ELU_ID = P.ELP_ODESILATEL left join SUBJEKT EVID on EVID.ID_SUB = "
-        "P.ELP_EVIDENT where (P.ELP_SABLONA = 0) and (P.ELP_SEPNO_NE = 0) and (P.ELP_SPEC is distinct from 1) and "
-        "(P.ELP_DATUM_PREDANI >= :OD) and (P.ELP_EVIDENT = :E)"));
+    q.setSql(
+        QStringLiteral("select P.ELP_ID, P.ELP_STAV, P.ELP_EVIDENT, P.ELP_OHLASOVATEL, P.ELP_DATUM_PREDANI, "
+                       "P.ELP_DATUM_PREVZETI, "
+                       "P.ELP_NEVAROVAT_OPRAVA, PRIJ.ELU_IDSUB as PRIJ_IDSUB, ODES.ELU_IDSUB as ODES_IDSUB, "
+                       "EVID.ICO, EVID.KOD_PRO "
+                       "from ELP_PREPRAVA P left join ELP_UCASTNIK PRIJ on PRIJ.ELU_ID = P.ELP_PRIJEMCE "
+                       "left join ELP_UCASTNIK ODES on ODES.ELU_ID = P.ELP_ODESILATEL left join SUBJEKT EVID "
+                       "on EVID.ID_SUB = "
+                       "P.ELP_EVIDENT where (P.ELP_SABLONA = 0) and (P.ELP_SEPNO_NE = 0) and (P.ELP_SPEC is "
+                       "distinct from 1) and "
+                       "(P.ELP_DATUM_PREDANI >= :OD) and (P.ELP_EVIDENT = :E)"));
     q.setParam(QStringLiteral("OD"), QDate(2018, 5, 2));
     q.setParam(QStringLiteral("E"), 1);
     q.execQuery();
@@ -78,7 +82,8 @@ int main(int argc, char** argv) {
     db::testing::TestDatabase d(fixtures::productDbScript() + QString::fromUtf8(kRadky));
     db::Database* p = &d.db();
     TGeh::p_InicializationMini(
-        QStringLiteral("VARG"), [p](db::Database*& x) { x = p; }, [](QString& u) { u = QStringLiteral("bench"); });
+        QStringLiteral("VARG"), [p](db::Database*& x) { x = p; },
+        [](QString& u) { u = QStringLiteral("bench"); });
     TVudadHodiny::Nastav([] { return QDateTime(QDate(2022, 6, 15), QTime(10, 0)); });
     int nalezeno = 0;
     // Warm both once, then take the better of three runs each.

@@ -32,7 +32,8 @@ void nacti() {
     db::Database* db = TGeh::Database(true);
     const QString uziv = TGeh::UserLogin(false);
     const QString prog = TGeh::KodProg(false);
-    g.IC = DAdbtlm::DA_ReadDbParamString(db, uziv, prog, sekce(), QStringLiteral("IC"), QStringLiteral("xxxxxxxx"));
+    g.IC = DAdbtlm::DA_ReadDbParamString(db, uziv, prog, sekce(), QStringLiteral("IC"),
+                                         QStringLiteral("xxxxxxxx"));
     g.Provoz = DAdbtlm::DA_ReadDbParamString(db, uziv, prog, sekce(), QStringLiteral("Provoz"),
                                              QStringLiteral("xxxxxxxxxxxx"));
     g.Expirace = DAdbtlm::DA_ReadDbParamInt(db, uziv, prog, sekce(), QStringLiteral("Expirace"), 0);
@@ -43,13 +44,25 @@ void nacti() {
 
 }  // namespace
 
-QString TDASubGrant::UzivIC() { return nacti(), granty().IC; }
-QString TDASubGrant::UzivPro() { return nacti(), granty().Provoz; }
-QString TDASubGrant::UzivEvidOzn() { return nacti(), granty().EvidOzn; }
-int TDASubGrant::UzivExp() { return nacti(), granty().Expirace; }
-bool TDASubGrant::UzivPart() { return nacti(), granty().Partner; }
+QString TDASubGrant::UzivIC() {
+    return nacti(), granty().IC;
+}
+QString TDASubGrant::UzivPro() {
+    return nacti(), granty().Provoz;
+}
+QString TDASubGrant::UzivEvidOzn() {
+    return nacti(), granty().EvidOzn;
+}
+int TDASubGrant::UzivExp() {
+    return nacti(), granty().Expirace;
+}
+bool TDASubGrant::UzivPart() {
+    return nacti(), granty().Partner;
+}
 
-void TDASubGrant::p_DeinicializacePrav() { granty() = TGranty(); }
+void TDASubGrant::p_DeinicializacePrav() {
+    granty() = TGranty();
+}
 
 bool TDASubGrant::IcoMimoMasku(const QString& pIco, const QString& pMaska) {
     if (pMaska.isEmpty()) return true;
@@ -85,8 +98,8 @@ bool TDASubGrant::p_SubControl(const QString& pIco, const QString& pPro, bool pS
     const qint64 ico = pIco.trimmed().toLongLong(&ok);
     if (!ok) return true;  // no subject can have such an IČO
     const qint64 id = DIdedi::DA_SqlGetInt64(
-        QStringLiteral("select first 1 ID_SUB from SUBJEKT where ICO = :ICO and KOD_PRO = :KOD_PRO"), db, nullptr, 0,
-        {{QStringLiteral("ICO"), ico}, {QStringLiteral("KOD_PRO"), pPro}});
+        QStringLiteral("select first 1 ID_SUB from SUBJEKT where ICO = :ICO and KOD_PRO = :KOD_PRO"), db,
+        nullptr, 0, {{QStringLiteral("ICO"), ico}, {QStringLiteral("KOD_PRO"), pPro}});
     if (id == 0) return true;
     DAdbtlm::TSubjekt s;
     if (!DAdbtlm::DA_NactiSubjekt(db, s, id)) return true;
@@ -96,8 +109,8 @@ bool TDASubGrant::p_SubControl(const QString& pIco, const QString& pPro, bool pS
     if (g.IC.compare(QLatin1String("xxxxxxxx"), Qt::CaseInsensitive) == 0 &&
         g.Provoz.compare(QLatin1String("xxxxxxxxxxxx"), Qt::CaseInsensitive) == 0)
         return true;
-    const bool povoleno =
-        (g.Partner && IcoMimoMasku(pIco, g.IC)) || (IcoRovnoMasce(pIco, g.IC) && ProvozVyhovuje(pPro, g.Provoz));
+    const bool povoleno = (g.Partner && IcoMimoMasku(pIco, g.IC)) ||
+                          (IcoRovnoMasce(pIco, g.IC) && ProvozVyhovuje(pPro, g.Provoz));
     if (!povoleno && pShowMsg)
         RIdiro::DA_BoxInfo(QStringLiteral("Nemáte oprávnění nastavit aktivní subjekt %1!")
                                .arg(QStringLiteral("'%1' (IČO: %2, Provoz: %3)").arg(s.uNazev1, pIco, pPro)));
@@ -111,7 +124,8 @@ bool TDASubGrant::p_DateControl(const QDate& pDatum, bool pShowMsg) {
     const QDate limit = TVudadHodiny::Dnes().addDays(-exp);
     if (pDatum > limit) return true;
     if (pShowMsg)
-        RIdiro::DA_BoxInfo(QStringLiteral("Nemáte oprávnění pořizovat, měnit a mazat záznamy s datumem starším než %1!")
-                               .arg(limit.toString(QStringLiteral("d.M.yyyy"))));
+        RIdiro::DA_BoxInfo(
+            QStringLiteral("Nemáte oprávnění pořizovat, měnit a mazat záznamy s datumem starším než %1!")
+                .arg(limit.toString(QStringLiteral("d.M.yyyy"))));
     return false;
 }

@@ -9,8 +9,14 @@ std::function<QDateTime()>& zdroj() {
 
 namespace TVudadHodiny {
 
-QDateTime Ted() { return zdroj() ? zdroj()() : QDateTime::currentDateTime(); }
-QDate Dnes() { return Ted().date(); }
-void Nastav(std::function<QDateTime()> pZdroj) { zdroj() = std::move(pZdroj); }
+QDateTime Ted() {
+    return zdroj() ? zdroj()() : QDateTime::currentDateTime();
+}
+QDate Dnes() {
+    return Ted().date();
+}
+void Nastav(std::function<QDateTime()> pZdroj) {
+    zdroj() = std::move(pZdroj);
+}
 
 }  // namespace TVudadHodiny

@@ -24,23 +24,29 @@ QString insertSql(const QString& pTabulka, const QStringList& pSloupce, const QS
 QString updateSql(const QString& pTabulka, const QStringList& pSloupce, const QString& pKlic) {
     QStringList prirazeni;
     for (const QString& s : pSloupce) prirazeni << s + QStringLiteral(" = :") + s;
-    return QStringLiteral("update %1 set %2 where %3 = :OLD_%3").arg(pTabulka, prirazeni.join(QStringLiteral(", ")), pKlic);
+    return QStringLiteral("update %1 set %2 where %3 = :OLD_%3")
+        .arg(pTabulka, prirazeni.join(QStringLiteral(", ")), pKlic);
 }
 
 QString deleteSql(const QString& pTabulka, const QString& pKlic) {
     return QStringLiteral("delete from %1 where %2 = :OLD_%2").arg(pTabulka, pKlic);
 }
 
-QStringList seznam(const char* pText) { return QString::fromLatin1(pText).split(u' ', Qt::SkipEmptyParts); }
+QStringList seznam(const char* pText) {
+    return QString::fromLatin1(pText).split(u' ', Qt::SkipEmptyParts);
+}
 
 const QStringList& sloupceHlavicky() {
     static const QStringList s = seznam(
-        "ELP_ID ELP_EVIDENT ELP_ICOL ELP_KYVADLO ELP_ODESILATEL ELP_PRIJEMCE ELP_DATUM_PREDANI ELP_CAS_PREDANI "
-        "ELP_DATUM_PREVZETI ELP_CAS_PREVZETI ELP_STAV ELP_SABLONA_NAZEV ELP_SABLONA ELP_SEPNO_NE ELP_DATCAS_VYTVORENI "
+        "ELP_ID ELP_EVIDENT ELP_ICOL ELP_KYVADLO ELP_ODESILATEL ELP_PRIJEMCE ELP_DATUM_PREDANI "
+        "ELP_CAS_PREDANI "
+        "ELP_DATUM_PREVZETI ELP_CAS_PREVZETI ELP_STAV ELP_SABLONA_NAZEV ELP_SABLONA ELP_SEPNO_NE "
+        "ELP_DATCAS_VYTVORENI "
         "ELP_DATCAS_ZMENA ELP_OHLASOVATEL ELP_DATCAS_OHLASENI ELP_DATCAS_ZRUSENI ELP_DATCAS_OPRAVY "
         "ELP_DATCAS_POTVRZENI ELP_DATCAS_STORNOVANI ELP_UCET_ISPOP ELP_AKCE_SEPNO ELP_INTERNI_CISLO "
         "ELP_TYP_ODESILATELE ELP_KOD_ORP ELP_ZMENIL ELP_ADR_POZNAMKA ELP_ADR_POZNAMKA_EVID ELP_ADR_TYP_VUZ "
-        "ELP_ADR_TYP_PREP ELP_SPEC ELP_POZNAMKA ELP_KYVADLO_POCET ELP_INTERNI_POZNAMKA ELP_DAT_ZMEN ELP_INFO_ZMEN "
+        "ELP_ADR_TYP_PREP ELP_SPEC ELP_POZNAMKA ELP_KYVADLO_POCET ELP_INTERNI_POZNAMKA ELP_DAT_ZMEN "
+        "ELP_INFO_ZMEN "
         "ELP_PROG_ZMEN");
     return s;
 }
@@ -50,7 +56,8 @@ const QStringList& sloupceOdpadu() {
         "ELO_PORADOVE_CISLO ELO_KOD_ODP ELO_KTG ELO_MNOZSTVI ELO_POCET_KUSU ELO_NAKLADKA ELO_UPRESNENI "
         "ELO_ADR_UNCISLO ELO_ADR_UPRESNENI ELO_ADR_VLASTNI_POPIS ELO_ADR_TRIDA ELO_ADR_BEZP_ZNACKY "
         "ELO_ADR_KLASIFIKACE ELO_ADR_OBAL_SKUP ELO_ADR_KOD_TUNEL ELO_ADR_BALENI ELO_ADR_POCET_KUSU "
-        "ELO_ADR_TISK_VLASTNI_POPIS ELO_ADR_ODP21355 ELO_ADR_NAZEV ELO_ADR_TISK ELO_VRAK_ZNACKA ELO_VRAK_DRUH "
+        "ELO_ADR_TISK_VLASTNI_POPIS ELO_ADR_ODP21355 ELO_ADR_NAZEV ELO_ADR_TISK ELO_VRAK_ZNACKA "
+        "ELO_VRAK_DRUH "
         "ELO_ZVRAKU ELO_ELEKTROSKUPINA ELO_POCET_LT ELO_ADR_IDADR32A ELO_ADR_PREP_KTG");
     return s;
 }
@@ -65,7 +72,8 @@ const QStringList& sloupceDopravy() {
 // The waste name of the catalogue edition of the transport's year; all wastes of a
 // transport fall back to the newer name.
 const char* const cNazevOdpadu =
-    "case when extract(year from P.ELP_DATUM_PREDANI) <= 2024 then K.NAZEV else K.NAZEV2025 end as KTL_NAZEV, "
+    "case when extract(year from P.ELP_DATUM_PREDANI) <= 2024 then K.NAZEV else K.NAZEV2025 end as "
+    "KTL_NAZEV, "
     "K.KTG as KTL_KTG, P.ELP_SEPNO_NE, P.ELP_DATUM_PREDANI, P.ELP_ID";
 const char* const cNazevOdpaduSNahradou =
     "coalesce(case when extract(year from P.ELP_DATUM_PREDANI) <= 2024 then K.NAZEV else K.NAZEV2025 end, "
@@ -82,7 +90,8 @@ QString odpadySql(const QString& pPodminka, bool pNahrada) {
                "inner join ELP_PREPRAVA P on P.ELP_ID = N.ELN_ID_PREPRAVA "
                "left join ELP_UCASTNIK U on U.ELU_ID = N.ELN_ID_UCASTNIK "
                "left join KATALOG K on K.KOD_ODP = O.ELO_KOD_ODP ")
-               .arg(QLatin1String(pNahrada ? cNazevOdpaduSNahradou : cNazevOdpadu), QLatin1String(cUcastnikNakladky)) +
+               .arg(QLatin1String(pNahrada ? cNazevOdpaduSNahradou : cNazevOdpadu),
+                    QLatin1String(cUcastnikNakladky)) +
            pPodminka;
 }
 
@@ -130,7 +139,8 @@ TVudadRegistrData::TVudadRegistrData(db::Database* pDb) : FDB(pDb) {
 
     // The header's write statements; the select is built by SestavSql.
     QStringList bezKlice = sloupceHlavicky().mid(1);
-    FHlavicka->setInsertSql(insertSql(QStringLiteral("ELP_PREPRAVA"), sloupceHlavicky(), QStringLiteral("ELP_ID")));
+    FHlavicka->setInsertSql(
+        insertSql(QStringLiteral("ELP_PREPRAVA"), sloupceHlavicky(), QStringLiteral("ELP_ID")));
     FHlavicka->setUpdateSql(updateSql(QStringLiteral("ELP_PREPRAVA"), bezKlice, QStringLiteral("ELP_ID")));
     FHlavicka->setDeleteSql(deleteSql(QStringLiteral("ELP_PREPRAVA"), QStringLiteral("ELP_ID")));
     FHlavicka->setRefreshSql(ZakladniSql() + QStringLiteral("\nwhere P.ELP_ID = :ELP_ID"));
@@ -145,7 +155,9 @@ TVudadRegistrData::TVudadRegistrData(db::Database* pDb) : FDB(pDb) {
                                  "select N.*, %1 from ELP_NAKLADKA N "
                                  "left join ELP_UCASTNIK U on U.ELU_ID = N.ELN_ID_UCASTNIK ")
                                  .arg(QLatin1String(cUcastnikNakladky));
-    FNakladka->setSelectSql(nakladka + QStringLiteral("where N.ELN_ID_PREPRAVA = :ELP_ID order by N.ELN_PORADOVE_CISLO, N.ELN_ID"));
+    FNakladka->setSelectSql(
+        nakladka +
+        QStringLiteral("where N.ELN_ID_PREPRAVA = :ELP_ID order by N.ELN_PORADOVE_CISLO, N.ELN_ID"));
     FNakladka->setRefreshSql(nakladka + QStringLiteral("where N.ELN_ID = :OLD_ELN_ID"));
     FNakladka->setDeleteSql(deleteSql(QStringLiteral("ELP_NAKLADKA"), QStringLiteral("ELN_ID")));
 
@@ -153,10 +165,13 @@ TVudadRegistrData::TVudadRegistrData(db::Database* pDb) : FDB(pDb) {
                                 "select D.*, %1 from ELP_DOPRAVA D "
                                 "left join ELP_UCASTNIK U on U.ELU_ID = D.ELD_UCASTNIK_PREPRAVY ")
                                 .arg(QLatin1String(cUcastnikNakladky));
-    FDopravci->setSelectSql(doprava + QStringLiteral("where D.ELD_PREPRAVA = :ELP_ID order by D.ELD_PORADI_DOPRAVCE, D.ELD_ID"));
+    FDopravci->setSelectSql(
+        doprava + QStringLiteral("where D.ELD_PREPRAVA = :ELP_ID order by D.ELD_PORADI_DOPRAVCE, D.ELD_ID"));
     FDopravci->setRefreshSql(doprava + QStringLiteral("where D.ELD_ID = :OLD_ELD_ID"));
-    FDopravci->setInsertSql(insertSql(QStringLiteral("ELP_DOPRAVA"), sloupceDopravy(), QStringLiteral("ELD_ID")));
-    FDopravci->setUpdateSql(updateSql(QStringLiteral("ELP_DOPRAVA"), sloupceDopravy(), QStringLiteral("ELD_ID")));
+    FDopravci->setInsertSql(
+        insertSql(QStringLiteral("ELP_DOPRAVA"), sloupceDopravy(), QStringLiteral("ELD_ID")));
+    FDopravci->setUpdateSql(
+        updateSql(QStringLiteral("ELP_DOPRAVA"), sloupceDopravy(), QStringLiteral("ELD_ID")));
     FDopravci->setDeleteSql(deleteSql(QStringLiteral("ELP_DOPRAVA"), QStringLiteral("ELD_ID")));
 
     const QList<QPair<QString, QString>> poPreprave{{QStringLiteral("ELP_ID"), QStringLiteral("ELP_ID")}};
@@ -184,7 +199,8 @@ QString TVudadRegistrData::ZakladniSql() {
                "  (select case when max(case when Z.VUDAD_STATUS = 1 then 1 else 0 end) = 1 then 1\n"
                "     else max(coalesce(Z.VUDAD_STATUS, 0)) end from ZMENA Z\n"
                "   where Z.VUDAD_ID = P.ELP_ID or Z.VUDAD_ID_NAKLADKA = P.ELP_ID) as BRASA,\n"
-               "  case when exists (select 1 from ODPEVI E where E.VUDAD_ID = P.ELP_ID) then 1 else 0 end as OLM,\n"
+               "  case when exists (select 1 from ODPEVI E where E.VUDAD_ID = P.ELP_ID) then 1 else 0 end as "
+               "OLM,\n"
                "  case when V.ELP_ID is null then 0 else 1 end as VYBRANO,\n"
                "  (select count(*) from ELP_SOUBOR S where S.ELS_ID = P.ELP_ID) as PRILOHY\n"
                "from ELP_PREPRAVA P\n"
@@ -202,7 +218,8 @@ QString TVudadRegistrData::PodminkaData() const {
     if (kod == QLatin1String("Z"))
         return QStringLiteral("and (ELP_DATUM_PREDANI >= :pDATUM_OD) and (ELP_DATUM_PREDANI <= :pDATUM_DO)");
     if (kod == QLatin1String("U"))
-        return QStringLiteral("and (ELP_DATUM_PREVZETI >= :pDATUM_OD) and (ELP_DATUM_PREVZETI <= :pDATUM_DO)");
+        return QStringLiteral(
+            "and (ELP_DATUM_PREVZETI >= :pDATUM_OD) and (ELP_DATUM_PREVZETI <= :pDATUM_DO)");
     return QString();
 }
 
@@ -211,8 +228,7 @@ QString TVudadRegistrData::PodminkaRezimu() const {
 }
 
 void TVudadRegistrData::SestavSql() {
-    // The sort the user chose in the grid is the ordering of the open statement.
-    const QString razeni = FHlavicka->orderBy().trimmed();
+    const QString razeni = Razeni.trimmed();
     const QString orderBy = razeni.isEmpty() ? VychoziRazeni() : QStringLiteral("ORDER BY ") + razeni;
     if (FHlavicka->active()) FHlavicka->close();
     const QString zaklad = ZakladniSql();
@@ -280,16 +296,23 @@ void TVudadRegistrData::Obnova() {
         }
         pSet->enableControls();
     };
-    najdi(FOdpNakl.get(), {QStringLiteral("ELO_ID"), QStringLiteral("ELO_NAKLADKA")}, {idOdpNakl, idOdpNaklNakl});
+    najdi(FOdpNakl.get(), {QStringLiteral("ELO_ID"), QStringLiteral("ELO_NAKLADKA")},
+          {idOdpNakl, idOdpNaklNakl});
     najdi(FDopravci.get(), {QStringLiteral("ELD_ID")}, {idDopr});
     najdi(FNakladka.get(), {QStringLiteral("ELN_ID")}, {idNakl});
     najdi(FOdpady.get(), {QStringLiteral("ELO_ID")}, {idOdp});
     if (PoObnove) PoObnove();
 }
 
-void TVudadRegistrData::ObnovaOdpNakl() { znovuOtevri(FOdpNakl.get(), "ELO_ID"); }
-void TVudadRegistrData::ObnovaOdpady() { znovuOtevri(FOdpady.get(), "ELO_ID"); }
-void TVudadRegistrData::ObnovaDopravci() { znovuOtevri(FDopravci.get(), "ELD_ID"); }
+void TVudadRegistrData::ObnovaOdpNakl() {
+    znovuOtevri(FOdpNakl.get(), "ELO_ID");
+}
+void TVudadRegistrData::ObnovaOdpady() {
+    znovuOtevri(FOdpady.get(), "ELO_ID");
+}
+void TVudadRegistrData::ObnovaDopravci() {
+    znovuOtevri(FDopravci.get(), "ELD_ID");
+}
 
 void TVudadRegistrData::ObnovaNakladka() {
     bool ok = false;
@@ -332,8 +355,9 @@ void TVudadRegistrData::OznacPrepravu(qint64 pIdPre, bool pRefresh) {
     try {
         if (!t->active()) t->start();
         db::Query q(t);
-        q.setSql(QStringLiteral("update or insert into ELP_PREPRAVA_VYBER (UZIV, ELP_ID) values (:UZIV, :ELP_ID) "
-                                "matching (UZIV, ELP_ID)"));
+        q.setSql(
+            QStringLiteral("update or insert into ELP_PREPRAVA_VYBER (UZIV, ELP_ID) values (:UZIV, :ELP_ID) "
+                           "matching (UZIV, ELP_ID)"));
         q.setParam(QStringLiteral("UZIV"), TGeh::UserLogin(false));
         q.setParam(QStringLiteral("ELP_ID"), pIdPre);
         q.execQuery();

@@ -43,10 +43,13 @@ class TVudadRegistrData {
     qint64 IdSubEvid = 0;
     QDate DatumOd{2000, 1, 1};
     QDate DatumDo{2100, 1, 1};
-    bool Sablony = false;              // templates mode (btnRezimSablony down)
+    bool Sablony = false;                         // templates mode (btnRezimSablony down)
     QString KodFiltrDatum = QStringLiteral("Z");  // "Z" start, "U" end, else none
-    QString FiltrSql;                  // the host's filter fragment ("and ..."), may be empty
-    QVariantMap FiltrParams;           // its parameters
+    QString FiltrSql;                             // the host's filter fragment ("and ..."), may be empty
+    QVariantMap FiltrParams;                      // its parameters
+    // The user's sort as the header grid keeps it (the items of its ORDER BY, without
+    // the words); empty: VychoziRazeni().
+    QString Razeni;
     // The ordering when neither the grid nor a former statement gave one.
     static QString VychoziRazeni() { return QStringLiteral("ORDER BY ELP_ICOL"); }
 
@@ -59,9 +62,8 @@ class TVudadRegistrData {
     // The base statement (the select with its joins and added columns, no where).
     static QString ZakladniSql();
 
-    // Builds the header statement into setHlavicka (closed first when open). The
-    // ordering is the sort state of the header set (what the grid's title click set),
-    // kept from one building to the next; none gives VychoziRazeni().
+    // Builds the header statement into setHlavicka (closed first when open), ordered by
+    // Razeni.
     void SestavSql();
     // Binds the parameters and opens the header (the details follow it); in records
     // mode VurevSql takes the statement and its parameters.

@@ -7,11 +7,11 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "uDASubGrant.h"
 #include "uDAVudad.h"
 #include "uDAVudadHodiny.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadStav.h"
-#include "uDASubGrant.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -28,7 +28,8 @@ struct THodnotaSubjektu {
 QList<THodnotaSubjektu> hodnotySubjektu(const QString& pPravo) {
     QList<THodnotaSubjektu> out;
     DAdbtlm::TStrArray hodnoty;
-    if (!DAdbtlm::DA_MaZakazHodnoty(TGeh::Database(true), TGeh::UserLogin(false), pPravo, hodnoty)) return out;
+    if (!DAdbtlm::DA_MaZakazHodnoty(TGeh::Database(true), TGeh::UserLogin(false), pPravo, hodnoty))
+        return out;
     for (const QString& h : hodnoty) {
         const QString t = h.trimmed();
         if (t.isEmpty()) continue;
@@ -47,7 +48,8 @@ QList<THodnotaSubjektu> hodnotySubjektu(const QString& pPravo) {
 }
 
 // A bracketed "or" of the values as conditions on the evident, with parameters.
-QString podminkaSubjektu(const QList<THodnotaSubjektu>& pHodnoty, const QString& pPredpona, QVariantMap& pParams) {
+QString podminkaSubjektu(const QList<THodnotaSubjektu>& pHodnoty, const QString& pPredpona,
+                         QVariantMap& pParams) {
     QStringList casti;
     for (int i = 0; i < pHodnoty.size(); ++i) {
         const QString ico = QStringLiteral("%1I%2").arg(pPredpona).arg(i);
@@ -78,12 +80,16 @@ void TVudadTerminy::NajdiProEvidenta(qint64 pIdEvident) {
     vyhodnot();
 }
 
-void TVudadTerminy::NajdiVsechny() { vyhodnot(); }
+void TVudadTerminy::NajdiVsechny() {
+    vyhodnot();
+}
 
 QString TVudadTerminy::SestavSql(QVariantMap& pParams) {
     QString sql = QStringLiteral(
-        "select P.ELP_ID, P.ELP_STAV, P.ELP_EVIDENT, P.ELP_OHLASOVATEL, P.ELP_DATUM_PREDANI, P.ELP_DATUM_PREVZETI, "
-        "P.ELP_NEVAROVAT_OPRAVA, PRIJ.ELU_IDSUB as PRIJ_IDSUB, ODES.ELU_IDSUB as ODES_IDSUB, EVID.ICO, EVID.KOD_PRO "
+        "select P.ELP_ID, P.ELP_STAV, P.ELP_EVIDENT, P.ELP_OHLASOVATEL, P.ELP_DATUM_PREDANI, "
+        "P.ELP_DATUM_PREVZETI, "
+        "P.ELP_NEVAROVAT_OPRAVA, PRIJ.ELU_IDSUB as PRIJ_IDSUB, ODES.ELU_IDSUB as ODES_IDSUB, EVID.ICO, "
+        "EVID.KOD_PRO "
         "from ELP_PREPRAVA P "
         "left join ELP_UCASTNIK PRIJ on PRIJ.ELU_ID = P.ELP_PRIJEMCE "
         "left join ELP_UCASTNIK ODES on ODES.ELU_ID = P.ELP_ODESILATEL "
@@ -100,10 +106,11 @@ QString TVudadTerminy::SestavSql(QVariantMap& pParams) {
         pParams.insert(QStringLiteral("pELP_ID"), FIdPre);
     }
     if (TGeh::ProgIsOlm8()) {
-        const QString smi = podminkaSubjektu(hodnotySubjektu(QStringLiteral("OLM_SUBEDITVYBER")), QStringLiteral("pS"), pParams);
+        const QString smi = podminkaSubjektu(hodnotySubjektu(QStringLiteral("OLM_SUBEDITVYBER")),
+                                             QStringLiteral("pS"), pParams);
         if (!smi.isEmpty()) sql += QStringLiteral(" and (%1)").arg(smi);
-        const QString nesmi =
-            podminkaSubjektu(hodnotySubjektu(QStringLiteral("OLM_SUBNOEDITVYBER")), QStringLiteral("pN"), pParams);
+        const QString nesmi = podminkaSubjektu(hodnotySubjektu(QStringLiteral("OLM_SUBNOEDITVYBER")),
+                                               QStringLiteral("pN"), pParams);
         if (!nesmi.isEmpty()) sql += QStringLiteral(" and not (%1)").arg(nesmi);
     }
     return sql;
@@ -143,8 +150,10 @@ void TVudadTerminy::vyhodnot() {
         s->append({pId, pStav});
         FStavy[pId].insert(pStav);
     };
-    const int fIco = q.requireField(QStringLiteral("ICO")), fKodPro = q.requireField(QStringLiteral("KOD_PRO")),
-              fId = q.requireField(QStringLiteral("ELP_ID")), fStav = q.requireField(QStringLiteral("ELP_STAV")),
+    const int fIco = q.requireField(QStringLiteral("ICO")),
+              fKodPro = q.requireField(QStringLiteral("KOD_PRO")),
+              fId = q.requireField(QStringLiteral("ELP_ID")),
+              fStav = q.requireField(QStringLiteral("ELP_STAV")),
               fEvid = q.requireField(QStringLiteral("ELP_EVIDENT")),
               fPrijSub = q.requireField(QStringLiteral("PRIJ_IDSUB")),
               fOdesSub = q.requireField(QStringLiteral("ODES_IDSUB")),
@@ -237,12 +246,15 @@ std::unique_ptr<QList<qint64>> TVudadTerminy::Vyprsene(const TDruhyTerminu& pDru
     return IdNalezenych(pDruhy, {TStavTerminu::stVyprsel});
 }
 
-TStavyTerminu TVudadTerminy::StavyTerminu(qint64 pIdPre) const { return FStavy.value(pIdPre); }
+TStavyTerminu TVudadTerminy::StavyTerminu(qint64 pIdPre) const {
+    return FStavy.value(pIdPre);
+}
 
 void TVudadTerminy::VyjmoutZKontrolyProOpravu(db::Database* pDb, qint64 pIdPre) {
-    if (RIdiro::DA_BoxQuestYesNo(QStringLiteral(
-            "Vyloučit tento záznam z kontroly na zákonný termín provedení opravy? Použijte pouze pokud jsou data na "
-            "záznamu finalizována a nechcete být upozorňování na termín provedení opravy záznamu v SEPNO.")) != RIdiro::IDYES)
+    if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Vyloučit tento záznam z kontroly na zákonný termín "
+                                                "provedení opravy? Použijte pouze pokud jsou data na "
+                                                "záznamu finalizována a nechcete být upozorňování na termín "
+                                                "provedení opravy záznamu v SEPNO.")) != RIdiro::IDYES)
         return;
     db::Transaction* t = pDb->defaultTransaction();
     if (!t->active()) t->start();

@@ -37,7 +37,8 @@ class TVudadTerminy {
     void NajdiVsechny();
 
     // The lists below are new lists owned by the caller, nullptr when nothing qualifies.
-    std::unique_ptr<QList<qint64>> IdNalezenych(const TDruhyTerminu& pDruhy, const TStavyTerminu& pStavy) const;
+    std::unique_ptr<QList<qint64>> IdNalezenych(const TDruhyTerminu& pDruhy,
+                                                const TStavyTerminu& pStavy) const;
     std::unique_ptr<QList<TTerminVysledek>> Nalezene(const TDruhyTerminu& pDruhy) const;
     int CelkemNalezenych() const;
     std::unique_ptr<QList<qint64>> BliziciSe(const TDruhyTerminu& pDruhy) const;

@@ -11,7 +11,6 @@
 #include <QSplitter>
 #include <QStackedWidget>
 #include <QTabWidget>
-#include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
 #include <QToolButton>
@@ -23,6 +22,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDAVudadProblemoveSubjekty.h"
+#include "uDAVudad.h"
 #include "uDAVudadOperaceInstall.h"
 #include "uDAVudadTerminy.h"
 #include "uGlobalEventHandler.h"
@@ -89,6 +89,8 @@ TfrmDAVudad::TfrmDAVudad(QWidget* pParent) : QWidget(pParent) {
     QFont f(QStringLiteral("Tahoma"));
     f.setPointSize(8);
     setFont(f);
+    FFormDesignParams.FormDesign = false;
+    FFormDesignParams.GridColumns = true;
     FData = std::make_unique<TVudadRegistrData>(TGeh::Database(false));
     FTerminy = std::make_unique<TVudadTerminy>(TGeh::Database(false));
     FData->PredObnovou = [this] { FTerminy->NajdiProEvidenta(FData->IdSubEvid); };
@@ -246,14 +248,16 @@ void TfrmDAVudad::vytvorMrizky() {
     for (const char* p : {"c_Prilohy", "cStav", "OLM", "BRASA", "cVystraha"})
         if (TAColumn* c = grdHlavicka->p_GetColumn(QString::fromLatin1(p))) c->AllowResize = false;
     // The columns the mode and the settings show and hide.
-    for (const char* p : {"ELP_DATUM_PREDANI", "ELP_DATUM_PREVZETI", "ELP_ICOL", "ELP_DATCAS_OHLASENI",
-                          "cDatumPotvrzeniZruseni", "OLM", "BRASA", "cVystraha", "ELP_SABLONA_NAZEV", "ELP_INTERNI_CISLO"})
+    for (const char* p :
+         {"ELP_DATUM_PREDANI", "ELP_DATUM_PREVZETI", "ELP_ICOL", "ELP_DATCAS_OHLASENI",
+          "cDatumPotvrzeniZruseni", "OLM", "BRASA", "cVystraha", "ELP_SABLONA_NAZEV", "ELP_INTERNI_CISLO"})
         if (TAColumn* c = grdHlavicka->p_GetColumn(QString::fromLatin1(p))) c->UserVisible = true;
     // Marking of records: the user's rows of the marks table.
     grdHlavicka->TlmSelection().Pouzij = true;
     grdHlavicka->TlmSelection().TabulkaVyberu = QStringLiteral("ELP_PREPRAVA_VYBER");
     grdHlavicka->TlmSelection().SloupecOznacujiciVyber = QStringLiteral("VYBRANO");
     grdHlavicka->TlmSelection().SloupecPrimarnihoKlice = QStringLiteral("ELP_ID");
+    grdHlavicka->TlmSelection().KontrolujHromadneOperace = false;  // no bulk confirmation
 
     pnlMainBottom = new QWidget(splitMasterDetail);
     pnlMainBottom->setObjectName(QStringLiteral("pnlMainBottom"));
@@ -277,7 +281,8 @@ void TfrmDAVudad::vytvorMrizky() {
     auto* lr = new QHBoxLayout(radek);
     lr->setContentsMargins(4, 2, 4, 2);
     lr->addWidget(new QLabel(QStringLiteral("Režim zobrazení"), radek));
-    btnRezimOdpNakl = prepinac(radek, QStringLiteral("btnRezimOdpNakl"), QStringLiteral("Místa nakládky / Odpady"));
+    btnRezimOdpNakl =
+        prepinac(radek, QStringLiteral("btnRezimOdpNakl"), QStringLiteral("Místa nakládky / Odpady"));
     btnRezimOdpady = prepinac(radek, QStringLiteral("btnRezimOdpady"), QStringLiteral("Odpady"));
     auto* rezimOdp = new QButtonGroup(this);
     rezimOdp->addButton(btnRezimOdpNakl);
@@ -326,24 +331,7 @@ void TfrmDAVudad::vytvorMrizky() {
 
     tsDetail = new QWidget(pcDetail);
     tsDetail->setObjectName(QStringLiteral("tsDetail"));
-    auto* ld = new QVBoxLayout(tsDetail);
-    memDetail = new QTextEdit(tsDetail);
-    memDetail->setObjectName(QStringLiteral("memDetail"));
-    memDetail->setReadOnly(true);
-    memDetail->setStyleSheet(QStringLiteral("background: #f0f0f0;"));
-    ld->addWidget(memDetail, 1);
-    auto* li = new QHBoxLayout();
-    lblOdpadyPocet = new QLabel(tsDetail);
-    lblOdpadyPocet->setObjectName(QStringLiteral("lblOdpScroll"));
-    lblDopravciPocet = new QLabel(tsDetail);
-    lblDopravciPocet->setObjectName(QStringLiteral("lblDopravaScroll"));
-    lblDopravci = new QLabel(QStringLiteral("RZ"), tsDetail);
-    lblDopravci->setObjectName(QStringLiteral("lblRZ"));
-    li->addWidget(lblOdpadyPocet);
-    li->addWidget(lblDopravci);
-    li->addWidget(lblDopravciPocet);
-    li->addStretch(1);
-    ld->addLayout(li);
+    vytvorDetail();
     pcDetail->addTab(tsDetail, QStringLiteral("Detail VUREV"));
     pcDetail->setCurrentWidget(tsOdpady);
     connect(pcDetail, &QTabWidget::currentChanged, this, [this](int) { obnovDetail(); });
@@ -379,8 +367,13 @@ void TfrmDAVudad::vytvorMrizky() {
                                 {"ELD_CIS_ZEL_VAGONU", "Č. želez. vagónu", 279},
                                 {"ELD_CIS_VOD_LET_ZASILKY", "Č. vodní / letecké zásilky", 0}});
 
-    for (TADBGrid20* g : {grdHlavicka, grdOdpNakl, grdNakladka, grdOdpady, grdDopravci}) g->installEventFilter(this);
+    for (TADBGrid20* g : {grdHlavicka, grdOdpNakl, grdNakladka, grdOdpady, grdDopravci})
+        g->installEventFilter(this);
     grdHlavicka->OnDblClick = [this](TADBGrid20&) { Spust(QStringLiteral("aHlavickaUpd")); };
+    // The sort the user chose by a title click is kept for every later statement.
+    grdHlavicka->OnTitleClick = [this](TADBGrid20& g, TAColumn*) {
+        if (g.DataSet()) FData->Razeni = g.DataSet()->orderBy();
+    };
     grdOdpNakl->OnDblClick = [this](TADBGrid20&) { Spust(QStringLiteral("aOdpNaklUpd")); };
     grdNakladka->OnDblClick = [this](TADBGrid20&) { Spust(QStringLiteral("aNaklUpd")); };
     grdOdpady->OnDblClick = [this](TADBGrid20&) { Spust(QStringLiteral("aOdpUpd")); };
@@ -391,13 +384,21 @@ void TfrmDAVudad::vytvorMrizky() {
     setTabOrder(grdOdpady, grdDopravci);
 }
 
-void TfrmDAVudad::SetIdSubEvid(qint64 pId) { FData->IdSubEvid = pId; }
+void TfrmDAVudad::SetIdSubEvid(qint64 pId) {
+    FData->IdSubEvid = pId;
+    FIcoEvidenta.clear();
+    DAdbtlm::TSubjekt s;
+    if (pId > 0 && FData->DB() && DAdbtlm::DA_NactiSubjekt(FData->DB(), s, pId) && s.uICO > 0)
+        FIcoEvidenta = QString::number(s.uICO);
+}
 
 void TfrmDAVudad::RefreshAll() {
     if (frmDAVudad && frmDAVudad->isVisible()) frmDAVudad->Refresh();
 }
 
-void TfrmDAVudad::Refresh() { Spust(QStringLiteral("aRefr")); }
+void TfrmDAVudad::Refresh() {
+    Spust(QStringLiteral("aRefr"));
+}
 
 void TfrmDAVudad::RefreshData(const QDate& pDatumOd, const QDate& pDatumDo, qint64 pIdSub) {
     FData->DatumOd = pDatumOd;
@@ -409,14 +410,19 @@ void TfrmDAVudad::RefreshData(const QDate& pDatumOd, const QDate& pDatumDo, qint
 bool TfrmDAVudad::Locate(qint64 pIdPre, bool pWarn) {
     const bool ok = FData->Locate(pIdPre);
     if (!ok && pWarn)
-        RIdiro::DA_BoxError(QStringLiteral("Nepodařilo se nastavit kurzor na daný záznam!\r\nDůvodem může být špatně "
-                                           "nastavené období nebo filtr."));
+        RIdiro::DA_BoxError(
+            QStringLiteral("Nepodařilo se nastavit kurzor na daný záznam!\r\nDůvodem může být špatně "
+                           "nastavené období nebo filtr."));
     return ok;
 }
 
-void TfrmDAVudad::OznacitPodleIdPre(const QList<qint64>* pIdPre) { FData->OznacitPodleIdPre(pIdPre); }
+void TfrmDAVudad::OznacitPodleIdPre(const QList<qint64>* pIdPre) {
+    FData->OznacitPodleIdPre(pIdPre);
+}
 
-bool TfrmDAVudad::JeFiltrovano() const { return pnlFiltr->isVisibleTo(this) || labFiltr->isVisibleTo(this); }
+bool TfrmDAVudad::JeFiltrovano() const {
+    return pnlFiltr->isVisibleTo(this) || labFiltr->isVisibleTo(this);
+}
 
 void TfrmDAVudad::ResetPametiEditace() {
     FMemoryIdPre = 0;
@@ -424,7 +430,9 @@ void TfrmDAVudad::ResetPametiEditace() {
     FMemoryUpozorneni = false;
 }
 
-bool TfrmDAVudad::RezimSablony() const { return btnRezimSablony->isChecked(); }
+bool TfrmDAVudad::RezimSablony() const {
+    return btnRezimSablony->isChecked();
+}
 
 void TfrmDAVudad::NastavRezimSablony(bool pSablony) {
     (pSablony ? btnRezimSablony : btnRezimVUREV)->setChecked(true);
@@ -459,13 +467,21 @@ void TfrmDAVudad::prepniRezim() {
         if (TAColumn* c = grdHlavicka->p_GetColumn(QStringLiteral("ELP_SABLONA_NAZEV")))
             c->SetWidth(grdHlavicka->width() / 5);
     }
-    Akce(QStringLiteral("aSablonaZVurev"))->setShortcut(RezimSablony() ? QKeySequence() : QKeySequence(Qt::SHIFT | Qt::Key_F2));
-    Akce(QStringLiteral("aVurevZeSablony"))->setShortcut(RezimSablony() ? QKeySequence(Qt::SHIFT | Qt::Key_F2) : QKeySequence());
+    Akce(QStringLiteral("aSablonaZVurev"))
+        ->setShortcut(RezimSablony() ? QKeySequence() : QKeySequence(Qt::SHIFT | Qt::Key_F2));
+    Akce(QStringLiteral("aVurevZeSablony"))
+        ->setShortcut(RezimSablony() ? QKeySequence(Qt::SHIFT | Qt::Key_F2) : QKeySequence());
     grdHlavicka->p_RoztahniSloupcePodleTextuDoOkna();
 }
 
 void TfrmDAVudad::showEvent(QShowEvent* e) {
     QWidget::showEvent(e);
+    TDAVudad::FixToolBarButtons({tbOdpNakl, tbNakladka, tbOdpady, tbDopravci});
+    // The grids' own commands (marks, layouts) work for the logged-in user of the host.
+    for (TADBGrid20* g : {grdHlavicka, grdOdpNakl, grdNakladka, grdOdpady, grdDopravci}) {
+        g->TlmGlobal().UserLogin = TGeh::UserLogin(false);
+        g->TlmGlobal().KodProg = TGeh::KodProg(false);
+    }
     ResetPametiEditace();
     const bool prvni = FPrvniZobrazeni;
     if (prvni) {
@@ -477,6 +493,7 @@ void TfrmDAVudad::showEvent(QShowEvent* e) {
         btnRezimOdpady->setChecked(true);
         QList<int> sirky{pnlMainBottom->width() / 2, pnlMainBottom->width() / 2};
         splitOdpady->setSizes(sirky);
+        grdHlavicka->TlmSelection().AddMenuControls(true, true);
     }
     // The overview of changed subjects used in transports opens once the showing is over.
     if (TfrmDAVudadProblemoveSubjekty::p_MemoryChange(prvni)) {
@@ -497,14 +514,17 @@ void TfrmDAVudad::showEvent(QShowEvent* e) {
         }
     Refresh();
     if (prvni && FData->setHlavicka()->active()) FData->setHlavicka()->first();
+    if (FData->DB()) TFormDesign::p_LoadDesign(this, FFormDesignParams, QString());
     RIdiro::DA_SafeSetFocus(grdHlavicka);
     FPrvniZobrazeni = false;
-    for (TADBGrid20* g : {grdHlavicka, grdOdpNakl, grdNakladka, grdOdpady, grdDopravci}) g->p_RoztahniSloupceDoOkna();
+    for (TADBGrid20* g : {grdHlavicka, grdOdpNakl, grdNakladka, grdOdpady, grdDopravci})
+        g->p_RoztahniSloupceDoOkna();
     if (SpustitKontroluOdstavek) SpustitKontroluOdstavek();
 }
 
 void TfrmDAVudad::closeEvent(QCloseEvent* e) {
     QWidget::closeEvent(e);
+    if (FData->DB()) TFormDesign::p_SaveDesign(this, FFormDesignParams, QString());
     if (OnFormClose) OnFormClose();
 }
 
@@ -512,7 +532,8 @@ void TfrmDAVudad::resizeEvent(QResizeEvent* e) {
     QWidget::resizeEvent(e);
     try {
         labFiltr->adjustSize();
-        labFiltr->move((width() - labFiltr->width()) / 2, pnlMenu->y() + (pnlMenu->height() - labFiltr->height()) / 2);
+        labFiltr->move((width() - labFiltr->width()) / 2,
+                       pnlMenu->y() + (pnlMenu->height() - labFiltr->height()) / 2);
         labFiltr->raise();
     } catch (...) {
     }
@@ -534,19 +555,33 @@ void TfrmDAVudad::navazDataSety() {
         NastavAkceZaznamu();
         obnovDetail();
     };
-    FData->setDopravci()->afterScroll = [this](db::DataSet&) { aktualizujDopravce(); };
+    FData->setDopravci()->afterScroll = [this](db::DataSet&) {
+        aktualizujDopravce();
+        obnovDetail();
+    };
+    FData->setOdpNakl()->afterScroll = [this](db::DataSet&) { obnovDetail(); };
+    // The details follow the header after its scroll: the indicators and the detail
+    // page are brought up to date when they have opened.
     auto otevreno = FData->setDopravci()->afterOpen;
     FData->setDopravci()->afterOpen = [this, otevreno](db::DataSet& s) {
         if (otevreno) otevreno(s);
         aktualizujDopravce();
+        aktualizujIndikatory();
+        obnovDetail();
+    };
+    auto otevrenoOdp = FData->setOdpNakl()->afterOpen;
+    FData->setOdpNakl()->afterOpen = [this, otevrenoOdp](db::DataSet& s) {
+        if (otevrenoOdp) otevrenoOdp(s);
+        aktualizujIndikatory();
+        obnovDetail();
     };
 }
 
 void TfrmDAVudad::aktualizujDopravce() {
     db::DataSet* d = FData->setDopravci();
     if (d->active() && !d->isEmpty() && !d->isNull(QStringLiteral("ELD_DRUH_DOPRAVY"))) {
-        static const char* const popisy[] = {"RZ", "Číslo vagónu", "Číslo vodní zásilky", "Číslo letecké zásilky",
-                                             "Komb. doprava"};
+        static const char* const popisy[] = {"RZ", "Číslo vagónu", "Číslo vodní zásilky",
+                                             "Číslo letecké zásilky", "Komb. doprava"};
         const qint64 druh = d->asInt64(QStringLiteral("ELD_DRUH_DOPRAVY"));
         if (druh >= 1 && druh <= 5) lblDopravci->setText(QString::fromUtf8(popisy[druh - 1]));
     }
@@ -562,29 +597,10 @@ void TfrmDAVudad::aktualizujIndikatory() {
         }
     };
     const int o = pocet(FData->setOdpNakl()), d = pocet(FData->setDopravci());
-    lblOdpadyPocet->setVisible(o > 1);
+    pnlOdpScroll->setVisible(o > 1);
     lblOdpadyPocet->setText(QStringLiteral("+ %1 další...").arg(o - 1));
-    lblDopravciPocet->setVisible(d > 1);
+    pnlDopravaScroll->setVisible(d > 1);
     lblDopravciPocet->setText(QStringLiteral("+ %1 další...").arg(d - 1));
-}
-
-void TfrmDAVudad::obnovDetail() {
-    if (pcDetail->currentWidget() != tsDetail) return;
-    db::DataSet* h = FData->setHlavicka();
-    if (!h->active() || h->isEmpty()) {
-        memDetail->clear();
-        return;
-    }
-    QStringList r;
-    auto radek = [&](const QString& pPopis, const QString& pPole) {
-        r << pPopis + QStringLiteral(": ") + h->displayText(pPole);
-    };
-    radek(QStringLiteral("Datum vložení"), QStringLiteral("ELP_DATCAS_EVIDENCE"));
-    radek(QStringLiteral("Interní číslo"), QStringLiteral("ELP_INTERNI_CISLO"));
-    radek(QStringLiteral("IČOL"), QStringLiteral("ELP_ICOL"));
-    radek(QStringLiteral("Odesílatel"), QStringLiteral("ODES_NAZEV"));
-    radek(QStringLiteral("Příjemce"), QStringLiteral("PRIJ_NAZEV"));
-    memDetail->setPlainText(r.join(u'\n'));
 }
 
 // ---------------------------------------------------------------------------

@@ -25,6 +25,7 @@
 
 #include "uDAVudadRegistr.h"
 #include "uDAVudadRegistrData.h"
+#include "uFormDesign.h"
 
 class QAction;
 class QLabel;
@@ -37,7 +38,7 @@ class QTabWidget;
 class QToolBar;
 class QToolButton;
 class QFrame;
-class QTextEdit;
+class QLineEdit;
 class TActionList;
 class TADBGrid20;
 class TVudadTerminy;
@@ -55,9 +56,9 @@ class TfrmDAVudad : public QWidget {
     std::function<void(qint64 pIdSubEvid)> TerminyEvidCallback;
     // The user-filter dialog: edits the fragment (pFiltrSql, "and ..." or empty) and its
     // parameters, and reopens the data set when pOpen.
-    std::function<bool(QWidget* pOwner, db::DataSet* pSet, const QString& pDefaultSql, bool pDefaultSqlExistWhere,
-                       QWidget* pComponent, QString& pFiltrSql, QVariantMap& pFiltrParams, bool pOpen,
-                       const QString& pAppendix)>
+    std::function<bool(QWidget* pOwner, db::DataSet* pSet, const QString& pDefaultSql,
+                       bool pDefaultSqlExistWhere, QWidget* pComponent, QString& pFiltrSql,
+                       QVariantMap& pFiltrParams, bool pOpen, const QString& pAppendix)>
         Filtr;
     std::function<void()> ParametryProgramu;
     std::function<void(qint64 pIdSub)> PrepocetSubjektu;
@@ -84,6 +85,7 @@ class TfrmDAVudad : public QWidget {
     const TVurevSql& VurevSql() const { return FData->VurevSql(); }
     TVudadRegistrData* Data() const { return FData.get(); }
     TVudadTerminy* Terminy() const { return FTerminy.get(); }
+    const TFormParams& FormDesignParams() const { return FFormDesignParams; }
     db::DataSet* setHlavicka() const { return FData->setHlavicka(); }
     db::DataSet* setDopravci() const { return FData->setDopravci(); }
 
@@ -120,8 +122,9 @@ class TfrmDAVudad : public QWidget {
     void NastavAkceZaznamu();
     // Whether the announcing party of a transport qualifies for announcing (1: the
     // sender announces, 0: the recipient; other values never qualify).
-    static bool OhlasovatelVyhovuje(const QVariant& pOhlasovatel, const QString& pOdesTypSub, const QString& pOdesIco,
-                                    const QString& pPrijTypSub, const QString& pPrijIco);
+    static bool OhlasovatelVyhovuje(const QVariant& pOhlasovatel, const QString& pOdesTypSub,
+                                    const QString& pOdesIco, const QString& pPrijTypSub,
+                                    const QString& pPrijIco);
 
     // The designation of a carrier's vehicle by the kind of transport.
     static QString OznaceniDopravy(const QVariant& pDruh, const QString& pTaz, const QString& pNaves,
@@ -129,6 +132,11 @@ class TfrmDAVudad : public QWidget {
     // The two characters of the warning column and the hint they give.
     static QString VystrahaText(bool pBliziSe, bool pVyprsel);
     static QString HintVystrahy(const QString& pVystraha);
+    // Whether the sheet number is drawn bold: the evident (IČO as text) does not announce.
+    static bool IcolTucne(const QString& pOhlasovatel, const QString& pOdesIco, const QString& pPrijIco,
+                          const QString& pIcoEvidenta);
+    // The evident's IČO in decimal without leading zeros, empty without an evident.
+    QString IcoEvidenta() const { return FIcoEvidenta; }
 
     // --- widgets (named as the form names them)
     QFrame* pnlUrlProblem = nullptr;
@@ -168,8 +176,21 @@ class TfrmDAVudad : public QWidget {
     QToolBar* tbOdpady = nullptr;
     QToolBar* tbOdpNakl = nullptr;
     QToolBar* tbDopravci = nullptr;
-    QTextEdit* memDetail = nullptr;
-    QLabel* lblDopravci = nullptr;
+    QLabel* lblDopravci = nullptr;  // lblRZ
+    QWidget* pnlOdpScroll = nullptr;
+    QWidget* pnlDopravaScroll = nullptr;
+    QWidget* pnlNahrada = nullptr;
+    QWidget* pnlStorno = nullptr;
+    QLabel* lblDuvodZruseni = nullptr;
+    QToolButton* btnDuvodZruseni = nullptr;
+    QToolButton* btnDuvodStorna = nullptr;
+    QToolButton* btnDuvodNahrady = nullptr;
+    QLineEdit* edtPodlimitni = nullptr;
+    // The below-limit field: computed for a road carrier of piece goods while the
+    // detail page shows, emptied for another carrier, kept on other pages.
+    void ZobrazPodlimitni();
+    // The read-only field of the detail page showing a field ("setHlavicka.ELP_ICOL").
+    QLineEdit* PoleDetailu(const QString& pSetAPole) const { return FDetail.value(pSetAPole); }
     QLabel* lblOdpadyPocet = nullptr;
     QLabel* lblDopravciPocet = nullptr;
     TActionList* alMain = nullptr;
@@ -194,20 +215,25 @@ class TfrmDAVudad : public QWidget {
     void aktualizujIndikatory();
     void aktualizujDopravce();
     void obnovDetail();
+    void vytvorDetail();
     TADBGrid20* aktivniMrizka() const;
     bool klavesa(TADBGrid20* pGrid, int pKey, Qt::KeyboardModifiers pMod);
     void vratFokus();
     void spustAkci(QAction* pAkce);
-    void show(const QString& pAkce, bool pVisible, bool pEnabled);
+    void zobraz(const QString& pAkce, bool pVisible, bool pEnabled);
     void enable(const QString& pAkce, bool pEnabled);
 
     std::unique_ptr<TVudadRegistrData> FData;
     std::unique_ptr<TVudadTerminy> FTerminy;
     QHash<QString, QAction*> FAkce;
+    QHash<QString, QLineEdit*> FDetail;
     QHash<QString, std::function<void()>> FObsluhy;
     QAction* FPmOhlaseni = nullptr;
     QString FFiltrSql;
+    QString FIcoEvidenta;
     bool FPrvniZobrazeni = true;
+    TFormParams FFormDesignParams;
+    bool FAltSamotny = false;
     QPointer<TADBGrid20> FPosledniMrizka;
     int FListenerDopravci = -1;
     int FListenerHlavicka = -1;

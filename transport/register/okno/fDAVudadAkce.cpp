@@ -58,17 +58,20 @@ const TDefiniceAkce cAkce[] = {
     {"aPorovnaniVurevSepno", "Porovnání záznamů VUREV vs SEPNO", 0, 270, "Sepno"},
     {"aHromadnePorovnani", "Hromadné porovnání ohlášených přeprav", 0, 271, "Sepno"},
     {"aPorovnaniSubjektu", "Kontrola shody účastníků přepravy s propojenými subjekty", 0, 62, "Sepno"},
-    {"aPorovnaniSubjektuHromadne", "Hromadná kontrola shody účastníků přepravy s propojenými subjekty", 0, 62, "Sepno"},
+    {"aPorovnaniSubjektuHromadne", "Hromadná kontrola shody účastníků přepravy s propojenými subjekty", 0, 62,
+     "Sepno"},
     {"aKontrolaZmenenychSubjektu", "Kontrola změněných subjektů s vazbou na VUREV", 0, 62, "Sepno"},
     {"aKontrolaTerminu", "Kontrola termínů", 0, 220, "Sepno"},
-    {"aOsetreniTestDat", "Servisní funkce - ošetření záznamů z období testovacího provozu SEPNO", 0, 9, "Sepno"},
+    {"aOsetreniTestDat", "Servisní funkce - ošetření záznamů z období testovacího provozu SEPNO", 0, 9,
+     "Sepno"},
     {"aSendPDF", "Odeslat Ohlašovací list jako PDF", 0, 18, "Tisk"},
     {"aGenEvidenceOlm", "Generování evidence", 0, 95, "Hlavicka"},
     {"aGenEvidenceOlmHrom", "Hromadné generování evidence", 0, 95, "Hlavicka"},
     {"aPrehledOdpevi", "Evidenční dávky s vazbou na VUREV", 0, 262, "Hlavicka"},
     {"aGenSklPohyb", "Generovat skladový pohyb", 0, 95, "Hlavicka"},
     {"aGotoSklPohyb", "Přejít na skladový pohyb", 0, 94, "Hlavicka"},
-    {"aVazbyZrusStor", "Zrušená/stornovaná VUREV s vazbou do evidenčních dávek (OLM/BRASA)", 0, 344, "Hlavicka"},
+    {"aVazbyZrusStor", "Zrušená/stornovaná VUREV s vazbou do evidenčních dávek (OLM/BRASA)", 0, 344,
+     "Hlavicka"},
     {"aStaraPreprava", "Vstup do agendy původní přepravy NO v OLM (modul EPNO)", 0, 126, ""},
     {"aNavod", "Návod", 0, 24, ""},
     {"aExit", "Zavřít", 0, 20, ""},
@@ -83,8 +86,10 @@ const TDefiniceAkce cAkce[] = {
     {"aTiskOdpPreNakl", "Přehled odpadů za místo nakládky", 0, 8, "Tisk"},
     {"aPokynyADR", "Pokyny pro případ nehody podle ADR", 0, 8, "Tisk"},
     {"aPrnPreshranicniPreprava", "Doklad o přeshraniční přepravě dle zeleného seznamu", 0, 8, "Tisk"},
-    {"aPrnPreshranicniPrepravaEN", "Doklad o přeshraniční přepravě dle zeleného seznamu  (Anglicky)", 0, 8, "Tisk"},
-    {"aPrnPreshranicniPrepravaDE", "Doklad o přeshraniční přepravě dle zeleného seznamu  (Německy)", 0, 8, "Tisk"},
+    {"aPrnPreshranicniPrepravaEN", "Doklad o přeshraniční přepravě dle zeleného seznamu  (Anglicky)", 0, 8,
+     "Tisk"},
+    {"aPrnPreshranicniPrepravaDE", "Doklad o přeshraniční přepravě dle zeleného seznamu  (Německy)", 0, 8,
+     "Tisk"},
     {"aTiskDodaciListNakl", "Dodací list za místo nakládky", 0, 8, "Tisk"},
     {"aTiskDodaciListNaklHrom", "Tisk dodacích listů všech míst nakládky", 0, 8, "Tisk"},
     {"aTiskILNO1", "Tisk identifikačního listu (na 1 stranu)", 0, 8, "Tisk"},
@@ -114,7 +119,9 @@ const TRodina cRodiny[] = {
     {"aDop", "Dopravci", "Přidat dopravce", "Upravit dopravce", "Smazat dopravce", "aRefrDopravci"},
 };
 
-QString s(const char* p) { return QString::fromUtf8(p); }
+QString s(const char* p) {
+    return QString::fromUtf8(p);
+}
 
 }  // namespace
 
@@ -138,18 +145,21 @@ void TfrmDAVudad::vytvorAkce() {
         return a;
     };
     for (const TDefiniceAkce& d : cAkce)
-        nova(QString::fromLatin1(d.jmeno), s(d.titulek), d.klavesa, d.obrazek, QString::fromLatin1(d.kategorie));
+        nova(QString::fromLatin1(d.jmeno), s(d.titulek), d.klavesa, d.obrazek,
+             QString::fromLatin1(d.kategorie));
     for (const TRodina& r : cRodiny) {
         const QString p = QString::fromLatin1(r.predpona), k = QString::fromLatin1(r.kategorie);
         const struct {
             const char* pripona;
             const char* titulek;
             int klavesa, obrazek;
-        } cleny[] = {{"Ins", r.ins, Qt::Key_Insert, 0}, {"Upd", r.upd, Qt::Key_F4, 1}, {"Del", r.del, Qt::Key_Delete, 2}};
+        } cleny[] = {{"Ins", r.ins, Qt::Key_Insert, 0},
+                     {"Upd", r.upd, Qt::Key_F4, 1},
+                     {"Del", r.del, Qt::Key_Delete, 2}};
         for (const auto& c : cleny) {
             nova(p + QLatin1String(c.pripona), s(c.titulek), c.klavesa, c.obrazek, k);
-            nova(p + QLatin1String(c.pripona) + QStringLiteral("BezKon"), s(c.titulek) + QStringLiteral(" (bez kontroly)"),
-                 S | c.klavesa, c.obrazek, k);
+            nova(p + QLatin1String(c.pripona) + QStringLiteral("BezKon"),
+                 s(c.titulek) + QStringLiteral(" (bez kontroly)"), S | c.klavesa, c.obrazek, k);
         }
         nova(QString::fromLatin1(r.refr), QStringLiteral("Obnova dat"), Qt::Key_F5, 5, k);
     }
@@ -210,17 +220,17 @@ void TfrmDAVudad::rozmistiAkce() {
     pridej(m, {"aSepnoSynchroNovy"});
     QMenu* sepno = m->addMenu(QStringLiteral("SEPNO komunikace"));
     pridej(sepno, {"aSepnoOhlaseni", "aSepnoZruseni", "aSepnoOprava", "aSepnoPotvrzeni", "aSepnoStorno"});
-    pridej(m, {"aPorovnaniVurevSepno", "aHromadnePorovnani", "aPorovnaniSubjektu", "aPorovnaniSubjektuHromadne",
-               "aKontrolaZmenenychSubjektu"});
+    pridej(m, {"aPorovnaniVurevSepno", "aHromadnePorovnani", "aPorovnaniSubjektu",
+               "aPorovnaniSubjektuHromadne", "aKontrolaZmenenychSubjektu"});
     m->addSeparator();
     QMenu* tisk = m->addMenu(QStringLiteral("Tisk"));
     pridej(tisk, {"aTiskOhlasovaciList", "aTiskPrepravniDoklad", "aTiskPrazdnyKontejner", "aTiskDodaciList",
                   "aTiskPrepravniDokladSarnik", nullptr, "aTiskSeznamPreListu", "aTiskSeznamPreListuOdp",
                   "aTiskOdpPreNakl", nullptr, "aPokynyADR", nullptr, "aPrnPreshranicniPreprava",
                   "aPrnPreshranicniPrepravaEN", "aPrnPreshranicniPrepravaDE"});
-    pridej(m, {"aSendPDF", nullptr, "aKontrolaTerminu", "aGenEvidenceOlm", "aGenEvidenceOlmHrom", "aPrehledOdpevi",
-               "aGenSklPohyb", "aGotoSklPohyb", nullptr, "aFiltr", nullptr, "aVazbyZrusStor", "aOsetreniTestDat",
-               "aStaraPreprava", "aNavod"});
+    pridej(m, {"aSendPDF", nullptr, "aKontrolaTerminu", "aGenEvidenceOlm", "aGenEvidenceOlmHrom",
+               "aPrehledOdpevi", "aGenSklPohyb", "aGotoSklPohyb", nullptr, "aFiltr", nullptr,
+               "aVazbyZrusStor", "aOsetreniTestDat", "aStaraPreprava", "aNavod"});
 
     // Main tool bar; a drop-down button carries its menu.
     auto rozbal = [&](QToolBar* pTb, const char* pHlavni, std::initializer_list<const char*> pPolozky) {
@@ -237,10 +247,12 @@ void TfrmDAVudad::rozmistiAkce() {
     tbMain->addAction(a("aHlavickaIns"));
     rozbal(tbMain, "aHlavickaUpd", {"aHlavickaUpd", "aHlavickaUpdBezKon", "aUpravitInterniCislo"});
     tbMain->addAction(a("aHlavickaDel"));
-    rozbal(tbMain, "aHlavickaCopy", {"aHlavickaCopy", "aSablonaZVurev", "aVurevZeSablony", "aVurevZeSablonyHrom"});
+    rozbal(tbMain, "aHlavickaCopy",
+           {"aHlavickaCopy", "aSablonaZVurev", "aVurevZeSablony", "aVurevZeSablonyHrom"});
     tbMain->addSeparator();
     pridej(tbMain, {"aRefr", "aPrilohy", nullptr, "aParametryProgramu", nullptr, "aSepnoSynchroNovy"});
-    QMenu* ohl = rozbal(tbMain, "aSepnoOhlaseni", {"aSepnoZruseni", "aSepnoOprava", "aSepnoPotvrzeni", "aSepnoStorno"});
+    QMenu* ohl = rozbal(tbMain, "aSepnoOhlaseni",
+                        {"aSepnoZruseni", "aSepnoOprava", "aSepnoPotvrzeni", "aSepnoStorno"});
     ohl->insertAction(ohl->actions().value(0), FPmOhlaseni);
     pridej(tbMain, {"aPorovnaniVurevSepno", "aHromadnePorovnani"});
     rozbal(tbMain, "aPorovnaniSubjektu",
@@ -257,9 +269,9 @@ void TfrmDAVudad::rozmistiAkce() {
     grdHlavicka->TlmSelection().PolozkaMenu = miSelect->menuAction();
     rozbal(tbMain, "aTiskOhlasovaciList",
            {"aTiskOhlasovaciList", "aTiskPrepravniDoklad", "aTiskPrazdnyKontejner", "aTiskDodaciList",
-            "aTiskPrepravniDokladSarnik", nullptr, "aTiskSeznamPreListu", "aTiskSeznamPreListuOdp", "aTiskOdpPreNakl",
-            nullptr, "aPokynyADR", nullptr, "aPrnPreshranicniPreprava", "aPrnPreshranicniPrepravaEN",
-            "aPrnPreshranicniPrepravaDE"});
+            "aTiskPrepravniDokladSarnik", nullptr, "aTiskSeznamPreListu", "aTiskSeznamPreListuOdp",
+            "aTiskOdpPreNakl", nullptr, "aPokynyADR", nullptr, "aPrnPreshranicniPreprava",
+            "aPrnPreshranicniPrepravaEN", "aPrnPreshranicniPrepravaDE"});
     pridej(tbMain, {"aSendPDF", nullptr, "aKontrolaTerminu"});
     rozbal(tbMain, "aGenEvidenceOlm", {"aGenEvidenceOlm", "aGenEvidenceOlmHrom"});
     pridej(tbMain, {"aPrehledOdpevi", "aGenSklPohyb", "aGotoSklPohyb", nullptr, "aStaraPreprava", "aFiltr"});
@@ -275,12 +287,14 @@ void TfrmDAVudad::rozmistiAkce() {
     QMenu* pt = pmHlavicka->addMenu(QStringLiteral("Tisk"));
     pridej(pt, {"aTiskOhlasovaciList", "aTiskPrepravniDoklad", "aTiskPrazdnyKontejner", "aTiskDodaciList",
                 "aTiskPrepravniDokladSarnik"});
-    pridej(pmHlavicka, {"aSendPDF", "aHlavickaUpd", "aHlavickaUpdBezKon", "aUpravitInterniCislo", "aHlavickaDel",
-                        "aHlavickaCopy", "aSablonaZVurev", "aVurevZeSablony", "aVurevZeSablonyHrom", "aGenEvidenceOlm",
-                        "aGenEvidenceOlmHrom", "aGenSklPohyb", "aRefr", "aNoAction1", "aNoAction2"});
+    pridej(pmHlavicka,
+           {"aSendPDF", "aHlavickaUpd", "aHlavickaUpdBezKon", "aUpravitInterniCislo", "aHlavickaDel",
+            "aHlavickaCopy", "aSablonaZVurev", "aVurevZeSablony", "aVurevZeSablonyHrom", "aGenEvidenceOlm",
+            "aGenEvidenceOlmHrom", "aGenSklPohyb", "aRefr", "aNoAction1", "aNoAction2"});
     grdHlavicka->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grdHlavicka, &QWidget::customContextMenuRequested, this,
-            [this, pmHlavicka](const QPoint& p) { pmHlavicka->popup(grdHlavicka->viewport()->mapToGlobal(p)); });
+    connect(grdHlavicka, &QWidget::customContextMenuRequested, this, [this, pmHlavicka](const QPoint& p) {
+        pmHlavicka->popup(grdHlavicka->viewport()->mapToGlobal(p));
+    });
 
     const struct {
         TADBGrid20* grid;
@@ -301,7 +315,8 @@ void TfrmDAVudad::rozmistiAkce() {
             menu->addAction(FAkce.value(p + QLatin1String(c)));
             menu->addAction(FAkce.value(p + QLatin1String(c) + QStringLiteral("BezKon")));
             d.tb->addAction(FAkce.value(p + QLatin1String(c)));
-            if (auto* b = qobject_cast<QToolButton*>(d.tb->widgetForAction(FAkce.value(p + QLatin1String(c))))) {
+            if (auto* b =
+                    qobject_cast<QToolButton*>(d.tb->widgetForAction(FAkce.value(p + QLatin1String(c))))) {
                 b->setMenu(menu);
                 b->setPopupMode(QToolButton::MenuButtonPopup);
             }
@@ -316,14 +331,16 @@ void TfrmDAVudad::rozmistiAkce() {
     }
     for (QToolBar* tb : {tbOdpNakl, tbNakladka}) {
         tb->addSeparator();
-        rozbal(tb, "aTiskDodaciListNakl", {"aTiskDodaciListNakl", "aTiskDodaciListNaklHrom", nullptr, "aTiskILNO1",
-                                           "aTiskILNO2"});
+        rozbal(tb, "aTiskDodaciListNakl",
+               {"aTiskDodaciListNakl", "aTiskDodaciListNaklHrom", nullptr, "aTiskILNO1", "aTiskILNO2"});
     }
     pridej(tbNakladka, {nullptr, "aMoveUp", "aMoveDown"});
     pridej(tbDopravci, {nullptr, "aVypocetPodlimitnihoMnozstvi"});
 }
 
-QAction* TfrmDAVudad::Akce(const QString& pJmeno) const { return FAkce.value(pJmeno); }
+QAction* TfrmDAVudad::Akce(const QString& pJmeno) const {
+    return FAkce.value(pJmeno);
+}
 
 QStringList TfrmDAVudad::JmenaAkci() const {
     QStringList j = FAkce.keys();
@@ -355,7 +372,7 @@ void TfrmDAVudad::vratFokus() {
     if (g->isVisible()) RIdiro::DA_SafeSetFocus(g);
 }
 
-void TfrmDAVudad::show(const QString& pAkce, bool pVisible, bool pEnabled) {
+void TfrmDAVudad::zobraz(const QString& pAkce, bool pVisible, bool pEnabled) {
     if (QAction* a = FAkce.value(pAkce)) {
         a->setVisible(pVisible);
         a->setEnabled(pVisible && pEnabled);
@@ -373,8 +390,9 @@ void TfrmDAVudad::NastavAkcePriStartu() {
     const bool olm = TGeh::ProgIsOlm8();
     par->setShortcut(olm ? QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P) : QKeySequence(Qt::CTRL | Qt::Key_O));
     if (img && img->ValidIndex(olm ? 10 : 11)) par->setIcon(img->GetIcon(olm ? 10 : 11));
-    for (const char* n : {"aExportExcel", "aExportExcelAll", "aExportCalc", "aExportCalcAll", "aTiskILNO1", "aTiskILNO2"})
-        show(QString::fromLatin1(n), true, true);
+    for (const char* n :
+         {"aExportExcel", "aExportExcelAll", "aExportCalc", "aExportCalcAll", "aTiskILNO1", "aTiskILNO2"})
+        zobraz(QString::fromLatin1(n), true, true);
 }
 
 void TfrmDAVudad::NastavAkce() {
@@ -402,9 +420,12 @@ void TfrmDAVudad::NastavAkce() {
             predani->SetWidth(prevzeti->Width());
     }
     const QString kod = cmbFiltrDatum->currentData().toString().toUpper();
-    grdHlavicka->p_SetColumnVisible(QStringLiteral("ELP_DATUM_PREDANI"), zaznamy && kod == QLatin1String("Z"));
-    grdHlavicka->p_SetColumnVisible(QStringLiteral("ELP_DATUM_PREVZETI"), zaznamy && kod == QLatin1String("U"));
-    for (const char* p : {"ELP_ICOL", "ELP_DATCAS_OHLASENI", "cDatumPotvrzeniZruseni", "OLM", "BRASA", "cVystraha"})
+    grdHlavicka->p_SetColumnVisible(QStringLiteral("ELP_DATUM_PREDANI"),
+                                    zaznamy && kod == QLatin1String("Z"));
+    grdHlavicka->p_SetColumnVisible(QStringLiteral("ELP_DATUM_PREVZETI"),
+                                    zaznamy && kod == QLatin1String("U"));
+    for (const char* p :
+         {"ELP_ICOL", "ELP_DATCAS_OHLASENI", "cDatumPotvrzeniZruseni", "OLM", "BRASA", "cVystraha"})
         grdHlavicka->p_SetColumnVisible(QString::fromLatin1(p), zaznamy);
     grdHlavicka->p_SetColumnVisible(QStringLiteral("ELP_SABLONA_NAZEV"), !zaznamy);
     grdHlavicka->p_SetColumnVisible(QStringLiteral("ELP_INTERNI_CISLO"),
@@ -417,34 +438,37 @@ void TfrmDAVudad::NastavAkce() {
     enable(QStringLiteral("aHlavickaUpd"), !zaznamy || !zakaz(TVudadZakazy::zcEditace));
     enable(QStringLiteral("aUpravitInterniCislo"), !zakaz(TVudadZakazy::zcEditace));
     // 6.
-    show(QStringLiteral("aSepnoSynchroNovy"), zaznamy, !zakaz(TVudadZakazy::zcStazeni));
-    show(QStringLiteral("aHromadnePorovnani"), zaznamy, !zakaz(TVudadZakazy::zcHromPorovnani));
-    show(QStringLiteral("aVurevZeSablony"), !zaznamy, !zakaz(TVudadZakazy::zcPorizeni));
-    show(QStringLiteral("aSablonaZVurev"), zaznamy, true);
-    show(QStringLiteral("aStaraPreprava"), olm, olm);
-    show(QStringLiteral("aTiskDodaciListNaklHrom"), true, true);
+    zobraz(QStringLiteral("aSepnoSynchroNovy"), zaznamy, !zakaz(TVudadZakazy::zcStazeni));
+    zobraz(QStringLiteral("aHromadnePorovnani"), zaznamy, !zakaz(TVudadZakazy::zcHromPorovnani));
+    zobraz(QStringLiteral("aVurevZeSablony"), !zaznamy, !zakaz(TVudadZakazy::zcPorizeni));
+    zobraz(QStringLiteral("aSablonaZVurev"), zaznamy, true);
+    zobraz(QStringLiteral("aStaraPreprava"), olm, olm);
+    zobraz(QStringLiteral("aTiskDodaciListNaklHrom"), true, true);
     // 7. to 9.
-    show(QStringLiteral("aGenEvidenceOlm"), zaznamy && olm && !TDAVudad::OlmZakaz_OdpIns(false),
-         zaznamy && !zakaz(TVudadZakazy::zcGenEvidenceOdpadu));
-    show(QStringLiteral("aPrehledOdpevi"), zaznamy && olm && !TDAVudad::OlmZakaz_OdpVstup(false), zaznamy && olm);
-    show(QStringLiteral("aKontrolaTerminu"), zaznamy, zaznamy);
+    zobraz(QStringLiteral("aGenEvidenceOlm"), zaznamy && olm && !TDAVudad::OlmZakaz_OdpIns(false),
+           zaznamy && !zakaz(TVudadZakazy::zcGenEvidenceOdpadu));
+    zobraz(QStringLiteral("aPrehledOdpevi"), zaznamy && olm && !TDAVudad::OlmZakaz_OdpVstup(false),
+           zaznamy && olm);
+    zobraz(QStringLiteral("aKontrolaTerminu"), zaznamy, zaznamy);
     // 10. Bulk commands by the host's right.
     if (olm || brasa) {
         bool hromZakaz = true;
         try {
-            hromZakaz = DAdbtlm::DA_MaZakaz(TGeh::Database(false), TGeh::UserLogin(false),
-                                           olm ? QStringLiteral("OLM_HROMOP") : QStringLiteral("BRASA_HROMOP"));
+            hromZakaz =
+                DAdbtlm::DA_MaZakaz(TGeh::Database(false), TGeh::UserLogin(false),
+                                    olm ? QStringLiteral("OLM_HROMOP") : QStringLiteral("BRASA_HROMOP"));
         } catch (...) {
         }
-        show(QStringLiteral("aVurevZeSablonyHrom"), true, !hromZakaz);
-        show(QStringLiteral("aGenEvidenceOlmHrom"), olm,
-             !hromZakaz && zaznamy && !TDAVudad::OlmZakaz_OdpIns(false) &&
-                 !zakaz(TVudadZakazy::zcGenEvidenceOdpadu));
+        zobraz(QStringLiteral("aVurevZeSablonyHrom"), true, !hromZakaz);
+        zobraz(QStringLiteral("aGenEvidenceOlmHrom"), olm,
+               !hromZakaz && zaznamy && !TDAVudad::OlmZakaz_OdpIns(false) &&
+                   !zakaz(TVudadZakazy::zcGenEvidenceOdpadu));
     }
     // 11. Host callbacks.
-    show(QStringLiteral("aGenSklPohyb"), zaznamy && bool(GenerujSkladovyPohyb), !zakaz(TVudadZakazy::zcGenSklPohybu));
-    show(QStringLiteral("aGotoSklPohyb"), zaznamy && bool(GotoSkladovyPohyb), true);
-    show(QStringLiteral("aFiltr"), bool(Filtr), true);
+    zobraz(QStringLiteral("aGenSklPohyb"), zaznamy && bool(GenerujSkladovyPohyb),
+           !zakaz(TVudadZakazy::zcGenSklPohybu));
+    zobraz(QStringLiteral("aGotoSklPohyb"), zaznamy && bool(GotoSkladovyPohyb), true);
+    zobraz(QStringLiteral("aFiltr"), bool(Filtr), true);
     // 12.
     lblFiltrDatum->setVisible(zaznamy);
     cmbFiltrDatum->setVisible(zaznamy);
@@ -453,14 +477,18 @@ void TfrmDAVudad::NastavAkce() {
     db::DataSet* d = FData->setDopravci();
     if (gVudadParams && gVudadParams->PocitatPodlimitni.Value() && d->active() && !d->isEmpty())
         podlimitni = d->asString(QStringLiteral("ELD_DRUH_DOPRAVY")).trimmed() == QLatin1String("1") &&
-                     d->asString(QStringLiteral("ELD_ZPUSOB_PREPRAVY")).trimmed().compare(QLatin1String("K"),
-                                                                                        Qt::CaseInsensitive) == 0;
-    show(QStringLiteral("aVypocetPodlimitnihoMnozstvi"), podlimitni, podlimitni);
+                     d->asString(QStringLiteral("ELD_ZPUSOB_PREPRAVY"))
+                             .trimmed()
+                             .compare(QLatin1String("K"), Qt::CaseInsensitive) == 0;
+    zobraz(QStringLiteral("aVypocetPodlimitnihoMnozstvi"), podlimitni, podlimitni);
+    // 14. No two separators side by side once hidden buttons are gone.
+    RIdiro::DA_ToolBarHideDoubleSeparators(tbMain);
     NastavAkceZaznamu();
 }
 
 bool TfrmDAVudad::OhlasovatelVyhovuje(const QVariant& pOhlasovatel, const QString& pOdesTypSub,
-                                      const QString& pOdesIco, const QString& pPrijTypSub, const QString& pPrijIco) {
+                                      const QString& pOdesIco, const QString& pPrijTypSub,
+                                      const QString& pPrijIco) {
     if (!pOhlasovatel.isValid() || pOhlasovatel.isNull()) return false;
     bool ok = false;
     const int o = pOhlasovatel.toInt(&ok);
@@ -478,13 +506,14 @@ void TfrmDAVudad::NastavAkceZaznamu() {
     const bool zaznamy = !RezimSablony();
     const TStavVUREVTyp st = FData->AktualniStav();
     const bool ohlaseno = st == TStavVUREVTyp::szOhlaseno;
-    const bool uzavreno =
-        st == TStavVUREVTyp::szZruseno || st == TStavVUREVTyp::szPotvrzeno || st == TStavVUREVTyp::szStornovano;
+    const bool uzavreno = st == TStavVUREVTyp::szZruseno || st == TStavVUREVTyp::szPotvrzeno ||
+                          st == TStavVUREVTyp::szStornovano;
     const bool u = FAkce.value(QStringLiteral("aHlavickaUpd"))->isEnabled();
     db::DataSet* h = FData->setHlavicka();
     const bool radek = h->active() && !h->isEmpty();
     auto text = [&](const char* p) { return radek ? h->asString(QLatin1String(p)).trimmed() : QString(); };
-    const bool proSepno = radek && text("ELP_SEPNO_NE") != QLatin1String("1") && text("ELP_SPEC") != QLatin1String("1");
+    const bool proSepno =
+        radek && text("ELP_SEPNO_NE") != QLatin1String("1") && text("ELP_SPEC") != QLatin1String("1");
     auto zakaz = [](TVudadZakazy z) {
         try {
             return TDAVudad::Zakaz(z);
@@ -493,7 +522,8 @@ void TfrmDAVudad::NastavAkceZaznamu() {
         }
     };
     enable(QStringLiteral("aHlavickaUpdBezKon"), u && ohlaseno);
-    for (const char* n : {"aOdpNaklIns", "aOdpNaklDel", "aOdpIns", "aOdpDel", "aNaklIns", "aNaklDel", "aDopIns"})
+    for (const char* n :
+         {"aOdpNaklIns", "aOdpNaklDel", "aOdpIns", "aOdpDel", "aNaklIns", "aNaklDel", "aDopIns"})
         enable(QString::fromLatin1(n), u && !uzavreno);
     for (const char* n : {"aOdpNaklUpd", "aNaklUpd", "aOdpUpd", "aDopUpd", "aDopDel", "aMoveUp", "aMoveDown"})
         enable(QString::fromLatin1(n), u);
@@ -505,15 +535,17 @@ void TfrmDAVudad::NastavAkceZaznamu() {
     const bool vyhovuje =
         radek && OhlasovatelVyhovuje(h->value(QStringLiteral("ELP_OHLASOVATEL")), text("ODES_TYPSUB"),
                                      text("ODES_ICO"), text("PRIJ_TYPSUB"), text("PRIJ_ICO"));
-    show(QStringLiteral("aSepnoOhlaseni"), zaznamy, vyhovuje);
-    FPmOhlaseni->setEnabled(!zakaz(TVudadZakazy::zcOhlaseni) && proSepno && st == TStavVUREVTyp::szNeohlaseno);
-    show(QStringLiteral("aSepnoOprava"), zaznamy, !zakaz(TVudadZakazy::zcOprava) && proSepno && ohlaseno);
-    show(QStringLiteral("aSepnoPotvrzeni"), zaznamy, !zakaz(TVudadZakazy::zcPotvrzeni) && proSepno && ohlaseno);
-    show(QStringLiteral("aSepnoZruseni"), zaznamy, !zakaz(TVudadZakazy::zcStorno) && proSepno && ohlaseno);
-    show(QStringLiteral("aSepnoStorno"), zaznamy,
-         !zakaz(TVudadZakazy::zcStorno) && proSepno && st == TStavVUREVTyp::szPotvrzeno);
-    show(QStringLiteral("aPorovnaniVurevSepno"), zaznamy,
-         proSepno && st != TStavVUREVTyp::szNil && st != TStavVUREVTyp::szNeohlaseno);
+    zobraz(QStringLiteral("aSepnoOhlaseni"), zaznamy, vyhovuje);
+    FPmOhlaseni->setEnabled(!zakaz(TVudadZakazy::zcOhlaseni) && proSepno &&
+                            st == TStavVUREVTyp::szNeohlaseno);
+    zobraz(QStringLiteral("aSepnoOprava"), zaznamy, !zakaz(TVudadZakazy::zcOprava) && proSepno && ohlaseno);
+    zobraz(QStringLiteral("aSepnoPotvrzeni"), zaznamy,
+           !zakaz(TVudadZakazy::zcPotvrzeni) && proSepno && ohlaseno);
+    zobraz(QStringLiteral("aSepnoZruseni"), zaznamy, !zakaz(TVudadZakazy::zcStorno) && proSepno && ohlaseno);
+    zobraz(QStringLiteral("aSepnoStorno"), zaznamy,
+           !zakaz(TVudadZakazy::zcStorno) && proSepno && st == TStavVUREVTyp::szPotvrzeno);
+    zobraz(QStringLiteral("aPorovnaniVurevSepno"), zaznamy,
+           proSepno && st != TStavVUREVTyp::szNil && st != TStavVUREVTyp::szNeohlaseno);
 }
 
 TADBGrid20* TfrmDAVudad::aktivniMrizka() const {
@@ -557,10 +589,11 @@ bool TfrmDAVudad::klavesa(TADBGrid20* pGrid, int pKey, Qt::KeyboardModifiers pMo
     }
     // 4. F5 refreshes the focused grid's data.
     if (pKey == Qt::Key_F5 && !shift && !ctrl && !alt) {
-        static const QHash<QString, QString> refr{{QStringLiteral("aOdpNakl"), QStringLiteral("aRefrOdpNakl")},
-                                                  {QStringLiteral("aNakl"), QStringLiteral("aRefrNakladka")},
-                                                  {QStringLiteral("aOdp"), QStringLiteral("aRefrOdp")},
-                                                  {QStringLiteral("aDop"), QStringLiteral("aRefrDopravci")}};
+        static const QHash<QString, QString> refr{
+            {QStringLiteral("aOdpNakl"), QStringLiteral("aRefrOdpNakl")},
+            {QStringLiteral("aNakl"), QStringLiteral("aRefrNakladka")},
+            {QStringLiteral("aOdp"), QStringLiteral("aRefrOdp")},
+            {QStringLiteral("aDop"), QStringLiteral("aRefrDopravci")}};
         Spust(hlavicka ? QStringLiteral("aRefr") : refr.value(rodina));
         return true;
     }
@@ -585,6 +618,10 @@ bool TfrmDAVudad::eventFilter(QObject* pObj, QEvent* pEvent) {
             Spust(QStringLiteral("aFiltr"));
             return true;
         }
+        if (pObj == lblOdpadyPocet || pObj == lblDopravciPocet) {
+            pcDetail->setCurrentWidget(pObj == lblOdpadyPocet ? tsOdpady : tsDopravci);
+            return true;
+        }
         if (pObj == pnlOdstavka) {
             Spust(QStringLiteral("aOdstavky"));
             return true;
@@ -597,11 +634,23 @@ bool TfrmDAVudad::eventFilter(QObject* pObj, QEvent* pEvent) {
     }
     auto* g = qobject_cast<TADBGrid20*>(pObj);
     if (g && pEvent->type() == QEvent::FocusIn) FPosledniMrizka = g;
+    // Alt pressed and released alone opens the menu "VUREV".
+    if (g && pEvent->type() == QEvent::KeyPress)
+        FAltSamotny = static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Alt;
+    if (g && pEvent->type() == QEvent::KeyRelease && static_cast<QKeyEvent*>(pEvent)->key() == Qt::Key_Alt) {
+        if (FAltSamotny && !mnuMain->actions().isEmpty()) {
+            mnuMain->setFocus(Qt::ShortcutFocusReason);
+            mnuMain->setActiveAction(mnuMain->actions().first());
+        }
+        FAltSamotny = false;
+    }
     if (g && (pEvent->type() == QEvent::KeyPress || pEvent->type() == QEvent::ShortcutOverride)) {
         auto* k = static_cast<QKeyEvent*>(pEvent);
-        const Qt::KeyboardModifiers mod = k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
+        const Qt::KeyboardModifiers mod =
+            k->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier);
         if (k->key() == Qt::Key_Tab && mod == Qt::ControlModifier) {
-            if (pEvent->type() == QEvent::KeyPress) pcDetail->setCurrentIndex((pcDetail->currentIndex() + 1) % pcDetail->count());
+            if (pEvent->type() == QEvent::KeyPress)
+                pcDetail->setCurrentIndex((pcDetail->currentIndex() + 1) % pcDetail->count());
             k->accept();
             return true;
         }

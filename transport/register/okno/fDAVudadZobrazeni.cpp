@@ -1,12 +1,20 @@
 // The display of the register: the calculated fields of its data sets, the icons and
 // the fonts of the header grid and the hints of its state and warning columns.
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QToolButton>
 
 #include "ADBGrid20.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
+#include "fDAStornoInfo.h"
 #include "fDAVudad.h"
+#include "uDAPodlimitniPreprava.h"
 #include "uDAVudad.h"
 #include "uDAVudadStav.h"
 #include "uDAVudadTerminy.h"
@@ -14,15 +22,22 @@
 
 namespace {
 
-bool prazdne(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
-QString text(const db::DataSet& pSet, const char* pPole) {
-    return prazdne(pSet.value(QLatin1String(pPole))) ? QString() : pSet.value(QLatin1String(pPole)).toString();
+bool prazdne(const QVariant& v) {
+    return !v.isValid() || v.isNull();
 }
 
-QString ico8(const QString& pIco) { return pIco.isEmpty() ? QString() : RIdiro::DA_PadLeft(u'0', pIco, 8); }
+QString text(const db::DataSet& pSet, const char* pPole) {
+    return prazdne(pSet.value(QLatin1String(pPole))) ? QString()
+                                                     : pSet.value(QLatin1String(pPole)).toString();
+}
 
-void nastav(db::DataSet& pSet, const char* pPole, const QVariant& pHodnota) { pSet.setValue(QLatin1String(pPole), pHodnota); }
+QString ico8(const QString& pIco) {
+    return pIco.isEmpty() ? QString() : RIdiro::DA_PadLeft(u'0', pIco, 8);
+}
+
+void nastav(db::DataSet& pSet, const char* pPole, const QVariant& pHodnota) {
+    pSet.setValue(QLatin1String(pPole), pHodnota);
+}
 
 void ikona(QPainter& pCanvas, const QRect& pRect, int pIndex) {
     TImageList* img = dTlmImgList::dmTlmImgList()->imgList16;
@@ -47,9 +62,13 @@ QString TfrmDAVudad::OznaceniDopravy(const QVariant& pDruh, const QString& pTaz,
             pridej(pNaves, "(návěs)");
             pridej(pPrives, "(přívěs)");
             break;
-        case 2: pridej(pVagon, ""); break;
+        case 2:
+            pridej(pVagon, "");
+            break;
         case 3:
-        case 4: pridej(pVodLet, ""); break;
+        case 4:
+            pridej(pVodLet, "");
+            break;
         case 5:
             pridej(pTaz, "(tažný vůz)");
             pridej(pNaves, "(návěs)");
@@ -57,13 +76,20 @@ QString TfrmDAVudad::OznaceniDopravy(const QVariant& pDruh, const QString& pTaz,
             pridej(pVagon, "(vagón)");
             pridej(pVodLet, "(vodní/letecká)");
             break;
-        default: break;
+        default:
+            break;
     }
     return casti.join(QStringLiteral(", "));
 }
 
 QString TfrmDAVudad::VystrahaText(bool pBliziSe, bool pVyprsel) {
     return QString(pBliziSe ? u'1' : u'0') + QString(pVyprsel ? u'1' : u'0');
+}
+
+bool TfrmDAVudad::IcolTucne(const QString& pOhlasovatel, const QString& pOdesIco, const QString& pPrijIco,
+                            const QString& pIcoEvidenta) {
+    if (pOhlasovatel.trimmed() == QLatin1String("1")) return pOdesIco != pIcoEvidenta;
+    return pPrijIco != pIcoEvidenta;
 }
 
 QString TfrmDAVudad::HintVystrahy(const QString& pVystraha) {
@@ -75,11 +101,13 @@ QString TfrmDAVudad::HintVystrahy(const QString& pVystraha) {
 void TfrmDAVudad::pripravPole() {
     using db::FieldType;
     db::DataSet* h = FData->setHlavicka();
-    for (const char* p : {"cOdesIco", "cOdesIczIcp", "cPrijIco", "cPrijIczIcp", "cStav", "cVystraha", "cIspop",
-                          "cICOLDetail", "cOhlasTyp"})
+    for (const char* p : {"cOdesIco", "cOdesIczIcp", "cPrijIco", "cPrijIczIcp", "cStav", "cVystraha",
+                          "cIspop", "cICOLDetail", "cOhlasTyp", "cTypOdesilatele"})
         h->addCalculatedField(QString::fromLatin1(p), FieldType::VarChar, 200);
     h->addCalculatedField(QStringLiteral("cDatumPotvrzeniZruseni"), FieldType::Timestamp);
     h->addCalculatedField(QStringLiteral("c_Prilohy"), FieldType::BigInt);
+    for (const char* p : {"cPredanoDopravci", "cPredanoPrijemci", "cDatumZruseniStorno"})
+        h->addCalculatedField(QString::fromLatin1(p), FieldType::Timestamp);
     h->onCalcFields = [this](db::DataSet& s) {
         nastav(s, "cOdesIco", ico8(text(s, "ODES_ICO")));
         nastav(s, "cOdesIczIcp", TDAVudad::ShowIczNeboIcp(text(s, "ODES_ICZ"), text(s, "ODES_ICP")));
@@ -89,12 +117,16 @@ void TfrmDAVudad::pripravPole() {
         for (const char* p : {"ELP_DATCAS_POTVRZENI", "ELP_DATCAS_ZRUSENI", "ELP_DATCAS_STORNOVANI"})
             if (prazdne(datum) && !prazdne(s.value(QLatin1String(p)))) datum = s.value(QLatin1String(p));
         nastav(s, "cDatumPotvrzeniZruseni", datum);
-        const QVariant stav = s.value(QStringLiteral("ELP_STAV")), sablona = s.value(QStringLiteral("ELP_SABLONA")),
+        const QVariant stav = s.value(QStringLiteral("ELP_STAV")),
+                       sablona = s.value(QStringLiteral("ELP_SABLONA")),
                        sepnoNe = s.value(QStringLiteral("ELP_SEPNO_NE")),
-                       kSync = s.value(QStringLiteral("ELP_K_SYNCHRONIZACI")), spec = s.value(QStringLiteral("ELP_SPEC"));
-        nastav(s, "cStav", TVudadStav::StavVurevZobrazeni(&stav, &sablona, &sepnoNe, &kSync, &spec).Text);
+                       kSync = s.value(QStringLiteral("ELP_K_SYNCHRONIZACI")),
+                       specialni = s.value(QStringLiteral("ELP_SPEC"));
+        nastav(s, "cStav",
+               TVudadStav::StavVurevZobrazeni(&stav, &sablona, &sepnoNe, &kSync, &specialni).Text);
         const TStavyTerminu st = FTerminy->StavyTerminu(s.value(QStringLiteral("ELP_ID")).toLongLong());
-        nastav(s, "cVystraha", VystrahaText(st.contains(TStavTerminu::stBliziSe), st.contains(TStavTerminu::stVyprsel)));
+        nastav(s, "cVystraha",
+               VystrahaText(st.contains(TStavTerminu::stBliziSe), st.contains(TStavTerminu::stVyprsel)));
         const bool sepnoNeAno = text(s, "ELP_SEPNO_NE") == QLatin1String("1");
         nastav(s, "cIspop", sepnoNeAno ? QStringLiteral("Ne") : QStringLiteral("Ano"));
         QString icol = text(s, "ELP_ICOL");
@@ -102,8 +134,24 @@ void TfrmDAVudad::pripravPole() {
         if (text(s, "ELP_SABLONA") == QLatin1String("1")) icol = QStringLiteral("šablona");
         nastav(s, "cICOLDetail", icol);
         const QVariant ohl = s.value(QStringLiteral("ELP_OHLASOVATEL"));
-        nastav(s, "cOhlasTyp", prazdne(ohl) ? QString() : ohl.toInt() != 0 ? QStringLiteral("Odesílatel") : QStringLiteral("Příjemce"));
+        nastav(s, "cOhlasTyp",
+               prazdne(ohl)       ? QString()
+               : ohl.toInt() != 0 ? QStringLiteral("Odesílatel")
+                                  : QStringLiteral("Příjemce"));
         nastav(s, "c_Prilohy", s.value(QStringLiteral("PRILOHY")));
+        nastav(s, "cTypOdesilatele",
+               TTypOdesilateleClass::TypOdesilateleText(s.value(QStringLiteral("ELP_TYP_ODESILATELE"))));
+        auto spoj = [&](const char* pDatum, const char* pCas) -> QVariant {
+            const QVariant d = s.value(QLatin1String(pDatum));
+            if (prazdne(d)) return QVariant();
+            const QVariant c = s.value(QLatin1String(pCas));
+            return QDateTime(d.toDate(), prazdne(c) ? QTime(0, 0) : c.toTime());
+        };
+        nastav(s, "cPredanoDopravci", spoj("ELP_DATUM_PREDANI", "ELP_CAS_PREDANI"));
+        nastav(s, "cPredanoPrijemci", spoj("ELP_DATUM_PREVZETI", "ELP_CAS_PREVZETI"));
+        const QVariant storno = s.value(QStringLiteral("ELP_DATCAS_STORNOVANI"));
+        nastav(s, "cDatumZruseniStorno",
+               prazdne(storno) ? s.value(QStringLiteral("ELP_DATCAS_ZRUSENI")) : storno);
     };
 
     auto ucastnik = [](db::DataSet& s, const char* pIco, const char* pIczIcp) {
@@ -117,29 +165,34 @@ void TfrmDAVudad::pripravPole() {
         o->onCalcFields = [ucastnik, dbs](db::DataSet& s) {
             ucastnik(s, "cIcoNakladka", "cIczIcp");
             nastav(s, "cKtg",
-                   TPreOdpadClass::Ktg(dbs, s.value(QStringLiteral("ELO_KOD_ODP")), s.value(QStringLiteral("KTL_KTG")),
-                                       s.value(QStringLiteral("ELO_KTG")), s.value(QStringLiteral("ELP_SEPNO_NE")),
+                   TPreOdpadClass::Ktg(dbs, s.value(QStringLiteral("ELO_KOD_ODP")),
+                                       s.value(QStringLiteral("KTL_KTG")), s.value(QStringLiteral("ELO_KTG")),
+                                       s.value(QStringLiteral("ELP_SEPNO_NE")),
                                        s.value(QStringLiteral("ELP_DATUM_PREDANI"))));
         };
     }
     db::DataSet* n = FData->setNakladka();
-    for (const char* p : {"cIcoNakladka", "cIczIcpNakladka"}) n->addCalculatedField(QString::fromLatin1(p), FieldType::VarChar, 100);
+    for (const char* p : {"cIcoNakladka", "cIczIcpNakladka"})
+        n->addCalculatedField(QString::fromLatin1(p), FieldType::VarChar, 100);
     n->onCalcFields = [ucastnik](db::DataSet& s) { ucastnik(s, "cIcoNakladka", "cIczIcpNakladka"); };
     db::DataSet* d = FData->setDopravci();
-    for (const char* p : {"cIcoDopravce", "cIczIcpDopravce", "cDruhDopravy", "cOznaceniDopravyDetail", "cZpusobPrepravy"})
+    for (const char* p :
+         {"cIcoDopravce", "cIczIcpDopravce", "cDruhDopravy", "cOznaceniDopravyDetail", "cZpusobPrepravy"})
         d->addCalculatedField(QString::fromLatin1(p), FieldType::VarChar, 200);
     d->onCalcFields = [ucastnik](db::DataSet& s) {
         ucastnik(s, "cIcoDopravce", "cIczIcpDopravce");
         const QVariant druh = s.value(QStringLiteral("ELD_DRUH_DOPRAVY"));
-        nastav(s, "cDruhDopravy", prazdne(druh) ? QString() : TDopravaClass::DruhDopravy(druh.toInt(), TVurevTiskLang::lngCz));
+        nastav(s, "cDruhDopravy",
+               prazdne(druh) ? QString() : TDopravaClass::DruhDopravy(druh.toInt(), TVurevTiskLang::lngCz));
         nastav(s, "cOznaceniDopravyDetail",
                OznaceniDopravy(druh, text(s, "ELD_REG_ZNAC_TAZ_VOZU"), text(s, "ELD_REG_CIS_NAVESU"),
                                text(s, "ELD_REG_ZNAC_PRIVESU"), text(s, "ELD_CIS_ZEL_VAGONU"),
                                text(s, "ELD_CIS_VOD_LET_ZASILKY")));
         const QString zp = text(s, "ELD_ZPUSOB_PREPRAVY").trimmed().toUpper();
-        nastav(s, "cZpusobPrepravy", zp == QLatin1String("K")   ? QStringLiteral("kusová")
-                                     : zp == QLatin1String("V") ? QStringLiteral("volně ložená")
-                                                                : QString());
+        nastav(s, "cZpusobPrepravy",
+               zp == QLatin1String("K")   ? QStringLiteral("kusová")
+               : zp == QLatin1String("V") ? QStringLiteral("volně ložená")
+                                          : QString());
     };
 
     // The header grid draws icons for the state, the warnings, the links and the attachments.
@@ -167,7 +220,20 @@ void TfrmDAVudad::pripravPole() {
         } else if (pole == QLatin1String("BRASA")) {
             provedDefault = false;
             const QVariant b = hodnota("BRASA"), id = hodnota("ELP_ID");
-            dTlmImgList::p_Dcc16_VudadStatus(&g, canvas, rect, column, state, QStringLiteral("BRASA"), &b, &id, &id);
+            dTlmImgList::p_Dcc16_VudadStatus(&g, canvas, rect, column, state, QStringLiteral("BRASA"), &b,
+                                             &id, &id);
+        } else if (pole == QLatin1String("ELP_ICOL")) {
+            const QVariant ohl = hodnota("ELP_OHLASOVATEL");
+            if (IcolTucne(prazdne(ohl) ? QString() : ohl.toString(), hodnota("ODES_ICO").toString(),
+                          hodnota("PRIJ_ICO").toString(), FIcoEvidenta)) {
+                provedDefault = false;
+                canvas.save();
+                QFont f = canvas.font();
+                f.setBold(true);
+                canvas.setFont(f);
+                g.p_DrawText(canvas, hodnota("ELP_ICOL").toString(), rect, column);
+                canvas.restore();
+            }
         } else if (pole == QLatin1String("cStav")) {
             provedDefault = false;
             TVudadStav::IkonaStavu(canvas, column, &g, rect, false, false, true, row);
@@ -177,12 +243,285 @@ void TfrmDAVudad::pripravPole() {
         db::DataSet* ds = g.DataSet();
         if (!ds || !ds->active() || ds->isEmpty()) return;
         if (pPole == QLatin1String("cStav")) pHint = ds->value(QStringLiteral("cStav")).toString();
-        if (pPole == QLatin1String("cVystraha")) pHint = HintVystrahy(ds->value(QStringLiteral("cVystraha")).toString());
+        if (pPole == QLatin1String("cVystraha"))
+            pHint = HintVystrahy(ds->value(QStringLiteral("cVystraha")).toString());
     };
     // The state, the warnings and the batch link show as icons only.
     h->afterOpen = [](db::DataSet& s) {
+        for (const char* p : {"cPredanoDopravci", "cPredanoPrijemci"})
+            if (int i = s.fieldIndex(QLatin1String(p)); i >= 0)
+                s.field(i).displayFormat = QStringLiteral("dd.mm.yyyy hh:nn:ss");
         for (const char* p : {"cStav", "cVystraha", "OLM"})
             if (int i = s.fieldIndex(QLatin1String(p)); i >= 0)
-                s.field(i).onGetText = [](const db::DataSet&, int, int, const QVariant&) { return QString(); };
+                s.field(i).onGetText = [](const db::DataSet&, int, int, const QVariant&) {
+                    return QString();
+                };
     };
+}
+
+// ---------------------------------------------------------------------------
+// The detail page "Detail VUREV": read-only fields of the current transport, its
+// current waste with the loading place and its current carrier.
+
+void TfrmDAVudad::vytvorDetail() {
+    auto* hlavni = new QHBoxLayout(tsDetail);
+    hlavni->setContentsMargins(4, 2, 4, 2);
+    auto pole = [this](QWidget* pRodic, const QString& pKlic, int pSirka = 0) {
+        auto* e = new QLineEdit(pRodic);
+        e->setObjectName(QStringLiteral("ed_") + QString(pKlic).replace(u'.', u'_'));
+        e->setReadOnly(true);
+        e->setFocusPolicy(Qt::NoFocus);
+        e->setStyleSheet(QStringLiteral("background: #e8e8e8;"));
+        if (pSirka > 0) e->setMaximumWidth(pSirka);
+        FDetail.insert(pKlic, e);
+        return e;
+    };
+    auto skupina = [&](const QString& pTitulek) {
+        auto* g = new QGroupBox(pTitulek, tsDetail);
+        auto* l = new QGridLayout(g);
+        l->setContentsMargins(4, 2, 4, 2);
+        l->setVerticalSpacing(1);
+        hlavni->addWidget(g, 1);
+        return std::make_pair(g, l);
+    };
+    auto radek = [&](QGridLayout* l, int r, int c, const QString& pPopis, const QString& pKlic) {
+        l->addWidget(new QLabel(pPopis, l->parentWidget()), r, c);
+        l->addWidget(pole(l->parentWidget(), pKlic), r, c + 1);
+    };
+    const QString H = QStringLiteral("setHlavicka."), O = QStringLiteral("setOdpNakl."),
+                  D = QStringLiteral("setDopravci.");
+    // Základní údaje
+    auto [g1, l1] = skupina(QStringLiteral("Základní údaje"));
+    const struct {
+        const char *popis, *pole;
+    } zaklad[] = {{"Datum vložení", "ELP_DATCAS_EVIDENCE"},
+                  {"Zahájení přepravy", "cPredanoDopravci"},
+                  {"Ukončení přepravy", "cPredanoPrijemci"},
+                  {"Interní číslo", "ELP_INTERNI_CISLO"},
+                  {"IČOL", "cICOLDetail"},
+                  {"Typ odesílatele", "cTypOdesilatele"},
+                  {"Stav", "cStav"},
+                  {"Datum ohlášení", "ELP_DATCAS_OHLASENI"},
+                  {"Datum potvrzení", "ELP_DATCAS_POTVRZENI"},
+                  {"Datum zrušení / storno", "cDatumZruseniStorno"},
+                  {"Ohlašovatel", "cOhlasTyp"},
+                  {"Počet jízd", "ELP_KYVADLO_POCET"}};
+    int i = 0;
+    for (const auto& z : zaklad) {
+        radek(l1, i / 2, (i % 2) * 2, QString::fromUtf8(z.popis), H + QLatin1String(z.pole));
+        ++i;
+    }
+    int r = (i + 1) / 2;
+    const char* sloupce[] = {"IČO", "Identifikátor", "ZÚJ", "Obec", "Ulice", "Název"};
+    auto* ucastnici = new QWidget(g1);
+    auto* lu = new QGridLayout(ucastnici);
+    lu->setContentsMargins(0, 0, 0, 0);
+    lu->setVerticalSpacing(1);
+    for (int c = 0; c < 6; ++c) lu->addWidget(new QLabel(QString::fromUtf8(sloupce[c]), ucastnici), 0, c + 1);
+    const char* odes[] = {"cOdesIco", "cOdesIczIcp", "ODES_ZUJ", "ODES_OBEC", "ODES_ULICE", "ODES_NAZEV"};
+    const char* prij[] = {"cPrijIco", "cPrijIczIcp", "PRIJ_ZUJ", "PRIJ_OBEC", "PRIJ_ULICE", "PRIJ_NAZEV"};
+    lu->addWidget(new QLabel(QStringLiteral("Odesílatel"), ucastnici), 1, 0);
+    lu->addWidget(new QLabel(QStringLiteral("Příjemce"), ucastnici), 2, 0);
+    for (int c = 0; c < 6; ++c) {
+        lu->addWidget(pole(ucastnici, H + QLatin1String(odes[c])), 1, c + 1);
+        lu->addWidget(pole(ucastnici, H + QLatin1String(prij[c])), 2, c + 1);
+    }
+    l1->addWidget(ucastnici, r++, 0, 1, 4);
+    auto* duvody = new QWidget(g1);
+    auto* ld = new QHBoxLayout(duvody);
+    ld->setContentsMargins(0, 0, 0, 0);
+    lblDuvodZruseni = new QLabel(QStringLiteral("Důvod Zrušení"), duvody);
+    btnDuvodZruseni = new QToolButton(duvody);
+    btnDuvodZruseni->setObjectName(QStringLiteral("btnDuvodZruseni"));
+    btnDuvodZruseni->setText(QStringLiteral("..."));
+    ld->addWidget(lblDuvodZruseni);
+    ld->addWidget(btnDuvodZruseni);
+    pnlNahrada = new QWidget(duvody);
+    pnlNahrada->setObjectName(QStringLiteral("pnlNahrada"));
+    pnlNahrada->setStyleSheet(QStringLiteral("background: silver;"));
+    auto* ln = new QHBoxLayout(pnlNahrada);
+    ln->setContentsMargins(2, 0, 2, 0);
+    ln->addWidget(new QLabel(QStringLiteral("IČOL Náhrady"), pnlNahrada));
+    ln->addWidget(pole(pnlNahrada, H + QStringLiteral("ELP_ICOL_S")));
+    btnDuvodStorna = new QToolButton(pnlNahrada);
+    btnDuvodStorna->setObjectName(QStringLiteral("btnDuvodStorna"));
+    btnDuvodStorna->setText(QStringLiteral("Důvod Storna"));
+    ln->addWidget(btnDuvodStorna);
+    pnlStorno = new QWidget(duvody);
+    pnlStorno->setObjectName(QStringLiteral("pnlStorno"));
+    auto* ls = new QHBoxLayout(pnlStorno);
+    ls->setContentsMargins(2, 0, 2, 0);
+    ls->addWidget(new QLabel(QStringLiteral("IČOL Storna"), pnlStorno));
+    ls->addWidget(pole(pnlStorno, H + QStringLiteral("ELP_ICOL_N")));
+    btnDuvodNahrady = new QToolButton(pnlStorno);
+    btnDuvodNahrady->setObjectName(QStringLiteral("btnDuvodNahrady"));
+    btnDuvodNahrady->setText(QStringLiteral("Důvod Náhrady"));
+    ls->addWidget(btnDuvodNahrady);
+    ld->addWidget(pnlNahrada);
+    ld->addWidget(pnlStorno);
+    ld->addStretch(1);
+    l1->addWidget(duvody, r++, 0, 1, 4);
+    l1->setRowStretch(r, 1);
+    hlavni->setStretch(0, 3);
+    db::DataSet* hl = FData->setHlavicka();
+    connect(btnDuvodZruseni, &QToolButton::clicked, this, [hl] {
+        if (hl->active() && !hl->isEmpty() && !hl->isNull(QStringLiteral("ELP_DATCAS_ZRUSENI")))
+            TfrmDAStornoInfo::OpenForm(
+                false, TDAZruseniPrepravy::DuvodAsString(hl->value(QStringLiteral("ELP_DUVOD_Z"))),
+                hl->asString(QStringLiteral("ELP_KOMENTAR_Z")), true);
+    });
+    connect(btnDuvodStorna, &QToolButton::clicked, this, [hl] {
+        if (hl->active() && !hl->isEmpty() && !hl->isNull(QStringLiteral("ELP_ICOL_S")))
+            TfrmDAStornoInfo::OpenForm(false, hl->asString(QStringLiteral("ELP_DUVOD_S")),
+                                       hl->asString(QStringLiteral("ELP_KOMENTAR_S")), false);
+    });
+    connect(btnDuvodNahrady, &QToolButton::clicked, this, [hl] {
+        if (hl->active() && !hl->isEmpty() && !hl->isNull(QStringLiteral("ELP_ICOL_N")))
+            TfrmDAStornoInfo::OpenForm(true, hl->asString(QStringLiteral("ELP_DUVOD_N")),
+                                       hl->asString(QStringLiteral("ELP_KOMENTAR_N")), false);
+    });
+
+    // Odpad a místo nakládky
+    auto [g2, l2] = skupina(QStringLiteral("Odpad a místo nakládky"));
+    const struct {
+        const char *popis, *pole;
+    } odpad[] = {{"IČO", "cIcoNakladka"},
+                 {"Identifikátor", "cIczIcp"},
+                 {"ZÚJ", "ELU_ZUJ"},
+                 {"Obec", "ELU_OBEC"},
+                 {"Ulice", "ELU_ULICE"},
+                 {"Název", "ELU_NAZEV"},
+                 {"Odpad", "ELO_KOD_ODP"},
+                 {"KTG", "cKtg"},
+                 {"", "KTL_NAZEV"},
+                 {"Upřesnění názvu", "ELO_UPRESNENI"},
+                 {"Množství (t)", "ELO_MNOZSTVI"},
+                 {"Počet (ks)", "ELO_POCET_KUSU"}};
+    i = 0;
+    for (const auto& z : odpad) radek(l2, i++, 0, QString::fromUtf8(z.popis), O + QLatin1String(z.pole));
+    pnlOdpScroll = new QWidget(g2);
+    pnlOdpScroll->setObjectName(QStringLiteral("pnlOdpScroll"));
+    auto* lo = new QHBoxLayout(pnlOdpScroll);
+    lo->setContentsMargins(0, 0, 0, 0);
+    auto* btnOdpPrev = new QToolButton(pnlOdpScroll);
+    btnOdpPrev->setObjectName(QStringLiteral("btnOdpPrev"));
+    btnOdpPrev->setArrowType(Qt::LeftArrow);
+    auto* btnOdpNext = new QToolButton(pnlOdpScroll);
+    btnOdpNext->setObjectName(QStringLiteral("btnOdpNext"));
+    btnOdpNext->setArrowType(Qt::RightArrow);
+    lblOdpadyPocet = new QLabel(QStringLiteral("+ další..."), pnlOdpScroll);
+    lblOdpadyPocet->setObjectName(QStringLiteral("lblOdpScroll"));
+    lblOdpadyPocet->setCursor(Qt::PointingHandCursor);
+    lblOdpadyPocet->installEventFilter(this);
+    lo->addWidget(btnOdpPrev);
+    lo->addWidget(btnOdpNext);
+    lo->addWidget(lblOdpadyPocet, 1);
+    pnlOdpScroll->hide();
+    l2->addWidget(pnlOdpScroll, i++, 0, 1, 2);
+    l2->setRowStretch(i, 1);
+    db::DataSet* on = FData->setOdpNakl();
+    connect(btnOdpPrev, &QToolButton::clicked, this, [on] {
+        if (on->active()) on->prior();
+    });
+    connect(btnOdpNext, &QToolButton::clicked, this, [on] {
+        if (on->active()) on->next();
+    });
+
+    // Doprava
+    auto [g3, l3] = skupina(QStringLiteral("Doprava"));
+    const struct {
+        const char *popis, *pole;
+    } doprava[] = {{"IČO", "cIcoDopravce"}, {"Identifikátor", "cIczIcpDopravce"},
+                   {"ZÚJ", "ELU_ZUJ"},      {"Obec", "ELU_OBEC"},
+                   {"Ulice", "ELU_ULICE"},  {"Název", "ELU_NAZEV"}};
+    i = 0;
+    for (const auto& z : doprava) radek(l3, i++, 0, QString::fromUtf8(z.popis), D + QLatin1String(z.pole));
+    lblDopravci = new QLabel(QStringLiteral("RZ"), g3);
+    lblDopravci->setObjectName(QStringLiteral("lblRZ"));
+    l3->addWidget(lblDopravci, i, 0);
+    l3->addWidget(pole(g3, D + QStringLiteral("cOznaceniDopravyDetail")), i++, 1);
+    radek(l3, i++, 0, QStringLiteral("Druh"), D + QStringLiteral("cDruhDopravy"));
+    radek(l3, i++, 0, QStringLiteral("Způsob přepravy"), D + QStringLiteral("cZpusobPrepravy"));
+    l3->addWidget(new QLabel(QStringLiteral("Podlimitní"), g3), i, 0);
+    edtPodlimitni = new QLineEdit(QStringLiteral("Ano"), g3);
+    edtPodlimitni->setObjectName(QStringLiteral("edtPodlimitni"));
+    edtPodlimitni->setReadOnly(true);
+    edtPodlimitni->setFocusPolicy(Qt::NoFocus);
+    edtPodlimitni->setAlignment(Qt::AlignCenter);
+    edtPodlimitni->setStyleSheet(QStringLiteral("background: #e8e8e8;"));
+    l3->addWidget(edtPodlimitni, i++, 1);
+    pnlDopravaScroll = new QWidget(g3);
+    pnlDopravaScroll->setObjectName(QStringLiteral("pnlDopravaScroll"));
+    auto* lp = new QHBoxLayout(pnlDopravaScroll);
+    lp->setContentsMargins(0, 0, 0, 0);
+    auto* btnDopravaPrev = new QToolButton(pnlDopravaScroll);
+    btnDopravaPrev->setObjectName(QStringLiteral("btnDopravaPrev"));
+    btnDopravaPrev->setArrowType(Qt::LeftArrow);
+    auto* btnDopravaNext = new QToolButton(pnlDopravaScroll);
+    btnDopravaNext->setObjectName(QStringLiteral("btnDopravaNext"));
+    btnDopravaNext->setArrowType(Qt::RightArrow);
+    lblDopravciPocet = new QLabel(QStringLiteral("+ další..."), pnlDopravaScroll);
+    lblDopravciPocet->setObjectName(QStringLiteral("lblDopravaScroll"));
+    lblDopravciPocet->setCursor(Qt::PointingHandCursor);
+    lblDopravciPocet->installEventFilter(this);
+    lp->addWidget(btnDopravaPrev);
+    lp->addWidget(btnDopravaNext);
+    lp->addWidget(lblDopravciPocet, 1);
+    pnlDopravaScroll->hide();
+    l3->addWidget(pnlDopravaScroll, i++, 0, 1, 2);
+    l3->setRowStretch(i, 1);
+    db::DataSet* dp = FData->setDopravci();
+    connect(btnDopravaPrev, &QToolButton::clicked, this, [dp] {
+        if (dp->active()) dp->prior();
+    });
+    connect(btnDopravaNext, &QToolButton::clicked, this, [dp] {
+        if (dp->active()) dp->next();
+    });
+}
+
+void TfrmDAVudad::ZobrazPodlimitni() {
+    db::DataSet* h = FData->setHlavicka();
+    if (!h->active() || h->isEmpty() || pcDetail->currentWidget() != tsDetail) return;
+    db::DataSet* d = FData->setDopravci();
+    const bool kusova = d->active() && !d->isEmpty() &&
+                        d->asString(QStringLiteral("ELD_DRUH_DOPRAVY")).trimmed() == QLatin1String("1") &&
+                        d->asString(QStringLiteral("ELD_ZPUSOB_PREPRAVY"))
+                                .trimmed()
+                                .compare(QLatin1String("K"), Qt::CaseInsensitive) == 0;
+    if (!kusova) {
+        edtPodlimitni->clear();
+        return;
+    }
+    TPodlimitniPreprava p(FData->DB(), FData->IdPrepravy());
+    p.Vypocitat();
+    edtPodlimitni->setText(p.PodlimitniAnoNe());
+}
+
+void TfrmDAVudad::obnovDetail() {
+    ZobrazPodlimitni();
+    db::DataSet* h = FData->setHlavicka();
+    const bool radek = h->active() && !h->isEmpty();
+    auto nastaveno = [&](const char* p) { return radek && !h->isNull(QLatin1String(p)); };
+    pnlNahrada->setVisible(nastaveno("ELP_ICOL_S"));
+    btnDuvodStorna->setEnabled(nastaveno("ELP_ICOL_S"));
+    pnlStorno->setVisible(nastaveno("ELP_ICOL_N"));
+    btnDuvodNahrady->setEnabled(nastaveno("ELP_ICOL_N"));
+    btnDuvodZruseni->setVisible(nastaveno("ELP_DUVOD_Z"));
+    lblDuvodZruseni->setVisible(nastaveno("ELP_DUVOD_Z"));
+    const struct {
+        const char* predpona;
+        db::DataSet* set;
+    } sety[] = {
+        {"setHlavicka.", h}, {"setOdpNakl.", FData->setOdpNakl()}, {"setDopravci.", FData->setDopravci()}};
+    for (auto it = FDetail.cbegin(); it != FDetail.cend(); ++it) {
+        for (const auto& s : sety) {
+            if (!it.key().startsWith(QLatin1String(s.predpona))) continue;
+            const QString pole = it.key().mid(int(qstrlen(s.predpona)));
+            QString t;
+            if (s.set->active() && !s.set->isEmpty() && s.set->fieldIndex(pole) >= 0)
+                t = pole == QLatin1String("cStav") ? s.set->asString(pole) : s.set->displayText(pole);
+            it.value()->setText(t);
+            it.value()->setCursorPosition(0);
+        }
+    }
 }

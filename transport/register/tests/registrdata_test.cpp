@@ -133,10 +133,9 @@ TEST_F(RegistrData, DetailsFollowTheHeader) {
 TEST_F(RegistrData, RefreshKeepsEveryRowAndTheUsersSort) {
     data->Obnova();
     db::DataSet* h = data->setHlavicka();
-    // What the grid's title click does: it rewrites the ordering of the open statement.
-    h->close();
-    h->setOrderBy(QStringLiteral("ODES_NAZEV DESC, ELP_ID"));
-    h->open();
+    // The sort the header grid hands over after a title click.
+    data->Razeni = QStringLiteral("ODES_NAZEV DESC, ELP_ID");
+    data->Obnova();
     ASSERT_TRUE(data->Locate(102));
     data->setNakladka()->last();
     data->setDopravci()->locate(QStringLiteral("ELD_ID"), 32);
@@ -169,8 +168,9 @@ TEST_F(RegistrData, HostFilterWithItsOwnParameters) {
     QStringList jmena;
     for (const auto& p : data->VurevSql().Params) jmena << p.first.toUpper();
     jmena.sort();
-    EXPECT_EQ(jmena, (QStringList{QStringLiteral("FSTAV"), QStringLiteral("PDATUM_DO"), QStringLiteral("PDATUM_OD"),
-                                  QStringLiteral("PID_SUB"), QStringLiteral("PUSERLOGIN")}));
+    EXPECT_EQ(jmena,
+              (QStringList{QStringLiteral("FSTAV"), QStringLiteral("PDATUM_DO"), QStringLiteral("PDATUM_OD"),
+                           QStringLiteral("PID_SUB"), QStringLiteral("PUSERLOGIN")}));
     EXPECT_EQ(data->VurevSql().Sql, data->setHlavicka()->selectSql());
     // A text that looks like SQL stays a value.
     data->FiltrSql = QStringLiteral("and (P.ELP_ICOL = :fICOL)");
@@ -193,7 +193,8 @@ TEST_F(RegistrData, MarksArePersonal) {
     EXPECT_EQ(data->setHlavicka()->asInt64(QStringLiteral("VYBRANO")), 0);
     data->ZrusVsechnaOznaceni(false);
     gUziv = QStringLiteral("NOVAK");
-    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA_VYBER where UZIV = 'NOVAK'")).toInt(), 3);
+    EXPECT_EQ(
+        t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA_VYBER where UZIV = 'NOVAK'")).toInt(), 3);
 }
 
 TEST_F(RegistrData, MarkingByList) {
@@ -214,8 +215,10 @@ TEST_F(RegistrData, MarkingByList) {
     data->OznacPrepravu(104, false);
     data->OznacitPodleIdPre(nullptr);  // removed, no refresh
     EXPECT_EQ(obnov, 2);
-    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA_VYBER where UZIV = 'NOVAK'")).toInt(), 0);
-    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA_VYBER where UZIV = 'JINY'")).toInt(), 1);
+    EXPECT_EQ(
+        t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA_VYBER where UZIV = 'NOVAK'")).toInt(), 0);
+    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA_VYBER where UZIV = 'JINY'")).toInt(),
+              1);
 }
 
 }  // namespace

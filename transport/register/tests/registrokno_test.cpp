@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStackedWidget>
@@ -58,7 +59,8 @@ class RegistrOkno : public ::testing::Test {
         f->SetDatumDo(QDate(2018, 12, 31));
         f->OnFormClose = [this] { ++zavreno; };
         for (const QString& a : f->JmenaAkci())
-            if (!a.startsWith(QLatin1String("aRefr")) && a != QLatin1String("aFiltr") && a != QLatin1String("aExit"))
+            if (!a.startsWith(QLatin1String("aRefr")) && a != QLatin1String("aFiltr") &&
+                a != QLatin1String("aExit"))
                 f->NastavObsluhu(a, [this, a] { spustene << a; });
         okno->setCentralWidget(f);
         okno->show();
@@ -79,7 +81,8 @@ class RegistrOkno : public ::testing::Test {
     bool povolena(const char* a) { return f()->Akce(QString::fromLatin1(a))->isEnabled(); }
     void zakaz(const char* pPravo) {
         t.exec(QStringLiteral("INSERT INTO SKUPUZIV (KOD_SKUP, LOGIN) VALUES ('OMEZ', 'NOVAK');"));
-        t.exec(QStringLiteral("INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('OMEZ', '%1');").arg(QLatin1String(pPravo)));
+        t.exec(QStringLiteral("INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('OMEZ', '%1');")
+                   .arg(QLatin1String(pPravo)));
     }
 
     db::testing::TestDatabase t{registr_fixture::skript()};
@@ -114,6 +117,78 @@ TEST_F(RegistrOkno, OpensOnTheFirstRecordWithItsDetails) {
     okno->close();
     f()->close();
     EXPECT_EQ(zavreno, 1);
+    // The layout is saved per user and program.
+    EXPECT_GT(
+        t.scalar(QStringLiteral(
+                     "select count(*) from TLM$PARAMS where UZIV = 'NOVAK' and SEKCE starting with 'DESIGN'"))
+            .toInt(),
+        0);
+}
+
+TEST_F(RegistrOkno, LaterShowingKeepsRowAndModes) {
+    otevri();
+    ASSERT_TRUE(f()->Locate(103, false));
+    f()->NastavRezimOdpNakl(true);
+    EXPECT_EQ(f()->pcOdpPrepinac->currentWidget(), f()->tsOdpZvlast);
+    f()->hide();
+    int obnov = 0;
+    f()->NastavObsluhu(QStringLiteral("aRefr"), [&] {
+        ++obnov;
+        f()->Data()->Obnova();
+    });
+    TfrmDAVudad::RefreshAll();  // hidden: nothing
+    EXPECT_EQ(obnov, 0);
+    f()->show();
+    QApplication::processEvents();
+    EXPECT_EQ(obnov, 1);
+    EXPECT_EQ(f()->Data()->IdPrepravy(), 103);
+    EXPECT_EQ(f()->pcOdpPrepinac->currentWidget(), f()->tsOdpZvlast);
+    TfrmDAVudad::RefreshAll();
+    EXPECT_EQ(obnov, 2);
+}
+
+TEST_F(RegistrOkno, TitleClickSortSurvivesRefreshAndModes) {
+    otevri();
+    TADBGrid20* g = f()->grdHlavicka;
+    TAColumn* c = g->p_GetColumn(QStringLiteral("ODES_NAZEV"));
+    ASSERT_TRUE(c);
+    // What a click on the title does: the grid sorts, then tells the form.
+    ASSERT_TRUE(g->p_Sort(c, TADBGrid20::saDesc, true));
+    g->OnTitleClick(*g, c);
+    f()->Refresh();
+    f()->NastavRezimSablony(true);
+    f()->NastavRezimSablony(false);
+    const QString sql = f()->setHlavicka()->selectSql();
+    // The grid sorts by the column's origin in front of the former ordering.
+    EXPECT_TRUE(sql.section(u'\n', -1).startsWith(QStringLiteral("ORDER BY ODES.ELU_NAZEV DESC"),
+                                                  Qt::CaseInsensitive))
+        << sql.section(u'\n', -1).toStdString();
+}
+
+TEST_F(RegistrOkno, HostFilterKeptOverRefreshes) {
+    otevri();
+    EXPECT_FALSE(viditelna("aFiltr"));  // no callback, no filter
+    QString predano;
+    f()->Filtr = [&](QWidget*, db::DataSet*, const QString& pDefault, bool pWhere, QWidget* pIndikator,
+                     QString& pSql, QVariantMap& pParams, bool, const QString&) {
+        predano = pDefault;
+        EXPECT_TRUE(pWhere);
+        EXPECT_EQ(pIndikator, f()->labFiltr);  // the waste-records program
+        pSql = QStringLiteral("and (P.ELP_STAV = :fSTAV)");
+        pParams = {{QStringLiteral("fSTAV"), 3}};
+        return true;
+    };
+    f()->AccessRegDesign();
+    ASSERT_TRUE(viditelna("aFiltr"));
+    f()->grdHlavicka->setFocus();
+    QTest::keyClick(f()->grdHlavicka, Qt::Key_F10);
+    EXPECT_TRUE(predano.contains(QStringLiteral("where (ELP_EVIDENT = :pID_SUB)")));
+    f()->Refresh();
+    EXPECT_EQ(f()->setHlavicka()->recordCount(), 1);
+    f()->NastavRezimSablony(true);
+    f()->NastavRezimSablony(false);
+    EXPECT_EQ(f()->setHlavicka()->recordCount(), 1);
+    EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("ELP_ID")), 103);
 }
 
 TEST_F(RegistrOkno, TemplatesModeHidesTheRecordCommands) {
@@ -121,9 +196,9 @@ TEST_F(RegistrOkno, TemplatesModeHidesTheRecordCommands) {
     EXPECT_TRUE(f()->cmbFiltrDatum->isVisible());
     f()->NastavRezimSablony(true);
     EXPECT_EQ(f()->setHlavicka()->recordCount(), 1);
-    for (const char* a : {"aSepnoOhlaseni", "aSepnoZruseni", "aSepnoOprava", "aSepnoPotvrzeni", "aSepnoStorno",
-                          "aPorovnaniVurevSepno", "aSepnoSynchroNovy", "aHromadnePorovnani", "aKontrolaTerminu",
-                          "aSablonaZVurev"}) {
+    for (const char* a : {"aSepnoOhlaseni", "aSepnoZruseni", "aSepnoOprava", "aSepnoPotvrzeni",
+                          "aSepnoStorno", "aPorovnaniVurevSepno", "aSepnoSynchroNovy", "aHromadnePorovnani",
+                          "aKontrolaTerminu", "aSablonaZVurev"}) {
         SCOPED_TRACE(a);
         EXPECT_FALSE(viditelna(a));
     }
@@ -157,8 +232,10 @@ TEST_F(RegistrOkno, RulesOfTheCurrentRecord) {
     };
     // 102 announced by a sender of subject type "F"; 103 confirmed, sender "00000000";
     // 101 not announced; 106 not for SEPNO; 105 voided.
-    const Pripad pripady[] = {{102, true, true, false, true, true},   {103, false, false, true, false, false},
-                              {101, true, false, false, false, true}, {106, false, false, false, false, true},
+    const Pripad pripady[] = {{102, true, true, false, true, true},
+                              {103, false, false, true, false, false},
+                              {101, true, false, false, false, true},
+                              {106, false, false, false, false, true},
                               {105, false, false, false, false, false}};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.id);
@@ -181,21 +258,35 @@ TEST_F(RegistrOkno, RulesOfTheCurrentRecord) {
     EXPECT_FALSE(f()->pmOhlaseni()->isEnabled());
 }
 
+TEST_F(RegistrOkno, AnnouncingSenderWithoutSubjectTypeNeedsItsIco) {
+    t.exec(QStringLiteral("UPDATE SUBJEKT SET TYPSUB = NULL WHERE ID_SUB = 1;"));
+    otevri();
+    ASSERT_TRUE(f()->Locate(102, false));  // sender IČO "12345678"
+    EXPECT_TRUE(povolena("aSepnoOhlaseni"));
+    ASSERT_TRUE(f()->Locate(103, false));  // sender IČO "00000000"
+    EXPECT_FALSE(povolena("aSepnoOhlaseni"));
+    EXPECT_TRUE(viditelna("aSepnoOhlaseni"));
+}
+
 TEST(RegistrOhlasovatel, AnnouncingPartyQualifies) {
     struct Pripad {
         QVariant ohlasovatel;
         const char *odesTyp, *odesIco, *prijTyp, *prijIco;
         bool ano;
     };
-    const Pripad pripady[] = {
-        {1, "", "00000000", "", "", false}, {1, "", "12345678", "", "", true},  {1, "F", "", "", "", true},
-        {1, "M", "1", "", "", true},        {1, "f", "12345678", "", "", false}, {1, "P", "12345678", "", "", false},
-        {1, "", "1234567", "", "", false},  {1, "", "ABCDEFGH", "", "", false}, {0, "", "12345678", "", "", false},
-        {0, "", "", "", "87654321", true},  {2, "F", "12345678", "F", "", false}, {QVariant(), "F", "", "F", "", false}};
+    const Pripad pripady[] = {{1, "", "00000000", "", "", false},   {1, "", "12345678", "", "", true},
+                              {1, "F", "", "", "", true},           {1, "M", "1", "", "", true},
+                              {1, "f", "12345678", "", "", false},  {1, "P", "12345678", "", "", false},
+                              {1, "", "1234567", "", "", false},    {1, "", "ABCDEFGH", "", "", false},
+                              {0, "", "12345678", "", "", false},   {0, "", "", "", "87654321", true},
+                              {2, "F", "12345678", "F", "", false}, {QVariant(), "F", "", "F", "", false}};
     for (const Pripad& p : pripady) {
-        SCOPED_TRACE(QStringLiteral("%1 %2 %3").arg(p.ohlasovatel.toString(), QLatin1String(p.odesTyp), QLatin1String(p.odesIco)).toStdString());
-        EXPECT_EQ(TfrmDAVudad::OhlasovatelVyhovuje(p.ohlasovatel, QLatin1String(p.odesTyp), QLatin1String(p.odesIco),
-                                                   QLatin1String(p.prijTyp), QLatin1String(p.prijIco)),
+        SCOPED_TRACE(QStringLiteral("%1 %2 %3")
+                         .arg(p.ohlasovatel.toString(), QLatin1String(p.odesTyp), QLatin1String(p.odesIco))
+                         .toStdString());
+        EXPECT_EQ(TfrmDAVudad::OhlasovatelVyhovuje(p.ohlasovatel, QLatin1String(p.odesTyp),
+                                                   QLatin1String(p.odesIco), QLatin1String(p.prijTyp),
+                                                   QLatin1String(p.prijIco)),
                   p.ano);
     }
 }
@@ -230,6 +321,12 @@ TEST_F(RegistrOkno, KeysOfTheHeaderGridReachTheirActions) {
     QTest::keyClick(f()->grdHlavicka, Qt::Key_Insert, Qt::ShiftModifier);
     QTest::keyClick(f()->grdHlavicka, Qt::Key_Delete, Qt::ShiftModifier);
     EXPECT_TRUE(spustene.isEmpty());
+    // Alt alone opens the menu "VUREV".
+    QTest::keyClick(f()->grdHlavicka, Qt::Key_Alt);
+    ASSERT_TRUE(f()->mnuMain->activeAction());
+    EXPECT_EQ(f()->mnuMain->activeAction()->text(), QStringLiteral("&VUREV"));
+    f()->mnuMain->setActiveAction(nullptr);
+    f()->grdHlavicka->setFocus();
     // F5 refreshes and keeps the row.
     QTest::keyClick(f()->grdHlavicka, Qt::Key_F5);
     EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("ELP_ID")), 102);
@@ -260,40 +357,48 @@ TEST_F(RegistrOkno, DetailGridsRunTheirFamiliesAndTabMovesBetweenGrids) {
 
 TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
     otevri("BRASA");
-    QApplication::processEvents();
+    ASSERT_TRUE(f()->Locate(102, false));
     const QRect okno1366(QPoint(0, 0), okno->size());
-    QStringList mimo;
-    for (QWidget* w : f()->findChildren<QWidget*>()) {
-        if (!w->isVisible() || w->isWindow()) continue;
-        const QRect r(w->mapTo(okno.get(), QPoint(0, 0)), w->size());
-        if (!okno1366.contains(r)) mimo << w->objectName() + QStringLiteral(" ") + QString::number(r.right()) +
-                                               QStringLiteral(",") + QString::number(r.bottom());
+    for (int strana = 0; strana < f()->pcDetail->count(); ++strana) {
+        f()->pcDetail->setCurrentIndex(strana);
+        QApplication::processEvents();
+        QStringList mimo;
+        for (QWidget* w : f()->findChildren<QWidget*>()) {
+            if (!w->isVisible() || w->isWindow()) continue;
+            const QRect r(w->mapTo(okno.get(), QPoint(0, 0)), w->size());
+            if (!okno1366.contains(r))
+                mimo << w->objectName() + QStringLiteral(" ") + QString::number(r.right()) +
+                            QStringLiteral(",") + QString::number(r.bottom());
+        }
+        EXPECT_TRUE(mimo.isEmpty()) << strana << ": " << mimo.join(u'\n').toStdString();
+        EXPECT_TRUE(okno->grab().save(
+            QDir::temp().filePath(QStringLiteral("registr-okno-1366x768-%1.png").arg(strana))));
     }
-    EXPECT_TRUE(mimo.isEmpty()) << mimo.join(u'\n').toStdString();
+    f()->pcDetail->setCurrentIndex(0);
+    QApplication::processEvents();
     // Ten header rows fit beside the lower half's minimum.
     EXPECT_GE(f()->grdHlavicka->height(), 10 * f()->grdHlavicka->verticalHeader()->defaultSectionSize());
     EXPECT_GE(f()->pnlMainBottom->height(), 230);
-    const QString cesta = QDir::temp().filePath(QStringLiteral("registr-okno-1366x768.png"));
-    EXPECT_TRUE(okno->grab().save(cesta));
 }
 
 TEST(RegistrZobrazeni, WarningsAndVehicleDesignations) {
     EXPECT_EQ(TfrmDAVudad::VystrahaText(true, true), QStringLiteral("11"));
-    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("11")), QStringLiteral("Překročen termín zákonné lhůty"));
-    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("10")), QStringLiteral("Blíží se termín zákonné lhůty"));
+    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("11")),
+              QStringLiteral("Překročen termín zákonné lhůty"));
+    EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("10")),
+              QStringLiteral("Blíží se termín zákonné lhůty"));
     EXPECT_EQ(TfrmDAVudad::HintVystrahy(QStringLiteral("00")), QString());
     struct Pripad {
         QVariant druh;
         const char *taz, *naves, *prives, *vagon, *vodLet, *vysledek;
     };
-    const Pripad pripady[] = {
-        {2, "", "", "", "V1", "", "V1 "},
-        {1, "", "", "AB12", "", "", "AB12 (přívěs)"},
-        {1, "1A2 3456", "N1", " ", "V9", "", "1A2 3456 , N1 (návěs)"},
-        {5, "T1", "", "", "V2", "L3", "T1 (tažný vůz), V2 (vagón), L3 (vodní/letecká)"},
-        {4, "", "", "", "", "L7", "L7 "},
-        {9, "T1", "", "", "", "", ""},
-        {QVariant(), "T1", "", "", "", "", ""}};
+    const Pripad pripady[] = {{2, "", "", "", "V1", "", "V1 "},
+                              {1, "", "", "AB12", "", "", "AB12 (přívěs)"},
+                              {1, "1A2 3456", "N1", " ", "V9", "", "1A2 3456 , N1 (návěs)"},
+                              {5, "T1", "", "", "V2", "L3", "T1 (tažný vůz), V2 (vagón), L3 (vodní/letecká)"},
+                              {4, "", "", "", "", "L7", "L7 "},
+                              {9, "T1", "", "", "", "", ""},
+                              {QVariant(), "T1", "", "", "", "", ""}};
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.vysledek);
         EXPECT_EQ(TfrmDAVudad::OznaceniDopravy(p.druh, QString::fromUtf8(p.taz), QString::fromUtf8(p.naves),
@@ -303,13 +408,30 @@ TEST(RegistrZobrazeni, WarningsAndVehicleDesignations) {
     }
 }
 
+TEST(RegistrZobrazeni, SheetNumberBoldWhenTheEvidentDoesNotAnnounce) {
+    const struct {
+        const char *ohlasovatel, *odes, *prij;
+        bool tucne;
+    } pripady[] = {{"1", "12345678", "11223344", false}, {"1", "00000000", "12345678", true},
+                   {"0", "12345678", "11223344", true},  {"0", "11223344", "12345678", false},
+                   {"", "12345678", "12345678", false},  {"1", "012345678", "", true}};  // compared as stored
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.ohlasovatel);
+        EXPECT_EQ(TfrmDAVudad::IcolTucne(QLatin1String(p.ohlasovatel), QLatin1String(p.odes),
+                                         QLatin1String(p.prij), QStringLiteral("12345678")),
+                  p.tucne);
+    }
+}
+
 TEST_F(RegistrOkno, CalculatedFieldsOfTheRows) {
     otevri();
+    EXPECT_EQ(f()->IcoEvidenta(), QStringLiteral("12345678"));
     ASSERT_TRUE(f()->Locate(103, false));
     db::DataSet* h = f()->setHlavicka();
     EXPECT_EQ(h->asString(QStringLiteral("cOdesIco")), QStringLiteral("00000000"));
     EXPECT_EQ(h->asString(QStringLiteral("cPrijIczIcp")), QStringLiteral("1122334401"));
-    EXPECT_EQ(h->value(QStringLiteral("cDatumPotvrzeniZruseni")).toDateTime(), QDateTime(QDate(2018, 6, 12), QTime(9, 0)));
+    EXPECT_EQ(h->value(QStringLiteral("cDatumPotvrzeniZruseni")).toDateTime(),
+              QDateTime(QDate(2018, 6, 12), QTime(9, 0)));
     EXPECT_EQ(h->asString(QStringLiteral("cStav")), QStringLiteral("Potvrzeno"));
     EXPECT_TRUE(h->displayText(QStringLiteral("cStav")).isEmpty());  // the grid draws an icon
     ASSERT_TRUE(f()->Locate(108, false) || (f()->NastavRezimSablony(true), f()->Locate(108, false)));
@@ -322,8 +444,72 @@ TEST_F(RegistrOkno, CalculatedFieldsOfTheRows) {
     EXPECT_EQ(d->asString(QStringLiteral("cIcoDopravce")), QStringLiteral("55667788"));
     ASSERT_TRUE(d->locate(QStringLiteral("ELD_ID"), 32));
     EXPECT_EQ(d->asString(QStringLiteral("cOznaceniDopravyDetail")), QStringLiteral("V1 "));
-    EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cIcoNakladka")), QStringLiteral("12345678"));
+    EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cIcoNakladka")),
+              QStringLiteral("12345678"));
     EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cKtg")), QStringLiteral("N"));
+}
+
+TEST_F(RegistrOkno, DetailPage) {
+    otevri();
+    f()->pcDetail->setCurrentWidget(f()->tsDetail);
+    ASSERT_TRUE(f()->Locate(102, false));
+    auto text = [this](const char* p) { return f()->PoleDetailu(QString::fromLatin1(p))->text(); };
+    EXPECT_EQ(text("setHlavicka.cICOLDetail"), QStringLiteral("ICOL-A"));
+    EXPECT_EQ(text("setHlavicka.cOdesIco"), QStringLiteral("12345678"));
+    EXPECT_EQ(text("setHlavicka.cOhlasTyp"), QStringLiteral("Odesílatel"));
+    EXPECT_FALSE(text("setHlavicka.cPredanoDopravci").isEmpty());  // midnight of the start day
+    EXPECT_FALSE(text("setOdpNakl.ELO_KOD_ODP").isEmpty());
+    // Three wastes and three carriers: both scroll panels with "+ 2 další...".
+    EXPECT_TRUE(f()->pnlOdpScroll->isVisible());
+    EXPECT_EQ(f()->lblOdpadyPocet->text(), QStringLiteral("+ 2 další..."));
+    EXPECT_TRUE(f()->pnlDopravaScroll->isVisible());
+    f()->setDopravci()->locate(QStringLiteral("ELD_ID"), 32);
+    EXPECT_EQ(f()->lblDopravci->text(), QStringLiteral("Číslo vagónu"));
+    EXPECT_EQ(text("setDopravci.cOznaceniDopravyDetail"), QStringLiteral("V1 "));
+    EXPECT_FALSE(f()->pnlNahrada->isVisible());
+    // A rail carrier empties the below-limit field; a road carrier of piece goods computes it.
+    EXPECT_TRUE(f()->edtPodlimitni->text().isEmpty());
+    t.exec(QStringLiteral("UPDATE ELP_DOPRAVA SET ELD_ZPUSOB_PREPRAVY = 'k' WHERE ELD_ID = 31;"));
+    f()->Refresh();
+    f()->setDopravci()->locate(QStringLiteral("ELD_ID"), 31);
+    EXPECT_FALSE(f()->edtPodlimitni->text().isEmpty());
+    ASSERT_TRUE(f()->Locate(101, false));  // no wastes, no carriers
+    EXPECT_FALSE(f()->pnlOdpScroll->isVisible());
+    EXPECT_TRUE(text("setOdpNakl.ELO_KOD_ODP").isEmpty());
+}
+
+TEST_F(RegistrOkno, GridMarkingWritesThePersonalMarks) {
+    otevri();
+    ASSERT_TRUE(f()->grdHlavicka->TlmSelection().ToolButton);
+    EXPECT_TRUE(f()->grdHlavicka->TlmSelection().ToolButton->isVisible());
+    ASSERT_TRUE(f()->Locate(101, false));
+    f()->grdHlavicka->TlmSelection().MarkRecords(TSelectionProperties::mmToggleCurrent);
+    EXPECT_EQ(t.scalar(QStringLiteral(
+                           "select count(*) from ELP_PREPRAVA_VYBER where UZIV = 'NOVAK' and ELP_ID = 101"))
+                  .toInt(),
+              1);
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(101, false));
+    EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("VYBRANO")), 1);
+}
+
+TEST_F(RegistrOkno, HintsOfTheStateAndWarningColumns) {
+    otevri();
+    TVudadHodiny::Nastav([] { return QDateTime(QDate(2026, 12, 10), QTime(8, 0)); });
+    f()->SetDatumDo(QDate(2026, 12, 31));
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(109, false));
+    ASSERT_TRUE(f()->grdHlavicka->OnCustomHint);
+    QString hint;
+    f()->grdHlavicka->OnCustomHint(*f()->grdHlavicka, QStringLiteral("cVystraha"), hint);
+    EXPECT_EQ(hint, QStringLiteral("Překročen termín zákonné lhůty"));
+    hint.clear();
+    f()->grdHlavicka->OnCustomHint(*f()->grdHlavicka, QStringLiteral("cStav"), hint);
+    EXPECT_EQ(hint, QStringLiteral("Ohlášeno"));
+    hint.clear();
+    f()->grdHlavicka->OnCustomHint(*f()->grdHlavicka, QStringLiteral("ELP_ICOL"), hint);
+    EXPECT_TRUE(hint.isEmpty());
+    TVudadHodiny::Nastav({});
 }
 
 TEST_F(RegistrOkno, DeadlineWarningOfARecord) {

@@ -31,8 +31,9 @@ class Terminy : public ::testing::Test {
         params = std::make_unique<TVudadParams>(&t.db());
         params->LhutyJenEvident.setValue(false);
         gVudadParams = params.get();
-        t.exec(QStringLiteral("DELETE FROM ELP_PREPRAVA_VYBER; DELETE FROM ELP_ODPADY; DELETE FROM ELP_NAKLADKA; "
-                              "DELETE FROM ELP_DOPRAVA; DELETE FROM ELP_PREPRAVA WHERE ELP_ID <> 109;"));
+        t.exec(QStringLiteral(
+            "DELETE FROM ELP_PREPRAVA_VYBER; DELETE FROM ELP_ODPADY; DELETE FROM ELP_NAKLADKA; "
+            "DELETE FROM ELP_DOPRAVA; DELETE FROM ELP_PREPRAVA WHERE ELP_ID <> 109;"));
     }
     void TearDown() override {
         TVudadHodiny::Nastav({});
@@ -94,18 +95,21 @@ TEST_F(Terminy, ExclusionsAndRecordsNeverEvaluated) {
     ASSERT_TRUE(v.Nalezene({TDruhTerminu::dtPotvrzeni}));
     const struct {
         const char* zmena;
-    } nikdy[] = {{"ELP_SABLONA = 1"}, {"ELP_SEPNO_NE = 1"}, {"ELP_SPEC = 1"}, {"ELP_DATUM_PREDANI = '2018-05-01'"}};
+    } nikdy[] = {
+        {"ELP_SABLONA = 1"}, {"ELP_SEPNO_NE = 1"}, {"ELP_SPEC = 1"}, {"ELP_DATUM_PREDANI = '2018-05-01'"}};
     for (const auto& n : nikdy) {
         SCOPED_TRACE(n.zmena);
-        t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_SABLONA = 0, ELP_SEPNO_NE = 0, ELP_SPEC = 0, "
-                              "ELP_DATUM_PREDANI = '2026-12-04' WHERE ELP_ID = 109;"));
+        t.exec(
+            QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_SABLONA = 0, ELP_SEPNO_NE = 0, ELP_SPEC = 0, "
+                           "ELP_DATUM_PREDANI = '2026-12-04' WHERE ELP_ID = 109;"));
         t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET %1 WHERE ELP_ID = 109;").arg(QLatin1String(n.zmena)));
         EXPECT_TRUE(stavy().isEmpty());
     }
 }
 
 TEST_F(Terminy, AnnouncementDueOnTheStartDay) {
-    t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_STAV = 1, ELP_DATUM_PREDANI = '2026-12-09' WHERE ELP_ID = 109;"));
+    t.exec(QStringLiteral(
+        "UPDATE ELP_PREPRAVA SET ELP_STAV = 1, ELP_DATUM_PREDANI = '2026-12-09' WHERE ELP_ID = 109;"));
     dnes(QDate(2026, 12, 10));
     EXPECT_EQ(stavy(), TStavyTerminu{TStavTerminu::stVyprsel});  // handed over yesterday
     dnes(QDate(2026, 12, 7));
@@ -132,7 +136,9 @@ TEST_F(Terminy, ExcludingFromTheCorrectionCheck) {
     ASSERT_EQ(boxy.size(), 1);
     EXPECT_TRUE(boxy[0].startsWith(QStringLiteral("Vyloučit tento záznam z kontroly")));
     t.db().defaultTransaction()->commit();
-    EXPECT_EQ(t.scalar(QStringLiteral("select ELP_NEVAROVAT_OPRAVA from ELP_PREPRAVA where ELP_ID = 109")).toInt(), 1);
+    EXPECT_EQ(
+        t.scalar(QStringLiteral("select ELP_NEVAROVAT_OPRAVA from ELP_PREPRAVA where ELP_ID = 109")).toInt(),
+        1);
 }
 
 void grant(db::testing::TestDatabase& t, const char* pNazev, const QString& pHodnota) {
@@ -141,16 +147,22 @@ void grant(db::testing::TestDatabase& t, const char* pNazev, const QString& pHod
 }
 
 TEST_F(Terminy, GrantsOnSubjects) {
-    EXPECT_TRUE(TDASubGrant::p_SubControl(QStringLiteral("12345678"), QStringLiteral("0"), true));  // defaults
-    t.exec(QStringLiteral("UPDATE SUBJEKT SET KOD_PRO = '01' WHERE ID_SUB = 1; UPDATE SUBJEKT SET KOD_PRO = '01' WHERE ID_SUB = 2;"));
+    EXPECT_TRUE(
+        TDASubGrant::p_SubControl(QStringLiteral("12345678"), QStringLiteral("0"), true));  // defaults
+    t.exec(
+        QStringLiteral("UPDATE SUBJEKT SET KOD_PRO = '01' WHERE ID_SUB = 1; UPDATE SUBJEKT SET KOD_PRO = "
+                       "'01' WHERE ID_SUB = 2;"));
     grant(t, "IC", QStringLiteral("12345678"));
     grant(t, "Provoz", QStringLiteral("01"));
     TDASubGrant::p_DeinicializacePrav();
     EXPECT_TRUE(TDASubGrant::p_SubControl(QStringLiteral("12345678"), QStringLiteral("01"), true));
     EXPECT_FALSE(TDASubGrant::p_SubControl(QStringLiteral("87654321"), QStringLiteral("01"), true));
     ASSERT_EQ(boxy.size(), 1);
-    EXPECT_EQ(boxy[0], QStringLiteral("Nemáte oprávnění nastavit aktivní subjekt 'Jiný evident' (IČO: 87654321, Provoz: 01)!"));
-    EXPECT_TRUE(TDASubGrant::p_SubControl(QStringLiteral("99999999"), QStringLiteral("01"), true));  // no such subject
+    EXPECT_EQ(boxy[0],
+              QStringLiteral(
+                  "Nemáte oprávnění nastavit aktivní subjekt 'Jiný evident' (IČO: 87654321, Provoz: 01)!"));
+    EXPECT_TRUE(TDASubGrant::p_SubControl(QStringLiteral("99999999"), QStringLiteral("01"),
+                                          true));  // no such subject
     // The establishment mask padded to 12: codes ending in "01" fit; 13 characters never.
     EXPECT_TRUE(TDASubGrant::ProvozVyhovuje(QStringLiteral("1201"), QStringLiteral("01")));
     EXPECT_FALSE(TDASubGrant::ProvozVyhovuje(QStringLiteral("1202"), QStringLiteral("01")));
@@ -173,7 +185,9 @@ TEST_F(Terminy, RecordAge) {
     dnes(QDate(2026, 3, 31));
     EXPECT_FALSE(TDASubGrant::p_DateControl(QDate(2026, 3, 1), true));
     ASSERT_EQ(boxy.size(), 1);
-    EXPECT_EQ(boxy[0], QStringLiteral("Nemáte oprávnění pořizovat, měnit a mazat záznamy s datumem starším než 1.3.2026!"));
+    EXPECT_EQ(
+        boxy[0],
+        QStringLiteral("Nemáte oprávnění pořizovat, měnit a mazat záznamy s datumem starším než 1.3.2026!"));
     EXPECT_TRUE(TDASubGrant::p_DateControl(QDate(2026, 3, 2), true));
     DAdbtlm::DA_WriteDbParamInt(&t.db(), QStringLiteral("NOVAK"), QStringLiteral("VARG"),
                                 QStringLiteral("Evidence Grant"), QStringLiteral("Expirace"), -1);
