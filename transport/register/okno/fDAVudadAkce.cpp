@@ -21,6 +21,7 @@
 #include "fDAVudad.h"
 #include "uDAVudad.h"
 #include "uDAVudadParams.h"
+#include "uVudadTisk.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -393,6 +394,9 @@ void TfrmDAVudad::NastavAkcePriStartu() {
     for (const char* n :
          {"aExportExcel", "aExportExcelAll", "aExportCalc", "aExportCalcAll", "aTiskILNO1", "aTiskILNO2"})
         zobraz(QString::fromLatin1(n), true, true);
+    // The fixed customer's ADR document exists only in the installation with SEE-ID on.
+    const bool seeId = TVudadTisk::SeeId();
+    zobraz(QStringLiteral("aTiskPrepravniDokladSarnik"), seeId, seeId);
 }
 
 void TfrmDAVudad::NastavAkce() {

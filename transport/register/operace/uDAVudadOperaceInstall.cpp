@@ -14,6 +14,10 @@
 #include "fDAVudadSmazaniZruseni.h"
 #include "fDAVudadSpusteniInfo.h"
 #include "uDAVudadGenPripojeni.h"
+#include "uDAVudadTiskPripojeni.h"
+#include "uDAHromadnePorovnani.h"
+#include "uDAVudadGenEvid.h"
+#include "uVudadTisk.h"
 #include "fDAZobrazeniOdpEvi.h"
 #include "uDAVudadRegistr.h"
 #include "RIdiro.h"
@@ -29,6 +33,11 @@
 #include "uVudadOperace.h"
 
 void TVudadOperace::Instaluj() {
+    VudadDokladyInstall();
+    TVudadGenerovaniEvidence::VseShodne = [](db::Database*, const TPreprava& pPreprava, const TUcastnik& pOdes,
+                                             const TUcastnik& pPrij, const TSepnoZprava& pPolozka) {
+        return TDAHromadnePorovnani::VseShodne(pPreprava, pOdes, pPrij, &pPolozka);
+    };
     gVudadRegistr.VyberPrepravu = &TfrmDAVudadL::OpenForm;
     gVudadRegistr.SmazaniZruseni = &TfrmSmazaniZruseni::p_Open;
     // The stock-movement overview of the open register's host, when it has one.
@@ -38,6 +47,7 @@ void TVudadOperace::Instaluj() {
 void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
     QPointer<TfrmDAVudad> okno(pOkno);
     TVudadGenPripojeni::Pripoj(pOkno);
+    TVudadTiskPripojeni::Pripoj(pOkno);
     pOkno->SpustitKontroluOdstavek = [okno] {
         if (!okno) return;
         TOdstavky::SpustKontrolu(okno, okno->Data()->DB(), [okno](bool pZobrazit, const QString& pCaption) {

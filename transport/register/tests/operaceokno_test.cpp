@@ -27,6 +27,7 @@
 #include "uDAVudadRegistr.h"
 #include "uGlobalEventHandler.h"
 #include "uKontrolaOdstavky.h"
+#include "uVudadTisk.h"
 #include "uDAVudad.h"
 #include "uDAVudadEditace.h"
 #include "uDAVudadMazani.h"
@@ -324,6 +325,36 @@ TEST(ZaznamVObdobi, ByTheDateFilter) {
     EXPECT_FALSE(TVudadSepnoAkce::ZaznamVObdobi(p, QStringLiteral("U"), od, do_));
     EXPECT_FALSE(TVudadSepnoAkce::ZaznamVObdobi(p, QStringLiteral("z"), od, do_));
     EXPECT_TRUE(TVudadSepnoAkce::ZaznamVObdobi(p, QStringLiteral("U"), od, QDate(2018, 6, 1)));
+}
+
+}  // namespace
+
+namespace {
+
+// The print commands of the register reach their documents over the register's data:
+// with the current transport marked, each asks the range of the print (cancelled here).
+TEST_F(OperaceOkno, PrintCommandsPrintTheRegistersTransports) {
+    okno->show();
+    QApplication::processEvents();
+    const qint64 id = f()->Data()->IdPrepravy();
+    ASSERT_GT(id, 0);
+    f()->Data()->OznacPrepravu(id, true);
+    QList<int> oznaceno;
+    gVudadTiskRozsah = [&](int pOznaceno, TVudadTiskRozsah&) {
+        oznaceno << pOznaceno;
+        return false;
+    };
+    for (const char* a : {"aTiskOhlasovaciList", "aTiskPrepravniDoklad"}) {
+        ASSERT_TRUE(f()->Akce(QString::fromLatin1(a))->isEnabled()) << a;
+        EXPECT_TRUE(f()->Spust(QString::fromLatin1(a))) << a;
+    }
+    gVudadTiskRozsah = nullptr;
+    // Both documents were asked about the same marks, this transport's among them.
+    ASSERT_EQ(oznaceno.size(), 2);
+    EXPECT_GE(oznaceno[0], 1);
+    EXPECT_EQ(oznaceno[0], oznaceno[1]);
+    // Without the SEE-ID setting the fixed customer's document is not offered.
+    EXPECT_FALSE(f()->Akce(QStringLiteral("aTiskPrepravniDokladSarnik"))->isVisible());
 }
 
 }  // namespace
