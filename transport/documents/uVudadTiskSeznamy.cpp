@@ -1,0 +1,193 @@
+#include "uVudadTiskSeznamy.h"
+
+#include <QMap>
+
+#include "Db.h"
+#include "fPreOdpNakl.h"
+#include "uDAVudadParams.h"
+#include "uGlobalEventHandler.h"
+
+namespace {
+
+const char* const cSloupce[] = {"ELU_ICO", "ELU_ICZ", "ELU_ICP", "ELU_NAZEV", "ELU_ULICE", "ELU_OBEC", "ELU_PSC", "ELU_ZUJ"};
+
+// The company number as compared: its 8-digit form when it is a number.
+QString ico8(const QString& pIco) {
+    const QString t = pIco.trimmed();
+    bool ok = false;
+    t.toLongLong(&ok);
+    return ok && t.size() < 8 ? t.rightJustified(8, QLatin1Char('0')) : t;
+}
+
+}  // namespace
+
+std::function<bool(db::Database*, const QString&, TVudadTiskPreOdpNaklVolby&)> TVudadTisk_PreOdpNakl::OnVolby;
+
+TVudadTisk_PreOdpNakl::TVudadTisk_PreOdpNakl() = default;
+
+TVudadTisk_PreOdpNakl::~TVudadTisk_PreOdpNakl() {
+    if (FReport)
+        for (report::MemTable* t : {FNakl.get(), FOdp.get()})
+            if (t) FReport->unregisterDataSource(t);
+}
+
+bool TVudadTisk_PreOdpNakl::Tisk(db::DataSet* pSetHlavicka, qint64 pIdEvid, const QDate& pOd, const QDate& pDo,
+                                 bool pFiltr, const TVudadTiskPodminka& pPodminka, const QString& pExportPdfPath) {
+    if (!pSetHlavicka) return false;
+    TVudadTisk_PreOdpNakl tisk;
+    gVudadTisk = &tisk;
+    struct Konec {
+        ~Konec() { gVudadTisk = nullptr; }
+    } konec;
+    tisk.FDB = pSetHlavicka->database();
+    tisk.pIdEvid = pIdEvid;
+    tisk.pOd = pOd;
+    tisk.pDo = pDo;
+    tisk.pFiltr = pFiltr;
+    tisk.FPodminka = pPodminka;
+    tisk.FExportPdfPath = pExportPdfPath;
+    return tisk.Proved();
+}
+
+QString TVudadTisk_PreOdpNakl::Spojeni() const {
+    // The evident's condition is always there, whatever the register hands in.
+    QString s = QStringLiteral(
+        "from ELP_NAKLADKA N "
+        "join ELP_UCASTNIK U on U.ELU_ID = N.ELN_ID_UCASTNIK "
+        "join ELP_PREPRAVA P on P.ELP_ID = N.ELN_ID_PREPRAVA "
+        "left join ELP_UCASTNIK ODES on ODES.ELU_ID = P.ELP_ODESILATEL "
+        "left join ELP_UCASTNIK PRIJ on PRIJ.ELU_ID = P.ELP_PRIJEMCE "
+        "left join ELP_PREPRAVA_VYBER V on V.ELP_ID = P.ELP_ID and V.UZIV = :pUserLogin "
+        "where (P.ELP_EVIDENT = :pID_SUB) ");
+    if (!FPodminka.Sql.trimmed().isEmpty()) s += FPodminka.Sql + QLatin1Char(' ');
+    if (!FVolby.VurevVse) s += QStringLiteral("and (V.ELP_ID is not null) ");
+    return s;
+}
+
+void TVudadTisk_PreOdpNakl::NastavParametry(db::Query& q) const {
+    const auto nastav = [&](const QString& n, const QVariant& v) {
+        if (q.hasParam(n)) q.setParam(n, v);
+    };
+    nastav(QStringLiteral("pDATUM_OD"), pOd);
+    nastav(QStringLiteral("pDATUM_DO"), pDo);
+    nastav(QStringLiteral("pUserLogin"), TGeh::UserLogin(false));
+    nastav(QStringLiteral("pID_SUB"), pIdEvid);
+    for (const auto& [n, v] : FPodminka.Params) nastav(n, v);
+}
+
+void TVudadTisk_PreOdpNakl::NactiData() {
+    if (!FNakl) {
+        FNakl = std::make_unique<report::MemTable>(QStringLiteral("frxSetPreOdpNakl"));
+        FNakl->addField(QStringLiteral("ID"));
+        for (const char* c : cSloupce) FNakl->addField(QLatin1String(c));
+        FOdp = std::make_unique<report::MemTable>(QStringLiteral("frxSetPreOdp"));
+        for (const char* f : {"ID_NAKL", "MNOZSTVI", "ELO_KOD_ODP", "KTL_NAZEV", "cNazevTisk"})
+            FOdp->addField(QLatin1String(f));
+    }
+    FNakl->clearRows();
+    FOdp->clearRows();
+    // One statement: the wastes by participant, the participant's columns read with a
+    // missing value as empty, so that a place without an IČP finds its wastes.
+    QStringList sloupce;
+    for (const char* c : cSloupce) sloupce << QStringLiteral("coalesce(U.%1, '')").arg(QLatin1String(c));
+    const QString skupina = sloupce.join(QStringLiteral(", "));
+    if (!FDB->defaultTransaction()->active()) FDB->defaultTransaction()->start();
+    db::Query q(FDB->defaultTransaction());
+    q.setSql(QStringLiteral("select %1, O.ELO_KOD_ODP, coalesce(O.ELO_UPRESNENI, ''), "
+                            "iif(extract(year from P.ELP_DATUM_PREDANI) > 2024, K.NAZEV2025, K.NAZEV) as KTL_NAZEV, "
+                            "sum(O.ELO_MNOZSTVI) as MNOZSTVI "
+                            "%2"
+                            "group by %1, O.ELO_KOD_ODP, coalesce(O.ELO_UPRESNENI, ''), "
+                            "iif(extract(year from P.ELP_DATUM_PREDANI) > 2024, K.NAZEV2025, K.NAZEV)")
+                 .arg(skupina,
+                      Spojeni().replace(QStringLiteral("from ELP_NAKLADKA N "),
+                                        QStringLiteral("from ELP_NAKLADKA N join ELP_ODPADY O on O.ELO_NAKLADKA = N.ELN_ID "
+                                                       "left join KATALOG K on K.KOD_ODP = O.ELO_KOD_ODP "))));
+    NastavParametry(q);
+    q.execQuery();
+    // Places in the order of their names (then their other columns), each with its
+    // own key; wastes by code and name.
+    QMap<QStringList, QList<QVariantList>> mista;
+    const auto klicRazeni = [](const QStringList& m) {
+        QStringList k{m[3].toLower()};
+        k << m;
+        return k;
+    };
+    for (; !q.eof(); q.next()) {
+        QStringList misto;
+        for (int i = 0; i < 8; ++i) misto << q.value(i).toString();
+        if (!FVolby.OdpVse) {
+            const TUcastnik& u = FVolby.Ucastnik;
+            const QStringList zvoleny{u.Ico8(), u.ICZ, u.ICP, u.NAZEV, u.ULICE, u.OBEC, u.PSC, u.ZUJ};
+            bool shoda = ico8(misto[0]) == ico8(zvoleny[0]);
+            for (int i = 1; i < 8 && shoda; ++i) shoda = misto[i] == zvoleny[i];
+            if (!shoda) continue;
+        }
+        mista[klicRazeni(misto)] << QVariantList{q.value(8), q.value(9), q.value(10), q.value(11)};
+    }
+    q.close();
+    const bool upresneni = !gVudadParams || gVudadParams->TiskUpresneni.Value();
+    int id = 0;
+    for (auto it = mista.cbegin(); it != mista.cend(); ++it) {
+        ++id;
+        FNakl->append();
+        FNakl->setValue(QStringLiteral("ID"), id);
+        for (int i = 0; i < 8; ++i) FNakl->setValue(QLatin1String(cSloupce[i]), it.key()[i + 1]);
+        QList<QVariantList> odpady = it.value();
+        std::stable_sort(odpady.begin(), odpady.end(), [](const QVariantList& a, const QVariantList& b) {
+            return a[0].toString() != b[0].toString() ? a[0].toString() < b[0].toString()
+                                                      : a[1].toString() < b[1].toString();
+        });
+        for (const QVariantList& o : odpady) {
+            FOdp->append();
+            FOdp->setValue(QStringLiteral("ID_NAKL"), id);
+            FOdp->setValue(QStringLiteral("ELO_KOD_ODP"), o[0]);
+            FOdp->setValue(QStringLiteral("KTL_NAZEV"), o[2]);
+            const QString up = o[1].toString();
+            FOdp->setValue(QStringLiteral("cNazevTisk"), upresneni && !up.isEmpty()
+                                                             ? o[2].toString() + QStringLiteral(" (") + up + QLatin1Char(')')
+                                                             : o[2].toString());
+            FOdp->setValue(QStringLiteral("MNOZSTVI"), o[3]);
+        }
+    }
+    FOdp->setMaster(FNakl.get(), QStringLiteral("ID"), QStringLiteral("ID_NAKL"));
+    FNakl->first();
+    FOdp->first();
+}
+
+bool TVudadTisk_PreOdpNakl::Proved() {
+    if (!ZvolReport(QStringLiteral("frxPreOdpNakl"))) return false;
+    FVolby = TVudadTiskPreOdpNaklVolby();
+    // The participants of the loading places of the displayed transports.
+    QStringList sloupce;
+    for (const char* c : cSloupce) sloupce << QStringLiteral("U.%1").arg(QLatin1String(c));
+    const QString sql = QStringLiteral("select %1 %2group by %1").arg(sloupce.join(QStringLiteral(", ")), Spojeni());
+    const bool ok = OnVolby ? OnVolby(FDB, sql, FVolby)
+                            : TfrmPreOdpNakl::OpenForm(FDB, sql, FVolby.VurevVse, FVolby.OdpVse, FVolby.NaklSamStr,
+                                                       FVolby.Ucastnik);
+    if (!ok) return false;
+    FHromadnyTisk = false;
+    return TVudadTisk::Proved();
+}
+
+void TVudadTisk_PreOdpNakl::PripravReport() {
+    TVudadTisk::PripravReport();
+    NactiData();
+    for (report::MemTable* t : {FNakl.get(), FOdp.get()}) {
+        FReport->unregisterDataSource(t);
+        FReport->registerDataSource(t);
+    }
+    NastavMemo(QStringLiteral("memObdobi"), QStringLiteral("od %1 do %2").arg(pOd.toString(QStringLiteral("dd.MM.yyyy")),
+                                                                             pDo.toString(QStringLiteral("dd.MM.yyyy"))));
+    NastavMemo(QStringLiteral("memDatumTisku"), QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    NastavViditelnost(QStringLiteral("memFiltr"), pFiltr);
+    if (gVudadParams && !gVudadParams->TiskUpresneni.Value()) {
+        if (auto* m = dynamic_cast<report::MemoView*>(FReport->findObject(QStringLiteral("memNazevOdpaduValue"))))
+            m->Text = QStringLiteral("[frxSetPreOdp.\"KTL_NAZEV\"]");
+    }
+    if (auto* g = dynamic_cast<report::Band*>(FReport->findObject(QStringLiteral("GroupHeader")))) {
+        const bool samostatne = FVolby.OdpVse && FVolby.NaklSamStr;
+        g->StartNewPage = samostatne;
+        g->ResetPageNumbers = samostatne;
+    }
+}
