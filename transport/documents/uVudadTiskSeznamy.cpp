@@ -2,7 +2,9 @@
 
 #include <QMap>
 
+#include "DAdbtlm.h"
 #include "Db.h"
+#include "uDAVudadTridy.h"
 #include "fPreOdpNakl.h"
 #include "uDAVudadParams.h"
 #include "uGlobalEventHandler.h"
@@ -190,4 +192,89 @@ void TVudadTisk_PreOdpNakl::PripravReport() {
         g->StartNewPage = samostatne;
         g->ResetPageNumbers = samostatne;
     }
+}
+
+// --- The list of notification sheets --------------------------------------------------
+
+void VudadTiskHlavickaSeznamu(TVudadTisk& /*pTisk*/, report::Report* pReport, qint64 pIdEvid, const QDate& pOd,
+                              const QDate& pDo, bool pFiltr) {
+    const auto memo = [&](const char* n, const QString& text) {
+        if (auto* m = dynamic_cast<report::MemoView*>(pReport->findObject(QLatin1String(n)))) {
+            m->Text = text;
+            m->Literal = true;
+        }
+    };
+    DAdbtlm::TSubjekt s;
+    db::Database* db = gVudadTisk ? gVudadTisk->FDB : nullptr;
+    if (db && pIdEvid > 0 && DAdbtlm::DA_NactiSubjekt(db, s, pIdEvid))
+        memo("memSubjekt", QStringLiteral("%1, %2, IČO %3, Identifikátor %4")
+                               .arg(s.uNazev1, s.uObec, s.IcoAsString(), DAdbtlm::TDAOznaceniProvozovny::GetOznaceni(s, true)));
+    memo("memObdobi", QStringLiteral("od %1 do %2").arg(pOd.toString(QStringLiteral("dd.MM.yyyy")),
+                                                       pDo.toString(QStringLiteral("dd.MM.yyyy"))));
+    memo("memDatumTisku", QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
+    if (report::Object* o = pReport->findObject(QStringLiteral("memFiltr"))) o->Visible = pFiltr;
+}
+
+TVudadTisk_SeznamPreListu::TVudadTisk_SeznamPreListu() = default;
+
+TVudadTisk_SeznamPreListu::~TVudadTisk_SeznamPreListu() {
+    if (FReport && FSeznam) FReport->unregisterDataSource(FSeznam.get());
+}
+
+bool TVudadTisk_SeznamPreListu::Tisk(db::DataSet* pSetHlavicka, qint64 pIdEvid, const QDate& pOd, const QDate& pDo,
+                                     bool pFiltr, const QString& pExportPdfPath) {
+    if (!pSetHlavicka) return false;
+    TVudadTisk_SeznamPreListu tisk;
+    gVudadTisk = &tisk;
+    struct Konec {
+        ~Konec() { gVudadTisk = nullptr; }
+    } konec;
+    tisk.FDB = pSetHlavicka->database();
+    tisk.FHlavickaRegistru = pSetHlavicka;
+    tisk.pIdEvid = pIdEvid;
+    tisk.pOd = pOd;
+    tisk.pDo = pDo;
+    tisk.pFiltr = pFiltr;
+    tisk.FExportPdfPath = pExportPdfPath;
+    return tisk.Proved();
+}
+
+bool TVudadTisk_SeznamPreListu::Proved() {
+    if (!ZvolReport(QStringLiteral("frxSeznamPreListu"))) return false;
+    FHromadnyTisk = false;
+    return TVudadTisk::Proved();
+}
+
+void TVudadTisk_SeznamPreListu::PripravReport() {
+    TVudadTisk::PripravReport();
+    VudadTiskHlavickaSeznamu(*this, FReport, pIdEvid, pOd, pDo, pFiltr);
+    if (FSeznam) FReport->unregisterDataSource(FSeznam.get());
+    FSeznam = std::make_unique<report::MemTable>(QStringLiteral("frxSetSeznamPreListu"));
+    db::DataSet* h = FHlavickaRegistru;
+    QStringList pole;
+    for (int i = 0; i < h->fieldCount(); ++i) pole << h->field(i).name;
+    for (const QString& p : pole) FSeznam->addField(p);
+    // The register's calculated columns the list shows, where its data set lacks them.
+    for (const char* p : {"ELP_ICOL", "ELP_DATUM_PREDANI", "cOdesIco", "cOdesIczIcp", "ODES_NAZEV", "cPrijIco",
+                          "cPrijIczIcp", "PRIJ_NAZEV", "cStavPismeno"})
+        if (!pole.contains(QLatin1String(p), Qt::CaseInsensitive)) FSeznam->addField(QLatin1String(p));
+    FSeznam->addField(QStringLiteral("cNakladky"));
+    const int iId = h->fieldIndex(QStringLiteral("ELP_ID"));
+    const int radku = h->recordCount();
+    for (int r = 0; r < radku; ++r) {
+        FSeznam->append();
+        for (int i = 0; i < pole.size(); ++i) FSeznam->setValue(pole[i], h->valueAt(r, i));
+        QStringList nazvy;
+        if (iId >= 0 && !h->valueAt(r, iId).isNull()) {
+            auto nakl = TNakladkaClass::NakladkyPrepravy(FDB, h->valueAt(r, iId).toLongLong(), true);
+            if (nakl)
+                for (const TNakladka& n : *nakl) {
+                    TUcastnik u;
+                    if (n.ID_UCASTNIK > 0 && u.Load(FDB, n.ID_UCASTNIK)) nazvy << u.NAZEV;
+                }
+        }
+        FSeznam->setValue(QStringLiteral("cNakladky"), nazvy.join(QStringLiteral("\r\n")).trimmed());
+    }
+    FSeznam->first();
+    FReport->registerDataSource(FSeznam.get());
 }

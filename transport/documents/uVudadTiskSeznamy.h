@@ -62,3 +62,32 @@ class TVudadTisk_PreOdpNakl : public TVudadTisk {
     std::unique_ptr<report::MemTable> FNakl;  // "frxSetPreOdpNakl"
     std::unique_ptr<report::MemTable> FOdp;   // "frxSetPreOdp"
 };
+
+// The list of notification sheets of the transports the register shows (A4 landscape):
+// one row per transport with the names of its loading places on separate lines.
+class TVudadTisk_SeznamPreListu : public TVudadTisk {
+  public:
+    TVudadTisk_SeznamPreListu();
+    ~TVudadTisk_SeznamPreListu() override;
+
+    // The header data set is read, not changed: its rows are copied with the names of
+    // the loading places added. With a PDF path the file is written silently.
+    static bool Tisk(db::DataSet* pSetHlavicka, qint64 pIdEvid, const QDate& pOd, const QDate& pDo, bool pFiltr,
+                     const QString& pExportPdfPath = QString());
+
+    bool Proved() override;
+    void PripravReport() override;
+
+    qint64 pIdEvid = 0;
+    QDate pOd, pDo;
+    bool pFiltr = false;
+
+  private:
+    db::DataSet* FHlavickaRegistru = nullptr;
+    std::unique_ptr<report::MemTable> FSeznam;  // "frxSetSeznamPreListu"
+};
+
+// The head of both lists: the evident, the period, the date of print and the filtered
+// note.
+void VudadTiskHlavickaSeznamu(TVudadTisk& pTisk, report::Report* pReport, qint64 pIdEvid, const QDate& pOd,
+                              const QDate& pDo, bool pFiltr);

@@ -238,3 +238,55 @@ TEST_F(PreOdpNakl, CancelledOptionsPrintNothing) {
     EXPECT_EQ(otazek, 1);
     EXPECT_FALSE(QFileInfo::exists(pdf()));
 }
+
+namespace {
+class SeznamPreListu : public PreOdpNakl {};
+}  // namespace
+
+TEST_F(SeznamPreListu, OneRowPerTransportWithItsLoadingPlacesOnLines) {
+    d->t.exec(QStringLiteral("UPDATE OR INSERT INTO SUBJEKT (ID_SUB, NAZEV1, OBEC, ICO, ICZ) VALUES "
+                             "(%1, 'Čistírna Žďár, s.r.o.', 'Žďár nad Sázavou', 12345678, 'CZJ00042') MATCHING (ID_SUB);")
+                  .arg(cEvident));
+    d->commit();
+    const qint64 a = preprava(misto(QStringLiteral("Provozovna Líšeň"), QString()), QStringLiteral("190805"), 1.5,
+                              QDate(2024, 3, 1), cEvident, QStringLiteral("OL-2024-0001"));
+    TNakladka n;
+    n.ID_PREPRAVA = a;
+    n.PORADOVE_CISLO = 2;
+    n.ID_UCASTNIK = vloz(misto(QStringLiteral("Sklad Řečkovice"), QStringLiteral("1001")));
+    n.Insert(d->db());
+    TPreprava bez;
+    bez.EVIDENT = cEvident;
+    bez.ICOL = QStringLiteral("OL-2024-0002");
+    bez.DATUM_PREDANI = QDate(2024, 4, 2);
+    bez.Insert(d->db());
+    d->commit();
+
+    auto ds = seznam();
+    ds->last();
+    const int radku = ds->recordCount();
+    ASSERT_TRUE(TVudadTisk_SeznamPreListu::Tisk(ds.get(), cEvident, QDate(2024, 1, 1), QDate(2024, 12, 31), false, pdf()));
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(ds->recordCount(), radku);
+    EXPECT_EQ(ds->recNo(), radku) << "the register's row stays";
+    EXPECT_EQ(pdfPages(pdf()), 1);
+    EXPECT_TRUE(run(QStringLiteral("pdfinfo"), {pdf()}).contains(QRegularExpression(QStringLiteral("Page size:\\s+84[12][.0-9]* x 595[.0-9]* pts"))))
+        << "A4 landscape: " << run(QStringLiteral("pdfinfo"), {pdf()}).toStdString();
+    const QString t = pdfText(pdf());
+    for (const char* s : {"Seznam ohlašovacích listů", "Subjekt: Čistírna Žďár, s.r.o., Žďár nad Sázavou, IČO 12345678",
+                          "Období: od 01.01.2024 do 31.12.2024", "IČOL", "Datum zahájení", "Místa nakládky",
+                          "OL-2024-0001", "01.03.2024", "OL-2024-0002", "02.04.2024",
+                          "Stavy: N neohlášen, O ohlášen, P potvrzen, S stornován, Z zrušen, - není určen pro SEPNO",
+                          "Strana 1/1"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("FILTROVÁNO!")));
+    // The two places on lines of their own within the first transport's row.
+    const int iL = t.indexOf(QStringLiteral("Provozovna Líšeň")), iR = t.indexOf(QStringLiteral("Sklad Řečkovice"));
+    ASSERT_GE(iL, 0);
+    ASSERT_GT(iR, iL);
+    EXPECT_TRUE(t.mid(iL, iR - iL).contains(QLatin1Char('\n')));
+    EXPECT_LT(iR, t.indexOf(QStringLiteral("OL-2024-0002")));
+    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf(),
+                                                       QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxSeznamPreListu"))});
+}
