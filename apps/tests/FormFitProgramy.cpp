@@ -7,13 +7,15 @@
 #include "fDAPodlimitniPreprava.h"
 #include <QMainWindow>
 
-#include "fDAPrilohy.h"
 #include "fDAEmptyKont.h"
+#include "fDAInfo.h"
 #include "fDAKontrolaZrusStorno.h"
+#include "fDAPrilohy.h"
 #include "fDAStornoInfo.h"
 #include "fDATerminyEvid.h"
 #include "fDATerminyZaz.h"
 #include "fDAUpravaIntCisla.h"
+#include "fDAVudad.h"
 #include "fDAVudadGenInfo.h"
 #include "fDAVudadGenWarn.h"
 #include "fDAVudadHO.h"
@@ -25,15 +27,27 @@
 #include "fDAZobrazeniOdpEvi.h"
 #include "fHromTiskDotaz.h"
 #include "fPreOdpNakl.h"
-#include "fDAVudad.h"
+#include "fSubK.h"
+#include "fSubKU.h"
 #include "fDARoleEvidenta.h"
 #include "fDASubFiltr.h"
 #include "fDAZruseniDuvod.h"
+#include <QCheckBox>
 #include <QLabel>
 #include <QPlainTextEdit>
 
 #include "fDAAkceSepno.h"
+#include "fDAPorovnaniZaznamuSepno.h"
 #include "fDAStornoDuvod.h"
+#include "fDAEmailRepair.h"
+#include "fDASepnoLogin.h"
+#include "fDASepnoLoginU.h"
+#include "fDAUzivL.h"
+#include "fDAVudadSendMail.h"
+#include "fHromadnePorovnani.h"
+#include "fHromadnePorovnaniInfo.h"
+#include "fHromadnePorovnaniOznaceni.h"
+#include "fHromadnePorovnaniVyber.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
 #include "fDAElpnoporovnaniSubjektu.h"
@@ -57,6 +71,10 @@
 #include "fLauncherMain.h"
 #include "ADBGrid20.h"
 #include "fLogged_s.h"
+#include "fDAVudadParams.h"
+#include "fDAVudadParamsCopy.h"
+#include "uDAVudadParams.h"
+#include <QTabWidget>
 #include "fMain.h"
 #include "uDAVudadTridy.h"
 #include "uGlobalEventHandler.h"
@@ -108,8 +126,66 @@ const QString kUcastnici = QStringLiteral(
 
 }  // namespace
 
+// The module parameters window of an administrator on one topic and tab.
+void ParametryVudad(const TKontrola& k, const QString& pTema, int pTab) {
+    db::Transaction* t = Produkt().db().defaultTransaction();
+    if (!t->active()) t->start();
+    TGeh::p_InicializationMini(QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = produkt(); },
+                               [](QString& pLogin) { pLogin = QStringLiteral("ADMIN"); });
+    {
+        TVudadParams p(produkt());
+        p.p_Load(0, QStringLiteral("ADMIN"), TVudadParams::TParamTyp::tpAll);
+        TfrmDAVudadParams w(p.p_Clone());
+        w.p_SelectTopic(pTema);
+        w.pgcParams->setCurrentIndex(pTab);
+        k(w);
+    }
+    TGeh::p_Clear();
+    if (t->active()) t->rollback();
+}
+
+std::vector<TFormular> ParametryVudadOkna() {
+    struct Okno {
+        const char* nazev;
+        const char* tema;
+        int tab;
+    };
+    static const Okno okna[] = {
+        {"TfrmDAVudadParams (Obecné)", "Obecné", 0},
+        {"TfrmDAVudadParams (Přihlášení do SEPNO)", "Přihlášení do SEPNO", 0},
+        {"TfrmDAVudadParams (Zobrazení)", "Zobrazení", 2},
+        {"TfrmDAVudadParams (Zadávání, evident)", "Zadávání / dosazování", 1},
+        {"TfrmDAVudadParams (Zadávání, uživatel)", "Zadávání / dosazování", 2},
+        {"TfrmDAVudadParams (Tisk)", "Tisk", 2},
+        {"TfrmDAVudadParams (Lhůty)", "Hlídání legislativních lhůt", 2},
+        {"TfrmDAVudadParams (Generování, globální)", "Generování evidence odpadů", 0},
+        {"TfrmDAVudadParams (Generování, uživatel)", "Generování evidence odpadů", 2},
+        {"TfrmDAVudadParams (Kontroly, globální)", "Kontroly a upozornění", 0},
+        {"TfrmDAVudadParams (Kontroly, uživatel)", "Kontroly a upozornění", 2},
+        {"TfrmDAVudadParams (Notifikace, globální)", "Zasílání notifikací", 0},
+        {"TfrmDAVudadParams (Notifikace, uživatel)", "Zasílání notifikací", 2},
+    };
+    std::vector<TFormular> v;
+    for (const Okno& o : okna)
+        v.push_back({o.nazev, [o](const TKontrola& k) { ParametryVudad(k, QString::fromUtf8(o.tema), o.tab); }});
+    v.push_back({"TfrmDAVudadParamsCopy", [](const TKontrola& k) {
+                     db::Transaction* t = Produkt().db().defaultTransaction();
+                     if (!t->active()) t->start();
+                     TGeh::p_InicializationMini(QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = produkt(); },
+                                                [](QString& pLogin) { pLogin = QStringLiteral("ADMIN"); });
+                     {
+                         TfrmDAVudadParamsCopy w(0, QStringLiteral("ADMIN"), produkt());
+                         k(w);
+                     }
+                     TGeh::p_Clear();
+                     if (t->active()) t->rollback();
+                 }});
+    return v;
+}
+
 std::vector<TFormular> FormulareProgramy() {
-    return {
+    std::vector<TFormular> v = ParametryVudadOkna();
+    std::vector<TFormular> ostatni = {
         {"TfrmDAVudadU",
          [](const TKontrola& k) {
              db::Transaction* t = Produkt().db().defaultTransaction();
@@ -272,10 +348,79 @@ std::vector<TFormular> FormulareProgramy() {
              k(w);
              if (t->active()) t->rollback();
          }},
+        {"TfrmDAPorovnaniZaznamuSepno",
+         [](const TKontrola& k) {
+             db::Transaction* t = Produkt().db().defaultTransaction();
+             if (!t->active()) t->start();
+             const qint64 id = preprava();
+             TPrepravaStruct sepno;
+             sepno.LoadFromDB(produkt(), id);
+             sepno.PREPRAVA.ICOL = QStringLiteral("CZA00123");
+             TPorovnaniZaznamuSepno e(produkt(), id, -1, QString(), sepno);
+             e.PorovnaniSeSepnem();
+             TfrmDAPorovnaniZaznamuSepno w;
+             w.FDb = produkt();
+             w.FPorovnani = &e;
+             w.Inicializace();
+             k(w);
+             if (t->active()) t->rollback();
+         }},
         {"TfrmDAStornoDuvod",
          [](const TKontrola& k) {
              TfrmDAStornoDuvod w;
              w.p_Priprav(nullptr, 0, true, nullptr);
+             k(w);
+         }},
+        {"TfrmDASepnoLogin",
+         [](const TKontrola& k) {
+             TfrmDASepnoLogin w(produkt());
+             w.p_Nastav(true, QStringLiteral("NOVAK"));
+             k(w);
+         }},
+        {"TfrmDASepnoLoginU",
+         [](const TKontrola& k) {
+             TfrmDASepnoLoginU w(produkt());
+             w.p_Priprav(QStringLiteral("NOVAK"), -1);
+             k(w);
+         }},
+        {"TfrmDAUzivL",
+         [](const TKontrola& k) {
+             TfrmDAUzivL w(produkt());
+             k(w);
+         }},
+        {"TfrmDAEmailRepair",
+         [](const TKontrola& k) {
+             TfrmDAEmailRepair w;
+             k(w);
+         }},
+        {"TfrmDAVudadSendMail",
+         [](const TKontrola& k) {
+             TfrmDAVudadSendMail w(produkt(), preprava());
+             k(w);
+         }},
+        {"TfrmHromadnePorovnaniVyber",
+         [](const TKontrola& k) {
+             THromadnePorovnaniParams p;
+             p.DB = produkt();
+             TfrmHromadnePorovnaniVyber w;
+             w.p_Nastav(p);
+             k(w);
+         }},
+        {"TfrmHromadnePorovnani",
+         [](const TKontrola& k) {
+             THromadnePorovnaniParams p;
+             p.DB = produkt();
+             TfrmHromadnePorovnani w(p);
+             k(w);
+         }},
+        {"TfrmHromadnePorovnaniOznaceni",
+         [](const TKontrola& k) {
+             TfrmHromadnePorovnaniOznaceni w;
+             k(w);
+         }},
+        {"TfrmHromadnePorovnaniInfo",
+         [](const TKontrola& k) {
+             TfrmHromadnePorovnaniInfo w(3, 1, QString());
              k(w);
          }},
         {"TfrmDAZruseniDuvod",
@@ -336,6 +481,38 @@ std::vector<TFormular> FormulareProgramy() {
          [](const TKontrola& k) {
              TfrmDAPrilohy w;
              k(w);
+         }},
+        {"TfrmSubK (kontakty subjektu)",
+         [](const TKontrola& k) {
+             TfrmSubK w(nullptr, produkt());
+             w.fvIdSub = 1;
+             w.FGetLovSubEvent = [](qint64&) { return false; };
+             w.FRodivPrintEvent = [](db::DataSet*, const QString&, bool) {};
+             w.chkFiltrClick();
+             k(w);
+         }},
+        {"TfrmSubK (všechny kontakty)",
+         [](const TKontrola& k) {
+             TfrmSubK w(nullptr, produkt());
+             w.chkFiltr->setChecked(true);
+             w.chkFiltrClick();
+             k(w);
+         }},
+        {"TfrmSubKU",
+         [](const TKontrola& k) {
+             TfrmSubK s(nullptr, produkt());
+             s.chkFiltr->setChecked(true);
+             s.chkFiltrClick();
+             TfrmSubKU w(s.setSubK(), [](int) {});
+             k(w);
+         }},
+        {"TfrmDAInfo",
+         [](const TKontrola& k) {
+             TfrmDAInfo::OnExecModal = [&k](TfrmDAInfo& w) { k(w); };
+             TfrmDAInfo::Show(QStringLiteral("Režim šablon: změny šablon se projeví ve všech nových identifikačních "
+                                             "listech, které se z nich vytvoří."),
+                              false);
+             TfrmDAInfo::OnExecModal = nullptr;
          }},
         {"TfrmDAVudad (docked)",
          [](const TKontrola& k) {
@@ -438,6 +615,8 @@ std::vector<TFormular> FormulareProgramy() {
              k(w);
          }},
     };
+    v.insert(v.end(), ostatni.begin(), ostatni.end());
+    return v;
 }
 
 }  // namespace formfit

@@ -129,6 +129,7 @@ class TDASmtpClient {
     struct TMessage {
         QString From;
         QStringList To;
+        QStringList Bcc;  // hidden copies: recipients that no header names
         QString Subject;
         QString Body;
         QStringList Attachments;  // file paths

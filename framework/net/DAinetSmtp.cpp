@@ -185,6 +185,10 @@ bool TDASmtpClient::Send(const TMessage& pMessage, QString& pError) {
         rcpt << angleAddress(to);
         recipients = curl_slist_append(recipients, rcpt.last().constData());
     }
+    for (const QString& bcc : pMessage.Bcc) {
+        rcpt << angleAddress(bcc);
+        recipients = curl_slist_append(recipients, rcpt.last().constData());
+    }
     curl_easy_setopt(e.h, CURLOPT_MAIL_RCPT, recipients);
 
     QList<QByteArray> headerLines{"From: " + pMessage.From.toUtf8().replace('\r', "").replace('\n', ""),

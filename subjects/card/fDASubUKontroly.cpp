@@ -352,7 +352,7 @@ bool TfrmDASubU::p_Kontroly2(TSubUlozeni& pU) {
     if (p_Vid(pnlOsoba)) {
         const QString typPr = boxTypPrukazu->currentText().trimmed();
         const QString cislo = edtObcanka->text().trimmed();
-        if (FIsZakazkaMhmp && QDate::currentDate() >= QDate(2022, 1, 1) && typPr == QLatin1String("Občanský průkaz")) {
+        if (FIsZakazkaMhmp && QDate::currentDate() >= QDate(2022, 1, 1) && typPr == QStringLiteral("Občanský průkaz")) {
             bool ok = false;
             cislo.toLongLong(&ok);
             if ((cislo.size() != 9 || !ok) &&

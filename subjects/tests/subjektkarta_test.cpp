@@ -6,6 +6,9 @@
 #include <QLineEdit>
 #include <QRadioButton>
 #include <QStatusBar>
+#include <QTemporaryDir>
+
+#include "IniFile.h"
 
 #include "ADBEdit.h"
 #include "DAdbtlm.h"
@@ -515,6 +518,40 @@ TEST(SubjektKarta, NewCitizenIsStoredWithSeatDocumentAndAccount) {
               QStringLiteral("101/123456789/Občanský průkaz/1"));
     EXPECT_EQ(d.t.scalar(QStringLiteral("SELECT ID_SUB || '/' || UCET || '/' || KOD_BAN || '/' || NAZBAN FROM SUB_UCET")),
               QStringLiteral("101/19-2000145399/0800/Česká spořitelna"));
+}
+
+// For the Prague order an identity card of other than nine digits is questioned; No
+// keeps the card open and stores nothing.
+TEST(SubjektKarta, PragueOrderQuestionsAnIdentityCardOfOtherThanNineDigits) {
+    Boxes b;
+    b.defaultAnswer = RIdiro::IDNO;  // also "save the changes?" on Storno
+    subtest::Db d;
+    TfrmDASubU::Install();
+    QTemporaryDir dir;
+    IniFile ini(dir.filePath(QStringLiteral("brasa.ini")));
+    ini.writeBool(QStringLiteral("Mhmp"), QStringLiteral("Aktiv"), true);
+    TSubParam p = TSubParam::Create(&d.db());
+    p.pUserLogin = QStringLiteral("novak");
+    p.pProg = QStringLiteral("BRASA");
+    p.pKodProg = QStringLiteral("BRASA");
+    p.pIniFile = &ini;
+    const QString predtim = d.t.scalar(QStringLiteral("SELECT count(*) FROM SUBJEKT"));
+    bool otevreno = false;
+    TfrmDASubU::OnShown = [&](TfrmDASubU& k) {
+        vyplnObcana(k);
+        k.edtObcanka->setText(QStringLiteral("12345"));
+        k.pSet->setValue(QStringLiteral("OBCANKA"), QStringLiteral("12345"));
+        k.btnOK->click();
+        otevreno = k.isVisible();
+        k.btnStorno->click();
+    };
+    qint64 id = -1;
+    DA_OtevriSubjekt(id, p);
+    TfrmDASubU::OnShown = nullptr;
+    EXPECT_TRUE(b.any(QStringLiteral("Pravděpodobně jste špatně zadali číslo občanského průkazu")))
+        << b.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(otevreno);
+    EXPECT_EQ(d.t.scalar(QStringLiteral("SELECT count(*) FROM SUBJEKT")), predtim);
 }
 
 TEST(SubjektKarta, FailureAtALateStepLeavesNothingAndKeepsTheInput) {

@@ -4,9 +4,15 @@
 #include "fDAOznaceniVozidla.h"
 #include "fDAPrintImg.h"
 #include "fDASubFiltr.h"
+#include "fDAAkceSepno.h"
+#include "fDASepnoLogin.h"
 #include "fDAVudadU.h"
 #include "fDAVudadAktualizaceSubjektu.h"
+#include "fDAVudadParams.h"
 #include "uDAVudad.h"
+#include "uDAVudadRegistr.h"
+#include "uNotifikacePartnerovi.h"
+#include "uVudadMapovani.h"
 
 namespace DASubSluzbyTransport {
 
@@ -26,6 +32,19 @@ void Install() {
     SubSluzby::Sluzby().GetSqlUcastniku = [](const QString& a, const QString& b, const QString& c, const QString& d,
                                              const QString& e, const QString& f, const QString& g,
                                              const QString& h) { return TDAVudad::GetSqlUcastniku(a, b, c, d, e, f, g, h); };
+    // A program user with several SEPNO accounts picks one in the account list.
+    TVudadKomunikace::OnVyberUctuUzivatele = [](db::Database* pDb, const QString& pUzivatel, QString& pLogin,
+                                                QString& pHeslo, QString& pPopis) {
+        return TfrmDASepnoLogin::Open(true, pUzivatel, pLogin, pHeslo, pPopis, pDb) && !pLogin.isEmpty();
+    };
+    // The register's module parameters (its red strip, the SEPNO settings).
+    gVudadRegistr.OtevriParametry = [](const QString& pStranka, bool pIPresZakaz, int pGSU) {
+        TfrmDAVudadParams::OpenForm(pStranka, pIPresZakaz, pGSU);
+    };
+    // The partner's e-mail after an action of the SEPNO actions window.
+    gAkceSepnoSluzby.Notifikace = [](TVudadKomunikace* pAkce, const QString& pNazev, const QDateTime& pCas) {
+        TNotifikacePartnerovi::Odesli(pAkce, pNazev, pCas);
+    };
 }
 
 }  // namespace DASubSluzbyTransport

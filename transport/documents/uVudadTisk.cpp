@@ -33,17 +33,25 @@ std::function<qint64(qint64, TUcastnikPrepravy, db::Database*)> TVudadTisk::OnPr
 
 // --- TdmVudadTisk --------------------------------------------------------------
 
+std::function<QByteArray(const QString&)> TdmVudadTisk::OnNactiSablonu;
+
 TdmVudadTisk::TdmVudadTisk() { initDokladyResources(); }
 TdmVudadTisk::~TdmVudadTisk() = default;
 
 report::Report* TdmVudadTisk::Report(const QString& pName) {
     auto it = m_reports.find(pName);
     if (it != m_reports.end()) return it->second.get();
-    QFile f(QStringLiteral(":/VudadTisk/%1.fr3").arg(pName));
-    if (!f.open(QIODevice::ReadOnly))
-        throw report::Error(QStringLiteral("Sestava '%1' nebyla nalezena.").arg(pName));
+    QByteArray xml;
+    if (OnNactiSablonu) {
+        xml = OnNactiSablonu(pName);
+    } else {
+        QFile f(QStringLiteral(":/VudadTisk/%1.fr3").arg(pName));
+        if (!f.open(QIODevice::ReadOnly))
+            throw report::Error(QStringLiteral("Sestava '%1' nebyla nalezena.").arg(pName));
+        xml = f.readAll();
+    }
     auto r = std::make_unique<report::Report>();
-    report::loadTemplate(*r, f.readAll());
+    report::loadTemplate(*r, xml);
     r->Stored = true;
     r->FileName = pName + QStringLiteral(".fr3");
     return (m_reports[pName] = std::move(r)).get();

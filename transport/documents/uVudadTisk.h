@@ -37,6 +37,8 @@ class TdmVudadTisk {
     // The template of that name ("frxOhlasovaciList"); a template that does not load
     // raises report::Error.
     report::Report* Report(const QString& pName);
+    // Where the templates' text comes from when set (tests): the name in, the XML out.
+    static std::function<QByteArray(const QString& pName)> OnNactiSablonu;
 
   private:
     std::map<QString, std::unique_ptr<report::Report>> m_reports;

@@ -1,5 +1,6 @@
 // uDS2012: recognition of a report file by its root element and "version".
 #include "uDS2012.h"
+#include "uDS2012PrevodCtecky.h"
 
 #include <QDomDocument>
 #include <QFile>
@@ -120,4 +121,5 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
 
 void DS2012_InstallRozpoznani() {
     DS2012_GetHlaseniTypeHandler = [](const QString& pXmlFile) { return TDS2012::GetHlaseniType(pXmlFile); };
+    DS2012_InstallPrevodCtecky();
 }

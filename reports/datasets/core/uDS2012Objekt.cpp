@@ -18,6 +18,12 @@
 #include "uDS2012_prod.h"
 #include "uDS2012_skl.h"
 #include "uDS2012_zar.h"
+#include "uDS2012_do.h"
+#include "uDS2015_do.h"
+#include "uDS2015_zar.h"
+#include "uDs2021_kompostarna.h"
+#include "uDs2022_kompostarna.h"
+#include "uDs2023_kompostarna.h"
 #include "uGlobalEventHandler.h"
 
 using namespace DAdbtlm;
@@ -46,6 +52,18 @@ const std::map<QString, TVytvor>& tridy() {
          [](const QString& f) { return std::make_unique<TDS2012_skl>(f, nullptr, QString(), nullptr); }},
         {QStringLiteral("TDS2012_zar"),
          [](const QString& f) { return std::make_unique<TDS2012_zar>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2012_do"),
+         [](const QString& f) { return std::make_unique<TDS2012_do>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2015_do"),
+         [](const QString& f) { return std::make_unique<TDS2015_do>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2015_zar"),
+         [](const QString& f) { return std::make_unique<TDS2015_zar>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2021_kompostarna"),
+         [](const QString& f) { return std::make_unique<TDS2021_kompostarna>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2022_kompostarna"),
+         [](const QString& f) { return std::make_unique<TDS2022_kompostarna>(f, nullptr, QString(), nullptr); }},
+        {QStringLiteral("TDS2023_kompostarna"),
+         [](const QString& f) { return std::make_unique<TDS2023_kompostarna>(f, nullptr, QString(), nullptr); }},
     };
     return t;
 }

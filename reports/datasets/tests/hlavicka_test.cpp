@@ -334,7 +334,7 @@ TEST_F(Hlavicka, PreviewOfFilesThatCannotBeRead) {
     {
         QFile f(cizi);
         ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("<F_ODP_KOMPOST version=\"2024\"/>");
+        f.write("<F_ODP_NEZNAME version=\"2024\"/>");
     }
     EXPECT_FALSE(TDS2012::ZobrazXmlHlavicku(cizi, 2024));
     EXPECT_TRUE(boxy.isEmpty());

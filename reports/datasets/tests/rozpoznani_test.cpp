@@ -162,12 +162,13 @@ TEST_F(RozpoznaniCtecky, EnvelopeOf2011AndDataStandardReports) {
     EXPECT_EQ(r.FHlaseni2011.Odesilatel.Rok, 2011);
     EXPECT_EQ(r.FOhlasovatele.at(0).MzpKod, TDSMzpKod::F_ODP_PROD);
 
-    // A report of the data standard is not converted yet: refused.
+    // A report of the data standard is converted by its import class: one without the
+    // year it needs fails, and the error reaches the caller.
     boxes.clear();
     TCteckaHlaseni2012 ds(write("<F_ODP_PROD version=\"2013\"><sekce1/></F_ODP_PROD>"), QString(), TDSFormat::frmtPdf, true);
-    EXPECT_FALSE(ds.p_PripravSoubor());
+    EXPECT_THROW(ds.p_PripravSoubor(), DAerror::Exception);
     EXPECT_EQ(ds.FDS2012HlaseniType, hlasProd);
-    EXPECT_EQ(boxes, QStringList{QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení.")});
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
 
     // A file that is no XML fails in the recognition, and the error reaches the caller.
     TCteckaHlaseni2012 bad(write("<F_ODP_PROD version=\"2013\">"), QString(), TDSFormat::frmtPdf, true);

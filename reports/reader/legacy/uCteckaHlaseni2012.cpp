@@ -171,11 +171,9 @@ TDSMzpVerze TCteckaHlaseni2012::p_GetMzpVerze() {
 
 bool TCteckaHlaseni2012::p_PripravSoubor() {
     if (!TCteckaHlaseni::p_PripravSoubor()) return false;
-    if (FMzpVerze == TDSMzpVerze::DS2012_02) {
-        // The conversion of the data-standard reports comes with their import classes.
-        RIdiro::DA_BoxError(QStringLiteral("Nepodporovaný formát pro zobrazení čtečkou hlášení."));
-        return false;
-    }
+    // A data-standard report fills the work tables itself (no text files); its errors
+    // go to the caller.
+    if (FMzpVerze == TDSMzpVerze::DS2012_02) return p_PrevedDS2012(FFileTmp, FDS2012HlaseniType);
     try {
         if (FMzpVerze == TDSMzpVerze::MZP_ODPADY_2011_A_S) {
             if (!p_NactiHlaseni2011(FFileTmp)) return false;
@@ -203,6 +201,27 @@ bool TCteckaHlaseni2012::p_PripravSoubor() {
         return false;
     }
     return true;
+}
+
+bool TCteckaHlaseni2012::p_PrevedDS2012(const QString& pSoubor, TDS2012HlaseniType pTyp) {
+    switch (pTyp) {
+        case hlasUnknown:
+            info(QStringLiteral("Nebyl rozpoznán typ importu!"));
+            return false;
+        case hlasProd:
+        case hlasProdAv:
+        case hlasProdEl:
+        case hlasSkl:
+        case hlasZar:
+        case hlasDo:
+            if (!DS2012_PrevedHandler) break;
+            return DS2012_PrevedHandler(*this, pSoubor, pTyp);
+        case hlasIrz:
+            RIdiro::DA_BoxWarn(QStringLiteral("Irz hlášení nelze zobrazit!"));
+            return true;
+        default: break;
+    }
+    throw DAerror::Exception(QStringLiteral("Nepodporovaný typ hlášení!"));
 }
 
 bool TCteckaHlaseni2012::p_UlozARozbalArchiv(const QString& pNazev, const QByteArray& pData, bool* pUlozeno) {

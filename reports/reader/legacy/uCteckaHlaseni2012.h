@@ -7,9 +7,8 @@
 // loading, and its archive unpacked into the work folder; the text files fill nine
 // in-memory work tables, from which the print forms of TdmReporty2012 print.
 //
-// Reports of the data standard itself are converted by the data-standard import
-// classes; until those are part of the program such a file is refused with
-// "Nepodporovaný formát pro zobrazení čtečkou hlášení.".
+// Reports of the data standard itself are converted into the same work tables by the
+// data-standard import classes (DS2012_PrevedHandler, set by their install routine).
 #pragma once
 
 #include <QDate>
@@ -144,6 +143,16 @@ class TCteckaHlaseni2012 : public TCteckaHlaseni {
     // The non-empty parts joined by ", ".
     static QString p_SpojNeprazdne(const QStringList& pCasti);
     static void p_InitFirma(TDSFirma& pFirma);
+
+    // --- Data-standard reports ------------------------------------------------------
+    // The report of that type into the work tables: false after the box for an
+    // unrecognised type; an IRZ report only warns (true, nothing converted); raises
+    // "Nepodporovaný typ hlášení!" for a type the reader cannot print (or without the
+    // import classes) and the errors of the conversion.
+    bool p_PrevedDS2012(const QString& pSoubor, TDS2012HlaseniType pTyp);
+    // The transporter's total vehicle count of the printed report.
+    void SetDopravceCelkovyPocetVozidel(const QString& pPocet) { dsvDopravceCelkovyPocetVozidel = pPocet; }
+    const QString& DopravceCelkovyPocetVozidel() const { return dsvDopravceCelkovyPocetVozidel; }
 
     // --- Report builder and print headers -------------------------------------------
     void p_VytvorReport(report::Report*& pReport);

@@ -73,10 +73,10 @@ void TCteckaHlaseni2012::p_VytvorReport(report::Report*& pReport) {
     pReport = nullptr;
     if (FReporty) FReporty->DataModuleDestroy();
     FReporty = std::make_unique<TdmReporty2012>();
-    // The reports of the data standard are converted by the data-standard import
-    // classes; p_PripravSoubor refuses them until those are part of the program.
-    if (FMzpVerze == TDSMzpVerze::DS2012_02) return;
-    if (!p_NactiTextoveSoubory() || FOhlasovatele.empty()) return;
+    // A data-standard report filled the work tables when it was prepared; an envelope
+    // fills them from its text files now.
+    if (FMzpVerze != TDSMzpVerze::DS2012_02 && !p_NactiTextoveSoubory()) return;
+    if (FOhlasovatele.empty()) return;
 
     auto form = [&](const char* name, void (TCteckaHlaseni2012::*filler)(report::Report&)) {
         report::Report* r = FReporty->Report(QLatin1String(name));

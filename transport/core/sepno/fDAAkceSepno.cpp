@@ -23,6 +23,7 @@
 #include "uDAVudad.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadPomocne.h"
+#include "uDAVudadPorovnaniZaznamu.h"
 #include "uDAVudadRegistr.h"
 #include "uDAVudadTridy.h"
 
@@ -321,7 +322,7 @@ bool TfrmDAAkceSepno::p_Nastav(TVudadKomunikace* pVudadKomunikace, bool pBezForm
         btnZavrit->setEnabled(false);
         disconnect(btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
         connect(btnZavrit, &QPushButton::clicked, this, [this] {
-            if (btnZavrit->text() == QLatin1String("Pokračovat"))
+            if (btnZavrit->text() == QStringLiteral("Pokračovat"))
                 accept();
             else
                 reject();
@@ -367,6 +368,7 @@ bool TfrmDAAkceSepno::OpenForm(TVudadKomunikace* pVudadKomunikace, bool& pResult
 }
 
 void TfrmDAAkceSepno::Instaluj() {
+    TPorovnaniZaznamuSepno::Instaluj();
     TOhlaseniPrepravy::OnOknoAkci = [](TVudadKomunikace* pAkce) {
         bool vysledek = pAkce->FResultAkce;
         OpenForm(pAkce, vysledek);

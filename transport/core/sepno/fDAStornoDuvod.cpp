@@ -208,8 +208,8 @@ TStornoParams TfrmDAStornoDuvod::Params() const {
 void TfrmDAStornoDuvod::accept() {
     const QString chyba = Params().ChybaPredUlozenim(FSNahradou, FNahradaValidovana);
     if (!chyba.isEmpty()) {
-        const bool varovani = chyba == QLatin1String("Vyberte důvod stornování přepravy.") ||
-                              chyba == QLatin1String("Vyplňte komentář.");
+        const bool varovani = chyba == QStringLiteral("Vyberte důvod stornování přepravy.") ||
+                              chyba == QStringLiteral("Vyplňte komentář.");
         if (varovani)
             RIdiro::DA_BoxWarn(chyba);
         else

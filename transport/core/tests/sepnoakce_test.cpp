@@ -354,6 +354,9 @@ TEST(AkceSepno, EmptyListWithARefusedTestRecordMeansNoRights) {
     EXPECT_TRUE(w2.FResultAkce);
     EXPECT_EQ(w2.btnZavrit->text(), "Pokračovat");
     EXPECT_EQ(env.boxy.size(), 1u);
+    // "Pokračovat" leaves the window with OK, which the comparison waits for.
+    w2.btnZavrit->click();
+    EXPECT_EQ(w2.result(), QDialog::Accepted);
 }
 
 TEST(AkceSepno, CancelStoresTheReason) {
@@ -393,12 +396,12 @@ TEST(AkceSepno, CancelStoresTheReason) {
 TEST(AkceSepno, AutomaticModeRunsTheActionOnShowAndClosesAfterSuccess) {
     Sheet s;
     Prostredi env;
+    TfrmDAAkceSepno::Instaluj();  // the window; the test's services below replace the comparison's
     Sluzby sl;
     nastavStav(s, TStavVUREVTyp::szOhlaseno);
     env.odpovezNa("PotvrzeniOhlasenePrepravy",
                   "<y:Code>200</y:Code><po:DatumACasPotvrzeni>2025-07-16T15:00:00+02:00</po:DatumACasPotvrzeni>");
     env.odpovezNa("DetailPrepravy", detail("CZA00123", 12));
-    TfrmDAAkceSepno::Instaluj();
     TPotvrzeniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
     o.FAutomatickySpustit = true;
     EXPECT_EQ(o.Run(), TResultRun::rrTrue);  // returns only once the window closed itself

@@ -2,193 +2,14 @@
 // printed over marked transports to a PDF printer, and the edge cases of its data.
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-#include <QProcess>
-#include <QRegularExpression>
-#include <QTemporaryDir>
+#include "DokladyTest.h"
 
-#include "../../../components/printing/tests/PrintTestUtil.h"
-#include "../../core/tests/TransportDb.h"
-#include "Db.h"
-#include "Registry.h"
-#include "DAdbtlm.h"
-#include "DIdedi.h"
-#include "uDAVudad.h"
-#include "uDAVudadParams.h"
-#include "uDAVudadRegistr.h"
-#include "uDAVudadStav.h"
-#include "uDAVudadZaznamy.h"
-#include "uGlobalEventHandler.h"
-#include "uVudadTisk.h"
-#include "uVudadTiskOhlasovaciList.h"
+using namespace doklady;
 
 namespace {
-
-QString run(const QString& prog, const QStringList& args) {
-    QProcess p;
-    p.start(prog, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& pdf) { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
-
-int pdfPages(const QString& pdf) {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-// The vertical positions (points from the top) of the words of a page.
-QList<QPair<QString, double>> pdfWords(const QString& pdf) {
-    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), pdf, QStringLiteral("-")});
-    QList<QPair<QString, double>> out;
-    const QRegularExpression re(QStringLiteral("<word xMin=\"[^\"]+\" yMin=\"([^\"]+)\"[^>]*>([^<]*)</word>"));
-    for (auto it = re.globalMatch(html); it.hasNext();) {
-        const auto m = it.next();
-        out << qMakePair(m.captured(2), m.captured(1).toDouble());
-    }
-    return out;
-}
-
-double yOf(const QList<QPair<QString, double>>& words, const QString& w, int nth = 0) {
-    for (const auto& p : words)
-        if (p.first == w && nth-- == 0) return p.second;
-    return -1;
-}
-
-class OhlasovaciList : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() { d = new TransportDb; }
-    static void TearDownTestSuite() {
-        delete d;
-        d = nullptr;
-    }
-    void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [](db::Database*& pDb) { pDb = d->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        for (const char* t : {"ELP_PREPRAVA_VYBER", "ELP_DOKLADY", "ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA",
-                              "ELP_PREPRAVA", "ELP_UCASTNIK"})
-            d->t.exec(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(t)));
-        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
-                                 "('190805', 'Kaly z čištění komunálních odpadních vod', 'Kaly 2025', 'O') MATCHING (KOD_ODP);"));
-        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
-                                 "('130205', 'Nechlorované minerální motorové oleje', 'Oleje 2025', 'N') MATCHING (KOD_ODP);"));
-        params = std::make_unique<TVudadParams>(d->db());
-        gVudadParams = params.get();
-        params->TiskSoucty.setValue(true);
-        prirazeni.clear();
-        TVudadTisk::OnPrirazeni = [this](qint64 pId, TUcastnikPrepravy, db::Database*) {
-            prirazeni << pId;
-            return qint64(-1);
-        };
-        d->commit();
-    }
-    void TearDown() override {
-        d->commit();
-        gVudadParams = nullptr;
-        gVudadTiskRozsah = nullptr;
-        TVudadTisk::OnPrirazeni = nullptr;
-        params.reset();
-        TGeh::p_Clear();
-    }
-
-    static qint64 ucastnik(const QString& nazev, const QString& ico, const QString& obec) {
-        TUcastnik u;
-        u.NAZEV = nazev;
-        u.ICO = ico;
-        u.ICZ = QStringLiteral("CZA00123");
-        u.ULICE = QStringLiteral("Nádražní 12");
-        u.OBEC = obec;
-        u.PSC = QStringLiteral("60200");
-        u.ZUJ = QStringLiteral("582786");
-        u.TEL = QStringLiteral("541000111");
-        return u.Insert(d->db());
-    }
-
-    // One transport: sender, recipient, two loading places (the second without wastes),
-    // two wastes at the first, one carrier.
-    qint64 preprava(const QString& pOdesNazev = QStringLiteral("Čistírna Žďár, s.r.o."), TStavVUREVTyp pStav = TStavVUREVTyp::szOhlaseno,
-                    bool pSepnoNe = false, const QString& pKtgKalu = QStringLiteral("O")) {
-        TPreprava p;
-        p.ODESILATEL = ucastnik(pOdesNazev, QStringLiteral("12345678"), QStringLiteral("Brno"));
-        p.PRIJEMCE = ucastnik(QStringLiteral("Spalovna Ústí a.s."), QStringLiteral("87654321"), QStringLiteral("Ústí nad Labem"));
-        p.ICOL = QStringLiteral("OL-2024-0042");
-        p.DATUM_PREDANI = QDate(2024, 3, 7);
-        p.CAS_PREDANI = QTime(9, 5);
-        p.DATUM_PREVZETI = QDate(2024, 3, 8);
-        p.CAS_PREVZETI = QTime(14, 30);
-        p.STAV = TVudadStav::VurevIndex(pStav);
-        p.SEPNO_NE = pSepnoNe;
-        const qint64 id = p.Insert(d->db());
-        for (int i = 1; i <= 2; ++i) {
-            TNakladka n;
-            n.ID_PREPRAVA = id;
-            n.PORADOVE_CISLO = i;
-            n.ID_UCASTNIK = ucastnik(i == 1 ? QStringLiteral("Provozovna Líšeň") : QStringLiteral("Sklad Řečkovice"),
-                                     QStringLiteral("12345678"), QStringLiteral("Brno"));
-            const qint64 idN = n.Insert(d->db());
-            if (i == 1) {
-                TPreOdpad o;
-                o.NAKLADKA = idN;
-                o.PORADOVE_CISLO = 1;
-                o.KOD_ODP = QStringLiteral("190805");
-                o.KTG = pKtgKalu;
-                o.MNOZSTVI = 1.5;
-                o.POCET_KUSU = 2;
-                o.Insert(d->db());
-                o.PORADOVE_CISLO = 2;
-                o.KOD_ODP = QStringLiteral("130205");
-                o.KTG = QStringLiteral("N");
-                o.MNOZSTVI = 0.25;
-                o.POCET_KUSU = 0;
-                o.UPRESNENI = QStringLiteral("z údržby");
-                o.Insert(d->db());
-            }
-        }
-        const qint64 dop = ucastnik(QStringLiteral("Autodoprava Šťastný"), QStringLiteral("11223344"), QStringLiteral("Jihlava"));
-        d->commit();
-        d->t.exec(QStringLiteral("INSERT INTO ELP_DOPRAVA (ELD_PORADI_DOPRAVCE, ELD_DRUH_DOPRAVY, ELD_UCASTNIK_PREPRAVY, "
-                                 "ELD_REG_ZNAC_TAZ_VOZU, ELD_PREPRAVA) VALUES (1, 1, %1, '1B2 3456', %2);")
-                      .arg(dop)
-                      .arg(id));
-        d->commit();
-        return id;
-    }
-    void oznac(qint64 id) {
-        d->commit();
-        d->t.exec(QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', %1);").arg(id));
-    }
-
-    // The register's list of transports with the user's marks.
-    std::unique_ptr<db::DataSet> seznam() {
-        if (!d->db()->defaultTransaction()->active()) d->db()->defaultTransaction()->start();
-        auto ds = std::make_unique<db::DataSet>(d->db()->defaultTransaction());
-        ds->setSelectSql(QStringLiteral(
-            "select P.*, iif(V.ELP_ID is null, '0', '1') as VYBRANO from ELP_PREPRAVA P "
-            "left join ELP_PREPRAVA_VYBER V on V.ELP_ID = P.ELP_ID and V.UZIV = 'NOVAK' order by P.ELP_ID"));
-        ds->open();
-        return ds;
-    }
-    QString pdf(const QString& name = QStringLiteral("list.pdf")) const { return dir.filePath(name); }
-    bool tiskPdf(db::DataSet& ds, const QString& path) {
-        return TVudadTisk_OhlasovaciList::Tisk(&ds, nullptr, static_cast<db::DataSet*>(nullptr), path);
-    }
-
-    static TransportDb* d;
-    std::unique_ptr<TVudadParams> params;
-    QList<qint64> prirazeni;  // the participants the linking dialog was opened for
-    QTemporaryDir dir;
-    printtest::Boxes boxes;
-};
-
-TransportDb* OhlasovaciList::d = nullptr;
-
+class OhlasovaciList : public TiskDokladu {};
 }  // namespace
+
 
 TEST_F(OhlasovaciList, NoCurrentTransportPrintsNothing) {
     auto ds = seznam();
@@ -531,5 +352,35 @@ TEST_F(OhlasovaciList, LoadingPlacesByOrderNumberOrAsTheRegisterShowsThem) {
         EXPECT_EQ(t.indexOf(QStringLiteral("Provozovna Líšeň")) < t.indexOf(QStringLiteral("Sklad Řečkovice")), podlePoradi);
         EXPECT_EQ(nakl->value(QStringLiteral("ELU_NAZEV")).toString(), QStringLiteral("Sklad Řečkovice"))
             << "the register's place stays";
+    }
+}
+
+TEST_F(OhlasovaciList, ATemplateThatDoesNotLoadPrintsNothing) {
+    preprava();
+    TdmVudadTisk::OnNactiSablonu = [](const QString&) {
+        return QByteArray("<?xml version=\"1.0\" encoding=\"UTF-8\"?><Report><Page Name=\"P\"><Knoflik Name=\"x\"/></Page></Report>");
+    };
+    auto ds = seznam();
+    db::DataSet dop(d->db()->defaultTransaction());
+    dop.setSelectSql(QStringLiteral("select ELD_ID from ELP_DOPRAVA"));
+    dop.open();
+    const bool vysledek = TVudadTisk_OhlasovaciList::Tisk(ds.get(), &dop, static_cast<db::DataSet*>(nullptr), pdf());
+    TdmVudadTisk::OnNactiSablonu = nullptr;
+    EXPECT_FALSE(vysledek);
+    EXPECT_FALSE(QFileInfo::exists(pdf()));
+    ASSERT_EQ(boxes.shown.size(), 1);
+    EXPECT_TRUE(boxes.shown[0].text.contains(QStringLiteral("Knoflik"))) << boxes.shown[0].text.toStdString();
+    EXPECT_FALSE(dop.controlsDisabled()) << "the register's carriers are attached again";
+}
+
+TEST_F(OhlasovaciList, EveryLoadingPlaceOnItsOwnPage) {
+    for (bool naStranku : {false, true}) {
+        SetUp();
+        params->TiskNaklNaStranku.setValue(naStranku);
+        preprava();
+        auto ds = seznam();
+        ASSERT_TRUE(tiskPdf(*ds, pdf()));
+        EXPECT_EQ(pdfPages(pdf()), naStranku ? 2 : 1);
+        EXPECT_TRUE(pdfText(pdf()).contains(naStranku ? QStringLiteral("Strana 2/2") : QStringLiteral("Strana 1/1")));
     }
 }

@@ -1,8 +1,11 @@
 #include "uDAVudadOperaceInstall.h"
 
+#include <QAction>
 #include <QPointer>
+#include <memory>
 
 #include "Db.h"
+#include "fDAIcol.h"
 #include "fDAKontrolaZrusStorno.h"
 #include "fDATerminyZaz.h"
 #include "fDAUpravaIntCisla.h"
@@ -12,7 +15,17 @@
 #include "fDAVudadSpusteniInfo.h"
 #include "fDAZobrazeniOdpEvi.h"
 #include "uDAVudadRegistr.h"
+#include "RIdiro.h"
+#include "uDAVudadPorovnaniZaznamu.h"
+#include "uDAVudadEditace.h"
+#include "uDAVudadMazani.h"
+#include "uDAVudadSepnoAkce.h"
+#include "uDAVudadTridy.h"
+#include "uDAVudadZaznamy.h"
 #include "uKontrolaOdstavky.h"
+#include "uStavSynchronizace.h"
+#include "uVudadAkce.h"
+#include "uVudadOperace.h"
 
 void TVudadOperace::Instaluj() {
     gVudadRegistr.VyberPrepravu = &TfrmDAVudadL::OpenForm;
@@ -47,11 +60,81 @@ void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
         TfrmDAKontrolaZrusStorno::p_Open(okno->IdSubEvid(), okno->setHlavicka());
         okno->Refresh();
     });
+    pOkno->NastavObsluhu(QStringLiteral("aSepnoSynchroNovy"), [okno] {
+        const QString icol = TfrmDAIcol::p_SynchronizujDleIcol(okno->Data()->DB(), okno->IdSubEvid());
+        if (icol.isEmpty() || !okno) return;
+        okno->Refresh();
+        if (!okno->setHlavicka()->locate(QStringLiteral("ELP_ICOL"), icol))
+            RIdiro::DA_BoxError(QStringLiteral("Datum zahájení popř. ukončení přepravy nespadá do nastaveného období. "
+                                               "Záznam se uloží, ale v přehledu za dané období nebude zobrazen."));
+    });
     pOkno->NastavObsluhu(QStringLiteral("aKontrolaTerminu"), [okno] {
         qint64 id = -1;
         if (TfrmDATerminyZaz::OpenForm(okno->Data()->DB(), id, okno->TerminyEvidCallback, okno->IdSubEvid()) &&
-            id > 0 && okno)
-            okno->Locate(id, true);
+            id > 0 && okno && !okno->setHlavicka()->locate(QStringLiteral("ELP_ID"), id)) {
+            TPreprava p;
+            p.Load(okno->Data()->DB(), id);
+            if (!TVudadSepnoAkce::ZaznamVObdobi(p, okno->Data()->KodFiltrDatum, okno->DatumOd(), okno->DatumDo()))
+                RIdiro::DA_BoxWarn(QStringLiteral("Nelze přepnout na tento záznam. Nastavte odpovídající období v "
+                                                  "programu, aby bylo možné problematický záznam zobrazit."));
+        }
+        if (okno) okno->Refresh();
+    });
+    // The SEPNO actions: announce, correct and confirm also over the marks.
+    struct TAkce {
+        const char* jmeno;
+        std::function<std::unique_ptr<TVudadKomunikace>(db::Database*, qint64)> vyroba;
+        TStavVUREVTyp stavRadku;
+        bool reset;
+    };
+    const TAkce akce[] = {
+        {"aSepnoOhlaseni", [](db::Database* d, qint64 id) { return std::make_unique<TOhlaseniPrepravy>(d, id); },
+         TStavVUREVTyp::szNeohlaseno, false},
+        {"aSepnoOprava", [](db::Database* d, qint64 id) { return std::make_unique<TOpravaPrepravy>(d, id); },
+         TStavVUREVTyp::szOhlaseno, true},
+        {"aSepnoPotvrzeni", [](db::Database* d, qint64 id) { return std::make_unique<TPotvrzeniPrepravy>(d, id); },
+         TStavVUREVTyp::szOhlaseno, false},
+        {"aSepnoZruseni", [](db::Database* d, qint64 id) { return std::make_unique<TZruseniPrepravy>(d, id); },
+         TStavVUREVTyp::szNil, false},
+        {"aSepnoStorno", [](db::Database* d, qint64 id) { return std::make_unique<TStornoPrepravy>(d, id); },
+         TStavVUREVTyp::szNil, false},
+    };
+    for (const TAkce& a : akce) {
+        const QString jmeno = QLatin1String(a.jmeno);
+        pOkno->NastavObsluhu(jmeno, [okno, a, jmeno] {
+            if (!okno) return;
+            if (jmeno == QLatin1String("aSepnoOhlaseni") && okno->pmOhlaseni() && !okno->pmOhlaseni()->isEnabled())
+                return;
+            db::Database* d = okno->Data()->DB();
+            TVudadSepnoAkce(okno).ProvedAkciSepno([d, a](qint64 id) { return a.vyroba(d, id); },
+                                                  jmeno == QLatin1String("aSepnoOhlaseni"), a.stavRadku, a.reset);
+        });
+    }
+    auto editace = std::make_shared<TVudadEditace>(pOkno);
+    pOkno->NastavObsluhu(QStringLiteral("aHlavickaIns"), [editace] { editace->NovaPreprava(); });
+    pOkno->NastavObsluhu(QStringLiteral("aHlavickaUpd"), [editace] { editace->UpravitPrepravu(false); });
+    pOkno->NastavObsluhu(QStringLiteral("aHlavickaUpdBezKon"), [editace] { editace->UpravitPrepravu(true); });
+    pOkno->NastavObsluhu(QStringLiteral("aNaklIns"), [editace] { editace->NovaNakladka(false); });
+    pOkno->NastavObsluhu(QStringLiteral("aHlavickaDel"), [okno] { TVudadMazani::SmazPrepravu(okno); });
+    // Moving a loading place up or down.
+    for (const bool nahoru : {true, false}) {
+        pOkno->NastavObsluhu(nahoru ? QStringLiteral("aMoveUp") : QStringLiteral("aMoveDown"), [okno, nahoru] {
+            db::DataSet* n = okno->Data()->setNakladka();
+            if (!n || !n->active() || n->isEmpty()) return;
+            TNakladkaClass::ZmenaPoradiNakladky(n->database(), n->asInt64(QStringLiteral("ELN_ID")), nahoru);
+            okno->Spust(QStringLiteral("aRefrNakladka"));
+        });
+    }
+    pOkno->NastavObsluhu(QStringLiteral("aPorovnaniVurevSepno"), [okno] {
+        TDAVudad::InfoTestovaciRezim();
+        qint64 id = okno->Data()->IdPrepravy();
+        TStavSynchronizace stav = TStavSynchronizace::ssNespustena;
+        TPorovnaniZaznamuSepno::PorovnaniSFormularem(okno->Data()->DB(), id, okno->IdSubEvid(), QString(), stav, nullptr,
+                                                     false, TUcastnikPrepravy::upNil);
+        if (stav != TStavSynchronizace::ssSpustenaOk || !okno) return;
+        TfrmSmazaniZruseni::p_Open(id, okno->Data()->DB());
+        okno->ResetPametiEditace();
+        okno->Refresh();
     });
     pOkno->NastavObsluhu(QStringLiteral("aPrehledOdpevi"), [okno] {
         const qint64 id = okno->Data()->IdPrepravy();

@@ -27,6 +27,12 @@
 #include "uDAVudadRegistr.h"
 #include "uGlobalEventHandler.h"
 #include "uKontrolaOdstavky.h"
+#include "uDAVudad.h"
+#include "uDAVudadEditace.h"
+#include "uDAVudadMazani.h"
+#include "uDAVudadSepnoAkce.h"
+#include "uVudadMapovani.h"
+#include "DIdedi.h"
 
 namespace {
 
@@ -141,6 +147,183 @@ TEST_F(OperaceOkno, InternalNumberOfTheCurrentTransport) {
               QStringLiteral("INT-7"));
     // The register refreshed and stayed on the transport.
     EXPECT_EQ(f()->setHlavicka()->asString(QStringLiteral("ELP_INTERNI_CISLO")), QStringLiteral("INT-7"));
+}
+
+// An operation that records the transports it ran on (and can fail on one).
+class TZkusebniAkce : public TVudadKomunikace {
+  public:
+    TZkusebniAkce(db::Database* pDb, qint64 pIdPre, QList<qint64>* pSpustene, qint64 pSelze)
+        : TVudadKomunikace(pDb, pIdPre, nullptr), FSpustene(pSpustene), FSelze(pSelze) {}
+    TResultRun Run() override {
+        if (FIdPre == FSelze) throw std::runtime_error("selhání");
+        FSpustene->append(FIdPre);
+        FResultAkce = true;
+        return TResultRun::rrTrue;
+    }
+    QList<qint64>* FSpustene;
+    qint64 FSelze;
+};
+
+TEST_F(OperaceOkno, BulkActionRunsOnlyMarkedRowsInTheActionsState) {
+    // Marked: 101 not announced, 102 announced, 104 cancelled.
+    t.exec(QStringList{QStringLiteral("DELETE FROM ELP_PREPRAVA_VYBER WHERE UZIV = 'NOVAK' AND ELP_ID = 103"),
+                       QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', 101)"),
+                       QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', 104)")});
+    okno->show();
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(103, false));
+    QList<qint64> spustene;
+    int rozsahy = 0;
+    const auto puvodni = TVudadSepnoAkce::OnRozsah;
+    TVudadSepnoAkce::OnRozsah = [&](const TDAVudadVyber& v, TVudadKomunikace*, bool& zaOznacene, bool& volba1) {
+        ++rozsahy;
+        EXPECT_EQ(v.VybranoCelkem, 3);
+        zaOznacene = true;
+        volba1 = true;
+        return true;
+    };
+    db::Database* d = &t.db();
+    TVudadSepnoAkce(f()).ProvedAkciSepno(
+        [&](qint64 id) { return std::make_unique<TZkusebniAkce>(d, id, &spustene, 0); }, true,
+        TStavVUREVTyp::szNeohlaseno, false);
+    EXPECT_EQ(rozsahy, 1);
+    EXPECT_EQ(spustene, QList<qint64>{101});
+    EXPECT_EQ(boxy.count(QStringLiteral("Bylo zpracováno 1 záznamů, přejete si zrušit stávající označení?")), 1);
+    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA_VYBER where UZIV = 'NOVAK'")),
+              QStringLiteral("2"));  // 101's mark removed
+    EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("ELP_ID")), 103);
+
+    // Cancelled range dialog: nothing runs. A special record: nothing at all.
+    TVudadSepnoAkce::OnRozsah = [&](const TDAVudadVyber&, TVudadKomunikace*, bool&, bool&) {
+        ++rozsahy;
+        return false;
+    };
+    spustene.clear();
+    TVudadSepnoAkce(f()).ProvedAkciSepno(
+        [&](qint64 id) { return std::make_unique<TZkusebniAkce>(d, id, &spustene, 0); }, true,
+        TStavVUREVTyp::szNeohlaseno, false);
+    EXPECT_TRUE(spustene.isEmpty());
+    ASSERT_TRUE(f()->Locate(107, false));  // ELP_SPEC 1
+    const int pred = rozsahy;
+    TVudadSepnoAkce(f()).ProvedAkciSepno(
+        [&](qint64 id) { return std::make_unique<TZkusebniAkce>(d, id, &spustene, 0); }, true,
+        TStavVUREVTyp::szNeohlaseno, false);
+    EXPECT_EQ(rozsahy, pred);
+    EXPECT_TRUE(spustene.isEmpty());
+    TVudadSepnoAkce::OnRozsah = puvodni;
+}
+
+TEST_F(OperaceOkno, FailureInsideTheBulkRunReturnsTheHeaderToItsRow) {
+    t.exec(QStringList{QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_STAV = 1 WHERE ELP_ID IN (102, 103, 104, 105)"),
+                       QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', 104)"),
+                       QStringLiteral("INSERT INTO ELP_PREPRAVA_VYBER (UZIV, ELP_ID) VALUES ('NOVAK', 105)")});
+    okno->show();
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(106, false));
+    const auto puvodni = TVudadSepnoAkce::OnRozsah;
+    TVudadSepnoAkce::OnRozsah = [](const TDAVudadVyber&, TVudadKomunikace*, bool& zaOznacene, bool&) {
+        zaOznacene = true;
+        return true;
+    };
+    QList<qint64> spustene;
+    db::Database* d = &t.db();
+    EXPECT_ANY_THROW(TVudadSepnoAkce(f()).ProvedAkciSepno(
+        [&](qint64 id) { return std::make_unique<TZkusebniAkce>(d, id, &spustene, 104); }, true,
+        TStavVUREVTyp::szNeohlaseno, false));
+    TVudadSepnoAkce::OnRozsah = puvodni;
+    EXPECT_EQ(spustene.size(), 2);  // the rows before the failing one
+    EXPECT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("ELP_ID")), 106);
+    EXPECT_FALSE(f()->setHlavicka()->controlsDisabled());
+}
+
+TEST_F(OperaceOkno, DeletingATransportAsksAndReportsBlockingLinks) {
+    t.exec(QStringList{
+        QStringLiteral("ALTER TABLE ZMENA ADD CONSTRAINT FK_ZMENA_EL_PREPRAVA FOREIGN KEY (VUDAD_ID) "
+                       "REFERENCES ELP_PREPRAVA (ELP_ID)"),
+        QStringLiteral("ALTER TABLE ODPEVI ADD CONSTRAINT FK_ODPEVI_VUDAD FOREIGN KEY (VUDAD_ID) "
+                       "REFERENCES ELP_PREPRAVA (ELP_ID)")});
+    t.exec(QStringList{
+        QStringLiteral("INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT, ELP_STAV, ELP_SABLONA, ELP_DATUM_PREDANI) "
+                       "VALUES (110, 1, 1, 0, '2018-09-01')"),
+        QStringLiteral("INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT, ELP_STAV, ELP_SABLONA, ELP_DATUM_PREDANI) "
+                       "VALUES (111, 1, 4, 0, '2018-09-02')"),
+        QStringLiteral("INSERT INTO ZMENA (ID_ZMENA, VUDAD_ID) VALUES (70, 110)"),
+        QStringLiteral("INSERT INTO ODPEVI (ID_ODPEVI, VUDAD_ID) VALUES (71, 111)")});
+    okno->show();
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(101, false));
+    EXPECT_TRUE(TVudadMazani::SmazPrepravu(f()));
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Opravdu si přejete smazat záznam?")});
+    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA where ELP_ID = 101")), QStringLiteral("0"));
+    boxy.clear();
+    ASSERT_TRUE(f()->Locate(110, false));
+    EXPECT_FALSE(TVudadMazani::SmazPrepravu(f()));
+    EXPECT_EQ(boxy.last(), QStringLiteral("Záznam nelze smazat, protože je na něj navázán skladový pohyb!"));
+    boxy.clear();
+    ASSERT_TRUE(f()->Locate(111, false));
+    EXPECT_FALSE(TVudadMazani::SmazPrepravu(f()));
+    ASSERT_EQ(boxy.size(), 2);
+    EXPECT_EQ(boxy[0], QStringLiteral("Opravdu si přejete smazat záznam?\r\nUPOZORNĚNÍ: Odpovídající záznam přepravy "
+                                      "zůstane v systému SEPNO zachován."));
+    EXPECT_EQ(boxy[1], QStringLiteral("Záznam nelze smazat, protože je na něj navázána dávka odpadů!"));
+    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA where ELP_ID in (110, 111)")),
+              QStringLiteral("2"));
+    // Without the delete right.
+    t.exec(QStringList{QStringLiteral("INSERT INTO SKUPUZIV VALUES ('OMEZ', 'NOVAK')"),
+                       QStringLiteral("INSERT INTO ZAKAZ VALUES ('OMEZ', '%1')")
+                           .arg(TDAVudad::KodPrava(TVudadZakazy::zcMazani))});
+    boxy.clear();
+    ASSERT_TRUE(f()->Locate(110, false));
+    EXPECT_FALSE(TVudadMazani::SmazPrepravu(f()));
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Nemáte práva k mazání.")});
+}
+
+TEST_F(OperaceOkno, EditWithoutCheckWarnsOncePerTransport) {
+    okno->show();
+    f()->SetDatumDo(QDate(2026, 12, 31));
+    f()->Refresh();
+    TVudadEditace e(f());
+    auto upozorneni = [this] {
+        return int(boxy.count(QStringLiteral(
+            "Tato funkce nezajišťuje synchronizaci editovaného záznamu se SEPNO. Není zaručena aktuálnost zobrazených "
+            "dat ani úspěšnost odeslání provedených změn do SEPNO.\r\n\r\nPřejete si přesto pokračovat?")));
+    };
+    bool muze = false;
+    ASSERT_TRUE(f()->Locate(102, false));
+    EXPECT_TRUE(e.KontrolaPredEditaci(false, true, muze, false));
+    EXPECT_TRUE(muze);
+    EXPECT_EQ(e.FPreOld.PREPRAVA.ID, 102);
+    EXPECT_TRUE(e.KontrolaPredEditaci(false, true, muze, false));
+    EXPECT_EQ(upozorneni(), 1);
+    ASSERT_TRUE(f()->Locate(109, false));
+    EXPECT_TRUE(e.KontrolaPredEditaci(false, true, muze, false));
+    ASSERT_TRUE(f()->Locate(102, false));
+    EXPECT_TRUE(e.KontrolaPredEditaci(false, true, muze, false));
+    EXPECT_EQ(upozorneni(), 3);
+    // A not announced transport needs no SEPNO check.
+    ASSERT_TRUE(f()->Locate(101, false));
+    EXPECT_TRUE(e.KontrolaPredEditaci(false, false, muze, false));
+    EXPECT_TRUE(muze);
+    EXPECT_EQ(upozorneni(), 3);
+}
+
+TEST_F(OperaceOkno, StationarySenderHasOneLoadingPlace) {
+    okno->show();
+    ASSERT_TRUE(f()->Locate(102, false));  // sender type 1 with its loading places
+    TVudadEditace(f()).NovaNakladka(false);
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Na VUREV s Typem odesílatele (1) Původce / stacionární zařízení nelze "
+                                               "založit více míst nakládky.")});
+}
+
+TEST(ZaznamVObdobi, ByTheDateFilter) {
+    TPreprava p;
+    p.DATUM_PREDANI = QDate(2018, 5, 2);
+    p.DATUM_PREVZETI = QDate(2018, 6, 1);
+    const QDate od(2018, 5, 1), do_(2018, 5, 31);
+    EXPECT_TRUE(TVudadSepnoAkce::ZaznamVObdobi(p, QStringLiteral("Z"), od, do_));
+    EXPECT_FALSE(TVudadSepnoAkce::ZaznamVObdobi(p, QStringLiteral("U"), od, do_));
+    EXPECT_FALSE(TVudadSepnoAkce::ZaznamVObdobi(p, QStringLiteral("z"), od, do_));
+    EXPECT_TRUE(TVudadSepnoAkce::ZaznamVObdobi(p, QStringLiteral("U"), od, QDate(2018, 6, 1)));
 }
 
 }  // namespace

@@ -3,7 +3,12 @@
 //   datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene]
 //                                   [--odpoved ano|ne] [--ulozit SOUBOR]
 //   datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR] [--vypis SOUBOR]
-//     FORMULAR prod | prod_av | prod_el | skl | zar; ROZSAH a scope name (osAktualneNastaveny ...);
+//                   [--typ Z|P|O|U] [--datum yyyy-mm-dd] [--icz ICZ] [--prvni]
+//                   [--druh 14_1|14_2|14kaly|33]
+//     FORMULAR prod | prod_av | prod_el | skl | zar | do; ROZSAH a scope name
+//     (osAktualneNastaveny ...); "do" and "zar" of a year from 2015 on, or with any of
+//     the last five options, write the forms of the 2015 edition (the transporter's
+//     event; the facility's kind, IČZ, first report and event);
 //     --ulozit: where a landfill report's bank statement is saved; --vypis: the statement
 //     a landfill export attaches (without it the export is refused as the user's No);
 //     the wastes come from the plain preparation (uDSPripravaOdpadu).
@@ -19,6 +24,9 @@
 #include "uDS2012_prod.h"
 #include "uDS2012_skl.h"
 #include "uDS2012_zar.h"
+#include "uDS2012_do.h"
+#include "uDS2015_do.h"
+#include "uDS2015_zar.h"
 #include "uDSPripravaOdpadu.h"
 #include "uGlobalEventHandler.h"
 
@@ -45,7 +53,8 @@ int pouziti() {
     err() << "datasety typ SOUBOR\n"
              "datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene] "
              "[--odpoved ano|ne] [--ulozit SOUBOR]\n"
-             "datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR] [--vypis SOUBOR]\n";
+             "datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR] [--vypis SOUBOR] [--typ Z|P|O|U] "
+             "[--datum RRRR-MM-DD] [--icz ICZ] [--prvni] [--druh 14_1|14_2|14kaly|33]\n";
     err().flush();
     return 1;
 }
@@ -143,6 +152,8 @@ std::unique_ptr<TDS2012> exportniDS(const QString& pFormular, const QString& pSo
         return std::make_unique<TDS2012_skl>(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
     if (pFormular == QLatin1String("zar"))
         return std::make_unique<TDS2012_zar>(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
+    if (pFormular == QLatin1String("do"))
+        return std::make_unique<TDS2012_do>(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
     return nullptr;
 }
 
@@ -161,8 +172,74 @@ bool rozsah(const QString& pNazev, TDS2012OmezeniSubjektu& pRozsah) {
     return false;
 }
 
+// The notification of the 2015 transporter form: the kind and date of the event.
+int exportujDo2015(db::Database* pDb, qint64 pId, int pRok, const QString& pSoubor, const QString& pTyp,
+                   const QString& pDatum) {
+    TDS2015_do ds(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
+    TDS2015_Do_Udaje u;
+    u.Init();
+    u.IdSub = pId;
+    u.Rok = quint16(pRok);
+    u.TypZmeny = pTyp;
+    u.DatumZmeny = QDate::fromString(pDatum, QStringLiteral("yyyy-MM-dd"));
+    const bool ok = ds.ExportData(u);
+    if (ok)
+        out() << "soubor " << ds.XmlFile() << "\n";
+    else
+        out() << "export neproveden\n";
+    out().flush();
+    return ok ? 0 : 1;
+}
+
+// The facility report of the 2015 edition: the request's kind, IČZ, first report and event.
+int exportujZar2015(db::Database* pDb, qint64 pId, int pRok, const QString& pSoubor, const QString& pDruh,
+                    const QString& pIcz, bool pPrvni, const QString& pTyp, const QString& pDatum) {
+    TDS2015_Zar_Udaje u;
+    InitDS2015ZarUdaje(u);
+    const QString druh = pDruh.startsWith(QLatin1String("zar")) ? pDruh.mid(3) : pDruh;
+    if (druh == QLatin1String("14_2"))
+        u.TypHlaseni = zar14_2;
+    else if (druh == QLatin1String("14kaly"))
+        u.TypHlaseni = zar14kaly;
+    else if (druh == QLatin1String("33"))
+        u.TypHlaseni = zar33;
+    else if (!druh.isEmpty() && druh != QLatin1String("14_1"))
+        return pouziti();
+    u.IdSub = pId;
+    u.Rok = quint16(pRok);
+    u.ICZ = pIcz;
+    u.PrvniHlaseni = pPrvni;
+    u.TypZmeny = pTyp;
+    u.DatumZmeny = QDate::fromString(pDatum, QStringLiteral("yyyy-MM-dd"));
+    TDS2015_zar ds(pSoubor, pDb, QStringLiteral("datasety"), nullptr);
+    const bool ok = ds.ExportData(u);
+    if (ok)
+        out() << "soubor " << ds.XmlFile() << "\n";
+    else
+        out() << "export neproveden\n";
+    out().flush();
+    return ok ? 0 : 1;
+}
+
 int exportuj(QStringList a) {
     QString vypis;
+    // The options of the 2015 transporter notification, anywhere after the command.
+    QString typ, datum, icz, druh;
+    bool do2015 = false;
+    const struct {
+        const char* nazev;
+        QString* hodnota;
+    } volby[] = {{"--typ", &typ}, {"--datum", &datum}, {"--icz", &icz}, {"--druh", &druh}};
+    for (const auto& v : volby) {
+        const int i = a.indexOf(QString::fromLatin1(v.nazev));
+        if (i < 0) continue;
+        if (i + 1 >= a.size()) return pouziti();
+        *v.hodnota = a[i + 1];
+        a.remove(i, 2);
+        do2015 = true;
+    }
+    const bool prvni = a.removeAll(QStringLiteral("--prvni")) > 0;
+    do2015 = do2015 || prvni;
     const int volba = a.indexOf(QStringLiteral("--vypis"));
     if (volba >= 0) {
         if (volba + 2 != a.size()) return pouziti();
@@ -185,6 +262,10 @@ int exportuj(QStringList a) {
     TGeh::p_InicializationMini(
         QStringLiteral("OLM"), [hlavni](db::Database*& p) { p = hlavni; },
         [](QString& u) { u = QStringLiteral("datasety"); });
+    if (a[2] == QLatin1String("zar") && (do2015 || rok >= 2015))
+        return exportujZar2015(d.get(), id, rok, a.size() > 7 ? a[7] : QString(), druh, icz, prvni, typ, datum);
+    if (a[2] == QLatin1String("do") && (do2015 || rok >= 2015))
+        return exportujDo2015(d.get(), id, rok, a.size() > 7 ? a[7] : QString(), typ, datum);
     std::unique_ptr<TDS2012> ds = exportniDS(a[2], a.size() > 7 ? a[7] : QString(), d.get(), id, rok);
     if (!ds) throw std::runtime_error(QStringLiteral("Formulář %1 nelze exportovat.").arg(a[2]).toStdString());
     ds->OnNastavPopisProgressBaru = [](const QString& c) {

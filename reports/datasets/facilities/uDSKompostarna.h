@@ -1,0 +1,69 @@
+// uDSKompostarna: the import of the annual report of a composting facility, form
+// "F_ODP_KOMPOST": the reporter with its establishment and report parameters, the
+// partner municipalities, the municipalities served (KOMPOST_OBCE) and the quantities
+// taken over (KOMPOST_PRIJEM). The editions differ only in how postcodes are written
+// (uDs2021_kompostarna, uDs2022_kompostarna, uDs2023_kompostarna).
+#pragma once
+
+#include <QDomDocument>
+#include <QList>
+
+#include "uDS2012.h"
+#include "uDSXml.h"
+
+// A municipality the facility serves.
+struct TObecProKompostarnu {
+    QString ZujKod;
+    QString ZujNazev;
+    qint32 Ico = 0;
+};
+
+// One quantity taken over.
+struct TKompostMnozstvi {
+    qint32 Poradi = 0;
+    double Mnozstvi = 0;  // four decimals
+    qint32 PartnerIndex = 0;
+};
+
+class TDSKompostarna : public TDS2012 {
+  public:
+    ~TDSKompostarna() override;
+
+    // The general header dialog filled from the loaded report, unshown; a value the
+    // report lacks leaves only its control empty.
+    TfrmXmlHlavicka2012* NaplnXmlHlavicku() override;
+    // The whole import in one transaction of ImportDatabase: committed on success,
+    // rolled back on any failure (raised with its Czech text).
+    bool ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) override;
+    TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) override;
+    int GetRokHlaseni() override;
+    // Loads the report and takes its year.
+    bool Import2Object() override;
+
+    bool Import2Db(db::Database* ImportDatabase);
+    TDS2012SubParams p_NactiSubParams();
+    QList<TObecProKompostarnu> p_NactiObce();
+    // Raises the conversion error for a sequence number, amount or index that is no number.
+    QList<TKompostMnozstvi> p_NactiMnozstvi();
+
+    TDSXml Xml_ODP_KOMPOST() const { return TDSXml(FDokument.documentElement()); }
+    int RokHlaseni() const { return FRokHlaseni; }
+
+  protected:
+    TDSKompostarna(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin, TLogProcedure pLogProcedure,
+                   bool pPscCislem);
+
+  private:
+    void adresa(const TDSXml& pAdresa, TDS2012XsdAdresaCr& pZaznam);
+    QString psc(const TDSXml& pUzel);
+    void p_ImportPartneru();
+    TDS2012Subjekt p_PartnerDoSubjektu(const TDSXml& pPartner, qint64 pIndex);
+    void p_UlozObce(db::Database* ImportDatabase, qint64 pIdSub, const QList<TObecProKompostarnu>& pObce);
+    void p_UlozMnozstvi(db::Database* ImportDatabase, const QList<TKompostMnozstvi>& pMnozstvi, qint64 pIdSub);
+    qint64 p_IdSubPartnera(qint64 pPartnerIndex);
+
+    // The 2021 edition writes postcodes as integers.
+    bool FPscCislem;
+    int FRokHlaseni = 0;
+    QDomDocument FDokument;
+};

@@ -1,0 +1,228 @@
+// The composting reports of the 2021 to 2023 editions: the class choice, the import of
+// the reporter, partners, municipalities and quantities, the postcodes of each edition,
+// the header dialog and the failures.
+#include <gtest/gtest.h>
+
+#include <QTemporaryDir>
+
+#include "../../../framework/tests/NamedTestDb.h"
+#include "AEdit.h"
+#include "ZarSklTestUtil.h"
+#include "fXmlHlavicka2012.h"
+#include "fixtures/KompostDb.h"
+#include "uDs2021_kompostarna.h"
+#include "uDs2022_kompostarna.h"
+#include "uDs2023_kompostarna.h"
+
+using namespace zarskltest;
+
+namespace {
+
+QString adresa(const QString& psc) {
+    return QStringLiteral("<adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod><zujNazev>Praha 1"
+                          "</zujNazev><iczujNazev>Praha 1</iczujNazev><ulice>Polní</ulice><cisloPopisne>7</cisloPopisne>"
+                          "<psc>%1</psc></adresaCr></adresaNonIszr></adresaVyber></adresa>")
+        .arg(psc);
+}
+
+QString partner(int index) {
+    return QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner><obec><ic>%2</ic><nazev>Obec %1</nazev>"
+                          "<iczuj>500054</iczuj><obecNazev>Praha 1</obecNazev></obec></partner></partnerSeq>")
+        .arg(index)
+        .arg(200 + index);
+}
+
+// A report of the year with the served municipalities, the quantities and the partners.
+QString zprava(int rok, const QString& obce, const QString& mnozstvi, const QString& partneri,
+               const QString& psc = QStringLiteral("11000"), bool provozovna = true) {
+    return QStringLiteral("<F_ODP_KOMPOST version=\"%1\"><sekceZakladniUdaje><radneDoplneneHlaseni><radne/>"
+                          "</radneDoplneneHlaseni><rok>%1</rok><overovatel><orpSop><orpSopKod>1000</orpSopKod>"
+                          "<orpSopText>Praha</orpSopText></orpSop></overovatel><ohlasovatel><spolecnostVyber>"
+                          "<pravnickaOsoba><nazev>Kompost s.r.o.</nazev><ic>4711</ic></pravnickaOsoba></spolecnostVyber>"
+                          "%2</ohlasovatel>%3<hlaseniVyplnil><jmeno>Eva</jmeno><prijmeni>Malá</prijmeni><kontakt>"
+                          "<telefon><cislo>222333444</cislo></telefon></kontakt><datumVyplneni>%1-02-01</datumVyplneni>"
+                          "</hlaseniVyplnil><proObce>%4</proObce></sekceZakladniUdaje><sekceHlaseniMnozstvi>%5%6"
+                          "</sekceHlaseniMnozstvi></F_ODP_KOMPOST>")
+        .arg(rok)
+        .arg(adresa(psc),
+             provozovna ? QStringLiteral("<provozovna><icp><icp>1000000001</icp></icp><nazev>Kompostárna Polní</nazev>") +
+                              adresa(psc) + QStringLiteral("</provozovna>")
+                        : QString(),
+             obce, mnozstvi, partneri);
+}
+
+const QString kObce = QStringLiteral("<obec><zujKod>500054</zujKod><zujNazev>Praha 1</zujNazev><ic>201</ic></obec>"
+                                     "<obec><zujKod>500011</zujKod><zujNazev>Lhota</zujNazev><ic>x</ic></obec>");
+const QString kMnozstvi = QStringLiteral("<mnozstviSeq><poradoveCislo>1</poradoveCislo><mnozstvi>12.5</mnozstvi>"
+                                         "<partnerIndex>1</partnerIndex></mnozstviSeq><mnozstviSeq><poradoveCislo>2"
+                                         "</poradoveCislo><mnozstvi>3</mnozstvi><partnerIndex>9</partnerIndex></mnozstviSeq>");
+
+class Kompost : public ::testing::Test {
+  protected:
+    ~Kompost() override { TGeh::p_Clear(); }
+    QString soubor(const QString& obsah) {
+        const QString p = dir.filePath(QStringLiteral("kompost%1.xml").arg(n++));
+        zapis(p, obsah.toUtf8());
+        TDS2012::GetHlaseniType(p);
+        return p;
+    }
+    static void ciselnikyTlm(NamedTestDb& d) {
+        d.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('1000', 'Praha')"));
+        d.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha 1', 'CZ010', '1000')"));
+    }
+    static QString pocty(NamedTestDb& d) {
+        return hodnota(d.db(), QStringLiteral("select (select count(*) from SUBJEKT) || ';' || (select count(*) from "
+                                              "SUB_PARAMS) || ';' || (select count(*) from KOMPOST_OBCE) || ';' || "
+                                              "(select count(*) from KOMPOST_PRIJEM) from RDB$DATABASE"));
+    }
+    QTemporaryDir dir;
+    Boxy boxy;
+    int n = 0;
+};
+
+TEST_F(Kompost, ClassChoiceByEdition) {
+    const struct {
+        int rok;
+        bool (*trida)(TDS2012*);
+    } pripady[] = {{2021, [](TDS2012* d) { return dynamic_cast<TDS2021_kompostarna*>(d) != nullptr; }},
+                   {2022, [](TDS2012* d) { return dynamic_cast<TDS2022_kompostarna*>(d) != nullptr; }},
+                   {2024, [](TDS2012* d) { return dynamic_cast<TDS2023_kompostarna*>(d) != nullptr; }}};
+    for (const auto& p : pripady) {
+        std::unique_ptr<TDS2012> ds = TDS2012::GetStandard(soubor(zprava(p.rok, QString(), QString(), QString())));
+        EXPECT_TRUE(p.trida(ds.get())) << p.rok;
+    }
+}
+
+TEST_F(Kompost, ImportsMunicipalitiesAndQuantities) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::kompostDbScript());
+    ciselnikyTlm(tlm);
+    program(&tlm.db());
+    const QString f = soubor(zprava(2022, kObce, kMnozstvi, partner(1)));
+    {
+        TDS2022_kompostarna ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
+    }
+    const QString ohlasovatel =
+        hodnota(tlm.db(), QStringLiteral("select ID_SUB from SUBJEKT where KOD_PRO = '1000000001'"));
+    ASSERT_FALSE(ohlasovatel.isEmpty());
+    const QString obec = hodnota(tlm.db(), QStringLiteral("select min(ID_SUB) from SUBJEKT where TYPSUB = 'M'"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(KOB_IDSUB || ':' || KOB_ICO || ':' || KOB_ZUJ || ':' || "
+                                               "KOB_ZUJ_NAZEV, ',') from (select * from KOMPOST_OBCE order by KOB_ID)")),
+              QStringLiteral("%1:201:500054:Praha 1,%1:0:500011:Lhota").arg(ohlasovatel));
+    // 12.5 with its decimal point; an index without a partner gives 0; the year's last day.
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(KPR_PORADI || ':' || KPR_MNOZ || ':' || (KPR_IDSUBP - 0) || "
+                                               "':' || KPR_DATUM || ':' || KPR_IDSUB, ',') from (select * from "
+                                               "KOMPOST_PRIJEM order by KPR_ID)")),
+              QStringLiteral("1:12.5000:%1:2022-12-31:%2,2:3.0000:0:2022-12-31:%2").arg(obec, ohlasovatel));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select HODNOTA from SUB_PARAMS where NAZEV = 'TYPHLASENI'")),
+              QStringLiteral("35_273/2021"));
+}
+
+TEST_F(Kompost, ReportWithoutMunicipalitiesAndPartnerProgress) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::kompostDbScript());
+    ciselnikyTlm(tlm);
+    program(&tlm.db());
+    QString partneri;
+    for (int i = 1; i <= 45; ++i) partneri += partner(i);
+    TDS2021_kompostarna ds(soubor(zprava(2021, QString(), QString(), partneri)), &tlm.db(), QStringLiteral("novak"),
+                           nullptr);
+    QString popis;
+    QList<int> pozice;
+    ds.OnNastavPopisProgressBaru = [&popis](const QString& t) { popis = t; };
+    ds.OnNastavPoziciProgressBaru = [&](int p) {
+        if (popis == QStringLiteral("Probíhá import partnerů ...")) pozice << p;
+    };
+    ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
+    EXPECT_EQ(pozice, (QList<int>{0, 20, 40}));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from KOMPOST_OBCE")), QStringLiteral("0"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from KOMPOST_PRIJEM")), QStringLiteral("0"));
+}
+
+TEST_F(Kompost, PostcodesOfEachEdition) {
+    // The 2021 edition writes postcodes as integers: an empty one stays empty; later
+    // editions take the text as it is.
+    TDS2021_kompostarna d2021(soubor(zprava(2021, QString(), QString(), QString(), QString())), nullptr, QString(),
+                              nullptr);
+    ASSERT_TRUE(d2021.Import2Object());
+    EXPECT_TRUE(d2021.GetSubjektFromOhlasovatel(subSidlo).uPSC.isEmpty());
+    TDS2022_kompostarna d2022(soubor(zprava(2022, QString(), QString(), QString(), QStringLiteral("110 00"))), nullptr,
+                              QString(), nullptr);
+    ASSERT_TRUE(d2022.Import2Object());
+    EXPECT_EQ(d2022.GetSubjektFromOhlasovatel(subSidlo).uPSC, QStringLiteral("110 00"));
+    const TSubjekt provoz = d2022.GetSubjektFromOhlasovatel(subProvoz);
+    EXPECT_EQ(provoz.uKodPro, QStringLiteral("1000000001"));
+    EXPECT_EQ(provoz.uNazev1, QStringLiteral("Kompostárna Polní"));
+    EXPECT_EQ(d2022.RokHlaseni(), 2022);
+}
+
+TEST_F(Kompost, HeaderDialogWithAndWithoutEstablishment) {
+    TDS2023_kompostarna ds(soubor(zprava(2023, QString(), QString(), QString())), nullptr, QString(), nullptr);
+    ASSERT_TRUE(ds.Import2Object());
+    std::unique_ptr<TfrmXmlHlavicka2012> h(ds.NaplnXmlHlavicku());
+    EXPECT_EQ(h->edtKodHlaseni->text(), QStringLiteral("F_ODP_KOMPOST"));
+    EXPECT_EQ(h->edtPopisHlaseni->text(), QStringLiteral("kompostárna"));
+    EXPECT_EQ(h->edtOrpKod->text(), QStringLiteral("1000"));
+    EXPECT_EQ(h->edtRok->text(), QStringLiteral("2023"));
+    EXPECT_EQ(h->edtIc->text(), QStringLiteral("00004711"));
+    EXPECT_EQ(h->edtProvoz->text(), QStringLiteral("1000000001"));
+    EXPECT_EQ(h->edtNazevSidla->text(), QStringLiteral("Kompost s.r.o."));
+    EXPECT_EQ(h->edtNazevProvozovny->text(), QStringLiteral("Kompostárna Polní"));
+    EXPECT_EQ(h->edtProvozovnaObec->text(), QStringLiteral("Praha 1"));
+    EXPECT_EQ(h->edtProvozovnaCp->text(), QStringLiteral("7"));
+    EXPECT_EQ(h->edtProvozovnaPsc->text(), QStringLiteral("11000"));
+
+    TDS2023_kompostarna bez(soubor(zprava(2023, QString(), QString(), QString(), QStringLiteral("11000"), false)),
+                            nullptr, QString(), nullptr);
+    ASSERT_TRUE(bez.Import2Object());
+    std::unique_ptr<TfrmXmlHlavicka2012> h2(bez.NaplnXmlHlavicku());
+    for (TAEdit* prazdne : {h2->edtNazevProvozovny, h2->edtProvozovnaUlice, h2->edtProvozovnaObec, h2->edtProvozovnaZuj,
+                            h2->edtProvozovnaCp, h2->edtProvozovnaPsc})
+        EXPECT_TRUE(prazdne->text().isEmpty());
+    EXPECT_EQ(h2->edtIc->text(), QStringLiteral("00004711"));
+    EXPECT_EQ(h2->edtJmeno->text(), QStringLiteral("Eva"));
+    EXPECT_EQ(h2->edtRok->text(), QStringLiteral("2023"));
+}
+
+TEST_F(Kompost, FailuresLeaveTheDatabaseAsItWas) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::kompostDbScript());
+    ciselnikyTlm(tlm);
+    program(&tlm.db());
+    // A quantity that is no number fails after the subjects and municipalities are written.
+    const QString spatne = QStringLiteral("<mnozstviSeq><poradoveCislo>1</poradoveCislo><mnozstvi>abc</mnozstvi>"
+                                          "<partnerIndex>1</partnerIndex></mnozstviSeq>");
+    {
+        TDS2022_kompostarna ds(soubor(zprava(2022, kObce, spatne, partner(1))), &tlm.db(), QStringLiteral("novak"),
+                               nullptr);
+        EXPECT_NE(chyba([&] { ds.ImportData(&tlm.db(), nullptr); }), QStringLiteral("(bez chyby)"));
+    }
+    EXPECT_EQ(pocty(tlm), QStringLiteral("0;0;0;0"));
+
+    NamedTestDb vaz(QStringLiteral("vazivir.fdb"), fixtures::vazivirDatasetyScript());
+    vaz.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha 1', '1000')"));
+    program(&vaz.db());
+    TDS2022_kompostarna ds(soubor(zprava(2022, kObce, kMnozstvi, partner(1))), &vaz.db(), QStringLiteral("novak"),
+                           nullptr);
+    EXPECT_EQ(chyba([&] { ds.ImportData(&vaz.db(), nullptr); }),
+              QStringLiteral("Nepodporovaný typ databáze! Nelze uložit obce."));
+    EXPECT_EQ(hodnota(vaz.db(), QStringLiteral("select count(*) from FIRMA")), QStringLiteral("0"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Kompost, DriverImportsAReport) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::kompostDbScript());
+    ciselnikyTlm(tlm);
+    const QString cesta = tlm.db().databaseName();
+    tlm.db().close();
+    const TBeh b = spustDriver({QStringLiteral("import"), soubor(zprava(2023, kObce, kMnozstvi, partner(1))), cesta});
+    EXPECT_EQ(b.kod, 0) << b.vystup.toStdString() << b.chyby.toStdString();
+    tlm.db().open();
+    // The reporter's seat and establishment and one partner; the report's parameters; the rows.
+    EXPECT_EQ(pocty(tlm), QStringLiteral("3;12;2;2"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select list(distinct KPR_DATUM) from KOMPOST_PRIJEM")),
+              QStringLiteral("2023-12-31"));
+}
+
+}  // namespace

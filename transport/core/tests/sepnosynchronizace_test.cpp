@@ -1,0 +1,547 @@
+// The comparison window and the synchronisation of a local transport record with its
+// SEPNO detail (the detail handed in; nothing is downloaded). The evident is subject 500,
+// the fixture's sender (IČO 4711, ZÚJ 582786).
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <algorithm>
+#include <QCheckBox>
+#include <QFocusEvent>
+#include <QGroupBox>
+#include <QLineEdit>
+#include <QTabWidget>
+
+#include "ABitBtn.h"
+#include "ADBGrid20.h"
+#include "DIdedi.h"
+#include "Db.h"
+#include "RIdiro.h"
+#include "SepnoFixture.h"
+#include "SepnoPorovnaniFixture.h"
+#include "SepnoProstredi.h"
+#include "fDAAkceSepno.h"
+#include "fDAPorovnaniZaznamuSepno.h"
+#include "uDAVudadParams.h"
+#include "uDAVudadPorovnaniZaznamu.h"
+#include "uDAVudadTridy.h"
+#include "uVudadAkce.h"
+#include "uVudadOperace.h"
+#include "uGlobalEventHandler.h"
+
+namespace {
+
+using sepnotest::nastavIcol;
+using sepnotest::pridejNakladku;
+using sepnotest::sepnoZ;
+using sepnotest::Sheet;
+using sepnotest::ucastnik;
+
+constexpr qint64 kEvident = 500;
+
+struct Synchronizace : ::testing::Test {
+    Sheet s;
+    std::vector<QString> boxy;
+    int odpoved = RIdiro::IDYES;
+    void SetUp() override {
+        s.d.t.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, ICO, NUTS5, NAZEV1) "
+                                  "values (500, 500, 4711, '582786', 'Evident')"));
+        s.d.t.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, ICO, NUTS5, NAZEV1) "
+                                  "values (501, 501, 999, '582786', 'Jiný')"));
+        s.d.commit();
+        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
+            boxy.push_back(t);
+            return odpoved;
+        };
+        TGeh::p_Clear();
+        TGeh::p_InicializationMini(
+            QStringLiteral("VARG"), [this](db::Database*& d) { d = s.d.db(); },
+            [](QString& u) { u = QStringLiteral("NOVAK"); });
+    }
+    void TearDown() override {
+        RIdiro::DA_MessageBoxHook = nullptr;
+        TfrmDAPorovnaniZaznamuSepno::OnExecModal = nullptr;
+        TGeh::p_Clear();
+    }
+    qint64 pocet(const QString& sql) { return s.d.scalarInt(sql); }
+
+    // An engine filled with the sides and a window over it (not shown).
+    struct Okno {
+        std::unique_ptr<TPorovnaniZaznamuSepno> e;
+        TfrmDAPorovnaniZaznamuSepno f;
+        Okno(db::Database* db, qint64 idPre, qint64 idEvid, const TPrepravaStruct& ws) {
+            e = std::make_unique<TPorovnaniZaznamuSepno>(db, idPre, idEvid, QString(), ws);
+            EXPECT_TRUE(e->PorovnaniSeSepnem());
+            f.FDb = db;
+            f.FPorovnani = e.get();
+            f.Inicializace();
+        }
+    };
+    std::unique_ptr<Okno> okno(const TPrepravaStruct& ws, qint64 idPre = 0, qint64 idEvid = kEvident) {
+        return std::make_unique<Okno>(s.d.db(), idPre ? idPre : s.idPre, idEvid, ws);
+    }
+};
+
+// --- Synchronisation ---------------------------------------------------------------------
+
+TEST_F(Synchronizace, SepnoOnlySheetIsInsertedWhole) {
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.Doklady = std::make_shared<TPripojenyDokladList>();
+    TPripojenyDoklad k;
+    k.TEXT = QStringLiteral("Smlouva 12");
+    ws.Doklady->append(k);
+    auto o = okno(ws, -1);
+    o->f.FTichaSynchronizace = true;
+    o->f.Synchronizace();
+    EXPECT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssSpustenaOk) << o->f.FDuvodNesynchronizace.toStdString();
+    EXPECT_TRUE(boxy.empty());
+    const qint64 id = o->e->FIdPre;
+    ASSERT_GT(id, s.idPre);
+    const QString ve = QStringLiteral(" where ELP_ID = ") + QString::number(id);
+    EXPECT_EQ(pocet(QStringLiteral("select ELP_EVIDENT from ELP_PREPRAVA") + ve), kEvident);
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_ICOL from ELP_PREPRAVA") + ve), QStringLiteral("CZA00123"));
+    EXPECT_EQ(pocet(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA") + ve), 0);
+    // The evident is the sender: his link goes to the new sender.
+    EXPECT_EQ(pocet(QStringLiteral("select U.ELU_IDSUB from ELP_PREPRAVA P join ELP_UCASTNIK U on U.ELU_ID = "
+                                   "P.ELP_ODESILATEL") + ve),
+              kEvident);
+    EXPECT_EQ(pocet(QStringLiteral("select count(*) from ELP_NAKLADKA where ELN_ID_PREPRAVA = ") + QString::number(id)), 1);
+    EXPECT_EQ(pocet(QStringLiteral("select count(*) from ELP_ODPADY O join ELP_NAKLADKA N on N.ELN_ID = "
+                                   "O.ELO_NAKLADKA where N.ELN_ID_PREPRAVA = ") + QString::number(id)),
+              2);
+    EXPECT_EQ(pocet(QStringLiteral("select count(*) from ELP_DOPRAVA where ELD_PREPRAVA = ") + QString::number(id)), 1);
+    EXPECT_EQ(pocet(QStringLiteral("select count(*) from ELP_DOKLADY where ELK_ID_PREPRAVA = ") + QString::number(id)), 1);
+    EXPECT_TRUE(o->f.FNovePridaneVraky);  // 160104
+    // The new record now equals its SEPNO twin.
+    TPorovnaniZaznamuSepno znovu(s.d.db(), id, kEvident, QString(), ws);
+    ASSERT_TRUE(znovu.PorovnaniSeSepnem());
+    EXPECT_TRUE(znovu.JsouShodne());
+}
+
+TEST_F(Synchronizace, FailureOnTheThirdWasteWritesNothing) {
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    TPreOdpad treti = (*(*ws.Nakladky)[0].Odpady)[0];
+    treti.ID = 4242;
+    treti.KOD_ODP = QStringLiteral("170101");
+    (*ws.Nakladky)[0].Odpady->append(treti);
+    s.d.t.exec(QStringLiteral("CREATE EXCEPTION E_TEST_SYNCHRO 'treti odpad odmitnut';"
+                              "SET TERM ^ ;"
+                              "CREATE TRIGGER ELP_ODPADY_SYNCHRO FOR ELP_ODPADY BEFORE INSERT AS "
+                              "BEGIN IF (NEW.ELO_KOD_ODP = '170101') THEN EXCEPTION E_TEST_SYNCHRO; END^"
+                              "SET TERM ; ^"));
+    const QString tabulky[] = {"ELP_PREPRAVA", "ELP_UCASTNIK", "ELP_NAKLADKA", "ELP_ODPADY", "ELP_DOPRAVA"};
+    std::vector<qint64> pred;
+    for (const QString& t : tabulky) pred.push_back(pocet(QStringLiteral("select count(*) from ") + t));
+    for (bool ticha : {true, false}) {
+        boxy.clear();
+        auto o = okno(ws, -1);
+        o->f.FTichaSynchronizace = ticha;
+        o->f.Synchronizace();
+        EXPECT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssSpustenaChyba);
+        EXPECT_TRUE(o->f.FDuvodNesynchronizace.startsWith(QStringLiteral("Při synchronizaci záznamu došlo k chybě!\r\n")));
+        EXPECT_TRUE(o->f.FDuvodNesynchronizace.contains(QStringLiteral("treti odpad odmitnut")));
+        if (ticha) {
+            EXPECT_TRUE(boxy.empty());
+        } else {
+            ASSERT_FALSE(boxy.empty());
+            EXPECT_EQ(boxy.back(), o->f.FDuvodNesynchronizace);
+        }
+        s.d.commit();
+        for (size_t i = 0; i < pred.size(); ++i)
+            EXPECT_EQ(pocet(QStringLiteral("select count(*) from ") + tabulky[i]), pred[i]) << tabulky[i].toStdString();
+    }
+}
+
+TEST_F(Synchronizace, ExistingRecordTakesSepnoValuesAndKeepsItsOwn) {
+    nastavIcol(s);
+    DIdedi::DA_SqlExec(QStringLiteral("update ELP_PREPRAVA set ELP_INTERNI_CISLO = 'INT-7', ELP_POZNAMKA = 'moje', "
+                                      "ELP_K_SYNCHRONIZACI = 1 where ELP_ID = :ID"),
+                       s.d.db(), {{QStringLiteral("ID"), s.idPre}});
+    // A second local place that SEPNO does not know.
+    const qint64 navic = pridejNakladku(s, ucastnik(QStringLiteral("77"), QStringLiteral("Navíc")),
+                                        {{QStringLiteral("200121"), 2}});
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.Nakladky->removeLast();
+    ws.PREPRAVA.KOD_ORP = QStringLiteral("5555");
+    ws.PREPRAVA.STAV = TVudadStav::VurevIndex(TStavVUREVTyp::szOhlaseno);
+    ws.PREPRAVA.TYP_ODESILATELE = 3;
+    ws.PREPRAVA.INTERNI_CISLO = QStringLiteral("ZE-SEPNA");
+    (*ws.Dopravy)[0].Doprava.DRUH_DOPRAVY = 2;
+    TPreOdpad novy = (*(*ws.Nakladky)[0].Odpady)[0];
+    novy.ID = 4343;
+    novy.KOD_ODP = QStringLiteral("170101");
+    (*ws.Nakladky)[0].Odpady->append(novy);
+    auto o = okno(ws);
+    o->f.FTichaSynchronizace = true;
+    o->f.Synchronizace();
+    ASSERT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssSpustenaOk) << o->f.FDuvodNesynchronizace.toStdString();
+    TPreprava h;
+    ASSERT_TRUE(h.Load(s.d.db(), s.idPre));
+    EXPECT_EQ(h.KOD_ORP, QStringLiteral("5555"));
+    EXPECT_EQ(h.StavPrepravy(), TStavVUREVTyp::szOhlaseno);
+    EXPECT_EQ(h.INTERNI_CISLO, QStringLiteral("INT-7"));
+    EXPECT_EQ(h.POZNAMKA, QStringLiteral("moje"));
+    EXPECT_EQ(h.TYP_ODESILATELE, 1);
+    EXPECT_FALSE(h.K_SYNCHRONIZACI);
+    EXPECT_EQ(h.ZMENIL, QStringLiteral("NOVAK"));
+    EXPECT_EQ(pocet(QStringLiteral("select ELD_DRUH_DOPRAVY from ELP_DOPRAVA")), 2);
+    EXPECT_EQ(pocet(QStringLiteral("select count(*) from ELP_NAKLADKA where ELN_ID = ") + QString::number(navic)), 0);
+    EXPECT_EQ(pocet(QStringLiteral("select count(*) from ELP_ODPADY where ELO_KOD_ODP = '200121'")), 0);
+    EXPECT_EQ(pocet(QStringLiteral("select ELO_PORADOVE_CISLO from ELP_ODPADY where ELO_KOD_ODP = '170101'")), 3);
+    TPorovnaniZaznamuSepno znovu(s.d.db(), s.idPre, kEvident, QString(), ws);
+    ASSERT_TRUE(znovu.PorovnaniSeSepnem());
+    EXPECT_TRUE(znovu.JsouShodne());
+}
+
+TEST_F(Synchronizace, AnUnpairedLocalCarrierGoesAndTheSepnoOneComesIn) {
+    nastavIcol(s);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    TDopravaUcastnik& d = (*ws.Dopravy)[0];
+    d.Ucastnik.ICO = QStringLiteral("44");
+    d.Ucastnik.NAZEV = QStringLiteral("Jiný dopravce");
+    d.Doprava.REG_ZNAC_TAZ_VOZU = QStringLiteral("2B3 4567");
+    const qint64 stary = pocet(QStringLiteral("select ELD_ID from ELP_DOPRAVA"));
+    auto o = okno(ws);
+    EXPECT_EQ(o->e->FParyDopr.Count(), 0);
+    o->f.FTichaSynchronizace = true;
+    o->f.Synchronizace();
+    ASSERT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssSpustenaOk) << o->f.FDuvodNesynchronizace.toStdString();
+    ASSERT_EQ(pocet(QStringLiteral("select count(*) from ELP_DOPRAVA")), 1);
+    EXPECT_NE(pocet(QStringLiteral("select ELD_ID from ELP_DOPRAVA")), stary);
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELD_REG_ZNAC_TAZ_VOZU from ELP_DOPRAVA")), QStringLiteral("2B3 4567"));
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select U.ELU_NAZEV from ELP_DOPRAVA D join ELP_UCASTNIK U on U.ELU_ID = "
+                                          "D.ELD_UCASTNIK_PREPRAVY")),
+              QStringLiteral("Jiný dopravce"));
+}
+
+TEST_F(Synchronizace, ManualPairOfAnotherCodeLosesTheAdrDataTheSameCodeKeepsThem) {
+    nastavIcol(s);
+    DIdedi::DA_SqlExec(QStringLiteral("update ELP_ODPADY set ELO_ADR_UNCISLO = '3077', ELO_ADR_TRIDA = '9'"), s.d.db());
+    s.d.commit();
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    for (TPreOdpad& x : *(*ws.Nakladky)[0].Odpady) {  // SEPNO holds no ADR data
+        x.ADR_UNCISLO.clear();
+        x.ADR_TRIDA.clear();
+    }
+    TPreOdpad& jiny = (*(*ws.Nakladky)[0].Odpady)[0];
+    jiny.KOD_ODP = QStringLiteral("150111");
+    auto o = okno(ws);
+    const qint64 idO = (*(*o->e->FPrepravaDB.Nakladky)[0].Odpady)[0].ID;
+    EXPECT_FALSE(o->e->FParyOdp.ContainsVVurev(idO));
+    o->e->PropojOdpady(idO, jiny.ID);
+    EXPECT_TRUE(o->e->SparovanSpatnyOdpadSUnCislem());
+    o->f.Synchronizace();  // not silent: asks before starting and warns about the ADR data
+    ASSERT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssSpustenaOk) << o->f.FDuvodNesynchronizace.toStdString();
+    ASSERT_GE(boxy.size(), 3u);
+    EXPECT_EQ(boxy[0], QStringLiteral("Přejete si provést synchronizaci záznamu přepravy podle stavu v systému SEPNO?"));
+    EXPECT_EQ(boxy[1], QStringLiteral("U některých odpadů, které byly ručně propojeny, neodpovídá katalogové číslo. U "
+                                      "těchto záznamů budou vymazány veškeré atributy ADR (UN číslo atd.).\r\n\r\n"
+                                      "Přejete si i přesto provést synchronizaci?"));
+    EXPECT_EQ(boxy[2], QStringLiteral("Synchronizace záznamu IČOL: CZA00123 podle SEPNO dokončena."));
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select coalesce(ELO_ADR_UNCISLO, '-') from ELP_ODPADY where ELO_ID = ") +
+                           QString::number(idO)),
+              QStringLiteral("-"));
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELO_ADR_UNCISLO from ELP_ODPADY where ELO_KOD_ODP = '160104'")),
+              QStringLiteral("3077"));
+}
+
+TEST_F(Synchronizace, DeclinedQuestionWritesNothing) {
+    nastavIcol(s);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.PREPRAVA.KOD_ORP = QStringLiteral("5555");
+    odpoved = RIdiro::IDNO;
+    auto o = okno(ws);
+    o->f.Synchronizace();
+    EXPECT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssNespustena);
+    EXPECT_TRUE(o->f.FDuvodNesynchronizace.isEmpty());
+    EXPECT_EQ(boxy.size(), 1u);
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA")), QStringLiteral("1234"));
+}
+
+TEST_F(Synchronizace, AnotherEvidentIsToldEvenInASilentRun) {
+    nastavIcol(s);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.PREPRAVA.KOD_ORP = QStringLiteral("5555");
+    auto o = okno(ws, 0, 501);
+    o->f.FTichaSynchronizace = true;
+    o->f.Synchronizace();
+    EXPECT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssNespustena);
+    EXPECT_EQ(o->f.FDuvodNesynchronizace, QStringLiteral("Nesprávný evident."));
+    ASSERT_EQ(boxy.size(), 1u);
+    EXPECT_EQ(boxy[0], QStringLiteral("Záznam přepravy s IČOL CZA00123 nemůže být evidován pod aktuálním subjektem. "
+                                      "\r\n\r\nSpusťte tuto funkci v evidenci subjektu, který má identifikační údaje "
+                                      "odpovídající odesílateli nebo příjemci:\r\n\r\nOdesílatel: Odesílatel: IČO "
+                                      "4711, IČP: , ZÚJ: 582786\r\n\r\nPříjemce: Příjemce: IČO 22, IČP: , ZÚJ: 582786"));
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA")), QStringLiteral("1234"));
+}
+
+TEST_F(Synchronizace, ZujOfTheEvidentOtherThanInSepnoAsksFirst) {
+    nastavIcol(s);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.ODESILATEL.ZUJ = QStringLiteral("500011");
+    ws.PREPRAVA.KOD_ORP = QStringLiteral("5555");
+    odpoved = RIdiro::IDNO;
+    auto o = okno(ws);
+    o->f.FTichaSynchronizace = true;
+    o->f.Synchronizace();
+    ASSERT_EQ(boxy.size(), 1u);
+    EXPECT_TRUE(boxy[0].startsWith(QStringLiteral("ZÚJ evidenta se neshoduje se ZÚJ Odesílatele VUREV v SEPNO.")));
+    EXPECT_EQ(o->f.FDuvodNesynchronizace, QStringLiteral("Nesprávný evident."));
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA")), QStringLiteral("1234"));
+}
+
+// --- The window -------------------------------------------------------------------------
+
+TEST_F(Synchronizace, EqualRecordsShowNoDifference) {
+    nastavIcol(s);
+    auto o = okno(sepnoZ(s.d.db(), s.idPre));
+    EXPECT_TRUE(o->f.chkOdlisne->isChecked());
+    EXPECT_FALSE(o->f.btnZrusSparovani->isVisibleTo(&o->f));
+    EXPECT_EQ(o->f.pcMain->currentIndex(), 0);
+    EXPECT_TRUE(o->f.setZakladniUdaje->isEmpty());
+    EXPECT_TRUE(o->f.setDetail->isEmpty());
+    EXPECT_TRUE(o->f.setDetailDopr->isEmpty());
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(o->f.IkonaZalozky(i), 272);
+    EXPECT_FALSE(o->f.NalezenProblem());
+    // Sender and recipient count in the window, though not for the engine.
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.PRIJEMCE.TEL = QStringLiteral("777 000 111");
+    auto p = okno(ws);
+    EXPECT_TRUE(p->e->JsouShodne());
+    EXPECT_TRUE(p->f.NalezenProblem());
+    ASSERT_EQ(p->f.setZakladniUdaje->recordCount(), 1);
+    EXPECT_EQ(p->f.setZakladniUdaje->value(QStringLiteral("UDAJ")).toString(), QStringLiteral("Příjemce - Telefon"));
+    EXPECT_EQ(p->f.setZakladniUdaje->value(QStringLiteral("SEPNO")).toString(), QStringLiteral("777 000 111"));
+}
+
+TEST_F(Synchronizace, SepnoOnlySheetShowsEverythingUnpaired) {
+    TVudadParams par(s.d.db());
+    par.DosazovaniInterniCislo.setValue(true);
+    par.DosazovaniInternihoCislaNaStahovanych.setValue(true);
+    par.DosazovaniInterniCisloPrefix.setValue(QStringLiteral("S-"));
+    gVudadParams = &par;
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.PREPRAVA.STAV = TVudadStav::VurevIndex(TStavVUREVTyp::szOhlaseno);
+    auto o = okno(ws, -1);
+    gVudadParams = nullptr;
+    EXPECT_EQ(o->f.edtIcol->text(), QStringLiteral("CZA00123"));
+    EXPECT_TRUE(o->f.edtInterniCislo->text().startsWith(QStringLiteral("S-")));
+    EXPECT_FALSE(o->f.btnOpravit->isEnabled());
+    ASSERT_EQ(o->f.setNakl->recordCount(), 1);
+    EXPECT_EQ(o->f.setNakl->value(QStringLiteral("Stav")).toInt(), 2);
+    EXPECT_TRUE(o->f.setNakl->value(QStringLiteral("O_ID")).isNull());
+    EXPECT_EQ(o->f.setOdp->recordCount(), 2);
+    EXPECT_EQ(o->f.IkonaZalozky(1), 274);
+    EXPECT_EQ(o->f.IkonaZalozky(2), 274);
+    ASSERT_TRUE(o->f.setZakladniUdaje->locate(QStringLiteral("UDAJ"), QStringLiteral("Kyvadlová přeprava")));
+    EXPECT_EQ(o->f.setZakladniUdaje->value(QStringLiteral("VUREV")).toString(), QString());
+    EXPECT_EQ(o->f.setZakladniUdaje->value(QStringLiteral("SEPNO")).toString(), QStringLiteral("Ne"));
+    EXPECT_TRUE(o->f.NalezenProblem());
+}
+
+TEST_F(Synchronizace, LastChangeOfAnAnnouncedSheetOnlyWhenMarked) {
+    nastavIcol(s);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.PREPRAVA.STAV = TVudadStav::VurevIndex(TStavVUREVTyp::szOhlaseno);
+    ws.PREPRAVA.DATCAS_ZMENA = QDateTime(QDate(2025, 7, 14), QTime(9, 30));
+    auto o = okno(ws);
+    EXPECT_TRUE(o->f.edtPosledniZmena->text().isEmpty());
+    EXPECT_TRUE(o->f.btnOpravit->isEnabled());
+    TPrepravaClass::NastavKSynchronizaci(s.d.db(), s.idPre, true);
+    auto p = okno(ws);
+    EXPECT_EQ(p->f.edtPosledniZmena->text(), QStringLiteral("14.07.2025 09:30:00"));
+}
+
+TEST_F(Synchronizace, DraggingLinksOnlyALoneItemOntoAnItemOfTheOtherSide) {
+    nastavIcol(s);
+    pridejNakladku(s, ucastnik(QStringLiteral("77"), QStringLiteral("Druhá")), {{QStringLiteral("200121"), 2}});
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    (*ws.Nakladky)[1].Ucastnik.ICO = QStringLiteral("78");  // the second place pairs with nothing
+    auto o = okno(ws);
+    TfrmDAPorovnaniZaznamuSepno& f = o->f;
+    ASSERT_EQ(f.setNakl->recordCount(), 3);  // the pair, the local one, the SEPNO one
+    f.setNakl->setRecNo(2);                  // local only
+    ASSERT_TRUE(f.p_ZacatekTazeni(f.grdNakl));
+    EXPECT_TRUE(f.FDragInfo.StartLeft);
+    EXPECT_FALSE(f.p_LzePustit(f.grdNakl, 0));  // a pair
+    EXPECT_FALSE(f.p_LzePustit(f.grdNakl, 1));  // its own row
+    EXPECT_FALSE(f.p_LzePustit(f.grdDoprava, 0));
+    EXPECT_TRUE(f.p_LzePustit(f.grdNakl, 2));
+    f.setNakl->first();
+    EXPECT_FALSE(f.p_ZacatekTazeni(f.grdNakl));  // a pair is not dragged
+    f.setNakl->setRecNo(2);
+    ASSERT_TRUE(f.p_ZacatekTazeni(f.grdNakl));
+    ASSERT_TRUE(f.p_Pustit(f.grdNakl, 2));
+    EXPECT_EQ(boxy.back(), QStringLiteral("Opravdu si přejete propojit vybrané záznamy?"));
+    EXPECT_TRUE(f.btnZrusSparovani->isVisibleTo(&f));
+    ASSERT_EQ(f.setNakl->recordCount(), 2);
+    EXPECT_EQ(f.setNakl->value(QStringLiteral("Stav")).toInt(), 1);
+    // The wastes of the linked places are paired and shown under the new pair.
+    ASSERT_EQ(f.setOdp->recordCount(), 1);
+    EXPECT_EQ(f.setOdp->value(QStringLiteral("Stav")).toInt(), 0);
+    f.p_ZrusSparovani();
+    EXPECT_FALSE(f.btnZrusSparovani->isVisibleTo(&f));
+    EXPECT_EQ(f.setNakl->recordCount(), 3);
+    EXPECT_EQ(o->e->FParyOdp.Count(), 2);  // only the wastes of the automatic pair
+}
+
+TEST_F(Synchronizace, DetailOfAWasteLeavesTheMissingSideEmpty) {
+    nastavIcol(s);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    (*(*ws.Nakladky)[0].Odpady)[1].KOD_ODP = QStringLiteral("170101");
+    (*(*ws.Nakladky)[0].Odpady)[1].MNOZSTVI = 0;
+    auto o = okno(ws);
+    TfrmDAPorovnaniZaznamuSepno& f = o->f;
+    f.grdOdp->setFocus();
+    QFocusEvent fokus(QEvent::FocusIn);
+    QApplication::sendEvent(f.grdOdp, &fokus);
+    ASSERT_TRUE(f.setOdp->locate(QStringLiteral("S_KOD_ODP"), QStringLiteral("170101")));
+    ASSERT_TRUE(f.setDetail->locate(QStringLiteral("UDAJ"), QStringLiteral("Množství")));
+    EXPECT_EQ(f.setDetail->value(QStringLiteral("VUREV")).toString(), QString());
+    EXPECT_EQ(f.setDetail->value(QStringLiteral("SEPNO")).toString(), QStringLiteral("0"));
+    EXPECT_EQ(f.grpDetail->title(), QStringLiteral("Detail odpadu"));
+}
+
+TEST_F(Synchronizace, CorrectionFromTheWindowCountsOnlyWhenTheActionsWindowSentIt) {
+    sepnotest::nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.PREPRAVA.KOD_ORP = QStringLiteral("5555");
+    int okna = 0;
+    bool odeslano = false;
+    TOhlaseniPrepravy::OnOknoAkci = [&](TVudadKomunikace* pAkce) {
+        ++okna;
+        EXPECT_NE(dynamic_cast<TOpravaPrepravy*>(pAkce), nullptr);
+        return odeslano;
+    };
+    auto o = okno(ws);
+    TParametryPripojeni pp;
+    pp.Url = QStringLiteral("https://127.0.0.1/ver01_06/Sepno_t.svc");
+    o->f.FParametryPripojeni = std::make_unique<TParametryPripojeni>(pp);
+    ASSERT_TRUE(o->f.btnOpravit->isEnabled());
+    o->f.btnOpravit->click();
+    EXPECT_EQ(okna, 1);
+    EXPECT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssNespustena);
+    odeslano = true;
+    o->f.btnOpravit->click();
+    TOhlaseniPrepravy::OnOknoAkci = nullptr;
+    EXPECT_EQ(okna, 2);
+    EXPECT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssSpustenaOk);
+}
+
+// --- Entry points ------------------------------------------------------------------------
+
+TEST_F(Synchronizace, AfterAnActionEqualSidesClearTheMarkAndShowNothing) {
+    nastavIcol(s);
+    TPrepravaClass::NastavKSynchronizaci(s.d.db(), s.idPre, true);
+    int zobrazeno = 0;
+    TfrmDAPorovnaniZaznamuSepno::OnExecModal = [&](TfrmDAPorovnaniZaznamuSepno&) { return ++zobrazeno, 0; };
+    qint64 id = s.idPre;
+    TStavSynchronizace stav;
+    ASSERT_TRUE(TPorovnaniZaznamuSepno::PorovnaniPoAkci(s.d.db(), id, kEvident, stav, sepnoZ(s.d.db(), s.idPre),
+                                                        nullptr));
+    EXPECT_EQ(stav, TStavSynchronizace::ssNespustena);
+    EXPECT_EQ(zobrazeno, 0);
+    EXPECT_TRUE(boxy.empty());
+    EXPECT_EQ(pocet(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA")), 0);
+}
+
+TEST_F(Synchronizace, AfterAnActionDifferentSidesWarnMarkAndOfferTheForm) {
+    nastavIcol(s);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.PREPRAVA.KOD_ORP = QStringLiteral("5555");
+    ws.PREPRAVA.KYVADLO = true;
+    qint64 oznaceno = -1;
+    TfrmDAPorovnaniZaznamuSepno::OnExecModal = [&](TfrmDAPorovnaniZaznamuSepno& f) {
+        oznaceno = pocet(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA"));
+        f.btnSynchro->click();
+        return 1;
+    };
+    qint64 id = s.idPre;
+    TStavSynchronizace stav;
+    ASSERT_TRUE(TPorovnaniZaznamuSepno::PorovnaniPoAkci(s.d.db(), id, kEvident, stav, ws, nullptr));
+    ASSERT_FALSE(boxy.empty());
+    EXPECT_EQ(boxy[0], QStringLiteral("Záznam v SEPNO se neshoduje s lokálním záznamem, proveďte prosím synchronizaci!"));
+    EXPECT_EQ(oznaceno, 1);
+    EXPECT_EQ(stav, TStavSynchronizace::ssSpustenaOk);
+    EXPECT_EQ(id, s.idPre);
+    EXPECT_EQ(pocet(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA")), 0);
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA")), QStringLiteral("5555"));
+}
+
+}  // namespace
+
+// --- The actions window with the installed comparison -----------------------------------
+
+namespace {
+
+TEST(SynchronizaceAkce, ConfirmingASheetThatDiffersInSepnoShowsTheFormMarksTheRecordAndSendsNothing) {
+    Sheet s;
+    sepnotest::Prostredi env;
+    sepnotest::Uzivatel u(s.d.db());
+    sepnotest::nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("PotvrzeniOhlasenePrepravy",
+                  "<y:Code>200</y:Code><po:DatumACasPotvrzeni>2025-07-16T15:00:00+02:00</po:DatumACasPotvrzeni>");
+    // SEPNO holds the sheet without loading places and carriers: it differs.
+    env.odpovezNa("DetailPrepravy", "<y:Code>200</y:Code><g:Preprava><g:Icol>CZA00123</g:Icol><g:StavPrepravyId>12"
+                                    "</g:StavPrepravyId></g:Preprava>");
+    gAkceSepnoSluzby = TAkceSepnoSluzby();
+    TfrmDAAkceSepno::Instaluj();
+    ASSERT_TRUE(gAkceSepnoSluzby.PorovnaniSFormularem && gAkceSepnoSluzby.PorovnaniPoAkci &&
+                gAkceSepnoSluzby.TichaSynchronizace);
+    int zobrazeno = 0;
+    TfrmDAPorovnaniZaznamuSepno::OnExecModal = [&](TfrmDAPorovnaniZaznamuSepno& f) {
+        ++zobrazeno;
+        EXPECT_EQ(f.FPorovnani->FPrepravaWS.PREPRAVA.ICOL, QStringLiteral("CZA00123"));
+        EXPECT_TRUE(f.NalezenProblem());
+        return 0;
+    };
+    TPotvrzeniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    {
+        TfrmDAAkceSepno w;
+        ASSERT_TRUE(w.p_Nastav(&o, false));
+        w.p_Potvrzeni();
+    }
+    TfrmDAPorovnaniZaznamuSepno::OnExecModal = nullptr;
+    gAkceSepnoSluzby = TAkceSepnoSluzby();
+    TOhlaseniPrepravy::OnOknoAkci = nullptr;
+    TSeznamPreprav::OnOknoSeznamu = nullptr;
+    EXPECT_GE(zobrazeno, 1);
+    EXPECT_FALSE(env.pozadavky(QStringLiteral("DetailPrepravy")).empty());
+    EXPECT_TRUE(env.pozadavky(QStringLiteral("PotvrzeniOhlasenePrepravy")).empty());
+    EXPECT_NE(std::find(env.boxy.begin(), env.boxy.end(),
+                        QStringLiteral("Tento záznam přepravy obsahuje neaktuální údaje. Je třeba provést synchronizaci.")),
+              env.boxy.end());
+    EXPECT_EQ(s.d.scalarInt(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA")), 1);
+}
+
+TEST(SynchronizaceAkce, EntryPointsDownloadTheSepnoSheetAndAFailedDownloadStartsNothing) {
+    Sheet s;
+    sepnotest::Prostredi env;
+    sepnotest::Uzivatel u(s.d.db());
+    sepnotest::nastavStav(s, TStavVUREVTyp::szOhlaseno);
+    env.odpovezNa("DetailPrepravy", "<y:Code>500</y:Code><y:Error></y:Error><y:Message>Údržba</y:Message>");
+    qint64 id = s.idPre;
+    TStavSynchronizace stav = TStavSynchronizace::ssSpustenaOk;
+    QString duvod;
+    EXPECT_FALSE(TPorovnaniZaznamuSepno::TichaSynchronizace(s.d.db(), id, kEvident, QString(), &env.pripojeni, stav,
+                                                            duvod));
+    EXPECT_EQ(stav, TStavSynchronizace::ssNespustena);
+    EXPECT_TRUE(duvod.contains(QStringLiteral("Údržba"))) << duvod.toStdString();
+    EXPECT_FALSE(TPorovnaniZaznamuSepno::PorovnaniSFormularem(s.d.db(), id, kEvident, QString(), stav, &env.pripojeni,
+                                                              true, TUcastnikPrepravy::upNil));
+    EXPECT_EQ(stav, TStavSynchronizace::ssNespustenaKvuliChybe);
+    bool shodne = true;
+    EXPECT_FALSE(TPorovnaniZaznamuSepno::PorovnaniProste(s.d.db(), id, kEvident, &env.pripojeni, true, shodne));
+    EXPECT_FALSE(shodne);
+    EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA")), QStringLiteral("1234"));
+
+    // Downloaded: the sheet without loading places and carriers differs from the local one.
+    env.odpovezNa("DetailPrepravy", "<y:Code>200</y:Code><g:Preprava><g:Icol>CZA00123</g:Icol><g:StavPrepravyId>12"
+                                    "</g:StavPrepravyId></g:Preprava>");
+    const size_t pred = env.pozadavky(QStringLiteral("DetailPrepravy")).size();
+    EXPECT_TRUE(TPorovnaniZaznamuSepno::PorovnaniProste(s.d.db(), id, kEvident, &env.pripojeni, true, shodne));
+    EXPECT_FALSE(shodne);
+    EXPECT_EQ(env.pozadavky(QStringLiteral("DetailPrepravy")).size(), pred + 1);
+}
+
+}  // namespace
