@@ -278,3 +278,115 @@ void TVudadTisk_SeznamPreListu::PripravReport() {
     FSeznam->first();
     FReport->registerDataSource(FSeznam.get());
 }
+
+// --- The list with loading places and wastes --------------------------------------------
+
+TVudadTisk_SeznamPreListuOdp::TVudadTisk_SeznamPreListuOdp() = default;
+
+TVudadTisk_SeznamPreListuOdp::~TVudadTisk_SeznamPreListuOdp() {
+    if (FReport)
+        for (report::MemTable* t : {FPre.get(), FNakl.get(), FOdp.get()})
+            if (t) FReport->unregisterDataSource(t);
+}
+
+bool TVudadTisk_SeznamPreListuOdp::Tisk(db::DataSet* pSetHlavicka, db::DataSet* /*pSetNakl*/, db::DataSet* /*pSetOdp*/,
+                                        qint64 pIdEvid, const QDate& pOd, const QDate& pDo, bool pFiltr,
+                                        const QString& pExportPdfPath) {
+    if (!pSetHlavicka) return false;
+    TVudadTisk_SeznamPreListuOdp tisk;
+    gVudadTisk = &tisk;
+    struct Konec {
+        ~Konec() { gVudadTisk = nullptr; }
+    } konec;
+    tisk.FDB = pSetHlavicka->database();
+    tisk.FHlavickaRegistru = pSetHlavicka;
+    tisk.pIdEvid = pIdEvid;
+    tisk.pOd = pOd;
+    tisk.pDo = pDo;
+    tisk.pFiltr = pFiltr;
+    tisk.FExportPdfPath = pExportPdfPath;
+    return tisk.Proved();
+}
+
+bool TVudadTisk_SeznamPreListuOdp::Proved() {
+    if (!ZvolReport(QStringLiteral("frxSeznamPreListuOdp"))) return false;
+    FHromadnyTisk = false;
+    return TVudadTisk::Proved();
+}
+
+void TVudadTisk_SeznamPreListuOdp::PripravReport() {
+    TVudadTisk::PripravReport();
+    VudadTiskHlavickaSeznamu(*this, FReport, pIdEvid, pOd, pDo, pFiltr);
+    for (report::MemTable* t : {FPre.get(), FNakl.get(), FOdp.get()})
+        if (t) FReport->unregisterDataSource(t);
+    FPre = std::make_unique<report::MemTable>(QStringLiteral("frxSezPreOdp_PRE"));
+    FNakl = std::make_unique<report::MemTable>(QStringLiteral("frxSezPreOdp_NAKL"));
+    FOdp = std::make_unique<report::MemTable>(QStringLiteral("frxSezPreOdp_ODP"));
+    db::DataSet* h = FHlavickaRegistru;
+    QStringList pole;
+    for (int i = 0; i < h->fieldCount(); ++i) pole << h->field(i).name;
+    for (const QString& p : pole) FPre->addField(p);
+    for (const char* p : {"ELP_ID", "ELP_ICOL", "ODES_NAZEV", "PRIJ_NAZEV", "cStavPismeno", "ELP_DATUM_PREDANI", "cOdesIco",
+                          "cOdesIczIcp", "cPrijIco", "cPrijIczIcp", "ELP_SEPNO_NE"})
+        if (!pole.contains(QLatin1String(p), Qt::CaseInsensitive)) FPre->addField(QLatin1String(p));
+    FPre->addField(QStringLiteral("cCelkemText"));
+    for (const char* f : {"ELN_ID", "ELN_ID_PREPRAVA", "cNakladkaTisk", "cMnozstvi"}) FNakl->addField(QLatin1String(f));
+    for (const char* f : {"ELO_NAKLADKA", "ELO_KOD_ODP", "cNazevTisk", "ELO_MNOZSTVI", "ELO_POCET_KUSU"})
+        FOdp->addField(QLatin1String(f));
+    const bool upresneni = !gVudadParams || gVudadParams->TiskUpresneni.Value();
+    const int iId = h->fieldIndex(QStringLiteral("ELP_ID"));
+    const int iSepnoNe = h->fieldIndex(QStringLiteral("ELP_SEPNO_NE"));
+    const int iPredani = h->fieldIndex(QStringLiteral("ELP_DATUM_PREDANI"));
+    const int radku = h->recordCount();
+    for (int r = 0; r < radku; ++r) {
+        FPre->append();
+        for (int i = 0; i < pole.size(); ++i) FPre->setValue(pole[i], h->valueAt(r, i));
+        const bool sepnoNe = iSepnoNe >= 0 && h->valueAt(r, iSepnoNe).toString() == QLatin1String("1");
+        FPre->setValue(QStringLiteral("cCelkemText"),
+                       sepnoNe ? QStringLiteral("CELKEM za list (t):") : QStringLiteral("CELKEM za VUREV (t):"));
+        if (iId < 0 || h->valueAt(r, iId).isNull()) continue;
+        const qint64 idPre = h->valueAt(r, iId).toLongLong();
+        const QDate predani = iPredani >= 0 ? h->valueAt(r, iPredani).toDate() : QDate();
+        auto nakladky = TNakladkaClass::NakladkyPrepravy(FDB, idPre, true);
+        if (!nakladky) continue;
+        for (const TNakladka& n : *nakladky) {
+            TUcastnik u;
+            const bool ma = n.ID_UCASTNIK > 0 && u.Load(FDB, n.ID_UCASTNIK);
+            double soucet = 0;
+            if (!FDB->defaultTransaction()->active()) FDB->defaultTransaction()->start();
+            db::Query q(FDB->defaultTransaction());
+            q.setSql(QStringLiteral("select O.ELO_KOD_ODP, O.ELO_UPRESNENI, K.%1, O.ELO_MNOZSTVI, O.ELO_POCET_KUSU "
+                                    "from ELP_ODPADY O left join KATALOG K on K.KOD_ODP = O.ELO_KOD_ODP "
+                                    "where O.ELO_NAKLADKA = :ID order by O.ELO_PORADOVE_CISLO nulls last, O.ELO_ID")
+                         .arg(predani.isValid() && predani.year() > 2024 ? QStringLiteral("NAZEV2025")
+                                                                         : QStringLiteral("NAZEV")));
+            q.setParam(QStringLiteral("ID"), n.ID);
+            q.execQuery();
+            for (; !q.eof(); q.next()) {
+                FOdp->append();
+                FOdp->setValue(QStringLiteral("ELO_NAKLADKA"), n.ID);
+                FOdp->setValue(QStringLiteral("ELO_KOD_ODP"), q.value(0));
+                const QString up = q.value(1).toString().trimmed();
+                FOdp->setValue(QStringLiteral("cNazevTisk"), upresneni && !up.isEmpty()
+                                                                 ? q.value(2).toString() + QStringLiteral(" (") + up + QLatin1Char(')')
+                                                                 : q.value(2).toString());
+                FOdp->setValue(QStringLiteral("ELO_MNOZSTVI"), q.value(3));
+                FOdp->setValue(QStringLiteral("ELO_POCET_KUSU"), q.value(4));
+                soucet += q.value(3).toDouble();
+            }
+            FNakl->append();
+            FNakl->setValue(QStringLiteral("ELN_ID"), n.ID);
+            FNakl->setValue(QStringLiteral("ELN_ID_PREPRAVA"), idPre);
+            QString text = ma ? u.NAZEV : QString();
+            if (ma && !u.OBEC.trimmed().isEmpty()) text += QStringLiteral(", ") + u.OBEC.trimmed();
+            FNakl->setValue(QStringLiteral("cNakladkaTisk"), text);
+            FNakl->setValue(QStringLiteral("cMnozstvi"), soucet);
+        }
+    }
+    FNakl->setMaster(FPre.get(), QStringLiteral("ELP_ID"), QStringLiteral("ELN_ID_PREPRAVA"));
+    FOdp->setMaster(FNakl.get(), QStringLiteral("ELN_ID"), QStringLiteral("ELO_NAKLADKA"));
+    FPre->first();
+    FNakl->first();
+    FOdp->first();
+    for (report::MemTable* t : {FPre.get(), FNakl.get(), FOdp.get()}) FReport->registerDataSource(t);
+}

@@ -87,6 +87,30 @@ class TVudadTisk_SeznamPreListu : public TVudadTisk {
     std::unique_ptr<report::MemTable> FSeznam;  // "frxSetSeznamPreListu"
 };
 
+// The same list with the loading places and wastes of every transport, their totals
+// per loading place and per transport.
+class TVudadTisk_SeznamPreListuOdp : public TVudadTisk {
+  public:
+    TVudadTisk_SeznamPreListuOdp();
+    ~TVudadTisk_SeznamPreListuOdp() override;
+
+    // The register's data sets are read, not changed (the loading places and wastes of
+    // every listed transport are read by its key).
+    static bool Tisk(db::DataSet* pSetHlavicka, db::DataSet* pSetNakl, db::DataSet* pSetOdp, qint64 pIdEvid,
+                     const QDate& pOd, const QDate& pDo, bool pFiltr, const QString& pExportPdfPath = QString());
+
+    bool Proved() override;
+    void PripravReport() override;
+
+    qint64 pIdEvid = 0;
+    QDate pOd, pDo;
+    bool pFiltr = false;
+
+  private:
+    db::DataSet* FHlavickaRegistru = nullptr;
+    std::unique_ptr<report::MemTable> FPre, FNakl, FOdp;
+};
+
 // The head of both lists: the evident, the period, the date of print and the filtered
 // note.
 void VudadTiskHlavickaSeznamu(TVudadTisk& pTisk, report::Report* pReport, qint64 pIdEvid, const QDate& pOd,

@@ -41,8 +41,6 @@ class PreshranicniPreprava : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         d = new TransportDb;
-        d->t.exec(QStringLiteral("ALTER TABLE SUB_KON ADD OSOOSV SMALLINT;"));
-        d->commit();
     }
     static void TearDownTestSuite() {
         delete d;

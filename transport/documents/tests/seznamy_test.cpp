@@ -290,3 +290,40 @@ TEST_F(SeznamPreListu, OneRowPerTransportWithItsLoadingPlacesOnLines) {
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf(),
                                                        QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxSeznamPreListu"))});
 }
+
+TEST_F(SeznamPreListu, WithWastesAndTotalsPerPlaceAndTransport) {
+    const qint64 a = preprava(misto(QStringLiteral("Provozovna Líšeň"), QString()), QStringLiteral("190805"), 1.5,
+                              QDate(2024, 3, 1), cEvident, QStringLiteral("OL-2024-0001"));
+    TNakladka n;
+    n.ID_PREPRAVA = a;
+    n.PORADOVE_CISLO = 2;
+    n.ID_UCASTNIK = vloz(misto(QStringLiteral("Sklad Řečkovice"), QStringLiteral("1001")));
+    TPreOdpad o;
+    o.NAKLADKA = n.Insert(d->db());
+    o.PORADOVE_CISLO = 1;
+    o.KOD_ODP = QStringLiteral("130205");
+    o.KTG = QStringLiteral("N");
+    o.MNOZSTVI = 0.25;
+    o.UPRESNENI = QStringLiteral("z údržby");
+    o.Insert(d->db());
+    // A transport of other wastes, outside SEPNO.
+    const qint64 b = preprava(misto(QStringLiteral("Dvůr Tuřany"), QString()), QStringLiteral("190805"), 3, QDate(2024, 5, 1),
+                              cEvident, QStringLiteral("OL-2024-0002"));
+    d->t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_SEPNO_NE = 1 WHERE ELP_ID = %1;").arg(b));
+    d->commit();
+    auto ds = seznam();
+    ASSERT_TRUE(TVudadTisk_SeznamPreListuOdp::Tisk(ds.get(), nullptr, nullptr, cEvident, QDate(2024, 1, 1),
+                                                   QDate(2024, 12, 31), true, pdf()));
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
+    const QString t = pdfText(pdf());
+    for (const char* s : {"Seznam ohlašovacích listů s odpady", "FILTROVÁNO!", "IČOL: OL-2024-0001",
+                          "Místo nakládky: Provozovna Líšeň, Brno", "Místo nakládky: Sklad Řečkovice, Brno",
+                          "Kaly z čištění komunálních odpadních vod 1,500000", "CELKEM (t): 1,500000",
+                          "Nechlorované minerální motorové oleje (z údržby) 0,250000", "CELKEM (t): 0,250000",
+                          "CELKEM za VUREV (t): 1,750000", "IČOL: OL-2024-0002", "CELKEM za list (t): 3,000000",
+                          "Stavy: N neohlášen"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
+        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf(),
+                                                       QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxSeznamPreListuOdp"))});
+}
