@@ -10,6 +10,7 @@
 
 #include "../../../components/printing/tests/PrintTestUtil.h"
 #include "../../core/tests/TransportDb.h"
+#include "DokladyTest.h"
 #include "Db.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadTridy.h"
@@ -19,22 +20,12 @@
 
 namespace {
 
-QString run(const QString& prog, const QStringList& args) {
-    QProcess p;
-    p.start(prog, args);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
+using doklady::pdfPages;
+using doklady::run;
 
+// The text of the file with the layout's runs of blanks as one blank.
 QString pdfText(const QString& pdf) {
-    return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
-        .replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
-}
-
-int pdfPages(const QString& pdf) {
-    const QRegularExpressionMatch m =
-        QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
+    return doklady::pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
 }
 
 class PreshranicniPreprava : public ::testing::Test {
