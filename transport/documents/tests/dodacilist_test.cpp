@@ -310,3 +310,26 @@ TEST_F(DodaciList, EveryLoadingPlaceInOneGo) {
     EXPECT_EQ(printers.dialogs, 0);
     EXPECT_TRUE(printers.names.isEmpty());
 }
+
+TEST_F(DodaciList, QuantitiesLeftBlankUntilConfirmed) {
+    const qint64 id = preprava(1);
+    params->NetiskHmOdp.setValue(true);
+    for (bool potvrzeno : {true, false}) {
+        if (!potvrzeno) {
+            d->t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_STAV = %1 WHERE ELP_ID = %2;")
+                          .arg(TVudadStav::VurevIndex(TStavVUREVTyp::szOhlaseno))
+                          .arg(id));
+            d->commit();
+        }
+        auto ds = seznam();
+        ASSERT_TRUE(TVudadTisk_DodaciList::Tisk(ds.get(), nullptr, true, pdf()));
+        auto nakl = nakladky(id);
+        ASSERT_TRUE(TVudadTisk_DodaciListNakl::Tisk(ds.get(), nakl.get(), nullptr, nullptr, false, pdf(QStringLiteral("n.pdf"))));
+        for (const QString& f : {pdf(), pdf(QStringLiteral("n.pdf"))}) {
+            const QString t = pdfText(f);
+            EXPECT_TRUE(t.contains(QStringLiteral("190805 (O)"))) << t.toStdString();
+            EXPECT_EQ(t.contains(QStringLiteral("1,500000")), potvrzeno) << t.toStdString();
+            EXPECT_EQ(t.contains(QStringLiteral("1,750000")), potvrzeno);
+        }
+    }
+}
