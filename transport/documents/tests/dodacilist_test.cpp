@@ -1,0 +1,335 @@
+// The delivery notes of a transport and of its loading places: written to PDF files
+// and read back with pdftotext / pdfinfo, and the run over every loading place printed
+// to a PDF printer.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+#include "../../../components/printing/tests/PrintTestUtil.h"
+#include "../../core/tests/TransportDb.h"
+#include "DokladyTest.h"
+#include "Db.h"
+#include "uDAVudadParams.h"
+#include "uDAVudadStav.h"
+#include "uDAVudadZaznamy.h"
+#include "uGlobalEventHandler.h"
+#include "uVudadTisk.h"
+#include "uVudadTiskDodaciList.h"
+
+namespace {
+
+using doklady::pdfPages;
+using doklady::run;
+
+// The text of the file with the layout's runs of blanks as one blank.
+QString pdfText(const QString& pdf) {
+    return doklady::pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+}
+
+void keepPicture(const QString& pdf, const QString& name) {
+    if (!qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES")) return;
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), pdf,
+                                                   QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(name)});
+}
+
+class DodaciList : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() { d = new TransportDb; }
+    static void TearDownTestSuite() {
+        delete d;
+        d = nullptr;
+    }
+    void SetUp() override {
+        TGeh::p_Clear();
+        TGeh::p_InicializationMini(
+            QStringLiteral("VARG"), [](db::Database*& pDb) { pDb = d->db(); },
+            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        for (const char* t : {"ELP_PREPRAVA_VYBER", "ELP_DOKLADY", "ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA",
+                              "ELP_PREPRAVA", "ELP_UCASTNIK"})
+            d->t.exec(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(t)));
+        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
+                                 "('190805', 'Kaly z čištění komunálních odpadních vod', 'Kaly 2025', 'O') MATCHING (KOD_ODP);"));
+        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
+                                 "('130205', 'Nechlorované minerální motorové oleje', 'Oleje 2025', 'N') MATCHING (KOD_ODP);"));
+        params = std::make_unique<TVudadParams>(d->db());
+        gVudadParams = params.get();
+        params->TiskSoucty.setValue(true);
+        TVudadTisk::OnPrirazeni = [](qint64, TUcastnikPrepravy, db::Database*) { return qint64(-1); };
+        d->commit();
+    }
+    void TearDown() override {
+        d->commit();
+        gVudadParams = nullptr;
+        TVudadTisk::OnPrirazeni = nullptr;
+        TVudadTisk_DodaciListNakl::OnHromTiskDotaz = nullptr;
+        params.reset();
+        TGeh::p_Clear();
+    }
+
+    static qint64 ucastnik(const QString& nazev, const QString& ico, const QString& obec) {
+        TUcastnik u;
+        u.NAZEV = nazev;
+        u.ICO = ico;
+        u.ICZ = QStringLiteral("CZA00123");
+        u.ULICE = QStringLiteral("Nádražní 12");
+        u.OBEC = obec;
+        u.PSC = QStringLiteral("60200");
+        u.ZUJ = QStringLiteral("582786");
+        u.TEL = QStringLiteral("541000111");
+        return u.Insert(d->db());
+    }
+
+    // A transport with pNakladek loading places; each has the sludge 190805 "O" of
+    // 1.5 t in 2 pieces, the first also 0.25 t of oil 130205; one carrier.
+    qint64 preprava(int pNakladek = 2, int pTypOdesilatele = 1,
+                    const QString& pNaklNazev = QStringLiteral("Provozovna Líšeň")) {
+        TPreprava p;
+        p.ODESILATEL = ucastnik(QStringLiteral("Čistírna Žďár, s.r.o."), QStringLiteral("12345678"), QStringLiteral("Brno"));
+        p.PRIJEMCE = ucastnik(QStringLiteral("Spalovna Ústí a.s."), QStringLiteral("87654321"), QStringLiteral("Ústí nad Labem"));
+        p.ICOL = QStringLiteral("OL-2024-0042");
+        p.INTERNI_CISLO = QStringLiteral("INT-77");
+        p.DATUM_PREDANI = QDate(2024, 3, 7);
+        p.CAS_PREDANI = QTime(9, 5);
+        p.DATUM_PREVZETI = QDate(2024, 3, 8);
+        p.CAS_PREVZETI = QTime(14, 30);
+        p.STAV = TVudadStav::VurevIndex(TStavVUREVTyp::szPotvrzeno);
+        p.TYP_ODESILATELE = quint16(pTypOdesilatele);
+        const qint64 id = p.Insert(d->db());
+        for (int i = 1; i <= pNakladek; ++i) {
+            TNakladka n;
+            n.ID_PREPRAVA = id;
+            n.PORADOVE_CISLO = i;
+            n.ID_UCASTNIK = ucastnik(i == 1 ? pNaklNazev : QStringLiteral("Sklad Řečkovice %1").arg(i),
+                                     QStringLiteral("12345678"), QStringLiteral("Brno"));
+            const qint64 idN = n.Insert(d->db());
+            TPreOdpad o;
+            o.NAKLADKA = idN;
+            o.PORADOVE_CISLO = 1;
+            o.KOD_ODP = QStringLiteral("190805");
+            o.KTG = QStringLiteral("O");
+            o.MNOZSTVI = 1.5;
+            o.POCET_KUSU = 2;
+            o.Insert(d->db());
+            if (i == 1) {
+                o.PORADOVE_CISLO = 2;
+                o.KOD_ODP = QStringLiteral("130205");
+                o.KTG = QStringLiteral("N");
+                o.MNOZSTVI = 0.25;
+                o.POCET_KUSU = 0;
+                o.UPRESNENI = QStringLiteral("z údržby");
+                o.Insert(d->db());
+            }
+        }
+        const qint64 dop = ucastnik(QStringLiteral("Autodoprava Šťastný"), QStringLiteral("11223344"), QStringLiteral("Jihlava"));
+        d->commit();
+        d->t.exec(QStringLiteral("INSERT INTO ELP_DOPRAVA (ELD_PORADI_DOPRAVCE, ELD_DRUH_DOPRAVY, ELD_UCASTNIK_PREPRAVY, "
+                                 "ELD_REG_ZNAC_TAZ_VOZU, ELD_PREPRAVA) VALUES (1, 1, %1, '1B2 3456', %2);")
+                      .arg(dop)
+                      .arg(id));
+        d->commit();
+        return id;
+    }
+
+    std::unique_ptr<db::DataSet> otevri(const QString& sql) {
+        if (!d->db()->defaultTransaction()->active()) d->db()->defaultTransaction()->start();
+        auto ds = std::make_unique<db::DataSet>(d->db()->defaultTransaction());
+        ds->setSelectSql(sql);
+        ds->open();
+        return ds;
+    }
+    std::unique_ptr<db::DataSet> seznam() {
+        return otevri(QStringLiteral("select P.*, '0' as VYBRANO from ELP_PREPRAVA P order by P.ELP_ID"));
+    }
+    std::unique_ptr<db::DataSet> nakladky(qint64 id) {
+        return otevri(QStringLiteral("select * from ELP_NAKLADKA where ELN_ID_PREPRAVA = %1 order by ELN_PORADOVE_CISLO").arg(id));
+    }
+    QString pdf(const QString& name = QStringLiteral("dodaci.pdf")) const { return dir.filePath(name); }
+
+    static TransportDb* d;
+    std::unique_ptr<TVudadParams> params;
+    QTemporaryDir dir;
+    printtest::Boxes boxes;
+};
+
+TransportDb* DodaciList::d = nullptr;
+
+}  // namespace
+
+TEST_F(DodaciList, NoCurrentTransportPrintsNothing) {
+    auto ds = seznam();
+    ASSERT_TRUE(ds->isEmpty());
+    EXPECT_FALSE(TVudadTisk_DodaciList::Tisk(ds.get(), nullptr, true, pdf()));
+    EXPECT_FALSE(TVudadTisk_DodaciListNakl::Tisk(ds.get(), nullptr, nullptr, nullptr, false, pdf()));
+    EXPECT_FALSE(TVudadTisk_DodaciListNakl::Tisk(nullptr, nullptr, nullptr, nullptr, true, QString()));
+    EXPECT_FALSE(QFileInfo::exists(pdf()));
+}
+
+TEST_F(DodaciList, NoteOfTheTransportGroupsOrListsTheWastes) {
+    preprava(2);
+    // Grouped (the default): one sludge row with both places' quantities and pieces.
+    {
+        auto ds = seznam();
+        ASSERT_TRUE(TVudadTisk_DodaciList::Tisk(ds.get(), nullptr, true, pdf()));
+        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(pdfPages(pdf()), 1);
+        const QString t = pdfText(pdf());
+        for (const char* s :
+             {"Dodací list / příjemka", "IČOL: OL-2024-0042", "Interní číslo: INT-77", "Dodavatel:", "Příjemce / vykládka:",
+              "Čistírna Žďár, s.r.o.", "Spalovna Ústí a.s.", "Ústí nad Labem, 60200", "Telefon: 541000111",
+              "Připojené doklady:", "190805 (O)", "Kaly z čištění komunálních odpadních vod (O)",
+              "Nechlorované minerální motorové oleje (z údržby) (N)", "3,000000 4", "0,250000", "Celkem 3,250000 4",
+              "Dopravce nebezpečného odpadu", "Autodoprava Šťastný", "1B2 3456", "Náklad předán dopravci:",
+              "Náklad předán příjemci:", "07.03.2024", "09:05", "08.03.2024", "14:30",
+              "*) 1 - silniční, 2 - železniční", "Strana 1 / 1", "Generováno v programu"})
+            EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+        EXPECT_EQ(t.count(QStringLiteral("190805")), 1) << t.toStdString();
+        EXPECT_FALSE(t.contains(QStringLiteral("P.č. nakládky")));
+        EXPECT_FALSE(t.contains(QStringLiteral("Korekce")));
+        keepPicture(pdf(), QStringLiteral("frxDodaciList"));
+    }
+    // Every row with its loading place's number, in the places' order; corrections shown.
+    params->DodaciListGroupovat.setValue(false);
+    params->DodaciListTiskSlKorekce.setValue(true);
+    {
+        auto ds = seznam();
+        ASSERT_TRUE(TVudadTisk_DodaciList::Tisk(ds.get(), nullptr, true, pdf()));
+        const QString t = pdfText(pdf());
+        EXPECT_EQ(t.count(QStringLiteral("190805 (O)")), 2) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("P.č. nakládky")));
+        EXPECT_TRUE(t.contains(QStringLiteral("Korekce množství (t)")));
+        EXPECT_TRUE(t.contains(QStringLiteral("1,500000 2 1"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("1,500000 2 2"))) << t.toStdString();
+        EXPECT_TRUE(t.contains(QStringLiteral("Celkem 3,250000 4"))) << t.toStdString();
+    }
+    // Without totals no total row.
+    params->TiskSoucty.setValue(false);
+    {
+        auto ds = seznam();
+        ASSERT_TRUE(TVudadTisk_DodaciList::Tisk(ds.get(), nullptr, true, pdf()));
+        EXPECT_FALSE(pdfText(pdf()).contains(QStringLiteral("Celkem")));
+    }
+}
+
+TEST_F(DodaciList, CarriersAndTheirKeyOnlyWhenWanted) {
+    const qint64 id = preprava(1);
+    for (bool dopravci : {true, false}) {
+        params->DodaciListTiskDopravce.setValue(dopravci);
+        auto ds = seznam();
+        ASSERT_TRUE(TVudadTisk_DodaciList::Tisk(ds.get(), nullptr, true, pdf()));
+        auto nakl = nakladky(id);
+        ASSERT_TRUE(TVudadTisk_DodaciListNakl::Tisk(ds.get(), nakl.get(), nullptr, nullptr, false, pdf(QStringLiteral("n.pdf"))));
+        for (const QString& f : {pdf(), pdf(QStringLiteral("n.pdf"))}) {
+            const QString t = pdfText(f);
+            EXPECT_EQ(t.contains(QStringLiteral("Autodoprava Šťastný")), dopravci) << t.toStdString();
+            EXPECT_EQ(t.contains(QStringLiteral("1B2 3456")), dopravci);
+            EXPECT_EQ(t.contains(QStringLiteral("1 - silniční")), dopravci);
+        }
+    }
+}
+
+TEST_F(DodaciList, NoteOfALoadingPlace) {
+    const qint64 id = preprava(2, 1, QStringLiteral("Alfa [TotalPages#] ']'"));
+    params->DodaciListTiskPrijemce.setValue(true);
+    auto ds = seznam();
+    auto nakl = nakladky(id);
+    nakl->next();  // the second place
+    ASSERT_TRUE(TVudadTisk_DodaciListNakl::Tisk(ds.get(), nakl.get(), nullptr, nullptr, false, pdf()));
+    QString t = pdfText(pdf());
+    EXPECT_EQ(pdfPages(pdf()), 1);
+    for (const char* s : {"Dodací list / příjemka", "IČOL: OL-2024-0042", "Interní číslo: INT-77", "Dodavatel:",
+                          "Sklad Řečkovice 2", "Odběratel / příjemce:", "Čistírna Žďár, s.r.o.", "Příjemce / vykládka:",
+                          "Spalovna Ústí a.s.", "190805 (O)", "1,500000 2", "Celkem 1,500000 2",
+                          "Náklad předán dopravci:", "Náklad převzal odběratel:", "07.03.2024", "09:05", "08.03.2024",
+                          "14:30", "Strana 1 / 1"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("130205"))) << "the wastes of the other place";
+    keepPicture(pdf(), QStringLiteral("frxDodaciListNakl"));
+
+    // The first place: its name printed as written; without the recipient block.
+    params->DodaciListTiskPrijemce.setValue(false);
+    nakl->first();
+    ASSERT_TRUE(TVudadTisk_DodaciListNakl::Tisk(ds.get(), nakl.get(), nullptr, nullptr, false, pdf()));
+    t = pdfText(pdf());
+    EXPECT_TRUE(t.contains(QStringLiteral("Alfa [TotalPages#] ']'"))) << t.toStdString();
+    EXPECT_TRUE(t.contains(QStringLiteral("130205")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Celkem 1,750000 2"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Příjemce / vykládka:")));
+    EXPECT_FALSE(t.contains(QStringLiteral("Spalovna Ústí")));
+}
+
+TEST_F(DodaciList, MobileCollectionSenderHasNoIcolBox) {
+    const qint64 id = preprava(1, 2);
+    auto ds = seznam();
+    auto nakl = nakladky(id);
+    ASSERT_TRUE(TVudadTisk_DodaciListNakl::Tisk(ds.get(), nakl.get(), nullptr, nullptr, false, pdf()));
+    const QString t = pdfText(pdf());
+    EXPECT_FALSE(t.contains(QStringLiteral("IČOL"))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("OL-2024-0042")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Interní číslo: INT-77")));
+}
+
+TEST_F(DodaciList, EveryLoadingPlaceInOneGo) {
+    const qint64 id = preprava(3);
+    int otazek = 0, pocet = 0;
+    bool odpoved = true;
+    TVudadTisk_DodaciListNakl::OnHromTiskDotaz = [&](int pPocet, bool& pNahled) {
+        ++otazek;
+        pocet = pPocet;
+        pNahled = false;
+        return odpoved;
+    };
+    for (bool potvrdit : {true, false}) {
+        printtest::Printers printers(dir.filePath(QStringLiteral("tiskarna.pdf")), QStringLiteral("Tiskárna"));
+        printers.accept = potvrdit;
+        auto ds = seznam();
+        auto nakl = nakladky(id);
+        nakl->last();
+        EXPECT_EQ(TVudadTisk_DodaciListNakl::Tisk(ds.get(), nakl.get(), nullptr, nullptr, true, QString()), potvrdit);
+        EXPECT_EQ(printers.dialogs, 1) << "the printer is chosen for the first note only";
+        // The dialog asks on a printer of its own; then every place prints once, or,
+        // cancelled, none at all.
+        EXPECT_EQ(printers.names.size() - printers.dialogs, potvrdit ? 3 : 0);
+        EXPECT_EQ(nakl->recNo(), 1) << "the register stands on the first place";
+    }
+    EXPECT_EQ(otazek, 2);
+    EXPECT_EQ(pocet, 3);
+
+    // "Ne" prints nothing.
+    odpoved = false;
+    printtest::Printers printers(dir.filePath(QStringLiteral("tiskarna.pdf")), QStringLiteral("Tiskárna"));
+    auto ds = seznam();
+    auto nakl = nakladky(id);
+    EXPECT_FALSE(TVudadTisk_DodaciListNakl::Tisk(ds.get(), nakl.get(), nullptr, nullptr, true, QString()));
+    EXPECT_EQ(printers.dialogs, 0);
+    EXPECT_TRUE(printers.names.isEmpty());
+}
+
+TEST_F(DodaciList, QuantitiesLeftBlankUntilConfirmed) {
+    const qint64 id = preprava(1);
+    params->NetiskHmOdp.setValue(true);
+    for (bool potvrzeno : {true, false}) {
+        if (!potvrzeno) {
+            d->t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_STAV = %1 WHERE ELP_ID = %2;")
+                          .arg(TVudadStav::VurevIndex(TStavVUREVTyp::szOhlaseno))
+                          .arg(id));
+            d->commit();
+        }
+        auto ds = seznam();
+        ASSERT_TRUE(TVudadTisk_DodaciList::Tisk(ds.get(), nullptr, true, pdf()));
+        auto nakl = nakladky(id);
+        ASSERT_TRUE(TVudadTisk_DodaciListNakl::Tisk(ds.get(), nakl.get(), nullptr, nullptr, false, pdf(QStringLiteral("n.pdf"))));
+        for (const QString& f : {pdf(), pdf(QStringLiteral("n.pdf"))}) {
+            const QString t = pdfText(f);
+            EXPECT_TRUE(t.contains(QStringLiteral("190805 (O)"))) << t.toStdString();
+            EXPECT_EQ(t.contains(QStringLiteral("1,500000")), potvrzeno) << t.toStdString();
+            EXPECT_EQ(t.contains(QStringLiteral("1,750000")), potvrzeno);
+        }
+    }
+}
