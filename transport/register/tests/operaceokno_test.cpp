@@ -28,6 +28,7 @@
 #include "uGlobalEventHandler.h"
 #include "uKontrolaOdstavky.h"
 #include "uVudadTisk.h"
+#include "uVudadTiskSeznamy.h"
 #include "uDAVudad.h"
 #include "uDAVudadEditace.h"
 #include "uDAVudadMazani.h"
@@ -353,6 +354,16 @@ TEST_F(OperaceOkno, PrintCommandsPrintTheRegistersTransports) {
     ASSERT_EQ(oznaceno.size(), 2);
     EXPECT_GE(oznaceno[0], 1);
     EXPECT_EQ(oznaceno[0], oznaceno[1]);
+    // The waste overview lists the loading places under the register's own conditions.
+    QString sql;
+    TVudadTisk_PreOdpNakl::OnVolby = [&](db::Database*, const QString& pSql, TVudadTiskPreOdpNaklVolby&) {
+        sql = pSql;
+        return false;
+    };
+    EXPECT_TRUE(f()->Spust(QStringLiteral("aTiskOdpPreNakl")));
+    TVudadTisk_PreOdpNakl::OnVolby = nullptr;
+    EXPECT_TRUE(sql.contains(QStringLiteral("(P.ELP_EVIDENT = :pID_SUB)"))) << sql.toStdString();
+    EXPECT_TRUE(sql.contains(QStringLiteral("(ELP_SABLONA = 0)"))) << sql.toStdString();
     // Without the SEE-ID setting the fixed customer's document is not offered.
     EXPECT_FALSE(f()->Akce(QStringLiteral("aTiskPrepravniDokladSarnik"))->isVisible());
 }
