@@ -391,3 +391,22 @@ TEST_F(IdLDialogy, UnNumbersTypedByHand) {
         d.cancel();
     }
 }
+
+TEST_F(IdLDialogy, FilterRefusedByTheDatabaseWarnsAndStaysOpen) {
+    // Before the list was first opened its columns are unknown: a column the table
+    // lacks reaches the database, which refuses it.
+    razeni = QStringLiteral("IDL.NEEXISTUJE");
+    TfrmIdLF f(seznam);
+    f.edtUN->setText(QStringLiteral("12"));
+    f.show();
+    f.btnOk->click();
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Chyba v SQL při nastavení filtru: \r\n\r\nselect IDL.*")));
+    EXPECT_TRUE(boxes[0].endsWith(QStringLiteral("order by IDL.NEEXISTUJE")));
+    EXPECT_TRUE(f.isVisible());
+    EXPECT_FALSE(ds->active());
+    razeni = QStringLiteral("IDL.ID_IDL");
+    f.btnOk->click();
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(klice(), (QList<qint64>{1, 2, 6}));
+}
