@@ -4,6 +4,7 @@
 #include "TestDatabase.h"
 #include "fDatumVyhotoveni.h"
 #include "fIdLF.h"
+#include "fIdLL.h"
 #include "fIdLUsmall.h"
 #include "fUnCisla.h"
 
@@ -18,6 +19,12 @@ std::vector<TFormular> FormulareListy() {
              s.Data = &d;
              s.LovUpresneni = [](QString&, const QString&) { return false; };
              TfrmIdLF w(s);
+             k(w);
+         }},
+        {"TfrmIdLL (s šablonami)",
+         [](const TKontrola& k) {
+             TfrmIdLL w(&Produkt().db(), true);
+             w.FIdListFiltr.KOD_ODP = QStringLiteral("150110");
              k(w);
          }},
         {"TfrmIdLUsmall",

@@ -18,10 +18,12 @@
 #include "TestDatabase.h"
 #include "fDatumVyhotoveni.h"
 #include "fIdLF.h"
+#include "fIdLL.h"
 #include "fIdLUsmall.h"
 #include "fUnCisla.h"
 #include "uAKomponenty.h"
 #include "uDAIdList.h"
+#include "uDAVudadRegistr.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -74,6 +76,7 @@ class IdLDialogy : public ::testing::Test {
         TfrmDatumVyhotoveni::OnExecModal = nullptr;
         TfrmUnCisla::OnExecModal = nullptr;
         TfrmIdLUsmall::OnExecModal = nullptr;
+        TfrmIdLL::OnExecModal = nullptr;
         ds.reset();
         if (s_db->db().defaultTransaction()->active()) s_db->db().defaultTransaction()->commit();
         TGeh::p_Clear();
@@ -409,4 +412,76 @@ TEST_F(IdLDialogy, FilterRefusedByTheDatabaseWarnsAndStaysOpen) {
     f.btnOk->click();
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(klice(), (QList<qint64>{1, 2, 6}));
+}
+
+namespace {
+
+// The keys the pick list shows, in key order.
+QList<qint64> klicePrehledu(TfrmIdLL& f) {
+    QList<qint64> r;
+    db::DataSet* d = f.setIdLL();
+    for (d->first(); !d->eof(); d->next()) r << d->asInt64(QStringLiteral("ID_IDL"));
+    std::sort(r.begin(), r.end());
+    return r;
+}
+
+}  // namespace
+
+TEST_F(IdLDialogy, PickListFollowsTheCallersWaste) {
+    TIdentifikacniList filtr;
+    filtr.KOD_ODP = QStringLiteral("150111");
+    filtr.KTG = QStringLiteral("N");
+    TfrmIdLL::OnExecModal = [&](TfrmIdLL& f) {
+        EXPECT_TRUE(f.chkFiltr->isVisible());
+        EXPECT_TRUE(f.chkFiltr->isChecked());
+        EXPECT_EQ(klicePrehledu(f), (QList<qint64>{3, 4}));
+        // The catalogue's category O with the sheet's N.
+        EXPECT_EQ(f.setIdLL()->asString(QStringLiteral("cKtg")), QStringLiteral("O/N"));
+        f.chkFiltr->click();
+        EXPECT_EQ(klicePrehledu(f), (QList<qint64>{1, 2, 3, 4, 5, 6}));
+        f.chkFiltr->click();
+        f.setIdLL()->locate(QStringLiteral("ID_IDL"), 3);
+        QTest::keyClick(&f, Qt::Key_F12);
+        return f.result();
+    };
+    ASSERT_TRUE(TfrmIdLL::OpenForm(&s_db->db(), false, filtr, QDate()));
+    EXPECT_EQ(filtr.ID_IDL, 3);
+    EXPECT_EQ(filtr.POPIS, QStringLiteral("Kanystry"));
+    EXPECT_EQ(filtr.UNCISLO, QStringLiteral("3077"));
+
+    // The assigned subject keeps the unassigned sheets; templates when offered.
+    filtr.Init();
+    filtr.KOD_ODP = QStringLiteral("150110");
+    filtr.ID_SUBV = 8;
+    TfrmIdLL::OnExecModal = [&](TfrmIdLL& f) {
+        EXPECT_EQ(klicePrehledu(f), (QList<qint64>{1, 2, 6, 7}));
+        f.setIdLL()->locate(QStringLiteral("ID_IDL"), 7);
+        EXPECT_EQ(f.setIdLL()->asString(QStringLiteral("cSablona")), QStringLiteral("Ano"));
+        f.btnStorno->click();
+        return f.result();
+    };
+    EXPECT_FALSE(TfrmIdLL::OpenForm(&s_db->db(), true, filtr, QDate()));
+    EXPECT_EQ(filtr.ID_IDL, 0);
+    EXPECT_TRUE(filtr.KOD_ODP.isEmpty());
+}
+
+TEST_F(IdLDialogy, PickListWithoutAWasteShowsEverySheetAndServesTheRegister) {
+    TfrmIdLL::Install();
+    TIdentifikacniList l;
+    bool videno = false;
+    TfrmIdLL::OnExecModal = [&](TfrmIdLL& f) {
+        videno = true;
+        EXPECT_FALSE(f.chkFiltr->isVisible());
+        EXPECT_EQ(klicePrehledu(f), (QList<qint64>{1, 2, 3, 4, 5, 6}));
+        f.setIdLL()->locate(QStringLiteral("ID_IDL"), 5);
+        f.btnOk->click();
+        return f.result();
+    };
+    ASSERT_TRUE(gVudadRegistr.VyberIdentifikacniList);
+    ASSERT_TRUE(gVudadRegistr.VyberIdentifikacniList(&s_db->db(), false, QDate(2025, 3, 1), l));
+    EXPECT_TRUE(videno);
+    EXPECT_EQ(l.ID_IDL, 5);
+    EXPECT_EQ(l.ID_SUBV, 7);
+    gVudadRegistr.VyberIdentifikacniList = nullptr;
+    TfrmIdLL::OnExecModal = nullptr;
 }
