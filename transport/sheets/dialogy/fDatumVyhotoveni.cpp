@@ -19,7 +19,8 @@ TfrmDatumVyhotoveni::TfrmDatumVyhotoveni(QWidget* pParent)
     setWindowTitle(QStringLiteral("Datum vyhotovení identifikačního listu NO"));
     setFixedSize(420, 120);
 
-    lblText = new QLabel(QStringLiteral("Zadejte datum vyhotovení identifikačního listu NO, které se vytiskne"), this);
+    lblText = new QLabel(
+        QStringLiteral("Zadejte datum vyhotovení identifikačního listu NO, které se vytiskne"), this);
     lblText->setGeometry(12, 10, 396, 34);
     lblText->setWordWrap(true);
     lblDatum = new QLabel(QStringLiteral("Datum vyhotovení"), this);

@@ -26,9 +26,10 @@ constexpr int kSirka = 590;
 constexpr int kRadek = 28;
 
 const QStringList& textoveOperatory() {
-    static const QStringList o{QStringLiteral("Je rovno"),  QStringLiteral("Není rovno"), QStringLiteral("Začíná"),
-                               QStringLiteral("Nezačíná"),  QStringLiteral("Končí"),      QStringLiteral("Nekončí"),
-                               QStringLiteral("Obsahuje"),  QStringLiteral("Neobsahuje")};
+    static const QStringList o{QStringLiteral("Je rovno"), QStringLiteral("Není rovno"),
+                               QStringLiteral("Začíná"),   QStringLiteral("Nezačíná"),
+                               QStringLiteral("Končí"),    QStringLiteral("Nekončí"),
+                               QStringLiteral("Obsahuje"), QStringLiteral("Neobsahuje")};
     return o;
 }
 
@@ -51,7 +52,9 @@ bool znamyAlias(const QString& pAlias) {
     return a.contains(pAlias.toUpper());
 }
 
-void nastavCheck(QCheckBox* pBox) { pBox->setText(pBox->isChecked() ? QStringLiteral("Ano") : QStringLiteral("Ne")); }
+void nastavCheck(QCheckBox* pBox) {
+    pBox->setText(pBox->isChecked() ? QStringLiteral("Ano") : QStringLiteral("Ne"));
+}
 
 }  // namespace
 
@@ -116,11 +119,13 @@ TfrmIdLF::TfrmIdLF(const TIdLFSeznam& pSeznam, QWidget* pParent)
             if (on) boxFiltr->setChecked(true);
         });
         // The condition follows its value: on for a text, off for an empty one.
-        connect(h, &QLineEdit::textChanged, this, [k](const QString& t) { k->setChecked(!t.trimmed().isEmpty()); });
+        connect(h, &QLineEdit::textChanged, this,
+                [k](const QString& t) { k->setChecked(!t.trimmed().isEmpty()); });
         y += kRadek;
     }
     edtKod->setMaxLength(8);
-    edtKod->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtKod));
+    edtKod->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), edtKod));
     edtPopis->setMaxLength(60);
     edtTrida->setMaxLength(5);
     edtSubPri->setReadOnly(true);
@@ -181,7 +186,8 @@ TfrmIdLF::TfrmIdLF(const TIdLFSeznam& pSeznam, QWidget* pParent)
 }
 
 void TfrmIdLF::p_Vymazat() {
-    for (QLineEdit* e : {edtKod, edtPopis, edtTrida, edtSkupina, edtUN, edtAdr, edtUpres, edtSubPri}) e->clear();
+    for (QLineEdit* e : {edtKod, edtPopis, edtTrida, edtSkupina, edtUN, edtAdr, edtUpres, edtSubPri})
+        e->clear();
     for (QComboBox* c : {cmbKod, cmbPopis, cmbTrida, cmbSkupina, cmbUN, cmbAdr, cmbUpres, cmbSubPri})
         c->setCurrentIndex(0);
     chkOzn->setChecked(false);
@@ -194,14 +200,15 @@ void TfrmIdLF::p_Vymazat() {
 void TfrmIdLF::p_NastavPodleListu() {
     db::DataSet* d = FSeznam.Data;
     if (!d || !d->active() || d->isEmpty()) return;
-    const std::pair<QLineEdit*, const char*> pole[] = {{edtKod, "KOD_ODP"}, {edtPopis, "POPIS"},   {edtTrida, "TRIDA"},
-                                                       {edtSkupina, "CISLICE"}, {edtUN, "UNCISLO"}, {edtAdr, "POZNADR"},
-                                                       {edtUpres, "UPRES"}};
+    const std::pair<QLineEdit*, const char*> pole[] = {
+        {edtKod, "KOD_ODP"}, {edtPopis, "POPIS"}, {edtTrida, "TRIDA"}, {edtSkupina, "CISLICE"},
+        {edtUN, "UNCISLO"},  {edtAdr, "POZNADR"}, {edtUpres, "UPRES"}};
     for (const auto& [e, p] : pole) {
         const QString n = QLatin1String(p);
         e->setText(d->findField(n) ? d->asString(n).trimmed() : QString());
     }
-    for (QComboBox* c : {cmbKod, cmbPopis, cmbTrida, cmbSkupina, cmbUN, cmbAdr, cmbUpres}) c->setCurrentIndex(0);
+    for (QComboBox* c : {cmbKod, cmbPopis, cmbTrida, cmbSkupina, cmbUN, cmbAdr, cmbUpres})
+        c->setCurrentIndex(0);
 }
 
 void TfrmIdLF::showEvent(QShowEvent* pEvent) {
@@ -263,7 +270,8 @@ void TfrmIdLF::p_LovSubPri() {
 }
 
 bool TfrmIdLF::p_NejakaPodminka() const {
-    for (const QCheckBox* c : {chkKod, chkPopis, chkTrida, chkSkupina, chkUN, chkAdr, chkUpres, chkSubPri, chkOzn})
+    for (const QCheckBox* c :
+         {chkKod, chkPopis, chkTrida, chkSkupina, chkUN, chkAdr, chkUpres, chkSubPri, chkOzn})
         if (c->isChecked()) return true;
     return false;
 }
@@ -272,16 +280,18 @@ QString TfrmIdLF::p_Razeni() const {
     // Only a column of the list, optionally with a known alias and a direction, goes
     // into the statement text.
     const QString sort = FSeznam.SortColumn ? FSeznam.SortColumn().trimmed() : QString();
-    static const QRegularExpression re(
-        QStringLiteral("^(?:([A-Za-z][A-Za-z0-9_$]*)\\.)?([A-Za-z][A-Za-z0-9_$]*)(?:\\s+(ASC|DESC|asc|desc))?$"));
+    static const QRegularExpression re(QStringLiteral(
+        "^(?:([A-Za-z][A-Za-z0-9_$]*)\\.)?([A-Za-z][A-Za-z0-9_$]*)(?:\\s+(ASC|DESC|asc|desc))?$"));
     const QRegularExpressionMatch m = re.match(sort);
     if (!sort.isEmpty() && m.hasMatch()) {
         const QString alias = m.captured(1), sloupec = m.captured(2);
         // Before the list was first opened its columns are not known yet; the text is
         // still a plain identifier then.
-        const bool znamy = FSeznam.Data && (FSeznam.Data->fieldCount() == 0 || FSeznam.Data->findField(sloupec.toUpper()));
+        const bool znamy =
+            FSeznam.Data && (FSeznam.Data->fieldCount() == 0 || FSeznam.Data->findField(sloupec.toUpper()));
         if (znamy && (alias.isEmpty() || znamyAlias(alias)) && db::isValidIdentifier(sloupec))
-            return (alias.isEmpty() ? QStringLiteral("IDL.") : alias.toUpper() + QLatin1Char('.')) + sloupec.toUpper() +
+            return (alias.isEmpty() ? QStringLiteral("IDL.") : alias.toUpper() + QLatin1Char('.')) +
+                   sloupec.toUpper() +
                    (m.captured(3).isEmpty() ? QString() : QLatin1Char(' ') + m.captured(3).toUpper());
     }
     return QStringLiteral("IDL.KOD_ODP");
@@ -306,17 +316,28 @@ void TfrmIdLF::p_SestavDotaz(QString& pSql, QVariantMap& pParams) const {
         const QString u = QStringLiteral("upper(%1)").arg(s);
         const QString esc = QStringLiteral(" escape '\\'");
         switch (pOp->currentIndex()) {
-            case 0: kde << QStringLiteral("%1 = %2").arg(u, param(v)); break;
-            case 1: kde << QStringLiteral("%1 <> %2").arg(u, param(v)); break;
-            case 2: kde << QStringLiteral("%1 starting with %2").arg(u, param(v)); break;
-            case 3: kde << QStringLiteral("(not (%1 starting with %2) or %3 is null)").arg(u, param(v), s); break;
-            case 4: kde << QStringLiteral("%1 like %2").arg(u, param(QLatin1Char('%') + likeText(v))) + esc; break;
+            case 0:
+                kde << QStringLiteral("%1 = %2").arg(u, param(v));
+                break;
+            case 1:
+                kde << QStringLiteral("%1 <> %2").arg(u, param(v));
+                break;
+            case 2:
+                kde << QStringLiteral("%1 starting with %2").arg(u, param(v));
+                break;
+            case 3:
+                kde << QStringLiteral("(not (%1 starting with %2) or %3 is null)").arg(u, param(v), s);
+                break;
+            case 4:
+                kde << QStringLiteral("%1 like %2").arg(u, param(QLatin1Char('%') + likeText(v))) + esc;
+                break;
             case 5:
                 kde << QStringLiteral("(not (%1 like %2%4) or %3 is null)")
                            .arg(u, param(QLatin1Char('%') + likeText(v)), s, esc);
                 break;
             case 6:
-                kde << QStringLiteral("%1 like %2").arg(u, param(QLatin1Char('%') + likeText(v) + QLatin1Char('%'))) +
+                kde << QStringLiteral("%1 like %2")
+                               .arg(u, param(QLatin1Char('%') + likeText(v) + QLatin1Char('%'))) +
                            esc;
                 break;
             default:
@@ -330,7 +351,8 @@ void TfrmIdLF::p_SestavDotaz(QString& pSql, QVariantMap& pParams) const {
         const QString v = pHodnota->text().trimmed().toUpper();
         const bool ruzne = pOp->currentIndex() == 1;
         if (v.isEmpty())
-            kde << (ruzne ? QStringLiteral("(%1 is not null and %1 <> '')") : QStringLiteral("(%1 is null or %1 = '')"))
+            kde << (ruzne ? QStringLiteral("(%1 is not null and %1 <> '')")
+                          : QStringLiteral("(%1 is null or %1 = '')"))
                        .arg(s);
         else if (ruzne)
             kde << QStringLiteral("(not (upper(%1) starting with %2) or %1 is null)").arg(s, param(v));
@@ -343,7 +365,8 @@ void TfrmIdLF::p_SestavDotaz(QString& pSql, QVariantMap& pParams) const {
             const bool ruzne = cmbKod->currentIndex() == 1;
             static const QRegularExpression cislo(QStringLiteral("^[0-9]+$"));
             if (v.isEmpty())
-                kde << (ruzne ? QStringLiteral("IDL.KOD_ODP is not null") : QStringLiteral("IDL.KOD_ODP is null"));
+                kde << (ruzne ? QStringLiteral("IDL.KOD_ODP is not null")
+                              : QStringLiteral("IDL.KOD_ODP is null"));
             else if (cislo.match(v).hasMatch())
                 kde << (ruzne ? QStringLiteral("(IDL.KOD_ODP <> %1 or IDL.KOD_ODP is null)").arg(param(v))
                               : QStringLiteral("IDL.KOD_ODP = %1").arg(param(v)));
@@ -364,8 +387,8 @@ void TfrmIdLF::p_SestavDotaz(QString& pSql, QVariantMap& pParams) const {
     kde << QStringLiteral("IDL.SABLONA = :SABLONA");
     pParams.insert(QStringLiteral("SABLONA"), (FSeznam.Sablony && FSeznam.Sablony()) ? 1 : 0);
     pParams.insert(QStringLiteral("pUziv"), TGeh::UserLogin(false));
-    pSql = TIdList::GetZakladniSql(QDate()) + QStringLiteral("\r\nwhere ") + kde.join(QStringLiteral("\r\n  and ")) +
-           QStringLiteral("\r\norder by ") + p_Razeni();
+    pSql = TIdList::GetZakladniSql(QDate()) + QStringLiteral("\r\nwhere ") +
+           kde.join(QStringLiteral("\r\n  and ")) + QStringLiteral("\r\norder by ") + p_Razeni();
 }
 
 bool TfrmIdLF::p_SetIdLQuery() {
@@ -395,8 +418,9 @@ bool TfrmIdLF::p_SetIdLQuery() {
 void TfrmIdLF::done(int pResult) {
     if (pResult == QDialog::Accepted) {
         if (boxFiltr->isChecked() && !p_NejakaPodminka()) {
-            if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Není zatržena platnost ani jedné podmínky!\r\n\r\nPřejete si "
-                                                        "pokračovat a tím vypnout filtr?")) != RIdiro::IDYES)
+            if (RIdiro::DA_BoxQuestYesNo(
+                    QStringLiteral("Není zatržena platnost ani jedné podmínky!\r\n\r\nPřejete si "
+                                   "pokračovat a tím vypnout filtr?")) != RIdiro::IDYES)
                 return;
             boxFiltr->setChecked(false);
         }

@@ -17,7 +17,8 @@
 
 std::function<int(TfrmIdLL&)> TfrmIdLL::OnExecModal;
 
-TfrmIdLL::TfrmIdLL(db::Database* pDb, bool pSablony, QWidget* pParent) : QDialog(pParent), FSablony(pSablony), FDb(pDb) {
+TfrmIdLL::TfrmIdLL(db::Database* pDb, bool pSablony, QWidget* pParent)
+    : QDialog(pParent), FSablony(pSablony), FDb(pDb) {
     setObjectName(QStringLiteral("frmIdLL"));
     setWindowTitle(QStringLiteral("Identifikační listy nebezpečných odpadů"));
     FIdList.Init();
@@ -34,7 +35,8 @@ TfrmIdLL::TfrmIdLL(db::Database* pDb, bool pSablony, QWidget* pParent) : QDialog
         // A sheet whose catalogue category differs from its own shows both, e.g. O/N.
         const QString ktg = s.asString(QStringLiteral("KTG")).trimmed();
         const QString katalog = FKtgKatalogu >= 0 ? s.value(FKtgKatalogu).toString().trimmed() : QString();
-        s.setValue(QStringLiteral("cKtg"), !katalog.isEmpty() && katalog != ktg ? katalog + QLatin1Char('/') + ktg : ktg);
+        s.setValue(QStringLiteral("cKtg"),
+                   !katalog.isEmpty() && katalog != ktg ? katalog + QLatin1Char('/') + ktg : ktg);
         s.setValue(QStringLiteral("cSablona"),
                    s.asInt64(QStringLiteral("SABLONA")) != 0 ? QStringLiteral("Ano") : QStringLiteral("Ne"));
     };
@@ -98,9 +100,13 @@ TfrmIdLL::TfrmIdLL(db::Database* pDb, bool pSablony, QWidget* pParent) : QDialog
     });
 }
 
-TfrmIdLL::~TfrmIdLL() { grdIdLL->SetDataSet(nullptr); }
+TfrmIdLL::~TfrmIdLL() {
+    grdIdLL->SetDataSet(nullptr);
+}
 
-bool TfrmIdLL::p_FiltrMaKod() const { return !FIdListFiltr.KOD_ODP.trimmed().isEmpty(); }
+bool TfrmIdLL::p_FiltrMaKod() const {
+    return !FIdListFiltr.KOD_ODP.trimmed().isEmpty();
+}
 
 bool TfrmIdLL::p_Obnov() {
     QStringList kde;
@@ -178,7 +184,8 @@ void TfrmIdLL::showEvent(QShowEvent* pEvent) {
     p_Obnov();
     grdIdLL->StretchColumns();
     TFormDesign::p_LoadDesign(this, FFormParams, QString());
-    if (!FSet->selectSql().contains(QStringLiteral("order by"), Qt::CaseInsensitive)) grdIdLL->SortInicialize(0, false);
+    if (!FSet->selectSql().contains(QStringLiteral("order by"), Qt::CaseInsensitive))
+        grdIdLL->SortInicialize(0, false);
     grdIdLL->setFocus();
     m_zobrazen = true;
 }

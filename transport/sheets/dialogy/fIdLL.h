@@ -18,7 +18,7 @@ class TADBGrid;
 namespace db {
 class Database;
 class DataSet;
-}
+}  // namespace db
 
 class TfrmIdLL : public QDialog {
     Q_OBJECT

@@ -20,7 +20,8 @@ TfrmUnCisla::TfrmUnCisla(db::DataSet* pDataset, QWidget* pParent)
     setWindowTitle(QStringLiteral("UN číslo"));
     setFixedSize(400, 120);
 
-    lblText = new QLabel(QStringLiteral("Zde máte možnost zadat ručně UN čísla. Jedná se pouze o servisní funkci."), this);
+    lblText = new QLabel(
+        QStringLiteral("Zde máte možnost zadat ručně UN čísla. Jedná se pouze o servisní funkci."), this);
     lblText->setGeometry(12, 10, 376, 34);
     lblText->setWordWrap(true);
     lblUnCislo = new QLabel(QStringLiteral("UN číslo"), this);
@@ -107,7 +108,8 @@ int TfrmUnCisla::exec() {
 
 bool TfrmUnCisla::OpenForm(db::DataSet* pDataset) {
     if (!pDataset || !pDataset->active() || !pDataset->findField(QStringLiteral("UNCISLO"))) return false;
-    if (pDataset->state() != db::DataSetState::Edit && pDataset->state() != db::DataSetState::Insert) return false;
+    if (pDataset->state() != db::DataSetState::Edit && pDataset->state() != db::DataSetState::Insert)
+        return false;
     TfrmUnCisla dialog(pDataset);
     DAapp::CenterOnMainForm(&dialog);
     return dialog.exec() == QDialog::Accepted;

@@ -115,18 +115,63 @@ TEST_F(IdLDialogy, FilterConditionsSelectTheirSheets) {
         QList<qint64> ocekavane;
     };
     const QList<Pripad> pripady = {
-        {"description begins with sud, any case", [](TfrmIdLF& f) { f.cmbPopis->setCurrentIndex(2); f.edtPopis->setText(QStringLiteral("sud")); }, {1, 2}},
-        {"empty description with Není rovno", [](TfrmIdLF& f) { f.cmbPopis->setCurrentIndex(1); f.chkPopis->setChecked(true); }, {4, 6}},
-        {"description does not contain sud", [](TfrmIdLF& f) { f.cmbPopis->setCurrentIndex(7); f.edtPopis->setText(QStringLiteral("SUD")); }, {3, 4, 5, 6}},
-        {"description ends with ODPAD", [](TfrmIdLF& f) { f.cmbPopis->setCurrentIndex(4); f.edtPopis->setText(QStringLiteral("ODPAD")); }, {2}},
-        {"a percent sign is a letter", [](TfrmIdLF& f) { f.cmbAdr->setCurrentIndex(6); f.edtAdr->setText(QStringLiteral("0% n")); }, {1}},
-        {"a wildcard of its own finds nothing", [](TfrmIdLF& f) { f.cmbAdr->setCurrentIndex(6); f.edtAdr->setText(QStringLiteral("_")); }, {}},
+        {"description begins with sud, any case",
+         [](TfrmIdLF& f) {
+             f.cmbPopis->setCurrentIndex(2);
+             f.edtPopis->setText(QStringLiteral("sud"));
+         },
+         {1, 2}},
+        {"empty description with Není rovno",
+         [](TfrmIdLF& f) {
+             f.cmbPopis->setCurrentIndex(1);
+             f.chkPopis->setChecked(true);
+         },
+         {4, 6}},
+        {"description does not contain sud",
+         [](TfrmIdLF& f) {
+             f.cmbPopis->setCurrentIndex(7);
+             f.edtPopis->setText(QStringLiteral("SUD"));
+         },
+         {3, 4, 5, 6}},
+        {"description ends with ODPAD",
+         [](TfrmIdLF& f) {
+             f.cmbPopis->setCurrentIndex(4);
+             f.edtPopis->setText(QStringLiteral("ODPAD"));
+         },
+         {2}},
+        {"a percent sign is a letter",
+         [](TfrmIdLF& f) {
+             f.cmbAdr->setCurrentIndex(6);
+             f.edtAdr->setText(QStringLiteral("0% n"));
+         },
+         {1}},
+        {"a wildcard of its own finds nothing",
+         [](TfrmIdLF& f) {
+             f.cmbAdr->setCurrentIndex(6);
+             f.edtAdr->setText(QStringLiteral("_"));
+         },
+         {}},
         {"UN = 12 is a prefix", [](TfrmIdLF& f) { f.edtUN->setText(QStringLiteral("12")); }, {1, 2, 6}},
-        {"UN <> 12 keeps the sheets without one", [](TfrmIdLF& f) { f.cmbUN->setCurrentIndex(1); f.edtUN->setText(QStringLiteral("12")); }, {3, 4, 5}},
+        {"UN <> 12 keeps the sheets without one",
+         [](TfrmIdLF& f) {
+             f.cmbUN->setCurrentIndex(1);
+             f.edtUN->setText(QStringLiteral("12"));
+         },
+         {3, 4, 5}},
         {"class 9", [](TfrmIdLF& f) { f.edtTrida->setText(QStringLiteral("9")); }, {3}},
-        {"code <> 150110", [](TfrmIdLF& f) { f.cmbKod->setCurrentIndex(1); f.edtKod->setText(QStringLiteral("150110")); }, {3, 4}},
+        {"code <> 150110",
+         [](TfrmIdLF& f) {
+             f.cmbKod->setCurrentIndex(1);
+             f.edtKod->setText(QStringLiteral("150110"));
+         },
+         {3, 4}},
         {"marked only", [](TfrmIdLF& f) { f.chkOzn->setChecked(true); }, {2}},
-        {"two conditions together", [](TfrmIdLF& f) { f.edtKod->setText(QStringLiteral("150110")); f.edtUN->setText(QStringLiteral("1263")); }, {1}},
+        {"two conditions together",
+         [](TfrmIdLF& f) {
+             f.edtKod->setText(QStringLiteral("150110"));
+             f.edtUN->setText(QStringLiteral("1263"));
+         },
+         {1}},
     };
     TfrmIdLF f(seznam);
     for (const Pripad& p : pripady) {
@@ -171,7 +216,8 @@ TEST_F(IdLDialogy, FilterCodeThatIsNotANumberGivesNoCondition) {
     EXPECT_FALSE(sql.contains(QStringLiteral("IDL.KOD_ODP =")));
     EXPECT_FALSE(params.values().contains(QStringLiteral("15x")));
     // A typed letter never gets in.
-    f.edtKod->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), f.edtKod));
+    f.edtKod->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), f.edtKod));
     f.edtKod->clear();
     f.show();
     QTest::keyClicks(f.edtKod, QStringLiteral("15a01"));
@@ -185,8 +231,9 @@ TEST_F(IdLDialogy, FilterWithoutConditionsAsksAndYesTurnsItOff) {
     odpoved = RIdiro::IDNO;
     f.btnOk->click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_EQ(boxes[0], QStringLiteral("Není zatržena platnost ani jedné podmínky!\r\n\r\nPřejete si pokračovat a "
-                                       "tím vypnout filtr?"));
+    EXPECT_EQ(boxes[0],
+              QStringLiteral("Není zatržena platnost ani jedné podmínky!\r\n\r\nPřejete si pokračovat a "
+                             "tím vypnout filtr?"));
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(ds->active());
     odpoved = RIdiro::IDYES;
@@ -245,7 +292,8 @@ TEST_F(IdLDialogy, FilterStornoRestoresActivationButKeepsValues) {
 }
 
 TEST_F(IdLDialogy, FilterTakesTheCurrentSheet) {
-    ds->setSelectSql(TIdList::GetZakladniSql(QDate()) + QStringLiteral("\r\nwhere IDL.ID_IDL in (1, 5) order by IDL.ID_IDL"));
+    ds->setSelectSql(TIdList::GetZakladniSql(QDate()) +
+                     QStringLiteral("\r\nwhere IDL.ID_IDL in (1, 5) order by IDL.ID_IDL"));
     ds->setParam(QStringLiteral("pUziv"), QStringLiteral("NOVAK"));
     ds->open();
     TfrmIdLF f(seznam);
@@ -404,7 +452,8 @@ TEST_F(IdLDialogy, FilterRefusedByTheDatabaseWarnsAndStaysOpen) {
     f.show();
     f.btnOk->click();
     ASSERT_EQ(boxes.size(), 1);
-    EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Chyba v SQL při nastavení filtru: \r\n\r\nselect IDL.*")));
+    EXPECT_TRUE(
+        boxes[0].startsWith(QStringLiteral("Chyba v SQL při nastavení filtru: \r\n\r\nselect IDL.*")));
     EXPECT_TRUE(boxes[0].endsWith(QStringLiteral("order by IDL.NEEXISTUJE")));
     EXPECT_TRUE(f.isVisible());
     EXPECT_FALSE(ds->active());
