@@ -57,7 +57,7 @@ QPlainTextEdit* memo(QWidget* pRodic, const char* pJmeno) {
     auto* m = new QPlainTextEdit(pRodic);
     m->setObjectName(QLatin1String(pJmeno));
     m->setTabChangesFocus(true);
-    m->setMinimumHeight(36);
+    m->setMinimumHeight(30);
     return m;
 }
 
@@ -433,7 +433,7 @@ QWidget* TfrmIdLU::p_StranaVlastnosti() {
                memTEXT1);
     pgc5->addTab(p5, QStringLiteral("Předchozí údaje"));
     l5->addWidget(pgc5);
-    h->addWidget(g5, 1);
+    h->addWidget(g5, 2);
 
     auto* g6 = new QGroupBox(QStringLiteral("6. Identifikace nebezpečnosti"), w);
     auto* l6 = new QVBoxLayout(g6);
@@ -459,7 +459,7 @@ QWidget* TfrmIdLU::p_StranaVlastnosti() {
                memTEXT2);
     pgc6->addTab(p6, QStringLiteral("Předchozí údaje"));
     l6->addWidget(pgc6, 1);
-    h->addWidget(g6, 1);
+    h->addWidget(g6, 3);
     return w;
 }
 
@@ -517,6 +517,7 @@ QWidget* TfrmIdLU::p_StranaOpatreni() {
     auto* g9 = new QGroupBox(QStringLiteral("9. Ostatní důležité údaje"), w);
     auto* l9 = new QVBoxLayout(g9);
     memOstUd = memo(g9, "memOstUd");
+    memOstUd->setMinimumHeight(70);
     l9->addWidget(memOstUd);
     g->addWidget(g9, 1, 1);
     g->setRowStretch(0, 3);
