@@ -88,6 +88,7 @@ class IdLEditor : public ::testing::Test {
             QStringLiteral("update IDLIST set KOD_ODP = '150110', UNCISLO = '1234 5678', ID_ADR32A = 10 "
                            "where ID_IDL = 2"),
             &s_db->db());
+        DIdedi::DA_SqlExec(QStringLiteral("update IDLIST set TEXT3 = null where ID_IDL = 3"), &s_db->db());
         t->commitRetaining();
         ds = std::make_unique<db::DataSet>(t);
         QStringList set, cols, vals;
@@ -361,4 +362,54 @@ TEST_F(IdLEditor, DangerLabelsOfTheAdrRow) {
         hodnota(QStringLiteral("select coalesce(UNCISLO, 'null') || '/' || coalesce(ID_ADR32A, 0) || '/' || "
                                "KOD_ODP from IDLIST where ID_IDL = 2")),
         QStringLiteral("null/0/150111"));
+}
+
+TEST_F(IdLEditor, SeveralUnNumbersSaveWithoutTheCheckAndKeepTheirAdrRow) {
+    otevri(2, [&](TfrmIdLU& f) {
+        EXPECT_EQ(f.boxUNcislo->currentText(), QStringLiteral("1234 5678"));
+        f.btnOk->click();
+        return f.result();
+    });
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(hodnota(QStringLiteral("select UNCISLO || '/' || ID_ADR32A from IDLIST where ID_IDL = 2")),
+              QStringLiteral("1234 5678/10"));
+}
+
+TEST_F(IdLEditor, ANewUnNumberAsksForItsTemplateWhenSheetsComeFromTemplates) {
+    odpoved = RIdiro::IDNO;
+    otevri(
+        2,
+        [&](TfrmIdLU& f) {
+            EXPECT_TRUE(boxes.isEmpty());
+            f.boxUNcislo->setCurrentIndex(f.boxUNcislo->findText(QStringLiteral("5678")));
+            EXPECT_EQ(boxes, QStringList{QStringLiteral(
+                                 "Chcete načíst údaje ze šablony pro dané UN číslo?\r\nAktuální "
+                                 "údaje tak budou přepsány.")});
+            // No: the ADR row of the number.
+            EXPECT_EQ(f.FIdAdr, 11);
+            EXPECT_EQ(f.memOficNazev->toPlainText(), QStringLiteral("RADIOAKTIVNÍ LÁTKA"));
+            f.btnStorno->click();
+            return f.result();
+        },
+        [](TfrmIdLU& f) { f.FPresSablonu = true; });
+}
+
+TEST_F(IdLEditor, FillButtonsPutTheSubchapterNames) {
+    otevri(3, [&](TfrmIdLU& f) {
+        f.memTEXT3->setPlainText(QStringLiteral("staré"));
+        odpoved = RIdiro::IDNO;
+        f.ASpeedButton2->click();
+        EXPECT_EQ(f.memTEXT3->toPlainText(), QStringLiteral("staré"));
+        odpoved = RIdiro::IDYES;
+        f.ASpeedButton2->click();
+        EXPECT_EQ(
+            boxes.last(),
+            QStringLiteral("Chcete vymazat údaje v poli a nahradit je názvy podkapitol dle legislativy?"));
+        EXPECT_EQ(f.memTEXT3->toPlainText().remove(QLatin1Char('\r')),
+                  QStringLiteral("a) způsob bezpečné přepravy:   \nb) požadavky na soustřeďování: "));
+        f.btnOk->click();
+        return f.result();
+    });
+    EXPECT_EQ(hodnota(QStringLiteral("select TEXT3 from IDLIST where ID_IDL = 3")),
+              QStringLiteral("a) způsob bezpečné přepravy:   \r\nb) požadavky na soustřeďování: "));
 }
