@@ -42,6 +42,7 @@ std::vector<TFormular> FormulareSubjekty();  // subjects
 std::vector<TFormular> FormulareRegistry();  // stateclients
 std::vector<TFormular> FormulareProgramy();  // transport, update, launcher
 std::vector<TFormular> FormulareReporty();   // reports
+std::vector<TFormular> FormulareListy();     // transport/sheets
 
 // The fixture databases, made once for the program: the product database (with a few
 // subjects and code-book rows) and the register database DUNSEL.

@@ -169,7 +169,8 @@ namespace {
 std::vector<formfit::TFormular> vsechny() {
     std::vector<formfit::TFormular> v;
     for (auto seznam : {&formfit::FormulareZaklad, &formfit::FormulareSubjekty, &formfit::FormulareRegistry,
-                        &formfit::FormulareProgramy, &formfit::FormulareReporty})
+                        &formfit::FormulareProgramy, &formfit::FormulareReporty,
+                        &formfit::FormulareListy})
         for (formfit::TFormular& f : seznam()) v.push_back(std::move(f));
     return v;
 }

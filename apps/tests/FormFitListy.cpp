@@ -1,0 +1,79 @@
+// The windows of the identification sheets (transport/sheets).
+#include <QTabWidget>
+
+#include "Db.h"
+#include "FormFit.h"
+#include "TestDatabase.h"
+#include "fDatumVyhotoveni.h"
+#include "fIdLF.h"
+#include "fIdLL.h"
+#include "fIdLU.h"
+#include "fIdLUsmall.h"
+#include "fUnCisla.h"
+#include "uDAIdList.h"
+
+namespace formfit {
+
+namespace {
+
+// A new sheet in the editor on one of its pages.
+void editor(const TKontrola& k, int pStrana) {
+    db::DataSet d(Produkt().db().defaultTransaction());
+    d.setSelectSql(TIdList::GetZakladniSql(QDate()) + QStringLiteral("\r\nwhere 1 = 0"));
+    d.setParam(QStringLiteral("pUziv"), QStringLiteral("NOVAK"));
+    d.setInsertSql(QStringLiteral("insert into IDLIST (ID_IDL) values (:ID_IDL)"));  // never posted
+    d.open();
+    d.append();
+    TfrmIdLU w(&d);
+    w.FPridelSub = true;
+    TfrmIdLU::OnExecModal = [&k, pStrana](TfrmIdLU& f) {
+        f.pgcHlavni->setCurrentIndex(pStrana);
+        k(f);
+        return 0;
+    };
+    w.exec();
+    TfrmIdLU::OnExecModal = nullptr;
+    d.cancel();
+}
+
+}  // namespace
+
+std::vector<TFormular> FormulareListy() {
+    return {
+        {"TfrmIdLF",
+         [](const TKontrola& k) {
+             db::DataSet d(Produkt().db().defaultTransaction());
+             TIdLFSeznam s;
+             s.Data = &d;
+             s.LovUpresneni = [](QString&, const QString&) { return false; };
+             TfrmIdLF w(s);
+             k(w);
+         }},
+        {"TfrmIdLL (s šablonami)",
+         [](const TKontrola& k) {
+             TfrmIdLL w(&Produkt().db(), true);
+             w.FIdListFiltr.KOD_ODP = QStringLiteral("150110");
+             k(w);
+         }},
+        {"TfrmIdLU (Základní údaje)", [](const TKontrola& k) { editor(k, 0); }},
+        {"TfrmIdLU (Vlastnosti odpadu)", [](const TKontrola& k) { editor(k, 1); }},
+        {"TfrmIdLU (Bezpečnostní opatření)", [](const TKontrola& k) { editor(k, 2); }},
+        {"TfrmIdLUsmall",
+         [](const TKontrola& k) {
+             TfrmIdLUsmall w(&Produkt().db());
+             k(w);
+         }},
+        {"TfrmDatumVyhotoveni",
+         [](const TKontrola& k) {
+             TfrmDatumVyhotoveni w;
+             k(w);
+         }},
+        {"TfrmUnCisla",
+         [](const TKontrola& k) {
+             TfrmUnCisla w(nullptr);
+             k(w);
+         }},
+    };
+}
+
+}  // namespace formfit

@@ -1,0 +1,116 @@
+#include "fUnCisla.h"
+
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QRegularExpressionValidator>
+
+#include "ABitBtn.h"
+#include "DAapp.h"
+#include "Db.h"
+#include "dTlmImgList.h"
+
+std::function<int(TfrmUnCisla&)> TfrmUnCisla::OnExecModal;
+
+TfrmUnCisla::TfrmUnCisla(db::DataSet* pDataset, QWidget* pParent)
+    : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
+      FDataset(pDataset) {
+    setObjectName(QStringLiteral("frmUnCisla"));
+    setWindowTitle(QStringLiteral("UN číslo"));
+    setFixedSize(400, 120);
+
+    lblText = new QLabel(
+        QStringLiteral("Zde máte možnost zadat ručně UN čísla. Jedná se pouze o servisní funkci."), this);
+    lblText->setGeometry(12, 10, 376, 34);
+    lblText->setWordWrap(true);
+    lblUnCislo = new QLabel(QStringLiteral("UN číslo"), this);
+    lblUnCislo->setGeometry(12, 52, 70, 22);
+    edtUnCislo = new QLineEdit(this);
+    edtUnCislo->setObjectName(QStringLiteral("edtUnCislo"));
+    edtUnCislo->setGeometry(86, 52, 180, 22);
+    edtUnCislo->setMaxLength(20);
+    // Pasted text follows the same rule as typed keys: digits and blanks only.
+    edtUnCislo->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9 ]*")), edtUnCislo));
+    edtUnCislo->installEventFilter(this);
+    lblUnCislo->setBuddy(edtUnCislo);
+
+    TImageList* images = dTlmImgList::dmTlmImgList()->imgList16;
+    btnOk = new TABitBtn(QStringLiteral("OK (F12)"), this);
+    btnOk->setObjectName(QStringLiteral("btnOk"));
+    btnOk->SetImages(images);
+    btnOk->SetImageIndex(43);
+    btnStorno = new TABitBtn(QStringLiteral("Storno"), this);
+    btnStorno->setObjectName(QStringLiteral("btnStorno"));
+    btnStorno->SetImages(images);
+    btnStorno->SetImageIndex(44);
+    btnOk->setGeometry(400 - 2 * 95 - 12, 120 - 34, 90, 25);
+    btnStorno->setGeometry(400 - 95 - 7, 120 - 34, 90, 25);
+    for (TABitBtn* b : {btnOk, btnStorno}) {
+        b->setAutoDefault(false);
+        b->Loaded();
+    }
+    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    setTabOrder(edtUnCislo, btnOk);
+    setTabOrder(btnOk, btnStorno);
+}
+
+void TfrmUnCisla::showEvent(QShowEvent* pEvent) {
+    QDialog::showEvent(pEvent);
+    edtUnCislo->setText(FDataset ? FDataset->asString(QStringLiteral("UNCISLO")).left(20) : QString());
+    edtUnCislo->setFocus();
+}
+
+bool TfrmUnCisla::eventFilter(QObject* pObject, QEvent* pEvent) {
+    if (pObject == edtUnCislo && pEvent->type() == QEvent::KeyPress) {
+        auto* k = static_cast<QKeyEvent*>(pEvent);
+        if (k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter) {
+            focusNextChild();
+            return true;
+        }
+        const QString t = k->text();
+        if (k->key() != Qt::Key_Backspace && !t.isEmpty() && t.at(0).isPrint() &&
+            !(t.size() == 1 && (t.at(0).isDigit() || t.at(0) == QLatin1Char(' '))))
+            return true;  // swallowed
+    }
+    return QDialog::eventFilter(pObject, pEvent);
+}
+
+void TfrmUnCisla::keyPressEvent(QKeyEvent* pEvent) {
+    if (pEvent->modifiers() == Qt::NoModifier && pEvent->key() == Qt::Key_F12) {
+        btnOk->click();
+        return;
+    }
+    if (pEvent->modifiers() == Qt::NoModifier && pEvent->key() == Qt::Key_Escape) {
+        btnStorno->click();
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
+void TfrmUnCisla::done(int pResult) {
+    if (pResult == QDialog::Accepted && FDataset)
+        FDataset->setValue(QStringLiteral("UNCISLO"), edtUnCislo->text().trimmed());
+    QDialog::done(pResult);
+}
+
+int TfrmUnCisla::exec() {
+    if (OnExecModal) {
+        show();
+        const int r = OnExecModal(*this);
+        hide();
+        return r;
+    }
+    return QDialog::exec();
+}
+
+bool TfrmUnCisla::OpenForm(db::DataSet* pDataset) {
+    if (!pDataset || !pDataset->active() || !pDataset->findField(QStringLiteral("UNCISLO"))) return false;
+    if (pDataset->state() != db::DataSetState::Edit && pDataset->state() != db::DataSetState::Insert)
+        return false;
+    TfrmUnCisla dialog(pDataset);
+    DAapp::CenterOnMainForm(&dialog);
+    return dialog.exec() == QDialog::Accepted;
+}
