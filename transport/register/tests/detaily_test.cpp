@@ -9,7 +9,9 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
+#include "fDAElpnoporovnaniSubjektuAll.h"
 #include "fDAVudad.h"
+#include "fDAVudadProblemoveSubjekty.h"
 #include "uDAVudadDetaily.h"
 #include "uDAVudadEditace.h"
 #include "uDAVudadHodiny.h"
@@ -175,6 +177,28 @@ TEST_F(Detaily, BulkCopyWithoutMarksWarns) {
     EXPECT_EQ(boxy, QStringList{QStringLiteral("Nejsou vybrány žádné záznamy.")});
     EXPECT_TRUE(f()->RezimSablony());
     EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA")), QStringLiteral("11"));
+}
+
+TEST_F(Detaily, SubjectChecksOpenTheirWindowsFromTheRegister) {
+    int vsechny = 0, problemove = 0;
+    TfrmDAElpnoporovnaniSubjektuAll::OnExecModal = [&](TfrmDAElpnoporovnaniSubjektuAll&) {
+        ++vsechny;
+        return 0;
+    };
+    TfrmDAVudadProblemoveSubjekty::OnExecModal = [&](TfrmDAVudadProblemoveSubjekty&) {
+        ++problemove;
+        return 0;
+    };
+    const bool spustenoVse = f()->Spust(QStringLiteral("aPorovnaniSubjektuHromadne"));
+    const bool spustenoProblemove = f()->Spust(QStringLiteral("aKontrolaZmenenychSubjektu"));
+    TfrmDAElpnoporovnaniSubjektuAll::OnExecModal = nullptr;
+    TfrmDAVudadProblemoveSubjekty::OnExecModal = nullptr;
+    EXPECT_TRUE(spustenoVse);
+    EXPECT_TRUE(spustenoProblemove);
+    EXPECT_EQ(vsechny, 1);
+    EXPECT_EQ(problemove, 1);
+    // The register is refreshed and stays on its transport.
+    EXPECT_EQ(f()->Data()->IdPrepravy(), 120);
 }
 
 }  // namespace
