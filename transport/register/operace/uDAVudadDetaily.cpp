@@ -1,8 +1,5 @@
 #include "uDAVudadDetaily.h"
 
-#include <QAction>
-#include <QTabWidget>
-
 #include "ADBGrid20.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -19,7 +16,6 @@
 #include "uDAVudad.h"
 #include "uDAVudadEditace.h"
 #include "uDAVudadHodiny.h"
-#include "uDAVudadParams.h"
 #include "uDAVudadTridy.h"
 #include "uDAVudadZaznamy.h"
 #include "uGlobalEventHandler.h"
@@ -29,36 +25,6 @@ namespace {
 bool maRadek(const db::DataSet* pSet) { return pSet && pSet->active() && !pSet->isEmpty(); }
 
 }  // namespace
-
-bool TVudadDetaily::muzeSpustit(const char* pAkce) const {
-    QAction* a = FOkno->Akce(QLatin1String(pAkce));
-    return a && a->isVisible() && a->isEnabled();
-}
-
-void TVudadDetaily::NovaPreprava() {
-    db::DataSet* h = FOkno->setHlavicka();
-    qint64 nove = 0;
-    TfrmDAVudadU::OpenFormInsert(h, FOkno->IdSubEvid(), FOkno->RezimSablony(), nove);
-    FOkno->Refresh();
-    if (nove > 0 && h->locate(QStringLiteral("ELP_ID"), nove)) {
-        // Each follow-up reads the enabled state the previous one left.
-        if (TTypOdesilateleClass::TypOdesilatele(int(h->asInt64(QStringLiteral("ELP_TYP_ODESILATELE")))) ==
-                TTypOdesilatele::toStac &&
-            muzeSpustit("aNaklIns")) {
-            FOkno->pcDetail->setCurrentWidget(FOkno->tsOdpady);
-            FEditace->NovaNakladka(true);
-        }
-        if (gVudadParams && gVudadParams->ZadavaniDopravceAutomaticky.Value() && muzeSpustit("aDopIns")) {
-            FOkno->pcDetail->setCurrentWidget(FOkno->tsDopravci);
-            FOkno->Spust(QStringLiteral("aDopIns"));
-        }
-        if (gVudadParams && gVudadParams->ZadavaniOdpadAutomaticky.Value() && muzeSpustit("aOdpNaklIns")) {
-            FOkno->pcDetail->setCurrentWidget(FOkno->tsOdpady);
-            FOkno->Spust(QStringLiteral("aOdpNaklIns"));
-        }
-    }
-    RIdiro::DA_SafeSetFocus(FOkno->grdHlavicka);
-}
 
 void TVudadDetaily::OdpadNakladkaIns() {
     bool muze = true;
@@ -71,7 +37,8 @@ void TVudadDetaily::OdpadNakladkaIns() {
     p.SetOdpady = on;
     p.RezimZobrazeni = TRezimZObrazeni::rzOdpNakl;
     TNewId nove;
-    const bool ulozeno = TfrmDANakladkaOdpU::OpenFormInsert(p, nove, [this] { FOkno->Spust(QStringLiteral("aRefrOdpNakl")); });
+    const bool ulozeno =
+        TfrmDANakladkaOdpU::OpenFormInsert(p, nove, [this] { FOkno->Spust(QStringLiteral("aRefrOdpNakl")); });
     if (ulozeno) {
         FOkno->Refresh();
         if (nove.IdNak > 0 && FOkno->Data()->setNakladka())
@@ -95,7 +62,8 @@ void TVudadDetaily::OdpadNakladkaUpd() {
     p.DateFrom = FOkno->setHlavicka()->value(QStringLiteral("ELP_DATUM_PREDANI")).toDate();
     TNewId nove;
     nove.IdOdp = on->asInt64(QStringLiteral("ELO_ID"));
-    const bool ulozeno = TfrmDANakladkaOdpU::OpenFormEdit(p, nove, [this] { FOkno->Spust(QStringLiteral("aRefrOdpNakl")); });
+    const bool ulozeno =
+        TfrmDANakladkaOdpU::OpenFormEdit(p, nove, [this] { FOkno->Spust(QStringLiteral("aRefrOdpNakl")); });
     FEditace->PoEditaci(ulozeno, FOkno->grdOdpNakl, false, nove.IdOdp, QStringLiteral("ELO_ID"), on);
 }
 
@@ -131,7 +99,8 @@ void TVudadDetaily::OdpadIns() {
     p.SetOdpady = o;
     p.RezimZobrazeni = TRezimZObrazeni::rzOdp;
     TNewId nove;
-    const bool ulozeno = TfrmDANakladkaOdpU::OpenFormInsert(p, nove, [this] { FOkno->Spust(QStringLiteral("aRefrOdp")); });
+    const bool ulozeno =
+        TfrmDANakladkaOdpU::OpenFormInsert(p, nove, [this] { FOkno->Spust(QStringLiteral("aRefrOdp")); });
     FEditace->PoEditaci(ulozeno, FOkno->grdOdpady, false, nove.IdOdp, QStringLiteral("ELO_ID"), o);
 }
 
@@ -149,7 +118,8 @@ void TVudadDetaily::OdpadUpd() {
     p.EnableOk = muze;
     TNewId nove;
     nove.IdOdp = o->asInt64(QStringLiteral("ELO_ID"));
-    const bool ulozeno = TfrmDANakladkaOdpU::OpenFormEdit(p, nove, [this] { FOkno->Spust(QStringLiteral("aRefrOdp")); });
+    const bool ulozeno =
+        TfrmDANakladkaOdpU::OpenFormEdit(p, nove, [this] { FOkno->Spust(QStringLiteral("aRefrOdp")); });
     FEditace->PoEditaci(ulozeno, FOkno->grdOdpady, false, nove.IdOdp, QStringLiteral("ELO_ID"), o);
 }
 
@@ -289,7 +259,8 @@ bool TVudadDetaily::SmazDetail(TDetail pDetail, bool pBezKontroly) {
         }
     } catch (const std::exception& e) {
         if (tr->active()) tr->rollbackRetaining();
-        RIdiro::DA_BoxError(QStringLiteral("Při mazání záznamu došlo k chybě!\r\n") + QString::fromUtf8(e.what()));
+        RIdiro::DA_BoxError(QStringLiteral("Při mazání záznamu došlo k chybě!\r\n") +
+                            QString::fromUtf8(e.what()));
     }
     FOkno->Refresh();
     RIdiro::DA_SafeSetFocus(grid);

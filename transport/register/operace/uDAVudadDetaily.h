@@ -1,7 +1,7 @@
 // uDAVudadDetaily: the register's commands on the details of a transport (loading
 // places, wastes, carriers) and their deletes with the renumbering that follows, the
-// copies of records and templates, the follow-up steps after a new transport, the
-// bulk comparison with SEPNO and the checks of the participants against their subjects.
+// copies of records and templates, the bulk comparison with SEPNO and the checks of
+// the participants against their subjects.
 #pragma once
 
 #include <memory>
@@ -20,10 +20,6 @@ class TVudadDetaily {
 
     // The detail family a delete works on.
     enum class TDetail { dtNakladka, dtOdpad, dtOdpNakl, dtDopravce };
-
-    // A new transport and what follows it: the loading place of a stationary sender,
-    // the carrier and the waste when the user asked for them to open automatically.
-    void NovaPreprava();
 
     void OdpadNakladkaIns();
     void OdpadNakladkaUpd();
@@ -46,7 +42,6 @@ class TVudadDetaily {
     void KontrolaZmenenychSubjektu();
 
   private:
-    bool muzeSpustit(const char* pAkce) const;
     TfrmDAVudad* FOkno;
     std::shared_ptr<TVudadEditace> FEditace;
 };

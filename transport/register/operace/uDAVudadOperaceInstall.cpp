@@ -113,7 +113,7 @@ void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
     }
     auto editace = std::make_shared<TVudadEditace>(pOkno);
     auto detaily = std::make_shared<TVudadDetaily>(pOkno, editace);
-    pOkno->NastavObsluhu(QStringLiteral("aHlavickaIns"), [detaily] { detaily->NovaPreprava(); });
+    pOkno->NastavObsluhu(QStringLiteral("aHlavickaIns"), [editace] { editace->NovaPreprava(); });
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaUpd"), [editace] { editace->UpravitPrepravu(false); });
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaUpdBezKon"), [editace] { editace->UpravitPrepravu(true); });
     pOkno->NastavObsluhu(QStringLiteral("aNaklIns"), [editace] { editace->NovaNakladka(false); });
