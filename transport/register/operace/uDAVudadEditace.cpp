@@ -1,5 +1,8 @@
 #include "uDAVudadEditace.h"
 
+#include <QAction>
+#include <QTabWidget>
+
 #include "ADBGrid20.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -11,6 +14,7 @@
 #include "uDANakladkaOdpUlozeni.h"
 #include "uDAVudadTridy.h"
 #include "uDAVudad.h"
+#include "uDAVudadParams.h"
 #include "uVudadAkce.h"
 
 bool TVudadEditace::KontrolaPredEditaci(bool pInsert, bool pBezKontroly, bool& pMuzeUlozit, bool pEditaceOdpadu) {
@@ -97,10 +101,33 @@ bool TVudadEditace::OznacZmenuProSepno(bool pUlozeno, qint64 pIdPre) {
 }
 
 void TVudadEditace::NovaPreprava() {
+    db::DataSet* h = FOkno->setHlavicka();
     qint64 nove = 0;
-    TfrmDAVudadU::OpenFormInsert(FOkno->setHlavicka(), FOkno->IdSubEvid(), FOkno->RezimSablony(), nove);
+    TfrmDAVudadU::OpenFormInsert(h, FOkno->IdSubEvid(), FOkno->RezimSablony(), nove);
     FOkno->Refresh();
-    if (nove > 0) FOkno->setHlavicka()->locate(QStringLiteral("ELP_ID"), nove);
+    if (nove > 0 && h->locate(QStringLiteral("ELP_ID"), nove)) {
+        // The follow-ups; each reads the enabled state the previous one left.
+        auto muzeSpustit = [this](const QString& pAkce) {
+            QAction* a = FOkno->Akce(pAkce);
+            return a && a->isVisible() && a->isEnabled();
+        };
+        if (TTypOdesilateleClass::TypOdesilatele(int(h->asInt64(QStringLiteral("ELP_TYP_ODESILATELE")))) ==
+                TTypOdesilatele::toStac &&
+            muzeSpustit(QStringLiteral("aNaklIns"))) {
+            FOkno->pcDetail->setCurrentWidget(FOkno->tsOdpady);
+            NovaNakladka(true);
+        }
+        if (gVudadParams && gVudadParams->ZadavaniDopravceAutomaticky.Value() &&
+            muzeSpustit(QStringLiteral("aDopIns"))) {
+            FOkno->pcDetail->setCurrentWidget(FOkno->tsDopravci);
+            FOkno->Spust(QStringLiteral("aDopIns"));
+        }
+        if (gVudadParams && gVudadParams->ZadavaniOdpadAutomaticky.Value() &&
+            muzeSpustit(QStringLiteral("aOdpNaklIns"))) {
+            FOkno->pcDetail->setCurrentWidget(FOkno->tsOdpady);
+            FOkno->Spust(QStringLiteral("aOdpNaklIns"));
+        }
+    }
     RIdiro::DA_SafeSetFocus(FOkno->grdHlavicka);
 }
 

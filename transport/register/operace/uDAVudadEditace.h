@@ -28,7 +28,9 @@ class TVudadEditace {
                    db::DataSet* pDataSet);
     bool OznacZmenuProSepno(bool pUlozeno, qint64 pIdPre);
 
-    // The register's commands of the transport: new, edit, edit without check.
+    // The register's commands of the transport: new (with its follow-ups: the loading
+    // place of a stationary sender, the carrier and the waste when the user asked for
+    // them to open automatically), edit, edit without check.
     void NovaPreprava();
     void UpravitPrepravu(bool pBezKontroly);
     // A new loading place (pAutomaticky: opened right after a new transport); a sender

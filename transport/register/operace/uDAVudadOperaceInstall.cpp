@@ -22,6 +22,7 @@
 #include "uDAVudadRegistr.h"
 #include "RIdiro.h"
 #include "uDAVudadPorovnaniZaznamu.h"
+#include "uDAVudadDetaily.h"
 #include "uDAVudadEditace.h"
 #include "uDAVudadMazani.h"
 #include "uDAVudadSepnoAkce.h"
@@ -123,11 +124,39 @@ void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
         });
     }
     auto editace = std::make_shared<TVudadEditace>(pOkno);
+    auto detaily = std::make_shared<TVudadDetaily>(pOkno, editace);
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaIns"), [editace] { editace->NovaPreprava(); });
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaUpd"), [editace] { editace->UpravitPrepravu(false); });
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaUpdBezKon"), [editace] { editace->UpravitPrepravu(true); });
     pOkno->NastavObsluhu(QStringLiteral("aNaklIns"), [editace] { editace->NovaNakladka(false); });
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaDel"), [okno] { TVudadMazani::SmazPrepravu(okno); });
+    // The details: loading places, wastes and carriers.
+    pOkno->NastavObsluhu(QStringLiteral("aOdpNaklIns"), [detaily] { detaily->OdpadNakladkaIns(); });
+    pOkno->NastavObsluhu(QStringLiteral("aOdpNaklUpd"), [detaily] { detaily->OdpadNakladkaUpd(); });
+    pOkno->NastavObsluhu(QStringLiteral("aNaklUpd"), [detaily] { detaily->NakladkaUpd(); });
+    pOkno->NastavObsluhu(QStringLiteral("aOdpIns"), [detaily] { detaily->OdpadIns(); });
+    pOkno->NastavObsluhu(QStringLiteral("aOdpUpd"), [detaily] { detaily->OdpadUpd(); });
+    pOkno->NastavObsluhu(QStringLiteral("aDopIns"), [detaily] { detaily->DopravceIns(); });
+    pOkno->NastavObsluhu(QStringLiteral("aDopUpd"), [detaily] { detaily->DopravceUpd(); });
+    const std::pair<const char*, TVudadDetaily::TDetail> mazani[] = {
+        {"aNaklDel", TVudadDetaily::TDetail::dtNakladka},
+        {"aOdpDel", TVudadDetaily::TDetail::dtOdpad},
+        {"aOdpNaklDel", TVudadDetaily::TDetail::dtOdpNakl},
+        {"aDopDel", TVudadDetaily::TDetail::dtDopravce},
+    };
+    for (const auto& [jmeno, detail] : mazani)
+        pOkno->NastavObsluhu(QLatin1String(jmeno), [detaily, detail] { detaily->SmazDetail(detail, false); });
+    // Copies: a record, a template from a record (or back), records from marked templates.
+    pOkno->NastavObsluhu(QStringLiteral("aHlavickaCopy"), [detaily] { detaily->KopieZaznamu(false, false); });
+    pOkno->NastavObsluhu(QStringLiteral("aSablonaZVurev"), [detaily] { detaily->KopieZaznamu(true, false); });
+    pOkno->NastavObsluhu(QStringLiteral("aVurevZeSablony"), [detaily] { detaily->KopieZaznamu(true, false); });
+    pOkno->NastavObsluhu(QStringLiteral("aVurevZeSablonyHrom"), [detaily] { detaily->KopieZaznamu(false, true); });
+    pOkno->NastavObsluhu(QStringLiteral("aHromadnePorovnani"), [detaily] { detaily->HromadnePorovnani(); });
+    pOkno->NastavObsluhu(QStringLiteral("aPorovnaniSubjektu"), [detaily] { detaily->PorovnaniSubjektu(); });
+    pOkno->NastavObsluhu(QStringLiteral("aPorovnaniSubjektuHromadne"),
+                         [detaily] { detaily->PorovnaniSubjektuHromadne(); });
+    pOkno->NastavObsluhu(QStringLiteral("aKontrolaZmenenychSubjektu"),
+                         [detaily] { detaily->KontrolaZmenenychSubjektu(); });
     // Moving a loading place up or down.
     for (const bool nahoru : {true, false}) {
         pOkno->NastavObsluhu(nahoru ? QStringLiteral("aMoveUp") : QStringLiteral("aMoveDown"), [okno, nahoru] {

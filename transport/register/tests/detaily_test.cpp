@@ -1,0 +1,204 @@
+// The register's commands on the details of a transport: deleting loading places and
+// wastes with the questions they ask and the renumbering that follows, and the bulk
+// copy from templates without marks.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QMainWindow>
+
+#include "Db.h"
+#include "RIdiro.h"
+#include "RegistrFixture.h"
+#include "fDAElpnoporovnaniSubjektuAll.h"
+#include "fDAVudad.h"
+#include "fDAVudadProblemoveSubjekty.h"
+#include "uDAVudadDetaily.h"
+#include "uDAVudadEditace.h"
+#include "uDAVudadHodiny.h"
+#include "uDAVudadOperaceInstall.h"
+#include "uDAVudadParams.h"
+#include "uDAVudadRegistr.h"
+#include "uGlobalEventHandler.h"
+#include "uVudadMapovani.h"
+
+namespace {
+
+using TDetail = TVudadDetaily::TDetail;
+
+// A transport not announced (so no SEPNO check comes before its edits) with three
+// loading places, each with its own participant: 61 with two wastes, 62 and 63 with
+// one each.
+const char* kPreprava = R"SQL(
+INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_NAZEV) VALUES (5, '00000000', 'Místo 1');
+INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_NAZEV) VALUES (6, '00000000', 'Místo 2');
+INSERT INTO ELP_UCASTNIK (ELU_ID, ELU_ICO, ELU_ICZ, ELU_NAZEV, ELU_OBEC, ELU_ZUJ, ELU_IDSUB) VALUES (7, '12345678', 'CZA00001', 'Evident a. s.', 'Brno', '582786', 1);
+INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT, ELP_STAV, ELP_SABLONA, ELP_SEPNO_NE, ELP_SPEC, ELP_ODESILATEL, ELP_PRIJEMCE, ELP_DATUM_PREDANI, ELP_DATUM_PREVZETI, ELP_TYP_ODESILATELE)
+  VALUES (120, 1, 1, 0, 0, 0, 1, 2, '2018-09-05', '2018-09-06', 2);
+INSERT INTO ELP_NAKLADKA (ELN_ID, ELN_PORADOVE_CISLO, ELN_ID_UCASTNIK, ELN_ID_PREPRAVA) VALUES (61, 1, 5, 120);
+INSERT INTO ELP_NAKLADKA (ELN_ID, ELN_PORADOVE_CISLO, ELN_ID_UCASTNIK, ELN_ID_PREPRAVA) VALUES (62, 2, 6, 120);
+INSERT INTO ELP_NAKLADKA (ELN_ID, ELN_PORADOVE_CISLO, ELN_ID_UCASTNIK, ELN_ID_PREPRAVA) VALUES (63, 3, 7, 120);
+INSERT INTO ELP_ODPADY (ELO_ID, ELO_PORADOVE_CISLO, ELO_KOD_ODP, ELO_KTG, ELO_MNOZSTVI, ELO_POCET_KUSU, ELO_NAKLADKA) VALUES (71, 1, '130205', 'N', 1, 1, 61);
+INSERT INTO ELP_ODPADY (ELO_ID, ELO_PORADOVE_CISLO, ELO_KOD_ODP, ELO_KTG, ELO_MNOZSTVI, ELO_POCET_KUSU, ELO_NAKLADKA) VALUES (72, 2, '130205', 'N', 2, 1, 61);
+INSERT INTO ELP_ODPADY (ELO_ID, ELO_PORADOVE_CISLO, ELO_KOD_ODP, ELO_KTG, ELO_MNOZSTVI, ELO_POCET_KUSU, ELO_NAKLADKA) VALUES (73, 1, '130205', 'N', 3, 1, 62);
+INSERT INTO ELP_ODPADY (ELO_ID, ELO_PORADOVE_CISLO, ELO_KOD_ODP, ELO_KTG, ELO_MNOZSTVI, ELO_POCET_KUSU, ELO_NAKLADKA) VALUES (74, 1, '130205', 'N', 4, 1, 63);
+)SQL";
+
+class Detaily : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        TGeh::p_Clear();
+        TGeh::p_InicializationMini(
+            QStringLiteral("OLM"), [this](db::Database*& pDb) { pDb = &t.db(); },
+            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
+            boxy << pText;
+            return odpoved;
+        };
+        TVudadHodiny::Nastav([] { return QDateTime(QDate(2018, 9, 10), QTime(10, 0)); });
+        params = std::make_unique<TVudadParams>(&t.db());
+        gVudadParams = params.get();
+        VudadRegistrInstall();
+        TVudadOperace::Instaluj();
+        okno = std::make_unique<QMainWindow>();
+        okno->resize(1366, 768);
+        auto* f = new TfrmDAVudad(okno.get());
+        frmDAVudad = f;
+        f->SetIdSubEvid(1);
+        f->SetDatumOd(QDate(2018, 1, 1));
+        f->SetDatumDo(QDate(2018, 12, 31));
+        TVudadOperace::Pripoj(f);
+        okno->setCentralWidget(f);
+        okno->show();
+        f->Refresh();
+        ASSERT_TRUE(f->Locate(120, false));
+        editace = std::make_shared<TVudadEditace>(f);
+        detaily = std::make_unique<TVudadDetaily>(f, editace);
+    }
+    void TearDown() override {
+        detaily.reset();
+        editace.reset();
+        okno.reset();
+        QApplication::processEvents();
+        TVudadHodiny::Nastav(nullptr);
+        gVudadParams = nullptr;
+        gVudadRegistr = TVudadRegistrHooks();
+        RIdiro::DA_MessageBoxHook = nullptr;
+        if (t.db().defaultTransaction()->active()) t.db().defaultTransaction()->commit();
+        TGeh::p_Clear();
+    }
+    TfrmDAVudad* f() { return frmDAVudad.data(); }
+    // ELN_ID:ELN_PORADOVE_CISLO of the transport's loading places, in order of the key.
+    QString nakladky() {
+        return t.scalar(QStringLiteral("select list(ELN_ID || ':' || ELN_PORADOVE_CISLO, ' ') from (select ELN_ID, "
+                                       "ELN_PORADOVE_CISLO from ELP_NAKLADKA where ELN_ID_PREPRAVA = 120 order by "
+                                       "ELN_ID)"));
+    }
+    QString odpady(int pNakladka) {
+        return t.scalar(QStringLiteral("select list(ELO_ID || ':' || ELO_PORADOVE_CISLO, ' ') from (select ELO_ID, "
+                                       "ELO_PORADOVE_CISLO from ELP_ODPADY where ELO_NAKLADKA = %1 order by ELO_ID)")
+                            .arg(pNakladka));
+    }
+
+    db::testing::TestDatabase t{registr_fixture::skript() + QString::fromUtf8(kPreprava)};
+    std::unique_ptr<TVudadParams> params;
+    std::unique_ptr<QMainWindow> okno;
+    std::shared_ptr<TVudadEditace> editace;
+    std::unique_ptr<TVudadDetaily> detaily;
+    QStringList boxy;
+    int odpoved = RIdiro::IDYES;
+};
+
+TEST_F(Detaily, LoadingPlaceWithWastesAsksTheLongerQuestionAndTheRestIsRenumbered) {
+    db::DataSet* n = f()->Data()->setNakladka();
+    ASSERT_TRUE(n->locate(QStringLiteral("ELN_ID"), 61));
+    odpoved = RIdiro::IDNO;
+    EXPECT_FALSE(detaily->SmazDetail(TDetail::dtNakladka, false));
+    EXPECT_EQ(nakladky(), QStringLiteral("61:1 62:2 63:3"));
+    odpoved = RIdiro::IDYES;
+    boxy.clear();
+    ASSERT_TRUE(f()->Data()->setNakladka()->locate(QStringLiteral("ELN_ID"), 61));
+    EXPECT_TRUE(detaily->SmazDetail(TDetail::dtNakladka, false));
+    EXPECT_EQ(boxy, QStringList{QStringLiteral(
+                        "Na vybraném místě nakládky jsou definovány odpady. Odstraněním místa nakládky dojde i k "
+                        "odstranění všech odpadů místa nakládky.\r\n\r\nPřejete si záznam smazat?")});
+    EXPECT_EQ(nakladky(), QStringLiteral("62:1 63:2"));
+    EXPECT_EQ(odpady(61), QString());
+}
+
+TEST_F(Detaily, LastWasteInTheAllWastesGridTakesItsLoadingPlaceSilently) {
+    db::DataSet* on = f()->Data()->setOdpNakl();
+    ASSERT_TRUE(on->locate(QStringLiteral("ELO_ID"), 73));
+    EXPECT_TRUE(detaily->SmazDetail(TDetail::dtOdpNakl, false));
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Smazat záznam?")});
+    EXPECT_EQ(nakladky(), QStringLiteral("61:1 63:2"));
+}
+
+TEST_F(Detaily, AllWastesDeleteRenumbersTheLoadingPlaceThatLostTheWaste) {
+    // The loading-place grid shows another place than the one the waste belongs to.
+    ASSERT_TRUE(f()->Data()->setNakladka()->locate(QStringLiteral("ELN_ID"), 63));
+    ASSERT_TRUE(f()->Data()->setOdpNakl()->locate(QStringLiteral("ELO_ID"), 71));
+    EXPECT_TRUE(detaily->SmazDetail(TDetail::dtOdpNakl, false));
+    EXPECT_EQ(odpady(61), QStringLiteral("72:1"));
+    EXPECT_EQ(nakladky(), QStringLiteral("61:1 62:2 63:3"));
+}
+
+TEST_F(Detaily, LastWasteOfALoadingPlaceAsksBeforeTheLoadingPlaceGoes) {
+    const QString otazka = QStringLiteral(
+        "Na místě nakládky 12345678, CZA00001, Evident a. s., 582786 již nejsou evidovány žádné odpady, přejete si "
+        "ho odstranit?");
+    RIdiro::DA_MessageBoxHook = [&](const QString& pText, const QString&, int) {
+        boxy << pText;
+        return pText == otazka ? RIdiro::IDNO : RIdiro::IDYES;
+    };
+    ASSERT_TRUE(f()->Data()->setNakladka()->locate(QStringLiteral("ELN_ID"), 63));
+    QApplication::processEvents();
+    ASSERT_TRUE(f()->Data()->setOdpady()->locate(QStringLiteral("ELO_ID"), 74));
+    EXPECT_TRUE(detaily->SmazDetail(TDetail::dtOdpad, false));
+    EXPECT_EQ(boxy, (QStringList{QStringLiteral("Smazat záznam?"), otazka}));
+    EXPECT_EQ(nakladky(), QStringLiteral("61:1 62:2 63:3"));
+    EXPECT_EQ(odpady(63), QString());
+    // Answered Yes, the empty loading place goes and the rest are renumbered.
+    RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
+        boxy << pText;
+        return RIdiro::IDYES;
+    };
+    ASSERT_TRUE(f()->Locate(120, false));
+    ASSERT_TRUE(f()->Data()->setNakladka()->locate(QStringLiteral("ELN_ID"), 62));
+    QApplication::processEvents();
+    ASSERT_TRUE(f()->Data()->setOdpady()->locate(QStringLiteral("ELO_ID"), 73));
+    EXPECT_TRUE(detaily->SmazDetail(TDetail::dtOdpad, false));
+    EXPECT_EQ(nakladky(), QStringLiteral("61:1 63:2"));
+}
+
+TEST_F(Detaily, BulkCopyWithoutMarksWarns) {
+    f()->NastavRezimSablony(true);
+    ASSERT_TRUE(f()->Locate(108, false));
+    detaily->KopieZaznamu(false, true);
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Nejsou vybrány žádné záznamy.")});
+    EXPECT_TRUE(f()->RezimSablony());
+    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA")), QStringLiteral("11"));
+}
+
+TEST_F(Detaily, SubjectChecksOpenTheirWindowsFromTheRegister) {
+    int vsechny = 0, problemove = 0;
+    TfrmDAElpnoporovnaniSubjektuAll::OnExecModal = [&](TfrmDAElpnoporovnaniSubjektuAll&) {
+        ++vsechny;
+        return 0;
+    };
+    TfrmDAVudadProblemoveSubjekty::OnExecModal = [&](TfrmDAVudadProblemoveSubjekty&) {
+        ++problemove;
+        return 0;
+    };
+    const bool spustenoVse = f()->Spust(QStringLiteral("aPorovnaniSubjektuHromadne"));
+    const bool spustenoProblemove = f()->Spust(QStringLiteral("aKontrolaZmenenychSubjektu"));
+    TfrmDAElpnoporovnaniSubjektuAll::OnExecModal = nullptr;
+    TfrmDAVudadProblemoveSubjekty::OnExecModal = nullptr;
+    EXPECT_TRUE(spustenoVse);
+    EXPECT_TRUE(spustenoProblemove);
+    EXPECT_EQ(vsechny, 1);
+    EXPECT_EQ(problemove, 1);
+    // The register is refreshed and stays on its transport.
+    EXPECT_EQ(f()->Data()->IdPrepravy(), 120);
+}
+
+}  // namespace
