@@ -18,6 +18,7 @@
 #include "uDAHromadnePorovnani.h"
 #include "uDAVudadGenEvid.h"
 #include "uVudadTisk.h"
+#include "fIdLL.h"
 #include "fDAZobrazeniOdpEvi.h"
 #include "uDAVudadRegistr.h"
 #include "RIdiro.h"
@@ -35,6 +36,7 @@
 
 void TVudadOperace::Instaluj() {
     VudadDokladyInstall();
+    TfrmIdLL::Install();  // the waste editor picks identification sheets
     TVudadGenerovaniEvidence::VseShodne = [](db::Database*, const TPreprava& pPreprava, const TUcastnik& pOdes,
                                              const TUcastnik& pPrij, const TSepnoZprava& pPolozka) {
         return TDAHromadnePorovnani::VseShodne(pPreprava, pOdes, pPrij, &pPolozka);
