@@ -19,6 +19,9 @@
 #include "uDAVudadGenEvid.h"
 #include "uVudadTisk.h"
 #include "fIdLL.h"
+#include "fDAVudadGenEvid.h"
+#include "fDAVudadParams.h"
+#include "DAdbtlm.h"
 #include "fDAZobrazeniOdpEvi.h"
 #include "uDAVudadRegistr.h"
 #include "RIdiro.h"
@@ -37,6 +40,15 @@
 void TVudadOperace::Instaluj() {
     VudadDokladyInstall();
     TfrmIdLL::Install();  // the waste editor picks identification sheets
+    // The generation page of the module parameters lists the sender's handling codes as
+    // the options form of the generation does.
+    TfrmDAVudadParams::OnNaplnKomboNaklOdes = [](db::Database* pDb, qint64 pIdPartner, QComboBox* pCombo,
+                                                 bool pParova) {
+        DAdbtlm::TSubjekt partner;
+        DAdbtlm::DA_SubjektClear(partner);
+        if (pIdPartner > 0) DAdbtlm::DA_NactiSubjekt(pDb, partner, pIdPartner);
+        TfrmDAVudadGenEvid::NaplnKomboNaklOdes(pDb, partner, pCombo, pParova);
+    };
     TVudadGenerovaniEvidence::VseShodne = [](db::Database*, const TPreprava& pPreprava, const TUcastnik& pOdes,
                                              const TUcastnik& pPrij, const TSepnoZprava& pPolozka) {
         return TDAHromadnePorovnani::VseShodne(pPreprava, pOdes, pPrij, &pPolozka);

@@ -28,6 +28,8 @@
 #include "uGlobalEventHandler.h"
 #include "uKontrolaOdstavky.h"
 #include "uVudadTisk.h"
+#include <QComboBox>
+#include "fDAVudadParams.h"
 #include "uVudadTiskSeznamy.h"
 #include "uDAVudad.h"
 #include "uDAVudadEditace.h"
@@ -366,6 +368,26 @@ TEST_F(OperaceOkno, PrintCommandsPrintTheRegistersTransports) {
     EXPECT_TRUE(sql.contains(QStringLiteral("(ELP_SABLONA = 0)"))) << sql.toStdString();
     // Without the SEE-ID setting the fixed customer's document is not offered.
     EXPECT_FALSE(f()->Akce(QStringLiteral("aTiskPrepravniDokladSarnik"))->isVisible());
+}
+
+}  // namespace
+
+namespace {
+
+// The register's install gives the parameters form the sender's handling codes; a
+// paired batch of a partner of type "O" takes "BN30" in place of "B00".
+TEST_F(OperaceOkno, ParametersFormListsTheSendersHandlingCodes) {
+    ASSERT_TRUE(TfrmDAVudadParams::OnNaplnKomboNaklOdes);
+    QComboBox c;
+    TfrmDAVudadParams::OnNaplnKomboNaklOdes(&t.db(), -1, &c, false);
+    QStringList kody;
+    for (int i = 0; i < c.count(); ++i) kody << c.itemText(i);
+    EXPECT_EQ(kody, QStringList({"AN3", "BN3", "CN3"}));
+    t.exec(QStringLiteral("UPDATE SUBJEKT SET TYPSUB = 'O' WHERE ID_SUB = 2;"));
+    TfrmDAVudadParams::OnNaplnKomboNaklOdes(&t.db(), 2, &c, true);
+    kody.clear();
+    for (int i = 0; i < c.count(); ++i) kody << c.itemText(i);
+    EXPECT_TRUE(kody.contains(QStringLiteral("BN30, BN3"))) << kody.join(QStringLiteral(" | ")).toStdString();
 }
 
 }  // namespace
