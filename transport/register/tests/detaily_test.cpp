@@ -5,6 +5,12 @@
 
 #include <QApplication>
 #include <QMainWindow>
+#include <QTimer>
+
+#include <QTimeEdit>
+
+#include "ADateEdit.h"
+#include "fDAVudadU.h"
 
 #include "Db.h"
 #include "RIdiro.h"
@@ -199,6 +205,65 @@ TEST_F(Detaily, SubjectChecksOpenTheirWindowsFromTheRegister) {
     EXPECT_EQ(problemove, 1);
     // The register is refreshed and stays on its transport.
     EXPECT_EQ(f()->Data()->IdPrepravy(), 120);
+}
+
+}  // namespace
+
+namespace {
+
+// The copy command opens the transport editor on a copy of the current transport; its
+// OK stores a new transport with its loading places and wastes, the source unchanged,
+// and the register stands on the copy.
+TEST_F(Detaily, CopyCommandStoresTheCopyAndStandsOnIt) {
+    // The recipient is a facility with its IČZ, as the editor's checks want it.
+    t.exec(QStringLiteral("UPDATE ELP_UCASTNIK SET ELU_ICZ = 'CZA00002' WHERE ELU_ID = 2;"));
+    // Without the loading place at the sender's own seat, which the checks refuse.
+    t.exec(QStringLiteral("DELETE FROM ELP_ODPADY WHERE ELO_NAKLADKA = 63;"));
+    t.exec(QStringLiteral("DELETE FROM ELP_NAKLADKA WHERE ELN_ID = 63;"));
+    // The fixture's participants carry keys of their own: new ones are numbered above.
+    t.exec(QStringLiteral("ALTER TABLE ELP_UCASTNIK ALTER COLUMN ELU_ID RESTART WITH 1000;"));
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(120, false));
+    const QString pocet = t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA"));
+    const qint64 posledni = t.scalar(QStringLiteral("select gen_id(GEN_ELP_PREPRAVA, 0) from RDB$DATABASE")).toLongLong();
+    QTimer pojistka;  // a dialog left open cannot hang the run
+    QObject::connect(&pojistka, &QTimer::timeout, [this, &pojistka] {
+        if (auto* w = qobject_cast<QDialog*>(QApplication::activeModalWidget())) {
+            pojistka.stop();
+            odpoved = RIdiro::IDNO;
+            ADD_FAILURE() << "dialog left open: " << boxy.join(QStringLiteral(" | ")).toStdString();
+            w->reject();
+        }
+    });
+    pojistka.start(5000);
+    bool otevren = false;
+    QTimer::singleShot(50, [&] {
+        auto* e = qobject_cast<TfrmDAVudadU*>(QApplication::activeModalWidget());
+        ASSERT_NE(e, nullptr);
+        otevren = true;
+        // A copy asks for its own dates.
+        e->edtDatPredDopr->SetDate(QDate(2018, 9, 12));
+        e->edtCasPredDopr->setTime(QTime(7, 15));
+        e->edtCasPredPrij->setTime(QTime(9, 0));
+        e->btnOk->click();
+    });
+    EXPECT_TRUE(f()->Spust(QStringLiteral("aHlavickaCopy")));
+    EXPECT_TRUE(otevren);
+    if (t.db().defaultTransaction()->active()) t.db().defaultTransaction()->commit();
+    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA")).toInt(), pocet.toInt() + 1)
+        << boxy.join(QStringLiteral(" | ")).toStdString();
+    // The copy takes the next key of the transports' generator.
+    const qint64 kopie = posledni + 1;
+    ASSERT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA where ELP_ID = %1").arg(kopie)),
+              QStringLiteral("1"));
+    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_NAKLADKA where ELN_ID_PREPRAVA = %1").arg(kopie)),
+              QStringLiteral("2"));
+    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_ODPADY O join ELP_NAKLADKA N on N.ELN_ID = "
+                                      "O.ELO_NAKLADKA where N.ELN_ID_PREPRAVA = %1")
+                           .arg(kopie)),
+              QStringLiteral("3"));
+    EXPECT_EQ(nakladky(), QStringLiteral("61:1 62:2"));
+    EXPECT_EQ(f()->Data()->IdPrepravy(), kopie);
 }
 
 }  // namespace
