@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QMainWindow>
 #include <QTemporaryDir>
@@ -16,7 +18,9 @@
 #include "IniFile.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
+#include "fDAPrilohy.h"
 #include "fDAVudad.h"
+#include "fDAVudadParams.h"
 #include "uDAIdList.h"
 #include "uDAVudadHodiny.h"
 #include "uDAVudadNastroje.h"
@@ -69,6 +73,8 @@ class Nastroje : public ::testing::Test {
         TVudadNastroje::TiskListu = nullptr;
         TVudadNastroje::VyberListu = nullptr;
         TVudadNastroje::KontrolaShodySepno = nullptr;
+        TfrmDAPrilohy::OnExecModal = nullptr;
+        TfrmDAVudadParams::OnExecModal = nullptr;
         TVudadHodiny::Nastav(nullptr);
         DAinet::DA_ShellOpenHook = nullptr;
         gVudadParams = nullptr;
@@ -247,6 +253,61 @@ TEST_F(Nastroje, ExportsWriteTheListAndLeaveTheHeaderEnabled) {
         EXPECT_GT(soubor.size(), 0) << otevrene[i].toStdString();
     }
     EXPECT_TRUE(f()->grdHlavicka->isEnabled());
+}
+
+TEST_F(Nastroje, HostCallbacksGetTheCurrentTransport) {
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(103, false));
+    // Without callbacks the way to the movement is off and the older register does nothing.
+    EXPECT_FALSE(f()->Spust(QStringLiteral("aGotoSklPohyb")));
+    EXPECT_TRUE(f()->Spust(QStringLiteral("aStaraPreprava")));
+    QList<qint64> pohyby;
+    int stara = 0;
+    f()->GotoSkladovyPohyb = [&](qint64 id) {
+        pohyby << id;
+        return false;
+    };
+    f()->StaraPreprava = [&] { ++stara; };
+    f()->NastavAkce();
+    EXPECT_TRUE(f()->Spust(QStringLiteral("aGotoSklPohyb")));
+    EXPECT_TRUE(f()->Spust(QStringLiteral("aStaraPreprava")));
+    EXPECT_EQ(pohyby, QList<qint64>{103});
+    EXPECT_EQ(stara, 1);
+    EXPECT_TRUE(boxy.isEmpty());
+}
+
+TEST_F(Nastroje, AttachmentsOfTheCurrentTransportThenRefresh) {
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(102, false));
+    int otevreno = 0;
+    qint64 radku = -1;
+    TfrmDAPrilohy::OnExecModal = [&](TfrmDAPrilohy& o) {
+        ++otevreno;
+        radku = o.setSoub() && o.setSoub()->active() ? o.setSoub()->recordCount() : -1;
+        return int(QDialog::Rejected);
+    };
+    int obnov = 0;
+    f()->NastavObsluhu(QStringLiteral("aRefr"), [&] {
+        ++obnov;
+        f()->Data()->Obnova();
+    });
+    EXPECT_TRUE(f()->Spust(QStringLiteral("aPrilohy")));
+    EXPECT_EQ(otevreno, 1) << boxy.join(QLatin1Char('\n')).toStdString();
+    EXPECT_GE(radku, 0);
+    // The attachment database was made beside the main one.
+    EXPECT_TRUE(QFile::exists(QDir(t.folder()).filePath(QStringLiteral("dbfile.idb"))));
+    EXPECT_EQ(f()->Data()->IdPrepravy(), 102);
+}
+
+TEST_F(Nastroje, ParametersHandTheServiceAddressToTheHostWhenSaved) {
+    QStringList adresy;
+    f()->SetWsUrl = [&](const QString& u) { adresy << u; };
+    TfrmDAVudadParams::OnExecModal = [](TfrmDAVudadParams& p) { p.btnStorno->click(); };
+    EXPECT_TRUE(f()->Spust(QStringLiteral("aParametryProgramu")));
+    EXPECT_TRUE(adresy.isEmpty());
+    TfrmDAVudadParams::OnExecModal = [](TfrmDAVudadParams& p) { p.btnOk->click(); };
+    EXPECT_TRUE(f()->Spust(QStringLiteral("aParametryProgramu")));
+    EXPECT_EQ(adresy.size(), 1) << boxy.join(QLatin1Char('\n')).toStdString();
 }
 
 }  // namespace
