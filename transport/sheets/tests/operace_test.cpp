@@ -14,7 +14,11 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
+#include "ABitBtn.h"
 #include "fDAWait.h"
+#include "fIdLU.h"
+#include "fIdLUsmall.h"
+#include <QLineEdit>
 #include "uGlobalEventHandler.h"
 #include "uIdLOperace.h"
 
@@ -65,6 +69,8 @@ class IdLOperace : public ::testing::Test {
     }
     void TearDown() override {
         TIdLOperace::NovyKlic = nullptr;
+        TfrmIdLU::OnExecModal = nullptr;
+        TfrmIdLUsmall::OnExecModal = nullptr;
         RIdiro::DA_MessageBoxHook = nullptr;
         ds.reset();
         db::Transaction* t = s_db->db().defaultTransaction();
@@ -297,6 +303,75 @@ TEST_F(IdLOperace, BulkCompletionNeedsMarkedSheets) {
     TIdLOperace::HromadneDoplneni(seznam, true);
     EXPECT_EQ(boxy, QStringList{QStringLiteral("Nebyl označen žádný identifikační list!")});
     EXPECT_EQ(dialogy.size(), 2);
+}
+
+TEST_F(IdLOperace, NewSheetThroughTheTemplatePick) {
+    s_db->exec(QStringList{QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) "
+                                          "VALUES ('150110', 'Obaly', 'Obaly', 'N') MATCHING (KOD_ODP)")});
+    seznam.DatumOd = QDate(2025, 1, 1);
+    seznam.PresSablonu = true;
+    seznam.LovUpresneni = [](QString&, QString&, QString&, bool, bool) { return false; };
+    seznam.ValidaceOdpadu = [](QLineEdit*, const QDate&) { return true; };
+    int editor = 0;
+    TfrmIdLU::OnExecModal = [&](TfrmIdLU& e) {
+        ++editor;
+        EXPECT_FALSE(e.fvSabl);
+        EXPECT_EQ(e.fvDateFrom, QDate(2025, 1, 1));
+        EXPECT_TRUE(bool(e.FLovUpresneni));
+        EXPECT_TRUE(bool(e.FValidaceOdpadu));
+        EXPECT_TRUE(e.FPredvyplnit);
+        EXPECT_EQ(e.FPredKod, QStringLiteral("150110"));
+        EXPECT_EQ(ds->state(), db::DataSetState::Insert);
+        return int(QDialog::Rejected);
+    };
+    // The pick cancelled: no editor, no record.
+    TfrmIdLUsmall::OnExecModal = [](TfrmIdLUsmall&) { return int(QDialog::Rejected); };
+    TIdLOperace::Nova(seznam);
+    EXPECT_EQ(editor, 0);
+    EXPECT_EQ(obnoveni, 0);
+    TfrmIdLUsmall::OnExecModal = [](TfrmIdLUsmall& m) {
+        m.edtKodOdp->setText(QStringLiteral("150110"));
+        m.edtKtg->setText(QStringLiteral("N"));
+        m.btnOk->click();
+        return m.result();
+    };
+    TIdLOperace::Nova(seznam);
+    EXPECT_EQ(editor, 1) << boxy.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(ds->state(), db::DataSetState::Browse);
+    EXPECT_EQ(obnoveni, 1);
+    EXPECT_EQ(prepocty, 1);
+    EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST")), QStringLiteral("10"));
+}
+
+TEST_F(IdLOperace, EditingATemplateOnlyViewsItAndDeleteAsks) {
+    sablony = true;
+    otevri(QString());
+    seznam.ValidaceOdpadu = [](QLineEdit*, const QDate&) { return true; };
+    ASSERT_TRUE(ds->locate(QStringLiteral("ID_IDL"), 13));
+    int editor = 0;
+    TfrmIdLU::OnExecModal = [&](TfrmIdLU& e) {
+        ++editor;
+        EXPECT_TRUE(e.fvSabl);
+        EXPECT_FALSE(bool(e.FValidaceOdpadu));  // not handed over on edit
+        EXPECT_EQ(ds->state(), db::DataSetState::Edit);
+        return int(QDialog::Rejected);
+    };
+    TIdLOperace::Uprav(seznam);
+    EXPECT_EQ(editor, 1);
+    EXPECT_EQ(ds->state(), db::DataSetState::Browse);
+    EXPECT_EQ(obnoveni, 1);
+
+    sablony = false;
+    otevri(QString());
+    ASSERT_TRUE(ds->locate(QStringLiteral("ID_IDL"), 3));
+    odpovedi = {RIdiro::IDNO};
+    TIdLOperace::Smaz(seznam);
+    EXPECT_EQ(boxy, QStringList{QStringLiteral("Přejete si smazat vybraný identifikační list?")});
+    EXPECT_EQ(prepocty, 0);
+    TIdLOperace::Smaz(seznam);
+    EXPECT_EQ(prepocty, 1);
+    ds->transaction()->rollbackRetaining();  // the delete was committed already
+    EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST where ID_IDL = 3")), QStringLiteral("0"));
 }
 
 }  // namespace
