@@ -274,6 +274,10 @@ TEST_F(Nastroje, HostCallbacksGetTheCurrentTransport) {
     EXPECT_EQ(pohyby, QList<qint64>{103});
     EXPECT_EQ(stara, 1);
     EXPECT_TRUE(boxy.isEmpty());
+    // The ADR instructions are the document beside the program (missing here).
+    EXPECT_TRUE(f()->Spust(QStringLiteral("aPokynyADR")));
+    ASSERT_EQ(boxy.size() + otevrene.size(), 1);
+    EXPECT_TRUE((boxy + otevrene).first().contains(QStringLiteral("PISEMNE-POKYNY-PODLE-ADR")));
 }
 
 TEST_F(Nastroje, AttachmentsOfTheCurrentTransportThenRefresh) {
