@@ -41,14 +41,17 @@ QString AdresaNavodu(bool pOlm) {
 
 namespace {
 
-bool maRadek(db::DataSet* pSet) { return pSet && pSet->active() && !pSet->isEmpty(); }
+bool maRadek(db::DataSet* pSet) {
+    return pSet && pSet->active() && !pSet->isEmpty();
+}
 
 bool zobrazenaStranka(TfrmDAVudad* pOkno, QWidget* pStranka) {
     return pOkno->pcOdpPrepinac && pOkno->pcOdpPrepinac->currentWidget() == pStranka;
 }
 
 qint64 idPrepravy(TfrmDAVudad* pOkno) {
-    return maRadek(pOkno->setHlavicka()) ? pOkno->setHlavicka()->value(QStringLiteral("ELP_ID")).toLongLong() : 0;
+    return maRadek(pOkno->setHlavicka()) ? pOkno->setHlavicka()->value(QStringLiteral("ELP_ID")).toLongLong()
+                                         : 0;
 }
 
 QDate datum(db::DataSet* pSet, const QString& pPole) {
@@ -92,7 +95,8 @@ void tiskIlno(TfrmDAVudad* pOkno, bool pDveStrany) {
     tisk.TiskPathTemp = pOkno->TiskPathTemp;
     // The start of the transport: that of the loading-place waste, else the header's.
     tisk.DatumZahajeni = datum(d->setOdpNakl(), QStringLiteral("ELP_DATUM_PREDANI"));
-    if (!tisk.DatumZahajeni.isValid()) tisk.DatumZahajeni = datum(pOkno->setHlavicka(), QStringLiteral("ELP_DATUM_PREDANI"));
+    if (!tisk.DatumZahajeni.isValid())
+        tisk.DatumZahajeni = datum(pOkno->setHlavicka(), QStringLiteral("ELP_DATUM_PREDANI"));
     TiskListu(tisk);
 }
 
@@ -147,17 +151,18 @@ void generujSkladovyPohyb(QPointer<TfrmDAVudad> pOkno) {
     }
     if (!p.PREPRAVA.ICOL.trimmed().isEmpty() &&
         RIdiro::DA_MessageBox(
-            QStringLiteral("Přejete si provést kontrolu shody se SEPNO? (Důrazně DOPORUČENO! Tato kontrola zajistí, "
-                           "že generovaná evidence skladových pohybů bude odpovídat aktuálním informacím o "
-                           "přepravě v systému SEPNO!)"),
+            QStringLiteral(
+                "Přejete si provést kontrolu shody se SEPNO? (Důrazně DOPORUČENO! Tato kontrola zajistí, "
+                "že generovaná evidence skladových pohybů bude odpovídat aktuálním informacím o "
+                "přepravě v systému SEPNO!)"),
             QStringLiteral("Dotaz"), RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION) == RIdiro::IDYES) {
         bool shoda = false;
         if (KontrolaShodySepno) {
             shoda = KontrolaShodySepno(db, id, pOkno->IdSubEvid());
         } else {
             TStavSynchronizace s = TStavSynchronizace::ssNespustena;
-            TPorovnaniZaznamuSepno::PorovnaniSFormularem(db, id, pOkno->IdSubEvid(), QString(), s, nullptr, true,
-                                                         TUcastnikPrepravy::upNil);
+            TPorovnaniZaznamuSepno::PorovnaniSFormularem(db, id, pOkno->IdSubEvid(), QString(), s, nullptr,
+                                                         true, TUcastnikPrepravy::upNil);
             shoda = s == TStavSynchronizace::ssSpustenaOk;
         }
         if (!shoda || !pOkno) return;
@@ -200,7 +205,8 @@ void Pripoj(TfrmDAVudad* pOkno) {
         if (id <= 0) return;
         TDASouborovaPriloha priloha;
         p_ShowPrilohy(o->setHlavicka()->database(), TGeh::UserLogin(false), QStringLiteral("ELP_SOUBOR"),
-                      {QStringLiteral("ELS_ID")}, {QString::number(id)}, true, 0, TPrilohaPuvod::ppNull, priloha);
+                      {QStringLiteral("ELS_ID")}, {QString::number(id)}, true, 0, TPrilohaPuvod::ppNull,
+                      priloha);
         if (o) o->Refresh();
     });
     obsluha("aParametryProgramu", [okno](TfrmDAVudad*) {

@@ -40,7 +40,8 @@ class Nastroje : public ::testing::Test {
         okno.reset();
         TGeh::p_Clear();
         TGeh::p_InicializationMini(
-            pProgram, [this](db::Database*& pDb) { pDb = &t.db(); }, [](QString& s) { s = QStringLiteral("NOVAK"); });
+            pProgram, [this](db::Database*& pDb) { pDb = &t.db(); },
+            [](QString& s) { s = QStringLiteral("NOVAK"); });
         TGeh::OnIniFile = [this](IniFile*& pIni) { pIni = ini.get(); };
         RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
             boxy << pText;
@@ -97,18 +98,19 @@ TEST_F(Nastroje, SheetOfTheWasteOfTheShowingPage) {
     // Wastes of transport 102: 21 (UN 1203) and 22 (UN 9999) at loading place 11,
     // 23 (UN 3082) at 12. Sheets: one own of 1203 (a template beside it), none of
     // 9999 for this evident, two of 3082.
-    t.exec(QStringList{
-        QStringLiteral("UPDATE ELP_ODPADY SET ELO_ADR_UNCISLO = '1203' WHERE ELO_ID = 21"),
-        QStringLiteral("UPDATE ELP_ODPADY SET ELO_ADR_UNCISLO = '9999' WHERE ELO_ID = 22"),
-        QStringLiteral("UPDATE ELP_ODPADY SET ELO_ADR_UNCISLO = '3082' WHERE ELO_ID = 23"),
-        QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, ID_SUBV) "
-                       "VALUES (1, '130205', 'N', '1203', 0, 1)"),
-        QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA) VALUES (2, '130205', 'N', '1203', 1)"),
-        QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, ID_SUBV) "
-                       "VALUES (3, '130205', 'N', '9999', 0, 2)"),
-        QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA) VALUES (4, '130205', 'N', '3082', 0)"),
-        QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, ID_SUBV) "
-                       "VALUES (5, '130205', 'N', '3082', 0, 1)")});
+    t.exec(QStringList{QStringLiteral("UPDATE ELP_ODPADY SET ELO_ADR_UNCISLO = '1203' WHERE ELO_ID = 21"),
+                       QStringLiteral("UPDATE ELP_ODPADY SET ELO_ADR_UNCISLO = '9999' WHERE ELO_ID = 22"),
+                       QStringLiteral("UPDATE ELP_ODPADY SET ELO_ADR_UNCISLO = '3082' WHERE ELO_ID = 23"),
+                       QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, ID_SUBV) "
+                                      "VALUES (1, '130205', 'N', '1203', 0, 1)"),
+                       QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA) VALUES "
+                                      "(2, '130205', 'N', '1203', 1)"),
+                       QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, ID_SUBV) "
+                                      "VALUES (3, '130205', 'N', '9999', 0, 2)"),
+                       QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA) VALUES "
+                                      "(4, '130205', 'N', '3082', 0)"),
+                       QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, ID_SUBV) "
+                                      "VALUES (5, '130205', 'N', '3082', 0, 1)")});
     QList<TVudadNastroje::TTiskListu> tisky;
     TVudadNastroje::TiskListu = [&](const TVudadNastroje::TTiskListu& p) { tisky << p; };
     QList<TIdentifikacniList> vybery;
@@ -185,14 +187,17 @@ TEST_F(Nastroje, StockMovementIsRefusedByItsChecksInOrder) {
     };
     // Cancelled without an end date: the date first, even with the switch on.
     ini->writeBool(QStringLiteral("Main"), QStringLiteral("Brasa_z_VurevOlm"), true);
-    t.exec(QStringList{QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_DATUM_PREVZETI = NULL WHERE ELP_ID = 104")});
+    t.exec(
+        QStringList{QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_DATUM_PREVZETI = NULL WHERE ELP_ID = 104")});
     spust(104);
     EXPECT_EQ(boxy, QStringList{QStringLiteral("Datum ukončení musí být vyplněno.")});
-    t.exec(QStringList{QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_DATUM_PREVZETI = '2018-06-15' WHERE ELP_ID = 104")});
+    t.exec(QStringList{
+        QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_DATUM_PREVZETI = '2018-06-15' WHERE ELP_ID = 104")});
     for (const qint64 id : {104, 105}) {
         spust(id);
-        EXPECT_EQ(boxy, QStringList{QStringLiteral(
-                            "Skladové pohyby nelze generovat pro přepravu ve stavu zrušeno nebo stornováno.")});
+        EXPECT_EQ(boxy,
+                  QStringList{QStringLiteral(
+                      "Skladové pohyby nelze generovat pro přepravu ve stavu zrušeno nebo stornováno.")});
     }
     EXPECT_TRUE(generovano.isEmpty());
     EXPECT_TRUE(kontroly.isEmpty());
@@ -248,7 +253,8 @@ TEST_F(Nastroje, ExportsWriteTheListAndLeaveTheHeaderEnabled) {
     const QStringList pripony{QStringLiteral("xlsx"), QStringLiteral("xlsx"), QStringLiteral("ods"),
                               QStringLiteral("ods")};
     for (int i = 0; i < 4; ++i) {
-        const QFileInfo soubor(QUrl(otevrene[i]).isLocalFile() ? QUrl(otevrene[i]).toLocalFile() : otevrene[i]);
+        const QFileInfo soubor(QUrl(otevrene[i]).isLocalFile() ? QUrl(otevrene[i]).toLocalFile()
+                                                               : otevrene[i]);
         EXPECT_EQ(soubor.suffix(), pripony[i]);
         EXPECT_GT(soubor.size(), 0) << otevrene[i].toStdString();
     }

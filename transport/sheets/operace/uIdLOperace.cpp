@@ -22,15 +22,17 @@ namespace {
 
 const QString kChybaKlice = QStringLiteral("Chyba při pořizování identifikačního listu.");
 
-bool maRadek(db::DataSet* pSet) { return pSet && pSet->active() && !pSet->isEmpty(); }
+bool maRadek(db::DataSet* pSet) {
+    return pSet && pSet->active() && !pSet->isEmpty();
+}
 
 qint64 novyKlic(db::Database* pDb) {
     return NovyKlic ? NovyKlic(pDb) : DAdbtlm::DA_GetNewId(pDb, QStringLiteral("IDLIST"));
 }
 
 bool otazka(const QString& pText) {
-    return RIdiro::DA_MessageBox(pText, QStringLiteral("Dotaz"), RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION) ==
-           RIdiro::IDYES;
+    return RIdiro::DA_MessageBox(pText, QStringLiteral("Dotaz"),
+                                 RIdiro::MB_YESNO | RIdiro::MB_ICONQUESTION) == RIdiro::IDYES;
 }
 
 void obnov(TIdLSeznam& s) {
@@ -39,12 +41,15 @@ void obnov(TIdLSeznam& s) {
 void prepocitej(TIdLSeznam& s) {
     if (s.PrepocitejPocet) s.PrepocitejPocet();
 }
-bool rezimSablon(TIdLSeznam& s) { return s.RezimSablon && s.RezimSablon(); }
+bool rezimSablon(TIdLSeznam& s) {
+    return s.RezimSablon && s.RezimSablon();
+}
 
 // The list's insert statement over the list's transaction.
 std::unique_ptr<db::Query> vlozeni(TIdLSeznam& s) {
     if (s.setIdL->insertSql().trimmed().isEmpty())
-        throw DAerror::Exception(QStringLiteral("Seznam identifikačních listů nemá příkaz pro vložení záznamu."));
+        throw DAerror::Exception(
+            QStringLiteral("Seznam identifikačních listů nemá příkaz pro vložení záznamu."));
     auto q = std::make_unique<db::Query>(s.setIdL->transaction());
     q->setSql(s.setIdL->insertSql());
     q->prepare();
@@ -93,8 +98,9 @@ void PredUlozenim(db::DataSet& pSet) {
         pSet.setValue(QStringLiteral("ZMENIL"), TGeh::UserLogin(false).left(40));
     const int sablona = pSet.fieldIndex(QStringLiteral("SABLONA"));
     if (sablona >= 0 && pSet.value(sablona).toLongLong() == 1) {
-        RIdiro::DA_BoxWarn(QStringLiteral(" Z programu OLM8 nelze vkládat šablony! Tuto činnost smí provádět pouze "
-                                          "firma Tolmark s.r.o."));
+        RIdiro::DA_BoxWarn(
+            QStringLiteral(" Z programu OLM8 nelze vkládat šablony! Tuto činnost smí provádět pouze "
+                           "firma Tolmark s.r.o."));
         throw DAerror::EAbort();
     }
 }
@@ -147,13 +153,15 @@ void Uprav(TIdLSeznam& s) {
 
 void Smaz(TIdLSeznam& s) {
     if (!maRadek(s.setIdL)) return;
-    if (DIdedi::DA_DeleteRecord(*s.setIdL, QStringLiteral("Přejete si smazat vybraný identifikační list?"), true))
+    if (DIdedi::DA_DeleteRecord(*s.setIdL, QStringLiteral("Přejete si smazat vybraný identifikační list?"),
+                                true))
         prepocitej(s);
 }
 
 void Kopie(TIdLSeznam& s) {
     if (!maRadek(s.setIdL)) return;
-    if (!otazka(QStringLiteral("Bude vytvořena kopie identifikačního listu.\r\n\r\nPřejete si pokračovat?"))) return;
+    if (!otazka(QStringLiteral("Bude vytvořena kopie identifikačního listu.\r\n\r\nPřejete si pokračovat?")))
+        return;
     db::DataSet& zdroj = *s.setIdL;
     const qint64 id = novyKlic(zdroj.database());
     if (id <= 0) {
@@ -176,8 +184,9 @@ void Kopie(TIdLSeznam& s) {
 
 void KopieZeSablon(TIdLSeznam& s) {
     if (!s.setIdL) return;
-    if (!otazka(QStringLiteral("Chcete provést import identifikačních listů z označených šablon identifikačních "
-                               "listů?\r\n\r\nPřejete si pokračovat?")))
+    if (!otazka(
+            QStringLiteral("Chcete provést import identifikačních listů z označených šablon identifikačních "
+                           "listů?\r\n\r\nPřejete si pokračovat?")))
         return;
     db::Transaction* t = s.setIdL->transaction();
     if (!t->active()) t->start();
@@ -185,8 +194,9 @@ void KopieZeSablon(TIdLSeznam& s) {
     QList<QVariantMap> sablony;
     {
         db::Query q(t);
-        q.setSql(QStringLiteral("select I.* from IDLIST I join IDLIST_VYBER V on V.ID_IDL = I.ID_IDL "
-                                "where V.UZIV = :UZIV and I.SABLONA = 1 order by I.ID_IDL"));
+        q.setSql(
+            QStringLiteral("select I.* from IDLIST I join IDLIST_VYBER V on V.ID_IDL = I.ID_IDL "
+                           "where V.UZIV = :UZIV and I.SABLONA = 1 order by I.ID_IDL"));
         q.setParam(QStringLiteral("UZIV"), TGeh::UserLogin(false));
         for (q.execQuery(); !q.eof(); q.next()) {
             QVariantMap radek;
@@ -207,8 +217,9 @@ void KopieZeSablon(TIdLSeznam& s) {
     try {
         for (int i = 0; i < pocet; ++i) {
             const int radek = i + 1;
-            DAwait::DA_WaitShow(QStringLiteral("Import identifikačního listu (%1 z %2)").arg(radek).arg(pocet),
-                                QString(), quint8(radek * 100 / pocet));
+            DAwait::DA_WaitShow(
+                QStringLiteral("Import identifikačního listu (%1 z %2)").arg(radek).arg(pocet), QString(),
+                quint8(radek * 100 / pocet));
             const qint64 id = novyKlic(s.setIdL->database());
             if (id <= 0) {
                 DAwait::DA_WaitClose();
@@ -231,16 +242,18 @@ void KopieZeSablon(TIdLSeznam& s) {
     }
     t->commitRetaining();
     naNovy(s, prvni);
-    RIdiro::DA_BoxInfo(QStringLiteral("Import z označených šablon identifikačních listů byl úspěšně proveden."));
+    RIdiro::DA_BoxInfo(
+        QStringLiteral("Import z označených šablon identifikačních listů byl úspěšně proveden."));
 }
 
 void SmazVse(TIdLSeznam& s) {
     if (!s.setIdL || !s.setIdL->active()) return;
-    if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Přejete si smazat všechny zobrazené identifikační listy?")) !=
-        RIdiro::IDYES)
+    if (RIdiro::DA_BoxQuestYesNo(
+            QStringLiteral("Přejete si smazat všechny zobrazené identifikační listy?")) != RIdiro::IDYES)
         return;
     if (RIdiro::DA_BoxQuestYesNo(QStringLiteral(
-            "Budou smazány všechy zobrazené identifikační listy!\r\nOpravdu si přejete pokračovat?")) != RIdiro::IDYES)
+            "Budou smazány všechy zobrazené identifikační listy!\r\nOpravdu si přejete pokračovat?")) !=
+        RIdiro::IDYES)
         return;
     DAwait::DA_WaitShow(QStringLiteral("Probíhá mazání identifikačních listů ..."), QString());
     bool chyba = false;
@@ -253,7 +266,8 @@ void SmazVse(TIdLSeznam& s) {
     } catch (const std::exception& e) {
         chyba = true;
         DAwait::DA_WaitClose();
-        RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(QStringLiteral("Chyba při mazání identifikačních listů!"), e));
+        RIdiro::DA_BoxWarn(
+            DAerror::DA_ErrorMessage(QStringLiteral("Chyba při mazání identifikačních listů!"), e));
     }
     DAwait::DA_WaitClose();
     // What was deleted stays deleted, also after an error.
@@ -263,10 +277,9 @@ void SmazVse(TIdLSeznam& s) {
 
 void HromadneDoplneni(TIdLSeznam& s, bool pPuvodce) {
     if (!s.setIdL) return;
-    const qint64 pocet =
-        DIdedi::DA_SqlGetInt64(QStringLiteral("select count(*) from IDLIST_VYBER where UZIV = :UZIV"),
-                               s.setIdL, nullptr, 0,
-                               DIdedi::TDASqlParams{{QStringLiteral("UZIV"), TGeh::UserLogin(false)}});
+    const qint64 pocet = DIdedi::DA_SqlGetInt64(
+        QStringLiteral("select count(*) from IDLIST_VYBER where UZIV = :UZIV"), s.setIdL, nullptr, 0,
+        DIdedi::TDASqlParams{{QStringLiteral("UZIV"), TGeh::UserLogin(false)}});
     if (pocet <= 0) {
         RIdiro::DA_BoxInfo(QStringLiteral("Nebyl označen žádný identifikační list!"));
         return;

@@ -18,14 +18,14 @@ class DataSet;
 
 // What the operations need of the list window.
 struct TIdLSeznam {
-    db::DataSet* setIdL = nullptr;         // the list; its insert text is the copies' statement
-    QDate DatumOd;                         // the list's reference date
-    qint64 IdSub = 0;                      // the list's subject (bulk completion)
-    bool PresSablonu = false;              // "IlnoPresSablonu": new sheets start from a template
-    std::function<bool()> RezimSablon;     // the list shows templates
-    std::function<void()> VypniSablony;    // switches template mode off (reloads the list)
-    std::function<void()> Obnov;           // the list's refresh (keeps or finds the row)
-    std::function<void()> PrepocitejPocet; // the record count
+    db::DataSet* setIdL = nullptr;          // the list; its insert text is the copies' statement
+    QDate DatumOd;                          // the list's reference date
+    qint64 IdSub = 0;                       // the list's subject (bulk completion)
+    bool PresSablonu = false;               // "IlnoPresSablonu": new sheets start from a template
+    std::function<bool()> RezimSablon;      // the list shows templates
+    std::function<void()> VypniSablony;     // switches template mode off (reloads the list)
+    std::function<void()> Obnov;            // the list's refresh (keeps or finds the row)
+    std::function<void()> PrepocitejPocet;  // the record count
     TLovUpresneni LovUpresneni;
     TValidaceOdpadu ValidaceOdpadu;
     // The bulk completion dialogs: of the producer (true) or of the person who

@@ -4,30 +4,30 @@
 #include <gtest/gtest.h>
 
 #include <QLabel>
+#include <QLineEdit>
 #include <QProgressBar>
 #include <memory>
 
 #include "../../../framework/tests/fixtures/ProductDb.h"
+#include "ABitBtn.h"
 #include "DAerror.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
-#include "ABitBtn.h"
 #include "fDAWait.h"
 #include "fIdLU.h"
 #include "fIdLUsmall.h"
-#include <QLineEdit>
 #include "uGlobalEventHandler.h"
 #include "uIdLOperace.h"
 
 namespace {
 
-const char* kSloupce[] = {
-    "KOD_ODP", "KTG",     "UPRES",      "POPIS",       "ID_SUBO", "ID_KONO", "ID_SUBP", "ID_KONP", "ID_KONJ",
-    "ID_SUBV", "UNCISLO", "CISLICE",    "TRIDA",       "POZNADR", "TEXT1",   "TEXT9",   "OCHR1",   "VYMAZ",
-    "SYMBOL",  "SABLONA", "ID_ADR32A",  "VYHOTOVENI",  "ZMENIL",  "DAT_ZMEN", "ID_SAB", "KAP5_4",  "UMISTENI"};
+const char* kSloupce[] = {"KOD_ODP",    "KTG",     "UPRES",    "POPIS",   "ID_SUBO", "ID_KONO", "ID_SUBP",
+                          "ID_KONP",    "ID_KONJ", "ID_SUBV",  "UNCISLO", "CISLICE", "TRIDA",   "POZNADR",
+                          "TEXT1",      "TEXT9",   "OCHR1",    "VYMAZ",   "SYMBOL",  "SABLONA", "ID_ADR32A",
+                          "VYHOTOVENI", "ZMENIL",  "DAT_ZMEN", "ID_SAB",  "KAP5_4",  "UMISTENI"};
 
 const QString k55 = QString(55, QLatin1Char('d'));
 
@@ -50,15 +50,19 @@ class IdLOperace : public ::testing::Test {
         // Own sheets 1 to 3 (1 with a description of 55 characters, 2 without), templates
         // 11 to 17; the user marks sheet 1 and the templates given by each test.
         QStringList radky{QStringLiteral("DELETE FROM IDLIST"), QStringLiteral("DELETE FROM IDLIST_VYBER")};
-        radky << QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, POPIS, SABLONA, SYMBOL, TEXT9) VALUES "
-                                "(1, '150110', 'N', '%1', 0, '1,9', 'devět')")
+        radky << QStringLiteral(
+                     "INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, POPIS, SABLONA, SYMBOL, TEXT9) VALUES "
+                     "(1, '150110', 'N', '%1', 0, '1,9', 'devět')")
                      .arg(k55)
-              << QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, SABLONA) VALUES (2, '150111', 'N', 0)")
-              << QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, POPIS, SABLONA) VALUES "
-                                "(3, '150111', 'N', 'třetí', 0)");
+              << QStringLiteral(
+                     "INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, SABLONA) VALUES (2, '150111', 'N', 0)")
+              << QStringLiteral(
+                     "INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, POPIS, SABLONA) VALUES "
+                     "(3, '150111', 'N', 'třetí', 0)");
         for (int i = 11; i <= 17; ++i)
-            radky << QStringLiteral("INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, POPIS, SABLONA, ID_SUBP) VALUES "
-                                    "(%1, '1601%1', 'N', %2, 1, 7)")
+            radky << QStringLiteral(
+                         "INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, POPIS, SABLONA, ID_SUBP) VALUES "
+                         "(%1, '1601%1', 'N', %2, 1, 7)")
                          .arg(i)
                          .arg(i == 12 ? QStringLiteral("NULL") : QStringLiteral("'Vzor %1'").arg(i));
         radky << QStringLiteral("INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (1, 'NOVAK')")
@@ -95,8 +99,9 @@ class IdLOperace : public ::testing::Test {
         ds->setInsertSql(QStringLiteral("insert into IDLIST (ID_IDL, ") + cols.join(QStringLiteral(", ")) +
                          QStringLiteral(") values (:ID_IDL, ") + vals.join(QStringLiteral(", ")) +
                          QLatin1Char(')'));
-        ds->setUpdateSql(QStringLiteral("update IDLIST set POPIS = :POPIS, SABLONA = :SABLONA, ZMENIL = :ZMENIL, "
-                                        "DAT_ZMEN = :DAT_ZMEN where ID_IDL = :OLD_ID_IDL"));
+        ds->setUpdateSql(
+            QStringLiteral("update IDLIST set POPIS = :POPIS, SABLONA = :SABLONA, ZMENIL = :ZMENIL, "
+                           "DAT_ZMEN = :DAT_ZMEN where ID_IDL = :OLD_ID_IDL"));
         ds->setDeleteSql(FMazani);
         ds->open();
         seznam.setIdL = ds.get();
@@ -148,7 +153,8 @@ TEST_F(IdLOperace, CopyOfASheetAndOfATemplate) {
         ASSERT_TRUE(ds->locate(QStringLiteral("ID_IDL"), p.zdroj));
         TIdLOperace::Kopie(seznam);
         ASSERT_EQ(boxy.size(), 2) << p.zdroj;
-        EXPECT_EQ(boxy[0], QStringLiteral("Bude vytvořena kopie identifikačního listu.\r\n\r\nPřejete si pokračovat?"));
+        EXPECT_EQ(boxy[0], QStringLiteral(
+                               "Bude vytvořena kopie identifikačního listu.\r\n\r\nPřejete si pokračovat?"));
         EXPECT_EQ(boxy[1], QStringLiteral("Kopie identifikačního listu byla úspěšně vytvořena."));
         // The list shows own sheets and stands on the copy.
         EXPECT_EQ(vypnuti, p.sablony ? 1 : 0);
@@ -165,7 +171,8 @@ TEST_F(IdLOperace, CopyOfASheetAndOfATemplate) {
     }
     // The copy is committed and carries the source's texts.
     EXPECT_EQ(TIdLOperace::PopisKopie(QVariant(k55), QStringLiteral("kopie")).size(), 60);
-    EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST where TEXT9 = 'devět'")), QStringLiteral("2"));
+    EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST where TEXT9 = 'devět'")),
+              QStringLiteral("2"));
 }
 
 TEST_F(IdLOperace, CopyWithoutAKeyOrAnswerInsertsNothing) {
@@ -182,8 +189,8 @@ TEST_F(IdLOperace, CopyWithoutAKeyOrAnswerInsertsNothing) {
 
 TEST_F(IdLOperace, ImportOfMarkedTemplatesShowsItsProgress) {
     for (int i = 11; i <= 17; ++i)
-        DIdedi::DA_SqlExec(QStringLiteral("INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (%1, 'NOVAK')").arg(i),
-                           ds.get());
+        DIdedi::DA_SqlExec(
+            QStringLiteral("INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (%1, 'NOVAK')").arg(i), ds.get());
     sablony = true;
     otevri(QString());
     QStringList texty;
@@ -201,13 +208,15 @@ TEST_F(IdLOperace, ImportOfMarkedTemplatesShowsItsProgress) {
     EXPECT_EQ(texty[2], QStringLiteral("Import identifikačního listu (3 z 7)"));
     EXPECT_EQ(procenta[2], 42);
     EXPECT_EQ(procenta[6], 100);
-    EXPECT_EQ(boxy.last(), QStringLiteral("Import z označených šablon identifikačních listů byl úspěšně proveden."));
+    EXPECT_EQ(boxy.last(),
+              QStringLiteral("Import z označených šablon identifikačních listů byl úspěšně proveden."));
     EXPECT_FALSE(DAwait::DA_WaitIsShowing());
     // Own sheets shown, standing on the first new one.
     EXPECT_EQ(vypnuti, 1);
     EXPECT_EQ(ds->asInt64(QStringLiteral("ID_IDL")), 201);
-    EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST where SABLONA = 0 and ID_SUBP = 7 and ID_IDL > 200 "
-                                     "and ZMENIL = 'NOVAK' and ID_SAB is null")),
+    EXPECT_EQ(sloupec(QStringLiteral(
+                  "select count(*) from IDLIST where SABLONA = 0 and ID_SUBP = 7 and ID_IDL > 200 "
+                  "and ZMENIL = 'NOVAK' and ID_SAB is null")),
               QStringLiteral("7"));
     EXPECT_EQ(sloupec(QStringLiteral("select POPIS from IDLIST where ID_IDL = 201")),
               QStringLiteral("Vzor 11 (kopie ze šablony)"));
@@ -217,8 +226,8 @@ TEST_F(IdLOperace, ImportOfMarkedTemplatesShowsItsProgress) {
 
 TEST_F(IdLOperace, ImportStoppedByAKeyLeavesNothingBehind) {
     for (int i = 11; i <= 17; ++i)
-        DIdedi::DA_SqlExec(QStringLiteral("INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (%1, 'NOVAK')").arg(i),
-                           ds.get());
+        DIdedi::DA_SqlExec(
+            QStringLiteral("INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (%1, 'NOVAK')").arg(i), ds.get());
     int volani = 0;
     TIdLOperace::NovyKlic = [&](db::Database*) { return ++volani == 3 ? qint64(0) : qint64(300 + volani); };
     TIdLOperace::KopieZeSablon(seznam);
@@ -228,14 +237,16 @@ TEST_F(IdLOperace, ImportStoppedByAKeyLeavesNothingBehind) {
     ds->transaction()->commitRetaining();
     EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST where ID_IDL > 300")), QStringLiteral("0"));
     // The marks themselves are untouched.
-    EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST_VYBER where UZIV = 'NOVAK'")), QStringLiteral("8"));
+    EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST_VYBER where UZIV = 'NOVAK'")),
+              QStringLiteral("8"));
 }
 
 TEST_F(IdLOperace, ImportWithOnlyOwnSheetsMarked) {
     TIdLOperace::KopieZeSablon(seznam);
     ASSERT_EQ(boxy.size(), 2);
-    EXPECT_EQ(boxy[1], QStringLiteral(
-                           "Nebyla označena žádná označená šablona. Žádný identifikační list nebude naimportován."));
+    EXPECT_EQ(boxy[1],
+              QStringLiteral(
+                  "Nebyla označena žádná označená šablona. Žádný identifikační list nebude naimportován."));
     EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST")), QStringLiteral("10"));
 }
 
@@ -244,7 +255,8 @@ TEST_F(IdLOperace, PostOfATemplateIsRefusedAndChangesAreStamped) {
     ds->edit();
     ds->setValue(QStringLiteral("POPIS"), QStringLiteral("změněno"));
     ds->post();
-    EXPECT_EQ(sloupec(QStringLiteral("select ZMENIL from IDLIST where ID_IDL = 3")), QString());  // not committed
+    EXPECT_EQ(sloupec(QStringLiteral("select ZMENIL from IDLIST where ID_IDL = 3")),
+              QString());  // not committed
     ds->transaction()->commitRetaining();
     EXPECT_EQ(sloupec(QStringLiteral("select ZMENIL || '|' || POPIS from IDLIST where ID_IDL = 3")),
               QStringLiteral("NOVAK|změněno"));
@@ -253,8 +265,9 @@ TEST_F(IdLOperace, PostOfATemplateIsRefusedAndChangesAreStamped) {
     ds->edit();
     ds->setValue(QStringLiteral("SABLONA"), 1);
     EXPECT_THROW(ds->post(), DAerror::EAbort);
-    EXPECT_EQ(boxy, QStringList{QStringLiteral(" Z programu OLM8 nelze vkládat šablony! Tuto činnost smí provádět "
-                                               "pouze firma Tolmark s.r.o.")});
+    EXPECT_EQ(boxy,
+              QStringList{QStringLiteral(" Z programu OLM8 nelze vkládat šablony! Tuto činnost smí provádět "
+                                         "pouze firma Tolmark s.r.o.")});
     ds->cancel();
     ds->transaction()->commitRetaining();
     EXPECT_EQ(sloupec(QStringLiteral("select SABLONA from IDLIST where ID_IDL = 3")), QStringLiteral("0"));
@@ -266,8 +279,9 @@ TEST_F(IdLOperace, DeletingAllShownKeepsToTheFilter) {
     odpovedi = {RIdiro::IDYES, RIdiro::IDNO};
     TIdLOperace::SmazVse(seznam);
     EXPECT_EQ(boxy.size(), 2);
-    EXPECT_EQ(boxy[1], QStringLiteral(
-                           "Budou smazány všechy zobrazené identifikační listy!\r\nOpravdu si přejete pokračovat?"));
+    EXPECT_EQ(boxy[1],
+              QStringLiteral(
+                  "Budou smazány všechy zobrazené identifikační listy!\r\nOpravdu si přejete pokračovat?"));
     EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST")), QStringLiteral("10"));
     boxy.clear();
     TIdLOperace::SmazVse(seznam);
@@ -281,15 +295,18 @@ TEST_F(IdLOperace, DeletingAllShownKeepsToTheFilter) {
 
 TEST_F(IdLOperace, DeletingAllStopsAtAFailure) {
     // The delete of sheet 3 fails on the server (division by zero).
-    FMazani = QStringLiteral("delete from IDLIST where ID_IDL = :OLD_ID_IDL and 1 / (ID_IDL - 3) is not null");
+    FMazani =
+        QStringLiteral("delete from IDLIST where ID_IDL = :OLD_ID_IDL and 1 / (ID_IDL - 3) is not null");
     otevri(QStringLiteral("and IDL.KOD_ODP = '150111'"));
     TIdLOperace::SmazVse(seznam);
     ASSERT_EQ(boxy.size(), 3);
-    EXPECT_TRUE(boxy[2].startsWith(QStringLiteral("Chyba při mazání identifikačních listů!"))) << boxy[2].toStdString();
+    EXPECT_TRUE(boxy[2].startsWith(QStringLiteral("Chyba při mazání identifikačních listů!")))
+        << boxy[2].toStdString();
     EXPECT_EQ(prepocty, 0);
     EXPECT_FALSE(DAwait::DA_WaitIsShowing());
     // Sheet 2 went before the failure and stays deleted.
-    EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST where ID_IDL in (2, 3)")), QStringLiteral("1"));
+    EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST where ID_IDL in (2, 3)")),
+              QStringLiteral("1"));
 }
 
 TEST_F(IdLOperace, BulkCompletionNeedsMarkedSheets) {
@@ -306,8 +323,9 @@ TEST_F(IdLOperace, BulkCompletionNeedsMarkedSheets) {
 }
 
 TEST_F(IdLOperace, NewSheetThroughTheTemplatePick) {
-    s_db->exec(QStringList{QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) "
-                                          "VALUES ('150110', 'Obaly', 'Obaly', 'N') MATCHING (KOD_ODP)")});
+    s_db->exec(
+        QStringList{QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) "
+                                   "VALUES ('150110', 'Obaly', 'Obaly', 'N') MATCHING (KOD_ODP)")});
     seznam.DatumOd = QDate(2025, 1, 1);
     seznam.PresSablonu = true;
     seznam.LovUpresneni = [](QString&, QString&, QString&, bool, bool) { return false; };
