@@ -14,6 +14,7 @@
 #include "fDAVudadSmazaniZruseni.h"
 #include "fDAVudadSpusteniInfo.h"
 #include "uDAVudadGenPripojeni.h"
+#include "uDAVudadNastroje.h"
 #include "uDAVudadTiskPripojeni.h"
 #include "uDAHromadnePorovnani.h"
 #include "uDAVudadGenEvid.h"
@@ -63,6 +64,7 @@ void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
     QPointer<TfrmDAVudad> okno(pOkno);
     TVudadGenPripojeni::Pripoj(pOkno);
     TVudadTiskPripojeni::Pripoj(pOkno);
+    TVudadNastroje::Pripoj(pOkno);
     pOkno->SpustitKontroluOdstavek = [okno] {
         if (!okno) return;
         TOdstavky::SpustKontrolu(okno, okno->Data()->DB(), [okno](bool pZobrazit, const QString& pCaption) {
