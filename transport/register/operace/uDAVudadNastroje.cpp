@@ -31,10 +31,11 @@ namespace TVudadNastroje {
 std::function<void(const TTiskListu&)> TiskListu;
 std::function<bool(db::Database*, bool, TIdentifikacniList&, const QDate&)> VyberListu;
 std::function<bool(db::Database*, qint64&, qint64)> KontrolaShodySepno;
-QString ZnalostniBaze = QStringLiteral("https://napoveda.tolmark.cz");
+QString ZnalostniBaze;
 
 QString AdresaNavodu(bool pOlm) {
-    QString zaklad = ZnalostniBaze;
+    QString zaklad = ZnalostniBaze.trimmed();
+    if (zaklad.isEmpty()) return {};
     while (zaklad.endsWith(QLatin1Char('/'))) zaklad.chop(1);
     return zaklad + (pOlm ? QStringLiteral("/display/KBxOLM8/VUREV") : QStringLiteral("/x/ggv9"));
 }
@@ -217,7 +218,10 @@ void Pripoj(TfrmDAVudad* pOkno) {
         }
         if (okno) okno->NastavAkce();
     });
-    obsluha("aNavod", [](TfrmDAVudad*) { DAinet::DA_ShellOpen(AdresaNavodu(TGeh::ProgIsOlm8())); });
+    obsluha("aNavod", [](TfrmDAVudad*) {
+        const QString adresa = AdresaNavodu(TGeh::ProgIsOlm8());
+        if (!adresa.isEmpty()) DAinet::DA_ShellOpen(adresa);
+    });
     obsluha("aStaraPreprava", [](TfrmDAVudad* o) {
         if (o->StaraPreprava) o->StaraPreprava();
     });

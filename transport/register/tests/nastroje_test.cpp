@@ -242,6 +242,11 @@ TEST_F(Nastroje, HelpPageOfTheHostProgram) {
     EXPECT_EQ(QUrl(otevrene[0]).host(), QStringLiteral("kb.example.test"));
     EXPECT_EQ(QUrl(otevrene[0]).path(), QStringLiteral("/display/KBxOLM8/VUREV"));
     EXPECT_EQ(QUrl(otevrene[1]).path(), QStringLiteral("/x/ggv9"));
+    // Without the setting there is no page to open.
+    TVudadNastroje::ZnalostniBaze.clear();
+    EXPECT_TRUE(f()->Spust(QStringLiteral("aNavod")));
+    EXPECT_EQ(otevrene.size(), 2);
+    TVudadNastroje::ZnalostniBaze = puvodni;
 }
 
 TEST_F(Nastroje, ExportsWriteTheListAndLeaveTheHeaderEnabled) {
