@@ -9,6 +9,8 @@
 #include "fIdLL.h"
 #include "fIdLU.h"
 #include "fIdLUsmall.h"
+#include "fIdlHromOs.h"
+#include "fIdL.h"
 #include "fUnCisla.h"
 #include "uDAIdList.h"
 
@@ -71,6 +73,27 @@ std::vector<TFormular> FormulareListy() {
         {"TfrmUnCisla",
          [](const TKontrola& k) {
              TfrmUnCisla w(nullptr);
+             k(w);
+         }},
+        {"TfrmIdL",
+         [](const TKontrola& k) {
+             TfrmIdL w;
+             k(w);
+         }},
+        {"TfrmIdL (režim šablon)",
+         [](const TKontrola& k) {
+             TfrmIdL w;
+             w.boxRezimSablon->setChecked(true);
+             k(w);
+         }},
+        {"TfrmIdlHromOs (původce)",
+         [](const TKontrola& k) {
+             TfrmIdlHromOs w(true);
+             k(w);
+         }},
+        {"TfrmIdlHromOs (zpracoval)",
+         [](const TKontrola& k) {
+             TfrmIdlHromOs w(false);
              k(w);
          }},
     };
