@@ -1,4 +1,6 @@
 // The windows of the identification sheets (transport/sheets).
+#include <QCheckBox>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "Db.h"
@@ -78,6 +80,19 @@ std::vector<TFormular> FormulareListy() {
         {"TfrmIdL",
          [](const TKontrola& k) {
              TfrmIdL w;
+             k(w);
+         }},
+        {"TfrmIdL (Nebezpečné vlastnosti)",
+         [](const TKontrola& k) {
+             TfrmIdL w;
+             w.pc_IDListy->setCurrentIndex(2);
+             for (int i = 1; i <= 15; ++i) w.FPoleImgHP[size_t(i)]->setVisible(true);
+             k(w);
+         }},
+        {"TfrmIdL (Původce odpadu)",
+         [](const TKontrola& k) {
+             TfrmIdL w;
+             w.pc_IDListy->setCurrentIndex(6);
              k(w);
          }},
         {"TfrmIdL (režim šablon)",

@@ -378,11 +378,14 @@ void TfrmIdL::p_VytvorMenu() {
 // --- data ---------------------------------------------------------------------------
 
 QString TfrmIdL::KategorieText(const db::DataSet& pData) {
-    if (pData.fieldIndex(QStringLiteral("KTG")) < 0 || pData.fieldIndex(QStringLiteral("KTG1")) < 0)
-        return QString();
+    // The catalogue's category: KTG1, or the second KTG of a select that does not name it.
+    int katalogovy = pData.fieldIndex(QStringLiteral("KTG1"));
+    for (int i = 0, n = 0; katalogovy < 0 && i < pData.fieldCount(); ++i)
+        if (pData.field(i).name.compare(QLatin1String("KTG"), Qt::CaseInsensitive) == 0 && ++n == 2) katalogovy = i;
+    if (pData.fieldIndex(QStringLiteral("KTG")) < 0 || katalogovy < 0) return QString();
     const QString ktg = pData.asString(QStringLiteral("KTG"));
     if (pData.state() == db::DataSetState::Edit || pData.state() == db::DataSetState::Insert) return ktg;
-    const QString katalog = pData.asString(QStringLiteral("KTG1"));
+    const QString katalog = pData.value(katalogovy).toString();
     return katalog != ktg ? QStringLiteral("%1/%2").arg(katalog, ktg) : ktg;
 }
 
@@ -692,6 +695,7 @@ void TfrmIdL::p_Filtr() {
         TIdLFSeznam seznam;
         seznam.Data = FSetIdL.get();
         seznam.Sablony = [this] { return RezimSablon(); };
+        seznam.DatumOd = [] { return gvIdLDateFrom; };
         seznam.SortColumn = [this] {
             QString sloupec;
             bool vzestupne = true;

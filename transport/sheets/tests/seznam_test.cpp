@@ -13,6 +13,7 @@
 #include <QPushButton>
 #include <QTest>
 #include <QUrl>
+#include <algorithm>
 
 #include "../../../framework/tests/fixtures/ProductDb.h"
 #include "../../../framework/tests/fixtures/ProductDbListyRadky.h"
@@ -25,6 +26,7 @@
 #include "fDAInfo.h"
 #include "fIdL.h"
 #include "fIdLF.h"
+#include "fIdLL.h"
 #include "fIdlHromOs.h"
 #include "uGlobalEventHandler.h"
 
@@ -54,6 +56,7 @@ class IdLSeznam : public ::testing::Test {
         if (!t->active()) t->start();
         DIdedi::DA_SqlExec(QStringLiteral("delete from IDLIST_VYBER"), &s_db->db());
         DIdedi::DA_SqlExec(QStringLiteral("delete from IDLIST where ID_IDL < 9000 or ID_IDL > 9300"), &s_db->db());
+        DIdedi::DA_SqlExec(QStringLiteral("update IDLIST set SYMBOL = null where ID_IDL = 9103"), &s_db->db());
         DIdedi::DA_SqlExec(QStringLiteral("update IDLIST set ID_SUBP = 9001, ID_KONP = 9010, ID_KONJ = null, "
                                           "VYHOTOVENI = null where ID_IDL in (9101, 9201)"),
                            &s_db->db());
@@ -144,6 +147,32 @@ TEST_F(IdLSeznam, VlastnostiAPiktogramyDetailu) {
     EXPECT_EQ(viditelnych(*f), 0);
     EXPECT_TRUE(f->memKAP6_1->toPlainText().isEmpty());
     EXPECT_TRUE(f->edtSubPIcz->text().isEmpty());
+
+    // Entries that cannot be read are skipped.
+    DIdedi::DA_SqlExec(QStringLiteral("update IDLIST set SYMBOL = '9(4-x),,(,17(' where ID_IDL = 9103"), &s_db->db());
+    s_db->db().defaultTransaction()->commitRetaining();
+    f->p_RefreshData();
+    ASSERT_EQ(s.value(QStringLiteral("ID_IDL")).toLongLong(), 9103);
+    EXPECT_TRUE(f->memKAP6_1->toPlainText().startsWith(QStringLiteral("HP 4 ")));
+    EXPECT_LE(viditelnych(*f), 2);
+}
+
+TEST_F(IdLSeznam, VyberovySeznamIgnorujeNeuplnyKod) {
+    TIdentifikacniList filtr;
+    filtr.KOD_ODP = QStringLiteral("1709");
+    filtr.KTG = QStringLiteral("O");
+    QList<qint64> klice;
+    TfrmIdLL::OnExecModal = [&](TfrmIdLL& f) {
+        EXPECT_TRUE(f.chkFiltr->isChecked());
+        db::DataSet* d = f.setIdLL();
+        for (d->first(); !d->eof(); d->next()) klice << d->asInt64(QStringLiteral("ID_IDL"));
+        f.btnStorno->click();
+        return f.result();
+    };
+    EXPECT_FALSE(TfrmIdLL::OpenForm(&s_db->db(), false, filtr, QDate(2025, 3, 1)));
+    TfrmIdLL::OnExecModal = nullptr;
+    std::sort(klice.begin(), klice.end());
+    EXPECT_EQ(klice, (QList<qint64>{9101, 9103}));
 }
 
 TEST_F(IdLSeznam, RezimSablonAPocet) {
@@ -188,6 +217,10 @@ TEST_F(IdLSeznam, FiltrOznaceniAPocetFiltrovanych) {
     EXPECT_TRUE(f->labFiltrovano->isVisibleTo(f));
     EXPECT_EQ(f->setIdL()->recordCount(), 2);
     EXPECT_EQ(f->labRecIdL->text(), QStringLiteral("Počet id. listů: 2"));
+    // The filtered list keeps its category texts and the catalogue edition of the list.
+    ASSERT_TRUE(f->setIdL()->locate(QStringLiteral("ID_IDL"), 9101));
+    EXPECT_EQ(f->setIdL()->asString(QStringLiteral("cKtg")), QStringLiteral("N/O"));
+    EXPECT_EQ(f->setIdL()->asString(QStringLiteral("NAZEV")), QStringLiteral("Stavební odpad 2025"));
     // Refresh keeps the filtered rows.
     f->p_RefreshData();
     EXPECT_EQ(f->setIdL()->recordCount(), 2);
