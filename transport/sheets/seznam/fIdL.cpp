@@ -741,13 +741,8 @@ void TfrmIdL::p_Ins() {
         if (!TfrmIdLUsmall::OpenForm(s.database(), kod, ktg)) return;
         editor.Predvyplnit(kod, ktg);
     }
-    const qint64 id = DAdbtlm::DA_GetNewId(s.database(), QStringLiteral("IDLIST"));
-    if (id <= 0) {
-        RIdiro::DA_BoxWarn(QStringLiteral("Chyba při pořizování identifikačního listu."));
-        return;
-    }
+    // The editor takes the new key and posts or cancels the record itself.
     s.append();
-    s.setValue(QStringLiteral("ID_IDL"), id);
     s.setValue(QStringLiteral("SABLONA"), 0);
     editor.fvSabl = RezimSablon();
     editor.FLovUpresneni = FLovUpresneni;
@@ -755,7 +750,6 @@ void TfrmIdL::p_Ins() {
     editor.exec();
     if (s.state() != db::DataSetState::Browse) s.cancel();
     p_RefreshData();
-    if (s.active()) s.locate(QStringLiteral("ID_IDL"), id);
     p_GetIdLCount();
 }
 

@@ -18,6 +18,7 @@
 #include "../../../framework/tests/fixtures/ProductDb.h"
 #include "../../../framework/tests/fixtures/ProductDbListyRadky.h"
 #include "ADateEdit.h"
+#include "DAdbtlm.h"
 #include "DAinet.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -27,6 +28,9 @@
 #include "fIdL.h"
 #include "fIdLF.h"
 #include "fIdLL.h"
+#include "fIdLU.h"
+#include "fIdLUsmall.h"
+#include "ABitBtn.h"
 #include "fIdlHromOs.h"
 #include "uGlobalEventHandler.h"
 
@@ -68,6 +72,8 @@ class IdLSeznam : public ::testing::Test {
         TfrmDAInfo::OnExecModal = nullptr;
         TfrmIdLF::OnExecModal = nullptr;
         TfrmIdlHromOs::OnExecModal = nullptr;
+        TfrmIdLU::OnExecModal = nullptr;
+        TfrmIdLUsmall::OnExecModal = nullptr;
         DAinet::DA_ShellOpenHook = nullptr;
         db::Transaction* t = s_db->db().defaultTransaction();
         if (t->active()) t->rollback();
@@ -173,6 +179,75 @@ TEST_F(IdLSeznam, VyberovySeznamIgnorujeNeuplnyKod) {
     TfrmIdLL::OnExecModal = nullptr;
     std::sort(klice.begin(), klice.end());
     EXPECT_EQ(klice, (QList<qint64>{9101, 9103}));
+}
+
+TEST_F(IdLSeznam, NovyZmenaASmazaniPresEditor) {
+    TfrmIdL* f = otevri();
+    db::DataSet& s = *f->setIdL();
+    int editoru = 0;
+    // The template pre-selection cancelled: no editor.
+    TfrmIdLUsmall::OnExecModal = [](TfrmIdLUsmall& w) {
+        w.btnStorno->click();
+        return w.result();
+    };
+    TfrmIdLU::OnExecModal = [&](TfrmIdLU& w) {
+        ++editoru;
+        return w.result();
+    };
+    f->Spust(QStringLiteral("aIns"));
+    EXPECT_EQ(editoru, 0);
+    EXPECT_EQ(s.recordCount(), 4);
+    // Through the pre-selection into the editor, which saves the new sheet.
+    TfrmIdLUsmall::OnExecModal = [](TfrmIdLUsmall& w) {
+        QTest::keyClicks(w.edtKodOdp, QStringLiteral("170901"));
+        w.btnOk->click();
+        return w.result();
+    };
+    TfrmIdLU::OnExecModal = [&](TfrmIdLU& w) {
+        ++editoru;
+        EXPECT_FALSE(w.fvSabl);
+        EXPECT_EQ(w.fvDateFrom, QDate(2025, 3, 1));
+        EXPECT_TRUE(w.FPridelSub);
+        EXPECT_EQ(w.edtKodOdp->text(), QStringLiteral("170901"));
+        w.edtPopis->setText(QStringLiteral("Nový list"));
+        w.done(QDialog::Accepted);
+        return w.result();
+    };
+    f->Spust(QStringLiteral("aIns"));
+    EXPECT_EQ(editoru, 1);
+    EXPECT_EQ(f->labRecIdL->text(), QStringLiteral("Počet id. listů: 5"));
+    ASSERT_TRUE(s.locate(QStringLiteral("POPIS"), QStringLiteral("Nový list")));
+    EXPECT_EQ(s.asString(QStringLiteral("KOD_ODP")), QStringLiteral("170901"));
+    EXPECT_EQ(s.value(QStringLiteral("SABLONA")).toInt(), 0);
+    EXPECT_EQ(s.asString(QStringLiteral("ZMENIL")), QStringLiteral("NOVAK"));
+
+    // Deleting asks first; No keeps the sheet.
+    const qint64 nove = s.value(QStringLiteral("ID_IDL")).toLongLong();
+    odpoved = RIdiro::IDNO;
+    f->Spust(QStringLiteral("aDel"));
+    EXPECT_EQ(boxes.value(0), QStringLiteral("Přejete si smazat vybraný identifikační list?"));
+    EXPECT_TRUE(s.locate(QStringLiteral("ID_IDL"), nove));
+    odpoved = RIdiro::IDYES;
+    f->Spust(QStringLiteral("aDel"));
+    EXPECT_EQ(hodnota(QStringLiteral("select count(*) from IDLIST where ID_IDL = %1").arg(nove)), QStringLiteral("0"));
+    EXPECT_EQ(f->labRecIdL->text(), QStringLiteral("Počet id. listů: 4"));
+
+    // A template is only viewed; the editor follows the user's settings.
+    DAdbtlm::DA_WriteDbParamBool(&s_db->db(), QStringLiteral("NOVAK"), QStringLiteral("OLM"), QStringLiteral("IDLIST"),
+                                 QStringLiteral("PridelSub"), false);
+    f->boxRezimSablon->setChecked(true);
+    TfrmIdLU::OnExecModal = [&](TfrmIdLU& w) {
+        ++editoru;
+        EXPECT_TRUE(w.fvSabl);
+        EXPECT_FALSE(w.FPridelSub);
+        w.done(QDialog::Rejected);
+        return w.result();
+    };
+    f->Spust(QStringLiteral("aUpd"));
+    EXPECT_EQ(editoru, 2);
+    EXPECT_EQ(s.state(), db::DataSetState::Browse);
+    DAdbtlm::DA_WriteDbParamBool(&s_db->db(), QStringLiteral("NOVAK"), QStringLiteral("OLM"), QStringLiteral("IDLIST"),
+                                 QStringLiteral("PridelSub"), true);
 }
 
 TEST_F(IdLSeznam, RezimSablonAPocet) {
