@@ -7,12 +7,12 @@
 #include "FormFit.h"
 #include "TestDatabase.h"
 #include "fDatumVyhotoveni.h"
+#include "fIdL.h"
 #include "fIdLF.h"
 #include "fIdLL.h"
 #include "fIdLU.h"
 #include "fIdLUsmall.h"
 #include "fIdlHromOs.h"
-#include "fIdL.h"
 #include "fUnCisla.h"
 #include "uDAIdList.h"
 

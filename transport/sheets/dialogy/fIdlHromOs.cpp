@@ -195,8 +195,9 @@ int TfrmIdlHromOs::p_Uloz() {
     // Own sheets only: templates stay as the maker made them.
     const qint64 n = DIdedi::DA_SqlExec(
         QStringLiteral("update IDLIST set ") + sloupce.join(QStringLiteral(", ")) +
-            QStringLiteral(" where SABLONA = 0 and ID_IDL in (select V.ID_IDL from IDLIST_VYBER V where V.UZIV = "
-                           ":UZIV)"),
+            QStringLiteral(
+                " where SABLONA = 0 and ID_IDL in (select V.ID_IDL from IDLIST_VYBER V where V.UZIV = "
+                ":UZIV)"),
         d, p);
     t->commitRetaining();
     return int(n);

@@ -96,14 +96,10 @@ struct TSloupec {
     const char* titulek;
 };
 
-const TSloupec cSloupce[] = {{"KOD_ODP", "Kód odp."},
-                             {"UNCISLO", "UN číslo"},
-                             {"cSkupenstvi", "Skupenství"},
-                             {"cKtg", "Ktg."},
-                             {"NAZEV", "Název odpadu"},
-                             {"POPIS", "Popis identifikačního listu"},
-                             {"SV_NAZEV", "Přidělený subjekt"},
-                             {"cSubVIczIcp", "IČZ/IČP"}};
+const TSloupec cSloupce[] = {{"KOD_ODP", "Kód odp."},           {"UNCISLO", "UN číslo"},
+                             {"cSkupenstvi", "Skupenství"},     {"cKtg", "Ktg."},
+                             {"NAZEV", "Název odpadu"},         {"POPIS", "Popis identifikačního listu"},
+                             {"SV_NAZEV", "Přidělený subjekt"}, {"cSubVIczIcp", "IČZ/IČP"}};
 
 bool nastaveni(const char* pSekce, const char* pNazev, bool pVychozi) {
     db::Database* d = TGeh::Database(false);
@@ -154,7 +150,9 @@ TfrmIdL* TfrmIdL::VytvorForm(qint64 pIdSub, const QString& pUzivTiskPath, const 
     return g_frmIdL;
 }
 
-TfrmIdL* TfrmIdL::Instance() { return g_frmIdL; }
+TfrmIdL* TfrmIdL::Instance() {
+    return g_frmIdL;
+}
 
 void TfrmIdL::UvolniForm() {
     delete g_frmIdL;
@@ -240,7 +238,8 @@ void TfrmIdL::p_Vytvor() {
     split->setStretchFactor(1, 1);
     l->addWidget(split, 1);
 
-    for (const TSloupec& s : cSloupce) grdIdL->Columns().Add(QLatin1String(s.pole), QString::fromUtf8(s.titulek));
+    for (const TSloupec& s : cSloupce)
+        grdIdL->Columns().Add(QLatin1String(s.pole), QString::fromUtf8(s.titulek));
     // The settings show and hide the assigned subject's columns.
     for (const char* p : {"SV_NAZEV", "cSubVIczIcp"})
         if (TAColumn* c = grdIdL->p_GetColumn(QLatin1String(p))) c->UserVisible = true;
@@ -315,11 +314,12 @@ void TfrmIdL::p_VytvorMenu() {
         pMenu->addAction(a("aTiskGr1s_n"));
         pMenu->addAction(a("aTiskGr2s_n"));
         pMenu->addSeparator();
-        for (const char* p :
-             {"aTiskSber_3_A7", "aTiskSber_3_A8", "aTiskSber_500_A4_v", "aTiskSber_500_A4", "aTiskSber_500_A5"})
+        for (const char* p : {"aTiskSber_3_A7", "aTiskSber_3_A8", "aTiskSber_500_A4_v", "aTiskSber_500_A4",
+                              "aTiskSber_500_A5"})
             pMenu->addAction(a(p));
         QMenu* povinne = pMenu->addMenu(QString::fromUtf8(pPovinne));
-        for (const char* p : {"aTiskSber_P_3_A7", "aTiskSber_P_3_A8", "aTiskSber_P_500_A4", "aTiskSber_P_500_A5"})
+        for (const char* p :
+             {"aTiskSber_P_3_A7", "aTiskSber_P_3_A8", "aTiskSber_P_500_A4", "aTiskSber_P_500_A5"})
             povinne->addAction(a(p));
         pMenu->addSeparator();
         pMenu->addAction(a("aPrnUnCis"));
@@ -381,7 +381,8 @@ QString TfrmIdL::KategorieText(const db::DataSet& pData) {
     // The catalogue's category: KTG1, or the second KTG of a select that does not name it.
     int katalogovy = pData.fieldIndex(QStringLiteral("KTG1"));
     for (int i = 0, n = 0; katalogovy < 0 && i < pData.fieldCount(); ++i)
-        if (pData.field(i).name.compare(QLatin1String("KTG"), Qt::CaseInsensitive) == 0 && ++n == 2) katalogovy = i;
+        if (pData.field(i).name.compare(QLatin1String("KTG"), Qt::CaseInsensitive) == 0 && ++n == 2)
+            katalogovy = i;
     if (pData.fieldIndex(QStringLiteral("KTG")) < 0 || katalogovy < 0) return QString();
     const QString ktg = pData.asString(QStringLiteral("KTG"));
     if (pData.state() == db::DataSetState::Edit || pData.state() == db::DataSetState::Insert) return ktg;
@@ -401,13 +402,14 @@ void TfrmIdL::p_PripravDataSet() {
     fvSetIdLSelectSQL = zaklad + QStringLiteral("\r\nwhere IDL.SABLONA = :SABLONA\r\norder by IDL.KOD_ODP");
     fvSetIdLRefreshSQL = zaklad + QStringLiteral("\r\nwhere IDL.ID_IDL = :ID_IDL");
     static const char* const sloupce[] = {
-        "KOD_ODP", "KTG",     "UPRES",   "POPIS",       "ID_SUBO",   "ID_KONO",    "ID_SUBP",     "ID_KONP",
-        "ID_KONJ", "ID_SUBV", "UNCISLO", "CISLICE",     "TRIDA",     "POZNADR",    "TEXT1",       "TEXT2",
-        "TEXT3",   "TEXT4",   "TEXT5",   "TEXT6",       "TEXT7",     "TEXT8",      "TEXT9",       "TEXT10",
-        "TEXT11",  "OCHR1",   "OCHR2",   "OCHR3",       "OCHR4",     "MUZEOBSAH",  "NESMIOBSAH",  "VYMAZ",
-        "SYMBOL",  "SABLONA", "ID_ADR32A", "IMPORT",    "UMISTENI",  "ZMENIL",     "DAT_ZMEN",    "INFO_ZMEN",
-        "PROG_ZMEN", "VYHOTOVENI", "DOPLN_UDAJE", "ID_SAB", "KAP5_1A", "KAP5_1B", "KAP5_2", "KAP5_3",
-        "KAP5_4",  "KAP6_2",  "KAP6_3",  "KAP7_1A",     "KAP7_1B"};
+        "KOD_ODP",     "KTG",       "UPRES",      "POPIS",    "ID_SUBO",   "ID_KONO",   "ID_SUBP",
+        "ID_KONP",     "ID_KONJ",   "ID_SUBV",    "UNCISLO",  "CISLICE",   "TRIDA",     "POZNADR",
+        "TEXT1",       "TEXT2",     "TEXT3",      "TEXT4",    "TEXT5",     "TEXT6",     "TEXT7",
+        "TEXT8",       "TEXT9",     "TEXT10",     "TEXT11",   "OCHR1",     "OCHR2",     "OCHR3",
+        "OCHR4",       "MUZEOBSAH", "NESMIOBSAH", "VYMAZ",    "SYMBOL",    "SABLONA",   "ID_ADR32A",
+        "IMPORT",      "UMISTENI",  "ZMENIL",     "DAT_ZMEN", "INFO_ZMEN", "PROG_ZMEN", "VYHOTOVENI",
+        "DOPLN_UDAJE", "ID_SAB",    "KAP5_1A",    "KAP5_1B",  "KAP5_2",    "KAP5_3",    "KAP5_4",
+        "KAP6_2",      "KAP6_3",    "KAP7_1A",    "KAP7_1B"};
     QStringList set, cols, vals;
     for (const char* c : sloupce) {
         const QString n = QLatin1String(c);
@@ -418,7 +420,8 @@ void TfrmIdL::p_PripravDataSet() {
     s.setUpdateSql(QStringLiteral("update IDLIST set ") + set.join(QStringLiteral(", ")) +
                    QStringLiteral(" where ID_IDL = :OLD_ID_IDL"));
     s.setInsertSql(QStringLiteral("insert into IDLIST (ID_IDL, ") + cols.join(QStringLiteral(", ")) +
-                   QStringLiteral(") values (:ID_IDL, ") + vals.join(QStringLiteral(", ")) + QLatin1Char(')'));
+                   QStringLiteral(") values (:ID_IDL, ") + vals.join(QStringLiteral(", ")) +
+                   QLatin1Char(')'));
     s.setDeleteSql(QStringLiteral("delete from IDLIST where ID_IDL = :OLD_ID_IDL"));
     s.addCalculatedField(QStringLiteral("cKonP"), db::FieldType::VarChar, 80);
     s.addCalculatedField(QStringLiteral("cKonO"), db::FieldType::VarChar, 80);
@@ -433,10 +436,10 @@ void TfrmIdL::p_PripravDataSet() {
         d.setValue(QStringLiteral("cKonJ"), celeJmeno(d, "KJ"));
         d.setValue(QStringLiteral("cKtg"), KategorieText(d));
         d.setValue(QStringLiteral("cSubVIczIcp"),
-                   DAdbtlm::TDAOznaceniProvozovny::GetOznaceni(d.asString(QStringLiteral("SV_ICZ")),
-                                                      d.asString(QStringLiteral("SV_ICP")),
-                                                      d.asString(QStringLiteral("SV_INTICP")), QString(), QString(),
-                                                      d.asString(QStringLiteral("SV_KODPRO")), true));
+                   DAdbtlm::TDAOznaceniProvozovny::GetOznaceni(
+                       d.asString(QStringLiteral("SV_ICZ")), d.asString(QStringLiteral("SV_ICP")),
+                       d.asString(QStringLiteral("SV_INTICP")), QString(), QString(),
+                       d.asString(QStringLiteral("SV_KODPRO")), true));
         d.setValue(QStringLiteral("cSkupenstvi"), d.asString(QStringLiteral("KAP5_1A")));
         d.setValue(QStringLiteral("cOzn"), !d.isNull(QStringLiteral("VYBER_LISTU")) &&
                                                d.value(QStringLiteral("VYBER_LISTU")).toLongLong() > 0);
@@ -457,7 +460,9 @@ void TfrmIdL::p_PripravDataSet() {
     if (d) grdIdL->SetDataSet(FSetIdL.get());
 }
 
-bool TfrmIdL::RezimSablon() const { return boxRezimSablon->isChecked(); }
+bool TfrmIdL::RezimSablon() const {
+    return boxRezimSablon->isChecked();
+}
 
 void TfrmIdL::p_Otevri() {
     db::DataSet& s = *FSetIdL;
@@ -470,13 +475,14 @@ void TfrmIdL::p_Otevri() {
         const QString razeni = s.selectSql().isEmpty() ? QString() : s.orderBy();
         QString sql = fvSetIdLSelectSQL.arg(verze);
         if (!razeni.isEmpty()) {
-            sql = sql.left(sql.lastIndexOf(QStringLiteral("\r\norder by "))) + QStringLiteral("\r\norder by ") +
-                  razeni;
+            sql = sql.left(sql.lastIndexOf(QStringLiteral("\r\norder by "))) +
+                  QStringLiteral("\r\norder by ") + razeni;
         }
         s.setSelectSql(sql);
     }
     s.setParam(QStringLiteral("SABLONA"), RezimSablon() ? 1 : 0);
-    if (s.paramNames().contains(QStringLiteral("PUZIV"))) s.setParam(QStringLiteral("pUziv"), TGeh::UserLogin(false));
+    if (s.paramNames().contains(QStringLiteral("PUZIV")))
+        s.setParam(QStringLiteral("pUziv"), TGeh::UserLogin(false));
     s.open();
 }
 
@@ -506,18 +512,19 @@ void TfrmIdL::p_GetIdLCount() {
         p.insert(QStringLiteral("PUZIV"), TGeh::UserLogin(false));
         QVariantMap pouzite;
         for (auto it = p.cbegin(); it != p.cend(); ++it)
-            if (vnitrni.contains(QLatin1Char(':') + it.key(), Qt::CaseInsensitive)) pouzite.insert(it.key(), it.value());
+            if (vnitrni.contains(QLatin1Char(':') + it.key(), Qt::CaseInsensitive))
+                pouzite.insert(it.key(), it.value());
         try {
             // The joined tables repeat column names: the derived table names its own.
             QStringList nazvy;
             for (int i = 0; i < s.fieldCount(); ++i)
                 if (s.field(i).kind == db::FieldKind::Data) nazvy << QStringLiteral("C%1").arg(i + 1);
-            const QString seznam = nazvy.isEmpty() ? QString()
-                                                   : QStringLiteral(" (") + nazvy.join(QLatin1Char(',')) +
-                                                         QLatin1Char(')');
-            pocet = int(DIdedi::DA_SqlGetInt64(QStringLiteral("select count(*) as POCET from (") + vnitrni +
-                                                   QStringLiteral(") X") + seznam,
-                                               s.database(), s.transaction(), 0, pouzite));
+            const QString seznam =
+                nazvy.isEmpty() ? QString()
+                                : QStringLiteral(" (") + nazvy.join(QLatin1Char(',')) + QLatin1Char(')');
+            pocet = int(DIdedi::DA_SqlGetInt64(
+                QStringLiteral("select count(*) as POCET from (") + vnitrni + QStringLiteral(") X") + seznam,
+                s.database(), s.transaction(), 0, pouzite));
         } catch (const std::exception& e) {
             RIdiro::DA_MessageBox(QString::fromUtf8(e.what()), QString(), 0);
             pocet = 0;
@@ -534,14 +541,30 @@ void TfrmIdL::p_GetIdLCount() {
 
 // --- settings and rights ---------------------------------------------------------------
 
-bool TfrmIdL::Param_IlnoTiskBezNahledu() { return nastaveni("IDLIST", "IlnoTiskBezNahledu", false); }
-bool TfrmIdL::Param_IlnoViceStitku() { return nastaveni("IDLIST", "IlnoViceStitku", true); }
-bool TfrmIdL::Param_IlnoDatumDnes() { return nastaveni("IDLIST", "IlnoDatumDnes", false); }
-bool TfrmIdL::Param_IlnoDatumForm() { return nastaveni("IDLIST", "IlnoDatumForm", true); }
-bool TfrmIdL::Param_IlnoPresSablonu() { return nastaveni("IDLIST", "IlnoPresSablonu", true); }
-bool TfrmIdL::Param_IlnoZobrazDetail() { return nastaveni("IDLIST", "IlnoZobrazDetail", true); }
-bool TfrmIdL::Param_IlnoPridelSub() { return nastaveni("IDLIST", "PridelSub", true); }
-bool TfrmIdL::Param_IlnoRazitka() { return nastaveni("IDLIST", "IlnoRazitka", false); }
+bool TfrmIdL::Param_IlnoTiskBezNahledu() {
+    return nastaveni("IDLIST", "IlnoTiskBezNahledu", false);
+}
+bool TfrmIdL::Param_IlnoViceStitku() {
+    return nastaveni("IDLIST", "IlnoViceStitku", true);
+}
+bool TfrmIdL::Param_IlnoDatumDnes() {
+    return nastaveni("IDLIST", "IlnoDatumDnes", false);
+}
+bool TfrmIdL::Param_IlnoDatumForm() {
+    return nastaveni("IDLIST", "IlnoDatumForm", true);
+}
+bool TfrmIdL::Param_IlnoPresSablonu() {
+    return nastaveni("IDLIST", "IlnoPresSablonu", true);
+}
+bool TfrmIdL::Param_IlnoZobrazDetail() {
+    return nastaveni("IDLIST", "IlnoZobrazDetail", true);
+}
+bool TfrmIdL::Param_IlnoPridelSub() {
+    return nastaveni("IDLIST", "PridelSub", true);
+}
+bool TfrmIdL::Param_IlnoRazitka() {
+    return nastaveni("IDLIST", "IlnoRazitka", false);
+}
 
 int TfrmIdL::Param_PrnZoom() {
     db::Database* d = TGeh::Database(false);
@@ -553,8 +576,8 @@ int TfrmIdL::Param_PrnZoom() {
 QString TfrmIdL::Param_UzivTiskPath() {
     db::Database* d = TGeh::Database(false);
     if (!d) return QString();
-    return DAdbtlm::DA_ReadDbParamString(d, TGeh::UserLogin(false), TGeh::KodProg(false), QStringLiteral("TISK"),
-                                         QStringLiteral("UzivTiskPath"), QString());
+    return DAdbtlm::DA_ReadDbParamString(d, TGeh::UserLogin(false), TGeh::KodProg(false),
+                                         QStringLiteral("TISK"), QStringLiteral("UzivTiskPath"), QString());
 }
 
 QString TfrmIdL::NavodHost() {
@@ -609,7 +632,8 @@ void TfrmIdL::p_AccessRegDesign() {
             k.compare(QLatin1String("TiskEdit"), Qt::CaseInsensitive) == 0)
             x->setEnabled(!sabl);
     }
-    miEditTisk->menuAction()->setVisible(prog == QLatin1String("OLM") && !p_Zakaz(QStringLiteral("OLM_TISKEDIT")));
+    miEditTisk->menuAction()->setVisible(prog == QLatin1String("OLM") &&
+                                         !p_Zakaz(QStringLiteral("OLM_TISKEDIT")));
     pnlInfo->setVisible(sabl);
     a("aRezimSabl")->setChecked(sabl);
     a("aUpd")->setText(sabl ? QStringLiteral("Náhled listu") : QStringLiteral("Změnit záznam"));
@@ -666,7 +690,9 @@ bool TfrmIdL::eventFilter(QObject* pObject, QEvent* pEvent) {
     return QWidget::eventFilter(pObject, pEvent);
 }
 
-QAction* TfrmIdL::Akce(const QString& pJmeno) const { return FAkce.value(pJmeno); }
+QAction* TfrmIdL::Akce(const QString& pJmeno) const {
+    return FAkce.value(pJmeno);
+}
 
 bool TfrmIdL::Spust(const QString& pJmeno) {
     QAction* a = FAkce.value(pJmeno);
@@ -720,9 +746,9 @@ void TfrmIdL::p_Filtr() {
 }
 
 void TfrmIdL::p_Navod() {
-    const QString cesta =
-        TGeh::KodProg(false).compare(QLatin1String("BRASA"), Qt::CaseInsensitive) == 0 ? QStringLiteral("/x/C448AQ")
-                                                                                       : QStringLiteral("/x/04o8AQ");
+    const QString cesta = TGeh::KodProg(false).compare(QLatin1String("BRASA"), Qt::CaseInsensitive) == 0
+                              ? QStringLiteral("/x/C448AQ")
+                              : QStringLiteral("/x/04o8AQ");
     QString host = NavodHost();
     while (host.endsWith(QLatin1Char('/'))) host.chop(1);
     DAinet::DA_ShellOpen(host + cesta);
@@ -780,8 +806,9 @@ void TfrmIdL::p_Del() {
 void TfrmIdL::p_Kopie() {
     db::DataSet& s = *FSetIdL;
     if (!s.active() || s.eof() || s.recordCount() == 0) return;
-    if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Bude vytvořena kopie identifikačního listu.\r\n\r\nPřejete si "
-                                                "pokračovat?")) != RIdiro::IDYES)
+    if (RIdiro::DA_BoxQuestYesNo(
+            QStringLiteral("Bude vytvořena kopie identifikačního listu.\r\n\r\nPřejete si "
+                           "pokračovat?")) != RIdiro::IDYES)
         return;
     const qint64 id = DAdbtlm::DA_GetNewId(s.database(), QStringLiteral("IDLIST"));
     if (id <= 0) {
@@ -818,9 +845,9 @@ void TfrmIdL::p_Kopie() {
 
 void TfrmIdL::p_Hromadne(bool pPuvodce) {
     db::DataSet& s = *FSetIdL;
-    const qint64 pocet = DIdedi::DA_SqlGetInt64(QStringLiteral("select count(*) from IDLIST_VYBER where UZIV = :UZIV"),
-                                                s.database(), s.transaction(), 0,
-                                                {{QStringLiteral("UZIV"), TGeh::UserLogin(false)}});
+    const qint64 pocet = DIdedi::DA_SqlGetInt64(
+        QStringLiteral("select count(*) from IDLIST_VYBER where UZIV = :UZIV"), s.database(), s.transaction(),
+        0, {{QStringLiteral("UZIV"), TGeh::UserLogin(false)}});
     if (pocet == 0) {
         RIdiro::DA_BoxInfo(QStringLiteral("Nebyl označen žádný identifikační list!"));
         return;

@@ -78,7 +78,7 @@ class TfrmIdL : public QWidget {
     static QString KategorieText(const db::DataSet& pData);
 
     QAction* Akce(const QString& pJmeno) const;  // nullptr for an unknown name
-    bool Spust(const QString& pJmeno);            // runs an enabled action
+    bool Spust(const QString& pJmeno);           // runs an enabled action
     bool RezimSablon() const;
     db::DataSet* setIdL() const { return FSetIdL.get(); }
     TfrmIdLF* FiltrForm() const { return FFiltr; }

@@ -163,7 +163,8 @@ void TfrmIdL::p_VlastnostiListu() {
     }
     db::DataSet& s = *FSetIdL;
     if (!s.active() || s.eof() || s.recordCount() == 0) return;
-    const QStringList polozky = s.asString(QStringLiteral("SYMBOL")).split(QLatin1Char(','), Qt::SkipEmptyParts);
+    const QStringList polozky =
+        s.asString(QStringLiteral("SYMBOL")).split(QLatin1Char(','), Qt::SkipEmptyParts);
     if (polozky.isEmpty()) return;
     QStringList popisy;
     int obrazek = 0;
@@ -185,7 +186,8 @@ void TfrmIdL::p_VlastnostiListu() {
     }
     memKAP6_1->setPlainText(popisy.join(QStringLiteral(", ")));
     // The producer's facility designation without the seat; "0" shows empty.
-    const qint64 idSubP = s.isNull(QStringLiteral("ID_SUBP")) ? 0 : s.value(QStringLiteral("ID_SUBP")).toLongLong();
+    const qint64 idSubP =
+        s.isNull(QStringLiteral("ID_SUBP")) ? 0 : s.value(QStringLiteral("ID_SUBP")).toLongLong();
     if (idSubP > 0) {
         DAdbtlm::TSubjekt sub;
         if (DAdbtlm::DA_NactiSubjekt(s.database(), sub, idSubP)) {

@@ -3,12 +3,12 @@
 // the copy, and the bulk completion of marked sheets.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QGroupBox>
-#include <QMenu>
-#include <QAction>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -17,6 +17,7 @@
 
 #include "../../../framework/tests/fixtures/ProductDb.h"
 #include "../../../framework/tests/fixtures/ProductDbListyRadky.h"
+#include "ABitBtn.h"
 #include "ADateEdit.h"
 #include "DAdbtlm.h"
 #include "DAinet.h"
@@ -30,7 +31,6 @@
 #include "fIdLL.h"
 #include "fIdLU.h"
 #include "fIdLUsmall.h"
-#include "ABitBtn.h"
 #include "fIdlHromOs.h"
 #include "uGlobalEventHandler.h"
 
@@ -39,7 +39,8 @@ namespace {
 class IdLSeznam : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
-        s_db = new db::testing::TestDatabase(fixtures::productDbScript() + fixtures::productDbListyRadkyScript());
+        s_db = new db::testing::TestDatabase(fixtures::productDbScript() +
+                                             fixtures::productDbListyRadkyScript());
     }
     static void TearDownTestSuite() {
         delete s_db;
@@ -50,7 +51,8 @@ class IdLSeznam : public ::testing::Test {
         TfrmIdL::UvolniForm();
         TGeh::p_Clear();
         TGeh::p_InicializationMini(
-            pProg, [](db::Database*& d) { d = &s_db->db(); }, [](QString& s) { s = QStringLiteral("NOVAK"); });
+            pProg, [](db::Database*& d) { d = &s_db->db(); },
+            [](QString& s) { s = QStringLiteral("NOVAK"); });
         RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
             boxes << text;
             return odpoved;
@@ -59,8 +61,10 @@ class IdLSeznam : public ::testing::Test {
         db::Transaction* t = s_db->db().defaultTransaction();
         if (!t->active()) t->start();
         DIdedi::DA_SqlExec(QStringLiteral("delete from IDLIST_VYBER"), &s_db->db());
-        DIdedi::DA_SqlExec(QStringLiteral("delete from IDLIST where ID_IDL < 9000 or ID_IDL > 9300"), &s_db->db());
-        DIdedi::DA_SqlExec(QStringLiteral("update IDLIST set SYMBOL = null where ID_IDL = 9103"), &s_db->db());
+        DIdedi::DA_SqlExec(QStringLiteral("delete from IDLIST where ID_IDL < 9000 or ID_IDL > 9300"),
+                           &s_db->db());
+        DIdedi::DA_SqlExec(QStringLiteral("update IDLIST set SYMBOL = null where ID_IDL = 9103"),
+                           &s_db->db());
         DIdedi::DA_SqlExec(QStringLiteral("update IDLIST set ID_SUBP = 9001, ID_KONP = 9010, ID_KONJ = null, "
                                           "VYHOTOVENI = null where ID_IDL in (9101, 9201)"),
                            &s_db->db());
@@ -87,8 +91,9 @@ class IdLSeznam : public ::testing::Test {
     }
     static void oznac(std::initializer_list<int> pId) {
         for (int id : pId)
-            DIdedi::DA_SqlExec(QStringLiteral("insert into IDLIST_VYBER (ID_IDL, UZIV) values (%1, 'NOVAK')").arg(id),
-                               &s_db->db());
+            DIdedi::DA_SqlExec(
+                QStringLiteral("insert into IDLIST_VYBER (ID_IDL, UZIV) values (%1, 'NOVAK')").arg(id),
+                &s_db->db());
         s_db->db().defaultTransaction()->commitRetaining();
     }
     static QString hodnota(const QString& pSql) {
@@ -131,7 +136,8 @@ TEST_F(IdLSeznam, KategorieANazevPodleVydaniKatalogu) {
     EXPECT_EQ(s.asString(QStringLiteral("NAZEV")), QStringLiteral("Stavební odpad 2025"));
     // Only the sheet's key is required; the joined columns are not.
     for (int i = 0; i < s.fieldCount(); ++i)
-        EXPECT_EQ(s.field(i).required, s.field(i).name == QStringLiteral("ID_IDL")) << s.field(i).name.toStdString();
+        EXPECT_EQ(s.field(i).required, s.field(i).name == QStringLiteral("ID_IDL"))
+            << s.field(i).name.toStdString();
 }
 
 TEST_F(IdLSeznam, VlastnostiAPiktogramyDetailu) {
@@ -146,7 +152,8 @@ TEST_F(IdLSeznam, VlastnostiAPiktogramyDetailu) {
     EXPECT_EQ(f->memKAP6_1->toPlainText(),
               QStringLiteral("HP 4 Dráždivé pro kůži a pro oči, HP 15 Následně nebezpečný (HP 6)"));
     EXPECT_EQ(f->edtSubPIcz->text(), QStringLiteral("CZC00123"));
-    EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("dbSP_NAZEV"))->text(), QStringLiteral("Původce Seznam s.r.o."));
+    EXPECT_EQ(f->findChild<QLineEdit*>(QStringLiteral("dbSP_NAZEV"))->text(),
+              QStringLiteral("Původce Seznam s.r.o."));
 
     // No properties: nothing shown, not even the producer's designation.
     ASSERT_TRUE(s.locate(QStringLiteral("ID_IDL"), 9103));
@@ -155,7 +162,8 @@ TEST_F(IdLSeznam, VlastnostiAPiktogramyDetailu) {
     EXPECT_TRUE(f->edtSubPIcz->text().isEmpty());
 
     // Entries that cannot be read are skipped.
-    DIdedi::DA_SqlExec(QStringLiteral("update IDLIST set SYMBOL = '9(4-x),,(,17(' where ID_IDL = 9103"), &s_db->db());
+    DIdedi::DA_SqlExec(QStringLiteral("update IDLIST set SYMBOL = '9(4-x),,(,17(' where ID_IDL = 9103"),
+                       &s_db->db());
     s_db->db().defaultTransaction()->commitRetaining();
     f->p_RefreshData();
     ASSERT_EQ(s.value(QStringLiteral("ID_IDL")).toLongLong(), 9103);
@@ -229,12 +237,13 @@ TEST_F(IdLSeznam, NovyZmenaASmazaniPresEditor) {
     EXPECT_TRUE(s.locate(QStringLiteral("ID_IDL"), nove));
     odpoved = RIdiro::IDYES;
     f->Spust(QStringLiteral("aDel"));
-    EXPECT_EQ(hodnota(QStringLiteral("select count(*) from IDLIST where ID_IDL = %1").arg(nove)), QStringLiteral("0"));
+    EXPECT_EQ(hodnota(QStringLiteral("select count(*) from IDLIST where ID_IDL = %1").arg(nove)),
+              QStringLiteral("0"));
     EXPECT_EQ(f->labRecIdL->text(), QStringLiteral("Počet id. listů: 4"));
 
     // A template is only viewed; the editor follows the user's settings.
-    DAdbtlm::DA_WriteDbParamBool(&s_db->db(), QStringLiteral("NOVAK"), QStringLiteral("OLM"), QStringLiteral("IDLIST"),
-                                 QStringLiteral("PridelSub"), false);
+    DAdbtlm::DA_WriteDbParamBool(&s_db->db(), QStringLiteral("NOVAK"), QStringLiteral("OLM"),
+                                 QStringLiteral("IDLIST"), QStringLiteral("PridelSub"), false);
     f->boxRezimSablon->setChecked(true);
     TfrmIdLU::OnExecModal = [&](TfrmIdLU& w) {
         ++editoru;
@@ -246,8 +255,8 @@ TEST_F(IdLSeznam, NovyZmenaASmazaniPresEditor) {
     f->Spust(QStringLiteral("aUpd"));
     EXPECT_EQ(editoru, 2);
     EXPECT_EQ(s.state(), db::DataSetState::Browse);
-    DAdbtlm::DA_WriteDbParamBool(&s_db->db(), QStringLiteral("NOVAK"), QStringLiteral("OLM"), QStringLiteral("IDLIST"),
-                                 QStringLiteral("PridelSub"), true);
+    DAdbtlm::DA_WriteDbParamBool(&s_db->db(), QStringLiteral("NOVAK"), QStringLiteral("OLM"),
+                                 QStringLiteral("IDLIST"), QStringLiteral("PridelSub"), true);
 }
 
 TEST_F(IdLSeznam, RezimSablonAPocet) {
@@ -373,15 +382,21 @@ TEST_F(IdLSeznam, HromadneDoplneniJenVlastnichListu) {
         w.btnOk->click();
         return w.result();
     };
-    DIdedi::DA_SqlExec(QStringLiteral("update IDLIST set ID_KONP = null where ID_IDL in (9101, 9201)"), &s_db->db());
+    DIdedi::DA_SqlExec(QStringLiteral("update IDLIST set ID_KONP = null where ID_IDL in (9101, 9201)"),
+                       &s_db->db());
     s_db->db().defaultTransaction()->commitRetaining();
     f->Spust(QStringLiteral("aHromOsoSet"));
-    EXPECT_EQ(hodnota(QStringLiteral("select ID_KONP from IDLIST where ID_IDL = 9101")), QStringLiteral("9010"));
-    EXPECT_EQ(hodnota(QStringLiteral("select ID_KONP from IDLIST where ID_IDL = 9103")), QStringLiteral("9010"));
-    EXPECT_EQ(hodnota(QStringLiteral("select ID_SUBP from IDLIST where ID_IDL = 9101")), QStringLiteral("9001"));
-    EXPECT_EQ(hodnota(QStringLiteral("select ID_SUBP from IDLIST where ID_IDL = 9103")), QStringLiteral("<none>"));
+    EXPECT_EQ(hodnota(QStringLiteral("select ID_KONP from IDLIST where ID_IDL = 9101")),
+              QStringLiteral("9010"));
+    EXPECT_EQ(hodnota(QStringLiteral("select ID_KONP from IDLIST where ID_IDL = 9103")),
+              QStringLiteral("9010"));
+    EXPECT_EQ(hodnota(QStringLiteral("select ID_SUBP from IDLIST where ID_IDL = 9101")),
+              QStringLiteral("9001"));
+    EXPECT_EQ(hodnota(QStringLiteral("select ID_SUBP from IDLIST where ID_IDL = 9103")),
+              QStringLiteral("<none>"));
     // The marked template stays as the maker made it.
-    EXPECT_EQ(hodnota(QStringLiteral("select ID_KONP from IDLIST where ID_IDL = 9201")), QStringLiteral("<none>"));
+    EXPECT_EQ(hodnota(QStringLiteral("select ID_KONP from IDLIST where ID_IDL = 9201")),
+              QStringLiteral("<none>"));
 
     // Item 10 with a date only: VYHOTOVENI, ID_KONJ untouched.
     boxes.clear();
@@ -394,9 +409,13 @@ TEST_F(IdLSeznam, HromadneDoplneniJenVlastnichListu) {
         return w.result();
     };
     f->Spust(QStringLiteral("aHromZpracovalSet"));
-    EXPECT_EQ(hodnota(QStringLiteral("select cast(VYHOTOVENI as varchar(10)) from IDLIST where ID_IDL = 9101")), QStringLiteral("2025-02-03"));
-    EXPECT_EQ(hodnota(QStringLiteral("select ID_KONJ from IDLIST where ID_IDL = 9101")), QStringLiteral("<none>"));
-    EXPECT_EQ(hodnota(QStringLiteral("select VYHOTOVENI from IDLIST where ID_IDL = 9201")), QStringLiteral("<none>"));
+    EXPECT_EQ(
+        hodnota(QStringLiteral("select cast(VYHOTOVENI as varchar(10)) from IDLIST where ID_IDL = 9101")),
+        QStringLiteral("2025-02-03"));
+    EXPECT_EQ(hodnota(QStringLiteral("select ID_KONJ from IDLIST where ID_IDL = 9101")),
+              QStringLiteral("<none>"));
+    EXPECT_EQ(hodnota(QStringLiteral("select VYHOTOVENI from IDLIST where ID_IDL = 9201")),
+              QStringLiteral("<none>"));
     // Cancel changes nothing.
     TfrmIdlHromOs::OnExecModal = [&](TfrmIdlHromOs& w) {
         w.p_NastavZpracoval(9010);
@@ -404,7 +423,8 @@ TEST_F(IdLSeznam, HromadneDoplneniJenVlastnichListu) {
         return w.result();
     };
     f->Spust(QStringLiteral("aHromZpracovalSet"));
-    EXPECT_EQ(hodnota(QStringLiteral("select ID_KONJ from IDLIST where ID_IDL = 9101")), QStringLiteral("<none>"));
+    EXPECT_EQ(hodnota(QStringLiteral("select ID_KONJ from IDLIST where ID_IDL = 9101")),
+              QStringLiteral("<none>"));
 }
 
 }  // namespace
