@@ -1,14 +1,18 @@
 // The windows of the identification sheets (transport/sheets).
+#include <QCheckBox>
+#include <QLabel>
 #include <QTabWidget>
 
 #include "Db.h"
 #include "FormFit.h"
 #include "TestDatabase.h"
 #include "fDatumVyhotoveni.h"
+#include "fIdL.h"
 #include "fIdLF.h"
 #include "fIdLL.h"
 #include "fIdLU.h"
 #include "fIdLUsmall.h"
+#include "fIdlHromOs.h"
 #include "fUnCisla.h"
 #include "uDAIdList.h"
 
@@ -71,6 +75,40 @@ std::vector<TFormular> FormulareListy() {
         {"TfrmUnCisla",
          [](const TKontrola& k) {
              TfrmUnCisla w(nullptr);
+             k(w);
+         }},
+        {"TfrmIdL",
+         [](const TKontrola& k) {
+             TfrmIdL w;
+             k(w);
+         }},
+        {"TfrmIdL (Nebezpečné vlastnosti)",
+         [](const TKontrola& k) {
+             TfrmIdL w;
+             w.pc_IDListy->setCurrentIndex(2);
+             for (int i = 1; i <= 15; ++i) w.FPoleImgHP[size_t(i)]->setVisible(true);
+             k(w);
+         }},
+        {"TfrmIdL (Původce odpadu)",
+         [](const TKontrola& k) {
+             TfrmIdL w;
+             w.pc_IDListy->setCurrentIndex(6);
+             k(w);
+         }},
+        {"TfrmIdL (režim šablon)",
+         [](const TKontrola& k) {
+             TfrmIdL w;
+             w.boxRezimSablon->setChecked(true);
+             k(w);
+         }},
+        {"TfrmIdlHromOs (původce)",
+         [](const TKontrola& k) {
+             TfrmIdlHromOs w(true);
+             k(w);
+         }},
+        {"TfrmIdlHromOs (zpracoval)",
+         [](const TKontrola& k) {
+             TfrmIdlHromOs w(false);
              k(w);
          }},
     };

@@ -387,8 +387,9 @@ void TfrmIdLF::p_SestavDotaz(QString& pSql, QVariantMap& pParams) const {
     kde << QStringLiteral("IDL.SABLONA = :SABLONA");
     pParams.insert(QStringLiteral("SABLONA"), (FSeznam.Sablony && FSeznam.Sablony()) ? 1 : 0);
     pParams.insert(QStringLiteral("pUziv"), TGeh::UserLogin(false));
-    pSql = TIdList::GetZakladniSql(QDate()) + QStringLiteral("\r\nwhere ") +
-           kde.join(QStringLiteral("\r\n  and ")) + QStringLiteral("\r\norder by ") + p_Razeni();
+    pSql = TIdList::GetZakladniSql(FSeznam.DatumOd ? FSeznam.DatumOd() : QDate()) +
+           QStringLiteral("\r\nwhere ") + kde.join(QStringLiteral("\r\n  and ")) +
+           QStringLiteral("\r\norder by ") + p_Razeni();
 }
 
 bool TfrmIdLF::p_SetIdLQuery() {

@@ -4,6 +4,7 @@
 // between openings, and shows it modally.
 #pragma once
 
+#include <QDate>
 #include <QDialog>
 #include <QString>
 #include <QVariantMap>
@@ -26,6 +27,7 @@ struct TIdLFSeznam {
     db::DataSet* Data = nullptr;          // the list data set
     std::function<bool()> Sablony;        // the list shows templates
     std::function<QString()> SortColumn;  // the grid's active sort column text; empty: none
+    std::function<QDate()> DatumOd;       // the list's reference date (catalogue edition); unset: none
     // The list's refinement look-up (text and waste code in, chosen refinement out);
     // unset when the list has none.
     std::function<bool(QString& pUpres, const QString& pKodOdp)> LovUpresneni;
