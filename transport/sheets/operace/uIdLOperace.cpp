@@ -109,19 +109,31 @@ void Pripoj(TIdLSeznam& pSeznam) {
     if (pSeznam.setIdL) pSeznam.setIdL->beforePost = [](db::DataSet& s) { PredUlozenim(s); };
 }
 
+namespace {
+// The editor over the list's current record, set up as the list is.
+void nastavEditor(TfrmIdLU& pEditor, TIdLSeznam& s) {
+    pEditor.fvDateFrom = s.DatumOd;
+    pEditor.FPresSablonu = s.PresSablonu;
+    pEditor.FPridelSub = s.PridelSub;
+    pEditor.FHelp = s.Napoveda;
+    pEditor.FLovUpresneni = s.LovUpresneni;
+}
+}  // namespace
+
 void Nova(TIdLSeznam& s) {
     if (!s.setIdL) return;
     TfrmIdLU editor(s.setIdL, QApplication::activeWindow());
-    editor.fvDateFrom = s.DatumOd;
+    nastavEditor(editor, s);
     if (s.PresSablonu) {
         QString kod, ktg;
         if (!TfrmIdLUsmall::OpenForm(s.setIdL->database(), kod, ktg)) return;
         editor.Predvyplnit(kod, ktg);
     }
     s.setIdL->append();
+    // Sheets made here are the user's own, also in template mode.
+    if (s.setIdL->fieldIndex(QStringLiteral("SABLONA")) >= 0) s.setIdL->setValue(QStringLiteral("SABLONA"), 0);
     editor.fvSabl = rezimSablon(s);
-    editor.FLovUpresneni = s.LovUpresneni;
-    editor.FValidaceOdpadu = s.ValidaceOdpadu;
+    editor.FValidaceOdpadu = s.ValidaceOdpadu;  // new sheets only
     try {
         editor.exec();
     } catch (...) {
@@ -137,10 +149,9 @@ void Nova(TIdLSeznam& s) {
 void Uprav(TIdLSeznam& s) {
     if (!maRadek(s.setIdL)) return;
     TfrmIdLU editor(s.setIdL, QApplication::activeWindow());
+    nastavEditor(editor, s);
     s.setIdL->edit();
     editor.fvSabl = rezimSablon(s);
-    editor.FLovUpresneni = s.LovUpresneni;
-    editor.fvDateFrom = s.DatumOd;
     try {
         editor.exec();
     } catch (...) {

@@ -22,6 +22,8 @@ struct TIdLSeznam {
     QDate DatumOd;                          // the list's reference date
     qint64 IdSub = 0;                       // the list's subject (bulk completion)
     bool PresSablonu = false;               // "IlnoPresSablonu": new sheets start from a template
+    bool PridelSub = false;                 // "IlnoPridelSub": the editor assigns sheets to subjects
+    std::function<void()> Napoveda;         // the editor's help
     std::function<bool()> RezimSablon;      // the list shows templates
     std::function<void()> VypniSablony;     // switches template mode off (reloads the list)
     std::function<void()> Obnov;            // the list's refresh (keeps or finds the row)

@@ -29,7 +29,6 @@
 #include "dTlmImgList.h"
 #include "fDAInfo.h"
 #include "fIdLF.h"
-#include "fIdLUsmall.h"
 #include "fIdlHromOs.h"
 #include "uDAIdList.h"
 #include "uGlobalEventHandler.h"
@@ -277,13 +276,21 @@ void TfrmIdL::p_VytvorAkce() {
     auto spoj = [this](const char* pJmeno, std::function<void()> pCo) {
         connect(FAkce.value(QLatin1String(pJmeno)), &QAction::triggered, this, std::move(pCo));
     };
-    spoj("aIns", [this] { p_Ins(); });
-    spoj("aUpd", [this] { p_Upd(); });
-    spoj("aDel", [this] { p_Del(); });
+    spoj("aIns", [this] { TIdLOperace::Nova(p_Seznam()); });
+    spoj("aUpd", [this] { TIdLOperace::Uprav(p_Seznam()); });
+    spoj("aDel", [this] {
+        TIdLOperace::Smaz(p_Seznam());
+        p_PoPosunu();
+    });
     spoj("aRefr", [this] { p_RefreshData(); });
     spoj("aFind", [this] { grdIdL->DoFind(false); });
     spoj("aExit", [this] { close(); });
-    spoj("aKopie", [this] { p_Kopie(); });
+    spoj("aKopie", [this] { TIdLOperace::Kopie(p_Seznam()); });
+    spoj("aCopySabl", [this] { TIdLOperace::KopieZeSablon(p_Seznam()); });
+    spoj("aDelAll", [this] {
+        TIdLOperace::SmazVse(p_Seznam());
+        p_PoPosunu();
+    });
     spoj("aFiltr", [this] { p_Filtr(); });
     spoj("aRezimSabl", [this] { boxRezimSablon->setChecked(!boxRezimSablon->isChecked()); });
     spoj("aParams", [this] {
@@ -294,8 +301,8 @@ void TfrmIdL::p_VytvorAkce() {
         if (FShowHelp) FShowHelp();
     });
     spoj("aNavod", [this] { p_Navod(); });
-    spoj("aHromOsoSet", [this] { p_Hromadne(true); });
-    spoj("aHromZpracovalSet", [this] { p_Hromadne(false); });
+    spoj("aHromOsoSet", [this] { TIdLOperace::HromadneDoplneni(p_Seznam(), true); });
+    spoj("aHromZpracovalSet", [this] { TIdLOperace::HromadneDoplneni(p_Seznam(), false); });
     FAkce.value(QStringLiteral("aRezimSabl"))->setCheckable(true);
 }
 
@@ -451,12 +458,18 @@ void TfrmIdL::p_PripravDataSet() {
             if (d.field(i).kind == db::FieldKind::Data)
                 d.field(i).required = i == 0 && d.field(i).name == QStringLiteral("ID_IDL");
     };
-    s.beforePost = [](db::DataSet& d) {
-        if (d.fieldIndex(QStringLiteral("DAT_ZMEN")) >= 0)
-            d.setValue(QStringLiteral("DAT_ZMEN"), QDateTime::currentDateTime());
-        if (d.fieldIndex(QStringLiteral("ZMENIL")) >= 0)
-            d.setValue(QStringLiteral("ZMENIL"), TGeh::UserLogin(false));
+    FSeznam.setIdL = &s;
+    FSeznam.RezimSablon = [this] { return RezimSablon(); };
+    FSeznam.VypniSablony = [this] { boxRezimSablon->setChecked(false); };
+    FSeznam.Obnov = [this] { p_RefreshData(); };
+    FSeznam.PrepocitejPocet = [this] { p_GetIdLCount(); };
+    FSeznam.HromadneDoplneni = [](bool pPuvodce, qint64 pIdSub) {
+        if (pPuvodce)
+            TfrmIdlHromOs::OpenForm_Puvodce(pIdSub);
+        else
+            TfrmIdlHromOs::OpenForm_Zpracoval(pIdSub);
     };
+    TIdLOperace::Pripoj(FSeznam);
     if (d) grdIdL->SetDataSet(FSetIdL.get());
 }
 
@@ -582,7 +595,8 @@ QString TfrmIdL::Param_UzivTiskPath() {
 
 QString TfrmIdL::NavodHost() {
     db::Database* d = TGeh::Database(false);
-    const QString vychozi = QStringLiteral("https://napoveda.tolmark.cz");
+    // No guide unless the installation names its host.
+    const QString vychozi;
     if (!d) return vychozi;
     return DAdbtlm::DA_ReadDbParamString(d, QStringLiteral("EVERYBODY"), TGeh::KodProg(false),
                                          QStringLiteral("IDLIST"), QStringLiteral("NavodHost"), vychozi);
@@ -749,112 +763,19 @@ void TfrmIdL::p_Navod() {
     const QString cesta = TGeh::KodProg(false).compare(QLatin1String("BRASA"), Qt::CaseInsensitive) == 0
                               ? QStringLiteral("/x/C448AQ")
                               : QStringLiteral("/x/04o8AQ");
-    QString host = NavodHost();
+    QString host = NavodHost().trimmed();
     while (host.endsWith(QLatin1Char('/'))) host.chop(1);
+    if (host.isEmpty()) return;
     DAinet::DA_ShellOpen(host + cesta);
 }
 
-void TfrmIdL::p_Ins() {
-    db::DataSet& s = *FSetIdL;
-    if (!s.active()) return;
-    TfrmIdLU editor(&s, this);
-    editor.fvDateFrom = gvIdLDateFrom;
-    editor.FPresSablonu = Param_IlnoPresSablonu();
-    editor.FPridelSub = Param_IlnoPridelSub();
-    editor.FHelp = FShowHelp;
-    if (editor.FPresSablonu) {
-        QString kod, ktg;
-        if (!TfrmIdLUsmall::OpenForm(s.database(), kod, ktg)) return;
-        editor.Predvyplnit(kod, ktg);
-    }
-    // The editor takes the new key and posts or cancels the record itself.
-    s.append();
-    s.setValue(QStringLiteral("SABLONA"), 0);
-    editor.fvSabl = RezimSablon();
-    editor.FLovUpresneni = FLovUpresneni;
-    editor.FValidaceOdpadu = FValidaceOdpadu;
-    editor.exec();
-    if (s.state() != db::DataSetState::Browse) s.cancel();
-    p_RefreshData();
-    p_GetIdLCount();
-}
-
-void TfrmIdL::p_Upd() {
-    db::DataSet& s = *FSetIdL;
-    if (!s.active() || s.eof() || s.recordCount() == 0) return;
-    TfrmIdLU editor(&s, this);
-    s.edit();
-    editor.fvSabl = RezimSablon();
-    editor.FLovUpresneni = FLovUpresneni;
-    editor.fvDateFrom = gvIdLDateFrom;
-    editor.FPresSablonu = Param_IlnoPresSablonu();
-    editor.FPridelSub = Param_IlnoPridelSub();
-    editor.FHelp = FShowHelp;
-    editor.exec();
-    if (s.state() != db::DataSetState::Browse) s.cancel();
-    p_RefreshData();
-}
-
-void TfrmIdL::p_Del() {
-    db::DataSet& s = *FSetIdL;
-    if (!s.active() || s.eof() || s.recordCount() == 0) return;
-    if (DIdedi::DA_DeleteRecord(s, QStringLiteral("Přejete si smazat vybraný identifikační list?"), true))
-        p_GetIdLCount();
-    p_PoPosunu();
-}
-
-void TfrmIdL::p_Kopie() {
-    db::DataSet& s = *FSetIdL;
-    if (!s.active() || s.eof() || s.recordCount() == 0) return;
-    if (RIdiro::DA_BoxQuestYesNo(
-            QStringLiteral("Bude vytvořena kopie identifikačního listu.\r\n\r\nPřejete si "
-                           "pokračovat?")) != RIdiro::IDYES)
-        return;
-    const qint64 id = DAdbtlm::DA_GetNewId(s.database(), QStringLiteral("IDLIST"));
-    if (id <= 0) {
-        RIdiro::DA_BoxWarn(QStringLiteral("Chyba při pořizování identifikačního listu."));
-        return;
-    }
-    DIdedi::TDASqlParams p;
-    const QString sql = s.insertSql();
-    static const QRegularExpression re(QStringLiteral(":([A-Za-z0-9_]+)"));
-    for (auto it = re.globalMatch(sql); it.hasNext();) {
-        const QString n = it.next().captured(1);
-        p.insert(n, s.fieldIndex(n) >= 0 && !s.isNull(n) ? s.value(n) : QVariant());
-    }
-    p.insert(QStringLiteral("ID_IDL"), id);
-    const QString popis = s.isNull(QStringLiteral("POPIS"))
-                              ? QStringLiteral("kopie")
-                              : s.asString(QStringLiteral("POPIS")) + QStringLiteral(" (kopie)");
-    p.insert(QStringLiteral("POPIS"), popis.left(60));
-    p.insert(QStringLiteral("SABLONA"), 0);
-    p.insert(QStringLiteral("ID_SAB"), QVariant());
-    p.insert(QStringLiteral("DAT_ZMEN"), QDateTime::currentDateTime());
-    p.insert(QStringLiteral("ZMENIL"), TGeh::UserLogin(false));
-    const bool zeSablony = s.value(QStringLiteral("SABLONA")).toInt() == 1;
-    DIdedi::DA_SqlExec(sql, s.database(), p);
-    s.transaction()->commitRetaining();
-    if (zeSablony && RezimSablon())
-        boxRezimSablon->setChecked(false);
-    else
-        p_RefreshData();
-    s.locate(QStringLiteral("ID_IDL"), id);
-    p_PoPosunu();
-    RIdiro::DA_BoxInfo(QStringLiteral("Kopie identifikačního listu byla úspěšně vytvořena."));
-}
-
-void TfrmIdL::p_Hromadne(bool pPuvodce) {
-    db::DataSet& s = *FSetIdL;
-    const qint64 pocet = DIdedi::DA_SqlGetInt64(
-        QStringLiteral("select count(*) from IDLIST_VYBER where UZIV = :UZIV"), s.database(), s.transaction(),
-        0, {{QStringLiteral("UZIV"), TGeh::UserLogin(false)}});
-    if (pocet == 0) {
-        RIdiro::DA_BoxInfo(QStringLiteral("Nebyl označen žádný identifikační list!"));
-        return;
-    }
-    if (pPuvodce)
-        TfrmIdlHromOs::OpenForm_Puvodce(FIdSub);
-    else
-        TfrmIdlHromOs::OpenForm_Zpracoval(FIdSub);
-    p_RefreshData();
+TIdLSeznam& TfrmIdL::p_Seznam() {
+    FSeznam.DatumOd = gvIdLDateFrom;
+    FSeznam.IdSub = FIdSub;
+    FSeznam.PresSablonu = Param_IlnoPresSablonu();
+    FSeznam.PridelSub = Param_IlnoPridelSub();
+    FSeznam.Napoveda = FShowHelp;
+    FSeznam.LovUpresneni = FLovUpresneni;
+    FSeznam.ValidaceOdpadu = FValidaceOdpadu;
+    return FSeznam;
 }

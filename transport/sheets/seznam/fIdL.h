@@ -17,6 +17,7 @@
 #include "fIdLU.h"
 #include "uFormDesign.h"
 #include "uILNOVlastnosti.h"
+#include "uIdLOperace.h"
 
 class QAction;
 class QCheckBox;
@@ -134,17 +135,15 @@ class TfrmIdL : public QWidget {
     void p_PoPosunu();
     void p_VlastnostiListu();
     void p_RezimZmenen();
-    void p_Ins();
-    void p_Upd();
-    void p_Del();
-    void p_Kopie();
+    // The list as the sheet operations see it, with the current settings.
+    TIdLSeznam& p_Seznam();
     void p_Filtr();
     void p_Navod();
-    void p_Hromadne(bool pPuvodce);
     void p_UpravAParams();
     bool p_Zakaz(const QString& pPravo) const;
 
     std::unique_ptr<db::DataSet> FSetIdL;
+    TIdLSeznam FSeznam;
     TfrmIdLF* FFiltr = nullptr;
     TActionList* actIdL = nullptr;
     QHash<QString, QAction*> FAkce;

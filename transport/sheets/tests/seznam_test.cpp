@@ -323,19 +323,27 @@ TEST_F(IdLSeznam, FiltrOznaceniAPocetFiltrovanych) {
 TEST_F(IdLSeznam, NavodPodleProgramu) {
     QStringList adresy;
     DAinet::DA_ShellOpenHook = [&](const QUrl& u) {
-        adresy << u.path();
+        adresy << u.toString();
         return true;
     };
+    // Without the installation's guide host the command opens nothing.
     TfrmIdL* f = otevri();
+    f->btnNavod->click();
+    EXPECT_TRUE(adresy.isEmpty());
+    for (const char* prog : {"OLM", "BRASA"})
+        DAdbtlm::DA_WriteDbParamString(&s_db->db(), QStringLiteral("EVERYBODY"), QLatin1String(prog),
+                                       QStringLiteral("IDLIST"), QStringLiteral("NavodHost"),
+                                       QStringLiteral("https://navod.example/"));
     f->btnNavod->click();
     prihlas(QStringLiteral("BRASA"));
     DAinet::DA_ShellOpenHook = [&](const QUrl& u) {
-        adresy << u.path();
+        adresy << u.toString();
         return true;
     };
     f = otevri();
     f->Spust(QStringLiteral("aNavod"));
-    EXPECT_EQ(adresy, (QStringList{QStringLiteral("/x/04o8AQ"), QStringLiteral("/x/C448AQ")}));
+    EXPECT_EQ(adresy, (QStringList{QStringLiteral("https://navod.example/x/04o8AQ"),
+                                   QStringLiteral("https://navod.example/x/C448AQ")}));
 }
 
 TEST_F(IdLSeznam, KopieListu) {
