@@ -3,6 +3,7 @@
 
 #include <QLocale>
 #include <memory>
+#include <tuple>
 
 #include "DAdbtlm.h"
 #include "DAerror.h"
@@ -256,51 +257,6 @@ QString skupina(const QString& pKod) {
     return k;
 }
 
-void prevedProdukci(TCteckaHlaseni2012& c, TDS2012_prod& ds, TPrevod& p) {
-    const TDSXml root = ds.Xml_F_ODP_PROD();
-    for (TDSXml s = root.Prvni(QStringLiteral("sekce2/partnerSeq")); !s.isNull(); s = s.Dalsi())
-        p.firma(ds.GetSubjektFromPartner(s.Najdi(QStringLiteral("partner")), s.Int(QStringLiteral("partnerIndex"))));
-    db::DataSet& odpady = *c.p_VytvorTabulku(1);
-    for (TDSXml o = root.Prvni(QStringLiteral("sekce2/odpadSeq")); !o.isNull(); o = o.Dalsi()) {
-        const QString ktg = o.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
-        for (TDSXml b = o.Prvni(QStringLiteral("bilanceSeq")); !b.isNull(); b = b.Dalsi()) {
-            TDS2012Odpad odpad = TDS2012_prod::GetOdpadFromOdpadSeq(
-                p.ohlasovatel.subjekt.uIdSub, o.Text(QStringLiteral("katalogoveCisloOdpadu/kod")),
-                o.Text(QStringLiteral("katalogoveCisloOdpadu/nazev")), ktg, b);
-            if (ktg == QLatin1String("O_N")) odpad.ktg = QStringLiteral("O/N");
-            p.odpad(odpady, odpad);
-        }
-    }
-    c.p_OdpadyPoradi(odpady);
-    db::DataSet& kaly = *c.p_VytvorTabulku(2);
-    const TDSXml kal = root.Najdi(QStringLiteral("sekce3/tabulkySekce3/tabulkaSekce3Seq"));
-    if (root.HasChildNodes(QStringLiteral("sekce3")) && !kal.isNull()) {
-        const TSubjekt& r = p.ohlasovatel.subjekt;
-        kaly.append();
-        nastav(kaly, "KAL_FIRKOD", r.uTypSub == QLatin1String("X") ? kodSubjektu(r, false) : icoText(r));
-        nastav(kaly, "KAL_FIRZUJ", r.uNUTS5);
-        nastav(kaly, "KAL_FIRPRO", r.uKodPro);
-        nastav(kaly, "KAL_ROK", QString::number(ds.GetRokHlaseni()));
-        for (const auto& [prvek, pole] :
-             {std::pair{"susina", "KAL_SUSINA"}, {"ph", "KAL_PH"}, {"cd", "KAL_CD"}, {"cu", "KAL_CU"},
-              {"hg", "KAL_HG"}, {"pb", "KAL_PB"}, {"zn", "KAL_ZN"}, {"as", "KAL_AS"}, {"cr", "KAL_CR"},
-              {"ni", "KAL_NI"}, {"aox", "KAL_AOX"}, {"pcb", "KAL_PCB"}})
-            TDS2012::SetValueIfNotEmpty(kaly, QString::fromLatin1(pole), kal.Text(QString::fromLatin1(prvek)),
-                                        db::FieldType::Double);
-        const QString m = QStringLiteral("mikrobiologickeUkazateleKalu/");
-        for (const auto& [cesta, pole] :
-             {std::pair{"enterokoky/minHodnota", "KAL_ENTMIN"}, {"enterokoky/maxHodnota", "KAL_ENTMAX"},
-              {"termotolerantniKoliformnBakterie/minHodnota", "KAL_TKBMIN"},
-              {"termotolerantniKoliformnBakterie/maxHodnota", "KAL_TKBMAX"},
-              {"salmonellaSP/pozitivni", "KAL_SALPOZITIV"}, {"salmonellaSP/negativni", "KAL_SALNEGATIV"}}) {
-            int v = 0;
-            if (kal.TryInt(m + QString::fromLatin1(cesta), v)) kaly.setValue(QString::fromLatin1(pole), v);
-        }
-        kaly.post();
-    }
-    c.p_VytvorTabulku(3);
-}
-
 // The partners of section 2 as firm rows (they come before the wastes that name them).
 void prevedPartnery(TDS2012& ds, const TDSXml& pKoren, TPrevod& p) {
     for (TDSXml s = pKoren.Prvni(QStringLiteral("sekce2/partnerSeq")); !s.isNull(); s = s.Dalsi())
@@ -360,10 +316,8 @@ void prevedElektro(TCteckaHlaseni2012& c, TDS2012_el& ds, TPrevod& p) {
     c.p_OdpadyPoradi(odpady);
 }
 
-void prevedSkladku(TCteckaHlaseni2012& c, TDS2012_skl& ds, TPrevod& p) {
-    db::DataSet& t = *c.p_VytvorTabulku(3);
-    const TSubjekt& r = p.ohlasovatel.subjekt;
-    const TDS2012Skladka s = ds.GetSkladkaFromSekce4(r);
+// One landfill row of the reporter pR and report year pRok.
+void radekSkladky(TCteckaHlaseni2012& c, db::DataSet& t, const TSubjekt& r, const TDS2012Skladka& s, int pRok) {
     QString mKod, mZuj, mPro;
     majitel(c, s.majitel, mKod, mZuj, mPro);
     const auto cele = [](const QString& v) {
@@ -379,7 +333,7 @@ void prevedSkladku(TCteckaHlaseni2012& c, TDS2012_skl& ds, TPrevod& p) {
     nastav(t, "SKA_FIRKOD", icoText(r));
     nastav(t, "SKA_FIRZUJ", r.uNUTS5);
     nastav(t, "SKA_FIRPRO", r.uKodPro);
-    nastav(t, "SKA_ROK", QString::number(ds.GetRokHlaseni()));
+    nastav(t, "SKA_ROK", QString::number(pRok));
     nastav(t, "SKA_ZUJ", s.mistoZuj);
     nastav(t, "SKA_KOD", s.kodSkladky);
     if (!s.rokPredpokladanehoZahajeniProvozu.isEmpty())
@@ -411,9 +365,84 @@ void prevedSkladku(TCteckaHlaseni2012& c, TDS2012_skl& ds, TPrevod& p) {
     }
     nastav(t, "SKA_FINREZ", s.financniRezerva, true);
     t.post();
+}
+
+void prevedSkladku(TCteckaHlaseni2012& c, TDS2012_skl& ds, TPrevod& p) {
+    db::DataSet& t = *c.p_VytvorTabulku(3);
+    radekSkladky(c, t, p.ohlasovatel.subjekt, ds.GetSkladkaFromSekce4(p.ohlasovatel.subjekt), ds.GetRokHlaseni());
     const TDSXml v = ds.Xml_F_ODP_SKL().Najdi(QStringLiteral("sekce4/vypisZBankovnihoUctu"));
     const QString nazev = v.Text(QStringLiteral("fileName")), data = v.Text(QStringLiteral("data"));
     if (!nazev.isEmpty() && !data.isEmpty()) c.p_UlozAZobrazPrilohu(nazev, data);
+}
+
+// The landfill of a production report: the import object's record, with the reserve
+// and the free capacities of section 4's table where the record lacks them.
+TDS2012Skladka skladkaProdukce(const TDS2012_prod& ds, const TDSXml& pKoren) {
+    TDS2012Skladka s = ds.Skladka();
+    const TDSXml tab = pKoren.Najdi(QStringLiteral("sekce4/tabulka1"));
+    if (tab.isNull()) return s;
+    if (s.financniRezerva.isEmpty()) s.financniRezerva = tab.Text(QStringLiteral("stavFinancniRezervy"));
+    const bool prazdne = s.skupinaStandard.kodSkupiny.isEmpty() && s.skupinaSIO.kodSkupiny.isEmpty() &&
+                         s.skupinaSOO.kodSkupiny.isEmpty() && s.skupinaSNO.kodSkupiny.isEmpty();
+    if (!prazdne) return s;
+    const QString vyber = QStringLiteral("skladky/skladkaOdpVyber/");
+    if (!tab.Najdi(vyber + QStringLiteral("viceskupinova")).isNull()) {
+        for (const auto& [prvek, kod, g] :
+             {std::tuple{"sio", "S-IO", &s.skupinaSIO}, {"soo", "S-OO", &s.skupinaSOO}, {"sno", "S-NO", &s.skupinaSNO}}) {
+            const QString je = vyber + QStringLiteral("viceskupinova/") + QLatin1String(prvek) + QStringLiteral("/je");
+            if (tab.Najdi(je).isNull()) continue;
+            g->kodSkupiny = QLatin1String(kod);
+            g->volnaKapacitaM3 = tab.Text(je + QStringLiteral("/kapacita/volnaKapacitaM3"));
+        }
+    } else {
+        s.skupinaStandard.kodSkupiny = tab.Text(vyber + QStringLiteral("standardni/skladkaStandardniVyberVycet"));
+        s.skupinaStandard.volnaKapacitaM3 =
+            tab.Text(vyber + QStringLiteral("standardni/skladkaOdpKapacita/volnaKapacitaM3"));
+    }
+    return s;
+}
+
+void prevedProdukci(TCteckaHlaseni2012& c, TDS2012_prod& ds, TPrevod& p) {
+    const TDSXml root = ds.Xml_F_ODP_PROD();
+    prevedPartnery(ds, root, p);
+    db::DataSet& odpady = *c.p_VytvorTabulku(1);
+    const qint64 id = p.ohlasovatel.subjekt.uIdSub;
+    prevedSeznam(odpady, root, QStringLiteral("sekce2/odpadSeq"), p,
+                 [id](const TDSXml& o, const QString& ktg, const TDSXml& b) {
+                     return TDS2012_prod::GetOdpadFromOdpadSeq(id, o.Text(QStringLiteral("katalogoveCisloOdpadu/kod")),
+                                                               o.Text(QStringLiteral("katalogoveCisloOdpadu/nazev")),
+                                                               ktg, b);
+                 });
+    c.p_OdpadyPoradi(odpady);
+    db::DataSet& kaly = *c.p_VytvorTabulku(2);
+    const TDSXml kal = root.Najdi(QStringLiteral("sekce3/tabulkySekce3/tabulkaSekce3Seq"));
+    if (root.HasChildNodes(QStringLiteral("sekce3")) && !kal.isNull()) {
+        const TSubjekt& r = p.ohlasovatel.subjekt;
+        kaly.append();
+        nastav(kaly, "KAL_FIRKOD", r.uTypSub == QLatin1String("X") ? kodSubjektu(r, false) : icoText(r));
+        nastav(kaly, "KAL_FIRZUJ", r.uNUTS5);
+        nastav(kaly, "KAL_FIRPRO", r.uKodPro);
+        nastav(kaly, "KAL_ROK", QString::number(ds.GetRokHlaseni()));
+        for (const auto& [prvek, pole] :
+             {std::pair{"susina", "KAL_SUSINA"}, {"ph", "KAL_PH"}, {"cd", "KAL_CD"}, {"cu", "KAL_CU"},
+              {"hg", "KAL_HG"}, {"pb", "KAL_PB"}, {"zn", "KAL_ZN"}, {"as", "KAL_AS"}, {"cr", "KAL_CR"},
+              {"ni", "KAL_NI"}, {"aox", "KAL_AOX"}, {"pcb", "KAL_PCB"}})
+            TDS2012::SetValueIfNotEmpty(kaly, QString::fromLatin1(pole), kal.Text(QString::fromLatin1(prvek)),
+                                        db::FieldType::Double);
+        const QString m = QStringLiteral("mikrobiologickeUkazateleKalu/");
+        for (const auto& [cesta, pole] :
+             {std::pair{"enterokoky/minHodnota", "KAL_ENTMIN"}, {"enterokoky/maxHodnota", "KAL_ENTMAX"},
+              {"termotolerantniKoliformnBakterie/minHodnota", "KAL_TKBMIN"},
+              {"termotolerantniKoliformnBakterie/maxHodnota", "KAL_TKBMAX"},
+              {"salmonellaSP/pozitivni", "KAL_SALPOZITIV"}, {"salmonellaSP/negativni", "KAL_SALNEGATIV"}}) {
+            int v = 0;
+            if (kal.TryInt(m + QString::fromLatin1(cesta), v)) kaly.setValue(QString::fromLatin1(pole), v);
+        }
+        kaly.post();
+    }
+    db::DataSet& skladky = *c.p_VytvorTabulku(3);
+    if (root.HasChildNodes(QStringLiteral("sekce4")))
+        radekSkladky(c, skladky, p.ohlasovatel.subjekt, skladkaProdukce(ds, root), ds.GetRokHlaseni());
 }
 
 void prevedZarizeni(TCteckaHlaseni2012& c, TDS2012_zar& ds, TPrevod& p) {

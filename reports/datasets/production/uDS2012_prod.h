@@ -69,6 +69,8 @@ class TDS2012_prod : public TDS2012 {
     bool SkladkaObsahujeD1D5() const { return FSkladkaObsahujeD1D5; }
     bool SkladkaObsahujeN11() const { return FSkladkaObsahujeN11; }
     bool VyplnitList5() const { return FVyplnitList5; }
+    // The landfill record the class keeps (the production form does not fill it).
+    const TDS2012Skladka& Skladka() const { return skladka; }
 
   private:
     void adresa(const TDSXml& pAdresa, TDS2012XsdAdresaCr& pZaznam);

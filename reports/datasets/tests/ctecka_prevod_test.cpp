@@ -185,6 +185,34 @@ TEST_F(CteckaPrevod, ProductionWastesAndPrint) {
     EXPECT_NE(rep, nullptr);
 }
 
+// Section 4 of a production report gives one landfill row of the reporter, with the
+// reserve and the free capacities of its groups; a report without it gives none.
+TEST_F(CteckaPrevod, ProductionLandfillRow) {
+    QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    {
+        TCteckaHlaseni2012 r(write(kProdukce), QString(), TDSFormat::frmtPdf, true);
+        ASSERT_TRUE(r.p_PripravSoubor());
+        ASSERT_NE(r.dsvTblSkladka, nullptr);
+        EXPECT_EQ(r.dsvTblSkladka->recordCount(), 0);
+    }
+    QByteArray xml(kProdukce);
+    xml.replace("</F_ODP_PROD>",
+                "<sekce4><tabulka1><stavFinancniRezervy>1500.5</stavFinancniRezervy><skladky><skladkaOdpVyber>"
+                "<viceskupinova><sio><je><kapacita><volnaKapacitaM3>120</volnaKapacitaM3></kapacita></je></sio>"
+                "<soo><neni/></soo><sno><je><kapacita><volnaKapacitaM3>7.25</volnaKapacitaM3></kapacita></je></sno>"
+                "</viceskupinova></skladkaOdpVyber></skladky></tabulka1></sekce4></F_ODP_PROD>");
+    TCteckaHlaseni2012 r(write(xml), QString(), TDSFormat::frmtPdf, true);
+    ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
+    EXPECT_EQ(radky(r.dsvTblSkladka.get(),
+                    {QStringLiteral("SKA_FIRKOD"), QStringLiteral("SKA_ROK"), QStringLiteral("SKA_SKUPVICE"),
+                     QStringLiteral("SKA_SKUP1"), QStringLiteral("SKA_KAPVOLN1"), QStringLiteral("SKA_SKUP2"),
+                     QStringLiteral("SKA_SKUP3"), QStringLiteral("SKA_KAPVOLN3"), QStringLiteral("SKA_FINREZ")}),
+              "00004711;2013;1;S-IO;120;;S-NO;7.25;1500.5");
+    report::Report* rep = nullptr;
+    r.p_VytvorReport(rep);
+    EXPECT_NE(rep, nullptr);
+}
+
 TEST_F(CteckaPrevod, TransporterAndIrz) {
     TCteckaHlaseni2012 r(write(kDopravce), QString(), TDSFormat::frmtPdf, true);
     ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
