@@ -7,6 +7,7 @@
 #include "fDatumVyhotoveni.h"
 #include "fIdLF.h"
 #include "fIdLL.h"
+#include "fIdLPrn.h"
 #include "fIdLU.h"
 #include "fIdLUsmall.h"
 #include "fUnCisla.h"
@@ -66,6 +67,11 @@ std::vector<TFormular> FormulareListy() {
         {"TfrmDatumVyhotoveni",
          [](const TKontrola& k) {
              TfrmDatumVyhotoveni w;
+             k(w);
+         }},
+        {"TfrmIdLPrn",
+         [](const TKontrola& k) {
+             TfrmIdLPrn w;
              k(w);
          }},
         {"TfrmUnCisla",

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QProcess>
+#include <QRadioButton>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -19,6 +20,7 @@
 #include "ReportPreview.h"
 #include "TestDatabase.h"
 #include "fDatumVyhotoveni.h"
+#include "fIdLPrn.h"
 #include "uDAIdList.h"
 #include "uGlobalEventHandler.h"
 #include "uIdLTisk.h"
@@ -29,7 +31,9 @@ namespace {
 
 // Sheet 1: everything filled, its producer 10 (an establishment of the seat 11), the
 // authorised firm 12, two contacts. Sheet 2: no producer and no firm. Sheet 3: a
-// description read as template text would be, broken properties. NOVAK marked 1, 2, 3.
+// description read as template text would be, broken properties. Template 4, sheet 5 (of
+// category O, marked by another user) and sheet 6 without UN number serve the overview.
+// NOVAK marked 1, 2, 3.
 const char* kRows = R"SQL(
 ALTER TABLE IDLIST ALTER POZNADR TYPE VARCHAR(400);
 INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('150110', 'Obaly obsahující zbytky nebezpečných látek',
@@ -51,6 +55,13 @@ INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, POPIS, TRIDA, POZNAD
   'Hasit pěnou', 'Odpad předat oprávněné osobě', 'Ochranné brýle', 'Vypláchnout vodou');
 INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, POPIS, SYMBOL) VALUES (2, '150110', 'N', '1263', 0, 'Bez původce', '14');
 INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, SABLONA, POPIS, SYMBOL) VALUES (3, '150110', 'N', 0, '[Page#] ''', '9(4-x),,(,17(');
+INSERT INTO ADR32A (ID_TAB32A, UNCISLO, NAZEV, OBAL_SKUP, TRIDA, IDC_NEBEZP) VALUES (12, '3077', 'LÁTKA OHROŽUJÍCÍ ŽIVOTNÍ PROSTŘEDÍ', 'III', '9', '90');
+INSERT INTO ADR32A (ID_TAB32A, UNCISLO, NAZEV, OBAL_SKUP, TRIDA, IDC_NEBEZP) VALUES (13, '1230', 'METHANOL', 'II', '3', '336');
+INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, POPIS) VALUES (4, '150110', 'N', '1230', 1, 'Šablona');
+INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, POPIS) VALUES (5, '150110', 'O', '3077', 0, 'Kanystry');
+INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, POPIS) VALUES (6, '150110', 'N', '', 0, 'Bez UN');
+INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, POPIS) VALUES (7, '150110', 'N', '3077', 0, 'Barely');
+INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (5, 'JINY');
 INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (1, 'NOVAK');
 INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (2, 'NOVAK');
 INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (3, 'NOVAK');
@@ -118,6 +129,7 @@ class IdLTisk : public ::testing::Test {
         RIdiro::DA_MessageBoxHook = nullptr;
         TfrmDatumVyhotoveni::OnExecModal = nullptr;
         report::PreviewWindow::OnExec = nullptr;
+        TfrmIdLPrn::OnExecModal = nullptr;
         TIdLTisk::OnNactiRazitko = nullptr;
         ds.reset();
         db::Transaction* t = s_db->db().defaultTransaction();
@@ -355,4 +367,61 @@ TEST_F(IdLTisk, PicturesByName) {
     // The stamp is not asked for while the setting is off.
     TIdLTisk::OnNactiRazitko = [](qint64, QImage&) { FAIL() << "stamp asked for"; };
     beh.NactiObraz(QStringLiteral("imgRazPuv"), obraz);
+}
+
+TEST_F(IdLTisk, OverviewOfUnNumbersByScope) {
+    struct Pripad {
+        int rozsah;
+        QStringList radky;  // waste code, category, UN number
+    };
+    const QList<Pripad> pripady = {
+        {TfrmIdLPrn::rzSablony, {QStringLiteral("150110 N 1230")}},
+        {TfrmIdLPrn::rzVlastni,
+         {QStringLiteral("150110 N 1263"), QStringLiteral("150110 N 3077"), QStringLiteral("150110 N/O 3077")}},
+        {TfrmIdLPrn::rzVse,
+         {QStringLiteral("150110 N 1230"), QStringLiteral("150110 N 1263"), QStringLiteral("150110 N 3077"),
+          QStringLiteral("150110 N/O 3077")}},
+        {TfrmIdLPrn::rzOznacene, {QStringLiteral("150110 N 1263")}},
+    };
+    for (const Pripad& c : pripady) {
+        SCOPED_TRACE(c.rozsah);
+        db::DataSet u(s_db->db().defaultTransaction());
+        u.setSelectSql(TIdLTisk::SqlUnCisel(c.rozsah, QDate(2024, 6, 1)));
+        if (c.rozsah == TfrmIdLPrn::rzOznacene) u.setParam(QStringLiteral("pUziv"), QStringLiteral("NOVAK"));
+        u.open();
+        QStringList radky;
+        for (u.first(); !u.eof(); u.next())
+            radky << u.asString(QStringLiteral("KOD_ODP")) + QLatin1Char(' ') + u.asString(QStringLiteral("CKTG")) +
+                         QLatin1Char(' ') + u.asString(QStringLiteral("UNCISLO"));
+        EXPECT_EQ(radky, c.radky);
+    }
+}
+
+TEST_F(IdLTisk, OverviewPrintsItsGroups) {
+    int otazky = 0;
+    TfrmIdLPrn::OnExecModal = [&](TfrmIdLPrn& f) {
+        ++otazky;
+        EXPECT_TRUE(f.rbRozsah[0]->isChecked()) << "the first scope preselected";
+        f.rbRozsah[TfrmIdLPrn::rzVlastni]->setChecked(true);
+        return int(QDialog::Accepted);
+    };
+    ASSERT_TRUE(TIdLTisk::TiskUnCisel(QDate(2025, 2, 1), QString(), temp()));
+    ASSERT_EQ(tisky, 1) << boxes.join(QStringLiteral("; ")).toStdString();
+    const QString t = pdfText(pdf(1));
+    for (const char* s : {"Přehled katalogových čísel odpadů a souvisejících UN kódů", "150110 (N)",
+                          "Obaly obsahující zbytky nebezpečných látek nebo obaly těmito látkami znečištěné", "1263", "BARVA",
+                          "3077", "LÁTKA OHROŽUJÍCÍ ŽIVOTNÍ PROSTŘEDÍ", "III", "Strana 1 z 1"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    // A group per code and category: N holds both its UN numbers.
+    EXPECT_EQ(t.count(QStringLiteral("150110 (N)")), 1);
+    EXPECT_EQ(t.count(QStringLiteral("150110 (N/O)")), 1);
+    EXPECT_EQ(t.count(QStringLiteral("3077")), 2);
+    EXPECT_TRUE(t.indexOf(QStringLiteral("3077")) < t.indexOf(QStringLiteral("150110 (N/O)")));
+    EXPECT_FALSE(t.contains(QStringLiteral("METHANOL"))) << "no template";
+    ulozObrazek(pdf(1), "idluncis");
+
+    // Storno prints nothing.
+    TfrmIdLPrn::OnExecModal = [](TfrmIdLPrn&) { return int(QDialog::Rejected); };
+    EXPECT_FALSE(TIdLTisk::TiskUnCisel(QDate(2025, 2, 1), QString(), temp()));
+    EXPECT_EQ(tisky, 1);
 }

@@ -12,6 +12,7 @@
 #include "ReportData.h"
 #include "ReportModel.h"
 #include "fDatumVyhotoveni.h"
+#include "fIdLPrn.h"
 #include "uDAIdList.h"
 #include "uILNOVlastnosti.h"
 #include "DAerror.h"
@@ -247,29 +248,15 @@ bool TIdLTisk::p_TiskIdL(bool pDveStrany, bool pNoveDatum, bool pEditace) {
         return false;
     }
     if (!FSetIdL || !FSetIdL->active() || FSetIdL->isEmpty()) return false;
-    initTiskIdLResources();
     TRodivReport rep;
     try {
         FStrany = pDveStrany ? 2 : 1;
-        RIdiro::DA_LoadSestavaFromResource(QLatin1String(pDveStrany ? kSestava2 : kSestava1), QStringLiteral("Sestavy"),
-                                           &rep);
+        if (!nactiSestavu(QLatin1String(pDveStrany ? kSestava2 : kSestava1), rep)) return false;
         if (!pDveStrany) InfoODlouhychTextech();
         if (pNoveDatum) FDatumVyhotoveni = QDate();
-        if (!RIdiro::DA_DirCreate(FTiskPathTemp)) return false;
-        // The job prints the copy in the working folder, where the designer edits it.
-        rep.Stored = false;
-        rep.IgnoreFolder = false;
-        rep.Folder = FTiskPathTemp;
-        rep.RepName = rep.FileName;
-        const QDir temp(FTiskPathTemp);
-        {
-            QFile f(temp.filePath(rep.FileName));
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(rep.Template()) != rep.Template().size())
-                throw DAerror::Exception(QStringLiteral("Nelze zapsat soubor '%1'.").arg(f.fileName()));
-        }
         {
             QFile ctverecek(QStringLiteral(":/Sestavy/Ctverecek"));
-            QFile f(temp.filePath(QStringLiteral("uziv.wmf")));
+            QFile f(QDir(FTiskPathTemp).filePath(QStringLiteral("uziv.wmf")));
             if (ctverecek.open(QIODevice::ReadOnly) && f.open(QIODevice::WriteOnly | QIODevice::Truncate))
                 f.write(ctverecek.readAll());
         }
@@ -278,6 +265,21 @@ bool TIdLTisk::p_TiskIdL(bool pDveStrany, bool pNoveDatum, bool pEditace) {
         RIdiro::DA_BoxError(DAerror::DA_ExceptionMessage(e));
         return false;
     }
+}
+
+bool TIdLTisk::nactiSestavu(const QString& pNazev, TRodivReport& pRep) {
+    initTiskIdLResources();
+    RIdiro::DA_LoadSestavaFromResource(pNazev, QStringLiteral("Sestavy"), &pRep);
+    if (!RIdiro::DA_DirCreate(FTiskPathTemp)) return false;
+    // The job prints the copy in the working folder, where the designer edits it.
+    pRep.Stored = false;
+    pRep.IgnoreFolder = false;
+    pRep.Folder = FTiskPathTemp;
+    pRep.RepName = pRep.FileName;
+    QFile f(QDir(FTiskPathTemp).filePath(pRep.FileName));
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(pRep.Template()) != pRep.Template().size())
+        throw DAerror::Exception(QStringLiteral("Nelze zapsat soubor '%1'.").arg(f.fileName()));
+    return true;
 }
 
 bool TIdLTisk::tiskni(TRodivReport& pRep, bool pEditace) {
@@ -333,4 +335,65 @@ bool TIdLTisk::p_TiskOznacenych(bool pDveStrany) {
     }
     FSetIdL->enableControls();
     return vytisteno;
+}
+
+QString TIdLTisk::SqlUnCisel(int pRozsah, const QDate& pDatum) {
+    QString verze;
+    RIdiro::DA_KatalogVerze(verze, pDatum);
+    QString spojeni, podminka;
+    switch (pRozsah) {
+        case TfrmIdLPrn::rzSablony: podminka = QStringLiteral(" AND IDL.SABLONA = 1"); break;
+        case TfrmIdLPrn::rzVlastni: podminka = QStringLiteral(" AND IDL.SABLONA = 0"); break;
+        case TfrmIdLPrn::rzOznacene:
+            spojeni = QStringLiteral(
+                "\r\nLEFT JOIN IDLIST_VYBER IDLV ON ((IDLV.ID_IDL = IDL.ID_IDL) AND (IDLV.UZIV = :pUziv))");
+            podminka = QStringLiteral(" AND IDLV.ID_IDL is not null");
+            break;
+        default: break;
+    }
+    // The category as the list shows it: the catalogue's first when the two differ. The
+    // rows are ordered by waste code, category and UN number, so that each group of the
+    // template (code and category) holds all its rows.
+    return QStringLiteral(
+               "select distinct IDL.KOD_ODP, IDL.UNCISLO, IDL.KTG, KTL.KTG as KTG1, KTL.NAZEV%1 as NAZEV, "
+               "ADR.NAZEV as NAZEV1,\r\n"
+               "case when coalesce(IDL.KTG, '') = coalesce(KTL.KTG, '') then IDL.KTG "
+               "else coalesce(KTL.KTG, '') || '/' || coalesce(IDL.KTG, '') end as CKTG,\r\n"
+               "ADR.IDC_NEBEZP, ADR.TRIDA, ADR.OBAL_SKUP\r\n"
+               "from IDLIST IDL\r\n"
+               "join KATALOG KTL on KTL.KOD_ODP = IDL.KOD_ODP\r\n"
+               "join ADR32A ADR on (ADR.ID_TAB32A = IDL.ID_ADR32A or ADR.UNCISLO = IDL.UNCISLO)")
+               .arg(verze) +
+           spojeni +
+           QStringLiteral("\r\nwhere IDL.UNCISLO is not null and IDL.UNCISLO <> '' and ADR.UNCISLO is not null and "
+                          "ADR.UNCISLO <> ''") +
+           podminka + QStringLiteral("\r\norder by 1, 7, 2");
+}
+
+bool TIdLTisk::TiskUnCisel(const QDate& pDatum, const QString& pUzivTiskPath, const QString& pTiskPathTemp) {
+    int rozsah = TfrmIdLPrn::rzSablony;
+    if (!TfrmIdLPrn::OpenForm(rozsah)) return false;
+    if (ZakazTisku()) {
+        RIdiro::DA_BoxWarn(QStringLiteral("Nemáte právo na tisk!"));
+        return false;
+    }
+    try {
+        db::Database* d = TGeh::Database(true);
+        db::DataSet setUncis(d->defaultTransaction());
+        if (!d->defaultTransaction()->active()) d->defaultTransaction()->start();
+        setUncis.setSelectSql(SqlUnCisel(rozsah, pDatum));
+        if (rozsah == TfrmIdLPrn::rzOznacene) setUncis.setParam(QStringLiteral("pUziv"), TGeh::UserLogin(false));
+        setUncis.open();
+        TIdLTisk beh(nullptr, pUzivTiskPath, pTiskPathTemp);
+        TRodivReport rep;
+        if (!beh.nactiSestavu(QStringLiteral("idluncis"), rep)) return false;
+        report::DataSetSource data(&setUncis, QStringLiteral("setUncis"));
+        rep.DataSource = &data;
+        const bool r = TRodivReportTisk::Print(&rep, pUzivTiskPath, pTiskPathTemp, rep.RepName, 100, false, false, false);
+        rep.DataSource = nullptr;
+        return r;
+    } catch (const std::exception& e) {
+        RIdiro::DA_BoxError(DAerror::DA_ExceptionMessage(e));
+        return false;
+    }
 }

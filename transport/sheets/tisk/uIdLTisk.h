@@ -40,6 +40,12 @@ class TIdLTisk {
     static bool TiskOznacenych(db::DataSet* pSetIdL, bool pDveStrany, const QString& pUzivTiskPath,
                                const QString& pTiskPathTemp);
 
+    // The overview of waste codes and their UN numbers: the scope question, then the
+    // preview of the template "idluncis". pDatum: the list's reference date.
+    static bool TiskUnCisel(const QDate& pDatum, const QString& pUzivTiskPath, const QString& pTiskPathTemp);
+    // The overview's select for a scope of TfrmIdLPrn (parameter pUziv for the marked).
+    static QString SqlUnCisel(int pRozsah, const QDate& pDatum);
+
     // The print right: true when the user may not print ("OLM_TISK" of Olm, "BRASA_TISK"
     // of Brasa; no ban for other programs).
     static bool ZakazTisku();
@@ -65,6 +71,8 @@ class TIdLTisk {
     static std::function<void(qint64 pIdSub, QImage& pPicture)> OnNactiRazitko;
 
   private:
+    // The template resource into the job, written to the working folder the job prints from.
+    bool nactiSestavu(const QString& pNazev, TRodivReport& pRep);
     bool tiskni(TRodivReport& pRep, bool pEditace);
     QString nastaveni(const QString& pSekce, const QString& pNazev, const QString& pDefault) const;
     bool nastaveniBool(const QString& pNazev, bool pDefault) const;
