@@ -16,10 +16,10 @@ TfrmIdLPrn::TfrmIdLPrn(QWidget* pParent)
                            Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
     setObjectName(QStringLiteral("frmIdLPrn"));
     setWindowTitle(QStringLiteral("Tisk UN kódů podle kódu odpadu"));
-    setFixedSize(330, 176);
+    setFixedSize(330, 196);
     rgRozsah = new QGroupBox(QStringLiteral("Rozsah"), this);
     rgRozsah->setObjectName(QStringLiteral("rgRozsah"));
-    rgRozsah->setGeometry(8, 6, 314, 126);
+    rgRozsah->setGeometry(8, 6, 314, 148);
     auto* l = new QVBoxLayout(rgRozsah);
     const char* polozky[4] = {"Ze šablon", "Z vlastních identifikačních listů", "Ze všech identifikačních listů",
                               "Z označených identifikačních listů"};
@@ -39,8 +39,8 @@ TfrmIdLPrn::TfrmIdLPrn(QWidget* pParent)
     btnStorno->setObjectName(QStringLiteral("btnStorno"));
     btnStorno->SetImages(images);
     btnStorno->SetImageIndex(44);
-    btnOk->setGeometry(330 - 2 * 95 - 12, 176 - 34, 90, 25);
-    btnStorno->setGeometry(330 - 95 - 7, 176 - 34, 90, 25);
+    btnOk->setGeometry(330 - 2 * 95 - 12, 196 - 34, 90, 25);
+    btnStorno->setGeometry(330 - 95 - 7, 196 - 34, 90, 25);
     for (TABitBtn* b : {btnOk, btnStorno}) {
         b->setAutoDefault(false);
         b->Loaded();
