@@ -8,6 +8,7 @@
 #include "fIdLF.h"
 #include "fIdLL.h"
 #include "fIdLPrn.h"
+#include "fTiskStitek.h"
 #include "fIdLU.h"
 #include "fIdLUsmall.h"
 #include "fUnCisla.h"
@@ -72,6 +73,11 @@ std::vector<TFormular> FormulareListy() {
         {"TfrmIdLPrn",
          [](const TKontrola& k) {
              TfrmIdLPrn w;
+             k(w);
+         }},
+        {"TfrmTiskStitek",
+         [](const TKontrola& k) {
+             TfrmTiskStitek w;
              k(w);
          }},
         {"TfrmUnCisla",

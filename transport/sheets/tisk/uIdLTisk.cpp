@@ -17,6 +17,7 @@
 #include "uILNOVlastnosti.h"
 #include "DAerror.h"
 #include "uGlobalEventHandler.h"
+#include "uTiskIdL.h"
 #include "uVudadTisk.h"
 
 static void initTiskIdLResources() { Q_INIT_RESOURCE(tiskidl); }
@@ -94,14 +95,7 @@ bool TIdLTisk::TiskOznacenych(db::DataSet* pSetIdL, bool pDveStrany, const QStri
     return beh.p_TiskOznacenych(pDveStrany);
 }
 
-bool TIdLTisk::ZakazTisku() {
-    const QString prog = TGeh::KodProg(false);
-    QString pravo;
-    if (prog == QLatin1String("OLM")) pravo = QStringLiteral("OLM_TISK");
-    else if (prog == QLatin1String("BRASA")) pravo = QStringLiteral("BRASA_TISK");
-    else return false;
-    return DAdbtlm::DA_MaZakaz(TGeh::Database(false), TGeh::UserLogin(false), pravo);
-}
+bool TIdLTisk::ZakazTisku() { return TTiskIdL::ZakazTisku(); }
 
 QString TIdLTisk::nastaveni(const QString& pSekce, const QString& pNazev, const QString& pDefault) const {
     db::Database* d = TGeh::Database(false);
