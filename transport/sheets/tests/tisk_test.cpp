@@ -17,6 +17,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "ReportExport.h"
+#include "ReportDesigner.h"
 #include "ReportPreview.h"
 #include "TestDatabase.h"
 #include "fDatumVyhotoveni.h"
@@ -424,4 +425,20 @@ TEST_F(IdLTisk, OverviewPrintsItsGroups) {
     TfrmIdLPrn::OnExecModal = [](TfrmIdLPrn&) { return int(QDialog::Rejected); };
     EXPECT_FALSE(TIdLTisk::TiskUnCisel(QDate(2025, 2, 1), QString(), temp()));
     EXPECT_EQ(tisky, 1);
+}
+
+TEST_F(IdLTisk, EditingOpensTheDesignerOnTheUsersCopy) {
+    int navrhy = 0;
+    report::DesignerWindow::OnExec = [&](report::DesignerWindow&) { ++navrhy; };
+    na(1);
+    const QString uziv = dir.filePath(QStringLiteral("uziv"));
+    for (bool dve : {false, true}) {
+        SCOPED_TRACE(dve);
+        EXPECT_TRUE(TIdLTisk::TiskIdL(ds.get(), dve, true, uziv, temp())) << boxes.join(QStringLiteral("; ")).toStdString();
+        EXPECT_TRUE(QFileInfo::exists(QDir(uziv).filePath(dve ? QStringLiteral("idlistgrsym_n.pts")
+                                                               : QStringLiteral("idlist1grsym_n.pts"))));
+    }
+    report::DesignerWindow::OnExec = nullptr;
+    EXPECT_EQ(navrhy, 2);
+    EXPECT_EQ(tisky, 0) << "the designer prints nothing by itself";
 }
