@@ -442,3 +442,14 @@ TEST_F(IdLTisk, EditingOpensTheDesignerOnTheUsersCopy) {
     EXPECT_EQ(navrhy, 2);
     EXPECT_EQ(tisky, 0) << "the designer prints nothing by itself";
 }
+
+TEST_F(IdLTisk, SheetByKeyForTheRegister) {
+    EXPECT_TRUE(TIdLTisk::TiskIdLPodleId(1, QDate(2024, 6, 1), true, QString(), temp()));
+    ASSERT_EQ(tisky, 1) << boxes.join(QStringLiteral("; ")).toStdString();
+    EXPECT_EQ(pdfStran(pdf(1)), 2);
+    EXPECT_TRUE(pdfText(pdf(1)).contains(QStringLiteral("Provozovna Líšeň")));
+    EXPECT_TRUE(boxes.isEmpty());
+    EXPECT_FALSE(TIdLTisk::TiskIdLPodleId(999, QDate(2024, 6, 1), false, QString(), temp()));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Identifikační list nebyl nalezen!")});
+    EXPECT_EQ(tisky, 1);
+}

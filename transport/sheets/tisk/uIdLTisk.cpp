@@ -89,6 +89,28 @@ bool TIdLTisk::TiskIdL(db::DataSet* pSetIdL, bool pDveStrany, bool pEditace, con
     return beh.p_TiskIdL(pDveStrany, true, pEditace);
 }
 
+bool TIdLTisk::TiskIdLPodleId(qint64 pIdIdl, const QDate& pDatum, bool pDveStrany, const QString& pUzivTiskPath,
+                              const QString& pTiskPathTemp) {
+    try {
+        db::Database* d = TGeh::Database(true);
+        db::Transaction* t = d->defaultTransaction();
+        if (!t->active()) t->start();
+        db::DataSet setIdL(t);
+        setIdL.setSelectSql(TIdList::GetZakladniSql(pDatum) + QStringLiteral("\r\nwhere IDL.ID_IDL = :ID_IDL"));
+        setIdL.setParam(QStringLiteral("pUziv"), TGeh::UserLogin(false));
+        setIdL.setParam(QStringLiteral("ID_IDL"), pIdIdl);
+        setIdL.open();
+        if (setIdL.isEmpty()) {
+            RIdiro::DA_BoxWarn(QStringLiteral("Identifikační list nebyl nalezen!"));
+            return false;
+        }
+        return TiskIdL(&setIdL, pDveStrany, false, pUzivTiskPath, pTiskPathTemp);
+    } catch (const std::exception& e) {
+        RIdiro::DA_BoxError(DAerror::DA_ExceptionMessage(e));
+        return false;
+    }
+}
+
 bool TIdLTisk::TiskOznacenych(db::DataSet* pSetIdL, bool pDveStrany, const QString& pUzivTiskPath,
                               const QString& pTiskPathTemp) {
     TIdLTisk beh(pSetIdL, pUzivTiskPath, pTiskPathTemp);

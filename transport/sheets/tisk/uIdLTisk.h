@@ -35,6 +35,10 @@ class TIdLTisk {
     // template designer opens on it. False when nothing was printed.
     static bool TiskIdL(db::DataSet* pSetIdL, bool pDveStrany, bool pEditace, const QString& pUzivTiskPath,
                         const QString& pTiskPathTemp);
+    // The sheet of that key as the list shows it at the reference date pDatum (the
+    // register's sheet print); warns "Identifikační list nebyl nalezen!" without it.
+    static bool TiskIdLPodleId(qint64 pIdIdl, const QDate& pDatum, bool pDveStrany, const QString& pUzivTiskPath,
+                               const QString& pTiskPathTemp);
     // Every marked row of the data set after the question, one job per sheet; the date
     // of issue is asked for once. The data set is left on the row it stood on.
     static bool TiskOznacenych(db::DataSet* pSetIdL, bool pDveStrany, const QString& pUzivTiskPath,
