@@ -10,6 +10,8 @@
 #include "fIdL.h"
 #include "fIdLF.h"
 #include "fIdLL.h"
+#include "fIdLPrn.h"
+#include "fTiskStitek.h"
 #include "fIdLU.h"
 #include "fIdLUsmall.h"
 #include "fIdlHromOs.h"
@@ -70,6 +72,16 @@ std::vector<TFormular> FormulareListy() {
         {"TfrmDatumVyhotoveni",
          [](const TKontrola& k) {
              TfrmDatumVyhotoveni w;
+             k(w);
+         }},
+        {"TfrmIdLPrn",
+         [](const TKontrola& k) {
+             TfrmIdLPrn w;
+             k(w);
+         }},
+        {"TfrmTiskStitek",
+         [](const TKontrola& k) {
+             TfrmTiskStitek w;
              k(w);
          }},
         {"TfrmUnCisla",

@@ -516,6 +516,15 @@ class Engine {
         }
         std::vector<QString> groupValues(node->groups.size());
         std::vector<bool> groupReprint(node->groups.size(), false);
+        // Columns: the rows of a band without detail bands print side by side; a row of
+        // columns starts where its first cell printed and ends below its tallest cell.
+        const int columns = band->Columns > 1 && node->children.empty() ? band->Columns : 1;
+        const double baseX = m_xOffset;
+        const double columnWidth =
+            band->ColumnWidth > 0 ? band->ColumnWidth
+                                  : (m_page->widthUnits() - (m_page->LeftMargin + m_page->RightMargin) * kUnitsPerMm) / columns;
+        double rowTop = 0, rowBottom = 0;
+        int column = 0;
         int line = 0;
         bool firstGroupHeader = true;
         for (;;) {
@@ -528,6 +537,11 @@ class Engine {
             for (size_t k = 0; k < node->groups.size(); ++k) {
                 values[k] = expr::format(expr::evaluateText(node->groups[k]->Condition, m_ctx));
                 if (changed < 0 && (line == 0 || values[k] != groupValues[k])) changed = int(k);
+            }
+            if (columns > 1 && column > 0 && changed >= 0) {  // a group starts a new row of columns
+                m_curY = rowBottom;
+                m_xOffset = baseX;
+                column = 0;
             }
             if (changed >= 0) {
                 if (line > 0) closeGroups(node, changed, groupReprint);
@@ -549,7 +563,11 @@ class Engine {
                     groupValues[k] = values[k];
                 }
             }
-            if (band->StartNewPage && line > 0 && m_curY > m_contentTop) breakPage();
+            if (column == 0 && band->StartNewPage && line > 0 && m_curY > m_contentTop) breakPage();
+            if (column > 0) {
+                m_curY = rowTop;
+                m_xOffset = baseX + column * columnWidth;
+            }
             const int pageBefore = m_pageIndex;
             const size_t itemsBefore = m_out.pages[size_t(m_pageIndex)].items.size();
             const double yBefore = m_curY;
@@ -557,10 +575,24 @@ class Engine {
             if (printBand(band)) {
                 addToSums(node->footer);
                 for (Band* gf : node->groupFooters) addToSums(gf);
-                if (m_pageIndex == pageBefore && !m_splitHappened && node->children.empty() && yBefore > m_contentTop + 0.01)
+                if (columns == 1 && m_pageIndex == pageBefore && !m_splitHappened && node->children.empty() &&
+                    yBefore > m_contentTop + 0.01)
                     m_lastRow = {pageBefore, itemsBefore, m_out.pages[size_t(m_pageIndex)].items.size(), yBefore, m_curY};
                 else
                     m_lastRow = {};
+                if (columns > 1) {
+                    if (column == 0) {
+                        rowTop = m_pageIndex == pageBefore ? yBefore : m_curY - band->Height;
+                        rowBottom = m_curY;
+                    } else {
+                        rowBottom = std::max(rowBottom, m_curY);
+                    }
+                    if (++column >= columns) {
+                        column = 0;
+                        m_curY = rowBottom;
+                        m_xOffset = baseX;
+                    }
+                }
             }
             for (DataNode* child : node->children) {
                 const int savedLine = m_ctx.line;
@@ -569,6 +601,10 @@ class Engine {
             }
             ++line;
             if (ds) ds->next();
+        }
+        if (columns > 1 && column > 0) {
+            m_curY = rowBottom;
+            m_xOffset = baseX;
         }
         if (!node->groups.empty()) closeGroups(node, 0, groupReprint);
         if (node->header && node->header->ReprintOnNewPage) removeReprint(node->header);

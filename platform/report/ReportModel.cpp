@@ -196,6 +196,8 @@ std::unique_ptr<Object> Band::clone() const {
     b->Kind = Kind;
     b->DataSet = DataSet;
     b->RowCount = RowCount;
+    b->Columns = Columns;
+    b->ColumnWidth = ColumnWidth;
     b->StartNewPage = StartNewPage;
     b->Condition = Condition;
     b->ChildBand = ChildBand;

@@ -221,6 +221,10 @@ class Band : public Object {
     BandKind Kind = BandKind::MasterData;
     QString DataSet;      // data bands: the data source's name
     int RowCount = 1;     // data bands without a data set: how many times they print
+    // Data bands: rows side by side in that many columns (labels), each ColumnWidth
+    // wide (0: the page's printable width divided by the columns).
+    int Columns = 1;
+    double ColumnWidth = 0;
     bool StartNewPage = false;
     QString Condition;    // group headers: expression whose change starts a group
     QString ChildBand;    // name of a child band printed right after this one

@@ -224,6 +224,8 @@ std::unique_ptr<Band> readBand(const QDomElement& e) {
         fail(e, QStringLiteral("neznámý druh pásu '%1'").arg(e.attribute(QStringLiteral("Kind"))));
     b->DataSet = a.str(QStringLiteral("DataSet"));
     b->RowCount = a.integer(QStringLiteral("RowCount"), 1);
+    b->Columns = a.integer(QStringLiteral("Columns"), 1);
+    b->ColumnWidth = a.bounded(QStringLiteral("ColumnWidth"), 0, 0, 100000);
     b->StartNewPage = a.boolean(QStringLiteral("StartNewPage"), false);
     b->Condition = a.str(QStringLiteral("Condition"));
     b->ChildBand = a.str(QStringLiteral("ChildBand"));
@@ -233,6 +235,7 @@ std::unique_ptr<Band> readBand(const QDomElement& e) {
     b->ResetPageNumbers = a.boolean(QStringLiteral("ResetPageNumbers"), false);
     b->StretchRow = a.boolean(QStringLiteral("StretchRow"), false);
     if (b->RowCount < 0) fail(e, QStringLiteral("atribut RowCount nesmí být záporný"));
+    if (b->Columns < 1 || b->Columns > 100) fail(e, QStringLiteral("atribut Columns musí být 1 až 100"));
     a.finish();
     for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) b->addChild(readViewElement(c));
     return b;
@@ -559,6 +562,8 @@ QByteArray saveTemplate(const Report& report) {
             be.setAttribute(QStringLiteral("Kind"), bandKindName(b->Kind));
             if (!b->DataSet.isEmpty()) be.setAttribute(QStringLiteral("DataSet"), b->DataSet);
             if (b->RowCount != 1) be.setAttribute(QStringLiteral("RowCount"), b->RowCount);
+            if (b->Columns != 1) be.setAttribute(QStringLiteral("Columns"), b->Columns);
+            if (b->ColumnWidth > 0) be.setAttribute(QStringLiteral("ColumnWidth"), b->ColumnWidth);
             if (b->StartNewPage) be.setAttribute(QStringLiteral("StartNewPage"), QStringLiteral("1"));
             if (!b->Condition.isEmpty()) be.setAttribute(QStringLiteral("Condition"), b->Condition);
             if (!b->ChildBand.isEmpty()) be.setAttribute(QStringLiteral("ChildBand"), b->ChildBand);

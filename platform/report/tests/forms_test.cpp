@@ -631,3 +631,42 @@ TEST(ReportBounds, PicturesWrittenPageByPageAndNothingLeftWhenCancelled) {
 }
 
 }  // namespace
+
+TEST_F(ReportForms, RowsInColumnsFillTheWidthRowByRow) {
+    // Five labels in two columns on a page of 190 mm: three rows, the last one half full;
+    // a given column width wins over the divided page. The row after them starts below.
+    struct Pripad {
+        const char* sirka;
+        double ocekavana;
+    };
+    const double strana = (210 - 20) * 37.7953 / 10;
+    for (const Pripad& c : {Pripad{"", strana / 2}, Pripad{" ColumnWidth=\"300\"", 300}}) {
+        SCOPED_TRACE(c.sirka);
+        const PreparedReport p = prepareXml(xmlReport(
+            QStringLiteral("<Page Name=\"Page1\"><Band Name=\"MD\" Kind=\"MasterData\" Height=\"50\" RowCount=\"5\" Columns=\"2\"%1>"
+                           "<Memo Name=\"m\" Width=\"200\" Height=\"50\">Štítek [Line#]</Memo></Band>"
+                           "<Band Name=\"MS\" Kind=\"ReportSummary\" Top=\"60\" Height=\"20\">"
+                           "<Memo Name=\"mKonec\" Width=\"200\" Height=\"20\">Konec</Memo></Band></Page>")
+                .arg(QLatin1String(c.sirka))));
+        const auto& items = p.pages[0].items;
+        ASSERT_EQ(items.size(), 6u);
+        const double x0 = items[0].rect.left(), y0 = items[0].rect.top();
+        for (int i = 0; i < 5; ++i) {
+            EXPECT_NEAR(items[size_t(i)].rect.left() - x0, (i % 2) * c.ocekavana, 0.01) << i;
+            EXPECT_NEAR(items[size_t(i)].rect.top() - y0, (i / 2) * 50.0, 0.01) << i;
+        }
+        EXPECT_NEAR(items[5].rect.left(), x0, 0.01) << "back in the first column";
+        EXPECT_NEAR(items[5].rect.top() - y0, 150.0, 0.01) << "below the half-full row";
+    }
+    // A template keeps its columns.
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+                        "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"20\" Columns=\"3\" ColumnWidth=\"120.5\"/>")));
+    const QByteArray xml = saveTemplate(r);
+    EXPECT_TRUE(xml.contains("Columns=\"3\"")) << xml.toStdString();
+    EXPECT_TRUE(xml.contains("ColumnWidth=\"120.5\"")) << xml.toStdString();
+    Report zly;
+    EXPECT_THROW(loadTemplate(zly, reporttest::templateXml(QStringLiteral(
+                                      "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"20\" Columns=\"0\"/>"))),
+                 Error);
+}
