@@ -22,6 +22,7 @@
 #include "uDAVudadRegistrData.h"
 #include "uDAVudadStav.h"
 #include "uDAVudadZaznamy.h"
+#include "uIdLTisk.h"
 #include "uGlobalEventHandler.h"
 #include "uParametryKomunikace.h"
 #include "uStavSynchronizace.h"
@@ -87,7 +88,6 @@ void tiskIlno(TfrmDAVudad* pOkno, bool pDveStrany) {
         if (!vybran || list.ID_IDL <= 0) return;
         idIdl = list.ID_IDL;
     }
-    if (!TiskListu) return;
     TTiskListu tisk;
     tisk.IdIdl = idIdl;
     tisk.DveStrany = pDveStrany;
@@ -98,7 +98,11 @@ void tiskIlno(TfrmDAVudad* pOkno, bool pDveStrany) {
     tisk.DatumZahajeni = datum(d->setOdpNakl(), QStringLiteral("ELP_DATUM_PREDANI"));
     if (!tisk.DatumZahajeni.isValid())
         tisk.DatumZahajeni = datum(pOkno->setHlavicka(), QStringLiteral("ELP_DATUM_PREDANI"));
-    TiskListu(tisk);
+    if (TiskListu)
+        TiskListu(tisk);
+    else
+        TIdLTisk::TiskIdLPodleId(tisk.IdIdl, tisk.DatumZahajeni, tisk.DveStrany, tisk.UzivTiskPath,
+                                 tisk.TiskPathTemp);
 }
 
 // The list as shown or whole, to the spreadsheet program or an OpenDocument sheet;

@@ -28,7 +28,7 @@ struct TTiskListu {
     QDate DatumZahajeni;  // the start of the transport: the list's reference date
 };
 
-// The print of a sheet (set by the sheets' print); unset: the sheet is not printed.
+// The print of a sheet; unset: the sheet list's print of the sheet by its key.
 extern std::function<void(const TTiskListu& pTisk)> TiskListu;
 // The pick among several sheets of a waste; unset: TfrmIdLL::OpenForm.
 extern std::function<bool(db::Database* pDb, bool pSablony, TIdentifikacniList& pIdList, const QDate& pDatum)>

@@ -32,7 +32,9 @@
 #include "fIdlHromOs.h"
 #include "uDAIdList.h"
 #include "uGlobalEventHandler.h"
+#include "uIdLTisk.h"
 #include "uKontakty.h"
+#include "uTiskIdL.h"
 
 QDate TfrmIdL::gvIdLDateFrom;
 
@@ -71,23 +73,23 @@ const TDefiniceAkce cAkce[] = {
     {"aHromOsoSet", "Doplnění údaje 4. Původce nebo oprávněné osoba", 0, -1, ""},
     {"aHromZpracovalSet", "Doplnění údaje 10. Datum vyhotovení a Identifikační list zpracoval", 0, -1, ""},
     // Printing: the sheet prints, the marked prints, the template editing and the UN
-    // overview, and the nine container labels; their handlers are the print units'.
-    {"aTiskGr1s_n", "Identifikační list - jedna strana", 0, -1, "Tisk"},
-    {"aTiskGr2s_n", "Identifikační list - dvě strany", 0, -1, "Tisk"},
-    {"aTiskOznacGr1", "Označené listy - jedna strana", 0, -1, "Tisk"},
-    {"aTiskOznacGr2", "Označené listy - dvě strany", 0, -1, "Tisk"},
-    {"aEditSym1s", "Editace sestavy - jedna strana", 0, -1, "TiskEdit"},
-    {"aEditSym2s", "Editace sestavy - dvě strany", 0, -1, "TiskEdit"},
-    {"aPrnUnCis", "Přehled UN čísel", 0, -1, "Tisk"},
-    {"aTiskSber_3_A7", "Označení sběrového prostředku 3 x A7", 0, -1, "Tisk"},
-    {"aTiskSber_3_A8", "Označení sběrového prostředku 3 x A8", 0, -1, "Tisk"},
-    {"aTiskSber_500_A4_v", "Označení sběrového prostředku A4 na výšku", 0, -1, "Tisk"},
-    {"aTiskSber_500_A4", "Označení sběrového prostředku A4", 0, -1, "Tisk"},
-    {"aTiskSber_500_A5", "Označení sběrového prostředku A5", 0, -1, "Tisk"},
-    {"aTiskSber_P_3_A7", "Jen povinné údaje 3 x A7", 0, -1, "Tisk"},
-    {"aTiskSber_P_3_A8", "Jen povinné údaje 3 x A8", 0, -1, "Tisk"},
-    {"aTiskSber_P_500_A4", "Jen povinné údaje A4", 0, -1, "Tisk"},
-    {"aTiskSber_P_500_A5", "Jen povinné údaje A5", 0, -1, "Tisk"},
+    // overview, and the nine container labels.
+    {"aTiskGr1s_n", "Tisk identifikačního listu", 0, -1, "Tisk"},
+    {"aTiskGr2s_n", "Tisk identifikačního listu na 2 strany", 0, -1, "Tisk"},
+    {"aTiskOznacGr1", "Tisk označených identifikačních listů ", 0, -1, "Tisk"},
+    {"aTiskOznacGr2", "Tisk označených identifikačních listů na 2 strany", 0, -1, "Tisk"},
+    {"aEditSym1s", "Editace tiskové sestavy identifikačního listu", 0, -1, "TiskEdit"},
+    {"aEditSym2s", "Editace tiskové sestavy identifikačního listu na 2 strany", 0, -1, "TiskEdit"},
+    {"aPrnUnCis", "Tisk přehledu katalogových čísel a souvisejících UN kódů", 0, -1, "Tisk"},
+    {"aTiskSber_3_A7", "Označení sběrového prostředku: do 3 litrů (A7, 2x4)", 0, -1, "Tisk"},
+    {"aTiskSber_3_A8", "Označení sběrového prostředku: do 3 litrů (A8, 2x5)", 0, -1, "Tisk"},
+    {"aTiskSber_3_50_A6", "Označení sběrového prostředku: 3 - 50 litrů (A6, 2x2)", 0, -1, "Tisk"},
+    {"aTiskSber_3_50_A7", "Označení sběrového prostředku: 3 - 50 litrů (A7, 2x2)", 0, -1, "Tisk"},
+    {"aTiskSber_50_500_A5", "Označení sběrového prostředku: 50 - 500 litrů (A5, 1x2)", 0, -1, "Tisk"},
+    {"aTiskSber_50_500_A6", "Označení sběrového prostředku: 50 - 500 litrů (A6, 1x2)", 0, -1, "Tisk"},
+    {"aTiskSber_500_A4_v", "Označení sběrového prostředku: nad 500 litrů (A4, na výšku)", 0, -1, "Tisk"},
+    {"aTiskSber_500_A4_s", "Označení sběrového prostředku: nad 500 litrů (A4, na šířku)", 0, -1, "Tisk"},
+    {"aTiskSber_500_A5", "Označení sběrového prostředku: nad 500 litrů (A5, 1x1)", 0, -1, "Tisk"},
 };
 
 struct TSloupec {
@@ -301,6 +303,32 @@ void TfrmIdL::p_VytvorAkce() {
         if (FShowHelp) FShowHelp();
     });
     spoj("aNavod", [this] { p_Navod(); });
+    // Each print is a run of its own: it asks for the date of issue and shows the
+    // long-text notice once.
+    const auto list = [this](bool pDveStrany, bool pEditace) {
+        TIdLTisk::TiskIdL(FSetIdL.get(), pDveStrany, pEditace, FUzivTiskPath, FTiskPathTemp);
+    };
+    spoj("aTiskGr1s_n", [list] { list(false, false); });
+    spoj("aTiskGr2s_n", [list] { list(true, false); });
+    spoj("aEditSym1s", [list] { list(false, true); });
+    spoj("aEditSym2s", [list] { list(true, true); });
+    spoj("aTiskOznacGr1",
+         [this] { TIdLTisk::TiskOznacenych(FSetIdL.get(), false, FUzivTiskPath, FTiskPathTemp); });
+    spoj("aTiskOznacGr2",
+         [this] { TIdLTisk::TiskOznacenych(FSetIdL.get(), true, FUzivTiskPath, FTiskPathTemp); });
+    spoj("aPrnUnCis", [this] { TIdLTisk::TiskUnCisel(gvIdLDateFrom, FUzivTiskPath, FTiskPathTemp); });
+    const auto stitky = [this](void (*pTisk)(db::DataSet*, const QDate&, QWidget*)) {
+        return [this, pTisk] { pTisk(FSetIdL.get(), gvIdLDateFrom, grdIdL); };
+    };
+    spoj("aTiskSber_3_A7", stitky(&TTiskIdL_OznaceniZP_3_A7::p_Tisk));
+    spoj("aTiskSber_3_A8", stitky(&TTiskIdL_OznaceniZP_3_A8::p_Tisk));
+    spoj("aTiskSber_3_50_A6", stitky(&TTiskIdL_OznaceniZP_3_50_A6::p_Tisk));
+    spoj("aTiskSber_3_50_A7", stitky(&TTiskIdL_OznaceniZP_3_50_A7::p_Tisk));
+    spoj("aTiskSber_50_500_A5", stitky(&TTiskIdL_OznaceniZP_50_500_A5::p_Tisk));
+    spoj("aTiskSber_50_500_A6", stitky(&TTiskIdL_OznaceniZP_50_500_A6::p_Tisk));
+    spoj("aTiskSber_500_A4_v", stitky(&TTiskIdL_OznaceniZP_500_A4_v::p_Tisk));
+    spoj("aTiskSber_500_A4_s", stitky(&TTiskIdL_OznaceniZP_500_A4_s::p_Tisk));
+    spoj("aTiskSber_500_A5", stitky(&TTiskIdL_OznaceniZP_500_A5::p_Tisk));
     spoj("aHromOsoSet", [this] { TIdLOperace::HromadneDoplneni(p_Seznam(), true); });
     spoj("aHromZpracovalSet", [this] { TIdLOperace::HromadneDoplneni(p_Seznam(), false); });
     FAkce.value(QStringLiteral("aRezimSabl"))->setCheckable(true);
@@ -321,12 +349,11 @@ void TfrmIdL::p_VytvorMenu() {
         pMenu->addAction(a("aTiskGr1s_n"));
         pMenu->addAction(a("aTiskGr2s_n"));
         pMenu->addSeparator();
-        for (const char* p : {"aTiskSber_3_A7", "aTiskSber_3_A8", "aTiskSber_500_A4_v", "aTiskSber_500_A4",
-                              "aTiskSber_500_A5"})
+        for (const char* p : {"aTiskSber_3_A7", "aTiskSber_3_50_A6", "aTiskSber_50_500_A5", "aTiskSber_500_A4_v",
+                              "aTiskSber_500_A4_s"})
             pMenu->addAction(a(p));
         QMenu* povinne = pMenu->addMenu(QString::fromUtf8(pPovinne));
-        for (const char* p :
-             {"aTiskSber_P_3_A7", "aTiskSber_P_3_A8", "aTiskSber_P_500_A4", "aTiskSber_P_500_A5"})
+        for (const char* p : {"aTiskSber_3_A8", "aTiskSber_3_50_A7", "aTiskSber_50_500_A6", "aTiskSber_500_A5"})
             povinne->addAction(a(p));
         pMenu->addSeparator();
         pMenu->addAction(a("aPrnUnCis"));

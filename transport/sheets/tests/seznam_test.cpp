@@ -32,6 +32,7 @@
 #include "fIdLU.h"
 #include "fIdLUsmall.h"
 #include "fIdlHromOs.h"
+#include "fTiskStitek.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -344,6 +345,41 @@ TEST_F(IdLSeznam, NavodPodleProgramu) {
     f->Spust(QStringLiteral("aNavod"));
     EXPECT_EQ(adresy, (QStringList{QStringLiteral("https://navod.example/x/04o8AQ"),
                                    QStringLiteral("https://navod.example/x/C448AQ")}));
+}
+
+// The print menu holds the two sheet prints, the five full labels, the four labels of
+// mandatory data only and the overview; every label command asks for its scope.
+TEST_F(IdLSeznam, TiskoveAkceVedouKeSvymTiskum) {
+    TfrmIdL* f = otevri();
+    QStringList menu, povinne;
+    for (QAction* a : f->miTisk->actions()) {
+        if (a->menu())
+            for (QAction* b : a->menu()->actions()) povinne << b->objectName();
+        else if (!a->isSeparator())
+            menu << a->objectName();
+    }
+    EXPECT_EQ(menu, (QStringList{QStringLiteral("aTiskGr1s_n"), QStringLiteral("aTiskGr2s_n"),
+                                 QStringLiteral("aTiskSber_3_A7"), QStringLiteral("aTiskSber_3_50_A6"),
+                                 QStringLiteral("aTiskSber_50_500_A5"), QStringLiteral("aTiskSber_500_A4_v"),
+                                 QStringLiteral("aTiskSber_500_A4_s"), QStringLiteral("aPrnUnCis")}));
+    EXPECT_EQ(povinne, (QStringList{QStringLiteral("aTiskSber_3_A8"), QStringLiteral("aTiskSber_3_50_A7"),
+                                    QStringLiteral("aTiskSber_50_500_A6"), QStringLiteral("aTiskSber_500_A5")}));
+    EXPECT_EQ(f->Akce(QStringLiteral("aTiskSber_500_A4_s"))->text(),
+              QStringLiteral("Označení sběrového prostředku: nad 500 litrů (A4, na šířku)"));
+    // With a marked sheet each label print first asks whether to print the current or
+    // the marked sheets; declining prints nothing.
+    DIdedi::DA_SqlExec(QStringLiteral("insert into IDLIST_VYBER (ID_IDL, UZIV) values (9104, :U)"), &s_db->db(),
+                       {{QStringLiteral("U"), TGeh::UserLogin(false)}});
+    int otazky = 0;
+    TfrmTiskStitek::OnExecModal = [&](TfrmTiskStitek&) {
+        ++otazky;
+        return int(QDialog::Rejected);
+    };
+    for (const QString& a : menu + povinne)
+        if (a.startsWith(QLatin1String("aTiskSber"))) EXPECT_TRUE(f->Spust(a)) << a.toStdString();
+    TfrmTiskStitek::OnExecModal = nullptr;
+    DIdedi::DA_SqlExec(QStringLiteral("delete from IDLIST_VYBER"), &s_db->db());
+    EXPECT_EQ(otazky, 9);
 }
 
 TEST_F(IdLSeznam, KopieListu) {
