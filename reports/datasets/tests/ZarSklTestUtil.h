@@ -11,6 +11,7 @@
 #include <functional>
 
 #include "DIdedi.h"
+#include "DriverTestUtil.h"
 #include "RIdiro.h"
 #include "uGlobalEventHandler.h"
 
@@ -58,19 +59,7 @@ inline QString chyba(const std::function<void()>& f) {
     return QStringLiteral("(bez chyby)");
 }
 
-struct TBeh {
-    int kod = -1;
-    QString vystup, chyby;
-};
-
-// Runs the command-line driver beside the test program.
-inline TBeh spustDriver(const QStringList& pArgumenty) {
-    QProcess p;
-    p.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/datasety"));
-    p.setArguments(pArgumenty);
-    p.start();
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using datasetytest::TBeh;
+using datasetytest::spustDriver;
 
 }  // namespace zarskltest
