@@ -13,19 +13,6 @@
 
 namespace dszarskl {
 
-bool vJedneTransakci(db::Database* pDb, const std::function<void()>& pKrok) {
-    db::Transaction* tr = pDb ? pDb->defaultTransaction() : nullptr;
-    if (tr && !tr->active()) tr->start();
-    try {
-        pKrok();
-    } catch (...) {
-        if (tr && tr->active()) tr->rollback();
-        throw;
-    }
-    if (tr && tr->active()) tr->commit();
-    return true;
-}
-
 TDS2012XsdSubjektZarSkl ctiOhlasovatele(const TDSXml& pRoot) {
     TDS2012XsdSubjektZarSkl h;
     const TDSXml o = pRoot.Najdi(QStringLiteral("sekce1/ohlasovatel/ohlasovatel"));

@@ -15,18 +15,7 @@
 
 namespace dszarskl {
 
-// Sets the flag for the scope, clears it when the scope ends (also on an error).
-struct TPriznak {
-    explicit TPriznak(bool& p) : b(p) { b = true; }
-    ~TPriznak() { b = false; }
-    TPriznak(const TPriznak&) = delete;
-    TPriznak& operator=(const TPriznak&) = delete;
-    bool& b;
-};
-
-// Runs pKrok in the default transaction of pDb: committed when it returns, rolled back
-// when it raises (the error goes on). True.
-bool vJedneTransakci(db::Database* pDb, const std::function<void()>& pKrok);
+using ::TPriznak;
 
 // The reporter's identification of section 1: the reporter element and the
 // establishment's name and code (the address and ORP are the caller's).

@@ -14,13 +14,6 @@
 
 namespace {
 
-// Clears the flag when the scope ends, also on an error.
-struct TPriznak {
-    explicit TPriznak(bool& p) : b(p) { b = true; }
-    ~TPriznak() { b = false; }
-    bool& b;
-};
-
 // An integer element as text; empty when it is missing or no integer.
 QString celeCisloText(const TDSXml& pUzel, const QString& pCesta) {
     int v = 0;
@@ -184,24 +177,9 @@ TDS2012SubParams TDS2012ProdVarianta::GetSubParamsFromOhlasovatel() {
 }
 
 bool TDS2012ProdVarianta::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
-    if (StillWorking) return false;
-    TPriznak prace(StillWorking);
-    if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
-    db::Transaction* tr = ImportDatabase ? ImportDatabase->defaultTransaction() : nullptr;
-    if (tr && !tr->active()) tr->start();
-    try {
-        TPriznak vImportu(FVImportu);
-        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-        TDS2012Subjekt ohlasovatel;
-        if (!Import2MemTable(ohlasovatel)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat tabulek!"));
-        if (!Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad))
-            throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-    } catch (...) {
-        if (tr && tr->active()) tr->rollback();
-        throw;
-    }
-    if (tr && tr->active()) tr->commit();
-    return true;
+    return p_ImportPresPracovniTabulky(ImportDatabase, [&](TDS2012Subjekt& ohlasovatel) {
+        return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
+    });
 }
 
 bool TDS2012ProdVarianta::p_NaplnPracovniTabulky(TDS2012Subjekt& Ohlasovatel, const QStringList& k) {

@@ -10,12 +10,6 @@
 
 namespace {
 
-struct TPrace {
-    explicit TPrace(bool& p) : b(p) { b = true; }
-    ~TPrace() { b = false; }
-    bool& b;
-};
-
 QString ico8(qint32 pIco) { return RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(pIco), 8); }
 
 QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
@@ -28,7 +22,7 @@ bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozs
                                      TPripravaOdpaduProExport pOnPripravOdpady) {
     TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
     if (StillWorking) return false;
-    TPrace prace(StillWorking);
+    TPriznak prace(StillWorking);
     if (!FDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
 
     TSubjekt subjekt;

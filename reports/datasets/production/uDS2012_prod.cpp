@@ -211,12 +211,6 @@ double cisloZTextu(QString pText) {
     return ok ? v : 0;
 }
 
-// Clears the flag when the scope ends, also on an error.
-struct TPriznak {
-    explicit TPriznak(bool& p) : b(p) { b = true; }
-    ~TPriznak() { b = false; }
-    bool& b;
-};
 }  // namespace
 
 qint64 TDS2012_prod::p_TextNaCeleCislo(const QString& pText) { return static_cast<qint64>(cisloZTextu(pText)); }
@@ -273,26 +267,10 @@ bool TDS2012_prod::p_PartnerJeOdkazovan(qint64 pIndex) {
 }
 
 bool TDS2012_prod::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
-    if (StillWorking) return false;
-    TPriznak prace(StillWorking);
-    if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
-    db::Transaction* tr = ImportDatabase ? ImportDatabase->defaultTransaction() : nullptr;
-    if (tr && !tr->active()) tr->start();
-    const auto zpet = [tr] {
-        if (tr && tr->active()) tr->rollback();
-    };
-    try {
-        TPriznak vImportu(FVImportu);
-        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-        TDS2012Subjekt ohlasovatel;
-        if (!Import2MemTable(ohlasovatel)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat tabulek!"));
-        if (!Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad))
-            throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-    } catch (...) {
-        zpet();
-        throw;
-    }
-    if (tr && tr->active()) tr->commit();
+    if (!p_ImportPresPracovniTabulky(ImportDatabase, [&](TDS2012Subjekt& ohlasovatel) {
+            return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
+        }))
+        return false;
     p_NastavProgress(QStringLiteral("Dokončuje se import ..."), 0);
     return true;
 }

@@ -16,12 +16,6 @@
 
 namespace {
 
-struct TPrace {
-    explicit TPrace(bool& p) : b(p) { b = true; }
-    ~TPrace() { b = false; }
-    bool& b;
-};
-
 QString boolText(bool b) {
     return b ? QStringLiteral("true") : QStringLiteral("false");
 }
@@ -95,7 +89,7 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
     TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
     bool vysledek = false;
     if (StillWorking) return false;
-    TPrace prace(StillWorking);
+    TPriznak prace(StillWorking);
     if (!FDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
 
     TSubjekt subjekt;
