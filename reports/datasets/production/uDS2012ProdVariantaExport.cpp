@@ -10,11 +10,7 @@
 
 namespace {
 
-QString ico8(qint32 pIco) { return RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(pIco), 8); }
-
 QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
-
-const QString kVyber = QStringLiteral("sekce1/ohlasovatel/spolecnostVyber/");
 
 }  // namespace
 
@@ -26,18 +22,8 @@ bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozs
     if (!FDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
 
     TSubjekt subjekt;
-    DAdbtlm::DA_SubjektClear(subjekt);
     TProvozniCelek pc;
-    pc.Init();
-    pc.ID_SKUPINA = 0;
-    if (pRozsahSubjektu == osZaProvozniCelek) {
-        if (!TDAProvozniCelky::GetPc(pIdSub, pc, FDb))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen provozní celek s ID = %1!").arg(pIdSub));
-    } else {
-        subjekt.uIdSub = pIdSub;
-        if (!DAdbtlm::DA_NactiSubjektRec(FDb, subjekt))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
-    }
+    DS_NactiRozsahExportu(FDb, pIdSub, pRozsahSubjektu, subjekt, pc);
 
     bool vysledek = false;
     FNazvyExportu.clear();
@@ -129,28 +115,14 @@ void TDS2012ProdVarianta::ExportovatSekci1Subjekt(const TSubjekt& s) {
     root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
     if (!sidlo.uKodOkec.isEmpty()) root.Zapis(prodxml::kCzNace, sidlo.uKodOkec);
 
-    if (sidlo.uTypSub == QLatin1String("Z") || (sidlo.uTypSub == QLatin1String("X") && !sidlo.uKodStat.isEmpty())) {
-        const QString z = kVyber + QStringLiteral("zahranicniOsoba/");
-        root.Zapis(z + QStringLiteral("kodZeme"), sidlo.uKodStat);
-        root.Zapis(z + QStringLiteral("nazevZeme"), p_GetNazevStatu(sidlo.uKodStat));
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
-    } else if (sidlo.uTypSub == QLatin1String("X")) {
-        const QString z = kVyber + QStringLiteral("pravnickaOsobaBezIc/");
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
-    } else if (sidlo.uTypSub == QLatin1String("F") &&
-               par.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
-        const QString z = kVyber + QStringLiteral("fyzickaOsobaPodnikajici/");
-        root.Zapis(z + QStringLiteral("osoba/jmeno"), par.supFyzickaOsobaJmeno);
-        root.Zapis(z + QStringLiteral("osoba/prijmeni"), par.supFyzickaOsobaPrijmeni);
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
-    } else {
-        const QString z = kVyber + QStringLiteral("pravnickaOsoba/");
-        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-    }
+    TDSDruhOhlasovatele druh = TDSDruhOhlasovatele::Pravnicka;
+    if (sidlo.uTypSub == QLatin1String("Z") || (sidlo.uTypSub == QLatin1String("X") && !sidlo.uKodStat.isEmpty()))
+        druh = TDSDruhOhlasovatele::Zahranicni;
+    else if (sidlo.uTypSub == QLatin1String("X"))
+        druh = TDSDruhOhlasovatele::BezIc;
+    else if (sidlo.uTypSub == QLatin1String("F") && par.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI"))
+        druh = TDSDruhOhlasovatele::Fyzicka;
+    DS_ZapisVyberSubjektu(*this, root, druh, sidlo, par);
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
 
     // The establishment of this form states only its IČZ, also when it is empty.
@@ -194,22 +166,13 @@ void TDS2012ProdVarianta::ExportovatSekci1Pc(const TProvozniCelek& pc) {
     const TDS2012ZujOrpKraj krajPc = p_GetZujOrpKraj(pc.ZUJ);
     root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
 
-    if (pc.TYPSUB.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) {
-        const QString z = kVyber + QStringLiteral("pravnickaOsobaBezIc/");
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
-    } else if (pc.TYPSUB.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0 &&
-               parPc.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
-        const QString z = kVyber + QStringLiteral("fyzickaOsobaPodnikajici/");
-        root.Zapis(z + QStringLiteral("osoba/jmeno"), parSidla.supFyzickaOsobaJmeno);
-        root.Zapis(z + QStringLiteral("osoba/prijmeni"), parSidla.supFyzickaOsobaPrijmeni);
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
-    } else {
-        const QString z = kVyber + QStringLiteral("pravnickaOsoba/");
-        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-    }
+    TDSDruhOhlasovatele druh = TDSDruhOhlasovatele::Pravnicka;
+    if (pc.TYPSUB.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0)
+        druh = TDSDruhOhlasovatele::BezIc;
+    else if (pc.TYPSUB.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0 &&
+             parPc.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI"))
+        druh = TDSDruhOhlasovatele::Fyzicka;
+    DS_ZapisVyberSubjektu(*this, root, druh, sidlo, parSidla);
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
 
     const TDSXml prov = root.Dite(prodxml::kProvozovna);

@@ -1,7 +1,11 @@
 // uDS2012ProdXml: loading the production report.
 #include "uDS2012ProdXml.h"
 
+#include "DAdbtlm.h"
 #include "DAerror.h"
+#include "RIdiro.h"
+#include "uDAProvozniCelky.h"
+#include "uDS2012.h"
 
 QDomDocument DS_NactiF_ODP_PROD(const QString& pSoubor) {
     QDomDocument doc = DS_NactiXmlDokument(pSoubor);
@@ -9,4 +13,55 @@ QDomDocument DS_NactiF_ODP_PROD(const QString& pSoubor) {
         throw DAerror::Exception(
             QStringLiteral("Soubor '%1' není hlášení o produkci a nakládání s odpady!").arg(pSoubor));
     return doc;
+}
+
+void DS_ZapisVyberSubjektu(TDS2012& pDs, const TDSXml& root, TDSDruhOhlasovatele pDruh, const TSubjekt& sidlo,
+                           const TDS2012SubParams& pJmena) {
+    const QString kVyber = prodxml::kVyberSubjektu + QLatin1Char('/');
+    const QString ico = RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(sidlo.uICO), 8);
+    switch (pDruh) {
+        case TDSDruhOhlasovatele::Zahranicni: {
+            const QString z = kVyber + QStringLiteral("zahranicniOsoba/");
+            root.Zapis(z + QStringLiteral("kodZeme"), sidlo.uKodStat);
+            root.Zapis(z + QStringLiteral("nazevZeme"), pDs.p_GetNazevStatu(sidlo.uKodStat));
+            root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+            root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
+            break;
+        }
+        case TDSDruhOhlasovatele::BezIc: {
+            const QString z = kVyber + QStringLiteral("pravnickaOsobaBezIc/");
+            root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+            root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
+            break;
+        }
+        case TDSDruhOhlasovatele::Fyzicka: {
+            const QString z = kVyber + QStringLiteral("fyzickaOsobaPodnikajici/");
+            root.Zapis(z + QStringLiteral("osoba/jmeno"), pJmena.supFyzickaOsobaJmeno);
+            root.Zapis(z + QStringLiteral("osoba/prijmeni"), pJmena.supFyzickaOsobaPrijmeni);
+            root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+            root.Zapis(z + QStringLiteral("ic"), ico);
+            break;
+        }
+        case TDSDruhOhlasovatele::Pravnicka: {
+            const QString z = kVyber + QStringLiteral("pravnickaOsoba/");
+            root.Zapis(z + QStringLiteral("ic"), ico);
+            root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
+            break;
+        }
+    }
+}
+
+void DS_NactiRozsahExportu(db::Database* pDb, qint64 pIdSub, TDS2012OmezeniSubjektu pRozsah, TSubjekt& subjekt,
+                           TProvozniCelek& pc) {
+    DAdbtlm::DA_SubjektClear(subjekt);
+    pc.Init();
+    pc.ID_SKUPINA = 0;
+    if (pRozsah == osZaProvozniCelek) {
+        if (!TDAProvozniCelky::GetPc(pIdSub, pc, pDb))
+            throw DAerror::Exception(QStringLiteral("Nebyl nalezen provozní celek s ID = %1!").arg(pIdSub));
+    } else {
+        subjekt.uIdSub = pIdSub;
+        if (!DAdbtlm::DA_NactiSubjektRec(pDb, subjekt))
+            throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
+    }
 }

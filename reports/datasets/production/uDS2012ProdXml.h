@@ -8,6 +8,7 @@
 #include <QString>
 
 #include "uDS2012Typ.h"
+#include "uDS2012Zaznamy.h"
 #include "uDSXml.h"
 
 namespace prodxml {
@@ -50,6 +51,25 @@ QDomDocument DS_NactiF_ODP_PROD(const QString& pSoubor);
 
 class TDS2012;
 class TfrmXmlHlavicka2012;
+
+struct TProvozniCelek;
+namespace db {
+class Database;
+}
+
+// What an export of the production family covers: the operating unit pIdSub for the
+// scope osZaProvozniCelek ("Nebyl nalezen provozní celek s ID = %d!" when none), else
+// the subject pIdSub ("Nebyl nalezen subjekt s ID = %d!"); the other one left cleared.
+void DS_NactiRozsahExportu(db::Database* pDb, qint64 pIdSub, TDS2012OmezeniSubjektu pRozsah, TSubjekt& pSubjekt,
+                           TProvozniCelek& pPc);
+
+// The kinds of reporter that the element "spolecnostVyber" of section 1 tells apart.
+enum class TDSDruhOhlasovatele { Pravnicka, Zahranicni, BezIc, Fyzicka };
+// The reporter's element "sekce1/ohlasovatel/spolecnostVyber" of an exported report of
+// the production family for the seat pSidlo, as its kind asks (a natural person in
+// business named from pJmena; IČO padded to eight digits).
+void DS_ZapisVyberSubjektu(TDS2012& pDs, const TDSXml& pKoren, TDSDruhOhlasovatele pDruh, const TSubjekt& pSidlo,
+                           const TDS2012SubParams& pJmena);
 // The producer header dialog (unshown) filled from a report of the production family
 // (production, vehicle-wreck and electrical-equipment forms share the paths of
 // section 1): pFormular is the form code shown, pTyp its report type.

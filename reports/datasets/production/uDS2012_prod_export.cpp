@@ -93,18 +93,8 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
     if (!FDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
 
     TSubjekt subjekt;
-    DAdbtlm::DA_SubjektClear(subjekt);
     TProvozniCelek pc;
-    pc.Init();
-    pc.ID_SKUPINA = 0;
-    if (pRozsahSubjektu == osZaProvozniCelek) {
-        if (!TDAProvozniCelky::GetPc(pIdSub, pc, FDb))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen provozní celek s ID = %1!").arg(pIdSub));
-    } else {
-        subjekt.uIdSub = pIdSub;
-        if (!DAdbtlm::DA_NactiSubjektRec(FDb, subjekt))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
-    }
+    DS_NactiRozsahExportu(FDb, pIdSub, pRozsahSubjektu, subjekt, pc);
 
     try {
         if (FDokument.documentElement().isNull()) {
