@@ -233,6 +233,24 @@ TSubjekt nactiExportovanySubjekt(db::Database* pDb, qint64 pIdSub) {
     return s;
 }
 
+TSubjekt nactiMajitele(db::Database* pDb, const TSubjekt& pSubjekt, qint64 pIdMaj, const QString& pChyba) {
+    TSubjekt m;
+    if (pIdMaj == pSubjekt.uIdSub) {
+        TDS2012::CopySubjekt(pSubjekt, m);
+        return m;
+    }
+    DAdbtlm::DA_SubjektClear(m);
+    m.uIdSub = pIdMaj;
+    if (!DAdbtlm::DA_NactiSubjektRec(pDb, m)) throw DAerror::Exception(pChyba.arg(pIdMaj));
+    return m;
+}
+
+void exportujSekci3(const TDSXml& pRoot, const TSubjekt& pMajitel) {
+    const TDSXml s3 = pRoot.Dite(QStringLiteral("sekce3"));
+    s3.Zapis(QStringLiteral("majitel/majitel/ic"), RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(pMajitel.uICO), 8));
+    s3.Zapis(QStringLiteral("majitelOstatni/cznace"), pMajitel.uKodOkec);
+}
+
 void pripravDokument(QDomDocument& d, const QString& pKoren) {
     if (!d.isNull() && !d.documentElement().isNull()) return;
     d = QDomDocument();

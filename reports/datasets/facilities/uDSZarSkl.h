@@ -76,6 +76,11 @@ QString celaKapacita(const db::Query& q, const QString& pSloupec);
 // The subject pIdSub of the object's database; raises "Není nastavena databáze!" or
 // "Nebyl nalezen subjekt s ID=%d!".
 TSubjekt nactiExportovanySubjekt(db::Database* pDb, qint64 pIdSub);
+// The owner pIdMaj of the exported subject's landfill or facility: the subject itself,
+// else read from SUBJEKT; raises pChyba (its %1 the ID) when there is none.
+TSubjekt nactiMajitele(db::Database* pDb, const TSubjekt& pSubjekt, qint64 pIdMaj, const QString& pChyba);
+// Section 3 of a landfill or facility report: the owner's IČO (eight digits) and CZ-NACE.
+void exportujSekci3(const TDSXml& pRoot, const TSubjekt& pMajitel);
 // The document the export writes into: the held one, or a new one with that root.
 void pripravDokument(QDomDocument& pDokument, const QString& pKoren);
 // Section 1 of a landfill or facility report for the subject; pObecVzdy writes the
