@@ -10,8 +10,6 @@
 using namespace dszarskl;
 
 namespace {
-const QString kAdresaProvozovny =
-    QStringLiteral("sekce1/provozovna/umisteni/neniVSidle/adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr");
 const QString kVypis = QStringLiteral("sekce4/vypisZBankovnihoUctu");
 const QString kVyber = QStringLiteral("sekce4/skladky/skladkaOdpVyber");
 const QString kOstatni = QStringLiteral("sekce4/skladkyOstatni/skladkaOdpKapacita");
@@ -32,26 +30,8 @@ bool TDS2012_skl::Import2Object() {
 int TDS2012_skl::GetRokHlaseni() { return Xml_F_ODP_SKL().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2012_skl::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
-    const TDSXml root = Xml_F_ODP_SKL();
-    TDS2012XsdSubjektZarSkl x;
-    p_ClearXsdSubjektZarSkl(x);
-    TDS2012XsdAdresaCr adresa;
-    adresa.Init();
-    const TDSXml a = root.Najdi(kAdresaProvozovny);
-    QString kod, nazev;
-    p_GetZujKodANazev(a.Text(QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
-                      a.Text(QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(), kod, nazev);
-    p_VyplnXsdAdresaCr(adresa, kod, nazev, a.Text(QStringLiteral("ulice")), a.Text(QStringLiteral("cisloDomovni")),
-                       a.Text(QStringLiteral("cisloOrientacni")), QString(), QString(), a.Text(QStringLiteral("psc")),
-                       a.Text(QStringLiteral("krajNazev")), a.Text(QStringLiteral("krajKod")),
-                       a.Text(QStringLiteral("okresNazev")), a.Text(QStringLiteral("okresKod")));
-    TDS2012XsdSubjektZarSkl h = ctiOhlasovatele(root);
-    h.provoz_OrpSopKod = root.Text(QStringLiteral("sekce1/provozovna/umisteni/neniVSidle/orpSop/orpSopKod"));
-    h.provoz_OrpSopText = root.Text(QStringLiteral("sekce1/provozovna/umisteni/neniVSidle/orpSop/orpSopText"));
-    h.provoz_AdresaCr = adresa;
-    p_VyplnXsdSubjektZarSkl(x, h);
-    if (SidloProvoz == subSidlo) x.provoz_Icp = QStringLiteral("0");
-    return p_XsdSubjektZarSklDoSubjektu(x);
+    return ohlasovatelZarSkl(*this, Xml_F_ODP_SKL(), SidloProvoz, false,
+                             QStringLiteral("sekce1/provozovna/umisteni/neniVSidle"));
 }
 
 TDS2012SubParams TDS2012_skl::GetSubParamsFromOhlasovatel(TDS2012SubParams r) {

@@ -10,8 +10,6 @@
 using namespace dszarskl;
 
 namespace {
-const QString kAdresaProvozovny =
-    QStringLiteral("sekce1/provozovna/umisteni/neniVSidle/adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr");
 const QString kDatumPovoleni = QStringLiteral("sekce4/datumPovoleniProvozu");
 const QString kDatumZahajeni = QStringLiteral("sekce4/datumZahajeniProvozu");
 const QString kRokUkonceni = QStringLiteral("sekce4/ukonceniProvozu/rokPredpokladanehoUkonceniProvozu");
@@ -33,25 +31,7 @@ bool TDS2012_zar::Import2Object() {
 int TDS2012_zar::GetRokHlaseni() { return Xml_F_ODP_ZAR().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2012_zar::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
-    const TDSXml root = Xml_F_ODP_ZAR();
-    TDS2012XsdSubjektZarSkl x;
-    p_ClearXsdSubjektZarSkl(x);
-    TDS2012XsdAdresaCr adresa;
-    adresa.Init();
-    const TDSXml a = root.Najdi(kAdresaProvozovny);
-    QString kod, nazev;
-    p_GetZujKodANazev(a.Text(QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
-                      a.Text(QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(), kod, nazev);
-    p_VyplnXsdAdresaCr(adresa, kod, nazev, a.Text(QStringLiteral("ulice")), a.Text(QStringLiteral("cisloDomovni")),
-                       a.Text(QStringLiteral("cisloOrientacni")), QString(),
-                       kod.isEmpty() ? QString() : p_ZujNazevDleKodu(FDb, kod, QString()), a.Text(QStringLiteral("psc")),
-                       a.Text(QStringLiteral("krajNazev")), a.Text(QStringLiteral("krajKod")),
-                       a.Text(QStringLiteral("okresNazev")), a.Text(QStringLiteral("okresKod")));
-    TDS2012XsdSubjektZarSkl h = ctiOhlasovatele(root);
-    h.provoz_AdresaCr = adresa;
-    p_VyplnXsdSubjektZarSkl(x, h);
-    if (SidloProvoz == subSidlo) x.provoz_Icp = QStringLiteral("0");
-    return p_XsdSubjektZarSklDoSubjektu(x);
+    return ohlasovatelZarSkl(*this, Xml_F_ODP_ZAR(), SidloProvoz, true, QString());
 }
 
 TDS2012SubParams TDS2012_zar::GetSubParamsFromOhlasovatel() {

@@ -30,6 +30,34 @@ TDS2012XsdSubjektZarSkl ctiOhlasovatele(const TDSXml& pRoot) {
     return h;
 }
 
+TSubjekt ohlasovatelZarSkl(TDS2012& ds, const TDSXml& root, TDS2012SubjektSidloProvoz SidloProvoz, bool pObecDleKodu,
+                           const QString& pNeniVSidle) {
+    TDS2012XsdSubjektZarSkl x;
+    TDS2012::p_ClearXsdSubjektZarSkl(x);
+    TDS2012XsdAdresaCr adresa;
+    adresa.Init();
+    const TDSXml a = root.Najdi(
+        QStringLiteral("sekce1/provozovna/umisteni/neniVSidle/adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr"));
+    QString kod, nazev;
+    ds.p_GetZujKodANazev(a.Text(QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
+                         a.Text(QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(), kod, nazev);
+    const QString obec =
+        pObecDleKodu && !kod.isEmpty() ? ds.p_ZujNazevDleKodu(ds.Db(), kod, QString()) : QString();
+    ds.p_VyplnXsdAdresaCr(adresa, kod, nazev, a.Text(QStringLiteral("ulice")), a.Text(QStringLiteral("cisloDomovni")),
+                          a.Text(QStringLiteral("cisloOrientacni")), QString(), obec, a.Text(QStringLiteral("psc")),
+                          a.Text(QStringLiteral("krajNazev")), a.Text(QStringLiteral("krajKod")),
+                          a.Text(QStringLiteral("okresNazev")), a.Text(QStringLiteral("okresKod")));
+    TDS2012XsdSubjektZarSkl h = ctiOhlasovatele(root);
+    if (!pNeniVSidle.isEmpty()) {
+        h.provoz_OrpSopKod = root.Text(pNeniVSidle + QStringLiteral("/orpSop/orpSopKod"));
+        h.provoz_OrpSopText = root.Text(pNeniVSidle + QStringLiteral("/orpSop/orpSopText"));
+    }
+    h.provoz_AdresaCr = adresa;
+    TDS2012::p_VyplnXsdSubjektZarSkl(x, h);
+    if (SidloProvoz == subSidlo) x.provoz_Icp = QStringLiteral("0");
+    return TDS2012::p_XsdSubjektZarSklDoSubjektu(x);
+}
+
 void ctiVyplnil(const TDSXml& pRoot, TDS2012SubParams& r) {
     const TDSXml v = pRoot.Najdi(QStringLiteral("sekce1/hlaseniVyplnil"));
     r.supVyplnilJmeno = v.Text(QStringLiteral("jmeno"));

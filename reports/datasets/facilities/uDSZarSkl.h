@@ -20,6 +20,12 @@ using ::TPriznak;
 // The reporter's identification of section 1: the reporter element and the
 // establishment's name and code (the address and ORP are the caller's).
 TDS2012XsdSubjektZarSkl ctiOhlasovatele(const TDSXml& pRoot);
+// The reporter of a landfill, facility or transporter report of the 2012 schema with
+// the establishment's address outside the seat (pObecDleKodu: its municipality named
+// from the ZÚJ code-book) and, when pNeniVSidle is given, the ORP below it; at the seat
+// (subSidlo) the establishment code "0".
+TSubjekt ohlasovatelZarSkl(TDS2012& pDs, const TDSXml& pRoot, TDS2012SubjektSidloProvoz pSidloProvoz,
+                           bool pObecDleKodu, const QString& pNeniVSidle);
 // The nine fields of "sekce1/hlaseniVyplnil" into the record.
 void ctiVyplnil(const TDSXml& pRoot, TDS2012SubParams& pSubParams);
 
