@@ -102,6 +102,25 @@ void zapisSpolecnost(TDS2012& ds, const TDSXml& v, const TSubjekt& sid, const TD
     }
 }
 
+TDSXml zapisZacatekSekce1(TDS2012& ds, const TDSXml& s1, const TSubjekt& sid, const TDS2012SubParams& ps,
+                          const TDS2012ZujOrpKraj& z) {
+    if (ds.DoplneneHlaseniCislo.isEmpty())
+        s1.Dite(QStringLiteral("radneDoplneneHlaseni/radne"));
+    else
+        s1.Zapis(QStringLiteral("radneDoplneneHlaseni/doplnene/evidencniCislo"), ds.DoplneneHlaseniCislo);
+    s1.Zapis(QStringLiteral("rok"), QString::number(gRokDS));
+    zapisSpolecnost(ds, s1.Dite(QStringLiteral("ohlasovatel/spolecnostVyber")), sid, ps);
+
+    const TDSXml a = s1.Dite(QStringLiteral("ohlasovatel/adresa/adresaVyber/adresaNonIszr/adresaCr"));
+    const QString zuj = cisloNeboNula(sid.uNUTS5);
+    a.Zapis(QStringLiteral("zujKod"), zuj);
+    a.Zapis(QStringLiteral("zujNazev"), z.ZujNazev);
+    a.Zapis(QStringLiteral("iczujKod"), zuj);
+    a.Zapis(QStringLiteral("iczujNazev"), z.ZujNazev);
+    a.Zapis(QStringLiteral("psc"), cisloNeboNula(sid.uPSC));
+    return a;
+}
+
 QString cisloNeboNula(const QString& pText) {
     QString t = pText;
     t.remove(QLatin1Char(' '));
