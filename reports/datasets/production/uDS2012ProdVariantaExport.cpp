@@ -88,18 +88,7 @@ void TDS2012ProdVarianta::ExportovatSekci1(const TSubjekt& pSubjekt, const TProv
 void TDS2012ProdVarianta::ExportovatSekci1Subjekt(const TSubjekt& s) {
     const TDSXml root = Koren();
     TSubjekt sidlo;
-    bool naAdreseSidla = false;
-    if (s.uIdSub == s.uIdSubSid) {
-        CopySubjekt(s, sidlo);
-        naAdreseSidla = true;
-    } else {
-        DAdbtlm::DA_SubjektClear(sidlo);
-        sidlo.uIdSub = s.uIdSubSid;
-        if (!DAdbtlm::DA_NactiSubjektRec(FDb, sidlo))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID=%1!").arg(s.uIdSubSid));
-        naAdreseSidla = p_ShodneUdaje(s.uUlice, s.uObec, s.uPSC, s.uNUTS5, sidlo.uUlice, sidlo.uObec, sidlo.uPSC,
-                                      sidlo.uNUTS5);
-    }
+    const bool naAdreseSidla = DS_NactiSidloExportu(*this, s, sidlo, QStringLiteral("Nebyl nalezen subjekt s ID=%1!"));
     TDS2012SubParams par;
     SubParams_Init(par);
     TProvozniCelek bezCelku;
@@ -107,12 +96,7 @@ void TDS2012ProdVarianta::ExportovatSekci1Subjekt(const TSubjekt& s) {
     const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
     const TDS2012ZujOrpKraj krajProvozovny = p_GetZujOrpKraj(s.uNUTS5);
 
-    if (!DoplneneHlaseniCislo.isEmpty())
-        root.Zapis(prodxml::kEvidencniCislo, DoplneneHlaseniCislo);
-    else
-        root.Dite(prodxml::kDoplnene + QStringLiteral("/radne"));
-    root.Zapis(prodxml::kRok, QString::number(gRokDS));
-    root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
+    DS_ZapisZacatekSekce1(*this, root, krajSidla);
     if (!sidlo.uKodOkec.isEmpty()) root.Zapis(prodxml::kCzNace, sidlo.uKodOkec);
 
     TDSDruhOhlasovatele druh = TDSDruhOhlasovatele::Pravnicka;
@@ -147,24 +131,12 @@ void TDS2012ProdVarianta::ExportovatSekci1Subjekt(const TSubjekt& s) {
 void TDS2012ProdVarianta::ExportovatSekci1Pc(const TProvozniCelek& pc) {
     const TDSXml root = Koren();
     TSubjekt sidlo;
-    DAdbtlm::DA_SubjektClear(sidlo);
-    if (!p_NactiSidloDleIco(pc.ICO, sidlo)) throw DAerror::Exception(QStringLiteral("Není známé sídlo subjektu."));
-    TSubjekt bezSubjektu;
-    DAdbtlm::DA_SubjektClear(bezSubjektu);
     TDS2012SubParams parPc, parSidla;
-    SubParams_Init(parPc);
-    SubParams_Init(parSidla);
-    SubParams_GetFromDb(FDb, bezSubjektu, pc, parPc, false);
-    SubParams_GetFromDb(FDb, sidlo, pc, parSidla, true);
-
-    if (!DoplneneHlaseniCislo.isEmpty())
-        root.Zapis(prodxml::kEvidencniCislo, DoplneneHlaseniCislo);
-    else
-        root.Dite(prodxml::kDoplnene + QStringLiteral("/radne"));
-    root.Zapis(prodxml::kRok, QString::number(gRokDS));
+    DS_NactiSidloCelku(*this, pc, sidlo, parPc, parSidla);
     const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
     const TDS2012ZujOrpKraj krajPc = p_GetZujOrpKraj(pc.ZUJ);
-    root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
+
+    DS_ZapisZacatekSekce1(*this, root, krajSidla);
 
     TDSDruhOhlasovatele druh = TDSDruhOhlasovatele::Pravnicka;
     if (pc.TYPSUB.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0)

@@ -65,3 +65,36 @@ void DS_NactiRozsahExportu(db::Database* pDb, qint64 pIdSub, TDS2012OmezeniSubje
             throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
     }
 }
+
+bool DS_NactiSidloExportu(TDS2012& pDs, const TSubjekt& s, TSubjekt& sidlo, const QString& pChyba) {
+    if (s.uIdSub == s.uIdSubSid) {
+        TDS2012::CopySubjekt(s, sidlo);
+        return true;
+    }
+    DAdbtlm::DA_SubjektClear(sidlo);
+    sidlo.uIdSub = s.uIdSubSid;
+    if (!DAdbtlm::DA_NactiSubjektRec(pDs.Db(), sidlo)) throw DAerror::Exception(pChyba.arg(s.uIdSubSid));
+    return TDS2012::p_ShodneUdaje(s.uUlice, s.uObec, s.uPSC, s.uNUTS5, sidlo.uUlice, sidlo.uObec, sidlo.uPSC,
+                                  sidlo.uNUTS5);
+}
+
+void DS_NactiSidloCelku(TDS2012& pDs, const TProvozniCelek& pc, TSubjekt& sidlo, TDS2012SubParams& parPc,
+                        TDS2012SubParams& parSidla) {
+    DAdbtlm::DA_SubjektClear(sidlo);
+    if (!pDs.p_NactiSidloDleIco(pc.ICO, sidlo)) throw DAerror::Exception(QStringLiteral("Není známé sídlo subjektu."));
+    TSubjekt bezSubjektu;
+    DAdbtlm::DA_SubjektClear(bezSubjektu);
+    TDS2012::SubParams_Init(parPc);
+    TDS2012::SubParams_Init(parSidla);
+    pDs.SubParams_GetFromDb(pDs.Db(), bezSubjektu, pc, parPc, false);
+    pDs.SubParams_GetFromDb(pDs.Db(), sidlo, pc, parSidla, true);
+}
+
+void DS_ZapisZacatekSekce1(TDS2012& pDs, const TDSXml& root, const TDS2012ZujOrpKraj& krajSidla) {
+    if (!pDs.DoplneneHlaseniCislo.isEmpty())
+        root.Zapis(prodxml::kEvidencniCislo, pDs.DoplneneHlaseniCislo);
+    else
+        root.Dite(prodxml::kDoplnene + QStringLiteral("/radne"));
+    root.Zapis(prodxml::kRok, QString::number(gRokDS));
+    root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
+}

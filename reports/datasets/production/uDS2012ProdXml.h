@@ -63,6 +63,18 @@ class Database;
 void DS_NactiRozsahExportu(db::Database* pDb, qint64 pIdSub, TDS2012OmezeniSubjektu pRozsah, TSubjekt& pSubjekt,
                            TProvozniCelek& pPc);
 
+// The seat of the exported subject pSubjekt into pSidlo: the subject itself, or its
+// seat read from SUBJEKT (raises pChyba, its %1 the seat's ID, when there is none).
+// True when the subject is at the seat's address.
+bool DS_NactiSidloExportu(TDS2012& pDs, const TSubjekt& pSubjekt, TSubjekt& pSidlo, const QString& pChyba);
+// The seat of the exported operating unit by its IČO ("Není známé sídlo subjektu."
+// when there is none), the unit's report parameters and the seat's.
+void DS_NactiSidloCelku(TDS2012& pDs, const TProvozniCelek& pPc, TSubjekt& pSidlo, TDS2012SubParams& pParPc,
+                        TDS2012SubParams& pParSidla);
+// The start of section 1 of an export: the regular report or the supplement's number,
+// the year (gRokDS) and the ORP of the reporter's seat.
+void DS_ZapisZacatekSekce1(TDS2012& pDs, const TDSXml& pKoren, const TDS2012ZujOrpKraj& pKrajSidla);
+
 // The kinds of reporter that the element "spolecnostVyber" of section 1 tells apart.
 enum class TDSDruhOhlasovatele { Pravnicka, Zahranicni, BezIc, Fyzicka };
 // The reporter's element "sekce1/ohlasovatel/spolecnostVyber" of an exported report of
