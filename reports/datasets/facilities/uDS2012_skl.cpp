@@ -144,8 +144,7 @@ void TDS2012_skl::p_UlozVypis() {
 }
 
 qint64 TDS2012_skl::p_IdMajiteleSkladky(db::Database* ImportDatabase, const TSubjekt&) {
-    const QString ic = Xml_F_ODP_SKL().Text(QStringLiteral("sekce3/majitel/majitel/ic"));
-    if (ic.isEmpty()) throw DAerror::Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
+    const QString ic = icMajitele(Xml_F_ODP_SKL());
     const qint64 ico = celeCislo(ic);
     const qint64 id = idSidlaDleIco(ImportDatabase, ico);
     if (id != 0) return id;
@@ -154,18 +153,13 @@ qint64 TDS2012_skl::p_IdMajiteleSkladky(db::Database* ImportDatabase, const TSub
 
 void TDS2012_skl::p_KodyMajiteleSkladky(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel, QString& pKod,
                                         QString& pZuj, QString& pPro) {
-    const QString ic = Xml_F_ODP_SKL().Text(QStringLiteral("sekce3/majitel/majitel/ic"));
-    if (ic.isEmpty()) throw DAerror::Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
+    const QString ic = icMajitele(Xml_F_ODP_SKL());
     kodyMajitele(*this, ImportDatabase, Ohlasovatel, ic, pKod, pZuj, pPro);
 }
 
 void TDS2012_skl::p_UlozSkladkuDoDb(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel) {
-    const bool tlm = FDbType == RUdurov::dbtTlm;
-    if (!tlm && FDbType != RUdurov::dbtVazivir)
-        throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze uložit zařízení."));
+    const bool tlm = zacniUkladani(*this, ImportDatabase);
     db::Transaction* tr = ImportDatabase->defaultTransaction();
-    if (!tr->active()) tr->start();
-    p_ZapisDbSession(ImportDatabase);
 
     const TDSXml root = Xml_F_ODP_SKL();
     const TDSXml s4 = root.Najdi(QStringLiteral("sekce4"));

@@ -83,8 +83,7 @@ bool TDS2012_zar::Import2Db(db::Database* ImportDatabase) {
 }
 
 qint64 TDS2012_zar::p_IdMajiteleZarizeni(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel) {
-    const QString ic = Xml_F_ODP_ZAR().Text(QStringLiteral("sekce3/majitel/majitel/ic"));
-    if (ic.isEmpty()) throw DAerror::Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
+    const QString ic = icMajitele(Xml_F_ODP_ZAR());
     qint64 ico = celeNeboNula(ic);
     if (ico == 0) ico = Ohlasovatel.uICO;
     if (ico == Ohlasovatel.uICO && Ohlasovatel.uIdSub == Ohlasovatel.uIdSubSid) return Ohlasovatel.uIdSubSid;
@@ -95,18 +94,13 @@ qint64 TDS2012_zar::p_IdMajiteleZarizeni(db::Database* ImportDatabase, const TSu
 
 void TDS2012_zar::p_KodyMajiteleZarizeni(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel, QString& pKod,
                                          QString& pZuj, QString& pPro) {
-    const QString ic = Xml_F_ODP_ZAR().Text(QStringLiteral("sekce3/majitel/majitel/ic"));
-    if (ic.isEmpty()) throw DAerror::Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
+    const QString ic = icMajitele(Xml_F_ODP_ZAR());
     kodyMajitele(*this, ImportDatabase, Ohlasovatel, ic, pKod, pZuj, pPro);
 }
 
 bool TDS2012_zar::p_UlozZarizeniDoDb(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel) {
-    const bool tlm = FDbType == RUdurov::dbtTlm;
-    if (!tlm && FDbType != RUdurov::dbtVazivir)
-        throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze uložit zařízení."));
+    const bool tlm = zacniUkladani(*this, ImportDatabase);
     db::Transaction* tr = ImportDatabase->defaultTransaction();
-    if (!tr->active()) tr->start();
-    p_ZapisDbSession(ImportDatabase);
 
     const TDSXml root = Xml_F_ODP_ZAR();
     const TDSXml s4 = root.Najdi(QStringLiteral("sekce4"));

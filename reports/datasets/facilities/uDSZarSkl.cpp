@@ -84,6 +84,22 @@ qint64 celeCislo(const QString& pText) {
     return v;
 }
 
+QString icMajitele(const TDSXml& pRoot) {
+    const QString ic = pRoot.Text(QStringLiteral("sekce3/majitel/majitel/ic"));
+    if (ic.isEmpty()) throw DAerror::Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
+    return ic;
+}
+
+bool zacniUkladani(TDS2012& ds, db::Database* ImportDatabase) {
+    const bool tlm = ds.DbType() == RUdurov::dbtTlm;
+    if (!tlm && ds.DbType() != RUdurov::dbtVazivir)
+        throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze uložit zařízení."));
+    db::Transaction* tr = ImportDatabase->defaultTransaction();
+    if (!tr->active()) tr->start();
+    ds.p_ZapisDbSession(ImportDatabase);
+    return tlm;
+}
+
 bool importujOhlasovatele(TDS2012& ds, db::Database* pImportDatabase, const TSubjekt& pProvoz,
                           const std::function<void(TDS2012SubParams&)>& pParametry, TSubjekt& pOhlasovatel) {
     // Nothing is read or written for a database of neither layout.

@@ -40,6 +40,14 @@ qint64 celeCislo(const QString& pText);
 bool importujOhlasovatele(TDS2012& pDs, db::Database* pImportDatabase, const TSubjekt& pProvoz,
                           const std::function<void(TDS2012SubParams&)>& pParametry, TSubjekt& pOhlasovatel);
 
+// The owner's IČO of section 3 of the report; raises "Data neobsahují IČO majitele
+// zařízení!" when it is empty.
+QString icMajitele(const TDSXml& pRoot);
+// The start of storing the landfill or facility: refuses a database that is neither
+// layout, starts the default transaction of pImportDatabase and writes the session.
+// True for the layout of the main program's database.
+bool zacniUkladani(TDS2012& pDs, db::Database* pImportDatabase);
+
 // The seat with that IČO in SUBJEKT; 0 when none.
 qint64 idSidlaDleIco(db::Database* pDb, qint64 pIco);
 // A new seat of that IČO, completed from the register and stored.
