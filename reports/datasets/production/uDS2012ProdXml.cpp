@@ -98,3 +98,40 @@ void DS_ZapisZacatekSekce1(TDS2012& pDs, const TDSXml& root, const TDS2012ZujOrp
     root.Zapis(prodxml::kRok, QString::number(gRokDS));
     root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
 }
+
+void DS_ImportOhlasovateleProdukce(TDS2012& ds, const TDSXml& root, TDS2012Subjekt& Ohlasovatel,
+                                   const std::function<TDS2012SubParams()>& pParametry) {
+    const auto odmitnuto = [] { throw DAerror::Exception(QString()); };
+    ds.p_Log(QStringLiteral("Import Ohlašovatele"));
+    Ohlasovatel.subjekt = ds.GetSubjektFromOhlasovatel(subProvoz);
+    Ohlasovatel.partnerIndex = -1;
+    if (!ds.p_KontrolaOrp(Ohlasovatel)) odmitnuto();
+    if (!ds.p_ImportSubjektu(Ohlasovatel)) odmitnuto();
+    if (Ohlasovatel.subjekt.uKodPro != QLatin1String("0")) {
+        TDS2012Subjekt sidlo;
+        sidlo.subjekt = ds.GetSubjektFromOhlasovatel(subSidlo);
+        sidlo.partnerIndex = -2;
+        if (!ds.p_ImportSubjektu(sidlo)) odmitnuto();
+    }
+    Ohlasovatel.subParams = pParametry();
+    if (Ohlasovatel.subjekt.uTypSub == QLatin1String("X"))
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("SUBJEKT_BEZ_IC");
+    else if (!root.Text(prodxml::kVyberSubjektu + QStringLiteral("/fyzickaOsobaPodnikajici/ic")).isEmpty())
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
+    else
+        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("PRAVNICKA_OSOBA");
+}
+
+bool DS_UlozPracovniTabulky(TDS2012& ds, db::Database* ImportDatabase, const TDS2012Subjekt& Ohlasovatel,
+                            TJePovolenyOdpad pJePovolenyOdpad) {
+    if (ds.DunselAvailable() && ds.DbDunsel()) {
+        db::Transaction* t = ds.DbDunsel()->defaultTransaction();
+        if (!t) throw DAerror::Exception(QStringLiteral("Chyba připojení k databázi DUNSEL!"));
+        if (!t->active()) t->start();
+    }
+    ds.p_Log(QStringLiteral("Import subjektů do databáze"));
+    if (!ds.p_UlozSidlaAProvozovny(ImportDatabase)) return false;
+    ds.SubParams_SaveToDb(ImportDatabase, Ohlasovatel.subjekt.uIdSub, Ohlasovatel.subParams);
+    ds.p_Log(QStringLiteral("Import odpadů do databáze"));
+    return ds.p_UlozOdpadyDoDb(ImportDatabase, std::move(pJePovolenyOdpad));
+}

@@ -6,7 +6,9 @@
 
 #include <QDomDocument>
 #include <QString>
+#include <functional>
 
+#include "uDS2012.h"
 #include "uDS2012Typ.h"
 #include "uDS2012Zaznamy.h"
 #include "uDSXml.h"
@@ -74,6 +76,17 @@ void DS_NactiSidloCelku(TDS2012& pDs, const TProvozniCelek& pPc, TSubjekt& pSidl
 // The start of section 1 of an export: the regular report or the supplement's number,
 // the year (gRokDS) and the ORP of the reporter's seat.
 void DS_ZapisZacatekSekce1(TDS2012& pDs, const TDSXml& pKoren, const TDS2012ZujOrpKraj& pKrajSidla);
+
+// The reporter of a report of the production family into the working tables: the
+// establishment (its ORP checked), its seat when it is apart, the parameters pParametry
+// gives with the kind of subject; raises an empty error when a check refuses it.
+void DS_ImportOhlasovateleProdukce(TDS2012& pDs, const TDSXml& pKoren, TDS2012Subjekt& pOhlasovatel,
+                                   const std::function<TDS2012SubParams()>& pParametry);
+// The working tables of an import of the production family into the database: the
+// DUNSEL transaction started, the seats and establishments, the reporter's parameters
+// and the wastes; false when a step stops the import.
+bool DS_UlozPracovniTabulky(TDS2012& pDs, db::Database* pImportDatabase, const TDS2012Subjekt& pOhlasovatel,
+                            TJePovolenyOdpad pJePovolenyOdpad);
 
 // The kinds of reporter that the element "spolecnostVyber" of section 1 tells apart.
 enum class TDSDruhOhlasovatele { Pravnicka, Zahranicni, BezIc, Fyzicka };
