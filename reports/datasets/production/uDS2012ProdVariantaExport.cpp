@@ -99,14 +99,7 @@ void TDS2012ProdVarianta::ExportovatSekci1Subjekt(const TSubjekt& s) {
     DS_ZapisZacatekSekce1(*this, root, krajSidla);
     if (!sidlo.uKodOkec.isEmpty()) root.Zapis(prodxml::kCzNace, sidlo.uKodOkec);
 
-    TDSDruhOhlasovatele druh = TDSDruhOhlasovatele::Pravnicka;
-    if (sidlo.uTypSub == QLatin1String("Z") || (sidlo.uTypSub == QLatin1String("X") && !sidlo.uKodStat.isEmpty()))
-        druh = TDSDruhOhlasovatele::Zahranicni;
-    else if (sidlo.uTypSub == QLatin1String("X"))
-        druh = TDSDruhOhlasovatele::BezIc;
-    else if (sidlo.uTypSub == QLatin1String("F") && par.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI"))
-        druh = TDSDruhOhlasovatele::Fyzicka;
-    DS_ZapisVyberSubjektu(*this, root, druh, sidlo, par);
+    DS_ZapisVyberSubjektu(*this, root, DS_DruhSidla(sidlo, par), sidlo, par);
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
 
     // The establishment of this form states only its IČZ, also when it is empty.
@@ -138,13 +131,7 @@ void TDS2012ProdVarianta::ExportovatSekci1Pc(const TProvozniCelek& pc) {
 
     DS_ZapisZacatekSekce1(*this, root, krajSidla);
 
-    TDSDruhOhlasovatele druh = TDSDruhOhlasovatele::Pravnicka;
-    if (pc.TYPSUB.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0)
-        druh = TDSDruhOhlasovatele::BezIc;
-    else if (pc.TYPSUB.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0 &&
-             parPc.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI"))
-        druh = TDSDruhOhlasovatele::Fyzicka;
-    DS_ZapisVyberSubjektu(*this, root, druh, sidlo, parSidla);
+    DS_ZapisVyberSubjektu(*this, root, DS_DruhCelku(pc, parPc), sidlo, parSidla);
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
 
     const TDSXml prov = root.Dite(prodxml::kProvozovna);

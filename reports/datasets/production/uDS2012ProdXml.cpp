@@ -135,3 +135,20 @@ bool DS_UlozPracovniTabulky(TDS2012& ds, db::Database* ImportDatabase, const TDS
     ds.p_Log(QStringLiteral("Import odpadů do databáze"));
     return ds.p_UlozOdpadyDoDb(ImportDatabase, std::move(pJePovolenyOdpad));
 }
+
+TDSDruhOhlasovatele DS_DruhSidla(const TSubjekt& sidlo, const TDS2012SubParams& par) {
+    if (sidlo.uTypSub == QLatin1String("Z") || (sidlo.uTypSub == QLatin1String("X") && !sidlo.uKodStat.isEmpty()))
+        return TDSDruhOhlasovatele::Zahranicni;
+    if (sidlo.uTypSub == QLatin1String("X")) return TDSDruhOhlasovatele::BezIc;
+    if (sidlo.uTypSub == QLatin1String("F") && par.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI"))
+        return TDSDruhOhlasovatele::Fyzicka;
+    return TDSDruhOhlasovatele::Pravnicka;
+}
+
+TDSDruhOhlasovatele DS_DruhCelku(const TProvozniCelek& pc, const TDS2012SubParams& parPc) {
+    if (pc.TYPSUB.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) return TDSDruhOhlasovatele::BezIc;
+    if (pc.TYPSUB.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0 &&
+        parPc.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI"))
+        return TDSDruhOhlasovatele::Fyzicka;
+    return TDSDruhOhlasovatele::Pravnicka;
+}

@@ -90,6 +90,12 @@ bool DS_UlozPracovniTabulky(TDS2012& pDs, db::Database* pImportDatabase, const T
 
 // The kinds of reporter that the element "spolecnostVyber" of section 1 tells apart.
 enum class TDSDruhOhlasovatele { Pravnicka, Zahranicni, BezIc, Fyzicka };
+// The kind of the exported subject's seat: foreign ("Z", or "X" with a country), without
+// IČO ("X"), a business person ("F" with that seat parameter), else a legal person.
+TDSDruhOhlasovatele DS_DruhSidla(const TSubjekt& pSidlo, const TDS2012SubParams& pPar);
+// The kind of the exported operating unit by its type ("X", "F" with that parameter of
+// the unit, in any case), else a legal person.
+TDSDruhOhlasovatele DS_DruhCelku(const TProvozniCelek& pPc, const TDS2012SubParams& pParPc);
 // The reporter's element "sekce1/ohlasovatel/spolecnostVyber" of an exported report of
 // the production family for the seat pSidlo, as its kind asks (a natural person in
 // business named from pJmena; IČO padded to eight digits).

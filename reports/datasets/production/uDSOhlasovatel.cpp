@@ -77,14 +77,7 @@ void TDS2012_prod::ExportovatSekci1Subjekt(const TSubjekt& s, const TProvozniCel
     DS_ZapisZacatekSekce1(*this, root, krajSidla);
     if (!sidlo.uKodOkec.isEmpty()) root.Zapis(prodxml::kCzNace, sidlo.uKodOkec);
 
-    TDSDruhOhlasovatele druh = TDSDruhOhlasovatele::Pravnicka;
-    if (sidlo.uTypSub == QLatin1String("Z") || (sidlo.uTypSub == QLatin1String("X") && !sidlo.uKodStat.isEmpty()))
-        druh = TDSDruhOhlasovatele::Zahranicni;
-    else if (sidlo.uTypSub == QLatin1String("X"))
-        druh = TDSDruhOhlasovatele::BezIc;
-    else if (sidlo.uTypSub == QLatin1String("F") && par.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI"))
-        druh = TDSDruhOhlasovatele::Fyzicka;
-    DS_ZapisVyberSubjektu(*this, root, druh, sidlo, par);
+    DS_ZapisVyberSubjektu(*this, root, DS_DruhSidla(sidlo, par), sidlo, par);
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, false);
 
     const TDSXml prov = root.Dite(prodxml::kProvozovna);
@@ -124,13 +117,7 @@ void TDS2012_prod::ExportovatSekci1Pc(const TSubjekt& pSubjekt, const TProvozniC
 
     DS_ZapisZacatekSekce1(*this, root, krajSidla);
 
-    TDSDruhOhlasovatele druh = TDSDruhOhlasovatele::Pravnicka;
-    if (pc.TYPSUB.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0)
-        druh = TDSDruhOhlasovatele::BezIc;
-    else if (pc.TYPSUB.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0 &&
-             parPc.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI"))
-        druh = TDSDruhOhlasovatele::Fyzicka;
-    DS_ZapisVyberSubjektu(*this, root, druh, sidlo, parSidla);
+    DS_ZapisVyberSubjektu(*this, root, DS_DruhCelku(pc, parPc), sidlo, parSidla);
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, false);
     const bool naAdreseSidla =
         p_ShodneUdaje(sidlo.uUlice, sidlo.uObec, sidlo.uPSC, sidlo.uNUTS5, pc.ULICE, pc.OBEC, pc.PSC, pc.ZUJ);
