@@ -10,6 +10,7 @@
 #include <QStringList>
 #include <functional>
 
+#include "BoxyTestUtil.h"
 #include "DIdedi.h"
 #include "DriverTestUtil.h"
 #include "RIdiro.h"
@@ -17,20 +18,7 @@
 
 namespace zarskltest {
 
-// Catches every box; answers pOdpoved (IDYES by default).
-struct Boxy {
-    explicit Boxy(int pOdpoved = RIdiro::IDYES) : odpoved(pOdpoved) {
-        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString& titulek, int) {
-            texty << t;
-            titulky << titulek;
-            return odpoved;
-        };
-    }
-    ~Boxy() { RIdiro::DA_MessageBoxHook = nullptr; }
-    QString vse() const { return texty.join(QStringLiteral(" | ")); }
-    int odpoved;
-    QStringList texty, titulky;
-};
+using datasetytest::Boxy;
 
 inline void program(db::Database* pDb) {
     TGeh::p_InicializationMini(
