@@ -47,6 +47,15 @@ extern qint16 gRokDS;
 // The "version" attribute of the last recognised report.
 extern QString gVerzeDS;
 
+// Sets the flag for the scope, clears it when the scope ends (also on an error).
+struct TPriznak {
+    explicit TPriznak(bool& p) : b(p) { b = true; }
+    ~TPriznak() { b = false; }
+    TPriznak(const TPriznak&) = delete;
+    TPriznak& operator=(const TPriznak&) = delete;
+    bool& b;
+};
+
 class TDS2012 {
   public:
     // A nil database is allowed (readers create objects without one). Creates the
@@ -235,6 +244,9 @@ class TDS2012 {
                                const QString& pUlice, const QString& pCisloPopisne, const QString& pCisloOrientacni,
                                const QString& pObec, const QString& pPsc);
     static void p_ClearXsdSubjekt(TDS2012XsdSubjekt& pSubjekt);
+    // The reporter's kind, identifiers and names from the "spolecnostVyber" element
+    // of a report (a kind flagged when its identifier is given).
+    static void p_NactiVyberSubjektu(const TDSXml& pVyber, TDS2012XsdSubjekt& pHodnoty);
     // The values as given, the four establishment identifiers trimmed.
     static void p_VyplnXsdSubjekt(TDS2012XsdSubjekt& pSubjekt, const TDS2012XsdSubjekt& pHodnoty);
     static void p_ClearXsdSubjektZarSkl(TDS2012XsdSubjektZarSkl& pSubjekt);
@@ -336,6 +348,19 @@ class TDS2012 {
     // Writing the session commits the default transaction (keeping it open), so inside an
     // import it is written once, at the import's start (FRelaceVImportu set after that).
     bool FRelaceVImportu = false;
+    // The frame of an import in one transaction of pImportDatabase (the default one):
+    // false while an import runs; "Není nastaven XML soubor!" without a file; pKroky run
+    // with FVImportu set, committed when they end, rolled back when they raise (the error
+    // goes on). True.
+    bool p_VJedneTransakci(db::Database* pImportDatabase, const std::function<void()>& pKroky);
+    // An import in that frame: the session written first, while the transaction holds no
+    // change (writing it commits), then Import2Object and pImport2Db, each raising its
+    // error when it fails.
+    bool p_ImportVJedneTransakci(db::Database* pImportDatabase, const std::function<bool()>& pImport2Db);
+    // An import through the working tables in that frame: Import2Object, Import2MemTable
+    // and pImport2Db with the reporter read, each raising its error when it fails.
+    bool p_ImportPresPracovniTabulky(db::Database* pImportDatabase,
+                                     const std::function<bool(TDS2012Subjekt&)>& pImport2Db);
     // One row of SUB_PARAMS (nothing for an empty value).
     static void p_UlozSubParam(db::Transaction* pTr, const QString& pNazev, bool pMemo, const QString& pHodnota,
                                const QString& pSekce, qint64 pId);

@@ -550,3 +550,39 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
     commitUvnitrImportu(pImportDatabase);
     return true;
 }
+
+bool TDS2012::p_VJedneTransakci(db::Database* ImportDatabase, const std::function<void()>& pKroky) {
+    if (StillWorking) return false;
+    TPriznak prace(StillWorking);
+    if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
+    TPriznak vImportu(FVImportu);
+    db::Transaction* tr = ImportDatabase ? ImportDatabase->defaultTransaction() : nullptr;
+    if (tr && !tr->active()) tr->start();
+    try {
+        pKroky();
+    } catch (...) {
+        if (tr && tr->active()) tr->rollback();
+        throw;
+    }
+    if (tr && tr->active()) tr->commit();
+    return true;
+}
+
+bool TDS2012::p_ImportVJedneTransakci(db::Database* ImportDatabase, const std::function<bool()>& pImport2Db) {
+    return p_VJedneTransakci(ImportDatabase, [&] {
+        FRelaceVImportu = false;
+        if (ImportDatabase) p_ZapisDbSession(ImportDatabase);
+        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
+        if (!pImport2Db()) throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
+    });
+}
+
+bool TDS2012::p_ImportPresPracovniTabulky(db::Database* ImportDatabase,
+                                          const std::function<bool(TDS2012Subjekt&)>& pImport2Db) {
+    return p_VJedneTransakci(ImportDatabase, [&] {
+        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
+        TDS2012Subjekt ohlasovatel;
+        if (!Import2MemTable(ohlasovatel)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat tabulek!"));
+        if (!pImport2Db(ohlasovatel)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
+    });
+}

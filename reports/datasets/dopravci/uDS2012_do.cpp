@@ -35,27 +35,7 @@ bool TDS2012_do::Import2Object() {
 int TDS2012_do::GetRokHlaseni() { return Xml_F_ODP_DO().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2012_do::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
-    const TDSXml root = Xml_F_ODP_DO();
-    TDS2012XsdSubjektZarSkl x;
-    p_ClearXsdSubjektZarSkl(x);
-    TDS2012XsdAdresaCr adresa;
-    adresa.Init();
-    const TDSXml a = root.Najdi(kAdresaProvozovny);
-    QString kod, nazev;
-    p_GetZujKodANazev(a.Text(QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
-                      a.Text(QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(), kod, nazev);
-    p_VyplnXsdAdresaCr(adresa, kod, nazev, a.Text(QStringLiteral("ulice")), a.Text(QStringLiteral("cisloDomovni")),
-                       a.Text(QStringLiteral("cisloOrientacni")), QString(),
-                       kod.isEmpty() ? QString() : p_ZujNazevDleKodu(FDb, kod, QString()), a.Text(QStringLiteral("psc")),
-                       a.Text(QStringLiteral("krajNazev")), a.Text(QStringLiteral("krajKod")),
-                       a.Text(QStringLiteral("okresNazev")), a.Text(QStringLiteral("okresKod")));
-    TDS2012XsdSubjektZarSkl h = ctiOhlasovatele(root);
-    h.provoz_OrpSopKod = root.Text(kNeniVSidle + QStringLiteral("/orpSop/orpSopKod"));
-    h.provoz_OrpSopText = root.Text(kNeniVSidle + QStringLiteral("/orpSop/orpSopText"));
-    h.provoz_AdresaCr = adresa;
-    p_VyplnXsdSubjektZarSkl(x, h);
-    if (SidloProvoz == subSidlo) x.provoz_Icp = QStringLiteral("0");
-    return p_XsdSubjektZarSklDoSubjektu(x);
+    return ohlasovatelZarSkl(*this, Xml_F_ODP_DO(), SidloProvoz, true, kNeniVSidle);
 }
 
 TDS2012SubParams TDS2012_do::GetSubParamsFromOhlasovatel() {
@@ -71,17 +51,7 @@ TDS2012SubParams TDS2012_do::GetSubParamsFromOhlasovatel() {
 }
 
 bool TDS2012_do::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad) {
-    if (StillWorking) return false;
-    TPriznak prace(StillWorking);
-    if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
-    TPriznak vImportu(FVImportu);
-    FRelaceVImportu = false;
-    return vJedneTransakci(ImportDatabase, [&] {
-        // The session first, while the transaction holds no change (writing it commits).
-        if (ImportDatabase) p_ZapisDbSession(ImportDatabase);
-        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-        if (!Import2Db(ImportDatabase)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-    });
+    return p_ImportVJedneTransakci(ImportDatabase, [&] { return Import2Db(ImportDatabase); });
 }
 
 bool TDS2012_do::Import2Db(db::Database* ImportDatabase) {

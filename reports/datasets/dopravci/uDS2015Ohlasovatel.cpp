@@ -41,21 +41,7 @@ TSubjekt ctiOhlasovatele(TDS2012& ds, const TDSXml& root, TDS2012SubjektSidloPro
     const TDSXml v = root.Najdi(QStringLiteral("sekce1/ohlasovatel/spolecnostVyber"));
     TDS2012XsdSubjekt h;
     h.JeSidlo = SidloProvoz == subSidlo;
-    h.pravOs_Ic = v.Text(QStringLiteral("pravnickaOsoba/ic"));
-    h.pravOs_Nazev = v.Text(QStringLiteral("pravnickaOsoba/nazev"));
-    h.fyzOs_Ic = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/ic"));
-    h.fyzOs = !h.fyzOs_Ic.isEmpty();
-    h.fyzOs_Nazev = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/nazev"));
-    h.fyzOs_Jmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
-    h.fyzOs_Prijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
-    h.zahOs_KodZeme = v.Text(QStringLiteral("zahranicniOsoba/kodZeme"));
-    h.zahOs = !h.zahOs_KodZeme.isEmpty();
-    h.zahOs_NazevZeme = v.Text(QStringLiteral("zahranicniOsoba/nazevZeme"));
-    h.zahOs_Nazev = v.Text(QStringLiteral("zahranicniOsoba/nazev"));
-    h.zahOs_IdCislo = v.Text(QStringLiteral("zahranicniOsoba/identifikacniCislo"));
-    h.pravOsBezIc_IdCislo = v.Text(QStringLiteral("pravnickaOsobaBezIc/identifikacniCislo"));
-    h.pravOsBezIc = !h.pravOsBezIc_IdCislo.isEmpty();
-    h.pravOsBezIc_Nazev = v.Text(QStringLiteral("pravnickaOsobaBezIc/nazev"));
+    TDS2012::p_NactiVyberSubjektu(v, h);
     h.sidlo_AdresaCr = sidlo;
     h.provoz_AdresaCr = provoz;
     TDS2012::p_VyplnXsdSubjekt(xsd, h);
@@ -114,6 +100,25 @@ void zapisSpolecnost(TDS2012& ds, const TDSXml& v, const TSubjekt& sid, const TD
         v.Zapis(QStringLiteral("pravnickaOsoba/ic"), ico);
         v.Zapis(QStringLiteral("pravnickaOsoba/nazev"), sid.uNazev1);
     }
+}
+
+TDSXml zapisZacatekSekce1(TDS2012& ds, const TDSXml& s1, const TSubjekt& sid, const TDS2012SubParams& ps,
+                          const TDS2012ZujOrpKraj& z) {
+    if (ds.DoplneneHlaseniCislo.isEmpty())
+        s1.Dite(QStringLiteral("radneDoplneneHlaseni/radne"));
+    else
+        s1.Zapis(QStringLiteral("radneDoplneneHlaseni/doplnene/evidencniCislo"), ds.DoplneneHlaseniCislo);
+    s1.Zapis(QStringLiteral("rok"), QString::number(gRokDS));
+    zapisSpolecnost(ds, s1.Dite(QStringLiteral("ohlasovatel/spolecnostVyber")), sid, ps);
+
+    const TDSXml a = s1.Dite(QStringLiteral("ohlasovatel/adresa/adresaVyber/adresaNonIszr/adresaCr"));
+    const QString zuj = cisloNeboNula(sid.uNUTS5);
+    a.Zapis(QStringLiteral("zujKod"), zuj);
+    a.Zapis(QStringLiteral("zujNazev"), z.ZujNazev);
+    a.Zapis(QStringLiteral("iczujKod"), zuj);
+    a.Zapis(QStringLiteral("iczujNazev"), z.ZujNazev);
+    a.Zapis(QStringLiteral("psc"), cisloNeboNula(sid.uPSC));
+    return a;
 }
 
 QString cisloNeboNula(const QString& pText) {

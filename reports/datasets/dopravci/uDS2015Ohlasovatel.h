@@ -26,6 +26,12 @@ TfrmXmlHlavicka2012* naplnHlavicku(TDS2012& pDs, const TDSXml& pRoot, const QStr
 // "FYZICKA_OSOBA_PODNIKAJICI" as a business person).
 void zapisSpolecnost(TDS2012& pDs, const TDSXml& pVyber, const TSubjekt& pSidlo, const TDS2012SubParams& pSidloParams);
 
+// The start of section 1 of an export: the regular report or the supplement's number,
+// the year (gRokDS), the company of the seat and, of the seat address, the ZÚJ (also
+// as ICZUJ, named as pZujSidla) and the postcode. The address element, for the rest.
+TDSXml zapisZacatekSekce1(TDS2012& pDs, const TDSXml& pSekce1, const TSubjekt& pSidlo,
+                          const TDS2012SubParams& pSidloParams, const TDS2012ZujOrpKraj& pZujSidla);
+
 // A code or postcode as the report's integer: blanks removed ("110 00" is 11000), "0"
 // for a text that is still no number.
 QString cisloNeboNula(const QString& pText);

@@ -74,14 +74,7 @@ bool TDS2012_skl::p_NactiSkladkuZDb(const TSubjekt& pSubjekt) {
     k.idSub = q.asInt64(QStringLiteral("ID_SUB"));
     k.poradCis = q.asInt64(QStringLiteral("PORADCIS"));
     const qint64 idMaj = q.asInt64(QStringLiteral("ID_SUBMAJ"));
-    if (idMaj == pSubjekt.uIdSub) {
-        CopySubjekt(pSubjekt, k.majitel);
-    } else {
-        DAdbtlm::DA_SubjektClear(k.majitel);
-        k.majitel.uIdSub = idMaj;
-        if (!DAdbtlm::DA_NactiSubjektRec(FDb, k.majitel))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen majitel skládky s ID=%1!").arg(idMaj));
-    }
+    k.majitel = nactiMajitele(FDb, pSubjekt, idMaj, QStringLiteral("Nebyl nalezen majitel skládky s ID=%1!"));
     k.mistoObec = q.asString(QStringLiteral("OBEC"));
     k.mistoZuj = q.asString(QStringLiteral("NUTS5"));
     k.kodSkladky = q.asString(QStringLiteral("KOD_SKLADKA"));
@@ -133,10 +126,7 @@ void TDS2012_skl::p_ExportujSekci2() {
 }
 
 void TDS2012_skl::p_ExportujSekci3() {
-    const TDSXml s3 = Xml_F_ODP_SKL().Dite(QStringLiteral("sekce3"));
-    s3.Zapis(QStringLiteral("majitel/majitel/ic"),
-             RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(Skladka.majitel.uICO), 8));
-    s3.Zapis(QStringLiteral("majitelOstatni/cznace"), Skladka.majitel.uKodOkec);
+    exportujSekci3(Xml_F_ODP_SKL(), Skladka.majitel);
 }
 
 namespace {

@@ -45,14 +45,7 @@ bool TDS2012_zar::p_NactiZarizeni(const TSubjekt& pSubjekt) {
     z.idSub = q.asInt64(QStringLiteral("ID_SUB"));
     z.poradCis = q.asInt64(QStringLiteral("PORADCIS"));
     const qint64 idMaj = q.asInt64(QStringLiteral("ID_SUBMAJ"));
-    if (idMaj == pSubjekt.uIdSub) {
-        CopySubjekt(pSubjekt, z.majitel);
-    } else {
-        DAdbtlm::DA_SubjektClear(z.majitel);
-        z.majitel.uIdSub = idMaj;
-        if (!DAdbtlm::DA_NactiSubjektRec(FDb, z.majitel))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen majitel zařízení s ID=%1!").arg(idMaj));
-    }
+    z.majitel = nactiMajitele(FDb, pSubjekt, idMaj, QStringLiteral("Nebyl nalezen majitel zařízení s ID=%1!"));
     const auto datum = [&q](const char* sloupec) {
         const QString s = QString::fromLatin1(sloupec);
         return q.isNull(s) ? QString() : p_DateToXmlText(q.asDate(s));
@@ -81,10 +74,7 @@ void TDS2012_zar::p_ExportujSekci2() {
 }
 
 void TDS2012_zar::p_ExportujSekci3() {
-    const TDSXml s3 = Xml_F_ODP_ZAR().Dite(QStringLiteral("sekce3"));
-    s3.Zapis(QStringLiteral("majitel/majitel/ic"),
-             RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(zarizeni.majitel.uICO), 8));
-    s3.Zapis(QStringLiteral("majitelOstatni/cznace"), zarizeni.majitel.uKodOkec);
+    exportujSekci3(Xml_F_ODP_ZAR(), zarizeni.majitel);
 }
 
 void TDS2012_zar::p_ExportujSekci4() {

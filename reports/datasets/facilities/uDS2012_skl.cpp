@@ -10,8 +10,6 @@
 using namespace dszarskl;
 
 namespace {
-const QString kAdresaProvozovny =
-    QStringLiteral("sekce1/provozovna/umisteni/neniVSidle/adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr");
 const QString kVypis = QStringLiteral("sekce4/vypisZBankovnihoUctu");
 const QString kVyber = QStringLiteral("sekce4/skladky/skladkaOdpVyber");
 const QString kOstatni = QStringLiteral("sekce4/skladkyOstatni/skladkaOdpKapacita");
@@ -32,26 +30,8 @@ bool TDS2012_skl::Import2Object() {
 int TDS2012_skl::GetRokHlaseni() { return Xml_F_ODP_SKL().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2012_skl::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
-    const TDSXml root = Xml_F_ODP_SKL();
-    TDS2012XsdSubjektZarSkl x;
-    p_ClearXsdSubjektZarSkl(x);
-    TDS2012XsdAdresaCr adresa;
-    adresa.Init();
-    const TDSXml a = root.Najdi(kAdresaProvozovny);
-    QString kod, nazev;
-    p_GetZujKodANazev(a.Text(QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
-                      a.Text(QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(), kod, nazev);
-    p_VyplnXsdAdresaCr(adresa, kod, nazev, a.Text(QStringLiteral("ulice")), a.Text(QStringLiteral("cisloDomovni")),
-                       a.Text(QStringLiteral("cisloOrientacni")), QString(), QString(), a.Text(QStringLiteral("psc")),
-                       a.Text(QStringLiteral("krajNazev")), a.Text(QStringLiteral("krajKod")),
-                       a.Text(QStringLiteral("okresNazev")), a.Text(QStringLiteral("okresKod")));
-    TDS2012XsdSubjektZarSkl h = ctiOhlasovatele(root);
-    h.provoz_OrpSopKod = root.Text(QStringLiteral("sekce1/provozovna/umisteni/neniVSidle/orpSop/orpSopKod"));
-    h.provoz_OrpSopText = root.Text(QStringLiteral("sekce1/provozovna/umisteni/neniVSidle/orpSop/orpSopText"));
-    h.provoz_AdresaCr = adresa;
-    p_VyplnXsdSubjektZarSkl(x, h);
-    if (SidloProvoz == subSidlo) x.provoz_Icp = QStringLiteral("0");
-    return p_XsdSubjektZarSklDoSubjektu(x);
+    return ohlasovatelZarSkl(*this, Xml_F_ODP_SKL(), SidloProvoz, false,
+                             QStringLiteral("sekce1/provozovna/umisteni/neniVSidle"));
 }
 
 TDS2012SubParams TDS2012_skl::GetSubParamsFromOhlasovatel(TDS2012SubParams r) {
@@ -134,17 +114,7 @@ bool TDS2012_skl::p_BeziImportOlm8() const { return DS_BeziProgram(NazevProgramu
 // --- The import ------------------------------------------------------------------
 
 bool TDS2012_skl::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad) {
-    if (StillWorking) return false;
-    TPriznak prace(StillWorking);
-    if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
-    TPriznak vImportu(FVImportu);
-    FRelaceVImportu = false;
-    return vJedneTransakci(ImportDatabase, [&] {
-        // The session first, while the transaction holds no change (writing it commits).
-        if (ImportDatabase) p_ZapisDbSession(ImportDatabase);
-        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-        if (!Import2Db(ImportDatabase)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-    });
+    return p_ImportVJedneTransakci(ImportDatabase, [&] { return Import2Db(ImportDatabase); });
 }
 
 bool TDS2012_skl::Import2Db(db::Database* ImportDatabase) {
@@ -174,8 +144,7 @@ void TDS2012_skl::p_UlozVypis() {
 }
 
 qint64 TDS2012_skl::p_IdMajiteleSkladky(db::Database* ImportDatabase, const TSubjekt&) {
-    const QString ic = Xml_F_ODP_SKL().Text(QStringLiteral("sekce3/majitel/majitel/ic"));
-    if (ic.isEmpty()) throw DAerror::Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
+    const QString ic = icMajitele(Xml_F_ODP_SKL());
     const qint64 ico = celeCislo(ic);
     const qint64 id = idSidlaDleIco(ImportDatabase, ico);
     if (id != 0) return id;
@@ -184,18 +153,13 @@ qint64 TDS2012_skl::p_IdMajiteleSkladky(db::Database* ImportDatabase, const TSub
 
 void TDS2012_skl::p_KodyMajiteleSkladky(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel, QString& pKod,
                                         QString& pZuj, QString& pPro) {
-    const QString ic = Xml_F_ODP_SKL().Text(QStringLiteral("sekce3/majitel/majitel/ic"));
-    if (ic.isEmpty()) throw DAerror::Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
+    const QString ic = icMajitele(Xml_F_ODP_SKL());
     kodyMajitele(*this, ImportDatabase, Ohlasovatel, ic, pKod, pZuj, pPro);
 }
 
 void TDS2012_skl::p_UlozSkladkuDoDb(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel) {
-    const bool tlm = FDbType == RUdurov::dbtTlm;
-    if (!tlm && FDbType != RUdurov::dbtVazivir)
-        throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze uložit zařízení."));
+    const bool tlm = zacniUkladani(*this, ImportDatabase);
     db::Transaction* tr = ImportDatabase->defaultTransaction();
-    if (!tr->active()) tr->start();
-    p_ZapisDbSession(ImportDatabase);
 
     const TDSXml root = Xml_F_ODP_SKL();
     const TDSXml s4 = root.Najdi(QStringLiteral("sekce4"));

@@ -10,8 +10,6 @@
 using namespace dszarskl;
 
 namespace {
-const QString kAdresaProvozovny =
-    QStringLiteral("sekce1/provozovna/umisteni/neniVSidle/adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr");
 const QString kDatumPovoleni = QStringLiteral("sekce4/datumPovoleniProvozu");
 const QString kDatumZahajeni = QStringLiteral("sekce4/datumZahajeniProvozu");
 const QString kRokUkonceni = QStringLiteral("sekce4/ukonceniProvozu/rokPredpokladanehoUkonceniProvozu");
@@ -33,25 +31,7 @@ bool TDS2012_zar::Import2Object() {
 int TDS2012_zar::GetRokHlaseni() { return Xml_F_ODP_ZAR().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2012_zar::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
-    const TDSXml root = Xml_F_ODP_ZAR();
-    TDS2012XsdSubjektZarSkl x;
-    p_ClearXsdSubjektZarSkl(x);
-    TDS2012XsdAdresaCr adresa;
-    adresa.Init();
-    const TDSXml a = root.Najdi(kAdresaProvozovny);
-    QString kod, nazev;
-    p_GetZujKodANazev(a.Text(QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
-                      a.Text(QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(), kod, nazev);
-    p_VyplnXsdAdresaCr(adresa, kod, nazev, a.Text(QStringLiteral("ulice")), a.Text(QStringLiteral("cisloDomovni")),
-                       a.Text(QStringLiteral("cisloOrientacni")), QString(),
-                       kod.isEmpty() ? QString() : p_ZujNazevDleKodu(FDb, kod, QString()), a.Text(QStringLiteral("psc")),
-                       a.Text(QStringLiteral("krajNazev")), a.Text(QStringLiteral("krajKod")),
-                       a.Text(QStringLiteral("okresNazev")), a.Text(QStringLiteral("okresKod")));
-    TDS2012XsdSubjektZarSkl h = ctiOhlasovatele(root);
-    h.provoz_AdresaCr = adresa;
-    p_VyplnXsdSubjektZarSkl(x, h);
-    if (SidloProvoz == subSidlo) x.provoz_Icp = QStringLiteral("0");
-    return p_XsdSubjektZarSklDoSubjektu(x);
+    return ohlasovatelZarSkl(*this, Xml_F_ODP_ZAR(), SidloProvoz, true, QString());
 }
 
 TDS2012SubParams TDS2012_zar::GetSubParamsFromOhlasovatel() {
@@ -87,17 +67,7 @@ TDS2012Zarizeni TDS2012_zar::GetZarizeniFromSekce4(const TSubjekt& Ohlasovatel) 
 // --- The import ------------------------------------------------------------------
 
 bool TDS2012_zar::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad) {
-    if (StillWorking) return false;
-    TPriznak prace(StillWorking);
-    if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
-    TPriznak vImportu(FVImportu);
-    FRelaceVImportu = false;
-    return vJedneTransakci(ImportDatabase, [&] {
-        // The session first, while the transaction holds no change (writing it commits).
-        if (ImportDatabase) p_ZapisDbSession(ImportDatabase);
-        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-        if (!Import2Db(ImportDatabase)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-    });
+    return p_ImportVJedneTransakci(ImportDatabase, [&] { return Import2Db(ImportDatabase); });
 }
 
 bool TDS2012_zar::Import2Db(db::Database* ImportDatabase) {
@@ -113,8 +83,7 @@ bool TDS2012_zar::Import2Db(db::Database* ImportDatabase) {
 }
 
 qint64 TDS2012_zar::p_IdMajiteleZarizeni(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel) {
-    const QString ic = Xml_F_ODP_ZAR().Text(QStringLiteral("sekce3/majitel/majitel/ic"));
-    if (ic.isEmpty()) throw DAerror::Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
+    const QString ic = icMajitele(Xml_F_ODP_ZAR());
     qint64 ico = celeNeboNula(ic);
     if (ico == 0) ico = Ohlasovatel.uICO;
     if (ico == Ohlasovatel.uICO && Ohlasovatel.uIdSub == Ohlasovatel.uIdSubSid) return Ohlasovatel.uIdSubSid;
@@ -125,18 +94,13 @@ qint64 TDS2012_zar::p_IdMajiteleZarizeni(db::Database* ImportDatabase, const TSu
 
 void TDS2012_zar::p_KodyMajiteleZarizeni(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel, QString& pKod,
                                          QString& pZuj, QString& pPro) {
-    const QString ic = Xml_F_ODP_ZAR().Text(QStringLiteral("sekce3/majitel/majitel/ic"));
-    if (ic.isEmpty()) throw DAerror::Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
+    const QString ic = icMajitele(Xml_F_ODP_ZAR());
     kodyMajitele(*this, ImportDatabase, Ohlasovatel, ic, pKod, pZuj, pPro);
 }
 
 bool TDS2012_zar::p_UlozZarizeniDoDb(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel) {
-    const bool tlm = FDbType == RUdurov::dbtTlm;
-    if (!tlm && FDbType != RUdurov::dbtVazivir)
-        throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze uložit zařízení."));
+    const bool tlm = zacniUkladani(*this, ImportDatabase);
     db::Transaction* tr = ImportDatabase->defaultTransaction();
-    if (!tr->active()) tr->start();
-    p_ZapisDbSession(ImportDatabase);
 
     const TDSXml root = Xml_F_ODP_ZAR();
     const TDSXml s4 = root.Najdi(QStringLiteral("sekce4"));

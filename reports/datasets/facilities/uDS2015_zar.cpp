@@ -52,17 +52,7 @@ TfrmXmlHlavicka2012* TDS2015_zar::NaplnXmlHlavicku() {
 }
 
 bool TDS2015_zar::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad) {
-    if (StillWorking) return false;
-    TPriznak prace(StillWorking);
-    if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
-    TPriznak vImportu(FVImportu);
-    FRelaceVImportu = false;
-    return vJedneTransakci(ImportDatabase, [&] {
-        // The session first, while the transaction holds no change (writing it commits).
-        if (ImportDatabase) p_ZapisDbSession(ImportDatabase);
-        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-        if (!Import2Db(ImportDatabase)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-    });
+    return p_ImportVJedneTransakci(ImportDatabase, [&] { return Import2Db(ImportDatabase); });
 }
 
 bool TDS2015_zar::Import2Db(db::Database* ImportDatabase) {
@@ -128,20 +118,7 @@ void TDS2015_zar::p_ExportSekce1() {
     ps.Clear();
     SubParams_GetFromDb(FDb, sid, TProvozniCelek(), ps, true);
 
-    if (DoplneneHlaseniCislo.isEmpty())
-        s1.Dite(QStringLiteral("radneDoplneneHlaseni/radne"));
-    else
-        s1.Zapis(QStringLiteral("radneDoplneneHlaseni/doplnene/evidencniCislo"), DoplneneHlaseniCislo);
-    s1.Zapis(QStringLiteral("rok"), QString::number(gRokDS));
-    ds2015::zapisSpolecnost(*this, s1.Dite(QStringLiteral("ohlasovatel/spolecnostVyber")), sid, ps);
-
-    const TDSXml a = s1.Dite(QStringLiteral("ohlasovatel/adresa/adresaVyber/adresaNonIszr/adresaCr"));
-    const QString zuj = ds2015::cisloNeboNula(sid.uNUTS5);
-    a.Zapis(QStringLiteral("zujKod"), zuj);
-    a.Zapis(QStringLiteral("zujNazev"), zSidla.ZujNazev);
-    a.Zapis(QStringLiteral("iczujKod"), zuj);
-    a.Zapis(QStringLiteral("iczujNazev"), zSidla.ZujNazev);
-    a.Zapis(QStringLiteral("psc"), ds2015::cisloNeboNula(sid.uPSC));
+    const TDSXml a = ds2015::zapisZacatekSekce1(*this, s1, sid, ps, zSidla);
     a.Zapis(QStringLiteral("krajNazev"), QString());
     if (!sid.uNUTS3.isEmpty()) {
         a.Zapis(QStringLiteral("krajKod"), QString::number(RIdiro::DA_TextToIntLoose(sid.uNUTS3)));

@@ -73,21 +73,7 @@ TSubjekt TDSKompostarna::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz Sid
     const TDSXml v = root.Najdi(kZaklad + QStringLiteral("ohlasovatel/spolecnostVyber"));
     TDS2012XsdSubjekt h;
     h.JeSidlo = SidloProvoz == subSidlo;
-    h.pravOs_Ic = v.Text(QStringLiteral("pravnickaOsoba/ic"));
-    h.pravOs_Nazev = v.Text(QStringLiteral("pravnickaOsoba/nazev"));
-    h.fyzOs_Ic = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/ic"));
-    h.fyzOs = !h.fyzOs_Ic.isEmpty();
-    h.fyzOs_Nazev = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/nazev"));
-    h.fyzOs_Jmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
-    h.fyzOs_Prijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
-    h.zahOs_KodZeme = v.Text(QStringLiteral("zahranicniOsoba/kodZeme"));
-    h.zahOs = !h.zahOs_KodZeme.isEmpty();
-    h.zahOs_NazevZeme = v.Text(QStringLiteral("zahranicniOsoba/nazevZeme"));
-    h.zahOs_Nazev = v.Text(QStringLiteral("zahranicniOsoba/nazev"));
-    h.zahOs_IdCislo = v.Text(QStringLiteral("zahranicniOsoba/identifikacniCislo"));
-    h.pravOsBezIc_IdCislo = v.Text(QStringLiteral("pravnickaOsobaBezIc/identifikacniCislo"));
-    h.pravOsBezIc = !h.pravOsBezIc_IdCislo.isEmpty();
-    h.pravOsBezIc_Nazev = v.Text(QStringLiteral("pravnickaOsobaBezIc/nazev"));
+    p_NactiVyberSubjektu(v, h);
     h.sidlo_AdresaCr = sidlo;
     h.provoz_Nazev = root.Text(kZaklad + QStringLiteral("provozovna/nazev"));
     h.provoz_Icp = root.Text(kZaklad + QStringLiteral("provozovna/icp/icp"));
@@ -250,17 +236,7 @@ qint64 TDSKompostarna::p_PriradIdSubjektu(db::Database* ImportDatabase, qint64 p
 }
 
 bool TDSKompostarna::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad) {
-    if (StillWorking) return false;
-    TPriznak prace(StillWorking);
-    if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
-    TPriznak vImportu(FVImportu);
-    FRelaceVImportu = false;
-    return vJedneTransakci(ImportDatabase, [&] {
-        // The session first, while the transaction holds no change (writing it commits).
-        if (ImportDatabase) p_ZapisDbSession(ImportDatabase);
-        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-        if (!Import2Db(ImportDatabase)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-    });
+    return p_ImportVJedneTransakci(ImportDatabase, [&] { return Import2Db(ImportDatabase); });
 }
 
 bool TDSKompostarna::Import2Db(db::Database* ImportDatabase) {

@@ -13,19 +13,6 @@
 
 namespace dszarskl {
 
-bool vJedneTransakci(db::Database* pDb, const std::function<void()>& pKrok) {
-    db::Transaction* tr = pDb ? pDb->defaultTransaction() : nullptr;
-    if (tr && !tr->active()) tr->start();
-    try {
-        pKrok();
-    } catch (...) {
-        if (tr && tr->active()) tr->rollback();
-        throw;
-    }
-    if (tr && tr->active()) tr->commit();
-    return true;
-}
-
 TDS2012XsdSubjektZarSkl ctiOhlasovatele(const TDSXml& pRoot) {
     TDS2012XsdSubjektZarSkl h;
     const TDSXml o = pRoot.Najdi(QStringLiteral("sekce1/ohlasovatel/ohlasovatel"));
@@ -41,6 +28,34 @@ TDS2012XsdSubjektZarSkl ctiOhlasovatele(const TDSXml& pRoot) {
     h.provoz_Nazev = pRoot.Text(QStringLiteral("sekce1/provozovna/provozovna/nazev"));
     h.provoz_Icp = pRoot.Text(QStringLiteral("sekce1/provozovna/provozovna/icp"));
     return h;
+}
+
+TSubjekt ohlasovatelZarSkl(TDS2012& ds, const TDSXml& root, TDS2012SubjektSidloProvoz SidloProvoz, bool pObecDleKodu,
+                           const QString& pNeniVSidle) {
+    TDS2012XsdSubjektZarSkl x;
+    TDS2012::p_ClearXsdSubjektZarSkl(x);
+    TDS2012XsdAdresaCr adresa;
+    adresa.Init();
+    const TDSXml a = root.Najdi(
+        QStringLiteral("sekce1/provozovna/umisteni/neniVSidle/adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr"));
+    QString kod, nazev;
+    ds.p_GetZujKodANazev(a.Text(QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
+                         a.Text(QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(), kod, nazev);
+    const QString obec =
+        pObecDleKodu && !kod.isEmpty() ? ds.p_ZujNazevDleKodu(ds.Db(), kod, QString()) : QString();
+    ds.p_VyplnXsdAdresaCr(adresa, kod, nazev, a.Text(QStringLiteral("ulice")), a.Text(QStringLiteral("cisloDomovni")),
+                          a.Text(QStringLiteral("cisloOrientacni")), QString(), obec, a.Text(QStringLiteral("psc")),
+                          a.Text(QStringLiteral("krajNazev")), a.Text(QStringLiteral("krajKod")),
+                          a.Text(QStringLiteral("okresNazev")), a.Text(QStringLiteral("okresKod")));
+    TDS2012XsdSubjektZarSkl h = ctiOhlasovatele(root);
+    if (!pNeniVSidle.isEmpty()) {
+        h.provoz_OrpSopKod = root.Text(pNeniVSidle + QStringLiteral("/orpSop/orpSopKod"));
+        h.provoz_OrpSopText = root.Text(pNeniVSidle + QStringLiteral("/orpSop/orpSopText"));
+    }
+    h.provoz_AdresaCr = adresa;
+    TDS2012::p_VyplnXsdSubjektZarSkl(x, h);
+    if (SidloProvoz == subSidlo) x.provoz_Icp = QStringLiteral("0");
+    return TDS2012::p_XsdSubjektZarSklDoSubjektu(x);
 }
 
 void ctiVyplnil(const TDSXml& pRoot, TDS2012SubParams& r) {
@@ -67,6 +82,22 @@ qint64 celeCislo(const QString& pText) {
     const qint64 v = pText.trimmed().toLongLong(&ok);
     if (!ok) throw DAerror::EConvertError(QStringLiteral("'%1' není platné celé číslo").arg(pText));
     return v;
+}
+
+QString icMajitele(const TDSXml& pRoot) {
+    const QString ic = pRoot.Text(QStringLiteral("sekce3/majitel/majitel/ic"));
+    if (ic.isEmpty()) throw DAerror::Exception(QStringLiteral("Data neobsahují IČO majitele zařízení!"));
+    return ic;
+}
+
+bool zacniUkladani(TDS2012& ds, db::Database* ImportDatabase) {
+    const bool tlm = ds.DbType() == RUdurov::dbtTlm;
+    if (!tlm && ds.DbType() != RUdurov::dbtVazivir)
+        throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze uložit zařízení."));
+    db::Transaction* tr = ImportDatabase->defaultTransaction();
+    if (!tr->active()) tr->start();
+    ds.p_ZapisDbSession(ImportDatabase);
+    return tlm;
 }
 
 bool importujOhlasovatele(TDS2012& ds, db::Database* pImportDatabase, const TSubjekt& pProvoz,
@@ -244,6 +275,24 @@ TSubjekt nactiExportovanySubjekt(db::Database* pDb, qint64 pIdSub) {
     if (!DAdbtlm::DA_NactiSubjektRec(pDb, s))
         throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID=%1!").arg(pIdSub));
     return s;
+}
+
+TSubjekt nactiMajitele(db::Database* pDb, const TSubjekt& pSubjekt, qint64 pIdMaj, const QString& pChyba) {
+    TSubjekt m;
+    if (pIdMaj == pSubjekt.uIdSub) {
+        TDS2012::CopySubjekt(pSubjekt, m);
+        return m;
+    }
+    DAdbtlm::DA_SubjektClear(m);
+    m.uIdSub = pIdMaj;
+    if (!DAdbtlm::DA_NactiSubjektRec(pDb, m)) throw DAerror::Exception(pChyba.arg(pIdMaj));
+    return m;
+}
+
+void exportujSekci3(const TDSXml& pRoot, const TSubjekt& pMajitel) {
+    const TDSXml s3 = pRoot.Dite(QStringLiteral("sekce3"));
+    s3.Zapis(QStringLiteral("majitel/majitel/ic"), RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(pMajitel.uICO), 8));
+    s3.Zapis(QStringLiteral("majitelOstatni/cznace"), pMajitel.uKodOkec);
 }
 
 void pripravDokument(QDomDocument& d, const QString& pKoren) {

@@ -15,22 +15,17 @@
 
 namespace dszarskl {
 
-// Sets the flag for the scope, clears it when the scope ends (also on an error).
-struct TPriznak {
-    explicit TPriznak(bool& p) : b(p) { b = true; }
-    ~TPriznak() { b = false; }
-    TPriznak(const TPriznak&) = delete;
-    TPriznak& operator=(const TPriznak&) = delete;
-    bool& b;
-};
-
-// Runs pKrok in the default transaction of pDb: committed when it returns, rolled back
-// when it raises (the error goes on). True.
-bool vJedneTransakci(db::Database* pDb, const std::function<void()>& pKrok);
+using ::TPriznak;
 
 // The reporter's identification of section 1: the reporter element and the
 // establishment's name and code (the address and ORP are the caller's).
 TDS2012XsdSubjektZarSkl ctiOhlasovatele(const TDSXml& pRoot);
+// The reporter of a landfill, facility or transporter report of the 2012 schema with
+// the establishment's address outside the seat (pObecDleKodu: its municipality named
+// from the ZÚJ code-book) and, when pNeniVSidle is given, the ORP below it; at the seat
+// (subSidlo) the establishment code "0".
+TSubjekt ohlasovatelZarSkl(TDS2012& pDs, const TDSXml& pRoot, TDS2012SubjektSidloProvoz pSidloProvoz,
+                           bool pObecDleKodu, const QString& pNeniVSidle);
 // The nine fields of "sekce1/hlaseniVyplnil" into the record.
 void ctiVyplnil(const TDSXml& pRoot, TDS2012SubParams& pSubParams);
 
@@ -44,6 +39,14 @@ qint64 celeCislo(const QString& pText);
 // or the working table stops the import. Refuses a database that is neither layout.
 bool importujOhlasovatele(TDS2012& pDs, db::Database* pImportDatabase, const TSubjekt& pProvoz,
                           const std::function<void(TDS2012SubParams&)>& pParametry, TSubjekt& pOhlasovatel);
+
+// The owner's IČO of section 3 of the report; raises "Data neobsahují IČO majitele
+// zařízení!" when it is empty.
+QString icMajitele(const TDSXml& pRoot);
+// The start of storing the landfill or facility: refuses a database that is neither
+// layout, starts the default transaction of pImportDatabase and writes the session.
+// True for the layout of the main program's database.
+bool zacniUkladani(TDS2012& pDs, db::Database* pImportDatabase);
 
 // The seat with that IČO in SUBJEKT; 0 when none.
 qint64 idSidlaDleIco(db::Database* pDb, qint64 pIco);
@@ -87,6 +90,11 @@ QString celaKapacita(const db::Query& q, const QString& pSloupec);
 // The subject pIdSub of the object's database; raises "Není nastavena databáze!" or
 // "Nebyl nalezen subjekt s ID=%d!".
 TSubjekt nactiExportovanySubjekt(db::Database* pDb, qint64 pIdSub);
+// The owner pIdMaj of the exported subject's landfill or facility: the subject itself,
+// else read from SUBJEKT; raises pChyba (its %1 the ID) when there is none.
+TSubjekt nactiMajitele(db::Database* pDb, const TSubjekt& pSubjekt, qint64 pIdMaj, const QString& pChyba);
+// Section 3 of a landfill or facility report: the owner's IČO (eight digits) and CZ-NACE.
+void exportujSekci3(const TDSXml& pRoot, const TSubjekt& pMajitel);
 // The document the export writes into: the held one, or a new one with that root.
 void pripravDokument(QDomDocument& pDokument, const QString& pKoren);
 // Section 1 of a landfill or facility report for the subject; pObecVzdy writes the

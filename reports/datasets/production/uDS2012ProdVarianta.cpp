@@ -14,13 +14,6 @@
 
 namespace {
 
-// Clears the flag when the scope ends, also on an error.
-struct TPriznak {
-    explicit TPriznak(bool& p) : b(p) { b = true; }
-    ~TPriznak() { b = false; }
-    bool& b;
-};
-
 // An integer element as text; empty when it is missing or no integer.
 QString celeCisloText(const TDSXml& pUzel, const QString& pCesta) {
     int v = 0;
@@ -184,24 +177,9 @@ TDS2012SubParams TDS2012ProdVarianta::GetSubParamsFromOhlasovatel() {
 }
 
 bool TDS2012ProdVarianta::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
-    if (StillWorking) return false;
-    TPriznak prace(StillWorking);
-    if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
-    db::Transaction* tr = ImportDatabase ? ImportDatabase->defaultTransaction() : nullptr;
-    if (tr && !tr->active()) tr->start();
-    try {
-        TPriznak vImportu(FVImportu);
-        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-        TDS2012Subjekt ohlasovatel;
-        if (!Import2MemTable(ohlasovatel)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat tabulek!"));
-        if (!Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad))
-            throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-    } catch (...) {
-        if (tr && tr->active()) tr->rollback();
-        throw;
-    }
-    if (tr && tr->active()) tr->commit();
-    return true;
+    return p_ImportPresPracovniTabulky(ImportDatabase, [&](TDS2012Subjekt& ohlasovatel) {
+        return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
+    });
 }
 
 bool TDS2012ProdVarianta::p_NaplnPracovniTabulky(TDS2012Subjekt& Ohlasovatel, const QStringList& k) {
@@ -210,24 +188,7 @@ bool TDS2012ProdVarianta::p_NaplnPracovniTabulky(TDS2012Subjekt& Ohlasovatel, co
     const TDSXml root = Koren();
     const auto odmitnuto = [] { throw DAerror::Exception(QString()); };
 
-    p_Log(QStringLiteral("Import Ohlašovatele"));
-    Ohlasovatel.subjekt = GetSubjektFromOhlasovatel(subProvoz);
-    Ohlasovatel.partnerIndex = -1;
-    if (!p_KontrolaOrp(Ohlasovatel)) odmitnuto();
-    if (!p_ImportSubjektu(Ohlasovatel)) odmitnuto();
-    if (Ohlasovatel.subjekt.uKodPro != QLatin1String("0")) {
-        TDS2012Subjekt sidlo;
-        sidlo.subjekt = GetSubjektFromOhlasovatel(subSidlo);
-        sidlo.partnerIndex = -2;
-        if (!p_ImportSubjektu(sidlo)) odmitnuto();
-    }
-    Ohlasovatel.subParams = GetSubParamsFromOhlasovatel();
-    if (Ohlasovatel.subjekt.uTypSub == QLatin1String("X"))
-        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("SUBJEKT_BEZ_IC");
-    else if (!root.Text(prodxml::kVyberSubjektu + QStringLiteral("/fyzickaOsobaPodnikajici/ic")).isEmpty())
-        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
-    else
-        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("PRAVNICKA_OSOBA");
+    DS_ImportOhlasovateleProdukce(*this, root, Ohlasovatel, [&] { return GetSubParamsFromOhlasovatel(); });
 
     // Every partner, also one no line names, before the wastes.
     p_Log(QStringLiteral("Import Partnerů (%1)").arg(root.Pocet(prodxml::kPartner)));
@@ -255,16 +216,7 @@ bool TDS2012ProdVarianta::Import2Db(db::Database* ImportDatabase, TDS2012Subjekt
                                     TJePovolenyOdpad pJePovolenyOdpad) {
     if (!FDb || !ImportDatabase) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
     if (FDokument.isNull()) throw DAerror::Exception(QStringLiteral("Data nejsou připravena!"));
-    if (FDunselAvailable && FDbDunsel) {
-        db::Transaction* t = FDbDunsel->defaultTransaction();
-        if (!t) throw DAerror::Exception(QStringLiteral("Chyba připojení k databázi DUNSEL!"));
-        if (!t->active()) t->start();
-    }
-    p_Log(QStringLiteral("Import subjektů do databáze"));
-    if (!p_UlozSidlaAProvozovny(ImportDatabase)) return false;
-    SubParams_SaveToDb(ImportDatabase, Ohlasovatel.subjekt.uIdSub, Ohlasovatel.subParams);
-    p_Log(QStringLiteral("Import odpadů do databáze"));
-    return p_UlozOdpadyDoDb(ImportDatabase, pJePovolenyOdpad);
+    return DS_UlozPracovniTabulky(*this, ImportDatabase, Ohlasovatel, pJePovolenyOdpad);
 }
 
 TDS2012Odpad DS_OdpadZBilance(qint64 pIdSub, const QString& pKodOdpadu, const QString& pNazevOdpadu,

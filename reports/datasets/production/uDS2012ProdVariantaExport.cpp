@@ -10,17 +10,7 @@
 
 namespace {
 
-struct TPrace {
-    explicit TPrace(bool& p) : b(p) { b = true; }
-    ~TPrace() { b = false; }
-    bool& b;
-};
-
-QString ico8(qint32 pIco) { return RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(pIco), 8); }
-
 QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
-
-const QString kVyber = QStringLiteral("sekce1/ohlasovatel/spolecnostVyber/");
 
 }  // namespace
 
@@ -28,22 +18,12 @@ bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozs
                                      TPripravaOdpaduProExport pOnPripravOdpady) {
     TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
     if (StillWorking) return false;
-    TPrace prace(StillWorking);
+    TPriznak prace(StillWorking);
     if (!FDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
 
     TSubjekt subjekt;
-    DAdbtlm::DA_SubjektClear(subjekt);
     TProvozniCelek pc;
-    pc.Init();
-    pc.ID_SKUPINA = 0;
-    if (pRozsahSubjektu == osZaProvozniCelek) {
-        if (!TDAProvozniCelky::GetPc(pIdSub, pc, FDb))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen provozní celek s ID = %1!").arg(pIdSub));
-    } else {
-        subjekt.uIdSub = pIdSub;
-        if (!DAdbtlm::DA_NactiSubjektRec(FDb, subjekt))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
-    }
+    DS_NactiRozsahExportu(FDb, pIdSub, pRozsahSubjektu, subjekt, pc);
 
     bool vysledek = false;
     FNazvyExportu.clear();
@@ -108,18 +88,7 @@ void TDS2012ProdVarianta::ExportovatSekci1(const TSubjekt& pSubjekt, const TProv
 void TDS2012ProdVarianta::ExportovatSekci1Subjekt(const TSubjekt& s) {
     const TDSXml root = Koren();
     TSubjekt sidlo;
-    bool naAdreseSidla = false;
-    if (s.uIdSub == s.uIdSubSid) {
-        CopySubjekt(s, sidlo);
-        naAdreseSidla = true;
-    } else {
-        DAdbtlm::DA_SubjektClear(sidlo);
-        sidlo.uIdSub = s.uIdSubSid;
-        if (!DAdbtlm::DA_NactiSubjektRec(FDb, sidlo))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID=%1!").arg(s.uIdSubSid));
-        naAdreseSidla = p_ShodneUdaje(s.uUlice, s.uObec, s.uPSC, s.uNUTS5, sidlo.uUlice, sidlo.uObec, sidlo.uPSC,
-                                      sidlo.uNUTS5);
-    }
+    const bool naAdreseSidla = DS_NactiSidloExportu(*this, s, sidlo, QStringLiteral("Nebyl nalezen subjekt s ID=%1!"));
     TDS2012SubParams par;
     SubParams_Init(par);
     TProvozniCelek bezCelku;
@@ -127,36 +96,10 @@ void TDS2012ProdVarianta::ExportovatSekci1Subjekt(const TSubjekt& s) {
     const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
     const TDS2012ZujOrpKraj krajProvozovny = p_GetZujOrpKraj(s.uNUTS5);
 
-    if (!DoplneneHlaseniCislo.isEmpty())
-        root.Zapis(prodxml::kEvidencniCislo, DoplneneHlaseniCislo);
-    else
-        root.Dite(prodxml::kDoplnene + QStringLiteral("/radne"));
-    root.Zapis(prodxml::kRok, QString::number(gRokDS));
-    root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
+    DS_ZapisZacatekSekce1(*this, root, krajSidla);
     if (!sidlo.uKodOkec.isEmpty()) root.Zapis(prodxml::kCzNace, sidlo.uKodOkec);
 
-    if (sidlo.uTypSub == QLatin1String("Z") || (sidlo.uTypSub == QLatin1String("X") && !sidlo.uKodStat.isEmpty())) {
-        const QString z = kVyber + QStringLiteral("zahranicniOsoba/");
-        root.Zapis(z + QStringLiteral("kodZeme"), sidlo.uKodStat);
-        root.Zapis(z + QStringLiteral("nazevZeme"), p_GetNazevStatu(sidlo.uKodStat));
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
-    } else if (sidlo.uTypSub == QLatin1String("X")) {
-        const QString z = kVyber + QStringLiteral("pravnickaOsobaBezIc/");
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
-    } else if (sidlo.uTypSub == QLatin1String("F") &&
-               par.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
-        const QString z = kVyber + QStringLiteral("fyzickaOsobaPodnikajici/");
-        root.Zapis(z + QStringLiteral("osoba/jmeno"), par.supFyzickaOsobaJmeno);
-        root.Zapis(z + QStringLiteral("osoba/prijmeni"), par.supFyzickaOsobaPrijmeni);
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
-    } else {
-        const QString z = kVyber + QStringLiteral("pravnickaOsoba/");
-        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-    }
+    DS_ZapisVyberSubjektu(*this, root, DS_DruhSidla(sidlo, par), sidlo, par);
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
 
     // The establishment of this form states only its IČZ, also when it is empty.
@@ -181,41 +124,14 @@ void TDS2012ProdVarianta::ExportovatSekci1Subjekt(const TSubjekt& s) {
 void TDS2012ProdVarianta::ExportovatSekci1Pc(const TProvozniCelek& pc) {
     const TDSXml root = Koren();
     TSubjekt sidlo;
-    DAdbtlm::DA_SubjektClear(sidlo);
-    if (!p_NactiSidloDleIco(pc.ICO, sidlo)) throw DAerror::Exception(QStringLiteral("Není známé sídlo subjektu."));
-    TSubjekt bezSubjektu;
-    DAdbtlm::DA_SubjektClear(bezSubjektu);
     TDS2012SubParams parPc, parSidla;
-    SubParams_Init(parPc);
-    SubParams_Init(parSidla);
-    SubParams_GetFromDb(FDb, bezSubjektu, pc, parPc, false);
-    SubParams_GetFromDb(FDb, sidlo, pc, parSidla, true);
-
-    if (!DoplneneHlaseniCislo.isEmpty())
-        root.Zapis(prodxml::kEvidencniCislo, DoplneneHlaseniCislo);
-    else
-        root.Dite(prodxml::kDoplnene + QStringLiteral("/radne"));
-    root.Zapis(prodxml::kRok, QString::number(gRokDS));
+    DS_NactiSidloCelku(*this, pc, sidlo, parPc, parSidla);
     const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
     const TDS2012ZujOrpKraj krajPc = p_GetZujOrpKraj(pc.ZUJ);
-    root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
 
-    if (pc.TYPSUB.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) {
-        const QString z = kVyber + QStringLiteral("pravnickaOsobaBezIc/");
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
-    } else if (pc.TYPSUB.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0 &&
-               parPc.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
-        const QString z = kVyber + QStringLiteral("fyzickaOsobaPodnikajici/");
-        root.Zapis(z + QStringLiteral("osoba/jmeno"), parSidla.supFyzickaOsobaJmeno);
-        root.Zapis(z + QStringLiteral("osoba/prijmeni"), parSidla.supFyzickaOsobaPrijmeni);
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
-    } else {
-        const QString z = kVyber + QStringLiteral("pravnickaOsoba/");
-        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-    }
+    DS_ZapisZacatekSekce1(*this, root, krajSidla);
+
+    DS_ZapisVyberSubjektu(*this, root, DS_DruhCelku(pc, parPc), sidlo, parSidla);
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
 
     const TDSXml prov = root.Dite(prodxml::kProvozovna);

@@ -6,8 +6,11 @@
 
 #include <QDomDocument>
 #include <QString>
+#include <functional>
 
+#include "uDS2012.h"
 #include "uDS2012Typ.h"
+#include "uDS2012Zaznamy.h"
 #include "uDSXml.h"
 
 namespace prodxml {
@@ -50,6 +53,54 @@ QDomDocument DS_NactiF_ODP_PROD(const QString& pSoubor);
 
 class TDS2012;
 class TfrmXmlHlavicka2012;
+
+struct TProvozniCelek;
+namespace db {
+class Database;
+}
+
+// What an export of the production family covers: the operating unit pIdSub for the
+// scope osZaProvozniCelek ("Nebyl nalezen provozní celek s ID = %d!" when none), else
+// the subject pIdSub ("Nebyl nalezen subjekt s ID = %d!"); the other one left cleared.
+void DS_NactiRozsahExportu(db::Database* pDb, qint64 pIdSub, TDS2012OmezeniSubjektu pRozsah, TSubjekt& pSubjekt,
+                           TProvozniCelek& pPc);
+
+// The seat of the exported subject pSubjekt into pSidlo: the subject itself, or its
+// seat read from SUBJEKT (raises pChyba, its %1 the seat's ID, when there is none).
+// True when the subject is at the seat's address.
+bool DS_NactiSidloExportu(TDS2012& pDs, const TSubjekt& pSubjekt, TSubjekt& pSidlo, const QString& pChyba);
+// The seat of the exported operating unit by its IČO ("Není známé sídlo subjektu."
+// when there is none), the unit's report parameters and the seat's.
+void DS_NactiSidloCelku(TDS2012& pDs, const TProvozniCelek& pPc, TSubjekt& pSidlo, TDS2012SubParams& pParPc,
+                        TDS2012SubParams& pParSidla);
+// The start of section 1 of an export: the regular report or the supplement's number,
+// the year (gRokDS) and the ORP of the reporter's seat.
+void DS_ZapisZacatekSekce1(TDS2012& pDs, const TDSXml& pKoren, const TDS2012ZujOrpKraj& pKrajSidla);
+
+// The reporter of a report of the production family into the working tables: the
+// establishment (its ORP checked), its seat when it is apart, the parameters pParametry
+// gives with the kind of subject; raises an empty error when a check refuses it.
+void DS_ImportOhlasovateleProdukce(TDS2012& pDs, const TDSXml& pKoren, TDS2012Subjekt& pOhlasovatel,
+                                   const std::function<TDS2012SubParams()>& pParametry);
+// The working tables of an import of the production family into the database: the
+// DUNSEL transaction started, the seats and establishments, the reporter's parameters
+// and the wastes; false when a step stops the import.
+bool DS_UlozPracovniTabulky(TDS2012& pDs, db::Database* pImportDatabase, const TDS2012Subjekt& pOhlasovatel,
+                            TJePovolenyOdpad pJePovolenyOdpad);
+
+// The kinds of reporter that the element "spolecnostVyber" of section 1 tells apart.
+enum class TDSDruhOhlasovatele { Pravnicka, Zahranicni, BezIc, Fyzicka };
+// The kind of the exported subject's seat: foreign ("Z", or "X" with a country), without
+// IČO ("X"), a business person ("F" with that seat parameter), else a legal person.
+TDSDruhOhlasovatele DS_DruhSidla(const TSubjekt& pSidlo, const TDS2012SubParams& pPar);
+// The kind of the exported operating unit by its type ("X", "F" with that parameter of
+// the unit, in any case), else a legal person.
+TDSDruhOhlasovatele DS_DruhCelku(const TProvozniCelek& pPc, const TDS2012SubParams& pParPc);
+// The reporter's element "sekce1/ohlasovatel/spolecnostVyber" of an exported report of
+// the production family for the seat pSidlo, as its kind asks (a natural person in
+// business named from pJmena; IČO padded to eight digits).
+void DS_ZapisVyberSubjektu(TDS2012& pDs, const TDSXml& pKoren, TDSDruhOhlasovatele pDruh, const TSubjekt& pSidlo,
+                           const TDS2012SubParams& pJmena);
 // The producer header dialog (unshown) filled from a report of the production family
 // (production, vehicle-wreck and electrical-equipment forms share the paths of
 // section 1): pFormular is the form code shown, pTyp its report type.

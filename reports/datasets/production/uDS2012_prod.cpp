@@ -75,21 +75,7 @@ TSubjekt TDS2012_prod::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz Sidlo
     const TDSXml p = root.Najdi(prodxml::kProvozovna);
     TDS2012XsdSubjekt h;
     h.JeSidlo = SidloProvoz == subSidlo;
-    h.pravOs_Ic = v.Text(QStringLiteral("pravnickaOsoba/ic"));
-    h.pravOs_Nazev = v.Text(QStringLiteral("pravnickaOsoba/nazev"));
-    h.fyzOs_Ic = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/ic"));
-    h.fyzOs = !h.fyzOs_Ic.isEmpty();
-    h.fyzOs_Nazev = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/nazev"));
-    h.fyzOs_Jmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
-    h.fyzOs_Prijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
-    h.zahOs_KodZeme = v.Text(QStringLiteral("zahranicniOsoba/kodZeme"));
-    h.zahOs = !h.zahOs_KodZeme.isEmpty();
-    h.zahOs_NazevZeme = v.Text(QStringLiteral("zahranicniOsoba/nazevZeme"));
-    h.zahOs_Nazev = v.Text(QStringLiteral("zahranicniOsoba/nazev"));
-    h.zahOs_IdCislo = v.Text(QStringLiteral("zahranicniOsoba/identifikacniCislo"));
-    h.pravOsBezIc_IdCislo = v.Text(QStringLiteral("pravnickaOsobaBezIc/identifikacniCislo"));
-    h.pravOsBezIc = !h.pravOsBezIc_IdCislo.isEmpty();
-    h.pravOsBezIc_Nazev = v.Text(QStringLiteral("pravnickaOsobaBezIc/nazev"));
+    p_NactiVyberSubjektu(v, h);
     h.sidlo_AdresaCr = sidlo;
     h.provoz_Nazev = p.Text(QStringLiteral("nazev"));
     h.provoz_Icp = p.Text(QStringLiteral("icp/icp"));
@@ -225,12 +211,6 @@ double cisloZTextu(QString pText) {
     return ok ? v : 0;
 }
 
-// Clears the flag when the scope ends, also on an error.
-struct TPriznak {
-    explicit TPriznak(bool& p) : b(p) { b = true; }
-    ~TPriznak() { b = false; }
-    bool& b;
-};
 }  // namespace
 
 qint64 TDS2012_prod::p_TextNaCeleCislo(const QString& pText) { return static_cast<qint64>(cisloZTextu(pText)); }
@@ -287,26 +267,10 @@ bool TDS2012_prod::p_PartnerJeOdkazovan(qint64 pIndex) {
 }
 
 bool TDS2012_prod::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
-    if (StillWorking) return false;
-    TPriznak prace(StillWorking);
-    if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
-    db::Transaction* tr = ImportDatabase ? ImportDatabase->defaultTransaction() : nullptr;
-    if (tr && !tr->active()) tr->start();
-    const auto zpet = [tr] {
-        if (tr && tr->active()) tr->rollback();
-    };
-    try {
-        TPriznak vImportu(FVImportu);
-        if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
-        TDS2012Subjekt ohlasovatel;
-        if (!Import2MemTable(ohlasovatel)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat tabulek!"));
-        if (!Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad))
-            throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
-    } catch (...) {
-        zpet();
-        throw;
-    }
-    if (tr && tr->active()) tr->commit();
+    if (!p_ImportPresPracovniTabulky(ImportDatabase, [&](TDS2012Subjekt& ohlasovatel) {
+            return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
+        }))
+        return false;
     p_NastavProgress(QStringLiteral("Dokončuje se import ..."), 0);
     return true;
 }
@@ -317,24 +281,7 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
     const TDSXml root = Xml_F_ODP_PROD();
     const auto odmitnuto = [] { throw DAerror::Exception(QString()); };
 
-    p_Log(QStringLiteral("Import Ohlašovatele"));
-    Ohlasovatel.subjekt = GetSubjektFromOhlasovatel(subProvoz);
-    Ohlasovatel.partnerIndex = -1;
-    if (!p_KontrolaOrp(Ohlasovatel)) odmitnuto();
-    if (!p_ImportSubjektu(Ohlasovatel)) odmitnuto();
-    if (Ohlasovatel.subjekt.uKodPro != QLatin1String("0")) {
-        TDS2012Subjekt sidlo;
-        sidlo.subjekt = GetSubjektFromOhlasovatel(subSidlo);
-        sidlo.partnerIndex = -2;
-        if (!p_ImportSubjektu(sidlo)) odmitnuto();
-    }
-    Ohlasovatel.subParams = GetSubParamsFromOhlasovatel(Ohlasovatel);
-    if (Ohlasovatel.subjekt.uTypSub == QLatin1String("X"))
-        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("SUBJEKT_BEZ_IC");
-    else if (!root.Text(prodxml::kVyberSubjektu + QStringLiteral("/fyzickaOsobaPodnikajici/ic")).isEmpty())
-        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("FYZICKA_OSOBA_PODNIKAJICI");
-    else
-        Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("PRAVNICKA_OSOBA");
+    DS_ImportOhlasovateleProdukce(*this, root, Ohlasovatel, [&] { return GetSubParamsFromOhlasovatel(Ohlasovatel); });
 
     p_Log(QStringLiteral("Import Odpadů"));
     const int odpadu = root.Pocet(prodxml::kOdpad);
@@ -382,16 +329,7 @@ bool TDS2012_prod::Import2Db(db::Database* ImportDatabase, TDS2012Subjekt& Ohlas
                              TJePovolenyOdpad pJePovolenyOdpad) {
     if (!FDb || !ImportDatabase) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
     if (FDokument.isNull()) throw DAerror::Exception(QStringLiteral("Data nejsou připravena!"));
-    if (FDunselAvailable && FDbDunsel) {
-        db::Transaction* t = FDbDunsel->defaultTransaction();
-        if (!t) throw DAerror::Exception(QStringLiteral("Chyba připojení k databázi DUNSEL!"));
-        if (!t->active()) t->start();
-    }
-    p_Log(QStringLiteral("Import subjektů do databáze"));
-    if (!p_UlozSidlaAProvozovny(ImportDatabase)) return false;
-    SubParams_SaveToDb(ImportDatabase, Ohlasovatel.subjekt.uIdSub, Ohlasovatel.subParams);
-    p_Log(QStringLiteral("Import odpadů do databáze"));
-    if (!p_UlozOdpadyDoDb(ImportDatabase, pJePovolenyOdpad)) return false;
+    if (!DS_UlozPracovniTabulky(*this, ImportDatabase, Ohlasovatel, pJePovolenyOdpad)) return false;
     p_Log(QStringLiteral("Import HLAS_COV"));
     if (!p_ImportKaluCov(Ohlasovatel, ImportDatabase)) return false;
     if (RUdurov::DA_GetDbTyp(FDb, false) != RUdurov::dbtTlm) return true;

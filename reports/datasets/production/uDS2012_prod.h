@@ -75,6 +75,11 @@ class TDS2012_prod : public TDS2012 {
   private:
     void adresa(const TDSXml& pAdresa, TDS2012XsdAdresaCr& pZaznam);
     bool p_PartnerJeOdkazovan(qint64 pIndex);
+    // The end of section 1 of an export: the municipal system or the municipal waste
+    // codes, the integrated permit, who filled the report in and the note (pZaPc: of
+    // the operating unit pPc, pId its group; else of the subject pId).
+    void p_ZapisKonecSekce1(const TDSXml& pKoren, const TDS2012SubParams& pPar, const QString& pTypSub,
+                            const TSubjekt& pSubjekt, const TProvozniCelek& pPc, bool pZaPc, qint64 pId);
     bool p_ImportKaluCov(const TDS2012Subjekt& Ohlasovatel, db::Database* ImportDatabase);
     bool p_ImportKomunalnichOdpadu(const TDS2012Subjekt& Ohlasovatel, db::Database* ImportDatabase);
     bool p_ImportSkladky(const TDS2012Subjekt& Ohlasovatel, db::Database* ImportDatabase);

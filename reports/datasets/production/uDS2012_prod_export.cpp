@@ -16,12 +16,6 @@
 
 namespace {
 
-struct TPrace {
-    explicit TPrace(bool& p) : b(p) { b = true; }
-    ~TPrace() { b = false; }
-    bool& b;
-};
-
 QString boolText(bool b) {
     return b ? QStringLiteral("true") : QStringLiteral("false");
 }
@@ -95,22 +89,12 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
     TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
     bool vysledek = false;
     if (StillWorking) return false;
-    TPrace prace(StillWorking);
+    TPriznak prace(StillWorking);
     if (!FDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
 
     TSubjekt subjekt;
-    DAdbtlm::DA_SubjektClear(subjekt);
     TProvozniCelek pc;
-    pc.Init();
-    pc.ID_SKUPINA = 0;
-    if (pRozsahSubjektu == osZaProvozniCelek) {
-        if (!TDAProvozniCelky::GetPc(pIdSub, pc, FDb))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen provozní celek s ID = %1!").arg(pIdSub));
-    } else {
-        subjekt.uIdSub = pIdSub;
-        if (!DAdbtlm::DA_NactiSubjektRec(FDb, subjekt))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
-    }
+    DS_NactiRozsahExportu(FDb, pIdSub, pRozsahSubjektu, subjekt, pc);
 
     try {
         if (FDokument.documentElement().isNull()) {

@@ -12,10 +12,6 @@
 
 namespace {
 
-QString ico8(qint32 pIco) {
-    return RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(pIco), 8);
-}
-
 QString boolText(bool b) {
     return b ? QStringLiteral("true") : QStringLiteral("false");
 }
@@ -25,8 +21,6 @@ int celeCislo(const QString& pText) {
     const int v = pText.trimmed().toInt(&ok);
     return ok ? v : 0;
 }
-
-const QString kVyber = QStringLiteral("sekce1/ohlasovatel/spolecnostVyber/");
 
 }  // namespace
 
@@ -72,18 +66,7 @@ void TDS2012_prod::ExportovatSekci1Subjekt(const TSubjekt& s, const TProvozniCel
     Q_UNUSED(pPc);
     const TDSXml root = Xml_F_ODP_PROD();
     TSubjekt sidlo;
-    bool naAdreseSidla = false;
-    if (s.uIdSub == s.uIdSubSid) {
-        CopySubjekt(s, sidlo);
-        naAdreseSidla = true;
-    } else {
-        DAdbtlm::DA_SubjektClear(sidlo);
-        sidlo.uIdSub = s.uIdSubSid;
-        if (!DAdbtlm::DA_NactiSubjektRec(FDb, sidlo))
-            throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(s.uIdSubSid));
-        naAdreseSidla = p_ShodneUdaje(s.uUlice, s.uObec, s.uPSC, s.uNUTS5, sidlo.uUlice, sidlo.uObec, sidlo.uPSC,
-                                      sidlo.uNUTS5);
-    }
+    const bool naAdreseSidla = DS_NactiSidloExportu(*this, s, sidlo, QStringLiteral("Nebyl nalezen subjekt s ID = %1!"));
     TDS2012SubParams par;
     SubParams_Init(par);
     TProvozniCelek bezCelku;
@@ -91,36 +74,10 @@ void TDS2012_prod::ExportovatSekci1Subjekt(const TSubjekt& s, const TProvozniCel
     const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
     const TDS2012ZujOrpKraj krajProvozovny = p_GetZujOrpKraj(s.uNUTS5);
 
-    if (!DoplneneHlaseniCislo.isEmpty())
-        root.Zapis(prodxml::kEvidencniCislo, DoplneneHlaseniCislo);
-    else
-        root.Dite(prodxml::kDoplnene + QStringLiteral("/radne"));
-    root.Zapis(prodxml::kRok, QString::number(gRokDS));
-    root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
+    DS_ZapisZacatekSekce1(*this, root, krajSidla);
     if (!sidlo.uKodOkec.isEmpty()) root.Zapis(prodxml::kCzNace, sidlo.uKodOkec);
 
-    if (sidlo.uTypSub == QLatin1String("Z") || (sidlo.uTypSub == QLatin1String("X") && !sidlo.uKodStat.isEmpty())) {
-        const QString z = kVyber + QStringLiteral("zahranicniOsoba/");
-        root.Zapis(z + QStringLiteral("kodZeme"), sidlo.uKodStat);
-        root.Zapis(z + QStringLiteral("nazevZeme"), p_GetNazevStatu(sidlo.uKodStat));
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
-    } else if (sidlo.uTypSub == QLatin1String("X")) {
-        const QString z = kVyber + QStringLiteral("pravnickaOsobaBezIc/");
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
-    } else if (sidlo.uTypSub == QLatin1String("F") &&
-               par.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
-        const QString z = kVyber + QStringLiteral("fyzickaOsobaPodnikajici/");
-        root.Zapis(z + QStringLiteral("osoba/jmeno"), par.supFyzickaOsobaJmeno);
-        root.Zapis(z + QStringLiteral("osoba/prijmeni"), par.supFyzickaOsobaPrijmeni);
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
-    } else {
-        const QString z = kVyber + QStringLiteral("pravnickaOsoba/");
-        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-    }
+    DS_ZapisVyberSubjektu(*this, root, DS_DruhSidla(sidlo, par), sidlo, par);
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, false);
 
     const TDSXml prov = root.Dite(prodxml::kProvozovna);
@@ -146,62 +103,21 @@ void TDS2012_prod::ExportovatSekci1Subjekt(const TSubjekt& s, const TProvozniCel
     root.Zapis(prodxml::kOrpSopKod, QString::number(krajProvozovny.orpKodInt()));
     root.Zapis(prodxml::kOrpSopText, krajProvozovny.orpNazev);
 
-    FVyplnitList5 = par.supObecKomunal;
-    const TDSXml ostatni = root.Dite(QStringLiteral("sekce1/provozovnaOstatni"));
-    const TDSXml zapojeni = ostatni.Dite(QStringLiteral("zapojeniDoSystemuSberuKomunOdpadu"));
-    const TDSXml system = ostatni.Dite(QStringLiteral("udajeOObecnimSystemuNakladani"));
-    if (s.uTypSub == QLatin1String("M")) {
-        system.Zapis(QStringLiteral("vyberAnoNe"), boolText(FVyplnitList5));
-    } else {
-        const QStringList kody = p_KomunalniOdpady(s, bezCelku, false);
-        for (const QString& k : kody) zapojeni.Pridej(QStringLiteral("odpady/odpadySeq")).Zapis(QStringLiteral("kod"), k);
-    }
-    const QString pid = p_GetPidHlaseni(false, s.uIdSub);
-    if (!pid.isEmpty()) ostatni.Zapis(QStringLiteral("integrovanePovoleni/pid"), pid);
-    p_ZapisHlaseniVyplnil(root.Dite(prodxml::kVyplnil), par);
-    if (!par.supPoznamka.isEmpty()) root.Zapis(prodxml::kPoznamka, par.supPoznamka);
-    root.Zapis(QStringLiteral("sekce1/overovatelOstatni"), QString());
+    p_ZapisKonecSekce1(root, par, s.uTypSub, s, bezCelku, false, s.uIdSub);
 }
 
 void TDS2012_prod::ExportovatSekci1Pc(const TSubjekt& pSubjekt, const TProvozniCelek& pc) {
     Q_UNUSED(pSubjekt);
     const TDSXml root = Xml_F_ODP_PROD();
     TSubjekt sidlo;
-    DAdbtlm::DA_SubjektClear(sidlo);
-    if (!p_NactiSidloDleIco(pc.ICO, sidlo)) throw DAerror::Exception(QStringLiteral("Není známé sídlo subjektu."));
-    TSubjekt bezSubjektu;
-    DAdbtlm::DA_SubjektClear(bezSubjektu);
     TDS2012SubParams parPc, parSidla;
-    SubParams_Init(parPc);
-    SubParams_Init(parSidla);
-    SubParams_GetFromDb(FDb, bezSubjektu, pc, parPc, false);
-    SubParams_GetFromDb(FDb, sidlo, pc, parSidla, true);
-
-    if (!DoplneneHlaseniCislo.isEmpty())
-        root.Zapis(prodxml::kEvidencniCislo, DoplneneHlaseniCislo);
-    else
-        root.Dite(prodxml::kDoplnene + QStringLiteral("/radne"));
-    root.Zapis(prodxml::kRok, QString::number(gRokDS));
+    DS_NactiSidloCelku(*this, pc, sidlo, parPc, parSidla);
     const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
     const TDS2012ZujOrpKraj krajPc = p_GetZujOrpKraj(pc.ZUJ);
-    root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
 
-    if (pc.TYPSUB.compare(QLatin1String("X"), Qt::CaseInsensitive) == 0) {
-        const QString z = kVyber + QStringLiteral("pravnickaOsobaBezIc/");
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("identifikacniCislo"), sidlo.uIdentifikator);
-    } else if (pc.TYPSUB.compare(QLatin1String("F"), Qt::CaseInsensitive) == 0 &&
-               parPc.supTypSubjektu == QLatin1String("FYZICKA_OSOBA_PODNIKAJICI")) {
-        const QString z = kVyber + QStringLiteral("fyzickaOsobaPodnikajici/");
-        root.Zapis(z + QStringLiteral("osoba/jmeno"), parSidla.supFyzickaOsobaJmeno);
-        root.Zapis(z + QStringLiteral("osoba/prijmeni"), parSidla.supFyzickaOsobaPrijmeni);
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
-    } else {
-        const QString z = kVyber + QStringLiteral("pravnickaOsoba/");
-        root.Zapis(z + QStringLiteral("ic"), ico8(sidlo.uICO));
-        root.Zapis(z + QStringLiteral("nazev"), sidlo.uNazev1);
-    }
+    DS_ZapisZacatekSekce1(*this, root, krajSidla);
+
+    DS_ZapisVyberSubjektu(*this, root, DS_DruhCelku(pc, parPc), sidlo, parSidla);
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, false);
     const bool naAdreseSidla =
         p_ShodneUdaje(sidlo.uUlice, sidlo.uObec, sidlo.uPSC, sidlo.uNUTS5, pc.ULICE, pc.OBEC, pc.PSC, pc.ZUJ);
@@ -238,19 +154,26 @@ void TDS2012_prod::ExportovatSekci1Pc(const TSubjekt& pSubjekt, const TProvozniC
     root.Zapis(prodxml::kOrpSopKod, QString::number(krajPc.orpKodInt()));
     root.Zapis(prodxml::kOrpSopText, krajPc.orpNazev);
 
-    FVyplnitList5 = parPc.supObecKomunal;
+    TSubjekt bezSubjektu;
+    DAdbtlm::DA_SubjektClear(bezSubjektu);
+    p_ZapisKonecSekce1(root, parPc, pc.TYPSUB, bezSubjektu, pc, true, pc.ID_SKUPINA);
+}
+
+void TDS2012_prod::p_ZapisKonecSekce1(const TDSXml& root, const TDS2012SubParams& par, const QString& pTypSub,
+                                      const TSubjekt& pSubjekt, const TProvozniCelek& pPc, bool pZaPc, qint64 pId) {
+    FVyplnitList5 = par.supObecKomunal;
     const TDSXml ostatni = root.Dite(QStringLiteral("sekce1/provozovnaOstatni"));
     const TDSXml zapojeni = ostatni.Dite(QStringLiteral("zapojeniDoSystemuSberuKomunOdpadu"));
     const TDSXml system = ostatni.Dite(QStringLiteral("udajeOObecnimSystemuNakladani"));
-    if (pc.TYPSUB == QLatin1String("M")) {
+    if (pTypSub == QLatin1String("M")) {
         system.Zapis(QStringLiteral("vyberAnoNe"), boolText(FVyplnitList5));
     } else {
-        const QStringList kody = p_KomunalniOdpady(bezSubjektu, pc, true);
+        const QStringList kody = p_KomunalniOdpady(pSubjekt, pPc, pZaPc);
         for (const QString& k : kody) zapojeni.Pridej(QStringLiteral("odpady/odpadySeq")).Zapis(QStringLiteral("kod"), k);
     }
-    const QString pid = p_GetPidHlaseni(true, pc.ID_SKUPINA);
+    const QString pid = p_GetPidHlaseni(pZaPc, pId);
     if (!pid.isEmpty()) ostatni.Zapis(QStringLiteral("integrovanePovoleni/pid"), pid);
-    p_ZapisHlaseniVyplnil(root.Dite(prodxml::kVyplnil), parPc);
-    if (!parPc.supPoznamka.isEmpty()) root.Zapis(prodxml::kPoznamka, parPc.supPoznamka);
+    p_ZapisHlaseniVyplnil(root.Dite(prodxml::kVyplnil), par);
+    if (!par.supPoznamka.isEmpty()) root.Zapis(prodxml::kPoznamka, par.supPoznamka);
     root.Zapis(QStringLiteral("sekce1/overovatelOstatni"), QString());
 }

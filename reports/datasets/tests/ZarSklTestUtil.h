@@ -10,26 +10,15 @@
 #include <QStringList>
 #include <functional>
 
+#include "BoxyTestUtil.h"
 #include "DIdedi.h"
+#include "DriverTestUtil.h"
 #include "RIdiro.h"
 #include "uGlobalEventHandler.h"
 
 namespace zarskltest {
 
-// Catches every box; answers pOdpoved (IDYES by default).
-struct Boxy {
-    explicit Boxy(int pOdpoved = RIdiro::IDYES) : odpoved(pOdpoved) {
-        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString& titulek, int) {
-            texty << t;
-            titulky << titulek;
-            return odpoved;
-        };
-    }
-    ~Boxy() { RIdiro::DA_MessageBoxHook = nullptr; }
-    QString vse() const { return texty.join(QStringLiteral(" | ")); }
-    int odpoved;
-    QStringList texty, titulky;
-};
+using datasetytest::Boxy;
 
 inline void program(db::Database* pDb) {
     TGeh::p_InicializationMini(
@@ -58,19 +47,7 @@ inline QString chyba(const std::function<void()>& f) {
     return QStringLiteral("(bez chyby)");
 }
 
-struct TBeh {
-    int kod = -1;
-    QString vystup, chyby;
-};
-
-// Runs the command-line driver beside the test program.
-inline TBeh spustDriver(const QStringList& pArgumenty) {
-    QProcess p;
-    p.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/datasety"));
-    p.setArguments(pArgumenty);
-    p.start();
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using datasetytest::TBeh;
+using datasetytest::spustDriver;
 
 }  // namespace zarskltest

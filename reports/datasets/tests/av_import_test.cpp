@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BoxyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "AEdit.h"
 #include "DIdedi.h"
@@ -17,16 +18,8 @@
 
 namespace {
 
-struct Boxy {
-    Boxy() {
-        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
-            texty << t;
-            return 1;
-        };
-    }
-    ~Boxy() { RIdiro::DA_MessageBoxHook = nullptr; }
-    QStringList texty;
-};
+// Boxes answered (IDOK) and remembered.
+using Boxy = datasetytest::BoxyOk;
 
 // %1 the year, %2 the establishment's identifiers, %3 sections 4 and 5.
 const char* kZprava =

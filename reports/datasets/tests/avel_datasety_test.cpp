@@ -8,24 +8,14 @@
 #include <QTemporaryDir>
 
 #include "../../../framework/tests/NamedTestDb.h"
+#include "DriverTestUtil.h"
 #include "XmlCteni.h"
 #include "fixtures/DatasetyVrakyDb.h"
 
 namespace {
 
-struct TBeh {
-    int kod = -1;
-    QString vystup, chyby;
-};
-
-TBeh spust(const QStringList& pArgumenty) {
-    QProcess p;
-    p.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/datasety"));
-    p.setArguments(pArgumenty);
-    p.start();
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using datasetytest::TBeh;
+using datasetytest::spustDriver;
 
 const char* kData =
     "insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000');"
@@ -53,7 +43,7 @@ TEST(DatasetyAvEl, ExportsBothForms) {
     tlm.db().close();
 
     const QString av = dir.filePath(QStringLiteral("av.xml"));
-    const TBeh a = spust({QStringLiteral("export"), QStringLiteral("prod_av"), db, QStringLiteral("2"),
+    const TBeh a = spustDriver({QStringLiteral("export"), QStringLiteral("prod_av"), db, QStringLiteral("2"),
                           QStringLiteral("osAktualneNastaveny"), QStringLiteral("2024"), av});
     ASSERT_EQ(a.kod, 0) << a.vystup.toStdString() << a.chyby.toStdString();
     EXPECT_TRUE(a.vystup.contains(QStringLiteral("soubor ") + av)) << a.vystup.toStdString();
@@ -74,7 +64,7 @@ TEST(DatasetyAvEl, ExportsBothForms) {
     }
 
     const QString el = dir.filePath(QStringLiteral("el.xml"));
-    const TBeh e = spust({QStringLiteral("export"), QStringLiteral("prod_el"), db, QStringLiteral("2"),
+    const TBeh e = spustDriver({QStringLiteral("export"), QStringLiteral("prod_el"), db, QStringLiteral("2"),
                           QStringLiteral("osAktualneNastaveny"), QStringLiteral("2024"), el});
     ASSERT_EQ(e.kod, 0) << e.vystup.toStdString() << e.chyby.toStdString();
     datasetytest::TXmlCteni y(el);

@@ -7,24 +7,14 @@
 #include <QTemporaryDir>
 
 #include "../../../framework/tests/NamedTestDb.h"
+#include "DriverTestUtil.h"
 #include "DIdedi.h"
 #include "fixtures/DatasetyDb.h"
 
 namespace {
 
-struct TBeh {
-    int kod = -1;
-    QString vystup, chyby;
-};
-
-TBeh spust(const QStringList& pArgumenty) {
-    QProcess p;
-    p.setProgram(QCoreApplication::applicationDirPath() + QStringLiteral("/datasety"));
-    p.setArguments(pArgumenty);
-    p.start();
-    EXPECT_TRUE(p.waitForFinished(120000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
-}
+using datasetytest::TBeh;
+using datasetytest::spustDriver;
 
 const char* kZprava =
     "<F_ODP_PROD version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok>"
@@ -48,7 +38,7 @@ TEST(Datasety, TypeAndImportTwice) {
         ASSERT_TRUE(s.open(QIODevice::WriteOnly));
         s.write(kZprava);
     }
-    const TBeh t = spust({QStringLiteral("typ"), f});
+    const TBeh t = spustDriver({QStringLiteral("typ"), f});
     EXPECT_EQ(t.kod, 0) << t.chyby.toStdString();
     EXPECT_TRUE(t.vystup.contains(QStringLiteral("trida TDS2012_prod"))) << t.vystup.toStdString();
     EXPECT_TRUE(t.vystup.contains(QStringLiteral("rokHlaseni 2024"))) << t.vystup.toStdString();
@@ -58,12 +48,12 @@ TEST(Datasety, TypeAndImportTwice) {
     const QString cesta = tlm.db().databaseName();
     tlm.db().close();
 
-    const TBeh prvni = spust({QStringLiteral("import"), f, cesta});
+    const TBeh prvni = spustDriver({QStringLiteral("import"), f, cesta});
     EXPECT_EQ(prvni.kod, 0) << prvni.vystup.toStdString() << prvni.chyby.toStdString();
     EXPECT_TRUE(prvni.vystup.contains(QStringLiteral("postup: Dokončuje se import ..."))) << prvni.vystup.toStdString();
 
     // The same working identifiers again: refused, nothing more written.
-    const TBeh druhy = spust({QStringLiteral("import"), f, cesta});
+    const TBeh druhy = spustDriver({QStringLiteral("import"), f, cesta});
     EXPECT_EQ(druhy.kod, 1) << druhy.vystup.toStdString();
     EXPECT_TRUE(druhy.chyby.contains(QStringLiteral("Chyba při ukládání subjektu (ID 2, IČO 4711) do databáze!")))
         << druhy.chyby.toStdString();
@@ -87,7 +77,7 @@ TEST(Datasety, ExportOfTheImportedReport) {
                             "insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('200301', 'Směsný komunální odpad', 'O')"));
     const QString cesta = tlm.db().databaseName();
     tlm.db().close();
-    const TBeh imp = spust({QStringLiteral("import"), f, cesta});
+    const TBeh imp = spustDriver({QStringLiteral("import"), f, cesta});
     ASSERT_EQ(imp.kod, 0) << imp.chyby.toStdString();
     tlm.db().open();
     const QString id =
@@ -95,7 +85,7 @@ TEST(Datasety, ExportOfTheImportedReport) {
     tlm.db().close();
 
     const QString vystup = dir.filePath(QStringLiteral("export.xml"));
-    const TBeh exp = spust({QStringLiteral("export"), QStringLiteral("prod"), cesta, id,
+    const TBeh exp = spustDriver({QStringLiteral("export"), QStringLiteral("prod"), cesta, id,
                             QStringLiteral("osAktualneNastaveny"), QStringLiteral("2024"), vystup});
     EXPECT_EQ(exp.kod, 0) << exp.vystup.toStdString() << exp.chyby.toStdString();
     EXPECT_TRUE(exp.vystup.contains(QStringLiteral("soubor ") + vystup)) << exp.vystup.toStdString();
@@ -108,7 +98,7 @@ TEST(Datasety, ExportOfTheImportedReport) {
 
     // An unknown subject: the error, no file.
     const QString jiny = dir.filePath(QStringLiteral("jiny.xml"));
-    const TBeh chyba = spust({QStringLiteral("export"), QStringLiteral("prod"), cesta, QStringLiteral("999"),
+    const TBeh chyba = spustDriver({QStringLiteral("export"), QStringLiteral("prod"), cesta, QStringLiteral("999"),
                               QStringLiteral("osAktualneNastaveny"), QStringLiteral("2024"), jiny});
     EXPECT_EQ(chyba.kod, 1);
     EXPECT_TRUE(chyba.chyby.contains(QStringLiteral("Nebyl nalezen subjekt s ID = 999!"))) << chyba.chyby.toStdString();

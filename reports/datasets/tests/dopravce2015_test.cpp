@@ -312,23 +312,15 @@ TEST_F(Dopravce2015, RoundTripAndDriver) {
     NamedTestDb zdroj(QStringLiteral("dbtlm_zdroj.fdb"), fixtures::dopravceDbScript());
     ciselnikyTlm(zdroj);
     exportniData(zdroj);
-    const QString cestaZdroje = zdroj.db().databaseName();
-    zdroj.db().close();
-    const QString f = dir.filePath(QStringLiteral("export.xml"));
-    const TBeh e = spustDriver({QStringLiteral("export"), QStringLiteral("do"), cestaZdroje, QStringLiteral("101"),
-                                QStringLiteral("osAktualneNastaveny"), QStringLiteral("2016"), f, QStringLiteral("--typ"),
-                                QStringLiteral("Z"), QStringLiteral("--datum"), QStringLiteral("2016-01-04")});
-    ASSERT_EQ(e.kod, 0) << e.vystup.toStdString() << e.chyby.toStdString();
-    EXPECT_EQ(TXmlCteni(f).text(QStringLiteral("//datumZahajeniProvozu/datum")), QStringLiteral("2016-01-04"));
-
     NamedTestDb cil(QStringLiteral("dbtlm_cil.fdb"), fixtures::dopravceDbScript());
     ciselnikyTlm(cil);
-    const QString cestaCile = cil.db().databaseName();
-    cil.db().close();
-    const TBeh i = spustDriver({QStringLiteral("import"), f, cestaCile});
-    EXPECT_EQ(i.kod, 0) << i.vystup.toStdString() << i.chyby.toStdString();
-    cil.db().open();
-    zdroj.db().open();
+    const QString f = dir.filePath(QStringLiteral("export.xml"));
+    ASSERT_TRUE(datasetytest::driverTamAZpet(zdroj, cil, QStringLiteral("do"),
+                                             {QStringLiteral("101"), QStringLiteral("osAktualneNastaveny"),
+                                              QStringLiteral("2016"), f, QStringLiteral("--typ"), QStringLiteral("Z"),
+                                              QStringLiteral("--datum"), QStringLiteral("2016-01-04")},
+                                             f));
+    EXPECT_EQ(TXmlCteni(f).text(QStringLiteral("//datumZahajeniProvozu/datum")), QStringLiteral("2016-01-04"));
     // The reporter is the seat of the exported establishment.
     const QString sidlo = QStringLiteral("select ICO || ';' || NAZEV1 || ';' || ULICE || ';' || PSC || ';' || NUTS5 "
                                          "from SUBJEKT where KOD_PRO = '0'");

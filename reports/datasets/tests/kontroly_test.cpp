@@ -1,6 +1,7 @@
 // The checks of the working tables: register, seats, ZÚJ and partners.
 #include <gtest/gtest.h>
 
+#include "BoxyTestUtil.h"
 #include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "../../../framework/tests/fixtures/DunselDb.h"
@@ -11,16 +12,8 @@ namespace {
 
 using datasetytest::TZkusebniDS;
 
-struct Boxy {
-    Boxy() {
-        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
-            texty << t;
-            return 1;
-        };
-    }
-    ~Boxy() { RIdiro::DA_MessageBoxHook = nullptr; }
-    QStringList texty;
-};
+// Boxes answered (IDOK) and remembered.
+using Boxy = datasetytest::BoxyOk;
 
 QString chyba(const std::function<void()>& f) {
     try {

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BoxyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "DAerror.h"
 #include "DIdedi.h"
@@ -14,16 +15,8 @@
 
 namespace {
 
-struct Boxy {
-    Boxy() {
-        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
-            texty << t;
-            return 1;
-        };
-    }
-    ~Boxy() { RIdiro::DA_MessageBoxHook = nullptr; }
-    QStringList texty;
-};
+// Boxes answered (IDOK) and remembered.
+using Boxy = datasetytest::BoxyOk;
 
 const char* kZprava =
     "<F_ODP_PROD version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok>"

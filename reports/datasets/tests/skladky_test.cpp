@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "BoxyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
@@ -14,16 +15,8 @@
 
 namespace {
 
-struct Boxy {
-    Boxy() {
-        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
-            texty << t;
-            return 1;
-        };
-    }
-    ~Boxy() { RIdiro::DA_MessageBoxHook = nullptr; }
-    QStringList texty;
-};
+// Boxes answered (IDOK) and remembered.
+using Boxy = datasetytest::BoxyOk;
 
 class Skladky : public ::testing::Test {
   protected:

@@ -2,6 +2,7 @@
 // database layouts.
 #include <gtest/gtest.h>
 
+#include "BoxyTestUtil.h"
 #include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "DIdedi.h"
@@ -13,17 +14,8 @@ namespace {
 
 using datasetytest::TZkusebniDS;
 
-// Boxes answered and remembered.
-struct Boxy {
-    Boxy() {
-        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
-            texty << t;
-            return 1;
-        };
-    }
-    ~Boxy() { RIdiro::DA_MessageBoxHook = nullptr; }
-    QStringList texty;
-};
+// Boxes answered (IDOK) and remembered.
+using Boxy = datasetytest::BoxyOk;
 
 TDS2012Subjekt subjekt(const char* typ, qint32 ico, const char* kodPro, const char* zuj, const char* ulice,
                        qint64 partnerIndex) {

@@ -282,23 +282,15 @@ TEST_F(Zarizeni2015, RoundTripAndDriver) {
     ciselnikyTlm(zdroj);
     exportniData(zdroj);
     zdroj.exec(QStringLiteral("update SUBJEKT set PSC = '11000' where ID_SUB = 100"));
-    const QString cestaZdroje = zdroj.db().databaseName();
-    zdroj.db().close();
-    const QString f = dir.filePath(QStringLiteral("export.xml"));
-    const TBeh e = spustDriver({QStringLiteral("export"), QStringLiteral("zar"), cestaZdroje, QStringLiteral("101"),
-                                QStringLiteral("osAktualneNastaveny"), QStringLiteral("2015"), f, QStringLiteral("--druh"),
-                                QStringLiteral("33"), QStringLiteral("--icz"), QStringLiteral("CZA00777")});
-    ASSERT_EQ(e.kod, 0) << e.vystup.toStdString() << e.chyby.toStdString();
-    EXPECT_EQ(TXmlCteni(f).text(QStringLiteral("/F_ODP_ZARIZENI/sekce3/icz")), QStringLiteral("CZA00777"));
-
     NamedTestDb cil(QStringLiteral("dbtlm_cil.fdb"), fixtures::zarizeni2015DbScript());
     ciselnikyTlm(cil);
-    const QString cestaCile = cil.db().databaseName();
-    cil.db().close();
-    const TBeh i = spustDriver({QStringLiteral("import"), f, cestaCile});
-    EXPECT_EQ(i.kod, 0) << i.vystup.toStdString() << i.chyby.toStdString();
-    cil.db().open();
-    zdroj.db().open();
+    const QString f = dir.filePath(QStringLiteral("export.xml"));
+    ASSERT_TRUE(datasetytest::driverTamAZpet(zdroj, cil, QStringLiteral("zar"),
+                                             {QStringLiteral("101"), QStringLiteral("osAktualneNastaveny"),
+                                              QStringLiteral("2015"), f, QStringLiteral("--druh"), QStringLiteral("33"),
+                                              QStringLiteral("--icz"), QStringLiteral("CZA00777")},
+                                             f));
+    EXPECT_EQ(TXmlCteni(f).text(QStringLiteral("/F_ODP_ZARIZENI/sekce3/icz")), QStringLiteral("CZA00777"));
     // The reporter is the seat of the exported facility, with the facility's parameters.
     const QString sidlo = QStringLiteral("select ICO || ';' || NAZEV1 || ';' || PSC || ';' || NUTS5 from SUBJEKT where "
                                          "KOD_PRO = '0'");
