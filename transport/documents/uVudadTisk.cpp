@@ -28,6 +28,18 @@
 static void initDokladyResources() { Q_INIT_RESOURCE(doklady); }
 
 TVudadTisk* gVudadTisk = nullptr;
+
+TVudadTiskOdpojeni::TVudadTiskOdpojeni(std::initializer_list<db::DataSet*> pSety) {
+    for (db::DataSet* d : pSety)
+        if (d && !FSety.contains(d)) {
+            d->disableControls();
+            FSety << d;
+        }
+}
+
+TVudadTiskOdpojeni::~TVudadTiskOdpojeni() {
+    for (db::DataSet* d : FSety) d->enableControls();
+}
 std::function<bool(int, TVudadTiskRozsah&)> gVudadTiskRozsah;
 std::function<qint64(qint64, TUcastnikPrepravy, db::Database*)> TVudadTisk::OnPrirazeni;
 

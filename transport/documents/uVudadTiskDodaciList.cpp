@@ -92,21 +92,12 @@ bool TVudadTisk_DodaciList::Tisk(db::DataSet* pSetHlavicka, db::DataSet* pSetDop
                                  const QString& pExportPdfPath) {
     if (!pSetHlavicka || pSetHlavicka->eof() || pSetHlavicka->isEmpty()) return false;
     TVudadTisk_DodaciList tisk;
-    gVudadTisk = &tisk;
-    struct Konec {
-        ~Konec() { gVudadTisk = nullptr; }
-    } konec;
+    TVudadTiskBezi bezi(tisk);
     tisk.FSetHlavicka = pSetHlavicka;
     tisk.FExportPdfPath = pExportPdfPath;
     tisk.FDB = pSetHlavicka->database();
     tisk.FHromadnyTisk = pUmoznitHromadnyTisk;
-    if (pSetDopr) pSetDopr->disableControls();
-    struct Pripojit {
-        db::DataSet* d;
-        ~Pripojit() {
-            if (d) d->enableControls();
-        }
-    } pripojit{pSetDopr};
+    TVudadTiskOdpojeni odpojeni{pSetDopr};
     return tisk.Proved();
 }
 
@@ -232,10 +223,7 @@ bool TVudadTisk_DodaciListNakl::Tisk(db::DataSet* pSetHlavicka, db::DataSet* pSe
                                      db::DataSet* /*pSetOdp*/, bool pVsechnyNakl, const QString& pExportPdfPath) {
     if (!pSetHlavicka || pSetHlavicka->eof() || pSetHlavicka->isEmpty()) return false;
     TVudadTisk_DodaciListNakl tisk;
-    gVudadTisk = &tisk;
-    struct Konec {
-        ~Konec() { gVudadTisk = nullptr; }
-    } konec;
+    TVudadTiskBezi bezi(tisk);
     (void)pSetDopr;  // the carriers are read by the transport's key
     tisk.FSetHlavicka = pSetHlavicka;
     tisk.FSetNakl = pSetNakl;

@@ -63,27 +63,13 @@ bool TVudadTisk_OhlasovaciList::Tisk(db::DataSet* pSetHlavicka, db::DataSet* pSe
                                      const QString& pExportPdfPath) {
     if (!pSetHlavicka || pSetHlavicka->eof() || pSetHlavicka->isEmpty()) return false;
     TVudadTisk_OhlasovaciList tisk;
-    gVudadTisk = &tisk;
-    struct Konec {
-        ~Konec() { gVudadTisk = nullptr; }
-    } konec;
+    TVudadTiskBezi bezi(tisk);
     tisk.FSetHlavicka = pSetHlavicka;
     tisk.FSetNakl = pSetNakl;
     tisk.FExportPdfPath = pExportPdfPath;
     tisk.FDB = pSetHlavicka->database();
     // The register's grids show nothing of the print's walk.
-    QList<db::DataSet*> odpojene;
-    for (db::DataSet* d : {pSetDopr, pSetNakl})
-        if (d && !odpojene.contains(d)) {
-            d->disableControls();
-            odpojene << d;
-        }
-    struct Pripojit {
-        QList<db::DataSet*>& d;
-        ~Pripojit() {
-            for (db::DataSet* x : d) x->enableControls();
-        }
-    } pripojit{odpojene};
+    TVudadTiskOdpojeni odpojeni{pSetDopr, pSetNakl};
     return tisk.Proved();
 }
 

@@ -88,23 +88,14 @@ bool TVudadTisk_PrepravniDoklad::Vstup(db::DataSet* pSetHlavicka, db::DataSet* p
     QString text;
     if (pPrazdnyKontejner && !TextPrazdnehoKontejneru(text)) return false;
     TVudadTisk_PrepravniDoklad tisk;
-    gVudadTisk = &tisk;
-    struct Konec {
-        ~Konec() { gVudadTisk = nullptr; }
-    } konec;
+    TVudadTiskBezi bezi(tisk);
     tisk.FSetHlavicka = pSetHlavicka;
     tisk.FExportPdfPath = pExportPdfPath;
     tisk.FDB = pSetHlavicka->database();
     tisk.FPrazdnyKontejner = pPrazdnyKontejner;
     tisk.FPrazdnyKontejnerText = text;
     tisk.FSarnik = pSarnik;
-    if (pSetDop) pSetDop->disableControls();
-    struct Pripojit {
-        db::DataSet* d;
-        ~Pripojit() {
-            if (d) d->enableControls();
-        }
-    } pripojit{pSetDop};
+    TVudadTiskOdpojeni odpojeni{pSetDop};
     return tisk.Proved();
 }
 
