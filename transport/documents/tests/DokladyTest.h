@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <initializer_list>
 
 #include "../../../components/printing/tests/PrintTestUtil.h"
 #include "../../core/tests/TransportDb.h"
@@ -36,6 +37,45 @@ inline QString run(const QString& prog, const QStringList& args) {
 }
 
 inline QString pdfText(const QString& pdf) { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
+
+// The text of the file with the layout's runs of blanks as one blank.
+inline QString pdfTextJednaMezera(const QString& pdf) {
+    return pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+}
+
+// The framework over the fixture's database for the user NOVAK, the given tables
+// emptied (in their order).
+inline void pripravProgram(TransportDb* pDb, std::initializer_list<const char*> pPrazdneTabulky) {
+    TGeh::p_Clear();
+    TGeh::p_InicializationMini(
+        QStringLiteral("VARG"), [pDb](db::Database*& pDatabaze) { pDatabaze = pDb->db(); },
+        [](QString& s) { s = QStringLiteral("NOVAK"); });
+    for (const char* t : pPrazdneTabulky) pDb->t.exec(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(t)));
+}
+
+// The two wastes of the documents' transports in the catalogue: the sludge 190805 "O"
+// and the oil 130205 "N".
+inline void katalogKaluAOleju(TransportDb* pDb) {
+    pDb->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
+                               "('190805', 'Kaly z čištění komunálních odpadních vod', 'Kaly 2025', 'O') MATCHING (KOD_ODP);"));
+    pDb->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
+                               "('130205', 'Nechlorované minerální motorové oleje', 'Oleje 2025', 'N') MATCHING (KOD_ODP);"));
+}
+
+// A participant of a transport at "Nádražní 12", 60200, with the given name, company
+// number and town.
+inline qint64 ucastnikPrepravy(TransportDb* pDb, const QString& nazev, const QString& ico, const QString& obec) {
+    TUcastnik u;
+    u.NAZEV = nazev;
+    u.ICO = ico;
+    u.ICZ = QStringLiteral("CZA00123");
+    u.ULICE = QStringLiteral("Nádražní 12");
+    u.OBEC = obec;
+    u.PSC = QStringLiteral("60200");
+    u.ZUJ = QStringLiteral("582786");
+    u.TEL = QStringLiteral("541000111");
+    return u.Insert(pDb->db());
+}
 
 inline int pdfPages(const QString& pdf) {
     const QRegularExpressionMatch m =
@@ -69,17 +109,9 @@ class TiskDokladu : public ::testing::Test {
         d = nullptr;
     }
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [](db::Database*& pDb) { pDb = d->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        for (const char* t : {"ELP_PREPRAVA_VYBER", "ELP_DOKLADY", "ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA",
-                              "ELP_PREPRAVA", "ELP_UCASTNIK"})
-            d->t.exec(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(t)));
-        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
-                                 "('190805', 'Kaly z čištění komunálních odpadních vod', 'Kaly 2025', 'O') MATCHING (KOD_ODP);"));
-        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
-                                 "('130205', 'Nechlorované minerální motorové oleje', 'Oleje 2025', 'N') MATCHING (KOD_ODP);"));
+        pripravProgram(d, {"ELP_PREPRAVA_VYBER", "ELP_DOKLADY", "ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA",
+                           "ELP_PREPRAVA", "ELP_UCASTNIK"});
+        katalogKaluAOleju(d);
         params = std::make_unique<TVudadParams>(d->db());
         gVudadParams = params.get();
         params->TiskSoucty.setValue(true);
@@ -100,16 +132,7 @@ class TiskDokladu : public ::testing::Test {
     }
 
     static qint64 ucastnik(const QString& nazev, const QString& ico, const QString& obec) {
-        TUcastnik u;
-        u.NAZEV = nazev;
-        u.ICO = ico;
-        u.ICZ = QStringLiteral("CZA00123");
-        u.ULICE = QStringLiteral("Nádražní 12");
-        u.OBEC = obec;
-        u.PSC = QStringLiteral("60200");
-        u.ZUJ = QStringLiteral("582786");
-        u.TEL = QStringLiteral("541000111");
-        return u.Insert(d->db());
+        return ucastnikPrepravy(d, nazev, ico, obec);
     }
 
     // One transport: sender, recipient, two loading places (the second without wastes),
