@@ -26,6 +26,11 @@ class QPushButton;
 // The buttons "OK (F12)" and "Storno" of pOwner, neither a default button, added to
 // pLayout in that order.
 void PridejOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk, QPushButton*& pStorno);
+// A row closing pLayout with the buttons "OK (F12)" and "Storno" on its right, named
+// btnOk and btnStorno; with pAutoDefault they keep Qt's own auto-default (in a dialog
+// Enter presses them), else neither is a default button.
+void PridejRadekOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk, QPushButton*& pStorno,
+                         bool pAutoDefault = false);
 
 class TADialog : public QDialog {
     Q_OBJECT

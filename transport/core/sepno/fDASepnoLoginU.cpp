@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "uGlobalEventHandler.h"
@@ -36,17 +37,7 @@ TfrmDASepnoLoginU::TfrmDASepnoLoginU(db::Database* pDb, QWidget* pParent)
     form->addRow(QStringLiteral("Popis"), edtPopis);
     layout->addLayout(form);
 
-    auto* bottom = new QHBoxLayout();
-    bottom->addStretch(1);
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnOk->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    bottom->addWidget(btnOk);
-    bottom->addWidget(btnStorno);
-    layout->addLayout(bottom);
+    PridejRadekOkStorno(this, layout, btnOk, btnStorno);
 
     connect(btnOk, &QPushButton::clicked, this, &TfrmDASepnoLoginU::accept);
     connect(btnStorno, &QPushButton::clicked, this, &TfrmDASepnoLoginU::reject);
