@@ -20,6 +20,7 @@
 #include "uDAVudadParams.h"
 #include "uDAVudadTridy.h"
 #include "uGlobalEventHandler.h"
+#include "uVudadEditoryPrvky.h"
 
 std::function<int(TfrmDADopravceU&)> TfrmDADopravceU::OnExec;
 
@@ -27,19 +28,8 @@ namespace {
 
 constexpr int cMaxTelefon = 14;
 
-TAEdit* edit(QWidget* pRodic, int pMax = 0, bool pCteni = false) {
-    auto* e = new TAEdit(pRodic);
-    if (pMax > 0) e->setMaxLength(pMax);
-    e->setReadOnly(pCteni);
-    return e;
-}
-
-QPushButton* tlacitko(QWidget* pRodic, const QString& pText, const QString& pHint = QString()) {
-    auto* b = new QPushButton(pText, pRodic);
-    if (!pHint.isEmpty()) b->setToolTip(pHint);
-    b->setAutoDefault(false);
-    return b;
-}
+using vudad_editory::edit;
+using vudad_editory::tlacitko;
 
 QVariant text(const QString& pText) {
     const QString t = pText.trimmed();

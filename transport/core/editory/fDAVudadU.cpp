@@ -28,24 +28,14 @@
 #include "uDAVudadStav.h"
 #include "uDAVudadTridy.h"
 #include "uGlobalEventHandler.h"
+#include "uVudadEditoryPrvky.h"
 
 namespace {
 
 const QString cNadpis = QStringLiteral("Ohlašovací list pro přepravu nebezpečných odpadů po území ČR");
 
-TAEdit* edit(QWidget* pRodic, int pMax = 0, bool pCteni = false) {
-    auto* e = new TAEdit(pRodic);
-    if (pMax > 0) e->setMaxLength(pMax);
-    e->setReadOnly(pCteni);
-    return e;
-}
-
-QPushButton* tlacitko(QWidget* pRodic, const QString& pText, const QString& pHint = QString()) {
-    auto* b = new QPushButton(pText, pRodic);
-    if (!pHint.isEmpty()) b->setToolTip(pHint);
-    b->setAutoDefault(false);
-    return b;
-}
+using vudad_editory::edit;
+using vudad_editory::tlacitko;
 
 bool jenZnaky(const QString& s) { return s.contains(QRegularExpression(QStringLiteral("^[A-Za-z0-9]+$"))); }
 
