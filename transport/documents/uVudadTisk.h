@@ -112,6 +112,10 @@ class TVudadTisk {
     // template lacks does nothing.
     void NastavMemo(const QString& pName, const QString& pText);
     void NastavViditelnost(const QString& pName, bool pVisible);
+    // The memos of the hand-over to the carrier (memDopravceDatum, memDopravceCas) and,
+    // with pPrevzeti, of the take-over by the recipient (memPrijemceDatum,
+    // memPrijemceCas; blank where the parameters print no date and time of it).
+    void NastavPredaniPrevzeti(bool pPrevzeti);
     // The carriers of the current transport with their participants' data (calculated
     // "cIcoDopravce", "cObecPsc"), in their order.
     std::unique_ptr<report::MemTable> NactiDopravce(const QString& pUserName);

@@ -196,11 +196,7 @@ void TVudadTisk_DodaciList::PripravReport() {
     // Hand-over and take-over.
     NastavMemo(QStringLiteral("memOdesilatelNazev"), maOdes ? odes.NAZEV : QString());
     NastavMemo(QStringLiteral("memPrijemceNazev"), maPrij ? prij.NAZEV : QString());
-    NastavMemo(QStringLiteral("memDopravceDatum"), datum(Hlavicka(QStringLiteral("ELP_DATUM_PREDANI"))));
-    NastavMemo(QStringLiteral("memDopravceCas"), cas(Hlavicka(QStringLiteral("ELP_CAS_PREDANI"))));
-    const bool netisk = param(&TVudadParams::NetiskDatumCas);
-    NastavMemo(QStringLiteral("memPrijemceDatum"), netisk ? QString() : datum(Hlavicka(QStringLiteral("ELP_DATUM_PREVZETI"))));
-    NastavMemo(QStringLiteral("memPrijemceCas"), netisk ? QString() : cas(Hlavicka(QStringLiteral("ELP_CAS_PREVZETI"))));
+    NastavPredaniPrevzeti(true);
 }
 
 void TVudadTisk_DodaciList::PoTisku() {
@@ -366,6 +362,5 @@ void TVudadTisk_DodaciListNakl::PripravReport() {
     zaregistruj(FReport, {FNakl.get(), FDop.get(), FOdp.get()});
 
     NastavMemo(QStringLiteral("memOdesilatelNazev"), maOdes ? odes.NAZEV : QString());
-    NastavMemo(QStringLiteral("memDopravceDatum"), datum(Hlavicka(QStringLiteral("ELP_DATUM_PREDANI"))));
-    NastavMemo(QStringLiteral("memDopravceCas"), cas(Hlavicka(QStringLiteral("ELP_CAS_PREDANI"))));
+    NastavPredaniPrevzeti(false);
 }

@@ -278,19 +278,7 @@ void TVudadTisk_OhlasovaciList::PripravReport() {
     // Hand-over and take-over.
     NastavMemo(QStringLiteral("memOdesilatelNazev"), maOdes ? odes.NAZEV : QString());
     NastavMemo(QStringLiteral("memPrijemceNazev"), maPrij ? prij.NAZEV : QString());
-    const auto datum = [&](const char* f) {
-        const QVariant v = Hlavicka(QLatin1String(f));
-        return v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    };
-    const auto cas = [&](const char* f) {
-        const QVariant v = Hlavicka(QLatin1String(f));
-        return v.isNull() ? QString() : v.toTime().toString(QStringLiteral("HH:mm"));
-    };
-    NastavMemo(QStringLiteral("memDopravceDatum"), datum("ELP_DATUM_PREDANI"));
-    NastavMemo(QStringLiteral("memDopravceCas"), cas("ELP_CAS_PREDANI"));
-    const bool netiskDatum = gVudadParams && gVudadParams->NetiskDatumCas.Value();
-    NastavMemo(QStringLiteral("memPrijemceDatum"), netiskDatum ? QString() : datum("ELP_DATUM_PREVZETI"));
-    NastavMemo(QStringLiteral("memPrijemceCas"), netiskDatum ? QString() : cas("ELP_CAS_PREVZETI"));
+    NastavPredaniPrevzeti(true);
 }
 
 void VudadDokladyInstall() {
