@@ -33,6 +33,18 @@ void PridejRadekOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk
     pLayout->addLayout(radek);
 }
 
+bool KlavesaTlacitkem(const QKeyEvent* pEvent, QAbstractButton* pOk, QAbstractButton* pStorno) {
+    if (pEvent->key() == Qt::Key_F12) {
+        pOk->click();
+        return true;
+    }
+    if (pStorno && pEvent->key() == Qt::Key_Escape) {
+        pStorno->click();
+        return true;
+    }
+    return false;
+}
+
 TADialog::TADialog(QWidget* pParent) : QDialog(pParent) {}
 
 TADialog::~TADialog() = default;

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <functional>
 
+class QAbstractButton;
 class QBoxLayout;
 class QKeyEvent;
 class QPushButton;
@@ -31,6 +32,9 @@ void PridejOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk, QPu
 // Enter presses them), else neither is a default button.
 void PridejRadekOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk, QPushButton*& pStorno,
                          bool pAutoDefault = false);
+// F12 clicks pOk, Esc clicks pStorno where one is given (a disabled button does
+// nothing); true when the key was taken.
+bool KlavesaTlacitkem(const QKeyEvent* pEvent, QAbstractButton* pOk, QAbstractButton* pStorno = nullptr);
 
 class TADialog : public QDialog {
     Q_OBJECT

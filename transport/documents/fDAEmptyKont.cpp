@@ -30,11 +30,7 @@ TfrmDAEmptyKont::TfrmDAEmptyKont(const QString& pText, QWidget* pParent) : QDial
 }
 
 void TfrmDAEmptyKont::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDAEmptyKont::OpenForm(QString& pText, bool& pAuto) {

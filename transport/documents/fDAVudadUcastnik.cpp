@@ -72,11 +72,7 @@ void TfrmDAVudadUcastnik::NactiUcastnika(TUcastnik& pUcastnik) const {
 }
 
 void TfrmDAVudadUcastnik::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDAVudadUcastnik::Vyber(db::Database* pDB, const QString& pVlastniSql, TUcastnik& pUcastnik) {

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "AEdit.h"
 #include "DAerror.h"
 #include "Db.h"
@@ -580,15 +581,7 @@ void TfrmDADopravceU::done(int r) {
 }
 
 void TfrmDADopravceU::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        if (btnOk->isEnabled()) btnOk->click();
-        return;
-    }
-    if (pEvent->key() == Qt::Key_Escape) {
-        if (btnStorno->isEnabled()) btnStorno->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk, btnStorno)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDADopravceU::eventFilter(QObject* pObj, QEvent* pEvent) {

@@ -74,11 +74,7 @@ bool TfrmDANakladkaL::Vyber(qint64 pIdUcastnik) {
 }
 
 void TfrmDANakladkaL::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDANakladkaL::OpenForm(db::Database* pDB, qint64 pIdPrepravy, TNakladka& pNakladka) {

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "ADateEdit.h"
 #include "AEdit.h"
 #include "DAdbtlm.h"
@@ -1022,11 +1023,7 @@ void TfrmDAVudadDokladU::accept() {
 }
 
 void TfrmDAVudadDokladU::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDAVudadDokladU::OpenForm(bool pEdit, QString& pText) {

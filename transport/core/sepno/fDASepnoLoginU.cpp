@@ -86,15 +86,7 @@ void TfrmDASepnoLoginU::reject() {
 }
 
 void TfrmDASepnoLoginU::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    if (pEvent->key() == Qt::Key_Escape) {
-        btnStorno->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk, btnStorno)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDASepnoLoginU::OpenFormInsert(db::DataSet* pDataset, const QString& pUserLogin, db::Database* pDb) {

@@ -226,15 +226,7 @@ void TfrmHromadnePorovnaniVyber::accept() {
 }
 
 void TfrmHromadnePorovnaniVyber::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    if (pEvent->key() == Qt::Key_Escape) {
-        btnStorno->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk, btnStorno)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmHromadnePorovnaniVyber::OpenForm(THromadnePorovnaniParams& pParams) {

@@ -203,11 +203,7 @@ void TfrmEVuzLU::done(int r) {
 }
 
 void TfrmEVuzLU::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmEVuzLU::eventFilter(QObject* pObj, QEvent* pEvent) {

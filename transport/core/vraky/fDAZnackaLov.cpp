@@ -98,11 +98,7 @@ void TfrmDAZnackaLov::Potvrd() {
 }
 
 void TfrmDAZnackaLov::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDAZnackaLov::ZnackaLov(QWidget* pOwner, db::Database* pDb, QString& pNazev, QString& pKod) {
