@@ -46,10 +46,7 @@ inline QString pdfTextJednaMezera(const QString& pdf) {
 // The framework over the fixture's database for the user NOVAK, the given tables
 // emptied (in their order).
 inline void pripravProgram(TransportDb* pDb, std::initializer_list<const char*> pPrazdneTabulky) {
-    TGeh::p_Clear();
-    TGeh::p_InicializationMini(
-        QStringLiteral("VARG"), [pDb](db::Database*& pDatabaze) { pDatabaze = pDb->db(); },
-        [](QString& s) { s = QStringLiteral("NOVAK"); });
+    spustProgram(QStringLiteral("VARG"), pDb->db());
     for (const char* t : pPrazdneTabulky) pDb->t.exec(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(t)));
 }
 
