@@ -98,6 +98,31 @@ inline double yOf(const QList<QPair<QString, double>>& words, const QString& w, 
     return -1;
 }
 
+// The second waste of a loading place: 0.25 t of the oil 130205 "N" "z údržby".
+inline void vlozOlej(TransportDb* pDb, qint64 pIdNakladky) {
+    TPreOdpad o;
+    o.NAKLADKA = pIdNakladky;
+    o.PORADOVE_CISLO = 2;
+    o.KOD_ODP = QStringLiteral("130205");
+    o.KTG = QStringLiteral("N");
+    o.MNOZSTVI = 0.25;
+    o.POCET_KUSU = 0;
+    o.UPRESNENI = QStringLiteral("z údržby");
+    o.Insert(pDb->db());
+}
+
+// The one carrier of a transport: "Autodoprava Šťastný" by road with the tractor "1B2 3456".
+inline void vlozDopravce(TransportDb* pDb, qint64 pIdPrepravy) {
+    const qint64 dop = ucastnikPrepravy(pDb, QStringLiteral("Autodoprava Šťastný"), QStringLiteral("11223344"),
+                                        QStringLiteral("Jihlava"));
+    pDb->commit();
+    pDb->t.exec(QStringLiteral("INSERT INTO ELP_DOPRAVA (ELD_PORADI_DOPRAVCE, ELD_DRUH_DOPRAVY, ELD_UCASTNIK_PREPRAVY, "
+                               "ELD_REG_ZNAC_TAZ_VOZU, ELD_PREPRAVA) VALUES (1, 1, %1, '1B2 3456', %2);")
+                    .arg(dop)
+                    .arg(pIdPrepravy));
+    pDb->commit();
+}
+
 class TiskDokladu : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { d = new TransportDb; }
@@ -163,22 +188,10 @@ class TiskDokladu : public ::testing::Test {
                 o.MNOZSTVI = 1.5;
                 o.POCET_KUSU = 2;
                 o.Insert(d->db());
-                o.PORADOVE_CISLO = 2;
-                o.KOD_ODP = QStringLiteral("130205");
-                o.KTG = QStringLiteral("N");
-                o.MNOZSTVI = 0.25;
-                o.POCET_KUSU = 0;
-                o.UPRESNENI = QStringLiteral("z údržby");
-                o.Insert(d->db());
+                vlozOlej(d, idN);
             }
         }
-        const qint64 dop = ucastnik(QStringLiteral("Autodoprava Šťastný"), QStringLiteral("11223344"), QStringLiteral("Jihlava"));
-        d->commit();
-        d->t.exec(QStringLiteral("INSERT INTO ELP_DOPRAVA (ELD_PORADI_DOPRAVCE, ELD_DRUH_DOPRAVY, ELD_UCASTNIK_PREPRAVY, "
-                                 "ELD_REG_ZNAC_TAZ_VOZU, ELD_PREPRAVA) VALUES (1, 1, %1, '1B2 3456', %2);")
-                      .arg(dop)
-                      .arg(id));
-        d->commit();
+        vlozDopravce(d, id);
         return id;
     }
     void oznac(qint64 id) {

@@ -98,23 +98,9 @@ class DodaciList : public ::testing::Test {
             o.MNOZSTVI = 1.5;
             o.POCET_KUSU = 2;
             o.Insert(d->db());
-            if (i == 1) {
-                o.PORADOVE_CISLO = 2;
-                o.KOD_ODP = QStringLiteral("130205");
-                o.KTG = QStringLiteral("N");
-                o.MNOZSTVI = 0.25;
-                o.POCET_KUSU = 0;
-                o.UPRESNENI = QStringLiteral("z údržby");
-                o.Insert(d->db());
-            }
+            if (i == 1) doklady::vlozOlej(d, idN);
         }
-        const qint64 dop = ucastnik(QStringLiteral("Autodoprava Šťastný"), QStringLiteral("11223344"), QStringLiteral("Jihlava"));
-        d->commit();
-        d->t.exec(QStringLiteral("INSERT INTO ELP_DOPRAVA (ELD_PORADI_DOPRAVCE, ELD_DRUH_DOPRAVY, ELD_UCASTNIK_PREPRAVY, "
-                                 "ELD_REG_ZNAC_TAZ_VOZU, ELD_PREPRAVA) VALUES (1, 1, %1, '1B2 3456', %2);")
-                      .arg(dop)
-                      .arg(id));
-        d->commit();
+        doklady::vlozDopravce(d, id);
         return id;
     }
 
