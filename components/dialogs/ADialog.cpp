@@ -16,6 +16,35 @@ void PridejOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk, QPu
     pLayout->addWidget(pStorno);
 }
 
+void PridejRadekOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk, QPushButton*& pStorno,
+                         bool pAutoDefault) {
+    auto* radek = new QHBoxLayout();
+    radek->addStretch(1);
+    pOk = new QPushButton(QStringLiteral("OK (F12)"), pOwner);
+    pOk->setObjectName(QStringLiteral("btnOk"));
+    pStorno = new QPushButton(QStringLiteral("Storno"), pOwner);
+    pStorno->setObjectName(QStringLiteral("btnStorno"));
+    if (!pAutoDefault) {
+        pOk->setAutoDefault(false);
+        pStorno->setAutoDefault(false);
+    }
+    radek->addWidget(pOk);
+    radek->addWidget(pStorno);
+    pLayout->addLayout(radek);
+}
+
+bool KlavesaTlacitkem(const QKeyEvent* pEvent, QAbstractButton* pOk, QAbstractButton* pStorno) {
+    if (pEvent->key() == Qt::Key_F12) {
+        pOk->click();
+        return true;
+    }
+    if (pStorno && pEvent->key() == Qt::Key_Escape) {
+        pStorno->click();
+        return true;
+    }
+    return false;
+}
+
 TADialog::TADialog(QWidget* pParent) : QDialog(pParent) {}
 
 TADialog::~TADialog() = default;

@@ -19,6 +19,7 @@
 #include <QDialog>
 #include <functional>
 
+class QAbstractButton;
 class QBoxLayout;
 class QKeyEvent;
 class QPushButton;
@@ -26,6 +27,14 @@ class QPushButton;
 // The buttons "OK (F12)" and "Storno" of pOwner, neither a default button, added to
 // pLayout in that order.
 void PridejOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk, QPushButton*& pStorno);
+// A row closing pLayout with the buttons "OK (F12)" and "Storno" on its right, named
+// btnOk and btnStorno; with pAutoDefault they keep Qt's own auto-default (in a dialog
+// Enter presses them), else neither is a default button.
+void PridejRadekOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk, QPushButton*& pStorno,
+                         bool pAutoDefault = false);
+// F12 clicks pOk, Esc clicks pStorno where one is given (a disabled button does
+// nothing); true when the key was taken.
+bool KlavesaTlacitkem(const QKeyEvent* pEvent, QAbstractButton* pOk, QAbstractButton* pStorno = nullptr);
 
 class TADialog : public QDialog {
     Q_OBJECT

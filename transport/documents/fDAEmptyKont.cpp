@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
+
 TfrmDAEmptyKont::TfrmDAEmptyKont(const QString& pText, QWidget* pParent) : QDialog(pParent) {
     setObjectName(QStringLiteral("frmDAEmptyKont"));
     setWindowTitle(QStringLiteral("Přepravní doklad"));
@@ -22,23 +24,13 @@ TfrmDAEmptyKont::TfrmDAEmptyKont(const QString& pText, QWidget* pParent) : QDial
     lay->addWidget(cmbADRPrazdny);
     chkADRPrazdnyPouzit = new QCheckBox(QStringLiteral("Automaticky dosazovat"), this);
     lay->addWidget(chkADRPrazdnyPouzit);
-    auto* tl = new QHBoxLayout;
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    tl->addStretch();
-    tl->addWidget(btnOk);
-    tl->addWidget(btnStorno);
-    lay->addLayout(tl);
+    PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmDAEmptyKont::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDAEmptyKont::OpenForm(QString& pText, bool& pAuto) {

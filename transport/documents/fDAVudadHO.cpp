@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 #include <cstdlib>
 
+#include "ADialog.h"
 #include "RIdiro.h"
 #include "uDAVudad.h"
 #include "uVudadAkce.h"
@@ -65,11 +66,7 @@ void TfrmDAVudadHO::accept() {
 }
 
 void TfrmDAVudadHO::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnPokr->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnPokr)) QDialog::keyPressEvent(pEvent);
 }
 
 namespace {

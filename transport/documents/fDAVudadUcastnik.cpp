@@ -9,6 +9,7 @@
 #include "DAdbtlm.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "ADialog.h"
 
 TfrmDAVudadUcastnik::TfrmDAVudadUcastnik(db::Database* pDB, const QString& pVlastniSql, QWidget* pParent)
     : QDialog(pParent) {
@@ -50,13 +51,7 @@ TfrmDAVudadUcastnik::TfrmDAVudadUcastnik(db::Database* pDB, const QString& pVlas
     grdUcastnik->setMinimumSize(640, 260);
     grdUcastnik->OnDblClick = [this](TADBGrid20&) { accept(); };
     lay->addWidget(grdUcastnik, 1);
-    auto* tl = new QHBoxLayout;
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    tl->addStretch();
-    tl->addWidget(btnOk);
-    tl->addWidget(btnStorno);
-    lay->addLayout(tl);
+    PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -77,11 +72,7 @@ void TfrmDAVudadUcastnik::NactiUcastnika(TUcastnik& pUcastnik) const {
 }
 
 void TfrmDAVudadUcastnik::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDAVudadUcastnik::Vyber(db::Database* pDB, const QString& pVlastniSql, TUcastnik& pUcastnik) {

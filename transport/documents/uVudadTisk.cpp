@@ -28,6 +28,18 @@
 static void initDokladyResources() { Q_INIT_RESOURCE(doklady); }
 
 TVudadTisk* gVudadTisk = nullptr;
+
+TVudadTiskOdpojeni::TVudadTiskOdpojeni(std::initializer_list<db::DataSet*> pSety) {
+    for (db::DataSet* d : pSety)
+        if (d && !FSety.contains(d)) {
+            d->disableControls();
+            FSety << d;
+        }
+}
+
+TVudadTiskOdpojeni::~TVudadTiskOdpojeni() {
+    for (db::DataSet* d : FSety) d->enableControls();
+}
 std::function<bool(int, TVudadTiskRozsah&)> gVudadTiskRozsah;
 std::function<qint64(qint64, TUcastnikPrepravy, db::Database*)> TVudadTisk::OnPrirazeni;
 
@@ -61,6 +73,23 @@ report::Report* TdmVudadTisk::Report(const QString& pName) {
 
 TVudadTisk::TVudadTisk() : FDm(std::make_unique<TdmVudadTisk>()) {}
 TVudadTisk::~TVudadTisk() = default;
+
+void TVudadTisk::NastavPredaniPrevzeti(bool pPrevzeti) {
+    const auto datum = [this](const char* f) {
+        const QVariant v = Hlavicka(QLatin1String(f));
+        return v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
+    };
+    const auto cas = [this](const char* f) {
+        const QVariant v = Hlavicka(QLatin1String(f));
+        return v.isNull() ? QString() : v.toTime().toString(QStringLiteral("HH:mm"));
+    };
+    NastavMemo(QStringLiteral("memDopravceDatum"), datum("ELP_DATUM_PREDANI"));
+    NastavMemo(QStringLiteral("memDopravceCas"), cas("ELP_CAS_PREDANI"));
+    if (!pPrevzeti) return;
+    const bool netisk = gVudadParams && gVudadParams->NetiskDatumCas.Value();
+    NastavMemo(QStringLiteral("memPrijemceDatum"), netisk ? QString() : datum("ELP_DATUM_PREVZETI"));
+    NastavMemo(QStringLiteral("memPrijemceCas"), netisk ? QString() : cas("ELP_CAS_PREVZETI"));
+}
 
 QVariant TVudadTisk::Hlavicka(const QString& pField) const {
     db::DataSet* h = SetHlavicka();

@@ -9,8 +9,10 @@
 #pragma once
 
 #include <QImage>
+#include <QList>
 #include <QString>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "ReportData.h"
@@ -110,6 +112,10 @@ class TVudadTisk {
     // template lacks does nothing.
     void NastavMemo(const QString& pName, const QString& pText);
     void NastavViditelnost(const QString& pName, bool pVisible);
+    // The memos of the hand-over to the carrier (memDopravceDatum, memDopravceCas) and,
+    // with pPrevzeti, of the take-over by the recipient (memPrijemceDatum,
+    // memPrijemceCas; blank where the parameters print no date and time of it).
+    void NastavPredaniPrevzeti(bool pPrevzeti);
     // The carriers of the current transport with their participants' data (calculated
     // "cIcoDopravce", "cObecPsc"), in their order.
     std::unique_ptr<report::MemTable> NactiDopravce(const QString& pUserName);
@@ -127,6 +133,28 @@ class TVudadTisk {
 
 // The print object being run (one at a time); the templates' handlers act on it.
 extern TVudadTisk* gVudadTisk;
+
+// Makes a print the one being run for its scope.
+class TVudadTiskBezi {
+  public:
+    explicit TVudadTiskBezi(TVudadTisk& pTisk) { gVudadTisk = &pTisk; }
+    ~TVudadTiskBezi() { gVudadTisk = nullptr; }
+    TVudadTiskBezi(const TVudadTiskBezi&) = delete;
+    TVudadTiskBezi& operator=(const TVudadTiskBezi&) = delete;
+};
+
+// The register's grids show nothing of a print's walk: the given data sets (none and
+// repeats skipped) have their controls disabled for the scope.
+class TVudadTiskOdpojeni {
+  public:
+    TVudadTiskOdpojeni(std::initializer_list<db::DataSet*> pSety);
+    ~TVudadTiskOdpojeni();
+    TVudadTiskOdpojeni(const TVudadTiskOdpojeni&) = delete;
+    TVudadTiskOdpojeni& operator=(const TVudadTiskOdpojeni&) = delete;
+
+  private:
+    QList<db::DataSet*> FSety;
+};
 
 // Fills the transport services' hook of the notification sheet (the PDF file for mail
 // and SEPNO); the program calls it once when it starts.

@@ -36,10 +36,7 @@ bool TVudadTisk_PreshranicniPreprava::Tisk(db::Database* pDB, qint64 pIdPre, qin
                                            const QString& pExportPdfPath) {
     if (!pDB) return false;
     TVudadTisk_PreshranicniPreprava tisk;
-    gVudadTisk = &tisk;
-    struct Konec {
-        ~Konec() { gVudadTisk = nullptr; }
-    } konec;
+    TVudadTiskBezi bezi(tisk);
     tisk.FDB = pDB;
     tisk.pIdPre = pIdPre;
     tisk.pIdOdpadu = pIdOdpadu;

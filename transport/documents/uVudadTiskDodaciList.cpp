@@ -92,21 +92,12 @@ bool TVudadTisk_DodaciList::Tisk(db::DataSet* pSetHlavicka, db::DataSet* pSetDop
                                  const QString& pExportPdfPath) {
     if (!pSetHlavicka || pSetHlavicka->eof() || pSetHlavicka->isEmpty()) return false;
     TVudadTisk_DodaciList tisk;
-    gVudadTisk = &tisk;
-    struct Konec {
-        ~Konec() { gVudadTisk = nullptr; }
-    } konec;
+    TVudadTiskBezi bezi(tisk);
     tisk.FSetHlavicka = pSetHlavicka;
     tisk.FExportPdfPath = pExportPdfPath;
     tisk.FDB = pSetHlavicka->database();
     tisk.FHromadnyTisk = pUmoznitHromadnyTisk;
-    if (pSetDopr) pSetDopr->disableControls();
-    struct Pripojit {
-        db::DataSet* d;
-        ~Pripojit() {
-            if (d) d->enableControls();
-        }
-    } pripojit{pSetDopr};
+    TVudadTiskOdpojeni odpojeni{pSetDopr};
     return tisk.Proved();
 }
 
@@ -205,11 +196,7 @@ void TVudadTisk_DodaciList::PripravReport() {
     // Hand-over and take-over.
     NastavMemo(QStringLiteral("memOdesilatelNazev"), maOdes ? odes.NAZEV : QString());
     NastavMemo(QStringLiteral("memPrijemceNazev"), maPrij ? prij.NAZEV : QString());
-    NastavMemo(QStringLiteral("memDopravceDatum"), datum(Hlavicka(QStringLiteral("ELP_DATUM_PREDANI"))));
-    NastavMemo(QStringLiteral("memDopravceCas"), cas(Hlavicka(QStringLiteral("ELP_CAS_PREDANI"))));
-    const bool netisk = param(&TVudadParams::NetiskDatumCas);
-    NastavMemo(QStringLiteral("memPrijemceDatum"), netisk ? QString() : datum(Hlavicka(QStringLiteral("ELP_DATUM_PREVZETI"))));
-    NastavMemo(QStringLiteral("memPrijemceCas"), netisk ? QString() : cas(Hlavicka(QStringLiteral("ELP_CAS_PREVZETI"))));
+    NastavPredaniPrevzeti(true);
 }
 
 void TVudadTisk_DodaciList::PoTisku() {
@@ -232,10 +219,7 @@ bool TVudadTisk_DodaciListNakl::Tisk(db::DataSet* pSetHlavicka, db::DataSet* pSe
                                      db::DataSet* /*pSetOdp*/, bool pVsechnyNakl, const QString& pExportPdfPath) {
     if (!pSetHlavicka || pSetHlavicka->eof() || pSetHlavicka->isEmpty()) return false;
     TVudadTisk_DodaciListNakl tisk;
-    gVudadTisk = &tisk;
-    struct Konec {
-        ~Konec() { gVudadTisk = nullptr; }
-    } konec;
+    TVudadTiskBezi bezi(tisk);
     (void)pSetDopr;  // the carriers are read by the transport's key
     tisk.FSetHlavicka = pSetHlavicka;
     tisk.FSetNakl = pSetNakl;
@@ -378,6 +362,5 @@ void TVudadTisk_DodaciListNakl::PripravReport() {
     zaregistruj(FReport, {FNakl.get(), FDop.get(), FOdp.get()});
 
     NastavMemo(QStringLiteral("memOdesilatelNazev"), maOdes ? odes.NAZEV : QString());
-    NastavMemo(QStringLiteral("memDopravceDatum"), datum(Hlavicka(QStringLiteral("ELP_DATUM_PREDANI"))));
-    NastavMemo(QStringLiteral("memDopravceCas"), cas(Hlavicka(QStringLiteral("ELP_CAS_PREDANI"))));
+    NastavPredaniPrevzeti(false);
 }

@@ -63,27 +63,13 @@ bool TVudadTisk_OhlasovaciList::Tisk(db::DataSet* pSetHlavicka, db::DataSet* pSe
                                      const QString& pExportPdfPath) {
     if (!pSetHlavicka || pSetHlavicka->eof() || pSetHlavicka->isEmpty()) return false;
     TVudadTisk_OhlasovaciList tisk;
-    gVudadTisk = &tisk;
-    struct Konec {
-        ~Konec() { gVudadTisk = nullptr; }
-    } konec;
+    TVudadTiskBezi bezi(tisk);
     tisk.FSetHlavicka = pSetHlavicka;
     tisk.FSetNakl = pSetNakl;
     tisk.FExportPdfPath = pExportPdfPath;
     tisk.FDB = pSetHlavicka->database();
     // The register's grids show nothing of the print's walk.
-    QList<db::DataSet*> odpojene;
-    for (db::DataSet* d : {pSetDopr, pSetNakl})
-        if (d && !odpojene.contains(d)) {
-            d->disableControls();
-            odpojene << d;
-        }
-    struct Pripojit {
-        QList<db::DataSet*>& d;
-        ~Pripojit() {
-            for (db::DataSet* x : d) x->enableControls();
-        }
-    } pripojit{odpojene};
+    TVudadTiskOdpojeni odpojeni{pSetDopr, pSetNakl};
     return tisk.Proved();
 }
 
@@ -292,19 +278,7 @@ void TVudadTisk_OhlasovaciList::PripravReport() {
     // Hand-over and take-over.
     NastavMemo(QStringLiteral("memOdesilatelNazev"), maOdes ? odes.NAZEV : QString());
     NastavMemo(QStringLiteral("memPrijemceNazev"), maPrij ? prij.NAZEV : QString());
-    const auto datum = [&](const char* f) {
-        const QVariant v = Hlavicka(QLatin1String(f));
-        return v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    };
-    const auto cas = [&](const char* f) {
-        const QVariant v = Hlavicka(QLatin1String(f));
-        return v.isNull() ? QString() : v.toTime().toString(QStringLiteral("HH:mm"));
-    };
-    NastavMemo(QStringLiteral("memDopravceDatum"), datum("ELP_DATUM_PREDANI"));
-    NastavMemo(QStringLiteral("memDopravceCas"), cas("ELP_CAS_PREDANI"));
-    const bool netiskDatum = gVudadParams && gVudadParams->NetiskDatumCas.Value();
-    NastavMemo(QStringLiteral("memPrijemceDatum"), netiskDatum ? QString() : datum("ELP_DATUM_PREVZETI"));
-    NastavMemo(QStringLiteral("memPrijemceCas"), netiskDatum ? QString() : cas("ELP_CAS_PREVZETI"));
+    NastavPredaniPrevzeti(true);
 }
 
 void VudadDokladyInstall() {

@@ -88,23 +88,14 @@ bool TVudadTisk_PrepravniDoklad::Vstup(db::DataSet* pSetHlavicka, db::DataSet* p
     QString text;
     if (pPrazdnyKontejner && !TextPrazdnehoKontejneru(text)) return false;
     TVudadTisk_PrepravniDoklad tisk;
-    gVudadTisk = &tisk;
-    struct Konec {
-        ~Konec() { gVudadTisk = nullptr; }
-    } konec;
+    TVudadTiskBezi bezi(tisk);
     tisk.FSetHlavicka = pSetHlavicka;
     tisk.FExportPdfPath = pExportPdfPath;
     tisk.FDB = pSetHlavicka->database();
     tisk.FPrazdnyKontejner = pPrazdnyKontejner;
     tisk.FPrazdnyKontejnerText = text;
     tisk.FSarnik = pSarnik;
-    if (pSetDop) pSetDop->disableControls();
-    struct Pripojit {
-        db::DataSet* d;
-        ~Pripojit() {
-            if (d) d->enableControls();
-        }
-    } pripojit{pSetDop};
+    TVudadTiskOdpojeni odpojeni{pSetDop};
     return tisk.Proved();
 }
 
@@ -382,19 +373,7 @@ void TVudadTisk_PrepravniDoklad::PripravReport() {
                               "memDopravceZuj", "memDopravceTel"})
             if (auto* m = dynamic_cast<report::MemoView*>(FReport->findObject(QLatin1String(n)))) m->DataSet.clear();
     }
-    const auto datum = [&](const char* f) {
-        const QVariant v = Hlavicka(QLatin1String(f));
-        return v.isNull() ? QString() : v.toDate().toString(QStringLiteral("dd.MM.yyyy"));
-    };
-    const auto cas = [&](const char* f) {
-        const QVariant v = Hlavicka(QLatin1String(f));
-        return v.isNull() ? QString() : v.toTime().toString(QStringLiteral("HH:mm"));
-    };
-    NastavMemo(QStringLiteral("memDopravceDatum"), datum("ELP_DATUM_PREDANI"));
-    NastavMemo(QStringLiteral("memDopravceCas"), cas("ELP_CAS_PREDANI"));
-    const bool netiskDatum = gVudadParams && gVudadParams->NetiskDatumCas.Value();
-    NastavMemo(QStringLiteral("memPrijemceDatum"), netiskDatum ? QString() : datum("ELP_DATUM_PREVZETI"));
-    NastavMemo(QStringLiteral("memPrijemceCas"), netiskDatum ? QString() : cas("ELP_CAS_PREVZETI"));
+    NastavPredaniPrevzeti(true);
     if (Hlavicka(QStringLiteral("ELP_SEPNO_NE")).toString() == QLatin1String("1"))
         NastavMemo(QStringLiteral("memDopravceOdpadu"), QStringLiteral("Dopravce ostatního odpadu"));
 

@@ -37,10 +37,7 @@ bool TVudadTisk_PreOdpNakl::Tisk(db::DataSet* pSetHlavicka, qint64 pIdEvid, cons
                                  bool pFiltr, const TVudadTiskPodminka& pPodminka, const QString& pExportPdfPath) {
     if (!pSetHlavicka) return false;
     TVudadTisk_PreOdpNakl tisk;
-    gVudadTisk = &tisk;
-    struct Konec {
-        ~Konec() { gVudadTisk = nullptr; }
-    } konec;
+    TVudadTiskBezi bezi(tisk);
     tisk.FDB = pSetHlavicka->database();
     tisk.pIdEvid = pIdEvid;
     tisk.pOd = pOd;
@@ -215,7 +212,25 @@ void VudadTiskHlavickaSeznamu(TVudadTisk& /*pTisk*/, report::Report* pReport, qi
     if (report::Object* o = pReport->findObject(QStringLiteral("memFiltr"))) o->Visible = pFiltr;
 }
 
-TVudadTisk_SeznamPreListu::TVudadTisk_SeznamPreListu() = default;
+bool TVudadTisk_SeznamRegistru::ProvedSeznam() {
+    if (!ZvolReport(FNazevReportu)) return false;
+    FHromadnyTisk = false;
+    return TVudadTisk::Proved();
+}
+
+QStringList TVudadTisk_SeznamRegistru::PoleHlavicky(report::MemTable& pTabulka,
+                                                    std::initializer_list<const char*> pDalsi) const {
+    db::DataSet* h = FHlavickaRegistru;
+    QStringList pole;
+    for (int i = 0; i < h->fieldCount(); ++i) pole << h->field(i).name;
+    for (const QString& p : pole) pTabulka.addField(p);
+    for (const char* p : pDalsi)
+        if (!pole.contains(QLatin1String(p), Qt::CaseInsensitive)) pTabulka.addField(QLatin1String(p));
+    return pole;
+}
+
+TVudadTisk_SeznamPreListu::TVudadTisk_SeznamPreListu()
+    : TVudadTisk_SeznamRegistru(QStringLiteral("frxSeznamPreListu")) {}
 
 TVudadTisk_SeznamPreListu::~TVudadTisk_SeznamPreListu() {
     if (FReport && FSeznam) FReport->unregisterDataSource(FSeznam.get());
@@ -223,27 +238,10 @@ TVudadTisk_SeznamPreListu::~TVudadTisk_SeznamPreListu() {
 
 bool TVudadTisk_SeznamPreListu::Tisk(db::DataSet* pSetHlavicka, qint64 pIdEvid, const QDate& pOd, const QDate& pDo,
                                      bool pFiltr, const QString& pExportPdfPath) {
-    if (!pSetHlavicka) return false;
-    TVudadTisk_SeznamPreListu tisk;
-    gVudadTisk = &tisk;
-    struct Konec {
-        ~Konec() { gVudadTisk = nullptr; }
-    } konec;
-    tisk.FDB = pSetHlavicka->database();
-    tisk.FHlavickaRegistru = pSetHlavicka;
-    tisk.pIdEvid = pIdEvid;
-    tisk.pOd = pOd;
-    tisk.pDo = pDo;
-    tisk.pFiltr = pFiltr;
-    tisk.FExportPdfPath = pExportPdfPath;
-    return tisk.Proved();
+    return Spust<TVudadTisk_SeznamPreListu>(pSetHlavicka, pIdEvid, pOd, pDo, pFiltr, pExportPdfPath);
 }
 
-bool TVudadTisk_SeznamPreListu::Proved() {
-    if (!ZvolReport(QStringLiteral("frxSeznamPreListu"))) return false;
-    FHromadnyTisk = false;
-    return TVudadTisk::Proved();
-}
+bool TVudadTisk_SeznamPreListu::Proved() { return ProvedSeznam(); }
 
 void TVudadTisk_SeznamPreListu::PripravReport() {
     TVudadTisk::PripravReport();
@@ -251,13 +249,10 @@ void TVudadTisk_SeznamPreListu::PripravReport() {
     if (FSeznam) FReport->unregisterDataSource(FSeznam.get());
     FSeznam = std::make_unique<report::MemTable>(QStringLiteral("frxSetSeznamPreListu"));
     db::DataSet* h = FHlavickaRegistru;
-    QStringList pole;
-    for (int i = 0; i < h->fieldCount(); ++i) pole << h->field(i).name;
-    for (const QString& p : pole) FSeznam->addField(p);
     // The register's calculated columns the list shows, where its data set lacks them.
-    for (const char* p : {"ELP_ICOL", "ELP_DATUM_PREDANI", "cOdesIco", "cOdesIczIcp", "ODES_NAZEV", "cPrijIco",
-                          "cPrijIczIcp", "PRIJ_NAZEV", "cStavPismeno"})
-        if (!pole.contains(QLatin1String(p), Qt::CaseInsensitive)) FSeznam->addField(QLatin1String(p));
+    const QStringList pole = PoleHlavicky(*FSeznam, {"ELP_ICOL", "ELP_DATUM_PREDANI", "cOdesIco", "cOdesIczIcp",
+                                                     "ODES_NAZEV", "cPrijIco", "cPrijIczIcp", "PRIJ_NAZEV",
+                                                     "cStavPismeno"});
     FSeznam->addField(QStringLiteral("cNakladky"));
     const int iId = h->fieldIndex(QStringLiteral("ELP_ID"));
     const int radku = h->recordCount();
@@ -281,7 +276,8 @@ void TVudadTisk_SeznamPreListu::PripravReport() {
 
 // --- The list with loading places and wastes --------------------------------------------
 
-TVudadTisk_SeznamPreListuOdp::TVudadTisk_SeznamPreListuOdp() = default;
+TVudadTisk_SeznamPreListuOdp::TVudadTisk_SeznamPreListuOdp()
+    : TVudadTisk_SeznamRegistru(QStringLiteral("frxSeznamPreListuOdp")) {}
 
 TVudadTisk_SeznamPreListuOdp::~TVudadTisk_SeznamPreListuOdp() {
     if (FReport)
@@ -292,27 +288,10 @@ TVudadTisk_SeznamPreListuOdp::~TVudadTisk_SeznamPreListuOdp() {
 bool TVudadTisk_SeznamPreListuOdp::Tisk(db::DataSet* pSetHlavicka, db::DataSet* /*pSetNakl*/, db::DataSet* /*pSetOdp*/,
                                         qint64 pIdEvid, const QDate& pOd, const QDate& pDo, bool pFiltr,
                                         const QString& pExportPdfPath) {
-    if (!pSetHlavicka) return false;
-    TVudadTisk_SeznamPreListuOdp tisk;
-    gVudadTisk = &tisk;
-    struct Konec {
-        ~Konec() { gVudadTisk = nullptr; }
-    } konec;
-    tisk.FDB = pSetHlavicka->database();
-    tisk.FHlavickaRegistru = pSetHlavicka;
-    tisk.pIdEvid = pIdEvid;
-    tisk.pOd = pOd;
-    tisk.pDo = pDo;
-    tisk.pFiltr = pFiltr;
-    tisk.FExportPdfPath = pExportPdfPath;
-    return tisk.Proved();
+    return Spust<TVudadTisk_SeznamPreListuOdp>(pSetHlavicka, pIdEvid, pOd, pDo, pFiltr, pExportPdfPath);
 }
 
-bool TVudadTisk_SeznamPreListuOdp::Proved() {
-    if (!ZvolReport(QStringLiteral("frxSeznamPreListuOdp"))) return false;
-    FHromadnyTisk = false;
-    return TVudadTisk::Proved();
-}
+bool TVudadTisk_SeznamPreListuOdp::Proved() { return ProvedSeznam(); }
 
 void TVudadTisk_SeznamPreListuOdp::PripravReport() {
     TVudadTisk::PripravReport();
@@ -323,12 +302,9 @@ void TVudadTisk_SeznamPreListuOdp::PripravReport() {
     FNakl = std::make_unique<report::MemTable>(QStringLiteral("frxSezPreOdp_NAKL"));
     FOdp = std::make_unique<report::MemTable>(QStringLiteral("frxSezPreOdp_ODP"));
     db::DataSet* h = FHlavickaRegistru;
-    QStringList pole;
-    for (int i = 0; i < h->fieldCount(); ++i) pole << h->field(i).name;
-    for (const QString& p : pole) FPre->addField(p);
-    for (const char* p : {"ELP_ID", "ELP_ICOL", "ODES_NAZEV", "PRIJ_NAZEV", "cStavPismeno", "ELP_DATUM_PREDANI", "cOdesIco",
-                          "cOdesIczIcp", "cPrijIco", "cPrijIczIcp", "ELP_SEPNO_NE"})
-        if (!pole.contains(QLatin1String(p), Qt::CaseInsensitive)) FPre->addField(QLatin1String(p));
+    const QStringList pole = PoleHlavicky(*FPre, {"ELP_ID", "ELP_ICOL", "ODES_NAZEV", "PRIJ_NAZEV", "cStavPismeno",
+                                                  "ELP_DATUM_PREDANI", "cOdesIco", "cOdesIczIcp", "cPrijIco",
+                                                  "cPrijIczIcp", "ELP_SEPNO_NE"});
     FPre->addField(QStringLiteral("cCelkemText"));
     for (const char* f : {"ELN_ID", "ELN_ID_PREPRAVA", "cNakladkaTisk", "cMnozstvi"}) FNakl->addField(QLatin1String(f));
     for (const char* f : {"ELO_NAKLADKA", "ELO_KOD_ODP", "cNazevTisk", "ELO_MNOZSTVI", "ELO_POCET_KUSU"})

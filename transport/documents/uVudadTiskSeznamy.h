@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QVariant>
 #include <functional>
+#include <initializer_list>
 #include <memory>
 
 #include "uDAVudadZaznamy.h"
@@ -65,7 +66,45 @@ class TVudadTisk_PreOdpNakl : public TVudadTisk {
 
 // The list of notification sheets of the transports the register shows (A4 landscape):
 // one row per transport with the names of its loading places on separate lines.
-class TVudadTisk_SeznamPreListu : public TVudadTisk {
+// What both lists of the register share: the header data set they read (not change),
+// the head's evident and period, and a run of their own template.
+class TVudadTisk_SeznamRegistru : public TVudadTisk {
+  public:
+    qint64 pIdEvid = 0;
+    QDate pOd, pDo;
+    bool pFiltr = false;
+
+  protected:
+    explicit TVudadTisk_SeznamRegistru(const QString& pNazevReportu) : FNazevReportu(pNazevReportu) {}
+    // Runs a print of the list T over the register's header data set; false without it.
+    template <class T>
+    static bool Spust(db::DataSet* pSetHlavicka, qint64 pIdEvid, const QDate& pOd, const QDate& pDo, bool pFiltr,
+                      const QString& pExportPdfPath) {
+        if (!pSetHlavicka) return false;
+        T tisk;
+        TVudadTiskBezi bezi(tisk);
+        tisk.FDB = pSetHlavicka->database();
+        tisk.FHlavickaRegistru = pSetHlavicka;
+        tisk.pIdEvid = pIdEvid;
+        tisk.pOd = pOd;
+        tisk.pDo = pDo;
+        tisk.pFiltr = pFiltr;
+        tisk.FExportPdfPath = pExportPdfPath;
+        return tisk.Proved();
+    }
+    // The template of the list, printed once (no run over the marked transports).
+    bool ProvedSeznam();
+    // Gives pTabulka every column of the header data set, then those of pDalsi it lacks
+    // (the register's calculated columns); returns the header's column names.
+    QStringList PoleHlavicky(report::MemTable& pTabulka, std::initializer_list<const char*> pDalsi) const;
+
+    db::DataSet* FHlavickaRegistru = nullptr;
+
+  private:
+    QString FNazevReportu;
+};
+
+class TVudadTisk_SeznamPreListu : public TVudadTisk_SeznamRegistru {
   public:
     TVudadTisk_SeznamPreListu();
     ~TVudadTisk_SeznamPreListu() override;
@@ -78,18 +117,13 @@ class TVudadTisk_SeznamPreListu : public TVudadTisk {
     bool Proved() override;
     void PripravReport() override;
 
-    qint64 pIdEvid = 0;
-    QDate pOd, pDo;
-    bool pFiltr = false;
-
   private:
-    db::DataSet* FHlavickaRegistru = nullptr;
     std::unique_ptr<report::MemTable> FSeznam;  // "frxSetSeznamPreListu"
 };
 
 // The same list with the loading places and wastes of every transport, their totals
 // per loading place and per transport.
-class TVudadTisk_SeznamPreListuOdp : public TVudadTisk {
+class TVudadTisk_SeznamPreListuOdp : public TVudadTisk_SeznamRegistru {
   public:
     TVudadTisk_SeznamPreListuOdp();
     ~TVudadTisk_SeznamPreListuOdp() override;
@@ -102,12 +136,7 @@ class TVudadTisk_SeznamPreListuOdp : public TVudadTisk {
     bool Proved() override;
     void PripravReport() override;
 
-    qint64 pIdEvid = 0;
-    QDate pOd, pDo;
-    bool pFiltr = false;
-
   private:
-    db::DataSet* FHlavickaRegistru = nullptr;
     std::unique_ptr<report::MemTable> FPre, FNakl, FOdp;
 };
 

@@ -39,6 +39,12 @@ const QString cLog = QStringLiteral("hromadne_generovani.log");
 
 bool ano(int pOdpoved) { return pOdpoved == RIdiro::IDYES; }
 
+// The options of a run, from the handler where set, else from the options form.
+bool zvolVolby(db::Database* pDB, bool pHromadne, qint64 pIdPre, TVudadGen& pGen) {
+    return TVudadGenerovaniEvidence::OtevriVolby ? TVudadGenerovaniEvidence::OtevriVolby(pDB, pHromadne, pIdPre, pGen)
+                                                 : TfrmDAVudadGenEvid::OpenForm(pDB, pHromadne, pIdPre, pGen);
+}
+
 }  // namespace
 
 bool TVudadGenerovaniEvidence::OverStavPrepravy(const TPreprava& pPreprava) {
@@ -134,8 +140,7 @@ bool TVudadGenerovaniEvidence::GenerovatJednotlive(db::Database* pDB, qint64 pId
         return false;
     }
     TVudadGen gen;
-    if (!(OtevriVolby ? OtevriVolby(pDB, false, idPre, gen) : TfrmDAVudadGenEvid::OpenForm(pDB, false, idPre, gen)))
-        return false;
+    if (!zvolVolby(pDB, false, idPre, gen)) return false;
     TVudadGenerovaniEvidence g(pDB);
     g.FGen = gen;
     g.FIdPre = idPre;
@@ -155,8 +160,7 @@ bool TVudadGenerovaniEvidence::GenerujJednu() {
 bool TVudadGenerovaniEvidence::GenerovatHromadne(db::Database* pDB, qint64 pIdEvid, const TPrepocetSubjektu& pPrepSub) {
     if (TDAVudad::OlmZakaz_OdpIns(true)) return false;
     TVudadGen gen;
-    if (!(OtevriVolby ? OtevriVolby(pDB, true, -1, gen) : TfrmDAVudadGenEvid::OpenForm(pDB, true, -1, gen)))
-        return false;
+    if (!zvolVolby(pDB, true, -1, gen)) return false;
     TVudadGenerovaniEvidence g(pDB);
     g.FGen = gen;
     g.FHromadne = true;

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "AEdit.h"
 #include "DAerror.h"
 #include "Db.h"
@@ -20,6 +21,7 @@
 #include "uDAVudadParams.h"
 #include "uDAVudadTridy.h"
 #include "uGlobalEventHandler.h"
+#include "uVudadEditoryPrvky.h"
 
 std::function<int(TfrmDADopravceU&)> TfrmDADopravceU::OnExec;
 
@@ -27,19 +29,8 @@ namespace {
 
 constexpr int cMaxTelefon = 14;
 
-TAEdit* edit(QWidget* pRodic, int pMax = 0, bool pCteni = false) {
-    auto* e = new TAEdit(pRodic);
-    if (pMax > 0) e->setMaxLength(pMax);
-    e->setReadOnly(pCteni);
-    return e;
-}
-
-QPushButton* tlacitko(QWidget* pRodic, const QString& pText, const QString& pHint = QString()) {
-    auto* b = new QPushButton(pText, pRodic);
-    if (!pHint.isEmpty()) b->setToolTip(pHint);
-    b->setAutoDefault(false);
-    return b;
-}
+using vudad_editory::edit;
+using vudad_editory::tlacitko;
 
 QVariant text(const QString& pText) {
     const QString t = pText.trimmed();
@@ -590,15 +581,7 @@ void TfrmDADopravceU::done(int r) {
 }
 
 void TfrmDADopravceU::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        if (btnOk->isEnabled()) btnOk->click();
-        return;
-    }
-    if (pEvent->key() == Qt::Key_Escape) {
-        if (btnStorno->isEnabled()) btnStorno->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk, btnStorno)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDADopravceU::eventFilter(QObject* pObj, QEvent* pEvent) {

@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "ADBGrid20.h"
 #include "Db.h"
 #include "uDAVudad.h"
@@ -53,13 +54,7 @@ TfrmDANakladkaL::TfrmDANakladkaL(db::Database* pDB, qint64 pIdPrepravy, QWidget*
         if (!FSet->isEmpty()) accept();
     };
     lay->addWidget(grdNakladky, 1);
-    auto* tl = new QHBoxLayout;
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    tl->addStretch();
-    tl->addWidget(btnOk);
-    tl->addWidget(btnStorno);
-    lay->addLayout(tl);
+    PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
     connect(btnOk, &QPushButton::clicked, this, [this] {
         if (!FSet->isEmpty()) accept();
     });
@@ -79,11 +74,7 @@ bool TfrmDANakladkaL::Vyber(qint64 pIdUcastnik) {
 }
 
 void TfrmDANakladkaL::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDANakladkaL::OpenForm(db::Database* pDB, qint64 pIdPrepravy, TNakladka& pNakladka) {

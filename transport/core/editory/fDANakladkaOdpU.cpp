@@ -29,23 +29,12 @@
 #include "uDAVudadTridy.h"
 #include "uElOdber.h"
 #include "uGlobalEventHandler.h"
+#include "uVudadEditoryPrvky.h"
 
 namespace {
 
-TAEdit* edit(QWidget* pRodic, int pMax = 0, bool pCteni = false, const char* pMaska = nullptr) {
-    auto* e = new TAEdit(pRodic);
-    if (pMax > 0) e->setMaxLength(pMax);
-    e->setReadOnly(pCteni);
-    if (pMaska) e->setValidator(new QRegularExpressionValidator(QRegularExpression(QString::fromLatin1(pMaska)), e));
-    return e;
-}
-
-QPushButton* tlacitko(QWidget* pRodic, const QString& pText, const QString& pHint = QString()) {
-    auto* b = new QPushButton(pText, pRodic);
-    if (!pHint.isEmpty()) b->setToolTip(pHint);
-    b->setAutoDefault(false);
-    return b;
-}
+using vudad_editory::edit;
+using vudad_editory::tlacitko;
 
 QLabel* popisek(QWidget* pRodic, const char* pText) { return new QLabel(QString::fromUtf8(pText), pRodic); }
 

@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "ADateEdit.h"
 #include "AEdit.h"
 #include "DAdbtlm.h"
@@ -28,24 +29,14 @@
 #include "uDAVudadStav.h"
 #include "uDAVudadTridy.h"
 #include "uGlobalEventHandler.h"
+#include "uVudadEditoryPrvky.h"
 
 namespace {
 
 const QString cNadpis = QStringLiteral("Ohlašovací list pro přepravu nebezpečných odpadů po území ČR");
 
-TAEdit* edit(QWidget* pRodic, int pMax = 0, bool pCteni = false) {
-    auto* e = new TAEdit(pRodic);
-    if (pMax > 0) e->setMaxLength(pMax);
-    e->setReadOnly(pCteni);
-    return e;
-}
-
-QPushButton* tlacitko(QWidget* pRodic, const QString& pText, const QString& pHint = QString()) {
-    auto* b = new QPushButton(pText, pRodic);
-    if (!pHint.isEmpty()) b->setToolTip(pHint);
-    b->setAutoDefault(false);
-    return b;
-}
+using vudad_editory::edit;
+using vudad_editory::tlacitko;
 
 bool jenZnaky(const QString& s) { return s.contains(QRegularExpression(QStringLiteral("^[A-Za-z0-9]+$"))); }
 
@@ -1032,11 +1023,7 @@ void TfrmDAVudadDokladU::accept() {
 }
 
 void TfrmDAVudadDokladU::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDAVudadDokladU::OpenForm(bool pEdit, QString& pText) {

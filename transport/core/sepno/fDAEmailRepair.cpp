@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "DAinet.h"
 #include "RIdiro.h"
 
@@ -24,17 +25,7 @@ TfrmDAEmailRepair::TfrmDAEmailRepair(QWidget* pParent) : QDialog(pParent) {
     chkUlozit = new QCheckBox(QStringLiteral("uložit e-mail k subjektu"), this);
     chkUlozit->setObjectName(QStringLiteral("chkUlozit"));
     layout->addWidget(chkUlozit);
-    auto* bottom = new QHBoxLayout();
-    bottom->addStretch(1);
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnOk->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    bottom->addWidget(btnOk);
-    bottom->addWidget(btnStorno);
-    layout->addLayout(bottom);
+    PridejRadekOkStorno(this, layout, btnOk, btnStorno);
     connect(btnOk, &QPushButton::clicked, this, &TfrmDAEmailRepair::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }

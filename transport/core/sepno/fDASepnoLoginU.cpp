@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "uGlobalEventHandler.h"
@@ -36,17 +37,7 @@ TfrmDASepnoLoginU::TfrmDASepnoLoginU(db::Database* pDb, QWidget* pParent)
     form->addRow(QStringLiteral("Popis"), edtPopis);
     layout->addLayout(form);
 
-    auto* bottom = new QHBoxLayout();
-    bottom->addStretch(1);
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnOk->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    bottom->addWidget(btnOk);
-    bottom->addWidget(btnStorno);
-    layout->addLayout(bottom);
+    PridejRadekOkStorno(this, layout, btnOk, btnStorno);
 
     connect(btnOk, &QPushButton::clicked, this, &TfrmDASepnoLoginU::accept);
     connect(btnStorno, &QPushButton::clicked, this, &TfrmDASepnoLoginU::reject);
@@ -95,15 +86,7 @@ void TfrmDASepnoLoginU::reject() {
 }
 
 void TfrmDASepnoLoginU::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    if (pEvent->key() == Qt::Key_Escape) {
-        btnStorno->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk, btnStorno)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDASepnoLoginU::OpenFormInsert(db::DataSet* pDataset, const QString& pUserLogin, db::Database* pDb) {

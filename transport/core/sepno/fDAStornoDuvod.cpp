@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "RIdiro.h"
 #include "uDAVudadRegistr.h"
 #include "uDAVudadZaznamy.h"
@@ -63,13 +64,7 @@ TfrmDAStornoDuvod::TfrmDAStornoDuvod(QWidget* pParent) : QDialog(pParent) {
     stav->addWidget(btnValidace);
     ln->addLayout(stav, 3, 0, 1, 3);
     lay->addWidget(gbNahrada);
-    auto* tlacitka = new QHBoxLayout;
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    tlacitka->addStretch();
-    tlacitka->addWidget(btnOk);
-    tlacitka->addWidget(btnStorno);
-    lay->addLayout(tlacitka);
+    PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
     connect(btnOk, &QPushButton::clicked, this, &TfrmDAStornoDuvod::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnVyber, &QPushButton::clicked, this, &TfrmDAStornoDuvod::p_VyberNahrady);

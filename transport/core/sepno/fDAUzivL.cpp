@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "ADBGrid20.h"
 #include "Db.h"
 
@@ -33,17 +34,7 @@ TfrmDAUzivL::TfrmDAUzivL(db::Database* pDb, QWidget* pParent) : QDialog(pParent)
     grdUziv->NastaveniSloupcuPovoleno = true;
     grdUziv->SetRychlaAkce(TADBGrid20::raZastrel);
     layout->addWidget(grdUziv, 1);
-    auto* bottom = new QHBoxLayout();
-    bottom->addStretch(1);
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnOk->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    bottom->addWidget(btnOk);
-    bottom->addWidget(btnStorno);
-    layout->addLayout(bottom);
+    PridejRadekOkStorno(this, layout, btnOk, btnStorno);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     grdUziv->OnDblClick = [this](TADBGrid20&) { accept(); };

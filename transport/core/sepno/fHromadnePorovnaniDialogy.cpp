@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "dTlmImgList.h"
 #include "RIdiro.h"
 #include "fHromadnePorovnaniInfo.h"
@@ -70,15 +71,7 @@ TStavyHromPor TfrmHromadnePorovnaniOznaceni::p_Vybrane() const {
 }
 
 void TfrmHromadnePorovnaniOznaceni::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    if (pEvent->key() == Qt::Key_Escape) {
-        btnStorno->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk, btnStorno)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmHromadnePorovnaniOznaceni::OpenForm(TStavyHromPor& pStavy) {

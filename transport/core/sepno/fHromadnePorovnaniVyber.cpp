@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "ADateEdit.h"
 #include "DAdbtlm.h"
 #include "RIdiro.h"
@@ -98,17 +99,7 @@ TfrmHromadnePorovnaniVyber::TfrmHromadnePorovnaniVyber(QWidget* pParent) : QDial
     blok(QStringLiteral("Odesílatel"), lblOdesIco, lblOdesId, lblOdesNazev, btnOdesVyber, btnOdesSmazat, "Odes");
     blok(QStringLiteral("Příjemce"), lblPrijIco, lblPrijId, lblPrijNazev, btnPrijVyber, btnPrijSmazat, "Prij");
 
-    auto* bottom = new QHBoxLayout();
-    bottom->addStretch(1);
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnOk->setAutoDefault(false);
-    btnStorno->setAutoDefault(false);
-    bottom->addWidget(btnOk);
-    bottom->addWidget(btnStorno);
-    layout->addLayout(bottom);
+    PridejRadekOkStorno(this, layout, btnOk, btnStorno);
     connect(btnOk, &QPushButton::clicked, this, &TfrmHromadnePorovnaniVyber::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     connect(rbOdesilatelem, &QRadioButton::clicked, this, [this] {
@@ -235,15 +226,7 @@ void TfrmHromadnePorovnaniVyber::accept() {
 }
 
 void TfrmHromadnePorovnaniVyber::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    if (pEvent->key() == Qt::Key_Escape) {
-        btnStorno->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk, btnStorno)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmHromadnePorovnaniVyber::OpenForm(THromadnePorovnaniParams& pParams) {

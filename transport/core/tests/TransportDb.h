@@ -4,6 +4,7 @@
 #include "../../../framework/tests/fixtures/ProductDb.h"
 #include "Db.h"
 #include "TestDatabase.h"
+#include "uGlobalEventHandler.h"
 
 struct TransportDb {
     db::testing::TestDatabase t{fixtures::productDbScript()};
@@ -14,3 +15,10 @@ struct TransportDb {
         if (t.transaction().active()) t.transaction().commit();
     }
 };
+
+// The framework started afresh for program pKodProg over pDb with the user pLogin.
+inline void spustProgram(const QString& pKodProg, db::Database* pDb, const QString& pLogin = QStringLiteral("NOVAK")) {
+    TGeh::p_Clear();
+    TGeh::p_InicializationMini(
+        pKodProg, [pDb](db::Database*& pDatabaze) { pDatabaze = pDb; }, [pLogin](QString& s) { s = pLogin; });
+}

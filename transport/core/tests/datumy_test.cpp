@@ -13,10 +13,7 @@ namespace {
 class Datumy : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("BRASA"), [this](db::Database*& pDb) { pDb = d.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(QStringLiteral("BRASA"), d.db());
         RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
             boxes << text;
             return odpoved;

@@ -56,10 +56,7 @@ struct Data {
 class PorovnaniUcastniku : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [this](db::Database*& pDb) { pDb = d.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(QStringLiteral("OLM"), d.db());
         RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
             boxes << text;
             for (const QString& s : ano)

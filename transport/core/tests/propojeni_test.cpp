@@ -30,10 +30,7 @@ INSERT INTO ZUJ (NUTS5, KOD_ORP) VALUES ('500001', '1100');
 class Propojeni : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [this](db::Database*& pDb) { pDb = d.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(QStringLiteral("OLM"), d.db());
         RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
             boxes << text;
             return odpoved;

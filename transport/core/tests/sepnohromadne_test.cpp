@@ -13,6 +13,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "ModalniOkno.h"
 #include "ADateEdit.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -44,15 +45,6 @@ TSepnoZpravaPtr zaznam(const QString& icol) {
     e->SetText("PrijemceZuj", "582786");
     e->SetInt("StavPrepravyId", sepnoOhlaseno());
     return e;
-}
-
-template <class T>
-void naOkne(std::function<void(T*)> pAkce) {
-    QTimer::singleShot(0, [pAkce] {
-        auto* f = qobject_cast<T*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
-        pAkce(f);
-    });
 }
 
 struct Hromadne : ::testing::Test {

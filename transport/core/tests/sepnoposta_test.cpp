@@ -11,6 +11,7 @@
 #include <QTimer>
 #include <deque>
 
+#include "ModalniOkno.h"
 #include "DASubSluzbyTransport.h"
 #include "DAdbtlm.h"
 #include "DIdedi.h"
@@ -166,15 +167,6 @@ struct Posta : ::testing::Test {
         return p;
     }
 };
-
-template <class T>
-void naOkne(std::function<void(T*)> pAkce) {
-    QTimer::singleShot(0, [pAkce] {
-        auto* f = qobject_cast<T*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
-        pAkce(f);
-    });
-}
 
 TEST_F(Posta, RecipientsAndHiddenCopiesOverStartTls) {
     TDAMailParams m;

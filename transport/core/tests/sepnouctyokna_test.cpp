@@ -10,6 +10,7 @@
 #include <deque>
 #include <functional>
 
+#include "ModalniOkno.h"
 #include "ADBGrid20.h"
 #include "DASubSluzbyTransport.h"
 #include "Db.h"
@@ -52,16 +53,6 @@ struct UctyOkna : ::testing::Test {
                            (pWhere.isEmpty() ? QString() : QStringLiteral(" where ") + pWhere));
     }
 };
-
-// Runs pAkce on the modal window of type T as soon as it shows.
-template <class T>
-void naOkne(std::function<void(T*)> pAkce) {
-    QTimer::singleShot(0, [pAkce] {
-        auto* f = qobject_cast<T*>(QApplication::activeModalWidget());
-        ASSERT_NE(f, nullptr);
-        pAkce(f);
-    });
-}
 
 void stiskni(QWidget* w, int klic) {
     QKeyEvent e(QEvent::KeyPress, klic, Qt::NoModifier);

@@ -18,10 +18,7 @@ namespace {
 class Tridy : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [this](db::Database*& pDb) { pDb = d.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(QStringLiteral("VARG"), d.db());
         RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
             boxes << text;
             return RIdiro::IDOK;

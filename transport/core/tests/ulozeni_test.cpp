@@ -28,10 +28,7 @@ TUcastnik ucastnik(const char* pIco, const char* pIcz, qint64 pIdSub) {
 class Ulozeni : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [this](db::Database*& pDb) { pDb = d.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(QStringLiteral("VARG"), d.db());
         RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
             boxes << text;
             return odpovedi.isEmpty() ? RIdiro::IDYES : odpovedi.takeFirst();
@@ -245,10 +242,7 @@ TEST_F(Ulozeni, ArchiveYear) {
     if (archiv.db().defaultTransaction()->active()) archiv.db().defaultTransaction()->commit();
 
     // The main database refuses a year that has its own archive database.
-    TGeh::p_Clear();
-    TGeh::p_InicializationMini(
-        QStringLiteral("VARG"), [this](db::Database*& pDb) { pDb = d.db(); },
-        [](QString& s) { s = QStringLiteral("NOVAK"); });
+    spustProgram(QStringLiteral("VARG"), d.db());
     gVudadRegistr.OknoOtevreno = [] { return true; };
     gVudadRegistr.Archivy = [] { return QList<int>{2023}; };
     TVudadEditorStav hlavni = novy();

@@ -27,10 +27,7 @@ namespace {
 class Vozy : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [this](db::Database*& pDb) { pDb = d.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(QStringLiteral("VARG"), d.db());
         RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int f) {
             boxy << text;
             return odpovedi.isEmpty() ? RIdiro::DA_DefaultAnswer(f) : odpovedi.takeFirst();

@@ -71,10 +71,7 @@ QByteArray znacka(const QByteArray& pKod, const QByteArray& pNazev, int pCetnost
 class Vraky : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [this](db::Database*& pDb) { pDb = d.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(QStringLiteral("OLM"), d.db());
         RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int f) {
             boxy << text;
             return odpovedi.isEmpty() ? RIdiro::DA_DefaultAnswer(f) : odpovedi.takeFirst();

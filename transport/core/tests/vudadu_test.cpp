@@ -39,10 +39,7 @@ TUcastnik ucastnik(const char* pIco, const char* pIcz, qint64 pIdSub) {
 class Editor : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [this](db::Database*& pDb) { pDb = d.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(QStringLiteral("VARG"), d.db());
         RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
             boxes << text;
             return odpovedi.isEmpty() ? RIdiro::IDNO : odpovedi.takeFirst();

@@ -13,10 +13,7 @@ namespace {
 class Vyber : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [this](db::Database*& pDb) { pDb = d.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(QStringLiteral("VARG"), d.db());
         for (TStavVUREVTyp s : {TStavVUREVTyp::szNeohlaseno, TStavVUREVTyp::szOhlaseno, TStavVUREVTyp::szPotvrzeno,
                                 TStavVUREVTyp::szNeohlaseno}) {
             TPreprava p;

@@ -22,6 +22,7 @@
 #include "uDAVudadStav.h"
 #include "uGlobalEventHandler.h"
 #include "uVudadAkce.h"
+#include "uVudadOknaUcastniku.h"
 #include "uVudadPorovnaniUcastniku.h"
 
 using Porovnani = TDAVudadPorovnaniSubjektu;
@@ -44,17 +45,11 @@ TAEdit* editace(QWidget* pParent, const QString& pName) {
     return e;
 }
 
-TABitBtn* tlacitko(QWidget* pParent, const char* pName, const QString& pText, int pObrazek) {
-    auto* b = new TABitBtn(pText, pParent);
-    b->setObjectName(QString::fromLatin1(pName));
-    b->SetImages(dTlmImgList::dmTlmImgList()->imgList16);
-    b->SetImageIndex(pObrazek);
-    return b;
-}
+using vudad_ucastnici::Tlacitko;
 
 }  // namespace
 
-TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : QDialog(pParent) {
+TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : TADialog(pParent) {
     setObjectName(QStringLiteral("frmDAElpnoporovnaniSubjektu"));
     setWindowTitle(QStringLiteral("Porovnání účastníků přepravy s propojenými subjekty"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -121,9 +116,9 @@ TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : Q
     mrizka->setColumnStretch(4, 3);
     mrizka->setColumnStretch(5, 2);
     mrizka->setColumnStretch(6, 2);
-    btnSubjektNaUcastnika = tlacitko(this, "btnSubjektNaUcastnika", QString(), 80);
+    btnSubjektNaUcastnika = Tlacitko(this, "btnSubjektNaUcastnika", QString(), 80);
     btnSubjektNaUcastnika->setToolTip(QStringLiteral("Aktualizovat účastníka dle subjektu"));
-    btnUcastnikNaSubjekt = tlacitko(this, "btnUcastnikNaSubjekt", QString(), 81);
+    btnUcastnikNaSubjekt = Tlacitko(this, "btnUcastnikNaSubjekt", QString(), 81);
     btnUcastnikNaSubjekt->setToolTip(QStringLiteral("Aktualizovat subjekt dle účastníka"));
     mrizka->addWidget(btnSubjektNaUcastnika, 1, 8);
     mrizka->addWidget(btnUcastnikNaSubjekt, 2, 8);
@@ -136,13 +131,13 @@ TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : Q
 
     auto* akce = new QGridLayout;
     btnAktualizovatUcastnika =
-        tlacitko(this, "btnAktualizovatUcastnika", QStringLiteral("Aktualizovat účastníka dle subjektu"), 80);
+        Tlacitko(this, "btnAktualizovatUcastnika", QStringLiteral("Aktualizovat účastníka dle subjektu"), 80);
     btnAktualizovatSubjekt =
-        tlacitko(this, "btnAktualizovatSubjekt", QStringLiteral("Aktualizovat subjekt dle účastníka"), 81);
-    btnPropojitJiny = tlacitko(this, "btnPropojitJiny", QStringLiteral("Propojit účastníka s jiným subjektem"), -1);
-    btnPropojitNovy = tlacitko(this, "btnPropojitNovy", QStringLiteral("Propojit účastníka s novým subjektem"), 1);
-    btnZrusitPropojeni = tlacitko(this, "btnZrusitPropojeni", QStringLiteral("Zrušit propojení se subjektem"), 2);
-    btnZavrit = tlacitko(this, "btnZavrit", QStringLiteral("Zavřít"), 44);
+        Tlacitko(this, "btnAktualizovatSubjekt", QStringLiteral("Aktualizovat subjekt dle účastníka"), 81);
+    btnPropojitJiny = Tlacitko(this, "btnPropojitJiny", QStringLiteral("Propojit účastníka s jiným subjektem"), -1);
+    btnPropojitNovy = Tlacitko(this, "btnPropojitNovy", QStringLiteral("Propojit účastníka s novým subjektem"), 1);
+    btnZrusitPropojeni = Tlacitko(this, "btnZrusitPropojeni", QStringLiteral("Zrušit propojení se subjektem"), 2);
+    btnZavrit = Tlacitko(this, "btnZavrit", QStringLiteral("Zavřít"), 44);
     akce->addWidget(btnAktualizovatUcastnika, 0, 0);
     akce->addWidget(btnAktualizovatSubjekt, 1, 0);
     akce->addWidget(btnPropojitJiny, 0, 1);
@@ -190,21 +185,11 @@ void TfrmDAElpnoporovnaniSubjektu::keyPressEvent(QKeyEvent* pEvent) {
 }
 
 void TfrmDAElpnoporovnaniSubjektu::showEvent(QShowEvent* pEvent) {
-    QDialog::showEvent(pEvent);
+    TADialog::showEvent(pEvent);
     grdUcastnici->p_RoztahniSloupceDoOkna();
 }
 
-int TfrmDAElpnoporovnaniSubjektu::exec() {
-    if (OnExecModal) {
-        setResult(QDialog::Rejected);
-        return OnExecModal(*this);
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmDAElpnoporovnaniSubjektu: no display, the window is not shown" << std::endl;
-        return QDialog::Rejected;
-    }
-    return QDialog::exec();
-}
+int TfrmDAElpnoporovnaniSubjektu::exec() { return ModalniBeh(OnExecModal, "TfrmDAElpnoporovnaniSubjektu: no display, the window is not shown"); }
 
 // --- Preparing and loading ---------------------------------------------------------
 

@@ -8,7 +8,7 @@
 // participant, link to another or a new subject, remove the link.
 #pragma once
 
-#include <QDialog>
+#include "ADialog.h"
 #include <QString>
 #include <functional>
 #include <memory>
@@ -28,7 +28,7 @@ class Database;
 class DataSet;
 }  // namespace db
 
-class TfrmDAElpnoporovnaniSubjektu : public QDialog {
+class TfrmDAElpnoporovnaniSubjektu : public TADialog {
     Q_OBJECT
   public:
     using Stav = TDAVudadPorovnaniSubjektu::TPorovnaniStav;

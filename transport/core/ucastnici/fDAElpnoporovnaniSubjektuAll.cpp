@@ -21,6 +21,7 @@
 #include "uDAVudad.h"
 #include "uDAVudadStav.h"
 #include "uGlobalEventHandler.h"
+#include "uVudadOknaUcastniku.h"
 #include "uVudadPorovnaniUcastniku.h"
 
 std::function<int(TfrmDAElpnoporovnaniSubjektuAll&)> TfrmDAElpnoporovnaniSubjektuAll::OnExecModal;
@@ -31,17 +32,11 @@ constexpr int kObrShodne = 272;
 constexpr int kObrVedlejsi = 273;
 constexpr int kObrKlicove = 274;
 
-TABitBtn* tlacitko(QWidget* pParent, const char* pName, const QString& pText, int pObrazek) {
-    auto* b = new TABitBtn(pText, pParent);
-    b->setObjectName(QString::fromLatin1(pName));
-    b->SetImages(dTlmImgList::dmTlmImgList()->imgList16);
-    b->SetImageIndex(pObrazek);
-    return b;
-}
+using vudad_ucastnici::Tlacitko;
 
 }  // namespace
 
-TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParent) : QDialog(pParent) {
+TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParent) : TADialog(pParent) {
     setObjectName(QStringLiteral("frmDAElpnoporovnaniSubjektuAll"));
     setWindowTitle(QStringLiteral("Hromadná kontrola shody účastníků přepravy s propojenými subjekty"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -71,7 +66,7 @@ TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParen
     lblDo = new QLabel(QStringLiteral("Do"), pnlPodminky);
     edtDo = new TADateEdit(pnlPodminky);
     edtDo->setObjectName(QStringLiteral("edtDo"));
-    btnZobrazit = tlacitko(pnlPodminky, "btnZobrazit", QStringLiteral("Zobrazit"), -1);
+    btnZobrazit = Tlacitko(pnlPodminky, "btnZobrazit", QStringLiteral("Zobrazit"), -1);
     cbPouzeKlicove = new QCheckBox(
         QStringLiteral("Zobrazit pouze přepravy obsahující účastníky s odlištnostmi v klíčových údajích"), pnlPodminky);
     cbPouzeKlicove->setObjectName(QStringLiteral("cbPouzeKlicove"));
@@ -89,50 +84,28 @@ TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParen
     podm->setColumnStretch(5, 1);
     lay->addWidget(pnlPodminky);
 
-    grdPrepravy = new TADBGrid20(this);
-    grdPrepravy->setObjectName(QStringLiteral("grdPrepravy"));
-    grdPrepravy->ReadOnly = true;
-    grdPrepravy->dgRowSelect = true;
-    grdPrepravy->ColumnsSort = true;
-    grdPrepravy->NastaveniSloupcuPovoleno = false;
-    const struct {
-        const char *field, *title;
-    } sloupce[] = {{"ICOL", "IČOL"},         {"STAV", "Stav"},       {"DATUM_ZAHAJENI", "Zahájení"},
-                   {"DATUM_UKONCENI", "Ukončení"}, {"EVIDENT", "Evident"}, {"KONTROLA", ""}};
-    const int sirky[] = {140, 40, 80, 80, 300, 24};
-    for (int i = 0; i < 6; ++i) {
-        // A blank title is one space: an empty one would show the field's name.
-        const QString titulek = *sloupce[i].title ? QString::fromUtf8(sloupce[i].title) : QStringLiteral(" ");
-        grdPrepravy->Columns().Add(QString::fromLatin1(sloupce[i].field), titulek)->SetWidth(sirky[i]);
-    }
-    grdPrepravy->Loaded();
-    grdPrepravy->OnDrawText = [](TADBGrid20& g, QPainter& canvas, const QRect& rect, TAColumn* column,
-                                 TGridDrawState state, bool& provedDefault) {
-        if (!column || !g.DataSet()) return;
-        const QString pole = column->FieldName();
-        if (pole != QLatin1String("KONTROLA") && pole != QLatin1String("STAV")) return;
-        const int row = g.rowAt(rect.center().y());
-        const int fi = g.DataSet()->fieldIndex(pole);
-        if (row < 0 || fi < 0) return;
-        const QVariant v = g.DataSet()->valueAt(row, fi);
-        int obrazek = -1;
-        if (v.isNull())
-            obrazek = -1;
-        else if (pole == QLatin1String("KONTROLA"))
-            obrazek = v.toInt() == 0 ? kObrShodne : v.toInt() == 1 ? kObrVedlejsi : kObrKlicove;
-        else
-            obrazek = TVudadStav::StavVurevZobrazeni(v.toInt(), false, false, false, false).Ikona;
-        provedDefault = false;
-        dTlmImgList::p_Dcc16_DrawIfTrue(&g, canvas, rect, column, state, pole, obrazek >= 0, obrazek);
-    };
+    grdPrepravy = vudad_ucastnici::SeznamPrehledu(this, "grdPrepravy",
+                                                  {{"ICOL", "IČOL", 140},
+                                                   {"STAV", "Stav", 40},
+                                                   {"DATUM_ZAHAJENI", "Zahájení", 80},
+                                                   {"DATUM_UKONCENI", "Ukončení", 80},
+                                                   {"EVIDENT", "Evident", 300},
+                                                   {"KONTROLA", "", 24}});
+    vudad_ucastnici::ObrazkyVeSloupcich(
+        grdPrepravy, {QStringLiteral("KONTROLA"), QStringLiteral("STAV")}, [](const QString& pole, const QVariant& v) {
+            if (v.isNull()) return -1;
+            if (pole == QLatin1String("KONTROLA"))
+                return v.toInt() == 0 ? kObrShodne : v.toInt() == 1 ? kObrVedlejsi : kObrKlicove;
+            return TVudadStav::StavVurevZobrazeni(v.toInt(), false, false, false, false).Ikona;
+        });
     grdPrepravy->OnDblClick = [this](TADBGrid20&) { btnPodrobnostiClick(); };
     lay->addWidget(grdPrepravy, 1);
 
     auto* dole = new QHBoxLayout;
     lblPocet = new QLabel(QStringLiteral("Zobrazených záznamů: 0"), this);
     lblPocet->setObjectName(QStringLiteral("lblPocet"));
-    btnPodrobnosti = tlacitko(this, "btnPodrobnosti", QStringLiteral("Podrobnosti"), -1);
-    btnZavrit = tlacitko(this, "btnZavrit", QStringLiteral("Zavřít"), 44);
+    btnPodrobnosti = Tlacitko(this, "btnPodrobnosti", QStringLiteral("Podrobnosti"), -1);
+    btnZavrit = Tlacitko(this, "btnZavrit", QStringLiteral("Zavřít"), 44);
     // "Podrobnosti" stays in the middle whatever the width.
     dole->addWidget(lblPocet, 1);
     dole->addWidget(btnPodrobnosti);
@@ -181,21 +154,11 @@ void TfrmDAElpnoporovnaniSubjektuAll::keyPressEvent(QKeyEvent* pEvent) {
 }
 
 void TfrmDAElpnoporovnaniSubjektuAll::showEvent(QShowEvent* pEvent) {
-    QDialog::showEvent(pEvent);
+    TADialog::showEvent(pEvent);
     grdPrepravy->p_RoztahniSloupceDoOkna();
 }
 
-int TfrmDAElpnoporovnaniSubjektuAll::exec() {
-    if (OnExecModal) {
-        setResult(QDialog::Rejected);
-        return OnExecModal(*this);
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmDAElpnoporovnaniSubjektuAll: no display, the window is not shown" << std::endl;
-        return QDialog::Rejected;
-    }
-    return QDialog::exec();
-}
+int TfrmDAElpnoporovnaniSubjektuAll::exec() { return ModalniBeh(OnExecModal, "TfrmDAElpnoporovnaniSubjektuAll: no display, the window is not shown"); }
 
 bool TfrmDAElpnoporovnaniSubjektuAll::p_Kontrola(qint64 pIdSub, const QDate& pOd, const QDate& pDo,
                                                  db::Database* pDb, db::Database* pDbDunsel, bool pSablony) {

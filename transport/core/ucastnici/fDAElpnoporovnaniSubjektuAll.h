@@ -9,7 +9,7 @@
 #pragma once
 
 #include <QDate>
-#include <QDialog>
+#include "ADialog.h"
 #include <functional>
 #include <memory>
 
@@ -28,7 +28,7 @@ class Database;
 class DataSet;
 }  // namespace db
 
-class TfrmDAElpnoporovnaniSubjektuAll : public QDialog {
+class TfrmDAElpnoporovnaniSubjektuAll : public TADialog {
     Q_OBJECT
   public:
     explicit TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParent = nullptr);

@@ -19,6 +19,7 @@
 #include "uDAVudad.h"
 #include "uDAVudadParams.h"
 #include "uGlobalEventHandler.h"
+#include "uVudadOknaUcastniku.h"
 #include "uVudadPorovnaniUcastniku.h"
 
 std::function<int(TfrmDAVudadProblemoveSubjekty&)> TfrmDAVudadProblemoveSubjekty::OnExecModal;
@@ -52,13 +53,7 @@ const TVudadParams& parametry() {
     return vychozi;
 }
 
-TABitBtn* tlacitko(QWidget* pParent, const char* pName, const QString& pText, int pObrazek) {
-    auto* b = new TABitBtn(pText, pParent);
-    b->setObjectName(QString::fromLatin1(pName));
-    b->SetImages(dTlmImgList::dmTlmImgList()->imgList16);
-    b->SetImageIndex(pObrazek);
-    return b;
-}
+using vudad_ucastnici::Tlacitko;
 
 const char* kZaklad =
     "select distinct SPH.ID_SUB as HLAVNI, SPV.ID_SUB as VEDLEJSI, S.ID_SUB, S.ICO, "
@@ -69,7 +64,7 @@ const char* kZaklad =
 
 }  // namespace
 
-TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) : QDialog(pParent) {
+TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) : TADialog(pParent) {
     setObjectName(QStringLiteral("frmDAVudadProblemoveSubjekty"));
     setWindowTitle(QStringLiteral("Změněné subjekty s vazbou na VUREV"));
     setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
@@ -126,41 +121,21 @@ TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) :
         if (!fvPriprava) p_Nacti();
     });
 
-    grdSubjekty = new TADBGrid20(this);
-    grdSubjekty->setObjectName(QStringLiteral("grdSubjekty"));
-    grdSubjekty->ReadOnly = true;
-    grdSubjekty->dgRowSelect = true;
-    grdSubjekty->ColumnsSort = true;
-    grdSubjekty->NastaveniSloupcuPovoleno = false;
-    const struct {
-        const char *field, *title;
-    } sloupce[] = {{"cOZNACENI", ""},   {"HLAVNI", ""},   {"ICO", "IČO"},     {"ICZ_ICP", "Identifikátor"},
-                   {"NUTS5", "ZÚJ"},    {"NAZEV1", "Název"}, {"OBEC", "Obec"}, {"ULICE", "Ulice"},
-                   {"PSC", "PSČ"}};
-    const int sirky[] = {24, 24, 70, 100, 60, 260, 150, 180, 60};
-    for (int i = 0; i < 9; ++i) {
-        // A blank title is one space: an empty one would show the field's name.
-        const QString titulek = *sloupce[i].title ? QString::fromUtf8(sloupce[i].title) : QStringLiteral(" ");
-        grdSubjekty->Columns().Add(QString::fromLatin1(sloupce[i].field), titulek)->SetWidth(sirky[i]);
-    }
-    grdSubjekty->Loaded();
-    grdSubjekty->OnDrawText = [](TADBGrid20& g, QPainter& canvas, const QRect& rect, TAColumn* column,
-                                 TGridDrawState state, bool& provedDefault) {
-        if (!column || !g.DataSet()) return;
-        const QString pole = column->FieldName();
-        if (pole != QLatin1String("cOZNACENI") && pole != QLatin1String("HLAVNI")) return;
-        const int row = g.rowAt(rect.center().y());
-        const int fi = g.DataSet()->fieldIndex(pole);
-        if (row < 0 || fi < 0) return;
-        const QVariant v = g.DataSet()->valueAt(row, fi);
-        int obrazek;
-        if (pole == QLatin1String("cOZNACENI"))
-            obrazek = v.toBool() ? kObrOznaceno : kObrNeoznaceno;
-        else
-            obrazek = v.isNull() ? kObrVedlejsi : kObrKlicove;
-        provedDefault = false;
-        dTlmImgList::p_Dcc16_DrawIfTrue(&g, canvas, rect, column, state, pole, true, obrazek);
-    };
+    grdSubjekty = vudad_ucastnici::SeznamPrehledu(this, "grdSubjekty",
+                                                  {{"cOZNACENI", "", 24},
+                                                   {"HLAVNI", "", 24},
+                                                   {"ICO", "IČO", 70},
+                                                   {"ICZ_ICP", "Identifikátor", 100},
+                                                   {"NUTS5", "ZÚJ", 60},
+                                                   {"NAZEV1", "Název", 260},
+                                                   {"OBEC", "Obec", 150},
+                                                   {"ULICE", "Ulice", 180},
+                                                   {"PSC", "PSČ", 60}});
+    vudad_ucastnici::ObrazkyVeSloupcich(
+        grdSubjekty, {QStringLiteral("cOZNACENI"), QStringLiteral("HLAVNI")}, [](const QString& pole, const QVariant& v) {
+            if (pole == QLatin1String("cOZNACENI")) return v.toBool() ? kObrOznaceno : kObrNeoznaceno;
+            return v.isNull() ? kObrVedlejsi : kObrKlicove;
+        });
     connect(grdSubjekty, &QAbstractItemView::clicked, this, [this](const QModelIndex& pIndex) {
         if (!grdSubjekty->hasFocus()) return;
         const auto* c = grdSubjekty->Column(pIndex.column());
@@ -175,13 +150,13 @@ TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) :
     lay->addWidget(cbVypnoutAutomaticke);
 
     auto* dole = new QHBoxLayout;
-    btnKontrola = tlacitko(this, "btnKontrola", QStringLiteral("Kontrola shody účastníků přepravy se zvoleným subjektem"),
+    btnKontrola = Tlacitko(this, "btnKontrola", QStringLiteral("Kontrola shody účastníků přepravy se zvoleným subjektem"),
                            -1);
     btnVypnoutAktualni =
-        tlacitko(this, "btnVypnoutAktualni", QStringLiteral("Vypnout upozornění pro aktualní subjekt"), 2);
+        Tlacitko(this, "btnVypnoutAktualni", QStringLiteral("Vypnout upozornění pro aktualní subjekt"), 2);
     btnVypnoutOznacene =
-        tlacitko(this, "btnVypnoutOznacene", QStringLiteral("Vypnout upozornění pro označené subjekty"), 2);
-    btnZavrit = tlacitko(this, "btnZavrit", QStringLiteral("Zavřít"), 44);
+        Tlacitko(this, "btnVypnoutOznacene", QStringLiteral("Vypnout upozornění pro označené subjekty"), 2);
+    btnZavrit = Tlacitko(this, "btnZavrit", QStringLiteral("Zavřít"), 44);
     dole->addWidget(btnKontrola);
     dole->addWidget(btnVypnoutAktualni);
     dole->addWidget(btnVypnoutOznacene);
@@ -247,17 +222,7 @@ void TfrmDAVudadProblemoveSubjekty::keyPressEvent(QKeyEvent* pEvent) {
     QDialog::keyPressEvent(pEvent);
 }
 
-int TfrmDAVudadProblemoveSubjekty::exec() {
-    if (OnExecModal) {
-        setResult(QDialog::Rejected);
-        return OnExecModal(*this);
-    }
-    if (RIdiro::DA_IsHeadless()) {
-        std::cerr << "TfrmDAVudadProblemoveSubjekty: no display, the window is not shown" << std::endl;
-        return QDialog::Rejected;
-    }
-    return QDialog::exec();
-}
+int TfrmDAVudadProblemoveSubjekty::exec() { return ModalniBeh(OnExecModal, "TfrmDAVudadProblemoveSubjekty: no display, the window is not shown"); }
 
 // --- Opening ---------------------------------------------------------------------------
 

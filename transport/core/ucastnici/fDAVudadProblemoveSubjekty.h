@@ -9,7 +9,7 @@
 // the user no longer wants to be warned about.
 #pragma once
 
-#include <QDialog>
+#include "ADialog.h"
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -27,7 +27,7 @@ class Database;
 class DataSet;
 }  // namespace db
 
-class TfrmDAVudadProblemoveSubjekty : public QDialog {
+class TfrmDAVudadProblemoveSubjekty : public TADialog {
     Q_OBJECT
   public:
     explicit TfrmDAVudadProblemoveSubjekty(QWidget* pParent = nullptr);

@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "ADBGrid.h"
 #include "DAdbtlm.h"
 #include "DAserver.h"
@@ -101,13 +102,7 @@ TfrmEVuzL::TfrmEVuzL(db::Database* pDbCis, QWidget* pParent) : QDialog(pParent),
         if (!FSet->isEmpty()) accept();
     };
     lay->addWidget(grdVozy, 1);
-    auto* dl = new QHBoxLayout;
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    dl->addStretch();
-    dl->addWidget(btnOk);
-    dl->addWidget(btnStorno);
-    lay->addLayout(dl);
+    PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
 
     connect(btnNovy, &QPushButton::clicked, this, [this] { Novy(); });
     connect(btnZmen, &QPushButton::clicked, this, [this] { Zmen(); });
@@ -241,11 +236,7 @@ void TfrmEVuzL::Tisk() {
 }
 
 void TfrmEVuzL::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmEVuzL::OpenForm(db::Database* dbCis, QString& pKodSPZ, QString& pPopis, qint64& pIdDopr,

@@ -9,6 +9,7 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
@@ -81,13 +82,7 @@ TfrmEVuzLU::TfrmEVuzLU(db::DataSet* pSet, qint64 pIdSub, QWidget* pParent) : QDi
     form->addRow(QStringLiteral("ZÚJ"), edtZuj);
     form->addRow(QStringLiteral("Poznámka"), edtPozn);
     lay->addLayout(form);
-    auto* tl = new QHBoxLayout;
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    tl->addStretch();
-    tl->addWidget(btnOk);
-    tl->addWidget(btnStorno);
-    lay->addLayout(tl);
+    PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
     setMinimumWidth(460);
 
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
@@ -208,11 +203,7 @@ void TfrmEVuzLU::done(int r) {
 }
 
 void TfrmEVuzLU::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmEVuzLU::eventFilter(QObject* pObj, QEvent* pEvent) {

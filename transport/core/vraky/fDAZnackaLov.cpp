@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "ADBGrid20.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -50,13 +51,7 @@ TfrmDAZnackaLov::TfrmDAZnackaLov(db::Database* pDb, QWidget* pOwner) : QDialog(p
     grdZnacky->OnDblClick = [this](TADBGrid20&) { Potvrd(); };
     pl->addWidget(grdZnacky);
     lay->addWidget(panel, 1);
-    auto* tl = new QHBoxLayout;
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    tl->addStretch();
-    tl->addWidget(btnOk);
-    tl->addWidget(btnStorno);
-    lay->addLayout(tl);
+    PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
     connect(btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     connect(chkFiltr, &QCheckBox::toggled, this, [this](bool on) { NastavFiltr(on); });
@@ -103,11 +98,7 @@ void TfrmDAZnackaLov::Potvrd() {
 }
 
 void TfrmDAZnackaLov::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDAZnackaLov::ZnackaLov(QWidget* pOwner, db::Database* pDb, QString& pNazev, QString& pKod) {

@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "DAerror.h"
 #include "DAwait.h"
 #include "Db.h"
@@ -219,11 +220,7 @@ void TfrmDAZnackaVyber::done(int r) {
 }
 
 void TfrmDAZnackaVyber::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDAZnackaVyber::eventFilter(QObject* pObj, QEvent* pEvent) {

@@ -10,6 +10,7 @@
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
+#include <initializer_list>
 
 #include "../../../components/printing/tests/PrintTestUtil.h"
 #include "../../core/tests/TransportDb.h"
@@ -37,6 +38,42 @@ inline QString run(const QString& prog, const QStringList& args) {
 
 inline QString pdfText(const QString& pdf) { return run(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")}); }
 
+// The text of the file with the layout's runs of blanks as one blank.
+inline QString pdfTextJednaMezera(const QString& pdf) {
+    return pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
+}
+
+// The framework over the fixture's database for the user NOVAK, the given tables
+// emptied (in their order).
+inline void pripravProgram(TransportDb* pDb, std::initializer_list<const char*> pPrazdneTabulky) {
+    spustProgram(QStringLiteral("VARG"), pDb->db());
+    for (const char* t : pPrazdneTabulky) pDb->t.exec(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(t)));
+}
+
+// The two wastes of the documents' transports in the catalogue: the sludge 190805 "O"
+// and the oil 130205 "N".
+inline void katalogKaluAOleju(TransportDb* pDb) {
+    pDb->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
+                               "('190805', 'Kaly z čištění komunálních odpadních vod', 'Kaly 2025', 'O') MATCHING (KOD_ODP);"));
+    pDb->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
+                               "('130205', 'Nechlorované minerální motorové oleje', 'Oleje 2025', 'N') MATCHING (KOD_ODP);"));
+}
+
+// A participant of a transport at "Nádražní 12", 60200, with the given name, company
+// number and town.
+inline qint64 ucastnikPrepravy(TransportDb* pDb, const QString& nazev, const QString& ico, const QString& obec) {
+    TUcastnik u;
+    u.NAZEV = nazev;
+    u.ICO = ico;
+    u.ICZ = QStringLiteral("CZA00123");
+    u.ULICE = QStringLiteral("Nádražní 12");
+    u.OBEC = obec;
+    u.PSC = QStringLiteral("60200");
+    u.ZUJ = QStringLiteral("582786");
+    u.TEL = QStringLiteral("541000111");
+    return u.Insert(pDb->db());
+}
+
 inline int pdfPages(const QString& pdf) {
     const QRegularExpressionMatch m =
         QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(run(QStringLiteral("pdfinfo"), {pdf}));
@@ -61,6 +98,31 @@ inline double yOf(const QList<QPair<QString, double>>& words, const QString& w, 
     return -1;
 }
 
+// The second waste of a loading place: 0.25 t of the oil 130205 "N" "z údržby".
+inline void vlozOlej(TransportDb* pDb, qint64 pIdNakladky) {
+    TPreOdpad o;
+    o.NAKLADKA = pIdNakladky;
+    o.PORADOVE_CISLO = 2;
+    o.KOD_ODP = QStringLiteral("130205");
+    o.KTG = QStringLiteral("N");
+    o.MNOZSTVI = 0.25;
+    o.POCET_KUSU = 0;
+    o.UPRESNENI = QStringLiteral("z údržby");
+    o.Insert(pDb->db());
+}
+
+// The one carrier of a transport: "Autodoprava Šťastný" by road with the tractor "1B2 3456".
+inline void vlozDopravce(TransportDb* pDb, qint64 pIdPrepravy) {
+    const qint64 dop = ucastnikPrepravy(pDb, QStringLiteral("Autodoprava Šťastný"), QStringLiteral("11223344"),
+                                        QStringLiteral("Jihlava"));
+    pDb->commit();
+    pDb->t.exec(QStringLiteral("INSERT INTO ELP_DOPRAVA (ELD_PORADI_DOPRAVCE, ELD_DRUH_DOPRAVY, ELD_UCASTNIK_PREPRAVY, "
+                               "ELD_REG_ZNAC_TAZ_VOZU, ELD_PREPRAVA) VALUES (1, 1, %1, '1B2 3456', %2);")
+                    .arg(dop)
+                    .arg(pIdPrepravy));
+    pDb->commit();
+}
+
 class TiskDokladu : public ::testing::Test {
   protected:
     static void SetUpTestSuite() { d = new TransportDb; }
@@ -69,17 +131,9 @@ class TiskDokladu : public ::testing::Test {
         d = nullptr;
     }
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [](db::Database*& pDb) { pDb = d->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        for (const char* t : {"ELP_PREPRAVA_VYBER", "ELP_DOKLADY", "ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA",
-                              "ELP_PREPRAVA", "ELP_UCASTNIK"})
-            d->t.exec(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(t)));
-        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
-                                 "('190805', 'Kaly z čištění komunálních odpadních vod', 'Kaly 2025', 'O') MATCHING (KOD_ODP);"));
-        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
-                                 "('130205', 'Nechlorované minerální motorové oleje', 'Oleje 2025', 'N') MATCHING (KOD_ODP);"));
+        pripravProgram(d, {"ELP_PREPRAVA_VYBER", "ELP_DOKLADY", "ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA",
+                           "ELP_PREPRAVA", "ELP_UCASTNIK"});
+        katalogKaluAOleju(d);
         params = std::make_unique<TVudadParams>(d->db());
         gVudadParams = params.get();
         params->TiskSoucty.setValue(true);
@@ -100,16 +154,7 @@ class TiskDokladu : public ::testing::Test {
     }
 
     static qint64 ucastnik(const QString& nazev, const QString& ico, const QString& obec) {
-        TUcastnik u;
-        u.NAZEV = nazev;
-        u.ICO = ico;
-        u.ICZ = QStringLiteral("CZA00123");
-        u.ULICE = QStringLiteral("Nádražní 12");
-        u.OBEC = obec;
-        u.PSC = QStringLiteral("60200");
-        u.ZUJ = QStringLiteral("582786");
-        u.TEL = QStringLiteral("541000111");
-        return u.Insert(d->db());
+        return ucastnikPrepravy(d, nazev, ico, obec);
     }
 
     // One transport: sender, recipient, two loading places (the second without wastes),
@@ -143,22 +188,10 @@ class TiskDokladu : public ::testing::Test {
                 o.MNOZSTVI = 1.5;
                 o.POCET_KUSU = 2;
                 o.Insert(d->db());
-                o.PORADOVE_CISLO = 2;
-                o.KOD_ODP = QStringLiteral("130205");
-                o.KTG = QStringLiteral("N");
-                o.MNOZSTVI = 0.25;
-                o.POCET_KUSU = 0;
-                o.UPRESNENI = QStringLiteral("z údržby");
-                o.Insert(d->db());
+                vlozOlej(d, idN);
             }
         }
-        const qint64 dop = ucastnik(QStringLiteral("Autodoprava Šťastný"), QStringLiteral("11223344"), QStringLiteral("Jihlava"));
-        d->commit();
-        d->t.exec(QStringLiteral("INSERT INTO ELP_DOPRAVA (ELD_PORADI_DOPRAVCE, ELD_DRUH_DOPRAVY, ELD_UCASTNIK_PREPRAVY, "
-                                 "ELD_REG_ZNAC_TAZ_VOZU, ELD_PREPRAVA) VALUES (1, 1, %1, '1B2 3456', %2);")
-                      .arg(dop)
-                      .arg(id));
-        d->commit();
+        vlozDopravce(d, id);
         return id;
     }
     void oznac(qint64 id) {

@@ -24,9 +24,7 @@ using doklady::pdfPages;
 using doklady::run;
 
 // The text of the file with the layout's runs of blanks as one blank.
-QString pdfText(const QString& pdf) {
-    return doklady::pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
-}
+QString pdfText(const QString& pdf) { return doklady::pdfTextJednaMezera(pdf); }
 
 class PreshranicniPreprava : public ::testing::Test {
   protected:
@@ -38,12 +36,7 @@ class PreshranicniPreprava : public ::testing::Test {
         d = nullptr;
     }
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [](db::Database*& pDb) { pDb = d->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        for (const char* t : {"ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA", "ELP_PREPRAVA", "ELP_UCASTNIK", "SUB_KON"})
-            d->t.exec(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(t)));
+        doklady::pripravProgram(d, {"ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA", "ELP_PREPRAVA", "ELP_UCASTNIK", "SUB_KON"});
         d->t.exec(QStringLiteral("DELETE FROM SUBJEKT WHERE ID_SUB >= 9100;"));
         d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
                                  "('191204', 'Plasty a kaučuk', 'Plasty 2025', 'O') MATCHING (KOD_ODP);"));

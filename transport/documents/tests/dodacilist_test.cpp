@@ -27,9 +27,7 @@ using doklady::pdfPages;
 using doklady::run;
 
 // The text of the file with the layout's runs of blanks as one blank.
-QString pdfText(const QString& pdf) {
-    return doklady::pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
-}
+QString pdfText(const QString& pdf) { return doklady::pdfTextJednaMezera(pdf); }
 
 void keepPicture(const QString& pdf, const QString& name) {
     if (!qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES")) return;
@@ -47,17 +45,9 @@ class DodaciList : public ::testing::Test {
         d = nullptr;
     }
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [](db::Database*& pDb) { pDb = d->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        for (const char* t : {"ELP_PREPRAVA_VYBER", "ELP_DOKLADY", "ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA",
-                              "ELP_PREPRAVA", "ELP_UCASTNIK"})
-            d->t.exec(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(t)));
-        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
-                                 "('190805', 'Kaly z čištění komunálních odpadních vod', 'Kaly 2025', 'O') MATCHING (KOD_ODP);"));
-        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
-                                 "('130205', 'Nechlorované minerální motorové oleje', 'Oleje 2025', 'N') MATCHING (KOD_ODP);"));
+        doklady::pripravProgram(d, {"ELP_PREPRAVA_VYBER", "ELP_DOKLADY", "ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA",
+                                    "ELP_PREPRAVA", "ELP_UCASTNIK"});
+        doklady::katalogKaluAOleju(d);
         params = std::make_unique<TVudadParams>(d->db());
         gVudadParams = params.get();
         params->TiskSoucty.setValue(true);
@@ -74,16 +64,7 @@ class DodaciList : public ::testing::Test {
     }
 
     static qint64 ucastnik(const QString& nazev, const QString& ico, const QString& obec) {
-        TUcastnik u;
-        u.NAZEV = nazev;
-        u.ICO = ico;
-        u.ICZ = QStringLiteral("CZA00123");
-        u.ULICE = QStringLiteral("Nádražní 12");
-        u.OBEC = obec;
-        u.PSC = QStringLiteral("60200");
-        u.ZUJ = QStringLiteral("582786");
-        u.TEL = QStringLiteral("541000111");
-        return u.Insert(d->db());
+        return doklady::ucastnikPrepravy(d, nazev, ico, obec);
     }
 
     // A transport with pNakladek loading places; each has the sludge 190805 "O" of
@@ -117,23 +98,9 @@ class DodaciList : public ::testing::Test {
             o.MNOZSTVI = 1.5;
             o.POCET_KUSU = 2;
             o.Insert(d->db());
-            if (i == 1) {
-                o.PORADOVE_CISLO = 2;
-                o.KOD_ODP = QStringLiteral("130205");
-                o.KTG = QStringLiteral("N");
-                o.MNOZSTVI = 0.25;
-                o.POCET_KUSU = 0;
-                o.UPRESNENI = QStringLiteral("z údržby");
-                o.Insert(d->db());
-            }
+            if (i == 1) doklady::vlozOlej(d, idN);
         }
-        const qint64 dop = ucastnik(QStringLiteral("Autodoprava Šťastný"), QStringLiteral("11223344"), QStringLiteral("Jihlava"));
-        d->commit();
-        d->t.exec(QStringLiteral("INSERT INTO ELP_DOPRAVA (ELD_PORADI_DOPRAVCE, ELD_DRUH_DOPRAVY, ELD_UCASTNIK_PREPRAVY, "
-                                 "ELD_REG_ZNAC_TAZ_VOZU, ELD_PREPRAVA) VALUES (1, 1, %1, '1B2 3456', %2);")
-                      .arg(dop)
-                      .arg(id));
-        d->commit();
+        doklady::vlozDopravce(d, id);
         return id;
     }
 

@@ -23,9 +23,7 @@ using doklady::pdfPages;
 using doklady::run;
 
 // The text of the file with the layout's runs of blanks as one blank.
-QString pdfText(const QString& pdf) {
-    return doklady::pdfText(pdf).replace(QRegularExpression(QStringLiteral(" +")), QStringLiteral(" "));
-}
+QString pdfText(const QString& pdf) { return doklady::pdfTextJednaMezera(pdf); }
 
 constexpr qint64 cEvident = 5001;
 
@@ -37,16 +35,9 @@ class PreOdpNakl : public ::testing::Test {
         d = nullptr;
     }
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [](db::Database*& pDb) { pDb = d->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        for (const char* t : {"ELP_PREPRAVA_VYBER", "ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA", "ELP_PREPRAVA", "ELP_UCASTNIK"})
-            d->t.exec(QStringLiteral("DELETE FROM %1;").arg(QLatin1String(t)));
-        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
-                                 "('190805', 'Kaly z čištění komunálních odpadních vod', 'Kaly 2025', 'O') MATCHING (KOD_ODP);"));
-        d->t.exec(QStringLiteral("UPDATE OR INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES "
-                                 "('130205', 'Nechlorované minerální motorové oleje', 'Oleje 2025', 'N') MATCHING (KOD_ODP);"));
+        doklady::pripravProgram(d, {"ELP_PREPRAVA_VYBER", "ELP_DOPRAVA", "ELP_ODPADY", "ELP_NAKLADKA", "ELP_PREPRAVA",
+                                    "ELP_UCASTNIK"});
+        doklady::katalogKaluAOleju(d);
         params = std::make_unique<TVudadParams>(d->db());
         gVudadParams = params.get();
         volby = TVudadTiskPreOdpNaklVolby();
