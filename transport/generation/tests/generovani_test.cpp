@@ -357,8 +357,11 @@ TEST_F(Generovani, MissingPartnerIsRefused) {
     x->GenerujPrepravu();
     EXPECT_TRUE(davky().isEmpty());
     ASSERT_TRUE(x->FLog);
-    EXPECT_EQ(x->FLog->first().section('\t', 8),
-              QStringLiteral("Dávka odpadu 130205 vyžaduje partnera, ale ten není zadán."));
+    // The wastes come in the database's order; the log names the one that needs a partner.
+    QStringList zpravy;
+    for (const QString& r : *x->FLog) zpravy << r.section('\t', 8);
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("Dávka odpadu 130205 vyžaduje partnera, ale ten není zadán.")))
+        << zpravy.join(QLatin1Char('|')).toStdString();
 }
 
 TEST_F(Generovani, CitizensSubjectIsMadeOnceAndStaysAfterRollback) {
@@ -378,8 +381,11 @@ TEST_F(Generovani, CitizensSubjectIsMadeOnceAndStaysAfterRollback) {
     x->GenerujPrepravu();
     EXPECT_EQ(boxes, QStringList{"Subjekt Občané obce Kladno neexistuje a bude založen."});
     ASSERT_TRUE(x->FLog);
-    EXPECT_EQ(x->FLog->first().section('\t', 8),
-              QStringLiteral("Dávka odpadu 130205 vyžaduje partnera, ale ten není zadán."));
+    // The wastes come in the database's order; the log names the one that needs a partner.
+    QStringList zpravy;
+    for (const QString& r : *x->FLog) zpravy << r.section('\t', 8);
+    EXPECT_TRUE(zpravy.contains(QStringLiteral("Dávka odpadu 130205 vyžaduje partnera, ale ten není zadán.")))
+        << zpravy.join(QLatin1Char('|')).toStdString();
     EXPECT_TRUE(davky().isEmpty());
     EXPECT_EQ(t->scalar("select NAZEV1 from SUBJEKT where TYPSUB = 'B' and NUTS5 = '554782'"),
               QStringLiteral("Občané obce Kladno"));
