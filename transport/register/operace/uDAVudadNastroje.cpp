@@ -14,6 +14,7 @@
 #include "fDAVudad.h"
 #include "fDAVudadParams.h"
 #include "fDAVudadSendMail.h"
+#include "fIdL.h"
 #include "fIdLL.h"
 #include "uDAADR.h"
 #include "uDAIdList.h"
@@ -35,7 +36,9 @@ std::function<bool(db::Database*, qint64&, qint64)> KontrolaShodySepno;
 QString ZnalostniBaze;
 
 QString AdresaNavodu(bool pOlm) {
+    // The host set by the program, else the installation's guide host of the sheet list.
     QString zaklad = ZnalostniBaze.trimmed();
+    if (zaklad.isEmpty()) zaklad = TfrmIdL::NavodHost().trimmed();
     if (zaklad.isEmpty()) return {};
     while (zaklad.endsWith(QLatin1Char('/'))) zaklad.chop(1);
     return zaklad + (pOlm ? QStringLiteral("/display/KBxOLM8/VUREV") : QStringLiteral("/x/ggv9"));

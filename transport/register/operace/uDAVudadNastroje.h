@@ -36,8 +36,9 @@ extern std::function<bool(db::Database* pDb, bool pSablony, TIdentifikacniList& 
 // The comparison with SEPNO before a stock movement; unset: the comparison form.
 extern std::function<bool(db::Database* pDb, qint64& pIdPre, qint64 pIdEvid)> KontrolaShodySepno;
 
-// The maker's knowledge base in front of the help paths (an installation setting, empty
-// by default: then the help command opens nothing).
+// The maker's knowledge base in front of the help paths, set by the program; empty: the
+// installation's guide host ("NavodHost" of the sheet list, empty by default: then the
+// help command opens nothing).
 extern QString ZnalostniBaze;
 // The help page's address for the host program.
 QString AdresaNavodu(bool pOlm);

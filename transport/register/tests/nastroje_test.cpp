@@ -13,6 +13,7 @@
 #include <memory>
 
 #include "ADBGrid20.h"
+#include "DAdbtlm.h"
 #include "DAinet.h"
 #include "Db.h"
 #include "IniFile.h"
@@ -246,6 +247,13 @@ TEST_F(Nastroje, HelpPageOfTheHostProgram) {
     TVudadNastroje::ZnalostniBaze.clear();
     EXPECT_TRUE(f()->Spust(QStringLiteral("aNavod")));
     EXPECT_EQ(otevrene.size(), 2);
+    // The installation's guide host serves when the program names none.
+    DAdbtlm::DA_WriteDbParamString(&t.db(), QStringLiteral("EVERYBODY"), QStringLiteral("BRASA"),
+                                   QStringLiteral("IDLIST"), QStringLiteral("NavodHost"),
+                                   QStringLiteral("https://navod.example.test"));
+    EXPECT_TRUE(f()->Spust(QStringLiteral("aNavod")));
+    ASSERT_EQ(otevrene.size(), 3);
+    EXPECT_EQ(otevrene[2], QStringLiteral("https://navod.example.test/x/ggv9"));
     TVudadNastroje::ZnalostniBaze = puvodni;
 }
 
