@@ -131,6 +131,25 @@ TEST_F(Detaily, LoadingPlaceWithWastesAsksTheLongerQuestionAndTheRestIsRenumbere
     EXPECT_EQ(odpady(61), QString());
 }
 
+TEST_F(Detaily, LoadingPlaceWithAStockMovementStaysWithItsWastes) {
+    // The fixture's movement 42 names a loading place that is not there; the window's
+    // reading transaction would still see it.
+    if (t.transaction().active()) t.transaction().commit();
+    t.exec(QStringList{QStringLiteral("DELETE FROM ZMENA WHERE ID_ZMENA = 42")});
+    t.exec(QStringList{QStringLiteral("ALTER TABLE ZMENA ADD CONSTRAINT FK_ZMENA_EL_NAKLADKA FOREIGN KEY "
+                                      "(VUDAD_ID_NAKLADKA) REFERENCES ELP_NAKLADKA (ELN_ID)")});
+    t.exec(QStringList{QStringLiteral("INSERT INTO ZMENA (ID_ZMENA, VUDAD_ID_NAKLADKA) VALUES (80, 62)")});
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(120, false));
+    ASSERT_TRUE(f()->Data()->setNakladka()->locate(QStringLiteral("ELN_ID"), 62));
+    EXPECT_FALSE(detaily->SmazDetail(TDetail::dtNakladka, false));
+    ASSERT_EQ(boxy.size(), 2);
+    EXPECT_EQ(boxy[1], QStringLiteral("Záznam nelze smazat, protože je na něj navázán skladový pohyb!"));
+    // The wastes deleted before the loading place come back with it.
+    EXPECT_EQ(nakladky(), QStringLiteral("61:1 62:2 63:3"));
+    EXPECT_EQ(odpady(62), QStringLiteral("73:1"));
+}
+
 TEST_F(Detaily, LastWasteInTheAllWastesGridTakesItsLoadingPlaceSilently) {
     db::DataSet* on = f()->Data()->setOdpNakl();
     ASSERT_TRUE(on->locate(QStringLiteral("ELO_ID"), 73));
