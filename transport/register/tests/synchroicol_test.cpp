@@ -8,6 +8,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
+#include "RegistrTest.h"
 #include "fDAIcol.h"
 #include "uDAVudadStav.h"
 #include "uGlobalEventHandler.h"
@@ -17,14 +18,8 @@ namespace {
 class SynchroIcol : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [this](db::Database*& pDb) { pDb = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
-            boxy << pText;
-            return RIdiro::IDYES;
-        };
+        spustProgram(QStringLiteral("OLM"), &t.db());
+        registr_test::chytejBoxy(boxy);
     }
     void TearDown() override {
         RIdiro::DA_MessageBoxHook = nullptr;

@@ -11,6 +11,7 @@
 
 #include "../../../framework/tests/fixtures/ProductDb.h"
 #include "RIdiro.h"
+#include "RegistrTest.h"
 #include "TestDatabase.h"
 #include "fDAStornoInfo.h"
 #include "fDAUpravaIntCisla.h"
@@ -30,13 +31,8 @@ class SpusteniSepno : public ::testing::Test {
     void SetUp() override { prihlasit(QStringLiteral("NOVAK")); }
     void prihlasit(const QString& pLogin) {
         login = pLogin;
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [this](db::Database*& d) { d = &t.db(); }, [this](QString& s) { s = login; });
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxes << text;
-            return odpoved;
-        };
+        spustProgram(QStringLiteral("VARG"), &t.db(), login);
+        registr_test::chytejBoxy(boxes, [this] { return odpoved; });
         TfrmDAVudadSpusteniInfo::Zaloha = [this](db::Database*) {
             ++zalohy;
             return zalohaVysledek;
