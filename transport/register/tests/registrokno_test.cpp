@@ -445,6 +445,31 @@ TEST_F(RegistrOkno, DetailPage) {
     EXPECT_TRUE(f()->pnlOdpScroll->isVisible());
     EXPECT_EQ(f()->lblOdpadyPocet->text(), QStringLiteral("+ 2 další..."));
     EXPECT_TRUE(f()->pnlDopravaScroll->isVisible());
+    // The arrows step through the records of their group; a click on the count opens
+    // the group's page.
+    const struct {
+        const char* jmeno;
+        db::DataSet* set;
+        const char* klic;
+        QLabel* pocet;
+        QWidget* stranka;
+    } skupiny[] = {{"Odp", f()->Data()->setOdpNakl(), "ELO_ID", f()->lblOdpadyPocet, f()->tsOdpady},
+                   {"Doprava", f()->setDopravci(), "ELD_ID", f()->lblDopravciPocet, f()->tsDopravci}};
+    for (const auto& sk : skupiny) {
+        const QString jmeno = QString::fromLatin1(sk.jmeno);
+        auto* zpet = f()->findChild<QToolButton*>(QStringLiteral("btn%1Prev").arg(jmeno));
+        auto* dalsi = f()->findChild<QToolButton*>(QStringLiteral("btn%1Next").arg(jmeno));
+        ASSERT_TRUE(zpet && dalsi) << sk.jmeno;
+        EXPECT_EQ(sk.pocet->objectName(), QStringLiteral("lbl%1Scroll").arg(jmeno));
+        const qint64 prvni = sk.set->asInt64(QLatin1String(sk.klic));
+        dalsi->click();
+        EXPECT_NE(sk.set->asInt64(QLatin1String(sk.klic)), prvni) << sk.jmeno;
+        zpet->click();
+        EXPECT_EQ(sk.set->asInt64(QLatin1String(sk.klic)), prvni) << sk.jmeno;
+        QTest::mouseClick(sk.pocet, Qt::LeftButton);
+        EXPECT_EQ(f()->pcDetail->currentWidget(), sk.stranka) << sk.jmeno;
+        f()->pcDetail->setCurrentWidget(f()->tsDetail);
+    }
     f()->setDopravci()->locate(QStringLiteral("ELD_ID"), 32);
     EXPECT_EQ(f()->lblDopravci->text(), QStringLiteral("Číslo vagónu"));
     EXPECT_EQ(text("setDopravci.cOznaceniDopravyDetail"), QStringLiteral("V1 "));
