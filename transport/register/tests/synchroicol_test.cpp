@@ -2,6 +2,8 @@
 // downloaded, and a download that fails.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -45,6 +47,13 @@ TEST_F(SynchroIcol, IcolStoredUnderThisEvidentIsRefusedWithItsDescription) {
                                       "Stav přepravy: ") +
                           TVudadStav::VurevText(2));
     EXPECT_EQ(f.FIdExistujicihoIcol, 102);
+    // F12 is the OK button.
+    boxy.clear();
+    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    QApplication::sendEvent(&f, &f12);
+    EXPECT_EQ(f.result(), 0);
+    ASSERT_EQ(boxy.size(), 1);
+    EXPECT_TRUE(boxy[0].startsWith(QStringLiteral("Záznam přepravy s IČOL ICOL-A již v databázi existuje!")));
 }
 
 TEST_F(SynchroIcol, UnknownIcolThatCannotBeDownloadedIsReported) {

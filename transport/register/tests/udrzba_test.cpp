@@ -2,7 +2,9 @@
 // the test period of SEPNO, the internal number and the stored cancellation reasons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -230,6 +232,17 @@ TEST_F(SpusteniSepno, InternalNumberShownFilledAndStored) {
     if (t.transaction().active()) t.transaction().commit();
     EXPECT_EQ(hodnota(QStringLiteral("select ELP_INTERNI_CISLO from ELP_PREPRAVA where ELP_ID = 7")),
               QStringLiteral("AB000042"));
+    // F12 is the OK button.
+    {
+        TfrmDAUpravaInternihoCisla f(7, &t.db());
+        f.edtInterniCislo->setText(QStringLiteral("AB000050"));
+        QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+        QApplication::sendEvent(&f, &f12);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    if (t.transaction().active()) t.transaction().commit();
+    EXPECT_EQ(hodnota(QStringLiteral("select ELP_INTERNI_CISLO from ELP_PREPRAVA where ELP_ID = 7")),
+              QStringLiteral("AB000050"));
 }
 
 }  // namespace
