@@ -46,6 +46,38 @@ void ikona(QPainter& pCanvas, const QRect& pRect, int pIndex) {
     pCanvas.drawPixmap(pRect.left() + 1, pRect.top() + (pRect.height() - 16) / 2, p);
 }
 
+// The row under a group of the detail page that steps through the records of pSet:
+// previous, next and the count of the others (pPocet; its clicks reach pOkno's event
+// filter), hidden until there are more. pJmeno names its parts: pnl<pJmeno>Scroll,
+// btn<pJmeno>Prev, btn<pJmeno>Next and lbl<pJmeno>Scroll.
+QWidget* listovani(QWidget* pRodic, QObject* pOkno, const QString& pJmeno, db::DataSet* pSet, QLabel*& pPocet) {
+    auto* pnl = new QWidget(pRodic);
+    pnl->setObjectName(QStringLiteral("pnl%1Scroll").arg(pJmeno));
+    auto* l = new QHBoxLayout(pnl);
+    l->setContentsMargins(0, 0, 0, 0);
+    auto* btnPrev = new QToolButton(pnl);
+    btnPrev->setObjectName(QStringLiteral("btn%1Prev").arg(pJmeno));
+    btnPrev->setArrowType(Qt::LeftArrow);
+    auto* btnNext = new QToolButton(pnl);
+    btnNext->setObjectName(QStringLiteral("btn%1Next").arg(pJmeno));
+    btnNext->setArrowType(Qt::RightArrow);
+    pPocet = new QLabel(QStringLiteral("+ další..."), pnl);
+    pPocet->setObjectName(QStringLiteral("lbl%1Scroll").arg(pJmeno));
+    pPocet->setCursor(Qt::PointingHandCursor);
+    pPocet->installEventFilter(pOkno);
+    l->addWidget(btnPrev);
+    l->addWidget(btnNext);
+    l->addWidget(pPocet, 1);
+    pnl->hide();
+    QObject::connect(btnPrev, &QToolButton::clicked, pOkno, [pSet] {
+        if (pSet->active()) pSet->prior();
+    });
+    QObject::connect(btnNext, &QToolButton::clicked, pOkno, [pSet] {
+        if (pSet->active()) pSet->next();
+    });
+    return pnl;
+}
+
 }  // namespace
 
 QString TfrmDAVudad::OznaceniDopravy(const QVariant& pDruh, const QString& pTaz, const QString& pNaves,
@@ -399,33 +431,9 @@ void TfrmDAVudad::vytvorDetail() {
                  {"Počet (ks)", "ELO_POCET_KUSU"}};
     i = 0;
     for (const auto& z : odpad) radek(l2, i++, 0, QString::fromUtf8(z.popis), O + QLatin1String(z.pole));
-    pnlOdpScroll = new QWidget(g2);
-    pnlOdpScroll->setObjectName(QStringLiteral("pnlOdpScroll"));
-    auto* lo = new QHBoxLayout(pnlOdpScroll);
-    lo->setContentsMargins(0, 0, 0, 0);
-    auto* btnOdpPrev = new QToolButton(pnlOdpScroll);
-    btnOdpPrev->setObjectName(QStringLiteral("btnOdpPrev"));
-    btnOdpPrev->setArrowType(Qt::LeftArrow);
-    auto* btnOdpNext = new QToolButton(pnlOdpScroll);
-    btnOdpNext->setObjectName(QStringLiteral("btnOdpNext"));
-    btnOdpNext->setArrowType(Qt::RightArrow);
-    lblOdpadyPocet = new QLabel(QStringLiteral("+ další..."), pnlOdpScroll);
-    lblOdpadyPocet->setObjectName(QStringLiteral("lblOdpScroll"));
-    lblOdpadyPocet->setCursor(Qt::PointingHandCursor);
-    lblOdpadyPocet->installEventFilter(this);
-    lo->addWidget(btnOdpPrev);
-    lo->addWidget(btnOdpNext);
-    lo->addWidget(lblOdpadyPocet, 1);
-    pnlOdpScroll->hide();
+    pnlOdpScroll = listovani(g2, this, QStringLiteral("Odp"), FData->setOdpNakl(), lblOdpadyPocet);
     l2->addWidget(pnlOdpScroll, i++, 0, 1, 2);
     l2->setRowStretch(i, 1);
-    db::DataSet* on = FData->setOdpNakl();
-    connect(btnOdpPrev, &QToolButton::clicked, this, [on] {
-        if (on->active()) on->prior();
-    });
-    connect(btnOdpNext, &QToolButton::clicked, this, [on] {
-        if (on->active()) on->next();
-    });
 
     // Doprava
     auto [g3, l3] = skupina(QStringLiteral("Doprava"));
@@ -450,33 +458,9 @@ void TfrmDAVudad::vytvorDetail() {
     edtPodlimitni->setAlignment(Qt::AlignCenter);
     edtPodlimitni->setStyleSheet(QStringLiteral("background: #e8e8e8;"));
     l3->addWidget(edtPodlimitni, i++, 1);
-    pnlDopravaScroll = new QWidget(g3);
-    pnlDopravaScroll->setObjectName(QStringLiteral("pnlDopravaScroll"));
-    auto* lp = new QHBoxLayout(pnlDopravaScroll);
-    lp->setContentsMargins(0, 0, 0, 0);
-    auto* btnDopravaPrev = new QToolButton(pnlDopravaScroll);
-    btnDopravaPrev->setObjectName(QStringLiteral("btnDopravaPrev"));
-    btnDopravaPrev->setArrowType(Qt::LeftArrow);
-    auto* btnDopravaNext = new QToolButton(pnlDopravaScroll);
-    btnDopravaNext->setObjectName(QStringLiteral("btnDopravaNext"));
-    btnDopravaNext->setArrowType(Qt::RightArrow);
-    lblDopravciPocet = new QLabel(QStringLiteral("+ další..."), pnlDopravaScroll);
-    lblDopravciPocet->setObjectName(QStringLiteral("lblDopravaScroll"));
-    lblDopravciPocet->setCursor(Qt::PointingHandCursor);
-    lblDopravciPocet->installEventFilter(this);
-    lp->addWidget(btnDopravaPrev);
-    lp->addWidget(btnDopravaNext);
-    lp->addWidget(lblDopravciPocet, 1);
-    pnlDopravaScroll->hide();
+    pnlDopravaScroll = listovani(g3, this, QStringLiteral("Doprava"), FData->setDopravci(), lblDopravciPocet);
     l3->addWidget(pnlDopravaScroll, i++, 0, 1, 2);
     l3->setRowStretch(i, 1);
-    db::DataSet* dp = FData->setDopravci();
-    connect(btnDopravaPrev, &QToolButton::clicked, this, [dp] {
-        if (dp->active()) dp->prior();
-    });
-    connect(btnDopravaNext, &QToolButton::clicked, this, [dp] {
-        if (dp->active()) dp->next();
-    });
 }
 
 void TfrmDAVudad::ZobrazPodlimitni() {

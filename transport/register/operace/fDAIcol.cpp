@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -63,13 +64,7 @@ TfrmDAIcol::TfrmDAIcol(db::Database* pDb, qint64 pIdEvident, QWidget* pParent)
     lay->addLayout(radek);
     boxNahled = new QCheckBox(QStringLiteral("Před uložením zobrazit náhled"), this);
     lay->addWidget(boxNahled);
-    auto* tl = new QHBoxLayout;
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    tl->addStretch();
-    tl->addWidget(btnOk);
-    tl->addWidget(btnStorno);
-    lay->addLayout(tl);
+    PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
     connect(btnOk, &QPushButton::clicked, this, &TfrmDAIcol::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     boxNahled->setChecked(false);
@@ -194,11 +189,7 @@ void TfrmDAIcol::accept() {
 }
 
 void TfrmDAIcol::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        if (btnOk->isEnabled()) btnOk->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk)) QDialog::keyPressEvent(pEvent);
 }
 
 QString TfrmDAIcol::p_SynchronizujDleIcol(db::Database* pDb, qint64 pIdEvident) {

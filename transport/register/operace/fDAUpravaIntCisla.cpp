@@ -8,6 +8,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "RIdiro.h"
 #include "uDAVudad.h"
 #include "uDAVudadParams.h"
@@ -30,13 +31,7 @@ TfrmDAUpravaInternihoCisla::TfrmDAUpravaInternihoCisla(qint64 pIdPre, db::Databa
     btnDosadit->setToolTip(QStringLiteral("Dosadit interní číslo"));
     radek->addWidget(btnDosadit);
     lay->addLayout(radek);
-    auto* tlacitka = new QHBoxLayout;
-    btnOK = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    tlacitka->addStretch();
-    tlacitka->addWidget(btnOK);
-    tlacitka->addWidget(btnStorno);
-    lay->addLayout(tlacitka);
+    PridejRadekOkStorno(this, lay, btnOK, btnStorno, true);
     connect(btnDosadit, &QToolButton::clicked, this, &TfrmDAUpravaInternihoCisla::btnDosaditClick);
     connect(btnOK, &QPushButton::clicked, this, &TfrmDAUpravaInternihoCisla::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
@@ -57,11 +52,7 @@ void TfrmDAUpravaInternihoCisla::accept() {
 }
 
 void TfrmDAUpravaInternihoCisla::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOK->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOK)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmDAUpravaInternihoCisla::OpenForm(qint64 pIdPre, db::Database* pDB) {

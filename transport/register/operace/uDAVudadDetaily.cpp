@@ -16,6 +16,7 @@
 #include "uDAVudad.h"
 #include "uDAVudadEditace.h"
 #include "uDAVudadHodiny.h"
+#include "uDAVudadMazani.h"
 #include "uDAVudadTridy.h"
 #include "uDAVudadZaznamy.h"
 #include "uGlobalEventHandler.h"
@@ -24,21 +25,39 @@ namespace {
 
 bool maRadek(const db::DataSet* pSet) { return pSet && pSet->active() && !pSet->isEmpty(); }
 
+// The loading-place and waste form over the window's transport, with the loading places
+// pNakladky and the wastes pOdpady shown in pRezim; pEnableOk false: the form only shows.
+TfrmDANakladkaOdpUParams parametryFormulare(TfrmDAVudad* pOkno, db::DataSet* pNakladky, db::DataSet* pOdpady,
+                                            TRezimZObrazeni pRezim, bool pEnableOk = true) {
+    TfrmDANakladkaOdpUParams p;
+    p.IdSubEvid = pOkno->IdSubEvid();
+    p.SetHlavicka = pOkno->setHlavicka();
+    p.SetNakladky = pNakladky;
+    p.SetOdpady = pOdpady;
+    p.RezimZobrazeni = pRezim;
+    p.EnableOk = pEnableOk;
+    return p;
+}
+
+QDate datumPredani(TfrmDAVudad* pOkno) {
+    return pOkno->setHlavicka()->value(QStringLiteral("ELP_DATUM_PREDANI")).toDate();
+}
+
+// What the form runs between the passes of "OK a nový": the window's refresh action pAkce.
+std::function<void()> obnova(TfrmDAVudad* pOkno, const QString& pAkce) {
+    return [pOkno, pAkce] { pOkno->Spust(pAkce); };
+}
+
 }  // namespace
 
 void TVudadDetaily::OdpadNakladkaIns() {
     bool muze = true;
     if (!FEditace->KontrolaPredEditaci(true, false, muze, false)) return;
     db::DataSet* on = FOkno->Data()->setOdpNakl();
-    TfrmDANakladkaOdpUParams p;
-    p.IdSubEvid = FOkno->IdSubEvid();
-    p.SetHlavicka = FOkno->setHlavicka();
-    p.SetNakladky = on;
-    p.SetOdpady = on;
-    p.RezimZobrazeni = TRezimZObrazeni::rzOdpNakl;
     TNewId nove;
     const bool ulozeno =
-        TfrmDANakladkaOdpU::OpenFormInsert(p, nove, [this] { FOkno->Spust(QStringLiteral("aRefrOdpNakl")); });
+        TfrmDANakladkaOdpU::OpenFormInsert(parametryFormulare(FOkno, on, on, TRezimZObrazeni::rzOdpNakl), nove,
+                                           obnova(FOkno, QStringLiteral("aRefrOdpNakl")));
     if (ulozeno) {
         FOkno->Refresh();
         if (nove.IdNak > 0 && FOkno->Data()->setNakladka())
@@ -52,18 +71,11 @@ void TVudadDetaily::OdpadNakladkaUpd() {
     if (!maRadek(on)) return;
     bool muze = true;
     if (!FEditace->KontrolaPredEditaci(false, false, muze, true)) return;
-    TfrmDANakladkaOdpUParams p;
-    p.IdSubEvid = FOkno->IdSubEvid();
-    p.SetHlavicka = FOkno->setHlavicka();
-    p.SetNakladky = on;
-    p.SetOdpady = on;
-    p.RezimZobrazeni = TRezimZObrazeni::rzOdpNakl;
-    p.EnableOk = muze;
-    p.DateFrom = FOkno->setHlavicka()->value(QStringLiteral("ELP_DATUM_PREDANI")).toDate();
+    TfrmDANakladkaOdpUParams p = parametryFormulare(FOkno, on, on, TRezimZObrazeni::rzOdpNakl, muze);
+    p.DateFrom = datumPredani(FOkno);
     TNewId nove;
     nove.IdOdp = on->asInt64(QStringLiteral("ELO_ID"));
-    const bool ulozeno =
-        TfrmDANakladkaOdpU::OpenFormEdit(p, nove, [this] { FOkno->Spust(QStringLiteral("aRefrOdpNakl")); });
+    const bool ulozeno = TfrmDANakladkaOdpU::OpenFormEdit(p, nove, obnova(FOkno, QStringLiteral("aRefrOdpNakl")));
     FEditace->PoEditaci(ulozeno, FOkno->grdOdpNakl, false, nove.IdOdp, QStringLiteral("ELO_ID"), on);
 }
 
@@ -72,14 +84,9 @@ void TVudadDetaily::NakladkaUpd() {
     if (!maRadek(n)) return;
     bool muze = true;
     if (!FEditace->KontrolaPredEditaci(false, false, muze, false)) return;
-    TfrmDANakladkaOdpUParams p;
-    p.IdSubEvid = FOkno->IdSubEvid();
-    p.SetHlavicka = FOkno->setHlavicka();
-    p.SetNakladky = n;
-    p.SetOdpady = FOkno->Data()->setOdpady();
-    p.RezimZobrazeni = TRezimZObrazeni::rzNakl;
-    p.EnableOk = muze;
-    p.DateFrom = FOkno->setHlavicka()->value(QStringLiteral("ELP_DATUM_PREDANI")).toDate();
+    TfrmDANakladkaOdpUParams p =
+        parametryFormulare(FOkno, n, FOkno->Data()->setOdpady(), TRezimZObrazeni::rzNakl, muze);
+    p.DateFrom = datumPredani(FOkno);
     TNewId nove;
     nove.IdNak = n->asInt64(QStringLiteral("ELN_ID"));
     const bool ulozeno = TfrmDANakladkaOdpU::OpenFormEdit(p, nove);
@@ -92,15 +99,9 @@ void TVudadDetaily::OdpadIns() {
     bool muze = true;
     if (!FEditace->KontrolaPredEditaci(true, false, muze, false)) return;
     db::DataSet* o = FOkno->Data()->setOdpady();
-    TfrmDANakladkaOdpUParams p;
-    p.IdSubEvid = FOkno->IdSubEvid();
-    p.SetHlavicka = FOkno->setHlavicka();
-    p.SetNakladky = n;
-    p.SetOdpady = o;
-    p.RezimZobrazeni = TRezimZObrazeni::rzOdp;
     TNewId nove;
-    const bool ulozeno =
-        TfrmDANakladkaOdpU::OpenFormInsert(p, nove, [this] { FOkno->Spust(QStringLiteral("aRefrOdp")); });
+    const bool ulozeno = TfrmDANakladkaOdpU::OpenFormInsert(parametryFormulare(FOkno, n, o, TRezimZObrazeni::rzOdp),
+                                                            nove, obnova(FOkno, QStringLiteral("aRefrOdp")));
     FEditace->PoEditaci(ulozeno, FOkno->grdOdpady, false, nove.IdOdp, QStringLiteral("ELO_ID"), o);
 }
 
@@ -109,17 +110,11 @@ void TVudadDetaily::OdpadUpd() {
     if (!maRadek(o)) return;
     bool muze = true;
     if (!FEditace->KontrolaPredEditaci(false, false, muze, true)) return;
-    TfrmDANakladkaOdpUParams p;
-    p.IdSubEvid = FOkno->IdSubEvid();
-    p.SetHlavicka = FOkno->setHlavicka();
-    p.SetNakladky = FOkno->Data()->setNakladka();
-    p.SetOdpady = o;
-    p.RezimZobrazeni = TRezimZObrazeni::rzOdp;
-    p.EnableOk = muze;
     TNewId nove;
     nove.IdOdp = o->asInt64(QStringLiteral("ELO_ID"));
-    const bool ulozeno =
-        TfrmDANakladkaOdpU::OpenFormEdit(p, nove, [this] { FOkno->Spust(QStringLiteral("aRefrOdp")); });
+    const bool ulozeno = TfrmDANakladkaOdpU::OpenFormEdit(
+        parametryFormulare(FOkno, FOkno->Data()->setNakladka(), o, TRezimZObrazeni::rzOdp, muze), nove,
+        obnova(FOkno, QStringLiteral("aRefrOdp")));
     FEditace->PoEditaci(ulozeno, FOkno->grdOdpady, false, nove.IdOdp, QStringLiteral("ELO_ID"), o);
 }
 
@@ -200,13 +195,7 @@ bool TVudadDetaily::SmazDetail(TDetail pDetail, bool pBezKontroly) {
         FEditace->OznacZmenuProSepno(true, idPre);
     } catch (const std::exception& e) {
         if (tr->active()) tr->rollbackRetaining();
-        const QString zprava = QString::fromUtf8(e.what());
-        if (zprava.contains(QLatin1String("FK_ZMENA_EL")))
-            RIdiro::DA_BoxError(QStringLiteral("Záznam nelze smazat, protože je na něj navázán skladový pohyb!"));
-        else if (zprava.contains(QLatin1String("FK_ODPEVI_VUDAD"), Qt::CaseInsensitive))
-            RIdiro::DA_BoxError(QStringLiteral("Záznam nelze smazat, protože je na něj navázána dávka odpadů!"));
-        else
-            RIdiro::DA_BoxError(QStringLiteral("Při mazání záznamu došlo k chybě!\r\n") + zprava);
+        TVudadMazani::ChybaMazani(QString::fromUtf8(e.what()));
     }
     auto bezOdpadu = [db](qint64 pNakl) {
         auto odpady = TNakladkaClass::OdpadyNakladky(db, pNakl, false);

@@ -43,14 +43,17 @@ bool TVudadMazani::SmazPrepravu(TfrmDAVudad* pOkno) {
         smazano = true;
     } catch (const std::exception& e) {
         if (tr->active()) tr->rollbackRetaining();
-        const QString zprava = QString::fromUtf8(e.what());
-        if (zprava.contains(QLatin1String("FK_ZMENA_EL")))
-            RIdiro::DA_BoxError(QStringLiteral("Záznam nelze smazat, protože je na něj navázán skladový pohyb!"));
-        else if (zprava.contains(QLatin1String("FK_ODPEVI_VUDAD"), Qt::CaseInsensitive))
-            RIdiro::DA_BoxError(QStringLiteral("Záznam nelze smazat, protože je na něj navázána dávka odpadů!"));
-        else
-            RIdiro::DA_BoxError(QStringLiteral("Při mazání záznamu došlo k chybě!\r\n") + zprava);
+        ChybaMazani(QString::fromUtf8(e.what()));
     }
     pOkno->Refresh();
     return smazano;
+}
+
+void TVudadMazani::ChybaMazani(const QString& pZprava) {
+    if (pZprava.contains(QLatin1String("FK_ZMENA_EL")))
+        RIdiro::DA_BoxError(QStringLiteral("Záznam nelze smazat, protože je na něj navázán skladový pohyb!"));
+    else if (pZprava.contains(QLatin1String("FK_ODPEVI_VUDAD"), Qt::CaseInsensitive))
+        RIdiro::DA_BoxError(QStringLiteral("Záznam nelze smazat, protože je na něj navázána dávka odpadů!"));
+    else
+        RIdiro::DA_BoxError(QStringLiteral("Při mazání záznamu došlo k chybě!\r\n") + pZprava);
 }

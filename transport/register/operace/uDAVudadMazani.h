@@ -4,10 +4,14 @@
 // messages of a delete blocked by linked stock movements or batches.
 #pragma once
 
+class QString;
 class TfrmDAVudad;
 
 namespace TVudadMazani {
 // True when the transport was deleted; cancelling or voiding chosen instead runs the
 // register's SEPNO action.
 bool SmazPrepravu(TfrmDAVudad* pOkno);
+// The error box of a delete that the database refused with pZprava: a linked stock
+// movement or waste batch is named, anything else shown as it came.
+void ChybaMazani(const QString& pZprava);
 }  // namespace TVudadMazani

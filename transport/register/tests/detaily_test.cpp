@@ -15,6 +15,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
+#include "RegistrTest.h"
 #include "fDAElpnoporovnaniSubjektuAll.h"
 #include "fDAVudad.h"
 #include "fDAVudadProblemoveSubjekty.h"
@@ -52,28 +53,12 @@ INSERT INTO ELP_ODPADY (ELO_ID, ELO_PORADOVE_CISLO, ELO_KOD_ODP, ELO_KTG, ELO_MN
 class Detaily : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [this](db::Database*& pDb) { pDb = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
-            boxy << pText;
-            return odpoved;
-        };
+        spustProgram(QStringLiteral("OLM"), &t.db());
+        registr_test::chytejBoxy(boxy, [this] { return odpoved; });
         TVudadHodiny::Nastav([] { return QDateTime(QDate(2018, 9, 10), QTime(10, 0)); });
-        params = std::make_unique<TVudadParams>(&t.db());
-        gVudadParams = params.get();
-        VudadRegistrInstall();
-        TVudadOperace::Instaluj();
-        okno = std::make_unique<QMainWindow>();
-        okno->resize(1366, 768);
-        auto* f = new TfrmDAVudad(okno.get());
-        frmDAVudad = f;
-        f->SetIdSubEvid(1);
-        f->SetDatumOd(QDate(2018, 1, 1));
-        f->SetDatumDo(QDate(2018, 12, 31));
+        registr_test::nainstalujRegistr(&t.db(), params);
+        TfrmDAVudad* f = registr_test::otevriRegistr(okno);
         TVudadOperace::Pripoj(f);
-        okno->setCentralWidget(f);
         okno->show();
         f->Refresh();
         ASSERT_TRUE(f->Locate(120, false));
@@ -86,11 +71,7 @@ class Detaily : public ::testing::Test {
         okno.reset();
         QApplication::processEvents();
         TVudadHodiny::Nastav(nullptr);
-        gVudadParams = nullptr;
-        gVudadRegistr = TVudadRegistrHooks();
-        RIdiro::DA_MessageBoxHook = nullptr;
-        if (t.db().defaultTransaction()->active()) t.db().defaultTransaction()->commit();
-        TGeh::p_Clear();
+        registr_test::ukonciRegistr(t.db());
     }
     TfrmDAVudad* f() { return frmDAVudad.data(); }
     // ELN_ID:ELN_PORADOVE_CISLO of the transport's loading places, in order of the key.
@@ -131,6 +112,25 @@ TEST_F(Detaily, LoadingPlaceWithWastesAsksTheLongerQuestionAndTheRestIsRenumbere
     EXPECT_EQ(odpady(61), QString());
 }
 
+TEST_F(Detaily, LoadingPlaceWithAStockMovementStaysWithItsWastes) {
+    // The fixture's movement 42 names a loading place that is not there; the window's
+    // reading transaction would still see it.
+    if (t.transaction().active()) t.transaction().commit();
+    t.exec(QStringList{QStringLiteral("DELETE FROM ZMENA WHERE ID_ZMENA = 42")});
+    t.exec(QStringList{QStringLiteral("ALTER TABLE ZMENA ADD CONSTRAINT FK_ZMENA_EL_NAKLADKA FOREIGN KEY "
+                                      "(VUDAD_ID_NAKLADKA) REFERENCES ELP_NAKLADKA (ELN_ID)")});
+    t.exec(QStringList{QStringLiteral("INSERT INTO ZMENA (ID_ZMENA, VUDAD_ID_NAKLADKA) VALUES (80, 62)")});
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(120, false));
+    ASSERT_TRUE(f()->Data()->setNakladka()->locate(QStringLiteral("ELN_ID"), 62));
+    EXPECT_FALSE(detaily->SmazDetail(TDetail::dtNakladka, false));
+    ASSERT_EQ(boxy.size(), 2);
+    EXPECT_EQ(boxy[1], QStringLiteral("Záznam nelze smazat, protože je na něj navázán skladový pohyb!"));
+    // The wastes deleted before the loading place come back with it.
+    EXPECT_EQ(nakladky(), QStringLiteral("61:1 62:2 63:3"));
+    EXPECT_EQ(odpady(62), QStringLiteral("73:1"));
+}
+
 TEST_F(Detaily, LastWasteInTheAllWastesGridTakesItsLoadingPlaceSilently) {
     db::DataSet* on = f()->Data()->setOdpNakl();
     ASSERT_TRUE(on->locate(QStringLiteral("ELO_ID"), 73));
@@ -164,10 +164,7 @@ TEST_F(Detaily, LastWasteOfALoadingPlaceAsksBeforeTheLoadingPlaceGoes) {
     EXPECT_EQ(nakladky(), QStringLiteral("61:1 62:2 63:3"));
     EXPECT_EQ(odpady(63), QString());
     // Answered Yes, the empty loading place goes and the rest are renumbered.
-    RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
-        boxy << pText;
-        return RIdiro::IDYES;
-    };
+    registr_test::chytejBoxy(boxy);
     ASSERT_TRUE(f()->Locate(120, false));
     ASSERT_TRUE(f()->Data()->setNakladka()->locate(QStringLiteral("ELN_ID"), 62));
     QApplication::processEvents();

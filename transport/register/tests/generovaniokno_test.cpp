@@ -9,6 +9,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
+#include "RegistrTest.h"
 #include "fDAVudad.h"
 #include "uDAVudadGenEvid.h"
 #include "uDAVudadOperaceInstall.h"
@@ -22,29 +23,13 @@ namespace {
 class GenerovaniOkno : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [this](db::Database*& pDb) { pDb = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
-            boxy << pText;
-            return RIdiro::IDNO;
-        };
-        params = std::make_unique<TVudadParams>(&t.db());
+        spustProgram(QStringLiteral("OLM"), &t.db());
+        registr_test::chytejBoxy(boxy, RIdiro::IDNO);
+        registr_test::nainstalujRegistr(&t.db(), params);
         params->TestovaciProstredi.setValue(true);  // every transport qualifies
-        gVudadParams = params.get();
-        VudadRegistrInstall();
-        TVudadOperace::Instaluj();
-        okno = std::make_unique<QMainWindow>();
-        okno->resize(1366, 740);
-        auto* f = new TfrmDAVudad(okno.get());
-        frmDAVudad = f;
-        f->SetIdSubEvid(1);
-        f->SetDatumOd(QDate(2018, 1, 1));
-        f->SetDatumDo(QDate(2018, 12, 31));
+        TfrmDAVudad* f = registr_test::otevriRegistr(okno);
         f->IniFile = QStringLiteral("/cesta/halvern.ini");
         TVudadOperace::Pripoj(f);
-        okno->setCentralWidget(f);
         TVudadGenerovaniEvidence::OtevriVolby = [this](db::Database* pDb, bool pHromadne, qint64 pIdPre,
                                                        TVudadGen&) {
             volani << QStringLiteral("%1|%2|%3|%4")
@@ -59,11 +44,7 @@ class GenerovaniOkno : public ::testing::Test {
         TVudadGenerovaniEvidence::OtevriVolby = nullptr;
         gVudadGenRegistr = TVudadGenRegistr();
         okno.reset();
-        gVudadParams = nullptr;
-        gVudadRegistr = TVudadRegistrHooks();
-        RIdiro::DA_MessageBoxHook = nullptr;
-        if (t.db().defaultTransaction()->active()) t.db().defaultTransaction()->commit();
-        TGeh::p_Clear();
+        registr_test::ukonciRegistr(t.db());
     }
     TfrmDAVudad* f() { return frmDAVudad.data(); }
 

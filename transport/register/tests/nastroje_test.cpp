@@ -19,6 +19,7 @@
 #include "IniFile.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
+#include "RegistrTest.h"
 #include "fDAPrilohy.h"
 #include "fDAVudad.h"
 #include "fDAVudadParams.h"
@@ -39,32 +40,16 @@ class Nastroje : public ::testing::Test {
     void SetUp() override { otevri(QStringLiteral("OLM")); }
     void otevri(const QString& pProgram) {
         okno.reset();
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            pProgram, [this](db::Database*& pDb) { pDb = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(pProgram, &t.db());
         TGeh::OnIniFile = [this](IniFile*& pIni) { pIni = ini.get(); };
-        RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
-            boxy << pText;
-            return RIdiro::IDYES;
-        };
+        registr_test::chytejBoxy(boxy);
         DAinet::DA_ShellOpenHook = [this](const QUrl& u) {
             otevrene << u.toString();
             return true;
         };
         TVudadHodiny::Nastav([] { return QDateTime(QDate(2025, 3, 14), QTime(10, 0)); });
-        params = std::make_unique<TVudadParams>(&t.db());
-        gVudadParams = params.get();
-        VudadRegistrInstall();
-        TVudadOperace::Instaluj();
-        okno = std::make_unique<QMainWindow>();
-        okno->resize(1366, 740);
-        auto* f = new TfrmDAVudad(okno.get());
-        frmDAVudad = f;
-        f->SetIdSubEvid(1);
-        f->SetDatumOd(QDate(2018, 1, 1));
-        f->SetDatumDo(QDate(2018, 12, 31));
-        okno->setCentralWidget(f);
+        registr_test::nainstalujRegistr(&t.db(), params);
+        registr_test::otevriRegistr(okno);
         okno->show();
         QApplication::processEvents();
     }
@@ -79,11 +64,7 @@ class Nastroje : public ::testing::Test {
         TfrmDAVudadParams::OnExecModal = nullptr;
         TVudadHodiny::Nastav(nullptr);
         DAinet::DA_ShellOpenHook = nullptr;
-        gVudadParams = nullptr;
-        gVudadRegistr = TVudadRegistrHooks();
-        RIdiro::DA_MessageBoxHook = nullptr;
-        if (t.db().defaultTransaction()->active()) t.db().defaultTransaction()->commit();
-        TGeh::p_Clear();
+        registr_test::ukonciRegistr(t.db());
     }
     TfrmDAVudad* f() { return frmDAVudad.data(); }
 

@@ -12,6 +12,7 @@
 #include "DAdbtlm.h"
 #include "DAnapoveda.h"
 #include "HttpServer.h"
+#include "RegistrTest.h"
 #include "TestDatabase.h"
 #include "uDAVudadHodiny.h"
 #include "uGlobalEventHandler.h"
@@ -64,10 +65,7 @@ class Odstavky : public ::testing::Test {
   protected:
     Odstavky() : t(fixtures::productDbScript()) {}
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [this](db::Database*& d) { d = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(QStringLiteral("VARG"), &t.db());
         TVudadHodiny::Nastav([] { return kTed; });
         server->setHandler([this](const net::testing::ServerRequest&) { return odpoved; });
         TDAnapoveda::UpdateServer = QString::fromStdString(server->baseUrl()) + QStringLiteral("/");

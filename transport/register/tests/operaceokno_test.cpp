@@ -19,6 +19,7 @@
 #include "HttpServer.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
+#include "RegistrTest.h"
 #include "fDAUpravaIntCisla.h"
 #include "fDAVudad.h"
 #include "uDAVudadHodiny.h"
@@ -43,14 +44,8 @@ namespace {
 class OperaceOkno : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [this](db::Database*& pDb) { pDb = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
-            boxy << pText;
-            return RIdiro::IDYES;
-        };
+        spustProgram(QStringLiteral("OLM"), &t.db());
+        registr_test::chytejBoxy(boxy);
         DAinet::DA_ShellOpenHook = [this](const QUrl& u) {
             otevrene << u.toString();
             return true;
@@ -62,19 +57,8 @@ class OperaceOkno : public ::testing::Test {
             return r;
         });
         TDAnapoveda::UpdateServer = QString::fromStdString(server->baseUrl());
-        params = std::make_unique<TVudadParams>(&t.db());
-        gVudadParams = params.get();
-        VudadRegistrInstall();
-        TVudadOperace::Instaluj();
-        okno = std::make_unique<QMainWindow>();
-        okno->resize(1366, 768);
-        auto* f = new TfrmDAVudad(okno.get());
-        frmDAVudad = f;
-        f->SetIdSubEvid(1);
-        f->SetDatumOd(QDate(2018, 1, 1));
-        f->SetDatumDo(QDate(2018, 12, 31));
-        TVudadOperace::Pripoj(f);
-        okno->setCentralWidget(f);
+        registr_test::nainstalujRegistr(&t.db(), params);
+        TVudadOperace::Pripoj(registr_test::otevriRegistr(okno));
     }
     void TearDown() override {
         okno.reset();
@@ -84,11 +68,7 @@ class OperaceOkno : public ::testing::Test {
         TDAnapoveda::UpdateServer.clear();
         TVudadHodiny::Nastav(nullptr);
         DAinet::DA_ShellOpenHook = nullptr;
-        gVudadParams = nullptr;
-        gVudadRegistr = TVudadRegistrHooks();
-        RIdiro::DA_MessageBoxHook = nullptr;
-        if (t.db().defaultTransaction()->active()) t.db().defaultTransaction()->commit();
-        TGeh::p_Clear();
+        registr_test::ukonciRegistr(t.db());
     }
     TfrmDAVudad* f() { return frmDAVudad.data(); }
     bool cekej(const std::function<bool()>& pPodminka) {

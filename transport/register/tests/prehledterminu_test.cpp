@@ -10,6 +10,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
+#include "RegistrTest.h"
 #include "fDATerminyEvid.h"
 #include "fDATerminyFiltr.h"
 #include "fDATerminyZaz.h"
@@ -23,14 +24,8 @@ namespace {
 class PrehledTerminu : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [this](db::Database*& pDb) { pDb = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
-            boxy << pText;
-            return RIdiro::IDYES;
-        };
+        spustProgram(QStringLiteral("OLM"), &t.db());
+        registr_test::chytejBoxy(boxy);
         TDASubGrant::p_DeinicializacePrav();
         params = std::make_unique<TVudadParams>(&t.db());
         params->p_Load(0, QStringLiteral("NOVAK"), TVudadParams::TParamTyp::tpAll);

@@ -20,6 +20,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "RegistrTest.h"
 #include "TestDatabase.h"
 #include "fDAPrilohy.h"
 #include "uGlobalEventHandler.h"
@@ -31,14 +32,8 @@ class Prilohy : public ::testing::Test {
     Prilohy() : t(fixtures::productDbScript()) {}
     void SetUp() override {
         ASSERT_TRUE(files.isValid());
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [this](db::Database*& d) { d = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxes << text;
-            return RIdiro::IDOK;
-        };
+        spustProgram(QStringLiteral("VARG"), &t.db());
+        registr_test::chytejBoxy(boxes, RIdiro::IDOK);
     }
     void TearDown() override {
         RIdiro::DA_MessageBoxHook = nullptr;
@@ -209,10 +204,7 @@ class PrilohyOkno : public Prilohy {
   protected:
     void SetUp() override {
         Prilohy::SetUp();
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxes << text;
-            return odpoved;
-        };
+        registr_test::chytejBoxy(boxes, [this] { return odpoved; });
     }
     void TearDown() override {
         TfrmDAPrilohy::OnExecModal = nullptr;

@@ -22,6 +22,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
+#include "RegistrTest.h"
 #include "fDAVudad.h"
 #include "fDAVudadProblemoveSubjekty.h"
 #include "uDAVudadHodiny.h"
@@ -35,46 +36,27 @@ namespace {
 class RegistrOkno : public ::testing::Test {
   protected:
     void otevri(const char* pProgram = "OLM") {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QString::fromLatin1(pProgram), [this](db::Database*& pDb) { pDb = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
-            boxy << pText;
-            return RIdiro::IDYES;
-        };
+        spustProgram(QString::fromLatin1(pProgram), &t.db());
+        registr_test::chytejBoxy(boxy);
         TfrmDAVudadProblemoveSubjekty::OnExecModal = [this](TfrmDAVudadProblemoveSubjekty&) {
             ++prehledu;
             return 0;
         };
-        params = std::make_unique<TVudadParams>(&t.db());
-        gVudadParams = params.get();
-        VudadRegistrInstall();
-        okno = std::make_unique<QMainWindow>();
-        okno->resize(1366, 768);
-        auto* f = new TfrmDAVudad(okno.get());
-        frmDAVudad = f;
-        f->SetIdSubEvid(1);
-        f->SetDatumOd(QDate(2018, 1, 1));
-        f->SetDatumDo(QDate(2018, 12, 31));
+        registr_test::nainstalujRegistr(&t.db(), params, false);
+        TfrmDAVudad* f = registr_test::otevriRegistr(okno);
         f->OnFormClose = [this] { ++zavreno; };
         for (const QString& a : f->JmenaAkci())
             if (!a.startsWith(QLatin1String("aRefr")) && a != QLatin1String("aFiltr") &&
                 a != QLatin1String("aExit"))
                 f->NastavObsluhu(a, [this, a] { spustene << a; });
-        okno->setCentralWidget(f);
         okno->show();
         QApplication::setActiveWindow(okno.get());
         QApplication::processEvents();
     }
     void TearDown() override {
         okno.reset();
-        gVudadParams = nullptr;
-        gVudadRegistr = TVudadRegistrHooks();
-        RIdiro::DA_MessageBoxHook = nullptr;
         TfrmDAVudadProblemoveSubjekty::OnExecModal = nullptr;
-        if (t.db().defaultTransaction()->active()) t.db().defaultTransaction()->commit();
-        TGeh::p_Clear();
+        registr_test::ukonciRegistr(t.db());
     }
     TfrmDAVudad* f() { return frmDAVudad.data(); }
     bool viditelna(const char* a) { return f()->Akce(QString::fromLatin1(a))->isVisible(); }
@@ -463,6 +445,31 @@ TEST_F(RegistrOkno, DetailPage) {
     EXPECT_TRUE(f()->pnlOdpScroll->isVisible());
     EXPECT_EQ(f()->lblOdpadyPocet->text(), QStringLiteral("+ 2 další..."));
     EXPECT_TRUE(f()->pnlDopravaScroll->isVisible());
+    // The arrows step through the records of their group; a click on the count opens
+    // the group's page.
+    const struct {
+        const char* jmeno;
+        db::DataSet* set;
+        const char* klic;
+        QLabel* pocet;
+        QWidget* stranka;
+    } skupiny[] = {{"Odp", f()->Data()->setOdpNakl(), "ELO_ID", f()->lblOdpadyPocet, f()->tsOdpady},
+                   {"Doprava", f()->setDopravci(), "ELD_ID", f()->lblDopravciPocet, f()->tsDopravci}};
+    for (const auto& sk : skupiny) {
+        const QString jmeno = QString::fromLatin1(sk.jmeno);
+        auto* zpet = f()->findChild<QToolButton*>(QStringLiteral("btn%1Prev").arg(jmeno));
+        auto* dalsi = f()->findChild<QToolButton*>(QStringLiteral("btn%1Next").arg(jmeno));
+        ASSERT_TRUE(zpet && dalsi) << sk.jmeno;
+        EXPECT_EQ(sk.pocet->objectName(), QStringLiteral("lbl%1Scroll").arg(jmeno));
+        const qint64 prvni = sk.set->asInt64(QLatin1String(sk.klic));
+        dalsi->click();
+        EXPECT_NE(sk.set->asInt64(QLatin1String(sk.klic)), prvni) << sk.jmeno;
+        zpet->click();
+        EXPECT_EQ(sk.set->asInt64(QLatin1String(sk.klic)), prvni) << sk.jmeno;
+        QTest::mouseClick(sk.pocet, Qt::LeftButton);
+        EXPECT_EQ(f()->pcDetail->currentWidget(), sk.stranka) << sk.jmeno;
+        f()->pcDetail->setCurrentWidget(f()->tsDetail);
+    }
     f()->setDopravci()->locate(QStringLiteral("ELD_ID"), 32);
     EXPECT_EQ(f()->lblDopravci->text(), QStringLiteral("Číslo vagónu"));
     EXPECT_EQ(text("setDopravci.cOznaceniDopravyDetail"), QStringLiteral("V1 "));

@@ -13,6 +13,7 @@
 #include "DASubSluzbyTransport.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
+#include "RegistrTest.h"
 #include "TestDatabase.h"
 #include "fDAPrilohy.h"
 #include "fDASubSluc.h"
@@ -53,10 +54,7 @@ class SlouceniVse : public ::testing::Test {
   protected:
     SlouceniVse() : t(fixtures::productDbScript()) {}
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [this](db::Database*& d) { d = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(QStringLiteral("OLM"), &t.db());
         SubSluzby::Sluzby() = SubSluzby::TSluzby{};
         DASubSluzbyTransport::Install();
         DASubSluzbyPrilohy::Install();

@@ -12,6 +12,7 @@
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
+#include "RegistrTest.h"
 #include "fDAKontrolaZrusStorno.h"
 #include "fDAVudadSmazHlav.h"
 #include "fDAVudadSmazaniZruseni.h"
@@ -28,14 +29,8 @@ class Smazani : public ::testing::Test {
     Smazani() : t(registr_fixture::skript()) {}
     void SetUp() override {
         puvodniSeznam = TfrmSmazaniZruseni::SeznamDavek;
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [this](db::Database*& d) { d = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxes << text;
-            return odpoved;
-        };
+        spustProgram(QStringLiteral("VARG"), &t.db());
+        registr_test::chytejBoxy(boxes, [this] { return odpoved; });
     }
     void TearDown() override {
         RIdiro::DA_MessageBoxHook = nullptr;

@@ -2,12 +2,15 @@
 // downloaded, and a download that fails.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 
 #include "Db.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
+#include "RegistrTest.h"
 #include "fDAIcol.h"
 #include "uDAVudadStav.h"
 #include "uGlobalEventHandler.h"
@@ -17,14 +20,8 @@ namespace {
 class SynchroIcol : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [this](db::Database*& pDb) { pDb = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
-            boxy << pText;
-            return RIdiro::IDYES;
-        };
+        spustProgram(QStringLiteral("OLM"), &t.db());
+        registr_test::chytejBoxy(boxy);
     }
     void TearDown() override {
         RIdiro::DA_MessageBoxHook = nullptr;
@@ -50,6 +47,13 @@ TEST_F(SynchroIcol, IcolStoredUnderThisEvidentIsRefusedWithItsDescription) {
                                       "Stav přepravy: ") +
                           TVudadStav::VurevText(2));
     EXPECT_EQ(f.FIdExistujicihoIcol, 102);
+    // F12 is the OK button.
+    boxy.clear();
+    QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+    QApplication::sendEvent(&f, &f12);
+    EXPECT_EQ(f.result(), 0);
+    ASSERT_EQ(boxy.size(), 1);
+    EXPECT_TRUE(boxy[0].startsWith(QStringLiteral("Záznam přepravy s IČOL ICOL-A již v databázi existuje!")));
 }
 
 TEST_F(SynchroIcol, UnknownIcolThatCannotBeDownloadedIsReported) {

@@ -6,6 +6,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
+#include "RegistrTest.h"
 #include "uDASubGrant.h"
 #include "uDAVudadHodiny.h"
 #include "uDAVudadParams.h"
@@ -19,14 +20,8 @@ namespace {
 class Terminy : public ::testing::Test {
   protected:
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [this](db::Database*& pDb) { pDb = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& pText, const QString&, int) {
-            boxy << pText;
-            return RIdiro::IDYES;
-        };
+        spustProgram(QStringLiteral("VARG"), &t.db());
+        registr_test::chytejBoxy(boxy);
         TDASubGrant::p_DeinicializacePrav();
         params = std::make_unique<TVudadParams>(&t.db());
         params->LhutyJenEvident.setValue(false);

@@ -2,7 +2,9 @@
 // the test period of SEPNO, the internal number and the stored cancellation reasons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QGroupBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -11,6 +13,7 @@
 
 #include "../../../framework/tests/fixtures/ProductDb.h"
 #include "RIdiro.h"
+#include "RegistrTest.h"
 #include "TestDatabase.h"
 #include "fDAStornoInfo.h"
 #include "fDAUpravaIntCisla.h"
@@ -30,13 +33,8 @@ class SpusteniSepno : public ::testing::Test {
     void SetUp() override { prihlasit(QStringLiteral("NOVAK")); }
     void prihlasit(const QString& pLogin) {
         login = pLogin;
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [this](db::Database*& d) { d = &t.db(); }, [this](QString& s) { s = login; });
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxes << text;
-            return odpoved;
-        };
+        spustProgram(QStringLiteral("VARG"), &t.db(), login);
+        registr_test::chytejBoxy(boxes, [this] { return odpoved; });
         TfrmDAVudadSpusteniInfo::Zaloha = [this](db::Database*) {
             ++zalohy;
             return zalohaVysledek;
@@ -234,6 +232,17 @@ TEST_F(SpusteniSepno, InternalNumberShownFilledAndStored) {
     if (t.transaction().active()) t.transaction().commit();
     EXPECT_EQ(hodnota(QStringLiteral("select ELP_INTERNI_CISLO from ELP_PREPRAVA where ELP_ID = 7")),
               QStringLiteral("AB000042"));
+    // F12 is the OK button.
+    {
+        TfrmDAUpravaInternihoCisla f(7, &t.db());
+        f.edtInterniCislo->setText(QStringLiteral("AB000050"));
+        QKeyEvent f12(QEvent::KeyPress, Qt::Key_F12, Qt::NoModifier);
+        QApplication::sendEvent(&f, &f12);
+        EXPECT_EQ(f.result(), QDialog::Accepted);
+    }
+    if (t.transaction().active()) t.transaction().commit();
+    EXPECT_EQ(hodnota(QStringLiteral("select ELP_INTERNI_CISLO from ELP_PREPRAVA where ELP_ID = 7")),
+              QStringLiteral("AB000050"));
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 
 #include "Db.h"
 #include "RegistrFixture.h"
+#include "RegistrTest.h"
 #include "fDAVudadL.h"
 #include "uDAVudadOperaceInstall.h"
 #include "uDAVudadRegistr.h"
@@ -18,10 +19,7 @@ class VyberPrepravy : public ::testing::Test {
   protected:
     VyberPrepravy() : t(registr_fixture::skript()) {}
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("VARG"), [this](db::Database*& d) { d = &t.db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
+        spustProgram(QStringLiteral("VARG"), &t.db());
     }
     void TearDown() override {
         gVudadRegistr = TVudadRegistrHooks();
