@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 
 #include "ADateEdit.h"
+#include "ADialog.h"
 #include "DAapp.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
@@ -555,13 +556,7 @@ int TfrmIdLU::exec() {
         return QDialog::Rejected;
     }
     DAapp::CenterOnMainForm(this);
-    if (OnExecModal) {
-        show();
-        const int r = OnExecModal(*this);
-        hide();
-        return r;
-    }
-    return QDialog::exec();
+    return ZobrazenyModalniBeh(*this, OnExecModal);
 }
 
 bool TfrmIdLU::p_Otevri() {
