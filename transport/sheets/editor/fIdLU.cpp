@@ -71,6 +71,61 @@ void pridejMemo(QVBoxLayout* pLay, QWidget* pRodic, const QString& pPopis, QPlai
     pLay->addWidget(pMemo, 1);
 }
 
+// The rows of a person in pMrizka of pBox: the name with the buttons of the contact list
+// and of deleting the person, then the telephone and the e-mail. The edits are named
+// pJmeno, pJmeno + "Tel" and pJmeno + "Email".
+void radkyOsoby(QGroupBox* pBox, QGridLayout* pMrizka, const char* pJmeno, const char* pSeznam,
+                const char* pSmazat, QLineEdit*& pEdit, QLineEdit*& pTel, QLineEdit*& pEmail,
+                QToolButton*& pVyber, QToolButton*& pSmaz) {
+    const QByteArray jmeno(pJmeno);
+    pEdit = editace(pBox, pJmeno, true);
+    pTel = editace(pBox, (jmeno + "Tel").constData(), true);
+    pEmail = editace(pBox, (jmeno + "Email").constData(), true);
+    pVyber = tlacitko(pBox, pSeznam, QStringLiteral("Seznam kontaktů"));
+    pSmaz = tlacitko(pBox, pSmazat, QStringLiteral("Smazat osobu"), QStringLiteral("X"));
+    pMrizka->addWidget(new QLabel(QStringLiteral("Jméno a příjmení"), pBox), 0, 0);
+    pMrizka->addWidget(pEdit, 0, 1, 1, 3);
+    pMrizka->addWidget(pVyber, 0, 4);
+    pMrizka->addWidget(pSmaz, 0, 5);
+    pMrizka->addWidget(new QLabel(QStringLiteral("Telefon"), pBox), 1, 0);
+    pMrizka->addWidget(pTel, 1, 1);
+    pMrizka->addWidget(new QLabel(QStringLiteral("E-mail"), pBox), 1, 2);
+    pMrizka->addWidget(pEmail, 1, 3, 1, 3);
+}
+
+// The contact pId in the three edits, emptied when there is none; its key, 0 when none.
+qint64 ukazKontakt(qint64 pId, QLineEdit* pJmeno, QLineEdit* pTel, QLineEdit* pEmail) {
+    TKontaktniOsoba k;
+    const bool je = pId > 0 && TKontakty::GetKontakt(pId, k);
+    pJmeno->setText(je ? k.CeleJmenoSTituly() : QString());
+    pTel->setText(je ? k.Tel1 : QString());
+    pEmail->setText(je ? k.Mail1 : QString());
+    return je ? pId : 0;
+}
+
+// The subject pId into pSubjekt with the designation of its establishment ("0" shows
+// empty); false when there is none.
+bool nactiSubjekt(qint64 pId, DAdbtlm::TSubjekt& pSubjekt, QString& pOznaceni) {
+    pOznaceni.clear();
+    if (pId <= 0 || !DAdbtlm::DA_NactiSubjekt(TGeh::Database(false), pSubjekt, pId)) return false;
+    pOznaceni = DAdbtlm::TDAOznaceniProvozovny::GetOznaceni(pSubjekt, false);
+    if (pOznaceni == QStringLiteral("0")) pOznaceni.clear();
+    return true;
+}
+
+// The sheet's text columns shown in memos and edits, loaded and saved alike.
+const std::pair<QPlainTextEdit * TfrmIdLU::*, const char*> kMemy[] = {
+    {&TfrmIdLU::memTEXT1, "TEXT1"},     {&TfrmIdLU::memTEXT2, "TEXT2"},    {&TfrmIdLU::memTEXT3, "TEXT3"},
+    {&TfrmIdLU::memTEXT4, "TEXT4"},     {&TfrmIdLU::memTEXT5, "TEXT5"},    {&TfrmIdLU::memTEXT6, "TEXT6"},
+    {&TfrmIdLU::memTEXT7, "TEXT7"},     {&TfrmIdLU::memTEXT8, "TEXT8"},    {&TfrmIdLU::memKAP5_1A, "KAP5_1A"},
+    {&TfrmIdLU::memKAP5_1B, "KAP5_1B"}, {&TfrmIdLU::memKAP5_2, "KAP5_2"},  {&TfrmIdLU::memKAP5_3, "KAP5_3"},
+    {&TfrmIdLU::memKAP5_4, "KAP5_4"},   {&TfrmIdLU::memKAP6_2, "KAP6_2"},  {&TfrmIdLU::memKAP6_3, "KAP6_3"},
+    {&TfrmIdLU::memKAP7_1A, "KAP7_1A"}, {&TfrmIdLU::memKAP7_1B, "KAP7_1B"}};
+const std::pair<QLineEdit * TfrmIdLU::*, const char*> kOchrany[] = {{&TfrmIdLU::edtOCHR1, "OCHR1"},
+                                                                    {&TfrmIdLU::edtOCHR2, "OCHR2"},
+                                                                    {&TfrmIdLU::edtOCHR3, "OCHR3"},
+                                                                    {&TfrmIdLU::edtOCHR4, "OCHR4"}};
+
 const QString kPredvyplnHint = QStringLiteral("Předvyplnit názvy podkapitol dle legislativy");
 
 }  // namespace
@@ -320,19 +375,8 @@ QWidget* TfrmIdLU::p_StranaZaklad() {
     sg->addWidget(edtSubPPSC, 3, 3, 1, 3);
     auto* op = new QGroupBox(QStringLiteral("Osoba oprávněná jednat"), sp);
     auto* og = new QGridLayout(op);
-    edtOpravnenaP = editace(op, "edtOpravnenaP", true);
-    edtOpravnenaPTel = editace(op, "edtOpravnenaPTel", true);
-    edtOpravnenaPEmail = editace(op, "edtOpravnenaPEmail", true);
-    btnKonP = tlacitko(op, "btnKonP", QStringLiteral("Seznam kontaktů"));
-    btnOprOsobaDelP = tlacitko(op, "btnOprOsobaDelP", QStringLiteral("Smazat osobu"), QStringLiteral("X"));
-    og->addWidget(new QLabel(QStringLiteral("Jméno a příjmení"), op), 0, 0);
-    og->addWidget(edtOpravnenaP, 0, 1, 1, 3);
-    og->addWidget(btnKonP, 0, 4);
-    og->addWidget(btnOprOsobaDelP, 0, 5);
-    og->addWidget(new QLabel(QStringLiteral("Telefon"), op), 1, 0);
-    og->addWidget(edtOpravnenaPTel, 1, 1);
-    og->addWidget(new QLabel(QStringLiteral("E-mail"), op), 1, 2);
-    og->addWidget(edtOpravnenaPEmail, 1, 3, 1, 3);
+    radkyOsoby(op, og, "edtOpravnenaP", "btnKonP", "btnOprOsobaDelP", edtOpravnenaP, edtOpravnenaPTel,
+               edtOpravnenaPEmail, btnKonP, btnOprOsobaDelP);
     sg->addWidget(op, 4, 0, 1, 6);
     g->addWidget(sp, 1, 1);
 
@@ -340,22 +384,11 @@ QWidget* TfrmIdLU::p_StranaZaklad() {
     auto* zp = new QGroupBox(QStringLiteral("10. Identifikační list nebezpečného odpadu zpracoval"), w);
     zp->setObjectName(QStringLiteral("grpZpracoval"));
     auto* zg = new QGridLayout(zp);
-    edtOpravnenaJ = editace(zp, "edtOpravnenaJ", true);
-    edtOpravnenaJTel = editace(zp, "edtOpravnenaJTel", true);
-    edtOpravnenaJEmail = editace(zp, "edtOpravnenaJEmail", true);
-    btnKonJ = tlacitko(zp, "btnKonJ", QStringLiteral("Seznam kontaktů"));
-    btnDelKonJ = tlacitko(zp, "btnDelKonJ", QStringLiteral("Smazat osobu"), QStringLiteral("X"));
+    radkyOsoby(zp, zg, "edtOpravnenaJ", "btnKonJ", "btnDelKonJ", edtOpravnenaJ, edtOpravnenaJTel,
+               edtOpravnenaJEmail, btnKonJ, btnDelKonJ);
     dtDatumVyhotoveni = new TADateEdit(zp);
     dtDatumVyhotoveni->setObjectName(QStringLiteral("dtDatumVyhotoveni"));
     dtDatumVyhotoveni->Loaded();
-    zg->addWidget(new QLabel(QStringLiteral("Jméno a příjmení"), zp), 0, 0);
-    zg->addWidget(edtOpravnenaJ, 0, 1, 1, 3);
-    zg->addWidget(btnKonJ, 0, 4);
-    zg->addWidget(btnDelKonJ, 0, 5);
-    zg->addWidget(new QLabel(QStringLiteral("Telefon"), zp), 1, 0);
-    zg->addWidget(edtOpravnenaJTel, 1, 1);
-    zg->addWidget(new QLabel(QStringLiteral("E-mail"), zp), 1, 2);
-    zg->addWidget(edtOpravnenaJEmail, 1, 3, 1, 3);
     zg->addWidget(new QLabel(QStringLiteral("Datum vyhotovení"), zp), 2, 0);
     zg->addWidget(dtDatumVyhotoveni, 2, 1);
     g->addWidget(zp, 2, 1);
@@ -673,16 +706,8 @@ void TfrmIdLU::p_Nacti(qint64 pIdL) {
     FIdKonP = konP;
     FIdKonJ = konJ;
     FIdSubV = subV;
-    const std::pair<QPlainTextEdit*, const char*> memy[] = {
-        {memTEXT1, "TEXT1"},     {memTEXT2, "TEXT2"},     {memTEXT3, "TEXT3"},   {memTEXT4, "TEXT4"},
-        {memTEXT5, "TEXT5"},     {memTEXT6, "TEXT6"},     {memTEXT7, "TEXT7"},   {memTEXT8, "TEXT8"},
-        {memKAP5_1A, "KAP5_1A"}, {memKAP5_1B, "KAP5_1B"}, {memKAP5_2, "KAP5_2"}, {memKAP5_3, "KAP5_3"},
-        {memKAP5_4, "KAP5_4"},   {memKAP6_2, "KAP6_2"},   {memKAP6_3, "KAP6_3"}, {memKAP7_1A, "KAP7_1A"},
-        {memKAP7_1B, "KAP7_1B"}};
-    for (const auto& [m, p] : memy) m->setPlainText(text(p));
-    const std::pair<QLineEdit*, const char*> ochrany[] = {
-        {edtOCHR1, "OCHR1"}, {edtOCHR2, "OCHR2"}, {edtOCHR3, "OCHR3"}, {edtOCHR4, "OCHR4"}};
-    for (const auto& [e, p] : ochrany) e->setText(text(p));
+    for (const auto& [m, p] : kMemy) (this->*m)->setPlainText(text(p));
+    for (const auto& [e, p] : kOchrany) (this->*e)->setText(text(p));
     memOstUd->setPlainText(
         (text("TEXT9") + QStringLiteral("\r\n") + text("TEXT10") + QStringLiteral("\r\n") + text("TEXT11"))
             .trimmed());
@@ -774,10 +799,9 @@ void TfrmIdLU::p_Upresneni() {
 
 void TfrmIdLU::p_SubjektP(qint64 pId) {
     DAdbtlm::TSubjekt s;
-    const bool je = pId > 0 && DAdbtlm::DA_NactiSubjekt(TGeh::Database(false), s, pId);
+    QString oznaceni;
+    const bool je = nactiSubjekt(pId, s, oznaceni);
     FIdSubP = je ? pId : 0;
-    QString oznaceni = je ? DAdbtlm::TDAOznaceniProvozovny::GetOznaceni(s, false) : QString();
-    if (oznaceni == QStringLiteral("0")) oznaceni.clear();
     edtSubPIco->setText(je ? s.IcoAsString() : QString());
     edtSubPNazev->setText(je ? s.uNazev1 : QString());
     edtSubPIcz->setText(oznaceni);
@@ -789,10 +813,9 @@ void TfrmIdLU::p_SubjektP(qint64 pId) {
 
 void TfrmIdLU::p_SubjektV(qint64 pId) {
     DAdbtlm::TSubjekt s;
-    const bool je = pId > 0 && DAdbtlm::DA_NactiSubjekt(TGeh::Database(false), s, pId);
+    QString oznaceni;
+    const bool je = nactiSubjekt(pId, s, oznaceni);
     FIdSubV = je ? pId : 0;
-    QString oznaceni = je ? DAdbtlm::TDAOznaceniProvozovny::GetOznaceni(s, false) : QString();
-    if (oznaceni == QStringLiteral("0")) oznaceni.clear();
     edtSubVIco->setText(je ? s.IcoAsString() : QString());
     edtSubVNazev->setText(je ? s.uNazev1 : QString());
     edtSubVIczIcp->setText(oznaceni);
@@ -801,22 +824,12 @@ void TfrmIdLU::p_SubjektV(qint64 pId) {
 }
 
 void TfrmIdLU::p_KontaktP(qint64 pId) {
-    TKontaktniOsoba k;
-    const bool je = pId > 0 && TKontakty::GetKontakt(pId, k);
-    FIdKonP = je ? pId : 0;
-    edtOpravnenaP->setText(je ? k.CeleJmenoSTituly() : QString());
-    edtOpravnenaPTel->setText(je ? k.Tel1 : QString());
-    edtOpravnenaPEmail->setText(je ? k.Mail1 : QString());
+    FIdKonP = ukazKontakt(pId, edtOpravnenaP, edtOpravnenaPTel, edtOpravnenaPEmail);
     if (!m_nacita) fvModi = true;
 }
 
 void TfrmIdLU::p_KontaktJ(qint64 pId) {
-    TKontaktniOsoba k;
-    const bool je = pId > 0 && TKontakty::GetKontakt(pId, k);
-    FIdKonJ = je ? pId : 0;
-    edtOpravnenaJ->setText(je ? k.CeleJmenoSTituly() : QString());
-    edtOpravnenaJTel->setText(je ? k.Tel1 : QString());
-    edtOpravnenaJEmail->setText(je ? k.Mail1 : QString());
+    FIdKonJ = ukazKontakt(pId, edtOpravnenaJ, edtOpravnenaJTel, edtOpravnenaJEmail);
     if (!m_nacita) fvModi = true;
 }
 
@@ -877,16 +890,8 @@ bool TfrmIdLU::p_Uloz() {
         p_Nastav("ID_KONP", klic(FIdKonP));
         p_Nastav("ID_KONJ", klic(FIdKonJ));
         p_Nastav("ID_SUBV", klic(FIdSubV));
-        const std::pair<const QPlainTextEdit*, const char*> memy[] = {
-            {memTEXT1, "TEXT1"},     {memTEXT2, "TEXT2"},     {memTEXT3, "TEXT3"},   {memTEXT4, "TEXT4"},
-            {memTEXT5, "TEXT5"},     {memTEXT6, "TEXT6"},     {memTEXT7, "TEXT7"},   {memTEXT8, "TEXT8"},
-            {memKAP5_1A, "KAP5_1A"}, {memKAP5_1B, "KAP5_1B"}, {memKAP5_2, "KAP5_2"}, {memKAP5_3, "KAP5_3"},
-            {memKAP5_4, "KAP5_4"},   {memKAP6_2, "KAP6_2"},   {memKAP6_3, "KAP6_3"}, {memKAP7_1A, "KAP7_1A"},
-            {memKAP7_1B, "KAP7_1B"}};
-        for (const auto& [m, p] : memy) p_Nastav(p, memo(m));
-        const std::pair<const QLineEdit*, const char*> ochrany[] = {
-            {edtOCHR1, "OCHR1"}, {edtOCHR2, "OCHR2"}, {edtOCHR3, "OCHR3"}, {edtOCHR4, "OCHR4"}};
-        for (const auto& [e, p] : ochrany) p_Nastav(p, e->text());
+        for (const auto& [m, p] : kMemy) p_Nastav(p, memo(this->*m));
+        for (const auto& [e, p] : kOchrany) p_Nastav(p, (this->*e)->text());
         DIdedi::DA_CheckRequiredFields(*FDataSet);
         FDataSet->post();
         db::Transaction* t =
