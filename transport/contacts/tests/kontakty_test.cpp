@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "../../../framework/tests/fixtures/ProductDb.h"
+#include "../../core/tests/ProgramSuite.h"
 #include "ADBEdit.h"
 #include "ADBGrid.h"
 #include "DAdbtlm.h"
@@ -21,7 +21,6 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
-#include "TestDatabase.h"
 #include "fDAInfo.h"
 #include "fSubK.h"
 #include "fSubKU.h"
@@ -43,24 +42,11 @@ INSERT INTO SUB_KON (ID_KON, ID_SUB, PRIJMENI, JMENO, TITULP, TITULZ, TEL1, FAX,
 INSERT INTO SUB_KON (ID_KON, ID_SUB, PRIJMENI, JMENO) VALUES (5, 7, 'Adámková', 'Eva');
 )SQL";
 
-class Kontakty : public ::testing::Test {
+class Kontakty : public ProgramSuite {
   protected:
-    static void SetUpTestSuite() {
-        s_db = new db::testing::TestDatabase(fixtures::productDbScript() + QString::fromUtf8(kRows));
-    }
-    static void TearDownTestSuite() {
-        delete s_db;
-        s_db = nullptr;
-    }
+    static void SetUpTestSuite() { otevriDb(QString::fromUtf8(kRows)); }
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [](db::Database*& d) { d = &s_db->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxes << text;
-            return odpoved;
-        };
+        ProgramSuite::SetUp();
         db().defaultTransaction()->start();
         // Each test starts from the two contacts of the fixture.
         exec(QStringLiteral("DELETE FROM SUB_KON WHERE ID_KON NOT IN (3, 5)"));
@@ -71,15 +57,13 @@ class Kontakty : public ::testing::Test {
         db().defaultTransaction()->commitRetaining();
     }
     void TearDown() override {
-        RIdiro::DA_MessageBoxHook = nullptr;
         TfrmSubK::OnExecModal = nullptr;
         TfrmSubKU::OnExecModal = nullptr;
         TfrmDAInfo::OnExecModal = nullptr;
         DAdbtlm::DA_LovForms().clear();
         if (db().defaultTransaction()->active()) db().defaultTransaction()->commit();
-        TGeh::p_Clear();
+        ProgramSuite::TearDown();
     }
-    static db::Database& db() { return s_db->db(); }
     static void exec(const QString& pSql) {
         db::Query q(db().defaultTransaction());
         q.setParamCheck(false);
@@ -103,13 +87,7 @@ class Kontakty : public ::testing::Test {
         DAdbtlm::DA_WriteSubParam(&db(), pIdSub, p, s, QStringLiteral("Fax"), pFax, true, false);
         DAdbtlm::DA_WriteSubParam(&db(), pIdSub, p, s, QStringLiteral("Mail"), pMail, true, false);
     }
-
-    static db::testing::TestDatabase* s_db;
-    QStringList boxes;
-    int odpoved = RIdiro::IDOK;
 };
-
-db::testing::TestDatabase* Kontakty::s_db = nullptr;
 
 }  // namespace
 
