@@ -49,11 +49,12 @@ INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('SKLAD', 'BRASA_TISK');
 
 using TTisk = void (*)(db::DataSet*, const QDate&, QWidget*);
 
-class IdLStitky : public ProgramSuite {
+class IdLStitky : public TiskSuite {
   protected:
+    IdLStitky() : TiskSuite("stitky") {}
     static void SetUpTestSuite() { otevriDb(QString::fromUtf8(kRows)); }
     void SetUp() override {
-        ProgramSuite::SetUp();
+        TiskSuite::SetUp();
         TfrmTiskStitek::OnExecModal = [this](TfrmTiskStitek& f) {
             ++otazky;
             EXPECT_TRUE(f.rbAktualni->isChecked()) << "the current sheet preselected";
@@ -61,43 +62,21 @@ class IdLStitky : public ProgramSuite {
             (*odpovedOznacene ? f.rbOznacene : f.rbAktualni)->setChecked(true);
             return int(QDialog::Accepted);
         };
-        report::PreviewWindow::OnExec = nahledDoPdf([this] { return pdf(++tisky); });
-        db::Transaction* t = s_db->db().defaultTransaction();
-        if (!t->active()) t->start();
-        DIdedi::DA_SqlExec(QStringLiteral("delete from TLM$PARAMS"), &s_db->db());
-        DIdedi::DA_SqlExec(QStringLiteral("delete from IDLIST_VYBER"), &s_db->db());
-        t->commitRetaining();
-        ds = std::make_unique<db::DataSet>(t);
-        ds->setSelectSql(TIdList::GetZakladniSql(QDate(2025, 3, 1)) + QStringLiteral("\r\norder by IDL.ID_IDL"));
-        ds->setParam(QStringLiteral("pUziv"), QStringLiteral("NOVAK"));
-        ds->open();
+        otevriSeznam(QDate(2025, 3, 1), {"IDLIST_VYBER"});
     }
     void TearDown() override {
         TfrmTiskStitek::OnExecModal = nullptr;
-        report::PreviewWindow::OnExec = nullptr;
         report::PreviewWindow::FileDialog = nullptr;
-        ds.reset();
-        db::Transaction* t = s_db->db().defaultTransaction();
-        if (t->active()) t->rollback();
-        ProgramSuite::TearDown();
-    }
-    static void nastav(const char* pNazev, bool pHodnota) {
-        DAdbtlm::DA_WriteDbParamBool(&s_db->db(), QStringLiteral("NOVAK"), QStringLiteral("OLM"), QStringLiteral("IDLIST"),
-                                     QLatin1String(pNazev), pHodnota);
+        TiskSuite::TearDown();
     }
     static void oznac(std::initializer_list<int> pListy) {
         for (int id : pListy)
             DIdedi::DA_SqlExec(QStringLiteral("insert into IDLIST_VYBER (ID_IDL, UZIV) values (%1, 'NOVAK')").arg(id),
                                &s_db->db());
     }
-    void na(qint64 pId) { ASSERT_TRUE(ds->locate(QStringLiteral("ID_IDL"), pId)); }
-    QString pdf(int n) const { return dir.filePath(QStringLiteral("stitky-%1.pdf").arg(n)); }
 
-    QTemporaryDir dir;
-    std::unique_ptr<db::DataSet> ds;
     std::optional<bool> odpovedOznacene;
     int otazky = 0;
-    int tisky = 0;
 };
 
 }  // namespace

@@ -66,44 +66,26 @@ INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (2, 'NOVAK');
 INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (3, 'NOVAK');
 )SQL";
 
-class IdLTisk : public ProgramSuite {
+// Each preview writes its PDF: tisk-1.pdf, tisk-2.pdf, ...
+class IdLTisk : public TiskSuite {
   protected:
-    IdLTisk() { odpoved = RIdiro::IDYES; }
+    IdLTisk() : TiskSuite("tisk") { odpoved = RIdiro::IDYES; }
     static void SetUpTestSuite() { otevriDb(QString::fromUtf8(kRows)); }
     void SetUp() override {
-        ProgramSuite::SetUp();
+        TiskSuite::SetUp();
         TfrmDatumVyhotoveni::OnExecModal = [this](TfrmDatumVyhotoveni&) {
             ++dotazyNaDatum;
             return datumPotvrzen ? int(QDialog::Accepted) : int(QDialog::Rejected);
         };
-        // Each preview writes its PDF: tisk-1.pdf, tisk-2.pdf, ...
-        report::PreviewWindow::OnExec = nahledDoPdf([this] { return pdf(++tisky); });
-        db::Transaction* t = s_db->db().defaultTransaction();
-        if (!t->active()) t->start();
-        DIdedi::DA_SqlExec(QStringLiteral("delete from TLM$PARAMS"), &s_db->db());
-        t->commitRetaining();
-        ds = std::make_unique<db::DataSet>(t);
-        ds->setSelectSql(TIdList::GetZakladniSql(QDate(2024, 6, 1)) + QStringLiteral("\r\norder by IDL.ID_IDL"));
-        ds->setParam(QStringLiteral("pUziv"), QStringLiteral("NOVAK"));
-        ds->open();
+        otevriSeznam(QDate(2024, 6, 1));
     }
     void TearDown() override {
         TfrmDatumVyhotoveni::OnExecModal = nullptr;
-        report::PreviewWindow::OnExec = nullptr;
         TfrmIdLPrn::OnExecModal = nullptr;
         TIdLTisk::OnNactiRazitko = nullptr;
-        ds.reset();
-        db::Transaction* t = s_db->db().defaultTransaction();
-        if (t->active()) t->rollback();
-        ProgramSuite::TearDown();
+        TiskSuite::TearDown();
     }
-    static void nastav(const char* pNazev, bool pHodnota) {
-        DAdbtlm::DA_WriteDbParamBool(&s_db->db(), QStringLiteral("NOVAK"), QStringLiteral("OLM"), QStringLiteral("IDLIST"),
-                                     QLatin1String(pNazev), pHodnota);
-    }
-    void na(qint64 pId) { ASSERT_TRUE(ds->locate(QStringLiteral("ID_IDL"), pId)); }
     QString temp() const { return dir.filePath(QStringLiteral("temp")); }
-    QString pdf(int n) const { return dir.filePath(QStringLiteral("tisk-%1.pdf").arg(n)); }
     bool tisk(bool pDveStrany) {
         return TIdLTisk::TiskIdL(ds.get(), pDveStrany, false, dir.filePath(QStringLiteral("uziv")), temp());
     }
@@ -117,11 +99,8 @@ class IdLTisk : public ProgramSuite {
                         QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QLatin1String(pJmeno) + QStringLiteral(".png")));
     }
 
-    QTemporaryDir dir;
-    std::unique_ptr<db::DataSet> ds;
     int dotazyNaDatum = 0;
     bool datumPotvrzen = true;
-    int tisky = 0;
 };
 
 }  // namespace
