@@ -64,6 +64,15 @@ class Kontakty : public ProgramSuite {
         if (db().defaultTransaction()->active()) db().defaultTransaction()->commit();
         ProgramSuite::TearDown();
     }
+    // The contact list of subject 7 opened, pAkce run on it, the list closed with Storno.
+    static void vSeznamu(const std::function<void(TfrmSubK&)>& pAkce) {
+        TfrmSubK::OnExecModal = [pAkce](TfrmSubK& f) {
+            pAkce(f);
+            return int(QDialog::Rejected);
+        };
+        TKontaktniOsoba k;
+        TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    }
     static void exec(const QString& pSql) {
         db::Query q(db().defaultTransaction());
         q.setParamCheck(false);
@@ -176,12 +185,7 @@ TEST_F(Kontakty, AReporterContactIsCopiedOnceAndTheSecondSubjectIsSkipped) {
     EXPECT_FALSE(TfrmSubK::p_KopieKontaktuSubjektu(9));  // nothing to copy
 
     odpoved = RIdiro::IDYES;
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
-        f.aKopieKontaktuHrom->trigger();
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    vSeznamu([&](TfrmSubK& f) { f.aKopieKontaktuHrom->trigger(); });
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_EQ(boxes.last(), QStringLiteral("Kopie kontaktů byla dokončena.\r\nZkopírovaných kontaktů: 1"));
     EXPECT_EQ(hodnota(QStringLiteral("select count(*) from SUB_KON where PRIJMENI = 'Veselá'")), QStringLiteral("1"));
@@ -197,12 +201,7 @@ TEST_F(Kontakty, AReporterContactIsCopiedOnceAndTheSecondSubjectIsSkipped) {
 TEST_F(Kontakty, TheBulkCopyEndsOnNoAndReportsACancel) {
     reporter(7, QStringLiteral("Marie"), QStringLiteral("Veselá"), QString(), QString(), QString());
     odpoved = RIdiro::IDNO;
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
-        f.aKopieKontaktuHrom->trigger();
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    vSeznamu([&](TfrmSubK& f) { f.aKopieKontaktuHrom->trigger(); });
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Tato funkce vytvoří kontakty")));
     EXPECT_EQ(hodnota(QStringLiteral("select count(*) from SUB_KON")), QStringLiteral("2"));
@@ -229,12 +228,7 @@ TEST_F(Kontakty, ANewContactIsSavedWithItsRolesAndAuditColumns) {
         f.btnOk->click();
         return f.result();
     };
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
-        f.aIns->trigger();
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    vSeznamu([&](TfrmSubK& f) { f.aIns->trigger(); });
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_EQ(boxes.first(), QStringLiteral("Zadejte příjmení."));
@@ -252,12 +246,7 @@ TEST_F(Kontakty, ACollidingKeyIsRepairedToTheNextAfterTheMaximum) {
         f.btnOk->click();
         return f.result();
     };
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
-        f.aIns->trigger();
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    vSeznamu([&](TfrmSubK& f) { f.aIns->trigger(); });
     EXPECT_EQ(hodnota(QStringLiteral("select ID_KON from SUB_KON where PRIJMENI = 'Kolize'")), QStringLiteral("6"));
     EXPECT_EQ(hodnota(QStringLiteral("select gen_id(GEN_SUB_KON, 0) from RDB$DATABASE")), QStringLiteral("7"));
     EXPECT_EQ(hodnota(QStringLiteral("select PRIJMENI from SUB_KON where ID_KON = 3")), QStringLiteral("Dvořák"));
@@ -306,13 +295,10 @@ TEST_F(Kontakty, TheEditFormFiltersPhonesOpensLookUpsAndAsksOnClose) {
         zavrenoPoNe = !f.isVisible();
         return f.result();
     };
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
+    vSeznamu([&](TfrmSubK& f) {
         EXPECT_TRUE(f.setSubK()->locate(QStringLiteral("ID_KON"), 5));
         f.aUpd->trigger();
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    });
     EXPECT_EQ(tel, QStringLiteral("123+9"));
     EXPECT_EQ(pscPoLovu, QStringLiteral("39001"));
     EXPECT_EQ(pscPoEnteru, 1);
@@ -364,15 +350,12 @@ TEST_F(Kontakty, AChangeSavedOnTheCloseQuestionRefreshesTheList) {
         return f.result();
     };
     QString vGridu;
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
+    vSeznamu([&](TfrmSubK& f) {
         EXPECT_TRUE(f.setSubK()->locate(QStringLiteral("ID_KON"), 5));
         f.aUpd->trigger();
         vGridu = f.setSubK()->asString(QStringLiteral("JMENO")) + QLatin1Char('|') +
                  f.setSubK()->displayText(QStringLiteral("cOsoOdp"));
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    });
     EXPECT_TRUE(vGridu.startsWith(QStringLiteral("Evaka|"))) << vGridu.toStdString();
     EXPECT_EQ(hodnota(QStringLiteral("select JMENO || OSOODP || OSOOSV || OSOPOV from SUB_KON where ID_KON = 5")),
               QStringLiteral("Evaka100"));
@@ -429,13 +412,10 @@ TEST_F(Kontakty, TheWebAndMailButtonsHandTheAddressOn) {
         f.btnMail1->click();  // the mail program is asked for
         return 0;
     };
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
+    vSeznamu([&](TfrmSubK& f) {
         EXPECT_TRUE(f.setSubK()->locate(QStringLiteral("ID_KON"), 3));
         f.aUpd->trigger();
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    });
     DAinet::DA_ShellOpenHook = nullptr;
     DAinet::DA_MailProgram = program;
     EXPECT_EQ(otevreno, QStringList{QStringLiteral("https://www.example.cz")});
