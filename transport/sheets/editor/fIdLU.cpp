@@ -16,6 +16,7 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "ADateEdit.h"
 #include "ADialog.h"
@@ -127,6 +128,35 @@ const std::pair<QLineEdit * TfrmIdLU::*, const char*> kOchrany[] = {{&TfrmIdLU::
                                                                     {&TfrmIdLU::edtOCHR4, "OCHR4"}};
 
 const QString kPredvyplnHint = QStringLiteral("Předvyplnit názvy podkapitol dle legislativy");
+
+// A memo of a chapter's page: where it goes, its name and its label.
+struct TMemoStrany {
+    QPlainTextEdit*& memo;
+    const char* jmeno;
+    QString popis;
+};
+
+// A page pTitul of pZalozky with the labelled memos pMemy.
+void pridejStranu(QTabWidget* pZalozky, const QString& pTitul, std::initializer_list<TMemoStrany> pMemy) {
+    auto* strana = new QWidget;
+    auto* l = new QVBoxLayout(strana);
+    for (const TMemoStrany& m : pMemy) m.memo = memo(strana, m.jmeno);
+    for (const TMemoStrany& m : pMemy) pridejMemo(l, strana, m.popis, m.memo);
+    pZalozky->addTab(strana, pTitul);
+}
+
+// The page "Předchozí údaje" of pZalozky: the memo pMemo under its label pPopis, above
+// it the button pTlacitko that fills the memo with the chapter's headings.
+void pridejPredchoziStranu(QTabWidget* pZalozky, const char* pMemo, const char* pTlacitko,
+                           const QString& pPopis, QPlainTextEdit*& pMemoPole, QToolButton*& pPredvypln) {
+    auto* strana = new QWidget;
+    auto* l = new QVBoxLayout(strana);
+    pMemoPole = memo(strana, pMemo);
+    pPredvypln = tlacitko(strana, pTlacitko, kPredvyplnHint, QStringLiteral("Předvyplnit"));
+    l->addWidget(pPredvypln, 0, Qt::AlignLeft);
+    pridejMemo(l, strana, pPopis, pMemoPole);
+    pZalozky->addTab(strana, QStringLiteral("Předchozí údaje"));
+}
 
 }  // namespace
 
@@ -441,31 +471,19 @@ QWidget* TfrmIdLU::p_StranaVlastnosti() {
     auto* l5 = new QVBoxLayout(g5);
     pgc5 = new QTabWidget(g5);
     pgc5->setObjectName(QStringLiteral("pgc5"));
-    auto* a5 = new QWidget;
-    auto* a5l = new QVBoxLayout(a5);
-    memKAP5_1A = memo(a5, "memKAP5_1A");
-    memKAP5_1B = memo(a5, "memKAP5_1B");
-    memKAP5_2 = memo(a5, "memKAP5_2");
-    memKAP5_3 = memo(a5, "memKAP5_3");
-    memKAP5_4 = memo(a5, "memKAP5_4");
-    pridejMemo(a5l, a5, QStringLiteral("5.1 a) Skupenství"), memKAP5_1A);
-    pridejMemo(a5l, a5, QStringLiteral("5.1 b) Barva"), memKAP5_1B);
-    pridejMemo(a5l, a5, QStringLiteral("5.2 Chemická stabilita"), memKAP5_2);
-    pridejMemo(a5l, a5, QStringLiteral("5.3 Možnost nebezpečných reakcí"), memKAP5_3);
-    pridejMemo(a5l, a5, QStringLiteral("5.4 Další informace"), memKAP5_4);
-    pgc5->addTab(a5, QStringLiteral("Aktuální údaje"));
-    auto* p5 = new QWidget;
-    auto* p5l = new QVBoxLayout(p5);
-    memTEXT1 = memo(p5, "memTEXT1");
-    btnPredvypln51 = tlacitko(p5, "btnPredvypln51", kPredvyplnHint, QStringLiteral("Předvyplnit"));
-    p5l->addWidget(btnPredvypln51, 0, Qt::AlignLeft);
-    pridejMemo(p5l, p5,
-               QStringLiteral(
-                   "5.1 Vzhled odpadu (skupenství, barva), 5.2 Chemická stabilita, 5.3 Možnost nebezpečných "
-                   "reakcí a 5.4 Další informace (s ohledem na bezpečnost práce a ochranu zdraví a ochranu "
-                   "životního prostředí)"),
-               memTEXT1);
-    pgc5->addTab(p5, QStringLiteral("Předchozí údaje"));
+    pridejStranu(pgc5, QStringLiteral("Aktuální údaje"),
+                 {{memKAP5_1A, "memKAP5_1A", QStringLiteral("5.1 a) Skupenství")},
+                  {memKAP5_1B, "memKAP5_1B", QStringLiteral("5.1 b) Barva")},
+                  {memKAP5_2, "memKAP5_2", QStringLiteral("5.2 Chemická stabilita")},
+                  {memKAP5_3, "memKAP5_3", QStringLiteral("5.3 Možnost nebezpečných reakcí")},
+                  {memKAP5_4, "memKAP5_4", QStringLiteral("5.4 Další informace")}});
+    pridejPredchoziStranu(
+        pgc5, "memTEXT1", "btnPredvypln51",
+        QStringLiteral(
+            "5.1 Vzhled odpadu (skupenství, barva), 5.2 Chemická stabilita, 5.3 Možnost nebezpečných "
+            "reakcí a 5.4 Další informace (s ohledem na bezpečnost práce a ochranu zdraví a ochranu "
+            "životního prostředí)"),
+        memTEXT1, btnPredvypln51);
     l5->addWidget(pgc5);
     h->addWidget(g5, 2);
 
@@ -476,22 +494,14 @@ QWidget* TfrmIdLU::p_StranaVlastnosti() {
     l6->addWidget(p_MrizkaVlastnosti());
     pgc6 = new QTabWidget(g6);
     pgc6->setObjectName(QStringLiteral("pgc6"));
-    auto* a6 = new QWidget;
-    auto* a6l = new QVBoxLayout(a6);
-    memKAP6_2 = memo(a6, "memKAP6_2");
-    memKAP6_3 = memo(a6, "memKAP6_3");
-    pridejMemo(a6l, a6, QStringLiteral("6.2 Další nebezpečnost"), memKAP6_2);
-    pridejMemo(a6l, a6, QStringLiteral("6.3 Složení, informace o nebezpečných složkách"), memKAP6_3);
-    pgc6->addTab(a6, QStringLiteral("Aktualní údaje"));
-    auto* p6 = new QWidget;
-    auto* p6l = new QVBoxLayout(p6);
-    memTEXT2 = memo(p6, "memTEXT2");
-    ASpeedButton1 = tlacitko(p6, "ASpeedButton1", kPredvyplnHint, QStringLiteral("Předvyplnit"));
-    p6l->addWidget(ASpeedButton1, 0, Qt::AlignLeft);
-    pridejMemo(p6l, p6,
-               QStringLiteral("6.2 Další nebezpečnost a 6.3 Složení, informace o nebezpečných složkách"),
-               memTEXT2);
-    pgc6->addTab(p6, QStringLiteral("Předchozí údaje"));
+    pridejStranu(
+        pgc6, QStringLiteral("Aktualní údaje"),
+        {{memKAP6_2, "memKAP6_2", QStringLiteral("6.2 Další nebezpečnost")},
+         {memKAP6_3, "memKAP6_3", QStringLiteral("6.3 Složení, informace o nebezpečných složkách")}});
+    pridejPredchoziStranu(
+        pgc6, "memTEXT2", "ASpeedButton1",
+        QStringLiteral("6.2 Další nebezpečnost a 6.3 Složení, informace o nebezpečných složkách"), memTEXT2,
+        ASpeedButton1);
     l6->addWidget(pgc6, 1);
     h->addWidget(g6, 3);
     return w;
@@ -507,20 +517,12 @@ QWidget* TfrmIdLU::p_StranaOpatreni() {
         QStringLiteral("7.1 Technická opatření (způsob bezpečné přepravy, požadavky na soustřeďování)"), g7));
     pgc7 = new QTabWidget(g7);
     pgc7->setObjectName(QStringLiteral("pgc7"));
-    auto* a7 = new QWidget;
-    auto* a7l = new QVBoxLayout(a7);
-    memKAP7_1A = memo(a7, "memKAP7_1A");
-    memKAP7_1B = memo(a7, "memKAP7_1B");
-    pridejMemo(a7l, a7, QStringLiteral("a) způsob bezpečné přepravy"), memKAP7_1A);
-    pridejMemo(a7l, a7, QStringLiteral("b) požadavky na soustřeďování"), memKAP7_1B);
-    pgc7->addTab(a7, QStringLiteral("Aktuální údaje"));
-    auto* p7 = new QWidget;
-    auto* p7l = new QVBoxLayout(p7);
-    memTEXT3 = memo(p7, "memTEXT3");
-    ASpeedButton2 = tlacitko(p7, "ASpeedButton2", kPredvyplnHint, QStringLiteral("Předvyplnit"));
-    p7l->addWidget(ASpeedButton2, 0, Qt::AlignLeft);
-    pridejMemo(p7l, p7, QStringLiteral("způsob bezpečné přepravy, požadavky na soustřeďování"), memTEXT3);
-    pgc7->addTab(p7, QStringLiteral("Předchozí údaje"));
+    pridejStranu(pgc7, QStringLiteral("Aktuální údaje"),
+                 {{memKAP7_1A, "memKAP7_1A", QStringLiteral("a) způsob bezpečné přepravy")},
+                  {memKAP7_1B, "memKAP7_1B", QStringLiteral("b) požadavky na soustřeďování")}});
+    pridejPredchoziStranu(pgc7, "memTEXT3", "ASpeedButton2",
+                          QStringLiteral("způsob bezpečné přepravy, požadavky na soustřeďování"), memTEXT3,
+                          ASpeedButton2);
     l7->addWidget(pgc7, 1);
     l7->addWidget(new QLabel(QStringLiteral("7.2 Doporučené ochranné pracovní prostředky"), g7));
     auto* f7 = new QFormLayout;
