@@ -5,7 +5,14 @@
 #include <QPushButton>
 #include <iostream>
 
+#include "ABitBtn.h"
 #include "RIdiro.h"
+#include "dTlmImgList.h"
+
+Qt::WindowFlags PevnyDialog() {
+    return Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+           Qt::CustomizeWindowHint;
+}
 
 void PridejOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk, QPushButton*& pStorno) {
     pOk = new QPushButton(QStringLiteral("OK (F12)"), pOwner);
@@ -31,6 +38,27 @@ void PridejRadekOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk
     radek->addWidget(pOk);
     radek->addWidget(pStorno);
     pLayout->addLayout(radek);
+}
+
+void PridejTlacitkaOkStorno(QDialog* pDialog, TABitBtn*& pOk, TABitBtn*& pStorno, const QString& pOkText) {
+    TImageList* images = dTlmImgList::dmTlmImgList()->imgList16;
+    pOk = new TABitBtn(pOkText, pDialog);
+    pOk->setObjectName(QStringLiteral("btnOk"));
+    pOk->SetImages(images);
+    pOk->SetImageIndex(43);
+    pStorno = new TABitBtn(QStringLiteral("Storno"), pDialog);
+    pStorno->setObjectName(QStringLiteral("btnStorno"));
+    pStorno->SetImages(images);
+    pStorno->SetImageIndex(44);
+    const int w = pDialog->width(), h = pDialog->height();
+    pOk->setGeometry(w - 2 * 95 - 12, h - 34, 90, 25);
+    pStorno->setGeometry(w - 95 - 7, h - 34, 90, 25);
+    for (TABitBtn* b : {pOk, pStorno}) {
+        b->setAutoDefault(false);
+        b->Loaded();
+    }
+    QObject::connect(pOk, &QPushButton::clicked, pDialog, &QDialog::accept);
+    QObject::connect(pStorno, &QPushButton::clicked, pDialog, &QDialog::reject);
 }
 
 bool KlavesaTlacitkem(const QKeyEvent* pEvent, QAbstractButton* pOk, QAbstractButton* pStorno) {

@@ -13,7 +13,9 @@
 // Zavreno tells whether the dialog was closed (done) since the last OdpovedZavrenim:
 // forms whose handlers close them by the form's own OK and Cancel answer by it.
 //
-// PridejOkStorno adds the dialogs' buttons "OK (F12)" and "Storno" to a row.
+// PridejOkStorno adds the dialogs' buttons "OK (F12)" and "Storno" to a row;
+// PridejTlacitkaOkStorno gives a dialog of a fixed size its picture buttons in the
+// bottom right corner.
 #pragma once
 
 #include <QDialog>
@@ -23,6 +25,10 @@ class QAbstractButton;
 class QBoxLayout;
 class QKeyEvent;
 class QPushButton;
+class TABitBtn;
+
+// The window flags of the system's dialogs of a fixed size: a title and a close button.
+Qt::WindowFlags PevnyDialog();
 
 // The buttons "OK (F12)" and "Storno" of pOwner, neither a default button, added to
 // pLayout in that order.
@@ -32,9 +38,29 @@ void PridejOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk, QPu
 // Enter presses them), else neither is a default button.
 void PridejRadekOkStorno(QWidget* pOwner, QBoxLayout* pLayout, QPushButton*& pOk, QPushButton*& pStorno,
                          bool pAutoDefault = false);
+// The picture buttons pOkText (the OK picture) and "Storno" (the Cancel picture) of
+// pDialog, named btnOk and btnStorno, neither a default button, clicking accept and
+// reject. Each 90 x 25, they stand in the bottom right corner of the dialog's present
+// size: 34 above its bottom edge, OK 202 and Storno 102 left of its right edge (a
+// dialog with another row moves them).
+void PridejTlacitkaOkStorno(QDialog* pDialog, TABitBtn*& pOk, TABitBtn*& pStorno,
+                            const QString& pOkText = QStringLiteral("OK (F12)"));
 // F12 clicks pOk, Esc clicks pStorno where one is given (a disabled button does
 // nothing); true when the key was taken.
 bool KlavesaTlacitkem(const QKeyEvent* pEvent, QAbstractButton* pOk, QAbstractButton* pStorno = nullptr);
+
+// The modal showing of a dialog that tests answer while it is shown: with pHandler the
+// dialog shows, gives the handler's answer and hides again; without it the modal loop.
+//
+//     int TfrmX::exec() { return ZobrazenyModalniBeh(*this, OnExecModal); }
+template <class TForm>
+int ZobrazenyModalniBeh(TForm& pOkno, const std::function<int(TForm&)>& pHandler) {
+    if (!pHandler) return pOkno.QDialog::exec();
+    pOkno.show();
+    const int r = pHandler(pOkno);
+    pOkno.hide();
+    return r;
+}
 
 class TADialog : public QDialog {
     Q_OBJECT

@@ -5,14 +5,12 @@
 
 #include "ABitBtn.h"
 #include "ADateEdit.h"
+#include "ADialog.h"
 #include "DAapp.h"
 #include "RIdiro.h"
-#include "dTlmImgList.h"
 #include "uAKomponenty.h"
 
-TfrmDARozsahDatumu::TfrmDARozsahDatumu(QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+TfrmDARozsahDatumu::TfrmDARozsahDatumu(QWidget* pParent) : QDialog(pParent, PevnyDialog()) {
     setObjectName(QStringLiteral("frmDARozsahDatumu"));
     setWindowTitle(QStringLiteral("Výběr období"));
     setFixedSize(405, 99);
@@ -30,23 +28,8 @@ TfrmDARozsahDatumu::TfrmDARozsahDatumu(QWidget* pParent)
     edtDo->setGeometry(276, 16, 110, 22);
     lblDo->setBuddy(edtDo);
 
-    TImageList* images = dTlmImgList::dmTlmImgList()->imgList16;
-    btnOk = new TABitBtn(QStringLiteral("Ok (F12)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->SetImages(images);
-    btnOk->SetImageIndex(43);
-    btnStorno = new TABitBtn(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnStorno->SetImages(images);
-    btnStorno->SetImageIndex(44);
-    btnOk->setGeometry(405 - 2 * 95 - 12, 99 - 34, 90, 25);
-    btnStorno->setGeometry(405 - 95 - 7, 99 - 34, 90, 25);
-    for (TABitBtn* b : {btnOk, btnStorno}) {
-        b->setAutoDefault(false);
-        b->Loaded();
-    }
-    connect(btnOk, &QPushButton::clicked, this, &TfrmDARozsahDatumu::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &TfrmDARozsahDatumu::reject);
+    // OK runs this dialog's accept, which checks the range.
+    PridejTlacitkaOkStorno(this, btnOk, btnStorno, QStringLiteral("Ok (F12)"));
     setTabOrder(edtOd, edtDo);
     setTabOrder(edtDo, btnOk);
     setTabOrder(btnOk, btnStorno);
@@ -91,10 +74,13 @@ bool TfrmDARozsahDatumu::p_GetObdobi(QDate& pOd, QDate& pDo, bool pAllowEmpty) {
     dialog.AllowEmpty = pAllowEmpty;
     if (!uAKomponenty::DialogShowsWindow()) {
         // No one to ask: the box rule (hook or standard error) with Cancel as default.
-        const auto shown = [](const QDate& d) { return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString(); };
-        const int answer = RIdiro::DA_MessageBox(
-            QStringLiteral("Datum od: %1\r\nDatum do: %2").arg(shown(pOd), shown(pDo)), QStringLiteral("Výběr období"),
-            RIdiro::MB_OKCANCEL | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON2);
+        const auto shown = [](const QDate& d) {
+            return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString();
+        };
+        const int answer =
+            RIdiro::DA_MessageBox(QStringLiteral("Datum od: %1\r\nDatum do: %2").arg(shown(pOd), shown(pDo)),
+                                  QStringLiteral("Výběr období"),
+                                  RIdiro::MB_OKCANCEL | RIdiro::MB_ICONQUESTION | RIdiro::MB_DEFBUTTON2);
         if (answer != RIdiro::IDOK || !dialog.p_Check()) return false;
         pOd = dialog.edtOd->Date();
         pDo = dialog.edtDo->Date();

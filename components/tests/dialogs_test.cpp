@@ -11,6 +11,7 @@
 #include "ABitBtn.h"
 #include "ACheckBox.h"
 #include "ADateEdit.h"
+#include "ADialog.h"
 #include "ComponentsTestUtil.h"
 #include "TestDatabase.h"
 #include "fDABoxMemo.h"
@@ -259,6 +260,62 @@ TEST(BoxMemo, PrintsToAFile) {
     EXPECT_EQ(printer.docName(), QStringLiteral("Protokol"));
     EXPECT_GT(QFileInfo(dir.filePath("tisk.pdf")).size(), 0);
     EXPECT_TRUE(boxes.boxes.isEmpty());
+}
+
+// ---------------------------------------------------------------------------
+// The buttons and the modal course of fixed-size dialogs
+
+TEST(PevnyDialog, ButtonsStandInTheCornerAndCloseTheDialog) {
+    QDialog dialog(nullptr, PevnyDialog());
+    dialog.setFixedSize(420, 120);
+    TABitBtn *ok = nullptr, *storno = nullptr;
+    PridejTlacitkaOkStorno(&dialog, ok, storno);
+    ASSERT_NE(ok, nullptr);
+    ASSERT_NE(storno, nullptr);
+    EXPECT_EQ(ok->text(), QStringLiteral("OK (F12)"));
+    EXPECT_EQ(storno->text(), QStringLiteral("Storno"));
+    EXPECT_EQ(ok->objectName(), QStringLiteral("btnOk"));
+    EXPECT_EQ(storno->objectName(), QStringLiteral("btnStorno"));
+    EXPECT_EQ(ok->geometry(), QRect(218, 86, 90, 25));
+    EXPECT_EQ(storno->geometry(), QRect(318, 86, 90, 25));
+    EXPECT_EQ(ok->ImageIndex(), 43);
+    EXPECT_EQ(storno->ImageIndex(), 44);
+    EXPECT_FALSE(ok->autoDefault());
+    EXPECT_FALSE(storno->autoDefault());
+    EXPECT_TRUE(ok->IsLoaded());
+    EXPECT_TRUE(dialog.windowFlags().testFlag(Qt::MSWindowsFixedSizeDialogHint));
+    EXPECT_FALSE(dialog.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
+
+    dialog.show();
+    ok->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), int(QDialog::Accepted));
+    dialog.show();
+    storno->click();
+    EXPECT_FALSE(dialog.isVisible());
+    EXPECT_EQ(dialog.result(), int(QDialog::Rejected));
+
+    QDialog jiny;
+    jiny.resize(300, 100);
+    PridejTlacitkaOkStorno(&jiny, ok, storno, QStringLiteral("Načíst"));
+    EXPECT_EQ(ok->text(), QStringLiteral("Načíst"));
+    EXPECT_EQ(ok->geometry().topLeft(), QPoint(98, 66));
+}
+
+TEST(PevnyDialog, TheHandlerAnswersWhileTheDialogShows) {
+    QDialog dialog;
+    bool videl = false;
+    const std::function<int(QDialog&)> handler = [&](QDialog& d) {
+        videl = d.isVisible();
+        return 7;
+    };
+    EXPECT_EQ(ZobrazenyModalniBeh(dialog, handler), 7);
+    EXPECT_TRUE(videl);
+    EXPECT_FALSE(dialog.isVisible());
+
+    // Without the handler the modal loop gives the answer.
+    auto w = whenModal([](QWidget* okno) { static_cast<QDialog*>(okno)->done(5); });
+    EXPECT_EQ(ZobrazenyModalniBeh(dialog, std::function<int(QDialog&)>()), 5);
 }
 
 }  // namespace

@@ -12,7 +12,7 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "../../../framework/tests/fixtures/ProductDb.h"
+#include "../../core/tests/ProgramSuite.h"
 #include "ADBEdit.h"
 #include "ADBGrid.h"
 #include "DAdbtlm.h"
@@ -21,7 +21,6 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
-#include "TestDatabase.h"
 #include "fDAInfo.h"
 #include "fSubK.h"
 #include "fSubKU.h"
@@ -43,24 +42,11 @@ INSERT INTO SUB_KON (ID_KON, ID_SUB, PRIJMENI, JMENO, TITULP, TITULZ, TEL1, FAX,
 INSERT INTO SUB_KON (ID_KON, ID_SUB, PRIJMENI, JMENO) VALUES (5, 7, 'Adámková', 'Eva');
 )SQL";
 
-class Kontakty : public ::testing::Test {
+class Kontakty : public ProgramSuite {
   protected:
-    static void SetUpTestSuite() {
-        s_db = new db::testing::TestDatabase(fixtures::productDbScript() + QString::fromUtf8(kRows));
-    }
-    static void TearDownTestSuite() {
-        delete s_db;
-        s_db = nullptr;
-    }
+    static void SetUpTestSuite() { otevriDb(QString::fromUtf8(kRows)); }
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [](db::Database*& d) { d = &s_db->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxes << text;
-            return odpoved;
-        };
+        ProgramSuite::SetUp();
         db().defaultTransaction()->start();
         // Each test starts from the two contacts of the fixture.
         exec(QStringLiteral("DELETE FROM SUB_KON WHERE ID_KON NOT IN (3, 5)"));
@@ -71,15 +57,22 @@ class Kontakty : public ::testing::Test {
         db().defaultTransaction()->commitRetaining();
     }
     void TearDown() override {
-        RIdiro::DA_MessageBoxHook = nullptr;
         TfrmSubK::OnExecModal = nullptr;
         TfrmSubKU::OnExecModal = nullptr;
         TfrmDAInfo::OnExecModal = nullptr;
         DAdbtlm::DA_LovForms().clear();
         if (db().defaultTransaction()->active()) db().defaultTransaction()->commit();
-        TGeh::p_Clear();
+        ProgramSuite::TearDown();
     }
-    static db::Database& db() { return s_db->db(); }
+    // The contact list of subject 7 opened, pAkce run on it, the list closed with Storno.
+    static void vSeznamu(const std::function<void(TfrmSubK&)>& pAkce) {
+        TfrmSubK::OnExecModal = [pAkce](TfrmSubK& f) {
+            pAkce(f);
+            return int(QDialog::Rejected);
+        };
+        TKontaktniOsoba k;
+        TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    }
     static void exec(const QString& pSql) {
         db::Query q(db().defaultTransaction());
         q.setParamCheck(false);
@@ -103,13 +96,7 @@ class Kontakty : public ::testing::Test {
         DAdbtlm::DA_WriteSubParam(&db(), pIdSub, p, s, QStringLiteral("Fax"), pFax, true, false);
         DAdbtlm::DA_WriteSubParam(&db(), pIdSub, p, s, QStringLiteral("Mail"), pMail, true, false);
     }
-
-    static db::testing::TestDatabase* s_db;
-    QStringList boxes;
-    int odpoved = RIdiro::IDOK;
 };
-
-db::testing::TestDatabase* Kontakty::s_db = nullptr;
 
 }  // namespace
 
@@ -198,12 +185,7 @@ TEST_F(Kontakty, AReporterContactIsCopiedOnceAndTheSecondSubjectIsSkipped) {
     EXPECT_FALSE(TfrmSubK::p_KopieKontaktuSubjektu(9));  // nothing to copy
 
     odpoved = RIdiro::IDYES;
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
-        f.aKopieKontaktuHrom->trigger();
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    vSeznamu([&](TfrmSubK& f) { f.aKopieKontaktuHrom->trigger(); });
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_EQ(boxes.last(), QStringLiteral("Kopie kontaktů byla dokončena.\r\nZkopírovaných kontaktů: 1"));
     EXPECT_EQ(hodnota(QStringLiteral("select count(*) from SUB_KON where PRIJMENI = 'Veselá'")), QStringLiteral("1"));
@@ -219,12 +201,7 @@ TEST_F(Kontakty, AReporterContactIsCopiedOnceAndTheSecondSubjectIsSkipped) {
 TEST_F(Kontakty, TheBulkCopyEndsOnNoAndReportsACancel) {
     reporter(7, QStringLiteral("Marie"), QStringLiteral("Veselá"), QString(), QString(), QString());
     odpoved = RIdiro::IDNO;
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
-        f.aKopieKontaktuHrom->trigger();
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    vSeznamu([&](TfrmSubK& f) { f.aKopieKontaktuHrom->trigger(); });
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Tato funkce vytvoří kontakty")));
     EXPECT_EQ(hodnota(QStringLiteral("select count(*) from SUB_KON")), QStringLiteral("2"));
@@ -251,12 +228,7 @@ TEST_F(Kontakty, ANewContactIsSavedWithItsRolesAndAuditColumns) {
         f.btnOk->click();
         return f.result();
     };
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
-        f.aIns->trigger();
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    vSeznamu([&](TfrmSubK& f) { f.aIns->trigger(); });
     EXPECT_TRUE(chyba.isEmpty()) << chyba.toStdString();
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_EQ(boxes.first(), QStringLiteral("Zadejte příjmení."));
@@ -274,12 +246,7 @@ TEST_F(Kontakty, ACollidingKeyIsRepairedToTheNextAfterTheMaximum) {
         f.btnOk->click();
         return f.result();
     };
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
-        f.aIns->trigger();
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    vSeznamu([&](TfrmSubK& f) { f.aIns->trigger(); });
     EXPECT_EQ(hodnota(QStringLiteral("select ID_KON from SUB_KON where PRIJMENI = 'Kolize'")), QStringLiteral("6"));
     EXPECT_EQ(hodnota(QStringLiteral("select gen_id(GEN_SUB_KON, 0) from RDB$DATABASE")), QStringLiteral("7"));
     EXPECT_EQ(hodnota(QStringLiteral("select PRIJMENI from SUB_KON where ID_KON = 3")), QStringLiteral("Dvořák"));
@@ -328,13 +295,10 @@ TEST_F(Kontakty, TheEditFormFiltersPhonesOpensLookUpsAndAsksOnClose) {
         zavrenoPoNe = !f.isVisible();
         return f.result();
     };
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
+    vSeznamu([&](TfrmSubK& f) {
         EXPECT_TRUE(f.setSubK()->locate(QStringLiteral("ID_KON"), 5));
         f.aUpd->trigger();
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    });
     EXPECT_EQ(tel, QStringLiteral("123+9"));
     EXPECT_EQ(pscPoLovu, QStringLiteral("39001"));
     EXPECT_EQ(pscPoEnteru, 1);
@@ -386,15 +350,12 @@ TEST_F(Kontakty, AChangeSavedOnTheCloseQuestionRefreshesTheList) {
         return f.result();
     };
     QString vGridu;
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
+    vSeznamu([&](TfrmSubK& f) {
         EXPECT_TRUE(f.setSubK()->locate(QStringLiteral("ID_KON"), 5));
         f.aUpd->trigger();
         vGridu = f.setSubK()->asString(QStringLiteral("JMENO")) + QLatin1Char('|') +
                  f.setSubK()->displayText(QStringLiteral("cOsoOdp"));
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    });
     EXPECT_TRUE(vGridu.startsWith(QStringLiteral("Evaka|"))) << vGridu.toStdString();
     EXPECT_EQ(hodnota(QStringLiteral("select JMENO || OSOODP || OSOOSV || OSOPOV from SUB_KON where ID_KON = 5")),
               QStringLiteral("Evaka100"));
@@ -451,13 +412,10 @@ TEST_F(Kontakty, TheWebAndMailButtonsHandTheAddressOn) {
         f.btnMail1->click();  // the mail program is asked for
         return 0;
     };
-    TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
+    vSeznamu([&](TfrmSubK& f) {
         EXPECT_TRUE(f.setSubK()->locate(QStringLiteral("ID_KON"), 3));
         f.aUpd->trigger();
-        return int(QDialog::Rejected);
-    };
-    TKontaktniOsoba k;
-    TfrmSubK::LovSubKontakt(&db(), 7, 0, k);
+    });
     DAinet::DA_ShellOpenHook = nullptr;
     DAinet::DA_MailProgram = program;
     EXPECT_EQ(otevreno, QStringList{QStringLiteral("https://www.example.cz")});

@@ -5,16 +5,14 @@
 
 #include "ABitBtn.h"
 #include "ADateEdit.h"
+#include "ADialog.h"
 #include "DAapp.h"
 #include "RIdiro.h"
-#include "dTlmImgList.h"
 #include "uAKomponenty.h"
 
 std::function<int(TfrmDatumVyhotoveni&)> TfrmDatumVyhotoveni::OnExecModal;
 
-TfrmDatumVyhotoveni::TfrmDatumVyhotoveni(QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+TfrmDatumVyhotoveni::TfrmDatumVyhotoveni(QWidget* pParent) : QDialog(pParent, PevnyDialog()) {
     setObjectName(QStringLiteral("frmDatumVyhotoveni"));
     setWindowTitle(QStringLiteral("Datum vyhotovení identifikačního listu NO"));
     setFixedSize(420, 120);
@@ -31,23 +29,7 @@ TfrmDatumVyhotoveni::TfrmDatumVyhotoveni(QWidget* pParent)
     edtDatum->Loaded();
     lblDatum->setBuddy(edtDatum);
 
-    TImageList* images = dTlmImgList::dmTlmImgList()->imgList16;
-    btnOk = new TABitBtn(QStringLiteral("OK (F12)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->SetImages(images);
-    btnOk->SetImageIndex(43);
-    btnStorno = new TABitBtn(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnStorno->SetImages(images);
-    btnStorno->SetImageIndex(44);
-    btnOk->setGeometry(420 - 2 * 95 - 12, 120 - 34, 90, 25);
-    btnStorno->setGeometry(420 - 95 - 7, 120 - 34, 90, 25);
-    for (TABitBtn* b : {btnOk, btnStorno}) {
-        b->setAutoDefault(false);
-        b->Loaded();
-    }
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    PridejTlacitkaOkStorno(this, btnOk, btnStorno);
     setTabOrder(edtDatum, btnOk);
     setTabOrder(btnOk, btnStorno);
 }
@@ -59,14 +41,10 @@ void TfrmDatumVyhotoveni::showEvent(QShowEvent* pEvent) {
 }
 
 void TfrmDatumVyhotoveni::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12 && pEvent->modifiers() == Qt::NoModifier) {
-        btnOk->setFocus(Qt::OtherFocusReason);  // the date edit checks its text on leaving
-        btnOk->click();
-        return;
-    }
-    if (pEvent->key() == Qt::Key_Escape && pEvent->modifiers() == Qt::NoModifier) {
-        btnStorno->click();
-        return;
+    if (pEvent->modifiers() == Qt::NoModifier) {
+        if (pEvent->key() == Qt::Key_F12)
+            btnOk->setFocus(Qt::OtherFocusReason);  // the date edit checks its text on leaving
+        if (KlavesaTlacitkem(pEvent, btnOk, btnStorno)) return;
     }
     QDialog::keyPressEvent(pEvent);
 }
@@ -83,13 +61,7 @@ void TfrmDatumVyhotoveni::done(int pResult) {
 }
 
 int TfrmDatumVyhotoveni::exec() {
-    if (OnExecModal) {
-        show();
-        const int r = OnExecModal(*this);
-        hide();
-        return r;
-    }
-    return QDialog::exec();
+    return ZobrazenyModalniBeh(*this, OnExecModal);
 }
 
 bool TfrmDatumVyhotoveni::InputDatum(QDate& pDatum) {

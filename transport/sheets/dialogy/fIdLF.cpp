@@ -10,11 +10,11 @@
 #include <QToolButton>
 
 #include "ABitBtn.h"
+#include "ADialog.h"
 #include "DAapp.h"
 #include "DAdbtlm.h"
 #include "Db.h"
 #include "RIdiro.h"
-#include "dTlmImgList.h"
 #include "uDAIdList.h"
 #include "uGlobalEventHandler.h"
 
@@ -59,9 +59,7 @@ void nastavCheck(QCheckBox* pBox) {
 }  // namespace
 
 TfrmIdLF::TfrmIdLF(const TIdLFSeznam& pSeznam, QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      FSeznam(pSeznam) {
+    : QDialog(pParent, PevnyDialog()), FSeznam(pSeznam) {
     setObjectName(QStringLiteral("frmIdLF"));
     setWindowTitle(QStringLiteral("Filtr identifikačních listů"));
 
@@ -157,27 +155,13 @@ TfrmIdLF::TfrmIdLF(const TIdLFSeznam& pSeznam, QWidget* pParent)
     btnVymazat = new QPushButton(QStringLiteral("&Vymazat"), this);
     btnVymazat->setObjectName(QStringLiteral("btnVymazat"));
     btnVymazat->setGeometry(208, y, 90, 25);
-    TImageList* images = dTlmImgList::dmTlmImgList()->imgList16;
-    btnOk = new TABitBtn(QStringLiteral("OK (F12)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->SetImages(images);
-    btnOk->SetImageIndex(43);
-    btnStorno = new TABitBtn(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnStorno->SetImages(images);
-    btnStorno->SetImageIndex(44);
+    PridejTlacitkaOkStorno(this, btnOk, btnStorno);
     btnOk->setGeometry(kSirka - 2 * 95 - 10, y, 90, 25);
     btnStorno->setGeometry(kSirka - 95 - 5, y, 90, 25);
-    for (TABitBtn* b : {btnOk, btnStorno}) {
-        b->setAutoDefault(false);
-        b->Loaded();
-    }
     btnNastavit->setAutoDefault(false);
     btnVymazat->setAutoDefault(false);
     connect(btnNastavit, &QPushButton::clicked, this, &TfrmIdLF::p_NastavPodleListu);
     connect(btnVymazat, &QPushButton::clicked, this, &TfrmIdLF::p_Vymazat);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     setFixedSize(kSirka, y + 25 + 10);
 
     FFiltrBylAktivni = false;
@@ -236,14 +220,7 @@ bool TfrmIdLF::eventFilter(QObject* pObject, QEvent* pEvent) {
 }
 
 void TfrmIdLF::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->modifiers() == Qt::NoModifier && pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    if (pEvent->modifiers() == Qt::NoModifier && pEvent->key() == Qt::Key_Escape) {
-        btnStorno->click();
-        return;
-    }
+    if (pEvent->modifiers() == Qt::NoModifier && KlavesaTlacitkem(pEvent, btnOk, btnStorno)) return;
     QDialog::keyPressEvent(pEvent);
 }
 
@@ -434,11 +411,5 @@ void TfrmIdLF::done(int pResult) {
 
 int TfrmIdLF::exec() {
     DAapp::CenterOnMainForm(this);
-    if (OnExecModal) {
-        show();
-        const int r = OnExecModal(*this);
-        hide();
-        return r;
-    }
-    return QDialog::exec();
+    return ZobrazenyModalniBeh(*this, OnExecModal);
 }

@@ -8,6 +8,7 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid.h"
+#include "ADialog.h"
 #include "DAapp.h"
 #include "DAerror.h"
 #include "Db.h"
@@ -208,13 +209,7 @@ void TfrmIdLL::done(int pResult) {
 }
 
 int TfrmIdLL::exec() {
-    if (OnExecModal) {
-        show();
-        const int r = OnExecModal(*this);
-        hide();
-        return r;
-    }
-    return QDialog::exec();
+    return ZobrazenyModalniBeh(*this, OnExecModal);
 }
 
 bool TfrmIdLL::OpenForm(db::Database* pDb, bool pSablony, TIdentifikacniList& pIdList, const QDate& pDate) {

@@ -6,18 +6,16 @@
 #include <QToolButton>
 
 #include "ABitBtn.h"
+#include "ADialog.h"
 #include "DAapp.h"
 #include "DAdbtlm.h"
 #include "RIdiro.h"
-#include "dTlmImgList.h"
 #include "uAKomponenty.h"
 
 std::function<int(TfrmIdLUsmall&)> TfrmIdLUsmall::OnExecModal;
 
 TfrmIdLUsmall::TfrmIdLUsmall(db::Database* pDb, QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      FDB(pDb) {
+    : QDialog(pParent, PevnyDialog()), FDB(pDb) {
     setObjectName(QStringLiteral("frmIdLUsmall"));
     setWindowTitle(QStringLiteral("ILNO ze šablony"));
     setFixedSize(520, 130);
@@ -53,23 +51,9 @@ TfrmIdLUsmall::TfrmIdLUsmall(db::Database* pDb, QWidget* pParent)
     uAKomponenty::ApplyColorRule(edtKtg, false, true, true);
     uAKomponenty::ApplyColorRule(edtOdp, true, true, false);
 
-    TImageList* images = dTlmImgList::dmTlmImgList()->imgList16;
-    btnOk = new TABitBtn(QStringLiteral("Načíst ILNO ze šablony"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->SetImages(images);
-    btnOk->SetImageIndex(43);
-    btnStorno = new TABitBtn(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnStorno->SetImages(images);
-    btnStorno->SetImageIndex(44);
+    PridejTlacitkaOkStorno(this, btnOk, btnStorno, QStringLiteral("Načíst ILNO ze šablony"));
     btnOk->setGeometry(520 - 95 - 170 - 10, 130 - 36, 170, 25);
     btnStorno->setGeometry(520 - 95 - 5, 130 - 36, 90, 25);
-    for (TABitBtn* b : {btnOk, btnStorno}) {
-        b->setAutoDefault(false);
-        b->Loaded();
-    }
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     connect(btnKtl, &QToolButton::clicked, this, &TfrmIdLUsmall::p_LovKatalog);
     connect(edtKodOdp, &QLineEdit::textEdited, this, [this] { p_KodZmenen(); });
     // One upper-case character.
@@ -147,13 +131,7 @@ void TfrmIdLUsmall::done(int pResult) {
 }
 
 int TfrmIdLUsmall::exec() {
-    if (OnExecModal) {
-        show();
-        const int r = OnExecModal(*this);
-        hide();
-        return r;
-    }
-    return QDialog::exec();
+    return ZobrazenyModalniBeh(*this, OnExecModal);
 }
 
 bool TfrmIdLUsmall::OpenForm(db::Database* pDb, QString& pKod, QString& pKtg) {

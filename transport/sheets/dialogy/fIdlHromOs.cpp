@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ADateEdit.h"
+#include "ADialog.h"
 #include "DAapp.h"
 #include "DAdbtlm.h"
 #include "DIdedi.h"
@@ -40,6 +41,21 @@ QLineEdit* pole(QWidget* pRodic, const char* pJmeno, bool pReadOnly) {
     return e;
 }
 
+// A person's row of pForm: the name, read-only, with the buttons of the contact list and
+// of deleting the person.
+void radekOsoby(QWidget* pRodic, QFormLayout* pForm, const QString& pPopis, const char* pEdit,
+                const char* pSeznam, const char* pSmazat, QLineEdit*& pJmeno, QToolButton*& pVyber,
+                QToolButton*& pSmaz) {
+    pJmeno = pole(pRodic, pEdit, true);
+    pVyber = tlacitko(pRodic, pSeznam, "Seznam kontaktů");
+    pSmaz = tlacitko(pRodic, pSmazat, "Smazat osobu");
+    auto* r = new QHBoxLayout;
+    r->addWidget(pJmeno, 1);
+    r->addWidget(pVyber);
+    r->addWidget(pSmaz);
+    pForm->addRow(pPopis, r);
+}
+
 QString jmenoKontaktu(qint64 pIdKon) {
     TKontaktniOsoba k;
     return pIdKon > 0 && TKontakty::GetKontakt(pIdKon, k) ? k.CeleJmenoSTituly() : QString();
@@ -67,42 +83,22 @@ TfrmIdlHromOs::TfrmIdlHromOs(bool pPuvodce, QWidget* pParent) : QDialog(pParent)
     r1->addWidget(btnSubDelP);
     fs->addRow(QStringLiteral("IČO"), r1);
     fs->addRow(QStringLiteral("Název"), edtSubPNazev);
-    edtOpravnenaP = pole(boxSubP, "edtOpravnenaP", true);
-    btnKonP = tlacitko(boxSubP, "btnKonP", "Seznam kontaktů");
-    btnOprOsoDelP = tlacitko(boxSubP, "btnOprOsoDelP", "Smazat osobu");
-    auto* r2 = new QHBoxLayout;
-    r2->addWidget(edtOpravnenaP, 1);
-    r2->addWidget(btnKonP);
-    r2->addWidget(btnOprOsoDelP);
-    fs->addRow(QStringLiteral("Osoba oprávněná jednat"), r2);
+    radekOsoby(boxSubP, fs, QStringLiteral("Osoba oprávněná jednat"), "edtOpravnenaP", "btnKonP",
+               "btnOprOsoDelP", edtOpravnenaP, btnKonP, btnOprOsoDelP);
     l->addWidget(boxSubP);
 
     pnlZpracoval = new QWidget(this);
     pnlZpracoval->setObjectName(QStringLiteral("pnlZpracoval"));
     auto* fz = new QFormLayout(pnlZpracoval);
-    edtZpracoval = pole(pnlZpracoval, "edtZpracoval", true);
-    btnZpracovalVyber = tlacitko(pnlZpracoval, "btnZpracovalVyber", "Seznam kontaktů");
-    btnZpracovalDel = tlacitko(pnlZpracoval, "btnZpracovalDel", "Smazat osobu");
-    auto* r3 = new QHBoxLayout;
-    r3->addWidget(edtZpracoval, 1);
-    r3->addWidget(btnZpracovalVyber);
-    r3->addWidget(btnZpracovalDel);
-    fz->addRow(QStringLiteral("Zpracoval"), r3);
+    radekOsoby(pnlZpracoval, fz, QStringLiteral("Zpracoval"), "edtZpracoval", "btnZpracovalVyber",
+               "btnZpracovalDel", edtZpracoval, btnZpracovalVyber, btnZpracovalDel);
     edtVyhotoveni = new TADateEdit(pnlZpracoval);
     edtVyhotoveni->setObjectName(QStringLiteral("edtVyhotoveni"));
     fz->addRow(QStringLiteral("Datum vyhotovení"), edtVyhotoveni);
     l->addWidget(pnlZpracoval);
 
-    auto* dole = new QHBoxLayout;
-    dole->addStretch(1);
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
+    PridejRadekOkStorno(this, l, btnOk, btnStorno, true);
     btnOk->setDefault(true);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    dole->addWidget(btnOk);
-    dole->addWidget(btnStorno);
-    l->addLayout(dole);
 
     boxSubP->setVisible(pPuvodce);
     pnlZpracoval->setVisible(!pPuvodce);
@@ -222,15 +218,7 @@ void TfrmIdlHromOs::done(int pResult) {
 }
 
 void TfrmIdlHromOs::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    if (pEvent->key() == Qt::Key_Escape) {
-        btnStorno->click();
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
+    if (!KlavesaTlacitkem(pEvent, btnOk, btnStorno)) QDialog::keyPressEvent(pEvent);
 }
 
 bool TfrmIdlHromOs::eventFilter(QObject* pObject, QEvent* pEvent) {
@@ -244,13 +232,7 @@ bool TfrmIdlHromOs::eventFilter(QObject* pObject, QEvent* pEvent) {
 
 int TfrmIdlHromOs::exec() {
     DAapp::CenterOnMainForm(this);
-    if (OnExecModal) {
-        show();
-        const int r = OnExecModal(*this);
-        hide();
-        return r;
-    }
-    return QDialog::exec();
+    return ZobrazenyModalniBeh(*this, OnExecModal);
 }
 
 bool TfrmIdlHromOs::OpenForm_Puvodce(qint64 pIdSub) {

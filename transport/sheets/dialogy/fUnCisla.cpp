@@ -6,16 +6,14 @@
 #include <QRegularExpressionValidator>
 
 #include "ABitBtn.h"
+#include "ADialog.h"
 #include "DAapp.h"
 #include "Db.h"
-#include "dTlmImgList.h"
 
 std::function<int(TfrmUnCisla&)> TfrmUnCisla::OnExecModal;
 
 TfrmUnCisla::TfrmUnCisla(db::DataSet* pDataset, QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint),
-      FDataset(pDataset) {
+    : QDialog(pParent, PevnyDialog()), FDataset(pDataset) {
     setObjectName(QStringLiteral("frmUnCisla"));
     setWindowTitle(QStringLiteral("UN číslo"));
     setFixedSize(400, 120);
@@ -36,23 +34,7 @@ TfrmUnCisla::TfrmUnCisla(db::DataSet* pDataset, QWidget* pParent)
     edtUnCislo->installEventFilter(this);
     lblUnCislo->setBuddy(edtUnCislo);
 
-    TImageList* images = dTlmImgList::dmTlmImgList()->imgList16;
-    btnOk = new TABitBtn(QStringLiteral("OK (F12)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->SetImages(images);
-    btnOk->SetImageIndex(43);
-    btnStorno = new TABitBtn(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnStorno->SetImages(images);
-    btnStorno->SetImageIndex(44);
-    btnOk->setGeometry(400 - 2 * 95 - 12, 120 - 34, 90, 25);
-    btnStorno->setGeometry(400 - 95 - 7, 120 - 34, 90, 25);
-    for (TABitBtn* b : {btnOk, btnStorno}) {
-        b->setAutoDefault(false);
-        b->Loaded();
-    }
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    PridejTlacitkaOkStorno(this, btnOk, btnStorno);
     setTabOrder(edtUnCislo, btnOk);
     setTabOrder(btnOk, btnStorno);
 }
@@ -79,14 +61,7 @@ bool TfrmUnCisla::eventFilter(QObject* pObject, QEvent* pEvent) {
 }
 
 void TfrmUnCisla::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->modifiers() == Qt::NoModifier && pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    if (pEvent->modifiers() == Qt::NoModifier && pEvent->key() == Qt::Key_Escape) {
-        btnStorno->click();
-        return;
-    }
+    if (pEvent->modifiers() == Qt::NoModifier && KlavesaTlacitkem(pEvent, btnOk, btnStorno)) return;
     QDialog::keyPressEvent(pEvent);
 }
 
@@ -97,13 +72,7 @@ void TfrmUnCisla::done(int pResult) {
 }
 
 int TfrmUnCisla::exec() {
-    if (OnExecModal) {
-        show();
-        const int r = OnExecModal(*this);
-        hide();
-        return r;
-    }
-    return QDialog::exec();
+    return ZobrazenyModalniBeh(*this, OnExecModal);
 }
 
 bool TfrmUnCisla::OpenForm(db::DataSet* pDataset) {

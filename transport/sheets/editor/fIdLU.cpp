@@ -16,8 +16,10 @@
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 
 #include "ADateEdit.h"
+#include "ADialog.h"
 #include "DAapp.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
@@ -70,7 +72,91 @@ void pridejMemo(QVBoxLayout* pLay, QWidget* pRodic, const QString& pPopis, QPlai
     pLay->addWidget(pMemo, 1);
 }
 
+// The rows of a person in pMrizka of pBox: the name with the buttons of the contact list
+// and of deleting the person, then the telephone and the e-mail. The edits are named
+// pJmeno, pJmeno + "Tel" and pJmeno + "Email".
+void radkyOsoby(QGroupBox* pBox, QGridLayout* pMrizka, const char* pJmeno, const char* pSeznam,
+                const char* pSmazat, QLineEdit*& pEdit, QLineEdit*& pTel, QLineEdit*& pEmail,
+                QToolButton*& pVyber, QToolButton*& pSmaz) {
+    const QByteArray jmeno(pJmeno);
+    pEdit = editace(pBox, pJmeno, true);
+    pTel = editace(pBox, (jmeno + "Tel").constData(), true);
+    pEmail = editace(pBox, (jmeno + "Email").constData(), true);
+    pVyber = tlacitko(pBox, pSeznam, QStringLiteral("Seznam kontaktů"));
+    pSmaz = tlacitko(pBox, pSmazat, QStringLiteral("Smazat osobu"), QStringLiteral("X"));
+    pMrizka->addWidget(new QLabel(QStringLiteral("Jméno a příjmení"), pBox), 0, 0);
+    pMrizka->addWidget(pEdit, 0, 1, 1, 3);
+    pMrizka->addWidget(pVyber, 0, 4);
+    pMrizka->addWidget(pSmaz, 0, 5);
+    pMrizka->addWidget(new QLabel(QStringLiteral("Telefon"), pBox), 1, 0);
+    pMrizka->addWidget(pTel, 1, 1);
+    pMrizka->addWidget(new QLabel(QStringLiteral("E-mail"), pBox), 1, 2);
+    pMrizka->addWidget(pEmail, 1, 3, 1, 3);
+}
+
+// The contact pId in the three edits, emptied when there is none; its key, 0 when none.
+qint64 ukazKontakt(qint64 pId, QLineEdit* pJmeno, QLineEdit* pTel, QLineEdit* pEmail) {
+    TKontaktniOsoba k;
+    const bool je = pId > 0 && TKontakty::GetKontakt(pId, k);
+    pJmeno->setText(je ? k.CeleJmenoSTituly() : QString());
+    pTel->setText(je ? k.Tel1 : QString());
+    pEmail->setText(je ? k.Mail1 : QString());
+    return je ? pId : 0;
+}
+
+// The subject pId into pSubjekt with the designation of its establishment ("0" shows
+// empty); false when there is none.
+bool nactiSubjekt(qint64 pId, DAdbtlm::TSubjekt& pSubjekt, QString& pOznaceni) {
+    pOznaceni.clear();
+    if (pId <= 0 || !DAdbtlm::DA_NactiSubjekt(TGeh::Database(false), pSubjekt, pId)) return false;
+    pOznaceni = DAdbtlm::TDAOznaceniProvozovny::GetOznaceni(pSubjekt, false);
+    if (pOznaceni == QStringLiteral("0")) pOznaceni.clear();
+    return true;
+}
+
+// The sheet's text columns shown in memos and edits, loaded and saved alike.
+const std::pair<QPlainTextEdit * TfrmIdLU::*, const char*> kMemy[] = {
+    {&TfrmIdLU::memTEXT1, "TEXT1"},     {&TfrmIdLU::memTEXT2, "TEXT2"},    {&TfrmIdLU::memTEXT3, "TEXT3"},
+    {&TfrmIdLU::memTEXT4, "TEXT4"},     {&TfrmIdLU::memTEXT5, "TEXT5"},    {&TfrmIdLU::memTEXT6, "TEXT6"},
+    {&TfrmIdLU::memTEXT7, "TEXT7"},     {&TfrmIdLU::memTEXT8, "TEXT8"},    {&TfrmIdLU::memKAP5_1A, "KAP5_1A"},
+    {&TfrmIdLU::memKAP5_1B, "KAP5_1B"}, {&TfrmIdLU::memKAP5_2, "KAP5_2"},  {&TfrmIdLU::memKAP5_3, "KAP5_3"},
+    {&TfrmIdLU::memKAP5_4, "KAP5_4"},   {&TfrmIdLU::memKAP6_2, "KAP6_2"},  {&TfrmIdLU::memKAP6_3, "KAP6_3"},
+    {&TfrmIdLU::memKAP7_1A, "KAP7_1A"}, {&TfrmIdLU::memKAP7_1B, "KAP7_1B"}};
+const std::pair<QLineEdit * TfrmIdLU::*, const char*> kOchrany[] = {{&TfrmIdLU::edtOCHR1, "OCHR1"},
+                                                                    {&TfrmIdLU::edtOCHR2, "OCHR2"},
+                                                                    {&TfrmIdLU::edtOCHR3, "OCHR3"},
+                                                                    {&TfrmIdLU::edtOCHR4, "OCHR4"}};
+
 const QString kPredvyplnHint = QStringLiteral("Předvyplnit názvy podkapitol dle legislativy");
+
+// A memo of a chapter's page: where it goes, its name and its label.
+struct TMemoStrany {
+    QPlainTextEdit*& memo;
+    const char* jmeno;
+    QString popis;
+};
+
+// A page pTitul of pZalozky with the labelled memos pMemy.
+void pridejStranu(QTabWidget* pZalozky, const QString& pTitul, std::initializer_list<TMemoStrany> pMemy) {
+    auto* strana = new QWidget;
+    auto* l = new QVBoxLayout(strana);
+    for (const TMemoStrany& m : pMemy) m.memo = memo(strana, m.jmeno);
+    for (const TMemoStrany& m : pMemy) pridejMemo(l, strana, m.popis, m.memo);
+    pZalozky->addTab(strana, pTitul);
+}
+
+// The page "Předchozí údaje" of pZalozky: the memo pMemo under its label pPopis, above
+// it the button pTlacitko that fills the memo with the chapter's headings.
+void pridejPredchoziStranu(QTabWidget* pZalozky, const char* pMemo, const char* pTlacitko,
+                           const QString& pPopis, QPlainTextEdit*& pMemoPole, QToolButton*& pPredvypln) {
+    auto* strana = new QWidget;
+    auto* l = new QVBoxLayout(strana);
+    pMemoPole = memo(strana, pMemo);
+    pPredvypln = tlacitko(strana, pTlacitko, kPredvyplnHint, QStringLiteral("Předvyplnit"));
+    l->addWidget(pPredvypln, 0, Qt::AlignLeft);
+    pridejMemo(l, strana, pPopis, pMemoPole);
+    pZalozky->addTab(strana, QStringLiteral("Předchozí údaje"));
+}
 
 }  // namespace
 
@@ -319,19 +405,8 @@ QWidget* TfrmIdLU::p_StranaZaklad() {
     sg->addWidget(edtSubPPSC, 3, 3, 1, 3);
     auto* op = new QGroupBox(QStringLiteral("Osoba oprávněná jednat"), sp);
     auto* og = new QGridLayout(op);
-    edtOpravnenaP = editace(op, "edtOpravnenaP", true);
-    edtOpravnenaPTel = editace(op, "edtOpravnenaPTel", true);
-    edtOpravnenaPEmail = editace(op, "edtOpravnenaPEmail", true);
-    btnKonP = tlacitko(op, "btnKonP", QStringLiteral("Seznam kontaktů"));
-    btnOprOsobaDelP = tlacitko(op, "btnOprOsobaDelP", QStringLiteral("Smazat osobu"), QStringLiteral("X"));
-    og->addWidget(new QLabel(QStringLiteral("Jméno a příjmení"), op), 0, 0);
-    og->addWidget(edtOpravnenaP, 0, 1, 1, 3);
-    og->addWidget(btnKonP, 0, 4);
-    og->addWidget(btnOprOsobaDelP, 0, 5);
-    og->addWidget(new QLabel(QStringLiteral("Telefon"), op), 1, 0);
-    og->addWidget(edtOpravnenaPTel, 1, 1);
-    og->addWidget(new QLabel(QStringLiteral("E-mail"), op), 1, 2);
-    og->addWidget(edtOpravnenaPEmail, 1, 3, 1, 3);
+    radkyOsoby(op, og, "edtOpravnenaP", "btnKonP", "btnOprOsobaDelP", edtOpravnenaP, edtOpravnenaPTel,
+               edtOpravnenaPEmail, btnKonP, btnOprOsobaDelP);
     sg->addWidget(op, 4, 0, 1, 6);
     g->addWidget(sp, 1, 1);
 
@@ -339,22 +414,11 @@ QWidget* TfrmIdLU::p_StranaZaklad() {
     auto* zp = new QGroupBox(QStringLiteral("10. Identifikační list nebezpečného odpadu zpracoval"), w);
     zp->setObjectName(QStringLiteral("grpZpracoval"));
     auto* zg = new QGridLayout(zp);
-    edtOpravnenaJ = editace(zp, "edtOpravnenaJ", true);
-    edtOpravnenaJTel = editace(zp, "edtOpravnenaJTel", true);
-    edtOpravnenaJEmail = editace(zp, "edtOpravnenaJEmail", true);
-    btnKonJ = tlacitko(zp, "btnKonJ", QStringLiteral("Seznam kontaktů"));
-    btnDelKonJ = tlacitko(zp, "btnDelKonJ", QStringLiteral("Smazat osobu"), QStringLiteral("X"));
+    radkyOsoby(zp, zg, "edtOpravnenaJ", "btnKonJ", "btnDelKonJ", edtOpravnenaJ, edtOpravnenaJTel,
+               edtOpravnenaJEmail, btnKonJ, btnDelKonJ);
     dtDatumVyhotoveni = new TADateEdit(zp);
     dtDatumVyhotoveni->setObjectName(QStringLiteral("dtDatumVyhotoveni"));
     dtDatumVyhotoveni->Loaded();
-    zg->addWidget(new QLabel(QStringLiteral("Jméno a příjmení"), zp), 0, 0);
-    zg->addWidget(edtOpravnenaJ, 0, 1, 1, 3);
-    zg->addWidget(btnKonJ, 0, 4);
-    zg->addWidget(btnDelKonJ, 0, 5);
-    zg->addWidget(new QLabel(QStringLiteral("Telefon"), zp), 1, 0);
-    zg->addWidget(edtOpravnenaJTel, 1, 1);
-    zg->addWidget(new QLabel(QStringLiteral("E-mail"), zp), 1, 2);
-    zg->addWidget(edtOpravnenaJEmail, 1, 3, 1, 3);
     zg->addWidget(new QLabel(QStringLiteral("Datum vyhotovení"), zp), 2, 0);
     zg->addWidget(dtDatumVyhotoveni, 2, 1);
     g->addWidget(zp, 2, 1);
@@ -407,31 +471,19 @@ QWidget* TfrmIdLU::p_StranaVlastnosti() {
     auto* l5 = new QVBoxLayout(g5);
     pgc5 = new QTabWidget(g5);
     pgc5->setObjectName(QStringLiteral("pgc5"));
-    auto* a5 = new QWidget;
-    auto* a5l = new QVBoxLayout(a5);
-    memKAP5_1A = memo(a5, "memKAP5_1A");
-    memKAP5_1B = memo(a5, "memKAP5_1B");
-    memKAP5_2 = memo(a5, "memKAP5_2");
-    memKAP5_3 = memo(a5, "memKAP5_3");
-    memKAP5_4 = memo(a5, "memKAP5_4");
-    pridejMemo(a5l, a5, QStringLiteral("5.1 a) Skupenství"), memKAP5_1A);
-    pridejMemo(a5l, a5, QStringLiteral("5.1 b) Barva"), memKAP5_1B);
-    pridejMemo(a5l, a5, QStringLiteral("5.2 Chemická stabilita"), memKAP5_2);
-    pridejMemo(a5l, a5, QStringLiteral("5.3 Možnost nebezpečných reakcí"), memKAP5_3);
-    pridejMemo(a5l, a5, QStringLiteral("5.4 Další informace"), memKAP5_4);
-    pgc5->addTab(a5, QStringLiteral("Aktuální údaje"));
-    auto* p5 = new QWidget;
-    auto* p5l = new QVBoxLayout(p5);
-    memTEXT1 = memo(p5, "memTEXT1");
-    btnPredvypln51 = tlacitko(p5, "btnPredvypln51", kPredvyplnHint, QStringLiteral("Předvyplnit"));
-    p5l->addWidget(btnPredvypln51, 0, Qt::AlignLeft);
-    pridejMemo(p5l, p5,
-               QStringLiteral(
-                   "5.1 Vzhled odpadu (skupenství, barva), 5.2 Chemická stabilita, 5.3 Možnost nebezpečných "
-                   "reakcí a 5.4 Další informace (s ohledem na bezpečnost práce a ochranu zdraví a ochranu "
-                   "životního prostředí)"),
-               memTEXT1);
-    pgc5->addTab(p5, QStringLiteral("Předchozí údaje"));
+    pridejStranu(pgc5, QStringLiteral("Aktuální údaje"),
+                 {{memKAP5_1A, "memKAP5_1A", QStringLiteral("5.1 a) Skupenství")},
+                  {memKAP5_1B, "memKAP5_1B", QStringLiteral("5.1 b) Barva")},
+                  {memKAP5_2, "memKAP5_2", QStringLiteral("5.2 Chemická stabilita")},
+                  {memKAP5_3, "memKAP5_3", QStringLiteral("5.3 Možnost nebezpečných reakcí")},
+                  {memKAP5_4, "memKAP5_4", QStringLiteral("5.4 Další informace")}});
+    pridejPredchoziStranu(
+        pgc5, "memTEXT1", "btnPredvypln51",
+        QStringLiteral(
+            "5.1 Vzhled odpadu (skupenství, barva), 5.2 Chemická stabilita, 5.3 Možnost nebezpečných "
+            "reakcí a 5.4 Další informace (s ohledem na bezpečnost práce a ochranu zdraví a ochranu "
+            "životního prostředí)"),
+        memTEXT1, btnPredvypln51);
     l5->addWidget(pgc5);
     h->addWidget(g5, 2);
 
@@ -442,22 +494,14 @@ QWidget* TfrmIdLU::p_StranaVlastnosti() {
     l6->addWidget(p_MrizkaVlastnosti());
     pgc6 = new QTabWidget(g6);
     pgc6->setObjectName(QStringLiteral("pgc6"));
-    auto* a6 = new QWidget;
-    auto* a6l = new QVBoxLayout(a6);
-    memKAP6_2 = memo(a6, "memKAP6_2");
-    memKAP6_3 = memo(a6, "memKAP6_3");
-    pridejMemo(a6l, a6, QStringLiteral("6.2 Další nebezpečnost"), memKAP6_2);
-    pridejMemo(a6l, a6, QStringLiteral("6.3 Složení, informace o nebezpečných složkách"), memKAP6_3);
-    pgc6->addTab(a6, QStringLiteral("Aktualní údaje"));
-    auto* p6 = new QWidget;
-    auto* p6l = new QVBoxLayout(p6);
-    memTEXT2 = memo(p6, "memTEXT2");
-    ASpeedButton1 = tlacitko(p6, "ASpeedButton1", kPredvyplnHint, QStringLiteral("Předvyplnit"));
-    p6l->addWidget(ASpeedButton1, 0, Qt::AlignLeft);
-    pridejMemo(p6l, p6,
-               QStringLiteral("6.2 Další nebezpečnost a 6.3 Složení, informace o nebezpečných složkách"),
-               memTEXT2);
-    pgc6->addTab(p6, QStringLiteral("Předchozí údaje"));
+    pridejStranu(
+        pgc6, QStringLiteral("Aktualní údaje"),
+        {{memKAP6_2, "memKAP6_2", QStringLiteral("6.2 Další nebezpečnost")},
+         {memKAP6_3, "memKAP6_3", QStringLiteral("6.3 Složení, informace o nebezpečných složkách")}});
+    pridejPredchoziStranu(
+        pgc6, "memTEXT2", "ASpeedButton1",
+        QStringLiteral("6.2 Další nebezpečnost a 6.3 Složení, informace o nebezpečných složkách"), memTEXT2,
+        ASpeedButton1);
     l6->addWidget(pgc6, 1);
     h->addWidget(g6, 3);
     return w;
@@ -473,20 +517,12 @@ QWidget* TfrmIdLU::p_StranaOpatreni() {
         QStringLiteral("7.1 Technická opatření (způsob bezpečné přepravy, požadavky na soustřeďování)"), g7));
     pgc7 = new QTabWidget(g7);
     pgc7->setObjectName(QStringLiteral("pgc7"));
-    auto* a7 = new QWidget;
-    auto* a7l = new QVBoxLayout(a7);
-    memKAP7_1A = memo(a7, "memKAP7_1A");
-    memKAP7_1B = memo(a7, "memKAP7_1B");
-    pridejMemo(a7l, a7, QStringLiteral("a) způsob bezpečné přepravy"), memKAP7_1A);
-    pridejMemo(a7l, a7, QStringLiteral("b) požadavky na soustřeďování"), memKAP7_1B);
-    pgc7->addTab(a7, QStringLiteral("Aktuální údaje"));
-    auto* p7 = new QWidget;
-    auto* p7l = new QVBoxLayout(p7);
-    memTEXT3 = memo(p7, "memTEXT3");
-    ASpeedButton2 = tlacitko(p7, "ASpeedButton2", kPredvyplnHint, QStringLiteral("Předvyplnit"));
-    p7l->addWidget(ASpeedButton2, 0, Qt::AlignLeft);
-    pridejMemo(p7l, p7, QStringLiteral("způsob bezpečné přepravy, požadavky na soustřeďování"), memTEXT3);
-    pgc7->addTab(p7, QStringLiteral("Předchozí údaje"));
+    pridejStranu(pgc7, QStringLiteral("Aktuální údaje"),
+                 {{memKAP7_1A, "memKAP7_1A", QStringLiteral("a) způsob bezpečné přepravy")},
+                  {memKAP7_1B, "memKAP7_1B", QStringLiteral("b) požadavky na soustřeďování")}});
+    pridejPredchoziStranu(pgc7, "memTEXT3", "ASpeedButton2",
+                          QStringLiteral("způsob bezpečné přepravy, požadavky na soustřeďování"), memTEXT3,
+                          ASpeedButton2);
     l7->addWidget(pgc7, 1);
     l7->addWidget(new QLabel(QStringLiteral("7.2 Doporučené ochranné pracovní prostředky"), g7));
     auto* f7 = new QFormLayout;
@@ -555,13 +591,7 @@ int TfrmIdLU::exec() {
         return QDialog::Rejected;
     }
     DAapp::CenterOnMainForm(this);
-    if (OnExecModal) {
-        show();
-        const int r = OnExecModal(*this);
-        hide();
-        return r;
-    }
-    return QDialog::exec();
+    return ZobrazenyModalniBeh(*this, OnExecModal);
 }
 
 bool TfrmIdLU::p_Otevri() {
@@ -678,16 +708,8 @@ void TfrmIdLU::p_Nacti(qint64 pIdL) {
     FIdKonP = konP;
     FIdKonJ = konJ;
     FIdSubV = subV;
-    const std::pair<QPlainTextEdit*, const char*> memy[] = {
-        {memTEXT1, "TEXT1"},     {memTEXT2, "TEXT2"},     {memTEXT3, "TEXT3"},   {memTEXT4, "TEXT4"},
-        {memTEXT5, "TEXT5"},     {memTEXT6, "TEXT6"},     {memTEXT7, "TEXT7"},   {memTEXT8, "TEXT8"},
-        {memKAP5_1A, "KAP5_1A"}, {memKAP5_1B, "KAP5_1B"}, {memKAP5_2, "KAP5_2"}, {memKAP5_3, "KAP5_3"},
-        {memKAP5_4, "KAP5_4"},   {memKAP6_2, "KAP6_2"},   {memKAP6_3, "KAP6_3"}, {memKAP7_1A, "KAP7_1A"},
-        {memKAP7_1B, "KAP7_1B"}};
-    for (const auto& [m, p] : memy) m->setPlainText(text(p));
-    const std::pair<QLineEdit*, const char*> ochrany[] = {
-        {edtOCHR1, "OCHR1"}, {edtOCHR2, "OCHR2"}, {edtOCHR3, "OCHR3"}, {edtOCHR4, "OCHR4"}};
-    for (const auto& [e, p] : ochrany) e->setText(text(p));
+    for (const auto& [m, p] : kMemy) (this->*m)->setPlainText(text(p));
+    for (const auto& [e, p] : kOchrany) (this->*e)->setText(text(p));
     memOstUd->setPlainText(
         (text("TEXT9") + QStringLiteral("\r\n") + text("TEXT10") + QStringLiteral("\r\n") + text("TEXT11"))
             .trimmed());
@@ -779,10 +801,9 @@ void TfrmIdLU::p_Upresneni() {
 
 void TfrmIdLU::p_SubjektP(qint64 pId) {
     DAdbtlm::TSubjekt s;
-    const bool je = pId > 0 && DAdbtlm::DA_NactiSubjekt(TGeh::Database(false), s, pId);
+    QString oznaceni;
+    const bool je = nactiSubjekt(pId, s, oznaceni);
     FIdSubP = je ? pId : 0;
-    QString oznaceni = je ? DAdbtlm::TDAOznaceniProvozovny::GetOznaceni(s, false) : QString();
-    if (oznaceni == QStringLiteral("0")) oznaceni.clear();
     edtSubPIco->setText(je ? s.IcoAsString() : QString());
     edtSubPNazev->setText(je ? s.uNazev1 : QString());
     edtSubPIcz->setText(oznaceni);
@@ -794,10 +815,9 @@ void TfrmIdLU::p_SubjektP(qint64 pId) {
 
 void TfrmIdLU::p_SubjektV(qint64 pId) {
     DAdbtlm::TSubjekt s;
-    const bool je = pId > 0 && DAdbtlm::DA_NactiSubjekt(TGeh::Database(false), s, pId);
+    QString oznaceni;
+    const bool je = nactiSubjekt(pId, s, oznaceni);
     FIdSubV = je ? pId : 0;
-    QString oznaceni = je ? DAdbtlm::TDAOznaceniProvozovny::GetOznaceni(s, false) : QString();
-    if (oznaceni == QStringLiteral("0")) oznaceni.clear();
     edtSubVIco->setText(je ? s.IcoAsString() : QString());
     edtSubVNazev->setText(je ? s.uNazev1 : QString());
     edtSubVIczIcp->setText(oznaceni);
@@ -806,22 +826,12 @@ void TfrmIdLU::p_SubjektV(qint64 pId) {
 }
 
 void TfrmIdLU::p_KontaktP(qint64 pId) {
-    TKontaktniOsoba k;
-    const bool je = pId > 0 && TKontakty::GetKontakt(pId, k);
-    FIdKonP = je ? pId : 0;
-    edtOpravnenaP->setText(je ? k.CeleJmenoSTituly() : QString());
-    edtOpravnenaPTel->setText(je ? k.Tel1 : QString());
-    edtOpravnenaPEmail->setText(je ? k.Mail1 : QString());
+    FIdKonP = ukazKontakt(pId, edtOpravnenaP, edtOpravnenaPTel, edtOpravnenaPEmail);
     if (!m_nacita) fvModi = true;
 }
 
 void TfrmIdLU::p_KontaktJ(qint64 pId) {
-    TKontaktniOsoba k;
-    const bool je = pId > 0 && TKontakty::GetKontakt(pId, k);
-    FIdKonJ = je ? pId : 0;
-    edtOpravnenaJ->setText(je ? k.CeleJmenoSTituly() : QString());
-    edtOpravnenaJTel->setText(je ? k.Tel1 : QString());
-    edtOpravnenaJEmail->setText(je ? k.Mail1 : QString());
+    FIdKonJ = ukazKontakt(pId, edtOpravnenaJ, edtOpravnenaJTel, edtOpravnenaJEmail);
     if (!m_nacita) fvModi = true;
 }
 
@@ -882,16 +892,8 @@ bool TfrmIdLU::p_Uloz() {
         p_Nastav("ID_KONP", klic(FIdKonP));
         p_Nastav("ID_KONJ", klic(FIdKonJ));
         p_Nastav("ID_SUBV", klic(FIdSubV));
-        const std::pair<const QPlainTextEdit*, const char*> memy[] = {
-            {memTEXT1, "TEXT1"},     {memTEXT2, "TEXT2"},     {memTEXT3, "TEXT3"},   {memTEXT4, "TEXT4"},
-            {memTEXT5, "TEXT5"},     {memTEXT6, "TEXT6"},     {memTEXT7, "TEXT7"},   {memTEXT8, "TEXT8"},
-            {memKAP5_1A, "KAP5_1A"}, {memKAP5_1B, "KAP5_1B"}, {memKAP5_2, "KAP5_2"}, {memKAP5_3, "KAP5_3"},
-            {memKAP5_4, "KAP5_4"},   {memKAP6_2, "KAP6_2"},   {memKAP6_3, "KAP6_3"}, {memKAP7_1A, "KAP7_1A"},
-            {memKAP7_1B, "KAP7_1B"}};
-        for (const auto& [m, p] : memy) p_Nastav(p, memo(m));
-        const std::pair<const QLineEdit*, const char*> ochrany[] = {
-            {edtOCHR1, "OCHR1"}, {edtOCHR2, "OCHR2"}, {edtOCHR3, "OCHR3"}, {edtOCHR4, "OCHR4"}};
-        for (const auto& [e, p] : ochrany) p_Nastav(p, e->text());
+        for (const auto& [m, p] : kMemy) p_Nastav(p, memo(this->*m));
+        for (const auto& [e, p] : kOchrany) p_Nastav(p, (this->*e)->text());
         DIdedi::DA_CheckRequiredFields(*FDataSet);
         FDataSet->post();
         db::Transaction* t =

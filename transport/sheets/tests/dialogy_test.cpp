@@ -10,12 +10,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "../../../framework/tests/fixtures/ProductDb.h"
+#include "../../core/tests/ProgramSuite.h"
 #include "ABitBtn.h"
 #include "ADateEdit.h"
 #include "Db.h"
 #include "RIdiro.h"
-#include "TestDatabase.h"
 #include "fDatumVyhotoveni.h"
 #include "fIdLF.h"
 #include "fIdLL.h"
@@ -48,38 +47,24 @@ INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (2, 'NOVAK');
 INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (3, 'JINY');
 )SQL";
 
-class IdLDialogy : public ::testing::Test {
+class IdLDialogy : public ProgramSuite {
   protected:
-    static void SetUpTestSuite() {
-        s_db = new db::testing::TestDatabase(fixtures::productDbScript() + QString::fromUtf8(kRows));
-    }
-    static void TearDownTestSuite() {
-        delete s_db;
-        s_db = nullptr;
-    }
+    static void SetUpTestSuite() { otevriDb(QString::fromUtf8(kRows)); }
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [](db::Database*& d) { d = &s_db->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxes << text;
-            return odpoved;
-        };
+        ProgramSuite::SetUp();
         ds = std::make_unique<db::DataSet>(s_db->db().defaultTransaction());
         seznam.Data = ds.get();
         seznam.Sablony = [this] { return sablony; };
         seznam.SortColumn = [this] { return razeni; };
     }
     void TearDown() override {
-        RIdiro::DA_MessageBoxHook = nullptr;
         TfrmDatumVyhotoveni::OnExecModal = nullptr;
         TfrmUnCisla::OnExecModal = nullptr;
         TfrmIdLUsmall::OnExecModal = nullptr;
         TfrmIdLL::OnExecModal = nullptr;
         ds.reset();
         if (s_db->db().defaultTransaction()->active()) s_db->db().defaultTransaction()->commit();
-        TGeh::p_Clear();
+        ProgramSuite::TearDown();
     }
     // The keys of the list's rows in their order.
     QList<qint64> klice() {
@@ -95,16 +80,11 @@ class IdLDialogy : public ::testing::Test {
         return !f.isVisible();
     }
 
-    static db::testing::TestDatabase* s_db;
     std::unique_ptr<db::DataSet> ds;
     TIdLFSeznam seznam;
     bool sablony = false;
     QString razeni = QStringLiteral("IDL.ID_IDL");
-    QStringList boxes;
-    int odpoved = RIdiro::IDOK;
 };
-
-db::testing::TestDatabase* IdLDialogy::s_db = nullptr;
 
 }  // namespace
 

@@ -10,12 +10,11 @@
 #include <QTest>
 #include <QToolButton>
 
-#include "../../../framework/tests/fixtures/ProductDb.h"
+#include "../../core/tests/ProgramSuite.h"
 #include "ADateEdit.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
-#include "TestDatabase.h"
 #include "fIdLU.h"
 #include "uComboHelper.h"
 #include "uDAIdList.h"
@@ -58,24 +57,11 @@ const char* kSloupce[] = {
     "VYMAZ",   "SYMBOL", "SABLONA", "ID_ADR32A", "VYHOTOVENI", "DOPLN_UDAJE", "KAP5_1A", "KAP5_1B", "KAP5_2",
     "KAP5_3",  "KAP5_4", "KAP6_2",  "KAP6_3",    "KAP7_1A",    "KAP7_1B"};
 
-class IdLEditor : public ::testing::Test {
+class IdLEditor : public ProgramSuite {
   protected:
-    static void SetUpTestSuite() {
-        s_db = new db::testing::TestDatabase(fixtures::productDbScript() + QString::fromUtf8(kRows));
-    }
-    static void TearDownTestSuite() {
-        delete s_db;
-        s_db = nullptr;
-    }
+    static void SetUpTestSuite() { otevriDb(QString::fromUtf8(kRows)); }
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [](db::Database*& d) { d = &s_db->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxes << text;
-            return odpoved;
-        };
+        ProgramSuite::SetUp();
         db::Transaction* t = s_db->db().defaultTransaction();
         if (!t->active()) t->start();
         // Each test starts from the sheets of the fixture (the editor commits).
@@ -112,12 +98,11 @@ class IdLEditor : public ::testing::Test {
             ds->field(i).required = ds->field(i).name == QStringLiteral("ID_IDL") && i == 0;
     }
     void TearDown() override {
-        RIdiro::DA_MessageBoxHook = nullptr;
         TfrmIdLU::OnExecModal = nullptr;
         ds.reset();
         db::Transaction* t = s_db->db().defaultTransaction();
         if (t->active()) t->rollback();
-        TGeh::p_Clear();
+        ProgramSuite::TearDown();
     }
     // Opens the editor on sheet pId (0: a new sheet) and hands it to pKrok.
     int otevri(qint64 pId, const std::function<int(TfrmIdLU&)>& pKrok,
@@ -137,13 +122,8 @@ class IdLEditor : public ::testing::Test {
         return DIdedi::DA_SqlGetString(pSql, &s_db->db(), QStringLiteral("<none>"));
     }
 
-    static db::testing::TestDatabase* s_db;
     std::unique_ptr<db::DataSet> ds;
-    QStringList boxes;
-    int odpoved = RIdiro::IDOK;
 };
-
-db::testing::TestDatabase* IdLEditor::s_db = nullptr;
 
 QStringList polozky(const QComboBox* c) {
     QStringList r;

@@ -8,14 +8,13 @@
 #include <QProgressBar>
 #include <memory>
 
-#include "../../../framework/tests/fixtures/ProductDb.h"
+#include "../../core/tests/ProgramSuite.h"
 #include "ABitBtn.h"
 #include "DAerror.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
-#include "TestDatabase.h"
 #include "fDAWait.h"
 #include "fIdLU.h"
 #include "fIdLUsmall.h"
@@ -31,22 +30,12 @@ const char* kSloupce[] = {"KOD_ODP",    "KTG",     "UPRES",    "POPIS",   "ID_SU
 
 const QString k55 = QString(55, QLatin1Char('d'));
 
-class IdLOperace : public ::testing::Test {
+class IdLOperace : public ProgramSuite {
   protected:
-    static void SetUpTestSuite() { s_db = new db::testing::TestDatabase(fixtures::productDbScript()); }
-    static void TearDownTestSuite() {
-        delete s_db;
-        s_db = nullptr;
-    }
+    IdLOperace() { odpoved = RIdiro::IDYES; }
+    static void SetUpTestSuite() { otevriDb(); }
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [](db::Database*& d) { d = &s_db->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxy << text;
-            return odpovedi.isEmpty() ? RIdiro::IDYES : odpovedi.takeFirst();
-        };
+        ProgramSuite::SetUp();
         // Own sheets 1 to 3 (1 with a description of 55 characters, 2 without), templates
         // 11 to 17; the user marks sheet 1 and the templates given by each test.
         QStringList radky{QStringLiteral("DELETE FROM IDLIST"), QStringLiteral("DELETE FROM IDLIST_VYBER")};
@@ -75,11 +64,10 @@ class IdLOperace : public ::testing::Test {
         TIdLOperace::NovyKlic = nullptr;
         TfrmIdLU::OnExecModal = nullptr;
         TfrmIdLUsmall::OnExecModal = nullptr;
-        RIdiro::DA_MessageBoxHook = nullptr;
         ds.reset();
         db::Transaction* t = s_db->db().defaultTransaction();
         if (t->active()) t->rollback();
-        TGeh::p_Clear();
+        ProgramSuite::TearDown();
     }
     // The list over IDLIST with an optional condition, as the list window keeps it.
     void otevri(const QString& pPodminka) {
@@ -122,17 +110,13 @@ class IdLOperace : public ::testing::Test {
     }
     QString sloupec(const QString& pSql) { return s_db->scalar(pSql); }
 
-    static db::testing::TestDatabase* s_db;
     std::unique_ptr<db::DataSet> ds;
     TIdLSeznam seznam;
     bool sablony = false;
     int vypnuti = 0, obnoveni = 0, prepocty = 0;
     QString FPodminka;
     QString FMazani = QStringLiteral("delete from IDLIST where ID_IDL = :OLD_ID_IDL");
-    QStringList boxy;
-    QList<int> odpovedi;
 };
-db::testing::TestDatabase* IdLOperace::s_db = nullptr;
 
 TEST_F(IdLOperace, CopyOfASheetAndOfATemplate) {
     struct {
@@ -149,13 +133,13 @@ TEST_F(IdLOperace, CopyOfASheetAndOfATemplate) {
         sablony = p.sablony;
         vypnuti = 0;
         otevri(QString());
-        boxy.clear();
+        boxes.clear();
         ASSERT_TRUE(ds->locate(QStringLiteral("ID_IDL"), p.zdroj));
         TIdLOperace::Kopie(seznam);
-        ASSERT_EQ(boxy.size(), 2) << p.zdroj;
-        EXPECT_EQ(boxy[0], QStringLiteral(
+        ASSERT_EQ(boxes.size(), 2) << p.zdroj;
+        EXPECT_EQ(boxes[0], QStringLiteral(
                                "Bude vytvořena kopie identifikačního listu.\r\n\r\nPřejete si pokračovat?"));
-        EXPECT_EQ(boxy[1], QStringLiteral("Kopie identifikačního listu byla úspěšně vytvořena."));
+        EXPECT_EQ(boxes[1], QStringLiteral("Kopie identifikačního listu byla úspěšně vytvořena."));
         // The list shows own sheets and stands on the copy.
         EXPECT_EQ(vypnuti, p.sablony ? 1 : 0);
         EXPECT_FALSE(sablony);
@@ -179,11 +163,11 @@ TEST_F(IdLOperace, CopyWithoutAKeyOrAnswerInsertsNothing) {
     ASSERT_TRUE(ds->locate(QStringLiteral("ID_IDL"), 1));
     odpovedi = {RIdiro::IDNO};
     TIdLOperace::Kopie(seznam);
-    EXPECT_EQ(boxy.size(), 1);
+    EXPECT_EQ(boxes.size(), 1);
     TIdLOperace::NovyKlic = [](db::Database*) { return qint64(-1); };
-    boxy.clear();
+    boxes.clear();
     TIdLOperace::Kopie(seznam);
-    EXPECT_EQ(boxy.last(), QStringLiteral("Chyba při pořizování identifikačního listu."));
+    EXPECT_EQ(boxes.last(), QStringLiteral("Chyba při pořizování identifikačního listu."));
     EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST")), QStringLiteral("10"));
 }
 
@@ -208,7 +192,7 @@ TEST_F(IdLOperace, ImportOfMarkedTemplatesShowsItsProgress) {
     EXPECT_EQ(texty[2], QStringLiteral("Import identifikačního listu (3 z 7)"));
     EXPECT_EQ(procenta[2], 42);
     EXPECT_EQ(procenta[6], 100);
-    EXPECT_EQ(boxy.last(),
+    EXPECT_EQ(boxes.last(),
               QStringLiteral("Import z označených šablon identifikačních listů byl úspěšně proveden."));
     EXPECT_FALSE(DAwait::DA_WaitIsShowing());
     // Own sheets shown, standing on the first new one.
@@ -232,7 +216,7 @@ TEST_F(IdLOperace, ImportStoppedByAKeyLeavesNothingBehind) {
     TIdLOperace::NovyKlic = [&](db::Database*) { return ++volani == 3 ? qint64(0) : qint64(300 + volani); };
     TIdLOperace::KopieZeSablon(seznam);
     EXPECT_EQ(volani, 3);
-    EXPECT_EQ(boxy.last(), QStringLiteral("Chyba při pořizování identifikačního listu."));
+    EXPECT_EQ(boxes.last(), QStringLiteral("Chyba při pořizování identifikačního listu."));
     EXPECT_FALSE(DAwait::DA_WaitIsShowing());
     ds->transaction()->commitRetaining();
     EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST where ID_IDL > 300")), QStringLiteral("0"));
@@ -243,8 +227,8 @@ TEST_F(IdLOperace, ImportStoppedByAKeyLeavesNothingBehind) {
 
 TEST_F(IdLOperace, ImportWithOnlyOwnSheetsMarked) {
     TIdLOperace::KopieZeSablon(seznam);
-    ASSERT_EQ(boxy.size(), 2);
-    EXPECT_EQ(boxy[1],
+    ASSERT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1],
               QStringLiteral(
                   "Nebyla označena žádná označená šablona. Žádný identifikační list nebude naimportován."));
     EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST")), QStringLiteral("10"));
@@ -265,7 +249,7 @@ TEST_F(IdLOperace, PostOfATemplateIsRefusedAndChangesAreStamped) {
     ds->edit();
     ds->setValue(QStringLiteral("SABLONA"), 1);
     EXPECT_THROW(ds->post(), DAerror::EAbort);
-    EXPECT_EQ(boxy,
+    EXPECT_EQ(boxes,
               QStringList{QStringLiteral(" Z programu OLM8 nelze vkládat šablony! Tuto činnost smí provádět "
                                          "pouze firma Tolmark s.r.o.")});
     ds->cancel();
@@ -278,14 +262,14 @@ TEST_F(IdLOperace, DeletingAllShownKeepsToTheFilter) {
     // No to the second question: nothing.
     odpovedi = {RIdiro::IDYES, RIdiro::IDNO};
     TIdLOperace::SmazVse(seznam);
-    EXPECT_EQ(boxy.size(), 2);
-    EXPECT_EQ(boxy[1],
+    EXPECT_EQ(boxes.size(), 2);
+    EXPECT_EQ(boxes[1],
               QStringLiteral(
                   "Budou smazány všechy zobrazené identifikační listy!\r\nOpravdu si přejete pokračovat?"));
     EXPECT_EQ(sloupec(QStringLiteral("select count(*) from IDLIST")), QStringLiteral("10"));
-    boxy.clear();
+    boxes.clear();
     TIdLOperace::SmazVse(seznam);
-    EXPECT_EQ(boxy.size(), 2);
+    EXPECT_EQ(boxes.size(), 2);
     EXPECT_TRUE(ds->isEmpty());
     EXPECT_EQ(prepocty, 1);
     EXPECT_FALSE(DAwait::DA_WaitIsShowing());
@@ -299,9 +283,9 @@ TEST_F(IdLOperace, DeletingAllStopsAtAFailure) {
         QStringLiteral("delete from IDLIST where ID_IDL = :OLD_ID_IDL and 1 / (ID_IDL - 3) is not null");
     otevri(QStringLiteral("and IDL.KOD_ODP = '150111'"));
     TIdLOperace::SmazVse(seznam);
-    ASSERT_EQ(boxy.size(), 3);
-    EXPECT_TRUE(boxy[2].startsWith(QStringLiteral("Chyba při mazání identifikačních listů!")))
-        << boxy[2].toStdString();
+    ASSERT_EQ(boxes.size(), 3);
+    EXPECT_TRUE(boxes[2].startsWith(QStringLiteral("Chyba při mazání identifikačních listů!")))
+        << boxes[2].toStdString();
     EXPECT_EQ(prepocty, 0);
     EXPECT_FALSE(DAwait::DA_WaitIsShowing());
     // Sheet 2 went before the failure and stays deleted.
@@ -318,7 +302,7 @@ TEST_F(IdLOperace, BulkCompletionNeedsMarkedSheets) {
     EXPECT_EQ(obnoveni, 2);
     DIdedi::DA_SqlExec(QStringLiteral("DELETE FROM IDLIST_VYBER WHERE UZIV = 'NOVAK'"), ds.get());
     TIdLOperace::HromadneDoplneni(seznam, true);
-    EXPECT_EQ(boxy, QStringList{QStringLiteral("Nebyl označen žádný identifikační list!")});
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Nebyl označen žádný identifikační list!")});
     EXPECT_EQ(dialogy.size(), 2);
 }
 
@@ -354,7 +338,7 @@ TEST_F(IdLOperace, NewSheetThroughTheTemplatePick) {
         return m.result();
     };
     TIdLOperace::Nova(seznam);
-    EXPECT_EQ(editor, 1) << boxy.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(editor, 1) << boxes.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(ds->state(), db::DataSetState::Browse);
     EXPECT_EQ(obnoveni, 1);
     EXPECT_EQ(prepocty, 1);
@@ -384,7 +368,7 @@ TEST_F(IdLOperace, EditingATemplateOnlyViewsItAndDeleteAsks) {
     ASSERT_TRUE(ds->locate(QStringLiteral("ID_IDL"), 3));
     odpovedi = {RIdiro::IDNO};
     TIdLOperace::Smaz(seznam);
-    EXPECT_EQ(boxy, QStringList{QStringLiteral("Přejete si smazat vybraný identifikační list?")});
+    EXPECT_EQ(boxes, QStringList{QStringLiteral("Přejete si smazat vybraný identifikační list?")});
     EXPECT_EQ(prepocty, 0);
     TIdLOperace::Smaz(seznam);
     EXPECT_EQ(prepocty, 1);

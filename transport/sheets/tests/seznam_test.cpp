@@ -15,7 +15,7 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "../../../framework/tests/fixtures/ProductDb.h"
+#include "../../core/tests/ProgramSuite.h"
 #include "../../../framework/tests/fixtures/ProductDbListyRadky.h"
 #include "ABitBtn.h"
 #include "ADateEdit.h"
@@ -24,7 +24,6 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
-#include "TestDatabase.h"
 #include "fDAInfo.h"
 #include "fIdL.h"
 #include "fIdLF.h"
@@ -37,27 +36,14 @@
 
 namespace {
 
-class IdLSeznam : public ::testing::Test {
+class IdLSeznam : public ProgramSuite {
   protected:
-    static void SetUpTestSuite() {
-        s_db = new db::testing::TestDatabase(fixtures::productDbScript() +
-                                             fixtures::productDbListyRadkyScript());
-    }
-    static void TearDownTestSuite() {
-        delete s_db;
-        s_db = nullptr;
-    }
+    IdLSeznam() { odpoved = RIdiro::IDYES; }
+    static void SetUpTestSuite() { otevriDb(fixtures::productDbListyRadkyScript()); }
     void SetUp() override { prihlas(QStringLiteral("OLM")); }
     void prihlas(const QString& pProg) {
         TfrmIdL::UvolniForm();
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            pProg, [](db::Database*& d) { d = &s_db->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxes << text;
-            return odpoved;
-        };
+        ProgramSuite::prihlas(pProg);
         TfrmDAInfo::OnExecModal = [](TfrmDAInfo& f) { f.btnOk->click(); };
         db::Transaction* t = s_db->db().defaultTransaction();
         if (!t->active()) t->start();
@@ -73,7 +59,6 @@ class IdLSeznam : public ::testing::Test {
     }
     void TearDown() override {
         TfrmIdL::UvolniForm();
-        RIdiro::DA_MessageBoxHook = nullptr;
         TfrmDAInfo::OnExecModal = nullptr;
         TfrmIdLF::OnExecModal = nullptr;
         TfrmIdlHromOs::OnExecModal = nullptr;
@@ -82,7 +67,7 @@ class IdLSeznam : public ::testing::Test {
         DAinet::DA_ShellOpenHook = nullptr;
         db::Transaction* t = s_db->db().defaultTransaction();
         if (t->active()) t->rollback();
-        TGeh::p_Clear();
+        ProgramSuite::TearDown();
     }
     // The list shown offscreen with the reference date.
     TfrmIdL* otevri(const QDate& pDatum = QDate(2025, 3, 1)) {
@@ -106,12 +91,7 @@ class IdLSeznam : public ::testing::Test {
         return n;
     }
 
-    static db::testing::TestDatabase* s_db;
-    QStringList boxes;
-    int odpoved = RIdiro::IDYES;
 };
-
-db::testing::TestDatabase* IdLSeznam::s_db = nullptr;
 
 TEST_F(IdLSeznam, KategorieANazevPodleVydaniKatalogu) {
     TfrmIdL* f = otevri(QDate(2024, 12, 31));

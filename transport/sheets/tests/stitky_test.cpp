@@ -15,14 +15,12 @@
 #include <QTemporaryDir>
 #include <optional>
 
-#include "../../../framework/tests/fixtures/ProductDb.h"
+#include "../../core/tests/ProgramSuite.h"
 #include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
-#include "ReportExport.h"
-#include "ReportPreview.h"
-#include "TestDatabase.h"
+#include "TiskTestUtil.h"
 #include "fIdLPrn.h"
 #include "fTiskStitek.h"
 #include "uDAFormHook.h"
@@ -49,40 +47,14 @@ INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('SKLAD', 'OLM_TISK');
 INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('SKLAD', 'BRASA_TISK');
 )SQL";
 
-QString spust(const QString& pProgram, const QStringList& pArgs) {
-    QProcess p;
-    p.start(pProgram, pArgs);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& pPdf) {
-    return spust(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pPdf, QStringLiteral("-")})
-        .replace(QRegularExpression(QStringLiteral("[ \\x{00A0}]+")), QStringLiteral(" "));
-}
-QString pdfInfo(const QString& pPdf) { return spust(QStringLiteral("pdfinfo"), {pPdf}); }
-int pdfStran(const QString& pPdf) {
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(pdfInfo(pPdf));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
 using TTisk = void (*)(db::DataSet*, const QDate&, QWidget*);
 
-class IdLStitky : public ::testing::Test {
+class IdLStitky : public TiskSuite {
   protected:
-    static void SetUpTestSuite() {
-        s_db = new db::testing::TestDatabase(fixtures::productDbScript() + QString::fromUtf8(kRows));
-    }
-    static void TearDownTestSuite() {
-        delete s_db;
-        s_db = nullptr;
-    }
+    IdLStitky() : TiskSuite("stitky") {}
+    static void SetUpTestSuite() { otevriDb(QString::fromUtf8(kRows)); }
     void SetUp() override {
-        prihlas(QStringLiteral("OLM"), QStringLiteral("NOVAK"));
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxes << text;
-            return RIdiro::IDOK;
-        };
+        TiskSuite::SetUp();
         TfrmTiskStitek::OnExecModal = [this](TfrmTiskStitek& f) {
             ++otazky;
             EXPECT_TRUE(f.rbAktualni->isChecked()) << "the current sheet preselected";
@@ -90,62 +62,22 @@ class IdLStitky : public ::testing::Test {
             (*odpovedOznacene ? f.rbOznacene : f.rbAktualni)->setChecked(true);
             return int(QDialog::Accepted);
         };
-        report::PreviewWindow::OnExec = [this](report::PreviewWindow& w) {
-            report::PdfExport pdf;
-            pdf.ShowDialog = false;
-            const QString soubor = dir.filePath(QStringLiteral("stitky-%1.pdf").arg(++tisky));
-            pdf.FileName = soubor;
-            w.exportTo(&pdf, soubor);
-        };
-        db::Transaction* t = s_db->db().defaultTransaction();
-        if (!t->active()) t->start();
-        DIdedi::DA_SqlExec(QStringLiteral("delete from TLM$PARAMS"), &s_db->db());
-        DIdedi::DA_SqlExec(QStringLiteral("delete from IDLIST_VYBER"), &s_db->db());
-        t->commitRetaining();
-        ds = std::make_unique<db::DataSet>(t);
-        ds->setSelectSql(TIdList::GetZakladniSql(QDate(2025, 3, 1)) + QStringLiteral("\r\norder by IDL.ID_IDL"));
-        ds->setParam(QStringLiteral("pUziv"), QStringLiteral("NOVAK"));
-        ds->open();
+        otevriSeznam(QDate(2025, 3, 1), {"IDLIST_VYBER"});
     }
     void TearDown() override {
-        RIdiro::DA_MessageBoxHook = nullptr;
         TfrmTiskStitek::OnExecModal = nullptr;
-        report::PreviewWindow::OnExec = nullptr;
         report::PreviewWindow::FileDialog = nullptr;
-        ds.reset();
-        db::Transaction* t = s_db->db().defaultTransaction();
-        if (t->active()) t->rollback();
-        TGeh::p_Clear();
-    }
-    static void prihlas(const QString& pProgram, const QString& pLogin) {
-        TGeh::p_Clear();
-        static QString login;
-        login = pLogin;
-        TGeh::p_InicializationMini(
-            pProgram, [](db::Database*& d) { d = &s_db->db(); }, [](QString& s) { s = login; });
-    }
-    static void nastav(const char* pNazev, bool pHodnota) {
-        DAdbtlm::DA_WriteDbParamBool(&s_db->db(), QStringLiteral("NOVAK"), QStringLiteral("OLM"), QStringLiteral("IDLIST"),
-                                     QLatin1String(pNazev), pHodnota);
+        TiskSuite::TearDown();
     }
     static void oznac(std::initializer_list<int> pListy) {
         for (int id : pListy)
             DIdedi::DA_SqlExec(QStringLiteral("insert into IDLIST_VYBER (ID_IDL, UZIV) values (%1, 'NOVAK')").arg(id),
                                &s_db->db());
     }
-    void na(qint64 pId) { ASSERT_TRUE(ds->locate(QStringLiteral("ID_IDL"), pId)); }
-    QString pdf(int n) const { return dir.filePath(QStringLiteral("stitky-%1.pdf").arg(n)); }
 
-    static db::testing::TestDatabase* s_db;
-    QTemporaryDir dir;
-    std::unique_ptr<db::DataSet> ds;
-    QStringList boxes;
     std::optional<bool> odpovedOznacene;
     int otazky = 0;
-    int tisky = 0;
 };
-
-db::testing::TestDatabase* IdLStitky::s_db = nullptr;
 
 }  // namespace
 

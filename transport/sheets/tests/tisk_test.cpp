@@ -11,15 +11,13 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
-#include "../../../framework/tests/fixtures/ProductDb.h"
+#include "../../core/tests/ProgramSuite.h"
 #include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
-#include "ReportExport.h"
 #include "ReportDesigner.h"
-#include "ReportPreview.h"
-#include "TestDatabase.h"
+#include "TiskTestUtil.h"
 #include "fDatumVyhotoveni.h"
 #include "fIdLPrn.h"
 #include "uDAIdList.h"
@@ -68,82 +66,26 @@ INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (2, 'NOVAK');
 INSERT INTO IDLIST_VYBER (ID_IDL, UZIV) VALUES (3, 'NOVAK');
 )SQL";
 
-QString spust(const QString& pProgram, const QStringList& pArgs) {
-    QProcess p;
-    p.start(pProgram, pArgs);
-    p.waitForFinished(30000);
-    return QString::fromUtf8(p.readAllStandardOutput());
-}
-
-QString pdfText(const QString& pPdf) {
-    return spust(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pPdf, QStringLiteral("-")})
-        .replace(QRegularExpression(QStringLiteral("[ \\x{00A0}]+")), QStringLiteral(" "));
-}
-
-QString pdfInfo(const QString& pPdf) { return spust(QStringLiteral("pdfinfo"), {pPdf}); }
-
-int pdfStran(const QString& pPdf) {
-    const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("Pages:\\s+(\\d+)")).match(pdfInfo(pPdf));
-    return m.hasMatch() ? m.captured(1).toInt() : -1;
-}
-
-class IdLTisk : public ::testing::Test {
+// Each preview writes its PDF: tisk-1.pdf, tisk-2.pdf, ...
+class IdLTisk : public TiskSuite {
   protected:
-    static void SetUpTestSuite() {
-        s_db = new db::testing::TestDatabase(fixtures::productDbScript() + QString::fromUtf8(kRows));
-    }
-    static void TearDownTestSuite() {
-        delete s_db;
-        s_db = nullptr;
-    }
+    IdLTisk() : TiskSuite("tisk") { odpoved = RIdiro::IDYES; }
+    static void SetUpTestSuite() { otevriDb(QString::fromUtf8(kRows)); }
     void SetUp() override {
-        TGeh::p_Clear();
-        TGeh::p_InicializationMini(
-            QStringLiteral("OLM"), [](db::Database*& d) { d = &s_db->db(); },
-            [](QString& s) { s = QStringLiteral("NOVAK"); });
-        RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString&, int) {
-            boxes << text;
-            return odpoved;
-        };
+        TiskSuite::SetUp();
         TfrmDatumVyhotoveni::OnExecModal = [this](TfrmDatumVyhotoveni&) {
             ++dotazyNaDatum;
             return datumPotvrzen ? int(QDialog::Accepted) : int(QDialog::Rejected);
         };
-        // Each preview writes its PDF: tisk-1.pdf, tisk-2.pdf, ...
-        report::PreviewWindow::OnExec = [this](report::PreviewWindow& w) {
-            report::PdfExport pdf;
-            pdf.ShowDialog = false;
-            const QString soubor = dir.filePath(QStringLiteral("tisk-%1.pdf").arg(++tisky));
-            pdf.FileName = soubor;
-            w.exportTo(&pdf, soubor);
-        };
-        db::Transaction* t = s_db->db().defaultTransaction();
-        if (!t->active()) t->start();
-        DIdedi::DA_SqlExec(QStringLiteral("delete from TLM$PARAMS"), &s_db->db());
-        t->commitRetaining();
-        ds = std::make_unique<db::DataSet>(t);
-        ds->setSelectSql(TIdList::GetZakladniSql(QDate(2024, 6, 1)) + QStringLiteral("\r\norder by IDL.ID_IDL"));
-        ds->setParam(QStringLiteral("pUziv"), QStringLiteral("NOVAK"));
-        ds->open();
+        otevriSeznam(QDate(2024, 6, 1));
     }
     void TearDown() override {
-        RIdiro::DA_MessageBoxHook = nullptr;
         TfrmDatumVyhotoveni::OnExecModal = nullptr;
-        report::PreviewWindow::OnExec = nullptr;
         TfrmIdLPrn::OnExecModal = nullptr;
         TIdLTisk::OnNactiRazitko = nullptr;
-        ds.reset();
-        db::Transaction* t = s_db->db().defaultTransaction();
-        if (t->active()) t->rollback();
-        TGeh::p_Clear();
+        TiskSuite::TearDown();
     }
-    static void nastav(const char* pNazev, bool pHodnota) {
-        DAdbtlm::DA_WriteDbParamBool(&s_db->db(), QStringLiteral("NOVAK"), QStringLiteral("OLM"), QStringLiteral("IDLIST"),
-                                     QLatin1String(pNazev), pHodnota);
-    }
-    void na(qint64 pId) { ASSERT_TRUE(ds->locate(QStringLiteral("ID_IDL"), pId)); }
     QString temp() const { return dir.filePath(QStringLiteral("temp")); }
-    QString pdf(int n) const { return dir.filePath(QStringLiteral("tisk-%1.pdf").arg(n)); }
     bool tisk(bool pDveStrany) {
         return TIdLTisk::TiskIdL(ds.get(), pDveStrany, false, dir.filePath(QStringLiteral("uziv")), temp());
     }
@@ -157,17 +99,9 @@ class IdLTisk : public ::testing::Test {
                         QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QLatin1String(pJmeno) + QStringLiteral(".png")));
     }
 
-    static db::testing::TestDatabase* s_db;
-    QTemporaryDir dir;
-    std::unique_ptr<db::DataSet> ds;
-    QStringList boxes;
-    int odpoved = RIdiro::IDYES;
     int dotazyNaDatum = 0;
     bool datumPotvrzen = true;
-    int tisky = 0;
 };
-
-db::testing::TestDatabase* IdLTisk::s_db = nullptr;
 
 }  // namespace
 

@@ -6,14 +6,12 @@
 #include <QVBoxLayout>
 
 #include "ABitBtn.h"
+#include "ADialog.h"
 #include "DAapp.h"
-#include "dTlmImgList.h"
 
 std::function<int(TfrmIdLPrn&)> TfrmIdLPrn::OnExecModal;
 
-TfrmIdLPrn::TfrmIdLPrn(QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+TfrmIdLPrn::TfrmIdLPrn(QWidget* pParent) : QDialog(pParent, PevnyDialog()) {
     setObjectName(QStringLiteral("frmIdLPrn"));
     setWindowTitle(QStringLiteral("Tisk UN kódů podle kódu odpadu"));
     setFixedSize(330, 196);
@@ -21,8 +19,8 @@ TfrmIdLPrn::TfrmIdLPrn(QWidget* pParent)
     rgRozsah->setObjectName(QStringLiteral("rgRozsah"));
     rgRozsah->setGeometry(8, 6, 314, 148);
     auto* l = new QVBoxLayout(rgRozsah);
-    const char* polozky[4] = {"Ze šablon", "Z vlastních identifikačních listů", "Ze všech identifikačních listů",
-                              "Z označených identifikačních listů"};
+    const char* polozky[4] = {"Ze šablon", "Z vlastních identifikačních listů",
+                              "Ze všech identifikačních listů", "Z označených identifikačních listů"};
     for (int i = 0; i < 4; ++i) {
         rbRozsah[i] = new QRadioButton(QString::fromUtf8(polozky[i]), rgRozsah);
         rbRozsah[i]->setObjectName(QStringLiteral("rbRozsah%1").arg(i));
@@ -30,23 +28,7 @@ TfrmIdLPrn::TfrmIdLPrn(QWidget* pParent)
     }
     rbRozsah[0]->setChecked(true);
 
-    TImageList* images = dTlmImgList::dmTlmImgList()->imgList16;
-    btnOk = new TABitBtn(QStringLiteral("OK (F12)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->SetImages(images);
-    btnOk->SetImageIndex(43);
-    btnStorno = new TABitBtn(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnStorno->SetImages(images);
-    btnStorno->SetImageIndex(44);
-    btnOk->setGeometry(330 - 2 * 95 - 12, 196 - 34, 90, 25);
-    btnStorno->setGeometry(330 - 95 - 7, 196 - 34, 90, 25);
-    for (TABitBtn* b : {btnOk, btnStorno}) {
-        b->setAutoDefault(false);
-        b->Loaded();
-    }
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    PridejTlacitkaOkStorno(this, btnOk, btnStorno);
 }
 
 int TfrmIdLPrn::Rozsah() const {
@@ -56,25 +38,12 @@ int TfrmIdLPrn::Rozsah() const {
 }
 
 void TfrmIdLPrn::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->modifiers() == Qt::NoModifier && pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    if (pEvent->modifiers() == Qt::NoModifier && pEvent->key() == Qt::Key_Escape) {
-        btnStorno->click();
-        return;
-    }
+    if (pEvent->modifiers() == Qt::NoModifier && KlavesaTlacitkem(pEvent, btnOk, btnStorno)) return;
     QDialog::keyPressEvent(pEvent);
 }
 
 int TfrmIdLPrn::exec() {
-    if (OnExecModal) {
-        show();
-        const int r = OnExecModal(*this);
-        hide();
-        return r;
-    }
-    return QDialog::exec();
+    return ZobrazenyModalniBeh(*this, OnExecModal);
 }
 
 bool TfrmIdLPrn::OpenForm(int& pRozsah) {

@@ -6,14 +6,12 @@
 #include <QVBoxLayout>
 
 #include "ABitBtn.h"
+#include "ADialog.h"
 #include "DAapp.h"
-#include "dTlmImgList.h"
 
 std::function<int(TfrmTiskStitek&)> TfrmTiskStitek::OnExecModal;
 
-TfrmTiskStitek::TfrmTiskStitek(QWidget* pParent)
-    : QDialog(pParent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                           Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint) {
+TfrmTiskStitek::TfrmTiskStitek(QWidget* pParent) : QDialog(pParent, PevnyDialog()) {
     setObjectName(QStringLiteral("frmTiskStitek"));
     setWindowTitle(QStringLiteral("Dotaz - tisk označení sběrového prostředku"));
     setFixedSize(420, 150);
@@ -29,45 +27,16 @@ TfrmTiskStitek::TfrmTiskStitek(QWidget* pParent)
     l->addWidget(rbOznacene);
     rbAktualni->setChecked(true);
 
-    TImageList* images = dTlmImgList::dmTlmImgList()->imgList16;
-    btnOk = new TABitBtn(QStringLiteral("OK (F12)"), this);
-    btnOk->setObjectName(QStringLiteral("btnOk"));
-    btnOk->SetImages(images);
-    btnOk->SetImageIndex(43);
-    btnStorno = new TABitBtn(QStringLiteral("Storno"), this);
-    btnStorno->setObjectName(QStringLiteral("btnStorno"));
-    btnStorno->SetImages(images);
-    btnStorno->SetImageIndex(44);
-    btnOk->setGeometry(420 - 2 * 95 - 12, 150 - 34, 90, 25);
-    btnStorno->setGeometry(420 - 95 - 7, 150 - 34, 90, 25);
-    for (TABitBtn* b : {btnOk, btnStorno}) {
-        b->setAutoDefault(false);
-        b->Loaded();
-    }
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    PridejTlacitkaOkStorno(this, btnOk, btnStorno);
 }
 
 void TfrmTiskStitek::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->modifiers() == Qt::NoModifier && pEvent->key() == Qt::Key_F12) {
-        btnOk->click();
-        return;
-    }
-    if (pEvent->modifiers() == Qt::NoModifier && pEvent->key() == Qt::Key_Escape) {
-        btnStorno->click();
-        return;
-    }
+    if (pEvent->modifiers() == Qt::NoModifier && KlavesaTlacitkem(pEvent, btnOk, btnStorno)) return;
     QDialog::keyPressEvent(pEvent);
 }
 
 int TfrmTiskStitek::exec() {
-    if (OnExecModal) {
-        show();
-        const int r = OnExecModal(*this);
-        hide();
-        return r;
-    }
-    return QDialog::exec();
+    return ZobrazenyModalniBeh(*this, OnExecModal);
 }
 
 bool TfrmTiskStitek::OpenForm(bool& pOznacene) {
