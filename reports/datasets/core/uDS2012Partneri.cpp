@@ -34,13 +34,6 @@ QString prvniNeprazdny(std::initializer_list<QString> texty) {
     return {};
 }
 
-// The integer text of an element, empty when it is missing or no integer.
-template <typename TPrvek>
-QString celeCislo(const TPrvek& e, const QString& cesta) {
-    int v = 0;
-    return e.TryInt(cesta, v) ? QString::number(v) : QString();
-}
-
 }  // namespace
 
 void TDS2012::p_VyplnXsdAdresaCr(TDS2012XsdAdresaCr& a, const QString& pZujKod, const QString& pZujNazev,
@@ -179,7 +172,7 @@ TDS2012Subjekt TDS2012::GetSubjektFromPartner(const TDSXml& pPartner, qint64 pPa
     for (const TDSXmlDeti* skupina : {&subj, &bez, &obec}) {
         const TDSXmlDeti& g = *skupina;
         if (!g.HasChildNodes()) continue;
-        p_VyplnAdresuPartnera(adresa, celeCislo(g, QStringLiteral("iczuj")), QString(), g.Text(QStringLiteral("ulice")),
+        p_VyplnAdresuPartnera(adresa, g.CeleCislo(QStringLiteral("iczuj")), QString(), g.Text(QStringLiteral("ulice")),
                               g.Text(QStringLiteral("cisloPopisne")), g.Text(QStringLiteral("cisloOrientacni")),
                               g.Text(QStringLiteral("obecNazev")), g.Text(QStringLiteral("psc")));
         break;
@@ -203,10 +196,10 @@ TDS2012Subjekt TDS2012::GetSubjektFromPartner(const TDSXml& pPartner, qint64 pPa
     else
         h.obec_Icp = obec.Text(QStringLiteral("icp/icp"));
 
-    h.subj = !subj.Text(QStringLiteral("ic")).isEmpty() && !celeCislo(subj, QStringLiteral("iczuj")).isEmpty();
-    h.subjBezIc = !celeCislo(bez, QStringLiteral("iczuj")).isEmpty();
-    h.obcanObce = !celeCislo(obcane, QStringLiteral("iczuj")).isEmpty();
-    h.Obec = !celeCislo(obec, QStringLiteral("iczuj")).isEmpty();
+    h.subj = !subj.Text(QStringLiteral("ic")).isEmpty() && !subj.CeleCislo(QStringLiteral("iczuj")).isEmpty();
+    h.subjBezIc = !bez.CeleCislo(QStringLiteral("iczuj")).isEmpty();
+    h.obcanObce = !obcane.CeleCislo(QStringLiteral("iczuj")).isEmpty();
+    h.Obec = !obec.CeleCislo(QStringLiteral("iczuj")).isEmpty();
     h.zahSubj = !zah.Text(QStringLiteral("statKod")).isEmpty();
     h.jeSidlo = false;
 
@@ -216,7 +209,7 @@ TDS2012Subjekt TDS2012::GetSubjektFromPartner(const TDSXml& pPartner, qint64 pPa
     h.subjBezIc_StatNazev = bez.Text(QStringLiteral("statNazev"));
     h.subjBezIc_CisloProvozu = bez.Text(QStringLiteral("icp/icp"));
     h.subjBezIc_Nazev = bez.Text(QStringLiteral("nazev"));
-    h.obcanObce_Iczuj = celeCislo(obcane, QStringLiteral("iczuj"));
+    h.obcanObce_Iczuj = obcane.CeleCislo(QStringLiteral("iczuj"));
     h.obcanObce_ObecNazev = obcane.Text(QStringLiteral("obecNazev"));
     h.obec_Ic = obec.Text(QStringLiteral("ic"));
     h.obec_Nazev = obec.Text(QStringLiteral("nazev"));

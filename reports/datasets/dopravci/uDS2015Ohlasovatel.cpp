@@ -11,14 +11,6 @@
 
 namespace ds2015 {
 
-namespace {
-// An integer element as decimal text; empty when it is missing or no integer.
-QString celeCisloText(const TDSXml& pUzel, const QString& pCesta) {
-    int v = 0;
-    return pUzel.TryInt(pCesta, v) ? QString::number(v) : QString();
-}
-}  // namespace
-
 TSubjekt ctiOhlasovatele(TDS2012& ds, const TDSXml& root, TDS2012SubjektSidloProvoz SidloProvoz) {
     TDS2012XsdSubjekt xsd;
     TDS2012::p_ClearXsdSubjekt(xsd);
@@ -27,16 +19,16 @@ TSubjekt ctiOhlasovatele(TDS2012& ds, const TDSXml& root, TDS2012SubjektSidloPro
     provoz.Init();
     const TDSXml a = root.Najdi(kAdresaSidla);
     QString kod, nazev;
-    ds.p_GetZujKodANazev(celeCisloText(a, QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
-                         celeCisloText(a, QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(),
+    ds.p_GetZujKodANazev(a.CeleCislo(QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
+                         a.CeleCislo(QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(),
                          kod, nazev);
     const QString zujNazev = a.Text(QStringLiteral("zujNazev"));
     const QString obec = kod.isEmpty() ? zujNazev : ds.p_ZujNazevDleKodu(ds.Db(), kod, zujNazev);
     ds.p_VyplnXsdAdresaCr(sidlo, kod, nazev, a.Text(QStringLiteral("ulice")),
-                          celeCisloText(a, QStringLiteral("cisloDomovni")), a.Text(QStringLiteral("cisloOrientacni")),
-                          a.Text(QStringLiteral("cisloPopisne")), obec, celeCisloText(a, QStringLiteral("psc")),
-                          a.Text(QStringLiteral("krajNazev")), celeCisloText(a, QStringLiteral("krajKod")),
-                          a.Text(QStringLiteral("okresNazev")), celeCisloText(a, QStringLiteral("okresKod")));
+                          a.CeleCislo(QStringLiteral("cisloDomovni")), a.Text(QStringLiteral("cisloOrientacni")),
+                          a.Text(QStringLiteral("cisloPopisne")), obec, a.CeleCislo(QStringLiteral("psc")),
+                          a.Text(QStringLiteral("krajNazev")), a.CeleCislo(QStringLiteral("krajKod")),
+                          a.Text(QStringLiteral("okresNazev")), a.CeleCislo(QStringLiteral("okresKod")));
 
     const TDSXml v = root.Najdi(QStringLiteral("sekce1/ohlasovatel/spolecnostVyber"));
     TDS2012XsdSubjekt h;

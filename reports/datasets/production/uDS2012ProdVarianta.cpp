@@ -14,12 +14,6 @@
 
 namespace {
 
-// An integer element as text; empty when it is missing or no integer.
-QString celeCisloText(const TDSXml& pUzel, const QString& pCesta) {
-    int v = 0;
-    return pUzel.TryInt(pCesta, v) ? QString::number(v) : QString();
-}
-
 // The element has child elements.
 bool maPodrizene(const TDSXml& pUzel) { return !pUzel.isNull() && !pUzel.dom().firstChildElement().isNull(); }
 
@@ -83,9 +77,9 @@ TfrmXmlHlavicka2012* TDS2012ProdVarianta::NaplnXmlHlavicku() {
 
 void TDS2012ProdVarianta::p_Adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam) {
     const QString zujKod = p_ZujBezOchrany() ? QString::number(a.Int(QStringLiteral("zujKod")))
-                                             : celeCisloText(a, QStringLiteral("zujKod"));
-    const QString iczujKod = celeCisloText(a, QStringLiteral("iczujKod"));
-    const QString cisloDomovni = celeCisloText(a, QStringLiteral("cisloDomovni"));
+                                             : a.CeleCislo(QStringLiteral("zujKod"));
+    const QString iczujKod = a.CeleCislo(QStringLiteral("iczujKod"));
+    const QString cisloDomovni = a.CeleCislo(QStringLiteral("cisloDomovni"));
     QString kod, nazev;
     p_GetZujKodANazev(zujKod, a.Text(QStringLiteral("zujNazev")), iczujKod, a.Text(QStringLiteral("iczujNazev")),
                       QString(), kod, nazev);

@@ -37,18 +37,10 @@ bool TDS2012_prod::Import2Object() {
 
 int TDS2012_prod::GetRokHlaseni() { return Xml_F_ODP_PROD().Int(prodxml::kRok); }
 
-namespace {
-// An integer element as text; empty when it is missing or no integer.
-QString celeCisloText(const TDSXml& pUzel, const QString& pCesta) {
-    int v = 0;
-    return pUzel.TryInt(pCesta, v) ? QString::number(v) : QString();
-}
-}  // namespace
-
 void TDS2012_prod::adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam) {
-    const QString zujKod = celeCisloText(a, QStringLiteral("zujKod"));
-    const QString iczujKod = celeCisloText(a, QStringLiteral("iczujKod"));
-    const QString cisloDomovni = celeCisloText(a, QStringLiteral("cisloDomovni"));
+    const QString zujKod = a.CeleCislo(QStringLiteral("zujKod"));
+    const QString iczujKod = a.CeleCislo(QStringLiteral("iczujKod"));
+    const QString cisloDomovni = a.CeleCislo(QStringLiteral("cisloDomovni"));
     const QString psc = a.Text(QStringLiteral("psc"));
     const QString krajKod = a.Text(QStringLiteral("krajKod"));
     const QString okresKod = a.Text(QStringLiteral("okresKod"));
