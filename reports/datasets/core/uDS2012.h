@@ -245,8 +245,9 @@ class TDS2012 {
                                const QString& pObec, const QString& pPsc);
     static void p_ClearXsdSubjekt(TDS2012XsdSubjekt& pSubjekt);
     // The reporter's kind, identifiers and names from the "spolecnostVyber" element
-    // of a report (a kind flagged when its identifier is given).
-    static void p_NactiVyberSubjektu(const TDSXml& pVyber, TDS2012XsdSubjekt& pHodnoty);
+    // of a report: a kind flagged when its identifier is given, or with pDruhDleVetve
+    // when its element has child elements.
+    static void p_NactiVyberSubjektu(const TDSXml& pVyber, TDS2012XsdSubjekt& pHodnoty, bool pDruhDleVetve = false);
     // The values as given, the four establishment identifiers trimmed.
     static void p_VyplnXsdSubjekt(TDS2012XsdSubjekt& pSubjekt, const TDS2012XsdSubjekt& pHodnoty);
     static void p_ClearXsdSubjektZarSkl(TDS2012XsdSubjektZarSkl& pSubjekt);

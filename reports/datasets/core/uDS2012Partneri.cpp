@@ -72,21 +72,26 @@ void TDS2012::p_ClearXsdSubjekt(TDS2012XsdSubjekt& s) {
     s = TDS2012XsdSubjekt();
 }
 
-void TDS2012::p_NactiVyberSubjektu(const TDSXml& v, TDS2012XsdSubjekt& h) {
+void TDS2012::p_NactiVyberSubjektu(const TDSXml& v, TDS2012XsdSubjekt& h, bool pDruhDleVetve) {
+    const auto druh = [&](const QString& pVetev, const QString& pIdentifikator) {
+        if (!pDruhDleVetve) return !pIdentifikator.isEmpty();
+        const TDSXml e = v.Najdi(pVetev);
+        return !e.isNull() && !e.dom().firstChildElement().isNull();
+    };
     h.pravOs_Ic = v.Text(QStringLiteral("pravnickaOsoba/ic"));
     h.pravOs_Nazev = v.Text(QStringLiteral("pravnickaOsoba/nazev"));
     h.fyzOs_Ic = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/ic"));
-    h.fyzOs = !h.fyzOs_Ic.isEmpty();
+    h.fyzOs = druh(QStringLiteral("fyzickaOsobaPodnikajici"), h.fyzOs_Ic);
     h.fyzOs_Nazev = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/nazev"));
     h.fyzOs_Jmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
     h.fyzOs_Prijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
     h.zahOs_KodZeme = v.Text(QStringLiteral("zahranicniOsoba/kodZeme"));
-    h.zahOs = !h.zahOs_KodZeme.isEmpty();
+    h.zahOs = druh(QStringLiteral("zahranicniOsoba"), h.zahOs_KodZeme);
     h.zahOs_NazevZeme = v.Text(QStringLiteral("zahranicniOsoba/nazevZeme"));
     h.zahOs_Nazev = v.Text(QStringLiteral("zahranicniOsoba/nazev"));
     h.zahOs_IdCislo = v.Text(QStringLiteral("zahranicniOsoba/identifikacniCislo"));
     h.pravOsBezIc_IdCislo = v.Text(QStringLiteral("pravnickaOsobaBezIc/identifikacniCislo"));
-    h.pravOsBezIc = !h.pravOsBezIc_IdCislo.isEmpty();
+    h.pravOsBezIc = druh(QStringLiteral("pravnickaOsobaBezIc"), h.pravOsBezIc_IdCislo);
     h.pravOsBezIc_Nazev = v.Text(QStringLiteral("pravnickaOsobaBezIc/nazev"));
 }
 

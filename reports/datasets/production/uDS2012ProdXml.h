@@ -77,6 +77,12 @@ void DS_NactiSidloCelku(TDS2012& pDs, const TProvozniCelek& pPc, TSubjekt& pSidl
 // the year (gRokDS) and the ORP of the reporter's seat.
 void DS_ZapisZacatekSekce1(TDS2012& pDs, const TDSXml& pKoren, const TDS2012ZujOrpKraj& pKrajSidla);
 
+// A Czech address element of a report of the production family (the reporter's seat or
+// establishment, a partner's address) into pZaznam, its ZÚJ code pZujKod as the caller
+// reads it: the municipality's code and name by the ZÚJ or else the ICZÚJ code, the
+// house number as an integer, the rest as written.
+void DS_CtiAdresuProdukce(TDS2012& pDs, const TDSXml& pAdresa, const QString& pZujKod, TDS2012XsdAdresaCr& pZaznam);
+
 // The reporter of a report of the production family into the working tables: the
 // establishment (its ORP checked), its seat when it is apart, the parameters pParametry
 // gives with the kind of subject; raises an empty error when a check refuses it.

@@ -38,19 +38,7 @@ bool TDS2012_prod::Import2Object() {
 int TDS2012_prod::GetRokHlaseni() { return Xml_F_ODP_PROD().Int(prodxml::kRok); }
 
 void TDS2012_prod::adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam) {
-    const QString zujKod = a.CeleCislo(QStringLiteral("zujKod"));
-    const QString iczujKod = a.CeleCislo(QStringLiteral("iczujKod"));
-    const QString cisloDomovni = a.CeleCislo(QStringLiteral("cisloDomovni"));
-    const QString psc = a.Text(QStringLiteral("psc"));
-    const QString krajKod = a.Text(QStringLiteral("krajKod"));
-    const QString okresKod = a.Text(QStringLiteral("okresKod"));
-    QString kod, nazev;
-    p_GetZujKodANazev(zujKod, a.Text(QStringLiteral("zujNazev")), iczujKod, a.Text(QStringLiteral("iczujNazev")),
-                      QString(), kod, nazev);
-    p_VyplnXsdAdresaCr(pZaznam, kod, nazev, a.Text(QStringLiteral("ulice")), cisloDomovni,
-                       a.Text(QStringLiteral("cisloOrientacni")), a.Text(QStringLiteral("cisloPopisne")),
-                       a.Text(QStringLiteral("zujNazev")), psc, a.Text(QStringLiteral("krajNazev")), krajKod,
-                       a.Text(QStringLiteral("okresNazev")), okresKod);
+    DS_CtiAdresuProdukce(*this, a, a.CeleCislo(QStringLiteral("zujKod")), pZaznam);
 }
 
 TSubjekt TDS2012_prod::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {

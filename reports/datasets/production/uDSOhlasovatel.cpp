@@ -24,6 +24,19 @@ int celeCislo(const QString& pText) {
 
 }  // namespace
 
+void DS_CtiAdresuProdukce(TDS2012& ds, const TDSXml& a, const QString& pZujKod, TDS2012XsdAdresaCr& pZaznam) {
+    const QString iczujKod = a.CeleCislo(QStringLiteral("iczujKod"));
+    const QString cisloDomovni = a.CeleCislo(QStringLiteral("cisloDomovni"));
+    QString kod, nazev;
+    ds.p_GetZujKodANazev(pZujKod, a.Text(QStringLiteral("zujNazev")), iczujKod, a.Text(QStringLiteral("iczujNazev")),
+                         QString(), kod, nazev);
+    ds.p_VyplnXsdAdresaCr(pZaznam, kod, nazev, a.Text(QStringLiteral("ulice")), cisloDomovni,
+                          a.Text(QStringLiteral("cisloOrientacni")), a.Text(QStringLiteral("cisloPopisne")),
+                          a.Text(QStringLiteral("zujNazev")), a.Text(QStringLiteral("psc")),
+                          a.Text(QStringLiteral("krajNazev")), a.Text(QStringLiteral("krajKod")),
+                          a.Text(QStringLiteral("okresNazev")), a.Text(QStringLiteral("okresKod")));
+}
+
 void TDS2012::p_ZapisAdresuCr(const TDSXml& a, const QString& pZuj, const QString& pObec, const QString& pPsc,
                               const QString& pUlice, bool pMaIcz, bool pPscVzdy) {
     const int zuj = celeCislo(pZuj);
