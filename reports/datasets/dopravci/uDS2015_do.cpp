@@ -16,21 +16,13 @@ using namespace dszarskl;
 
 TDS2015_do::TDS2015_do(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                        TLogProcedure pLogProcedure)
-    : TDS2012(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {
+    : TDSHlaseniDokumentu(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {
     FUdaje.Init();
     DAdbtlm::DA_SubjektClear(FSubjekt);
     DAdbtlm::DA_SubjektClear(FSubjektSidlo);
 }
 
 TDS2015_do::~TDS2015_do() = default;
-
-bool TDS2015_do::Import2Object() {
-    if (FXmlFile.isEmpty()) return false;
-    FDokument = DS_NactiXmlDokument(FXmlFile);
-    return true;
-}
-
-int TDS2015_do::GetRokHlaseni() { return Xml_F_ODP_DO().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2015_do::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     return ds2015::ctiOhlasovatele(*this, Xml_F_ODP_DO(), SidloProvoz);

@@ -20,21 +20,13 @@ void InitDS2015ZarUdaje(TDS2015_Zar_Udaje& pUdaje) { pUdaje = TDS2015_Zar_Udaje(
 
 TDS2015_zar::TDS2015_zar(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                          TLogProcedure pLogProcedure)
-    : TDS2012(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {
+    : TDSHlaseniDokumentu(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {
     InitDS2015ZarUdaje(FUdaje);
     DAdbtlm::DA_SubjektClear(FSubjekt);
     DAdbtlm::DA_SubjektClear(FSubjektSidlo);
 }
 
 TDS2015_zar::~TDS2015_zar() = default;
-
-bool TDS2015_zar::Import2Object() {
-    if (FXmlFile.isEmpty()) return false;
-    FDokument = DS_NactiXmlDokument(FXmlFile);
-    return true;
-}
-
-int TDS2015_zar::GetRokHlaseni() { return Xml_F_ODP_ZARIZENI().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2015_zar::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     return ds2015::ctiOhlasovatele(*this, Xml_F_ODP_ZARIZENI(), SidloProvoz);
