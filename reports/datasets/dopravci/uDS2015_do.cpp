@@ -87,15 +87,8 @@ bool TDS2015_do::ExportData(const TDS2015_Do_Udaje& pUdaje) {
     try {
         if (FSubjektSidlo.uIdSub <= 0)
             throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(FSubjekt.uIdSubSid));
-        pripravDokument(FDokument, QStringLiteral("F_ODP_DO"));
-        p_ZapisHlavickuDokumentu(Xml_F_ODP_DO(), QStringLiteral("F_ODP_DO"));
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 1 ..."), 0);
-        ExportovatSekci1();
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 2 ..."), 0);
-        ExportovatSekci2();
-        p_GetExportniSoubor(hlasDo);
-        ulozDokument(FDokument, FXmlFile);
-        return true;
+        return p_ExportujDokument(QStringLiteral("F_ODP_DO"), hlasDo,
+                                  {{1, [this] { ExportovatSekci1(); }}, {2, [this] { ExportovatSekci2(); }}});
     } catch (const std::exception& e) {
         chybaExportu(e);
         return false;

@@ -73,21 +73,10 @@ bool TDS2015_zar::ExportData(const TDS2015_Zar_Udaje& pUdaje) {
     try {
         if (FSubjektSidlo.uIdSub <= 0)
             throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(FSubjekt.uIdSubSid));
-        pripravDokument(FDokument, QStringLiteral("F_ODP_ZARIZENI"));
-        p_ZapisHlavickuDokumentu(Xml_F_ODP_ZARIZENI(), QStringLiteral("F_ODP_ZARIZENI"));
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 1 ..."), 0);
-        p_ExportSekce1();
-        if (FUdaje.TypHlaseni == zar14_1) {
-            p_NastavProgress(QStringLiteral("probíhá export dat v sekci 2 ..."), 0);
-            p_ExportSekce2();
-        }
-        if (FUdaje.TypHlaseni == zar14_2 || FUdaje.TypHlaseni == zar33) {
-            p_NastavProgress(QStringLiteral("probíhá export dat v sekci 3 ..."), 0);
-            p_ExportSekce3();
-        }
-        p_GetExportniSoubor(hlasZar);
-        ulozDokument(FDokument, FXmlFile);
-        return true;
+        std::vector<TSekceExportu> sekce{{1, [this] { p_ExportSekce1(); }}};
+        if (FUdaje.TypHlaseni == zar14_1) sekce.push_back({2, [this] { p_ExportSekce2(); }});
+        if (FUdaje.TypHlaseni == zar14_2 || FUdaje.TypHlaseni == zar33) sekce.push_back({3, [this] { p_ExportSekce3(); }});
+        return p_ExportujDokument(QStringLiteral("F_ODP_ZARIZENI"), hlasZar, sekce);
     } catch (const DAerror::EAbort&) {
         RIdiro::DA_BoxError(QStringLiteral("Neznámá chyba, operace byla přerušena."));
     } catch (const std::exception& e) {
