@@ -1,5 +1,7 @@
 #include "uVudadOknaUcastniku.h"
 
+#include <QKeyEvent>
+
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
 #include "Db.h"
@@ -44,6 +46,19 @@ void ObrazkyVeSloupcich(TADBGrid20* pSeznam, const QStringList& pPole,
         provedDefault = false;
         dTlmImgList::p_Dcc16_DrawIfTrue(&g, canvas, rect, column, state, pole, obrazek >= 0, obrazek);
     };
+}
+
+void TOknoUcastniku::keyPressEvent(QKeyEvent* pEvent) {
+    if (pEvent->key() == Qt::Key_Escape) {
+        done(QDialog::Rejected);
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
+void TOknoUcastniku::showEvent(QShowEvent* pEvent) {
+    TADialog::showEvent(pEvent);
+    if (fvHlavniSeznam) fvHlavniSeznam->p_RoztahniSloupceDoOkna();
 }
 
 }  // namespace vudad_ucastnici

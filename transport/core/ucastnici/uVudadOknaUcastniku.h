@@ -1,7 +1,9 @@
 // What the windows comparing the transports' participants with their subjects share in
-// their build: the buttons with the small pictures and the read-only lists whose
-// columns show pictures in place of values.
+// their build: the buttons with the small pictures, the read-only lists whose columns
+// show pictures in place of values, and the window's keys and showing.
 #pragma once
+
+#include "ADialog.h"
 
 #include <QString>
 #include <QStringList>
@@ -9,6 +11,8 @@
 #include <functional>
 #include <initializer_list>
 
+class QKeyEvent;
+class QShowEvent;
 class QWidget;
 class TABitBtn;
 class TADBGrid20;
@@ -33,5 +37,19 @@ TADBGrid20* SeznamPrehledu(QWidget* pParent, const char* pName, std::initializer
 // value in place of it (a negative one: nothing).
 void ObrazkyVeSloupcich(TADBGrid20* pSeznam, const QStringList& pPole,
                         std::function<int(const QString& pPole, const QVariant& pHodnota)> pObrazek);
+
+// A window of the participants' comparison: Esc closes it unanswered (Rejected), and
+// at each showing the columns of its main list (when the build sets one) fill the
+// list's width.
+class TOknoUcastniku : public TADialog {
+  public:
+    using TADialog::TADialog;
+
+  protected:
+    void keyPressEvent(QKeyEvent* pEvent) override;
+    void showEvent(QShowEvent* pEvent) override;
+
+    TADBGrid20* fvHlavniSeznam = nullptr;
+};
 
 }  // namespace vudad_ucastnici
