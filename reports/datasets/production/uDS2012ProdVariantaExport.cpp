@@ -8,6 +8,18 @@
 #include "uDS2012ProdVarianta.h"
 #include "uDS2012ProdXml.h"
 
+const char* const kDSSloupcePartneraExportu =
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICO end as PAR_ICO,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_PROVOZ end as PAR_PROVOZ,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICZ end as PAR_ICZ,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICP end as PAR_ICP,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICS end as PAR_ICS,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICOB end as PAR_ICOB,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_INTERNI_ICP end as PAR_INTERNI_ICP,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_STAT end as PAR_STAT,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_IDENT end as PAR_IDENT,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then 'B' else T.PAR_TYP end as PAR_TYP,\r\n";
+
 namespace {
 
 QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
