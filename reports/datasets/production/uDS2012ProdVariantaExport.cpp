@@ -172,22 +172,7 @@ void TDS2012ProdVarianta::ExportovatSekci1Pc(const TProvozniCelek& pc) {
 }
 
 TOdpadyPracovniSubjekt TDS2012ProdVarianta::p_EvidentExportu(const TSubjekt& s, const TProvozniCelek& pc) const {
-    TOdpadyPracovniSubjekt evident;
-    if (FRozsahSubjektu == osZaProvozniCelek) {
-        evident.Ico = QString::number(pc.ICO);
-        evident.Zuj = pc.ZUJ;
-        evident.Icz = pc.ICZ.trimmed();
-        evident.Typ = pc.TYPSUB.isEmpty() ? QLatin1Char(' ') : pc.TYPSUB.at(0);
-        evident.Ident = pc.IDENTBEZIC;
-    } else {
-        evident.Ico = QString::number(s.uICO);
-        evident.Zuj = s.uNUTS5;
-        evident.Provoz = s.uKodPro.trimmed();
-        evident.Typ = s.uTypSub.isEmpty() ? QLatin1Char(' ') : s.uTypSub.at(0);
-        evident.Stat = s.uKodStat;
-        evident.Ident = s.uIdentifikator;
-    }
-    return evident;
+    return DS_EvidentExportu(FRozsahSubjektu == osZaProvozniCelek, s, pc);
 }
 
 bool TDS2012ProdVarianta::p_PripravOdpadyFormulare(const TSubjekt& s, const TProvozniCelek& pc,

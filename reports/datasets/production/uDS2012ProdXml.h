@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "uDS2012.h"
+#include "uDS2012Odpady.h"
 #include "uDS2012Typ.h"
 #include "uDS2012Zaznamy.h"
 #include "uDSXml.h"
@@ -93,6 +94,10 @@ void DS_ImportOhlasovateleProdukce(TDS2012& pDs, const TDSXml& pKoren, TDS2012Su
 // and the wastes; false when a step stops the import.
 bool DS_UlozPracovniTabulky(TDS2012& pDs, db::Database* pImportDatabase, const TDS2012Subjekt& pOhlasovatel,
                             TJePovolenyOdpad pJePovolenyOdpad);
+
+// The reporter side of the exported waste lines: the operating unit pPc (pZaPc), else
+// the subject pSubjekt.
+TOdpadyPracovniSubjekt DS_EvidentExportu(bool pZaPc, const TSubjekt& pSubjekt, const TProvozniCelek& pPc);
 
 // The kinds of reporter that the element "spolecnostVyber" of section 1 tells apart.
 enum class TDSDruhOhlasovatele { Pravnicka, Zahranicni, BezIc, Fyzicka };

@@ -164,21 +164,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
     ds.first();
 
     TOdpadyPracovni odpad{quint16(gRokDS)};
-    TOdpadyPracovniSubjekt evident;
-    if (zaPc) {
-        evident.Ico = QString::number(pc.ICO);
-        evident.Zuj = pc.ZUJ;
-        evident.Icz = pc.ICZ.trimmed();
-        evident.Typ = pc.TYPSUB.isEmpty() ? QLatin1Char(' ') : pc.TYPSUB.at(0);
-        evident.Ident = pc.IDENTBEZIC;
-    } else {
-        evident.Ico = QString::number(s.uICO);
-        evident.Zuj = s.uNUTS5;
-        evident.Provoz = s.uKodPro.trimmed();
-        evident.Typ = s.uTypSub.isEmpty() ? QLatin1Char(' ') : s.uTypSub.at(0);
-        evident.Stat = s.uKodStat;
-        evident.Ident = s.uIdentifikator;
-    }
+    const TOdpadyPracovniSubjekt evident = DS_EvidentExportu(zaPc, s, pc);
     // The catalogue answers asked once per code in one export.
     QHash<QString, QString> nazvy, kategorie;
 

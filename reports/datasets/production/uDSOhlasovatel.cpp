@@ -6,6 +6,7 @@
 #include "DAdbtlm.h"
 #include "DAerror.h"
 #include "RIdiro.h"
+#include "uDAProvozniCelky.h"
 #include "uDS2012.h"
 #include "uDS2012ProdXml.h"
 #include "uDS2012_prod.h"
@@ -23,6 +24,25 @@ int celeCislo(const QString& pText) {
 }
 
 }  // namespace
+
+TOdpadyPracovniSubjekt DS_EvidentExportu(bool pZaPc, const TSubjekt& s, const TProvozniCelek& pc) {
+    TOdpadyPracovniSubjekt evident;
+    if (pZaPc) {
+        evident.Ico = QString::number(pc.ICO);
+        evident.Zuj = pc.ZUJ;
+        evident.Icz = pc.ICZ.trimmed();
+        evident.Typ = pc.TYPSUB.isEmpty() ? QLatin1Char(' ') : pc.TYPSUB.at(0);
+        evident.Ident = pc.IDENTBEZIC;
+    } else {
+        evident.Ico = QString::number(s.uICO);
+        evident.Zuj = s.uNUTS5;
+        evident.Provoz = s.uKodPro.trimmed();
+        evident.Typ = s.uTypSub.isEmpty() ? QLatin1Char(' ') : s.uTypSub.at(0);
+        evident.Stat = s.uKodStat;
+        evident.Ident = s.uIdentifikator;
+    }
+    return evident;
+}
 
 void DS_CtiAdresuProdukce(TDS2012& ds, const TDSXml& a, const QString& pZujKod, TDS2012XsdAdresaCr& pZaznam) {
     const QString iczujKod = a.CeleCislo(QStringLiteral("iczujKod"));
