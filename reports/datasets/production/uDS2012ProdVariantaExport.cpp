@@ -99,20 +99,12 @@ void TDS2012ProdVarianta::ExportovatSekci1(const TSubjekt& pSubjekt, const TProv
 
 void TDS2012ProdVarianta::ExportovatSekci1Subjekt(const TSubjekt& s) {
     const TDSXml root = Koren();
-    TSubjekt sidlo;
-    const bool naAdreseSidla = DS_NactiSidloExportu(*this, s, sidlo, QStringLiteral("Nebyl nalezen subjekt s ID=%1!"));
-    TDS2012SubParams par;
-    SubParams_Init(par);
-    TProvozniCelek bezCelku;
-    SubParams_GetFromDb(FDb, s, bezCelku, par, false);
-    const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
-    const TDS2012ZujOrpKraj krajProvozovny = p_GetZujOrpKraj(s.uNUTS5);
-
-    DS_ZapisZacatekSekce1(*this, root, krajSidla);
-    if (!sidlo.uKodOkec.isEmpty()) root.Zapis(prodxml::kCzNace, sidlo.uKodOkec);
-
-    DS_ZapisVyberSubjektu(*this, root, DS_DruhSidla(sidlo, par), sidlo, par);
-    p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
+    const TDSZacatekSekce1 z =
+        DS_ZapisZacatekSekce1Subjektu(*this, root, s, QStringLiteral("Nebyl nalezen subjekt s ID=%1!"), true, true);
+    const TSubjekt& sidlo = z.Sidlo;
+    const bool naAdreseSidla = z.NaAdreseSidla;
+    const TDS2012SubParams& par = z.Par;
+    const TDS2012ZujOrpKraj& krajProvozovny = z.KrajProvozovny;
 
     // The establishment of this form states only its IČZ, also when it is empty.
     const TDSXml prov = root.Dite(prodxml::kProvozovna);

@@ -84,6 +84,22 @@ void DS_ZapisZacatekSekce1(TDS2012& pDs, const TDSXml& pKoren, const TDS2012ZujO
 // house number as an integer, the rest as written.
 void DS_CtiAdresuProdukce(TDS2012& pDs, const TDSXml& pAdresa, const QString& pZujKod, TDS2012XsdAdresaCr& pZaznam);
 
+// What the start of section 1 of a subject's export read: the seat, whether the
+// subject is at the seat's address, the subject's report parameters and the region of
+// the subject itself.
+struct TDSZacatekSekce1 {
+    TSubjekt Sidlo;
+    bool NaAdreseSidla = false;
+    TDS2012SubParams Par;
+    TDS2012ZujOrpKraj KrajProvozovny;
+};
+// The start of section 1 of the export of the subject pSubjekt: its seat (pChyba, its
+// %1 the seat's ID, when there is none) and report parameters, the start of the section
+// by the seat's region, the seat's CZ-NACE when it has one, the reporter's element and
+// the seat's address (pMaIcz and pPscVzdy as p_ZapisAdresuCr takes them).
+TDSZacatekSekce1 DS_ZapisZacatekSekce1Subjektu(TDS2012& pDs, const TDSXml& pKoren, const TSubjekt& pSubjekt,
+                                               const QString& pChyba, bool pMaIcz, bool pPscVzdy);
+
 // The reporter of a report of the production family into the working tables: the
 // establishment (its ORP checked), its seat when it is apart, the parameters pParametry
 // gives with the kind of subject; raises an empty error when a check refuses it.
