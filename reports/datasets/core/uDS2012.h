@@ -250,6 +250,9 @@ class TDS2012 {
     static void p_NactiVyberSubjektu(const TDSXml& pVyber, TDS2012XsdSubjekt& pHodnoty, bool pDruhDleVetve = false);
     // The values as given, the four establishment identifiers trimmed.
     static void p_VyplnXsdSubjekt(TDS2012XsdSubjekt& pSubjekt, const TDS2012XsdSubjekt& pHodnoty);
+    // The reporter from the values read from a report, filled as p_VyplnXsdSubjekt
+    // fills it; as seat (subSidlo) without the establishment identifiers.
+    TSubjekt p_SubjektOhlasovatele(const TDS2012XsdSubjekt& pHodnoty, TDS2012SubjektSidloProvoz pSidloProvoz);
     static void p_ClearXsdSubjektZarSkl(TDS2012XsdSubjektZarSkl& pSubjekt);
     static void p_VyplnXsdSubjektZarSkl(TDS2012XsdSubjektZarSkl& pSubjekt, const TDS2012XsdSubjektZarSkl& pHodnoty);
     // The groups of the flags set (a subject without IČO and country is Czech; a

@@ -103,6 +103,18 @@ void TDS2012::p_VyplnXsdSubjekt(TDS2012XsdSubjekt& s, const TDS2012XsdSubjekt& h
     s.provoz_Icob = h.provoz_Icob.trimmed();
 }
 
+TSubjekt TDS2012::p_SubjektOhlasovatele(const TDS2012XsdSubjekt& h, TDS2012SubjektSidloProvoz pSidloProvoz) {
+    TDS2012XsdSubjekt xsd;
+    p_VyplnXsdSubjekt(xsd, h);
+    if (pSidloProvoz == subSidlo) {
+        xsd.provoz_Icp.clear();
+        xsd.provoz_Icz.clear();
+        xsd.provoz_Ics.clear();
+        xsd.provoz_Icob.clear();
+    }
+    return p_XsdSubjektDoSubjektu(xsd);
+}
+
 void TDS2012::p_ClearXsdSubjektZarSkl(TDS2012XsdSubjektZarSkl& s) {
     s = TDS2012XsdSubjektZarSkl();
 }

@@ -12,8 +12,6 @@
 namespace ds2015 {
 
 TSubjekt ctiOhlasovatele(TDS2012& ds, const TDSXml& root, TDS2012SubjektSidloProvoz SidloProvoz) {
-    TDS2012XsdSubjekt xsd;
-    TDS2012::p_ClearXsdSubjekt(xsd);
     TDS2012XsdAdresaCr sidlo, provoz;
     sidlo.Init();
     provoz.Init();
@@ -36,8 +34,7 @@ TSubjekt ctiOhlasovatele(TDS2012& ds, const TDSXml& root, TDS2012SubjektSidloPro
     TDS2012::p_NactiVyberSubjektu(v, h);
     h.sidlo_AdresaCr = sidlo;
     h.provoz_AdresaCr = provoz;
-    TDS2012::p_VyplnXsdSubjekt(xsd, h);
-    return ds.p_XsdSubjektDoSubjektu(xsd);
+    return ds.p_SubjektOhlasovatele(h, SidloProvoz);
 }
 
 TfrmXmlHlavicka2012* naplnHlavicku(TDS2012& ds, const TDSXml& root, const QString& pKodHlaseni,

@@ -57,8 +57,6 @@ void TDSKompostarna::adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam) {
 
 TSubjekt TDSKompostarna::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     const TDSXml root = Xml_ODP_KOMPOST();
-    TDS2012XsdSubjekt xsd;
-    p_ClearXsdSubjekt(xsd);
     TDS2012XsdAdresaCr sidlo, provoz;
     sidlo.Init();
     provoz.Init();
@@ -73,14 +71,7 @@ TSubjekt TDSKompostarna::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz Sid
     h.provoz_Icp = root.Text(kZaklad + QStringLiteral("provozovna/icp/icp"));
     h.provoz_AdresaCr = provoz;
     h.Poznamka = root.Text(kZaklad + QStringLiteral("poznamka"));
-    p_VyplnXsdSubjekt(xsd, h);
-    if (SidloProvoz == subSidlo) {
-        xsd.provoz_Icp.clear();
-        xsd.provoz_Icz.clear();
-        xsd.provoz_Ics.clear();
-        xsd.provoz_Icob.clear();
-    }
-    return p_XsdSubjektDoSubjektu(xsd);
+    return p_SubjektOhlasovatele(h, SidloProvoz);
 }
 
 TDS2012SubParams TDSKompostarna::p_NactiSubParams() {

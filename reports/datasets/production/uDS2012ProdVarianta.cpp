@@ -76,8 +76,6 @@ void TDS2012ProdVarianta::p_Adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam)
 
 TSubjekt TDS2012ProdVarianta::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     const TDSXml root = Koren();
-    TDS2012XsdSubjekt xsd;
-    p_ClearXsdSubjekt(xsd);
     TDS2012XsdAdresaCr sidlo, provoz;
     sidlo.Init();
     provoz.Init();
@@ -95,12 +93,7 @@ TSubjekt TDS2012ProdVarianta::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvo
     h.provoz_AdresaCr = provoz;
     h.CzNace = root.Text(prodxml::kCzNace);
     h.Poznamka = root.Text(prodxml::kPoznamka);
-    p_VyplnXsdSubjekt(xsd, h);
-    if (SidloProvoz == subSidlo) {
-        xsd.provoz_Icp.clear();
-        xsd.provoz_Icz.clear();
-    }
-    return p_XsdSubjektDoSubjektu(xsd);
+    return p_SubjektOhlasovatele(h, SidloProvoz);
 }
 
 TDS2012SubParams TDS2012ProdVarianta::GetSubParamsFromOhlasovatel() {

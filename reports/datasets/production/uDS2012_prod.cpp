@@ -43,8 +43,6 @@ void TDS2012_prod::adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam) {
 
 TSubjekt TDS2012_prod::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     const TDSXml root = Xml_F_ODP_PROD();
-    TDS2012XsdSubjekt xsd;
-    p_ClearXsdSubjekt(xsd);
     TDS2012XsdAdresaCr sidlo, provoz;
     sidlo.Init();
     provoz.Init();
@@ -65,14 +63,7 @@ TSubjekt TDS2012_prod::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz Sidlo
     h.provoz_AdresaCr = provoz;
     h.CzNace = root.Text(prodxml::kCzNace);
     h.Poznamka = root.Text(prodxml::kPoznamka);
-    p_VyplnXsdSubjekt(xsd, h);
-    if (SidloProvoz == subSidlo) {
-        xsd.provoz_Icp.clear();
-        xsd.provoz_Icz.clear();
-        xsd.provoz_Ics.clear();
-        xsd.provoz_Icob.clear();
-    }
-    return p_XsdSubjektDoSubjektu(xsd);
+    return p_SubjektOhlasovatele(h, SidloProvoz);
 }
 
 TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel(TDS2012Subjekt pOhlasovatel) {
