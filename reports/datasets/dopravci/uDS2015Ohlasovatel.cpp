@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "AEdit.h"
+#include "DAdbtlm.h"
 #include "DAerror.h"
 #include "RIdiro.h"
 #include "fXmlHlavicka2012.h"
@@ -35,6 +36,15 @@ TSubjekt ctiOhlasovatele(TDS2012& ds, const TDSXml& root, TDS2012SubjektSidloPro
     h.sidlo_AdresaCr = sidlo;
     h.provoz_AdresaCr = provoz;
     return ds.p_SubjektOhlasovatele(h, SidloProvoz);
+}
+
+void nactiSubjektExportu(db::Database* pDb, qint64 pIdSub, TSubjekt& pSubjekt, TSubjekt& pSidlo) {
+    if (!pDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
+    DAdbtlm::DA_SubjektClear(pSubjekt);
+    pSubjekt.uIdSub = pIdSub;
+    if (!DAdbtlm::DA_NactiSubjektRec(pDb, pSubjekt))
+        throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
+    pSidlo = pSubjekt.GetSidlo(pDb);
 }
 
 TfrmXmlHlavicka2012* naplnHlavicku(TDS2012& ds, const TDSXml& root, const QString& pKodHlaseni,

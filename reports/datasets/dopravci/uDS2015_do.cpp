@@ -78,12 +78,7 @@ TfrmXmlHlavicka2012* TDS2015_do::NaplnXmlHlavicku() {
 bool TDS2015_do::ExportData(const TDS2015_Do_Udaje& pUdaje) {
     TDS2012::ExportData(pUdaje.IdSub, osAktualneNastaveny, qint16(pUdaje.Rok), nullptr);
     FUdaje = pUdaje;
-    if (!FDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
-    DAdbtlm::DA_SubjektClear(FSubjekt);
-    FSubjekt.uIdSub = pUdaje.IdSub;
-    if (!DAdbtlm::DA_NactiSubjektRec(FDb, FSubjekt))
-        throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pUdaje.IdSub));
-    FSubjektSidlo = FSubjekt.GetSidlo(FDb);
+    ds2015::nactiSubjektExportu(FDb, pUdaje.IdSub, FSubjekt, FSubjektSidlo);
     try {
         if (FSubjektSidlo.uIdSub <= 0)
             throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(FSubjekt.uIdSubSid));
