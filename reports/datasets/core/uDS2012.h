@@ -317,6 +317,9 @@ class TDS2012 {
     // The export partner index of the partner (memPartIdxExp, one number per distinct
     // partner, from 1); false only when the table does not exist.
     bool p_IndexPartneraExportu(const TOdpadyPracovniSubjekt& pPartner, qint64& pIndex);
+    // The "partnerIndex" of the balance line pBilance of an exported waste line, when
+    // the line names its partner (p_UvestPartnera) and the partner has an index.
+    void p_ZapisIndexPartnera(const TDSXml& pBilance, const TOdpadyPracovni& pOdpad);
     // One partner record per row of memPartIdxExp, in the order of the indexes, each
     // handed to p_ExportujPartnera.
     void p_ExportujPartnery();

@@ -144,11 +144,7 @@ void TDS2012_av::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
             else
                 bil.Zapis(QStringLiteral("mnozstviOdpadu/minus"), p_FloatToXmlText3(odpad.MnozstviMinus));
             bil.Zapis(QStringLiteral("kodZpusobuNakladani/kod"), odpad.KodNakladani);
-            if (p_UvestPartnera(odpad.Partner, odpad.Evident, odpad.KodNakladani)) {
-                qint64 index = 0;
-                if (p_IndexPartneraExportu(odpad.Partner, index))
-                    bil.Zapis(QStringLiteral("partnerIndex"), QString::number(index));
-            }
+            p_ZapisIndexPartnera(bil, odpad);
             if (list2 && odpad.vrakPocet > 0)
                 bil.Zapis(QStringLiteral("pocetKusuSesbiranychAutovraku"), QString::number(odpad.vrakPocet));
             p_ZapisOsvedceni(bil, odpad);

@@ -59,11 +59,7 @@ void TDS2012_el::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
         else
             bil.Zapis(QStringLiteral("mnozstviOdpadu/zTohoPodleSloupce8"), p_FloatToXmlText(odpad.MnozstviMinus));
         bil.Zapis(QStringLiteral("kodZpusobuNakladani/kod"), odpad.KodNakladani);
-        if (p_UvestPartnera(odpad.Partner, odpad.Evident, odpad.KodNakladani)) {
-            qint64 index = 0;
-            if (p_IndexPartneraExportu(odpad.Partner, index))
-                bil.Zapis(QStringLiteral("partnerIndex"), QString::number(index));
-        }
+        p_ZapisIndexPartnera(bil, odpad);
         p_ZapisOsvedceni(bil, odpad);
         ++hotovo;
         p_NastavProgressPozici(int(std::lround(100.0 / pocet * hotovo)));

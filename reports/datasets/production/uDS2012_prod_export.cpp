@@ -205,11 +205,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
             FSkladkaObsahujeD1D5 = true;
         else if (znaky.compare(QLatin1String("N11"), Qt::CaseInsensitive) == 0)
             FSkladkaObsahujeN11 = true;
-        if (p_UvestPartnera(odpad.Partner, odpad.Evident, odpad.KodNakladani)) {
-            qint64 index = 0;
-            if (p_IndexPartneraExportu(odpad.Partner, index))
-                bil.Zapis(QStringLiteral("partnerIndex"), QString::number(index));
-        }
+        p_ZapisIndexPartnera(bil, odpad);
         bool novy = false;
         if (p_OsvedceniOdpadu(odpad, novy)) {
             if (novy)
