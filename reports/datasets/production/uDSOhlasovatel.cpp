@@ -17,6 +17,21 @@ QString boolText(bool b) {
     return b ? QStringLiteral("true") : QStringLiteral("false");
 }
 
+// The establishment's "skladPuvodce" (whether it has an IČS) and the first of its
+// identifiers given, in the order IČZ, IČP, IČS, IČOB.
+void zapisIdentifikatorProvozovny(const TDSXml& prov, const QString& icz, const QString& icp, const QString& ics,
+                                  const QString& icob) {
+    prov.Zapis(QStringLiteral("skladPuvodce"), boolText(!ics.isEmpty()));
+    if (!icz.isEmpty())
+        prov.Zapis(QStringLiteral("icz/icz"), icz);
+    else if (!icp.isEmpty())
+        prov.Zapis(QStringLiteral("icp/icp"), icp);
+    else if (!ics.isEmpty())
+        prov.Zapis(QStringLiteral("ics/ics"), ics);
+    else if (!icob.isEmpty())
+        prov.Zapis(QStringLiteral("icob/icob"), icob);
+}
+
 int celeCislo(const QString& pText) {
     bool ok = false;
     const int v = pText.trimmed().toInt(&ok);
@@ -112,15 +127,7 @@ void TDS2012_prod::ExportovatSekci1Subjekt(const TSubjekt& s, const TProvozniCel
                                                                     : QStringLiteral("PROVOZOVNA_MIMO_SIDLO"));
     QString icz, icp, ics, icob;
     UrciIczIcpNaHlaseni(s, icz, icp, ics, icob, false, false);
-    prov.Zapis(QStringLiteral("skladPuvodce"), boolText(!ics.isEmpty()));
-    if (!icz.isEmpty())
-        prov.Zapis(QStringLiteral("icz/icz"), icz);
-    else if (!icp.isEmpty())
-        prov.Zapis(QStringLiteral("icp/icp"), icp);
-    else if (!ics.isEmpty())
-        prov.Zapis(QStringLiteral("ics/ics"), ics);
-    else if (!icob.isEmpty())
-        prov.Zapis(QStringLiteral("icob/icob"), icob);
+    zapisIdentifikatorProvozovny(prov, icz, icp, ics, icob);
     prov.Zapis(QStringLiteral("nazev"), s.uNazev1);
     const TSubjekt& adresou = naAdreseSidla ? sidlo : s;
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaProvozovny), adresou.uNUTS5, adresou.uObec, adresou.uPSC,
@@ -163,15 +170,7 @@ void TDS2012_prod::ExportovatSekci1Pc(const TSubjekt& pSubjekt, const TProvozniC
                                                                         : QStringLiteral("PROVOZOVNA_MIMO_SIDLO"));
         QString icz, icp, ics, icob;
         UrciIczIcpNaHlaseni(pc, icz, icp, ics, icob);
-        prov.Zapis(QStringLiteral("skladPuvodce"), boolText(!ics.isEmpty()));
-        if (!icz.isEmpty())
-            prov.Zapis(QStringLiteral("icz/icz"), icz);
-        else if (!icp.isEmpty())
-            prov.Zapis(QStringLiteral("icp/icp"), icp);
-        else if (!ics.isEmpty())
-            prov.Zapis(QStringLiteral("ics/ics"), ics);
-        else if (!icob.isEmpty())
-            prov.Zapis(QStringLiteral("icob/icob"), icob);
+        zapisIdentifikatorProvozovny(prov, icz, icp, ics, icob);
         prov.Zapis(QStringLiteral("nazev"), pc.NAZEV);
         const TDSXml a = root.Dite(prodxml::kAdresaProvozovny);
         prov.Zapis(QStringLiteral("orp"), QString::number(krajPc.orpKodInt()));
