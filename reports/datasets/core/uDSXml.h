@@ -82,6 +82,9 @@ class TDSXmlDeti {
     std::vector<std::pair<QString, TDSXml>> m_deti;  // first child of each name, in file order
 };
 
+// A Boolean element as the report schemas write it: "true" or "false".
+inline QString DS_XmlLogicka(bool pHodnota) { return pHodnota ? QStringLiteral("true") : QStringLiteral("false"); }
+
 // Loads a report file: windows-1250 documents are decoded through the code page of
 // ours, no DTD or external entity is read. Raises DAerror::Exception with a Czech
 // text (the parser's message with line and column) for a file that does not load.

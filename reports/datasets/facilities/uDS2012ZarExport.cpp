@@ -78,7 +78,7 @@ void TDS2012_zar::p_ExportujSekci4() {
     s4.Zapis(QStringLiteral("druhZarizeni"), z.druhZarizeni);
     if (!z.identifikacniKodZarizeni.isEmpty())
         s4.Zapis(QStringLiteral("identifikacniKodZrizeni"), z.identifikacniKodZarizeni);
-    s4.Zapis(QStringLiteral("mobilniZarizeni"), z.mobilniZarizeni ? QStringLiteral("true") : QStringLiteral("false"));
+    s4.Zapis(QStringLiteral("mobilniZarizeni"), DS_XmlLogicka(z.mobilniZarizeni));
     s4.Zapis(QStringLiteral("popisTechnologie"), z.popisTechnologie.trimmed());
     s4.Zapis(QStringLiteral("nazevVyrobceTechnologie"), z.nazevVyrobceTechnologie.trimmed());
     s4.Zapis(QStringLiteral("datumPovoleniProvozu"), z.datumPovoleniProvozu.trimmed());

@@ -169,9 +169,6 @@ bool TDS2015_zar::p_NactiZarizeni(TZarizeni& z) {
 }
 
 namespace {
-// A Boolean element as the schema writes it.
-QString logicka(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
-
 // A coordinate in degrees, minutes and seconds (rounded half away from zero to three
 // decimals, written with ".").
 void zapisSouradnici(const TDSXml& pPrvek, double pHodnota) {
@@ -187,9 +184,9 @@ void TDS2015_zar::p_ExportSekce3() {
     TZarizeni z;
     if (!p_NactiZarizeni(z)) throw DAerror::EAbort();
     const TDSXml s3 = Xml_F_ODP_ZARIZENI().Dite(QStringLiteral("sekce3"));
-    s3.Zapis(QStringLiteral("jePrvniOhlaseni"), logicka(FUdaje.PrvniHlaseni));
+    s3.Zapis(QStringLiteral("jePrvniOhlaseni"), DS_XmlLogicka(FUdaje.PrvniHlaseni));
     if (!FUdaje.PrvniHlaseni && !FUdaje.ICZ.isEmpty()) s3.Zapis(QStringLiteral("icz"), FUdaje.ICZ);
-    s3.Zapis(QStringLiteral("mobilniZarizeni"), logicka(z.mobilni));
+    s3.Zapis(QStringLiteral("mobilniZarizeni"), DS_XmlLogicka(z.mobilni));
     if (z.integrovanePovoleni) s3.Zapis(QStringLiteral("integrovanePovoleni/pid"), z.pid);
     ds2015::zapisDatumZmeny(s3, FUdaje.TypZmeny, FUdaje.DatumZmeny);
     if (!z.mobilni) {

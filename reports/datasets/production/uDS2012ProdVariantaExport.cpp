@@ -20,12 +20,6 @@ const char* const kDSSloupcePartneraExportu =
     "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_IDENT end as PAR_IDENT,\r\n"
     "  case when T.PAR_TYP in ('O', 'B') then 'B' else T.PAR_TYP end as PAR_TYP,\r\n";
 
-namespace {
-
-QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
-
-}  // namespace
-
 bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, qint16 pRok,
                                      TPripravaOdpaduProExport pOnPripravOdpady) {
     TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
@@ -58,7 +52,7 @@ bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozs
         ExportovatSekci2(subjekt, pc);
         if (!predem) p_NastavProgress(popis2, 0);
         if (FNuloveHlaseni)
-            Koren().Zapis(prodxml::kProvozovna + QStringLiteral("/nuloveHlaseni"), boolText(true));
+            Koren().Zapis(prodxml::kProvozovna + QStringLiteral("/nuloveHlaseni"), DS_XmlLogicka(true));
         else
             p_ExportujDalsiSekce(subjekt);
         p_GetExportniSoubor(TypHlaseni());
@@ -108,7 +102,7 @@ void TDS2012ProdVarianta::ExportovatSekci1Subjekt(const TSubjekt& s) {
 
     // The establishment of this form states only its IČZ, also when it is empty.
     const TDSXml prov = root.Dite(prodxml::kProvozovna);
-    prov.Zapis(QStringLiteral("nuloveHlaseni"), boolText(false));
+    prov.Zapis(QStringLiteral("nuloveHlaseni"), DS_XmlLogicka(false));
     prov.Zapis(QStringLiteral("icz/icz"), p_IczNaHlaseni(s));
     prov.Zapis(QStringLiteral("nazev"), s.uNazev1);
     const TSubjekt& adresou = naAdreseSidla ? sidlo : s;
@@ -139,7 +133,7 @@ void TDS2012ProdVarianta::ExportovatSekci1Pc(const TProvozniCelek& pc) {
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
 
     const TDSXml prov = root.Dite(prodxml::kProvozovna);
-    prov.Zapis(QStringLiteral("nuloveHlaseni"), boolText(false));
+    prov.Zapis(QStringLiteral("nuloveHlaseni"), DS_XmlLogicka(false));
     const QString icz = pc.ICZ.trimmed();
     prov.Zapis(QStringLiteral("icz/icz"), icz);
     if (icz.compare(QLatin1String("0"), Qt::CaseInsensitive) == 0) {

@@ -16,10 +16,6 @@
 
 namespace {
 
-QString boolText(bool b) {
-    return b ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 int celeCislo(const QString& pText) {
     bool ok = false;
     const int v = pText.trimmed().toInt(&ok);
@@ -109,7 +105,7 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
         p_NastavProgress(QStringLiteral("probíhá export dat v sekci 2 ..."), 0);
         ExportovatSekci2(subjekt, pc);
         if (FNuloveHlaseni) {
-            Xml_F_ODP_PROD().Zapis(prodxml::kProvozovna + QStringLiteral("/nuloveHlaseni"), boolText(true));
+            Xml_F_ODP_PROD().Zapis(prodxml::kProvozovna + QStringLiteral("/nuloveHlaseni"), DS_XmlLogicka(true));
         } else {
             p_NastavProgress(QStringLiteral("probíhá export dat v sekci 3 ..."), 0);
             ExportovatSekci3(subjekt, pc);
@@ -374,9 +370,9 @@ void TDS2012_prod::ExportovatSekci5(const TSubjekt& s, const TProvozniCelek& pc)
     if (typ.compare(QLatin1String("M"), Qt::CaseInsensitive) != 0) return;
     const TDSXml e = Xml_F_ODP_PROD().Dite(prodxml::kSystemObce);
     e.Zapis(QStringLiteral("pocetPuvodcu"), QString::number(celeCislo(par.supList5Puvodci)));
-    e.Zapis(QStringLiteral("platbaObcanuPodleMnozstvi"), boolText(par.supList5Komunal));
-    e.Zapis(QStringLiteral("nastavenSystemNakladani"), boolText(par.supList5Stavebni));
-    e.Zapis(QStringLiteral("sberTextilu"), boolText(par.supList5Textil));
+    e.Zapis(QStringLiteral("platbaObcanuPodleMnozstvi"), DS_XmlLogicka(par.supList5Komunal));
+    e.Zapis(QStringLiteral("nastavenSystemNakladani"), DS_XmlLogicka(par.supList5Stavebni));
+    e.Zapis(QStringLiteral("sberTextilu"), DS_XmlLogicka(par.supList5Textil));
 }
 
 QStringList TDS2012_prod::p_KomunalniOdpady(const TSubjekt& s, const TProvozniCelek& pc, bool pZaPc) {

@@ -13,15 +13,11 @@
 
 namespace {
 
-QString boolText(bool b) {
-    return b ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 // The establishment's "skladPuvodce" (whether it has an IČS) and the first of its
 // identifiers given, in the order IČZ, IČP, IČS, IČOB.
 void zapisIdentifikatorProvozovny(const TDSXml& prov, const QString& icz, const QString& icp, const QString& ics,
                                   const QString& icob) {
-    prov.Zapis(QStringLiteral("skladPuvodce"), boolText(!ics.isEmpty()));
+    prov.Zapis(QStringLiteral("skladPuvodce"), DS_XmlLogicka(!ics.isEmpty()));
     if (!icz.isEmpty())
         prov.Zapis(QStringLiteral("icz/icz"), icz);
     else if (!icp.isEmpty())
@@ -122,7 +118,7 @@ void TDS2012_prod::ExportovatSekci1Subjekt(const TSubjekt& s, const TProvozniCel
     const TProvozniCelek bezCelku{};
 
     const TDSXml prov = root.Dite(prodxml::kProvozovna);
-    prov.Zapis(QStringLiteral("nuloveHlaseni"), boolText(false));
+    prov.Zapis(QStringLiteral("nuloveHlaseni"), DS_XmlLogicka(false));
     prov.Zapis(QStringLiteral("ohlasovatelHlasiZa"), naAdreseSidla ? QStringLiteral("PROVOZOVNA_NA_ADRESE_SIDLA")
                                                                     : QStringLiteral("PROVOZOVNA_MIMO_SIDLO"));
     QString icz, icp, ics, icob;
@@ -156,10 +152,10 @@ void TDS2012_prod::ExportovatSekci1Pc(const TSubjekt& pSubjekt, const TProvozniC
         p_ShodneUdaje(sidlo.uUlice, sidlo.uObec, sidlo.uPSC, sidlo.uNUTS5, pc.ULICE, pc.OBEC, pc.PSC, pc.ZUJ);
 
     const TDSXml prov = root.Dite(prodxml::kProvozovna);
-    prov.Zapis(QStringLiteral("nuloveHlaseni"), boolText(false));
+    prov.Zapis(QStringLiteral("nuloveHlaseni"), DS_XmlLogicka(false));
     if (pc.ICZ.trimmed().compare(QLatin1String("0"), Qt::CaseInsensitive) == 0) {
         prov.Zapis(QStringLiteral("ohlasovatelHlasiZa"), QStringLiteral("PROVOZOVNA_NA_ADRESE_SIDLA"));
-        prov.Zapis(QStringLiteral("skladPuvodce"), boolText(false));
+        prov.Zapis(QStringLiteral("skladPuvodce"), DS_XmlLogicka(false));
         prov.Zapis(QStringLiteral("icp/icp"), pc.ICZ.trimmed());
         prov.Zapis(QStringLiteral("nazev"), sidlo.uNazev1);
         const TDSXml a = root.Dite(prodxml::kAdresaProvozovny);
@@ -191,7 +187,7 @@ void TDS2012_prod::p_ZapisKonecSekce1(const TDSXml& root, const TDS2012SubParams
     const TDSXml zapojeni = ostatni.Dite(QStringLiteral("zapojeniDoSystemuSberuKomunOdpadu"));
     const TDSXml system = ostatni.Dite(QStringLiteral("udajeOObecnimSystemuNakladani"));
     if (pTypSub == QLatin1String("M")) {
-        system.Zapis(QStringLiteral("vyberAnoNe"), boolText(FVyplnitList5));
+        system.Zapis(QStringLiteral("vyberAnoNe"), DS_XmlLogicka(FVyplnitList5));
     } else {
         const QStringList kody = p_KomunalniOdpady(pSubjekt, pPc, pZaPc);
         for (const QString& k : kody) zapojeni.Pridej(QStringLiteral("odpady/odpadySeq")).Zapis(QStringLiteral("kod"), k);
