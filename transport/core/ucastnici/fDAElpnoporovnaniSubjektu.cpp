@@ -52,13 +52,9 @@ using vudad_ucastnici::Tlacitko;
 TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : TOknoUcastniku(pParent) {
     setObjectName(QStringLiteral("frmDAElpnoporovnaniSubjektu"));
     setWindowTitle(QStringLiteral("Porovnání účastníků přepravy s propojenými subjekty"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
 
-    lblInfo = new QLabel(TVudadPorovnaniUcastniku::InfoText(), this);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setWordWrap(true);
-    lblInfo->setFrameShape(QFrame::StyledPanel);
+    lblInfo = vudad_ucastnici::Informace(this);
     lay->addWidget(lblInfo);
 
     auto* hlava = new QHBoxLayout;

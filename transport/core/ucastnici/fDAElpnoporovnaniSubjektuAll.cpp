@@ -39,13 +39,9 @@ using vudad_ucastnici::Tlacitko;
 TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParent) : TOknoUcastniku(pParent) {
     setObjectName(QStringLiteral("frmDAElpnoporovnaniSubjektuAll"));
     setWindowTitle(QStringLiteral("Hromadná kontrola shody účastníků přepravy s propojenými subjekty"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
 
-    lblInfo = new QLabel(TVudadPorovnaniUcastniku::InfoText(), this);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setWordWrap(true);
-    lblInfo->setFrameShape(QFrame::StyledPanel);
+    lblInfo = vudad_ucastnici::Informace(this);
     lay->addWidget(lblInfo);
 
     pnlPodminky = new QFrame(this);

@@ -67,7 +67,6 @@ const char* kZaklad =
 TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) : TOknoUcastniku(pParent) {
     setObjectName(QStringLiteral("frmDAVudadProblemoveSubjekty"));
     setWindowTitle(QStringLiteral("Změněné subjekty s vazbou na VUREV"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
 
     pnlPopis = new QFrame(this);

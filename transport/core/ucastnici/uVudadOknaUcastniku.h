@@ -12,6 +12,7 @@
 #include <initializer_list>
 
 class QKeyEvent;
+class QLabel;
 class QShowEvent;
 class QWidget;
 class TABitBtn;
@@ -28,6 +29,10 @@ struct TSloupec {
     int Sirka;
 };
 
+// The framed information text on the participants' comparison over a window's lists,
+// named lblInfo.
+QLabel* Informace(QWidget* pParent);
+
 // A read-only list of whole rows, sorted by its titles, without the column settings,
 // with the given columns (a blank title is one space: an empty one would show the
 // field's name).
@@ -38,12 +43,12 @@ TADBGrid20* SeznamPrehledu(QWidget* pParent, const char* pName, std::initializer
 void ObrazkyVeSloupcich(TADBGrid20* pSeznam, const QStringList& pPole,
                         std::function<int(const QString& pPole, const QVariant& pHodnota)> pObrazek);
 
-// A window of the participants' comparison: Esc closes it unanswered (Rejected), and
-// at each showing the columns of its main list (when the build sets one) fill the
-// list's width.
+// A window of the participants' comparison: a dialog with a title and a close button
+// only; Esc closes it unanswered (Rejected), and at each showing the columns of its
+// main list (when the build sets one) fill the list's width.
 class TOknoUcastniku : public TADialog {
   public:
-    using TADialog::TADialog;
+    explicit TOknoUcastniku(QWidget* pParent = nullptr);
 
   protected:
     void keyPressEvent(QKeyEvent* pEvent) override;
