@@ -121,6 +121,15 @@ class NakladkaOdpU : public ::testing::Test {
         d.commit();
         return params(pre, nakl, TRezimZObrazeni::rzOdp, pSablona);
     }
+    // The editor's sets for the stored waste 150110 (pIdOdp gets its ID) of the one
+    // loading place ("33333333", "Místo") of a transport with a sender.
+    TfrmDANakladkaOdpUParams ulozenyOdpad(qint64& pIdOdp) {
+        const qint64 pre = preprava(false, true);
+        const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
+        pIdOdp = odpad(nakl, "150110");
+        d.commit();
+        return params(pre, nakl, TRezimZObrazeni::rzOdp);
+    }
     QString radek(const QString& pSloupce, qint64 pIdOdp) {
         return d.t.scalar(QStringLiteral("select %1 from ELP_ODPADY where ELO_ID = %2").arg(pSloupce).arg(pIdOdp));
     }
@@ -327,11 +336,8 @@ TEST_F(NakladkaOdpU, AWasteMovedAwayLeavesItsEmptyPlaceByMode) {
 }
 
 TEST_F(NakladkaOdpU, OkAndNewSavesAndOpensTheNextPassAsNew) {
-    const qint64 pre = preprava(false, true);
-    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
-    const qint64 idOdp = odpad(nakl, "150110");
-    d.commit();
-    TfrmDANakladkaOdpUParams p = params(pre, nakl, TRezimZObrazeni::rzOdp);
+    qint64 idOdp = 0;
+    TfrmDANakladkaOdpUParams p = ulozenyOdpad(idOdp);
     ASSERT_TRUE(o->locate(QStringLiteral("ELO_ID"), idOdp));
     int pruchod = 0, obnovy = 0;
     QList<bool> editace;
@@ -369,11 +375,8 @@ TEST_F(NakladkaOdpU, OkAndNewSavesAndOpensTheNextPassAsNew) {
 }
 
 TEST_F(NakladkaOdpU, ClosingAfterAnyChangeAsks) {
-    const qint64 pre = preprava(false, true);
-    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
-    const qint64 idOdp = odpad(nakl, "150110");
-    d.commit();
-    TfrmDANakladkaOdpUParams p = params(pre, nakl, TRezimZObrazeni::rzOdp);
+    qint64 idOdp = 0;
+    TfrmDANakladkaOdpUParams p = ulozenyOdpad(idOdp);
     ASSERT_TRUE(o->locate(QStringLiteral("ELO_ID"), idOdp));
     for (TAEdit* TfrmDANakladkaOdpU::*pole : {&TfrmDANakladkaOdpU::edtMn, &TfrmDANakladkaOdpU::edtUnCislo,
                                               &TfrmDANakladkaOdpU::edtKodOdp}) {
