@@ -245,10 +245,14 @@ class TDS2012 {
                                const QString& pObec, const QString& pPsc);
     static void p_ClearXsdSubjekt(TDS2012XsdSubjekt& pSubjekt);
     // The reporter's kind, identifiers and names from the "spolecnostVyber" element
-    // of a report (a kind flagged when its identifier is given).
-    static void p_NactiVyberSubjektu(const TDSXml& pVyber, TDS2012XsdSubjekt& pHodnoty);
+    // of a report: a kind flagged when its identifier is given, or with pDruhDleVetve
+    // when its element has child elements.
+    static void p_NactiVyberSubjektu(const TDSXml& pVyber, TDS2012XsdSubjekt& pHodnoty, bool pDruhDleVetve = false);
     // The values as given, the four establishment identifiers trimmed.
     static void p_VyplnXsdSubjekt(TDS2012XsdSubjekt& pSubjekt, const TDS2012XsdSubjekt& pHodnoty);
+    // The reporter from the values read from a report, filled as p_VyplnXsdSubjekt
+    // fills it; as seat (subSidlo) without the establishment identifiers.
+    TSubjekt p_SubjektOhlasovatele(const TDS2012XsdSubjekt& pHodnoty, TDS2012SubjektSidloProvoz pSidloProvoz);
     static void p_ClearXsdSubjektZarSkl(TDS2012XsdSubjektZarSkl& pSubjekt);
     static void p_VyplnXsdSubjektZarSkl(TDS2012XsdSubjektZarSkl& pSubjekt, const TDS2012XsdSubjektZarSkl& pHodnoty);
     // The groups of the flags set (a subject without IČO and country is Czech; a
@@ -313,6 +317,9 @@ class TDS2012 {
     // The export partner index of the partner (memPartIdxExp, one number per distinct
     // partner, from 1); false only when the table does not exist.
     bool p_IndexPartneraExportu(const TOdpadyPracovniSubjekt& pPartner, qint64& pIndex);
+    // The "partnerIndex" of the balance line pBilance of an exported waste line, when
+    // the line names its partner (p_UvestPartnera) and the partner has an index.
+    void p_ZapisIndexPartnera(const TDSXml& pBilance, const TOdpadyPracovni& pOdpad);
     // One partner record per row of memPartIdxExp, in the order of the indexes, each
     // handed to p_ExportujPartnera.
     void p_ExportujPartnery();

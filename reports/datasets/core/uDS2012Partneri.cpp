@@ -34,13 +34,6 @@ QString prvniNeprazdny(std::initializer_list<QString> texty) {
     return {};
 }
 
-// The integer text of an element, empty when it is missing or no integer.
-template <typename TPrvek>
-QString celeCislo(const TPrvek& e, const QString& cesta) {
-    int v = 0;
-    return e.TryInt(cesta, v) ? QString::number(v) : QString();
-}
-
 }  // namespace
 
 void TDS2012::p_VyplnXsdAdresaCr(TDS2012XsdAdresaCr& a, const QString& pZujKod, const QString& pZujNazev,
@@ -79,21 +72,26 @@ void TDS2012::p_ClearXsdSubjekt(TDS2012XsdSubjekt& s) {
     s = TDS2012XsdSubjekt();
 }
 
-void TDS2012::p_NactiVyberSubjektu(const TDSXml& v, TDS2012XsdSubjekt& h) {
+void TDS2012::p_NactiVyberSubjektu(const TDSXml& v, TDS2012XsdSubjekt& h, bool pDruhDleVetve) {
+    const auto druh = [&](const QString& pVetev, const QString& pIdentifikator) {
+        if (!pDruhDleVetve) return !pIdentifikator.isEmpty();
+        const TDSXml e = v.Najdi(pVetev);
+        return !e.isNull() && !e.dom().firstChildElement().isNull();
+    };
     h.pravOs_Ic = v.Text(QStringLiteral("pravnickaOsoba/ic"));
     h.pravOs_Nazev = v.Text(QStringLiteral("pravnickaOsoba/nazev"));
     h.fyzOs_Ic = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/ic"));
-    h.fyzOs = !h.fyzOs_Ic.isEmpty();
+    h.fyzOs = druh(QStringLiteral("fyzickaOsobaPodnikajici"), h.fyzOs_Ic);
     h.fyzOs_Nazev = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/nazev"));
     h.fyzOs_Jmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
     h.fyzOs_Prijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
     h.zahOs_KodZeme = v.Text(QStringLiteral("zahranicniOsoba/kodZeme"));
-    h.zahOs = !h.zahOs_KodZeme.isEmpty();
+    h.zahOs = druh(QStringLiteral("zahranicniOsoba"), h.zahOs_KodZeme);
     h.zahOs_NazevZeme = v.Text(QStringLiteral("zahranicniOsoba/nazevZeme"));
     h.zahOs_Nazev = v.Text(QStringLiteral("zahranicniOsoba/nazev"));
     h.zahOs_IdCislo = v.Text(QStringLiteral("zahranicniOsoba/identifikacniCislo"));
     h.pravOsBezIc_IdCislo = v.Text(QStringLiteral("pravnickaOsobaBezIc/identifikacniCislo"));
-    h.pravOsBezIc = !h.pravOsBezIc_IdCislo.isEmpty();
+    h.pravOsBezIc = druh(QStringLiteral("pravnickaOsobaBezIc"), h.pravOsBezIc_IdCislo);
     h.pravOsBezIc_Nazev = v.Text(QStringLiteral("pravnickaOsobaBezIc/nazev"));
 }
 
@@ -103,6 +101,18 @@ void TDS2012::p_VyplnXsdSubjekt(TDS2012XsdSubjekt& s, const TDS2012XsdSubjekt& h
     s.provoz_Icz = h.provoz_Icz.trimmed();
     s.provoz_Ics = h.provoz_Ics.trimmed();
     s.provoz_Icob = h.provoz_Icob.trimmed();
+}
+
+TSubjekt TDS2012::p_SubjektOhlasovatele(const TDS2012XsdSubjekt& h, TDS2012SubjektSidloProvoz pSidloProvoz) {
+    TDS2012XsdSubjekt xsd;
+    p_VyplnXsdSubjekt(xsd, h);
+    if (pSidloProvoz == subSidlo) {
+        xsd.provoz_Icp.clear();
+        xsd.provoz_Icz.clear();
+        xsd.provoz_Ics.clear();
+        xsd.provoz_Icob.clear();
+    }
+    return p_XsdSubjektDoSubjektu(xsd);
 }
 
 void TDS2012::p_ClearXsdSubjektZarSkl(TDS2012XsdSubjektZarSkl& s) {
@@ -179,7 +189,7 @@ TDS2012Subjekt TDS2012::GetSubjektFromPartner(const TDSXml& pPartner, qint64 pPa
     for (const TDSXmlDeti* skupina : {&subj, &bez, &obec}) {
         const TDSXmlDeti& g = *skupina;
         if (!g.HasChildNodes()) continue;
-        p_VyplnAdresuPartnera(adresa, celeCislo(g, QStringLiteral("iczuj")), QString(), g.Text(QStringLiteral("ulice")),
+        p_VyplnAdresuPartnera(adresa, g.CeleCislo(QStringLiteral("iczuj")), QString(), g.Text(QStringLiteral("ulice")),
                               g.Text(QStringLiteral("cisloPopisne")), g.Text(QStringLiteral("cisloOrientacni")),
                               g.Text(QStringLiteral("obecNazev")), g.Text(QStringLiteral("psc")));
         break;
@@ -203,10 +213,10 @@ TDS2012Subjekt TDS2012::GetSubjektFromPartner(const TDSXml& pPartner, qint64 pPa
     else
         h.obec_Icp = obec.Text(QStringLiteral("icp/icp"));
 
-    h.subj = !subj.Text(QStringLiteral("ic")).isEmpty() && !celeCislo(subj, QStringLiteral("iczuj")).isEmpty();
-    h.subjBezIc = !celeCislo(bez, QStringLiteral("iczuj")).isEmpty();
-    h.obcanObce = !celeCislo(obcane, QStringLiteral("iczuj")).isEmpty();
-    h.Obec = !celeCislo(obec, QStringLiteral("iczuj")).isEmpty();
+    h.subj = !subj.Text(QStringLiteral("ic")).isEmpty() && !subj.CeleCislo(QStringLiteral("iczuj")).isEmpty();
+    h.subjBezIc = !bez.CeleCislo(QStringLiteral("iczuj")).isEmpty();
+    h.obcanObce = !obcane.CeleCislo(QStringLiteral("iczuj")).isEmpty();
+    h.Obec = !obec.CeleCislo(QStringLiteral("iczuj")).isEmpty();
     h.zahSubj = !zah.Text(QStringLiteral("statKod")).isEmpty();
     h.jeSidlo = false;
 
@@ -216,7 +226,7 @@ TDS2012Subjekt TDS2012::GetSubjektFromPartner(const TDSXml& pPartner, qint64 pPa
     h.subjBezIc_StatNazev = bez.Text(QStringLiteral("statNazev"));
     h.subjBezIc_CisloProvozu = bez.Text(QStringLiteral("icp/icp"));
     h.subjBezIc_Nazev = bez.Text(QStringLiteral("nazev"));
-    h.obcanObce_Iczuj = celeCislo(obcane, QStringLiteral("iczuj"));
+    h.obcanObce_Iczuj = obcane.CeleCislo(QStringLiteral("iczuj"));
     h.obcanObce_ObecNazev = obcane.Text(QStringLiteral("obecNazev"));
     h.obec_Ic = obec.Text(QStringLiteral("ic"));
     h.obec_Nazev = obec.Text(QStringLiteral("nazev"));

@@ -64,6 +64,11 @@ bool TDSXml::TryInt(const QString& pCesta, int& pHodnota) const {
     return ok;
 }
 
+QString TDSXml::CeleCislo(const QString& pCesta) const {
+    int v = 0;
+    return TryInt(pCesta, v) ? QString::number(v) : QString();
+}
+
 int TDSXml::Int(const QString& pCesta) const {
     int v = 0;
     if (!TryInt(pCesta, v)) throw chybaCisla(Text(pCesta));
@@ -201,6 +206,11 @@ bool TDSXmlDeti::TryInt(const QString& pCesta, int& pHodnota) const {
     const int v = Text(pCesta).trimmed().toInt(&ok);
     if (ok) pHodnota = v;
     return ok;
+}
+
+QString TDSXmlDeti::CeleCislo(const QString& pCesta) const {
+    int v = 0;
+    return TryInt(pCesta, v) ? QString::number(v) : QString();
 }
 
 QDomDocument DS_NactiXmlDokument(const QString& pSoubor) {

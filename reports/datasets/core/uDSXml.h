@@ -29,6 +29,8 @@ class TDSXml {
     int Int(const QString& pCesta) const;
     // The text as an integer; false when it is none.
     bool TryInt(const QString& pCesta, int& pHodnota) const;
+    // The integer as decimal text ("007" reads "7"); empty when it is none (also missing).
+    QString CeleCislo(const QString& pCesta) const;
     // "1"/"true" true, "0"/"false" false; anything else raises DAerror::EConvertError.
     bool Bool(const QString& pCesta) const;
     // The text as a Boolean, pVychozi when empty or no Boolean.
@@ -72,12 +74,16 @@ class TDSXmlDeti {
     TDSXml Najdi(const QString& pCesta) const;
     QString Text(const QString& pCesta) const;
     bool TryInt(const QString& pCesta, int& pHodnota) const;
+    QString CeleCislo(const QString& pCesta) const;
     bool HasChildNodes() const { return m_rodic.HasChildNodes(); }
 
   private:
     TDSXml m_rodic;
     std::vector<std::pair<QString, TDSXml>> m_deti;  // first child of each name, in file order
 };
+
+// A Boolean element as the report schemas write it: "true" or "false".
+inline QString DS_XmlLogicka(bool pHodnota) { return pHodnota ? QStringLiteral("true") : QStringLiteral("false"); }
 
 // Loads a report file: windows-1250 documents are decoded through the code page of
 // ours, no DTD or external entity is read. Raises DAerror::Exception with a Czech

@@ -2,6 +2,7 @@
 #include "uDS2012PrevodCtecky.h"
 
 #include <QLocale>
+#include <functional>
 #include <memory>
 #include <tuple>
 
@@ -508,31 +509,34 @@ bool DS2012_PrevedProCtecku(TCteckaHlaseni2012& c, const QString& pSoubor, TDS20
     }
     ds->Import2Object();
     TPrevod p(c, *ds, pTyp);
+    // The form's root, its parameters and its conversion (the transporter has none).
+    std::function<void()> preved = [] {};
     if (auto* prod = dynamic_cast<TDS2012_prod*>(ds.get())) {
         p.koren = [prod] { return prod->Xml_F_ODP_PROD(); };
         p.parametry = [prod, &p] { return prod->GetSubParamsFromOhlasovatel(p.ohlasovatel); };
+        preved = [&c, prod, &p] { prevedProdukci(c, *prod, p); };
     } else if (auto* av = dynamic_cast<TDS2012_av*>(ds.get())) {
         p.koren = [av] { return av->Xml_F_ODP_PROD_AV(); };
         p.parametry = [av] { return av->GetSubParamsFromOhlasovatel(); };
+        preved = [&c, av, &p] { prevedAutovraky(c, *av, p); };
     } else if (auto* el = dynamic_cast<TDS2012_el*>(ds.get())) {
         p.koren = [el] { return el->Xml_F_ODP_PROD_EL(); };
         p.parametry = [el] { return el->GetSubParamsFromOhlasovatel(); };
+        preved = [&c, el, &p] { prevedElektro(c, *el, p); };
     } else if (auto* skl = dynamic_cast<TDS2012_skl*>(ds.get())) {
         p.koren = [skl] { return skl->Xml_F_ODP_SKL(); };
         p.parametry = [skl] { return skl->GetSubParamsFromOhlasovatel(); };
+        preved = [&c, skl, &p] { prevedSkladku(c, *skl, p); };
     } else if (auto* zar = dynamic_cast<TDS2012_zar*>(ds.get())) {
         p.koren = [zar] { return zar->Xml_F_ODP_ZAR(); };
         p.parametry = [zar] { return zar->GetSubParamsFromOhlasovatel(); };
+        preved = [&c, zar, &p] { prevedZarizeni(c, *zar, p); };
     } else if (auto* dop = dynamic_cast<TDS2012_do*>(ds.get())) {
         p.koren = [dop] { return dop->Xml_F_ODP_DO(); };
         p.parametry = [dop] { return dop->GetSubParamsFromOhlasovatel(); };
     }
     p.otevri(p.koren().Text(QStringLiteral("sekce1/hlaseniVyplnil/datumVyplneni")));
-    if (auto* prod = dynamic_cast<TDS2012_prod*>(ds.get())) prevedProdukci(c, *prod, p);
-    if (auto* av = dynamic_cast<TDS2012_av*>(ds.get())) prevedAutovraky(c, *av, p);
-    if (auto* el = dynamic_cast<TDS2012_el*>(ds.get())) prevedElektro(c, *el, p);
-    if (auto* skl = dynamic_cast<TDS2012_skl*>(ds.get())) prevedSkladku(c, *skl, p);
-    if (auto* zar = dynamic_cast<TDS2012_zar*>(ds.get())) prevedZarizeni(c, *zar, p);
+    preved();
     return true;
 }
 

@@ -11,15 +11,8 @@ bool TDS2012_do::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjekt
     TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
     const TSubjekt s = nactiExportovanySubjekt(FDb, pIdSub);
     try {
-        pripravDokument(FDokument, QStringLiteral("F_ODP_DO"));
-        p_ZapisHlavickuDokumentu(Xml_F_ODP_DO(), QStringLiteral("F_ODP_DO"));
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 1 ..."), 0);
-        ExportovatSekci1(s);
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 2 ..."), 0);
-        ExportovatSekci2();
-        p_GetExportniSoubor(hlasDo);
-        ulozDokument(FDokument, FXmlFile);
-        return true;
+        return p_ExportujDokument(QStringLiteral("F_ODP_DO"), hlasDo,
+                                  {{1, [&] { ExportovatSekci1(s); }}, {2, [this] { ExportovatSekci2(); }}});
     } catch (const std::exception& e) {
         chybaExportu(e);
         return false;

@@ -22,17 +22,9 @@ const QString kPocetCelkem = QStringLiteral("sekce2/celkovyPocetVozidelPrepravuj
 
 TDS2012_do::TDS2012_do(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                        TLogProcedure pLogProcedure)
-    : TDS2012(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {}
+    : TDSHlaseniDokumentu(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {}
 
 TDS2012_do::~TDS2012_do() = default;
-
-bool TDS2012_do::Import2Object() {
-    if (FXmlFile.isEmpty()) return false;
-    FDokument = DS_NactiXmlDokument(FXmlFile);
-    return true;
-}
-
-int TDS2012_do::GetRokHlaseni() { return Xml_F_ODP_DO().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2012_do::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     return ohlasovatelZarSkl(*this, Xml_F_ODP_DO(), SidloProvoz, true, kNeniVSidle);

@@ -4,12 +4,9 @@
 // count), the readers of the report reader, the header dialog and the export.
 #pragma once
 
-#include <QDomDocument>
+#include "uDSHlaseniDokumentu.h"
 
-#include "uDS2012.h"
-#include "uDSXml.h"
-
-class TDS2012_do : public TDS2012 {
+class TDS2012_do : public TDSHlaseniDokumentu {
   public:
     TDS2012_do(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin, TLogProcedure pLogProcedure);
     ~TDS2012_do() override;
@@ -28,8 +25,6 @@ class TDS2012_do : public TDS2012 {
     // The reporter as seat or establishment: both carry the establishment's name and
     // address, the seat the establishment code "0".
     TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) override;
-    int GetRokHlaseni() override;
-    bool Import2Object() override;
 
     // The reporter, its report parameters and the transporter row.
     bool Import2Db(db::Database* ImportDatabase);
@@ -37,7 +32,7 @@ class TDS2012_do : public TDS2012 {
     // the two count fields), as the report gives them.
     TDS2012SubParams GetSubParamsFromOhlasovatel();
 
-    TDSXml Xml_F_ODP_DO() const { return TDSXml(FDokument.documentElement()); }
+    TDSXml Xml_F_ODP_DO() const { return Koren(); }
 
     QString celkovyPocetVozidelProvozovny;
     QString celkovyPocetVozidel;
@@ -46,6 +41,4 @@ class TDS2012_do : public TDS2012 {
     void p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt& pSubjekt);
     void ExportovatSekci1(const TSubjekt& pSubjekt);
     void ExportovatSekci2();
-
-    QDomDocument FDokument;
 };

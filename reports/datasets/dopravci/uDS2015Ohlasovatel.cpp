@@ -5,38 +5,29 @@
 #include <memory>
 
 #include "AEdit.h"
+#include "DAdbtlm.h"
 #include "DAerror.h"
 #include "RIdiro.h"
 #include "fXmlHlavicka2012.h"
 
 namespace ds2015 {
 
-namespace {
-// An integer element as decimal text; empty when it is missing or no integer.
-QString celeCisloText(const TDSXml& pUzel, const QString& pCesta) {
-    int v = 0;
-    return pUzel.TryInt(pCesta, v) ? QString::number(v) : QString();
-}
-}  // namespace
-
 TSubjekt ctiOhlasovatele(TDS2012& ds, const TDSXml& root, TDS2012SubjektSidloProvoz SidloProvoz) {
-    TDS2012XsdSubjekt xsd;
-    TDS2012::p_ClearXsdSubjekt(xsd);
     TDS2012XsdAdresaCr sidlo, provoz;
     sidlo.Init();
     provoz.Init();
     const TDSXml a = root.Najdi(kAdresaSidla);
     QString kod, nazev;
-    ds.p_GetZujKodANazev(celeCisloText(a, QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
-                         celeCisloText(a, QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(),
+    ds.p_GetZujKodANazev(a.CeleCislo(QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
+                         a.CeleCislo(QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(),
                          kod, nazev);
     const QString zujNazev = a.Text(QStringLiteral("zujNazev"));
     const QString obec = kod.isEmpty() ? zujNazev : ds.p_ZujNazevDleKodu(ds.Db(), kod, zujNazev);
     ds.p_VyplnXsdAdresaCr(sidlo, kod, nazev, a.Text(QStringLiteral("ulice")),
-                          celeCisloText(a, QStringLiteral("cisloDomovni")), a.Text(QStringLiteral("cisloOrientacni")),
-                          a.Text(QStringLiteral("cisloPopisne")), obec, celeCisloText(a, QStringLiteral("psc")),
-                          a.Text(QStringLiteral("krajNazev")), celeCisloText(a, QStringLiteral("krajKod")),
-                          a.Text(QStringLiteral("okresNazev")), celeCisloText(a, QStringLiteral("okresKod")));
+                          a.CeleCislo(QStringLiteral("cisloDomovni")), a.Text(QStringLiteral("cisloOrientacni")),
+                          a.Text(QStringLiteral("cisloPopisne")), obec, a.CeleCislo(QStringLiteral("psc")),
+                          a.Text(QStringLiteral("krajNazev")), a.CeleCislo(QStringLiteral("krajKod")),
+                          a.Text(QStringLiteral("okresNazev")), a.CeleCislo(QStringLiteral("okresKod")));
 
     const TDSXml v = root.Najdi(QStringLiteral("sekce1/ohlasovatel/spolecnostVyber"));
     TDS2012XsdSubjekt h;
@@ -44,8 +35,16 @@ TSubjekt ctiOhlasovatele(TDS2012& ds, const TDSXml& root, TDS2012SubjektSidloPro
     TDS2012::p_NactiVyberSubjektu(v, h);
     h.sidlo_AdresaCr = sidlo;
     h.provoz_AdresaCr = provoz;
-    TDS2012::p_VyplnXsdSubjekt(xsd, h);
-    return ds.p_XsdSubjektDoSubjektu(xsd);
+    return ds.p_SubjektOhlasovatele(h, SidloProvoz);
+}
+
+void nactiSubjektExportu(db::Database* pDb, qint64 pIdSub, TSubjekt& pSubjekt, TSubjekt& pSidlo) {
+    if (!pDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
+    DAdbtlm::DA_SubjektClear(pSubjekt);
+    pSubjekt.uIdSub = pIdSub;
+    if (!DAdbtlm::DA_NactiSubjektRec(pDb, pSubjekt))
+        throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pIdSub));
+    pSidlo = pSubjekt.GetSidlo(pDb);
 }
 
 TfrmXmlHlavicka2012* naplnHlavicku(TDS2012& ds, const TDSXml& root, const QString& pKodHlaseni,

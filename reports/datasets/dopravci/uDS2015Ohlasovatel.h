@@ -17,6 +17,9 @@ inline const QString kAdresaSidla = QStringLiteral("sekce1/ohlasovatel/adresa/ad
 // The reporter of "sekce1/ohlasovatel" as seat or as establishment (the form has no
 // establishment: read as one, only the IČO and the kind are filled).
 TSubjekt ctiOhlasovatele(TDS2012& pDs, const TDSXml& pRoot, TDS2012SubjektSidloProvoz pSidloProvoz);
+// The subject pIdSub of an export request from pDb and its seat (none: uIdSub 0);
+// raises "Není nastavena databáze!" or "Nebyl nalezen subjekt s ID = %1!".
+void nactiSubjektExportu(db::Database* pDb, qint64 pIdSub, TSubjekt& pSubjekt, TSubjekt& pSidlo);
 
 // The facility header dialog of the report, filled and unshown.
 TfrmXmlHlavicka2012* naplnHlavicku(TDS2012& pDs, const TDSXml& pRoot, const QString& pKodHlaseni,

@@ -16,21 +16,13 @@ using namespace dszarskl;
 
 TDS2015_do::TDS2015_do(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                        TLogProcedure pLogProcedure)
-    : TDS2012(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {
+    : TDSHlaseniDokumentu(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {
     FUdaje.Init();
     DAdbtlm::DA_SubjektClear(FSubjekt);
     DAdbtlm::DA_SubjektClear(FSubjektSidlo);
 }
 
 TDS2015_do::~TDS2015_do() = default;
-
-bool TDS2015_do::Import2Object() {
-    if (FXmlFile.isEmpty()) return false;
-    FDokument = DS_NactiXmlDokument(FXmlFile);
-    return true;
-}
-
-int TDS2015_do::GetRokHlaseni() { return Xml_F_ODP_DO().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2015_do::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     return ds2015::ctiOhlasovatele(*this, Xml_F_ODP_DO(), SidloProvoz);
@@ -86,24 +78,12 @@ TfrmXmlHlavicka2012* TDS2015_do::NaplnXmlHlavicku() {
 bool TDS2015_do::ExportData(const TDS2015_Do_Udaje& pUdaje) {
     TDS2012::ExportData(pUdaje.IdSub, osAktualneNastaveny, qint16(pUdaje.Rok), nullptr);
     FUdaje = pUdaje;
-    if (!FDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
-    DAdbtlm::DA_SubjektClear(FSubjekt);
-    FSubjekt.uIdSub = pUdaje.IdSub;
-    if (!DAdbtlm::DA_NactiSubjektRec(FDb, FSubjekt))
-        throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pUdaje.IdSub));
-    FSubjektSidlo = FSubjekt.GetSidlo(FDb);
+    ds2015::nactiSubjektExportu(FDb, pUdaje.IdSub, FSubjekt, FSubjektSidlo);
     try {
         if (FSubjektSidlo.uIdSub <= 0)
             throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(FSubjekt.uIdSubSid));
-        pripravDokument(FDokument, QStringLiteral("F_ODP_DO"));
-        p_ZapisHlavickuDokumentu(Xml_F_ODP_DO(), QStringLiteral("F_ODP_DO"));
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 1 ..."), 0);
-        ExportovatSekci1();
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 2 ..."), 0);
-        ExportovatSekci2();
-        p_GetExportniSoubor(hlasDo);
-        ulozDokument(FDokument, FXmlFile);
-        return true;
+        return p_ExportujDokument(QStringLiteral("F_ODP_DO"), hlasDo,
+                                  {{1, [this] { ExportovatSekci1(); }}, {2, [this] { ExportovatSekci2(); }}});
     } catch (const std::exception& e) {
         chybaExportu(e);
         return false;

@@ -7,10 +7,8 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QDomDocument>
 
-#include "uDS2012.h"
-#include "uDSXml.h"
+#include "uDSHlaseniDokumentu.h"
 
 // The export request: the subject, the year, the kind of the event ("Z" start, "P"
 // interruption, "O" resumption, "U" end; any case) and its date.
@@ -55,7 +53,7 @@ struct TZpracovatel2015 {
     QDateTime DatumVyplneni;
 };
 
-class TDS2015_do : public TDS2012 {
+class TDS2015_do : public TDSHlaseniDokumentu {
   public:
     TDS2015_do(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin, TLogProcedure pLogProcedure);
     ~TDS2015_do() override;
@@ -72,14 +70,12 @@ class TDS2015_do : public TDS2012 {
     // as a warning and gives false (no file; an earlier file stays).
     bool ExportData(const TDS2015_Do_Udaje& pUdaje);
     TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) override;
-    int GetRokHlaseni() override;
-    bool Import2Object() override;
 
     bool Import2Db(db::Database* ImportDatabase);
     // The report carries no parameters the data set takes over: an empty record.
     TDS2012SubParams GetSubParamsFromOhlasovatel() const;
 
-    TDSXml Xml_F_ODP_DO() const { return TDSXml(FDokument.documentElement()); }
+    TDSXml Xml_F_ODP_DO() const { return Koren(); }
 
     TDS2015_Do_Udaje FUdaje;
     TSubjekt FSubjekt;
@@ -89,6 +85,4 @@ class TDS2015_do : public TDS2012 {
     void p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt& pSubjekt);
     void ExportovatSekci1();
     void ExportovatSekci2();
-
-    QDomDocument FDokument;
 };

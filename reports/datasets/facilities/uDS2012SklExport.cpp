@@ -12,21 +12,15 @@ bool TDS2012_skl::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjek
     TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
     const TSubjekt s = nactiExportovanySubjekt(FDb, pIdSub);
     try {
-        pripravDokument(FDokument, QStringLiteral("F_ODP_SKL"));
-        Skladka = TDS2012Skladka();
-        if (!p_NactiSkladkuZDb(s)) return false;
-        p_ZapisHlavickuDokumentu(Xml_F_ODP_SKL(), QStringLiteral("F_ODP_SKL"));
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 1 ..."), 0);
-        p_ExportujSekci1(s);
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 2 ..."), 0);
-        p_ExportujSekci2();
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 3 ..."), 0);
-        p_ExportujSekci3();
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 4 ..."), 0);
-        p_ExportujSekci4();
-        p_GetExportniSoubor(hlasSkl);
-        ulozDokument(FDokument, FXmlFile);
-        return true;
+        return p_ExportujDokument(QStringLiteral("F_ODP_SKL"), hlasSkl,
+                                  {{1, [&] { p_ExportujSekci1(s); }},
+                                   {2, [this] { p_ExportujSekci2(); }},
+                                   {3, [this] { p_ExportujSekci3(); }},
+                                   {4, [this] { p_ExportujSekci4(); }}},
+                                  [&] {
+                                      Skladka = TDS2012Skladka();
+                                      return p_NactiSkladkuZDb(s);
+                                  });
     } catch (const std::exception& e) {
         chybaExportu(e);
         return false;

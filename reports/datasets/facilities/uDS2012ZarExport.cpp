@@ -11,20 +11,15 @@ bool TDS2012_zar::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjek
     TDS2012::ExportData(pIdSub, pRozsahSubjektu, pRok, std::move(pOnPripravOdpady));
     const TSubjekt s = nactiExportovanySubjekt(FDb, pIdSub);
     try {
-        pripravDokument(FDokument, QStringLiteral("F_ODP_ZAR"));
-        p_NactiZarizeni(s);
-        p_ZapisHlavickuDokumentu(Xml_F_ODP_ZAR(), QStringLiteral("F_ODP_ZAR"));
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 1 ..."), 0);
-        p_ExportujSekci1(s);
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 2 ..."), 0);
-        p_ExportujSekci2();
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 3 ..."), 0);
-        p_ExportujSekci3();
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 4 ..."), 0);
-        p_ExportujSekci4();
-        p_GetExportniSoubor(hlasZar);
-        ulozDokument(FDokument, FXmlFile);
-        return true;
+        return p_ExportujDokument(QStringLiteral("F_ODP_ZAR"), hlasZar,
+                                  {{1, [&] { p_ExportujSekci1(s); }},
+                                   {2, [this] { p_ExportujSekci2(); }},
+                                   {3, [this] { p_ExportujSekci3(); }},
+                                   {4, [this] { p_ExportujSekci4(); }}},
+                                  [&] {
+                                      p_NactiZarizeni(s);
+                                      return true;
+                                  });
     } catch (const std::exception& e) {
         chybaExportu(e);
         return false;
@@ -83,7 +78,7 @@ void TDS2012_zar::p_ExportujSekci4() {
     s4.Zapis(QStringLiteral("druhZarizeni"), z.druhZarizeni);
     if (!z.identifikacniKodZarizeni.isEmpty())
         s4.Zapis(QStringLiteral("identifikacniKodZrizeni"), z.identifikacniKodZarizeni);
-    s4.Zapis(QStringLiteral("mobilniZarizeni"), z.mobilniZarizeni ? QStringLiteral("true") : QStringLiteral("false"));
+    s4.Zapis(QStringLiteral("mobilniZarizeni"), DS_XmlLogicka(z.mobilniZarizeni));
     s4.Zapis(QStringLiteral("popisTechnologie"), z.popisTechnologie.trimmed());
     s4.Zapis(QStringLiteral("nazevVyrobceTechnologie"), z.nazevVyrobceTechnologie.trimmed());
     s4.Zapis(QStringLiteral("datumPovoleniProvozu"), z.datumPovoleniProvozu.trimmed());

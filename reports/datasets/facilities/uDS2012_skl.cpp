@@ -17,17 +17,9 @@ const QString kOstatni = QStringLiteral("sekce4/skladkyOstatni/skladkaOdpKapacit
 
 TDS2012_skl::TDS2012_skl(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                          TLogProcedure pLogProcedure)
-    : TDS2012(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {}
+    : TDSHlaseniDokumentu(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {}
 
 TDS2012_skl::~TDS2012_skl() = default;
-
-bool TDS2012_skl::Import2Object() {
-    if (FXmlFile.isEmpty()) return false;
-    FDokument = DS_NactiXmlDokument(FXmlFile);
-    return true;
-}
-
-int TDS2012_skl::GetRokHlaseni() { return Xml_F_ODP_SKL().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2012_skl::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     return ohlasovatelZarSkl(*this, Xml_F_ODP_SKL(), SidloProvoz, false,

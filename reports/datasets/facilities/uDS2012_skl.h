@@ -4,13 +4,10 @@
 // dialog, and the export of a subject's landfill from the main program database.
 #pragma once
 
-#include <QDomDocument>
-
-#include "uDS2012.h"
+#include "uDSHlaseniDokumentu.h"
 #include "uDSDialogSouboru.h"
-#include "uDSXml.h"
 
-class TDS2012_skl : public TDS2012 {
+class TDS2012_skl : public TDSHlaseniDokumentu {
   public:
     TDS2012_skl(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin, TLogProcedure pLogProcedure);
     ~TDS2012_skl() override;
@@ -25,9 +22,6 @@ class TDS2012_skl : public TDS2012 {
     bool ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, qint16 pRok,
                     TPripravaOdpaduProExport pOnPripravOdpady) override;
     TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) override;
-    int GetRokHlaseni() override;
-    // Loads the report file; false without a file name, raises the loader's error.
-    bool Import2Object() override;
 
     // Stores the loaded report; false when a check stops the import.
     bool Import2Db(db::Database* ImportDatabase);
@@ -44,7 +38,7 @@ class TDS2012_skl : public TDS2012 {
     // True inside the batch import program "olm8imp.exe".
     bool p_BeziImportOlm8() const;
 
-    TDSXml Xml_F_ODP_SKL() const { return TDSXml(FDokument.documentElement()); }
+    TDSXml Xml_F_ODP_SKL() const { return Koren(); }
     TDS2012Skladka Skladka;
 
     // The save dialog of the bank statement on import, the open dialog on export.
@@ -69,6 +63,4 @@ class TDS2012_skl : public TDS2012 {
     void p_ExportujSekci3();
     void p_ExportujSekci4();
     static QString p_SouborDoBase64(const QString& pSoubor);
-
-    QDomDocument FDokument;
 };

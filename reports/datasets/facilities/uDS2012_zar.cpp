@@ -18,17 +18,9 @@ const QString kDatumZnovu = QStringLiteral("sekce4/docasneOdstavena/jeDocasneOds
 
 TDS2012_zar::TDS2012_zar(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                          TLogProcedure pLogProcedure)
-    : TDS2012(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {}
+    : TDSHlaseniDokumentu(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {}
 
 TDS2012_zar::~TDS2012_zar() = default;
-
-bool TDS2012_zar::Import2Object() {
-    if (FXmlFile.isEmpty()) return false;
-    FDokument = DS_NactiXmlDokument(FXmlFile);
-    return true;
-}
-
-int TDS2012_zar::GetRokHlaseni() { return Xml_F_ODP_ZAR().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2012_zar::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     return ohlasovatelZarSkl(*this, Xml_F_ODP_ZAR(), SidloProvoz, true, QString());

@@ -4,12 +4,9 @@
 // and the export of a subject's facility from the main program database.
 #pragma once
 
-#include <QDomDocument>
+#include "uDSHlaseniDokumentu.h"
 
-#include "uDS2012.h"
-#include "uDSXml.h"
-
-class TDS2012_zar : public TDS2012 {
+class TDS2012_zar : public TDSHlaseniDokumentu {
   public:
     TDS2012_zar(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin, TLogProcedure pLogProcedure);
     ~TDS2012_zar() override;
@@ -23,14 +20,12 @@ class TDS2012_zar : public TDS2012 {
     bool ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, qint16 pRok,
                     TPripravaOdpaduProExport pOnPripravOdpady) override;
     TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) override;
-    int GetRokHlaseni() override;
-    bool Import2Object() override;
 
     bool Import2Db(db::Database* ImportDatabase);
     TDS2012SubParams GetSubParamsFromOhlasovatel();
     TDS2012Zarizeni GetZarizeniFromSekce4(const TSubjekt& Ohlasovatel);
 
-    TDSXml Xml_F_ODP_ZAR() const { return TDSXml(FDokument.documentElement()); }
+    TDSXml Xml_F_ODP_ZAR() const { return Koren(); }
     TDS2012Zarizeni zarizeni;
 
   private:
@@ -44,6 +39,4 @@ class TDS2012_zar : public TDS2012 {
     void p_ExportujSekci2();
     void p_ExportujSekci3();
     void p_ExportujSekci4();
-
-    QDomDocument FDokument;
 };

@@ -20,21 +20,13 @@ void InitDS2015ZarUdaje(TDS2015_Zar_Udaje& pUdaje) { pUdaje = TDS2015_Zar_Udaje(
 
 TDS2015_zar::TDS2015_zar(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                          TLogProcedure pLogProcedure)
-    : TDS2012(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {
+    : TDSHlaseniDokumentu(pXmlFile, pDb, pUserLogin, std::move(pLogProcedure)) {
     InitDS2015ZarUdaje(FUdaje);
     DAdbtlm::DA_SubjektClear(FSubjekt);
     DAdbtlm::DA_SubjektClear(FSubjektSidlo);
 }
 
 TDS2015_zar::~TDS2015_zar() = default;
-
-bool TDS2015_zar::Import2Object() {
-    if (FXmlFile.isEmpty()) return false;
-    FDokument = DS_NactiXmlDokument(FXmlFile);
-    return true;
-}
-
-int TDS2015_zar::GetRokHlaseni() { return Xml_F_ODP_ZARIZENI().Int(QStringLiteral("sekce1/rok")); }
 
 TSubjekt TDS2015_zar::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     return ds2015::ctiOhlasovatele(*this, Xml_F_ODP_ZARIZENI(), SidloProvoz);
@@ -72,30 +64,14 @@ bool TDS2015_zar::Import2Db(db::Database* ImportDatabase) {
 bool TDS2015_zar::ExportData(const TDS2015_Zar_Udaje& pUdaje) {
     TDS2012::ExportData(pUdaje.IdSub, osAktualneNastaveny, qint16(pUdaje.Rok), nullptr);
     FUdaje = pUdaje;
-    if (!FDb) throw DAerror::Exception(QStringLiteral("Není nastavena databáze!"));
-    DAdbtlm::DA_SubjektClear(FSubjekt);
-    FSubjekt.uIdSub = pUdaje.IdSub;
-    if (!DAdbtlm::DA_NactiSubjektRec(FDb, FSubjekt))
-        throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(pUdaje.IdSub));
-    FSubjektSidlo = FSubjekt.GetSidlo(FDb);
+    ds2015::nactiSubjektExportu(FDb, pUdaje.IdSub, FSubjekt, FSubjektSidlo);
     try {
         if (FSubjektSidlo.uIdSub <= 0)
             throw DAerror::Exception(QStringLiteral("Nebyl nalezen subjekt s ID = %1!").arg(FSubjekt.uIdSubSid));
-        pripravDokument(FDokument, QStringLiteral("F_ODP_ZARIZENI"));
-        p_ZapisHlavickuDokumentu(Xml_F_ODP_ZARIZENI(), QStringLiteral("F_ODP_ZARIZENI"));
-        p_NastavProgress(QStringLiteral("probíhá export dat v sekci 1 ..."), 0);
-        p_ExportSekce1();
-        if (FUdaje.TypHlaseni == zar14_1) {
-            p_NastavProgress(QStringLiteral("probíhá export dat v sekci 2 ..."), 0);
-            p_ExportSekce2();
-        }
-        if (FUdaje.TypHlaseni == zar14_2 || FUdaje.TypHlaseni == zar33) {
-            p_NastavProgress(QStringLiteral("probíhá export dat v sekci 3 ..."), 0);
-            p_ExportSekce3();
-        }
-        p_GetExportniSoubor(hlasZar);
-        ulozDokument(FDokument, FXmlFile);
-        return true;
+        std::vector<TSekceExportu> sekce{{1, [this] { p_ExportSekce1(); }}};
+        if (FUdaje.TypHlaseni == zar14_1) sekce.push_back({2, [this] { p_ExportSekce2(); }});
+        if (FUdaje.TypHlaseni == zar14_2 || FUdaje.TypHlaseni == zar33) sekce.push_back({3, [this] { p_ExportSekce3(); }});
+        return p_ExportujDokument(QStringLiteral("F_ODP_ZARIZENI"), hlasZar, sekce);
     } catch (const DAerror::EAbort&) {
         RIdiro::DA_BoxError(QStringLiteral("Neznámá chyba, operace byla přerušena."));
     } catch (const std::exception& e) {
@@ -193,9 +169,6 @@ bool TDS2015_zar::p_NactiZarizeni(TZarizeni& z) {
 }
 
 namespace {
-// A Boolean element as the schema writes it.
-QString logicka(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
-
 // A coordinate in degrees, minutes and seconds (rounded half away from zero to three
 // decimals, written with ".").
 void zapisSouradnici(const TDSXml& pPrvek, double pHodnota) {
@@ -211,9 +184,9 @@ void TDS2015_zar::p_ExportSekce3() {
     TZarizeni z;
     if (!p_NactiZarizeni(z)) throw DAerror::EAbort();
     const TDSXml s3 = Xml_F_ODP_ZARIZENI().Dite(QStringLiteral("sekce3"));
-    s3.Zapis(QStringLiteral("jePrvniOhlaseni"), logicka(FUdaje.PrvniHlaseni));
+    s3.Zapis(QStringLiteral("jePrvniOhlaseni"), DS_XmlLogicka(FUdaje.PrvniHlaseni));
     if (!FUdaje.PrvniHlaseni && !FUdaje.ICZ.isEmpty()) s3.Zapis(QStringLiteral("icz"), FUdaje.ICZ);
-    s3.Zapis(QStringLiteral("mobilniZarizeni"), logicka(z.mobilni));
+    s3.Zapis(QStringLiteral("mobilniZarizeni"), DS_XmlLogicka(z.mobilni));
     if (z.integrovanePovoleni) s3.Zapis(QStringLiteral("integrovanePovoleni/pid"), z.pid);
     ds2015::zapisDatumZmeny(s3, FUdaje.TypZmeny, FUdaje.DatumZmeny);
     if (!z.mobilni) {

@@ -5,10 +5,8 @@
 #pragma once
 
 #include <QDate>
-#include <QDomDocument>
 
-#include "uDS2012.h"
-#include "uDSXml.h"
+#include "uDSHlaseniDokumentu.h"
 
 // The kind of a facility report: the legal basis in section 1 and which of sections 2
 // and 3 the export writes.
@@ -32,7 +30,7 @@ struct TDS2015_Zar_Udaje {
 
 void InitDS2015ZarUdaje(TDS2015_Zar_Udaje& pUdaje);
 
-class TDS2015_zar : public TDS2012 {
+class TDS2015_zar : public TDSHlaseniDokumentu {
   public:
     TDS2015_zar(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin, TLogProcedure pLogProcedure);
     ~TDS2015_zar() override;
@@ -50,14 +48,12 @@ class TDS2015_zar : public TDS2012 {
     // false, no file (an earlier file stays).
     bool ExportData(const TDS2015_Zar_Udaje& pUdaje);
     TSubjekt GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) override;
-    int GetRokHlaseni() override;
-    bool Import2Object() override;
 
     bool Import2Db(db::Database* ImportDatabase);
     // The person who filled the report in and the contacts.
     TDS2012SubParams GetSubParamsFromOhlasovatel();
 
-    TDSXml Xml_F_ODP_ZARIZENI() const { return TDSXml(FDokument.documentElement()); }
+    TDSXml Xml_F_ODP_ZARIZENI() const { return Koren(); }
 
     TDS2015_Zar_Udaje FUdaje;
     TSubjekt FSubjekt;
@@ -79,6 +75,4 @@ class TDS2015_zar : public TDS2012 {
     bool p_NactiZarizeni(TZarizeni& pZarizeni);
     void p_ExportKatalogOdpadu(const TDSXml& pSekce3, qint64 pPoradCis);
     QString p_NazevKoduNakladani(const QString& pKod);
-
-    QDomDocument FDokument;
 };

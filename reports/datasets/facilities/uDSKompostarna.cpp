@@ -20,12 +20,6 @@ using namespace dszarskl;
 namespace {
 const QString kZaklad = QStringLiteral("sekceZakladniUdaje/");
 const QString kAdresa = QStringLiteral("adresa/adresaVyber/adresaNonIszr/adresaCr");
-
-// An integer element as decimal text; empty when it is missing or no integer.
-QString celeCisloText(const TDSXml& pUzel, const QString& pCesta) {
-    int v = 0;
-    return pUzel.TryInt(pCesta, v) ? QString::number(v) : QString();
-}
 }  // namespace
 
 TDSKompostarna::TDSKompostarna(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
@@ -44,18 +38,18 @@ bool TDSKompostarna::Import2Object() {
 int TDSKompostarna::GetRokHlaseni() { return Xml_ODP_KOMPOST().Int(kZaklad + QStringLiteral("rok")); }
 
 QString TDSKompostarna::psc(const TDSXml& u) {
-    return FPscCislem ? celeCisloText(u, QStringLiteral("psc")) : u.Text(QStringLiteral("psc"));
+    return FPscCislem ? u.CeleCislo(QStringLiteral("psc")) : u.Text(QStringLiteral("psc"));
 }
 
 void TDSKompostarna::adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam) {
     QString kod, nazev;
-    p_GetZujKodANazev(celeCisloText(a, QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
-                      celeCisloText(a, QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(), kod,
+    p_GetZujKodANazev(a.CeleCislo(QStringLiteral("zujKod")), a.Text(QStringLiteral("zujNazev")),
+                      a.CeleCislo(QStringLiteral("iczujKod")), a.Text(QStringLiteral("iczujNazev")), QString(), kod,
                       nazev);
     const QString zujNazev = a.Text(QStringLiteral("zujNazev"));
     const QString obec = kod.isEmpty() ? zujNazev : p_ZujNazevDleKodu(FDb, kod, zujNazev);
     p_VyplnXsdAdresaCr(pZaznam, kod, nazev, a.Text(QStringLiteral("ulice")),
-                       celeCisloText(a, QStringLiteral("cisloDomovni")), a.Text(QStringLiteral("cisloOrientacni")),
+                       a.CeleCislo(QStringLiteral("cisloDomovni")), a.Text(QStringLiteral("cisloOrientacni")),
                        a.Text(QStringLiteral("cisloPopisne")), obec, psc(a), a.Text(QStringLiteral("krajNazev")),
                        a.Text(QStringLiteral("krajKod")), a.Text(QStringLiteral("okresNazev")),
                        a.Text(QStringLiteral("okresKod")));
@@ -63,8 +57,6 @@ void TDSKompostarna::adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam) {
 
 TSubjekt TDSKompostarna::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     const TDSXml root = Xml_ODP_KOMPOST();
-    TDS2012XsdSubjekt xsd;
-    p_ClearXsdSubjekt(xsd);
     TDS2012XsdAdresaCr sidlo, provoz;
     sidlo.Init();
     provoz.Init();
@@ -79,14 +71,7 @@ TSubjekt TDSKompostarna::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz Sid
     h.provoz_Icp = root.Text(kZaklad + QStringLiteral("provozovna/icp/icp"));
     h.provoz_AdresaCr = provoz;
     h.Poznamka = root.Text(kZaklad + QStringLiteral("poznamka"));
-    p_VyplnXsdSubjekt(xsd, h);
-    if (SidloProvoz == subSidlo) {
-        xsd.provoz_Icp.clear();
-        xsd.provoz_Icz.clear();
-        xsd.provoz_Ics.clear();
-        xsd.provoz_Icob.clear();
-    }
-    return p_XsdSubjektDoSubjektu(xsd);
+    return p_SubjektOhlasovatele(h, SidloProvoz);
 }
 
 TDS2012SubParams TDSKompostarna::p_NactiSubParams() {
@@ -141,7 +126,7 @@ TDS2012Subjekt TDSKompostarna::p_PartnerDoSubjektu(const TDSXml& pPartner, qint6
     a.Init();
     const TDSXml obec = pPartner.Najdi(QStringLiteral("obec"));
     if (obec.HasChildNodes())
-        p_VyplnAdresuPartnera(a, celeCisloText(obec, QStringLiteral("iczuj")), QString(), obec.Text(QStringLiteral("ulice")),
+        p_VyplnAdresuPartnera(a, obec.CeleCislo(QStringLiteral("iczuj")), QString(), obec.Text(QStringLiteral("ulice")),
                               QString(), QString(), obec.Text(QStringLiteral("obecNazev")), psc(obec));
     TDS2012XsdPartner h;
     h.partnerIndex = pIndex;

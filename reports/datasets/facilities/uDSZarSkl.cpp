@@ -263,7 +263,6 @@ QString celaKapacita(const db::Query& q, const QString& pSloupec) {
 #include <QDate>
 
 #include "uDAProvozniCelky.h"
-#include "uDSDialogSouboru.h"
 
 namespace dszarskl {
 
@@ -293,13 +292,6 @@ void exportujSekci3(const TDSXml& pRoot, const TSubjekt& pMajitel) {
     const TDSXml s3 = pRoot.Dite(QStringLiteral("sekce3"));
     s3.Zapis(QStringLiteral("majitel/majitel/ic"), RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(pMajitel.uICO), 8));
     s3.Zapis(QStringLiteral("majitelOstatni/cznace"), pMajitel.uKodOkec);
-}
-
-void pripravDokument(QDomDocument& d, const QString& pKoren) {
-    if (!d.isNull() && !d.documentElement().isNull()) return;
-    d = QDomDocument();
-    d.appendChild(d.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\"")));
-    d.appendChild(d.createElement(pKoren));
 }
 
 void exportujSekci1(TDS2012& ds, const TDSXml& root, const TSubjekt& S, bool pObecVzdy) {
@@ -355,18 +347,6 @@ void exportujSekci1(TDS2012& ds, const TDSXml& root, const TSubjekt& S, bool pOb
     s1.Dite(QStringLiteral("overovatelOstatni"));
     s1.Dite(QStringLiteral("ohlasovatelOstatni"));
     s1.Dite(QStringLiteral("provozovnaOstatni"));
-}
-
-void ulozDokument(const QDomDocument& d, const QString& pSoubor) {
-    QDomDocument kopie = d.cloneNode(true).toDocument();
-    const QDomNode prvni = kopie.firstChild();
-    const QDomProcessingInstruction pi =
-        kopie.createProcessingInstruction(QStringLiteral("xml"), QStringLiteral("version=\"1.0\" encoding=\"utf-8\""));
-    if (prvni.isProcessingInstruction())
-        kopie.replaceChild(pi, prvni);
-    else
-        kopie.insertBefore(pi, prvni);
-    DS_ZapisSoubor(pSoubor, kopie.toByteArray(2));
 }
 
 void chybaExportu(const std::exception& e) {

@@ -95,13 +95,9 @@ TSubjekt nactiExportovanySubjekt(db::Database* pDb, qint64 pIdSub);
 TSubjekt nactiMajitele(db::Database* pDb, const TSubjekt& pSubjekt, qint64 pIdMaj, const QString& pChyba);
 // Section 3 of a landfill or facility report: the owner's IČO (eight digits) and CZ-NACE.
 void exportujSekci3(const TDSXml& pRoot, const TSubjekt& pMajitel);
-// The document the export writes into: the held one, or a new one with that root.
-void pripravDokument(QDomDocument& pDokument, const QString& pKoren);
 // Section 1 of a landfill or facility report for the subject; pObecVzdy writes the
 // establishment's municipality also when it is empty.
 void exportujSekci1(TDS2012& pDs, const TDSXml& pRoot, const TSubjekt& pSubjekt, bool pObecVzdy);
-// The document in UTF-8, indented, through a QSaveFile.
-void ulozDokument(const QDomDocument& pDokument, const QString& pSoubor);
 // The warning box of a failed export ("Upozornění").
 void chybaExportu(const std::exception& e);
 

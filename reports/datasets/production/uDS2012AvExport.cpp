@@ -12,22 +12,18 @@ namespace {
 
 // The output columns both lists share (the reporter and the partner normalised by
 // its kind), over the prepared table T joined with the catalogue K.
-const char* const kSpolecneSloupce =
-    "T.ID_SUB as ID_SUB, T.FIR_ICO, T.FIR_ZUJ, T.FIR_PROVOZ, T.FIR_TYP, T.FIR_STAT, T.FIR_IDENT,\r\n"
-    "  case when T.PAR_TYP in ('O', 'B') or T.PAR_STAT is not null then null else T.ID_SUBP end as ID_SUBP,\r\n"
-    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICO end as PAR_ICO,\r\n"
-    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_PROVOZ end as PAR_PROVOZ,\r\n"
-    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICZ end as PAR_ICZ,\r\n"
-    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICP end as PAR_ICP,\r\n"
-    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICS end as PAR_ICS,\r\n"
-    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICOB end as PAR_ICOB,\r\n"
-    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_INTERNI_ICP end as PAR_INTERNI_ICP,\r\n"
-    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_STAT end as PAR_STAT,\r\n"
-    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_IDENT end as PAR_IDENT,\r\n"
-    "  case when T.PAR_TYP in ('O', 'B') then 'B' else T.PAR_TYP end as PAR_TYP,\r\n"
-    "  T.PAR_ZUJ, T.KODODP as KOD_ODP, T.UPRES,\r\n"
-    "  case when K.KTG is not null and K.KTG <> T.KTG then K.KTG || '/' || T.KTG else T.KTG end as KTG_ODP,\r\n"
-    "  T.KODNAKL as KOD_NAKL, T.KTG as O_KTG, K.NAZEV as NAZEV, T.OSVED, T.ELEKTROSKUP,\r\n";
+QString spolecneSloupce() {
+    return QLatin1String(
+               "T.ID_SUB as ID_SUB, T.FIR_ICO, T.FIR_ZUJ, T.FIR_PROVOZ, T.FIR_TYP, T.FIR_STAT, T.FIR_IDENT,\r\n"
+               "  case when T.PAR_TYP in ('O', 'B') or T.PAR_STAT is not null then null else T.ID_SUBP end as "
+               "ID_SUBP,\r\n") +
+           QLatin1String(kDSSloupcePartneraExportu) +
+           QLatin1String(
+               "  T.PAR_ZUJ, T.KODODP as KOD_ODP, T.UPRES,\r\n"
+               "  case when K.KTG is not null and K.KTG <> T.KTG then K.KTG || '/' || T.KTG else T.KTG end as "
+               "KTG_ODP,\r\n"
+               "  T.KODNAKL as KOD_NAKL, T.KTG as O_KTG, K.NAZEV as NAZEV, T.OSVED, T.ELEKTROSKUP,\r\n");
+}
 
 const char* const kSkupina =
     "ID_SUB, FIR_ICO, FIR_ZUJ, FIR_PROVOZ, FIR_TYP, FIR_STAT, FIR_IDENT, ID_SUBP, PAR_ICO, PAR_PROVOZ, PAR_ICZ, "
@@ -73,7 +69,7 @@ QString TDS2012_av::GetSqlList2() {
                "group by %1\r\n"
                "order by KOD_ODP, KTG_ODP, NAZ_ODP, PLUS desc, ID_SUBP, PAR_PROVOZ, MN_P desc, MN_M desc")
         .arg(QLatin1String(kSkupina) + QStringLiteral(", VRAKZNACKA, NAZ_ODP, VRAK_DRUH, ZVRAKU, PLUS"),
-             QLatin1String(kSpolecneSloupce));
+             spolecneSloupce());
 }
 
 QString TDS2012_av::GetSqlList3() {
@@ -89,7 +85,7 @@ QString TDS2012_av::GetSqlList3() {
                "group by %1\r\n"
                "order by KOD_ODP, NAZ_ODP, KTG_ODP, KOD_NAKL")
         .arg(QLatin1String(kSkupina) + QStringLiteral(", NAZ_ODP, POZN, VRAK_DRUH, VRAKZNACKA, ZVRAKU"),
-             QLatin1String(kSpolecneSloupce));
+             spolecneSloupce());
 }
 
 long double TDS2012_av::List5ZaokrouhleniHmotnost(long double pValue) { return zaokrouhli(pValue, 3); }
@@ -148,11 +144,7 @@ void TDS2012_av::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
             else
                 bil.Zapis(QStringLiteral("mnozstviOdpadu/minus"), p_FloatToXmlText3(odpad.MnozstviMinus));
             bil.Zapis(QStringLiteral("kodZpusobuNakladani/kod"), odpad.KodNakladani);
-            if (p_UvestPartnera(odpad.Partner, odpad.Evident, odpad.KodNakladani)) {
-                qint64 index = 0;
-                if (p_IndexPartneraExportu(odpad.Partner, index))
-                    bil.Zapis(QStringLiteral("partnerIndex"), QString::number(index));
-            }
+            p_ZapisIndexPartnera(bil, odpad);
             if (list2 && odpad.vrakPocet > 0)
                 bil.Zapis(QStringLiteral("pocetKusuSesbiranychAutovraku"), QString::number(odpad.vrakPocet));
             p_ZapisOsvedceni(bil, odpad);

@@ -5,26 +5,17 @@
 #include "uDS2012_el.h"
 
 QString TDS2012_el::GetSqlOdpady() {
-    return QStringLiteral(
-        "select T.FIR_ICO, T.FIR_PROVOZ, T.FIR_ZUJ, T.FIR_TYP, T.FIR_STAT, T.FIR_IDENT,\r\n"
-        "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICO end as PAR_ICO,\r\n"
-        "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_PROVOZ end as PAR_PROVOZ,\r\n"
-        "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICZ end as PAR_ICZ,\r\n"
-        "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICP end as PAR_ICP,\r\n"
-        "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICS end as PAR_ICS,\r\n"
-        "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICOB end as PAR_ICOB,\r\n"
-        "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_INTERNI_ICP end as PAR_INTERNI_ICP,\r\n"
-        "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_STAT end as PAR_STAT,\r\n"
-        "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_IDENT end as PAR_IDENT,\r\n"
-        "  case when T.PAR_TYP in ('O', 'B') then 'B' else T.PAR_TYP end as PAR_TYP,\r\n"
-        "  T.PAR_ZUJ, T.DATUM, T.NAZEV, T.UPRES, T.OSVED, T.ELEKTROSKUP, T.VRAK_DRUH, T.ZVRAKU,\r\n"
-        "  T.KODODP as KOD_ODP, T.KTG as O_KTG, T.KODNAKL as KOD_NAKL,\r\n"
-        "  sum(T.MN_P) as MN_P, sum(T.MN_M) as MN_M, sum(T.VRAK_POCET) as VRAK_KUS\r\n"
-        "from %s T\r\n"
-        "group by T.FIR_ICO, T.FIR_PROVOZ, T.FIR_ZUJ, T.FIR_TYP, T.FIR_STAT, T.FIR_IDENT, T.PAR_ICO, T.PAR_PROVOZ,\r\n"
-        "  T.PAR_ZUJ, T.PAR_TYP, T.PAR_STAT, T.PAR_IDENT, T.PAR_ICZ, T.PAR_ICP, T.PAR_INTERNI_ICP, T.DATUM, T.KODODP,\r\n"
-        "  T.KTG, T.NAZEV, T.UPRES, T.KODNAKL, T.OSVED, T.ELEKTROSKUP, T.VRAK_DRUH, T.ZVRAKU, T.PAR_ICS, T.PAR_ICOB\r\n"
-        "order by T.DATUM, T.KODODP, T.KTG, T.UPRES, T.ELEKTROSKUP, T.KODNAKL, T.PAR_ICO, T.PAR_PROVOZ");
+    return QStringLiteral("select T.FIR_ICO, T.FIR_PROVOZ, T.FIR_ZUJ, T.FIR_TYP, T.FIR_STAT, T.FIR_IDENT,\r\n") +
+           QLatin1String(kDSSloupcePartneraExportu) +
+           QStringLiteral(
+               "  T.PAR_ZUJ, T.DATUM, T.NAZEV, T.UPRES, T.OSVED, T.ELEKTROSKUP, T.VRAK_DRUH, T.ZVRAKU,\r\n"
+               "  T.KODODP as KOD_ODP, T.KTG as O_KTG, T.KODNAKL as KOD_NAKL,\r\n"
+               "  sum(T.MN_P) as MN_P, sum(T.MN_M) as MN_M, sum(T.VRAK_POCET) as VRAK_KUS\r\n"
+               "from %s T\r\n"
+               "group by T.FIR_ICO, T.FIR_PROVOZ, T.FIR_ZUJ, T.FIR_TYP, T.FIR_STAT, T.FIR_IDENT, T.PAR_ICO, T.PAR_PROVOZ,\r\n"
+               "  T.PAR_ZUJ, T.PAR_TYP, T.PAR_STAT, T.PAR_IDENT, T.PAR_ICZ, T.PAR_ICP, T.PAR_INTERNI_ICP, T.DATUM, T.KODODP,\r\n"
+               "  T.KTG, T.NAZEV, T.UPRES, T.KODNAKL, T.OSVED, T.ELEKTROSKUP, T.VRAK_DRUH, T.ZVRAKU, T.PAR_ICS, T.PAR_ICOB\r\n"
+               "order by T.DATUM, T.KODODP, T.KTG, T.UPRES, T.ELEKTROSKUP, T.KODNAKL, T.PAR_ICO, T.PAR_PROVOZ");
 }
 
 void TDS2012_el::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
@@ -68,11 +59,7 @@ void TDS2012_el::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
         else
             bil.Zapis(QStringLiteral("mnozstviOdpadu/zTohoPodleSloupce8"), p_FloatToXmlText(odpad.MnozstviMinus));
         bil.Zapis(QStringLiteral("kodZpusobuNakladani/kod"), odpad.KodNakladani);
-        if (p_UvestPartnera(odpad.Partner, odpad.Evident, odpad.KodNakladani)) {
-            qint64 index = 0;
-            if (p_IndexPartneraExportu(odpad.Partner, index))
-                bil.Zapis(QStringLiteral("partnerIndex"), QString::number(index));
-        }
+        p_ZapisIndexPartnera(bil, odpad);
         p_ZapisOsvedceni(bil, odpad);
         ++hotovo;
         p_NastavProgressPozici(int(std::lround(100.0 / pocet * hotovo)));

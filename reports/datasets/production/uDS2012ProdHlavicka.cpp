@@ -10,16 +10,6 @@
 #include "uDS2012ProdXml.h"
 #include "uDS2012_prod.h"
 
-namespace {
-
-// The integer at the path as text; empty when missing or no number.
-QString celeCislo(const TDSXml& pUzel, const QString& pCesta) {
-    int hodnota = 0;
-    return pUzel.TryInt(pCesta, hodnota) ? QString::number(hodnota) : QString();
-}
-
-}  // namespace
-
 TfrmXmlHlavicka2012* TDS2012_prod::NaplnXmlHlavicku() {
     return DS_NaplnHlavickuProdukce(*this, Xml_F_ODP_PROD(), QStringLiteral("F_ODP_PROD"), hlasProd);
 }
@@ -33,11 +23,11 @@ TfrmXmlHlavicka2012* DS_NaplnHlavickuProdukce(TDS2012& pDs, const TDSXml& root, 
 
     auto dlg = std::make_unique<TfrmXmlHlavicka2012_prod>(QApplication::activeWindow());
     dlg->edtVerze->setText(root.Atribut(QStringLiteral("version")));
-    dlg->edtOrpKod->setText(celeCislo(root, prodxml::kOrpSopKod));
+    dlg->edtOrpKod->setText(root.CeleCislo(prodxml::kOrpSopKod));
     dlg->edtOrpNazev->setText(root.Text(prodxml::kOrpSopText));
     dlg->edtKodHlaseni->setText(pFormular);
     dlg->edtPopisHlaseni->setText(TDS2012::GetHlaseniDesc(pTyp));
-    dlg->edtRok->setText(celeCislo(root, prodxml::kRok));
+    dlg->edtRok->setText(root.CeleCislo(prodxml::kRok));
     dlg->edtDatum->setText(TDS2012::FormatXmlDate(root.Text(prodxml::kVyplnil + QStringLiteral("/datumVyplneni"))));
     const QString evidencni = root.Text(prodxml::kEvidencniCislo);
     dlg->edtOznaceni->setText(evidencni.isEmpty() ? QStringLiteral("řádné") : QStringLiteral("doplněné"));
@@ -70,15 +60,15 @@ TfrmXmlHlavicka2012* DS_NaplnHlavickuProdukce(TDS2012& pDs, const TDSXml& root, 
     dlg->edtSidloObec->setText(as.Text(QStringLiteral("zujNazev")));
     dlg->edtSidloCp->setText(as.Text(QStringLiteral("cisloPopisne")));
     dlg->edtSidloCo->setText(as.Text(QStringLiteral("cisloOrientacni")));
-    dlg->edtSidloZuj->setText(celeCislo(as, QStringLiteral("zujKod")));
-    dlg->edtSidloPsc->setText(celeCislo(as, QStringLiteral("psc")));
+    dlg->edtSidloZuj->setText(as.CeleCislo(QStringLiteral("zujKod")));
+    dlg->edtSidloPsc->setText(as.CeleCislo(QStringLiteral("psc")));
 
     const TDSXml ap = root.Najdi(prodxml::kAdresaProvozovny);
     dlg->edtProvozovnaUlice->setText(ap.Text(QStringLiteral("ulice")));
     dlg->edtProvozovnaObec->setText(ap.Text(QStringLiteral("zujNazev")));
     dlg->edtProvozovnaCp->setText(ap.Text(QStringLiteral("cisloPopisne")));
     dlg->edtProvozovnaCo->setText(ap.Text(QStringLiteral("cisloOrientacni")));
-    dlg->edtProvozovnaZuj->setText(celeCislo(ap, QStringLiteral("zujKod")));
-    dlg->edtProvozovnaPsc->setText(celeCislo(ap, QStringLiteral("psc")));
+    dlg->edtProvozovnaZuj->setText(ap.CeleCislo(QStringLiteral("zujKod")));
+    dlg->edtProvozovnaPsc->setText(ap.CeleCislo(QStringLiteral("psc")));
     return dlg.release();
 }

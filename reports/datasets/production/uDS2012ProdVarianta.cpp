@@ -12,19 +12,6 @@
 #include "RUdurov.h"
 #include "uDS2012ProdXml.h"
 
-namespace {
-
-// An integer element as text; empty when it is missing or no integer.
-QString celeCisloText(const TDSXml& pUzel, const QString& pCesta) {
-    int v = 0;
-    return pUzel.TryInt(pCesta, v) ? QString::number(v) : QString();
-}
-
-// The element has child elements.
-bool maPodrizene(const TDSXml& pUzel) { return !pUzel.isNull() && !pUzel.dom().firstChildElement().isNull(); }
-
-}  // namespace
-
 double DS_MnozstviZTextu(QString pText) {
     pText.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
@@ -83,23 +70,12 @@ TfrmXmlHlavicka2012* TDS2012ProdVarianta::NaplnXmlHlavicku() {
 
 void TDS2012ProdVarianta::p_Adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam) {
     const QString zujKod = p_ZujBezOchrany() ? QString::number(a.Int(QStringLiteral("zujKod")))
-                                             : celeCisloText(a, QStringLiteral("zujKod"));
-    const QString iczujKod = celeCisloText(a, QStringLiteral("iczujKod"));
-    const QString cisloDomovni = celeCisloText(a, QStringLiteral("cisloDomovni"));
-    QString kod, nazev;
-    p_GetZujKodANazev(zujKod, a.Text(QStringLiteral("zujNazev")), iczujKod, a.Text(QStringLiteral("iczujNazev")),
-                      QString(), kod, nazev);
-    p_VyplnXsdAdresaCr(pZaznam, kod, nazev, a.Text(QStringLiteral("ulice")), cisloDomovni,
-                       a.Text(QStringLiteral("cisloOrientacni")), a.Text(QStringLiteral("cisloPopisne")),
-                       a.Text(QStringLiteral("zujNazev")), a.Text(QStringLiteral("psc")),
-                       a.Text(QStringLiteral("krajNazev")), a.Text(QStringLiteral("krajKod")),
-                       a.Text(QStringLiteral("okresNazev")), a.Text(QStringLiteral("okresKod")));
+                                             : a.CeleCislo(QStringLiteral("zujKod"));
+    DS_CtiAdresuProdukce(*this, a, zujKod, pZaznam);
 }
 
 TSubjekt TDS2012ProdVarianta::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     const TDSXml root = Koren();
-    TDS2012XsdSubjekt xsd;
-    p_ClearXsdSubjekt(xsd);
     TDS2012XsdAdresaCr sidlo, provoz;
     sidlo.Init();
     provoz.Init();
@@ -110,33 +86,14 @@ TSubjekt TDS2012ProdVarianta::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvo
     const TDSXml p = root.Najdi(prodxml::kProvozovna);
     TDS2012XsdSubjekt h;
     h.JeSidlo = SidloProvoz == subSidlo;
-    h.pravOs_Ic = v.Text(QStringLiteral("pravnickaOsoba/ic"));
-    h.pravOs_Nazev = v.Text(QStringLiteral("pravnickaOsoba/nazev"));
-    h.fyzOs = maPodrizene(v.Najdi(QStringLiteral("fyzickaOsobaPodnikajici")));
-    h.fyzOs_Ic = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/ic"));
-    h.fyzOs_Nazev = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/nazev"));
-    h.fyzOs_Jmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
-    h.fyzOs_Prijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
-    h.zahOs = maPodrizene(v.Najdi(QStringLiteral("zahranicniOsoba")));
-    h.zahOs_KodZeme = v.Text(QStringLiteral("zahranicniOsoba/kodZeme"));
-    h.zahOs_NazevZeme = v.Text(QStringLiteral("zahranicniOsoba/nazevZeme"));
-    h.zahOs_Nazev = v.Text(QStringLiteral("zahranicniOsoba/nazev"));
-    h.zahOs_IdCislo = v.Text(QStringLiteral("zahranicniOsoba/identifikacniCislo"));
-    h.pravOsBezIc = maPodrizene(v.Najdi(QStringLiteral("pravnickaOsobaBezIc")));
-    h.pravOsBezIc_IdCislo = v.Text(QStringLiteral("pravnickaOsobaBezIc/identifikacniCislo"));
-    h.pravOsBezIc_Nazev = v.Text(QStringLiteral("pravnickaOsobaBezIc/nazev"));
+    p_NactiVyberSubjektu(v, h, true);
     h.sidlo_AdresaCr = sidlo;
     h.provoz_Nazev = p.Text(QStringLiteral("nazev"));
     p_IdentifikatoryProvozovny(p, root.Int(prodxml::kRok), h.provoz_Icz, h.provoz_Icp);
     h.provoz_AdresaCr = provoz;
     h.CzNace = root.Text(prodxml::kCzNace);
     h.Poznamka = root.Text(prodxml::kPoznamka);
-    p_VyplnXsdSubjekt(xsd, h);
-    if (SidloProvoz == subSidlo) {
-        xsd.provoz_Icp.clear();
-        xsd.provoz_Icz.clear();
-    }
-    return p_XsdSubjektDoSubjektu(xsd);
+    return p_SubjektOhlasovatele(h, SidloProvoz);
 }
 
 TDS2012SubParams TDS2012ProdVarianta::GetSubParamsFromOhlasovatel() {

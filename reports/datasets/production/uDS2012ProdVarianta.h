@@ -11,6 +11,11 @@
 #include "uDS2012.h"
 #include "uDSXml.h"
 
+// The partner's columns of an export query of the two forms over the prepared table T,
+// each line ending ",\r\n": a citizen or a municipality (type "O" or "B") is written
+// without its identifiers, as type "B".
+extern const char* const kDSSloupcePartneraExportu;
+
 class TDS2012ProdVarianta : public TDS2012 {
   public:
     TDS2012ProdVarianta(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,

@@ -8,11 +8,17 @@
 #include "uDS2012ProdVarianta.h"
 #include "uDS2012ProdXml.h"
 
-namespace {
-
-QString boolText(bool b) { return b ? QStringLiteral("true") : QStringLiteral("false"); }
-
-}  // namespace
+const char* const kDSSloupcePartneraExportu =
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICO end as PAR_ICO,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_PROVOZ end as PAR_PROVOZ,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICZ end as PAR_ICZ,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICP end as PAR_ICP,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICS end as PAR_ICS,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_ICOB end as PAR_ICOB,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_INTERNI_ICP end as PAR_INTERNI_ICP,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_STAT end as PAR_STAT,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then null else T.PAR_IDENT end as PAR_IDENT,\r\n"
+    "  case when T.PAR_TYP in ('O', 'B') then 'B' else T.PAR_TYP end as PAR_TYP,\r\n";
 
 bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjektu, qint16 pRok,
                                      TPripravaOdpaduProExport pOnPripravOdpady) {
@@ -46,7 +52,7 @@ bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozs
         ExportovatSekci2(subjekt, pc);
         if (!predem) p_NastavProgress(popis2, 0);
         if (FNuloveHlaseni)
-            Koren().Zapis(prodxml::kProvozovna + QStringLiteral("/nuloveHlaseni"), boolText(true));
+            Koren().Zapis(prodxml::kProvozovna + QStringLiteral("/nuloveHlaseni"), DS_XmlLogicka(true));
         else
             p_ExportujDalsiSekce(subjekt);
         p_GetExportniSoubor(TypHlaseni());
@@ -87,24 +93,16 @@ void TDS2012ProdVarianta::ExportovatSekci1(const TSubjekt& pSubjekt, const TProv
 
 void TDS2012ProdVarianta::ExportovatSekci1Subjekt(const TSubjekt& s) {
     const TDSXml root = Koren();
-    TSubjekt sidlo;
-    const bool naAdreseSidla = DS_NactiSidloExportu(*this, s, sidlo, QStringLiteral("Nebyl nalezen subjekt s ID=%1!"));
-    TDS2012SubParams par;
-    SubParams_Init(par);
-    TProvozniCelek bezCelku;
-    SubParams_GetFromDb(FDb, s, bezCelku, par, false);
-    const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
-    const TDS2012ZujOrpKraj krajProvozovny = p_GetZujOrpKraj(s.uNUTS5);
-
-    DS_ZapisZacatekSekce1(*this, root, krajSidla);
-    if (!sidlo.uKodOkec.isEmpty()) root.Zapis(prodxml::kCzNace, sidlo.uKodOkec);
-
-    DS_ZapisVyberSubjektu(*this, root, DS_DruhSidla(sidlo, par), sidlo, par);
-    p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
+    const TDSZacatekSekce1 z =
+        DS_ZapisZacatekSekce1Subjektu(*this, root, s, QStringLiteral("Nebyl nalezen subjekt s ID=%1!"), true, true);
+    const TSubjekt& sidlo = z.Sidlo;
+    const bool naAdreseSidla = z.NaAdreseSidla;
+    const TDS2012SubParams& par = z.Par;
+    const TDS2012ZujOrpKraj& krajProvozovny = z.KrajProvozovny;
 
     // The establishment of this form states only its IČZ, also when it is empty.
     const TDSXml prov = root.Dite(prodxml::kProvozovna);
-    prov.Zapis(QStringLiteral("nuloveHlaseni"), boolText(false));
+    prov.Zapis(QStringLiteral("nuloveHlaseni"), DS_XmlLogicka(false));
     prov.Zapis(QStringLiteral("icz/icz"), p_IczNaHlaseni(s));
     prov.Zapis(QStringLiteral("nazev"), s.uNazev1);
     const TSubjekt& adresou = naAdreseSidla ? sidlo : s;
@@ -135,7 +133,7 @@ void TDS2012ProdVarianta::ExportovatSekci1Pc(const TProvozniCelek& pc) {
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, true, true);
 
     const TDSXml prov = root.Dite(prodxml::kProvozovna);
-    prov.Zapis(QStringLiteral("nuloveHlaseni"), boolText(false));
+    prov.Zapis(QStringLiteral("nuloveHlaseni"), DS_XmlLogicka(false));
     const QString icz = pc.ICZ.trimmed();
     prov.Zapis(QStringLiteral("icz/icz"), icz);
     if (icz.compare(QLatin1String("0"), Qt::CaseInsensitive) == 0) {
@@ -160,22 +158,7 @@ void TDS2012ProdVarianta::ExportovatSekci1Pc(const TProvozniCelek& pc) {
 }
 
 TOdpadyPracovniSubjekt TDS2012ProdVarianta::p_EvidentExportu(const TSubjekt& s, const TProvozniCelek& pc) const {
-    TOdpadyPracovniSubjekt evident;
-    if (FRozsahSubjektu == osZaProvozniCelek) {
-        evident.Ico = QString::number(pc.ICO);
-        evident.Zuj = pc.ZUJ;
-        evident.Icz = pc.ICZ.trimmed();
-        evident.Typ = pc.TYPSUB.isEmpty() ? QLatin1Char(' ') : pc.TYPSUB.at(0);
-        evident.Ident = pc.IDENTBEZIC;
-    } else {
-        evident.Ico = QString::number(s.uICO);
-        evident.Zuj = s.uNUTS5;
-        evident.Provoz = s.uKodPro.trimmed();
-        evident.Typ = s.uTypSub.isEmpty() ? QLatin1Char(' ') : s.uTypSub.at(0);
-        evident.Stat = s.uKodStat;
-        evident.Ident = s.uIdentifikator;
-    }
-    return evident;
+    return DS_EvidentExportu(FRozsahSubjektu == osZaProvozniCelek, s, pc);
 }
 
 bool TDS2012ProdVarianta::p_PripravOdpadyFormulare(const TSubjekt& s, const TProvozniCelek& pc,

@@ -99,6 +99,25 @@ void DS_ZapisZacatekSekce1(TDS2012& pDs, const TDSXml& root, const TDS2012ZujOrp
     root.Zapis(QStringLiteral("sekce1/ohlasovatelOstatni/orp"), QString::number(krajSidla.orpKodInt()));
 }
 
+TDSZacatekSekce1 DS_ZapisZacatekSekce1Subjektu(TDS2012& ds, const TDSXml& root, const TSubjekt& s,
+                                               const QString& pChyba, bool pMaIcz, bool pPscVzdy) {
+    TDSZacatekSekce1 z;
+    const TSubjekt& sidlo = z.Sidlo;
+    z.NaAdreseSidla = DS_NactiSidloExportu(ds, s, z.Sidlo, pChyba);
+    TDS2012::SubParams_Init(z.Par);
+    ds.SubParams_GetFromDb(ds.Db(), s, TProvozniCelek(), z.Par, false);
+    const TDS2012ZujOrpKraj krajSidla = ds.p_GetZujOrpKraj(sidlo.uNUTS5);
+    z.KrajProvozovny = ds.p_GetZujOrpKraj(s.uNUTS5);
+
+    DS_ZapisZacatekSekce1(ds, root, krajSidla);
+    if (!sidlo.uKodOkec.isEmpty()) root.Zapis(prodxml::kCzNace, sidlo.uKodOkec);
+
+    DS_ZapisVyberSubjektu(ds, root, DS_DruhSidla(sidlo, z.Par), sidlo, z.Par);
+    ds.p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, pMaIcz,
+                       pPscVzdy);
+    return z;
+}
+
 void DS_ImportOhlasovateleProdukce(TDS2012& ds, const TDSXml& root, TDS2012Subjekt& Ohlasovatel,
                                    const std::function<TDS2012SubParams()>& pParametry) {
     const auto odmitnuto = [] { throw DAerror::Exception(QString()); };

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "uDS2012.h"
+#include "uDS2012Odpady.h"
 #include "uDS2012Typ.h"
 #include "uDS2012Zaznamy.h"
 #include "uDSXml.h"
@@ -77,6 +78,28 @@ void DS_NactiSidloCelku(TDS2012& pDs, const TProvozniCelek& pPc, TSubjekt& pSidl
 // the year (gRokDS) and the ORP of the reporter's seat.
 void DS_ZapisZacatekSekce1(TDS2012& pDs, const TDSXml& pKoren, const TDS2012ZujOrpKraj& pKrajSidla);
 
+// A Czech address element of a report of the production family (the reporter's seat or
+// establishment, a partner's address) into pZaznam, its ZÚJ code pZujKod as the caller
+// reads it: the municipality's code and name by the ZÚJ or else the ICZÚJ code, the
+// house number as an integer, the rest as written.
+void DS_CtiAdresuProdukce(TDS2012& pDs, const TDSXml& pAdresa, const QString& pZujKod, TDS2012XsdAdresaCr& pZaznam);
+
+// What the start of section 1 of a subject's export read: the seat, whether the
+// subject is at the seat's address, the subject's report parameters and the region of
+// the subject itself.
+struct TDSZacatekSekce1 {
+    TSubjekt Sidlo;
+    bool NaAdreseSidla = false;
+    TDS2012SubParams Par;
+    TDS2012ZujOrpKraj KrajProvozovny;
+};
+// The start of section 1 of the export of the subject pSubjekt: its seat (pChyba, its
+// %1 the seat's ID, when there is none) and report parameters, the start of the section
+// by the seat's region, the seat's CZ-NACE when it has one, the reporter's element and
+// the seat's address (pMaIcz and pPscVzdy as p_ZapisAdresuCr takes them).
+TDSZacatekSekce1 DS_ZapisZacatekSekce1Subjektu(TDS2012& pDs, const TDSXml& pKoren, const TSubjekt& pSubjekt,
+                                               const QString& pChyba, bool pMaIcz, bool pPscVzdy);
+
 // The reporter of a report of the production family into the working tables: the
 // establishment (its ORP checked), its seat when it is apart, the parameters pParametry
 // gives with the kind of subject; raises an empty error when a check refuses it.
@@ -87,6 +110,10 @@ void DS_ImportOhlasovateleProdukce(TDS2012& pDs, const TDSXml& pKoren, TDS2012Su
 // and the wastes; false when a step stops the import.
 bool DS_UlozPracovniTabulky(TDS2012& pDs, db::Database* pImportDatabase, const TDS2012Subjekt& pOhlasovatel,
                             TJePovolenyOdpad pJePovolenyOdpad);
+
+// The reporter side of the exported waste lines: the operating unit pPc (pZaPc), else
+// the subject pSubjekt.
+TOdpadyPracovniSubjekt DS_EvidentExportu(bool pZaPc, const TSubjekt& pSubjekt, const TProvozniCelek& pPc);
 
 // The kinds of reporter that the element "spolecnostVyber" of section 1 tells apart.
 enum class TDSDruhOhlasovatele { Pravnicka, Zahranicni, BezIc, Fyzicka };

@@ -37,34 +37,12 @@ bool TDS2012_prod::Import2Object() {
 
 int TDS2012_prod::GetRokHlaseni() { return Xml_F_ODP_PROD().Int(prodxml::kRok); }
 
-namespace {
-// An integer element as text; empty when it is missing or no integer.
-QString celeCisloText(const TDSXml& pUzel, const QString& pCesta) {
-    int v = 0;
-    return pUzel.TryInt(pCesta, v) ? QString::number(v) : QString();
-}
-}  // namespace
-
 void TDS2012_prod::adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam) {
-    const QString zujKod = celeCisloText(a, QStringLiteral("zujKod"));
-    const QString iczujKod = celeCisloText(a, QStringLiteral("iczujKod"));
-    const QString cisloDomovni = celeCisloText(a, QStringLiteral("cisloDomovni"));
-    const QString psc = a.Text(QStringLiteral("psc"));
-    const QString krajKod = a.Text(QStringLiteral("krajKod"));
-    const QString okresKod = a.Text(QStringLiteral("okresKod"));
-    QString kod, nazev;
-    p_GetZujKodANazev(zujKod, a.Text(QStringLiteral("zujNazev")), iczujKod, a.Text(QStringLiteral("iczujNazev")),
-                      QString(), kod, nazev);
-    p_VyplnXsdAdresaCr(pZaznam, kod, nazev, a.Text(QStringLiteral("ulice")), cisloDomovni,
-                       a.Text(QStringLiteral("cisloOrientacni")), a.Text(QStringLiteral("cisloPopisne")),
-                       a.Text(QStringLiteral("zujNazev")), psc, a.Text(QStringLiteral("krajNazev")), krajKod,
-                       a.Text(QStringLiteral("okresNazev")), okresKod);
+    DS_CtiAdresuProdukce(*this, a, a.CeleCislo(QStringLiteral("zujKod")), pZaznam);
 }
 
 TSubjekt TDS2012_prod::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
     const TDSXml root = Xml_F_ODP_PROD();
-    TDS2012XsdSubjekt xsd;
-    p_ClearXsdSubjekt(xsd);
     TDS2012XsdAdresaCr sidlo, provoz;
     sidlo.Init();
     provoz.Init();
@@ -85,14 +63,7 @@ TSubjekt TDS2012_prod::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz Sidlo
     h.provoz_AdresaCr = provoz;
     h.CzNace = root.Text(prodxml::kCzNace);
     h.Poznamka = root.Text(prodxml::kPoznamka);
-    p_VyplnXsdSubjekt(xsd, h);
-    if (SidloProvoz == subSidlo) {
-        xsd.provoz_Icp.clear();
-        xsd.provoz_Icz.clear();
-        xsd.provoz_Ics.clear();
-        xsd.provoz_Icob.clear();
-    }
-    return p_XsdSubjektDoSubjektu(xsd);
+    return p_SubjektOhlasovatele(h, SidloProvoz);
 }
 
 TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel(TDS2012Subjekt pOhlasovatel) {

@@ -16,10 +16,6 @@
 
 namespace {
 
-QString boolText(bool b) {
-    return b ? QStringLiteral("true") : QStringLiteral("false");
-}
-
 int celeCislo(const QString& pText) {
     bool ok = false;
     const int v = pText.trimmed().toInt(&ok);
@@ -109,7 +105,7 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
         p_NastavProgress(QStringLiteral("probíhá export dat v sekci 2 ..."), 0);
         ExportovatSekci2(subjekt, pc);
         if (FNuloveHlaseni) {
-            Xml_F_ODP_PROD().Zapis(prodxml::kProvozovna + QStringLiteral("/nuloveHlaseni"), boolText(true));
+            Xml_F_ODP_PROD().Zapis(prodxml::kProvozovna + QStringLiteral("/nuloveHlaseni"), DS_XmlLogicka(true));
         } else {
             p_NastavProgress(QStringLiteral("probíhá export dat v sekci 3 ..."), 0);
             ExportovatSekci3(subjekt, pc);
@@ -164,21 +160,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
     ds.first();
 
     TOdpadyPracovni odpad{quint16(gRokDS)};
-    TOdpadyPracovniSubjekt evident;
-    if (zaPc) {
-        evident.Ico = QString::number(pc.ICO);
-        evident.Zuj = pc.ZUJ;
-        evident.Icz = pc.ICZ.trimmed();
-        evident.Typ = pc.TYPSUB.isEmpty() ? QLatin1Char(' ') : pc.TYPSUB.at(0);
-        evident.Ident = pc.IDENTBEZIC;
-    } else {
-        evident.Ico = QString::number(s.uICO);
-        evident.Zuj = s.uNUTS5;
-        evident.Provoz = s.uKodPro.trimmed();
-        evident.Typ = s.uTypSub.isEmpty() ? QLatin1Char(' ') : s.uTypSub.at(0);
-        evident.Stat = s.uKodStat;
-        evident.Ident = s.uIdentifikator;
-    }
+    const TOdpadyPracovniSubjekt evident = DS_EvidentExportu(zaPc, s, pc);
     // The catalogue answers asked once per code in one export.
     QHash<QString, QString> nazvy, kategorie;
 
@@ -219,11 +201,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
             FSkladkaObsahujeD1D5 = true;
         else if (znaky.compare(QLatin1String("N11"), Qt::CaseInsensitive) == 0)
             FSkladkaObsahujeN11 = true;
-        if (p_UvestPartnera(odpad.Partner, odpad.Evident, odpad.KodNakladani)) {
-            qint64 index = 0;
-            if (p_IndexPartneraExportu(odpad.Partner, index))
-                bil.Zapis(QStringLiteral("partnerIndex"), QString::number(index));
-        }
+        p_ZapisIndexPartnera(bil, odpad);
         bool novy = false;
         if (p_OsvedceniOdpadu(odpad, novy)) {
             if (novy)
@@ -392,9 +370,9 @@ void TDS2012_prod::ExportovatSekci5(const TSubjekt& s, const TProvozniCelek& pc)
     if (typ.compare(QLatin1String("M"), Qt::CaseInsensitive) != 0) return;
     const TDSXml e = Xml_F_ODP_PROD().Dite(prodxml::kSystemObce);
     e.Zapis(QStringLiteral("pocetPuvodcu"), QString::number(celeCislo(par.supList5Puvodci)));
-    e.Zapis(QStringLiteral("platbaObcanuPodleMnozstvi"), boolText(par.supList5Komunal));
-    e.Zapis(QStringLiteral("nastavenSystemNakladani"), boolText(par.supList5Stavebni));
-    e.Zapis(QStringLiteral("sberTextilu"), boolText(par.supList5Textil));
+    e.Zapis(QStringLiteral("platbaObcanuPodleMnozstvi"), DS_XmlLogicka(par.supList5Komunal));
+    e.Zapis(QStringLiteral("nastavenSystemNakladani"), DS_XmlLogicka(par.supList5Stavebni));
+    e.Zapis(QStringLiteral("sberTextilu"), DS_XmlLogicka(par.supList5Textil));
 }
 
 QStringList TDS2012_prod::p_KomunalniOdpady(const TSubjekt& s, const TProvozniCelek& pc, bool pZaPc) {

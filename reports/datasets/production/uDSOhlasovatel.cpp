@@ -6,14 +6,26 @@
 #include "DAdbtlm.h"
 #include "DAerror.h"
 #include "RIdiro.h"
+#include "uDAProvozniCelky.h"
 #include "uDS2012.h"
 #include "uDS2012ProdXml.h"
 #include "uDS2012_prod.h"
 
 namespace {
 
-QString boolText(bool b) {
-    return b ? QStringLiteral("true") : QStringLiteral("false");
+// The establishment's "skladPuvodce" (whether it has an IČS) and the first of its
+// identifiers given, in the order IČZ, IČP, IČS, IČOB.
+void zapisIdentifikatorProvozovny(const TDSXml& prov, const QString& icz, const QString& icp, const QString& ics,
+                                  const QString& icob) {
+    prov.Zapis(QStringLiteral("skladPuvodce"), DS_XmlLogicka(!ics.isEmpty()));
+    if (!icz.isEmpty())
+        prov.Zapis(QStringLiteral("icz/icz"), icz);
+    else if (!icp.isEmpty())
+        prov.Zapis(QStringLiteral("icp/icp"), icp);
+    else if (!ics.isEmpty())
+        prov.Zapis(QStringLiteral("ics/ics"), ics);
+    else if (!icob.isEmpty())
+        prov.Zapis(QStringLiteral("icob/icob"), icob);
 }
 
 int celeCislo(const QString& pText) {
@@ -23,6 +35,38 @@ int celeCislo(const QString& pText) {
 }
 
 }  // namespace
+
+TOdpadyPracovniSubjekt DS_EvidentExportu(bool pZaPc, const TSubjekt& s, const TProvozniCelek& pc) {
+    TOdpadyPracovniSubjekt evident;
+    if (pZaPc) {
+        evident.Ico = QString::number(pc.ICO);
+        evident.Zuj = pc.ZUJ;
+        evident.Icz = pc.ICZ.trimmed();
+        evident.Typ = pc.TYPSUB.isEmpty() ? QLatin1Char(' ') : pc.TYPSUB.at(0);
+        evident.Ident = pc.IDENTBEZIC;
+    } else {
+        evident.Ico = QString::number(s.uICO);
+        evident.Zuj = s.uNUTS5;
+        evident.Provoz = s.uKodPro.trimmed();
+        evident.Typ = s.uTypSub.isEmpty() ? QLatin1Char(' ') : s.uTypSub.at(0);
+        evident.Stat = s.uKodStat;
+        evident.Ident = s.uIdentifikator;
+    }
+    return evident;
+}
+
+void DS_CtiAdresuProdukce(TDS2012& ds, const TDSXml& a, const QString& pZujKod, TDS2012XsdAdresaCr& pZaznam) {
+    const QString iczujKod = a.CeleCislo(QStringLiteral("iczujKod"));
+    const QString cisloDomovni = a.CeleCislo(QStringLiteral("cisloDomovni"));
+    QString kod, nazev;
+    ds.p_GetZujKodANazev(pZujKod, a.Text(QStringLiteral("zujNazev")), iczujKod, a.Text(QStringLiteral("iczujNazev")),
+                         QString(), kod, nazev);
+    ds.p_VyplnXsdAdresaCr(pZaznam, kod, nazev, a.Text(QStringLiteral("ulice")), cisloDomovni,
+                          a.Text(QStringLiteral("cisloOrientacni")), a.Text(QStringLiteral("cisloPopisne")),
+                          a.Text(QStringLiteral("zujNazev")), a.Text(QStringLiteral("psc")),
+                          a.Text(QStringLiteral("krajNazev")), a.Text(QStringLiteral("krajKod")),
+                          a.Text(QStringLiteral("okresNazev")), a.Text(QStringLiteral("okresKod")));
+}
 
 void TDS2012::p_ZapisAdresuCr(const TDSXml& a, const QString& pZuj, const QString& pObec, const QString& pPsc,
                               const QString& pUlice, bool pMaIcz, bool pPscVzdy) {
@@ -65,36 +109,21 @@ void TDS2012_prod::ExportovatSekci1(const TSubjekt& pSubjekt, const TProvozniCel
 void TDS2012_prod::ExportovatSekci1Subjekt(const TSubjekt& s, const TProvozniCelek& pPc) {
     Q_UNUSED(pPc);
     const TDSXml root = Xml_F_ODP_PROD();
-    TSubjekt sidlo;
-    const bool naAdreseSidla = DS_NactiSidloExportu(*this, s, sidlo, QStringLiteral("Nebyl nalezen subjekt s ID = %1!"));
-    TDS2012SubParams par;
-    SubParams_Init(par);
-    TProvozniCelek bezCelku;
-    SubParams_GetFromDb(FDb, s, bezCelku, par, false);
-    const TDS2012ZujOrpKraj krajSidla = p_GetZujOrpKraj(sidlo.uNUTS5);
-    const TDS2012ZujOrpKraj krajProvozovny = p_GetZujOrpKraj(s.uNUTS5);
-
-    DS_ZapisZacatekSekce1(*this, root, krajSidla);
-    if (!sidlo.uKodOkec.isEmpty()) root.Zapis(prodxml::kCzNace, sidlo.uKodOkec);
-
-    DS_ZapisVyberSubjektu(*this, root, DS_DruhSidla(sidlo, par), sidlo, par);
-    p_ZapisAdresuCr(root.Dite(prodxml::kAdresaSidla), sidlo.uNUTS5, sidlo.uObec, sidlo.uPSC, sidlo.uUlice, false);
+    const TDSZacatekSekce1 z =
+        DS_ZapisZacatekSekce1Subjektu(*this, root, s, QStringLiteral("Nebyl nalezen subjekt s ID = %1!"), false, false);
+    const TSubjekt& sidlo = z.Sidlo;
+    const bool naAdreseSidla = z.NaAdreseSidla;
+    const TDS2012SubParams& par = z.Par;
+    const TDS2012ZujOrpKraj& krajProvozovny = z.KrajProvozovny;
+    const TProvozniCelek bezCelku{};
 
     const TDSXml prov = root.Dite(prodxml::kProvozovna);
-    prov.Zapis(QStringLiteral("nuloveHlaseni"), boolText(false));
+    prov.Zapis(QStringLiteral("nuloveHlaseni"), DS_XmlLogicka(false));
     prov.Zapis(QStringLiteral("ohlasovatelHlasiZa"), naAdreseSidla ? QStringLiteral("PROVOZOVNA_NA_ADRESE_SIDLA")
                                                                     : QStringLiteral("PROVOZOVNA_MIMO_SIDLO"));
     QString icz, icp, ics, icob;
     UrciIczIcpNaHlaseni(s, icz, icp, ics, icob, false, false);
-    prov.Zapis(QStringLiteral("skladPuvodce"), boolText(!ics.isEmpty()));
-    if (!icz.isEmpty())
-        prov.Zapis(QStringLiteral("icz/icz"), icz);
-    else if (!icp.isEmpty())
-        prov.Zapis(QStringLiteral("icp/icp"), icp);
-    else if (!ics.isEmpty())
-        prov.Zapis(QStringLiteral("ics/ics"), ics);
-    else if (!icob.isEmpty())
-        prov.Zapis(QStringLiteral("icob/icob"), icob);
+    zapisIdentifikatorProvozovny(prov, icz, icp, ics, icob);
     prov.Zapis(QStringLiteral("nazev"), s.uNazev1);
     const TSubjekt& adresou = naAdreseSidla ? sidlo : s;
     p_ZapisAdresuCr(root.Dite(prodxml::kAdresaProvozovny), adresou.uNUTS5, adresou.uObec, adresou.uPSC,
@@ -123,10 +152,10 @@ void TDS2012_prod::ExportovatSekci1Pc(const TSubjekt& pSubjekt, const TProvozniC
         p_ShodneUdaje(sidlo.uUlice, sidlo.uObec, sidlo.uPSC, sidlo.uNUTS5, pc.ULICE, pc.OBEC, pc.PSC, pc.ZUJ);
 
     const TDSXml prov = root.Dite(prodxml::kProvozovna);
-    prov.Zapis(QStringLiteral("nuloveHlaseni"), boolText(false));
+    prov.Zapis(QStringLiteral("nuloveHlaseni"), DS_XmlLogicka(false));
     if (pc.ICZ.trimmed().compare(QLatin1String("0"), Qt::CaseInsensitive) == 0) {
         prov.Zapis(QStringLiteral("ohlasovatelHlasiZa"), QStringLiteral("PROVOZOVNA_NA_ADRESE_SIDLA"));
-        prov.Zapis(QStringLiteral("skladPuvodce"), boolText(false));
+        prov.Zapis(QStringLiteral("skladPuvodce"), DS_XmlLogicka(false));
         prov.Zapis(QStringLiteral("icp/icp"), pc.ICZ.trimmed());
         prov.Zapis(QStringLiteral("nazev"), sidlo.uNazev1);
         const TDSXml a = root.Dite(prodxml::kAdresaProvozovny);
@@ -137,15 +166,7 @@ void TDS2012_prod::ExportovatSekci1Pc(const TSubjekt& pSubjekt, const TProvozniC
                                                                         : QStringLiteral("PROVOZOVNA_MIMO_SIDLO"));
         QString icz, icp, ics, icob;
         UrciIczIcpNaHlaseni(pc, icz, icp, ics, icob);
-        prov.Zapis(QStringLiteral("skladPuvodce"), boolText(!ics.isEmpty()));
-        if (!icz.isEmpty())
-            prov.Zapis(QStringLiteral("icz/icz"), icz);
-        else if (!icp.isEmpty())
-            prov.Zapis(QStringLiteral("icp/icp"), icp);
-        else if (!ics.isEmpty())
-            prov.Zapis(QStringLiteral("ics/ics"), ics);
-        else if (!icob.isEmpty())
-            prov.Zapis(QStringLiteral("icob/icob"), icob);
+        zapisIdentifikatorProvozovny(prov, icz, icp, ics, icob);
         prov.Zapis(QStringLiteral("nazev"), pc.NAZEV);
         const TDSXml a = root.Dite(prodxml::kAdresaProvozovny);
         prov.Zapis(QStringLiteral("orp"), QString::number(krajPc.orpKodInt()));
@@ -166,7 +187,7 @@ void TDS2012_prod::p_ZapisKonecSekce1(const TDSXml& root, const TDS2012SubParams
     const TDSXml zapojeni = ostatni.Dite(QStringLiteral("zapojeniDoSystemuSberuKomunOdpadu"));
     const TDSXml system = ostatni.Dite(QStringLiteral("udajeOObecnimSystemuNakladani"));
     if (pTypSub == QLatin1String("M")) {
-        system.Zapis(QStringLiteral("vyberAnoNe"), boolText(FVyplnitList5));
+        system.Zapis(QStringLiteral("vyberAnoNe"), DS_XmlLogicka(FVyplnitList5));
     } else {
         const QStringList kody = p_KomunalniOdpady(pSubjekt, pPc, pZaPc);
         for (const QString& k : kody) zapojeni.Pridej(QStringLiteral("odpady/odpadySeq")).Zapis(QStringLiteral("kod"), k);

@@ -151,6 +151,12 @@ bool TDS2012::p_IndexPartneraExportu(const TOdpadyPracovniSubjekt& pPartner, qin
     return true;
 }
 
+void TDS2012::p_ZapisIndexPartnera(const TDSXml& bil, const TOdpadyPracovni& odpad) {
+    if (!p_UvestPartnera(odpad.Partner, odpad.Evident, odpad.KodNakladani)) return;
+    qint64 index = 0;
+    if (p_IndexPartneraExportu(odpad.Partner, index)) bil.Zapis(QStringLiteral("partnerIndex"), QString::number(index));
+}
+
 void TDS2012::p_ExportujPartnery() {
     if (!memPartIdxExp) return;
     const int n = memPartIdxExp->recordCount();

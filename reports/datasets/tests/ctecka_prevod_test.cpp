@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "DAerror.h"
+#include "fixtures/RozpoznaniTest.h"
 #include "RIdiro.h"
 #include "uCteckaHlaseni2012.h"
 #include "uDS2012.h"
@@ -95,35 +96,11 @@ const char* kElektro =
     "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev><ulice>Polní</ulice><psc>11000</psc></subjekt></partner>"
     "</partnerSeq></sekce2></F_ODP_PROD_EL>";
 
-class CteckaPrevod : public ::testing::Test {
+class CteckaPrevod : public TRozpoznaniTest {
   protected:
-    static void SetUpTestSuite() {
-        s_tmp = new QTemporaryDir();
-        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
-        DS2012_InstallRozpoznani();
-    }
-    static void TearDownTestSuite() {
-        DS2012_GetHlaseniTypeHandler = nullptr;
-        DS2012_PrevedHandler = nullptr;
-        delete s_tmp;
-        s_tmp = nullptr;
-    }
-    void SetUp() override {
-        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
-            boxes << t;
-            return RIdiro::IDOK;
-        };
-    }
     void TearDown() override {
-        RIdiro::DA_MessageBoxHook = nullptr;
+        TRozpoznaniTest::TearDown();
         QLocale::setDefault(QLocale::c());
-    }
-    QString write(const QByteArray& xml) {
-        const QString p = dir.filePath(QStringLiteral("h%1.xml").arg(++n));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        f.write(xml);
-        return p;
     }
     // The rows of a table as "A;B" of the columns, one per row, joined by "|".
     static std::string radky(db::DataSet* t, const QStringList& sloupce) {
@@ -136,12 +113,7 @@ class CteckaPrevod : public ::testing::Test {
         }
         return r.join(QLatin1Char('|')).toStdString();
     }
-    static QTemporaryDir* s_tmp;
-    QTemporaryDir dir;
-    QStringList boxes;
-    int n = 0;
 };
-QTemporaryDir* CteckaPrevod::s_tmp = nullptr;
 
 TEST_F(CteckaPrevod, LandfillOfPremisesWithoutSeat) {
     TCteckaHlaseni2012 r(write(kSkladka), QString(), TDSFormat::frmtPdf, true);

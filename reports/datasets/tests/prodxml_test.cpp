@@ -36,6 +36,15 @@ TEST(ProdXml, GatheredChildrenReadAsThePaths) {
     EXPECT_TRUE(d.TryInt(QStringLiteral("iczuj"), v));
     EXPECT_EQ(v, 500054);
     EXPECT_FALSE(d.TryInt(QStringLiteral("prazdny"), v));
+    // An integer as decimal text: leading zeros and blanks go, no integer reads empty.
+    EXPECT_EQ(d.CeleCislo(QStringLiteral("iczuj")), QStringLiteral("500054"));
+    EXPECT_EQ(d.CeleCislo(QStringLiteral("subjekt/icz/icz")), QString());
+    for (const char* cesta : {"iczuj", "subjekt/ic", "subjekt/icz/icz", "prazdny", "chybi"})
+        EXPECT_EQ(d.CeleCislo(QString::fromLatin1(cesta)), p.CeleCislo(QString::fromLatin1(cesta))) << cesta;
+    QDomDocument nuly;
+    ASSERT_TRUE(nuly.setContent(QByteArrayLiteral("<a><psc>007</psc><zuj>-5</zuj></a>")));
+    EXPECT_EQ(TDSXml(nuly.documentElement()).CeleCislo(QStringLiteral("psc")), QStringLiteral("7"));
+    EXPECT_EQ(TDSXml(nuly.documentElement()).CeleCislo(QStringLiteral("zuj")), QStringLiteral("-5"));
     EXPECT_TRUE(d.HasChildNodes());
     EXPECT_FALSE(TDSXmlDeti(d.Najdi(QStringLiteral("prazdny"))).HasChildNodes());
     // A missing element gathers nothing and reads empty.

@@ -7,6 +7,7 @@
 
 #include "../../reader/tests/ObalkaGenerator.h"
 #include "DAerror.h"
+#include "fixtures/RozpoznaniTest.h"
 #include "RIdiro.h"
 #include "uCteckaHlaseni2012.h"
 #include "uDS2012.h"
@@ -125,38 +126,7 @@ TEST(RozpoznaniPopis, DescriptionsAndHandler) {
 // The reader of the older reports through the recognition of the data-standard core.
 namespace {
 
-class RozpoznaniCtecky : public ::testing::Test {
-  protected:
-    static void SetUpTestSuite() {
-        s_tmp = new QTemporaryDir();
-        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
-        DS2012_InstallRozpoznani();
-    }
-    static void TearDownTestSuite() {
-        DS2012_GetHlaseniTypeHandler = nullptr;
-        delete s_tmp;
-        s_tmp = nullptr;
-    }
-    void SetUp() override {
-        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
-            boxes << t;
-            return RIdiro::IDOK;
-        };
-    }
-    void TearDown() override { RIdiro::DA_MessageBoxHook = nullptr; }
-    QString write(const QByteArray& xml) {
-        const QString p = dir.filePath(QStringLiteral("h%1.xml").arg(++n));
-        QFile f(p);
-        f.open(QIODevice::WriteOnly);
-        f.write(xml);
-        return p;
-    }
-    static QTemporaryDir* s_tmp;
-    QTemporaryDir dir;
-    QStringList boxes;
-    int n = 0;
-};
-QTemporaryDir* RozpoznaniCtecky::s_tmp = nullptr;
+class RozpoznaniCtecky : public TRozpoznaniTest {};
 
 TEST_F(RozpoznaniCtecky, EnvelopeOf2011AndDataStandardReports) {
     // A root F_ODPHLAS_S with a version is a 2011 envelope for the 2011 reader.

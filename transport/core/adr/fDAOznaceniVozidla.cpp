@@ -10,6 +10,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "uDAAdrZnacky.h"
 
 TfrmDAOznaceniVozidla::TfrmDAOznaceniVozidla(QWidget* pParent) : QDialog(pParent) {
@@ -51,13 +52,7 @@ TfrmDAOznaceniVozidla::TfrmDAOznaceniVozidla(QWidget* pParent) : QDialog(pParent
     layNahled->addWidget(imgOznaceni);
     lay->addWidget(grpNahled, 1);
 
-    auto* tl = new QHBoxLayout;
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    tl->addStretch();
-    tl->addWidget(btnOk);
-    tl->addWidget(btnStorno);
-    lay->addLayout(tl);
+    PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     connect(FPrep, &QButtonGroup::idClicked, this, [this](int) { p_Zobraz(); });

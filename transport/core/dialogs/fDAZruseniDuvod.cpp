@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "RIdiro.h"
 
 TfrmDAZruseniDuvod::TfrmDAZruseniDuvod(QWidget* pParent) : QDialog(pParent) {
@@ -28,13 +29,7 @@ TfrmDAZruseniDuvod::TfrmDAZruseniDuvod(QWidget* pParent) : QDialog(pParent) {
     mmKomentar->setMinimumSize(360, 100);
     layKomentar->addWidget(mmKomentar);
     lay->addWidget(komentar);
-    auto* tlacitka = new QHBoxLayout;
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    tlacitka->addStretch();
-    tlacitka->addWidget(btnOk);
-    tlacitka->addWidget(btnStorno);
-    lay->addLayout(tlacitka);
+    PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
     connect(btnOk, &QPushButton::clicked, this, &TfrmDAZruseniDuvod::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -43,16 +43,15 @@ QString text(const db::DataSet* s, const char* pSloupec) {
     return s->fieldIndex(n) < 0 || s->isNull(n) ? QString() : s->asString(n);
 }
 
-// A decimal as users type it (comma or point).
-bool cislo(const QString& pText, double& pHodnota) {
+}  // namespace
+
+bool TfrmDANakladkaOdpU::p_Desetinne(const QString& pText, double& pHodnota) {
     QString t = pText.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     pHodnota = t.toDouble(&ok);
     return ok && !t.isEmpty();
 }
-
-}  // namespace
 
 std::function<bool(db::Database*, const QDate&, const QString&, QString&, QString&, QString&, QString&)>
     TfrmDANakladkaOdpU::OnVyberIlno;
@@ -421,7 +420,7 @@ void TfrmDANakladkaOdpU::p_Nacti() {
         edtUpres->setText(text(o, "ELO_UPRESNENI"));
         edtElek->setText(text(o, "ELO_ELEKTROSKUPINA"));
         double mn = 0;
-        edtMn->setText(cislo(text(o, "ELO_MNOZSTVI"), mn) ? QString::number(mn, 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$"))) : QString());
+        edtMn->setText(p_Desetinne(text(o, "ELO_MNOZSTVI"), mn) ? QString::number(mn, 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$"))) : QString());
         edtKusy->setText(text(o, "ELO_POCET_KUSU"));
         FIdADR.IdAdr32A = o->isNull(QStringLiteral("ELO_ADR_IDADR32A")) ? -1 : o->asInt64(QStringLiteral("ELO_ADR_IDADR32A"));
         edtPrepKtg->setText(text(o, "ELO_ADR_PREP_KTG"));
@@ -440,7 +439,7 @@ void TfrmDANakladkaOdpU::p_Nacti() {
         chkOdp21355->setChecked(text(o, "ELO_ADR_ODP21355") == QLatin1String("1"));
         chkJenTentoPopis->setChecked(text(o, "ELO_ADR_TISK_VLASTNI_POPIS") == QLatin1String("1"));
         double lt = 0;
-        edtPocetLt->setText(cislo(text(o, "ELO_POCET_LT"), lt) ? QString::number(lt, 'f', 2) : QString());
+        edtPocetLt->setText(p_Desetinne(text(o, "ELO_POCET_LT"), lt) ? QString::number(lt, 'f', 2) : QString());
         edtVrakZnacka->setText(text(o, "ELO_VRAK_ZNACKA"));
         TComboHelper::p_NastavComboPodleKODU(cmbVrakDruh, text(o, "ELO_VRAK_DRUH"));
         boxZVraku->setChecked(text(o, "ELO_ZVRAKU") == QLatin1String("1"));
@@ -599,7 +598,7 @@ void TfrmDANakladkaOdpU::KodOdpaduZmena(bool pZmena, const QString& pPresetKtg) 
 
 void TfrmDANakladkaOdpU::p_LtCelkem() {
     double lt = 0, ks = 0;
-    if (cislo(edtPocetLt->text(), lt) && cislo(edtPocetKusu->text(), ks))
+    if (p_Desetinne(edtPocetLt->text(), lt) && p_Desetinne(edtPocetKusu->text(), ks))
         edtPocetLtCelkem->setText(QString::number(lt * ks, 'f', 2));
     else
         edtPocetLtCelkem->clear();

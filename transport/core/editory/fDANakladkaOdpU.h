@@ -94,6 +94,8 @@ class TfrmDANakladkaOdpU : public QDialog {
     bool eventFilter(QObject* pObj, QEvent* pEvent) override;
 
   private:
+    // A decimal as users type it (comma or point); false for an empty text or none.
+    static bool p_Desetinne(const QString& pText, double& pHodnota);
     void p_Nacti();
     void p_Vychozi();
     void p_ZobrazNakladku();

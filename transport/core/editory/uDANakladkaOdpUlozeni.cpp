@@ -105,14 +105,6 @@ QVariant celeNeboNull(const QString& pText) {
     return ok ? v : 0;
 }
 
-bool desetinne(const QString& pText, double& pHodnota) {
-    QString t = pText.trimmed();
-    t.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    pHodnota = t.toDouble(&ok);
-    return ok && !t.isEmpty();
-}
-
 }  // namespace
 
 bool TfrmDANakladkaOdpU::Validace() {
@@ -270,7 +262,7 @@ bool TfrmDANakladkaOdpU::Ulozeni() {
             o->setValue(QStringLiteral("ELO_KOD_ODP"), kod);
             o->setValue(QStringLiteral("ELO_UPRESNENI"), textNeboNull(edtUpres->text()));
             double mn = 0;
-            o->setValue(QStringLiteral("ELO_MNOZSTVI"), desetinne(edtMn->text(), mn) ? QVariant(mn) : QVariant());
+            o->setValue(QStringLiteral("ELO_MNOZSTVI"), p_Desetinne(edtMn->text(), mn) ? QVariant(mn) : QVariant());
             o->setValue(QStringLiteral("ELO_POCET_KUSU"), celeNeboNull(edtKusy->text()));
             const bool ktgO = TPreOdpadClass::JeMoznoVyplnitKtg(kod, FPreprava.DATUM_PREDANI, FSepnoNe) &&
                               p_Ktg() == QLatin1String("O");
@@ -295,7 +287,7 @@ bool TfrmDANakladkaOdpU::Ulozeni() {
             o->setValue(QStringLiteral("ELO_ADR_IDADR32A"), FIdADR.IdAdr32A > 0 ? QVariant(FIdADR.IdAdr32A) : QVariant());
             double lt = 0;
             o->setValue(QStringLiteral("ELO_POCET_LT"),
-                        desetinne(edtPocetLt->text(), lt) && lt != 0 ? QVariant(lt) : QVariant());
+                        p_Desetinne(edtPocetLt->text(), lt) && lt != 0 ? QVariant(lt) : QVariant());
             const bool vrak = FVrakViditelny && TPreOdpadClass::OdpadJeVrak(kod);
             o->setValue(QStringLiteral("ELO_VRAK_ZNACKA"), vrak ? textNeboNull(edtVrakZnacka->text()) : QVariant());
             o->setValue(QStringLiteral("ELO_VRAK_DRUH"),

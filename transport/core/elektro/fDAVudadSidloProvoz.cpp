@@ -9,6 +9,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ADialog.h"
 #include "AEdit.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -76,13 +77,7 @@ TfrmDAVudadSidloProvoz::TfrmDAVudadSidloProvoz(db::Database* pDb, qint64 pIdSub,
     rbProvoz->setChecked(true);
     if (pIdSubNad > 0) udajeSubjektu(pDb, pIdSubNad, edtSidloIco, edtSidloIdent, edtSidloNazev);
     udajeSubjektu(pDb, pIdSub, edtProvozIco, edtProvozIdent, edtProvozNazev);
-    auto* tl = new QHBoxLayout;
-    btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
-    btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    tl->addStretch();
-    tl->addWidget(btnOk);
-    tl->addWidget(btnStorno);
-    lay->addLayout(tl);
+    PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -16,6 +16,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <initializer_list>
+#include <tuple>
 
 #include "fDAVudadParams.h"
 
@@ -53,6 +55,17 @@ QPushButton* Button(QWidget* o, const char* n, const QString& t, const QString& 
     b->setAutoDefault(false);
     if (!hint.isEmpty()) b->setToolTip(hint);
     return b;
+}
+// The options of group g on one row of its own, closed by a stretch; each pointer gets
+// its button.
+template <class T>
+void RadaVoleb(QGroupBox* g, std::initializer_list<std::tuple<T**, const char*, QString>> pVolby) {
+    auto* r = new QHBoxLayout(g);
+    for (const auto& [w, n, t] : pVolby) {
+        *w = Pojmenuj(new T(t, g), n);
+        r->addWidget(*w);
+    }
+    r->addStretch(1);
 }
 // A label and a control on one row.
 QHBoxLayout* Radek(QWidget* o, QBoxLayout* l, const QString& pPopis, QWidget* w, int pSirka = 170) {
@@ -279,10 +292,8 @@ QWidget* TfrmDAVudadParams::StrankaZadavaniS() {
     QVBoxLayout* l;
     QWidget* p = Panel(tsSklM, "pnlSZadavani", l);
     QGroupBox* g1 = Group(p, l, "grbDosazOhlas", QStringLiteral("Automatické dosazování ohlašovatele"));
-    auto* l1 = new QHBoxLayout(g1);
-    rbDosazOhlasOdes = Radio(g1, l1, "rbDosazOhlasOdes", QStringLiteral("Odesílatel"));
-    rbDosazOhlasPrij = Radio(g1, l1, "rbDosazOhlasPrij", QStringLiteral("Příjemce"));
-    l1->addStretch(1);
+    RadaVoleb<QRadioButton>(g1, {{&rbDosazOhlasOdes, "rbDosazOhlasOdes", QStringLiteral("Odesílatel")},
+                                 {&rbDosazOhlasPrij, "rbDosazOhlasPrij", QStringLiteral("Příjemce")}});
     QGroupBox* g2 = Group(p, l, "grbDosazTyp", QStringLiteral("Automatické dosazování typu odesílatele"));
     auto* l2 = new QGridLayout(g2);
     rbDosazTypStac = Pojmenuj(new QRadioButton(QStringLiteral("(1) Původce / Stacionární zařízení"), g2), "rbDosazTypStac");
@@ -333,10 +344,9 @@ QWidget* TfrmDAVudadParams::StrankaZadavaniS() {
     cbDosazIntCisNaStahovanych =
         Check(grbDosazIntCislo, l4, "cbDosazIntCisNaStahovanych", QStringLiteral("včetně záznamů stahovaných ze SEPNO"));
     grbDosazovaniEvidenta = Group(p, l, "grbDosazovaniEvidenta", QStringLiteral("Automatické dosazování evidenta"), true);
-    auto* l5 = new QHBoxLayout(grbDosazovaniEvidenta);
-    rbDosazEvidentOdes = Radio(grbDosazovaniEvidenta, l5, "rbDosazEvidentOdes", QStringLiteral("Odesílatel"));
-    rbDosazEvidentPrij = Radio(grbDosazovaniEvidenta, l5, "rbDosazEvidentPrij", QStringLiteral("Příjemce"));
-    l5->addStretch(1);
+    RadaVoleb<QRadioButton>(grbDosazovaniEvidenta,
+                            {{&rbDosazEvidentOdes, "rbDosazEvidentOdes", QStringLiteral("Odesílatel")},
+                             {&rbDosazEvidentPrij, "rbDosazEvidentPrij", QStringLiteral("Příjemce")}});
     cbObcanBezIcJakoObcanObce = Check(p, l, "cbObcanBezIcJakoObcanObce",
                                       QStringLiteral("Subjekt Občan bez IČO na OL přenášet vždy jako Občan obce"));
     return p;
@@ -347,10 +357,9 @@ QWidget* TfrmDAVudadParams::StrankaZadavaniU() {
     QWidget* p = Panel(tsUser, "pnlUZadavani", l);
     grbPredvyplnitDatum =
         Group(p, l, "grbPredvyplnitDatum", QStringLiteral("Automatické dosazení datumů (zahájení / ukončení)"), true);
-    auto* l1 = new QHBoxLayout(grbPredvyplnitDatum);
-    rbDatumAktualni = Radio(grbPredvyplnitDatum, l1, "rbDatumAktualni", QStringLiteral("aktuálním "));
-    rbDatumPosledni = Radio(grbPredvyplnitDatum, l1, "rbDatumPosledni", QStringLiteral("naposledy zadaným"));
-    l1->addStretch(1);
+    RadaVoleb<QRadioButton>(grbPredvyplnitDatum,
+                            {{&rbDatumAktualni, "rbDatumAktualni", QStringLiteral("aktuálním ")},
+                             {&rbDatumPosledni, "rbDatumPosledni", QStringLiteral("naposledy zadaným")}});
     cbZadavaniDopravceAutomaticky = Check(p, l, "cbZadavaniDopravceAutomaticky",
                                           QStringLiteral("Automatické otevření formuláře Dopravce po uložení hlavičky VUREV"));
     cbZadavaniOdpadAutomaticky = Check(p, l, "cbZadavaniOdpadAutomaticky",
@@ -461,21 +470,15 @@ QWidget* TfrmDAVudadParams::StrankaLhuty() {
     cbLhutyPriStartu =
         Check(p, l, "cbLhutyPriStartu", QStringLiteral("Upozorňovat na problematické evidence při startu programu"));
     QGroupBox* g1 = Group(p, l, "grbLhutyTyp", QStringLiteral("Typ kontroly"));
-    auto* l1 = new QHBoxLayout(g1);
-    cbLhutyOhlaseni = Check(g1, l1, "cbLhutyOhlaseni", QStringLiteral("Ohlášení"));
-    cbLhutyOprava = Check(g1, l1, "cbLhutyOprava", QStringLiteral("Oprava"));
-    cbLhutyPotvrzeni = Check(g1, l1, "cbLhutyPotvrzeni", QStringLiteral("Potvrzení"));
-    l1->addStretch(1);
+    RadaVoleb<QCheckBox>(g1, {{&cbLhutyOhlaseni, "cbLhutyOhlaseni", QStringLiteral("Ohlášení")},
+                              {&cbLhutyOprava, "cbLhutyOprava", QStringLiteral("Oprava")},
+                              {&cbLhutyPotvrzeni, "cbLhutyPotvrzeni", QStringLiteral("Potvrzení")}});
     QGroupBox* g2 = Group(p, l, "grbLhutyTermin", QStringLiteral("Typ termínu"));
-    auto* l2 = new QHBoxLayout(g2);
-    cbLhutyBliziciSe = Check(g2, l2, "cbLhutyBliziciSe", QStringLiteral("Blížící se"));
-    cbLhutyVyprseny = Check(g2, l2, "cbLhutyVyprseny", QStringLiteral("Po termínu"));
-    l2->addStretch(1);
+    RadaVoleb<QCheckBox>(g2, {{&cbLhutyBliziciSe, "cbLhutyBliziciSe", QStringLiteral("Blížící se")},
+                              {&cbLhutyVyprseny, "cbLhutyVyprseny", QStringLiteral("Po termínu")}});
     QGroupBox* g3 = Group(p, l, "grbLhutySubjekt", QStringLiteral("Kontrola se vztahuje k subjektu"));
-    auto* l3 = new QHBoxLayout(g3);
-    rbEvident = Radio(g3, l3, "rbEvident", QStringLiteral("evidenta"));
-    rbEvidentPartner = Radio(g3, l3, "rbEvidentPartner", QStringLiteral("evidenta i partnera"));
-    l3->addStretch(1);
+    RadaVoleb<QRadioButton>(g3, {{&rbEvident, "rbEvident", QStringLiteral("evidenta")},
+                                 {&rbEvidentPartner, "rbEvidentPartner", QStringLiteral("evidenta i partnera")}});
     return p;
 }
 
@@ -483,10 +486,8 @@ QWidget* TfrmDAVudadParams::StrankaGenerovaniG() {
     QVBoxLayout* l;
     QWidget* p = Panel(tsGlobal, "pnlGEvidenceOdpadu", l);
     grbGenerovaniTyp34 = Group(p, l, "grbGenerovaniTyp34", QStringLiteral("Generování (Typ 3 a 4) "));
-    auto* l1 = new QHBoxLayout(grbGenerovaniTyp34);
-    rbGenNakl = Radio(grbGenerovaniTyp34, l1, "rbGenNakl", QStringLiteral("míst nakládky"));
-    rbGenOdes = Radio(grbGenerovaniTyp34, l1, "rbGenOdes", QStringLiteral("odesílatele"));
-    l1->addStretch(1);
+    RadaVoleb<QRadioButton>(grbGenerovaniTyp34, {{&rbGenNakl, "rbGenNakl", QStringLiteral("míst nakládky")},
+                                                 {&rbGenOdes, "rbGenOdes", QStringLiteral("odesílatele")}});
     cbPrenestIntCis = Check(p, l, "cbPrenestIntCis",
                             QStringLiteral("Při převodu do evidence odpadů přenést 'Interní číslo' jako 'Číslo zakázky'"));
     cbPrenestPoznamku = Check(p, l, "cbPrenestPoznamku",

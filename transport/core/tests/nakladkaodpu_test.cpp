@@ -112,6 +112,24 @@ class NakladkaOdpU : public ::testing::Test {
         p.RezimZobrazeni = pRezim;
         return p;
     }
+    // The editor's sets for a waste at the one loading place ("33333333", "Místo") of a
+    // transport with a sender, as preprava makes it.
+    TfrmDANakladkaOdpUParams odpadNaMiste(bool pSablona = false, const QDate& pDatum = QDate(2024, 5, 6), int pTyp = 2,
+                                          bool pSepnoNe = false) {
+        const qint64 pre = preprava(pSablona, true, pDatum, pTyp, pSepnoNe);
+        const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
+        d.commit();
+        return params(pre, nakl, TRezimZObrazeni::rzOdp, pSablona);
+    }
+    // The editor's sets for the stored waste 150110 (pIdOdp gets its ID) of the one
+    // loading place ("33333333", "Místo") of a transport with a sender.
+    TfrmDANakladkaOdpUParams ulozenyOdpad(qint64& pIdOdp) {
+        const qint64 pre = preprava(false, true);
+        const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
+        pIdOdp = odpad(nakl, "150110");
+        d.commit();
+        return params(pre, nakl, TRezimZObrazeni::rzOdp);
+    }
     QString radek(const QString& pSloupce, qint64 pIdOdp) {
         return d.t.scalar(QStringLiteral("select %1 from ELP_ODPADY where ELO_ID = %2").arg(pSloupce).arg(pIdOdp));
     }
@@ -150,10 +168,7 @@ TEST_F(NakladkaOdpU, AnEightDigitCodeNeedsTheCatalogueOf2025) {
     for (const auto& c : pripady) {
         boxes.clear();
         odpovedi = {RIdiro::IDYES};  // category O/N for SEPNO: continue
-        const qint64 pre = preprava(c.sablona, true);
-        const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
-        d.commit();
-        TfrmDANakladkaOdpU f(params(pre, nakl, TRezimZObrazeni::rzOdp, c.sablona), false);
+        TfrmDANakladkaOdpU f(odpadNaMiste(c.sablona), false);
         f.Priprav();
         EXPECT_EQ(f.DatumKatalogu(), c.sablona ? QDate(2025, 1, 1) : QDate(2024, 5, 6));
         f.edtKodOdp->setText(QStringLiteral("20030101"));
@@ -166,11 +181,8 @@ TEST_F(NakladkaOdpU, AnEightDigitCodeNeedsTheCatalogueOf2025) {
 
 TEST_F(NakladkaOdpU, CategoryRules) {
     // SEPNO transport: "O" only for the listed sludges from 2023.
-    const qint64 pre = preprava(false, true, QDate(2024, 5, 6));
-    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
-    d.commit();
     {
-        TfrmDANakladkaOdpU f(params(pre, nakl, TRezimZObrazeni::rzOdp), false);
+        TfrmDANakladkaOdpU f(odpadNaMiste(false, QDate(2024, 5, 6)), false);
         f.Priprav();
         f.edtKodOdp->setText(QStringLiteral("150110"));
         EXPECT_EQ(f.edtKtgText->text(), QStringLiteral("N"));
@@ -192,10 +204,7 @@ TEST_F(NakladkaOdpU, CategoryRules) {
     d.t.exec(QStringLiteral("UPDATE KATALOG SET NELZE_N_O = 0 WHERE KOD_ODP = '150110';"
                             "UPDATE KATALOG SET NELZE_N_O = 1 WHERE KOD_ODP = '160104'"));
     d.commit();
-    const qint64 ne = preprava(false, true, QDate(2024, 5, 6), 2, true);
-    const qint64 nakl2 = nakladka(ne, 1, "33333333", "Místo");
-    d.commit();
-    TfrmDANakladkaOdpU f(params(ne, nakl2, TRezimZObrazeni::rzOdp), false);
+    TfrmDANakladkaOdpU f(odpadNaMiste(false, QDate(2024, 5, 6), 2, true), false);
     f.Priprav();
     f.edtKodOdp->setText(QStringLiteral("150110"));
     EXPECT_EQ(f.edtKtgText->text(), QStringLiteral("N/O"));
@@ -242,10 +251,7 @@ TEST_F(NakladkaOdpU, ACarWreckWithoutItsAttributesAsksOnceForAllThree) {
 }
 
 TEST_F(NakladkaOdpU, LitresInTotal) {
-    const qint64 pre = preprava(false, true);
-    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
-    d.commit();
-    TfrmDANakladkaOdpU f(params(pre, nakl, TRezimZObrazeni::rzOdp), false);
+    TfrmDANakladkaOdpU f(odpadNaMiste(), false);
     f.Priprav();
     f.edtPocetLt->setText(QStringLiteral("2.5"));
     f.edtPocetKusu->setText(QStringLiteral("4"));
@@ -330,11 +336,8 @@ TEST_F(NakladkaOdpU, AWasteMovedAwayLeavesItsEmptyPlaceByMode) {
 }
 
 TEST_F(NakladkaOdpU, OkAndNewSavesAndOpensTheNextPassAsNew) {
-    const qint64 pre = preprava(false, true);
-    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
-    const qint64 idOdp = odpad(nakl, "150110");
-    d.commit();
-    TfrmDANakladkaOdpUParams p = params(pre, nakl, TRezimZObrazeni::rzOdp);
+    qint64 idOdp = 0;
+    TfrmDANakladkaOdpUParams p = ulozenyOdpad(idOdp);
     ASSERT_TRUE(o->locate(QStringLiteral("ELO_ID"), idOdp));
     int pruchod = 0, obnovy = 0;
     QList<bool> editace;
@@ -372,11 +375,8 @@ TEST_F(NakladkaOdpU, OkAndNewSavesAndOpensTheNextPassAsNew) {
 }
 
 TEST_F(NakladkaOdpU, ClosingAfterAnyChangeAsks) {
-    const qint64 pre = preprava(false, true);
-    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
-    const qint64 idOdp = odpad(nakl, "150110");
-    d.commit();
-    TfrmDANakladkaOdpUParams p = params(pre, nakl, TRezimZObrazeni::rzOdp);
+    qint64 idOdp = 0;
+    TfrmDANakladkaOdpUParams p = ulozenyOdpad(idOdp);
     ASSERT_TRUE(o->locate(QStringLiteral("ELO_ID"), idOdp));
     for (TAEdit* TfrmDANakladkaOdpU::*pole : {&TfrmDANakladkaOdpU::edtMn, &TfrmDANakladkaOdpU::edtUnCislo,
                                               &TfrmDANakladkaOdpU::edtKodOdp}) {
@@ -398,10 +398,7 @@ TEST_F(NakladkaOdpU, TheSheetListFillsTheAdrDataOfItsOnlyRow) {
         "INSERT INTO ADR32A (ID_TAB32A, UNCISLO, NAZEV, KLASIFIKACE, OBAL_SKUP, BEZP_ZNACKA, TRIDA, TUNEL_KOD, PREP_KTG) "
         "VALUES (7, '1203', 'BENZIN', 'F1', 'II', '3', '3', 'D/E', '2')"));
     d.commit();
-    const qint64 pre = preprava(false, true);
-    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
-    d.commit();
-    TfrmDANakladkaOdpU f(params(pre, nakl, TRezimZObrazeni::rzOdp), false);
+    TfrmDANakladkaOdpU f(odpadNaMiste(), false);
     f.Priprav();
     f.btnIlno->click();  // no register: nothing happens
     EXPECT_TRUE(f.edtUnCislo->text().isEmpty());
@@ -469,10 +466,7 @@ TEST_F(NakladkaOdpU, ChoosingSelectedWrecksDropsABrandOffTheList) {
     d.t.exec(QStringLiteral("INSERT INTO VRAK_ZNACKAMAISOH (KOD, NAZEV, ZOBRAZ, CETNOST, ZOBRAZ_LOKALNI) "
                             "VALUES ('SKODA', 'ŠKODA', 1, 0, 0)"));
     d.commit();
-    const qint64 pre = preprava(false, true);
-    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
-    d.commit();
-    TfrmDANakladkaOdpU f(params(pre, nakl, TRezimZObrazeni::rzOdp), false);
+    TfrmDANakladkaOdpU f(odpadNaMiste(), false);
     f.Priprav();
     f.edtKodOdp->setText(QStringLiteral("160104"));
     ASSERT_FALSE(f.pnlVrak->isHidden());
@@ -544,10 +538,7 @@ TEST_F(NakladkaOdpU, TheElectricalGroupIsStoredInTheCaseOfItsYear) {
     } pripady[] = {{QDate(2018, 6, 1), "S", "S"}, {QDate(2019, 1, 2), "4a", "4a"}};
     for (const auto& c : pripady) {
         boxes.clear();
-        const qint64 pre = preprava(false, true, c.datum);
-        const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
-        d.commit();
-        TfrmDANakladkaOdpU f(params(pre, nakl, TRezimZObrazeni::rzOdp), false);
+        TfrmDANakladkaOdpU f(odpadNaMiste(false, c.datum), false);
         f.Priprav();
         f.edtKodOdp->setText(QStringLiteral("150110"));
         f.edtElek->setText(QString::fromLatin1(c.zadano));

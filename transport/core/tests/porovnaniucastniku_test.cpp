@@ -4,6 +4,7 @@
 
 #include <QCheckBox>
 #include <QFrame>
+#include <QKeyEvent>
 #include <algorithm>
 #include <QLabel>
 #include <QRadioButton>
@@ -19,6 +20,7 @@
 #include "TransportDb.h"
 #include "fDAElpnoporovnaniSubjektu.h"
 #include "fDAElpnoporovnaniSubjektuAll.h"
+#include "fDAVudadProblemoveSubjekty.h"
 #include "fDASubU.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadStav.h"
@@ -163,6 +165,23 @@ const QString kVseShodne =
     QStringLiteral("Na tomto záznamu se u všech účastníků přepravy shodují všechny údaje s propojeným subjektem.");
 
 }  // namespace
+
+// Esc closes each window of the comparison unanswered, another key leaves it open.
+TEST(OknaUcastniku, EscClosesTheWindowUnanswered) {
+    TfrmDAElpnoporovnaniSubjektu jedna;
+    TfrmDAElpnoporovnaniSubjektuAll vse;
+    TfrmDAVudadProblemoveSubjekty zmenene;
+    for (TADialog* f : std::initializer_list<TADialog*>{&jedna, &vse, &zmenene}) {
+        f->setResult(QDialog::Accepted);
+        QKeyEvent jina(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a"));
+        QCoreApplication::sendEvent(f, &jina);
+        EXPECT_FALSE(f->Zavreno()) << f->objectName().toStdString();
+        QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::ShiftModifier);
+        QCoreApplication::sendEvent(f, &esc);
+        EXPECT_TRUE(f->Zavreno()) << f->objectName().toStdString();
+        EXPECT_EQ(f->result(), QDialog::Rejected) << f->objectName().toStdString();
+    }
+}
 
 TEST_F(PorovnaniUcastniku, AllParticipantsAgreeingShowOnlyTheInformation) {
     // The carrier differs only in its street and name: a carrier is compared by its IČO.

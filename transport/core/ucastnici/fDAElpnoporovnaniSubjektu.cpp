@@ -49,16 +49,12 @@ using vudad_ucastnici::Tlacitko;
 
 }  // namespace
 
-TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : TADialog(pParent) {
+TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : TOknoUcastniku(pParent) {
     setObjectName(QStringLiteral("frmDAElpnoporovnaniSubjektu"));
     setWindowTitle(QStringLiteral("Porovnání účastníků přepravy s propojenými subjekty"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
 
-    lblInfo = new QLabel(TVudadPorovnaniUcastniku::InfoText(), this);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setWordWrap(true);
-    lblInfo->setFrameShape(QFrame::StyledPanel);
+    lblInfo = vudad_ucastnici::Informace(this);
     lay->addWidget(lblInfo);
 
     auto* hlava = new QHBoxLayout;
@@ -74,6 +70,7 @@ TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : T
     lay->addLayout(hlava);
 
     grdUcastnici = new TADBGrid20(this);
+    fvHlavniSeznam = grdUcastnici;
     grdUcastnici->setObjectName(QStringLiteral("grdUcastnici"));
     grdUcastnici->ReadOnly = true;
     grdUcastnici->dgRowSelect = true;
@@ -175,19 +172,6 @@ TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : T
 }
 
 TfrmDAElpnoporovnaniSubjektu::~TfrmDAElpnoporovnaniSubjektu() { grdUcastnici->SetDataSet(nullptr); }
-
-void TfrmDAElpnoporovnaniSubjektu::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_Escape) {
-        done(QDialog::Rejected);
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
-}
-
-void TfrmDAElpnoporovnaniSubjektu::showEvent(QShowEvent* pEvent) {
-    TADialog::showEvent(pEvent);
-    grdUcastnici->p_RoztahniSloupceDoOkna();
-}
 
 int TfrmDAElpnoporovnaniSubjektu::exec() { return ModalniBeh(OnExecModal, "TfrmDAElpnoporovnaniSubjektu: no display, the window is not shown"); }
 

@@ -8,7 +8,7 @@
 // participant, link to another or a new subject, remove the link.
 #pragma once
 
-#include "ADialog.h"
+#include "uVudadOknaUcastniku.h"
 #include <QString>
 #include <functional>
 #include <memory>
@@ -28,7 +28,7 @@ class Database;
 class DataSet;
 }  // namespace db
 
-class TfrmDAElpnoporovnaniSubjektu : public TADialog {
+class TfrmDAElpnoporovnaniSubjektu : public vudad_ucastnici::TOknoUcastniku {
     Q_OBJECT
   public:
     using Stav = TDAVudadPorovnaniSubjektu::TPorovnaniStav;
@@ -92,10 +92,6 @@ class TfrmDAElpnoporovnaniSubjektu : public TADialog {
     TABitBtn* btnPropojitNovy;
     TABitBtn* btnZrusitPropojeni;
     TABitBtn* btnZavrit;
-
-  protected:
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    void showEvent(QShowEvent* pEvent) override;
 
   private:
     bool p_NactiSeznam();

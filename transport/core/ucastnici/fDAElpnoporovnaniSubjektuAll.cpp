@@ -36,16 +36,12 @@ using vudad_ucastnici::Tlacitko;
 
 }  // namespace
 
-TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParent) : TADialog(pParent) {
+TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParent) : TOknoUcastniku(pParent) {
     setObjectName(QStringLiteral("frmDAElpnoporovnaniSubjektuAll"));
     setWindowTitle(QStringLiteral("Hromadná kontrola shody účastníků přepravy s propojenými subjekty"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
 
-    lblInfo = new QLabel(TVudadPorovnaniUcastniku::InfoText(), this);
-    lblInfo->setObjectName(QStringLiteral("lblInfo"));
-    lblInfo->setWordWrap(true);
-    lblInfo->setFrameShape(QFrame::StyledPanel);
+    lblInfo = vudad_ucastnici::Informace(this);
     lay->addWidget(lblInfo);
 
     pnlPodminky = new QFrame(this);
@@ -91,6 +87,7 @@ TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParen
                                                    {"DATUM_UKONCENI", "Ukončení", 80},
                                                    {"EVIDENT", "Evident", 300},
                                                    {"KONTROLA", "", 24}});
+    fvHlavniSeznam = grdPrepravy;
     vudad_ucastnici::ObrazkyVeSloupcich(
         grdPrepravy, {QStringLiteral("KONTROLA"), QStringLiteral("STAV")}, [](const QString& pole, const QVariant& v) {
             if (v.isNull()) return -1;
@@ -144,19 +141,6 @@ TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParen
 }
 
 TfrmDAElpnoporovnaniSubjektuAll::~TfrmDAElpnoporovnaniSubjektuAll() { grdPrepravy->SetDataSet(nullptr); }
-
-void TfrmDAElpnoporovnaniSubjektuAll::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_Escape) {
-        done(QDialog::Rejected);
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
-}
-
-void TfrmDAElpnoporovnaniSubjektuAll::showEvent(QShowEvent* pEvent) {
-    TADialog::showEvent(pEvent);
-    grdPrepravy->p_RoztahniSloupceDoOkna();
-}
 
 int TfrmDAElpnoporovnaniSubjektuAll::exec() { return ModalniBeh(OnExecModal, "TfrmDAElpnoporovnaniSubjektuAll: no display, the window is not shown"); }
 

@@ -9,7 +9,7 @@
 #pragma once
 
 #include <QDate>
-#include "ADialog.h"
+#include "uVudadOknaUcastniku.h"
 #include <functional>
 #include <memory>
 
@@ -28,7 +28,7 @@ class Database;
 class DataSet;
 }  // namespace db
 
-class TfrmDAElpnoporovnaniSubjektuAll : public TADialog {
+class TfrmDAElpnoporovnaniSubjektuAll : public vudad_ucastnici::TOknoUcastniku {
     Q_OBJECT
   public:
     explicit TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParent = nullptr);
@@ -68,10 +68,6 @@ class TfrmDAElpnoporovnaniSubjektuAll : public TADialog {
     QLabel* lblPocet;
     TABitBtn* btnPodrobnosti;
     TABitBtn* btnZavrit;
-
-  protected:
-    void keyPressEvent(QKeyEvent* pEvent) override;
-    void showEvent(QShowEvent* pEvent) override;
 
   private:
     bool p_Priprav(qint64 pIdSub, const QDate& pOd, const QDate& pDo, db::Database* pDb, db::Database* pDbDunsel,

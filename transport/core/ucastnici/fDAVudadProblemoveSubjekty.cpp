@@ -64,10 +64,9 @@ const char* kZaklad =
 
 }  // namespace
 
-TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) : TADialog(pParent) {
+TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) : TOknoUcastniku(pParent) {
     setObjectName(QStringLiteral("frmDAVudadProblemoveSubjekty"));
     setWindowTitle(QStringLiteral("Změněné subjekty s vazbou na VUREV"));
-    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
     auto* lay = new QVBoxLayout(this);
 
     pnlPopis = new QFrame(this);
@@ -213,14 +212,6 @@ TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) :
 }
 
 TfrmDAVudadProblemoveSubjekty::~TfrmDAVudadProblemoveSubjekty() { grdSubjekty->SetDataSet(nullptr); }
-
-void TfrmDAVudadProblemoveSubjekty::keyPressEvent(QKeyEvent* pEvent) {
-    if (pEvent->key() == Qt::Key_Escape) {
-        done(QDialog::Rejected);
-        return;
-    }
-    QDialog::keyPressEvent(pEvent);
-}
 
 int TfrmDAVudadProblemoveSubjekty::exec() { return ModalniBeh(OnExecModal, "TfrmDAVudadProblemoveSubjekty: no display, the window is not shown"); }
 

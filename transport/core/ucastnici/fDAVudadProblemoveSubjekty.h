@@ -9,7 +9,7 @@
 // the user no longer wants to be warned about.
 #pragma once
 
-#include "ADialog.h"
+#include "uVudadOknaUcastniku.h"
 #include <QSet>
 #include <QString>
 #include <functional>
@@ -27,7 +27,7 @@ class Database;
 class DataSet;
 }  // namespace db
 
-class TfrmDAVudadProblemoveSubjekty : public TADialog {
+class TfrmDAVudadProblemoveSubjekty : public vudad_ucastnici::TOknoUcastniku {
     Q_OBJECT
   public:
     explicit TfrmDAVudadProblemoveSubjekty(QWidget* pParent = nullptr);
@@ -77,9 +77,6 @@ class TfrmDAVudadProblemoveSubjekty : public TADialog {
     TABitBtn* btnVypnoutAktualni;
     TABitBtn* btnVypnoutOznacene;
     TABitBtn* btnZavrit;
-
-  protected:
-    void keyPressEvent(QKeyEvent* pEvent) override;
 
   private:
     bool p_Priprav(db::Database* pDb, qint64 pIdSub, bool pEnterToVurev);

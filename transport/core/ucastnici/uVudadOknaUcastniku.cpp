@@ -1,9 +1,14 @@
 #include "uVudadOknaUcastniku.h"
 
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
 #include "Db.h"
 #include "dTlmImgList.h"
+#include "uVudadPorovnaniUcastniku.h"
 
 namespace vudad_ucastnici {
 
@@ -13,6 +18,14 @@ TABitBtn* Tlacitko(QWidget* pParent, const char* pName, const QString& pText, in
     b->SetImages(dTlmImgList::dmTlmImgList()->imgList16);
     b->SetImageIndex(pObrazek);
     return b;
+}
+
+QLabel* Informace(QWidget* pParent) {
+    auto* l = new QLabel(TVudadPorovnaniUcastniku::InfoText(), pParent);
+    l->setObjectName(QStringLiteral("lblInfo"));
+    l->setWordWrap(true);
+    l->setFrameShape(QFrame::StyledPanel);
+    return l;
 }
 
 TADBGrid20* SeznamPrehledu(QWidget* pParent, const char* pName, std::initializer_list<TSloupec> pSloupce) {
@@ -44,6 +57,23 @@ void ObrazkyVeSloupcich(TADBGrid20* pSeznam, const QStringList& pPole,
         provedDefault = false;
         dTlmImgList::p_Dcc16_DrawIfTrue(&g, canvas, rect, column, state, pole, obrazek >= 0, obrazek);
     };
+}
+
+TOknoUcastniku::TOknoUcastniku(QWidget* pParent) : TADialog(pParent) {
+    setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
+}
+
+void TOknoUcastniku::keyPressEvent(QKeyEvent* pEvent) {
+    if (pEvent->key() == Qt::Key_Escape) {
+        done(QDialog::Rejected);
+        return;
+    }
+    QDialog::keyPressEvent(pEvent);
+}
+
+void TOknoUcastniku::showEvent(QShowEvent* pEvent) {
+    TADialog::showEvent(pEvent);
+    if (fvHlavniSeznam) fvHlavniSeznam->p_RoztahniSloupceDoOkna();
 }
 
 }  // namespace vudad_ucastnici
