@@ -1143,9 +1143,8 @@ void DataSet::setValue(int index, const QVariant& v) {
     if (!d->editing())
         throw FbError(QStringLiteral("Hodnotu pole %1 lze měnit jen při úpravě záznamu.").arg(f.name));
     if (f.readOnly || f.calculated) throw FbError(QStringLiteral("Pole %1 je jen pro čtení.").arg(f.name));
-    const QVariant converted =
+    d->editBuf[index] =
         d->memory ? d->memConvert(index, v) : (isBlobId(v) && f.isBlob ? v : internal::convertValue(f, v));
-    d->editBuf[index] = converted;
     d->modified = true;
     d->calculate(d->editBuf);
     d->notify(Change::RecordChanged, d->cur);

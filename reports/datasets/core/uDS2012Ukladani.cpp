@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QHash>
 #include <QRegularExpression>
+#include <utility>
+#include <vector>
 
 #include "DAdbtlm.h"
 #include "DAdunsel.h"
@@ -31,6 +33,36 @@ QString t(const db::DataSet& ds, const char* pole) {
 
 qint64 i(const db::DataSet& ds, const char* pole) {
     return ds.value(QString::fromLatin1(pole)).toLongLong();
+}
+
+// Field or parameter indexes of a loop over many rows, each looked up once by its name.
+// The names are the loop's literals, known again by their address; a row names them in
+// the order the row before did, so the entry after the last one found is tried first.
+class TIndexyJmen {
+  public:
+    template <typename Hledej>
+    int najdi(const char* pJmeno, Hledej&& pHledej) {
+        const size_t n = m_indexy.size();
+        if (m_dalsi < n && m_indexy[m_dalsi].first == pJmeno) return m_indexy[m_dalsi++].second;
+        for (size_t k = 0; k < n; ++k)
+            if (m_indexy[k].first == pJmeno) {
+                m_dalsi = k + 1;
+                return m_indexy[k].second;
+            }
+        m_indexy.emplace_back(pJmeno, pHledej());
+        m_dalsi = n + 1;
+        return m_indexy.back().second;
+    }
+
+  private:
+    std::vector<std::pair<const char*, int>> m_indexy;
+    size_t m_dalsi = 0;
+};
+
+// A field's value as the integer its text reads as; an integer field's number is taken
+// as it is, without the text.
+qint64 celeCislo(const QVariant& v) {
+    return v.typeId() == QMetaType::LongLong ? v.toLongLong() : v.toString().toLongLong();
 }
 
 QString ico8(qint64 ico) {
@@ -193,41 +225,64 @@ bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, c
     const qint64 id = ++FOdpadIdGenerator;
     QString kod, zuj, pro;
     p_GetIdentifikaceSubjektu(pOhlasovatel.subjekt, kod, zuj, pro);
+    // The fields of a line and their values, in one order.
+    static const char* const kPole[] = {"idOdp",      "idSub",    "idSubP",    "kodOdp",       "ktg",     "kodNakl",
+                                        "mnPlus",     "mnMinus",  "upres",     "znackaAuta",   "vrakPocet", "vrakDruh",
+                                        "elSkupina",  "osvedceni", "partnerIndex", "evidKod", "evidZuj", "evidPro"};
+    constexpr int kPocet = int(std::size(kPole));
     try {
+        // The field indexes of the table, looked up once for all the lines of a report.
+        if (FPoleOdpaduTabulka != pTabulka) {
+            FPoleOdpadu.clear();
+            FPoleOdpaduTabulka = pTabulka;
+        }
+        const auto hodnota = [&](int k) -> QVariant {
+            switch (k) {
+                case 0: return id;
+                case 1: return o.idSub;
+                case 2: return o.idSubP;
+                case 3: return o.kodOdp;
+                case 4: return o.ktg;
+                case 5: return o.kodNakl;
+                case 6: return o.mnPlus;
+                case 7: return o.mnMinus;
+                case 8: return o.upres;
+                case 9: return o.znackaAuta;
+                case 10: return o.vrakPocet;
+                case 11: return o.vrakDruh;
+                case 12: return o.elSkupina;
+                case 13: return o.osvedceni;
+                case 14: return o.partnerIndex;
+                case 15: return kod;
+                case 16: return zuj;
+                default: return pro;
+            }
+        };
+        bool znamaPole = true;
+        for (int k = 0; k < kPocet; ++k) {
+            if (int(FPoleOdpadu.size()) <= k) FPoleOdpadu.push_back(pTabulka->fieldIndex(QString::fromLatin1(kPole[k])));
+            if (FPoleOdpadu[size_t(k)] < 0) znamaPole = false;
+        }
+        // A plain working table (every field known, no order, filter, master or handlers)
+        // takes the line in one step; the new line is current, as after append and post.
+        if (znamaPole && pTabulka->indexName().isEmpty() && !pTabulka->filtered() && !pTabulka->master() &&
+            !pTabulka->onNewRecord && !pTabulka->beforePost && !pTabulka->afterPost && !pTabulka->onUpdateRecord &&
+            !pTabulka->beforeScroll && !pTabulka->afterScroll && pTabulka->state() == db::DataSetState::Browse) {
+            QVariantList radek(pTabulka->fieldCount());
+            for (int k = 0; k < kPocet; ++k) radek[FPoleOdpadu[size_t(k)]] = hodnota(k);
+            pTabulka->appendRecord(radek);
+            pTabulka->setRecNo(pTabulka->recordCount());
+            return true;
+        }
         pTabulka->append();
         try {
-            // The field indexes of the table, looked up once for all the lines of a report.
-            if (FPoleOdpaduTabulka != pTabulka) {
-                FPoleOdpadu.clear();
-                FPoleOdpaduTabulka = pTabulka;
-            }
-            int poradi = 0;
-            const auto set = [&](const char* pole, const QVariant& v) {
-                if (int(FPoleOdpadu.size()) <= poradi) FPoleOdpadu.push_back(pTabulka->fieldIndex(QString::fromLatin1(pole)));
-                const int k = FPoleOdpadu[size_t(poradi++)];
-                if (k < 0)
-                    pTabulka->setValue(QString::fromLatin1(pole), v);  // raises the unknown field
+            for (int k = 0; k < kPocet; ++k) {
+                const int i = FPoleOdpadu[size_t(k)];
+                if (i < 0)
+                    pTabulka->setValue(QString::fromLatin1(kPole[k]), hodnota(k));  // raises the unknown field
                 else
-                    pTabulka->setValue(k, v);
-            };
-            set("idOdp", id);
-            set("idSub", o.idSub);
-            set("idSubP", o.idSubP);
-            set("kodOdp", o.kodOdp);
-            set("ktg", o.ktg);
-            set("kodNakl", o.kodNakl);
-            set("mnPlus", o.mnPlus);
-            set("mnMinus", o.mnMinus);
-            set("upres", o.upres);
-            set("znackaAuta", o.znackaAuta);
-            set("vrakPocet", o.vrakPocet);
-            set("vrakDruh", o.vrakDruh);
-            set("elSkupina", o.elSkupina);
-            set("osvedceni", o.osvedceni);
-            set("partnerIndex", o.partnerIndex);
-            set("evidKod", kod);
-            set("evidZuj", zuj);
-            set("evidPro", pro);
+                    pTabulka->setValue(i, hodnota(k));
+            }
             pTabulka->post();
         } catch (...) {
             pTabulka->cancel();
@@ -258,19 +313,17 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
                  : kFirmaInsert);
     p_ZapisDbSession(FDb);
     // The values of the current subject by field index (looked up once, not per subject).
-    QHash<const char*, int> indexy;
-    const auto t = [&indexy](const db::DataSet& ds, const char* pole) {
-        auto it = indexy.find(pole);
-        if (it == indexy.end()) it = indexy.insert(pole, ds.fieldIndex(QString::fromLatin1(pole)));
-        return (*it < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(*it)).toString();
+    TIndexyJmen indexy;
+    const auto v = [&indexy](const db::DataSet& ds, const char* pole) {
+        const int k = indexy.najdi(pole, [&] { return ds.fieldIndex(QString::fromLatin1(pole)); });
+        return k < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(k);
     };
-    const auto i = [&t](const db::DataSet& ds, const char* pole) { return t(ds, pole).toLongLong(); };
+    const auto t = [&v](const db::DataSet& ds, const char* pole) { return v(ds, pole).toString(); };
+    const auto i = [&v](const db::DataSet& ds, const char* pole) { return celeCislo(v(ds, pole)); };
     // Parameters by position (looked up once, not per subject).
-    QHash<const char*, int> parametry;
+    TIndexyJmen parametry;
     const auto par = [&parametry, &q](const char* nazev, const QVariant& hodnota) {
-        auto it = parametry.find(nazev);
-        if (it == parametry.end()) it = parametry.insert(nazev, q.paramIndex(QString::fromLatin1(nazev)));
-        q.setParam(*it, hodnota);
+        q.setParam(parametry.najdi(nazev, [&] { return q.paramIndex(QString::fromLatin1(nazev)); }), hodnota);
     };
     QHash<qint64, QString> druhSidla;
     const auto pruchod = [&](bool sidla) -> bool {
@@ -452,22 +505,19 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
     memOdp->setFiltered(false);
     p_NastavProgressMaximum(memOdp->recordCount());
     // The values of the current line by field index (looked up once, not per line).
-    QHash<const char*, int> indexy;
+    TIndexyJmen indexy;
     const auto v = [&indexy](const db::DataSet& ds, const char* pole) {
-        auto it = indexy.find(pole);
-        if (it == indexy.end()) it = indexy.insert(pole, ds.fieldIndex(QString::fromLatin1(pole)));
-        return *it < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(*it);
+        const int k = indexy.najdi(pole, [&] { return ds.fieldIndex(QString::fromLatin1(pole)); });
+        return k < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(k);
     };
     const auto t = [&v](const db::DataSet& ds, const char* pole) { return v(ds, pole).toString(); };
     // Parameters by position (looked up once, not per line).
-    QHash<const char*, int> parametry;
+    TIndexyJmen parametry;
     const auto par = [&parametry, &q](const char* nazev, const QVariant& hodnota) {
-        auto it = parametry.find(nazev);
-        if (it == parametry.end()) it = parametry.insert(nazev, q.paramIndex(QString::fromLatin1(nazev)));
-        q.setParam(*it, hodnota);
+        q.setParam(parametry.najdi(nazev, [&] { return q.paramIndex(QString::fromLatin1(nazev)); }), hodnota);
     };
     const QDateTime datum = konecRoku(gRokDS);
-    const auto i = [&t](const db::DataSet& ds, const char* pole) { return t(ds, pole).toLongLong(); };
+    const auto i = [&v](const db::DataSet& ds, const char* pole) { return celeCislo(v(ds, pole)); };
     int n = 0;
     for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
         ++n;

@@ -2,6 +2,7 @@
 #include "uDS2012_prod.h"
 
 #include <QRegularExpression>
+#include <charconv>
 
 #include "DAerror.h"
 #include "DIdedi.h"
@@ -203,11 +204,47 @@ bool TDS2012_prod::p_JeZarizeni313(const TDS2012Subjekt& pSubjekt) {
 
 namespace {
 // A report number: "." read as ","; 0 when it is no number.
+// The plain form of a report's quantity, "[-]digits[.digits]", read straight from its
+// characters (correctly rounded, as toDouble reads it); false for any other text.
+bool prosteCislo(QStringView pText, double& pHodnota) {
+    char znaky[32];
+    const qsizetype n = pText.size();
+    if (n == 0 || n >= qsizetype(sizeof znaky)) return false;
+    qsizetype i = 0;
+    if (pText[0] == u'-') znaky[i++] = '-';
+    const auto cislice = [&] {
+        const qsizetype od = i;
+        while (i < n && pText[i] >= u'0' && pText[i] <= u'9') {
+            znaky[i] = char(pText[i].unicode());
+            ++i;
+        }
+        return i > od;
+    };
+    if (!cislice()) return false;
+    if (i < n && pText[i] == u'.') {
+        znaky[i++] = '.';
+        if (!cislice()) return false;
+    }
+    if (i != n) return false;
+    const auto [konec, chyba] = std::from_chars(znaky, znaky + n, pHodnota);
+    return chyba == std::errc() && konec == znaky + n;
+}
+
 double cisloZTextu(QString pText) {
+    bool ok = false;
+    double v = 0;
+    const QStringView text = QStringView(pText).trimmed();
+    if (text.isEmpty()) return 0;  // a missing quantity
+    if (prosteCislo(text, v)) return v;
+    // Without a comma the text already has its one separator: read as it is, no copy
+    // (this runs for the quantities of every balance line).
+    if (!pText.contains(QLatin1Char(','))) {
+        v = QStringView(pText).trimmed().toDouble(&ok);
+        return ok ? v : 0;
+    }
     pText.replace(QLatin1Char('.'), QLatin1Char(','));
     pText.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = pText.trimmed().toDouble(&ok);
+    v = pText.trimmed().toDouble(&ok);
     return ok ? v : 0;
 }
 
