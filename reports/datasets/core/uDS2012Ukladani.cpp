@@ -59,6 +59,15 @@ class TIndexyJmen {
     size_t m_dalsi = 0;
 };
 
+// A working table without an order, a filter, a master or handlers, at rest: a row
+// appended in one step ends as one appended, set field by field and posted, would, and
+// at the end of the table.
+bool jednoduchaTabulka(const db::DataSet& t) {
+    return t.indexName().isEmpty() && !t.filtered() && !t.master() && !t.onNewRecord && !t.beforePost &&
+           !t.afterPost && !t.onUpdateRecord && !t.beforeScroll && !t.afterScroll &&
+           t.state() == db::DataSetState::Browse;
+}
+
 // A field's value as the integer its text reads as; an integer field's number is taken
 // as it is, without the text.
 qint64 celeCislo(const QVariant& v) {
@@ -163,53 +172,74 @@ bool TDS2012::p_ImportSubjektu(TDS2012Subjekt& pSubjekt) {
         QString kod, zuj, pro;
         p_GetIdentifikaceSubjektu(s, kod, zuj, pro);
         const bool bezIc = s.uTypSub == QLatin1String("X");
-        memSub->append();
-        try {
-            // The field indexes of the table, looked up once for all the subjects of a report.
-            if (FPoleSubjektuTabulka != memSub) {
-                FPoleSubjektu.clear();
-                FPoleSubjektuTabulka = memSub;
+        // The fields of a subject and their values, in one order.
+        static const char* const kPole[] = {
+            "idSub",  "idSubSid", "kodPro",   "icz",   "icp",  "ics",     "icob",       "interni_icp",  "typSub",
+            "pozn",   "nazev1",   "nazev2",   "prijmeni", "jmeno", "ulice", "obec",      "psc",          "nuts5",
+            "kodStat", "ico",     "kodOkec",  "identBezIc", "partnerIndex", "firKod", "firZuj", "firPro"};
+        constexpr int kPocet = int(std::size(kPole));
+        const auto hodnota = [&](int k) -> QVariant {
+            switch (k) {
+                case 0: return s.uIdSub;
+                case 1: return bezIc ? s.uIdSub : s.uIdSubSid;
+                case 2: return bezIc ? QStringLiteral("0") : s.uKodPro;
+                case 3: return s.uIcz;
+                case 4: return s.uIcp;
+                case 5: return s.uIcs;
+                case 6: return s.uIcob;
+                case 7: return s.uInterniIcp;
+                case 8: return s.uTypSub;
+                case 9: return s.uPozn;
+                case 10: return nazev1;
+                case 11: return nazev2;
+                case 12: return s.uPrijmeni;
+                case 13: return s.uJmeno;
+                case 14: return s.uUlice;
+                case 15: return s.uObec;
+                case 16: return s.uPSC;
+                case 17: return s.uNUTS5;
+                case 18: return s.uKodStat == QLatin1String("CZ") ? QVariant() : QVariant(s.uKodStat);
+                // The number as the integer field keeps it (an int is stored as a 64-bit one).
+                case 19: return qlonglong(s.uICO);
+                case 20: return s.uKodOkec;
+                case 21: return s.uIdentifikator;
+                case 22: return pSubjekt.partnerIndex;
+                case 23: return kod;
+                case 24: return zuj;
+                default: return pro;
             }
-            int poradi = 0;
-            const auto set = [&](const char* pole, const QVariant& v) {
-                if (int(FPoleSubjektu.size()) <= poradi)
-                    FPoleSubjektu.push_back(memSub->fieldIndex(QString::fromLatin1(pole)));
-                const int k = FPoleSubjektu[size_t(poradi++)];
-                if (k < 0)
-                    memSub->setValue(QString::fromLatin1(pole), v);  // raises the unknown field
-                else
-                    memSub->setValue(k, v);
-            };
-            set("idSub", s.uIdSub);
-            set("idSubSid", bezIc ? s.uIdSub : s.uIdSubSid);
-            set("kodPro", bezIc ? QStringLiteral("0") : s.uKodPro);
-            set("icz", s.uIcz);
-            set("icp", s.uIcp);
-            set("ics", s.uIcs);
-            set("icob", s.uIcob);
-            set("interni_icp", s.uInterniIcp);
-            set("typSub", s.uTypSub);
-            set("pozn", s.uPozn);
-            set("nazev1", nazev1);
-            set("nazev2", nazev2);
-            set("prijmeni", s.uPrijmeni);
-            set("jmeno", s.uJmeno);
-            set("ulice", s.uUlice);
-            set("obec", s.uObec);
-            set("psc", s.uPSC);
-            set("nuts5", s.uNUTS5);
-            set("kodStat", s.uKodStat == QLatin1String("CZ") ? QVariant() : QVariant(s.uKodStat));
-            set("ico", s.uICO);
-            set("kodOkec", s.uKodOkec);
-            set("identBezIc", s.uIdentifikator);
-            set("partnerIndex", pSubjekt.partnerIndex);
-            set("firKod", kod);
-            set("firZuj", zuj);
-            set("firPro", pro);
-            memSub->post();
-        } catch (...) {
-            memSub->cancel();
-            throw;
+        };
+        // The field indexes of the table, looked up once for all the subjects of a report.
+        if (FPoleSubjektuTabulka != memSub) {
+            FPoleSubjektu.clear();
+            FPoleSubjektuTabulka = memSub;
+        }
+        bool znamaPole = true;
+        for (int k = 0; k < kPocet; ++k) {
+            if (int(FPoleSubjektu.size()) <= k) FPoleSubjektu.push_back(memSub->fieldIndex(QString::fromLatin1(kPole[k])));
+            if (FPoleSubjektu[size_t(k)] < 0) znamaPole = false;
+        }
+        if (znamaPole && jednoduchaTabulka(*memSub)) {
+            // In one step; the new subject is current, as after append and post.
+            QVariantList radek(memSub->fieldCount());
+            for (int k = 0; k < kPocet; ++k) radek[FPoleSubjektu[size_t(k)]] = hodnota(k);
+            memSub->appendRecord(radek);
+            memSub->setRecNo(memSub->recordCount());
+        } else {
+            memSub->append();
+            try {
+                for (int k = 0; k < kPocet; ++k) {
+                    const int i = FPoleSubjektu[size_t(k)];
+                    if (i < 0)
+                        memSub->setValue(QString::fromLatin1(kPole[k]), hodnota(k));  // raises the unknown field
+                    else
+                        memSub->setValue(i, hodnota(k));
+                }
+                memSub->post();
+            } catch (...) {
+                memSub->cancel();
+                throw;
+            }
         }
         pSubjekt.subjekt = s;
         return true;
@@ -223,8 +253,22 @@ bool TDS2012::p_ImportSubjektu(TDS2012Subjekt& pSubjekt) {
 bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, const TDS2012Subjekt& pOhlasovatel) {
     if (!pTabulka) return false;
     const qint64 id = ++FOdpadIdGenerator;
-    QString kod, zuj, pro;
-    p_GetIdentifikaceSubjektu(pOhlasovatel.subjekt, kod, zuj, pro);
+    const TSubjekt& evident = pOhlasovatel.subjekt;
+    TIdentifikaceOdpadu& ident = FIdentifikaceOdpadu;
+    if (!ident.platna || ident.ico != evident.uICO || ident.typ != evident.uTypSub || ident.nuts5 != evident.uNUTS5 ||
+        ident.kodPro != evident.uKodPro || ident.kodStat != evident.uKodStat || ident.obcanka != evident.uObcanka ||
+        ident.identifikator != evident.uIdentifikator) {
+        p_GetIdentifikaceSubjektu(evident, ident.kod, ident.zuj, ident.pro);
+        ident.typ = evident.uTypSub;
+        ident.nuts5 = evident.uNUTS5;
+        ident.kodPro = evident.uKodPro;
+        ident.kodStat = evident.uKodStat;
+        ident.obcanka = evident.uObcanka;
+        ident.identifikator = evident.uIdentifikator;
+        ident.ico = evident.uICO;
+        ident.platna = true;
+    }
+    const QString &kod = ident.kod, &zuj = ident.zuj, &pro = ident.pro;
     // The fields of a line and their values, in one order.
     static const char* const kPole[] = {"idOdp",      "idSub",    "idSubP",    "kodOdp",       "ktg",     "kodNakl",
                                         "mnPlus",     "mnMinus",  "upres",     "znackaAuta",   "vrakPocet", "vrakDruh",
@@ -263,11 +307,8 @@ bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, c
             if (int(FPoleOdpadu.size()) <= k) FPoleOdpadu.push_back(pTabulka->fieldIndex(QString::fromLatin1(kPole[k])));
             if (FPoleOdpadu[size_t(k)] < 0) znamaPole = false;
         }
-        // A plain working table (every field known, no order, filter, master or handlers)
-        // takes the line in one step; the new line is current, as after append and post.
-        if (znamaPole && pTabulka->indexName().isEmpty() && !pTabulka->filtered() && !pTabulka->master() &&
-            !pTabulka->onNewRecord && !pTabulka->beforePost && !pTabulka->afterPost && !pTabulka->onUpdateRecord &&
-            !pTabulka->beforeScroll && !pTabulka->afterScroll && pTabulka->state() == db::DataSetState::Browse) {
+        // Every field known: in one step; the new line is current, as after append and post.
+        if (znamaPole && jednoduchaTabulka(*pTabulka)) {
             QVariantList radek(pTabulka->fieldCount());
             for (int k = 0; k < kPocet; ++k) radek[FPoleOdpadu[size_t(k)]] = hodnota(k);
             pTabulka->appendRecord(radek);

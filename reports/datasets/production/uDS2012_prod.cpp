@@ -272,17 +272,37 @@ TDS2012Odpad TDS2012_prod::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const Q
                 break;
             }
     }
-    const TDSXml partner(deti[kPartner]), nakladani(deti[kNakladani]), mnozstvi(deti[kMnozstvi]),
-        pred(deti[kPred]), po(deti[kPo]);
+    const TDSXml partner(deti[kPartner]), pred(deti[kPred]), po(deti[kPo]);
+    // The text of the first child of each name, in one walk over the children (as Text
+    // reads one step of a path).
+    const auto texty = [](const QDomElement& pRodic, std::initializer_list<QStringView> pJmena,
+                          QString* pTexty) {
+        const qsizetype n = qsizetype(pJmena.size());
+        qsizetype zbyva = n;
+        bool nalezeno[4] = {};
+        for (QDomElement e = pRodic.firstChildElement(); zbyva > 0 && !e.isNull(); e = e.nextSiblingElement()) {
+            const QString jmeno = e.tagName();
+            for (qsizetype k = 0; k < n; ++k)
+                if (!nalezeno[k] && jmeno == pJmena.begin()[k]) {
+                    nalezeno[k] = true;
+                    pTexty[k] = e.text();
+                    --zbyva;
+                    break;
+                }
+        }
+    };
+    QString kodNakl, mnozstvi[2];
+    texty(deti[kNakladani], {u"kod"}, &kodNakl);
+    texty(deti[kMnozstvi], {u"celkem", u"zTohoDleSloupce7"}, mnozstvi);
     bool ok = false;
     const int idx = partner.isNull() ? 0 : partner.dom().text().trimmed().toInt(&ok);
     if (ok) r.partnerIndex = idx;
     r.idSub = OhlasovatelIdSub;
     r.kodOdp = KodOdpadu;
     r.ktg = p_KategorieZXml(KategorieOdpadu);
-    r.kodNakl = nakladani.Text(QStringLiteral("kod"));
-    r.mnPlus = cisloZTextu(mnozstvi.Text(QStringLiteral("celkem")));
-    r.mnMinus = cisloZTextu(mnozstvi.Text(QStringLiteral("zTohoDleSloupce7")));
+    r.kodNakl = kodNakl;
+    r.mnPlus = cisloZTextu(mnozstvi[0]);
+    r.mnMinus = cisloZTextu(mnozstvi[1]);
     r.upres = p_UpresneniZXml(NazevOdpadu);
     QString osv = pred.Text(QStringLiteral("cisloOsvedceni"));
     if (osv.isEmpty()) osv = po.Text(QStringLiteral("cisloOsvedceni"));
