@@ -1105,6 +1105,17 @@ QVariant DataSet::value(const QString& name) const {
     return value(d->requireField(name));
 }
 
+QVector<QVariant> DataSet::recordValues() const {
+    const int n = int(d->fields.size());
+    if (d->calcValues || d->editing()) {
+        QVector<QVariant> out(n);
+        for (int i = 0; i < n; ++i) out[i] = value(i);
+        return out;
+    }
+    if (d->cur < 0 || d->cur >= d->count()) return QVector<QVariant>(n);
+    return d->recordValues(d->phys(d->cur), true);
+}
+
 QVariant DataSet::valueAt(int row, int index) const {
     d->checkIndex(index);
     if (row < 0 || !d->ensureRow(row)) return {};

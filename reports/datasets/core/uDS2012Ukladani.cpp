@@ -355,9 +355,10 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
     p_ZapisDbSession(FDb);
     // The values of the current subject by field index (looked up once, not per subject).
     TIndexyJmen indexy;
-    const auto v = [&indexy](const db::DataSet& ds, const char* pole) {
+    QVector<QVariant> radek;  // the values of the current row, read once for the row
+    const auto v = [&indexy, &radek](const db::DataSet& ds, const char* pole) {
         const int k = indexy.najdi(pole, [&] { return ds.fieldIndex(QString::fromLatin1(pole)); });
-        return k < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(k);
+        return k < 0 ? ds.value(QString::fromLatin1(pole)) : radek.value(k);
     };
     const auto t = [&v](const db::DataSet& ds, const char* pole) { return v(ds, pole).toString(); };
     const auto i = [&v](const db::DataSet& ds, const char* pole) { return celeCislo(v(ds, pole)); };
@@ -379,6 +380,7 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
         int n = 0;
         for (memSub->first(); !memSub->eof(); memSub->next()) {
             ++n;
+            radek = memSub->recordValues();
             p_NastavProgress(sidla ? QStringLiteral("Probíhá ukládání sídel ...")
                                    : QStringLiteral("Probíhá ukládání provozoven ..."),
                              n);
@@ -547,9 +549,10 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
     p_NastavProgressMaximum(memOdp->recordCount());
     // The values of the current line by field index (looked up once, not per line).
     TIndexyJmen indexy;
-    const auto v = [&indexy](const db::DataSet& ds, const char* pole) {
+    QVector<QVariant> radek;  // the values of the current row, read once for the row
+    const auto v = [&indexy, &radek](const db::DataSet& ds, const char* pole) {
         const int k = indexy.najdi(pole, [&] { return ds.fieldIndex(QString::fromLatin1(pole)); });
-        return k < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(k);
+        return k < 0 ? ds.value(QString::fromLatin1(pole)) : radek.value(k);
     };
     const auto t = [&v](const db::DataSet& ds, const char* pole) { return v(ds, pole).toString(); };
     // Parameters by position (looked up once, not per line).
@@ -562,10 +565,11 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
     int n = 0;
     for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
         ++n;
+        radek = memOdp->recordValues();
         p_NastavProgress(QStringLiteral("Probíhá ukládání odpadů ..."), n);
         if (!pImportDatabase->connected()) return false;
         const QString kodOdp = t(*memOdp, "kodOdp");
-        const QString upres = kodOdp.mid(4, 2) == QLatin1String("99") ? t(*memOdp, "upres") : QString();
+        const QString upres = QStringView(kodOdp).mid(4, 2) == QLatin1String("99") ? t(*memOdp, "upres") : QString();
         const double mnPlus = v(*memOdp, "mnPlus").toDouble();
         const double mnMinus = v(*memOdp, "mnMinus").toDouble();
         const QString vrakPocet = t(*memOdp, "vrakPocet");
