@@ -285,7 +285,7 @@ TDS2012Odpad TDS2012_prod::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const Q
             for (qsizetype k = 0; k < n; ++k)
                 if (!nalezeno[k] && jmeno == pJmena.begin()[k]) {
                     nalezeno[k] = true;
-                    pTexty[k] = e.text();
+                    pTexty[k] = DS_TextPrvku(e);
                     --zbyva;
                     break;
                 }
@@ -295,7 +295,7 @@ TDS2012Odpad TDS2012_prod::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const Q
     texty(deti[kNakladani], {u"kod"}, &kodNakl);
     texty(deti[kMnozstvi], {u"celkem", u"zTohoDleSloupce7"}, mnozstvi);
     bool ok = false;
-    const int idx = partner.isNull() ? 0 : partner.dom().text().trimmed().toInt(&ok);
+    const int idx = partner.isNull() ? 0 : QStringView(DS_TextPrvku(partner.dom())).trimmed().toInt(&ok);
     if (ok) r.partnerIndex = idx;
     r.idSub = OhlasovatelIdSub;
     r.kodOdp = KodOdpadu;
