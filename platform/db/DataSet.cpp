@@ -1105,6 +1105,17 @@ QVariant DataSet::value(const QString& name) const {
     return value(d->requireField(name));
 }
 
+QVector<QVariant> DataSet::recordValues() const {
+    const int n = int(d->fields.size());
+    if (d->calcValues || d->editing()) {
+        QVector<QVariant> out(n);
+        for (int i = 0; i < n; ++i) out[i] = value(i);
+        return out;
+    }
+    if (d->cur < 0 || d->cur >= d->count()) return QVector<QVariant>(n);
+    return d->recordValues(d->phys(d->cur), true);
+}
+
 QVariant DataSet::valueAt(int row, int index) const {
     d->checkIndex(index);
     if (row < 0 || !d->ensureRow(row)) return {};
@@ -1143,9 +1154,8 @@ void DataSet::setValue(int index, const QVariant& v) {
     if (!d->editing())
         throw FbError(QStringLiteral("Hodnotu pole %1 lze měnit jen při úpravě záznamu.").arg(f.name));
     if (f.readOnly || f.calculated) throw FbError(QStringLiteral("Pole %1 je jen pro čtení.").arg(f.name));
-    const QVariant converted =
+    d->editBuf[index] =
         d->memory ? d->memConvert(index, v) : (isBlobId(v) && f.isBlob ? v : internal::convertValue(f, v));
-    d->editBuf[index] = converted;
     d->modified = true;
     d->calculate(d->editBuf);
     d->notify(Change::RecordChanged, d->cur);

@@ -305,8 +305,10 @@ bool DataSet::Impl::memStoresAsGiven(const QVariantList& values) const {
     for (int i = 0; i < serverFields; ++i) {
         const DataSetField& f = fields[size_t(i)];
         const QVariant& v = values.at(i);
-        // ownType(f, v) && !tooLong(f, v), on one reading of the type.
+        // ownType(f, v) && !tooLong(f, v), on one reading of the type; a missing value
+        // (no type) is kept as it is, as memConvert keeps it.
         const int id = internal::typeOf(v);
+        if (id == QMetaType::UnknownType) continue;
         bool kept = false;
         switch (f.type) {
             case FieldType::Char:

@@ -625,6 +625,10 @@ class DataSet : public DbObject {
     // Value of field index in row (0-based) without moving the cursor, for grids: the
     // edit buffer for the row being edited or inserted; QVariant() outside the rows.
     QVariant valueAt(int row, int index) const;
+    // The values of the current record in field order, each as value(i) gives it (a
+    // held row is shared, not copied field by field): for a loop reading many fields of
+    // every row.
+    QVector<QVariant> recordValues() const;
     bool isNull(const QString& name) const;
     QString asString(const QString& name) const;
     qint64 asInt64(const QString& name) const;

@@ -144,6 +144,34 @@ TEST(MemoryDataSet, EditingWithoutStatements) {
     EXPECT_EQ(ds.recordCount(), 3);
 }
 
+// The values of the whole record are those of value(i): the row browsed, the edit
+// buffer while editing, NULLs past the rows.
+TEST(MemoryDataSet, RecordValuesAreThoseOfTheFields) {
+    DataSet ds;
+    people(ds, {{"A1", "Alfa", 2020}, {"A2", QVariant(), 2021}});
+    const auto poliPoPoli = [&ds] {
+        QVector<QVariant> v;
+        for (int i = 0; i < ds.fieldCount(); ++i) v.push_back(ds.value(i));
+        return v;
+    };
+    ds.first();
+    EXPECT_EQ(ds.recordValues(), poliPoPoli());
+    EXPECT_EQ(ds.recordValues().value(0), QVariant(QString("A1")));
+    ds.next();
+    EXPECT_EQ(ds.recordValues(), poliPoPoli());
+    EXPECT_TRUE(ds.recordValues().value(1).isNull());
+    ds.edit();
+    ds.setValue("NAZEV", "Beta");
+    EXPECT_EQ(ds.recordValues().value(1), QVariant(QString("Beta")));
+    ds.cancel();
+    EXPECT_TRUE(ds.recordValues().value(1).isNull());
+    DataSet prazdna;
+    people(prazdna, {});
+    const QVector<QVariant> nic = prazdna.recordValues();
+    ASSERT_EQ(nic.size(), 3);
+    for (const QVariant& v : nic) EXPECT_FALSE(v.isValid());
+}
+
 TEST(MemoryDataSet, LocateExactByDefaultCaseBlindAndPrefixOnRequest) {
     struct Case {
         const char* what;

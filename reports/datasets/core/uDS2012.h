@@ -378,6 +378,14 @@ class TDS2012 {
     std::vector<int> FPoleOdpadu;
     const TDS2012MemTable* FPoleSubjektuTabulka = nullptr;
     std::vector<int> FPoleSubjektu;
+    // The reporter's identification p_ImportOdpadu gave the last line, with the values of
+    // the subject it was made of (the lines of a report share their reporter).
+    struct TIdentifikaceOdpadu {
+        bool platna = false;
+        QString typ, nuts5, obcanka, kodStat, identifikator, kodPro;
+        qint32 ico = 0;
+        QString kod, zuj, pro;
+    } FIdentifikaceOdpadu;
     std::unique_ptr<TDAKodyNakl> FKodyNakl;
     QString FXmlFile;
     TDS2012DbSession FdbSession;

@@ -1,6 +1,7 @@
 // uDS2012Kontroly: the checks of the working tables of an import - the register, the
 // seats of establishments, the ZÚJ and the partners of the waste lines.
 #include <QCoreApplication>
+#include <algorithm>
 #include <QHash>
 
 #include "DAerror.h"
@@ -38,7 +39,14 @@ struct TPole {
 };
 
 QString klicSidla(const QString& ico, const QString& kodPro) {
-    return RIdiro::DA_PadLeft(QLatin1Char('0'), ico, 8) + RIdiro::DA_PadLeft(QLatin1Char(' '), kodPro, 12);
+    // DA_PadLeft of both parts, in one string (a key is made for every subject).
+    QString k;
+    k.reserve(std::max<qsizetype>(ico.size(), 8) + std::max<qsizetype>(kodPro.size(), 12));
+    for (qsizetype i = ico.size(); i < 8; ++i) k += QLatin1Char('0');
+    k += ico;
+    for (qsizetype i = kodPro.size(); i < 12; ++i) k += QLatin1Char(' ');
+    k += kodPro;
+    return k;
 }
 
 // Removes the filter of the table when the scope ends, also on an error.
@@ -250,8 +258,8 @@ bool TDS2012::p_KontrolaPartneruOdpadu(TDS2012MemTable* pSub, TDS2012MemTable* p
             partKod.set(*pOdp, evidKod.get(*pOdp).toString());
             partZuj.set(*pOdp, evidZuj.get(*pOdp).toString());
             partPro.set(*pOdp, evidPro.get(*pOdp).toString());
-        } else if (partneri.contains(idx)) {
-            pouzij(partneri.value(idx));
+        } else if (const auto p = partneri.constFind(idx); p != partneri.cend()) {
+            pouzij(*p);
         } else {
             qint64 nove = 0;
             if (pPartIdx && pPartIdx->locate(QStringLiteral("partnerIndexOld"), idx))

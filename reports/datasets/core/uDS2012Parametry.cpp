@@ -139,13 +139,16 @@ void TDS2012::SubParams_GetFromDb(db::Database* pExportDatabase, const TSubjekt&
     cti(h, "POCVOZ", p.supCelkovyPocetVozidel);
 }
 
-void TDS2012::p_UlozSubParam(db::Transaction* pTr, const QString& pNazev, bool pMemo, const QString& pHodnota,
-                             const QString& pSekce, qint64 pId) {
+namespace {
+const QString kSubParamsSql = QStringLiteral(
+    "update or insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA, POZN)\r\n"
+    "values (:ID_SUB, :KOD_PROG, :SEKCE, :NAZEV, :HODNOTA, :POZN)\r\n"
+    "matching (ID_SUB, KOD_PROG, SEKCE, NAZEV)");
+
+// One row of SUB_PARAMS through a statement of kSubParamsSql (nothing for an empty value).
+void ulozSubParam(db::Query& q, const QString& pNazev, bool pMemo, const QString& pHodnota, const QString& pSekce,
+                  qint64 pId) {
     if (pHodnota.isEmpty()) return;
-    db::Query q(pTr);
-    q.setSql(QStringLiteral("update or insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA, POZN)\r\n"
-                            "values (:ID_SUB, :KOD_PROG, :SEKCE, :NAZEV, :HODNOTA, :POZN)\r\n"
-                            "matching (ID_SUB, KOD_PROG, SEKCE, NAZEV)"));
     q.setParam(QStringLiteral("ID_SUB"), pId);
     q.setParam(QStringLiteral("KOD_PROG"), kOlm);
     q.setParam(QStringLiteral("SEKCE"), pSekce.toUpper());
@@ -153,6 +156,15 @@ void TDS2012::p_UlozSubParam(db::Transaction* pTr, const QString& pNazev, bool p
     q.setParam(QStringLiteral("HODNOTA"), pMemo ? QVariant() : QVariant(pHodnota.left(255)));
     q.setParam(QStringLiteral("POZN"), pMemo ? QVariant(pHodnota) : QVariant());
     q.execQuery();
+}
+}  // namespace
+
+void TDS2012::p_UlozSubParam(db::Transaction* pTr, const QString& pNazev, bool pMemo, const QString& pHodnota,
+                             const QString& pSekce, qint64 pId) {
+    if (pHodnota.isEmpty()) return;
+    db::Query q(pTr);
+    q.setSql(kSubParamsSql);
+    ulozSubParam(q, pNazev, pMemo, pHodnota, pSekce, pId);
 }
 
 void TDS2012::SubParams_SaveToDb(db::Database* pImportDatabase, qint64 pIdSub, const TDS2012SubParams& p) {
@@ -174,8 +186,11 @@ void TDS2012::SubParams_SaveToDb(db::Database* pImportDatabase, qint64 pIdSub, c
     obyvatel.replace(QLatin1Char(','), QLatin1Char('.'));
     if (obyvatel.contains(QLatin1Char('.'))) obyvatel = obyvatel.left(obyvatel.indexOf(QLatin1Char('.')));
     try {
+        // One statement for all the rows, prepared once.
+        db::Query q(tr);
+        q.setSql(kSubParamsSql);
         const auto u = [&](const char* nazev, const QString& hodnota, const QString& sekce, qint64 id,
-                           bool memo = false) { p_UlozSubParam(tr, QString::fromLatin1(nazev), memo, hodnota, sekce, id); };
+                           bool memo = false) { ulozSubParam(q, QString::fromLatin1(nazev), memo, hodnota, sekce, id); };
         u("VYPLNIL", QStringLiteral("%1 %2").arg(p.supVyplnilJmeno, p.supVyplnilPrijmeni).trimmed(), kTisk20, pIdSub);
         u("JMENO", p.supVyplnilJmeno, kTisk20, pIdSub);
         u("PRIJMENI", p.supVyplnilPrijmeni, kTisk20, pIdSub);

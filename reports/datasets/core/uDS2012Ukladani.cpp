@@ -4,6 +4,8 @@
 #include <QDateTime>
 #include <QHash>
 #include <QRegularExpression>
+#include <utility>
+#include <vector>
 
 #include "DAdbtlm.h"
 #include "DAdunsel.h"
@@ -31,6 +33,45 @@ QString t(const db::DataSet& ds, const char* pole) {
 
 qint64 i(const db::DataSet& ds, const char* pole) {
     return ds.value(QString::fromLatin1(pole)).toLongLong();
+}
+
+// Field or parameter indexes of a loop over many rows, each looked up once by its name.
+// The names are the loop's literals, known again by their address; a row names them in
+// the order the row before did, so the entry after the last one found is tried first.
+class TIndexyJmen {
+  public:
+    template <typename Hledej>
+    int najdi(const char* pJmeno, Hledej&& pHledej) {
+        const size_t n = m_indexy.size();
+        if (m_dalsi < n && m_indexy[m_dalsi].first == pJmeno) return m_indexy[m_dalsi++].second;
+        for (size_t k = 0; k < n; ++k)
+            if (m_indexy[k].first == pJmeno) {
+                m_dalsi = k + 1;
+                return m_indexy[k].second;
+            }
+        m_indexy.emplace_back(pJmeno, pHledej());
+        m_dalsi = n + 1;
+        return m_indexy.back().second;
+    }
+
+  private:
+    std::vector<std::pair<const char*, int>> m_indexy;
+    size_t m_dalsi = 0;
+};
+
+// A working table without an order, a filter, a master or handlers, at rest: a row
+// appended in one step ends as one appended, set field by field and posted, would, and
+// at the end of the table.
+bool jednoduchaTabulka(const db::DataSet& t) {
+    return t.indexName().isEmpty() && !t.filtered() && !t.master() && !t.onNewRecord && !t.beforePost &&
+           !t.afterPost && !t.onUpdateRecord && !t.beforeScroll && !t.afterScroll &&
+           t.state() == db::DataSetState::Browse;
+}
+
+// A field's value as the integer its text reads as; an integer field's number is taken
+// as it is, without the text.
+qint64 celeCislo(const QVariant& v) {
+    return v.typeId() == QMetaType::LongLong ? v.toLongLong() : v.toString().toLongLong();
 }
 
 QString ico8(qint64 ico) {
@@ -131,53 +172,74 @@ bool TDS2012::p_ImportSubjektu(TDS2012Subjekt& pSubjekt) {
         QString kod, zuj, pro;
         p_GetIdentifikaceSubjektu(s, kod, zuj, pro);
         const bool bezIc = s.uTypSub == QLatin1String("X");
-        memSub->append();
-        try {
-            // The field indexes of the table, looked up once for all the subjects of a report.
-            if (FPoleSubjektuTabulka != memSub) {
-                FPoleSubjektu.clear();
-                FPoleSubjektuTabulka = memSub;
+        // The fields of a subject and their values, in one order.
+        static const char* const kPole[] = {
+            "idSub",  "idSubSid", "kodPro",   "icz",   "icp",  "ics",     "icob",       "interni_icp",  "typSub",
+            "pozn",   "nazev1",   "nazev2",   "prijmeni", "jmeno", "ulice", "obec",      "psc",          "nuts5",
+            "kodStat", "ico",     "kodOkec",  "identBezIc", "partnerIndex", "firKod", "firZuj", "firPro"};
+        constexpr int kPocet = int(std::size(kPole));
+        const auto hodnota = [&](int k) -> QVariant {
+            switch (k) {
+                case 0: return s.uIdSub;
+                case 1: return bezIc ? s.uIdSub : s.uIdSubSid;
+                case 2: return bezIc ? QStringLiteral("0") : s.uKodPro;
+                case 3: return s.uIcz;
+                case 4: return s.uIcp;
+                case 5: return s.uIcs;
+                case 6: return s.uIcob;
+                case 7: return s.uInterniIcp;
+                case 8: return s.uTypSub;
+                case 9: return s.uPozn;
+                case 10: return nazev1;
+                case 11: return nazev2;
+                case 12: return s.uPrijmeni;
+                case 13: return s.uJmeno;
+                case 14: return s.uUlice;
+                case 15: return s.uObec;
+                case 16: return s.uPSC;
+                case 17: return s.uNUTS5;
+                case 18: return s.uKodStat == QLatin1String("CZ") ? QVariant() : QVariant(s.uKodStat);
+                // The number as the integer field keeps it (an int is stored as a 64-bit one).
+                case 19: return qlonglong(s.uICO);
+                case 20: return s.uKodOkec;
+                case 21: return s.uIdentifikator;
+                case 22: return pSubjekt.partnerIndex;
+                case 23: return kod;
+                case 24: return zuj;
+                default: return pro;
             }
-            int poradi = 0;
-            const auto set = [&](const char* pole, const QVariant& v) {
-                if (int(FPoleSubjektu.size()) <= poradi)
-                    FPoleSubjektu.push_back(memSub->fieldIndex(QString::fromLatin1(pole)));
-                const int k = FPoleSubjektu[size_t(poradi++)];
-                if (k < 0)
-                    memSub->setValue(QString::fromLatin1(pole), v);  // raises the unknown field
-                else
-                    memSub->setValue(k, v);
-            };
-            set("idSub", s.uIdSub);
-            set("idSubSid", bezIc ? s.uIdSub : s.uIdSubSid);
-            set("kodPro", bezIc ? QStringLiteral("0") : s.uKodPro);
-            set("icz", s.uIcz);
-            set("icp", s.uIcp);
-            set("ics", s.uIcs);
-            set("icob", s.uIcob);
-            set("interni_icp", s.uInterniIcp);
-            set("typSub", s.uTypSub);
-            set("pozn", s.uPozn);
-            set("nazev1", nazev1);
-            set("nazev2", nazev2);
-            set("prijmeni", s.uPrijmeni);
-            set("jmeno", s.uJmeno);
-            set("ulice", s.uUlice);
-            set("obec", s.uObec);
-            set("psc", s.uPSC);
-            set("nuts5", s.uNUTS5);
-            set("kodStat", s.uKodStat == QLatin1String("CZ") ? QVariant() : QVariant(s.uKodStat));
-            set("ico", s.uICO);
-            set("kodOkec", s.uKodOkec);
-            set("identBezIc", s.uIdentifikator);
-            set("partnerIndex", pSubjekt.partnerIndex);
-            set("firKod", kod);
-            set("firZuj", zuj);
-            set("firPro", pro);
-            memSub->post();
-        } catch (...) {
-            memSub->cancel();
-            throw;
+        };
+        // The field indexes of the table, looked up once for all the subjects of a report.
+        if (FPoleSubjektuTabulka != memSub) {
+            FPoleSubjektu.clear();
+            FPoleSubjektuTabulka = memSub;
+        }
+        bool znamaPole = true;
+        for (int k = 0; k < kPocet; ++k) {
+            if (int(FPoleSubjektu.size()) <= k) FPoleSubjektu.push_back(memSub->fieldIndex(QString::fromLatin1(kPole[k])));
+            if (FPoleSubjektu[size_t(k)] < 0) znamaPole = false;
+        }
+        if (znamaPole && jednoduchaTabulka(*memSub)) {
+            // In one step; the new subject is current, as after append and post.
+            QVariantList radek(memSub->fieldCount());
+            for (int k = 0; k < kPocet; ++k) radek[FPoleSubjektu[size_t(k)]] = hodnota(k);
+            memSub->appendRecord(radek);
+            memSub->setRecNo(memSub->recordCount());
+        } else {
+            memSub->append();
+            try {
+                for (int k = 0; k < kPocet; ++k) {
+                    const int i = FPoleSubjektu[size_t(k)];
+                    if (i < 0)
+                        memSub->setValue(QString::fromLatin1(kPole[k]), hodnota(k));  // raises the unknown field
+                    else
+                        memSub->setValue(i, hodnota(k));
+                }
+                memSub->post();
+            } catch (...) {
+                memSub->cancel();
+                throw;
+            }
         }
         pSubjekt.subjekt = s;
         return true;
@@ -191,43 +253,77 @@ bool TDS2012::p_ImportSubjektu(TDS2012Subjekt& pSubjekt) {
 bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, const TDS2012Subjekt& pOhlasovatel) {
     if (!pTabulka) return false;
     const qint64 id = ++FOdpadIdGenerator;
-    QString kod, zuj, pro;
-    p_GetIdentifikaceSubjektu(pOhlasovatel.subjekt, kod, zuj, pro);
+    const TSubjekt& evident = pOhlasovatel.subjekt;
+    TIdentifikaceOdpadu& ident = FIdentifikaceOdpadu;
+    if (!ident.platna || ident.ico != evident.uICO || ident.typ != evident.uTypSub || ident.nuts5 != evident.uNUTS5 ||
+        ident.kodPro != evident.uKodPro || ident.kodStat != evident.uKodStat || ident.obcanka != evident.uObcanka ||
+        ident.identifikator != evident.uIdentifikator) {
+        p_GetIdentifikaceSubjektu(evident, ident.kod, ident.zuj, ident.pro);
+        ident.typ = evident.uTypSub;
+        ident.nuts5 = evident.uNUTS5;
+        ident.kodPro = evident.uKodPro;
+        ident.kodStat = evident.uKodStat;
+        ident.obcanka = evident.uObcanka;
+        ident.identifikator = evident.uIdentifikator;
+        ident.ico = evident.uICO;
+        ident.platna = true;
+    }
+    const QString &kod = ident.kod, &zuj = ident.zuj, &pro = ident.pro;
+    // The fields of a line and their values, in one order.
+    static const char* const kPole[] = {"idOdp",      "idSub",    "idSubP",    "kodOdp",       "ktg",     "kodNakl",
+                                        "mnPlus",     "mnMinus",  "upres",     "znackaAuta",   "vrakPocet", "vrakDruh",
+                                        "elSkupina",  "osvedceni", "partnerIndex", "evidKod", "evidZuj", "evidPro"};
+    constexpr int kPocet = int(std::size(kPole));
     try {
+        // The field indexes of the table, looked up once for all the lines of a report.
+        if (FPoleOdpaduTabulka != pTabulka) {
+            FPoleOdpadu.clear();
+            FPoleOdpaduTabulka = pTabulka;
+        }
+        const auto hodnota = [&](int k) -> QVariant {
+            switch (k) {
+                case 0: return id;
+                case 1: return o.idSub;
+                case 2: return o.idSubP;
+                case 3: return o.kodOdp;
+                case 4: return o.ktg;
+                case 5: return o.kodNakl;
+                case 6: return o.mnPlus;
+                case 7: return o.mnMinus;
+                case 8: return o.upres;
+                case 9: return o.znackaAuta;
+                case 10: return o.vrakPocet;
+                case 11: return o.vrakDruh;
+                case 12: return o.elSkupina;
+                case 13: return o.osvedceni;
+                case 14: return o.partnerIndex;
+                case 15: return kod;
+                case 16: return zuj;
+                default: return pro;
+            }
+        };
+        bool znamaPole = true;
+        for (int k = 0; k < kPocet; ++k) {
+            if (int(FPoleOdpadu.size()) <= k) FPoleOdpadu.push_back(pTabulka->fieldIndex(QString::fromLatin1(kPole[k])));
+            if (FPoleOdpadu[size_t(k)] < 0) znamaPole = false;
+        }
+        // Every field known: in one step; the new line is current, as after append and post.
+        if (znamaPole && jednoduchaTabulka(*pTabulka)) {
+            QVariantList radek(pTabulka->fieldCount());
+            for (int k = 0; k < kPocet; ++k) radek[FPoleOdpadu[size_t(k)]] = hodnota(k);
+            pTabulka->appendRecord(radek);
+            pTabulka->setRecNo(pTabulka->recordCount());
+            return true;
+        }
         pTabulka->append();
         try {
-            // The field indexes of the table, looked up once for all the lines of a report.
-            if (FPoleOdpaduTabulka != pTabulka) {
-                FPoleOdpadu.clear();
-                FPoleOdpaduTabulka = pTabulka;
-            }
-            int poradi = 0;
-            const auto set = [&](const char* pole, const QVariant& v) {
-                if (int(FPoleOdpadu.size()) <= poradi) FPoleOdpadu.push_back(pTabulka->fieldIndex(QString::fromLatin1(pole)));
-                const int k = FPoleOdpadu[size_t(poradi++)];
-                if (k < 0)
-                    pTabulka->setValue(QString::fromLatin1(pole), v);  // raises the unknown field
+            for (int k = 0; k < kPocet; ++k) {
+                const int i = FPoleOdpadu[size_t(k)];
+                if (i < 0)
+                    pTabulka->setValue(QString::fromLatin1(kPole[k]), hodnota(k));  // raises the unknown field
                 else
-                    pTabulka->setValue(k, v);
-            };
-            set("idOdp", id);
-            set("idSub", o.idSub);
-            set("idSubP", o.idSubP);
-            set("kodOdp", o.kodOdp);
-            set("ktg", o.ktg);
-            set("kodNakl", o.kodNakl);
-            set("mnPlus", o.mnPlus);
-            set("mnMinus", o.mnMinus);
-            set("upres", o.upres);
-            set("znackaAuta", o.znackaAuta);
-            set("vrakPocet", o.vrakPocet);
-            set("vrakDruh", o.vrakDruh);
-            set("elSkupina", o.elSkupina);
-            set("osvedceni", o.osvedceni);
-            set("partnerIndex", o.partnerIndex);
-            set("evidKod", kod);
-            set("evidZuj", zuj);
-            set("evidPro", pro);
+                    pTabulka->setValue(i, hodnota(k));
+            }
             pTabulka->post();
         } catch (...) {
             pTabulka->cancel();
@@ -258,19 +354,18 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
                  : kFirmaInsert);
     p_ZapisDbSession(FDb);
     // The values of the current subject by field index (looked up once, not per subject).
-    QHash<const char*, int> indexy;
-    const auto t = [&indexy](const db::DataSet& ds, const char* pole) {
-        auto it = indexy.find(pole);
-        if (it == indexy.end()) it = indexy.insert(pole, ds.fieldIndex(QString::fromLatin1(pole)));
-        return (*it < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(*it)).toString();
+    TIndexyJmen indexy;
+    QVector<QVariant> radek;  // the values of the current row, read once for the row
+    const auto v = [&indexy, &radek](const db::DataSet& ds, const char* pole) {
+        const int k = indexy.najdi(pole, [&] { return ds.fieldIndex(QString::fromLatin1(pole)); });
+        return k < 0 ? ds.value(QString::fromLatin1(pole)) : radek.value(k);
     };
-    const auto i = [&t](const db::DataSet& ds, const char* pole) { return t(ds, pole).toLongLong(); };
+    const auto t = [&v](const db::DataSet& ds, const char* pole) { return v(ds, pole).toString(); };
+    const auto i = [&v](const db::DataSet& ds, const char* pole) { return celeCislo(v(ds, pole)); };
     // Parameters by position (looked up once, not per subject).
-    QHash<const char*, int> parametry;
+    TIndexyJmen parametry;
     const auto par = [&parametry, &q](const char* nazev, const QVariant& hodnota) {
-        auto it = parametry.find(nazev);
-        if (it == parametry.end()) it = parametry.insert(nazev, q.paramIndex(QString::fromLatin1(nazev)));
-        q.setParam(*it, hodnota);
+        q.setParam(parametry.najdi(nazev, [&] { return q.paramIndex(QString::fromLatin1(nazev)); }), hodnota);
     };
     QHash<qint64, QString> druhSidla;
     const auto pruchod = [&](bool sidla) -> bool {
@@ -285,6 +380,7 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
         int n = 0;
         for (memSub->first(); !memSub->eof(); memSub->next()) {
             ++n;
+            radek = memSub->recordValues();
             p_NastavProgress(sidla ? QStringLiteral("Probíhá ukládání sídel ...")
                                    : QStringLiteral("Probíhá ukládání provozoven ..."),
                              n);
@@ -452,29 +548,28 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
     memOdp->setFiltered(false);
     p_NastavProgressMaximum(memOdp->recordCount());
     // The values of the current line by field index (looked up once, not per line).
-    QHash<const char*, int> indexy;
-    const auto v = [&indexy](const db::DataSet& ds, const char* pole) {
-        auto it = indexy.find(pole);
-        if (it == indexy.end()) it = indexy.insert(pole, ds.fieldIndex(QString::fromLatin1(pole)));
-        return *it < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(*it);
+    TIndexyJmen indexy;
+    QVector<QVariant> radek;  // the values of the current row, read once for the row
+    const auto v = [&indexy, &radek](const db::DataSet& ds, const char* pole) {
+        const int k = indexy.najdi(pole, [&] { return ds.fieldIndex(QString::fromLatin1(pole)); });
+        return k < 0 ? ds.value(QString::fromLatin1(pole)) : radek.value(k);
     };
     const auto t = [&v](const db::DataSet& ds, const char* pole) { return v(ds, pole).toString(); };
     // Parameters by position (looked up once, not per line).
-    QHash<const char*, int> parametry;
+    TIndexyJmen parametry;
     const auto par = [&parametry, &q](const char* nazev, const QVariant& hodnota) {
-        auto it = parametry.find(nazev);
-        if (it == parametry.end()) it = parametry.insert(nazev, q.paramIndex(QString::fromLatin1(nazev)));
-        q.setParam(*it, hodnota);
+        q.setParam(parametry.najdi(nazev, [&] { return q.paramIndex(QString::fromLatin1(nazev)); }), hodnota);
     };
     const QDateTime datum = konecRoku(gRokDS);
-    const auto i = [&t](const db::DataSet& ds, const char* pole) { return t(ds, pole).toLongLong(); };
+    const auto i = [&v](const db::DataSet& ds, const char* pole) { return celeCislo(v(ds, pole)); };
     int n = 0;
     for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
         ++n;
+        radek = memOdp->recordValues();
         p_NastavProgress(QStringLiteral("Probíhá ukládání odpadů ..."), n);
         if (!pImportDatabase->connected()) return false;
         const QString kodOdp = t(*memOdp, "kodOdp");
-        const QString upres = kodOdp.mid(4, 2) == QLatin1String("99") ? t(*memOdp, "upres") : QString();
+        const QString upres = QStringView(kodOdp).mid(4, 2) == QLatin1String("99") ? t(*memOdp, "upres") : QString();
         const double mnPlus = v(*memOdp, "mnPlus").toDouble();
         const double mnMinus = v(*memOdp, "mnMinus").toDouble();
         const QString vrakPocet = t(*memOdp, "vrakPocet");

@@ -52,9 +52,18 @@ TDSXml TDSXml::Najdi(const QString& pCesta) const {
     return TDSXml(najdi(m_e, pCesta));
 }
 
+QString DS_TextPrvku(const QDomElement& pPrvek) {
+    const QDomNode c = pPrvek.firstChild();
+    if (!c.isNull() && (c.isText() || c.isCDATASection()) && c.nextSibling().isNull()) {
+        QString t = c.nodeValue();
+        if (!t.isEmpty()) return t;
+    }
+    return pPrvek.text();
+}
+
 QString TDSXml::Text(const QString& pCesta) const {
     const QDomElement e = najdi(m_e, pCesta);
-    return e.isNull() ? QString() : e.text();
+    return e.isNull() ? QString() : DS_TextPrvku(e);
 }
 
 bool TDSXml::TryInt(const QString& pCesta, int& pHodnota) const {
@@ -114,8 +123,8 @@ int TDSXml::Pocet(const QString& pCesta) const {
     const QDomElement rodic = najdi(m_e, k.join(QLatin1Char('/')));
     int n = 0;
     if (rodic.isNull()) return 0;
-    for (QDomNode c = rodic.firstChild(); !c.isNull(); c = c.nextSibling())
-        if (c.isElement() && c.toElement().tagName() == jmeno) ++n;
+    // The child elements of the name, the other children skipped inside the document.
+    for (QDomElement c = rodic.firstChildElement(jmeno); !c.isNull(); c = c.nextSiblingElement(jmeno)) ++n;
     return n;
 }
 
@@ -198,7 +207,7 @@ TDSXml TDSXmlDeti::Najdi(const QString& pCesta) const {
 
 QString TDSXmlDeti::Text(const QString& pCesta) const {
     const TDSXml e = Najdi(pCesta);
-    return e.isNull() ? QString() : e.dom().text();
+    return e.isNull() ? QString() : DS_TextPrvku(e.dom());
 }
 
 bool TDSXmlDeti::TryInt(const QString& pCesta, int& pHodnota) const {

@@ -89,3 +89,7 @@ inline QString DS_XmlLogicka(bool pHodnota) { return pHodnota ? QStringLiteral("
 // ours, no DTD or external entity is read. Raises DAerror::Exception with a Czech
 // text (the parser's message with line and column) for a file that does not load.
 QDomDocument DS_NactiXmlDokument(const QString& pSoubor);
+
+// The text of an element, as QDomElement::text gives it; an element holding one text
+// shares that text, not a copy of it (read for every value of large reports).
+QString DS_TextPrvku(const QDomElement& pPrvek);

@@ -2,6 +2,7 @@
 #include "uDS2012_prod.h"
 
 #include <QRegularExpression>
+#include <charconv>
 
 #include "DAerror.h"
 #include "DIdedi.h"
@@ -174,11 +175,47 @@ bool TDS2012_prod::p_JeZarizeni313(const TDS2012Subjekt& pSubjekt) {
 
 namespace {
 // A report number: "." read as ","; 0 when it is no number.
+// The plain form of a report's quantity, "[-]digits[.digits]", read straight from its
+// characters (correctly rounded, as toDouble reads it); false for any other text.
+bool prosteCislo(QStringView pText, double& pHodnota) {
+    char znaky[32];
+    const qsizetype n = pText.size();
+    if (n == 0 || n >= qsizetype(sizeof znaky)) return false;
+    qsizetype i = 0;
+    if (pText[0] == u'-') znaky[i++] = '-';
+    const auto cislice = [&] {
+        const qsizetype od = i;
+        while (i < n && pText[i] >= u'0' && pText[i] <= u'9') {
+            znaky[i] = char(pText[i].unicode());
+            ++i;
+        }
+        return i > od;
+    };
+    if (!cislice()) return false;
+    if (i < n && pText[i] == u'.') {
+        znaky[i++] = '.';
+        if (!cislice()) return false;
+    }
+    if (i != n) return false;
+    const auto [konec, chyba] = std::from_chars(znaky, znaky + n, pHodnota);
+    return chyba == std::errc() && konec == znaky + n;
+}
+
 double cisloZTextu(QString pText) {
+    bool ok = false;
+    double v = 0;
+    const QStringView text = QStringView(pText).trimmed();
+    if (text.isEmpty()) return 0;  // a missing quantity
+    if (prosteCislo(text, v)) return v;
+    // Without a comma the text already has its one separator: read as it is, no copy
+    // (this runs for the quantities of every balance line).
+    if (!pText.contains(QLatin1Char(','))) {
+        v = QStringView(pText).trimmed().toDouble(&ok);
+        return ok ? v : 0;
+    }
     pText.replace(QLatin1Char('.'), QLatin1Char(','));
     pText.replace(QLatin1Char(','), QLatin1Char('.'));
-    bool ok = false;
-    const double v = pText.trimmed().toDouble(&ok);
+    v = pText.trimmed().toDouble(&ok);
     return ok ? v : 0;
 }
 
@@ -206,17 +243,37 @@ TDS2012Odpad TDS2012_prod::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const Q
                 break;
             }
     }
-    const TDSXml partner(deti[kPartner]), nakladani(deti[kNakladani]), mnozstvi(deti[kMnozstvi]),
-        pred(deti[kPred]), po(deti[kPo]);
+    const TDSXml partner(deti[kPartner]), pred(deti[kPred]), po(deti[kPo]);
+    // The text of the first child of each name, in one walk over the children (as Text
+    // reads one step of a path).
+    const auto texty = [](const QDomElement& pRodic, std::initializer_list<QStringView> pJmena,
+                          QString* pTexty) {
+        const qsizetype n = qsizetype(pJmena.size());
+        qsizetype zbyva = n;
+        bool nalezeno[4] = {};
+        for (QDomElement e = pRodic.firstChildElement(); zbyva > 0 && !e.isNull(); e = e.nextSiblingElement()) {
+            const QString jmeno = e.tagName();
+            for (qsizetype k = 0; k < n; ++k)
+                if (!nalezeno[k] && jmeno == pJmena.begin()[k]) {
+                    nalezeno[k] = true;
+                    pTexty[k] = DS_TextPrvku(e);
+                    --zbyva;
+                    break;
+                }
+        }
+    };
+    QString kodNakl, mnozstvi[2];
+    texty(deti[kNakladani], {u"kod"}, &kodNakl);
+    texty(deti[kMnozstvi], {u"celkem", u"zTohoDleSloupce7"}, mnozstvi);
     bool ok = false;
-    const int idx = partner.isNull() ? 0 : partner.dom().text().trimmed().toInt(&ok);
+    const int idx = partner.isNull() ? 0 : QStringView(DS_TextPrvku(partner.dom())).trimmed().toInt(&ok);
     if (ok) r.partnerIndex = idx;
     r.idSub = OhlasovatelIdSub;
     r.kodOdp = KodOdpadu;
     r.ktg = p_KategorieZXml(KategorieOdpadu);
-    r.kodNakl = nakladani.Text(QStringLiteral("kod"));
-    r.mnPlus = cisloZTextu(mnozstvi.Text(QStringLiteral("celkem")));
-    r.mnMinus = cisloZTextu(mnozstvi.Text(QStringLiteral("zTohoDleSloupce7")));
+    r.kodNakl = kodNakl;
+    r.mnPlus = cisloZTextu(mnozstvi[0]);
+    r.mnMinus = cisloZTextu(mnozstvi[1]);
     r.upres = p_UpresneniZXml(NazevOdpadu);
     QString osv = pred.Text(QStringLiteral("cisloOsvedceni"));
     if (osv.isEmpty()) osv = po.Text(QStringLiteral("cisloOsvedceni"));

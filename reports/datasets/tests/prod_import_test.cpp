@@ -269,4 +269,28 @@ TEST(ProdOdpad, OneBalanceLine) {
     EXPECT_EQ(TDS2012_prod::p_TextNaCeleCislo(QStringLiteral("nic")), 0);
 }
 
+// The quantities of a line in every written form, and the first element of each name
+// wherever it stands among its siblings.
+TEST(ProdOdpad, QuantitiesOfALine) {
+    const struct {
+        const char* celkem;
+        double cislo;
+    } pripady[] = {{"1.5", 1.5},   {" 2.25 ", 2.25}, {"1,5", 1.5}, {"-3", -3},   {"0.1", 0.1},
+                   {"1e3", 1000},  {"", 0},          {"abc", 0},   {"1.", 1},    {".5", 0.5},
+                   {"12345678901234567890123456789012345", 12345678901234567890123456789012345.0}};
+    for (const auto& p : pripady) {
+        QDomDocument d;
+        ASSERT_TRUE(d.setContent(QStringLiteral("<b><mnozstviOdpadu><zTohoDleSloupce7>%1</zTohoDleSloupce7>"
+                                                "<celkem>%1</celkem><celkem>9</celkem></mnozstviOdpadu>"
+                                                "<kodZpusobuNakladani><x>R1</x><kod>D10</kod><kod>R2</kod>"
+                                                "</kodZpusobuNakladani></b>")
+                                     .arg(QString::fromUtf8(p.celkem))));
+        const TDS2012Odpad o = TDS2012_prod::GetOdpadFromOdpadSeq(1, QStringLiteral("200301"), QString(),
+                                                                  QStringLiteral("O"), TDSXml(d.documentElement()));
+        EXPECT_EQ(o.mnPlus, p.cislo) << p.celkem;
+        EXPECT_EQ(o.mnMinus, p.cislo) << p.celkem;
+        EXPECT_EQ(o.kodNakl, QStringLiteral("D10"));
+    }
+}
+
 }  // namespace
