@@ -25,9 +25,11 @@ void Install() {
     SubSluzby::Sluzby().PridejZnackuDoKomba = TAdrZnacky::PridejDoKomba;
     SubSluzby::Sluzby().NactiObrazekZnacky = TAdrZnacky::NactiObrazek;
     // The waste editor's "ILNO": the register's identification-sheet list.
-    TfrmDANakladkaOdpU::OnVyberIlno = [](db::Database* pDb, const QDate& pDatum, const QString&, QString& pKodOdp,
-                                         QString& pUnCislo, QString& pObalSkup, QString& pTrida) {
+    TfrmDANakladkaOdpU::OnVyberIlno = [](db::Database* pDb, const QDate& pDatum, const QString& pKodFiltr,
+                                         QString& pKodOdp, QString& pUnCislo, QString& pObalSkup, QString& pTrida) {
+        // The list offers the sheets of the waste being edited.
         TIdentifikacniList l;
+        l.KOD_ODP = pKodFiltr;
         if (!TVudadRegistr::VyberIdentifikacniList(pDb, false, pDatum, l)) return false;
         pKodOdp = l.KOD_ODP;
         pUnCislo = l.UNCISLO;

@@ -125,9 +125,11 @@ bool TVudadUlozeni::KontrolaZaznamu() {
             QStringList kody;
             if (auto odpady = TPrepravaClass::OdpadyPrepravy(FDB, idOdpadu))
                 for (const TPreOdpad& o : *odpady) kody << o.KOD_ODP;
+            // Shown even on the automatic first OK of a bulk step, and the save stops.
             if (!kody.isEmpty() && RIdiro::DA_KodyOdpNove2025(&kody, FDB))
-                RIdiro::DA_BoxWarn(QStringLiteral("Osmimístné katalogové kódy odpadů je možné využívat až od "
-                                                  "1.1.2025, dle vyhlášky č. 8/2021 Sb."));
+                return Varovani(QStringLiteral("Osmimístné katalogové kódy odpadů je možné využívat až od "
+                                               "1.1.2025, dle vyhlášky č. 8/2021 Sb."),
+                                false, TVudadPole::zadne);
         }
     }
     if (RIdiro::DA_CheckNovyZakon(S.DatPrevzeti)) return false;

@@ -325,13 +325,15 @@ TEST_F(Ulozeni, CopyGetsNewIdsForItselfAndEveryChild) {
               QStringLiteral("ICOL-1"));
 }
 
-TEST_F(Ulozeni, CopyOfAnEightDigitCodeBefore2025Warns) {
+TEST_F(Ulozeni, CopyOfAnEightDigitCodeBefore2025IsRefused) {
     const qint64 idZdroj = zdroj(d, QStringLiteral("01010101"));
+    const qint64 radku = pocet(QStringLiteral("select count(*) from ELP_PREPRAVA"));
     TVudadEditorStav s = novy();
     s.CopyId = idZdroj;
     s.DatPredani = QDate(2024, 6, 1);
     s.DatPrevzeti = QDate(2024, 6, 1);
-    ulozit(s);
+    EXPECT_FALSE(ulozit(s));
+    EXPECT_EQ(pocet(QStringLiteral("select count(*) from ELP_PREPRAVA")), radku);
     ASSERT_FALSE(boxes.isEmpty());
     EXPECT_EQ(boxes.first(), QStringLiteral("Osmimístné katalogové kódy odpadů je možné využívat až od 1.1.2025, dle "
                                             "vyhlášky č. 8/2021 Sb."));

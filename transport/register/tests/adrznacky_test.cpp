@@ -40,18 +40,23 @@ TEST(AdrZnackyPrilohy, TheWasteEditorsSheetListGoesThroughTheRegistersHook) {
     // No register window: nothing is chosen.
     EXPECT_FALSE(TfrmDANakladkaOdpU::OnVyberIlno(nullptr, QDate(2025, 3, 1), QString(), kod, un, obal, trida));
     QDate videno;
-    gVudadRegistr.VyberIdentifikacniList = [&videno](db::Database*, bool pSablony, const QDate& pDatum,
-                                                     TIdentifikacniList& pList) {
+    QString filtr;
+    gVudadRegistr.VyberIdentifikacniList = [&videno, &filtr](db::Database*, bool pSablony, const QDate& pDatum,
+                                                             TIdentifikacniList& pList) {
         EXPECT_FALSE(pSablony);
         videno = pDatum;
+        filtr = pList.KOD_ODP;
         pList.KOD_ODP = QStringLiteral("130205");
         pList.UNCISLO = QStringLiteral("1203");
         pList.ADR32.OBAL_SKUP = QStringLiteral("II");
         pList.ADR32.TRIDA = QStringLiteral("3");
         return true;
     };
-    ASSERT_TRUE(TfrmDANakladkaOdpU::OnVyberIlno(nullptr, QDate(2025, 3, 1), QString(), kod, un, obal, trida));
+    // The list is limited to the waste being edited.
+    ASSERT_TRUE(TfrmDANakladkaOdpU::OnVyberIlno(nullptr, QDate(2025, 3, 1), QStringLiteral("130205"), kod, un, obal,
+                                                trida));
     EXPECT_EQ(videno, QDate(2025, 3, 1));
+    EXPECT_EQ(filtr, QStringLiteral("130205"));
     EXPECT_EQ(QStringList({kod, un, obal, trida}), QStringList({"130205", "1203", "II", "3"}));
     gVudadRegistr = TVudadRegistrHooks{};
     TfrmDANakladkaOdpU::OnVyberIlno = nullptr;
