@@ -1,11 +1,12 @@
 // The import of a large production report against a bare reader that inserts the same
 // rows with one prepared statement each, in one transaction.
-//   datasets_import_bench            2,000 and 20,000 balance lines
+//   datasets_import_bench            2,000 and 20,000 balance lines, the best of three runs each
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cstdio>
 
 #include "../framework/tests/NamedTestDb.h"
@@ -140,7 +141,15 @@ int main(int argc, char** argv) {
     QTemporaryDir dir;
     const QString maly = zprava(dir.filePath(QStringLiteral("2000.xml")), 2000);
     const QString velky = zprava(dir.filePath(QStringLiteral("20000.xml")), 20000);
-    const double m = nasImport(maly), v = nasImport(velky), zm = holyCtenar(maly), z = holyCtenar(velky);
+    // The best of three runs of each, on a fresh database each time: the other work of the
+    // machine only ever adds to a run.
+    const auto nejlepsi = [](auto pBeh, const QString& pSoubor) {
+        double t = pBeh(pSoubor);
+        for (int i = 1; i < 3; ++i) t = std::min(t, pBeh(pSoubor));
+        return t;
+    };
+    const double m = nejlepsi(nasImport, maly), v = nejlepsi(nasImport, velky), zm = nejlepsi(holyCtenar, maly),
+                 z = nejlepsi(holyCtenar, velky);
     std::printf("import  2000 lines: %8.1f ms  (%.1f ms per 1000 lines)\n", m, m / 2);
     std::printf("import 20000 lines: %8.1f ms  (%.1f ms per 1000 lines)\n", v, v / 20);
     std::printf("bare    2000 lines: %8.1f ms  (%.1f ms per 1000 lines)\n", zm, zm / 2);
