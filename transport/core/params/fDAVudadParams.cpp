@@ -32,6 +32,14 @@ std::function<void(TfrmDAVudadParams&)> TfrmDAVudadParams::OnExecModal;
 std::function<void(db::Database*, qint64, QComboBox*, bool)> TfrmDAVudadParams::OnNaplnKomboNaklOdes;
 QString TfrmDAVudadParams::HelpHost;
 
+QString TfrmDAVudadParams::NavodHost() {
+    db::Database* d = TGeh::Database(false);
+    if (!d) return QString();
+    return DAdbtlm::DA_ReadDbParamString(d, QStringLiteral("EVERYBODY"), TGeh::KodProg(false),
+                                         QStringLiteral("IDLIST"), QStringLiteral("NavodHost"), QString())
+        .trimmed();
+}
+
 using DAdbtlm::TDAOznaceniProvozovny;
 using DAdbtlm::TSubjekt;
 

@@ -58,8 +58,12 @@ class TfrmDAVudadParams : public TADialog {
     // Fills the sender's handling-code list of waste-record generation (database, the
     // partner subject, the paired batch); set by the generation options window.
     static std::function<void(db::Database*, qint64, QComboBox*, bool)> OnNaplnKomboNaklOdes;
-    // The maker's help site behind the SEPNO information link (installation setting).
+    // The maker's help site behind the SEPNO information link, set by the program; when
+    // empty, the installation's guide host serves (NavodHost).
     static QString HelpHost;
+    // The installation's guide host: the setting "NavodHost" (section "IDLIST", for every
+    // user of the program), empty by default: then no help page opens.
+    static QString NavodHost();
 
     int exec() override;
     // Closes only when the closing steps allow it.

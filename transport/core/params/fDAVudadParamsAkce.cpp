@@ -297,9 +297,12 @@ void TfrmDAVudadParams::Vazby() {
     });
     connect(btnWebSepnoOtestovat, &QPushButton::clicked, this, [this] { TDAVudad::WebTest(edtWebSluzba->text()); });
     connect(lblSepnoInfo, &QLabel::linkActivated, this, [] {
-        if (HelpHost.isEmpty()) return;
-        DAinet::DA_ShellOpen(HelpHost + (TGeh::ProgIsBrasa8(false) ? QStringLiteral("/x/PgJHAQ")
-                                                                   : QStringLiteral("/x/igNHAQ")));
+        QString host = HelpHost.trimmed();
+        if (host.isEmpty()) host = NavodHost();
+        if (host.isEmpty()) return;
+        while (host.endsWith(QLatin1Char('/'))) host.chop(1);
+        DAinet::DA_ShellOpen(host + (TGeh::ProgIsBrasa8(false) ? QStringLiteral("/x/PgJHAQ")
+                                                               : QStringLiteral("/x/igNHAQ")));
     });
 
     connect(btnVyberUzivatele, &QPushButton::clicked, this, [this] {

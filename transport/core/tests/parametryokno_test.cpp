@@ -18,6 +18,7 @@
 #include <deque>
 
 #include "DAdbtlm.h"
+#include "DAinet.h"
 #include "RIdiro.h"
 #include "SmtpDouble.h"
 #include "TransportDb.h"
@@ -341,6 +342,34 @@ TEST_F(ParametryOkno, SepnoLoginOfTheEvidentAndTheIdentityTest) {
         EXPECT_EQ(f.edtSepnoHesloSubParams->echoMode(), QLineEdit::Password);
         f.btnStorno->click();
     });
+}
+
+// The SEPNO information link opens the maker's help page: on the program's host, else on
+// the installation's guide host, else nowhere.
+TEST_F(ParametryOkno, SepnoInformationLinkOpensTheHelpPageOfTheHost) {
+    QStringList otevrene;
+    DAinet::DA_ShellOpenHook = [&otevrene](const QUrl& u) {
+        otevrene << u.toString();
+        return true;
+    };
+    const auto klikni = [&] {
+        otevri(QStringLiteral("Přihlášení do SEPNO"), -1, [](TfrmDAVudadParams& f) {
+            emit f.lblSepnoInfo->linkActivated(QStringLiteral("#"));
+            f.btnStorno->click();
+        });
+    };
+    klikni();
+    EXPECT_TRUE(otevrene.isEmpty());
+    DAdbtlm::DA_WriteDbParamString(d->db(), QStringLiteral("EVERYBODY"), QStringLiteral("OLM"),
+                                   QStringLiteral("IDLIST"), QStringLiteral("NavodHost"),
+                                   QStringLiteral("https://navod.example.test/"));
+    d->commit();
+    klikni();
+    TfrmDAVudadParams::HelpHost = QStringLiteral("https://kb.example.test");
+    klikni();
+    TfrmDAVudadParams::HelpHost.clear();
+    DAinet::DA_ShellOpenHook = nullptr;
+    EXPECT_EQ(otevrene, QStringList({"https://navod.example.test/x/igNHAQ", "https://kb.example.test/x/igNHAQ"}));
 }
 
 TEST_F(ParametryOkno, DefaultsOfTheStoragePlaceAndTheGenerationGroups) {

@@ -28,6 +28,7 @@
 #include "RIdiro.h"
 #include "dTlmImgList.h"
 #include "fDAInfo.h"
+#include "fDAVudadParams.h"
 #include "fIdLF.h"
 #include "fIdlHromOs.h"
 #include "uDAIdList.h"
@@ -621,12 +622,8 @@ QString TfrmIdL::Param_UzivTiskPath() {
 }
 
 QString TfrmIdL::NavodHost() {
-    db::Database* d = TGeh::Database(false);
     // No guide unless the installation names its host.
-    const QString vychozi;
-    if (!d) return vychozi;
-    return DAdbtlm::DA_ReadDbParamString(d, QStringLiteral("EVERYBODY"), TGeh::KodProg(false),
-                                         QStringLiteral("IDLIST"), QStringLiteral("NavodHost"), vychozi);
+    return TfrmDAVudadParams::NavodHost();
 }
 
 bool TfrmIdL::p_Zakaz(const QString& pPravo) const {
