@@ -519,15 +519,22 @@ void TfrmHromadnePorovnani::p_SynchronizaceOznacenych(int* pSynchronizovano, int
     db::DataSet& s = *m_setPre;
     FLog.clear();
     FPathLog.clear();
-    int oznacenychZobrazenych = 0, oznacenych = 0;
-    for (s.first(); !s.eof(); s.next())
-        if (s.value(QStringLiteral("OZN")).toBool()) ++oznacenychZobrazenych;
+    // The current row and the filter, taken before the counting moves the cursor.
     const bool filtr = s.filtered();
     const db::DataSet::Bookmark b = s.bookmark();
+    const auto obnovRadek = [&s, b] {
+        if (b >= 0 && s.bookmarkValid(b)) s.gotoBookmark(b);
+    };
+    int oznacenychZobrazenych = 0, oznacenych = 0;
+    s.disableControls();
+    for (s.first(); !s.eof(); s.next())
+        if (s.value(QStringLiteral("OZN")).toBool()) ++oznacenychZobrazenych;
     s.setFiltered(false);
     for (s.first(); !s.eof(); s.next())
         if (s.value(QStringLiteral("OZN")).toBool()) ++oznacenych;
     s.setFiltered(filtr);
+    obnovRadek();
+    s.enableControls();
     if (oznacenychZobrazenych == 0) {
         RIdiro::DA_BoxWarn(QStringLiteral("Není označen ani jeden záznam, není co synchronizovat."));
         return;
@@ -607,7 +614,7 @@ void TfrmHromadnePorovnani::p_SynchronizaceOznacenych(int* pSynchronizovano, int
         TVudadRegistr::OznacitPodleIdPre(&sVraky);
     try {
         s.setFiltered(filtr);
-        if (b >= 0) s.gotoBookmark(b);
+        obnovRadek();
     } catch (const std::exception&) {
     }
     p_Pocty();

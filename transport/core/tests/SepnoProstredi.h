@@ -15,6 +15,7 @@
 #include "SepnoFixture.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadRegistr.h"
+#include "uDAVudadStav.h"
 #include "uGlobalEventHandler.h"
 #include "uVudadAkce.h"
 #include "uVudadOperace.h"
@@ -120,6 +121,37 @@ inline void nastavStav(sepnotest::Sheet& s, TStavVUREVTyp stav, const QString& i
     p.STAV = TVudadStav::VurevIndex(stav);
     p.Update(s.d.db());
     s.d.commit();
+}
+
+// The body of a DetailPrepravy answer: the fixture sheet as SEPNO holds it (its parties,
+// times, loading place with both wastes and carrier), announced, under pIcol, its
+// recipient named pPrijemce.
+inline QByteArray detailListu(const QString& pIcol, const QString& pPrijemce = QStringLiteral("Příjemce")) {
+    const auto adresa = [](const char* pIco, const QString& pNazev) {
+        return QByteArray("<g:Ico>") + pIco + "</g:Ico><g:Nazev>" + pNazev.toUtf8() +
+               "</g:Nazev><g:Obec>Brno</g:Obec><g:Psc>60200</g:Psc><g:Ulice>Dlouhá 1</g:Ulice><g:Zuj>582786</g:Zuj>";
+    };
+    return "<y:Code>200</y:Code><g:Preprava>"
+           "<g:CasPrevzetiPrijemcem>2025-07-16T14:30:00+02:00</g:CasPrevzetiPrijemcem>"
+           "<g:DatumOhlaseni>2025-07-14T09:30:15+02:00</g:DatumOhlaseni>"
+           "<g:DatumPredaniDopravci>2025-07-15T00:00:00+02:00</g:DatumPredaniDopravci>"
+           "<g:DatumPrevzetiPrijemcem>2025-07-16T00:00:00+02:00</g:DatumPrevzetiPrijemcem>"
+           "<g:Dopravci><g:Dopravce><g:DruhDopravy>Silnicni</g:DruhDopravy>" +
+           adresa("00000033", QStringLiteral("Dopravce")) +
+           "</g:Dopravce></g:Dopravci><g:Icol>" + pIcol.toUtf8() +
+           "</g:Icol><g:MistaNakladky><g:MistoNakladky><g:Ico>00004711</g:Ico><g:Nazev>Provozovna</g:Nazev>"
+           "<g:Obec>Brno</g:Obec><g:Odpady>"
+           "<g:Odpad><g:KatalogoveCislo>150110</g:KatalogoveCislo><g:Kategorie>O</g:Kategorie>"
+           "<g:Mnozstvi>0.3</g:Mnozstvi><g:PoradoveCislo>1</g:PoradoveCislo></g:Odpad>"
+           "<g:Odpad><g:KatalogoveCislo>160104</g:KatalogoveCislo><g:Kategorie>N</g:Kategorie>"
+           "<g:Mnozstvi>1.5</g:Mnozstvi><g:PoradoveCislo>2</g:PoradoveCislo></g:Odpad>"
+           "</g:Odpady><g:PoradoveCislo>1</g:PoradoveCislo><g:Psc>60200</g:Psc><g:Ulice>Dlouhá 1</g:Ulice>"
+           "<g:Zuj>582786</g:Zuj></g:MistoNakladky></g:MistaNakladky>"
+           "<g:Odesilatel>" + adresa("00004711", QStringLiteral("Odesílatel")) + "</g:Odesilatel>"
+           "<g:OdesilatelTyp>PuvodceStacionarni</g:OdesilatelTyp>"
+           "<g:Prijemce>" + adresa("00000022", pPrijemce) + "</g:Prijemce>"
+           "<g:StavPrepravyId>" + QByteArray::number(TVudadStav::VurevToSepnoStavy(TStavVUREVTyp::szOhlaseno).value(0)) + "</g:StavPrepravyId>"
+           "<g:StranaOhlasovatele>Odesilatel</g:StranaOhlasovatele></g:Preprava>";
 }
 
 }  // namespace sepnotest

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <QTimer>
 #include <deque>
+#include <map>
 
 #include "ModalniOkno.h"
 #include "ADateEdit.h"
@@ -21,12 +22,16 @@
 #include "fHromadnePorovnani.h"
 #include "fHromadnePorovnaniInfo.h"
 #include "fHromadnePorovnaniVyber.h"
+#include "fDAPorovnaniZaznamuSepno.h"
+#include "ABitBtn.h"
+#include "ADBGrid20.h"
 #include "uDAHromadnePorovnani.h"
 #include "uDAVudadStav.h"
 
 namespace {
 
 using sepnotest::Sheet;
+using sepnotest::detailListu;
 
 int sepnoOhlaseno() { return TVudadStav::VurevToSepnoStavy(TStavVUREVTyp::szOhlaseno).value(0); }
 
@@ -52,12 +57,14 @@ struct Hromadne : ::testing::Test {
     sepnotest::Uzivatel u{s.d.db()};
     std::vector<QString> boxy;
     std::deque<int> odpovedi;
+    std::vector<int> vychozi;  // the default answer of each box
     THromadnePorovnaniParams par;
 
     // The boxes come here (also after a SEPNO double installed its own catcher).
     void chytejBoxy() {
         RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int f) {
             boxy.push_back(t);
+            vychozi.push_back(RIdiro::DA_DefaultAnswer(f));
             if (odpovedi.empty()) return RIdiro::DA_DefaultAnswer(f);
             const int a = odpovedi.front();
             odpovedi.pop_front();
@@ -103,6 +110,22 @@ struct Hromadne : ::testing::Test {
         uloz(id, icol, evident, zahajeni);
         return id;
     }
+    // The double answers every detail by the IČOL asked for.
+    static void detaily(sepnotest::Prostredi& env, std::map<QString, QByteArray> pDetaily) {
+        env.server.setHandler([&env, pDetaily](const sepnotest::ServerRequest& rq) {
+            for (const auto& [icol, obsah] : pDetaily)
+                if (rq.body.contains(">" + icol.toUtf8() + "<"))
+                    return sepnotest::Prostredi::odpoved(QStringLiteral("DetailPrepravy"), obsah);
+            return env.answer;
+        });
+    }
+    qint64 idLokalni(const QString& icol, qint64 evident = 100) {
+        return s.d.scalarInt(QStringLiteral("select coalesce(max(ELP_ID), -1) from ELP_PREPRAVA where ELP_ICOL = '%1' "
+                                            "and ELP_EVIDENT = %2")
+                                 .arg(icol)
+                                 .arg(evident));
+    }
+    static db::DataSet& d(TfrmHromadnePorovnani& f) { return *f.setPre(); }
     static bool najdi(TfrmHromadnePorovnani& f, const QString& icol) {
         return f.setPre()->locate(QStringLiteral("ICOL"), icol);
     }
@@ -449,6 +472,373 @@ TEST_F(Hromadne, SelectionWindowChecksThePeriod) {
     EXPECT_EQ(p.Odesilatel, -1);
     EXPECT_FALSE(v.btnPrijVyber->isEnabled());
     EXPECT_TRUE(v.btnOdesVyber->isEnabled());
+}
+
+TEST_F(Hromadne, SuccessfulRunRefreshesTheRowsAndAsksAboutMarksAndWrecks) {
+    sepnotest::Prostredi env;
+    chytejBoxy();
+    u.par.WebSluzba.setValue(env.pripojeni.Url);
+    // The local record is marked for synchronisation and SEPNO names its recipient
+    // otherwise; the second sheet exists only in SEPNO and brings a car wreck (160104).
+    DIdedi::DA_SqlExec("update ELP_PREPRAVA set ELP_K_SYNCHRONIZACI = 1 where ELP_ID = :ID", s.d.db(), {{"ID", s.idPre}});
+    s.d.commit();
+    detaily(env, {{"CZA00001", detailListu("CZA00001", "Příjemce a.s.")}, {"CZA00099", detailListu("CZA00099")}});
+    QList<qint64> smazani, oznacene;
+    int oznaceni = 0;
+    gVudadRegistr.SmazaniZruseni = [&](qint64 id, db::Database* db) {
+        EXPECT_EQ(db, s.d.db());
+        smazani << id;
+        return true;
+    };
+    gVudadRegistr.OknoOtevreno = [] { return true; };  // the register started the comparison
+    gVudadRegistr.OznacitPodleIdPre = [&](const QList<qint64>* ids) {
+        ++oznaceni;
+        ASSERT_NE(ids, nullptr);
+        oznacene = *ids;
+    };
+    QString synchronizovano, nesynchronizovano;
+    bool log = true;
+    TfrmHromadnePorovnaniInfo::OnExecModal = [&](TfrmHromadnePorovnaniInfo& i) {
+        synchronizovano = i.lblSynchronizovano->text();
+        nesynchronizovano = i.lblNesynchronizovano->text();
+        log = !i.btnLog->isHidden();
+    };
+
+    TfrmHromadnePorovnani f(par);
+    f.FParametryPripojeni = std::make_unique<TParametryPripojeni>(env.pripojeni);
+    ASSERT_TRUE(f.p_NactiLokalni());
+    auto jinyPrijemce = zaznam("CZA00001");
+    jinyPrijemce->SetText("NazevPrijemce", "Příjemce a.s.");
+    f.p_Sparuj({jinyPrijemce, zaznam("CZA00099")});
+    db::DataSet& d = *f.setPre();
+    ASSERT_TRUE(najdi(f, "CZA00001"));
+    ASSERT_EQ(f.p_Stav(), TStavHromPor::shpNesynchronizovany);
+    ASSERT_EQ(d.asString("ZMENY"), "|PRIJ_NAZEV|");
+    TStavyHromPor vse{TStavHromPor::shpNesynchronizovany, TStavHromPor::shpNestazene};
+    f.p_OznaceniZobrazenych(&vse);
+    f.p_Filtr();
+    const QString otazka = "Přejete si synchronizovat všechny označené záznamy podle SEPNO?";
+
+    // Declined: nothing runs, the current row stays.
+    ASSERT_TRUE(najdi(f, "CZA00001"));
+    odpovedi = {RIdiro::IDNO};
+    int ok = -1, chyb = -1;
+    f.p_SynchronizaceOznacenych(&ok, &chyb);
+    EXPECT_EQ(boxy, std::vector<QString>{otazka});
+    EXPECT_TRUE(smazani.isEmpty());
+    EXPECT_EQ(d.asString("ICOL"), "CZA00001");
+    EXPECT_TRUE(env.pozadavky("DetailPrepravy").empty());
+
+    // Run 1: the marks stay (No), the sheets with wrecks are marked in the register (Yes).
+    boxy.clear();
+    vychozi.clear();
+    odpovedi = {RIdiro::IDYES, RIdiro::IDNO, RIdiro::IDYES};
+    f.p_SynchronizaceOznacenych(&ok, &chyb);
+    EXPECT_EQ(d.asString("ICOL"), "CZA00001");  // the current row restored
+    const QString otazkaOznaceni = "Přejete si zrušit označení u úspěšně synchronizovaných záznamů?";
+    const QString otazkaVraky =
+        "Na některé synchronizované přepravní listy byly nově přidány vraky nebo odpady z vraků. Zkontrolujte, "
+        "případně doplňte potřebné údaje (Značka, Druh, příznak \"Vznik ze zpracování autovraku\"). \r\n\r\nPřejete si "
+        "v evidenci označit dotčené přepravní listy? (aktuální označení bude zrušeno)";
+    ASSERT_EQ(boxy, (std::vector<QString>{otazka, otazkaOznaceni, otazkaVraky}));
+    EXPECT_EQ(vychozi[1], RIdiro::IDYES);  // Yes is the default of the unmarking question
+    EXPECT_EQ(ok, 2);
+    EXPECT_EQ(chyb, 0);
+    EXPECT_EQ(synchronizovano, "2");
+    EXPECT_EQ(nesynchronizovano, "0");
+    EXPECT_FALSE(log);
+    EXPECT_TRUE(f.FLog.isEmpty());
+    EXPECT_TRUE(f.PathLog().isEmpty());
+    const qint64 idNovy = idLokalni("CZA00099");
+    ASSERT_GT(idNovy, 0);
+    EXPECT_EQ(smazani, (QList<qint64>{s.idPre, idNovy}));
+    EXPECT_EQ(oznaceni, 1);
+    EXPECT_EQ(oznacene, QList<qint64>{idNovy});  // only the sheet the wreck was added to
+    // The rows refreshed from their records: synchronised, nothing red, still marked.
+    ASSERT_TRUE(najdi(f, "CZA00001"));
+    EXPECT_EQ(f.p_Stav(), TStavHromPor::shpSynchronizovany);
+    EXPECT_EQ(d.asString("ZMENY"), "");
+    EXPECT_FALSE(d.value("ELP_K_SYNCHRONIZACI").toBool());
+    EXPECT_TRUE(d.value("OZN").toBool());
+    ASSERT_TRUE(najdi(f, "CZA00099"));
+    EXPECT_EQ(d.asInt64("ELP_ID"), idNovy);
+    EXPECT_EQ(f.p_Stav(), TStavHromPor::shpSynchronizovany);
+    EXPECT_TRUE(d.value("OZN").toBool());
+    EXPECT_EQ(s.d.t.scalar("select U.ELU_NAZEV from ELP_PREPRAVA P join ELP_UCASTNIK U on U.ELU_ID = P.ELP_PRIJEMCE "
+                           "where P.ELP_ID = " + QString::number(s.idPre)),
+              QStringLiteral("Příjemce a.s."));
+    EXPECT_EQ(s.d.scalarInt("select count(*) from ELP_ODPADY O join ELP_NAKLADKA N on N.ELN_ID = O.ELO_NAKLADKA "
+                            "where N.ELN_ID_PREPRAVA = " + QString::number(idNovy)),
+              2);
+
+    // Run 2 over the same marks: nothing new is added, so no question about wrecks; Yes
+    // unmarks the synchronised rows.
+    boxy.clear();
+    odpovedi = {RIdiro::IDYES, RIdiro::IDYES};
+    f.p_SynchronizaceOznacenych(&ok, &chyb);
+    EXPECT_EQ(boxy, (std::vector<QString>{otazka, otazkaOznaceni}));
+    EXPECT_EQ(ok, 2);
+    EXPECT_EQ(oznaceni, 1);
+    EXPECT_EQ(smazani.size(), 4);
+    EXPECT_EQ(idLokalni("CZA00099"), idNovy);  // synchronised into the same record
+    EXPECT_EQ(f.lblPocty->text(), "Počet záznamů: zobrazených 2, označených 0, celkem 2");
+}
+
+TEST_F(Hromadne, DetailedComparisonOfARowRefreshesItOrGivesItItsNewId) {
+    sepnotest::Prostredi env;
+    chytejBoxy();
+    u.par.WebSluzba.setValue(env.pripojeni.Url);
+    kopie("CZA00005", 200);  // kept by 200; the compared evident is its sender
+    detaily(env, {{"CZA00001", detailListu("CZA00001", "Příjemce a.s.")},
+                  {"CZA00005", detailListu("CZA00005")},
+                  {"CZA00099", detailListu("CZA00099")}});
+    TfrmHromadnePorovnani f(par);
+    f.FParametryPripojeni = std::make_unique<TParametryPripojeni>(env.pripojeni);
+    ASSERT_TRUE(f.p_NactiLokalni());
+    auto jinyPrijemce = zaznam("CZA00001");
+    jinyPrijemce->SetText("NazevPrijemce", "Příjemce a.s.");
+    f.p_Sparuj({jinyPrijemce, zaznam("CZA00005"), zaznam("CZA00099")});
+    db::DataSet& d = *f.setPre();
+
+    const QString otazkaJiny = "Záznam přepravy je veden pod jiným evidentem v roli příjemce. Přejete si uložit tento "
+                               "záznam také do evidence odesílatele?";
+    const QString otazkaSync = "Přejete si provést synchronizaci záznamu přepravy podle stavu v systému SEPNO?";
+    struct Case {
+        const char* icol;
+        std::deque<int> odpovedi;
+        bool synchronizovat;  // the user synchronises in the window
+        std::vector<QString> boxy;
+        int oken;
+        TUcastnikPrepravy role;
+        TStavHromPor stav;
+    };
+    const auto hotovo = [](const char* icol) {
+        return QString("Synchronizace záznamu IČOL: %1 podle SEPNO dokončena.").arg(QLatin1String(icol));
+    };
+    const std::vector<Case> cases = {
+        // Closed without synchronising: the row stays as it was.
+        {"CZA00001", {}, false, {}, 1, TUcastnikPrepravy::upNil, TStavHromPor::shpNesynchronizovany},
+        {"CZA00001", {RIdiro::IDYES}, true, {otazkaSync, hotovo("CZA00001")}, 1, TUcastnikPrepravy::upNil,
+         TStavHromPor::shpSynchronizovany},
+        {"CZA00099", {RIdiro::IDYES}, true, {otazkaSync, hotovo("CZA00099")}, 1, TUcastnikPrepravy::upNil,
+         TStavHromPor::shpSynchronizovany},
+        // Another evident's record: declined, no window; accepted, the evident in its
+        // partner's role.
+        {"CZA00005", {RIdiro::IDNO}, true, {otazkaJiny}, 0, TUcastnikPrepravy::upNil, TStavHromPor::shpJinyEvident},
+        {"CZA00005", {RIdiro::IDYES, RIdiro::IDYES}, true, {otazkaJiny, otazkaSync, hotovo("CZA00005")}, 1,
+         TUcastnikPrepravy::upOdesilatel, TStavHromPor::shpSynchronizovany},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.icol) + (c.synchronizovat ? " synchronised" : " closed"));
+        int oken = 0;
+        TUcastnikPrepravy role = TUcastnikPrepravy::upNil;
+        TfrmDAPorovnaniZaznamuSepno::OnExecModal = [&](TfrmDAPorovnaniZaznamuSepno& w) {
+            ++oken;
+            role = w.FRoleEvident;
+            EXPECT_EQ(w.FPorovnani->FPrepravaWS.PREPRAVA.ICOL, QLatin1String(c.icol));
+            if (c.synchronizovat) w.btnSynchro->click();
+            return 0;
+        };
+        boxy.clear();
+        odpovedi = c.odpovedi;
+        ASSERT_TRUE(najdi(f, c.icol));
+        const bool bezId = d.isNull("ELP_ID");
+        f.p_PodrobnePorovnani();
+        TfrmDAPorovnaniZaznamuSepno::OnExecModal = nullptr;
+        EXPECT_EQ(boxy, c.boxy);
+        EXPECT_EQ(oken, c.oken);
+        EXPECT_EQ(role, c.role);
+        ASSERT_TRUE(najdi(f, c.icol));
+        EXPECT_EQ(f.p_Stav(), c.stav);
+        if (c.stav == TStavHromPor::shpSynchronizovany) {
+            EXPECT_EQ(d.asString("ZMENY"), "");
+            EXPECT_EQ(d.asInt64("ELP_ID"), idLokalni(c.icol));  // a new record's id, or the same
+            EXPECT_GT(d.asInt64("ELP_ID"), 0);
+        } else {
+            EXPECT_EQ(d.isNull("ELP_ID"), bezId);
+        }
+    }
+    EXPECT_EQ(idLokalni("CZA00001"), s.idPre);
+    EXPECT_GT(idLokalni("CZA00005", 200), 0);  // the partner's record stays his
+    // The partner test failing (another ZÚJ of the evident): only told.
+    s.d.t.exec("update SUBJEKT set NUTS5 = '500001' where ID_SUB = 100");
+    s.d.commit();
+    kopie("CZA00006", 200);
+    f.p_Sparuj({zaznam("CZA00006")});
+    ASSERT_TRUE(najdi(f, "CZA00006"));
+    ASSERT_EQ(f.p_Stav(), TStavHromPor::shpJinyEvident);
+    boxy.clear();
+    int oken = 0;
+    TfrmDAPorovnaniZaznamuSepno::OnExecModal = [&](TfrmDAPorovnaniZaznamuSepno&) { return ++oken, 0; };
+    f.p_PodrobnePorovnani();
+    TfrmDAPorovnaniZaznamuSepno::OnExecModal = nullptr;
+    EXPECT_EQ(oken, 0);
+    EXPECT_EQ(boxy, std::vector<QString>{"Tento záznam přepravy je veden pod jiným evidentem. Funkci porovnání a "
+                                         "synchronizace nelze použít."});
+}
+
+TEST_F(Hromadne, CorrectionFromTheListRefreshesTheRowOnlyWhenSent) {
+    struct Case {
+        const char* name;
+        bool odeslano;
+        bool kSynchronizaci;  // what the actions window left on the record
+        TStavHromPor stav;
+        QString zmeny;
+    };
+    const std::vector<Case> cases = {
+        {"not sent", false, false, TStavHromPor::shpNesynchronizovany, "|PRIJ_NAZEV|"},
+        {"sent and verified", true, false, TStavHromPor::shpSynchronizovany, ""},
+        {"sent, marked for synchronisation", true, true, TStavHromPor::shpNesynchronizovany, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TfrmHromadnePorovnani f(par);
+        TParametryPripojeni pp;
+        pp.Url = QStringLiteral("https://127.0.0.1/ver01_06/Sepno_t.svc");
+        f.FParametryPripojeni = std::make_unique<TParametryPripojeni>(pp);
+        ASSERT_TRUE(f.p_NactiLokalni());
+        auto jiny = zaznam("CZA00001");
+        jiny->SetText("NazevPrijemce", "Jiný");
+        f.p_Sparuj({jiny});
+        ASSERT_TRUE(najdi(f, "CZA00001"));
+        f.p_NastavAkce();
+        ASSERT_TRUE(f.aOhlaseniOpravy->isEnabled());
+        int okna = 0;
+        TOhlaseniPrepravy::OnOknoAkci = [&](TVudadKomunikace* a) {
+            ++okna;
+            EXPECT_NE(dynamic_cast<TOpravaPrepravy*>(a), nullptr);
+            EXPECT_EQ(a->FIdPre, s.idPre);
+            DIdedi::DA_SqlExec("update ELP_PREPRAVA set ELP_K_SYNCHRONIZACI = :K where ELP_ID = :ID", s.d.db(),
+                               {{"K", c.kSynchronizaci ? 1 : 0}, {"ID", s.idPre}});
+            s.d.commit();
+            return c.odeslano;
+        };
+        f.aOhlaseniOpravy->trigger();
+        TOhlaseniPrepravy::OnOknoAkci = nullptr;
+        EXPECT_EQ(okna, 1);
+        ASSERT_TRUE(najdi(f, "CZA00001"));
+        EXPECT_EQ(f.p_Stav(), c.stav);
+        EXPECT_EQ(d(f).asString("ZMENY"), c.zmeny);
+        EXPECT_EQ(d(f).value("ELP_K_SYNCHRONIZACI").toBool(), c.odeslano && c.kSynchronizaci);
+    }
+}
+
+TEST_F(Hromadne, ZujFilterHidesOnlySepnoEntriesOfAnotherTerritory) {
+    kopie("CZA00005", 200);
+    kopie("CZA00006", 200);
+    // Entries without a local record of the evident, each with one side in another ZÚJ;
+    // a local record whose SEPNO sender is elsewhere stays (state 2).
+    const auto jinde = [](const QString& icol, const char* clen) {
+        auto e = zaznam(icol);
+        e->SetText(clen, "500001");
+        return e;
+    };
+    struct Case {
+        const char* name;
+        qint64 odesilatel;  // the sender filter
+        bool zaskrtnuto;
+        QStringList zobrazene;
+    };
+    const std::vector<Case> cases = {
+        {"off", 100, false, {"CZA00001", "CZA00005", "CZA00006", "CZA00098", "CZA00099"}},
+        {"evident as sender: the sender's ZÚJ", 100, true, {"CZA00001", "CZA00006", "CZA00098"}},
+        {"otherwise the recipient's ZÚJ", -1, true, {"CZA00001", "CZA00005", "CZA00099"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        par.Odesilatel = c.odesilatel;
+        TfrmHromadnePorovnani f(par);
+        ASSERT_TRUE(f.p_NactiLokalni());
+        f.p_Sparuj({jinde("CZA00001", "OdesilatelZuj"), jinde("CZA00005", "OdesilatelZuj"),
+                    jinde("CZA00006", "PrijemceZuj"), jinde("CZA00098", "PrijemceZuj"),
+                    jinde("CZA00099", "OdesilatelZuj")});
+        f.p_Filtr();
+        if (c.zaskrtnuto) f.chkPouzeZuj->click();
+        QStringList zobrazene;
+        for (d(f).first(); !d(f).eof(); d(f).next()) zobrazene << d(f).asString("ICOL");
+        zobrazene.sort();
+        EXPECT_EQ(zobrazene, c.zobrazene);
+        EXPECT_EQ(f.lblPocty->text(),
+                  QString("Počet záznamů: zobrazených %1, označených 0, celkem 5").arg(c.zobrazene.size()));
+    }
+}
+
+TEST_F(Hromadne, DifferingCellsAreRedAndMarkedRowsYellow) {
+    kopie("CZA00002", 100);
+    kopie("CZA00003", 100);
+    TfrmHromadnePorovnani f(par);
+    ASSERT_TRUE(f.p_NactiLokalni());
+    auto odesilatel = zaznam("CZA00002");  // the sender's IČZ and the state differ
+    odesilatel->SetText("IczOdesilatele", "CZA12345");
+    odesilatel->SetInt("StavPrepravyId", TVudadStav::VurevToSepnoStavy(TStavVUREVTyp::szPotvrzeno).value(0));
+    auto datum = zaznam("CZA00003");  // the start and the recipient's ZÚJ differ
+    datum->SetDateTime("DatumPredaniDopravci", QDateTime(QDate(2025, 7, 17), QTime(0, 0)));
+    datum->SetText("PrijemceZuj", "500001");
+    f.p_Sparuj({zaznam("CZA00001"), odesilatel, datum});
+    ASSERT_TRUE(najdi(f, "CZA00002"));
+    ASSERT_EQ(d(f).asString("ZMENY"), "|ODES_ICZ||ELP_STAV|");
+    ASSERT_TRUE(najdi(f, "CZA00003"));
+    ASSERT_EQ(d(f).asString("ZMENY"), "|ZAHAJENI||PRIJ_ZUJ|");
+    // CZA00001 marked, CZA00003 marked and current.
+    ASSERT_TRUE(najdi(f, "CZA00001"));
+    f.p_OznaceniZaznamu();
+    ASSERT_TRUE(najdi(f, "CZA00003"));
+    f.p_OznaceniZaznamu();
+    ASSERT_TRUE(najdi(f, "CZA00003"));
+
+    // Every cell as the grid paints it: its row's IČOL, its field, its colours.
+    struct Bunka {
+        QColor font, brush;
+        bool vybrana;
+    };
+    std::map<std::pair<QString, QString>, Bunka> bunky;
+    const auto kresli = f.grdPre->OnDrawChangeColor;
+    const int iIcol = d(f).fieldIndex("ICOL");
+    f.grdPre->OnDrawChangeColor = [&](TADBGrid20& g, TAColumn* c, TGridDrawState st, TCellColors& b) {
+        kresli(g, c, st, b);
+        if (c) bunky[{g.CellText(g.DrawRow() - 1, iIcol), c->FieldName()}] = {b.Font, b.Brush, st.testFlag(gdSelected)};
+    };
+    ASSERT_TRUE(f.grdPre->Options().testFlag(TDBGrid::dgTitles));  // grid row = data row + 1
+    f.resize(1400, 600);
+    f.show();
+    QApplication::processEvents();
+    (void)f.grdPre->viewport()->grab();
+    f.hide();
+    const auto vybrana = [&bunky](const char* icol) { return bunky[{QString::fromLatin1(icol), QStringLiteral("ICOL")}].vybrana; };
+    ASSERT_TRUE(vybrana("CZA00003"));  // the current row
+    ASSERT_FALSE(vybrana("CZA00001"));
+    const QColor cervena(0xFF, 0x48, 0x48);
+    const QStringList sloupce = {"ICOL", "cStav", "ZAHAJENI", "UKONCENI", "OHLASENI", "ODES_NAZEV", "PRIJ_NAZEV"};
+    struct Case {
+        const char* icol;
+        QStringList cervene;
+        bool oznaceny;
+    };
+    const std::vector<Case> cases = {
+        {"CZA00001", {}, true},
+        {"CZA00002", {"cStav", "ODES_NAZEV"}, false},
+        {"CZA00003", {"ZAHAJENI", "PRIJ_NAZEV"}, true},
+    };
+    for (const Case& c : cases) {
+        for (const QString& sloupec : sloupce) {
+            SCOPED_TRACE(QString("%1 %2").arg(c.icol, sloupec).toStdString());
+            const auto it = bunky.find({c.icol, sloupec});
+            ASSERT_NE(it, bunky.end());
+            const Bunka& b = it->second;
+            EXPECT_EQ(b.font == cervena, c.cervene.contains(sloupec));
+            if (!c.oznaceny) {
+                EXPECT_NE(b.brush, QColor(Qt::yellow));
+                EXPECT_NE(b.font, QColor(Qt::yellow));
+            } else if (b.vybrana) {  // the selected marked row: yellow text
+                EXPECT_EQ(c.icol, QString("CZA00003"));
+                if (!c.cervene.contains(sloupec)) {
+                    EXPECT_EQ(b.font, QColor(Qt::yellow));
+                }
+            } else {
+                EXPECT_EQ(b.brush, QColor(Qt::yellow));
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -9,6 +9,8 @@
 #include <QFocusEvent>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
 #include <QTabWidget>
 
 #include "ABitBtn.h"
@@ -20,6 +22,8 @@
 #include "SepnoPorovnaniFixture.h"
 #include "SepnoProstredi.h"
 #include "fDAAkceSepno.h"
+#include "fDARoleEvidenta.h"
+#include "ModalniOkno.h"
 #include "fDAPorovnaniZaznamuSepno.h"
 #include "uDAVudadParams.h"
 #include "uDAVudadPorovnaniZaznamu.h"
@@ -48,14 +52,18 @@ struct Synchronizace : ::testing::Test {
         s.d.t.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, ICO, NUTS5, NAZEV1) "
                                   "values (501, 501, 999, '582786', 'Jiný')"));
         s.d.commit();
-        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
-            boxy.push_back(t);
-            return odpoved;
-        };
+        chytejBoxy();
         TGeh::p_Clear();
         TGeh::p_InicializationMini(
             QStringLiteral("VARG"), [this](db::Database*& d) { d = s.d.db(); },
             [](QString& u) { u = QStringLiteral("NOVAK"); });
+    }
+    // The boxes come here (also after a SEPNO double installed its own catcher).
+    void chytejBoxy() {
+        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
+            boxy.push_back(t);
+            return odpoved;
+        };
     }
     void TearDown() override {
         RIdiro::DA_MessageBoxHook = nullptr;
@@ -465,6 +473,287 @@ TEST_F(Synchronizace, AfterAnActionDifferentSidesWarnMarkAndOfferTheForm) {
     EXPECT_EQ(id, s.idPre);
     EXPECT_EQ(pocet(QStringLiteral("select coalesce(ELP_K_SYNCHRONIZACI, 0) from ELP_PREPRAVA")), 0);
     EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA")), QStringLiteral("5555"));
+}
+
+TEST_F(Synchronizace, BatchesOutsideTheSepnoDatesStopIt) {
+    nastavIcol(s);
+    s.d.t.exec(QStringLiteral("insert into ODPEVI (ID_ODPEVI, ID_SUB, KOD_ODP, DATUM, VUDAD_ID) values (1, 500, "
+                              "'150110', '2025-07-15', %1)")
+                   .arg(s.idPre));
+    s.d.commit();
+    const QString duvod = QStringLiteral("Datum VUREV neodpovídá datumům na generovaných dávkách.");
+    const QString rok = QStringLiteral("Rok ukončení přepravy na synchronizovaném přepravním listu (IČOL: CZA00123) se "
+                                       "neshoduje s rokem některé z dávek odpadů, která byla již z přepravního listu "
+                                       "vygenerována.\r\nV synchronizaci nelze pokračovat.");
+    const QString mimo = QStringLiteral("Některé již vygenerované dávky odpadů jsou mimo rozsah datumů "
+                                        "synchronizovaného přepravního listu (IČOL: CZA00123).\r\nChcete přesto "
+                                        "pokračovat v synchronizaci?");
+    struct Case {
+        const char* name;
+        QDate zahajeni, ukonceni;  // in SEPNO
+        int odpoved;
+        QString box;
+        bool synchronizovano;
+    };
+    const std::vector<Case> cases = {
+        {"another year", QDate(2025, 12, 30), QDate(2026, 1, 5), RIdiro::IDYES, rok, false},
+        {"outside the dates, declined", QDate(2025, 7, 20), QDate(2025, 7, 21), RIdiro::IDNO, mimo, false},
+        {"outside the dates, accepted", QDate(2025, 7, 20), QDate(2025, 7, 21), RIdiro::IDYES, mimo, true},
+        {"within the dates", QDate(2025, 7, 14), QDate(2025, 7, 16), RIdiro::IDYES, QString(), true},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        DIdedi::DA_SqlExec(QStringLiteral("update ELP_PREPRAVA set ELP_KOD_ORP = '1234' where ELP_ID = :ID"), s.d.db(),
+                           {{QStringLiteral("ID"), s.idPre}});
+        s.d.commit();
+        TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+        ws.PREPRAVA.KOD_ORP = QStringLiteral("5555");
+        ws.PREPRAVA.DATUM_PREDANI = c.zahajeni;
+        ws.PREPRAVA.DATUM_PREVZETI = c.ukonceni;
+        auto o = okno(ws);
+        o->f.FTichaSynchronizace = true;  // the check asks even then
+        boxy.clear();
+        odpoved = c.odpoved;
+        o->f.Synchronizace();
+        EXPECT_EQ(boxy, c.box.isEmpty() ? std::vector<QString>{} : std::vector<QString>{c.box});
+        EXPECT_EQ(o->f.FStavSynchronizace,
+                  c.synchronizovano ? TStavSynchronizace::ssSpustenaOk : TStavSynchronizace::ssNespustena);
+        EXPECT_EQ(o->f.FDuvodNesynchronizace, c.synchronizovano ? QString() : duvod);
+        EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA where ELP_ID = ") +
+                               QString::number(s.idPre)),
+                  c.synchronizovano ? QStringLiteral("5555") : QStringLiteral("1234"));
+    }
+}
+
+TEST_F(Synchronizace, WithoutSubjectLinksTheEvidentsRoleDecidesTheLink) {
+    nastavIcol(s);
+    TPreprava h;
+    ASSERT_TRUE(h.Load(s.d.db(), s.idPre));
+    const auto vazba = [&](qint64 idUc) {
+        return pocet(QStringLiteral("select coalesce(ELU_IDSUB, -1) from ELP_UCASTNIK where ELU_ID = ") +
+                     QString::number(idUc));
+    };
+    const auto nastavVazbu = [&](qint64 idUc, qint64 idSub) {
+        DIdedi::DA_SqlExec(QStringLiteral("update ELP_UCASTNIK set ELU_IDSUB = :S where ELU_ID = :ID"), s.d.db(),
+                           {{QStringLiteral("S"), idSub > 0 ? QVariant(idSub) : QVariant()},
+                            {QStringLiteral("ID"), idUc}});
+        s.d.commit();
+    };
+    enum Volba { zadna, prijemce, storno };
+    struct Case {
+        const char* name;
+        bool evidentOdesilatel, evidentPrijemce;  // whom in SEPNO the evident matches
+        qint64 vazbaOdes, vazbaPrij;              // the local links before
+        TUcastnikPrepravy role;                   // handed to the window
+        Volba volba;                              // the role dialog shows and is answered so
+        bool synchronizovano;
+        qint64 odes, prij;                        // the links after
+    };
+    const std::vector<Case> cases = {
+        {"the recipient is the evident", false, true, -1, -1, TUcastnikPrepravy::upNil, zadna, true, -1, kEvident},
+        {"the sender is the evident", true, false, -1, -1, TUcastnikPrepravy::upNil, zadna, true, kEvident, -1},
+        {"both: the user chooses the recipient", true, true, -1, -1, TUcastnikPrepravy::upNil, prijemce, true, -1,
+         kEvident},
+        {"both: the user cancels", true, true, -1, -1, TUcastnikPrepravy::upNil, storno, false, -1, -1},
+        {"both, the role given", true, true, -1, -1, TUcastnikPrepravy::upPrijemce, zadna, true, -1, kEvident},
+        {"both, a local link", true, true, -1, kEvident, TUcastnikPrepravy::upNil, zadna, true, -1, kEvident},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        nastavVazbu(h.ODESILATEL, c.vazbaOdes);
+        nastavVazbu(h.PRIJEMCE, c.vazbaPrij);
+        DIdedi::DA_SqlExec(QStringLiteral("update ELP_PREPRAVA set ELP_KOD_ORP = '1234' where ELP_ID = :ID"), s.d.db(),
+                           {{QStringLiteral("ID"), s.idPre}});
+        s.d.commit();
+        TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+        ws.PREPRAVA.KOD_ORP = QStringLiteral("5555");
+        ws.ODESILATEL = ucastnik(QString::fromLatin1(c.evidentOdesilatel ? "4711" : "999"), QStringLiteral("Odesílatel"));
+        ws.PRIJEMCE = ucastnik(QString::fromLatin1(c.evidentPrijemce ? "4711" : "22"), QStringLiteral("Příjemce"));
+        auto o = okno(ws);
+        o->f.FTichaSynchronizace = true;
+        o->f.FRoleEvident = c.role;
+        int dialogu = 0;
+        if (c.volba != zadna)
+            naOkne<TfrmDARoleEvidenta>([&](TfrmDARoleEvidenta* d) {
+                ++dialogu;
+                d->rbPrijemce->setChecked(true);
+                c.volba == prijemce ? d->btnOk->click() : d->btnStorno->click();
+            });
+        boxy.clear();
+        o->f.Synchronizace();
+        EXPECT_EQ(dialogu, c.volba != zadna ? 1 : 0);
+        EXPECT_TRUE(boxy.empty());
+        EXPECT_EQ(o->f.FStavSynchronizace,
+                  c.synchronizovano ? TStavSynchronizace::ssSpustenaOk : TStavSynchronizace::ssNespustena);
+        EXPECT_EQ(o->f.FDuvodNesynchronizace, c.synchronizovano ? QString() : QStringLiteral("Nesprávný evident."));
+        EXPECT_EQ(vazba(h.ODESILATEL), c.odes);
+        EXPECT_EQ(vazba(h.PRIJEMCE), c.prij);
+        // Nothing at all is written when the role stays open.
+        EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA where ELP_ID = ") +
+                               QString::number(s.idPre)),
+                  c.synchronizovano ? QStringLiteral("5555") : QStringLiteral("1234"));
+        if (!c.synchronizovano)
+            EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELU_ICO from ELP_UCASTNIK where ELU_ID = ") +
+                                   QString::number(h.ODESILATEL)),
+                      QStringLiteral("4711"));
+    }
+}
+
+TEST_F(Synchronizace, CarWreckNoticesFollowTheProgramTheRoleAndSilence) {
+    nastavIcol(s);
+    TPreprava h;
+    ASSERT_TRUE(h.Load(s.d.db(), s.idPre));
+    const qint64 posledniOdpad = pocet(QStringLiteral("select max(ELO_ID) from ELP_ODPADY"));
+    const QString vraky = QStringLiteral("Na přepravní list byly vloženy autovraky, nastavte potřebné údaje o autovraku "
+                                         "(Značka, Druh).");
+    const QString zVraku = QStringLiteral("Na přepravní list byly vloženy odpady z autovraku, zkontrolujte, případně "
+                                          "nastavte atribut \"Vznik ze zpracování autovraku\".");
+    const QString hotovo = QStringLiteral("Synchronizace záznamu IČOL: CZA00123 podle SEPNO dokončena.");
+    struct Case {
+        const char* name;
+        const char* program;
+        bool evidentOdesilatel;  // linked locally as the sender, else as the recipient
+        bool ticha;
+        QStringList nove;  // the waste codes SEPNO adds
+        std::vector<QString> boxy;
+        bool flagVraky, flagZVraku;
+    };
+    const std::vector<Case> cases = {
+        {"sender, both kinds", "OLM", true, false, {"160104", "130205"}, {hotovo, vraky, zVraku}, true, true},
+        {"recipient: no notice of wastes from wrecks", "OLM", false, false, {"160104", "130205"}, {hotovo, vraky},
+         true, false},
+        {"wastes from wrecks only", "OLM", true, false, {"130205"}, {hotovo, zVraku}, false, true},
+        {"a program without car wrecks: no notices", "VARG", true, false, {"160104", "130205"}, {hotovo}, true, true},
+        {"silent: no box at all", "OLM", true, true, {"160104", "130205"}, {}, true, true},
+        {"nothing new", "OLM", true, false, {}, {hotovo}, false, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        spustProgram(QLatin1String(c.program), s.d.db());
+        DIdedi::DA_SqlExec(QStringLiteral("delete from ELP_ODPADY where ELO_ID > :ID"), s.d.db(),
+                           {{QStringLiteral("ID"), posledniOdpad}});
+        DIdedi::DA_SqlExec(QStringLiteral("update ELP_UCASTNIK set ELU_IDSUB = null where ELU_ID in (:O, :P)"), s.d.db(),
+                           {{QStringLiteral("O"), h.ODESILATEL}, {QStringLiteral("P"), h.PRIJEMCE}});
+        DIdedi::DA_SqlExec(QStringLiteral("update ELP_UCASTNIK set ELU_IDSUB = 500 where ELU_ID = :ID"), s.d.db(),
+                           {{QStringLiteral("ID"), c.evidentOdesilatel ? h.ODESILATEL : h.PRIJEMCE}});
+        s.d.commit();
+        TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+        qint64 id = 5000;
+        for (const QString& kod : c.nove) {
+            TPreOdpad o = (*(*ws.Nakladky)[0].Odpady)[0];
+            o.ID = ++id;
+            o.KOD_ODP = kod;
+            o.KTG = QStringLiteral("N");
+            o.MNOZSTVI = 7;
+            o.PORADOVE_CISLO = int(id - 4997);
+            (*ws.Nakladky)[0].Odpady->append(o);
+        }
+        auto o = okno(ws);
+        o->f.FTichaSynchronizace = c.ticha;
+        o->f.FDotazPredZahajenim = false;
+        boxy.clear();
+        o->f.Synchronizace();
+        ASSERT_EQ(o->f.FStavSynchronizace, TStavSynchronizace::ssSpustenaOk) << o->f.FDuvodNesynchronizace.toStdString();
+        EXPECT_EQ(boxy, c.boxy);
+        EXPECT_EQ(o->f.FNovePridaneVraky, c.flagVraky);
+        EXPECT_EQ(o->f.FNovePridaneOdpZVraku, c.flagZVraku);
+        EXPECT_EQ(pocet(QStringLiteral("select count(*) from ELP_ODPADY where ELO_ID > ") + QString::number(posledniOdpad)),
+                  c.nove.size());
+    }
+}
+
+TEST_F(Synchronizace, WithoutTheFormTheRunAsksOnlyWhatASilentOneDoesNot) {
+    nastavIcol(s);
+    // A second local place that SEPNO does not have.
+    const qint64 navic = pridejNakladku(s, ucastnik(QStringLiteral("77"), QStringLiteral("Navíc")),
+                                        {{QStringLiteral("200121"), 2}});
+    sepnotest::Prostredi env;
+    sepnotest::Uzivatel u(s.d.db());
+    chytejBoxy();
+    env.odpovezNa(QStringLiteral("DetailPrepravy"), sepnotest::detailListu(QStringLiteral("CZA00123")));
+    const QString nepropojene = QStringLiteral("Všechna nepropojená (červeně označená) místa nakládky a/nebo odpady "
+                                               "budou smazána a nahrazena dle SEPNO.\r\n\r\nPřejete si i přesto "
+                                               "provést synchronizaci?");
+    struct Case {
+        const char* name;
+        bool ticha;
+        int odpoved;
+        std::vector<QString> boxy;
+        TStavSynchronizace stav;
+    };
+    const std::vector<Case> cases = {
+        {"with the questions, declined", false, RIdiro::IDNO, {nepropojene}, TStavSynchronizace::ssNespustena},
+        {"with the questions", false, RIdiro::IDYES,
+         {nepropojene, QStringLiteral("Synchronizace záznamu IČOL: CZA00123 podle SEPNO dokončena.")},
+         TStavSynchronizace::ssSpustenaOk},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        boxy.clear();
+        odpoved = c.odpoved;
+        qint64 id = s.idPre;
+        TStavSynchronizace stav = TStavSynchronizace::ssNespustena;
+        QString duvod = QStringLiteral("x");
+        ASSERT_TRUE(TPorovnaniZaznamuSepno::SynchronizaceBezFormulare(s.d.db(), id, kEvident, QString(),
+                                                                      &env.pripojeni, stav, duvod));
+        EXPECT_EQ(boxy, c.boxy);
+        EXPECT_EQ(stav, c.stav);
+        EXPECT_TRUE(duvod.isEmpty()) << duvod.toStdString();
+        EXPECT_EQ(id, s.idPre);
+        EXPECT_EQ(pocet(QStringLiteral("select count(*) from ELP_NAKLADKA where ELN_ID = ") + QString::number(navic)),
+                  c.stav == TStavSynchronizace::ssSpustenaOk ? 0 : 1);
+    }
+    EXPECT_EQ(env.pozadavky(QStringLiteral("DetailPrepravy")).size(), 2u);
+    EXPECT_FALSE(NovePridaneVraky);
+    // The silent entry point on a place SEPNO lacks: no box, the place goes.
+    const qint64 znovu = pridejNakladku(s, ucastnik(QStringLiteral("78"), QStringLiteral("Znovu")),
+                                        {{QStringLiteral("200121"), 2}});
+    boxy.clear();
+    qint64 id = s.idPre;
+    TStavSynchronizace stav = TStavSynchronizace::ssNespustena;
+    QString duvod;
+    ASSERT_TRUE(TPorovnaniZaznamuSepno::TichaSynchronizace(s.d.db(), id, kEvident, QString(), &env.pripojeni, stav,
+                                                           duvod));
+    EXPECT_TRUE(boxy.empty());
+    EXPECT_EQ(stav, TStavSynchronizace::ssSpustenaOk);
+    EXPECT_EQ(pocet(QStringLiteral("select count(*) from ELP_NAKLADKA where ELN_ID = ") + QString::number(znovu)), 0);
+}
+
+TEST_F(Synchronizace, HidingEqualLoadingPlacesKeepsThoseThatDifferInAWaste) {
+    nastavIcol(s);
+    pridejNakladku(s, ucastnik(QStringLiteral("77"), QStringLiteral("Jiné množství")), {{QStringLiteral("200121"), 2}});
+    pridejNakladku(s, ucastnik(QStringLiteral("78"), QStringLiteral("Bez odpadů")), {});
+    pridejNakladku(s, ucastnik(QStringLiteral("79"), QStringLiteral("Jen lokální")), {{QStringLiteral("200121"), 1}});
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    for (int i = int(ws.Nakladky->size()) - 1; i >= 0; --i) {
+        TUcastnikOdpady& n = (*ws.Nakladky)[i];
+        if (n.Ucastnik.ICO == QLatin1String("79")) ws.Nakladky->removeAt(i);
+        else if (n.Ucastnik.ICO == QLatin1String("77")) (*n.Odpady)[0].MNOZSTVI = 3;
+    }
+    auto o = okno(ws);
+    TfrmDAPorovnaniZaznamuSepno& f = o->f;
+    const auto mista = [&f] {
+        QStringList m;
+        for (f.setNakl->first(); !f.setNakl->eof(); f.setNakl->next())
+            m << f.setNakl->value(QStringLiteral("O_ICO")).toString() + QLatin1Char('/') +
+                     f.setNakl->value(QStringLiteral("Stav")).toString();
+        m.sort();
+        return m;
+    };
+    const QStringList vse = {"00000077/0", "00000078/0", "00000079/2", "00004711/0"};
+    ASSERT_EQ(mista(), vse);
+    f.show();
+    f.boxHideNakl->setChecked(true);
+    // The pair with a differing waste and the local-only place stay; the equal pair and
+    // the equal pair without wastes go.
+    EXPECT_EQ(mista(), (QStringList{"00000077/0", "00000079/2"}));
+    f.setNakl->first();
+    ASSERT_EQ(f.setOdp->recordCount(), 1);
+    EXPECT_NE(f.setOdp->value(QStringLiteral("Stav")).toInt(), 0);
+    EXPECT_EQ(f.IkonaZalozky(1), 274);
+    f.boxHideNakl->setChecked(false);
+    EXPECT_EQ(mista(), vse);
+    f.hide();
 }
 
 }  // namespace
