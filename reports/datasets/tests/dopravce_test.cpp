@@ -258,6 +258,29 @@ TEST_F(Dopravce, ExportReadsBackInItsElementOrder) {
     EXPECT_EQ(y.text(QStringLiteral("/F_ODP_DO/sekce2/celkovyPocetVozidelPrepravujiciOdpady")), QStringLiteral("12"));
 }
 
+// A garage in another district than its seat: unlike the landfill and facility reports,
+// the transporter's report still goes to the seat's ORP; the garage's own ORP stands in
+// its location.
+TEST_F(Dopravce, VerifyingOrpIsTheSeatsWhereverTheGarageLies) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::dopravceDbScript());
+    ciselnikyTlm(tlm);
+    exportniData(tlm);
+    tlm.exec(QStringLiteral("update SUBJEKT set NUTS5 = '500011', OBEC = 'Lhota' where ID_SUB = 101"));
+    program(&tlm.db());
+    const QString f = dir.filePath(QStringLiteral("export.xml"));
+    TDS2012_do ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2014, nullptr)) << boxy.vse().toStdString();
+    TXmlCteni x(f);
+    const QString s1 = QStringLiteral("/F_ODP_DO/sekce1/");
+    const QString n = s1 + QStringLiteral("provozovna/umisteni/neniVSidle/");
+    EXPECT_EQ(x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopKod")), QStringLiteral("1000"));
+    EXPECT_EQ(x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopText")), QStringLiteral("Praha"));
+    EXPECT_EQ(x.text(n + QStringLiteral("orpSop/orpSopKod")), QStringLiteral("2000"));
+    EXPECT_EQ(x.text(n + QStringLiteral("orpSop/orpSopText")), QStringLiteral("Lhota"));
+    EXPECT_EQ(x.text(n + QStringLiteral("adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/zujKod")),
+              QStringLiteral("500011"));
+}
+
 TEST_F(Dopravce, ExportFailures) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::dopravceDbScript());
     ciselnikyTlm(tlm);

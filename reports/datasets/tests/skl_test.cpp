@@ -448,6 +448,42 @@ TEST_F(HlaseniSkladkyExport, ReadsBackInItsElementOrder) {
     EXPECT_EQ(TXmlCteni(f).pocet(QStringLiteral("/F_ODP_SKL/sekce4/vypisZBankovnihoUctu")), 1);
 }
 
+// The establishment in another district than its seat: the landfill report goes to the
+// establishment's ORP, which its location names as well; the seat's own report goes to
+// the seat's ORP.
+TEST_F(HlaseniSkladkyExport, VerifyingOrpIsTheEstablishmentsAwayFromTheSeat) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(tlm);
+    exportniData(tlm);
+    tlm.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('2000', 'Lhota')"));
+    tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500011', 'Lhota', 'CZ020', '2000')"));
+    tlm.exec(QStringLiteral("update SUBJEKT set NUTS5 = '500011', OBEC = 'Lhota' where ID_SUB = 101"));
+    program(&tlm.db());
+    const struct {
+        qint64 id;
+        const char* overovatel;
+        const char* umisteni;
+    } pripady[] = {{101, "2000 Lhota", "2000 Lhota 500011"}, {100, "1000 Praha", "  "}};
+    for (const auto& p : pripady) {
+        const QString f = dir.filePath(QStringLiteral("orp%1.xml").arg(p.id));
+        ulozitDo = vypis();
+        ASSERT_TRUE(dataSet(f, &tlm.db())->ExportData(p.id, osAktualneNastaveny, 2012, nullptr))
+            << p.id << " " << boxy.vse().toStdString();
+        TXmlCteni x(f);
+        const QString s1 = QStringLiteral("/F_ODP_SKL/sekce1/");
+        const QString n = s1 + QStringLiteral("provozovna/umisteni/neniVSidle/");
+        EXPECT_EQ(x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopKod")) + QLatin1Char(' ') +
+                      x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopText")),
+                  QString::fromUtf8(p.overovatel))
+            << p.id;
+        EXPECT_EQ(x.text(n + QStringLiteral("orpSop/orpSopKod")) + QLatin1Char(' ') +
+                      x.text(n + QStringLiteral("orpSop/orpSopText")) + QLatin1Char(' ') +
+                      x.text(n + QStringLiteral("adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/zujKod")),
+                  QString::fromUtf8(p.umisteni))
+            << p.id;
+    }
+}
+
 TEST_F(HlaseniSkladkyExport, RefusedStatementWritesNoFile) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);

@@ -301,6 +301,45 @@ TEST_F(HlaseniZarizeni, ExportReadsBackInItsElementOrder) {
     EXPECT_EQ(TXmlCteni(f2).text(s4 + QStringLiteral("/projektovaKapacitaTunyZaRok")), QStringLiteral("0"));
 }
 
+// The establishment in another district than its seat: the facility report goes to the
+// establishment's ORP, which its location names as well; an establishment at its seat's
+// address goes to the seat's ORP.
+TEST_F(HlaseniZarizeni, VerifyingOrpIsTheEstablishmentsAwayFromTheSeat) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(tlm);
+    exportniData(tlm);
+    tlm.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('2000', 'Lhota')"));
+    tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500011', 'Lhota', 'CZ020', '2000')"));
+    program(&tlm.db());
+    const struct {
+        const char* nazev;
+        const char* zmena;
+        const char* overovatel;
+        const char* umisteni;
+    } pripady[] = {
+        {"jinde", "NUTS5 = '500011', OBEC = 'Lhota'", "2000 Lhota", "2000 Lhota 500011"},
+        {"v sídle", "ULICE = 'Dlouhá 1', OBEC = 'Praha 1', PSC = '11000', NUTS5 = '500054'", "1000 Praha", "  "},
+    };
+    for (const auto& p : pripady) {
+        tlm.exec(QStringLiteral("update SUBJEKT set %1 where ID_SUB = 101").arg(QString::fromUtf8(p.zmena)));
+        const QString f = dir.filePath(QStringLiteral("orp.xml"));
+        TDS2012_zar ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2012, nullptr)) << p.nazev << " " << boxy.vse().toStdString();
+        TXmlCteni x(f);
+        const QString s1 = QStringLiteral("/F_ODP_ZAR/sekce1/");
+        const QString n = s1 + QStringLiteral("provozovna/umisteni/neniVSidle/");
+        EXPECT_EQ(x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopKod")) + QLatin1Char(' ') +
+                      x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopText")),
+                  QString::fromUtf8(p.overovatel))
+            << p.nazev;
+        EXPECT_EQ(x.text(n + QStringLiteral("orpSop/orpSopKod")) + QLatin1Char(' ') +
+                      x.text(n + QStringLiteral("orpSop/orpSopText")) + QLatin1Char(' ') +
+                      x.text(n + QStringLiteral("adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/zujKod")),
+                  QString::fromUtf8(p.umisteni))
+            << p.nazev;
+    }
+}
+
 TEST_F(HlaseniZarizeni, ExportWithoutFacilityShowsTheBoxAndKeepsTheEarlierFile) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
     ciselnikyTlm(tlm);
