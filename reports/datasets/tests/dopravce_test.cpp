@@ -127,6 +127,36 @@ TEST_F(Dopravce, UnknownDatabaseKindLeavesNothing) {
             << tabulka;
 }
 
+// Entering the reporter into the working table can refuse it: the data set still holds
+// there the garage of its first import, and the same garage (IČO, code and ZÚJ) at another
+// street is a duplicate. The refusal ends the import with its box; nothing reaches the
+// next target.
+TEST_F(Dopravce, ReporterRefusedByTheWorkingTableEndsTheImport) {
+    NamedTestDb prvni(QStringLiteral("dbtlm.fdb"), fixtures::dopravceDbScript());
+    NamedTestDb druhy(QStringLiteral("dbtlm_cil.fdb"), fixtures::dopravceDbScript());
+    ciselnikyTlm(prvni);
+    ciselnikyTlm(druhy);
+    program(&prvni.db());
+    const QString f = soubor();
+    TDS2012_do ds(f, &prvni.db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ImportData(&prvni.db(), nullptr)) << boxy.vse().toStdString();
+    ASSERT_EQ(hodnota(prvni.db(), QStringLiteral("select count(*) from DOPRAVCE")), QStringLiteral("1"));
+
+    QString x = QString::fromUtf8(precti(f));
+    x.replace(QStringLiteral("<ulice>Polní</ulice>"), QStringLiteral("<ulice>Krátká</ulice>"));
+    zapis(f, x.toUtf8());
+    program(&druhy.db());
+    ds.SetDb(&druhy.db());
+    EXPECT_EQ(chyba([&] { ds.ImportData(&druhy.db(), nullptr); }), QStringLiteral("Chyba při importu dat do databáze!"));
+    ASSERT_EQ(boxy.texty.size(), 1) << boxy.vse().toStdString();
+    EXPECT_TRUE(boxy.texty[0].startsWith(QStringLiteral("V importovaných datech je nepřípustná duplicita subjektů.")))
+        << boxy.texty[0].toStdString();
+    for (const char* tabulka : {"SUBJEKT", "SUB_PARAMS", "DOPRAVCE"})
+        EXPECT_EQ(hodnota(druhy.db(), QStringLiteral("select count(*) from %1").arg(QLatin1String(tabulka))),
+                  QStringLiteral("0"))
+            << tabulka;
+}
+
 TEST_F(Dopravce, FailuresOfTheImportFrame) {
     TDS2012_do bez(QString(), nullptr, QString(), nullptr);
     EXPECT_EQ(chyba([&] { bez.ImportData(nullptr, nullptr); }), QStringLiteral("Není nastaven XML soubor!"));
