@@ -219,7 +219,8 @@ class TPrevod {
         o.Nazev = s.uNazev1;
         o.KodZeme = s.uKodStat;
         o.Rok = QString::number(pRok);
-        switch (typ) {
+        // The form code is the one of the type the reader recognised for its file.
+        switch (c.FDS2012HlaseniType) {
             case hlasProd: o.MzpKod = TDSMzpKod::F_ODP_PROD; break;
             case hlasProdAv: o.MzpKod = TDSMzpKod::F_ODP_PROD_AV; break;
             case hlasProdEl: o.MzpKod = TDSMzpKod::F_ODP_PROD_EL; break;
@@ -471,7 +472,8 @@ void prevedZarizeni(TCteckaHlaseni2012& c, TDS2012_zar& ds, TPrevod& p) {
     if (!z.datumZahajeniProvozu.isEmpty())
         t.setValue(QStringLiteral("ZAR_DATZAHAJ"), TDS2012::XmlTextToDate(z.datumZahajeniProvozu));
     nastav(t, "ZAR_ROKUKONC", z.rokPredpokladanehoUkonceniProvozu);
-    nastav(t, "ZAR_KAPACITA", z.projektovaKapacitaTunyZaRok, true);
+    // A text column: the report's number as it stands.
+    nastav(t, "ZAR_KAPACITA", z.projektovaKapacitaTunyZaRok);
     if (!z.docasneOdstDatumPredpZahajeni.isEmpty())
         t.setValue(QStringLiteral("ZAR_DATZNOVA"), TDS2012::XmlTextToDate(z.docasneOdstDatumPredpZahajeni));
     t.post();

@@ -11,7 +11,9 @@
 class TCteckaHlaseni2012;
 
 // Fills the reader's tables from the file of that type; true. Raises the errors of the
-// import classes and "Nepodporovaný typ hlášení!" for a type without an import class.
+// import classes, "Nepodporovaný typ hlášení!" for a type without an import class and
+// "Chyba detekce typu hlášení!" when the type the reader recognised for its file
+// (FDS2012HlaseniType, which names the form of the reporter) is none of these forms.
 bool DS2012_PrevedProCtecku(TCteckaHlaseni2012& pCtecka, const QString& pSoubor, TDS2012HlaseniType pTyp);
 
 // Hands the conversion to the reader (DS2012_PrevedHandler).

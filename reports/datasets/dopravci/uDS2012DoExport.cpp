@@ -21,8 +21,9 @@ bool TDS2012_do::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjekt
 
 void TDS2012_do::ExportovatSekci1(const TSubjekt& pSubjekt) {
     const TDSXml root = Xml_F_ODP_DO();
-    // Identification, location and who filled the report in, as the facility forms write them.
-    exportujSekci1(*this, root, pSubjekt, true);
+    // Identification, location and who filled the report in, as the facility forms write
+    // them; the report goes to the seat's ORP wherever the establishment lies.
+    exportujSekci1(*this, root, pSubjekt, true, TOrpOverovatele::sidla);
     TDS2012SubParams p;
     p.Clear();
     SubParams_GetFromDb(FDb, pSubjekt, TProvozniCelek(), p, false);

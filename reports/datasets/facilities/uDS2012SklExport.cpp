@@ -111,7 +111,9 @@ bool TDS2012_skl::p_NactiSkladkuZDb(const TSubjekt& pSubjekt) {
     return true;
 }
 
-void TDS2012_skl::p_ExportujSekci1(const TSubjekt& pSubjekt) { exportujSekci1(*this, Xml_F_ODP_SKL(), pSubjekt, true); }
+void TDS2012_skl::p_ExportujSekci1(const TSubjekt& pSubjekt) {
+    exportujSekci1(*this, Xml_F_ODP_SKL(), pSubjekt, true, TOrpOverovatele::dleUmisteni);
+}
 
 void TDS2012_skl::p_ExportujSekci2() {
     const TDSXml m = Xml_F_ODP_SKL().Dite(QStringLiteral("sekce2/mistoUmisteniSkladky"));

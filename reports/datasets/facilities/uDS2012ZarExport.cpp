@@ -60,7 +60,9 @@ bool TDS2012_zar::p_NactiZarizeni(const TSubjekt& pSubjekt) {
     return true;
 }
 
-void TDS2012_zar::p_ExportujSekci1(const TSubjekt& pSubjekt) { exportujSekci1(*this, Xml_F_ODP_ZAR(), pSubjekt, false); }
+void TDS2012_zar::p_ExportujSekci1(const TSubjekt& pSubjekt) {
+    exportujSekci1(*this, Xml_F_ODP_ZAR(), pSubjekt, false, TOrpOverovatele::dleUmisteni);
+}
 
 void TDS2012_zar::p_ExportujSekci2() {
     const TDSXml m = Xml_F_ODP_ZAR().Dite(QStringLiteral("sekce2/mistoUmisteniZarizeni"));

@@ -294,7 +294,8 @@ void exportujSekci3(const TDSXml& pRoot, const TSubjekt& pMajitel) {
     s3.Zapis(QStringLiteral("majitelOstatni/cznace"), pMajitel.uKodOkec);
 }
 
-void exportujSekci1(TDS2012& ds, const TDSXml& root, const TSubjekt& S, bool pObecVzdy) {
+void exportujSekci1(TDS2012& ds, const TDSXml& root, const TSubjekt& S, bool pObecVzdy,
+                    TOrpOverovatele pOrpOverovatele) {
     const TDSXml s1 = root.Dite(QStringLiteral("sekce1"));
     TSubjekt sidlo;
     bool vSidle = true;
@@ -314,7 +315,8 @@ void exportujSekci1(TDS2012& ds, const TDSXml& root, const TSubjekt& S, bool pOb
         s1.Zapis(QStringLiteral("radneDoplneneHlaseni/doplnene/evidencniCislo"), ds.DoplneneHlaseniCislo);
     s1.Zapis(QStringLiteral("zmenaHlasenaKeDni"), TDS2012::p_DateToXmlText(QDate::currentDate()));
     s1.Zapis(QStringLiteral("rok"), QString::number(gRokDS));
-    TDS2012ZujOrpKraj z = ds.p_GetZujOrpKraj(sidlo.uNUTS5);
+    const TDS2012ZujOrpKraj zSidla = ds.p_GetZujOrpKraj(sidlo.uNUTS5);
+    TDS2012ZujOrpKraj z = zSidla;
     s1.Zapis(QStringLiteral("ohlasovatel/ohlasovatel/ohlasovatelIdentifikatorVyber/ic"),
              RIdiro::DA_PadLeft(QLatin1Char('0'), QString::number(sidlo.uICO), 8));
     s1.Zapis(QStringLiteral("ohlasovatel/cznace"), sidlo.uKodOkec);
@@ -337,8 +339,9 @@ void exportujSekci1(TDS2012& ds, const TDSXml& root, const TSubjekt& S, bool pOb
         if (!u.CisloOrientacni.isEmpty()) a.Zapis(QStringLiteral("cisloOrientacni"), u.CisloOrientacni);
         a.Zapis(QStringLiteral("psc"), S.uPSC);
     }
-    s1.Zapis(QStringLiteral("overovatel/orpSop/orpSopKod"), z.orpKod);
-    s1.Zapis(QStringLiteral("overovatel/orpSop/orpSopText"), z.orpNazev);
+    const TDS2012ZujOrpKraj& overovatel = pOrpOverovatele == TOrpOverovatele::sidla ? zSidla : z;
+    s1.Zapis(QStringLiteral("overovatel/orpSop/orpSopKod"), overovatel.orpKod);
+    s1.Zapis(QStringLiteral("overovatel/orpSop/orpSopText"), overovatel.orpNazev);
 
     TDS2012SubParams p;
     p.Clear();

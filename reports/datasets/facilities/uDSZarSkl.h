@@ -95,9 +95,13 @@ TSubjekt nactiExportovanySubjekt(db::Database* pDb, qint64 pIdSub);
 TSubjekt nactiMajitele(db::Database* pDb, const TSubjekt& pSubjekt, qint64 pIdMaj, const QString& pChyba);
 // Section 3 of a landfill or facility report: the owner's IČO (eight digits) and CZ-NACE.
 void exportujSekci3(const TDSXml& pRoot, const TSubjekt& pMajitel);
-// Section 1 of a landfill or facility report for the subject; pObecVzdy writes the
-// establishment's municipality also when it is empty.
-void exportujSekci1(TDS2012& pDs, const TDSXml& pRoot, const TSubjekt& pSubjekt, bool pObecVzdy);
+// The ORP that receives the report ("overovatel" of section 1): the establishment's
+// when it lies away from its seat (landfill, facility), or always the seat's (transporter).
+enum class TOrpOverovatele { dleUmisteni, sidla };
+// Section 1 of a landfill, facility or transporter report for the subject; pObecVzdy
+// writes the establishment's municipality also when it is empty.
+void exportujSekci1(TDS2012& pDs, const TDSXml& pRoot, const TSubjekt& pSubjekt, bool pObecVzdy,
+                    TOrpOverovatele pOrpOverovatele);
 // The warning box of a failed export ("Upozornění").
 void chybaExportu(const std::exception& e);
 

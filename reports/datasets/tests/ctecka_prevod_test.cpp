@@ -4,8 +4,10 @@
 // print of a converted report.
 #include <gtest/gtest.h>
 
+#include <QDate>
 #include <QFile>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 #include "DAerror.h"
@@ -95,6 +97,36 @@ const char* kElektro =
     "<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>1234</ic><nazev>Recyklace a.s.</nazev>"
     "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev><ulice>Polní</ulice><psc>11000</psc></subjekt></partner>"
     "</partnerSeq></sekce2></F_ODP_PROD_EL>";
+
+// A facility report of premises 5: the owner of section 3 (%1), two permitted wastes.
+const char* kZarizeni =
+    "<F_ODP_ZAR version=\"2013\" revision=\"2\"><sekce1><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni>"
+    "<rok>2013</rok><ohlasovatel><cznace>38210</cznace><ohlasovatel><ohlasovatelIdentifikatorVyber><ic>4711</ic>"
+    "</ohlasovatelIdentifikatorVyber></ohlasovatel></ohlasovatel><provozovna><provozovna><nazev>Drtírna</nazev>"
+    "<icp>5</icp></provozovna><umisteni><neniVSidle><adresaProvozovna><adresa><adresaVyber><adresaNonIszr><adresaCr>"
+    "<zujKod>500054</zujKod><zujNazev>Praha</zujNazev><ulice>Polní</ulice><psc>11000</psc></adresaCr></adresaNonIszr>"
+    "</adresaVyber></adresa></adresaProvozovna></neniVSidle></umisteni></provozovna><hlaseniVyplnil><jmeno>Eva</jmeno>"
+    "<prijmeni>Malá</prijmeni><datumVyplneni>2014-02-10</datumVyplneni><kontakt><telefon><predvolba>00420"
+    "</predvolba><cislo>777888999</cislo></telefon></kontakt></hlaseniVyplnil></sekce1><sekce2>"
+    "<mistoUmisteniZarizeni><obec>Dolní Ves</obec><iczuj>500011</iczuj></mistoUmisteniZarizeni></sekce2><sekce3>"
+    "<majitel><majitel><ic>%1</ic></majitel></majitel></sekce3><sekce4><druhZarizeni>3.2</druhZarizeni>"
+    "<identifikacniKodZrizeni>CZA00777</identifikacniKodZrizeni><mobilniZarizeni>true</mobilniZarizeni>"
+    "<popisTechnologie>Drcení</popisTechnologie><nazevVyrobceTechnologie>Stroje a.s.</nazevVyrobceTechnologie>"
+    "<datumPovoleniProvozu>2010-05-01</datumPovoleniProvozu><datumZahajeniProvozu>2010-06-01</datumZahajeniProvozu>"
+    "<ukonceniProvozu><rokPredpokladanehoUkonceniProvozu>2030</rokPredpokladanehoUkonceniProvozu></ukonceniProvozu>"
+    "<projektovaKapacitaTunyZaRok>12.7</projektovaKapacitaTunyZaRok><docasneOdstavena><jeDocasneOdstavena>"
+    "<datumPredpokladanehoZahajeni>2014-09-01</datumPredpokladanehoZahajeni></jeDocasneOdstavena></docasneOdstavena>"
+    "<katalogOdpadu><odpadSeq><katalogoveCisloOdpadu><kod>170101</kod><nazev>Beton</nazev></katalogoveCisloOdpadu>"
+    "<kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet></odpadSeq><odpadSeq><katalogoveCisloOdpadu>"
+    "<kod>170106</kod><nazev>Směsi s nebezpečnými látkami</nazev></katalogoveCisloOdpadu>"
+    "<kategorieOdpaduVyberVycet>O_N</kategorieOdpaduVyberVycet></odpadSeq></katalogOdpadu></sekce4></F_ODP_ZAR>";
+
+// Section 3 of the production report: its first table entry (%1 the microbiology, whose
+// elements the test chooses) and a second entry, which the conversion does not read.
+const char* kKaly =
+    "<sekce3><tabulkySekce3><tabulkaSekce3Seq><susina>25.5</susina><ph>7.1</ph><cd>0.5</cd><hg>0.01</hg>"
+    "<pcb>0.2</pcb><mikrobiologickeUkazateleKalu>%1</mikrobiologickeUkazateleKalu></tabulkaSekce3Seq>"
+    "<tabulkaSekce3Seq><susina>99</susina><cu>8</cu></tabulkaSekce3Seq></tabulkySekce3></sekce3>";
 
 class CteckaPrevod : public TRozpoznaniTest {
   protected:
@@ -256,6 +288,182 @@ TEST_F(CteckaPrevod, ElectricalEquipmentGroupsAndPrint) {
     report::Report* rep = nullptr;
     r.p_VytvorReport(rep);
     EXPECT_NE(rep, nullptr);
+}
+
+// The facility of section 4 and its permitted wastes; the owner is the seat row the
+// conversion made for the reporter's IČO, an owner without a firm row leaves the owner
+// columns empty. The report names no seat: the box, and a seat row with the reporter's
+// parameters.
+TEST_F(CteckaPrevod, FacilityRowAndPermittedWastes) {
+    const struct {
+        const char* majitel;
+        const char* sloupceMajitele;
+    } pripady[] = {{"4711", "00004711;;0"}, {"9876", ";;"}};
+    for (const auto& p : pripady) {
+        boxes.clear();
+        const QByteArray xml = QString::fromUtf8(kZarizeni).arg(QLatin1String(p.majitel)).toUtf8();
+        TCteckaHlaseni2012 r(write(xml), QString(), TDSFormat::frmtPdf, true);
+        ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("Datový standard od roku 2012 pro hlášení typu 'zařízení' "
+                                                    "neobsahuje informace o sídle subjektu!")})
+            << p.majitel;
+        EXPECT_EQ(radky(r.dsvTblFirma.get(), {QStringLiteral("FIR_KOD"), QStringLiteral("FIR_PRO"),
+                                              QStringLiteral("FIR_NAZEV"), QStringLiteral("FIR_OSOBA"),
+                                              QStringLiteral("FIR_TEL")}),
+                  "00004711;5;Drtírna;Eva Malá;777888999|00004711;0;;Eva Malá;777888999")
+            << p.majitel;
+        const QString majitel = QString::fromStdString(radky(
+            r.dsvTblZarizeni.get(),
+            {QStringLiteral("ZAR_MAJKOD"), QStringLiteral("ZAR_MAJZUJ"), QStringLiteral("ZAR_MAJPRO")}));
+        EXPECT_EQ(majitel, QString::fromLatin1(p.sloupceMajitele));
+    }
+    // The last conversion's rows in full.
+    TCteckaHlaseni2012 r(write(QString::fromUtf8(kZarizeni).arg(QStringLiteral("4711")).toUtf8()), QString(),
+                         TDSFormat::frmtPdf, true);
+    ASSERT_TRUE(r.p_PripravSoubor());
+    EXPECT_EQ(radky(r.dsvTblZarizeni.get(),
+                    {QStringLiteral("ZAR_IDENT"), QStringLiteral("ZAR_FIRKOD"), QStringLiteral("ZAR_FIRZUJ"),
+                     QStringLiteral("ZAR_FIRPRO"), QStringLiteral("ZAR_ROK"), QStringLiteral("ZAR_ZUJ"),
+                     QStringLiteral("ZAR_KOD"), QStringLiteral("ZAR_MOBILNI"), QStringLiteral("ZAR_TECHPOP"),
+                     QStringLiteral("ZAR_TECHVYR"), QStringLiteral("ZAR_ROKUKONC"), QStringLiteral("ZAR_KAPACITA")}),
+              "CZA00777;00004711;500054;5;2013;500011;3.2;1;Drcení;Stroje a.s.;2030;12.7");
+    ASSERT_EQ(r.dsvTblZarizeni->recordCount(), 1);
+    r.dsvTblZarizeni->first();
+    EXPECT_EQ(r.dsvTblZarizeni->value(QStringLiteral("ZAR_DATPOVOL")).toDate(), QDate(2010, 5, 1));
+    EXPECT_EQ(r.dsvTblZarizeni->value(QStringLiteral("ZAR_DATZAHAJ")).toDate(), QDate(2010, 6, 1));
+    EXPECT_EQ(r.dsvTblZarizeni->value(QStringLiteral("ZAR_DATZNOVA")).toDate(), QDate(2014, 9, 1));
+    // Code, category, name as the note and the text; of "O_N" the one-character category
+    // column keeps "O", the category text shows "O/N".
+    EXPECT_EQ(radky(r.dsvTblPovOdpZar.get(), {QStringLiteral("POZ_KOD"), QStringLiteral("POZ_KTG"),
+                                              QStringLiteral("POZ_UPRES"), QStringLiteral("POZ_KTGTXT"),
+                                              QStringLiteral("POZ_TXT")}),
+              "170101;O;Beton;O;Beton|170106;O;Směsi s nebezpečnými látkami;O/N;Směsi s nebezpečnými látkami");
+    ASSERT_EQ(r.FOhlasovatele.size(), 1u);
+    EXPECT_EQ(r.FOhlasovatele[0].MzpKod, TDSMzpKod::F_ODP_ZAR);
+    EXPECT_EQ(r.FOhlasovatele[0].Provoz, QStringLiteral("5"));
+    report::Report* rep = nullptr;
+    r.p_VytvorReport(rep);
+    EXPECT_NE(rep, nullptr);
+}
+
+// The sludge row takes the first table entry of section 3 for the reporter (the report
+// names no establishment, so no ZÚJ); each microbiological value is read on its own, so a
+// missing salmonella element or a value that is no number leaves only its column empty.
+// Section 3 without a table entry gives no row.
+TEST_F(CteckaPrevod, ProductionSludgeRow) {
+    QLocale::setDefault(QLocale::c());
+    const QStringList sloupce = {QStringLiteral("KAL_FIRKOD"), QStringLiteral("KAL_FIRZUJ"),
+                                 QStringLiteral("KAL_ROK"), QStringLiteral("KAL_SUSINA"),
+                                 QStringLiteral("KAL_PH"), QStringLiteral("KAL_CD"), QStringLiteral("KAL_CU"),
+                                 QStringLiteral("KAL_HG"), QStringLiteral("KAL_PCB"), QStringLiteral("KAL_ENTMIN"),
+                                 QStringLiteral("KAL_ENTMAX"), QStringLiteral("KAL_TKBMIN"),
+                                 QStringLiteral("KAL_TKBMAX"), QStringLiteral("KAL_SALPOZITIV"),
+                                 QStringLiteral("KAL_SALNEGATIV")};
+    const struct {
+        const char* nazev;
+        QString sekce3;
+        std::string radek;
+    } pripady[] = {
+        {"bez salmonelly",
+         QString::fromUtf8(kKaly).arg(QStringLiteral(
+             "<enterokoky><minHodnota>10</minHodnota><maxHodnota>abc</maxHodnota></enterokoky>"
+             "<termotolerantniKoliformnBakterie><minHodnota>3</minHodnota><maxHodnota>40</maxHodnota>"
+             "</termotolerantniKoliformnBakterie>")),
+         "00004711;;2013;25.5;7.1;0.5;;0.01;0.2;10;;3;40;;"},
+        {"se salmonelou",
+         QString::fromUtf8(kKaly).arg(QStringLiteral("<salmonellaSP><pozitivni>2</pozitivni></salmonellaSP>")),
+         "00004711;;2013;25.5;7.1;0.5;;0.01;0.2;;;;;2;"},
+        {"bez tabulky", QStringLiteral("<sekce3><tabulkySekce3/></sekce3>"), ""},
+    };
+    for (const auto& p : pripady) {
+        QByteArray xml(kProdukce);
+        xml.replace("</F_ODP_PROD>", p.sekce3.toUtf8() + "</F_ODP_PROD>");
+        TCteckaHlaseni2012 r(write(xml), QString(), TDSFormat::frmtPdf, true);
+        ASSERT_TRUE(r.p_PripravSoubor()) << p.nazev << " " << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(radky(r.dsvTblKal.get(), sloupce), p.radek) << p.nazev;
+    }
+}
+
+// A landfill or facility report of the seat (premises "0") whose establishment address
+// has neither ZÚJ code says that it holds no information on the subject, and goes on;
+// an address with only the IČZÚJ code is enough.
+TEST_F(CteckaPrevod, SeatReportWithoutAddress) {
+    const QRegularExpression umisteni(QStringLiteral("<icp>[0-9]+</icp>|<umisteni>.*</umisteni>"));
+    const QString bezAdresy = QString::fromUtf8(kSkladka).remove(umisteni);
+    const QString zarBezAdresy = QString::fromUtf8(kZarizeni).arg(QStringLiteral("4711")).remove(umisteni);
+    QString zarIczuj = zarBezAdresy;
+    zarIczuj.replace(QStringLiteral("</provozovna></provozovna>"),
+                     QStringLiteral("</provozovna><umisteni><neniVSidle><adresaProvozovna><adresa><adresaVyber>"
+                                    "<adresaNonIszr><adresaCr><iczujKod>500054</iczujKod></adresaCr>"
+                                    "</adresaNonIszr></adresaVyber></adresa></adresaProvozovna></neniVSidle>"
+                                    "</umisteni></provozovna>"));
+    const QString box = QStringLiteral("Datový standard od roku 2012 pro hlášení typu '%1' neobsahuje informace o "
+                                       "subjektu!");
+    const struct {
+        const char* nazev;
+        QString xml;
+        QStringList boxy;
+    } pripady[] = {
+        {"skládka", bezAdresy, {box.arg(QStringLiteral("skládka"))}},
+        {"zařízení", zarBezAdresy, {box.arg(QStringLiteral("zařízení"))}},
+        {"zařízení s IČZÚJ", zarIczuj, {}},
+    };
+    for (const auto& p : pripady) {
+        ASSERT_FALSE(p.xml.contains(QLatin1String("<icp>"))) << p.nazev;
+        boxes.clear();
+        TCteckaHlaseni2012 r(write(p.xml.toUtf8()), QString(), TDSFormat::frmtPdf, true);
+        ASSERT_TRUE(r.p_PripravSoubor()) << p.nazev;
+        EXPECT_EQ(boxes, p.boxy) << p.nazev;
+        // The reporter is the seat: one firm row of premises "0", and the form's row follows.
+        EXPECT_EQ(radky(r.dsvTblFirma.get(), {QStringLiteral("FIR_KOD"), QStringLiteral("FIR_PRO")}), "00004711;0")
+            << p.nazev;
+        ASSERT_EQ(r.FOhlasovatele.size(), 1u) << p.nazev;
+        EXPECT_EQ(r.FOhlasovatele[0].Provoz, QStringLiteral("0")) << p.nazev;
+        db::DataSet* radek = r.dsvTblSkladka ? r.dsvTblSkladka.get() : r.dsvTblZarizeni.get();
+        ASSERT_NE(radek, nullptr) << p.nazev;
+        EXPECT_EQ(radek->recordCount(), 1) << p.nazev;
+    }
+}
+
+// A conversion asked for no recognised type shows its box and answers false; a type the
+// reader cannot print raises; and the form code of the reporter follows the type the
+// reader recognised for its file, so a reader that recognised none (or a form without a
+// code) raises the detection error.
+TEST_F(CteckaPrevod, UnrecognisedAndMisdetectedTypes) {
+    const QString f = write(kSkladka);
+    {
+        TCteckaHlaseni2012 r(f, QString(), TDSFormat::frmtPdf, true);
+        EXPECT_FALSE(r.p_PrevedDS2012(f, hlasUnknown));
+        EXPECT_EQ(boxes, QStringList{QStringLiteral("Nebyl rozpoznán typ importu!")});
+        EXPECT_EQ(r.dsvTblFirma, nullptr);
+        const auto nepodporovany = [&] {
+            try {
+                r.p_PrevedDS2012(f, hlasKom);
+            } catch (const std::exception& e) {
+                return QString::fromUtf8(e.what());
+            }
+            return QString();
+        };
+        EXPECT_EQ(nepodporovany(), QStringLiteral("Nepodporovaný typ hlášení!"));
+    }
+    for (const TDS2012HlaseniType rozpoznany : {hlasUnknown, hlasKom}) {
+        TCteckaHlaseni2012 r(f, QString(), TDSFormat::frmtPdf, true);
+        r.FDS2012HlaseniType = rozpoznany;
+        QString chyba;
+        try {
+            r.p_PrevedDS2012(f, hlasSkl);
+        } catch (const std::exception& e) {
+            chyba = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(chyba, QStringLiteral("Chyba detekce typu hlášení!")) << int(rozpoznany);
+        EXPECT_TRUE(r.FOhlasovatele.empty()) << int(rozpoznany);
+    }
+    // Recognised as what it is asked for, the same file converts.
+    TCteckaHlaseni2012 r(f, QString(), TDSFormat::frmtPdf, true);
+    r.FDS2012HlaseniType = hlasSkl;
+    EXPECT_TRUE(r.p_PrevedDS2012(f, hlasSkl));
+    ASSERT_EQ(r.FOhlasovatele.size(), 1u);
+    EXPECT_EQ(r.FOhlasovatele[0].MzpKod, TDSMzpKod::F_ODP_SKL);
 }
 
 }  // namespace

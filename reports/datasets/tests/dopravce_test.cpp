@@ -127,6 +127,36 @@ TEST_F(Dopravce, UnknownDatabaseKindLeavesNothing) {
             << tabulka;
 }
 
+// Entering the reporter into the working table can refuse it: the data set still holds
+// there the garage of its first import, and the same garage (IČO, code and ZÚJ) at another
+// street is a duplicate. The refusal ends the import with its box; nothing reaches the
+// next target.
+TEST_F(Dopravce, ReporterRefusedByTheWorkingTableEndsTheImport) {
+    NamedTestDb prvni(QStringLiteral("dbtlm.fdb"), fixtures::dopravceDbScript());
+    NamedTestDb druhy(QStringLiteral("dbtlm_cil.fdb"), fixtures::dopravceDbScript());
+    ciselnikyTlm(prvni);
+    ciselnikyTlm(druhy);
+    program(&prvni.db());
+    const QString f = soubor();
+    TDS2012_do ds(f, &prvni.db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ImportData(&prvni.db(), nullptr)) << boxy.vse().toStdString();
+    ASSERT_EQ(hodnota(prvni.db(), QStringLiteral("select count(*) from DOPRAVCE")), QStringLiteral("1"));
+
+    QString x = QString::fromUtf8(precti(f));
+    x.replace(QStringLiteral("<ulice>Polní</ulice>"), QStringLiteral("<ulice>Krátká</ulice>"));
+    zapis(f, x.toUtf8());
+    program(&druhy.db());
+    ds.SetDb(&druhy.db());
+    EXPECT_EQ(chyba([&] { ds.ImportData(&druhy.db(), nullptr); }), QStringLiteral("Chyba při importu dat do databáze!"));
+    ASSERT_EQ(boxy.texty.size(), 1) << boxy.vse().toStdString();
+    EXPECT_TRUE(boxy.texty[0].startsWith(QStringLiteral("V importovaných datech je nepřípustná duplicita subjektů.")))
+        << boxy.texty[0].toStdString();
+    for (const char* tabulka : {"SUBJEKT", "SUB_PARAMS", "DOPRAVCE"})
+        EXPECT_EQ(hodnota(druhy.db(), QStringLiteral("select count(*) from %1").arg(QLatin1String(tabulka))),
+                  QStringLiteral("0"))
+            << tabulka;
+}
+
 TEST_F(Dopravce, FailuresOfTheImportFrame) {
     TDS2012_do bez(QString(), nullptr, QString(), nullptr);
     EXPECT_EQ(chyba([&] { bez.ImportData(nullptr, nullptr); }), QStringLiteral("Není nastaven XML soubor!"));
@@ -256,6 +286,29 @@ TEST_F(Dopravce, ExportReadsBackInItsElementOrder) {
     EXPECT_EQ(y.text(s1 + QStringLiteral("/provozovnaOstatni/celkovyPocetVozidelProvozovnyPrepravujiciOdpady")),
               QString());
     EXPECT_EQ(y.text(QStringLiteral("/F_ODP_DO/sekce2/celkovyPocetVozidelPrepravujiciOdpady")), QStringLiteral("12"));
+}
+
+// A garage in another district than its seat: unlike the landfill and facility reports,
+// the transporter's report still goes to the seat's ORP; the garage's own ORP stands in
+// its location.
+TEST_F(Dopravce, VerifyingOrpIsTheSeatsWhereverTheGarageLies) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::dopravceDbScript());
+    ciselnikyTlm(tlm);
+    exportniData(tlm);
+    tlm.exec(QStringLiteral("update SUBJEKT set NUTS5 = '500011', OBEC = 'Lhota' where ID_SUB = 101"));
+    program(&tlm.db());
+    const QString f = dir.filePath(QStringLiteral("export.xml"));
+    TDS2012_do ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2014, nullptr)) << boxy.vse().toStdString();
+    TXmlCteni x(f);
+    const QString s1 = QStringLiteral("/F_ODP_DO/sekce1/");
+    const QString n = s1 + QStringLiteral("provozovna/umisteni/neniVSidle/");
+    EXPECT_EQ(x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopKod")), QStringLiteral("1000"));
+    EXPECT_EQ(x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopText")), QStringLiteral("Praha"));
+    EXPECT_EQ(x.text(n + QStringLiteral("orpSop/orpSopKod")), QStringLiteral("2000"));
+    EXPECT_EQ(x.text(n + QStringLiteral("orpSop/orpSopText")), QStringLiteral("Lhota"));
+    EXPECT_EQ(x.text(n + QStringLiteral("adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/zujKod")),
+              QStringLiteral("500011"));
 }
 
 TEST_F(Dopravce, ExportFailures) {

@@ -221,18 +221,69 @@ TEST_F(HlaseniSkladky, FailuresLeaveTheDatabaseAsItWas) {
     }
 }
 
+// A second import of one reporter's landfill is refused and adds nothing. On the main
+// layout the import writes the reporter under its working number again (1, as for every
+// data-set object), which SUBJEKT's primary key refuses before the landfill row is
+// reached; on the shared layout the firm row counts as stored and the landfill table's key
+// (reporter and sequence number) refuses the row. Either way the first import's rows stay
+// as they were and the second import offers no statement.
 TEST_F(HlaseniSkladky, SecondImportOfTheReporterAddsNothing) {
-    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
-    ciselnikyTlm(tlm);
-    program(&tlm.db());
-    const QString f = soubor();
-    ASSERT_TRUE(dataSet(f, &tlm.db())->ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
-    const QString prvni = hodnota(tlm.db(), QStringLiteral("select ID_SUB || ';' || SKUPOZN from ZARSKLADKA"));
-    const QString druha = chyba([&] { dataSet(f, &tlm.db())->ImportData(&tlm.db(), nullptr); });
-    EXPECT_NE(druha, QStringLiteral("(bez chyby)"));
-    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from ZARSKLADKA")), QStringLiteral("1"));
-    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select ID_SUB || ';' || SKUPOZN from ZARSKLADKA")), prvni);
-    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("1"));
+    const QString skladkyTlm = QStringLiteral(
+        "select list(ID_SUB || ';' || PORADCIS || ';' || ID_SUBMAJ || ';' || SKUPOZN || ';' || KOD_SKLADKA, '|') "
+        "from ZARSKLADKA");
+    const QString subjektyTlm = QStringLiteral(
+        "select list(ID_SUB || ';' || ICO || ';' || KOD_PRO || ';' || NAZEV1, '|') from SUBJEKT");
+    const QString parametryTlm = QStringLiteral("select count(*) from SUB_PARAMS");
+    const QString skladkyVaz = QStringLiteral(
+        "select list(SKA_FIRKOD || ';' || SKA_FIRZUJ || ';' || SKA_FIRPRO || ';' || SKA_PORADI || ';' || SKA_SKUP1, '|') "
+        "from SKLADKA");
+    const QString firmyVaz = QStringLiteral("select list(FIR_KOD || ';' || FIR_ZUJ || ';' || FIR_PRO, '|') from FIRMA");
+    const struct {
+        const char* soubor;
+        bool tlm;
+        QString chyba;  // the error of the second import
+        QString box;    // a text its box holds; empty: no box
+        QStringList dotazy;
+    } pripady[] = {
+        {"dbtlm.fdb", true, QStringLiteral("Chyba při importu dat do databáze!"),
+         QStringLiteral("Chyba při ukládání subjektu (ID 1, IČO 4711) do databáze!\r\n\r\nviolation of PRIMARY or "
+                        "UNIQUE KEY constraint \"INTEG_"),
+         {skladkyTlm, subjektyTlm, parametryTlm}},
+        {"vazivir.fdb", false, QStringLiteral("UQ_SKLADKA"), QString(), {skladkyVaz, firmyVaz}},
+    };
+    for (const auto& p : pripady) {
+        NamedTestDb d(QString::fromLatin1(p.soubor),
+                      p.tlm ? fixtures::zarizeniDbScript() : fixtures::vazivirZarizeniScript());
+        if (p.tlm) {
+            ciselnikyTlm(d);
+        } else {
+            d.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha', '1000')"));
+            d.exec(QStringLiteral("insert into KATASTR (KTS_KOD, KTS_ZUJ) values ('727001', '500054')"));
+            d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38210', 'Odstraňování odpadů')"));
+        }
+        program(&d.db());
+        dialogy.clear();
+        boxy.texty.clear();
+        ulozitDo = dir.filePath(QStringLiteral("vypis.pdf"));
+        const QString f = soubor();
+        ASSERT_TRUE(dataSet(f, &d.db())->ImportData(&d.db(), nullptr)) << p.soubor << " " << boxy.vse().toStdString();
+        ASSERT_EQ(dialogy.size(), 1) << p.soubor;
+        QStringList pred;
+        for (const QString& q : p.dotazy) pred << hodnota(d.db(), q);
+        ASSERT_FALSE(pred[0].isEmpty()) << p.soubor;
+
+        const QString druha = chyba([&] { dataSet(f, &d.db())->ImportData(&d.db(), nullptr); });
+        EXPECT_TRUE(druha.contains(p.chyba)) << p.soubor << " " << druha.toStdString();
+        if (p.box.isEmpty()) {
+            EXPECT_TRUE(boxy.texty.isEmpty()) << p.soubor << " " << boxy.vse().toStdString();
+        } else {
+            ASSERT_EQ(boxy.texty.size(), 1) << p.soubor << " " << boxy.vse().toStdString();
+            EXPECT_TRUE(boxy.texty[0].startsWith(p.box)) << boxy.texty[0].toStdString();
+            EXPECT_TRUE(boxy.texty[0].contains(QLatin1String("on table \"SUBJEKT\""))) << boxy.texty[0].toStdString();
+        }
+        EXPECT_EQ(dialogy.size(), 1) << p.soubor;
+        for (int i = 0; i < p.dotazy.size(); ++i) EXPECT_EQ(hodnota(d.db(), p.dotazy[i]), pred[i]) << p.soubor << " " << i;
+    }
 }
 
 TEST_F(HlaseniSkladky, OwnerNotYetASeatIsCreatedBeforeTheLandfill) {
@@ -446,6 +497,42 @@ TEST_F(HlaseniSkladkyExport, ReadsBackInItsElementOrder) {
     EXPECT_EQ(TXmlCteni(f).deti(QStringLiteral("/F_ODP_SKL/sekce4/skladkovyPlyn/jeOdcerpavan")).join(QLatin1Char(',')),
               QStringLiteral("jeVyuzivan,neniVyuzivan"));
     EXPECT_EQ(TXmlCteni(f).pocet(QStringLiteral("/F_ODP_SKL/sekce4/vypisZBankovnihoUctu")), 1);
+}
+
+// The establishment in another district than its seat: the landfill report goes to the
+// establishment's ORP, which its location names as well; the seat's own report goes to
+// the seat's ORP.
+TEST_F(HlaseniSkladkyExport, VerifyingOrpIsTheEstablishmentsAwayFromTheSeat) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(tlm);
+    exportniData(tlm);
+    tlm.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('2000', 'Lhota')"));
+    tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500011', 'Lhota', 'CZ020', '2000')"));
+    tlm.exec(QStringLiteral("update SUBJEKT set NUTS5 = '500011', OBEC = 'Lhota' where ID_SUB = 101"));
+    program(&tlm.db());
+    const struct {
+        qint64 id;
+        const char* overovatel;
+        const char* umisteni;
+    } pripady[] = {{101, "2000 Lhota", "2000 Lhota 500011"}, {100, "1000 Praha", "  "}};
+    for (const auto& p : pripady) {
+        const QString f = dir.filePath(QStringLiteral("orp%1.xml").arg(p.id));
+        ulozitDo = vypis();
+        ASSERT_TRUE(dataSet(f, &tlm.db())->ExportData(p.id, osAktualneNastaveny, 2012, nullptr))
+            << p.id << " " << boxy.vse().toStdString();
+        TXmlCteni x(f);
+        const QString s1 = QStringLiteral("/F_ODP_SKL/sekce1/");
+        const QString n = s1 + QStringLiteral("provozovna/umisteni/neniVSidle/");
+        EXPECT_EQ(x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopKod")) + QLatin1Char(' ') +
+                      x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopText")),
+                  QString::fromUtf8(p.overovatel))
+            << p.id;
+        EXPECT_EQ(x.text(n + QStringLiteral("orpSop/orpSopKod")) + QLatin1Char(' ') +
+                      x.text(n + QStringLiteral("orpSop/orpSopText")) + QLatin1Char(' ') +
+                      x.text(n + QStringLiteral("adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/zujKod")),
+                  QString::fromUtf8(p.umisteni))
+            << p.id;
+    }
 }
 
 TEST_F(HlaseniSkladkyExport, RefusedStatementWritesNoFile) {

@@ -170,6 +170,106 @@ TEST_F(HlaseniZarizeni, FailuresLeaveTheDatabaseAsItWas) {
     EXPECT_EQ(hodnota(jina.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
 }
 
+// A second import of one reporter's facility is refused and adds nothing: on the main
+// layout SUBJEKT's primary key refuses the reporter's working number written again, before
+// the facility row; on the shared layout the firm row counts as stored and the facility
+// table's key (reporter and sequence number) refuses the row, before its approved wastes.
+// The first import's rows stay as they were.
+TEST_F(HlaseniZarizeni, SecondImportOfTheReporterAddsNothing) {
+    const struct {
+        const char* soubor;
+        bool tlm;
+        QString chyba;
+        QString box;
+        QStringList dotazy;
+    } pripady[] = {
+        {"dbtlm.fdb", true, QStringLiteral("Chyba při importu dat do databáze!"),
+         QStringLiteral("Chyba při ukládání subjektu (ID 1, IČO 4711) do databáze!"),
+         {QStringLiteral("select list(ID_SUB || ';' || PORADCIS || ';' || ID_SUBMAJ || ';' || KOD_ZARIZ, '|') "
+                         "from ZARIZENI"),
+          QStringLiteral("select list(KOD_ODP || ':' || KTG, ',') from (select * from SCHVALODP order by KOD_ODP)"),
+          QStringLiteral("select list(ID_SUB || ';' || ICO || ';' || KOD_PRO, '|') from SUBJEKT"),
+          QStringLiteral("select count(*) from SUB_PARAMS")}},
+        {"vazivir.fdb", false, QStringLiteral("UQ_ZARIZENI"), QString(),
+         {QStringLiteral("select list(ZAR_FIRKOD || ';' || ZAR_FIRPRO || ';' || ZAR_PORADI || ';' || ZAR_KOD, '|') "
+                         "from ZARIZENI"),
+          QStringLiteral("select list(POZ_KOD || ':' || POZ_KTG, ',') from (select * from POVODPZAR order by POZ_KOD)"),
+          QStringLiteral("select list(FIR_KOD || ';' || FIR_ZUJ || ';' || FIR_PRO, '|') from FIRMA")}},
+    };
+    for (const auto& p : pripady) {
+        NamedTestDb d(QString::fromLatin1(p.soubor),
+                      p.tlm ? fixtures::zarizeniDbScript() : fixtures::vazivirZarizeniScript());
+        if (p.tlm) {
+            ciselnikyTlm(d);
+        } else {
+            d.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha 1', '1100')"));
+            d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38210', 'Odstraňování odpadů')"));
+        }
+        program(&d.db());
+        boxy.texty.clear();
+        const QString f = soubor();
+        {
+            TDS2012_zar ds(f, &d.db(), QStringLiteral("novak"), nullptr);
+            ASSERT_TRUE(ds.ImportData(&d.db(), nullptr)) << p.soubor << " " << boxy.vse().toStdString();
+        }
+        QStringList pred;
+        for (const QString& q : p.dotazy) pred << hodnota(d.db(), q);
+        ASSERT_FALSE(pred[1].isEmpty()) << p.soubor;
+
+        TDS2012_zar ds(f, &d.db(), QStringLiteral("novak"), nullptr);
+        const QString druha = chyba([&] { ds.ImportData(&d.db(), nullptr); });
+        EXPECT_TRUE(druha.contains(p.chyba)) << p.soubor << " " << druha.toStdString();
+        if (p.box.isEmpty()) {
+            EXPECT_TRUE(boxy.texty.isEmpty()) << p.soubor << " " << boxy.vse().toStdString();
+        } else {
+            ASSERT_EQ(boxy.texty.size(), 1) << p.soubor << " " << boxy.vse().toStdString();
+            EXPECT_TRUE(boxy.texty[0].startsWith(p.box)) << boxy.texty[0].toStdString();
+            EXPECT_TRUE(boxy.texty[0].contains(QLatin1String("on table \"SUBJEKT\""))) << boxy.texty[0].toStdString();
+        }
+        for (int i = 0; i < p.dotazy.size(); ++i) EXPECT_EQ(hodnota(d.db(), p.dotazy[i]), pred[i]) << p.soubor << " " << i;
+    }
+}
+
+// Entering the reporter into the working table can refuse it: the data set still holds
+// there the establishment of its first import, and the same establishment (IČO, code and
+// ZÚJ) at another street is a duplicate. The refusal ends the import with its box; nothing
+// reaches the next target.
+TEST_F(HlaseniZarizeni, ReporterRefusedByTheWorkingTableEndsTheImport) {
+    NamedTestDb prvni(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    NamedTestDb druhy(QStringLiteral("dbtlm_cil.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(prvni);
+    ciselnikyTlm(druhy);
+    const QString f = dir.filePath(QStringLiteral("provozovna.xml"));
+    const auto zprava = [&](const QString& ulice) {
+        QString x = QString::fromUtf8(kZprava).arg(QStringLiteral("4711"), kTriOdpady);
+        x.replace(QStringLiteral("<nazev>Drtírna</nazev>"), QStringLiteral("<nazev>Drtírna</nazev><icp>1000000001</icp>"));
+        x.replace(QStringLiteral("<ulice>Polní</ulice>"), QStringLiteral("<ulice>%1</ulice>").arg(ulice));
+        zapis(f, x.toUtf8());
+        TDS2012::GetHlaseniType(f);
+    };
+    zprava(QStringLiteral("Polní"));
+    program(&prvni.db());
+    TDS2012_zar ds(f, &prvni.db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ImportData(&prvni.db(), nullptr)) << boxy.vse().toStdString();
+    ASSERT_EQ(hodnota(prvni.db(), QStringLiteral("select count(*) from ZARIZENI")), QStringLiteral("1"));
+
+    zprava(QStringLiteral("Krátká"));
+    program(&druhy.db());
+    ds.SetDb(&druhy.db());
+    EXPECT_EQ(chyba([&] { ds.ImportData(&druhy.db(), nullptr); }), QStringLiteral("Chyba při importu dat do databáze!"));
+    ASSERT_EQ(boxy.texty.size(), 1) << boxy.vse().toStdString();
+    EXPECT_TRUE(boxy.texty[0].startsWith(QStringLiteral("V importovaných datech je nepřípustná duplicita subjektů.")))
+        << boxy.texty[0].toStdString();
+    // The first import's establishment and the refused one.
+    EXPECT_TRUE(boxy.texty[0].contains(QStringLiteral("Adresa: Polní 12, Praha 1, 11000 \r\n00004711, , Drtírna, "
+                                                      "ZÚJ 500054. Adresa: Krátká 12, Praha 1, 11000")))
+        << boxy.texty[0].toStdString();
+    for (const char* tabulka : {"SUBJEKT", "SUB_PARAMS", "ZARIZENI", "SCHVALODP"})
+        EXPECT_EQ(hodnota(druhy.db(), QStringLiteral("select count(*) from %1").arg(QLatin1String(tabulka))),
+                  QStringLiteral("0"))
+            << tabulka;
+}
+
 TEST_F(HlaseniZarizeni, ReadersAndHeaderDialogWithoutDatabase) {
     std::unique_ptr<TDS2012> obecny = TDS2012::GetStandard(soubor());
     auto* ds = dynamic_cast<TDS2012_zar*>(obecny.get());
@@ -299,6 +399,45 @@ TEST_F(HlaseniZarizeni, ExportReadsBackInItsElementOrder) {
     TDS2012_zar ds2(f2, &tlm.db(), QStringLiteral("novak"), nullptr);
     ASSERT_TRUE(ds2.ExportData(101, osAktualneNastaveny, 2012, nullptr)) << boxy.vse().toStdString();
     EXPECT_EQ(TXmlCteni(f2).text(s4 + QStringLiteral("/projektovaKapacitaTunyZaRok")), QStringLiteral("0"));
+}
+
+// The establishment in another district than its seat: the facility report goes to the
+// establishment's ORP, which its location names as well; an establishment at its seat's
+// address goes to the seat's ORP.
+TEST_F(HlaseniZarizeni, VerifyingOrpIsTheEstablishmentsAwayFromTheSeat) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+    ciselnikyTlm(tlm);
+    exportniData(tlm);
+    tlm.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('2000', 'Lhota')"));
+    tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500011', 'Lhota', 'CZ020', '2000')"));
+    program(&tlm.db());
+    const struct {
+        const char* nazev;
+        const char* zmena;
+        const char* overovatel;
+        const char* umisteni;
+    } pripady[] = {
+        {"jinde", "NUTS5 = '500011', OBEC = 'Lhota'", "2000 Lhota", "2000 Lhota 500011"},
+        {"v sídle", "ULICE = 'Dlouhá 1', OBEC = 'Praha 1', PSC = '11000', NUTS5 = '500054'", "1000 Praha", "  "},
+    };
+    for (const auto& p : pripady) {
+        tlm.exec(QStringLiteral("update SUBJEKT set %1 where ID_SUB = 101").arg(QString::fromUtf8(p.zmena)));
+        const QString f = dir.filePath(QStringLiteral("orp.xml"));
+        TDS2012_zar ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2012, nullptr)) << p.nazev << " " << boxy.vse().toStdString();
+        TXmlCteni x(f);
+        const QString s1 = QStringLiteral("/F_ODP_ZAR/sekce1/");
+        const QString n = s1 + QStringLiteral("provozovna/umisteni/neniVSidle/");
+        EXPECT_EQ(x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopKod")) + QLatin1Char(' ') +
+                      x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopText")),
+                  QString::fromUtf8(p.overovatel))
+            << p.nazev;
+        EXPECT_EQ(x.text(n + QStringLiteral("orpSop/orpSopKod")) + QLatin1Char(' ') +
+                      x.text(n + QStringLiteral("orpSop/orpSopText")) + QLatin1Char(' ') +
+                      x.text(n + QStringLiteral("adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/zujKod")),
+                  QString::fromUtf8(p.umisteni))
+            << p.nazev;
+    }
 }
 
 TEST_F(HlaseniZarizeni, ExportWithoutFacilityShowsTheBoxAndKeepsTheEarlierFile) {
