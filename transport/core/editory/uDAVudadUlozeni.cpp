@@ -9,6 +9,7 @@
 #include "RIdiro.h"
 #include "uDAVudad.h"
 #include "uDAVudadKontrolaUcastniku.h"
+#include "uDAVudadPomocne.h"
 #include "uDAVudadRegistr.h"
 #include "uDAVudadStav.h"
 #include "uDAVudadTridy.h"
@@ -275,6 +276,7 @@ void TVudadUlozeni::KopirujPodrizene(qint64 pIdZdroj, qint64 pIdNovy) {
     try {
         if (auto dopravy = TDopravaClass::DopravyPrepravy(FDB, pIdZdroj)) {
             for (TDoprava d : *dopravy) {
+                const qint64 idZdrojDopravy = d.ID;
                 TUcastnik u;
                 if (u.Load(FDB, d.UCASTNIK_PREPRAVY)) {
                     u.ID = -1;
@@ -282,7 +284,16 @@ void TVudadUlozeni::KopirujPodrizene(qint64 pIdZdroj, qint64 pIdNovy) {
                 }
                 d.ID = -1;
                 d.PREPRAVA = pIdNovy;
-                d.Insert(FDB);
+                const qint64 idDopravy = d.Insert(FDB);
+                // The carrier record has no mode of transport (only the carriers' data set
+                // writes it): the copy takes the source row's mode over, so that a copied
+                // road carrier stays packaged or in bulk.
+                auto q = VudadDb::Dotaz(FDB, QStringLiteral("update ELP_DOPRAVA set ELD_ZPUSOB_PREPRAVY = (select "
+                                                            "Z.ELD_ZPUSOB_PREPRAVY from ELP_DOPRAVA Z where Z.ELD_ID = "
+                                                            ":ZDROJ) where ELD_ID = :ID"));
+                q->setParam(QStringLiteral("ZDROJ"), idZdrojDopravy);
+                q->setParam(QStringLiteral("ID"), idDopravy);
+                q->execQuery();
             }
         }
         if (auto nakladky = TNakladkaClass::NakladkyPrepravy(FDB, pIdZdroj, false)) {
