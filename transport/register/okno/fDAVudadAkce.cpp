@@ -19,6 +19,7 @@
 #include "RIdiro.h"
 #include "dTlmImgList.h"
 #include "fDAVudad.h"
+#include "fDAVudadParams.h"
 #include "uDAVudad.h"
 #include "uDAVudadParams.h"
 #include "uVudadTisk.h"
@@ -387,6 +388,13 @@ void TfrmDAVudad::enable(const QString& pAkce, bool pEnabled) {
 void TfrmDAVudad::NastavAkcePriStartu() {
     enable(QStringLiteral("aOsetreniTestDat"), TGeh::UserHasAdminRights());
     QAction* par = FAkce.value(QStringLiteral("aParametryProgramu"));
+    // A user who may not enter the parameters does not get the command.
+    bool zakazParametru = true;
+    try {
+        zakazParametru = TfrmDAVudadParams::ZakazVstupu();
+    } catch (...) {
+    }
+    par->setEnabled(!zakazParametru);
     TImageList* img = dTlmImgList::dmTlmImgList()->imgList16;
     const bool olm = TGeh::ProgIsOlm8();
     par->setShortcut(olm ? QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P) : QKeySequence(Qt::CTRL | Qt::Key_O));

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -76,10 +77,14 @@ QString TfrmDAIcol::KlicStrany(const QString& pIco, const QString& pIcz, const Q
 }
 
 QString TfrmDAIcol::klicEvidenta() const {
-    QString ico, icz, icp;
-    DIdedi::DA_SqlGetValues(QStringLiteral("select cast(ICO as varchar(12)), ICZ, ICP from SUBJEKT where ID_SUB = :ID"),
-                            FDb, DIdedi::TDASqlParams{{QStringLiteral("ID"), FIdEvident}}, ico, icz, icp);
-    return KlicStrany(ico, icz, icp);
+    // The evident's identifiers as SEPNO knows them: the IČZ (or the IČS in its place),
+    // else the IČP.
+    DAdbtlm::TSubjekt evident;
+    DAdbtlm::DA_SubjektClear(evident);
+    if (!DAdbtlm::DA_NactiSubjekt(FDb, evident, FIdEvident)) return QString();
+    QString icz, icp;
+    TDAVudad::GetIczIcp(evident, icz, icp);
+    return KlicStrany(evident.uICO > 0 ? QString::number(evident.uICO) : QString(), icz, icp);
 }
 
 // "Evident: …\r\nOdesílatel: …" of a local transport; pIdEvident its evident.

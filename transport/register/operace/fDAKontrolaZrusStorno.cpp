@@ -2,6 +2,7 @@
 
 #include <QAction>
 #include <QHBoxLayout>
+#include <QPainter>
 #include <QPushButton>
 #include <QToolBar>
 #include <QVBoxLayout>
@@ -20,7 +21,11 @@ TfrmDAKontrolaZrusStorno::TfrmDAKontrolaZrusStorno(qint64 pIdEvident, db::DataSe
     FSet->setName(QStringLiteral("setVurev"));
     FSet->setSelectSql(QStringLiteral(
         "select P.ELP_ID, P.ELP_EVIDENT, P.ELP_STAV, P.ELP_ICOL, P.ELP_DATUM_PREDANI, P.ELP_DATUM_PREVZETI, "
-        "coalesce(P.ELP_DATCAS_ZRUSENI, P.ELP_DATCAS_STORNOVANI) as DATUM_ZS, O.ELU_NAZEV as ODES_NAZEV, "
+        "coalesce(P.ELP_DATCAS_ZRUSENI, P.ELP_DATCAS_STORNOVANI) as DATUM_ZS, "
+        // What the state's picture reads besides the state: the flags of the text (a
+        // record, for SEPNO) and the mark of a transport to be synchronised.
+        "cast(0 as smallint) as ELP_SABLONA, cast(0 as smallint) as ELP_SEPNO_NE, P.ELP_K_SYNCHRONIZACI, "
+        "O.ELU_NAZEV as ODES_NAZEV, "
         "R.ELU_NAZEV as PRIJ_NAZEV, "
         "cast(trim(case when exists (select 1 from ODPEVI D where D.VUDAD_ID = P.ELP_ID) then 'OLM' else 'BRASA' "
         "end) as varchar(5)) as VAZBA "
@@ -67,6 +72,20 @@ TfrmDAKontrolaZrusStorno::TfrmDAKontrolaZrusStorno(qint64 pIdEvident, db::DataSe
     for (const auto& c : sloupce) grdVurev->Columns().Add(QString::fromLatin1(c.pole), QString::fromUtf8(c.titulek));
     grdVurev->Loaded();
     grdVurev->setMinimumSize(450, 250);
+    // The state shows as the register shows it: its picture (with the warning mark),
+    // its text as the hint.
+    grdVurev->OnDrawText = [](TADBGrid20& g, QPainter& pCanvas, const QRect& pRect, TAColumn* pColumn,
+                              TGridDrawState, bool& pProvedDefault) {
+        if (!pColumn || pColumn->FieldName() != QLatin1String("cStav")) return;
+        pProvedDefault = false;
+        TVudadStav::IkonaStavu(pCanvas, pColumn, &g, pRect, false, false, true, g.rowAt(pRect.center().y()));
+    };
+    grdVurev->CustomHintColumnsAdd(QStringLiteral("cStav"));
+    grdVurev->OnCustomHint = [](TATlmDbGrid& g, const QString& pPole, QString& pHint) {
+        db::DataSet* ds = g.DataSet();
+        if (pPole == QLatin1String("cStav") && ds && ds->active() && !ds->isEmpty())
+            pHint = ds->asString(QStringLiteral("cStav"));
+    };
     grdVurev->OnDblClick = [this](TADBGrid20&) {
         if (btnPrejit->isVisible()) btnPrejit->click();
     };

@@ -9,6 +9,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "fDAVudad.h"
 #include "fDAZobrazeniOdpEvi.h"
 
 namespace {
@@ -25,6 +26,15 @@ QString zaznamy(int pPocet) {
 }  // namespace
 
 std::function<void(qint64)> TfrmSmazaniZruseni::PrehledSkladovyPohyb;
+
+std::function<void(qint64)> TfrmSmazaniZruseni::Prehled() {
+    if (PrehledSkladovyPohyb) return PrehledSkladovyPohyb;
+    if (!frmDAVudad || !frmDAVudad->PrehledSkladovyPohyb) return nullptr;
+    QPointer<TfrmDAVudad> registr(frmDAVudad.data());
+    return [registr](qint64 pIdPre) {
+        if (registr && registr->PrehledSkladovyPohyb) registr->PrehledSkladovyPohyb(pIdPre);
+    };
+}
 std::function<void(qint64, db::Database*)> TfrmSmazaniZruseni::SeznamDavek = [](qint64 pIdPre, db::Database* pDb) {
     qint64 naDavku = -1;
     bool mazano = false;
@@ -106,7 +116,7 @@ void TfrmSmazaniZruseni::Prepocet(bool pPoAkci) {
     FPocetDavek = int(
         DIdedi::DA_SqlGetInt64(QStringLiteral("select count(*) from ODPEVI where VUDAD_ID = :ID"), fvDb, nullptr, 0, p));
     btnOlm->setEnabled(FPocetDavek > 0);
-    btnBrasa->setEnabled(FPocetPohybu > 0 && bool(PrehledSkladovyPohyb));
+    btnBrasa->setEnabled(FPocetPohybu > 0 && bool(Prehled()));
     lbltext3->setText(QStringLiteral("- OLM - evidence odpadů %1").arg(zaznamy(FPocetDavek)));
     lblText4->setText(QStringLiteral("- BRASA - skladové pohyby %1").arg(zaznamy(FPocetPohybu)));
     if (pPoAkci && FPocetDavek == 0 && FPocetPohybu == 0) {
@@ -116,7 +126,7 @@ void TfrmSmazaniZruseni::Prepocet(bool pPoAkci) {
 }
 
 void TfrmSmazaniZruseni::btnBrasaClick() {
-    if (PrehledSkladovyPohyb) PrehledSkladovyPohyb(idPre());
+    if (const auto prehled = Prehled()) prehled(idPre());
     Prepocet(true);
 }
 

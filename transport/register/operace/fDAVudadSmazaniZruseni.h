@@ -26,9 +26,12 @@ class TfrmSmazaniZruseni : public QDialog {
     // the user kept links.
     static bool p_Open(qint64 pIdPre, db::Database* pDb);
 
-    // The register's overview of a transport's stock movements (the warehouse program
-    // shows and deletes them there); unset in a program without it.
+    // The overview of a transport's stock movements (the warehouse program shows and
+    // deletes them there). Unset, the open register's host callback of that name is
+    // used, read when the form counts the links; without either the overview is missing.
     static std::function<void(qint64 pIdPre)> PrehledSkladovyPohyb;
+    // The overview in force now: the one above, else the register's; empty without both.
+    static std::function<void(qint64 pIdPre)> Prehled();
     // The list of a transport's linked batches (going to a batch forbidden, going to the
     // transport not offered); the user may delete batches there.
     static std::function<void(qint64 pIdPre, db::Database* pDb)> SeznamDavek;

@@ -50,9 +50,9 @@ std::function<void()> obnova(TfrmDAVudad* pOkno, const QString& pAkce) {
 
 }  // namespace
 
-void TVudadDetaily::OdpadNakladkaIns() {
+void TVudadDetaily::OdpadNakladkaIns(bool pBezKontroly) {
     bool muze = true;
-    if (!FEditace->KontrolaPredEditaci(true, false, muze, false)) return;
+    if (!FEditace->KontrolaPredEditaci(true, pBezKontroly, muze, false)) return;
     db::DataSet* on = FOkno->Data()->setOdpNakl();
     TNewId nove;
     const bool ulozeno =
@@ -66,11 +66,11 @@ void TVudadDetaily::OdpadNakladkaIns() {
     FEditace->PoEditaci(ulozeno, FOkno->grdOdpNakl, false, nove.IdOdp, QStringLiteral("ELO_ID"), on);
 }
 
-void TVudadDetaily::OdpadNakladkaUpd() {
+void TVudadDetaily::OdpadNakladkaUpd(bool pBezKontroly) {
     db::DataSet* on = FOkno->Data()->setOdpNakl();
     if (!maRadek(on)) return;
     bool muze = true;
-    if (!FEditace->KontrolaPredEditaci(false, false, muze, true)) return;
+    if (!FEditace->KontrolaPredEditaci(false, pBezKontroly, muze, true)) return;
     TfrmDANakladkaOdpUParams p = parametryFormulare(FOkno, on, on, TRezimZObrazeni::rzOdpNakl, muze);
     p.DateFrom = datumPredani(FOkno);
     TNewId nove;
@@ -79,11 +79,11 @@ void TVudadDetaily::OdpadNakladkaUpd() {
     FEditace->PoEditaci(ulozeno, FOkno->grdOdpNakl, false, nove.IdOdp, QStringLiteral("ELO_ID"), on);
 }
 
-void TVudadDetaily::NakladkaUpd() {
+void TVudadDetaily::NakladkaUpd(bool pBezKontroly) {
     db::DataSet* n = FOkno->Data()->setNakladka();
     if (!maRadek(n)) return;
     bool muze = true;
-    if (!FEditace->KontrolaPredEditaci(false, false, muze, false)) return;
+    if (!FEditace->KontrolaPredEditaci(false, pBezKontroly, muze, false)) return;
     TfrmDANakladkaOdpUParams p =
         parametryFormulare(FOkno, n, FOkno->Data()->setOdpady(), TRezimZObrazeni::rzNakl, muze);
     p.DateFrom = datumPredani(FOkno);
@@ -93,11 +93,11 @@ void TVudadDetaily::NakladkaUpd() {
     FEditace->PoEditaci(ulozeno, FOkno->grdNakladka, false, nove.IdNak, QStringLiteral("ELN_ID"), n);
 }
 
-void TVudadDetaily::OdpadIns() {
+void TVudadDetaily::OdpadIns(bool pBezKontroly) {
     db::DataSet* n = FOkno->Data()->setNakladka();
     if (!maRadek(n)) return;
     bool muze = true;
-    if (!FEditace->KontrolaPredEditaci(true, false, muze, false)) return;
+    if (!FEditace->KontrolaPredEditaci(true, pBezKontroly, muze, false)) return;
     db::DataSet* o = FOkno->Data()->setOdpady();
     TNewId nove;
     const bool ulozeno = TfrmDANakladkaOdpU::OpenFormInsert(parametryFormulare(FOkno, n, o, TRezimZObrazeni::rzOdp),
@@ -105,11 +105,11 @@ void TVudadDetaily::OdpadIns() {
     FEditace->PoEditaci(ulozeno, FOkno->grdOdpady, false, nove.IdOdp, QStringLiteral("ELO_ID"), o);
 }
 
-void TVudadDetaily::OdpadUpd() {
+void TVudadDetaily::OdpadUpd(bool pBezKontroly) {
     db::DataSet* o = FOkno->Data()->setOdpady();
     if (!maRadek(o)) return;
     bool muze = true;
-    if (!FEditace->KontrolaPredEditaci(false, false, muze, true)) return;
+    if (!FEditace->KontrolaPredEditaci(false, pBezKontroly, muze, true)) return;
     TNewId nove;
     nove.IdOdp = o->asInt64(QStringLiteral("ELO_ID"));
     const bool ulozeno = TfrmDANakladkaOdpU::OpenFormEdit(
@@ -118,9 +118,9 @@ void TVudadDetaily::OdpadUpd() {
     FEditace->PoEditaci(ulozeno, FOkno->grdOdpady, false, nove.IdOdp, QStringLiteral("ELO_ID"), o);
 }
 
-void TVudadDetaily::DopravceIns() {
+void TVudadDetaily::DopravceIns(bool pBezKontroly) {
     bool muze = true;
-    if (!FEditace->KontrolaPredEditaci(true, false, muze, false)) return;
+    if (!FEditace->KontrolaPredEditaci(true, pBezKontroly, muze, false)) return;
     TfrmDADopravceUParams p;
     p.Dataset = FOkno->setDopravci();
     p.SetHlavicka = FOkno->setHlavicka();
@@ -130,10 +130,10 @@ void TVudadDetaily::DopravceIns() {
     FEditace->PoEditaci(ulozeno, FOkno->grdDopravci, false, nove, QStringLiteral("ELD_ID"), FOkno->setDopravci());
 }
 
-void TVudadDetaily::DopravceUpd() {
+void TVudadDetaily::DopravceUpd(bool pBezKontroly) {
     if (!maRadek(FOkno->setDopravci())) return;
     bool muze = true;
-    if (!FEditace->KontrolaPredEditaci(false, false, muze, false)) return;
+    if (!FEditace->KontrolaPredEditaci(false, pBezKontroly, muze, false)) return;
     TfrmDADopravceUParams p;
     p.Dataset = FOkno->setDopravci();
     p.SetHlavicka = FOkno->setHlavicka();

@@ -21,13 +21,16 @@ class TVudadDetaily {
     // The detail family a delete works on.
     enum class TDetail { dtNakladka, dtOdpad, dtOdpNakl, dtDopravce };
 
-    void OdpadNakladkaIns();
-    void OdpadNakladkaUpd();
-    void NakladkaUpd();
-    void OdpadIns();
-    void OdpadUpd();
-    void DopravceIns();
-    void DopravceUpd();
+    // The inserts and edits of the details; pBezKontroly: the variant "(bez kontroly)",
+    // which skips the synchronisation with SEPNO before the edit (an announced transport
+    // asks its warning instead, once per transport).
+    void OdpadNakladkaIns(bool pBezKontroly = false);
+    void OdpadNakladkaUpd(bool pBezKontroly = false);
+    void NakladkaUpd(bool pBezKontroly = false);
+    void OdpadIns(bool pBezKontroly = false);
+    void OdpadUpd(bool pBezKontroly = false);
+    void DopravceIns(bool pBezKontroly = false);
+    void DopravceUpd(bool pBezKontroly = false);
 
     // Deletes the current row of a detail family; true when it was deleted.
     bool SmazDetail(TDetail pDetail, bool pBezKontroly);

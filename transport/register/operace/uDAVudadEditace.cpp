@@ -141,7 +141,7 @@ void TVudadEditace::UpravitPrepravu(bool pBezKontroly) {
     PoEditaci(ulozeno, FOkno->grdHlavicka, !muzeUlozit, id, QString(), h);
 }
 
-void TVudadEditace::NovaNakladka(bool pAutomaticky) {
+void TVudadEditace::NovaNakladka(bool pAutomaticky, bool pBezKontroly) {
     db::DataSet* h = FOkno->setHlavicka();
     db::DataSet* n = FOkno->Data()->setNakladka();
     if (!h || !h->active() || h->isEmpty() || !n) return;
@@ -153,7 +153,7 @@ void TVudadEditace::NovaNakladka(bool pAutomaticky) {
         return;
     }
     bool muzeUlozit = true;
-    if (!KontrolaPredEditaci(true, false, muzeUlozit, false)) return;
+    if (!KontrolaPredEditaci(true, pBezKontroly, muzeUlozit, false)) return;
     TfrmDANakladkaOdpUParams p;
     p.IdSubEvid = FOkno->IdSubEvid();
     p.SetHlavicka = h;

@@ -34,8 +34,9 @@ class TVudadEditace {
     void NovaPreprava();
     void UpravitPrepravu(bool pBezKontroly);
     // A new loading place (pAutomaticky: opened right after a new transport); a sender
-    // of the stationary kind has one loading place only.
-    void NovaNakladka(bool pAutomaticky);
+    // of the stationary kind has one loading place only; pBezKontroly: without the
+    // synchronisation with SEPNO before it).
+    void NovaNakladka(bool pAutomaticky, bool pBezKontroly = false);
 
     TPrepravaStruct FPreOld;
 

@@ -56,7 +56,7 @@ void TVudadOperace::Instaluj() {
     };
     gVudadRegistr.VyberPrepravu = &TfrmDAVudadL::OpenForm;
     gVudadRegistr.SmazaniZruseni = &TfrmSmazaniZruseni::p_Open;
-    // The stock-movement overview of the open register's host, when it has one.
+    // No overview of stock movements of its own: the open register's host's is used.
     TfrmSmazaniZruseni::PrehledSkladovyPohyb = nullptr;
 }
 
@@ -80,12 +80,6 @@ void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
         if (TfrmDAVudadSpusteniInfo::OpenForm()) okno->Refresh();
     });
     pOkno->NastavObsluhu(QStringLiteral("aVazbyZrusStor"), [okno] {
-        TfrmSmazaniZruseni::PrehledSkladovyPohyb = okno->PrehledSkladovyPohyb
-                                                       ? std::function<void(qint64)>([okno](qint64 pId) {
-                                                             if (okno && okno->PrehledSkladovyPohyb)
-                                                                 okno->PrehledSkladovyPohyb(pId);
-                                                         })
-                                                       : nullptr;
         TfrmDAKontrolaZrusStorno::p_Open(okno->IdSubEvid(), okno->setHlavicka());
         okno->Refresh();
     });
@@ -144,24 +138,31 @@ void TVudadOperace::Pripoj(TfrmDAVudad* pOkno) {
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaIns"), [editace] { editace->NovaPreprava(); });
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaUpd"), [editace] { editace->UpravitPrepravu(false); });
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaUpdBezKon"), [editace] { editace->UpravitPrepravu(true); });
-    pOkno->NastavObsluhu(QStringLiteral("aNaklIns"), [editace] { editace->NovaNakladka(false); });
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaDel"), [okno] { TVudadMazani::SmazPrepravu(okno); });
-    // The details: loading places, wastes and carriers.
-    pOkno->NastavObsluhu(QStringLiteral("aOdpNaklIns"), [detaily] { detaily->OdpadNakladkaIns(); });
-    pOkno->NastavObsluhu(QStringLiteral("aOdpNaklUpd"), [detaily] { detaily->OdpadNakladkaUpd(); });
-    pOkno->NastavObsluhu(QStringLiteral("aNaklUpd"), [detaily] { detaily->NakladkaUpd(); });
-    pOkno->NastavObsluhu(QStringLiteral("aOdpIns"), [detaily] { detaily->OdpadIns(); });
-    pOkno->NastavObsluhu(QStringLiteral("aOdpUpd"), [detaily] { detaily->OdpadUpd(); });
-    pOkno->NastavObsluhu(QStringLiteral("aDopIns"), [detaily] { detaily->DopravceIns(); });
-    pOkno->NastavObsluhu(QStringLiteral("aDopUpd"), [detaily] { detaily->DopravceUpd(); });
-    const std::pair<const char*, TVudadDetaily::TDetail> mazani[] = {
-        {"aNaklDel", TVudadDetaily::TDetail::dtNakladka},
-        {"aOdpDel", TVudadDetaily::TDetail::dtOdpad},
-        {"aOdpNaklDel", TVudadDetaily::TDetail::dtOdpNakl},
-        {"aDopDel", TVudadDetaily::TDetail::dtDopravce},
-    };
-    for (const auto& [jmeno, detail] : mazani)
-        pOkno->NastavObsluhu(QLatin1String(jmeno), [detaily, detail] { detaily->SmazDetail(detail, false); });
+    // The details: loading places, wastes and carriers; each command also as its variant
+    // "(bez kontroly)" (the name with "BezKon"), which skips the SEPNO check before it.
+    for (const bool bezKontroly : {false, true}) {
+        const QString pripona = bezKontroly ? QStringLiteral("BezKon") : QString();
+        auto nastav = [&](const char* pJmeno, std::function<void()> pObsluha) {
+            pOkno->NastavObsluhu(QLatin1String(pJmeno) + pripona, std::move(pObsluha));
+        };
+        nastav("aNaklIns", [editace, bezKontroly] { editace->NovaNakladka(false, bezKontroly); });
+        nastav("aOdpNaklIns", [detaily, bezKontroly] { detaily->OdpadNakladkaIns(bezKontroly); });
+        nastav("aOdpNaklUpd", [detaily, bezKontroly] { detaily->OdpadNakladkaUpd(bezKontroly); });
+        nastav("aNaklUpd", [detaily, bezKontroly] { detaily->NakladkaUpd(bezKontroly); });
+        nastav("aOdpIns", [detaily, bezKontroly] { detaily->OdpadIns(bezKontroly); });
+        nastav("aOdpUpd", [detaily, bezKontroly] { detaily->OdpadUpd(bezKontroly); });
+        nastav("aDopIns", [detaily, bezKontroly] { detaily->DopravceIns(bezKontroly); });
+        nastav("aDopUpd", [detaily, bezKontroly] { detaily->DopravceUpd(bezKontroly); });
+        const std::pair<const char*, TVudadDetaily::TDetail> mazani[] = {
+            {"aNaklDel", TVudadDetaily::TDetail::dtNakladka},
+            {"aOdpDel", TVudadDetaily::TDetail::dtOdpad},
+            {"aOdpNaklDel", TVudadDetaily::TDetail::dtOdpNakl},
+            {"aDopDel", TVudadDetaily::TDetail::dtDopravce},
+        };
+        for (const auto& [jmeno, detail] : mazani)
+            nastav(jmeno, [detaily, detail, bezKontroly] { detaily->SmazDetail(detail, bezKontroly); });
+    }
     // Copies: a record, a template from a record (or back), records from marked templates.
     pOkno->NastavObsluhu(QStringLiteral("aHlavickaCopy"), [detaily] { detaily->KopieZaznamu(false, false); });
     pOkno->NastavObsluhu(QStringLiteral("aSablonaZVurev"), [detaily] { detaily->KopieZaznamu(true, false); });

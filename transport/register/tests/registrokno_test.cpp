@@ -206,6 +206,35 @@ TEST_F(RegistrOkno, UserWithoutEditingRightEditsOnlyTemplates) {
     EXPECT_FALSE(povolena("aUpravitInterniCislo"));
 }
 
+TEST_F(RegistrOkno, ParametersCommandFollowsTheRightToEnterThem) {
+    const struct {
+        const char* program;
+        const char* pravo;  // the right denied, none when empty
+        bool povolen;
+    } pripady[] = {
+        {"OLM", "", true},
+        {"OLM", "OLM_P_VUREV", false},
+        {"OLM", "BRASA_MOZNOSTIVSTUP", true},
+        {"BRASA", "BRASA_MOZNOSTIVSTUP", false},
+        {"BRASA", "OLM_P_VUREV", true},
+    };
+    t.exec(QStringLiteral("INSERT INTO SKUPUZIV (KOD_SKUP, LOGIN) VALUES ('OMEZ', 'NOVAK');"));
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(p.program) + " " + p.pravo);
+        okno.reset();
+        t.exec(QStringLiteral("DELETE FROM ZAKAZ WHERE KOD_SKUP = 'OMEZ';"));
+        if (*p.pravo)
+            t.exec(QStringLiteral("INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('OMEZ', '%1');")
+                       .arg(QLatin1String(p.pravo)));
+        otevri(p.program);
+        EXPECT_EQ(povolena("aParametryProgramu"), p.povolen);
+        spustene.clear();
+        EXPECT_EQ(f()->Spust(QStringLiteral("aParametryProgramu")), p.povolen);
+        EXPECT_EQ(spustene.contains(QStringLiteral("aParametryProgramu")), p.povolen);
+        EXPECT_TRUE(boxy.isEmpty()) << boxy.join(u'|').toStdString();  // no refusal afterwards
+    }
+}
+
 TEST_F(RegistrOkno, RulesOfTheCurrentRecord) {
     otevri();
     struct Pripad {

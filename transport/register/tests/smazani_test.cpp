@@ -3,12 +3,17 @@
 // transports.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QImage>
 #include <QLabel>
+#include <QMouseEvent>
+#include <QPainter>
 #include <QPushButton>
 #include <QTimer>
 #include <QToolButton>
 
 #include "ADBGrid20.h"
+#include "dTlmImgList.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
@@ -209,6 +214,70 @@ TEST_F(Smazani, ListOfCancelledAndVoidedWithLinks) {
     EXPECT_EQ(g.result(), 0);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].startsWith(QStringLiteral("Nepodařilo se nastavit zvolené VUREV!")));
+}
+
+
+TEST_F(Smazani, ListShowsTheStateAsTheRegistersPictureWithItsTextAsHint) {
+    stornovana(1);
+    t.exec(QStringList{
+        QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_STAV = %1 WHERE ELP_ID = 103").arg(stav(TStavVUREVTyp::szZruseno))});
+    commit();
+    db::DataSet hlavicka(t.db().defaultTransaction());
+    hlavicka.setSelectSql(QStringLiteral("select ELP_ID from ELP_PREPRAVA"));
+    hlavicka.open();
+    TfrmDAKontrolaZrusStorno f(1, &hlavicka);
+    f.show();
+    QApplication::processEvents();
+    TADBGrid20* g = f.grdVurev;
+    db::DataSet* s = f.setVurev();
+    ASSERT_EQ(s->recordCount(), 2);
+    TAColumn* sloupec = g->p_GetColumn(QStringLiteral("cStav"));
+    ASSERT_NE(sloupec, nullptr);
+    ASSERT_TRUE(g->OnDrawText);
+    int sloupecVGridu = -1;
+    for (int c = 0; c < g->model()->columnCount(); ++c)
+        if (g->model()->headerData(c, Qt::Horizontal).toString() == QStringLiteral("Stav")) sloupecVGridu = c;
+    ASSERT_GE(sloupecVGridu, 0);
+    TImageList* obrazky = dTlmImgList::dmTlmImgList()->imgList16;
+    for (int r = 0; r < s->recordCount(); ++r) {
+        const QVariant st = s->valueAt(r, s->fieldIndex(QStringLiteral("ELP_STAV")));
+        SCOPED_TRACE(st.toString().toStdString());
+        const TStavVurevZobrazeni z = TVudadStav::StavVurevZobrazeni(st.toInt(), false, false, false, false);
+        ASSERT_GE(z.Ikona, 0);
+        // The cell as the grid paints it: the state's picture, no text.
+        const QRect bunka(g->columnViewportPosition(sloupecVGridu), g->rowViewportPosition(r),
+                          g->columnWidth(sloupecVGridu), g->rowHeight(r));
+        QImage nakresleno(bunka.right() + 1, bunka.bottom() + 1, QImage::Format_ARGB32);
+        nakresleno.fill(Qt::white);
+        QImage cekane = nakresleno;
+        const QImage prazdne = nakresleno;
+        bool vychozi = true;
+        {
+            QPainter p(&nakresleno);
+            g->OnDrawText(*g, p, bunka, sloupec, TGridDrawState(), vychozi);
+        }
+        EXPECT_FALSE(vychozi);
+        {
+            // A record for SEPNO, not to be synchronised.
+            const QVariant ne(0), kSync;
+            const TVudadStav::TKresleni k = TVudadStav::KresleniStavu(&st, &ne, &ne, &kSync, nullptr, sloupec->Width(),
+                                                                      bunka, false, false, true);
+            ASSERT_TRUE(k.Zobrazit);
+            EXPECT_FALSE(k.Vykricnik);
+            QPainter p(&cekane);
+            obrazky->Draw(p, k.IkonaPos.x(), k.IkonaPos.y(), z.Ikona);
+            if (k.Vykricnik) obrazky->Draw(p, k.VykricnikPos.x(), k.VykricnikPos.y(), TVudadStav::IkonaVykricnik);
+        }
+        EXPECT_NE(nakresleno, prazdne);
+        EXPECT_EQ(nakresleno, cekane);
+        // The hint over the cell is the state's text.
+        const QPoint bod = bunka.center();
+        QMouseEvent pohyb(QEvent::MouseMove, bod, g->viewport()->mapToGlobal(bod), Qt::NoButton, Qt::NoButton,
+                          Qt::NoModifier);
+        QApplication::sendEvent(g->viewport(), &pohyb);
+        EXPECT_EQ(g->toolTip(), z.Text);
+        EXPECT_FALSE(z.Text.isEmpty());
+    }
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DAdbtlm.h"
+#include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "RegistrFixture.h"
@@ -189,6 +190,95 @@ TEST_F(Terminy, RecordAge) {
     TDASubGrant::p_DeinicializacePrav();
     EXPECT_FALSE(TDASubGrant::p_DateControl(QDate(2026, 3, 30), true));
     EXPECT_EQ(boxy.size(), 1);  // refused without a message
+}
+
+
+// The evaluator with its statement open to the test.
+struct TTerminySDotazem : TVudadTerminy {
+    using TVudadTerminy::SestavSql;
+    using TVudadTerminy::TVudadTerminy;
+};
+
+// The Olm user's lists of subjects he may and may not edit restrict the evidents whose
+// deadlines are evaluated; the values are bound, malformed ones skipped.
+TEST_F(Terminy, OlmSubjectListsRestrictTheEvidents) {
+    // A second announced transport taken over on the same Friday, of evident 2.
+    t.exec(QStringLiteral(
+        "INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT, ELP_ICOL, ELP_STAV, ELP_SABLONA, ELP_SEPNO_NE, ELP_SPEC, "
+        "ELP_OHLASOVATEL, ELP_ODESILATEL, ELP_PRIJEMCE, ELP_DATUM_PREDANI, ELP_DATUM_PREVZETI) VALUES (209, 2, "
+        "'ICOL-G', 2, 0, 0, 0, 1, 1, 2, '2026-12-04', '2026-12-04');"
+        "UPDATE SUBJEKT SET KOD_PRO = '01' WHERE ID_SUB = 2;"
+        "INSERT INTO SKUPUZIV (KOD_SKUP, LOGIN) VALUES ('OMEZ', 'NOVAK');"));
+    dnes(QDate(2026, 12, 8));
+    struct TPripad {
+        const char* program;
+        QStringList smi, nesmi;  // the values of OLM_SUBEDITVYBER and OLM_SUBNOEDITVYBER; empty: no right
+        QList<qint64> nalezene;
+    };
+    const QList<TPripad> pripady = {
+        {"OLM", {}, {}, {109, 209}},
+        {"OLM", {"12345678"}, {}, {109}},
+        {"OLM", {"87654321#01"}, {}, {209}},
+        {"OLM", {"87654321#02"}, {}, {}},
+        {"OLM", {"", " ", "abc", "0", "12345678' or '1'='1", "12345678"}, {}, {109}},
+        {"OLM", {"", "abc#01"}, {}, {109, 209}},  // nothing valid: no condition
+        {"OLM", {}, {"12345678"}, {209}},
+        {"OLM", {"12345678", "87654321"}, {"87654321#01"}, {109}},
+        {"OLM", {}, {"12345678", "87654321"}, {}},
+        {"VARG", {"12345678"}, {"87654321"}, {109, 209}},  // only Olm has the lists
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(std::string(p.program) + " " + p.smi.join(u',').toStdString() + " / " +
+                     p.nesmi.join(u',').toStdString());
+        spustProgram(QString::fromLatin1(p.program), &t.db());
+        t.exec(QStringLiteral("DELETE FROM ZAKAZ; DELETE FROM PARAM;"));
+        for (const auto& [pravo, hodnoty] : {std::pair{"OLM_SUBEDITVYBER", p.smi}, std::pair{"OLM_SUBNOEDITVYBER", p.nesmi}}) {
+            if (hodnoty.isEmpty()) continue;
+            t.exec(QStringLiteral("INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('OMEZ', '%1');").arg(QLatin1String(pravo)));
+            for (const QString& h : hodnoty) {
+                DIdedi::DA_SqlExec(
+                    QStringLiteral("INSERT INTO PARAM (KOD_SKUP, KOD_PRAVO, HODNOTA, POL) VALUES ('OMEZ', :P, :H, 1)"),
+                    &t.db(), {{QStringLiteral("P"), QString::fromLatin1(pravo)}, {QStringLiteral("H"), h}});
+            }
+        }
+        if (t.transaction().active()) t.transaction().commit();
+        TTerminySDotazem v(&t.db());
+        QVariantMap parametry;
+        const QString sql = v.SestavSql(parametry);
+        // No IČO or code of the lists is written into the statement.
+        for (const QStringList* l : {&p.smi, &p.nesmi})
+            for (const QString& h : *l)
+                for (const QString& cast : h.split(u'#'))
+                    if (cast.trimmed().size() >= 2) EXPECT_FALSE(sql.contains(cast.trimmed())) << sql.toStdString();
+        v.NajdiVsechny();
+        auto id = v.IdNalezenych({TDruhTerminu::dtPotvrzeni}, {TStavTerminu::stBliziSe});
+        EXPECT_EQ(id ? *id : QList<qint64>(), p.nalezene);
+    }
+}
+
+// The evident designation of the grant opens a subject whatever the masks say; the
+// deadlines of that evident are then evaluated too.
+TEST_F(Terminy, DesignationOfTheGrantOpensTheSubject) {
+    t.exec(QStringLiteral("UPDATE SUBJEKT SET OZNEVID = 'EV-JINY' WHERE ID_SUB = 2;"
+                          "UPDATE ELP_PREPRAVA SET ELP_EVIDENT = 2 WHERE ELP_ID = 109;"));
+    grant(t, "IC", QStringLiteral("12345678"));
+    TDASubGrant::p_DeinicializacePrav();
+    dnes(QDate(2026, 12, 8));
+    EXPECT_FALSE(TDASubGrant::p_SubControl(QStringLiteral("87654321"), QStringLiteral("0"), false));
+    EXPECT_TRUE(stavy().isEmpty());
+    for (const auto& [oznaceni, povoleno] : {std::pair{"EV-JINY", true}, std::pair{"ev-jiny", false},
+                                             std::pair{"", false}}) {
+        SCOPED_TRACE(oznaceni);
+        grant(t, "EvidOzn", QString::fromLatin1(oznaceni));
+        TDASubGrant::p_DeinicializacePrav();
+        EXPECT_EQ(TDASubGrant::UzivEvidOzn(), QString::fromLatin1(oznaceni));
+        EXPECT_EQ(TDASubGrant::p_SubControl(QStringLiteral("87654321"), QStringLiteral("0"), false), povoleno);
+        EXPECT_EQ(stavy(), povoleno ? TStavyTerminu{TStavTerminu::stBliziSe} : TStavyTerminu{});
+    }
+    // Another subject of a refused IČO stays refused.
+    grant(t, "EvidOzn", QStringLiteral("EV-JINY"));
+    TDASubGrant::p_DeinicializacePrav();
+    EXPECT_FALSE(TDASubGrant::p_SubControl(QStringLiteral("11223344"), QStringLiteral("0"), false));
 }
 
 }  // namespace
