@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -96,6 +97,93 @@ inline double yOf(const QList<QPair<QString, double>>& words, const QString& w, 
     for (const auto& p : words)
         if (p.first == w && nth-- == 0) return p.second;
     return -1;
+}
+
+// A word of a PDF's first page with its box (points from the top left corner).
+struct Slovo {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+inline QList<Slovo> pdfSlova(const QString& pdf) {
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                           QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    QList<Slovo> out;
+    const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out << Slovo{m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                     m.captured(4).toDouble()};
+    }
+    return out;
+}
+
+inline Slovo pdfSlovo(const QList<Slovo>& slova, const QString& text) {
+    for (const Slovo& s : slova)
+        if (s.text == text) return s;
+    return Slovo{QString(), -1, -1, -1, -1};
+}
+
+// The first page of a PDF as a grey picture of two pixels a point (written into pSlozka).
+inline QImage pdfObrazek(const QString& pdf, const QString& pSlozka) {
+    const QString zaklad = QDir(pSlozka).filePath(QStringLiteral("stranka-kresba"));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"),
+                                                   QStringLiteral("144"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                   QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                                   pdf, zaklad});
+    return QImage(zaklad + QStringLiteral(".png"));
+}
+
+inline bool tmavy(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 160; }
+
+// The outermost dark pixels of the whole page, left and right.
+inline QPair<int, int> okrajeKresby(const QImage& img) {
+    int od = img.width(), po = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (tmavy(img, x, y)) {
+                od = qMin(od, x);
+                po = qMax(po, x);
+            }
+    return {od, po};
+}
+
+// A horizontal frame line of a table: its first and last dark pixel, and whether it runs
+// between them without a gap (of more than two pixels).
+struct Cara {
+    int od = -1, po = -1;
+    bool souvisla = false;
+};
+
+// The frame line above (or, with pPod, below) a word of a table row: of the pixel rows up
+// to 14 points above the word's top (below its bottom), the one with the most dark pixels.
+inline Cara caraU(const QImage& img, const Slovo& slovo, bool pPod = false) {
+    int nejY = -1, nejPocet = 0;
+    const int y1 = pPod ? int(slovo.yMax * 2) : int(slovo.yMin * 2) - 28;
+    for (int y = qMax(0, y1); y < qMin(img.height(), y1 + 29); ++y) {
+        int pocet = 0;
+        for (int x = 0; x < img.width(); ++x) pocet += tmavy(img, x, y) ? 1 : 0;
+        if (pocet > nejPocet) {
+            nejPocet = pocet;
+            nejY = y;
+        }
+    }
+    Cara c;
+    if (nejY < 0) return c;
+    int mezera = 0;
+    c.souvisla = true;
+    for (int x = 0; x < img.width(); ++x) {
+        if (!tmavy(img, x, nejY)) {
+            ++mezera;
+            continue;
+        }
+        if (c.od < 0) c.od = x;
+        else if (mezera > 2) c.souvisla = false;
+        mezera = 0;
+        c.po = x;
+    }
+    return c;
 }
 
 // The second waste of a loading place: 0.25 t of the oil 130205 "N" "z údržby".

@@ -300,3 +300,41 @@ TEST_F(DodaciList, QuantitiesLeftBlankUntilConfirmed) {
         }
     }
 }
+
+// Without the correction column the name column takes its place: every waste table
+// (grouped, row by row, of a loading place) runs from the left to the right edge of the
+// blocks above it, its header and total rows without a gap.
+TEST_F(DodaciList, WasteTablesSpanTheWidthOfTheBlocksAbove) {
+    const qint64 id = preprava(2);
+    struct Pripad {
+        const char* nazev;
+        bool nakladka, groupovat, korekce;
+    };
+    for (const Pripad& c : {Pripad{"grouped", false, true, false}, Pripad{"grouped, corrections", false, true, true},
+                            Pripad{"every row", false, false, false}, Pripad{"every row, corrections", false, false, true},
+                            Pripad{"loading place", true, false, false},
+                            Pripad{"loading place, corrections", true, false, true}}) {
+        params->DodaciListGroupovat.setValue(c.groupovat);
+        params->DodaciListTiskSlKorekce.setValue(c.korekce);
+        auto ds = seznam();
+        auto nakl = nakladky(id);
+        ASSERT_TRUE(c.nakladka ? TVudadTisk_DodaciListNakl::Tisk(ds.get(), nakl.get(), nullptr, nullptr, false, pdf())
+                               : TVudadTisk_DodaciList::Tisk(ds.get(), nullptr, true, pdf()))
+            << c.nazev;
+        const QImage img = doklady::pdfObrazek(pdf(), dir.path());
+        ASSERT_FALSE(img.isNull()) << c.nazev;
+        const auto [levy, pravy] = doklady::okrajeKresby(img);
+        const QList<doklady::Slovo> slova = doklady::pdfSlova(pdf());
+        EXPECT_EQ(pdfText(pdf()).contains(QStringLiteral("Korekce množství (t)")), c.korekce) << c.nazev;
+        // The header's top line and the total row's bottom line.
+        for (const auto& [radek, pod] : {std::pair{"Ř.", false}, std::pair{"Celkem", true}}) {
+            const doklady::Slovo s = doklady::pdfSlovo(slova, QString::fromUtf8(radek));
+            ASSERT_GE(s.yMin, 0) << c.nazev << " " << radek;
+            const doklady::Cara cara = doklady::caraU(img, s, pod);
+            EXPECT_TRUE(cara.souvisla) << c.nazev << " " << radek;
+            EXPECT_LE(qAbs(cara.od - levy), 2) << c.nazev << " " << radek << ": " << cara.od << " / " << levy;
+            EXPECT_LE(qAbs(cara.po - pravy), 2) << c.nazev << " " << radek << ": " << cara.po << " / " << pravy;
+        }
+        if (!c.korekce) keepPicture(pdf(), QString::fromUtf8(c.nakladka ? "frxDodaciListNakl_sirka" : c.groupovat ? "frxDodaciList_sirka" : "frxDodaciList_radky_sirka"));
+    }
+}

@@ -219,3 +219,49 @@ TEST_F(PrepravniDoklad, SmallQuantityTableWhenExempt) {
         }
     }
 }
+
+// The goods table runs from the left to the right edge of the blocks above, its header
+// without holes: without the own column, with it, and for an empty container, whose
+// hidden columns leave no gaps and whose total goes with the hidden quantity column.
+TEST_F(PrepravniDoklad, GoodsTableSpansTheWidthOfTheBlocksAbove) {
+    preprava();
+    adr(QStringLiteral("ELO_ADR_UNCISLO = '3082'"), QStringLiteral("ELO_ADR_UNCISLO = '1906'"));
+    params->TiskSoucty.setValue(true);
+    params->TiskAdrPrazdnyPouzit.setValue(true);
+    struct Pripad {
+        const char* nazev;
+        bool vlastni, prazdny;
+    };
+    for (const Pripad& c : {Pripad{"own column off", false, false}, Pripad{"own column on", true, false},
+                            Pripad{"empty container", true, true}}) {
+        params->TiskVlastniSloupec.setValue(c.vlastni);
+        params->TiskVlastniSloupecText.setValue(QStringLiteral("Vlastní údaj"));
+        const QString t = tisk(c.prazdny);
+        ASSERT_FALSE(t.isEmpty()) << c.nazev;
+        // The headings wrap in their cells.
+        EXPECT_EQ(t.contains(QStringLiteral("Vlastní")), c.vlastni && !c.prazdny) << c.nazev;
+        EXPECT_EQ(t.contains(QStringLiteral("[ks]/[lt]")), !c.prazdny) << c.nazev;
+        EXPECT_EQ(t.contains(QStringLiteral("1,75 / 0 / 0")), !c.prazdny) << c.nazev << "\n" << t.toStdString();
+        EXPECT_EQ(t.contains(QRegularExpression(QStringLiteral("\\bCelkem\\b"))), !c.prazdny) << c.nazev;
+        const QImage img = pdfObrazek(pdf(), dir.path());
+        ASSERT_FALSE(img.isNull()) << c.nazev;
+        const auto [levy, pravy] = okrajeKresby(img);
+        const QList<Slovo> slova = pdfSlova(pdf());
+        // The header's top line and the total row's bottom line.
+        QList<std::pair<const char*, bool>> radky{{"Pol.", false}};
+        if (!c.prazdny) radky.append({"Celkem", true});
+        for (const auto& [radek, pod] : radky) {
+            const Slovo s = pdfSlovo(slova, QString::fromUtf8(radek));
+            ASSERT_GE(s.yMin, 0) << c.nazev << " " << radek;
+            const Cara cara = caraU(img, s, pod);
+            EXPECT_TRUE(cara.souvisla) << c.nazev << " " << radek;
+            EXPECT_LE(qAbs(cara.od - levy), 2) << c.nazev << " " << radek << ": " << cara.od << " / " << levy;
+            EXPECT_LE(qAbs(cara.po - pravy), 2) << c.nazev << " " << radek << ": " << cara.po << " / " << pravy;
+        }
+        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-singlefile"), pdf(),
+                               QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES"))
+                                   .filePath(QStringLiteral("frxPrepravniDoklad_%1").arg(QString::fromUtf8(c.nazev).replace(QLatin1Char(' '), QLatin1Char('_'))))});
+    }
+}
