@@ -186,6 +186,71 @@ inline Cara caraU(const QImage& img, const Slovo& slovo, bool pPod = false) {
     return c;
 }
 
+// A new subject pIdSub whose stamp is a picture of one colour, stored in the attachment
+// database as the subject's "RAZITKO" setting; pSlozka takes the picture's file.
+inline void subjektSRazitkem(TransportDb* pDb, qint64 pIdSub, const QString& pNazev, const QColor& pBarva,
+                             const QString& pSlozka) {
+    pDb->commit();
+    pDb->t.exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, NAZEV1) VALUES (%1, '%2');").arg(pIdSub).arg(pNazev));
+    pDb->commit();
+    QImage img(60, 40, QImage::Format_RGB32);
+    img.fill(pBarva);
+    const QString png = QDir(pSlozka).filePath(QStringLiteral("razitko%1.png").arg(pIdSub));
+    ASSERT_TRUE(img.save(png, "PNG"));
+    std::unique_ptr<db::Database> soubory;
+    ASSERT_TRUE(TDAVudad::GetPripojenouDBFile(pDb->db(), soubory));
+    const qint64 idSoubor = DIdedi::DA_SaveFileToDb(soubory.get(), pDb->db(), QStringLiteral("NOVAK"), png);
+    ASSERT_GT(idSoubor, 0);
+    soubory->close();
+    ASSERT_TRUE(DAdbtlm::DA_WriteSubParam(pDb->db(), pIdSub, QStringLiteral("Olm"), QStringLiteral("ELEKTRONICKA EVIDENC"),
+                                          QStringLiteral("RAZITKO"), QString::number(idSoubor), true, false));
+    pDb->commit();
+}
+
+// The first page of a PDF in colour, one pixel a point (written into pSlozka).
+inline QImage pdfObrazekBarevne(const QString& pdf, const QString& pSlozka) {
+    const QString zaklad = QDir(pSlozka).filePath(QStringLiteral("stranka-barvy"));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, zaklad});
+    return QImage(zaklad + QStringLiteral(".png"));
+}
+
+// The areas of a page picture painted in the colour (each channel within 60 of it): the
+// bounding boxes of its connected patches of at least 50 pixels, top to bottom.
+inline QList<QRect> skvrny(const QImage& img, const QColor& pBarva) {
+    const auto ma = [&](int x, int y) {
+        const QColor c = img.pixelColor(x, y);
+        return qAbs(c.red() - pBarva.red()) <= 60 && qAbs(c.green() - pBarva.green()) <= 60 &&
+               qAbs(c.blue() - pBarva.blue()) <= 60;
+    };
+    QVector<bool> videno(img.width() * img.height(), false);
+    QList<QRect> out;
+    for (int y0 = 0; y0 < img.height(); ++y0)
+        for (int x0 = 0; x0 < img.width(); ++x0) {
+            if (videno[y0 * img.width() + x0] || !ma(x0, y0)) continue;
+            QList<QPoint> fronta{QPoint(x0, y0)};
+            videno[y0 * img.width() + x0] = true;
+            QRect r(x0, y0, 1, 1);
+            int pocet = 0;
+            while (!fronta.isEmpty()) {
+                const QPoint p = fronta.takeLast();
+                ++pocet;
+                r = r.united(QRect(p, QSize(1, 1)));
+                for (const QPoint& q : {QPoint(p.x() + 1, p.y()), QPoint(p.x() - 1, p.y()), QPoint(p.x(), p.y() + 1),
+                                        QPoint(p.x(), p.y() - 1)}) {
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= img.width() || q.y() >= img.height()) continue;
+                    bool& v = videno[q.y() * img.width() + q.x()];
+                    if (v || !ma(q.x(), q.y())) continue;
+                    v = true;
+                    fronta << q;
+                }
+            }
+            if (pocet >= 50) out << r;
+        }
+    return out;
+}
+
 // The second waste of a loading place: 0.25 t of the oil 130205 "N" "z údržby".
 inline void vlozOlej(TransportDb* pDb, qint64 pIdNakladky) {
     TPreOdpad o;

@@ -265,3 +265,52 @@ TEST_F(PrepravniDoklad, GoodsTableSpansTheWidthOfTheBlocksAbove) {
                                    .filePath(QStringLiteral("frxPrepravniDoklad_%1").arg(QString::fromUtf8(c.nazev).replace(QLatin1Char(' '), QLatin1Char('_'))))});
     }
 }
+
+// The document of the fixed subject prints that subject's stamp in the carrier's, the
+// sender's and the recipient's picture, whatever the stamp switches say and without
+// asking for the participants' subjects; the ordinary document prints none of it.
+TEST_F(PrepravniDoklad, FixedSubjectsStampInEveryParticipantsPicture) {
+    QTemporaryDir reg;
+    qputenv("TOLMARK_REGISTRY", QFile::encodeName(reg.path()));
+    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    registry::writeValues(registry::HKEY_LOCAL_MACHINE, "\\Software\\TOLMARK\\Vudad",
+                          {{"SarnikIco", registry::Value::fromString("45678912")},
+                           {"SarnikKodPro", registry::Value::fromString("P01")},
+                           {"SarnikNuts5", registry::Value::fromString("582786")}});
+    preprava();
+    adr(QStringLiteral("ELO_ADR_UNCISLO = '3082'"));
+    const QColor fialova(200, 0, 200);
+    subjektSRazitkem(d, 701, QStringLiteral("Sběrné suroviny Šárka"), fialova, dir.path());
+    d->t.exec(QStringLiteral("UPDATE SUBJEKT SET ICO = 45678912, KOD_PRO = 'P01', NUTS5 = '582786' WHERE ID_SUB = 701;"));
+    d->commit();
+    for (auto* p : {&params->TiskRazitkoEvident, &params->TiskRazitkoPartner, &params->TiskRazitkoDopravce}) p->setValue(false);
+    for (bool sarnik : {true, false}) {
+        prirazeni.clear();
+        const QString t = tisk(false, sarnik);
+        ASSERT_FALSE(t.isEmpty()) << sarnik;
+        EXPECT_EQ(t.contains(QStringLiteral("Sběrné suroviny Šárka")), sarnik);
+        const QImage img = pdfObrazekBarevne(pdf(), dir.path());
+        ASSERT_FALSE(img.isNull());
+        const QList<QRect> s = skvrny(img, fialova);
+        if (!sarnik) {
+            EXPECT_TRUE(s.isEmpty()) << s.size();
+            continue;
+        }
+        EXPECT_TRUE(prirazeni.isEmpty()) << "no participant's subject asked for";
+        ASSERT_EQ(s.size(), 3);
+        // The carrier's on the right of its band; below it the sender's left and the
+        // recipient's right of the hand-over.
+        const int pul = img.width() / 2;
+        EXPECT_GT(s[0].left(), pul);
+        EXPECT_LT(s[0].bottom(), qMin(s[1].top(), s[2].top()));
+        EXPECT_EQ(qMin(s[1].right(), s[2].right()) < pul, true);
+        EXPECT_EQ(qMax(s[1].left(), s[2].left()) > pul, true);
+        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-singlefile"), pdf(),
+                               QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxPrepravniDoklad_sarnik_razitka"))});
+    }
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
+    qunsetenv("TMPDIR");
+    qunsetenv("TOLMARK_REGISTRY");
+}
