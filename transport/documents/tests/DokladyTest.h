@@ -186,12 +186,14 @@ inline Cara caraU(const QImage& img, const Slovo& slovo, bool pPod = false) {
     return c;
 }
 
-// A new subject pIdSub whose stamp is a picture of one colour, stored in the attachment
+// The subject pIdSub (made when missing) whose stamp is a picture of one colour, stored in the attachment
 // database as the subject's "RAZITKO" setting; pSlozka takes the picture's file.
 inline void subjektSRazitkem(TransportDb* pDb, qint64 pIdSub, const QString& pNazev, const QColor& pBarva,
                              const QString& pSlozka) {
     pDb->commit();
-    pDb->t.exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, NAZEV1) VALUES (%1, '%2');").arg(pIdSub).arg(pNazev));
+    pDb->t.exec(QStringLiteral("UPDATE OR INSERT INTO SUBJEKT (ID_SUB, NAZEV1) VALUES (%1, '%2') MATCHING (ID_SUB);")
+                    .arg(pIdSub)
+                    .arg(pNazev));
     pDb->commit();
     QImage img(60, 40, QImage::Format_RGB32);
     img.fill(pBarva);

@@ -280,8 +280,8 @@ TEST_F(PrepravniDoklad, FixedSubjectsStampInEveryParticipantsPicture) {
     preprava();
     adr(QStringLiteral("ELO_ADR_UNCISLO = '3082'"));
     const QColor fialova(200, 0, 200);
-    subjektSRazitkem(d, 701, QStringLiteral("Sběrné suroviny Šárka"), fialova, dir.path());
-    d->t.exec(QStringLiteral("UPDATE SUBJEKT SET ICO = 45678912, KOD_PRO = 'P01', NUTS5 = '582786' WHERE ID_SUB = 701;"));
+    subjektSRazitkem(d, 700, QStringLiteral("Sběrné suroviny Šárka"), fialova, dir.path());
+    d->t.exec(QStringLiteral("UPDATE SUBJEKT SET ICO = 45678912, KOD_PRO = 'P01', NUTS5 = '582786' WHERE ID_SUB = 700;"));
     d->commit();
     for (auto* p : {&params->TiskRazitkoEvident, &params->TiskRazitkoPartner, &params->TiskRazitkoDopravce}) p->setValue(false);
     for (bool sarnik : {true, false}) {
