@@ -387,6 +387,29 @@ void TVudadTisk::NastavViditelnost(const QString& pName, bool pVisible) {
     if (report::Object* o = FReport->findObject(pName)) o->Visible = pVisible;
 }
 
+void TVudadTisk::SloupceNaSirku(std::initializer_list<const char*> pSloupce, const char* pPruzny, double pPravyOkraj) {
+    report::Object* pruzny = FReport->findObject(QLatin1String(pPruzny));
+    if (!pruzny || !pruzny->Visible) return;
+    QList<report::Object*> radek;
+    double levy = 0, sirka = 0;
+    for (const char* n : pSloupce) {
+        report::Object* o = FReport->findObject(QLatin1String(n));
+        if (!o) continue;
+        levy = radek.isEmpty() ? o->Left : qMin(levy, o->Left);
+        radek << o;
+        if (o->Visible) sirka += o->Width;
+    }
+    const double navic = pPravyOkraj - levy - sirka;
+    if (pruzny->Width + navic < 1) return;
+    pruzny->Width += navic;
+    double x = levy;
+    for (report::Object* o : radek) {
+        if (!o->Visible) continue;
+        o->Left = x;
+        x += o->Width;
+    }
+}
+
 QString TVudadTisk::ObecPsc(const QString& pObec, const QString& pPsc) {
     if (pPsc.trimmed().isEmpty()) return pObec.trimmed();
     return (pObec + QStringLiteral(", ") + pPsc).trimmed();

@@ -112,6 +112,11 @@ class TVudadTisk {
     // template lacks does nothing.
     void NastavMemo(const QString& pName, const QString& pText);
     void NastavViditelnost(const QString& pName, bool pVisible);
+    // One row of a table (views of one band, named from left to right) laid side by side
+    // without the holes of its hidden columns, from the row's left edge to pPravyOkraj:
+    // the column pPruzny takes up the difference. Names the template lacks are skipped;
+    // a second call over the same row changes nothing.
+    void SloupceNaSirku(std::initializer_list<const char*> pSloupce, const char* pPruzny, double pPravyOkraj);
     // The memos of the hand-over to the carrier (memDopravceDatum, memDopravceCas) and,
     // with pPrevzeti, of the take-over by the recipient (memPrijemceDatum,
     // memPrijemceCas; blank where the parameters print no date and time of it).

@@ -15,6 +15,9 @@ const QString cSetDop = QStringLiteral("frxSetDodDop");
 const QString cSetOdp = QStringLiteral("frxDodOdp");
 const QString cSetNakl = QStringLiteral("frxSetNakl");
 
+// The right edge of the supplier's and recipient's blocks, which the waste tables match.
+constexpr double cPravyOkraj = 718;
+
 bool param(TVudadParams::TParamBool TVudadParams::*pParam) { return gVudadParams && (gVudadParams->*pParam).Value(); }
 
 std::unique_ptr<db::Query> dotaz(db::Database* pDB, const QString& pSql) {
@@ -152,6 +155,19 @@ void TVudadTisk_DodaciList::PripravReport() {
     }
     const bool korekce = param(&TVudadParams::DodaciListTiskSlKorekce);
     for (int i = 1; i <= 8; ++i) NastavViditelnost(QStringLiteral("memKorekce%1").arg(i), korekce);
+    // Without the correction column the name takes its place: the tables span the width.
+    SloupceNaSirku({"memHlavRadek", "memHlavKod", "memNazevOdpadu", "memHlavMnozstvi1", "memHlavKusy1", "memHlavNakl",
+                    "memKorekce1"},
+                   "memNazevOdpadu", cPravyOkraj);
+    SloupceNaSirku({"memRadek1", "memKod1", "memNazev1", "memMnozstvi1", "memKusy1", "memNakl1", "memKorekce2"},
+                   "memNazev1", cPravyOkraj);
+    SloupceNaSirku({"memCelkem1", "memMnozstviCelkem1", "memKusyCelkem1", "memCelkemNakl1", "memKorekce3"}, "memCelkem1",
+                   cPravyOkraj);
+    SloupceNaSirku({"memHlavRadek2", "memHlavKod2", "memNazevOdpadu2", "memHlavMnozstvi2", "memHlavKusy2", "memKorekce4"},
+                   "memNazevOdpadu2", cPravyOkraj);
+    SloupceNaSirku({"memRadek2", "memKod2", "memNazev2", "memMnozstvi2", "memKusy2", "memKorekce5"}, "memNazev2",
+                   cPravyOkraj);
+    SloupceNaSirku({"memCelkem2", "memMnozstviCelkem2", "memKusyCelkem2", "memKorekce6"}, "memCelkem2", cPravyOkraj);
 
     // Sender and recipient.
     TUcastnik odes, prij;
@@ -311,6 +327,10 @@ void TVudadTisk_DodaciListNakl::PripravReport() {
     NastavViditelnost(QStringLiteral("Footer1"), param(&TVudadParams::TiskSoucty));
     const bool korekce = param(&TVudadParams::DodaciListTiskSlKorekce);
     for (int i = 1; i <= 4; ++i) NastavViditelnost(QStringLiteral("memKorekce%1").arg(i), korekce);
+    SloupceNaSirku({"memHlavRadek", "memHlavKod", "memNazevOdpadu", "memHlavMnozstvi", "memHlavKusy", "memKorekce1"},
+                   "memNazevOdpadu", cPravyOkraj);
+    SloupceNaSirku({"memRadek", "memKod", "memNazev", "memMnozstvi", "memKusy", "memKorekce2"}, "memNazev", cPravyOkraj);
+    SloupceNaSirku({"memCelkem", "memMnozstviCelkem", "memKusyCelkem", "memKorekce3"}, "memCelkem", cPravyOkraj);
     FTiskPrijemce = param(&TVudadParams::DodaciListTiskPrijemce);
 
     const auto blok = [&](const QString& p, const TUcastnik& u, bool pTel) {

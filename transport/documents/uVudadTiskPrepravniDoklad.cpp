@@ -29,6 +29,9 @@ const char* const cVypocitane[] = {"cPredmet", "cPojmenovani", "cPojmenovaniEmpt
 
 const QString cNastaveni = QStringLiteral("\\Software\\TOLMARK\\Vudad");
 
+// The right edge of the sender's and recipient's blocks, which the table matches.
+constexpr double cPravyOkraj = 718;
+
 QString nastaveni(const char* pNazev) {
     QString v;
     TDARegistry::p_Read(cNastaveni, QLatin1String(pNazev), v, registry::HKEY_LOCAL_MACHINE);
@@ -408,10 +411,28 @@ void TVudadTisk_PrepravniDoklad::PripravReport() {
         if (auto* m = dynamic_cast<report::MemoView*>(FReport->findObject(QStringLiteral("memPojmenovaniOdp"))))
             m->Text = QStringLiteral("[frxAdrOdp.\"cPojmenovaniEmptyKont\"]");
     }
-    const bool soucty = gVudadParams && gVudadParams->TiskSoucty.Value();
+    // The table spans the width of the blocks above: the name column takes the place of
+    // the hidden columns, and the total runs from the quantity column to the right edge,
+    // so that without the own column it moves right by that column's width.
+    SloupceNaSirku({"memHlPol", "memSlUnCislo", "memHlPredmet", "memHlPojmenovani", "memHlBezpZnacky", "memSlObal",
+                    "memHlKodTunel", "memSlPopis", "memSlMnozstvi", "memSlKodOdp", "memVlastniSl"},
+                   "memHlPojmenovani", cPravyOkraj);
+    SloupceNaSirku({"memDatPol", "memSlUnCisloH", "memDatPredmet", "memPojmenovaniOdp", "memDatBezpZnacky", "memSlObalH",
+                    "memDatKodTunel", "memSlPopisH", "memSlMnozstviH", "memSlKodOdpH", "memVlastniSlH"},
+                   "memPojmenovaniOdp", cPravyOkraj);
+    report::Object* mnozstvi = FReport->findObject(QStringLiteral("memSlMnozstviH"));
+    report::Object* popisek = FReport->findObject(QStringLiteral("memSumMnozstviCaption"));
+    report::Object* soucet = FReport->findObject(QStringLiteral("memSumMnozstvi"));
+    if (mnozstvi && popisek && soucet && mnozstvi->Left > popisek->Left) {
+        popisek->Width = mnozstvi->Left - popisek->Left;
+        soucet->Left = mnozstvi->Left;
+        soucet->Width = cPravyOkraj - mnozstvi->Left;
+    }
+    // The total goes with the quantity column it sums: not for an empty container.
+    const bool soucty = gVudadParams && gVudadParams->TiskSoucty.Value() && !FPrazdnyKontejner;
     NastavViditelnost(QStringLiteral("memSumMnozstviCaption"), soucty);
     NastavViditelnost(QStringLiteral("memSumMnozstvi"), soucty);
     if (SkrytMnozstvi()) NastavMemo(QStringLiteral("memSumMnozstvi"), QString());
-    NastavViditelnost(QStringLiteral("Footer1"), soucty || zvlUst);
+    NastavViditelnost(QStringLiteral("Footer"), soucty || zvlUst);
     NastavViditelnost(QStringLiteral("memGenerovano"), !FSarnik);
 }

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QImage>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -96,6 +97,160 @@ inline double yOf(const QList<QPair<QString, double>>& words, const QString& w, 
     for (const auto& p : words)
         if (p.first == w && nth-- == 0) return p.second;
     return -1;
+}
+
+// A word of a PDF's first page with its box (points from the top left corner).
+struct Slovo {
+    QString text;
+    double xMin = 0, yMin = 0, xMax = 0, yMax = 0;
+};
+
+inline QList<Slovo> pdfSlova(const QString& pdf) {
+    const QString html = run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                           QStringLiteral("-l"), QStringLiteral("1"), pdf, QStringLiteral("-")});
+    QList<Slovo> out;
+    const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([^\"]+)\" yMin=\"([^\"]+)\" xMax=\"([^\"]+)\" yMax=\"([^\"]+)\">([^<]*)</word>"));
+    for (auto it = re.globalMatch(html); it.hasNext();) {
+        const auto m = it.next();
+        out << Slovo{m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                     m.captured(4).toDouble()};
+    }
+    return out;
+}
+
+inline Slovo pdfSlovo(const QList<Slovo>& slova, const QString& text) {
+    for (const Slovo& s : slova)
+        if (s.text == text) return s;
+    return Slovo{QString(), -1, -1, -1, -1};
+}
+
+// The first page of a PDF as a grey picture of two pixels a point (written into pSlozka).
+inline QImage pdfObrazek(const QString& pdf, const QString& pSlozka) {
+    const QString zaklad = QDir(pSlozka).filePath(QStringLiteral("stranka-kresba"));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-gray"), QStringLiteral("-png"), QStringLiteral("-r"),
+                                                   QStringLiteral("144"), QStringLiteral("-f"), QStringLiteral("1"),
+                                                   QStringLiteral("-l"), QStringLiteral("1"), QStringLiteral("-singlefile"),
+                                                   pdf, zaklad});
+    return QImage(zaklad + QStringLiteral(".png"));
+}
+
+inline bool tmavy(const QImage& img, int x, int y) { return qGray(img.pixel(x, y)) < 160; }
+
+// The outermost dark pixels of the whole page, left and right.
+inline QPair<int, int> okrajeKresby(const QImage& img) {
+    int od = img.width(), po = -1;
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (tmavy(img, x, y)) {
+                od = qMin(od, x);
+                po = qMax(po, x);
+            }
+    return {od, po};
+}
+
+// A horizontal frame line of a table: its first and last dark pixel, and whether it runs
+// between them without a gap (of more than two pixels).
+struct Cara {
+    int od = -1, po = -1;
+    bool souvisla = false;
+};
+
+// The frame line above (or, with pPod, below) a word of a table row: of the pixel rows up
+// to 14 points above the word's top (below its bottom), the one with the most dark pixels.
+inline Cara caraU(const QImage& img, const Slovo& slovo, bool pPod = false) {
+    int nejY = -1, nejPocet = 0;
+    const int y1 = pPod ? int(slovo.yMax * 2) : int(slovo.yMin * 2) - 28;
+    for (int y = qMax(0, y1); y < qMin(img.height(), y1 + 29); ++y) {
+        int pocet = 0;
+        for (int x = 0; x < img.width(); ++x) pocet += tmavy(img, x, y) ? 1 : 0;
+        if (pocet > nejPocet) {
+            nejPocet = pocet;
+            nejY = y;
+        }
+    }
+    Cara c;
+    if (nejY < 0) return c;
+    int mezera = 0;
+    c.souvisla = true;
+    for (int x = 0; x < img.width(); ++x) {
+        if (!tmavy(img, x, nejY)) {
+            ++mezera;
+            continue;
+        }
+        if (c.od < 0) c.od = x;
+        else if (mezera > 2) c.souvisla = false;
+        mezera = 0;
+        c.po = x;
+    }
+    return c;
+}
+
+// The subject pIdSub (made when missing) whose stamp is a picture of one colour, stored in the attachment
+// database as the subject's "RAZITKO" setting; pSlozka takes the picture's file.
+inline void subjektSRazitkem(TransportDb* pDb, qint64 pIdSub, const QString& pNazev, const QColor& pBarva,
+                             const QString& pSlozka) {
+    pDb->commit();
+    pDb->t.exec(QStringLiteral("UPDATE OR INSERT INTO SUBJEKT (ID_SUB, NAZEV1) VALUES (%1, '%2') MATCHING (ID_SUB);")
+                    .arg(pIdSub)
+                    .arg(pNazev));
+    pDb->commit();
+    QImage img(60, 40, QImage::Format_RGB32);
+    img.fill(pBarva);
+    const QString png = QDir(pSlozka).filePath(QStringLiteral("razitko%1.png").arg(pIdSub));
+    ASSERT_TRUE(img.save(png, "PNG"));
+    std::unique_ptr<db::Database> soubory;
+    ASSERT_TRUE(TDAVudad::GetPripojenouDBFile(pDb->db(), soubory));
+    const qint64 idSoubor = DIdedi::DA_SaveFileToDb(soubory.get(), pDb->db(), QStringLiteral("NOVAK"), png);
+    ASSERT_GT(idSoubor, 0);
+    soubory->close();
+    ASSERT_TRUE(DAdbtlm::DA_WriteSubParam(pDb->db(), pIdSub, QStringLiteral("Olm"), QStringLiteral("ELEKTRONICKA EVIDENC"),
+                                          QStringLiteral("RAZITKO"), QString::number(idSoubor), true, false));
+    pDb->commit();
+}
+
+// The first page of a PDF in colour, one pixel a point (written into pSlozka).
+inline QImage pdfObrazekBarevne(const QString& pdf, const QString& pSlozka) {
+    const QString zaklad = QDir(pSlozka).filePath(QStringLiteral("stranka-barvy"));
+    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("72"),
+                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                                                   QStringLiteral("1"), QStringLiteral("-singlefile"), pdf, zaklad});
+    return QImage(zaklad + QStringLiteral(".png"));
+}
+
+// The areas of a page picture painted in the colour (each channel within 60 of it): the
+// bounding boxes of its connected patches of at least 50 pixels, top to bottom.
+inline QList<QRect> skvrny(const QImage& img, const QColor& pBarva) {
+    const auto ma = [&](int x, int y) {
+        const QColor c = img.pixelColor(x, y);
+        return qAbs(c.red() - pBarva.red()) <= 60 && qAbs(c.green() - pBarva.green()) <= 60 &&
+               qAbs(c.blue() - pBarva.blue()) <= 60;
+    };
+    QVector<bool> videno(img.width() * img.height(), false);
+    QList<QRect> out;
+    for (int y0 = 0; y0 < img.height(); ++y0)
+        for (int x0 = 0; x0 < img.width(); ++x0) {
+            if (videno[y0 * img.width() + x0] || !ma(x0, y0)) continue;
+            QList<QPoint> fronta{QPoint(x0, y0)};
+            videno[y0 * img.width() + x0] = true;
+            QRect r(x0, y0, 1, 1);
+            int pocet = 0;
+            while (!fronta.isEmpty()) {
+                const QPoint p = fronta.takeLast();
+                ++pocet;
+                r = r.united(QRect(p, QSize(1, 1)));
+                for (const QPoint& q : {QPoint(p.x() + 1, p.y()), QPoint(p.x() - 1, p.y()), QPoint(p.x(), p.y() + 1),
+                                        QPoint(p.x(), p.y() - 1)}) {
+                    if (q.x() < 0 || q.y() < 0 || q.x() >= img.width() || q.y() >= img.height()) continue;
+                    bool& v = videno[q.y() * img.width() + q.x()];
+                    if (v || !ma(q.x(), q.y())) continue;
+                    v = true;
+                    fronta << q;
+                }
+            }
+            if (pocet >= 50) out << r;
+        }
+    return out;
 }
 
 // The second waste of a loading place: 0.25 t of the oil 130205 "N" "z údržby".

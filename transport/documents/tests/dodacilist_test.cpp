@@ -300,3 +300,94 @@ TEST_F(DodaciList, QuantitiesLeftBlankUntilConfirmed) {
         }
     }
 }
+
+// Without the correction column the name column takes its place: every waste table
+// (grouped, row by row, of a loading place) runs from the left to the right edge of the
+// blocks above it, its header and total rows without a gap.
+TEST_F(DodaciList, WasteTablesSpanTheWidthOfTheBlocksAbove) {
+    const qint64 id = preprava(2);
+    struct Pripad {
+        const char* nazev;
+        bool nakladka, groupovat, korekce;
+    };
+    for (const Pripad& c : {Pripad{"grouped", false, true, false}, Pripad{"grouped, corrections", false, true, true},
+                            Pripad{"every row", false, false, false}, Pripad{"every row, corrections", false, false, true},
+                            Pripad{"loading place", true, false, false},
+                            Pripad{"loading place, corrections", true, false, true}}) {
+        params->DodaciListGroupovat.setValue(c.groupovat);
+        params->DodaciListTiskSlKorekce.setValue(c.korekce);
+        auto ds = seznam();
+        auto nakl = nakladky(id);
+        ASSERT_TRUE(c.nakladka ? TVudadTisk_DodaciListNakl::Tisk(ds.get(), nakl.get(), nullptr, nullptr, false, pdf())
+                               : TVudadTisk_DodaciList::Tisk(ds.get(), nullptr, true, pdf()))
+            << c.nazev;
+        const QImage img = doklady::pdfObrazek(pdf(), dir.path());
+        ASSERT_FALSE(img.isNull()) << c.nazev;
+        const auto [levy, pravy] = doklady::okrajeKresby(img);
+        const QList<doklady::Slovo> slova = doklady::pdfSlova(pdf());
+        EXPECT_EQ(pdfText(pdf()).contains(QStringLiteral("Korekce množství (t)")), c.korekce) << c.nazev;
+        // The header's top line and the total row's bottom line.
+        for (const auto& [radek, pod] : {std::pair{"Ř.", false}, std::pair{"Celkem", true}}) {
+            const doklady::Slovo s = doklady::pdfSlovo(slova, QString::fromUtf8(radek));
+            ASSERT_GE(s.yMin, 0) << c.nazev << " " << radek;
+            const doklady::Cara cara = doklady::caraU(img, s, pod);
+            EXPECT_TRUE(cara.souvisla) << c.nazev << " " << radek;
+            EXPECT_LE(qAbs(cara.od - levy), 2) << c.nazev << " " << radek << ": " << cara.od << " / " << levy;
+            EXPECT_LE(qAbs(cara.po - pravy), 2) << c.nazev << " " << radek << ": " << cara.po << " / " << pravy;
+        }
+        if (!c.korekce) keepPicture(pdf(), QString::fromUtf8(c.nakladka ? "frxDodaciListNakl_sirka" : c.groupovat ? "frxDodaciList_sirka" : "frxDodaciList_radky_sirka"));
+    }
+}
+
+// The stamps of a printed note, by colour: the loading place's stamp prints on the note
+// of that place (beside the hand-over, left of the sender's), by the same rules as the
+// others; the transport's note has no such picture.
+TEST_F(DodaciList, StampOfTheLoadingPlaceOnItsNote) {
+    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    const qint64 id = preprava(1);
+    const QColor zelena(0, 160, 0), modra(0, 0, 220), cervena(220, 0, 0);
+    doklady::subjektSRazitkem(d, 801, QStringLiteral("Provozovna"), zelena, dir.path());
+    doklady::subjektSRazitkem(d, 802, QStringLiteral("Čistírna"), modra, dir.path());
+    doklady::subjektSRazitkem(d, 803, QStringLiteral("Autodoprava"), cervena, dir.path());
+    d->t.exec(QStringLiteral("UPDATE ELP_UCASTNIK SET ELU_IDSUB = 801 WHERE ELU_ID = "
+                             "(SELECT ELN_ID_UCASTNIK FROM ELP_NAKLADKA WHERE ELN_ID_PREPRAVA = %1);").arg(id));
+    d->t.exec(QStringLiteral("UPDATE ELP_UCASTNIK SET ELU_IDSUB = 802 WHERE ELU_ID = "
+                             "(SELECT ELP_ODESILATEL FROM ELP_PREPRAVA WHERE ELP_ID = %1);").arg(id));
+    d->t.exec(QStringLiteral("UPDATE ELP_UCASTNIK SET ELU_IDSUB = 803 WHERE ELU_ID = "
+                             "(SELECT ELD_UCASTNIK_PREPRAVY FROM ELP_DOPRAVA WHERE ELD_PREPRAVA = %1);").arg(id));
+    d->commit();
+    struct Pripad {
+        const char* nazev;
+        bool nakladka, partner, evident;  // the loading place's subject is the evident
+        int zelenych, modrych, cervenych;
+    };
+    for (const Pripad& c : {Pripad{"loading place's note", true, true, false, 1, 1, 1},
+                            Pripad{"partners' stamps off", true, false, false, 0, 0, 1},
+                            Pripad{"the place is the evident's", true, false, true, 1, 0, 1},
+                            Pripad{"transport's note", false, true, false, 0, 1, 1}}) {
+        params->TiskRazitkoPartner.setValue(c.partner);
+        params->TiskRazitkoEvident.setValue(true);
+        d->t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_EVIDENT = %1 WHERE ELP_ID = %2;").arg(c.evident ? 801 : 5001).arg(id));
+        d->commit();
+        auto ds = seznam();
+        auto nakl = nakladky(id);
+        ASSERT_TRUE(c.nakladka ? TVudadTisk_DodaciListNakl::Tisk(ds.get(), nakl.get(), nullptr, nullptr, false, pdf())
+                               : TVudadTisk_DodaciList::Tisk(ds.get(), nullptr, true, pdf()))
+            << c.nazev;
+        EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
+        const QImage img = doklady::pdfObrazekBarevne(pdf(), dir.path());
+        ASSERT_FALSE(img.isNull());
+        const QList<QRect> z = doklady::skvrny(img, zelena), m = doklady::skvrny(img, modra), r = doklady::skvrny(img, cervena);
+        EXPECT_EQ(z.size(), c.zelenych) << c.nazev;
+        EXPECT_EQ(m.size(), c.modrych) << c.nazev;
+        EXPECT_EQ(r.size(), c.cervenych) << c.nazev;
+        if (c.nakladka && z.size() == 1 && r.size() == 1) {
+            // Below the carriers, in the hand-over to the carrier, left of the sender's.
+            EXPECT_GT(z[0].top(), r[0].bottom()) << c.nazev;
+            EXPECT_LT(z[0].right(), img.width() / 2) << c.nazev;
+            if (m.size() == 1) EXPECT_GT(m[0].left(), img.width() / 2) << c.nazev;
+        }
+        if (c.nakladka && c.partner) keepPicture(pdf(), QStringLiteral("frxDodaciListNakl_razitka"));
+    }
+    qunsetenv("TMPDIR");
+}

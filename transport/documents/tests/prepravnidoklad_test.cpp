@@ -219,3 +219,98 @@ TEST_F(PrepravniDoklad, SmallQuantityTableWhenExempt) {
         }
     }
 }
+
+// The goods table runs from the left to the right edge of the blocks above, its header
+// without holes: without the own column, with it, and for an empty container, whose
+// hidden columns leave no gaps and whose total goes with the hidden quantity column.
+TEST_F(PrepravniDoklad, GoodsTableSpansTheWidthOfTheBlocksAbove) {
+    preprava();
+    adr(QStringLiteral("ELO_ADR_UNCISLO = '3082'"), QStringLiteral("ELO_ADR_UNCISLO = '1906'"));
+    params->TiskSoucty.setValue(true);
+    params->TiskAdrPrazdnyPouzit.setValue(true);
+    struct Pripad {
+        const char* nazev;
+        bool vlastni, prazdny;
+    };
+    for (const Pripad& c : {Pripad{"own column off", false, false}, Pripad{"own column on", true, false},
+                            Pripad{"empty container", true, true}}) {
+        params->TiskVlastniSloupec.setValue(c.vlastni);
+        params->TiskVlastniSloupecText.setValue(QStringLiteral("Vlastní údaj"));
+        const QString t = tisk(c.prazdny);
+        ASSERT_FALSE(t.isEmpty()) << c.nazev;
+        // The headings wrap in their cells.
+        EXPECT_EQ(t.contains(QStringLiteral("Vlastní")), c.vlastni && !c.prazdny) << c.nazev;
+        EXPECT_EQ(t.contains(QStringLiteral("[ks]/[lt]")), !c.prazdny) << c.nazev;
+        EXPECT_EQ(t.contains(QStringLiteral("1,75 / 0 / 0")), !c.prazdny) << c.nazev << "\n" << t.toStdString();
+        EXPECT_EQ(t.contains(QRegularExpression(QStringLiteral("\\bCelkem\\b"))), !c.prazdny) << c.nazev;
+        const QImage img = pdfObrazek(pdf(), dir.path());
+        ASSERT_FALSE(img.isNull()) << c.nazev;
+        const auto [levy, pravy] = okrajeKresby(img);
+        const QList<Slovo> slova = pdfSlova(pdf());
+        // The header's top line and the total row's bottom line.
+        QList<std::pair<const char*, bool>> radky{{"Pol.", false}};
+        if (!c.prazdny) radky.append({"Celkem", true});
+        for (const auto& [radek, pod] : radky) {
+            const Slovo s = pdfSlovo(slova, QString::fromUtf8(radek));
+            ASSERT_GE(s.yMin, 0) << c.nazev << " " << radek;
+            const Cara cara = caraU(img, s, pod);
+            EXPECT_TRUE(cara.souvisla) << c.nazev << " " << radek;
+            EXPECT_LE(qAbs(cara.od - levy), 2) << c.nazev << " " << radek << ": " << cara.od << " / " << levy;
+            EXPECT_LE(qAbs(cara.po - pravy), 2) << c.nazev << " " << radek << ": " << cara.po << " / " << pravy;
+        }
+        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-singlefile"), pdf(),
+                               QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES"))
+                                   .filePath(QStringLiteral("frxPrepravniDoklad_%1").arg(QString::fromUtf8(c.nazev).replace(QLatin1Char(' '), QLatin1Char('_'))))});
+    }
+}
+
+// The document of the fixed subject prints that subject's stamp in the carrier's, the
+// sender's and the recipient's picture, whatever the stamp switches say and without
+// asking for the participants' subjects; the ordinary document prints none of it.
+TEST_F(PrepravniDoklad, FixedSubjectsStampInEveryParticipantsPicture) {
+    QTemporaryDir reg;
+    qputenv("TOLMARK_REGISTRY", QFile::encodeName(reg.path()));
+    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    registry::writeValues(registry::HKEY_LOCAL_MACHINE, "\\Software\\TOLMARK\\Vudad",
+                          {{"SarnikIco", registry::Value::fromString("45678912")},
+                           {"SarnikKodPro", registry::Value::fromString("P01")},
+                           {"SarnikNuts5", registry::Value::fromString("582786")}});
+    preprava();
+    adr(QStringLiteral("ELO_ADR_UNCISLO = '3082'"));
+    const QColor fialova(200, 0, 200);
+    subjektSRazitkem(d, 700, QStringLiteral("Sběrné suroviny Šárka"), fialova, dir.path());
+    d->t.exec(QStringLiteral("UPDATE SUBJEKT SET ICO = 45678912, KOD_PRO = 'P01', NUTS5 = '582786' WHERE ID_SUB = 700;"));
+    d->commit();
+    for (auto* p : {&params->TiskRazitkoEvident, &params->TiskRazitkoPartner, &params->TiskRazitkoDopravce}) p->setValue(false);
+    for (bool sarnik : {true, false}) {
+        prirazeni.clear();
+        const QString t = tisk(false, sarnik);
+        ASSERT_FALSE(t.isEmpty()) << sarnik;
+        EXPECT_EQ(t.contains(QStringLiteral("Sběrné suroviny Šárka")), sarnik);
+        const QImage img = pdfObrazekBarevne(pdf(), dir.path());
+        ASSERT_FALSE(img.isNull());
+        const QList<QRect> s = skvrny(img, fialova);
+        if (!sarnik) {
+            EXPECT_TRUE(s.isEmpty()) << s.size();
+            continue;
+        }
+        EXPECT_TRUE(prirazeni.isEmpty()) << "no participant's subject asked for";
+        ASSERT_EQ(s.size(), 3);
+        // The carrier's on the right of its band; below it the sender's left and the
+        // recipient's right of the hand-over.
+        const int pul = img.width() / 2;
+        EXPECT_GT(s[0].left(), pul);
+        EXPECT_LT(s[0].bottom(), qMin(s[1].top(), s[2].top()));
+        EXPECT_EQ(qMin(s[1].right(), s[2].right()) < pul, true);
+        EXPECT_EQ(qMax(s[1].left(), s[2].left()) > pul, true);
+        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
+            QProcess::execute(QStringLiteral("pdftoppm"),
+                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-singlefile"), pdf(),
+                               QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxPrepravniDoklad_sarnik_razitka"))});
+    }
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
+    qunsetenv("TMPDIR");
+    qunsetenv("TOLMARK_REGISTRY");
+}

@@ -12,7 +12,9 @@
 #include "../../core/tests/TransportDb.h"
 #include "DokladyTest.h"
 #include "Db.h"
+#include "uDAVudad.h"
 #include "uDAVudadParams.h"
+#include "uDAVudadStav.h"
 #include "uDAVudadZaznamy.h"
 #include "uGlobalEventHandler.h"
 #include "uVudadTiskSeznamy.h"
@@ -222,7 +224,65 @@ TEST_F(PreOdpNakl, CancelledOptionsPrintNothing) {
 }
 
 namespace {
-class SeznamPreListu : public PreOdpNakl {};
+
+// The lists print the register's own header rows: its columns of the sender and the
+// recipient and its calculated fields, as the register's data set gives them.
+class SeznamPreListu : public PreOdpNakl {
+  protected:
+    std::unique_ptr<db::DataSet> seznamRegistru() {
+        if (!d->db()->defaultTransaction()->active()) d->db()->defaultTransaction()->start();
+        auto ds = std::make_unique<db::DataSet>(d->db()->defaultTransaction());
+        QStringList sloupce;
+        for (const char* u : {"ODES", "PRIJ"})
+            for (const char* c : {"NAZEV", "ICO", "ICZ", "ICP", "OBEC", "ZUJ"})
+                sloupce << QStringLiteral("%1.ELU_%2 as %1_%2").arg(QLatin1String(u), QLatin1String(c));
+        ds->setSelectSql(QStringLiteral("select P.*, %1 from ELP_PREPRAVA P "
+                                        "left join ELP_UCASTNIK ODES on ODES.ELU_ID = P.ELP_ODESILATEL "
+                                        "left join ELP_UCASTNIK PRIJ on PRIJ.ELU_ID = P.ELP_PRIJEMCE order by P.ELP_ID")
+                             .arg(sloupce.join(QStringLiteral(", "))));
+        for (const char* f : {"cOdesIco", "cOdesIczIcp", "cPrijIco", "cPrijIczIcp", "cStav", "cStavPismeno"})
+            ds->addCalculatedField(QLatin1String(f), db::FieldType::VarChar, 200);
+        ds->onCalcFields = [](db::DataSet& r) {
+            const auto ico8 = [&](const char* f) {
+                const QString ico = r.asString(QLatin1String(f)).trimmed();
+                return ico.isEmpty() ? QString() : ico.rightJustified(8, QLatin1Char('0'));
+            };
+            r.setValue(QStringLiteral("cOdesIco"), ico8("ODES_ICO"));
+            r.setValue(QStringLiteral("cPrijIco"), ico8("PRIJ_ICO"));
+            r.setValue(QStringLiteral("cOdesIczIcp"),
+                       TDAVudad::ShowIczNeboIcp(r.asString(QStringLiteral("ODES_ICZ")), r.asString(QStringLiteral("ODES_ICP"))));
+            r.setValue(QStringLiteral("cPrijIczIcp"),
+                       TDAVudad::ShowIczNeboIcp(r.asString(QStringLiteral("PRIJ_ICZ")), r.asString(QStringLiteral("PRIJ_ICP"))));
+            const QVariant stav = r.value(QStringLiteral("ELP_STAV")), sablona = r.value(QStringLiteral("ELP_SABLONA")),
+                           sepnoNe = r.value(QStringLiteral("ELP_SEPNO_NE")),
+                           kSync = r.value(QStringLiteral("ELP_K_SYNCHRONIZACI")), spec = r.value(QStringLiteral("ELP_SPEC"));
+            const TStavVurevZobrazeni z = TVudadStav::StavVurevZobrazeni(&stav, &sablona, &sepnoNe, &kSync, &spec);
+            r.setValue(QStringLiteral("cStav"), z.Text);
+            r.setValue(QStringLiteral("cStavPismeno"), z.Pismeno);
+        };
+        ds->open();
+        return ds;
+    }
+    // The sender and the recipient of a transport, and its state.
+    void ucastnici(qint64 pIdPrepravy, const TUcastnik& pOdes, const TUcastnik& pPrij, TStavVUREVTyp pStav) {
+        const qint64 odes = vloz(pOdes), prij = vloz(pPrij);
+        d->commit();
+        d->t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_ODESILATEL = %1, ELP_PRIJEMCE = %2, ELP_STAV = %3 "
+                                 "WHERE ELP_ID = %4;")
+                      .arg(odes)
+                      .arg(prij)
+                      .arg(TVudadStav::VurevIndex(pStav))
+                      .arg(pIdPrepravy));
+        d->commit();
+    }
+    static TUcastnik osoba(const QString& pNazev, const QString& pIco, const QString& pIcz, const QString& pIcp) {
+        TUcastnik u = misto(pNazev, pIcp);
+        u.ICO = pIco;
+        u.ICZ = pIcz;
+        return u;
+    }
+};
+
 }  // namespace
 
 TEST_F(SeznamPreListu, OneRowPerTransportWithItsLoadingPlacesOnLines) {
@@ -241,10 +301,20 @@ TEST_F(SeznamPreListu, OneRowPerTransportWithItsLoadingPlacesOnLines) {
     bez.EVIDENT = cEvident;
     bez.ICOL = QStringLiteral("OL-2024-0002");
     bez.DATUM_PREDANI = QDate(2024, 4, 2);
-    bez.Insert(d->db());
+    bez.SEPNO_NE = true;
+    bez.STAV = TVudadStav::VurevIndex(TStavVUREVTyp::szNeohlaseno);
+    const qint64 b = bez.Insert(d->db());
     d->commit();
+    // A sender with a short IČO and an IČZ, a recipient with an IČP only: confirmed.
+    ucastnici(a, osoba(QStringLiteral("Žďárská a.s."), QStringLiteral("1234567"), QStringLiteral("CZJ00042"), QString()),
+              osoba(QStringLiteral("Spalovna Ústí"), QStringLiteral("87654321"), QString(), QStringLiteral("1000123456")),
+              TStavVUREVTyp::szPotvrzeno);
+    // Not for SEPNO: "-"; an IČZ before the IČP.
+    ucastnici(b, osoba(QStringLiteral("Dvůr Tuřany"), QStringLiteral("11223344"), QStringLiteral("CZB00007"), QStringLiteral("77")),
+              osoba(QStringLiteral("Kompostárna Říčany"), QStringLiteral("99887766"), QStringLiteral("CZC00009"), QString()),
+              TStavVUREVTyp::szNeohlaseno);
 
-    auto ds = seznam();
+    auto ds = seznamRegistru();
     ds->last();
     const int radku = ds->recordCount();
     ASSERT_TRUE(TVudadTisk_SeznamPreListu::Tisk(ds.get(), cEvident, QDate(2024, 1, 1), QDate(2024, 12, 31), false, pdf()));
@@ -268,6 +338,12 @@ TEST_F(SeznamPreListu, OneRowPerTransportWithItsLoadingPlacesOnLines) {
     ASSERT_GT(iR, iL);
     EXPECT_TRUE(t.mid(iL, iR - iL).contains(QLatin1Char('\n')));
     EXPECT_LT(iR, t.indexOf(QStringLiteral("OL-2024-0002")));
+    // Each transport's row: sender's and recipient's IČO, identifier and name, the first
+    // loading place and the state letter, on one line in the columns' order.
+    for (const char* s : {"OL-2024-0001 01.03.2024 01234567 CZJ00042 Žďárská a.s. 87654321 1000123456 Spalovna Ústí "
+                          "Provozovna Líšeň P",
+                          "OL-2024-0002 02.04.2024 11223344 CZB00007 Dvůr Tuřany 99887766 CZC00009 Kompostárna Říčany -"})
+        EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf(),
                                                        QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxSeznamPreListu"))});
@@ -293,7 +369,13 @@ TEST_F(SeznamPreListu, WithWastesAndTotalsPerPlaceAndTransport) {
                               cEvident, QStringLiteral("OL-2024-0002"));
     d->t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_SEPNO_NE = 1 WHERE ELP_ID = %1;").arg(b));
     d->commit();
-    auto ds = seznam();
+    ucastnici(a, osoba(QStringLiteral("Žďárská a.s."), QStringLiteral("1234567"), QStringLiteral("CZJ00042"), QString()),
+              osoba(QStringLiteral("Spalovna Ústí"), QStringLiteral("87654321"), QString(), QStringLiteral("1000123456")),
+              TStavVUREVTyp::szOhlaseno);
+    ucastnici(b, osoba(QStringLiteral("Dvůr Tuřany"), QStringLiteral("11223344"), QStringLiteral("CZB00007"), QString()),
+              osoba(QStringLiteral("Kompostárna Říčany"), QStringLiteral("99887766"), QString(), QStringLiteral("55")),
+              TStavVUREVTyp::szNeohlaseno);
+    auto ds = seznamRegistru();
     ASSERT_TRUE(TVudadTisk_SeznamPreListuOdp::Tisk(ds.get(), nullptr, nullptr, cEvident, QDate(2024, 1, 1),
                                                    QDate(2024, 12, 31), true, pdf()));
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
@@ -303,8 +385,13 @@ TEST_F(SeznamPreListu, WithWastesAndTotalsPerPlaceAndTransport) {
                           "Kaly z čištění komunálních odpadních vod 1,500000", "CELKEM (t): 1,500000",
                           "Nechlorované minerální motorové oleje (z údržby) 0,250000", "CELKEM (t): 0,250000",
                           "CELKEM za VUREV (t): 1,750000", "IČOL: OL-2024-0002", "CELKEM za list (t): 3,000000",
-                          "Stavy: N neohlášen"})
+                          "Stavy: N neohlášen",
+                          // The transports' heads: state letter, sender and recipient.
+                          "Stav: O", "Odesílatel: 01234567 CZJ00042 Žďárská a.s.",
+                          "Příjemce: 87654321 1000123456 Spalovna Ústí", "Stav: -",
+                          "Odesílatel: 11223344 CZB00007 Dvůr Tuřany", "Příjemce: 99887766 55 Kompostárna Říčany"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
+    EXPECT_LT(t.indexOf(QStringLiteral("Stav: O")), t.indexOf(QStringLiteral("IČOL: OL-2024-0002")));
     if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
         QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf(),
                                                        QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxSeznamPreListuOdp"))});

@@ -522,6 +522,9 @@ TEST_F(Generovani, BulkSelectionSkipsAndLogs) {
     EXPECT_TRUE(radky.value(0).startsWith("ICOL-1001\t2.5.2022\tEvident\t"));
     EXPECT_TRUE(radky.value(1).startsWith("ICOL-1002\t"));
     EXPECT_EQ(radky.value(0).count('\t'), 8);
+    // Windows-1250: the reason's "á" and "č" are the single bytes E1 and E8, not UTF-8.
+    EXPECT_TRUE(radky.value(0).endsWith("\tZ\xE1znam je ur\xE8" "en k synchronizaci.\r")) << radky.value(0).toHex(' ').toStdString();
+    EXPECT_FALSE(obsah.contains("\xC4\x8D"));
     // A period outside the transports' dates selects nothing.
     gen.Rozsah.DatumOd = QDate(2021, 1, 1);
     gen.Rozsah.DatumDo = QDate(2021, 12, 31);
