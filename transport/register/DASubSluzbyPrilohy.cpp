@@ -33,7 +33,8 @@ void Install() {
         if (!TVudadRegistr::VyberIdentifikacniList(pDb, false, pDatum, l)) return false;
         pKodOdp = l.KOD_ODP;
         pUnCislo = l.UNCISLO;
-        pObalSkup = l.ADR32.OBAL_SKUP;
+        // The sheet's own packing group and class; the ADR row's only where the sheet has none.
+        pObalSkup = l.CISLICE.isEmpty() ? l.ADR32.OBAL_SKUP : l.CISLICE;
         pTrida = l.TRIDA.isEmpty() ? l.ADR32.TRIDA : l.TRIDA;
         return true;
     };

@@ -7,6 +7,7 @@
 #include "RIdiro.h"
 #include "uDAAdrZnacky.h"
 #include "uGlobalEventHandler.h"
+#include "uKontakty.h"
 
 namespace {
 
@@ -138,7 +139,7 @@ QString TIdList::GetZakladniSql(const QDate& pDate) {
                           "SV_INTICP, SUBV.KOD_PRO as SV_KODPRO,\r\n") +
            kontakt("KONP", "KP") + QStringLiteral(",\r\n") + kontakt("KONO", "KO") + QStringLiteral(",\r\n") +
            kontakt("KONJ", "KJ") +
-           QStringLiteral(",\r\nV.ID_IDL as VYBER_LISTU, ADR.*\r\n"
+           QStringLiteral(",\r\nV.ID_IDL as VYBER_LISTU, ADR.*, ADR.NAZEV as ADR_NAZEV\r\n"
                           "from IDLIST IDL\r\n"
                           "left join KATALOG KTL on KTL.KOD_ODP = IDL.KOD_ODP\r\n"
                           "left join ADR32A ADR on ADR.ID_TAB32A = IDL.ID_ADR32A\r\n"
@@ -191,4 +192,14 @@ bool TIdList::GetLovSub(qint64& pIdSub) {
 
 bool TIdList::NacitObrazekVozidla(const QString& pNazev, QPixmap& pPicture) {
     return TAdrZnacky::NactiObrazekVozidla(pNazev, pPicture);
+}
+
+QString TIdList::KontaktCeleJmeno(const db::DataSet& pData, const QString& pPrefix) {
+    auto pole = [&](const char* pPripona) {
+        const QString n = pPrefix + QLatin1String(pPripona);
+        return pData.fieldIndex(n) >= 0 ? pData.asString(n) : QString();
+    };
+    TKontaktniOsoba k;
+    k.Fill(pole("_JMENO"), pole("_PRIJMENI"), pole("_TITULP"), pole("_TITULZ"));
+    return k.CeleJmenoSTituly();
 }

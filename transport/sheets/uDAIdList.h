@@ -15,6 +15,7 @@
 class QPixmap;
 
 namespace db {
+class DataSet;
 class Query;
 }
 
@@ -81,7 +82,8 @@ class TIdList {
 
     // The base query of every sheet list (IDLIST IDL with the catalogue, ADR, the
     // three subjects, the three contacts and the mark of the user bound to :pUziv),
-    // without WHERE and ORDER BY; the waste name of the catalogue edition of pDate.
+    // without WHERE and ORDER BY; the waste name of the catalogue edition of pDate. The
+    // ADR row's official name comes once more as ADR_NAZEV, apart from the waste's NAZEV.
     static QString GetZakladniSql(const QDate& pDate);
     // The sheet of a waste and UN number as one subject sees it (assigned to it or to
     // nobody; templates never): pPocet matching sheets, true and pIdList filled for
@@ -91,6 +93,11 @@ class TIdList {
     // The current user's marks of sheets and of templates (a mark of a deleted sheet
     // counts among the sheets).
     static void PocetOznacenych(int& pVytvorene, int& pSablony);
+    // The full name with titles of the contact in the columns of pPrefix ("KP", "KO",
+    // "KJ": _JMENO, _PRIJMENI, _TITULP, _TITULZ) of a sheet select's current row, as the
+    // contact record composes it; a missing column counts as empty. The list's
+    // calculated names and the sheet print both come from here.
+    static QString KontaktCeleJmeno(const db::DataSet& pData, const QString& pPrefix);
     // The single-subject look-up positioned on pIdSub; true with the chosen subject.
     static bool GetLovSub(qint64& pIdSub);
     // Picture pNazev of the set "Vozidla"; false (and an empty picture) when it cannot

@@ -461,6 +461,20 @@ TEST_F(ReportForms, BoldRunsDrawnAndDroppedFromTheTextExport) {
     reporttest::pdfPicture(file, 1, dir.filePath(QStringLiteral("tucne")), 100);
 }
 
+// A line break in a memo with bold runs starts a new line, as in a memo without them,
+// and a bold run may begin right after it.
+TEST_F(ReportForms, BoldRunsKeepTheLineBreaksOfTheirText) {
+    const PreparedReport p = prepareXml(xmlReport(QStringLiteral(
+        "<Page Name=\"Page1\"><Band Name=\"T\" Kind=\"ReportTitle\" Height=\"90\">"
+        "<Memo Name=\"mB\" Width=\"600\" Height=\"45\" BoldTags=\"1\">&lt;b&gt;Původce:&lt;/b&gt; Lakovna&#10;Adresa: Dlouhá 5&#10;&lt;b&gt;Osoba:&lt;/b&gt; Petr</Memo>"
+        "<Memo Name=\"mP\" Top=\"50\" Width=\"600\" Height=\"30\">Bez tagů&#10;druhý řádek</Memo>"
+        "</Band></Page>")));
+    QStringList lines;
+    for (const QString& l : squeeze(pdfText(pdf(p))).split(QLatin1Char('\n'))) lines << l.trimmed();
+    for (const char* line : {"Původce: Lakovna", "Adresa: Dlouhá 5", "Osoba: Petr", "Bez tagů", "druhý řádek"})
+        EXPECT_TRUE(lines.contains(QString::fromUtf8(line))) << line << "\n" << lines.join(QLatin1Char('|')).toStdString();
+}
+
 TEST_F(ReportForms, TemplateFontsMapOntoEmbeddedMetricCompatibleFamilies) {
     const PreparedReport p = prepareXml(xmlReport(QStringLiteral(
         "<Page Name=\"Page1\"><Band Name=\"T\" Kind=\"ReportTitle\" Height=\"80\">"

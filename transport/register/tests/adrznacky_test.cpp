@@ -58,6 +58,19 @@ TEST(AdrZnackyPrilohy, TheWasteEditorsSheetListGoesThroughTheRegistersHook) {
     EXPECT_EQ(videno, QDate(2025, 3, 1));
     EXPECT_EQ(filtr, QStringLiteral("130205"));
     EXPECT_EQ(QStringList({kod, un, obal, trida}), QStringList({"130205", "1203", "II", "3"}));
+    // A sheet with a packing group and class of its own returns those, not its ADR row's.
+    gVudadRegistr.VyberIdentifikacniList = [](db::Database*, bool, const QDate&, TIdentifikacniList& pList) {
+        pList.KOD_ODP = QStringLiteral("130205");
+        pList.UNCISLO = QStringLiteral("1203");
+        pList.CISLICE = QStringLiteral("III");
+        pList.TRIDA = QStringLiteral("9");
+        pList.ADR32.OBAL_SKUP = QStringLiteral("II");
+        pList.ADR32.TRIDA = QStringLiteral("3");
+        return true;
+    };
+    ASSERT_TRUE(TfrmDANakladkaOdpU::OnVyberIlno(nullptr, QDate(2025, 3, 1), QStringLiteral("130205"), kod, un, obal,
+                                                trida));
+    EXPECT_EQ(QStringList({kod, un, obal, trida}), QStringList({"130205", "1203", "III", "9"}));
     gVudadRegistr = TVudadRegistrHooks{};
     TfrmDANakladkaOdpU::OnVyberIlno = nullptr;
     SubSluzby::Sluzby() = SubSluzby::TSluzby{};

@@ -110,17 +110,6 @@ bool nastaveni(const char* pSekce, const char* pNazev, bool pVychozi) {
                                        QLatin1String(pNazev), pVychozi);
 }
 
-QString celeJmeno(const db::DataSet& d, const char* pPrefix) {
-    const QString p = QLatin1String(pPrefix);
-    auto t = [&](const char* s) {
-        const QString n = p + QLatin1String(s);
-        return d.fieldIndex(n) >= 0 ? d.asString(n) : QString();
-    };
-    TKontaktniOsoba k;
-    k.Fill(t("_JMENO"), t("_PRIJMENI"), t("_TITULP"), t("_TITULZ"));
-    return k.CeleJmenoSTituly();
-}
-
 }  // namespace
 
 // --- creation ---------------------------------------------------------------------------
@@ -308,18 +297,29 @@ void TfrmIdL::p_VytvorAkce() {
     // long-text notice once.
     const auto list = [this](bool pDveStrany, bool pEditace) {
         TIdLTisk::TiskIdL(FSetIdL.get(), pDveStrany, pEditace, FUzivTiskPath, FTiskPathTemp);
+        NastavHelpMenu();
     };
     spoj("aTiskGr1s_n", [list] { list(false, false); });
     spoj("aTiskGr2s_n", [list] { list(true, false); });
     spoj("aEditSym1s", [list] { list(false, true); });
     spoj("aEditSym2s", [list] { list(true, true); });
-    spoj("aTiskOznacGr1",
-         [this] { TIdLTisk::TiskOznacenych(FSetIdL.get(), false, FUzivTiskPath, FTiskPathTemp); });
-    spoj("aTiskOznacGr2",
-         [this] { TIdLTisk::TiskOznacenych(FSetIdL.get(), true, FUzivTiskPath, FTiskPathTemp); });
-    spoj("aPrnUnCis", [this] { TIdLTisk::TiskUnCisel(gvIdLDateFrom, FUzivTiskPath, FTiskPathTemp); });
+    spoj("aTiskOznacGr1", [this] {
+        TIdLTisk::TiskOznacenych(FSetIdL.get(), false, FUzivTiskPath, FTiskPathTemp);
+        NastavHelpMenu();
+    });
+    spoj("aTiskOznacGr2", [this] {
+        TIdLTisk::TiskOznacenych(FSetIdL.get(), true, FUzivTiskPath, FTiskPathTemp);
+        NastavHelpMenu();
+    });
+    spoj("aPrnUnCis", [this] {
+        TIdLTisk::TiskUnCisel(gvIdLDateFrom, FUzivTiskPath, FTiskPathTemp);
+        NastavHelpMenu();
+    });
     const auto stitky = [this](void (*pTisk)(db::DataSet*, const QDate&, QWidget*)) {
-        return [this, pTisk] { pTisk(FSetIdL.get(), gvIdLDateFrom, grdIdL); };
+        return [this, pTisk] {
+            pTisk(FSetIdL.get(), gvIdLDateFrom, grdIdL);
+            NastavHelpMenu();
+        };
     };
     spoj("aTiskSber_3_A7", stitky(&TTiskIdL_OznaceniZP_3_A7::p_Tisk));
     spoj("aTiskSber_3_A8", stitky(&TTiskIdL_OznaceniZP_3_A8::p_Tisk));
@@ -466,9 +466,9 @@ void TfrmIdL::p_PripravDataSet() {
     s.addCalculatedField(QStringLiteral("cSkupenstvi"), db::FieldType::VarChar, 200);
     s.addCalculatedField(QStringLiteral("cOzn"), db::FieldType::Boolean);
     s.onCalcFields = [](db::DataSet& d) {
-        d.setValue(QStringLiteral("cKonP"), celeJmeno(d, "KP"));
-        d.setValue(QStringLiteral("cKonO"), celeJmeno(d, "KO"));
-        d.setValue(QStringLiteral("cKonJ"), celeJmeno(d, "KJ"));
+        d.setValue(QStringLiteral("cKonP"), TIdList::KontaktCeleJmeno(d, QStringLiteral("KP")));
+        d.setValue(QStringLiteral("cKonO"), TIdList::KontaktCeleJmeno(d, QStringLiteral("KO")));
+        d.setValue(QStringLiteral("cKonJ"), TIdList::KontaktCeleJmeno(d, QStringLiteral("KJ")));
         d.setValue(QStringLiteral("cKtg"), KategorieText(d));
         d.setValue(QStringLiteral("cSubVIczIcp"),
                    DAdbtlm::TDAOznaceniProvozovny::GetOznaceni(
@@ -708,6 +708,7 @@ void TfrmIdL::showEvent(QShowEvent* pEvent) {
     p_Otevri();
     p_PoPosunu();
     p_UpravAParams();
+    NastavHelpMenu();
     labRecIdL->setText(QStringLiteral("Počet id.listů: ?"));
     pnlOznaceno->setVisible(false);
     p_GetIdLCount();
@@ -769,7 +770,7 @@ void TfrmIdL::p_Filtr() {
         if (FLovUpresneni) {
             seznam.LovUpresneni = [this](QString& pUpres, const QString& pKodOdp) {
                 QString kod = pKodOdp, ktg;
-                return FLovUpresneni(pUpres, kod, ktg, true, false);
+                return FLovUpresneni(pUpres, kod, ktg, false, false);
             };
         }
         FFiltr = new TfrmIdLF(seznam, this);

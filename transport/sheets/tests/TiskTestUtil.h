@@ -72,6 +72,13 @@ class TiskSuite : public ProgramSuite {
         ds = std::make_unique<db::DataSet>(t);
         ds->setSelectSql(TIdList::GetZakladniSql(pDatum) + QStringLiteral("\r\norder by IDL.ID_IDL"));
         ds->setParam(QStringLiteral("pUziv"), QStringLiteral("NOVAK"));
+        // The contact names the list calculates (the templates print the responsible one).
+        for (const char* c : {"cKonP", "cKonO", "cKonJ"}) ds->addCalculatedField(QLatin1String(c), db::FieldType::VarChar, 80);
+        ds->onCalcFields = [](db::DataSet& d) {
+            d.setValue(QStringLiteral("cKonP"), TIdList::KontaktCeleJmeno(d, QStringLiteral("KP")));
+            d.setValue(QStringLiteral("cKonO"), TIdList::KontaktCeleJmeno(d, QStringLiteral("KO")));
+            d.setValue(QStringLiteral("cKonJ"), TIdList::KontaktCeleJmeno(d, QStringLiteral("KJ")));
+        };
         ds->open();
     }
     // A setting of the sheets of NOVAK in OLM.

@@ -9,6 +9,8 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolButton>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTest>
@@ -31,6 +33,7 @@
 #include "fIdLU.h"
 #include "fIdLUsmall.h"
 #include "fIdlHromOs.h"
+#include "fIdLPrn.h"
 #include "fTiskStitek.h"
 #include "uGlobalEventHandler.h"
 
@@ -299,6 +302,65 @@ TEST_F(IdLSeznam, FiltrOznaceniAPocetFiltrovanych) {
     EXPECT_FALSE(f->labFiltrovano->isVisibleTo(f));
     EXPECT_EQ(f->setIdL()->recordCount(), 4);
     EXPECT_EQ(f->labRecIdL->text(), QStringLiteral("Počet id. listů: 4"));
+}
+
+// The filter's refinement look-up asks for a refinement of the code typed, without a
+// filter and not read-only, and its answer fills the refinement box.
+TEST_F(IdLSeznam, FiltrovaUpresneniBezFiltru) {
+    TfrmIdL* f = TfrmIdL::VytvorForm(7, QString(), QString(), QDate(2025, 3, 1));
+    int volani = 0;
+    bool filtr = true, jenCteni = true;
+    QString kodVolani;
+    f->FLovUpresneni = [&](QString& pUpres, QString& pKod, QString&, bool pFiltr, bool pReadOnly) {
+        ++volani;
+        filtr = pFiltr;
+        jenCteni = pReadOnly;
+        kodVolani = pKod;
+        pUpres = QStringLiteral("Sudy kovové");
+        return true;
+    };
+    f->show();
+    QString upresneni;
+    TfrmIdLF::OnExecModal = [&](TfrmIdLF& w) {
+        w.edtKod->setText(QStringLiteral("150110"));
+        EXPECT_TRUE(w.btnUpres->isVisible());
+        w.btnUpres->click();
+        upresneni = w.edtUpres->text();
+        w.done(QDialog::Rejected);
+        return w.result();
+    };
+    f->Spust(QStringLiteral("aFiltr"));
+    EXPECT_EQ(volani, 1);
+    EXPECT_FALSE(filtr);
+    EXPECT_FALSE(jenCteni);
+    EXPECT_EQ(kodVolani, QStringLiteral("150110"));
+    EXPECT_EQ(upresneni, QStringLiteral("Sudy kovové"));
+}
+
+// The host's help menu is merged into the list's menu when it opens and again after a
+// print, never twice.
+TEST_F(IdLSeznam, NapovedaHostiteleVMenuIPoTisku) {
+    TfrmIdL* f = TfrmIdL::VytvorForm(7, QString(), QString(), QDate(2025, 3, 1));
+    QMenu napoveda(QStringLiteral("Nápověda"));
+    f->FHelpMenu = &napoveda;
+    f->show();
+    auto pocet = [&] {
+        const QList<QAction*> akce = f->mnuMain->actions();
+        return int(std::count(akce.cbegin(), akce.cend(), napoveda.menuAction()));
+    };
+    EXPECT_EQ(pocet(), 1);
+    TfrmIdLPrn::OnExecModal = [](TfrmIdLPrn&) { return int(QDialog::Rejected); };
+    odpoved = RIdiro::IDNO;
+    for (const char* akce : {"aPrnUnCis", "aTiskOznacGr1", "aTiskOznacGr2"}) {
+        SCOPED_TRACE(akce);
+        f->mnuMain->removeAction(napoveda.menuAction());
+        ASSERT_EQ(pocet(), 0);
+        EXPECT_TRUE(f->Spust(QLatin1String(akce)));
+        EXPECT_EQ(pocet(), 1);
+        EXPECT_TRUE(f->Spust(QLatin1String(akce)));
+        EXPECT_EQ(pocet(), 1) << "merged once";
+    }
+    TfrmIdLPrn::OnExecModal = nullptr;
 }
 
 TEST_F(IdLSeznam, NavodPodleProgramu) {

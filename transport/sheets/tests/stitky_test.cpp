@@ -28,10 +28,14 @@
 #include "uGlobalEventHandler.h"
 #include "uIdLTisk.h"
 #include "uTiskIdL.h"
+#include "ReportEngine.h"
+#include "ReportModel.h"
+#include "ReportTemplate.h"
 
 namespace {
 
-// Sheets 1 and 2 (1 with properties, 2 without), template 3. The marks are written by
+// Sheets 1 and 2 (1 with properties, 2 without), template 3, sheet 4 with all fifteen
+// properties. The marks are written by
 // each test.
 const char* kRows = R"SQL(
 INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('150110', 'Obaly se zbytky nebezpečných látek',
@@ -42,6 +46,8 @@ INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, SABLONA, POPIS, SYMBOL, DOPLN_UDAJE)
 INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, SABLONA, POPIS, DOPLN_UDAJE) VALUES (2, '130205', 'N', 0, 'Oleje', 'Dílna');
 INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, SABLONA, POPIS, SYMBOL, DOPLN_UDAJE)
   VALUES (3, '150110', 'N', 1, 'Šablona', '3', 'Vzorová šablona');
+INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, SABLONA, POPIS, SYMBOL, DOPLN_UDAJE)
+  VALUES (4, '150110', 'N', 0, 'Všechny vlastnosti', '1,2,3,9(4-5),7,5,10,8,15,12,11,14,16,13,17(6-6)', 'Hala C');
 INSERT INTO SKUPUZIV (KOD_SKUP, LOGIN) VALUES ('SKLAD', 'SKLADNIK');
 INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('SKLAD', 'OLM_TISK');
 INSERT INTO ZAKAZ (KOD_SKUP, KOD_PRAVO) VALUES ('SKLAD', 'BRASA_TISK');
@@ -127,6 +133,108 @@ TEST_F(IdLStitky, EveryLayoutFillsItsSheet) {
     }
     EXPECT_EQ(otazky, 0) << "nothing marked: no question";
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();
+}
+
+namespace {
+
+// The words of page 1 of a PDF with their boxes (points from the top left).
+struct Slovo {
+    QString text;
+    double x, y, x2, y2;
+};
+QList<Slovo> slovaPdf(const QString& pPdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QStringLiteral("1"),
+                                          QStringLiteral("-l"), QStringLiteral("1"), pPdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    static const QRegularExpression re(QStringLiteral(
+        "<word xMin=\"([\\d.]+)\" yMin=\"([\\d.]+)\" xMax=\"([\\d.]+)\" yMax=\"([\\d.]+)\">([^<]*)</word>"));
+    QList<Slovo> r;
+    for (auto it = re.globalMatch(QString::fromUtf8(p.readAllStandardOutput())); it.hasNext();) {
+        const QRegularExpressionMatch m = it.next();
+        r.append({m.captured(5), m.captured(1).toDouble(), m.captured(2).toDouble(), m.captured(3).toDouble(),
+                  m.captured(4).toDouble()});
+    }
+    return r;
+}
+// The first (top, then left) word of that text; nullopt when none.
+std::optional<Slovo> prvni(const QList<Slovo>& pSlova, const QString& pText) {
+    std::optional<Slovo> r;
+    for (const Slovo& s : pSlova)
+        if (s.text == pText && (!r || s.y < r->y - 1 || (qAbs(s.y - r->y) <= 1 && s.x < r->x))) r = s;
+    return r;
+}
+
+}  // namespace
+
+// All fifteen properties end inside their box on every full layout: the last word of the
+// first label's list lies above the bottom of the template's box and above the waste code
+// that follows it.
+TEST_F(IdLStitky, LongPropertyListEndsInsideItsBox) {
+    const std::pair<const char*, TTisk> rozvrzeni[] = {
+        {"Stitky_3_A7", &TTiskIdL_OznaceniZP_3_A7::p_Tisk},
+        {"Stitky_3_50_A6", &TTiskIdL_OznaceniZP_3_50_A6::p_Tisk},
+        {"Stitky_50_500_A5", &TTiskIdL_OznaceniZP_50_500_A5::p_Tisk},
+        {"Stitky_500_A4_v", &TTiskIdL_OznaceniZP_500_A4_v::p_Tisk},
+        {"Stitky_500_A4_s", &TTiskIdL_OznaceniZP_500_A4_s::p_Tisk},
+    };
+    na(4);
+    for (const auto& [nazev, tisk] : rozvrzeni) {
+        SCOPED_TRACE(nazev);
+        const int pred = tisky;
+        tisk(ds.get(), QDate(2025, 3, 1), nullptr);
+        ASSERT_EQ(tisky, pred + 1) << boxes.join(QStringLiteral("; ")).toStdString();
+        // The box of the template, in points from the top of the page.
+        QFile f(QStringLiteral(":/StitkyIdL/%1.fr3").arg(QLatin1String(nazev)));
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        report::Report r;
+        report::loadTemplate(r, f.readAll());
+        const report::Object* box = r.findObject(QStringLiteral("memVlastnosti"));
+        ASSERT_TRUE(box);
+        const auto* page = static_cast<const report::Page*>(box->parent()->parent());
+        const double dole = page->TopMargin * 72.0 / 25.4 + (box->Top + box->Height) * 0.75;
+        const QList<Slovo> slova = slovaPdf(pdf(tisky));
+        const std::optional<Slovo> zacatek = prvni(slova, QStringLiteral("Výbušné,"));
+        const std::optional<Slovo> konec = prvni(slova, QStringLiteral("6)"));
+        const std::optional<Slovo> kod = prvni(slova, QStringLiteral("Kód"));
+        ASSERT_TRUE(zacatek && konec && kod);
+        EXPECT_GT(konec->y, zacatek->y);
+        EXPECT_LE(konec->y2, dole + 0.5) << "box bottom " << dole;
+        EXPECT_LT(konec->y2, kod->y);
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();
+}
+
+// The font that fits a box: kept when the text fits, smaller for a longer text (less so
+// in a wider box), never below four points.
+TEST(IdLStitkyPismo, FontShrinksToTheBox) {
+    report::Font f;
+    f.Name = QStringLiteral("Arial");
+    f.Size = 10;
+    const QString kratky = QStringLiteral("<b>HP 3</b> Hořlavé");
+    QStringList dlouhy;
+    for (int i = 0; i < 30; ++i) dlouhy << QStringLiteral("<b>HP %1</b> Toxicita pro specifické cílové orgány").arg(i + 1);
+    const QString vse = dlouhy.join(QStringLiteral(", "));
+    struct Pripad {
+        QString text;
+        double sirka, vyska;
+        bool mensi;
+    };
+    const Pripad pripady[] = {{kratky, 200, 40, false}, {vse, 200, 200, true}, {vse, 400, 200, true}};
+    double predchozi = 0;
+    for (const Pripad& p : pripady) {
+        const double v = TDMTiskIdL::VelikostPismaDoRamecku(p.text, f, p.sirka, p.vyska);
+        EXPECT_EQ(v < f.Size, p.mensi) << v;
+        report::Font g = f;
+        g.Size = v;
+        g.Bold = true;
+        QString prosty = p.text;
+        prosty.remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
+        EXPECT_LE(report::measureTextHeight(prosty, g, p.sirka, true), p.vyska) << v;
+        if (p.mensi && predchozi > 0) EXPECT_GT(v, predchozi) << "a wider box takes a larger font";
+        if (p.mensi) predchozi = v;
+    }
+    EXPECT_EQ(TDMTiskIdL::VelikostPismaDoRamecku(vse, f, 50, 10), 4.0);
 }
 
 TEST_F(IdLStitky, PictogramArrangementOfTheLayouts) {

@@ -45,13 +45,16 @@ INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, ULICE, OBEC, PSC, 
   VALUES (10, 11, '2', 'Provozovna Líšeň', 12345, 'Dlouhá 5', 'Brno', '62800', 'CZB00123');
 INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, NAZEV1, ICO, ULICE, OBEC, PSC)
   VALUES (12, 12, '0', 'Spalovna Ústí s.r.o.', 7654321, 'Přístavní 8', 'Ústí nad Labem', '40001');
-INSERT INTO SUB_KON (ID_KON, ID_SUB, PRIJMENI, JMENO, TEL1, MAIL1, TITULP) VALUES (70, 10, 'Dvořák', 'Petr', '777 111 222', 'dvorak@lisen.cz', 'Ing.');
+INSERT INTO SUB_KON (ID_KON, ID_SUB, PRIJMENI, JMENO, TEL1, MAIL1, TITULP, TITULZ) VALUES (70, 10, 'Dvořák', 'Petr', '777 111 222', 'dvorak@lisen.cz', 'Ing.', 'Ph.D.');
+INSERT INTO SUB_KON (ID_KON, ID_SUB, PRIJMENI, JMENO, TEL1, MAIL1) VALUES (72, 12, 'Šimůnek', 'Ondřej', '475 000 999', 'simunek@spalovna.cz');
 INSERT INTO SUB_KON (ID_KON, ID_SUB, PRIJMENI, JMENO, TEL1, MAIL1) VALUES (71, 10, 'Řezníčková', 'Jana', '608 000 111', 'jana@lisen.cz');
-INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, POPIS, TRIDA, POZNADR, ID_SUBP, ID_KONP, ID_KONJ, ID_SUBO,
-  ID_ADR32A, SYMBOL, VYHOTOVENI, KAP5_3, KAP5_4, KAP6_2, KAP6_3, KAP7_1A, KAP7_1B, TEXT4, TEXT6, TEXT7)
-  VALUES (1, '150110', 'N', '1263', 0, 'Sudy s barvou', '3', 'Hořlavá kapalina', 10, 70, 71, 12, 10, '3,6,17(6-6)',
-  '2024-05-07', 'Uzavřené sudy', 'Přečerpat do sudu', 'Jen v rukavicích', 'V suchu a chladu', 'Zasypat sorbentem',
-  'Hasit pěnou', 'Odpad předat oprávněné osobě', 'Ochranné brýle', 'Vypláchnout vodou');
+INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, POPIS, TRIDA, CISLICE, POZNADR, ID_SUBP, ID_KONP, ID_KONJ, ID_SUBO,
+  ID_KONO, ID_ADR32A, SYMBOL, VYHOTOVENI, KAP5_1A, KAP5_1B, KAP5_2, KAP5_3, KAP5_4, KAP6_2, KAP6_3, KAP7_1A, KAP7_1B,
+  OCHR1, OCHR2, OCHR3, OCHR4, TEXT4, TEXT5, TEXT6, TEXT7, TEXT8, TEXT9, DOPLN_UDAJE)
+  VALUES (1, '150110', 'N', '1263', 0, 'Sudy s barvou', '3', 'II', 'Hořlavá kapalina', 10, 70, 71, 12, 72, 10, '3,6,17(6-6)',
+  '2024-05-07', 'Kapalné', 'Šedá', 'Stabilní', 'Uzavřené sudy', 'Přečerpat do sudu', 'Jen v rukavicích', 'V suchu a chladu',
+  'Zasypat sorbentem', 'Hasit pěnou', 'Polomaska', 'Brýle', 'Rukavice', 'Oděv', 'Odpad předat oprávněné osobě',
+  'Zabránit vniknutí', 'Ochranné brýle', 'Vypláchnout vodou', 'Hasiči 150', 'Nesměšovat', 'Sklad hala C');
 INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, UNCISLO, SABLONA, POPIS, SYMBOL) VALUES (2, '150110', 'N', '1263', 0, 'Bez původce', '14');
 INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, SABLONA, POPIS, SYMBOL) VALUES (3, '150110', 'N', 0, '[Page#] ''', '9(4-x),,(,17(');
 INSERT INTO ADR32A (ID_TAB32A, UNCISLO, NAZEV, OBAL_SKUP, TRIDA, IDC_NEBEZP) VALUES (12, '3077', 'LÁTKA OHROŽUJÍCÍ ŽIVOTNÍ PROSTŘEDÍ', 'III', '9', '90');
@@ -111,18 +114,20 @@ TEST_F(IdLTisk, OnePageSheetReadsBack) {
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();
     ASSERT_EQ(tisky, 1);
     EXPECT_EQ(pdfStran(pdf(1)), 1);
-    const QString t = pdfText(pdf(1));
+    // Read as one text: a value may wrap onto the next line of its box.
+    const QString radky = pdfText(pdf(1));
+    const QString t = QString(radky).replace(QRegularExpression(QStringLiteral("\\s+")), QStringLiteral(" "));
     for (const char* s : {"IDENTIFIKAČNÍ LIST NEBEZPEČNÉHO ODPADU", "150110 (N)", "Obaly obsahující zbytky nebezpečných látek",
                           "Sudy s barvou", "Provozovna: Provozovna Líšeň", "Dlouhá 5, 62800 Brno", "IČO: 00012345",
                           "Sídlo: Šťastná chemie a.s.", "Náměstí 1, 59101 Žďár nad Sázavou", "Ing. Petr Dvořák",
                           "777 111 222", "dvorak@lisen.cz", "Spalovna Ústí s.r.o.", "Přístavní 8", "IČO: 07654321",
-                          "Jana Řezníčková", "608 000 111", "Datum vyhotovení: 07.05.2024", "UN 1263", "Hořlavá kapalina",
-                          "HP 3", "HP 6", "HP 15", "5.3 Opatření:", "Uzavřené sudy", "Přečerpat do sudu", "Jen v rukavicích",
+                          "Jana Řezníčková", "608 000 111", "Datum vyhotovení: 07.05.2024", "UN číslo: 1263", "Hořlavá kapalina",
+                          "HP 3", "HP 6", "HP 15", "Uzavřené sudy", "Přečerpat do sudu", "Jen v rukavicích",
                           "V suchu a chladu", "Zasypat sorbentem", "Hasit pěnou", "Ochranné brýle", "Vypláchnout vodou",
                           "Odpad předat oprávněné osobě"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     // "HP" and its number stay together.
-    EXPECT_FALSE(t.contains(QRegularExpression(QStringLiteral("HP\\s*\\n")))) << t.toStdString();
+    EXPECT_FALSE(radky.contains(QRegularExpression(QStringLiteral("HP\\s*\\n")))) << radky.toStdString();
     // The template and the square were written to the working folder.
     EXPECT_TRUE(QFileInfo::exists(QDir(temp()).filePath(QStringLiteral("idlist1grsym_n.pts"))));
     QImage ctverecek(QDir(temp()).filePath(QStringLiteral("uziv.wmf")));
@@ -141,6 +146,69 @@ TEST_F(IdLTisk, TwoPageSheetReadsBack) {
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     EXPECT_TRUE(QFileInfo::exists(QDir(temp()).filePath(QStringLiteral("idlistgrsym_n.pts"))));
     ulozObrazek(pdf(1), "idlistgrsym_n");
+}
+
+// Every chapter of the sheet prints under its own caption, in the order of the editor's
+// chapters, on one page and on two: each caption is followed by its own field's text.
+TEST_F(IdLTisk, EveryChapterUnderItsOwnCaption) {
+    const std::pair<const char*, const char*> kapitoly[] = {
+        {"1. Katalogové číslo a název odpadu", "Obaly obsahující zbytky nebezpečných látek 150110 (N)"},
+        {"2. Popis odpadu:", "Sudy s barvou"},
+        {"3. Údaje pro přepravu (ADR)", "UN číslo: 1263"},
+        {"Obalová skupina:", "II"},
+        {"Oficiální pojmenování:", "BARVA"},
+        {"Poznámka:", "Hořlavá kapalina"},
+        {"4. Původce odpadu nebo oprávněná osoba", "Původce odpadu"},
+        {"Osoba oprávněná jednat:", "Ing. Petr Dvořák Ph.D."},
+        {"Oprávněná osoba, které je odpad předáván:", "Spalovna Ústí s.r.o."},
+        {"Osoba odpovědná:", "Ondřej Šimůnek Tel.: 475 000 999 E-mail: simunek@spalovna.cz"},
+        {"5. Fyzikální a chemické vlastnosti odpadu", "5.1 a) Skupenství: Kapalné"},
+        {"b) Barva:", "Šedá"},
+        {"5.2 Chemická stabilita:", "Stabilní"},
+        {"5.3 Možnost nebezp. reakcí:", "Uzavřené sudy"},
+        {"5.4 Další informace:", "Přečerpat do sudu"},
+        {"6. Identifikace nebezpečnosti", "6.1 Klasifikace nebezpečného odpadu:"},
+        {"6.2 Další nebezpečnost:", "Jen v rukavicích"},
+        {"6.3 Složení, informace o nebezpečných složkách:", "V suchu a chladu"},
+        {"7. Požadavky pro bezpečné soustřeďování odpadu", "7.1 a) způsob bezpečné přepravy:"},
+        {"7.1 a) způsob bezpečné přepravy:", "Zasypat sorbentem"},
+        {"7.1 b) požadavky na soustřeďování:", "Hasit pěnou"},
+        {"a) dýchací orgány:", "Polomaska"},
+        {"b) oči:", "Brýle"},
+        {"c) ruce:", "Rukavice"},
+        {"d) ostatní části těla:", "Oděv"},
+        {"8. Opatření při nehodách, haváriích a požárech", "8.1 Opatření v případě náhodného úniku: Zabránit vniknutí"},
+        {"8.2 První pomoc (popis poskytnutí první pomoci):", "Ochranné brýle"},
+        {"8.3 Metody a materiály pro omezení úniku, další pokyny:", "Vypláchnout vodou"},
+        {"8.4 Protipožární vybavení (hasiva, pokyny pro hasiče):", "Odpad předat oprávněné osobě"},
+        {"8.5 Významná telefonní čísla:", "Hasiči 150"},
+        {"9. Ostatní důležité údaje:", "Nesměšovat"},
+        {"Doplňující údaje pro označení sběrového prostředku:", "Sklad hala C"},
+        {"10. Identifikační list nebezpečného odpadu zpracoval:", "Jana Řezníčková"},
+    };
+    static const QRegularExpression mezery(QStringLiteral("\\s+"));
+    for (bool dve : {false, true}) {
+        SCOPED_TRACE(dve);
+        na(1);
+        const int pred = tisky;
+        ASSERT_TRUE(tisk(dve));
+        ASSERT_EQ(tisky, pred + 1) << boxes.join(QStringLiteral("; ")).toStdString();
+        EXPECT_EQ(pdfStran(pdf(tisky)), dve ? 2 : 1);
+        const QString t = pdfText(pdf(tisky)).replace(mezery, QStringLiteral(" "));
+        qsizetype predchozi = -1;
+        for (const auto& [nadpis, text] : kapitoly) {
+            const QString hledany = QString::fromUtf8(nadpis) + QLatin1Char(' ') + QString::fromUtf8(text);
+            const qsizetype kde = t.indexOf(hledany, qMax<qsizetype>(predchozi, 0));
+            EXPECT_GE(kde, 0) << hledany.toStdString() << "\n" << t.toStdString();
+            if (kde >= 0) predchozi = kde;
+        }
+        // The old captions that printed other chapters' data are gone.
+        for (const char* stary : {"5.3 Opatření", "5.4 Postup", "6.2 Nakládání", "6.3 Skladování odpadu", "Při úniku odpadu",
+                                  "Při požáru odpadu", "Ochranné prostředky a pomůcky", "První pomoc při zasažení osob",
+                                  "Další údaje a informace"})
+            EXPECT_FALSE(t.contains(QString::fromUtf8(stary))) << stary;
+    }
+    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();
 }
 
 TEST_F(IdLTisk, ParametersOfTheTemplates) {
@@ -381,9 +449,18 @@ TEST_F(IdLTisk, SheetByKeyForTheRegister) {
     EXPECT_TRUE(TIdLTisk::TiskIdLPodleId(1, QDate(2024, 6, 1), true, QString(), temp()));
     ASSERT_EQ(tisky, 1) << boxes.join(QStringLiteral("; ")).toStdString();
     EXPECT_EQ(pdfStran(pdf(1)), 2);
-    EXPECT_TRUE(pdfText(pdf(1)).contains(QStringLiteral("Provozovna Líšeň")));
+    const QString t = pdfText(pdf(1));
+    EXPECT_TRUE(t.contains(QStringLiteral("Provozovna Líšeň")));
+    // The contact names are composed as the list composes them: the title after the
+    // name without a comma; the responsible person is there too.
+    EXPECT_TRUE(t.contains(QStringLiteral("Ing. Petr Dvořák Ph.D."))) << t.toStdString();
+    EXPECT_FALSE(t.contains(QStringLiteral("Dvořák, Ph.D.")));
+    EXPECT_TRUE(t.contains(QStringLiteral("Osoba odpovědná: Ondřej Šimůnek"))) << t.toStdString();
+    na(1);
+    ASSERT_TRUE(tisk(true));
+    EXPECT_TRUE(pdfText(pdf(2)).contains(QStringLiteral("Ing. Petr Dvořák Ph.D.")));
     EXPECT_TRUE(boxes.isEmpty());
     EXPECT_FALSE(TIdLTisk::TiskIdLPodleId(999, QDate(2024, 6, 1), false, QString(), temp()));
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Identifikační list nebyl nalezen!")});
-    EXPECT_EQ(tisky, 1);
+    EXPECT_EQ(tisky, 2);
 }

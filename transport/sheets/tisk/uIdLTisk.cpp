@@ -46,18 +46,11 @@ QString nazevSubjektu(const DAdbtlm::TSubjekt& pSub) {
 }
 
 // The contact person of a prefix of the list's select ("KP", "KJ"): the list's
-// calculated column when it has one, else titles, first name and surname.
+// calculated column when it has one, else composed from the contact columns by the
+// same routine that fills that column.
 QString kontakt(const db::DataSet* pDs, const char* pPocitane, const QString& pPrefix) {
     if (pDs->fieldIndex(QLatin1String(pPocitane)) >= 0) return pole(pDs, pPocitane);
-    QStringList casti;
-    for (const char* c : {"_TITULP", "_JMENO", "_PRIJMENI"}) {
-        const QString s = pole(pDs, (pPrefix + QLatin1String(c)).toLatin1().constData()).trimmed();
-        if (!s.isEmpty()) casti << s;
-    }
-    QString r = casti.join(QLatin1Char(' '));
-    const QString titulZ = pole(pDs, (pPrefix + QStringLiteral("_TITULZ")).toLatin1().constData()).trimmed();
-    if (!titulZ.isEmpty()) r += QStringLiteral(", ") + titulZ;
-    return r;
+    return TIdList::KontaktCeleJmeno(*pDs, pPrefix);
 }
 
 bool jeOznaceny(const db::DataSet* pDs) {
@@ -99,6 +92,15 @@ bool TIdLTisk::TiskIdLPodleId(qint64 pIdIdl, const QDate& pDatum, bool pDveStran
         setIdL.setSelectSql(TIdList::GetZakladniSql(pDatum) + QStringLiteral("\r\nwhere IDL.ID_IDL = :ID_IDL"));
         setIdL.setParam(QStringLiteral("pUziv"), TGeh::UserLogin(false));
         setIdL.setParam(QStringLiteral("ID_IDL"), pIdIdl);
+        // The contact names the list's data set calculates, by the list's routine.
+        setIdL.addCalculatedField(QStringLiteral("cKonP"), db::FieldType::VarChar, 80);
+        setIdL.addCalculatedField(QStringLiteral("cKonO"), db::FieldType::VarChar, 80);
+        setIdL.addCalculatedField(QStringLiteral("cKonJ"), db::FieldType::VarChar, 80);
+        setIdL.onCalcFields = [](db::DataSet& d) {
+            d.setValue(QStringLiteral("cKonP"), TIdList::KontaktCeleJmeno(d, QStringLiteral("KP")));
+            d.setValue(QStringLiteral("cKonO"), TIdList::KontaktCeleJmeno(d, QStringLiteral("KO")));
+            d.setValue(QStringLiteral("cKonJ"), TIdList::KontaktCeleJmeno(d, QStringLiteral("KJ")));
+        };
         setIdL.open();
         if (setIdL.isEmpty()) {
             RIdiro::DA_BoxWarn(QStringLiteral("Identifikační list nebyl nalezen!"));

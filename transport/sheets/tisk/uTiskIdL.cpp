@@ -1,5 +1,7 @@
 #include "uTiskIdL.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QWidget>
 
@@ -8,6 +10,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "ReportData.h"
+#include "ReportEngine.h"
 #include "ReportModel.h"
 #include "ReportTemplate.h"
 #include "fFastTisk.h"
@@ -71,7 +74,23 @@ void TDMTiskIdL::repStitkyAllBeforePrint(report::Object* pObject) {
         auto* m = static_cast<report::MemoView*>(pObject);
         m->Text = vse;
         m->Literal = true;  // the bold tags are the only markup of the text
+        // A long list of properties takes a smaller font rather than run out of its box.
+        if (!m_velikostPisma.contains(m)) m_velikostPisma.insert(m, m->font.Size);
+        m->font.Size = m_velikostPisma.value(m);
+        m->font.Size = VelikostPismaDoRamecku(vse, m->font, m->Width, m->Height);
     }
+}
+
+double TDMTiskIdL::VelikostPismaDoRamecku(const QString& pText, const report::Font& pFont, double pWidth,
+                                          double pHeight) {
+    QString prosty = pText;
+    prosty.remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
+    report::Font f = pFont;
+    f.Bold = true;
+    const double nejmensi = 4.0;
+    while (f.Size > nejmensi && report::measureTextHeight(prosty, f, pWidth, true) > pHeight)
+        f.Size = std::max(nejmensi, f.Size - 0.25);
+    return f.Size;
 }
 
 // --- Print object ----------------------------------------------------------------------

@@ -9,6 +9,8 @@
 // list's data set (standing on the current sheet) and its reference date.
 #pragma once
 
+#include <QHash>
+
 #include <QDate>
 #include <QImage>
 #include <QString>
@@ -22,6 +24,7 @@ class DataSet;
 namespace report {
 class Object;
 class Report;
+struct Font;
 }  // namespace report
 
 class TTiskIdL;
@@ -38,8 +41,16 @@ class TDMTiskIdL {
 
     TTiskIdL* fvTisk = nullptr;
 
+    // The font size, from pFont's size down in steps of a quarter point to 4 points,
+    // at which pText (its "<b>" runs measured as bold, as all of it were) fits
+    // pWidth x pHeight report units.
+    static double VelikostPismaDoRamecku(const QString& pText, const report::Font& pFont, double pWidth,
+                                         double pHeight);
+
   private:
     std::vector<std::pair<QString, std::unique_ptr<report::Report>>> m_sestavy;
+    // The template's font size of each property memo, before it was shrunk to its text.
+    QHash<const report::Object*, double> m_velikostPisma;
 };
 
 class TTiskIdL {
