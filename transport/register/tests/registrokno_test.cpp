@@ -23,6 +23,7 @@
 #include "RIdiro.h"
 #include "RegistrFixture.h"
 #include "RegistrTest.h"
+#include "dTlmImgList.h"
 #include "fDAVudad.h"
 #include "fDAVudadProblemoveSubjekty.h"
 #include "uDAVudadHodiny.h"
@@ -361,6 +362,83 @@ TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
     // Ten header rows fit beside the lower half's minimum.
     EXPECT_GE(f()->grdHlavicka->height(), 10 * f()->grdHlavicka->verticalHeader()->defaultSectionSize());
     EXPECT_GE(f()->pnlMainBottom->height(), 230);
+}
+
+bool maPixel(const QPixmap& pObrazek) {
+    const QImage img = pObrazek.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0) return true;
+    return false;
+}
+
+// Every image number of the actions, of the marking button and of the state cell has a
+// picture in the 16-pixel list, so that no tool-bar button stays blank.
+TEST_F(RegistrOkno, EveryImageTheRegisterUsesHasAPicture) {
+    otevri("OLM");
+    TImageList* img = dTlmImgList::dmTlmImgList()->imgList16;
+    // The numbers the action catalogue gives (Olm: the parameters take 10).
+    const struct {
+        const char* akce;
+        int obrazek;
+    } cisla[] = {{"aHlavickaCopy", 3},     {"aSepnoSynchroNovy", 7},    {"aParametryProgramu", 10},
+                 {"aFiltr", 12},           {"aSepnoOhlaseni", 93},      {"aGenEvidenceOlm", 95},
+                 {"aGenSklPohyb", 95},     {"aKontrolaTerminu", 220},   {"aPrehledOdpevi", 262},
+                 {"aPorovnaniVurevSepno", 270}, {"aHromadnePorovnani", 271}, {"aSepnoZruseni", -1}};
+    for (const auto& c : cisla)
+        EXPECT_EQ(f()->Akce(QString::fromLatin1(c.akce))->property("ImageIndex").toInt(), c.obrazek) << c.akce;
+    for (const QString& jmeno : f()->JmenaAkci()) {
+        QAction* a = f()->Akce(jmeno);
+        const int obrazek = a->property("ImageIndex").toInt();
+        if (obrazek < 0) continue;
+        EXPECT_TRUE(maPixel(img->GetBitmap(obrazek))) << jmeno.toStdString() << " " << obrazek;
+        EXPECT_TRUE(maPixel(a->icon().pixmap(16, 16))) << jmeno.toStdString();
+    }
+    QToolButton* oznaceni = f()->findChild<QToolButton*>(QStringLiteral("btnSelectRecord"));
+    ASSERT_TRUE(oznaceni);
+    EXPECT_TRUE(maPixel(img->GetBitmap(oznaceni->property("ImageIndex").toInt())));
+    // The state cell: every state with and without the template, not-for-SEPNO and
+    // special flags, and the mark of unsynchronised changes.
+    for (const TStavPrepravyVUREV& s : TVudadStav::VurevStavy())
+        for (int priznaky = 0; priznaky < 8; ++priznaky) {
+            const TStavVurevZobrazeni z =
+                TVudadStav::StavVurevZobrazeni(s.StavVUREV, priznaky & 1, priznaky & 2, false, priznaky & 4);
+            ASSERT_GE(z.Ikona, 0) << s.StavVUREVText.toStdString();
+            EXPECT_TRUE(maPixel(img->GetBitmap(z.Ikona))) << s.StavVUREVText.toStdString() << " " << z.Ikona;
+        }
+    EXPECT_TRUE(maPixel(img->GetBitmap(TVudadStav::IkonaVykricnik)));
+}
+
+// The announced transport 102 is the current row and marked: its state cell shows the
+// announced state's picture (the selection paints under the icon, not over it).
+TEST_F(RegistrOkno, StateIconOfTheMarkedCurrentRow) {
+    otevri();
+    ASSERT_TRUE(f()->Locate(102, false));
+    ASSERT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("VYBRANO")), 1);
+    TADBGrid20* g = f()->grdHlavicka;
+    int sloupec = -1;
+    ASSERT_TRUE(g->p_GetColumn(QStringLiteral("cStav"), sloupec));
+    QApplication::processEvents();
+    const QImage obraz = g->viewport()->grab().toImage();
+    const QRect bunka = g->visualRect(g->model()->index(f()->setHlavicka()->recNo() - 1, sloupec));
+    ASSERT_TRUE(bunka.isValid());
+    // The icon as the list holds it, somewhere across the cell; the cell shows it pixel by pixel.
+    const QImage ikona = dTlmImgList::dmTlmImgList()->imgList16->GetBitmap(252).toImage();
+    int shodnych = 0, neprusvitnych = 0;
+    for (int x0 = bunka.left(); x0 + 16 <= bunka.right() + 1; ++x0) {
+        int shoda = 0, plnych = 0;
+        for (int y = 0; y < 16 && bunka.top() + y <= bunka.bottom(); ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QColor p = ikona.pixelColor(x, y);
+                if (p.alpha() < 255) continue;
+                ++plnych;
+                if (obraz.pixelColor(x0 + x, bunka.top() + y) == p) ++shoda;
+            }
+        neprusvitnych = plnych;
+        shodnych = std::max(shodnych, shoda);
+    }
+    ASSERT_GT(neprusvitnych, 0);
+    EXPECT_GE(shodnych * 10, neprusvitnych * 9);
 }
 
 TEST(RegistrZobrazeni, WarningsAndVehicleDesignations) {
