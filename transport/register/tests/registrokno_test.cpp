@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -509,6 +510,94 @@ TEST_F(RegistrOkno, CalculatedFieldsOfTheRows) {
     EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cKtg")), QStringLiteral("N"));
 }
 
+// The calculated fields the detail page and the documents read, with their labels
+// and the display formats of the data sets.
+TEST_F(RegistrOkno, CalculatedFieldsOfTheDetailAndTheirFormats) {
+    t.exec(QStringList{QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_OHLASOVATEL = 0 WHERE ELP_ID = 101"),
+                       QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_KYVADLO = 1, ELP_KYVADLO_POCET = 3, "
+                                      "ELP_DATCAS_EVIDENCE = '2018-05-01 14:35:20' WHERE ELP_ID = 102"),
+                       QStringLiteral("UPDATE ELP_ODPADY SET ELO_UPRESNENI = 'z motorů' WHERE ELO_ID = 21")});
+    otevri();
+    db::DataSet* h = f()->setHlavicka();
+    // The announcing party: the sender (103), the recipient (101), nobody (104).
+    const struct {
+        qint64 id;
+        const char *typ, *ico, *iczIcp, *zuj, *nazev, *pismeno;
+    } ohlasovatele[] = {{103, "Odesílatel", "00000000", "", "", "Bez subjektu", "P"},
+                        {101, "Příjemce", "11223344", "1122334401", "585068", "Příjemce s. r. o.", "N"},
+                        {104, "", "", "", "", "", "Z"}};
+    for (const auto& o : ohlasovatele) {
+        SCOPED_TRACE(o.id);
+        ASSERT_TRUE(f()->Locate(o.id, false));
+        EXPECT_EQ(h->asString(QStringLiteral("cOhlasTyp")), QString::fromUtf8(o.typ));
+        EXPECT_EQ(h->asString(QStringLiteral("cOhlasIco")), QString::fromUtf8(o.ico));
+        EXPECT_EQ(h->asString(QStringLiteral("cOhlasIczIcp")), QString::fromUtf8(o.iczIcp));
+        EXPECT_EQ(h->asString(QStringLiteral("cOhlasLblIczIcp")), QString::fromUtf8(o.iczIcp));
+        EXPECT_EQ(h->asString(QStringLiteral("cOhlasZuj")), QString::fromUtf8(o.zuj));
+        EXPECT_EQ(h->asString(QStringLiteral("cOhlasNazev")), QString::fromUtf8(o.nazev));
+        EXPECT_EQ(h->asString(QStringLiteral("cStavPismeno")), QString::fromLatin1(o.pismeno));
+    }
+    // Dates: the calculated ones and the selected ones in "dd.mm.yyyy", the insertion
+    // time to the minute, the hand-over with its time.
+    ASSERT_TRUE(f()->Locate(103, false));
+    const struct {
+        const char *pole, *text;
+    } datumy[] = {{"ELP_DATUM_PREDANI", "10.06.2018"},     {"ELP_DATUM_PREVZETI", "11.06.2018"},
+                  {"ELP_DATCAS_OHLASENI", "10.06.2018"},   {"cDatumOhlaseni", "10.06.2018"},
+                  {"cDatumPotvrzeni", "12.06.2018"},       {"cDatumPotvrzeniZruseni", "12.06.2018"},
+                  {"cPredanoDopravci", "10.06.2018 00:00:00"}, {"cDatumZruseniStorno", ""}};
+    for (const auto& d : datumy)
+        EXPECT_EQ(h->displayText(QLatin1String(d.pole)), QLatin1String(d.text)) << d.pole;
+    EXPECT_EQ(h->value(QStringLiteral("cDatumOhlaseni")).toDate(), QDate(2018, 6, 10));
+    ASSERT_TRUE(f()->Locate(104, false));
+    EXPECT_EQ(h->displayText(QStringLiteral("cDatumZruseniStorno")), QStringLiteral("14.06.2018"));
+    ASSERT_TRUE(f()->Locate(102, false));
+    EXPECT_EQ(h->displayText(QStringLiteral("ELP_DATCAS_EVIDENCE")), QStringLiteral("01.05.2018 14:35"));
+    EXPECT_TRUE(h->value(QStringLiteral("cKyvadlo")).toBool());
+    EXPECT_EQ(h->asString(QStringLiteral("cStavText")), QStringLiteral("Ohlášeno"));
+    EXPECT_EQ(h->asString(QStringLiteral("cOdesLblIczIcp")), QStringLiteral("CZA00001"));
+    EXPECT_EQ(h->asString(QStringLiteral("cPrijLblIczIcp")), QStringLiteral("1122334401"));
+    EXPECT_TRUE(h->asString(QStringLiteral("cNakladky")).isEmpty());
+    // Labels of the calculated fields.
+    const struct {
+        const char *pole, *popisek;
+    } popisky[] = {{"cOdesIco", "Odesílatel IČO"}, {"cPrijIczIcp", "Příjemce Identifikátor"},
+                   {"cIspop", "Ispop Ano/Ne"},     {"cStavText", "Stav"},
+                   {"cVystraha", "Výstraha"},      {"cDatumPotvrzeniZruseni", "Datum potvrzení / zrušení"}};
+    for (const auto& p : popisky)
+        EXPECT_EQ(h->field(h->fieldIndex(QLatin1String(p.pole))).displayName, QString::fromUtf8(p.popisek))
+            << p.pole;
+    // The details: quantities without trailing zeros, the printed names of the current
+    // loading place's wastes, the loading place as printed, the carrier's identifier.
+    db::DataSet* on = f()->Data()->setOdpNakl();
+    ASSERT_TRUE(on->locate(QStringLiteral("ELO_ID"), 22));
+    EXPECT_EQ(on->displayText(QStringLiteral("ELO_MNOZSTVI")), QStringLiteral("0,25"));
+    EXPECT_EQ(on->asString(QStringLiteral("cLblIczIcpNakladka")), QStringLiteral("CZA00001"));
+    EXPECT_EQ(on->field(on->fieldIndex(QStringLiteral("cIcoNakladka"))).displayName,
+              QStringLiteral("Místo nakládky (IČO)"));
+    db::DataSet* n = f()->Data()->setNakladka();
+    ASSERT_TRUE(n->locate(QStringLiteral("ELN_ID"), 11));
+    EXPECT_EQ(n->asString(QStringLiteral("cNakladkaTisk")),
+              QStringLiteral("Evident a. s., Brno, IČO 12345678, Identifikátor CZA00001"));
+    db::DataSet* o = f()->Data()->setOdpady();
+    ASSERT_TRUE(o->locate(QStringLiteral("ELO_ID"), 21));
+    EXPECT_EQ(o->asString(QStringLiteral("cNazevTisk")), QStringLiteral("Oleje starý název (z motorů)"));
+    EXPECT_EQ(o->asString(QStringLiteral("cNazevTiskKtg")), QStringLiteral("Oleje starý název (z motorů) (N)"));
+    EXPECT_EQ(o->asString(QStringLiteral("cKodOdpAKtg")), QStringLiteral("130205"));
+    EXPECT_EQ(o->displayText(QStringLiteral("ELO_MNOZSTVI")), QStringLiteral("1,5"));
+    // Without the refinement in prints the name stands alone.
+    params->TiskUpresneni.setValue(false);
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(102, false));
+    ASSERT_TRUE(n->locate(QStringLiteral("ELN_ID"), 11));
+    ASSERT_TRUE(o->locate(QStringLiteral("ELO_ID"), 21));
+    EXPECT_EQ(o->asString(QStringLiteral("cNazevTisk")), QStringLiteral("Oleje starý název"));
+    db::DataSet* d = f()->setDopravci();
+    ASSERT_TRUE(d->locate(QStringLiteral("ELD_ID"), 31));
+    EXPECT_EQ(d->asString(QStringLiteral("cLblIczIcpDopravce")), d->asString(QStringLiteral("cIczIcpDopravce")));
+    EXPECT_EQ(d->field(d->fieldIndex(QStringLiteral("cDruhDopravy"))).displayName, QStringLiteral("Druh dopravy"));
+}
+
 TEST_F(RegistrOkno, DetailPage) {
     otevri();
     f()->pcDetail->setCurrentWidget(f()->tsDetail);
@@ -517,7 +606,24 @@ TEST_F(RegistrOkno, DetailPage) {
     EXPECT_EQ(text("setHlavicka.cICOLDetail"), QStringLiteral("ICOL-A"));
     EXPECT_EQ(text("setHlavicka.cOdesIco"), QStringLiteral("12345678"));
     EXPECT_EQ(text("setHlavicka.cOhlasTyp"), QStringLiteral("Odesílatel"));
-    EXPECT_FALSE(text("setHlavicka.cPredanoDopravci").isEmpty());  // midnight of the start day
+    EXPECT_EQ(text("setHlavicka.cPredanoDopravci"), QStringLiteral("02.05.2018 00:00:00"));  // midnight
+    EXPECT_EQ(text("setHlavicka.cStavText"), QStringLiteral("Ohlášeno"));
+    EXPECT_EQ(text("setHlavicka.cDatumOhlaseni"), QStringLiteral("02.05.2018"));
+    EXPECT_EQ(text("setHlavicka.cOdesLblIczIcp"), QStringLiteral("CZA00001"));
+    EXPECT_EQ(text("setOdpNakl.cLblIczIcpNakladka"), QStringLiteral("CZA00001"));
+    EXPECT_EQ(text("setOdpNakl.ELO_MNOZSTVI"), QStringLiteral("1,5"));
+    // The shuttle flag: a disabled check box, not ticked for 102, ticked after the change.
+    ASSERT_TRUE(f()->chbKyvadlo);
+    EXPECT_FALSE(f()->chbKyvadlo->isEnabled());
+    EXPECT_EQ(f()->chbKyvadlo->text(), QStringLiteral("Kyvadlová přeprava"));
+    EXPECT_FALSE(f()->chbKyvadlo->isChecked());
+    t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_KYVADLO = 1, ELP_KYVADLO_POCET = 4 WHERE ELP_ID = 102;"));
+    f()->Refresh();
+    EXPECT_TRUE(f()->chbKyvadlo->isChecked());
+    EXPECT_EQ(text("setHlavicka.ELP_KYVADLO_POCET"), QStringLiteral("4"));
+    ASSERT_TRUE(f()->Locate(101, false));
+    EXPECT_FALSE(f()->chbKyvadlo->isChecked());
+    ASSERT_TRUE(f()->Locate(102, false));
     EXPECT_FALSE(text("setOdpNakl.ELO_KOD_ODP").isEmpty());
     // Three wastes and three carriers: both scroll panels with "+ 2 další...".
     EXPECT_TRUE(f()->pnlOdpScroll->isVisible());
