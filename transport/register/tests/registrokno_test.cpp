@@ -4,16 +4,20 @@
 // grids and the picture of the docked register.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -343,6 +347,12 @@ TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
     otevri("BRASA");
     ASSERT_TRUE(f()->Locate(102, false));
     const QRect okno1366(QPoint(0, 0), okno->size());
+    // The pictures go into a folder of this test's own under the temporary folder,
+    // kept so that they can be looked at.
+    QTemporaryDir obrazky(QDir::temp().filePath(QStringLiteral("registr-okno-XXXXXX")));
+    ASSERT_TRUE(obrazky.isValid());
+    obrazky.setAutoRemove(false);
+    std::cout << "Obrázky registru: " << obrazky.path().toStdString() << std::endl;
     for (int strana = 0; strana < f()->pcDetail->count(); ++strana) {
         f()->pcDetail->setCurrentIndex(strana);
         QApplication::processEvents();
@@ -356,7 +366,7 @@ TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
         }
         EXPECT_TRUE(mimo.isEmpty()) << strana << ": " << mimo.join(u'\n').toStdString();
         EXPECT_TRUE(okno->grab().save(
-            QDir::temp().filePath(QStringLiteral("registr-okno-1366x768-%1.png").arg(strana))));
+            QDir(obrazky.path()).filePath(QStringLiteral("registr-okno-1366x768-%1.png").arg(strana))));
     }
     f()->pcDetail->setCurrentIndex(0);
     QApplication::processEvents();
