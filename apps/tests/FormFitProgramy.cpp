@@ -8,6 +8,7 @@
 #include <QMainWindow>
 
 #include "fDAEmptyKont.h"
+#include "fDAIcol.h"
 #include "fDAInfo.h"
 #include "fDAKontrolaZrusStorno.h"
 #include "fDAPrilohy.h"
@@ -565,6 +566,7 @@ std::vector<TFormular> FormulareProgramy() {
                  k(w);
              });
          }},
+        {"TfrmDAIcol", [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDAIcol w(produkt(), 1); k(w); }); }},
         {"TfrmDAVudadL", [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDAVudadL w(produkt(), 1, QString()); k(w); }); }},
         {"TfrmDATerminyEvid",
          [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDATerminyEvid w(produkt(), [](qint64) {}); k(w); }); }},

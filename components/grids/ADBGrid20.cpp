@@ -11,6 +11,8 @@
 #include <QPainter>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
+#include <algorithm>
+#include <cmath>
 
 #include "DAFormatSettings.h"
 #include "RIdiro.h"
@@ -18,6 +20,38 @@
 
 QColor GlobalAlternateRowColor;  // invalid: none
 bool HighlightSelectedRows = true;
+
+namespace {
+
+// The relative luminance of a colour and the contrast ratio of two colours (1 to 21).
+double luminance(const QColor& c) {
+    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+}
+
+double contrast(const QColor& a, const QColor& b) {
+    const double la = luminance(a), lb = luminance(b);
+    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+}
+
+// The light tint of the themed highlight over the grid's base colour.
+constexpr int kTintAlpha = 70;
+
+QColor tintOver(const QColor& pBase, const QColor& pHighlight) {
+    const double a = kTintAlpha / 255.0;
+    return QColor::fromRgbF(float(pBase.redF() * (1 - a) + pHighlight.redF() * a),
+                            float(pBase.greenF() * (1 - a) + pHighlight.greenF() * a),
+                            float(pBase.blueF() * (1 - a) + pHighlight.blueF() * a));
+}
+
+// The highlight colour darkened until pText reads on it (a contrast of 4.5:1).
+QColor readableHighlight(const QColor& pHighlight, const QColor& pText) {
+    QColor bg = pHighlight;
+    for (int i = 0; i < 8 && contrast(bg, pText) < 4.5; ++i) bg = bg.darker(125);
+    return bg;
+}
+
+}  // namespace
 
 // --- TAktivColumns -----------------------------------------------------------------
 
@@ -217,7 +251,7 @@ void TADBGrid20::DrawCellHighlight_Public(QPainter& pCanvas, const QRect& pRect,
     // The themed highlight: a light tint of the highlight colour with a thin edge.
     QColor hl = palette().color(QPalette::Highlight);
     QColor tint = hl;
-    tint.setAlpha(70);
+    tint.setAlpha(kTintAlpha);
     pCanvas.fillRect(pRect, palette().color(QPalette::Base));
     pCanvas.fillRect(pRect, tint);
     QColor edge = hl;
@@ -270,8 +304,13 @@ void TADBGrid20::DrawDataCell(QPainter& p, const QRect& rect, int row, int col) 
         if (p_DrawObarvuj() && marked) colors.Font = MarkedRecordColor;
         if (OnDrawChangeColor) OnDrawChangeColor(*this, column, state, colors);
         const QColor keep = isEnabled() ? colors.Font : QColor(Qt::lightGray);
-        if (HighlightSelectedRows) {
+        const QColor highlight = palette().color(QPalette::Highlight);
+        if (HighlightSelectedRows && contrast(keep, tintOver(palette().color(QPalette::Base), highlight)) >= 3.0) {
             DrawCellHighlight_Public(p, rect, state);
+        } else if (HighlightSelectedRows) {
+            // A text colour that would not stand out on the light tint (the marked
+            // colour of a marked row) is drawn on the full highlight, dark enough for it.
+            p.fillRect(rect, readableHighlight(highlight, keep));
         } else {
             p.fillRect(rect, palette().color(QPalette::Highlight));
         }

@@ -5,6 +5,8 @@
 #include <QPainter>
 #include <QPointer>
 
+#include "dTlmImgListSymboly.h"
+
 static void initComponentResources() {
     Q_INIT_RESOURCE(components);
 }
@@ -14,7 +16,8 @@ namespace {
 // The icons of the shared lists: list, index, icon file (without ".png") under
 // ":/components/icons/". The pictures are the GNOME project's Adwaita icons (see
 // icons/COPYING), scaled to the list's size. The 32-pixel list shows the same
-// pictures as the 16-pixel list at the same indexes.
+// pictures as the 16-pixel list at the same indexes. The indexes without a fitting
+// icon file have symbols drawn by the program (dTlmImgListSymboly).
 struct IconRow {
     const char* list;
     int index;
@@ -115,14 +118,30 @@ QPixmap loadIcon(const char* name) {
     return pix;
 }
 
+// A drawn symbol at the list's size.
+QPixmap drawSymbol(const dTlmImgList::TSymbol& pSymbol, const QSize& pSize) {
+    QPixmap pix(pSize);
+    pix.fill(Qt::transparent);
+    QPainter p(&pix);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.scale(pSize.width() / 16.0, pSize.height() / 16.0);
+    pSymbol.draw(p);
+    return pix;
+}
+
 void fill(TImageList* list, const QString& tableList, int count) {
     QVector<QString> names(count);
     for (const IconRow& r : kIcons)
         if (tableList == QLatin1String(r.list) && r.index >= 0 && r.index < count)
             names[r.index] = QLatin1String(r.icon);
+    const bool symbols = tableList == QLatin1String("imgList16");
     for (int i = 0; i < count; ++i) {
         QPixmap pix;
-        if (!names[i].isEmpty()) pix = loadIcon(names[i].toLatin1().constData());
+        if (!names[i].isEmpty()) {
+            pix = loadIcon(names[i].toLatin1().constData());
+        } else if (const dTlmImgList::TSymbol* s = symbols ? dTlmImgList::Symbol(i) : nullptr) {
+            pix = drawSymbol(*s, list->Size());
+        }
         list->Add(pix);  // an empty slot for an index without a picture
     }
 }
@@ -197,6 +216,8 @@ QString TdmTlmImgList::IconName(const QString& pList, int pIndex) {
     if (pList == QLatin1String("imgList32") && pIndex >= Count32) return QString();
     for (const IconRow& r : kIcons)
         if (table == QLatin1String(r.list) && r.index == pIndex) return QLatin1String(r.icon);
+    if (table == QLatin1String("imgList16"))
+        if (const dTlmImgList::TSymbol* s = dTlmImgList::Symbol(pIndex)) return QLatin1String(s->name);
     return QString();
 }
 

@@ -6,8 +6,9 @@
 // state badges), imgList20 (1 of 20 x 20), imgRegistrZarizeni (16 of 16 x 16: kinds
 // of facilities of the facility register) and imgList48 (4 of 48 x 48: the
 // message kinds information, warning, error and question). Every index that the
-// program uses is filled from the icon table in dTlmImgList.cpp; the others hold an
-// empty picture so that the lists keep their sizes.
+// program uses is filled from the icon table in dTlmImgList.cpp or from the symbols
+// the program draws (dTlmImgListSymboly.cpp); the others hold an empty picture so
+// that the lists keep their sizes.
 #pragma once
 
 #include <QObject>
@@ -42,7 +43,8 @@ class TdmTlmImgList : public QObject {
     TImageList* imgList48;
 
     // The icon name that the table gives an index of a list ("imgList16", "imgList32",
-    // "imgList48"); empty when the index has no picture of its own.
+    // "imgList48"), or the name of the symbol drawn for it; empty when the index has
+    // no picture of its own.
     static QString IconName(const QString& pList, int pIndex);
     // The disabled look of a picture: grey and half transparent.
     static QPixmap DisabledImage(const QPixmap& pImage);

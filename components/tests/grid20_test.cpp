@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QToolBar>
 #include <QWheelEvent>
+#include <cmath>
 
 #include "ABitBtn.h"
 #include "ADBGrid.h"
@@ -584,6 +585,49 @@ TEST(Grid20Paint, AlternateRowsFocusColourAndGrowingRows) {
     ASSERT_EQ(f.ds.displayTextAt(0, f.ds.fieldIndex("NAZEV")), "jedna dva tri ctyri pet sest sedm osm");
     EXPECT_EQ(f.grid->MeasureRowHeight(0), three);
     EXPECT_EQ(f.grid->MeasureRowHeight(3), f.grid->verticalHeader()->defaultSectionSize());  // "Akát"
+}
+
+// The current row of a marked record keeps the marked colour as its text colour, and
+// that text stays readable: it stands on the full highlight, dark enough for yellow,
+// while an unmarked current row keeps the light themed tint and its dark text.
+TEST(Grid20Paint, MarkedCurrentRowKeepsItsTextReadable) {
+    TGridFixture f("SELECT A.ID, A.NAZEV, CASE WHEN A.ID IN (1, 3) THEN 1 ELSE 0 END AS VYBRANO\n"
+                   "FROM T A\nORDER BY A.ID");
+    f.grid->TlmSelection().Pouzij = true;
+    f.grid->TlmSelection().TabulkaVyberu = QStringLiteral("T_VYBER");
+    f.grid->TlmSelection().SloupecOznacujiciVyber = QStringLiteral("VYBRANO");
+    f.grid->TlmSelection().KontrolujHromadneOperace = false;
+    f.grid->setFocus();
+    auto luminance = [](const QColor& c) {
+        auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
+    };
+    auto contrast = [&](const QColor& a, const QColor& b) {
+        const double la = luminance(a), lb = luminance(b);
+        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
+    };
+    // The background at the cell's corner and the pixel of the name text that differs
+    // most from it.
+    auto cell = [&](int row) {
+        f.ds.setRecNo(row + 1);
+        QApplication::processEvents();
+        const QImage img = f.grid->viewport()->grab().toImage();
+        const QRect r = f.grid->visualRect(f.grid->model()->index(row, 1));
+        const QColor bg = img.pixelColor(r.left() + 1, r.top() + r.height() / 2);
+        QColor text = bg;
+        for (int y = r.top() + 2; y < r.bottom() - 1; ++y)
+            for (int x = r.left() + 2; x < r.right() - 1; ++x)
+                if (contrast(img.pixelColor(x, y), bg) > contrast(text, bg)) text = img.pixelColor(x, y);
+        return std::make_pair(bg, text);
+    };
+    const auto [markedBg, markedText] = cell(0);  // ID 1, marked and current
+    EXPECT_GT(markedText.red(), 200);             // yellow: red and green, little blue
+    EXPECT_GT(markedText.green(), 200);
+    EXPECT_LT(markedText.blue(), 100);
+    EXPECT_GE(contrast(markedBg, QColor(Qt::yellow)), 4.5);
+    const auto [plainBg, plainText] = cell(1);  // ID 2, current, not marked
+    EXPECT_GT(luminance(plainBg), 0.5);          // the light tint
+    EXPECT_GE(contrast(plainBg, plainText), 4.5);
 }
 
 TEST(Grid20Columns, VisibilityFollowsTheLoadedLayout) {

@@ -10,6 +10,7 @@
 #include "ASpeedButton.h"
 #include "ComponentsTestUtil.h"
 #include "dTlmImgList.h"
+#include "dTlmImgListSymboly.h"
 
 namespace {
 
@@ -41,7 +42,7 @@ TEST(TlmImgList, ListsHaveTheirSizesAndTheUsedIcons) {
         EXPECT_TRUE(hasVisiblePixel(dm->imgList16->GetBitmap(i))) << i;
     for (int i = 0; i < 4; ++i) EXPECT_TRUE(hasVisiblePixel(dm->imgList48->GetBitmap(i))) << i;
     // An index the program does not use keeps an empty picture; one past the end has none.
-    EXPECT_FALSE(hasVisiblePixel(dm->imgList16->GetBitmap(3)));
+    EXPECT_FALSE(hasVisiblePixel(dm->imgList16->GetBitmap(4)));
     EXPECT_TRUE(dm->imgList16->GetBitmap(374).isNull());
     EXPECT_EQ(TdmTlmImgList::IconName("imgList48", 3), QStringLiteral("dialog-question"));
     // The disabled twin is the grey picture of the same index.
@@ -50,6 +51,37 @@ TEST(TlmImgList, ListsHaveTheirSizesAndTheUsedIcons) {
     EXPECT_NE(dis, normal);
     EXPECT_TRUE(hasVisiblePixel(dm->imgList16dis->GetBitmap(43)));
     EXPECT_EQ(dm->imgList16->DisabledTwin(), dm->imgList16dis);
+}
+
+// The symbols the program draws fill their indexes in both sizes, each a picture of
+// its own, and the disabled twins show them grey.
+TEST(TlmImgList, DrawnSymbolsFillTheirIndexes) {
+    TdmTlmImgList* dm = dTlmImgList::dmTlmImgList();
+    int count = 0;
+    const dTlmImgList::TSymbol* symbols = dTlmImgList::Symboly(count);
+    ASSERT_GT(count, 0);
+    QList<QImage> seen;
+    for (int i = 0; i < count; ++i) {
+        const dTlmImgList::TSymbol& s = symbols[i];
+        SCOPED_TRACE(s.name);
+        const QPixmap pix = dm->imgList16->GetBitmap(s.index);
+        EXPECT_TRUE(hasVisiblePixel(pix));
+        EXPECT_EQ(TdmTlmImgList::IconName("imgList16", s.index), QLatin1String(s.name));
+        EXPECT_EQ(dTlmImgList::Symbol(s.index), &s);
+        const QImage img = pix.toImage();
+        EXPECT_FALSE(seen.contains(img)) << "the same picture as another symbol";
+        seen << img;
+        EXPECT_NE(dm->imgList16dis->GetBitmap(s.index).toImage(), img);
+        EXPECT_TRUE(hasVisiblePixel(dm->imgList16dis->GetBitmap(s.index)));
+        if (s.index < TdmTlmImgList::Count32) {
+            EXPECT_EQ(dm->imgList32->GetBitmap(s.index).width(), 32);
+            EXPECT_TRUE(hasVisiblePixel(dm->imgList32->GetBitmap(s.index)));
+        }
+    }
+    // An index of the icon table keeps its file; an index without either has no symbol.
+    EXPECT_EQ(dTlmImgList::Symbol(13), nullptr);
+    EXPECT_EQ(TdmTlmImgList::IconName("imgList16", 13), QStringLiteral("mail-attachment"));
+    EXPECT_EQ(dTlmImgList::Symbol(4), nullptr);
 }
 
 TEST(AImage, ShowsAnImageOnlyForAnIndexInsideTheList) {

@@ -70,9 +70,11 @@ double toDouble(const QVariant& v) {
     return v.toDouble();
 }
 
-// A numeric display pattern "#,##0.00", "0.000", "0", "00000000": decimals, thousands
-// and the least count of digits before the decimal comma (its zeros there).
-bool numberPattern(const QString& pattern, int& decimals, bool& thousands, int& minDigits) {
+// A numeric display pattern "#,##0.00", "0.000", "0", "00000000", "0.########":
+// decimals (all places after the point), thousands, the least count of digits before
+// the decimal comma (its zeros there) and the decimals always shown (the zeros after
+// the point; a "#" there is a place shown only when it is not a trailing zero).
+bool numberPattern(const QString& pattern, int& decimals, bool& thousands, int& minDigits, int& required) {
     const QString p = pattern.trimmed();
     if (p.isEmpty()) return false;
     for (QChar c : p)
@@ -83,7 +85,23 @@ bool numberPattern(const QString& pattern, int& decimals, bool& thousands, int& 
     const QString whole = p.left(dot < 0 ? p.size() : dot);
     thousands = whole.contains(QLatin1Char(','));
     minDigits = int(whole.count(QLatin1Char('0')));
+    required = dot < 0 ? 0 : int(p.mid(dot + 1).count(QLatin1Char('0')));
     return true;
+}
+
+// A number by a pattern: fixed decimals, then trailing zeros dropped down to the
+// decimals always shown.
+QString patternNumber(double x, int decimals, bool thousands, int minDigits, int required) {
+    QString s = fixedNumber(x, decimals, thousands, minDigits);
+    if (required >= decimals) return s;
+    const qsizetype comma = s.indexOf(kDecimal);
+    if (comma < 0) return s;
+    qsizetype end = s.size();
+    while (end - comma - 1 > required && s.at(end - 1) == QLatin1Char('0')) --end;
+    if (end - comma - 1 == 0) end = comma;
+    s.truncate(end);
+    if (s == QLatin1String("-0")) s = QStringLiteral("0");
+    return s;
 }
 
 // A date pattern in the system's notation ("dd.mm.yyyy hh:nn:ss") as Qt's.
@@ -131,19 +149,20 @@ QString DataSet::displayTextAt(int row, int index) const {
     int decimals = 0;
     bool thousands = false;
     int minDigits = 1;
+    int required = 0;
     switch (f.type) {
         case FieldType::SmallInt:
         case FieldType::Integer:
         case FieldType::BigInt:
-            if (numberPattern(f.displayFormat, decimals, thousands, minDigits))
-                return fixedNumber(double(v.toLongLong()), decimals, thousands, minDigits);
+            if (numberPattern(f.displayFormat, decimals, thousands, minDigits, required))
+                return patternNumber(double(v.toLongLong()), decimals, thousands, minDigits, required);
             return QString::number(v.toLongLong());
         case FieldType::Float:
         case FieldType::Double:
         case FieldType::Numeric: {
             const double x = toDouble(v);
-            if (numberPattern(f.displayFormat, decimals, thousands, minDigits))
-                return fixedNumber(x, decimals, thousands, minDigits);
+            if (numberPattern(f.displayFormat, decimals, thousands, minDigits, required))
+                return patternNumber(x, decimals, thousands, minDigits, required);
             if (f.currency) return fixedNumber(x, 2, true) + QStringLiteral(" Kč");
             if (f.type == FieldType::Numeric && v.metaType() == QMetaType::fromType<Decimal>())
                 return v.value<Decimal>().toString(kDecimal);

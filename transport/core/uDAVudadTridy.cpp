@@ -132,6 +132,11 @@ bool TNakladkaClass::JsouZadaneNakladky(db::Database* pDB, qint64 pIdPrepravy) {
                                 {{QStringLiteral("ID"), pIdPrepravy}});
 }
 
+QString TNakladkaClass::NakladkaTisk(const QString& pNazev, const QString& pObec, const QString& pIco,
+                                    const QString& pIczIcp) {
+    return QStringLiteral("%1, %2, IČO %3, Identifikátor %4").arg(pNazev, pObec, pIco, pIczIcp);
+}
+
 bool TPreOdpadClass::OdpadJeVrak(const QString& pKodOdp) { return RIdiro::DA_OdpadJeVrak(pKodOdp.trimmed()); }
 
 std::shared_ptr<TPripojenyDokladList> TPripojeneDokladyClass::Load(db::Database* pDB, qint64 pIdPrepravy) {

@@ -92,6 +92,10 @@ class TNakladkaClass : public TDAVudad {
     static std::shared_ptr<TPreOdpadList> OdpadyNakladky(db::Database* pDB, qint64 pIdNakladky,
                                                          bool pRaditPodlePoradi);
     static bool JsouZadaneNakladky(db::Database* pDB, qint64 pIdPrepravy);
+    // A loading place as the register and the lists print it:
+    // "name, municipality, IČO ico, Identifikátor icz-or-icp".
+    static QString NakladkaTisk(const QString& pNazev, const QString& pObec, const QString& pIco,
+                                const QString& pIczIcp);
     static std::shared_ptr<TUcastnikOdpadyList> LoadFromWsResponse(
         const QList<std::shared_ptr<MistoNakladky8>>* pNakladky);
     // The participants of the loading places in list order (those that load); null when none.
@@ -128,6 +132,11 @@ class TPreOdpadClass : public TDAVudad {
                        const QVariant& pSepnoNe, const QVariant& pDatumPredani);
     // The code as lists show it: a sludge code of a SEPNO transport gets " (O)" / " (O/N)".
     static QString KodOdpaduAKtg(const QString& pKodOdp, const QString& pKtg, bool pSepnoNe);
+    // The waste name as documents print it: the catalogue name followed by the
+    // refinement in brackets, when pSUpresnenim and the refinement is not blank.
+    static QString NazevTisk(const QString& pNazev, const QString& pUpresneni, bool pSUpresnenim);
+    // The printed name followed by the category in brackets, when there is one.
+    static QString NazevTiskKtg(const QString& pNazevTisk, const QString& pKtg);
     static bool JeMoznoVyplnitKtg(const QString& pKodOdp, const QDate& pDatumPredani, bool pSepnoNe);
     static const QStringList& Kaly();
     static bool OdpadJeKal(const QString& pKodOdp);

@@ -209,6 +209,16 @@ QString TPreOdpadClass::KodOdpaduAKtg(const QString& pKodOdp, const QString& pKt
     return pKodOdp + (pKtg == QLatin1String("O") ? QStringLiteral(" (O)") : QStringLiteral(" (O/N)"));
 }
 
+QString TPreOdpadClass::NazevTisk(const QString& pNazev, const QString& pUpresneni, bool pSUpresnenim) {
+    if (!pSUpresnenim || pUpresneni.trimmed().isEmpty()) return pNazev;
+    return pNazev + QStringLiteral(" (") + pUpresneni + QLatin1Char(')');
+}
+
+QString TPreOdpadClass::NazevTiskKtg(const QString& pNazevTisk, const QString& pKtg) {
+    if (pKtg.isEmpty()) return pNazevTisk;
+    return pNazevTisk + QStringLiteral(" (") + pKtg + QLatin1Char(')');
+}
+
 bool TPreOdpadClass::JeMoznoVyplnitKtg(const QString& pKodOdp, const QDate& pDatumPredani, bool pSepnoNe) {
     return !pSepnoNe && OdpadJeKal(pKodOdp) && pDatumPredani.isValid() && pDatumPredani.year() >= 2023;
 }

@@ -49,11 +49,10 @@ void radekOdpadu(db::Database* pDB, report::MemTable& t, const db::Query& q, con
     const QString ktg = q.value(1).toString();
     const QString upresneni = q.value(7).toString();
     const bool sepnoNe = !pSepnoNe.isNull() && pSepnoNe.toInt() == 1;
-    QString nazev = q.value(4).toString();
-    if ((!gVudadParams || gVudadParams->TiskUpresneni.Value()) && !upresneni.trimmed().isEmpty())
-        nazev += QStringLiteral(" (") + upresneni + QLatin1Char(')');
     const QString ktgText = TPreOdpadClass::Ktg(pDB, q.value(0), q.value(5), q.value(1), pSepnoNe, pPredani);
-    if (!ktgText.isEmpty()) nazev += QStringLiteral(" (") + ktgText + QLatin1Char(')');
+    const QString nazev = TPreOdpadClass::NazevTiskKtg(
+        TPreOdpadClass::NazevTisk(q.value(4).toString(), upresneni, !gVudadParams || gVudadParams->TiskUpresneni.Value()),
+        ktgText);
     t.append();
     t.setValue(QStringLiteral("ELO_KOD_ODP"), kod);
     t.setValue(QStringLiteral("ELO_KTG"), ktg);

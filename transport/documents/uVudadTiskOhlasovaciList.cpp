@@ -166,8 +166,7 @@ void TVudadTisk_OhlasovaciList::NactiOdpady() {
         FOdp->setValue(QStringLiteral("KTL_NAZEV"), nazev);
         FOdp->setValue(QStringLiteral("ELO_MNOZSTVI"), skryt ? QVariant() : q->value(5));
         FOdp->setValue(QStringLiteral("ELO_POCET_KUSU"), skryt ? QVariant() : q->value(6));
-        FOdp->setValue(QStringLiteral("cNazevTisk"),
-                       upresneni.isEmpty() ? nazev : nazev + QStringLiteral(" (") + upresneni + QLatin1Char(')'));
+        FOdp->setValue(QStringLiteral("cNazevTisk"), TPreOdpadClass::NazevTisk(nazev, upresneni, true));
         FOdp->setValue(QStringLiteral("cKodOdpAKtg"), TPreOdpadClass::KodOdpaduAKtg(kod, ktg, sepnoNe));
     }
     q.reset();

@@ -142,10 +142,8 @@ void TVudadTisk_PreOdpNakl::NactiData() {
             FOdp->setValue(QStringLiteral("ID_NAKL"), id);
             FOdp->setValue(QStringLiteral("ELO_KOD_ODP"), o[0]);
             FOdp->setValue(QStringLiteral("KTL_NAZEV"), o[2]);
-            const QString up = o[1].toString();
-            FOdp->setValue(QStringLiteral("cNazevTisk"), upresneni && !up.isEmpty()
-                                                             ? o[2].toString() + QStringLiteral(" (") + up + QLatin1Char(')')
-                                                             : o[2].toString());
+            FOdp->setValue(QStringLiteral("cNazevTisk"),
+                           TPreOdpadClass::NazevTisk(o[2].toString(), o[1].toString(), upresneni));
             FOdp->setValue(QStringLiteral("MNOZSTVI"), o[3]);
         }
     }
@@ -252,8 +250,7 @@ void TVudadTisk_SeznamPreListu::PripravReport() {
     // The register's calculated columns the list shows, where its data set lacks them.
     const QStringList pole = PoleHlavicky(*FSeznam, {"ELP_ICOL", "ELP_DATUM_PREDANI", "cOdesIco", "cOdesIczIcp",
                                                      "ODES_NAZEV", "cPrijIco", "cPrijIczIcp", "PRIJ_NAZEV",
-                                                     "cStavPismeno"});
-    FSeznam->addField(QStringLiteral("cNakladky"));
+                                                     "cStavPismeno", "cNakladky"});
     const int iId = h->fieldIndex(QStringLiteral("ELP_ID"));
     const int radku = h->recordCount();
     for (int r = 0; r < radku; ++r) {
@@ -342,10 +339,8 @@ void TVudadTisk_SeznamPreListuOdp::PripravReport() {
                 FOdp->append();
                 FOdp->setValue(QStringLiteral("ELO_NAKLADKA"), n.ID);
                 FOdp->setValue(QStringLiteral("ELO_KOD_ODP"), q.value(0));
-                const QString up = q.value(1).toString().trimmed();
-                FOdp->setValue(QStringLiteral("cNazevTisk"), upresneni && !up.isEmpty()
-                                                                 ? q.value(2).toString() + QStringLiteral(" (") + up + QLatin1Char(')')
-                                                                 : q.value(2).toString());
+                FOdp->setValue(QStringLiteral("cNazevTisk"),
+                               TPreOdpadClass::NazevTisk(q.value(2).toString(), q.value(1).toString(), upresneni));
                 FOdp->setValue(QStringLiteral("ELO_MNOZSTVI"), q.value(3));
                 FOdp->setValue(QStringLiteral("ELO_POCET_KUSU"), q.value(4));
                 soucet += q.value(3).toDouble();
@@ -353,9 +348,8 @@ void TVudadTisk_SeznamPreListuOdp::PripravReport() {
             FNakl->append();
             FNakl->setValue(QStringLiteral("ELN_ID"), n.ID);
             FNakl->setValue(QStringLiteral("ELN_ID_PREPRAVA"), idPre);
-            QString text = ma ? u.NAZEV : QString();
-            if (ma && !u.OBEC.trimmed().isEmpty()) text += QStringLiteral(", ") + u.OBEC.trimmed();
-            FNakl->setValue(QStringLiteral("cNakladkaTisk"), text);
+            FNakl->setValue(QStringLiteral("cNakladkaTisk"),
+                            ma ? TNakladkaClass::NakladkaTisk(u.NAZEV, u.OBEC, u.Ico8(), u.IczIcp()) : QString());
             FNakl->setValue(QStringLiteral("cMnozstvi"), soucet);
         }
     }

@@ -346,6 +346,10 @@ TEST(Fields, NumberPatternsKeepTheirLeadingZeros) {
         {"VELKE", "000", 3, "-042"},         {"VELKE", "0000", 2, "0000"},
         {"CENA", "000.00", 1, "005,50"},     {"CENA", "#,##0.00", 2, "0,50"},
         {"CENA", "#,##0.00", 3, "-1\u00a0234,25"},
+        // Places "#" after the point are shown only when they are not trailing zeros.
+        {"CENA", "0.########", 1, "5,5"},     {"CENA", "0.########", 3, "-1234,25"},
+        {"VELKE", "0.########", 1, "1234567"}, {"CENA", "0.0#", 1, "5,5"},
+        {"CENA", "0.0##", 2, "0,5"},          {"VELKE", "0.0#", 2, "0,0"},
     };
     for (const auto& p : pripady) {
         ASSERT_TRUE(ds.locate("ID", p.id));

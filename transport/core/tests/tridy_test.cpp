@@ -122,6 +122,32 @@ TEST_F(Tridy, CategoryShownForAWaste) {
     EXPECT_FALSE(TPreOdpadClass::OdpadExistujeVKatalogu(d.db(), QStringLiteral("150111")));
 }
 
+// The printed names that the register's data sets and the documents share.
+TEST(TridyTisk, PrintedWasteNamesAndLoadingPlaces) {
+    const struct {
+        const char *nazev, *upresneni;
+        bool sUpresnenim;
+        const char* vysledek;
+    } nazvy[] = {{"Oleje", "z motorů", true, "Oleje (z motorů)"},
+                 {"Oleje", "z motorů", false, "Oleje"},
+                 {"Oleje", "", true, "Oleje"},
+                 {"Oleje", "  ", true, "Oleje"},  // a blank refinement adds nothing
+                 {"", "jen upřesnění", true, " (jen upřesnění)"}};
+    for (const auto& n : nazvy)
+        EXPECT_EQ(TPreOdpadClass::NazevTisk(QString::fromUtf8(n.nazev), QString::fromUtf8(n.upresneni),
+                                            n.sUpresnenim),
+                  QString::fromUtf8(n.vysledek))
+            << n.upresneni << " " << n.sUpresnenim;
+    EXPECT_EQ(TPreOdpadClass::NazevTiskKtg(QStringLiteral("Oleje (z motorů)"), QStringLiteral("O/N")),
+              QStringLiteral("Oleje (z motorů) (O/N)"));
+    EXPECT_EQ(TPreOdpadClass::NazevTiskKtg(QStringLiteral("Oleje"), QString()), QStringLiteral("Oleje"));
+    EXPECT_EQ(TNakladkaClass::NakladkaTisk(QStringLiteral("Evident a. s."), QStringLiteral("Brno"),
+                                           QStringLiteral("00123456"), QStringLiteral("CZA00001")),
+              QStringLiteral("Evident a. s., Brno, IČO 00123456, Identifikátor CZA00001"));
+    EXPECT_EQ(TNakladkaClass::NakladkaTisk(QStringLiteral("Bez subjektu"), QString(), QString(), QString()),
+              QStringLiteral("Bez subjektu, , IČO , Identifikátor "));
+}
+
 TEST_F(Tridy, LoadingPlaceOrderNumbers) {
     const qint64 pre = preprava();
     EXPECT_EQ(TNakladkaClass::MaxPoradiNakladky(d.db(), pre), 0);

@@ -4,7 +4,9 @@
 #include <QButtonGroup>
 #include <QCloseEvent>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
+#include <QHeaderView>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
@@ -15,6 +17,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "ADBGrid20.h"
 #include "ActionList.h"
@@ -59,10 +62,21 @@ struct TSloupec {
     int sirka;
 };
 
+// What a title needs besides its text: the cell's edges and the text's indent.
+constexpr int cOkrajTitulku = 10;
+
+// The columns with their starting widths: the design width, or more where the title
+// (the field name when there is none) would not fit; the attachments column shows a
+// picture instead of its title.
 void pridejSloupce(TADBGrid20* pGrid, std::initializer_list<TSloupec> pSloupce) {
+    const QFontMetrics fm(pGrid->horizontalHeader()->font());
     for (const TSloupec& s : pSloupce) {
-        TAColumn* c = pGrid->Columns().Add(QString::fromLatin1(s.pole), QString::fromUtf8(s.titulek));
-        if (s.sirka > 0) c->SetWidth(s.sirka);
+        const QString pole = QString::fromLatin1(s.pole), titulek = QString::fromUtf8(s.titulek);
+        TAColumn* c = pGrid->Columns().Add(pole, titulek);
+        int sirka = s.sirka;
+        if (pole != QLatin1String("c_Prilohy"))
+            sirka = std::max(sirka, fm.horizontalAdvance(titulek.isEmpty() ? pole : titulek) + cOkrajTitulku);
+        if (sirka > 0) c->SetWidth(sirka);
     }
     pGrid->Loaded();
 }
@@ -514,6 +528,9 @@ void TfrmDAVudad::showEvent(QShowEvent* e) {
         }
     Refresh();
     if (prvni && FData->setHlavicka()->active()) FData->setHlavicka()->first();
+    // The header's columns start as wide as their titles and texts need (as after a
+    // mode switch); a saved layout loaded next overrides them.
+    if (prvni) grdHlavicka->p_RoztahniSloupcePodleTextu();
     if (FData->DB()) TFormDesign::p_LoadDesign(this, FFormDesignParams, QString());
     RIdiro::DA_SafeSetFocus(grdHlavicka);
     FPrvniZobrazeni = false;

@@ -31,6 +31,7 @@ class QAction;
 class QLabel;
 class QMenu;
 class QMenuBar;
+class QCheckBox;
 class QComboBox;
 class QSplitter;
 class QStackedWidget;
@@ -186,6 +187,7 @@ class TfrmDAVudad : public QWidget {
     QToolButton* btnDuvodStorna = nullptr;
     QToolButton* btnDuvodNahrady = nullptr;
     QLineEdit* edtPodlimitni = nullptr;
+    QCheckBox* chbKyvadlo = nullptr;  // "Kyvadlová přeprava", disabled, on cKyvadlo
     // The below-limit field: computed for a road carrier of piece goods while the
     // detail page shows, emptied for another carrier, kept on other pages.
     void ZobrazPodlimitni();

@@ -140,6 +140,8 @@ void TfrmDAVudad::vytvorAkce() {
         if (pKlavesa) a->setShortcut(QKeySequence(pKlavesa));
         // Keys reach the actions through the form's key rules, never by Qt's routing.
         a->setShortcutContext(Qt::WidgetShortcut);
+        // The image number stays with the action (-1: none).
+        a->setProperty("ImageIndex", pObrazek);
         if (pObrazek >= 0 && img && img->ValidIndex(pObrazek)) a->setIcon(img->GetIcon(pObrazek));
         alMain->addAction(a);
         FAkce.insert(pJmeno, a);
@@ -263,6 +265,7 @@ void TfrmDAVudad::rozmistiAkce() {
     auto* btnSelectRecord = new QToolButton(tbMain);
     btnSelectRecord->setObjectName(QStringLiteral("btnSelectRecord"));
     btnSelectRecord->setPopupMode(QToolButton::InstantPopup);
+    btnSelectRecord->setProperty("ImageIndex", 110);
     if (dTlmImgList::dmTlmImgList()->imgList16->ValidIndex(110))
         btnSelectRecord->setIcon(dTlmImgList::dmTlmImgList()->imgList16->GetIcon(110));
     btnSelectRecord->setToolTip(QStringLiteral("Označení záznamů"));
@@ -398,6 +401,7 @@ void TfrmDAVudad::NastavAkcePriStartu() {
     TImageList* img = dTlmImgList::dmTlmImgList()->imgList16;
     const bool olm = TGeh::ProgIsOlm8();
     par->setShortcut(olm ? QKeySequence(Qt::CTRL | Qt::ALT | Qt::Key_P) : QKeySequence(Qt::CTRL | Qt::Key_O));
+    par->setProperty("ImageIndex", olm ? 10 : 11);
     if (img && img->ValidIndex(olm ? 10 : 11)) par->setIcon(img->GetIcon(olm ? 10 : 11));
     for (const char* n :
          {"aExportExcel", "aExportExcelAll", "aExportCalc", "aExportCalcAll", "aTiskILNO1", "aTiskILNO2"})

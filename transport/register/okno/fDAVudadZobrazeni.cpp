@@ -1,5 +1,6 @@
 // The display of the register: the calculated fields of its data sets, the icons and
 // the fonts of the header grid and the hints of its state and warning columns.
+#include <QCheckBox>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -16,6 +17,7 @@
 #include "fDAVudad.h"
 #include "uDAPodlimitniPreprava.h"
 #include "uDAVudad.h"
+#include "uDAVudadParams.h"
 #include "uDAVudadStav.h"
 #include "uDAVudadTerminy.h"
 #include "uDAVudadTridy.h"
@@ -130,21 +132,122 @@ QString TfrmDAVudad::HintVystrahy(const QString& pVystraha) {
     return QString();
 }
 
+namespace {
+
+// A field of a data set as the register shows it: a calculated field (type and width)
+// or a field of the select (pTyp Unknown), its label and its display format.
+struct TPole {
+    const char* jmeno;
+    db::FieldType typ;
+    int sirka;
+    const char* popisek;
+    const char* format;
+};
+
+using db::FieldType;
+constexpr FieldType cText = FieldType::VarChar, cDatum = FieldType::Date, cCas = FieldType::Timestamp,
+                    cVybrane = FieldType::Unknown;
+
+const TPole cPoleHlavicky[] = {
+    {"cOdesIco", cText, 20, "Odesílatel IČO", ""},
+    {"cOdesIczIcp", cText, 100, "Odesílatel Identifikátor", ""},
+    {"cOdesLblIczIcp", cText, 100, "", ""},
+    {"cPrijIco", cText, 20, "Příjemce IČO", ""},
+    {"cPrijIczIcp", cText, 100, "Příjemce Identifikátor", ""},
+    {"cPrijLblIczIcp", cText, 100, "", ""},
+    {"cPredanoDopravci", cCas, 0, "", "dd.mm.yyyy hh:nn:ss"},
+    {"cPredanoPrijemci", cCas, 0, "", "dd.mm.yyyy hh:nn:ss"},
+    {"cOhlasIco", cText, 20, "", ""},
+    {"cOhlasIczIcp", cText, 100, "", ""},
+    {"cOhlasZuj", cText, 6, "", ""},
+    {"cOhlasNazev", cText, 255, "", ""},
+    {"cOhlasLblIczIcp", cText, 100, "", ""},
+    {"cOhlasTyp", cText, 20, "", ""},
+    {"cDatumZruseniStorno", cDatum, 0, "", "dd.mm.yyyy"},
+    {"cDatumPotvrzeni", cDatum, 0, "", "dd.mm.yyyy"},
+    {"cDatumOhlaseni", cDatum, 0, "", "dd.mm.yyyy"},
+    {"cDatumPotvrzeniZruseni", cCas, 0, "Datum potvrzení / zrušení", "dd.mm.yyyy"},
+    {"cKyvadlo", FieldType::Boolean, 0, "", ""},
+    {"cICOLDetail", cText, 90, "", ""},
+    {"cIspop", cText, 3, "Ispop Ano/Ne", ""},
+    {"cStav", cText, 200, "Stav", ""},
+    {"cStavText", cText, 200, "Stav", ""},
+    {"cStavPismeno", cText, 1, "", ""},
+    {"cVystraha", cText, 2, "Výstraha", ""},
+    {"cTypOdesilatele", cText, 100, "", ""},
+    {"c_Prilohy", FieldType::BigInt, 0, "", ""},
+    {"cNakladky", cText, 1000, "", ""},
+    {"ELP_DATCAS_EVIDENCE", cVybrane, 0, "", "dd.mm.yyyy hh:nn"},
+    {"ELP_DATUM_PREDANI", cVybrane, 0, "", "dd.mm.yyyy"},
+    {"ELP_DATUM_PREVZETI", cVybrane, 0, "", "dd.mm.yyyy"},
+    {"ELP_DATCAS_OHLASENI", cVybrane, 0, "", "dd.mm.yyyy"},
+};
+const TPole cPoleOdpNakl[] = {
+    {"cIczIcp", cText, 100, "Místo nakládky (Identifikátor)", ""},
+    {"cIczIcpNakladka", cText, 100, "", ""},
+    {"cLblIczIcpNakladka", cText, 100, "", ""},
+    {"cIcoNakladka", cText, 20, "Místo nakládky (IČO)", ""},
+    {"cKtg", cText, 10, "KTG", ""},
+    {"ELO_MNOZSTVI", cVybrane, 0, "", "0.########"},
+};
+const TPole cPoleOdpady[] = {
+    {"cKtg", cText, 10, "KTG", ""},
+    {"cNazevTisk", cText, 1000, "", ""},
+    {"cNazevTiskKtg", cText, 1000, "", ""},
+    {"cKodOdpAKtg", cText, 15, "", ""},
+    {"ELO_MNOZSTVI", cVybrane, 0, "", "0.########"},
+};
+const TPole cPoleNakladky[] = {
+    {"cIczIcpNakladka", cText, 100, "Identifikátor", ""},
+    {"cIcoNakladka", cText, 20, "IČO", ""},
+    {"cNakladkaTisk", cText, 200, "", ""},
+};
+const TPole cPoleDopravcu[] = {
+    {"cIczIcpDopravce", cText, 100, "", ""},
+    {"cLblIczIcpDopravce", cText, 100, "", ""},
+    {"cIcoDopravce", cText, 20, "IČO", ""},
+    {"cDruhDopravy", cText, 100, "Druh dopravy", ""},
+    {"cOznaceniDopravyDetail", cText, 200, "", ""},
+    {"cZpusobPrepravy", cText, 20, "", ""},
+};
+
+// Adds the calculated fields of the table to pSet and, after every opening (after
+// what the set did on opening before), gives its fields their labels and formats.
+template <size_t N>
+void popisPoli(db::DataSet& pSet, const TPole (&pPole)[N]) {
+    for (const TPole& p : pPole)
+        if (p.typ != cVybrane) pSet.addCalculatedField(QString::fromLatin1(p.jmeno), p.typ, p.sirka);
+    auto puvodni = pSet.afterOpen;
+    pSet.afterOpen = [puvodni, &pPole](db::DataSet& s) {
+        if (puvodni) puvodni(s);
+        for (const TPole& p : pPole) {
+            const int i = s.fieldIndex(QLatin1String(p.jmeno));
+            if (i < 0) continue;
+            if (*p.popisek) s.field(i).displayName = QString::fromUtf8(p.popisek);
+            if (*p.format) s.field(i).displayFormat = QString::fromLatin1(p.format);
+        }
+    };
+}
+
+QVariant datumZ(const QVariant& v) {
+    return prazdne(v) ? QVariant() : QVariant(v.toDateTime().date());
+}
+
+}  // namespace
+
 void TfrmDAVudad::pripravPole() {
-    using db::FieldType;
     db::DataSet* h = FData->setHlavicka();
-    for (const char* p : {"cOdesIco", "cOdesIczIcp", "cPrijIco", "cPrijIczIcp", "cStav", "cVystraha",
-                          "cIspop", "cICOLDetail", "cOhlasTyp", "cTypOdesilatele"})
-        h->addCalculatedField(QString::fromLatin1(p), FieldType::VarChar, 200);
-    h->addCalculatedField(QStringLiteral("cDatumPotvrzeniZruseni"), FieldType::Timestamp);
-    h->addCalculatedField(QStringLiteral("c_Prilohy"), FieldType::BigInt);
-    for (const char* p : {"cPredanoDopravci", "cPredanoPrijemci", "cDatumZruseniStorno"})
-        h->addCalculatedField(QString::fromLatin1(p), FieldType::Timestamp);
+    popisPoli(*h, cPoleHlavicky);
     h->onCalcFields = [this](db::DataSet& s) {
-        nastav(s, "cOdesIco", ico8(text(s, "ODES_ICO")));
-        nastav(s, "cOdesIczIcp", TDAVudad::ShowIczNeboIcp(text(s, "ODES_ICZ"), text(s, "ODES_ICP")));
-        nastav(s, "cPrijIco", ico8(text(s, "PRIJ_ICO")));
-        nastav(s, "cPrijIczIcp", TDAVudad::ShowIczNeboIcp(text(s, "PRIJ_ICZ"), text(s, "PRIJ_ICP")));
+        const QString odesIco = ico8(text(s, "ODES_ICO")), prijIco = ico8(text(s, "PRIJ_ICO"));
+        const QString odesIczIcp = TDAVudad::ShowIczNeboIcp(text(s, "ODES_ICZ"), text(s, "ODES_ICP"));
+        const QString prijIczIcp = TDAVudad::ShowIczNeboIcp(text(s, "PRIJ_ICZ"), text(s, "PRIJ_ICP"));
+        nastav(s, "cOdesIco", odesIco);
+        nastav(s, "cOdesIczIcp", odesIczIcp);
+        nastav(s, "cOdesLblIczIcp", odesIczIcp);
+        nastav(s, "cPrijIco", prijIco);
+        nastav(s, "cPrijIczIcp", prijIczIcp);
+        nastav(s, "cPrijLblIczIcp", prijIczIcp);
         QVariant datum;
         for (const char* p : {"ELP_DATCAS_POTVRZENI", "ELP_DATCAS_ZRUSENI", "ELP_DATCAS_STORNOVANI"})
             if (prazdne(datum) && !prazdne(s.value(QLatin1String(p)))) datum = s.value(QLatin1String(p));
@@ -154,8 +257,11 @@ void TfrmDAVudad::pripravPole() {
                        sepnoNe = s.value(QStringLiteral("ELP_SEPNO_NE")),
                        kSync = s.value(QStringLiteral("ELP_K_SYNCHRONIZACI")),
                        specialni = s.value(QStringLiteral("ELP_SPEC"));
-        nastav(s, "cStav",
-               TVudadStav::StavVurevZobrazeni(&stav, &sablona, &sepnoNe, &kSync, &specialni).Text);
+        const TStavVurevZobrazeni zobrazeni =
+            TVudadStav::StavVurevZobrazeni(&stav, &sablona, &sepnoNe, &kSync, &specialni);
+        nastav(s, "cStav", zobrazeni.Text);
+        nastav(s, "cStavText", zobrazeni.Text);
+        nastav(s, "cStavPismeno", zobrazeni.Pismeno);
         const TStavyTerminu st = FTerminy->StavyTerminu(s.value(QStringLiteral("ELP_ID")).toLongLong());
         nastav(s, "cVystraha",
                VystrahaText(st.contains(TStavTerminu::stBliziSe), st.contains(TStavTerminu::stVyprsel)));
@@ -165,11 +271,23 @@ void TfrmDAVudad::pripravPole() {
         if (sepnoNeAno) icol = QStringLiteral("ispop ne");
         if (text(s, "ELP_SABLONA") == QLatin1String("1")) icol = QStringLiteral("šablona");
         nastav(s, "cICOLDetail", icol);
+        // The announcing party: the sender (1 and any other value but 0), the recipient
+        // (0), nobody (null).
         const QVariant ohl = s.value(QStringLiteral("ELP_OHLASOVATEL"));
-        nastav(s, "cOhlasTyp",
-               prazdne(ohl)       ? QString()
-               : ohl.toInt() != 0 ? QStringLiteral("Odesílatel")
-                                  : QStringLiteral("Příjemce"));
+        const bool ohlasuje = !prazdne(ohl);
+        const bool odesilatel = ohlasuje && ohl.toInt() != 0;
+        nastav(s, "cOhlasTyp", !ohlasuje    ? QString()
+                               : odesilatel ? QStringLiteral("Odesílatel")
+                                            : QStringLiteral("Příjemce"));
+        auto ohlasovatel = [&](const QString& pOdes, const QString& pPrij) {
+            return !ohlasuje ? QString() : odesilatel ? pOdes : pPrij;
+        };
+        nastav(s, "cOhlasIco", ohlasovatel(odesIco, prijIco));
+        nastav(s, "cOhlasIczIcp", ohlasovatel(odesIczIcp, prijIczIcp));
+        nastav(s, "cOhlasLblIczIcp", ohlasovatel(odesIczIcp, prijIczIcp));
+        nastav(s, "cOhlasZuj", ohlasovatel(text(s, "ODES_ZUJ"), text(s, "PRIJ_ZUJ")));
+        nastav(s, "cOhlasNazev", ohlasovatel(text(s, "ODES_NAZEV"), text(s, "PRIJ_NAZEV")));
+        nastav(s, "cKyvadlo", text(s, "ELP_KYVADLO") == QLatin1String("1"));
         nastav(s, "c_Prilohy", s.value(QStringLiteral("PRILOHY")));
         nastav(s, "cTypOdesilatele",
                TTypOdesilateleClass::TypOdesilateleText(s.value(QStringLiteral("ELP_TYP_ODESILATELE"))));
@@ -183,36 +301,52 @@ void TfrmDAVudad::pripravPole() {
         nastav(s, "cPredanoPrijemci", spoj("ELP_DATUM_PREVZETI", "ELP_CAS_PREVZETI"));
         const QVariant storno = s.value(QStringLiteral("ELP_DATCAS_STORNOVANI"));
         nastav(s, "cDatumZruseniStorno",
-               prazdne(storno) ? s.value(QStringLiteral("ELP_DATCAS_ZRUSENI")) : storno);
+               datumZ(prazdne(storno) ? s.value(QStringLiteral("ELP_DATCAS_ZRUSENI")) : storno));
+        nastav(s, "cDatumPotvrzeni", datumZ(s.value(QStringLiteral("ELP_DATCAS_POTVRZENI"))));
+        nastav(s, "cDatumOhlaseni", datumZ(s.value(QStringLiteral("ELP_DATCAS_OHLASENI"))));
     };
 
-    auto ucastnik = [](db::DataSet& s, const char* pIco, const char* pIczIcp) {
+    auto ucastnik = [](db::DataSet& s, const char* pIco, std::initializer_list<const char*> pIczIcp) {
         nastav(s, pIco, ico8(text(s, "ELU_ICO")));
-        nastav(s, pIczIcp, TDAVudad::ShowIczNeboIcp(text(s, "ELU_ICZ"), text(s, "ELU_ICP")));
+        const QString iczIcp = TDAVudad::ShowIczNeboIcp(text(s, "ELU_ICZ"), text(s, "ELU_ICP"));
+        for (const char* p : pIczIcp) nastav(s, p, iczIcp);
     };
-    for (db::DataSet* o : {FData->setOdpNakl(), FData->setOdpady()}) {
-        for (const char* p : {"cIcoNakladka", "cIczIcp", "cKtg"})
-            o->addCalculatedField(QString::fromLatin1(p), FieldType::VarChar, 100);
-        db::Database* dbs = FData->DB();
-        o->onCalcFields = [ucastnik, dbs](db::DataSet& s) {
-            ucastnik(s, "cIcoNakladka", "cIczIcp");
-            nastav(s, "cKtg",
-                   TPreOdpadClass::Ktg(dbs, s.value(QStringLiteral("ELO_KOD_ODP")),
-                                       s.value(QStringLiteral("KTL_KTG")), s.value(QStringLiteral("ELO_KTG")),
-                                       s.value(QStringLiteral("ELP_SEPNO_NE")),
-                                       s.value(QStringLiteral("ELP_DATUM_PREDANI"))));
-        };
-    }
+    db::Database* dbs = FData->DB();
+    auto ktg = [dbs](const db::DataSet& s) {
+        return TPreOdpadClass::Ktg(dbs, s.value(QStringLiteral("ELO_KOD_ODP")), s.value(QStringLiteral("KTL_KTG")),
+                                   s.value(QStringLiteral("ELO_KTG")), s.value(QStringLiteral("ELP_SEPNO_NE")),
+                                   s.value(QStringLiteral("ELP_DATUM_PREDANI")));
+    };
+    db::DataSet* on = FData->setOdpNakl();
+    popisPoli(*on, cPoleOdpNakl);
+    on->onCalcFields = [ucastnik, ktg](db::DataSet& s) {
+        ucastnik(s, "cIcoNakladka", {"cIczIcp", "cIczIcpNakladka", "cLblIczIcpNakladka"});
+        nastav(s, "cKtg", ktg(s));
+    };
+    db::DataSet* o = FData->setOdpady();
+    popisPoli(*o, cPoleOdpady);
+    o->onCalcFields = [ktg](db::DataSet& s) {
+        const QString kategorie = ktg(s);
+        const QString nazev = TPreOdpadClass::NazevTisk(text(s, "KTL_NAZEV"), text(s, "ELO_UPRESNENI"),
+                                                        !gVudadParams || gVudadParams->TiskUpresneni.Value());
+        nastav(s, "cKtg", kategorie);
+        nastav(s, "cNazevTisk", nazev);
+        nastav(s, "cNazevTiskKtg", TPreOdpadClass::NazevTiskKtg(nazev, kategorie));
+        nastav(s, "cKodOdpAKtg", TPreOdpadClass::KodOdpaduAKtg(text(s, "ELO_KOD_ODP"), text(s, "ELO_KTG"),
+                                                               text(s, "ELP_SEPNO_NE") == QLatin1String("1")));
+    };
     db::DataSet* n = FData->setNakladka();
-    for (const char* p : {"cIcoNakladka", "cIczIcpNakladka"})
-        n->addCalculatedField(QString::fromLatin1(p), FieldType::VarChar, 100);
-    n->onCalcFields = [ucastnik](db::DataSet& s) { ucastnik(s, "cIcoNakladka", "cIczIcpNakladka"); };
+    popisPoli(*n, cPoleNakladky);
+    n->onCalcFields = [ucastnik](db::DataSet& s) {
+        ucastnik(s, "cIcoNakladka", {"cIczIcpNakladka"});
+        nastav(s, "cNakladkaTisk",
+               TNakladkaClass::NakladkaTisk(text(s, "ELU_NAZEV"), text(s, "ELU_OBEC"), text(s, "cIcoNakladka"),
+                                            text(s, "cIczIcpNakladka")));
+    };
     db::DataSet* d = FData->setDopravci();
-    for (const char* p :
-         {"cIcoDopravce", "cIczIcpDopravce", "cDruhDopravy", "cOznaceniDopravyDetail", "cZpusobPrepravy"})
-        d->addCalculatedField(QString::fromLatin1(p), FieldType::VarChar, 200);
+    popisPoli(*d, cPoleDopravcu);
     d->onCalcFields = [ucastnik](db::DataSet& s) {
-        ucastnik(s, "cIcoDopravce", "cIczIcpDopravce");
+        ucastnik(s, "cIcoDopravce", {"cIczIcpDopravce", "cLblIczIcpDopravce"});
         const QVariant druh = s.value(QStringLiteral("ELD_DRUH_DOPRAVY"));
         nastav(s, "cDruhDopravy",
                prazdne(druh) ? QString() : TDopravaClass::DruhDopravy(druh.toInt(), TVurevTiskLang::lngCz));
@@ -279,10 +413,9 @@ void TfrmDAVudad::pripravPole() {
             pHint = HintVystrahy(ds->value(QStringLiteral("cVystraha")).toString());
     };
     // The state, the warnings and the batch link show as icons only.
-    h->afterOpen = [](db::DataSet& s) {
-        for (const char* p : {"cPredanoDopravci", "cPredanoPrijemci"})
-            if (int i = s.fieldIndex(QLatin1String(p)); i >= 0)
-                s.field(i).displayFormat = QStringLiteral("dd.mm.yyyy hh:nn:ss");
+    auto popis = h->afterOpen;
+    h->afterOpen = [popis](db::DataSet& s) {
+        if (popis) popis(s);
         for (const char* p : {"cStav", "cVystraha", "OLM"})
             if (int i = s.fieldIndex(QLatin1String(p)); i >= 0)
                 s.field(i).onGetText = [](const db::DataSet&, int, int, const QVariant&) {
@@ -324,6 +457,7 @@ void TfrmDAVudad::vytvorDetail() {
                   D = QStringLiteral("setDopravci.");
     // Základní údaje
     auto [g1, l1] = skupina(QStringLiteral("Základní údaje"));
+    // Two label and field pairs a row; the shuttle flag is a check box of its own.
     const struct {
         const char *popis, *pole;
     } zaklad[] = {{"Datum vložení", "ELP_DATCAS_EVIDENCE"},
@@ -332,15 +466,23 @@ void TfrmDAVudad::vytvorDetail() {
                   {"Interní číslo", "ELP_INTERNI_CISLO"},
                   {"IČOL", "cICOLDetail"},
                   {"Typ odesílatele", "cTypOdesilatele"},
-                  {"Stav", "cStav"},
-                  {"Datum ohlášení", "ELP_DATCAS_OHLASENI"},
-                  {"Datum potvrzení", "ELP_DATCAS_POTVRZENI"},
+                  {"Stav", "cStavText"},
+                  {"Datum ohlášení", "cDatumOhlaseni"},
+                  {"Datum potvrzení", "cDatumPotvrzeni"},
                   {"Datum zrušení / storno", "cDatumZruseniStorno"},
                   {"Ohlašovatel", "cOhlasTyp"},
+                  {"Kyvadlová přeprava", nullptr},
                   {"Počet jízd", "ELP_KYVADLO_POCET"}};
     int i = 0;
     for (const auto& z : zaklad) {
-        radek(l1, i / 2, (i % 2) * 2, QString::fromUtf8(z.popis), H + QLatin1String(z.pole));
+        if (z.pole) {
+            radek(l1, i / 2, (i % 2) * 2, QString::fromUtf8(z.popis), H + QLatin1String(z.pole));
+        } else {
+            chbKyvadlo = new QCheckBox(QString::fromUtf8(z.popis), g1);
+            chbKyvadlo->setObjectName(QStringLiteral("chbKyvadlo"));
+            chbKyvadlo->setEnabled(false);
+            l1->addWidget(chbKyvadlo, i / 2, (i % 2) * 2, 1, 2);
+        }
         ++i;
     }
     int r = (i + 1) / 2;
@@ -350,8 +492,8 @@ void TfrmDAVudad::vytvorDetail() {
     lu->setContentsMargins(0, 0, 0, 0);
     lu->setVerticalSpacing(1);
     for (int c = 0; c < 6; ++c) lu->addWidget(new QLabel(QString::fromUtf8(sloupce[c]), ucastnici), 0, c + 1);
-    const char* odes[] = {"cOdesIco", "cOdesIczIcp", "ODES_ZUJ", "ODES_OBEC", "ODES_ULICE", "ODES_NAZEV"};
-    const char* prij[] = {"cPrijIco", "cPrijIczIcp", "PRIJ_ZUJ", "PRIJ_OBEC", "PRIJ_ULICE", "PRIJ_NAZEV"};
+    const char* odes[] = {"cOdesIco", "cOdesLblIczIcp", "ODES_ZUJ", "ODES_OBEC", "ODES_ULICE", "ODES_NAZEV"};
+    const char* prij[] = {"cPrijIco", "cPrijLblIczIcp", "PRIJ_ZUJ", "PRIJ_OBEC", "PRIJ_ULICE", "PRIJ_NAZEV"};
     lu->addWidget(new QLabel(QStringLiteral("Odesílatel"), ucastnici), 1, 0);
     lu->addWidget(new QLabel(QStringLiteral("Příjemce"), ucastnici), 2, 0);
     for (int c = 0; c < 6; ++c) {
@@ -418,19 +560,40 @@ void TfrmDAVudad::vytvorDetail() {
     const struct {
         const char *popis, *pole;
     } odpad[] = {{"IČO", "cIcoNakladka"},
-                 {"Identifikátor", "cIczIcp"},
+                 {"Identifikátor", "cLblIczIcpNakladka"},
                  {"ZÚJ", "ELU_ZUJ"},
                  {"Obec", "ELU_OBEC"},
                  {"Ulice", "ELU_ULICE"},
                  {"Název", "ELU_NAZEV"},
-                 {"Odpad", "ELO_KOD_ODP"},
-                 {"KTG", "cKtg"},
-                 {"", "KTL_NAZEV"},
+                 {"Odpad", nullptr},
                  {"Upřesnění názvu", "ELO_UPRESNENI"},
                  {"Množství (t)", "ELO_MNOZSTVI"},
                  {"Počet (ks)", "ELO_POCET_KUSU"}};
-    i = 0;
-    for (const auto& z : odpad) radek(l2, i++, 0, QString::fromUtf8(z.popis), O + QLatin1String(z.pole));
+    auto nadpis = [](QGroupBox* pSkupina, const QString& pText) {
+        auto* l = new QLabel(pText, pSkupina);
+        QFont f = l->font();
+        f.setBold(true);
+        l->setFont(f);
+        return l;
+    };
+    l2->addWidget(nadpis(g2, QStringLiteral("Místo nakládky")), 0, 0, 1, 2);
+    i = 1;
+    for (const auto& z : odpad) {
+        if (z.pole) {
+            radek(l2, i++, 0, QString::fromUtf8(z.popis), O + QLatin1String(z.pole));
+            continue;
+        }
+        // The waste: its code, its category and its catalogue name in one row.
+        l2->addWidget(new QLabel(QString::fromUtf8(z.popis), g2), i, 0);
+        auto* kod = new QWidget(g2);
+        auto* lk = new QHBoxLayout(kod);
+        lk->setContentsMargins(0, 0, 0, 0);
+        lk->setSpacing(2);
+        lk->addWidget(pole(kod, O + QStringLiteral("ELO_KOD_ODP"), 60));
+        lk->addWidget(pole(kod, O + QStringLiteral("cKtg"), 36));
+        lk->addWidget(pole(kod, O + QStringLiteral("KTL_NAZEV")), 1);
+        l2->addWidget(kod, i++, 1);
+    }
     pnlOdpScroll = listovani(g2, this, QStringLiteral("Odp"), FData->setOdpNakl(), lblOdpadyPocet);
     l2->addWidget(pnlOdpScroll, i++, 0, 1, 2);
     l2->setRowStretch(i, 1);
@@ -439,10 +602,11 @@ void TfrmDAVudad::vytvorDetail() {
     auto [g3, l3] = skupina(QStringLiteral("Doprava"));
     const struct {
         const char *popis, *pole;
-    } doprava[] = {{"IČO", "cIcoDopravce"}, {"Identifikátor", "cIczIcpDopravce"},
+    } doprava[] = {{"IČO", "cIcoDopravce"}, {"Identifikátor", "cLblIczIcpDopravce"},
                    {"ZÚJ", "ELU_ZUJ"},      {"Obec", "ELU_OBEC"},
                    {"Ulice", "ELU_ULICE"},  {"Název", "ELU_NAZEV"}};
-    i = 0;
+    l3->addWidget(nadpis(g3, QStringLiteral("Dopravce")), 0, 0, 1, 2);
+    i = 1;
     for (const auto& z : doprava) radek(l3, i++, 0, QString::fromUtf8(z.popis), D + QLatin1String(z.pole));
     lblDopravci = new QLabel(QStringLiteral("RZ"), g3);
     lblDopravci->setObjectName(QStringLiteral("lblRZ"));
@@ -490,6 +654,7 @@ void TfrmDAVudad::obnovDetail() {
     btnDuvodStorna->setEnabled(nastaveno("ELP_ICOL_S"));
     pnlStorno->setVisible(nastaveno("ELP_ICOL_N"));
     btnDuvodNahrady->setEnabled(nastaveno("ELP_ICOL_N"));
+    chbKyvadlo->setChecked(radek && h->value(QStringLiteral("cKyvadlo")).toBool());
     btnDuvodZruseni->setVisible(nastaveno("ELP_DUVOD_Z"));
     lblDuvodZruseni->setVisible(nastaveno("ELP_DUVOD_Z"));
     const struct {
@@ -502,8 +667,7 @@ void TfrmDAVudad::obnovDetail() {
             if (!it.key().startsWith(QLatin1String(s.predpona))) continue;
             const QString pole = it.key().mid(int(qstrlen(s.predpona)));
             QString t;
-            if (s.set->active() && !s.set->isEmpty() && s.set->fieldIndex(pole) >= 0)
-                t = pole == QLatin1String("cStav") ? s.set->asString(pole) : s.set->displayText(pole);
+            if (s.set->active() && !s.set->isEmpty() && s.set->fieldIndex(pole) >= 0) t = s.set->displayText(pole);
             it.value()->setText(t);
             it.value()->setCursorPosition(0);
         }

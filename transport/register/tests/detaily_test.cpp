@@ -112,20 +112,21 @@ TEST_F(Detaily, LoadingPlaceWithWastesAsksTheLongerQuestionAndTheRestIsRenumbere
     EXPECT_EQ(odpady(61), QString());
 }
 
-TEST_F(Detaily, LoadingPlaceWithAStockMovementStaysWithItsWastes) {
-    // The fixture's movement 42 names a loading place that is not there; the window's
-    // reading transaction would still see it.
+// A loading place whose delete the database refuses (here a trigger of the test stands
+// for whatever refuses it) stays, and so do the wastes deleted before it; the refusal
+// is reported as the refused delete of a transport is.
+TEST_F(Detaily, LoadingPlaceWhoseDeleteFailsStaysWithItsWastes) {
     if (t.transaction().active()) t.transaction().commit();
-    t.exec(QStringList{QStringLiteral("DELETE FROM ZMENA WHERE ID_ZMENA = 42")});
-    t.exec(QStringList{QStringLiteral("ALTER TABLE ZMENA ADD CONSTRAINT FK_ZMENA_EL_NAKLADKA FOREIGN KEY "
-                                      "(VUDAD_ID_NAKLADKA) REFERENCES ELP_NAKLADKA (ELN_ID)")});
-    t.exec(QStringList{QStringLiteral("INSERT INTO ZMENA (ID_ZMENA, VUDAD_ID_NAKLADKA) VALUES (80, 62)")});
+    t.exec(QStringList{QStringLiteral("CREATE EXCEPTION E_NAKLADKA_ZAMCENA 'Místo nakládky je zamčeno'"),
+                       QStringLiteral("CREATE TRIGGER T_NAKLADKA_ZAMCENA FOR ELP_NAKLADKA BEFORE DELETE AS "
+                                      "BEGIN IF (OLD.ELN_ID = 62) THEN EXCEPTION E_NAKLADKA_ZAMCENA; END")});
     f()->Refresh();
     ASSERT_TRUE(f()->Locate(120, false));
     ASSERT_TRUE(f()->Data()->setNakladka()->locate(QStringLiteral("ELN_ID"), 62));
     EXPECT_FALSE(detaily->SmazDetail(TDetail::dtNakladka, false));
     ASSERT_EQ(boxy.size(), 2);
-    EXPECT_EQ(boxy[1], QStringLiteral("Záznam nelze smazat, protože je na něj navázán skladový pohyb!"));
+    EXPECT_TRUE(boxy[1].startsWith(QStringLiteral("Při mazání záznamu došlo k chybě!\r\n"))) << boxy[1].toStdString();
+    EXPECT_TRUE(boxy[1].contains(QStringLiteral("Místo nakládky je zamčeno"))) << boxy[1].toStdString();
     // The wastes deleted before the loading place come back with it.
     EXPECT_EQ(nakladky(), QStringLiteral("61:1 62:2 63:3"));
     EXPECT_EQ(odpady(62), QStringLiteral("73:1"));

@@ -222,16 +222,14 @@ TEST_F(OperaceOkno, FailureInsideTheBulkRunReturnsTheHeaderToItsRow) {
 
 TEST_F(OperaceOkno, DeletingATransportAsksAndReportsBlockingLinks) {
     t.exec(QStringList{
-        QStringLiteral("ALTER TABLE ZMENA ADD CONSTRAINT FK_ZMENA_EL_PREPRAVA FOREIGN KEY (VUDAD_ID) "
-                       "REFERENCES ELP_PREPRAVA (ELP_ID)"),
-        QStringLiteral("ALTER TABLE ODPEVI ADD CONSTRAINT FK_ODPEVI_VUDAD FOREIGN KEY (VUDAD_ID) "
-                       "REFERENCES ELP_PREPRAVA (ELP_ID)")});
-    t.exec(QStringList{
         QStringLiteral("INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT, ELP_STAV, ELP_SABLONA, ELP_DATUM_PREDANI) "
                        "VALUES (110, 1, 1, 0, '2018-09-01')"),
         QStringLiteral("INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT, ELP_STAV, ELP_SABLONA, ELP_DATUM_PREDANI) "
                        "VALUES (111, 1, 4, 0, '2018-09-02')"),
+        QStringLiteral("INSERT INTO ELP_PREPRAVA (ELP_ID, ELP_EVIDENT, ELP_STAV, ELP_SABLONA, ELP_DATUM_PREDANI) "
+                       "VALUES (112, 1, 1, 0, '2018-09-03')"),
         QStringLiteral("INSERT INTO ZMENA (ID_ZMENA, VUDAD_ID) VALUES (70, 110)"),
+        QStringLiteral("INSERT INTO ZMENA (ID_ZMENA, VUDAD_ID_NAKLADKA) VALUES (72, 112)"),
         QStringLiteral("INSERT INTO ODPEVI (ID_ODPEVI, VUDAD_ID) VALUES (71, 111)")});
     okno->show();
     f()->Refresh();
@@ -239,10 +237,13 @@ TEST_F(OperaceOkno, DeletingATransportAsksAndReportsBlockingLinks) {
     EXPECT_TRUE(TVudadMazani::SmazPrepravu(f()));
     EXPECT_EQ(boxy, QStringList{QStringLiteral("Opravdu si přejete smazat záznam?")});
     EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ELP_PREPRAVA where ELP_ID = 101")), QStringLiteral("0"));
-    boxy.clear();
-    ASSERT_TRUE(f()->Locate(110, false));
-    EXPECT_FALSE(TVudadMazani::SmazPrepravu(f()));
-    EXPECT_EQ(boxy.last(), QStringLiteral("Záznam nelze smazat, protože je na něj navázán skladový pohyb!"));
+    // A movement of the transport as a whole (110) or of one of its loading places (112).
+    for (qint64 id : {110, 112}) {
+        boxy.clear();
+        ASSERT_TRUE(f()->Locate(id, false));
+        EXPECT_FALSE(TVudadMazani::SmazPrepravu(f()));
+        EXPECT_EQ(boxy.last(), QStringLiteral("Záznam nelze smazat, protože je na něj navázán skladový pohyb!")) << id;
+    }
     boxy.clear();
     ASSERT_TRUE(f()->Locate(111, false));
     EXPECT_FALSE(TVudadMazani::SmazPrepravu(f()));

@@ -4,15 +4,20 @@
 // grids and the picture of the docked register.
 #include <gtest/gtest.h>
 
+#include <iostream>
+
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
+#include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMainWindow>
 #include <QMenuBar>
 #include <QStackedWidget>
 #include <QTabWidget>
+#include <QTemporaryDir>
 #include <QTest>
 #include <QToolBar>
 #include <QToolButton>
@@ -23,6 +28,7 @@
 #include "RIdiro.h"
 #include "RegistrFixture.h"
 #include "RegistrTest.h"
+#include "dTlmImgList.h"
 #include "fDAVudad.h"
 #include "fDAVudadProblemoveSubjekty.h"
 #include "uDAVudadHodiny.h"
@@ -370,6 +376,12 @@ TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
     otevri("BRASA");
     ASSERT_TRUE(f()->Locate(102, false));
     const QRect okno1366(QPoint(0, 0), okno->size());
+    // The pictures go into a folder of this test's own under the temporary folder,
+    // kept so that they can be looked at.
+    QTemporaryDir obrazky(QDir::temp().filePath(QStringLiteral("registr-okno-XXXXXX")));
+    ASSERT_TRUE(obrazky.isValid());
+    obrazky.setAutoRemove(false);
+    std::cout << "Obrázky registru: " << obrazky.path().toStdString() << std::endl;
     for (int strana = 0; strana < f()->pcDetail->count(); ++strana) {
         f()->pcDetail->setCurrentIndex(strana);
         QApplication::processEvents();
@@ -383,13 +395,90 @@ TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
         }
         EXPECT_TRUE(mimo.isEmpty()) << strana << ": " << mimo.join(u'\n').toStdString();
         EXPECT_TRUE(okno->grab().save(
-            QDir::temp().filePath(QStringLiteral("registr-okno-1366x768-%1.png").arg(strana))));
+            QDir(obrazky.path()).filePath(QStringLiteral("registr-okno-1366x768-%1.png").arg(strana))));
     }
     f()->pcDetail->setCurrentIndex(0);
     QApplication::processEvents();
     // Ten header rows fit beside the lower half's minimum.
     EXPECT_GE(f()->grdHlavicka->height(), 10 * f()->grdHlavicka->verticalHeader()->defaultSectionSize());
     EXPECT_GE(f()->pnlMainBottom->height(), 230);
+}
+
+bool maPixel(const QPixmap& pObrazek) {
+    const QImage img = pObrazek.toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < img.height(); ++y)
+        for (int x = 0; x < img.width(); ++x)
+            if (qAlpha(img.pixel(x, y)) > 0) return true;
+    return false;
+}
+
+// Every image number of the actions, of the marking button and of the state cell has a
+// picture in the 16-pixel list, so that no tool-bar button stays blank.
+TEST_F(RegistrOkno, EveryImageTheRegisterUsesHasAPicture) {
+    otevri("OLM");
+    TImageList* img = dTlmImgList::dmTlmImgList()->imgList16;
+    // The numbers the action catalogue gives (Olm: the parameters take 10).
+    const struct {
+        const char* akce;
+        int obrazek;
+    } cisla[] = {{"aHlavickaCopy", 3},     {"aSepnoSynchroNovy", 7},    {"aParametryProgramu", 10},
+                 {"aFiltr", 12},           {"aSepnoOhlaseni", 93},      {"aGenEvidenceOlm", 95},
+                 {"aGenSklPohyb", 95},     {"aKontrolaTerminu", 220},   {"aPrehledOdpevi", 262},
+                 {"aPorovnaniVurevSepno", 270}, {"aHromadnePorovnani", 271}, {"aSepnoZruseni", -1}};
+    for (const auto& c : cisla)
+        EXPECT_EQ(f()->Akce(QString::fromLatin1(c.akce))->property("ImageIndex").toInt(), c.obrazek) << c.akce;
+    for (const QString& jmeno : f()->JmenaAkci()) {
+        QAction* a = f()->Akce(jmeno);
+        const int obrazek = a->property("ImageIndex").toInt();
+        if (obrazek < 0) continue;
+        EXPECT_TRUE(maPixel(img->GetBitmap(obrazek))) << jmeno.toStdString() << " " << obrazek;
+        EXPECT_TRUE(maPixel(a->icon().pixmap(16, 16))) << jmeno.toStdString();
+    }
+    QToolButton* oznaceni = f()->findChild<QToolButton*>(QStringLiteral("btnSelectRecord"));
+    ASSERT_TRUE(oznaceni);
+    EXPECT_TRUE(maPixel(img->GetBitmap(oznaceni->property("ImageIndex").toInt())));
+    // The state cell: every state with and without the template, not-for-SEPNO and
+    // special flags, and the mark of unsynchronised changes.
+    for (const TStavPrepravyVUREV& s : TVudadStav::VurevStavy())
+        for (int priznaky = 0; priznaky < 8; ++priznaky) {
+            const TStavVurevZobrazeni z =
+                TVudadStav::StavVurevZobrazeni(s.StavVUREV, priznaky & 1, priznaky & 2, false, priznaky & 4);
+            ASSERT_GE(z.Ikona, 0) << s.StavVUREVText.toStdString();
+            EXPECT_TRUE(maPixel(img->GetBitmap(z.Ikona))) << s.StavVUREVText.toStdString() << " " << z.Ikona;
+        }
+    EXPECT_TRUE(maPixel(img->GetBitmap(TVudadStav::IkonaVykricnik)));
+}
+
+// The announced transport 102 is the current row and marked: its state cell shows the
+// announced state's picture (the selection paints under the icon, not over it).
+TEST_F(RegistrOkno, StateIconOfTheMarkedCurrentRow) {
+    otevri();
+    ASSERT_TRUE(f()->Locate(102, false));
+    ASSERT_EQ(f()->setHlavicka()->asInt64(QStringLiteral("VYBRANO")), 1);
+    TADBGrid20* g = f()->grdHlavicka;
+    int sloupec = -1;
+    ASSERT_TRUE(g->p_GetColumn(QStringLiteral("cStav"), sloupec));
+    QApplication::processEvents();
+    const QImage obraz = g->viewport()->grab().toImage();
+    const QRect bunka = g->visualRect(g->model()->index(f()->setHlavicka()->recNo() - 1, sloupec));
+    ASSERT_TRUE(bunka.isValid());
+    // The icon as the list holds it, somewhere across the cell; the cell shows it pixel by pixel.
+    const QImage ikona = dTlmImgList::dmTlmImgList()->imgList16->GetBitmap(252).toImage();
+    int shodnych = 0, neprusvitnych = 0;
+    for (int x0 = bunka.left(); x0 + 16 <= bunka.right() + 1; ++x0) {
+        int shoda = 0, plnych = 0;
+        for (int y = 0; y < 16 && bunka.top() + y <= bunka.bottom(); ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QColor p = ikona.pixelColor(x, y);
+                if (p.alpha() < 255) continue;
+                ++plnych;
+                if (obraz.pixelColor(x0 + x, bunka.top() + y) == p) ++shoda;
+            }
+        neprusvitnych = plnych;
+        shodnych = std::max(shodnych, shoda);
+    }
+    ASSERT_GT(neprusvitnych, 0);
+    EXPECT_GE(shodnych * 10, neprusvitnych * 9);
 }
 
 TEST(RegistrZobrazeni, WarningsAndVehicleDesignations) {
@@ -460,6 +549,94 @@ TEST_F(RegistrOkno, CalculatedFieldsOfTheRows) {
     EXPECT_EQ(f()->Data()->setOdpNakl()->asString(QStringLiteral("cKtg")), QStringLiteral("N"));
 }
 
+// The calculated fields the detail page and the documents read, with their labels
+// and the display formats of the data sets.
+TEST_F(RegistrOkno, CalculatedFieldsOfTheDetailAndTheirFormats) {
+    t.exec(QStringList{QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_OHLASOVATEL = 0 WHERE ELP_ID = 101"),
+                       QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_KYVADLO = 1, ELP_KYVADLO_POCET = 3, "
+                                      "ELP_DATCAS_EVIDENCE = '2018-05-01 14:35:20' WHERE ELP_ID = 102"),
+                       QStringLiteral("UPDATE ELP_ODPADY SET ELO_UPRESNENI = 'z motorů' WHERE ELO_ID = 21")});
+    otevri();
+    db::DataSet* h = f()->setHlavicka();
+    // The announcing party: the sender (103), the recipient (101), nobody (104).
+    const struct {
+        qint64 id;
+        const char *typ, *ico, *iczIcp, *zuj, *nazev, *pismeno;
+    } ohlasovatele[] = {{103, "Odesílatel", "00000000", "", "", "Bez subjektu", "P"},
+                        {101, "Příjemce", "11223344", "1122334401", "585068", "Příjemce s. r. o.", "N"},
+                        {104, "", "", "", "", "", "Z"}};
+    for (const auto& o : ohlasovatele) {
+        SCOPED_TRACE(o.id);
+        ASSERT_TRUE(f()->Locate(o.id, false));
+        EXPECT_EQ(h->asString(QStringLiteral("cOhlasTyp")), QString::fromUtf8(o.typ));
+        EXPECT_EQ(h->asString(QStringLiteral("cOhlasIco")), QString::fromUtf8(o.ico));
+        EXPECT_EQ(h->asString(QStringLiteral("cOhlasIczIcp")), QString::fromUtf8(o.iczIcp));
+        EXPECT_EQ(h->asString(QStringLiteral("cOhlasLblIczIcp")), QString::fromUtf8(o.iczIcp));
+        EXPECT_EQ(h->asString(QStringLiteral("cOhlasZuj")), QString::fromUtf8(o.zuj));
+        EXPECT_EQ(h->asString(QStringLiteral("cOhlasNazev")), QString::fromUtf8(o.nazev));
+        EXPECT_EQ(h->asString(QStringLiteral("cStavPismeno")), QString::fromLatin1(o.pismeno));
+    }
+    // Dates: the calculated ones and the selected ones in "dd.mm.yyyy", the insertion
+    // time to the minute, the hand-over with its time.
+    ASSERT_TRUE(f()->Locate(103, false));
+    const struct {
+        const char *pole, *text;
+    } datumy[] = {{"ELP_DATUM_PREDANI", "10.06.2018"},     {"ELP_DATUM_PREVZETI", "11.06.2018"},
+                  {"ELP_DATCAS_OHLASENI", "10.06.2018"},   {"cDatumOhlaseni", "10.06.2018"},
+                  {"cDatumPotvrzeni", "12.06.2018"},       {"cDatumPotvrzeniZruseni", "12.06.2018"},
+                  {"cPredanoDopravci", "10.06.2018 00:00:00"}, {"cDatumZruseniStorno", ""}};
+    for (const auto& d : datumy)
+        EXPECT_EQ(h->displayText(QLatin1String(d.pole)), QLatin1String(d.text)) << d.pole;
+    EXPECT_EQ(h->value(QStringLiteral("cDatumOhlaseni")).toDate(), QDate(2018, 6, 10));
+    ASSERT_TRUE(f()->Locate(104, false));
+    EXPECT_EQ(h->displayText(QStringLiteral("cDatumZruseniStorno")), QStringLiteral("14.06.2018"));
+    ASSERT_TRUE(f()->Locate(102, false));
+    EXPECT_EQ(h->displayText(QStringLiteral("ELP_DATCAS_EVIDENCE")), QStringLiteral("01.05.2018 14:35"));
+    EXPECT_TRUE(h->value(QStringLiteral("cKyvadlo")).toBool());
+    EXPECT_EQ(h->asString(QStringLiteral("cStavText")), QStringLiteral("Ohlášeno"));
+    EXPECT_EQ(h->asString(QStringLiteral("cOdesLblIczIcp")), QStringLiteral("CZA00001"));
+    EXPECT_EQ(h->asString(QStringLiteral("cPrijLblIczIcp")), QStringLiteral("1122334401"));
+    EXPECT_TRUE(h->asString(QStringLiteral("cNakladky")).isEmpty());
+    // Labels of the calculated fields.
+    const struct {
+        const char *pole, *popisek;
+    } popisky[] = {{"cOdesIco", "Odesílatel IČO"}, {"cPrijIczIcp", "Příjemce Identifikátor"},
+                   {"cIspop", "Ispop Ano/Ne"},     {"cStavText", "Stav"},
+                   {"cVystraha", "Výstraha"},      {"cDatumPotvrzeniZruseni", "Datum potvrzení / zrušení"}};
+    for (const auto& p : popisky)
+        EXPECT_EQ(h->field(h->fieldIndex(QLatin1String(p.pole))).displayName, QString::fromUtf8(p.popisek))
+            << p.pole;
+    // The details: quantities without trailing zeros, the printed names of the current
+    // loading place's wastes, the loading place as printed, the carrier's identifier.
+    db::DataSet* on = f()->Data()->setOdpNakl();
+    ASSERT_TRUE(on->locate(QStringLiteral("ELO_ID"), 22));
+    EXPECT_EQ(on->displayText(QStringLiteral("ELO_MNOZSTVI")), QStringLiteral("0,25"));
+    EXPECT_EQ(on->asString(QStringLiteral("cLblIczIcpNakladka")), QStringLiteral("CZA00001"));
+    EXPECT_EQ(on->field(on->fieldIndex(QStringLiteral("cIcoNakladka"))).displayName,
+              QStringLiteral("Místo nakládky (IČO)"));
+    db::DataSet* n = f()->Data()->setNakladka();
+    ASSERT_TRUE(n->locate(QStringLiteral("ELN_ID"), 11));
+    EXPECT_EQ(n->asString(QStringLiteral("cNakladkaTisk")),
+              QStringLiteral("Evident a. s., Brno, IČO 12345678, Identifikátor CZA00001"));
+    db::DataSet* o = f()->Data()->setOdpady();
+    ASSERT_TRUE(o->locate(QStringLiteral("ELO_ID"), 21));
+    EXPECT_EQ(o->asString(QStringLiteral("cNazevTisk")), QStringLiteral("Oleje starý název (z motorů)"));
+    EXPECT_EQ(o->asString(QStringLiteral("cNazevTiskKtg")), QStringLiteral("Oleje starý název (z motorů) (N)"));
+    EXPECT_EQ(o->asString(QStringLiteral("cKodOdpAKtg")), QStringLiteral("130205"));
+    EXPECT_EQ(o->displayText(QStringLiteral("ELO_MNOZSTVI")), QStringLiteral("1,5"));
+    // Without the refinement in prints the name stands alone.
+    params->TiskUpresneni.setValue(false);
+    f()->Refresh();
+    ASSERT_TRUE(f()->Locate(102, false));
+    ASSERT_TRUE(n->locate(QStringLiteral("ELN_ID"), 11));
+    ASSERT_TRUE(o->locate(QStringLiteral("ELO_ID"), 21));
+    EXPECT_EQ(o->asString(QStringLiteral("cNazevTisk")), QStringLiteral("Oleje starý název"));
+    db::DataSet* d = f()->setDopravci();
+    ASSERT_TRUE(d->locate(QStringLiteral("ELD_ID"), 31));
+    EXPECT_EQ(d->asString(QStringLiteral("cLblIczIcpDopravce")), d->asString(QStringLiteral("cIczIcpDopravce")));
+    EXPECT_EQ(d->field(d->fieldIndex(QStringLiteral("cDruhDopravy"))).displayName, QStringLiteral("Druh dopravy"));
+}
+
 TEST_F(RegistrOkno, DetailPage) {
     otevri();
     f()->pcDetail->setCurrentWidget(f()->tsDetail);
@@ -468,7 +645,24 @@ TEST_F(RegistrOkno, DetailPage) {
     EXPECT_EQ(text("setHlavicka.cICOLDetail"), QStringLiteral("ICOL-A"));
     EXPECT_EQ(text("setHlavicka.cOdesIco"), QStringLiteral("12345678"));
     EXPECT_EQ(text("setHlavicka.cOhlasTyp"), QStringLiteral("Odesílatel"));
-    EXPECT_FALSE(text("setHlavicka.cPredanoDopravci").isEmpty());  // midnight of the start day
+    EXPECT_EQ(text("setHlavicka.cPredanoDopravci"), QStringLiteral("02.05.2018 00:00:00"));  // midnight
+    EXPECT_EQ(text("setHlavicka.cStavText"), QStringLiteral("Ohlášeno"));
+    EXPECT_EQ(text("setHlavicka.cDatumOhlaseni"), QStringLiteral("02.05.2018"));
+    EXPECT_EQ(text("setHlavicka.cOdesLblIczIcp"), QStringLiteral("CZA00001"));
+    EXPECT_EQ(text("setOdpNakl.cLblIczIcpNakladka"), QStringLiteral("CZA00001"));
+    EXPECT_EQ(text("setOdpNakl.ELO_MNOZSTVI"), QStringLiteral("1,5"));
+    // The shuttle flag: a disabled check box, not ticked for 102, ticked after the change.
+    ASSERT_TRUE(f()->chbKyvadlo);
+    EXPECT_FALSE(f()->chbKyvadlo->isEnabled());
+    EXPECT_EQ(f()->chbKyvadlo->text(), QStringLiteral("Kyvadlová přeprava"));
+    EXPECT_FALSE(f()->chbKyvadlo->isChecked());
+    t.exec(QStringLiteral("UPDATE ELP_PREPRAVA SET ELP_KYVADLO = 1, ELP_KYVADLO_POCET = 4 WHERE ELP_ID = 102;"));
+    f()->Refresh();
+    EXPECT_TRUE(f()->chbKyvadlo->isChecked());
+    EXPECT_EQ(text("setHlavicka.ELP_KYVADLO_POCET"), QStringLiteral("4"));
+    ASSERT_TRUE(f()->Locate(101, false));
+    EXPECT_FALSE(f()->chbKyvadlo->isChecked());
+    ASSERT_TRUE(f()->Locate(102, false));
     EXPECT_FALSE(text("setOdpNakl.ELO_KOD_ODP").isEmpty());
     // Three wastes and three carriers: both scroll panels with "+ 2 další...".
     EXPECT_TRUE(f()->pnlOdpScroll->isVisible());

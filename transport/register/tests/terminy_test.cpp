@@ -28,6 +28,7 @@ class Terminy : public ::testing::Test {
         params->LhutyJenEvident.setValue(false);
         gVudadParams = params.get();
         t.exec(QStringLiteral(
+            "DELETE FROM ZMENA; DELETE FROM ODPEVI; "
             "DELETE FROM ELP_PREPRAVA_VYBER; DELETE FROM ELP_ODPADY; DELETE FROM ELP_NAKLADKA; "
             "DELETE FROM ELP_DOPRAVA; DELETE FROM ELP_PREPRAVA WHERE ELP_ID <> 109;"));
     }
