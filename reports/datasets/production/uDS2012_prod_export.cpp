@@ -92,6 +92,7 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
     TProvozniCelek pc;
     DS_NactiRozsahExportu(FDb, pIdSub, pRozsahSubjektu, subjekt, pc);
 
+    const TBehExportu beh(*this);
     try {
         if (FDokument.documentElement().isNull()) {
             FDokument = QDomDocument();
