@@ -362,6 +362,10 @@ class TDS2012 {
         TDS2012& ds;
     };
 
+    // Long loops call it with the number of rows done: every 1000th row lets the user
+    // interface process its pending events.
+    static void p_ZpracujUdalostiPoRadku(int pHotovo);
+
     // An import runs in one transaction (the target's default one): the commits that
     // steps make on their own wait for its end while FVImportu is set.
     bool FVImportu = false;

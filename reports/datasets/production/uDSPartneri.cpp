@@ -1,7 +1,6 @@
 // uDSPartneri: the partner list of an exported report - the preparation of the
 // export wastes through the caller's event, the numbering of partners while the
 // waste lines are written, the partner records and their partner elements.
-#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
 #include <optional>
@@ -303,7 +302,7 @@ void TDS2012::p_ExportujPartnery() {
             pole(r, "kodPro"), pole(r, "kodStat"), pole(r, "identBezIc"), pole(r, "ICZ"), pole(r, "ICP"),
             pole(r, "ICS"), pole(r, "ICOB"), pole(r, "interni_ICP"));
         p_ExportujPartnera(p);
-        if ((r + 1) % 1000 == 0) QCoreApplication::processEvents();
+        p_ZpracujUdalostiPoRadku(r + 1);
     }
 }
 
