@@ -225,9 +225,11 @@ void TDS2012::p_PripravOdpadyProExport(qint16 pRok, bool pRozpocitatVraky, qint6
         GetRozsahSubjektuSql(FRozsahSubjektu, pIdSub, FdbSession.userLogin, QStringLiteral("ODP"));
     if (!FOnPripravOdpady) return;
     FTabulkaPripravyOdpadu.clear();
-    FOnPripravOdpady(FDb, pRok, podminka, FdbSession.userLogin, pRozpocitatVraky, true, sloucit,
-                     slucovatDoSubjektuId, idOhlasovatel, FRozsahSubjektu == osZaProvozniCelek, true,
-                     FTabulkaPripravyOdpadu, FExportProTisk, false);
+    // A copy is called: an export started from within the event (refused by the
+    // re-entry guard) stores its own event over this one first.
+    const TPripravaOdpaduProExport udalost = FOnPripravOdpady;
+    udalost(FDb, pRok, podminka, FdbSession.userLogin, pRozpocitatVraky, true, sloucit, slucovatDoSubjektuId,
+            idOhlasovatel, FRozsahSubjektu == osZaProvozniCelek, true, FTabulkaPripravyOdpadu, FExportProTisk, false);
 }
 
 QString TDS2012::p_TabulkaPripravyOdpaduSql() const {
