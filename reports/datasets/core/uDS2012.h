@@ -347,6 +347,25 @@ class TDS2012 {
     void p_ZapisHlaseniVyplnil(const TDSXml& pVyplnil, const TDS2012SubParams& pParams);
 
   protected:
+    // The look-ups of one export run: while the guard lives, the catalogue rows that
+    // p_GetUpresneni, p_KategorieDoXml and p_OsvedceniOdpadu read come from one
+    // prepared statement, each code asked once. The exports hold it from their start
+    // to their end, so that every run reads the catalogue afresh.
+    class TBehExportu {
+      public:
+        explicit TBehExportu(TDS2012& pDs);
+        ~TBehExportu();
+        TBehExportu(const TBehExportu&) = delete;
+        TBehExportu& operator=(const TBehExportu&) = delete;
+
+      private:
+        TDS2012& ds;
+    };
+
+    // Long loops call it with the number of rows done: every 1000th row lets the user
+    // interface process its pending events.
+    static void p_ZpracujUdalostiPoRadku(int pHotovo);
+
     // An import runs in one transaction (the target's default one): the commits that
     // steps make on their own wait for its end while FVImportu is set.
     bool FVImportu = false;
@@ -413,6 +432,13 @@ class TDS2012 {
     // The prepared reads of the partner records while p_ExportujPartnery runs.
     struct TCteniPartneru;
     std::shared_ptr<TCteniPartneru> FCteniPartneru;
+    // The catalogue rows of the export that runs (TBehExportu).
+    struct TKatalogExportu;
+    std::shared_ptr<TKatalogExportu> FKatalogExportu;
+    // The catalogue row of the code (KOD_ODP equal to pKod as the statement compares
+    // it) through FKatalogExportu: false when there is none; pKodOdp and pNazev are the
+    // row's KOD_ODP and NAZEV, pKtg its KTG, as the one-row helpers give their texts.
+    bool p_RadekKataloguExportu(const QString& pKod, QString& pKodOdp, QString& pNazev, QString& pKtg);
 
   public:
     // Form of a report file; sets gRokDS and gVerzeDS. Raises "Zadejte XML soubor!" for

@@ -130,6 +130,10 @@ bool TDS2012::ExportData(qint64, TDS2012OmezeniSubjektu pRozsahSubjektu, qint16 
     return false;
 }
 
+void TDS2012::p_ZpracujUdalostiPoRadku(int pHotovo) {
+    if (pHotovo > 0 && pHotovo % 1000 == 0) QCoreApplication::processEvents();
+}
+
 void TDS2012::GetVersionRevision(QString& pVersion, QString& pRevision) {
     const int rok = gRokDS;
     pRevision = QStringLiteral("1");

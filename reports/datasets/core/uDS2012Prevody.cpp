@@ -29,6 +29,56 @@ int cislo(const QString& s, bool& ok) {
 
 }  // namespace
 
+// One statement prepared for the run; every code read once, found or not.
+struct TDS2012::TKatalogExportu {
+    struct TRadek {
+        bool nalezen = false;
+        QString kod, nazev, ktg;
+    };
+    explicit TKatalogExportu(db::Database* pDb) : tr(pDb->defaultTransaction()), q(tr) {
+        q.setSql(QStringLiteral("select first 1 KOD_ODP, NAZEV, KTG from KATALOG where KOD_ODP = :KOD"));
+    }
+    const TRadek& radek(const QString& pKod) {
+        const auto it = radky.constFind(pKod);
+        if (it != radky.constEnd()) return it.value();
+        // As the one-row helpers: a transaction that was not running is started for
+        // the read and committed after it.
+        const bool zahajena = !tr->active();
+        if (zahajena) tr->start();
+        TRadek r;
+        q.setParam(0, pKod);
+        q.execQuery();
+        if (!q.eof()) {
+            r.nalezen = true;
+            r.kod = DIdedi::DA_FieldText(q, 0);
+            r.nazev = DIdedi::DA_FieldText(q, 1);
+            r.ktg = q.isNull(2) ? QString() : DIdedi::DA_FieldText(q, 2);
+        }
+        q.close();
+        if (zahajena) tr->commit();
+        return radky.insert(pKod, r).value();
+    }
+    db::Transaction* tr;
+    db::Query q;
+    QHash<QString, TRadek> radky;
+};
+
+TDS2012::TBehExportu::TBehExportu(TDS2012& pDs) : ds(pDs) {
+    ds.FKatalogExportu = ds.FDb ? std::make_shared<TKatalogExportu>(ds.FDb) : nullptr;
+}
+
+TDS2012::TBehExportu::~TBehExportu() {
+    ds.FKatalogExportu.reset();
+}
+
+bool TDS2012::p_RadekKataloguExportu(const QString& pKod, QString& pKodOdp, QString& pNazev, QString& pKtg) {
+    const TKatalogExportu::TRadek& r = FKatalogExportu->radek(pKod);
+    pKodOdp = r.kod;
+    pNazev = r.nazev;
+    pKtg = r.ktg;
+    return r.nalezen;
+}
+
 QDate TDS2012::NulovyDatum() {
     return QDate(1899, 12, 30);
 }
@@ -152,10 +202,16 @@ void TDS2012::SetValueIfNotEmpty(db::DataSet& pDataSet, const QString& pPole, co
 
 QString TDS2012::p_KategorieDoXml(const QString& pKodOdp, const QString& pKtg) {
     QString vysledek = pKtg;
-    const QString katalog = FDb ? DA_SqlGetString(QStringLiteral("select KTG from KATALOG where KOD_ODP = :KOD"), FDb,
-                                                  QString(), nullptr, {{QStringLiteral("KOD"), pKodOdp.trimmed()}})
-                                      .trimmed()
-                                : QString();
+    QString katalog;
+    if (FKatalogExportu) {
+        QString kod, nazev;
+        p_RadekKataloguExportu(pKodOdp.trimmed(), kod, nazev, katalog);
+        katalog = katalog.trimmed();
+    } else if (FDb) {
+        katalog = DA_SqlGetString(QStringLiteral("select KTG from KATALOG where KOD_ODP = :KOD"), FDb, QString(),
+                                  nullptr, {{QStringLiteral("KOD"), pKodOdp.trimmed()}})
+                      .trimmed();
+    }
     if (katalog.compare(QLatin1String("O"), Qt::CaseInsensitive) == 0 &&
         pKtg.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)
         vysledek = QStringLiteral("O_N");
@@ -174,8 +230,13 @@ QString TDS2012::p_GetUpresneni(const QString& pKodOdp, const QString& pNazevOdp
     if (nazev.isEmpty()) {
         const QString kod = pKodOdp.trimmed();
         QString n1, n2;
-        DIdedi::DA_SqlGetValues(QStringLiteral("select first 1 KOD_ODP, NAZEV from KATALOG where KOD_ODP = :KOD"),
-                                FDb, {{QStringLiteral("KOD"), kod}}, n1, n2);
+        if (FKatalogExportu) {
+            QString ktg;
+            p_RadekKataloguExportu(kod, n1, n2, ktg);
+        } else {
+            DIdedi::DA_SqlGetValues(QStringLiteral("select first 1 KOD_ODP, NAZEV from KATALOG where KOD_ODP = :KOD"),
+                                    FDb, {{QStringLiteral("KOD"), kod}}, n1, n2);
+        }
         if (n1.isEmpty()) throw DAerror::Exception(QStringLiteral("Odpad s kódem %1 není v katalogu odpadů!").arg(kod));
         nazev = n2;
     }

@@ -150,6 +150,7 @@ void TDS2012_av::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
             p_ZapisOsvedceni(bil, odpad);
             ++hotovo;
             if (list2) p_NastavProgressPozici(int(std::lround(100.0 / pocet * hotovo)));
+            p_ZpracujUdalostiPoRadku(hotovo);
         }
         ds.close();
     }

@@ -63,6 +63,7 @@ void TDS2012_el::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
         p_ZapisOsvedceni(bil, odpad);
         ++hotovo;
         p_NastavProgressPozici(int(std::lround(100.0 / pocet * hotovo)));
+        p_ZpracujUdalostiPoRadku(hotovo);
     }
     ds.close();
     p_ExportujPartnery();

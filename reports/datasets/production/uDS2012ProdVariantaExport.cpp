@@ -34,6 +34,7 @@ bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozs
     bool vysledek = false;
     FNazvyExportu.clear();
     FKategorieExportu.clear();
+    const TBehExportu beh(*this);
     try {
         if (FDokument.documentElement().isNull()) {
             FDokument = QDomDocument();

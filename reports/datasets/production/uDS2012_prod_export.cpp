@@ -1,6 +1,5 @@
 // uDS2012_prod_export: the export of a production report - the document, sections 2
 // to 5 (wastes and partners, sludge, landfill, municipal system) and the file.
-#include <QCoreApplication>
 #include <QDomProcessingInstruction>
 #include <QHash>
 #include <QSaveFile>
@@ -92,6 +91,7 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
     TProvozniCelek pc;
     DS_NactiRozsahExportu(FDb, pIdSub, pRozsahSubjektu, subjekt, pc);
 
+    const TBehExportu beh(*this);
     try {
         if (FDokument.documentElement().isNull()) {
             FDokument = QDomDocument();
@@ -211,7 +211,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
         }
         ++hotovo;
         p_NastavProgressPozici(int(std::lround(100.0 / pocet * hotovo)));
-        if (hotovo % 1000 == 0) QCoreApplication::processEvents();
+        p_ZpracujUdalostiPoRadku(hotovo);
     }
     ds.close();
     p_ExportujPartnery();

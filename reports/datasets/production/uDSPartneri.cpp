@@ -1,9 +1,9 @@
 // uDSPartneri: the partner list of an exported report - the preparation of the
 // export wastes through the caller's event, the numbering of partners while the
 // waste lines are written, the partner records and their partner elements.
-#include <QCoreApplication>
 #include <QHash>
 #include <QSet>
+#include <optional>
 
 #include "DAdbtlm.h"
 #include "DIdedi.h"
@@ -70,13 +70,31 @@ void nactiPoleSubjektu(const db::Query& q, TSubjekt& s) {
     for (QString* t : texty3) *t = q.asString(i++);
 }
 
+QString bezMezerNaKonci(QString t) {
+    qsizetype n = t.size();
+    while (n > 0 && t.at(n - 1) == QLatin1Char(' ')) --n;
+    t.truncate(n);
+    return t;
+}
+
+// Equality as the statements compare these texts: NULL equals nothing, trailing
+// blanks do not count, letter case and accents do.
+bool stejnyText(const QVariant& pUlozeny, const QString& pHledany) {
+    return !pUlozeny.isNull() && bezMezerNaKonci(pUlozeny.toString()) == bezMezerNaKonci(pHledany);
+}
+
+// How many values one reading of the stored subjects takes.
+constexpr int kDavka = 200;
+
 }  // namespace
 
-// Statements prepared once for all partners of an export, and the identities of the
-// subjects that belong to a group (only those can be members of an operating unit).
+// Statements prepared once for all partners of an export, the stored subjects of the
+// partners read in batches before the records are built, the state names asked once
+// per code, and the identities of the subjects that belong to a group (only those
+// can be members of an operating unit).
 struct TDS2012::TCteniPartneru {
     explicit TCteniPartneru(db::Database* pDb)
-        : tr(pDb->defaultTransaction()), podleIco(tr), podleIdent(tr) {
+        : db(pDb), tr(pDb->defaultTransaction()), podleIco(tr), podleIdent(tr) {
         if (!tr->active()) tr->start();
         podleIco.setSql(QStringLiteral("select first 1 %1 from SUBJEKT where ICO = :ICO and NUTS5 = :ZUJ and "
                                        "KOD_PRO = :PRO")
@@ -97,10 +115,105 @@ struct TDS2012::TCteniPartneru {
     static QString klicClena(qint32 pIco, const QString& pKodPro, const QString& pZuj) {
         return QString::number(pIco) + QChar(0x1f) + pKodPro + QChar(0x1f) + pZuj;
     }
+
+    // A stored row with the values its partner is looked for by.
+    struct TUlozeny {
+        TSubjekt s;
+        QVariant ico, nuts5, kodPro, ident;
+    };
+
+    // Reads every stored subject with one of the IČO (pPodleIco) or identifiers, in
+    // batches of one prepared statement; the rows of one value keep the order in which
+    // the statement gives them, the order in which the single read finds its first.
+    void predNacti(const QList<qint32>& pIca, const QStringList& pIdenty) {
+        const auto davky = [this](const QString& pSloupec, const QList<QVariant>& pHodnoty,
+                                  QHash<QString, QList<TUlozeny>>& pCil, QSet<QString>& pNactene, bool pPodleIco) {
+            if (pHodnoty.isEmpty()) return;
+            QStringList parametry;
+            for (int i = 0; i < kDavka; ++i) parametry << QStringLiteral(":V%1").arg(i);
+            db::Query q(tr);
+            q.setSql(QStringLiteral("select %1 from SUBJEKT where %2 in (%3)")
+                         .arg(QString::fromLatin1(kPoleSubjektu), pSloupec, parametry.join(QStringLiteral(", "))));
+            const auto klic = [pPodleIco](const QVariant& v) {
+                return pPodleIco ? QString::number(v.toLongLong()) : bezMezerNaKonci(v.toString());
+            };
+            for (qsizetype od = 0; od < pHodnoty.size(); od += kDavka) {
+                for (int i = 0; i < kDavka; ++i)
+                    q.setParam(i, od + i < pHodnoty.size() ? pHodnoty[od + i] : QVariant());
+                q.execQuery();
+                const int iIco = q.fieldIndex(QStringLiteral("ICO")), iNuts5 = q.fieldIndex(QStringLiteral("NUTS5")),
+                          iKodPro = q.fieldIndex(QStringLiteral("KOD_PRO")),
+                          iIdent = q.fieldIndex(QStringLiteral("IDENTBEZIC"));
+                for (; !q.eof(); q.next()) {
+                    TUlozeny u;
+                    DAdbtlm::DA_SubjektClear(u.s);
+                    nactiPoleSubjektu(q, u.s);
+                    u.ico = q.value(iIco);
+                    u.nuts5 = q.value(iNuts5);
+                    u.kodPro = q.value(iKodPro);
+                    u.ident = q.value(iIdent);
+                    pCil[klic(pPodleIco ? u.ico : u.ident)].append(u);
+                }
+                q.close();
+                for (qsizetype i = od; i < pHodnoty.size() && i < od + kDavka; ++i) pNactene.insert(klic(pHodnoty[i]));
+            }
+        };
+        QList<QVariant> ica, identy;
+        QSet<qint32> bylo;
+        for (qint32 ico : pIca)
+            if (!bylo.contains(ico)) {
+                bylo.insert(ico);
+                ica << QVariant(ico);
+            }
+        QSet<QString> byloIdent;
+        for (const QString& id : pIdenty)
+            if (!byloIdent.contains(id)) {
+                byloIdent.insert(id);
+                identy << QVariant(id);
+            }
+        davky(QStringLiteral("ICO"), ica, podleIcoUlozene, icaNactena, true);
+        // For the statement an identifier with trailing blanks is the one without them.
+        davky(QStringLiteral("IDENTBEZIC"), identy, podleIdentUlozene, identyNactene, false);
+    }
+
+    // The first stored subject with the IČO, ZÚJ and facility code; nullopt when that
+    // IČO was not read in advance.
+    std::optional<const TUlozeny*> ulozenyPodleIco(qint32 pIco, const QString& pZuj, const QString& pKodPro) const {
+        if (!icaNactena.contains(QString::number(pIco))) return std::nullopt;
+        for (const TUlozeny& u : podleIcoUlozene.value(QString::number(pIco)))
+            if (stejnyText(u.nuts5, pZuj) && stejnyText(u.kodPro, pKodPro)) return &u;
+        return nullptr;
+    }
+    std::optional<const TUlozeny*> ulozenyPodleIdent(const QString& pIdent, const QString& pZuj) const {
+        const QString klic = bezMezerNaKonci(pIdent);
+        if (!identyNactene.contains(klic)) return std::nullopt;
+        for (const TUlozeny& u : podleIdentUlozene.value(klic))
+            if (stejnyText(u.ident, pIdent) && stejnyText(u.nuts5, pZuj)) return &u;
+        return nullptr;
+    }
+
+    // The state's name from the code-book, asked once per code.
+    bool nazevStatu(const QString& pKod, QString& pNazev) {
+        auto it = staty.constFind(pKod);
+        if (it == staty.constEnd()) {
+            QString nazev;
+            std::optional<QString> v;
+            if (DAdbtlm::DA_GetNazevStatu(db, pKod, nazev)) v = nazev;
+            it = staty.insert(pKod, v);
+        }
+        if (!it.value()) return false;
+        pNazev = *it.value();
+        return true;
+    }
+
+    db::Database* db;
     db::Transaction* tr;
     db::Query podleIco;
     db::Query podleIdent;
     QSet<QString> veSkupine;
+    QHash<QString, QList<TUlozeny>> podleIcoUlozene, podleIdentUlozene;
+    QSet<QString> icaNactena, identyNactene;
+    QHash<QString, std::optional<QString>> staty;
 };
 
 void TDS2012::p_PripravOdpadyProExport(qint16 pRok, bool pRozpocitatVraky, qint64 pIdSub) {
@@ -112,9 +225,11 @@ void TDS2012::p_PripravOdpadyProExport(qint16 pRok, bool pRozpocitatVraky, qint6
         GetRozsahSubjektuSql(FRozsahSubjektu, pIdSub, FdbSession.userLogin, QStringLiteral("ODP"));
     if (!FOnPripravOdpady) return;
     FTabulkaPripravyOdpadu.clear();
-    FOnPripravOdpady(FDb, pRok, podminka, FdbSession.userLogin, pRozpocitatVraky, true, sloucit,
-                     slucovatDoSubjektuId, idOhlasovatel, FRozsahSubjektu == osZaProvozniCelek, true,
-                     FTabulkaPripravyOdpadu, FExportProTisk, false);
+    // A copy is called: an export started from within the event (refused by the
+    // re-entry guard) stores its own event over this one first.
+    const TPripravaOdpaduProExport udalost = FOnPripravOdpady;
+    udalost(FDb, pRok, podminka, FdbSession.userLogin, pRozpocitatVraky, true, sloucit, slucovatDoSubjektuId,
+            idOhlasovatel, FRozsahSubjektu == osZaProvozniCelek, true, FTabulkaPripravyOdpadu, FExportProTisk, false);
 }
 
 QString TDS2012::p_TabulkaPripravyOdpaduSql() const {
@@ -171,13 +286,25 @@ void TDS2012::p_ExportujPartnery() {
     const auto pole = [&](int radek, const char* nazev) {
         return t(memPartIdxExp->valueAt(radek, memPartIdxExp->fieldIndex(QString::fromLatin1(nazev))));
     };
+    // The stored subjects of all partners in one pass, before the records are built.
+    QList<qint32> ica;
+    QStringList identy;
+    for (int r = 0; r < n; ++r) {
+        const QString typ = pole(r, "typSub");
+        if (typ == QLatin1String("X"))
+            identy << pole(r, "identBezIc");
+        else if (typ != QLatin1String("B") && typ != QLatin1String("O") && typ != QLatin1String("Z") &&
+                 typ != QLatin1String("@") && typ != QLatin1String("#"))
+            ica << icoCislo(pole(r, "ico"));
+    }
+    FCteniPartneru->predNacti(ica, identy);
     for (int r = 0; r < n; ++r) {
         const TDS2012XsdPartner p = p_PartnerExportu(
             memPartIdxExp->valueAt(r, iIndex).toLongLong(), pole(r, "typSub"), pole(r, "ico"), pole(r, "nuts5"),
             pole(r, "kodPro"), pole(r, "kodStat"), pole(r, "identBezIc"), pole(r, "ICZ"), pole(r, "ICP"),
             pole(r, "ICS"), pole(r, "ICOB"), pole(r, "interni_ICP"));
         p_ExportujPartnera(p);
-        if ((r + 1) % 1000 == 0) QCoreApplication::processEvents();
+        p_ZpracujUdalostiPoRadku(r + 1);
     }
 }
 
@@ -190,6 +317,11 @@ TDS2012XsdPartner TDS2012::p_PartnerExportu(qint64 pPartnerIndex, const QString&
     x.partnerIndex = pPartnerIndex;
     const qint32 ico = icoCislo(pIco);
 
+    // The state code-book, asked once per code while the partners are written.
+    const auto nazevStatu = [this](const QString& pKod, QString& pNazev) {
+        return FCteniPartneru ? FCteniPartneru->nazevStatu(pKod, pNazev)
+                              : DAdbtlm::DA_GetNazevStatu(FDb, pKod, pNazev);
+    };
     // The address of a unit: its street line whole, as for a subject with IČZ.
     const auto adresaCelku = [this](const TProvozniCelek& pc, TDS2012XsdAdresaCr& a) {
         const TDS2012Ulice u = ParserUlice(pc.ULICE, true);
@@ -256,15 +388,24 @@ TDS2012XsdPartner TDS2012::p_PartnerExportu(qint64 pPartnerIndex, const QString&
         };
         // Outside p_ExportujPartnery the statements are prepared for this one read.
         std::shared_ptr<TCteniPartneru> c = FCteniPartneru ? FCteniPartneru : std::make_shared<TCteniPartneru>(FDb);
-        db::Query& q = bezIc ? c->podleIdent : c->podleIco;
-        if (bezIc) {
-            q.setParam(QStringLiteral("IDENT"), pIdentBezIc);
+        const std::optional<const TCteniPartneru::TUlozeny*> predem =
+            bezIc ? c->ulozenyPodleIdent(pIdentBezIc, pNuts5) : c->ulozenyPodleIco(ico, pNuts5, pKodPro);
+        if (predem) {
+            if (*predem) {
+                u = (*predem)->s;
+                nalezen = true;
+            }
         } else {
-            q.setParam(QStringLiteral("ICO"), ico);
-            q.setParam(QStringLiteral("PRO"), pKodPro);
+            db::Query& q = bezIc ? c->podleIdent : c->podleIco;
+            if (bezIc) {
+                q.setParam(QStringLiteral("IDENT"), pIdentBezIc);
+            } else {
+                q.setParam(QStringLiteral("ICO"), ico);
+                q.setParam(QStringLiteral("PRO"), pKodPro);
+            }
+            q.setParam(QStringLiteral("ZUJ"), pNuts5);
+            cti(q);
         }
-        q.setParam(QStringLiteral("ZUJ"), pNuts5);
-        cti(q);
         if (!nalezen) return;
         u.uIcz = s.uIcz;
         u.uIcp = s.uIcp;
@@ -280,7 +421,7 @@ TDS2012XsdPartner TDS2012::p_PartnerExportu(qint64 pPartnerIndex, const QString&
         x.subjBezIc_StatKod = s.uKodStat;
         if (!s.uKodStat.isEmpty()) {
             QString nazev;
-            if (DAdbtlm::DA_GetNazevStatu(FDb, s.uKodStat, nazev)) x.subjBezIc_StatNazev = nazev;
+            if (nazevStatu(s.uKodStat, nazev)) x.subjBezIc_StatNazev = nazev;
         }
         x.subjBezIc_Nazev = s.uNazev1;
         QString icz, ics, icob;
@@ -303,7 +444,7 @@ TDS2012XsdPartner TDS2012::p_PartnerExportu(qint64 pPartnerIndex, const QString&
         x.zahSubj = true;
         x.zahSubj_StatKod = pKodStat;
         QString nazev;
-        if (!pKodStat.isEmpty() && DAdbtlm::DA_GetNazevStatu(FDb, pKodStat, nazev)) x.zahSubj_StatNazev = nazev;
+        if (!pKodStat.isEmpty() && nazevStatu(pKodStat, nazev)) x.zahSubj_StatNazev = nazev;
     } else if (pTypSub == QLatin1String("@") || pTypSub == QLatin1String("#")) {
         TProvozniCelek pc;
         pc.Init();

@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QTimer>
+#include <functional>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -17,6 +18,7 @@
 #include "fixtures/DatasetyVrakyDb.h"
 #include "uDS2012_av.h"
 #include "uDS2012_el.h"
+#include "uDS2012_prod.h"
 #include "uDSPripravaOdpadu.h"
 #include "uGlobalEventHandler.h"
 
@@ -384,6 +386,152 @@ TEST_F(AvElExport, ATableNameThatIsNoIdentifierRunsNothing) {
     EXPECT_TRUE(boxy[0].contains(QStringLiteral("Neplatný identifikátor"))) << boxy[0].toStdString();
     EXPECT_FALSE(QFile::exists(f));
     EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from SUBJEKT"), &s_db->db()), QStringLiteral("5"));
+}
+
+// Every export: without a database it raises before anything runs, and while it runs
+// another export of the object (here started by its own preparation) is refused.
+TEST_F(AvElExport, NoDatabaseRaisesAndARunningExportRefusesAnother) {
+    radky({{"160117", "O", "AN3", "null", "1"}});
+    using TVytvor = std::function<std::unique_ptr<TDS2012>(const QString&, db::Database*)>;
+    const std::vector<std::pair<QString, TVytvor>> formulare = {
+        {QStringLiteral("prod"),
+         [](const QString& f, db::Database* d) {
+             return std::make_unique<TDS2012_prod>(f, d, QStringLiteral("novak"), nullptr);
+         }},
+        {QStringLiteral("prod_av"),
+         [](const QString& f, db::Database* d) {
+             return std::make_unique<TDS2012_av>(f, d, QStringLiteral("novak"), TVrakyList4Udaje{},
+                                                 TVrakyList5Udaje{}, nullptr);
+         }},
+        {QStringLiteral("prod_el"), [](const QString& f, db::Database* d) {
+             return std::make_unique<TDS2012_el>(f, d, QStringLiteral("novak"), nullptr);
+         }}};
+    for (const auto& [formular, vytvor] : formulare) {
+        SCOPED_TRACE(formular.toStdString());
+        boxy.clear();
+        const QString f = cesta(formular + QStringLiteral(".xml"));
+        int pripravy = 0;
+        const TPripravaOdpaduProExport pripravit = [&pripravy](db::Database*, qint16, const QString&, const QString&,
+                                                              bool, bool, bool, qint64, qint64, bool, bool,
+                                                              QString& pTableName, bool, bool) {
+            ++pripravy;
+            pTableName = QStringLiteral("DS_EXPORT_ODPADY");
+        };
+        const std::unique_ptr<TDS2012> ds = vytvor(f, nullptr);
+        QString chyba;
+        try {
+            ds->ExportData(2, osAktualneNastaveny, 2024, pripravit);
+        } catch (const std::exception& e) {
+            chyba = QString::fromUtf8(e.what());
+        }
+        EXPECT_EQ(chyba, QStringLiteral("Není nastavena databáze!"));
+        EXPECT_EQ(pripravy, 0);
+        EXPECT_FALSE(QFile::exists(f));
+        // The raise released the guard: given a database, the same object exports.
+        ds->SetDb(&s_db->db());
+        ASSERT_TRUE(ds->ExportData(2, osAktualneNastaveny, 2024, pripravit)) << boxy.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(pripravy, 1);
+        ASSERT_TRUE(QFile::remove(f));
+
+        // The export started inside the running one answers False and prepares
+        // nothing; the running one ends with its file.
+        int vnorene = -1;
+        const TPripravaOdpaduProExport sVnorenym = [&](db::Database*, qint16, const QString&, const QString&, bool,
+                                                       bool, bool, qint64, qint64, bool, bool, QString& pTableName,
+                                                       bool, bool) {
+            ++pripravy;
+            pTableName = QStringLiteral("DS_EXPORT_ODPADY");
+            vnorene = ds->ExportData(2, osAktualneNastaveny, 2024, pripravit) ? 1 : 0;
+        };
+        pripravy = 0;
+        EXPECT_TRUE(ds->ExportData(2, osAktualneNastaveny, 2024, sVnorenym)) << boxy.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(vnorene, 0);
+        EXPECT_EQ(pripravy, 1);
+        EXPECT_TRUE(QFile::exists(f));
+        EXPECT_TRUE(boxy.isEmpty()) << boxy.join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST_F(AvElExport, RowsOutsideBothListsAreNoZeroReport) {
+    // Empty movements only: none in, nothing out, of kind "O" or none.
+    radky({{"160117", "O", "AN3", "null", "0"},
+           {"160117", "O", "BN30", "0", "null"},
+           {"160106", "O", "AN3", "null", "0", "null", "'O'"}});
+    exec(QStringLiteral("insert into VRAK_LIST5_IMPORT (ID_SUB, ROK) values (2, 2024)"));
+    TVrakyList5Udaje l5;
+    l5.Clear();
+    l5.HmCelkem = 7.25;
+    const QString f = cesta(QStringLiteral("av.xml"));
+    TDS2012_av av(f, &s_db->db(), QStringLiteral("novak"), {}, l5, nullptr);
+    ASSERT_TRUE(av.ExportData(2, osAktualneNastaveny, 2024, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
+    TXmlCteni x(f);
+    // No sekce2, not a zero report, section 5 by its own condition.
+    EXPECT_EQ(x.deti(QStringLiteral("/F_ODP_PROD_AV")), QStringList({"meta-info", "sekce1", "sekce5"}));
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_PROD_AV/sekce1/provozovna/nuloveHlaseni")), QStringLiteral("false"));
+    EXPECT_EQ(x.text(QStringLiteral("/F_ODP_PROD_AV/sekce5/hmotnostOdpadu/celkovaHmotnost")), QStringLiteral("7.25"));
+}
+
+TEST_F(AvElExport, LongWasteListsLetPendingEventsRun) {
+    struct TPripad {
+        const char* seznam;
+        const char* kod;
+        const char* ktg;
+        const char* druh;
+        const char* skupina;
+        bool elektro;
+    };
+    const TPripad pripady[] = {{"list 2", "160104", "N", "'V'", "null", false},
+                               {"list 3", "160117", "O", "'O'", "null", false},
+                               {"equipment", "200135", "N", "null", "'4'", true}};
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.seznam);
+        exec(QStringLiteral("delete from DS_EXPORT_ODPADY"));
+        // pPocet more lines of one partner, each a group of its own by its certificate.
+        int vlozeno = 0;
+        const auto pridej = [&](int pPocet) {
+            db::Transaction t(&s_db->db());
+            t.start();
+            db::Query q(&t);
+            q.setParamCheck(false);
+            q.setSql(QStringLiteral(
+                         "EXECUTE BLOCK AS DECLARE N INTEGER = %1; BEGIN"
+                         "  WHILE (N < %2) DO BEGIN"
+                         "    INSERT INTO DS_EXPORT_ODPADY (ID_SUB, FIR_TYP, FIR_ICO, FIR_PROVOZ, FIR_ZUJ, ID_SUBP,"
+                         "      PAR_TYP, PAR_ICO, PAR_PROVOZ, PAR_ZUJ, DATUM, KODODP, KTG, NAZEV, KODNAKL, ELEKTROSKUP,"
+                         "      VRAK_DRUH, ZVRAKU, MN_P, VRAK_POCET, OSVED) VALUES (2, 'F', 4711, 'CZA00007', '500054', 3,"
+                         "      'F', 1234, '0', '500054', '2024-03-01', '%3', '%4', 'Odpad', 'BN30', %5, %6, 0, 1, 1,"
+                         "      'C' || :N);"
+                         "    N = N + 1;"
+                         "  END "
+                         "END")
+                         .arg(vlozeno)
+                         .arg(vlozeno + pPocet)
+                         .arg(QLatin1String(p.kod), QLatin1String(p.ktg), QLatin1String(p.skupina),
+                              QLatin1String(p.druh)));
+            q.execQuery();
+            t.commit();
+            vlozeno += pPocet;
+        };
+        // Whether a pending event ran before the export returned.
+        const auto udalostProbehla = [&] {
+            QObject kontext;
+            bool probehla = false;
+            QTimer::singleShot(0, &kontext, [&probehla] { probehla = true; });
+            const QString f = cesta(QStringLiteral("v.xml"));
+            std::unique_ptr<TDS2012> ds;
+            if (p.elektro)
+                ds = std::make_unique<TDS2012_el>(f, &s_db->db(), QStringLiteral("novak"), nullptr);
+            else
+                ds = std::make_unique<TDS2012_av>(f, &s_db->db(), QStringLiteral("novak"), TVrakyList4Udaje{},
+                                                  TVrakyList5Udaje{}, nullptr);
+            EXPECT_TRUE(ds->ExportData(2, osAktualneNastaveny, 2024, udalost())) << boxy.join(QLatin1Char('|')).toStdString();
+            return probehla;
+        };
+        pridej(999);
+        EXPECT_FALSE(udalostProbehla()) << "999 lines";
+        pridej(1);
+        EXPECT_TRUE(udalostProbehla()) << "1000 lines";
+    }
 }
 
 TEST_F(AvElExport, TheEquipmentList) {

@@ -3,9 +3,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QApplication>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <fcntl.h>
+#include <linux/fs.h>
+#include <sys/ioctl.h>
+#include <unistd.h>
 
 #include "../../../framework/tests/NamedTestDb.h"
 #include "DIdedi.h"
@@ -143,6 +148,48 @@ class ProdExport : public ::testing::Test {
 };
 
 const QString kP = QStringLiteral("/F_ODP_PROD/");
+
+// A file that cannot be replaced while the object lives: immutable where the user may
+// set that flag (root, whom permissions do not stop), else its folder read-only.
+class TNenahraditelnySoubor {
+  public:
+    explicit TNenahraditelnySoubor(const QString& pSoubor)
+        : m_soubor(pSoubor), m_slozka(QFileInfo(pSoubor).absolutePath()), m_prava(QFile::permissions(m_slozka)) {
+        m_nemenny = priznak(true);
+        if (m_nemenny) return;
+        QFile::setPermissions(m_slozka, QFileDevice::ReadOwner | QFileDevice::ExeOwner);
+        QFile zkouska(m_slozka + QStringLiteral("/zkouska"));
+        m_jenKCteni = !zkouska.open(QIODevice::WriteOnly);
+        if (!m_jenKCteni) zkouska.remove();
+    }
+    ~TNenahraditelnySoubor() {
+        if (m_nemenny) priznak(false);
+        QFile::setPermissions(m_slozka, m_prava);
+    }
+    bool platny() const { return m_nemenny || m_jenKCteni; }
+
+  private:
+    bool priznak(bool pNastavit) {
+        const int fd = ::open(QFile::encodeName(m_soubor).constData(), O_RDONLY);
+        if (fd < 0) return false;
+        int priznaky = 0;
+        bool ok = ::ioctl(fd, FS_IOC_GETFLAGS, &priznaky) == 0;
+        if (ok) {
+            priznaky = pNastavit ? (priznaky | FS_IMMUTABLE_FL) : (priznaky & ~FS_IMMUTABLE_FL);
+            ok = ::ioctl(fd, FS_IOC_SETFLAGS, &priznaky) == 0;
+        }
+        ::close(fd);
+        return ok;
+    }
+    QString m_soubor, m_slozka;
+    QFileDevice::Permissions m_prava;
+    bool m_nemenny = false, m_jenKCteni = false;
+};
+
+QByteArray obsah(const QString& pSoubor) {
+    QFile f(pSoubor);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
 
 TEST_F(ProdExport, EmptyPreparedTableIsAZeroReport) {
     ASSERT_TRUE(exportuj(2, {})) << boxy.join(QStringLiteral(" | ")).toStdString();
@@ -498,6 +545,116 @@ TEST_F(ProdExport, FailuresLeaveNoFileAndKeepAnEarlierOne) {
     ASSERT_EQ(boxy.size(), 1);
     EXPECT_TRUE(boxy[0].startsWith(QStringLiteral("Soubor %1 nelze zapsat!\r\n").arg(nelze))) << boxy[0].toStdString();
     EXPECT_FALSE(QFile::exists(nelze));
+}
+
+TEST_F(ProdExport, AnUnwritableTargetKeepsTheEarlierFile) {
+    ASSERT_TRUE(exportuj(1, {}));
+    const QByteArray puvodni = obsah(vystup);
+    ASSERT_FALSE(puvodni.isEmpty());
+    {
+        const TNenahraditelnySoubor zamek(vystup);
+        if (!zamek.platny()) GTEST_SKIP() << "no way to make a file unwritable here";
+        EXPECT_FALSE(exportuj(1, {vlastni("170101", "A00", 1)}));
+    }
+    // The warning box with the file error; the earlier file as it was, and nothing
+    // left beside it.
+    const QString uvod = QStringLiteral("Soubor %1 nelze zapsat!\r\n").arg(vystup);
+    ASSERT_EQ(boxy.size(), 1);
+    EXPECT_TRUE(boxy[0].startsWith(uvod)) << boxy[0].toStdString();
+    EXPECT_GT(boxy[0].size(), uvod.size()) << "the file error follows";
+    EXPECT_TRUE(obsah(vystup) == puvodni);
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("vystup.xml")});
+}
+
+TEST_F(ProdExport, AStatementCopyThatCannotBeReadIsReportedAndLeftEmpty) {
+    // A landfill table that names the copy's file but has no column for the copy: the
+    // landfill parameters read, the copy does not.
+    db->exec(QStringLiteral("alter table SKLADKA_TAB1 drop PRILOHA;\n"
+                            "insert into SKLADKA_TAB1 (ID_SUB, ROK, FIN_REZERVA, ZAPLACENE_POPLATKY, "
+                            "PRILOHA_NAZEV_SOUBORU) values (1, 2024, 12.5, 3, 'vypis.pdf')"));
+    ASSERT_TRUE(exportuj(1, {vlastni("170101", "AD1", 1)})) << boxy.join(QStringLiteral(" | ")).toStdString();
+    const QString uvod = QStringLiteral("Kopii výpisu z bankovního účtu s finanční rezervou se nepodařilo načíst!\r\n");
+    ASSERT_EQ(boxy.size(), 1);
+    EXPECT_TRUE(boxy[0].startsWith(uvod)) << boxy[0].toStdString();
+    EXPECT_GT(boxy[0].size(), uvod.size()) << "the reading's error follows";
+    // The export goes on: the file name, an empty copy, the rest of the table.
+    TXmlCteni x(vystup);
+    const QString tab = kP + QStringLiteral("sekce4/tabulka1");
+    EXPECT_EQ(x.deti(tab), (QStringList{"stavFinancniRezervy", "kopieVypisu", "zaplacenePoplatky"}));
+    EXPECT_EQ(x.deti(tab + QStringLiteral("/kopieVypisu")), (QStringList{"fileName", "data"}));
+    EXPECT_EQ(x.text(tab + QStringLiteral("/kopieVypisu/fileName")), QStringLiteral("vypis.pdf"));
+    EXPECT_EQ(x.pocet(tab + QStringLiteral("/kopieVypisu/data/node()")), 0);
+    EXPECT_EQ(x.text(tab + QStringLiteral("/stavFinancniRezervy")), QStringLiteral("12.5"));
+    EXPECT_EQ(x.text(tab + QStringLiteral("/zaplacenePoplatky")), QStringLiteral("3"));
+}
+
+TEST_F(ProdExport, EveryPartnerOfALongListIsItsStoredSubject) {
+    // 450 partner firms, more than one reading of the stored subjects takes; besides
+    // them an establishment of firm 7, firm 9 stored with a blank after its facility
+    // code, and firm 8 named with a ZÚJ its stored row does not have.
+    {
+        db::Transaction t(&db->db());
+        t.start();
+        db::Query dotaz(&t);
+        dotaz.setParamCheck(false);
+        dotaz.setSql(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE N INTEGER = 1; BEGIN"
+            "  WHILE (N <= 450) DO BEGIN"
+            "    INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, NUTS5, ICO)"
+            "      VALUES (1000 + :N, 1000 + :N, iif(:N = 9, '0 ', '0'), 'F', 'Partner ' || :N, '500054', 200000 + :N);"
+            "    N = N + 1;"
+            "  END "
+            "END"));
+        dotaz.execQuery();
+        t.commit();
+    }
+    db->exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, NUTS5, ICO) values "
+                            "(2000, 1007, '1000000007', 'F', 'Provozovna 7', '500054', 200007)"));
+    const auto pripravit = [](db::Database* pDb, qint16, const QString&, const QString&, bool, bool, bool, qint64,
+                              qint64, bool, bool, QString& pTableName, bool, bool) {
+        DS_VytvorTabulkuPripravyOdpadu(pDb);
+        db::Transaction* tr = pDb->defaultTransaction();
+        if (!tr->active()) tr->start();
+        db::Query dotaz(tr);
+        dotaz.setParamCheck(false);
+        dotaz.setSql(QStringLiteral(
+            "EXECUTE BLOCK AS DECLARE N INTEGER = 1; BEGIN"
+            "  DELETE FROM DS_EXPORT_ODPADY;"
+            "  WHILE (N <= 450) DO BEGIN"
+            "    INSERT INTO DS_EXPORT_ODPADY (PAR_TYP, PAR_ICO, PAR_PROVOZ, PAR_ZUJ, DATUM, KODODP, KTG, KODNAKL,"
+            "      MN_P, MN_M, ZVRAKU) VALUES ('F', 200000 + :N, '0', iif(:N = 8, '500055', '500054'),"
+            "      '2024-03-01', '170101', 'O', 'BN30', 1, 0, 0);"
+            "    N = N + 1;"
+            "  END "
+            "  INSERT INTO DS_EXPORT_ODPADY (PAR_TYP, PAR_ICO, PAR_PROVOZ, PAR_ZUJ, DATUM, KODODP, KTG, KODNAKL, MN_P,"
+            "    MN_M, ZVRAKU) VALUES ('F', 200007, '1000000007', '500054', '2024-03-01', '170101', 'O', 'BN30', 1, 0, 0);"
+            "END"));
+        dotaz.execQuery();
+        tr->commitRetaining();
+        pTableName = QStringLiteral("DS_EXPORT_ODPADY");
+    };
+    TDS2012_prod ds(vystup, &db->db(), QStringLiteral("novak"), nullptr);
+    ASSERT_TRUE(ds.ExportData(1, osAktualneNastaveny, 2024, pripravit)) << boxy.join(QStringLiteral(" | ")).toStdString();
+    TXmlCteni x(vystup);
+    const QString subjekt = kP + QStringLiteral("sekce2/partnerSeq/partner/subjekt");
+    const QStringList ica = x.texty(subjekt + QStringLiteral("/ic"));
+    const QStringList nazvy = x.texty(subjekt + QStringLiteral("/nazev"));
+    ASSERT_EQ(ica.size(), 451);
+    ASSERT_EQ(nazvy.size(), 451);
+    // In the order of the lines: by IČO, the seat before the establishment.
+    QStringList ocekavaneIca, ocekavaneNazvy;
+    for (int n = 1; n <= 450; ++n) {
+        ocekavaneIca << QString::number(200000 + n).rightJustified(8, QLatin1Char('0'));
+        ocekavaneNazvy << (n == 8 ? QString() : QStringLiteral("Partner %1").arg(n));
+        if (n == 7) {
+            ocekavaneIca << ocekavaneIca.last();
+            ocekavaneNazvy << QStringLiteral("Provozovna 7");
+        }
+    }
+    EXPECT_EQ(ica, ocekavaneIca);
+    EXPECT_EQ(nazvy, ocekavaneNazvy);
+    EXPECT_EQ(x.text(kP + QStringLiteral("sekce2/partnerSeq[partner/subjekt/nazev='Provozovna 7']/partner/subjekt/icp/icp")),
+              QStringLiteral("1000000007"));
 }
 
 TEST_F(ProdExport, SecondExportWritesIntoTheSameDocument) {
