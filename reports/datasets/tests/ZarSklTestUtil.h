@@ -14,6 +14,7 @@
 #include "DIdedi.h"
 #include "DriverTestUtil.h"
 #include "RIdiro.h"
+#include "XmlCteni.h"
 #include "uGlobalEventHandler.h"
 
 namespace zarskltest {
@@ -22,7 +23,8 @@ using datasetytest::Boxy;
 
 inline void program(db::Database* pDb) {
     TGeh::p_InicializationMini(
-        QStringLiteral("OLM"), [pDb](db::Database*& d) { d = pDb; }, [](QString& u) { u = QStringLiteral("novak"); });
+        QStringLiteral("OLM"), [pDb](db::Database*& d) { d = pDb; },
+        [](QString& u) { u = QStringLiteral("novak"); });
 }
 
 inline void zapis(const QString& pSoubor, const QByteArray& pObsah) {
@@ -36,7 +38,9 @@ inline QByteArray precti(const QString& pSoubor) {
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
 }
 
-inline QString hodnota(db::Database& d, const QString& sql) { return DIdedi::DA_SqlGetString(sql, &d); }
+inline QString hodnota(db::Database& d, const QString& sql) {
+    return DIdedi::DA_SqlGetString(sql, &d);
+}
 
 inline QString chyba(const std::function<void()>& f) {
     try {
@@ -47,7 +51,21 @@ inline QString chyba(const std::function<void()>& f) {
     return QStringLiteral("(bez chyby)");
 }
 
-using datasetytest::TBeh;
+// Section 1 of an exported report (pKoren the root's name): the verifying ORP as "code text",
+// and the establishment's location away from its seat as "ORP code, text and ZÚJ".
+inline QString orpOverovatele(const datasetytest::TXmlCteni& x, const QString& pKoren) {
+    const QString s = QStringLiteral("/%1/sekce1/overovatel/orpSop/").arg(pKoren);
+    return x.text(s + QStringLiteral("orpSopKod")) + QLatin1Char(' ') +
+           x.text(s + QStringLiteral("orpSopText"));
+}
+inline QString umisteniMimoSidlo(const datasetytest::TXmlCteni& x, const QString& pKoren) {
+    const QString n = QStringLiteral("/%1/sekce1/provozovna/umisteni/neniVSidle/").arg(pKoren);
+    return x.text(n + QStringLiteral("orpSop/orpSopKod")) + QLatin1Char(' ') +
+           x.text(n + QStringLiteral("orpSop/orpSopText")) + QLatin1Char(' ') +
+           x.text(n + QStringLiteral("adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/zujKod"));
+}
+
 using datasetytest::spustDriver;
+using datasetytest::TBeh;
 
 }  // namespace zarskltest

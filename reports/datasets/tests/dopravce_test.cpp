@@ -301,14 +301,8 @@ TEST_F(Dopravce, VerifyingOrpIsTheSeatsWhereverTheGarageLies) {
     TDS2012_do ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
     ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2014, nullptr)) << boxy.vse().toStdString();
     TXmlCteni x(f);
-    const QString s1 = QStringLiteral("/F_ODP_DO/sekce1/");
-    const QString n = s1 + QStringLiteral("provozovna/umisteni/neniVSidle/");
-    EXPECT_EQ(x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopKod")), QStringLiteral("1000"));
-    EXPECT_EQ(x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopText")), QStringLiteral("Praha"));
-    EXPECT_EQ(x.text(n + QStringLiteral("orpSop/orpSopKod")), QStringLiteral("2000"));
-    EXPECT_EQ(x.text(n + QStringLiteral("orpSop/orpSopText")), QStringLiteral("Lhota"));
-    EXPECT_EQ(x.text(n + QStringLiteral("adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/zujKod")),
-              QStringLiteral("500011"));
+    EXPECT_EQ(orpOverovatele(x, QStringLiteral("F_ODP_DO")), QStringLiteral("1000 Praha"));
+    EXPECT_EQ(umisteniMimoSidlo(x, QStringLiteral("F_ODP_DO")), QStringLiteral("2000 Lhota 500011"));
 }
 
 TEST_F(Dopravce, ExportFailures) {

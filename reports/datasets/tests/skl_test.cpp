@@ -521,17 +521,8 @@ TEST_F(HlaseniSkladkyExport, VerifyingOrpIsTheEstablishmentsAwayFromTheSeat) {
         ASSERT_TRUE(dataSet(f, &tlm.db())->ExportData(p.id, osAktualneNastaveny, 2012, nullptr))
             << p.id << " " << boxy.vse().toStdString();
         TXmlCteni x(f);
-        const QString s1 = QStringLiteral("/F_ODP_SKL/sekce1/");
-        const QString n = s1 + QStringLiteral("provozovna/umisteni/neniVSidle/");
-        EXPECT_EQ(x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopKod")) + QLatin1Char(' ') +
-                      x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopText")),
-                  QString::fromUtf8(p.overovatel))
-            << p.id;
-        EXPECT_EQ(x.text(n + QStringLiteral("orpSop/orpSopKod")) + QLatin1Char(' ') +
-                      x.text(n + QStringLiteral("orpSop/orpSopText")) + QLatin1Char(' ') +
-                      x.text(n + QStringLiteral("adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/zujKod")),
-                  QString::fromUtf8(p.umisteni))
-            << p.id;
+        EXPECT_EQ(orpOverovatele(x, QStringLiteral("F_ODP_SKL")), QString::fromUtf8(p.overovatel)) << p.id;
+        EXPECT_EQ(umisteniMimoSidlo(x, QStringLiteral("F_ODP_SKL")), QString::fromUtf8(p.umisteni)) << p.id;
     }
 }
 

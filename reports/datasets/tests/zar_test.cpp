@@ -426,17 +426,8 @@ TEST_F(HlaseniZarizeni, VerifyingOrpIsTheEstablishmentsAwayFromTheSeat) {
         TDS2012_zar ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
         ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2012, nullptr)) << p.nazev << " " << boxy.vse().toStdString();
         TXmlCteni x(f);
-        const QString s1 = QStringLiteral("/F_ODP_ZAR/sekce1/");
-        const QString n = s1 + QStringLiteral("provozovna/umisteni/neniVSidle/");
-        EXPECT_EQ(x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopKod")) + QLatin1Char(' ') +
-                      x.text(s1 + QStringLiteral("overovatel/orpSop/orpSopText")),
-                  QString::fromUtf8(p.overovatel))
-            << p.nazev;
-        EXPECT_EQ(x.text(n + QStringLiteral("orpSop/orpSopKod")) + QLatin1Char(' ') +
-                      x.text(n + QStringLiteral("orpSop/orpSopText")) + QLatin1Char(' ') +
-                      x.text(n + QStringLiteral("adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/zujKod")),
-                  QString::fromUtf8(p.umisteni))
-            << p.nazev;
+        EXPECT_EQ(orpOverovatele(x, QStringLiteral("F_ODP_ZAR")), QString::fromUtf8(p.overovatel)) << p.nazev;
+        EXPECT_EQ(umisteniMimoSidlo(x, QStringLiteral("F_ODP_ZAR")), QString::fromUtf8(p.umisteni)) << p.nazev;
     }
 }
 
