@@ -2,6 +2,8 @@
 // the age of records.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -253,7 +255,10 @@ TEST_F(Terminy, OlmSubjectListsRestrictTheEvidents) {
                     if (cast.trimmed().size() >= 2) EXPECT_FALSE(sql.contains(cast.trimmed())) << sql.toStdString();
         v.NajdiVsechny();
         auto id = v.IdNalezenych({TDruhTerminu::dtPotvrzeni}, {TStavTerminu::stBliziSe});
-        EXPECT_EQ(id ? *id : QList<qint64>(), p.nalezene);
+        // The transports found, in any order.
+        QList<qint64> nalezene = id ? *id : QList<qint64>();
+        std::sort(nalezene.begin(), nalezene.end());
+        EXPECT_EQ(nalezene, p.nalezene);
     }
 }
 
