@@ -53,6 +53,7 @@ class TfrmDANakladkaOdpU : public QDialog {
     bool Ulozeni();
 
     bool Modi() const { return FModi; }
+    const TfrmDANakladkaOdpUParams& Params() const { return FParams; }
     const TNewId& NewId() const { return FNewId; }
     const TVyberNakladky& Vyber() const { return *FVyberNakladky; }
     QDate DatumKatalogu() const;

@@ -23,6 +23,7 @@
 #include <functional>
 #include <memory>
 
+#include "uDANakladkaOdpUlozeni.h"
 #include "uDAVudadRegistr.h"
 #include "uDAVudadRegistrData.h"
 #include "uFormDesign.h"
@@ -69,6 +70,11 @@ class TfrmDAVudad : public QWidget {
     std::function<void()> MenuMerge;
     // The planned-outage check started at every showing (set by the outage unit).
     std::function<void()> SpustitKontroluOdstavek;
+    // Handed to the loading-place and waste editor: the choice among the evident's
+    // permitted wastes, the refinement look-up and the electrical-group look-up.
+    TVyberZPovolenychOdpadu VyberZPovolenychOdpadu;
+    TLovUpres LovUpres;
+    TLovElektroskupiny LovElektroskupiny;
 
     // --- host properties
     QString PathPrn, UzivTiskPath, TiskPathTemp, IniFile;

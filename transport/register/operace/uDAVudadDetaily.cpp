@@ -29,9 +29,7 @@ bool maRadek(const db::DataSet* pSet) { return pSet && pSet->active() && !pSet->
 // pNakladky and the wastes pOdpady shown in pRezim; pEnableOk false: the form only shows.
 TfrmDANakladkaOdpUParams parametryFormulare(TfrmDAVudad* pOkno, db::DataSet* pNakladky, db::DataSet* pOdpady,
                                             TRezimZObrazeni pRezim, bool pEnableOk = true) {
-    TfrmDANakladkaOdpUParams p;
-    p.IdSubEvid = pOkno->IdSubEvid();
-    p.SetHlavicka = pOkno->setHlavicka();
+    TfrmDANakladkaOdpUParams p = TVudadEditace::ParametryEditoruOdpadu(pOkno);
     p.SetNakladky = pNakladky;
     p.SetOdpady = pOdpady;
     p.RezimZobrazeni = pRezim;

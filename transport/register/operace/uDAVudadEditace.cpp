@@ -154,8 +154,7 @@ void TVudadEditace::NovaNakladka(bool pAutomaticky, bool pBezKontroly) {
     }
     bool muzeUlozit = true;
     if (!KontrolaPredEditaci(true, pBezKontroly, muzeUlozit, false)) return;
-    TfrmDANakladkaOdpUParams p;
-    p.IdSubEvid = FOkno->IdSubEvid();
+    TfrmDANakladkaOdpUParams p = ParametryEditoruOdpadu(FOkno);
     p.SetHlavicka = h;
     p.SetNakladky = n;
     p.SetOdpady = FOkno->Data()->setOdpady();
@@ -164,4 +163,14 @@ void TVudadEditace::NovaNakladka(bool pAutomaticky, bool pBezKontroly) {
     TNewId nove;
     const bool ulozeno = TfrmDANakladkaOdpU::OpenFormInsert(p, nove);
     PoEditaci(ulozeno, FOkno->grdNakladka, false, nove.IdNak, QStringLiteral("ELN_ID"), n);
+}
+
+TfrmDANakladkaOdpUParams TVudadEditace::ParametryEditoruOdpadu(TfrmDAVudad* pOkno) {
+    TfrmDANakladkaOdpUParams p;
+    p.IdSubEvid = pOkno->IdSubEvid();
+    p.SetHlavicka = pOkno->setHlavicka();
+    p.VyberZPovolenychOdpadu = pOkno->VyberZPovolenychOdpadu;
+    p.LovUpres = pOkno->LovUpres;
+    p.LovElektroskupiny = pOkno->LovElektroskupiny;
+    return p;
 }

@@ -7,6 +7,7 @@
 
 #include <QString>
 
+#include "uDANakladkaOdpUlozeni.h"
 #include "uDAVudadZaznamy.h"
 
 class TfrmDAVudad;
@@ -27,6 +28,9 @@ class TVudadEditace {
     void PoEditaci(bool pUlozeno, QWidget* pGrid, bool pRefresh, qint64 pKlic, const QString& pKlicPole,
                    db::DataSet* pDataSet);
     bool OznacZmenuProSepno(bool pUlozeno, qint64 pIdPre);
+    // The waste editor's parameters every register command starts from: the evident, the
+    // header set and the host's look-ups.
+    static TfrmDANakladkaOdpUParams ParametryEditoruOdpadu(TfrmDAVudad* pOkno);
 
     // The register's commands of the transport: new (with its follow-ups: the loading
     // place of a stationary sender, the carrier and the waste when the user asked for

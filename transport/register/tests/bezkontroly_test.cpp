@@ -115,6 +115,9 @@ class BezKontroly : public ::testing::Test {
             } else if (auto* n = dynamic_cast<TfrmDANakladkaOdpU*>(w)) {
                 trida = QStringLiteral("nakladka");
                 pOkPovolen = n->btnOk->isEnabled();
+                const TfrmDANakladkaOdpUParams& par = n->Params();
+                lovyHostitele = par.VyberZPovolenychOdpadu && par.LovUpres && par.LovElektroskupiny &&
+                                par.IdSubEvid == f()->IdSubEvid();
             } else {
                 trida = QString::fromLatin1(w->metaObject()->className());
             }
@@ -132,6 +135,7 @@ class BezKontroly : public ::testing::Test {
     QList<qint64> kontroly;  // the transports the SEPNO check before an edit reached
     int odpoved = RIdiro::IDYES;
     int odpovedVarovani = RIdiro::IDYES;
+    bool lovyHostitele = false;  // the last waste editor got the host's three look-ups
 };
 
 TEST_F(BezKontroly, DeletesSkipTheSepnoCheckAndWarnOncePerTransport) {
@@ -231,8 +235,14 @@ TEST_F(BezKontroly, InsertsAndEditsOpenTheEditorEditableWithoutTheSepnoCheck) {
         {"aNaklInsBezKon", "nakladka", true, false},
         {"aOdpInsBezKon", "nakladka", true, false},
     };
+    // The host's look-ups reach every waste editor the register opens.
+    f()->VyberZPovolenychOdpadu = [](qint64, qint64, QString&, QString&, QString&, QString&, QString&, bool, bool,
+                                     TTypOdesilatele, const QDate&) { return false; };
+    f()->LovUpres = [](QString&, QString&, QString&, bool, bool) { return false; };
+    f()->LovElektroskupiny = [](quint16, QString&, QString&, QString&) { return false; };
     for (const TPripad& p : pripady) {
         SCOPED_TRACE(p.akce);
+        lovyHostitele = false;
         ASSERT_TRUE(f()->Locate(102, false));
         ASSERT_TRUE(f()->setDopravci()->locate(QStringLiteral("ELD_ID"), 31));
         ASSERT_TRUE(f()->Data()->setOdpNakl()->locate(QStringLiteral("ELO_ID"), 21));
@@ -244,6 +254,7 @@ TEST_F(BezKontroly, InsertsAndEditsOpenTheEditorEditableWithoutTheSepnoCheck) {
         EXPECT_EQ(otevreneOkno(QString::fromLatin1(p.akce), ok), QString::fromLatin1(p.okno));
         EXPECT_EQ(ok, p.ok);
         EXPECT_EQ(kontroly.size() > pred, p.kontrola);
+        EXPECT_EQ(lovyHostitele, QLatin1String(p.okno) == QLatin1String("nakladka"));
     }
     // One warning for all the variants on the one transport; nothing was changed.
     EXPECT_EQ(boxy.count(kVarovani), 1);
