@@ -281,8 +281,8 @@ void TfrmDAVudadGenEvid::FormShow() {
         lblOstatInfo->setVisible(typ != TTypOdesilatele::toStac);
         for (int i = 0; i < 4; ++i) pnlTyp[i]->setVisible(int(typ) == i + 1);
     }
-    const bool spec = gVudadParams && gVudadParams->VurevSpec.Value();
-    boxRozsahSpec->setVisible(spec);
+    const bool specialni = gVudadParams && gVudadParams->VurevSpec.Value();
+    boxRozsahSpec->setVisible(specialni);
     if (FHromadne) {
         edtRozsahOd->SetDate(gVudadGenRegistr.DatumOd);
         edtRozsahDo->SetDate(gVudadGenRegistr.DatumDo);

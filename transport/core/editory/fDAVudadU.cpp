@@ -652,11 +652,11 @@ void TfrmDAVudadU::p_Termin() {
 void TfrmDAVudadU::p_Layout() {
     if (!FFormShown) return;
     TVudadParams par(FSetHlavicka ? FSetHlavicka->database() : nullptr);
-    bool spec = false, intCis = false;
+    bool specialni = false, intCis = false;
     if (FSetHlavicka) {
         par.p_LoadParam(par.VurevSpec, S.IdSubEvid, TGeh::UserLogin(false));
         par.p_LoadParam(par.DosazovaniInterniCislo, S.IdSubEvid, TGeh::UserLogin(false));
-        spec = par.VurevSpec.Value();
+        specialni = par.VurevSpec.Value();
         intCis = par.DosazovaniInterniCislo.Value();
     }
     const int typ = p_TypOdesilatele();
@@ -736,7 +736,7 @@ void TfrmDAVudadU::p_Layout() {
         pnlOrpSop->setVisible(typ == 3 || typ == 4);
         grpOhlasovatel->setVisible(!boxSepnoNe->isChecked());
         btnDosadORP->setEnabled(S.Odesilatel._Loaded);
-        boxSpec->setVisible(spec);
+        boxSpec->setVisible(specialni);
         if (S.Edit && stav == TStavVUREVTyp::szOhlaseno) {
             const QDate zahajeni = FSetHlavicka->value(QStringLiteral("ELP_DATUM_PREDANI")).toDate();
             if (zahajeni.isValid() && QDate::currentDate() >= zahajeni) {

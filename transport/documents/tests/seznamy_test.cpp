@@ -255,8 +255,8 @@ class SeznamPreListu : public PreOdpNakl {
                        TDAVudad::ShowIczNeboIcp(r.asString(QStringLiteral("PRIJ_ICZ")), r.asString(QStringLiteral("PRIJ_ICP"))));
             const QVariant stav = r.value(QStringLiteral("ELP_STAV")), sablona = r.value(QStringLiteral("ELP_SABLONA")),
                            sepnoNe = r.value(QStringLiteral("ELP_SEPNO_NE")),
-                           kSync = r.value(QStringLiteral("ELP_K_SYNCHRONIZACI")), spec = r.value(QStringLiteral("ELP_SPEC"));
-            const TStavVurevZobrazeni z = TVudadStav::StavVurevZobrazeni(&stav, &sablona, &sepnoNe, &kSync, &spec);
+                           kSync = r.value(QStringLiteral("ELP_K_SYNCHRONIZACI")), specialni = r.value(QStringLiteral("ELP_SPEC"));
+            const TStavVurevZobrazeni z = TVudadStav::StavVurevZobrazeni(&stav, &sablona, &sepnoNe, &kSync, &specialni);
             r.setValue(QStringLiteral("cStav"), z.Text);
             r.setValue(QStringLiteral("cStavPismeno"), z.Pismeno);
         };
