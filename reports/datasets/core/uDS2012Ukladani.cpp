@@ -68,6 +68,46 @@ bool jednoduchaTabulka(const db::DataSet& t) {
            t.state() == db::DataSetState::Browse;
 }
 
+// Appends a row of the named fields (pPole, pPocet of them) to pTabulka with the values
+// pHodnota(k) gives: in one step when the table knows every field and is simple (the new
+// row current, as after append and post), else by append, setValue and post (an unknown
+// field raises). pIndexy holds the field indexes, looked up once while pTabulkaIndexu
+// stays the table they were looked up in.
+template <class THodnota>
+void pridejRadek(TDS2012MemTable& pTabulka, const char* const* pPole, int pPocet, std::vector<int>& pIndexy,
+                 const TDS2012MemTable*& pTabulkaIndexu, const THodnota& pHodnota) {
+    if (pTabulkaIndexu != &pTabulka) {
+        pIndexy.clear();
+        pTabulkaIndexu = &pTabulka;
+    }
+    bool znamaPole = true;
+    for (int k = 0; k < pPocet; ++k) {
+        if (int(pIndexy.size()) <= k) pIndexy.push_back(pTabulka.fieldIndex(QString::fromLatin1(pPole[k])));
+        if (pIndexy[size_t(k)] < 0) znamaPole = false;
+    }
+    if (znamaPole && jednoduchaTabulka(pTabulka)) {
+        QVariantList radek(pTabulka.fieldCount());
+        for (int k = 0; k < pPocet; ++k) radek[pIndexy[size_t(k)]] = pHodnota(k);
+        pTabulka.appendRecord(radek);
+        pTabulka.setRecNo(pTabulka.recordCount());
+        return;
+    }
+    pTabulka.append();
+    try {
+        for (int k = 0; k < pPocet; ++k) {
+            const int i = pIndexy[size_t(k)];
+            if (i < 0)
+                pTabulka.setValue(QString::fromLatin1(pPole[k]), pHodnota(k));
+            else
+                pTabulka.setValue(i, pHodnota(k));
+        }
+        pTabulka.post();
+    } catch (...) {
+        pTabulka.cancel();
+        throw;
+    }
+}
+
 // A field's value as the integer its text reads as; an integer field's number is taken
 // as it is, without the text.
 qint64 celeCislo(const QVariant& v) {
@@ -210,37 +250,7 @@ bool TDS2012::p_ImportSubjektu(TDS2012Subjekt& pSubjekt) {
             }
         };
         // The field indexes of the table, looked up once for all the subjects of a report.
-        if (FPoleSubjektuTabulka != memSub) {
-            FPoleSubjektu.clear();
-            FPoleSubjektuTabulka = memSub;
-        }
-        bool znamaPole = true;
-        for (int k = 0; k < kPocet; ++k) {
-            if (int(FPoleSubjektu.size()) <= k) FPoleSubjektu.push_back(memSub->fieldIndex(QString::fromLatin1(kPole[k])));
-            if (FPoleSubjektu[size_t(k)] < 0) znamaPole = false;
-        }
-        if (znamaPole && jednoduchaTabulka(*memSub)) {
-            // In one step; the new subject is current, as after append and post.
-            QVariantList radek(memSub->fieldCount());
-            for (int k = 0; k < kPocet; ++k) radek[FPoleSubjektu[size_t(k)]] = hodnota(k);
-            memSub->appendRecord(radek);
-            memSub->setRecNo(memSub->recordCount());
-        } else {
-            memSub->append();
-            try {
-                for (int k = 0; k < kPocet; ++k) {
-                    const int i = FPoleSubjektu[size_t(k)];
-                    if (i < 0)
-                        memSub->setValue(QString::fromLatin1(kPole[k]), hodnota(k));  // raises the unknown field
-                    else
-                        memSub->setValue(i, hodnota(k));
-                }
-                memSub->post();
-            } catch (...) {
-                memSub->cancel();
-                throw;
-            }
-        }
+        pridejRadek(*memSub, kPole, kPocet, FPoleSubjektu, FPoleSubjektuTabulka, hodnota);
         pSubjekt.subjekt = s;
         return true;
     } catch (const std::exception& e) {
@@ -275,11 +285,6 @@ bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, c
                                         "elSkupina",  "osvedceni", "partnerIndex", "evidKod", "evidZuj", "evidPro"};
     constexpr int kPocet = int(std::size(kPole));
     try {
-        // The field indexes of the table, looked up once for all the lines of a report.
-        if (FPoleOdpaduTabulka != pTabulka) {
-            FPoleOdpadu.clear();
-            FPoleOdpaduTabulka = pTabulka;
-        }
         const auto hodnota = [&](int k) -> QVariant {
             switch (k) {
                 case 0: return id;
@@ -302,33 +307,8 @@ bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, c
                 default: return pro;
             }
         };
-        bool znamaPole = true;
-        for (int k = 0; k < kPocet; ++k) {
-            if (int(FPoleOdpadu.size()) <= k) FPoleOdpadu.push_back(pTabulka->fieldIndex(QString::fromLatin1(kPole[k])));
-            if (FPoleOdpadu[size_t(k)] < 0) znamaPole = false;
-        }
-        // Every field known: in one step; the new line is current, as after append and post.
-        if (znamaPole && jednoduchaTabulka(*pTabulka)) {
-            QVariantList radek(pTabulka->fieldCount());
-            for (int k = 0; k < kPocet; ++k) radek[FPoleOdpadu[size_t(k)]] = hodnota(k);
-            pTabulka->appendRecord(radek);
-            pTabulka->setRecNo(pTabulka->recordCount());
-            return true;
-        }
-        pTabulka->append();
-        try {
-            for (int k = 0; k < kPocet; ++k) {
-                const int i = FPoleOdpadu[size_t(k)];
-                if (i < 0)
-                    pTabulka->setValue(QString::fromLatin1(kPole[k]), hodnota(k));  // raises the unknown field
-                else
-                    pTabulka->setValue(i, hodnota(k));
-            }
-            pTabulka->post();
-        } catch (...) {
-            pTabulka->cancel();
-            throw;
-        }
+        // The field indexes of the table, looked up once for all the lines of a report.
+        pridejRadek(*pTabulka, kPole, kPocet, FPoleOdpadu, FPoleOdpaduTabulka, hodnota);
         return true;
     } catch (const std::exception& e) {
         RIdiro::DA_MessageBoxStr(QStringLiteral("Chyba při ukládání odpadu do pomocné tabulky!\r\n%1")
