@@ -2,7 +2,8 @@
 // a hash map doing the same work, on 100,000 rows of six fields (64-bit integer, code
 // text, Czech name, float, date, Boolean):
 //
-//   append         appending the rows (appendRecord), against push_back of the structs;
+//   append         appending the rows (appendValues), against push_back of the structs
+//                  (appendRecord with lists of QVariants is printed beside it);
 //   sort           making a two-field index (code in Czech order, then date) current,
 //                  against std::stable_sort of the structs by the collation keys of the
 //                  code and the date;
@@ -94,7 +95,7 @@ void defineFields(db::DataSet& ds) {
 }
 
 void fill(db::DataSet& ds) {
-    for (const Row& r : input()) ds.appendRecord({r.id, r.kod, r.nazev, r.mnoz, r.datum, r.ok});
+    for (const Row& r : input()) ds.appendValues(r.id, r.kod, r.nazev, r.mnoz, r.datum, r.ok);
 }
 
 // --- append
@@ -104,6 +105,19 @@ void BM_AppendDataSet(benchmark::State& state) {
         db::DataSet ds;
         defineFields(ds);
         fill(ds);
+        benchmark::DoNotOptimize(ds.recordCount());
+        state.PauseTiming();
+        ds.close();
+        state.ResumeTiming();
+    }
+}
+
+// The same rows given as lists of QVariants (appendRecord), for comparison.
+void BM_AppendRecordList(benchmark::State& state) {
+    for (auto _ : state) {
+        db::DataSet ds;
+        defineFields(ds);
+        for (const Row& r : input()) ds.appendRecord({r.id, r.kod, r.nazev, r.mnoz, r.datum, r.ok});
         benchmark::DoNotOptimize(ds.recordCount());
         state.PauseTiming();
         ds.close();
@@ -284,6 +298,7 @@ void BM_MasterDetailHashMap(benchmark::State& state) {
 }
 
 BENCHMARK(BM_AppendDataSet)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(BM_AppendRecordList)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_AppendVector)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(BM_SortDataSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_SortVector)->Unit(benchmark::kMillisecond)->Iterations(3);
@@ -338,6 +353,10 @@ int main(int argc, char** argv) {
                     ratio > 3.0 ? "  OVER" : "");
         if (ratio > 3.0) status = 1;
     }
+    if (reporter.cpu.count("BM_AppendRecordList") && reporter.cpu.count("BM_AppendVector"))
+        std::printf("append by lists of QVariants (appendRecord): %.3f ms, ratio %.3f (no bound)\n",
+                    reporter.cpu["BM_AppendRecordList"],
+                    reporter.cpu["BM_AppendRecordList"] / reporter.cpu["BM_AppendVector"]);
     for (int masters : {1000, 10000}) {
         const std::string name = "BM_MasterDetailDataSet/" + std::to_string(masters);
         if (!reporter.cpu.count(name)) continue;

@@ -167,6 +167,7 @@ int DataSet::Impl::viewRowOfPhys(int p) const {
 
 QVariant DataSet::Impl::rawValue(const DsRecord& r, int index) const {
     if (r.held) return r.vals.value(index);
+    if (r.raw && memory) return memValue(r.raw, index);
     if (!r.raw || index >= int(layout.size())) return {};
     const unsigned char* p = r.raw;
     const size_t bitmap = (layout.size() + 7) / 8;

@@ -4,7 +4,8 @@
 //
 // Rows: each fetched row is kept in a compact form in an arena (a null bitmap, then
 // the non-null values as the server sends them, texts with their real length); the
-// values are decoded when read. A row that was edited, inserted, re-read, has
+// values are decoded when read. The memory mode keeps its rows compact in a form of
+// its own (DataSetMemoryRows.cpp) where their values allow. A row that was edited, inserted, re-read, has
 // calculated fields or a blob read holds its values as a QVector<QVariant> instead
 // (with the record itself, one pointer less to follow on every read).
 // Blob fields hold their BlobId until first read.
@@ -365,7 +366,16 @@ struct DataSet::Impl {
     void memRemove(int row);
     void memBeginInsert();
     void memFollowMaster();
-    void memAddRow(QVector<QVariant> values);
+    // Adds a posted row at the end or in its place in the current order; values: the
+    // row's values when an index needs them (null: no index).
+    void memAddRow(DsRecord r, const QVector<QVariant>* values);
+    // The row as a compact row in the arena (DataSetMemoryRows.cpp); false when a value
+    // is of a kind a compact row does not keep (or, for RowValues, not as its field keeps it).
+    bool memEncode(DsRecord& r, const QVector<QVariant>& values);
+    bool memEncode(DsRecord& r, const RowValue* values, int count);
+    static QVariant memValue(const unsigned char* row, int index);
+    // A 64-bit integer of a compact row: 1 and *out, 0 for NULL, -1 for another kind.
+    static int memInteger(const unsigned char* row, int index, qint64* out);
     QVariant memConvert(int index, const QVariant& v) const;
     // Whether a row of these values may be kept as given (no value to convert or cut).
     bool memStoresAsGiven(const QVariantList& values) const;
@@ -388,6 +398,8 @@ struct DataSet::Impl {
     // The key of a hash index for a row's values, or for values of its fields in their
     // order; nullopt when an exact index cannot hold it (no integer).
     std::optional<internal::RowHash::Key> rowKey(const DsHash& h, const QVector<QVariant>& values) const;
+    // rowKey of the row at phys, reading only the key's fields.
+    std::optional<internal::RowHash::Key> rowKeyAt(const DsHash& h, int phys) const;
     std::optional<internal::RowHash::Key> wantedKey(const DsHash& h, const QVariant* key) const;
     // The stored value of a memory row without a copy (a compact row's decoded into scratch).
     const QVariant& cellOf(int phys, int index, QVariant& scratch) const;

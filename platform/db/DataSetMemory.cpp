@@ -2,6 +2,7 @@
 // indexes in Czech order (unique ones checked on every post), and hash indexes of some
 // fields for an exact locate and for the rows of a master's key.
 #include <QCollatorSortKey>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <limits>
 #include <numeric>
@@ -159,12 +160,14 @@ DataSetField& DataSet::addField(const QString& name0, FieldType type, int size, 
     // An open set: the field joins every row as NULL (before the calculated fields).
     d->checkBrowseMode();
     const int at = d->serverFields;
+    // Every row as values of the fields it had, then the new one among them.
+    for (int p = 0; p < int(d->records.size()); ++p) d->materialize(p);
     d->fields.insert(d->fields.begin() + at, f);
     ++d->serverFields;
     for (DsIndex& ix : d->indexes)
         for (int& k : ix.fields)
             if (k >= at) ++k;
-    for (int p = 0; p < int(d->records.size()); ++p) d->materialize(p).insert(at, QVariant());
+    for (DsRecord& r : d->records) r.vals.insert(at, QVariant());
     if (d->editing()) d->editBuf.insert(at, QVariant());
     d->rowsChanged();
     d->notify(Change::Refreshed, d->cur);
@@ -450,34 +453,32 @@ void DataSet::appendRecord(const QVariantList& values) {
             throw FbError(QStringLiteral("Pole %1 musí mít hodnotu.").arg(f.displayName.isEmpty() ? f.name : f.displayName));
     }
     if (!d->indexes.empty()) d->uniqueCheck(v, -1);
-    d->memAddRow(std::move(v));
+    DsRecord r;
+    if (!d->memEncode(r, v)) {
+        r.vals = v;
+        r.held = true;
+    }
+    d->memAddRow(std::move(r), &v);
 }
 
-void DataSet::Impl::memAddRow(QVector<QVariant> values) {
+void DataSet::Impl::memAddRow(DsRecord r, const QVector<QVariant>* values) {
     const Bookmark id = nextId++;
     const qint64 seq = nextSeq++;
-    const int p = currentIndex >= 0 ? memSortedPos(values, seq, -1) : int(records.size());
+    const int p = currentIndex >= 0 ? memSortedPos(*values, seq, -1) : int(records.size());
     const bool atEnd = p == int(records.size());
+    r.id = id;
+    r.seq = seq;
     if (atEnd) {
         if (consecutive && id != baseId + Bookmark(records.size())) invalidateIds();
         if (rowByIdValid) rowById[id] = p;
-        DsRecord& r = records.emplace_back();
-        r.id = id;
-        r.seq = seq;
-        r.vals = std::move(values);
-        r.held = true;
+        records.push_back(std::move(r));
         if (!textCache.empty()) textCache.clear();
         if (!hashes.empty()) hashesPosted(p, nullptr);
     } else {
-        DsRecord r;
-        r.id = id;
-        r.seq = seq;
-        r.vals = std::move(values);
-        r.held = true;
         records.insert(records.begin() + p, std::move(r));
         rowsChanged();
     }
-    if (!indexes.empty()) uniqueAdd(id, records[size_t(p)].vals);
+    if (!indexes.empty()) uniqueAdd(id, *values);
     int row = p;
     if (filterOn) {
         if (atEnd) {
@@ -594,6 +595,27 @@ std::optional<internal::RowHash::Key> DataSet::Impl::rowKey(const DsHash& h, con
     return std::nullopt;
 }
 
+std::optional<internal::RowHash::Key> DataSet::Impl::rowKeyAt(const DsHash& h, int phys) const {
+    const DsRecord& r = records[size_t(phys)];
+    if (r.held) return rowKey(h, r.vals);
+    if (!memory || !r.raw) return rowKey(h, recordValues(phys, false));
+    // A compact row: only the key's fields are read, an integer without a QVariant.
+    if (h.exact) {
+        qint64 n = 0;
+        switch (memInteger(r.raw, h.fields[0], &n)) {
+            case 1:
+                return internal::RowHash::Key{quint64(n), false};
+            case 0:
+                return internal::RowHash::Key{0, true};
+            default:
+                return std::nullopt;
+        }
+    }
+    QVarLengthArray<QVariant, 4> key;
+    for (int fi : h.fields) key.push_back(memValue(r.raw, fi));
+    return internal::RowHash::Key{hashKey(h.fields, key.constData(), h.fold), false};
+}
+
 std::optional<internal::RowHash::Key> DataSet::Impl::wantedKey(const DsHash& h, const QVariant* key) const {
     if (!h.exact) return internal::RowHash::Key{hashKey(h.fields, key, h.fold), false};
     const QVariant& v = key[0];
@@ -626,7 +648,7 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
         bool done = true;
         int p = 0;
         for (auto r = records.begin(); r != records.end() && done; ++r, ++p) {
-            const auto key = r->held ? rowKey(h, r->vals) : rowKey(h, recordValues(p, false));
+            const auto key = rowKeyAt(h, p);
             if (key)
                 entries.emplace_back(*key, p);
             else
@@ -733,8 +755,10 @@ const std::vector<int>* DataSet::Impl::memLinkRows() const {
     // The detail rows lie anywhere among the others: their records and values are asked
     // of memory together here rather than one by one as the caller reads them.
     for (int p : linkScratch) __builtin_prefetch(&records[size_t(p)]);
-    for (int p : linkScratch)
-        if (const DsRecord& r = records[size_t(p)]; r.held) __builtin_prefetch(r.vals.constData());
+    for (int p : linkScratch) {
+        const DsRecord& r = records[size_t(p)];
+        __builtin_prefetch(r.held ? static_cast<const void*>(r.vals.constData()) : r.raw);
+    }
     return &linkScratch;
 }
 
@@ -943,7 +967,7 @@ void DataSet::addIndex(const QString& name0, const QString& fieldNames, int opti
     if (ix.unique && d->active) {
         d->checkBrowseMode();
         for (int p = 0; p < int(d->records.size()); ++p) {
-            const QVector<QVariant>& values = d->materialize(p);
+            const QVector<QVariant> values = d->recordValues(p, false);
             if (allNull(values, ix.fields)) continue;
             const size_t h = d->hashValues(values, ix.fields, ix.fold);
             auto [from, to] = ix.keys.equal_range(h);

@@ -538,6 +538,50 @@ class DataSet : public DbObject {
     // Appends a posted row from values in field order in one step (missing values are NULL);
     // the cursor stays where it is unless the set was empty.
     void appendRecord(const QVariantList& values);
+    // The same from values given as they are (integers, float numbers, Boolean values,
+    // texts, dates, QVariants, nullptr for NULL), without making a QVariant of each
+    // first: the cheap way to fill a work table row by row.
+    //   ds.appendValues(id, kod, nazev, mnozstvi, datum, true);
+    // Values that need converting for their fields go the way of appendRecord.
+    class RowValue {
+      public:
+        enum Kind : unsigned char { Null, Int, Real, Bool, Text, Date, Other };
+        RowValue(std::nullptr_t) {}
+        RowValue(int v) : m_kind(Int), m_int(v) {}
+        RowValue(qint64 v) : m_kind(Int), m_int(v) {}
+        RowValue(long v) : m_kind(Int), m_int(qint64(v)) {}
+        RowValue(const char*) = delete;  // a text is given as a QString
+        RowValue(double v) : m_kind(Real), m_real(v) {}
+        RowValue(bool v) : m_kind(Bool), m_int(v ? 1 : 0) {}
+        RowValue(const QString& v) : m_kind(Text), m_text(&v) {}
+        RowValue(const QDate& v) : m_kind(Date), m_int(v.toJulianDay()), m_date(&v) {}
+        RowValue(const QVariant& v) : m_kind(Other), m_other(&v) {}
+        Kind kind() const { return m_kind; }
+        qint64 integer() const { return m_int; }
+        double real() const { return m_real; }
+        const QString& text() const { return *m_text; }
+        const QDate& date() const { return *m_date; }
+        const QVariant& other() const { return *m_other; }
+        QVariant toVariant() const;
+
+      private:
+        Kind m_kind = Null;
+        union {
+            qint64 m_int = 0;
+            double m_real;
+        };
+        union {
+            const QString* m_text = nullptr;
+            const QDate* m_date;
+            const QVariant* m_other;
+        };
+    };
+    template <typename... T>
+    void appendValues(const T&... values) {
+        const RowValue row[] = {RowValue(values)...};
+        appendRow(row, int(sizeof...(T)));
+    }
+    void appendRow(const RowValue* values, int count);
 
     // Indexes of a memory set. fields: names separated by ";". Options: unique, every
     // field descending or case-blind; descFields / caseInsFields name single fields.

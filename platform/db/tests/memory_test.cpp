@@ -1,11 +1,13 @@
 // DataSet in memory: fields defined by the caller (cutting, NULL, formats, absent
 // fields), editing, locate, named indexes (several fields, descending, case-blind, Czech
 // order), unique keys, filters, master-detail, emptying, bookmarks and listeners; the
-// flat hash table behind exact locates and master links.
+// flat hash table behind exact locates and master links; compact rows and appendValues.
 #include <gtest/gtest.h>
 
 #include <QDate>
 #include <algorithm>
+#include <cmath>
+#include <limits>
 #include <random>
 
 #include "DataSetImpl.h"
@@ -620,4 +622,119 @@ TEST(MemoryDataSet, AUniqueIndexStillHoldsAfterAFieldIsAddedToTheOpenSet) {
     ds.post();
     EXPECT_EQ(ds.recordCount(), 12);
     EXPECT_EQ(ds.value("POZN"), QVariant());
+}
+
+// Rows of plain values are kept compact and read back exactly as they were given
+// (type and value), beside rows whose values are of other kinds, in one set.
+TEST(MemoryDataSet, PlainValuesReadBackExactlyBesideRowsOfOtherKinds) {
+    DataSet ds;
+    ds.addField("ID", FieldType::BigInt);
+    ds.addField("T", FieldType::VarChar, 0);
+    ds.addField("R", FieldType::Double);
+    ds.addField("D", FieldType::Date);
+    ds.addField("B", FieldType::Boolean);
+    ds.addField("N", FieldType::Numeric, 0, 2);
+    ds.addField("X", FieldType::Unknown);
+    ds.createDataSet();
+    const QString czech = QString::fromUtf8("Žluťoučký kůň \xF0\x9F\x90\xB4 úpěl");
+    const QString withZero = QString("a") + QChar(0) + QString("b");
+    struct Case {
+        const char* what;
+        QVariantList row;
+    };
+    const QList<Case> cases{
+        {"extremes", {std::numeric_limits<qlonglong>::min(), czech, -0.0, QDate(1, 1, 1), false, QVariant(),
+                      int(-7)}},
+        {"other end", {std::numeric_limits<qlonglong>::max(), QString(100000, QChar(0x159)), 1e308,
+                       QDate(9999, 12, 31), true, QVariant(), qlonglong(1) << 50}},
+        {"empty and null texts", {qlonglong(3), QString(""), 0.1, QVariant(), QVariant(), QVariant(), QString()}},
+        {"text with a zero", {qlonglong(4), withZero, QVariant(), QDate(2024, 2, 29), true, QVariant(), 2.5}},
+        {"a decimal keeps its row as values",
+         {qlonglong(5), QString("d"), 1.5, QDate(2020, 1, 1), true, QVariant::fromValue(db::Decimal{1234, -2}),
+          QDateTime(QDate(2024, 3, 5), QTime(8, 30))}},
+        {"nulls", {QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant(), QVariant()}},
+    };
+    for (const Case& c : cases) ds.appendRecord(c.row);
+    ds.first();
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        for (int i = 0; i < ds.fieldCount(); ++i) {
+            SCOPED_TRACE(i);
+            const QVariant v = ds.value(i);
+            EXPECT_EQ(v.metaType(), c.row[i].metaType());
+            EXPECT_EQ(v, c.row[i]);
+        }
+        ds.next();
+    }
+    // An empty text stays empty, a null text null; -0.0 keeps its sign.
+    ASSERT_TRUE(ds.locate("ID", qlonglong(3), db::LocateOptions(0)));
+    EXPECT_FALSE(ds.value("T").toString().isNull());
+    EXPECT_TRUE(ds.value("X").toString().isNull());
+    ASSERT_TRUE(ds.locate("ID", std::numeric_limits<qlonglong>::min(), db::LocateOptions(0)));
+    EXPECT_TRUE(std::signbit(ds.value("R").toDouble()));
+    EXPECT_EQ(ds.value("T"), QVariant(czech));
+    // Edited, a compact row takes its new values; the rows around it keep theirs.
+    ds.edit();
+    ds.setValue("T", "změněno");
+    ds.post();
+    EXPECT_EQ(ds.valueAt(0, 1), QVariant(QString("změněno")));
+    EXPECT_EQ(ds.valueAt(1, 1), QVariant(QString(100000, QChar(0x159))));
+    // A field added to the open set joins every row as NULL, the rows keep their values.
+    ds.addField("P", FieldType::VarChar, 10);
+    for (int r = 0; r < ds.recordCount(); ++r) {
+        EXPECT_TRUE(ds.valueAt(r, 7).isNull());
+        EXPECT_EQ(ds.valueAt(r, 0), cases[r].row[0]);
+        EXPECT_EQ(ds.valueAt(r, 6), cases[r].row[6]);
+    }
+}
+
+// appendValues takes values as they are; what needs converting, cutting or refusing
+// ends as appendRecord leaves it.
+TEST(MemoryDataSet, AppendValuesEndsAsAppendRecord) {
+    const auto define = [](DataSet& ds) {
+        ds.addField("KOD", FieldType::VarChar, 4).required = true;
+        ds.addField("POCET", FieldType::Integer);
+        ds.addField("MNOZ", FieldType::Double);
+        ds.addField("DEN", FieldType::Date);
+        ds.addField("OK", FieldType::Boolean);
+        ds.createDataSet();
+    };
+    DataSet byValues, byList;
+    define(byValues);
+    define(byList);
+    const QString kod("K1"), dlouhy("DLOUHÝ KÓD"), pocet("12");
+    const QDate den(2024, 5, 1), neplatny;
+    const QVariant nic;
+    byValues.appendValues(kod, 5, 2.5, den, true);
+    byList.appendRecord({kod, 5, 2.5, den, true});
+    byValues.appendValues(dlouhy, pocet, 3, nullptr, false);  // cut, text and integer converted
+    byList.appendRecord({dlouhy, pocet, 3, QVariant(), false});
+    byValues.appendValues(kod, nullptr, nic, nullptr, nullptr);
+    byList.appendRecord({kod, QVariant(), QVariant(), QVariant(), QVariant()});
+    byValues.appendValues(kod, qint64(1) << 20);  // the other fields NULL
+    byList.appendRecord({kod, qlonglong(1) << 20});
+    ASSERT_EQ(byValues.recordCount(), 4);
+    for (int r = 0; r < 4; ++r)
+        for (int i = 0; i < 5; ++i) {
+            SCOPED_TRACE(QString("row %1 field %2").arg(r).arg(i).toStdString());
+            EXPECT_EQ(byValues.valueAt(r, i).metaType(), byList.valueAt(r, i).metaType());
+            EXPECT_EQ(byValues.valueAt(r, i), byList.valueAt(r, i));
+        }
+    EXPECT_EQ(byValues.valueAt(1, 0), QVariant(QString("DLOU")));
+    EXPECT_EQ(byValues.valueAt(1, 1), QVariant(qlonglong(12)));
+    EXPECT_EQ(byValues.valueAt(1, 2), QVariant(3.0));
+    // Refused as appendRecord refuses: NULL in a required field, an integer too big, a
+    // date that is none.
+    EXPECT_THROW(byValues.appendValues(nullptr, 1, 1.0, den, true), db::FbError);
+    EXPECT_THROW(byValues.appendValues(kod, qint64(1) << 40), db::FbError);
+    EXPECT_THROW(byValues.appendValues(kod, 1, 1.0, neplatny, true), db::FbError);
+    EXPECT_THROW(byList.appendRecord({kod, 1, 1.0, neplatny, true}), db::FbError);
+    EXPECT_EQ(byValues.recordCount(), 4);
+    // With an index: its order and its unique key hold.
+    byValues.addIndex("IX", "POCET", DataSet::IndexUnique | DataSet::IndexDescending);
+    byValues.setIndexName("IX");
+    byValues.appendValues(QString("K9"), 7, 1.0, den, true);
+    EXPECT_EQ(column(byValues, "POCET"), (QStringList{"1048576", "12", "7", "5", ""}));
+    EXPECT_THROW(byValues.appendValues(QString("K8"), 7, 1.0, den, true), db::FbError);
+    EXPECT_EQ(byValues.recordCount(), 5);
 }

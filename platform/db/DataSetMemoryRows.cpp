@@ -1,0 +1,292 @@
+// Compact rows of the memory mode: a row whose values are all of a few plain kinds
+// (integers, float numbers, Boolean values, valid dates, texts, NULL) is written into
+// the arena in one block instead of a list of QVariants:
+//
+//   uint16 n | n kind bytes | padding to 8 | n slots of 8 bytes | the texts' UTF-16
+//
+// A slot holds the number, the Julian day of a date, or the place (from the row's
+// start) and length of a text. The block is one allocation from the arena (none of its
+// own), its values are decoded when read, and reading field i goes straight to its
+// slot. Any other value (Decimal, time, timestamp, bytes ...) keeps the row as values.
+#include <cstring>
+
+#include "DataSetImpl.h"
+#include "DataSetValues.h"
+
+namespace db {
+
+namespace {
+
+enum MemKind : unsigned char {
+    kNull = 0,  // QVariant()
+    kLongLong,
+    kInt,
+    kDouble,
+    kBool,
+    kDate,
+    kText,
+    kNullText,  // QString(): kept apart from an empty text
+};
+
+size_t roundUp8(size_t n) {
+    return (n + 7) & ~size_t(7);
+}
+
+size_t headerSize(size_t n) {
+    return roundUp8(2 + n);
+}
+
+// The kind a value is kept as; -1 when it cannot be kept in a compact row.
+int kindOf(const QVariant& v) {
+    switch (internal::typeOf(v)) {
+        case QMetaType::UnknownType:
+            return kNull;
+        case QMetaType::LongLong:
+            return kLongLong;
+        case QMetaType::Int:
+            return kInt;
+        case QMetaType::Double:
+            return kDouble;
+        case QMetaType::Bool:
+            return kBool;
+        case QMetaType::QDate:
+            return internal::heldValue<QDate>(v).isValid() ? kDate : -1;
+        case QMetaType::QString:
+            return internal::heldValue<QString>(v).isNull() ? kNullText : kText;
+        default:
+            return -1;
+    }
+}
+
+template <typename T>
+void putSlot(unsigned char* slot, T value) {
+    static_assert(sizeof(T) <= 8);
+    std::memcpy(slot, &value, sizeof(T));
+}
+
+template <typename T>
+T slotValue(const unsigned char* slot) {
+    T value;
+    std::memcpy(&value, slot, sizeof(T));
+    return value;
+}
+
+// Writes the text into the row at `at` and its slot; returns the place after it.
+size_t putText(unsigned char* row, unsigned char* slot, size_t at, const QString& s) {
+    const auto len = quint32(s.size());
+    putSlot(slot, quint64(at) | (quint64(len) << 32));
+    std::memcpy(row + at, s.constData(), size_t(len) * 2);
+    return at + size_t(len) * 2;
+}
+
+}  // namespace
+
+bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values) {
+    const size_t n = fields.size();
+    if (fields.size() != size_t(serverFields) || n > 0xffff || size_t(values.size()) > n) return false;
+    size_t size = headerSize(n) + 8 * n;
+    for (const QVariant& v : values) {
+        const int kind = kindOf(v);
+        if (kind < 0) return false;
+        if (kind == kText) size += size_t(internal::heldValue<QString>(v).size()) * 2;
+    }
+    if (!arena) arena = std::make_unique<internal::RowArena>();
+    unsigned char* row = arena->allocate(roundUp8(size));
+    const quint16 count = quint16(n);
+    std::memcpy(row, &count, 2);
+    unsigned char* kinds = row + 2;
+    unsigned char* cells = row + headerSize(n);
+    size_t at = headerSize(n) + 8 * n;
+    for (size_t i = 0; i < n; ++i) {
+        unsigned char* slot = cells + 8 * i;
+        if (i >= size_t(values.size())) {
+            kinds[i] = kNull;
+            continue;
+        }
+        const QVariant& v = values[qsizetype(i)];
+        kinds[i] = (unsigned char)kindOf(v);
+        switch (kinds[i]) {
+            case kLongLong:
+                putSlot(slot, qint64(internal::heldValue<qlonglong>(v)));
+                break;
+            case kInt:
+                putSlot(slot, qint64(internal::heldValue<int>(v)));
+                break;
+            case kDouble:
+                putSlot(slot, internal::heldValue<double>(v));
+                break;
+            case kBool:
+                putSlot(slot, qint64(internal::heldValue<bool>(v) ? 1 : 0));
+                break;
+            case kDate:
+                putSlot(slot, qint64(internal::heldValue<QDate>(v).toJulianDay()));
+                break;
+            case kText:
+                at = putText(row, slot, at, internal::heldValue<QString>(v));
+                break;
+            default:
+                break;
+        }
+    }
+    r.raw = row;
+    r.held = false;
+    r.vals = QVector<QVariant>();
+    return true;
+}
+
+bool DataSet::Impl::memEncode(DsRecord& r, const RowValue* values, int count) {
+    // Each value must already be as its field keeps it (what appendRecord would convert
+    // or cut goes its way), and a NULL in a required field is for appendRecord to refuse.
+    const size_t n = fields.size();
+    if (count != serverFields || n != size_t(serverFields) || n > 0xffff) return false;
+    size_t size = headerSize(n) + 8 * n;
+    for (int i = 0; i < count; ++i) {
+        const DataSetField& f = fields[size_t(i)];
+        const RowValue& v = values[i];
+        bool kept = false;
+        switch (v.kind()) {
+            case RowValue::Null:
+                kept = !f.required;
+                break;
+            case RowValue::Int:
+                kept = f.type == FieldType::BigInt ||
+                       (f.type == FieldType::Integer && v.integer() >= std::numeric_limits<qint32>::min() &&
+                        v.integer() <= std::numeric_limits<qint32>::max()) ||
+                       (f.type == FieldType::SmallInt && v.integer() >= -32768 && v.integer() <= 32767);
+                break;
+            case RowValue::Real:
+                kept = f.type == FieldType::Double || f.type == FieldType::Float;
+                break;
+            case RowValue::Bool:
+                kept = f.type == FieldType::Boolean;
+                break;
+            case RowValue::Date:
+                kept = f.type == FieldType::Date && v.date().isValid();
+                break;
+            case RowValue::Text:
+                kept = f.type == FieldType::BlobText ||
+                       ((f.type == FieldType::Char || f.type == FieldType::VarChar) &&
+                        (f.size <= 0 || v.text().size() <= f.size));
+                if (kept && !v.text().isNull()) size += size_t(v.text().size()) * 2;
+                break;
+            case RowValue::Other:
+                break;
+        }
+        if (!kept) return false;
+    }
+    if (!arena) arena = std::make_unique<internal::RowArena>();
+    unsigned char* row = arena->allocate(roundUp8(size));
+    const quint16 fieldCount = quint16(n);
+    std::memcpy(row, &fieldCount, 2);
+    unsigned char* kinds = row + 2;
+    unsigned char* cells = row + headerSize(n);
+    size_t at = headerSize(n) + 8 * n;
+    for (int i = 0; i < count; ++i) {
+        unsigned char* slot = cells + 8 * size_t(i);
+        const RowValue& v = values[i];
+        switch (v.kind()) {
+            case RowValue::Int:
+                kinds[i] = kLongLong;
+                putSlot(slot, v.integer());
+                break;
+            case RowValue::Real:
+                kinds[i] = kDouble;
+                putSlot(slot, v.real());
+                break;
+            case RowValue::Bool:
+                kinds[i] = kBool;
+                putSlot(slot, v.integer());
+                break;
+            case RowValue::Date:
+                kinds[i] = kDate;
+                putSlot(slot, v.integer());
+                break;
+            case RowValue::Text:
+                kinds[i] = v.text().isNull() ? kNullText : kText;
+                if (kinds[i] == kText) at = putText(row, slot, at, v.text());
+                break;
+            default:
+                kinds[i] = kNull;
+                break;
+        }
+    }
+    r.raw = row;
+    r.held = false;
+    r.vals = QVector<QVariant>();
+    return true;
+}
+
+QVariant DataSet::Impl::memValue(const unsigned char* row, int index) {
+    quint16 n;
+    std::memcpy(&n, row, 2);
+    if (index < 0 || index >= int(n)) return {};
+    const unsigned char* slot = row + headerSize(n) + 8 * size_t(index);
+    switch (row[2 + index]) {
+        case kLongLong:
+            return QVariant(qlonglong(slotValue<qint64>(slot)));
+        case kInt:
+            return QVariant(int(slotValue<qint64>(slot)));
+        case kDouble:
+            return QVariant(slotValue<double>(slot));
+        case kBool:
+            return QVariant(slotValue<qint64>(slot) != 0);
+        case kDate:
+            return QVariant(QDate::fromJulianDay(slotValue<qint64>(slot)));
+        case kText: {
+            const quint64 place = slotValue<quint64>(slot);
+            const auto* chars = reinterpret_cast<const QChar*>(row + (place & 0xffffffffu));
+            return QVariant(QString(chars, qsizetype(place >> 32)));
+        }
+        case kNullText:
+            return QVariant(QString());
+        default:
+            return {};
+    }
+}
+
+int DataSet::Impl::memInteger(const unsigned char* row, int index, qint64* out) {
+    quint16 n;
+    std::memcpy(&n, row, 2);
+    if (index < 0 || index >= int(n) || row[2 + index] == kNull) return 0;
+    if (row[2 + index] != kLongLong) return -1;
+    *out = slotValue<qint64>(row + headerSize(n) + 8 * size_t(index));
+    return 1;
+}
+
+QVariant DataSet::RowValue::toVariant() const {
+    switch (m_kind) {
+        case Int:
+            return QVariant(qlonglong(m_int));
+        case Real:
+            return QVariant(m_real);
+        case Bool:
+            return QVariant(m_int != 0);
+        case Text:
+            return QVariant(*m_text);
+        case Date:
+            return QVariant(*m_date);
+        case Other:
+            return *m_other;
+        default:
+            return {};
+    }
+}
+
+void DataSet::appendRow(const RowValue* values, int count) {
+    d->requireActive();
+    if (d->memory && d->indexes.empty()) {
+        // No key to check or order to keep: straight into a compact row.
+        d->checkBrowseMode();
+        DsRecord r;
+        if (d->memEncode(r, values, count)) {
+            d->memAddRow(std::move(r), nullptr);
+            return;
+        }
+    }
+    QVariantList list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i) list.push_back(values[i].toVariant());
+    appendRecord(list);
+}
+
+}  // namespace db
