@@ -13,9 +13,11 @@
 //   master-detail  walking 2,000 masters and their 10 detail rows each through the
 //                  master link, against a hash map of the detail rows by master key;
 //                  the walk is also timed at 1,000 and 10,000 masters and printed per
-//                  1,000 masters (linear: about the same at both sizes).
+//                  1,000 masters (linear: about the same at both sizes), the bare walk's
+//                  beside it (what the memory of the machine adds at the larger size).
 //
-// Each bound is at most 3x. The verdict goes by CPU time (best of the repetitions);
+// Each bound is at most 3x. The verdict goes by CPU time (best of five repetitions,
+// the two sides' repetitions interleaved);
 // exit code 1 when a ratio is over its bound. The heap keeps the memory freed between
 // iterations for both sides, so that neither pays the page faults of fresh memory
 // (the steady state of a program that fills its tables again and again).
@@ -273,19 +275,24 @@ struct Detail {
     double mnoz;
 };
 
+// The rows are made anew before each walk, as the data set's are: both sides walk rows
+// just written.
 void BM_MasterDetailHashMap(benchmark::State& state) {
     const int masters = int(state.range(0));
     std::vector<int> ids;
     for (int m = 1; m <= masters; ++m) ids.push_back(m);
-    std::vector<Detail> details;
     std::mt19937 rnd(5);
     std::vector<int> order;
     for (int m = 1; m <= masters; ++m)
         for (int k = 0; k < kDetails; ++k) order.push_back(m);
     std::shuffle(order.begin(), order.end(), rnd);
-    for (size_t i = 0; i < order.size(); ++i) details.push_back({order[i], QString::number(i % 997), 0.5});
     double sum = 0;
     for (auto _ : state) {
+        state.PauseTiming();
+        auto made = std::make_unique<std::vector<Detail>>();
+        for (size_t i = 0; i < order.size(); ++i) made->push_back({order[i], QString::number(i % 997), 0.5});
+        const std::vector<Detail>& details = *made;
+        state.ResumeTiming();
         std::unordered_map<int, std::vector<int>> byMaster;
         for (size_t i = 0; i < details.size(); ++i) byMaster[details[i].idM].push_back(int(i));
         for (int id : ids) {
@@ -293,6 +300,9 @@ void BM_MasterDetailHashMap(benchmark::State& state) {
             if (it == byMaster.end()) continue;
             for (int r : it->second) sum += details[size_t(r)].mnoz;
         }
+        state.PauseTiming();
+        made.reset();
+        state.ResumeTiming();
     }
     benchmark::DoNotOptimize(sum);
 }
@@ -305,7 +315,7 @@ BENCHMARK(BM_SortVector)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LocateDataSet)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_LocateHashMap)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(BM_MasterDetailDataSet)->Arg(kMasters)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MasterDetailHashMap)->Arg(kMasters)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(BM_MasterDetailHashMap)->Arg(kMasters)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 class Reporter : public benchmark::ConsoleReporter {
   public:
@@ -329,8 +339,11 @@ int main(int argc, char** argv) {
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     QCoreApplication app(argc, argv);
     std::vector<char*> args{argv[0]};
-    std::string reps = "--benchmark_repetitions=3";
+    // Repetitions of the two sides interleaved, so that a slower spell of a shared
+    // machine falls on both.
+    std::string reps = "--benchmark_repetitions=5", shuffle = "--benchmark_enable_random_interleaving=true";
     args.push_back(reps.data());
+    args.push_back(shuffle.data());
     for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
     int n = int(args.size());
     benchmark::Initialize(&n, args.data());
@@ -358,10 +371,11 @@ int main(int argc, char** argv) {
                     reporter.cpu["BM_AppendRecordList"],
                     reporter.cpu["BM_AppendRecordList"] / reporter.cpu["BM_AppendVector"]);
     for (int masters : {1000, 10000}) {
-        const std::string name = "BM_MasterDetailDataSet/" + std::to_string(masters);
-        if (!reporter.cpu.count(name)) continue;
-        std::printf("master-detail walk, %5d masters: %.3f ms per 1,000 masters\n", masters,
-                    reporter.cpu[name] / (masters / 1000.0));
+        const std::string name = "BM_MasterDetailDataSet/" + std::to_string(masters),
+                          bare = "BM_MasterDetailHashMap/" + std::to_string(masters);
+        if (!reporter.cpu.count(name) || !reporter.cpu.count(bare)) continue;
+        std::printf("master-detail walk, %5d masters: %.3f ms per 1,000 masters (bare %.3f ms)\n", masters,
+                    reporter.cpu[name] / (masters / 1000.0), reporter.cpu[bare] / (masters / 1000.0));
     }
     benchmark::Shutdown();
     return status;

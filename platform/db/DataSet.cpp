@@ -1001,7 +1001,10 @@ QVariant DataSet::value(int index) const {
         return v;
     }
     if (d->cur < 0 || d->cur >= d->count()) return {};
-    return d->recordValue(d->phys(d->cur), index);
+    const int p = d->phys(d->cur);
+    // A compact memory row holds no blob to read.
+    if (const DsRecord& r = d->records[size_t(p)]; d->memory && !r.held && r.raw) return Impl::memValue(r.raw, index);
+    return d->recordValue(p, index);
 }
 
 QVariant DataSet::value(const QString& name) const {
@@ -1029,7 +1032,10 @@ QVariant DataSet::valueAt(int row, int index) const {
 QVariant DataSet::oldValue(int index) const {
     d->checkIndex(index);
     if (d->cur < 0 || d->cur >= d->count()) return {};
-    return d->recordValue(d->phys(d->cur), index);
+    const int p = d->phys(d->cur);
+    // A compact memory row holds no blob to read.
+    if (const DsRecord& r = d->records[size_t(p)]; d->memory && !r.held && r.raw) return Impl::memValue(r.raw, index);
+    return d->recordValue(p, index);
 }
 
 bool DataSet::isNull(const QString& name) const {

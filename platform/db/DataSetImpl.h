@@ -70,12 +70,13 @@ class RowHash {
     // All the entries at once into an empty table: sorted first by the region of the
     // table they go to, so that the table is filled one region after another rather
     // than at a random place per entry (a large table does not fit the cache).
+    static constexpr size_t kRegionSortFrom = size_t(1) << 16;
     void build(const std::vector<std::pair<Key, int>>& entries) {
         clear();
         reserve(entries.size());
         m_count = entries.size();
         const int bits = 64 - m_shift;
-        if (entries.size() < 4096 || bits <= 10) {
+        if (entries.size() < kRegionSortFrom || bits <= 10) {
             for (const auto& e : entries) place(Slot{e.first.value, e.second, e.first.null});
             return;
         }
@@ -276,6 +277,7 @@ struct DataSet::Impl {
     std::vector<int> linkFields;
     QVector<QVariant> linkWanted;  // the master's values as values of linkFields
     mutable std::vector<int> linkScratch;
+    std::vector<int> linkOwnCache, linkMasterCache;  // field indexes of masterFields found last
 
     // Master-detail.
     DataSet* master = nullptr;

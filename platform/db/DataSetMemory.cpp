@@ -769,12 +769,22 @@ void DataSet::Impl::memFollowMaster() {
     linkFields.clear();
     linkWanted.clear();
     linkNone = !master || !master->active() || master->isEmpty();
-    for (const auto& pair : masterFields) {
-        const int own = requireField(pair.second);
+    // The fields by name, the ones found last time checked first (this runs at every
+    // move of the master).
+    linkMasterCache.resize(size_t(masterFields.size()), -1);
+    linkOwnCache.resize(size_t(masterFields.size()), -1);
+    const auto named = [](const DataSet& ds, int index, const QString& name) {
+        return index >= 0 && index < ds.fieldCount() && ds.field(index).name == name;
+    };
+    for (qsizetype k = 0; k < masterFields.size(); ++k) {
+        const auto& pair = masterFields[k];
+        int& own = linkOwnCache[size_t(k)];
+        if (!named(*self, own, pair.second)) own = requireField(pair.second);
         linkFields.push_back(own);
         QVariant v;
         if (!linkNone) {
-            const int mf = master->fieldIndex(pair.first);
+            int& mf = linkMasterCache[size_t(k)];
+            if (!named(*master, mf, pair.first)) mf = master->fieldIndex(pair.first);
             if (mf < 0) throw FbError(QStringLiteral("Pole %1 neexistuje.").arg(pair.first));
             bool ok = true;
             v = master->value(mf);

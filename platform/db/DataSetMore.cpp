@@ -1,6 +1,7 @@
 // Data set: display texts, ORDER BY and conditions, filter, in-memory sort,
 // master-detail, events, the controls lock and listeners.
 #include <QLocale>
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -376,7 +377,10 @@ void DataSet::Impl::followMaster() {
 void DataSet::doAfterScroll() {
     if (afterScroll) afterScroll(*this);
     if (d->details.empty()) return;
-    for (DataSet* detail : std::vector<DataSet*>(d->details)) detail->d->followMaster();
+    // A copy: a detail's handlers may link or unlink details meanwhile (on the stack,
+    // as this runs at every move).
+    const QVarLengthArray<DataSet*, 8> details(d->details.begin(), d->details.end());
+    for (DataSet* detail : details) detail->d->followMaster();
 }
 
 void DataSet::disableScrollEvents() {
