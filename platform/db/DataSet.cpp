@@ -200,6 +200,7 @@ QVector<QVariant>& DataSet::Impl::materialize(int physRow) const {
         r.vals = std::move(v);
         r.held = true;
         r.raw = nullptr;
+        viewRaw.clear();
     }
     return r.vals;
 }
@@ -1002,7 +1003,11 @@ QVariant DataSet::value(int index) const {
     }
     if (d->cur < 0 || d->cur >= d->count()) return {};
     const int p = d->phys(d->cur);
-    // A compact memory row holds no blob to read.
+    // A compact memory row holds no blob to read; a linked detail's row comes with it.
+    if (d->filterOn && size_t(d->cur) < d->viewRaw.size()) {
+        const auto& [row, raw] = d->viewRaw[size_t(d->cur)];
+        if (row == p && raw) return Impl::memValue(raw, index);
+    }
     if (const DsRecord& r = d->records[size_t(p)]; d->memory && !r.held && r.raw) return Impl::memValue(r.raw, index);
     return d->recordValue(p, index);
 }
@@ -1033,7 +1038,11 @@ QVariant DataSet::oldValue(int index) const {
     d->checkIndex(index);
     if (d->cur < 0 || d->cur >= d->count()) return {};
     const int p = d->phys(d->cur);
-    // A compact memory row holds no blob to read.
+    // A compact memory row holds no blob to read; a linked detail's row comes with it.
+    if (d->filterOn && size_t(d->cur) < d->viewRaw.size()) {
+        const auto& [row, raw] = d->viewRaw[size_t(d->cur)];
+        if (row == p && raw) return Impl::memValue(raw, index);
+    }
     if (const DsRecord& r = d->records[size_t(p)]; d->memory && !r.held && r.raw) return Impl::memValue(r.raw, index);
     return d->recordValue(p, index);
 }

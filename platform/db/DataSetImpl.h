@@ -67,27 +67,42 @@ class RowHash {
         place(Slot{key.value, row, key.null});
         ++m_count;
     }
-    // All the entries at once into an empty table: sorted first by the region of the
-    // table they go to, so that the table is filled one region after another rather
-    // than at a random place per entry (a large table does not fit the cache).
-    static constexpr size_t kRegionSortFrom = size_t(1) << 16;
+    // All the entries at once into an empty table, sorted first (counting) by their home
+    // slot: each then goes to its home or right after the entry placed before it, with
+    // no probing, and the table is filled from one end to the other rather than at a
+    // random place per entry. A table of more than 2^20 slots is sorted by regions of
+    // them and filled by probing.
     void build(const std::vector<std::pair<Key, int>>& entries) {
         clear();
         reserve(entries.size());
         m_count = entries.size();
-        const int bits = 64 - m_shift;
-        if (entries.size() < kRegionSortFrom || bits <= 10) {
-            for (const auto& e : entries) place(Slot{e.first.value, e.second, e.first.null});
-            return;
-        }
-        const int regionBits = 10, drop = bits - regionBits;
-        std::vector<uint32_t> starts((size_t(1) << regionBits) + 1, 0);
+        if (entries.empty()) return;
+        const int bits = 64 - m_shift, drop = std::max(0, bits - 20);
+        std::vector<uint32_t> starts((m_slots.size() >> drop) + 1, 0);
         for (const auto& e : entries) ++starts[(home(e.first.value) >> drop) + 1];
         for (size_t i = 1; i < starts.size(); ++i) starts[i] += starts[i - 1];
         std::vector<Slot> sorted(entries.size());
         for (const auto& e : entries)
             sorted[starts[home(e.first.value) >> drop]++] = Slot{e.first.value, e.second, e.first.null};
-        for (const Slot& slot : sorted) place(slot);
+        if (drop > 0) {
+            for (const Slot& slot : sorted) place(slot);
+            return;
+        }
+        // In home order the slots from an entry's home to the one before its place are
+        // all taken (by entries of homes no later), as probing expects. What runs past
+        // the end wraps round by probing from its home.
+        size_t next = 0;
+        std::vector<Slot> wrapped;
+        for (const Slot& slot : sorted) {
+            const size_t at = std::max(home(slot.key), next);
+            if (at >= m_slots.size()) {
+                wrapped.push_back(slot);
+                continue;
+            }
+            m_slots[at] = slot;
+            next = at + 1;
+        }
+        for (const Slot& slot : wrapped) place(slot);
     }
     // Drops the entry of this row under this key; false when there is none.
     bool erase(Key key, int row) {
@@ -150,6 +165,86 @@ class RowHash {
     int m_shift = 64;
 };
 
+// The rows of a hash key together, made in one go from entries in row order and never
+// changed after: a table of the distinct keys (a few per cache line, where RowHash has
+// a slot per row), then the rows of each key in a run, ascending, each with its compact
+// row when it has one (read without its record).
+class RowGroups {
+  public:
+    struct Entry {
+        int32_t row;
+        const unsigned char* raw;
+    };
+    void build(const std::vector<std::pair<RowHash::Key, int>>& entries, const std::vector<const unsigned char*>& raws) {
+        m_groups.clear();
+        m_entries.clear();
+        m_slots.assign(16, 0);
+        m_shift = 60;
+        std::vector<uint32_t> groupOf(entries.size());
+        for (size_t i = 0; i < entries.size(); ++i) {
+            const RowHash::Key& key = entries[i].first;
+            size_t at = probe(key);
+            if (m_slots[at] == 0) {
+                if (2 * (m_groups.size() + 1) > m_slots.size()) {
+                    grow();
+                    at = probe(key);
+                }
+                m_groups.push_back(Group{key.value, 0, 0, key.null});
+                m_slots[at] = uint32_t(m_groups.size());
+            }
+            const uint32_t g = m_slots[at] - 1;
+            ++m_groups[g].count;
+            groupOf[i] = g;
+        }
+        std::vector<uint32_t> next(m_groups.size());
+        uint32_t start = 0;
+        for (size_t g = 0; g < m_groups.size(); ++g) {
+            m_groups[g].start = next[g] = start;
+            start += m_groups[g].count;
+        }
+        m_entries.resize(entries.size());
+        for (size_t i = 0; i < entries.size(); ++i)
+            m_entries[next[groupOf[i]]++] = Entry{entries[i].second, i < raws.size() ? raws[i] : nullptr};
+    }
+    // The entries of this key: [first, last).
+    std::pair<const Entry*, const Entry*> find(RowHash::Key key) const {
+        if (m_slots.empty()) return {nullptr, nullptr};
+        const uint32_t s = m_slots[probe(key)];
+        if (s == 0) return {nullptr, nullptr};
+        const Group& g = m_groups[s - 1];
+        return {m_entries.data() + g.start, m_entries.data() + g.start + g.count};
+    }
+
+  private:
+    struct Group {
+        quint64 key;
+        uint32_t start, count;
+        bool null;
+    };
+    size_t mask() const { return m_slots.size() - 1; }
+    size_t home(quint64 key) const { return size_t((key * 0x9e3779b97f4a7c15ULL) >> m_shift) & mask(); }
+    // The slot of this key, or the empty slot where it would go.
+    size_t probe(const RowHash::Key& key) const {
+        size_t i = home(key.value);
+        for (;; i = (i + 1) & mask()) {
+            const uint32_t s = m_slots[i];
+            if (s == 0) return i;
+            const Group& g = m_groups[s - 1];
+            if (g.key == key.value && g.null == key.null) return i;
+        }
+    }
+    void grow() {
+        m_slots.assign(m_slots.size() * 2, 0);
+        --m_shift;
+        for (uint32_t g = 0; g < m_groups.size(); ++g)
+            m_slots[probe(RowHash::Key{m_groups[g].key, m_groups[g].null})] = g + 1;
+    }
+    std::vector<uint32_t> m_slots;  // group + 1; 0: empty
+    std::vector<Group> m_groups;
+    std::vector<Entry> m_entries;
+    int m_shift = 60;
+};
+
 // How a field of this type is aligned in grids: numbers right, the rest left.
 Qt::Alignment fieldAlignment(FieldType type);
 
@@ -194,7 +289,21 @@ struct DsHash {
     // values themselves, and rows found under a key hold it.
     bool exact = false;
     internal::RowHash rows;
+    // Made in one go and left as made: the rows as groups (rows stays empty). A change to
+    // the rows drops such a hash; the ones made after that are kept up to date instead.
+    bool grouped = false;
+    internal::RowGroups groups;
     int covered = 0;
+    // Calls f(row, compact row or null) for each row entered under this key.
+    template <typename F>
+    void forEach(internal::RowHash::Key key, F&& f) const {
+        if (grouped) {
+            const auto [from, to] = groups.find(key);
+            for (auto e = from; e != to; ++e) f(int(e->row), e->raw);
+        } else {
+            rows.forEach(key, [&](int row) { f(row, static_cast<const unsigned char*>(nullptr)); });
+        }
+    }
 };
 
 struct DataSet::Impl {
@@ -277,6 +386,13 @@ struct DataSet::Impl {
     std::vector<int> linkFields;
     QVector<QVariant> linkWanted;  // the master's values as values of linkFields
     mutable std::vector<int> linkScratch;
+    mutable std::vector<const unsigned char*> linkRawScratch;  // beside linkScratch, when known
+    // A memory detail's view rows with their compact rows, as the last link made them
+    // (cleared by any change to the rows), so that reading a value does not look up
+    // the record first.
+    mutable std::vector<std::pair<int, const unsigned char*>> viewRaw;
+    // A change met a grouped hash: later hashes of this set are kept up to date instead.
+    mutable bool groupsSpoiled = false;
     std::vector<int> linkOwnCache, linkMasterCache;  // field indexes of masterFields found last
 
     // Master-detail.
@@ -321,6 +437,7 @@ struct DataSet::Impl {
     // Rows inserted, removed or reordered.
     void rowsChanged() {
         invalidateIds();
+        viewRaw.clear();
         textCache.clear();
         hashes.clear();
     }
@@ -408,7 +525,10 @@ struct DataSet::Impl {
     // A memory row was written at phys (old: its values before, null for a new row at the end).
     void hashesPosted(int phys, const QVector<QVariant>* old);
     bool memRowVisible(int phys) const;
-    void dropHashes() { hashes.clear(); }
+    void dropHashes() {
+        hashes.clear();
+        viewRaw.clear();
+    }
     // Memory locate by exact values through a hash index: the view row found, -1 none;
     // -2 when the hash cannot serve these fields.
     int memLocate(const std::vector<int>& idx, const std::vector<QVariant>& wanted, bool fold, int start) const;

@@ -205,7 +205,8 @@ void DataSet::Impl::memCreate() {
     filterWanted = false;
     linked = false;
     textCache.clear();
-    hashes.clear();
+    dropHashes();
+    groupsSpoiled = false;
     for (DsIndex& ix : indexes) ix.keys.clear();
     nextSeq = 0;
     editBuf.clear();
@@ -240,7 +241,8 @@ void DataSet::emptyDataSet() {
     d->rowByIdValid = false;
     d->rowById.clear();
     d->textCache.clear();
-    d->hashes.clear();
+    d->dropHashes();
+    d->groupsSpoiled = false;
     for (DsIndex& ix : d->indexes) ix.keys.clear();
     d->cur = -1;
     d->bof = d->eof = true;
@@ -466,6 +468,7 @@ void DataSet::Impl::memAddRow(DsRecord r, const QVector<QVariant>* values) {
     const qint64 seq = nextSeq++;
     const int p = currentIndex >= 0 ? memSortedPos(*values, seq, -1) : int(records.size());
     const bool atEnd = p == int(records.size());
+    viewRaw.clear();
     r.id = id;
     r.seq = seq;
     if (atEnd) {
@@ -642,9 +645,12 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
     // One integer field: its values are the keys, unless a row holds something else.
     h.exact = fs.size() == 1 && isIntegerType(fields[size_t(fs[0])].type);
     std::vector<std::pair<internal::RowHash::Key, int>> entries;
+    std::vector<const unsigned char*> raws;
     for (;;) {
         entries.clear();
         entries.reserve(records.size());
+        raws.clear();
+        if (!groupsSpoiled) raws.reserve(records.size());
         bool done = true;
         int p = 0;
         for (auto r = records.begin(); r != records.end() && done; ++r, ++p) {
@@ -653,23 +659,37 @@ DsHash& DataSet::Impl::hashOf(const std::vector<int>& fs, bool fold) const {
                 entries.emplace_back(*key, p);
             else
                 done = false;
+            if (!groupsSpoiled) raws.push_back(r->held ? nullptr : r->raw);
         }
         if (done) break;
         h.exact = false;
     }
-    h.rows.build(entries);
+    // Rows that have not changed under a hash yet: grouped, the way a walk through a
+    // master reads them fastest.
+    h.grouped = !groupsSpoiled;
+    if (h.grouped)
+        h.groups.build(entries, raws);
+    else
+        h.rows.build(entries);
     h.covered = int(records.size());
     hashes.push_back(std::move(h));
     return hashes.back();
 }
 
 void DataSet::Impl::hashesPosted(int p, const QVector<QVariant>* old) {
+    viewRaw.clear();
     if (hashes.empty()) return;
     const DsRecord& r = records[size_t(p)];
     const QVector<QVariant> decoded = r.held ? QVector<QVariant>() : recordValues(p, false);
     const QVector<QVariant>& now = r.held ? r.vals : decoded;
     for (auto it = hashes.begin(); it != hashes.end();) {
         DsHash& h = *it;
+        if (h.grouped) {
+            // Made to be left as made: dropped, and kept up to date from now on.
+            groupsSpoiled = true;
+            it = hashes.erase(it);
+            continue;
+        }
         const auto is = rowKey(h, now);
         const auto was = old ? rowKey(h, *old) : std::nullopt;
         if (!is || (old && !was)) {
@@ -703,7 +723,7 @@ int DataSet::Impl::memLocate(const std::vector<int>& idx, const std::vector<QVar
     // The first matching row at or after start in the current order.
     int best = -1;
     QVariant scratch;
-    h.rows.forEach(*key, [&](int p) {
+    h.forEach(*key, [&](int p, const unsigned char*) {
         const int row = viewRowOfPhys(p);
         if (row < start || (best >= 0 && row >= best)) return;
         bool same = true;
@@ -728,6 +748,7 @@ int DataSet::Impl::memLocate(const std::vector<int>& idx, const std::vector<QVar
 const std::vector<int>* DataSet::Impl::memLinkRows() const {
     if (!memory || !linked) return nullptr;
     linkScratch.clear();
+    linkRawScratch.clear();
     if (linkNone) return &linkScratch;
     bool hashed = true;
     for (int fi : linkFields) hashed = hashed && hashable(fields[size_t(fi)].type);
@@ -748,12 +769,20 @@ const std::vector<int>* DataSet::Impl::memLinkRows() const {
         return &linkScratch;
     }
     // The rows of an exact index's key hold the master's value: nothing to compare.
-    h->rows.forEach(*key, [&](int p) {
-        if (h->exact || matches(p)) linkScratch.push_back(p);
+    h->forEach(*key, [&](int p, const unsigned char* raw) {
+        if (!h->exact && !matches(p)) return;
+        linkScratch.push_back(p);
+        if (h->grouped) linkRawScratch.push_back(raw);
     });
+    // The detail rows lie anywhere among the others: their values are asked of memory
+    // together here rather than one by one as the caller reads them (grouped rows come
+    // ascending, with their compact rows).
+    if (h->grouped) {
+        for (const unsigned char* raw : linkRawScratch)
+            if (raw) __builtin_prefetch(raw);
+        return &linkScratch;
+    }
     std::sort(linkScratch.begin(), linkScratch.end());
-    // The detail rows lie anywhere among the others: their records and values are asked
-    // of memory together here rather than one by one as the caller reads them.
     for (int p : linkScratch) __builtin_prefetch(&records[size_t(p)]);
     for (int p : linkScratch) {
         const DsRecord& r = records[size_t(p)];

@@ -248,10 +248,16 @@ void DataSet::Impl::applyFilter() {
     fetchRest(false);
     view.clear();
     const bool test = filterWanted && filter;
+    viewRaw.clear();
     if (const std::vector<int>* link = memLinkRows()) {
         // A memory detail: the rows of the master's key, through the hash of the link fields.
-        for (int p : *link)
-            if (!test || filter(*self, recordValues(p, false))) view.push_back(p);
+        const bool raws = linkRawScratch.size() == link->size();
+        for (size_t k = 0; k < link->size(); ++k) {
+            const int p = (*link)[k];
+            if (test && !filter(*self, recordValues(p, false))) continue;
+            view.push_back(p);
+            if (raws) viewRaw.emplace_back(p, linkRawScratch[k]);
+        }
     } else {
         for (int p = 0; p < int(records.size()); ++p)
             if (!test || filter(*self, recordValues(p, false))) view.push_back(p);

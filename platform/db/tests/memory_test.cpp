@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cmath>
 #include <limits>
+#include <map>
 #include <random>
 
 #include "DataSetImpl.h"
@@ -737,4 +738,100 @@ TEST(MemoryDataSet, AppendValuesEndsAsAppendRecord) {
     EXPECT_EQ(column(byValues, "POCET"), (QStringList{"1048576", "12", "7", "5", ""}));
     EXPECT_THROW(byValues.appendValues(QString("K8"), 7, 1.0, den, true), db::FbError);
     EXPECT_EQ(byValues.recordCount(), 5);
+}
+
+TEST(MemoryDataSet, RowGroupsHoldEveryRowOfAKeyAscendingWithItsCompactRow) {
+    using db::internal::RowGroups;
+    using db::internal::RowHash;
+    // Keys that crowd the same slots, NULL apart from the value 0, a table that grows.
+    std::mt19937 rnd(9);
+    auto keyOf = [](int k) { return RowHash::Key{k == 300 ? 0 : quint64(k) * 4096, k == 0}; };
+    std::vector<std::pair<RowHash::Key, int>> entries;
+    std::vector<const unsigned char*> raws;
+    std::vector<unsigned char> bytes(5000);
+    std::map<int, std::vector<int>> model;
+    for (int row = 0; row < 5000; ++row) {
+        const int k = int(rnd() % 301);
+        entries.emplace_back(keyOf(k), row);
+        raws.push_back(row % 7 == 0 ? nullptr : &bytes[size_t(row)]);
+        model[k].push_back(row);
+    }
+    RowGroups g;
+    g.build(entries, raws);
+    for (int k = 0; k <= 302; ++k) {
+        SCOPED_TRACE(k);
+        const auto [from, to] = g.find(keyOf(k));
+        std::vector<int> rows;
+        for (auto e = from; e != to; ++e) {
+            rows.push_back(e->row);
+            EXPECT_EQ(e->raw, raws[size_t(e->row)]);
+        }
+        EXPECT_EQ(rows, model[k]);  // ascending as given; none for keys never entered
+    }
+    RowGroups empty;
+    EXPECT_EQ(empty.find(keyOf(1)).first, empty.find(keyOf(1)).second);
+}
+
+// A linked detail read through its cursor (value) shows what its rows hold after
+// edits, appends, deletes, a filter and emptying, without the master moving.
+TEST(MemoryDataSet, ALinkedDetailReadByItsCursorFollowsEveryChange) {
+    DataSet master, detail;
+    master.addField("ID", FieldType::Integer);
+    master.createDataSet();
+    for (int id = 1; id <= 3; ++id) master.appendRecord({id});
+    detail.addField("ID_M", FieldType::Integer);
+    detail.addField("V", FieldType::VarChar, 10);
+    detail.createDataSet();
+    for (const QVariantList& r : QList<QVariantList>{{1, "a"}, {2, "b"}, {1, "c"}, {3, "d"}, {1, "e"}})
+        detail.appendRecord(r);
+    detail.setMaster(&master, {{"ID", "ID_M"}});
+    auto walked = [&] {
+        QStringList out;
+        for (detail.first(); !detail.eof(); detail.next()) out << detail.value("V").toString();
+        return out;
+    };
+    master.first();
+    EXPECT_EQ(walked(), (QStringList{"a", "c", "e"}));
+    // Edited and posted: the cursor reads the new value at once.
+    detail.first();
+    detail.next();
+    detail.edit();
+    detail.setValue("V", "C2");
+    detail.post();
+    EXPECT_EQ(detail.value("V"), QVariant(QString("C2")));
+    EXPECT_EQ(walked(), (QStringList{"a", "C2", "e"}));
+    // Appended under the current master: among its rows.
+    detail.appendRecord({1, "f"});
+    detail.appendValues(1, QString("g"));
+    EXPECT_EQ(walked(), (QStringList{"a", "C2", "e", "f", "g"}));
+    // Deleted: the rest read as they are.
+    detail.first();
+    detail.remove();
+    EXPECT_EQ(walked(), (QStringList{"C2", "e", "f", "g"}));
+    // The other masters keep theirs, the hash kept up to date since the changes.
+    master.next();
+    EXPECT_EQ(walked(), (QStringList{"b"}));
+    detail.appendRecord({2, "h"});
+    master.next();
+    EXPECT_EQ(walked(), (QStringList{"d"}));
+    master.prior();
+    EXPECT_EQ(walked(), (QStringList{"b", "h"}));
+    // A filter over the link.
+    detail.setFilter([](const DataSet&, const QVector<QVariant>& v) { return v.value(1).toString() != "b"; });
+    detail.setFiltered(true);
+    EXPECT_EQ(walked(), (QStringList{"h"}));
+    detail.setFiltered(false);
+    // Emptied and filled again: a new grouping of the new rows.
+    detail.emptyDataSet();
+    EXPECT_EQ(walked(), QStringList());
+    detail.appendRecord({2, "x"});
+    detail.appendRecord({1, "y"});
+    detail.appendRecord({2, "z"});
+    master.first();
+    EXPECT_EQ(walked(), (QStringList{"y"}));
+    master.next();
+    EXPECT_EQ(walked(), (QStringList{"x", "z"}));
+    // A field added to the open detail: the rows as values, read the same.
+    detail.addField("W", FieldType::Integer);
+    EXPECT_EQ(walked(), (QStringList{"x", "z"}));
 }
