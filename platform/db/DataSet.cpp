@@ -215,6 +215,18 @@ QVariant DataSet::Impl::recordValue(int physRow, int index) const {
     return v;
 }
 
+QVariant DataSet::Impl::storedValue(int index) const {
+    if (cur < 0 || cur >= count()) return {};
+    const int p = phys(cur);
+    // A compact memory row holds no blob to read; a linked detail's row comes with it.
+    if (filterOn && size_t(cur) < viewRaw.size()) {
+        const auto& [row, raw] = viewRaw[size_t(cur)];
+        if (row == p && raw) return memValue(raw, index);
+    }
+    if (const DsRecord& r = records[size_t(p)]; memory && !r.held && r.raw) return memValue(r.raw, index);
+    return recordValue(p, index);
+}
+
 QVector<QVariant> DataSet::Impl::recordValues(int physRow, bool resolveBlobs) const {
     // A row held as values is shared as it is, unless a blob of it is still to be read.
     const DsRecord& r = records[size_t(physRow)];
@@ -1001,15 +1013,7 @@ QVariant DataSet::value(int index) const {
         }
         return v;
     }
-    if (d->cur < 0 || d->cur >= d->count()) return {};
-    const int p = d->phys(d->cur);
-    // A compact memory row holds no blob to read; a linked detail's row comes with it.
-    if (d->filterOn && size_t(d->cur) < d->viewRaw.size()) {
-        const auto& [row, raw] = d->viewRaw[size_t(d->cur)];
-        if (row == p && raw) return Impl::memValue(raw, index);
-    }
-    if (const DsRecord& r = d->records[size_t(p)]; d->memory && !r.held && r.raw) return Impl::memValue(r.raw, index);
-    return d->recordValue(p, index);
+    return d->storedValue(index);
 }
 
 QVariant DataSet::value(const QString& name) const {
@@ -1036,15 +1040,7 @@ QVariant DataSet::valueAt(int row, int index) const {
 
 QVariant DataSet::oldValue(int index) const {
     d->checkIndex(index);
-    if (d->cur < 0 || d->cur >= d->count()) return {};
-    const int p = d->phys(d->cur);
-    // A compact memory row holds no blob to read; a linked detail's row comes with it.
-    if (d->filterOn && size_t(d->cur) < d->viewRaw.size()) {
-        const auto& [row, raw] = d->viewRaw[size_t(d->cur)];
-        if (row == p && raw) return Impl::memValue(raw, index);
-    }
-    if (const DsRecord& r = d->records[size_t(p)]; d->memory && !r.held && r.raw) return Impl::memValue(r.raw, index);
-    return d->recordValue(p, index);
+    return d->storedValue(index);
 }
 
 bool DataSet::isNull(const QString& name) const {

@@ -421,6 +421,7 @@ struct DataSet::Impl {
     // Rows
     QVariant rawValue(const DsRecord& r, int index) const;
     QVariant recordValue(int physRow, int index) const;  // blob fields resolved
+    QVariant storedValue(int index) const;  // of the current row as stored (NULL past the rows)
     QVector<QVariant> recordValues(int physRow, bool resolveBlobs) const;
     QVector<QVariant>& materialize(int physRow) const;
     QVariant resolveBlob(QVariant v, int index) const;

@@ -71,6 +71,15 @@ T slotValue(const unsigned char* slot) {
     return value;
 }
 
+// A block for a row of n fields and texts of this many bytes, its field count written.
+unsigned char* newRow(std::unique_ptr<internal::RowArena>& arena, size_t n, size_t textBytes) {
+    if (!arena) arena = std::make_unique<internal::RowArena>();
+    unsigned char* row = arena->allocate(roundUp8(headerSize(n) + 8 * n + textBytes));
+    const quint16 count = quint16(n);
+    std::memcpy(row, &count, 2);
+    return row;
+}
+
 // Writes the text into the row at `at` and its slot; returns the place after it.
 size_t putText(unsigned char* row, unsigned char* slot, size_t at, const QString& s) {
     const auto len = quint32(s.size());
@@ -84,16 +93,13 @@ size_t putText(unsigned char* row, unsigned char* slot, size_t at, const QString
 bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values) {
     const size_t n = fields.size();
     if (fields.size() != size_t(serverFields) || n > 0xffff || size_t(values.size()) > n) return false;
-    size_t size = headerSize(n) + 8 * n;
+    size_t textBytes = 0;
     for (const QVariant& v : values) {
         const int kind = kindOf(v);
         if (kind < 0) return false;
-        if (kind == kText) size += size_t(internal::heldValue<QString>(v).size()) * 2;
+        if (kind == kText) textBytes += size_t(internal::heldValue<QString>(v).size()) * 2;
     }
-    if (!arena) arena = std::make_unique<internal::RowArena>();
-    unsigned char* row = arena->allocate(roundUp8(size));
-    const quint16 count = quint16(n);
-    std::memcpy(row, &count, 2);
+    unsigned char* row = newRow(arena, n, textBytes);
     unsigned char* kinds = row + 2;
     unsigned char* cells = row + headerSize(n);
     size_t at = headerSize(n) + 8 * n;
@@ -139,7 +145,7 @@ bool DataSet::Impl::memEncode(DsRecord& r, const RowValue* values, int count) {
     // or cut goes its way), and a NULL in a required field is for appendRecord to refuse.
     const size_t n = fields.size();
     if (count != serverFields || n != size_t(serverFields) || n > 0xffff) return false;
-    size_t size = headerSize(n) + 8 * n;
+    size_t textBytes = 0;
     for (int i = 0; i < count; ++i) {
         const DataSetField& f = fields[size_t(i)];
         const RowValue& v = values[i];
@@ -167,17 +173,14 @@ bool DataSet::Impl::memEncode(DsRecord& r, const RowValue* values, int count) {
                 kept = f.type == FieldType::BlobText ||
                        ((f.type == FieldType::Char || f.type == FieldType::VarChar) &&
                         (f.size <= 0 || v.text().size() <= f.size));
-                if (kept && !v.text().isNull()) size += size_t(v.text().size()) * 2;
+                if (kept && !v.text().isNull()) textBytes += size_t(v.text().size()) * 2;
                 break;
             case RowValue::Other:
                 break;
         }
         if (!kept) return false;
     }
-    if (!arena) arena = std::make_unique<internal::RowArena>();
-    unsigned char* row = arena->allocate(roundUp8(size));
-    const quint16 fieldCount = quint16(n);
-    std::memcpy(row, &fieldCount, 2);
+    unsigned char* row = newRow(arena, n, textBytes);
     unsigned char* kinds = row + 2;
     unsigned char* cells = row + headerSize(n);
     size_t at = headerSize(n) + 8 * n;
