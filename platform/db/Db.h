@@ -388,7 +388,9 @@ QString addWhereCondition(const QString& sql, const QString& condition);
 // duplicate key on post, current or not (rows whose key fields are all NULL are not
 // compared). setMaster on a memory set links it by key fields: it shows the rows whose
 // fields equal the master's current values, found through a hash index of those fields.
-// An exact locate in memory is served by a hash index of its fields as well.
+// An exact locate in memory is served by a hash index of its fields as well. Rows of
+// plain values (integers, floats, Booleans, dates, texts, NULL) are kept compact, one
+// block each, and decoded when read; rows holding other values keep them as given.
 
 enum class DataSetState { Inactive, Browse, Edit, Insert };
 
