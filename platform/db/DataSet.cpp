@@ -218,12 +218,11 @@ QVariant DataSet::Impl::recordValue(int physRow, int index) const {
 QVariant DataSet::Impl::storedValue(int index) const {
     if (cur < 0 || cur >= count()) return {};
     const int p = phys(cur);
-    // A compact memory row holds no blob to read; a linked detail's row comes with it.
+    // A linked detail's compact row comes with its view row (no record to look up).
     if (filterOn && size_t(cur) < viewRaw.size()) {
         const auto& [row, raw] = viewRaw[size_t(cur)];
         if (row == p && raw) return memValue(raw, index);
     }
-    if (const DsRecord& r = records[size_t(p)]; memory && !r.held && r.raw) return memValue(r.raw, index);
     return recordValue(p, index);
 }
 

@@ -136,7 +136,6 @@ bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values) {
     }
     r.raw = row;
     r.held = false;
-    r.vals = QVector<QVariant>();
     return true;
 }
 
@@ -215,7 +214,6 @@ bool DataSet::Impl::memEncode(DsRecord& r, const RowValue* values, int count) {
     }
     r.raw = row;
     r.held = false;
-    r.vals = QVector<QVariant>();
     return true;
 }
 

@@ -84,14 +84,16 @@ double measureTextHeight(const QString& text, const Font& font, double width, bo
     return r.height() + 2 * kTextPadding;
 }
 
+QString layoutText(QString text) {
+    text.replace(QLatin1Char('\n'), QChar::LineSeparator);
+    return text;
+}
+
 void splitTextAt(const QString& text, bool boldTags, const Font& font, double width, bool wordWrap, double height,
                  QString& first, QString& rest) {
     const TextRuns runs = boldTags ? splitBoldRuns(text) : TextRuns{};
     const QString& plain = boldTags ? runs.plain : text;
-    // The layout breaks lines at line separators, not at "\n" (same length: same indices).
-    QString laid = plain;
-    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(laid, toQFont(font, 1.0), const_cast<QImage*>(&measureDevice()));
+    QTextLayout layout(layoutText(plain), toQFont(font, 1.0), const_cast<QImage*>(&measureDevice()));
     QTextOption opt;
     opt.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
     layout.setTextOption(opt);

@@ -53,6 +53,9 @@ struct TextRuns {
     std::vector<int> rawIndex;  // plain index -> index in the text with tags (size + 1)
 };
 TextRuns splitBoldRuns(const QString& text);
+// A text as a QTextLayout is to break it: "\n" turned into line separators (the same
+// length, so that indices into the text stay).
+QString layoutText(QString text);
 
 struct PreparedPage {
     double width = 0, height = 0;  // report units

@@ -66,11 +66,7 @@ void drawFrame(QPainter& p, const DrawItem& it) {
 // A text with bold runs, laid out line by line in the rectangle.
 void drawRuns(QPainter& p, const QRectF& r, const DrawItem& it, const QFont& font) {
     const TextRuns runs = splitBoldRuns(it.text);
-    // The layout breaks lines at line separators, not at "\n" (same length: the runs keep
-    // their indices), as the measuring does.
-    QString laid = runs.plain;
-    laid.replace(QLatin1Char('\n'), QChar::LineSeparator);
-    QTextLayout layout(laid, font, p.device());
+    QTextLayout layout(layoutText(runs.plain), font, p.device());
     QList<QTextLayout::FormatRange> formats;
     for (const auto& b : runs.bold) {
         QTextLayout::FormatRange fr;

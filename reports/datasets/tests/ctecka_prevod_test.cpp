@@ -228,7 +228,10 @@ TEST_F(CteckaPrevod, TransporterAndIrz) {
 
     boxes.clear();
     TCteckaHlaseni2012 irz(write("<F_IRZ version=\"2013\"><sekce1/></F_IRZ>"), QString(), TDSFormat::frmtPdf, true);
-    EXPECT_TRUE(irz.p_PripravSoubor());
+    // Shown: the warning alone, no error after it, nothing shown.
+    bool shown = true;
+    EXPECT_NO_THROW(shown = irz.p_ShowFile(true));
+    EXPECT_FALSE(shown);
     EXPECT_EQ(boxes, QStringList{QStringLiteral("Irz hlášení nelze zobrazit!")});
     report::Report* rep = nullptr;
     irz.p_VytvorReport(rep);

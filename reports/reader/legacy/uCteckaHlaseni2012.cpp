@@ -217,8 +217,10 @@ bool TCteckaHlaseni2012::p_PrevedDS2012(const QString& pSoubor, TDS2012HlaseniTy
             if (!DS2012_PrevedHandler) break;
             return DS2012_PrevedHandler(*this, pSoubor, pTyp);
         case hlasIrz:
+            // Nothing is converted, so nothing can be shown: the reading ends with the
+            // warning (not with an error about a missing report after it).
             RIdiro::DA_BoxWarn(QStringLiteral("Irz hlášení nelze zobrazit!"));
-            return true;
+            return false;
         default: break;
     }
     throw DAerror::Exception(QStringLiteral("Nepodporovaný typ hlášení!"));

@@ -155,7 +155,6 @@ void TVudadEditace::NovaNakladka(bool pAutomaticky, bool pBezKontroly) {
     bool muzeUlozit = true;
     if (!KontrolaPredEditaci(true, pBezKontroly, muzeUlozit, false)) return;
     TfrmDANakladkaOdpUParams p = ParametryEditoruOdpadu(FOkno);
-    p.SetHlavicka = h;
     p.SetNakladky = n;
     p.SetOdpady = FOkno->Data()->setOdpady();
     p.RezimZobrazeni = TRezimZObrazeni::rzNakl;

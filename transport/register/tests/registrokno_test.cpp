@@ -376,12 +376,14 @@ TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
     otevri("BRASA");
     ASSERT_TRUE(f()->Locate(102, false));
     const QRect okno1366(QPoint(0, 0), okno->size());
-    // The pictures go into a folder of this test's own under the temporary folder,
-    // kept so that they can be looked at.
+    // The pictures go into a folder of this test's own under the temporary folder, kept
+    // to be looked at only when NERTA_KEEP_PICTURES is set.
     QTemporaryDir obrazky(QDir::temp().filePath(QStringLiteral("registr-okno-XXXXXX")));
     ASSERT_TRUE(obrazky.isValid());
-    obrazky.setAutoRemove(false);
-    std::cout << "Obrázky registru: " << obrazky.path().toStdString() << std::endl;
+    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES")) {
+        obrazky.setAutoRemove(false);
+        std::cout << "Obrázky registru: " << obrazky.path().toStdString() << std::endl;
+    }
     for (int strana = 0; strana < f()->pcDetail->count(); ++strana) {
         f()->pcDetail->setCurrentIndex(strana);
         QApplication::processEvents();
