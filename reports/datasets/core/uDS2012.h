@@ -436,9 +436,10 @@ class TDS2012 {
     struct TKatalogExportu;
     std::shared_ptr<TKatalogExportu> FKatalogExportu;
     // The catalogue row of the code (KOD_ODP equal to pKod as the statement compares
-    // it) through FKatalogExportu: false when there is none; pKodOdp and pNazev are the
-    // row's KOD_ODP and NAZEV, pKtg its KTG, as the one-row helpers give their texts.
-    bool p_RadekKataloguExportu(const QString& pKod, QString& pKodOdp, QString& pNazev, QString& pKtg);
+    // it): through FKatalogExportu while an export runs, else read from FDb ("Není
+    // nastavena databáze!" without one). False when there is none; pKodOdp and pNazev
+    // are the row's KOD_ODP and NAZEV, pKtg its KTG, as the one-row helpers give texts.
+    bool p_RadekKatalogu(const QString& pKod, QString& pKodOdp, QString& pNazev, QString& pKtg);
 
   public:
     // Form of a report file; sets gRokDS and gVerzeDS. Raises "Zadejte XML soubor!" for

@@ -111,16 +111,9 @@ bool TDS2012::p_OsvedceniOdpadu(const TOdpadyPracovni& pOdpad, bool& pNovyFormat
     if (osvedceni.isEmpty()) return false;
     if (pOdpad.KodNakladani.compare(QLatin1String("A00"), Qt::CaseInsensitive) != 0) return false;
     if (QString(pOdpad.Kategorie).compare(QLatin1String("O"), Qt::CaseInsensitive) != 0) return false;
-    QString ktg;
-    if (FKatalogExportu) {
-        QString kod, nazev;
-        p_RadekKataloguExportu(pOdpad.KodOdpadu, kod, nazev, ktg);
-        ktg = ktg.trimmed();
-    } else {
-        ktg = DIdedi::DA_SqlGetString(QStringLiteral("select KTG from KATALOG where KOD_ODP = :KOD"), FDb, QString(),
-                                      nullptr, {{QStringLiteral("KOD"), pOdpad.KodOdpadu}})
-                  .trimmed();
-    }
+    QString kod, nazev, ktg;
+    p_RadekKatalogu(pOdpad.KodOdpadu, kod, nazev, ktg);
+    ktg = ktg.trimmed();
     if (ktg.compare(QLatin1String("N"), Qt::CaseInsensitive) != 0) return false;
     const QStringList casti = osvedceni.split(QLatin1Char('/'));
     pNovyFormat = casti.size() == 3 && ctyriCislice(casti[0]) && ctyriCislice(casti[1]) &&

@@ -64,14 +64,22 @@ struct TDS2012::TKatalogExportu {
 };
 
 TDS2012::TBehExportu::TBehExportu(TDS2012& pDs) : ds(pDs) {
-    ds.FKatalogExportu = ds.FDb ? std::make_shared<TKatalogExportu>(ds.FDb) : nullptr;
+    // Both exports refuse to start without a database.
+    ds.FKatalogExportu = std::make_shared<TKatalogExportu>(ds.FDb);
 }
 
 TDS2012::TBehExportu::~TBehExportu() {
     ds.FKatalogExportu.reset();
 }
 
-bool TDS2012::p_RadekKataloguExportu(const QString& pKod, QString& pKodOdp, QString& pNazev, QString& pKtg) {
+bool TDS2012::p_RadekKatalogu(const QString& pKod, QString& pKodOdp, QString& pNazev, QString& pKtg) {
+    if (!FKatalogExportu) {
+        if (!FDb) throw DAerror::Exception(kBezDb);
+        pKodOdp = pNazev = pKtg = QString();
+        DIdedi::DA_SqlGetValues(QStringLiteral("select first 1 KOD_ODP, NAZEV, KTG from KATALOG where KOD_ODP = :KOD"),
+                                FDb, {{QStringLiteral("KOD"), pKod}}, pKodOdp, pNazev, pKtg);
+        return !pKodOdp.isEmpty();
+    }
     const TKatalogExportu::TRadek& r = FKatalogExportu->radek(pKod);
     pKodOdp = r.kod;
     pNazev = r.nazev;
@@ -203,14 +211,10 @@ void TDS2012::SetValueIfNotEmpty(db::DataSet& pDataSet, const QString& pPole, co
 QString TDS2012::p_KategorieDoXml(const QString& pKodOdp, const QString& pKtg) {
     QString vysledek = pKtg;
     QString katalog;
-    if (FKatalogExportu) {
+    if (FKatalogExportu || FDb) {
         QString kod, nazev;
-        p_RadekKataloguExportu(pKodOdp.trimmed(), kod, nazev, katalog);
+        p_RadekKatalogu(pKodOdp.trimmed(), kod, nazev, katalog);
         katalog = katalog.trimmed();
-    } else if (FDb) {
-        katalog = DA_SqlGetString(QStringLiteral("select KTG from KATALOG where KOD_ODP = :KOD"), FDb, QString(),
-                                  nullptr, {{QStringLiteral("KOD"), pKodOdp.trimmed()}})
-                      .trimmed();
     }
     if (katalog.compare(QLatin1String("O"), Qt::CaseInsensitive) == 0 &&
         pKtg.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0)
@@ -229,14 +233,8 @@ QString TDS2012::p_GetUpresneni(const QString& pKodOdp, const QString& pNazevOdp
     QString nazev = pNazevOdp;
     if (nazev.isEmpty()) {
         const QString kod = pKodOdp.trimmed();
-        QString n1, n2;
-        if (FKatalogExportu) {
-            QString ktg;
-            p_RadekKataloguExportu(kod, n1, n2, ktg);
-        } else {
-            DIdedi::DA_SqlGetValues(QStringLiteral("select first 1 KOD_ODP, NAZEV from KATALOG where KOD_ODP = :KOD"),
-                                    FDb, {{QStringLiteral("KOD"), kod}}, n1, n2);
-        }
+        QString n1, n2, ktg;
+        p_RadekKatalogu(kod, n1, n2, ktg);
         if (n1.isEmpty()) throw DAerror::Exception(QStringLiteral("Odpad s kódem %1 není v katalogu odpadů!").arg(kod));
         nazev = n2;
     }
