@@ -129,13 +129,13 @@ void TDS2012_av::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
                 odpadSeq = root.Pridej(prvek);
                 odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/kod"), kod);
                 if (list2) {
-                    odpadSeq.Zapis(QStringLiteral("kategorieOdpaduVyberVycet"), p_KategorieExportu(kod, k));
-                    odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/nazev"), p_NazevOdpaduExportu(kod, upres));
+                    odpadSeq.Zapis(QStringLiteral("kategorieOdpaduVyberVycet"), p_KategorieDoXml(kod, k));
+                    odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/nazev"), p_GetUpresneni(kod, QString(), upres));
                     if (!upres.isEmpty() && kod.mid(4, 2) != QLatin1String("99"))
                         odpadSeq.Zapis(QStringLiteral("tovarniZnackaAutovraku"), p_ZnackaVrakuKod(upres));
                 } else {
-                    odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/nazev"), p_NazevOdpaduExportu(kod, upres));
-                    odpadSeq.Zapis(QStringLiteral("kategorieOdpaduVyberVycet"), p_KategorieExportu(kod, k));
+                    odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/nazev"), p_GetUpresneni(kod, QString(), upres));
+                    odpadSeq.Zapis(QStringLiteral("kategorieOdpaduVyberVycet"), p_KategorieDoXml(kod, k));
                 }
             }
             const TDSXml bil = odpadSeq.Pridej(prodxml::kBilance);

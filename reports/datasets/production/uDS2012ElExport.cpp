@@ -49,8 +49,8 @@ void TDS2012_el::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
             osved = os;
             odpadSeq = root.Pridej(prodxml::kOdpad);
             odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/kod"), kod);
-            odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/nazev"), p_NazevOdpaduExportu(kod, upres));
-            odpadSeq.Zapis(QStringLiteral("kategorieOdpaduVyberVycet"), p_KategorieExportu(kod, k));
+            odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/nazev"), p_GetUpresneni(kod, QString(), upres));
+            odpadSeq.Zapis(QStringLiteral("kategorieOdpaduVyberVycet"), p_KategorieDoXml(kod, k));
             if (!sk.isEmpty()) odpadSeq.Zapis(QStringLiteral("oznaceniSkupiny"), odpad.Elektroskupina);
         }
         const TDSXml bil = odpadSeq.Pridej(prodxml::kBilance);

@@ -70,16 +70,10 @@ class TDS2012ProdVarianta : public TDS2012 {
     TOdpadyPracovniSubjekt p_EvidentExportu(const TSubjekt& pSubjekt, const TProvozniCelek& pPc) const;
     // The prepared table's rows; none sets FNuloveHlaseni.
     bool p_PripravOdpadyFormulare(const TSubjekt& pSubjekt, const TProvozniCelek& pPc, bool pRozpocitatVraky);
-    // The name and category texts of a waste, asked once per code in one export.
-    QString p_NazevOdpaduExportu(const QString& pKod, const QString& pUpresneni);
-    QString p_KategorieExportu(const QString& pKod, const QString& pKtg);
     // The certificate of a balance line (newer or older element), when it goes in.
     void p_ZapisOsvedceni(const TDSXml& pBilance, const TOdpadyPracovni& pOdpad);
     void ExportovatSekci1Subjekt(const TSubjekt& pSubjekt);
     void ExportovatSekci1Pc(const TProvozniCelek& pPc);
-
-    QHash<QString, QString> FNazvyExportu;
-    QHash<QString, QString> FKategorieExportu;
 
     // The reporter, its seat, every partner, the form's wastes and the checks.
     bool p_NaplnPracovniTabulky(TDS2012Subjekt& Ohlasovatel, const QStringList& pKontroly);

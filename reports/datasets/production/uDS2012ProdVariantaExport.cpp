@@ -32,8 +32,6 @@ bool TDS2012ProdVarianta::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozs
     DS_NactiRozsahExportu(FDb, pIdSub, pRozsahSubjektu, subjekt, pc);
 
     bool vysledek = false;
-    FNazvyExportu.clear();
-    FKategorieExportu.clear();
     const TBehExportu beh(*this);
     try {
         if (FDokument.documentElement().isNull()) {
@@ -180,20 +178,6 @@ bool TDS2012ProdVarianta::p_PripravOdpadyFormulare(const TSubjekt& s, const TPro
     q.close();
     if (pocet == 0) FNuloveHlaseni = true;
     return pocet > 0;
-}
-
-QString TDS2012ProdVarianta::p_NazevOdpaduExportu(const QString& pKod, const QString& pUpresneni) {
-    const QString klic = pKod + QChar(0x1f) + pUpresneni;
-    auto n = FNazvyExportu.constFind(klic);
-    if (n == FNazvyExportu.constEnd()) n = FNazvyExportu.insert(klic, p_GetUpresneni(pKod, QString(), pUpresneni));
-    return n.value();
-}
-
-QString TDS2012ProdVarianta::p_KategorieExportu(const QString& pKod, const QString& pKtg) {
-    const QString klic = pKod + QChar(0x1f) + pKtg;
-    auto k = FKategorieExportu.constFind(klic);
-    if (k == FKategorieExportu.constEnd()) k = FKategorieExportu.insert(klic, p_KategorieDoXml(pKod, pKtg));
-    return k.value();
 }
 
 void TDS2012ProdVarianta::p_ZapisOsvedceni(const TDSXml& bil, const TOdpadyPracovni& odpad) {

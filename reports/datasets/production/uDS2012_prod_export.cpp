@@ -161,9 +161,6 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
 
     TOdpadyPracovni odpad{quint16(gRokDS)};
     const TOdpadyPracovniSubjekt evident = DS_EvidentExportu(zaPc, s, pc);
-    // The catalogue answers asked once per code in one export.
-    QHash<QString, QString> nazvy, kategorie;
-
     QString kod, ktg, upres, osved;
     bool prvni = true;
     TDSXml odpadSeq;
@@ -179,15 +176,10 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
             upres = odpad.Upresneni;
             osved = odpad.Osvedceni;
             odpadSeq = root.Pridej(prodxml::kOdpad);
-            const QString klicNazvu = kod + QChar(0x1f) + upres;
-            auto n = nazvy.constFind(klicNazvu);
-            if (n == nazvy.constEnd()) n = nazvy.insert(klicNazvu, p_GetUpresneni(kod, QString(), upres));
-            const QString klicKtg = kod + QChar(0x1f) + k;
-            auto kt = kategorie.constFind(klicKtg);
-            if (kt == kategorie.constEnd()) kt = kategorie.insert(klicKtg, p_KategorieDoXml(kod, k));
+            // The export's catalogue cache reads each code once.
             odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/kod"), kod);
-            odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/nazev"), n.value());
-            odpadSeq.Zapis(QStringLiteral("kategorieOdpaduVyberVycet"), kt.value());
+            odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/nazev"), p_GetUpresneni(kod, QString(), upres));
+            odpadSeq.Zapis(QStringLiteral("kategorieOdpaduVyberVycet"), p_KategorieDoXml(kod, k));
         }
         const TDSXml bil = odpadSeq.Pridej(prodxml::kBilance);
         if (odpad.MnozstviPlus > 0)
