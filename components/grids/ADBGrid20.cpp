@@ -14,6 +14,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "ColourContrast.h"
 #include "DAFormatSettings.h"
 #include "RIdiro.h"
 #include "fNastaveniSloupcu.h"
@@ -23,16 +24,7 @@ bool HighlightSelectedRows = true;
 
 namespace {
 
-// The relative luminance of a colour and the contrast ratio of two colours (1 to 21).
-double luminance(const QColor& c) {
-    auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-    return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-}
-
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using DAcolor::contrast;
 
 // The light tint of the themed highlight over the grid's base colour.
 constexpr int kTintAlpha = 70;
@@ -249,11 +241,8 @@ bool TADBGrid20::isRowSelected(int pRow) const {
 void TADBGrid20::DrawCellHighlight_Public(QPainter& pCanvas, const QRect& pRect, TGridDrawState pState) const {
     if (!pState.testFlag(gdSelected)) return;
     // The themed highlight: a light tint of the highlight colour with a thin edge.
-    QColor hl = palette().color(QPalette::Highlight);
-    QColor tint = hl;
-    tint.setAlpha(kTintAlpha);
-    pCanvas.fillRect(pRect, palette().color(QPalette::Base));
-    pCanvas.fillRect(pRect, tint);
+    const QColor hl = palette().color(QPalette::Highlight);
+    pCanvas.fillRect(pRect, tintOver(palette().color(QPalette::Base), hl));
     QColor edge = hl;
     edge.setAlpha(140);
     pCanvas.setPen(edge);

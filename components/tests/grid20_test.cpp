@@ -23,6 +23,7 @@
 #include "ActionList.h"
 #include "ComponentsTestUtil.h"
 #include "TestDatabase.h"
+#include "ColourContrast.h"
 #include "fDebugWnd.h"
 #include "fRecordInfo.h"
 #include "fVyhledavani.h"
@@ -598,14 +599,8 @@ TEST(Grid20Paint, MarkedCurrentRowKeepsItsTextReadable) {
     f.grid->TlmSelection().SloupecOznacujiciVyber = QStringLiteral("VYBRANO");
     f.grid->TlmSelection().KontrolujHromadneOperace = false;
     f.grid->setFocus();
-    auto luminance = [](const QColor& c) {
-        auto lin = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
-        return 0.2126 * lin(c.redF()) + 0.7152 * lin(c.greenF()) + 0.0722 * lin(c.blueF());
-    };
-    auto contrast = [&](const QColor& a, const QColor& b) {
-        const double la = luminance(a), lb = luminance(b);
-        return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-    };
+    using DAcolor::contrast;
+    using DAcolor::luminance;
     // The background at the cell's corner and the pixel of the name text that differs
     // most from it.
     auto cell = [&](int row) {

@@ -19,6 +19,7 @@
 #include "ASpeedButton.h"
 #include "DAdpi.h"
 #include "UiTestSupport.h"
+#include "ColourContrast.h"
 #include "fIBServer.h"
 #include "fIBback.h"
 #include "fMain.h"
@@ -27,18 +28,7 @@ using namespace uitest;
 
 namespace {
 
-// The contrast ratio of two colours as the accessibility guidelines define it.
-double luminance(const QColor& c) {
-    const auto channel = [](double v) {
-        v /= 255.0;
-        return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4);
-    };
-    return 0.2126 * channel(c.red()) + 0.7152 * channel(c.green()) + 0.0722 * channel(c.blue());
-}
-double contrast(const QColor& a, const QColor& b) {
-    const double la = luminance(a), lb = luminance(b);
-    return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
-}
+using DAcolor::contrast;
 
 // The share of the widget's drawn pixels that are of a clear colour (not grey).
 double colourShare(QWidget& w) {
