@@ -489,11 +489,8 @@ TEST_F(AvElExport, LongWasteListsLetPendingEventsRun) {
         // pPocet more lines of one partner, each a group of its own by its certificate.
         int vlozeno = 0;
         const auto pridej = [&](int pPocet) {
-            db::Transaction t(&s_db->db());
-            t.start();
-            db::Query q(&t);
-            q.setParamCheck(false);
-            q.setSql(QStringLiteral(
+            exec(QStringLiteral(
+                         "SET TERM ^ ;\n"
                          "EXECUTE BLOCK AS DECLARE N INTEGER = %1; BEGIN"
                          "  WHILE (N < %2) DO BEGIN"
                          "    INSERT INTO DS_EXPORT_ODPADY (ID_SUB, FIR_TYP, FIR_ICO, FIR_PROVOZ, FIR_ZUJ, ID_SUBP,"
@@ -503,13 +500,12 @@ TEST_F(AvElExport, LongWasteListsLetPendingEventsRun) {
                          "      'C' || :N);"
                          "    N = N + 1;"
                          "  END "
-                         "END")
-                         .arg(vlozeno)
-                         .arg(vlozeno + pPocet)
-                         .arg(QLatin1String(p.kod), QLatin1String(p.ktg), QLatin1String(p.skupina),
-                              QLatin1String(p.druh)));
-            q.execQuery();
-            t.commit();
+                         "END^\n"
+                         "SET TERM ; ^")
+                     .arg(vlozeno)
+                     .arg(vlozeno + pPocet)
+                     .arg(QLatin1String(p.kod), QLatin1String(p.ktg), QLatin1String(p.skupina),
+                          QLatin1String(p.druh)));
             vlozeno += pPocet;
         };
         // Whether a pending event ran before the export returned.

@@ -592,22 +592,16 @@ TEST_F(ProdExport, EveryPartnerOfALongListIsItsStoredSubject) {
     // 450 partner firms, more than one reading of the stored subjects takes; besides
     // them an establishment of firm 7, firm 9 stored with a blank after its facility
     // code, and firm 8 named with a ZÚJ its stored row does not have.
-    {
-        db::Transaction t(&db->db());
-        t.start();
-        db::Query dotaz(&t);
-        dotaz.setParamCheck(false);
-        dotaz.setSql(QStringLiteral(
-            "EXECUTE BLOCK AS DECLARE N INTEGER = 1; BEGIN"
-            "  WHILE (N <= 450) DO BEGIN"
-            "    INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, NUTS5, ICO)"
-            "      VALUES (1000 + :N, 1000 + :N, iif(:N = 9, '0 ', '0'), 'F', 'Partner ' || :N, '500054', 200000 + :N);"
-            "    N = N + 1;"
-            "  END "
-            "END"));
-        dotaz.execQuery();
-        t.commit();
-    }
+    db->exec(QStringLiteral(
+        "SET TERM ^ ;\n"
+        "EXECUTE BLOCK AS DECLARE N INTEGER = 1; BEGIN"
+        "  WHILE (N <= 450) DO BEGIN"
+        "    INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, NUTS5, ICO)"
+        "      VALUES (1000 + :N, 1000 + :N, iif(:N = 9, '0 ', '0'), 'F', 'Partner ' || :N, '500054', 200000 + :N);"
+        "    N = N + 1;"
+        "  END "
+        "END^\n"
+        "SET TERM ; ^"));
     db->exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, NUTS5, ICO) values "
                             "(2000, 1007, '1000000007', 'F', 'Provozovna 7', '500054', 200007)"));
     const auto pripravit = [](db::Database* pDb, qint16, const QString&, const QString&, bool, bool, bool, qint64,

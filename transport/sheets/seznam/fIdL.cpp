@@ -294,42 +294,42 @@ void TfrmIdL::p_VytvorAkce() {
     });
     spoj("aNavod", [this] { p_Navod(); });
     // Each print is a run of its own: it asks for the date of issue and shows the
-    // long-text notice once.
-    const auto list = [this](bool pDveStrany, bool pEditace) {
-        TIdLTisk::TiskIdL(FSetIdL.get(), pDveStrany, pEditace, FUzivTiskPath, FTiskPathTemp);
-        NastavHelpMenu();
-    };
-    spoj("aTiskGr1s_n", [list] { list(false, false); });
-    spoj("aTiskGr2s_n", [list] { list(true, false); });
-    spoj("aEditSym1s", [list] { list(false, true); });
-    spoj("aEditSym2s", [list] { list(true, true); });
-    spoj("aTiskOznacGr1", [this] {
-        TIdLTisk::TiskOznacenych(FSetIdL.get(), false, FUzivTiskPath, FTiskPathTemp);
-        NastavHelpMenu();
-    });
-    spoj("aTiskOznacGr2", [this] {
-        TIdLTisk::TiskOznacenych(FSetIdL.get(), true, FUzivTiskPath, FTiskPathTemp);
-        NastavHelpMenu();
-    });
-    spoj("aPrnUnCis", [this] {
-        TIdLTisk::TiskUnCisel(gvIdLDateFrom, FUzivTiskPath, FTiskPathTemp);
-        NastavHelpMenu();
-    });
-    const auto stitky = [this](void (*pTisk)(db::DataSet*, const QDate&, QWidget*)) {
-        return [this, pTisk] {
-            pTisk(FSetIdL.get(), gvIdLDateFrom, grdIdL);
+    // long-text notice once; the help menu is set again after it.
+    auto spojTisk = [spoj, this](const char* pJmeno, std::function<void()> pTisk) {
+        spoj(pJmeno, [this, pTisk = std::move(pTisk)] {
+            pTisk();
             NastavHelpMenu();
+        });
+    };
+    const auto list = [this](bool pDveStrany, bool pEditace) {
+        return [this, pDveStrany, pEditace] {
+            TIdLTisk::TiskIdL(FSetIdL.get(), pDveStrany, pEditace, FUzivTiskPath, FTiskPathTemp);
         };
     };
-    spoj("aTiskSber_3_A7", stitky(&TTiskIdL_OznaceniZP_3_A7::p_Tisk));
-    spoj("aTiskSber_3_A8", stitky(&TTiskIdL_OznaceniZP_3_A8::p_Tisk));
-    spoj("aTiskSber_3_50_A6", stitky(&TTiskIdL_OznaceniZP_3_50_A6::p_Tisk));
-    spoj("aTiskSber_3_50_A7", stitky(&TTiskIdL_OznaceniZP_3_50_A7::p_Tisk));
-    spoj("aTiskSber_50_500_A5", stitky(&TTiskIdL_OznaceniZP_50_500_A5::p_Tisk));
-    spoj("aTiskSber_50_500_A6", stitky(&TTiskIdL_OznaceniZP_50_500_A6::p_Tisk));
-    spoj("aTiskSber_500_A4_v", stitky(&TTiskIdL_OznaceniZP_500_A4_v::p_Tisk));
-    spoj("aTiskSber_500_A4_s", stitky(&TTiskIdL_OznaceniZP_500_A4_s::p_Tisk));
-    spoj("aTiskSber_500_A5", stitky(&TTiskIdL_OznaceniZP_500_A5::p_Tisk));
+    spojTisk("aTiskGr1s_n", list(false, false));
+    spojTisk("aTiskGr2s_n", list(true, false));
+    spojTisk("aEditSym1s", list(false, true));
+    spojTisk("aEditSym2s", list(true, true));
+    const auto oznacene = [this](bool pDveStrany) {
+        return [this, pDveStrany] {
+            TIdLTisk::TiskOznacenych(FSetIdL.get(), pDveStrany, FUzivTiskPath, FTiskPathTemp);
+        };
+    };
+    spojTisk("aTiskOznacGr1", oznacene(false));
+    spojTisk("aTiskOznacGr2", oznacene(true));
+    spojTisk("aPrnUnCis", [this] { TIdLTisk::TiskUnCisel(gvIdLDateFrom, FUzivTiskPath, FTiskPathTemp); });
+    const auto stitky = [this](void (*pTisk)(db::DataSet*, const QDate&, QWidget*)) {
+        return [this, pTisk] { pTisk(FSetIdL.get(), gvIdLDateFrom, grdIdL); };
+    };
+    spojTisk("aTiskSber_3_A7", stitky(&TTiskIdL_OznaceniZP_3_A7::p_Tisk));
+    spojTisk("aTiskSber_3_A8", stitky(&TTiskIdL_OznaceniZP_3_A8::p_Tisk));
+    spojTisk("aTiskSber_3_50_A6", stitky(&TTiskIdL_OznaceniZP_3_50_A6::p_Tisk));
+    spojTisk("aTiskSber_3_50_A7", stitky(&TTiskIdL_OznaceniZP_3_50_A7::p_Tisk));
+    spojTisk("aTiskSber_50_500_A5", stitky(&TTiskIdL_OznaceniZP_50_500_A5::p_Tisk));
+    spojTisk("aTiskSber_50_500_A6", stitky(&TTiskIdL_OznaceniZP_50_500_A6::p_Tisk));
+    spojTisk("aTiskSber_500_A4_v", stitky(&TTiskIdL_OznaceniZP_500_A4_v::p_Tisk));
+    spojTisk("aTiskSber_500_A4_s", stitky(&TTiskIdL_OznaceniZP_500_A4_s::p_Tisk));
+    spojTisk("aTiskSber_500_A5", stitky(&TTiskIdL_OznaceniZP_500_A5::p_Tisk));
     spoj("aHromOsoSet", [this] { TIdLOperace::HromadneDoplneni(p_Seznam(), true); });
     spoj("aHromZpracovalSet", [this] { TIdLOperace::HromadneDoplneni(p_Seznam(), false); });
     FAkce.value(QStringLiteral("aRezimSabl"))->setCheckable(true);
