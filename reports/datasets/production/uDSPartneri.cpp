@@ -158,19 +158,10 @@ struct TDS2012::TCteniPartneru {
                 for (qsizetype i = od; i < pHodnoty.size() && i < od + kDavka; ++i) pNactene.insert(klic(pHodnoty[i]));
             }
         };
+        // Each value once (the answers go into hashes: the order does not matter).
         QList<QVariant> ica, identy;
-        QSet<qint32> bylo;
-        for (qint32 ico : pIca)
-            if (!bylo.contains(ico)) {
-                bylo.insert(ico);
-                ica << QVariant(ico);
-            }
-        QSet<QString> byloIdent;
-        for (const QString& id : pIdenty)
-            if (!byloIdent.contains(id)) {
-                byloIdent.insert(id);
-                identy << QVariant(id);
-            }
+        for (qint32 ico : QSet<qint32>(pIca.begin(), pIca.end())) ica << QVariant(ico);
+        for (const QString& id : QSet<QString>(pIdenty.begin(), pIdenty.end())) identy << QVariant(id);
         davky(QStringLiteral("ICO"), ica, podleIcoUlozene, icaNactena, true);
         // For the statement an identifier with trailing blanks is the one without them.
         davky(QStringLiteral("IDENTBEZIC"), identy, podleIdentUlozene, identyNactene, false);
