@@ -16,6 +16,7 @@
 #include "FormFit.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
+#include "TestRoot.h"
 
 namespace formfit {
 
@@ -277,9 +278,15 @@ TEST(FormFitCheck, TellsEachFault) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    QTemporaryDir slozka;
-    if (!slozka.isValid() || !formfit::nastavObrazovku(slozka.path())) return 2;
-    QApplication app(argc, argv);
-    ::testing::InitGoogleTest(&argc, argv);
-    return RUN_ALL_TESTS();
+    nerta::testing::TestRoot root(argc > 0 ? argv[0] : nullptr);
+    int result = 2;
+    {
+        QTemporaryDir slozka;
+        if (!slozka.isValid() || !formfit::nastavObrazovku(slozka.path())) return 2;
+        QApplication app(argc, argv);
+        ::testing::InitGoogleTest(&argc, argv);
+        result = RUN_ALL_TESTS();
+    }
+    root.finish(result);
+    return result;
 }

@@ -374,7 +374,9 @@ qint64 DA_SaveFileToDb(db::Database* pDbFile, db::Database* pDbMain, const QStri
         ds.setValue(QStringLiteral("SOU_BLOB"), data);
         ds.setValue(QStringLiteral("SOU_FILENAME"), name);
         ds.setValue(QStringLiteral("SOU_FILEEXT"), ext.isEmpty() ? QVariant() : QVariant(ext));
-        ds.setValue(QStringLiteral("SOU_FILEPATH"), path);
+        // The folder the file came from is only noted: a longer one than its column
+        // (80 characters) is cut, never a reason to refuse the file.
+        ds.setValue(QStringLiteral("SOU_FILEPATH"), path.left(80));
         ds.setValue(QStringLiteral("SOU_ZMENIL"), pUser);
         // The insert names every column, so the column's default does not apply.
         ds.setValue(QStringLiteral("SOU_DATINS"), QDateTime::currentDateTime());

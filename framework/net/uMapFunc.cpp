@@ -11,6 +11,7 @@
 
 #include "DAFormatSettings.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace {
@@ -224,9 +225,14 @@ QString TMapFunc::LogFileName() {
 void TMapFunc::DoLog(const QString& pText) {
     try {
         const QString file = LogFileName();
-        QDir().mkpath(QFileInfo(file).absolutePath());
+        QString why;
+        if (!RIdiro::DA_EnsurePrivateDir(QFileInfo(file).absolutePath(), &why)) {
+            DAlog::DA_LogWarning(DAlog::lcFramework(), QStringLiteral("Záznam map nelze zapsat: ") + why);
+            return;
+        }
         DAerror::DA_AppendToLogFile(file, DAFormatSettings::DateTimeToStr(QDateTime::currentDateTime()) +
                                               QStringLiteral(": ") + pText);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Záznam map nelze zapsat"));
     }
 }

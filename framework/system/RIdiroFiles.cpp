@@ -78,6 +78,7 @@
 #include "Cp1250.h"
 #include "DAProcessList.h"
 #include "DAerror.h"
+#include "StringExtended.h"
 
 namespace RIdiro {
 
@@ -160,11 +161,6 @@ std::vector<TSearchRec> findEntries(const QString& folder, const QString& mask, 
         result.push_back(rec);
     }
     return result;
-}
-
-QString withSlash(const QString& folder) {
-    if (folder.isEmpty() || folder.endsWith(QLatin1Char('/'))) return folder;
-    return folder + QLatin1Char('/');
 }
 
 bool isNetworkPath(const QString& path) {
@@ -316,7 +312,7 @@ bool TRIDiro::DA_ShellExec(quintptr Wnd, const QString& Operation, const QString
     Q_UNUSED(ShowCommand);
     const int answer = shellExecute(Operation, FileName, Parameters, Directory);
     if (answer > 32) return true;
-    DA_GetSystemErrorText(answer, withSlash(Directory) + FileName, QString(), true, true);
+    DA_GetSystemErrorText(answer, StringExtended::WithTrailingSlash(Directory) + FileName, QString(), true, true);
     return false;
 }
 
@@ -449,7 +445,15 @@ QString DA_GetErrnoText(int Errno, const QString& Path, const QString& Prefix, b
 }
 
 QString DA_GetCommonAppDataDir() {
-    return QStringLiteral("/var/tmp");
+    const QString custom = qEnvironmentVariable("NERTA_COMMON_APPDATA");
+    if (!custom.isEmpty() && QDir::isAbsolutePath(custom)) return QDir::cleanPath(custom);
+    return DA_GetUserStateDir();
+}
+
+QString DA_GetUserStateDir() {
+    QString base = qEnvironmentVariable("XDG_STATE_HOME");
+    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
+    return QDir::cleanPath(base);
 }
 
 QString DA_GetWindowsUserName() {
@@ -809,7 +813,7 @@ QString DA_DataFileName(const QString& Name) {
 QString DA_DataFilePath(const QString& Folder, const QString& Name) {
     const QString name = DA_DataFileName(Name);
     if (name.isEmpty()) return QString();
-    return withSlash(Folder) + name;
+    return StringExtended::WithTrailingSlash(Folder) + name;
 }
 
 // (end of disc access)

@@ -138,6 +138,21 @@ TEST_F(FileDb, StoreNamesAndRefusals) {
     EXPECT_EQ(scalar(QString("SELECT SOU_FILEPATH FROM SOUBOR WHERE SOU_ID = %1").arg(id)), dir.path() + "/");
     EXPECT_TRUE(boxes.texts.isEmpty());
 
+    // A file from a folder deeper than the column of its path: stored, the path cut.
+    const QString deep = dir.path() + "/" + QString(90, 'd');
+    ASSERT_TRUE(QDir().mkpath(deep));
+    const QString deepFile = deep + "/hluboko.txt";
+    {
+        QFile f(deepFile);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("x");
+    }
+    const qint64 deepId = DA_SaveFileToDb(fileDb.get(), nullptr, "novak", deepFile);
+    ASSERT_GT(deepId, 0) << boxes.texts.join("|").toStdString();
+    EXPECT_EQ(scalar(QString("SELECT SOU_FILEPATH FROM SOUBOR WHERE SOU_ID = %1").arg(deepId)), (deep + "/").left(80));
+    EXPECT_TRUE(boxes.texts.isEmpty());
+    DA_SqlExec(QString("DELETE FROM SOUBOR WHERE SOU_ID = %1").arg(deepId), fileDb.get());
+
     EXPECT_EQ(DA_SaveFileToDb(fileDb.get(), nullptr, "novak", writeFile("bezpripony", "x")), 0);
     ASSERT_EQ(boxes.texts.size(), 1);
     EXPECT_EQ(boxes.texts.last(), QString::fromUtf8("Soubor bez přípony nelze uložit!"));

@@ -16,6 +16,7 @@
 #include "SmtpDouble.h"
 #include "TestCa.h"
 #include "QtPrinters.h"
+#include "TestRoot.h"
 
 using namespace DAinet;
 using net::testing::SmtpDouble;
@@ -112,12 +113,11 @@ class DesktopMail : public ::testing::Test {
         QDir(dir.path()).mkpath("data/applications");
         QDir(dir.path()).mkpath("config");
         QDir(dir.path()).mkpath("bin");
-        saved = {qgetenv("XDG_DATA_HOME"), qgetenv("XDG_DATA_DIRS"), qgetenv("XDG_CONFIG_HOME"),
-                 qgetenv("XDG_CONFIG_DIRS")};
-        qputenv("XDG_DATA_HOME", dir.filePath("data").toUtf8());
-        qputenv("XDG_DATA_DIRS", dir.filePath("none").toUtf8());
-        qputenv("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
-        qputenv("XDG_CONFIG_DIRS", dir.filePath("none").toUtf8());
+        env.set("XDG_DATA_HOME", dir.filePath("data").toUtf8());
+        env.set("XDG_DATA_DIRS", dir.filePath("none").toUtf8());
+        env.set("XDG_CONFIG_HOME", dir.filePath("config").toUtf8());
+        env.set("XDG_CONFIG_DIRS", dir.filePath("none").toUtf8());
+        env.unset("MAIL_EXIT");
         // The stand-in mail program records its arguments, one a line.
         program = dir.filePath("bin/xdg-email");
         write(program, "#!/bin/sh\nfor a in \"$@\"; do printf '%s\\n' \"$a\"; done > \"$0.args\"\nexit ${MAIL_EXIT:-0}\n");
@@ -134,15 +134,7 @@ class DesktopMail : public ::testing::Test {
         write(dir.filePath("config/mimeapps.list"), "[Default Applications]\nx-scheme-handler/mailto=klient.desktop;\n");
     }
     void TearDown() override {
-        const char* names[] = {"XDG_DATA_HOME", "XDG_DATA_DIRS", "XDG_CONFIG_HOME", "XDG_CONFIG_DIRS"};
-        for (int i = 0; i < 4; ++i) {
-            if (saved[i].isNull())
-                qunsetenv(names[i]);
-            else
-                qputenv(names[i], saved[i]);
-        }
         DA_MailProgram = savedProgram;
-        qunsetenv("MAIL_EXIT");
     }
     static void write(const QString& path, const QByteArray& data) {
         QFile f(path);
@@ -159,7 +151,7 @@ class DesktopMail : public ::testing::Test {
 
     QTemporaryDir dir;
     QString program, savedProgram;
-    QList<QByteArray> saved;
+    nerta::testing::EnvGuard env;
 };
 
 TEST_F(DesktopMail, ClientsFromTheDesktopEntries) {
@@ -200,11 +192,11 @@ TEST_F(DesktopMail, SendHandsTheMessageOver) {
     EXPECT_EQ(a.last(), QString::fromUtf8("\"Jan Novák\" <novak@example.cz>"));
 
     // A failing mail program: the result box tells it.
-    qputenv("MAIL_EXIT", "3");
+    env.set("MAIL_EXIT", "3");
     EXPECT_FALSE(DA_SendMail("novak@example.cz", "", "s", "b", "", true, true));
     EXPECT_EQ(boxes.texts.last(), DA_MapiErrorText(2));
     EXPECT_EQ(boxes.captions.last(), QString::fromUtf8("Upozornění"));
-    qunsetenv("MAIL_EXIT");
+    env.unset("MAIL_EXIT");
     // A missing attachment is not handed over.
     EXPECT_FALSE(DA_SendMail("novak@example.cz", "", "s", "b", dir.filePath("chybi.pdf"), true, true));
     EXPECT_EQ(boxes.texts.last(), QString::fromUtf8("Příloha nebyla nalezena. Zpráva nebyla odeslána!"));
@@ -399,6 +391,30 @@ net::testing::ServerResponse body(const QByteArray& b, int status = 200) {
 }
 
 }  // namespace
+
+// A server that sends a byte every 50 ms and never the end: the download ends at its
+// overall limit (lowered here), the file as a stream, with the error box.
+TEST(Download, ADrippingServerEndsAtTheOverallLimit) {
+    net::testing::HttpServer srv;
+    srv.setHandler([](const net::testing::ServerRequest&) {
+        net::testing::ServerResponse r;
+        r.raw = "HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + QByteArray(100000, 'x');
+        r.dripIntervalMs = 50;
+        return r;
+    });
+    const int saved = DA_DownloadTotalTimeoutMs;
+    DA_DownloadTotalTimeoutMs = 1500;
+    Boxes boxes;
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(DA_DownloadToStream(QString::fromStdString(srv.url("/mapa.xml")), b, false));
+    QTemporaryDir dir;
+    EXPECT_FALSE(DA_DownloadFile(QString::fromStdString(srv.url("/mapa.xml")), dir.filePath("m.xml"), true));
+    DA_DownloadTotalTimeoutMs = saved;
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath("m.xml")));
+    EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Stažení souboru se nezdařilo!")});
+    EXPECT_TRUE(b.data().isEmpty());
+}
 
 TEST(Download, ToStreamAndFileWithProgress) {
     net::testing::TestCa ca;

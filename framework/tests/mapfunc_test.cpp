@@ -2,6 +2,13 @@
 // address of a search result, GPX round trip.
 #include <gtest/gtest.h>
 
+#include <QDir>
+#include <QFileInfo>
+#include <QTemporaryDir>
+
+#include "RIdiro.h"
+#include "TestRoot.h"
+
 #include <QBuffer>
 #include <cmath>
 
@@ -115,11 +122,42 @@ TEST(MapFunc, GpxRoundTrip) {
     EXPECT_THROW(TMapFunc::p_FillFieldOfRoutePoints("<gpx><rte>"), std::exception);
 }
 
-TEST(MapFunc, LogAppendsALine) {
+TEST(MapFunc, LogAppendsALineInThePrivateFolderOfTheCommonData) {
+    QTemporaryDir common;
+    ASSERT_TRUE(common.isValid());
+    nerta::testing::EnvGuard env("NERTA_COMMON_APPDATA", common.path());
+    EXPECT_EQ(TMapFunc::LogFileName(), common.path() + "/Tolmark/mapy.log");
     const QString text = QString("zkouška %1").arg(QDateTime::currentMSecsSinceEpoch());
     TMapFunc::DoLog(text);
     QFile f(TMapFunc::LogFileName());
-    if (!f.open(QIODevice::ReadOnly)) GTEST_SKIP() << "the common data folder is not writable here";
-    const QByteArray all = f.readAll();
-    EXPECT_TRUE(all.contains(": " + cp1250::encode(text) + "\r\n"));
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains(": " + cp1250::encode(text) + "\r\n"));
+    EXPECT_EQ(QFileInfo(common.path() + "/Tolmark").permissions() & 0x0077, 0);
+}
+
+TEST(MapFunc, PlantedLinksAreNeverWrittenThrough) {
+    QTemporaryDir common, elsewhere;
+    ASSERT_TRUE(common.isValid() && elsewhere.isValid());
+    nerta::testing::EnvGuard env("NERTA_COMMON_APPDATA", common.path());
+    // Another user's link in place of the folder, then in place of the log.
+    ASSERT_TRUE(QFile::link(elsewhere.path(), common.path() + "/Tolmark"));
+    TMapFunc::DoLog("do odkazu");
+    EXPECT_FALSE(QFileInfo::exists(elsewhere.path() + "/mapy.log"));
+    ASSERT_TRUE(QFile::remove(common.path() + "/Tolmark"));
+    ASSERT_TRUE(QDir().mkdir(common.path() + "/Tolmark"));
+    const QString target = elsewhere.path() + "/cil.txt";
+    ASSERT_TRUE(QFile::link(target, common.path() + "/Tolmark/mapy.log"));
+    TMapFunc::DoLog("do odkazu");
+    EXPECT_FALSE(QFileInfo::exists(target));
+}
+
+TEST(MapFunc, CommonDataFolderIsTheUsersStateFolderByDefault) {
+    QTemporaryDir state;
+    ASSERT_TRUE(state.isValid());
+    nerta::testing::EnvGuard env;
+    env.unset("NERTA_COMMON_APPDATA");
+    env.set("XDG_STATE_HOME", state.path());
+    EXPECT_EQ(RIdiro::DA_GetCommonAppDataDir(), state.path());
+    env.unset("XDG_STATE_HOME");
+    EXPECT_EQ(RIdiro::DA_GetCommonAppDataDir(), QDir::homePath() + "/.local/state");
 }

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDesktopServices>
+#include <QUrl>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +17,7 @@
 
 #include "DAerror.h"
 #include "RIdiro.h"
+#include "TestRoot.h"
 
 using RIdiro::TRIDiro;
 
@@ -59,6 +62,15 @@ bool waitForFile(const QString& path, int ms) {
     return QFileInfo::exists(path);
 }
 
+// The desktop's opener of local files, as a test sees it.
+class DocumentOpener : public QObject {
+    Q_OBJECT
+  public:
+    QStringList opened;
+  public slots:
+    void open(const QUrl& url) { opened << url.toLocalFile(); }
+};
+
 class ShellTest : public ::testing::Test {
   protected:
     void SetUp() override { ASSERT_TRUE(tmp.isValid()); }
@@ -70,23 +82,22 @@ class ShellTest : public ::testing::Test {
 }  // namespace
 
 TEST_F(ShellTest, WaitingForAProgramKeepsTheCallersEventLoopRunning) {
-    int ticks = 0;
+    // The program ends only when a timer of the caller's event loop has written its
+    // file: it can fire only while the wait processes the events. Without them the
+    // program gives up after a minute with exit code 1.
+    writeFile(path(QStringLiteral("wait.sh")),
+              "#!/bin/sh\ni=0\nwhile [ ! -f tick ]; do\n  i=$((i+1)); [ $i -gt 1200 ] && exit 1\n  sleep 0.05\ndone\n",
+              true);
     QTimer timer;
-    QObject::connect(&timer, &QTimer::timeout, [&ticks] { ++ticks; });
-    timer.start(20);
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [this] { writeFile(path(QStringLiteral("tick")), "x"); });
+    timer.start(50);
 
-    QElapsedTimer elapsed;
-    elapsed.start();
     quint32 exitCode = 99;
-    ASSERT_TRUE(
-        TRIDiro::DA_ShellExecAndWait(QStringLiteral("/bin/sh"), exitCode, QStringLiteral("-c \"sleep 1\"")));
-    const qint64 ms = elapsed.elapsed();
-    timer.stop();
-
-    EXPECT_GE(ms, 900);  // returned only after the program ended
-    EXPECT_EQ(exitCode, 0u);
-    // About 50 ticks in one second; far fewer would mean the events were not processed.
-    EXPECT_GE(ticks, 15) << "ticks: " << ticks << " in " << ms << " ms";
+    ASSERT_TRUE(TRIDiro::DA_ShellExecAndWait(QStringLiteral("wait.sh"), exitCode, QString(), QString(),
+                                             RIdiro::SW_SHOWNORMAL, tmp.path()));
+    EXPECT_EQ(exitCode, 0u) << "the caller's timer did not run during the wait";
+    EXPECT_FALSE(timer.isActive());
     EXPECT_TRUE(hook.boxes.empty());
 }
 
@@ -126,29 +137,33 @@ TEST_F(ShellTest, MissingProgramFailsWithoutMessage) {
 
 TEST_F(ShellTest, FilesThatAreNotProgramsAreNeverRun) {
     // A script without the execute right, and an executable text without "#!" (files
-    // on Windows discs are often all executable): documents, not programs.
+    // on Windows discs are often all executable): documents, not programs. They go to
+    // the desktop's opener, which answers at once here, and nothing else runs.
     writeFile(path(QStringLiteral("doc.sh")), "#!/bin/sh\ntouch ran1\n");
     writeFile(path(QStringLiteral("doc.txt")), "touch ran2\n", true);
+    DocumentOpener opener;
+    QDesktopServices::setUrlHandler(QStringLiteral("file"), &opener, "open");
     quint32 exitCode = 0;
-    QElapsedTimer t;
-    t.start();
     TRIDiro::DA_ShellExecAndWait(QStringLiteral("doc.sh"), exitCode, QString(), QString(), 1, tmp.path());
     TRIDiro::DA_ShellExecAndWait(QStringLiteral("doc.txt"), exitCode, QString(), QString(), 1, tmp.path());
-    EXPECT_LT(t.elapsed(), 3000);  // a document is not awaited
+    QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
     EXPECT_EQ(exitCode, 0u);
-    QThread::msleep(200);
+    EXPECT_EQ(opener.opened, QStringList({path(QStringLiteral("doc.sh")), path(QStringLiteral("doc.txt"))}));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("ran1"))));
     EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("ran2"))));
 }
 
 TEST_F(ShellTest, ShellExecStartsAProgramWithoutWaiting) {
-    writeFile(path(QStringLiteral("bg.sh")), "#!/bin/sh\nsleep 1\ntouch \"$1\"\n", true);
-    QElapsedTimer t;
-    t.start();
+    // The program waits for the test's "go" (a minute at most) before it leaves its
+    // flag: a start that waited for the program's end would return with the flag there.
+    writeFile(path(QStringLiteral("bg.sh")),
+              "#!/bin/sh\ni=0\nwhile [ ! -f go ] && [ $i -lt 1200 ]; do i=$((i+1)); sleep 0.05; done\ntouch \"$1\"\n",
+              true);
     ASSERT_TRUE(TRIDiro::DA_ShellExec(0, QStringLiteral("open"), QStringLiteral("bg.sh"),
                                       QStringLiteral("done.flag"), tmp.path(), RIdiro::SW_SHOWNORMAL));
-    EXPECT_LT(t.elapsed(), 900);
-    EXPECT_TRUE(waitForFile(path(QStringLiteral("done.flag")), 10000));
+    EXPECT_FALSE(QFileInfo::exists(path(QStringLiteral("done.flag"))));
+    writeFile(path(QStringLiteral("go")), "x");
+    EXPECT_TRUE(waitForFile(path(QStringLiteral("done.flag")), 60000));
     EXPECT_TRUE(hook.boxes.empty());
 }
 
@@ -206,15 +221,10 @@ TEST_F(ShellTest, SystemErrorTexts) {
 }
 
 TEST_F(ShellTest, TemporaryFolderHasATrailingSlashAndIsEmptyWhenMissing) {
-    const QByteArray saved = qgetenv("TMPDIR");
-    qputenv("TMPDIR", tmp.path().toUtf8());
+    nerta::testing::EnvGuard env("TMPDIR", tmp.path().toUtf8());
     EXPECT_EQ(RIdiro::DA_GetTempDir(), tmp.path() + QLatin1Char('/'));
-    qputenv("TMPDIR", path(QStringLiteral("missing")).toUtf8());
+    env.set("TMPDIR", path(QStringLiteral("missing")).toUtf8());
     EXPECT_EQ(RIdiro::DA_GetTempDir(), QString());
-    if (saved.isNull())
-        qunsetenv("TMPDIR");
-    else
-        qputenv("TMPDIR", saved);
 }
 
 TEST(Environment, NamesAreUpperCaseAndTheComputerNameShort) {
@@ -325,3 +335,5 @@ TEST(SingleInstance, SecondCopyEndsAtOnce) {
         },
         ::testing::ExitedWithCode(0), "");
 }
+
+#include "shell_test.moc"

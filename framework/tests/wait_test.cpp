@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QEvent>
 #include <QLabel>
@@ -46,26 +47,34 @@ class WaitWindow : public ::testing::Test {
 };
 
 TEST_F(WaitWindow, SameStateLetsEventsThroughAtMostEvery100ms) {
+    // The window's clock is the test's: calls every 7 ms of it for 651 ms, however fast
+    // the machine runs them.
+    // Far after any update an earlier test made by the system clock.
+    qint64 now = QDateTime::currentMSecsSinceEpoch() + 10'000'000;
+    DAwait::DA_WaitClock = [&] { return now; };
+    struct Hodiny {
+        ~Hodiny() { DAwait::DA_WaitClock = nullptr; }
+    } vratit;
     EventProbe probe;
-    probe.clock.start();
     // First call outside the measurement: creating and showing the window.
     DAwait::DA_WaitShow(QStringLiteral("Probíhá import"), QStringLiteral("soubor 1"), 0);
-    QTest::qWait(120);
-
-    QElapsedTimer loop;
-    loop.start();
-    while (loop.elapsed() < 650) {
+    QCoreApplication::processEvents();
+    QList<qint64> grantClock;
+    const qint64 start = now;
+    while (now - start < 651) {
+        now += 7;
         ++probe.currentCall;
+        const int before = probe.grantCalls.size();
         probe.post();
         DAwait::DA_WaitShow(QStringLiteral("Probíhá import"), QStringLiteral("soubor 1"), 0);
+        if (probe.grantCalls.size() > before) grantClock << now;
     }
-    const qint64 elapsed = loop.elapsed();
-    ASSERT_GE(probe.grantCalls.size(), 3) << "events must get through now and then";
-    EXPECT_LE(probe.grantCalls.size(), elapsed / 100 + 1);
-    for (int i = 1; i < probe.grantTimes.size(); ++i) {
-        EXPECT_GE(probe.grantTimes[i] - probe.grantTimes[i - 1], 99) << "grant " << i;
-    }
-    EXPECT_GT(probe.currentCall, probe.grantCalls.size() * 5) << "most calls only repaint";
+    // The showing call let them through at the start; then the first call after more
+    // than 100 ms does: every 105 ms here (the first multiple of 7 past 100).
+    ASSERT_EQ(grantClock.size(), 6) << "events must get through now and then";
+    EXPECT_EQ(grantClock.first() - start, 105);
+    for (int i = 1; i < grantClock.size(); ++i) EXPECT_EQ(grantClock[i] - grantClock[i - 1], 105) << "grant " << i;
+    EXPECT_EQ(probe.currentCall, 93);
 }
 
 TEST_F(WaitWindow, PercentDrivesTheBar) {

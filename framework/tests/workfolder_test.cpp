@@ -17,6 +17,7 @@
 #include "RIdiro.h"
 #include "ZOZore.h"
 #include "QtPrinters.h"
+#include "TestRoot.h"
 
 namespace {
 
@@ -172,17 +173,7 @@ TEST(WorkFolder, AddListZipAndCopy) {
 // program holds or that is not ours to clear.
 TEST(WorkFolder, FoldersLeftByACrashAreClearedAtTheNextStart) {
     QTemporaryDir temp;
-    const QByteArray savedTmpdir = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(temp.path()));
-    struct Restore {
-        QByteArray saved;
-        ~Restore() {
-            if (saved.isNull())
-                qunsetenv("TMPDIR");
-            else
-                qputenv("TMPDIR", saved);
-        }
-    } restore{savedTmpdir};
+    nerta::testing::EnvGuard env("TMPDIR", QFile::encodeName(temp.path()));
     const QString dir = temp.path() + "/";
 
     // A program that crashes with its folder: it ends without running any destructor.

@@ -13,6 +13,8 @@
 
 namespace DAwait {
 
+std::function<qint64()> DA_WaitClock;
+
 namespace {
 
 QPointer<TfrmDAWait>& waitWindow() {
@@ -48,7 +50,7 @@ bool mayProcess(const QString& t1, const QString& t2, int percent) {
     if (!w) return false;
     if (percent >= 100) return true;
     if (w->labStav1->text() != t1 || w->labStav2->text() != t2) return true;
-    const qint64 now = QDateTime::currentMSecsSinceEpoch();
+    const qint64 now = DA_WaitClock ? DA_WaitClock() : QDateTime::currentMSecsSinceEpoch();
     if (now - w->FLastUpdateTime > 100) {
         w->FLastUpdateTime = now;
         return true;

@@ -24,6 +24,10 @@ bool DA_WaitIsShowing();
 // The shared window, none before the first show.
 TfrmDAWait* DA_WaitWindow();
 
+// The clock of the 100 ms rule, in milliseconds; empty: the system clock. A test sets
+// its own to check the rule without depending on how fast the machine runs.
+extern std::function<qint64()> DA_WaitClock;
+
 // A blocking call on this thread (a network request) under the wait window, with its
 // cancel button. When the wait window already shows (the caller's), its texts stay and
 // the button is added for the call; otherwise, with a text and a screen, the window is

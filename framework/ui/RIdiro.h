@@ -439,9 +439,18 @@ QString DA_GetTempDirError();
 // symbolic link) owned by the user, and is narrowed to 0700. False with a Czech
 // reason in pError otherwise.
 bool DA_EnsurePrivateDir(const QString& pDir, QString* pError = nullptr);
-// The folder for data shared by all users of this computer ("/var/tmp"), without a
-// trailing "/".
+// The folder of the programs' common application data, without a trailing "/": the
+// folder NERTA_COMMON_APPDATA names when it is set (an installation may point it to a
+// folder of its own; the tests point it into their private folder), else the user's
+// own state folder (DA_GetUserStateDir). Never a plain sub-folder of a world-writable
+// folder: what the programs write there (the map log) must not be open to a link
+// planted by another user. Whoever writes there makes its sub-folder with
+// DA_EnsurePrivateDir.
 QString DA_GetCommonAppDataDir();
+// The user's state folder, without a trailing "/": $XDG_STATE_HOME when it is an
+// absolute path, else ~/.local/state. Logs with personal data lie below it, in
+// sub-folders made with DA_EnsurePrivateDir.
+QString DA_GetUserStateDir();
 // The name of the account the program runs under, in upper case.
 QString DA_GetWindowsUserName();
 // The computer's short name (the host name up to its first dot, at most 15

@@ -63,12 +63,10 @@ QStringList TMedium::Log() const {
 }
 
 TInstalled::TInstalled() {
-    qputenv("TOLMARK_REGISTRY", m_registry.path().toUtf8());
+    m_env.set("TOLMARK_REGISTRY", m_registry.path().toUtf8());
 }
 
-TInstalled::~TInstalled() {
-    qunsetenv("TOLMARK_REGISTRY");
-}
+TInstalled::~TInstalled() = default;
 
 void TInstalled::RegisterRoot(const QString& pDir, bool pMachine) {
     registry::writeValue(pMachine ? registry::HKEY_LOCAL_MACHINE : registry::HKEY_CURRENT_USER,

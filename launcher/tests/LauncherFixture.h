@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "RIdiro.h"
+#include "TestRoot.h"
 
 namespace launchertest {
 
@@ -56,6 +57,7 @@ class TInstalled {
 
   private:
     QTemporaryDir m_registry;
+    nerta::testing::EnvGuard m_env;
     QTemporaryDir m_product;
 };
 

@@ -376,9 +376,7 @@ QString TVudadGenerovaniEvidence::SlozkaLogu() {
     QString dir = QFileInfo(gVudadGenRegistr.IniFile).path();
     if (!gVudadGenRegistr.IniFile.isEmpty() && QDir(dir).exists()) return dir;
     // The log holds names: the user's own folder, never the shared one.
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
-    dir = base + QStringLiteral("/Tolmark");
+    dir = RIdiro::DA_GetUserStateDir() + QStringLiteral("/Tolmark");
     if (!RIdiro::DA_EnsurePrivateDir(dir)) return QString();
     return dir;
 }

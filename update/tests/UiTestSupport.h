@@ -18,6 +18,7 @@
 #include "RIdiro.h"
 #include "TestDatabase.h"
 #include "uUpg.h"
+#include "TestRoot.h"
 
 namespace uitest {
 
@@ -70,9 +71,9 @@ class TBoxRecorder {
 // A registry store of this test alone (both branches in a temporary folder).
 class TTempRegistry {
   public:
-    TTempRegistry() { qputenv("TOLMARK_REGISTRY", dir.path().toLocal8Bit()); }
-    ~TTempRegistry() { qunsetenv("TOLMARK_REGISTRY"); }
+    TTempRegistry() { env.set("TOLMARK_REGISTRY", dir.path().toLocal8Bit()); }
     QTemporaryDir dir;
+    nerta::testing::EnvGuard env;
 };
 
 // The tables of the product database that the update reads.

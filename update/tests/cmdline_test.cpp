@@ -202,7 +202,7 @@ TEST(AdminPassword, IsASettingWithItsDefault) {
 // The program itself, as an installer starts it.
 TEST(Program, VerySilentExitCodes) {
     const QString program = QCoreApplication::applicationDirPath() + QStringLiteral("/../bin/halvern");
-    if (!QFileInfo(program).isExecutable()) GTEST_SKIP() << "program halvern není sestaven";
+    ASSERT_TRUE(QFileInfo(program).isExecutable()) << "program halvern není sestaven: " << program.toStdString();
     TTempRegistry registry;
     auto db = vargoDb(QStringLiteral("1.0.6"));
     db->db().close();
@@ -314,7 +314,7 @@ class TProgram {
 // cannot and ends with its exit code.
 TEST(Program, WithoutADisplay) {
     TProgram program;
-    if (!program.ok()) GTEST_SKIP() << "program halvern není sestaven";
+    ASSERT_TRUE(program.ok()) << "program halvern není sestaven";
     TTempRegistry registry;
     struct TCase {
         QStringList args;
@@ -354,7 +354,7 @@ TEST(Program, WithoutADisplay) {
 // interrupted (the log says so and ends with the failure frame), exit code 1.
 TEST(Program, ATerminationSignalStopsTheUpdateAfterItsStatement) {
     TProgram program;
-    if (!program.ok()) GTEST_SKIP() << "program halvern není sestaven";
+    ASSERT_TRUE(program.ok()) << "program halvern není sestaven";
     TTempRegistry registry;
     QByteArray script;
     for (int i = 1; i <= 20000; ++i) script += "INSERT INTO SUBJEKT VALUES (" + QByteArray::number(i) + ", 'a');\r\n";

@@ -11,6 +11,7 @@
 #include "RIdiro.h"
 #include "Registry.h"
 #include "ZIRiraz.h"
+#include "TestRoot.h"
 
 using namespace registry;
 
@@ -28,7 +29,7 @@ class RegistrySettings : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        qputenv("TOLMARK_REGISTRY", dir.path().toUtf8());
+        env.set("TOLMARK_REGISTRY", dir.path().toUtf8());
         RIdiro::DA_MessageBoxHook = [this](const QString& text, const QString& caption, int) {
             boxes.append({text, caption});
             return RIdiro::IDOK;
@@ -36,7 +37,6 @@ class RegistrySettings : public ::testing::Test {
     }
     void TearDown() override {
         RIdiro::DA_MessageBoxHook = nullptr;
-        qunsetenv("TOLMARK_REGISTRY");
     }
 
     // The place of a branch file taken by a folder: writes to that branch fail.
@@ -55,6 +55,7 @@ class RegistrySettings : public ::testing::Test {
     }
 
     QTemporaryDir dir;
+    nerta::testing::EnvGuard env;
     QList<Box> boxes;
 };
 

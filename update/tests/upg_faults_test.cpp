@@ -19,6 +19,7 @@
 #include "RIdiro.h"
 #include "UpgFixture.h"
 #include "uUpg.h"
+#include "TestRoot.h"
 
 using namespace upgtest;
 using namespace uUpg;
@@ -28,21 +29,7 @@ namespace {
 const char* const kStep = "CREATE TABLE TAB_%1 (ID INTEGER);\nINSERT INTO TAB_%1 VALUES (1);\n";
 
 // Environment variables set for one test and put back afterwards.
-struct TEnv {
-    QList<QPair<QByteArray, QByteArray>> saved;
-    void set(const char* name, const QString& value) {
-        saved.append({name, qgetenv(name)});
-        qputenv(name, QFile::encodeName(value));
-    }
-    ~TEnv() {
-        for (auto it = saved.rbegin(); it != saved.rend(); ++it) {
-            if (it->second.isNull())
-                qunsetenv(it->first.constData());
-            else
-                qputenv(it->first.constData(), it->second);
-        }
-    }
-};
+using TEnv = nerta::testing::EnvGuard;
 
 mode_t modeOf(const QString& path) {
     struct stat s {};
@@ -126,7 +113,7 @@ TEST(UpgLogFolder, OnlyAPrivateFolderOfTheUserIsUsed) {
         TEnv env;
         env.set("XDG_CACHE_HOME", cache);
         if (c.tmpdir.isNull())
-            env.set("TMPDIR", QString()), qunsetenv("TMPDIR");
+            env.unset("TMPDIR");
         else
             env.set("TMPDIR", c.tmpdir);
         c.plant();

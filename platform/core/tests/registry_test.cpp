@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QStringEncoder>
 #include <QTemporaryDir>
+#include "TestRoot.h"
 
 using namespace registry;
 
@@ -17,9 +18,8 @@ class RegistryStore : public ::testing::Test {
   protected:
     void SetUp() override {
         ASSERT_TRUE(dir.isValid());
-        qputenv("TOLMARK_REGISTRY", dir.path().toUtf8());
+        env.set("TOLMARK_REGISTRY", dir.path().toUtf8());
     }
-    void TearDown() override { qunsetenv("TOLMARK_REGISTRY"); }
 
     QByteArray fileBytes(Root root) const {
         QFile f(branchFilePath(root));
@@ -32,6 +32,7 @@ class RegistryStore : public ::testing::Test {
     }
 
     QTemporaryDir dir;
+    nerta::testing::EnvGuard env;
 };
 
 int fileMode(const QString& path) {
@@ -48,11 +49,11 @@ TEST_F(RegistryStore, BranchFilesLieInTheFolderOfTheEnvironmentVariable) {
     EXPECT_EQ(branchFilePath(HKEY_CURRENT_USER), dir.filePath("HKEY_CURRENT_USER.reg"));
     EXPECT_EQ(branchFilePath(HKEY_LOCAL_MACHINE), dir.filePath("HKEY_LOCAL_MACHINE.reg"));
 
-    qunsetenv("TOLMARK_REGISTRY");
-    qputenv("XDG_CONFIG_HOME", dir.path().toUtf8());
+    env.unset("TOLMARK_REGISTRY");
+    env.set("XDG_CONFIG_HOME", dir.path().toUtf8());
     EXPECT_EQ(branchFilePath(HKEY_CURRENT_USER), dir.filePath("TOLMARK/HKEY_CURRENT_USER.reg"));
     EXPECT_EQ(branchFilePath(HKEY_LOCAL_MACHINE), QStringLiteral("/etc/TOLMARK/HKEY_LOCAL_MACHINE.reg"));
-    qunsetenv("XDG_CONFIG_HOME");
+    env.unset("XDG_CONFIG_HOME");
     EXPECT_EQ(branchFilePath(HKEY_CURRENT_USER), QDir::homePath() + "/.config/TOLMARK/HKEY_CURRENT_USER.reg");
 }
 

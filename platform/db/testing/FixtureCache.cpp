@@ -124,7 +124,11 @@ FixtureCache::FixtureCache(const QString& folder) : m_folder(privateFolder(folde
 FixtureCache& FixtureCache::shared() {
     static FixtureCache cache([] {
         if (qEnvironmentVariable("NERTA_FIXTURE_CACHE").trimmed() == QLatin1String("0")) return QString();
-        return QDir(QDir::tempPath()).filePath(QStringLiteral("nerta-fixtures-%1").arg(::geteuid()));
+        // The temporary folder the run was started with (each test program has a
+        // private TMPDIR of its own; the cache is shared by all of them).
+        QString run = qEnvironmentVariable("NERTA_TEST_TMPDIR");
+        if (run.isEmpty()) run = QDir::tempPath();
+        return QDir(run).filePath(QStringLiteral("nerta-fixtures-%1").arg(::geteuid()));
     }());
     return cache;
 }

@@ -31,7 +31,8 @@ class FixtureCache {
     // cache is not usable and place() builds at the target each time.
     explicit FixtureCache(const QString& folder);
 
-    // The cache of the test run: <temporary folder>/nerta-fixtures-<uid>; not usable when
+    // The cache of the test run: <temporary folder of the run (NERTA_TEST_TMPDIR, else
+    // QDir::tempPath())>/nerta-fixtures-<uid>; not usable when
     // NERTA_FIXTURE_CACHE is "0".
     static FixtureCache& shared();
 

@@ -89,7 +89,24 @@ QStringList splitStatements(const QString& script) {
 TestDatabase::TestDatabase(const QString& fixture, Kind kind)
     : TestDatabase(splitStatements(fixture), kind) {}
 
-TestDatabase::TestDatabase(const QStringList& statements, Kind kind) : m_kind(kind) {
+namespace {
+
+// The folder of a test database: the test program's temporary folder for the embedded
+// engine; for the server, the run's own temporary folder (NERTA_TEST_TMPDIR), since the
+// server's process cannot enter the private folder of a test program.
+QString databaseFolderTemplate(TestDatabase::Kind kind) {
+    QString base = QDir::tempPath();
+    if (kind == TestDatabase::Kind::Server) {
+        const QString run = qEnvironmentVariable("NERTA_TEST_TMPDIR");
+        if (!run.isEmpty()) base = run;
+    }
+    return QDir(base).filePath(QStringLiteral("nerta-db-XXXXXX"));
+}
+
+}  // namespace
+
+TestDatabase::TestDatabase(const QStringList& statements, Kind kind)
+    : m_kind(kind), m_dir(databaseFolderTemplate(kind)) {
     if (!m_dir.isValid()) throw std::runtime_error("TestDatabase: no temporary folder");
     if (m_kind == Kind::Server) {
         if (!serverAvailable())

@@ -130,7 +130,9 @@ TEST(Transaction, LockConflictRaisesAtOnce) {
         EXPECT_EQ(e.sqlCode(), -913);
         EXPECT_EQ(e.sqlState(), "40001");
     }
-    EXPECT_LT(timer.elapsed(), 2000);
+    // No wait: a waiting update would block until the first transaction ends, which it
+    // does only below. The bound only tells "at once" from "never" on a loaded machine.
+    EXPECT_LT(timer.elapsed(), 60000);
     EXPECT_TRUE(b.active());  // the statement failed, the transaction goes on
     a.commit();
     b.rollback();

@@ -144,6 +144,7 @@ struct HttpServer::Impl {
     std::vector<ServerRequest> requests;
     std::atomic<int> failedHandshakes{0};
     std::condition_variable handshakeFailed;
+    std::condition_variable requestArrived;
 
     void run();
     void serve(Conn& c);
@@ -190,6 +191,12 @@ void HttpServer::clearRequests() {
 }
 
 int HttpServer::failedHandshakes() const { return d->failedHandshakes.load(); }
+
+bool HttpServer::waitForRequests(std::size_t count, int timeoutMs) const {
+    std::unique_lock<std::mutex> lock(d->mutex);
+    return d->requestArrived.wait_for(lock, std::chrono::milliseconds(timeoutMs),
+                                      [this, count] { return d->requests.size() >= count; });
+}
 
 bool HttpServer::waitForFailedHandshakes(int count, int timeoutMs) const {
     std::unique_lock<std::mutex> lock(d->mutex);
@@ -304,6 +311,7 @@ void HttpServer::Impl::serve(Conn& c) {
         requests.push_back(rq);
         h = handler;
     }
+    requestArrived.notify_all();
     ServerResponse r;
     if (h) r = h(rq);
     QByteArray out = r.raw;

@@ -94,6 +94,8 @@ class HttpServer {
 
     std::vector<ServerRequest> requests() const;  // every request received so far, in order
     void clearRequests();
+    // Waits until at least count requests have arrived (false when timeoutMs pass first).
+    bool waitForRequests(std::size_t count, int timeoutMs) const;
     int failedHandshakes() const;                 // TLS handshakes that did not complete
     // The client may see a refused handshake before the server thread has counted it:
     // waits until at least count have failed (false when timeoutMs pass first).

@@ -18,6 +18,7 @@
 #include "RIdiro.h"
 #include "fXmlHlavicka2012.h"
 #include "uDS2012_prod.h"
+#include "TestRoot.h"
 
 namespace {
 
@@ -409,8 +410,7 @@ TEST_F(Hlavicka, DocumentHeadOfAnExport) {
 }  // namespace
 
 TEST_F(Hlavicka, AReportThatCannotBeImportedIsOfferedToTheReader) {
-    const QByteArray tmpPred = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    nerta::testing::EnvGuard env("TMPDIR", QFile::encodeName(dir.path()));
     const QString soubor = dir.filePath(QStringLiteral("hlaseni.xml"));
     {
         QFile f(soubor);
@@ -434,7 +434,7 @@ TEST_F(Hlavicka, AReportThatCannotBeImportedIsOfferedToTheReader) {
     } catch (const std::exception& e) {
         chyba = DAerror::DA_ExceptionMessage(e);
     }
-    qputenv("TMPDIR", tmpPred);
+    env.restore();
     EXPECT_EQ(boxy.value(0), otazka);
     EXPECT_TRUE(chyba.contains(QStringLiteral("Tento typ hlášení za rok 2024 nelze zobrazit."))) << chyba.toStdString();
 }

@@ -22,6 +22,7 @@
 #include "uDS2012_prod.h"
 #include "uDSPripravaOdpadu.h"
 #include "uGlobalEventHandler.h"
+#include "TestRoot.h"
 
 using datasetytest::TXmlCteni;
 
@@ -674,14 +675,9 @@ TEST_F(ProdExport, LargeStatementCopyIsEncodedInMemory) {
         t.commit();
     }
     // No temporary folder to write into: the copy never goes through one.
-    const bool bylo = qEnvironmentVariableIsSet("TMPDIR");
-    const QByteArray tmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", dir.filePath(QStringLiteral("nic")).toLocal8Bit());
+    nerta::testing::EnvGuard env("TMPDIR", dir.filePath(QStringLiteral("nic")).toLocal8Bit());
     const bool ok = exportuj(1, {vlastni("170101", "AD1", 1)});
-    if (bylo)
-        qputenv("TMPDIR", tmp);
-    else
-        qunsetenv("TMPDIR");
+    env.restore();
     ASSERT_TRUE(ok) << boxy.join(QStringLiteral(" | ")).toStdString();
     EXPECT_TRUE(boxy.isEmpty());
     TXmlCteni x(vystup);

@@ -12,6 +12,7 @@
 #include "RIdiro.h"
 #include "fixtures/DatasetyDb.h"
 #include "uDASkladky.h"
+#include "TestRoot.h"
 
 namespace {
 
@@ -22,12 +23,10 @@ class Skladky : public ::testing::Test {
   protected:
     Skladky() : tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript()) {
         // The work folder of the copies goes below the test's own folder.
-        puvodniTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", tmp.path().toUtf8());
+        env.set("TMPDIR", tmp.path().toUtf8());
     }
     ~Skladky() override {
         if (tlm.db().defaultTransaction()->active()) tlm.db().defaultTransaction()->commit();
-        qputenv("TMPDIR", puvodniTmp);
     }
     QString soubor(const QString& jmeno, const QByteArray& obsah) {
         const QString p = tmp.filePath(jmeno);
@@ -38,7 +37,7 @@ class Skladky : public ::testing::Test {
     }
     QString hodnota(const QString& sql) { return DIdedi::DA_SqlGetString(sql, &tlm.db(), QStringLiteral("<žádný>")); }
     QTemporaryDir tmp;
-    QByteArray puvodniTmp;
+    nerta::testing::EnvGuard env;
     NamedTestDb tlm;
     TSkladkySub sub;
 };

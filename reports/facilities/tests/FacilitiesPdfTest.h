@@ -15,6 +15,7 @@
 #include "FacilitiesTestUtil.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
+#include "TestRoot.h"
 
 namespace factest {
 
@@ -22,11 +23,13 @@ class TiskPdfTest : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         s_tmp = new QTemporaryDir();
-        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
+        s_env = new nerta::testing::EnvGuard("TMPDIR", QFile::encodeName(s_tmp->path()));
         FACTEST_INSTALACE();
     }
     static void TearDownTestSuite() {
         TCteckaHlaseniRok::p_OdinstalujFormulare();
+        delete s_env;
+        s_env = nullptr;
         delete s_tmp;
         s_tmp = nullptr;
     }
@@ -74,6 +77,8 @@ class TiskPdfTest : public ::testing::Test {
     }
 
     static inline QTemporaryDir* s_tmp = nullptr;
+
+    static inline nerta::testing::EnvGuard* s_env = nullptr;
 };
 
 }  // namespace factest

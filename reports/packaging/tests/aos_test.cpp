@@ -17,6 +17,7 @@
 #include "uHlaseni_OBL_AOS_2018_1.h"
 #include "uHlaseni_OBL_AOS_2019_1.h"
 #include "uHlaseni_OBL_AOS_2020_1.h"
+#include "TestRoot.h"
 
 using namespace factest;
 
@@ -334,11 +335,13 @@ class AosPdf : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         s_tmp = new QTemporaryDir();
-        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
+        s_env = new nerta::testing::EnvGuard("TMPDIR", QFile::encodeName(s_tmp->path()));
         DS_InstalujFormulareObalu();
     }
     static void TearDownTestSuite() {
         TCteckaHlaseniRok::p_OdinstalujFormulare();
+        delete s_env;
+        s_env = nullptr;
         delete s_tmp;
     }
     QString tisk(const Fixture& f, const QString& name) {
@@ -355,6 +358,7 @@ class AosPdf : public ::testing::Test {
         return pdf;
     }
     static QTemporaryDir* s_tmp;
+    static inline nerta::testing::EnvGuard* s_env = nullptr;
     QTemporaryDir dir, out;
 };
 QTemporaryDir* AosPdf::s_tmp = nullptr;

@@ -11,6 +11,7 @@
 #include "ReportEngine.h"
 #include "ReportTemplate.h"
 #include "uCteckaHlaseni.h"
+#include "TestRoot.h"
 
 using namespace prodtest;
 
@@ -86,11 +87,13 @@ class Sablony : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         s_tmp = new QTemporaryDir();
-        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
+        s_env = new nerta::testing::EnvGuard("TMPDIR", QFile::encodeName(s_tmp->path()));
         instaluj();
     }
     static void TearDownTestSuite() {
         TCteckaHlaseni::VyberSlozkyDialog = nullptr;
+        delete s_env;
+        s_env = nullptr;
         delete s_tmp;
         s_tmp = nullptr;
     }
@@ -109,6 +112,8 @@ class Sablony : public ::testing::Test {
     }
 
     static QTemporaryDir* s_tmp;
+
+    static inline nerta::testing::EnvGuard* s_env = nullptr;
     QTemporaryDir in, out, dir;
 };
 QTemporaryDir* Sablony::s_tmp = nullptr;

@@ -9,6 +9,7 @@
 #include <QUrl>
 
 #include "DAerror.h"
+#include "TestRoot.h"
 #include "DAzip.h"
 #include "ObalkaGenerator.h"
 #include "ReaderTestUtil.h"
@@ -142,11 +143,13 @@ class Ctecka2012 : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         s_tmp = new QTemporaryDir();
-        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
+        s_env = new nerta::testing::EnvGuard("TMPDIR", QFile::encodeName(s_tmp->path()));
         TCteckaHlaseni2012::Install();
     }
     static void TearDownTestSuite() {
         TCteckaHlaseni::StarsiCtecka = nullptr;
+        delete s_env;
+        s_env = nullptr;
         delete s_tmp;
         s_tmp = nullptr;
     }
@@ -184,6 +187,8 @@ class Ctecka2012 : public ::testing::Test {
     static QString compact(QString s) { return s.simplified(); }
 
     static QTemporaryDir* s_tmp;
+
+    static inline nerta::testing::EnvGuard* s_env = nullptr;
     QTemporaryDir in;
     OpenProbe2012 probe;
 };

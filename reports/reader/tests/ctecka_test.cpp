@@ -8,6 +8,7 @@
 #include <QUrl>
 
 #include "DAerror.h"
+#include "TestRoot.h"
 #include "ReaderTestUtil.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
@@ -26,7 +27,7 @@ class Ctecka : public ::testing::Test {
   protected:
     static void SetUpTestSuite() {
         s_tmp = new QTemporaryDir();
-        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
+        s_env = new nerta::testing::EnvGuard("TMPDIR", QFile::encodeName(s_tmp->path()));
         TdmReporty::ZdrojSablon = [](int pRok, const QString& pName) {
             return testTemplate(QStringLiteral("Sestava %1 %2").arg(pName).arg(pRok));
         };
@@ -39,6 +40,8 @@ class Ctecka : public ::testing::Test {
     }
     static void TearDownTestSuite() {
         TCteckaHlaseniRok::p_OdinstalujFormulare();
+        delete s_env;
+        s_env = nullptr;
         delete s_tmp;
         s_tmp = nullptr;
     }
@@ -56,6 +59,8 @@ class Ctecka : public ::testing::Test {
     static QString dsview() { return s_tmp->path() + QStringLiteral("/DSview"); }
 
     static QTemporaryDir* s_tmp;
+
+    static inline nerta::testing::EnvGuard* s_env = nullptr;
     QTemporaryDir in;
     OpenProbe probe;
 };

@@ -10,6 +10,7 @@
 #include <QUrl>
 
 #include "HttpClasses.h"
+#include "TestRoot.h"
 #include "HttpServer.h"
 #include "ReaderTestUtil.h"
 #include "TestCa.h"
@@ -53,8 +54,7 @@ class OpenedFiles : public QObject {
 TEST(PortalDoReadera, ReportFetchedOverSoapOpensInTheReader) {
     QTemporaryDir tmp;
     ASSERT_TRUE(tmp.isValid());
-    const QByteArray savedTmp = qgetenv("TMPDIR");
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    nerta::testing::EnvGuard env("TMPDIR", QFile::encodeName(tmp.path()));
     TdmReporty::ZdrojSablon = [](int pRok, const QString& pName) {
         return testTemplate(QStringLiteral("Sestava %1 %2").arg(pName).arg(pRok));
     };
@@ -124,7 +124,6 @@ TEST(PortalDoReadera, ReportFetchedOverSoapOpensInTheReader) {
     EXPECT_TRUE(text.contains(QStringLiteral("Název: Zařízení Gama s.r.o."))) << text.toStdString();
     // The downloaded file is gone from the temporary folder; the reader keeps its copy.
     EXPECT_TRUE(QDir(tmp.path()).entryList({QStringLiteral("*.xml")}, QDir::Files).isEmpty());
-    qputenv("TMPDIR", savedTmp);
 }
 
 #include "portal_test.moc"

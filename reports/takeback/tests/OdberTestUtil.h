@@ -24,6 +24,7 @@
 #include "uCteckaHlaseniRoky.h"
 #include "uHlaseni.h"
 #include "uOdberInstall.h"
+#include "TestRoot.h"
 
 namespace odbertest {
 
@@ -162,7 +163,8 @@ inline int pdfPageCount(const QString& pFile) {
 // programs run side by side would otherwise share (and empty) the user's folder.
 inline void vlastniDocasnaSlozka() {
     static QTemporaryDir d;
-    qputenv("TMPDIR", QFile::encodeName(d.path()));
+    static nerta::testing::EnvGuard env;
+    env.set("TMPDIR", QFile::encodeName(d.path()));
 }
 
 inline QString renderPdf(const QString& pFile, const QTemporaryDir& pDir) {

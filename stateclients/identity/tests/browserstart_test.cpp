@@ -13,18 +13,10 @@ using namespace DAcrzp;
 
 namespace {
 
-QTemporaryDir& browserHome() {
-    static QTemporaryDir dir;
-    return dir;
-}
 const bool kBrowserSetUp = [] {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
     qputenv("QTWEBENGINEPROCESS_PATH", QByteArray("/nonexistent/QtWebEngineProcess"));
-    const QByteArray home = browserHome().path().toLocal8Bit();
-    qputenv("HOME", home);
-    qputenv("XDG_DATA_HOME", home + "/data");
-    qputenv("XDG_CACHE_HOME", home + "/cache");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return true;
 }();

@@ -11,6 +11,7 @@
 #include "DAinet.h"
 #include "Db.h"
 #include "fDACrzpLoginInfo.h"
+#include "TestRoot.h"
 
 using namespace DAcrzp;
 using namespace crzptest;
@@ -20,8 +21,7 @@ namespace {
 class LoginInfoTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        savedTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", tmp.path().toLocal8Bit());
+        tmpEnv.set("TMPDIR", tmp.path().toLocal8Bit());
         DAinet::DA_ShellOpenHook = [this](const QUrl& u) {
             opened << u.toLocalFile();
             return true;
@@ -35,7 +35,6 @@ class LoginInfoTest : public ::testing::Test {
     void TearDown() override {
         TfrmDACrzpLoginInfo::OnExecModal = nullptr;
         DAinet::DA_ShellOpenHook = nullptr;
-        qputenv("TMPDIR", savedTmp);
     }
     QStringList filesInTmp() const {
         QStringList r;
@@ -62,7 +61,7 @@ class LoginInfoTest : public ::testing::Test {
 
     Environment env;
     QTemporaryDir tmp;
-    QByteArray savedTmp;
+    nerta::testing::EnvGuard tmpEnv;
     QStringList opened;
     TDACrzp crzp;
 };

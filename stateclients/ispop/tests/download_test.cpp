@@ -19,6 +19,7 @@
 #include "uIspop2RestDef.h"
 #include "uIspopFilterDtoExtended.h"
 #include "uIspopToken.h"
+#include "TestRoot.h"
 
 using namespace uDAIspop;
 using namespace uIspop2RestDef;
@@ -82,8 +83,7 @@ class IspopPortal : public ::testing::Test {
         };
         savedSite = fIspopNedostupneInfo::MakerUpdateSiteUrl();
         fIspopNedostupneInfo::MakerUpdateSiteUrl() = QStringLiteral("https://127.0.0.1:1");
-        savedTmp = qgetenv("TMPDIR");
-        qputenv("TMPDIR", tmp.path().toUtf8());
+        env.set("TMPDIR", tmp.path().toUtf8());
         srv.setHandler([this](const ServerRequest& rq) { return handler(rq); });
     }
     void TearDown() override {
@@ -96,7 +96,6 @@ class IspopPortal : public ::testing::Test {
         uIspopToken::IspopShowReportHandler() = savedShow;
         RIdiro::DA_MessageBoxHook = savedHook;
         fIspopNedostupneInfo::MakerUpdateSiteUrl() = savedSite;
-        qputenv("TMPDIR", savedTmp);
     }
 
     // The portal's answers: path -> answer for REST, SOAP action -> answer for SOAP.
@@ -136,7 +135,7 @@ class IspopPortal : public ::testing::Test {
     uIspopToken::TIspopBeforePost savedBeforePost;
     uIspopToken::TIspopShowReport savedShow;
     RIdiro::TDAMessageBoxHook savedHook;
-    QByteArray savedTmp;
+    nerta::testing::EnvGuard env;
 };
 
 QString raised(const std::function<void()>& f) {

@@ -17,6 +17,7 @@
 #include "DAdbtlm.h"
 #include "IszrFixture.h"
 #include "fIszrParams.h"
+#include "TestRoot.h"
 
 namespace {
 
@@ -70,10 +71,10 @@ TCertificate makeCertificate(const QByteArray& serialHex, const char* commonName
 // values of a complete connection.
 struct Form {
     QTemporaryDir home;
-    QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
+    nerta::testing::EnvGuard env;
     db::testing::TestDatabase t{fixtureScript()};
     Form() {
-        qputenv("XDG_DATA_HOME", home.path().toUtf8());
+        env.set("XDG_DATA_HOME", home.path().toUtf8());
         t.transaction().start();
         DAiszr::ResetStav();
         auto& s = DAiszr::Stav();
@@ -89,8 +90,6 @@ struct Form {
     }
     ~Form() {
         DAiszr::ResetStav();
-        if (oldXdg.isEmpty()) qunsetenv("XDG_DATA_HOME");
-        else qputenv("XDG_DATA_HOME", oldXdg);
     }
     std::unique_ptr<TfrmIszrParams> open(const QString& sha1 = QString(), const QString& path = QString(),
                                          const QString& pwd = QString(), const QString& program = QStringLiteral("VARG"),

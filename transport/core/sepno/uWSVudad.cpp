@@ -26,9 +26,7 @@ bool logZapnuty() {
 
 QString slozkaLogu() {
     if (!TWSVudad::LogDir.isEmpty()) return TWSVudad::LogDir;
-    QString base = qEnvironmentVariable("XDG_STATE_HOME");
-    if (base.isEmpty() || !QDir::isAbsolutePath(base)) base = QDir::homePath() + QStringLiteral("/.local/state");
-    return base + QStringLiteral("/Tolmark/Sepno");
+    return RIdiro::DA_GetUserStateDir() + QStringLiteral("/Tolmark/Sepno");
 }
 
 // The default token source: the shared token service of the identity provider.

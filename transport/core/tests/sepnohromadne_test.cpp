@@ -27,6 +27,7 @@
 #include "ADBGrid20.h"
 #include "uDAHromadnePorovnani.h"
 #include "uDAVudadStav.h"
+#include "TestRoot.h"
 
 namespace {
 
@@ -379,7 +380,7 @@ TEST_F(Hromadne, FailedSynchronisationRunLogsTheReasons) {
     chytejBoxy();
     u.par.WebSluzba.setValue(env.pripojeni.Url);
     QTemporaryDir tmp;
-    qputenv("TMPDIR", QFile::encodeName(tmp.path()));
+    nerta::testing::EnvGuard tmpEnv("TMPDIR", QFile::encodeName(tmp.path()));
     env.odpovezNa("DetailPrepravy", "<y:Code>403</y:Code><y:Error>Nemáte oprávnění k této akci</y:Error>");
     TfrmHromadnePorovnani f(par);
     f.FParametryPripojeni = std::make_unique<TParametryPripojeni>(env.pripojeni);

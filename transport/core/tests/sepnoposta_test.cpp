@@ -26,6 +26,7 @@
 #include "fDAVudadSendMail.h"
 #include "uNotifikaceListu.h"
 #include "uNotifikacePartnerovi.h"
+#include "TestRoot.h"
 
 namespace {
 
@@ -87,6 +88,7 @@ struct Posta : ::testing::Test {
     net::testing::TestCa ca;
     SmtpDouble smtp{SmtpDouble::Mode::StartTls, &ca};
     QTemporaryDir dir;
+    nerta::testing::EnvGuard env;
     std::vector<QString> boxy;
     std::deque<int> odpovedi;
     int tisku = 0;
@@ -97,7 +99,7 @@ struct Posta : ::testing::Test {
     void SetUp() override {
         ca.writeCertificate(dir.filePath("ca.pem"));
         DAinet::DA_SmtpCaFile = dir.filePath("ca.pem");
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        env.set("TMPDIR", QFile::encodeName(dir.path()));
         smtp.setAccount("vurev", "heslo");
         RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int f) {
             boxy.push_back(t);

@@ -4,6 +4,7 @@
 #include <ctime>
 
 #include "SepnoXmlPorovnani.h"
+#include "TestRoot.h"
 #include "uSepnoZpravy.h"
 
 namespace {
@@ -294,19 +295,10 @@ TEST(SepnoZpravy, BadAnswersAreRefusedWithAClearError) {
 
 class ZonaStroje {
   public:
-    explicit ZonaStroje(const char* tz) : FPuvodni(qgetenv("TZ")), FMela(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", tz);
-        tzset();
-    }
-    ~ZonaStroje() {
-        if (FMela) qputenv("TZ", FPuvodni);
-        else qunsetenv("TZ");
-        tzset();
-    }
+    explicit ZonaStroje(const char* tz) { FProstredi.set("TZ", tz); }
 
   private:
-    QByteArray FPuvodni;
-    bool FMela;
+    nerta::testing::EnvGuard FProstredi;
 };
 
 TEST(SepnoZpravy, TimesTravelInPragueTimeWhateverTheMachineZone) {

@@ -11,6 +11,7 @@
 #include "Registry.h"
 #include "TestCa.h"
 #include "uWSVudad.h"
+#include "TestRoot.h"
 
 namespace {
 
@@ -57,7 +58,7 @@ class WSVudad : public ::testing::Test {
         server = nullptr;
     }
     void SetUp() override {
-        qputenv("TOLMARK_REGISTRY", registryDir.path().toLocal8Bit());
+        env.set("TOLMARK_REGISTRY", registryDir.path().toLocal8Bit());
         server->clearRequests();
         answer = ServerResponse();
         answer.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
@@ -78,7 +79,7 @@ class WSVudad : public ::testing::Test {
         TWSVudad::OnTransportSettings = nullptr;
         TWSVudad::OnToken = nullptr;
         TWSVudad::LogDir.clear();
-        qunsetenv("TOLMARK_REGISTRY");
+        env.restore();
     }
     template <class W>
     void sleduj(W& ws) {
@@ -94,6 +95,7 @@ class WSVudad : public ::testing::Test {
     static HttpServer* server;
     static ServerResponse answer;
     QTemporaryDir registryDir;
+    nerta::testing::EnvGuard env;
     TParametryPripojeni pripojeni;
     std::vector<Radek> log;
     bool odmitnoutToken = false;
@@ -279,7 +281,7 @@ TEST_F(WSVudad, DetailReportsItsErrorsInItsOwnFields) {
 
 TEST_F(WSVudad, XmlLogOnlyWhenSwitchedOnPrivateAndNotThroughLinks) {
     QTemporaryDir stav;
-    qputenv("XDG_STATE_HOME", stav.path().toLocal8Bit());
+    env.set("XDG_STATE_HOME", stav.path().toLocal8Bit());
     const QString slozka = stav.path() + "/Tolmark/Sepno";
     answer.body = odpoved("ZruseniOhlasenePrepravy", "<y:Code>200</y:Code>");
     auto zavolej = [&] {
@@ -317,7 +319,6 @@ TEST_F(WSVudad, XmlLogOnlyWhenSwitchedOnPrivateAndNotThroughLinks) {
     EXPECT_EQ(st.st_mode & 0777, 0700u);
     EXPECT_TRUE(QFileInfo::exists(slozka + "/TWSZruseniPrepravy_res.xml"));
     EXPECT_EQ(QDir(slozka).entryList(QDir::Files | QDir::Hidden).size(), 2);
-    qunsetenv("XDG_STATE_HOME");
 }
 
 TEST_F(WSVudad, VoidSendsTheReasonsInOrderAndOnlyTheNumberWithoutReplacement) {
@@ -335,7 +336,7 @@ TEST_F(WSVudad, VoidSendsTheReasonsInOrderAndOnlyTheNumberWithoutReplacement) {
 
 TEST(TDAUrl, AddressesAreInstallationSettingsWithTheFixedPath) {
     QTemporaryDir reg;
-    qputenv("TOLMARK_REGISTRY", reg.path().toLocal8Bit());
+    nerta::testing::EnvGuard env("TOLMARK_REGISTRY", reg.path().toLocal8Bit());
     QString url;
     EXPECT_FALSE(TDAUrl::p_GetSepnoUrl(TUrlType::SepnoTest, url));
     registry::writeValues(registry::HKEY_LOCAL_MACHINE, "\\Software\\TOLMARK\\Sepno",
@@ -345,7 +346,6 @@ TEST(TDAUrl, AddressesAreInstallationSettingsWithTheFixedPath) {
     EXPECT_EQ(url, "https://sepno.example.cz/ver01_06/Sepno_t.svc");
     ASSERT_TRUE(TDAUrl::p_GetSepnoUrl(TUrlType::SepnoTest, url));
     EXPECT_EQ(url, "https://test.sepno.example.cz/ver01_06/Sepno_t.svc");
-    qunsetenv("TOLMARK_REGISTRY");
 }
 
 }  // namespace

@@ -20,6 +20,7 @@
 #include "uGlobalEventHandler.h"
 #include "uVudadTisk.h"
 #include "uVudadTiskDodaciList.h"
+#include "TestRoot.h"
 
 namespace {
 
@@ -343,7 +344,7 @@ TEST_F(DodaciList, WasteTablesSpanTheWidthOfTheBlocksAbove) {
 // of that place (beside the hand-over, left of the sender's), by the same rules as the
 // others; the transport's note has no such picture.
 TEST_F(DodaciList, StampOfTheLoadingPlaceOnItsNote) {
-    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    nerta::testing::EnvGuard env("TMPDIR", QFile::encodeName(dir.path()));
     const qint64 id = preprava(1);
     const QColor zelena(0, 160, 0), modra(0, 0, 220), cervena(220, 0, 0);
     doklady::subjektSRazitkem(d, 801, QStringLiteral("Provozovna"), zelena, dir.path());
@@ -389,5 +390,4 @@ TEST_F(DodaciList, StampOfTheLoadingPlaceOnItsNote) {
         }
         if (c.nakladka && c.partner) keepPicture(pdf(), QStringLiteral("frxDodaciListNakl_razitka"));
     }
-    qunsetenv("TMPDIR");
 }

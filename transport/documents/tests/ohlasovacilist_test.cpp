@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "DokladyTest.h"
+#include "TestRoot.h"
 
 using namespace doklady;
 
@@ -221,7 +222,7 @@ QImage obrazek(const QColor& c) {
 }  // namespace
 
 TEST_F(OhlasovaciList, StampsOfParticipantsBySubject) {
-    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    nerta::testing::EnvGuard env("TMPDIR", QFile::encodeName(dir.path()));
     const qint64 id = preprava();
     // The carrier's subject has a stamp: a PNG stored under a name ending in ".GIF".
     d->commit();
@@ -278,12 +279,11 @@ TEST_F(OhlasovaciList, StampsOfParticipantsBySubject) {
     t.VlozRazitka(&dopr);
     EXPECT_TRUE(dopr.Picture.isNull());
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
-    qunsetenv("TMPDIR");
 }
 
 TEST_F(OhlasovaciList, OptionsOfTheSheet) {
     QTemporaryDir reg;
-    qputenv("TOLMARK_REGISTRY", QFile::encodeName(reg.path()));
+    nerta::testing::EnvGuard env("TOLMARK_REGISTRY", QFile::encodeName(reg.path()));
     struct Pripad {
         const char* nazev;
         std::function<void(TVudadParams&)> nastav;
@@ -333,7 +333,6 @@ TEST_F(OhlasovaciList, OptionsOfTheSheet) {
         for (const QString& s : c.ano) EXPECT_TRUE(t.contains(s)) << c.nazev << ": " << s.toStdString() << "\n" << t.toStdString();
         for (const QString& s : c.ne) EXPECT_FALSE(t.contains(s)) << c.nazev << ": " << s.toStdString();
     }
-    qunsetenv("TOLMARK_REGISTRY");
 }
 
 TEST_F(OhlasovaciList, LoadingPlacesByOrderNumberOrAsTheRegisterShowsThem) {

@@ -11,6 +11,7 @@
 #include "DokladyTest.h"
 #include "fDAEmptyKont.h"
 #include "uVudadTiskPrepravniDoklad.h"
+#include "TestRoot.h"
 
 using namespace doklady;
 
@@ -177,7 +178,7 @@ TEST_F(PrepravniDoklad, EmptyContainerWordingAskedUntilAutomatic) {
 
 TEST_F(PrepravniDoklad, FixedSubjectStandsForEveryParticipant) {
     QTemporaryDir reg;
-    qputenv("TOLMARK_REGISTRY", QFile::encodeName(reg.path()));
+    nerta::testing::EnvGuard env("TOLMARK_REGISTRY", QFile::encodeName(reg.path()));
     registry::writeValues(registry::HKEY_LOCAL_MACHINE, "\\Software\\TOLMARK\\Vudad",
                           {{"SarnikIco", registry::Value::fromString("45678912")},
                            {"SarnikKodPro", registry::Value::fromString("P01")},
@@ -193,7 +194,6 @@ TEST_F(PrepravniDoklad, FixedSubjectStandsForEveryParticipant) {
     EXPECT_FALSE(t.contains(QStringLiteral("Čistírna Žďár")));
     EXPECT_FALSE(t.contains(QStringLiteral("Autodoprava Šťastný")));
     EXPECT_FALSE(t.contains(QStringLiteral("Generováno v programu")));
-    qunsetenv("TOLMARK_REGISTRY");
 }
 
 TEST_F(PrepravniDoklad, SmallQuantityTableWhenExempt) {
@@ -271,8 +271,8 @@ TEST_F(PrepravniDoklad, GoodsTableSpansTheWidthOfTheBlocksAbove) {
 // asking for the participants' subjects; the ordinary document prints none of it.
 TEST_F(PrepravniDoklad, FixedSubjectsStampInEveryParticipantsPicture) {
     QTemporaryDir reg;
-    qputenv("TOLMARK_REGISTRY", QFile::encodeName(reg.path()));
-    qputenv("TMPDIR", QFile::encodeName(dir.path()));
+    nerta::testing::EnvGuard env("TOLMARK_REGISTRY", QFile::encodeName(reg.path()));
+    env.set("TMPDIR", QFile::encodeName(dir.path()));
     registry::writeValues(registry::HKEY_LOCAL_MACHINE, "\\Software\\TOLMARK\\Vudad",
                           {{"SarnikIco", registry::Value::fromString("45678912")},
                            {"SarnikKodPro", registry::Value::fromString("P01")},
@@ -311,6 +311,4 @@ TEST_F(PrepravniDoklad, FixedSubjectsStampInEveryParticipantsPicture) {
                                QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxPrepravniDoklad_sarnik_razitka"))});
     }
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
-    qunsetenv("TMPDIR");
-    qunsetenv("TOLMARK_REGISTRY");
 }

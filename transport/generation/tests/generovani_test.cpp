@@ -27,6 +27,7 @@
 #include "uSepnoZpravy.h"
 #include "uVudadAkce.h"
 #include "uWSVudad.h"
+#include "TestRoot.h"
 
 namespace {
 
@@ -535,14 +536,10 @@ TEST_F(Generovani, BulkSelectionSkipsAndLogs) {
 
 TEST_F(Generovani, LogGoesToAPrivateFolderWithoutTheSettingsFolder) {
     QTemporaryDir dir;
-    const QByteArray stary = qgetenv("XDG_STATE_HOME");
-    qputenv("XDG_STATE_HOME", dir.path().toUtf8());
+    nerta::testing::EnvGuard env("XDG_STATE_HOME", dir.path().toUtf8());
     gVudadGenRegistr.IniFile = dir.filePath(QStringLiteral("neni/halvern.ini"));
     const QString slozka = TVudadGenerovaniEvidence::SlozkaLogu();
-    if (stary.isEmpty())
-        qunsetenv("XDG_STATE_HOME");
-    else
-        qputenv("XDG_STATE_HOME", stary);
+    env.restore();
     EXPECT_EQ(slozka, dir.filePath(QStringLiteral("Tolmark")));
     EXPECT_EQ(QFile::permissions(slozka) & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteOther), 0);
 }

@@ -2,6 +2,9 @@
 // notice and the background check against a local web server.
 #include <gtest/gtest.h>
 
+#include <QEventLoop>
+#include <QTimer>
+
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QThread>
@@ -90,13 +93,15 @@ class Odstavky : public ::testing::Test {
     // Runs one check and waits for its completion.
     bool kontrola(TPnlOdstavka& pBanner) {
         bool hotovo = false;
-        QObject::connect(&pBanner, &TPnlOdstavka::Dokonceno, [&] { hotovo = true; });
+        QEventLoop smycka;
+        QObject::connect(&pBanner, &TPnlOdstavka::Dokonceno, &smycka, [&] {
+            hotovo = true;
+            smycka.quit();
+        });
         pBanner.SpustKontrolu(&t.db());
-        const QDeadlineTimer konec(20000);
-        while (!hotovo && !konec.hasExpired()) {
-            QCoreApplication::processEvents();
-            QThread::msleep(5);
-        }
+        // A generous deadline: the check ends by itself long before.
+        QTimer::singleShot(120000, &smycka, &QEventLoop::quit);
+        if (!hotovo) smycka.exec();
         return hotovo;
     }
     static net::testing::ServerResponse text(const QByteArray& pBody) {
@@ -152,14 +157,12 @@ TEST_F(Odstavky, ClosedRegisterIsNotTouchedByALateResult) {
     odpoved.headers.push_back({"Content-Length", "100"});  // the body never completes
     auto banner = std::make_unique<TPnlOdstavka>();
     banner->SpustKontrolu(&t.db());
-    const QDeadlineTimer konec(10000);
-    while (server->requests().empty() && !konec.hasExpired()) QThread::msleep(5);
-    ASSERT_EQ(server->requests().size(), 1u);
+    ASSERT_TRUE(server->waitForRequests(1, 120000));
     EXPECT_EQ(TKontrolaOdstavkyThread::Bezicich(), 1);
-    // Closing the register does not wait for the check.
-    QDeadlineTimer zavreni(1000);
+    // Closing the register does not wait for the check: the server holds the answer
+    // until it is dropped below, so a close that waited would not return before it.
     banner.reset();
-    EXPECT_FALSE(zavreni.hasExpired());
+    EXPECT_EQ(TKontrolaOdstavkyThread::Bezicich(), 1);
     // The server drops the connection; the check ends, its result goes nowhere.
     server.reset();
     TKontrolaOdstavkyThread::PockejNaVsechny();

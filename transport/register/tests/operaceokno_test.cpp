@@ -72,7 +72,8 @@ class OperaceOkno : public ::testing::Test {
     }
     TfrmDAVudad* f() { return frmDAVudad.data(); }
     bool cekej(const std::function<bool()>& pPodminka) {
-        const QDeadlineTimer konec(20000);
+        // A generous deadline: the awaited event comes long before on any machine.
+        const QDeadlineTimer konec(120000);
         while (!pPodminka() && !konec.hasExpired()) {
             QApplication::processEvents();
             QThread::msleep(5);
@@ -106,9 +107,10 @@ TEST_F(OperaceOkno, RegisterClosedWhileTheCheckRunsIsLeftAlone) {
     });
     okno->show();
     ASSERT_TRUE(cekej([this] { return !server->requests().empty(); }));
-    QDeadlineTimer zavreni(2000);
-    okno.reset();  // the register goes at once
-    EXPECT_FALSE(zavreni.hasExpired());
+    // The register goes at once: the server holds its answer until it is dropped below,
+    // so a close that waited for the check would not return with the check running.
+    okno.reset();
+    EXPECT_EQ(TKontrolaOdstavkyThread::Bezicich(), 1);
     server.reset();  // the connection drops; the late result goes nowhere
     TKontrolaOdstavkyThread::PockejNaVsechny();
     QApplication::processEvents();

@@ -27,13 +27,14 @@
 #include "uKontrolaOdstavky.h"
 #include "uVudadTisk.h"
 #include "uVudadTiskDodaciList.h"
+#include "TestRoot.h"
 
 namespace {
 
 class TiskyOkno : public ::testing::Test {
   protected:
     void SetUp() override {
-        qputenv("TMPDIR", QFile::encodeName(dir.path()));
+        env.set("TMPDIR", QFile::encodeName(dir.path()));
         spustProgram(QStringLiteral("OLM"), &t.db());
         registr_test::chytejBoxy(boxy);
         TVudadHodiny::Nastav([] { return QDateTime(QDate(2025, 3, 14), QTime(10, 0)); });
@@ -66,7 +67,7 @@ class TiskyOkno : public ::testing::Test {
         TVudadTisk_DodaciListNakl::OnHromTiskDotaz = nullptr;
         TVudadHodiny::Nastav(nullptr);
         registr_test::ukonciRegistr(t.db());
-        qunsetenv("TMPDIR");
+        env.restore();
     }
     // The register window over the fixture, shown, on transport pIdPre (after the data
     // the test prepared); the documents print their totals.
@@ -94,6 +95,7 @@ class TiskyOkno : public ::testing::Test {
     }
 
     QTemporaryDir dir;
+    nerta::testing::EnvGuard env;
     db::testing::TestDatabase t{registr_fixture::skript()};
     std::unique_ptr<TVudadParams> params;
     std::unique_ptr<QMainWindow> okno;
@@ -221,7 +223,7 @@ TEST_F(TiskyOkno, AdrDocumentAndEmptyContainer) {
 // document, which prints that subject for every participant and no maker's footer.
 TEST_F(TiskyOkno, FixedCustomersAdrDocument) {
     QTemporaryDir reg;
-    qputenv("TOLMARK_REGISTRY", QFile::encodeName(reg.path()));
+    nerta::testing::EnvGuard regEnv("TOLMARK_REGISTRY", QFile::encodeName(reg.path()));
     registry::writeValues(registry::HKEY_LOCAL_MACHINE, "\\Software\\TOLMARK\\Vudad",
                           {{"SeeId", registry::Value::fromDWord(1)},
                            {"SarnikIco", registry::Value::fromString("45678912")},
@@ -237,5 +239,4 @@ TEST_F(TiskyOkno, FixedCustomersAdrDocument) {
              {"Příjemce s. r. o.", "Dopravce s. r. o.", "Generováno v programu"});
     EXPECT_EQ(rozsahy, QList<int>{2});
     EXPECT_TRUE(boxy.isEmpty()) << boxy.join(QStringLiteral("; ")).toStdString();
-    qunsetenv("TOLMARK_REGISTRY");
 }
