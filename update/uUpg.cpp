@@ -25,6 +25,7 @@
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "fLogged_s.h"
+#include "StringExtended.h"
 
 namespace uUpg {
 
@@ -60,11 +61,6 @@ struct TUpgState {
 TUpgState& st() {
     static TUpgState s;
     return s;
-}
-
-QString withSlash(const QString& pDir) {
-    if (pDir.isEmpty() || pDir.endsWith(QLatin1Char('/'))) return pDir;
-    return pDir + QLatin1Char('/');
 }
 
 // The log's time stamp; formatted once per second (a script runs many statements in
@@ -161,11 +157,11 @@ TUpgHost& Upg_Host() {
 
 QString Upg_ScriptDir() {
     if (!st().scriptDir.isEmpty()) return st().scriptDir;
-    return withSlash(QCoreApplication::applicationDirPath()) + QStringLiteral("sql/");
+    return StringExtended::WithTrailingSlash(QCoreApplication::applicationDirPath()) + QStringLiteral("sql/");
 }
 
 void Upg_SetScriptDir(const QString& pDir) {
-    st().scriptDir = withSlash(pDir);
+    st().scriptDir = StringExtended::WithTrailingSlash(pDir);
 }
 
 QString Upg_LogDir() {
@@ -176,7 +172,7 @@ QString Upg_LogDir() {
 }
 
 void Upg_SetLogDir(const QString& pDir) {
-    st().logDir = withSlash(pDir);
+    st().logDir = StringExtended::WithTrailingSlash(pDir);
     st().logDirError.clear();
 }
 

@@ -15,13 +15,9 @@
 #include "DAerror.h"
 #include "DAinet.h"
 #include "RIdiro.h"
+#include "StringExtended.h"
 
 namespace {
-
-QString withSlash(QString path) {
-    if (!path.isEmpty() && !path.endsWith(QLatin1Char('/'))) path += QLatin1Char('/');
-    return path;
-}
 
 QString withoutSlash(QString path) {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
@@ -39,7 +35,7 @@ bool makePrivate(const QString& path) {
 
 // Creates pRel below pBase, every created or used folder private to the owner.
 bool createPrivatePath(const QString& pBase, const QString& pRel) {
-    QString current = withSlash(pBase);
+    QString current = StringExtended::WithTrailingSlash(pBase);
     for (const QString& part : pRel.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
         current += part + QLatin1Char('/');
         const QByteArray p = QFile::encodeName(withoutSlash(current));
@@ -152,7 +148,7 @@ TZOZore::TZOZore(const QString& pMainDirName, bool pDontDeleteIfExists) {
     fvTempDir = RIdiro::DA_GetTempDir();
     if (fvTempDir.isEmpty() || !QFileInfo(fvTempDir).isDir())
         throw DAerror::Exception(QStringLiteral("Dočasnou složku se nepodařilo zjistit."));
-    fvTempDir = withSlash(fvTempDir);
+    fvTempDir = StringExtended::WithTrailingSlash(fvTempDir);
 
     if (fvMainDirName.isEmpty()) {
         // The first free number; mkdir itself decides, so that two programs never
@@ -225,7 +221,7 @@ QStringList TZOZore::ScanItems(const QString& pDir) {
     QStringList result;
     const QDir dir(pDir);
     if (!dir.exists()) return result;
-    const QString base = withSlash(dir.absolutePath());
+    const QString base = StringExtended::WithTrailingSlash(dir.absolutePath());
     for (const QString& f : dir.entryList(QDir::Files | QDir::Hidden | QDir::System, QDir::Unsorted))
         result << base + f;
     for (const QString& d : dir.entryList(QDir::Dirs | QDir::NoDotAndDotDot, QDir::Unsorted)) {
@@ -239,7 +235,7 @@ QStringList TZOZore::ItemsPaths() const { return ScanItems(fvMainDir); }
 
 int TZOZore::IndexOf(const QString& pPath) const {
     QString path = pPath;
-    if (QFileInfo(path).isDir()) path = withSlash(path);
+    if (QFileInfo(path).isDir()) path = StringExtended::WithTrailingSlash(path);
     const QStringList items = ItemsPaths();
     for (int i = 0; i < items.size(); ++i)
         if (items.at(i).compare(path, Qt::CaseInsensitive) == 0) return i;
@@ -282,7 +278,7 @@ bool TZOZore::AddItem(const QString& pItemPath, const QString& pSubDir) {
     if (sub.split(QLatin1Char('/')).contains(QStringLiteral(".."))) return false;
     QString target = fvMainDir;
     if (!sub.isEmpty()) {
-        sub = withSlash(sub);
+        sub = StringExtended::WithTrailingSlash(sub);
         target += sub;
         createPrivatePath(fvMainDir, sub);
         if (!QFileInfo(target).isDir()) return false;
@@ -314,8 +310,8 @@ int TZOZore::ZipSource(const QString& pSource, const QString& pZipFileName) {
     const QString archive = fvMainDir + name;
     if (QFileInfo::exists(archive))
         throw DAerror::Exception(QStringLiteral("V pracovní složce již takový soubor existuje."));
-    const bool whole = withSlash(QFileInfo(pSource).absoluteFilePath())
-                           .compare(withSlash(QFileInfo(fvMainDir).absoluteFilePath()), Qt::CaseInsensitive) == 0;
+    const bool whole = StringExtended::WithTrailingSlash(QFileInfo(pSource).absoluteFilePath())
+                           .compare(StringExtended::WithTrailingSlash(QFileInfo(fvMainDir).absoluteFilePath()), Qt::CaseInsensitive) == 0;
     try {
         if (!whole) {
             createArchive(pSource, archive);
@@ -407,7 +403,7 @@ int TTempItem::Zip(const QString& pZipFileName) { return FOwner->ZipSource(FPath
 bool TTempItem::Copy(const QString& pDestinationDir) {
     if (!QFileInfo(pDestinationDir).isDir()) return false;
     if (IsDir()) return TZOZore::CopyFolderInto(FPath, pDestinationDir);
-    const QString to = withSlash(pDestinationDir) + QFileInfo(FPath).fileName();
+    const QString to = StringExtended::WithTrailingSlash(pDestinationDir) + QFileInfo(FPath).fileName();
     QFile::remove(to);
     return QFile::copy(FPath, to);
 }

@@ -161,12 +161,15 @@ int DA_DownloadPercent(qint64 pReceived, qint64 pTotal);
 
 // The CA file downloads trust besides nothing else (empty: the system store).
 extern QString DA_DownloadCaFile;
+// The overall limit of a download whose caller sets none (two minutes), so that a server
+// that drips its answer cannot keep the caller waiting for ever.
+extern int DA_DownloadTotalTimeoutMs;
 
 // pTotalTimeoutMs above 0 bounds the whole download (a silent background check that
-// must end even when the server drips its answer); 0: as long as bytes come.
+// must end sooner); 0: DA_DownloadTotalTimeoutMs.
 bool DA_DownloadToStream(const QString& pUrl, QIODevice& pStream, bool pSilent,
                          const TDownloadProgress& pProgress = nullptr, int pTotalTimeoutMs = 0);
-// The file is written anew; false when it is not there afterwards.
+// The file is written anew; false when it is not there afterwards (a failed download removes it).
 bool DA_DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent,
                      const TDownloadProgress& pProgress = nullptr);
 // The "Content-Length" the server announces; -1 when none or on any failure.

@@ -13,6 +13,7 @@
 namespace DAinet {
 
 QString DA_DownloadCaFile;
+int DA_DownloadTotalTimeoutMs = 120000;
 
 namespace {
 
@@ -42,7 +43,9 @@ bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDown
     rq.url = pUrl.toStdString();
     rq.headers = {{"Cache-Control", "no-cache"}, {"Pragma", "no-cache"}};
     net::Settings s = baseSettings(programAgent());
-    s.totalTimeoutMs = pTotalTimeoutMs > 0 ? pTotalTimeoutMs : 0;
+    // Every download ends: at the caller's bound, else at the program's overall one (a
+    // server that drips its answer byte by byte never trips the stall limit).
+    s.totalTimeoutMs = pTotalTimeoutMs > 0 ? pTotalTimeoutMs : DA_DownloadTotalTimeoutMs;
     if (pProgress) {
         s.progress = [&](long long received, long long) {
             pProgress(DA_DownloadPercent(received, total), received, total);
@@ -98,6 +101,8 @@ bool DA_DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent
     }
     const bool ok = download(pUrl, f, pSilent, pProgress, 0);
     f.close();
+    // A failed download leaves no file behind.
+    if (!ok) f.remove();
     return ok && QFileInfo::exists(pFileName);
 }
 

@@ -8,16 +8,13 @@
 #include <cstring>
 
 #include "RIdiro.h"
+#include "StringExtended.h"
 
 namespace RIdiro {
 
 namespace {
 
 QString g_tempDirError;
-
-QString slash(const QString& pDir) {
-    return pDir.endsWith(QLatin1Char('/')) ? pDir : pDir + QLatin1Char('/');
-}
 
 QString errnoText(int pErrno) {
     return QString::fromLocal8Bit(std::strerror(pErrno));
@@ -78,7 +75,7 @@ QString DA_GetTempDir() {
     if (!tmpdir.isEmpty()) {
         const QString dir = QDir::cleanPath(tmpdir);
         struct stat st {};
-        if (isOwnFolder(QFile::encodeName(dir), st)) return slash(dir);  // used as it is
+        if (isOwnFolder(QFile::encodeName(dir), st)) return StringExtended::WithTrailingSlash(dir);  // used as it is
         if (!QFileInfo(dir).isDir()) {
             g_tempDirError = QStringLiteral("Dočasná složka %1 (proměnná TMPDIR) neexistuje.").arg(dir);
             return QString();
@@ -97,7 +94,7 @@ QString DA_GetTempDir() {
         g_tempDirError = QStringLiteral("Nelze použít soukromou dočasnou složku uživatele.\r\n") + why;
         return QString();
     }
-    return slash(dir);
+    return StringExtended::WithTrailingSlash(dir);
 }
 
 QString DA_GetTempDirError() {

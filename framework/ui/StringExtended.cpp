@@ -41,6 +41,10 @@ QString AddSuffix(const QString& suffix, const QString& text) {
     return text.endsWith(suffix, Qt::CaseSensitive) ? text : text + suffix;
 }
 
+QString WithTrailingSlash(const QString& path) {
+    return path.isEmpty() ? path : AddSuffix(QStringLiteral("/"), path);
+}
+
 QString AddPrefix(const QString& prefix, const QString& text) {
     return text.startsWith(prefix, Qt::CaseSensitive) ? text : prefix + text;
 }

@@ -25,6 +25,9 @@ QString AddSuffix(const QString& suffix, const QString& text);
 // Prefix followed by Text unless Text already starts with it.
 QString AddPrefix(const QString& prefix, const QString& text);
 QString RemoveSuffix(const QString& suffix, const QString& text);
+// A folder's path with a closing "/" ("/tmp" -> "/tmp/"); an empty path stays empty (the
+// current folder), one ending with "/" as it is.
+QString WithTrailingSlash(const QString& path);
 QString RemovePrefix(const QString& prefix, const QString& text);
 // How many times the first occurrence of Sub can be removed from Text until none is
 // left. A removal joins its neighbours, so "ab" in "aabb" counts 2. Empty Sub: 0.

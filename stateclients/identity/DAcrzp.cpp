@@ -222,6 +222,8 @@ void TDACrzp::ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType
         if (err.error != QJsonParseError::NoError || !pd.isObject())
             throw DAerror::Exception(QStringLiteral("ID token nemá očekávaný tvar."));
         const QJsonObject p = pd.object();
+        const QJsonDocument hd = QJsonDocument::fromJson(e.TokenInfo._JwtHeader.toUtf8());
+        CheckIdToken(hd.isObject() ? hd.object() : QJsonObject(), p, e.TokenInfo._JwtSignature, pLoginType);
         TUserAttributes& u = e.UserAttributes;
         u.Jti = textClaim(p, QStringLiteral("jti"));
         u.Sid = textClaim(p, QStringLiteral("sid"));
@@ -246,12 +248,12 @@ void TDACrzp::ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType
         u.PrefferedUserName = textClaim(p, QStringLiteral("preferred_username"));
     }
 
-    // The validity counts from the later of the authentication and the arrival of the
-    // answer: a renewed ID token keeps the first auth_time.
-    QDateTime from = now();
-    if (e.UserAttributes.AuthTime.isValid() && e.UserAttributes.AuthTime > from)
-        from = e.UserAttributes.AuthTime;
-    e.TokenInfo.Expires = from.addSecs(expiresIn);
+    // The validity counts from the arrival of the answer (a renewed ID token keeps the
+    // first auth_time, and an auth_time to come is no reason to trust the token longer),
+    // and never outlasts the ID token's own expiry.
+    e.TokenInfo.Expires = now().addSecs(expiresIn);
+    if (e.UserAttributes.Exp.isValid() && e.UserAttributes.Exp < e.TokenInfo.Expires)
+        e.TokenInfo.Expires = e.UserAttributes.Exp;
 
     e.ClearLoginType();
     e.AddLoginType(pLoginType);

@@ -27,6 +27,7 @@
 #include <QDateTime>
 #include <QList>
 #include <QMap>
+#include <QJsonObject>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -204,8 +205,9 @@ class TDACrzp {
     // in the user's runtime folder). False when the folder is not private to the user.
     bool StartLoginListener();
     void StopLoginListener();
-    // Sends the entry to every other listening program (when PostMessagePoPrihlaseni).
-    void PostLoginMessage(const TTokenConnection& pEntry);
+    // Sends the entry to every other listening program (when PostMessagePoPrihlaseni):
+    // the number of programs it was handed to (0: sent to none).
+    int PostLoginMessage(const TTokenConnection& pEntry);
     // "$XDG_RUNTIME_DIR/TOLMARK-crzp" (else a folder of the user under the temporary
     // folder); empty when it is not a private folder of the user (a symbolic link, another
     // owner, open to others).
@@ -217,8 +219,17 @@ class TDACrzp {
     void CheckTokenConnections();
     TTokenConnection RefreshToken(const TTokenConnection& pEntry);
     void AddTokenConnection(const TTokenConnection& pEntry);
-    // Fills the entry from a token response (raises on a malformed one).
+    // Fills the entry from a token response (raises on a malformed one, and on an ID token
+    // that is not the configured provider's for this program: see CheckIdToken).
     void ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType, TTokenConnection& pEntry) const;
+    // The ID token comes straight from the provider's token address over verified TLS,
+    // which stands for its signature (OpenID Connect Core 3.1.3.7, item 6); what is
+    // checked is the rest: a signing algorithm other than "none" and a signature, the
+    // issuer ("iss": the configured provider's address, or it followed by "/cas/oidc"),
+    // the audience ("aud": the client id of the login type) and the expiry ("exp": after
+    // now). Raises with the reason otherwise.
+    void CheckIdToken(const QJsonObject& pHeader, const QJsonObject& pClaims, const QByteArray& pSignature,
+                      TCrzpLoginType pLoginType) const;
     void UpdateStatus();
     QString StatusText() const;
 

@@ -12,26 +12,49 @@
 #include <QPointer>
 
 #include "DAcrzp.h"
+#include "DAlog.h"
 
 namespace DAcrzp {
 
 namespace {
 
-constexpr qint64 kMaxMessage = 1024 * 1024;
+// A serialised entry holds the tokens of one login: far below this.
+constexpr qint64 kMaxMessage = 8 * 1024 * 1024;
 constexpr int kSendTimeoutMs = 2000;
 
+// The reason why the login message cannot go through pDir, logged once for each reason
+// (the folder is asked for at every start and login).
+void logRefusal(const QString& pText) {
+    static QStringList logged;
+    if (logged.contains(pText)) return;
+    logged << pText;
+    DAlog::DA_LogWarning(DAlog::lcStateClients(),
+                         pText + QStringLiteral(" Přihlášení se nebude předávat ostatním programům uživatele."));
+}
+
 // True when the folder is a real folder (no symbolic link) of the running user that no
-// one else may enter; a missing one is created so.
+// one else may enter; a missing one is created so. Logs why not.
 bool privateFolder(const QString& pDir) {
     const QByteArray path = QFile::encodeName(pDir);
     struct stat st {};
     if (::lstat(path.constData(), &st) != 0) {
-        if (errno != ENOENT) return false;
-        if (::mkdir(path.constData(), 0700) != 0) return false;
-        if (::lstat(path.constData(), &st) != 0) return false;
+        if (errno != ENOENT || ::mkdir(path.constData(), 0700) != 0 || ::lstat(path.constData(), &st) != 0) {
+            logRefusal(QStringLiteral("Složku %1 nelze vytvořit.").arg(pDir));
+            return false;
+        }
     }
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::getuid()) return false;
-    if ((st.st_mode & 0077) != 0) return false;
+    if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode)) {
+        logRefusal(QStringLiteral("Složka %1 není skutečná složka (symbolický odkaz?).").arg(pDir));
+        return false;
+    }
+    if (st.st_uid != ::getuid()) {
+        logRefusal(QStringLiteral("Složka %1 patří jinému uživateli.").arg(pDir));
+        return false;
+    }
+    if ((st.st_mode & 0077) != 0) {
+        logRefusal(QStringLiteral("Složka %1 je přístupná i jiným uživatelům.").arg(pDir));
+        return false;
+    }
     return true;
 }
 
@@ -57,8 +80,10 @@ QString TDACrzp::LoginSocketFolder() {
         struct stat st {};
         // The runtime folder itself must be the user's own real folder as well.
         if (::lstat(QFile::encodeName(base).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-            st.st_uid != ::getuid())
+            st.st_uid != ::getuid()) {
+            logRefusal(QStringLiteral("Běhová složka %1 (XDG_RUNTIME_DIR) není vlastní složka uživatele.").arg(base));
             return QString();
+        }
         dir = base + QStringLiteral("/TOLMARK-crzp");
     } else {
         dir = QDir::tempPath() + QStringLiteral("/TOLMARK-crzp-%1").arg(::getuid());
@@ -103,6 +128,10 @@ void TDACrzp::onLoginConnection() {
             if (!guard) return;
             buffer->append(guard->readAll());
             if (buffer->size() > kMaxMessage) {
+                DAlog::DA_LogWarning(DAlog::lcStateClients(),
+                                     QStringLiteral("Zpráva o přihlášení od jiného programu je delší než %1 bajtů a "
+                                                    "nebyla přijata.")
+                                         .arg(kMaxMessage));
                 buffer->clear();
                 guard->abort();
             }
@@ -121,12 +150,20 @@ void TDACrzp::onLoginConnection() {
     }
 }
 
-void TDACrzp::PostLoginMessage(const TTokenConnection& pEntry) {
-    if (!PostMessagePoPrihlaseni) return;
+int TDACrzp::PostLoginMessage(const TTokenConnection& pEntry) {
+    if (!PostMessagePoPrihlaseni) return 0;
     const QString dir = LoginSocketFolder();
-    if (dir.isEmpty()) return;
+    if (dir.isEmpty()) return 0;
+    int sent = 0;
     const QString own = FLoginServer ? FLoginServer->fullServerName() : QString();
     const QByteArray message = pEntry.Serialize().toUtf8();
+    if (message.size() > kMaxMessage) {
+        DAlog::DA_LogWarning(DAlog::lcStateClients(),
+                             QStringLiteral("Zpráva o přihlášení je delší než %1 bajtů a nebude předána ostatním "
+                                            "programům uživatele.")
+                                 .arg(kMaxMessage));
+        return 0;
+    }
     const QStringList names =
         QDir(dir).entryList({QStringLiteral("*.sock")}, QDir::System | QDir::NoDotAndDotDot);
     for (const QString& name : names) {
@@ -144,10 +181,12 @@ void TDACrzp::PostLoginMessage(const TTokenConnection& pEntry) {
             continue;
         }
         socket.write(message);
-        socket.waitForBytesWritten(kSendTimeoutMs);
+        const bool written = socket.waitForBytesWritten(kSendTimeoutMs) || socket.bytesToWrite() == 0;
         socket.disconnectFromServer();
         if (socket.state() != QLocalSocket::UnconnectedState) socket.waitForDisconnected(kSendTimeoutMs);
+        if (written) ++sent;
     }
+    return sent;
 }
 
 }  // namespace DAcrzp

@@ -84,6 +84,32 @@ bool before(const QDateTime& a, const QDateTime& b) {  // a < b; an invalid time
 
 }  // namespace
 
+// --- The ID token ----------------------------------------------------------------------------
+
+void TDACrzp::CheckIdToken(const QJsonObject& pHeader, const QJsonObject& pClaims, const QByteArray& pSignature,
+                           TCrzpLoginType pLoginType) const {
+    const QString alg = pHeader.value(QStringLiteral("alg")).toString().trimmed();
+    if (alg.isEmpty() || alg.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0 || pSignature.isEmpty())
+        throw DAerror::Exception(QStringLiteral("ID token není podepsán."));
+    QString iss = pClaims.value(QStringLiteral("iss")).toString().trimmed();
+    while (iss.endsWith(QLatin1Char('/'))) iss.chop(1);
+    const QString base = trimmedBase(GetEnviAmUrl());
+    if (iss.isEmpty() ||
+        (iss.compare(base, Qt::CaseInsensitive) != 0 &&
+         iss.compare(base + QStringLiteral("/cas/oidc"), Qt::CaseInsensitive) != 0))
+        throw DAerror::Exception(QStringLiteral("ID token nevydal nastavený poskytovatel identity (%1).").arg(iss));
+    const QString clientId = GetAppLoginInfo(pLoginType).ClientId;
+    const QJsonValue aud = pClaims.value(QStringLiteral("aud"));
+    bool forUs = aud.isString() && aud.toString() == clientId;
+    if (aud.isArray())
+        for (const QJsonValue& a : aud.toArray()) forUs = forUs || (a.isString() && a.toString() == clientId);
+    if (clientId.isEmpty() || !forUs)
+        throw DAerror::Exception(QStringLiteral("ID token není určen tomuto programu."));
+    const QJsonValue exp = pClaims.value(QStringLiteral("exp"));
+    if (!exp.isDouble() || QDateTime::fromSecsSinceEpoch(qint64(exp.toDouble()), Qt::UTC) <= now().toUTC())
+        throw DAerror::Exception(QStringLiteral("Platnost ID tokenu vypršela."));
+}
+
 // --- Settings and registrations -----------------------------------------------------------
 
 QString TDACrzp::GetDefaultEnviAmUrl() {

@@ -9,6 +9,7 @@
 #include "fDAVudadU.h"
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "fDAVudadParams.h"
+#include "fVyskyt.h"
 #include "uDAVudad.h"
 #include "uDAVudadRegistr.h"
 #include "uNotifikacePartnerovi.h"
@@ -40,6 +41,15 @@ void Install() {
     // The register's module parameters (its red strip, the SEPNO settings).
     gVudadRegistr.OtevriParametry = [](const QString& pStranka, bool pIPresZakaz, int pGSU) {
         TfrmDAVudadParams::OpenForm(pStranka, pIPresZakaz, pGSU);
+    };
+    // The subject update check's overview of where the subject occurs in the records
+    // (not the register database).
+    TfrmDAVudadAktualizaceSubjektu::OnPrehledVyskytu = [](qint64 pIdSub, db::Database* pDb, const QDate& pOd,
+                                                          const QDate& pDo) {
+        if (!pDb) return;
+        db::Query dotaz(pDb->defaultTransaction());
+        VyskytSubjektu(pIdSub, pOd, pDo, &dotaz, nullptr, QString(), THromGenEvent(), TGridDblClickEvent(),
+                       TPrejitNaSubjektEvent());
     };
     // The partner's e-mail after an action of the SEPNO actions window.
     gAkceSepnoSluzby.Notifikace = [](TVudadKomunikace* pAkce, const QString& pNazev, const QDateTime& pCas) {

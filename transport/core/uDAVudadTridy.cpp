@@ -1,5 +1,7 @@
 #include "uDAVudadTridy.h"
 
+#include "DAerror.h"
+
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "uDAVudadPomocne.h"
@@ -8,12 +10,15 @@ namespace {
 
 template <class R>
 std::shared_ptr<QList<R>> nactiSeznam(db::Database* pDB, const QString& pSql, const DIdedi::TDASqlParams& pParams,
-                                      bool pJenUplne = false) {
+                                      bool pJenUplne = false, const QString& pChybaRadku = QString()) {
     std::shared_ptr<QList<R>> out;
     DIdedi::TDASqlQry q(pDB, pSql, nullptr, pParams);
     for (; !q.fvQry->eof(); q.fvQry->next()) {
         R r;
-        if (!r.LoadFromQuery(*q.fvQry) && pJenUplne) continue;
+        const bool uplny = r.LoadFromQuery(*q.fvQry);
+        // A row that lacks what the record needs (a database of an older layout).
+        if (!uplny && !pChybaRadku.isEmpty()) throw DAerror::Exception(pChybaRadku);
+        if (!uplny && pJenUplne) continue;
         if (!out) out = std::make_shared<QList<R>>();
         out->append(r);
     }
@@ -116,7 +121,8 @@ std::shared_ptr<QList<TNakladka>> TNakladkaClass::NakladkyPrepravy(db::Database*
     return nactiSeznam<TNakladka>(pDB,
                                   QStringLiteral("select * from ELP_NAKLADKA where ELN_ID_PREPRAVA = :ID") +
                                       (pRaditPodlePoradi ? QStringLiteral(" order by ELN_PORADOVE_CISLO") : QString()),
-                                  {{QStringLiteral("ID"), pIdPrepravy}});
+                                  {{QStringLiteral("ID"), pIdPrepravy}}, false,
+                                  QStringLiteral("Zdroj dat nakládek přepravy neobsauje všechny potřebné údaje."));
 }
 
 std::shared_ptr<TPreOdpadList> TNakladkaClass::OdpadyNakladky(db::Database* pDB, qint64 pIdNakladky,
@@ -124,7 +130,8 @@ std::shared_ptr<TPreOdpadList> TNakladkaClass::OdpadyNakladky(db::Database* pDB,
     return nactiSeznam<TPreOdpad>(pDB,
                                   QStringLiteral("select * from ELP_ODPADY where ELO_NAKLADKA = :ID") +
                                       (pRaditPodlePoradi ? QStringLiteral(" order by ELO_PORADOVE_CISLO") : QString()),
-                                  {{QStringLiteral("ID"), pIdNakladky}});
+                                  {{QStringLiteral("ID"), pIdNakladky}}, false,
+                                  QStringLiteral("Zdroj dat odpadů nakládky neobsahuje všechny potřebné údaje."));
 }
 
 bool TNakladkaClass::JsouZadaneNakladky(db::Database* pDB, qint64 pIdPrepravy) {

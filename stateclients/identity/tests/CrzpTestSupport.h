@@ -20,6 +20,7 @@
 #include "RIdiro.h"
 #include "Registry.h"
 #include "TestCa.h"
+#include "TestRoot.h"
 
 namespace crzptest {
 
@@ -38,7 +39,7 @@ struct Box {
 class Environment {
   public:
     Environment() {
-        qputenv("TOLMARK_REGISTRY", registryDir.path().toLocal8Bit());
+        env.set("TOLMARK_REGISTRY", registryDir.path().toLocal8Bit());
         const QString key = QStringLiteral("\\Software\\TOLMARK\\CRZP");
         registry::writeValues(
             registry::HKEY_LOCAL_MACHINE, key,
@@ -62,7 +63,6 @@ class Environment {
     ~Environment() {
         RIdiro::DA_MessageBoxHook = nullptr;
         HttpClasses::HttpSettings() = savedHttp;
-        qunsetenv("TOLMARK_REGISTRY");
     }
     QStringList texts() const {
         QStringList r;
@@ -71,6 +71,7 @@ class Environment {
     }
 
     QTemporaryDir registryDir;
+    nerta::testing::EnvGuard env;
     HttpClasses::THttpSettings savedHttp;
     std::vector<Box> boxes;
     bool yesToAll = false;
@@ -96,7 +97,15 @@ inline QString idToken(const QJsonObject& pClaims) {
            b64url("podpis");
 }
 
-// A token response; expiresIn < 0 leaves "expires_in" out; an empty login no ID token.
+// The provider that issues the tests' ID tokens ("iss", without "/cas/oidc"): a test whose
+// provider is a local server sets it to that server's address.
+inline QString& idIssuer() {
+    static QString s = QStringLiteral("https://iam.example");
+    return s;
+}
+
+// A token response; expiresIn < 0 leaves "expires_in" out; an empty login no ID token. The
+// ID token is issued by idIssuer() for every client id of the programs, valid until 2100.
 inline QString tokenResponse(const QString& pAccess, const QString& pLogin, qint64 pExpiresIn = 1800,
                              const QDateTime& pAuthTime = QDateTime(), const QStringList& pAgendy = {}) {
     QJsonObject o{{QStringLiteral("access_token"), pAccess},
@@ -108,7 +117,12 @@ inline QString tokenResponse(const QString& pAccess, const QString& pLogin, qint
         QJsonObject claims{{QStringLiteral("login"), pLogin},
                            {QStringLiteral("given_name"), QStringLiteral("Jana")},
                            {QStringLiteral("family_name"), QStringLiteral("Dvořáková")},
-                           {QStringLiteral("client_id"), QStringLiteral("tolmark_ispop")}};
+                           {QStringLiteral("client_id"), QStringLiteral("tolmark_ispop")},
+                           {QStringLiteral("iss"), idIssuer() + QStringLiteral("/cas/oidc")},
+                           {QStringLiteral("aud"), QJsonArray{QStringLiteral("tolmark_ispop"),
+                                                              QStringLiteral("tolmark_sepno"),
+                                                              QStringLiteral("tolmark_zuzu")}},
+                           {QStringLiteral("exp"), qint64(4102444800)}};
         if (pAuthTime.isValid()) claims.insert(QStringLiteral("auth_time"), pAuthTime.toSecsSinceEpoch());
         if (!pAgendy.isEmpty())
             claims.insert(QStringLiteral("agendy_crzp"), QJsonArray::fromStringList(pAgendy));

@@ -23,20 +23,11 @@ using net::testing::ServerResponse;
 
 namespace {
 
-// The browser runs as the tests do (as root, in a container): without its sandbox, and
-// with its profile and home in a folder of the test.
-QTemporaryDir& browserHome() {
-    static QTemporaryDir dir;
-    return dir;
-}
+// The browser runs as the tests do (as root, in a container): without its sandbox; its
+// profile lies in the test program's private home (the shared test entry).
 const bool kBrowserSetUp = [] {
     qputenv("QTWEBENGINE_DISABLE_SANDBOX", "1");
     qputenv("QTWEBENGINE_CHROMIUM_FLAGS", "--disable-gpu");
-    const QByteArray home = browserHome().path().toLocal8Bit();
-    qputenv("HOME", home);
-    qputenv("XDG_DATA_HOME", home + "/data");
-    qputenv("XDG_CACHE_HOME", home + "/cache");
-    qputenv("XDG_CONFIG_HOME", home + "/config");
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     return true;
 }();
@@ -48,6 +39,8 @@ class BrowserTest : public ::testing::Test {
     void SetUp() override {
         ASSERT_TRUE(kBrowserSetUp);
         crzp.OnGetEnviAmUrl = [this] { return base; };
+        idIssuer() = base;
+        tokenBody = tokenResponse("AT-PRVNI", "jdvorak", 1800);  // issued by this provider
         crzp.Now = clock.fn();
         srv.setHandler([this](const ServerRequest& rq) { return answer(rq); });
         // A window that never sees its redirect must not hold the suite.

@@ -14,6 +14,7 @@
 #include "CrzpTestSupport.h"
 #include "DAerror.h"
 #include "uIspop2RestDef.h"
+#include "TestRoot.h"
 
 using namespace DAcrzp;
 using namespace crzptest;
@@ -30,6 +31,7 @@ class CrzpTest : public ::testing::Test {
         savedKodProg = uIspop2RestDef::IspopKodProg;
         crzp.Now = clock.fn();
         crzp.OnGetEnviAmUrl = [this] { return baseUrl; };
+        idIssuer() = baseUrl;
         crzp.BrowserOpen = [this](const TCrzpBrowserParams& p, const QString&, TCrzpBrowserOutput& o) {
             ++logins;
             lastParams = p;
@@ -174,7 +176,7 @@ TEST(CrzpEntries, SerialisedFormSkipsInvalidAndReadsLoginTypes) {
     EXPECT_TRUE(empty.TokenConnections().isEmpty());
 }
 
-TEST_F(CrzpTest, TokenResponseFillsEntryAndExpiryCountsFromTheLaterMoment) {
+TEST_F(CrzpTest, TokenResponseFillsEntryAndExpiryCountsFromTheArrival) {
     TTokenConnection e;
     // No "expires_in": 300 s from now, when there is no ID token.
     crzp.ParseTokenResponse(tokenResponse("A1", QString(), -1), TCrzpLoginType::cltZuzu, e);
@@ -183,12 +185,13 @@ TEST_F(CrzpTest, TokenResponseFillsEntryAndExpiryCountsFromTheLaterMoment) {
     crzp.ParseTokenResponse(tokenResponse("A1", QString(), 0), TCrzpLoginType::cltZuzu, e);
     EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(300));
 
-    // An auth_time after the arrival (the provider's clock ahead) counts from it; an
-    // earlier one (a renewed ID token keeps the first) from the arrival.
+    // An auth_time after the arrival (the provider's clock ahead, or a forged one) does not
+    // move the validity past expires_in from the arrival; an earlier one (a renewed ID token
+    // keeps the first) counts from the arrival too.
     const QDateTime later = clock.now.addSecs(20);
     crzp.ParseTokenResponse(tokenResponse("A2", "jdvorak", 600, later, {"sepno", "ZUZU", "neznama"}),
                             TCrzpLoginType::cltIspop, e);
-    EXPECT_EQ(e.TokenInfo.Expires, later.addSecs(600));
+    EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(600));
     EXPECT_EQ(e.UserAttributes.AuthTime, later);
     EXPECT_EQ(e.UserAttributes.Login, "jdvorak");
     EXPECT_EQ(e.UserAttributes.DisplayFullName(), QStringLiteral("Jana Dvořáková"));
@@ -199,6 +202,69 @@ TEST_F(CrzpTest, TokenResponseFillsEntryAndExpiryCountsFromTheLaterMoment) {
                                                   TCrzpLoginType::cltZuzu}));
     crzp.ParseTokenResponse(tokenResponse("A3", "jdvorak", 600, clock.now.addSecs(-3600)),
                             TCrzpLoginType::cltIspop, e);
+    EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(600));
+}
+
+// An ID token that is not the configured provider's for this program, or that has expired,
+// makes no entry, whatever else the answer holds.
+TEST_F(CrzpTest, ForeignOrExpiredIdTokensAreRefused) {
+    const qint64 yesterday = clock.now.toUTC().addDays(-1).toSecsSinceEpoch();
+    const auto answer = [](const QByteArray& pHeader, const QJsonObject& pClaims, const QByteArray& pSignature) {
+        const QString id = b64url(pHeader) + QLatin1Char('.') +
+                           b64url(QJsonDocument(pClaims).toJson(QJsonDocument::Compact)) + QLatin1Char('.') +
+                           b64url(pSignature);
+        return QString::fromUtf8(QJsonDocument(QJsonObject{{"access_token", "AT-X"},
+                                                           {"expires_in", 1800},
+                                                           {"id_token", id}})
+                                     .toJson(QJsonDocument::Compact));
+    };
+    const QJsonObject good{{"login", "jdvorak"},
+                           {"iss", baseUrl + "/cas/oidc"},
+                           {"aud", "tolmark_ispop"},
+                           {"exp", qint64(4102444800)}};
+    const QByteArray rs = R"({"alg":"RS256","typ":"JWT"})";
+    auto with = [&](const char* pKey, const QJsonValue& pValue) {
+        QJsonObject o = good;
+        if (pValue.isUndefined()) o.remove(QLatin1String(pKey));
+        else o.insert(QLatin1String(pKey), pValue);
+        return o;
+    };
+    struct Case {
+        const char* name;
+        QString answer;
+    };
+    const Case cases[] = {
+        {"alg none", answer(R"({"alg":"none"})", good, "podpis")},
+        {"no alg", answer(R"({"typ":"JWT"})", good, "podpis")},
+        {"empty signature", answer(rs, good, "")},
+        {"other issuer", answer(rs, with("iss", "https://utocnik.example/cas/oidc"), "podpis")},
+        {"no issuer", answer(rs, with("iss", QJsonValue::Undefined), "podpis")},
+        {"other audience", answer(rs, with("aud", "cizi_klient"), "podpis")},
+        {"audience of another login type", answer(rs, with("aud", "tolmark_sepno"), "podpis")},
+        {"expired yesterday", answer(rs, with("exp", yesterday), "podpis")},
+        {"no expiry", answer(rs, with("exp", QJsonValue::Undefined), "podpis")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        TTokenConnection e = entry("puvodni", 1, TCrzpLoginType::cltSepno, clock.now);
+        EXPECT_ANY_THROW(crzp.ParseTokenResponse(c.answer, TCrzpLoginType::cltIspop, e));
+        EXPECT_EQ(e.UserAttributes.Login, "puvodni");
+        env.boxes.clear();
+        browserAnswer = c.answer;
+        EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
+        EXPECT_EQ(env.texts(), QStringList{QStringLiteral("Přihlášení se nezdařilo.")});
+        EXPECT_TRUE(crzp.TokenConnections().isEmpty());
+    }
+    // The same token with a good issuer (also without "/cas/oidc", and with a closing
+    // "/"), an audience list holding ours: accepted; its own expiry bounds the entry, and
+    // an auth_time in 9999 does not lengthen it.
+    QJsonObject ok = with("iss", baseUrl + "/");
+    ok.insert("aud", QJsonArray{"jiny", "tolmark_ispop"});
+    ok.insert("exp", clock.now.toUTC().addSecs(600).toSecsSinceEpoch());
+    ok.insert("auth_time", QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
+    TTokenConnection e;
+    crzp.ParseTokenResponse(answer(rs, ok, "podpis"), TCrzpLoginType::cltIspop, e);
+    EXPECT_EQ(e.UserAttributes.Login, "jdvorak");
     EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(600));
 }
 
@@ -526,23 +592,21 @@ namespace {
 class CrzpBroadcastTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        saved = qgetenv("XDG_RUNTIME_DIR");
         QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+        env.set("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
         sender.PostMessagePoPrihlaseni = true;
     }
     void TearDown() override {
         sender.StopLoginListener();
         receiver.StopLoginListener();
-        qputenv("XDG_RUNTIME_DIR", saved);
     }
     // Lets the receiver's connections run until it has an entry (or a few seconds pass).
     void deliver() {
-        QDeadlineTimer deadline(5000);
+        QDeadlineTimer deadline(120000);
         while (receiver.TokenConnections().isEmpty() && !deadline.hasExpired())
             QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
     }
-    QByteArray saved;
+    nerta::testing::EnvGuard env;
     QTemporaryDir runtime;
     TDACrzp sender;
     QStringList received;
@@ -571,7 +635,7 @@ TEST_F(CrzpBroadcastTest, LoginReachesTheOtherListener) {
         ::close(fd);
     }
     ASSERT_TRUE(QFileInfo::exists(stale));
-    sender.PostLoginMessage(e);
+    EXPECT_EQ(sender.PostLoginMessage(e), 1);
     EXPECT_FALSE(QFileInfo::exists(stale));
     deliver();
     ASSERT_EQ(receiver.TokenConnections().size(), 1);
@@ -586,12 +650,43 @@ TEST_F(CrzpBroadcastTest, LoginReachesTheOtherListener) {
 
     // Without the setting nothing is sent.
     sender.PostMessagePoPrihlaseni = false;
-    sender.PostLoginMessage(entry("pnovak", 1, TCrzpLoginType::cltZuzu, QDateTime()));
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 200);
+    EXPECT_EQ(sender.PostLoginMessage(entry("pnovak", 1, TCrzpLoginType::cltZuzu, QDateTime())), 0);
     EXPECT_EQ(receiver.TokenConnections().size(), 1);
 }
 
+// The warnings of the framework's log while it lives.
+class LogCapture {
+  public:
+    LogCapture() {
+        lines().clear();
+        FPrevious = qInstallMessageHandler(&LogCapture::handler);
+    }
+    ~LogCapture() { qInstallMessageHandler(FPrevious); }
+    QString all() const { return lines().join(QLatin1Char('\n')); }
+
+  private:
+    static QStringList& lines() {
+        static QStringList l;
+        return l;
+    }
+    static void handler(QtMsgType t, const QMessageLogContext& c, const QString& m) {
+        if (t == QtWarningMsg && qstrcmp(c.category, "nerta.stateclients") == 0) lines() << m;
+    }
+    QtMessageHandler FPrevious;
+};
+
+TEST_F(CrzpBroadcastTest, AMessageTooLongIsNotSentAndLeavesATrace) {
+    ASSERT_TRUE(receiver.StartLoginListener());
+    LogCapture log;
+    TTokenConnection e = entry("jdvorak", 1, TCrzpLoginType::cltZuzu, QDateTime(QDate(2026, 3, 2), QTime(12, 0)),
+                               QString(9 * 1024 * 1024, QLatin1Char('x')));
+    EXPECT_EQ(sender.PostLoginMessage(e), 0);
+    EXPECT_TRUE(log.all().contains(QStringLiteral("Zpráva o přihlášení je delší než"))) << log.all().toStdString();
+    EXPECT_TRUE(receiver.TokenConnections().isEmpty());
+}
+
 TEST_F(CrzpBroadcastTest, RuntimeFolderThatIsASymbolicLinkCarriesNothing) {
+    LogCapture log;
     ASSERT_TRUE(receiver.StartLoginListener());
     const QString folder = TDACrzp::LoginSocketFolder();
     ASSERT_FALSE(folder.isEmpty());
@@ -600,9 +695,9 @@ TEST_F(CrzpBroadcastTest, RuntimeFolderThatIsASymbolicLinkCarriesNothing) {
     ASSERT_TRUE(QDir().rename(folder, moved));
     ASSERT_TRUE(QFile::link(moved, folder));
     EXPECT_TRUE(TDACrzp::LoginSocketFolder().isEmpty());
+    EXPECT_TRUE(log.all().contains(folder)) << log.all().toStdString();
     EXPECT_FALSE(sender.StartLoginListener());
-    sender.PostLoginMessage(entry("jdvorak", 1, TCrzpLoginType::cltIspop, QDateTime()));
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
+    EXPECT_EQ(sender.PostLoginMessage(entry("jdvorak", 1, TCrzpLoginType::cltIspop, QDateTime())), 0);
     EXPECT_TRUE(receiver.TokenConnections().isEmpty());
 
     // A folder open to others is refused as well.
@@ -611,7 +706,6 @@ TEST_F(CrzpBroadcastTest, RuntimeFolderThatIsASymbolicLinkCarriesNothing) {
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
                                       QFile::WriteOther | QFile::ExeOther);
     EXPECT_TRUE(TDACrzp::LoginSocketFolder().isEmpty());
-    sender.PostLoginMessage(entry("jdvorak", 1, TCrzpLoginType::cltIspop, QDateTime()));
-    QCoreApplication::processEvents(QEventLoop::AllEvents, 300);
+    EXPECT_EQ(sender.PostLoginMessage(entry("jdvorak", 1, TCrzpLoginType::cltIspop, QDateTime())), 0);
     EXPECT_TRUE(receiver.TokenConnections().isEmpty());
 }

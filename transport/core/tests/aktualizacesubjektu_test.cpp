@@ -465,6 +465,46 @@ TEST_F(Aktualizace, SubjectFormsReachTheCheckThroughTheInstalledRoutine) {
     EXPECT_EQ(boxes.size(), 1);
 }
 
+// The button "Zobrazit využití subjektů v databázi" opens the overview of the subject's
+// occurrences for the years around this one; the programs install the overview itself.
+TEST_F(Aktualizace, UseButtonOpensTheOccurrencesOverview) {
+    const auto puvodni = TfrmDAVudadAktualizaceSubjektu::OnPrehledVyskytu;
+    struct Vraceni {
+        TfrmDAVudadAktualizaceSubjektu::TPrehledVyskytu obsluha;
+        ~Vraceni() { TfrmDAVudadAktualizaceSubjektu::OnPrehledVyskytu = obsluha; }
+    } vraceni{puvodni};
+    QList<std::tuple<qint64, QDate, QDate>> volani;
+    TfrmDAVudadAktualizaceSubjektu::OnPrehledVyskytu = [&](qint64 pIdSub, db::Database* pDb, const QDate& pOd,
+                                                           const QDate& pDo) {
+        EXPECT_EQ(pDb, &t.db());
+        volani << std::make_tuple(pIdSub, pOd, pDo);
+    };
+    TDAVudadAktualizaceSubjektuParams p = ze(2);
+    p.pIco = QStringLiteral("201");
+    casovac = std::make_unique<QTimer>();
+    casovac->setSingleShot(true);
+    casovac->start(0);
+    QObject::connect(casovac.get(), &QTimer::timeout, [] {
+        auto* f = qobject_cast<TfrmDAVudadAktualizaceSubjektu*>(QApplication::activeModalWidget());
+        if (!f) return;
+        f->ABitBtn1->click();
+        f->btnNo->click();
+    });
+    EXPECT_FALSE(TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(p, true));
+    const int rok = QDate::currentDate().year();
+    ASSERT_EQ(volani.size(), 1);
+    EXPECT_EQ(volani[0], std::make_tuple(qint64(2), QDate(rok - 1, 1, 1), QDate(rok + 1, 12, 31)));
+
+    // The installed overview: a subject without records says so.
+    DASubSluzbyTransport::Install();
+    boxes.clear();
+    TfrmDAVudadAktualizaceSubjektu::OnPrehledVyskytu(999, &t.db(), QDate(rok - 1, 1, 1), QDate(rok + 1, 12, 31));
+    ASSERT_EQ(boxes.size(), 1);
+    EXPECT_TRUE(boxes[0].startsWith(
+        QStringLiteral("K vybranému subjektu nebyly v daném období nalezeny žádné záznamy výskytu.")))
+        << boxes[0].toStdString();
+}
+
 // --- The register database Dunsel ---------------------------------------------------
 
 namespace {

@@ -6,6 +6,8 @@
 #include <QComboBox>
 
 #include "DAdbtlm.h"
+#include "DAerror.h"
+#include "TestDatabase.h"
 #include "RIdiro.h"
 #include "TransportDb.h"
 #include "uComboHelper.h"
@@ -409,4 +411,29 @@ TEST_F(Tridy, SepnoDataOfTwoVersions) {
         p.zmena(b);
         EXPECT_EQ(TDAVudad::ZmenaSepnoUdaju(a, b), p.rozdil) << p.co;
     }
+}
+
+// A database of an older layout: a loading place or a waste without a column the record
+// reads is no half-read row in the list, but the error of the list.
+TEST(TridyStaraDatabaze, RowsThatDoNotLoadRaiseTheListsText) {
+    db::testing::TestDatabase t(QStringLiteral(
+        "CREATE TABLE ELP_NAKLADKA (ELN_ID BIGINT NOT NULL PRIMARY KEY, ELN_PORADOVE_CISLO INTEGER,"
+        " ELN_ID_PREPRAVA BIGINT);"
+        "CREATE TABLE ELP_ODPADY (ELO_ID BIGINT NOT NULL PRIMARY KEY, ELO_NAKLADKA BIGINT, ELO_KOD_ODP VARCHAR(8));"
+        "INSERT INTO ELP_NAKLADKA VALUES (1, 1, 7);"
+        "INSERT INTO ELP_ODPADY VALUES (1, 1, '150110');"));
+    const auto chyba = [](const std::function<void()>& pVolani) {
+        try {
+            pVolani();
+        } catch (const DAerror::Exception& e) {
+            return e.message();
+        }
+        return QString();
+    };
+    EXPECT_EQ(chyba([&] { TNakladkaClass::NakladkyPrepravy(&t.db(), 7, true); }),
+              QStringLiteral("Zdroj dat nakládek přepravy neobsauje všechny potřebné údaje."));
+    EXPECT_EQ(chyba([&] { TNakladkaClass::OdpadyNakladky(&t.db(), 1, false); }),
+              QStringLiteral("Zdroj dat odpadů nakládky neobsahuje všechny potřebné údaje."));
+    // No row: no list and no error.
+    EXPECT_EQ(chyba([&] { EXPECT_FALSE(TNakladkaClass::NakladkyPrepravy(&t.db(), 8, true)); }), QString());
 }

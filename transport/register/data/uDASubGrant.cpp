@@ -1,5 +1,7 @@
 #include "uDASubGrant.h"
 
+#include "DAFormatSettings.h"
+
 #include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -126,6 +128,6 @@ bool TDASubGrant::p_DateControl(const QDate& pDatum, bool pShowMsg) {
     if (pShowMsg)
         RIdiro::DA_BoxInfo(
             QStringLiteral("Nemáte oprávnění pořizovat, měnit a mazat záznamy s datumem starším než %1!")
-                .arg(limit.toString(QStringLiteral("d.M.yyyy"))));
+                .arg(DAFormatSettings::DateToStr(limit)));
     return false;
 }
