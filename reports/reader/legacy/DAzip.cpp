@@ -99,9 +99,10 @@ class Unpacking {
         return cur;
     }
 
-    // A new file beside the target, to take the target's place when all is unpacked.
+    // A new file (0600) in the target's folder, to take the target's place when all is
+    // unpacked; a short name of its own, so that a long member name still fits.
     QFile* newFile(const QString& target) {
-        auto f = std::make_unique<QTemporaryFile>(target + QStringLiteral(".XXXXXX"));
+        auto f = std::make_unique<QTemporaryFile>(QFileInfo(target).absolutePath() + QStringLiteral("/.rozbaleni-XXXXXX"));
         f->setAutoRemove(false);
         if (!f->open()) fail(QStringLiteral("Nelze zapsat soubor %1: %2").arg(target, f->errorString()));
         m_files.push_back({f->fileName(), target, QFileInfo::exists(target), false});

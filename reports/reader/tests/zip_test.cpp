@@ -378,11 +378,15 @@ TEST_F(Zip, FailedUnpackingLeavesNothing) {
             << c.what;
         EXPECT_EQ(read(path(QStringLiteral("cil/stary.txt"))), QByteArray("puvodni")) << c.what;
     }
-    // A sound archive replaces the file and writes its folders.
-    rawZip(QStringLiteral("f.zip"), {{"stary.txt", "novy"}, {"d/b.txt", "b"}});
-    EXPECT_TRUE(TDAZip::p_UnZip(path(QStringLiteral("f.zip")), target));
+    // A sound archive replaces the file and writes its folders; a name as long as the
+    // file system allows still fits.
+    const QByteArray longName = "d/" + QByteArray(251, 'n') + ".txt";
+    rawZip(QStringLiteral("f.zip"), {{"stary.txt", "novy"}, {"d/b.txt", "b"}, {longName, "dlouhy"}});
+    EXPECT_TRUE(TDAZip::p_UnZip(path(QStringLiteral("f.zip")), target)) << lastBox().toStdString();
     EXPECT_EQ(read(path(QStringLiteral("cil/stary.txt"))), QByteArray("novy"));
     EXPECT_EQ(read(path(QStringLiteral("cil/d/b.txt"))), QByteArray("b"));
+    EXPECT_EQ(read(target + u'/' + QString::fromLatin1(longName)), QByteArray("dlouhy"));
+    EXPECT_EQ(QDir(target + QStringLiteral("/d")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
     EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("d"), QStringLiteral("stary.txt")}));
 }
