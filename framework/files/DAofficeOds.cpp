@@ -1,7 +1,6 @@
 // The OpenDocument spreadsheet (.ods) writer of TDASheet: one table "List1" in
 // content.xml, its cell styles and number formats as automatic styles, and the
 // package parts (mimetype first and stored, styles.xml, meta.xml, the manifest).
-#include <zip.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -9,10 +8,10 @@
 #include <QMap>
 #include <QRegularExpression>
 #include <QXmlStreamWriter>
-#include <list>
 
 #include "DAerror.h"
 #include "DAoffice.h"
+#include "DAzipArchive.h"
 
 namespace DAoffice {
 
@@ -356,55 +355,17 @@ QByteArray manifestXml() {
     return out;
 }
 
-// The archive under construction; discarded (nothing written) unless closed.
-class Package {
-  public:
-    explicit Package(const QString& file) : m_file(file) {
-        int err = 0;
-        m_zip = zip_open(QFile::encodeName(file).constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
-        if (!m_zip) throw DAerror::Exception(QStringLiteral("Soubor '%1' nelze vytvořit.").arg(file));
-    }
-    ~Package() {
-        if (m_zip) zip_discard(m_zip);
-    }
-    void add(const char* name, const QByteArray& data, bool stored) {
-        // The buffers live until the archive is written.
-        m_buffers.push_back(data);
-        const QByteArray& kept = m_buffers.back();
-        zip_source_t* src = zip_source_buffer(m_zip, kept.constData(), zip_uint64_t(kept.size()), 0);
-        if (!src) fail();
-        const zip_int64_t index = zip_file_add(m_zip, name, src, ZIP_FL_ENC_UTF_8);
-        if (index < 0) {
-            zip_source_free(src);
-            fail();
-        }
-        if (zip_set_file_compression(m_zip, zip_uint64_t(index), stored ? ZIP_CM_STORE : ZIP_CM_DEFLATE, 0) != 0) fail();
-    }
-    void close() {
-        if (zip_close(m_zip) != 0) fail();
-        m_zip = nullptr;
-    }
-
-  private:
-    [[noreturn]] void fail() {
-        throw DAerror::Exception(
-            QStringLiteral("Soubor '%1' nelze uložit: %2").arg(m_file, QString::fromLocal8Bit(zip_strerror(m_zip))));
-    }
-    QString m_file;
-    zip_t* m_zip = nullptr;
-    std::list<QByteArray> m_buffers;
-};
-
 }  // namespace
 
 void TDASheet::SaveAsOpenDocument(const QString& pFileName) const {
-    Package p(pFileName);
+    // Discarded (nothing written) unless closed.
+    TZipArchive p(pFileName, TZipArchive::Mode::Create);
     // The type of the package first and uncompressed, as readers look for it.
-    p.add("mimetype", QByteArray(kMimeType), true);
-    p.add("content.xml", contentXml(m_cells), false);
-    p.add("styles.xml", stylesXml(), false);
-    p.add("meta.xml", metaXml(), false);
-    p.add("META-INF/manifest.xml", manifestXml(), false);
+    p.addData(QStringLiteral("mimetype"), QByteArray(kMimeType), TZipArchive::Stored);
+    p.addData(QStringLiteral("content.xml"), contentXml(m_cells));
+    p.addData(QStringLiteral("styles.xml"), stylesXml());
+    p.addData(QStringLiteral("meta.xml"), metaXml());
+    p.addData(QStringLiteral("META-INF/manifest.xml"), manifestXml());
     p.close();
 }
 

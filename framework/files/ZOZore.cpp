@@ -4,7 +4,6 @@
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <zip.h>
 
 #include <QDir>
 #include <QDirIterator>
@@ -14,6 +13,7 @@
 
 #include "DAerror.h"
 #include "DAinet.h"
+#include "DAzipArchive.h"
 #include "RIdiro.h"
 #include "StringExtended.h"
 
@@ -89,31 +89,7 @@ QString accessDenied(const QString& tempDir) {
 // A ZIP archive of pSource at pArchive (which must not exist): a folder's files with
 // their paths relative to it, or one file under its name; deflate. Raises on failure.
 void createArchive(const QString& pSource, const QString& pArchive) {
-    int error = 0;
-    zip_t* za = zip_open(QFile::encodeName(pArchive).constData(), ZIP_CREATE | ZIP_EXCL, &error);
-    if (!za) {
-        zip_error_t ze;
-        zip_error_init_with_code(&ze, error);
-        const QString msg = QString::fromUtf8(zip_error_strerror(&ze));
-        zip_error_fini(&ze);
-        throw DAerror::Exception(msg);
-    }
-    auto fail = [&]() {
-        const QString msg = QString::fromUtf8(zip_strerror(za));
-        zip_discard(za);
-        QFile::remove(pArchive);
-        throw DAerror::Exception(msg);
-    };
-    auto addFile = [&](const QString& file, const QString& name) {
-        zip_source_t* src = zip_source_file(za, QFile::encodeName(file).constData(), 0, -1);
-        if (!src) fail();
-        const zip_int64_t idx = zip_file_add(za, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-        if (idx < 0) {
-            zip_source_free(src);
-            fail();
-        }
-        zip_set_file_compression(za, zip_uint64_t(idx), ZIP_CM_DEFLATE, 0);
-    };
+    TZipArchive za(pArchive, TZipArchive::Mode::CreateNew);
     const QFileInfo info(pSource);
     if (info.isDir()) {
         const QDir base(pSource);
@@ -123,12 +99,12 @@ void createArchive(const QString& pSource, const QString& pArchive) {
         const QString archiveAbs = QFileInfo(pArchive).absoluteFilePath();
         for (const QString& f : files) {
             if (QFileInfo(f).absoluteFilePath() == archiveAbs) continue;
-            addFile(f, base.relativeFilePath(f));
+            za.addFile(f, base.relativeFilePath(f));
         }
     } else {
-        addFile(pSource, info.fileName());
+        za.addFile(pSource, info.fileName());
     }
-    if (zip_close(za) != 0) fail();
+    za.close();
 }
 
 }  // namespace

@@ -6,6 +6,8 @@
 // progress, the online and address tests, and the e-mail address checks.
 #pragma once
 
+#include <atomic>
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -166,9 +168,11 @@ extern QString DA_DownloadCaFile;
 extern int DA_DownloadTotalTimeoutMs;
 
 // pTotalTimeoutMs above 0 bounds the whole download (a silent background check that
-// must end sooner); 0: DA_DownloadTotalTimeoutMs.
+// must end sooner); 0: DA_DownloadTotalTimeoutMs. pCancel, when given, ends the download
+// within a second of being set (from any thread; false is the result then).
 bool DA_DownloadToStream(const QString& pUrl, QIODevice& pStream, bool pSilent,
-                         const TDownloadProgress& pProgress = nullptr, int pTotalTimeoutMs = 0);
+                         const TDownloadProgress& pProgress = nullptr, int pTotalTimeoutMs = 0,
+                         const std::atomic<bool>* pCancel = nullptr);
 // The file is written anew; false when it is not there afterwards (a failed download removes it).
 bool DA_DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent,
                      const TDownloadProgress& pProgress = nullptr);

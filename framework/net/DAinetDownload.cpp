@@ -37,7 +37,7 @@ bool isSuccess(long status) { return status >= 200 && status < 300; }
 
 // The download itself; false and the box (unless silent) on failure.
 bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDownloadProgress& pProgress,
-              int pTotalTimeoutMs) {
+              int pTotalTimeoutMs, const std::atomic<bool>* pCancel = nullptr) {
     const qint64 total = pProgress ? DA_GetUrlContentLength(pUrl) : -1;
     net::Request rq;
     rq.url = pUrl.toStdString();
@@ -46,6 +46,7 @@ bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDown
     // Every download ends: at the caller's bound, else at the program's overall one (a
     // server that drips its answer byte by byte never trips the stall limit).
     s.totalTimeoutMs = pTotalTimeoutMs > 0 ? pTotalTimeoutMs : DA_DownloadTotalTimeoutMs;
+    s.cancel = pCancel;
     if (pProgress) {
         s.progress = [&](long long received, long long) {
             pProgress(DA_DownloadPercent(received, total), received, total);
@@ -56,7 +57,8 @@ bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDown
     try {
         r = net::perform(rq, s);
     } catch (const net::NetError& e) {
-        if (!pSilent) {
+        // Broken off by the caller: nothing to tell.
+        if (!pSilent && e.kind() != net::ErrorKind::Cancelled) {
             if (e.kind() == net::ErrorKind::Receive || e.kind() == net::ErrorKind::TooLarge ||
                 e.kind() == net::ErrorKind::Timeout)
                 RIdiro::DA_BoxError(QStringLiteral("Stažení souboru se nezdařilo!"));
@@ -89,8 +91,8 @@ int DA_DownloadPercent(qint64 pReceived, qint64 pTotal) {
 }
 
 bool DA_DownloadToStream(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDownloadProgress& pProgress,
-                         int pTotalTimeoutMs) {
-    return download(pUrl, pStream, pSilent, pProgress, pTotalTimeoutMs);
+                         int pTotalTimeoutMs, const std::atomic<bool>* pCancel) {
+    return download(pUrl, pStream, pSilent, pProgress, pTotalTimeoutMs, pCancel);
 }
 
 bool DA_DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent, const TDownloadProgress& pProgress) {

@@ -5,6 +5,11 @@
 #include <gtest/gtest.h>
 
 #include <QBuffer>
+#include <QDeadlineTimer>
+#include <QElapsedTimer>
+#include <QThread>
+#include <atomic>
+#include <thread>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -487,4 +492,36 @@ TEST(Download, ToStreamAndFileWithProgress) {
     EXPECT_EQ(DA_DownloadPercent(1, 3), 33);
     EXPECT_EQ(DA_DownloadPercent(5, 2), 100);
     EXPECT_EQ(DA_DownloadPercent(5, -1), 0);
+}
+
+// A download from a server that never finishes its answer ends when its cancel flag is
+// set from another thread, with no data and no box.
+TEST(Download, CancelFlagEndsADownloadOfASilentServer) {
+    net::testing::HttpServer srv;
+    std::atomic<int> asked{0};
+    srv.setHandler([&](const net::testing::ServerRequest&) {
+        net::testing::ServerResponse r;
+        r.raw = "HTTP/1.1 200 OK\r\nContent-Length: 100\r\n\r\nzacatek";
+        r.holdOpen = true;
+        ++asked;
+        return r;
+    });
+    std::atomic<bool> cancel{false};
+    std::thread stopper([&] {
+        const QDeadlineTimer limit(20000);
+        while (asked == 0 && !limit.hasExpired()) QThread::msleep(5);
+        cancel = true;
+    });
+    Boxes boxes;
+    QBuffer buffer;
+    buffer.open(QIODevice::WriteOnly);
+    // No overall limit: only the flag, or the stall limit of a minute, can end it.
+    QElapsedTimer took;
+    took.start();
+    EXPECT_FALSE(DA_DownloadToStream(QString::fromStdString(srv.url("/ticho")), buffer, false, nullptr, 0, &cancel));
+    EXPECT_LT(took.elapsed(), 30000);
+    stopper.join();
+    EXPECT_EQ(asked, 1);
+    EXPECT_TRUE(buffer.data().isEmpty());
+    EXPECT_TRUE(boxes.texts.isEmpty());
 }

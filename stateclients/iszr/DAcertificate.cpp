@@ -16,6 +16,11 @@
 #include <QFileDialog>
 #include <QApplication>
 #include <QWidget>
+#include <cerrno>
+#include <cstdio>
+#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 #include "RIdiro.h"
 
@@ -244,14 +249,36 @@ QString UserStoreDir() {
 
 namespace {
 
-// The store folder, created for its owner only; null string when it is not private.
-QString privateStoreDir(bool create) {
+// The store folder, private to its owner (RIdiro::DA_EnsurePrivateDir: made 0700, never
+// a symbolic link or a folder of another user); null string when it is missing (and not
+// to be created) or not private, pWhy then says why.
+QString privateStoreDir(bool create, QString* pWhy = nullptr) {
     const QString dir = UserStoreDir();
-    if (create) QDir().mkpath(dir);
-    QFileInfo fi(dir);
-    if (!fi.isDir()) return {};
-    QFile::setPermissions(dir, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (!create && !QFileInfo(dir).isDir() && !QFileInfo(dir).isSymLink()) return {};
+    if (!RIdiro::DA_EnsurePrivateDir(dir, pWhy)) return {};
     return dir;
+}
+
+// Writes the file whole, readable by its owner only from its first byte: a new file
+// (0600, never through a link) beside it takes its place when written.
+bool writePrivateFile(const QString& path, const QList<QByteArray>& parts) {
+    QByteArray name = QFile::encodeName(path + QStringLiteral(".XXXXXX"));
+    const int fd = ::mkostemp(name.data(), O_CLOEXEC);  // O_CREAT | O_EXCL, mode 0600
+    if (fd < 0) return false;
+    bool ok = true;
+    for (const QByteArray& part : parts) {
+        for (qsizetype done = 0; ok && done < part.size();) {
+            const ssize_t n = ::write(fd, part.constData() + done, size_t(part.size() - done));
+            if (n < 0 && errno == EINTR) continue;
+            if (n <= 0) ok = false;
+            else done += n;
+        }
+    }
+    ok = ::fsync(fd) == 0 && ok;
+    ok = ::close(fd) == 0 && ok;
+    if (ok) ok = ::rename(name.constData(), QFile::encodeName(path).constData()) == 0;
+    if (!ok) ::unlink(name.constData());
+    return ok;
 }
 
 std::shared_ptr<const TCertificate> loadStored(const QString& path) {
@@ -289,15 +316,14 @@ std::shared_ptr<const TCertificate> UserStoreFind(const QString& pSha1) {
 }
 
 void UserStoreAdd(const TCertificate& pCertificate) {
-    const QString dir = privateStoreDir(true);
-    if (dir.isEmpty()) throw DAerror::EInOutError(QStringLiteral("Úložiště certifikátů nelze vytvořit."));
+    QString why;
+    const QString dir = privateStoreDir(true, &why);
+    if (dir.isEmpty())
+        throw DAerror::EInOutError(QStringLiteral("Úložiště certifikátů nelze vytvořit.") +
+                                   (why.isEmpty() ? QString() : QStringLiteral("\r\n") + why));
     const QString path = dir + u'/' + pCertificate.Sha1Thumbprint() + QStringLiteral(".pem");
-    QFile f(path);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+    if (!writePrivateFile(path, {pCertificate.CertificatePem(), pCertificate.AsClientCertificate().privateKeyPem}))
         throw DAerror::EInOutError(QStringLiteral("Certifikát nelze uložit do souboru %1.").arg(path));
-    f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
-    f.write(pCertificate.CertificatePem());
-    f.write(pCertificate.AsClientCertificate().privateKeyPem);
 }
 
 QString DA_SelectCertificateFile() {

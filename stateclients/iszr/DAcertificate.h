@@ -84,8 +84,11 @@ inline std::function<QString(const QString& pTitle, const QString& pFilter, cons
 const QString& KlicNenactenText();
 
 // The user's own certificate store (in place of the personal store of the original
-// platform): a folder only its owner can open, one PEM file with certificate and key per
-// certificate, named by its SHA-1 thumbprint. $XDG_DATA_HOME/TOLMARK/certifikaty.
+// platform): a folder only its owner can open (RIdiro::DA_EnsurePrivateDir: 0700, never a
+// symbolic link or another user's folder), one PEM file with certificate and key per
+// certificate, named by its SHA-1 thumbprint, 0600 from its first byte (written beside
+// and put in place, so a link planted at its name is replaced, never written through).
+// $XDG_DATA_HOME/TOLMARK/certifikaty.
 QString UserStoreDir();
 std::vector<std::shared_ptr<const TCertificate>> UserStoreList();
 // The certificate of the thumbprint (40 hexadecimal digits, any case); null when none or

@@ -8,11 +8,19 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSet>
-#include <map>
+#include <QStorageInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstdio>
+#include <functional>
+#include <cstring>
+#include <memory>
 #include <sys/stat.h>
 #include <vector>
 
+#include "DAFormatSettings.h"
 #include "DAerror.h"
+#include "DAzipArchive.h"
 #include "RIdiro.h"
 #include "StringExtended.h"
 
@@ -25,79 +33,19 @@ const QString kNeniMaska = QStringLiteral("Není definována maska pro výběr s
     throw DAerror::Exception(text);
 }
 
-QString openErrorText(int code) {
-    zip_error_t ze;
-    zip_error_init_with_code(&ze, code);
-    const QString msg = QString::fromUtf8(zip_error_strerror(&ze));
-    zip_error_fini(&ze);
-    return msg;
+QString cislo(qint64 n) {
+    return DAFormatSettings::FormatFloat(double(n), 0, true);
 }
 
-QByteArray path8(const QString& path) {
-    return QFile::encodeName(path);
+QString limitText() {
+    return QStringLiteral("Rozbalená data by přesáhla povolenou velikost %1 bajtů.").arg(cislo(TDAZip::MaxVelikostRozbaleni));
 }
 
-// An open archive, discarded unless closed.
-class Archive {
-  public:
-    Archive(const QString& path, int flags) : m_path(path) {
-        int error = 0;
-        m_za = zip_open(path8(path).constData(), flags, &error);
-        if (!m_za) fail(openErrorText(error));
-    }
-    ~Archive() {
-        if (m_za) zip_discard(m_za);
-    }
-    Archive(const Archive&) = delete;
-    Archive& operator=(const Archive&) = delete;
-
-    zip_t* get() const { return m_za; }
-    QString errorText() const { return QString::fromUtf8(zip_strerror(m_za)); }
-    int errorCode() const { return zip_error_code_zip(zip_get_error(m_za)); }
-
-    // Adds a file under a member name with Deflate (and AES-256 with a password).
-    void addFile(const QString& file, const QString& name, const QByteArray& password = {}) {
-        zip_source_t* src = zip_source_file(m_za, path8(file).constData(), 0, -1);
-        if (!src) fail(errorText());
-        const zip_int64_t idx =
-            zip_file_add(m_za, name.toUtf8().constData(), src, ZIP_FL_ENC_UTF_8 | ZIP_FL_OVERWRITE);
-        if (idx < 0) {
-            zip_source_free(src);
-            fail(errorText());
-        }
-        if (zip_set_file_compression(m_za, zip_uint64_t(idx), ZIP_CM_DEFLATE, 0) != 0) fail(errorText());
-        if (!password.isNull() &&
-            zip_file_set_encryption(m_za, zip_uint64_t(idx), ZIP_EM_AES_256, password.constData()) != 0)
-            fail(errorText());
-    }
-
-    void addDir(const QString& name) {
-        if (zip_dir_add(m_za, name.toUtf8().constData(), ZIP_FL_ENC_UTF_8) < 0) fail(errorText());
-    }
-
-    // Writes the archive. libzip leaves no file for an archive without members, so
-    // such an archive is written as the bare end record of an empty ZIP file.
-    void close() {
-        if (zip_get_num_entries(m_za, 0) == 0) {
-            zip_discard(m_za);
-            m_za = nullptr;
-            QFile f(m_path);
-            if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) fail(f.errorString());
-            static const char eocd[22] = {'P', 'K', 5, 6};
-            if (f.write(eocd, sizeof eocd) != qint64(sizeof eocd)) fail(f.errorString());
-            return;
-        }
-        if (zip_close(m_za) != 0) fail(errorText());
-        m_za = nullptr;
-    }
-
-  private:
-    QString m_path;
-    zip_t* m_za = nullptr;
-};
-
-// The member name as a path below the target folder; refuses absolute paths and "..".
+// The member name as a path below the target folder; refuses absolute paths, "..",
+// and names with control characters (terminal escapes) or direction overrides.
 QString safeMemberPath(const QString& name) {
+    if (ZipPrintableName(name) != name)
+        fail(QStringLiteral("Archiv obsahuje soubor s nepřípustnými znaky v názvu: %1").arg(ZipPrintableName(name)));
     QString n = name;
     n.replace(QLatin1Char('\\'), QLatin1Char('/'));
     const bool drive = n.size() >= 2 && n.at(1) == QLatin1Char(':') && n.at(0).isLetter();
@@ -119,98 +67,164 @@ bool isLinkMember(zip_t* za, zip_uint64_t idx) {
     return opsys == ZIP_OPSYS_UNIX && ((attr >> 16) & S_IFMT) == S_IFLNK;
 }
 
-// Makes the folders of a relative path below root, refusing symbolic links on the way;
-// gives the full path of the last part.
-QString preparePath(const QString& root, const QString& rel, bool isDir) {
-    const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
-    QString cur = root;
-    for (int i = 0; i < parts.size(); ++i) {
-        cur += QLatin1Char('/') + parts.at(i);
-        const QFileInfo fi(cur);
-        if (fi.isSymLink()) fail(QStringLiteral("Cílová cesta %1 je symbolický odkaz.").arg(cur));
-        const bool last = i == parts.size() - 1;
-        if (!last || isDir) {
-            if (!fi.exists() && !QDir().mkdir(cur)) fail(QStringLiteral("Nelze vytvořit adresář %1").arg(cur));
-            else if (fi.exists() && !fi.isDir()) fail(QStringLiteral("Nelze vytvořit adresář %1").arg(cur));
-        }
+// What one unpacking has written so far. Unless it is completed, the destructor
+// removes it all again: the unpacked files and the folders it created.
+class Unpacking {
+  public:
+    explicit Unpacking(const QString& root) : m_root(root) {}
+    ~Unpacking() {
+        if (!m_done) rollBack();
     }
-    return cur;
-}
+    Unpacking(const Unpacking&) = delete;
+    Unpacking& operator=(const Unpacking&) = delete;
+
+    // Makes the folders of a relative path below the root, refusing symbolic links on
+    // the way; gives the full path of the last part.
+    QString preparePath(const QString& rel, bool isDir) {
+        const QStringList parts = rel.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+        QString cur = m_root;
+        for (int i = 0; i < parts.size(); ++i) {
+            cur += QLatin1Char('/') + parts.at(i);
+            const QFileInfo fi(cur);
+            if (fi.isSymLink()) fail(QStringLiteral("Cílová cesta %1 je symbolický odkaz.").arg(cur));
+            const bool last = i == parts.size() - 1;
+            if (!last || isDir) {
+                if (fi.exists() && !fi.isDir()) fail(QStringLiteral("Nelze vytvořit adresář %1").arg(cur));
+                if (!fi.exists()) {
+                    if (!QDir().mkdir(cur)) fail(QStringLiteral("Nelze vytvořit adresář %1").arg(cur));
+                    m_dirs.push_back(cur);
+                }
+            }
+        }
+        return cur;
+    }
+
+    // A new file (0600) in the target's folder, to take the target's place when all is
+    // unpacked; a short name of its own, so that a long member name still fits.
+    QFile* newFile(const QString& target) {
+        auto f = std::make_unique<QTemporaryFile>(QFileInfo(target).absolutePath() + QStringLiteral("/.rozbaleni-XXXXXX"));
+        f->setAutoRemove(false);
+        if (!f->open()) fail(QStringLiteral("Nelze zapsat soubor %1: %2").arg(target, f->errorString()));
+        m_files.push_back({f->fileName(), target, QFileInfo::exists(target), false});
+        m_open = std::move(f);
+        return m_open.get();
+    }
+
+    // Every file in its place; after that nothing is removed.
+    void complete() {
+        m_open.reset();
+        for (File& f : m_files) {
+            if (::rename(QFile::encodeName(f.temp).constData(), QFile::encodeName(f.target).constData()) != 0)
+                fail(QStringLiteral("Nelze zapsat soubor %1: %2").arg(f.target, QString::fromLocal8Bit(strerror(errno))));
+            f.placed = true;
+        }
+        m_done = true;
+    }
+
+  private:
+    struct File {
+        QString temp, target;
+        bool existed = false, placed = false;
+    };
+    void rollBack() {
+        m_open.reset();
+        for (auto it = m_files.rbegin(); it != m_files.rend(); ++it) {
+            if (!it->placed) QFile::remove(it->temp);
+            else if (!it->existed) QFile::remove(it->target);
+        }
+        for (auto it = m_dirs.rbegin(); it != m_dirs.rend(); ++it) QDir().rmdir(*it);
+    }
+
+    QString m_root;
+    std::vector<QString> m_dirs;
+    std::vector<File> m_files;
+    std::unique_ptr<QTemporaryFile> m_open;
+    bool m_done = false;
+};
 
 struct Member {
     zip_uint64_t index = 0;
+    QString name;  // as stored
     QString path;  // relative, "/" separated; a trailing "/" marks a folder
+    bool traditional = false;  // the traditional ZIP encryption
 };
 
-// Unpacks the members into the folder. All names, links and limits are checked before
-// anything is written; the byte limit is also kept while writing (a member may
-// declare less than it holds). onWrongPassword runs when the password does not fit.
-void extractMembers(zip_t* za, const std::vector<zip_uint64_t>& indices, const QString& folder,
+// Whether a failed read of a member under the traditional encryption is a wrong
+// password: its check byte lets one wrong password in 256 pass, and the data it
+// decrypts is then garbage to the decompressor or to the checksum.
+bool wrongTraditionalPassword(const Member& m, int code) {
+    return m.traditional && (code == ZIP_ER_ZLIB || code == ZIP_ER_CRC || code == ZIP_ER_COMPRESSED_DATA);
+}
+
+// Unpacks the members into the folder. Names, links, the limits and the free space
+// are checked before anything is written; the byte limit is also kept while writing (a
+// member may declare less than it holds). A failure leaves nothing of this unpacking
+// behind. onWrongPassword runs when the password does not fit.
+void extractMembers(TZipArchive& za, const std::vector<zip_uint64_t>& indices, const QString& folder,
                     const std::function<void()>& onWrongPassword = {}) {
     if (qint64(indices.size()) > TDAZip::MaxPocetClenu)
-        fail(QStringLiteral("Archiv obsahuje příliš mnoho souborů (více než %1).").arg(TDAZip::MaxPocetClenu));
+        fail(QStringLiteral("Archiv obsahuje příliš mnoho souborů (více než %1).").arg(cislo(TDAZip::MaxPocetClenu)));
     std::vector<Member> members;
     qint64 declared = 0;
     for (zip_uint64_t idx : indices) {
-        const char* raw = zip_get_name(za, idx, ZIP_FL_ENC_GUESS);
-        if (!raw) fail(QString::fromUtf8(zip_strerror(za)));
-        const QString name = QString::fromUtf8(raw);
-        if (isLinkMember(za, idx)) fail(QStringLiteral("Archiv obsahuje symbolický odkaz: %1").arg(name));
+        const char* raw = zip_get_name(za.handle(), idx, ZIP_FL_ENC_GUESS);
+        if (!raw) za.fail();
         Member m;
         m.index = idx;
-        m.path = safeMemberPath(name);
+        m.name = QString::fromUtf8(raw);
+        m.path = safeMemberPath(m.name);
+        if (isLinkMember(za.handle(), idx)) fail(QStringLiteral("Archiv obsahuje symbolický odkaz: %1").arg(m.name));
         if (m.path.isEmpty()) continue;
         zip_stat_t st;
         zip_stat_init(&st);
-        if (zip_stat_index(za, idx, 0, &st) == 0 && (st.valid & ZIP_STAT_SIZE)) declared += qint64(st.size);
-        if (declared > TDAZip::MaxVelikostRozbaleni || declared < 0)
-            fail(QStringLiteral("Rozbalená data by přesáhla povolenou velikost %1 bajtů.").arg(TDAZip::MaxVelikostRozbaleni));
+        if (zip_stat_index(za.handle(), idx, 0, &st) == 0) {
+            if (st.valid & ZIP_STAT_SIZE) declared += qint64(st.size);
+            m.traditional = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method == ZIP_EM_TRAD_PKWARE;
+        }
+        if (declared > TDAZip::MaxVelikostRozbaleni || declared < 0) fail(limitText());
         members.push_back(m);
     }
     const QString root = QFileInfo(folder).canonicalFilePath();
     if (root.isEmpty()) fail(QStringLiteral("Nenalezen cílový adresář %1").arg(folder));
+    const QStorageInfo disc(root);
+    if (disc.isValid() && disc.bytesAvailable() >= 0 && declared > disc.bytesAvailable())
+        fail(QStringLiteral("Na disku není dost místa pro rozbalení archivu %1 do adresáře %2: rozbalená data "
+                            "zaberou %3 bajtů, volných je %4 bajtů.")
+                 .arg(za.path(), root, cislo(declared), cislo(disc.bytesAvailable())));
+    Unpacking out(root);
     qint64 written = 0;
     std::vector<char> buf(64 * 1024);
     for (const Member& m : members) {
         const bool isDir = m.path.endsWith(QLatin1Char('/'));
-        const QString target = preparePath(root, m.path, isDir);
+        const QString target = out.preparePath(m.path, isDir);
         if (isDir) continue;
-        zip_file_t* zf = zip_fopen_index(za, m.index, 0);
+        zip_file_t* zf = zip_fopen_index(za.handle(), m.index, 0);
         if (!zf) {
-            if (zip_error_code_zip(zip_get_error(za)) == ZIP_ER_WRONGPASSWD && onWrongPassword) onWrongPassword();
-            fail(QString::fromUtf8(zip_strerror(za)));
+            if (za.errorCode() == ZIP_ER_WRONGPASSWD && onWrongPassword) onWrongPassword();
+            za.failMember(m.name);
         }
-        QFile out(target);
-        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
-            zip_fclose(zf);
-            fail(QStringLiteral("Nelze zapsat soubor %1: %2").arg(target, out.errorString()));
-        }
-        QString error;
+        std::unique_ptr<zip_file_t, int (*)(zip_file_t*)> opened(zf, zip_fclose);
+        QFile* file = out.newFile(target);
         for (;;) {
             const zip_int64_t n = zip_fread(zf, buf.data(), buf.size());
             if (n < 0) {
-                error = QString::fromUtf8(zip_file_strerror(zf));
-                break;
+                const int code = zip_error_code_zip(zip_file_get_error(zf));
+                const QString original = QString::fromUtf8(zip_file_strerror(zf));
+                if (wrongTraditionalPassword(m, code)) {
+                    if (onWrongPassword) onWrongPassword();
+                    fail(ZipErrorText(ZIP_ER_WRONGPASSWD, za.path(), m.name, original));
+                }
+                fail(ZipErrorText(code, za.path(), m.name, original));
             }
             if (n == 0) break;
             written += n;
-            if (written > TDAZip::MaxVelikostRozbaleni) {
-                error = QStringLiteral("Rozbalená data by přesáhla povolenou velikost %1 bajtů.")
-                            .arg(TDAZip::MaxVelikostRozbaleni);
-                break;
-            }
-            if (out.write(buf.data(), n) != n) {
-                error = QStringLiteral("Nelze zapsat soubor %1: %2").arg(target, out.errorString());
-                break;
-            }
+            if (written > TDAZip::MaxVelikostRozbaleni) fail(limitText());
+            if (file->write(buf.data(), n) != n)
+                fail(QStringLiteral("Nelze zapsat soubor %1: %2").arg(target, file->errorString()));
         }
-        zip_fclose(zf);
-        out.close();
-        if (!error.isEmpty()) {
-            out.remove();
-            fail(error);
-        }
+        if (!file->flush()) fail(QStringLiteral("Nelze zapsat soubor %1: %2").arg(target, file->errorString()));
     }
+    out.complete();
 }
 
 std::vector<zip_uint64_t> allIndices(zip_t* za) {
@@ -328,7 +342,7 @@ bool TDAZip::p_ZipDirectory(const QString& pZipName, const QString& pDirectory) 
         }
         files.sort();
         dirs.sort();
-        Archive za(pZipName, ZIP_CREATE | ZIP_TRUNCATE);
+        TZipArchive za(pZipName, TZipArchive::Mode::Create);
         for (const QString& f : files) za.addFile(f, base.relativeFilePath(f));
         for (const QString& d : dirs) za.addDir(d);
         za.close();
@@ -346,7 +360,7 @@ bool TDAZip::p_ZipFile(const QString& pZipName, const QString& pFile) {
     }
     if (!p_PotvrditPrepsani(pZipName)) return false;
     try {
-        Archive za(pZipName, ZIP_CREATE | ZIP_TRUNCATE);
+        TZipArchive za(pZipName, TZipArchive::Mode::Create);
         za.addFile(pFile, QFileInfo(pFile).fileName());
         za.close();
         return true;
@@ -368,7 +382,7 @@ bool TDAZip::p_ZipFileMask(const QString& pZipName, const QString& pMask, const 
     }
     if (!p_PotvrditPrepsani(pZipName)) return false;
     try {
-        Archive za(pZipName, ZIP_CREATE | ZIP_TRUNCATE);
+        TZipArchive za(pZipName, TZipArchive::Mode::Create);
         const QStringList masks = p_RozdelMasky(pMask);
         const QStringList entries =
             QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
@@ -401,8 +415,8 @@ bool TDAZip::p_ZipFileMask(const QString& pZipName, const QString& pMask, const 
 bool TDAZip::p_UnZip(const QString& pZipName, const QString& pDirectory) {
     if (!p_OverArchiv(pZipName) || !p_OverCilovyAdresar(pDirectory)) return false;
     try {
-        Archive za(pZipName, ZIP_RDONLY | ZIP_CHECKCONS);
-        extractMembers(za.get(), allIndices(za.get()), pDirectory);
+        TZipArchive za(pZipName, TZipArchive::Mode::Read);
+        extractMembers(za, allIndices(za.handle()), pDirectory);
         return true;
     } catch (const std::exception& e) {
         p_ZobrazChybu(QString::fromUtf8(e.what()), false);
@@ -416,13 +430,13 @@ bool TDAZip::p_UnZipFile(const QString& pZipName, const QString& pDirectory, con
     try {
         QString name = pFile;
         name.replace(QLatin1Char('\\'), QLatin1Char('/'));
-        Archive za(pZipName, ZIP_RDONLY | ZIP_CHECKCONS);
-        const zip_int64_t idx = zip_name_locate(za.get(), name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
+        TZipArchive za(pZipName, TZipArchive::Mode::Read);
+        const zip_int64_t idx = zip_name_locate(za.handle(), name.toUtf8().constData(), ZIP_FL_ENC_GUESS);
         if (idx < 0) {
             p_ZobrazChybu(QStringLiteral("Soubor %1 v archivu neexistuje").arg(name), false);
             return false;
         }
-        extractMembers(za.get(), {zip_uint64_t(idx)}, pDirectory);
+        extractMembers(za, {zip_uint64_t(idx)}, pDirectory);
         return true;
     } catch (const std::exception& e) {
         p_ZobrazChybu(QString::fromUtf8(e.what()), false);
@@ -437,16 +451,16 @@ bool TDAZip::p_UnZipFileMask(const QString& pZipName, const QString& pDirectory,
     }
     if (!p_OverArchiv(pZipName) || !p_OverCilovyAdresar(pDirectory)) return false;
     try {
-        Archive za(pZipName, ZIP_RDONLY | ZIP_CHECKCONS);
+        TZipArchive za(pZipName, TZipArchive::Mode::Read);
         const QStringList masks = p_RozdelMasky(pMask);
         std::vector<zip_uint64_t> chosen;
-        for (zip_uint64_t idx : allIndices(za.get())) {
-            const char* raw = zip_get_name(za.get(), idx, ZIP_FL_ENC_GUESS);
-            if (!raw) fail(za.errorText());
+        for (zip_uint64_t idx : allIndices(za.handle())) {
+            const char* raw = zip_get_name(za.handle(), idx, ZIP_FL_ENC_GUESS);
+            if (!raw) za.fail();
             for (const QString& mask : masks)
                 if (p_OdpovidaMasce(QString::fromUtf8(raw), mask)) chosen.push_back(idx);
         }
-        extractMembers(za.get(), chosen, pDirectory);
+        extractMembers(za, chosen, pDirectory);
         return true;
     } catch (const std::exception& e) {
         p_ZobrazChybu(QString::fromUtf8(e.what()), false);
@@ -464,7 +478,7 @@ bool TDAZip::p_ZipFileWithPassword(const QString& pSrcFile, const QString& pDest
             gPosledniZprava = QStringLiteral("Soubor nenalezen.");
             fail(gPosledniZprava);
         }
-        Archive za(pDestFile, ZIP_CREATE);
+        TZipArchive za(pDestFile, TZipArchive::Mode::Update);
         za.addFile(pSrcFile, QFileInfo(pSrcFile).fileName(), pPassword.toUtf8());
         za.close();
         return true;
@@ -491,7 +505,7 @@ bool TDAZip::p_ZipDirWithPassword(const QString& pSrcDir, const QString& pDestFi
             gPosledniZprava = QStringLiteral("Soubor nenalezen.");
             fail(gPosledniZprava);
         }
-        Archive za(pDestFile, ZIP_CREATE);
+        TZipArchive za(pDestFile, TZipArchive::Mode::Update);
         for (const QString& n : names) za.addFile(dir + n, n, pPassword.toUtf8());
         za.close();
         return true;
@@ -509,11 +523,10 @@ bool TDAZip::p_UnZipFileWithPassword(const QString& pSrcFile, const QString& pDe
             fail(gPosledniZprava);
         }
         if (!QFileInfo(pDestDir).isDir()) fail(QStringLiteral("Nenalezen cílový adresář %1").arg(pDestDir));
-        Archive za(pSrcFile, ZIP_RDONLY | ZIP_CHECKCONS);
+        TZipArchive za(pSrcFile, TZipArchive::Mode::Read);
         const QByteArray pwd = pPassword.toUtf8();
-        if (zip_set_default_password(za.get(), pPassword.isEmpty() ? nullptr : pwd.constData()) != 0)
-            fail(za.errorText());
-        extractMembers(za.get(), allIndices(za.get()), pDestDir,
+        if (zip_set_default_password(za.handle(), pPassword.isEmpty() ? nullptr : pwd.constData()) != 0) za.fail();
+        extractMembers(za, allIndices(za.handle()), pDestDir,
                        [] { RIdiro::DA_BoxError(kNesprávnéHeslo); });
         return true;
     } catch (const std::exception& e) {

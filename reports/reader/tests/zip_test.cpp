@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
+#include <limits>
 #include <sys/stat.h>
 
 #include "DAzip.h"
@@ -26,10 +28,14 @@ class Zip : public ::testing::Test {
             if (!answers.isEmpty()) return answers.takeFirst();
             return RIdiro::DA_DefaultAnswer(flags);
         };
-        TDAZip::MaxPocetClenu = 65535;
-        TDAZip::MaxVelikostRozbaleni = qint64(4) * 1024 * 1024 * 1024;
+        savedCount = TDAZip::MaxPocetClenu;
+        savedSize = TDAZip::MaxVelikostRozbaleni;
     }
-    void TearDown() override { RIdiro::DA_MessageBoxHook = nullptr; }
+    void TearDown() override {
+        RIdiro::DA_MessageBoxHook = nullptr;
+        TDAZip::MaxPocetClenu = savedCount;
+        TDAZip::MaxVelikostRozbaleni = savedSize;
+    }
 
     QString path(const QString& rel) const { return tmp.filePath(rel); }
     void write(const QString& rel, const QByteArray& data) {
@@ -76,7 +82,67 @@ class Zip : public ::testing::Test {
     }
     QString lastBox() const { return boxes.empty() ? QString() : boxes.back().text; }
 
+    // Sets a 32-bit field of the named member in its local header (at localAt) and in
+    // its central-directory entry (at centralAt), as a forged archive would carry it.
+    void patchMember(const QString& rel, const QByteArray& name, int localAt, int centralAt, quint32 value,
+                     int width = 4, bool orBits = false) {
+        QFile f(path(rel));
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray data = f.readAll();
+        int patched = 0;
+        auto put = [&](qsizetype at) {
+            for (int i = 0; i < width; ++i)
+                data[at + i] = char((orBits ? uchar(data[at + i]) : 0) | ((value >> (8 * i)) & 0xFF));
+            ++patched;
+        };
+        for (qsizetype i = 0; i + 46 <= data.size(); ++i) {
+            if (data.mid(i, 4) == QByteArray("PK\x03\x04", 4) && data.mid(i + 30, name.size()) == name) put(i + localAt);
+            if (data.mid(i, 4) == QByteArray("PK\x01\x02", 4) && data.mid(i + 46, name.size()) == name) put(i + centralAt);
+        }
+        ASSERT_EQ(patched, 2) << name.constData();
+        f.seek(0);
+        f.write(data);
+    }
+    // The uncompressed size a member declares.
+    void declareSize(const QString& rel, const QByteArray& name, quint32 size) { patchMember(rel, name, 22, 24, size); }
+    void forgeCrc(const QString& rel, const QByteArray& name) { patchMember(rel, name, 14, 16, 0x12345678u); }
+    // Marks the member's name as UTF-8 (general purpose bit 11), so that it is read as it is.
+    void markUtf8(const QString& rel, const QByteArray& name) { patchMember(rel, name, 6, 8, 0x0800u, 2, true); }
+
+    // A ZIP64 archive of one member that declares pSize bytes (it holds two).
+    void hugeDeclared(const QString& rel, quint64 pSize) {
+        QByteArray out;
+        auto le = [&out](quint64 v, int bytes) {
+            for (int i = 0; i < bytes; ++i) out.append(char((v >> (8 * i)) & 0xFF));
+        };
+        const QByteArray name("obri.bin"), body("\x03\x00", 2);
+        auto extra = [&] {
+            le(0x0001, 2);
+            le(16, 2);
+            le(pSize, 8);
+            le(quint64(body.size()), 8);
+        };
+        out.append("PK\x03\x04", 4);
+        le(45, 2), le(0, 2), le(8, 2), le(0, 2), le(0x21, 2), le(0, 4), le(0xFFFFFFFFu, 4), le(0xFFFFFFFFu, 4);
+        le(quint64(name.size()), 2), le(20, 2);
+        out.append(name);
+        extra();
+        out.append(body);
+        const qsizetype cd = out.size();
+        out.append("PK\x01\x02", 4);
+        le(45, 2), le(45, 2), le(0, 2), le(8, 2), le(0, 2), le(0x21, 2), le(0, 4), le(0xFFFFFFFFu, 4);
+        le(0xFFFFFFFFu, 4), le(quint64(name.size()), 2), le(20, 2), le(0, 2), le(0, 2), le(0, 2), le(0, 4), le(0, 4);
+        out.append(name);
+        extra();
+        const qsizetype cdSize = out.size() - cd;
+        out.append("PK\x05\x06", 4);
+        le(0, 2), le(0, 2), le(1, 2), le(1, 2), le(quint64(cdSize), 4), le(quint64(cd), 4), le(0, 2);
+        write(rel, out);
+    }
+
     QTemporaryDir tmp;
+    int savedCount = 0;
+    qint64 savedSize = 0;
     std::vector<Box> boxes;
     QList<int> answers;
 };
@@ -267,6 +333,214 @@ TEST_F(Zip, AttackArchivesAreRefused) {
     EXPECT_FALSE(TDAZip::p_UnZip(path(QStringLiteral("bomb.zip")), target));
     EXPECT_TRUE(lastBox().contains(QStringLiteral("povolenou velikost")));
     EXPECT_TRUE(QDir(target).isEmpty());
+}
+
+// A failure half-way leaves nothing of the unpacking behind: no member written before
+// it, no folder it made, and files it was to replace keep their contents.
+TEST_F(Zip, FailedUnpackingLeavesNothing) {
+    const QString target = path(QStringLiteral("cil"));
+    QDir().mkpath(target);
+    const QByteArray kilo700(700 * 1024, '\0');
+    struct Case {
+        const char* what;
+        std::function<void()> make;
+        QString message;
+    };
+    const std::vector<Case> cases = {
+        // Members that declare 1000 bytes and hold far more (the limit lowered to 1 MB).
+        {"lying sizes",
+         [&] {
+             rawZip(QStringLiteral("f.zip"),
+                    {{"stary.txt", "novy"}, {"d/b.bin", kilo700}, {"d/e/c.bin", kilo700}, {"d/x.bin", kilo700}});
+             for (const char* m : {"d/b.bin", "d/e/c.bin", "d/x.bin"}) declareSize(QStringLiteral("f.zip"), m, 1000);
+         },
+         QStringLiteral("Rozbalená data by přesáhla povolenou velikost 1 048 576 bajtů.")},
+        // A damaged member after good ones.
+        {"crc",
+         [&] {
+             rawZip(QStringLiteral("f.zip"), {{"stary.txt", "novy"}, {"d/b.txt", "b"}, {"d/z.txt", "poskozeny obsah"}});
+             forgeCrc(QStringLiteral("f.zip"), "d/z.txt");
+         },
+         QStringLiteral("Soubor d/z.txt v archivu %1 je poškozený (nesouhlasí kontrolní součet rozbalených dat).")
+             .arg(path(QStringLiteral("f.zip")))},
+    };
+    for (const Case& c : cases) {
+        write(QStringLiteral("cil/stary.txt"), "puvodni");
+        c.make();
+        boxes.clear();
+        TDAZip::MaxVelikostRozbaleni = 1024 * 1024;
+        EXPECT_FALSE(TDAZip::p_UnZip(path(QStringLiteral("f.zip")), target)) << c.what;
+        ASSERT_EQ(boxes.size(), 1u) << c.what;
+        EXPECT_TRUE(boxes[0].text.startsWith(QStringLiteral("Chyba při rozbalování souborů!\r\n\r\n") + c.message))
+            << c.what << ": " << boxes[0].text.toStdString();
+        EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+                  QStringList{QStringLiteral("stary.txt")})
+            << c.what;
+        EXPECT_EQ(read(path(QStringLiteral("cil/stary.txt"))), QByteArray("puvodni")) << c.what;
+    }
+    // A sound archive replaces the file and writes its folders; a name as long as the
+    // file system allows still fits.
+    const QByteArray longName = "d/" + QByteArray(251, 'n') + ".txt";
+    rawZip(QStringLiteral("f.zip"), {{"stary.txt", "novy"}, {"d/b.txt", "b"}, {longName, "dlouhy"}});
+    EXPECT_TRUE(TDAZip::p_UnZip(path(QStringLiteral("f.zip")), target)) << lastBox().toStdString();
+    EXPECT_EQ(read(path(QStringLiteral("cil/stary.txt"))), QByteArray("novy"));
+    EXPECT_EQ(read(path(QStringLiteral("cil/d/b.txt"))), QByteArray("b"));
+    EXPECT_EQ(read(target + u'/' + QString::fromLatin1(longName)), QByteArray("dlouhy"));
+    EXPECT_EQ(QDir(target + QStringLiteral("/d")).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot).size(), 2);
+    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("d"), QStringLiteral("stary.txt")}));
+}
+
+// The declared size is checked against the limit (a setting, 256 MB unless set) and the
+// free space of the target's disc before anything is written.
+TEST_F(Zip, DeclaredSizeAgainstLimitAndFreeSpace) {
+    EXPECT_EQ(TDAZip::MaxPocetClenu, 65535);
+    EXPECT_EQ(TDAZip::MaxVelikostRozbaleni, qint64(256) * 1024 * 1024);
+    const QString target = path(QStringLiteral("cil"));
+    QDir().mkpath(target);
+    hugeDeclared(QStringLiteral("h.zip"), quint64(1) << 52);
+    EXPECT_FALSE(TDAZip::p_UnZip(path(QStringLiteral("h.zip")), target));
+    EXPECT_EQ(lastBox(), QStringLiteral("Chyba při rozbalování souborů!\r\n\r\nRozbalená data by přesáhla povolenou "
+                                        "velikost 268 435 456 bajtů."));
+    TDAZip::MaxVelikostRozbaleni = std::numeric_limits<qint64>::max();
+    boxes.clear();
+    EXPECT_FALSE(TDAZip::p_UnZip(path(QStringLiteral("h.zip")), target));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(
+        QStringLiteral("Chyba při rozbalování souborů!\r\n\r\nNa disku není dost místa pro rozbalení archivu %1 do "
+                       "adresáře %2: rozbalená data zaberou 4 503 599 627 370 496 bajtů, volných je ")
+            .arg(path(QStringLiteral("h.zip")), QFileInfo(target).canonicalFilePath())))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(QDir(target).isEmpty());
+}
+
+// Names with control characters (terminal escapes) or direction overrides are refused;
+// the message shows them with "?" in their place.
+TEST_F(Zip, ControlCharactersInNamesAreRefused) {
+    const QString target = path(QStringLiteral("cil"));
+    QDir().mkpath(target);
+    struct Case {
+        QByteArray name;
+        QString shown;
+    };
+    const std::vector<Case> cases = {
+        {"radek\n.txt", QStringLiteral("radek?.txt")},
+        {"tab\tcr\r.txt", QStringLiteral("tab?cr?.txt")},
+        {"dir/b\x7f.txt", QStringLiteral("dir/b?.txt")},
+        {"c\xc2\x9b" "31m.txt", QStringLiteral("c?31m.txt")},                  // C1 control sequence introducer
+        {"faktura\xe2\x80\xaetxt.exe", QStringLiteral("faktura?txt.exe")},      // right-to-left override
+    };
+    for (const Case& c : cases) {
+        rawZip(QStringLiteral("n.zip"), {{"dobry.txt", "x"}, {c.name, "zly"}});
+        markUtf8(QStringLiteral("n.zip"), c.name);
+        boxes.clear();
+        EXPECT_FALSE(TDAZip::p_UnZip(path(QStringLiteral("n.zip")), target)) << c.shown.toStdString();
+        ASSERT_EQ(boxes.size(), 1u);
+        EXPECT_EQ(boxes[0].text, QStringLiteral("Chyba při rozbalování souborů!\r\n\r\nArchiv obsahuje soubor s "
+                                                "nepřípustnými znaky v názvu: ") +
+                                     c.shown)
+            << boxes[0].text.toStdString();
+        EXPECT_TRUE(QDir(target).isEmpty()) << c.shown.toStdString();
+    }
+    // Other C0 controls (ESC among them) make a name that is not UTF-8: marked as
+    // UTF-8 the archive is refused as damaged; unmarked, the name is read as code page
+    // 437, whose pictures take the controls' places.
+    const QByteArray escape("a\x01\x1b[31m.txt");
+    rawZip(QStringLiteral("n.zip"), {{escape, "zly"}});
+    EXPECT_TRUE(TDAZip::p_UnZip(path(QStringLiteral("n.zip")), target));
+    EXPECT_EQ(QDir(target).entryList(QDir::Files), QStringList{QStringLiteral("a\u263A\u2190[31m.txt")});
+    QFile::remove(target + QStringLiteral("/a\u263A\u2190[31m.txt"));
+    markUtf8(QStringLiteral("n.zip"), escape);
+    boxes.clear();
+    EXPECT_FALSE(TDAZip::p_UnZip(path(QStringLiteral("n.zip")), target));
+    EXPECT_EQ(lastBox(), QStringLiteral("Chyba při rozbalování souborů!\r\n\r\nArchiv %1 je poškozený (jeho záznamy "
+                                        "si neodpovídají). (Zip archive inconsistent)")
+                             .arg(path(QStringLiteral("n.zip"))));
+    EXPECT_TRUE(QDir(target).isEmpty());
+    // Letters of any script stay.
+    rawZip(QStringLiteral("n.zip"), {{"Příliš žluťoučký kůň.txt", "x"}});
+    EXPECT_TRUE(TDAZip::p_UnZip(path(QStringLiteral("n.zip")), target));
+    EXPECT_EQ(read(target + QStringLiteral("/Příliš žluťoučký kůň.txt")), QByteArray("x"));
+}
+
+// libzip's English texts become Czech sentences naming the archive and the member;
+// libzip's own text follows in brackets.
+TEST_F(Zip, LibraryErrorsInCzech) {
+    const QString target = path(QStringLiteral("cil"));
+    QDir().mkpath(target);
+    const QString head = QStringLiteral("Chyba při rozbalování souborů!\r\n\r\n");
+    write(QStringLiteral("neni.zip"), QByteArray(100, 'x'));
+    EXPECT_FALSE(TDAZip::p_UnZip(path(QStringLiteral("neni.zip")), target));
+    EXPECT_EQ(lastBox(), head + QStringLiteral("Soubor %1 není archiv ZIP. (Not a zip archive)")
+                                    .arg(path(QStringLiteral("neni.zip"))));
+
+    write(QStringLiteral("tajne.txt"), "tajny obsah");
+    ASSERT_TRUE(TDAZip::p_ZipFileWithPassword(path(QStringLiteral("tajne.txt")), path(QStringLiteral("p.zip")),
+                                              QStringLiteral("Heslo1")));
+    EXPECT_FALSE(TDAZip::p_UnZip(path(QStringLiteral("p.zip")), target));
+    EXPECT_EQ(lastBox(), head + QStringLiteral("Soubor tajne.txt v archivu %1 je chráněn heslem a heslo nebylo "
+                                               "zadáno. (No password provided)")
+                                    .arg(path(QStringLiteral("p.zip"))));
+
+    rawZip(QStringLiteral("c.zip"), {{"a.txt", "obsah"}});
+    forgeCrc(QStringLiteral("c.zip"), "a.txt");
+    EXPECT_FALSE(TDAZip::p_UnZip(path(QStringLiteral("c.zip")), target));
+    EXPECT_EQ(lastBox(), head + QStringLiteral("Soubor a.txt v archivu %1 je poškozený (nesouhlasí kontrolní součet "
+                                               "rozbalených dat). (CRC error)")
+                                    .arg(path(QStringLiteral("c.zip"))));
+    EXPECT_TRUE(QDir(target).isEmpty());
+}
+
+// The traditional encryption checks a password by one byte: one wrong password in 256
+// passes it. Such a password is still told as wrong, and nothing is left behind.
+TEST_F(Zip, WrongTraditionalPasswordPastTheCheckByte) {
+    QByteArray body;
+    for (int i = 0; i < 200; ++i) body += "Radek " + QByteArray::number(i) + " stareho hlaseni\r\n";
+    {
+        int err = 0;
+        zip_t* za = zip_open(QFile::encodeName(path(QStringLiteral("trad.zip"))).constData(), ZIP_CREATE, &err);
+        ASSERT_NE(za, nullptr);
+        for (const char* name : {"a.txt", "b.txt"}) {
+            const zip_int64_t idx =
+                zip_file_add(za, name, zip_source_buffer(za, body.constData(), zip_uint64_t(body.size()), 0), 0);
+            ASSERT_EQ(zip_file_set_encryption(za, zip_uint64_t(idx), ZIP_EM_TRAD_PKWARE, "tajne"), 0);
+        }
+        ASSERT_EQ(zip_close(za), 0);
+    }
+    // A wrong password that both members' check bytes let through.
+    QByteArray wrong;
+    {
+        int err = 0;
+        zip_t* za = zip_open(QFile::encodeName(path(QStringLiteral("trad.zip"))).constData(), ZIP_RDONLY, &err);
+        ASSERT_NE(za, nullptr);
+        for (int i = 0; i < 1000000 && wrong.isEmpty(); ++i) {
+            const QByteArray candidate = "zle" + QByteArray::number(i);
+            zip_file_t* a = zip_fopen_index_encrypted(za, 0, 0, candidate.constData());
+            if (!a) continue;
+            zip_fclose(a);
+            zip_file_t* b = zip_fopen_index_encrypted(za, 1, 0, candidate.constData());
+            if (!b) continue;
+            zip_fclose(b);
+            wrong = candidate;
+        }
+        zip_discard(za);
+    }
+    ASSERT_FALSE(wrong.isEmpty());
+    const QString target = path(QStringLiteral("cil"));
+    QDir().mkpath(target);
+    EXPECT_FALSE(TDAZip::p_UnZipFileWithPassword(path(QStringLiteral("trad.zip")), target, QString::fromLatin1(wrong)));
+    ASSERT_EQ(boxes.size(), 2u);
+    EXPECT_EQ(boxes[0].text, QStringLiteral("Nesprávné heslo pro dekomprimaci ZIP souboru."));
+    EXPECT_TRUE(boxes[1].text.startsWith(QStringLiteral("Chyba při rozbalování souborů!\r\n\r\nSoubor a.txt v archivu %1 "
+                                                        "nelze rozbalit: heslo není správné.")
+                                             .arg(path(QStringLiteral("trad.zip")))))
+        << boxes[1].text.toStdString();
+    EXPECT_TRUE(QDir(target).isEmpty());
+
+    boxes.clear();
+    EXPECT_TRUE(TDAZip::p_UnZipFileWithPassword(path(QStringLiteral("trad.zip")), target, QStringLiteral("tajne")));
+    EXPECT_EQ(read(target + QStringLiteral("/b.txt")), body);
+    EXPECT_TRUE(boxes.empty());
 }
 
 }  // namespace

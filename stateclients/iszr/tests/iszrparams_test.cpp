@@ -13,6 +13,7 @@
 #include <QRadioButton>
 #include <QTabWidget>
 #include <QTreeWidget>
+#include <sys/stat.h>
 
 #include "DAdbtlm.h"
 #include "IszrFixture.h"
@@ -229,6 +230,75 @@ TEST(IszrParams, StoreListsTheUsersCertificates) {
     EXPECT_TRUE(frm->CertPath.isEmpty());
     ASSERT_TRUE(DAiszr::Stav().Certifikat);
     EXPECT_EQ(DAiszr::Stav().Certifikat->SerialNumber(), QStringLiteral("0C"));
+}
+
+// The store's folder and key files are private from the start: a folder planted as a
+// symbolic link is refused (and its target left as it was), a link planted at a key
+// file's name is replaced, never written through, and the file is 0600.
+TEST(IszrParams, StoreNeverFollowsALink) {
+    QTemporaryDir tmp;
+    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
+    struct Restore {
+        QByteArray xdg;
+        ~Restore() {
+            if (xdg.isEmpty()) qunsetenv("XDG_DATA_HOME");
+            else qputenv("XDG_DATA_HOME", xdg);
+        }
+    } restore{oldXdg};
+    qputenv("XDG_DATA_HOME", tmp.filePath("data").toUtf8());
+    const QString store = DAcertificate::UserStoreDir();
+    ASSERT_EQ(store, tmp.filePath("data/TOLMARK/certifikaty"));
+    const TCertificate cert = makeCertificate("0D", "Klic", nullptr);
+
+    // The folder is a link to somebody's open folder.
+    const QString elsewhere = tmp.filePath("jinde");
+    ASSERT_TRUE(QDir().mkpath(elsewhere));
+    ASSERT_TRUE(QFile::setPermissions(elsewhere, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner |
+                                                     QFileDevice::ReadOther | QFileDevice::ExeOther));
+    ASSERT_TRUE(QDir().mkpath(tmp.filePath("data/TOLMARK")));
+    ASSERT_TRUE(QFile::link(elsewhere, store));
+    try {
+        DAcertificate::UserStoreAdd(cert);
+        ADD_FAILURE() << "a linked store folder was used";
+    } catch (const DAerror::EInOutError& e) {
+        EXPECT_TRUE(e.message().startsWith(QStringLiteral("Úložiště certifikátů nelze vytvořit.\r\nSložka ")))
+            << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(QStringLiteral("symbolický odkaz"))) << e.message().toStdString();
+    }
+    EXPECT_TRUE(QDir(elsewhere).isEmpty());
+    EXPECT_TRUE(QFileInfo(elsewhere).permissions() & QFileDevice::ReadOther);
+    EXPECT_TRUE(DAcertificate::UserStoreList().empty());
+
+    // A real folder, a link planted at the key file's name.
+    ASSERT_TRUE(QFile::remove(store));
+    ASSERT_TRUE(QDir().mkpath(store));
+    const QString victim = tmp.filePath("obet.txt");
+    {
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::WriteOnly));
+        v.write("puvodni");
+    }
+    const QString keyFile = store + u'/' + cert.Sha1Thumbprint() + QStringLiteral(".pem");
+    ASSERT_TRUE(QFile::link(victim, keyFile));
+    const mode_t oldMask = ::umask(0);
+    DAcertificate::UserStoreAdd(cert);
+    ::umask(oldMask);
+    {
+        QFile v(victim);
+        ASSERT_TRUE(v.open(QIODevice::ReadOnly));
+        EXPECT_EQ(v.readAll(), QByteArray("puvodni"));
+    }
+    struct stat st {};
+    ASSERT_EQ(::lstat(QFile::encodeName(keyFile).constData(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    ASSERT_EQ(::lstat(QFile::encodeName(store).constData(), &st), 0);
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    EXPECT_EQ(QDir(store).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              QStringList{cert.Sha1Thumbprint() + QStringLiteral(".pem")});
+    const auto found = DAcertificate::UserStoreFind(cert.Sha1Thumbprint());
+    ASSERT_TRUE(found);
+    EXPECT_FALSE(found->AsClientCertificate().privateKeyPem.isEmpty());
 }
 
 TEST(IszrParams, MissingStoredThumbprint) {

@@ -59,7 +59,8 @@ void TKontrolaOdstavkyThread::run() {
     try {
         QBuffer buf;
         buf.open(QIODevice::WriteOnly);
-        if (!FUrl.isEmpty() && DAinet::DA_DownloadToStream(FUrl, buf, true, nullptr, FTimeoutMs) && buf.size() > 0) {
+        if (!FUrl.isEmpty() && !FPrerusit &&
+            DAinet::DA_DownloadToStream(FUrl, buf, true, nullptr, FTimeoutMs, &FPrerusit) && buf.size() > 0) {
             const QString text = QString::fromUtf8(buf.data());
             FSl = radky(text);
             if (text.trimmed().left(4).compare(QLatin1String("null"), Qt::CaseInsensitive) != 0)
@@ -68,7 +69,8 @@ void TKontrolaOdstavkyThread::run() {
     } catch (...) {
         FNepodariloSeZjistit = true;
     }
-    emit Vysledek(FNepodariloSeZjistit, FSl);
+    // Broken off at the program's end: nobody waits for the result.
+    if (!FPrerusit) emit Vysledek(FNepodariloSeZjistit, FSl);
 }
 
 void TKontrolaOdstavkyThread::PockejNaVsechny() {
@@ -78,6 +80,14 @@ void TKontrolaOdstavkyThread::PockejNaVsechny() {
         l = bezici();
     }
     for (TKontrolaOdstavkyThread* t : l) t->wait();
+}
+
+void TKontrolaOdstavkyThread::PrerusVsechny() {
+    {
+        std::lock_guard<std::mutex> lock(gMutex);
+        for (TKontrolaOdstavkyThread* t : bezici()) t->FPrerusit = true;
+    }
+    PockejNaVsechny();
 }
 
 int TKontrolaOdstavkyThread::Bezicich() {
@@ -153,7 +163,7 @@ void TOdstavky::SpustKontrolu(QObject* pKontext, db::Database* pDb,
     if (!cekaNaKonec && QCoreApplication::instance()) {
         cekaNaKonec = true;
         QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                         &TKontrolaOdstavkyThread::PockejNaVsechny);
+                         &TKontrolaOdstavkyThread::PrerusVsechny);
     }
     auto* t = new TKontrolaOdstavkyThread(pDb, Adresa(CestaOznameni), TimeoutMs);
     QPointer<QObject> kontext(pKontext);

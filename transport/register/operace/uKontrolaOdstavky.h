@@ -6,7 +6,8 @@
 // text; the stored notice, the parser and the banner are handled in the main thread
 // when the thread's result arrives. The banner is reached through a QPointer, so a
 // register closed in the meantime is never touched. The thread frees itself when it has
-// finished; the program's end waits for the threads still running.
+// finished; the program's end breaks off the checks still running (within a second,
+// however silent the server) and waits for their threads.
 #pragma once
 
 #include <QDate>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QThread>
 #include <QTime>
+#include <atomic>
 #include <functional>
 
 namespace db {
@@ -40,8 +42,11 @@ class TKontrolaOdstavkyThread : public QThread {
     QStringList FSl;
     bool FNepodariloSeZjistit = true;
 
-    // Waits for every check still running (at the program's end).
+    // Waits for every check still running.
     static void PockejNaVsechny();
+    // Breaks off every check still running (their downloads end within a second, with
+    // no result) and waits for their threads: the program's end.
+    static void PrerusVsechny();
     static int Bezicich();
 
   signals:
@@ -54,6 +59,7 @@ class TKontrolaOdstavkyThread : public QThread {
   private:
     QString FUrl;
     int FTimeoutMs;
+    std::atomic<bool> FPrerusit{false};
 };
 
 namespace TOdstavky {

@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 #include <QDeadlineTimer>
+#include <QElapsedTimer>
 #include <QThread>
 #include <memory>
 
@@ -169,6 +170,33 @@ TEST_F(Odstavky, ClosedRegisterIsNotTouchedByALateResult) {
     QCoreApplication::processEvents();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_EQ(TKontrolaOdstavkyThread::Bezicich(), 0);
+    EXPECT_EQ(ulozeno(), QStringLiteral("<none>"));
+}
+
+// At the program's end a check that waits on a silent server is broken off, not
+// waited for to its time-out; its result goes nowhere.
+TEST_F(Odstavky, ProgramEndBreaksOffACheckOfASilentServer) {
+    odpoved = text("15.3.2025 (22:00 - 2:00)");
+    odpoved.holdOpen = true;
+    odpoved.headers.push_back({"Content-Length", "100"});  // the body never completes
+    TPnlOdstavka banner;
+    bool hotovo = false;
+    QObject::connect(&banner, &TPnlOdstavka::Dokonceno, [&] { hotovo = true; });
+    banner.SpustKontrolu(&t.db());
+    const QDeadlineTimer konec(10000);
+    while (server->requests().empty() && !konec.hasExpired()) QThread::msleep(5);
+    ASSERT_EQ(server->requests().size(), 1u);
+    ASSERT_EQ(TKontrolaOdstavkyThread::Bezicich(), 1);
+    QElapsedTimer trvani;
+    trvani.start();
+    TKontrolaOdstavkyThread::PrerusVsechny();
+    // Within a second as a rule; half the check's own limit leaves room for a loaded machine.
+    EXPECT_LT(trvani.elapsed(), TOdstavky::TimeoutMs / 2);
+    QCoreApplication::processEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(TKontrolaOdstavkyThread::Bezicich(), 0);
+    EXPECT_FALSE(hotovo);
+    EXPECT_FALSE(banner.Zobrazen());
     EXPECT_EQ(ulozeno(), QStringLiteral("<none>"));
 }
 
