@@ -667,8 +667,7 @@ void TfrmDAAkceSepno::p_Oprava() {
             QDateTime(), {{QStringLiteral("ID"), v->FIdPre}});
     }
     const QDateTime pamet = TDAAkceSepnoMemory::DatumOpravySepno;
-    const bool stejne = (!pamet.isValid() && !vSepnu.isValid()) ||
-                        (pamet.isValid() && vSepnu.isValid() && pamet.secsTo(vSepnu) == 0);
+    const bool stejne = SepnoStejnyCas(pamet, vSepnu);
     if (stejne)
         p_OdeslaniOpravy(r);
     else

@@ -149,12 +149,6 @@ bool ctiObsah(QXmlStreamReader& r, const TSepnoTypDef* typ, TSepnoZprava& o) {
     return !r.hasError();
 }
 
-
-const QTimeZone& praha() {
-    static const QTimeZone tz(QByteArrayLiteral("Europe/Prague"));
-    return tz;
-}
-
 }  // namespace
 
 // --- Types ------------------------------------------------------------------------
@@ -469,11 +463,39 @@ TSepnoZpravaPtr SepnoPrectiOdpoved(const QString& pOperace, const QByteArray& pO
 
 // --- Times and decimals -----------------------------------------------------------
 
+const QTimeZone& SepnoZona() {
+    static const QTimeZone tz(QByteArrayLiteral("Europe/Prague"));
+    return tz;
+}
+
+QDateTime SepnoPrazskyCas(const QDate& pDatum, const QTime& pCas) {
+    if (!pDatum.isValid() || !pCas.isValid()) return QDateTime();
+    const QTime cas(pCas.hour(), pCas.minute(), pCas.second());
+    const QDateTime v(pDatum, cas, SepnoZona());
+    if (!v.isValid() || v.date() != pDatum || v.time() != cas) return QDateTime();  // the spring gap
+    // Of a repeated hour Qt takes the later moment; the earlier one (summer time) is ours.
+    const QDateTime drive = v.addSecs(-3600);
+    if (drive.date() == pDatum && drive.time() == cas) return drive;
+    return v;
+}
+
+QDateTime SepnoVPraze(const QDateTime& pCas) {
+    if (!pCas.isValid()) return QDateTime();
+    if (pCas.timeSpec() == Qt::LocalTime) return SepnoPrazskyCas(pCas.date(), pCas.time());
+    const QDateTime p = pCas.toTimeZone(SepnoZona());
+    return p.addMSecs(-p.time().msec());
+}
+
+bool SepnoStejnyCas(const QDateTime& pCas1, const QDateTime& pCas2) {
+    const QDateTime a = SepnoVPraze(pCas1), b = SepnoVPraze(pCas2);
+    if (!a.isValid() || !b.isValid()) return a.isValid() == b.isValid();
+    return a.date() == b.date() && a.time() == b.time();
+}
+
 QString SepnoXsDateTime(const QDateTime& pCas) {
-    if (!pCas.isValid()) return QString();
-    QDateTime v(pCas.date(), QTime(pCas.time().hour(), pCas.time().minute(), pCas.time().second()));
-    RIdiro::DA_SetXSDateTimeOffset(&v, v);
-    return v.toString(Qt::ISODate);
+    const QDateTime p = SepnoVPraze(pCas);
+    if (!p.isValid()) return QString();
+    return QDateTime(p.date(), p.time(), Qt::OffsetFromUTC, p.offsetFromUtc()).toString(Qt::ISODate);
 }
 
 QDateTime SepnoZXsDateTime(const QString& pText) {
@@ -484,15 +506,13 @@ QDateTime SepnoZXsDateTime(const QString& pText) {
     const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     const QTime t(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
     if (!d.isValid() || !t.isValid()) return QDateTime();
+    // No offset: the service writes UTC.
     const QString z = m.captured(7);
-    if (z.isEmpty()) return QDateTime(d, t);
     int offset = 0;
-    if (z != QLatin1String("Z")) {
+    if (!z.isEmpty() && z != QLatin1String("Z")) {
         offset = (z.mid(1, 2).toInt() * 3600 + z.mid(4, 2).toInt() * 60) * (z.startsWith(QLatin1Char('-')) ? -1 : 1);
     }
-    const QDateTime utc = QDateTime(d, t, Qt::UTC).addSecs(-offset);
-    const QDateTime p = utc.toTimeZone(praha());
-    return QDateTime(p.date(), p.time());
+    return QDateTime(d, t, Qt::UTC).addSecs(-offset).toTimeZone(SepnoZona());
 }
 
 QString SepnoXsDecimal(double pHodnota) {

@@ -4,7 +4,9 @@
 #include <ctime>
 
 #include "SepnoXmlPorovnani.h"
+#include "uDAVudadPorovnaniZaznamu.h"
 #include "uSepnoZpravy.h"
+#include "uVudadMapovani.h"
 
 namespace {
 
@@ -215,7 +217,7 @@ TEST(SepnoZpravy, ResponsesAreReadByNamespaceAndUnknownElementsSkipped) {
     EXPECT_TRUE(r->JeNil("Error"));
     EXPECT_EQ(r->Text("Message"), "hotovo");
     EXPECT_EQ(r->Text("Icol"), "CZA00123");
-    EXPECT_EQ(r->DateTime("DatumOhlaseni"), QDateTime(QDate(2025, 7, 15), QTime(10, 0)));
+    EXPECT_EQ(r->DateTime("DatumOhlaseni"), QDateTime(QDate(2025, 7, 15), QTime(10, 0), SepnoZona()));
     ASSERT_EQ(r->Objekty("Warnings").size(), 1);
     EXPECT_EQ(r->Objekty("Warnings").at(0)->Text("Value"), "a\nb");
     EXPECT_TRUE(r->Prirazeno("Errors"));
@@ -334,7 +336,8 @@ TEST(SepnoZpravy, TimesTravelInPragueTimeWhateverTheMachineZone) {
                  {"2025-07-15T10:00:00+02:00", QDateTime(QDate(2025, 7, 15), QTime(10, 0))},
                  {"2025-07-15T08:00:00Z", QDateTime(QDate(2025, 7, 15), QTime(10, 0))},
                  {"2025-10-26T01:30:00Z", QDateTime(QDate(2025, 10, 26), QTime(2, 30))},
-                 {"2025-01-15T10:00:00", QDateTime(QDate(2025, 1, 15), QTime(10, 0))},
+                 {"2025-01-15T10:00:00", QDateTime(QDate(2025, 1, 15), QTime(11, 0))},
+                 {"2025-10-26T00:12:47.863", QDateTime(QDate(2025, 10, 26), QTime(2, 12, 47))},
                  {"2025-01-15T10:00:00.9990000-05:00", QDateTime(QDate(2025, 1, 15), QTime(16, 0))},
              }) {
             const QDateTime c = SepnoZXsDateTime(d.text);
@@ -343,6 +346,53 @@ TEST(SepnoZpravy, TimesTravelInPragueTimeWhateverTheMachineZone) {
         }
         EXPECT_FALSE(SepnoZXsDateTime("15.7.2025").isValid());
     }
+}
+
+// A time without an offset is UTC, as the service writes its dates: the announce answer's
+// time is the moment the detail gives with its offset.
+TEST(SepnoZpravy, ATimeWithoutAnOffsetIsUtc) {
+    for (const char* tz : {"UTC", "America/New_York", "Europe/Prague"}) {
+        SCOPED_TRACE(tz);
+        ZonaStroje zona(tz);
+        const QDateTime ohlaseni = SepnoZXsDateTime("2025-10-26T00:12:47.863");
+        const QDateTime detail = SepnoZXsDateTime("2025-10-26T02:12:47+02:00");
+        ASSERT_TRUE(ohlaseni.isValid());
+        EXPECT_EQ(ohlaseni, detail);
+        EXPECT_EQ(ohlaseni.timeZone(), SepnoZona());
+        EXPECT_EQ(ohlaseni.time(), QTime(2, 12, 47));
+        EXPECT_TRUE(TPorovnaniDatumCas::ShodneDatumCas(QStringLiteral("2025-10-26T00:12:47.863"), detail));
+        // The same moment stored as the Prague wall time of a local column.
+        EXPECT_TRUE(SepnoStejnyCas(ohlaseni, QDateTime(QDate(2025, 10, 26), QTime(2, 12, 47))));
+        EXPECT_FALSE(SepnoStejnyCas(ohlaseni, QDateTime(QDate(2025, 10, 26), QTime(0, 12, 47))));
+        EXPECT_EQ(SepnoXsDateTime(ohlaseni), "2025-10-26T02:12:47+02:00") << "out in Prague time with its offset";
+        EXPECT_EQ(SepnoXsDateTime(SepnoZXsDateTime("2025-10-26T01:30:00")), "2025-10-26T02:30:00+01:00")
+            << "the second 02:30 of the autumn keeps its offset";
+    }
+}
+
+// Prague times are built in the zone of Prague: a Prague time in the machine zone's
+// spring gap goes out and comes in; one Prague does not have is no time.
+TEST(SepnoZpravy, PragueTimesInTheMachineZonesSpringGapAreKept) {
+    ZonaStroje zona("America/New_York");
+    const QDateTime start = TVudadKomunikace::XSDateAndTime(QTime(2, 30), QDate(2025, 3, 9));
+    ASSERT_TRUE(start.isValid()) << "9.3.2025 02:30 exists in Prague";
+    EXPECT_EQ(SepnoXsDateTime(start), "2025-03-09T02:30:00+01:00");
+    auto in = TSepnoZprava::Novy("OhlaseniPrepravyInput2");
+    in->SetDateTime("CasPredaniDopravci", start);
+    EXPECT_FALSE(in->JeNil("CasPredaniDopravci"));
+    EXPECT_EQ(in->Text("CasPredaniDopravci"), "2025-03-09T02:30:00+01:00");
+    EXPECT_EQ(SepnoXsDateTime(TVudadKomunikace::XSDate(QDate(2025, 3, 9))), "2025-03-09T00:00:00+01:00");
+
+    const QDateTime prichozi = SepnoZXsDateTime("2025-03-09T01:30:00Z");
+    ASSERT_TRUE(prichozi.isValid());
+    EXPECT_EQ(prichozi.date(), QDate(2025, 3, 9));
+    EXPECT_EQ(prichozi.time(), QTime(2, 30));
+    EXPECT_TRUE(SepnoStejnyCas(prichozi, start));
+
+    EXPECT_FALSE(SepnoPrazskyCas(QDate(2025, 3, 30), QTime(2, 30)).isValid()) << "Prague's own gap";
+    EXPECT_FALSE(TVudadKomunikace::XSDateAndTime(QTime(2, 30), QDate(2025, 3, 30)).isValid());
+    EXPECT_EQ(SepnoPrazskyCas(QDate(2025, 10, 26), QTime(2, 30)).offsetFromUtc(), 7200) << "the first 02:30";
+    EXPECT_EQ(SepnoPrazskyCas(QDate(2025, 3, 30), QTime(3, 0)).offsetFromUtc(), 7200);
 }
 
 TEST(SepnoZpravy, DecimalsAreWrittenWithAPointAndNoExponent) {

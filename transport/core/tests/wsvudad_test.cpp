@@ -113,7 +113,7 @@ TEST_F(WSVudad, ConfirmPostsSoapWithTheTokenAndReadsWarnings) {
     EXPECT_TRUE(ws.FProbehloUspesne);
     EXPECT_EQ(ws.FVarovani, 2);
     EXPECT_EQ(ws.FChyby, 0);
-    EXPECT_EQ(ws.FDatum, QDateTime(QDate(2025, 7, 15), QTime(10, 0)));
+    EXPECT_EQ(ws.FDatum, QDateTime(QDate(2025, 7, 15), QTime(10, 0), SepnoZona()));
     EXPECT_EQ(radky(), (QStringList{"", "Varování:", "- jedno", "- a", "- b", "- c"}));
     EXPECT_EQ(pripojeni.Url, QString::fromStdString(server->url("/ver01_06/Sepno_t.svc")));
     EXPECT_EQ(tokenLogin, "novak");
