@@ -22,6 +22,7 @@ QString host() {
 
 void prepare(TSoapClient& pSoap, const THttpRio& pRio, const QString& pAddress) {
     pSoap.URL = pAddress;
+    pSoap.WaitText = QStringLiteral("Probíhá komunikace s ISPOP");
     pSoap.Settings.connectTimeoutMs = pRio.TimeoutMs;
     pSoap.Settings.stallSeconds = std::max(1, (pRio.TimeoutMs + 999) / 1000);
     pSoap.Settings.totalTimeoutMs = 3 * pRio.TimeoutMs;

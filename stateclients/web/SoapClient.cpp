@@ -244,7 +244,7 @@ QByteArray TSoapClient::Execute(const QByteArray& pRequest, const QString& pSoap
     s.maxBodyBytes = MaxAnswerBytes;
     if (OnBeforePost) OnBeforePost(rq.headers, s);
 
-    DAwait::TDAWaitCancel wait;
+    DAwait::TDAWaitCancel wait(WaitText);
     if (wait.Active()) {
         auto own = s.progress;
         s.progress = [&wait, own](long long received, long long total) {

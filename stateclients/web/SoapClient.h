@@ -35,7 +35,10 @@
 // refused credentials look for.
 //
 // The call blocks the calling thread for at most the time-outs below. While the wait
-// window shows, it gets a cancel button for the call (DAwait::TDAWaitCancel).
+// window shows, it gets a cancel button for the call (DAwait::TDAWaitCancel); with
+// WaitText set, a call on the window's thread shows the wait window itself when the
+// caller did not. The transport reports its progress all through the call, so the
+// window stays painted and the button answers.
 #pragma once
 
 #include <QByteArray>
@@ -113,6 +116,8 @@ class TSoapClient {
     net::Settings Settings;
     static constexpr int MaxSinglePostSize = 16777216;  // larger requests are not sent
     qint64 MaxAnswerBytes = 16777216;
+    // The text of the wait window the call shows when none shows (empty: none).
+    QString WaitText;
 
     using TBeforeExecute = std::function<void(const QString& pMethodName, QByteArray& pSoapRequest)>;
     using TBeforePost = std::function<void(net::Headers& pHeaders, net::Settings& pSettings)>;

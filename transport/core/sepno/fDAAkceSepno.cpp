@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -52,6 +53,26 @@ QString doporuceni() {
     return QStringLiteral("DOPORUČENÍ: Zkontrolujte v parametrech programu přihlašovací údaje do SEPNO a následně "
                           "proveďte 'Test přihlašovacích údajů'.");
 }
+
+// The wait window of one call, for which the SOAP client adds its cancel button: shown
+// while the actions window is on the screen, and for the hidden runs outside the
+// offscreen platform; a wait window already shown (the caller's) is kept.
+class TCekaniNaSepno {
+  public:
+    explicit TCekaniNaSepno(const QWidget* pOkno) {
+        if (DAwait::DA_WaitIsShowing() || !(pOkno->isVisible() || !RIdiro::DA_IsHeadless())) return;
+        DAwait::DA_WaitShow(QStringLiteral("Probíhá komunikace se SEPNO"), QString());
+        FOtevreno = true;
+    }
+    ~TCekaniNaSepno() {
+        if (FOtevreno) DAwait::DA_WaitClose(true);
+    }
+    TCekaniNaSepno(const TCekaniNaSepno&) = delete;
+    TCekaniNaSepno& operator=(const TCekaniNaSepno&) = delete;
+
+  private:
+    bool FOtevreno = false;
+};
 
 template <class T>
 bool je(const TVudadKomunikace* p) {
@@ -421,6 +442,7 @@ void TfrmDAAkceSepno::p_Prubeh(TStavKomunikace pStav, const QString& pText) {
         case S::skAdd: p_PridejKPosledni(cMezery + pText); break;
         case S::skAddLine: p_Radek(pText); break;
         case S::skChange: p_NahradPosledni(pText); break;
+        case S::skCeka: break;
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -442,7 +464,11 @@ bool TfrmDAAkceSepno::p_Spust(TControlsClass* pRadek, const QString& pChyba, boo
         if (pRadek) pRadek->p_SetStav(pRadek->StavNeprovedeno, QColor());
     } else {
         pWs.FConnectionCallback = [this](TStavKomunikace s, const QString& t) { p_Prubeh(s, t); };
-        const bool odpoved = pWs.Run();
+        bool odpoved = false;
+        {
+            TCekaniNaSepno cekani(this);
+            odpoved = pWs.Run();
+        }
         if (pWs.FChyby > 0 && !pChyba.trimmed().isEmpty()) RIdiro::DA_BoxError(pChyba);
         uspech = odpoved && pWs.FProbehloUspesne && pWs.FChyby == 0;
         if (!odpoved) {

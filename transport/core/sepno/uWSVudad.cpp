@@ -107,6 +107,7 @@ bool TWSVudad::Run() {
 TSepnoZpravaPtr TWSVudad::Volej(const QString& pOperace, const TSepnoZprava* pVstup) {
     TSoapClient soap;
     soap.URL = FUrl;
+    soap.WaitText = QStringLiteral("Probíhá komunikace se SEPNO");
     soap.Settings.connectTimeoutMs = 30000;
     soap.Settings.stallSeconds = 30;
     if (OnTransportSettings) OnTransportSettings(soap.Settings);
@@ -123,15 +124,23 @@ TSepnoZpravaPtr TWSVudad::Volej(const QString& pOperace, const TSepnoZprava* pVs
         if (OnToken) OnToken(pHeaders, login, heslo);
         else tokenSluzby(pHeaders, login, heslo);
         FPostingDataFired = true;
+        // Each step when it happens: a closed port or a refused certificate never connects.
+        pSettings.phase = [this](net::Phase pKrok) {
+            switch (pKrok) {
+                case net::Phase::Connected:
+                    OznamStav(TStavKomunikace::skPripojeniOk);
+                    OznamStav(TStavKomunikace::skOdesilani);
+                    break;
+                case net::Phase::Sent:
+                    OznamStav(TStavKomunikace::skOdesilaniOk);
+                    OznamStav(TStavKomunikace::skOdpoved);
+                    break;
+                case net::Phase::Receiving: FReceivingDataFired = true; break;
+            }
+        };
         auto own = pSettings.progress;
         pSettings.progress = [this, own](long long r, long long t) {
-            if (!FReceivingDataFired) {
-                FReceivingDataFired = true;
-                OznamStav(TStavKomunikace::skPripojeniOk);
-                OznamStav(TStavKomunikace::skOdesilani);
-                OznamStav(TStavKomunikace::skOdesilaniOk);
-                OznamStav(TStavKomunikace::skOdpoved);
-            }
+            OznamStav(TStavKomunikace::skCeka);
             return !own || own(r, t);
         };
     };

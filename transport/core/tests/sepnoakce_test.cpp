@@ -9,6 +9,11 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
+#include <condition_variable>
+#include <mutex>
+
+#include "DAwait.h"
 
 #include "SepnoFixture.h"
 #include "SepnoProstredi.h"
@@ -19,6 +24,7 @@
 namespace {
 
 using sepnotest::Prostredi;
+using sepnotest::ServerRequest;
 using sepnotest::Sheet;
 using sepnotest::Uzivatel;
 using sepnotest::nastavStav;
@@ -159,6 +165,66 @@ TEST(AkceSepno, StalledAnnounceMarksTheRecordAndSendsNoMail) {
     EXPECT_EQ(sl.notifikace, 0);
     EXPECT_FALSE(ok.log().contains("DOPORUČENÍ"));
     EXPECT_EQ(ok.stav(1), "Neprovedeno");
+}
+
+// A SEPNO that thinks long: the window lives all through the call (it is repainted
+// again and again, its wait window shows the cancel button) and the button ends the call.
+TEST(AkceSepno, SlowAnswerKeepsTheWindowAliveAndItsCancelButtonEndsTheCall) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool pust = false;
+    Sheet s;
+    Prostredi env;
+    pripravOhlaseni(s);
+    env.server.setHandler([&](const ServerRequest&) {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait_for(l, std::chrono::seconds(120), [&] { return pust; });
+        return Prostredi::odpoved(QStringLiteral("KontrolaOhlaseniPrepravy"), "<y:Code>200</y:Code>");
+    });
+    TOhlaseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ok.w.show();
+
+    // Counts the paintings of the log while the call runs.
+    struct Malby : QObject {
+        int pocet = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++pocet;
+            return false;
+        }
+    } malby;
+    ok.w.memPrubeh->viewport()->installEventFilter(&malby);
+    int tiky = 0, malbyPriStornu = 0;
+    bool tlacitko = false;
+    QTimer hodiny;
+    hodiny.setInterval(20);
+    QObject::connect(&hodiny, &QTimer::timeout, [&] {
+        ++tiky;
+        ok.w.memPrubeh->viewport()->update();
+        TfrmDAWait* w = DAwait::DA_WaitWindow();
+        if (!w || !w->isVisible() || !w->btnStorno->isVisible()) return;
+        tlacitko = true;
+        if (tiky >= 4 && malby.pocet >= 3 && malbyPriStornu == 0) {
+            malbyPriStornu = malby.pocet;
+            w->btnStorno->click();
+        }
+    });
+    hodiny.start();
+    ok.w.btnAkce1->click();
+    hodiny.stop();
+    {
+        std::lock_guard<std::mutex> l(m);
+        pust = true;
+        cv.notify_all();
+    }
+    EXPECT_TRUE(tlacitko) << "the wait window with its cancel button showed";
+    EXPECT_GE(malbyPriStornu, 3) << "the window was painted again and again during the call";
+    EXPECT_EQ(ok.stav(0), "Neprovedena") << ok.log().toStdString();
+    EXPECT_TRUE(ok.log().contains("Přenos byl přerušen.")) << ok.log().toStdString();
+    EXPECT_FALSE(ok.log().contains("Příjem odpovědi          OK")) << ok.log().toStdString();
+    EXPECT_FALSE(DAwait::DA_WaitIsShowing()) << "the call's wait window closed with it";
+    EXPECT_TRUE(ok.w.btnAkce1->isEnabled());
 }
 
 TEST(AkceSepno, ConfirmRunsOnlyAfterTheMatchCheck) {

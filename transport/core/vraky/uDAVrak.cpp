@@ -256,6 +256,7 @@ void TDAMaisoh::SluzbaCreate() {
     if (!s.transport) {
         s.transport = std::make_shared<TSoapClient>();
         s.transport->URL = GetMaisohUrl();
+        s.transport->WaitText = QStringLiteral("Probíhá komunikace se službou MA ZUZU");
         s.transport->Settings.connectTimeoutMs = GetMaZUZUTimeout();
         s.transport->Settings.stallSeconds = GetMaZUZUTimeout() / 1000;
         s.transport->Settings.totalTimeoutMs = 3 * GetMaZUZUTimeout();
