@@ -473,7 +473,7 @@ bool TfrmDAAkceSepno::p_Spust(TControlsClass* pRadek, const QString& pChyba, boo
         uspech = odpoved && pWs.FProbehloUspesne && pWs.FChyby == 0;
         if (!odpoved) {
             if (pRadek) pRadek->p_SetStav(pRadek->StavNeprovedeno, QColor());
-            if (!pWs.FTimeout) {
+            if (!pWs.VysledekNejisty()) {
                 p_Radek(QString());
                 p_Radek(doporuceni());
             }
@@ -488,6 +488,21 @@ bool TfrmDAAkceSepno::p_Spust(TControlsClass* pRadek, const QString& pChyba, boo
                        dynamic_cast<TWSOpravaPrepravy*>(&pWs);
     if (!(zmena && uspech)) p_PovolAkce(true);
     return uspech;
+}
+
+bool TfrmDAAkceSepno::p_NejistyVysledek(const TWSVudad& pWs, const QString& pAkce) {
+    if (!pWs.VysledekNejisty()) return false;
+    TVudadKomunikace* v = fvVudadKomunikace;
+    const QString co = pWs.FTimeout ? QStringLiteral("Vypršel čas spojení se SEPNO!")
+                                    : QStringLiteral("Odpověď SEPNO nelze přečíst!");
+    RIdiro::DA_BoxWarn(co + QStringLiteral(" Zkontrolujte v SEPNO, zda došlo k %1 záznamu. Záznam je označen k "
+                                           "synchronizaci se SEPNO.")
+                                .arg(pAkce));
+    p_Radek(QString());
+    p_Radek(QStringLiteral("Výsledek akce v SEPNO není znám, záznam je označen k synchronizaci."));
+    TPrepravaClass::NastavKSynchronizaci(v->FDb, v->FIdPre, true);
+    p_PovolAkce(false);
+    return true;
 }
 
 bool TfrmDAAkceSepno::p_KontrolaShody() {
@@ -615,14 +630,18 @@ void TfrmDAAkceSepno::p_Ohlaseni() {
         p_Radek(QStringLiteral("Webová služba nevrátila hodnotu IČOL!"));
         FResultAkce = false;
         p_PovolAkce(true);
-    } else if (ws.FTimeout) {
-        RIdiro::DA_BoxError(QStringLiteral(
-            "Vypršel čas spojení se SEPNO! Zkontrolujte v SEPNO, zda došlo k ohlášení záznamu. Pokud v SEPNO tento "
-            "záznam dohledáte, tento záznam odstraňte a proveďte synchronizaci záznamu ze SEPNO dle IČOL."));
+    } else if (ws.VysledekNejisty()) {
+        // SEPNO may have announced it: the same as after a time-out.
+        RIdiro::DA_BoxError((ws.FTimeout ? QStringLiteral("Vypršel čas spojení se SEPNO!")
+                                         : QStringLiteral("Odpověď SEPNO nelze přečíst!")) +
+                            QStringLiteral(" Zkontrolujte v SEPNO, zda došlo k ohlášení záznamu. Pokud v SEPNO tento "
+                                           "záznam dohledáte, tento záznam odstraňte a proveďte synchronizaci záznamu "
+                                           "ze SEPNO dle IČOL."));
         DIdedi::DA_SqlExec(QStringLiteral("update ELP_PREPRAVA set ELP_K_SYNCHRONIZACI = 1, ELP_STAV = 1 where "
                                           "ELP_ID = :ID"),
                            v->FDb, {{QStringLiteral("ID"), v->FIdPre}});
         VudadDb::CommitRetaining(v->FDb);
+        p_PovolAkce(false);
     }
 }
 
@@ -733,8 +752,10 @@ void TfrmDAAkceSepno::p_Potvrzeni() {
     if (!p_Spust(radek(1),
                  QStringLiteral("Při potvrzování záznamu přepravy došlo k chybě. \r\nPodrobné informace jsou uvedeny "
                                 "v okně průběhu komunikace."),
-                 true, ws))
+                 true, ws)) {
+        p_NejistyVysledek(ws, QStringLiteral("potvrzení"));
         return;
+    }
     v->UpdateStatus(TStavVUREVTyp::szPotvrzeno, v->FIcol, ws.FDatum);
     p_Overeni();
     FResultAkce = true;
@@ -752,8 +773,10 @@ void TfrmDAAkceSepno::p_Zruseni() {
     if (!p_Spust(radek(1),
                  QStringLiteral("Při zrušení záznamu přepravy došlo k chybě. \r\nPodrobné informace jsou uvedeny v "
                                 "okně průběhu komunikace."),
-                 true, ws))
+                 true, ws)) {
+        p_NejistyVysledek(ws, QStringLiteral("zrušení"));
         return;
+    }
     v->UpdateStatus(TStavVUREVTyp::szZruseno, v->FIcol, ws.FDatum);
     p_Overeni();
     FResultAkce = true;
@@ -792,8 +815,10 @@ void TfrmDAAkceSepno::p_Storno(bool pSNahradou) {
     if (!p_Spust(r,
                  QStringLiteral("Při stornování záznamu přepravy došlo k chybě. \r\nPodrobné informace jsou uvedeny v "
                                 "okně průběhu komunikace."),
-                 true, ws))
+                 true, ws)) {
+        p_NejistyVysledek(ws, QStringLiteral("stornování"));
         return;
+    }
     v->UpdateStatus(TStavVUREVTyp::szStornovano, v->FIcol, ws.FDatum);
     QString icolNahradni;
     p_Overeni(&icolNahradni);

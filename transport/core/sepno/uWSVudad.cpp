@@ -73,6 +73,7 @@ bool TWSVudad::Run() {
     FChyby = 0;
     FErrMsg.clear();
     FTimeout = false;
+    FOdpovedNeprectena = false;
     QString url;
     if (FPripojeni) {
         FPripojeni->Url = FPripojeni->Url.trimmed();
@@ -90,6 +91,8 @@ bool TWSVudad::Run() {
         return true;
     } catch (const ESOAPHTTPException& e) {
         FTimeout = e.IsTimeout();
+        // A success status whose answer is no readable SOAP answer.
+        FOdpovedNeprectena = e.Kind() == net::ErrorKind::Other && e.StatusCode() >= 200 && e.StatusCode() < 300;
         ChybaKomunikace(e.message());
         FErrMsg = PrelozChybu(e.message(), url);
     } catch (const DAerror::Exception& e) {
@@ -151,7 +154,10 @@ TSepnoZpravaPtr TWSVudad::Volej(const QString& pOperace, const TSepnoZprava* pVs
     const QByteArray odpoved = soap.Execute(SepnoZapisPozadavek(pOperace, pVstup), SepnoSoapAction(pOperace));
     QString chyba;
     TSepnoZpravaPtr r = SepnoPrectiOdpoved(pOperace, odpoved, &chyba);
-    if (!r) throw DAerror::Exception(chyba);
+    if (!r) {
+        FOdpovedNeprectena = true;
+        throw DAerror::Exception(chyba);
+    }
     return r;
 }
 

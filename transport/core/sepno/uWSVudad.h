@@ -68,6 +68,11 @@ class TWSVudad {
     QString FErrMsg;
     bool FNeniOpravneni = false;
     bool FTimeout = false;
+    // The service answered with a success status but the answer could not be read: the
+    // operation may have been done in SEPNO (as after a time-out).
+    bool FOdpovedNeprectena = false;
+    // Whether the operation may have been done in SEPNO without the program knowing.
+    bool VysledekNejisty() const { return FTimeout || FOdpovedNeprectena; }
 
     // The name of the class (the XML log file).
     virtual QString NazevTridy() const = 0;
