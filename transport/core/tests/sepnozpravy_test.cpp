@@ -1,10 +1,15 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QDomDocument>
 #include <QTimeZone>
+#include <QXmlStreamWriter>
 #include <ctime>
 
 #include "SepnoXmlPorovnani.h"
 #include "uDAVudadPorovnaniZaznamu.h"
+#include "SoapClient.h"
+#include "uSepnoSecurity.h"
 #include "uSepnoZpravy.h"
 #include "uVudadMapovani.h"
 
@@ -393,6 +398,73 @@ TEST(SepnoZpravy, PragueTimesInTheMachineZonesSpringGapAreKept) {
     EXPECT_FALSE(TVudadKomunikace::XSDateAndTime(QTime(2, 30), QDate(2025, 3, 30)).isValid());
     EXPECT_EQ(SepnoPrazskyCas(QDate(2025, 10, 26), QTime(2, 30)).offsetFromUtc(), 7200) << "the first 02:30";
     EXPECT_EQ(SepnoPrazskyCas(QDate(2025, 3, 30), QTime(3, 0)).offsetFromUtc(), 7200);
+}
+
+// The WS-Security header: the user name, the password in clear text with its type, the
+// nonce from the user, the password and the local time, the moment in UTC; written into
+// the envelope's header in the OASIS namespaces.
+TEST(SepnoZpravy, SecurityHeaderHoldsTheUsernameToken) {
+    ZonaStroje zona("Europe/Prague");
+    const QDateTime ted(QDate(2025, 7, 15), QTime(8, 0, 0, 123), Qt::UTC);
+    const Security sec = Security::Create(QStringLiteral("Novák"), QStringLiteral("tajné"), ted);
+    const auto& t = sec.UsernameToken;
+    EXPECT_EQ(t.Username.Text, "Novák");
+    EXPECT_TRUE(t.Username.Atribut.isEmpty());
+    EXPECT_EQ(t.Password.Text, "tajné");
+    EXPECT_EQ(t.Password.Atribut, "Type");
+    EXPECT_EQ(t.Password.HodnotaAtributu,
+              "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-username-token-profile-1.0#PasswordText");
+    EXPECT_EQ(t.Nonce.Atribut, "EncodingType");
+    EXPECT_EQ(t.Nonce.HodnotaAtributu,
+              "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-soap-message-security-1.0#Base64Binary");
+    // Windows-1250: "á" is 0xE1, "é" 0xE9; the local time of that moment in Prague.
+    const QByteArray ansi = QByteArray("Nov\xE1k") + QByteArray("tajn\xE9") + "15.07.2025 10:00:00.123";
+    const QByteArray hex = QCryptographicHash::hash(ansi, QCryptographicHash::Sha1).toHex();
+    ASSERT_EQ(hex.size(), 40);
+    EXPECT_EQ(t.Nonce.Text, QString::fromLatin1(hex.toBase64()));
+    EXPECT_EQ(t.Created.Text, "2025-07-15T08:00:00.123Z");
+    EXPECT_NE(Security::Create("Novák", "tajné", ted.addMSecs(1)).UsernameToken.Nonce.Text, t.Nonce.Text);
+
+    TSoapEnvelope obalka;
+    obalka.Prefix = QStringLiteral("s");
+    obalka.Header = [&](QXmlStreamWriter& w) { sec.Zapis(w); };
+    const QByteArray xml = TSoapClient::WriteEnvelope(obalka, [](QXmlStreamWriter& w) {
+        w.writeEmptyElement(SepnoSluzbaNs(), QStringLiteral("Info"));
+    });
+    QDomDocument doc;
+    ASSERT_TRUE(TSoapClient::ReadAnswer(xml, doc)) << xml.toStdString();
+    const QString secext = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd";
+    const QString utility = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd";
+    const QDomElement header = doc.documentElement().firstChildElement();
+    EXPECT_EQ(header.localName(), "Header");
+    const QDomElement security = header.firstChildElement();
+    EXPECT_EQ(security.localName(), "Security");
+    EXPECT_EQ(security.namespaceURI(), secext);
+    const QDomElement token = security.firstChildElement();
+    EXPECT_EQ(token.localName(), "UsernameToken");
+    EXPECT_EQ(token.namespaceURI(), secext);
+    struct Prvek {
+        const char* nazev;
+        QString ns, text, atribut, hodnota;
+    };
+    QDomElement e = token.firstChildElement();
+    for (const Prvek& p : std::vector<Prvek>{
+             {"Username", secext, "Novák", {}, {}},
+             {"Password", secext, "tajné", "Type", t.Password.HodnotaAtributu},
+             {"Nonce", secext, t.Nonce.Text, "EncodingType", t.Nonce.HodnotaAtributu},
+             {"Created", utility, "2025-07-15T08:00:00.123Z", {}, {}},
+         }) {
+        SCOPED_TRACE(p.nazev);
+        ASSERT_FALSE(e.isNull());
+        EXPECT_EQ(e.localName(), p.nazev);
+        EXPECT_EQ(e.namespaceURI(), p.ns);
+        EXPECT_EQ(e.text(), p.text);
+        EXPECT_EQ(e.attributes().count(), p.atribut.isEmpty() ? 0 : 1);
+        if (!p.atribut.isEmpty()) EXPECT_EQ(e.attribute(p.atribut), p.hodnota);
+        e = e.nextSiblingElement();
+    }
+    EXPECT_TRUE(e.isNull());
+    EXPECT_EQ(doc.documentElement().firstChildElement().nextSiblingElement().localName(), "Body");
 }
 
 TEST(SepnoZpravy, DecimalsAreWrittenWithAPointAndNoExponent) {
