@@ -7,6 +7,7 @@
 #include <ctime>
 
 #include "SepnoXmlPorovnani.h"
+#include "ZonaStroje.h"
 #include "uDAVudadPorovnaniZaznamu.h"
 #include "SoapClient.h"
 #include "uSepnoSecurity.h"
@@ -299,22 +300,6 @@ TEST(SepnoZpravy, BadAnswersAreRefusedWithAClearError) {
     }
 }
 
-class ZonaStroje {
-  public:
-    explicit ZonaStroje(const char* tz) : FPuvodni(qgetenv("TZ")), FMela(qEnvironmentVariableIsSet("TZ")) {
-        qputenv("TZ", tz);
-        tzset();
-    }
-    ~ZonaStroje() {
-        if (FMela) qputenv("TZ", FPuvodni);
-        else qunsetenv("TZ");
-        tzset();
-    }
-
-  private:
-    QByteArray FPuvodni;
-    bool FMela;
-};
 
 TEST(SepnoZpravy, TimesTravelInPragueTimeWhateverTheMachineZone) {
     for (const char* tz : {"UTC", "America/New_York", "Europe/Prague"}) {
