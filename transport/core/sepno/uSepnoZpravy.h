@@ -14,9 +14,11 @@
 //
 // The writer qualifies every element itself: the operation, "input" and the result in
 // the service namespace, a member in the namespace of the type that declares it, list
-// items in the list's namespace, "int" and "string" items in the arrays namespace. The
-// reader is namespace-aware, skips elements the tables lack and refuses a document type
-// and entity references.
+// items in the list's namespace, "int" and "string" items in the arrays namespace; the
+// envelope is the SOAP client's (TSoapClient::WriteEnvelope). The reader reads the body
+// through the SOAP client's guarded reader (TSoapClient::ReadAnswerBody): namespace-
+// aware, no document type, no entities, within its size and depth; it skips elements
+// the tables lack.
 //
 // Times travel in the zone Europe/Prague, whatever the zone of the machine: every time
 // this unit builds is a QDateTime of that zone (SepnoZona), never of the machine's zone,
@@ -138,8 +140,10 @@ class TSepnoZprava {
 
 // The SOAP 1.1 envelope of a request; a null input travels as a nil "input".
 QByteArray SepnoZapisPozadavek(const QString& pOperace, const TSepnoZprava* pVstup);
-// The result of an answer envelope, nullptr with a Czech pChyba when the answer is no
-// well-formed XML, carries a document type or an entity, or lacks the result element.
+// The result of an answer envelope, read by the SOAP client's guards; nullptr with a
+// Czech pChyba when the answer is no well-formed XML, carries a document type or an
+// entity, lacks the result element, or is no SEPNO answer (its response or its result's
+// members stand in a foreign namespace, so that no Code is read).
 TSepnoZpravaPtr SepnoPrectiOdpoved(const QString& pOperace, const QByteArray& pOdpoved, QString* pChyba = nullptr);
 
 // The zone of every SEPNO time: Europe/Prague.
