@@ -154,15 +154,31 @@ CURLcode applyCert(CURL*, void* sslctx, void* userptr) {
 struct Transfer {
     Response* response = nullptr;
     const Settings* settings = nullptr;
+    CURL* handle = nullptr;
     bool tooLarge = false;
     bool cancelled = false;
-    long long lastReported = -1;
+    int phasesReported = 0;  // how many of the steps (Phase) were reported
+
+    // Reports the steps up to and including pUpTo not yet reported.
+    void reportPhases(int pUpTo) {
+        for (; phasesReported <= pUpTo && phasesReported <= int(Phase::Receiving); ++phasesReported)
+            if (settings->phase) settings->phase(Phase(phasesReported));
+    }
 };
+
+// The step the sending reached by libcurl's times; -1 before the connection. (The answer's
+// step comes with its first header line.)
+int reachedPhase(CURL* h, curl_off_t ultotal, curl_off_t ulnow) {
+    curl_off_t pre = 0;
+    if (curl_easy_getinfo(h, CURLINFO_PRETRANSFER_TIME_T, &pre) != CURLE_OK || pre <= 0) return -1;
+    return ultotal > 0 && ulnow < ultotal ? int(Phase::Connected) : int(Phase::Sent);
+}
 
 size_t onHeader(char* data, size_t size, size_t n, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t len = size * n;
     std::string line(data, len);
+    t->reportPhases(int(Phase::Receiving));
     Response& r = *t->response;
     if (line.rfind("HTTP/", 0) == 0) {  // a new response (after 100 Continue or a redirect)
         r.rawHeaders.clear();
@@ -190,14 +206,14 @@ size_t onBody(char* data, size_t size, size_t n, void* user) {
     return len;
 }
 
-int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t, curl_off_t) {
+int onProgress(void* user, curl_off_t dltotal, curl_off_t dlnow, curl_off_t ultotal, curl_off_t ulnow) {
     auto* t = static_cast<Transfer*>(user);
     if (t->settings->cancel && t->settings->cancel->load()) {
         t->cancelled = true;
         return 1;
     }
-    if (t->settings->progress && dlnow != t->lastReported) {
-        t->lastReported = dlnow;
+    if (t->settings->phase) t->reportPhases(reachedPhase(t->handle, ultotal, ulnow));
+    if (t->settings->progress) {
         if (!t->settings->progress(dlnow, dltotal)) {
             t->cancelled = true;
             return 1;
@@ -441,8 +457,11 @@ Response performOnce(const Request& request, const Settings& s, LoadedCert* cert
     curl_easy_setopt(h, CURLOPT_XFERINFOFUNCTION, onProgress);
     curl_easy_setopt(h, CURLOPT_XFERINFODATA, &t);
 
+    t.handle = h;
     CURLcode rc = curl_easy_perform(h);
     if (rc != CURLE_OK) throw translate(rc, t, request.url, errbuf, s);
+    // An answer came: every step happened, also those between two progress calls.
+    t.reportPhases(int(Phase::Receiving));
 
     long status = 0;
     curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);

@@ -12,9 +12,10 @@
 //
 // A status other than 2xx is no error: the response holds status, headers and body.
 // TLS peer and host verification are always on. The body is read whole up to
-// Settings::maxBodyBytes; a larger one fails with ErrorKind::TooLarge. A download can be
-// followed (Settings::progress) and cancelled (progress returning false, or the flag
-// Settings::cancel set from any thread). Loopback addresses never go through a proxy.
+// Settings::maxBodyBytes; a larger one fails with ErrorKind::TooLarge. A call can be
+// followed (Settings::progress, called all through it, also while no byte moves; and
+// Settings::phase at each step as it happens) and cancelled (progress returning false,
+// or the flag Settings::cancel set from any thread). Loopback addresses never go through a proxy.
 //
 // A redirect is followed only to the same scheme; to another host (or port) only a
 // request without a body, a client certificate and headers other than the plain ones
@@ -60,6 +61,13 @@ struct TlsSettings {
     ClientCertificate client;
 };
 
+// The steps of a call, in their order; each is reported once, when it happened.
+enum class Phase {
+    Connected,  // the connection (with its TLS handshake) is established
+    Sent,       // the request with its body is sent
+    Receiving,  // the first byte of the answer came
+};
+
 struct Settings {
     int connectTimeoutMs = 30000;             // time to establish the connection
     int stallSeconds = 60;                    // no byte in either direction for that long
@@ -75,9 +83,12 @@ struct Settings {
     bool tls12Min = false;
     std::string userAgent;                    // empty: no User-Agent header
     TlsSettings tls;
-    // Called while the response arrives: bytes received so far and the total announced
+    // Called all through the call, whenever the transfer moves and at least about once a
+    // second while it waits: bytes of the answer received so far and the total announced
     // (0 when unknown). Returning false cancels the transfer (ErrorKind::Cancelled).
     std::function<bool(long long received, long long total)> progress;
+    // Called at each step of the call when it happens (not for a step never reached).
+    std::function<void(Phase phase)> phase;
     const std::atomic<bool>* cancel = nullptr;  // set to true to cancel from another thread
 };
 

@@ -132,6 +132,7 @@ std::unique_ptr<HttpClasses::THttpRequest> TIspop2ResFunc::p_DefHttp() {
     const QString token = GetIspopToken();
     if (token.isEmpty()) return nullptr;
     auto rq = std::make_unique<HttpClasses::THttpRequest>();
+    rq->WaitText = QStringLiteral("Probíhá komunikace s ISPOP");
     rq->Headers().AddHeader(QStringLiteral("Authorization"), QStringLiteral("Bearer ") + token);
     rq->Headers().AddHeader(QStringLiteral("Accept-Charset"), QStringLiteral("utf-8"));
     rq->Headers().AddHeader(QStringLiteral("FoldLines"), QStringLiteral("False"));

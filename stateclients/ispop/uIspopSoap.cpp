@@ -20,10 +20,9 @@ QString host() {
     return h;
 }
 
-const char* kSoapEnv = "http://schemas.xmlsoap.org/soap/envelope/";
-
 void prepare(TSoapClient& pSoap, const THttpRio& pRio, const QString& pAddress) {
     pSoap.URL = pAddress;
+    pSoap.WaitText = QStringLiteral("Probíhá komunikace s ISPOP");
     pSoap.Settings.connectTimeoutMs = pRio.TimeoutMs;
     pSoap.Settings.stallSeconds = std::max(1, (pRio.TimeoutMs + 999) / 1000);
     pSoap.Settings.totalTimeoutMs = 3 * pRio.TimeoutMs;
@@ -32,53 +31,25 @@ void prepare(TSoapClient& pSoap, const THttpRio& pRio, const QString& pAddress) 
     pSoap.OnBeforePost = pRio.OnBeforePost;
 }
 
-// The envelope around one request element, written by pBody.
-QByteArray envelope(const std::function<void(QXmlStreamWriter&)>& pBody) {
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    w.writeNamespace(QString::fromLatin1(kSoapEnv), QStringLiteral("soapenv"));
-    w.writeStartElement(QString::fromLatin1(kSoapEnv), QStringLiteral("Envelope"));
-    w.writeEmptyElement(QString::fromLatin1(kSoapEnv), QStringLiteral("Header"));
-    w.writeStartElement(QString::fromLatin1(kSoapEnv), QStringLiteral("Body"));
-    pBody(w);
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
+// The envelope around one request element, written by pBody (with an empty header).
+QByteArray envelope(const TSoapWriter& pBody) {
+    TSoapEnvelope e;
+    e.Header = [](QXmlStreamWriter&) {};
+    return TSoapClient::WriteEnvelope(e, pBody);
 }
 
 void text(QXmlStreamWriter& w, const QString& ns, const QString& name, const QString& value) {
-    if (!value.isEmpty()) w.writeTextElement(ns, name, value);
+    SoapXml::WriteTextIfAny(w, ns, name, value);
 }
 
 QString xmlDateTime(const QDateTime& d) { return d.toUTC().toString(Qt::ISODate); }
 
-// Children by local name.
-QDomElement child(const QDomElement& e, const QString& name) {
-    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
-        if (c.localName() == name || c.tagName() == name) return c;
-    return {};
-}
-std::vector<QDomElement> children(const QDomElement& e, const QString& name) {
-    std::vector<QDomElement> r;
-    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
-        if (c.localName() == name || c.tagName() == name) r.push_back(c);
-    return r;
-}
-QString childText(const QDomElement& e, const QString& name) { return child(e, name).text(); }
-// The first element of that local name anywhere below e.
-QDomElement find(const QDomElement& e, const QString& name) {
-    for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-        if (c.localName() == name || c.tagName() == name) return c;
-        const QDomElement d = find(c, name);
-        if (!d.isNull()) return d;
-    }
-    return {};
-}
+using SoapXml::Child;
+using SoapXml::Children;
+using SoapXml::ChildText;
 
 std::optional<QDateTime> dateTime(const QDomElement& e, const QString& name) {
-    const QDomElement c = child(e, name);
+    const QDomElement c = Child(e, name);
     if (c.isNull()) return std::nullopt;
     QDateTime d = QDateTime::fromString(c.text().trimmed(), Qt::ISODateWithMs);
     if (!d.isValid()) return std::nullopt;
@@ -89,13 +60,13 @@ std::optional<QDateTime> dateTime(const QDomElement& e, const QString& name) {
 std::optional<SubjektTyp> subjekt(const QDomElement& e) {
     if (e.isNull()) return std::nullopt;
     SubjektTyp s;
-    s.ispopId = childText(e, QStringLiteral("ispopId"));
-    s.nazev = childText(e, QStringLiteral("nazev"));
+    s.ispopId = ChildText(e, QStringLiteral("ispopId"));
+    s.nazev = ChildText(e, QStringLiteral("nazev"));
     for (const char* n : {"adresa", "adresaVyber", "adresaNonIszr", "adresaCr"}) {
-        const QDomElement a = child(e, QString::fromLatin1(n));
+        const QDomElement a = Child(e, QString::fromLatin1(n));
         if (a.isNull()) continue;
-        s.adresa = AdresaTyp{childText(a, QStringLiteral("ulice")), childText(a, QStringLiteral("cisloDomovni")),
-                             childText(a, QStringLiteral("cisloOrientacni")), childText(a, QStringLiteral("zujNazev"))};
+        s.adresa = AdresaTyp{ChildText(a, QStringLiteral("ulice")), ChildText(a, QStringLiteral("cisloDomovni")),
+                             ChildText(a, QStringLiteral("cisloOrientacni")), ChildText(a, QStringLiteral("zujNazev"))};
         break;
     }
     return s;
@@ -103,22 +74,22 @@ std::optional<SubjektTyp> subjekt(const QDomElement& e) {
 
 HlaseniListEntryTyp entry(const QDomElement& e) {
     HlaseniListEntryTyp h;
-    h.cisloDokumentu = childText(e, QStringLiteral("cisloDokumentu"));
+    h.cisloDokumentu = ChildText(e, QStringLiteral("cisloDokumentu"));
     h.datumPrijetiSpravniRad = dateTime(e, QStringLiteral("datumPrijetiSpravniRad"));
     h.datumPodaniSpravniRad = dateTime(e, QStringLiteral("datumPodaniSpravniRad"));
-    h.stavDokumentu = childText(e, QStringLiteral("stavDokumentu")).trimmed();
-    const QDomElement seznam = child(e, QStringLiteral("procesZpracovaniSeznam"));
-    for (const QDomElement& p : children(seznam, QStringLiteral("procesZpracovani")))
-        h.procesZpracovaniSeznam.push_back({childText(p, QStringLiteral("procesId")).trimmed(),
-                                            childText(p, QStringLiteral("stavHlaseni")).trimmed()});
-    h.typDokumentu = childText(e, QStringLiteral("typDokumentu")).trimmed();
-    h.radneDoplnene = childText(e, QStringLiteral("radneDoplnene")).trimmed();
-    h.ohlasovatel = subjekt(child(e, QStringLiteral("ohlasovatel")));
-    h.provozovna = subjekt(child(e, QStringLiteral("provozovna")));
-    h.ohlasovanyRok = childText(e, QStringLiteral("ohlasovanyRok")).trimmed();
-    h.predmet = childText(e, QStringLiteral("predmet"));
-    h.predmetUi = childText(e, QStringLiteral("predmetUi"));
-    h.evidencniCislo = childText(e, QStringLiteral("evidencniCislo")).trimmed();
+    h.stavDokumentu = ChildText(e, QStringLiteral("stavDokumentu")).trimmed();
+    const QDomElement seznam = Child(e, QStringLiteral("procesZpracovaniSeznam"));
+    for (const QDomElement& p : Children(seznam, QStringLiteral("procesZpracovani")))
+        h.procesZpracovaniSeznam.push_back({ChildText(p, QStringLiteral("procesId")).trimmed(),
+                                            ChildText(p, QStringLiteral("stavHlaseni")).trimmed()});
+    h.typDokumentu = ChildText(e, QStringLiteral("typDokumentu")).trimmed();
+    h.radneDoplnene = ChildText(e, QStringLiteral("radneDoplnene")).trimmed();
+    h.ohlasovatel = subjekt(Child(e, QStringLiteral("ohlasovatel")));
+    h.provozovna = subjekt(Child(e, QStringLiteral("provozovna")));
+    h.ohlasovanyRok = ChildText(e, QStringLiteral("ohlasovanyRok")).trimmed();
+    h.predmet = ChildText(e, QStringLiteral("predmet"));
+    h.predmetUi = ChildText(e, QStringLiteral("predmetUi"));
+    h.evidencniCislo = ChildText(e, QStringLiteral("evidencniCislo")).trimmed();
     return h;
 }
 
@@ -126,7 +97,7 @@ QDomElement answerBody(const QByteArray& pAnswer, QDomDocument& doc) {
     QString err;
     if (!TSoapClient::ReadAnswer(pAnswer, doc, &err))
         throw ESOAPHTTPException(QStringLiteral("Odpověď webové služby nelze přečíst: %1.").arg(err), 200);
-    return find(doc.documentElement(), QStringLiteral("Body"));
+    return SoapXml::Body(doc);
 }
 
 }  // namespace
@@ -207,12 +178,12 @@ std::optional<HlaseniResultListTyp> THlaseniListService::findByFilter(const hlas
     const QByteArray answer = m_soap.Execute(FindByFilterRequest(pFilter), QStringLiteral("findByFilter"));
     QDomDocument doc;
     const QDomElement body = answerBody(answer, doc);
-    const QDomElement list = find(body, QStringLiteral("hlaseniResultList"));
+    const QDomElement list = SoapXml::Descendant(body, QStringLiteral("hlaseniResultList"));
     if (list.isNull()) return std::nullopt;
     HlaseniResultListTyp r;
-    r.celkovyPocet = childText(list, QStringLiteral("celkovyPocet"));
-    const QDomElement entries = child(list, QStringLiteral("hlaseniList"));
-    for (const QDomElement& e : children(entries, QStringLiteral("hlaseni"))) r.hlaseniList.push_back(entry(e));
+    r.celkovyPocet = ChildText(list, QStringLiteral("celkovyPocet"));
+    const QDomElement entries = Child(list, QStringLiteral("hlaseniList"));
+    for (const QDomElement& e : Children(entries, QStringLiteral("hlaseni"))) r.hlaseniList.push_back(entry(e));
     return r;
 }
 
@@ -232,13 +203,13 @@ std::optional<HlaseniDetailTyp> THlaseniDetailService::getHlaseniDetail(const QS
     });
     QDomDocument doc;
     const QDomElement body = answerBody(m_soap.Execute(rq, QStringLiteral("getHlaseniDetail")), doc);
-    const QDomElement d = find(body, QStringLiteral("hlaseniDetail"));
+    const QDomElement d = SoapXml::Descendant(body, QStringLiteral("hlaseniDetail"));
     if (d.isNull()) return std::nullopt;
     HlaseniDetailTyp r;
-    r.cisloDokumentu = childText(d, QStringLiteral("cisloDokumentu"));
-    for (const QDomElement& f : children(child(d, QStringLiteral("fileReferenceList")), QStringLiteral("fileReference")))
-        r.fileReferenceList.push_back({childText(f, QStringLiteral("uuidDokumentu")).trimmed(),
-                                       childText(f, QStringLiteral("kategorieDokumentu")).trimmed()});
+    r.cisloDokumentu = ChildText(d, QStringLiteral("cisloDokumentu"));
+    for (const QDomElement& f : Children(Child(d, QStringLiteral("fileReferenceList")), QStringLiteral("fileReference")))
+        r.fileReferenceList.push_back({ChildText(f, QStringLiteral("uuidDokumentu")).trimmed(),
+                                       ChildText(f, QStringLiteral("kategorieDokumentu")).trimmed()});
     return r;
 }
 
@@ -256,14 +227,14 @@ std::optional<FileDataTyp> THlaseniDetailService::getHlaseniFileData(const QStri
     });
     QDomDocument doc;
     const QDomElement body = answerBody(m_soap.Execute(rq, QStringLiteral("getHlaseniFileData")), doc);
-    const QDomElement d = find(body, QStringLiteral("hlaseniFileData"));
+    const QDomElement d = SoapXml::Descendant(body, QStringLiteral("hlaseniFileData"));
     if (d.isNull()) return std::nullopt;
-    const QDomElement f = child(d, QStringLiteral("fileData"));
+    const QDomElement f = Child(d, QStringLiteral("fileData"));
     if (f.isNull()) return std::nullopt;
     FileDataTyp r;
-    r.fileName = childText(f, QStringLiteral("fileName"));
-    r.contentType = childText(f, QStringLiteral("contentType"));
-    r.data = QByteArray::fromBase64(childText(f, QStringLiteral("data")).toLatin1());
+    r.fileName = ChildText(f, QStringLiteral("fileName"));
+    r.contentType = ChildText(f, QStringLiteral("contentType"));
+    r.data = QByteArray::fromBase64(ChildText(f, QStringLiteral("data")).toLatin1());
     return r;
 }
 

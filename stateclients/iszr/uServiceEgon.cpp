@@ -10,8 +10,6 @@
 
 namespace {
 
-const QString cSoapNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
-
 QString schemaNs(const QString& pOperation) {
     return QStringLiteral("urn:cz:isvs:iszr:schemas:%1:v1").arg(pOperation);
 }
@@ -24,42 +22,17 @@ void showWait(const QString& text) {
     if (!RIdiro::DA_IsHeadless()) DAwait::DA_WaitShow(text, QString());
 }
 
-// Every descendant of pFrom with the local name, in document order.
-QDomElement findDescendant(const QDomElement& pFrom, const QString& pName) {
-    for (QDomElement e = pFrom.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
-        if (e.localName() == pName || e.tagName() == pName) return e;
-        QDomElement d = findDescendant(e, pName);
-        if (!d.isNull()) return d;
-    }
-    return {};
-}
-
 }  // namespace
 
 // ---------------------------------------------------------------------------------------
 // Answers
 
 QDomElement TEgonOdpoved::Element(const QDomElement& pFrom, const QString& pPath) {
-    QDomElement e = pFrom;
-    for (const QString& part : pPath.split(u'/', Qt::SkipEmptyParts)) {
-        QDomElement next;
-        for (QDomElement c = e.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
-            if (c.localName() == part || c.tagName() == part) {
-                next = c;
-                break;
-            }
-        }
-        if (next.isNull()) return {};
-        e = next;
-    }
-    return e;
+    return SoapXml::Path(pFrom, pPath);
 }
 
 std::vector<QDomElement> TEgonOdpoved::Children(const QDomElement& pFrom, const QString& pName) {
-    std::vector<QDomElement> out;
-    for (QDomElement c = pFrom.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
-        if (c.localName() == pName || c.tagName() == pName) out.push_back(c);
-    return out;
+    return SoapXml::Children(pFrom, pName);
 }
 
 // ---------------------------------------------------------------------------------------
@@ -180,13 +153,7 @@ std::optional<TEgonOdpoved> TServiceEgon::p_Call(TIszrVolani* pVolani, TVolani& 
         rio->Settings = Transport;
 
         // 4. The request.
-        QByteArray envelope;
-        {
-            QXmlStreamWriter w(&envelope);
-            w.writeStartDocument();
-            w.writeNamespace(cSoapNs, QStringLiteral("soapenv"));
-            w.writeStartElement(cSoapNs, QStringLiteral("Envelope"));
-            w.writeStartElement(cSoapNs, QStringLiteral("Body"));
+        QByteArray envelope = TSoapClient::WriteEnvelope({}, [&](QXmlStreamWriter& w) {
             w.writeDefaultNamespace(schemaNs(c.operation));
             w.writeStartElement(c.request);
             w.writeStartElement(QStringLiteral("ZadostInfo"));
@@ -207,10 +174,7 @@ std::optional<TEgonOdpoved> TServiceEgon::p_Call(TIszrVolani* pVolani, TVolani& 
             }
             if (c.data) c.data(w);
             w.writeEndElement();
-            w.writeEndElement();
-            w.writeEndElement();
-            w.writeEndDocument();
-        }
+        });
         if (c.rewrite) envelope = c.rewrite(envelope);
 
         // 5. The call.
@@ -221,7 +185,7 @@ std::optional<TEgonOdpoved> TServiceEgon::p_Call(TIszrVolani* pVolani, TVolani& 
         // Answers are read without entities or a document type, whatever their encoding.
         if (!TSoapClient::ReadAnswer(answer, odpoved.m_doc, &parseError))
             throw DAerror::Exception(QStringLiteral("Webová služba ISZR nevrátila žádnou odpověď."));
-        const QDomElement body = TEgonOdpoved::Element(odpoved.m_doc.documentElement(), QStringLiteral("Body"));
+        const QDomElement body = SoapXml::Body(odpoved.m_doc);
         odpoved.m_root = body.firstChildElement();
         if (odpoved.m_root.isNull())
             throw DAerror::Exception(QStringLiteral("Webová služba ISZR nevrátila žádnou odpověď."));
@@ -294,7 +258,7 @@ QString TServiceEgon::AifoJakoText(const QDomElement& pAifo) {
                               : TEgonOdpoved::Element(pAifo, QStringLiteral("Text")).text().trimmed();
     // The map of the answer the element belongs to.
     QDomElement root = pAifo.ownerDocument().documentElement();
-    const QDomElement mapa = findDescendant(root, QStringLiteral("MapaAifo"));
+    const QDomElement mapa = SoapXml::Descendant(root, QStringLiteral("MapaAifo"));
     if (mapa.isNull()) return {};
     for (const QDomElement& p : TEgonOdpoved::Children(mapa, QStringLiteral("PrevodAifo"))) {
         if (TEgonOdpoved::Element(p, QStringLiteral("LokalniAifo/Text")).text().trimmed() != local &&
@@ -475,7 +439,7 @@ bool TServiceEgon::E05(TIszrVolani* pVolani, const QString& pJmeno, const QStrin
     pOdpovedi.push_back(*o);
     const QDomElement data = o->Element(QStringLiteral("RobOdpoved/RobCtiPodleUdajuDataResponse"));
     const std::vector<QDomElement> persons = TEgonOdpoved::Children(data, QStringLiteral("Osoba"));
-    if (!persons.empty()) pMapaAifo = findDescendant(o->Root(), QStringLiteral("MapaAifo"));
+    if (!persons.empty()) pMapaAifo = SoapXml::Descendant(o->Root(), QStringLiteral("MapaAifo"));
     if (persons.size() == 1) {
         pOsoba = persons.front();
         showWait(QStringLiteral("Probíhá komunikace s ISZR/RUIAN"));

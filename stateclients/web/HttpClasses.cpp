@@ -193,7 +193,7 @@ bool THttpRequest::Execute(const QString& pVerb, const QString& pUrl, TBody* pBo
     s.tls.caPem = g.CaPem;
     s.tls.caFile = g.CaFile.toStdString();
     s.tls.client = ClientCertificate;
-    DAwait::TDAWaitCancel wait;  // a cancel button on the caller's wait window
+    DAwait::TDAWaitCancel wait(WaitText);  // a cancel button on the wait window
     s.progress = [this, &wait](long long r, long long t) {
         return wait.Poll() && (!OnProgress || OnProgress(r, t));
     };

@@ -177,8 +177,12 @@ class THttpRequest {
     THttpVersion HttpVersion = THttpVersion::hv1_1;
     int Timeout = 0;  // ms; above 0: connect time-out and stall limit, three times it the whole request
     net::ClientCertificate ClientCertificate;  // sent when not empty
-    // Progress of the response body (received, total or 0); returning false cancels.
+    // Progress of the response body (received, total or 0), called all through the request;
+    // returning false cancels.
     std::function<bool(qint64 pReceived, qint64 pTotal)> OnProgress;
+    // The text of the wait window a request on the window's thread shows, with its cancel
+    // button, when none shows (empty: only the caller's window gets the button).
+    QString WaitText;
 
     const TCookies& Cookies() const { return m_cookies; }
     THttpResponse* Response() const { return m_response; }  // the last; nullptr before the first

@@ -2,6 +2,7 @@
 
 #include <QDomDocument>
 #include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 
 #include "DAwait.h"
 
@@ -28,9 +29,28 @@ struct Fault {
     QString code, reason, detail;
 };
 
+// Skips the element the reader stands on, within the depth limit.
+void skipBounded(QXmlStreamReader& xml, int depth, QString& error) {
+    int d = depth;
+    while (!xml.atEnd() && d >= depth) {
+        const QXmlStreamReader::TokenType t = xml.readNext();
+        if (t == QXmlStreamReader::StartElement && ++d > TSoapClient::MaxAnswerDepth) {
+            error = QStringLiteral("odpověď je vnořena hlouběji než do %1 úrovní (řádek %2)")
+                        .arg(TSoapClient::MaxAnswerDepth)
+                        .arg(xml.lineNumber());
+            return;
+        }
+        if (t == QXmlStreamReader::EndElement) --d;
+    }
+}
+
 // One pass over the answer: the root must be a SOAP envelope; a fault in its body is
 // taken apart. Document types and entity references are refused.
 bool readEnvelope(const QByteArray& body, Fault& fault, QString& error) {
+    if (body.size() > TSoapClient::MaxAnswerSize) {
+        error = QStringLiteral("odpověď je delší než povolených %1 MB").arg(TSoapClient::MaxAnswerSize / (1024 * 1024));
+        return false;
+    }
     QXmlStreamReader xml(body);
     xml.setNamespaceProcessing(true);
     int depth = 0;
@@ -53,7 +73,12 @@ bool readEnvelope(const QByteArray& body, Fault& fault, QString& error) {
             continue;
         }
         if (t != QXmlStreamReader::StartElement) continue;
-        ++depth;
+        if (++depth > TSoapClient::MaxAnswerDepth) {
+            error = QStringLiteral("odpověď je vnořena hlouběji než do %1 úrovní (řádek %2)")
+                        .arg(TSoapClient::MaxAnswerDepth)
+                        .arg(xml.lineNumber());
+            return false;
+        }
         const QStringView name = xml.name();
         const QStringView ns = xml.namespaceUri();
         if (depth == 1) {
@@ -93,7 +118,8 @@ bool readEnvelope(const QByteArray& body, Fault& fault, QString& error) {
         } else if (name == u"detail" || (name == u"Detail" && ns == envNs)) {
             fault.detail = xml.readElementText(QXmlStreamReader::IncludeChildElements).trimmed();
         } else {
-            xml.skipCurrentElement();
+            skipBounded(xml, depth, error);
+            if (!error.isEmpty()) return false;
         }
         --depth;
     }
@@ -118,6 +144,58 @@ QString statusText(const net::Response& r, const QString& url) {
 }
 
 }  // namespace
+
+const QString& TSoapClient::Soap11Namespace() { return cSoap11; }
+const QString& TSoapClient::Soap12Namespace() { return cSoap12; }
+
+QByteArray TSoapClient::WriteEnvelope(const TSoapEnvelope& pEnvelope, const TSoapWriter& pBody) {
+    const QString& ns = pEnvelope.Soap12 ? cSoap12 : cSoap11;
+    QByteArray out;
+    QXmlStreamWriter w(&out);
+    w.writeStartDocument();
+    w.writeNamespace(ns, pEnvelope.Prefix);
+    for (const auto& [uri, prefix] : pEnvelope.Namespaces) w.writeNamespace(uri, prefix);
+    w.writeStartElement(ns, QStringLiteral("Envelope"));
+    if (pEnvelope.Header) {
+        w.writeStartElement(ns, QStringLiteral("Header"));
+        pEnvelope.Header(w);
+        w.writeEndElement();
+    }
+    w.writeStartElement(ns, QStringLiteral("Body"));
+    if (pBody) pBody(w);
+    w.writeEndElement();
+    w.writeEndElement();
+    w.writeEndDocument();
+    return out;
+}
+
+bool TSoapClient::ReadAnswerBody(const QByteArray& pAnswer, const TBodyReader& pBody, QString* pError) {
+    auto fail = [&](const QString& e) {
+        if (pError) *pError = e;
+        return false;
+    };
+    QString error;
+    if (!CheckAnswer(pAnswer, &error)) return fail(error);
+    // The checks passed: no document type, the root an envelope, within the limits.
+    QXmlStreamReader xml(pAnswer);
+    xml.setNamespaceProcessing(true);
+    if (!xml.readNextStartElement()) return fail(xml.errorString());
+    const QString envNs = xml.namespaceUri().toString();
+    while (xml.readNextStartElement()) {
+        if (xml.name() != u"Body" || xml.namespaceUri() != envNs) {
+            xml.skipCurrentElement();
+            continue;
+        }
+        if (!pBody(xml, error)) return fail(error);
+        if (xml.hasError()) return fail(QStringLiteral("odpověď není platné XML (%1)").arg(xml.errorString()));
+        if (!xml.isEndElement() || xml.name() != u"Body")
+            return fail(QStringLiteral("čtení těla odpovědi neskončilo na jeho konci (řádek %1)").arg(xml.lineNumber()));
+        if (pError) pError->clear();
+        return true;
+    }
+    if (xml.hasError()) return fail(QStringLiteral("odpověď není platné XML (%1)").arg(xml.errorString()));
+    return fail(QStringLiteral("odpověď nemá tělo zprávy SOAP (Body)"));
+}
 
 TSoapClient::TSoapClient() {
     Settings.connectTimeoutMs = 30000;
@@ -166,7 +244,7 @@ QByteArray TSoapClient::Execute(const QByteArray& pRequest, const QString& pSoap
     s.maxBodyBytes = MaxAnswerBytes;
     if (OnBeforePost) OnBeforePost(rq.headers, s);
 
-    DAwait::TDAWaitCancel wait;
+    DAwait::TDAWaitCancel wait(WaitText);
     if (wait.Active()) {
         auto own = s.progress;
         s.progress = [&wait, own](long long received, long long total) {
@@ -205,3 +283,57 @@ QByteArray TSoapClient::Execute(const QByteArray& pRequest, const QString& pSoap
     if (r.status != 200) throw ESOAPHTTPException(statusText(r, URL), static_cast<int>(r.status));
     return r.body;
 }
+
+// --- The element helpers ------------------------------------------------------------
+
+namespace SoapXml {
+
+namespace {
+bool named(const QDomElement& e, const QString& name) { return e.localName() == name || e.tagName() == name; }
+}  // namespace
+
+QDomElement Child(const QDomElement& pParent, const QString& pName) {
+    for (QDomElement c = pParent.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        if (named(c, pName)) return c;
+    return {};
+}
+
+std::vector<QDomElement> Children(const QDomElement& pParent, const QString& pName) {
+    std::vector<QDomElement> r;
+    for (QDomElement c = pParent.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        if (named(c, pName)) r.push_back(c);
+    return r;
+}
+
+QString ChildText(const QDomElement& pParent, const QString& pName) { return Child(pParent, pName).text(); }
+
+QDomElement Descendant(const QDomElement& pFrom, const QString& pName) {
+    for (QDomElement c = pFrom.firstChildElement(); !c.isNull(); c = c.nextSiblingElement()) {
+        if (named(c, pName)) return c;
+        const QDomElement d = Descendant(c, pName);
+        if (!d.isNull()) return d;
+    }
+    return {};
+}
+
+QDomElement Path(const QDomElement& pFrom, const QString& pPath) {
+    QDomElement e = pFrom;
+    for (const QString& part : pPath.split(u'/', Qt::SkipEmptyParts)) {
+        e = Child(e, part);
+        if (e.isNull()) return {};
+    }
+    return e;
+}
+
+QDomElement Body(const QDomDocument& pDoc) {
+    const QDomElement env = pDoc.documentElement();
+    for (QDomElement c = env.firstChildElement(); !c.isNull(); c = c.nextSiblingElement())
+        if (c.localName() == QLatin1String("Body") && c.namespaceURI() == env.namespaceURI()) return c;
+    return {};
+}
+
+void WriteTextIfAny(QXmlStreamWriter& pWriter, const QString& pNamespace, const QString& pName, const QString& pText) {
+    if (!pText.isEmpty()) pWriter.writeTextElement(pNamespace, pName, pText);
+}
+
+}  // namespace SoapXml

@@ -6,7 +6,18 @@
 //     soap.OnBeforePost = [](net::Headers& h, net::Settings&) {
 //         h.push_back({"Authorization", "Bearer " + token});
 //     };
+//     const QByteArray envelope = TSoapClient::WriteEnvelope({}, [&](QXmlStreamWriter& w) {
+//         w.writeTextElement(ns, QStringLiteral("Ico"), ico);
+//     });
 //     const QByteArray answer = soap.Execute(envelope, QStringLiteral("urn:Operace"));
+//     QDomDocument doc;
+//     if (TSoapClient::ReadAnswer(answer, doc, &error))
+//         ... SoapXml::ChildText(SoapXml::Body(doc), QStringLiteral("Vysledek")) ...
+//
+// WriteEnvelope writes the envelope of every request (SOAP 1.1 or 1.2, the prefix of the
+// envelope's namespace, the namespaces declared on it, an optional header) around what
+// the body writer writes. SoapXml holds the element helpers of the answers: children by
+// local name, whatever prefix the service chose.
 //
 // Execute posts the envelope over the system's HTTP transport (SOAP 1.1: text/xml with
 // the SOAPAction header; SOAP 1.2: application/soap+xml with the action in the content
@@ -16,24 +27,34 @@
 // (OnAfterExecute).
 //
 // Answers are read namespace-aware and never with a document type or entities, whatever
-// their encoding, and at most MaxAnswerBytes long. A SOAP fault raises
+// their encoding, at most MaxAnswerBytes long and at most MaxAnswerDepth elements deep;
+// ReadAnswer reads them so into a document, ReadAnswerBody as a stream. A SOAP fault raises
 // ERemotableException; an answer that is no SOAP envelope, an HTTP status without one,
 // and any failure of the transport raise ESOAPHTTPException. The text of a status
 // failure carries the status in parentheses, "(401)", which the callers' translations of
 // refused credentials look for.
 //
 // The call blocks the calling thread for at most the time-outs below. While the wait
-// window shows, it gets a cancel button for the call (DAwait::TDAWaitCancel).
+// window shows, it gets a cancel button for the call (DAwait::TDAWaitCancel); with
+// WaitText set, a call on the window's thread shows the wait window itself when the
+// caller did not. The transport reports its progress all through the call, so the
+// window stays painted and the button answers.
 #pragma once
 
 #include <QByteArray>
+#include <QDomElement>
+#include <QList>
+#include <QPair>
 #include <QString>
 #include <functional>
+#include <vector>
 
 #include "DAerror.h"
 #include "Http.h"
 
 class QDomDocument;
+class QXmlStreamReader;
+class QXmlStreamWriter;
 
 // A SOAP fault answered by the service.
 class ERemotableException : public DAerror::Exception {
@@ -64,9 +85,29 @@ class ESOAPHTTPException : public DAerror::Exception {
     net::ErrorKind m_kind;
 };
 
+// What the writer of a part of an envelope writes into (the header, the body).
+using TSoapWriter = std::function<void(QXmlStreamWriter& pWriter)>;
+
+// The envelope of a request around its body.
+struct TSoapEnvelope {
+    bool Soap12 = false;                          // the namespace of SOAP 1.2, else of SOAP 1.1
+    QString Prefix = QStringLiteral("soapenv");   // the prefix of the envelope's namespace
+    QList<QPair<QString, QString>> Namespaces;    // (URI, prefix) declared on the envelope
+    TSoapWriter Header;                           // set: a Header element with what it writes
+};
+
 class TSoapClient {
   public:
     TSoapClient();
+
+    static const QString& Soap11Namespace();  // "http://schemas.xmlsoap.org/soap/envelope/"
+    static const QString& Soap12Namespace();  // "http://www.w3.org/2003/05/soap-envelope"
+    static constexpr int MaxAnswerDepth = 256;
+    static constexpr qint64 MaxAnswerSize = 16777216;  // the limit of the static readers
+
+    // The request: the XML declaration, the envelope with its namespaces, the header when
+    // one is set, the body with what pBody writes.
+    static QByteArray WriteEnvelope(const TSoapEnvelope& pEnvelope, const TSoapWriter& pBody);
 
     QString URL;
     bool Soap12 = false;
@@ -75,6 +116,8 @@ class TSoapClient {
     net::Settings Settings;
     static constexpr int MaxSinglePostSize = 16777216;  // larger requests are not sent
     qint64 MaxAnswerBytes = 16777216;
+    // The text of the wait window the call shows when none shows (empty: none).
+    QString WaitText;
 
     using TBeforeExecute = std::function<void(const QString& pMethodName, QByteArray& pSoapRequest)>;
     using TBeforePost = std::function<void(net::Headers& pHeaders, net::Settings& pSettings)>;
@@ -88,6 +131,32 @@ class TSoapClient {
     // Reads an answer the way Execute does (no document type, no entities, namespaces
     // processed) into pDoc; false with pError when it is no well-formed XML of that kind.
     static bool ReadAnswer(const QByteArray& pAnswer, QDomDocument& pDoc, QString* pError = nullptr);
+    // Reads an answer that passed the same checks as a stream: pBody gets the reader on
+    // the start of the Body element and reads its content, leaving the reader on the end
+    // of Body (as a loop of readNextStartElement does); it returns false with pError
+    // set when the content is not what it expects.
+    using TBodyReader = std::function<bool(QXmlStreamReader& pReader, QString& pError)>;
+    static bool ReadAnswerBody(const QByteArray& pAnswer, const TBodyReader& pBody, QString* pError = nullptr);
     // Checks an answer without building it; pError tells what is wrong.
     static bool CheckAnswer(const QByteArray& pAnswer, QString* pError = nullptr);
 };
+
+// The element helpers of answers read into a document. Names are local names (a
+// document read without namespace processing compares the tag name too); a null element
+// where there is none, so calls chain.
+namespace SoapXml {
+// The first child element of that name.
+QDomElement Child(const QDomElement& pParent, const QString& pName);
+// Every child element of that name in document order.
+std::vector<QDomElement> Children(const QDomElement& pParent, const QString& pName);
+// The text of the first child element of that name (empty when none).
+QString ChildText(const QDomElement& pParent, const QString& pName);
+// The first descendant element of that name, depth first in document order.
+QDomElement Descendant(const QDomElement& pFrom, const QString& pName);
+// The element at a path of child names ("OdpovedInfo/Status").
+QDomElement Path(const QDomElement& pFrom, const QString& pPath);
+// The Body element of an answer read by ReadAnswer.
+QDomElement Body(const QDomDocument& pDoc);
+// Writes a text element only when the text is not empty.
+void WriteTextIfAny(QXmlStreamWriter& pWriter, const QString& pNamespace, const QString& pName, const QString& pText);
+}  // namespace SoapXml

@@ -3,6 +3,8 @@
 #include <QTemporaryDir>
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 
 #include "Http.h"
 #include "HttpServer.h"
@@ -296,6 +298,73 @@ TEST(Http, ProgressAndCancel) {
         return true;
     };
     EXPECT_EQ(failureKind(rq, s2), ErrorKind::Cancelled);
+}
+
+// A server that thinks long before it answers: the progress handler is called all
+// through the wait (the caller's window lives on it), and each step is reported when it
+// happens, the answer's step only once the answer came.
+TEST(Http, ProgressRunsAllThroughASlowAnswerAndStepsComeWhenTheyHappen) {
+    HttpServer srv(HttpServer::Options::https(ca()));
+    std::mutex m;
+    std::condition_variable cv;
+    bool pust = false;
+    srv.setHandler([&](const ServerRequest&) {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait_for(l, std::chrono::seconds(120), [&] { return pust; });
+        ServerResponse r;
+        r.body = "hotovo";
+        return r;
+    });
+    net::Request rq;
+    rq.method = "POST";
+    rq.url = srv.url("/sluzba");
+    rq.body = QByteArray(200000, 'x');
+    net::Settings s = trusting();
+    int tiky = 0;  // progress calls after the request went
+    std::vector<std::pair<net::Phase, int>> kroky;  // the step and the ticks before it
+    s.progress = [&](long long received, long long) {
+        const bool odeslano = kroky.size() >= 2;
+        if (odeslano && received == 0 && ++tiky == 3) {
+            std::lock_guard<std::mutex> l(m);
+            pust = true;
+            cv.notify_all();
+        }
+        return true;
+    };
+    s.phase = [&](net::Phase f) { kroky.push_back({f, tiky}); };
+    const net::Response r = net::perform(rq, s);
+    EXPECT_EQ(r.body, QByteArray("hotovo"));
+    EXPECT_GE(tiky, 3) << "called while the server thought";
+    ASSERT_EQ(kroky.size(), 3u);
+    EXPECT_EQ(kroky[0].first, net::Phase::Connected);
+    EXPECT_EQ(kroky[1].first, net::Phase::Sent);
+    EXPECT_EQ(kroky[2].first, net::Phase::Receiving);
+    EXPECT_GE(kroky[2].second, 3) << "the answer's step only after it came";
+
+    // No step of a call that never connected: a closed port, a foreign certificate.
+    int freePort;
+    {
+        HttpServer gone;
+        freePort = gone.port();
+    }
+    struct Case {
+        const char* name;
+        std::string url;
+        bool trust;
+    };
+    for (const Case& c : {Case{"closed port", "http://127.0.0.1:" + std::to_string(freePort) + "/", true},
+                          Case{"foreign certificate", srv.url("/sluzba"), false}}) {
+        SCOPED_TRACE(c.name);
+        net::Request q;
+        q.method = "POST";
+        q.url = c.url;
+        q.body = QByteArray("x");
+        net::Settings n = c.trust ? trusting() : net::Settings();
+        std::vector<net::Phase> zadne;
+        n.phase = [&](net::Phase f) { zadne.push_back(f); };
+        EXPECT_THROW(net::perform(q, n), NetError);
+        EXPECT_TRUE(zadne.empty());
+    }
 }
 
 TEST(Http, TransportFailures) {

@@ -237,15 +237,7 @@ TEST(IszrParams, StoreListsTheUsersCertificates) {
 // file's name is replaced, never written through, and the file is 0600.
 TEST(IszrParams, StoreNeverFollowsALink) {
     QTemporaryDir tmp;
-    const QByteArray oldXdg = qgetenv("XDG_DATA_HOME");
-    struct Restore {
-        QByteArray xdg;
-        ~Restore() {
-            if (xdg.isEmpty()) qunsetenv("XDG_DATA_HOME");
-            else qputenv("XDG_DATA_HOME", xdg);
-        }
-    } restore{oldXdg};
-    qputenv("XDG_DATA_HOME", tmp.filePath("data").toUtf8());
+    nerta::testing::EnvGuard env("XDG_DATA_HOME", tmp.filePath("data").toUtf8());
     const QString store = DAcertificate::UserStoreDir();
     ASSERT_EQ(store, tmp.filePath("data/TOLMARK/certifikaty"));
     const TCertificate cert = makeCertificate("0D", "Klic", nullptr);

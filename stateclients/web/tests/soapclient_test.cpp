@@ -3,6 +3,8 @@
 #include <QDomDocument>
 #include <QTimer>
 #include <QToolButton>
+#include <QXmlStreamReader>
+#include <QXmlStreamWriter>
 #include <chrono>
 
 #include "DAwait.h"
@@ -250,6 +252,126 @@ TEST(SoapClient, DrippingServiceEndsByTheLimitOrTheCancelButton) {
             DAwait::DA_WaitClose();
         }
     }
+}
+
+// The one writer of the request envelopes: version, prefix, namespaces and an optional
+// header around the body, byte for byte.
+TEST(SoapClient, EnvelopesAreWrittenWithTheirVersionPrefixNamespacesAndHeader) {
+    const auto telo = [](QXmlStreamWriter& w) { w.writeTextElement(QStringLiteral("urn:sluzba"), "Ico", "00000123"); };
+    struct Case {
+        const char* name;
+        TSoapEnvelope obalka;
+        QByteArray expected;
+    };
+    TSoapEnvelope s11;
+    TSoapEnvelope s12;
+    s12.Soap12 = true;
+    s12.Prefix = QStringLiteral("env");
+    TSoapEnvelope hlavicka;
+    hlavicka.Prefix = QStringLiteral("s");
+    hlavicka.Namespaces = {{QStringLiteral("urn:sluzba"), QStringLiteral("sl")}};
+    hlavicka.Header = [](QXmlStreamWriter& w) { w.writeEmptyElement(QStringLiteral("urn:sluzba"), "Token"); };
+    TSoapEnvelope prazdna;
+    prazdna.Header = [](QXmlStreamWriter&) {};
+    const QByteArray decl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>";
+    const std::vector<Case> cases = {
+        {"SOAP 1.1 without a header", s11,
+         decl + "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Body>"
+                "<n1:Ico xmlns:n1=\"urn:sluzba\">00000123</n1:Ico></soapenv:Body></soapenv:Envelope>"},
+        {"SOAP 1.2 under its own prefix", s12,
+         decl + "<env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\"><env:Body>"
+                "<n1:Ico xmlns:n1=\"urn:sluzba\">00000123</n1:Ico></env:Body></env:Envelope>"},
+        {"a header and a namespace declared on the envelope", hlavicka,
+         decl + "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:sl=\"urn:sluzba\">"
+                "<s:Header><sl:Token/></s:Header><s:Body><sl:Ico>00000123</sl:Ico></s:Body></s:Envelope>"},
+        {"an empty header", prazdna,
+         decl + "<soapenv:Envelope xmlns:soapenv=\"http://schemas.xmlsoap.org/soap/envelope/\"><soapenv:Header/>"
+                "<soapenv:Body><n1:Ico xmlns:n1=\"urn:sluzba\">00000123</n1:Ico></soapenv:Body></soapenv:Envelope>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EXPECT_EQ(TSoapClient::WriteEnvelope(c.obalka, telo).toStdString(), (c.expected + "\n").toStdString());
+    }
+}
+
+// The stream reader of answers has the guards of the document reader; the body reader
+// sees only the Body.
+TEST(SoapClient, AnswerBodiesAreReadAsAStreamWithTheSameGuards) {
+    QByteArray hluboko = "<a>";
+    for (int i = 0; i < TSoapClient::MaxAnswerDepth; ++i) hluboko += "<a>";
+    for (int i = 0; i <= TSoapClient::MaxAnswerDepth; ++i) hluboko += "</a>";
+    struct Case {
+        const char* name;
+        QByteArray answer;
+        bool read;
+        QString error;  // a part of the error
+    };
+    const std::vector<Case> cases = {
+        {"envelope with a header", "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Header>"
+                                   "<Odpoved>hlavička</Odpoved></s:Header><s:Body><Odpoved>tělo</Odpoved>"
+                                   "<Dalsi/></s:Body></s:Envelope>",
+         true, {}},
+        {"document type", "<?xml version=\"1.0\"?><!DOCTYPE s:Envelope [<!ENTITY x \"tajne\">]>" + cEnvelopeStart +
+                              "<Odpoved>&x;</Odpoved>" + cEnvelopeEnd,
+         false, QStringLiteral("DTD")},
+        {"too deep", envelope(hluboko), false, QStringLiteral("hlouběji")},
+        {"over the size limit", envelope(QByteArray(TSoapClient::MaxAnswerSize, 'x')), false, QStringLiteral("16 MB")},
+        {"no body", "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"/>", false,
+         QStringLiteral("Body")},
+        {"body of another namespace", "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
+                                      "<b:Body xmlns:b=\"urn:cizi\"><Odpoved>x</Odpoved></b:Body></s:Envelope>",
+         false, QStringLiteral("Body")},
+        {"cut off", envelope("<Odpoved>tělo</Odpoved>").chopped(12), false, QStringLiteral("platné XML")},
+        {"no envelope", "<Odpoved>tělo</Odpoved>", false, QStringLiteral("není zpráva SOAP")},
+        {"what the body reader refuses", envelope("<Jina/>"), false, QStringLiteral("chybí odpověď")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        QStringList seen;
+        QString error;
+        const bool ok = TSoapClient::ReadAnswerBody(
+            c.answer,
+            [&](QXmlStreamReader& r, QString& e) {
+                while (r.readNextStartElement()) {
+                    seen << r.name().toString() + QLatin1Char('=') + r.readElementText();
+                }
+                if (!seen.isEmpty() && seen.first().startsWith(QLatin1String("Jina"))) {
+                    e = QStringLiteral("chybí odpověď");
+                    return false;
+                }
+                return true;
+            },
+            &error);
+        EXPECT_EQ(ok, c.read) << error.toStdString();
+        if (c.read) {
+            EXPECT_EQ(seen, (QStringList{QStringLiteral("Odpoved=tělo"), QStringLiteral("Dalsi=")}));
+        } else {
+            EXPECT_TRUE(error.contains(c.error)) << error.toStdString();
+            EXPECT_FALSE(error.contains(QStringLiteral("tajne")));
+        }
+        QDomDocument doc;
+        if (c.error != QStringLiteral("chybí odpověď") && c.error != QStringLiteral("Body")) {
+            EXPECT_EQ(TSoapClient::ReadAnswer(c.answer, doc), c.read) << "the document reader agrees";
+        }
+    }
+}
+
+TEST(SoapClient, ElementHelpersFindChildrenByLocalNameWhateverThePrefix) {
+    QDomDocument doc;
+    ASSERT_TRUE(TSoapClient::ReadAnswer(
+        envelope("<a:Odpoved xmlns:a=\"urn:a\"><b:Info xmlns:b=\"urn:b\"><Stav>OK</Stav><Stav>DALSI</Stav></b:Info>"
+                 "<a:Seznam><a:Polozka><a:Hloubka>5</a:Hloubka></a:Polozka></a:Seznam></a:Odpoved>"),
+        doc));
+    const QDomElement body = SoapXml::Body(doc);
+    ASSERT_FALSE(body.isNull());
+    const QDomElement odpoved = SoapXml::Child(body, QStringLiteral("Odpoved"));
+    EXPECT_EQ(SoapXml::ChildText(SoapXml::Child(odpoved, QStringLiteral("Info")), QStringLiteral("Stav")),
+              QStringLiteral("OK"));
+    EXPECT_EQ(SoapXml::Children(SoapXml::Child(odpoved, QStringLiteral("Info")), QStringLiteral("Stav")).size(), 2u);
+    EXPECT_EQ(SoapXml::Path(odpoved, QStringLiteral("Seznam/Polozka/Hloubka")).text(), QStringLiteral("5"));
+    EXPECT_EQ(SoapXml::Descendant(body, QStringLiteral("Hloubka")).text(), QStringLiteral("5"));
+    EXPECT_TRUE(SoapXml::Path(odpoved, QStringLiteral("Seznam/Chybi/Hloubka")).isNull());
+    EXPECT_TRUE(SoapXml::ChildText(QDomElement(), QStringLiteral("Stav")).isEmpty());
 }
 
 }  // namespace

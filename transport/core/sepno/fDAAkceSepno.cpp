@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -52,6 +53,26 @@ QString doporuceni() {
     return QStringLiteral("DOPORUČENÍ: Zkontrolujte v parametrech programu přihlašovací údaje do SEPNO a následně "
                           "proveďte 'Test přihlašovacích údajů'.");
 }
+
+// The wait window of one call, for which the SOAP client adds its cancel button: shown
+// while the actions window is on the screen, and for the hidden runs outside the
+// offscreen platform; a wait window already shown (the caller's) is kept.
+class TCekaniNaSepno {
+  public:
+    explicit TCekaniNaSepno(const QWidget* pOkno) {
+        if (DAwait::DA_WaitIsShowing() || !(pOkno->isVisible() || !RIdiro::DA_IsHeadless())) return;
+        DAwait::DA_WaitShow(QStringLiteral("Probíhá komunikace se SEPNO"), QString());
+        FOtevreno = true;
+    }
+    ~TCekaniNaSepno() {
+        if (FOtevreno) DAwait::DA_WaitClose(true);
+    }
+    TCekaniNaSepno(const TCekaniNaSepno&) = delete;
+    TCekaniNaSepno& operator=(const TCekaniNaSepno&) = delete;
+
+  private:
+    bool FOtevreno = false;
+};
 
 template <class T>
 bool je(const TVudadKomunikace* p) {
@@ -421,6 +442,7 @@ void TfrmDAAkceSepno::p_Prubeh(TStavKomunikace pStav, const QString& pText) {
         case S::skAdd: p_PridejKPosledni(cMezery + pText); break;
         case S::skAddLine: p_Radek(pText); break;
         case S::skChange: p_NahradPosledni(pText); break;
+        case S::skCeka: break;
     }
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
@@ -442,12 +464,16 @@ bool TfrmDAAkceSepno::p_Spust(TControlsClass* pRadek, const QString& pChyba, boo
         if (pRadek) pRadek->p_SetStav(pRadek->StavNeprovedeno, QColor());
     } else {
         pWs.FConnectionCallback = [this](TStavKomunikace s, const QString& t) { p_Prubeh(s, t); };
-        const bool odpoved = pWs.Run();
+        bool odpoved = false;
+        {
+            TCekaniNaSepno cekani(this);
+            odpoved = pWs.Run();
+        }
         if (pWs.FChyby > 0 && !pChyba.trimmed().isEmpty()) RIdiro::DA_BoxError(pChyba);
         uspech = odpoved && pWs.FProbehloUspesne && pWs.FChyby == 0;
         if (!odpoved) {
             if (pRadek) pRadek->p_SetStav(pRadek->StavNeprovedeno, QColor());
-            if (!pWs.FTimeout) {
+            if (!pWs.VysledekNejisty()) {
                 p_Radek(QString());
                 p_Radek(doporuceni());
             }
@@ -462,6 +488,21 @@ bool TfrmDAAkceSepno::p_Spust(TControlsClass* pRadek, const QString& pChyba, boo
                        dynamic_cast<TWSOpravaPrepravy*>(&pWs);
     if (!(zmena && uspech)) p_PovolAkce(true);
     return uspech;
+}
+
+bool TfrmDAAkceSepno::p_NejistyVysledek(const TWSVudad& pWs, const QString& pAkce) {
+    if (!pWs.VysledekNejisty()) return false;
+    TVudadKomunikace* v = fvVudadKomunikace;
+    const QString co = pWs.FTimeout ? QStringLiteral("Vypršel čas spojení se SEPNO!")
+                                    : QStringLiteral("Odpověď SEPNO nelze přečíst!");
+    RIdiro::DA_BoxWarn(co + QStringLiteral(" Zkontrolujte v SEPNO, zda došlo k %1 záznamu. Záznam je označen k "
+                                           "synchronizaci se SEPNO.")
+                                .arg(pAkce));
+    p_Radek(QString());
+    p_Radek(QStringLiteral("Výsledek akce v SEPNO není znám, záznam je označen k synchronizaci."));
+    TPrepravaClass::NastavKSynchronizaci(v->FDb, v->FIdPre, true);
+    p_PovolAkce(false);
+    return true;
 }
 
 bool TfrmDAAkceSepno::p_KontrolaShody() {
@@ -589,14 +630,18 @@ void TfrmDAAkceSepno::p_Ohlaseni() {
         p_Radek(QStringLiteral("Webová služba nevrátila hodnotu IČOL!"));
         FResultAkce = false;
         p_PovolAkce(true);
-    } else if (ws.FTimeout) {
-        RIdiro::DA_BoxError(QStringLiteral(
-            "Vypršel čas spojení se SEPNO! Zkontrolujte v SEPNO, zda došlo k ohlášení záznamu. Pokud v SEPNO tento "
-            "záznam dohledáte, tento záznam odstraňte a proveďte synchronizaci záznamu ze SEPNO dle IČOL."));
+    } else if (ws.VysledekNejisty()) {
+        // SEPNO may have announced it: the same as after a time-out.
+        RIdiro::DA_BoxError((ws.FTimeout ? QStringLiteral("Vypršel čas spojení se SEPNO!")
+                                         : QStringLiteral("Odpověď SEPNO nelze přečíst!")) +
+                            QStringLiteral(" Zkontrolujte v SEPNO, zda došlo k ohlášení záznamu. Pokud v SEPNO tento "
+                                           "záznam dohledáte, tento záznam odstraňte a proveďte synchronizaci záznamu "
+                                           "ze SEPNO dle IČOL."));
         DIdedi::DA_SqlExec(QStringLiteral("update ELP_PREPRAVA set ELP_K_SYNCHRONIZACI = 1, ELP_STAV = 1 where "
                                           "ELP_ID = :ID"),
                            v->FDb, {{QStringLiteral("ID"), v->FIdPre}});
         VudadDb::CommitRetaining(v->FDb);
+        p_PovolAkce(false);
     }
 }
 
@@ -667,8 +712,7 @@ void TfrmDAAkceSepno::p_Oprava() {
             QDateTime(), {{QStringLiteral("ID"), v->FIdPre}});
     }
     const QDateTime pamet = TDAAkceSepnoMemory::DatumOpravySepno;
-    const bool stejne = (!pamet.isValid() && !vSepnu.isValid()) ||
-                        (pamet.isValid() && vSepnu.isValid() && pamet.secsTo(vSepnu) == 0);
+    const bool stejne = SepnoStejnyCas(pamet, vSepnu);
     if (stejne)
         p_OdeslaniOpravy(r);
     else
@@ -708,8 +752,10 @@ void TfrmDAAkceSepno::p_Potvrzeni() {
     if (!p_Spust(radek(1),
                  QStringLiteral("Při potvrzování záznamu přepravy došlo k chybě. \r\nPodrobné informace jsou uvedeny "
                                 "v okně průběhu komunikace."),
-                 true, ws))
+                 true, ws)) {
+        p_NejistyVysledek(ws, QStringLiteral("potvrzení"));
         return;
+    }
     v->UpdateStatus(TStavVUREVTyp::szPotvrzeno, v->FIcol, ws.FDatum);
     p_Overeni();
     FResultAkce = true;
@@ -727,8 +773,10 @@ void TfrmDAAkceSepno::p_Zruseni() {
     if (!p_Spust(radek(1),
                  QStringLiteral("Při zrušení záznamu přepravy došlo k chybě. \r\nPodrobné informace jsou uvedeny v "
                                 "okně průběhu komunikace."),
-                 true, ws))
+                 true, ws)) {
+        p_NejistyVysledek(ws, QStringLiteral("zrušení"));
         return;
+    }
     v->UpdateStatus(TStavVUREVTyp::szZruseno, v->FIcol, ws.FDatum);
     p_Overeni();
     FResultAkce = true;
@@ -767,8 +815,10 @@ void TfrmDAAkceSepno::p_Storno(bool pSNahradou) {
     if (!p_Spust(r,
                  QStringLiteral("Při stornování záznamu přepravy došlo k chybě. \r\nPodrobné informace jsou uvedeny v "
                                 "okně průběhu komunikace."),
-                 true, ws))
+                 true, ws)) {
+        p_NejistyVysledek(ws, QStringLiteral("stornování"));
         return;
+    }
     v->UpdateStatus(TStavVUREVTyp::szStornovano, v->FIcol, ws.FDatum);
     QString icolNahradni;
     p_Overeni(&icolNahradni);

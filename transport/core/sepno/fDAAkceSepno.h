@@ -138,6 +138,10 @@ class TfrmDAAkceSepno : public QDialog {
   private:
     bool p_Spust(TControlsClass* pRadek, const QString& pChyba, bool pKontrolaShody, TWSVudad& pWs);
     bool p_KontrolaShody();
+    // After a call whose outcome in SEPNO is unknown (a time-out, an answer that cannot be
+    // read): the warning to look the transport up in SEPNO, the record marked for
+    // synchronisation and no further change from this window. True when it was so.
+    bool p_NejistyVysledek(const TWSVudad& pWs, const QString& pAkce);
     bool p_PotvrzeniZmeny();
     void p_Overeni(QString* pIcolNahradni = nullptr, bool pPoOhlaseni = false);
     void p_OdeslaniOpravy(TControlsClass* pRadek);

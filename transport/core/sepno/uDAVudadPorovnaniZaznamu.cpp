@@ -67,11 +67,6 @@ void TPary::DeleteSepno(qint64 pId) {
 
 namespace {
 
-QDateTime naSekundy(const QDateTime& d) {
-    if (!d.isValid()) return QDateTime();
-    return QDateTime(d.date(), QTime(d.time().hour(), d.time().minute(), d.time().second()));
-}
-
 QDateTime zPole(const QVariant& v) {
     if (v.isNull() || !v.isValid()) return QDateTime();
     if (v.typeId() == QMetaType::QDate) return QDateTime(v.toDate(), QTime(0, 0));
@@ -86,9 +81,7 @@ QDateTime zXs(const QString& s) {
 }  // namespace
 
 bool TPorovnaniDatumCas::ShodneDatumCas(const QDateTime& pD1, const QDateTime& pD2) {
-    const QDateTime a = naSekundy(pD1), b = naSekundy(pD2);
-    if (!a.isValid() || !b.isValid()) return a.isValid() == b.isValid();
-    return a.date() == b.date() && a.time() == b.time();
+    return SepnoStejnyCas(pD1, pD2);
 }
 
 bool TPorovnaniDatumCas::ShodneDatumCas(const QString& pXs1, const QDateTime& pD2) {

@@ -8,11 +8,11 @@
 
 #include "DAerror.h"
 #include "RIdiro.h"
+#include "SoapClient.h"
 #include "uSepnoDetail.h"
 
 namespace {
 
-const QString cSoapNs = QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/");
 const QString cXsiNs = QStringLiteral("http://www.w3.org/2001/XMLSchema-instance");
 
 [[noreturn]] void chybaProgramu(const QString& pText) { throw DAerror::Exception(pText); }
@@ -147,12 +147,6 @@ bool ctiObsah(QXmlStreamReader& r, const TSepnoTypDef* typ, TSepnoZprava& o) {
         o.Nastav(c->Nazev, h);
     }
     return !r.hasError();
-}
-
-
-const QTimeZone& praha() {
-    static const QTimeZone tz(QByteArrayLiteral("Europe/Prague"));
-    return tz;
 }
 
 }  // namespace
@@ -354,27 +348,95 @@ QStringList TSepnoZprava::Texty(const QString& pClen) const {
 QByteArray SepnoZapisPozadavek(const QString& pOperace, const TSepnoZprava* pVstup) {
     const TSepnoOperace* op = SepnoOperaceDef(pOperace);
     if (!op) chybaProgramu(QStringLiteral("Neznámá operace SEPNO: %1").arg(pOperace));
-    QByteArray out;
-    QXmlStreamWriter w(&out);
-    w.writeStartDocument();
-    w.writeNamespace(cSoapNs, QStringLiteral("s"));
-    w.writeNamespace(cXsiNs, QStringLiteral("i"));
-    w.writeStartElement(cSoapNs, QStringLiteral("Envelope"));
-    w.writeStartElement(cSoapNs, QStringLiteral("Body"));
-    w.writeStartElement(SepnoSluzbaNs(), pOperace);
-    if (!pVstup) {
-        zapisNil(w, SepnoSluzbaNs(), QStringLiteral("input"));
-    } else {
-        w.writeStartElement(SepnoSluzbaNs(), QStringLiteral("input"));
-        zapisObsah(w, pVstup->Typ(), pVstup);
+    TSoapEnvelope obalka;
+    obalka.Prefix = QStringLiteral("s");
+    obalka.Namespaces = {{cXsiNs, QStringLiteral("i")}};
+    return TSoapClient::WriteEnvelope(obalka, [&](QXmlStreamWriter& w) {
+        w.writeStartElement(SepnoSluzbaNs(), pOperace);
+        if (!pVstup) {
+            zapisNil(w, SepnoSluzbaNs(), QStringLiteral("input"));
+        } else {
+            w.writeStartElement(SepnoSluzbaNs(), QStringLiteral("input"));
+            zapisObsah(w, pVstup->Typ(), pVstup);
+            w.writeEndElement();
+        }
         w.writeEndElement();
-    }
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return out;
+    });
 }
+
+namespace {
+
+// The namespace an element of the answer stands in, for the messages.
+QString oborNazvu(const QXmlStreamReader& r) {
+    const QString ns = r.namespaceUri().toString();
+    return ns.isEmpty() ? QStringLiteral("(žádný)") : ns;
+}
+
+// Reads the Body of an answer: <op>Response in the service namespace, in it <op>Result.
+// A result of another namespace, or one whose members all stand in namespaces the
+// tables do not know (no Code is read), is no SEPNO answer.
+bool ctiTelo(QXmlStreamReader& r, const TSepnoOperace& op, TSepnoZpravaPtr& vysledek, QString& chyba) {
+    const QString sluzba = SepnoSluzbaNs();
+    const QString odpoved = op.Nazev + QStringLiteral("Response");
+    const QString vysledekNazev = op.Nazev + QStringLiteral("Result");
+    const QString neniSepno = QStringLiteral("Odpověď webové služby není odpovědí SEPNO: ");
+    const QString bezVysledku =
+        QStringLiteral("Odpověď webové služby SEPNO neobsahuje výsledek operace %1.").arg(op.Nazev);
+    if (!r.readNextStartElement() || r.name() != odpoved) {
+        if (!r.hasError()) chyba = bezVysledku;
+        return false;
+    }
+    if (r.namespaceUri() != sluzba) {
+        chyba = neniSepno + QStringLiteral("prvek %1 je v oboru názvů %2 místo %3.").arg(odpoved, oborNazvu(r), sluzba);
+        return false;
+    }
+    while (r.readNextStartElement()) {
+        if (vysledek || r.name() != vysledekNazev || r.namespaceUri() != sluzba) {
+            r.skipCurrentElement();
+            continue;
+        }
+        auto o = TSepnoZprava::Novy(op.Vysledek);
+        if (jeNil(r)) {
+            r.skipCurrentElement();
+            vysledek = o;
+            continue;
+        }
+        // The namespace of the first element that is no member of the type where it stands.
+        QString cizi;
+        while (r.readNextStartElement()) {
+            const TSepnoClen* c = o->Typ()->Clen(r.name().toString());
+            if (!c || r.namespaceUri() != SepnoNamespace(c->Ns)) {
+                if (cizi.isEmpty()) cizi = oborNazvu(r);
+                r.skipCurrentElement();
+                continue;
+            }
+            TSepnoHodnota h;
+            if (!ctiHodnotu(r, *c, h)) return false;
+            o->Nastav(c->Nazev, h);
+        }
+        if (r.hasError()) return false;
+        const TSepnoClen* code = o->Typ()->Clen(QStringLiteral("Code"));
+        if (code && !o->Prirazeno(code->Nazev) && !cizi.isEmpty()) {
+            chyba = neniSepno +
+                    QStringLiteral("výsledek operace %1 nemá prvek Code v oboru názvů %2 (jeho prvky jsou v oboru "
+                                   "názvů %3).")
+                        .arg(op.Nazev, SepnoNamespace(code->Ns), cizi);
+            return false;
+        }
+        vysledek = o;
+    }
+    if (r.hasError()) return false;
+    // The rest of the Body.
+    while (r.readNextStartElement()) r.skipCurrentElement();
+    if (r.hasError()) return false;
+    if (!vysledek) {
+        chyba = bezVysledku;
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 TSepnoZpravaPtr SepnoPrectiOdpoved(const QString& pOperace, const QByteArray& pOdpoved, QString* pChyba) {
     auto chyba = [&](const QString& t) -> TSepnoZpravaPtr {
@@ -383,64 +445,57 @@ TSepnoZpravaPtr SepnoPrectiOdpoved(const QString& pOperace, const QByteArray& pO
     };
     const TSepnoOperace* op = SepnoOperaceDef(pOperace);
     if (!op) return chyba(QStringLiteral("Neznámá operace SEPNO: %1").arg(pOperace));
-    const QString spatne = QStringLiteral("Odpověď webové služby SEPNO není platná zpráva XML");
-    QXmlStreamReader r(pOdpoved);
-    // Entities are never expanded: a document type refuses the whole answer.
-    r.setEntityResolver(nullptr);
-    auto stop = [&]() -> bool {
-        return r.tokenType() == QXmlStreamReader::DTD || r.tokenType() == QXmlStreamReader::EntityReference;
-    };
-    // Envelope, Body, <op>Response, <op>Result.
-    const QString sluzba = SepnoSluzbaNs();
-    int krok = 0;
     TSepnoZpravaPtr vysledek;
-    while (!r.atEnd()) {
-        r.readNext();
-        if (stop()) return chyba(spatne + QStringLiteral(" (obsahuje definici typu dokumentu)."));
-        if (r.hasError()) break;
-        if (r.tokenType() != QXmlStreamReader::StartElement) continue;
-        if (krok == 0) {
-            if (r.name() != QLatin1String("Envelope") || r.namespaceUri() != cSoapNs) break;
-            krok = 1;
-        } else if (krok == 1) {
-            if (r.name() == QLatin1String("Body") && r.namespaceUri() == cSoapNs) krok = 2;
-            else r.skipCurrentElement();
-        } else if (krok == 2) {
-            if (r.name() != QString(pOperace + QStringLiteral("Response")) || r.namespaceUri() != sluzba)
-                return chyba(QStringLiteral("Odpověď webové služby SEPNO neobsahuje výsledek operace %1.").arg(pOperace));
-            krok = 3;
-        } else if (krok == 3) {
-            if (r.name() != QString(pOperace + QStringLiteral("Result")) || r.namespaceUri() != sluzba) {
-                r.skipCurrentElement();
-                continue;
-            }
-            auto o = TSepnoZprava::Novy(op->Vysledek);
-            if (jeNil(r)) {
-                r.skipCurrentElement();
-            } else if (!ctiObsah(r, o->Typ(), *o)) {
-                break;
-            }
-            vysledek = o;
-            // Read the rest so that a cut-off answer is not taken.
-            while (!r.atEnd()) {
-                r.readNext();
-                if (stop()) return chyba(spatne + QStringLiteral(" (obsahuje definici typu dokumentu)."));
-            }
-            break;
-        }
-    }
-    if (r.hasError()) return chyba(spatne + QStringLiteral(": ") + r.errorString());
-    if (!vysledek) return chyba(QStringLiteral("Odpověď webové služby SEPNO neobsahuje výsledek operace %1.").arg(pOperace));
+    QString chybaTela;
+    QString chybaCteni;
+    const bool ok = TSoapClient::ReadAnswerBody(
+        pOdpoved,
+        [&](QXmlStreamReader& r, QString& e) {
+            if (ctiTelo(r, *op, vysledek, chybaTela)) return true;
+            e = chybaTela.isEmpty() ? r.errorString() : chybaTela;
+            return false;
+        },
+        &chybaCteni);
+    if (!chybaTela.isEmpty()) return chyba(chybaTela);
+    if (!ok) return chyba(QStringLiteral("Odpověď webové služby SEPNO není platná zpráva XML: %1.").arg(chybaCteni));
     return vysledek;
 }
 
 // --- Times and decimals -----------------------------------------------------------
 
+const QTimeZone& SepnoZona() {
+    static const QTimeZone tz(QByteArrayLiteral("Europe/Prague"));
+    return tz;
+}
+
+QDateTime SepnoPrazskyCas(const QDate& pDatum, const QTime& pCas) {
+    if (!pDatum.isValid() || !pCas.isValid()) return QDateTime();
+    const QTime cas(pCas.hour(), pCas.minute(), pCas.second());
+    const QDateTime v(pDatum, cas, SepnoZona());
+    if (!v.isValid() || v.date() != pDatum || v.time() != cas) return QDateTime();  // the spring gap
+    // Of a repeated hour Qt takes the later moment; the earlier one (summer time) is ours.
+    const QDateTime drive = v.addSecs(-3600);
+    if (drive.date() == pDatum && drive.time() == cas) return drive;
+    return v;
+}
+
+QDateTime SepnoVPraze(const QDateTime& pCas) {
+    if (!pCas.isValid()) return QDateTime();
+    if (pCas.timeSpec() == Qt::LocalTime) return SepnoPrazskyCas(pCas.date(), pCas.time());
+    const QDateTime p = pCas.toTimeZone(SepnoZona());
+    return p.addMSecs(-p.time().msec());
+}
+
+bool SepnoStejnyCas(const QDateTime& pCas1, const QDateTime& pCas2) {
+    const QDateTime a = SepnoVPraze(pCas1), b = SepnoVPraze(pCas2);
+    if (!a.isValid() || !b.isValid()) return a.isValid() == b.isValid();
+    return a.date() == b.date() && a.time() == b.time();
+}
+
 QString SepnoXsDateTime(const QDateTime& pCas) {
-    if (!pCas.isValid()) return QString();
-    QDateTime v(pCas.date(), QTime(pCas.time().hour(), pCas.time().minute(), pCas.time().second()));
-    RIdiro::DA_SetXSDateTimeOffset(&v, v);
-    return v.toString(Qt::ISODate);
+    const QDateTime p = SepnoVPraze(pCas);
+    if (!p.isValid()) return QString();
+    return QDateTime(p.date(), p.time(), Qt::OffsetFromUTC, p.offsetFromUtc()).toString(Qt::ISODate);
 }
 
 QDateTime SepnoZXsDateTime(const QString& pText) {
@@ -451,15 +506,13 @@ QDateTime SepnoZXsDateTime(const QString& pText) {
     const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
     const QTime t(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
     if (!d.isValid() || !t.isValid()) return QDateTime();
+    // No offset: the service writes UTC.
     const QString z = m.captured(7);
-    if (z.isEmpty()) return QDateTime(d, t);
     int offset = 0;
-    if (z != QLatin1String("Z")) {
+    if (!z.isEmpty() && z != QLatin1String("Z")) {
         offset = (z.mid(1, 2).toInt() * 3600 + z.mid(4, 2).toInt() * 60) * (z.startsWith(QLatin1Char('-')) ? -1 : 1);
     }
-    const QDateTime utc = QDateTime(d, t, Qt::UTC).addSecs(-offset);
-    const QDateTime p = utc.toTimeZone(praha());
-    return QDateTime(p.date(), p.time());
+    return QDateTime(d, t, Qt::UTC).addSecs(-offset).toTimeZone(SepnoZona());
 }
 
 QString SepnoXsDecimal(double pHodnota) {

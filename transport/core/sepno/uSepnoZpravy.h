@@ -14,12 +14,17 @@
 //
 // The writer qualifies every element itself: the operation, "input" and the result in
 // the service namespace, a member in the namespace of the type that declares it, list
-// items in the list's namespace, "int" and "string" items in the arrays namespace. The
-// reader is namespace-aware, skips elements the tables lack and refuses a document type
-// and entity references.
+// items in the list's namespace, "int" and "string" items in the arrays namespace; the
+// envelope is the SOAP client's (TSoapClient::WriteEnvelope). The reader reads the body
+// through the SOAP client's guarded reader (TSoapClient::ReadAnswerBody): namespace-
+// aware, no document type, no entities, within its size and depth; it skips elements
+// the tables lack.
 //
-// Times travel in the zone Europe/Prague, whatever the zone of the machine: a
-// QDateTime of the program holds the Prague wall time in its date() and time().
+// Times travel in the zone Europe/Prague, whatever the zone of the machine: every time
+// this unit builds is a QDateTime of that zone (SepnoZona), never of the machine's zone,
+// so a Prague time that the machine's zone skips in spring is kept. A local QDateTime
+// that the program hands in (a column of the database) holds the Prague wall time in its
+// date() and time().
 #pragma once
 
 #include <QByteArray>
@@ -28,6 +33,7 @@
 #include <QMap>
 #include <QString>
 #include <QStringList>
+#include <QTimeZone>
 #include <memory>
 #include <optional>
 
@@ -134,15 +140,31 @@ class TSepnoZprava {
 
 // The SOAP 1.1 envelope of a request; a null input travels as a nil "input".
 QByteArray SepnoZapisPozadavek(const QString& pOperace, const TSepnoZprava* pVstup);
-// The result of an answer envelope, nullptr with a Czech pChyba when the answer is no
-// well-formed XML, carries a document type or an entity, or lacks the result element.
+// The result of an answer envelope, read by the SOAP client's guards; nullptr with a
+// Czech pChyba when the answer is no well-formed XML, carries a document type or an
+// entity, lacks the result element, or is no SEPNO answer (its response or its result's
+// members stand in a foreign namespace, so that no Code is read).
 TSepnoZpravaPtr SepnoPrectiOdpoved(const QString& pOperace, const QByteArray& pOdpoved, QString* pChyba = nullptr);
 
+// The zone of every SEPNO time: Europe/Prague.
+const QTimeZone& SepnoZona();
+// A Prague wall time as a time of the zone Europe/Prague, whole seconds; invalid when the
+// wall time does not exist in Prague (the spring gap); the repeated autumn hour is taken
+// at its first occurrence (+02:00).
+QDateTime SepnoPrazskyCas(const QDate& pDatum, const QTime& pCas);
+// A time of the program in the zone Europe/Prague: a local time as the Prague wall time
+// it holds, a time of any other zone converted.
+QDateTime SepnoVPraze(const QDateTime& pCas);
+// Whether two times of the program show the same Prague wall time to the second (both
+// invalid counts as the same).
+bool SepnoStejnyCas(const QDateTime& pCas1, const QDateTime& pCas2);
+
 // Times: Prague wall time out with the offset of that moment (the repeated autumn hour
-// takes +02:00), whole seconds.
+// takes +02:00), whole seconds; empty for an invalid time or one Prague does not have.
 QString SepnoXsDateTime(const QDateTime& pCas);
-// In: an explicit offset ("Z" included) is converted to Prague time, no offset means
-// Prague time as written; fractions of a second are dropped. Invalid for bad text.
+// In: a time with an offset ("Z" included) is that moment, a time without an offset is
+// UTC; either is converted to Prague time (a time of SepnoZona); fractions of a second
+// are dropped. Invalid for bad text.
 QDateTime SepnoZXsDateTime(const QString& pText);
 // Decimals: "." and no exponent out; read without a locale (0 for bad text).
 QString SepnoXsDecimal(double pHodnota);

@@ -131,13 +131,12 @@ std::shared_ptr<UcastnikPrepravyModel8> ucastnik8(const TSepnoZpravaPtr& o) {
 
 }  // namespace
 
-QDateTime TVudadKomunikace::XSDate(const QDate& pDatum) {
-    return pDatum.isValid() ? QDateTime(pDatum, QTime(0, 0)) : QDateTime();
-}
+QDateTime TVudadKomunikace::XSDate(const QDate& pDatum) { return SepnoPrazskyCas(pDatum, QTime(0, 0)); }
 
 QDateTime TVudadKomunikace::XSDateAndTime(const QTime& pCas, const QDate& pDatum) {
     if (!pCas.isValid()) return QDateTime();
-    return QDateTime(pDatum.isValid() ? pDatum : QDate::currentDate(), QTime(pCas.hour(), pCas.minute(), pCas.second()));
+    const QDate den = pDatum.isValid() ? pDatum : QDateTime::currentDateTimeUtc().toTimeZone(SepnoZona()).date();
+    return SepnoPrazskyCas(den, pCas);
 }
 
 quint16 TVudadKomunikace::FromOdesilatelTyp(const QString& pTyp) {

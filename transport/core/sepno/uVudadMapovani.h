@@ -84,9 +84,10 @@ class TVudadKomunikace {
     void Chyba(const QString& pText) const;
 
   public:
-    // The date at 00:00; invalid (nil) when there is no date.
+    // The date at 00:00 in Prague; invalid (nil) when there is no date.
     static QDateTime XSDate(const QDate& pDatum);
-    // The date with the time of day; invalid (nil) without a time. Without a date: today.
+    // The date with the time of day in Prague (SepnoPrazskyCas); invalid (nil) without a
+    // time or for one Prague does not have. Without a date: today in Prague.
     static QDateTime XSDateAndTime(const QTime& pCas, const QDate& pDatum);
     static QDateTime FromXSDateTime(const QString& pText) { return SepnoZXsDateTime(pText); }
     static bool FromStranaOhlasovatele(const QString& pStrana) { return pStrana == QLatin1String("Odesilatel"); }

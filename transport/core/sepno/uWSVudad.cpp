@@ -71,6 +71,7 @@ bool TWSVudad::Run() {
     FChyby = 0;
     FErrMsg.clear();
     FTimeout = false;
+    FOdpovedNeprectena = false;
     QString url;
     if (FPripojeni) {
         FPripojeni->Url = FPripojeni->Url.trimmed();
@@ -88,6 +89,8 @@ bool TWSVudad::Run() {
         return true;
     } catch (const ESOAPHTTPException& e) {
         FTimeout = e.IsTimeout();
+        // A success status whose answer is no readable SOAP answer.
+        FOdpovedNeprectena = e.Kind() == net::ErrorKind::Other && e.StatusCode() >= 200 && e.StatusCode() < 300;
         ChybaKomunikace(e.message());
         FErrMsg = PrelozChybu(e.message(), url);
     } catch (const DAerror::Exception& e) {
@@ -105,6 +108,7 @@ bool TWSVudad::Run() {
 TSepnoZpravaPtr TWSVudad::Volej(const QString& pOperace, const TSepnoZprava* pVstup) {
     TSoapClient soap;
     soap.URL = FUrl;
+    soap.WaitText = QStringLiteral("Probíhá komunikace se SEPNO");
     soap.Settings.connectTimeoutMs = 30000;
     soap.Settings.stallSeconds = 30;
     if (OnTransportSettings) OnTransportSettings(soap.Settings);
@@ -121,15 +125,23 @@ TSepnoZpravaPtr TWSVudad::Volej(const QString& pOperace, const TSepnoZprava* pVs
         if (OnToken) OnToken(pHeaders, login, heslo);
         else tokenSluzby(pHeaders, login, heslo);
         FPostingDataFired = true;
+        // Each step when it happens: a closed port or a refused certificate never connects.
+        pSettings.phase = [this](net::Phase pKrok) {
+            switch (pKrok) {
+                case net::Phase::Connected:
+                    OznamStav(TStavKomunikace::skPripojeniOk);
+                    OznamStav(TStavKomunikace::skOdesilani);
+                    break;
+                case net::Phase::Sent:
+                    OznamStav(TStavKomunikace::skOdesilaniOk);
+                    OznamStav(TStavKomunikace::skOdpoved);
+                    break;
+                case net::Phase::Receiving: FReceivingDataFired = true; break;
+            }
+        };
         auto own = pSettings.progress;
         pSettings.progress = [this, own](long long r, long long t) {
-            if (!FReceivingDataFired) {
-                FReceivingDataFired = true;
-                OznamStav(TStavKomunikace::skPripojeniOk);
-                OznamStav(TStavKomunikace::skOdesilani);
-                OznamStav(TStavKomunikace::skOdesilaniOk);
-                OznamStav(TStavKomunikace::skOdpoved);
-            }
+            OznamStav(TStavKomunikace::skCeka);
             return !own || own(r, t);
         };
     };
@@ -140,7 +152,10 @@ TSepnoZpravaPtr TWSVudad::Volej(const QString& pOperace, const TSepnoZprava* pVs
     const QByteArray odpoved = soap.Execute(SepnoZapisPozadavek(pOperace, pVstup), SepnoSoapAction(pOperace));
     QString chyba;
     TSepnoZpravaPtr r = SepnoPrectiOdpoved(pOperace, odpoved, &chyba);
-    if (!r) throw DAerror::Exception(chyba);
+    if (!r) {
+        FOdpovedNeprectena = true;
+        throw DAerror::Exception(chyba);
+    }
     return r;
 }
 

@@ -9,8 +9,9 @@
 // Run posts the request through the system's SOAP client (text/xml, the quoted
 // SOAPAction) with the bearer token of the identity provider (kind SEPNO) added by the
 // before-post handler, reads the answer by the message tables, judges Code, Error,
-// Message, Errors and Warnings and reports progress through the callback. Only https:
-// addresses are taken. Time-outs: 30 s to connect and 30 s without a byte.
+// Message, Errors and Warnings and reports progress through the callback, each step when
+// it happens. Only https: addresses are taken. Time-outs: 30 s to connect and 30 s
+// without a byte; while the caller's wait window shows, its cancel button ends the call.
 //
 // The XML log of a call is written only while the user's setting
 // "\Software\TOLMARK\Sepno" "LogXml" is 1: the request and response bodies (no header,
@@ -36,9 +37,13 @@ class TParametryPripojeni {
     bool PovolZmenuPrihlaseni = false;
 };
 
+// The progress notices of a call, each when its step happens: skPripojeni before the
+// request goes, skPripojeniOk and skOdesilani once the connection stands, skOdesilaniOk
+// and skOdpoved once the request is sent, skOdpovedOk when the answer came; skCeka all
+// through the call (at least about once a second), so that the window stays alive.
 enum class TStavKomunikace {
     skNil, skErr, skPripojeni, skPripojeniOk, skOdesilani, skOdesilaniOk, skOdpoved, skOdpovedOk,
-    skAdd, skAddLine, skChange
+    skAdd, skAddLine, skChange, skCeka
 };
 using TWSConnectionCallback = std::function<void(TStavKomunikace pStav, const QString& pError)>;
 
@@ -63,6 +68,11 @@ class TWSVudad {
     QString FErrMsg;
     bool FNeniOpravneni = false;
     bool FTimeout = false;
+    // The service answered with a success status but the answer could not be read: the
+    // operation may have been done in SEPNO (as after a time-out).
+    bool FOdpovedNeprectena = false;
+    // Whether the operation may have been done in SEPNO without the program knowing.
+    bool VysledekNejisty() const { return FTimeout || FOdpovedNeprectena; }
 
     // The name of the class (the XML log file).
     virtual QString NazevTridy() const = 0;

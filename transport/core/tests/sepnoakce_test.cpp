@@ -9,16 +9,24 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
+#include <QToolButton>
+#include <condition_variable>
+#include <mutex>
+
+#include "DAwait.h"
 
 #include "SepnoFixture.h"
 #include "SepnoProstredi.h"
 #include "SepnoXmlPorovnani.h"
 #include "fDAAkceSepno.h"
 #include "fDAStornoDuvod.h"
+#include "uDAVudadTridy.h"
 
 namespace {
 
 using sepnotest::Prostredi;
+using sepnotest::ServerRequest;
+using sepnotest::ServerResponse;
 using sepnotest::Sheet;
 using sepnotest::Uzivatel;
 using sepnotest::nastavStav;
@@ -159,6 +167,174 @@ TEST(AkceSepno, StalledAnnounceMarksTheRecordAndSendsNoMail) {
     EXPECT_EQ(sl.notifikace, 0);
     EXPECT_FALSE(ok.log().contains("DOPORUČENÍ"));
     EXPECT_EQ(ok.stav(1), "Neprovedeno");
+}
+
+// A SEPNO that thinks long: the window lives all through the call (it is repainted
+// again and again, its wait window shows the cancel button) and the button ends the call.
+TEST(AkceSepno, SlowAnswerKeepsTheWindowAliveAndItsCancelButtonEndsTheCall) {
+    std::mutex m;
+    std::condition_variable cv;
+    bool pust = false;
+    Sheet s;
+    Prostredi env;
+    pripravOhlaseni(s);
+    env.server.setHandler([&](const ServerRequest&) {
+        std::unique_lock<std::mutex> l(m);
+        cv.wait_for(l, std::chrono::seconds(120), [&] { return pust; });
+        return Prostredi::odpoved(QStringLiteral("KontrolaOhlaseniPrepravy"), "<y:Code>200</y:Code>");
+    });
+    TOhlaseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+    ASSERT_TRUE(o.Kontroly());
+    Okno ok(&o);
+    ok.w.show();
+
+    // Counts the paintings of the log while the call runs.
+    struct Malby : QObject {
+        int pocet = 0;
+        bool eventFilter(QObject*, QEvent* e) override {
+            if (e->type() == QEvent::Paint) ++pocet;
+            return false;
+        }
+    } malby;
+    ok.w.memPrubeh->viewport()->installEventFilter(&malby);
+    int tiky = 0, malbyPriStornu = 0;
+    bool tlacitko = false;
+    QTimer hodiny;
+    hodiny.setInterval(20);
+    QObject::connect(&hodiny, &QTimer::timeout, [&] {
+        ++tiky;
+        ok.w.memPrubeh->viewport()->update();
+        TfrmDAWait* w = DAwait::DA_WaitWindow();
+        if (!w || !w->isVisible() || !w->btnStorno->isVisible()) return;
+        tlacitko = true;
+        if (tiky >= 4 && malby.pocet >= 3 && malbyPriStornu == 0) {
+            malbyPriStornu = malby.pocet;
+            w->btnStorno->click();
+        }
+    });
+    hodiny.start();
+    ok.w.btnAkce1->click();
+    hodiny.stop();
+    {
+        std::lock_guard<std::mutex> l(m);
+        pust = true;
+        cv.notify_all();
+    }
+    EXPECT_TRUE(tlacitko) << "the wait window with its cancel button showed";
+    EXPECT_GE(malbyPriStornu, 3) << "the window was painted again and again during the call";
+    EXPECT_EQ(ok.stav(0), "Neprovedena") << ok.log().toStdString();
+    EXPECT_TRUE(ok.log().contains("Přenos byl přerušen.")) << ok.log().toStdString();
+    EXPECT_FALSE(ok.log().contains("Příjem odpovědi          OK")) << ok.log().toStdString();
+    EXPECT_FALSE(DAwait::DA_WaitIsShowing()) << "the call's wait window closed with it";
+    EXPECT_TRUE(ok.w.btnAkce1->isEnabled());
+}
+
+// An announce answered with a success status that cannot be read may have been done in
+// SEPNO: the warning to look it up, the record marked, no second announce from the window.
+TEST(AkceSepno, AnAnnounceWhoseAnswerCannotBeReadCountsAsPossiblyDone) {
+    Sheet s;
+    Prostredi env;
+    Sluzby sl;
+    struct Case {
+        const char* name;
+        QByteArray body;
+    };
+    const std::vector<Case> cases = {
+        {"no SOAP", "<html><body>OK</body></html>"},
+        {"cut off", Prostredi::odpoved(QStringLiteral("OhlaseniPrepravy"), "<y:Code>200</y:Code><oh:Icol>CZA00123"
+                                                                           "</oh:Icol>").body.chopped(30)},
+        {"no SEPNO answer", "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                            "<OhlaseniPrepravyResponse xmlns=\"http://tempuri.org/\"><OhlaseniPrepravyResult "
+                            "xmlns:x=\"urn:cizi\"><x:Code>200</x:Code><x:Icol>CZA00123</x:Icol>"
+                            "</OhlaseniPrepravyResult></OhlaseniPrepravyResponse></s:Body></s:Envelope>"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        pripravOhlaseni(s);
+        TPrepravaClass::NastavKSynchronizaci(s.d.db(), s.idPre, false);
+        s.d.commit();
+        env.boxy.clear();
+        env.server.clearRequests();
+        env.odpovedi.clear();
+        env.answer = ServerResponse();
+        env.answer.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
+        env.answer.body = c.body;
+        TOhlaseniPrepravy o(s.d.db(), s.idPre, &env.pripojeni);
+        ASSERT_TRUE(o.Kontroly());
+        Okno ok(&o);
+        ok.w.btnAkce2->click();
+        EXPECT_FALSE(ok.w.FResultAkce);
+        ASSERT_FALSE(env.boxy.empty()) << ok.log().toStdString();
+        EXPECT_TRUE(env.boxy.back().startsWith("Odpověď SEPNO nelze přečíst! Zkontrolujte v SEPNO, zda došlo k "
+                                               "ohlášení záznamu."))
+            << env.boxy.back().toStdString();
+        EXPECT_EQ(s.d.scalarInt(QStringLiteral("select ELP_STAV from ELP_PREPRAVA")), 1);
+        EXPECT_EQ(synchronizovat(s), 1);
+        EXPECT_EQ(sl.notifikace, 0);
+        EXPECT_FALSE(ok.log().contains("DOPORUČENÍ"));
+        EXPECT_FALSE(ok.w.btnAkce2->isEnabled()) << "no second announce from this window";
+        EXPECT_EQ(env.pozadavky("OhlaseniPrepravy").size(), 1u);
+    }
+}
+
+// A confirm or a cancel that times out may have been done in SEPNO, as an announce may.
+TEST(AkceSepno, ConfirmOrCancelThatTimesOutMarksTheRecord) {
+    struct Case {
+        const char* name;
+        QString operace;
+        QString akce;
+        std::function<std::unique_ptr<TVudadKomunikace>(Sheet&, Prostredi&)> nova;
+    };
+    const std::vector<Case> cases = {
+        {"confirm", QStringLiteral("PotvrzeniOhlasenePrepravy"), QStringLiteral("potvrzení"),
+         [](Sheet& s, Prostredi& e) {
+             return std::unique_ptr<TVudadKomunikace>(new TPotvrzeniPrepravy(s.d.db(), s.idPre, &e.pripojeni));
+         }},
+        {"cancel", QStringLiteral("ZruseniOhlasenePrepravy"), QStringLiteral("zrušení"),
+         [](Sheet& s, Prostredi& e) {
+             return std::unique_ptr<TVudadKomunikace>(new TZruseniPrepravy(s.d.db(), s.idPre, &e.pripojeni));
+         }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        Sheet s;
+        Prostredi env;
+        Sluzby sl;
+        nastavStav(s, TStavVUREVTyp::szOhlaseno);
+        ServerResponse visi;
+        visi.raw = "HTTP/1.1 200 OK\r\nContent-Type: text/xml\r\nContent-Length: 100000\r\n\r\n<s:Envelope";
+        visi.holdOpen = true;
+        env.odpovedi[c.operace.toStdString()] = visi;
+        TWSVudad::OnTransportSettings = [](net::Settings& st) {
+            st.tls.caPem = sepnotest::ca().certificatePem();
+            st.totalTimeoutMs = 400;
+        };
+        auto o = c.nova(s, env);
+        ASSERT_TRUE(o->Kontroly());
+        Okno ok(o.get());
+        QTimer::singleShot(0, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* d = qobject_cast<TfrmDAZruseniDuvod*>(w); d && d->isVisible()) {
+                    d->rbJiny->setChecked(true);
+                    d->mmKomentar->setPlainText(QStringLiteral("Zákazník odřekl"));
+                    d->btnOk->click();
+                }
+        });
+        ok.w.btnAkce2->click();
+        EXPECT_FALSE(ok.w.FResultAkce);
+        ASSERT_EQ(env.pozadavky(c.operace).size(), 1u) << ok.log().toStdString();
+        ASSERT_FALSE(env.boxy.empty()) << ok.log().toStdString();
+        EXPECT_EQ(env.boxy.back(), QStringLiteral("Vypršel čas spojení se SEPNO! Zkontrolujte v SEPNO, zda došlo k "
+                                                  "%1 záznamu. Záznam je označen k synchronizaci se SEPNO.")
+                                       .arg(c.akce));
+        EXPECT_EQ(synchronizovat(s), 1);
+        TPreprava p;
+        ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+        EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szOhlaseno);
+        EXPECT_EQ(sl.notifikace, 0);
+        EXPECT_FALSE(ok.w.btnAkce2->isEnabled());
+        EXPECT_TRUE(ok.log().contains("Výsledek akce v SEPNO není znám"));
+    }
 }
 
 TEST(AkceSepno, ConfirmRunsOnlyAfterTheMatchCheck) {

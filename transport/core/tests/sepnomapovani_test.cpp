@@ -89,7 +89,7 @@ TEST(SepnoMapovani, DetailBecomesALocalStructureInPragueTime) {
     EXPECT_EQ(st.PREPRAVA.CAS_PREDANI, QTime(10, 0));
     EXPECT_EQ(st.PREPRAVA.DATUM_PREDANI, QDate(2025, 7, 15));
     EXPECT_FALSE(st.PREPRAVA.CAS_PREVZETI.isValid());
-    EXPECT_EQ(st.PREPRAVA.DATCAS_OHLASENI, QDateTime(QDate(2025, 7, 14), QTime(10, 0)));
+    EXPECT_EQ(st.PREPRAVA.DATCAS_OHLASENI, QDateTime(QDate(2025, 7, 14), QTime(10, 0), SepnoZona()));
     EXPECT_FALSE(st.PREPRAVA.OHLASOVATEL);
     EXPECT_EQ(st.PREPRAVA.TYP_ODESILATELE, 2);
     EXPECT_EQ(st.ODESILATEL.NAZEV, "Odesílatel");
@@ -159,7 +159,7 @@ TEST(SepnoMapovani, CodesComingIn) {
     EXPECT_TRUE(TVudadKomunikace::FromStranaOhlasovatele("Odesilatel"));
     EXPECT_FALSE(TVudadKomunikace::FromStranaOhlasovatele("Prijemce"));
     EXPECT_FALSE(TVudadKomunikace::XSDateAndTime(QTime(), QDate(2025, 1, 1)).isValid());
-    EXPECT_EQ(TVudadKomunikace::XSDate(QDate(2025, 1, 15)), QDateTime(QDate(2025, 1, 15), QTime(0, 0)));
+    EXPECT_EQ(TVudadKomunikace::XSDate(QDate(2025, 1, 15)), QDateTime(QDate(2025, 1, 15), QTime(0, 0), SepnoZona()));
 }
 
 }  // namespace

@@ -1,11 +1,18 @@
 #include <gtest/gtest.h>
 
+#include <QCryptographicHash>
+#include <QDomDocument>
 #include <QTimeZone>
+#include <QXmlStreamWriter>
 #include <ctime>
 
 #include "SepnoXmlPorovnani.h"
-#include "TestRoot.h"
+#include "ZonaStroje.h"
+#include "uDAVudadPorovnaniZaznamu.h"
+#include "SoapClient.h"
+#include "uSepnoSecurity.h"
 #include "uSepnoZpravy.h"
+#include "uVudadMapovani.h"
 
 namespace {
 
@@ -216,7 +223,7 @@ TEST(SepnoZpravy, ResponsesAreReadByNamespaceAndUnknownElementsSkipped) {
     EXPECT_TRUE(r->JeNil("Error"));
     EXPECT_EQ(r->Text("Message"), "hotovo");
     EXPECT_EQ(r->Text("Icol"), "CZA00123");
-    EXPECT_EQ(r->DateTime("DatumOhlaseni"), QDateTime(QDate(2025, 7, 15), QTime(10, 0)));
+    EXPECT_EQ(r->DateTime("DatumOhlaseni"), QDateTime(QDate(2025, 7, 15), QTime(10, 0), SepnoZona()));
     ASSERT_EQ(r->Objekty("Warnings").size(), 1);
     EXPECT_EQ(r->Objekty("Warnings").at(0)->Text("Value"), "a\nb");
     EXPECT_TRUE(r->Prirazeno("Errors"));
@@ -293,13 +300,6 @@ TEST(SepnoZpravy, BadAnswersAreRefusedWithAClearError) {
     }
 }
 
-class ZonaStroje {
-  public:
-    explicit ZonaStroje(const char* tz) { FProstredi.set("TZ", tz); }
-
-  private:
-    nerta::testing::EnvGuard FProstredi;
-};
 
 TEST(SepnoZpravy, TimesTravelInPragueTimeWhateverTheMachineZone) {
     for (const char* tz : {"UTC", "America/New_York", "Europe/Prague"}) {
@@ -326,7 +326,8 @@ TEST(SepnoZpravy, TimesTravelInPragueTimeWhateverTheMachineZone) {
                  {"2025-07-15T10:00:00+02:00", QDateTime(QDate(2025, 7, 15), QTime(10, 0))},
                  {"2025-07-15T08:00:00Z", QDateTime(QDate(2025, 7, 15), QTime(10, 0))},
                  {"2025-10-26T01:30:00Z", QDateTime(QDate(2025, 10, 26), QTime(2, 30))},
-                 {"2025-01-15T10:00:00", QDateTime(QDate(2025, 1, 15), QTime(10, 0))},
+                 {"2025-01-15T10:00:00", QDateTime(QDate(2025, 1, 15), QTime(11, 0))},
+                 {"2025-10-26T00:12:47.863", QDateTime(QDate(2025, 10, 26), QTime(2, 12, 47))},
                  {"2025-01-15T10:00:00.9990000-05:00", QDateTime(QDate(2025, 1, 15), QTime(16, 0))},
              }) {
             const QDateTime c = SepnoZXsDateTime(d.text);
@@ -335,6 +336,120 @@ TEST(SepnoZpravy, TimesTravelInPragueTimeWhateverTheMachineZone) {
         }
         EXPECT_FALSE(SepnoZXsDateTime("15.7.2025").isValid());
     }
+}
+
+// A time without an offset is UTC, as the service writes its dates: the announce answer's
+// time is the moment the detail gives with its offset.
+TEST(SepnoZpravy, ATimeWithoutAnOffsetIsUtc) {
+    for (const char* tz : {"UTC", "America/New_York", "Europe/Prague"}) {
+        SCOPED_TRACE(tz);
+        ZonaStroje zona(tz);
+        const QDateTime ohlaseni = SepnoZXsDateTime("2025-10-26T00:12:47.863");
+        const QDateTime detail = SepnoZXsDateTime("2025-10-26T02:12:47+02:00");
+        ASSERT_TRUE(ohlaseni.isValid());
+        EXPECT_EQ(ohlaseni, detail);
+        EXPECT_EQ(ohlaseni.timeZone(), SepnoZona());
+        EXPECT_EQ(ohlaseni.time(), QTime(2, 12, 47));
+        EXPECT_TRUE(TPorovnaniDatumCas::ShodneDatumCas(QStringLiteral("2025-10-26T00:12:47.863"), detail));
+        // The same moment stored as the Prague wall time of a local column.
+        EXPECT_TRUE(SepnoStejnyCas(ohlaseni, QDateTime(QDate(2025, 10, 26), QTime(2, 12, 47))));
+        EXPECT_FALSE(SepnoStejnyCas(ohlaseni, QDateTime(QDate(2025, 10, 26), QTime(0, 12, 47))));
+        EXPECT_EQ(SepnoXsDateTime(ohlaseni), "2025-10-26T02:12:47+02:00") << "out in Prague time with its offset";
+        EXPECT_EQ(SepnoXsDateTime(SepnoZXsDateTime("2025-10-26T01:30:00")), "2025-10-26T02:30:00+01:00")
+            << "the second 02:30 of the autumn keeps its offset";
+    }
+}
+
+// Prague times are built in the zone of Prague: a Prague time in the machine zone's
+// spring gap goes out and comes in; one Prague does not have is no time.
+TEST(SepnoZpravy, PragueTimesInTheMachineZonesSpringGapAreKept) {
+    ZonaStroje zona("America/New_York");
+    const QDateTime start = TVudadKomunikace::XSDateAndTime(QTime(2, 30), QDate(2025, 3, 9));
+    ASSERT_TRUE(start.isValid()) << "9.3.2025 02:30 exists in Prague";
+    EXPECT_EQ(SepnoXsDateTime(start), "2025-03-09T02:30:00+01:00");
+    auto in = TSepnoZprava::Novy("OhlaseniPrepravyInput2");
+    in->SetDateTime("CasPredaniDopravci", start);
+    EXPECT_FALSE(in->JeNil("CasPredaniDopravci"));
+    EXPECT_EQ(in->Text("CasPredaniDopravci"), "2025-03-09T02:30:00+01:00");
+    EXPECT_EQ(SepnoXsDateTime(TVudadKomunikace::XSDate(QDate(2025, 3, 9))), "2025-03-09T00:00:00+01:00");
+
+    const QDateTime prichozi = SepnoZXsDateTime("2025-03-09T01:30:00Z");
+    ASSERT_TRUE(prichozi.isValid());
+    EXPECT_EQ(prichozi.date(), QDate(2025, 3, 9));
+    EXPECT_EQ(prichozi.time(), QTime(2, 30));
+    EXPECT_TRUE(SepnoStejnyCas(prichozi, start));
+
+    EXPECT_FALSE(SepnoPrazskyCas(QDate(2025, 3, 30), QTime(2, 30)).isValid()) << "Prague's own gap";
+    EXPECT_FALSE(TVudadKomunikace::XSDateAndTime(QTime(2, 30), QDate(2025, 3, 30)).isValid());
+    EXPECT_EQ(SepnoPrazskyCas(QDate(2025, 10, 26), QTime(2, 30)).offsetFromUtc(), 7200) << "the first 02:30";
+    EXPECT_EQ(SepnoPrazskyCas(QDate(2025, 3, 30), QTime(3, 0)).offsetFromUtc(), 7200);
+}
+
+// The WS-Security header: the user name, the password in clear text with its type, the
+// nonce from the user, the password and the local time, the moment in UTC; written into
+// the envelope's header in the OASIS namespaces.
+TEST(SepnoZpravy, SecurityHeaderHoldsTheUsernameToken) {
+    ZonaStroje zona("Europe/Prague");
+    const QDateTime ted(QDate(2025, 7, 15), QTime(8, 0, 0, 123), Qt::UTC);
+    const Security sec = Security::Create(QStringLiteral("Novák"), QStringLiteral("tajné"), ted);
+    const auto& t = sec.UsernameToken;
+    EXPECT_EQ(t.Username.Text, "Novák");
+    EXPECT_TRUE(t.Username.Atribut.isEmpty());
+    EXPECT_EQ(t.Password.Text, "tajné");
+    EXPECT_EQ(t.Password.Atribut, "Type");
+    EXPECT_EQ(t.Password.HodnotaAtributu,
+              "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-username-token-profile-1.0#PasswordText");
+    EXPECT_EQ(t.Nonce.Atribut, "EncodingType");
+    EXPECT_EQ(t.Nonce.HodnotaAtributu,
+              "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-soap-message-security-1.0#Base64Binary");
+    // Windows-1250: "á" is 0xE1, "é" 0xE9; the local time of that moment in Prague.
+    const QByteArray ansi = QByteArray("Nov\xE1k") + QByteArray("tajn\xE9") + "15.07.2025 10:00:00.123";
+    const QByteArray hex = QCryptographicHash::hash(ansi, QCryptographicHash::Sha1).toHex();
+    ASSERT_EQ(hex.size(), 40);
+    EXPECT_EQ(t.Nonce.Text, QString::fromLatin1(hex.toBase64()));
+    EXPECT_EQ(t.Created.Text, "2025-07-15T08:00:00.123Z");
+    EXPECT_NE(Security::Create("Novák", "tajné", ted.addMSecs(1)).UsernameToken.Nonce.Text, t.Nonce.Text);
+
+    TSoapEnvelope obalka;
+    obalka.Prefix = QStringLiteral("s");
+    obalka.Header = [&](QXmlStreamWriter& w) { sec.Zapis(w); };
+    const QByteArray xml = TSoapClient::WriteEnvelope(obalka, [](QXmlStreamWriter& w) {
+        w.writeEmptyElement(SepnoSluzbaNs(), QStringLiteral("Info"));
+    });
+    QDomDocument doc;
+    ASSERT_TRUE(TSoapClient::ReadAnswer(xml, doc)) << xml.toStdString();
+    const QString secext = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd";
+    const QString utility = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd";
+    const QDomElement header = doc.documentElement().firstChildElement();
+    EXPECT_EQ(header.localName(), "Header");
+    const QDomElement security = header.firstChildElement();
+    EXPECT_EQ(security.localName(), "Security");
+    EXPECT_EQ(security.namespaceURI(), secext);
+    const QDomElement token = security.firstChildElement();
+    EXPECT_EQ(token.localName(), "UsernameToken");
+    EXPECT_EQ(token.namespaceURI(), secext);
+    struct Prvek {
+        const char* nazev;
+        QString ns, text, atribut, hodnota;
+    };
+    QDomElement e = token.firstChildElement();
+    for (const Prvek& p : std::vector<Prvek>{
+             {"Username", secext, "Novák", {}, {}},
+             {"Password", secext, "tajné", "Type", t.Password.HodnotaAtributu},
+             {"Nonce", secext, t.Nonce.Text, "EncodingType", t.Nonce.HodnotaAtributu},
+             {"Created", utility, "2025-07-15T08:00:00.123Z", {}, {}},
+         }) {
+        SCOPED_TRACE(p.nazev);
+        ASSERT_FALSE(e.isNull());
+        EXPECT_EQ(e.localName(), p.nazev);
+        EXPECT_EQ(e.namespaceURI(), p.ns);
+        EXPECT_EQ(e.text(), p.text);
+        EXPECT_EQ(e.attributes().count(), p.atribut.isEmpty() ? 0 : 1);
+        if (!p.atribut.isEmpty()) EXPECT_EQ(e.attribute(p.atribut), p.hodnota);
+        e = e.nextSiblingElement();
+    }
+    EXPECT_TRUE(e.isNull());
+    EXPECT_EQ(doc.documentElement().firstChildElement().nextSiblingElement().localName(), "Body");
 }
 
 TEST(SepnoZpravy, DecimalsAreWrittenWithAPointAndNoExponent) {

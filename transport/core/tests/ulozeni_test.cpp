@@ -6,6 +6,7 @@
 #include "../../../framework/tests/NamedTestDb.h"
 #include "RIdiro.h"
 #include "TransportDb.h"
+#include "ZonaStroje.h"
 #include "uDAVudadDataSety.h"
 #include "uDAVudadRegistr.h"
 #include "uDAVudadTridy.h"
@@ -125,6 +126,33 @@ TEST_F(Ulozeni, SummerTimeChangeInPrague) {
     podzim.DatPrevzeti = QDate(2025, 10, 26);
     podzim.CasPrevzeti = QTime(9, 0);
     EXPECT_TRUE(ulozit(podzim)) << boxes.join(u'|').toStdString();
+}
+
+// The editor judges a time by Prague's zone, not the machine's: a time in New York's
+// spring gap is saved as typed, one that Prague does not have is refused.
+TEST_F(Ulozeni, PragueTimesAreJudgedInPragueWhateverTheMachineZone) {
+    ZonaStroje zona("America/New_York");
+    TVudadEditorStav ny = novy();
+    ny.DatPredani = QDate(2025, 3, 9);
+    ny.CasPredani = QTime(2, 30);
+    ny.DatPrevzeti = QDate(2025, 3, 9);
+    ny.CasPrevzeti = QTime(9, 0);
+    ASSERT_TRUE(ulozit(ny)) << boxes.join(u'|').toStdString();
+    EXPECT_EQ(d.t.scalar(QStringLiteral("select ELP_CAS_PREDANI from ELP_PREPRAVA where ELP_ID = ") +
+                         QString::number(ny.NewId))
+                  .left(5),
+              QStringLiteral("02:30"));
+
+    boxes.clear();
+    TVudadEditorStav praha = novy();
+    praha.DatPredani = QDate(2025, 3, 30);
+    praha.CasPredani = QTime(2, 30);
+    praha.DatPrevzeti = QDate(2025, 3, 30);
+    praha.CasPrevzeti = QTime(9, 0);
+    EXPECT_FALSE(ulozit(praha));
+    EXPECT_EQ(boxes, QStringList{QStringLiteral(
+                         "Uvedený časový údaj je neplatný. \r\nDatum a čas 30.03.2025 02:30 nelze uložit, protože v "
+                         "daný okamžik dochází k přechodu ze zimního na letní čas.")});
 }
 
 // The order of the field checks and their limits; each row fails alone.

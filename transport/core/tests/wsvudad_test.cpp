@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -115,7 +117,7 @@ TEST_F(WSVudad, ConfirmPostsSoapWithTheTokenAndReadsWarnings) {
     EXPECT_TRUE(ws.FProbehloUspesne);
     EXPECT_EQ(ws.FVarovani, 2);
     EXPECT_EQ(ws.FChyby, 0);
-    EXPECT_EQ(ws.FDatum, QDateTime(QDate(2025, 7, 15), QTime(10, 0)));
+    EXPECT_EQ(ws.FDatum, QDateTime(QDate(2025, 7, 15), QTime(10, 0), SepnoZona()));
     EXPECT_EQ(radky(), (QStringList{"", "Varování:", "- jedno", "- a", "- b", "- c"}));
     EXPECT_EQ(pripojeni.Url, QString::fromStdString(server->url("/ver01_06/Sepno_t.svc")));
     EXPECT_EQ(tokenLogin, "novak");
@@ -193,6 +195,71 @@ TEST_F(WSVudad, TransportFailuresGetCzechTexts) {
         EXPECT_FALSE(ws.FTimeout);
         EXPECT_EQ(radky(), (QStringList{"", "Při komunikaci s webovou službou došlo k chybě. \r\n" + c.text}));
     }
+}
+
+// Each step is logged when it happens: a call that never connects logs no connection
+// and no sending; a call that went through logs every step in order.
+TEST_F(WSVudad, EachStepIsReportedWhenItHappens) {
+    using S = TStavKomunikace;
+    const auto kroky = [this] {
+        std::vector<S> v;
+        for (const Radek& r : log)
+            if (r.stav != S::skCeka && r.stav != S::skNil && r.stav != S::skErr) v.push_back(r.stav);
+        return v;
+    };
+    answer.body = odpoved("Info", "<y:Code>200</y:Code>");
+    TWSInfoPrepravy ok(&pripojeni);
+    sleduj(ok);
+    ASSERT_TRUE(ok.Run()) << ok.FErrMsg.toStdString();
+    EXPECT_EQ(kroky(), (std::vector<S>{S::skPripojeni, S::skPripojeniOk, S::skOdesilani, S::skOdesilaniOk,
+                                       S::skOdpoved, S::skOdpovedOk}));
+    EXPECT_TRUE(std::any_of(log.begin(), log.end(), [](const Radek& r) { return r.stav == S::skCeka; }))
+        << "the window hears of the call while it runs";
+
+    int zavrenyPort;
+    {
+        HttpServer pryc;
+        zavrenyPort = pryc.port();
+    }
+    struct Case {
+        const char* name;
+        QString url;
+        bool duveryhodny;
+    };
+    for (const Case& c : {Case{"closed port", QStringLiteral("https://127.0.0.1:%1/ver01_06/Sepno_t.svc").arg(zavrenyPort), true},
+                          Case{"foreign certificate", QString::fromStdString(server->url("/ver01_06/Sepno_t.svc")), false}}) {
+        SCOPED_TRACE(c.name);
+        if (!c.duveryhodny) TWSVudad::OnTransportSettings = [](net::Settings& st) { st.stallSeconds = 1; };
+        log.clear();
+        pripojeni.Url = c.url;
+        TWSInfoPrepravy ws(&pripojeni);
+        sleduj(ws);
+        EXPECT_FALSE(ws.Run());
+        EXPECT_EQ(kroky(), (std::vector<S>{S::skPripojeni})) << "no connection, nothing sent";
+    }
+}
+
+// An answer whose members stand in a foreign namespace is said to be no SEPNO answer,
+// for the detail too (not "code 0", not an empty box).
+TEST_F(WSVudad, AnAnswerOfAForeignNamespaceIsNoSepnoAnswer) {
+    const QByteArray cizi = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                            "<DetailPrepravyResponse xmlns=\"http://tempuri.org/\"><DetailPrepravyResult "
+                            "xmlns:x=\"urn:cizi:sluzba\"><x:Code>200</x:Code><x:Preprava/></DetailPrepravyResult>"
+                            "</DetailPrepravyResponse></s:Body></s:Envelope>";
+    answer.body = cizi;
+    TWSDetailPrepravy detail(&pripojeni, QStringLiteral("CZA00123"));
+    sleduj(detail);
+    ASSERT_TRUE(detail.Run());
+    EXPECT_TRUE(detail.FError);
+    EXPECT_TRUE(detail.FErrorText.startsWith("Odpověď webové služby není odpovědí SEPNO")) << detail.FErrorText.toStdString();
+    EXPECT_TRUE(detail.FErrorText.contains("urn:cizi:sluzba")) << detail.FErrorText.toStdString();
+
+    answer.body = QByteArray(cizi).replace("DetailPrepravy", "Info");
+    TWSInfoPrepravy info(&pripojeni);
+    sleduj(info);
+    EXPECT_FALSE(info.Run());
+    EXPECT_TRUE(info.FErrMsg.startsWith("Odpověď webové služby není odpovědí SEPNO")) << info.FErrMsg.toStdString();
+    EXPECT_FALSE(info.FErrMsg.contains("kód 0"));
 }
 
 TEST_F(WSVudad, NothingIsSentWithoutATokenOrOverPlainHttp) {

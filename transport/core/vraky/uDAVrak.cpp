@@ -63,14 +63,8 @@ struct Kurzor {
     }
 };
 
-QDomElement prvni(const QDomElement& pRodic, const QString& pJmeno) {
-    for (QDomElement e = pRodic.firstChildElement(); !e.isNull(); e = e.nextSiblingElement())
-        if (e.localName() == pJmeno || e.tagName() == pJmeno) return e;
-    return {};
-}
-QString text(const QDomElement& pRodic, const QString& pJmeno) {
-    return prvni(pRodic, pJmeno).text();
-}
+using SoapXml::Child;
+QString text(const QDomElement& pRodic, const QString& pJmeno) { return SoapXml::ChildText(pRodic, pJmeno); }
 int cislo(const QDomElement& pRodic, const QString& pJmeno) {
     return text(pRodic, pJmeno).trimmed().toInt();
 }
@@ -78,7 +72,7 @@ int cislo(const QDomElement& pRodic, const QString& pJmeno) {
 // The items of an array part (its "item" elements; any element name is taken).
 QList<QDomElement> polozky(const QDomElement& pRodic, const QString& pJmeno) {
     QList<QDomElement> r;
-    const QDomElement pole = prvni(pRodic, pJmeno);
+    const QDomElement pole = Child(pRodic, pJmeno);
     for (QDomElement e = pole.firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) r << e;
     return r;
 }
@@ -96,8 +90,7 @@ QDomElement vysledek(const QByteArray& pOdpoved, const QString& pOperace) {
     QDomDocument doc;
     QString chyba;
     if (!TSoapClient::ReadAnswer(pOdpoved, doc, &chyba)) throw DAerror::Exception(chyba);
-    const QDomElement body = prvni(doc.documentElement(), QStringLiteral("Body"));
-    const QDomElement resp = prvni(body, pOperace + QStringLiteral("Response"));
+    const QDomElement resp = Child(SoapXml::Body(doc), pOperace + QStringLiteral("Response"));
     return resp.firstChildElement();
 }
 
@@ -128,26 +121,18 @@ TMaisohPort::TMaisohPort(std::shared_ptr<TSoapClient> pTransport, const QString&
 QByteArray TMaisohPort::Obalka(const QString& pNamespace, const QString& pOperace,
                                const QList<QPair<QString, QString>>& pCasti, const QString& pStruktura,
                                const QList<QPair<QString, QString>>& pClenove) {
-    QByteArray r;
-    QXmlStreamWriter w(&r);
-    w.writeStartDocument();
-    w.writeNamespace(QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"), QStringLiteral("soapenv"));
-    w.writeNamespace(pNamespace, QStringLiteral("ns"));
-    w.writeStartElement(QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"),
-                        QStringLiteral("Envelope"));
-    w.writeStartElement(QStringLiteral("http://schemas.xmlsoap.org/soap/envelope/"), QStringLiteral("Body"));
-    w.writeStartElement(pNamespace, pOperace);
-    for (const auto& [n, v] : pCasti) w.writeTextElement(n, v);
-    if (!pStruktura.isEmpty()) {
-        w.writeStartElement(pStruktura);
-        for (const auto& [n, v] : pClenove) w.writeTextElement(n, v);
+    TSoapEnvelope obalka;
+    obalka.Namespaces = {{pNamespace, QStringLiteral("ns")}};
+    return TSoapClient::WriteEnvelope(obalka, [&](QXmlStreamWriter& w) {
+        w.writeStartElement(pNamespace, pOperace);
+        for (const auto& [n, v] : pCasti) w.writeTextElement(n, v);
+        if (!pStruktura.isEmpty()) {
+            w.writeStartElement(pStruktura);
+            for (const auto& [n, v] : pClenove) w.writeTextElement(n, v);
+            w.writeEndElement();
+        }
         w.writeEndElement();
-    }
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndElement();
-    w.writeEndDocument();
-    return r;
+    });
 }
 
 QByteArray TMaisohPort::Volej(const QString& pOperace, const QByteArray& pObalka) {
@@ -271,6 +256,7 @@ void TDAMaisoh::SluzbaCreate() {
     if (!s.transport) {
         s.transport = std::make_shared<TSoapClient>();
         s.transport->URL = GetMaisohUrl();
+        s.transport->WaitText = QStringLiteral("Probíhá komunikace se službou MA ZUZU");
         s.transport->Settings.connectTimeoutMs = GetMaZUZUTimeout();
         s.transport->Settings.stallSeconds = GetMaZUZUTimeout() / 1000;
         s.transport->Settings.totalTimeoutMs = 3 * GetMaZUZUTimeout();
