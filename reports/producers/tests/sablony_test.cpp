@@ -387,3 +387,39 @@ TEST_F(Sablony, EveryEditionHasTheTemplatesOfItsLayoutVariant) {
     EXPECT_NE(bytes(TdmReporty::SablonaResource(2020, QStringLiteral("repOdpProd"))),
               bytes(TdmReporty::SablonaResource(2021, QStringLiteral("repOdpProd"))));
 }
+
+// The schema writes the establishment's number into an inner element of the same name;
+// list 1 prints it beside its label and the list-2 header repeats it, in every edition.
+TEST_F(Sablony, TheEstablishmentNumberOfTheSchemasLayoutIsPrinted) {
+    struct Cislo {
+        const char* prvek;
+        const char* popis;  // the label from 2021
+    };
+    const Cislo cisla[] = {{"icp", "Identifikační číslo provozovny (IČP)"},
+                           {"icz", "Identifikační číslo zařízení (IČZ)"},
+                           {"ics", "Identifikační číslo skladu u původce (IČS)"},
+                           {"icob", "Identifikační číslo obchodníka (IČOB)"}};
+    for (int y : kRoky)
+        for (const Cislo& c : cisla) {
+            if (y < 2021 && QByteArray(c.prvek) != "icp" && QByteArray(c.prvek) != "icz") continue;
+            const QString prvek = QString::fromLatin1(c.prvek);
+            SCOPED_TRACE((QString::number(y) + QLatin1Char(' ') + prvek).toStdString());
+            const QString f =
+                pdf(Fixture(Form::Prod, y)
+                        .nahrad(QStringLiteral("sekce1/provozovna/icp"),
+                                QStringLiteral("<%1><%1>CZH00123</%1></%1>").arg(prvek))
+                        .xml(),
+                    QStringLiteral("cislo%1%2").arg(y).arg(prvek));
+            const QString p1 = pdfText(f, 1);
+            if (y >= 2021)
+                EXPECT_TRUE(beside(p1, QString::fromUtf8(c.popis), QStringLiteral("CZH00123"))) << p1.toStdString();
+            else
+                EXPECT_TRUE(p1.contains(QRegularExpression(QStringLiteral("IČZ / IČP\\)?\\s+CZH00123"))))
+                    << p1.toStdString();
+            EXPECT_TRUE(pdfText(f, 2).contains(QStringLiteral("CZH00123")));
+        }
+    // The flat layout of older files still prints.
+    const QString f = pdf(Fixture(Form::Prod, 2024).xml(), QStringLiteral("cisloPlochy"));
+    EXPECT_TRUE(beside(pdfText(f, 1), QStringLiteral("Identifikační číslo provozovny (IČP)"),
+                       QStringLiteral("CZP0001")));
+}

@@ -547,6 +547,30 @@ TEST_F(Ctecka2012, ProductionPagesFollowTheirTables) {
     EXPECT_TRUE(text.contains(QStringLiteral("Volná kapacita: 1200")));
 }
 
+// A long waste name and a long partner text print whole: the row grows with them.
+TEST_F(Ctecka2012, LongWasteNamesAndPartnersPrintWhole) {
+    std::vector<QByteArray> f = firmy();
+    Radek dlouhy = firma(QStringLiteral("00077777"), kZuj, QStringLiteral("0"), QStringLiteral("1"),
+                         QStringLiteral("Sdružení technických služeb a svozu Horní Dolní Kotlina"));
+    dlouhy["FIR_ULICE"] = "Náměstí Svobody a Nezávislosti 1234";
+    dlouhy["FIR_OBEC"] = "Frenštát pod Radhoštěm Poslední";
+    f.push_back(obalka::radek(2, dlouhy));
+    const QString upres = QStringLiteral(
+        "směs lepidel, tmelů a pryskyřic z údržby strojního zařízení a dílenské výroby, sbíraná odděleně "
+        "po celý rok v uzavřených nádobách Závěrečné");
+    const std::vector<QByteArray> o = {obalka::radek(4, odpad("160199", "O", "2", "AN3", "00077777", upres))};
+    for (const char* kod : {"ODP-20-383-2001", "ODP-08-352-2005", "ODP-04-352-2008"}) {
+        SCOPED_TRACE(kod);
+        Boxy b;
+        const QString text = compact(print(
+            write(envelope(QLatin1String(kod), {{QStringLiteral("firma.txt"), f}, {QStringLiteral("odpad.txt"), o}})),
+            b));
+        EXPECT_TRUE(text.contains(QStringLiteral("Závěrečné"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Poslední"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("599999")));
+    }
+}
+
 TEST_F(Ctecka2012, MissingSeatAndSeveralReporters) {
     Boxy b;
     obalka::Obalka o = envelope(QStringLiteral("ODP-20-383-2001"),
