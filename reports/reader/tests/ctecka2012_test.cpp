@@ -571,6 +571,36 @@ TEST_F(Ctecka2012, LongWasteNamesAndPartnersPrintWhole) {
     }
 }
 
+// Where the built-in catalogue and ZÚJ table hold no row, the names the file gives print.
+TEST_F(Ctecka2012, NamesTheFileGivesWhereTheBuiltInTablesHaveNoRow) {
+    std::vector<QByteArray> f = firmy();
+    Radek obcane = firma(QStringLiteral("P9"), QStringLiteral("500054"), QStringLiteral("0"), QStringLiteral("3"),
+                         QStringLiteral("Občané"));
+    obcane["FIR_OBEC"] = "Lhota pod Horou";
+    f.push_back(obalka::radek(2, obcane));
+    const std::vector<QByteArray> o = {obalka::radek(4, odpad("170101", "O", "2", "AN3", "P9", "Beton z demolice")),
+                                       obalka::radek(4, odpad("170102", "O", "1", "A00"))};
+    Boxy b;
+    auto r = reader(write(envelope(QStringLiteral("ODP-20-383-2001"),
+                                   {{QStringLiteral("firma.txt"), f}, {QStringLiteral("odpad.txt"), o}})));
+    ASSERT_TRUE(r->p_PripravSoubor());
+    ASSERT_TRUE(r->p_NactiTextoveSoubory());
+    db::DataSet& t = *r->dsvTblOdpad;
+    QStringList rows;
+    for (t.first(); !t.eof(); t.next())
+        rows << t.asString("ODP_KOD") + QLatin1Char(';') + t.asString("ODP_TXT") + QLatin1Char(';') +
+                    t.asString("ODP_PARTTXT");
+    // A code without a row and without a name in the file stays without one.
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("170101;Beton z demolice;Občané obce Lhota pod Horou (IČZÚJ: 500054)"),
+                                 QStringLiteral("170102;;")}));
+    const QString text = compact(print(
+        write(envelope(QStringLiteral("ODP-20-383-2001"), {{QStringLiteral("firma.txt"), f}, {QStringLiteral("odpad.txt"), o}}),
+              QStringLiteral("tisk.xml")),
+        b));
+    EXPECT_TRUE(text.contains(QStringLiteral("Beton z demolice"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Občané obce Lhota pod Horou")));
+}
+
 TEST_F(Ctecka2012, MissingSeatAndSeveralReporters) {
     Boxy b;
     obalka::Obalka o = envelope(QStringLiteral("ODP-20-383-2001"),
