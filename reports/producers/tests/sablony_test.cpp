@@ -240,6 +240,15 @@ TEST_F(Sablony, TheProducerReportReadsBackFromItsPdf) {
             << p3.toStdString();
         EXPECT_TRUE(p3.contains(QStringLiteral("7,200000")));
         EXPECT_TRUE(p3.contains(QStringLiteral("Enterokoky")));
+        // The column headings of the sludge sheet as the form gives them.
+        const QString p3s = p3.simplified();
+        EXPECT_TRUE(p3s.contains(y == 2016 ? QStringLiteral("PCB (součet kongenerů 28, 52, 101, 138,")
+                                           : QStringLiteral("PCB (součet kongenerů 28, 52,")))
+            << p3.toStdString();
+        EXPECT_EQ(p3s.contains(QStringLiteral("Počet analýz použitých pro výpočet")), y > 2016);
+        EXPECT_EQ(p3s.contains(QStringLiteral("průměrné roční hodnoty")), y > 2016);
+        EXPECT_TRUE(p3s.contains(QStringLiteral("min. hodnota")));
+        EXPECT_TRUE(p3s.contains(QStringLiteral("pozitivních")));
         if (y > 2016) {
             const QString p4 = pdfText(f, 4);
             EXPECT_TRUE(p4.contains(QStringLiteral("(katalogové číslo odpadu 190812)")));
