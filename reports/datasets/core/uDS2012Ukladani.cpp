@@ -693,6 +693,7 @@ bool TDS2012::p_ImportVJedneTransakci(db::Database* ImportDatabase, const std::f
         FRelaceVImportu = false;
         if (ImportDatabase) p_ZapisDbSession(ImportDatabase);
         if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
+        KontrolujCislaImportu();
         if (!pImport2Db()) throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
     });
 }
@@ -701,6 +702,7 @@ bool TDS2012::p_ImportPresPracovniTabulky(db::Database* ImportDatabase,
                                           const std::function<bool(TDS2012Subjekt&)>& pImport2Db) {
     return p_VJedneTransakci(ImportDatabase, [&] {
         if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
+        KontrolujCislaImportu();
         TDS2012Subjekt ohlasovatel;
         if (!Import2MemTable(ohlasovatel)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat tabulek!"));
         if (!pImport2Db(ohlasovatel)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
