@@ -32,7 +32,8 @@ QString cestaPrvku(const QDomElement& pPrvek) {
         const QDomElement rodic = e.parentNode().toElement();
         if (!rodic.isNull()) {
             int poradi = 0, pocet = 0;
-            for (QDomElement s = rodic.firstChildElement(jmeno); !s.isNull(); s = s.nextSiblingElement(jmeno)) {
+            for (QDomElement s = rodic.firstChildElement(jmeno); !s.isNull();
+                 s = s.nextSiblingElement(jmeno)) {
                 ++pocet;
                 if (s == e) poradi = pocet;
             }

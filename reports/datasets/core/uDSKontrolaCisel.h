@@ -2,7 +2,6 @@
 
 #include <QDomElement>
 #include <QString>
-
 #include <vector>
 
 // What a numeric element of a report must hold for the import to take it.
