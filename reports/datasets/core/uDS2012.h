@@ -79,6 +79,9 @@ class TDS2012 {
     virtual void GetVersionRevision(QString& pVersion, QString& pRevision);
     virtual int GetRokHlaseni() = 0;
     virtual bool Import2Object() = 0;
+    // After Import2Object, before anything is stored: refuses a report whose quantities,
+    // counts or year are no such values (DS_KontrolujCisla). Base: nothing to check.
+    virtual void KontrolujCislaImportu() const {}
     // Base: reads the user setting "SidloDoProvozu" of section "IMPORT" for the main
     // program database; true.
     virtual bool Import2MemTable(TDS2012Subjekt& Ohlasovatel);

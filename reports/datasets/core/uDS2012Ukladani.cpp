@@ -132,6 +132,49 @@ void zpracujZpravy() {
     QCoreApplication::processEvents();
 }
 
+// Without the program's check of permitted wastes, the specification and the certificate
+// that the file gives a waste are kept where that check keeps them: in the reporter's row
+// of POVOLODP with that waste, category and specification (added when there is none), so
+// that an export gives them back. The row's ID_UPRES; 0 when there is nothing to keep.
+qint64 ulozUpresneniBezKontroly(db::Transaction* pTr, qint64 pIdSub, const QString& pKodOdp, const QString& pKtg,
+                                const QString& pUpres, const QString& pOsvedceni) {
+    const QString osved = pOsvedceni.trimmed();
+    if (pUpres.isEmpty() && osved.isEmpty()) return 0;
+    const auto klic = [&](db::Query& q) {
+        q.setParam(QStringLiteral("ID_SUB"), pIdSub);
+        q.setParam(QStringLiteral("KOD_ODP"), pKodOdp);
+        q.setParam(QStringLiteral("KTG"), textNeboNull(pKtg));
+        q.setParam(QStringLiteral("UPRES"), textNeboNull(pUpres));
+    };
+    const QString podminka = QStringLiteral(
+        "ID_SUB = :ID_SUB and KOD_ODP = :KOD_ODP and KTG is not distinct from :KTG and "
+        "UPRES is not distinct from :UPRES");
+    db::Query q(pTr);
+    q.setSql(QStringLiteral("select first 1 ID_UPRES from POVOLODP where ") + podminka);
+    klic(q);
+    q.execQuery();
+    if (!q.eof()) {
+        const qint64 id = q.isNull(0) ? 0 : q.asInt64(0);
+        q.close();
+        if (!osved.isEmpty()) {
+            db::Query u(pTr);
+            u.setSql(QStringLiteral("update POVOLODP set OSVED = :OSVED where ") + podminka);
+            klic(u);
+            u.setParam(QStringLiteral("OSVED"), osved);
+            u.execQuery();
+        }
+        return id;
+    }
+    q.close();
+    db::Query v(pTr);
+    v.setSql(QStringLiteral("insert into POVOLODP (ID_SUB, KOD_ODP, KTG, UPRES, OSVED) "
+                            "values (:ID_SUB, :KOD_ODP, :KTG, :UPRES, :OSVED) returning ID_UPRES"));
+    klic(v);
+    v.setParam(QStringLiteral("OSVED"), textNeboNull(osved));
+    v.execQuery();
+    return v.eof() || v.isNull(0) ? 0 : v.asInt64(0);
+}
+
 }  // namespace
 
 bool TDS2012::p_ImportSubjektu(TDS2012Subjekt& pSubjekt) {
@@ -568,6 +611,8 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
                 if (pJePovolenyOdpad) {
                     pJePovolenyOdpad(pImportDatabase, idSub, kodOdp, ktg, upres, idUpres, true);
                     p_UlozOsvedceniPovoleni(pImportDatabase, kodOdp, osved, idUpres, ktg, idSub);
+                } else {
+                    idUpres = ulozUpresneniBezKontroly(tr, idSub, kodOdp, ktg, upres, osved);
                 }
                 par("ID_ODPEVI", i(*memOdp, "idOdp"));
                 par("ID_SUB", idSub);
@@ -578,7 +623,7 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
                 par("MN_PLUS", mnPlus > 0 ? QVariant(mnPlus) : QVariant());
                 par("MN_MINUS", mnPlus > 0 ? QVariant() : QVariant(mnMinus));
                 par("DATUM", datum);
-                par("ID_UPRES", idUpres ? QVariant(idUpres) : QVariant());
+                par("ID_UPRES", idUpres);
                 par("VRAK_ZNACKA", textNeboNull(t(*memOdp, "znackaAuta")));
                 par("MN_KUS", vrakPocet.isEmpty() ? QVariant() : QVariant(okPocet ? pocet : 0));
                 par("VRAK_DRUH", textNeboNull(t(*memOdp, "vrakDruh")));
@@ -648,6 +693,7 @@ bool TDS2012::p_ImportVJedneTransakci(db::Database* ImportDatabase, const std::f
         FRelaceVImportu = false;
         if (ImportDatabase) p_ZapisDbSession(ImportDatabase);
         if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
+        KontrolujCislaImportu();
         if (!pImport2Db()) throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));
     });
 }
@@ -656,6 +702,7 @@ bool TDS2012::p_ImportPresPracovniTabulky(db::Database* ImportDatabase,
                                           const std::function<bool(TDS2012Subjekt&)>& pImport2Db) {
     return p_VJedneTransakci(ImportDatabase, [&] {
         if (!Import2Object()) throw DAerror::Exception(QStringLiteral("Chyba při přípravě importu dat!"));
+        KontrolujCislaImportu();
         TDS2012Subjekt ohlasovatel;
         if (!Import2MemTable(ohlasovatel)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat tabulek!"));
         if (!pImport2Db(ohlasovatel)) throw DAerror::Exception(QStringLiteral("Chyba při importu dat do databáze!"));

@@ -34,6 +34,12 @@ bool TDSHlaseniDokumentu::Import2Object() {
 
 int TDSHlaseniDokumentu::GetRokHlaseni() { return Koren().Int(QStringLiteral("sekce1/rok")); }
 
+void TDSHlaseniDokumentu::KontrolujCislaImportu() const {
+    std::vector<TDSCiselnyPrvek> prvky{{QStringLiteral("sekce1/rok"), TDSDruhCisla::Rok}};
+    for (TDSCiselnyPrvek& p : p_CiselnePrvky()) prvky.push_back(std::move(p));
+    DS_KontrolujCisla(FDokument.documentElement(), prvky);
+}
+
 bool TDSHlaseniDokumentu::p_ExportujDokument(const QString& pFormular, TDS2012HlaseniType pTyp,
                                              const std::vector<TSekceExportu>& pSekce,
                                              const std::function<bool()>& pPriprava) {

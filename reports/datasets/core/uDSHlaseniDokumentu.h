@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "uDS2012.h"
+#include "uDSKontrolaCisel.h"
 #include "uDSXml.h"
 
 class TDSHlaseniDokumentu : public TDS2012 {
@@ -21,10 +22,14 @@ class TDSHlaseniDokumentu : public TDS2012 {
     bool Import2Object() override;
     // The year of section 1; raises DAerror::EConvertError when it is no integer.
     int GetRokHlaseni() override;
+    // The year of section 1 and the numeric elements the form names (p_CiselnePrvky).
+    void KontrolujCislaImportu() const override;
 
   protected:
     // The root element of the loaded or exported report.
     TDSXml Koren() const { return TDSXml(FDokument.documentElement()); }
+    // The numeric elements of the form beyond the year; base: none.
+    virtual std::vector<TDSCiselnyPrvek> p_CiselnePrvky() const { return {}; }
 
     // One section of an export: its number in the progress line and its writer.
     struct TSekceExportu {

@@ -75,7 +75,9 @@ class TPrevod {
   public:
     TPrevod(TCteckaHlaseni2012& c, TDS2012& ds, TDS2012HlaseniType typ) : c(c), ds(ds), typ(typ) {}
 
-    void firma(const TDS2012Subjekt& s) {
+    // pOrpSouboru: the ORP code the file gives the subject, printed when the built-in
+    // ZÚJ table (which holds only some rows) does not know its ZÚJ.
+    void firma(const TDS2012Subjekt& s, const QString& pOrpSouboru = QString()) {
         db::DataSet& t = *c.dsvTblFirma;
         const TSubjekt& u = s.subjekt;
         const TDS2012SubParams& p = s.subParams;
@@ -90,7 +92,8 @@ class TPrevod {
         nastav(t, "FIR_ULICE", u.uUlice);
         nastav(t, "FIR_OBEC", u.uObec);
         nastav(t, "FIR_PSC", u.uPSC);
-        nastav(t, "FIR_ORP", DS_NajdiOrpZuj(u.uNUTS5));
+        const QString orp = DS_NajdiOrpZuj(u.uNUTS5);
+        nastav(t, "FIR_ORP", orp.isEmpty() ? pOrpSouboru.trimmed() : orp);
         nastav(t, "FIR_OSOBA", QStringLiteral("%1 %2").arg(p.supVyplnilJmeno, p.supVyplnilPrijmeni));
         nastav(t, "FIR_TEL", telefon(p.supTelPred, p.supTelefon));
         nastav(t, "FIR_FAX", telefon(p.supFaxPred, p.supFax));
@@ -111,8 +114,10 @@ class TPrevod {
             const QString zeme = DS_NajdiZemi(f.firKod);
             return zeme.isEmpty() ? QString() : QStringLiteral("%1, %2").arg(zeme, f.firKod);
         }
-        if (f.firTyp == QLatin1String("3"))
-            return QStringLiteral("Občané obce %1 (IČZÚJ: %2)").arg(DS_NajdiZujNazev(f.firZuj), f.firZuj);
+        if (f.firTyp == QLatin1String("3")) {
+            const QString obec = DS_NajdiZujNazev(f.firZuj);
+            return QStringLiteral("Občané obce %1 (IČZÚJ: %2)").arg(obec.isEmpty() ? f.firObec : obec, f.firZuj);
+        }
         const QString prvni = f.firTyp == QLatin1String("5")
                                   ? QStringLiteral("%1-%2").arg(f.firKod.isEmpty() ? QStringLiteral("CZ") : f.firKod,
                                                                 f.firPro)
@@ -120,7 +125,9 @@ class TPrevod {
         return TCteckaHlaseni2012::p_SpojNeprazdne({prvni, f.firNazev, f.firUlice, f.firObec, f.firOrp, f.firZuj});
     }
 
-    void odpad(db::DataSet& t, const TDS2012Odpad& o) {
+    // pNazevSouboru: the waste's name as the file gives it, printed for a code that the
+    // built-in catalogue (which holds only some rows) does not know.
+    void odpad(db::DataSet& t, const TDS2012Odpad& o, const QString& pNazevSouboru) {
         const TSubjekt& r = ohlasovatel.subjekt;
         QString partKod, partZuj, partPro;
         if (o.partnerIndex > 0) {
@@ -159,10 +166,10 @@ class TPrevod {
         if (!o.upres.isEmpty()) {
             if (RIdiro::DA_OdpadJeVrak(o.kodOdp) && !o.znackaAuta.isEmpty())
                 text = o.znackaAuta;
-            else if (o.kodOdp.mid(4, 2) == QLatin1String("99"))
+            else if (o.kodOdp.mid(4, 2) == QLatin1String("99") && !ktl.ktlNazev.isEmpty())
                 text = QStringLiteral("%1 / %2").arg(ktl.ktlNazev, o.upres);
         }
-        if (text.isEmpty()) text = ktl.ktlNazev;
+        if (text.isEmpty()) text = ktl.ktlNazev.isEmpty() ? pNazevSouboru.trimmed() : ktl.ktlNazev;
         nastav(t, "ODP_TXT", text);
         nastav(t, "ODP_PARTTXT", textPartnera(partKod, partZuj, partPro));
         t.post();
@@ -178,8 +185,10 @@ class TPrevod {
             ohlasovatel.subjekt.uKodPro = ohlasovatel.subjekt.uIdentifikator;
         ohlasovatel.subParams = parametry();
         if (typ == hlasDo) c.SetDopravceCelkovyPocetVozidel(ohlasovatel.subParams.supCelkovyPocetVozidel);
-        firma(ohlasovatel);
-        if (ohlasovatel.subjekt.uKodPro != QLatin1String("0")) {
+        const QString orpSidla = koren().Text(QStringLiteral("sekce1/ohlasovatelOstatni/orp"));
+        const bool zaProvozovnu = ohlasovatel.subjekt.uKodPro != QLatin1String("0");
+        firma(ohlasovatel, zaProvozovnu ? koren().Text(QStringLiteral("sekce1/provozovna/orp")) : orpSidla);
+        if (zaProvozovnu) {
             TDS2012Subjekt sidlo;
             sidlo.Clear();
             if (typ == hlasProd || typ == hlasProdAv || typ == hlasProdEl) {
@@ -197,7 +206,7 @@ class TPrevod {
                 if (typ == hlasDo)
                     sidlo.subParams.supCelkovyPocetVozidelProvozovny = ohlasovatel.subParams.supCelkovyPocetVozidel;
             }
-            firma(sidlo);
+            firma(sidlo, orpSidla);
         } else if (typ == hlasSkl || typ == hlasZar) {
             const TDSXml a = koren().Najdi(QStringLiteral(
                 "sekce1/provozovna/umisteni/neniVSidle/adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr"));
@@ -274,7 +283,7 @@ void prevedSeznam(db::DataSet& t, const TDSXml& pKoren, const QString& pSeznam, 
         for (TDSXml b = o.Prvni(QStringLiteral("bilanceSeq")); !b.isNull(); b = b.Dalsi()) {
             TDS2012Odpad odpad = pOdpad(o, ktg, b);
             if (ktg == QLatin1String("O_N")) odpad.ktg = QStringLiteral("O/N");
-            p.odpad(t, odpad);
+            p.odpad(t, odpad, o.Text(QStringLiteral("katalogoveCisloOdpadu/nazev")));
         }
     }
 }

@@ -61,6 +61,10 @@ bool TDS2012_do::Import2Db(db::Database* ImportDatabase) {
     return true;
 }
 
+std::vector<TDSCiselnyPrvek> TDS2012_do::p_CiselnePrvky() const {
+    return {{kPocetProvozovny, TDSDruhCisla::Pocet}, {kPocetCelkem, TDSDruhCisla::Pocet}};
+}
+
 void TDS2012_do::p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt& pOhlasovatel) {
     db::Transaction* tr = ImportDatabase->defaultTransaction();
     if (!tr->active()) tr->start();

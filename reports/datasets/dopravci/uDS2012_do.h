@@ -37,6 +37,10 @@ class TDS2012_do : public TDSHlaseniDokumentu {
     QString celkovyPocetVozidelProvozovny;
     QString celkovyPocetVozidel;
 
+  protected:
+    // The two vehicle counts.
+    std::vector<TDSCiselnyPrvek> p_CiselnePrvky() const override;
+
   private:
     void p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt& pSubjekt);
     void ExportovatSekci1(const TSubjekt& pSubjekt);

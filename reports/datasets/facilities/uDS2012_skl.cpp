@@ -149,6 +149,17 @@ void TDS2012_skl::p_KodyMajiteleSkladky(db::Database* ImportDatabase, const TSub
     kodyMajitele(*this, ImportDatabase, Ohlasovatel, ic, pKod, pZuj, pPro);
 }
 
+std::vector<TDSCiselnyPrvek> TDS2012_skl::p_CiselnePrvky() const {
+    const auto m = TDSDruhCisla::Mnozstvi;
+    const auto r = TDSDruhCisla::Rok;
+    return {{QStringLiteral("sekce4//provozovanaKapacitaM3"), m},
+            {QStringLiteral("sekce4//volnaKapacitaM3"), m},
+            {QStringLiteral("sekce4//planovanaKapacitaM3"), m},
+            {QStringLiteral("sekce4/stavFinancniRezervy"), m},
+            {QStringLiteral("sekce4/rokPredpokladanehoZahajeniProvozu"), r},
+            {QStringLiteral("sekce4/ukonceniProvozu/rokPredpokladanehoUkonceniProvozu"), r}};
+}
+
 void TDS2012_skl::p_UlozSkladkuDoDb(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel) {
     const bool tlm = zacniUkladani(*this, ImportDatabase);
     db::Transaction* tr = ImportDatabase->defaultTransaction();

@@ -46,6 +46,10 @@ class TDS2012_skl : public TDSHlaseniDokumentu {
     // The running program's file name as p_BeziImportOlm8 sees it; empty: the real one.
     QString NazevProgramu;
 
+  protected:
+    // The capacities, the financial reserve and the years of operation.
+    std::vector<TDSCiselnyPrvek> p_CiselnePrvky() const override;
+
   private:
     void p_UlozSkladkuDoDb(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel);
     qint64 p_IdMajiteleSkladky(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel);

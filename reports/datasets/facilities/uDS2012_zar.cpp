@@ -90,6 +90,11 @@ void TDS2012_zar::p_KodyMajiteleZarizeni(db::Database* ImportDatabase, const TSu
     kodyMajitele(*this, ImportDatabase, Ohlasovatel, ic, pKod, pZuj, pPro);
 }
 
+std::vector<TDSCiselnyPrvek> TDS2012_zar::p_CiselnePrvky() const {
+    return {{QStringLiteral("sekce4/projektovaKapacitaTunyZaRok"), TDSDruhCisla::Mnozstvi},
+            {kRokUkonceni, TDSDruhCisla::Rok}};
+}
+
 bool TDS2012_zar::p_UlozZarizeniDoDb(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel) {
     const bool tlm = zacniUkladani(*this, ImportDatabase);
     db::Transaction* tr = ImportDatabase->defaultTransaction();

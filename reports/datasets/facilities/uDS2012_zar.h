@@ -28,6 +28,10 @@ class TDS2012_zar : public TDSHlaseniDokumentu {
     TDSXml Xml_F_ODP_ZAR() const { return Koren(); }
     TDS2012Zarizeni zarizeni;
 
+  protected:
+    // The projected capacity and the year the operation ends.
+    std::vector<TDSCiselnyPrvek> p_CiselnePrvky() const override;
+
   private:
     bool p_UlozZarizeniDoDb(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel);
     qint64 p_IdMajiteleZarizeni(db::Database* ImportDatabase, const TSubjekt& Ohlasovatel);

@@ -13,6 +13,7 @@
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "fXmlHlavicka2012.h"
+#include "uDSKontrolaCisel.h"
 #include "uDSZarSkl.h"
 
 using namespace dszarskl;
@@ -31,8 +32,16 @@ TDSKompostarna::~TDSKompostarna() = default;
 bool TDSKompostarna::Import2Object() {
     if (FXmlFile.isEmpty()) return false;
     FDokument = DS_NactiXmlDokument(FXmlFile);
+    // The year is read here already: one that is no year is named as the import names it.
+    DS_KontrolujCisla(FDokument.documentElement(), {{kZaklad + QStringLiteral("rok"), TDSDruhCisla::Rok}});
     FRokHlaseni = GetRokHlaseni();
     return true;
+}
+
+void TDSKompostarna::KontrolujCislaImportu() const {
+    DS_KontrolujCisla(FDokument.documentElement(),
+                      {{kZaklad + QStringLiteral("rok"), TDSDruhCisla::Rok},
+                       {QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq/mnozstvi"), TDSDruhCisla::Mnozstvi}});
 }
 
 int TDSKompostarna::GetRokHlaseni() { return Xml_ODP_KOMPOST().Int(kZaklad + QStringLiteral("rok")); }

@@ -40,6 +40,8 @@ class TDSKompostarna : public TDS2012 {
     int GetRokHlaseni() override;
     // Loads the report and takes its year.
     bool Import2Object() override;
+    // The quantities of the lines and the year.
+    void KontrolujCislaImportu() const override;
 
     bool Import2Db(db::Database* ImportDatabase);
     TDS2012SubParams p_NactiSubParams();

@@ -6,6 +6,7 @@
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "uDS2012ProdXml.h"
+#include "uDSKontrolaCisel.h"
 
 namespace {
 const QString kList2 = QStringLiteral("sekce2/odpadList2Seq");
@@ -165,6 +166,26 @@ bool maSekci(const TDSXml& pKoren, const QString& pNazev) {
 }
 
 }  // namespace
+
+void TDS2012_av::KontrolujCislaImportu() const {
+    const auto m = TDSDruhCisla::Mnozstvi;
+    std::vector<TDSCiselnyPrvek> prvky{{prodxml::kRok, TDSDruhCisla::Rok}};
+    for (const QString& list : {kList2, kList3}) {
+        const QString bilance = list + QLatin1Char('/') + prodxml::kBilance + QLatin1Char('/');
+        prvky.push_back({bilance + QStringLiteral("mnozstviOdpadu/plus"), m});
+        prvky.push_back({bilance + QStringLiteral("mnozstviOdpadu/minus"), m});
+    }
+    prvky.push_back({kList2 + QLatin1Char('/') + prodxml::kBilance + QStringLiteral("/pocetKusuSesbiranychAutovraku"),
+                     TDSDruhCisla::Pocet});
+    const auto sekce = [&prvky](const char* pSekce, const auto& pSloupce) {
+        for (const TSloupecListu& s : pSloupce)
+            prvky.push_back({QLatin1String(pSekce) + QLatin1Char('/') + QLatin1String(s.prvek),
+                             s.desetin == 0 ? TDSDruhCisla::Pocet : TDSDruhCisla::Mnozstvi});
+    };
+    sekce("sekce4", kList4);
+    sekce("sekce5", kList5);
+    DS_KontrolujCisla(FDokument.documentElement(), prvky);
+}
 
 bool TDS2012_av::p_ImportList4(db::Database* ImportDatabase, qint64 pIdSub) {
     if (TypEvi != 4) return true;

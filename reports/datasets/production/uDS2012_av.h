@@ -74,6 +74,8 @@ class TDS2012_av : public TDS2012ProdVarianta {
     // The base rule; for 2012 "2012" and "3".
     void GetVersionRevision(QString& pVersion, QString& pRevision) override;
     bool Import2MemTable(TDS2012Subjekt& Ohlasovatel) override;
+    // The quantities and counts of the lists 2 to 5, and the year.
+    void KontrolujCislaImportu() const override;
     // The base storing, then lists 4 and 5 into a main program database.
     bool Import2Db(db::Database* ImportDatabase, TDS2012Subjekt& Ohlasovatel,
                    TJePovolenyOdpad pJePovolenyOdpad) override;

@@ -3,6 +3,7 @@
 #include "uDS2012_el.h"
 
 #include "uDS2012ProdXml.h"
+#include "uDSKontrolaCisel.h"
 
 TDS2012_el::TDS2012_el(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                        TLogProcedure pLogProcedure)
@@ -29,6 +30,14 @@ TDS2012Odpad TDS2012_el::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const QSt
                                       QStringLiteral("celkem"), QStringLiteral("zTohoPodleSloupce8"));
     r.elSkupina = elektroSkupina;
     return r;
+}
+
+void TDS2012_el::KontrolujCislaImportu() const {
+    const QString bilance = prodxml::kOdpad + QLatin1Char('/') + prodxml::kBilance + QStringLiteral("/mnozstviOdpadu/");
+    DS_KontrolujCisla(FDokument.documentElement(),
+                      {{prodxml::kRok, TDSDruhCisla::Rok},
+                       {bilance + QStringLiteral("celkem"), TDSDruhCisla::Mnozstvi},
+                       {bilance + QStringLiteral("zTohoPodleSloupce8"), TDSDruhCisla::Mnozstvi}});
 }
 
 bool TDS2012_el::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {

@@ -14,6 +14,8 @@ class TDS2012_el : public TDS2012ProdVarianta {
     TDS2012HlaseniType TypHlaseni() const override { return hlasProdEl; }
 
     bool Import2MemTable(TDS2012Subjekt& Ohlasovatel) override;
+    // The quantities of the balance lines and the year.
+    void KontrolujCislaImportu() const override;
     // One balance line as a waste record with its equipment group.
     static TDS2012Odpad GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const QString& KodOdpadu,
                                              const QString& NazevOdpadu, const QString& KategorieOdpadu,

@@ -11,6 +11,7 @@
 #include "uDASkladky.h"
 #include "RIdiro.h"
 #include "uDS2012ProdXml.h"
+#include "uDSKontrolaCisel.h"
 
 TDS2012_prod::TDS2012_prod(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin,
                            TLogProcedure pLogProcedure)
@@ -34,6 +35,18 @@ bool TDS2012_prod::Import2Object() {
     } catch (const std::exception&) {
     }
     return true;
+}
+
+void TDS2012_prod::KontrolujCislaImportu() const {
+    const auto m = TDSDruhCisla::Mnozstvi;
+    const QString bilance = prodxml::kOdpad + QLatin1Char('/') + prodxml::kBilance + QStringLiteral("/mnozstviOdpadu/");
+    std::vector<TDSCiselnyPrvek> prvky{{prodxml::kRok, TDSDruhCisla::Rok},
+                                       {bilance + QStringLiteral("celkem"), m},
+                                       {bilance + QStringLiteral("zTohoDleSloupce7"), m}};
+    for (const QString sekce : {QStringLiteral("sekce4"), QStringLiteral("sekce4Nulove")})
+        for (const char* prvek : {"stavFinancniRezervy", "zaplacenePoplatky", "volnaKapacitaM3", "volnaKapacitaT"})
+            prvky.push_back({sekce + QStringLiteral("//") + QLatin1String(prvek), m});
+    DS_KontrolujCisla(FDokument.documentElement(), prvky);
 }
 
 int TDS2012_prod::GetRokHlaseni() { return Xml_F_ODP_PROD().Int(prodxml::kRok); }

@@ -36,6 +36,8 @@ class TDS2012_prod : public TDS2012 {
     // Loads the report file (DS_NactiF_ODP_PROD; raises its errors) and mends the
     // establishment's IČZ; false without a file name.
     bool Import2Object() override;
+    // The quantities of the balance lines and of the landfill section, and the year.
+    void KontrolujCislaImportu() const override;
 
     // The report parameters of the loaded report for that reporter.
     TDS2012SubParams GetSubParamsFromOhlasovatel(TDS2012Subjekt pOhlasovatel);

@@ -62,9 +62,9 @@ const char* kZprava =
     "</sekce2>%3</F_ODP_PROD_AV>";
 
 const QString kSekce4a5 = QStringLiteral(
-    "<sekce4><pocetAHmotnost><celkovaHmotnost>12.3456</celkovaHmotnost><opetovnePouziti>x</opetovnePouziti>"
+    "<sekce4><pocetAHmotnost><celkovaHmotnost>12.3456</celkovaHmotnost><opetovnePouziti>0</opetovnePouziti>"
     "</pocetAHmotnost><zpusobNakladani><mimoSredr><odstraneni>1,5</odstraneni></mimoSredr></zpusobNakladani>"
-    "<plneniCilu><opetovnePouzitiAVyuziti>-0.125</opetovnePouzitiAVyuziti>"
+    "<plneniCilu><opetovnePouzitiAVyuziti>0.125</opetovnePouzitiAVyuziti>"
     "<opetovnePouzitiARecyklace>0.125</opetovnePouzitiARecyklace></plneniCilu></sekce4>"
     "<sekce5><hmotnostOdpadu><celkovaHmotnost>7.0004</celkovaHmotnost><zelezneKovy>60.555</zelezneKovy>"
     "</hmotnostOdpadu><zpusobNakladani><tezkaFrakce><odstraneni>2.5</odstraneni></tezkaFrakce></zpusobNakladani>"
@@ -231,7 +231,7 @@ TEST_F(AvImport, TheWholeReportWithListsFourAndFive) {
     EXPECT_EQ(hodnota(tlm->db(), QStringLiteral("select ID_SUB || '/' || ROK || '/' || coalesce(POCET_AUTOVRAKU, -1) || "
                                                 "'/' || HMOTNOST_CELKEM || '/' || OPETOVNE_POUZITI || '/' || ODT || '/' "
                                                 "|| OPETOVNE_VYUZITI || '/' || OPETOVNA_RECYKLACE from VRAK_LIST4_IMPORT")),
-              idSub + QStringLiteral("/2024/-1/12.346/0.000/1.500/-0.13/0.13"));
+              idSub + QStringLiteral("/2024/-1/12.346/0.000/1.500/0.13/0.13"));
     EXPECT_EQ(hodnota(tlm->db(), QStringLiteral("select HMOTNOST_CELKEM || '/' || SREDR_ZELEZO || '/' || TEZKAFRAKCE_ODT "
                                                 "|| '/' || CELKEM_MAT || '/' || CELKEM_ODT from VRAK_LIST5_IMPORT")),
               QStringLiteral("7.000/60.56/2.500/0.000/0.000"));
@@ -329,6 +329,62 @@ TEST_F(AvImport, AnotherFormIsRefused) {
     }
     TDS2012_av bezSouboru(QString(), nullptr, QString(), {}, {}, nullptr);
     EXPECT_FALSE(bezSouboru.Import2Object());
+}
+
+// A quantity, a count or a year that is no such value refuses the report before
+// anything is written.
+TEST_F(AvImport, QuantitiesCountsAndYearsThatAreNoNumberRefuseTheReport) {
+    struct Pripad {
+        const char* rok;
+        const char* sekce;
+        const char* nahrad;  // a text of the report and what replaces it
+        const char* za;
+        const char* zprava;
+    };
+    const Pripad pripady[] = {
+        {"2024", "", "<plus>2.5</plus>", "<plus>86.415 t</plus>",
+         "prvek „plus“ (/F_ODP_PROD_AV/sekce2/odpadList2Seq[1]/bilanceSeq/mnozstviOdpadu/plus) má hodnotu "
+         "„86.415 t“, která není množstvím (nezáporným číslem)."},
+        {"2024", "", "<minus>0,75</minus>", "<minus>-5</minus>",
+         "prvek „minus“ (/F_ODP_PROD_AV/sekce2/odpadList3Seq[1]/bilanceSeq/mnozstviOdpadu/minus) má hodnotu „-5“, "
+         "která není množstvím (nezáporným číslem)."},
+        {"2024", "", "<pocetKusuSesbiranychAutovraku>3", "<pocetKusuSesbiranychAutovraku>tři",
+         "prvek „pocetKusuSesbiranychAutovraku“ (/F_ODP_PROD_AV/sekce2/odpadList2Seq[1]/bilanceSeq/"
+         "pocetKusuSesbiranychAutovraku) má hodnotu „tři“, která není počtem (nezáporným celým číslem)."},
+        {"2024", "<sekce4><pocetAHmotnost><celkovaHmotnost>NaN</celkovaHmotnost></pocetAHmotnost></sekce4>", "", "",
+         "prvek „celkovaHmotnost“ (/F_ODP_PROD_AV/sekce4/pocetAHmotnost/celkovaHmotnost) má hodnotu „NaN“, která "
+         "není množstvím (nezáporným číslem)."},
+        {"dva tisíce", "", "", "",
+         "prvek „rok“ (/F_ODP_PROD_AV/sekce1/rok) má hodnotu „dva tisíce“, která není rokem (čtyřmi číslicemi)."},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.zprava);
+        auto tlm = hlavni();
+        program(&tlm->db());
+        const QString f = soubor(QString::fromUtf8(p.rok), QString(), QString::fromUtf8(p.sekce));
+        if (*p.nahrad) {
+            QFile s(f);
+            ASSERT_TRUE(s.open(QIODevice::ReadWrite));
+            QString text = QString::fromUtf8(s.readAll());
+            ASSERT_TRUE(text.contains(QString::fromUtf8(p.nahrad)));
+            text.replace(QString::fromUtf8(p.nahrad), QString::fromUtf8(p.za));
+            s.resize(0);
+            s.seek(0);
+            s.write(text.toUtf8());
+        }
+        TDS2012_av ds(f, &tlm->db(), QStringLiteral("novak"), {}, {}, nullptr);
+        ds.TypEvi = 4;
+        try {
+            ds.ImportData(&tlm->db(), nullptr);
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("Hlášení nelze importovat: ") + QString::fromUtf8(p.zprava));
+        }
+        EXPECT_EQ(hodnota(tlm->db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
+        EXPECT_EQ(hodnota(tlm->db(), QStringLiteral("select count(*) from ODPEVI")), QStringLiteral("0"));
+        EXPECT_EQ(hodnota(tlm->db(), QStringLiteral("select count(*) from VRAK_LIST4_IMPORT")), QStringLiteral("0"));
+    }
 }
 
 }  // namespace

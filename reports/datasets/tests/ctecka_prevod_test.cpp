@@ -7,6 +7,7 @@
 #include <QDate>
 #include <QFile>
 #include <QLocale>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
@@ -127,6 +128,37 @@ const char* kKaly =
     "<sekce3><tabulkySekce3><tabulkaSekce3Seq><susina>25.5</susina><ph>7.1</ph><cd>0.5</cd><hg>0.01</hg>"
     "<pcb>0.2</pcb><mikrobiologickeUkazateleKalu>%1</mikrobiologickeUkazateleKalu></tabulkaSekce3Seq>"
     "<tabulkaSekce3Seq><susina>99</susina><cu>8</cu></tabulkaSekce3Seq></tabulkySekce3></sekce3>";
+
+// A production report of premises 3 whose ZÚJ the built-in tables do not hold: the
+// seat's ORP and the premises' ORP as the file gives them, wastes of %1.
+const char* kProdukceProvozovny =
+    "<F_ODP_PROD version=\"2013\" revision=\"1\"><sekce1><rok>2013</rok><ohlasovatel><spolecnostVyber>"
+    "<pravnickaOsoba><nazev>Firma s.r.o.</nazev><ic>4711</ic></pravnickaOsoba></spolecnostVyber><adresa>"
+    "<adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod><zujNazev>Praha</zujNazev><ulice>Dlouhá</ulice>"
+    "<psc>11000</psc></adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+    "<ohlasovatelOstatni><orp>1101</orp></ohlasovatelOstatni><provozovna><icp><icp>3</icp></icp>"
+    "<nazev>Dílna Jih</nazev><adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>582786</zujKod>"
+    "<zujNazev>Brno</zujNazev><ulice>Krátká</ulice><psc>60200</psc></adresaCr></adresaNonIszr></adresaVyber>"
+    "</adresa><orp>6203</orp></provozovna><hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák</prijmeni>"
+    "<datumVyplneni>2014-02-10</datumVyplneni></hlaseniVyplnil></sekce1><sekce2>%1</sekce2></F_ODP_PROD>";
+
+QByteArray odpadSeq(const char* kod, const char* nazev) {
+    return QStringLiteral(
+               "<odpadSeq><katalogoveCisloOdpadu><kod>%1</kod><nazev>%2</nazev></katalogoveCisloOdpadu>"
+               "<kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet><bilanceSeq><kodZpusobuNakladani><kod>A00"
+               "</kod></kodZpusobuNakladani><mnozstviOdpadu><celkem>1.5</celkem></mnozstviOdpadu></bilanceSeq>"
+               "</odpadSeq>")
+        .arg(QString::fromLatin1(kod), QString::fromUtf8(nazev))
+        .toUtf8();
+}
+
+QString pdfText(const QString& pSoubor) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"),
+            {QStringLiteral("-enc"), QStringLiteral("UTF-8"), QStringLiteral("-layout"), pSoubor, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput()).simplified();
+}
 
 class CteckaPrevod : public TRozpoznaniTest {
   protected:
@@ -467,6 +499,71 @@ TEST_F(CteckaPrevod, UnrecognisedAndMisdetectedTypes) {
     EXPECT_TRUE(r.p_PrevedDS2012(f, hlasSkl));
     ASSERT_EQ(r.FOhlasovatele.size(), 1u);
     EXPECT_EQ(r.FOhlasovatele[0].MzpKod, TDSMzpKod::F_ODP_SKL);
+}
+
+// The built-in catalogue and ZÚJ tables hold only some rows: a waste code or ZÚJ they do
+// not know prints what the file gives, the name of the waste and the ORP code.
+TEST_F(CteckaPrevod, NamesAndOrpTheFileGivesWhereTheBuiltInTablesHaveNoRow) {
+    const QByteArray xml = QString::fromUtf8(kProdukceProvozovny)
+                               .arg(QString::fromUtf8(odpadSeq("170101", "Beton") +
+                                                      odpadSeq("070299", "Odpady jinak blíže neurčené / zbytky barev") +
+                                                      odpadSeq("200301", "Komunální odpad dle souboru")))
+                               .toUtf8();
+    const QString soubor = write(xml);
+    const QString pdf = dir.filePath(QStringLiteral("vystup.pdf"));
+    TCteckaHlaseni2012 r(soubor, QString(), TDSFormat::frmtPdf, true);
+    ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
+    // The premises with their ORP, the seat with its own; the catalogue's name wins where it has one.
+    EXPECT_EQ(radky(r.dsvTblFirma.get(), {QStringLiteral("FIR_PRO"), QStringLiteral("FIR_ORP")}), "3;6203|0;1101");
+    EXPECT_EQ(radky(r.dsvTblOdpad.get(), {QStringLiteral("ODP_KOD"), QStringLiteral("ODP_TXT")}),
+              "070299;Odpady jinak blíže neurčené / zbytky barev|170101;Beton|200301;Směsný komunální odpad");
+    // Printed as the reader prints it: a reader of its own prepares the file once.
+    TCteckaHlaseni2012 tisk(soubor, pdf, TDSFormat::frmtPdf, true);
+    ASSERT_TRUE(tisk.p_ShowFile(true)) << boxes.join(QLatin1Char('|')).toStdString();
+    const QString text = pdfText(pdf);
+    EXPECT_EQ(text.count(QStringLiteral("Beton")), 1) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ORP: Brno"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("ORP provozovny: 6203")));
+    EXPECT_TRUE(text.contains(QStringLiteral("ORP sídla: 1101")));
+    EXPECT_TRUE(text.contains(QStringLiteral("neurčené / zbytky barev")));
+}
+
+// A data-standard report without waste rows: the box, and the form still prints.
+TEST_F(CteckaPrevod, AReportWithoutWasteRowsSaysSo) {
+    const QString zadna = QStringLiteral("Hlášení neobsahuje data!");
+    struct Pripad {
+        const char* nazev;
+        QByteArray xml;
+        bool prazdne;
+    };
+    QByteArray avJenList2(kAutovraky);
+    const int od = avJenList2.indexOf("<odpadList3Seq>");
+    const int po = avJenList2.indexOf("</odpadList3Seq>") + int(qstrlen("</odpadList3Seq>"));
+    avJenList2.remove(od, po - od);
+    QByteArray avBezOdpadu = avJenList2;
+    const int od2 = avBezOdpadu.indexOf("<odpadList2Seq>");
+    const int po2 = avBezOdpadu.indexOf("</odpadList2Seq>") + int(qstrlen("</odpadList2Seq>"));
+    avBezOdpadu.remove(od2, po2 - od2);
+    QByteArray elBezOdpadu(kElektro);
+    const int od3 = elBezOdpadu.indexOf("<odpadSeq>");
+    const int po3 = elBezOdpadu.indexOf("</odpadSeq>") + int(qstrlen("</odpadSeq>"));
+    elBezOdpadu.remove(od3, po3 - od3);
+    const Pripad pripady[] = {
+        {"výroba bez odpadů", QString::fromUtf8(kProdukceProvozovny).arg(QString()).toUtf8(), true},
+        {"výroba s odpadem", QByteArray(kProdukce), false},
+        {"elektro bez odpadů", elBezOdpadu, true},
+        {"autovraky jen se seznamem 2", avJenList2, false},
+        {"autovraky bez odpadů", avBezOdpadu, true},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        boxes.clear();
+        const QString pdf = dir.filePath(QStringLiteral("prazdne%1.pdf").arg(n));
+        TCteckaHlaseni2012 r(write(p.xml), pdf, TDSFormat::frmtPdf, true);
+        EXPECT_TRUE(r.p_ShowFile(true)) << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(boxes.count(zadna), p.prazdne ? 1 : 0) << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(pdfText(pdf).contains(QStringLiteral("List č. 1"))) << pdfText(pdf).toStdString();
+    }
 }
 
 }  // namespace

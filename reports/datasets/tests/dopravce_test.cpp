@@ -377,3 +377,41 @@ TEST_F(Dopravce, DriverImportsAndExports) {
 }
 
 }  // namespace
+
+// A vehicle count or a year that is no such value refuses the report before anything is written.
+TEST_F(Dopravce, CountsAndYearsThatAreNoNumberRefuseTheReport) {
+    struct TPripad {
+        QString nahrad, za, zprava;
+    } pripady[] = {
+        {QStringLiteral("<celkovyPocetVozidelPrepravujiciOdpady>12<"),
+         QStringLiteral("<celkovyPocetVozidelPrepravujiciOdpady>dvanáct<"),
+         QStringLiteral("prvek „celkovyPocetVozidelPrepravujiciOdpady“ (/F_ODP_DO/sekce2/"
+                        "celkovyPocetVozidelPrepravujiciOdpady) má hodnotu „dvanáct“, která není počtem (nezáporným "
+                        "celým číslem).")},
+        {QStringLiteral("<celkovyPocetVozidelProvozovnyPrepravujiciOdpady>5<"),
+         QStringLiteral("<celkovyPocetVozidelProvozovnyPrepravujiciOdpady>-5<"),
+         QStringLiteral("prvek „celkovyPocetVozidelProvozovnyPrepravujiciOdpady“ (/F_ODP_DO/sekce1/provozovnaOstatni/"
+                        "celkovyPocetVozidelProvozovnyPrepravujiciOdpady) má hodnotu „-5“, která není počtem "
+                        "(nezáporným celým číslem).")},
+        {QStringLiteral("<rok>2014<"), QStringLiteral("<rok>2014.5<"),
+         QStringLiteral("prvek „rok“ (/F_ODP_DO/sekce1/rok) má hodnotu „2014.5“, která není rokem (čtyřmi číslicemi).")},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.za.toStdString());
+        NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::dopravceDbScript());
+        ciselnikyTlm(tlm);
+        program(&tlm.db());
+        const QString f = dir.filePath(QStringLiteral("do.xml"));
+        QString text = QString::fromUtf8(kZprava).arg(QStringLiteral("1000000001"), QStringLiteral("abc"), QString());
+        ASSERT_TRUE(text.contains(p.nahrad));
+        zapis(f, text.replace(p.nahrad, p.za).toUtf8());
+        TDS2012::GetHlaseniType(f);
+        TDS2012_do ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+        EXPECT_EQ(chyba([&] { ds.ImportData(&tlm.db(), nullptr); }),
+                  QStringLiteral("Hlášení nelze importovat: ") + p.zprava);
+        for (const char* tabulka : {"SUBJEKT", "SUB_PARAMS", "DOPRAVCE"})
+            EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from %1").arg(QLatin1String(tabulka))),
+                      QStringLiteral("0"))
+                << tabulka;
+    }
+}

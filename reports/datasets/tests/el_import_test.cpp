@@ -154,4 +154,54 @@ TEST_F(ElImport, TheWholeReportWithItsGroups) {
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from VRAK_LIST5_IMPORT")), QStringLiteral("0"));
 }
 
+// A quantity or a year that is no such value refuses the report before anything is written.
+TEST_F(ElImport, QuantitiesAndYearsThatAreNoNumberRefuseTheReport) {
+    struct Pripad {
+        const char* rok;
+        const char* nahrad;
+        const char* za;
+        const char* zprava;
+    };
+    const Pripad pripady[] = {
+        {"2024", "<zTohoPodleSloupce8>1.5<", "<zTohoPodleSloupce8>dvě tuny<",
+         "prvek „zTohoPodleSloupce8“ (/F_ODP_PROD_EL/sekce2/odpadSeq[1]/bilanceSeq[2]/mnozstviOdpadu/"
+         "zTohoPodleSloupce8) má hodnotu „dvě tuny“, která není množstvím (nezáporným číslem)."},
+        {"2024", "<celkem>1<", "<celkem>1 000<",
+         "prvek „celkem“ (/F_ODP_PROD_EL/sekce2/odpadSeq[2]/bilanceSeq/mnozstviOdpadu/celkem) má hodnotu „1 000“, "
+         "která není množstvím (nezáporným číslem)."},
+        {"31.02.2024", "", "",
+         "prvek „rok“ (/F_ODP_PROD_EL/sekce1/rok) má hodnotu „31.02.2024“, která není rokem (čtyřmi číslicemi)."},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.zprava);
+        NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyVrakyDbScript());
+        tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+        TGeh::p_InicializationMini(
+            QStringLiteral("OLM"), [&tlm](db::Database*& d) { d = &tlm.db(); },
+            [](QString& u) { u = QStringLiteral("novak"); });
+        const QString f = soubor(QString::fromUtf8(p.rok), QStringLiteral("<icz><icz>CZA00008</icz></icz>"));
+        if (*p.nahrad) {
+            QFile s(f);
+            ASSERT_TRUE(s.open(QIODevice::ReadWrite));
+            QString text = QString::fromUtf8(s.readAll());
+            ASSERT_TRUE(text.contains(QString::fromUtf8(p.nahrad)));
+            text.replace(QString::fromUtf8(p.nahrad), QString::fromUtf8(p.za));
+            s.resize(0);
+            s.seek(0);
+            s.write(text.toUtf8());
+        }
+        TDS2012_el ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+        try {
+            ds.ImportData(&tlm.db(), nullptr);
+            ADD_FAILURE() << "no error";
+        } catch (const std::exception& e) {
+            EXPECT_EQ(QString::fromUtf8(e.what()),
+                      QStringLiteral("Hlášení nelze importovat: ") + QString::fromUtf8(p.zprava));
+        }
+        EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
+        EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from ODPEVI")), QStringLiteral("0"));
+        TGeh::p_Clear();
+    }
+}
+
 }  // namespace

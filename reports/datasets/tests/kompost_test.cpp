@@ -250,13 +250,36 @@ TEST_F(Kompost, FailuresLeaveTheDatabaseAsItWas) {
     NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::kompostDbScript());
     ciselnikyTlm(tlm);
     program(&tlm.db());
-    // A quantity that is no number fails after the subjects and municipalities are written.
-    const QString spatne = QStringLiteral("<mnozstviSeq><poradoveCislo>1</poradoveCislo><mnozstvi>abc</mnozstvi>"
-                                          "<partnerIndex>1</partnerIndex></mnozstviSeq>");
+    // A quantity that is no number refuses the report before anything is written, naming
+    // the element, its path and its text.
+    const QString spatne = QStringLiteral("<mnozstviSeq><poradoveCislo>1</poradoveCislo><mnozstvi>12</mnozstvi>"
+                                          "<partnerIndex>1</partnerIndex></mnozstviSeq><mnozstviSeq><poradoveCislo>2"
+                                          "</poradoveCislo><mnozstvi>abc</mnozstvi><partnerIndex>1</partnerIndex>"
+                                          "</mnozstviSeq>");
     {
         TDS2022_kompostarna ds(soubor(zprava(2022, kObce, spatne, partner(1))), &tlm.db(), QStringLiteral("novak"),
                                nullptr);
-        EXPECT_NE(chyba([&] { ds.ImportData(&tlm.db(), nullptr); }), QStringLiteral("(bez chyby)"));
+        EXPECT_EQ(chyba([&] { ds.ImportData(&tlm.db(), nullptr); }),
+                  QStringLiteral("Hlášení nelze importovat: prvek „mnozstvi“ (/F_ODP_KOMPOST/sekceHlaseniMnozstvi/"
+                                 "mnozstviSeq[2]/mnozstvi) má hodnotu „abc“, která není množstvím (nezáporným "
+                                 "číslem)."));
+    }
+    EXPECT_EQ(pocty(tlm), QStringLiteral("0;0;0;0"));
+    // Likewise a negative quantity and a year that is no year.
+    {
+        TDS2022_kompostarna ds(soubor(zprava(2022, kObce, QString(kMnozstvi).replace(QStringLiteral(">3<"),
+                                                                                     QStringLiteral(">-5<")),
+                                             partner(1))),
+                               &tlm.db(), QStringLiteral("novak"), nullptr);
+        EXPECT_TRUE(chyba([&] { ds.ImportData(&tlm.db(), nullptr); }).contains(QStringLiteral("má hodnotu „-5“")));
+    }
+    {
+        TDS2022_kompostarna ds(soubor(zprava(2022, kObce, kMnozstvi, partner(1))
+                                          .replace(QStringLiteral("<rok>2022</rok>"), QStringLiteral("<rok>dva tisíce</rok>"))),
+                               &tlm.db(), QStringLiteral("novak"), nullptr);
+        EXPECT_EQ(chyba([&] { ds.ImportData(&tlm.db(), nullptr); }),
+                  QStringLiteral("Hlášení nelze importovat: prvek „rok“ (/F_ODP_KOMPOST/sekceZakladniUdaje/rok) má "
+                                 "hodnotu „dva tisíce“, která není rokem (čtyřmi číslicemi)."));
     }
     EXPECT_EQ(pocty(tlm), QStringLiteral("0;0;0;0"));
 

@@ -114,6 +114,13 @@ TEST_F(ProdImport, FullReportIntoTheMainDatabase) {
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select ICZ from SUBJEKT where KOD_PRO <> '0'")),
               QStringLiteral("CZA00001"));  // the outer icz mended into the inner one
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from ODPEVI")), QStringLiteral("3"));
+    // Without the check of permitted wastes a waste without a specification has the
+    // specification 0; the specification of a 99 waste is kept with its own number.
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select coalesce(ID_UPRES, -1) from ODPEVI where KOD_ODP = '200101'")),
+              QStringLiteral("0"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select P.UPRES from ODPEVI O join POVOLODP P on P.ID_UPRES = "
+                                               "O.ID_UPRES and P.ID_SUB = O.ID_SUB where O.KOD_NAKL = 'BN30'")),
+              QStringLiteral("z kanceláří"));
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select INFO_ZMEN from ODPEVI where KOD_NAKL = 'BN30'")),
               QStringLiteral("IMPORT_DS2012"));
     // "12.5" and "10,25" both read as numbers.
@@ -291,6 +298,67 @@ TEST(ProdOdpad, QuantitiesOfALine) {
         EXPECT_EQ(o.mnMinus, p.cislo) << p.celkem;
         EXPECT_EQ(o.kodNakl, QStringLiteral("D10"));
     }
+}
+
+// A quantity or a year that is no such value refuses the report before anything is
+// written, naming the element, its path and its text.
+TEST_F(ProdImport, QuantitiesAndYearsThatAreNoNumberRefuseTheReport) {
+    struct Pripad {
+        const char* puvodni;
+        const char* nove;
+        const char* cesta;
+        const char* hodnota;
+    };
+    const QString mnozstvi = QStringLiteral("/F_ODP_PROD/sekce2/odpadSeq[1]/bilanceSeq[2]/mnozstviOdpadu/celkem");
+    const QString rok = QStringLiteral("/F_ODP_PROD/sekce1/rok");
+    const Pripad pripady[] = {
+        {"<celkem>10,25</celkem>", "<celkem>86.415 t</celkem>", "celkem", "86.415 t"},
+        {"<celkem>10,25</celkem>", "<celkem>dvě tuny</celkem>", "celkem", "dvě tuny"},
+        {"<celkem>10,25</celkem>", "<celkem>NaN</celkem>", "celkem", "NaN"},
+        {"<celkem>10,25</celkem>", "<celkem>-5</celkem>", "celkem", "-5"},
+        {"<celkem>10,25</celkem>", "<celkem>1e3</celkem>", "celkem", "1e3"},
+        {"<rok>2024</rok>", "<rok>dva tisíce</rok>", "rok", "dva tisíce"},
+        {"<rok>2024</rok>", "<rok>31.02.2024</rok>", "rok", "31.02.2024"},
+        {"<rok>2024</rok>", "<rok>2024000000000000000000000000000000000000</rok>", "rok",
+         "2024000000000000000000000000000000000000"},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nove);
+        NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+        tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+        program(&tlm.db());
+        const QString f = dir.filePath(QStringLiteral("spatne.xml"));
+        {
+            QFile s(f);
+            ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            QString text = QString::fromUtf8(kZprava).arg(kSkladka);
+            ASSERT_TRUE(text.contains(QString::fromUtf8(p.puvodni)));
+            text.replace(QString::fromUtf8(p.puvodni), QString::fromUtf8(p.nove));
+            s.write(text.toUtf8());
+        }
+        TDS2012::GetHlaseniType(f);
+        TDS2012_prod ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+        const QString zprava = chyba([&] { ds.ImportData(&tlm.db(), nullptr); });
+        const QString cesta = QString::fromUtf8(p.cesta) == QLatin1String("rok") ? rok : mnozstvi;
+        EXPECT_EQ(zprava, QStringLiteral("Hlášení nelze importovat: prvek „%1“ (%2) má hodnotu „%3“, která není %4.")
+                              .arg(QString::fromUtf8(p.cesta), cesta, QString::fromUtf8(p.hodnota),
+                                   cesta == rok ? QStringLiteral("rokem (čtyřmi číslicemi)")
+                                                : QStringLiteral("množstvím (nezáporným číslem)")));
+        for (const char* tabulka : {"SUBJEKT", "ODPEVI", "SKLADKA_TAB1", "HLAS_COV", "SUB_PARAMS", "POVOLODP"})
+            EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from %1").arg(QLatin1String(tabulka))),
+                      QStringLiteral("0"))
+                << tabulka;
+    }
+    // A landfill capacity that is no number likewise.
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    program(&tlm.db());
+    TDS2012_prod ds(soubor(QString(kSkladka).replace(QStringLiteral("12.7"), QStringLiteral("dvanáct"))), &tlm.db(),
+                    QStringLiteral("novak"), nullptr);
+    EXPECT_EQ(chyba([&] { ds.ImportData(&tlm.db(), nullptr); }),
+              QStringLiteral("Hlášení nelze importovat: prvek „volnaKapacitaM3“ (/F_ODP_PROD/sekce4/tabulka1/skladky/"
+                             "skladkaOdpVyber/standardni/skladkaOdpKapacita/volnaKapacitaM3) má hodnotu „dvanáct“, "
+                             "která není množstvím (nezáporným číslem)."));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 // one gives back the same wastes, partners and reporter.
 #include <gtest/gtest.h>
 
+#include <QFile>
 #include <QTemporaryDir>
 
 #include "../../../framework/tests/NamedTestDb.h"
@@ -144,6 +145,76 @@ TEST(ProdRoundTrip, ExportedReportImportsIntoAnEmptyDatabase) {
               QStringLiteral("S-OO;300"));
     EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from SUB_ODP_KOMUNAL"), &cil.db()),
               QStringLiteral("2"));
+}
+
+// A report imported without the program's check of permitted wastes and exported
+// again gives back the specification of a waste and the certificate the file carried.
+const char* kSpecifikace =
+    "<F_ODP_PROD version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok>"
+    "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Firma s.r.o.</nazev><ic>4711</ic></pravnickaOsoba>"
+    "</spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod>"
+    "<zujNazev>Praha</zujNazev><ulice>Dlouhá</ulice><cisloPopisne>12</cisloPopisne><psc>11000</psc>"
+    "</adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+    "<hlaseniVyplnil><jmeno>Jan</jmeno><prijmeni>Novák</prijmeni></hlaseniVyplnil></sekce1>"
+    "<sekce2>"
+    "<odpadSeq><katalogoveCisloOdpadu><kod>200399</kod><nazev>Komunální odpady jinak blíže neurčené / "
+    "z kanceláří</nazev></katalogoveCisloOdpadu><kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>"
+    "<bilanceSeq><kodZpusobuNakladani><kod>A00</kod></kodZpusobuNakladani>"
+    "<mnozstviOdpadu><celkem>2</celkem></mnozstviOdpadu></bilanceSeq></odpadSeq>"
+    "<odpadSeq><katalogoveCisloOdpadu><kod>170503</kod></katalogoveCisloOdpadu>"
+    "<kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>"
+    "<bilanceSeq><kodZpusobuNakladani><kod>A00</kod></kodZpusobuNakladani>"
+    "<mnozstviOdpadu><celkem>5</celkem></mnozstviOdpadu>"
+    "<osvedceniPo01012016><cisloOsvedceni>2016/0012/O</cisloOsvedceni></osvedceniPo01012016></bilanceSeq>"
+    "</odpadSeq></sekce2></F_ODP_PROD>";
+
+TEST(ProdRoundTrip, SpecificationAndCertificateComeBackWithoutThePermittedWasteCheck) {
+    QStringList boxy;
+    RIdiro::DA_MessageBoxHook = [&boxy](const QString& t, const QString&, int) {
+        boxy << t;
+        return 1;
+    };
+    QTemporaryDir dir;
+    const QString soubor = dir.filePath(QStringLiteral("prod.xml"));
+    {
+        QFile f(soubor);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(QByteArray(kSpecifikace));
+    }
+    NamedTestDb cil(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+    cil.exec(QString::fromUtf8(kCiselniky) +
+             QStringLiteral("INSERT INTO KATALOG (KOD_ODP, NAZEV, KTG) VALUES ('200399', 'Komunální odpady jinak "
+                            "blíže neurčené', 'O');"
+                            "INSERT INTO KATALOG (KOD_ODP, NAZEV, KTG) VALUES ('170503', 'Zemina obsahující "
+                            "nebezpečné látky', 'N');"));
+    db::Database* prostredi = &cil.db();
+    TGeh::p_InicializationMini(
+        QStringLiteral("OLM"), [&prostredi](db::Database*& p) { p = prostredi; },
+        [](QString& u) { u = QStringLiteral("novak"); });
+    {
+        TDS2012::GetHlaseniType(soubor);
+        TDS2012_prod ds(soubor, &cil.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ImportData(&cil.db(), nullptr)) << boxy.join(QStringLiteral(" | ")).toStdString();
+    }
+    EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from ODPEVI where ID_UPRES is null"),
+                                      &cil.db()),
+              QStringLiteral("0"));
+    const qint64 idSub = DIdedi::DA_SqlGetInt64(QStringLiteral("select first 1 ID_SUB from ODPEVI"), &cil.db());
+    const QString vystup = dir.filePath(QStringLiteral("zpet.xml"));
+    {
+        TDS2012_prod ds(vystup, &cil.db(), QStringLiteral("novak"), nullptr);
+        ASSERT_TRUE(ds.ExportData(idSub, osAktualneNastaveny, 2024, DS_PripravaOdpaduZakladni()))
+            << boxy.join(QStringLiteral(" | ")).toStdString();
+    }
+    TGeh::p_Clear();
+    RIdiro::DA_MessageBoxHook = nullptr;
+    datasetytest::TXmlCteni x(vystup);
+    ASSERT_TRUE(x.nacteno());
+    const QString odpad = QStringLiteral("/F_ODP_PROD/sekce2/odpadSeq[katalogoveCisloOdpadu/kod='%1']/");
+    EXPECT_EQ(x.text(odpad.arg(QStringLiteral("200399")) + QStringLiteral("katalogoveCisloOdpadu/nazev")),
+              QStringLiteral("Komunální odpady jinak blíže neurčené / z kanceláří"));
+    EXPECT_EQ(x.text(odpad.arg(QStringLiteral("170503")) + QStringLiteral("bilanceSeq/osvedceniPo01012016/cisloOsvedceni")),
+              QStringLiteral("2016/0012/O"));
 }
 
 }  // namespace

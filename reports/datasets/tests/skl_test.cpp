@@ -2,6 +2,8 @@
 // header dialog, the export read back in its element order, and the round trip.
 #include <gtest/gtest.h>
 
+#include <QFile>
+
 #include <QDir>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -619,6 +621,51 @@ TEST_F(HlaseniSkladkyExport, DriverImportsWithTheStatementAndExports) {
     EXPECT_EQ(x.text(QStringLiteral("/F_ODP_SKL/sekce4/skladky/skladkaOdpVyber/standardni/skladkaStandardniVyberVycet")),
               QStringLiteral("S_IO"));
     EXPECT_EQ(x.text(QStringLiteral("/F_ODP_SKL/sekce4/vypisZBankovnihoUctu/fileName")), QStringLiteral("ulozeny.pdf"));
+}
+
+// A capacity, the reserve or a year that is no such value refuses the report before
+// anything is written, naming the element, its path and its text.
+TEST_F(HlaseniSkladky, NumbersThatAreNoNumberRefuseTheReport) {
+    struct TPripad {
+        QString nahrad, za, zprava;
+    } pripady[] = {
+        {QStringLiteral("<volnaKapacitaM3>100<"), QStringLiteral("<volnaKapacitaM3>NaN<"),
+         QStringLiteral("prvek „volnaKapacitaM3“ (/F_ODP_SKL/sekce4/skladky/skladkaOdpVyber/standardni/"
+                        "skladkaOdpKapacita/volnaKapacitaM3) má hodnotu „NaN“, která není množstvím (nezáporným "
+                        "číslem).")},
+        {QStringLiteral("<stavFinancniRezervy>1000.5<"), QStringLiteral("<stavFinancniRezervy>-5<"),
+         QStringLiteral("prvek „stavFinancniRezervy“ (/F_ODP_SKL/sekce4/stavFinancniRezervy) má hodnotu „-5“, která "
+                        "není množstvím (nezáporným číslem).")},
+        {QStringLiteral("<rok>2012<"), QStringLiteral("<rok>dva tisíce dvanáct<"),
+         QStringLiteral("prvek „rok“ (/F_ODP_SKL/sekce1/rok) má hodnotu „dva tisíce dvanáct“, která není rokem "
+                        "(čtyřmi číslicemi).")},
+        {QStringLiteral("<rokPredpokladanehoZahajeniProvozu>1995<"),
+         QStringLiteral("<rokPredpokladanehoZahajeniProvozu>1.1.1995<"),
+         QStringLiteral("prvek „rokPredpokladanehoZahajeniProvozu“ (/F_ODP_SKL/sekce4/"
+                        "rokPredpokladanehoZahajeniProvozu) má hodnotu „1.1.1995“, která není rokem (čtyřmi "
+                        "číslicemi).")},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.za.toStdString());
+        NamedTestDb d(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+        ciselnikyTlm(d);
+        program(&d.db());
+        const QString f = soubor();
+        QFile s(f);
+        ASSERT_TRUE(s.open(QIODevice::ReadWrite));
+        QString text = QString::fromUtf8(s.readAll());
+        ASSERT_TRUE(text.contains(p.nahrad));
+        text.replace(p.nahrad, p.za);
+        s.resize(0);
+        s.seek(0);
+        s.write(text.toUtf8());
+        s.close();
+        auto ds = dataSet(f, &d.db());
+        EXPECT_EQ(chyba([&] { ds->ImportData(&d.db(), nullptr); }),
+                  QStringLiteral("Hlášení nelze importovat: ") + p.zprava);
+        EXPECT_EQ(hodnota(d.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
+        EXPECT_EQ(hodnota(d.db(), QStringLiteral("select count(*) from ZARSKLADKA")), QStringLiteral("0"));
+    }
 }
 
 }  // namespace

@@ -301,3 +301,22 @@ TEST_F(Zarizeni2015, RoundTripAndDriver) {
 }
 
 }  // namespace
+
+// A year that is no year refuses the report before the reporter is written.
+TEST_F(Zarizeni2015, AYearThatIsNoYearRefusesTheReport) {
+    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeni2015DbScript());
+    ciselnikyTlm(tlm);
+    program(&tlm.db());
+    const QString f = dir.filePath(QStringLiteral("zar.xml"));
+    zapis(f, QString::fromUtf8(kZprava)
+                 .arg(QStringLiteral("<zujKod>500054</zujKod><zujNazev>Praha 1</zujNazev>"))
+                 .replace(QStringLiteral("<rok>2015</rok>"), QStringLiteral("<rok>31.02.2015</rok>"))
+                 .toUtf8());
+    TDS2012::GetHlaseniType(f);
+    TDS2015_zar ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+    EXPECT_EQ(chyba([&] { ds.ImportData(&tlm.db(), nullptr); }),
+              QStringLiteral("Hlášení nelze importovat: prvek „rok“ (/F_ODP_ZARIZENI/sekce1/rok) má hodnotu "
+                             "„31.02.2015“, která není rokem (čtyřmi číslicemi)."));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUBJEKT")), QStringLiteral("0"));
+    EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from SUB_PARAMS")), QStringLiteral("0"));
+}

@@ -504,3 +504,34 @@ TEST_F(HlaseniZarizeni, DriverImportsAndExports) {
 }
 
 }  // namespace
+
+// A capacity or a year that is no such value refuses the report before anything is written.
+TEST_F(HlaseniZarizeni, NumbersThatAreNoNumberRefuseTheReport) {
+    struct TPripad {
+        QString nahrad, za, zprava;
+    } pripady[] = {
+        {QStringLiteral("<projektovaKapacitaTunyZaRok>12.7<"), QStringLiteral("<projektovaKapacitaTunyZaRok>12,7 t<"),
+         QStringLiteral("prvek „projektovaKapacitaTunyZaRok“ (/F_ODP_ZAR/sekce4/projektovaKapacitaTunyZaRok) má "
+                        "hodnotu „12,7 t“, která není množstvím (nezáporným číslem).")},
+        {QStringLiteral("<rok>2012<"), QStringLiteral("<rok>12<"),
+         QStringLiteral("prvek „rok“ (/F_ODP_ZAR/sekce1/rok) má hodnotu „12“, která není rokem (čtyřmi číslicemi).")},
+    };
+    for (const TPripad& p : pripady) {
+        SCOPED_TRACE(p.za.toStdString());
+        NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
+        ciselnikyTlm(tlm);
+        program(&tlm.db());
+        const QString f = dir.filePath(QStringLiteral("zar.xml"));
+        QString text = QString::fromUtf8(kZprava).arg(QStringLiteral("4711"), kTriOdpady);
+        ASSERT_TRUE(text.contains(p.nahrad));
+        zapis(f, text.replace(p.nahrad, p.za).toUtf8());
+        TDS2012::GetHlaseniType(f);
+        TDS2012_zar ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
+        EXPECT_EQ(chyba([&] { ds.ImportData(&tlm.db(), nullptr); }),
+                  QStringLiteral("Hlášení nelze importovat: ") + p.zprava);
+        for (const char* tabulka : {"SUBJEKT", "SUB_PARAMS", "ZARIZENI", "SCHVALODP"})
+            EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from %1").arg(QLatin1String(tabulka))),
+                      QStringLiteral("0"))
+                << tabulka;
+    }
+}

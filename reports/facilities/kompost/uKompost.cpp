@@ -35,10 +35,9 @@ void DS_VyplnKompostProvozovnu(const TXmlElement& pOhlasovatelOstatni, const TXm
         pReport->setVariable(QStringLiteral("puvOrp"),
                              THlaseni::p_VratHodnotuProReport(pOhlasovatelOstatni, QStringLiteral("orp"), true, {}));
     if (!pProvozovna) return;
-    const TXmlElement icp = pProvozovna.Child(QStringLiteral("icp"));
-    if (obsah(icp))
+    if (obsah(pProvozovna.Child(QStringLiteral("icp"))))
         pReport->setVariable(QStringLiteral("proCislo"),
-                             THlaseni::p_VratHodnotuProReport(icp, QStringLiteral("icp"), true, {}));
+                             THlaseni::p_VratCisloProvozovny(pProvozovna, QStringLiteral("icp"), true));
     pReport->setVariable(QStringLiteral("proNazev"),
                          THlaseni::p_VratHodnotuProReport(pProvozovna, QStringLiteral("nazev"), true, {}));
     const TXmlElement cr = pProvozovna.Child(QStringLiteral("adresa"))

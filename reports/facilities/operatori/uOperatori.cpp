@@ -138,7 +138,7 @@ void DS_VyplnOperatora(const TOperatorEdice& pEdice, const TXmlElement& pKoren, 
     if (pEdice.Formular == TOperatorFormular::OZD && pSekce1.IdentifikaceOhlasovatele) {
         const TXmlElement& id = pSekce1.IdentifikaceOhlasovatele;
         if (has(id, "obchodnik")) {
-            set(r, "p1_icob", text(child(id, "obchodnik"), "icob"));
+            set(r, "p1_icob", THlaseni::p_VratCisloProvozovny(child(id, "obchodnik"), QStringLiteral("icob"), true));
             set(r, "p1_obchodnik", q(QStringLiteral("ANO")));
         }
         if (has(id, "zprostredkovatel")) set(r, "p1_zprostredkovatel", q(QStringLiteral("ANO")));

@@ -291,3 +291,17 @@ TEST(Kompost, AYearThatIsNoIntegerFailsTheReport) {
     Beh b;
     EXPECT_THROW(kEdice[3].second(b, f), DAerror::EConvertError);
 }
+
+// The site's number as the schema writes it (inside an inner "icp") and as older files
+// write it (the text of "icp" itself): both print.
+TEST(Kompost, TheSitesNumberInBothLayouts) {
+    const TFill fill = kEdice[3].second;
+    for (const char* icp : {"<icp><icp>CZK00777</icp></icp>", "<icp>CZK00777</icp>"}) {
+        SCOPED_TRACE(icp);
+        Fixture f(kompostXml(QStringLiteral("2024")));
+        f.replace(QStringLiteral("sekceZakladniUdaje/provozovna/icp"), QString::fromLatin1(icp));
+        Beh b;
+        fill(b, f);
+        EXPECT_EQ(hodnota(*b.rep, "proCislo"), QStringLiteral("CZK00777"));
+    }
+}

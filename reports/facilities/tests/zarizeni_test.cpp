@@ -439,3 +439,14 @@ TEST(Zarizeni, AYearThatIsNoIntegerFailsTheReport) {
     Beh b;
     EXPECT_THROW(k2024(b, f), DAerror::EConvertError);
 }
+
+// The facility's number also in the layout of the other forms (an inner "icz").
+TEST(Zarizeni, TheFacilityNumberInsideAnInnerElement) {
+    Fixture f(zarizeniXml(QStringLiteral("2024")));
+    f.replace(QStringLiteral("sekce2/icz"), QStringLiteral("<icz><icz>CZB00077</icz></icz>"));
+    f.replace(QStringLiteral("sekce3/icz"), QStringLiteral("<icz><icz>CZA00078</icz></icz>"));
+    Beh b;
+    k2024(b, f);
+    EXPECT_EQ(hodnota(*b.rep, "p2_icz"), QStringLiteral("CZB00077"));
+    EXPECT_EQ(hodnota(*b.rep, "p3_icz"), QStringLiteral("CZA00078"));
+}

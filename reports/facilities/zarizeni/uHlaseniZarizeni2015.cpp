@@ -95,7 +95,7 @@ void THlaseniZarizeni2015::p_VyplnReport(report::Report* pReport) {
     if (has(FXmlObjekt, "sekce2")) {
         const TXmlElement s2 = child(FXmlObjekt, "sekce2");
         if (report::Page* p = r->page(2)) p->Visible = true;
-        set("p2_icz", quoted(s2, "icz"));
+        set("p2_icz", THlaseni::p_VratCisloProvozovny(s2, QStringLiteral("icz"), true));
         data4(r, s2, QStringLiteral("p2_"));
     }
     if (!has(FXmlObjekt, "sekce3")) return;
@@ -103,7 +103,7 @@ void THlaseniZarizeni2015::p_VyplnReport(report::Report* pReport) {
     for (int i = 3; i <= 4; ++i)
         if (report::Page* p = r->page(i)) p->Visible = true;
     set("p3_prvniohlaseni", quoted(s3, "jePrvniOhlaseni"));
-    set("p3_icz", quoted(s3, "icz"));
+    set("p3_icz", THlaseni::p_VratCisloProvozovny(s3, QStringLiteral("icz"), true));
     const bool ip = has(s3, "integrovanePovoleni");
     setQ("p3_integrovanepovoleni", ip ? ano : QString());
     set("p3_pid", ip ? quoted(child(s3, "integrovanePovoleni"), "pid") : QStringLiteral("''"));

@@ -106,7 +106,7 @@ void DS_VyplnZarizeniSekci1(const TXmlElement& pOverovatel, const TXmlElement& p
 void DS_VyplnZarizeniSekci2(const TXmlElement& pSekce2, report::Report* pReport) {
     if (!pReport) return;
     ukaz(pReport, 2);
-    set(pReport, QStringLiteral("p2_icz"), quoted(pSekce2, "icz"));
+    set(pReport, QStringLiteral("p2_icz"), THlaseni::p_VratCisloProvozovny(pSekce2, QStringLiteral("icz"), true));
     data(pSekce2, QStringLiteral("p2_"), pReport);
 }
 
@@ -116,7 +116,7 @@ void DS_VyplnZarizeniSekci3(const TXmlElement& pSekce, bool pList3b, report::Rep
     ukaz(r, pList3b ? 4 : 3);
     set(r, QStringLiteral("p3_prvniohlaseni"),
         THlaseni::QuotedStr(DS_StrToBool(text(pSekce, "jePrvniOhlaseni")) ? QStringLiteral("ANO") : QStringLiteral("NE")));
-    set(r, QStringLiteral("p3_icz"), quoted(pSekce, "icz"));
+    set(r, QStringLiteral("p3_icz"), THlaseni::p_VratCisloProvozovny(pSekce, QStringLiteral("icz"), true));
     if (!pList3b) {
         const bool ip = has(pSekce, "integrovanePovoleni");
         set(r, QStringLiteral("p3_integrovanepovoleni"), THlaseni::QuotedStr(ip ? QStringLiteral("ANO") : QString()));

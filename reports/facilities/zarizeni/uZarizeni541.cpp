@@ -109,7 +109,7 @@ void DS_VyplnZarizeni541Sekci2(const TXmlElement& pSekce2, report::Report* pRepo
     if (!pReport) return;
     report::Report* r = pReport;
     if (report::Page* p = r->page(2)) p->Visible = true;
-    set(r, "p2_icz", quoted(pSekce2, "icz"));
+    set(r, "p2_icz", THlaseni::p_VratCisloProvozovny(pSekce2, QStringLiteral("icz"), true));
     set(r, "p2_mobilnizarizeni",
         THlaseni::p_VratBooleanText(pSekce2, QStringLiteral("mobilniZarizeni"), QStringLiteral("ANO"),
                                     QStringLiteral("NE"), true));
@@ -126,7 +126,7 @@ void DS_VyplnZarizeni541Sekci3(const TXmlElement& pSekce3, report::Report* pRepo
     const TXmlElement& s = pSekce3;
     if (report::Page* p = r->page(3)) p->Visible = true;
     priznakX(r, "p3_prvniohlaseni", s, "jePrvniOhlaseni", QStringLiteral("ANO"));
-    set(r, "p3_icz", quoted(s, "icz"));
+    set(r, "p3_icz", THlaseni::p_VratCisloProvozovny(s, QStringLiteral("icz"), true));
     if (const TXmlElement ip = dite(s, "integrovanePovoleni")) {
         set(r, "p3_integrovanepovoleni", THlaseni::QuotedStr(QStringLiteral("ANO")));
         set(r, "p3_pid", quoted(ip, "pid"));

@@ -280,7 +280,8 @@ def prod(variant):
     kal_rows = [('sušina kalu', '%', 'kalSusina'), ('pH', '', 'kalpH'), ('Cd', unit, 'kalCd'), ('Cu', unit, 'kalCu'),
                 ('Hg', unit, 'kalHg'), ('Pb', unit, 'kalPb'), ('Zn', unit, 'kalZn'), ('As', unit, 'kalAs'),
                 ('Cr', unit, 'kalCr'), ('Ni', unit, 'kalNi'), ('AOX', unit, 'kalAox'),
-                ('PCB (součet kongenerů 28, 52,\n101, 138, 153 a 180)', unit, 'kalPcb')]
+                ('PCB (součet kongenerů 28, 52, 101, 138,\n153 a 180)' if variant == '2016' else
+                 'PCB (součet kongenerů 28, 52,\n101, 138, 153 a 180)', unit, 'kalPcb')]
     if variant != '2016':
         kal_rows.append(('PAU (suma antracenu, benzo(a)\nantracenu, benzo(b) fluoranthenu,\nbenzo(k) fluoranthenu, benzo(a)\n'
                          'pyrenu, benzo(ghi) perylenu,\nfenantrenu, fluoranthenu, chrysenu,\nindeno(1,2,3-cd) pyrenu, naftalenu a\npyrenu)',
@@ -299,6 +300,11 @@ def prod(variant):
     v.append(memo(t, 300, top, W - 300, RH, '' if variant == '2016' else f('typMikroBioUkazatelu')))
     top += RH
     mw = [300, 130, (W - 430) // 2, W - 430 - (W - 430) // 2]
+    if variant != '2016':
+        v.append(memo(t, 0, top, 430, 2 * RH, '', size=8))
+        v.append(memo(t, 430, top, W - 430, 2 * RH, 'Počet analýz použitých pro výpočet\nprůměrné roční hodnoty',
+                      align='Center', size=8))
+        top += 2 * RH
     x = 0
     for w_, hd in zip(mw, ['', 'Jednotka', 'min. hodnota', 'max. hodnota']):
         v.append(memo(t, x, top, w_, RH, hd, align='Center', size=8))

@@ -190,7 +190,8 @@ TEST_F(Fill_, TheEstablishmentOfTheVehicleAndEquipmentForms) {
             if (y >= 2021) {
                 EXPECT_EQ(f.var("proNuloveHlaseni"), q(QStringLiteral("ANO")));
             }
-            EXPECT_EQ(f.var("proCislo"), y >= 2017 ? q(QStringLiteral("CZA00123")) : q(QString()));
+            // 2016 takes it from the common section 1, later editions from the form's own.
+            EXPECT_EQ(f.var("proCislo"), q(QStringLiteral("CZA00123")));
             if (form == Form::Av) {
                 EXPECT_EQ(f.var("proPovoleni"), q(QStringLiteral("ANO")));
                 EXPECT_EQ(f.var("proIPPC"), q(QStringLiteral("CZ123456")));

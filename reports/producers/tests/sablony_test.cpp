@@ -245,6 +245,15 @@ TEST_F(Sablony, TheProducerReportReadsBackFromItsPdf) {
             << p3.toStdString();
         EXPECT_TRUE(p3.contains(QStringLiteral("7,200000")));
         EXPECT_TRUE(p3.contains(QStringLiteral("Enterokoky")));
+        // The column headings of the sludge sheet as the form gives them.
+        const QString p3s = p3.simplified();
+        EXPECT_TRUE(p3s.contains(y == 2016 ? QStringLiteral("PCB (součet kongenerů 28, 52, 101, 138,")
+                                           : QStringLiteral("PCB (součet kongenerů 28, 52,")))
+            << p3.toStdString();
+        EXPECT_EQ(p3s.contains(QStringLiteral("Počet analýz použitých pro výpočet")), y > 2016);
+        EXPECT_EQ(p3s.contains(QStringLiteral("průměrné roční hodnoty")), y > 2016);
+        EXPECT_TRUE(p3s.contains(QStringLiteral("min. hodnota")));
+        EXPECT_TRUE(p3s.contains(QStringLiteral("pozitivních")));
         if (y > 2016) {
             const QString p4 = pdfText(f, 4);
             EXPECT_TRUE(p4.contains(QStringLiteral("(katalogové číslo odpadu 190812)")));
@@ -391,4 +400,40 @@ TEST_F(Sablony, EveryEditionHasTheTemplatesOfItsLayoutVariant) {
     // The variants differ where the editions do.
     EXPECT_NE(bytes(TdmReporty::SablonaResource(2020, QStringLiteral("repOdpProd"))),
               bytes(TdmReporty::SablonaResource(2021, QStringLiteral("repOdpProd"))));
+}
+
+// The schema writes the establishment's number into an inner element of the same name;
+// list 1 prints it beside its label and the list-2 header repeats it, in every edition.
+TEST_F(Sablony, TheEstablishmentNumberOfTheSchemasLayoutIsPrinted) {
+    struct Cislo {
+        const char* prvek;
+        const char* popis;  // the label from 2021
+    };
+    const Cislo cisla[] = {{"icp", "Identifikační číslo provozovny (IČP)"},
+                           {"icz", "Identifikační číslo zařízení (IČZ)"},
+                           {"ics", "Identifikační číslo skladu u původce (IČS)"},
+                           {"icob", "Identifikační číslo obchodníka (IČOB)"}};
+    for (int y : kRoky)
+        for (const Cislo& c : cisla) {
+            if (y < 2021 && QByteArray(c.prvek) != "icp" && QByteArray(c.prvek) != "icz") continue;
+            const QString prvek = QString::fromLatin1(c.prvek);
+            SCOPED_TRACE((QString::number(y) + QLatin1Char(' ') + prvek).toStdString());
+            const QString f =
+                pdf(Fixture(Form::Prod, y)
+                        .nahrad(QStringLiteral("sekce1/provozovna/icp"),
+                                QStringLiteral("<%1><%1>CZH00123</%1></%1>").arg(prvek))
+                        .xml(),
+                    QStringLiteral("cislo%1%2").arg(y).arg(prvek));
+            const QString p1 = pdfText(f, 1);
+            if (y >= 2021)
+                EXPECT_TRUE(beside(p1, QString::fromUtf8(c.popis), QStringLiteral("CZH00123"))) << p1.toStdString();
+            else
+                EXPECT_TRUE(p1.contains(QRegularExpression(QStringLiteral("IČZ / IČP\\)?\\s+CZH00123"))))
+                    << p1.toStdString();
+            EXPECT_TRUE(pdfText(f, 2).contains(QStringLiteral("CZH00123")));
+        }
+    // The flat layout of older files still prints.
+    const QString f = pdf(Fixture(Form::Prod, 2024).xml(), QStringLiteral("cisloPlochy"));
+    EXPECT_TRUE(beside(pdfText(f, 1), QStringLiteral("Identifikační číslo provozovny (IČP)"),
+                       QStringLiteral("CZP0001")));
 }

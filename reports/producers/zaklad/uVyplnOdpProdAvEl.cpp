@@ -43,9 +43,9 @@ void DS_VyplnProvozovnuAvEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pRe
             report::expr::quote(pProvozovna.Child(QStringLiteral("nuloveHlaseni")).BoolValue()
                                     ? QStringLiteral("ANO")
                                     : QStringLiteral("NE")));
-    const TXmlElement icz = pProvozovna.Child(QStringLiteral("icz"));
-    if (icz.HasChildNodes())
-        pReport->setVariable(QStringLiteral("proCislo"), DS_TextProReport(icz, "icz", true));
+    if (pProvozovna.Child(QStringLiteral("icz")).HasChildNodes())
+        pReport->setVariable(QStringLiteral("proCislo"),
+                             THlaseni::p_VratCisloProvozovny(pProvozovna, QStringLiteral("icz"), true));
     pReport->setVariable(QStringLiteral("proNazev"), DS_TextProReport(pProvozovna, "nazev", true));
     const TXmlElement cr = pProvozovna.Child(QStringLiteral("adresa"))
                                .Child(QStringLiteral("adresaVyber"))

@@ -1,5 +1,6 @@
 // uCteckaHlaseni2012Report: the print form of an older report and its header fillers.
 #include "DAFormatSettings.h"
+#include "RIdiro.h"
 #include "dReporty2012.h"
 #include "uCteckaHlaseni2012.h"
 
@@ -108,6 +109,18 @@ void TCteckaHlaseni2012::p_VytvorReport(report::Report*& pReport) {
             break;
         case TDSMzpKod::F_ODP_DO: form("repOdpDo", &TCteckaHlaseni2012::p_VyplnHlavickuDopravce); break;
         default: break;
+    }
+    // A data-standard report without a waste row still prints its header; the user is told.
+    if (pReport && FMzpVerze == TDSMzpVerze::DS2012_02) {
+        const auto prazdna = [](const std::unique_ptr<db::DataSet>& t) { return !t || t->recordCount() == 0; };
+        bool bezDat = false;
+        switch (FOhlasovatele.front().MzpKod) {
+            case TDSMzpKod::F_ODP_PROD:
+            case TDSMzpKod::F_ODP_PROD_EL: bezDat = prazdna(dsvTblOdpad); break;
+            case TDSMzpKod::F_ODP_PROD_AV: bezDat = prazdna(dsvTblOdpad) && prazdna(dsvTblOdpadAv); break;
+            default: break;
+        }
+        if (bezDat) RIdiro::DA_BoxInfo(QStringLiteral("Hlášení neobsahuje data!"));
     }
 }
 

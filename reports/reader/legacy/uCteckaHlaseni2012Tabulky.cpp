@@ -309,8 +309,11 @@ QString TCteckaHlaseni2012::p_TextPartnera(const QString& pKod, const QString& p
         const QString zeme = DS_NajdiZemi(f.firKod);
         return zeme.isEmpty() ? QString() : QStringLiteral("%1, %2").arg(zeme, f.firKod);
     }
-    if (f.firTyp == QLatin1String("3"))
-        return QStringLiteral("Občané obce %1 (IČZÚJ: %2)").arg(DS_NajdiZujNazev(f.firZuj), f.firZuj);
+    if (f.firTyp == QLatin1String("3")) {
+        // The built-in ZÚJ table holds only some rows: the municipality the file names.
+        const QString obec = DS_NajdiZujNazev(f.firZuj);
+        return QStringLiteral("Občané obce %1 (IČZÚJ: %2)").arg(obec.isEmpty() ? f.firObec : obec, f.firZuj);
+    }
     const QString kod = f.firKod.isEmpty() ? QStringLiteral("CZ") : f.firKod;
     if (f.firTyp == QLatin1String("5"))
         return p_SpojNeprazdne(
@@ -331,9 +334,12 @@ void TCteckaHlaseni2012::p_DoplnOdpad(db::DataSet& t) {
     const QString upres = t.asString(QStringLiteral("ODP_UPRES"));
     if (!upres.isEmpty()) {
         if (RIdiro::DA_OdpadJeVrak(kod)) t.setValue(QStringLiteral("ODP_TXT"), upres);
-        else if (is99(kod)) t.setValue(QStringLiteral("ODP_TXT"), QStringLiteral("%1 / %2").arg(ktl.ktlNazev, upres));
+        else if (is99(kod) && !ktl.ktlNazev.isEmpty())
+            t.setValue(QStringLiteral("ODP_TXT"), QStringLiteral("%1 / %2").arg(ktl.ktlNazev, upres));
     }
-    if (t.asString(QStringLiteral("ODP_TXT")).isEmpty()) t.setValue(QStringLiteral("ODP_TXT"), ktl.ktlNazev);
+    // A code the built-in catalogue does not hold prints the name the file gives it.
+    if (t.asString(QStringLiteral("ODP_TXT")).isEmpty())
+        t.setValue(QStringLiteral("ODP_TXT"), ktl.ktlNazev.isEmpty() ? upres : ktl.ktlNazev);
     if (nak.nakPart)
         t.setValue(QStringLiteral("ODP_PARTTXT"),
                    p_TextPartnera(t.asString(QStringLiteral("ODP_PARTKOD")), t.asString(QStringLiteral("ODP_PARTZUJ")),
@@ -344,8 +350,10 @@ void TCteckaHlaseni2012::p_DoplnPovolenyOdpad(db::DataSet& t) {
     const QString kod = t.asString(QStringLiteral("POZ_KOD"));
     const TDSKtl ktl = DS_NajdiKtl(kod);
     const QString upres = t.asString(QStringLiteral("POZ_UPRES"));
-    if (!upres.isEmpty() && is99(kod)) t.setValue(QStringLiteral("POZ_TXT"), QStringLiteral("%1 / %2").arg(ktl.ktlNazev, upres));
-    if (t.asString(QStringLiteral("POZ_TXT")).isEmpty()) t.setValue(QStringLiteral("POZ_TXT"), ktl.ktlNazev);
+    if (!upres.isEmpty() && is99(kod) && !ktl.ktlNazev.isEmpty())
+        t.setValue(QStringLiteral("POZ_TXT"), QStringLiteral("%1 / %2").arg(ktl.ktlNazev, upres));
+    if (t.asString(QStringLiteral("POZ_TXT")).isEmpty())
+        t.setValue(QStringLiteral("POZ_TXT"), ktl.ktlNazev.isEmpty() ? upres : ktl.ktlNazev);
     t.setValue(QStringLiteral("POZ_KTGTXT"), kategorie(ktl.ktlKtg, t.asString(QStringLiteral("POZ_KTG"))));
 }
 

@@ -229,7 +229,7 @@ void DS_VyplnSekci1OdpProd(int pRok, const TSekce1Zaklad* pSekce1, const TSekce1
         for (int i = 0; i < count; ++i) {
             const QString name = QString::fromLatin1(ids[i].name);
             if (!maObsah(p, name)) continue;
-            r->setVariable(QStringLiteral("proCislo"), quotedText(p, name));
+            r->setVariable(QStringLiteral("proCislo"), THlaseni::p_VratCisloProvozovny(p, name, true));
             if (od2021)
                 r->setVariable(QStringLiteral("proCisloPopis"),
                                THlaseni::QuotedStr(QString::fromUtf8(ids[i].popis)));

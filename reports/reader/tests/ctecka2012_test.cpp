@@ -552,6 +552,60 @@ TEST_F(Ctecka2012, ProductionPagesFollowTheirTables) {
     EXPECT_TRUE(text.contains(QStringLiteral("Volná kapacita: 1200")));
 }
 
+// A long waste name and a long partner text print whole: the row grows with them.
+TEST_F(Ctecka2012, LongWasteNamesAndPartnersPrintWhole) {
+    std::vector<QByteArray> f = firmy();
+    Radek dlouhy = firma(QStringLiteral("00077777"), kZuj, QStringLiteral("0"), QStringLiteral("1"),
+                         QStringLiteral("Sdružení technických služeb a svozu Horní Dolní Kotlina"));
+    dlouhy["FIR_ULICE"] = "Náměstí Svobody a Nezávislosti 1234";
+    dlouhy["FIR_OBEC"] = "Frenštát pod Radhoštěm Poslední";
+    f.push_back(obalka::radek(2, dlouhy));
+    const QString upres = QStringLiteral(
+        "směs lepidel, tmelů a pryskyřic z údržby strojního zařízení a dílenské výroby, sbíraná odděleně "
+        "po celý rok v uzavřených nádobách Závěrečné");
+    const std::vector<QByteArray> o = {obalka::radek(4, odpad("160199", "O", "2", "AN3", "00077777", upres))};
+    for (const char* kod : {"ODP-20-383-2001", "ODP-08-352-2005", "ODP-04-352-2008"}) {
+        SCOPED_TRACE(kod);
+        Boxy b;
+        const QString text = compact(print(
+            write(envelope(QLatin1String(kod), {{QStringLiteral("firma.txt"), f}, {QStringLiteral("odpad.txt"), o}})),
+            b));
+        EXPECT_TRUE(text.contains(QStringLiteral("Závěrečné"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("Poslední"))) << text.toStdString();
+        EXPECT_TRUE(text.contains(QStringLiteral("599999")));
+    }
+}
+
+// Where the built-in catalogue and ZÚJ table hold no row, the names the file gives print.
+TEST_F(Ctecka2012, NamesTheFileGivesWhereTheBuiltInTablesHaveNoRow) {
+    std::vector<QByteArray> f = firmy();
+    Radek obcane = firma(QStringLiteral("P9"), QStringLiteral("500054"), QStringLiteral("0"), QStringLiteral("3"),
+                         QStringLiteral("Občané"));
+    obcane["FIR_OBEC"] = "Lhota pod Horou";
+    f.push_back(obalka::radek(2, obcane));
+    const std::vector<QByteArray> o = {obalka::radek(4, odpad("170101", "O", "2", "AN3", "P9", "Beton z demolice")),
+                                       obalka::radek(4, odpad("170102", "O", "1", "A00"))};
+    Boxy b;
+    auto r = reader(write(envelope(QStringLiteral("ODP-20-383-2001"),
+                                   {{QStringLiteral("firma.txt"), f}, {QStringLiteral("odpad.txt"), o}})));
+    ASSERT_TRUE(r->p_PripravSoubor());
+    ASSERT_TRUE(r->p_NactiTextoveSoubory());
+    db::DataSet& t = *r->dsvTblOdpad;
+    QStringList rows;
+    for (t.first(); !t.eof(); t.next())
+        rows << t.asString("ODP_KOD") + QLatin1Char(';') + t.asString("ODP_TXT") + QLatin1Char(';') +
+                    t.asString("ODP_PARTTXT");
+    // A code without a row and without a name in the file stays without one.
+    EXPECT_EQ(rows, (QStringList{QStringLiteral("170101;Beton z demolice;Občané obce Lhota pod Horou (IČZÚJ: 500054)"),
+                                 QStringLiteral("170102;;")}));
+    const QString text = compact(print(
+        write(envelope(QStringLiteral("ODP-20-383-2001"), {{QStringLiteral("firma.txt"), f}, {QStringLiteral("odpad.txt"), o}}),
+              QStringLiteral("tisk.xml")),
+        b));
+    EXPECT_TRUE(text.contains(QStringLiteral("Beton z demolice"))) << text.toStdString();
+    EXPECT_TRUE(text.contains(QStringLiteral("Občané obce Lhota pod Horou")));
+}
+
 TEST_F(Ctecka2012, MissingSeatAndSeveralReporters) {
     Boxy b;
     obalka::Obalka o = envelope(QStringLiteral("ODP-20-383-2001"),

@@ -107,6 +107,14 @@ QString THlaseni::p_VratCisloText(const TXmlElement& pParentNode, const QString&
                              pOddelujRady, pPocetDesetinnychMist, pDejDoUvozovek);
 }
 
+QString THlaseni::p_VratCisloProvozovny(const TXmlElement& pParentNode, const QString& pNazevNode,
+                                       bool pDejDoUvozovek) {
+    const TXmlElement vnejsi = p_ChildElement(pParentNode, pNazevNode);
+    if (vnejsi && p_ChildElementExists(vnejsi, pNazevNode))
+        return p_VratHodnotuProReport(vnejsi, pNazevNode, pDejDoUvozovek, QString());
+    return p_VratHodnotuProReport(pParentNode, pNazevNode, pDejDoUvozovek, QString());
+}
+
 QString THlaseni::p_VratBooleanText(const TXmlElement& pParentNode, const QString& pNazevNode,
                                     const QString& pRetezecAno, const QString& pRetezecNe,
                                     bool pDejDoUvozovek) {

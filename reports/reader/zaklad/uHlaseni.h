@@ -47,6 +47,11 @@ class THlaseni : public THlaseniBasic {
     static QString p_VratCisloText(const TXmlElement& pParentNode, const QString& pNazevNode,
                                    bool pDejDoUvozovek, const QString& pDefaultHodnota, bool pOddelujRady,
                                    int pPocetDesetinnychMist);
+    // The report text of an establishment's number ("icp", "icz", "ics", "icob"): the
+    // schema writes the number into an inner element of the same name
+    // (<icz><icz>CZH00123</icz></icz>), older files as the element's own text; both read.
+    static QString p_VratCisloProvozovny(const TXmlElement& pParentNode, const QString& pNazevNode,
+                                         bool pDejDoUvozovek);
     static QString p_VratBooleanText(const TXmlElement& pParentNode, const QString& pNazevNode,
                                      const QString& pRetezecAno, const QString& pRetezecNe,
                                      bool pDejDoUvozovek);

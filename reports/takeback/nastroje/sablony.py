@@ -95,7 +95,7 @@ PRILOHY = [
 
 
 def hlavicka(s, titul, blok, nazev_popis, ico_boxes, prepinane_memo, datum=(1, 2, 4, 5, 9, 10),
-             ulice="Ulice, č.p.:", ico_var="p1_VyrobceIco", zuj_var="p1_VyrobceZuj"):
+             ulice="Ulice, č.p.:", ico_var="p1_VyrobceIco", zuj_var="p1_VyrobceZuj", rok_popis="Vykazovaný rok"):
     """Page 1 down to the date boxes: the title, the year and sheet counts, the reporting
     subject and who filled the report in. The views and the next free position."""
     m = s.memo
@@ -103,7 +103,7 @@ def hlavicka(s, titul, blok, nazev_popis, ico_boxes, prepinane_memo, datum=(1, 2
     th = 26 if len(titul) < 80 else 44
     v.append(m("memTitul", 0, 0, W, th, titul, size=13, bold=True, halign="Center"))
     d = th - 26
-    v.append(m("memRokPopis", 0, 34 + d, 110, 18, "Vykazovaný rok", bold=True))
+    v.append(m("memRokPopis", 0, 34 + d, 110, 18, rok_popis, bold=True))
     v.append(m("memRok", 110, 34 + d, 60, 18, "[p1_Rok]", frame=True, halign="Center"))
     v.append(m("memListuPopis", 300, 34 + d, 190, 18, "Počet listů roční zprávy celkem", bold=True))
     v.append(m("memListu", 490, 34 + d, 40, 18, "[TotalPages#]", frame=True, halign="Center"))
@@ -310,7 +310,7 @@ def voz(ico_boxes, prepinane_memo, datum=(1, 2, 4, 5, 9, 10)):
     s = Sablona()
     m = s.memo
     v, y = hlavicka(s, VOZ_TITUL, "Výrobce / Akreditovaný zástupce", "Výrobce / akreditovaný zástupce:",
-                    ico_boxes, prepinane_memo, datum)
+                    ico_boxes, prepinane_memo, datum, rok_popis="Vykazovaný rok:")
     y += 8
     for i, (name, label) in enumerate([("chkBoxVyrobce", "Výrobce"), ("chkBoxZastupce", "Akreditovaný zástupce")]):
         left = 110 + i * 200
@@ -331,7 +331,8 @@ def voz(ico_boxes, prepinane_memo, datum=(1, 2, 4, 5, 9, 10)):
     mv += s.boxes("memP2Ico", 110, 22, "p1_VyrobceIco", range(1, ico_boxes + 1))
     y = 48
     lw, cw = 478, 120
-    mv.append(m("memT1Hlava0", 0, y, lw, 18, "Tabulka č. 1", frame=True, bold=True))
+    mv.append(m("memT1Hlava0", 0, y, lw, 18, "Tabulka č. 1 Způsoby nakládání s vybranými autovraky v ČR", frame=True,
+                bold=True))
     mv.append(m("memT1Hlava1", lw, y, cw, 18, "ks", frame=True, bold=True, halign="Center"))
     mv.append(m("memT1Hlava2", lw + cw, y, cw, 18, "t", frame=True, bold=True, halign="Center"))
     y += 18
@@ -439,8 +440,8 @@ def el(r2018, prepinane_memo, r2016=False, datum=(1, 2, 4, 5, 9, 10)):
     v.append(m("memOrpPopis", 0, y, 330, 18, "Kód ORP:"))
     v += s.boxes("memOrp", 330, y, "p1_VyrobceOrp", range(1, 5))
     y += 30
-    v.append(m("memTab1Titul", 0, y, W, 18, "Tabulka č. 1 – elektrozařízení uvedená na trh podle skupin", size=9,
-               bold=True))
+    v.append(m("memTab1Titul", 0, y, 90, 18, "Tabulka č. 1", size=9, bold=True))
+    v.append(m("memTab1Nazev", 90, y, W - 90, 18, "Výrobky uvedné na trh v ČR za vykazovaný rok", size=9, bold=True))
     y += 20
     gw, cw, vw = 56, 30, 79
     heads = ["Vlastní výroba", "Dovoz", "Vývoz", "Uvedeno na trh v ČR"]
@@ -468,12 +469,14 @@ def el(r2018, prepinane_memo, r2016=False, datum=(1, 2, 4, 5, 9, 10)):
     d2, d3, d4 = "frxSetOdpElTab2", "frxSetOdpElTab3", "frxSetOdpElTab4"
     hv = [m("memP2ListPopis", 600, 0, 60, 18, "List č.", bold=True),
           m("memP2List", 660, 0, 40, 18, "[Page#]", frame=True, halign="Center")]
-    mv = [m("memTab2Titul", 0, 0, 200, 18, "Tabulka č. 2", size=9, bold=True),
-          m("memTab2SkupinaPopis", 200, 0, 60, 18, "Skupina:", bold=True),
-          m("memTab2Skupina", 260, 0, 50, 18, '[%s."SKUPINA"]' % d2, frame=True, halign="Center"),
-          m("memTab2ListuPopis", 420, 0, 200, 18, "Počet listů tabulky č. 3", bold=True),
-          m("memTab2Listu", 620, 0, 40, 18, '[%s."POCET_STRANEK_TAB3"]' % d2, frame=True, halign="Center")]
-    y = 24
+    mv = [m("memTab2Titul", 0, 0, 90, 18, "Tabulka č. 2", size=9, bold=True),
+          m("memTab2Nazev", 90, 0, W - 90, 18, "Způsoby nakládání s elektrozařízeními a elektroodpady", size=9,
+            bold=True),
+          m("memTab2SkupinaPopis", 200, 20, 60, 18, "Skupina:", bold=True),
+          m("memTab2Skupina", 260, 20, 50, 18, '[%s."SKUPINA"]' % d2, frame=True, halign="Center"),
+          m("memTab2ListuPopis", 420, 20, 200, 18, "Počet listů tabulky č. 3", bold=True),
+          m("memTab2Listu", 620, 20, 40, 18, '[%s."POCET_STRANEK_TAB3"]' % d2, frame=True, halign="Center")]
+    y = 42
     lw, cw = 478, 120
     mv.append(m("memTab2H0", 0, y, lw, 16, "", frame=True))
     mv.append(m("memTab2H1", lw, y, cw, 16, "t", frame=True, bold=True, halign="Center"))
@@ -494,7 +497,8 @@ def el(r2018, prepinane_memo, r2016=False, datum=(1, 2, 4, 5, 9, 10)):
     cols += [("PARTNER", "Partner", 273 if r2018 else 233)]
     if not r2018:
         cols += [("UCEL_VYUZITI", "Účel využití", 40)]
-    dh = [m("memTab3Titul", 0, 0, W, 18, "Tabulka č. 3", size=9, bold=True)]
+    dh = [m("memTab3Titul", 0, 0, W, 18, "Tabulka č. 3 - Údaje o způsobech nakládání s elektroodpady", size=9,
+            bold=True)]
     dv = []
     left = 0
     for f, h, w in cols:
@@ -513,7 +517,8 @@ def el(r2018, prepinane_memo, r2016=False, datum=(1, 2, 4, 5, 9, 10)):
           ("VYUZITI_P", "Využití (%)", 91), ("VYUZITI_T", "Využití (t)", 91),
           ("POUZITI_P", "Opětovné použití (%)", 91), ("POUZITI_T", "Opětovné použití (t)", 91),
           ("MATVYUZITI_P", "Materiálové využití (%)", 91), ("MATVYUZITI_T", "Materiálové využití (t)", 91)]
-    h4 = [m("memTab4Titul", 0, 0, 400, 18, "Tabulka č. 4 – plnění cílů využití", size=9, bold=True),
+    h4 = [m("memTab4Titul", 0, 0, 90, 18, "Tabulka č. 4", size=9, bold=True),
+          m("memTab4Nazev", 90, 0, 330, 18, "Plnění povinností podle § 37m odst. 3 zákona", size=9, bold=True),
           m("memTab4ListuPopis", 420, 0, 200, 18, "Počet listů tabulky č. 4", bold=True),
           m("memTab4Listu", 620, 0, 40, 18, "[tab4_totalpages]", frame=True, halign="Center")]
     d4v = []
@@ -528,7 +533,8 @@ def el(r2018, prepinane_memo, r2016=False, datum=(1, 2, 4, 5, 9, 10)):
         band("MasterData4", "MasterData", 70, 16, d4v, DataSet=d4),
     ])
 
-    v5 = [m("memTab5Titul", 0, 0, W, 18, "Tabulka č. 5 – samostatné přílohy roční zprávy", size=9, bold=True),
+    v5 = [m("memTab5Titul", 0, 0, 90, 18, "Tabulka č. 5", size=9, bold=True),
+          m("memTab5Nazev", 90, 0, W - 90, 18, "Přehled samostatných příloh roční zprávy", size=9, bold=True),
           m("memTab5H1", 0, 22, 318, 18, "Příloha", frame=True, bold=True, halign="Center"),
           m("memTab5H2", 318, 22, 400, 18, "Dokument", frame=True, bold=True, halign="Center")]
     y = 40
@@ -600,6 +606,9 @@ BAT_PRILOHY = [
     "Žádost o použití peněžních prostředků z účelově vázaného bankovního účtu",
     "Jiné přílohy",
 ]
+# The caption of each group on the pages of its tables 4, 5 and 6.
+BAT_NAZVY_SKUPIN = {1: "skupina 1 - přenosné baterie a akumulátory", 2: "skupina 2 - průmyslové baterie a akumulátory",
+                    3: "skupina 3 - automobilové baterie a akumulátory"}
 BAT_TYPY = ["Typ 1 - olověné", "Typ 2 - nikl-kadmiové", "Typ 3 - kadmium", "Typ 4 - ostatní"]
 
 
@@ -681,7 +690,8 @@ def bat(prepinane_memo, ico_boxes=10, samostatna="Samostatná příloha roční 
             y += 10
         v.append(m("mem%sTab4Titul" % sk, 0, y, 560, 18,
                    "Skupina %d – Tabulka č. 4 – zpětný odběr a oddělený sběr (t)" % g, size=9, bold=True))
-        rows, y = radky(sk, y + 22, rows4, lambda var, sk=sk: sk + var)
+        v.append(m("mem%sTab4Skupina" % sk, 0, y + 20, 560, 18, BAT_NAZVY_SKUPIN[g], size=9))
+        rows, y = radky(sk, y + 40, rows4, lambda var, sk=sk: sk + var)
         v += rows
         pages.append(page("Page%d" % (3 * g + zaklad), [band("ReportTitle%d4" % g, "ReportTitle", 0, y, v)],
                           Visible=0))
@@ -690,9 +700,10 @@ def bat(prepinane_memo, ico_boxes=10, samostatna="Samostatná příloha roční 
             m("mem%sTab5Titul" % sk, 0, 0, 380, 18, "Skupina %d – Tabulka č. 5 – způsob nakládání" % g, size=9,
               bold=True),
             m("mem%sTab5ListuPopis" % sk, 380, 0, 170, 18, "Počet listů tabulky č. 5", bold=True),
-            m("mem%sTab5Listu" % sk, 550, 0, 40, 18, "[tab5sk%d_totalpages]" % g, frame=True, halign="Center")]
+            m("mem%sTab5Listu" % sk, 550, 0, 40, 18, "[tab5sk%d_totalpages]" % g, frame=True, halign="Center"),
+            m("mem%sTab5Skupina" % sk, 0, 20, 560, 18, BAT_NAZVY_SKUPIN[g], size=9)]
         if stara:
-            hv.append(m("mem%sTab5Udaje" % sk, 0, 22, W, 20, "Údaje o způsobech nakládání s odpadními bateriemi a "
+            hv.append(m("mem%sTab5Udaje" % sk, 0, 40, W, 20, "Údaje o způsobech nakládání s odpadními bateriemi a "
                         "akumulátory a provozovatelích zařízení ke zpracování odpadních baterií a akumulátorů"))
         c = [("ZPUSOBNAKL", "Způsob nakládání", 90), ("MNOZSTVI", "Předané množství (t)", 110),
              ("PARTNER", "Partner", W - 200)]
@@ -704,15 +715,16 @@ def bat(prepinane_memo, ico_boxes=10, samostatna="Samostatná příloha roční 
                         halign="Right" if f == "MNOZSTVI" else "Left", valign="Top", extra={"Stretch": 1}))
             left += w
         pages.append(page("Page%d" % (3 * g + 1 + zaklad), [
-            band("PageHeader%d5" % g, "PageHeader", 0, 44 if stara else 22, hv),
+            band("PageHeader%d5" % g, "PageHeader", 0, 62 if stara else 40, hv),
             band("Header%d5" % g, "Header", 30, 30, dh, ReprintOnNewPage=1),
             band("MasterData%d5" % g, "MasterData", 64, 16, dv, DataSet=ds, StretchRow=1)], Visible=0))
         v = list_c("P%d6" % g) + [m("mem%sTab6Titul" % sk, 0, 0, 560, 18,
                                     "Skupina %d – Tabulka č. 6 – %s" % (g, "Plnění povinností podle § 31 odst. 3 "
                                                                          "zákona" if stara else
                                                                          "zpracování a recyklace"), size=9,
-                                    bold=True)]
-        y = 22
+                                    bold=True),
+                                  m("mem%sTab6Skupina" % sk, 0, 20, 560, 18, BAT_NAZVY_SKUPIN[g], size=9)]
+        y = 40
         heads = ["Typ", "Zpracovávané množství (t)", "Materiálové využití (t)", "Účinnost recyklace (%)"]
         widths = [238, 160, 160, 160]
         left = 0

@@ -40,7 +40,7 @@ QString DS_TextPartnera(const TXmlElement& pSubjekt, const TStylPartnera& pStyl)
         for (const QString& n : {QStringLiteral("icp"), QStringLiteral("icz")}) {
             const TXmlElement e = pSubjekt.FindChild(n);
             if (e.HasChildNodes()) {
-                t = QStringLiteral("%1, %2, %3").arg(ic, text(e, n), nazev);
+                t = QStringLiteral("%1, %2, %3").arg(ic, THlaseni::p_VratCisloProvozovny(pSubjekt, n, false), nazev);
                 break;
             }
         }
@@ -75,7 +75,7 @@ QString DS_TextPartneraDruhu(const TXmlElement& pPartner, const QList<TDruhPartn
                 for (const QString& n : {QStringLiteral("icp"), QStringLiteral("icz")}) {
                     const TXmlElement c = e.Child(n);
                     if (c.HasChildNodes()) {
-                        v = text(c, n);
+                        v = THlaseni::p_VratCisloProvozovny(e, n, false);
                         break;
                     }
                     if (h == QLatin1String("#icp")) break;

@@ -375,6 +375,24 @@ QString bat2015Xml() {
 
 }  // namespace
 
+// Each group's pages carry the group's caption.
+TEST_F(Bat, TheGroupPagesCarryTheirCaptions) {
+    for (const auto& [rok, verze] : {std::pair{2016, "2016"}, {2017, "2017"}, {2019, "2019"}}) {
+        SCOPED_TRACE(verze);
+        QTemporaryDir out;
+        const QStringList pages = tiskBezHlaseni(TXmlFixture(batXml(rok, QString::fromLatin1(verze)))
+                                                     .write(dir, QStringLiteral("batn_%1.xml").arg(verze)),
+                                                 out);
+        ASSERT_EQ(pages.size(), 10);
+        // Groups 1 and 3 are reported: pages 3 to 5 and 6 to 8.
+        for (int i = 2; i <= 4; ++i)
+            EXPECT_TRUE(pages[i].contains("skupina 1 - přenosné baterie a akumulátory")) << i;
+        for (int i = 5; i <= 7; ++i)
+            EXPECT_TRUE(pages[i].contains("skupina 3 - automobilové baterie a akumulátory")) << i;
+        EXPECT_FALSE(pages.join("\n").contains("skupina 2 - průmyslové baterie a akumulátory"));
+    }
+}
+
 class Bat2015 : public Bat {
   protected:
     void fill2015(const TXmlFixture& x) {

@@ -486,6 +486,25 @@ TEST_F(El, EveryEditionReadsBackFromThePdf) {
     }
 }
 
+// The headings of the tables as the form gives them, in every edition (2015 included).
+TEST_F(El, TheTableHeadingsOfEveryEdition) {
+    const char* const nadpisy[] = {"Tabulka č. 1 Výrobky uvedné na trh v ČR za vykazovaný rok",
+                                   "Tabulka č. 2 Způsoby nakládání s elektrozařízeními a elektroodpady",
+                                   "Tabulka č. 3 - Údaje o způsobech nakládání s elektroodpady",
+                                   "Tabulka č. 4 Plnění povinností podle § 37m odst. 3 zákona",
+                                   "Tabulka č. 5 Přehled samostatných příloh roční zprávy"};
+    for (const auto& [rok, verze] : {std::pair{2015, "2015"}, {2016, "2016"}, {2017, "2017"}, {2018, "2018"},
+                                     {2019, "2019"}, {2021, "2021"}}) {
+        SCOPED_TRACE(verze);
+        QTemporaryDir out;
+        const QStringList pages = tiskBezHlaseni(
+            TXmlFixture(elXml(rok, QString::fromLatin1(verze))).write(dir, QStringLiteral("elh_%1.xml").arg(verze)),
+            out);
+        const QString text = pages.join(QLatin1Char('\n')).simplified();
+        for (const char* n : nadpisy) EXPECT_TRUE(text.contains(QString::fromUtf8(n))) << n << "\n" << text.toStdString();
+    }
+}
+
 class El2015 : public El {
   protected:
     // The 2015 form as the reader drives it: the data sets assigned after construction,

@@ -321,6 +321,20 @@ TEST_F(Voz, EveryEditionReadsBackFromThePdf) {
     }
 }
 
+// The year label and the title of table 1 as the form gives them.
+TEST_F(Voz, TheHeadingsOfEveryEdition) {
+    for (int rok : {2015, 2016, 2017, 2018, 2019, 2020}) {
+        SCOPED_TRACE(rok);
+        QTemporaryDir out;
+        const QStringList pages =
+            tiskBezHlaseni(TXmlFixture(vozXml(rok)).write(dir, QStringLiteral("vozh_%1.xml").arg(rok)), out);
+        ASSERT_GE(pages.size(), 2);
+        EXPECT_TRUE(pages[0].contains("Vykazovaný rok:")) << pages[0].toStdString();
+        EXPECT_TRUE(pages[1].simplified().contains("Tabulka č. 1 Způsoby nakládání s vybranými autovraky v ČR"))
+            << pages[1].toStdString();
+    }
+}
+
 TEST_F(Voz, DuplicateSerialNumberReachesTheReaderWithTheKey) {
     TXmlFixture x(vozXml(2019));
     x.set(QStringLiteral("sekce2/tabulka1a2Seq[1]/tabulka1/poradoveCislo"), QStringLiteral("3"));

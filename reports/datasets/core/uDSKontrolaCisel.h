@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QDomElement>
+#include <QString>
+#include <vector>
+
+// What a numeric element of a report must hold for the import to take it.
+enum class TDSDruhCisla {
+    Mnozstvi,  // a quantity: a number not below zero, "." or "," before the decimals
+    Pocet,     // a count: a whole number not below zero
+    Rok        // a year: four digits
+};
+
+// The elements of one kind: a path from the root, each step every child element of that
+// name; after "//" every element of that name below (so "sekce4//volnaKapacitaM3").
+struct TDSCiselnyPrvek {
+    QString cesta;
+    TDSDruhCisla druh;
+};
+
+// Refuses a report one of whose elements holds a text that is no value of its kind (an
+// empty element passes: a value not given), with a message naming the element, its path
+// and its text. Throws DAerror::Exception.
+void DS_KontrolujCisla(const QDomElement& pKoren, const std::vector<TDSCiselnyPrvek>& pPrvky);
