@@ -16,6 +16,7 @@
 #include "DAProcessList.h"
 #include "DAServices.h"
 #include "RIdiro.h"
+#include "TestRoot.h"
 
 using namespace DAProcessList;
 using namespace DAServices;
@@ -64,7 +65,9 @@ class RunningCopies : public ::testing::Test {
         return running.back().get();
     }
 
-    QTemporaryDir tmp;
+    // In the run's own temporary folder: the account "nobody" cannot enter the test
+    // program's private one.
+    QTemporaryDir tmp{nerta::testing::runTempFolder() + QStringLiteral("/nerta-proc-XXXXXX")};
     QString name;
     std::vector<QString> paths;
     std::vector<std::unique_ptr<QProcess>> running;
