@@ -99,14 +99,14 @@ qint64 TVAZivirUsersAndGroups::p_InsertUser(db::Database* pDB, const TADUser* pU
     }
 }
 
-std::unique_ptr<TIdList> TVAZivirUsersAndGroups::p_InsertUsers(db::Database* pDB, const TADUserList* pUsers,
+std::unique_ptr<TDBIdList> TVAZivirUsersAndGroups::p_InsertUsers(db::Database* pDB, const TADUserList* pUsers,
                                                                bool pUpdateIfExists, bool pSilent) {
     if (!pUsers || pUsers->isEmpty()) return nullptr;
-    std::unique_ptr<TIdList> ids;
+    std::unique_ptr<TDBIdList> ids;
     for (const TADUserPtr& u : *pUsers) {
         const qint64 id = p_InsertUser(pDB, u.get(), pUpdateIfExists, pSilent);
         if (id > 0) {
-            if (!ids) ids = std::make_unique<TIdList>();
+            if (!ids) ids = std::make_unique<TDBIdList>();
             ids->append(id);
         }
     }
@@ -166,16 +166,16 @@ qint64 TVAZivirUsersAndGroups::p_InsertGroupAndUsers(db::Database* pDB, const TA
     return id;
 }
 
-std::unique_ptr<TIdList> TVAZivirUsersAndGroups::p_InsertGroups(db::Database* pDB, const TADGroupList* pGroups,
+std::unique_ptr<TDBIdList> TVAZivirUsersAndGroups::p_InsertGroups(db::Database* pDB, const TADGroupList* pGroups,
                                                                 bool pSaveUsers, bool pUpdateIfExists, bool pSilent) {
     if (!pGroups || pGroups->isEmpty()) return nullptr;
-    std::unique_ptr<TIdList> ids;
+    std::unique_ptr<TDBIdList> ids;
     try {
         for (const TADGroupPtr& g : *pGroups) {
             const qint64 id = pSaveUsers ? p_InsertGroupAndUsers(pDB, g.get(), pUpdateIfExists, pSilent)
                                          : p_InsertGroup(pDB, g.get(), pUpdateIfExists, pSilent);
             if (id > 0) {
-                if (!ids) ids = std::make_unique<TIdList>();
+                if (!ids) ids = std::make_unique<TDBIdList>();
                 ids->append(id);
             }
         }
