@@ -18,6 +18,7 @@
 #include "DAapp.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
+#include "DAerror.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ bool TfrmDABoxMemo::p_Print(QPrinter& pPrinter) {
         if (!pPrinter.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter))
             pPrinter.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         memText->document()->print(&pPrinter);
-        if (pPrinter.printerState() == QPrinter::Error) throw std::runtime_error("print");
+        if (pPrinter.printerState() == QPrinter::Error) throw DAerror::Exception(QStringLiteral("Chyba tisku."));
         return true;
     } catch (const std::exception&) {
         RIdiro::DA_BoxError(QStringLiteral("Chyba tisku."));

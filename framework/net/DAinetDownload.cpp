@@ -9,6 +9,7 @@
 #include "DAinet.h"
 #include "Http.h"
 #include "RIdiro.h"
+#include "DAerror.h"
 
 namespace DAinet {
 
@@ -68,7 +69,7 @@ bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDown
         return false;
     }
     try {
-        if (pStream.write(r.body) != r.body.size()) throw std::runtime_error("write");
+        if (pStream.write(r.body) != r.body.size()) throw DAerror::Exception(QStringLiteral("Stažený soubor nelze zapsat."));
     } catch (...) {
         if (!pSilent) RIdiro::DA_BoxError(QStringLiteral("Stažení souboru se nezdařilo!"));
         return false;

@@ -7,13 +7,13 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 #include "DARodivReport.h"
 #include "DAStitek.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "ReportData.h"
+#include "DAerror.h"
 
 std::function<int(TfrmStitky&)> TfrmStitky::OnExecModal;
 bool TfrmStitky::SimulujChybuKopie = false;
@@ -119,7 +119,7 @@ void TfrmStitky::Tisk() {
     report::MemTable kopie(QStringLiteral("Kopie"));
     bool zKopie = false;
     try {
-        if (SimulujChybuKopie) throw std::runtime_error("copy");
+        if (SimulujChybuKopie) throw DAerror::Exception(QStringLiteral("Adresy nelze zkopírovat."));
         for (int i = 0; i < m_ds->fieldCount(); ++i) kopie.addField(m_ds->field(i).name);
         const int opakovani = edtOpakovani->value();
         m_ds->first();

@@ -18,6 +18,7 @@
 #include "dTlmImgList.h"
 #include "uDAVudad.h"
 #include "uGlobalEventHandler.h"
+#include "DAerror.h"
 
 std::function<int(TfrmDAPrilohy&)> TfrmDAPrilohy::OnExecModal;
 std::function<QString()> TfrmDAPrilohy::OnVyberAdresare;
@@ -153,7 +154,7 @@ void TfrmDAPrilohy::p_Priprav(db::Database* pDbMain, const QString& pUserLogin, 
                               const TArrayColumnsValues& pColumns, const TArrayColumnsValues& pValues,
                               const QStringList& pVisibleCols, const QStringList& pVisibleColsNames) {
     if (pColumns.size() != pValues.size())
-        throw std::runtime_error(QStringLiteral("Rozdílný rozměr pole s názvy sloupců a s hodnotami!").toStdString());
+        throw DAerror::Exception(QStringLiteral("Rozdílný rozměr pole s názvy sloupců a s hodnotami!"));
     TDAVudad::PripravDbFile(pDbMain, m_dbFile.get());
     fvUserLogin = pUserLogin;
     try {
@@ -179,7 +180,7 @@ void TfrmDAPrilohy::p_OtevriSeznam() {
     if (!t->active()) t->start();
     QString select, keySelect, insert, update, remove;
     if (!DIdedi::DA_BuildTableSql(fvDbMain, fvTab, select, keySelect, insert, update, remove))
-        throw std::runtime_error(QStringLiteral("Tabulka příloh %1 není dostupná.").arg(fvTab).toStdString());
+        throw DAerror::Exception(QStringLiteral("Tabulka příloh %1 není dostupná.").arg(fvTab));
     QStringList podminky;
     for (const QString& c : fvCol) podminky << QStringLiteral("%1 = :%1").arg(db::checkIdentifier(c));
 

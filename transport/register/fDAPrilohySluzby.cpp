@@ -11,6 +11,7 @@
 #include "fDAPrilohy.h"
 #include "uDAVudad.h"
 #include "uGlobalEventHandler.h"
+#include "DAerror.h"
 
 namespace {
 
@@ -20,7 +21,7 @@ QString rozdilnyRozmer() { return QStringLiteral("Rozdílný rozměr pole s náz
 
 // The key condition "(A = :K0) and (B = :K1)" with its values; column names checked.
 QString podminka(const TArrayColumnsValues& pColumns, const TArrayColumnsValues& pValues, DIdedi::TDASqlParams& pParams) {
-    if (pColumns.size() != pValues.size()) throw std::runtime_error(rozdilnyRozmer().toStdString());
+    if (pColumns.size() != pValues.size()) throw DAerror::Exception(rozdilnyRozmer());
     QStringList casti;
     for (qsizetype i = 0; i < pColumns.size(); ++i) {
         const QString par = QStringLiteral("K%1").arg(i);
@@ -120,8 +121,8 @@ bool TfrmDAPrilohy::p_AddPrilohy(db::Database* pDbMain, const QString& pUserLogi
                                  const QString& pTab, const TArrayColumnsValues& pColumns,
                                  const TArrayColumnsValues& pValues, qint64& pId) {
     if (!QFileInfo::exists(pFile))
-        throw std::runtime_error(QStringLiteral("Soubor %1 neexistuje!").arg(pFile).toStdString());
-    if (pColumns.size() != pValues.size()) throw std::runtime_error(rozdilnyRozmer().toStdString());
+        throw DAerror::Exception(QStringLiteral("Soubor %1 neexistuje!").arg(pFile));
+    if (pColumns.size() != pValues.size()) throw DAerror::Exception(rozdilnyRozmer());
     db::Database dbFile;
     try {
         TDAVudad::PripravDbFile(pDbMain, &dbFile);

@@ -2,7 +2,6 @@
 
 #include <QDateTime>
 #include <QTimeZone>
-#include <stdexcept>
 
 #include "DAdbtlm.h"
 #include "Db.h"
@@ -15,6 +14,7 @@
 #include "uDAVudadTridy.h"
 #include "uDAZaplatyDb.h"
 #include "uGlobalEventHandler.h"
+#include "DAerror.h"
 
 namespace {
 
@@ -317,9 +317,8 @@ void TVudadUlozeni::KopirujPodrizene(qint64 pIdZdroj, qint64 pIdNovy) {
             }
         }
     } catch (const std::exception& e) {
-        throw std::runtime_error(
-            (QStringLiteral("Při vkládání podřízených záznamů došlo k chybě:\r\n") + QString::fromUtf8(e.what()))
-                .toStdString());
+        throw DAerror::Exception(
+            QStringLiteral("Při vkládání podřízených záznamů došlo k chybě:\r\n") + DAerror::DA_ExceptionMessage(e));
     }
 }
 

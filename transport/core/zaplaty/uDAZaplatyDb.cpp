@@ -9,6 +9,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "DAerror.h"
 
 Q_LOGGING_CATEGORY(lcZaplaty, "nerta.patches")
 
@@ -69,7 +70,7 @@ bool TDAZaplatyDb::p_SpustZaplatu(db::Database* pDb, const QString& pZnacka, qui
         spojeni->setSqlDialect(pDb->sqlDialect());
         try {
             if (pRok != 0 && jmeno == pDb->databaseName())
-                throw std::runtime_error("archivní databázi roku nelze určit");
+                throw DAerror::Exception(QStringLiteral("archivní databázi roku nelze určit"));
             spojeni->open();
             db::Transaction tr(spojeni.get());
             tr.start();
