@@ -143,7 +143,7 @@ void TfrmDASubU::p_AdresaOrp(const QString& pKodOrp) {
     if (zuj.isEmpty()) return;
     QString nazev;
     DAdbtlm::DA_GetNazevOrp(hlavni, pKodOrp, nazev);
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("PSC"), psc.isEmpty() ? QVariant() : QVariant(psc));
     pSet->setValue(QStringLiteral("OBEC"), obec.isEmpty() ? QVariant() : QVariant(obec));
     pSet->setValue(QStringLiteral("NUTS5"), zuj);
@@ -157,7 +157,7 @@ void TfrmDASubU::btnCinnostORPClick() {
         if (edtIntICP->text().trimmed().isEmpty()) {
             QString kod, nazev;
             if (DAdbtlm::DA_GetLovOrp(hlavni, kod, nazev, false, QString(), fvParam.pPathPrn)) {
-                doEditace(pSet);
+                doEditace(pSet.get());
                 pSet->setValue(QStringLiteral("INTERNI_ICP"), kod);
                 p_KodProDleIdentifikatoru(true);
             }
@@ -168,7 +168,7 @@ void TfrmDASubU::btnCinnostORPClick() {
         QString kod, nazev;
         if (!DAdbtlm::DA_GetLovOrp(hlavni, kod, nazev, false, QString(), fvParam.pPathPrn)) return;
         cbPodleIczIcp->setChecked(false);
-        doEditace(pSet);
+        doEditace(pSet.get());
         pSet->setValue(QStringLiteral("KOD_PRO"), kod);
         FIntProKod = kod;
         p_AdresaOrp(kod);

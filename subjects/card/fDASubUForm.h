@@ -142,7 +142,8 @@ class TfrmDASubU : public QDialog {
     QStatusBar* StatusBar1;
 
     // --- Data
-    db::DataSet* pSet = nullptr;
+    // The row of SUBJEKT; the card owns it and frees it with itself.
+    std::unique_ptr<db::DataSet> pSet;
     db::Database* pDb = nullptr;
     TSubParam fvParam;
 

@@ -520,6 +520,29 @@ TEST(SubjektKarta, NewCitizenIsStoredWithSeatDocumentAndAccount) {
               QStringLiteral("101/19-2000145399/0800/Česká spořitelna"));
 }
 
+// A subject identifier past 32 bits comes back to the caller whole.
+TEST(SubjektKarta, IdentifierPastThirtyTwoBitsComesBackWhole) {
+    Boxes b;
+    subtest::Db d;
+    d.t.exec(QStringLiteral("SET GENERATOR GEN_SUBJEKT TO 4294967396"));
+    TfrmDASubU::Install();
+    TSubParam p = TSubParam::Create(&d.db());
+    p.pUserLogin = QStringLiteral("novak");
+    p.pProg = QStringLiteral("BRASA");
+    p.pKodProg = QStringLiteral("BRASA");
+    TfrmDASubU::OnShown = [&](TfrmDASubU& k) {
+        vyplnObcana(k);
+        k.btnOK->click();
+    };
+    qint64 id = -1;
+    const bool ok = DA_OtevriSubjekt(id, p);
+    TfrmDASubU::OnShown = nullptr;
+    ASSERT_TRUE(ok) << b.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(d.t.scalar(QStringLiteral("SELECT ID_SUB FROM SUBJEKT")), QStringLiteral("4294967397"));
+    EXPECT_EQ(id, Q_INT64_C(4294967397));
+    EXPECT_EQ(DA_PocetOtevrenychSubjektu(), 0);
+}
+
 // For the Prague order an identity card of other than nine digits is questioned; No
 // keeps the card open and stores nothing.
 TEST(SubjektKarta, PragueOrderQuestionsAnIdentityCardOfOtherThanNineDigits) {
