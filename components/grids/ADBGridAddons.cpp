@@ -18,10 +18,6 @@
 
 namespace ADBGridAddons {
 
-QColor MarkedRecordColor = QColor(Qt::yellow);
-int ToggleMarkImageIndex = 43;
-int MarkAllImageIndex = 43;
-int UnmarkAllImageIndex = 44;
 bool SelectionAllowed = true;
 QString SelectionUserLogin;
 
