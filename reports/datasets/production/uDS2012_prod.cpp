@@ -73,28 +73,11 @@ TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel(TDS2012Subjekt pOhlas
     r.supZarizeni313 = p_JeZarizeni313(pOhlasovatel);
     SubParams_Init(r);
 
-    const TDSXml vyplnil = root.Najdi(prodxml::kVyplnil);
-    const TDSXml v = root.Najdi(prodxml::kVyberSubjektu);
-    r.supVyplnilJmeno = vyplnil.Text(QStringLiteral("jmeno"));
-    r.supVyplnilPrijmeni = vyplnil.Text(QStringLiteral("prijmeni"));
-    r.supFyzickaOsobaJmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
-    r.supFyzickaOsobaPrijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
-    r.supEmail = vyplnil.Text(QStringLiteral("kontakt/email"));
-    r.supTelPred = vyplnil.Text(QStringLiteral("kontakt/telefon/predvolba"));
-    r.supTelefon = vyplnil.Text(QStringLiteral("kontakt/telefon/cislo"));
-    r.supFaxPred = vyplnil.Text(QStringLiteral("kontakt/fax/predvolba"));
-    r.supFax = vyplnil.Text(QStringLiteral("kontakt/fax/cislo"));
-    r.supMobilPred = vyplnil.Text(QStringLiteral("kontakt/mobil/predvolba"));
-    r.supMobil = vyplnil.Text(QStringLiteral("kontakt/mobil/cislo"));
+    DS_CtiVyplnilProdukce(root, r);
     r.supPID = root.Text(prodxml::kPid);
     r.supTypHlaseni = QStringLiteral("20_383/2001");
     r.supZapojDoSystemu = root.Pocet(prodxml::kKomunalniOdpady) > 0;
     r.supPoznamka = root.Text(prodxml::kPoznamka);
-    try {
-        r.supNuloveHlaseni = root.Bool(QStringLiteral("sekce1/provozovna/nuloveHlaseni"));
-    } catch (const std::exception&) {
-        r.supNuloveHlaseni = false;
-    }
 
     try {
         const TDSXml udaje = root.Najdi(QStringLiteral("sekce1/provozovnaOstatni/udajeOObecnimSystemuNakladani"));
