@@ -63,6 +63,7 @@ void TDASqlQry::Free() {
                 try {
                     t->rollback();
                 } catch (...) {
+                    // Clean-up while a failure is handled: that failure is the one reported.
                 }
             }
             throw;

@@ -11,6 +11,7 @@
 
 #include "DAFormatSettings.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace {
@@ -228,5 +229,6 @@ void TMapFunc::DoLog(const QString& pText) {
         DAerror::DA_AppendToLogFile(file, DAFormatSettings::DateTimeToStr(QDateTime::currentDateTime()) +
                                               QStringLiteral(": ") + pText);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Záznam do protokolu map nelze zapsat"));
     }
 }

@@ -73,6 +73,7 @@
 #include "DADBGrid.h"
 #include "DARodivReport.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace RIdiro {
@@ -181,6 +182,7 @@ void DA_GridColumnSetVisible(TDBGrid* Grid, const QString& FieldName, bool Visib
         TDBGridColumn* c = DA_GridColumnByFieldName(Grid, FieldName);
         if (c && c->Visible() != Visible) c->SetVisible(Visible);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Viditelnost sloupce mřížky nelze změnit"));
     }
 }
 
@@ -307,6 +309,7 @@ void DA_ToolBarHideDoubleSeparators(QToolBar* ToolBar) {
             previousIsSeparator = a->isSeparator();
         }
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Oddělovače nabídky nelze upravit"));
     }
 }
 

@@ -3,6 +3,7 @@
 #include <Db.h>
 
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
@@ -316,12 +317,14 @@ bool TGeh::UserHasAdminRights(const QString& pExplicitUserLogin, db::Database* p
         }
         result = DIdedi::DA_SqlExists(sql, d, {{QStringLiteral("LOGIN"), login.toUpper()}});
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele nelze ověřit v databázi"));
         result = false;
     }
     if (!wasConnected) {
         try {
             d->close();
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi nelze zavřít"));
         }
     }
     return result;

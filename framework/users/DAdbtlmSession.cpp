@@ -1,14 +1,13 @@
 // DAdbtlm: the database session, user rights and subject parameters.
-#include <QLoggingCategory>
 
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAserver.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
 
-Q_LOGGING_CATEGORY(lcZakaz, "nerta.rights")
 
 namespace DAdbtlm {
 
@@ -34,7 +33,7 @@ int zakaz(db::Database* pDb, const QString& pLogin, const QString& pKodPravo) {
                                                    {QStringLiteral("KOD_PRAVO"), pKodPravo}});
         return v.isEmpty() ? 0 : 1;
     } catch (const std::exception& e) {
-        qCWarning(lcZakaz) << "Test zákazu" << pKodPravo << "pro" << pLogin
+        qCWarning(DAlog::lcFramework) << "Test zákazu" << pKodPravo << "pro" << pLogin
                            << "se nepodařil:" << DAerror::DA_ExceptionMessage(e);
         return -1;
     }
@@ -58,6 +57,8 @@ void DA_GetLogStav(db::Database* pDb, bool& pLog1, bool& pLog2, bool& pLog3, boo
         }
         pDb->defaultTransaction()->commitRetaining();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Nastavení protokolování relace nelze načíst"));
     }
 }
 
@@ -66,6 +67,8 @@ void DA_SetSession(db::Database* pDb, const QString& pLogin, const QString& pKod
     try {
         DAserver::DA_Db_AfterConnect(pDb);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Nastavení po připojení k databázi se nezdařilo"));
     }
     if (!pDb) return;
     try {
@@ -82,6 +85,7 @@ void DA_SetSession(db::Database* pDb, const QString& pLogin, const QString& pKod
         q.setParam(QStringLiteral("pLogStav"), log1 ? 1 : 0);
         q.execQuery();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Relaci uživatele nelze zapsat"));
     }
 }
 
@@ -139,7 +143,7 @@ bool DA_MaZakazHodnota(db::Database* pDb, const QString& pLogin, const QString& 
                            "and PARAM.HODNOTA is not null and PARAM.POL = 1"),
             pDb, QString(), nullptr, {{QStringLiteral("LOGIN"), pLogin}, {QStringLiteral("KOD_PRAVO"), pKodPravo}});
     } catch (const std::exception& e) {
-        qCWarning(lcZakaz) << "Hodnota zákazu" << pKodPravo << "se nepodařila načíst:" << DAerror::DA_ExceptionMessage(e);
+        qCWarning(DAlog::lcFramework) << "Hodnota zákazu" << pKodPravo << "se nepodařila načíst:" << DAerror::DA_ExceptionMessage(e);
     }
     return true;
 }
@@ -165,7 +169,7 @@ bool DA_MaZakazHodnoty(db::Database* pDb, const QString& pLogin, const QString& 
         ds.close();
         if (started) t->commit();
     } catch (const std::exception& e) {
-        qCWarning(lcZakaz) << "Hodnoty zákazu" << pKodPravo << "se nepodařilo načíst:" << DAerror::DA_ExceptionMessage(e);
+        qCWarning(DAlog::lcFramework) << "Hodnoty zákazu" << pKodPravo << "se nepodařilo načíst:" << DAerror::DA_ExceptionMessage(e);
     }
     return true;
 }

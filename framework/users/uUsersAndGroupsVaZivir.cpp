@@ -2,17 +2,16 @@
 // tests.
 #include "uUsersAndGroupsVaZivir.h"
 
-#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include "DAdbParam.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "ZIRiraz.h"
 
-Q_LOGGING_CATEGORY(lcRights, "nerta.rights")
 
 namespace {
 
@@ -74,7 +73,7 @@ qint64 single(db::Database* pDB, const QString& sql, const DIdedi::TDASqlParams&
 // The rights count; -1 when it could not be made (cause logged).
 qint64 rightsCount(const TDBUser& u, db::Database* pDB, const QString& pKod, const char* typ) {
     if (!pDB) {
-        qCWarning(lcRights) << "Test práva" << pKod << "bez připojení k databázi uživatelů";
+        qCWarning(DAlog::lcFramework) << "Test práva" << pKod << "bez připojení k databázi uživatelů";
         return -1;
     }
     bool created = false;
@@ -90,7 +89,7 @@ qint64 rightsCount(const TDBUser& u, db::Database* pDB, const QString& pKod, con
             {{QStringLiteral("UZIID"), u.ID}, {QStringLiteral("KOD"), pKod},
              {QStringLiteral("TYP"), QString::fromLatin1(typ)}});
     } catch (const std::exception& e) {
-        qCWarning(lcRights) << "Test práva" << pKod << "se nepodařil:" << DAerror::DA_ExceptionMessage(e);
+        qCWarning(DAlog::lcFramework) << "Test práva" << pKod << "se nepodařil:" << DAerror::DA_ExceptionMessage(e);
         n = -1;
     }
     if (created) delete d;

@@ -5,6 +5,7 @@
 
 #include "DAapp.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -27,6 +28,8 @@ void rollbackRetaining(db::Database* pDB) {
     try {
         if (pDB->defaultTransaction() && pDB->defaultTransaction()->active()) pDB->defaultTransaction()->rollbackRetaining();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Transakci databáze uživatelů nelze vrátit"));
     }
 }
 
@@ -201,6 +204,7 @@ bool TVAZivirUsersAndGroups::p_RelationCreate(db::Database* pDB, qint64 pUserId,
             TDAUziLog::p_AddEvent(pDB, uleChange, u.LOGIN, membershipText(u.LOGIN, before), membershipText(u.LOGIN, after));
         }
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele nelze přidat do skupiny"));
     }
     return done;
 }
@@ -250,6 +254,7 @@ bool TVAZivirUsersAndGroups::p_RelationDelete(db::Database* pDB, qint64 pUserId,
             TDAUziLog::p_AddEvent(pDB, uleChange, u.LOGIN, membershipText(u.LOGIN, before), membershipText(u.LOGIN, after));
         }
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele nelze odebrat ze skupiny"));
     }
     return done;
 }
@@ -268,6 +273,7 @@ int TVAZivirUsersAndGroups::p_DeleteUsersHavingOneGroup(db::Database* pDB, const
             }
         }
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele skupiny nelze smazat"));
     }
     return count;
 }
