@@ -16,6 +16,7 @@
 
 #include "ABitBtn.h"
 #include "DAapp.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
 #include "DAerror.h"
@@ -119,6 +120,7 @@ void TfrmDABoxMemo::resizeEvent(QResizeEvent* pEvent) {
     try {
         memText->viewport()->update();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Okno textu nelze překreslit"));
     }
 }
 

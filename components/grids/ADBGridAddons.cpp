@@ -14,6 +14,7 @@
 #include "ADBGridMarkSql.h"
 #include "ActionList.h"
 #include "DADBGrid.h"
+#include "DAlog.h"
 #include "dTlmImgList.h"
 
 namespace ADBGridAddons {
@@ -130,6 +131,7 @@ void TSelectionProperties::MarkRecords(TMarkMode pMode) {
                                         mark ? ADBGridMarkSql::InsertSql(names) : ADBGridMarkSql::DeleteSql(names));
         } catch (const std::exception&) {
             // Errors of one record's statement are left alone.
+            DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Označení záznamu nelze zapsat"));
         }
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -174,6 +176,7 @@ void TSelectionProperties::MarkRecords(TMarkMode pMode) {
         try {
             tr->rollbackRetaining();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         restore();
     }

@@ -260,6 +260,7 @@ bool TADBGrid::SortColumnsSql(TColumn* pColumn, int pSortOrder) {
             if (conditions) ds->applyConditions();
             ds->open();
         } catch (...) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         enableControls();
         if (FColumnsResize) StretchColumns();

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
@@ -19,6 +18,7 @@
 #include "ADBGrid20.h"
 #include "DAdbParam.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -57,6 +57,8 @@ TStore environment() {
         s.user = TGeh::UserLogin(false);
         s.kodProg = TGeh::KodProg(false);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(),
+                            QStringLiteral("Prostředí programu pro rozložení oken nelze zjistit"));
     }
     return s;
 }
@@ -178,6 +180,7 @@ void sortGrid20(TADBGrid20* g, const TFormParams& pParams, const QString& pText,
                 ds->setSelectSql(select);
                 ds->open();
             } catch (const std::exception&) {
+                // Clean-up while a failure is handled: that failure is the one reported.
             }
         }
         ds->enableControls();
@@ -244,7 +247,6 @@ QString TFormDesign::ReadEntry(const QString& pText, const QString& pKey, const 
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcFormDesign, "tolmark.formdesign")
 
 // The entries of the design (the controls as the form made them, before a stored
 // layout was applied), per parent name and appendix, taken at the first load.
@@ -345,7 +347,7 @@ QString TFormDesign::ShortenText(const QString& pText, const QString& pParentNam
                 ++i;
                 continue;
             }
-            qCWarning(lcFormDesign).noquote()
+            qCWarning(DAlog::lcComponents).noquote()
                 << QStringLiteral("Rozvržení %1: položka %2 se nevešla do %3 znaků a nebyla uložena.")
                        .arg(pParentName, entries[i].raw)
                        .arg(pMax);
@@ -628,10 +630,14 @@ void TFormDesign::p_SaveControlDesign(QWidget* pControl, TControlSaveParams pToS
         try {
             DAdbtlm::DA_WriteDbParamInt(s.db, s.user, s.kodProg, sekce, name, v, false, true);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(),
+                                QStringLiteral("Souřadnici %1 nelze uložit do TLM$PARAMS").arg(name));
         }
         try {
             DAdbParam::WriteDbParam(s.db, s.user, s.kodProg, sekce, name, QString::number(v));
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(),
+                                QStringLiteral("Souřadnici %1 nelze uložit do DB$PARAM").arg(name));
         }
     }
 }
@@ -648,6 +654,8 @@ void TFormDesign::p_LoadControlDesign(QWidget* pControl, TControlSaveParams pToL
         try {
             value = DAdbtlm::DA_ReadDbParamInt(s.db, s.user, s.kodProg, sekce, name, -9999, false, true);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(),
+                                QStringLiteral("Souřadnici %1 nelze načíst z TLM$PARAMS").arg(name));
         }
         try {
             bool ok = false;
@@ -656,6 +664,8 @@ void TFormDesign::p_LoadControlDesign(QWidget* pControl, TControlSaveParams pToL
                               .toInt(&ok);
             if (ok) value = v;
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(),
+                                QStringLiteral("Souřadnici %1 nelze načíst z DB$PARAM").arg(name));
         }
         if (value == -9999) continue;
         QRect g = pControl->geometry();
