@@ -19,6 +19,7 @@
 #include "DAdbtlm.h"
 #include "DAerror.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DAnapoveda.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -61,6 +62,7 @@ void TfrmDASubU::btnHelpClick() {
         }
     } catch (...) {
         // A missing or failing help is silent.
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Nápovědu subjektu nelze otevřít"));
     }
 }
 

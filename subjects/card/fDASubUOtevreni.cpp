@@ -180,6 +180,8 @@ bool TfrmDASubU::p_Priprav(qint64& pId, const TSubParam& pParam) {
                                 typ = QStringLiteral("M");
                         } catch (const std::exception&) {
                             // The register is not reachable: the kind stays a firm.
+                            DAlog::DA_LogCaught(DAlog::lcSubjects(),
+                                                QStringLiteral("Druh subjektu nelze ověřit v DUNSEL"));
                         }
                     }
                 }
@@ -261,7 +263,8 @@ bool TfrmDASubU::Otevri(qint64& pId, TSubParam& pParam) {
             }
         } catch (const std::exception&) {
             // The subject is saved; a merge that fails only ends the offer.
-            DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Nabídka sloučení subjektu %1 skončila chybou").arg(pId));
+            DAlog::DA_LogCaught(DAlog::lcSubjects(),
+                                QStringLiteral("Nabídka sloučení subjektu %1 skončila chybou").arg(pId));
         }
     }
     return vysledek;

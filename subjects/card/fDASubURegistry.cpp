@@ -9,6 +9,7 @@
 #include "DAerror.h"
 #include "DAdunsel.h"
 #include "DAiszr.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDASubUForm.h"
@@ -50,12 +51,14 @@ bool TfrmDASubU::p_JeMobilniZarizeni(const QString& pIcz) const {
         }
         q.close();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Subjekt nelze vyhledat v DUNSEL"));
         vysledek = false;
     }
     if (!pripojeno) {
         try {
             d->close();
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Databázi DUNSEL nelze zavřít"));
         }
     }
     return vysledek;
