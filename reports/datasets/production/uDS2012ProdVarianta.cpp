@@ -58,6 +58,7 @@ bool TDS2012ProdVarianta::Import2Object() {
         if (p_ObsahujeElement(root.Najdi(prodxml::kDoplnene).dom(), QStringLiteral("Doplnene")))
             DoplneneHlaseniCislo = root.Text(prodxml::kEvidencniCislo);
     } catch (const std::exception&) {
+        // An unreadable mark reads as a regular report.
     }
     return true;
 }

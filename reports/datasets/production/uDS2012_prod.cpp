@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "RUdurov.h"
 #include "ZIRiraz.h"
@@ -27,11 +28,14 @@ bool TDS2012_prod::Import2Object() {
         if (root.Text(QStringLiteral("sekce1/provozovna/icz/icz")).isEmpty() && !vnejsi.isEmpty())
             root.Zapis(QStringLiteral("sekce1/provozovna/icz/icz"), vnejsi);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(),
+                            QStringLiteral("IČZ provozovny nelze převzít z vnějšího prvku"));
     }
     try {
         if (p_ObsahujeElement(root.Najdi(prodxml::kDoplnene).dom(), QStringLiteral("Doplnene")))
             DoplneneHlaseniCislo = root.Text(prodxml::kEvidencniCislo);
     } catch (const std::exception&) {
+        // An unreadable mark reads as a regular report.
     }
     return true;
 }
@@ -93,18 +97,22 @@ TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel(TDS2012Subjekt pOhlas
         try {
             r.supList5Puvodci = QString::number(s.Int(QStringLiteral("pocetPuvodcu")));
         } catch (const std::exception&) {
+            // Not a number: the default stays.
         }
         try {
             r.supList5Komunal = s.Bool(QStringLiteral("platbaObcanuPodleMnozstvi"));
         } catch (const std::exception&) {
+            // Not a Boolean: the default stays.
         }
         try {
             r.supList5Stavebni = s.Bool(QStringLiteral("nastavenSystemNakladani"));
         } catch (const std::exception&) {
+            // Not a Boolean: the default stays.
         }
         try {
             r.supList5Textil = s.Bool(QStringLiteral("sberTextilu"));
         } catch (const std::exception&) {
+            // Not a Boolean: the default stays.
         }
     }
 
@@ -438,6 +446,7 @@ bool TDS2012_prod::p_ImportKaluCov(const TDS2012Subjekt& Ohlasovatel, db::Databa
                     hodnoty[QStringLiteral("PRILOHA")] = t;
                     if (!t.isEmpty()) nejakaHodnota = true;
                 } catch (const std::exception&) {
+                    // An unreadable choice leaves the annex empty.
                 }
             }
             if (!nejakaHodnota) break;
@@ -503,6 +512,7 @@ bool TDS2012_prod::p_ImportSkladky(const TDS2012Subjekt& Ohlasovatel, db::Databa
             try {
                 f();
             } catch (const std::exception&) {
+                // A value that cannot be read is left out.
             }
         };
         const QString vyber = QStringLiteral("skladky/skladkaOdpVyber");
