@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -218,9 +219,12 @@ int TDAVudad::SmazatNevyuziteUcastniky(db::Database* pDb) {
             VudadDb::CommitRetaining(pDb);
             if (ok) ++smazano;
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                QStringLiteral("Účastníka přepravy %1 nelze smazat").arg(id));
             try {
                 VudadDb::RollbackRetaining(pDb);
             } catch (const std::exception&) {
+                // Clean-up while a failure is handled: that failure is the one reported.
             }
         }
     }

@@ -24,6 +24,7 @@ void ulozPoradi(db::Database* pDB, const QString& pSql, qint64 pPoradi, qint64 p
         try {
             VudadDb::RollbackRetaining(pDB);
         } catch (...) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         throw;
     }

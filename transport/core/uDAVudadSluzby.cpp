@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "DAlog.h"
 #include "DAserver.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -145,6 +146,7 @@ void TDAVudad::FixToolBarButtons(const QList<QToolBar*>& pToolBars) {
             }
         }
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Tlačítka panelu nástrojů nelze obnovit"));
     }
 }
 

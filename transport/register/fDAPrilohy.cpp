@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "ADBGrid.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -145,6 +146,7 @@ TfrmDAPrilohy::~TfrmDAPrilohy() {
     try {
         if (m_dbFile->connected()) m_dbFile->close();
     } catch (const std::exception&) {
+        // A destructor raises nothing.
     }
 }
 
@@ -444,6 +446,7 @@ void p_ShowPrilohy(db::Database* pDb, const QString& pUserLogin, const QString& 
                 pPriloha = priloha.NactiPrilohu(okno.FVybranySoubor);
             } catch (const std::exception&) {
                 // The pick stays empty.
+                DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Přílohu nelze načíst"));
             }
         }
     } catch (const std::exception& e) {

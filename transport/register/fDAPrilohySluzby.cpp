@@ -41,6 +41,7 @@ TDAPriloha::~TDAPriloha() {
     try {
         if (FDbFile && FDbFile->connected()) FDbFile->close();
     } catch (const std::exception&) {
+        // A destructor raises nothing.
     }
 }
 
@@ -151,6 +152,7 @@ bool TfrmDAPrilohy::p_AddPrilohy(db::Database* pDbMain, const QString& pUserLogi
         try {
             if (dbFile.connected() && dbFile.defaultTransaction()->active()) dbFile.defaultTransaction()->rollbackRetaining();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         throw;
     }
@@ -199,6 +201,7 @@ bool TfrmDAPrilohy::p_DeletePrilohy(db::Database* pDbMain, db::Database* pDBFile
             try {
                 if (t->active()) t->rollbackRetaining();
             } catch (const std::exception&) {
+                // Clean-up while a failure is handled: that failure is the one reported.
             }
         }
         RIdiro::DA_BoxError(QStringLiteral("Při mazání příloh došlo k chybě!\r\n\r\n") + QString::fromUtf8(e.what()));

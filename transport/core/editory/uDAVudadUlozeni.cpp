@@ -4,6 +4,7 @@
 #include <QTimeZone>
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "uDAVudad.h"
@@ -384,6 +385,8 @@ bool TVudadUlozeni::Uloz() {
                 TUcastnik u = puvOdes;
                 u.Delete(FDB);
             } catch (const std::exception&) {
+                DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                    QStringLiteral("Původního odesílatele nelze smazat"));
             }
         }
         if (S.Edit && prijNahrazen && puvPrij.ID > 0) {
@@ -391,6 +394,7 @@ bool TVudadUlozeni::Uloz() {
                 TUcastnik u = puvPrij;
                 u.Delete(FDB);
             } catch (const std::exception&) {
+                DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Původního příjemce nelze smazat"));
             }
         }
         if (S.OpravitNakladkyPodleOdesilatele) PresmerujNakladky(id);
@@ -416,6 +420,8 @@ bool TVudadUlozeni::Uloz() {
                             "uložen do databáze, ale po uložení nebude zobrazen v přehledu."));
                 }
             } catch (const std::exception&) {
+                DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                    QStringLiteral("Zobrazení uloženého záznamu v přehledu nelze ověřit"));
             }
         }
         if (S.HromadnaKopie) {
@@ -432,6 +438,7 @@ bool TVudadUlozeni::Uloz() {
         try {
             FHlavicka->refresh();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         // The input stays in the dialog: the participants as they were before the attempt.
         S.Odesilatel = odesPred;

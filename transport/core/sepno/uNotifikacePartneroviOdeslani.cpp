@@ -111,6 +111,7 @@ void TNotifikacePartnerovi::Odesli(db::Database* pDb, qint64 pIdPre, const QStri
                 try {
                     VudadDb::RollbackRetaining(pDb);
                 } catch (const std::exception&) {
+                    // Clean-up while a failure is handled: that failure is the one reported.
                 }
                 RIdiro::DA_BoxError(QStringLiteral("E-mail partnera se nepodařilo uložit k subjektu.\r\n") +
                                     QString::fromUtf8(e.what()));

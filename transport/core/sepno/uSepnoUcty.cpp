@@ -59,6 +59,7 @@ bool TSepnoUcty::UlozUcet(db::Database* pDb, const QString& pUzivatel, const QSt
         try {
             VudadDb::RollbackRetaining(pDb);
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         QString text = QString::fromUtf8(e.what());
         if (text.contains(QLatin1String("unique"), Qt::CaseInsensitive) ||
@@ -79,6 +80,7 @@ bool TSepnoUcty::SmazUcet(db::Database* pDb, qint64 pId) {
         try {
             VudadDb::RollbackRetaining(pDb);
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         RIdiro::DA_BoxWarn(QStringLiteral("Při mazání záznamu došlo k chybě!\r\n") + QString::fromUtf8(e.what()));
         return false;

@@ -2,16 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QLoggingCategory>
 #include <memory>
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "DAerror.h"
 
-Q_LOGGING_CATEGORY(lcZaplaty, "nerta.patches")
 
 const QString TDAZaplatyDb::ZnackaNoveZuj = QStringLiteral("20201112_2200");
 int TDAZaplatyDb::sVerzeProTest = 0;
@@ -100,11 +99,12 @@ bool TDAZaplatyDb::p_SpustZaplatu(db::Database* pDb, const QString& pZnacka, qui
         try {
             if (spojeni->connected()) spojeni->close();
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Spojení opravy databáze nelze zavřít"));
         }
         if (!ok && chyba.isEmpty()) chyba = QStringLiteral("Neznámá chyba.");
         if (!ok) chyba = QStringLiteral("%1: %2").arg(jmeno, chyba);
     }
-    if (!ok) qCWarning(lcZaplaty).noquote() << "Oprava databáze" << pZnacka << "neprovedena:" << chyba;
+    if (!ok) qCWarning(DAlog::lcTransport).noquote() << "Oprava databáze" << pZnacka << "neprovedena:" << chyba;
     if (pChyba) *pChyba = ok ? QString() : chyba;
     return ok;
 }

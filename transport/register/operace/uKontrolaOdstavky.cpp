@@ -9,6 +9,7 @@
 #include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DAnapoveda.h"
 #include "uDAVudadHodiny.h"
 
@@ -192,6 +193,7 @@ void TOdstavky::Dokonceni(db::Database* pDb, bool pNepodariloSeZjistit, const QS
                 DAdbtlm::DA_WriteDbParamMemo(pDb, kUzivatel, kProg, kSekce, QLatin1String(KlicOznameni),
                                              sl.join(QStringLiteral("\r\n")), false, true);
             } catch (...) {
+                DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Oznámení o odstávce nelze uložit"));
             }
         }
     }
