@@ -266,6 +266,7 @@ TfrmMain::~TfrmMain() {
     try {
         if (dbVargo->connected()) dbVargo->close();
     } catch (...) {
+        // A destructor raises nothing.
     }
 }
 
@@ -557,11 +558,13 @@ void TfrmMain::FormClose() {
     try {
         if (trVargo->active()) trVargo->rollback();
     } catch (...) {
+        // After the failure shown above.
     }
     QApplication::processEvents();
     try {
         if (dbVargo->connected()) dbVargo->close();
     } catch (...) {
+        // After the failure shown above.
     }
     QApplication::processEvents();
 }

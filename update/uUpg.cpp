@@ -20,6 +20,7 @@
 #include "DAFormatSettings.h"
 #include "DAdbParam.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAnerta.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -435,6 +436,7 @@ bool Upg_RunSteps() {
             s.holder = std::move(holder);
         } catch (...) {
             // Only slower without it.
+            DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Druhé spojení k databázi nelze otevřít"));
         }
     }
 
@@ -879,6 +881,7 @@ bool TUpgScriptRun::Upg_ExecStatement() {
             try {
                 q->close();
             } catch (...) {
+                // A destructor raises nothing.
             }
         }
     } closeAtEnd{q};
@@ -914,6 +917,8 @@ bool TUpgScriptRun::Upg_ExecStatement() {
         return true;
     } catch (...) {
         // One silent reconnect and retry: a lost connection or a passing failure.
+        DAlog::DA_LogCaught(DAlog::lcUpdate(),
+                            QStringLiteral("Příkaz selhal, následuje nové připojení a opakování"));
     }
     try {
         q->close();
