@@ -588,16 +588,21 @@ TEST(Grid20Paint, AlternateRowsFocusColourAndGrowingRows) {
     EXPECT_EQ(f.grid->MeasureRowHeight(3), f.grid->verticalHeader()->defaultSectionSize());  // "Akát"
 }
 
+// Record marking on, the marks read from the column VYBRANO, no check of bulk operations.
+static void oznacovaniPodleVybrano(TADBGrid20* g) {
+    g->TlmSelection().Pouzij = true;
+    g->TlmSelection().TabulkaVyberu = QStringLiteral("T_VYBER");
+    g->TlmSelection().SloupecOznacujiciVyber = QStringLiteral("VYBRANO");
+    g->TlmSelection().KontrolujHromadneOperace = false;
+}
+
 // The current row of a marked record keeps the marked colour as its text colour, and
 // that text stays readable: it stands on the full highlight, dark enough for yellow,
 // while an unmarked current row keeps the light themed tint and its dark text.
 TEST(Grid20Paint, MarkedCurrentRowKeepsItsTextReadable) {
     TGridFixture f("SELECT A.ID, A.NAZEV, CASE WHEN A.ID IN (1, 3) THEN 1 ELSE 0 END AS VYBRANO\n"
                    "FROM T A\nORDER BY A.ID");
-    f.grid->TlmSelection().Pouzij = true;
-    f.grid->TlmSelection().TabulkaVyberu = QStringLiteral("T_VYBER");
-    f.grid->TlmSelection().SloupecOznacujiciVyber = QStringLiteral("VYBRANO");
-    f.grid->TlmSelection().KontrolujHromadneOperace = false;
+    oznacovaniPodleVybrano(f.grid);
     f.grid->setFocus();
     using DAcolor::contrast;
     using DAcolor::luminance;
@@ -635,10 +640,7 @@ TEST(Grid20Paint, MarkColourSetOnceServesBothGridGenerations) {
     ADBGridDefaults::MarkedRecordColor = barva;
     TGridFixture f("SELECT A.ID, A.NAZEV, CASE WHEN A.ID IN (2, 3) THEN 1 ELSE 0 END AS VYBRANO\n"
                    "FROM T A\nORDER BY A.ID");
-    f.grid->TlmSelection().Pouzij = true;
-    f.grid->TlmSelection().TabulkaVyberu = QStringLiteral("T_VYBER");
-    f.grid->TlmSelection().SloupecOznacujiciVyber = QStringLiteral("VYBRANO");
-    f.grid->TlmSelection().KontrolujHromadneOperace = false;
+    oznacovaniPodleVybrano(f.grid);
     f.ds.first();
     QApplication::processEvents();
     const auto novejsi = [&](int row) {

@@ -20,13 +20,7 @@ class THlaseniObalyEdice : public THlaseniEdice_ODPRZ<Y> {
     using THlaseniEdice_ODPRZ<Y>::THlaseniEdice_ODPRZ;
 
     // The section object of the statement; none before a load.
-    TSekce* SekceObalu() const {
-        auto* s = THlaseniEdice<Y>::GetSekce1();
-        if (!s) return nullptr;
-        auto* a = dynamic_cast<TSekce*>(s);
-        if (!a) DS_ChybaTypuSekce1();
-        return a;
-    }
+    TSekce* SekceObalu() const { return DS_SekceTypu<TSekce>(THlaseniEdice<Y>::GetSekce1()); }
 
     bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
         if (pXmlSouborCesta.isEmpty()) return false;
