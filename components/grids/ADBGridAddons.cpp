@@ -173,6 +173,7 @@ void TSelectionProperties::MarkRecords(TMarkMode pMode) {
         restore();
         tr->commitRetaining();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Záznamy nelze označit"));
         try {
             tr->rollbackRetaining();
         } catch (const std::exception&) {

@@ -226,6 +226,7 @@ void TSelectionProperties::MarkRecords(TMarkMode pMode) {
         RefreshAfterMarking();
         if (pMode == mmToggleCurrent) ds->next();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Záznamy nelze označit"));
         try {
             tr->rollbackRetaining();
         } catch (const std::exception&) {

@@ -9,6 +9,7 @@
 #include <QHeaderView>
 
 #include "ADBGrid.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace {
@@ -249,6 +250,7 @@ bool TADBGrid::SortColumnsSql(TColumn* pColumn, int pSortOrder) {
         result = true;
         if (DoLocate && !locateNames.isEmpty()) ds->locate(locateNames, locateValues, db::LocateOptions(0));
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Mřížku nelze setřídit"));
         try {
             ds->disableControls();
             struct TEnable {

@@ -175,6 +175,7 @@ void sortGrid20(TADBGrid20* g, const TFormParams& pParams, const QString& pText,
             if (!names.isEmpty()) ds->locate(names, values, db::LocateOptions(0));
             applied = true;
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Uložené třídění mřížky nelze použít"));
             try {
                 ds->close();
                 ds->setSelectSql(select);
