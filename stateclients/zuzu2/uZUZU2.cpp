@@ -288,7 +288,7 @@ bool TZuzu2::OdeslaniDatoveSady(const QString& pId, std::optional<QStringList>& 
             try {
                 clJsonSerializerBase::FromJson(m_last.BadRequestText, dto);
             } catch (const std::exception&) {
-                // Clean-up while a failure is handled: that failure is the one reported.
+                // An answer of another form names no missing reports; the failure goes on below.
             }
             for (const QString& word : dto.Text.split(QLatin1Char(' '))) {
                 QString w = word;
