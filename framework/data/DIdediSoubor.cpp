@@ -154,6 +154,7 @@ bool DA_DbCanConnect(const QString& pDbName, const QString& pUser, const QString
         d.close();
         return ok;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi souborů nelze připojit"));
         return false;
     }
 }

@@ -152,6 +152,7 @@ QString DA_GetBackupDir(db::Database* pDb) {
                                                    QStringLiteral("ZALOHOVANI"), QStringLiteral("CESTA"),
                                                    QString(), false, true);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Cestu záloh nelze načíst"));
         result.clear();
     }
     if (created) DA_FreeMainDb(main);
@@ -304,6 +305,7 @@ bool DA_DropTmpObjects(db::Database* pDb, bool pTables, bool pViews) {
         }
         pDb->open();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi nelze znovu připojit"));
         return false;
     }
 
@@ -497,6 +499,7 @@ bool DA_GetOdsVersions(db::Database* pDb, QString& pServerVer, QString& pOdsVer)
         if (t && t->active()) t->commitRetaining();
         return true;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Verzi ODS a serveru nelze zjistit"));
         return false;
     }
 }

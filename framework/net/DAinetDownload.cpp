@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "DAinet.h"
+#include "DAlog.h"
 #include "Http.h"
 #include "RIdiro.h"
 #include "DAerror.h"
@@ -114,6 +115,8 @@ qint64 DA_GetUrlContentLength(const QString& pUrl) {
         const qint64 length = value.toLongLong(&ok);
         return ok ? length : -1;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Velikost souboru ke stažení nelze zjistit"));
         return -1;
     }
 }
@@ -153,6 +156,7 @@ bool DA_UrlResponds(const QString& pUrl) {
         const net::Response r = net::perform(rq, s);
         return !r.body.isEmpty();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Adresu nelze otevřít"));
         return gotByte;
     }
 }

@@ -125,6 +125,7 @@ bool DA_StartServerAndConnect(db::Database* pDb) {
         if (db::Transaction* t = pDb->defaultTransaction(); t && !t->active()) t->start();
         return pDb->connected();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi nelze připojit"));
         return false;
     }
 }

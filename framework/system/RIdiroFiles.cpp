@@ -78,6 +78,7 @@
 #include "Cp1250.h"
 #include "DAProcessList.h"
 #include "DAerror.h"
+#include "DAlog.h"
 
 namespace RIdiro {
 
@@ -719,6 +720,7 @@ bool TDiscAccess::p_DirCreate(const QString& pPath, const QString& pMsgIfFail, b
         DA_GetErrnoText(err != 0 ? err : ENOTDIR, path, pMsgIfFail, true, pShowError);
         return false;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Složku nelze vytvořit"));
         return false;
     }
 }
@@ -744,6 +746,7 @@ bool TDiscAccess::p_TestPristupu(const QString& ppPath) {
     try {
         ok = DA_SaveStringsToFile(testFile, QStringList());
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Přístup do složky nelze ověřit"));
         ok = false;
     }
     if (QFileInfo::exists(testFile)) QFile::remove(testFile);

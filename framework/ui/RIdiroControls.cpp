@@ -133,6 +133,7 @@ bool DA_SafeSetFocus(QWidget* Control) {
         Control->setFocus();
         return true;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Ovládací prvek nelze zaměřit"));
         return false;
     }
 }
@@ -211,6 +212,7 @@ QString DA_GridValueAtMouse(TDBGrid* Grid, int Y, const QString& FieldName) {
         }
         return QString();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Text pole mřížky nelze přečíst"));
         return QString();
     }
 }
@@ -222,6 +224,7 @@ bool DA_LocateValues(db::DataSet* DataSet, const QString& Fields, const QVariant
         try {
             found = DataSet->locate(Fields, Values.first(), false);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Záznam nelze najít"));
             found = false;
         }
         if (!found) DataSet->first();

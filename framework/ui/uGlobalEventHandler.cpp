@@ -188,6 +188,7 @@ quint16 TGeh::ObdobiRok() {
         if (!d.isValid() || d <= QDate(1899, 12, 30)) return 0;
         return static_cast<quint16>(d.year());
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Rok období nelze zjistit"));
         return 0;
     }
 }

@@ -501,6 +501,7 @@ TADUserPtr TActiveDirectory::p_LoadUser(const QString& pDomain, const QString& p
         u->ADSUser = QString::fromUtf8(firstOf(e, "dn"));
         return u;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele domény nelze načíst"));
         return nullptr;
     }
 }
@@ -534,6 +535,7 @@ bool TActiveDirectory::p_IsAvailable() {
         const TADUserPtr u = p_LoadUser(domain, p_GetCurrentUserName());
         return u && u->UserName == p_GetCurrentUserName();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele domény nelze ověřit"));
         return false;
     }
 }

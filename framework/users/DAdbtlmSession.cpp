@@ -109,6 +109,7 @@ void DA_GetSession(db::Database* pDb, QString& pLogin, QString& pKodProg, QStrin
         pWinUziv = win;
         pLogStav = log;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Relaci nelze načíst"));
         pLogin.clear();
         pKodProg.clear();
         pPcNazev.clear();

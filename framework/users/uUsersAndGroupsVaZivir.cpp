@@ -209,6 +209,7 @@ db::Database* TDBUser::GetDB(db::Database* pPredanaDB, bool& pVytvorenaNova) {
         pVytvorenaNova = true;
         return d.release();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi uživatelů nelze připojit"));
         return pPredanaDB;
     }
 }
@@ -294,6 +295,7 @@ std::unique_ptr<TDBGroupList> groupList(db::Database* pDB, const QString& sql, c
         q.Free();
         return list;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Skupiny uživatelů nelze načíst"));
         return nullptr;
     }
 }
@@ -345,6 +347,7 @@ std::unique_ptr<TDBRightList> TVAZivirUsersAndGroups::p_RightsOfGroup(db::Databa
         q.Free();
         return list;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Práva nelze načíst"));
         return nullptr;
     }
 }
@@ -475,6 +478,7 @@ TTypPrihlaseni TVAZivirUsersAndGroups::p_TypPrihlaseni(db::Database* pDb) {
         if (localDomain) return tpLocalDomain;
         return tpLocal;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Druh uživatelů nelze načíst"));
         return tpLocal;
     }
 }
