@@ -267,6 +267,8 @@ bool TDAFormUtils::ComponentIsVisible(const QObject* ppComponent) {
             return TDAMenuItem::MenuItemShowing(item, TDAMenuItem::GetTopMostForm(item)) &&
                    !FormHasActiveDockedForm(TDAMenuItem::OwnerForm(item));
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(),
+                                QStringLiteral("Viditelnost položky nabídky nelze zjistit"));
             return false;
         }
     }

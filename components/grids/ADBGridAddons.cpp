@@ -123,6 +123,7 @@ void TSelectionProperties::MarkRecords(TMarkMode pMode) {
         else
             tr->start();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Transakci označování nelze připravit"));
         return;
     }
     auto markRecord = [&](bool mark) {

@@ -93,6 +93,7 @@ void TADBGrid::keyPressEvent(QKeyEvent* e) {
         if (keyDown(e)) return;
         if (keyPress(e)) return;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Klávesu v mřížce nelze zpracovat"));
         // A failing search leaves the grid as it is.
         return;
     }
@@ -294,6 +295,7 @@ bool TADBGrid::DoFind() {
             try {
                 found = locateBeginsWith(ds, fi, FindString);
             } catch (...) {
+                DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Hledání v mřížce selhalo"));
                 found = false;
             }
         }

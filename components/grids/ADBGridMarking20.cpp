@@ -195,6 +195,7 @@ void TSelectionProperties::MarkRecords(TMarkMode pMode) {
         else
             tr->start();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Transakci označování nelze připravit"));
         return;
     }
     try {

@@ -280,6 +280,7 @@ bool TADBGrid::SortColumnsFast(TColumn* pColumn, int pSortOrder) {
     try {
         count = recordCountFromServer(ds);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Počet záznamů nelze zjistit ze serveru"));
         count = 0;  // counts as a small data set
     }
     if (count <= FastSortLimit) return SortColumnsSql(pColumn, pSortOrder);
@@ -292,6 +293,7 @@ bool TADBGrid::SortColumnsFast(TColumn* pColumn, int pSortOrder) {
         result = SortColumnsSql(pColumn, pSortOrder);
         if (ds->active() && !ds->isEmpty()) ds->first();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Mřížku nelze setřídit"));
         result = false;
     }
     DoLocate = locate;

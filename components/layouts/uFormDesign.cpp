@@ -70,6 +70,7 @@ QString readStored(const TStore& s, const QString& pName) {
         try {
             return DAdbParam::ReadDbParam(s.db, s.user, s.kodProg, kSekce, pName, QString(), false);
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Uložené rozložení okna nelze načíst"));
             return QString();
         }
     }
@@ -149,6 +150,7 @@ void sortGrid20(TADBGrid20* g, const TFormParams& pParams, const QString& pText,
         }
         if (orderBy.isEmpty()) orderBy = TFormDesign::ReadEntry(pText, n + QStringLiteral(".OrderBy"), pAppendix);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Uložené třídění mřížky nelze načíst"));
         orderBy.clear();
         userSorting = false;
     }
@@ -479,6 +481,7 @@ bool TFormDesign::p_SaveDesign(QWidget* pParent, TFormParams pParams, const QStr
         writeStored(s, pParent->objectName(), ShortenText(text, pParent->objectName()));
         return true;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Rozložení okna nelze uložit"));
         return false;
     }
 }
@@ -582,6 +585,7 @@ bool TFormDesign::p_LoadDesign(QWidget* pParent, TFormParams pParams, const QStr
             columnWidths(g->objectName(), g->columnCount(), 20, [g](int i, int w) { g->setColumnWidth(i, w); });
         return true;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Rozložení okna nelze načíst"));
         return false;
     }
 }
