@@ -373,6 +373,7 @@ bool TfrmDASubU::p_KontrolaDuplicityProvozu(int pPocetZnakuUlice, int pPocetZnak
         seznam += QStringLiteral("\r\n\r\nPřejete si přesto subjekt uložit?");
         return DA_BoxQuestYesNo(seznam) == IDYES;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Provozy se shodnou adresou nelze zjistit"));
         return true;
     }
 }

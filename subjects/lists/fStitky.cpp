@@ -10,6 +10,7 @@
 
 #include "DARodivReport.h"
 #include "DAStitek.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "ReportData.h"
@@ -133,6 +134,7 @@ void TfrmStitky::Tisk() {
         }
         zKopie = true;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Adresy nelze zkopírovat"));
         zKopie = false;
     }
     // 2. On the 2-column sheet the panel number becomes a label position.
