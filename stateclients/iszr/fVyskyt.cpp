@@ -327,6 +327,7 @@ void TfrmVyskyt::showEvent(QShowEvent* pEvent) {
         try {
             fvUserLogin = db ? DAdbtlm::DA_GetSessionLogin(db) : QString();
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Uživatele relace nelze zjistit"));
             fvUserLogin.clear();
         }
         if (!fvUserLogin.isEmpty()) {
