@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uDADatasetyDb.h"
 #include "uDASubSkupiny.h"
@@ -192,6 +193,7 @@ bool TDAProvozniCelky::SubjektJePrirazenPodPC(qint64 pIdSub, TProvozniCelek& pPr
         if (!SubjektJePrirazenPodPC(pIdSub, skupina)) return false;
         return GetPc(skupina, pProvozniCelek);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Provozní celek subjektu nelze načíst"));
         return false;
     }
 }

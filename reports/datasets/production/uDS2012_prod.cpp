@@ -158,6 +158,7 @@ bool TDS2012_prod::p_JeZarizeni313(const TDS2012Subjekt& pSubjekt) {
                            "where r.ZRRO_IDZARIZ = :ZARIZ and r.ZRRO_IDZRSP = :ZRSP and k.ZKTL_KOD = '3.1.3'"),
             FDbDunsel, {{QStringLiteral("ZARIZ"), idZariz.toLongLong()}, {QStringLiteral("ZRSP"), idZrsp.toLongLong()}});
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Zařízení 3.1.3 nelze ověřit v DUNSEL"));
         return false;
     }
 }
