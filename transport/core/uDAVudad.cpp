@@ -142,6 +142,7 @@ bool TDAVudad::DBSktrukturaOk(db::Database* pDB) {
         if (!t || !t->active()) return false;
         return DIdedi::DA_TableExists(pDB, QStringLiteral("ELP_PREPRAVA"));
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Tabulku ELP_PREPRAVA nelze ověřit"));
         return false;
     }
 }

@@ -162,6 +162,7 @@ void TfrmDAPrilohy::p_Priprav(db::Database* pDbMain, const QString& pUserLogin, 
     try {
         fvKodProg = TGeh::KodProg(false);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Kód programu nelze zjistit"));
         fvKodProg.clear();
     }
     TDAVudad::PripojDbFile(m_dbFile.get(), m_dbFile->defaultTransaction());
@@ -214,6 +215,7 @@ void TfrmDAPrilohy::p_OtevriSeznam() {
                                "RDB$FIELD_NAME = :F"),
                 fvDbMain, {{QStringLiteral("T"), fvTab.toUpper()}, {QStringLiteral("F"), kCisloListu}});
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Sloupec čísla listu nelze ověřit"));
             maCisloListu = false;
         }
         if (maCisloListu) m_setSoub->setOrderBy(kCisloListu);

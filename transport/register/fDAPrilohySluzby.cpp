@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "DAlog.h"
 #include "DAserver.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -55,6 +56,7 @@ bool TDAPriloha::pripoj() {
         }
         return FDbFile->connected();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Databázi příloh nelze připojit"));
         return false;
     }
 }

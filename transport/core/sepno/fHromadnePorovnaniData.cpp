@@ -59,6 +59,7 @@ QString TfrmHromadnePorovnani::zujEvidenta() const {
                                        QString(), nullptr, {{QStringLiteral("ID"), FParams.IdEvid}})
             .trimmed();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("ZÚJ evidenta nelze načíst"));
         return QString();
     }
 }

@@ -4,6 +4,7 @@
 
 #include "DAdbtlm.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "ZOZore.h"
@@ -131,6 +132,7 @@ void TNotifikacePartnerovi::Odesli(db::Database* pDb, qint64 pIdPre, const QStri
                                                           TVudadRegistr::GridNakladka(), TVudadRegistr::GridOdpady()) &&
                         QFileInfo(pdf).isFile();
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Ohlašovací list nelze vytisknout"));
             vytisteno = false;
         }
         if (!vytisteno) {

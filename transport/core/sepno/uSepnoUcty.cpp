@@ -1,5 +1,6 @@
 #include "uSepnoUcty.h"
 
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "ZIRiraz.h"
@@ -15,6 +16,7 @@ int TSepnoUcty::MaxDelkaHesla(db::Database* pDb) {
                            "r.RDB$FIELD_NAME = 'SEPNO_HESLO'"),
             pDb, nullptr, 0);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Délku sloupce SEPNO_HESLO nelze zjistit"));
         delka = 0;
     }
     return delka >= 3 ? int(delka / 3) : 33;

@@ -48,6 +48,7 @@ bool TDAZaplatyDb::ZaplataProvedena(db::Database* pDb, const QString& pZnacka) {
         tr.start();
         return znackaVDb(&tr, pZnacka);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Opravu databáze nelze ověřit"));
         return false;
     }
 }
@@ -77,6 +78,8 @@ bool TDAZaplatyDb::p_SpustZaplatu(db::Database* pDb, const QString& pZnacka, qui
             try {
                 provedena = znackaVDb(&tr, pZnacka);
             } catch (const std::exception&) {
+                DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                    QStringLiteral("Opravu archivní databáze nelze ověřit"));
                 provedena = false;  // a failed check counts as not applied
             }
             if (provedena) {

@@ -613,6 +613,7 @@ void TfrmDAVudad::aktualizujIndikatory() {
         try {
             return (s->active() && !s->isEmpty()) ? s->recordCount() : 0;
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Počet záznamů nelze zjistit"));
             return 0;
         }
     };

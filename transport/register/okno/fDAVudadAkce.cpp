@@ -421,6 +421,7 @@ void TfrmDAVudad::NastavAkce() {
         try {
             return TDAVudad::Zakaz(z);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Zákaz akce nelze zjistit"));
             return true;
         }
     };
@@ -538,6 +539,7 @@ void TfrmDAVudad::NastavAkceZaznamu() {
         try {
             return TDAVudad::Zakaz(z);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Zákaz akce nelze zjistit"));
             return true;
         }
     };

@@ -67,6 +67,7 @@ void TKontrolaOdstavkyThread::run() {
                 FNepodariloSeZjistit = false;
         }
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Informaci o odstávkách nelze stáhnout"));
         FNepodariloSeZjistit = true;
     }
     emit Vysledek(FNepodariloSeZjistit, FSl);
@@ -184,6 +185,8 @@ void TOdstavky::Dokonceni(db::Database* pDb, bool pNepodariloSeZjistit, const QS
                                                             QLatin1String(KlicOznameni), QString(), false, true);
             if (!ulozeno.isEmpty()) sl = radky(ulozeno);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                QStringLiteral("Uloženou informaci o odstávkách nelze načíst"));
             sl.clear();
         }
     } else {

@@ -66,6 +66,7 @@ bool TDAFormHook::FormShowing(const QMetaObject& pFormClass) {
     try {
         return okno(pFormClass) != nullptr;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Okno nelze najít"));
         return false;
     }
 }
