@@ -318,6 +318,7 @@ QString TfrmIBServer::p_TestVersionLines() {
             pValue = q.eof() || q.isNull(0) ? QString() : q.asString(0);
             return true;
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Hodnotu z databáze nelze načíst"));
             // A missing table: the next kind of database is asked.
             return false;
         }

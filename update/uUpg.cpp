@@ -572,6 +572,7 @@ bool Upg_CheckSingleUser(db::Database* pDb) {
         version = Upg_VersionToInt(DAnerta::DA_GetDbVersion(pDb));
         known = true;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Verzi databáze nelze přečíst"));
         known = false;
     }
     if (!known || version <= 903) {
@@ -599,6 +600,7 @@ bool Upg_WriteProgMinVer(db::Database* pDb) {
             DAdbParam::WriteDbParam(pDb, QStringLiteral("DB$PARAM"), QStringLiteral("TLM"),
                                     QStringLiteral("PROGMINVER"), row.KodProgr, row.Verze);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Minimální verze programů nelze zapsat"));
         return false;
     }
     return true;
