@@ -133,7 +133,7 @@ bool TDAProvozniCelky::SubjektSplnujeNalezitostiPc(qint64 pIdSub, db::Database* 
                                                    const QString& pPCNoveZuj) {
     if (pIdSub <= 0) return true;
     db::Database* d = Db(pDb);
-    const qint64 skupina = TDASubSkupiny::IdSkupinySubjektu(static_cast<qint32>(pIdSub), d);
+    const qint64 skupina = TDASubSkupiny::IdSkupinySubjektu(pIdSub, d);
     if (skupina <= 0) return true;
     TProvozniCelek pc;
     if (!GetPc(skupina, pc, d)) return true;

@@ -33,7 +33,7 @@ bool TDASubSkupiny::InsertSkupiny(TSubSkupina& pSkupina, bool pCommit) {
     }
 }
 
-qint64 TDASubSkupiny::IdSkupinySubjektu(qint32 pIdSub, db::Database* pDb) {
+qint64 TDASubSkupiny::IdSkupinySubjektu(qint64 pIdSub, db::Database* pDb) {
     auto q = Dotaz(Db(pDb), QStringLiteral("select first 1 ID_SKUP from SUB_SKUP_PROPOJ where ID_SUB = :ID_SUB"));
     q->setParam(QStringLiteral("ID_SUB"), pIdSub);
     q->execQuery();

@@ -97,7 +97,7 @@ bool TfrmDASubU::p_KontrolaDruhu(TSubUlozeni& pU) {
     }
     // 4. Operating unit.
     if (!nul("ID_SUB")) {
-        const qint64 g = SubSluzby::IdSkupinySubjektu(static_cast<qint32>(s.asInt64(QStringLiteral("ID_SUB"))), pDb);
+        const qint64 g = SubSluzby::IdSkupinySubjektu(s.asInt64(QStringLiteral("ID_SUB")), pDb);
         if (g > 0) {
             SubSluzby::TProvozniCelekUdaje pc;
             SubSluzby::GetPc(g, pc, pDb);
@@ -207,7 +207,7 @@ bool TfrmDASubU::p_KontrolaPovinnych() {
         if (!nul("OBCANKA")) {
             db::Query q(s.transaction());
             if (p_CheckDuplicitaDokladu(q, edtObcanka->text(), boxTypPrukazu->currentText(), true,
-                                        static_cast<qint32>(s.asInt64(QStringLiteral("ID_SUB"))), true, false, QString(),
+                                        s.asInt64(QStringLiteral("ID_SUB")), true, false, QString(),
                                         QStringLiteral("subjekt")) > 0) {
                 p_Fokus(edtObcanka);
                 return false;
