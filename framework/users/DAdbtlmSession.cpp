@@ -32,9 +32,9 @@ int zakaz(db::Database* pDb, const QString& pLogin, const QString& pKodPravo) {
                                                   {{QStringLiteral("LOGIN"), pLogin},
                                                    {QStringLiteral("KOD_PRAVO"), pKodPravo}});
         return v.isEmpty() ? 0 : 1;
-    } catch (const std::exception& e) {
-        qCWarning(DAlog::lcFramework) << "Test zákazu" << pKodPravo << "pro" << pLogin
-                           << "se nepodařil:" << DAerror::DA_ExceptionMessage(e);
+    } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Test zákazu %1 pro %2 se nepodařil").arg(pKodPravo, pLogin));
         return -1;
     }
 }
@@ -143,8 +143,8 @@ bool DA_MaZakazHodnota(db::Database* pDb, const QString& pLogin, const QString& 
                            "where SKUPUZIV.LOGIN = :LOGIN and PARAM.KOD_PRAVO = :KOD_PRAVO\r\n"
                            "and PARAM.HODNOTA is not null and PARAM.POL = 1"),
             pDb, QString(), nullptr, {{QStringLiteral("LOGIN"), pLogin}, {QStringLiteral("KOD_PRAVO"), pKodPravo}});
-    } catch (const std::exception& e) {
-        qCWarning(DAlog::lcFramework) << "Hodnota zákazu" << pKodPravo << "se nepodařila načíst:" << DAerror::DA_ExceptionMessage(e);
+    } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Hodnota zákazu %1 se nepodařila načíst").arg(pKodPravo));
     }
     return true;
 }
@@ -169,8 +169,8 @@ bool DA_MaZakazHodnoty(db::Database* pDb, const QString& pLogin, const QString& 
         for (ds.first(); !ds.eof(); ds.next()) pHodnoty.append(ds.asString(QStringLiteral("HODNOTA")));
         ds.close();
         if (started) t->commit();
-    } catch (const std::exception& e) {
-        qCWarning(DAlog::lcFramework) << "Hodnoty zákazu" << pKodPravo << "se nepodařilo načíst:" << DAerror::DA_ExceptionMessage(e);
+    } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Hodnoty zákazu %1 se nepodařilo načíst").arg(pKodPravo));
     }
     return true;
 }

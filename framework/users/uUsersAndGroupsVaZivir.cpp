@@ -88,8 +88,8 @@ qint64 rightsCount(const TDBUser& u, db::Database* pDB, const QString& pKod, con
             d, nullptr, 0,
             {{QStringLiteral("UZIID"), u.ID}, {QStringLiteral("KOD"), pKod},
              {QStringLiteral("TYP"), QString::fromLatin1(typ)}});
-    } catch (const std::exception& e) {
-        qCWarning(DAlog::lcFramework) << "Test práva" << pKod << "se nepodařil:" << DAerror::DA_ExceptionMessage(e);
+    } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Test práva %1 se nepodařil").arg(pKod));
         n = -1;
     }
     if (created) delete d;
