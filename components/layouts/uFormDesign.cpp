@@ -350,10 +350,10 @@ QString TFormDesign::ShortenText(const QString& pText, const QString& pParentNam
                 ++i;
                 continue;
             }
-            qCWarning(DAlog::lcComponents).noquote()
-                << QStringLiteral("Rozvržení %1: položka %2 se nevešla do %3 znaků a nebyla uložena.")
-                       .arg(pParentName, entries[i].raw)
-                       .arg(pMax);
+            DAlog::DA_LogWarning(DAlog::lcComponents(),
+                                 QStringLiteral("Rozvržení %1: položka %2 se nevešla do %3 znaků a nebyla uložena.")
+                                     .arg(pParentName, entries[i].raw)
+                                     .arg(pMax));
             size -= int(entries[i].raw.size());
             entries.removeAt(i);
         }

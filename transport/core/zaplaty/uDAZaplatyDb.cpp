@@ -107,7 +107,8 @@ bool TDAZaplatyDb::p_SpustZaplatu(db::Database* pDb, const QString& pZnacka, qui
         if (!ok && chyba.isEmpty()) chyba = QStringLiteral("Neznámá chyba.");
         if (!ok) chyba = QStringLiteral("%1: %2").arg(jmeno, chyba);
     }
-    if (!ok) qCWarning(DAlog::lcTransport).noquote() << "Oprava databáze" << pZnacka << "neprovedena:" << chyba;
+    if (!ok)
+        DAlog::DA_LogWarning(DAlog::lcTransport(), QStringLiteral("Oprava databáze %1 neprovedena: %2").arg(pZnacka, chyba));
     if (pChyba) *pChyba = ok ? QString() : chyba;
     return ok;
 }
