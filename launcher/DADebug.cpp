@@ -582,6 +582,7 @@ QString DA_GetCurrentStackTrace() {
     } catch (const std::exception& e) {
         return DA_GetExceptionStackTrace(e);
     } catch (...) {
+        // Not a std::exception: there is no trace.
     }
     return QString();
 }

@@ -18,6 +18,7 @@
 #include "DAapp.h"
 #include "DAdpi.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAserver.h"
 #include "DIdedi.h"
 #include "IniFile.h"
@@ -206,6 +207,7 @@ TfrmIBServer::~TfrmIBServer() {
     try {
         if (dbMain->connected()) dbMain->close();
     } catch (...) {
+        // A destructor raises nothing.
     }
 }
 
@@ -316,6 +318,7 @@ QString TfrmIBServer::p_TestVersionLines() {
             pValue = q.eof() || q.isNull(0) ? QString() : q.asString(0);
             return true;
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Hodnotu z databáze nelze načíst"));
             // A missing table: the next kind of database is asked.
             return false;
         }
@@ -369,6 +372,7 @@ void TfrmIBServer::btnTestClick() {
         try {
             if (dbMain->connected()) dbMain->close();
         } catch (...) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         bool tried = false;
         DAserver::DA_ShowConnectError(e, dbMain, edtServer, tried, edtDatabase);
@@ -479,10 +483,12 @@ void TfrmIBServer::edtSqlRoleEnter() {
         if (trMain->active()) trMain->commit();
         dbMain->close();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Role databáze nelze načíst"));
         edtSqlRole->setEditText(QString());
         try {
             if (dbMain->connected()) dbMain->close();
         } catch (...) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
     }
 }

@@ -10,6 +10,7 @@
 
 #include "ADBGrid20.h"
 #include "DAdpi.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace {
@@ -138,6 +139,7 @@ void DA_ShowLoggedUsers(db::Database* pDb) {
         try {
             users = pDb->attachedUsers().join(QStringLiteral(", "));
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Připojené uživatele nelze zjistit"));
         }
         fprintf(stderr, "%s: %s\n", "Přihlášení uživatelé", users.toLocal8Bit().constData());
         return;

@@ -19,6 +19,7 @@
 #include "DAapp.h"
 #include "DAdpi.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAnerta.h"
 #include "DAregistry.h"
 #include "DASignals.h"
@@ -266,6 +267,7 @@ TfrmMain::~TfrmMain() {
     try {
         if (dbVargo->connected()) dbVargo->close();
     } catch (...) {
+        // A destructor raises nothing.
     }
 }
 
@@ -406,6 +408,7 @@ void TfrmMain::p_Db_AfterConnect() {
     try {
         version = DAnerta::DA_GetDbVersion(dbVargo);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Verzi databáze nelze přečíst"));
         // A database without the parameter table has no version either.
         version.clear();
     }
@@ -557,11 +560,13 @@ void TfrmMain::FormClose() {
     try {
         if (trVargo->active()) trVargo->rollback();
     } catch (...) {
+        // After the failure shown above.
     }
     QApplication::processEvents();
     try {
         if (dbVargo->connected()) dbVargo->close();
     } catch (...) {
+        // After the failure shown above.
     }
     QApplication::processEvents();
 }

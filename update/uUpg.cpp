@@ -20,6 +20,7 @@
 #include "DAFormatSettings.h"
 #include "DAdbParam.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAnerta.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -431,6 +432,7 @@ bool Upg_RunSteps() {
             s.holder = std::move(holder);
         } catch (...) {
             // Only slower without it.
+            DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Druhé spojení k databázi nelze otevřít"));
         }
     }
 
@@ -566,6 +568,7 @@ bool Upg_CheckSingleUser(db::Database* pDb) {
         version = Upg_VersionToInt(DAnerta::DA_GetDbVersion(pDb));
         known = true;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Verzi databáze nelze přečíst"));
         known = false;
     }
     if (!known || version <= 903) {
@@ -593,6 +596,7 @@ bool Upg_WriteProgMinVer(db::Database* pDb) {
             DAdbParam::WriteDbParam(pDb, QStringLiteral("DB$PARAM"), QStringLiteral("TLM"),
                                     QStringLiteral("PROGMINVER"), row.KodProgr, row.Verze);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Minimální verze programů nelze zapsat"));
         return false;
     }
     return true;
@@ -875,6 +879,7 @@ bool TUpgScriptRun::Upg_ExecStatement() {
             try {
                 q->close();
             } catch (...) {
+                // A destructor raises nothing.
             }
         }
     } closeAtEnd{q};
@@ -910,6 +915,8 @@ bool TUpgScriptRun::Upg_ExecStatement() {
         return true;
     } catch (...) {
         // One silent reconnect and retry: a lost connection or a passing failure.
+        DAlog::DA_LogCaught(DAlog::lcUpdate(),
+                            QStringLiteral("Příkaz selhal, následuje nové připojení a opakování"));
     }
     try {
         q->close();

@@ -16,8 +16,10 @@
 
 #include "ABitBtn.h"
 #include "DAapp.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
+#include "DAerror.h"
 
 namespace {
 
@@ -118,6 +120,7 @@ void TfrmDABoxMemo::resizeEvent(QResizeEvent* pEvent) {
     try {
         memText->viewport()->update();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Okno textu nelze překreslit"));
     }
 }
 
@@ -147,7 +150,7 @@ bool TfrmDABoxMemo::p_Print(QPrinter& pPrinter) {
         if (!pPrinter.setPageMargins(QMarginsF(10, 10, 10, 10), QPageLayout::Millimeter))
             pPrinter.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
         memText->document()->print(&pPrinter);
-        if (pPrinter.printerState() == QPrinter::Error) throw std::runtime_error("print");
+        if (pPrinter.printerState() == QPrinter::Error) throw DAerror::Exception(QStringLiteral("Chyba tisku."));
         return true;
     } catch (const std::exception&) {
         RIdiro::DA_BoxError(QStringLiteral("Chyba tisku."));

@@ -17,6 +17,7 @@
 #include "ASpeedButton.h"
 #include "ActionList.h"
 #include "DAapp.h"
+#include "DAlog.h"
 
 namespace {
 
@@ -167,6 +168,8 @@ void TDAFormUtils::EnableDisableFormAndActions(QObject* pComponent, bool pEnable
         }
     } catch (const std::exception&) {
         // the rest of the form's steps is skipped
+        DAlog::DA_LogCaught(DAlog::lcComponents(),
+                            QStringLiteral("Formulář nelze zpřístupnit ani znepřístupnit"));
     }
     try {
         if (QWidget* mainForm = DAapp::MainForm()) {
@@ -174,6 +177,8 @@ void TDAFormUtils::EnableDisableFormAndActions(QObject* pComponent, bool pEnable
             if (form && !IsModal(form)) mainForm->setEnabled(pEnabled);
         }
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(),
+                            QStringLiteral("Hlavní okno nelze zpřístupnit ani znepřístupnit"));
     }
 }
 
@@ -262,6 +267,8 @@ bool TDAFormUtils::ComponentIsVisible(const QObject* ppComponent) {
             return TDAMenuItem::MenuItemShowing(item, TDAMenuItem::GetTopMostForm(item)) &&
                    !FormHasActiveDockedForm(TDAMenuItem::OwnerForm(item));
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(),
+                                QStringLiteral("Viditelnost položky nabídky nelze zjistit"));
             return false;
         }
     }

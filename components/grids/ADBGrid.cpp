@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QStyledItemDelegate>
 
+#include "DAlog.h"
 #include "uAKomponenty.h"
 
 QString ColumnParamsUziv;
@@ -67,6 +68,7 @@ TADBGrid::~TADBGrid() {
     try {
         LoadOrSaveColumnParams(true);
     } catch (...) {
+        // A destructor raises nothing.
     }
 }
 
@@ -89,6 +91,7 @@ void TADBGrid::Loaded() {
         for (int i = 0; i < ColumnCount() && i < 1000; ++i)
             FColMaxWidths[i] = fm.horizontalAdvance(ColumnAt(i)->Title());
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Šířky titulků sloupců nelze změřit"));
     }
 }
 
@@ -229,6 +232,8 @@ void TADBGrid::FitLastColumn() {
         const int w = ClientWidth() + lastWidth - (Options().testFlag(dgIndicator) ? 11 : 0) - shown - sum - 1;
         if (w >= 1) fitSection(last, w);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(),
+                            QStringLiteral("Poslední sloupec mřížky nelze roztáhnout"));
     }
 }
 
@@ -346,6 +351,7 @@ void TADBGrid::DrawDataCell(QPainter& p, const QRect& rect, int row, int col) {
             const int w = p.fontMetrics().horizontalAdvance(CellText(row, fi));
             FColMaxWidths[col] = std::max(FColMaxWidths[col], w);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Šířku textu buňky nelze změřit"));
         }
     }
     TGridDrawState state;

@@ -11,6 +11,7 @@
 
 #include "ADBGrid20.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "fVyhledavani.h"
 
@@ -303,6 +304,7 @@ bool TADBGrid20::sortDataSet(TAColumn*, const QString& pOrderText, TSortAkce pAk
             ds->setSelectSql(select);
             ds->open();
         } catch (...) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
     }
     if (ds->active() && pLocate && DoLocate) {
@@ -316,6 +318,8 @@ bool TADBGrid20::sortDataSet(TAColumn*, const QString& pOrderText, TSortAkce pAk
         try {
             if (!keepNames.isEmpty()) ds->locate(keepNames, keepValues, db::LocateOptions(0));
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(),
+                                QStringLiteral("Záznam po setřídění nelze znovu najít"));
         }
     }
     ds->enableControls();
@@ -462,6 +466,7 @@ bool TADBGrid20::QuickSearchKey(QChar pKey) {
         try {
             ds->locate(FAktivColumn, QVariantList{text}, db::LocateCaseInsensitive | db::LocatePartialKey);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Rychlé hledání selhalo"));
         }
     }
     return true;
@@ -540,6 +545,7 @@ void TADBGrid20::ClearQuickText(TRychlaAkceSet pModes) {
                 ds->setParam(QStringLiteral("FILTRPARAMS"), QStringLiteral("(1=1)"));
                 ds->open();
             } catch (...) {
+                DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Rychlý filtr nelze zrušit"));
             }
         }
     }

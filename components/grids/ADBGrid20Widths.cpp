@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ADBGrid20.h"
+#include "DAlog.h"
 
 namespace {
 
@@ -270,6 +271,8 @@ void TADBGrid20::fitLastColumn() {
         const int w = p_SirkaGridu() - others;
         if (w > 0) AColumn(last)->SetWidth(w);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(),
+                            QStringLiteral("Poslední sloupec mřížky nelze roztáhnout"));
     }
 }
 

@@ -14,14 +14,11 @@
 #include "ADBGridMarkSql.h"
 #include "ActionList.h"
 #include "DADBGrid.h"
+#include "DAlog.h"
 #include "dTlmImgList.h"
 
 namespace ADBGridAddons {
 
-QColor MarkedRecordColor = QColor(Qt::yellow);
-int ToggleMarkImageIndex = 43;
-int MarkAllImageIndex = 43;
-int UnmarkAllImageIndex = 44;
 bool SelectionAllowed = true;
 QString SelectionUserLogin;
 
@@ -126,6 +123,7 @@ void TSelectionProperties::MarkRecords(TMarkMode pMode) {
         else
             tr->start();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Transakci označování nelze připravit"));
         return;
     }
     auto markRecord = [&](bool mark) {
@@ -134,6 +132,7 @@ void TSelectionProperties::MarkRecords(TMarkMode pMode) {
                                         mark ? ADBGridMarkSql::InsertSql(names) : ADBGridMarkSql::DeleteSql(names));
         } catch (const std::exception&) {
             // Errors of one record's statement are left alone.
+            DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Označení záznamu nelze zapsat"));
         }
     };
     QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -175,9 +174,11 @@ void TSelectionProperties::MarkRecords(TMarkMode pMode) {
         restore();
         tr->commitRetaining();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Záznamy nelze označit"));
         try {
             tr->rollbackRetaining();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         restore();
     }

@@ -13,6 +13,8 @@
 #include <QPointer>
 #include <QString>
 
+#include "ADBGridDefaults.h"
+
 class QAction;
 class QToolButton;
 class TActionList;
@@ -20,11 +22,12 @@ class TDBGrid;
 
 namespace ADBGridAddons {
 
-// Program-wide defaults of the older grid (the host sets them once).
-extern QColor MarkedRecordColor;  // yellow
-extern int ToggleMarkImageIndex;  // 43
-extern int MarkAllImageIndex;     // 43
-extern int UnmarkAllImageIndex;   // 44
+// The marking defaults both grids share (ADBGridDefaults.h), under their old names.
+using ADBGridDefaults::MarkAllImageIndex;
+using ADBGridDefaults::MarkedRecordColor;
+using ADBGridDefaults::ToggleMarkImageIndex;
+using ADBGridDefaults::UnmarkAllImageIndex;
+// Program-wide switches of the older grid (the host sets them once).
 extern bool SelectionAllowed;     // true
 extern QString SelectionUserLogin;  // empty
 

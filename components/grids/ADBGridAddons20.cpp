@@ -7,10 +7,6 @@
 #include "ADBGrid20.h"
 #include "RIdiro.h"
 
-QColor MarkedRecordColor = QColor(Qt::yellow);
-int ToggleMarkImageIndex = 43;
-int MarkAllImageIndex = 43;
-int UnmarkAllImageIndex = 44;
 bool BulkOperationsAllowed = true;
 bool ColumnManagerAllowed = true;
 QString DefaultUserLogin;

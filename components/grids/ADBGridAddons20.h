@@ -15,6 +15,7 @@
 #include <functional>
 #include <memory>
 
+#include "ADBGridDefaults.h"
 #include "DADBGrid.h"
 
 class TADBGrid20;
@@ -86,10 +87,11 @@ class TADBGridColumns {
 
 // --- Program-wide defaults (the host sets them once) ---------------------------------
 
-extern QColor MarkedRecordColor;   // marked records: background or font colour (yellow)
-extern int ToggleMarkImageIndex;   // 43
-extern int MarkAllImageIndex;      // 43
-extern int UnmarkAllImageIndex;    // 44
+// The marking colour and images both grids share (ADBGridDefaults.h).
+using ADBGridDefaults::MarkAllImageIndex;
+using ADBGridDefaults::MarkedRecordColor;
+using ADBGridDefaults::ToggleMarkImageIndex;
+using ADBGridDefaults::UnmarkAllImageIndex;
 extern bool BulkOperationsAllowed;  // true
 extern bool ColumnManagerAllowed;   // true
 extern QString DefaultUserLogin;    // empty

@@ -15,6 +15,7 @@
 #include <QScreen>
 
 #include "ADBGrid.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "aCalc.h"
 #include "fDebugWnd.h"
@@ -92,6 +93,7 @@ void TADBGrid::keyPressEvent(QKeyEvent* e) {
         if (keyDown(e)) return;
         if (keyPress(e)) return;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Klávesu v mřížce nelze zpracovat"));
         // A failing search leaves the grid as it is.
         return;
     }
@@ -239,6 +241,7 @@ void TADBGrid::AutoSizeColumns() {
         StretchColumns();
         ColumnWidthChangedByUser = true;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Šířky sloupců nelze přizpůsobit obsahu"));
     }
     ColumnsWidthChanging = changing;
     SetColumnsResize(resize);
@@ -269,6 +272,8 @@ bool TADBGrid::DoFind() {
         if (fi >= 0 && isIntegerKind(ds->field(fi).type))
             while (FindString.size() >= 2 && FindString.startsWith(QLatin1Char('0'))) FindString.remove(0, 1);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(),
+                            QStringLiteral("Hledaný text nelze upravit pro číselný sloupec"));
     }
     bool found = false;
     if (fi >= 0 && ds->recordCount() > 0) {
@@ -290,6 +295,7 @@ bool TADBGrid::DoFind() {
             try {
                 found = locateBeginsWith(ds, fi, FindString);
             } catch (...) {
+                DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Hledání v mřížce selhalo"));
                 found = false;
             }
         }
@@ -490,5 +496,7 @@ void TADBGrid::LoadOrSaveColumnParams(bool pSave) {
             ColumnsFromStream(*this, AColumnStream::AnsiTextToBytes(stored));
         }
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(),
+                            QStringLiteral("Rozložení sloupců mřížky nelze načíst ani uložit"));
     }
 }

@@ -9,6 +9,7 @@
 #include "ADBGrid20.h"
 #include "AColumnStream.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "fColumnManager.h"
 
@@ -193,6 +194,8 @@ void TColManagerProperties::LoadSaveManagerSize(bool pSave, QWidget& pDialog, db
             pQuery->close();
         } catch (const std::exception&) {
             // The size is a convenience; the layout statement that follows reports its own errors.
+            DAlog::DA_LogCaught(DAlog::lcComponents(),
+                                QStringLiteral("Velikost okna správce sloupců nelze načíst"));
         }
     }
 }

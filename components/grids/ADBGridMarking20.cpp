@@ -14,6 +14,7 @@
 #include "ADBGrid20.h"
 #include "ADBGridMarkSql.h"
 #include "ActionList.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
 
@@ -147,6 +148,7 @@ void TSelectionProperties::MarkRecord(db::Query& pQuery, bool pMark, bool pToggl
             ExecMarkSql(pQuery, sql);
         } catch (const std::exception&) {
             // A record that cannot be marked (already marked by another session ...) stays as it is.
+            DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Označení záznamu nelze zapsat"));
         }
     };
     QModelIndexList rows;
@@ -193,6 +195,7 @@ void TSelectionProperties::MarkRecords(TMarkMode pMode) {
         else
             tr->start();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Transakci označování nelze připravit"));
         return;
     }
     try {
@@ -224,14 +227,17 @@ void TSelectionProperties::MarkRecords(TMarkMode pMode) {
         RefreshAfterMarking();
         if (pMode == mmToggleCurrent) ds->next();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Záznamy nelze označit"));
         try {
             tr->rollbackRetaining();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         return;
     }
     try {
         tr->commitRetaining();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Označení záznamů nelze potvrdit"));
     }
 }

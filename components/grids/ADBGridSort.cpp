@@ -9,6 +9,7 @@
 #include <QHeaderView>
 
 #include "ADBGrid.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace {
@@ -249,6 +250,7 @@ bool TADBGrid::SortColumnsSql(TColumn* pColumn, int pSortOrder) {
         result = true;
         if (DoLocate && !locateNames.isEmpty()) ds->locate(locateNames, locateValues, db::LocateOptions(0));
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Mřížku nelze setřídit"));
         try {
             ds->disableControls();
             struct TEnable {
@@ -260,6 +262,7 @@ bool TADBGrid::SortColumnsSql(TColumn* pColumn, int pSortOrder) {
             if (conditions) ds->applyConditions();
             ds->open();
         } catch (...) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         enableControls();
         if (FColumnsResize) StretchColumns();
@@ -277,6 +280,7 @@ bool TADBGrid::SortColumnsFast(TColumn* pColumn, int pSortOrder) {
     try {
         count = recordCountFromServer(ds);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Počet záznamů nelze zjistit ze serveru"));
         count = 0;  // counts as a small data set
     }
     if (count <= FastSortLimit) return SortColumnsSql(pColumn, pSortOrder);
@@ -289,6 +293,7 @@ bool TADBGrid::SortColumnsFast(TColumn* pColumn, int pSortOrder) {
         result = SortColumnsSql(pColumn, pSortOrder);
         if (ds->active() && !ds->isEmpty()) ds->first();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Mřížku nelze setřídit"));
         result = false;
     }
     DoLocate = locate;

@@ -14,6 +14,7 @@
 #include <cmath>
 
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 
 int SipkaWidth = 13;
 
@@ -286,6 +287,7 @@ void TATlmDbGrid::customHint(QPoint pPos) {
                         try {
                             if (ds->active() && ds->recNo() != recNo) ds->setRecNo(recNo);
                         } catch (...) {
+                            // A destructor raises nothing.
                         }
                     }
                 } restore{ds, keep};
@@ -299,5 +301,6 @@ void TATlmDbGrid::customHint(QPoint pPos) {
         }
     } catch (...) {
         // A failing hint leaves the hint as it was.
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Nápovědu buňky nelze sestavit"));
     }
 }

@@ -7,6 +7,7 @@
 
 #include "ATlmDbGrid.h"
 #include "ActionList.h"
+#include "DAlog.h"
 #include "fRecordInfo.h"
 
 namespace {
@@ -79,6 +80,8 @@ void TATlmDbGrid::CreateMenu(QToolBar* pToolBar, QAction* pToolButtonAfter, QMen
             }
         }
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(),
+                            QStringLiteral("Položku „Informace o záznamu“ nelze přidat do nabídky"));
     }
 }
 

@@ -7,7 +7,6 @@
 #include <QGuiApplication>
 #include <QHash>
 #include <QHeaderView>
-#include <QLoggingCategory>
 #include <QRegularExpression>
 #include <QScreen>
 #include <QSplitter>
@@ -19,6 +18,7 @@
 #include "ADBGrid20.h"
 #include "DAdbParam.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -57,6 +57,8 @@ TStore environment() {
         s.user = TGeh::UserLogin(false);
         s.kodProg = TGeh::KodProg(false);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(),
+                            QStringLiteral("Prostředí programu pro rozložení oken nelze zjistit"));
     }
     return s;
 }
@@ -68,6 +70,7 @@ QString readStored(const TStore& s, const QString& pName) {
         try {
             return DAdbParam::ReadDbParam(s.db, s.user, s.kodProg, kSekce, pName, QString(), false);
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Uložené rozložení okna nelze načíst"));
             return QString();
         }
     }
@@ -147,6 +150,7 @@ void sortGrid20(TADBGrid20* g, const TFormParams& pParams, const QString& pText,
         }
         if (orderBy.isEmpty()) orderBy = TFormDesign::ReadEntry(pText, n + QStringLiteral(".OrderBy"), pAppendix);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Uložené třídění mřížky nelze načíst"));
         orderBy.clear();
         userSorting = false;
     }
@@ -173,11 +177,13 @@ void sortGrid20(TADBGrid20* g, const TFormParams& pParams, const QString& pText,
             if (!names.isEmpty()) ds->locate(names, values, db::LocateOptions(0));
             applied = true;
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Uložené třídění mřížky nelze použít"));
             try {
                 ds->close();
                 ds->setSelectSql(select);
                 ds->open();
             } catch (const std::exception&) {
+                // Clean-up while a failure is handled: that failure is the one reported.
             }
         }
         ds->enableControls();
@@ -244,7 +250,6 @@ QString TFormDesign::ReadEntry(const QString& pText, const QString& pKey, const 
 
 namespace {
 
-Q_LOGGING_CATEGORY(lcFormDesign, "tolmark.formdesign")
 
 // The entries of the design (the controls as the form made them, before a stored
 // layout was applied), per parent name and appendix, taken at the first load.
@@ -345,10 +350,10 @@ QString TFormDesign::ShortenText(const QString& pText, const QString& pParentNam
                 ++i;
                 continue;
             }
-            qCWarning(lcFormDesign).noquote()
-                << QStringLiteral("Rozvržení %1: položka %2 se nevešla do %3 znaků a nebyla uložena.")
-                       .arg(pParentName, entries[i].raw)
-                       .arg(pMax);
+            DAlog::DA_LogWarning(DAlog::lcComponents(),
+                                 QStringLiteral("Rozvržení %1: položka %2 se nevešla do %3 znaků a nebyla uložena.")
+                                     .arg(pParentName, entries[i].raw)
+                                     .arg(pMax));
             size -= int(entries[i].raw.size());
             entries.removeAt(i);
         }
@@ -476,6 +481,7 @@ bool TFormDesign::p_SaveDesign(QWidget* pParent, TFormParams pParams, const QStr
         writeStored(s, pParent->objectName(), ShortenText(text, pParent->objectName()));
         return true;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Rozložení okna nelze uložit"));
         return false;
     }
 }
@@ -579,6 +585,7 @@ bool TFormDesign::p_LoadDesign(QWidget* pParent, TFormParams pParams, const QStr
             columnWidths(g->objectName(), g->columnCount(), 20, [g](int i, int w) { g->setColumnWidth(i, w); });
         return true;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Rozložení okna nelze načíst"));
         return false;
     }
 }
@@ -628,10 +635,14 @@ void TFormDesign::p_SaveControlDesign(QWidget* pControl, TControlSaveParams pToS
         try {
             DAdbtlm::DA_WriteDbParamInt(s.db, s.user, s.kodProg, sekce, name, v, false, true);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(),
+                                QStringLiteral("Souřadnici %1 nelze uložit do TLM$PARAMS").arg(name));
         }
         try {
             DAdbParam::WriteDbParam(s.db, s.user, s.kodProg, sekce, name, QString::number(v));
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(),
+                                QStringLiteral("Souřadnici %1 nelze uložit do DB$PARAM").arg(name));
         }
     }
 }
@@ -648,6 +659,8 @@ void TFormDesign::p_LoadControlDesign(QWidget* pControl, TControlSaveParams pToL
         try {
             value = DAdbtlm::DA_ReadDbParamInt(s.db, s.user, s.kodProg, sekce, name, -9999, false, true);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(),
+                                QStringLiteral("Souřadnici %1 nelze načíst z TLM$PARAMS").arg(name));
         }
         try {
             bool ok = false;
@@ -656,6 +669,8 @@ void TFormDesign::p_LoadControlDesign(QWidget* pControl, TControlSaveParams pToL
                               .toInt(&ok);
             if (ok) value = v;
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcComponents(),
+                                QStringLiteral("Souřadnici %1 nelze načíst z DB$PARAM").arg(name));
         }
         if (value == -9999) continue;
         QRect g = pControl->geometry();

@@ -58,7 +58,7 @@ class TFormDesign {
     // The text brought to at most pMax characters by whole entries: first those equal
     // to the parent's design (as RememberDesign took it for the entry's appendix), then
     // the oldest others (the grids' find and sort choices before sizes, positions,
-    // splitters and columns), each of these logged (category "tolmark.formdesign").
+    // splitters and columns), each of these logged (category "nerta.components").
     static QString ShortenText(const QString& pText, const QString& pParentName, int pMax = 300);
     // Takes the parent's entries as they are now as its design for the appendix (once
     // per parent name and appendix; the load does it before it applies anything).

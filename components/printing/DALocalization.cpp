@@ -5,6 +5,7 @@
 #include <QFileInfo>
 
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 QString DA_LocalizationLanguageCode(TLocalizationLanguage pLanguage) {
@@ -49,6 +50,7 @@ TLocalization::TLocalization(const QString& pFile) {
         if (!m_doc.setContent(data)) throw DAerror::Exception(QStringLiteral("Nepovedlo se načíst defaultní XML s překlady!"));
         m_loaded = true;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Překlady sestav nelze načíst"));
         // Translation stays off; the print goes on in Czech.
         m_doc.clear();
         m_loaded = false;

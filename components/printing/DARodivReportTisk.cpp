@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "DARodivReport.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "ReportPrint.h"
 
@@ -47,6 +48,7 @@ bool TRodivReportTisk::DefaultPrinterSelected() {
     } catch (const report::NoDefaultPrinter&) {
         return false;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Výchozí tiskárnu nelze zjistit"));
         return true;
     }
 }

@@ -173,7 +173,7 @@ TEST(FormDesignText, ShorteningDropsDesignEntriesFirstThenLogsTheOldest) {
         sink = &logged;
         const QtMessageHandler previous = qInstallMessageHandler(
             [](QtMsgType, const QMessageLogContext& ctx, const QString& msg) {
-                if (sink && QString::fromLatin1(ctx.category) == QLatin1String("tolmark.formdesign")) *sink << msg;
+                if (sink && QString::fromLatin1(ctx.category) == QLatin1String("nerta.components")) *sink << msg;
             });
         const QString shortened = TFormDesign::ShortenText(text, QStringLiteral("frmP"), c.max);
         qInstallMessageHandler(previous);

@@ -588,16 +588,21 @@ TEST(Grid20Paint, AlternateRowsFocusColourAndGrowingRows) {
     EXPECT_EQ(f.grid->MeasureRowHeight(3), f.grid->verticalHeader()->defaultSectionSize());  // "Akát"
 }
 
+// Record marking on, the marks read from the column VYBRANO, no check of bulk operations.
+static void oznacovaniPodleVybrano(TADBGrid20* g) {
+    g->TlmSelection().Pouzij = true;
+    g->TlmSelection().TabulkaVyberu = QStringLiteral("T_VYBER");
+    g->TlmSelection().SloupecOznacujiciVyber = QStringLiteral("VYBRANO");
+    g->TlmSelection().KontrolujHromadneOperace = false;
+}
+
 // The current row of a marked record keeps the marked colour as its text colour, and
 // that text stays readable: it stands on the full highlight, dark enough for yellow,
 // while an unmarked current row keeps the light themed tint and its dark text.
 TEST(Grid20Paint, MarkedCurrentRowKeepsItsTextReadable) {
     TGridFixture f("SELECT A.ID, A.NAZEV, CASE WHEN A.ID IN (1, 3) THEN 1 ELSE 0 END AS VYBRANO\n"
                    "FROM T A\nORDER BY A.ID");
-    f.grid->TlmSelection().Pouzij = true;
-    f.grid->TlmSelection().TabulkaVyberu = QStringLiteral("T_VYBER");
-    f.grid->TlmSelection().SloupecOznacujiciVyber = QStringLiteral("VYBRANO");
-    f.grid->TlmSelection().KontrolujHromadneOperace = false;
+    oznacovaniPodleVybrano(f.grid);
     f.grid->setFocus();
     using DAcolor::contrast;
     using DAcolor::luminance;
@@ -623,6 +628,49 @@ TEST(Grid20Paint, MarkedCurrentRowKeepsItsTextReadable) {
     const auto [plainBg, plainText] = cell(1);  // ID 2, current, not marked
     EXPECT_GT(luminance(plainBg), 0.5);          // the light tint
     EXPECT_GE(contrast(plainBg, plainText), 4.5);
+}
+
+// The marking colour is one program-wide default: set once, both grid generations
+// paint the marked rows in it.
+TEST(Grid20Paint, MarkColourSetOnceServesBothGridGenerations) {
+    struct Zpet {
+        ~Zpet() { ADBGridDefaults::MarkedRecordColor = QColor(Qt::yellow); }
+    } zpet;
+    const QColor barva(255, 160, 160);
+    ADBGridDefaults::MarkedRecordColor = barva;
+    TGridFixture f("SELECT A.ID, A.NAZEV, CASE WHEN A.ID IN (2, 3) THEN 1 ELSE 0 END AS VYBRANO\n"
+                   "FROM T A\nORDER BY A.ID");
+    oznacovaniPodleVybrano(f.grid);
+    f.ds.first();
+    QApplication::processEvents();
+    const auto novejsi = [&](int row) {
+        const QImage img = f.grid->viewport()->grab().toImage();
+        const QRect r = f.grid->visualRect(f.grid->model()->index(row, 1));
+        return img.pixelColor(r.right() - 2, r.top() + 2);
+    };
+    EXPECT_EQ(novejsi(1), barva);  // ID 2
+    EXPECT_EQ(novejsi(2), barva);  // ID 3
+    EXPECT_NE(novejsi(3), barva);  // ID 4
+
+    QWidget okno;
+    okno.resize(700, 300);
+    auto* starsi = new TADBGrid(&okno);
+    starsi->resize(650, 250);
+    starsi->SetDataSet(&f.ds);
+    ADBGridAddons::TSelectionProperties vyber(nullptr);
+    vyber.Pouzij = true;
+    vyber.TabulkaVyberu = QStringLiteral("T_VYBER");
+    vyber.SloupecOznacujiciVyber = QStringLiteral("VYBRANO");
+    starsi->SetSelectionProperties(vyber);
+    comptest::showActive(&okno);
+    const auto starsiho = [&](int row) {
+        const QImage img = starsi->viewport()->grab().toImage();
+        return img.pixelColor(starsi->columnViewportPosition(1) + starsi->columnWidth(1) - 3,
+                              starsi->rowViewportPosition(row) + 2);
+    };
+    EXPECT_EQ(starsiho(1), barva);
+    EXPECT_EQ(starsiho(2), barva);
+    EXPECT_NE(starsiho(3), barva);
 }
 
 TEST(Grid20Columns, VisibilityFollowsTheLoadedLayout) {

@@ -3,6 +3,7 @@
 #include <Db.h>
 
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "uGlobalEventHandler.h"
@@ -272,11 +273,14 @@ QString DA_GetDbVersionTlm(db::Database* pDb) {
         if (!q.eof() && !q.isNull(0)) result = q.asString(0);
         q.close();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Verzi databáze nelze přečíst"));
     }
     if (opened) {
         try {
             pDb->close();
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcFramework(),
+                                QStringLiteral("Databázi otevřenou pro čtení verze nelze zavřít"));
         }
     }
     return result;

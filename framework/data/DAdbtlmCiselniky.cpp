@@ -4,6 +4,7 @@
 
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -22,6 +23,7 @@ class OwnTransaction {
         try {
             if (m_t.active()) m_rollback ? m_t.rollback() : m_t.commit();
         } catch (const std::exception&) {
+            // A destructor raises nothing.
         }
     }
     db::Transaction* get() { return &m_t; }
@@ -191,6 +193,7 @@ int DA_SmazNepouzitePovoleneOdpady(db::Database* pDb, bool pSilent, int pMode, q
                     count += int(del.rowsAffected());
                 } catch (const db::FbError&) {
                     // one row that cannot go does not stop the others
+                    DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Povolený odpad nelze smazat"));
                 }
             }
             t.commit();
@@ -208,6 +211,7 @@ int DA_SmazNepouzitePovoleneOdpady(db::Database* pDb, bool pSilent, int pMode, q
             try {
                 if (t.active()) t.rollback();
             } catch (const std::exception&) {
+                // Clean-up while a failure is handled: that failure is the one reported.
             }
             count = 0;
             RIdiro::DA_MessageBox(QStringLiteral("Chyba při mazání povolených odpadů!\r\n\r\n") +
@@ -218,6 +222,8 @@ int DA_SmazNepouzitePovoleneOdpady(db::Database* pDb, bool pSilent, int pMode, q
     try {
         if (t.active()) t.commit();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Mazání nepoužívaných povolených odpadů nelze potvrdit"));
     }
     DAwait::DA_WaitClose();
     return count;

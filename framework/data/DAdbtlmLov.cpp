@@ -4,6 +4,7 @@
 #include "DADBGrid.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAserver.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -69,6 +70,7 @@ void rollbackRetaining(db::Database* pDb) {
         if (pDb && pDb->defaultTransaction() && pDb->defaultTransaction()->active())
             pDb->defaultTransaction()->rollbackRetaining();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Transakci výběru nelze vrátit"));
     }
 }
 

@@ -2,6 +2,7 @@
 #include <memory>
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -94,6 +95,7 @@ bool najdiZacatek(db::DataSet& pSet, const QString& pField, const QString& pValu
     try {
         return pSet.locate(pField, pValue, o);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Hledání v seznamu selhalo"));
         return false;
     }
 }

@@ -2,6 +2,7 @@
 #include <cmath>
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DAserver.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -31,6 +32,7 @@ void rollbackRetaining(db::Database* pDb) {
         if (pDb && pDb->defaultTransaction() && pDb->defaultTransaction()->active())
             pDb->defaultTransaction()->rollbackRetaining();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Transakci výběru subjektů nelze vrátit"));
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "DAFormatSettings.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace DIdedi {
@@ -63,6 +64,7 @@ void TDASqlQry::Free() {
                 try {
                     t->rollback();
                 } catch (...) {
+                    // Clean-up while a failure is handled: that failure is the one reported.
                 }
             }
             throw;
@@ -124,6 +126,7 @@ qint64 DA_SqlExec(const QString& pSql, db::DbObject* pDbObject, const TDASqlPara
     try {
         count = q.fvQry->rowsAffected();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Počet změněných řádků nelze zjistit"));
         count = 1;
     }
     q.Free();

@@ -5,6 +5,7 @@
 
 #include "DAScriptText.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
@@ -28,6 +29,7 @@ class TScriptRun {
         try {
             fvQry->close();
         } catch (...) {
+            // A destructor raises nothing.
         }
     }
 
@@ -158,6 +160,7 @@ class TScriptRun {
                 try {
                     q->close();
                 } catch (...) {
+                    // A destructor raises nothing.
                 }
             }
         } closeAtEnd{fvQry.get()};
@@ -173,6 +176,8 @@ class TScriptRun {
             return;
         } catch (...) {
             // One reconnect and retry.
+            DAlog::DA_LogCaught(DAlog::lcFramework(),
+                                QStringLiteral("Příkaz skriptu selhal, následuje nové připojení a opakování"));
         }
         try {
             fvQry->close();
@@ -197,6 +202,7 @@ class TScriptRun {
             try {
                 fvQry->close();
             } catch (...) {
+                // Clean-up while a failure is handled: that failure is the one reported.
             }
             fvErrorMark = true;
             fvErrorText = QString::fromUtf8(e.what());

@@ -17,6 +17,7 @@
 #include "Cp1250.h"
 #include "DAerror.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
@@ -153,6 +154,7 @@ bool DA_DbCanConnect(const QString& pDbName, const QString& pUser, const QString
         d.close();
         return ok;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi souborů nelze připojit"));
         return false;
     }
 }
@@ -210,6 +212,7 @@ bool DA_CreateDbFile(const QString& pDbName, const QString& pUser, const QString
         if (d.connected() && d.defaultTransaction()->active()) d.defaultTransaction()->commit();
         d.close();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi souborů nelze potvrdit a zavřít"));
     }
     return result;
 }
@@ -224,6 +227,8 @@ void TVytvorDbClass::progressStep(int pLine, int pLineCount) {
         try {
             FOnProgress(percent);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcFramework(),
+                                QStringLiteral("Průběh vytváření databáze nelze zobrazit"));
         }
     }
 }
@@ -260,6 +265,7 @@ bool TVytvorDbClass::VytvorDB(const QString& pDbName, db::Database* pDb, const Q
             if (d.connected() && d.defaultTransaction()->active()) d.defaultTransaction()->rollback();
             d.close();
         } catch (...) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         const QString text = QStringLiteral("Chyba při pokusu o vytvoření databáze: ") + errorText(e);
         if (pSilent) throw DAerror::Exception(text);
@@ -386,6 +392,7 @@ qint64 DA_SaveFileToDb(db::Database* pDbFile, db::Database* pDbMain, const QStri
         try {
             if (ds.active()) ds.cancel();
         } catch (...) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         const QString text = errorText(e);
         if (DAerror::DA_ExceptionMessage(e).toUpper().contains(QLatin1String("SOU_FILEEXT")) ||
@@ -423,6 +430,7 @@ bool DA_LockFileInDb(db::Database* pDbFile, const QString& pUser, bool pLock, qi
         try {
             pDbFile->defaultTransaction()->rollbackRetaining();
         } catch (...) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         const QString message = DAerror::DA_ExceptionMessage(e) + QLatin1Char('\n') + errorText(e);
         if (message.toLower().contains(QStringLiteral("záznam je zamčený")))
@@ -482,6 +490,7 @@ bool DA_UpdateFileInDb(db::Database* pDbFile, const QString& pUser, const QStrin
         try {
             ds.cancel();
         } catch (...) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         infoBox(QStringLiteral("Chyba při ukládání souboru %1!\r\n\r\n%2").arg(pFileName, errorText(e)));
         return false;

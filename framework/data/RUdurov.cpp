@@ -15,6 +15,7 @@
 #include "DAServices.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -70,6 +71,7 @@ db::Database* DA_GetMainDb(bool& pCreated, db::Database* pDb, [[maybe_unused]] b
         if (db::Transaction* t = result->defaultTransaction(); t && !t->active()) t->start();
     } catch (...) {
         // The caller checks the result with DA_DbReady.
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Hlavní databázi nelze připojit"));
     }
     return result;
 }
@@ -80,10 +82,12 @@ void DA_FreeMainDb(db::Database*& pDb) {
         db::Transaction* t = pDb->defaultTransaction();
         if (pDb->connected() && t && t->active()) t->commitRetaining();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Transakci hlavní databáze nelze potvrdit"));
     }
     try {
         if (pDb->connected()) pDb->close();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Hlavní databázi nelze zavřít"));
     }
     delete pDb;
     pDb = nullptr;
@@ -148,6 +152,7 @@ QString DA_GetBackupDir(db::Database* pDb) {
                                                    QStringLiteral("ZALOHOVANI"), QStringLiteral("CESTA"),
                                                    QString(), false, true);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Cestu záloh nelze načíst"));
         result.clear();
     }
     if (created) DA_FreeMainDb(main);
@@ -279,6 +284,7 @@ int DA_GetAttachmentCount(db::Database* pDb, QString& pUserNames, bool pSilent) 
             try {
                 pDb->close();
             } catch (...) {
+                // Clean-up while a failure is handled: that failure is the one reported.
             }
         }
         throw;
@@ -299,6 +305,7 @@ bool DA_DropTmpObjects(db::Database* pDb, bool pTables, bool pViews) {
         }
         pDb->open();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi nelze znovu připojit"));
         return false;
     }
 
@@ -323,6 +330,7 @@ bool DA_DropTmpObjects(db::Database* pDb, bool pTables, bool pViews) {
                     try {
                         if (db::Transaction* t = pDb->defaultTransaction(); t && t->active()) t->rollback();
                     } catch (...) {
+                        // Clean-up while a failure is handled: that failure is the one reported.
                     }
                     failed = true;
                 }
@@ -335,11 +343,13 @@ bool DA_DropTmpObjects(db::Database* pDb, bool pTables, bool pViews) {
         if (pViews) dropKind(QStringLiteral(" AND RDB$VIEW_BLR IS NOT NULL"), QStringLiteral("DROP VIEW "));
     } catch (...) {
         // The listing failed: the objects stay where they are.
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Seznam tabulek a pohledů nelze načíst"));
     }
     if (!wasConnected) {
         try {
             pDb->close();
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi nelze zavřít"));
         }
     }
     return true;
@@ -489,6 +499,7 @@ bool DA_GetOdsVersions(db::Database* pDb, QString& pServerVer, QString& pOdsVer)
         if (t && t->active()) t->commitRetaining();
         return true;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Verzi ODS a serveru nelze zjistit"));
         return false;
     }
 }
@@ -501,6 +512,7 @@ bool DA_CheckOds(db::Database* pDb, bool pSilent) {
             try {
                 pDb->close();
             } catch (...) {
+                DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi nelze zavřít"));
             }
         }
     };
@@ -535,6 +547,8 @@ bool DA_CheckOds(db::Database* pDb, bool pSilent) {
         if (db::Transaction* t = pDb->defaultTransaction(); t && !t->active()) t->start();
     } catch (...) {
         // The caller finds the database closed.
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Databázi po přeindexování nelze znovu otevřít"));
     }
     closeIfOpened();
     return result;

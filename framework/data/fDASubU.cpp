@@ -1,5 +1,6 @@
 #include "fDASubU.h"
 
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 
@@ -96,6 +97,7 @@ bool DA_DalsiKodProvozu(qint32 pIco, db::Database* pDb, qint32& pKodPro) {
         pKodPro = nejvyssi + 1;
         return true;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Další číslo provozu nelze zjistit"));
         pKodPro = -1;
         return false;
     }

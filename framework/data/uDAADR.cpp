@@ -7,6 +7,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "DAerror.h"
 
 namespace {
 
@@ -99,7 +100,7 @@ void TAdr32A::LoadFromQueryDataset(db::DbObject* pObj) {
     } else if (auto* ds = dynamic_cast<db::DataSet*>(pObj)) {
         nactiAdr(*this, *ds);
     } else {
-        throw std::runtime_error("Unknown object.");
+        throw DAerror::Exception(QStringLiteral("Neznámý zdroj dat adresy ADR."));
     }
 }
 
@@ -145,7 +146,7 @@ void TSpePopis::LoadFromQuery(db::DbObject* pQry) {
 void TSpePopis::UpdateInDb(db::Database* pDB) const {
     try {
         db::Transaction* t = pDB ? pDB->defaultTransaction() : nullptr;
-        if (!t) throw std::runtime_error("Není připojena databáze.");
+        if (!t) throw DAerror::Exception(QStringLiteral("Není připojena databáze."));
         if (!t->active()) t->start();
         db::Query q(t);
         q.setSql(QStringLiteral(

@@ -15,6 +15,7 @@
 #include "DAFormatSettings.h"
 #include "DAerror.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -37,6 +38,7 @@ void lockForm(QObject* component, bool enabled) {
     try {
         DA_EnableDisableFormHandler(component, enabled);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Formulář nelze zamknout ani odemknout"));
     }
 }
 
@@ -148,6 +150,7 @@ void writeRows(db::DataSet& ds, TDASheet& sheet, const std::vector<Column>& cols
             try {
                 if (mark >= 0) ds.gotoBookmark(mark);
             } catch (...) {
+                // A destructor raises nothing.
             }
             DAwait::DA_WaitClose();
         }
@@ -457,6 +460,8 @@ bool DA_ExportGridToExcel(TDBGrid* pGrid, const QString& pFileName, bool pTextFo
                     }
                 }
             } catch (...) {
+                DAlog::DA_LogCaught(DAlog::lcFramework(),
+                                    QStringLiteral("Hodnotu buňky nelze zapsat do sešitu"));
             }
         }
     }

@@ -2,7 +2,6 @@
 
 #include <QCryptographicHash>
 #include <QFile>
-#include <stdexcept>
 
 #include "Cp1250.h"
 #include "DAerror.h"
@@ -36,7 +35,7 @@ quint16 nextKey(quint16 key, quint8 cipherByte) {
 QByteArray readFile(const QString& fileName) {
     QFile file(fileName);
     if (!file.open(QIODevice::ReadOnly))
-        throw std::runtime_error(QStringLiteral("Soubor \"%1\" nelze otevřít.").arg(fileName).toStdString());
+        throw DAerror::Exception(QStringLiteral("Soubor \"%1\" nelze otevřít.").arg(fileName));
     return file.readAll();
 }
 
@@ -119,9 +118,8 @@ bool DA_Base64ToFile(const QString& text, const QString& fileName) {
     const QByteArray bytes = QByteArray::fromBase64(cp1250::encode(text));
     QFile file(fileName);
     if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) || file.write(bytes) != bytes.size())
-        throw std::runtime_error(QStringLiteral("Do souboru \"%1\" nelze zapisovat: %2")
-                                     .arg(fileName, file.errorString())
-                                     .toStdString());
+        throw DAerror::Exception(QStringLiteral("Do souboru \"%1\" nelze zapisovat: %2")
+                                     .arg(fileName, file.errorString()));
     file.close();
     return QFile::exists(fileName);
 }

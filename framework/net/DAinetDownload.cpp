@@ -7,8 +7,10 @@
 #include <cmath>
 
 #include "DAinet.h"
+#include "DAlog.h"
 #include "Http.h"
 #include "RIdiro.h"
+#include "DAerror.h"
 
 namespace DAinet {
 
@@ -73,7 +75,7 @@ bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDown
         return false;
     }
     try {
-        if (pStream.write(r.body) != r.body.size()) throw std::runtime_error("write");
+        if (pStream.write(r.body) != r.body.size()) throw DAerror::Exception(QStringLiteral("Stažený soubor nelze zapsat."));
     } catch (...) {
         if (!pSilent) RIdiro::DA_BoxError(QStringLiteral("Stažení souboru se nezdařilo!"));
         return false;
@@ -120,6 +122,8 @@ qint64 DA_GetUrlContentLength(const QString& pUrl) {
         const qint64 length = value.toLongLong(&ok);
         return ok ? length : -1;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Velikost souboru ke stažení nelze zjistit"));
         return -1;
     }
 }
@@ -159,6 +163,7 @@ bool DA_UrlResponds(const QString& pUrl) {
         const net::Response r = net::perform(rq, s);
         return !r.body.isEmpty();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Adresu nelze otevřít"));
         return gotByte;
     }
 }

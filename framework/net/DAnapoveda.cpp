@@ -11,6 +11,7 @@
 
 #include "DAerror.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "IniFile.h"
 #include "RIdiro.h"
 #include "uGlobalEventHandler.h"
@@ -66,6 +67,7 @@ bool TDAnapoveda::p_DownloadNow(const QString& pUrl, const QString& pTargetFile)
         f.write(buffer.data());
         return f.commit();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Soubor nápovědy nelze stáhnout"));
         return false;
     }
 }

@@ -233,6 +233,6 @@ void TMapFunc::DoLog(const QString& pText) {
         DAerror::DA_AppendToLogFile(file, DAFormatSettings::DateTimeToStr(QDateTime::currentDateTime()) +
                                               QStringLiteral(": ") + pText);
     } catch (...) {
-        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Záznam map nelze zapsat"));
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Záznam do protokolu map nelze zapsat"));
     }
 }

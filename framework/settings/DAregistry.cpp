@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "DAerror.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "IniFile.h"
 #include "RIdiro.h"
@@ -153,6 +154,8 @@ bool TDARegistry::p_WriteDbParams(db::Database* pDb, IniFile* pIniFile, const QS
             pIniFile->writeString(pIniSection, QStringLiteral("SQLrole"), role);
         } catch (const std::exception&) {
             // The INI copy is a convenience; the registry below is what counts.
+            DAlog::DA_LogCaught(DAlog::lcFramework(),
+                                QStringLiteral("Připojení nelze zapsat do INI souboru"));
         }
         pIniFile->setOwnerOnly(ownerOnly);
     }

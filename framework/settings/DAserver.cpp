@@ -9,6 +9,7 @@
 #include "DAServices.h"
 #include "DAapp.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAregistry.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -115,6 +116,7 @@ bool DA_StartServerAndConnect(db::Database* pDb) {
         if (!DA_StartService(QString(), cFirebirdGuardianService))
             DA_StartService(QString(), cFirebirdServerService);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Službu serveru Firebird nelze spustit"));
     }
     if (!pDb) return false;
     try {
@@ -123,6 +125,7 @@ bool DA_StartServerAndConnect(db::Database* pDb) {
         if (db::Transaction* t = pDb->defaultTransaction(); t && !t->active()) t->start();
         return pDb->connected();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi nelze připojit"));
         return false;
     }
 }

@@ -79,6 +79,7 @@
 #include "DAProcessList.h"
 #include "DAerror.h"
 #include "StringExtended.h"
+#include "DAlog.h"
 
 namespace RIdiro {
 
@@ -723,6 +724,7 @@ bool TDiscAccess::p_DirCreate(const QString& pPath, const QString& pMsgIfFail, b
         DA_GetErrnoText(err != 0 ? err : ENOTDIR, path, pMsgIfFail, true, pShowError);
         return false;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Složku nelze vytvořit"));
         return false;
     }
 }
@@ -748,6 +750,7 @@ bool TDiscAccess::p_TestPristupu(const QString& ppPath) {
     try {
         ok = DA_SaveStringsToFile(testFile, QStringList());
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Přístup do složky nelze ověřit"));
         ok = false;
     }
     if (QFileInfo::exists(testFile)) QFile::remove(testFile);

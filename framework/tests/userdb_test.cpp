@@ -268,7 +268,7 @@ TEST_F(UserDb, InsertGroupsWithTheirUsers) {
     TADGroupList groups{g, std::make_shared<TADGroup>()};  // the second has no SID
     const auto ids = VZ::p_InsertGroups(d, &groups, true, false, true);
     ASSERT_NE(ids, nullptr);
-    EXPECT_EQ(*ids, TIdList{100});
+    EXPECT_EQ(*ids, TDBIdList{100});
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from DB$UZIROLE where ROLEID = 100")), QStringLiteral("1"));
     g->Name = QStringLiteral("Vedení firmy");
     EXPECT_EQ(VZ::p_InsertGroup(d, g.get(), true, false), 100);

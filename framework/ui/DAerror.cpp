@@ -111,6 +111,7 @@ QString DA_ErrorMessage(const QString& Prefix, const std::exception_ptr& E) {
         } catch (const std::exception& e) {
             return DA_ErrorMessage(Prefix, e);
         } catch (...) {
+            // Not a std::exception: there is no message to add.
         }
     }
     return Prefix.isEmpty() ? QStringLiteral("Vybraná akce byla přerušena!") : Prefix;

@@ -39,6 +39,7 @@ void DA_LogWarning(const QLoggingCategory& Category, const QString& Text) {
     try {
         if (Category.isWarningEnabled()) QMessageLogger(nullptr, 0, nullptr, Category.categoryName()).warning().noquote() << Text;
     } catch (...) {
+        // The logging routine itself never raises.
     }
 }
 

@@ -20,6 +20,7 @@
 
 #include "DAFormatSettings.h"
 #include "VersionBlock.h"
+#include "DAerror.h"
 
 namespace RIdiro {
 
@@ -420,13 +421,13 @@ void DA_GetEXEVersionData(const QString& fileName, TEXEVersionData& data) {
     bool ok = false;
     const QByteArray bytes = readWholeFile(fileName, ok);
     if (!ok)
-        throw std::runtime_error(QStringLiteral("Soubor \"%1\" nelze přečíst.").arg(fileName).toStdString());
+        throw DAerror::Exception(QStringLiteral("Soubor \"%1\" nelze přečíst.").arg(fileName));
 
     qsizetype root = 0;
     VersionNode rootNode;
     if (!findVersionRoot(bytes, root, rootNode))
-        throw std::runtime_error(
-            QStringLiteral("Soubor \"%1\" neobsahuje informace o verzi.").arg(fileName).toStdString());
+        throw DAerror::Exception(
+            QStringLiteral("Soubor \"%1\" neobsahuje informace o verzi.").arg(fileName));
     const VersionResource res(bytes, root);
 
     // First translation entry: language and code page of the string table to read.
@@ -448,9 +449,8 @@ void DA_GetEXEVersionData(const QString& fileName, TEXEVersionData& data) {
         }
     }
     if (tableKey.isEmpty())
-        throw std::runtime_error(QStringLiteral("Informace o verzi souboru \"%1\" nemají žádný jazyk.")
-                                     .arg(fileName)
-                                     .toStdString());
+        throw DAerror::Exception(QStringLiteral("Informace o verzi souboru \"%1\" nemají žádný jazyk.")
+                                     .arg(fileName));
 
     const std::pair<const char*, QString*> fields[] = {
         {"CompanyName", &data.CompanyName},           {"FileDescription", &data.FileDescription},

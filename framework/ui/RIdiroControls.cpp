@@ -73,6 +73,7 @@
 #include "DADBGrid.h"
 #include "DARodivReport.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace RIdiro {
@@ -132,6 +133,7 @@ bool DA_SafeSetFocus(QWidget* Control) {
         Control->setFocus();
         return true;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Ovládací prvek nelze zaměřit"));
         return false;
     }
 }
@@ -181,6 +183,7 @@ void DA_GridColumnSetVisible(TDBGrid* Grid, const QString& FieldName, bool Visib
         TDBGridColumn* c = DA_GridColumnByFieldName(Grid, FieldName);
         if (c && c->Visible() != Visible) c->SetVisible(Visible);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Viditelnost sloupce mřížky nelze změnit"));
     }
 }
 
@@ -209,6 +212,7 @@ QString DA_GridValueAtMouse(TDBGrid* Grid, int Y, const QString& FieldName) {
         }
         return QString();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Text pole mřížky nelze přečíst"));
         return QString();
     }
 }
@@ -220,6 +224,7 @@ bool DA_LocateValues(db::DataSet* DataSet, const QString& Fields, const QVariant
         try {
             found = DataSet->locate(Fields, Values.first(), false);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Záznam nelze najít"));
             found = false;
         }
         if (!found) DataSet->first();
@@ -307,6 +312,7 @@ void DA_ToolBarHideDoubleSeparators(QToolBar* ToolBar) {
             previousIsSeparator = a->isSeparator();
         }
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Oddělovače nabídky nelze upravit"));
     }
 }
 

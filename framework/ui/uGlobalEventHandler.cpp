@@ -3,6 +3,7 @@
 #include <Db.h>
 
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
@@ -187,6 +188,7 @@ quint16 TGeh::ObdobiRok() {
         if (!d.isValid() || d <= QDate(1899, 12, 30)) return 0;
         return static_cast<quint16>(d.year());
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Rok období nelze zjistit"));
         return 0;
     }
 }
@@ -316,12 +318,14 @@ bool TGeh::UserHasAdminRights(const QString& pExplicitUserLogin, db::Database* p
         }
         result = DIdedi::DA_SqlExists(sql, d, {{QStringLiteral("LOGIN"), login.toUpper()}});
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele nelze ověřit v databázi"));
         result = false;
     }
     if (!wasConnected) {
         try {
             d->close();
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi nelze zavřít"));
         }
     }
     return result;

@@ -10,6 +10,7 @@
 #include <QElapsedTimer>
 #include <map>
 
+#include "DAlog.h"
 #include "DAwait.h"
 #include "RIdiro.h"
 
@@ -92,6 +93,7 @@ class Operation {
             DAwait::DA_WaitClose();
             RIdiro::DA_BoxError(st.failure);
         } catch (...) {
+            // A destructor raises nothing.
         }
     }
     Operation(const Operation&) = delete;
@@ -499,6 +501,7 @@ TADUserPtr TActiveDirectory::p_LoadUser(const QString& pDomain, const QString& p
         u->ADSUser = QString::fromUtf8(firstOf(e, "dn"));
         return u;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele domény nelze načíst"));
         return nullptr;
     }
 }
@@ -532,6 +535,7 @@ bool TActiveDirectory::p_IsAvailable() {
         const TADUserPtr u = p_LoadUser(domain, p_GetCurrentUserName());
         return u && u->UserName == p_GetCurrentUserName();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele domény nelze ověřit"));
         return false;
     }
 }
@@ -585,6 +589,7 @@ void TActiveDirectory::p_GetDataOfUsers(const QString& pDomain, bool pHideProgre
             p_ShowProgress();
         }
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele domény nelze načíst"));
     }
     if (pHideProgressAtEnd) DAwait::DA_WaitClose();
 }
@@ -617,6 +622,7 @@ void TActiveDirectory::p_GetDataOfGroups(bool pHideProgressAtEnd) {
         }
         if (!groups->isEmpty()) cache.Groups = groups;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Skupiny domény nelze načíst"));
     }
     if (pHideProgressAtEnd) DAwait::DA_WaitClose();
 }
@@ -638,6 +644,7 @@ bool TActiveDirectory::p_GetDataOfDomain(bool pEvenWhenExists, bool pAlsoGroups,
             p_GetDataOfGroups(false);
         }
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele a skupiny domény nelze načíst"));
     }
     DAwait::DA_WaitClose();
     return cache.Users != nullptr;
@@ -657,6 +664,8 @@ bool TActiveDirectory::p_GetDataOfUser(const QString& pUser) {
         }
         p_GetDataOfGroups(true);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Uživatele domény a jeho skupiny nelze načíst"));
     }
     return cache.Users != nullptr;
 }

@@ -1,14 +1,13 @@
 // DAdbtlm: the database session, user rights and subject parameters.
-#include <QLoggingCategory>
 
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAserver.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
 
-Q_LOGGING_CATEGORY(lcZakaz, "nerta.rights")
 
 namespace DAdbtlm {
 
@@ -33,9 +32,9 @@ int zakaz(db::Database* pDb, const QString& pLogin, const QString& pKodPravo) {
                                                   {{QStringLiteral("LOGIN"), pLogin},
                                                    {QStringLiteral("KOD_PRAVO"), pKodPravo}});
         return v.isEmpty() ? 0 : 1;
-    } catch (const std::exception& e) {
-        qCWarning(lcZakaz) << "Test zákazu" << pKodPravo << "pro" << pLogin
-                           << "se nepodařil:" << DAerror::DA_ExceptionMessage(e);
+    } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Test zákazu %1 pro %2 se nepodařil").arg(pKodPravo, pLogin));
         return -1;
     }
 }
@@ -58,6 +57,8 @@ void DA_GetLogStav(db::Database* pDb, bool& pLog1, bool& pLog2, bool& pLog3, boo
         }
         pDb->defaultTransaction()->commitRetaining();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Nastavení protokolování relace nelze načíst"));
     }
 }
 
@@ -66,6 +67,8 @@ void DA_SetSession(db::Database* pDb, const QString& pLogin, const QString& pKod
     try {
         DAserver::DA_Db_AfterConnect(pDb);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Nastavení po připojení k databázi se nezdařilo"));
     }
     if (!pDb) return;
     try {
@@ -82,6 +85,7 @@ void DA_SetSession(db::Database* pDb, const QString& pLogin, const QString& pKod
         q.setParam(QStringLiteral("pLogStav"), log1 ? 1 : 0);
         q.execQuery();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Relaci uživatele nelze zapsat"));
     }
 }
 
@@ -105,6 +109,7 @@ void DA_GetSession(db::Database* pDb, QString& pLogin, QString& pKodProg, QStrin
         pWinUziv = win;
         pLogStav = log;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Relaci nelze načíst"));
         pLogin.clear();
         pKodProg.clear();
         pPcNazev.clear();
@@ -138,8 +143,8 @@ bool DA_MaZakazHodnota(db::Database* pDb, const QString& pLogin, const QString& 
                            "where SKUPUZIV.LOGIN = :LOGIN and PARAM.KOD_PRAVO = :KOD_PRAVO\r\n"
                            "and PARAM.HODNOTA is not null and PARAM.POL = 1"),
             pDb, QString(), nullptr, {{QStringLiteral("LOGIN"), pLogin}, {QStringLiteral("KOD_PRAVO"), pKodPravo}});
-    } catch (const std::exception& e) {
-        qCWarning(lcZakaz) << "Hodnota zákazu" << pKodPravo << "se nepodařila načíst:" << DAerror::DA_ExceptionMessage(e);
+    } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Hodnota zákazu %1 se nepodařila načíst").arg(pKodPravo));
     }
     return true;
 }
@@ -164,8 +169,8 @@ bool DA_MaZakazHodnoty(db::Database* pDb, const QString& pLogin, const QString& 
         for (ds.first(); !ds.eof(); ds.next()) pHodnoty.append(ds.asString(QStringLiteral("HODNOTA")));
         ds.close();
         if (started) t->commit();
-    } catch (const std::exception& e) {
-        qCWarning(lcZakaz) << "Hodnoty zákazu" << pKodPravo << "se nepodařilo načíst:" << DAerror::DA_ExceptionMessage(e);
+    } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Hodnoty zákazu %1 se nepodařilo načíst").arg(pKodPravo));
     }
     return true;
 }

@@ -2,17 +2,16 @@
 // tests.
 #include "uUsersAndGroupsVaZivir.h"
 
-#include <QLoggingCategory>
 #include <QRegularExpression>
 
 #include "DAdbParam.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "ZIRiraz.h"
 
-Q_LOGGING_CATEGORY(lcRights, "nerta.rights")
 
 namespace {
 
@@ -74,7 +73,7 @@ qint64 single(db::Database* pDB, const QString& sql, const DIdedi::TDASqlParams&
 // The rights count; -1 when it could not be made (cause logged).
 qint64 rightsCount(const TDBUser& u, db::Database* pDB, const QString& pKod, const char* typ) {
     if (!pDB) {
-        qCWarning(lcRights) << "Test práva" << pKod << "bez připojení k databázi uživatelů";
+        qCWarning(DAlog::lcFramework) << "Test práva" << pKod << "bez připojení k databázi uživatelů";
         return -1;
     }
     bool created = false;
@@ -89,8 +88,8 @@ qint64 rightsCount(const TDBUser& u, db::Database* pDB, const QString& pKod, con
             d, nullptr, 0,
             {{QStringLiteral("UZIID"), u.ID}, {QStringLiteral("KOD"), pKod},
              {QStringLiteral("TYP"), QString::fromLatin1(typ)}});
-    } catch (const std::exception& e) {
-        qCWarning(lcRights) << "Test práva" << pKod << "se nepodařil:" << DAerror::DA_ExceptionMessage(e);
+    } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Test práva %1 se nepodařil").arg(pKod));
         n = -1;
     }
     if (created) delete d;
@@ -210,6 +209,7 @@ db::Database* TDBUser::GetDB(db::Database* pPredanaDB, bool& pVytvorenaNova) {
         pVytvorenaNova = true;
         return d.release();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Databázi uživatelů nelze připojit"));
         return pPredanaDB;
     }
 }
@@ -295,6 +295,7 @@ std::unique_ptr<TDBGroupList> groupList(db::Database* pDB, const QString& sql, c
         q.Free();
         return list;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Skupiny uživatelů nelze načíst"));
         return nullptr;
     }
 }
@@ -346,6 +347,7 @@ std::unique_ptr<TDBRightList> TVAZivirUsersAndGroups::p_RightsOfGroup(db::Databa
         q.Free();
         return list;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Práva nelze načíst"));
         return nullptr;
     }
 }
@@ -476,6 +478,7 @@ TTypPrihlaseni TVAZivirUsersAndGroups::p_TypPrihlaseni(db::Database* pDb) {
         if (localDomain) return tpLocalDomain;
         return tpLocal;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Druh uživatelů nelze načíst"));
         return tpLocal;
     }
 }

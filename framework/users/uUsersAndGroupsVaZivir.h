@@ -85,7 +85,7 @@ struct TDBRight {
 using TDBUserList = QList<TDBUser>;
 using TDBGroupList = QList<TDBGroup>;
 using TDBRightList = QList<TDBRight>;
-using TIdList = QList<qint64>;
+using TDBIdList = QList<qint64>;
 
 class TVAZivirUsersAndGroups : public TUsersAndGroups {
   public:
@@ -129,13 +129,13 @@ class TVAZivirUsersAndGroups : public TUsersAndGroups {
 
     // --- Writing
     static qint64 p_InsertUser(db::Database* pDB, const TADUser* pUser, bool pUpdateIfExists, bool pSilent);
-    static std::unique_ptr<TIdList> p_InsertUsers(db::Database* pDB, const TADUserList* pUsers,
+    static std::unique_ptr<TDBIdList> p_InsertUsers(db::Database* pDB, const TADUserList* pUsers,
                                                   bool pUpdateIfExists, bool pSilent);
     static bool p_DeleteUser(db::Database* pDB, const TADUser* pUser);
     static qint64 p_InsertGroup(db::Database* pDB, const TADGroup* pGroup, bool pUpdateIfExists, bool pSilent);
     static qint64 p_InsertGroupAndUsers(db::Database* pDB, const TADGroup* pGroup, bool pUpdateIfExists,
                                         bool pSilent);
-    static std::unique_ptr<TIdList> p_InsertGroups(db::Database* pDB, const TADGroupList* pGroups, bool pSaveUsers,
+    static std::unique_ptr<TDBIdList> p_InsertGroups(db::Database* pDB, const TADGroupList* pGroups, bool pSaveUsers,
                                                    bool pUpdateIfExists, bool pSilent);
     static bool p_RelationCreate(db::Database* pDB, qint64 pUserId, qint64 pGrpId);
     static bool p_RelationCreate(db::Database* pDB, const TDBUserList* pUsers, qint64 pGrpId);

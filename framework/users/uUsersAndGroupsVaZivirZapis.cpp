@@ -5,6 +5,7 @@
 
 #include "DAapp.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -27,6 +28,8 @@ void rollbackRetaining(db::Database* pDB) {
     try {
         if (pDB->defaultTransaction() && pDB->defaultTransaction()->active()) pDB->defaultTransaction()->rollbackRetaining();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(),
+                            QStringLiteral("Transakci databáze uživatelů nelze vrátit"));
     }
 }
 
@@ -99,14 +102,14 @@ qint64 TVAZivirUsersAndGroups::p_InsertUser(db::Database* pDB, const TADUser* pU
     }
 }
 
-std::unique_ptr<TIdList> TVAZivirUsersAndGroups::p_InsertUsers(db::Database* pDB, const TADUserList* pUsers,
+std::unique_ptr<TDBIdList> TVAZivirUsersAndGroups::p_InsertUsers(db::Database* pDB, const TADUserList* pUsers,
                                                                bool pUpdateIfExists, bool pSilent) {
     if (!pUsers || pUsers->isEmpty()) return nullptr;
-    std::unique_ptr<TIdList> ids;
+    std::unique_ptr<TDBIdList> ids;
     for (const TADUserPtr& u : *pUsers) {
         const qint64 id = p_InsertUser(pDB, u.get(), pUpdateIfExists, pSilent);
         if (id > 0) {
-            if (!ids) ids = std::make_unique<TIdList>();
+            if (!ids) ids = std::make_unique<TDBIdList>();
             ids->append(id);
         }
     }
@@ -166,16 +169,16 @@ qint64 TVAZivirUsersAndGroups::p_InsertGroupAndUsers(db::Database* pDB, const TA
     return id;
 }
 
-std::unique_ptr<TIdList> TVAZivirUsersAndGroups::p_InsertGroups(db::Database* pDB, const TADGroupList* pGroups,
+std::unique_ptr<TDBIdList> TVAZivirUsersAndGroups::p_InsertGroups(db::Database* pDB, const TADGroupList* pGroups,
                                                                 bool pSaveUsers, bool pUpdateIfExists, bool pSilent) {
     if (!pGroups || pGroups->isEmpty()) return nullptr;
-    std::unique_ptr<TIdList> ids;
+    std::unique_ptr<TDBIdList> ids;
     try {
         for (const TADGroupPtr& g : *pGroups) {
             const qint64 id = pSaveUsers ? p_InsertGroupAndUsers(pDB, g.get(), pUpdateIfExists, pSilent)
                                          : p_InsertGroup(pDB, g.get(), pUpdateIfExists, pSilent);
             if (id > 0) {
-                if (!ids) ids = std::make_unique<TIdList>();
+                if (!ids) ids = std::make_unique<TDBIdList>();
                 ids->append(id);
             }
         }
@@ -201,6 +204,7 @@ bool TVAZivirUsersAndGroups::p_RelationCreate(db::Database* pDB, qint64 pUserId,
             TDAUziLog::p_AddEvent(pDB, uleChange, u.LOGIN, membershipText(u.LOGIN, before), membershipText(u.LOGIN, after));
         }
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele nelze přidat do skupiny"));
     }
     return done;
 }
@@ -250,6 +254,7 @@ bool TVAZivirUsersAndGroups::p_RelationDelete(db::Database* pDB, qint64 pUserId,
             TDAUziLog::p_AddEvent(pDB, uleChange, u.LOGIN, membershipText(u.LOGIN, before), membershipText(u.LOGIN, after));
         }
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele nelze odebrat ze skupiny"));
     }
     return done;
 }
@@ -268,6 +273,7 @@ int TVAZivirUsersAndGroups::p_DeleteUsersHavingOneGroup(db::Database* pDB, const
             }
         }
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Uživatele skupiny nelze smazat"));
     }
     return count;
 }

@@ -20,7 +20,7 @@ void Install() {
         return TDAProvozniCelky::SubjektSplnujeNalezitostiPc(pIdSub, pDb, pNoveIcoSub, pNovaZujSub, pNoveIcoPc,
                                                              pNovaZujPc);
     };
-    s.IdSkupinySubjektu = [](qint32 pIdSub, db::Database* pDb) {
+    s.IdSkupinySubjektu = [](qint64 pIdSub, db::Database* pDb) {
         return TDASubSkupiny::IdSkupinySubjektu(pIdSub, pDb);
     };
     s.VyjmoutSubjektZeSkupiny = [](qint64 pIdSub, qint64 pIdSkupina, db::Database* pDb, bool pCommit) {

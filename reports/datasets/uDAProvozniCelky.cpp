@@ -2,6 +2,7 @@
 
 #include <array>
 
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uDADatasetyDb.h"
 #include "uDASubSkupiny.h"
@@ -132,7 +133,7 @@ bool TDAProvozniCelky::SubjektSplnujeNalezitostiPc(qint64 pIdSub, db::Database* 
                                                    const QString& pPCNoveZuj) {
     if (pIdSub <= 0) return true;
     db::Database* d = Db(pDb);
-    const qint64 skupina = TDASubSkupiny::IdSkupinySubjektu(static_cast<qint32>(pIdSub), d);
+    const qint64 skupina = TDASubSkupiny::IdSkupinySubjektu(pIdSub, d);
     if (skupina <= 0) return true;
     TProvozniCelek pc;
     if (!GetPc(skupina, pc, d)) return true;
@@ -192,6 +193,7 @@ bool TDAProvozniCelky::SubjektJePrirazenPodPC(qint64 pIdSub, TProvozniCelek& pPr
         if (!SubjektJePrirazenPodPC(pIdSub, skupina)) return false;
         return GetPc(skupina, pProvozniCelek);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Provozní celek subjektu nelze načíst"));
         return false;
     }
 }

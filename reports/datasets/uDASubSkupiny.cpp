@@ -1,6 +1,7 @@
 #include "uDASubSkupiny.h"
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uDADatasetyDb.h"
 
@@ -32,7 +33,7 @@ bool TDASubSkupiny::InsertSkupiny(TSubSkupina& pSkupina, bool pCommit) {
     }
 }
 
-qint64 TDASubSkupiny::IdSkupinySubjektu(qint32 pIdSub, db::Database* pDb) {
+qint64 TDASubSkupiny::IdSkupinySubjektu(qint64 pIdSub, db::Database* pDb) {
     auto q = Dotaz(Db(pDb), QStringLiteral("select first 1 ID_SKUP from SUB_SKUP_PROPOJ where ID_SUB = :ID_SUB"));
     q->setParam(QStringLiteral("ID_SUB"), pIdSub);
     q->execQuery();
@@ -162,6 +163,7 @@ void oznaceni(qint32 pIdSkup, bool pOznacit) {
         if (d->defaultTransaction()->active()) d->defaultTransaction()->commitRetaining();
     } catch (const std::exception&) {
         // the mark stays in the open transaction
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Označení skupiny nelze potvrdit"));
     }
 }
 
@@ -188,5 +190,6 @@ void TDASubSkupiny::OznaceniInverzni(qint32 pIdSkup) {
         else
             Oznacit(pIdSkup);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Označení skupiny nelze obrátit"));
     }
 }

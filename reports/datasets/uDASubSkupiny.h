@@ -34,7 +34,7 @@ class TDASubSkupiny {
     // holds it. A failure is shown ("Chyba při zakládání skupiny!") and gives false.
     static bool InsertSkupiny(TSubSkupina& pSkupina, bool pCommit);
     // Group of the subject, -1 when it is in none.
-    static qint64 IdSkupinySubjektu(qint32 pIdSub, db::Database* pDb = nullptr);
+    static qint64 IdSkupinySubjektu(qint64 pIdSub, db::Database* pDb = nullptr);
     // Both identifiers above 0: the membership is written (once) / removed; database
     // errors reach the caller. Otherwise nothing happens and the answer is false.
     static bool PriradSubjektDoSkupiny(qint64 pIdSubjekt, qint64 pIdSkupina, bool pCommit);

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include "DAerror.h"
+#include "DAlog.h"
 #include "uJsonUtils.h"
 
 namespace DAcrzp {
@@ -346,6 +347,8 @@ void TDACrzp::TimerTick() {
         CheckTokenConnections();
         UpdateStatus();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcStateClients(),
+                            QStringLiteral("Kontrola přihlášení k identitě občana selhala"));
     }
     if (FTimer && running) FTimer->start();
 }

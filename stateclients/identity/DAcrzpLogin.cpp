@@ -11,6 +11,7 @@
 #include "DAdbParam.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAregistry.h"
 #include "DAwait.h"
 #include "HttpClasses.h"
@@ -399,6 +400,7 @@ void TDACrzp::ShowLoginInfoLog() {
             single =
                 TGeh::ProgIsOlm8Obec() || TGeh::ProgIsVarg9() || TGeh::ProgIsOlm9() || TGeh::ProgIsVarg8();
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Program nelze určit"));
             single = false;
         }
     }

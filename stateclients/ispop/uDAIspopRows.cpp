@@ -61,6 +61,7 @@ void put(db::DataSet& ds, const char* pName, const QVariant& v) {
     try {
         ds.setValue(name, v);
     } catch (const std::exception&) {
+        // The value the column refuses is not written.
     }
 }
 

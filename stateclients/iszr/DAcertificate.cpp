@@ -22,6 +22,7 @@
 #include <fcntl.h>
 #include <unistd.h>
 
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace {
@@ -289,6 +290,7 @@ std::shared_ptr<const TCertificate> loadStored(const QString& path) {
     try {
         return std::make_shared<TCertificate>(keyAt < 0 ? data : data.left(keyAt), keyAt < 0 ? QByteArray() : data.mid(keyAt));
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Certifikát nelze načíst"));
         return nullptr;
     }
 }

@@ -95,6 +95,7 @@ bool ZujExistuje(db::Database* pDbZuj, qint64 pKod) {
     try {
         return probe(QStringLiteral("SELECT ZUJ_KOD FROM ZUJ WHERE ZUJ_KOD = :pKod AND ZUJ_ARCHIV = 0"));
     } catch (const std::exception&) {
+        // An older code-book: asked again by the older column names below.
     }
     try {
         return probe(QStringLiteral("SELECT NUTS5 FROM ZUJ WHERE NUTS5 = :pKod AND ARCHIV = 0"));

@@ -14,6 +14,7 @@
 #include "ADBGrid20.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAoffice.h"
 #include "DARodivReport.h"
 #include "RIdiro.h"
@@ -326,6 +327,7 @@ void TfrmVyskyt::showEvent(QShowEvent* pEvent) {
         try {
             fvUserLogin = db ? DAdbtlm::DA_GetSessionLogin(db) : QString();
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Uživatele relace nelze zjistit"));
             fvUserLogin.clear();
         }
         if (!fvUserLogin.isEmpty()) {
@@ -334,6 +336,8 @@ void TfrmVyskyt::showEvent(QShowEvent* pEvent) {
                 w = DAdbtlm::DA_ReadDbParamInt(db, fvUserLogin, QStringLiteral("TLM"), QStringLiteral("Design"),
                                                QStringLiteral("VyskytSplitter"), w, false, true);
             } catch (const std::exception&) {
+                DAlog::DA_LogCaught(DAlog::lcStateClients(),
+                                    QStringLiteral("Šířku okna výskytů nelze načíst"));
             }
             w = qMax(w, cMinSirkaStromu);
             Splitter1->setSizes({w, qMax(1, Splitter1->width() - w)});
@@ -357,6 +361,7 @@ void TfrmVyskyt::ulozSirku() {
                                     QStringLiteral("VyskytSplitter"), treeTab->width(), false, true);
     } catch (const std::exception&) {
         // the layout is a convenience: a failed write loses nothing of the records
+        DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Šířku okna výskytů nelze uložit"));
     }
 }
 

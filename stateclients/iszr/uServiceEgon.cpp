@@ -4,6 +4,7 @@
 #include <QXmlStreamWriter>
 
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "DAwebservices.h"
 #include "RIdiro.h"
@@ -647,6 +648,7 @@ std::optional<TEgonOdpoved> TServiceEgon::E107(TIszrVolani* pVolani, bool pTest,
     try {
         if (s.Prostredi) url = s.Prostredi->GetServiceUrl(TServiceEgonType::E107, false);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Adresu služby E107 nelze zjistit"));
         url.clear();
     }
     if (url.isEmpty())

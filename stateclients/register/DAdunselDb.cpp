@@ -5,6 +5,7 @@
 #include "DAdbtlm.h"
 #include "DAdunsel.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "DunselVerze.h"
@@ -77,6 +78,7 @@ void DunselVerze(db::Database* pDb, QString& pVerze) {
         }
     } catch (const std::exception&) {
         // the default stays
+        DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Verzi databáze DUNSEL nelze přečíst"));
     }
 }
 
@@ -141,6 +143,7 @@ bool DunselDatumZaniku(db::Database* pDb, const QString& pIco, QDate& pDatum) {
         try {
             if (t->active()) t->rollback();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         return false;
     }

@@ -1,5 +1,6 @@
 // DAdunsel: the search of seats of economic subjects in the register database.
 #include "DAdunsel.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -143,6 +144,7 @@ bool DunselPripojitSNastavenim(db::Database* pDb, IniFile* pIniFile, const QStri
         try {
             pDb->open();
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Databázi DUNSEL nelze připojit"));
         }
     }
     if (pDb->connected()) return true;

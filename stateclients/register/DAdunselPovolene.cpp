@@ -1,6 +1,7 @@
 // DAdunsel: the permitted wastes of a subject brought into line with the register.
 #include "DAdbtlm.h"
 #include "DAdunsel.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -57,6 +58,7 @@ void DunselAktualizujPovoleneOdpady(db::Database* pMainDb, db::Database* pDunsel
             try {
                 if (t.active()) t.commit();
             } catch (const std::exception&) {
+                // A destructor raises nothing.
             }
         }
     } mainGuard{trMain};
@@ -102,6 +104,8 @@ void DunselAktualizujPovoleneOdpady(db::Database* pMainDb, db::Database* pDunsel
             qUpsert.execQuery();
         } catch (const db::FbError&) {
             // a row the code-book refuses is passed over
+            DAlog::DA_LogCaught(DAlog::lcStateClients(),
+                                QStringLiteral("Povolený odpad z DUNSEL nelze zapsat"));
         }
     }
     qList.close();

@@ -10,6 +10,7 @@
 
 #include "ADBGrid20.h"
 #include "DAdunsel.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 
@@ -45,6 +46,7 @@ TGetNazevEvent nazevFunkce(db::Database* pDbMain) {
             q.execQuery();
             return q.eof() ? QString() : q.asString(0);
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Název firmy nelze načíst z DUNSEL"));
             // The name only decorates the header and the messages.
             return QString();
         }
@@ -188,6 +190,7 @@ void TfrmDUNSELIczIcpBase::PoOtevreniMasteru() {
     try {
         count = pSetMaster->recordCount();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Počet záznamů nelze zjistit"));
         count = 0;
     }
     lblPocetZaznamu->setText(QStringLiteral("Počet záznamů: %1").arg(count));

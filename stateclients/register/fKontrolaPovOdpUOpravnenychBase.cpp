@@ -18,6 +18,7 @@
 #include "ADBGrid20.h"
 #include "DATypZarizeni.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DAoffice.h"
 #include "DAwait.h"
 #include "DIdedi.h"
@@ -343,6 +344,8 @@ QVariant TfrmKontrolaPovOdpUOpravnenychBase::StavRadku() {
         stav = RozhodnutiRadku();
     } catch (const std::exception&) {
         // A failing register check or subject load leaves the row without a state.
+        DAlog::DA_LogCaught(DAlog::lcStateClients(),
+                            QStringLiteral("Stav řádku kontroly povolených odpadů nelze určit"));
     }
     fvCacheRadku.insert(klic, stav.isValid() ? stav.toInt() : 0);
     return stav;
@@ -370,6 +373,8 @@ void TfrmKontrolaPovOdpUOpravnenychBase::ProvedKontrolu() {
                                     quint8(std::lround(100.0 * hotovo / fvPocetVysledku)));
             } catch (...) {
                 // The progress is only shown.
+                DAlog::DA_LogCaught(DAlog::lcStateClients(),
+                                    QStringLiteral("Průběh kontroly povolených odpadů nelze zobrazit"));
             }
             const QString klic = KlicVysledku();
             if (klic.isEmpty() || zarazene.contains(klic) || !ZaraditSubjekt()) continue;

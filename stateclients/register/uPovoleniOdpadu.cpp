@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -274,6 +275,7 @@ bool TPovoleniOdpadu::PovolenoNakladaniVPovolOdp(db::Database* pDb, db::Transact
         q.execQuery();
         return !q.eof() && !q.isNull(0) && q.asInt64(0) == 1;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Povolení odpadu nelze ověřit"));
         return false;
     }
 }
@@ -335,6 +337,7 @@ bool TPovoleniOdpadu::InsertDoPovolNakl(db::Database* pDb, qint64 pIdSub, const 
                            {{QStringLiteral("ID_SUB"), pIdSub}, {QStringLiteral("KOD_NAKL"), pKodNakl}});
         return true;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Povolený kód nakládání nelze zapsat"));
         return false;
     }
 }
@@ -372,6 +375,7 @@ bool TPovoleniOdpadu::TestPovolOdpBezUpresCopyInsert(db::Database* pDb, db::Tran
         if (pTransaction->active()) pTransaction->commitRetaining();
         return true;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Upřesnění povolení nelze zapsat"));
         return false;
     }
 }

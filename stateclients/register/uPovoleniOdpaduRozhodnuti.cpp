@@ -1,6 +1,7 @@
 // uPovoleniOdpadu: the decision itself: the entry point, the check of one side and the
 // two rules sets (standard, customer variant).
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -226,6 +227,8 @@ bool TPovoleniOdpaduSotrel::Rozhodni(db::Database* pDb, db::Transaction* pTransa
         try {
             return int(DAdbtlm::DA_ReadDbParamInt(pDb, cEverybody, cOlm, cSotrel, QString::fromUtf8(pNazev), 0));
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcStateClients(),
+                                QStringLiteral("Nastavení kontroly povolení nelze načíst"));
             return 0;
         }
     };

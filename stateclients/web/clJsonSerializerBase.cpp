@@ -51,6 +51,7 @@ double readNumber(const QJsonValue& v, const QString& path) {
         try {
             return TJsonClass::p_ToFloat(v.toString());
         } catch (const DAerror::EConvertError&) {
+            // Not a number: the error of the wrong kind follows.
         }
     }
     wrongKind(path, "číslo");

@@ -11,6 +11,7 @@
 
 #include "ABitBtn.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "HttpClasses.h"
 #include "RIdiro.h"
 
@@ -144,6 +145,8 @@ void TfrmIspopNedostupneInfo::Navigate(const QString& pUrl) {
             ok = rq.Get(pUrl);
             if (ok) html = rq.Response()->ContentAsString();
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcStateClients(),
+                                QStringLiteral("Informaci o nedostupnosti nelze stáhnout"));
             ok = false;
         }
         if (cancel->load()) return;

@@ -47,6 +47,7 @@ QString badRequestText(const QString& pBody) {
         clJsonSerializerBase::FromJson(pBody, dto);
         if (!dto.Text.isEmpty()) return dto.Text;
     } catch (const std::exception&) {
+        // Not this form of the answer: the next one is tried.
     }
     try {
         uZuzu2Json::TBadRequestDtoV2 dto;
@@ -56,6 +57,7 @@ QString badRequestText(const QString& pBody) {
         lines = lines.trimmed();
         if (!lines.isEmpty()) return lines;
     } catch (const std::exception&) {
+        // Not this form either: the plain text of the answer follows.
     }
     return pBody;
 }
@@ -286,6 +288,7 @@ bool TZuzu2::OdeslaniDatoveSady(const QString& pId, std::optional<QStringList>& 
             try {
                 clJsonSerializerBase::FromJson(m_last.BadRequestText, dto);
             } catch (const std::exception&) {
+                // An answer of another form names no missing reports; the failure goes on below.
             }
             for (const QString& word : dto.Text.split(QLatin1Char(' '))) {
                 QString w = word;

@@ -25,7 +25,7 @@ bool SubjektSplnujeNalezitostiPc(qint64 pIdSub, db::Database* pDb, qint32 pNoveI
                : true;
 }
 
-qint64 IdSkupinySubjektu(qint32 pIdSub, db::Database* pDb) {
+qint64 IdSkupinySubjektu(qint64 pIdSub, db::Database* pDb) {
     return Sluzby().IdSkupinySubjektu ? Sluzby().IdSkupinySubjektu(pIdSub, pDb) : -1;
 }
 

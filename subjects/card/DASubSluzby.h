@@ -53,7 +53,7 @@ struct TSluzby {
                        qint32 pNoveIcoPc, const QString& pNovaZujPc)>
         SubjektSplnujeNalezitostiPc;
     // Group of a subject, -1 when none. Unfilled: -1.
-    std::function<qint64(qint32 pIdSub, db::Database* pDb)> IdSkupinySubjektu;
+    std::function<qint64(qint64 pIdSub, db::Database* pDb)> IdSkupinySubjektu;
     // Removes the subject from the group. Unfilled: false.
     std::function<bool(qint64 pIdSub, qint64 pIdSkupina, db::Database* pDb, bool pCommit)> VyjmoutSubjektZeSkupiny;
     // Window "Změna údajů subjektu" over the subject's transport participants;
@@ -84,7 +84,7 @@ TSluzby& Sluzby();
 bool GetPc(qint64 pIdSkupina, TProvozniCelekUdaje& pPc, db::Database* pDb = nullptr);
 bool SubjektSplnujeNalezitostiPc(qint64 pIdSub, db::Database* pDb, qint32 pNoveIcoSub, const QString& pNovaZujSub,
                                  qint32 pNoveIcoPc, const QString& pNovaZujPc);
-qint64 IdSkupinySubjektu(qint32 pIdSub, db::Database* pDb = nullptr);
+qint64 IdSkupinySubjektu(qint64 pIdSub, db::Database* pDb = nullptr);
 bool VyjmoutSubjektZeSkupiny(qint64 pIdSub, qint64 pIdSkupina, db::Database* pDb, bool pCommit);
 bool AktualizujUcastniky(const TAktualizaceUcastnikuUdaje& pParams, bool pSidlo);
 QString GetSqlUcastniku(const QString& pSelectOdes, const QString& pSelectPrij, const QString& pSelectNakl,

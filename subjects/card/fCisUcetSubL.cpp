@@ -151,6 +151,7 @@ void TfrmCisUcetSubL::aDelExecute() {
         try {
             p_Refresh(QString(), QString(), QString());
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
     }
     p_NastavAkce();

@@ -486,6 +486,7 @@ bool TfrmDAAres::p_OpravDic() {
         try {
             if (t && t->active()) t->rollbackRetaining();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         RIdiro::DA_BoxError(QStringLiteral("Při opravě DIČ subjektu %1 - %2 došlo k chybě!\r\n\r\n").arg(ico, nazev) +
                             DAerror::DA_ExceptionMessage(e));

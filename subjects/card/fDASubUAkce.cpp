@@ -19,6 +19,7 @@
 #include "DAdbtlm.h"
 #include "DAerror.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DAnapoveda.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -61,6 +62,7 @@ void TfrmDASubU::btnHelpClick() {
         }
     } catch (...) {
         // A missing or failing help is silent.
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Nápovědu subjektu nelze otevřít"));
     }
 }
 
@@ -143,7 +145,7 @@ void TfrmDASubU::p_AdresaOrp(const QString& pKodOrp) {
     if (zuj.isEmpty()) return;
     QString nazev;
     DAdbtlm::DA_GetNazevOrp(hlavni, pKodOrp, nazev);
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("PSC"), psc.isEmpty() ? QVariant() : QVariant(psc));
     pSet->setValue(QStringLiteral("OBEC"), obec.isEmpty() ? QVariant() : QVariant(obec));
     pSet->setValue(QStringLiteral("NUTS5"), zuj);
@@ -157,7 +159,7 @@ void TfrmDASubU::btnCinnostORPClick() {
         if (edtIntICP->text().trimmed().isEmpty()) {
             QString kod, nazev;
             if (DAdbtlm::DA_GetLovOrp(hlavni, kod, nazev, false, QString(), fvParam.pPathPrn)) {
-                doEditace(pSet);
+                doEditace(pSet.get());
                 pSet->setValue(QStringLiteral("INTERNI_ICP"), kod);
                 p_KodProDleIdentifikatoru(true);
             }
@@ -168,7 +170,7 @@ void TfrmDASubU::btnCinnostORPClick() {
         QString kod, nazev;
         if (!DAdbtlm::DA_GetLovOrp(hlavni, kod, nazev, false, QString(), fvParam.pPathPrn)) return;
         cbPodleIczIcp->setChecked(false);
-        doEditace(pSet);
+        doEditace(pSet.get());
         pSet->setValue(QStringLiteral("KOD_PRO"), kod);
         FIntProKod = kod;
         p_AdresaOrp(kod);

@@ -34,7 +34,7 @@ void TfrmDASubU::btnObec1Click(bool pZasilaci, bool pUlice) {
     QString nuts5 = pZasilaci ? QString() : pSet->asString(QStringLiteral("NUTS5"));
     const QStringList filtry = {pUlice ? ulice + QLatin1Char(' ') : QString(), obec + QLatin1Char(' ')};
     if (!DAdbtlm::DA_GetLovUirAdr(p_DbCiselniky(), psc, obec, pUlice ? 2 : 1, false, &filtry, nuts5, ulice)) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     if (pUlice || pSet->asString(poleUlice).trimmed().isEmpty()) pSet->setValue(poleUlice, textNeboNull(ulice));
     pSet->setValue(poleObec, textNeboNull(obec));
     pSet->setValue(polePsc, textNeboNull(psc));
@@ -58,7 +58,7 @@ void TfrmDASubU::btnPscClick(bool pZasilaci) {
     QString obec = pSet->asString(QStringLiteral("OBEC") + sfx);
     QString obec2, obec1;
     if (!DAdbtlm::DA_GetLovPsc(p_DbCiselniky(), psc, obec, fvParam.pPathPrn, obec2, obec1)) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("PSC") + sfx, textNeboNull(psc));
     pSet->setValue(QStringLiteral("OBEC") + sfx, textNeboNull(obec));
 }
@@ -72,7 +72,7 @@ void TfrmDASubU::btnZujClick() {
     QString n5 = pSet->asString(QStringLiteral("NUTS5"));
     if (n5.isEmpty()) t5 = pSet->asString(QStringLiteral("OBEC"));
     if (!DAdbtlm::DA_GetLovNuts(p_DbCiselniky(), n2, t2, QString(), false, 5, 5, t5, n5, t4, n4, t3, n3)) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("NUTS5"), textNeboNull(n5));
     edtZujNaz->setText(t5);
     p_DoplnObecDleZuj(n5);
@@ -110,13 +110,13 @@ void TfrmDASubU::btnStatClick() {
     QString kod = pSet->asString(QStringLiteral("KOD_STAT"));
     QString nazev;
     if (!DAdbtlm::DA_GetLovStat(p_DbCiselniky(), kod, nazev)) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("KOD_STAT"), textNeboNull(kod));
     edtStatNaz->setText(nazev);
 }
 
 void TfrmDASubU::btnStatDelClick() {
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("KOD_STAT"), QVariant());
     edtStatNaz->clear();
 }
@@ -125,7 +125,7 @@ void TfrmDASubU::btnBanClick() {
     QString kod = pSet->asString(QStringLiteral("KOD_BAN")).trimmed();
     QString nazev, zkratka;
     if (!DAdbtlm::DA_GetLovBank(p_DbCiselniky(), kod, nazev, true, fvParam.pPathPrn, zkratka)) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("KOD_BAN"), textNeboNull(kod));
     pSet->setValue(QStringLiteral("NAZBAN"), textNeboNull(nazev));
 }
@@ -133,7 +133,7 @@ void TfrmDASubU::btnBanClick() {
 void TfrmDASubU::edtKodBanExit() {
     QString kod = edtKodBan->text().trimmed();
     QString nazev, zkratka;
-    doEditace(pSet);
+    doEditace(pSet.get());
     if (!kod.isEmpty() && DAdbtlm::DA_GetLovBank(p_DbCiselniky(), kod, nazev, false, fvParam.pPathPrn, zkratka)) {
         pSet->setValue(QStringLiteral("KOD_BAN"), kod);
         pSet->setValue(QStringLiteral("NAZBAN"), textNeboNull(nazev));
@@ -146,7 +146,7 @@ void TfrmDASubU::btnOkecClick() {
     QString kod = pSet->asString(QStringLiteral("KOD_OKEC"));
     QString nazev;
     if (!DAdbtlm::DA_GetLovOkec(p_DbCiselniky(), kod, nazev, false, fvParam.pPathPrn)) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("KOD_OKEC"), textNeboNull(kod));
 }
 
@@ -172,7 +172,7 @@ void TfrmDASubU::btnSidloClick() {
     q.setParam(QStringLiteral("ID_SUB"), id);
     q.execQuery();
     if (q.eof()) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("ICO"), q.value(0));
     if (edtNazev1->text().isEmpty()) pSet->setValue(QStringLiteral("NAZEV1"), q.value(1));
     if (edtNazev2->text().isEmpty()) pSet->setValue(QStringLiteral("NAZEV2"), q.value(2));
@@ -194,13 +194,13 @@ void TfrmDASubU::btnOrpSopClick() {
         RIdiro::DA_BoxInfo(QStringLiteral("Zadejte základní územní jednotku (NUTS5)."));
         QString n2, t2, n3, t3, n4, t4, t5, n5;
         if (!DAdbtlm::DA_GetLovNuts(p_DbCiselniky(), n2, t2, QString(), false, 5, 5, t5, n5, t4, n4, t3, n3)) return;
-        doEditace(pSet);
+        doEditace(pSet.get());
         pSet->setValue(QStringLiteral("NUTS5"), textNeboNull(n5));
         zuj = n5;
     }
     const QString orp = DAdbtlm::DA_GetKodOrpZuj(zuj, pDb);
     if (orp.isEmpty()) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("INTERNI_ICP"), orp);
     if (btnPro->isChecked() && cbPodleIczIcp->isChecked()) pSet->setValue(QStringLiteral("KOD_PRO"), orp);
 }

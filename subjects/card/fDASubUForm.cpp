@@ -113,7 +113,6 @@ TfrmDASubU::TfrmDASubU(QWidget* pParent) : QDialog(pParent) {
 TfrmDASubU::~TfrmDASubU() {
     p_PrestanSledovatZmeny();
     p_SetDataSource(nullptr);
-    delete pSet;
 }
 
 void TfrmDASubU::p_VytvorOvladace() {
@@ -583,7 +582,7 @@ void TfrmDASubU::FormShow() {
     } else {
         FKodInter = SubUInterni::IcoZakaznikaSmlouvy != 0 && fvParam.pRegIco == SubUInterni::IcoZakaznikaSmlouvy;
     }
-    p_SetDataSource(pSet);
+    p_SetDataSource(pSet.get());
     p_NastavRC();
     if (!fvParam.pCisSubFiltr)
         fvParam.pCisSubFiltr = [this](const TSubCis& p, qint64& id, bool& ok) { p_CisSubFiltrDefault(p, id, ok); };
@@ -633,7 +632,7 @@ void TfrmDASubU::FormClose() {
 void TfrmDASubU::p_SledujZmeny() {
     p_PrestanSledovatZmeny();
     if (!pSet || !pSet->active()) return;
-    db::DataSet* set = pSet;
+    db::DataSet* set = pSet.get();
     m_zobrazenyRadek.clear();
     for (int i = 0; i < set->fieldCount(); ++i) m_zobrazenyRadek << set->value(i);
     m_zmenyListener = set->addListener([this, set](db::DataSet::Change pZmena, int) {

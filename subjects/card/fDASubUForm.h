@@ -142,7 +142,8 @@ class TfrmDASubU : public QDialog {
     QStatusBar* StatusBar1;
 
     // --- Data
-    db::DataSet* pSet = nullptr;
+    // The row of SUBJEKT; the card owns it and frees it with itself.
+    std::unique_ptr<db::DataSet> pSet;
     db::Database* pDb = nullptr;
     TSubParam fvParam;
 
@@ -288,8 +289,18 @@ class TfrmDASubU : public QDialog {
         bool ucetZadan = false;
         qint64 noveSidlo = 0;
     };
+    // The checks of the save, one group per concern, in their order (fDASubUKontroly.cpp);
+    // false stops the save with the reason shown and the focus on its control.
     bool p_Kontroly(TSubUlozeni& pU);
-    bool p_Kontroly2(TSubUlozeni& pU);
+    bool p_KontrolaDruhu(TSubUlozeni& pU);
+    bool p_KontrolaPovinnych();
+    bool p_KontrolaIcoANazvu();
+    bool p_KontrolaIdentifikatoru();
+    bool p_KontrolaNaceAPrukazu(TSubUlozeni& pU);
+    bool p_KontrolaDuplicit(TSubUlozeni& pU);
+    bool p_KontrolaUctuAElektronickychDokladu(TSubUlozeni& pU);
+    bool p_KontrolaNavazujicich(TSubUlozeni& pU);
+    bool p_FirmaNeboObec() const;
     // A check that stops the save: the address page first where asked, the warning,
     // the focus on the control; always false.
     bool p_KontrolaStop(const QString& pText, QWidget* pWidget, bool pAdresa = false);

@@ -55,6 +55,8 @@ QString velkaAZ(const QString& pText) {
 
 }  // namespace
 
+bool TfrmDASubU::p_FirmaNeboObec() const { return btnFirma->isChecked() || btnObec->isChecked(); }
+
 bool TfrmDASubU::p_KontrolaStop(const QString& pText, QWidget* pWidget, bool pAdresa) {
     if (pAdresa) p_NaStranuAdresa();
     DA_BoxWarn(pText);
@@ -63,9 +65,19 @@ bool TfrmDASubU::p_KontrolaStop(const QString& pText, QWidget* pWidget, bool pAd
 }
 
 bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
+    // In this order: each group may stop the save or ask, and the later groups rely on
+    // what the earlier ones set in the row.
+    return p_KontrolaDruhu(pU) && p_KontrolaPovinnych() && p_KontrolaIcoANazvu() && p_KontrolaIdentifikatoru() &&
+           p_KontrolaNaceAPrukazu(pU) && p_KontrolaDuplicit(pU) && p_KontrolaUctuAElektronickychDokladu(pU) &&
+           p_KontrolaNavazujicich(pU);
+}
+
+// The row prepared for its kind: the facility code, a changed seat, the operating unit,
+// the type (taken from the seat for an establishment), the fields the kind does not have.
+bool TfrmDASubU::p_KontrolaDruhu(TSubUlozeni& pU) {
     db::DataSet& s = *pSet;
     const auto [txt, nul, set] = polaRadku(s);
-    const bool firmaObec = btnFirma->isChecked() || btnObec->isChecked();
+    const bool firmaObec = p_FirmaNeboObec();
 
     // 1.
     edtKodPro->setText(edtKodPro->text().trimmed());
@@ -85,7 +97,7 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
     }
     // 4. Operating unit.
     if (!nul("ID_SUB")) {
-        const qint64 g = SubSluzby::IdSkupinySubjektu(static_cast<qint32>(s.asInt64(QStringLiteral("ID_SUB"))), pDb);
+        const qint64 g = SubSluzby::IdSkupinySubjektu(s.asInt64(QStringLiteral("ID_SUB")), pDb);
         if (g > 0) {
             SubSluzby::TProvozniCelekUdaje pc;
             SubSluzby::GetPc(g, pc, pDb);
@@ -144,6 +156,16 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
     } else if (btnObcaneObce->isChecked()) {
         set("KOD_OKEC", QVariant());
     }
+    return true;
+}
+
+// What the kind requires: the territorial unit and the municipality, IČO, DIČ, the
+// citizen's document, the identifier of a firm without IČO, the state.
+bool TfrmDASubU::p_KontrolaPovinnych() {
+    db::DataSet& s = *pSet;
+    const auto [txt, nul, set] = polaRadku(s);
+    const bool firmaObec = p_FirmaNeboObec();
+
     // 9.
     if (nul("NUTS5"))
         return p_KontrolaStop(QStringLiteral("Vyplňte základní územní jednotku (NUTS5)!"), edtZujKod, true);
@@ -185,7 +207,7 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
         if (!nul("OBCANKA")) {
             db::Query q(s.transaction());
             if (p_CheckDuplicitaDokladu(q, edtObcanka->text(), boxTypPrukazu->currentText(), true,
-                                        static_cast<qint32>(s.asInt64(QStringLiteral("ID_SUB"))), true, false, QString(),
+                                        s.asInt64(QStringLiteral("ID_SUB")), true, false, QString(),
                                         QStringLiteral("subjekt")) > 0) {
                 p_Fokus(edtObcanka);
                 return false;
@@ -209,6 +231,16 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
     // 17.
     if (txt("TYPSUB") == QLatin1String("Z") && nul("KOD_STAT"))
         return p_KontrolaStop(QStringLiteral("Vyplňte kód státu!"), edtStatKod, true);
+    return true;
+}
+
+// IČO and the name: the check digit, a ceased firm, the name, IČO 0, the DIČ form, the
+// customer's protected IČO.
+bool TfrmDASubU::p_KontrolaIcoANazvu() {
+    db::DataSet& s = *pSet;
+    const auto [txt, nul, set] = polaRadku(s);
+    const bool firmaObec = p_FirmaNeboObec();
+
     // 18. IČO check digit.
     if (txt("TYPSUB") == QLatin1String("F") || txt("TYPSUB") == QLatin1String("M")) {
         const QString ico = txt("ICO");
@@ -267,13 +299,15 @@ bool TfrmDASubU::p_Kontroly(TSubUlozeni& pU) {
         p_Fokus(edtIco);
         return false;
     }
-    return p_Kontroly2(pU);
+    return true;
 }
 
-bool TfrmDASubU::p_Kontroly2(TSubUlozeni& pU) {
+// The identifiers of an establishment (IČP, IČZ, internal IČP, IČS, IČOB), only those
+// of the chosen kind kept, and the facility code.
+bool TfrmDASubU::p_KontrolaIdentifikatoru() {
     db::DataSet& s = *pSet;
     const auto [txt, nul, set] = polaRadku(s);
-    const bool firmaObec = btnFirma->isChecked() || btnObec->isChecked();
+    const bool firmaObec = p_FirmaNeboObec();
     const auto aktivni = [&](TADBEdit* e) { return p_Vid(e) && e->isEnabled(); };
 
     // 25. Identifiers.
@@ -342,6 +376,14 @@ bool TfrmDASubU::p_Kontroly2(TSubUlozeni& pU) {
         return p_KontrolaStop(
             QStringLiteral("Podle platné legislativy musí být u firmy, obce, občana vyplněna správná ZÚJ!"),
             edtZujKod, true);
+    return true;
+}
+
+// The code-book value CZ-NACE, the identity card, the composed name and the audit text.
+bool TfrmDASubU::p_KontrolaNaceAPrukazu(TSubUlozeni& pU) {
+    db::DataSet& s = *pSet;
+    const auto [txt, nul, set] = polaRadku(s);
+
     // 29. CZ-NACE.
     if (!FIsImport && edtKodOkec->isEnabled() && !txt("KOD_OKEC").isEmpty()) {
         if (DIdedi::DA_SqlGetInt64(QStringLiteral("select count(*) from OKEC where KOD_OKEC = :KOD_OKEC"), pDb, nullptr, 0,
@@ -370,6 +412,16 @@ bool TfrmDASubU::p_Kontroly2(TSubUlozeni& pU) {
     set("SBERKOMUN", 0);
     set("NAZEV1", textNeboNull(p_NazevSubjektu()));
     set("INFO_ZMEN", pU.vkladani ? QStringLiteral("pořízení") : QStringLiteral("editace"));
+    return true;
+}
+
+// Subjects that would be there twice: the citizen, the name, IČO with the facility
+// code, establishments and citizens at the same address.
+bool TfrmDASubU::p_KontrolaDuplicit(TSubUlozeni& pU) {
+    db::DataSet& s = *pSet;
+    const auto [txt, nul, set] = polaRadku(s);
+    const bool firmaObec = p_FirmaNeboObec();
+
     // 32. Citizen twice.
     if (btnObcan->isChecked()) {
         const qint64 pocet = DIdedi::DA_SqlGetInt64(
@@ -430,6 +482,14 @@ bool TfrmDASubU::p_Kontroly2(TSubUlozeni& pU) {
         p_Fokus(edtUlice);
         return false;
     }
+    return true;
+}
+
+// The bank account, the variable symbol, electronic invoicing and documents.
+bool TfrmDASubU::p_KontrolaUctuAElektronickychDokladu(TSubUlozeni& pU) {
+    db::DataSet& s = *pSet;
+    const auto [txt, nul, set] = polaRadku(s);
+
     // 37. Account typed in.
     if (FIsBrasa && p_Vid(pnlUcetSingle) && !fvUcetEdit && !edtUcet->text().isEmpty() && !edtKodBan->text().isEmpty()) {
         pU.ucetZadan = true;
@@ -492,6 +552,16 @@ bool TfrmDASubU::p_Kontroly2(TSubUlozeni& pU) {
             }
         }
     }
+    return true;
+}
+
+// What follows from the row: the transport participants, the postcode, the personal
+// data, the seat of a new establishment.
+bool TfrmDASubU::p_KontrolaNavazujicich(TSubUlozeni& pU) {
+    db::DataSet& s = *pSet;
+    const auto [txt, nul, set] = polaRadku(s);
+    const bool firmaObec = p_FirmaNeboObec();
+
     // 40. Transport participants.
     if (!nul("ID_SUB")) {
         SubSluzby::TAktualizaceUcastnikuUdaje u;

@@ -6,6 +6,7 @@
 #include "DAdbtlm.h"
 #include "DAdunsel.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -85,7 +86,7 @@ bool TfrmDASubU::p_Priprav(qint64& pId, const TSubParam& pParam) {
     db::Transaction* t = pDb->defaultTransaction();
     if (!t->active()) t->start();
     if (!pSet) {
-        pSet = new db::DataSet(t);
+        pSet = std::make_unique<db::DataSet>(t);
         pSet->setName(QStringLiteral("pSet"));
     }
     if (pSet->active()) pSet->close();
@@ -179,6 +180,8 @@ bool TfrmDASubU::p_Priprav(qint64& pId, const TSubParam& pParam) {
                                 typ = QStringLiteral("M");
                         } catch (const std::exception&) {
                             // The register is not reachable: the kind stays a firm.
+                            DAlog::DA_LogCaught(DAlog::lcSubjects(),
+                                                QStringLiteral("Druh subjektu nelze ověřit v DUNSEL"));
                         }
                     }
                 }
@@ -226,56 +229,43 @@ bool TfrmDASubU::p_Priprav(qint64& pId, const TSubParam& pParam) {
 
 bool TfrmDASubU::Otevri(qint64& pId, TSubParam& pParam) {
     TfrmDASubU karta(QApplication::activeWindow());
+    // The card frees its data set with itself, on every path out of here.
+    if (!karta.p_Priprav(pId, pParam)) return false;
     bool vysledek = false;
-    try {
-        if (!karta.p_Priprav(pId, pParam)) {
-            karta.p_SetDataSource(nullptr);
-            delete karta.pSet;
-            karta.pSet = nullptr;
-            return false;
-        }
-        if (karta.exec() == QDialog::Accepted) {
-            pId = static_cast<qint32>(karta.pSet->asInt64(QStringLiteral("ID_SUB")));
-            pParam.pModiMaZuzu = karta.fvModiMaZuzu;
-            vysledek = true;
-        }
-        if (karta.fvOtevriSlouceniSubjektu && pParam.pKodProg.compare(QLatin1String("OLM"), Qt::CaseInsensitive) == 0) {
-            try {
-                bool pokracovat = true;
-                if (pParam.pRegAppTyp == 4 &&
-                    DIdedi::DA_SqlGetInt64(QStringLiteral("select count(*) from SUBSPIS where ID_SUB = :ID_SUB and (TYPUCAST "
-                                                          "= 'A' or PROVOZUJE = 1)"),
-                                           pParam.pDbMain, nullptr, 0, {{QStringLiteral("ID_SUB"), pId}}) > 0)
-                    pokracovat = RIdiro::DA_BoxQuestYesNo(QStringLiteral("Pozor, může dojít k porušení vazby adresy se "
-                                                                         "spisem.\r\nPřejete si pokračovat?")) == RIdiro::IDYES;
-                if (pokracovat) {
-                    qint64 idB = DIdedi::DA_SqlGetInt64(
-                        QStringLiteral("select first 1 ID_SUB from SUBJEKT where TYPSUB = 'B' and NUTS5 = :NUTS5 order by ID_SUB"),
-                        pParam.pDbMain, nullptr, -1,
-                        {{QStringLiteral("NUTS5"), karta.pSet->asString(QStringLiteral("NUTS5"))}});
-                    TSlucParams sp;
-                    sp.uRegIco = pParam.pRegIco;
-                    sp.uRegAppTyp = static_cast<quint8>(pParam.pRegAppTyp & 0xFF);
-                    sp.uKodProg = pParam.pKodProg;
-                    sp.uUserLogin = pParam.pUserLogin;
-                    sp.uSid2Pro = false;
-                    sp.uVysledekB = true;
-                    qint64 idA = pId;
-                    DA_OtevriSlouceniSubjektu(idA, idB, sp, pParam.pSlucCisSubEvent, pParam.pDbMain, true, pParam.pDbFile);
-                }
-            } catch (const std::exception&) {
-                // The merge ends the offer silently.
-            }
-        }
-    } catch (...) {
-        karta.p_SetDataSource(nullptr);
-        delete karta.pSet;
-        karta.pSet = nullptr;
-        throw;
+    if (karta.exec() == QDialog::Accepted) {
+        pId = karta.pSet->asInt64(QStringLiteral("ID_SUB"));
+        pParam.pModiMaZuzu = karta.fvModiMaZuzu;
+        vysledek = true;
     }
-    karta.p_SetDataSource(nullptr);
-    if (karta.pSet) karta.pSet->close();
-    delete karta.pSet;
-    karta.pSet = nullptr;
+    if (karta.fvOtevriSlouceniSubjektu && pParam.pKodProg.compare(QLatin1String("OLM"), Qt::CaseInsensitive) == 0) {
+        try {
+            bool pokracovat = true;
+            if (pParam.pRegAppTyp == 4 &&
+                DIdedi::DA_SqlGetInt64(QStringLiteral("select count(*) from SUBSPIS where ID_SUB = :ID_SUB and (TYPUCAST "
+                                                      "= 'A' or PROVOZUJE = 1)"),
+                                       pParam.pDbMain, nullptr, 0, {{QStringLiteral("ID_SUB"), pId}}) > 0)
+                pokracovat = RIdiro::DA_BoxQuestYesNo(QStringLiteral("Pozor, může dojít k porušení vazby adresy se "
+                                                                     "spisem.\r\nPřejete si pokračovat?")) == RIdiro::IDYES;
+            if (pokracovat) {
+                qint64 idB = DIdedi::DA_SqlGetInt64(
+                    QStringLiteral("select first 1 ID_SUB from SUBJEKT where TYPSUB = 'B' and NUTS5 = :NUTS5 order by ID_SUB"),
+                    pParam.pDbMain, nullptr, -1,
+                    {{QStringLiteral("NUTS5"), karta.pSet->asString(QStringLiteral("NUTS5"))}});
+                TSlucParams sp;
+                sp.uRegIco = pParam.pRegIco;
+                sp.uRegAppTyp = static_cast<quint8>(pParam.pRegAppTyp & 0xFF);
+                sp.uKodProg = pParam.pKodProg;
+                sp.uUserLogin = pParam.pUserLogin;
+                sp.uSid2Pro = false;
+                sp.uVysledekB = true;
+                qint64 idA = pId;
+                DA_OtevriSlouceniSubjektu(idA, idB, sp, pParam.pSlucCisSubEvent, pParam.pDbMain, true, pParam.pDbFile);
+            }
+        } catch (const std::exception&) {
+            // The subject is saved; a merge that fails only ends the offer.
+            DAlog::DA_LogCaught(DAlog::lcSubjects(),
+                                QStringLiteral("Nabídka sloučení subjektu %1 skončila chybou").arg(pId));
+        }
+    }
     return vysledek;
 }

@@ -9,6 +9,7 @@
 #include "DAerror.h"
 #include "DAdunsel.h"
 #include "DAiszr.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDASubUForm.h"
@@ -50,12 +51,14 @@ bool TfrmDASubU::p_JeMobilniZarizeni(const QString& pIcz) const {
         }
         q.close();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Subjekt nelze vyhledat v DUNSEL"));
         vysledek = false;
     }
     if (!pripojeno) {
         try {
             d->close();
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Databázi DUNSEL nelze zavřít"));
         }
     }
     return vysledek;
@@ -67,9 +70,9 @@ void TfrmDASubU::btnDunselClick() {
         return;
     }
     const bool meloFokus = edtNazev1->hasFocus();
-    doEditace(pSet);
+    doEditace(pSet.get());
     bool jeObec = false;
-    const bool prevzato = DAdunsel::DunselNovySubjekt(fvParam.pDbDunsel, pSet, fvParam.pIniFile, edtIco, edtNazev1,
+    const bool prevzato = DAdunsel::DunselNovySubjekt(fvParam.pDbDunsel, pSet.get(), fvParam.pIniFile, edtIco, edtNazev1,
                                                       edtNazev2, edtObec, edtUlice, edtPsc, edtZujKod, edtKodOkec,
                                                       edtZujNaz, jeObec, QStringLiteral("DUNSEL"));
     if (prevzato) {
@@ -147,7 +150,7 @@ void TfrmDASubU::p_IczIcpDunsel() {
     }
     const QString identifikator = pole == QLatin1String("ICP") ? vyber.ICP : vyber.ICZ_ICOB_ICS;
     if (identifikator.isEmpty()) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(pole, identifikator);
     fvModi = true;
     fvModiMaZuzu = true;
@@ -183,7 +186,7 @@ void TfrmDASubU::btnAresClick() {
     const std::unique_ptr<DAdunsel::TAresSubjektInfo> info =
         DAdunsel::AresGetSubjektInfo(edtIco->text().trimmed().rightJustified(8, QLatin1Char('0')), true, true, true);
     if (!info || info->AresError->Error()) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("NAZEV1"), textNeboNull(info->ObchodniJmeno));
     pSet->setValue(QStringLiteral("ULICE"), textNeboNull(info->p_GetSidloNazevUlice()));
     pSet->setValue(QStringLiteral("PSC"), textNeboNull(info->p_GetSidloPsc()));
@@ -206,7 +209,7 @@ void TfrmDASubU::btnDicAresClick() {
     const std::unique_ptr<DAdunsel::TAresVysledekDic> v = TfrmDAAres::p_GetDic(ico, pDb);
     const QString dic = v ? v->Dic : QString();
     if (dic.isEmpty()) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("DIC"), dic);
     fvModi = true;
 }
@@ -235,7 +238,7 @@ void TfrmDASubU::btnIszrFirmaClick() {
         TTypSubjektu::typFirma, edtIco->text(), QString(), QString(), QString(), QString(), QDate(), nullptr,
         QString());
     if (!s || s->Chyba) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("KOD_PRO"), QStringLiteral("0"));
     pSet->setValue(QStringLiteral("ICO"), s->Ico.trimmed().isEmpty() ? QVariant() : QVariant(s->Ico.trimmed().toLongLong()));
     pSet->setValue(QStringLiteral("NAZEV1"), textNeboNull(s->Nazev));
@@ -272,7 +275,7 @@ void TfrmDASubU::btnIszrObcanClick() {
         TTypSubjektu::typOsoba, QString(), edtJmeno->text(), edtPrijmeni->text(),
         p_IszrKodDokladu(boxTypPrukazu->currentText()), edtObcanka->text(), QDate(), nullptr, QString());
     if (!s || s->Chyba) return;
-    doEditace(pSet);
+    doEditace(pSet.get());
     pSet->setValue(QStringLiteral("JMENO"), textNeboNull(s->Jmeno));
     pSet->setValue(QStringLiteral("PRIJMENI"), textNeboNull(s->Prijmeni));
     pSet->setValue(QStringLiteral("OBCANKA"), textNeboNull(s->Pro));

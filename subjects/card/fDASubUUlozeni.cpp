@@ -16,6 +16,7 @@
 #include "DAdbtlm.h"
 #include "DASubSluzby.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -65,6 +66,7 @@ bool TfrmDASubU::FormCloseQuery(int pResult) {
         if (pSet && pSet->state() != db::DataSetState::Browse && pSet->state() != db::DataSetState::Inactive)
             pSet->cancel();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Změny subjektu nelze zrušit"));
     }
     m_ukladani = false;
     return true;
@@ -106,6 +108,7 @@ bool TfrmDASubU::p_Uloz() {
             try {
                 if (t->active()) t->rollbackRetaining();
             } catch (const std::exception&) {
+                // Clean-up while a failure is handled: that failure is the one reported.
             }
             if (pSet->state() == db::DataSetState::Browse) p_ObnovPoChybe(hodnoty, u.vkladani, idPred);
             const auto* fb = dynamic_cast<const db::FbError*>(&e);
@@ -282,6 +285,8 @@ void TfrmDASubU::p_ObnovPoChybe(const QVariantList& pHodnoty, bool pVkladani, qi
             try {
                 pSet->setValue(i, i == idIdx ? (pIdPred > 0 ? QVariant(pIdPred) : QVariant()) : pHodnoty.at(i));
             } catch (const std::exception&) {
+                DAlog::DA_LogCaught(DAlog::lcSubjects(),
+                                    QStringLiteral("Hodnotu pole %1 nelze převzít").arg(pSet->field(i).name));
             }
         }
     } catch (const std::exception& e) {
@@ -311,6 +316,7 @@ bool TfrmDASubU::p_ChybaZapisu(const std::exception& pE, const TSubUlozeni& pU) 
                 try {
                     pSet->cancel();
                 } catch (const std::exception&) {
+                    DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Úpravy subjektu nelze zrušit"));
                 }
                 return true;
             }
@@ -367,6 +373,7 @@ bool TfrmDASubU::p_KontrolaDuplicityProvozu(int pPocetZnakuUlice, int pPocetZnak
         seznam += QStringLiteral("\r\n\r\nPřejete si přesto subjekt uložit?");
         return DA_BoxQuestYesNo(seznam) == IDYES;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Provozy se shodnou adresou nelze zjistit"));
         return true;
     }
 }
@@ -410,5 +417,7 @@ void TfrmDASubU::p_PrepisProvozVParam() {
                            {{QStringLiteral("NOVA"), QString::number(ico) + QLatin1Char('#') + novy},
                             {QStringLiteral("STARA"), QString::number(ico) + QLatin1Char('#') + fvOldProv}});
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(),
+                            QStringLiteral("Odkazy na číslo provozu v PARAM nelze přepsat"));
     }
 }

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "DAlog.h"
 #include "Db.h"
 
 namespace {
@@ -283,6 +284,7 @@ void TfrmNutsL::Zobrazeni() {
         try {
             grdZuj->p_Sort(QStringLiteral("NAZEV"), false);
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Seznam ZÚJ nelze setřídit podle názvu"));
         }
     }
     if (setNuts5->active() && fvMode == 5) setNuts5->locate(QStringLiteral("NUTS5"), nuts5);

@@ -18,6 +18,7 @@
 #include "ADBGrid20.h"
 #include "ActionList.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DAserver.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -441,6 +442,7 @@ void TfrmDASubL::FormShow() {
         grdSub->p_GetColumnSort(sloupec, vzestupne);
         if (sloupec.isEmpty()) grdSub->p_Sort(QStringLiteral("NAZEV1"), true);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Seznam subjektů nelze setřídit"));
     }
     // 8.
     if (FLocateProcedure) FLocateProcedure(*this, FLocateSubjekt);
@@ -471,6 +473,8 @@ void TfrmDASubL::p_LoadSave(bool pLoad) {
             DAdbtlm::DA_WriteDbParamBool(d, TGeh::UserLogin(false), TGeh::KodProg(false), QStringLiteral("Design"),
                                          QStringLiteral("SubLPredavajici"), chkShowSkryteSub->isChecked());
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(),
+                            QStringLiteral("Volbu zobrazení předávajících subjektů nelze načíst ani uložit"));
     }
 }
 
@@ -535,6 +539,7 @@ void TfrmDASubL::p_FiltrZrus() {
         try {
             grdSub->p_Sort(sloupec, vzestupne);
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Seznam subjektů nelze setřídit"));
         }
     }
     najdiId(id);
@@ -556,6 +561,8 @@ void TfrmDASubL::p_NastavAkce() {
             fvParamInsSub.pIniFile)
             DAserver::DA_ReadDbParamsIni(fvParamInsSub.pIniFile, QStringLiteral("DUNSEL"), fvDbDunsel);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(),
+                            QStringLiteral("Připojení k DUNSEL nelze načíst z INI souboru"));
     }
     // 3.
     db::Database* d = setLov->database();
@@ -578,6 +585,7 @@ void TfrmDASubL::p_NastavAkce() {
         predavajici = d && DIdedi::DA_SqlExists(
                                QStringLiteral("select first 1 1 from SUBJEKT where coalesce(PREDAVAJICI,0) = 1"), d);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Předávající subjekty nelze zjistit"));
     }
     fvSkryteSubViditelne = predavajici;
     chkShowSkryteSub->setVisible(predavajici);

@@ -80,6 +80,7 @@ qint64 TfrmDASubL::p_DunselFind() {
         try {
             if (t->active()) t->rollbackRetaining();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         vysledek = 0;
     }

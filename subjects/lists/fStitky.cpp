@@ -7,13 +7,14 @@
 #include <QPushButton>
 #include <QSpinBox>
 #include <QVBoxLayout>
-#include <stdexcept>
 
 #include "DARodivReport.h"
 #include "DAStitek.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "ReportData.h"
+#include "DAerror.h"
 
 std::function<int(TfrmStitky&)> TfrmStitky::OnExecModal;
 bool TfrmStitky::SimulujChybuKopie = false;
@@ -119,7 +120,7 @@ void TfrmStitky::Tisk() {
     report::MemTable kopie(QStringLiteral("Kopie"));
     bool zKopie = false;
     try {
-        if (SimulujChybuKopie) throw std::runtime_error("copy");
+        if (SimulujChybuKopie) throw DAerror::Exception(QStringLiteral("Adresy nelze zkopírovat."));
         for (int i = 0; i < m_ds->fieldCount(); ++i) kopie.addField(m_ds->field(i).name);
         const int opakovani = edtOpakovani->value();
         m_ds->first();
@@ -133,6 +134,7 @@ void TfrmStitky::Tisk() {
         }
         zKopie = true;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Adresy nelze zkopírovat"));
         zKopie = false;
     }
     // 2. On the 2-column sheet the panel number becomes a label position.

@@ -1,6 +1,7 @@
 #include "uOznacovaniSubjektu.h"
 
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -49,6 +50,7 @@ bool TOznacovaniSubjektu::p_OznacZobrazeneSubjekty(const QString& pUserLogin, db
     try {
         if (!pSet.isEmpty()) idPuvodni = pSet.asInt64(QStringLiteral("ID_SUB"));
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Aktuální subjekt nelze zjistit"));
     }
     pSet.disableControls();
     try {
@@ -87,6 +89,7 @@ bool TOznacovaniSubjektu::p_OznacZobrazeneSubjekty(const QString& pUserLogin, db
         pSet.first();
         if (idPuvodni > 0) pSet.locate(QStringLiteral("ID_SUB"), idPuvodni);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Na původní subjekt se nelze vrátit"));
     }
     pSet.enableControls();
     DAwait::DA_WaitClose(true);

@@ -566,7 +566,7 @@ void TfrmDASubSluc::btnSlucClick() {
     if (TGeh::ProgIsOlm8Obec() && !TDAMzpKontrola::KontrolaKomentaruUSubjektu(fvDB, {sluc})) return;
     // 2
     if (!chkNemazat->isChecked() && sluc > 0) {
-        const qint64 skupina = SubSluzby::IdSkupinySubjektu(static_cast<qint32>(sluc), fvDB);
+        const qint64 skupina = SubSluzby::IdSkupinySubjektu(sluc, fvDB);
         SubSluzby::TProvozniCelekUdaje pc;
         if (skupina > 0 && SubSluzby::GetPc(skupina, pc, fvDB) &&
             RIdiro::DA_BoxQuestYesNo(QStringLiteral("Pozor, sloučený subjekt je vázán na provozní celek (%1). "

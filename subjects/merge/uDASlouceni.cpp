@@ -7,6 +7,7 @@
 #include "DAdbtlm.h"
 #include "DAerror.h"
 #include "DASubSluzby.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -504,6 +505,8 @@ void TDASlouceni::prilohy() {
             fDbFile->open();
         } catch (const std::exception&) {
             // An attachment database that cannot be reached leaves the attachments alone.
+            DAlog::DA_LogCaught(DAlog::lcSubjects(),
+                                QStringLiteral("Databázi příloh nelze připojit, přílohy se neslučují"));
         }
     }
     if (!fDbFile->connected() || fNemazat) return;

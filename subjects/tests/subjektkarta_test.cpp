@@ -488,25 +488,33 @@ void vyplnObcana(TfrmDASubU& k) {
     k.pSet->setValue(QStringLiteral("KOD_BAN"), QStringLiteral("0800"));
 }
 
-}  // namespace
-
-TEST(SubjektKarta, NewCitizenIsStoredWithSeatDocumentAndAccount) {
-    Boxes b;
-    subtest::Db d;
+// The card of a new subject opened for user novak of program BRASA over d: a citizen
+// filled in and OK pressed. The result of DA_OtevriSubjekt, pId the saved subject's;
+// pOtevrenych, where given, the number of open cards while the card was shown.
+bool ulozObcanaKartou(subtest::Db& d, qint64& pId, int* pOtevrenych = nullptr) {
     TfrmDASubU::Install();
     TSubParam p = TSubParam::Create(&d.db());
     p.pUserLogin = QStringLiteral("novak");
     p.pProg = QStringLiteral("BRASA");
     p.pKodProg = QStringLiteral("BRASA");
-    int otevrenych = 0;
     TfrmDASubU::OnShown = [&](TfrmDASubU& k) {
-        otevrenych = DA_PocetOtevrenychSubjektu();
+        if (pOtevrenych) *pOtevrenych = DA_PocetOtevrenychSubjektu();
         vyplnObcana(k);
         k.btnOK->click();
     };
-    qint64 id = -1;
-    const bool ok = DA_OtevriSubjekt(id, p);
+    const bool ok = DA_OtevriSubjekt(pId, p);
     TfrmDASubU::OnShown = nullptr;
+    return ok;
+}
+
+}  // namespace
+
+TEST(SubjektKarta, NewCitizenIsStoredWithSeatDocumentAndAccount) {
+    Boxes b;
+    subtest::Db d;
+    int otevrenych = 0;
+    qint64 id = -1;
+    const bool ok = ulozObcanaKartou(d, id, &otevrenych);
     ASSERT_TRUE(ok) << b.texts.join(QStringLiteral(" | ")).toStdString();
     EXPECT_EQ(otevrenych, 1);
     EXPECT_EQ(DA_PocetOtevrenychSubjektu(), 0);
@@ -518,6 +526,19 @@ TEST(SubjektKarta, NewCitizenIsStoredWithSeatDocumentAndAccount) {
               QStringLiteral("101/123456789/Občanský průkaz/1"));
     EXPECT_EQ(d.t.scalar(QStringLiteral("SELECT ID_SUB || '/' || UCET || '/' || KOD_BAN || '/' || NAZBAN FROM SUB_UCET")),
               QStringLiteral("101/19-2000145399/0800/Česká spořitelna"));
+}
+
+// A subject identifier past 32 bits comes back to the caller whole.
+TEST(SubjektKarta, IdentifierPastThirtyTwoBitsComesBackWhole) {
+    Boxes b;
+    subtest::Db d;
+    d.t.exec(QStringLiteral("SET GENERATOR GEN_SUBJEKT TO 4294967396"));
+    qint64 id = -1;
+    const bool ok = ulozObcanaKartou(d, id);
+    ASSERT_TRUE(ok) << b.texts.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_EQ(d.t.scalar(QStringLiteral("SELECT ID_SUB FROM SUBJEKT")), QStringLiteral("4294967397"));
+    EXPECT_EQ(id, Q_INT64_C(4294967397));
+    EXPECT_EQ(DA_PocetOtevrenychSubjektu(), 0);
 }
 
 // For the Prague order an identity card of other than nine digits is questioned; No

@@ -593,6 +593,33 @@ TEST(SeznamSubjektu, MarkingErrorGivesItsContext) {
     EXPECT_TRUE(b.texts.first().startsWith(QStringLiteral("Chyba při označování subjektu!\r\n\r\n")));
 }
 
+// A list without the subject's identifier: the current subject cannot be told, which
+// leaves a line in the subjects' log; the marking itself fails with its box.
+TEST(SeznamSubjektu, MarkingTheShownWithoutIdentifierLogsAndTells) {
+    Boxes b;
+    Seznam s;
+    s.sub(1, 11111111, "0", "F", "Alfa");
+    db::DataSet ds(s.d.db().defaultTransaction());
+    ds.setSelectSql(QStringLiteral("SELECT NAZEV1 FROM SUBJEKT"));
+    ds.open();
+    db::Query q(s.d.db().defaultTransaction());
+    static QStringList zaznam;
+    zaznam.clear();
+    const QtMessageHandler puvodni =
+        qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& m) {
+            const QString kategorie = QString::fromLatin1(c.category);
+            if (t == QtWarningMsg && kategorie.startsWith(QLatin1String("nerta."))) zaznam << kategorie + QLatin1Char('|') + m;
+        });
+    const bool ok = TOznacovaniSubjektu::p_OznacZobrazeneSubjekty(QStringLiteral("NOVAK"), ds, q);
+    qInstallMessageHandler(puvodni);
+    EXPECT_FALSE(ok);
+    ASSERT_EQ(zaznam.size(), 1) << zaznam.join(QStringLiteral(" | ")).toStdString();
+    EXPECT_TRUE(zaznam.first().startsWith(QStringLiteral("nerta.subjects|Aktuální subjekt nelze zjistit: ")))
+        << zaznam.first().toStdString();
+    ASSERT_EQ(b.texts.size(), 1);
+    EXPECT_TRUE(b.texts.first().startsWith(QStringLiteral("Chyba při označování zobrazených subjektů!\r\n\r\n")));
+}
+
 TEST(SeznamSubjektu, BillingAddressIsWrittenAtOnce) {
     Boxes b;
     Seznam s;

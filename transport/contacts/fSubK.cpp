@@ -408,6 +408,7 @@ void TfrmSubK::p_Smaz() {
     try {
         DIdedi::DA_DeleteRecord(*m_set, QStringLiteral("Přejete si smazat vybraný kontakt?"), true);
     } catch (const DAerror::EAbort&) {
+        // DA_DeleteRecord told the user; the contact stays.
     }
     p_Detail();
     p_Povoleni();

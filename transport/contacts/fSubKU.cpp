@@ -344,6 +344,7 @@ bool TfrmSubKU::OpravGenerator(qint64& pNewId) {
             try {
                 if (q->open()) q->close();
             } catch (...) {
+                // A destructor raises nothing.
             }
             DAwait::DA_WaitClose();
         }

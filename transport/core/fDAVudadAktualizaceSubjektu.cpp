@@ -12,6 +12,7 @@
 #include "AImage.h"
 #include "DAerror.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -257,6 +258,7 @@ bool TfrmDAVudadAktualizaceSubjektu::p_Kontrola() {
             if (!pnlJinyDunsel->isHidden() && klicove) lblKlicove->show();
         } catch (const std::exception&) {
             // The register is an advisory source: a failure here does not stop the check.
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Kontrola podle DUNSEL selhala"));
         }
     }
 
@@ -373,6 +375,7 @@ bool TfrmDAVudadAktualizaceSubjektu::p_ZapisUcastnikaDoSubjektu() {
         try {
             if (t->active()) t->rollbackRetaining();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         RIdiro::DA_BoxError(QStringLiteral("Chyba při aktualizaci subjektu dle účastníka přepravy!\r\n\r\n") +
                             QString::fromUtf8(e.what()));

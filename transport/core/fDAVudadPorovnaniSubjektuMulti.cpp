@@ -21,6 +21,7 @@
 #include "dTlmImgList.h"
 #include "uDAVudad.h"
 #include "uDAVudadStav.h"
+#include "DAerror.h"
 
 using Porovnani = TDAVudadPorovnaniSubjektu;
 using Stav = TDAVudadPorovnaniSubjektu::TPorovnaniStav;
@@ -256,7 +257,7 @@ bool TfrmDAElpnoporovnaniSubjektuMulti::p_Nacti(qint64 pIdPreprava, qint64 pIdSu
     fvIdSub = pIdSub;
     fvIdUcastnik = pIdUcastnik;
     try {
-        if (!fvDb) throw std::runtime_error("Není zadána databáze.");
+        if (!fvDb) throw DAerror::Exception(QStringLiteral("Není zadána databáze."));
         fvPreprava.Clear();
         if (pIdPreprava != 0) fvPreprava.Load(fvDb, pIdPreprava);
         Porovnani::p_NaplnSubjekt(fvIdSub, *fvEditsSubjektPred, fvDb);

@@ -3,6 +3,7 @@
 #include <QLocale>
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -141,6 +142,7 @@ bool TDAVudad::DBSktrukturaOk(db::Database* pDB) {
         if (!t || !t->active()) return false;
         return DIdedi::DA_TableExists(pDB, QStringLiteral("ELP_PREPRAVA"));
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Tabulku ELP_PREPRAVA nelze ověřit"));
         return false;
     }
 }
@@ -218,9 +220,12 @@ int TDAVudad::SmazatNevyuziteUcastniky(db::Database* pDb) {
             VudadDb::CommitRetaining(pDb);
             if (ok) ++smazano;
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                QStringLiteral("Účastníka přepravy %1 nelze smazat").arg(id));
             try {
                 VudadDb::RollbackRetaining(pDb);
             } catch (const std::exception&) {
+                // Clean-up while a failure is handled: that failure is the one reported.
             }
         }
     }

@@ -4,6 +4,7 @@
 #include "uDAVudad.h"
 #include "uDAVudadPomocne.h"
 #include "uDAVudadZaznamy.h"
+#include "DAerror.h"
 
 namespace {
 
@@ -11,7 +12,7 @@ const QString cChybaPoradi = QStringLiteral("Pořadové číslo nakládky musí 
 
 // Stores an order number into one row; a failure rolls back retaining and passes on.
 void ulozPoradi(db::Database* pDB, const QString& pSql, qint64 pPoradi, qint64 pId, bool pCommit) {
-    if (pPoradi <= 0) throw std::runtime_error(cChybaPoradi.toStdString());
+    if (pPoradi <= 0) throw DAerror::Exception(cChybaPoradi);
     try {
         auto q = VudadDb::Dotaz(pDB, pSql);
         q->setParam(QStringLiteral("PORADI"), pPoradi);
@@ -23,6 +24,7 @@ void ulozPoradi(db::Database* pDB, const QString& pSql, qint64 pPoradi, qint64 p
         try {
             VudadDb::RollbackRetaining(pDB);
         } catch (...) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         throw;
     }

@@ -9,12 +9,13 @@
 #include <memory>
 
 #include "Db.h"
+#include "DAerror.h"
 
 namespace VudadDb {
 
 // A query in the database's default transaction, which is started when inactive.
 inline std::unique_ptr<db::Query> Dotaz(db::Database* pDB, const QString& pSql) {
-    if (!pDB || !pDB->defaultTransaction()) throw std::runtime_error("Neznámá databáze.");
+    if (!pDB || !pDB->defaultTransaction()) throw DAerror::Exception(QStringLiteral("Neznámá databáze."));
     db::Transaction* t = pDB->defaultTransaction();
     if (!t->active()) t->start();
     auto q = std::make_unique<db::Query>(t);

@@ -6,6 +6,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "DAlog.h"
 #include "DAserver.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -15,6 +16,7 @@
 #include "uDAVudad.h"
 #include "uDAVudadKontroly.h"
 #include "uGlobalEventHandler.h"
+#include "DAerror.h"
 
 std::function<TResultRun(db::Database*, const QString&)> TDAVudad::OnInfoPrepravy;
 TDAVudad::TSubFiltr TDAVudad::OnSubFiltr;
@@ -50,7 +52,7 @@ void TDAVudad::PripravDbFile(db::Database* pDbTlm, db::Database* pDBFile) {
     const QString uzivatel = pDbTlm->param(QStringLiteral("user_name"));
     const QString heslo = pDbTlm->param(QStringLiteral("password"));
     if (!DIdedi::DA_CreateDbFile(jmeno, uzivatel, heslo, 8192))
-        throw std::runtime_error(QStringLiteral("Nepodařilo se vytvořit databázi příloh!").toStdString());
+        throw DAerror::Exception(QStringLiteral("Nepodařilo se vytvořit databázi příloh!"));
     if (!pDBFile->connected()) {
         pDBFile->setDatabaseName(jmeno);
         pDBFile->setParams(pDbTlm->params());
@@ -66,8 +68,8 @@ void TDAVudad::PripojDbFile(db::Database* pDBFile, db::Transaction* pTran) {
         }
         if (!pTran->active()) pTran->start();
     } catch (const std::exception& e) {
-        throw std::runtime_error(
-            (QStringLiteral("Chyba připojení k databázi příloh!\r\n\r\n") + QString::fromUtf8(e.what())).toStdString());
+        throw DAerror::Exception(
+            QStringLiteral("Chyba připojení k databázi příloh!\r\n\r\n") + DAerror::DA_ExceptionMessage(e));
     }
 }
 
@@ -144,6 +146,7 @@ void TDAVudad::FixToolBarButtons(const QList<QToolBar*>& pToolBars) {
             }
         }
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Tlačítka panelu nástrojů nelze obnovit"));
     }
 }
 

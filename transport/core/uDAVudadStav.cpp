@@ -6,6 +6,7 @@
 
 #include "ADBGrid20.h"
 #include "ADBGridAddons20.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "dTlmImgList.h"
 
@@ -255,5 +256,6 @@ void TVudadStav::IkonaStavu(QPainter& pCanvas, TAColumn* pColumn, TADBGrid20* pG
         if (k.Vykricnik) img->Draw(pCanvas, k.VykricnikPos.x(), k.VykricnikPos.y(), IkonaVykricnik);
     } catch (...) {
         // A failure while drawing leaves the cell as far as it was drawn.
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Stav přepravy nelze nakreslit"));
     }
 }

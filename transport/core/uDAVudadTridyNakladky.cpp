@@ -4,6 +4,7 @@
 
 #include "DAerror.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "uDAVudadPomocne.h"
@@ -62,6 +63,7 @@ void TNakladkaClass::PrecislovaniPoradiNakladek(db::Database* pDB, qint64 pIdPre
         VudadDb::CommitRetaining(pDB);
     } catch (const std::exception&) {
         // Renumbering is cosmetic: what was stored stays in the open transaction.
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Pořadová čísla nakládek nelze potvrdit"));
     }
 }
 
@@ -264,5 +266,6 @@ void TPreOdpadClass::PrecislovaniPoradiOdpadu(db::Database* pDB, qint64 pIdNakla
         VudadDb::CommitRetaining(pDB);
     } catch (const std::exception&) {
         // As for the loading places: a failed renumbering keeps what was stored.
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Pořadová čísla odpadů nelze potvrdit"));
     }
 }

@@ -31,8 +31,8 @@ namespace {
 bool upravHlavicku(db::Database* pDB, qint64 pId, const QStringList& pSloupce,
                    const std::function<void(db::Query&)>& pBind, const QString& pChyba) {
     try {
-        if (!pDB) throw std::runtime_error("Neznámá databáze.");
-        if (pId <= 0) throw std::runtime_error("Neznámé ID záznamu.");
+        if (!pDB) throw DAerror::Exception(QStringLiteral("Neznámá databáze."));
+        if (pId <= 0) throw DAerror::Exception(QStringLiteral("Neznámé ID záznamu."));
         QStringList set;
         for (const QString& c : pSloupce) set << db::checkIdentifier(c) + QStringLiteral(" = :") + c;
         auto q = VudadDb::Dotaz(pDB, QStringLiteral("update ELP_PREPRAVA set %1, ELP_DAT_ZMEN = current_timestamp, "

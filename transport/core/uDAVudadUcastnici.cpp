@@ -6,6 +6,7 @@
 #include "DATypZarizeni.h"
 #include "DAdbtlm.h"
 #include "DAdunsel.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -33,6 +34,7 @@ db::Database* dunsel() {
     try {
         if (!TGeh::GetDbDunsel(d, false)) return nullptr;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Databázi DUNSEL nelze připojit"));
         return nullptr;
     }
     return d;
@@ -123,6 +125,7 @@ bool TDAVudad::DUNSELZanikleIcoNakladky(const QString& pIcoNakladky) {
         QDate zanik;
         return DAdunsel::DunselDatumZaniku(d, pIcoNakladky, zanik) && zanik.isValid() && zanik < QDate::currentDate();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Zánik subjektu nelze ověřit v DUNSEL"));
         // A register that fails while it is read only switches the check off.
         return false;
     }
@@ -239,6 +242,7 @@ bool TDAVudad::DUNSELValidace(const TUcastnik& pOdesilatel, const TUcastnik& pPr
             kontrolaIcp(d, pNakladka, pDatum, nakl, problemy);
         }
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Kontrola účastníků podle DUNSEL selhala"));
         // A register that drops its connection only switches its checks off.
         return true;
     }

@@ -19,6 +19,7 @@ struct Prohlidka {
         try {
             if (klic.isValid() && !klic.isNull()) ds.locate(QStringLiteral("ELP_ID"), klic);
         } catch (...) {
+            // A destructor raises nothing.
         }
         ds.enableScrollEvents();
         ds.enableControls();

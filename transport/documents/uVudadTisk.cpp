@@ -7,6 +7,7 @@
 #include "DAFastReportTisk.h"
 #include "DAReportFile.h"
 #include "DAconst.h"
+#include "DAlog.h"
 #include "DAregistry.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
@@ -167,6 +168,7 @@ bool TVudadTisk::HromadnyTisk(bool pPreview) {
                 h->enableControls();
                 h->refresh();
             } catch (...) {
+                // A destructor raises nothing.
             }
         }
     } obnova{h, idPuvodni};
@@ -269,6 +271,7 @@ void TVudadTisk::NactiRazitko(qint64 pIdSub, QImage& pPicture, bool pZeSidla) {
                 try {
                     dbFile->close();
                 } catch (...) {
+                    DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Databázi příloh nelze zavřít"));
                 }
             }
             return;
@@ -285,6 +288,7 @@ void TVudadTisk::NactiRazitko(qint64 pIdSub, QImage& pPicture, bool pZeSidla) {
             try {
                 dbFile->close();
             } catch (...) {
+                // Clean-up while a failure is handled: that failure is the one reported.
             }
         }
         throw;
@@ -292,6 +296,7 @@ void TVudadTisk::NactiRazitko(qint64 pIdSub, QImage& pPicture, bool pZeSidla) {
     try {
         dbFile->close();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Databázi příloh nelze zavřít"));
     }
     if (cesta.isEmpty()) return;
     try {

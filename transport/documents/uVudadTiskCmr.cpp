@@ -3,6 +3,7 @@
 #include <QDate>
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "uDAVudadTridy.h"
 #include "uDAVudadZaznamy.h"
@@ -76,6 +77,7 @@ void TVudadTisk_PreshranicniPreprava::PripravReport() {
         try {
             q.execQuery();
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Kontakt subjektu nelze načíst"));
             return QString();  // a database without the contact persons' mark
         }
         return q.eof() ? QString() : q.value(0).toString().trimmed();

@@ -11,6 +11,7 @@
 #include "uDAVudadParams.h"
 #include "uPovoleniOdpadu.h"
 #include "uWSVudad.h"
+#include "DAerror.h"
 
 TVudadGenRegistr gVudadGenRegistr;
 bool gZobrazitDavky = false;
@@ -193,9 +194,8 @@ bool TVudadGenerovaniEvidence::GenerujPrepravu() {
             if (!tr->active()) tr->start();
             tr->commitRetaining();
         } catch (const std::exception& e) {
-            throw std::runtime_error(
-                (QStringLiteral("Při ukládání vygenerovaných dávek došlo k chybě!\r\n\r\n") + QString::fromUtf8(e.what()))
-                    .toStdString());
+            throw DAerror::Exception(
+                QStringLiteral("Při ukládání vygenerovaných dávek došlo k chybě!\r\n\r\n") + DAerror::DA_ExceptionMessage(e));
         }
         return true;
     } catch (const EVudadGenException& e) {

@@ -12,12 +12,14 @@
 #include <iostream>
 
 #include "ADBGrid.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
 #include "uDAVudad.h"
 #include "uGlobalEventHandler.h"
+#include "DAerror.h"
 
 std::function<int(TfrmDAPrilohy&)> TfrmDAPrilohy::OnExecModal;
 std::function<QString()> TfrmDAPrilohy::OnVyberAdresare;
@@ -144,6 +146,7 @@ TfrmDAPrilohy::~TfrmDAPrilohy() {
     try {
         if (m_dbFile->connected()) m_dbFile->close();
     } catch (const std::exception&) {
+        // A destructor raises nothing.
     }
 }
 
@@ -153,12 +156,13 @@ void TfrmDAPrilohy::p_Priprav(db::Database* pDbMain, const QString& pUserLogin, 
                               const TArrayColumnsValues& pColumns, const TArrayColumnsValues& pValues,
                               const QStringList& pVisibleCols, const QStringList& pVisibleColsNames) {
     if (pColumns.size() != pValues.size())
-        throw std::runtime_error(QStringLiteral("Rozdílný rozměr pole s názvy sloupců a s hodnotami!").toStdString());
+        throw DAerror::Exception(QStringLiteral("Rozdílný rozměr pole s názvy sloupců a s hodnotami!"));
     TDAVudad::PripravDbFile(pDbMain, m_dbFile.get());
     fvUserLogin = pUserLogin;
     try {
         fvKodProg = TGeh::KodProg(false);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Kód programu nelze zjistit"));
         fvKodProg.clear();
     }
     TDAVudad::PripojDbFile(m_dbFile.get(), m_dbFile->defaultTransaction());
@@ -179,7 +183,7 @@ void TfrmDAPrilohy::p_OtevriSeznam() {
     if (!t->active()) t->start();
     QString select, keySelect, insert, update, remove;
     if (!DIdedi::DA_BuildTableSql(fvDbMain, fvTab, select, keySelect, insert, update, remove))
-        throw std::runtime_error(QStringLiteral("Tabulka příloh %1 není dostupná.").arg(fvTab).toStdString());
+        throw DAerror::Exception(QStringLiteral("Tabulka příloh %1 není dostupná.").arg(fvTab));
     QStringList podminky;
     for (const QString& c : fvCol) podminky << QStringLiteral("%1 = :%1").arg(db::checkIdentifier(c));
 
@@ -211,6 +215,7 @@ void TfrmDAPrilohy::p_OtevriSeznam() {
                                "RDB$FIELD_NAME = :F"),
                 fvDbMain, {{QStringLiteral("T"), fvTab.toUpper()}, {QStringLiteral("F"), kCisloListu}});
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Sloupec čísla listu nelze ověřit"));
             maCisloListu = false;
         }
         if (maCisloListu) m_setSoub->setOrderBy(kCisloListu);
@@ -443,6 +448,7 @@ void p_ShowPrilohy(db::Database* pDb, const QString& pUserLogin, const QString& 
                 pPriloha = priloha.NactiPrilohu(okno.FVybranySoubor);
             } catch (const std::exception&) {
                 // The pick stays empty.
+                DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Přílohu nelze načíst"));
             }
         }
     } catch (const std::exception& e) {

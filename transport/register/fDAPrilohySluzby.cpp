@@ -4,6 +4,7 @@
 #include <QFileInfo>
 #include <memory>
 
+#include "DAlog.h"
 #include "DAserver.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -11,6 +12,7 @@
 #include "fDAPrilohy.h"
 #include "uDAVudad.h"
 #include "uGlobalEventHandler.h"
+#include "DAerror.h"
 
 namespace {
 
@@ -20,7 +22,7 @@ QString rozdilnyRozmer() { return QStringLiteral("Rozdílný rozměr pole s náz
 
 // The key condition "(A = :K0) and (B = :K1)" with its values; column names checked.
 QString podminka(const TArrayColumnsValues& pColumns, const TArrayColumnsValues& pValues, DIdedi::TDASqlParams& pParams) {
-    if (pColumns.size() != pValues.size()) throw std::runtime_error(rozdilnyRozmer().toStdString());
+    if (pColumns.size() != pValues.size()) throw DAerror::Exception(rozdilnyRozmer());
     QStringList casti;
     for (qsizetype i = 0; i < pColumns.size(); ++i) {
         const QString par = QStringLiteral("K%1").arg(i);
@@ -40,6 +42,7 @@ TDAPriloha::~TDAPriloha() {
     try {
         if (FDbFile && FDbFile->connected()) FDbFile->close();
     } catch (const std::exception&) {
+        // A destructor raises nothing.
     }
 }
 
@@ -53,6 +56,7 @@ bool TDAPriloha::pripoj() {
         }
         return FDbFile->connected();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Databázi příloh nelze připojit"));
         return false;
     }
 }
@@ -120,8 +124,8 @@ bool TfrmDAPrilohy::p_AddPrilohy(db::Database* pDbMain, const QString& pUserLogi
                                  const QString& pTab, const TArrayColumnsValues& pColumns,
                                  const TArrayColumnsValues& pValues, qint64& pId) {
     if (!QFileInfo::exists(pFile))
-        throw std::runtime_error(QStringLiteral("Soubor %1 neexistuje!").arg(pFile).toStdString());
-    if (pColumns.size() != pValues.size()) throw std::runtime_error(rozdilnyRozmer().toStdString());
+        throw DAerror::Exception(QStringLiteral("Soubor %1 neexistuje!").arg(pFile));
+    if (pColumns.size() != pValues.size()) throw DAerror::Exception(rozdilnyRozmer());
     db::Database dbFile;
     try {
         TDAVudad::PripravDbFile(pDbMain, &dbFile);
@@ -150,6 +154,7 @@ bool TfrmDAPrilohy::p_AddPrilohy(db::Database* pDbMain, const QString& pUserLogi
         try {
             if (dbFile.connected() && dbFile.defaultTransaction()->active()) dbFile.defaultTransaction()->rollbackRetaining();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         throw;
     }
@@ -198,6 +203,7 @@ bool TfrmDAPrilohy::p_DeletePrilohy(db::Database* pDbMain, db::Database* pDBFile
             try {
                 if (t->active()) t->rollbackRetaining();
             } catch (const std::exception&) {
+                // Clean-up while a failure is handled: that failure is the one reported.
             }
         }
         RIdiro::DA_BoxError(QStringLiteral("Při mazání příloh došlo k chybě!\r\n\r\n") + QString::fromUtf8(e.what()));

@@ -9,6 +9,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "ZOZore.h"
+#include "DAerror.h"
 
 namespace {
 
@@ -103,7 +104,8 @@ bool TSkladky::UlozeniParametru(const TParametrySkladky& pParams, db::Database* 
         bool sObsahem = nazev.isEmpty();
         if (!nazev.isEmpty() && pCistSoubor && QFileInfo(t.PrilohaNazevSouboru).isFile()) {
             QFile f(t.PrilohaNazevSouboru);
-            if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error(f.errorString().toStdString());
+            if (!f.open(QIODevice::ReadOnly))
+                throw DAerror::Exception(QStringLiteral("Soubor \"%1\" nelze otevřít: %2").arg(t.PrilohaNazevSouboru, f.errorString()));
             obsah = f.readAll();
             sObsahem = true;
         }
@@ -165,7 +167,7 @@ bool TSkladky::VykopirovaniPrilohyZDB(db::Database* pDB, qint64 pIdSub, quint16 
         // Only the base name of the stored name: a name never leads out of the folder.
         QString nazev = QFileInfo(q.asString(0).replace(QLatin1Char('\\'), QLatin1Char('/'))).fileName().trimmed();
         if (nazev == QLatin1String(".") || nazev == QLatin1String(".."))
-            throw std::runtime_error("Neplatný název přílohy.");
+            throw DAerror::Exception(QStringLiteral("Neplatný název přílohy."));
         if (nazev.isEmpty()) nazev = QStringLiteral("priloha");
         const QByteArray obsah = q.asBytes(1);
         q.close();
@@ -173,7 +175,8 @@ bool TSkladky::VykopirovaniPrilohyZDB(db::Database* pDB, qint64 pIdSub, quint16 
         slozka.SetDontDeleteFilesAfterDestroy(true);
         const QString cesta = QDir(slozka.TempMainDir()).filePath(nazev);
         QFile f(cesta);
-        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error(f.errorString().toStdString());
+        if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate))
+            throw DAerror::Exception(QStringLiteral("Do souboru \"%1\" nelze zapisovat: %2").arg(cesta, f.errorString()));
         f.write(obsah);
         f.close();
         if (!QFileInfo(cesta).isFile()) return false;

@@ -348,6 +348,8 @@ class TDS2012 {
     // The "hlaseniVyplnil" element from the report parameters (names, contacts with
     // the prefix "00420" by default, today's date).
     void p_ZapisHlaseniVyplnil(const TDSXml& pVyplnil, const TDS2012SubParams& pParams);
+    // The names and contacts of a "hlaseniVyplnil" element into the report parameters.
+    static void p_CtiHlaseniVyplnil(const TDSXml& pVyplnil, TDS2012SubParams& pParams);
 
   protected:
     // The look-ups of one export run: while the guard lives, the catalogue rows that

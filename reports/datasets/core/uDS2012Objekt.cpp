@@ -9,6 +9,7 @@
 
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "uDIDediCache.h"
@@ -264,6 +265,7 @@ QString TDS2012::p_GetAgentVersion() const {
             if (!data.ProductVersion.isEmpty()) verze = data.ProductVersion;
         }
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Verzi programu olm8.exe nelze zjistit"));
     }
     return verze;
 }

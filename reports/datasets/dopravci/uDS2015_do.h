@@ -21,38 +21,6 @@ struct TDS2015_Do_Udaje {
     void Init() { *this = TDS2015_Do_Udaje(); }
 };
 
-// Section 1 of a report of the 2015 edition, as the report reader fills it.
-struct TAdresaCR2015 {
-    QString ZujKod, IczujKod, KrajKod, OkresKod, Psc;
-    QString ZujNazev, IczujNazev, KrajNazev, OkresNazev;
-    QString Ulice, CisloDomovni, CisloOrientacni, CisloPopisne;
-};
-
-struct TAdresaNonCR2015 {
-    QString KodZeme, NazevZeme, Adresa1, Adresa2, Zip;
-};
-
-struct TOhlasovatel2015 {
-    QString Jmeno, Prijmeni;
-    QString Nazev;
-    QString NazevZeme, KodZeme;
-    QString Ico;
-    QString IdISPOP;
-    bool AdresaJeTypCR = false;
-    TAdresaCR2015 AdresaCR;
-    TAdresaNonCR2015 AdresaNonCr;
-};
-
-struct TKontakt2015 {
-    QString Email, TelPredvolba, TelCislo, MobPredvolba, MobCislo, FaxPredvolba, FaxCislo;
-};
-
-struct TZpracovatel2015 {
-    QString Jmeno, Prijmeni;
-    TKontakt2015 Kontakt;
-    QDateTime DatumVyplneni;
-};
-
 class TDS2015_do : public TDSHlaseniDokumentu {
   public:
     TDS2015_do(const QString& pXmlFile, db::Database* pDb, const QString& pUserLogin, TLogProcedure pLogProcedure);

@@ -86,16 +86,7 @@ TSubjekt TDSKompostarna::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz Sid
 TDS2012SubParams TDSKompostarna::p_NactiSubParams() {
     TDS2012SubParams r;
     r.Clear();
-    const TDSXml v = Xml_ODP_KOMPOST().Najdi(kZaklad + QStringLiteral("hlaseniVyplnil"));
-    r.supVyplnilJmeno = v.Text(QStringLiteral("jmeno"));
-    r.supVyplnilPrijmeni = v.Text(QStringLiteral("prijmeni"));
-    r.supEmail = v.Text(QStringLiteral("kontakt/email"));
-    r.supTelPred = v.Text(QStringLiteral("kontakt/telefon/predvolba"));
-    r.supTelefon = v.Text(QStringLiteral("kontakt/telefon/cislo"));
-    r.supFaxPred = v.Text(QStringLiteral("kontakt/fax/predvolba"));
-    r.supFax = v.Text(QStringLiteral("kontakt/fax/cislo"));
-    r.supMobilPred = v.Text(QStringLiteral("kontakt/mobil/predvolba"));
-    r.supMobil = v.Text(QStringLiteral("kontakt/mobil/cislo"));
+    p_CtiHlaseniVyplnil(Xml_ODP_KOMPOST().Najdi(kZaklad + QStringLiteral("hlaseniVyplnil")), r);
     r.supTypHlaseni = QStringLiteral("35_273/2021");
     return r;
 }

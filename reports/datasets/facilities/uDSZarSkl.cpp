@@ -59,16 +59,7 @@ TSubjekt ohlasovatelZarSkl(TDS2012& ds, const TDSXml& root, TDS2012SubjektSidloP
 }
 
 void ctiVyplnil(const TDSXml& pRoot, TDS2012SubParams& r) {
-    const TDSXml v = pRoot.Najdi(QStringLiteral("sekce1/hlaseniVyplnil"));
-    r.supVyplnilJmeno = v.Text(QStringLiteral("jmeno"));
-    r.supVyplnilPrijmeni = v.Text(QStringLiteral("prijmeni"));
-    r.supEmail = v.Text(QStringLiteral("kontakt/email"));
-    r.supTelPred = v.Text(QStringLiteral("kontakt/telefon/predvolba"));
-    r.supTelefon = v.Text(QStringLiteral("kontakt/telefon/cislo"));
-    r.supFaxPred = v.Text(QStringLiteral("kontakt/fax/predvolba"));
-    r.supFax = v.Text(QStringLiteral("kontakt/fax/cislo"));
-    r.supMobilPred = v.Text(QStringLiteral("kontakt/mobil/predvolba"));
-    r.supMobil = v.Text(QStringLiteral("kontakt/mobil/cislo"));
+    TDS2012::p_CtiHlaseniVyplnil(pRoot.Najdi(QStringLiteral("sekce1/hlaseniVyplnil")), r);
 }
 
 qint64 celeNeboNula(const QString& pText) {

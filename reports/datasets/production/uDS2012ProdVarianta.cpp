@@ -58,6 +58,7 @@ bool TDS2012ProdVarianta::Import2Object() {
         if (p_ObsahujeElement(root.Najdi(prodxml::kDoplnene).dom(), QStringLiteral("Doplnene")))
             DoplneneHlaseniCislo = root.Text(prodxml::kEvidencniCislo);
     } catch (const std::exception&) {
+        // An unreadable mark reads as a regular report.
     }
     return true;
 }
@@ -101,27 +102,10 @@ TDS2012SubParams TDS2012ProdVarianta::GetSubParamsFromOhlasovatel() {
     TDS2012SubParams r;
     SubParams_Init(r);
     r.supZarizeni313 = false;
-    const TDSXml vyplnil = root.Najdi(prodxml::kVyplnil);
-    const TDSXml v = root.Najdi(prodxml::kVyberSubjektu);
-    r.supVyplnilJmeno = vyplnil.Text(QStringLiteral("jmeno"));
-    r.supVyplnilPrijmeni = vyplnil.Text(QStringLiteral("prijmeni"));
-    r.supFyzickaOsobaJmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
-    r.supFyzickaOsobaPrijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
-    r.supEmail = vyplnil.Text(QStringLiteral("kontakt/email"));
-    r.supTelPred = vyplnil.Text(QStringLiteral("kontakt/telefon/predvolba"));
-    r.supTelefon = vyplnil.Text(QStringLiteral("kontakt/telefon/cislo"));
-    r.supFaxPred = vyplnil.Text(QStringLiteral("kontakt/fax/predvolba"));
-    r.supFax = vyplnil.Text(QStringLiteral("kontakt/fax/cislo"));
-    r.supMobilPred = vyplnil.Text(QStringLiteral("kontakt/mobil/predvolba"));
-    r.supMobil = vyplnil.Text(QStringLiteral("kontakt/mobil/cislo"));
+    DS_CtiVyplnilProdukce(root, r);
     r.supTypHlaseni = p_TypHlaseniParametru();
     r.supPID = root.Text(prodxml::kPid);
     r.supPoznamka = root.Text(prodxml::kPoznamka);
-    try {
-        r.supNuloveHlaseni = root.Bool(QStringLiteral("sekce1/provozovna/nuloveHlaseni"));
-    } catch (const std::exception&) {
-        r.supNuloveHlaseni = false;
-    }
     if (HromadnyImport) {
         r.supUserAgent = root.Text(QStringLiteral("meta-info/user-agent"));
         r.supAgentVersion = root.Text(QStringLiteral("meta-info/user-agent-version"));

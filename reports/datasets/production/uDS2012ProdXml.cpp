@@ -15,6 +15,14 @@ QDomDocument DS_NactiF_ODP_PROD(const QString& pSoubor) {
     return doc;
 }
 
+void DS_CtiVyplnilProdukce(const TDSXml& root, TDS2012SubParams& r) {
+    TDS2012::p_CtiHlaseniVyplnil(root.Najdi(prodxml::kVyplnil), r);
+    const TDSXml v = root.Najdi(prodxml::kVyberSubjektu);
+    r.supFyzickaOsobaJmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
+    r.supFyzickaOsobaPrijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
+    r.supNuloveHlaseni = root.BoolDef(QStringLiteral("sekce1/provozovna/nuloveHlaseni"), false);
+}
+
 void DS_ZapisVyberSubjektu(TDS2012& pDs, const TDSXml& root, TDSDruhOhlasovatele pDruh, const TSubjekt& sidlo,
                            const TDS2012SubParams& pJmena) {
     const QString kVyber = prodxml::kVyberSubjektu + QLatin1Char('/');

@@ -128,6 +128,10 @@ TDSDruhOhlasovatele DS_DruhCelku(const TProvozniCelek& pPc, const TDS2012SubPara
 // business named from pJmena; IČO padded to eight digits).
 void DS_ZapisVyberSubjektu(TDS2012& pDs, const TDSXml& pKoren, TDSDruhOhlasovatele pDruh, const TSubjekt& pSidlo,
                            const TDS2012SubParams& pJmena);
+// The parameters section 1 of a report of the production family gives besides the
+// reporter: who filled the report in and how to reach them, the names of a natural
+// person in business, and the zero-report mark (false when missing or no Boolean).
+void DS_CtiVyplnilProdukce(const TDSXml& pKoren, TDS2012SubParams& pPar);
 // The producer header dialog (unshown) filled from a report of the production family
 // (production, vehicle-wreck and electrical-equipment forms share the paths of
 // section 1): pFormular is the form code shown, pTyp its report type.

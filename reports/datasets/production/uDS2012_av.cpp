@@ -211,6 +211,7 @@ bool TDS2012_av::p_ImportList4(db::Database* ImportDatabase, qint64 pIdSub) {
                     q.setParam(QString::fromLatin1(s.sloupec), p_XmlTextNaCislo(s4.Text(prvek), s.desetin));
                 }
             } catch (const std::exception&) {
+                // A value that is no number is left out.
             }
         }
         q.execQuery();

@@ -5,6 +5,7 @@
 #include <charconv>
 
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "RUdurov.h"
 #include "ZIRiraz.h"
@@ -28,11 +29,14 @@ bool TDS2012_prod::Import2Object() {
         if (root.Text(QStringLiteral("sekce1/provozovna/icz/icz")).isEmpty() && !vnejsi.isEmpty())
             root.Zapis(QStringLiteral("sekce1/provozovna/icz/icz"), vnejsi);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(),
+                            QStringLiteral("IČZ provozovny nelze převzít z vnějšího prvku"));
     }
     try {
         if (p_ObsahujeElement(root.Najdi(prodxml::kDoplnene).dom(), QStringLiteral("Doplnene")))
             DoplneneHlaseniCislo = root.Text(prodxml::kEvidencniCislo);
     } catch (const std::exception&) {
+        // An unreadable mark reads as a regular report.
     }
     return true;
 }
@@ -86,28 +90,11 @@ TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel(TDS2012Subjekt pOhlas
     r.supZarizeni313 = p_JeZarizeni313(pOhlasovatel);
     SubParams_Init(r);
 
-    const TDSXml vyplnil = root.Najdi(prodxml::kVyplnil);
-    const TDSXml v = root.Najdi(prodxml::kVyberSubjektu);
-    r.supVyplnilJmeno = vyplnil.Text(QStringLiteral("jmeno"));
-    r.supVyplnilPrijmeni = vyplnil.Text(QStringLiteral("prijmeni"));
-    r.supFyzickaOsobaJmeno = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/jmeno"));
-    r.supFyzickaOsobaPrijmeni = v.Text(QStringLiteral("fyzickaOsobaPodnikajici/osoba/prijmeni"));
-    r.supEmail = vyplnil.Text(QStringLiteral("kontakt/email"));
-    r.supTelPred = vyplnil.Text(QStringLiteral("kontakt/telefon/predvolba"));
-    r.supTelefon = vyplnil.Text(QStringLiteral("kontakt/telefon/cislo"));
-    r.supFaxPred = vyplnil.Text(QStringLiteral("kontakt/fax/predvolba"));
-    r.supFax = vyplnil.Text(QStringLiteral("kontakt/fax/cislo"));
-    r.supMobilPred = vyplnil.Text(QStringLiteral("kontakt/mobil/predvolba"));
-    r.supMobil = vyplnil.Text(QStringLiteral("kontakt/mobil/cislo"));
+    DS_CtiVyplnilProdukce(root, r);
     r.supPID = root.Text(prodxml::kPid);
     r.supTypHlaseni = QStringLiteral("20_383/2001");
     r.supZapojDoSystemu = root.Pocet(prodxml::kKomunalniOdpady) > 0;
     r.supPoznamka = root.Text(prodxml::kPoznamka);
-    try {
-        r.supNuloveHlaseni = root.Bool(QStringLiteral("sekce1/provozovna/nuloveHlaseni"));
-    } catch (const std::exception&) {
-        r.supNuloveHlaseni = false;
-    }
 
     try {
         const TDSXml udaje = root.Najdi(QStringLiteral("sekce1/provozovnaOstatni/udajeOObecnimSystemuNakladani"));
@@ -123,18 +110,22 @@ TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel(TDS2012Subjekt pOhlas
         try {
             r.supList5Puvodci = QString::number(s.Int(QStringLiteral("pocetPuvodcu")));
         } catch (const std::exception&) {
+            // Not a number: the default stays.
         }
         try {
             r.supList5Komunal = s.Bool(QStringLiteral("platbaObcanuPodleMnozstvi"));
         } catch (const std::exception&) {
+            // Not a Boolean: the default stays.
         }
         try {
             r.supList5Stavebni = s.Bool(QStringLiteral("nastavenSystemNakladani"));
         } catch (const std::exception&) {
+            // Not a Boolean: the default stays.
         }
         try {
             r.supList5Textil = s.Bool(QStringLiteral("sberTextilu"));
         } catch (const std::exception&) {
+            // Not a Boolean: the default stays.
         }
     }
 
@@ -180,6 +171,7 @@ bool TDS2012_prod::p_JeZarizeni313(const TDS2012Subjekt& pSubjekt) {
                            "where r.ZRRO_IDZARIZ = :ZARIZ and r.ZRRO_IDZRSP = :ZRSP and k.ZKTL_KOD = '3.1.3'"),
             FDbDunsel, {{QStringLiteral("ZARIZ"), idZariz.toLongLong()}, {QStringLiteral("ZRSP"), idZrsp.toLongLong()}});
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Zařízení 3.1.3 nelze ověřit v DUNSEL"));
         return false;
     }
 }
@@ -468,6 +460,7 @@ bool TDS2012_prod::p_ImportKaluCov(const TDS2012Subjekt& Ohlasovatel, db::Databa
                     hodnoty[QStringLiteral("PRILOHA")] = t;
                     if (!t.isEmpty()) nejakaHodnota = true;
                 } catch (const std::exception&) {
+                    // An unreadable choice leaves the annex empty.
                 }
             }
             if (!nejakaHodnota) break;
@@ -533,6 +526,7 @@ bool TDS2012_prod::p_ImportSkladky(const TDS2012Subjekt& Ohlasovatel, db::Databa
             try {
                 f();
             } catch (const std::exception&) {
+                // A value that cannot be read is left out.
             }
         };
         const QString vyber = QStringLiteral("skladky/skladkaOdpVyber");

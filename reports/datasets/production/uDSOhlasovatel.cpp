@@ -80,6 +80,18 @@ void TDS2012::p_ZapisAdresuCr(const TDSXml& a, const QString& pZuj, const QStrin
     if (!u.CisloOrientacni.isEmpty()) a.Zapis(QStringLiteral("cisloOrientacni"), u.CisloOrientacni);
 }
 
+void TDS2012::p_CtiHlaseniVyplnil(const TDSXml& v, TDS2012SubParams& r) {
+    r.supVyplnilJmeno = v.Text(QStringLiteral("jmeno"));
+    r.supVyplnilPrijmeni = v.Text(QStringLiteral("prijmeni"));
+    r.supEmail = v.Text(QStringLiteral("kontakt/email"));
+    r.supTelPred = v.Text(QStringLiteral("kontakt/telefon/predvolba"));
+    r.supTelefon = v.Text(QStringLiteral("kontakt/telefon/cislo"));
+    r.supFaxPred = v.Text(QStringLiteral("kontakt/fax/predvolba"));
+    r.supFax = v.Text(QStringLiteral("kontakt/fax/cislo"));
+    r.supMobilPred = v.Text(QStringLiteral("kontakt/mobil/predvolba"));
+    r.supMobil = v.Text(QStringLiteral("kontakt/mobil/cislo"));
+}
+
 void TDS2012::p_ZapisHlaseniVyplnil(const TDSXml& v, const TDS2012SubParams& p) {
     const QString tel = QStringLiteral("00420");
     v.Zapis(QStringLiteral("jmeno"), p.supVyplnilJmeno.trimmed());

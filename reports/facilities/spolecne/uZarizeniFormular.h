@@ -32,13 +32,7 @@ class THlaseniFormularZarizeni : public TRodic {
 
     // The section object as this form's section; another class raises the invalid-cast
     // error, no object gives nil.
-    TSekce* SekceFormulare() const {
-        auto* s = TRodic::GetSekce1();
-        if (!s) return nullptr;
-        auto* p = dynamic_cast<TSekce*>(s);
-        if (!p) DS_ChybaTypuSekce1();
-        return p;
-    }
+    TSekce* SekceFormulare() const { return DS_SekceTypu<TSekce>(TRodic::GetSekce1()); }
 };
 
 // A facility form over the take-back year base with the tables of accepted wastes and

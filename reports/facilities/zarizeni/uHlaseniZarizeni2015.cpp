@@ -53,11 +53,7 @@ THlaseniZarizeni2015::THlaseniZarizeni2015(const QString& pXmlSouborCesta) : THl
 }
 
 TSekce1Zarizeni* THlaseniZarizeni2015::GetSekce1Zarizeni() const {
-    TSekce1* s = GetSekce1();
-    if (!s) return nullptr;
-    auto* z = dynamic_cast<TSekce1Zarizeni*>(s);
-    if (!z) DS_ChybaTypuSekce1();
-    return z;
+    return DS_SekceTypu<TSekce1Zarizeni>(GetSekce1());
 }
 
 bool THlaseniZarizeni2015::p_LoadXmlObject(const QString& pXmlSouborCesta) {

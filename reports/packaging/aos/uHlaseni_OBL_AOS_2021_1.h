@@ -36,24 +36,11 @@ const TObalyRVMrizka& DS_MrizkaAOS2021();
 void DS_VyplnAOS2021Sekci1(const TXmlElement& pKoren, report::Report* pReport);
 void DS_VyplnAOS2021Sekci2(const TXmlElement& pKoren, report::Report* pReport);
 
-class THlaseni_F_OBL_AOS_2021 : public THlaseni2021_ODPRZ {
+class THlaseni_F_OBL_AOS_2021 : public THlaseniObalyEdice<2021, TSekce1_OBL_AOS_2021> {
   public:
-    using THlaseni2021_ODPRZ::THlaseni2021_ODPRZ;
+    using THlaseniObalyEdice::THlaseniObalyEdice;
 
-    TSekce1_OBL_AOS_2021* GetSekce1AOS() const {
-        auto* s = THlaseni2021::GetSekce1();
-        if (!s) return nullptr;
-        auto* a = dynamic_cast<TSekce1_OBL_AOS_2021*>(s);
-        if (!a) DS_ChybaTypuSekce1();
-        return a;
-    }
-
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
-        if (pXmlSouborCesta.isEmpty()) return false;
-        if (!THlaseni2021::p_LoadXmlObject(pXmlSouborCesta)) return false;
-        if (!FSekce1) FSekce1 = TSekce1Zaklad::Vytvor<TSekce1_OBL_AOS_2021>(FXmlObjekt.Child(QStringLiteral("sekce1")));
-        return true;
-    }
+    TSekce1_OBL_AOS_2021* GetSekce1AOS() const { return SekceObalu(); }
 
     void p_VyplnSekci1(report::Report* pReport) override {
         if (pReport && FXmlObjekt) DS_VyplnAOS2021Sekci1(FXmlObjekt, pReport);

@@ -13,6 +13,7 @@
 
 #include "ReportModel.h"
 #include "uHlaseniEdice.h"
+#include "uObalyEdice.h"
 #include "uSekce1.h"
 
 enum class TTypHlaseni { thCelorocni, thQ1, thQ2, thQ3, thQ4 };
@@ -80,26 +81,12 @@ void DS_VyplnAOSSekci1(TTypHlaseni pObdobi, const QString& pIdentifikator, const
 void DS_VyplnAOSSekci2(const TXmlElement& pSekce2, report::Report* pReport);
 
 template <int Y>
-class THlaseniObalyAOSEdice : public THlaseniEdice_ODPRZ<Y> {
+class THlaseniObalyAOSEdice : public THlaseniObalyEdice<Y, TSekce1ObalyAOSEdice<Y>> {
   public:
     using TSekce = TSekce1ObalyAOSEdice<Y>;
-    using THlaseniEdice_ODPRZ<Y>::THlaseniEdice_ODPRZ;
+    using THlaseniObalyEdice<Y, TSekce>::THlaseniObalyEdice;
 
-    TSekce* GetSekce1AOS() const {
-        auto* s = THlaseniEdice<Y>::GetSekce1();
-        if (!s) return nullptr;
-        auto* a = dynamic_cast<TSekce*>(s);
-        if (!a) DS_ChybaTypuSekce1();
-        return a;
-    }
-
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
-        if (pXmlSouborCesta.isEmpty()) return false;
-        if (!THlaseniEdice<Y>::p_LoadXmlObject(pXmlSouborCesta)) return false;
-        if (!this->FSekce1)
-            this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
-        return true;
-    }
+    TSekce* GetSekce1AOS() const { return this->SekceObalu(); }
 
     void p_VyplnSekci1(report::Report* pReport) override {
         if (!pReport) return;

@@ -57,11 +57,7 @@ THlaseniObaly2015::THlaseniObaly2015(const QString& pXmlSouborCesta) : THlaseni2
 }
 
 TSekce1Obaly* THlaseniObaly2015::GetSekce1Obaly() const {
-    TSekce1* s = GetSekce1();
-    if (!s) return nullptr;
-    auto* o = dynamic_cast<TSekce1Obaly*>(s);
-    if (!o) DS_ChybaTypuSekce1();
-    return o;
+    return DS_SekceTypu<TSekce1Obaly>(GetSekce1());
 }
 
 bool THlaseniObaly2015::p_LoadXmlObject(const QString& pXmlSouborCesta) {

@@ -29,25 +29,11 @@ void DS_VyplnOblRv2021Sekci1(const TXmlElement& pKoren, report::Report* pReport)
 // warning "Nelze určit typ přílohy hlášení !". The reporter is the one of section 1.
 void DS_VyplnOblRv2021Prilohy(const TXmlElement& pKoren, const TXmlElement& pOhlasovatel, report::Report* pReport);
 
-class THlaseni_F_OBL_RV_2021 : public THlaseni2021_ODPRZ {
+class THlaseni_F_OBL_RV_2021 : public THlaseniObalyEdice<2021, TSekce1_OBL_RV_2021> {
   public:
-    using THlaseni2021_ODPRZ::THlaseni2021_ODPRZ;
+    using THlaseniObalyEdice::THlaseniObalyEdice;
 
-    TSekce1_OBL_RV_2021* GetSekce1RV() const {
-        auto* s = THlaseni2021::GetSekce1();
-        if (!s) return nullptr;
-        auto* a = dynamic_cast<TSekce1_OBL_RV_2021*>(s);
-        if (!a) DS_ChybaTypuSekce1();
-        return a;
-    }
-
-    // The section object keeps the nodes of the first load.
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
-        if (pXmlSouborCesta.isEmpty()) return false;
-        if (!THlaseni2021::p_LoadXmlObject(pXmlSouborCesta)) return false;
-        if (!FSekce1) FSekce1 = TSekce1Zaklad::Vytvor<TSekce1_OBL_RV_2021>(FXmlObjekt.Child(QStringLiteral("sekce1")));
-        return true;
-    }
+    TSekce1_OBL_RV_2021* GetSekce1RV() const { return SekceObalu(); }
 
     // Page 1 of its own, not the common section-1 filler.
     void p_VyplnSekci1(report::Report* pReport) override {

@@ -15,6 +15,7 @@
 
 #include "ReportModel.h"
 #include "uHlaseniEdice.h"
+#include "uObalyEdice.h"
 #include "uSekce1.h"
 
 // The grids of the annexes: the materials with their rows in each annex (paths below the
@@ -102,26 +103,12 @@ class TSekce1ObalyRVEdice : public TSekce1_ODPRZEdice<Y> {
 };
 
 template <int Y>
-class THlaseniObalyRVEdice : public THlaseniEdice_ODPRZ<Y> {
+class THlaseniObalyRVEdice : public THlaseniObalyEdice<Y, TSekce1ObalyRVEdice<Y>> {
   public:
     using TSekce = TSekce1ObalyRVEdice<Y>;
-    using THlaseniEdice_ODPRZ<Y>::THlaseniEdice_ODPRZ;
+    using THlaseniObalyEdice<Y, TSekce>::THlaseniObalyEdice;
 
-    TSekce* GetSekce1RV() const {
-        auto* s = THlaseniEdice<Y>::GetSekce1();
-        if (!s) return nullptr;
-        auto* a = dynamic_cast<TSekce*>(s);
-        if (!a) DS_ChybaTypuSekce1();
-        return a;
-    }
-
-    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
-        if (pXmlSouborCesta.isEmpty()) return false;
-        if (!THlaseniEdice<Y>::p_LoadXmlObject(pXmlSouborCesta)) return false;
-        if (!this->FSekce1)
-            this->FSekce1 = TSekce1Zaklad::Vytvor<TSekce>(this->FXmlObjekt.Child(QStringLiteral("sekce1")));
-        return true;
-    }
+    TSekce* GetSekce1RV() const { return this->SekceObalu(); }
 
     void p_VyplnSekci1(report::Report* pReport) override {
         if (!pReport) return;

@@ -138,6 +138,7 @@ QString FormatPartnerText(int pIndex, const QList<TXmlElement>& pPartnerSeq, TPa
             return popis(s.Child(QStringLiteral("partner")), pVarianta);
         }
     } catch (...) {
+        // A partner that cannot be read prints empty.
     }
     return {};
 }

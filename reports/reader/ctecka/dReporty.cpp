@@ -150,6 +150,7 @@ void TdmReporty::DataModuleDestroy() {
             try {
                 delete ds;
             } catch (...) {
+                // Freeing the module: the rest is freed all the same.
             }
         }
     }

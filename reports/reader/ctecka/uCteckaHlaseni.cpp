@@ -11,6 +11,7 @@
 
 #include "DAReportFile.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "ReportExport.h"
 #include "ZIRiraz.h"
@@ -207,6 +208,7 @@ std::unique_ptr<TOhlasovatel> TCteckaHlaseni::p_GetOhlasovatele(const QString& p
         DS_NactiKorenHlaseni(pFileName, doc);
         return p_GetOhlasovatele(doc);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Ohlašovatele hlášení nelze načíst"));
         return nullptr;
     }
 }
@@ -218,6 +220,7 @@ std::unique_ptr<TOhlasovatel> TCteckaHlaseni::p_GetOhlasovatele(const QDomDocume
         return std::make_unique<TOhlasovatel>(s.Child(QStringLiteral("ohlasovatel")),
                                               s.Child(QStringLiteral("hlaseniVyplnil")));
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Ohlašovatele hlášení nelze načíst"));
         return nullptr;
     }
 }

@@ -57,6 +57,7 @@ void TdmReporty2012::DataModuleDestroy() {
         try {
             s->setDataSet(nullptr);
         } catch (...) {
+            // Freeing the module: the rest is freed all the same.
         }
     }
 }

@@ -87,6 +87,7 @@ TCteckaHlaseni2012::~TCteckaHlaseni2012() {
         try {
             FReporty->DataModuleDestroy();
         } catch (...) {
+            // A destructor raises nothing.
         }
     }
     for (auto* t : {&dsvTblPovOdpSkd, &dsvTblSklad, &dsvTblPovOdpZar, &dsvTblZarizeni, &dsvTblOdpadAv, &dsvTblSkladka,
@@ -97,6 +98,7 @@ TCteckaHlaseni2012::~TCteckaHlaseni2012() {
     try {
         FReporty.reset();
     } catch (...) {
+        // A destructor raises nothing.
     }
 }
 

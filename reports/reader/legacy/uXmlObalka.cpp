@@ -32,6 +32,7 @@ TVerzeObalky TXmlObalka::GetVerzeObalky(const QString& pFileName) {
         for (int i = 0; i < 6; ++i)
             if (v == QLatin1String(kVerze[i])) return TVerzeObalky(i);
     } catch (...) {
+        // An envelope that cannot be read is of no known version.
     }
     return verUnknow;
 }

@@ -229,6 +229,7 @@ bool TXmlObalka2011AS::NactiZDbTlm(const DAdbtlm::TSubjekt& pSubjekt, const QStr
                 try {
                     t->commit();
                 } catch (...) {
+                    // A destructor raises nothing.
                 }
             }
         }

@@ -78,14 +78,19 @@ class THlaseniEdice_ODP_PROD : public THlaseniEdice<Y> {
 
 // Raises the invalid-cast error of a section object of the wrong class.
 [[noreturn]] void DS_ChybaTypuSekce1();
+// The section object pSekce as the form's own section class T: none for none, the
+// invalid-cast error for an object of another class.
+template <class T, class S>
+T* DS_SekceTypu(S* pSekce) {
+    if (!pSekce) return nullptr;
+    auto* t = dynamic_cast<T*>(pSekce);
+    if (!t) DS_ChybaTypuSekce1();
+    return t;
+}
 
 template <int Y>
 TSekce1_ODPEdice<Y>* THlaseniEdice_ODP_PROD<Y>::Sekce1() const {
-    TSekce1Edice<Y>* s = THlaseniEdice<Y>::Sekce1();
-    if (!s) return nullptr;
-    auto* odp = dynamic_cast<TSekce1_ODPEdice<Y>*>(s);
-    if (!odp) DS_ChybaTypuSekce1();
-    return odp;
+    return DS_SekceTypu<TSekce1_ODPEdice<Y>>(THlaseniEdice<Y>::Sekce1());
 }
 
 #define DS_HLASENI_ROKU(Y)                              \

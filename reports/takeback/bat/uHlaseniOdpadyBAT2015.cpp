@@ -25,9 +25,7 @@ THlaseniOdpadyBAT2015::THlaseniOdpadyBAT2015(const QString& pXmlSouborCesta) : T
 }
 
 TSekce1OdpadyBat* THlaseniOdpadyBAT2015::GetSekce1Bat() const {
-    auto* s = dynamic_cast<TSekce1OdpadyBat*>(FSekce1.get());
-    if (FSekce1 && !s) DS_ChybaTypuSekce1();
-    return s;
+    return DS_SekceTypu<TSekce1OdpadyBat>(FSekce1.get());
 }
 
 bool THlaseniOdpadyBAT2015::p_LoadXmlObject(const QString& pXmlSouborCesta) {

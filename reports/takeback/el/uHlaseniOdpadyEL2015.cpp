@@ -29,9 +29,7 @@ THlaseniOdpadyEL2015::THlaseniOdpadyEL2015(const QString& pXmlSouborCesta) : THl
 }
 
 TSekce1OdpadyEl* THlaseniOdpadyEL2015::GetSekce1El() const {
-    auto* s = dynamic_cast<TSekce1OdpadyEl*>(FSekce1.get());
-    if (FSekce1 && !s) DS_ChybaTypuSekce1();
-    return s;
+    return DS_SekceTypu<TSekce1OdpadyEl>(FSekce1.get());
 }
 
 bool THlaseniOdpadyEL2015::p_LoadXmlObject(const QString& pXmlSouborCesta) {

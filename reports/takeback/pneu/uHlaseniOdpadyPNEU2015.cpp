@@ -13,9 +13,7 @@ THlaseniOdpadyPNEU2015::THlaseniOdpadyPNEU2015(const QString& pXmlSouborCesta) :
 }
 
 TSekce1OdpadyPneu* THlaseniOdpadyPNEU2015::GetSekce1Pneu() const {
-    auto* s = dynamic_cast<TSekce1OdpadyPneu*>(FSekce1.get());
-    if (FSekce1 && !s) DS_ChybaTypuSekce1();
-    return s;
+    return DS_SekceTypu<TSekce1OdpadyPneu>(FSekce1.get());
 }
 
 bool THlaseniOdpadyPNEU2015::p_LoadXmlObject(const QString& pXmlSouborCesta) {

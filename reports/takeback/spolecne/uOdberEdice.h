@@ -23,13 +23,7 @@ class THlaseniOdberEdice : public THlaseniEdice_ODPRZ<Y> {
 
   protected:
     // The section object as the form's section; another class raises the invalid cast.
-    TSekce* SekceOdberu() const {
-        TSekce1Edice<Y>* s = this->Sekce1();
-        if (!s) return nullptr;
-        auto* p = dynamic_cast<TSekce*>(s);
-        if (!p) DS_ChybaTypuSekce1();
-        return p;
-    }
+    TSekce* SekceOdberu() const { return DS_SekceTypu<TSekce>(this->Sekce1()); }
 
     // After the load: section 1 made from the loaded file (true), or none when the file
     // did not load (false).

@@ -15,9 +15,7 @@ THlaseniOdpadyVOZ2015::THlaseniOdpadyVOZ2015(const QString& pXmlSouborCesta) : T
 }
 
 TSekce1OdpadyVoz* THlaseniOdpadyVOZ2015::GetSekce1Voz() const {
-    auto* s = dynamic_cast<TSekce1OdpadyVoz*>(FSekce1.get());
-    if (FSekce1 && !s) DS_ChybaTypuSekce1();
-    return s;
+    return DS_SekceTypu<TSekce1OdpadyVoz>(FSekce1.get());
 }
 
 bool THlaseniOdpadyVOZ2015::p_LoadXmlObject(const QString& pXmlSouborCesta) {

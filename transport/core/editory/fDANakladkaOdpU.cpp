@@ -16,6 +16,7 @@
 
 #include "AEdit.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDANakladkaL.h"
@@ -931,6 +932,8 @@ bool smycka(const TfrmDANakladkaOdpUParams& pParams, bool pEdit, TNewId& pNewId,
             try {
                 pRefresh();
             } catch (...) {
+                DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                    QStringLiteral("Přehled po uložení nakládky nelze obnovit"));
             }
         }
         pozice = f.pos();

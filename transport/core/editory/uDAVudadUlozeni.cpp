@@ -2,9 +2,9 @@
 
 #include <QDateTime>
 #include <QTimeZone>
-#include <stdexcept>
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "uDAVudad.h"
@@ -15,6 +15,7 @@
 #include "uDAVudadTridy.h"
 #include "uDAZaplatyDb.h"
 #include "uGlobalEventHandler.h"
+#include "DAerror.h"
 
 namespace {
 
@@ -317,9 +318,8 @@ void TVudadUlozeni::KopirujPodrizene(qint64 pIdZdroj, qint64 pIdNovy) {
             }
         }
     } catch (const std::exception& e) {
-        throw std::runtime_error(
-            (QStringLiteral("Při vkládání podřízených záznamů došlo k chybě:\r\n") + QString::fromUtf8(e.what()))
-                .toStdString());
+        throw DAerror::Exception(
+            QStringLiteral("Při vkládání podřízených záznamů došlo k chybě:\r\n") + DAerror::DA_ExceptionMessage(e));
     }
 }
 
@@ -385,6 +385,8 @@ bool TVudadUlozeni::Uloz() {
                 TUcastnik u = puvOdes;
                 u.Delete(FDB);
             } catch (const std::exception&) {
+                DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                    QStringLiteral("Původního odesílatele nelze smazat"));
             }
         }
         if (S.Edit && prijNahrazen && puvPrij.ID > 0) {
@@ -392,6 +394,7 @@ bool TVudadUlozeni::Uloz() {
                 TUcastnik u = puvPrij;
                 u.Delete(FDB);
             } catch (const std::exception&) {
+                DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Původního příjemce nelze smazat"));
             }
         }
         if (S.OpravitNakladkyPodleOdesilatele) PresmerujNakladky(id);
@@ -417,6 +420,8 @@ bool TVudadUlozeni::Uloz() {
                             "uložen do databáze, ale po uložení nebude zobrazen v přehledu."));
                 }
             } catch (const std::exception&) {
+                DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                    QStringLiteral("Zobrazení uloženého záznamu v přehledu nelze ověřit"));
             }
         }
         if (S.HromadnaKopie) {
@@ -433,6 +438,7 @@ bool TVudadUlozeni::Uloz() {
         try {
             FHlavicka->refresh();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         // The input stays in the dialog: the participants as they were before the attempt.
         S.Odesilatel = odesPred;

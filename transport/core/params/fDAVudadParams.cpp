@@ -27,6 +27,7 @@
 #include "uDAVudadTridy.h"
 #include "uGlobalEventHandler.h"
 #include "uParametryKomunikace.h"
+#include "DAerror.h"
 
 std::function<void(TfrmDAVudadParams&)> TfrmDAVudadParams::OnExecModal;
 std::function<void(db::Database*, qint64, QComboBox*, bool)> TfrmDAVudadParams::OnNaplnKomboNaklOdes;
@@ -76,7 +77,7 @@ bool TfrmDAVudadParams::ZakazVstupu() {
 }
 
 bool TfrmDAVudadParams::OpenForm(const QString& pSelectNode, bool pIPresZakaz, int pGSU) {
-    if (!gVudadParams) throw std::runtime_error("Nejsou načteny parametry VUREV!");
+    if (!gVudadParams) throw DAerror::Exception(QStringLiteral("Nejsou načteny parametry VUREV!"));
     if (!pIPresZakaz && ZakazVstupu()) {
         RIdiro::DA_BoxError(QStringLiteral("Nemáte práva na vstup do parametrů programu!"));
         return false;

@@ -16,6 +16,7 @@
 
 #include "DAdbtlm.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -506,6 +507,7 @@ void TfrmDAVudadParams::ProstrediTestovaci() {
             if (ok) VyplnAdresu(false);
         }
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Ohlášené záznamy nelze zjistit"));
         ok = false;
     }
     if (!ok) {

@@ -21,6 +21,7 @@
 
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "ImageList.h"
 #include "RIdiro.h"
@@ -703,6 +704,7 @@ void TfrmDAPorovnaniZaznamuSepno::NastavIkony() {
         }
         FIkony[1] = kObrShodne + o;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Porovnání se SEPNO nelze zobrazit"));
         FPlneni = false;
         FIkony[1] = -1;
     }

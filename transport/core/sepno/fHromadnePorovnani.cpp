@@ -20,6 +20,7 @@
 #include "ADBGrid20.h"
 #include "ADBGridAddons20.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -240,6 +241,8 @@ TfrmHromadnePorovnani::TfrmHromadnePorovnani(const THromadnePorovnaniParams& pPa
         try {
             if (ikona >= 0) dTlmImgList::dmTlmImgList()->imgList16->Draw(c, r.left() + r.width() / 2 - 8, r.top() + 1, ikona);
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                QStringLiteral("Ikonu stavu porovnání nelze nakreslit"));
         }
     };
     grdPre->OnDblClick = [this](TADBGrid20&) {
@@ -557,6 +560,7 @@ void TfrmHromadnePorovnani::p_SynchronizaceOznacenych(int* pSynchronizovano, int
             DAwait::DA_WaitShow(QStringLiteral("Probíhá synchronizace záznamu"), QStringLiteral("IČOL: ") + icol,
                                 quint8(std::lround(double(cislo) * 100.0 / double(oznacenych))));
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Průběh synchronizace nelze zobrazit"));
         }
         qint64 id = s.asInt64(QStringLiteral("ELP_ID"));
         if (id <= 0) id = -1;
@@ -590,6 +594,7 @@ void TfrmHromadnePorovnani::p_SynchronizaceOznacenych(int* pSynchronizovano, int
     try {
         DAwait::DA_WaitClose();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Okno průběhu nelze zavřít"));
     }
     zapisLog();
     if (pSynchronizovano) *pSynchronizovano = synchronizovane.size();
@@ -616,6 +621,7 @@ void TfrmHromadnePorovnani::p_SynchronizaceOznacenych(int* pSynchronizovano, int
         s.setFiltered(filtr);
         obnovRadek();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Filtr přehledu nelze obnovit"));
     }
     p_Pocty();
 }

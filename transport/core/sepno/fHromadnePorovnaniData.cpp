@@ -6,6 +6,7 @@
 
 #include "ADBGrid20.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -58,6 +59,7 @@ QString TfrmHromadnePorovnani::zujEvidenta() const {
                                        QString(), nullptr, {{QStringLiteral("ID"), FParams.IdEvid}})
             .trimmed();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("ZÚJ evidenta nelze načíst"));
         return QString();
     }
 }
@@ -294,6 +296,8 @@ bool TfrmHromadnePorovnani::p_DetailyNesparovanych() {
                                 quint8(std::lround(double(i + 1) * 100.0 / double(radky.size()))),
                                 [this](QObject*) { FStornoProcess = true; });
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                QStringLiteral("Průběh zjišťování detailu přepravy nelze zobrazit"));
         }
         if (FStornoProcess) break;
         bool shodne = false;
@@ -305,6 +309,7 @@ bool TfrmHromadnePorovnani::p_DetailyNesparovanych() {
     try {
         DAwait::DA_WaitClose();
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Okno průběhu nelze zavřít"));
     }
     return !FStornoProcess;
 }

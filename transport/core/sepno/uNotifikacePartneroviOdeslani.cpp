@@ -4,6 +4,7 @@
 
 #include "DAdbtlm.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "ZOZore.h"
@@ -111,6 +112,7 @@ void TNotifikacePartnerovi::Odesli(db::Database* pDb, qint64 pIdPre, const QStri
                 try {
                     VudadDb::RollbackRetaining(pDb);
                 } catch (const std::exception&) {
+                    // Clean-up while a failure is handled: that failure is the one reported.
                 }
                 RIdiro::DA_BoxError(QStringLiteral("E-mail partnera se nepodařilo uložit k subjektu.\r\n") +
                                     QString::fromUtf8(e.what()));
@@ -130,6 +132,7 @@ void TNotifikacePartnerovi::Odesli(db::Database* pDb, qint64 pIdPre, const QStri
                                                           TVudadRegistr::GridNakladka(), TVudadRegistr::GridOdpady()) &&
                         QFileInfo(pdf).isFile();
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Ohlašovací list nelze vytisknout"));
             vytisteno = false;
         }
         if (!vytisteno) {

@@ -1,5 +1,6 @@
 #include "uSepnoUcty.h"
 
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "ZIRiraz.h"
@@ -15,6 +16,7 @@ int TSepnoUcty::MaxDelkaHesla(db::Database* pDb) {
                            "r.RDB$FIELD_NAME = 'SEPNO_HESLO'"),
             pDb, nullptr, 0);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Délku sloupce SEPNO_HESLO nelze zjistit"));
         delka = 0;
     }
     return delka >= 3 ? int(delka / 3) : 33;
@@ -59,6 +61,7 @@ bool TSepnoUcty::UlozUcet(db::Database* pDb, const QString& pUzivatel, const QSt
         try {
             VudadDb::RollbackRetaining(pDb);
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         QString text = QString::fromUtf8(e.what());
         if (text.contains(QLatin1String("unique"), Qt::CaseInsensitive) ||
@@ -79,6 +82,7 @@ bool TSepnoUcty::SmazUcet(db::Database* pDb, qint64 pId) {
         try {
             VudadDb::RollbackRetaining(pDb);
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         RIdiro::DA_BoxWarn(QStringLiteral("Při mazání záznamu došlo k chybě!\r\n") + QString::fromUtf8(e.what()));
         return false;

@@ -1,6 +1,7 @@
 #include "uVudadOperace.h"
 
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -29,6 +30,7 @@ TVudadKomunikace::TVudadKomunikace(db::DataSet* pSetHlavicka)
         const int id = pSetHlavicka->value(QStringLiteral("ELP_ID")).toInt(&ok);
         FIdPre = ok ? id : 0;
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Přepravu nelze zjistit"));
         FIdPre = 0;
     }
 }

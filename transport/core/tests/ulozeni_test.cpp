@@ -5,6 +5,7 @@
 #include "Db.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "RIdiro.h"
+#include "TestUcastnik.h"
 #include "TransportDb.h"
 #include "ZonaStroje.h"
 #include "uDAVudadDataSety.h"
@@ -14,17 +15,6 @@
 #include "uGlobalEventHandler.h"
 
 namespace {
-
-TUcastnik ucastnik(const char* pIco, const char* pIcz, qint64 pIdSub) {
-    TUcastnik u;
-    u.ICO = QString::fromLatin1(pIco);
-    u.ICZ = QString::fromLatin1(pIcz);
-    u.ZUJ = QStringLiteral("500001");
-    u.NAZEV = QStringLiteral("Firma ") + u.ICO;
-    u.IDSUB = pIdSub;
-    u._Loaded = true;
-    return u;
-}
 
 class Ulozeni : public ::testing::Test {
   protected:

@@ -16,6 +16,7 @@
 #include "AEdit.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TestUcastnik.h"
 #include "TransportDb.h"
 #include "fDANakladkaL.h"
 #include "fDAVudadU.h"
@@ -24,17 +25,6 @@
 #include "uGlobalEventHandler.h"
 
 namespace {
-
-TUcastnik ucastnik(const char* pIco, const char* pIcz, qint64 pIdSub) {
-    TUcastnik u;
-    u.ICO = QString::fromLatin1(pIco);
-    u.ICZ = QString::fromLatin1(pIcz);
-    u.ZUJ = QStringLiteral("500001");
-    u.NAZEV = QStringLiteral("Firma ") + u.ICO;
-    u.IDSUB = pIdSub;
-    u._Loaded = true;
-    return u;
-}
 
 class Editor : public ::testing::Test {
   protected:

@@ -24,6 +24,7 @@
 #include "uVudadAkce.h"
 #include "uVudadOknaUcastniku.h"
 #include "uVudadPorovnaniUcastniku.h"
+#include "DAerror.h"
 
 using Porovnani = TDAVudadPorovnaniSubjektu;
 using Stav = TDAVudadPorovnaniSubjektu::TPorovnaniStav;
@@ -203,8 +204,8 @@ bool TfrmDAElpnoporovnaniSubjektu::p_Priprav(qint64 pIdPreprava, db::Database* p
     fvDb = pDb;
     fvDbDunsel = pDbDunsel;
     try {
-        if (!fvDb) throw std::runtime_error("Není zadána databáze.");
-        if (!fvPreprava.Load(fvDb, pIdPreprava)) throw std::runtime_error("Přeprava nebyla nalezena.");
+        if (!fvDb) throw DAerror::Exception(QStringLiteral("Není zadána databáze."));
+        if (!fvPreprava.Load(fvDb, pIdPreprava)) throw DAerror::Exception(QStringLiteral("Přeprava nebyla nalezena."));
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(QStringLiteral("Při porovnávání došlo k chybě!\r\n\r\n") + QString::fromUtf8(e.what()));
         return false;

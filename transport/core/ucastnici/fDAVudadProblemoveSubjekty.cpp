@@ -372,6 +372,7 @@ bool TfrmDAVudadProblemoveSubjekty::p_SmazZnacky(const QList<qint64>& pIdSub) {
         try {
             if (t->active()) t->rollbackRetaining();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
         RIdiro::DA_BoxError(QStringLiteral("Při mazání došlo k chybě!\r\n\r\n") + QString::fromUtf8(e.what()));
         return false;

@@ -2,15 +2,15 @@
 
 #include <QCoreApplication>
 #include <QDate>
-#include <QLoggingCategory>
 #include <memory>
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "DAerror.h"
 
-Q_LOGGING_CATEGORY(lcZaplaty, "nerta.patches")
 
 const QString TDAZaplatyDb::ZnackaNoveZuj = QStringLiteral("20201112_2200");
 int TDAZaplatyDb::sVerzeProTest = 0;
@@ -48,6 +48,7 @@ bool TDAZaplatyDb::ZaplataProvedena(db::Database* pDb, const QString& pZnacka) {
         tr.start();
         return znackaVDb(&tr, pZnacka);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Opravu databáze nelze ověřit"));
         return false;
     }
 }
@@ -69,7 +70,7 @@ bool TDAZaplatyDb::p_SpustZaplatu(db::Database* pDb, const QString& pZnacka, qui
         spojeni->setSqlDialect(pDb->sqlDialect());
         try {
             if (pRok != 0 && jmeno == pDb->databaseName())
-                throw std::runtime_error("archivní databázi roku nelze určit");
+                throw DAerror::Exception(QStringLiteral("archivní databázi roku nelze určit"));
             spojeni->open();
             db::Transaction tr(spojeni.get());
             tr.start();
@@ -77,6 +78,8 @@ bool TDAZaplatyDb::p_SpustZaplatu(db::Database* pDb, const QString& pZnacka, qui
             try {
                 provedena = znackaVDb(&tr, pZnacka);
             } catch (const std::exception&) {
+                DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                    QStringLiteral("Opravu archivní databáze nelze ověřit"));
                 provedena = false;  // a failed check counts as not applied
             }
             if (provedena) {
@@ -99,11 +102,13 @@ bool TDAZaplatyDb::p_SpustZaplatu(db::Database* pDb, const QString& pZnacka, qui
         try {
             if (spojeni->connected()) spojeni->close();
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Spojení opravy databáze nelze zavřít"));
         }
         if (!ok && chyba.isEmpty()) chyba = QStringLiteral("Neznámá chyba.");
         if (!ok) chyba = QStringLiteral("%1: %2").arg(jmeno, chyba);
     }
-    if (!ok) qCWarning(lcZaplaty).noquote() << "Oprava databáze" << pZnacka << "neprovedena:" << chyba;
+    if (!ok)
+        DAlog::DA_LogWarning(DAlog::lcTransport(), QStringLiteral("Oprava databáze %1 neprovedena: %2").arg(pZnacka, chyba));
     if (pChyba) *pChyba = ok ? QString() : chyba;
     return ok;
 }

@@ -1,5 +1,6 @@
 #include "uDAVudadRegistrData.h"
 
+#include "DAlog.h"
 #include "Db.h"
 #include "uGlobalEventHandler.h"
 
@@ -364,9 +365,11 @@ void TVudadRegistrData::OznacPrepravu(qint64 pIdPre, bool pRefresh) {
         commitRetaining();
     } catch (const std::exception&) {
         // A mark that could not be written is simply missing after the refresh.
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Označení přepravy nelze zapsat"));
         try {
             if (t->active()) t->rollbackRetaining();
         } catch (const std::exception&) {
+            // Clean-up while a failure is handled: that failure is the one reported.
         }
     }
     if (pRefresh) Obnova();

@@ -22,6 +22,7 @@
 #include "ADBGrid20.h"
 #include "ActionList.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDAVudadProblemoveSubjekty.h"
@@ -525,6 +526,7 @@ void TfrmDAVudad::showEvent(QShowEvent* e) {
     if (MenuMerge) try {
             MenuMerge();
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Nabídku hostitele nelze připojit"));
         }
     Refresh();
     if (prvni && FData->setHlavicka()->active()) FData->setHlavicka()->first();
@@ -553,6 +555,7 @@ void TfrmDAVudad::resizeEvent(QResizeEvent* e) {
                        pnlMenu->y() + (pnlMenu->height() - labFiltr->height()) / 2);
         labFiltr->raise();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Popisek filtru nelze umístit"));
     }
 }
 
@@ -610,6 +613,7 @@ void TfrmDAVudad::aktualizujIndikatory() {
         try {
             return (s->active() && !s->isEmpty()) ? s->recordCount() : 0;
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Počet záznamů nelze zjistit"));
             return 0;
         }
     };

@@ -15,6 +15,7 @@
 #include "ADBGrid20.h"
 #include "ActionList.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
@@ -396,6 +397,7 @@ void TfrmDAVudad::NastavAkcePriStartu() {
     try {
         zakazParametru = TfrmDAVudadParams::ZakazVstupu();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Zákaz vstupu do parametrů nelze zjistit"));
     }
     par->setEnabled(!zakazParametru);
     TImageList* img = dTlmImgList::dmTlmImgList()->imgList16;
@@ -419,6 +421,7 @@ void TfrmDAVudad::NastavAkce() {
         try {
             return TDAVudad::Zakaz(z);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Zákaz akce nelze zjistit"));
             return true;
         }
     };
@@ -474,6 +477,8 @@ void TfrmDAVudad::NastavAkce() {
                 DAdbtlm::DA_MaZakaz(TGeh::Database(false), TGeh::UserLogin(false),
                                     olm ? QStringLiteral("OLM_HROMOP") : QStringLiteral("BRASA_HROMOP"));
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                QStringLiteral("Zákaz hromadných operací nelze zjistit"));
         }
         zobraz(QStringLiteral("aVurevZeSablonyHrom"), true, !hromZakaz);
         zobraz(QStringLiteral("aGenEvidenceOlmHrom"), olm,
@@ -534,6 +539,7 @@ void TfrmDAVudad::NastavAkceZaznamu() {
         try {
             return TDAVudad::Zakaz(z);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Zákaz akce nelze zjistit"));
             return true;
         }
     };

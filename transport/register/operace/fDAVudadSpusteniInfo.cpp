@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -107,6 +108,7 @@ void TfrmDAVudadSpusteniInfo::FormShow() {
     try {
         admin = TGeh::UserHasAdminRights();
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Práva správce nelze zjistit"));
         admin = false;
     }
     btnSmaz->setEnabled(admin);
@@ -120,6 +122,7 @@ bool TfrmDAVudadSpusteniInfo::potvrditAZalohovat() {
     try {
         vysledek = Zaloha ? Zaloha(db) : -1;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Zálohu databáze nelze provést"));
         vysledek = -1;
     }
     DAwait::DA_WaitClose();

@@ -9,6 +9,7 @@
 #include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DAnapoveda.h"
 #include "uDAVudadHodiny.h"
 
@@ -67,6 +68,7 @@ void TKontrolaOdstavkyThread::run() {
                 FNepodariloSeZjistit = false;
         }
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Informaci o odstávkách nelze stáhnout"));
         FNepodariloSeZjistit = true;
     }
     // Broken off at the program's end: nobody waits for the result.
@@ -193,6 +195,8 @@ void TOdstavky::Dokonceni(db::Database* pDb, bool pNepodariloSeZjistit, const QS
                                                             QLatin1String(KlicOznameni), QString(), false, true);
             if (!ulozeno.isEmpty()) sl = radky(ulozeno);
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                QStringLiteral("Uloženou informaci o odstávkách nelze načíst"));
             sl.clear();
         }
     } else {
@@ -202,6 +206,7 @@ void TOdstavky::Dokonceni(db::Database* pDb, bool pNepodariloSeZjistit, const QS
                 DAdbtlm::DA_WriteDbParamMemo(pDb, kUzivatel, kProg, kSekce, QLatin1String(KlicOznameni),
                                              sl.join(QStringLiteral("\r\n")), false, true);
             } catch (...) {
+                DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Oznámení o odstávce nelze uložit"));
             }
         }
     }

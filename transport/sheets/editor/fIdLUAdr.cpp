@@ -14,6 +14,7 @@
 #include <QStyledItemDelegate>
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -376,6 +377,7 @@ void TfrmIdLU::p_UnVice() {
     try {
         p_Nastav("UNCISLO", boxUNcislo->currentText());
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("UN číslo nelze nastavit"));
     }
     if (!TfrmUnCisla::OpenForm(FDataSet)) return;
     const QString un = p_Text("UNCISLO");

@@ -1,3 +1,4 @@
+#include "DAlog.h"
 #include "uDAFormHook.h"
 
 #include <QApplication>
@@ -24,6 +25,7 @@ std::unique_ptr<QStringList> TDAFormHook::ComponentNames(const QMetaObject& pFor
         for (QObject* o : w->findChildren<QObject*>())
             if (!o->objectName().isEmpty()) r->append(o->objectName());
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Prvky okna nelze vyjmenovat"));
     }
     return r;
 }
@@ -39,6 +41,7 @@ bool TDAFormHook::SetCheckBox(const QMetaObject& pFormClass, const QString& pCom
             r = true;
         }
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Zaškrtávací pole okna nelze nastavit"));
     }
     return r;
 }
@@ -54,6 +57,7 @@ bool TDAFormHook::SetEdit(const QMetaObject& pFormClass, const QString& pCompone
             r = true;
         }
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Pole okna nelze vyplnit"));
     }
     return r;
 }
@@ -62,6 +66,7 @@ bool TDAFormHook::FormShowing(const QMetaObject& pFormClass) {
     try {
         return okno(pFormClass) != nullptr;
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Okno nelze najít"));
         return false;
     }
 }

@@ -7,6 +7,7 @@
 #include "DAdbtlm.h"
 #include "DARodivReport.h"
 #include "DARodivReportTisk.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "ReportData.h"
@@ -350,6 +351,7 @@ bool TIdLTisk::p_TiskOznacenych(bool pDveStrany) {
     try {
         if (id > 0) FSetIdL->locate(QStringLiteral("ID_IDL"), id);
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Na identifikační list se nelze vrátit"));
     }
     FSetIdL->enableControls();
     return vytisteno;
