@@ -64,6 +64,9 @@ TestRoot::TestRoot(const char* argv0) {
         {"XDG_DATA_HOME", home + QStringLiteral("/.local/share")},
         {"XDG_STATE_HOME", home + QStringLiteral("/.local/state")},
         {"XDG_RUNTIME_DIR", fvPath + QStringLiteral("/run")},
+        // The embedded engine's lock and sort files: a test program and the programs it
+        // starts share them, other test programs and the server do not.
+        {"FIREBIRD_LOCK", fvPath + QStringLiteral("/run/firebird")},
         {"TMPDIR", fvPath + QStringLiteral("/tmp")},
         {"TOLMARK_REGISTRY", fvPath + QStringLiteral("/registry")},
         {"NERTA_COMMON_APPDATA", fvPath + QStringLiteral("/common")},
@@ -75,6 +78,7 @@ TestRoot::TestRoot(const char* argv0) {
         }
         if (f.var) qputenv(f.var, QFile::encodeName(f.dir));
     }
+    qputenv("FIREBIRD_TMP", QFile::encodeName(fvPath + QStringLiteral("/tmp")));
     // Programs started by a test (halvern, helpers) inherit the test's folders, but the
     // run's own temporary folder stays the one the first test program was started with.
     if (!qEnvironmentVariableIsSet("NERTA_TEST_TMPDIR")) qputenv("NERTA_TEST_TMPDIR", QFile::encodeName(start));
