@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "DatasetyTestUtil.h"
 #include "BoxyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "AEdit.h"
@@ -363,14 +364,7 @@ TEST_F(AvImport, QuantitiesCountsAndYearsThatAreNoNumberRefuseTheReport) {
         program(&tlm->db());
         const QString f = soubor(QString::fromUtf8(p.rok), QString(), QString::fromUtf8(p.sekce));
         if (*p.nahrad) {
-            QFile s(f);
-            ASSERT_TRUE(s.open(QIODevice::ReadWrite));
-            QString text = QString::fromUtf8(s.readAll());
-            ASSERT_TRUE(text.contains(QString::fromUtf8(p.nahrad)));
-            text.replace(QString::fromUtf8(p.nahrad), QString::fromUtf8(p.za));
-            s.resize(0);
-            s.seek(0);
-            s.write(text.toUtf8());
+            ASSERT_TRUE(datasetytest::NahradVSouboru(f, QString::fromUtf8(p.nahrad), QString::fromUtf8(p.za)));
         }
         TDS2012_av ds(f, &tlm->db(), QStringLiteral("novak"), {}, {}, nullptr);
         ds.TypEvi = 4;

@@ -5,6 +5,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
@@ -181,14 +182,7 @@ TEST_F(ElImport, QuantitiesAndYearsThatAreNoNumberRefuseTheReport) {
             [](QString& u) { u = QStringLiteral("novak"); });
         const QString f = soubor(QString::fromUtf8(p.rok), QStringLiteral("<icz><icz>CZA00008</icz></icz>"));
         if (*p.nahrad) {
-            QFile s(f);
-            ASSERT_TRUE(s.open(QIODevice::ReadWrite));
-            QString text = QString::fromUtf8(s.readAll());
-            ASSERT_TRUE(text.contains(QString::fromUtf8(p.nahrad)));
-            text.replace(QString::fromUtf8(p.nahrad), QString::fromUtf8(p.za));
-            s.resize(0);
-            s.seek(0);
-            s.write(text.toUtf8());
+            ASSERT_TRUE(datasetytest::NahradVSouboru(f, QString::fromUtf8(p.nahrad), QString::fromUtf8(p.za)));
         }
         TDS2012_el ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
         try {

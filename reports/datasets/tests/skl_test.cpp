@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QTemporaryDir>
 
+#include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
 #include "AEdit.h"
 #include "XmlCteni.h"
@@ -553,7 +554,9 @@ TEST_F(HlaseniSkladkyExport, RefusedStatementWritesNoFile) {
         auto ds = dataSet(f, &tlm.db());
         EXPECT_FALSE(ds->ExportData(101, osAktualneNastaveny, 2012, nullptr)) << p.nazev;
         ASSERT_EQ(boxy.texty.size(), 2) << p.nazev << " " << boxy.vse().toStdString();
-        if (!p.box.isEmpty()) EXPECT_EQ(boxy.texty[1], p.box) << p.nazev;
+        if (!p.box.isEmpty()) {
+            EXPECT_EQ(boxy.texty[1], p.box) << p.nazev;
+        }
         EXPECT_EQ(boxy.titulky[1], QStringLiteral("Upozornění")) << p.nazev;
         EXPECT_FALSE(QFile::exists(f)) << p.nazev;
     }
@@ -651,15 +654,7 @@ TEST_F(HlaseniSkladky, NumbersThatAreNoNumberRefuseTheReport) {
         ciselnikyTlm(d);
         program(&d.db());
         const QString f = soubor();
-        QFile s(f);
-        ASSERT_TRUE(s.open(QIODevice::ReadWrite));
-        QString text = QString::fromUtf8(s.readAll());
-        ASSERT_TRUE(text.contains(p.nahrad));
-        text.replace(p.nahrad, p.za);
-        s.resize(0);
-        s.seek(0);
-        s.write(text.toUtf8());
-        s.close();
+        ASSERT_TRUE(datasetytest::NahradVSouboru(f, p.nahrad, p.za));
         auto ds = dataSet(f, &d.db());
         EXPECT_EQ(chyba([&] { ds->ImportData(&d.db(), nullptr); }),
                   QStringLiteral("Hlášení nelze importovat: ") + p.zprava);
