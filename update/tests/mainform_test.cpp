@@ -458,9 +458,10 @@ TEST_F(MainForm, MissingConnectionProposesTheLinuxPlace) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.root.toStdString());
         boxes.boxes.clear();
-        if (!c.root.isEmpty())
+        if (!c.root.isEmpty()) {
             ASSERT_TRUE(TDARegistry::p_Write(QStringLiteral("\\Software\\TOLMARK\\VARGO"),
                                              QStringLiteral("RootDirectory"), c.root));
+        }
         TfrmMain frm(THalvernCommandLine::Parse({}));
         const auto* box = boxes.find(QStringLiteral("Není nastavené připojení k hlavní databázi"));
         ASSERT_NE(box, nullptr);

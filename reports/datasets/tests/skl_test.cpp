@@ -551,7 +551,7 @@ TEST_F(HlaseniSkladkyExport, RefusedStatementWritesNoFile) {
         auto ds = dataSet(f, &tlm.db());
         EXPECT_FALSE(ds->ExportData(101, osAktualneNastaveny, 2012, nullptr)) << p.nazev;
         ASSERT_EQ(boxy.texty.size(), 2) << p.nazev << " " << boxy.vse().toStdString();
-        if (!p.box.isEmpty()) EXPECT_EQ(boxy.texty[1], p.box) << p.nazev;
+        if (!p.box.isEmpty()) { EXPECT_EQ(boxy.texty[1], p.box) << p.nazev; }
         EXPECT_EQ(boxy.titulky[1], QStringLiteral("Upozornění")) << p.nazev;
         EXPECT_FALSE(QFile::exists(f)) << p.nazev;
     }
