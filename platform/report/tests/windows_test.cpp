@@ -315,6 +315,8 @@ TEST(ReportWindows, DesignerOpensOnThePrintedPageUnderTheReportsName) {
             d.select(r.findObject(QString::fromLatin1(k.object)));
             EXPECT_EQ(d.propertyValue(QStringLiteral("Druh")), QString::fromUtf8(k.kind));
         }
+        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
+            d.grab().save(QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("navrh.png")));
         // Added bands keep the names of the template files.
         EXPECT_EQ(d.addBand(BandKind::GroupFooter)->Name, QStringLiteral("GroupFooter1"));
     };
