@@ -5,6 +5,7 @@
 #include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileInfo>
+#include <QFontMetrics>
 #include <QFormLayout>
 #include <QFrame>
 #include <QGuiApplication>
@@ -272,7 +273,8 @@ void TfrmMain::CreateControls() {
     };
 
     imgFb = rowPicture(QStringLiteral("imgFb"), LauncherArt::ServerIcon(32), 58);
-    labFb = rowCaption(QStringLiteral("labFb"), QStringLiteral("FireBird klient/server"), 58, 32);
+    labFb = rowCaption(QStringLiteral("labFb"), QStringLiteral("FireBird klient/server"), 50, 24);
+    labVerFbOld = versionLabel(QStringLiteral("labVerFbOld"), QStringLiteral("není nainstalováno"), 75);
 
     imgDb = rowPicture(QStringLiteral("imgDb"), LauncherArt::DatabaseIcon(32), 118);
     labDb = rowCaption(QStringLiteral("labDb"), QStringLiteral("Databáze DBvargo"), 110, 24);
@@ -411,6 +413,16 @@ void TfrmMain::p_ShowVersions() {
     auto newText = [&tab](const TProductVersion& pVersion) {
         return QStringLiteral("nová verze: %1 %2").arg(tab, pVersion.verNew);
     };
+    // The server's state from the first showing on, as a click on its row would tell it.
+    QString fbDir;
+    if (GetFirebirdInstanceDir(fbDir)) {
+        const QString prefix = QStringLiteral("nainstalováno: %1 ").arg(tab);
+        const QFontMetrics fm(labVerFbOld->font());
+        labVerFbOld->setText(prefix + fm.elidedText(fbDir, Qt::ElideMiddle,
+                                                     labVerFbOld->width() - fm.horizontalAdvance(prefix) - 8));
+    } else {
+        labVerFbOld->setText(QStringLiteral("není nainstalováno"));
+    }
     labVerDbOld->setText(oldText(dbVargoVersion));
     labVerVargoOld->setText(oldText(VargoVersion));
     labVerDbNew->setText(newText(dbVargoVersion));
@@ -421,7 +433,8 @@ void TfrmMain::p_ShowVersions() {
         return QFileInfo(MediumFile(pFolder, pFile)).isFile();
     };
     const bool server = present(QStringLiteral("firebird"), QStringLiteral("FireBird.exe"));
-    for (QWidget* w : {static_cast<QWidget*>(imgFb), static_cast<QWidget*>(labFb)}) w->setEnabled(server);
+    for (QWidget* w : {static_cast<QWidget*>(imgFb), static_cast<QWidget*>(labFb), static_cast<QWidget*>(labVerFbOld)})
+        w->setEnabled(server);
     const bool database = present(QStringLiteral("dbvargo"), QStringLiteral("setup.exe"));
     for (QWidget* w : {static_cast<QWidget*>(imgDb), static_cast<QWidget*>(labDb),
                        static_cast<QWidget*>(labVerDbOld), static_cast<QWidget*>(labVerDbNew)})
@@ -438,7 +451,7 @@ void TfrmMain::p_ShowVersions() {
         for (QWidget* w : pRow) w->setToolTip(hint);
         if (!pPresent) missing << pFile;
     };
-    note(server, QStringLiteral("firebird/FireBird.exe"), {imgFb, labFb});
+    note(server, QStringLiteral("firebird/FireBird.exe"), {imgFb, labFb, labVerFbOld});
     note(database, QStringLiteral("dbvargo/setup.exe"), {imgDb, labDb, labVerDbOld, labVerDbNew});
     note(product, QStringLiteral("vargo/setup.exe"), {imgVargo, labVargO, labVerVargoOld, labVerVargoNew});
     QStringList info;
@@ -447,6 +460,8 @@ void TfrmMain::p_ShowVersions() {
     else if (!missing.isEmpty())
         info << QStringLiteral("Na instalačním médiu chybí %1, proto nelze tuto část nainstalovat.")
                     .arg(missing.join(", "));
+    // A server folder too long for its line is shortened there and shown whole as the hint.
+    if (server && !fbDir.isEmpty()) labVerFbOld->setToolTip(fbDir);
     if (!m_ConfigProblem.isEmpty()) info << m_ConfigProblem;
     labInfo->setText(info.join(QLatin1Char('\n')));
     labInfo->setVisible(!info.isEmpty());

@@ -96,6 +96,7 @@ class TfrmMain : public QWidget {
     // The controls.
     TRowLabel* imgFb = nullptr;
     TRowLabel* labFb = nullptr;
+    QLabel* labVerFbOld = nullptr;  // the installed server's folder, or "není nainstalováno"
     TRowLabel* imgDb = nullptr;
     TRowLabel* labDb = nullptr;
     QLabel* labVerDbOld = nullptr;

@@ -505,7 +505,8 @@ void TfrmMain::btnStartClick() {
         btnKonec->setEnabled(true);
         btnDbSet->setEnabled(true);
         if (btnKonec->isVisible()) btnKonec->setFocus();
-        pbMain->setValue(0);
+        // A finished update leaves the bar full; one that failed, empty.
+        pbMain->setValue(ok ? pbMain->maximum() : 0);
 
         if (fvCommandLine.Confirm && ok)
             RIdiro::DA_BoxInfo(QStringLiteral("Aktualizace databáze byla úspěšně dokončena."));

@@ -5,6 +5,7 @@
 
 #include "Halvern.h"
 #include "DALocale.h"
+#include "RIdiro.h"
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
@@ -34,6 +35,8 @@ int main(int argc, char** argv) {
             return Halvern::cExitNoDisplay;
     }
 
+    // A private runtime folder of the program's own where the session gives none.
+    RIdiro::DA_EnsureRuntimeDir();
     // The program's own arguments are read above; Qt gets none of them.
     int qtArgc = 1;
     QApplication app(qtArgc, argv);

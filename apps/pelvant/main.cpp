@@ -7,6 +7,7 @@
 #include "DADebug.h"
 #include "DAapp.h"
 #include "DALocale.h"
+#include "RIdiro.h"
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
 #include "fDABoxMemo.h"
@@ -30,6 +31,8 @@ int main(int argc, char** argv) {
         return 3;
     }
 
+    // A private runtime folder of the program's own where the session gives none.
+    RIdiro::DA_EnsureRuntimeDir();
     QApplication app(argc, argv);
     DALocale::DA_InstallCzech();  // Qt's own dialogs and menus in Czech too
     QApplication::setApplicationName(pelvant::cAppTitle);

@@ -346,7 +346,7 @@ std::vector<TFormular> FormulareProgramy() {
              TStornoPrepravy o(produkt(), preprava(), &pp);
              TfrmDAAkceSepno w;
              w.p_Nastav(&o, false);
-             w.memPrubeh->setPlainText(QStringLiteral("Navázání spojení s webovou službou          OK"));
+             w.memPrubeh->setPlainText(QStringLiteral("Navázání spojení s webovou službou\tOK"));
              k(w);
              if (t->active()) t->rollback();
          }},

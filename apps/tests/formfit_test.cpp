@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QFile>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -193,6 +194,18 @@ class Boxy {
     QStringList texty;
 };
 
+// For looking at the windows: with NERTA_FORMFIT_PICTURES naming a folder, a picture of
+// every window as it opened goes there ("<number>_<name>.png").
+void ponechObrazek(QWidget& pOkno, size_t pCislo, const char* pNazev) {
+    const QString slozka = qEnvironmentVariable("NERTA_FORMFIT_PICTURES");
+    if (slozka.isEmpty()) return;
+    QString jmeno = QString::fromUtf8(pNazev);
+    for (QChar& c : jmeno)
+        if (!c.isLetterOrNumber()) c = QLatin1Char('_');
+    const QString soubor = QDir(slozka).filePath(QStringLiteral("%1_%2.png").arg(pCislo, 3, 10, QLatin1Char('0')).arg(jmeno));
+    if (!QDir().mkpath(slozka) || !pOkno.grab().save(soubor)) ADD_FAILURE() << "picture not kept: " << soubor.toStdString();
+}
+
 class FormFit : public ::testing::TestWithParam<size_t> {
   protected:
     static void TearDownTestSuite() { formfit::UvolniDatabaze(); }
@@ -210,6 +223,7 @@ TEST_P(FormFit, OpensWithinTheScreenWithEveryControlVisible) {
         QApplication::processEvents();
         QApplication::processEvents();
         chyby = formfit::Chyby(pOkno);
+        ponechObrazek(pOkno, GetParam(), f.Nazev);
         pOkno.hide();
     });
     EXPECT_EQ(otevreno, 1) << "the window did not open; boxes: " << boxy.texty.join(QStringLiteral(" | ")).toStdString();

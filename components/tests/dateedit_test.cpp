@@ -50,7 +50,7 @@ TEST_P(DateEditLeaving, CompletesAndStores) {
     const QString message = QString::fromUtf8(GetParam().message);
     if (message.isEmpty()) {
         EXPECT_TRUE(boxes.boxes.isEmpty());
-        if (GetParam().stored.isValid()) EXPECT_EQ(f.edit->text(), GetParam().stored.toString("d.M.yyyy"));
+        if (GetParam().stored.isValid()) { EXPECT_EQ(f.edit->text(), GetParam().stored.toString("d.M.yyyy")); }
     } else {
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_EQ(boxes.boxes[0].text, message);

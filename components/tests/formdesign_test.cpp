@@ -164,8 +164,8 @@ TEST(FormDesignText, ShorteningDropsDesignEntriesFirstThenLogsTheOldest) {
     } cases[] = {
         {int(text.size()), true, 0},
         {int(text.size()) - 1, true, 0},                      // one design entry suffices
-        {int(text.size()) - designA.size() + 24, true, 0},    // every design entry of A goes, the width stays
-        {int(text.size()) - designA.size() + 10, false, 1},   // then the oldest other one, logged
+        {int(text.size() - designA.size()) + 24, true, 0},    // every design entry of A goes, the width stays
+        {int(text.size() - designA.size()) + 10, false, 1},   // then the oldest other one, logged
     };
     for (const auto& c : cases) {
         QStringList logged;
@@ -189,7 +189,7 @@ TEST(FormDesignText, ShorteningDropsDesignEntriesFirstThenLogsTheOldest) {
                   c.widthKept)
             << c.max;
         EXPECT_EQ(logged.size(), c.logged) << c.max;
-        if (c.logged) EXPECT_TRUE(logged[0].contains(QStringLiteral("(self.Width-<A>450)"))) << logged[0].toStdString();
+        if (c.logged) { EXPECT_TRUE(logged[0].contains(QStringLiteral("(self.Width-<A>450)"))) << logged[0].toStdString(); }
     }
     TFormDesign::ForgetDesigns();
 }

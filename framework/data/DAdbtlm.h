@@ -368,13 +368,13 @@ struct TDALovRequest {
     QString Form;            // class name of the list form
     QString Caption;         // the form's caption
     db::Database* Db = nullptr;
-    QString Sql;             // the list statement when the look-up sets it
-    QVariantMap SqlParams;   // its parameter values
-    QVariantMap Inputs;      // the form's inputs by field name ("fvMode", "boxFiltr", ...)
+    QString Sql{};             // the list statement when the look-up sets it
+    QVariantMap SqlParams{};   // its parameter values
+    QVariantMap Inputs{};      // the form's inputs by field name ("fvMode", "boxFiltr", ...)
     bool GridCaptions = true;  // DA_SetGridCaptions on the form's grid
     int SortColumn = -1;       // the column marked sorted ascending; -1 none
     bool Multi = false;        // multi-select
-    std::optional<TDALovLocate> Locate;
+    std::optional<TDALovLocate> Locate{};
 };
 
 // What the form gives back at OK.

@@ -97,6 +97,20 @@ QString DA_GetTempDir() {
     return StringExtended::WithTrailingSlash(dir);
 }
 
+bool DA_EnsureRuntimeDir() {
+    const QByteArray set = qgetenv("XDG_RUNTIME_DIR");
+    if (!set.isEmpty()) {
+        struct stat st {};
+        if (::lstat(set.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()) return true;
+    }
+    const QString temp = DA_GetTempDir();
+    if (temp.isEmpty()) return false;
+    const QString dir = temp + QStringLiteral("runtime-%1").arg(::geteuid());
+    if (!DA_EnsurePrivateDir(dir)) return false;
+    qputenv("XDG_RUNTIME_DIR", QFile::encodeName(dir));
+    return true;
+}
+
 QString DA_GetTempDirError() {
     return g_tempDirError;
 }

@@ -175,9 +175,10 @@ TEST(BirthNumber, DateFromBirthNumber) {
     EXPECT_EQ(DA_DatumNarozeniZRc(QString()), QString());
     const int yy = QDate::currentDate().year() % 100;
     const QString later = QStringLiteral("%1").arg((yy + 1) % 100, 2, 10, QLatin1Char('0')) + QStringLiteral("0101");
-    if (yy < 99)
+    if (yy < 99) {
         EXPECT_EQ(DA_DatumNarozeniZRc(later),
                   QStringLiteral("1.1.%1").arg(QDate::currentDate().year() / 100 * 100 - 100 + yy + 1));
+    }
 }
 
 TEST_F(Ciselniky, EditAdresaThroughTheInstalledDialog) {

@@ -146,7 +146,7 @@ TEST_F(Directory, UsersAndGroupsOfTheDomain) {
     ASSERT_EQ(ADData().Groups->size(), 3);  // Sklad once, though both users are in it
     for (const TADGroupPtr& g : *ADData().Groups) {
         ASSERT_NE(g->Users, nullptr);
-        if (g->Name == QLatin1String("Sklad")) EXPECT_EQ(g->Users->size(), 2);
+        if (g->Name == QLatin1String("Sklad")) { EXPECT_EQ(g->Users->size(), 2); }
         if (g->Name == QLatin1String("Ostatni")) {
             EXPECT_EQ(g->Typ, QStringLiteral("Neznama"));
             EXPECT_EQ(g->Users->first()->UserName, QStringLiteral("svoboda"));

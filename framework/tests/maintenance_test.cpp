@@ -325,7 +325,7 @@ TEST(Maintenance, ServerTests) {
         EXPECT_EQ(b.captions[0], RIdiro::rsChyba());
         EXPECT_TRUE(b.texts[0].startsWith("Nelze se připojit k databázi dbtlm.gdb."));
     }
-    if (db::testing::serverAvailable()) EXPECT_TRUE(DA_FirebirdProcessRunning());
+    if (db::testing::serverAvailable()) { EXPECT_TRUE(DA_FirebirdProcessRunning()); }
 }
 
 TEST(Maintenance, ComputerAndUserNames) {

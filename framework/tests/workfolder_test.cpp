@@ -4,6 +4,7 @@
 #include <fcntl.h>
 #include <gtest/gtest.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 #include <zip.h>
@@ -13,6 +14,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryDir>
+#include <optional>
 
 #include "RIdiro.h"
 #include "ZOZore.h"
@@ -243,4 +245,62 @@ TEST(WorkFolder, FoldersLeftByACrashAreClearedAtTheNextStart) {
     // The folder number of the crashed program is free again.
     TZOZore next;
     EXPECT_EQ(next.MainDirName(), crashed);
+}
+
+// The programs' runtime folder before QApplication: a missing one, or one that is not a
+// real folder of the user, becomes the private "runtime-<uid>" of the temporary folder;
+// the user's own folder stays.
+TEST(WorkFolder, RuntimeFolderOfTheProgramsOwnWhereTheSessionGivesNone) {
+    struct Restore {
+        const char* name;
+        QByteArray saved;
+        ~Restore() {
+            if (saved.isNull())
+                qunsetenv(name);
+            else
+                qputenv(name, saved);
+        }
+    } tmpdir{"TMPDIR", qgetenv("TMPDIR")}, runtime{"XDG_RUNTIME_DIR", qgetenv("XDG_RUNTIME_DIR")};
+    QTemporaryDir temp, elsewhere;
+    ASSERT_TRUE(temp.isValid() && elsewhere.isValid());
+    qputenv("TMPDIR", QFile::encodeName(temp.path()));
+    const QString own = QDir::cleanPath(temp.path()) + QStringLiteral("/runtime-%1").arg(::geteuid());
+    const QString file = elsewhere.filePath(QStringLiteral("soubor"));
+    write(file, "x");
+    const QString link = elsewhere.filePath(QStringLiteral("odkaz"));
+    ASSERT_TRUE(QFile::link(elsewhere.path(), link));
+    const struct {
+        const char* what;
+        std::optional<QString> set;
+        QString expected;
+    } cases[] = {
+        {"not set", std::nullopt, own},
+        {"empty", QString(), own},
+        {"a folder that is not there", elsewhere.filePath(QStringLiteral("neni")), own},
+        {"a file", file, own},
+        {"a symbolic link to a folder", link, own},
+        {"the user's own folder", elsewhere.path(), elsewhere.path()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.set)
+            qputenv("XDG_RUNTIME_DIR", QFile::encodeName(*c.set));
+        else
+            qunsetenv("XDG_RUNTIME_DIR");
+        EXPECT_TRUE(RIdiro::DA_EnsureRuntimeDir());
+        EXPECT_EQ(qEnvironmentVariable("XDG_RUNTIME_DIR"), c.expected);
+        const QFileInfo fi(c.expected);
+        EXPECT_TRUE(fi.isDir() && !fi.isSymLink());
+        struct stat st {};
+        ASSERT_EQ(::lstat(QFile::encodeName(c.expected).constData(), &st), 0);
+        EXPECT_EQ(st.st_uid, ::geteuid());
+        if (c.expected == own) {
+            EXPECT_EQ(st.st_mode & 0777, 0700u);
+        }
+    }
+    // No private temporary folder: the variable stays as it was.
+    qputenv("TMPDIR", QFile::encodeName(temp.filePath(QStringLiteral("neni"))));
+    qunsetenv("XDG_RUNTIME_DIR");
+    EXPECT_FALSE(RIdiro::DA_EnsureRuntimeDir());
+    EXPECT_FALSE(qEnvironmentVariableIsSet("XDG_RUNTIME_DIR"));
 }

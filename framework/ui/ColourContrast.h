@@ -19,4 +19,16 @@ inline double contrast(const QColor& a, const QColor& b) {
     return (std::max(la, lb) + 0.05) / (std::min(la, lb) + 0.05);
 }
 
+// The text colour as near to `text` as reads on `background` with at least `minimum`
+// contrast: darkened on a light background, lightened on a dark one, its hue kept.
+inline QColor readableOn(const QColor& text, const QColor& background, double minimum = 4.5) {
+    const bool darken = luminance(background) > 0.18;
+    QColor c = text.toRgb();
+    for (int i = 0; i < 100 && contrast(c, background) < minimum; ++i) {
+        const auto step = [darken](int v) { return darken ? std::max(0, v - 4) : std::min(255, v + 4); };
+        c = QColor(step(c.red()), step(c.green()), step(c.blue()));
+    }
+    return c;
+}
+
 }  // namespace DAcolor

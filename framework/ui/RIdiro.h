@@ -439,6 +439,13 @@ QString DA_GetTempDirError();
 // symbolic link) owned by the user, and is narrowed to 0700. False with a Czech
 // reason in pError otherwise.
 bool DA_EnsurePrivateDir(const QString& pDir, QString* pError = nullptr);
+// The programs' runtime folder (XDG_RUNTIME_DIR), called before QApplication: when the
+// variable is not set (a root shell, an installer over ssh) or names no real folder of
+// the running user, it is set to the private folder "runtime-<uid>" of the user's
+// temporary folder (DA_GetTempDir), made 0700, so that Qt finds a private folder and
+// says nothing on standard error. A folder of the user's own is left as it is. False,
+// with the variable as it was, when no private folder can be had.
+bool DA_EnsureRuntimeDir();
 // The folder of the programs' common application data, without a trailing "/": the
 // folder NERTA_COMMON_APPDATA names when it is set (an installation may point it to a
 // folder of its own; the tests point it into their private folder), else the user's

@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <unistd.h>
 
+#include <QFontMetrics>
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -71,6 +72,7 @@ TEST_F(Launcher, NothingInstalled) {
     EXPECT_EQ(frm.windowTitle(), QStringLiteral("Nerta"));
     EXPECT_EQ(frm.labVerze->text(), QStringLiteral("verze 1.0.0.0"));
     EXPECT_EQ(frm.LauncherDir(), medium.Dir());
+    EXPECT_EQ(frm.labVerFbOld->text(), kNotInstalled) << "the server's state shows before any click";
     EXPECT_EQ(frm.labVerDbOld->text(), kNotInstalled);
     EXPECT_EQ(frm.labVerVargoOld->text(), kNotInstalled);
     EXPECT_EQ(frm.labVerDbNew->text(), newText(QStringLiteral("1.0.6")));
@@ -224,7 +226,7 @@ TEST_F(Launcher, RowsWithoutTheirInstallerAreDisabled) {
     const TCase cases[] = {
         {"firebird", "FireBird.exe",
          [](TfrmMain& f) {
-             return QList<QWidget*>{f.imgFb, f.labFb};
+             return QList<QWidget*>{f.imgFb, f.labFb, f.labVerFbOld};
          }},
         {"dbvargo", "setup.exe",
          [](TfrmMain& f) {
@@ -243,7 +245,7 @@ TEST_F(Launcher, RowsWithoutTheirInstallerAreDisabled) {
                       QString::fromLatin1(c.file));
         TfrmMain frm(nullptr, m.ProgramFile());
         const QList<QWidget*> off = c.disabled(frm);
-        const QList<QWidget*> rows = {frm.imgFb,          frm.labFb,         frm.imgDb,    frm.labDb,
+        const QList<QWidget*> rows = {frm.imgFb,          frm.labFb,         frm.labVerFbOld, frm.imgDb,    frm.labDb,
                                       frm.labVerDbOld,    frm.labVerDbNew,   frm.imgVargo, frm.labVargO,
                                       frm.labVerVargoOld, frm.labVerVargoNew};
         for (QWidget* w : rows) EXPECT_EQ(w->isEnabled(), !off.contains(w)) << w->objectName().toStdString();
@@ -259,6 +261,12 @@ TEST_F(Launcher, RegisteredFirebirdServer) {
     installed.RegisterFirebird(server.path());
     {
         TfrmMain frm(nullptr, medium.ProgramFile());
+        // The server's folder shows before any click, shortened to its line, whole as the hint.
+        const QString text = frm.labVerFbOld->text();
+        EXPECT_TRUE(text.startsWith(QStringLiteral("nainstalováno: \t "))) << text.toStdString();
+        EXPECT_LE(QFontMetrics(frm.labVerFbOld->font()).horizontalAdvance(text), frm.labVerFbOld->width());
+        EXPECT_TRUE(text.endsWith(QStringLiteral("/"))) << text.toStdString();
+        EXPECT_EQ(frm.labVerFbOld->toolTip(), server.path() + QStringLiteral("/"));
         click(frm.imgFb);
         ASSERT_EQ(boxes.Shown.size(), 1);
         EXPECT_EQ(boxes.Shown.at(0).Caption, QStringLiteral("Informace"));
@@ -272,6 +280,7 @@ TEST_F(Launcher, RegisteredFirebirdServer) {
     // A folder that is gone: the installer starts.
     installed.RegisterFirebird(server.path() + QStringLiteral("/gone"));
     TfrmMain frm(nullptr, medium.ProgramFile());
+    EXPECT_EQ(frm.labVerFbOld->text(), kNotInstalled);
     click(frm.labFb);
     EXPECT_EQ(boxes.Shown.size(), 1);
     EXPECT_EQ(medium.Log().value(0), QStringLiteral("start firebird/FireBird.exe 0"));

@@ -1,6 +1,7 @@
 #include "ReportDesigner.h"
 
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QFontDialog>
 #include <QMenu>
 #include <QToolButton>
@@ -122,7 +123,7 @@ class DesignerCanvas : public QWidget {
             p.setPen(Qt::black);
             p.setFont(QFont(QStringLiteral("DejaVu Sans"), 7));
             p.drawText(strip.adjusted(3, 0, 0, 0), Qt::AlignVCenter | Qt::AlignLeft,
-                       br.band->Name + QStringLiteral(": ") + bandKindName(br.band->Kind) +
+                       br.band->Name + QStringLiteral(": ") + bandKindCaption(br.band->Kind) +
                            (br.band->DataSet.isEmpty() ? QString() : QStringLiteral(" (") + br.band->DataSet + QLatin1Char(')')));
             p.setPen(QPen(QColor(200, 200, 200), 1, Qt::DotLine));
             p.drawRect(br.area);
@@ -232,8 +233,31 @@ class DesignerCanvas : public QWidget {
     bool m_resizing = false;
 };
 
+QString DesignerWindow::titleFor(const Report& report) {
+    const QString file = QFileInfo(report.FileName).fileName();
+    QString name = report.Title.trimmed();
+    if (name.isEmpty())
+        name = file.isEmpty() ? QStringLiteral("nová sestava") : file;
+    else if (!file.isEmpty())
+        name += QStringLiteral(" (") + file + QLatin1Char(')');
+    return QStringLiteral("Návrh sestavy - ") + name;
+}
+
+int DesignerWindow::firstVisualPage(const Report& report) {
+    int firstPrinted = -1;
+    for (int i = 0; i < report.pageCount(); ++i) {
+        const Page* p = report.page(i);
+        if (p->DataPage) continue;
+        if (firstPrinted < 0) firstPrinted = i;
+        for (const Band* b : p->bands())
+            if (!b->views().isEmpty()) return i;
+    }
+    return qMax(0, firstPrinted);
+}
+
 DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent), m_report(report) {
-    setWindowTitle(QStringLiteral("Návrh sestavy - ") + report.FileName);
+    setWindowTitle(titleFor(report));
+    m_page = firstVisualPage(report);
     resize(1100, 700);  // within the smallest supported screen (1366 × 740 without the title bar)
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
@@ -259,7 +283,7 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     viewButton->setPopupMode(QToolButton::InstantPopup);
     bar->addWidget(viewButton);
     auto* bandMenu = new QMenu(this);
-    for (BandKind k : kBandKinds) bandMenu->addAction(bandKindName(k), this, [this, k] { addBand(k); });
+    for (BandKind k : kBandKinds) bandMenu->addAction(bandKindCaption(k), this, [this, k] { addBand(k); });
     auto* bandButton = new QToolButton(bar);
     bandButton->setText(QStringLiteral("Přidat pás"));
     bandButton->setMenu(bandMenu);
@@ -321,13 +345,13 @@ void DesignerWindow::rebuildTree() {
     m_tree->clear();
     for (int i = 0; i < m_report.pageCount(); ++i) {
         Page* p = m_report.page(i);
-        auto* pi = new QTreeWidgetItem(m_tree, {p->Name, p->typeName()});
+        auto* pi = new QTreeWidgetItem(m_tree, {p->Name, p->typeCaption()});
         pi->setToolTip(0, p->Name);
         for (Band* b : p->bands()) {
-            auto* bi = new QTreeWidgetItem(pi, {b->Name, bandKindName(b->Kind)});
+            auto* bi = new QTreeWidgetItem(pi, {b->Name, b->typeCaption()});
             bi->setToolTip(0, b->Name);
             for (View* v : b->views()) {
-                auto* vi = new QTreeWidgetItem(bi, {v->Name, v->typeName()});
+                auto* vi = new QTreeWidgetItem(bi, {v->Name, v->typeCaption()});
                 vi->setToolTip(0, v->Name);
             }
         }
@@ -427,7 +451,7 @@ std::vector<Property> propertiesOf(Object* o) {
     auto color = [&](const QString& n, QColor& field) {
         out.push_back({n, colorText(field), [&field](const QString& v) { return readColor(v, field); }});
     };
-    out.push_back({QStringLiteral("Druh"), o->type() == ObjectType::Band ? bandKindName(static_cast<Band*>(o)->Kind) : o->typeName(), {}});
+    out.push_back({QStringLiteral("Druh"), o->typeCaption(), {}});
     number(QStringLiteral("Left"), o->Left);
     number(QStringLiteral("Top"), o->Top);
     number(QStringLiteral("Width"), o->Width);
@@ -790,7 +814,7 @@ bool DesignerWindow::saveTo(const QString& fileName) {
     try {
         saveTemplateFile(m_report, fileName);
         m_modified = false;
-        setWindowTitle(QStringLiteral("Návrh sestavy - ") + fileName);
+        setWindowTitle(titleFor(m_report));
         return true;
     } catch (const Error& e) {
         showError(e.fullText());

@@ -44,6 +44,11 @@ class DesignerWindow : public QDialog {
     explicit DesignerWindow(Report& report, QWidget* parent = nullptr);
 
     Report& report() const { return m_report; }
+    // "Návrh sestavy - " with the report's title and file name (or "nová sestava").
+    static QString titleFor(const Report& report);
+    // The page the designer opens on: the first printed page with views on its bands
+    // (a template's data page holds none), else the first printed page.
+    static int firstVisualPage(const Report& report);
     // Folder the open and save questions start in.
     QString OpenSaveDir;
     // The save rule: (window, save as) -> saved. The designer's own save-as is

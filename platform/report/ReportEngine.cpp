@@ -75,13 +75,57 @@ TextRuns splitBoldRuns(const QString& text) {
 
 QString plainText(const DrawItem& item) { return item.boldTags ? splitBoldRuns(item.text).plain : item.text; }
 
-double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap) {
-    const QFontMetricsF fm(toQFont(font, 1.0), &measureDevice());
-    const double w = qMax(1.0, width - 2 * kTextPadding);
-    int flags = Qt::AlignLeft | Qt::AlignTop;
-    if (wordWrap) flags |= Qt::TextWordWrap;
-    const QRectF r = fm.boundingRect(QRectF(0, 0, w, 1e6), flags, text.isEmpty() ? QStringLiteral(" ") : text);
-    return r.height() + 2 * kTextPadding;
+std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
+                                            const std::vector<std::pair<int, int>>& bold, const Font& font,
+                                            double width, bool wordWrap, HAlign align, double* height) {
+    const QFont qfont = toQFont(font, 1.0);
+    auto layout = std::make_unique<QTextLayout>(layoutText(plain), qfont, const_cast<QImage*>(&measureDevice()));
+    QList<QTextLayout::FormatRange> formats;
+    for (const auto& b : bold) {
+        QTextLayout::FormatRange fr;
+        fr.start = b.first;
+        fr.length = b.second;
+        fr.format.setFontWeight(QFont::Bold);
+        formats << fr;
+    }
+    layout->setFormats(formats);
+    QTextOption opt;
+    if (!wordWrap)
+        opt.setWrapMode(QTextOption::ManualWrap);
+    else
+        opt.setWrapMode(boldTags ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::WordWrap);
+    Qt::Alignment h = Qt::AlignLeft;
+    if (align == HAlign::Center) h = Qt::AlignHCenter;
+    else if (align == HAlign::Right) h = Qt::AlignRight;
+    else if (align == HAlign::Justify) h = Qt::AlignJustify;
+    opt.setAlignment(h);
+    layout->setTextOption(opt);
+    // Lines as QPainter::drawText stacks them: each as high as its ascent and descent
+    // (unrounded), the font's leading between them.
+    const double leading = QFontMetricsF(qfont, &measureDevice()).leading();
+    double y = 0;
+    bool first = true;
+    layout->beginLayout();
+    for (;;) {
+        QTextLine line = layout->createLine();
+        if (!line.isValid()) break;
+        line.setLineWidth(qMax(1.0, width));
+        if (!first) y += leading;
+        first = false;
+        line.setPosition(QPointF(0, y));
+        y += line.ascent() + line.descent();
+    }
+    layout->endLayout();
+    if (height) *height = y;
+    return layout;
+}
+
+double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap, const TextRuns* runs) {
+    double h = 0;
+    layoutMemoText(text.isEmpty() ? QStringLiteral(" ") : text, runs != nullptr,
+                   runs && !text.isEmpty() ? runs->bold : std::vector<std::pair<int, int>>{}, font, width - 2 * kTextPadding, wordWrap,
+                   HAlign::Left, &h);
+    return h + 2 * kTextPadding;
 }
 
 QString layoutText(QString text) {
@@ -93,24 +137,14 @@ void splitTextAt(const QString& text, bool boldTags, const Font& font, double wi
                  QString& first, QString& rest) {
     const TextRuns runs = boldTags ? splitBoldRuns(text) : TextRuns{};
     const QString& plain = boldTags ? runs.plain : text;
-    QTextLayout layout(layoutText(plain), toQFont(font, 1.0), const_cast<QImage*>(&measureDevice()));
-    QTextOption opt;
-    opt.setWrapMode(wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
-    layout.setTextOption(opt);
-    const double w = qMax(1.0, width - 2 * kTextPadding);
+    const auto layout = layoutMemoText(plain, boldTags, runs.bold, font, width - 2 * kTextPadding, wordWrap, HAlign::Left);
     const double room = height - 2 * kTextPadding;
-    double y = 0;
     int cut = 0;
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(w);
-        if (y + line.height() > room + 0.01) break;
-        y += line.height();
+    for (int i = 0; i < layout->lineCount(); ++i) {
+        const QTextLine line = layout->lineAt(i);
+        if (line.y() + line.ascent() + line.descent() > room + 0.01) break;
         cut = line.textStart() + line.textLength();
     }
-    layout.endLayout();
     if (cut >= plain.size()) {
         first = text;
         rest.clear();
@@ -759,8 +793,10 @@ class Engine {
             tail.text = rest;
             if (!rest.isEmpty()) {
                 // The rest takes the height it needs (the whole text's growth no longer applies).
-                const double need = measureTextHeight(tail.boldTags ? splitBoldRuns(rest).plain : rest, tail.font,
-                                                      tail.rect.width(), tail.wordWrap);
+                const TextRuns runs = tail.boldTags ? splitBoldRuns(rest) : TextRuns{};
+                const double need = measureTextHeight(tail.boldTags ? runs.plain : rest, tail.font,
+                                                      tail.rect.width(), tail.wordWrap,
+                                                      tail.boldTags ? &runs : nullptr);
                 tail.rect.setHeight(need);
             }
         }
@@ -909,8 +945,9 @@ class Engine {
                 auto* m = static_cast<MemoView*>(v);
                 p.text = memoText(m);
                 if (m->Stretch) {
-                    const double need = measureTextHeight(m->BoldTags ? splitBoldRuns(p.text).plain : p.text, m->font,
-                                                          m->Width, m->WordWrap);
+                    const TextRuns runs = m->BoldTags ? splitBoldRuns(p.text) : TextRuns{};
+                    const double need = measureTextHeight(m->BoldTags ? runs.plain : p.text, m->font, m->Width,
+                                                          m->WordWrap, m->BoldTags ? &runs : nullptr);
                     if (need > m->Height) p.grow = need - m->Height;
                 }
             }

@@ -15,11 +15,13 @@
 #include <QRectF>
 #include <QString>
 #include <functional>
+#include <memory>
 #include <vector>
 
 #include "ReportModel.h"
 
 class QIODevice;
+class QTextLayout;
 
 namespace report {
 
@@ -104,8 +106,20 @@ void prepare(Report& report, PreparedReport& out, const PrepareOptions& options 
 // Whether some text of the report names [TotalPages#].
 bool usesTotalPages(const Report& report);
 
-// The height a memo's text needs at its width (report units, inset included).
-double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap);
+// The height a memo's text needs at its width (report units, inset included); a text
+// with bold runs is given without its tags, with the runs (splitBoldRuns).
+double measureTextHeight(const QString& text, const Font& font, double width, bool wordWrap,
+                         const TextRuns* runs = nullptr);
+
+// A memo's text laid out in lines `width` report units wide (the inner width, without
+// the inset), on the device the engine measures with. The preview, the printer and the
+// PDF draw this one layout, scaled: what the engine measured and split is what every
+// device shows. A plain text wraps at word boundaries only (a longer word runs past the
+// edge); a text with bold runs (`boldTags`: `plain` without its tags, the ranges in
+// `bold`) breaks such a word where the line ends. `height` receives the lines' height.
+std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
+                                            const std::vector<std::pair<int, int>>& bold, const Font& font,
+                                            double width, bool wordWrap, HAlign align, double* height = nullptr);
 
 // Splits a memo's text where it stops fitting into `height` (inset included): `first`
 // holds the whole lines that fit, `rest` what continues (bold runs carried over).

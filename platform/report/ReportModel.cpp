@@ -18,22 +18,35 @@ QString Error::fullText() const {
 namespace {
 struct KindName {
     BandKind kind;
-    const char* name;
+    const char* name;     // in the template files and the objects' names
+    const char* caption;  // in the designer
 };
 const KindName kKinds[] = {
-    {BandKind::ReportTitle, "ReportTitle"},   {BandKind::ReportSummary, "ReportSummary"},
-    {BandKind::PageHeader, "PageHeader"},     {BandKind::PageFooter, "PageFooter"},
-    {BandKind::MasterData, "MasterData"},     {BandKind::DetailData, "DetailData"},
-    {BandKind::SubdetailData, "SubdetailData"}, {BandKind::Header, "Header"},
-    {BandKind::Footer, "Footer"},             {BandKind::GroupHeader, "GroupHeader"},
-    {BandKind::GroupFooter, "GroupFooter"},   {BandKind::Child, "Child"},
-    {BandKind::Overlay, "Overlay"},
+    {BandKind::ReportTitle, "ReportTitle", "Záhlaví sestavy"},
+    {BandKind::ReportSummary, "ReportSummary", "Závěr sestavy"},
+    {BandKind::PageHeader, "PageHeader", "Záhlaví stránky"},
+    {BandKind::PageFooter, "PageFooter", "Zápatí stránky"},
+    {BandKind::MasterData, "MasterData", "Data (hlavní)"},
+    {BandKind::DetailData, "DetailData", "Data (podřízená)"},
+    {BandKind::SubdetailData, "SubdetailData", "Data (vnořená)"},
+    {BandKind::Header, "Header", "Záhlaví dat"},
+    {BandKind::Footer, "Footer", "Zápatí dat"},
+    {BandKind::GroupHeader, "GroupHeader", "Záhlaví skupiny"},
+    {BandKind::GroupFooter, "GroupFooter", "Zápatí skupiny"},
+    {BandKind::Child, "Child", "Navazující pás"},
+    {BandKind::Overlay, "Overlay", "Překryv stránky"},
 };
 }  // namespace
 
 QString bandKindName(BandKind k) {
     for (const auto& kn : kKinds)
         if (kn.kind == k) return QString::fromLatin1(kn.name);
+    return QString();
+}
+
+QString bandKindCaption(BandKind k) {
+    for (const auto& kn : kKinds)
+        if (kn.kind == k) return QString::fromUtf8(kn.caption);
     return QString();
 }
 
@@ -72,6 +85,20 @@ QString Object::typeName() const {
         case ObjectType::Picture: return QStringLiteral("Picture");
         case ObjectType::CheckBox: return QStringLiteral("CheckBox");
         case ObjectType::SubReport: return QStringLiteral("SubReport");
+    }
+    return QString();
+}
+
+QString Object::typeCaption() const {
+    switch (m_type) {
+        case ObjectType::Page: return QStringLiteral("Stránka");
+        case ObjectType::Band: return bandKindCaption(static_cast<const Band*>(this)->Kind);
+        case ObjectType::Memo: return QStringLiteral("Text");
+        case ObjectType::Shape: return QStringLiteral("Tvar");
+        case ObjectType::Line: return QStringLiteral("Čára");
+        case ObjectType::Picture: return QStringLiteral("Obrázek");
+        case ObjectType::CheckBox: return QStringLiteral("Zaškrtávací pole");
+        case ObjectType::SubReport: return QStringLiteral("Podsestava");
     }
     return QString();
 }

@@ -62,6 +62,7 @@ enum class BandKind {
 };
 
 QString bandKindName(BandKind k);                    // "MasterData" ...
+QString bandKindCaption(BandKind k);                 // as the designer shows it: "Data (hlavní)" ...
 bool bandKindFromName(const QString& n, BandKind& k);  // case ignored
 bool isDataBand(BandKind k);
 int dataLevel(BandKind k);  // 1 master, 2 detail, 3 sub-detail, 0 otherwise
@@ -100,6 +101,8 @@ class Object {
 
     ObjectType type() const { return m_type; }
     QString typeName() const;  // "Memo", "Band" ...
+    // The kind as the designer shows it: "Stránka", "Text", a band by its kind ...
+    QString typeCaption() const;
     bool isView() const { return m_type != ObjectType::Page && m_type != ObjectType::Band; }
 
     QString Name;

@@ -34,23 +34,6 @@ QFont toQFont(const Font& f, double unitScale, double deviceDpi) {
 
 namespace {
 
-int alignFlags(const DrawItem& it) {
-    int f = 0;
-    switch (it.hAlign) {
-        case HAlign::Left: f |= Qt::AlignLeft; break;
-        case HAlign::Center: f |= Qt::AlignHCenter; break;
-        case HAlign::Right: f |= Qt::AlignRight; break;
-        case HAlign::Justify: f |= Qt::AlignJustify; break;
-    }
-    switch (it.vAlign) {
-        case VAlign::Top: f |= Qt::AlignTop; break;
-        case VAlign::Center: f |= Qt::AlignVCenter; break;
-        case VAlign::Bottom: f |= Qt::AlignBottom; break;
-    }
-    if (it.wordWrap) f |= Qt::TextWordWrap;
-    return f;
-}
-
 void drawFrame(QPainter& p, const DrawItem& it) {
     if (!it.frame.any()) return;
     QPen pen(it.frame.Color);
@@ -63,41 +46,26 @@ void drawFrame(QPainter& p, const DrawItem& it) {
     if (it.frame.Right) p.drawLine(r.topRight(), r.bottomRight());
 }
 
-// A text with bold runs, laid out line by line in the rectangle.
-void drawRuns(QPainter& p, const QRectF& r, const DrawItem& it, const QFont& font) {
-    const TextRuns runs = splitBoldRuns(it.text);
-    QTextLayout layout(layoutText(runs.plain), font, p.device());
-    QList<QTextLayout::FormatRange> formats;
-    for (const auto& b : runs.bold) {
-        QTextLayout::FormatRange fr;
-        fr.start = b.first;
-        fr.length = b.second;
-        fr.format.setFontWeight(QFont::Bold);
-        formats << fr;
+// A memo's text as the engine laid it out (layoutMemoText), in its inner rectangle;
+// what goes past the memo's own rectangle is cut there, on every device alike.
+void drawMemoText(QPainter& p, const DrawItem& it) {
+    const QRectF inner = it.rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, -kTextPadding);
+    TextRuns runs;
+    if (it.boldTags) runs = splitBoldRuns(it.text);
+    double height = 0;
+    const auto layout = layoutMemoText(it.boldTags ? runs.plain : it.text, it.boldTags, runs.bold, it.font,
+                                       inner.width(), it.wordWrap, it.hAlign, &height);
+    double top = inner.top();
+    if (it.vAlign == VAlign::Center) top += (inner.height() - height) / 2;
+    else if (it.vAlign == VAlign::Bottom) top += inner.height() - height;
+    const QRectF drawn = layout->boundingRect().translated(inner.left(), top);
+    const bool clip = !it.rect.contains(drawn);
+    if (clip) {
+        p.save();
+        p.setClipRect(it.rect, Qt::IntersectClip);
     }
-    layout.setFormats(formats);
-    QTextOption opt;
-    opt.setWrapMode(it.wordWrap ? QTextOption::WrapAtWordBoundaryOrAnywhere : QTextOption::ManualWrap);
-    Qt::Alignment h = Qt::AlignLeft;
-    if (it.hAlign == HAlign::Center) h = Qt::AlignHCenter;
-    else if (it.hAlign == HAlign::Right) h = Qt::AlignRight;
-    else if (it.hAlign == HAlign::Justify) h = Qt::AlignJustify;
-    opt.setAlignment(h);
-    layout.setTextOption(opt);
-    double y = 0;
-    layout.beginLayout();
-    for (;;) {
-        QTextLine line = layout.createLine();
-        if (!line.isValid()) break;
-        line.setLineWidth(r.width());
-        line.setPosition(QPointF(0, y));
-        y += line.height();
-    }
-    layout.endLayout();
-    double top = r.top();
-    if (it.vAlign == VAlign::Center) top += (r.height() - y) / 2;
-    else if (it.vAlign == VAlign::Bottom) top += r.height() - y;
-    layout.draw(&p, QPointF(r.left(), top));
+    layout->draw(&p, QPointF(inner.left(), top));
+    if (clip) p.restore();
 }
 
 }  // namespace
@@ -115,34 +83,22 @@ QRectF pictureRect(const DrawItem& it) {
 }
 
 void paintPage(QPainter& p, const PreparedPage& page, double scale, double deviceDpi, bool printing) {
+    // Texts keep the engine's layout whatever the device's resolution.
+    Q_UNUSED(deviceDpi);
     p.save();
     p.scale(scale, scale);
     p.setRenderHint(QPainter::Antialiasing, true);
     p.setRenderHint(QPainter::TextAntialiasing, true);
     if (!page.background.isNull())
         p.drawImage(QRectF(0, 0, page.width, page.height), page.background);
-    QFont lastFont;
-    Font lastSpec;
-    bool haveFont = false;
     for (const DrawItem& it : page.items) {
         if (printing && !it.printable) continue;
         switch (it.kind) {
             case DrawItem::Text: {
                 if (it.fill.isValid()) p.fillRect(it.rect, it.fill);
                 if (!it.text.isEmpty()) {
-                    // Setting a font costs the painter a resolve: only when it changes.
-                    if (!haveFont || !(lastSpec == it.font)) {
-                        lastFont = toQFont(it.font, scale, deviceDpi);
-                        lastSpec = it.font;
-                        haveFont = true;
-                        p.setFont(lastFont);
-                    }
                     p.setPen(it.font.Color);
-                    const QRectF inner = it.rect.adjusted(kTextPadding, kTextPadding, -kTextPadding, -kTextPadding);
-                    if (it.boldTags)
-                        drawRuns(p, inner, it, lastFont);
-                    else
-                        p.drawText(inner, alignFlags(it), it.text);
+                    drawMemoText(p, it);
                 }
                 drawFrame(p, it);
                 break;

@@ -23,6 +23,8 @@ QRectF pictureRect(const DrawItem& it);
 
 // Draws a page with the painter's origin at the page's top-left corner; the painter
 // maps report units to device pixels by `scale` (device pixels per unit) itself.
+// Texts are drawn as the engine laid them out (layoutMemoText), so every device shows
+// the same lines and letters; a text cut at all is cut at its memo's rectangle.
 // With `printing` the views marked not printable are left out.
 void paintPage(QPainter& painter, const PreparedPage& page, double scale, double deviceDpi, bool printing);
 

@@ -3,14 +3,15 @@
 #include <QAction>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPainter>
+#include <QScreen>
 #include <QScrollBar>
-#include <QSplitter>
 #include <QScrollArea>
 #include <QSpinBox>
 #include <QToolBar>
@@ -51,7 +52,12 @@ std::function<QString(QWidget*, const QString&, const QString&, bool)> PreviewWi
 PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWidget* parent)
     : QDialog(parent), m_report(report), m_prepared(prepared) {
     setWindowTitle(QStringLiteral("Náhled sestavy"));
-    resize(900, 700);
+    // As large as the screen allows, within the smallest supported one (1366 × 740
+    // without the title bar); the page fills the view's width (below).
+    QSize size(1366, 740);
+    if (const QScreen* screen = QGuiApplication::primaryScreen())
+        size = size.boundedTo(screen->availableGeometry().size());
+    resize(size);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* bar = new QToolBar(this);
@@ -112,16 +118,17 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
     bar->addAction(QStringLiteral(">"), this, [this] { setCurrentPage(m_page + 1); });
     bar->addAction(QStringLiteral(">|"), this, [this] { setCurrentPage(pageCount() - 1); });
     m_zoomBox = new QComboBox(this);
-    for (int z : {50, 75, 100, 125, 150, 200}) m_zoomBox->addItem(QStringLiteral("%1 %").arg(z), z / 100.0);
-    m_zoomBox->addItem(QStringLiteral("Na šířku"), -1.0);
-    m_zoomBox->addItem(QStringLiteral("Celá stránka"), -2.0);
-    m_zoomBox->setCurrentIndex(2);
+    m_zoomBox->setObjectName(QStringLiteral("cbZoom"));
+    m_zoomBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    for (int z : kZoomSteps) m_zoomBox->addItem(zoomText(z / 100.0), z / 100.0);
+    m_zoomBox->addItem(QStringLiteral("Na šířku"), kZoomWidth);
+    m_zoomBox->addItem(QStringLiteral("Celá stránka"), kZoomPage);
     bar->addWidget(m_zoomBox);
-    connect(m_zoomBox, &QComboBox::currentIndexChanged, this, [this](int i) {
+    connect(m_zoomBox, &QComboBox::activated, this, [this](int i) {
         const double z = m_zoomBox->itemData(i).toDouble();
-        if (z == -1.0)
+        if (z == kZoomWidth)
             fitWidth();
-        else if (z == -2.0)
+        else if (z == kZoomPage)
             fitPage();
         else
             setZoom(z);
@@ -139,25 +146,81 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
         if (v - 1 != m_page) setCurrentPage(v - 1);
     });
 
-    auto* split = new QSplitter(Qt::Horizontal, this);
-    m_pageList = new QListWidget(split);
-    m_pageList->setMaximumWidth(140);
+    // The page list and the page side by side, nothing between them.
+    auto* pages = new QWidget(this);
+    auto* row = new QHBoxLayout(pages);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->setSpacing(0);
+    m_pageList = new QListWidget(pages);
+    m_pageList->setObjectName(QStringLiteral("lbStrany"));
+    m_pageList->setFixedWidth(qMax(100, m_pageList->fontMetrics().horizontalAdvance(QStringLiteral("Strana 00000")) + 30));
     connect(m_pageList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row != m_page) setCurrentPage(row);
     });
-    m_scroll = new QScrollArea(split);
+    m_scroll = new QScrollArea(pages);
+    m_scroll->setObjectName(QStringLiteral("sbStrana"));
     m_scroll->setAlignment(Qt::AlignCenter);
     m_scroll->setBackgroundRole(QPalette::Dark);
+    m_scroll->setFrameShape(QFrame::NoFrame);
     m_picture = new QLabel;
     m_scroll->setWidget(m_picture);
-    split->addWidget(m_pageList);
-    split->addWidget(m_scroll);
-    split->setStretchFactor(1, 1);
-    layout->addWidget(split, 1);
+    // A fitted zoom follows the view's size (the window's, the toolbar's rows).
+    m_scroll->viewport()->installEventFilter(this);
+    row->addWidget(m_pageList);
+    row->addWidget(m_scroll, 1);
+    layout->addWidget(pages, 1);
     fillPageList();
     updateNavigation();
+    // The page's width fills the view from the first showing on.
+    m_zoomMode = ZoomMode::Width;
+    applyZoomMode();
     showPage();
 }
+
+QString PreviewWindow::zoomText(double zoom) {
+    return QStringLiteral("%1 %").arg(qRound(zoom * 100));
+}
+
+void PreviewWindow::updateZoomBox() {
+    const QSignalBlocker block(m_zoomBox);
+    // The fitted modes say the zoom they came to; a fixed zoom its own step, or an
+    // entry of its own at the top when it is none of the steps.
+    const int width = m_zoomBox->findData(kZoomWidth), page = m_zoomBox->findData(kZoomPage);
+    m_zoomBox->setItemText(width, m_zoomMode == ZoomMode::Width
+                                      ? QStringLiteral("Na šířku (%1)").arg(zoomText(m_zoom))
+                                      : QStringLiteral("Na šířku"));
+    m_zoomBox->setItemText(page, m_zoomMode == ZoomMode::Page
+                                     ? QStringLiteral("Celá stránka (%1)").arg(zoomText(m_zoom))
+                                     : QStringLiteral("Celá stránka"));
+    if (m_zoomMode == ZoomMode::Width) {
+        m_zoomBox->setCurrentIndex(width);
+        return;
+    }
+    if (m_zoomMode == ZoomMode::Page) {
+        m_zoomBox->setCurrentIndex(page);
+        return;
+    }
+    const int own = m_zoomBox->findData(kZoomOwn, Qt::UserRole + 1);
+    for (int i = 0; i < m_zoomBox->count(); ++i) {
+        const double z = m_zoomBox->itemData(i).toDouble();
+        if (i != own && z > 0 && qAbs(z - m_zoom) < 0.001) {
+            if (own >= 0) m_zoomBox->removeItem(own);
+            m_zoomBox->setCurrentIndex(m_zoomBox->findData(z));
+            return;
+        }
+    }
+    if (own >= 0) {
+        m_zoomBox->setItemText(own, zoomText(m_zoom));
+        m_zoomBox->setItemData(own, m_zoom);
+        m_zoomBox->setCurrentIndex(own);
+        return;
+    }
+    m_zoomBox->insertItem(0, zoomText(m_zoom), m_zoom);
+    m_zoomBox->setItemData(0, kZoomOwn, Qt::UserRole + 1);
+    m_zoomBox->setCurrentIndex(0);
+}
+
+QString PreviewWindow::zoomBoxText() const { return m_zoomBox->currentText(); }
 
 void PreviewWindow::fillPageList() {
     const QSignalBlocker block(m_pageList);
@@ -179,10 +242,12 @@ void PreviewWindow::fitPage() {
 void PreviewWindow::applyZoomMode() {
     if (m_zoomMode == ZoomMode::Fixed || m_page < 0 || m_page >= pageCount()) return;
     const PreparedPage& p = m_prepared.pages[size_t(m_page)];
-    const QSize view = m_scroll->viewport()->size();
+    // The view without its scroll bars: with the page's width filled, the vertical one
+    // shows, so its room is kept free.
+    const QSize view = m_scroll->maximumViewportSize();
     const double bar = m_scroll->verticalScrollBar()->sizeHint().width();
-    const double zw = (view.width() - 8 - (m_zoomMode == ZoomMode::Width ? bar : 0)) / qMax(1.0, p.width);
-    const double zh = (view.height() - 8) / qMax(1.0, p.height);
+    const double zw = (view.width() - 2 * kPageMargin - (m_zoomMode == ZoomMode::Width ? bar : 0)) / qMax(1.0, p.width);
+    const double zh = (view.height() - 2 * kPageMargin) / qMax(1.0, p.height);
     m_zoom = qBound(0.05, m_zoomMode == ZoomMode::Width ? zw : qMin(zw, zh), 8.0);
     showPage();
 }
@@ -190,6 +255,11 @@ void PreviewWindow::applyZoomMode() {
 void PreviewWindow::resizeEvent(QResizeEvent* e) {
     QDialog::resizeEvent(e);
     applyZoomMode();
+}
+
+bool PreviewWindow::eventFilter(QObject* watched, QEvent* e) {
+    if (m_scroll && watched == m_scroll->viewport() && e->type() == QEvent::Resize) applyZoomMode();
+    return QDialog::eventFilter(watched, e);
 }
 
 bool PreviewWindow::find(const QString& text) {
@@ -259,6 +329,7 @@ void PreviewWindow::showPage() {
     const QImage img = pageImage();
     m_picture->setPixmap(QPixmap::fromImage(img));
     m_picture->resize(img.size());
+    updateZoomBox();
 }
 
 void PreviewWindow::updateNavigation() {

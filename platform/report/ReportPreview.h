@@ -1,7 +1,8 @@
 // ReportPreview: the preview window of prepared reports.
 //
-// Pages are shown as pictures with zoom (fixed steps, the page's width, the whole page),
-// page navigation, a list of the pages beside them and a search for text (the found
+// Pages are shown as pictures with zoom (fixed steps, the page's width, the whole page;
+// the window opens as large as the screen within 1366 × 740, the page's width filling
+// it), page navigation, a list of the pages beside them and a search for text (the found
 // text is marked); the toolbar offers printing (when the report allows it), one
 // button for each export filter registered with the report, and, when the report
 // allows them, loading and saving a prepared report (our ".nrp" format) and editing
@@ -44,6 +45,8 @@ class PreviewWindow : public QDialog {
     void fitPage();
     enum class ZoomMode { Fixed, Width, Page };
     ZoomMode zoomMode() const { return m_zoomMode; }
+    // What the zoom box shows: "Na šířku (87 %)", "Celá stránka (64 %)", "125 %".
+    QString zoomBoxText() const;
     QListWidget* pageList() const { return m_pageList; }
     // Finds the text (case ignored) after the last found place, from the current page
     // on, wrapping round; the page shows with the text marked. False when it is nowhere.
@@ -83,8 +86,15 @@ class PreviewWindow : public QDialog {
 
   protected:
     void resizeEvent(QResizeEvent* e) override;
+    bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
+    static constexpr int kZoomSteps[] = {50, 75, 100, 125, 150, 200};
+    static constexpr double kZoomWidth = -1.0, kZoomPage = -2.0;
+    static constexpr int kZoomOwn = 1;  // the box's entry of a zoom that is none of the steps
+    static constexpr int kPageMargin = 2;  // pixels round the page in the view
+    static QString zoomText(double zoom);
+    void updateZoomBox();
     void showPage();
     void applyZoomMode();
     void fillPageList();

@@ -188,6 +188,7 @@ TfrmDAcrzpBrowser::TfrmDAcrzpBrowser(const TCrzpBrowserParams& pParams, QWidget*
     gaProgress = new QProgressBar(sbStatusBar);
     gaProgress->setRange(0, 100);
     gaProgress->setValue(0);
+    gaProgress->setFormat(QStringLiteral("%p %"));
     gaProgress->setMaximumWidth(160);
     sbStatusBar->addPermanentWidget(gaProgress);
 
@@ -247,7 +248,7 @@ void TfrmDAcrzpBrowser::StartNavigation(const QUrl& pUrl) {
     sbStatusBar->showMessage(QStringLiteral("Stahování: ") + pUrl.toDisplayString());
 }
 
-void TfrmDAcrzpBrowser::LoadFinished(bool) {
+void TfrmDAcrzpBrowser::LoadFinished(bool pOk) {
     if (FCallbackHandled) return;
     if (FPrvniNacteni) {
         FPrvniNacteni = false;
@@ -259,7 +260,8 @@ void TfrmDAcrzpBrowser::LoadFinished(bool) {
         }
     }
     sbStatusBar->showMessage(QStringLiteral("Hotovo"));
-    gaProgress->setValue(0);
+    // A page that loaded is loaded whole; one that did not leaves the bar empty.
+    gaProgress->setValue(pOk ? 100 : 0);
 }
 
 QString TfrmDAcrzpBrowser::CredentialsScript(const QString& pLogin, const QString& pHeslo) {

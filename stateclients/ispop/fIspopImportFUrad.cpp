@@ -24,6 +24,10 @@ constexpr qint64 kNeznamy = TIspopOverovatel::kNeznamy;
 
 QString cislo(qint64 v) { return v == kNeznamy ? QString() : QString::number(v); }
 
+// An IČO as it is written: eight digits with its leading zeros (the ten-digit numbers of
+// the inspectorates' branches as they are); nothing for an office without one.
+QString ico(qint64 v) { return v <= 0 ? QString() : QString::number(v).rightJustified(8, QLatin1Char('0')); }
+
 }  // namespace
 
 // --- Look-ups ------------------------------------------------------------------------
@@ -96,7 +100,7 @@ TfrmIspopImportFUrad::TfrmIspopImportFUrad(QWidget* pParent) : QDialog(pParent) 
     const auto pole = [this](const char* pName, db::FieldType pTyp, int pDelka, const char* pPopis) {
         m_data->addField(QString::fromLatin1(pName), pTyp, pDelka).displayName = QString::fromUtf8(pPopis);
     };
-    pole("ICO", db::FieldType::VarChar, 30, "Ičo");
+    pole("ICO", db::FieldType::VarChar, 30, "IČO");
     pole("ISPOP_ID", db::FieldType::VarChar, 99, "Ispop ID");
     pole("ISPOP_ROLE_ID", db::FieldType::VarChar, 99, "Ispop ID role");
     pole("KOD", db::FieldType::VarChar, 20, "Kód");
@@ -112,7 +116,7 @@ TfrmIspopImportFUrad::TfrmIspopImportFUrad(QWidget* pParent) : QDialog(pParent) 
             kod = kraje[static_cast<size_t>(i - 1)].Kod;
             kraj = kraje[static_cast<size_t>(i - 1)].KodKraje;
         }
-        m_data->appendRecord({cislo(o.Ico), o.IspopId, cislo(o.RoleId), kod, o.Nazev, kraj, false});
+        m_data->appendRecord({ico(o.Ico), o.IspopId, cislo(o.RoleId), kod, o.Nazev, kraj, false});
     }
     m_data->first();
 
@@ -222,7 +226,9 @@ void TfrmIspopImportFUrad::Potvrdit() {
         if (!m_data->value(QStringLiteral("VYBRANO")).toBool()) continue;
         const QString sep = prvni ? QString() : QStringLiteral(";");
         m_roleId += sep + m_data->asString(QStringLiteral("ISPOP_ROLE_ID"));
-        m_ico += sep + m_data->asString(QStringLiteral("ICO"));
+        // The result keeps the office list's numbers (without the zeros shown).
+        const QString shown = m_data->asString(QStringLiteral("ICO"));
+        m_ico += sep + (shown.isEmpty() ? shown : QString::number(shown.toLongLong()));
         m_nazev += sep + m_data->asString(QStringLiteral("NAZEV"));
         prvni = false;
     }

@@ -16,8 +16,6 @@ bool zakazOlm(const char* pKod) {
     return DAdbtlm::DA_MaZakaz(TGeh::Database(true), TGeh::UserLogin(true), QString::fromLatin1(pKod));
 }
 
-bool jeNull(const QVariant& v) { return !v.isValid() || v.isNull(); }
-
 void nastav(db::Query& pQry, const QString& pParam, const QVariant& pHodnota) {
     if (pQry.hasParam(pParam)) pQry.setParam(pParam, pHodnota);
 }

@@ -4,6 +4,7 @@
 #include <QPalette>
 
 #include "AEdit.h"
+#include "ColourContrast.h"
 #include "DAdbtlm.h"
 #include "Db.h"
 #include "uDAVudad.h"
@@ -23,8 +24,11 @@ void vzhled(TAEdit* pEdit, bool pShoda) {
         p.setColor(QPalette::Base, pEdit->isReadOnly() ? normal.color(QPalette::Button) : normal.color(QPalette::Base));
         pEdit->setToolTip(QString());
     } else {
-        p.setColor(QPalette::Base, QColor(255, 166, 166));
-        p.setColor(QPalette::Text, pEdit->isReadOnly() ? QColor(Qt::gray) : normal.color(QPalette::WindowText));
+        const QColor rozdil(255, 166, 166);
+        p.setColor(QPalette::Base, rozdil);
+        // A read-only edit writes in grey, as dark as reads on the light red.
+        p.setColor(QPalette::Text, pEdit->isReadOnly() ? DAcolor::readableOn(QColor(Qt::gray), rozdil)
+                                                       : normal.color(QPalette::WindowText));
         pEdit->setToolTip(cHintRozdil);
     }
     pEdit->setPalette(p);

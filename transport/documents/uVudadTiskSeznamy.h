@@ -10,6 +10,7 @@
 #include <initializer_list>
 #include <memory>
 
+#include "Db.h"
 #include "uDAVudadZaznamy.h"
 #include "uVudadTisk.h"
 

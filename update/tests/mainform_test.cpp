@@ -193,6 +193,7 @@ TEST_F(MainForm, VersionAboveTheTargetEndsAtTheEngine) {
     EXPECT_TRUE(boxes.contains(QStringLiteral("Tato aktualizace databáze není určena pro verzi 1.0.7!")))
         << boxes.texts().join(QStringLiteral(" | ")).toStdString();
     EXPECT_FALSE(frm->fvLastUpgradeOk);
+    EXPECT_EQ(frm->pbMain->value(), 0) << "an update that did not run leaves the bar empty";
     // It was backed up before the search.
     const QStringList backups =
         QDir(db->folder()).entryList({QStringLiteral("*.ibk"), QStringLiteral("*.fbk")});
@@ -215,7 +216,8 @@ TEST_F(MainForm, SuccessfulRunLeavesStartDisabledUntilAReconnect) {
     EXPECT_TRUE(frm->btnDbSet->isEnabled());
     EXPECT_TRUE(frm->aniMain->isHidden());
     EXPECT_FALSE(frm->aniMain->Active());
-    EXPECT_EQ(frm->pbMain->value(), 0);
+    EXPECT_EQ(frm->pbMain->value(), frm->pbMain->maximum()) << "the finished update leaves the bar full";
+    EXPECT_GT(frm->pbMain->maximum(), 0);
     // No "-i": no confirmation box.
     EXPECT_FALSE(boxes.contains(QStringLiteral("Aktualizace databáze byla úspěšně dokončena.")));
 
@@ -420,9 +422,9 @@ TEST_F(MainForm, StatusLabelAndProgressFollowARun) {
     EXPECT_TRUE(longLine.startsWith(kept));
     EXPECT_TRUE(painted.texts.contains(QStringLiteral("Probíhá záloha databáze ...")));
     EXPECT_EQ(frm->labStav->text(), QStringLiteral("Aktualizace databáze byla úspěšně dokončena."));
-    // Four lines; after the run the bar is back at 0 over the same maximum.
+    // Four lines; after the run the bar stays full over the same maximum.
     EXPECT_EQ(frm->pbMain->maximum(), 4);
-    EXPECT_EQ(frm->pbMain->value(), 0);
+    EXPECT_EQ(frm->pbMain->value(), 4);
     EXPECT_EQ(&uUpg::Upg_Host(), static_cast<uUpg::TUpgHost*>(frm.get()));
     frm.reset();
     EXPECT_NE(&uUpg::Upg_Host(), nullptr);
@@ -458,9 +460,10 @@ TEST_F(MainForm, MissingConnectionProposesTheLinuxPlace) {
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.root.toStdString());
         boxes.boxes.clear();
-        if (!c.root.isEmpty())
+        if (!c.root.isEmpty()) {
             ASSERT_TRUE(TDARegistry::p_Write(QStringLiteral("\\Software\\TOLMARK\\VARGO"),
                                              QStringLiteral("RootDirectory"), c.root));
+        }
         TfrmMain frm(THalvernCommandLine::Parse({}));
         const auto* box = boxes.find(QStringLiteral("Není nastavené připojení k hlavní databázi"));
         ASSERT_NE(box, nullptr);

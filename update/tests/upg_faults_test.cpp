@@ -247,7 +247,7 @@ TEST(UpgBackup, NameCutsOnlyARealExtensionAndNeverReusesAFile) {
     const QString second = Upg_BackupFileName(&database);
     EXPECT_NE(second, first);
     EXPECT_FALSE(QFileInfo::exists(second));
-    if (second.left(second.size() - 6) == first.left(first.size() - 4)) EXPECT_TRUE(second.endsWith("_2.ibk"));
+    if (second.left(second.size() - 6) == first.left(first.size() - 4)) { EXPECT_TRUE(second.endsWith("_2.ibk")); }
 }
 
 // A backup gets no permission bit its database lacks; a failed backup stops an
@@ -293,9 +293,9 @@ TEST(UpgBackup, PermissionsAndFailures) {
         EXPECT_TRUE(e.boxes.any("Chyba při záloze databáze!"));
         const bool asked = e.boxes.any("Zálohu databáze se nepodařilo vytvořit.\r\n\r\nPřejete si");
         EXPECT_EQ(asked, !c.unattended);
-        if (c.unattended) EXPECT_TRUE(e.boxes.any("Zálohu databáze se nepodařilo vytvořit ("));
+        if (c.unattended) { EXPECT_TRUE(e.boxes.any("Zálohu databáze se nepodařilo vytvořit (")); }
         for (const auto& b : e.boxes.list)
-            if (b.text.contains("Přejete si pokračovat")) EXPECT_EQ(b.flags & 0x100, 0x100);  // No by default
+            if (b.text.contains("Přejete si pokračovat")) { EXPECT_EQ(b.flags & 0x100, 0x100); }  // No by default
     }
 }
 
@@ -329,10 +329,11 @@ TEST(UpgSteps, CopiesAndUnreadableScriptsLeaveTheVersionAlone) {
         EXPECT_EQ(version(*t), c.version);
         EXPECT_EQ(versionHistory(*t), c.history);
         EXPECT_EQ(t->scalar("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'TAB_KOPIE'"), "0");
-        if (QString(c.name).startsWith("copy"))
+        if (QString(c.name).startsWith("copy")) {
             EXPECT_TRUE(e.log("1.0.5").contains("\"dbvargo_upd_1.0.5_1.0.6 - kopie.sql\" není krokem aktualizace"))
                 << e.log("1.0.5").toStdString();
-        if (QString(c.name).startsWith("unreadable")) EXPECT_TRUE(e.boxes.any("Skript aktualizace "));
+        }
+        if (QString(c.name).startsWith("unreadable")) { EXPECT_TRUE(e.boxes.any("Skript aktualizace ")); }
     }
 }
 

@@ -314,8 +314,9 @@ TEST(FixtureCacheDatabase, EveryTestDatabaseIsItsOwn) {
     ASSERT_TRUE(b.db().connected());
     EXPECT_FALSE(a.db().defaultTransaction()->active());
     EXPECT_NE(a.filePath(), b.filePath());
-    if (FixtureCache::shared().usable())
+    if (FixtureCache::shared().usable()) {
         EXPECT_TRUE(QFile::exists(FixtureCache::shared().entryPath(db::testing::splitStatements(fixture))));
+    }
 
     EXPECT_EQ(b.scalar("SELECT NAZEV FROM SUBJEKT WHERE ID = 1"), QStringLiteral("Příliš žluťoučký kůň"));
     a.exec("INSERT INTO SUBJEKT (NAZEV) VALUES ('A');"

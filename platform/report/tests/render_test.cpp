@@ -13,6 +13,7 @@
 #include "ReportEngine.h"
 #include "ReportExport.h"
 #include "ReportModel.h"
+#include "ReportPaint.h"
 #include "ReportPrint.h"
 #include "ReportTemplate.h"
 #include "ReportTestUtil.h"
@@ -557,3 +558,56 @@ TEST(ReportRender, SecondCopyContinuesOnTheSheetOfTheFirst) {
 }
 
 }  // namespace
+
+namespace {
+
+// The lowest row of `img` within `area` that holds a dark pixel (ink); -1 when none.
+int lowestInk(const QImage& img, const QRect& area) {
+    const QRect r = area.intersected(img.rect());
+    for (int y = r.bottom(); y >= r.top(); --y)
+        for (int x = r.left(); x <= r.right(); ++x)
+            if (qGray(img.pixel(x, y)) < 192) return y;
+    return -1;
+}
+
+}  // namespace
+
+// A bold heading whose memo is as high as its line: the letters below the line ("p",
+// "j", "y") show in the preview at every zoom as the PDF prints them, in both ways of
+// writing bold (the font's style and bold runs).
+TEST(ReportRender, PreviewDrawsTheLettersBelowTheLineAsThePdfPrintsThem) {
+    QTemporaryDir dir;
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+        "<Band Name=\"T\" Kind=\"ReportTitle\" Height=\"60\">"
+        "<Memo Name=\"mStyl\" Width=\"300\" Height=\"16\" FontName=\"Arial\" FontSize=\"10\" FontStyle=\"Bold\">"
+        "Typ připojení gjpqy</Memo>"
+        "<Memo Name=\"mBeh\" Top=\"30\" Width=\"300\" Height=\"16\" FontName=\"Arial\" FontSize=\"10\" BoldTags=\"1\">"
+        "&lt;b&gt;Typ připojení gjpqy&lt;/b&gt;</Memo></Band>")));
+    PreparedReport p;
+    prepare(r, p);
+    ASSERT_EQ(p.pageCount(), 1);
+    PdfExport pdf;
+    pdf.FileName = dir.filePath(QStringLiteral("nadpis.pdf"));
+    pdf.exportReport(p);
+    for (const int dpi : {72, 96, 120, 144}) {
+        SCOPED_TRACE(dpi);
+        const double zoom = dpi / kUnitsPerInch;
+        const QImage preview = renderPage(p.pages[0], dpi);
+        const QImage printed(reporttest::pdfPicture(pdf.FileName, 1, dir.filePath(QStringLiteral("tisk%1").arg(dpi)), dpi));
+        ASSERT_FALSE(printed.isNull());
+        for (const DrawItem& it : p.pages[0].items) {
+            if (it.kind != DrawItem::Text) continue;
+            SCOPED_TRACE(it.name.toStdString());
+            // The memo and a few pixels below it.
+            const QRectF inUnits = it.rect.adjusted(0, 0, 0, 6);
+            const QRect area(QPointF(inUnits.topLeft() * zoom).toPoint(), QPointF(inUnits.bottomRight() * zoom).toPoint());
+            const int shown = lowestInk(preview, area), onPaper = lowestInk(printed, area);
+            ASSERT_GE(onPaper, 0);
+            EXPECT_NEAR(shown, onPaper, 1);
+            // The line is higher than the memo's inner rectangle: the letters reach into
+            // the memo's inset below it.
+            EXPECT_GT(shown, int((it.rect.bottom() - kTextPadding) * zoom));
+        }
+    }
+}

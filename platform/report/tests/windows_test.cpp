@@ -3,6 +3,12 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLabel>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QListWidget>
 #include <QTableWidget>
 #include <QTemporaryDir>
@@ -50,6 +56,7 @@ TEST(ReportWindows, PreviewNavigatesZoomsAndOffersTheReportsExports) {
         EXPECT_FALSE(w.editAction()->isVisible());
         w.setCurrentPage(5);
         EXPECT_EQ(w.currentPage(), 2);
+        w.setZoom(1.0);  // it opens fitted to the page's width
         const QSize normal = w.pageImage().size();
         w.setZoom(2.0);
         EXPECT_NEAR(w.pageImage().width(), normal.width() * 2, 2);
@@ -140,6 +147,51 @@ TEST(ReportWindows, PreviewFitsThePageListsPagesAndFindsText) {
     EXPECT_LE(w.frameGeometry().width(), 1366);
 }
 
+// The preview opens as large as the screen (within 1366 × 740) with the page's width
+// filling the view, right beside the page list; the zoom box says what it shows.
+TEST(ReportWindows, PreviewOpensWithThePagesWidthFillingTheScreen) {
+    Report r;
+    loadTemplate(r, longList());
+    PreparedReport p;
+    prepare(r, p);
+    PreviewWindow w(&r, p);
+    const QSize screen = QGuiApplication::primaryScreen()->availableGeometry().size();
+    EXPECT_EQ(w.size(), screen.boundedTo(QSize(1366, 740)));
+    w.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
+    EXPECT_EQ(w.zoomMode(), PreviewWindow::ZoomMode::Width);
+    auto* view = w.findChild<QScrollArea*>(QStringLiteral("sbStrana"));
+    ASSERT_NE(view, nullptr);
+    auto* picture = qobject_cast<QLabel*>(view->widget());
+    ASSERT_NE(picture, nullptr);
+    const int bar = view->verticalScrollBar()->sizeHint().width();
+    EXPECT_NEAR(picture->width(), view->maximumViewportSize().width() - bar, 6) << "the page's width fills the view";
+    EXPECT_NEAR(w.zoom() * p.pages[0].width, picture->width(), 1);
+    // Nothing between the page list and the page but the page's narrow edge.
+    const int listRight = w.pageList()->mapTo(&w, QPoint(w.pageList()->width(), 0)).x();
+    const int pageLeft = picture->mapTo(&w, QPoint(0, 0)).x();
+    EXPECT_GE(pageLeft, listRight);
+    EXPECT_LE(pageLeft - listRight, 4);
+    // The zoom box: the fitted mode with the zoom it came to, a fixed zoom by itself.
+    EXPECT_EQ(w.zoomBoxText(), QStringLiteral("Na šířku (%1 %)").arg(qRound(w.zoom() * 100)));
+    w.fitPage();
+    EXPECT_EQ(w.zoomBoxText(), QStringLiteral("Celá stránka (%1 %)").arg(qRound(w.zoom() * 100)));
+    w.setZoom(1.25);
+    EXPECT_EQ(w.zoomBoxText(), QStringLiteral("125 %"));
+    w.setZoom(1.37);
+    EXPECT_EQ(w.zoomBoxText(), QStringLiteral("137 %"));
+    w.setZoom(0.5);
+    EXPECT_EQ(w.zoomBoxText(), QStringLiteral("50 %"));
+    auto* box = w.findChild<QComboBox*>(QStringLiteral("cbZoom"));
+    ASSERT_NE(box, nullptr);
+    EXPECT_EQ(box->findText(QStringLiteral("137 %")), -1) << "an own zoom's entry goes with it";
+    // Choosing in the box: the page's width again.
+    box->activated(box->findData(-1.0));
+    EXPECT_EQ(w.zoomMode(), PreviewWindow::ZoomMode::Width);
+    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
+        w.grab().save(QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("nahled.png")));
+}
+
 TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
     Report r;
     loadTemplate(r, longList());
@@ -207,9 +259,11 @@ TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
         EXPECT_EQ(r.page(0)->DataSet, QString());
         // Views of every kind, added to the selected band, named, in the tree.
         d.select(r.findObject(QStringLiteral("MD")));
-        const ObjectType kinds[] = {ObjectType::Memo,    ObjectType::Shape,    ObjectType::Line,
-                                    ObjectType::Picture, ObjectType::CheckBox, ObjectType::SubReport};
-        for (ObjectType k : kinds) {
+        const std::pair<ObjectType, const char*> kinds[] = {
+            {ObjectType::Memo, "Text"},       {ObjectType::Shape, "Tvar"},
+            {ObjectType::Line, "Čára"},       {ObjectType::Picture, "Obrázek"},
+            {ObjectType::CheckBox, "Zaškrtávací pole"}, {ObjectType::SubReport, "Podsestava"}};
+        for (const auto& [k, druh] : kinds) {
             d.select(r.findObject(QStringLiteral("MD")));
             View* v = d.addView(k);
             ASSERT_NE(v, nullptr);
@@ -217,7 +271,7 @@ TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
             EXPECT_EQ(v->parent(), r.findObject(QStringLiteral("MD")));
             const auto items = d.objectTree()->findItems(v->Name, Qt::MatchExactly | Qt::MatchRecursive);
             ASSERT_EQ(items.size(), 1) << v->Name.toStdString();
-            EXPECT_EQ(items.first()->text(1), v->typeName());
+            EXPECT_EQ(items.first()->text(1), QString::fromUtf8(druh)) << "the kind in Czech";
             EXPECT_EQ(d.selected(), v);
         }
         // The tree's name column is as wide as its longest name.
@@ -228,6 +282,61 @@ TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
     d.exec();
     DesignerWindow::OnExec = nullptr;
     EXPECT_TRUE(ran);
+}
+
+// The designer opens where the report prints: past the data page, which holds no
+// views; its title names the report; the tree and the table name the kinds in Czech.
+TEST(ReportWindows, DesignerOpensOnThePrintedPageUnderTheReportsName) {
+    const QByteArray xml = QStringLiteral(
+        "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<Report Title=\"Evidenční list\">"
+        "<Page Name=\"Data\" DataPage=\"1\"/>"
+        "<Page Name=\"Prazdna\"><Band Name=\"PH\" Kind=\"PageHeader\" Height=\"20\"/></Page>"
+        "<Page Name=\"Page2\"><Band Name=\"RT\" Kind=\"ReportTitle\" Height=\"30\"><Memo Name=\"mNadpis\" "
+        "Width=\"200\" Height=\"20\">Nadpis</Memo></Band><Band Name=\"MD\" Kind=\"MasterData\" Top=\"40\" "
+        "Height=\"20\"><Line Name=\"ln\" Width=\"100\" Height=\"0\"/></Band></Page></Report>").toUtf8();
+    Report r;
+    loadTemplate(r, xml);
+    ASSERT_EQ(r.pageCount(), 3);
+    bool ran = false;
+    DesignerWindow::OnExec = [&](DesignerWindow& d) {
+        ran = true;
+        EXPECT_EQ(d.currentPage(), 2) << "the first page whose bands hold views";
+        EXPECT_EQ(d.windowTitle(), QStringLiteral("Návrh sestavy - Evidenční list"));
+        const struct {
+            const char* object;
+            const char* kind;
+        } kinds[] = {{"Data", "Stránka"},       {"PH", "Záhlaví stránky"}, {"RT", "Záhlaví sestavy"},
+                     {"MD", "Data (hlavní)"},   {"mNadpis", "Text"},       {"ln", "Čára"}};
+        for (const auto& k : kinds) {
+            SCOPED_TRACE(k.object);
+            const auto items = d.objectTree()->findItems(QString::fromLatin1(k.object), Qt::MatchExactly | Qt::MatchRecursive);
+            ASSERT_EQ(items.size(), 1);
+            EXPECT_EQ(items.first()->text(1), QString::fromUtf8(k.kind));
+            d.select(r.findObject(QString::fromLatin1(k.object)));
+            EXPECT_EQ(d.propertyValue(QStringLiteral("Druh")), QString::fromUtf8(k.kind));
+        }
+        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
+            d.grab().save(QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("navrh.png")));
+        // Added bands keep the names of the template files.
+        EXPECT_EQ(d.addBand(BandKind::GroupFooter)->Name, QStringLiteral("GroupFooter1"));
+    };
+    DesignerWindow d(r);
+    d.exec();
+    EXPECT_TRUE(ran);
+
+    // A file name joins the title; without title and file the report is a new one. A
+    // report of data pages only opens on its first page.
+    r.FileName = QStringLiteral("/sablony/Tisk/evlist.nrt");
+    EXPECT_EQ(DesignerWindow::titleFor(r), QStringLiteral("Návrh sestavy - Evidenční list (evlist.nrt)"));
+    r.Title.clear();
+    EXPECT_EQ(DesignerWindow::titleFor(r), QStringLiteral("Návrh sestavy - evlist.nrt"));
+    r.FileName.clear();
+    EXPECT_EQ(DesignerWindow::titleFor(r), QStringLiteral("Návrh sestavy - nová sestava"));
+    Report data;
+    loadTemplate(data, QByteArrayLiteral("<?xml version=\"1.0\"?><Report><Page Name=\"Data\" DataPage=\"1\"/></Report>"));
+    EXPECT_EQ(DesignerWindow::firstVisualPage(data), 0);
+    EXPECT_EQ(DesignerWindow::firstVisualPage(r), 2);
+    DesignerWindow::OnExec = nullptr;
 }
 
 TEST(ReportWindows, DesignerEditsAndSavesThroughItsRule) {

@@ -2,7 +2,9 @@
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QProcess>
 #include <QTemporaryDir>
 
@@ -106,3 +108,39 @@ TEST(Datasety, ExportOfTheImportedReport) {
 }
 
 }  // namespace
+
+// "tisk": a report file's print form into a PDF, without a host program; a file that is
+// no report is refused with the reader's reason.
+TEST(Datasety, PrintOfAReportFileIntoAPdf) {
+    QTemporaryDir dir;
+    const QString f = dir.filePath(QStringLiteral("prod.xml"));
+    {
+        QFile s(f);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write(kZprava);
+    }
+    const QString pdf = dir.filePath(QStringLiteral("tisk/prod.pdf"));
+    ASSERT_TRUE(QDir().mkpath(dir.filePath(QStringLiteral("tisk"))));
+    const TBeh t = spustDriver({QStringLiteral("tisk"), f, pdf});
+    EXPECT_EQ(t.kod, 0) << t.vystup.toStdString() << t.chyby.toStdString();
+    EXPECT_TRUE(t.vystup.contains(QStringLiteral("soubor ") + pdf)) << t.vystup.toStdString();
+    ASSERT_TRUE(QFileInfo(pdf).isFile());
+    QProcess text;
+    text.start(QStringLiteral("pdftotext"), {QStringLiteral("-enc"), QStringLiteral("UTF-8"), pdf, QStringLiteral("-")});
+    ASSERT_TRUE(text.waitForFinished(60000));
+    const QString obsah = QString::fromUtf8(text.readAllStandardOutput());
+    EXPECT_TRUE(obsah.contains(QStringLiteral("Firma s.r.o."))) << obsah.toStdString();
+    EXPECT_TRUE(obsah.contains(QStringLiteral("200301"))) << obsah.toStdString();
+
+    const QString jiny = dir.filePath(QStringLiteral("jiny.xml"));
+    {
+        QFile s(jiny);
+        ASSERT_TRUE(s.open(QIODevice::WriteOnly));
+        s.write("<nic version=\"2024\"/>");
+    }
+    const TBeh n = spustDriver({QStringLiteral("tisk"), jiny, dir.filePath(QStringLiteral("jiny.pdf"))});
+    EXPECT_NE(n.kod, 0);
+    EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("jiny.pdf"))));
+    EXPECT_FALSE(n.chyby.isEmpty()) << "the reason on standard error";
+    EXPECT_EQ(spustDriver({QStringLiteral("tisk"), f}).kod, 1) << "without the PDF: the usage";
+}

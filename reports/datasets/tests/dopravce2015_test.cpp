@@ -278,8 +278,9 @@ TEST_F(Dopravce2015, EventKindsDatesAndCompanies) {
         EXPECT_EQ(x.text(QStringLiteral("/F_ODP_DO/sekce1/ohlasovatel/spolecnostVyber/%1").arg(QLatin1String(s.cesta))),
                   QString::fromUtf8(s.text))
             << s.cesta;
-        if (s.id == 200)  // a ZÚJ that is no number
+        if (s.id == 200) {  // a ZÚJ that is no number
             EXPECT_EQ(x.text(QStringLiteral("//adresaCr/zujKod")), QStringLiteral("0"));
+        }
     }
 }
 

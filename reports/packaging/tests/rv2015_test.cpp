@@ -219,7 +219,7 @@ TEST(Rv2015, AnnexesAndTheirAmounts) {
         EXPECT_EQ(strany(*rep), QString::fromLatin1(p.strany));
         const bool nic = QString::fromLatin1(p.strany) == QLatin1String("10000000");
         ASSERT_EQ(b.shown.size(), nic ? 1 : 0);
-        if (nic) EXPECT_EQ(b.shown[0].text, QStringLiteral("Nelze určit typ přílohy hlášení !"));
+        if (nic) { EXPECT_EQ(b.shown[0].text, QStringLiteral("Nelze určit typ přílohy hlášení !")); }
         if (p.over) p.over(*rep);
     }
 }

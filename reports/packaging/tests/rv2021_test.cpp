@@ -288,7 +288,7 @@ TEST(Rv2021, ChoicesPagesMarksAndNotes) {
         EXPECT_EQ(znacky(*rep), p.znacky);
         const bool zadna = QString::fromLatin1(p.strany) == QLatin1String("1000000000");
         ASSERT_EQ(b.shown.size(), zadna ? 1 : 0);
-        if (zadna) EXPECT_EQ(b.shown[0].text, QStringLiteral("Nelze určit typ přílohy hlášení !"));
+        if (zadna) { EXPECT_EQ(b.shown[0].text, QStringLiteral("Nelze určit typ přílohy hlášení !")); }
         if (p.over) p.over(*rep);
     }
 }

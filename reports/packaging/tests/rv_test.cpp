@@ -385,7 +385,7 @@ TEST(Rv, TheNoticeNamesTheReporterAndTheChoice) {
                       hodnota(r, "p1_VyrobceIco"));
             EXPECT_FALSE(hodnota(r, "p1_VyrobceIco").isEmpty());
             EXPECT_EQ(r.hasVariable(QStringLiteral("p7_Rok")), !r16);
-            if (!r16) EXPECT_EQ(hodnota(r, "p7_Rok"), QStringLiteral("2020"));
+            if (!r16) { EXPECT_EQ(hodnota(r, "p7_Rok"), QStringLiteral("2020")); }
             const QString chk = QString::fromLatin1(p.chk);
             EXPECT_TRUE(vidimObjekt(r, p.chk));
             EXPECT_FALSE(vidimObjekt(r, chk == QLatin1String("chkBoxAno") ? "chkBoxNe" : "chkBoxAno"));

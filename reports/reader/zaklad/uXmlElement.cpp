@@ -141,7 +141,7 @@ QHash<int, QString> blankValues(const QByteArray& pData) {
         switch (r.readNext()) {
             case QXmlStreamReader::StartElement:
                 if (!open.isEmpty()) open.last().leaf = false;
-                open.append(Open{count++});
+                open.append(Open{count++, true, {}});
                 break;
             case QXmlStreamReader::Characters:
                 if (!open.isEmpty() && open.last().leaf) {

@@ -497,10 +497,12 @@ TEST_F(Bat2015, TemplateContractAndPdf) {
     EXPECT_EQ(datum->CharIndex, 7);
     EXPECT_EQ(pageOf(r->findObject(QStringLiteral("memTab3Sk1Tab3X1")))->Name, "Page2");
     EXPECT_EQ(pageOf(r->findObject(QStringLiteral("memT2p1_Sk1PriAlkalicke")))->Name, "Page1");
-    for (report::Object* o : r->allObjects())
-        if (auto* memo = dynamic_cast<report::MemoView*>(o); memo && !memo->Literal)
+    for (report::Object* o : r->allObjects()) {
+        if (auto* memo = dynamic_cast<report::MemoView*>(o); memo && !memo->Literal) {
             for (const QString& n : variableNames(memo->Text))
                 EXPECT_TRUE(r->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
+        }
+    }
 
     QTemporaryDir out;
     const QStringList pages =

@@ -521,10 +521,12 @@ TEST_F(Pneu2015, TemplateContractAndPdf) {
         EXPECT_EQ(pageOf(rep->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
     EXPECT_EQ(rep->findObject(QStringLiteral("memIco9")), nullptr);
     EXPECT_EQ(rep->findObject(QStringLiteral("memEvidOsoby")), nullptr);
-    for (report::Object* o : rep->allObjects())
-        if (auto* memo = dynamic_cast<report::MemoView*>(o); memo && !memo->Literal && !memo->Text.contains("[t]"))
+    for (report::Object* o : rep->allObjects()) {
+        if (auto* memo = dynamic_cast<report::MemoView*>(o); memo && !memo->Literal && !memo->Text.contains("[t]")) {
             for (const QString& n : variableNames(memo->Text))
                 EXPECT_TRUE(rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
+        }
+    }
 
     TXmlFixture x = pneu2015();
     QTemporaryDir out;

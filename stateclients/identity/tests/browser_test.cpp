@@ -7,6 +7,7 @@
 #include <QCryptographicHash>
 #include <QStatusBar>
 #include <QTemporaryDir>
+#include <QProgressBar>
 #include <QTimer>
 #include <QToolBar>
 #include <QUrlQuery>
@@ -235,6 +236,8 @@ TEST_F(BrowserTest, PresetCredentialsAreFilledIntoTheLoginPage) {
 TEST_F(BrowserTest, VisibleLogoutShowsTheProvidersPageWithoutTools) {
     const TCrzpBrowserParams p = crzp.GetBrowserParams(TCrzpLoginType::cltNil, 0, QString());
     bool toolsHidden = false;
+    int progress = -1;
+    QString progressText;
     // The user closes the window once the provider's page is there.
     QTimer closer;
     QObject::connect(&closer, &QTimer::timeout, [&] {
@@ -243,6 +246,8 @@ TEST_F(BrowserTest, VisibleLogoutShowsTheProvidersPageWithoutTools) {
                 f && f->isVisible() && !requestsTo("/cas/logout").empty() &&
                 f->sbStatusBar->currentMessage() == QStringLiteral("Hotovo")) {
                 toolsHidden = f->toolMain->isHidden();
+                progress = f->gaProgress->value();
+                progressText = f->gaProgress->text();
                 f->reject();
             }
     });
@@ -250,6 +255,8 @@ TEST_F(BrowserTest, VisibleLogoutShowsTheProvidersPageWithoutTools) {
     TfrmDAcrzpBrowser::Logout(p, false);
     EXPECT_EQ(requestsTo("/cas/logout").size(), 1u);
     EXPECT_TRUE(toolsHidden);
+    EXPECT_EQ(progress, 100) << "the loaded page fills the bar";
+    EXPECT_EQ(progressText, QStringLiteral("100 %"));
     EXPECT_TRUE(env.boxes.empty());
 }
 

@@ -154,7 +154,7 @@ const char* kFind = "/hlaseni/rest-api/hlaseniWorkflow/v20200202/hlaseni/findByF
 // --- The REST client ------------------------------------------------------------------
 
 TEST_F(IspopPortal, FindByFilterReadsEmptyAnswersAndSendsLimitOne) {
-    for (const QByteArray body : {QByteArray(), QByteArray("[]")}) {
+    for (const QByteArray& body : {QByteArray(), QByteArray("[]")}) {
         rest = [body](const ServerRequest&) { return json(body); };
         THlaseniWorkflowFilterDto f;
         const auto root = TIspop2ResFunc::FindByFilter(f);

@@ -114,6 +114,30 @@ TEST(IspopUrady, DialogRowsAndChecking) {
     }
 }
 
+// The IČO shows as it is written, with its leading zeros, under its own title; an office
+// without one shows none.
+TEST(IspopUrady, IcoShownWithItsLeadingZeros) {
+    F f;
+    db::DataSet* ds = f.DataSet();
+    EXPECT_EQ(ds->findField(QStringLiteral("ICO"))->displayName, QStringLiteral("IČO"));
+    const struct {
+        const char* nazev;
+        const char* ico;
+    } radky[] = {
+        {"HLAVNÍ MĚSTO PRAHA (ORP)", "00064581"},
+        {"Městský úřad Benešov", "00231401"},
+        {"Středočeský kraj", "70891095"},
+    };
+    for (const auto& r : radky) {
+        SCOPED_TRACE(r.nazev);
+        const int i = radek(f, QString::fromUtf8(r.nazev));
+        ASSERT_GE(i, 0);
+        EXPECT_EQ(ds->valueAt(i, ds->fieldIndex("ICO")).toString(), QString::fromLatin1(r.ico));
+    }
+    EXPECT_EQ(ds->valueAt(265, ds->fieldIndex("ICO")).toString(), QString()) << "no IČO";
+    EXPECT_EQ(ds->valueAt(8, ds->fieldIndex("ICO")).toString(), QStringLiteral("4169320511"));
+}
+
 TEST(IspopUrady, NothingCheckedGivesEmptyResults) {
     F f;
     f.show();

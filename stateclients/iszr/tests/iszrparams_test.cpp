@@ -368,7 +368,7 @@ TEST(IszrParams, FalkentorLocksTheIdentification) {
         EXPECT_EQ(frm->cmbAgenda->isEnabled(), !falkentor) << program;
         EXPECT_EQ(frm->rbProdukcni->isEnabled(), !falkentor) << program;
         EXPECT_TRUE(frm->rbKivs->isEnabled()) << "the access stays open";
-        if (admin) EXPECT_GT(frm->cmbAgenda->count(), 1) << "the administration list";
+        if (admin) { EXPECT_GT(frm->cmbAgenda->count(), 1) << "the administration list"; }
     }
 }
 

@@ -205,8 +205,8 @@ TEST(IszrAgendy, BuiltInLists) {
     for (const auto& p : a) {
         if (p.AgendaKod != last) ++agendas, last = p.AgendaKod;
         if (p.AgendaRolePopis.isEmpty()) ++empty;
-        if (p.AgendaRoleKod == QLatin1String("CR6271")) EXPECT_EQ(p.AgendaRolePopis, QStringLiteral("Vymáhání pokut"));
-        if (p.AgendaRoleKod == QLatin1String("CR6844")) EXPECT_EQ(p.AgendaRolePopis, QStringLiteral("Vedení Seznamu osob"));
+        if (p.AgendaRoleKod == QLatin1String("CR6271")) { EXPECT_EQ(p.AgendaRolePopis, QStringLiteral("Vymáhání pokut")); }
+        if (p.AgendaRoleKod == QLatin1String("CR6844")) { EXPECT_EQ(p.AgendaRolePopis, QStringLiteral("Vedení Seznamu osob")); }
     }
     EXPECT_EQ(agendas, 10);
     EXPECT_EQ(empty, 1);
@@ -219,8 +219,9 @@ TEST(IszrAgendy, BuiltInLists) {
     for (const auto& p : b) {
         EXPECT_EQ(p.AgendaPopis, QStringLiteral("Odpadové hospodářství"));
         if (p.AgendaRolePopis.isEmpty()) ++emptyB;
-        if (p.AgendaRoleKod == QLatin1String("CR8679"))
+        if (p.AgendaRoleKod == QLatin1String("CR8679")) {
             EXPECT_EQ(p.AgendaRolePopis, QStringLiteral("Sděluje své připomínky k návrhu plánu odpadového hospodářství obce"));
+        }
     }
     EXPECT_EQ(emptyB, 14);
 }

@@ -641,7 +641,7 @@ TEST(VyskytGrid, PhaseIconOfTheServicesAndTextWhereThePainterDoesNotDraw) {
     };
     for (int row = 0; row < ds->recordCount(); ++row) {
         const QString cislo = ds->valueAt(row, fi).toString();
-        if (cislo == QLatin1String("S1")) EXPECT_TRUE(ikonaVBunce(row, 82)) << "phase A";
+        if (cislo == QLatin1String("S1")) { EXPECT_TRUE(ikonaVBunce(row, 82)) << "phase A"; }
         if (cislo == QLatin1String("S2")) {
             // No icon for Q: the cell holds its text, drawn in the text colour.
             EXPECT_FALSE(ikonaVBunce(row, 82));

@@ -47,7 +47,9 @@ namespace {
 
 const QColor cBarvaOk(0x00, 0x9D, 0x00);
 const QColor cBarvaChyba(0xFF, 0x48, 0x48);
-const QString cMezery = QStringLiteral("          ");
+// Before the outcome of a step: a tab to the log's column of outcomes (blanks would
+// align nothing in a proportional font).
+const QString cMezery = QStringLiteral("\t");
 
 QString doporuceni() {
     return QStringLiteral("DOPORUČENÍ: Zkontrolujte v parametrech programu přihlašovací údaje do SEPNO a následně "
@@ -181,6 +183,10 @@ TfrmDAAkceSepno::TfrmDAAkceSepno(QWidget* pParent) : QDialog(pParent) {
     memPrubeh = new QPlainTextEdit(prubeh);
     memPrubeh->setReadOnly(true);
     memPrubeh->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    // The outcomes in one column after the longest step of the log.
+    memPrubeh->setTabStopDistance(
+        memPrubeh->fontMetrics().horizontalAdvance(QStringLiteral("Navázání spojení s webovou službou")) +
+        4 * memPrubeh->fontMetrics().averageCharWidth());
     lp->addWidget(memPrubeh);
     lay->addWidget(prubeh, 1);
     auto* dolni = new QHBoxLayout;

@@ -80,7 +80,7 @@ void TfrmHromadnePorovnani::pridejLokalniRadek(const db::Query& q) {
                                                   ? q.value(QStringLiteral("ELP_DATCAS_ZRUSENI"))
                                                   : q.value(QStringLiteral("ELP_DATCAS_STORNOVANI")));
     s.setValue(QStringLiteral("OPRAVA"), q.value(QStringLiteral("ELP_DATCAS_OPRAVY")));
-    for (const QString strana : {QStringLiteral("ODES_"), QStringLiteral("PRIJ_")})
+    for (const QString& strana : {QStringLiteral("ODES_"), QStringLiteral("PRIJ_")})
         for (const char* c : cUcastnici) s.setValue(strana + QLatin1String(c), q.asString(strana + QLatin1String(c)));
     const int stav = int(q.asInt64(QStringLiteral("ELP_STAV")));
     const bool kSync = q.asInt64(QStringLiteral("ELP_K_SYNCHRONIZACI")) != 0;

@@ -2,6 +2,8 @@
 // shortcut.
 #include <gtest/gtest.h>
 
+#include "ColourContrast.h"
+
 #include <QApplication>
 
 #include "AEdit.h"
@@ -96,9 +98,13 @@ TEST_F(Edity, DifferencesFromTheLinkedSubjectAreMarked) {
     u.ZUJ = QStringLiteral("500001");
     porovnej(u);
     EXPECT_EQ(oznacene(), QStringLiteral("XXX..XXX"));
-    // A read-only edit that differs is written in grey; an editable one keeps its colour.
-    EXPECT_EQ(edits[7]->palette().color(QPalette::Text), QColor(Qt::gray));
-    EXPECT_NE(edits[6]->palette().color(QPalette::Text), QColor(Qt::gray));
+    // A read-only edit that differs is written in grey that reads on the light red (the
+    // contrast text needs); an editable one keeps its colour.
+    const QColor sede = edits[7]->palette().color(QPalette::Text);
+    EXPECT_LT(sede.hsvSaturation(), 20) << "grey";
+    EXPECT_NE(sede, QApplication::palette(edits[7]).color(QPalette::WindowText));
+    EXPECT_GE(DAcolor::contrast(sede, edits[7]->palette().color(QPalette::Base)), 4.5);
+    EXPECT_EQ(edits[6]->palette().color(QPalette::Text), QApplication::palette(edits[6]).color(QPalette::WindowText));
 
     // Not linked: every edit back to the normal look.
     u.IDSUB = -1;

@@ -101,7 +101,7 @@ class NakladkaOdpU : public ::testing::Test {
         EXPECT_TRUE(h->locate(QStringLiteral("ELP_ID"), pIdPre));
         n = TVudadDataSety::Nakladky(t, pIdPre);
         n->open();
-        if (pIdNakl > 0) EXPECT_TRUE(n->locate(QStringLiteral("ELN_ID"), pIdNakl));
+        if (pIdNakl > 0) { EXPECT_TRUE(n->locate(QStringLiteral("ELN_ID"), pIdNakl)); }
         o = TVudadDataSety::Odpady(t, pIdNakl);
         o->open();
         TfrmDANakladkaOdpUParams p;

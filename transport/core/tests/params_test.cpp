@@ -71,10 +71,11 @@ TEST_F(Params, FreshDatabaseGivesDefaultsAndTheUserHisOwnLoginType) {
     EXPECT_EQ(p.Uziv(), QStringLiteral("NOVAK"));
     for (const TVudadParams::TParam* q : p.Params()) {
         if (q == &p.LoginTyp) continue;
-        if (auto* b = dynamic_cast<const TVudadParams::TParamBool*>(q)) EXPECT_EQ(b->Value(), b->Default()) << q->Name.toStdString();
-        if (auto* i = dynamic_cast<const TVudadParams::TParamInt*>(q)) EXPECT_EQ(i->Value(), i->Default()) << q->Name.toStdString();
-        if (auto* s = dynamic_cast<const TVudadParams::TParamString*>(q))
+        if (auto* b = dynamic_cast<const TVudadParams::TParamBool*>(q)) { EXPECT_EQ(b->Value(), b->Default()) << q->Name.toStdString(); }
+        if (auto* i = dynamic_cast<const TVudadParams::TParamInt*>(q)) { EXPECT_EQ(i->Value(), i->Default()) << q->Name.toStdString(); }
+        if (auto* s = dynamic_cast<const TVudadParams::TParamString*>(q)) {
             EXPECT_EQ(s->Value(), s->Default()) << q->Name.toStdString();
+        }
     }
     EXPECT_TRUE(p.KontrolyPreprava.Value());
     EXPECT_EQ(p.TiskAdrPrazdny.Value(), QStringLiteral("VYPRÁZDNĚNÝ NEVYČIŠTĚNÝ KONTEJNER"));

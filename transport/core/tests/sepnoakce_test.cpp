@@ -8,6 +8,8 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QTextBlock>
+#include <QTextLayout>
 #include <QTimer>
 #include <QToolButton>
 #include <condition_variable>
@@ -141,7 +143,17 @@ TEST(AkceSepno, AnnounceResponseIsSentWithoutXmlOfTheWindow) {
     EXPECT_TRUE(ok.w.btnAkce2->isEnabled());  // a dry run changes nothing
     ASSERT_EQ(env.pozadavky("KontrolaOhlaseniPrepravy").size(), 1u);
     EXPECT_TRUE(env.pozadavky("KontrolaOhlaseniPrepravy")[0].body.contains("00004711"));
-    EXPECT_TRUE(ok.log().startsWith("Navázání spojení s webovou službou          OK"));
+    EXPECT_TRUE(ok.log().startsWith("Navázání spojení s webovou službou\tOK")) << ok.log().toStdString();
+    // The outcomes stand in one column: every "OK" of the steps begins where the others do.
+    ok.w.show();
+    QApplication::processEvents();
+    QList<qreal> sloupec;
+    for (QTextBlock b = ok.w.memPrubeh->document()->begin(); b.isValid(); b = b.next()) {
+        if (!b.text().endsWith(QLatin1String("\tOK")) || !b.layout() || b.layout()->lineCount() == 0) continue;
+        sloupec << b.layout()->lineAt(0).cursorToX(int(b.text().size()) - 2);
+    }
+    ASSERT_GE(sloupec.size(), 3) << ok.log().toStdString();
+    for (qreal x : sloupec) EXPECT_DOUBLE_EQ(x, sloupec.first()) << ok.log().toStdString();
 }
 
 TEST(AkceSepno, StalledAnnounceMarksTheRecordAndSendsNoMail) {
@@ -354,7 +366,7 @@ TEST(AkceSepno, ConfirmRunsOnlyAfterTheMatchCheck) {
         Okno ok(&o);
         ok.w.btnAkce2->click();
         EXPECT_EQ(ok.stav(1), "Neprovedeno");
-        EXPECT_TRUE(ok.log().startsWith("Kontrola shody lokálního záznamu se záznamem v SEPNO          Neprovedeno"));
+        EXPECT_TRUE(ok.log().startsWith("Kontrola shody lokálního záznamu se záznamem v SEPNO\tNeprovedeno"));
         EXPECT_EQ(synchronizovat(s), 1);
         EXPECT_TRUE(env.server.requests().empty());
     }

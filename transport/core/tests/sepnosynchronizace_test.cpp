@@ -592,10 +592,11 @@ TEST_F(Synchronizace, WithoutSubjectLinksTheEvidentsRoleDecidesTheLink) {
         EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELP_KOD_ORP from ELP_PREPRAVA where ELP_ID = ") +
                                QString::number(s.idPre)),
                   c.synchronizovano ? QStringLiteral("5555") : QStringLiteral("1234"));
-        if (!c.synchronizovano)
+        if (!c.synchronizovano) {
             EXPECT_EQ(s.d.t.scalar(QStringLiteral("select ELU_ICO from ELP_UCASTNIK where ELU_ID = ") +
                                    QString::number(h.ODESILATEL)),
                       QStringLiteral("4711"));
+        }
     }
 }
 

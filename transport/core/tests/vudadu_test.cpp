@@ -84,7 +84,7 @@ class Editor : public ::testing::Test {
     std::unique_ptr<db::DataSet> hlavicka(bool pSablony, qint64 pNaId) {
         auto h = TVudadDataSety::Hlavicka(d.db()->defaultTransaction(), 1, pSablony);
         h->open();
-        if (pNaId > 0) EXPECT_TRUE(h->locate(QStringLiteral("ELP_ID"), pNaId));
+        if (pNaId > 0) { EXPECT_TRUE(h->locate(QStringLiteral("ELP_ID"), pNaId)); }
         return h;
     }
     static bool vidi(QWidget* w, QWidget* f) { return w->isVisibleTo(f); }

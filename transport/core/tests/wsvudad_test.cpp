@@ -162,12 +162,12 @@ TEST_F(WSVudad, AnnounceNeedsTheSheetNumberOfTheAnswer) {
         EXPECT_EQ(ws.FChyby, c.chyby);
         EXPECT_EQ(ws.FErrMsg, c.errMsg);
         EXPECT_EQ(ws.FNeniOpravneni, QString(c.name) == "no right");
-        if (c.uspech) EXPECT_EQ(ws.GetIcol(), "CZA00123");
+        if (c.uspech) { EXPECT_EQ(ws.GetIcol(), "CZA00123"); }
         if (c.chyby > 0) {
             const QStringList r = radky();
             ASSERT_GE(r.size(), 3);
             EXPECT_EQ(r.mid(0, 3), (QStringList{"", "Chyby:", c.errMsg}));
-            if (c.chyby == 3) EXPECT_EQ(r.mid(3), (QStringList{"- Chybí IČO", "- Chybí PSČ"}));
+            if (c.chyby == 3) { EXPECT_EQ(r.mid(3), (QStringList{"- Chybí IČO", "- Chybí PSČ"})); }
         }
     }
 }

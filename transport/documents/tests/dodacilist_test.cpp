@@ -386,7 +386,7 @@ TEST_F(DodaciList, StampOfTheLoadingPlaceOnItsNote) {
             // Below the carriers, in the hand-over to the carrier, left of the sender's.
             EXPECT_GT(z[0].top(), r[0].bottom()) << c.nazev;
             EXPECT_LT(z[0].right(), img.width() / 2) << c.nazev;
-            if (m.size() == 1) EXPECT_GT(m[0].left(), img.width() / 2) << c.nazev;
+            if (m.size() == 1) { EXPECT_GT(m[0].left(), img.width() / 2) << c.nazev; }
         }
         if (c.nakladka && c.partner) keepPicture(pdf(), QStringLiteral("frxDodaciListNakl_razitka"));
     }

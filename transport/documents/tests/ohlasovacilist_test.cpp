@@ -2,6 +2,8 @@
 // printed over marked transports to a PDF printer, and the edge cases of its data.
 #include <gtest/gtest.h>
 
+#include <QDir>
+
 #include "DokladyTest.h"
 #include "TestRoot.h"
 
@@ -58,7 +60,8 @@ TEST_F(OhlasovaciList, PdfOfAFullSheetReadsBack) {
     EXPECT_TRUE(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                                pdf(), dir.filePath(QStringLiteral("stranka"))}) == 0);
     if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-        QFile::copy(dir.filePath(QStringLiteral("stranka-1.png")), qEnvironmentVariable("NERTA_KEEP_PICTURES"));
+        QFile::copy(dir.filePath(QStringLiteral("stranka-1.png")),
+                    QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxOhlasovaciList.png")));
 }
 
 TEST_F(OhlasovaciList, DataPrintAsWritten) {

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QTimer>
@@ -68,7 +69,8 @@ TEST_F(PrepravniDoklad, GoodsColumnByUnNumber) {
                                                               pdf(), dir.filePath(QStringLiteral("adr"))}),
               0);
     if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-        QFile::copy(dir.filePath(QStringLiteral("adr-1.png")), qEnvironmentVariable("NERTA_KEEP_PICTURES") + QStringLiteral(".adr.png"));
+        QFile::copy(dir.filePath(QStringLiteral("adr-1.png")),
+                    QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxPrepravniDoklad_adr.png")));
 }
 
 TEST_F(PrepravniDoklad, QuantityOnThreeLinesAndSummed) {
@@ -215,7 +217,8 @@ TEST_F(PrepravniDoklad, SmallQuantityTableWhenExempt) {
         if (vyjimka && qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES")) {
             QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"), pdf(),
                                                           dir.filePath(QStringLiteral("podl"))});
-            QFile::copy(dir.filePath(QStringLiteral("podl-1.png")), qEnvironmentVariable("NERTA_KEEP_PICTURES") + QStringLiteral(".podl.png"));
+            QFile::copy(dir.filePath(QStringLiteral("podl-1.png")),
+                        QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxPrepravniDoklad_podl.png")));
         }
     }
 }

@@ -54,6 +54,9 @@ TADBGrid20* mrizka(QWidget* pParent, const QString& pJmeno) {
     g->SetColorFocus(true);
     g->setTabKeyNavigation(false);
     g->setFocusPolicy(Qt::StrongFocus);
+    // The columns fill the grid beside the room of its vertical scroll bar from the start:
+    // the bar that comes with the rows cuts off no column's end.
+    g->AllowCallWithVerticalBar = true;
     return g;
 }
 

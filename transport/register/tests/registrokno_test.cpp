@@ -8,6 +8,8 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QHeaderView>
+#include <QScrollBar>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -401,6 +403,21 @@ TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
     }
     f()->pcDetail->setCurrentIndex(0);
     QApplication::processEvents();
+    // With their rows and scroll bars the grids' last columns end inside the grid, their
+    // titles whole.
+    for (TADBGrid20* g : {f()->grdHlavicka, f()->grdOdpNakl}) {
+        SCOPED_TRACE(g->objectName().toStdString());
+        ASSERT_GT(g->model()->rowCount(), 1);
+        ASSERT_TRUE(g->verticalScrollBar()->isVisible());
+        QHeaderView* h = g->horizontalHeader();
+        int last = -1;
+        for (int i = 0; i < h->count(); ++i)
+            if (!h->isSectionHidden(i) && h->sectionSize(i) > 0) last = i;
+        ASSERT_GE(last, 0);
+        EXPECT_LE(h->sectionViewportPosition(last) + h->sectionSize(last), g->viewport()->width());
+        const QString titulek = g->model()->headerData(last, Qt::Horizontal).toString();
+        EXPECT_GE(h->sectionSize(last), h->fontMetrics().horizontalAdvance(titulek)) << titulek.toStdString();
+    }
     // Ten header rows fit beside the lower half's minimum.
     EXPECT_GE(f()->grdHlavicka->height(), 10 * f()->grdHlavicka->verticalHeader()->defaultSectionSize());
     EXPECT_GE(f()->pnlMainBottom->height(), 230);

@@ -62,7 +62,7 @@ TEST_F(SynchroIcol, IcolStoredUnderThisEvidentIsRefusedWithItsDescription) {
 }
 
 TEST_F(SynchroIcol, UnknownIcolThatCannotBeDownloadedIsReported) {
-    for (const QString icol : {QStringLiteral("ICOL-Q"), QStringLiteral("X' OR '1'='1")}) {
+    for (const QString& icol : {QStringLiteral("ICOL-Q"), QStringLiteral("X' OR '1'='1")}) {
         boxy.clear();
         TfrmDAIcol f(&t.db(), 1);
         f.edtIcol->setText(icol);

@@ -252,7 +252,7 @@ TEST_F(Terminy, OlmSubjectListsRestrictTheEvidents) {
         for (const QStringList* l : {&p.smi, &p.nesmi})
             for (const QString& h : *l)
                 for (const QString& cast : h.split(u'#'))
-                    if (cast.trimmed().size() >= 2) EXPECT_FALSE(sql.contains(cast.trimmed())) << sql.toStdString();
+                    if (cast.trimmed().size() >= 2) { EXPECT_FALSE(sql.contains(cast.trimmed())) << sql.toStdString(); }
         v.NajdiVsechny();
         auto id = v.IdNalezenych({TDruhTerminu::dtPotvrzeni}, {TStavTerminu::stBliziSe});
         // The transports found, in any order.

@@ -194,7 +194,7 @@ TEST_F(TiskyOkno, CrossBorderDocumentInThreeLanguages) {
         obsahuje(n[0], {c.nadpis, c.silnicni, "Dopravce s. r. o.", "Příjemce s. r. o.", "Bez subjektu", "130205",
                         "3,000000", "02.05.2018"});
         for (const char* jiny : {"PŘÍLOHA VII", "ANNEX VII", "ANHANG VII"})
-            if (qstrcmp(jiny, c.nadpis) != 0) EXPECT_FALSE(n[0].contains(QString::fromUtf8(jiny))) << c.akce << " " << jiny;
+            if (qstrcmp(jiny, c.nadpis) != 0) { EXPECT_FALSE(n[0].contains(QString::fromUtf8(jiny))) << c.akce << " " << jiny; }
     }
     EXPECT_TRUE(boxy.isEmpty()) << boxy.join(QStringLiteral("; ")).toStdString();
 }

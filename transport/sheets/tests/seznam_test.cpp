@@ -418,7 +418,7 @@ TEST_F(IdLSeznam, TiskoveAkceVedouKeSvymTiskum) {
         return int(QDialog::Rejected);
     };
     for (const QString& a : menu + povinne)
-        if (a.startsWith(QLatin1String("aTiskSber"))) EXPECT_TRUE(f->Spust(a)) << a.toStdString();
+        if (a.startsWith(QLatin1String("aTiskSber"))) { EXPECT_TRUE(f->Spust(a)) << a.toStdString(); }
     TfrmTiskStitek::OnExecModal = nullptr;
     DIdedi::DA_SqlExec(QStringLiteral("delete from IDLIST_VYBER"), &s_db->db());
     EXPECT_EQ(otazky, 9);

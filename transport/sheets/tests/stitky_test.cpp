@@ -231,7 +231,7 @@ TEST(IdLStitkyPismo, FontShrinksToTheBox) {
         QString prosty = p.text;
         prosty.remove(QStringLiteral("<b>")).remove(QStringLiteral("</b>"));
         EXPECT_LE(report::measureTextHeight(prosty, g, p.sirka, true), p.vyska) << v;
-        if (p.mensi && predchozi > 0) EXPECT_GT(v, predchozi) << "a wider box takes a larger font";
+        if (p.mensi && predchozi > 0) { EXPECT_GT(v, predchozi) << "a wider box takes a larger font"; }
         if (p.mensi) predchozi = v;
     }
     EXPECT_EQ(TDMTiskIdL::VelikostPismaDoRamecku(vse, f, 50, 10), 4.0);

@@ -12,11 +12,22 @@
 //     --ulozit: where a landfill report's bank statement is saved; --vypis: the statement
 //     a landfill export attaches (without it the export is refused as the user's No);
 //     the wastes come from the plain preparation (uDSPripravaOdpadu).
+//   datasety tisk SOUBOR PDF
+//     the print form of a report file of any edition the report reader knows, written
+//     into PDF as the programs print it (a report is read without a host program); the
+//     boxes the reader shows go to standard error.
 #include <QApplication>
+#include <QFileInfo>
 #include <QTextStream>
 #include <memory>
 
 #include "RIdiro.h"
+#include "uCteckaHlaseni.h"
+#include "uCteckaInstall.h"
+#include "uObalyInstall.h"
+#include "uOdberInstall.h"
+#include "uTiskyPuvodcuInstall.h"
+#include "uZarizeniInstall.h"
 #include "uDAPovoleniOdpadu.h"
 #include "uDS2012.h"
 #include "uDS2012_av.h"
@@ -54,7 +65,8 @@ int pouziti() {
              "datasety import SOUBOR DATABAZE [--dunsel DB] [--hromadny] [--typevi N] [--povolene] "
              "[--odpoved ano|ne] [--ulozit SOUBOR]\n"
              "datasety export FORMULAR DATABAZE ID ROZSAH ROK [SOUBOR] [--vypis SOUBOR] [--typ Z|P|O|U] "
-             "[--datum RRRR-MM-DD] [--icz ICZ] [--prvni] [--druh 14_1|14_2|14kaly|33]\n";
+             "[--datum RRRR-MM-DD] [--icz ICZ] [--prvni] [--druh 14_1|14_2|14kaly|33]\n"
+             "datasety tisk SOUBOR PDF\n";
     err().flush();
     return 1;
 }
@@ -283,9 +295,39 @@ int exportuj(QStringList a) {
     return ok ? 0 : 1;
 }
 
+// The print form of a report file as a PDF, through the report reader with every print
+// form the programs install.
+int tisk(const QStringList& a) {
+    if (a.size() != 4) return pouziti();
+    RIdiro::DA_MessageBoxHook = [](const QString& t, const QString& titulek, int pFlags) {
+        err() << "[" << titulek << "] " << t << "\n";
+        err().flush();
+        return RIdiro::DA_DefaultAnswer(pFlags);
+    };
+    DS_InstalujCteckuHlaseni();
+    DS2012_InstallRozpoznani();
+    DS_InstalujTiskyPuvodcu();
+    DS_InstalujFormulareZarizeni();
+    DS_InstalujFormulareObalu();
+    DS_InstalujOdberFormulare();
+    const QString pdf = QFileInfo(a[3]).absoluteFilePath();
+    std::unique_ptr<TCteckaHlaseni> ctecka = TCteckaHlaseni::GetCtecka(a[2], pdf, TDSFormat::frmtPdf, true);
+    if (!ctecka) {
+        err() << "Soubor " << a[2] << " nečte žádná čtečka hlášení.\n";
+        err().flush();
+        return 1;
+    }
+    ctecka->SetShowProgress(false);
+    const bool ok = ctecka->p_ShowFile(true) && QFileInfo(pdf).isFile();
+    out() << (ok ? "soubor " + pdf : QStringLiteral("tisk neproveden")) << "\n";
+    out().flush();
+    return ok ? 0 : 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
+    RIdiro::DA_EnsureRuntimeDir();  // as the programs do: Qt quiet where the session has none
     QApplication app(argc, argv);
     const QStringList a = QCoreApplication::arguments();
     if (a.size() < 3) return pouziti();
@@ -293,6 +335,7 @@ int main(int argc, char** argv) {
         if (a[1] == QLatin1String("typ")) return typ(a[2]);
         if (a[1] == QLatin1String("import")) return import(a);
         if (a[1] == QLatin1String("export")) return exportuj(a);
+        if (a[1] == QLatin1String("tisk")) return tisk(a);
         return pouziti();
     } catch (const std::exception& e) {
         err() << "chyba: " << QString::fromUtf8(e.what()) << "\n";
