@@ -4,6 +4,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDir>
+#include <QPixmap>
 #include <QFile>
 #include <QLineEdit>
 #include <QVBoxLayout>
@@ -209,6 +211,13 @@ TEST_P(FormFit, OpensWithinTheScreenWithEveryControlVisible) {
         QApplication::processEvents();
         QApplication::processEvents();
         chyby = formfit::Chyby(pOkno);
+        // A picture of the window to look at, only when NERTA_KEEP_PICTURES names a folder.
+        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
+            pOkno.grab().save(QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES"))
+                                  .filePath(QString::fromStdString(
+                                                ::testing::UnitTest::GetInstance()->current_test_info()->name())
+                                                .replace(QLatin1Char('/'), QLatin1Char('_')) +
+                                            QStringLiteral(".png")));
         pOkno.hide();
     });
     EXPECT_EQ(otevreno, 1) << "the window did not open; boxes: " << boxy.texty.join(QStringLiteral(" | ")).toStdString();

@@ -250,6 +250,8 @@ class TADBGrid20 : public TATlmDbGrid {
     void selectBookmarkRange();
     void updateRowHeights();
     void fitColumnsToGrid(bool pLastColumnsOnly);
+    // The width a column's title needs in full (text, margins and the sort arrow).
+    int titleWidth(const TAColumn& pColumn) const;
     void rightColumnsResizeInfo(int pIndex, int& pTotal, std::vector<TAColumnResizeInfo>& pInfos) const;
     void resizeRightColumns(int pIndex, int pTotal, const std::vector<TAColumnResizeInfo>& pInfos, int pOldWidth,
                             int pDelta);

@@ -328,10 +328,13 @@ TEST(Grid20Widths, FitToTheGrid) {
         bool resize3;
         std::vector<int> expected;
     } cases[] = {
+        // Equal widths asked for stay equal: growing and shrinking by one proportion.
         {440, 0, true, {110, 110, 110, 110}},
-        {300, 0, true, {74, 74, 74, 78}},
+        {300, 0, true, {75, 75, 75, 75}},
+        // A MinWidth holds; the others share what is left by their proportion.
         {300, 90, true, {90, 70, 70, 70}},
-        {300, 0, false, {66, 66, 68, 100}},
+        // A fixed column keeps its width; the pixel lost to rounding goes to the last.
+        {300, 0, false, {66, 67, 67, 100}},
     };
     for (const auto& c : cases) {
         TADBGrid20 g;
@@ -348,6 +351,74 @@ TEST(Grid20Widths, FitToTheGrid) {
         g.p_RoztahniSloupceDoOkna();
         for (int i = 0; i < 4; ++i) EXPECT_EQ(g.AColumn(i)->Width(), c.expected[i]) << c.usable << " col " << i;
     }
+}
+
+// The columns share the grid by the widths they ask for: their field's usual width or
+// their title, or the width given to them; a fitting at a small size first does not
+// make them equal afterwards.
+TEST(Grid20Widths, ShareByTheirOwnWidths) {
+    db::testing::TestDatabase t("CREATE TABLE W (TYP CHAR(1), KOD VARCHAR(10), NAZEV VARCHAR(60), OBEC VARCHAR(40))");
+    t.transaction().start();
+    db::DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT * FROM W");
+    ds.open();
+    TADBGrid20 g;
+    g.setFrameShape(QFrame::NoFrame);
+    g.dgColLines = false;
+    g.SetPrizpusobitSirceOkna(false);
+    g.Columns().Add("TYP", "Typ");
+    g.Columns().Add("KOD", "Kód");
+    g.Columns().Add("NAZEV", "Název");
+    g.Columns().Add("OBEC", "Obec");
+    g.SetDataSet(&ds);
+    std::vector<int> own;
+    int ownSum = 0;
+    for (int i = 0; i < 4; ++i) {
+        own.push_back(g.AColumn(i)->Width());
+        ownSum += own.back();
+    }
+    // The field's usual widths: a longer field asks for more.
+    ASSERT_LT(own[0], own[1]);
+    ASSERT_LT(own[1], own[3]);
+    ASSERT_LT(own[3], own[2]);
+    auto widths = [&g] {
+        std::vector<int> w;
+        for (int i = 0; i < 4; ++i) w.push_back(g.AColumn(i)->Width());
+        return w;
+    };
+    auto sum = [](const std::vector<int>& w) { return w[0] + w[1] + w[2] + w[3]; };
+    // Growing: each column gets its proportion of the room, within a pixel.
+    g.resize(ownSum * 2, 200);
+    g.p_RoztahniSloupceDoOkna();
+    const std::vector<int> wide = widths();
+    EXPECT_EQ(sum(wide), g.p_SirkaGridu());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(wide[i], double(own[i]) * g.p_SirkaGridu() / ownSum, 1.0) << "column " << i;
+    // Shrinking far: the short fields keep their widths, the long ones share the rest
+    // in their proportion, no column below its title.
+    const int narrow = own[0] + own[1] + (own[2] + own[3]) / 2;
+    g.resize(narrow, 200);
+    g.p_RoztahniSloupceDoOkna();
+    const std::vector<int> small = widths();
+    EXPECT_EQ(sum(small), g.p_SirkaGridu());
+    EXPECT_EQ(small[0], own[0]);
+    EXPECT_EQ(small[1], own[1]);
+    EXPECT_NEAR(double(small[2]) / small[3], double(own[2]) / own[3], 0.05);
+    const QFontMetrics fm(g.font());
+    for (int i = 0; i < 4; ++i) EXPECT_GT(small[i], fm.horizontalAdvance(g.AColumn(i)->Title())) << i;
+    // A fitting at a tiny size, then at the wide size again: the same as before.
+    g.resize(60, 200);
+    g.p_RoztahniSloupceDoOkna();
+    g.resize(ownSum * 2, 200);
+    g.p_RoztahniSloupceDoOkna();
+    EXPECT_EQ(widths(), wide);
+    // A width the user (or a layout) gives a column is what it asks for from then on.
+    g.AColumn(1)->SetWidth(own[1] * 3);
+    g.p_RoztahniSloupceDoOkna();
+    const std::vector<int> after = widths();
+    EXPECT_EQ(sum(after), g.p_SirkaGridu());
+    EXPECT_GT(after[1], wide[1]);
+    EXPECT_NEAR(double(after[2]) / after[3], double(own[2]) / own[3], 0.05);
 }
 
 TEST(Grid20Widths, AllHiddenChangesNothing) {
