@@ -24,6 +24,11 @@ TAEdit::TAEdit(QWidget* pParent) : QLineEdit(pParent) {
     fEnterIsTab = true;
     fCharType = TCharType::ctAll;
     applyColorRule();
+    // A text set by the program shows its start, not its end (setting a text puts the
+    // cursor last); a read-only text always does.
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (!hasFocus()) setCursorPosition(0);
+    });
 }
 
 void TAEdit::applyColorRule() {
@@ -50,6 +55,7 @@ void TAEdit::SetEnabled(bool pValue) {
 void TAEdit::SetReadOnly(bool pValue) {
     setReadOnly(pValue);
     setFocusPolicy(pValue ? Qt::NoFocus : Qt::StrongFocus);
+    if (pValue) setCursorPosition(0);
     applyColorRule();
 }
 

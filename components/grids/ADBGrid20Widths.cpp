@@ -181,12 +181,13 @@ void TADBGrid20::fitColumnsToGrid(bool pLastColumnsOnly) {
         // that a fitting at a small size does not make the columns equal. The room the
         // fixed columns leave is shared out by those widths: growing, each gets its
         // proportion of what is left over; shrinking, all shrink by one proportion,
-        // none below 15 characters, its title and its MinWidth while they fit.
+        // none below 15 characters while that fits, none below its title or MinWidth.
         std::vector<int> parts;
         std::vector<double> want;
-        // The least widths, tier by tier: 15 characters, the title, and MinWidth
-        // (else 20) when even the titles do not fit.
-        std::vector<int> floors[3];
+        // The least widths, tier by tier: 15 characters, then the title (or MinWidth).
+        // A title is not cut: when even the titles do not fit, the columns keep them
+        // and the grid scrolls sideways.
+        std::vector<int> floors[2];
         int room = target;
         const int shortField = 15 * QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) + 6;
         for (int i = 0; i < n; ++i) {
@@ -198,12 +199,14 @@ void TADBGrid20::fitColumnsToGrid(bool pLastColumnsOnly) {
             TAColumn* c = AColumn(i);
             int w = c->FFitWidth >= 1 ? c->FFitWidth : DefaultColumnWidth(*c);
             if (w < 1) w = widths[i];
+            // Never narrower than the title (a column given less asks for its title).
+            const int title = std::max(c->MinWidth, titleWidth(*c));
+            w = std::max(w, title);
             parts.push_back(i);
             want.push_back(w);
             const int least = c->MinWidth > 0 ? c->MinWidth : 40;
-            floors[0].push_back(std::min(w, std::max({least, titleWidth(*c), shortField})));
-            floors[1].push_back(std::min(w, std::max(least, titleWidth(*c))));
-            floors[2].push_back(std::min(w, c->MinWidth > 0 ? c->MinWidth : 20));
+            floors[0].push_back(std::min(w, std::max({least, title, shortField})));
+            floors[1].push_back(std::min(w, std::max(least, title)));
         }
         if (!parts.empty() && room > 0) {
             const size_t m = parts.size();
@@ -213,7 +216,7 @@ void TADBGrid20::fitColumnsToGrid(bool pLastColumnsOnly) {
             if (wantSum <= room) {
                 next = shareOut(want, room);
             } else {
-                const std::vector<int>* floor = &floors[2];
+                const std::vector<int>* floor = &floors[1];
                 for (const std::vector<int>& tier : floors) {
                     int sumTier = 0;
                     for (int f : tier) sumTier += f;
@@ -255,7 +258,10 @@ void TADBGrid20::fitColumnsToGrid(bool pLastColumnsOnly) {
     }
     if (changed)
         for (int i = 0; i < n; ++i) AColumn(i)->SetWidth(widths[i]);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int shown = 0;
+    for (int i = 0; i < n; ++i)
+        if (AColumn(i)->Visible()) shown += widths[i];
+    setHorizontalScrollBarPolicy(shown > target ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void TADBGrid20::p_RoztahniSloupcePodleTextu(QObject*) {

@@ -64,7 +64,7 @@ TEST(MemoryDataSet, EveryKindStoresItsValuesNullAndShowsItsFormat) {
         {"float with six places", FieldType::Double, 0, 0, "0.000000", 4.2, 4.2, "4,200000"},
         {"decimal", FieldType::Numeric, 0, 2, "", QString("12,345"), QVariant::fromValue(db::Decimal{1235, -2}),
          "12,35"},
-        {"Boolean", FieldType::Boolean, 0, 0, "", 1, true, "True"},
+        {"Boolean", FieldType::Boolean, 0, 0, "", 1, true, "Ano"},
         {"date in dd.mm.yyyy", FieldType::Date, 0, 0, "dd.mm.yyyy", QString("5.3.2024"), QDate(2024, 3, 5),
          "05.03.2024"},
         {"date-time", FieldType::Timestamp, 0, 0, "", QDateTime(QDate(2024, 3, 5), QTime(8, 30)),

@@ -1,4 +1,5 @@
 #include "fDAAkceSepno.h"
+#include "DAFormatSettings.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -661,7 +662,7 @@ void TfrmDAAkceSepno::p_Oprava() {
         zprava = QStringLiteral("Během editace došlo souběžně v systému SEPNO ke změně tohoto záznamu přepravy.");
     } else {
         zprava = QStringLiteral("Záznam v SEPNO byl změněn (datum a čas opravy v SEPNO: %1).")
-                     .arg(QLocale::system().toString(vSepnu, QLocale::ShortFormat));
+                     .arg(DAFormatSettings::DateTimeToStr(vSepnu));
         TDAAkceSepnoMemory::DatumOpravySepno = DIdedi::DA_SqlGetDateTime(
             QStringLiteral("select ELP_DATCAS_OPRAVY from ELP_PREPRAVA where ELP_ID = :ID"), v->FDb, nullptr,
             QDateTime(), {{QStringLiteral("ID"), v->FIdPre}});

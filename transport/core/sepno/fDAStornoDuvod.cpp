@@ -1,4 +1,5 @@
 #include "fDAStornoDuvod.h"
+#include "DAFormatSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -115,7 +116,7 @@ void TfrmDAStornoDuvod::p_NastavNahradu(qint64 pIdPre) {
     TPreprava p;
     if (pIdPre > 0 && FDb && p.Load(FDb, pIdPre)) {
         edtIntCislo->setText(p.INTERNI_CISLO);
-        edtDatumZahajeni->setText(QLocale::system().toString(p.DATUM_PREDANI, QLocale::ShortFormat));
+        edtDatumZahajeni->setText(DAFormatSettings::DateToStr(p.DATUM_PREDANI));
     } else {
         edtIntCislo->clear();
         edtDatumZahajeni->clear();

@@ -1,4 +1,5 @@
 #include "uDASubGrant.h"
+#include "DAFormatSettings.h"
 
 #include "DAdbtlm.h"
 #include "DIdedi.h"
@@ -126,6 +127,6 @@ bool TDASubGrant::p_DateControl(const QDate& pDatum, bool pShowMsg) {
     if (pShowMsg)
         RIdiro::DA_BoxInfo(
             QStringLiteral("Nemáte oprávnění pořizovat, měnit a mazat záznamy s datumem starším než %1!")
-                .arg(limit.toString(QStringLiteral("d.M.yyyy"))));
+                .arg(DAFormatSettings::DateToStr(limit)));
     return false;
 }
