@@ -24,10 +24,9 @@ TAEdit::TAEdit(QWidget* pParent) : QLineEdit(pParent) {
     fEnterIsTab = true;
     fCharType = TCharType::ctAll;
     applyColorRule();
-    // A text set by the program shows its start, not its end (setting a text puts the
-    // cursor last); a read-only text always does.
+    // A read-only text shows its start, not its end (setting a text puts the cursor last).
     connect(this, &QLineEdit::textChanged, this, [this] {
-        if (!hasFocus()) setCursorPosition(0);
+        if (isReadOnly()) setCursorPosition(0);
     });
 }
 

@@ -202,9 +202,9 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"5.3.25", "5.3.25", true, ""}, DateCase{"1.1.1900", "1.1.1900", true, ""},
         DateCase{"32", "32", false, "'32.3.2025' není platné datum!"},
         DateCase{".5", ".5", false, "'.5' není platné datum!"},
-        DateCase{"31.12.1899", "20.3.2025", false,
+        DateCase{"31.12.1899", "20.03.2025", false,
                  "Datum musí být větší než 1.1.1900!\r\nZadaná hodnota byla nahrazena aktuálním datem "
-                 "(20.3.2025)."}));
+                 "(20.03.2025)."}));
 
 TEST(ADBEdit, DateBefore1900KeepsTheFocus) {
     FixedToday today(QDate(2025, 3, 20));

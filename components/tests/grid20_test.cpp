@@ -502,7 +502,7 @@ TEST(Grid20Debug, RecordInformationAction) {
     });
     info->trigger();
     EXPECT_EQ(program, "OLM 5");
-    EXPECT_EQ(when, "31.1.2025");
+    EXPECT_EQ(when, "31.01.2025");
 
     // No audit field: nothing is added.
     db::DataSet plain(&t.transaction());

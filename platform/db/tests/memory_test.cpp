@@ -68,7 +68,7 @@ TEST(MemoryDataSet, EveryKindStoresItsValuesNullAndShowsItsFormat) {
         {"date in dd.mm.yyyy", FieldType::Date, 0, 0, "dd.mm.yyyy", QString("5.3.2024"), QDate(2024, 3, 5),
          "05.03.2024"},
         {"date-time", FieldType::Timestamp, 0, 0, "", QDateTime(QDate(2024, 3, 5), QTime(8, 30)),
-         QDateTime(QDate(2024, 3, 5), QTime(8, 30)), "5.3.2024 8:30:00"},
+         QDateTime(QDate(2024, 3, 5), QTime(8, 30)), "05.03.2024 8:30:00"},
         {"memo is not cut", FieldType::BlobText, 5, 0, "", QString("dlouhá poznámka"), QString("dlouhá poznámka"),
          "dlouhá poznámka"},
         {"blob", FieldType::BlobBinary, 0, 0, "", QByteArray("\x01\x02", 2), QByteArray("\x01\x02", 2), "(BLOB)"},

@@ -255,9 +255,9 @@ TEST_F(NakladkaOdpU, LitresInTotal) {
     f.Priprav();
     f.edtPocetLt->setText(QStringLiteral("2.5"));
     f.edtPocetKusu->setText(QStringLiteral("4"));
-    EXPECT_EQ(f.edtPocetLtCelkem->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(f.edtPocetLtCelkem->text(), QStringLiteral("10,00"));
     f.edtPocetLt->setText(QStringLiteral("2,5"));
-    EXPECT_EQ(f.edtPocetLtCelkem->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(f.edtPocetLtCelkem->text(), QStringLiteral("10,00"));
     f.edtPocetKusu->clear();
     EXPECT_TRUE(f.edtPocetLtCelkem->text().isEmpty());
 }
