@@ -421,6 +421,48 @@ TEST(Grid20Widths, ShareByTheirOwnWidths) {
     EXPECT_NEAR(double(after[2]) / after[3], double(own[2]) / own[3], 0.05);
 }
 
+// A Boolean is a check box in its cell, not the word: ticked and empty differ, and no
+// text is drawn.
+TEST(Grid20Paint, ABooleanIsACheckBox) {
+    db::DataSet ds;
+    ds.addField("ID", db::FieldType::Integer);
+    ds.addField("ANO", db::FieldType::Boolean).displayName = "Vybráno";
+    ds.createDataSet();
+    ds.appendRecord({1, true});
+    ds.appendRecord({2, false});
+    ds.appendRecord({3, QVariant()});
+    ds.last();  // the ticked row is not the current (highlighted) one
+    TADBGrid20 g;
+    g.resize(300, 150);
+    g.SetDataSet(&ds);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(ds.displayText(1), QString());  // NULL
+    ds.first();
+    EXPECT_EQ(ds.displayText(1), QStringLiteral("Ano"));
+    ds.last();
+    QApplication::processEvents();
+    const QImage img = g.viewport()->grab().toImage();
+    auto bunka = [&](int pRadek) {
+        return img.copy(g.visualRect(g.model()->index(pRadek, 1)).adjusted(1, 1, -2, -2));
+    };
+    // Pixels that stand out from the cell's background (its corner).
+    auto tmave = [](const QImage& pObraz) {
+        const int pozadi = qGray(pObraz.pixel(0, 0));
+        int n = 0;
+        for (int y = 0; y < pObraz.height(); ++y)
+            for (int x = 0; x < pObraz.width(); ++x) n += std::abs(qGray(pObraz.pixel(x, y)) - pozadi) > 40 ? 1 : 0;
+        return n;
+    };
+    const QImage ano = bunka(0), ne = bunka(1), nic = bunka(2);
+    EXPECT_GT(tmave(ano), tmave(ne)) << "the tick";
+    EXPECT_GT(tmave(ne), 4) << "the box";
+    EXPECT_EQ(tmave(nic), 0) << "NULL shows nothing";
+    // The box is in the middle of the cell, so its left edge stays blank (no text).
+    EXPECT_EQ(tmave(ano.copy(0, 0, 8, ano.height())), 0);
+    g.SetDataSet(nullptr);
+}
+
 TEST(Grid20Widths, AllHiddenChangesNothing) {
     TGridFixture f;
     for (int i = 0; i < f.grid->ColumnCount(); ++i) f.grid->AColumn(i)->SetVisible(false);

@@ -69,6 +69,12 @@ TEST(MemoryDataSet, EveryKindStoresItsValuesNullAndShowsItsFormat) {
          "05.03.2024"},
         {"date-time", FieldType::Timestamp, 0, 0, "", QDateTime(QDate(2024, 3, 5), QTime(8, 30)),
          QDateTime(QDate(2024, 3, 5), QTime(8, 30)), "05.03.2024 8:30:00"},
+        // A whole day in a format with the time shows its date alone.
+        {"date-time format, midnight", FieldType::Timestamp, 0, 0, "dd.mm.yyyy hh:nn:ss",
+         QDateTime(QDate(2018, 5, 2), QTime(0, 0)), QDateTime(QDate(2018, 5, 2), QTime(0, 0)), "02.05.2018"},
+        {"date-time format, a time", FieldType::Timestamp, 0, 0, "dd.mm.yyyy hh:nn:ss",
+         QDateTime(QDate(2018, 5, 2), QTime(9, 5)), QDateTime(QDate(2018, 5, 2), QTime(9, 5)), "02.05.2018 09:05:00"},
+        {"Boolean false", FieldType::Boolean, 0, 0, "", 0, false, "Ne"},
         {"memo is not cut", FieldType::BlobText, 5, 0, "", QString("dlouhá poznámka"), QString("dlouhá poznámka"),
          "dlouhá poznámka"},
         {"blob", FieldType::BlobBinary, 0, 0, "", QByteArray("\x01\x02", 2), QByteArray("\x01\x02", 2), "(BLOB)"},
