@@ -1,5 +1,4 @@
 #include "fDARozsahDatumu.h"
-#include "DAFormatSettings.h"
 
 #include <QKeyEvent>
 #include <QLabel>
@@ -7,6 +6,7 @@
 #include "ABitBtn.h"
 #include "ADateEdit.h"
 #include "ADialog.h"
+#include "DAFormatSettings.h"
 #include "DAapp.h"
 #include "RIdiro.h"
 #include "uAKomponenty.h"

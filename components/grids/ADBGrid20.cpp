@@ -131,6 +131,10 @@ void TADBGrid20::DataSetChanged(int pChange, int) {
         case C::RecordRemoved:
             RequestRowHeights();
             updateScrollBars();
+            if (m_fitWhenOpened && DataSet() && DataSet()->active()) {
+                m_fitWhenOpened = false;
+                fitColumnsToGrid(false);
+            }
             break;
         default:
             break;

@@ -293,6 +293,7 @@ class TADBGrid20 : public TATlmDbGrid {
     bool FVertScrollbarShowing = false;
     bool FVertScrollHideResize = false;
     bool m_inWidths = false;
+    bool m_fitWhenOpened = false;  // a fitting asked for while the data set was closed
     Qt::MouseButton m_titleButton = Qt::NoButton;
     bool m_quickFilterOn = false;
     std::unique_ptr<TSelectionProperties> FSelectionProperties;

@@ -129,6 +129,12 @@ int TADBGrid20::titleWidth(const TAColumn& pColumn) const {
 void TADBGrid20::fitColumnsToGrid(bool pLastColumnsOnly) {
     db::DataSet* ds = DataSet();
     if (!ds || m_inWidths) return;
+    // Before the data set opens the columns know no field widths yet: the fitting
+    // waits for the opening, so that it starts from them.
+    if (!ds->active() && !pLastColumnsOnly) {
+        m_fitWhenOpened = true;
+        return;
+    }
     m_inWidths = true;
     struct TReset {
         bool& flag;

@@ -463,6 +463,24 @@ TEST(Grid20Paint, ABooleanIsACheckBox) {
     g.SetDataSet(nullptr);
 }
 
+// A fitting asked for before the data set opens waits for it: the columns then start
+// from their fields, not from equal default widths.
+TEST(Grid20Widths, AFittingBeforeTheOpeningWaitsForTheFields) {
+    db::testing::TestDatabase t("CREATE TABLE W (KOD CHAR(3), NAZEV VARCHAR(80))");
+    t.transaction().start();
+    db::DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT * FROM W");
+    TADBGrid20 g;
+    g.Columns().Add("KOD", "Kód");
+    g.Columns().Add("NAZEV", "Název");
+    g.SetDataSet(&ds);
+    g.resize(500, 200);
+    g.p_RoztahniSloupceDoOkna();
+    ds.open();
+    EXPECT_LT(g.AColumn(0)->Width() * 3, g.AColumn(1)->Width());
+    EXPECT_EQ(g.AColumn(0)->Width() + g.AColumn(1)->Width(), g.p_SirkaGridu());
+}
+
 TEST(Grid20Widths, AllHiddenChangesNothing) {
     TGridFixture f;
     for (int i = 0; i < f.grid->ColumnCount(); ++i) f.grid->AColumn(i)->SetVisible(false);

@@ -1,5 +1,4 @@
 #include "fDAVudadGenEvid.h"
-#include "DAFormatSettings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ADateEdit.h"
+#include "DAFormatSettings.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"

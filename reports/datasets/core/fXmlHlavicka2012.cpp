@@ -76,7 +76,7 @@ TfrmXmlHlavicka2012::TfrmXmlHlavicka2012(QWidget* pParent)
     edtOrpKod->setMaximumWidth(60);
     edtOrpNazev = p_Edit("edtOrpNazev", true);
     edtKodHlaseni = p_Edit("edtKodHlaseni", true);
-    edtKodHlaseni->setMaximumWidth(110);
+    edtKodHlaseni->setMaximumWidth(70);
     edtPopisHlaseni = p_Edit("edtPopisHlaseni", true);
     edtRok = p_Edit("edtRok", true, 4);
     edtRok->setMaximumWidth(60);

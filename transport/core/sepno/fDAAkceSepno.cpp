@@ -1,5 +1,4 @@
 #include "fDAAkceSepno.h"
-#include "DAFormatSettings.h"
 
 #include <QApplication>
 #include <QGridLayout>
@@ -16,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "DAFormatSettings.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"

@@ -1,5 +1,4 @@
 #include "fDAStornoDuvod.h"
-#include "DAFormatSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -14,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "DAFormatSettings.h"
 #include "RIdiro.h"
 #include "uDAVudadRegistr.h"
 #include "uDAVudadZaznamy.h"

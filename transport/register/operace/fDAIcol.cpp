@@ -1,5 +1,4 @@
 #include "fDAIcol.h"
-#include "DAFormatSettings.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -11,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"
