@@ -124,6 +124,9 @@ QString ciselniky() {
         "CREATE TABLE DB$UZIV (UZI$LOGIN VARCHAR(31), UZI$PRIJMENI VARCHAR(50), UZI$JMENO VARCHAR(50));"
         "INSERT INTO DB$CONNECTED VALUES ('NOVAK', 'VARGO', '2026-12-16 09:02:11');"
         "INSERT INTO DB$UZIV VALUES ('NOVAK', 'Novák', 'Jan');"
+        "INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, POPIS, UNCISLO, TRIDA, POZNADR, SABLONA, VYMAZ, KAP5_1A) VALUES "
+        "(1, '150110', 'N', 'Obaly se zbytky barev a ředidel ze stavební údržby', '1263', '3', 'Přeprava v "
+        "uzavřených sudech na paletách', 0, 0, 'kapalné');"
         "SET GENERATOR GEN_SUBJEKT TO 100");
 }
 
