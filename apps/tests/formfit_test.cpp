@@ -1,6 +1,7 @@
 // Every window of the system opened at its opening size on a screen of 1366 × 768:
 // within 1366 × 740, every visible control inside its window, no two visible
-// neighbouring controls over each other.
+// neighbouring controls over each other, no text cut (FormFit.h). With
+// NERTA_KEEP_PICTURES naming a folder a picture of every window is kept there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
