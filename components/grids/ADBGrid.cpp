@@ -444,6 +444,8 @@ void TADBGrid::p_DrawFont(QPainter& pCanvas, const QRect& pRect, int, TColumn* p
     if (!ds || !pColumn || FDrawRow < 0) return;
     if (!pState.testFlag(gdSelected)) pCanvas.fillRect(pRect, pCanvas.brush());
     const int fi = ds->fieldIndex(pColumn->FieldName());
+    // A Boolean without a text of its own is a check box in the middle of the cell.
+    if (DrawBooleanCell(pCanvas, pRect, FDrawRow, fi)) return;
     const QString text = fi >= 0 ? CellText(FDrawRow, fi) : QString();
     if (FDrawFontColor.isValid()) {
         pCanvas.setPen(FDrawFontColor);

@@ -335,20 +335,7 @@ void TADBGrid20::DrawDataCell(QPainter& p, const QRect& rect, int row, int col) 
     if (fi < 0) return;
     p.setPen(colors.Font);
     // A Boolean without a text of its own is a check box in the middle of the cell.
-    const db::DataSetField& f = ds->field(fi);
-    if (f.type == db::FieldType::Boolean && !f.onGetText) {
-        const QVariant v = ds->valueAt(row, fi);
-        if (v.isNull()) return;
-        QStyleOptionButton box;
-        box.initFrom(this);
-        box.state = (v.toBool() ? QStyle::State_On : QStyle::State_Off) |
-                    (isEnabled() ? QStyle::State_Enabled : QStyle::State_None);
-        const QSize size(style()->pixelMetric(QStyle::PM_IndicatorWidth, &box, this),
-                         style()->pixelMetric(QStyle::PM_IndicatorHeight, &box, this));
-        box.rect = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, rect.adjusted(0, 0, -1, -1));
-        style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &p, this);
-        return;
-    }
+    if (DrawBooleanCell(p, rect, row, fi)) return;
     p_DrawText(p, CellText(row, fi), rect, column);
 }
 
