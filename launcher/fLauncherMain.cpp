@@ -244,7 +244,7 @@ void TfrmMain::CreateControls() {
     labVerze->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     labVerze->setGeometry(362, 10, 200, 16);
     Bevel2 = bevel(this, QRect(166, 34, 396, 2), QStringLiteral("Bevel2"));
-    Bevel1 = bevel(this, QRect(166, 264, 396, 2), QStringLiteral("Bevel1"));
+    Bevel1 = bevel(this, QRect(166, 246, 396, 2), QStringLiteral("Bevel1"));
 
     auto rowPicture = [this](const QString& pName, const QPixmap& pPixmap, int pY) {
         auto* img = new TRowLabel(this);
@@ -292,7 +292,8 @@ void TfrmMain::CreateControls() {
     labInfo->setFont(windowFont(8, false));
     labInfo->setWordWrap(true);
     labInfo->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-    labInfo->setGeometry(166, 268, 300, 46);
+    // Room for five lines: the missing installers and a problem of Config.ini.
+    labInfo->setGeometry(166, 250, 300, 66);
     labInfo->setVisible(false);
 
     btnKonec = new QPushButton(QStringLiteral("Konec"), this);

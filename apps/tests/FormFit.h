@@ -1,6 +1,11 @@
 // The fit of a window on the smallest supported screen: a window opens within
 // 1366 × 740 pixels (1366 × 768 less the title bar), every visible control lies inside
-// its window and no two visible neighbouring controls overlap.
+// its window, no two visible neighbouring controls overlap, and no text is cut: labels,
+// check boxes, buttons and group titles are as wide as their texts in their fonts (a
+// wrapped label as high as its lines), a line edit with a maximum length shows its first
+// ten characters or all of them, a read-only text shows its start, a memo is three
+// lines high and no grid title is narrower than its text. The shown page of a tab
+// widget is checked like the window.
 #pragma once
 
 #include <QSize>

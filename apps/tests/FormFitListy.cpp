@@ -1,11 +1,13 @@
 // The windows of the identification sheets (transport/sheets).
 #include <QCheckBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QTabWidget>
 
 #include "Db.h"
 #include "FormFit.h"
 #include "TestDatabase.h"
+#include "fDAInfo.h"
 #include "fDatumVyhotoveni.h"
 #include "fIdL.h"
 #include "fIdLF.h"
@@ -17,6 +19,7 @@
 #include "fIdlHromOs.h"
 #include "fUnCisla.h"
 #include "uDAIdList.h"
+#include "uGlobalEventHandler.h"
 
 namespace formfit {
 
@@ -40,6 +43,21 @@ void editor(const TKontrola& k, int pStrana) {
     w.exec();
     TfrmIdLU::OnExecModal = nullptr;
     d.cancel();
+}
+
+// The list of sheets on the product database of program OLM, as the programs open it.
+void seznam(const TKontrola& k, const std::function<void(TfrmIdL&)>& pPriprav) {
+    db::Transaction* t = Produkt().db().defaultTransaction();
+    if (!t->active()) t->start();
+    TGeh::p_InicializationMini(QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = &Produkt().db(); },
+                               [](QString& pLogin) { pLogin = QStringLiteral("NOVAK"); });
+    {
+        TfrmIdL w;
+        if (pPriprav) pPriprav(w);
+        k(w);
+    }
+    TGeh::p_Clear();
+    if (t->active()) t->rollback();
 }
 
 }  // namespace
@@ -89,29 +107,22 @@ std::vector<TFormular> FormulareListy() {
              TfrmUnCisla w(nullptr);
              k(w);
          }},
-        {"TfrmIdL",
-         [](const TKontrola& k) {
-             TfrmIdL w;
-             k(w);
-         }},
+        {"TfrmIdL", [](const TKontrola& k) { seznam(k, nullptr); }},
         {"TfrmIdL (Nebezpečné vlastnosti)",
          [](const TKontrola& k) {
-             TfrmIdL w;
-             w.pc_IDListy->setCurrentIndex(2);
-             for (int i = 1; i <= 15; ++i) w.FPoleImgHP[size_t(i)]->setVisible(true);
-             k(w);
+             seznam(k, [](TfrmIdL& w) {
+                 w.pc_IDListy->setCurrentIndex(2);
+                 for (int i = 1; i <= 15; ++i) w.FPoleImgHP[size_t(i)]->setVisible(true);
+             });
          }},
         {"TfrmIdL (Původce odpadu)",
-         [](const TKontrola& k) {
-             TfrmIdL w;
-             w.pc_IDListy->setCurrentIndex(6);
-             k(w);
-         }},
+         [](const TKontrola& k) { seznam(k, [](TfrmIdL& w) { w.pc_IDListy->setCurrentIndex(6); }); }},
         {"TfrmIdL (režim šablon)",
          [](const TKontrola& k) {
-             TfrmIdL w;
-             w.boxRezimSablon->setChecked(true);
-             k(w);
+             // The note on templates that the mode shows is answered at once.
+             TfrmDAInfo::OnExecModal = [](TfrmDAInfo& f) { f.btnOk->click(); };
+             seznam(k, [](TfrmIdL& w) { w.boxRezimSablon->setChecked(true); });
+             TfrmDAInfo::OnExecModal = nullptr;
          }},
         {"TfrmIdlHromOs (původce)",
          [](const TKontrola& k) {

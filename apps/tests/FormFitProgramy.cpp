@@ -570,7 +570,7 @@ std::vector<TFormular> FormulareProgramy() {
         {"TfrmDAVudadL", [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDAVudadL w(produkt(), 1, QString()); k(w); }); }},
         {"TfrmDATerminyEvid",
          [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDATerminyEvid w(produkt(), [](qint64) {}); k(w); }); }},
-        {"TfrmDATerminyZaz", [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDATerminyZaz w(produkt(), 1); k(w); }); }},
+        {"TfrmDATerminyZaz", [](const TKontrola& k) { vOlm(k, [](const TKontrola& k) { TfrmDATerminyZaz w(produkt(), 1); w.PoZobrazeni(); k(w); }); }},
         {"TfrmDAVudadGenInfo",
          [](const TKontrola& k) {
              TfrmDAVudadGenInfo w(3, QString(), [](QObject*) {});

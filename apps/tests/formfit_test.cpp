@@ -1,12 +1,20 @@
 // Every window of the system opened at its opening size on a screen of 1366 × 768:
 // within 1366 × 740, every visible control inside its window, no two visible
-// neighbouring controls over each other.
+// neighbouring controls over each other, no text cut (FormFit.h). With
+// NERTA_KEEP_PICTURES naming a folder a picture of every window is kept there.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QDir>
+#include <QPixmap>
 #include <QFile>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTableWidget>
 #include <QVBoxLayout>
 #include <QTemporaryDir>
 #include <cctype>
@@ -118,6 +126,9 @@ QString ciselniky() {
         "CREATE TABLE DB$UZIV (UZI$LOGIN VARCHAR(31), UZI$PRIJMENI VARCHAR(50), UZI$JMENO VARCHAR(50));"
         "INSERT INTO DB$CONNECTED VALUES ('NOVAK', 'VARGO', '2026-12-16 09:02:11');"
         "INSERT INTO DB$UZIV VALUES ('NOVAK', 'Novák', 'Jan');"
+        "INSERT INTO IDLIST (ID_IDL, KOD_ODP, KTG, POPIS, UNCISLO, TRIDA, POZNADR, SABLONA, VYMAZ, KAP5_1A) VALUES "
+        "(1, '150110', 'N', 'Obaly se zbytky barev a ředidel ze stavební údržby', '1263', '3', 'Přeprava v "
+        "uzavřených sudech na paletách', 0, 0, 'kapalné');"
         "SET GENERATOR GEN_SUBJEKT TO 100");
 }
 
@@ -194,10 +205,10 @@ class Boxy {
     QStringList texty;
 };
 
-// For looking at the windows: with NERTA_FORMFIT_PICTURES naming a folder, a picture of
+// For looking at the windows: with NERTA_KEEP_PICTURES naming a folder, a picture of
 // every window as it opened goes there ("<number>_<name>.png").
 void ponechObrazek(QWidget& pOkno, size_t pCislo, const char* pNazev) {
-    const QString slozka = qEnvironmentVariable("NERTA_FORMFIT_PICTURES");
+    const QString slozka = qEnvironmentVariable("NERTA_KEEP_PICTURES");
     if (slozka.isEmpty()) return;
     QString jmeno = QString::fromUtf8(pNazev);
     for (QChar& c : jmeno)
@@ -271,6 +282,74 @@ TEST(FormFitCheck, TellsEachFault) {
              w.resize(100, 60);
          },
          "menší"},
+        // The texts: a label, a check box, a button and a group title narrower than
+        // their texts, a wrapped label too low, an edit of ten characters showing
+        // three, a memo of two lines, a grid title cut, a read-only text showing its end.
+        {"label",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             (new QLabel(QStringLiteral("Evidenční číslo provozovny"), &w))->setGeometry(10, 10, 40, 20);
+         },
+         "se nevejde"},
+        {"wrapped label",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             auto* l = new QLabel(QStringLiteral("Název odpadu podle katalogu"), &w);
+             l->setWordWrap(true);
+             l->setGeometry(10, 10, 60, 16);
+         },
+         "zalomený text"},
+        {"check box",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             (new QCheckBox(QStringLiteral("Tisknout na ADR přepravní doklad"), &w))->setGeometry(10, 10, 60, 20);
+         },
+         "text potřebuje"},
+        {"button",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             (new QPushButton(QStringLiteral("Předfiltrovaný číselník subjektů"), &w))->setGeometry(10, 10, 60, 24);
+         },
+         "text potřebuje"},
+        {"group title",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             (new QGroupBox(QStringLiteral("Informace pro příjemce hlášení"), &w))->setGeometry(10, 10, 60, 60);
+         },
+         "nadpis potřebuje"},
+        {"edit with a maximum",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             auto* e = new QLineEdit(&w);
+             e->setMaxLength(12);
+             e->setGeometry(10, 10, 28, 22);
+         },
+         "z 10 znaků"},
+        {"memo",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             (new QPlainTextEdit(&w))->setGeometry(10, 10, 200, 30);
+         },
+         "tři řádky"},
+        {"grid title",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             auto* t = new QTableWidget(1, 2, &w);
+             t->setHorizontalHeaderLabels({QStringLiteral("Název odpadu"), QStringLiteral("Kód")});
+             t->setColumnWidth(0, 30);
+             t->setGeometry(10, 10, 280, 150);
+         },
+         "nadpis sloupce \"Název odpadu\""},
+        {"read-only end",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             auto* e = new QLineEdit(&w);
+             e->setReadOnly(true);
+             e->setFocusPolicy(Qt::NoFocus);
+             e->setText(QStringLiteral("Technické služby města Valašské Meziříčí, příspěvková organizace"));
+             e->setGeometry(10, 10, 120, 22);
+         },
+         "konec textu"},
     };
     for (const Pripad& p : pripady) {
         QWidget w;
@@ -280,10 +359,22 @@ TEST(FormFitCheck, TellsEachFault) {
         const QString chyby = formfit::Chyby(w).join(QLatin1Char('\n'));
         EXPECT_TRUE(chyby.contains(QString::fromUtf8(p.zlomek))) << p.co << ": " << chyby.toStdString();
     }
+    // Whole texts in their sizes pass.
     QWidget dobre;
     auto* l = new QVBoxLayout(&dobre);
     l->addWidget(new QLineEdit(&dobre));
     l->addWidget(new QLineEdit(&dobre));
+    l->addWidget(new QLabel(QStringLiteral("Evidenční číslo provozovny"), &dobre));
+    l->addWidget(new QCheckBox(QStringLiteral("Tisknout na ADR přepravní doklad"), &dobre));
+    l->addWidget(new QPushButton(QStringLiteral("Předfiltrovaný číselník subjektů"), &dobre));
+    auto* rok = new QLineEdit(&dobre);
+    rok->setMaxLength(4);
+    l->addWidget(rok);
+    auto* cteni = new QLineEdit(&dobre);
+    cteni->setReadOnly(true);
+    cteni->setText(QStringLiteral("Technické služby města Valašské Meziříčí, příspěvková organizace"));
+    cteni->setCursorPosition(0);
+    l->addWidget(cteni);
     dobre.show();
     QApplication::processEvents();
     EXPECT_EQ(formfit::Chyby(dobre), QStringList());

@@ -6,6 +6,7 @@
 #include "ABitBtn.h"
 #include "ADateEdit.h"
 #include "ADialog.h"
+#include "DAFormatSettings.h"
 #include "DAapp.h"
 #include "RIdiro.h"
 #include "uAKomponenty.h"
@@ -16,13 +17,13 @@ TfrmDARozsahDatumu::TfrmDARozsahDatumu(QWidget* pParent) : QDialog(pParent, Pevn
     setFixedSize(405, 99);
 
     lblOd = new QLabel(QStringLiteral("Datum od:"), this);
-    lblOd->setGeometry(16, 16, 60, 21);
+    lblOd->setGeometry(16, 16, 64, 21);
     edtOd = new TADateEdit(this);
     edtOd->setObjectName(QStringLiteral("edtOd"));
     edtOd->setGeometry(80, 16, 110, 22);
     lblOd->setBuddy(edtOd);
     lblDo = new QLabel(QStringLiteral("Datum do:"), this);
-    lblDo->setGeometry(212, 16, 60, 21);
+    lblDo->setGeometry(212, 16, 64, 21);
     edtDo = new TADateEdit(this);
     edtDo->setObjectName(QStringLiteral("edtDo"));
     edtDo->setGeometry(276, 16, 110, 22);
@@ -75,7 +76,7 @@ bool TfrmDARozsahDatumu::p_GetObdobi(QDate& pOd, QDate& pDo, bool pAllowEmpty) {
     if (!uAKomponenty::DialogShowsWindow()) {
         // No one to ask: the box rule (hook or standard error) with Cancel as default.
         const auto shown = [](const QDate& d) {
-            return d.isValid() ? d.toString(QStringLiteral("d.M.yyyy")) : QString();
+            return DAFormatSettings::DateToStr(d);
         };
         const int answer =
             RIdiro::DA_MessageBox(QStringLiteral("Datum od: %1\r\nDatum do: %2").arg(shown(pOd), shown(pDo)),

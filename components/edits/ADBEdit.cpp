@@ -36,7 +36,7 @@ QString fieldDisplayText(const db::DataSetField& f, const QVariant& v) {
         case db::FieldType::Timestamp:
             return DAFormatSettings::DateTimeToStr(v.toDateTime());
         case db::FieldType::Boolean:
-            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+            return v.toBool() ? QStringLiteral("Ano") : QStringLiteral("Ne");
         default:
             return v.toString();
     }

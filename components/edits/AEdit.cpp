@@ -24,6 +24,10 @@ TAEdit::TAEdit(QWidget* pParent) : QLineEdit(pParent) {
     fEnterIsTab = true;
     fCharType = TCharType::ctAll;
     applyColorRule();
+    // A read-only text shows its start, not its end (setting a text puts the cursor last).
+    connect(this, &QLineEdit::textChanged, this, [this] {
+        if (isReadOnly()) setCursorPosition(0);
+    });
 }
 
 void TAEdit::applyColorRule() {
@@ -50,6 +54,7 @@ void TAEdit::SetEnabled(bool pValue) {
 void TAEdit::SetReadOnly(bool pValue) {
     setReadOnly(pValue);
     setFocusPolicy(pValue ? Qt::NoFocus : Qt::StrongFocus);
+    if (pValue) setCursorPosition(0);
     applyColorRule();
 }
 

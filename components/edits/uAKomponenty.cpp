@@ -1,6 +1,10 @@
 #include "uAKomponenty.h"
 
+#include <QAbstractScrollArea>
 #include <QApplication>
+#include <QFrame>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QLineEdit>
 #include <QMutex>
 #include <QPalette>
@@ -198,6 +202,31 @@ QString CompleteShortDate(const QString& t, const QDate& pToday) {
         default:
             return t;
     }
+}
+
+void FitEditToChars(QLineEdit* pEdit, int pChars) {
+    if (!pEdit || pChars <= 0) return;
+    const QFontMetrics fm(pEdit->font());
+    const QMargins tm = pEdit->textMargins();
+    const QMargins cm = pEdit->contentsMargins();
+    // As the edit sizes itself: the text, its 2-pixel margins, then the style's frame.
+    const int text = fm.horizontalAdvance(QString(pChars, QLatin1Char('0'))) + 4 + tm.left() + tm.right() + cm.left() +
+                     cm.right();
+    QStyleOptionFrame o;
+    o.initFrom(pEdit);
+    o.lineWidth = pEdit->hasFrame() ? pEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, pEdit) : 0;
+    const int w = pEdit->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(text, fm.height()), pEdit).width();
+    if (pEdit->maximumWidth() < w) pEdit->setMaximumWidth(w);
+    if (pEdit->minimumWidth() < w) pEdit->setMinimumWidth(w);
+}
+
+void FitMemoToLines(QAbstractScrollArea* pMemo, int pLines) {
+    if (!pMemo || pLines <= 0) return;
+    const QFontMetrics fm(pMemo->font());
+    // The lines, the document's margins (4 pixels above and below) and the frame.
+    const int h = pLines * fm.lineSpacing() + 8 + 2 * pMemo->frameWidth();
+    if (pMemo->maximumHeight() < h) pMemo->setMaximumHeight(h);
+    if (pMemo->minimumHeight() < h) pMemo->setMinimumHeight(h);
 }
 
 }  // namespace uAKomponenty

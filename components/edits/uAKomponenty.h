@@ -11,6 +11,7 @@
 #include <QDate>
 #include <functional>
 
+class QAbstractScrollArea;
 class QLineEdit;
 class QPaintDevice;
 class QWidget;
@@ -73,6 +74,12 @@ void SetTodayFunction(std::function<QDate()> pToday);
 extern bool DialogsAsWindows;
 bool DialogShowsWindow();
 void SetProgramStartYear(int pYear);
+
+// Sizes that keep a text readable: a line edit at least as wide as pChars digits in
+// its font with its frame and margins, a memo at least pLines lines high (a maximum
+// below that is raised to it).
+void FitEditToChars(QLineEdit* pEdit, int pChars);
+void FitMemoToLines(QAbstractScrollArea* pMemo, int pLines);
 
 }  // namespace uAKomponenty
 

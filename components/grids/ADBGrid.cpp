@@ -4,6 +4,7 @@
 #include <Db.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QHeaderView>
 #include <QPainter>
 #include <QScrollBar>
@@ -11,6 +12,7 @@
 #include <QStyledItemDelegate>
 
 #include "DAlog.h"
+#include "ADBGrid20.h"
 #include "uAKomponenty.h"
 
 QString ColumnParamsUziv;
@@ -175,6 +177,20 @@ void TADBGrid::fitSection(int pIndex, int pWidth) {
     if (TColumn* c = ColumnAt(pIndex)) c->SetWidth(pWidth);
 }
 
+int TADBGrid::DefaultColumnWidth(const TDBGridColumn& pColumn) const {
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->active()) return -1;
+    const int fi = ds->fieldIndex(pColumn.FieldName());
+    if (fi < 0) return -1;
+    const db::DataSetField& f = ds->field(fi);
+    const QFontMetrics fm(font());
+    const int text = std::min(40, TADBGrid20::FieldDisplayChars(f)) * fm.horizontalAdvance(QLatin1Char('0')) + 6;
+    const QString title = pColumn.Title().isEmpty() ? f.displayName : pColumn.Title();
+    const int titleWidth = std::max(fm.horizontalAdvance(title), QFontMetrics(horizontalHeader()->font()).horizontalAdvance(title)) +
+                           8 + SipkaWidth + 3;
+    return std::max(text, titleWidth);
+}
+
 void TADBGrid::StretchColumns() {
     if (AutoAlignTitle)
         for (int i = 0; i < ColumnCount(); ++i) ColumnAt(i)->TitleAlignment = ColumnAt(i)->Alignment;
@@ -212,8 +228,43 @@ void TADBGrid::StretchColumns() {
         rest += product % divisor;
         w += rest / divisor;
         rest %= divisor;
-        fitSection(indexes[k], int(w));
+        widths[k] = w;
     }
+    // No title is cut: a column below its title gets it, from the surplus of the others
+    // in proportion to it.
+    const QFontMetrics fm(font());
+    const QFontMetrics hfm(horizontalHeader()->font());
+    std::vector<qint64> need(indexes.size());
+    qint64 deficit = 0;
+    qint64 surplus = 0;
+    for (size_t k = 0; k < indexes.size(); ++k) {
+        const QString t = ColumnAt(indexes[k])->Title();
+        need[k] = std::max(fm.horizontalAdvance(t), hfm.horizontalAdvance(t)) + 8 + SipkaWidth + 3;
+        if (widths[k] < need[k]) deficit += need[k] - widths[k];
+        else surplus += widths[k] - need[k];
+    }
+    if (deficit > 0 && surplus > 0) {
+        const qint64 take = std::min(deficit, surplus);
+        qint64 taken = 0;
+        for (size_t k = 0; k < indexes.size(); ++k) {
+            if (widths[k] < need[k]) {
+                widths[k] = need[k];
+            } else {
+                const qint64 part = (widths[k] - need[k]) * take / surplus;
+                widths[k] -= part;
+                taken += part;
+            }
+        }
+        // What rounding left is taken from the last column with surplus.
+        for (size_t k = indexes.size(); k-- > 0 && taken < take;) {
+            const qint64 more = std::min(take - taken, widths[k] - need[k]);
+            if (more > 0) {
+                widths[k] -= more;
+                taken += more;
+            }
+        }
+    }
+    for (size_t k = 0; k < indexes.size(); ++k) fitSection(indexes[k], int(widths[k]));
 }
 
 void TADBGrid::FitLastColumn() {
@@ -399,6 +450,8 @@ void TADBGrid::p_DrawFont(QPainter& pCanvas, const QRect& pRect, int, TColumn* p
     if (!ds || !pColumn || FDrawRow < 0) return;
     if (!pState.testFlag(gdSelected)) pCanvas.fillRect(pRect, pCanvas.brush());
     const int fi = ds->fieldIndex(pColumn->FieldName());
+    // A Boolean without a text of its own is a check box in the middle of the cell.
+    if (DrawBooleanCell(pCanvas, pRect, FDrawRow, fi)) return;
     const QString text = fi >= 0 ? CellText(FDrawRow, fi) : QString();
     if (FDrawFontColor.isValid()) {
         pCanvas.setPen(FDrawFontColor);

@@ -200,6 +200,9 @@ class TADBGrid : public TATlmDbGrid {
 
   protected:
     std::shared_ptr<TDBGridColumn> CreateColumn(const QString& pFieldName, const QString& pTitle) override;
+    // The width a column starts with: its field's usual characters (at most 40, the
+    // stretching shares the rest by these widths), at least its title.
+    int DefaultColumnWidth(const TDBGridColumn& pColumn) const override;
     void GridMouseDown(Qt::MouseButton pButton, Qt::KeyboardModifiers pShift, QPoint pPos, bool pDouble) override;
     void GridMouseUp(Qt::MouseButton pButton, Qt::KeyboardModifiers pShift, QPoint pPos) override;
     void keyPressEvent(QKeyEvent* e) override;

@@ -131,6 +131,10 @@ void TADBGrid20::DataSetChanged(int pChange, int) {
         case C::RecordRemoved:
             RequestRowHeights();
             updateScrollBars();
+            if (m_fitWhenOpened && DataSet() && DataSet()->active()) {
+                m_fitWhenOpened = false;
+                fitColumnsToGrid(false);
+            }
             break;
         default:
             break;
@@ -330,6 +334,8 @@ void TADBGrid20::DrawDataCell(QPainter& p, const QRect& rect, int row, int col) 
     const int fi = ds->fieldIndex(column->FieldName());
     if (fi < 0) return;
     p.setPen(colors.Font);
+    // A Boolean without a text of its own is a check box in the middle of the cell.
+    if (DrawBooleanCell(p, rect, row, fi)) return;
     p_DrawText(p, CellText(row, fi), rect, column);
 }
 

@@ -250,6 +250,8 @@ class TADBGrid20 : public TATlmDbGrid {
     void selectBookmarkRange();
     void updateRowHeights();
     void fitColumnsToGrid(bool pLastColumnsOnly);
+    // The width a column's title needs in full (text, margins and the sort arrow).
+    int titleWidth(const TAColumn& pColumn) const;
     void rightColumnsResizeInfo(int pIndex, int& pTotal, std::vector<TAColumnResizeInfo>& pInfos) const;
     void resizeRightColumns(int pIndex, int pTotal, const std::vector<TAColumnResizeInfo>& pInfos, int pOldWidth,
                             int pDelta);
@@ -291,6 +293,7 @@ class TADBGrid20 : public TATlmDbGrid {
     bool FVertScrollbarShowing = false;
     bool FVertScrollHideResize = false;
     bool m_inWidths = false;
+    bool m_fitWhenOpened = false;  // a fitting asked for while the data set was closed
     Qt::MouseButton m_titleButton = Qt::NoButton;
     bool m_quickFilterOn = false;
     std::unique_ptr<TSelectionProperties> FSelectionProperties;

@@ -71,9 +71,11 @@ int TADBGrid20::DefaultColumnWidth(const TDBGridColumn& pColumn) const {
     // the title with room for the sort arrow.
     const QFontMetrics fm(font());
     const int text = FieldDisplayChars(f) * fm.horizontalAdvance(QLatin1Char('0')) + 6;
+    const auto* column = dynamic_cast<const TAColumn*>(&pColumn);
     const QString title = pColumn.Title().isEmpty() ? f.displayName : pColumn.Title();
-    const int titleWidth = QFontMetrics(horizontalHeader()->font()).horizontalAdvance(title) + 8 + SipkaWidth + 3;
-    return std::max(text, titleWidth);
+    const int titleNeeds = column ? titleWidth(*column)
+                                  : QFontMetrics(font()).horizontalAdvance(title) + 6 + SipkaWidth + 3;
+    return std::max(text, titleNeeds);
 }
 
 int TADBGrid20::p_SirkaGridu() const {
@@ -93,9 +95,47 @@ void TADBGrid20::p_RoztahniSloupcePodleTextuDoOkna(QObject*) {
     p_RoztahniSloupceDoOkna();
 }
 
+namespace {
+
+// Integer widths in proportion to the weights whose sum is pTotal; the pixels lost to
+// rounding go to the columns with the largest remainders.
+std::vector<int> shareOut(const std::vector<double>& pWeights, int pTotal) {
+    const size_t n = pWeights.size();
+    std::vector<int> out(n, 0);
+    double sum = 0;
+    for (double w : pWeights) sum += std::max(0.0, w);
+    if (n == 0 || pTotal <= 0) return out;
+    std::vector<std::pair<double, size_t>> rest;
+    int given = 0;
+    for (size_t i = 0; i < n; ++i) {
+        const double exact = sum > 0 ? pTotal * std::max(0.0, pWeights[i]) / sum : double(pTotal) / double(n);
+        out[i] = int(std::floor(exact));
+        given += out[i];
+        rest.push_back({exact - out[i], i});
+    }
+    std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (size_t k = 0; given < pTotal; k = (k + 1) % n, ++given) ++out[rest[k].second];
+    return out;
+}
+
+}  // namespace
+
+int TADBGrid20::titleWidth(const TAColumn& pColumn) const {
+    const QString title = pColumn.Title().isEmpty() ? pColumn.FieldName() : pColumn.Title();
+    // The title is drawn in the grid's font inside the cell's edges, 4 pixels in, with
+    // room for the sort arrow (DrawTitleCell).
+    return QFontMetrics(font()).horizontalAdvance(title) + 6 + SipkaWidth + 3;
+}
+
 void TADBGrid20::fitColumnsToGrid(bool pLastColumnsOnly) {
     db::DataSet* ds = DataSet();
     if (!ds || m_inWidths) return;
+    // Before the data set opens the columns know no field widths yet: the fitting
+    // waits for the opening, so that it starts from them.
+    if (!ds->active() && !pLastColumnsOnly) {
+        m_fitWhenOpened = true;
+        return;
+    }
     m_inWidths = true;
     struct TReset {
         bool& flag;
@@ -142,39 +182,93 @@ void TADBGrid20::fitColumnsToGrid(bool pLastColumnsOnly) {
                 }
             }
         }
-    } else if (sum != target) {
-        int defMin = 40;
-        while (sum != target) {
-            bool passChanged = false;
-            for (int i = 0; i < n && sum != target; ++i) {
-                if (!takes(i)) continue;
-                const int minW = AColumn(i)->MinWidth > 0 ? AColumn(i)->MinWidth : defMin;
-                if (growing) {
-                    ++widths[i];
-                    ++sum;
-                    passChanged = true;
-                } else {
-                    if (widths[i] <= minW) continue;
-                    int step = int(std::nearbyint(widths[i] * 0.05));  // halves to even
-                    step = std::max(1, std::min(step, widths[i] - minW));
-                    for (int k = 0; k < step && sum != target; ++k) {
-                        --widths[i];
-                        --sum;
-                        passChanged = true;
+    } else {
+        // Every column starts from the width it asks for (its field's usual width or
+        // its title, or what it was given), not from what an earlier fitting left, so
+        // that a fitting at a small size does not make the columns equal. The room the
+        // fixed columns leave is shared out by those widths: growing, each gets its
+        // proportion of what is left over; shrinking, all shrink by one proportion,
+        // none below 15 characters while that fits, none below its title or MinWidth.
+        std::vector<int> parts;
+        std::vector<double> want;
+        // The least widths, tier by tier: 15 characters, then the title (or MinWidth).
+        // A title is not cut: when even the titles do not fit, the columns keep them
+        // and the grid scrolls sideways.
+        std::vector<int> floors[2];
+        int room = target;
+        const int shortField = 15 * QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) + 6;
+        for (int i = 0; i < n; ++i) {
+            if (!AColumn(i)->Visible()) continue;
+            if (!takes(i)) {
+                room -= widths[i];
+                continue;
+            }
+            TAColumn* c = AColumn(i);
+            int w = c->FFitWidth >= 1 ? c->FFitWidth : DefaultColumnWidth(*c);
+            if (w < 1) w = widths[i];
+            // Never narrower than the title (a column given less asks for its title).
+            const int title = std::max(c->MinWidth, titleWidth(*c));
+            w = std::max(w, title);
+            parts.push_back(i);
+            want.push_back(w);
+            const int least = c->MinWidth > 0 ? c->MinWidth : 40;
+            floors[0].push_back(std::min(w, std::max({least, title, shortField})));
+            floors[1].push_back(std::min(w, std::max(least, title)));
+        }
+        if (!parts.empty() && room > 0) {
+            const size_t m = parts.size();
+            double wantSum = 0;
+            for (double w : want) wantSum += w;
+            std::vector<int> next(m);
+            if (wantSum <= room) {
+                next = shareOut(want, room);
+            } else {
+                const std::vector<int>* floor = &floors[1];
+                for (const std::vector<int>& tier : floors) {
+                    int sumTier = 0;
+                    for (int f : tier) sumTier += f;
+                    if (sumTier <= room) {
+                        floor = &tier;
+                        break;
                     }
                 }
+                // One scale for all: the largest at which the columns fit.
+                auto fitted = [&](double scale, std::vector<int>* pOut) {
+                    int t = 0;
+                    for (size_t k = 0; k < m; ++k) {
+                        const int w = std::max((*floor)[k], int(std::floor(want[k] * scale)));
+                        if (pOut) (*pOut)[k] = w;
+                        t += w;
+                    }
+                    return t;
+                };
+                double lo = 0, hi = 1;
+                for (int step = 0; step < 40; ++step) {
+                    const double mid = (lo + hi) / 2;
+                    if (fitted(mid, nullptr) <= room) lo = mid;
+                    else hi = mid;
+                }
+                int left = room - fitted(lo, &next);
+                // The few pixels below the next step go to the cut columns, last first.
+                for (size_t k = m; k-- > 0 && left > 0;)
+                    if (next[k] < int(want[k]) && next[k] > (*floor)[k]) {
+                        ++next[k];
+                        --left;
+                    }
             }
-            if (passChanged) {
-                changed = true;
-            } else {
-                if (defMin < 20) break;
-                --defMin;
-            }
+            for (size_t k = 0; k < m; ++k)
+                if (widths[parts[k]] != next[k]) {
+                    widths[parts[k]] = next[k];
+                    changed = true;
+                }
         }
     }
     if (changed)
         for (int i = 0; i < n; ++i) AColumn(i)->SetWidth(widths[i]);
-    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    int shown = 0;
+    for (int i = 0; i < n; ++i)
+        if (AColumn(i)->Visible()) shown += widths[i];
+    setHorizontalScrollBarPolicy(shown > target ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
 }
 
 void TADBGrid20::p_RoztahniSloupcePodleTextu(QObject*) {
@@ -227,6 +321,8 @@ void TADBGrid20::columnWidthsChanged(int pColumn) {
     // Only the resized column changed: the others keep what they remembered.
     TAColumn* c = AColumn(pColumn);
     if (c && c->Visible()) c->FColMemorySize = c->Width();
+    // A width given from outside the fitting is what the column asks for next time.
+    if (c && c->Visible() && !m_inWidths && c->Width() > 0) c->FFitWidth = c->Width();
 }
 
 void TADBGrid20::rightColumnsResizeInfo(int pIndex, int& pTotal, std::vector<TAColumnResizeInfo>& pInfos) const {

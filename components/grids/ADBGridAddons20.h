@@ -55,6 +55,10 @@ class TAColumn : public TDBGridColumn {
     void Assign(const TDBGridColumn& pSource);
 
     int FColMemorySize = -1;      // the width the column last had while visible
+    // The width the column asks for when the columns are fitted to the grid: the last
+    // width given to it from outside the fitting (its field's usual width, a stored
+    // layout, the program, the user's drag); -1 while none was given.
+    int FFitWidth = -1;
     bool FDefaultVisible = true;  // visibility of the layout the grid was loaded with
     // Stored-layout properties the grid does not use itself (colours, fonts, pick
     // list ...), kept as read so that a stored layout is written back whole.

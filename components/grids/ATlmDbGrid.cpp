@@ -9,6 +9,8 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QScrollBar>
+#include <QStyle>
+#include <QStyleOptionButton>
 #include <QToolTip>
 #include <QWheelEvent>
 #include <cmath>
@@ -303,4 +305,22 @@ void TATlmDbGrid::customHint(QPoint pPos) {
         // A failing hint leaves the hint as it was.
         DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Nápovědu buňky nelze sestavit"));
     }
+}
+
+bool TATlmDbGrid::DrawBooleanCell(QPainter& pCanvas, const QRect& pRect, int pRow, int pField) const {
+    db::DataSet* ds = DataSet();
+    if (!ds || pField < 0 || pField >= ds->fieldCount()) return false;
+    const db::DataSetField& f = ds->field(pField);
+    if (f.type != db::FieldType::Boolean || f.onGetText) return false;
+    const QVariant v = ds->valueAt(pRow, pField);
+    if (v.isNull()) return true;
+    QStyleOptionButton box;
+    box.initFrom(this);
+    box.state = (v.toBool() ? QStyle::State_On : QStyle::State_Off) |
+                (isEnabled() ? QStyle::State_Enabled : QStyle::State_None);
+    const QSize size(style()->pixelMetric(QStyle::PM_IndicatorWidth, &box, this),
+                     style()->pixelMetric(QStyle::PM_IndicatorHeight, &box, this));
+    box.rect = QStyle::alignedRect(layoutDirection(), Qt::AlignCenter, size, pRect.adjusted(0, 0, -1, -1));
+    style()->drawPrimitive(QStyle::PE_IndicatorCheckBox, &box, &pCanvas, this);
+    return true;
 }

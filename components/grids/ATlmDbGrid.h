@@ -96,6 +96,10 @@ class TATlmDbGrid : public TDBGrid {
     bool TitleClicked() const { return fvTitleClicked; }
 
   protected:
+    // A Boolean field without a text handler drawn as a check box in the middle of the
+    // cell (nothing for NULL); false for any other cell, which is drawn as text.
+    bool DrawBooleanCell(QPainter& pCanvas, const QRect& pRect, int pRow, int pField) const;
+
     // The record number of the data set's current record; -1 without an open one.
     int CurrentRecNo() const;
 

@@ -141,7 +141,7 @@ TEST(UnattendedDialogs, DateRangeTakesTheBoxRuleWithItsChecks) {
         EXPECT_TRUE(TfrmDARozsahDatumu::p_GetObdobi(od, dDo, false));
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_EQ(boxes.boxes[0].caption, QStringLiteral("Výběr období"));
-        EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Datum od: 1.3.2025\r\nDatum do: 31.3.2025"));
+        EXPECT_EQ(boxes.boxes[0].text, QStringLiteral("Datum od: 01.03.2025\r\nDatum do: 31.03.2025"));
         EXPECT_EQ(od, QDate(2025, 3, 1));
         EXPECT_EQ(dDo, QDate(2025, 3, 31));
     }

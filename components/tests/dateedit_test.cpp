@@ -50,7 +50,7 @@ TEST_P(DateEditLeaving, CompletesAndStores) {
     const QString message = QString::fromUtf8(GetParam().message);
     if (message.isEmpty()) {
         EXPECT_TRUE(boxes.boxes.isEmpty());
-        if (GetParam().stored.isValid()) { EXPECT_EQ(f.edit->text(), GetParam().stored.toString("d.M.yyyy")); }
+        if (GetParam().stored.isValid()) { EXPECT_EQ(f.edit->text(), GetParam().stored.toString("dd.MM.yyyy")); }
     } else {
         ASSERT_EQ(boxes.boxes.size(), 1);
         EXPECT_EQ(boxes.boxes[0].text, message);
@@ -95,7 +95,7 @@ TEST(DateEdit, PlusAndMinusStepADay) {
     f.changes = 0;
     QTest::keyClicks(f.edit, QStringLiteral("-"));
     EXPECT_EQ(f.edit->Date(), QDate(2025, 2, 28));
-    EXPECT_EQ(f.edit->text(), QStringLiteral("28.2.2025"));
+    EXPECT_EQ(f.edit->text(), QStringLiteral("28.02.2025"));
     EXPECT_EQ(f.changes, 1);
     QTest::keyClicks(f.edit, QStringLiteral("++"));
     EXPECT_EQ(f.edit->Date(), QDate(2025, 3, 2));
@@ -130,7 +130,7 @@ TEST(DateEdit, DateSetterStoresWholeDaysAndFiresOnChange) {
     QObject::connect(&e, &TADateEdit::OnDateChanged, [&]() { ++emitted; });
     e.SetDate(QDateTime(QDate(2024, 7, 9), QTime(13, 45)));
     EXPECT_EQ(e.Date(), QDate(2024, 7, 9));
-    EXPECT_EQ(e.text(), QStringLiteral("9.7.2024"));
+    EXPECT_EQ(e.text(), QStringLiteral("09.07.2024"));
     e.SetDate(QDate(2024, 7, 9));
     EXPECT_EQ(changes, 1);
     EXPECT_EQ(emitted, 1);
@@ -177,7 +177,7 @@ TEST(DateEdit, CalendarOpensWithTheDateAndTakesTheClickedDay) {
     f.edit->setText(QStringLiteral("abc"));
     f.edit->CalendarButton()->trigger();
     ASSERT_NE(f.edit->CalendarPopup(), nullptr);
-    EXPECT_EQ(f.edit->text(), QStringLiteral("10.3.2025")) << "an unreadable text becomes today first";
+    EXPECT_EQ(f.edit->text(), QStringLiteral("10.03.2025")) << "an unreadable text becomes today first";
     EXPECT_TRUE(boxes.boxes.isEmpty());
     EXPECT_EQ(f.edit->Calendar()->selectedDate(), QDate(2025, 3, 10));
     const QPoint expected = f.edit->mapToGlobal(QPoint(f.edit->width() - 30, f.edit->height() + 2));

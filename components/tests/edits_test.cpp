@@ -1,8 +1,10 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QClipboard>
 #include <QImage>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -17,6 +19,7 @@
 #include "ComponentsTestUtil.h"
 #include "TestDatabase.h"
 #include "dTlmImgList.h"
+#include "uAKomponenty.h"
 
 namespace {
 
@@ -202,9 +205,9 @@ INSTANTIATE_TEST_SUITE_P(
         DateCase{"5.3.25", "5.3.25", true, ""}, DateCase{"1.1.1900", "1.1.1900", true, ""},
         DateCase{"32", "32", false, "'32.3.2025' není platné datum!"},
         DateCase{".5", ".5", false, "'.5' není platné datum!"},
-        DateCase{"31.12.1899", "20.3.2025", false,
+        DateCase{"31.12.1899", "20.03.2025", false,
                  "Datum musí být větší než 1.1.1900!\r\nZadaná hodnota byla nahrazena aktuálním datem "
-                 "(20.3.2025)."}));
+                 "(20.03.2025)."}));
 
 TEST(ADBEdit, DateBefore1900KeepsTheFocus) {
     FixedToday today(QDate(2025, 3, 20));
@@ -583,3 +586,31 @@ INSTANTIATE_TEST_SUITE_P(Dates, AEditDate,
                                            AEditDateCase{"123", "123.2025", "'123' není platné datum."},
                                            AEditDateCase{"x5", "x5", "'x5' není platné datum."},
                                            AEditDateCase{"", "", ""}));
+
+// Sizes for readable texts: an edit as wide as its characters, a memo three lines high,
+// a maximum below that raised; a read-only text shows its start.
+TEST(ReadableSizes, EditsMemosAndReadOnlyTexts) {
+    QWidget w;
+    auto* e = new TAEdit(&w);
+    e->setMaximumWidth(20);
+    uAKomponenty::FitEditToChars(e, 10);
+    const QFontMetrics fm(e->font());
+    EXPECT_GE(e->minimumWidth(), fm.horizontalAdvance(QStringLiteral("0000000000")) + 4);
+    EXPECT_GE(e->maximumWidth(), e->minimumWidth());
+    auto* m = new QPlainTextEdit(&w);
+    m->setMaximumHeight(30);
+    uAKomponenty::FitMemoToLines(m, 3);
+    m->resize(200, m->minimumHeight());
+    w.show();
+    QApplication::processEvents();
+    EXPECT_GE(m->viewport()->height(), 3 * QFontMetrics(m->font()).lineSpacing());
+    EXPECT_GE(m->maximumHeight(), m->minimumHeight());
+    auto* r = new TAEdit(&w);
+    r->SetReadOnly(true);
+    r->setText(QStringLiteral("Technické služby města Valašské Meziříčí, příspěvková organizace"));
+    EXPECT_EQ(r->cursorPosition(), 0);
+    // An edit the user types into keeps its cursor where the typing leaves it.
+    auto* t = new TAEdit(&w);
+    t->setText(QStringLiteral("abc"));
+    EXPECT_EQ(t->cursorPosition(), 3);
+}

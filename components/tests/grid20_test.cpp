@@ -328,10 +328,13 @@ TEST(Grid20Widths, FitToTheGrid) {
         bool resize3;
         std::vector<int> expected;
     } cases[] = {
+        // Equal widths asked for stay equal: growing and shrinking by one proportion.
         {440, 0, true, {110, 110, 110, 110}},
-        {300, 0, true, {74, 74, 74, 78}},
+        {300, 0, true, {75, 75, 75, 75}},
+        // A MinWidth holds; the others share what is left by their proportion.
         {300, 90, true, {90, 70, 70, 70}},
-        {300, 0, false, {66, 66, 68, 100}},
+        // A fixed column keeps its width; the pixel lost to rounding goes to the last.
+        {300, 0, false, {66, 67, 67, 100}},
     };
     for (const auto& c : cases) {
         TADBGrid20 g;
@@ -348,6 +351,134 @@ TEST(Grid20Widths, FitToTheGrid) {
         g.p_RoztahniSloupceDoOkna();
         for (int i = 0; i < 4; ++i) EXPECT_EQ(g.AColumn(i)->Width(), c.expected[i]) << c.usable << " col " << i;
     }
+}
+
+// The columns share the grid by the widths they ask for: their field's usual width or
+// their title, or the width given to them; a fitting at a small size first does not
+// make them equal afterwards.
+TEST(Grid20Widths, ShareByTheirOwnWidths) {
+    db::testing::TestDatabase t("CREATE TABLE W (TYP CHAR(1), KOD VARCHAR(10), NAZEV VARCHAR(60), OBEC VARCHAR(40))");
+    t.transaction().start();
+    db::DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT * FROM W");
+    ds.open();
+    TADBGrid20 g;
+    g.setFrameShape(QFrame::NoFrame);
+    g.dgColLines = false;
+    g.SetPrizpusobitSirceOkna(false);
+    g.Columns().Add("TYP", "Typ");
+    g.Columns().Add("KOD", "Kód");
+    g.Columns().Add("NAZEV", "Název");
+    g.Columns().Add("OBEC", "Obec");
+    g.SetDataSet(&ds);
+    std::vector<int> own;
+    int ownSum = 0;
+    for (int i = 0; i < 4; ++i) {
+        own.push_back(g.AColumn(i)->Width());
+        ownSum += own.back();
+    }
+    // The field's usual widths: a longer field asks for more.
+    ASSERT_LT(own[0], own[1]);
+    ASSERT_LT(own[1], own[3]);
+    ASSERT_LT(own[3], own[2]);
+    auto widths = [&g] {
+        std::vector<int> w;
+        for (int i = 0; i < 4; ++i) w.push_back(g.AColumn(i)->Width());
+        return w;
+    };
+    auto sum = [](const std::vector<int>& w) { return w[0] + w[1] + w[2] + w[3]; };
+    // Growing: each column gets its proportion of the room, within a pixel.
+    g.resize(ownSum * 2, 200);
+    g.p_RoztahniSloupceDoOkna();
+    const std::vector<int> wide = widths();
+    EXPECT_EQ(sum(wide), g.p_SirkaGridu());
+    for (int i = 0; i < 4; ++i)
+        EXPECT_NEAR(wide[i], double(own[i]) * g.p_SirkaGridu() / ownSum, 1.0) << "column " << i;
+    // Shrinking far: the short fields keep their widths, the long ones share the rest
+    // in their proportion, no column below its title.
+    const int narrow = own[0] + own[1] + (own[2] + own[3]) / 2;
+    g.resize(narrow, 200);
+    g.p_RoztahniSloupceDoOkna();
+    const std::vector<int> small = widths();
+    EXPECT_EQ(sum(small), g.p_SirkaGridu());
+    EXPECT_EQ(small[0], own[0]);
+    EXPECT_EQ(small[1], own[1]);
+    EXPECT_NEAR(double(small[2]) / small[3], double(own[2]) / own[3], 0.05);
+    const QFontMetrics fm(g.font());
+    for (int i = 0; i < 4; ++i) EXPECT_GT(small[i], fm.horizontalAdvance(g.AColumn(i)->Title())) << i;
+    // A fitting at a tiny size, then at the wide size again: the same as before.
+    g.resize(60, 200);
+    g.p_RoztahniSloupceDoOkna();
+    g.resize(ownSum * 2, 200);
+    g.p_RoztahniSloupceDoOkna();
+    EXPECT_EQ(widths(), wide);
+    // A width the user (or a layout) gives a column is what it asks for from then on.
+    g.AColumn(1)->SetWidth(own[1] * 3);
+    g.p_RoztahniSloupceDoOkna();
+    const std::vector<int> after = widths();
+    EXPECT_EQ(sum(after), g.p_SirkaGridu());
+    EXPECT_GT(after[1], wide[1]);
+    EXPECT_NEAR(double(after[2]) / after[3], double(own[2]) / own[3], 0.05);
+}
+
+// A Boolean is a check box in its cell, not the word: ticked and empty differ, and no
+// text is drawn.
+TEST(Grid20Paint, ABooleanIsACheckBox) {
+    db::DataSet ds;
+    ds.addField("ID", db::FieldType::Integer);
+    ds.addField("ANO", db::FieldType::Boolean).displayName = "Vybráno";
+    ds.createDataSet();
+    ds.appendRecord({1, true});
+    ds.appendRecord({2, false});
+    ds.appendRecord({3, QVariant()});
+    ds.last();  // the ticked row is not the current (highlighted) one
+    TADBGrid20 g;
+    g.resize(300, 150);
+    g.SetDataSet(&ds);
+    g.show();
+    QApplication::processEvents();
+    EXPECT_EQ(ds.displayText(1), QString());  // NULL
+    ds.first();
+    EXPECT_EQ(ds.displayText(1), QStringLiteral("Ano"));
+    ds.last();
+    QApplication::processEvents();
+    const QImage img = g.viewport()->grab().toImage();
+    auto bunka = [&](int pRadek) {
+        return img.copy(g.visualRect(g.model()->index(pRadek, 1)).adjusted(1, 1, -2, -2));
+    };
+    // Pixels that stand out from the cell's background (its corner).
+    auto tmave = [](const QImage& pObraz) {
+        const int pozadi = qGray(pObraz.pixel(0, 0));
+        int n = 0;
+        for (int y = 0; y < pObraz.height(); ++y)
+            for (int x = 0; x < pObraz.width(); ++x) n += std::abs(qGray(pObraz.pixel(x, y)) - pozadi) > 40 ? 1 : 0;
+        return n;
+    };
+    const QImage ano = bunka(0), ne = bunka(1), nic = bunka(2);
+    EXPECT_GT(tmave(ano), tmave(ne)) << "the tick";
+    EXPECT_GT(tmave(ne), 4) << "the box";
+    EXPECT_EQ(tmave(nic), 0) << "NULL shows nothing";
+    // The box is in the middle of the cell, so its left edge stays blank (no text).
+    EXPECT_EQ(tmave(ano.copy(0, 0, 8, ano.height())), 0);
+    g.SetDataSet(nullptr);
+}
+
+// A fitting asked for before the data set opens waits for it: the columns then start
+// from their fields, not from equal default widths.
+TEST(Grid20Widths, AFittingBeforeTheOpeningWaitsForTheFields) {
+    db::testing::TestDatabase t("CREATE TABLE W (KOD CHAR(3), NAZEV VARCHAR(80))");
+    t.transaction().start();
+    db::DataSet ds(&t.transaction());
+    ds.setSelectSql("SELECT * FROM W");
+    TADBGrid20 g;
+    g.Columns().Add("KOD", "Kód");
+    g.Columns().Add("NAZEV", "Název");
+    g.SetDataSet(&ds);
+    g.resize(500, 200);
+    g.p_RoztahniSloupceDoOkna();
+    ds.open();
+    EXPECT_LT(g.AColumn(0)->Width() * 3, g.AColumn(1)->Width());
+    EXPECT_EQ(g.AColumn(0)->Width() + g.AColumn(1)->Width(), g.p_SirkaGridu());
 }
 
 TEST(Grid20Widths, AllHiddenChangesNothing) {
@@ -431,7 +562,7 @@ TEST(Grid20Debug, RecordInformationAction) {
     });
     info->trigger();
     EXPECT_EQ(program, "OLM 5");
-    EXPECT_EQ(when, "31.1.2025");
+    EXPECT_EQ(when, "31.01.2025");
 
     // No audit field: nothing is added.
     db::DataSet plain(&t.transaction());

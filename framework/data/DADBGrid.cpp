@@ -126,7 +126,7 @@ QString TDataSetModel::DisplayText(const QVariant& v) {
         case QMetaType::Float:
             return DAFormatSettings::FloatToStr(v.toDouble());
         case QMetaType::Bool:
-            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+            return v.toBool() ? QStringLiteral("Ano") : QStringLiteral("Ne");
         case QMetaType::QByteArray:
             return QStringLiteral("(BLOB)");
         default:

@@ -278,8 +278,8 @@ QByteArray contentXml(const QMap<QPair<int, int>, TDASheet::Cell>& cells) {
                     w.writeAttribute(kNsOffice, QStringLiteral("date-value"),
                                      cell.date.toString(dateOnly ? QStringLiteral("yyyy-MM-dd")
                                                                  : QStringLiteral("yyyy-MM-ddTHH:mm:ss")));
-                    writeParagraphs(w, cell.date.toString(dateOnly ? QStringLiteral("d.M.yyyy")
-                                                                   : QStringLiteral("d.M.yyyy H:mm:ss")));
+                    writeParagraphs(w, cell.date.toString(dateOnly ? QStringLiteral("dd.MM.yyyy")
+                                                                   : QStringLiteral("dd.MM.yyyy H:mm:ss")));
                     break;
                 }
             }

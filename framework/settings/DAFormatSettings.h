@@ -1,7 +1,8 @@
 // DAFormatSettings: the one number and date format of our programs.
 //
 // The programs show and read numbers and dates the way a Czech Windows installation
-// does, whatever locale the process runs under: short date "d.M.yyyy", long time
+// does, whatever locale the process runs under: short date "dd.MM.yyyy" (the one date
+// form of the programs: grids, edits, texts and messages alike), long time
 // "H:mm:ss", decimal separator "," and a blank as thousands separator. Everything that
 // speaks of "the system's format" goes through SystemFormat() and the conversions here,
 // never through QLocale::system(), so results do not change from machine to machine.
@@ -16,7 +17,7 @@
 namespace DAFormatSettings {
 
 struct TFormatSettings {
-    QString ShortDateFormat = QStringLiteral("d.M.yyyy");  // Qt date format pattern
+    QString ShortDateFormat = QStringLiteral("dd.MM.yyyy");  // Qt date format pattern
     QString LongTimeFormat = QStringLiteral("H:mm:ss");    // Qt time format pattern
     QChar DecimalSeparator = QLatin1Char(',');
     QChar ThousandSeparator = QLatin1Char(' ');
@@ -46,10 +47,10 @@ double StrToFloatDef(const QString& text, double defaultValue, const TFormatSett
 
 // --- Dates and times -------------------------------------------------------------
 
-QString DateToStr(const QDate& date, const TFormatSettings& fs = SystemFormat());  // "7.3.2024"
+QString DateToStr(const QDate& date, const TFormatSettings& fs = SystemFormat());  // "07.03.2024"
 QString TimeToStr(const QTime& time, const TFormatSettings& fs = SystemFormat());  // "9:05:00"
 // Short date, a blank and the long time; the time is left out when it is midnight
-// exactly ("7.3.2024" / "7.3.2024 9:05:00"). An invalid value gives an empty text.
+// exactly ("07.03.2024" / "07.03.2024 9:05:00"). An invalid value gives an empty text.
 QString DateTimeToStr(const QDateTime& dateTime, const TFormatSettings& fs = SystemFormat());
 
 // Reads "d.M.yyyy" (one or two digits for day and month, four for the year, blanks

@@ -106,7 +106,7 @@ TEST_F(Office, TextFormatFieldListAndCellTexts) {
     EXPECT_EQ(s.text("A1"), QString::fromUtf8("Název"));
     EXPECT_EQ(s.text("D1"), "CHYBI");  // a missing field keeps its column, empty
     EXPECT_EQ(s.cells["A2"].format, "@");
-    EXPECT_EQ(s.text("C2"), "28.3.2025");  // with the text format a date is a text
+    EXPECT_EQ(s.text("C2"), "28.03.2025");  // with the text format a date is a text
     EXPECT_TRUE(s.cells["C2"].isString);
     EXPECT_EQ(s.text("B2"), "12.5");       // numbers stay numbers
     EXPECT_FALSE(s.cells["B2"].isString);

@@ -137,8 +137,8 @@ TEST(SqlHelpers, ValuesOfTheFirstRow) {
     DA_SqlGetValues("SELECT ID, CISLO FROM HODNOTY WHERE ID = 1", d, id, cislo, datum, cas);
     EXPECT_EQ(QStringList({id, cislo, datum, cas}), QStringList({"1", "12,5", "", ""}));
     DA_SqlGetValues("SELECT DATUM, CAS FROM HODNOTY WHERE ID = :ID", d, {{"ID", 1}}, datum, cas);
-    EXPECT_EQ(datum, "7.3.2024");
-    EXPECT_EQ(cas, "7.3.2024 9:05:00");
+    EXPECT_EQ(datum, "07.03.2024");
+    EXPECT_EQ(cas, "07.03.2024 9:05:00");
 }
 
 TEST(SqlHelpers, ExecInsideActiveTransactionStaysUncommitted) {

@@ -218,12 +218,12 @@ TEST(ListTexts, SplitToList) {
 TEST(SystemFormat, CzechDefaultsWhateverTheLocale) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const auto& fs = DAFormatSettings::SystemFormat();
-    EXPECT_EQ(fs.ShortDateFormat, QStringLiteral("d.M.yyyy"));
+    EXPECT_EQ(fs.ShortDateFormat, QStringLiteral("dd.MM.yyyy"));
     EXPECT_EQ(fs.LongTimeFormat, QStringLiteral("H:mm:ss"));
     EXPECT_EQ(fs.DecimalSeparator, QLatin1Char(','));
     EXPECT_EQ(fs.ThousandSeparator, QLatin1Char(' '));
     EXPECT_EQ(DAFormatSettings::FloatToStr(1234.5), QStringLiteral("1234,5"));
-    EXPECT_EQ(DAFormatSettings::DateToStr(QDate(2024, 3, 7)), QStringLiteral("7.3.2024"));
+    EXPECT_EQ(DAFormatSettings::DateToStr(QDate(2024, 3, 7)), QStringLiteral("07.03.2024"));
     QLocale::setDefault(QLocale::c());
 }
 
@@ -271,7 +271,7 @@ TEST(SystemFormat, DatesAndTimes) {
     EXPECT_EQ(TimeToStr(QTime(9, 5, 0)), QStringLiteral("9:05:00"));
     EXPECT_EQ(DateTimeToStr(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 1))),
               QStringLiteral("31.12.2024 23:59:01"));
-    EXPECT_EQ(DateTimeToStr(QDateTime(QDate(2024, 1, 2), QTime(0, 0))), QStringLiteral("2.1.2024"));
+    EXPECT_EQ(DateTimeToStr(QDateTime(QDate(2024, 1, 2), QTime(0, 0))), QStringLiteral("02.01.2024"));
     EXPECT_EQ(DateToStr(QDate()), QString());
 
     QDate d;

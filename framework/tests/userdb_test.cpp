@@ -338,8 +338,8 @@ TEST_F(UserDb, EventLogWriteExportAndDelete) {
               QStringLiteral("urn:tolmark:ns:varg9_olm9:schemas:user_log:v1.0"));
     const QDomNodeList events = doc.elementsByTagName(QStringLiteral("ns0:EVENT"));
     ASSERT_EQ(events.size(), 2);
-    EXPECT_EQ(events.at(0).firstChildElement(QStringLiteral("ns0:eventTime")).text(), QStringLiteral("1.3.2025"));
-    EXPECT_EQ(events.at(1).firstChildElement(QStringLiteral("ns0:eventTime")).text(), QStringLiteral("31.3.2025 23:59:00"));
+    EXPECT_EQ(events.at(0).firstChildElement(QStringLiteral("ns0:eventTime")).text(), QStringLiteral("01.03.2025"));
+    EXPECT_EQ(events.at(1).firstChildElement(QStringLiteral("ns0:eventTime")).text(), QStringLiteral("31.03.2025 23:59:00"));
     EXPECT_EQ(events.at(0).firstChildElement(QStringLiteral("ns0:oldValue")).text(), QString());
     EXPECT_EQ(events.at(0).firstChildElement(QStringLiteral("ns0:subjektType")).text(), QStringLiteral("USER"));
 

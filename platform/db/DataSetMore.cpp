@@ -17,14 +17,16 @@ const QChar kDecimal = QLatin1Char(',');
 const QChar kThousands = QChar(0x00A0);
 
 // 15 significant digits, the decimal comma, no exponent for ordinary sizes.
-// "d.M.yyyy", the default date text, without going through the date's format
-// parser: a grid asks for it on every painted date cell.
+// "dd.MM.yyyy", the default date text (the one date form of the programs), without
+// going through the date's format parser: a grid asks for it on every painted date cell.
 QString defaultDateText(const QDate& date) {
-    if (!date.isValid() || date.year() < 1) return date.toString(QStringLiteral("d.M.yyyy"));
+    if (!date.isValid() || date.year() < 1) return date.toString(QStringLiteral("dd.MM.yyyy"));
     QString text;
     text.reserve(10);
+    if (date.day() < 10) text += QLatin1Char('0');
     text += QString::number(date.day());
     text += QLatin1Char('.');
+    if (date.month() < 10) text += QLatin1Char('0');
     text += QString::number(date.month());
     text += QLatin1Char('.');
     const QString year = QString::number(date.year());
@@ -177,12 +179,20 @@ QString DataSet::displayTextAt(int row, int index) const {
                                                                  : qtDatePattern(f.displayFormat));
         case FieldType::Timestamp: {
             const QDateTime dt = v.toDateTime();
-            if (!f.displayFormat.isEmpty()) return dt.toString(qtDatePattern(f.displayFormat));
+            if (!f.displayFormat.isEmpty()) {
+                // A value of a whole day (midnight exactly) shows its date alone, as
+                // the default text does: "02.05.2018", not "02.05.2018 00:00:00".
+                const qsizetype hodiny = f.displayFormat.indexOf(QLatin1Char('h'), 0, Qt::CaseInsensitive);
+                if (dt.time() == QTime(0, 0) && hodiny > 0)
+                    return dt.toString(qtDatePattern(f.displayFormat.left(hodiny).trimmed()));
+                return dt.toString(qtDatePattern(f.displayFormat));
+            }
             if (dt.time() == QTime(0, 0)) return defaultDateText(dt.date());
-            return dt.toString(QStringLiteral("d.M.yyyy H:mm:ss"));
+            return dt.toString(QStringLiteral("dd.MM.yyyy H:mm:ss"));
         }
         case FieldType::Boolean:
-            return v.toBool() ? QStringLiteral("True") : QStringLiteral("False");
+            // Czech words, as every text of the programs.
+            return v.toBool() ? QStringLiteral("Ano") : QStringLiteral("Ne");
         case FieldType::BlobBinary:
             return QStringLiteral("(BLOB)");
         default:

@@ -11,6 +11,7 @@
 
 #include "ADBGrid20.h"
 #include "ADBGridAddons20.h"
+#include "DAFormatSettings.h"
 #include "DAoffice.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -29,7 +30,7 @@ TfrmDACrzpLoginInfo::TfrmDACrzpLoginInfo(QList<TTokenConnection>* pTokenConnecti
       m_setData(std::make_unique<db::DataSet>()) {
     setObjectName(QStringLiteral("frmDACrzpLoginInfo"));
     setWindowTitle(QStringLiteral("Záznam přihlášení:"));
-    resize(680, 360);
+    resize(860, 360);
 
     m_setData->setName(QStringLiteral("setData"));
     m_setData->addField(QStringLiteral("ICO"), db::FieldType::VarChar, 100).displayName =
@@ -75,11 +76,17 @@ TfrmDACrzpLoginInfo::TfrmDACrzpLoginInfo(QList<TTokenConnection>* pTokenConnecti
         c->SetWidth(pWidth);
         c->AllowResize = pResize;
     };
-    sloupec(QStringLiteral("ICO"), 77, false);
+    // The fixed columns as wide as their texts in the grid's font (an IČO of eight
+    // digits, a date with its time); the state as wide as its longest text.
+    const QFontMetrics fm(grdData->font());
+    const auto sirka = [&fm](const QString& pVzor) { return fm.horizontalAdvance(pVzor) + 14; };
+    sloupec(QStringLiteral("ICO"), std::max(77, sirka(QStringLiteral("00000000"))), false);
     sloupec(QStringLiteral("UZIVATEL"), 191, true);
-    sloupec(QStringLiteral("STATUS"), 179, true);
-    sloupec(QStringLiteral("PRIHLASEN"), 90, false);
-    sloupec(QStringLiteral("VYPRSI"), 90, false);
+    sloupec(QStringLiteral("STATUS"), std::max(179, sirka(QStringLiteral("Přihlášen (přihlášení bylo obnoveno)"))),
+            true);
+    const int datum = std::max(90, sirka(DAFormatSettings::DateTimeToStr(QDateTime(QDate(2000, 12, 28), QTime(20, 0, 0)))));
+    sloupec(QStringLiteral("PRIHLASEN"), datum, false);
+    sloupec(QStringLiteral("VYPRSI"), datum, false);
     grdData->Loaded();
     layout->addWidget(grdData, 1);
 

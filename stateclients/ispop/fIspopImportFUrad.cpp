@@ -130,7 +130,7 @@ TfrmIspopImportFUrad::TfrmIspopImportFUrad(QWidget* pParent) : QDialog(pParent) 
     grdUrady->ColumnsSort = true;
     const std::pair<const char*, int> sloupce[] = {{"ICO", 169}, {"ISPOP_ID", 106}, {"ISPOP_ROLE_ID", 107},
                                                    {"KOD", 107}, {"NAZEV", 107},    {"KRAJ", 97},
-                                                   {"VYBRANO", 42}};
+                                                   {"VYBRANO", 60}};
     for (const auto& [jmeno, sirka] : sloupce) {
         const QString f = QString::fromLatin1(jmeno);
         grdUrady->Columns().Add(f, m_data->findField(f)->displayName)->SetWidth(sirka);

@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "Db.h"
+#include "DAFormatSettings.h"
 #include "StringExtended.h"
 #include "fIspopImportFUrad.h"
 #include "uDAIspop.h"
@@ -288,7 +289,7 @@ void TIspopImport::HlaseniHeaderModelToClientDataset(const TIspopHlaseniHeader& 
     put(pDs, "cAdresaProvozovatele", h.Adresa);
     put(pDs, "STAV_ZUZU2", h.Zuzu2Stav);
     put(pDs, "DATUM_SCHVALENI_ZUZU2",
-        h.Zuzu2DatumSchvaleni.isValid() ? QLocale().toString(h.Zuzu2DatumSchvaleni.toLocalTime().date(), QLocale::ShortFormat)
+        h.Zuzu2DatumSchvaleni.isValid() ? DAFormatSettings::DateToStr(h.Zuzu2DatumSchvaleni.toLocalTime().date())
                                         : QString());
 }
 

@@ -1,5 +1,6 @@
 #include "fIszrSeznamOsob.h"
 
+#include <algorithm>
 #include <QAction>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -62,6 +63,10 @@ TfrmIszrSeznamOsob::TfrmIszrSeznamOsob(QWidget* pParent) : QDialog(pParent) {
     grdSeznam->setSelectionBehavior(QAbstractItemView::SelectRows);
     grdSeznam->setSelectionMode(QAbstractItemView::SingleSelection);
     grdSeznam->horizontalHeader()->setStretchLastSection(true);
+    // Each column at least as wide as its title.
+    for (int i = 0; i < colPocet; ++i)
+        grdSeznam->setColumnWidth(i, std::max(grdSeznam->horizontalHeader()->defaultSectionSize(),
+                                              grdSeznam->horizontalHeader()->sectionSizeHint(i)));
     grdSeznam->verticalHeader()->hide();
     connect(grdSeznam, &QTableWidget::cellDoubleClicked, this, [this](int, int) { done(QDialog::Accepted); });
 

@@ -1,5 +1,6 @@
 // The list of a citizen's identity documents.
 #include "fDASubUSezDokladu.h"
+#include "DAFormatSettings.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -22,7 +23,7 @@ namespace {
 
 const char* const kSloupce[] = {"Průkaz", "Typ průkazu", "Aktivní", "Výchozí", "Platnost od", "Platnost do", "Duplicita"};
 
-QString datum(const QDate& pDatum) { return pDatum.isValid() ? pDatum.toString(QStringLiteral("d.M.yyyy")) : QString(); }
+QString datum(const QDate& pDatum) { return DAFormatSettings::DateToStr(pDatum); }
 
 // The marks of the Boolean columns: a tick for true, the duplicate sign for a duplicate.
 QString znacka(bool pHodnota, bool pDuplicita = false) {

@@ -404,10 +404,10 @@ TEST_F(SubL, LastChangeText) {
     ds.setParam(QStringLiteral("ID"), 1);
     ds.open();
     DA_InfoPosledniZmena(&ds, text);
-    EXPECT_EQ(text, QStringLiteral("Poslední změna: NOVAK [6.5.2024 7:08:09]"));
+    EXPECT_EQ(text, QStringLiteral("Poslední změna: NOVAK [06.05.2024 7:08:09]"));
     ds.close();
     ds.setParam(QStringLiteral("ID"), 2);
     ds.open();
     DA_InfoPosledniZmena(&ds, text);
-    EXPECT_EQ(text, QStringLiteral("Poslední změna:  [6.5.2024 7:08:09]"));
+    EXPECT_EQ(text, QStringLiteral("Poslední změna:  [06.05.2024 7:08:09]"));
 }

@@ -3,16 +3,15 @@
 #include <QLocale>
 #include <cmath>
 
+#include "DAFormatSettings.h"
 #include "uDAVudadTridy.h"
 
 namespace {
 
-// "0.##": at most two decimals, no trailing zeros, the locale's separator.
+// "0.##": at most two decimals, no trailing zeros, the Czech decimal comma.
 QString formatBodu(double v) {
-    QLocale loc;
-    loc.setNumberOptions(QLocale::OmitGroupSeparator);
-    QString s = loc.toString(v, 'f', 2);
-    const QChar sep = loc.decimalPoint().at(0);
+    QString s = DAFormatSettings::FormatFloat(v, 2);
+    const QChar sep = DAFormatSettings::SystemFormat().DecimalSeparator;
     if (s.contains(sep)) {
         while (s.endsWith(QLatin1Char('0'))) s.chop(1);
         if (s.endsWith(sep)) s.chop(1);

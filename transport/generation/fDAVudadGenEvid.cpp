@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ADateEdit.h"
+#include "DAFormatSettings.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -25,7 +26,7 @@ namespace {
 
 const QDate cKonecRozsahu(2100, 1, 1);
 
-QString kratkeDatum(const QDate& d) { return d.toString(QStringLiteral("d.M.yyyy")); }
+QString kratkeDatum(const QDate& d) { return DAFormatSettings::DateToStr(d); }
 
 bool obsahuje(const QString& pText, const char* pKod) {
     return pText.contains(QLatin1String(pKod), Qt::CaseInsensitive);

@@ -7,6 +7,7 @@
 #include <QWidget>
 
 #include "DAwait.h"
+#include "DAFormatSettings.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -364,7 +365,7 @@ void TVudadGenerovaniEvidence::ZapisDoLogu(const TPreprava& pPreprava, const QSt
         return s;
     };
     const QStringList f{pole(id),
-                        pPreprava.DATUM_PREVZETI.isValid() ? pPreprava.DATUM_PREVZETI.toString(QStringLiteral("d.M.yyyy"))
+                        pPreprava.DATUM_PREVZETI.isValid() ? DAFormatSettings::DateToStr(pPreprava.DATUM_PREVZETI)
                                                            : QString(),
                         pole(o.NAZEV), icoOf(o), pole(o.IczIcp()), pole(r.NAZEV), icoOf(r), pole(r.IczIcp()),
                         pole(pZprava)};

@@ -255,7 +255,7 @@ TEST(Transactions, StartedOnDemandKindsAndTheUpdateTransaction) {
 }
 
 TEST(Fields, DefaultDateTextsMatchTheDatePattern) {
-    // The default date text is built by hand; it must read as "d.M.yyyy" would.
+    // The default date text is built by hand; it must read as "dd.MM.yyyy" would.
     TestDatabase t(
         "CREATE TABLE D (ID INTEGER NOT NULL PRIMARY KEY, DATUM DATE, CAS TIMESTAMP);"
         "INSERT INTO D VALUES (1, '2024-12-31', '2024-12-31 00:00:00');"
@@ -268,12 +268,12 @@ TEST(Fields, DefaultDateTextsMatchTheDatePattern) {
     const struct {
         const char* datum;
         const char* cas;
-    } expected[] = {{"31.12.2024", "31.12.2024"}, {"5.1.0099", "5.1.0099"}, {"9.9.9999", "9.9.9999 23:59:59"},
+    } expected[] = {{"31.12.2024", "31.12.2024"}, {"05.01.0099", "05.01.0099"}, {"09.09.9999", "09.09.9999 23:59:59"},
                     {"10.10.1000", ""}};
     for (int r = 0; r < 4; ++r) {
         SCOPED_TRACE(r);
         EXPECT_EQ(ds.displayTextAt(r, 1), QString::fromLatin1(expected[r].datum));
-        EXPECT_EQ(ds.displayTextAt(r, 1), ds.valueAt(r, 1).toDate().toString(QStringLiteral("d.M.yyyy")));
+        EXPECT_EQ(ds.displayTextAt(r, 1), ds.valueAt(r, 1).toDate().toString(QStringLiteral("dd.MM.yyyy")));
         EXPECT_EQ(ds.displayTextAt(r, 2), QString::fromLatin1(expected[r].cas));
     }
 }
@@ -298,8 +298,8 @@ TEST(Fields, OriginsKindsAndDisplayTexts) {
     EXPECT_EQ(ds.field(ds.fieldIndex("CENA")).alignment, Qt::AlignRight);
     EXPECT_EQ(ds.displayText("CENA"), QStringLiteral("1234567,50"));
     EXPECT_EQ(ds.displayText("KURZ"), QStringLiteral("0,125"));
-    EXPECT_EQ(ds.displayText("DATUM"), QStringLiteral("7.3.2024"));
-    EXPECT_EQ(ds.displayText("CAS"), QStringLiteral("7.3.2024 9:05:00"));
+    EXPECT_EQ(ds.displayText("DATUM"), QStringLiteral("07.03.2024"));
+    EXPECT_EQ(ds.displayText("CAS"), QStringLiteral("07.03.2024 9:05:00"));
     EXPECT_EQ(ds.displayText("DATA"), QString());
     EXPECT_EQ(ds.displayText("POPIS"), QStringLiteral("Alfa!"));
     ds.field(ds.fieldIndex("CENA")).displayFormat = "#,##0.00";

@@ -76,9 +76,9 @@ TfrmXmlHlavicka2012::TfrmXmlHlavicka2012(QWidget* pParent)
     edtOrpKod->setMaximumWidth(60);
     edtOrpNazev = p_Edit("edtOrpNazev", true);
     edtKodHlaseni = p_Edit("edtKodHlaseni", true);
-    edtKodHlaseni->setMaximumWidth(110);
+    edtKodHlaseni->setMaximumWidth(70);
     edtPopisHlaseni = p_Edit("edtPopisHlaseni", true);
-    edtRok = p_Edit("edtRok", true);
+    edtRok = p_Edit("edtRok", true, 4);
     edtRok->setMaximumWidth(60);
     edtDatum = p_Edit("edtDatum", true);
     edtDatum->setMaximumWidth(90);
@@ -89,8 +89,12 @@ TfrmXmlHlavicka2012::TfrmXmlHlavicka2012(QWidget* pParent)
     fi->addRow(QStringLiteral("Verze datového standardu MŽP"), edtVerze);
     fi->addRow(QStringLiteral("Určeno pro ORP/SOP"), radek(this, {{nullptr, edtOrpKod}, {nullptr, edtOrpNazev}}));
     fi->addRow(QStringLiteral("Kód hlášení"), radek(this, {{nullptr, edtKodHlaseni}, {nullptr, edtPopisHlaseni}}));
-    fi->addRow(QStringLiteral("Rok"), radek(this, {{nullptr, edtRok}, {"Datum vytvoření", edtDatum}}));
-    fi->addRow(QStringLiteral("Označení"), radek(this, {{nullptr, edtOznaceni}, {"Evidenční číslo", edtEvidencniCislo}}));
+    // Each on its own row: beside the long labels of the group a second edit of a row
+    // would be too narrow for its text.
+    fi->addRow(QStringLiteral("Rok"), radek(this, {{nullptr, edtRok}}));
+    fi->addRow(QStringLiteral("Datum vytvoření"), radek(this, {{nullptr, edtDatum}}));
+    fi->addRow(QStringLiteral("Označení"), radek(this, {{nullptr, edtOznaceni}}));
+    fi->addRow(QStringLiteral("Evidenční číslo"), edtEvidencniCislo);
     fi->addRow(QStringLiteral("Poznámka"), edtPoznamka);
     left->addWidget(grpInformace);
 

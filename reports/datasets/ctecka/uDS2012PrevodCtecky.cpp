@@ -1,5 +1,6 @@
 // uDS2012PrevodCtecky: a data-standard report in the reader's work tables.
 #include "uDS2012PrevodCtecky.h"
+#include "DAFormatSettings.h"
 
 #include <QLocale>
 #include <functional>
@@ -216,7 +217,7 @@ class TPrevod {
                                        .arg(TDS2012::GetHlaseniDesc(typ)));
         }
         nastavOhlasovatele(koren().Int(QStringLiteral("sekce1/rok")));
-        c.FPrijemce.Datum = QLocale().toString(TDS2012::XmlTextToDate(pDatumVyplneni), QLocale::ShortFormat);
+        c.FPrijemce.Datum = DAFormatSettings::DateToStr(TDS2012::XmlTextToDate(pDatumVyplneni));
     }
 
     void nastavOhlasovatele(int pRok) {

@@ -97,7 +97,7 @@ TEST_F(Hlavicka, FieldsOfARegularReport) {
     EXPECT_EQ(d->edtKodHlaseni->text(), QStringLiteral("F_ODP_PROD"));
     EXPECT_EQ(d->edtPopisHlaseni->text(), QStringLiteral("produkce odpadů"));
     EXPECT_EQ(d->edtRok->text(), QStringLiteral("2024"));
-    EXPECT_EQ(d->edtDatum->text(), QStringLiteral("14.2.2025"));  // the short date of the process
+    EXPECT_EQ(d->edtDatum->text(), QStringLiteral("14.02.2025"));  // the short date of the process
     EXPECT_EQ(d->edtOznaceni->text(), QStringLiteral("řádné"));
     EXPECT_TRUE(d->edtEvidencniCislo->text().isEmpty());
     EXPECT_TRUE(d->edtPoznamka->text().isEmpty());

@@ -398,7 +398,7 @@ TEST(OperatoriDo, The2015FormDefinesOnlyWhatTheReportHolds) {
         EXPECT_EQ(hodnota(r, "p1_cpco"), QStringLiteral("12, 3a"));
         EXPECT_EQ(hodnota(r, "p1_psc"), QStringLiteral("19000"));
         EXPECT_EQ(hodnota(r, "p1_vyplniltelefon"), QStringLiteral("+420123456789"));
-        EXPECT_EQ(hodnota(r, "p1_vyplnildatum"), QStringLiteral("5.3.2024"));
+        EXPECT_EQ(hodnota(r, "p1_vyplnildatum"), QStringLiteral("05.03.2024"));
         EXPECT_EQ(hodnota(r, "p1_datumukonceni"), QStringLiteral("30.06.2024"));
         EXPECT_EQ(hodnota(r, "p1_datumzahajeni"), QString());
         report::PreparedReport prepared;
@@ -486,7 +486,7 @@ TEST_F(OperatoriPdf, TheTransporterReportReadsBack) {
         EXPECT_EQ(radek(t, QStringLiteral("Telefon:")),
                   p.v2015 ? QStringLiteral("Telefon: +420123456789") : QStringLiteral("Telefon: +420 123456789"));
         EXPECT_EQ(radek(t, QStringLiteral("Datum vyhotovení")),
-                  p.v2015 ? QStringLiteral("Datum vyhotovení hlášení: 5.3.2024")
+                  p.v2015 ? QStringLiteral("Datum vyhotovení hlášení: 05.03.2024")
                           : QStringLiteral("Datum vyhotovení hlášení: 05.03.2024"));
         EXPECT_EQ(radek(t, QStringLiteral("Datum ukončení")), QStringLiteral("Datum ukončení činnosti 30.06.2024"));
         if (!p.v2015) {

@@ -119,7 +119,7 @@ TEST(Zarizeni2015, AFullReportFillsEveryList) {
     EXPECT_EQ(hodnota(r, "p1_cpco"), QStringLiteral("12, 3a"));
     EXPECT_EQ(hodnota(r, "p1_iczuj"), QStringLiteral("582786"));
     EXPECT_EQ(hodnota(r, "p1_vyplniltelefon"), QStringLiteral("+420123456789"));
-    EXPECT_EQ(hodnota(r, "p1_vyplnildatum"), QStringLiteral("10.2.2016"));
+    EXPECT_EQ(hodnota(r, "p1_vyplnildatum"), QStringLiteral("10.02.2016"));
     EXPECT_EQ(hodnota(r, "p1_par14_1"), QStringLiteral("ANO"));
     EXPECT_EQ(hodnota(r, "p1_par14_2"), QString());
     EXPECT_EQ(hodnota(r, "p1_par33b_1"), QStringLiteral("ANO"));
@@ -180,7 +180,7 @@ TEST_F(Zarizeni2015Pdf, TheReportReadsBackThroughThe2015Reader) {
     EXPECT_EQ(radek(t1, QStringLiteral("§ 14 odst. 1")), QStringLiteral("ANO § 14 odst. 1 zákona nebo integrovaného povolení"));
     // An empty box: the label alone on its line.
     EXPECT_TRUE(radky(t1).contains(QStringLiteral("§ 14 odst. 2 zákona")));
-    EXPECT_EQ(radek(t1, QStringLiteral("Datum vyhotovení")), QStringLiteral("Datum vyhotovení hlášení: 10.2.2016"));
+    EXPECT_EQ(radek(t1, QStringLiteral("Datum vyhotovení")), QStringLiteral("Datum vyhotovení hlášení: 10.02.2016"));
     EXPECT_EQ(radek(pdfStrana(pdf, 2), QStringLiteral("IČZ")), QStringLiteral("Identifikační číslo zařízení (IČZ) CZB00007"));
     const QString t3 = pdfStrana(pdf, 3);
     EXPECT_TRUE(t3.simplified().contains(QStringLiteral(

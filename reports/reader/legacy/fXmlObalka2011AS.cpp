@@ -258,6 +258,7 @@ void TXmlObalka2011AS::NaplnFormularObalky(TfrmXmlObalka2011AS* f, const TXmlOba
     const TXmlObalka2011AS_Odesilatel& o = h.Odesilatel;
     f->edtKodHlaseni->setText(o.KodHlaseni);
     f->edtPopisHlaseni->setText(TfrmXmlObalka2011AS::GetPopisHlaseni(o.KodHlaseni));
+    f->edtPopisHlaseni->setCursorPosition(0);  // a long description shows its start
     f->cbxTypSubjektu->setCurrentIndex(f->cbxTypSubjektu->findText(o.TypSubjektu, Qt::MatchFixedString));
     f->edtIco->setText(o.Ico);
     f->edtKodZeme->setText(o.KodZeme);

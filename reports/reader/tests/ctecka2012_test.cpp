@@ -241,7 +241,7 @@ TEST_F(Ctecka2012, OldFormatQuestionAndVersions) {
         EXPECT_EQ(r->FHlaseni2011.Odesilatel.Ico, kIc);
         EXPECT_EQ(r->FHlaseni2011.Odesilatel.Rok, 2009);
         EXPECT_EQ(r->FPrijemce.Jmeno, QStringLiteral("Jana Nová Nová"));
-        EXPECT_EQ(r->FPrijemce.Datum, QStringLiteral("15.2.2010"));
+        EXPECT_EQ(r->FPrijemce.Datum, QStringLiteral("15.02.2010"));
         EXPECT_TRUE(r->FHlaseni.Radne);
         EXPECT_EQ(r->FOhlasovatele.at(0).Zuj, kZuj);
     }
@@ -307,7 +307,7 @@ TEST_F(Ctecka2012, ReporterCodesAndMissingParts) {
         Boxy b;
         auto r = reader(write(o10));
         ASSERT_TRUE(r->p_PripravSoubor());
-        EXPECT_EQ(r->FPrijemce.Datum, QStringLiteral("7.3.2010"));
+        EXPECT_EQ(r->FPrijemce.Datum, QStringLiteral("07.03.2010"));
     }
 }
 
@@ -636,7 +636,7 @@ TEST_F(Ctecka2012, FacilityLandfillAndStoreHeaders) {
     EXPECT_TRUE(text.contains(QStringLiteral("Mobilní - ano: X")));
     EXPECT_TRUE(text.contains(QStringLiteral("Obec zařízení: Předměřice nad Jizerou")));
     EXPECT_TRUE(text.contains(QStringLiteral("Majitel: 00099999, Gama a.s.")));
-    EXPECT_TRUE(text.contains(QStringLiteral("Povolení provozu: 1.2.2005")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Povolení provozu: 01.02.2005")));
     EXPECT_FALSE(text.contains(QStringLiteral("Seznam odpadů")));
     z.archiv = obalka::zip({{QStringLiteral("firma.txt"), firmy()},
                             {QStringLiteral("zarizeni.txt"), {zarizeni()}},

@@ -35,6 +35,7 @@ TfrmDARoleEvidenta::TfrmDARoleEvidenta(const TUcastnik& pOdesilatel, const TUcas
         for (int i = 0; i < hodnoty.size(); ++i) {
             auto* e = new QLineEdit(hodnoty[i], this);
             e->setReadOnly(true);
+            e->setCursorPosition(0);  // a long name shows its start
             e->setMinimumWidth(i == 3 ? 160 : 70);
             lay->addWidget(e, r, i + 1);
             pEdity << e;

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "AEdit.h"
+#include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DAlog.h"
 #include "Db.h"
@@ -22,6 +23,7 @@
 #include "fDANakladkaL.h"
 #include "fDAVudadSidloProvoz.h"
 #include "fDAZnackaLov.h"
+#include "uAKomponenty.h"
 #include "uComboHelper.h"
 #include "uDAADR.h"
 #include "uDAVrak.h"
@@ -42,6 +44,21 @@ QLabel* popisek(QWidget* pRodic, const char* pText) { return new QLabel(QString:
 QString text(const db::DataSet* s, const char* pSloupec) {
     const QString n = QString::fromLatin1(pSloupec);
     return s->fieldIndex(n) < 0 || s->isNull(n) ? QString() : s->asString(n);
+}
+
+}  // namespace
+
+namespace {
+
+// A quantity in tonnes as the register shows it: the Czech decimal comma, up to six
+// decimals, no trailing zeros ("1,5").
+QString mnozstviText(double pMnozstvi) {
+    QString s = DAFormatSettings::FormatFloat(pMnozstvi, 6);
+    if (s.contains(DAFormatSettings::SystemFormat().DecimalSeparator)) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(DAFormatSettings::SystemFormat().DecimalSeparator)) s.chop(1);
+    }
+    return s;
 }
 
 }  // namespace
@@ -119,7 +136,7 @@ TfrmDANakladkaOdpU::TfrmDANakladkaOdpU(const TfrmDANakladkaOdpUParams& pParams, 
     stkKtg->setMaximumWidth(70);
     memOdpNazev = new QPlainTextEdit(grpOdpad);
     memOdpNazev->setReadOnly(true);
-    memOdpNazev->setMaximumHeight(44);
+    uAKomponenty::FitMemoToLines(memOdpNazev, 3);
     lblElek = popisek(grpOdpad, "El. skupina");
     edtElek = edit(grpOdpad, 2);
     edtElek->setMaximumWidth(40);
@@ -205,7 +222,7 @@ TfrmDANakladkaOdpU::TfrmDANakladkaOdpU(const TfrmDANakladkaOdpUParams& pParams, 
     btnAdrSmazat->setMaximumWidth(28);
     memAdrNazev = new QPlainTextEdit(grpADR);
     memAdrNazev->setReadOnly(true);
-    memAdrNazev->setMaximumHeight(40);
+    uAKomponenty::FitMemoToLines(memAdrNazev, 3);
     memAdrUpres = edit(grpADR, 200);
     edtVasPopis = edit(grpADR, 200);
     chkJenTentoPopis = new QCheckBox(QStringLiteral("Tisknout pouze tento popis"), grpADR);
@@ -222,6 +239,7 @@ TfrmDANakladkaOdpU::TfrmDANakladkaOdpU(const TfrmDANakladkaOdpUParams& pParams, 
     btnKusyZVurev->setMaximumWidth(28);
     edtPocetLt = edit(grpADR, 8, false, "\\d*([.,]\\d*)?");
     edtPocetLtCelkem = edit(grpADR, 0, true);
+    uAKomponenty::FitEditToChars(edtPocetLtCelkem, 10);
     auto* radekUn = new QHBoxLayout;
     radekUn->addWidget(popisek(grpADR, "UN číslo"));
     radekUn->addWidget(edtUnCislo);
@@ -421,7 +439,7 @@ void TfrmDANakladkaOdpU::p_Nacti() {
         edtUpres->setText(text(o, "ELO_UPRESNENI"));
         edtElek->setText(text(o, "ELO_ELEKTROSKUPINA"));
         double mn = 0;
-        edtMn->setText(p_Desetinne(text(o, "ELO_MNOZSTVI"), mn) ? QString::number(mn, 'f', 6).remove(QRegularExpression(QStringLiteral("\\.?0+$"))) : QString());
+        edtMn->setText(p_Desetinne(text(o, "ELO_MNOZSTVI"), mn) ? mnozstviText(mn) : QString());
         edtKusy->setText(text(o, "ELO_POCET_KUSU"));
         FIdADR.IdAdr32A = o->isNull(QStringLiteral("ELO_ADR_IDADR32A")) ? -1 : o->asInt64(QStringLiteral("ELO_ADR_IDADR32A"));
         edtPrepKtg->setText(text(o, "ELO_ADR_PREP_KTG"));
@@ -440,7 +458,7 @@ void TfrmDANakladkaOdpU::p_Nacti() {
         chkOdp21355->setChecked(text(o, "ELO_ADR_ODP21355") == QLatin1String("1"));
         chkJenTentoPopis->setChecked(text(o, "ELO_ADR_TISK_VLASTNI_POPIS") == QLatin1String("1"));
         double lt = 0;
-        edtPocetLt->setText(p_Desetinne(text(o, "ELO_POCET_LT"), lt) ? QString::number(lt, 'f', 2) : QString());
+        edtPocetLt->setText(p_Desetinne(text(o, "ELO_POCET_LT"), lt) ? DAFormatSettings::FormatFloat(lt, 2) : QString());
         edtVrakZnacka->setText(text(o, "ELO_VRAK_ZNACKA"));
         TComboHelper::p_NastavComboPodleKODU(cmbVrakDruh, text(o, "ELO_VRAK_DRUH"));
         boxZVraku->setChecked(text(o, "ELO_ZVRAKU") == QLatin1String("1"));
@@ -600,7 +618,7 @@ void TfrmDANakladkaOdpU::KodOdpaduZmena(bool pZmena, const QString& pPresetKtg) 
 void TfrmDANakladkaOdpU::p_LtCelkem() {
     double lt = 0, ks = 0;
     if (p_Desetinne(edtPocetLt->text(), lt) && p_Desetinne(edtPocetKusu->text(), ks))
-        edtPocetLtCelkem->setText(QString::number(lt * ks, 'f', 2));
+        edtPocetLtCelkem->setText(DAFormatSettings::FormatFloat(lt * ks, 2));
     else
         edtPocetLtCelkem->clear();
 }

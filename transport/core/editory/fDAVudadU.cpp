@@ -30,6 +30,7 @@
 #include "uDAVudadTridy.h"
 #include "uGlobalEventHandler.h"
 #include "uVudadEditoryPrvky.h"
+#include "uAKomponenty.h"
 
 namespace {
 
@@ -233,7 +234,7 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     memPoznamkaADR = new QPlainTextEdit(pnlADR);
     memPoznamkaEvidenta = new QPlainTextEdit(pnlADR);
     for (QPlainTextEdit* m : {memPoznamkaADR, memPoznamkaEvidenta}) {
-        m->setMaximumHeight(44);
+        uAKomponenty::FitMemoToLines(m, 3);
         m->viewport()->installEventFilter(this);
     }
     btnOznaceniVozidla = tlacitko(pnlADR, QStringLiteral("Označení vozidla dle ADR"));
@@ -244,6 +245,8 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     layAdr->addWidget(memPoznamkaEvidenta, 1, 1);
     layAdr->addWidget(btnOznaceniVozidla, 0, 2);
     layAdr->addWidget(btnTiskZnacek, 1, 2);
+    // The notes take the width the group has; the buttons keep theirs.
+    layAdr->setColumnStretch(1, 1);
     radekDat->addWidget(pnlADR, 1);
     hlavni->addLayout(radekDat);
 

@@ -15,6 +15,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "DAFormatSettings.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -712,7 +713,7 @@ void TfrmDAAkceSepno::p_Oprava() {
         zprava = QStringLiteral("Během editace došlo souběžně v systému SEPNO ke změně tohoto záznamu přepravy.");
     } else {
         zprava = QStringLiteral("Záznam v SEPNO byl změněn (datum a čas opravy v SEPNO: %1).")
-                     .arg(QLocale::system().toString(vSepnu, QLocale::ShortFormat));
+                     .arg(DAFormatSettings::DateTimeToStr(vSepnu));
         TDAAkceSepnoMemory::DatumOpravySepno = DIdedi::DA_SqlGetDateTime(
             QStringLiteral("select ELP_DATCAS_OPRAVY from ELP_PREPRAVA where ELP_ID = :ID"), v->FDb, nullptr,
             QDateTime(), {{QStringLiteral("ID"), v->FIdPre}});

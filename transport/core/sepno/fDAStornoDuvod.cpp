@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "DAFormatSettings.h"
 #include "RIdiro.h"
 #include "uDAVudadRegistr.h"
 #include "uDAVudadZaznamy.h"
@@ -115,7 +116,7 @@ void TfrmDAStornoDuvod::p_NastavNahradu(qint64 pIdPre) {
     TPreprava p;
     if (pIdPre > 0 && FDb && p.Load(FDb, pIdPre)) {
         edtIntCislo->setText(p.INTERNI_CISLO);
-        edtDatumZahajeni->setText(QLocale::system().toString(p.DATUM_PREDANI, QLocale::ShortFormat));
+        edtDatumZahajeni->setText(DAFormatSettings::DateToStr(p.DATUM_PREDANI));
     } else {
         edtIntCislo->clear();
         edtDatumZahajeni->clear();

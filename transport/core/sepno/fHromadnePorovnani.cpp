@@ -195,7 +195,10 @@ TfrmHromadnePorovnani::TfrmHromadnePorovnani(const THromadnePorovnaniParams& pPa
     cols.Clear();
     const auto sloupec = [&cols, &s](const char* pPole, int pSirka) {
         const QString n = QLatin1String(pPole);
-        cols.Add(n, s.findField(n)->displayName)->SetWidth(pSirka);
+        // A column without a name of its own (the state's icon) has a blank title, not
+        // its field's name.
+        const QString titulek = s.findField(n)->displayName;
+        cols.Add(n, titulek.isEmpty() ? QStringLiteral(" ") : titulek)->SetWidth(pSirka);
     };
     sloupec("STAV_POROVNANI", 24);
     sloupec("ICOL", 110);

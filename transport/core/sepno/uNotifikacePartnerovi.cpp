@@ -1,5 +1,7 @@
 #include "uNotifikacePartnerovi.h"
 
+#include "DAFormatSettings.h"
+
 #include <QLocale>
 
 namespace {
@@ -31,7 +33,7 @@ QString TNotifikacePartnerovi::Telo(db::Database* pDb, qint64 pIdPre, const TUca
     QString t = QStringLiteral("Automatická notifikace modulu VUREV: \r\nIČOL: %1\r\nAkce: %2\r\n"
                                "Datum a čas provedení akce v SEPNO: %3\r\nNázev evidenta: %4\r\nIČO evidenta: %5\r\n"
                                "Identifikátor evidenta: %6")
-                    .arg(p.ICOL, pAkce, QLocale::system().toString(pCas, QLocale::ShortFormat), pVlastni.NAZEV,
+                    .arg(p.ICOL, pAkce, DAFormatSettings::DateTimeToStr(pCas), pVlastni.NAZEV,
                          pVlastni.Ico8(), pVlastni.IczIcp());
     if (!pVraky || !p.ObsahujeKodOdpadu(pDb, cVrak)) return t;
     t += QStringLiteral("\r\n\r\nInformace o počtu kusů, značce a kategorii autovraků\r\n\r\n"
@@ -47,7 +49,7 @@ QString TNotifikacePartnerovi::Telo(db::Database* pDb, qint64 pIdPre, const TUca
             const QString druh = o.VRAK_DRUH == QLatin1String("V")   ? QStringLiteral("V - Vybrané")
                                  : o.VRAK_DRUH == QLatin1String("O") ? QStringLiteral("O - Ostatní")
                                                                      : QStringLiteral("<neuvedeno>");
-            t += QStringLiteral("\r\n") + sloupec(o.KOD_ODP, 13) + sloupec(QString::number(o.MNOZSTVI, 'f', 6), 15) +
+            t += QStringLiteral("\r\n") + sloupec(o.KOD_ODP, 13) + sloupec(DAFormatSettings::FormatFloat(o.MNOZSTVI, 6), 15) +
                  sloupec(QString::number(o.POCET_KUSU), 13) + sloupec(o.VRAK_ZNACKA, 17) + druh;
         }
     }

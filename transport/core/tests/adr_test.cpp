@@ -176,7 +176,7 @@ TEST(AdrData, CategoryZeroAndEmptyTransport) {
     k.Vypocitat();
     EXPECT_EQ(k.Ktg4.KtgLtAsString(), QStringLiteral("2500"));
     EXPECT_EQ(k.Ktg4.BodyAsString(), QStringLiteral("0"));
-    EXPECT_EQ(k.Ktg2.BodyAsString(), QLocale().toString(4.5, 'f', 1));
+    EXPECT_EQ(k.Ktg2.BodyAsString(), QStringLiteral("4,5"));  // the Czech decimal comma whatever the locale
 }
 
 TEST(AdrData, ResultForm) {

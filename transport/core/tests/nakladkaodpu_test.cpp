@@ -255,9 +255,9 @@ TEST_F(NakladkaOdpU, LitresInTotal) {
     f.Priprav();
     f.edtPocetLt->setText(QStringLiteral("2.5"));
     f.edtPocetKusu->setText(QStringLiteral("4"));
-    EXPECT_EQ(f.edtPocetLtCelkem->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(f.edtPocetLtCelkem->text(), QStringLiteral("10,00"));
     f.edtPocetLt->setText(QStringLiteral("2,5"));
-    EXPECT_EQ(f.edtPocetLtCelkem->text(), QStringLiteral("10.00"));
+    EXPECT_EQ(f.edtPocetLtCelkem->text(), QStringLiteral("10,00"));
     f.edtPocetKusu->clear();
     EXPECT_TRUE(f.edtPocetLtCelkem->text().isEmpty());
 }
@@ -431,6 +431,34 @@ TEST_F(NakladkaOdpU, TheSheetListFillsTheAdrDataOfItsOnlyRow) {
     EXPECT_TRUE(f.edtUnCislo->text().isEmpty());
     EXPECT_FALSE(f.boxTiskADR->isChecked());
     EXPECT_TRUE(f.memAdrNazev->toPlainText().isEmpty());
+}
+
+// A stored quantity and litres are shown as the register shows them: with the decimal
+// comma, the quantity without trailing zeros.
+TEST_F(NakladkaOdpU, AStoredWasteShowsItsNumbersWithTheDecimalComma) {
+    const qint64 pre = preprava(false, true);
+    const qint64 nakl = nakladka(pre, 1, "33333333", "Místo");
+    TPreOdpad w;
+    w.NAKLADKA = nakl;
+    w.PORADOVE_CISLO = 1;
+    w.KOD_ODP = QStringLiteral("150110");
+    w.MNOZSTVI = 1.5;
+    w.POCET_LT = 2.5;
+    const qint64 idOdp = w.Insert(d.db());
+    d.commit();
+    TfrmDANakladkaOdpUParams p = params(pre, nakl, TRezimZObrazeni::rzOdp);
+    ASSERT_TRUE(o->locate(QStringLiteral("ELO_ID"), idOdp));
+    QString mnozstvi, litru;
+    TfrmDANakladkaOdpU::OnPruchod = [&](TfrmDANakladkaOdpU& f) {
+        mnozstvi = f.edtMn->text();
+        litru = f.edtPocetLt->text();
+        f.btnStorno->click();
+    };
+    TNewId id;
+    TfrmDANakladkaOdpU::OpenFormEdit(p, id, [] {});
+    TfrmDANakladkaOdpU::OnPruchod = nullptr;
+    EXPECT_EQ(mnozstvi, QStringLiteral("1,5"));
+    EXPECT_EQ(litru, QStringLiteral("2,50"));
 }
 
 TEST_F(NakladkaOdpU, AFailedSaveLeavesNothingAndKeepsTheInput) {

@@ -151,7 +151,7 @@ TEST_F(Prehled, ParticipantModeListsTheOtherTransportsWithBothComparisons) {
     EXPECT_EQ(okno.radky[2].roleText, QStringLiteral("Dopravce"));
     EXPECT_EQ(okno.radky[2].pred, 0);
     EXPECT_EQ(okno.radky[2].po, 0);
-    EXPECT_EQ(okno.radky[1].zahajeni, QStringLiteral("4.3.2026"));
+    EXPECT_EQ(okno.radky[1].zahajeni, QStringLiteral("04.03.2026"));
     EXPECT_EQ(okno.radky[1].ukonceni, QString());
     // "Subjekt po aktualizaci" holds the participant's data; the participant column
     // the first row's participant.

@@ -27,7 +27,7 @@ TEST(SepnoNotifikace, SubjectAndWreckRowsOnlyFor160104) {
     ASSERT_GE(hlavicka, 0);
     ASSERT_EQ(radky.size(), hlavicka + 3);
     EXPECT_EQ(radky[hlavicka + 1], QString(81, '-'));
-    EXPECT_EQ(radky[hlavicka + 2], QString("160104").leftJustified(13) + QString("1.500000").leftJustified(15) +
+    EXPECT_EQ(radky[hlavicka + 2], QString("160104").leftJustified(13) + QString("1,500000").leftJustified(15) +
                                        QString("0").leftJustified(13) + QString("<neuvedeno>").leftJustified(17) +
                                        "<neuvedeno>");
 }

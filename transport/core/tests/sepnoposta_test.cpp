@@ -224,7 +224,7 @@ TEST_F(Posta, PartnerNotificationWithWreckRowsAndTheSheet) {
     EXPECT_TRUE(text.contains("Automatická notifikace modulu VUREV: \r\nIČOL: CZB00001\r\nAkce: Ohlášení\r\n"));
     EXPECT_TRUE(text.contains("Název evidenta: Evident\r\nIČO evidenta: 00012345\r\nIdentifikátor evidenta: CZA00123"));
     // Only the 160104 of the two wastes, blanks as "<neuvedeno>".
-    EXPECT_TRUE(text.contains(QString("160104").leftJustified(13) + QString("1.500000").leftJustified(15) +
+    EXPECT_TRUE(text.contains(QString("160104").leftJustified(13) + QString("1,500000").leftJustified(15) +
                               QString("0").leftJustified(13) + QString("<neuvedeno>").leftJustified(17) +
                               "<neuvedeno>"));
     EXPECT_FALSE(text.contains("150110"));

@@ -323,7 +323,7 @@ TEST_F(Generovani, ThirdBatchRefusedRollsTheTransportBackAndLogsOneLine) {
     ASSERT_TRUE(x->FLog);
     ASSERT_EQ(x->FLog->size(), 1);
     const QStringList f = x->FLog->first().split('\t');
-    EXPECT_EQ(f, QStringList({"ICOL-500", "2.5.2022", "Evident", "00000011", "CZP001", "Prijemce", "00000022",
+    EXPECT_EQ(f, QStringList({"ICOL-500", "02.05.2022", "Evident", "00000011", "CZP001", "Prijemce", "00000022",
                               "CZA002",
                               "Dávka odpadu 150110/B00 nesmí mít jako partnera subjekt totožný s evidentem."}));
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join('\n').toStdString();
@@ -520,7 +520,7 @@ TEST_F(Generovani, BulkSelectionSkipsAndLogs) {
     const QByteArray obsah = f.readAll();
     const QList<QByteArray> radky = obsah.split('\n');
     EXPECT_EQ(obsah.count("\r\n"), 2);
-    EXPECT_TRUE(radky.value(0).startsWith("ICOL-1001\t2.5.2022\tEvident\t"));
+    EXPECT_TRUE(radky.value(0).startsWith("ICOL-1001\t02.05.2022\tEvident\t"));
     EXPECT_TRUE(radky.value(1).startsWith("ICOL-1002\t"));
     EXPECT_EQ(radky.value(0).count('\t'), 8);
     // Windows-1250: the reason's "á" and "č" are the single bytes E1 and E8, not UTF-8.
@@ -627,13 +627,13 @@ TEST_F(Generovani, OptionsOfABulkRunCheckTheRangeAndStates) {
     EXPECT_TRUE(f.pnlStavyNe->isHidden());
     f.boxOdesGenEvid->setChecked(true);
     EXPECT_FALSE(f.FormCloseQuery());
-    EXPECT_EQ(boxes.last(), QStringLiteral("Nastavte rozsah období tak, aby celé období bylo buď před 2.5.2018 nebo "
-                                           "po 2.5.2018."));
+    EXPECT_EQ(boxes.last(), QStringLiteral("Nastavte rozsah období tak, aby celé období bylo buď před 02.05.2018 nebo "
+                                           "po 02.05.2018."));
     // Wholly in the test period: every state.
     f.edtRozsahDo->SetDate(QDate(2018, 4, 30));
     f.Viditelnost();
     EXPECT_FALSE(f.pnlStavyNe->isHidden());
-    EXPECT_TRUE(f.lblStavyNe->text().contains(QStringLiteral("(do 2.5.2018)")));
+    EXPECT_TRUE(f.lblStavyNe->text().contains(QStringLiteral("(do 02.05.2018)")));
     EXPECT_TRUE(f.FormCloseQuery());
     const TVudadGen g = f.Volby();
     EXPECT_FALSE(g.Rozsah.StavPotvrzeno);

@@ -1,7 +1,6 @@
 #include "uDASubGrant.h"
 
 #include "DAFormatSettings.h"
-
 #include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"

@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -33,7 +34,7 @@ QString iczNeboIcp(const QString& pIcz, const QString& pIcp) {
 
 QString kdyText(const QDate& pDatum, const QTime& pCas) {
     if (!pDatum.isValid()) return QString();
-    return pDatum.toString(QStringLiteral("d.M.yyyy")) + QLatin1Char(' ') +
+    return DAFormatSettings::DateToStr(pDatum) + QLatin1Char(' ') +
            (pCas.isValid() ? pCas.toString(QStringLiteral("H:mm")) : QString());
 }
 

@@ -36,18 +36,18 @@ struct Pripad {
 
 TEST(OdstavkyParser, BannerStateAndCaption) {
     const QList<Pripad> pripady = {
-        {"tomorrow over midnight", {"15.3.2025 (22:00 - 2:00)"}, true, "Plánovaná odstávka SEPNO: 15.3.2025 22:00 - 02:00"},
+        {"tomorrow over midnight", {"15.3.2025 (22:00 - 2:00)"}, true, "Plánovaná odstávka SEPNO: 15.03.2025 22:00 - 02:00"},
         {"text before the date", {"Odstávka 15.03.2025 8:00 - 12:00"}, true,
-         "Plánovaná odstávka SEPNO: 15.3.2025 08:00 - 12:00"},
-        {"today, not over", {"14.3.2025 (10:00 - 11:00)"}, true, "Plánovaná odstávka SEPNO: 14.3.2025 10:00 - 11:00"},
+         "Plánovaná odstávka SEPNO: 15.03.2025 08:00 - 12:00"},
+        {"today, not over", {"14.3.2025 (10:00 - 11:00)"}, true, "Plánovaná odstávka SEPNO: 14.03.2025 10:00 - 11:00"},
         {"today, over", {"14.3.2025 (8:00 - 10:00)"}, false, ""},
         {"today without an end", {"14.3.2025 8:00"}, false, ""},
         {"day after tomorrow", {"16.3.2025 (8:00 - 10:00)"}, false, ""},
-        {"no dash: the rest is the end", {"15.3.2025 12:00"}, true, "Plánovaná odstávka SEPNO: 15.3.2025 00:00 - 12:00"},
+        {"no dash: the rest is the end", {"15.3.2025 12:00"}, true, "Plánovaná odstávka SEPNO: 15.03.2025 00:00 - 12:00"},
         {"first fitting line wins", {"13.3.2025 1:00 - 2:00", "15.3.2025 (20:00 - 21:00)", "14.3.2025 (11:00 - 12:00)"},
-         true, "Plánovaná odstávka SEPNO: 15.3.2025 20:00 - 21:00"},
+         true, "Plánovaná odstávka SEPNO: 15.03.2025 20:00 - 21:00"},
         {"lines without digits or dates skipped", {"", "žádná odstávka", "x1 neni datum", "15.3.2025 1:00 - 3:00"}, true,
-         "Plánovaná odstávka SEPNO: 15.3.2025 01:00 - 03:00"},
+         "Plánovaná odstávka SEPNO: 15.03.2025 01:00 - 03:00"},
         {"nothing", {}, false, ""},
     };
     for (const Pripad& p : pripady) {
@@ -124,7 +124,7 @@ TEST_F(Odstavky, NewNoticeIsStoredAndShown) {
     ASSERT_EQ(server->requests().size(), 1u);
     EXPECT_EQ(server->requests()[0].target, "/direct/update/odstavky_sepno.php?prog");
     EXPECT_TRUE(banner.Zobrazen());
-    EXPECT_EQ(banner.text(), QStringLiteral("Plánovaná odstávka SEPNO: 15.3.2025 22:00 - 02:00"));
+    EXPECT_EQ(banner.text(), QStringLiteral("Plánovaná odstávka SEPNO: 15.03.2025 22:00 - 02:00"));
     EXPECT_EQ(ulozeno(), QStringLiteral("Plánovaná odstávka\r\n15.3.2025 (22:00 - 2:00)\r\n"));
 }
 
@@ -135,7 +135,7 @@ TEST_F(Odstavky, NullKeepsTheStoredNoticeAndShowsItAsStale) {
         TPnlOdstavka banner;
         ASSERT_TRUE(kontrola(banner));
         EXPECT_TRUE(banner.Zobrazen()) << body.constData();
-        EXPECT_EQ(banner.text(), QStringLiteral("Plánovaná odstávka SEPNO: 15.3.2025 08:00 - 09:00") + kPripona);
+        EXPECT_EQ(banner.text(), QStringLiteral("Plánovaná odstávka SEPNO: 15.03.2025 08:00 - 09:00") + kPripona);
         EXPECT_EQ(ulozeno(), QStringLiteral("15.3.2025 (8:00 - 9:00)"));
     }
 }
@@ -145,7 +145,7 @@ TEST_F(Odstavky, UnreachableSiteUsesTheStoredNotice) {
     odpoved.status = 500;
     TPnlOdstavka banner;
     ASSERT_TRUE(kontrola(banner));
-    EXPECT_EQ(banner.text(), QStringLiteral("Plánovaná odstávka SEPNO: 14.3.2025 10:00 - 12:00") + kPripona);
+    EXPECT_EQ(banner.text(), QStringLiteral("Plánovaná odstávka SEPNO: 14.03.2025 10:00 - 12:00") + kPripona);
     // Later the same day the outage is over: the banner goes.
     TVudadHodiny::Nastav([] { return QDateTime(kTed.date(), QTime(12, 1)); });
     ASSERT_TRUE(kontrola(banner));

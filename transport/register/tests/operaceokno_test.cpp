@@ -91,7 +91,7 @@ class OperaceOkno : public ::testing::Test {
 TEST_F(OperaceOkno, ShowingTheRegisterShowsTheOutageBannerAndItsPage) {
     okno->show();
     ASSERT_TRUE(cekej([this] { return !f()->pnlOdstavka->isHidden(); }));
-    EXPECT_EQ(f()->pnlOdstavka->text(), QStringLiteral("Plánovaná odstávka SEPNO: 15.3.2025 22:00 - 02:00"));
+    EXPECT_EQ(f()->pnlOdstavka->text(), QStringLiteral("Plánovaná odstávka SEPNO: 15.03.2025 22:00 - 02:00"));
     ASSERT_EQ(server->requests().size(), 1u);
     EXPECT_TRUE(f()->Spust(QStringLiteral("aOdstavky")));
     ASSERT_EQ(otevrene.size(), 1);

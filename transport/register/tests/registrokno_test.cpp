@@ -603,7 +603,7 @@ TEST_F(RegistrOkno, CalculatedFieldsOfTheDetailAndTheirFormats) {
     } datumy[] = {{"ELP_DATUM_PREDANI", "10.06.2018"},     {"ELP_DATUM_PREVZETI", "11.06.2018"},
                   {"ELP_DATCAS_OHLASENI", "10.06.2018"},   {"cDatumOhlaseni", "10.06.2018"},
                   {"cDatumPotvrzeni", "12.06.2018"},       {"cDatumPotvrzeniZruseni", "12.06.2018"},
-                  {"cPredanoDopravci", "10.06.2018 00:00:00"}, {"cDatumZruseniStorno", ""}};
+                  {"cPredanoDopravci", "10.06.2018"}, {"cDatumZruseniStorno", ""}};
     for (const auto& d : datumy)
         EXPECT_EQ(h->displayText(QLatin1String(d.pole)), QLatin1String(d.text)) << d.pole;
     EXPECT_EQ(h->value(QStringLiteral("cDatumOhlaseni")).toDate(), QDate(2018, 6, 10));
@@ -664,7 +664,7 @@ TEST_F(RegistrOkno, DetailPage) {
     EXPECT_EQ(text("setHlavicka.cICOLDetail"), QStringLiteral("ICOL-A"));
     EXPECT_EQ(text("setHlavicka.cOdesIco"), QStringLiteral("12345678"));
     EXPECT_EQ(text("setHlavicka.cOhlasTyp"), QStringLiteral("Odesílatel"));
-    EXPECT_EQ(text("setHlavicka.cPredanoDopravci"), QStringLiteral("02.05.2018 00:00:00"));  // midnight
+    EXPECT_EQ(text("setHlavicka.cPredanoDopravci"), QStringLiteral("02.05.2018"));  // a whole day without its time
     EXPECT_EQ(text("setHlavicka.cStavText"), QStringLiteral("Ohlášeno"));
     EXPECT_EQ(text("setHlavicka.cDatumOhlaseni"), QStringLiteral("02.05.2018"));
     EXPECT_EQ(text("setHlavicka.cOdesLblIczIcp"), QStringLiteral("CZA00001"));

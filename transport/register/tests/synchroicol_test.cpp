@@ -47,8 +47,8 @@ TEST_F(SynchroIcol, IcolStoredUnderThisEvidentIsRefusedWithItsDescription) {
                                       "Evident: Evident a. s. (12345678, )\r\n"
                                       "Odesílatel: Evident a. s. (12345678, CZA00001)\r\n"
                                       "Příjemce: Příjemce s. r. o. (11223344, 1122334401)\r\n"
-                                      "Zahájení přepravy: 2.5.2018 \r\n"
-                                      "Ukončení přepravy: 4.5.2018 \r\n"
+                                      "Zahájení přepravy: 02.05.2018 \r\n"
+                                      "Ukončení přepravy: 04.05.2018 \r\n"
                                       "Stav přepravy: ") +
                           TVudadStav::VurevText(2));
     EXPECT_EQ(f.FIdExistujicihoIcol, 102);

@@ -186,7 +186,7 @@ TEST_F(Terminy, RecordAge) {
     ASSERT_EQ(boxy.size(), 1);
     EXPECT_EQ(
         boxy[0],
-        QStringLiteral("Nemáte oprávnění pořizovat, měnit a mazat záznamy s datumem starším než 1.3.2026!"));
+        QStringLiteral("Nemáte oprávnění pořizovat, měnit a mazat záznamy s datumem starším než 01.03.2026!"));
     EXPECT_TRUE(TDASubGrant::p_DateControl(QDate(2026, 3, 2), true));
     DAdbtlm::DA_WriteDbParamInt(&t.db(), QStringLiteral("NOVAK"), QStringLiteral("VARG"),
                                 QStringLiteral("Evidence Grant"), QStringLiteral("Expirace"), -1);

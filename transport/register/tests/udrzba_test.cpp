@@ -72,11 +72,11 @@ TEST_F(SpusteniSepno, TextsNameTheStartAndTheDayBefore) {
     TfrmDAVudadSpusteniInfo f;
     EXPECT_EQ(f.windowTitle(), QStringLiteral("Zahájení ostrého provozu SEPNO"));
     EXPECT_EQ(f.FDatumSpusteni, QDate(2018, 5, 2));
-    EXPECT_TRUE(f.lblInfo1->text().startsWith(QStringLiteral("Od 2.5.2018 zahajuje MŽP")));
+    EXPECT_TRUE(f.lblInfo1->text().startsWith(QStringLiteral("Od 02.05.2018 zahajuje MŽP")));
     EXPECT_EQ(f.lblInfo2->text(),
-              QStringLiteral("POZOR! Všechny VUREV ohlášené do SEPNO před 2.5.2018 budou trvale vymazány."));
-    EXPECT_EQ(f.lblInfo4->text(), QStringLiteral("Všechny lokální záznamy VUREV ohlášené do SEPNO před 2.5.2018:"));
-    EXPECT_TRUE(f.lblGenerovani->text().contains(QStringLiteral("s datem zahájení přepravy do 1.5.2018, bude")));
+              QStringLiteral("POZOR! Všechny VUREV ohlášené do SEPNO před 02.05.2018 budou trvale vymazány."));
+    EXPECT_EQ(f.lblInfo4->text(), QStringLiteral("Všechny lokální záznamy VUREV ohlášené do SEPNO před 02.05.2018:"));
+    EXPECT_TRUE(f.lblGenerovani->text().contains(QStringLiteral("s datem zahájení přepravy do 01.05.2018, bude")));
     EXPECT_FALSE(f.btnSmaz->isEnabled());  // no administrator
     prihlasit(QStringLiteral("ADMIN"));
     TfrmDAVudadSpusteniInfo g;

@@ -22,7 +22,7 @@ TfrmDatumVyhotoveni::TfrmDatumVyhotoveni(QWidget* pParent) : QDialog(pParent, Pe
     lblText->setGeometry(12, 10, 396, 34);
     lblText->setWordWrap(true);
     lblDatum = new QLabel(QStringLiteral("Datum vyhotovení"), this);
-    lblDatum->setGeometry(12, 52, 110, 22);
+    lblDatum->setGeometry(12, 52, 114, 22);
     edtDatum = new TADateEdit(this);
     edtDatum->setObjectName(QStringLiteral("edtDatum"));
     edtDatum->setGeometry(126, 52, 110, 22);

@@ -105,7 +105,8 @@ QWidget* TfrmIdLU::p_MrizkaVlastnosti() {
         sh->setAutoFillBackground(true);
         sh->setFrameShape(QFrame::StyledPanel);
         auto* r = new QHBoxLayout(sh);
-        r->setContentsMargins(3, 1, 3, 1);
+        // Rows low enough for the fifteen properties in the page's height.
+        r->setContentsMargins(3, 0, 3, 0);
         auto* b = new QCheckBox(sh);
         b->setObjectName(QStringLiteral("boxHP%1").arg(hp));
         r->addWidget(b);
@@ -117,7 +118,7 @@ QWidget* TfrmIdLU::p_MrizkaVlastnosti() {
         if (hp == 4 || hp == 15) {
             auto* c = new TSymbolCombo(FIlnoVlastnosti.get(), hp, sh);
             c->setObjectName(hp == 4 ? QStringLiteral("cmbHP4") : QStringLiteral("cmbHP15"));
-            c->setFixedSize(hp == 15 ? 110 : 64, 32);
+            c->setFixedSize(hp == 15 ? 110 : 64, 28);
             (hp == 4 ? cmbHP4 : cmbHP15) = c;
             r->addWidget(c);
             connect(c, &QComboBox::activated, this, [this, hp] {
@@ -127,7 +128,7 @@ QWidget* TfrmIdLU::p_MrizkaVlastnosti() {
         } else {
             auto* i = new QLabel(sh);
             i->setObjectName(QStringLiteral("imgHP%1").arg(hp));
-            i->setFixedSize(30, 30);
+            i->setFixedSize(26, 26);
             i->setScaledContents(true);
             imgHP[hp] = i;
             r->addWidget(i);

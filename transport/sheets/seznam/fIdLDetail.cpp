@@ -114,9 +114,8 @@ QWidget* TfrmIdL::p_VytvorDetail() {
                 w->setObjectName(QStringLiteral("db") + sloupec);
                 FDetail.insert(sloupec, w);
             }
+            // On one line: the label column takes the width of the longest label.
             auto* lbl = new QLabel(QString::fromUtf8(p.popisek), strana);
-            lbl->setWordWrap(true);
-            lbl->setMaximumWidth(260);
             f->addRow(lbl, w);
         }
         if (QString::fromUtf8(s.nazev) == QStringLiteral("Nebezpečné vlastnosti")) {
