@@ -14,6 +14,7 @@
 #include "RIdiro.h"
 #include "ReportExport.h"
 #include "ZIRiraz.h"
+#include "ZOZore.h"
 #include "fPrubehPripravyDat.h"
 #include "uCteckaHlaseniRoky.h"
 
@@ -33,6 +34,14 @@ bool removeTree(const QString& pPath) {
     if (!fi.exists()) return true;
     if (!fi.isDir()) return QFile::remove(path);
     return QDir(path).removeRecursively();
+}
+
+// The files below a work folder made readable and writable by their owner only (links
+// not followed).
+void readableByOwnerOnly(const QString& pFolder) {
+    if (pFolder.isEmpty()) return;
+    QDirIterator it(pFolder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) QFile::setPermissions(it.next(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // A name part of the export file: no separators, not "." or "..".
@@ -191,8 +200,13 @@ bool TCteckaHlaseni::p_ClearDirTemp() {
     if (dir.isEmpty()) return true;
     QString path = dir;
     path.chop(1);
-    removeTree(path);
-    return !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+    const QFileInfo fi(path);
+    // Something else than a folder of ours in its place goes (a link as a link).
+    if (fi.isSymLink() || (fi.exists() && !fi.isDir())) removeTree(path);
+    if (!QFileInfo(path).isDir()) return !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+    // The folders of runs that a running program (this one too) holds stay.
+    TZOZore::ClearUnheldFolders(dir);
+    return true;
 }
 
 bool TCteckaHlaseni::p_IsDirectoryEmpty(const QString& pDirectory) {
@@ -238,21 +252,20 @@ bool TCteckaHlaseni::p_PripravSoubor() {
                                  RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
         return false;
     }
-    FPathTmp = dsview + p_GetTimeStamp() + QLatin1Char('/');
-    QString run = FPathTmp;
-    run.chop(1);
-    if (QFileInfo(run).exists() || QFileInfo(run).isSymLink()) removeTree(run);
-    RIdiro::DA_EnsurePrivateDir(run);
-    if (!QFileInfo(run).isDir() || QFileInfo(run).isSymLink() || !p_IsDirectoryEmpty(run)) {
-        RIdiro::DA_MessageBoxStr(
-            QStringLiteral("Nepodařilo se vyprázdnit pracovní adresář '%1'!").arg(FPathTmp),
-            RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
+    // A folder of this run's own, held while the program runs: the viewer keeps showing
+    // what was written there while other reports are shown.
+    QString why;
+    FPathTmp = TZOZore::NewHeldFolder(dsview, p_GetTimeStamp(), &why);
+    if (FPathTmp.isEmpty()) {
+        RIdiro::DA_MessageBoxStr(QStringLiteral("Nepodařilo se vytvořit pracovní adresář!\r\n\r\n%1").arg(why),
+                                 RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
         return false;
     }
     const QFileInfo src(FSourceFile);
     if (FVyslednyFile.isEmpty()) FVyslednyFile = src.completeBaseName() + DS_FormatPripona(FVyslednyFormat);
     const QString copy = FPathTmp + src.fileName();
     QFile::copy(FSourceFile, copy);
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     FFileTmp = copy;
     if (!QFileInfo(FFileTmp).isFile()) {
         RIdiro::DA_MessageBoxStr(
@@ -343,7 +356,11 @@ bool TCteckaHlaseni::p_ExportReport(report::Report* pReport) {
     filter.FileName = file;
     TDAReportFile rf(*pReport);
     TDAReportExportFilter f(filter);
-    if (!RIdiro::DA_SaveReportToFile(file, &rf, &f, QString())) return false;
+    const bool saved = RIdiro::DA_SaveReportToFile(file, &rf, &f, QString());
+    // Whatever the run wrote into its folder (the copy, the unpacked tables, the report)
+    // is the user's alone, as the folder is.
+    readableByOwnerOnly(FPathTmp);
+    if (!saved) return false;
 
     if (FDeleteVyslednySouborAfterClose) {
         p_Otevri(file);

@@ -34,7 +34,8 @@ class TCteckaHlaseni {
     QString ExportRok() const { return GetExportRok(); }
 
     virtual TDSMzpVerze p_GetMzpVerze();
-    // The work folder and the copy of the source; false (after its box) when the run
+    // The run's work folder ("DSview/<time stamp>_<n>/", of its own, held while the
+    // program runs) and the copy of the source; false (after its box) when the run
     // cannot go on.
     virtual bool p_PripravSoubor();
     virtual QString GetExportOhlasovatelIc() const;
@@ -61,8 +62,10 @@ class TCteckaHlaseni {
     // The temporary folder with a trailing "/", unless pRootTemp followed by "DSview/"
     // (created when asked, a private folder of the user). Empty without a temporary folder.
     static QString p_GetDirTemp(bool pCreateIfNotExists, bool pRootTemp);
-    // Deletes "DSview" with its content (a symbolic link only as a link); true when it
-    // is not there afterwards.
+    // Deletes in "DSview" the work folders of runs that no running program holds (every
+    // run has a folder of its own, held until its program ends); a "DSview" that is a
+    // symbolic link or no folder is removed (a link only as a link). False when such a
+    // "DSview" stays. Called at the program's start and before every run.
     static bool p_ClearDirTemp();
     static bool p_IsDirectoryEmpty(const QString& pDirectory);
     // The reporter of section 1 of a report (the caller owns it), nil on any error.
