@@ -13,10 +13,10 @@
 #include "DAerror.h"
 #include "RIdiro.h"
 #include "ReportExport.h"
-#include "ZIRiraz.h"
 #include "ZOZore.h"
 #include "fPrubehPripravyDat.h"
 #include "uCteckaHlaseniRoky.h"
+#include "uPriloha.h"
 
 namespace {
 
@@ -395,6 +395,13 @@ bool TCteckaHlaseni::p_ExportReport(report::Report* pReport) {
 }
 
 void TCteckaHlaseni::p_UlozAZobrazPrilohu(const QString& pFileName, const QString& pFileData) {
+    // A name holding a control character is no name to write: the user is told, the
+    // report is shown without it.
+    const QString vada = DSPriloha::VadaNazvu(pFileName);
+    if (!vada.isEmpty()) {
+        RIdiro::DA_BoxError(vada);
+        return;
+    }
     QString name = fileNamePart(pFileName);
     if (name.isEmpty()) name = QStringLiteral("priloha");
     // Only into a prepared work folder, never into the current one.
@@ -402,19 +409,24 @@ void TCteckaHlaseni::p_UlozAZobrazPrilohu(const QString& pFileName, const QStrin
         throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(name));
     const QString target = FPathTmp + name;
     const QString folder = QFileInfo(FSourceFile).absolutePath() + QLatin1Char('/');
-    const QByteArray data = ZIRiraz::DA_DecodeBase64(pFileData.toLatin1());
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) QFile::remove(target);
     QFile f(target);
     // Read and write for the user only, never executable.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        f.write(data) != data.size()) {
-        f.close();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(target));
-    }
+    QString chyba;
+    const DSPriloha::TVysledek v = DSPriloha::Zapis(name, pFileData, f, &chyba);
     f.close();
+    if (v != DSPriloha::TVysledek::Ulozena) {
+        QFile::remove(target);
+        if (v == DSPriloha::TVysledek::ChybaZapisu)
+            throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(target));
+        RIdiro::DA_BoxError(chyba);
+        return;
+    }
+    // Told by the first bytes of the file and by its name.
     QMimeDatabase db;
-    const QMimeType byContent = db.mimeTypeForData(data);
+    const QMimeType byContent = db.mimeTypeForFile(target, QMimeDatabase::MatchContent);
     const QMimeType byName = db.mimeTypeForFile(target, QMimeDatabase::MatchExtension);
     const bool document = (isDocumentType(byContent) && isDocumentType(byName)) ||
                           (byContent.name() == QLatin1String("application/zip") && isZipOffice(byName));

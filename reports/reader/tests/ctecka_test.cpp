@@ -12,6 +12,7 @@
 #include "ReaderTestUtil.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
+#include "uPriloha.h"
 
 using namespace readertest;
 
@@ -447,6 +448,25 @@ TEST_F(Ctecka, AttachmentsLandInTheWorkFolderAndOnlyDocumentsOpen) {
     // Written again, the file is replaced.
     reader.p_UlozAZobrazPrilohu(QStringLiteral("spust.sh"), b64("jine"));
     EXPECT_EQ(readFile(reader.PathTmp() + QStringLiteral("spust.sh")), QByteArray("jine"));
+}
+
+TEST_F(Ctecka, AttachmentsWithABrokenNameOrOverTheLimitAreRefusedWithABox) {
+    const QString f = file(QStringLiteral("p2.xml"),
+                           reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), {}));
+    TCteckaHlaseni2020 reader(f, QString(), TDSFormat::frmtPdf);
+    ASSERT_TRUE(reader.p_PripravSoubor());
+    const QStringList pred = QDir(reader.PathTmp()).entryList(QDir::Files);
+    Boxes boxes;
+    reader.p_UlozAZobrazPrilohu(QStringLiteral("vypis") + QChar(0) + QStringLiteral(".pdf"), QStringLiteral("YWJj"));
+    DSPriloha::NastavMaxVelikost(2);
+    reader.p_UlozAZobrazPrilohu(QStringLiteral("velky.txt"), QStringLiteral("YWJj"));
+    DSPriloha::NastavMaxVelikost(0);
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{QStringLiteral("Název přiloženého souboru 'vypis?.pdf' obsahuje nepřípustný znak (kód 0), "
+                                          "soubor nelze uložit."),
+                           QStringLiteral("Přiložený soubor velky.txt je větší než 2 bajty, nelze ho uložit.")}));
+    EXPECT_EQ(QDir(reader.PathTmp()).entryList(QDir::Files), pred) << "nothing written, nothing half-written";
+    EXPECT_TRUE(probe.opened.isEmpty());
 }
 
 TEST_F(Ctecka, ADSviewThatIsALinkIsNotEmptied) {
