@@ -8,10 +8,16 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <limits>
 
 #include "DAReportFile.h"
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 #include "RIdiro.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
 #include "ReportExport.h"
 #include "ZOZore.h"
 #include "fPrubehPripravyDat.h"
@@ -102,11 +108,65 @@ int versionNumber(const QString& pVersion, const QString& pFile) {
 
 TCteckaHlaseni::TStarsiCteckaFactory TCteckaHlaseni::StarsiCtecka;
 TCteckaHlaseni::TVyberSlozkyDialog TCteckaHlaseni::VyberSlozkyDialog = systemFolderDialog;
+int TCteckaHlaseni::MaxStran = report::kMaxPreparedPages;
+
+namespace {
+const QString kPrilisMnohoStran = QStringLiteral("Sestava má příliš mnoho stran.");
+}  // namespace
+
+int TCteckaHlaseni::p_NejmeneStran(const report::Report& pReport) {
+    double stran = 0;
+    for (int i = 0; i < pReport.pageCount(); ++i) {
+        const report::Page* page = pReport.page(i);
+        if (!page || page->DataPage) continue;
+        if (!page->DataSet.isEmpty()) {
+            if (const report::DataSource* d = pReport.dataSource(page->DataSet)) stran += d->rowCount();
+            continue;
+        }
+        const double vyska =
+            page->heightUnits() - (page->TopMargin + page->BottomMargin) * report::kUnitsPerMm;
+        if (vyska <= 0) continue;
+        for (const report::Band* b : page->bands()) {
+            // Master rows only: a detail row prints only under its master's.
+            if (report::dataLevel(b->Kind) != 1 || b->DataSet.isEmpty() || b->Height <= 0) continue;
+            const report::DataSource* d = pReport.dataSource(b->DataSet);
+            if (!d || d->master()) continue;
+            const double radku = std::ceil(double(d->rowCount()) / std::max(1, b->Columns));
+            stran += radku * b->Height / vyska;
+        }
+    }
+    return stran >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(std::floor(stran));
+}
 
 TXmlElement DS_NactiKorenHlaseni(const QString& pFileName, QDomDocument& pDokument) {
     pDokument = DA_LoadXmlDocument(pFileName);
     return TXmlElement(pDokument.documentElement());
 }
+
+namespace {
+
+// The local name and the "version" of a report's root, from the loader's check pass
+// alone: the whole file is checked, no document is built.
+struct TKoren {
+    QString nazev, verze;
+};
+
+TKoren korenHlaseni(const QString& pFileName) {
+    TKoren k;
+    bool prvni = true;
+    DAXmlSoubor::TVolby volby;
+    volby.JmenneProstory = true;
+    volby.Pruchod = [&](const QXmlStreamReader& r) {
+        if (!prvni || !r.isStartElement()) return;
+        prvni = false;
+        k.nazev = r.name().toString();
+        k.verze = r.attributes().value(QStringLiteral("version")).toString();
+    };
+    DAXmlSoubor::Zkontroluj(pFileName, volby);
+    return k;
+}
+
+}  // namespace
 
 TCteckaHlaseni::TCteckaHlaseni(const QString& pSourceFile, const QString& pVyslednySoubor,
                                TDSFormat pVyslednyFormat)
@@ -132,11 +192,10 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
                                                           const QString& pVyslednySoubor,
                                                           TDSFormat pVyslednyFormat,
                                                           bool pNevarovatPredStarymFormatem) {
-    QDomDocument doc;
-    const TXmlElement root = DS_NactiKorenHlaseni(pSourceFile, doc);
-    if (!root) return nullptr;
-    const QString version = root.Attribute(QStringLiteral("version"));
-    const QString name = root.LocalName();
+    const TKoren root = korenHlaseni(pSourceFile);
+    if (root.nazev.isEmpty()) return nullptr;
+    const QString version = root.verze;
+    const QString name = root.nazev;
     // The envelopes of 2008 to 2010 carry no version: the older reports' reader takes them.
     const bool obalka = name.compare(QLatin1String("f_odphlas_s"), Qt::CaseInsensitive) == 0 ||
                         name.compare(QLatin1String("f_odphlas_u"), Qt::CaseInsensitive) == 0;
@@ -285,9 +344,8 @@ bool TCteckaHlaseni::p_PripravSoubor() {
 }
 
 TDSMzpKod TCteckaHlaseni::p_GetMzpKodSouboru(const QString& pFile) {
-    QDomDocument doc;
-    const TXmlElement root = DS_NactiKorenHlaseni(pFile, doc);
-    if (!root) return TDSMzpKod::mkUnknown;
+    const TKoren root = korenHlaseni(pFile);
+    if (root.nazev.isEmpty()) return TDSMzpKod::mkUnknown;
     static const TDSMzpKod kody[] = {TDSMzpKod::F_OBL_RV,       TDSMzpKod::F_OBL_AOS,
                                      TDSMzpKod::F_ODPRZ_BAT,    TDSMzpKod::F_ODPRZ_EL,
                                      TDSMzpKod::F_ODPRZ_PNEU,   TDSMzpKod::F_ODPRZ_VOZ,
@@ -295,7 +353,7 @@ TDSMzpKod TCteckaHlaseni::p_GetMzpKodSouboru(const QString& pFile) {
                                      TDSMzpKod::F_ODP_PROD_EL,  TDSMzpKod::F_ODP_PROD_AV,
                                      TDSMzpKod::F_ODP_ZARIZENI, TDSMzpKod::F_ODP_OZD,
                                      TDSMzpKod::F_ODP_KOMPOST,  TDSMzpKod::F_ODP_ZARIZENI_541_2020};
-    const QString name = root.LocalName();
+    const QString name = root.nazev;
     for (TDSMzpKod k : kody)
         if (name == DS_MzpKodNazev(k)) return k;
     return TDSMzpKod::mkUnknown;
@@ -329,6 +387,11 @@ bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow) {
         if (e.message().contains(FSourceFile)) throw;
         throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.message(), FSourceFile));
     } catch (const report::Error& e) {
+        if (e.message() == kPrilisMnohoStran) {
+            if (progress) progress.reset();
+            RIdiro::DA_BoxError(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
+            return false;
+        }
         throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
     } catch (const std::exception& e) {
         throw DAerror::Exception(

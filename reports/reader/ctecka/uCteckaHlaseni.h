@@ -87,6 +87,15 @@ class TCteckaHlaseni {
     // empty when cancelled). Set to the system's dialog; tests put their answer here.
     using TVyberSlozkyDialog = std::function<QString(const QString& pCaption, const QString& pStart)>;
     static TVyberSlozkyDialog VyberSlozkyDialog;
+    // The most pages a shown report may have (report::kMaxPreparedPages; tests lower it).
+    // A report whose rows alone need more is refused before its pages are prepared; a
+    // refused report is told in a box ("Sestava má příliš mnoho stran."), p_ShowFile
+    // then gives false.
+    static int MaxStran;
+    // The least number of pages the rows of the report's data bands take (each row at
+    // least its band's height, side by side in the band's columns, on the printable
+    // height of its page; a page printed per record at least once per record).
+    static int p_NejmeneStran(const report::Report& pReport);
 
     // The fields the edition readers use.
     const QString& SourceFile() const { return FSourceFile; }
