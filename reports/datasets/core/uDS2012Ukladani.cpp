@@ -14,6 +14,7 @@
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "uDS2012.h"
+#include "uDSChybaHodnoty.h"
 
 namespace {
 
@@ -403,7 +404,7 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
                                               chyba.contains(QLatin1String("E_FIR_DUPLSIDLO"), Qt::CaseInsensitive));
                 if (!ulozena) {
                     RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání subjektu (ID %1, IČO %2) do databáze!\r\n\r\n%3")
-                                           .arg(t(*memSub, "idSub"), t(*memSub, "ico"), chyba));
+                                           .arg(t(*memSub, "idSub"), t(*memSub, "ico"), DS_ChybaHodnoty(FXmlFile, chyba, q)));
                     return false;
                 }
             }
@@ -618,7 +619,8 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
                                        .arg(detail));
             else
                 RIdiro::DA_BoxWarn(
-                    QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\n%1\r\n\r\n%2").arg(chyba, detail));
+                    QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\n%1\r\n\r\n%2")
+                        .arg(DS_ChybaHodnoty(FXmlFile, chyba, q), detail));
             return false;
         }
     }
