@@ -46,9 +46,12 @@ void otevri(QFile& f, const QString& pSoubor) {
         throw ENelzeCist(QStringLiteral("Soubor '%1' nelze otevřít: %2").arg(pSoubor, f.errorString()), pSoubor);
 }
 
-void pruchod(QFile& f, const QString& pSoubor, const TVolby& pVolby) {
+// The check pass: every token through the guards, then to pStavba (the builder of a
+// document, may be empty) and to the caller's Pruchod.
+void pruchod(QFile& f, const QString& pSoubor, const TVolby& pVolby,
+             const std::function<void(const QXmlStreamReader&)>& pStavba = {}) {
     QXmlStreamReader r(&f);
-    r.setNamespaceProcessing(pVolby.JmenneProstory);
+    r.setNamespaceProcessing(pVolby.JmenneProstory && !pStavba);
     int hloubka = 0;
     while (!r.atEnd()) {
         const QXmlStreamReader::TokenType t = r.readNext();
@@ -60,6 +63,7 @@ void pruchod(QFile& f, const QString& pSoubor, const TVolby& pVolby) {
         if (t == QXmlStreamReader::StartElement && ++hloubka > kMaxHloubka)
             odmitni(pSoubor, r, QStringLiteral("prvky jsou vnořeny hlouběji než %1 úrovní").arg(kMaxHloubka));
         if (t == QXmlStreamReader::EndElement) --hloubka;
+        if (pStavba) pStavba(r);
         if (pVolby.Pruchod) pVolby.Pruchod(r);
     }
     if (r.hasError()) {
@@ -69,6 +73,88 @@ void pruchod(QFile& f, const QString& pSoubor, const TVolby& pVolby) {
         chybaParseru(pSoubor, r.errorString(), int(r.lineNumber()), int(r.columnNumber()));
     }
 }
+
+// The paths below the root as lists of names.
+QList<QStringList> kroky(const QStringList& pCesty) {
+    QList<QStringList> out;
+    for (const QString& c : pCesty) out << c.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return out;
+}
+
+// Builds a document from the tokens of a stream as the document parser does without
+// namespaces: texts of white space alone left out, CDATA kept as such. Tracks the path
+// of the open elements, so that the elements at some paths can be left out of it or
+// handed over one at a time.
+class TStavba {
+  public:
+    explicit TStavba(const QStringList& pCesty) : m_cesty(kroky(pCesty)) {}
+
+    // The index of the path the element just opened stands at, -1 when none.
+    int cestaOtevreneho() const {
+        for (int i = 0; i < m_cesty.size(); ++i) {
+            const QStringList& k = m_cesty[i];
+            if (k.size() + 1 != m_otevrene.size()) continue;
+            bool stejna = true;
+            for (qsizetype j = 0; j < k.size() && stejna; ++j) stejna = k[j] == m_otevrene[j + 1];
+            if (stejna) return i;
+        }
+        return -1;
+    }
+
+    // Into pDoc below pKam (a null node: at the document's level), from the current token.
+    void token(const QXmlStreamReader& r, QDomDocument& pDoc, QDomNode& pKam) {
+        const auto pridej = [&](const QDomNode& n) { return pKam.isNull() ? pDoc.appendChild(n) : pKam.appendChild(n); };
+        switch (r.tokenType()) {
+            case QXmlStreamReader::StartDocument: {
+                // The declaration as the document parser keeps it.
+                if (r.documentVersion().isEmpty()) break;
+                QString data = QStringLiteral("version='%1'").arg(r.documentVersion().toString());
+                if (!r.documentEncoding().isEmpty())
+                    data += QStringLiteral(" encoding='%1'").arg(r.documentEncoding().toString());
+                if (r.isStandaloneDocument()) data += QStringLiteral(" standalone='yes'");
+                pridej(pDoc.createProcessingInstruction(QStringLiteral("xml"), data));
+                break;
+            }
+            case QXmlStreamReader::StartElement: {
+                QDomElement e = pDoc.createElement(r.qualifiedName().toString());
+                for (const QXmlStreamAttribute& a : r.attributes())
+                    e.setAttribute(a.qualifiedName().toString(), a.value().toString());
+                pKam = pridej(e);
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                pKam = pKam.parentNode();
+                if (pKam.isDocument()) pKam = QDomNode();
+                break;
+            case QXmlStreamReader::Characters:
+                if (r.isCDATA())
+                    pridej(pDoc.createCDATASection(r.text().toString()));
+                else if (!r.isWhitespace())
+                    pridej(pDoc.createTextNode(r.text().toString()));
+                break;
+            case QXmlStreamReader::Comment:
+                pridej(pDoc.createComment(r.text().toString()));
+                break;
+            case QXmlStreamReader::ProcessingInstruction:
+                pridej(pDoc.createProcessingInstruction(r.processingInstructionTarget().toString(),
+                                                     r.processingInstructionData().toString()));
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Keeps the path of the open elements.
+    void cesta(const QXmlStreamReader& r) {
+        if (r.isStartElement()) m_otevrene.append(r.qualifiedName().toString());
+        if (r.isEndElement() && !m_otevrene.isEmpty()) m_otevrene.removeLast();
+    }
+    int hloubka() const { return int(m_otevrene.size()); }
+
+  private:
+    QList<QStringList> m_cesty;
+    QStringList m_otevrene;
+};
 
 struct TPreklad {
     const char* vzor;  // the English text as a pattern; its captures fill %1, %2
@@ -161,6 +247,27 @@ void Zkontroluj(const QString& pSoubor, const TVolby& pVolby) {
 QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
     QFile f(pSoubor);
     otevri(f, pSoubor);
+    if (!pVolby.Vynechat.isEmpty()) {
+        // Built in the check pass itself, the elements at the paths left out.
+        QDomDocument doc;
+        QDomNode kam;
+        TStavba stavba(pVolby.Vynechat);
+        int vynechanoOd = 0;  // depth of the element being left out, 0 outside
+        if (pVolby.Vynechano) *pVolby.Vynechano = QList<int>(pVolby.Vynechat.size(), 0);
+        pruchod(f, pSoubor, pVolby, [&](const QXmlStreamReader& r) {
+            stavba.cesta(r);
+            if (vynechanoOd == 0 && r.isStartElement()) {
+                const int i = stavba.cestaOtevreneho();
+                if (i >= 0) {
+                    vynechanoOd = stavba.hloubka();
+                    if (pVolby.Vynechano) ++(*pVolby.Vynechano)[i];
+                }
+            }
+            if (vynechanoOd == 0) stavba.token(r, doc, kam);
+            if (vynechanoOd > 0 && r.isEndElement() && stavba.hloubka() < vynechanoOd) vynechanoOd = 0;
+        });
+        return doc;
+    }
     pruchod(f, pSoubor, pVolby);
     if (!f.seek(0))
         throw ENelzeCist(QStringLiteral("Soubor '%1' nelze přečíst: %2").arg(pSoubor, f.errorString()), pSoubor);
@@ -172,6 +279,41 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
     if (!doc.setContent(&f, pVolby.JmenneProstory, &zprava, &radek, &sloupec))
         chybaParseru(pSoubor, zprava, radek, sloupec);
     return doc;
+}
+
+void Projdi(const QString& pSoubor, const QStringList& pCesty,
+            const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy) {
+    QFile f(pSoubor);
+    otevri(f, pSoubor);
+    TStavba stavba(pCesty);
+    QDomDocument kus;
+    QDomNode kam;
+    int cesta = -1, od = 0;  // the path of the element being built and its depth
+    bool dost = false;
+    struct TKonec {};
+    try {
+        pruchod(f, pSoubor, {}, [&](const QXmlStreamReader& r) {
+            stavba.cesta(r);
+            if (od == 0 && r.isStartElement()) {
+                cesta = stavba.cestaOtevreneho();
+                if (cesta < 0) return;
+                od = stavba.hloubka();
+                kus = QDomDocument();
+                kam = QDomNode();
+            }
+            if (od == 0) return;
+            stavba.token(r, kus, kam);
+            if (r.isEndElement() && stavba.hloubka() < od) {
+                od = 0;
+                dost = !pKazdy(cesta, kus.documentElement());
+                kus = QDomDocument();
+                kam = QDomNode();
+                if (dost) throw TKonec{};
+            }
+        });
+    } catch (const TKonec&) {
+        // the caller had enough
+    }
 }
 
 bool ZkusNacti(const QString& pSoubor, QDomDocument& pDokument, QString* pChyba, const TVolby& pVolby) {

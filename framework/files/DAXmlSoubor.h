@@ -28,6 +28,7 @@
 
 #include <QDomDocument>
 #include <QString>
+#include <QStringList>
 #include <functional>
 
 #include "DAerror.h"
@@ -79,6 +80,13 @@ struct TVolby {
     bool JmenneProstory = false;
     // Called for every token of the check pass, after the guards passed it.
     std::function<void(const QXmlStreamReader&)> Pruchod;
+    // Paths below the root ("sekce2/odpadSeq") whose elements Nacti leaves out of the
+    // document, for a caller that walks them one at a time with Projdi: a report of
+    // hundreds of thousands of rows is then never held as one tree. Namespaces are not
+    // processed then (JmenneProstory is ignored); the document is built in the one pass.
+    QStringList Vynechat;
+    // Filled by Nacti, when set: how many elements of each path of Vynechat were left out.
+    QList<int>* Vynechano = nullptr;
 };
 
 // The stream pass alone: raises EXmlSoubor for every refusal described above,
@@ -86,6 +94,12 @@ struct TVolby {
 void Zkontroluj(const QString& pSoubor, const TVolby& pVolby = {});
 // The checked file as a document; raises as Zkontroluj.
 QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby = {});
+// The elements at pCesty (paths below the root, as TVolby::Vynechat) one at a time in the
+// file's order, each the root element of a document of its own that lives for the call:
+// pKazdy gets the index of the path and the element, false stops the walk. The file goes
+// through the same checks again (it may have changed); raises as Zkontroluj.
+void Projdi(const QString& pSoubor, const QStringList& pCesty,
+            const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy);
 // The same without raising: false with the Czech message in pChyba.
 bool ZkusNacti(const QString& pSoubor, QDomDocument& pDokument, QString* pChyba = nullptr,
                const TVolby& pVolby = {});

@@ -5,6 +5,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <QTextStream>
 #include <QXmlStreamReader>
 
 #include "DAXmlSoubor.h"
@@ -172,6 +173,75 @@ TEST_F(XmlSoubor, MissingFilesAndTheCheckPass) {
     EXPECT_TRUE(DAXmlSoubor::ZkusNacti(f, d, &chyba, v));
     EXPECT_EQ(d.documentElement().localName(), QStringLiteral("r"));
     EXPECT_TRUE(chyba.isEmpty());
+}
+
+TEST_F(XmlSoubor, ListsLeftOutOfTheDocumentAreWalkedOneAtATime) {
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<r a=\"1\"><s1><rok>2024</rok><!-- pozn --></s1>\n"
+        "<s2>\n  <o i=\"1\"><k>200301</k><b><m>1.5</m></b><b><m>2</m></b></o>\n"
+        "  <p><n>\x8elu\x9dou\xe8k\xfd &amp; syn</n></p>\n"
+        "  <o i=\"2\"><k><![CDATA[<200101>]]></k></o>\n  <x><o>jinde</o></x>\n</s2><s3><t>7</t></s3></r>";
+    const QString f = soubor(QStringLiteral("seznamy.xml"), xml);
+    const QDomDocument cely = DAXmlSoubor::Nacti(f);
+
+    DAXmlSoubor::TVolby v;
+    v.Vynechat = QStringList{QStringLiteral("s2/o"), QStringLiteral("s2/p")};
+    QList<int> pocty;
+    v.Vynechano = &pocty;
+    const QDomDocument lehky = DAXmlSoubor::Nacti(f, v);
+    EXPECT_EQ(pocty, (QList<int>{2, 1}));
+    // The document is the whole one without the elements at the paths (those deeper,
+    // at another path, stay).
+    QDomDocument bez = cely.cloneNode(true).toDocument();
+    QDomElement s2 = bez.documentElement().firstChildElement(QStringLiteral("s2"));
+    for (const QString& n : {QStringLiteral("o"), QStringLiteral("p")})
+        while (!s2.firstChildElement(n).isNull()) s2.removeChild(s2.firstChildElement(n));
+    EXPECT_EQ(lehky.toString(-1).toStdString(), bez.toString(-1).toStdString());
+    EXPECT_EQ(lehky.documentElement().firstChildElement(QStringLiteral("s2")).firstChildElement(QStringLiteral("x"))
+                  .text(),
+              QStringLiteral("jinde"));
+
+    // Walked in the file's order, each as the whole document has it.
+    QStringList videno;
+    DAXmlSoubor::Projdi(f, v.Vynechat, [&](int cesta, const QDomElement& e) {
+        QString text;
+        QTextStream ts(&text);
+        e.save(ts, -1);
+        videno << QString::number(cesta) + QLatin1Char(':') + text;
+        return true;
+    });
+    QStringList ocekavano;
+    for (QDomElement e = cely.documentElement().firstChildElement(QStringLiteral("s2")).firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("x")) continue;
+        QString text;
+        QTextStream ts(&text);
+        e.save(ts, -1);
+        ocekavano << (e.tagName() == QLatin1String("o") ? QStringLiteral("0:") : QStringLiteral("1:")) + text;
+    }
+    EXPECT_EQ(videno, ocekavano);
+    ASSERT_EQ(videno.size(), 3);
+    EXPECT_TRUE(videno[1].contains(QStringLiteral("Žluťoučký &amp; syn"))) << videno[1].toStdString();
+    EXPECT_TRUE(videno[2].contains(QStringLiteral("<![CDATA[<200101>]]>"))) << videno[2].toStdString();
+
+    // False stops the walk.
+    int kolik = 0;
+    DAXmlSoubor::Projdi(f, v.Vynechat, [&](int, const QDomElement&) { return ++kolik < 2; });
+    EXPECT_EQ(kolik, 2);
+}
+
+TEST_F(XmlSoubor, TheGuardsHoldWhenListsAreLeftOutOrWalked) {
+    DAXmlSoubor::TVolby v;
+    v.Vynechat = QStringList{QStringLiteral("a")};
+    const QString hluboky = soubor(QStringLiteral("h.xml"), "<r>" + vnoreni(100) + "</r>");
+    const QString dtd = soubor(QStringLiteral("d.xml"), "<!DOCTYPE r [<!ENTITY x \"y\">]><r><a>&x;</a></r>");
+    const QString zly = soubor(QStringLiteral("z.xml"), "<r><a></b></r>");
+    for (const QString& f : {hluboky, dtd, zly}) {
+        EXPECT_THROW(DAXmlSoubor::Nacti(f, v), DAXmlSoubor::EXmlSoubor) << f.toStdString();
+        EXPECT_THROW(DAXmlSoubor::Projdi(f, v.Vynechat, [](int, const QDomElement&) { return true; }),
+                     DAXmlSoubor::EXmlSoubor)
+            << f.toStdString();
+    }
 }
 
 }  // namespace

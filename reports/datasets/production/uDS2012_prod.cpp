@@ -20,7 +20,12 @@ TDS2012_prod::~TDS2012_prod() = default;
 
 bool TDS2012_prod::Import2Object() {
     if (FXmlFile.isEmpty()) return false;
-    FDokument = DS_NactiF_ODP_PROD(FXmlFile);
+    DAXmlSoubor::TVolby volby;
+    if (FSeznamyZeSouboru) {
+        volby.Vynechat = QStringList{prodxml::kOdpad, prodxml::kPartner};
+        volby.Vynechano = &FPoctySeznamu;
+    }
+    FDokument = DS_NactiF_ODP_PROD(FXmlFile, volby);
     const TDSXml root = Xml_F_ODP_PROD();
     try {
         const QString vnejsi = root.Najdi(QStringLiteral("sekce1/provozovna/icz")).dom().text();
@@ -294,7 +299,32 @@ bool TDS2012_prod::p_PartnerJeOdkazovan(qint64 pIndex) {
     return FPartnerIndexList->remove(pIndex);
 }
 
+void TDS2012_prod::p_ProjdiSeznam(const QString& pCesta, const std::function<void(const TDSXml&)>& pKazdy) {
+    if (!FSeznamyZeSouboru) {
+        for (TDSXml e = Xml_F_ODP_PROD().Prvni(pCesta); !e.isNull(); e = e.Dalsi()) pKazdy(e);
+        return;
+    }
+    DAXmlSoubor::Projdi(FXmlFile, {pCesta}, [&](int, const QDomElement& e) {
+        pKazdy(TDSXml(e));
+        return true;
+    });
+}
+
+int TDS2012_prod::p_PocetSeznamu(const QString& pCesta) const {
+    if (!FSeznamyZeSouboru) return Xml_F_ODP_PROD().Pocet(pCesta);
+    const int i = pCesta == prodxml::kOdpad ? 0 : 1;
+    return i < FPoctySeznamu.size() ? FPoctySeznamu[i] : 0;
+}
+
 bool TDS2012_prod::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
+    // The lists of section 2 are read from the file as the import goes.
+    // (A call made while an import runs, which is refused, leaves the running one as it was.)
+    struct TZeSouboru {
+        bool& f;
+        const bool pred;
+        explicit TZeSouboru(bool& p) : f(p), pred(p) { f = true; }
+        ~TZeSouboru() { f = pred; }
+    } zeSouboru(FSeznamyZeSouboru);
     if (!p_ImportPresPracovniTabulky(ImportDatabase, [&](TDS2012Subjekt& ohlasovatel) {
             return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
         }))
@@ -312,32 +342,32 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
     DS_ImportOhlasovateleProdukce(*this, root, Ohlasovatel, [&] { return GetSubParamsFromOhlasovatel(Ohlasovatel); });
 
     p_Log(QStringLiteral("Import Odpadů"));
-    const int odpadu = root.Pocet(prodxml::kOdpad);
+    const int odpadu = p_PocetSeznamu(prodxml::kOdpad);
     p_NastavProgressMaximum(odpadu);
     int i = 0;
-    for (TDSXml odpad = root.Prvni(prodxml::kOdpad); !odpad.isNull(); odpad = odpad.Dalsi(), ++i) {
-        if (i % 10 == 0) p_NastavProgress(QStringLiteral("Probíhá import odpadů ..."), i);
+    p_ProjdiSeznam(prodxml::kOdpad, [&](const TDSXml& odpad) {
+        if (i++ % 10 == 0) p_NastavProgress(QStringLiteral("Probíhá import odpadů ..."), i - 1);
         const QString kod = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/kod"));
         const QString nazev = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/nazev"));
         const QString kategorie = odpad.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
         for (TDSXml b = odpad.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi())
             p_ImportOdpadu(memOdp, GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, kategorie, b),
                            Ohlasovatel);
-    }
+    });
 
-    const int partneru = root.Pocet(prodxml::kPartner);
+    const int partneru = p_PocetSeznamu(prodxml::kPartner);
     p_Log(QStringLiteral("Import Partnerů (%1)").arg(partneru));
     p_NastavProgressMaximum(partneru);
     int j = 0;
-    for (TDSXml partner = root.Prvni(prodxml::kPartner); !partner.isNull(); partner = partner.Dalsi(), ++j) {
-        if (j % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá import partnerů ..."), j);
+    p_ProjdiSeznam(prodxml::kPartner, [&](const TDSXml& partner) {
+        if (j++ % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá import partnerů ..."), j - 1);
         const qint64 index = partner.Int(QStringLiteral("partnerIndex"));
-        if (!p_PartnerJeOdkazovan(index)) continue;
+        if (!p_PartnerJeOdkazovan(index)) return;
         TDS2012Subjekt s;
         s.Clear();
         s = GetSubjektFromPartner(partner.Najdi(QStringLiteral("partner")), index);
         if (!p_ImportSubjektu(s)) odmitnuto();
-    }
+    });
     memOdp->setFiltered(false);
     memOdp->setFilter(nullptr);
 

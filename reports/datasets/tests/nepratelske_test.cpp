@@ -13,6 +13,7 @@
 #include "DAerror.h"
 #include "DIdedi.h"
 #include "fixtures/DatasetyDb.h"
+#include "uDS2012ProdXml.h"
 #include "uDS2012_prod.h"
 #include "uGlobalEventHandler.h"
 
@@ -82,6 +83,25 @@ class Nepratelske : public ::testing::Test {
 TEST_F(Nepratelske, TheReportItselfImports) {
     EXPECT_EQ(chybaImportu(soubor(zprava())), QStringLiteral("(bez chyby)")) << boxy.vse().toStdString();
     EXPECT_EQ(subjektu(), QStringLiteral("3")) << "the seat, its establishment and the partner";
+}
+
+TEST_F(Nepratelske, TheImportReadsTheListsOfSection2FromTheFileOneAtATime) {
+    const QString f = soubor(zprava());
+    TDS2012::GetHlaseniType(f);
+    TDS2012_prod ds(f, &tlm.db(), QString(), nullptr);
+    ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.vse().toStdString();
+    EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from ODPEVI"), &tlm.db()), QStringLiteral("1"));
+    EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from SUBJEKT where NAZEV1 = 'Svoz a.s.'"), &tlm.db()),
+              QStringLiteral("1"));
+    // The import's document held the rest of the report, not its wastes and partners.
+    EXPECT_EQ(ds.Xml_F_ODP_PROD().Text(QStringLiteral("sekce1/rok")), QStringLiteral("2024"));
+    EXPECT_EQ(ds.Xml_F_ODP_PROD().Pocet(prodxml::kOdpad), 0);
+    EXPECT_EQ(ds.Xml_F_ODP_PROD().Pocet(prodxml::kPartner), 0);
+    // Loaded for anything else (the header, the reader), the document is whole.
+    TDS2012_prod cely(f, &tlm.db(), QString(), nullptr);
+    ASSERT_TRUE(cely.Import2Object());
+    EXPECT_EQ(cely.Xml_F_ODP_PROD().Pocet(prodxml::kOdpad), 1);
+    EXPECT_EQ(cely.Xml_F_ODP_PROD().Pocet(prodxml::kPartner), 1);
 }
 
 TEST_F(Nepratelske, DeepNestingIsRefusedByTheRecognitionBeforeAnyDocument) {
