@@ -21,7 +21,7 @@ TDS2012_prod::~TDS2012_prod() = default;
 bool TDS2012_prod::Import2Object() {
     if (FXmlFile.isEmpty()) return false;
     DAXmlSoubor::TVolby volby;
-    if (FSeznamyZeSouboru) {
+    if (FSeznamyZeSouboru || FJenSekce1) {
         volby.Vynechat = QStringList{prodxml::kOdpad, prodxml::kPartner};
         volby.Vynechano = &FPoctySeznamu;
     }
