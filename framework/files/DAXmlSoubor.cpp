@@ -87,10 +87,13 @@ QList<QStringList> kroky(const QStringList& pCesty) {
 // handed over one at a time.
 class TStavba {
   public:
-    explicit TStavba(const QStringList& pCesty) : m_cesty(kroky(pCesty)) {}
+    explicit TStavba(const QStringList& pCesty) : m_cesty(kroky(pCesty)) {
+        for (const QStringList& k : std::as_const(m_cesty)) m_nejdelsi = qMax(m_nejdelsi, int(k.size()) + 1);
+    }
 
     // The index of the path the element just opened stands at, -1 when none.
     int cestaOtevreneho() const {
+        if (m_hloubka != int(m_otevrene.size())) return -1;  // deeper than any path
         for (int i = 0; i < m_cesty.size(); ++i) {
             const QStringList& k = m_cesty[i];
             if (k.size() + 1 != m_otevrene.size()) continue;
@@ -117,7 +120,8 @@ class TStavba {
             }
             case QXmlStreamReader::StartElement: {
                 QDomElement e = pDoc.createElement(r.qualifiedName().toString());
-                for (const QXmlStreamAttribute& a : r.attributes())
+                const QXmlStreamAttributes atributy = r.attributes();
+                for (const QXmlStreamAttribute& a : atributy)
                     e.setAttribute(a.qualifiedName().toString(), a.value().toString());
                 pKam = pridej(e);
                 break;
@@ -144,16 +148,18 @@ class TStavba {
         }
     }
 
-    // Keeps the path of the open elements.
+    // Keeps the path of the open elements (their names as deep as the longest path goes).
     void cesta(const QXmlStreamReader& r) {
-        if (r.isStartElement()) m_otevrene.append(r.qualifiedName().toString());
-        if (r.isEndElement() && !m_otevrene.isEmpty()) m_otevrene.removeLast();
+        if (r.isStartElement() && m_hloubka++ < m_nejdelsi) m_otevrene.append(r.qualifiedName().toString());
+        if (r.isEndElement() && m_hloubka > 0 && --m_hloubka < int(m_otevrene.size())) m_otevrene.removeLast();
     }
-    int hloubka() const { return int(m_otevrene.size()); }
+    int hloubka() const { return m_hloubka; }
 
   private:
     QList<QStringList> m_cesty;
+    int m_nejdelsi = 0;  // the length of the longest path, its root included
     QStringList m_otevrene;
+    int m_hloubka = 0;
 };
 
 struct TPreklad {

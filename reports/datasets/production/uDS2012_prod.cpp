@@ -299,15 +299,46 @@ bool TDS2012_prod::p_PartnerJeOdkazovan(qint64 pIndex) {
     return FPartnerIndexList->remove(pIndex);
 }
 
-void TDS2012_prod::p_ProjdiSeznam(const QString& pCesta, const std::function<void(const TDSXml&)>& pKazdy) {
+void TDS2012_prod::p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOdpad,
+                                   const std::function<void()>& pPartneriOd,
+                                   const std::function<void(const TDSXml&)>& pPartner) {
     if (!FSeznamyZeSouboru) {
-        for (TDSXml e = Xml_F_ODP_PROD().Prvni(pCesta); !e.isNull(); e = e.Dalsi()) pKazdy(e);
+        for (TDSXml e = Xml_F_ODP_PROD().Prvni(prodxml::kOdpad); !e.isNull(); e = e.Dalsi()) pOdpad(e);
+        pPartneriOd();
+        for (TDSXml e = Xml_F_ODP_PROD().Prvni(prodxml::kPartner); !e.isNull(); e = e.Dalsi()) pPartner(e);
         return;
     }
-    DAXmlSoubor::Projdi(FXmlFile, {pCesta}, [&](int, const QDomElement& e) {
-        pKazdy(TDSXml(e));
+    // One walk of the file: a partner is taken once all wastes were (the loading counted
+    // them), one that comes before is kept until then (a report lists wastes first).
+    const int odpadu = p_PocetSeznamu(prodxml::kOdpad);
+    int odpaduVidenych = 0;
+    bool partneri = false;
+    QList<QDomDocument> dopredu;
+    const auto zacniPartnery = [&] {
+        partneri = true;
+        pPartneriOd();
+        for (const QDomDocument& d : std::as_const(dopredu)) pPartner(TDSXml(d.documentElement()));
+        dopredu.clear();
+    };
+    if (odpadu <= 0) zacniPartnery();
+    DAXmlSoubor::Projdi(FXmlFile, {prodxml::kOdpad, prodxml::kPartner}, [&](int pCesta, const QDomElement& e) {
+        if (pCesta == 0) {
+            if (partneri)
+                throw DAerror::Exception(
+                    QStringLiteral("Soubor '%1' se během importu změnil: obsahuje více odpadů, než kolik jich "
+                                   "bylo při jeho načtení (%2). Import se neprovede.")
+                        .arg(FXmlFile)
+                        .arg(odpadu));
+            pOdpad(TDSXml(e));
+            if (++odpaduVidenych >= odpadu) zacniPartnery();
+        } else if (partneri) {
+            pPartner(TDSXml(e));
+        } else {
+            dopredu.append(e.ownerDocument());
+        }
         return true;
     });
+    if (!partneri) zacniPartnery();
 }
 
 int TDS2012_prod::p_PocetSeznamu(const QString& pCesta) const {
@@ -345,29 +376,31 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
     const int odpadu = p_PocetSeznamu(prodxml::kOdpad);
     p_NastavProgressMaximum(odpadu);
     int i = 0;
-    p_ProjdiSeznam(prodxml::kOdpad, [&](const TDSXml& odpad) {
-        if (i++ % 10 == 0) p_NastavProgress(QStringLiteral("Probíhá import odpadů ..."), i - 1);
-        const QString kod = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/kod"));
-        const QString nazev = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/nazev"));
-        const QString kategorie = odpad.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
-        for (TDSXml b = odpad.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi())
-            p_ImportOdpadu(memOdp, GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, kategorie, b),
-                           Ohlasovatel);
-    });
-
-    const int partneru = p_PocetSeznamu(prodxml::kPartner);
-    p_Log(QStringLiteral("Import Partnerů (%1)").arg(partneru));
-    p_NastavProgressMaximum(partneru);
     int j = 0;
-    p_ProjdiSeznam(prodxml::kPartner, [&](const TDSXml& partner) {
-        if (j++ % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá import partnerů ..."), j - 1);
-        const qint64 index = partner.Int(QStringLiteral("partnerIndex"));
-        if (!p_PartnerJeOdkazovan(index)) return;
-        TDS2012Subjekt s;
-        s.Clear();
-        s = GetSubjektFromPartner(partner.Najdi(QStringLiteral("partner")), index);
-        if (!p_ImportSubjektu(s)) odmitnuto();
-    });
+    p_ProjdiSeznamy(
+        [&](const TDSXml& odpad) {
+            if (i++ % 10 == 0) p_NastavProgress(QStringLiteral("Probíhá import odpadů ..."), i - 1);
+            const QString kod = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/kod"));
+            const QString nazev = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/nazev"));
+            const QString kategorie = odpad.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
+            for (TDSXml b = odpad.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi())
+                p_ImportOdpadu(memOdp, GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, kategorie, b),
+                               Ohlasovatel);
+        },
+        [&] {
+            const int partneru = p_PocetSeznamu(prodxml::kPartner);
+            p_Log(QStringLiteral("Import Partnerů (%1)").arg(partneru));
+            p_NastavProgressMaximum(partneru);
+        },
+        [&](const TDSXml& partner) {
+            if (j++ % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá import partnerů ..."), j - 1);
+            const qint64 index = partner.Int(QStringLiteral("partnerIndex"));
+            if (!p_PartnerJeOdkazovan(index)) return;
+            TDS2012Subjekt s;
+            s.Clear();
+            s = GetSubjektFromPartner(partner.Najdi(QStringLiteral("partner")), index);
+            if (!p_ImportSubjektu(s)) odmitnuto();
+        });
     memOdp->setFiltered(false);
     memOdp->setFilter(nullptr);
 

@@ -74,9 +74,11 @@ class TDS2012_prod : public TDS2012 {
     const TDS2012Skladka& Skladka() const { return skladka; }
 
   private:
-    // The elements of a list of section 2 (prodxml::kOdpad, prodxml::kPartner) one at a
-    // time: from the document, or, in the import (FSeznamyZeSouboru), from the file.
-    void p_ProjdiSeznam(const QString& pCesta, const std::function<void(const TDSXml&)>& pKazdy);
+    // The wastes of section 2 one at a time (pOdpad), then pPartneriOd, then the partners
+    // (pPartner): from the document, or, in the import (FSeznamyZeSouboru), from the file
+    // in one walk of it.
+    void p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOdpad, const std::function<void()>& pPartneriOd,
+                         const std::function<void(const TDSXml&)>& pPartner);
     int p_PocetSeznamu(const QString& pCesta) const;
     void adresa(const TDSXml& pAdresa, TDS2012XsdAdresaCr& pZaznam);
     bool p_PartnerJeOdkazovan(qint64 pIndex);

@@ -104,6 +104,20 @@ TEST_F(Nepratelske, TheImportReadsTheListsOfSection2FromTheFileOneAtATime) {
     EXPECT_EQ(cely.Xml_F_ODP_PROD().Pocet(prodxml::kPartner), 1);
 }
 
+TEST_F(Nepratelske, APartnerListedBeforeTheWastesIsImportedInTheOneWalkOfTheFile) {
+    // The import walks the file once: a partner that comes before the wastes that name it
+    // waits for them.
+    QByteArray obsah = zprava();
+    const qsizetype od = obsah.indexOf("<partnerSeq>");
+    const QByteArray partner = obsah.mid(od, obsah.indexOf("</partnerSeq>") + 13 - od);
+    obsah.remove(od, partner.size());
+    obsah.replace("<sekce2>", "<sekce2>" + partner);
+    EXPECT_EQ(chybaImportu(soubor(obsah)), QStringLiteral("(bez chyby)"));
+    EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from SUBJEKT where NAZEV1 = 'Svoz a.s.'"), &tlm.db()),
+              QStringLiteral("1"));
+    EXPECT_EQ(DIdedi::DA_SqlGetString(QStringLiteral("select count(*) from ODPEVI"), &tlm.db()), QStringLiteral("1"));
+}
+
 TEST_F(Nepratelske, DeepNestingIsRefusedByTheRecognitionBeforeAnyDocument) {
     QString hluboko;
     for (int i = 0; i < 100000; ++i) hluboko += QStringLiteral("<x>");
