@@ -188,6 +188,72 @@ int TZOZore::ClearAbandonedFolders() {
     return cleared;
 }
 
+namespace {
+
+// The locks of the held folders: kept open until the program ends.
+QList<int>& heldLocks() {
+    static QList<int> locks;
+    return locks;
+}
+
+}  // namespace
+
+QString TZOZore::NewHeldFolder(const QString& pParent, const QString& pPrefix, QString* pError) {
+    const QString parent = withSlash(pParent);
+    if (!QFileInfo(parent).isDir()) {
+        if (pError) *pError = accessDenied(parent);
+        return {};
+    }
+    for (int n = 1; n < 10000; ++n) {
+        const QString name = pPrefix + QLatin1Char('_') + QString::number(n);
+        if (QFileInfo::exists(parent + name) || QFileInfo(parent + name).isSymLink()) continue;
+        // The lock first: a folder is never there unheld while it is being made.
+        const QString lock = lockFileOf(parent, name);
+        int fd = takeLock(lock);
+        if (fd < 0) continue;
+        if (::mkdir(QFile::encodeName(parent + name).constData(), S_IRWXU) == 0) {
+            heldLocks().append(fd);
+            if (pError) pError->clear();
+            return parent + name + QLatin1Char('/');
+        }
+        const int error = errno;
+        dropLock(fd, lock);
+        if (error != EEXIST) break;
+    }
+    if (pError) *pError = accessDenied(parent);
+    return {};
+}
+
+int TZOZore::ClearUnheldFolders(const QString& pParent) {
+    const QString parent = withSlash(pParent);
+    struct stat st {};
+    if (::lstat(QFile::encodeName(withoutSlash(parent)).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
+        st.st_uid != ::geteuid())
+        return 0;
+    static const QRegularExpression lockName(QStringLiteral("^\\.(.+)\\.lock$"));
+    int cleared = 0;
+    const QStringList entries =
+        QDir(parent).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString& name : entries) {
+        const QRegularExpressionMatch m = lockName.match(name);
+        // A lock file goes with its folder; one whose folder is gone, on its own.
+        if (m.hasMatch() && entries.contains(m.captured(1))) continue;
+        const QString folder = m.hasMatch() ? m.captured(1) : name;
+        const QString lock = lockFileOf(parent, folder);
+        int fd = takeLock(lock);
+        if (fd < 0) continue;  // a running program holds it
+        const QString path = parent + folder;
+        const QFileInfo fi(path);
+        if (fi.isSymLink() || (fi.exists() && !fi.isDir()))
+            QFile::remove(path);
+        else if (fi.isDir())
+            DeleteFolder(path);
+        if (!m.hasMatch() && !QFileInfo::exists(path) && !QFileInfo(path).isSymLink()) ++cleared;
+        dropLock(fd, lock);
+    }
+    return cleared;
+}
+
 TTempItems* TZOZore::Items() {
     FItems = std::make_unique<TTempItems>(this);
     return FItems.get();

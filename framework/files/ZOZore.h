@@ -114,6 +114,17 @@ class TZOZore {
     // alone. The number of folders deleted.
     static int ClearAbandonedFolders();
 
+    // Folders of their own below a private folder of ours, each held by a lock (the file
+    // ".<name>.lock" beside it) for as long as the program runs: for work whose files
+    // another program (a viewer) keeps using after the work is done. NewHeldFolder makes
+    // "<pPrefix>_<n>" (the first free n, 0700) and gives its path with a trailing "/";
+    // empty, with the Czech reason in pError, when none can be made. ClearUnheldFolders
+    // deletes what lies below pParent that no running program holds (the folders of
+    // programs that ended, also those without a lock file) with its lock file; a
+    // symbolic link there is removed as a link. The number of entries deleted.
+    static QString NewHeldFolder(const QString& pParent, const QString& pPrefix, QString* pError = nullptr);
+    static int ClearUnheldFolders(const QString& pParent);
+
   private:
     QString fvTempDir;
     QString fvMainDir;

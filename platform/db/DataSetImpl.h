@@ -491,7 +491,9 @@ struct DataSet::Impl {
     void memAddRow(DsRecord r, const QVector<QVariant>* values);
     // The row as a compact row in the arena (DataSetMemoryRows.cpp); false when a value
     // is of a kind a compact row does not keep (or, for RowValues, not as its field keeps it).
-    bool memEncode(DsRecord& r, const QVector<QVariant>& values);
+    // pReuse: a compact row's block that the row may take again when it is large enough
+    // (a row posted anew), instead of a new block of the arena.
+    bool memEncode(DsRecord& r, const QVector<QVariant>& values, unsigned char* pReuse = nullptr);
     bool memEncode(DsRecord& r, const RowValue* values, int count);
     static QVariant memValue(const unsigned char* row, int index);
     // A 64-bit integer of a compact row: 1 and *out, 0 for NULL, -1 for another kind.

@@ -375,6 +375,8 @@ void DataSet::Impl::memPost() {
     }
     int p = phys(cur);
     const Bookmark own = records[size_t(p)].id;
+    // The block of the row's compact form, taken again below when the values fit it.
+    unsigned char* block = records[size_t(p)].held ? nullptr : const_cast<unsigned char*>(records[size_t(p)].raw);
     QVector<QVariant>& rec = materialize(p);
     // An edit that leaves every unique key as it was (the common case) keeps the keys'
     // entries: the record already holds them.
@@ -405,6 +407,15 @@ void DataSet::Impl::memPost() {
             if (filterOn) applyFilter();
             p = to;
             moved = true;
+        }
+    }
+    // The posted row goes back into its compact form: a table whose every row is edited
+    // once (the import's partner check of a large report) stays as small as it was.
+    {
+        DsRecord& r = records[size_t(p)];
+        if (r.held && memEncode(r, r.vals, block)) {
+            r.vals = QVector<QVariant>();
+            viewRaw.clear();
         }
     }
     if (moved) {

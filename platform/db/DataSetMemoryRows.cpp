@@ -88,9 +88,22 @@ size_t putText(unsigned char* row, unsigned char* slot, size_t at, const QString
     return at + size_t(len) * 2;
 }
 
+// The bytes of a compact row's block (as newRow sized it).
+size_t blockBytes(const unsigned char* row) {
+    quint16 count = 0;
+    std::memcpy(&count, row, 2);
+    const size_t n = count;
+    const unsigned char* kinds = row + 2;
+    const unsigned char* cells = row + headerSize(n);
+    size_t textBytes = 0;
+    for (size_t i = 0; i < n; ++i)
+        if (kinds[i] == kText) textBytes += size_t(slotValue<quint64>(cells + 8 * i) >> 32) * 2;
+    return roundUp8(headerSize(n) + 8 * n + textBytes);
+}
+
 }  // namespace
 
-bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values) {
+bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values, unsigned char* pReuse) {
     const size_t n = fields.size();
     if (fields.size() != size_t(serverFields) || n > 0xffff || size_t(values.size()) > n) return false;
     size_t textBytes = 0;
@@ -99,7 +112,9 @@ bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values) {
         if (kind < 0) return false;
         if (kind == kText) textBytes += size_t(internal::heldValue<QString>(v).size()) * 2;
     }
-    unsigned char* row = newRow(arena, n, textBytes);
+    unsigned char* row = pReuse && blockBytes(pReuse) >= roundUp8(headerSize(n) + 8 * n + textBytes)
+                             ? pReuse
+                             : newRow(arena, n, textBytes);
     unsigned char* kinds = row + 2;
     unsigned char* cells = row + headerSize(n);
     size_t at = headerSize(n) + 8 * n;

@@ -841,3 +841,44 @@ TEST(MemoryDataSet, ALinkedDetailReadByItsCursorFollowsEveryChange) {
     detail.addField("W", FieldType::Integer);
     EXPECT_EQ(walked(), (QStringList{"x", "z"}));
 }
+
+// A posted row goes back into its compact form (a table whose every row is edited stays
+// as small as it was): in its own block when the values fit it, else in a new one.
+TEST(MemoryDataSet, APostedRowIsCompactAgainInItsOwnBlockWhenItFits) {
+    DataSet ds;
+    people(ds, kObce);
+    ds.addIndex("N", "NAZEV");
+    ds.setIndexName("N");
+    const auto compact = [&] {
+        for (const db::DsRecord& r : ds.impl()->records)
+            if (r.held) return false;
+        return true;
+    };
+    ASSERT_TRUE(compact());
+    const size_t bytes = ds.impl()->arena->bytes();
+    // Shorter and equal texts, many times: the same block, the arena as it was.
+    for (int i = 0; i < 100; ++i) {
+        ASSERT_TRUE(ds.locate("KOD", "A2"));
+        ds.edit();
+        ds.setValue("NAZEV", i % 2 ? "Obč" : "Zlín");
+        ds.post();
+    }
+    EXPECT_TRUE(compact());
+    EXPECT_EQ(ds.impl()->arena->bytes(), bytes);
+    ASSERT_TRUE(ds.locate("KOD", "A2"));
+    EXPECT_EQ(ds.value("NAZEV").toString(), QStringLiteral("Obč"));
+    EXPECT_EQ(ds.value("ROK").toInt(), 2021);
+    // A longer text: a new block; the order of the index and the values follow.
+    ASSERT_TRUE(ds.locate("KOD", "A2"));
+    ds.edit();
+    ds.setValue("NAZEV", "Žďár nad Sázavou");
+    ds.setValue("ROK", 2030);
+    ds.post();
+    EXPECT_TRUE(compact());
+    EXPECT_GT(ds.impl()->arena->bytes(), bytes);
+    EXPECT_EQ(ds.value("NAZEV").toString(), QStringLiteral("Žďár nad Sázavou"));
+    EXPECT_EQ(ds.value("ROK").toInt(), 2030);
+    EXPECT_EQ(column(ds, "NAZEV").last(), QStringLiteral("Žďár nad Sázavou")) << "last in Czech order";
+    ASSERT_TRUE(ds.locate("NAZEV", "Žďár nad Sázavou"));
+    EXPECT_EQ(ds.value("KOD").toString(), QStringLiteral("A2"));
+}

@@ -2,10 +2,10 @@
 #include "uDS2012.h"
 #include "uDS2012PrevodCtecky.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 
 qint16 gRokDS = 0;
@@ -35,8 +35,9 @@ int toIntOrZero(const QString& s) {
 
 // What the recognition reads of a document: the root element with its attributes, the
 // text of its first "sekce1/rok" and the attributes of its first "popis" child. The whole
-// file is read so that a document that is not well formed is refused; no tree is built
-// (the import builds its own, and reports run to tens of thousands of lines).
+// file goes through the loader's check pass, so that a document that is not well formed,
+// too large, too deep or with a document type is refused; no tree is built (the import
+// builds its own, and reports run to tens of thousands of lines).
 struct TKoren {
     QString nazev;
     QXmlStreamAttributes atributy;
@@ -45,48 +46,44 @@ struct TKoren {
     QXmlStreamAttributes atributyPopisu;
 };
 
-bool nactiKoren(QIODevice* pZarizeni, TKoren& pKoren, QString& pZprava, int& pRadek, int& pSloupec) {
-    QXmlStreamReader r(pZarizeni);
-    r.setNamespaceProcessing(false);
-    int hloubka = 0;
-    bool sekce1 = false, rok = false;  // the first ones were seen
-    int vSekci1 = 0, vRoku = 0;        // depth where the element opened, 0 outside
-    while (!r.atEnd()) {
-        r.readNext();
+class TCteniKorene {
+  public:
+    explicit TCteniKorene(TKoren& pKoren) : m_koren(pKoren) {}
+    void operator()(const QXmlStreamReader& r) {
         if (r.isStartElement()) {
-            ++hloubka;
+            ++m_hloubka;
             const QStringView n = r.qualifiedName();
-            if (hloubka == 1) {
-                pKoren.nazev = n.toString();
-                pKoren.atributy = r.attributes();
-            } else if (hloubka == 2) {
-                if (!sekce1 && n == QLatin1String("sekce1")) {
-                    sekce1 = true;
-                    vSekci1 = hloubka;
+            if (m_hloubka == 1) {
+                m_koren.nazev = n.toString();
+                m_koren.atributy = r.attributes();
+            } else if (m_hloubka == 2) {
+                if (!m_sekce1 && n == QLatin1String("sekce1")) {
+                    m_sekce1 = true;
+                    m_vSekci1 = m_hloubka;
                 }
-                if (!pKoren.popis && n == QLatin1String("popis")) {
-                    pKoren.popis = true;
-                    pKoren.atributyPopisu = r.attributes();
+                if (!m_koren.popis && n == QLatin1String("popis")) {
+                    m_koren.popis = true;
+                    m_koren.atributyPopisu = r.attributes();
                 }
-            } else if (hloubka == 3 && vSekci1 && !rok && n == QLatin1String("rok")) {
-                rok = true;
-                vRoku = hloubka;
+            } else if (m_hloubka == 3 && m_vSekci1 && !m_rok && n == QLatin1String("rok")) {
+                m_rok = true;
+                m_vRoku = m_hloubka;
             }
         } else if (r.isEndElement()) {
-            if (hloubka == vRoku) vRoku = 0;
-            if (hloubka == vSekci1) vSekci1 = 0;
-            --hloubka;
-        } else if (r.isCharacters() && vRoku) {
-            pKoren.rok += r.text();
+            if (m_hloubka == m_vRoku) m_vRoku = 0;
+            if (m_hloubka == m_vSekci1) m_vSekci1 = 0;
+            --m_hloubka;
+        } else if (r.isCharacters() && m_vRoku) {
+            m_koren.rok += r.text();
         }
     }
-    if (!r.hasError() && pKoren.nazev.isEmpty()) r.raiseError(QStringLiteral("Dokument nemá kořenový prvek."));
-    if (!r.hasError()) return true;
-    pZprava = r.errorString();
-    pRadek = int(r.lineNumber());
-    pSloupec = int(r.columnNumber());
-    return false;
-}
+
+  private:
+    TKoren& m_koren;
+    int m_hloubka = 0;
+    bool m_sekce1 = false, m_rok = false;  // the first ones were seen
+    int m_vSekci1 = 0, m_vRoku = 0;        // depth where the element opened, 0 outside
+};
 
 bool versionAccepted(const QString& v) {
     if (v.isEmpty()) return false;
@@ -121,13 +118,12 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
     if (XmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Zadejte XML soubor!"));
     if (!QFileInfo(XmlFile).isFile())
         throw DAerror::Exception(QStringLiteral("Soubor %1 nenalezen!").arg(XmlFile));
-    QFile f(XmlFile);
-    if (!f.open(QIODevice::ReadOnly)) throw DAerror::Exception(f.errorString());
     TKoren koren;
-    QString msg;
-    int line = 0, col = 0;
-    if (!nactiKoren(&f, koren, msg, line, col))
-        throw DAerror::Exception(QStringLiteral("%1 (řádek %2, sloupec %3)").arg(msg).arg(line).arg(col));
+    DAXmlSoubor::TVolby volby;
+    volby.Pruchod = TCteniKorene(koren);
+    DAXmlSoubor::Zkontroluj(XmlFile, volby);
+    if (koren.nazev.isEmpty())
+        throw DAerror::Exception(QStringLiteral("Soubor '%1' není platný XML dokument: dokument nemá kořenový prvek.").arg(XmlFile));
 
     for (const RootName& r : kKoreny) {
         if (koren.nazev != QLatin1String(r.name)) continue;

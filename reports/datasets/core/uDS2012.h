@@ -374,6 +374,9 @@ class TDS2012 {
     // An import runs in one transaction (the target's default one): the commits that
     // steps make on their own wait for its end while FVImportu is set.
     bool FVImportu = false;
+    // Loaded for what section 1 tells (the header dialog, the reporter's codes): a form
+    // may leave its long lists out of the document (the production form does).
+    bool FJenSekce1 = false;
     // Commits the default transaction keeping it open, unless an import runs.
     void commitUvnitrImportu(db::Database* pDb);
     // Writing the session commits the default transaction (keeping it open), so inside an

@@ -22,6 +22,7 @@ bool TDS2012::ZobrazXmlHlavicku(const QString& pFileName, qint16 pObdobiRok) {
     std::unique_ptr<TfrmXmlHlavicka2012> dlg;
     try {
         ds = GetStandard(pFileName);
+        if (ds) ds->FJenSekce1 = true;
         if (!ds || !ds->Import2Object()) return false;
         dlg.reset(ds->NaplnXmlHlavicku());
         if (!dlg) return false;

@@ -186,6 +186,7 @@ void TDS2012::GetKodZujProvozRok(const QString& pXmlFile, QString& pKod, QString
     pProvoz.clear();
     pRok = 0;
     std::unique_ptr<TDS2012> ds = GetStandard(pXmlFile);
+    if (ds) ds->FJenSekce1 = true;
     if (!ds || !ds->Import2Object()) return;
     pRok = ds->GetRokHlaseni();
     const TSubjekt s = ds->GetSubjektFromOhlasovatel(subProvoz);

@@ -14,6 +14,7 @@
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "uDS2012.h"
+#include "uDSChybaHodnoty.h"
 
 namespace {
 
@@ -322,10 +323,13 @@ bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, c
         ident.platna = true;
     }
     const QString &kod = ident.kod, &zuj = ident.zuj, &pro = ident.pro;
-    // The fields of a line and their values, in one order.
+    // The fields of a line and their values, in one order. The partner's identification
+    // holds the reporter's until the partner check writes the partner's: a line keeps its
+    // place in memory then (a report of a million lines is not held twice).
     static const char* const kPole[] = {"idOdp",      "idSub",    "idSubP",    "kodOdp",       "ktg",     "kodNakl",
                                         "mnPlus",     "mnMinus",  "upres",     "znackaAuta",   "vrakPocet", "vrakDruh",
-                                        "elSkupina",  "osvedceni", "partnerIndex", "evidKod", "evidZuj", "evidPro"};
+                                        "elSkupina",  "osvedceni", "partnerIndex", "evidKod", "evidZuj", "evidPro",
+                                        "partKod",    "partZuj",  "partPro"};
     constexpr int kPocet = int(std::size(kPole));
     try {
         const auto hodnota = [&](int k) -> QVariant {
@@ -345,8 +349,8 @@ bool TDS2012::p_ImportOdpadu(TDS2012MemTable* pTabulka, const TDS2012Odpad& o, c
                 case 12: return o.elSkupina;
                 case 13: return o.osvedceni;
                 case 14: return o.partnerIndex;
-                case 15: return kod;
-                case 16: return zuj;
+                case 15: case 18: return kod;
+                case 16: case 19: return zuj;
                 default: return pro;
             }
         };
@@ -446,7 +450,7 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
                                               chyba.contains(QLatin1String("E_FIR_DUPLSIDLO"), Qt::CaseInsensitive));
                 if (!ulozena) {
                     RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání subjektu (ID %1, IČO %2) do databáze!\r\n\r\n%3")
-                                           .arg(t(*memSub, "idSub"), t(*memSub, "ico"), chyba));
+                                           .arg(t(*memSub, "idSub"), t(*memSub, "ico"), DS_ChybaHodnoty(FXmlFile, chyba, q)));
                     return false;
                 }
             }
@@ -663,7 +667,8 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
                                        .arg(detail));
             else
                 RIdiro::DA_BoxWarn(
-                    QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\n%1\r\n\r\n%2").arg(chyba, detail));
+                    QStringLiteral("Chyba při ukládání odpadu do databáze!\r\n\r\n%1\r\n\r\n%2")
+                        .arg(DS_ChybaHodnoty(FXmlFile, chyba, q), detail));
             return false;
         }
     }

@@ -1,13 +1,10 @@
 // uDSXml: the path view and the loading of a report document.
 #include "uDSXml.h"
 
-#include <QFile>
-#include <QRegularExpression>
 #include <QStringTokenizer>
-#include <QXmlStreamReader>
 
-#include "Cp1250.h"
 #include "DAFormatSettings.h"
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 
 namespace {
@@ -34,16 +31,6 @@ QDomElement najdi(QDomElement e, const QString& pCesta) {
 
 DAerror::EConvertError chybaCisla(const QString& t) {
     return DAerror::EConvertError(QStringLiteral("'%1' není platné celé číslo").arg(t));
-}
-
-// The encoding named by the declaration of the document's first line.
-QString kodovani(const QByteArray& data) {
-    if (!data.startsWith("<?xml")) return {};
-    const int konec = data.indexOf("?>");
-    if (konec < 0) return {};
-    static const QRegularExpression re(QStringLiteral("encoding\\s*=\\s*[\"']([^\"']+)[\"']"));
-    const QRegularExpressionMatch m = re.match(QString::fromLatin1(data.left(konec)));
-    return m.hasMatch() ? m.captured(1).toLower() : QString();
 }
 
 }  // namespace
@@ -223,29 +210,5 @@ QString TDSXmlDeti::CeleCislo(const QString& pCesta) const {
 }
 
 QDomDocument DS_NactiXmlDokument(const QString& pSoubor) {
-    QFile f(pSoubor);
-    if (!f.open(QIODevice::ReadOnly))
-        throw DAerror::EInOutError(QStringLiteral("Soubor '%1' nelze otevřít: %2").arg(pSoubor, f.errorString()));
-    const QByteArray data = f.readAll();
-    QDomDocument doc;
-    QString zprava;
-    int radek = 0, sloupec = 0;
-    bool ok = false;
-    const QString kod = kodovani(data);
-    if (kod == QLatin1String("windows-1250") || kod == QLatin1String("cp1250")) {
-        // Qt has no codec of its own for the code page: the text goes in decoded, its
-        // declaration naming what it is now.
-        QString text = cp1250::decode(data);
-        const int konec = text.indexOf(QStringLiteral("?>"));
-        text = QStringLiteral("<?xml version=\"1.0\"?>") + text.mid(konec + 2);
-        ok = doc.setContent(text, false, &zprava, &radek, &sloupec);
-    } else {
-        ok = doc.setContent(data, false, &zprava, &radek, &sloupec);
-    }
-    if (!ok)
-        throw DAerror::Exception(QStringLiteral("Soubor '%1' není platný XML dokument: %2 (řádek %3, sloupec %4)")
-                                     .arg(pSoubor, zprava)
-                                     .arg(radek)
-                                     .arg(sloupec));
-    return doc;
+    return DAXmlSoubor::Nacti(pSoubor);
 }

@@ -3,6 +3,12 @@
 // Reads never create: a missing element reads as the empty text and as a null view.
 // Writes create the elements of a path where they are first written, so that the order
 // of writing is the order in the file. Names are compared exactly.
+//
+// The other view of the same documents is TXmlElement (reports/reader/zaklad/
+// uXmlElement.h): it creates an absent child when asked for it and compares names
+// ignoring case. Use TDSXml where a report is imported, checked or written (an absent
+// element stays absent, a name is the schema's name); use TXmlElement where a report is
+// printed by the reader.
 #pragma once
 
 #include <QDomDocument>
@@ -85,9 +91,11 @@ class TDSXmlDeti {
 // A Boolean element as the report schemas write it: "true" or "false".
 inline QString DS_XmlLogicka(bool pHodnota) { return pHodnota ? QStringLiteral("true") : QStringLiteral("false"); }
 
-// Loads a report file: windows-1250 documents are decoded through the code page of
-// ours, no DTD or external entity is read. Raises DAerror::Exception with a Czech
-// text (the parser's message with line and column) for a file that does not load.
+// Loads a report file through the one loader of report files (DAXmlSoubor::Nacti:
+// size, depth and document-type guards; the encoding of the declaration, Windows-1250
+// too), namespaces not processed. Raises DAXmlSoubor::EXmlSoubor (a DAerror::Exception;
+// DAXmlSoubor::ENelzeCist, a DAerror::EInOutError, for a file that cannot be read) with a Czech text naming the
+// file and the place.
 QDomDocument DS_NactiXmlDokument(const QString& pSoubor);
 
 // The text of an element, as QDomElement::text gives it; an element holding one text

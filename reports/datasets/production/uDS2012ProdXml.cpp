@@ -7,8 +7,8 @@
 #include "uDAProvozniCelky.h"
 #include "uDS2012.h"
 
-QDomDocument DS_NactiF_ODP_PROD(const QString& pSoubor) {
-    QDomDocument doc = DS_NactiXmlDokument(pSoubor);
+QDomDocument DS_NactiF_ODP_PROD(const QString& pSoubor, const DAXmlSoubor::TVolby& pVolby) {
+    QDomDocument doc = DAXmlSoubor::Nacti(pSoubor, pVolby);
     if (doc.documentElement().tagName() != QLatin1String("F_ODP_PROD"))
         throw DAerror::Exception(
             QStringLiteral("Soubor '%1' není hlášení o produkci a nakládání s odpady!").arg(pSoubor));

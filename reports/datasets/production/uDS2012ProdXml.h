@@ -5,6 +5,8 @@
 #pragma once
 
 #include <QDomDocument>
+
+#include "DAXmlSoubor.h"
 #include <QString>
 #include <functional>
 
@@ -50,7 +52,8 @@ inline const QString kSystemObce = QStringLiteral("sekce5/systemNakladaniSOdpady
 
 // A production report file loaded (uDSXml's loading) with its root "F_ODP_PROD";
 // raises "Soubor '%s' není hlášení o produkci a nakládání s odpady!" for another root.
-QDomDocument DS_NactiF_ODP_PROD(const QString& pSoubor);
+// pVolby: what the loader leaves out (DAXmlSoubor::TVolby::Vynechat).
+QDomDocument DS_NactiF_ODP_PROD(const QString& pSoubor, const DAXmlSoubor::TVolby& pVolby = {});
 
 class TDS2012;
 class TfrmXmlHlavicka2012;

@@ -22,7 +22,12 @@ TDS2012_prod::~TDS2012_prod() = default;
 
 bool TDS2012_prod::Import2Object() {
     if (FXmlFile.isEmpty()) return false;
-    FDokument = DS_NactiF_ODP_PROD(FXmlFile);
+    DAXmlSoubor::TVolby volby;
+    if (FSeznamyZeSouboru || FJenSekce1) {
+        volby.Vynechat = QStringList{prodxml::kOdpad, prodxml::kPartner};
+        volby.Vynechano = &FPoctySeznamu;
+    }
+    FDokument = DS_NactiF_ODP_PROD(FXmlFile, volby);
     const TDSXml root = Xml_F_ODP_PROD();
     try {
         const QString vnejsi = root.Najdi(QStringLiteral("sekce1/provozovna/icz")).dom().text();
@@ -299,7 +304,63 @@ bool TDS2012_prod::p_PartnerJeOdkazovan(qint64 pIndex) {
     return FPartnerIndexList->remove(pIndex);
 }
 
+void TDS2012_prod::p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOdpad,
+                                   const std::function<void()>& pPartneriOd,
+                                   const std::function<void(const TDSXml&)>& pPartner) {
+    if (!FSeznamyZeSouboru) {
+        for (TDSXml e = Xml_F_ODP_PROD().Prvni(prodxml::kOdpad); !e.isNull(); e = e.Dalsi()) pOdpad(e);
+        pPartneriOd();
+        for (TDSXml e = Xml_F_ODP_PROD().Prvni(prodxml::kPartner); !e.isNull(); e = e.Dalsi()) pPartner(e);
+        return;
+    }
+    // One walk of the file: a partner is taken once all wastes were (the loading counted
+    // them), one that comes before is kept until then (a report lists wastes first).
+    const int odpadu = p_PocetSeznamu(prodxml::kOdpad);
+    int odpaduVidenych = 0;
+    bool partneri = false;
+    QList<QDomDocument> dopredu;
+    const auto zacniPartnery = [&] {
+        partneri = true;
+        pPartneriOd();
+        for (const QDomDocument& d : std::as_const(dopredu)) pPartner(TDSXml(d.documentElement()));
+        dopredu.clear();
+    };
+    if (odpadu <= 0) zacniPartnery();
+    DAXmlSoubor::Projdi(FXmlFile, {prodxml::kOdpad, prodxml::kPartner}, [&](int pCesta, const QDomElement& e) {
+        if (pCesta == 0) {
+            if (partneri)
+                throw DAerror::Exception(
+                    QStringLiteral("Soubor '%1' se během importu změnil: obsahuje více odpadů, než kolik jich "
+                                   "bylo při jeho načtení (%2). Import se neprovede.")
+                        .arg(FXmlFile)
+                        .arg(odpadu));
+            pOdpad(TDSXml(e));
+            if (++odpaduVidenych >= odpadu) zacniPartnery();
+        } else if (partneri) {
+            pPartner(TDSXml(e));
+        } else {
+            dopredu.append(e.ownerDocument());
+        }
+        return true;
+    });
+    if (!partneri) zacniPartnery();
+}
+
+int TDS2012_prod::p_PocetSeznamu(const QString& pCesta) const {
+    if (!FSeznamyZeSouboru) return Xml_F_ODP_PROD().Pocet(pCesta);
+    const int i = pCesta == prodxml::kOdpad ? 0 : 1;
+    return i < FPoctySeznamu.size() ? FPoctySeznamu[i] : 0;
+}
+
 bool TDS2012_prod::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJePovolenyOdpad) {
+    // The lists of section 2 are read from the file as the import goes.
+    // (A call made while an import runs, which is refused, leaves the running one as it was.)
+    struct TZeSouboru {
+        bool& f;
+        const bool pred;
+        explicit TZeSouboru(bool& p) : f(p), pred(p) { f = true; }
+        ~TZeSouboru() { f = pred; }
+    } zeSouboru(FSeznamyZeSouboru);
     if (!p_ImportPresPracovniTabulky(ImportDatabase, [&](TDS2012Subjekt& ohlasovatel) {
             return Import2Db(ImportDatabase, ohlasovatel, pJePovolenyOdpad);
         }))
@@ -317,32 +378,34 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
     DS_ImportOhlasovateleProdukce(*this, root, Ohlasovatel, [&] { return GetSubParamsFromOhlasovatel(Ohlasovatel); });
 
     p_Log(QStringLiteral("Import Odpadů"));
-    const int odpadu = root.Pocet(prodxml::kOdpad);
+    const int odpadu = p_PocetSeznamu(prodxml::kOdpad);
     p_NastavProgressMaximum(odpadu);
     int i = 0;
-    for (TDSXml odpad = root.Prvni(prodxml::kOdpad); !odpad.isNull(); odpad = odpad.Dalsi(), ++i) {
-        if (i % 10 == 0) p_NastavProgress(QStringLiteral("Probíhá import odpadů ..."), i);
-        const QString kod = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/kod"));
-        const QString nazev = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/nazev"));
-        const QString kategorie = odpad.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
-        for (TDSXml b = odpad.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi())
-            p_ImportOdpadu(memOdp, GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, kategorie, b),
-                           Ohlasovatel);
-    }
-
-    const int partneru = root.Pocet(prodxml::kPartner);
-    p_Log(QStringLiteral("Import Partnerů (%1)").arg(partneru));
-    p_NastavProgressMaximum(partneru);
     int j = 0;
-    for (TDSXml partner = root.Prvni(prodxml::kPartner); !partner.isNull(); partner = partner.Dalsi(), ++j) {
-        if (j % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá import partnerů ..."), j);
-        const qint64 index = partner.Int(QStringLiteral("partnerIndex"));
-        if (!p_PartnerJeOdkazovan(index)) continue;
-        TDS2012Subjekt s;
-        s.Clear();
-        s = GetSubjektFromPartner(partner.Najdi(QStringLiteral("partner")), index);
-        if (!p_ImportSubjektu(s)) odmitnuto();
-    }
+    p_ProjdiSeznamy(
+        [&](const TDSXml& odpad) {
+            if (i++ % 10 == 0) p_NastavProgress(QStringLiteral("Probíhá import odpadů ..."), i - 1);
+            const QString kod = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/kod"));
+            const QString nazev = odpad.Text(QStringLiteral("katalogoveCisloOdpadu/nazev"));
+            const QString kategorie = odpad.Text(QStringLiteral("kategorieOdpaduVyberVycet"));
+            for (TDSXml b = odpad.Prvni(prodxml::kBilance); !b.isNull(); b = b.Dalsi())
+                p_ImportOdpadu(memOdp, GetOdpadFromOdpadSeq(Ohlasovatel.subjekt.uIdSub, kod, nazev, kategorie, b),
+                               Ohlasovatel);
+        },
+        [&] {
+            const int partneru = p_PocetSeznamu(prodxml::kPartner);
+            p_Log(QStringLiteral("Import Partnerů (%1)").arg(partneru));
+            p_NastavProgressMaximum(partneru);
+        },
+        [&](const TDSXml& partner) {
+            if (j++ % 20 == 0) p_NastavProgress(QStringLiteral("Probíhá import partnerů ..."), j - 1);
+            const qint64 index = partner.Int(QStringLiteral("partnerIndex"));
+            if (!p_PartnerJeOdkazovan(index)) return;
+            TDS2012Subjekt s;
+            s.Clear();
+            s = GetSubjektFromPartner(partner.Najdi(QStringLiteral("partner")), index);
+            if (!p_ImportSubjektu(s)) odmitnuto();
+        });
     memOdp->setFiltered(false);
     memOdp->setFilter(nullptr);
 

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QDomDocument>
+#include <functional>
 
 #include "uDS2012.h"
 #include "uDSXml.h"
@@ -75,6 +76,12 @@ class TDS2012_prod : public TDS2012 {
     const TDS2012Skladka& Skladka() const { return skladka; }
 
   private:
+    // The wastes of section 2 one at a time (pOdpad), then pPartneriOd, then the partners
+    // (pPartner): from the document, or, in the import (FSeznamyZeSouboru), from the file
+    // in one walk of it.
+    void p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOdpad, const std::function<void()>& pPartneriOd,
+                         const std::function<void(const TDSXml&)>& pPartner);
+    int p_PocetSeznamu(const QString& pCesta) const;
     void adresa(const TDSXml& pAdresa, TDS2012XsdAdresaCr& pZaznam);
     bool p_PartnerJeOdkazovan(qint64 pIndex);
     // The end of section 1 of an export: the municipal system or the municipal waste
@@ -92,4 +99,8 @@ class TDS2012_prod : public TDS2012 {
     TDS2012Skladka skladka;
 
     QDomDocument FDokument;
+    // The import reads the wastes and partners of section 2 from the file one at a time:
+    // the document holds the rest (a report of a million lines is never one tree).
+    bool FSeznamyZeSouboru = false;
+    QList<int> FPoctySeznamu;  // the elements of those lists, as the loading counted them
 };

@@ -8,15 +8,22 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMimeDatabase>
+#include <QXmlStreamReader>
+#include <cmath>
+#include <limits>
 
 #include "DAReportFile.h"
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 #include "DAlog.h"
 #include "RIdiro.h"
+#include "ReportData.h"
+#include "ReportEngine.h"
 #include "ReportExport.h"
-#include "ZIRiraz.h"
+#include "ZOZore.h"
 #include "fPrubehPripravyDat.h"
 #include "uCteckaHlaseniRoky.h"
+#include "uPriloha.h"
 
 namespace {
 
@@ -34,6 +41,14 @@ bool removeTree(const QString& pPath) {
     if (!fi.exists()) return true;
     if (!fi.isDir()) return QFile::remove(path);
     return QDir(path).removeRecursively();
+}
+
+// The files below a work folder made readable and writable by their owner only (links
+// not followed).
+void readableByOwnerOnly(const QString& pFolder) {
+    if (pFolder.isEmpty()) return;
+    QDirIterator it(pFolder, QDir::Files | QDir::Hidden | QDir::System | QDir::NoSymLinks, QDirIterator::Subdirectories);
+    while (it.hasNext()) QFile::setPermissions(it.next(), QFileDevice::ReadOwner | QFileDevice::WriteOwner);
 }
 
 // A name part of the export file: no separators, not "." or "..".
@@ -94,11 +109,65 @@ int versionNumber(const QString& pVersion, const QString& pFile) {
 
 TCteckaHlaseni::TStarsiCteckaFactory TCteckaHlaseni::StarsiCtecka;
 TCteckaHlaseni::TVyberSlozkyDialog TCteckaHlaseni::VyberSlozkyDialog = systemFolderDialog;
+int TCteckaHlaseni::MaxStran = report::kMaxPreparedPages;
+
+namespace {
+const QString kPrilisMnohoStran = QStringLiteral("Sestava má příliš mnoho stran.");
+}  // namespace
+
+int TCteckaHlaseni::p_NejmeneStran(const report::Report& pReport) {
+    double stran = 0;
+    for (int i = 0; i < pReport.pageCount(); ++i) {
+        const report::Page* page = pReport.page(i);
+        if (!page || page->DataPage) continue;
+        if (!page->DataSet.isEmpty()) {
+            if (const report::DataSource* d = pReport.dataSource(page->DataSet)) stran += d->rowCount();
+            continue;
+        }
+        const double vyska =
+            page->heightUnits() - (page->TopMargin + page->BottomMargin) * report::kUnitsPerMm;
+        if (vyska <= 0) continue;
+        for (const report::Band* b : page->bands()) {
+            // Master rows only: a detail row prints only under its master's.
+            if (report::dataLevel(b->Kind) != 1 || b->DataSet.isEmpty() || b->Height <= 0) continue;
+            const report::DataSource* d = pReport.dataSource(b->DataSet);
+            if (!d || d->master()) continue;
+            const double radku = std::ceil(double(d->rowCount()) / std::max(1, b->Columns));
+            stran += radku * b->Height / vyska;
+        }
+    }
+    return stran >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(std::floor(stran));
+}
 
 TXmlElement DS_NactiKorenHlaseni(const QString& pFileName, QDomDocument& pDokument) {
     pDokument = DA_LoadXmlDocument(pFileName);
     return TXmlElement(pDokument.documentElement());
 }
+
+namespace {
+
+// The local name and the "version" of a report's root, from the loader's check pass
+// alone: the whole file is checked, no document is built.
+struct TKoren {
+    QString nazev, verze;
+};
+
+TKoren korenHlaseni(const QString& pFileName) {
+    TKoren k;
+    bool prvni = true;
+    DAXmlSoubor::TVolby volby;
+    volby.JmenneProstory = true;
+    volby.Pruchod = [&](const QXmlStreamReader& r) {
+        if (!prvni || !r.isStartElement()) return;
+        prvni = false;
+        k.nazev = r.name().toString();
+        k.verze = r.attributes().value(QStringLiteral("version")).toString();
+    };
+    DAXmlSoubor::Zkontroluj(pFileName, volby);
+    return k;
+}
+
+}  // namespace
 
 TCteckaHlaseni::TCteckaHlaseni(const QString& pSourceFile, const QString& pVyslednySoubor,
                                TDSFormat pVyslednyFormat)
@@ -124,11 +193,10 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
                                                           const QString& pVyslednySoubor,
                                                           TDSFormat pVyslednyFormat,
                                                           bool pNevarovatPredStarymFormatem) {
-    QDomDocument doc;
-    const TXmlElement root = DS_NactiKorenHlaseni(pSourceFile, doc);
-    if (!root) return nullptr;
-    const QString version = root.Attribute(QStringLiteral("version"));
-    const QString name = root.LocalName();
+    const TKoren root = korenHlaseni(pSourceFile);
+    if (root.nazev.isEmpty()) return nullptr;
+    const QString version = root.verze;
+    const QString name = root.nazev;
     // The envelopes of 2008 to 2010 carry no version: the older reports' reader takes them.
     const bool obalka = name.compare(QLatin1String("f_odphlas_s"), Qt::CaseInsensitive) == 0 ||
                         name.compare(QLatin1String("f_odphlas_u"), Qt::CaseInsensitive) == 0;
@@ -192,8 +260,13 @@ bool TCteckaHlaseni::p_ClearDirTemp() {
     if (dir.isEmpty()) return true;
     QString path = dir;
     path.chop(1);
-    removeTree(path);
-    return !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+    const QFileInfo fi(path);
+    // Something else than a folder of ours in its place goes (a link as a link).
+    if (fi.isSymLink() || (fi.exists() && !fi.isDir())) removeTree(path);
+    if (!QFileInfo(path).isDir()) return !QFileInfo(path).exists() && !QFileInfo(path).isSymLink();
+    // The folders of runs that a running program (this one too) holds stay.
+    TZOZore::ClearUnheldFolders(dir);
+    return true;
 }
 
 bool TCteckaHlaseni::p_IsDirectoryEmpty(const QString& pDirectory) {
@@ -241,21 +314,20 @@ bool TCteckaHlaseni::p_PripravSoubor() {
                                  RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
         return false;
     }
-    FPathTmp = dsview + p_GetTimeStamp() + QLatin1Char('/');
-    QString run = FPathTmp;
-    run.chop(1);
-    if (QFileInfo(run).exists() || QFileInfo(run).isSymLink()) removeTree(run);
-    RIdiro::DA_EnsurePrivateDir(run);
-    if (!QFileInfo(run).isDir() || QFileInfo(run).isSymLink() || !p_IsDirectoryEmpty(run)) {
-        RIdiro::DA_MessageBoxStr(
-            QStringLiteral("Nepodařilo se vyprázdnit pracovní adresář '%1'!").arg(FPathTmp),
-            RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
+    // A folder of this run's own, held while the program runs: the viewer keeps showing
+    // what was written there while other reports are shown.
+    QString why;
+    FPathTmp = TZOZore::NewHeldFolder(dsview, p_GetTimeStamp(), &why);
+    if (FPathTmp.isEmpty()) {
+        RIdiro::DA_MessageBoxStr(QStringLiteral("Nepodařilo se vytvořit pracovní adresář!\r\n\r\n%1").arg(why),
+                                 RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
         return false;
     }
     const QFileInfo src(FSourceFile);
     if (FVyslednyFile.isEmpty()) FVyslednyFile = src.completeBaseName() + DS_FormatPripona(FVyslednyFormat);
     const QString copy = FPathTmp + src.fileName();
     QFile::copy(FSourceFile, copy);
+    QFile::setPermissions(copy, QFileDevice::ReadOwner | QFileDevice::WriteOwner);
     FFileTmp = copy;
     if (!QFileInfo(FFileTmp).isFile()) {
         RIdiro::DA_MessageBoxStr(
@@ -275,9 +347,8 @@ bool TCteckaHlaseni::p_PripravSoubor() {
 }
 
 TDSMzpKod TCteckaHlaseni::p_GetMzpKodSouboru(const QString& pFile) {
-    QDomDocument doc;
-    const TXmlElement root = DS_NactiKorenHlaseni(pFile, doc);
-    if (!root) return TDSMzpKod::mkUnknown;
+    const TKoren root = korenHlaseni(pFile);
+    if (root.nazev.isEmpty()) return TDSMzpKod::mkUnknown;
     static const TDSMzpKod kody[] = {TDSMzpKod::F_OBL_RV,       TDSMzpKod::F_OBL_AOS,
                                      TDSMzpKod::F_ODPRZ_BAT,    TDSMzpKod::F_ODPRZ_EL,
                                      TDSMzpKod::F_ODPRZ_PNEU,   TDSMzpKod::F_ODPRZ_VOZ,
@@ -285,7 +356,7 @@ TDSMzpKod TCteckaHlaseni::p_GetMzpKodSouboru(const QString& pFile) {
                                      TDSMzpKod::F_ODP_PROD_EL,  TDSMzpKod::F_ODP_PROD_AV,
                                      TDSMzpKod::F_ODP_ZARIZENI, TDSMzpKod::F_ODP_OZD,
                                      TDSMzpKod::F_ODP_KOMPOST,  TDSMzpKod::F_ODP_ZARIZENI_541_2020};
-    const QString name = root.LocalName();
+    const QString name = root.nazev;
     for (TDSMzpKod k : kody)
         if (name == DS_MzpKodNazev(k)) return k;
     return TDSMzpKod::mkUnknown;
@@ -319,6 +390,11 @@ bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow) {
         if (e.message().contains(FSourceFile)) throw;
         throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.message(), FSourceFile));
     } catch (const report::Error& e) {
+        if (e.message() == kPrilisMnohoStran) {
+            if (progress) progress.reset();
+            RIdiro::DA_BoxError(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
+            return false;
+        }
         throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
     } catch (const std::exception& e) {
         throw DAerror::Exception(
@@ -346,7 +422,11 @@ bool TCteckaHlaseni::p_ExportReport(report::Report* pReport) {
     filter.FileName = file;
     TDAReportFile rf(*pReport);
     TDAReportExportFilter f(filter);
-    if (!RIdiro::DA_SaveReportToFile(file, &rf, &f, QString())) return false;
+    const bool saved = RIdiro::DA_SaveReportToFile(file, &rf, &f, QString());
+    // Whatever the run wrote into its folder (the copy, the unpacked tables, the report)
+    // is the user's alone, as the folder is.
+    readableByOwnerOnly(FPathTmp);
+    if (!saved) return false;
 
     if (FDeleteVyslednySouborAfterClose) {
         p_Otevri(file);
@@ -381,6 +461,13 @@ bool TCteckaHlaseni::p_ExportReport(report::Report* pReport) {
 }
 
 void TCteckaHlaseni::p_UlozAZobrazPrilohu(const QString& pFileName, const QString& pFileData) {
+    // A name holding a control character is no name to write: the user is told, the
+    // report is shown without it.
+    const QString vada = DSPriloha::VadaNazvu(pFileName);
+    if (!vada.isEmpty()) {
+        RIdiro::DA_BoxError(vada);
+        return;
+    }
     QString name = fileNamePart(pFileName);
     if (name.isEmpty()) name = QStringLiteral("priloha");
     // Only into a prepared work folder, never into the current one.
@@ -388,19 +475,24 @@ void TCteckaHlaseni::p_UlozAZobrazPrilohu(const QString& pFileName, const QStrin
         throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(name));
     const QString target = FPathTmp + name;
     const QString folder = QFileInfo(FSourceFile).absolutePath() + QLatin1Char('/');
-    const QByteArray data = ZIRiraz::DA_DecodeBase64(pFileData.toLatin1());
     if (QFileInfo::exists(target) || QFileInfo(target).isSymLink()) QFile::remove(target);
     QFile f(target);
     // Read and write for the user only, never executable.
-    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly,
-                QFileDevice::ReadOwner | QFileDevice::WriteOwner) ||
-        f.write(data) != data.size()) {
-        f.close();
+    if (!f.open(QIODevice::WriteOnly | QIODevice::NewOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner))
         throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(target));
-    }
+    QString chyba;
+    const DSPriloha::TVysledek v = DSPriloha::Zapis(name, pFileData, f, &chyba);
     f.close();
+    if (v != DSPriloha::TVysledek::Ulozena) {
+        QFile::remove(target);
+        if (v == DSPriloha::TVysledek::ChybaZapisu)
+            throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(target));
+        RIdiro::DA_BoxError(chyba);
+        return;
+    }
+    // Told by the first bytes of the file and by its name.
     QMimeDatabase db;
-    const QMimeType byContent = db.mimeTypeForData(data);
+    const QMimeType byContent = db.mimeTypeForFile(target, QMimeDatabase::MatchContent);
     const QMimeType byName = db.mimeTypeForFile(target, QMimeDatabase::MatchExtension);
     const bool document = (isDocumentType(byContent) && isDocumentType(byName)) ||
                           (byContent.name() == QLatin1String("application/zip") && isZipOffice(byName));

@@ -34,7 +34,8 @@ class TCteckaHlaseni {
     QString ExportRok() const { return GetExportRok(); }
 
     virtual TDSMzpVerze p_GetMzpVerze();
-    // The work folder and the copy of the source; false (after its box) when the run
+    // The run's work folder ("DSview/<time stamp>_<n>/", of its own, held while the
+    // program runs) and the copy of the source; false (after its box) when the run
     // cannot go on.
     virtual bool p_PripravSoubor();
     virtual QString GetExportOhlasovatelIc() const;
@@ -61,8 +62,10 @@ class TCteckaHlaseni {
     // The temporary folder with a trailing "/", unless pRootTemp followed by "DSview/"
     // (created when asked, a private folder of the user). Empty without a temporary folder.
     static QString p_GetDirTemp(bool pCreateIfNotExists, bool pRootTemp);
-    // Deletes "DSview" with its content (a symbolic link only as a link); true when it
-    // is not there afterwards.
+    // Deletes in "DSview" the work folders of runs that no running program holds (every
+    // run has a folder of its own, held until its program ends); a "DSview" that is a
+    // symbolic link or no folder is removed (a link only as a link). False when such a
+    // "DSview" stays. Called at the program's start and before every run.
     static bool p_ClearDirTemp();
     static bool p_IsDirectoryEmpty(const QString& pDirectory);
     // The reporter of section 1 of a report (the caller owns it), nil on any error.
@@ -84,6 +87,15 @@ class TCteckaHlaseni {
     // empty when cancelled). Set to the system's dialog; tests put their answer here.
     using TVyberSlozkyDialog = std::function<QString(const QString& pCaption, const QString& pStart)>;
     static TVyberSlozkyDialog VyberSlozkyDialog;
+    // The most pages a shown report may have (report::kMaxPreparedPages; tests lower it).
+    // A report whose rows alone need more is refused before its pages are prepared; a
+    // refused report is told in a box ("Sestava má příliš mnoho stran."), p_ShowFile
+    // then gives false.
+    static int MaxStran;
+    // The least number of pages the rows of the report's data bands take (each row at
+    // least its band's height, side by side in the band's columns, on the printable
+    // height of its page; a page printed per record at least once per record).
+    static int p_NejmeneStran(const report::Report& pReport);
 
     // The fields the edition readers use.
     const QString& SourceFile() const { return FSourceFile; }

@@ -3,6 +3,7 @@
 #include <QMap>
 #include <QPair>
 
+#include "DAFormatSettings.h"
 #include "DAerror.h"
 #include "RIdiro.h"
 #include "ReportEngine.h"
@@ -178,8 +179,18 @@ void TCteckaHlaseniRok::p_VytvorReport(report::Report*& pReport) {
         RIdiro::DA_BoxError(QStringLiteral("Nastala chyba při otevírání souboru hlášení !"));
     FHlaseni->p_ImportDat();
     FHlaseni->p_VyplnReport(rep);
+    // Rows that need more pages than a report may have are refused before minutes of
+    // preparing pages.
+    const int stran = p_NejmeneStran(*rep);
+    if (stran > MaxStran)
+        throw report::Error(QStringLiteral("Sestava má příliš mnoho stran."),
+                            QStringLiteral("Data hlášení by zabrala nejméně %1 stran, zobrazit lze nejvýše %2.")
+                                .arg(DAFormatSettings::FormatFloat(stran, 0, true),
+                                     DAFormatSettings::FormatFloat(MaxStran, 0, true)));
     report::PreparedReport prepared;
-    report::prepare(*rep, prepared);
+    report::PrepareOptions volby;
+    volby.maxPages = MaxStran;
+    report::prepare(*rep, prepared, volby);
     pReport = rep;
 }
 

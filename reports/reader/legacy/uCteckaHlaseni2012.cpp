@@ -8,6 +8,7 @@
 #include <QFileInfo>
 
 #include "DAFormatSettings.h"
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 #include "DAzip.h"
 #include "RIdiro.h"
@@ -25,20 +26,10 @@ void info(const QString& text, const QString& caption = RIdiro::rsInformace()) {
     RIdiro::DA_MessageBoxStr(text, caption, RIdiro::MB_ICONINFORMATION);
 }
 
-// Loads an XML file; false (nothing raised) when it does not load.
+// Loads an XML file through the loader of report files; false (nothing raised) with its
+// Czech message when it does not load.
 bool loadXml(const QString& file, QDomDocument& doc, QString* error = nullptr) {
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (error) *error = f.errorString();
-        return false;
-    }
-    QString msg;
-    int line = 0, col = 0;
-    if (!doc.setContent(&f, false, &msg, &line, &col)) {
-        if (error) *error = QStringLiteral("%1 (řádek %2, sloupec %3)").arg(msg).arg(line).arg(col);
-        return false;
-    }
-    return true;
+    return DAXmlSoubor::ZkusNacti(file, doc, error);
 }
 
 // The first top-level element of one of the names, in the order of the names.

@@ -2,7 +2,8 @@
 #include "uXmlObalka.h"
 
 #include <QDomDocument>
-#include <QFile>
+
+#include "DAXmlSoubor.h"
 
 namespace {
 
@@ -13,10 +14,8 @@ const char* const kVerze[] = {"MZP_ODPADY_2011_A_S", "MZP_ODPADY_2011_A_U", "MZP
 
 TVerzeObalky TXmlObalka::GetVerzeObalky(const QString& pFileName) {
     try {
-        QFile f(pFileName);
-        if (!f.open(QIODevice::ReadOnly)) return verUnknow;
         QDomDocument doc;
-        if (!doc.setContent(&f, false)) return verUnknow;
+        if (!DAXmlSoubor::ZkusNacti(pFileName, doc)) return verUnknow;
         QDomElement root;
         for (const char* n : {"F_ODPHLAS_S", "f_odphlas_s", "F_ODPHLAS_U", "f_odphlas_u"}) {
             const QDomElement e = doc.documentElement();

@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include "DAFormatSettings.h"
+#include "DAXmlSoubor.h"
 #include "DAdbtlm.h"
 #include "DAinet.h"
 #include "Db.h"
@@ -156,14 +157,7 @@ bool TXmlObalka2011AS::Validace(bool pDoplneneHlaseni, const TValidaceZujEvent& 
 
 void TXmlObalka2011AS::NactiZeSouboru(const QString& pFileName, TXmlObalka2011AS_Hlavicka& pObalka) {
     pObalka = {};
-    QFile f(pFileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw DAerror::Exception(QStringLiteral("Soubor %1 nelze otevřít: %2").arg(pFileName, f.errorString()));
-    QDomDocument doc;
-    QString msg;
-    int line = 0, col = 0;
-    if (!doc.setContent(&f, false, &msg, &line, &col))
-        throw DAerror::Exception(QStringLiteral("%1 (řádek %2, sloupec %3)").arg(msg).arg(line).arg(col));
+    const QDomDocument doc = DAXmlSoubor::Nacti(pFileName);
     const QDomElement root = doc.documentElement();
     if (root.isNull() || (root.tagName() != QLatin1String("F_ODPHLAS_S") && root.tagName() != QLatin1String("f_odphlas_s")))
         throw DAerror::Exception(

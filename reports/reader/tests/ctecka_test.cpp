@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QUrl>
 
@@ -12,6 +13,7 @@
 #include "ReaderTestUtil.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
+#include "uPriloha.h"
 
 using namespace readertest;
 
@@ -180,7 +182,11 @@ TEST_F(Ctecka, AReportRendersIntoTheRunsFolderUnderItsOwnName) {
     ASSERT_EQ(probe.opened.size(), 1);
     const QFileInfo out(probe.opened[0]);
     EXPECT_EQ(out.fileName(), QStringLiteral("hlaseni.pdf"));
-    EXPECT_EQ(out.absoluteDir().dirName().size(), QStringLiteral("yyyy_mm_dd_hhnnss").size());
+    // The run's own folder: its time stamp and a number.
+    EXPECT_TRUE(QRegularExpression(QStringLiteral("^\\d{4}_\\d\\d_\\d\\d_\\d{6}_\\d+$"))
+                    .match(out.absoluteDir().dirName())
+                    .hasMatch())
+        << out.absoluteDir().dirName().toStdString();
     EXPECT_EQ(QFileInfo(out.absolutePath()).absolutePath(), QFileInfo(dsview()).absoluteFilePath());
     EXPECT_TRUE(QFileInfo::exists(out.absolutePath() + QStringLiteral("/hlaseni.xml")));
     const QString text = pdfText(out.filePath());
@@ -331,24 +337,49 @@ TEST_F(Ctecka, MissingFileNamesAndFiles) {
     EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Informace"));
 }
 
-TEST_F(Ctecka, TwoRunsInOneSecondReuseAndRecreateOneFolder) {
+TEST_F(Ctecka, TwoRunsInOneSecondGetFoldersOfTheirOwn) {
     const QString f = file(QStringLiteral("dva.xml"),
                            reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), {}));
-    // The stamp may turn to the next second between the runs: then try again.
-    for (int attempt = 0; attempt < 5; ++attempt) {
-        TCteckaHlaseni2020 first(f, QString(), TDSFormat::frmtPdf);
-        TCteckaHlaseni2020 second(f, QString(), TDSFormat::frmtPdf);
-        ASSERT_TRUE(first.p_PripravSoubor());
-        writeFile(first.PathTmp() + QStringLiteral("stary.pdf"), "x");
-        ASSERT_TRUE(second.p_PripravSoubor());
-        if (first.PathTmp() != second.PathTmp()) continue;
-        EXPECT_FALSE(QFileInfo::exists(second.PathTmp() + QStringLiteral("stary.pdf")));
-        EXPECT_TRUE(QFileInfo::exists(second.FileTmp()));
-        EXPECT_EQ(second.VyslednyFile(), QStringLiteral("dva.pdf"));
-        EXPECT_EQ(second.MzpVerze(), TDSMzpVerze::DS2020);
-        return;
+    TCteckaHlaseni2020 first(f, QString(), TDSFormat::frmtPdf);
+    TCteckaHlaseni2020 second(f, QString(), TDSFormat::frmtPdf);
+    ASSERT_TRUE(first.p_PripravSoubor());
+    writeFile(first.PathTmp() + QStringLiteral("stary.pdf"), "x");
+    ASSERT_TRUE(second.p_PripravSoubor());
+    EXPECT_NE(first.PathTmp(), second.PathTmp());
+    EXPECT_TRUE(QFileInfo::exists(first.PathTmp() + QStringLiteral("stary.pdf")));
+    EXPECT_TRUE(QFileInfo::exists(first.FileTmp()));
+    EXPECT_TRUE(QFileInfo::exists(second.FileTmp()));
+    EXPECT_EQ(second.VyslednyFile(), QStringLiteral("dva.pdf"));
+    EXPECT_EQ(second.MzpVerze(), TDSMzpVerze::DS2020);
+    // Clearing before the next run leaves both: this program holds them.
+    EXPECT_TRUE(TCteckaHlaseni::p_ClearDirTemp());
+    EXPECT_TRUE(QFileInfo::exists(first.PathTmp() + QStringLiteral("stary.pdf")));
+}
+
+TEST_F(Ctecka, ShowingASecondReportKeepsTheFirstAndClearsOnlyFoldersNoProgramHolds) {
+    const QString a = file(QStringLiteral("a.xml"), reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"),
+                                                               sekce1Xml(QStringLiteral("2020"))));
+    const QString b = file(QStringLiteral("b.xml"), reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"),
+                                                               sekce1Xml(QStringLiteral("2020"))));
+    // A run of a program that ended before the folders were held.
+    const QString stary = dsview() + QStringLiteral("/2024_01_01_080000");
+    ASSERT_TRUE(QDir().mkpath(stary));
+    writeFile(stary + QStringLiteral("/stary.pdf"), "x");
+    Boxes boxes;
+    TCteckaHlaseni::p_SaveToTempAndShowFile(a, TDSFormat::frmtPdf, false);
+    TCteckaHlaseni::p_SaveToTempAndShowFile(b, TDSFormat::frmtPdf, false);
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(probe.opened.size(), 2);
+    EXPECT_NE(QFileInfo(probe.opened[0]).absolutePath(), QFileInfo(probe.opened[1]).absolutePath());
+    for (const QString& shown : probe.opened) {
+        EXPECT_TRUE(pdfText(shown).contains(QStringLiteral("Sestava repZarizeni 2020 2020"))) << shown.toStdString();
+        // The run's files are the user's alone, as its folder is.
+        for (const QFileInfo& fi : QDir(QFileInfo(shown).absolutePath()).entryInfoList(QDir::Files))
+            EXPECT_EQ(fi.permissions() & ~(QFileDevice::ReadUser | QFileDevice::WriteUser),
+                      QFileDevice::ReadOwner | QFileDevice::WriteOwner)
+                << fi.filePath().toStdString();
     }
-    ADD_FAILURE() << "the runs never fell into one second";
+    EXPECT_FALSE(QFileInfo::exists(stary));
 }
 
 TEST_F(Ctecka, A2015ReportIsNamedAfterItsReporterAndYear) {
@@ -422,6 +453,25 @@ TEST_F(Ctecka, AttachmentsLandInTheWorkFolderAndOnlyDocumentsOpen) {
     // Written again, the file is replaced.
     reader.p_UlozAZobrazPrilohu(QStringLiteral("spust.sh"), b64("jine"));
     EXPECT_EQ(readFile(reader.PathTmp() + QStringLiteral("spust.sh")), QByteArray("jine"));
+}
+
+TEST_F(Ctecka, AttachmentsWithABrokenNameOrOverTheLimitAreRefusedWithABox) {
+    const QString f = file(QStringLiteral("p2.xml"),
+                           reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), {}));
+    TCteckaHlaseni2020 reader(f, QString(), TDSFormat::frmtPdf);
+    ASSERT_TRUE(reader.p_PripravSoubor());
+    const QStringList pred = QDir(reader.PathTmp()).entryList(QDir::Files);
+    Boxes boxes;
+    reader.p_UlozAZobrazPrilohu(QStringLiteral("vypis") + QChar(0) + QStringLiteral(".pdf"), QStringLiteral("YWJj"));
+    DSPriloha::NastavMaxVelikost(2);
+    reader.p_UlozAZobrazPrilohu(QStringLiteral("velky.txt"), QStringLiteral("YWJj"));
+    DSPriloha::NastavMaxVelikost(0);
+    EXPECT_EQ(boxes.texts(),
+              (QStringList{QStringLiteral("Název přiloženého souboru 'vypis?.pdf' obsahuje nepřípustný znak (kód 0), "
+                                          "soubor nelze uložit."),
+                           QStringLiteral("Přiložený soubor velky.txt je větší než 2 bajty, nelze ho uložit.")}));
+    EXPECT_EQ(QDir(reader.PathTmp()).entryList(QDir::Files), pred) << "nothing written, nothing half-written";
+    EXPECT_TRUE(probe.opened.isEmpty());
 }
 
 TEST_F(Ctecka, ADSviewThatIsALinkIsNotEmptied) {

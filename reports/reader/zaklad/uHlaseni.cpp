@@ -9,6 +9,7 @@
 #include "DAerror.h"
 #include "RIdiro.h"
 #include "ReportData.h"
+#include "uPriloha.h"
 #include "ZIRiraz.h"
 
 namespace {
@@ -262,6 +263,11 @@ int THlaseni::p_VratPocetStranDatasetu(TfrxDBDataset* pDataset, float pVyskaRadk
 
 void THlaseni::p_NabidniUlozeniVlozenehoSouboru(const QString& pFileName, const QString& pFileData) {
     if (pFileData.isEmpty()) return;
+    const QString vada = DSPriloha::VadaNazvu(pFileName);
+    if (!vada.isEmpty()) {
+        RIdiro::DA_BoxError(vada);
+        return;
+    }
     if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Hlášení obsahuje přiložený soubor ") + pFileName +
                                  QStringLiteral("\r\nChcete ho uložit na disk?")) != RIdiro::IDYES)
         return;
@@ -272,15 +278,17 @@ void THlaseni::p_NabidniUlozeniVlozenehoSouboru(const QString& pFileName, const 
     const QString maska = suffix.isEmpty() ? QString() : QStringLiteral("*.") + suffix;
     const QString target = UlozitSouborDialog ? UlozitSouborDialog(navrh, typNazev, maska) : QString();
     if (target.isEmpty()) return;
-    QByteArray b64 = pFileData.toLatin1();
-    b64.replace(' ', QByteArray()).replace('\r', QByteArray()).replace('\n', QByteArray()).replace('\t', QByteArray());
-    const auto decoded = QByteArray::fromBase64Encoding(b64, QByteArray::AbortOnBase64DecodingErrors);
-    if (!decoded) {
-        RIdiro::DA_BoxError(QStringLiteral("Přiložený soubor %1 je poškozen, nelze ho uložit.").arg(navrh));
-        return;
-    }
     // Written under a temporary name and renamed when complete.
     QSaveFile f(target);
-    if (!f.open(QIODevice::WriteOnly) || f.write(decoded.decoded) != decoded.decoded.size() || !f.commit())
+    QString chyba;
+    if (!f.open(QIODevice::WriteOnly))
+        throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(target));
+    const DSPriloha::TVysledek v = DSPriloha::Zapis(navrh, pFileData, f, &chyba);
+    if (v == DSPriloha::TVysledek::Poskozena || v == DSPriloha::TVysledek::PrilisVelka) {
+        f.cancelWriting();
+        RIdiro::DA_BoxError(chyba);
+        return;
+    }
+    if (v != DSPriloha::TVysledek::Ulozena || !f.commit())
         throw DAerror::EInOutError(QStringLiteral("Nepodařilo se uložit soubor %1").arg(target));
 }

@@ -3,7 +3,9 @@
 #include <QFile>
 #include <QHash>
 #include <QXmlStreamReader>
+#include <memory>
 
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 
 namespace {
@@ -123,49 +125,50 @@ QList<TXmlElement> TXmlElement::ChildElements() const {
 namespace {
 
 // The texts of blanks only (no line break) of the elements that hold nothing else, by the
-// element's place in document order. The DOM parser drops every text of white space
-// alone; between elements and in an empty element laid out over lines it is layout, but
-// a value of blanks is a value given (an element present with blanks is not an empty
-// one).
-QHash<int, QString> blankValues(const QByteArray& pData) {
-    QHash<int, QString> out;
-    QXmlStreamReader r(pData);
-    struct Open {
-        int index;
-        bool leaf = true;
-        QString text;
-    };
-    QList<Open> open;
-    int count = 0;
-    while (!r.atEnd()) {
-        switch (r.readNext()) {
+// element's place in document order, gathered during the loader's check pass. The DOM
+// parser drops every text of white space alone; between elements and in an empty element
+// laid out over lines it is layout, but a value of blanks is a value given (an element
+// present with blanks is not an empty one).
+class TBlankValues {
+  public:
+    void operator()(const QXmlStreamReader& r) {
+        switch (r.tokenType()) {
             case QXmlStreamReader::StartElement:
-                if (!open.isEmpty()) open.last().leaf = false;
-                open.append(Open{count++, true, {}});
+                if (!m_open.isEmpty()) m_open.last().leaf = false;
+                m_open.append(Open{m_count++, true, {}});
                 break;
             case QXmlStreamReader::Characters:
-                if (!open.isEmpty() && open.last().leaf) {
-                    if (!r.isWhitespace()) open.last().leaf = false;
-                    else open.last().text += r.text();
+                if (!m_open.isEmpty() && m_open.last().leaf) {
+                    if (!r.isWhitespace()) m_open.last().leaf = false;
+                    else m_open.last().text += r.text();
                 }
                 break;
             case QXmlStreamReader::EndElement:
-                if (!open.isEmpty()) {
-                    const Open e = open.takeLast();
+                if (!m_open.isEmpty()) {
+                    const Open e = m_open.takeLast();
                     if (e.leaf && !e.text.isEmpty() && !e.text.contains(QLatin1Char('\n')) &&
                         !e.text.contains(QLatin1Char('\r')))
-                        out.insert(e.index, e.text);
+                        m_values.insert(e.index, e.text);
                 }
                 break;
             default:
                 break;
         }
     }
-    return out;
-}
+    const QHash<int, QString>& values() const { return m_values; }
 
-void keepBlankValues(QDomDocument& pDoc, const QByteArray& pData) {
-    const QHash<int, QString> blanks = blankValues(pData);
+  private:
+    struct Open {
+        int index;
+        bool leaf = true;
+        QString text;
+    };
+    QList<Open> m_open;
+    int m_count = 0;
+    QHash<int, QString> m_values;
+};
+
+void keepBlankValues(QDomDocument& pDoc, const QHash<int, QString>& blanks) {
     if (blanks.isEmpty()) return;
     // The elements in document order, as the stream reader counted them.
     int index = 0;
@@ -181,20 +184,11 @@ void keepBlankValues(QDomDocument& pDoc, const QByteArray& pData) {
 }  // namespace
 
 QDomDocument DA_LoadXmlDocument(const QString& pFileName) {
-    QFile f(pFileName);
-    if (!f.open(QIODevice::ReadOnly))
-        throw DAerror::EInOutError(
-            QStringLiteral("Soubor '%1' nelze otevřít: %2").arg(pFileName, f.errorString()));
-    const QByteArray data = f.readAll();
-    QDomDocument doc;
-    QString message;
-    int line = 0, column = 0;
-    if (!doc.setContent(data, true, &message, &line, &column))
-        throw DAerror::Exception(
-            QStringLiteral("Soubor '%1' není platný XML dokument: %2 (řádek %3, sloupec %4)")
-                .arg(pFileName, message)
-                .arg(line)
-                .arg(column));
-    keepBlankValues(doc, data);
+    auto blanks = std::make_shared<TBlankValues>();
+    DAXmlSoubor::TVolby volby;
+    volby.JmenneProstory = true;
+    volby.Pruchod = [blanks](const QXmlStreamReader& r) { (*blanks)(r); };
+    QDomDocument doc = DAXmlSoubor::Nacti(pFileName, volby);
+    keepBlankValues(doc, blanks->values());
     return doc;
 }

@@ -7,6 +7,12 @@
 // explicit search among the existing children (THlaseni::p_ChildElementExists).
 // Names are compared as qualified node names, ignoring the letter case of A to Z only.
 // A view keeps its document alive (the document is shared by all its views).
+//
+// The other view of the same documents is TDSXml (reports/datasets/core/uDSXml.h): it
+// reads by paths, never creates on reading and compares names exactly. Use TXmlElement
+// where a report is printed (an absent part prints empty, whatever the letter case the
+// producing program wrote); use TDSXml where a report is imported or written (an absent
+// element must stay absent, and a name is the schema's name).
 #pragma once
 
 #include <QDomDocument>
@@ -54,7 +60,8 @@ class TXmlElement {
     QDomElement m_e;
 };
 
-// Loads an XML file into a document (namespaces processed, so that local names are
-// known). Raises DAerror::Exception with a Czech text naming the file: a file that
-// cannot be read, or the parser's message with its line and column.
+// Loads an XML file into a document through the one loader of report files
+// (DAXmlSoubor::Nacti: size, depth and document-type guards), namespaces processed, so
+// that local names are known, values of blanks kept. Raises DAXmlSoubor::EXmlSoubor
+// (a DAerror::Exception) with the loader's Czech text naming the file and the place.
 QDomDocument DA_LoadXmlDocument(const QString& pFileName);

@@ -1,0 +1,337 @@
+// DAXmlSoubor: the checked loading of XML files written elsewhere.
+#include "DAXmlSoubor.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QXmlStreamReader>
+#include <atomic>
+
+#include "DAFormatSettings.h"
+
+namespace DAXmlSoubor {
+
+namespace {
+
+std::atomic<qint64> g_maxVelikost{kVychoziMaxVelikost};
+
+QString misto(int pRadek, int pSloupec) {
+    return QStringLiteral("řádek %1, sloupec %2").arg(pRadek).arg(pSloupec);
+}
+
+[[noreturn]] void odmitni(const QString& pSoubor, const QXmlStreamReader& r, const QString& pCo) {
+    const int radek = int(r.lineNumber()), sloupec = int(r.columnNumber());
+    throw EXmlSoubor(QStringLiteral("Soubor '%1' nelze načíst: %2 (%3).").arg(pSoubor, pCo, misto(radek, sloupec)),
+                     pSoubor, radek, sloupec);
+}
+
+[[noreturn]] void chybaParseru(const QString& pSoubor, const QString& pAnglicky, int pRadek, int pSloupec) {
+    QString zprava = QStringLiteral("Soubor '%1' není platný XML dokument: %2 (%3).")
+                         .arg(pSoubor, CeskyPopisChyby(pAnglicky), misto(pRadek, pSloupec));
+    if (!pAnglicky.isEmpty()) zprava += QStringLiteral(" Původní hlášení: ") + pAnglicky;
+    throw EXmlSoubor(zprava, pSoubor, pRadek, pSloupec);
+}
+
+// Opens the file for reading after its size was checked.
+void otevri(QFile& f, const QString& pSoubor) {
+    const QFileInfo fi(pSoubor);
+    if (!fi.isFile())
+        throw ENelzeCist(QStringLiteral("Soubor '%1' nelze otevřít: soubor neexistuje.").arg(pSoubor), pSoubor);
+    const qint64 max = MaxVelikost();
+    if (fi.size() > max)
+        throw EXmlSoubor(QStringLiteral("Soubor je příliš velký: '%1' má %2, načíst lze soubor nejvýše o velikosti %3.")
+                             .arg(pSoubor, VelikostTextem(fi.size()), VelikostTextem(max)),
+                         pSoubor);
+    if (!f.open(QIODevice::ReadOnly))
+        throw ENelzeCist(QStringLiteral("Soubor '%1' nelze otevřít: %2").arg(pSoubor, f.errorString()), pSoubor);
+}
+
+// The check pass: every token through the guards, then to pStavba (the builder of a
+// document, may be empty) and to the caller's Pruchod.
+void pruchod(QFile& f, const QString& pSoubor, const TVolby& pVolby,
+             const std::function<void(const QXmlStreamReader&)>& pStavba = {}) {
+    QXmlStreamReader r(&f);
+    r.setNamespaceProcessing(pVolby.JmenneProstory && !pStavba);
+    int hloubka = 0;
+    while (!r.atEnd()) {
+        const QXmlStreamReader::TokenType t = r.readNext();
+        if (t == QXmlStreamReader::Invalid) break;
+        if (t == QXmlStreamReader::DTD)
+            odmitni(pSoubor, r,
+                    QStringLiteral("obsahuje definici typu dokumentu (<!DOCTYPE …>), kterou soubory hlášení "
+                                   "obsahovat nesmějí"));
+        if (t == QXmlStreamReader::StartElement && ++hloubka > kMaxHloubka)
+            odmitni(pSoubor, r, QStringLiteral("prvky jsou vnořeny hlouběji než %1 úrovní").arg(kMaxHloubka));
+        if (t == QXmlStreamReader::EndElement) --hloubka;
+        if (pStavba) pStavba(r);
+        if (pVolby.Pruchod) pVolby.Pruchod(r);
+    }
+    if (r.hasError()) {
+        if (f.size() == 0)
+            throw EXmlSoubor(QStringLiteral("Soubor '%1' není platný XML dokument: soubor je prázdný.").arg(pSoubor),
+                             pSoubor);
+        chybaParseru(pSoubor, r.errorString(), int(r.lineNumber()), int(r.columnNumber()));
+    }
+}
+
+// The paths below the root as lists of names.
+QList<QStringList> kroky(const QStringList& pCesty) {
+    QList<QStringList> out;
+    for (const QString& c : pCesty) out << c.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    return out;
+}
+
+// Builds a document from the tokens of a stream as the document parser does without
+// namespaces: texts of white space alone left out, CDATA kept as such. Tracks the path
+// of the open elements, so that the elements at some paths can be left out of it or
+// handed over one at a time.
+class TStavba {
+  public:
+    explicit TStavba(const QStringList& pCesty) : m_cesty(kroky(pCesty)) {
+        for (const QStringList& k : std::as_const(m_cesty)) m_nejdelsi = qMax(m_nejdelsi, int(k.size()) + 1);
+    }
+
+    // The index of the path the element just opened stands at, -1 when none.
+    int cestaOtevreneho() const {
+        if (m_hloubka != int(m_otevrene.size())) return -1;  // deeper than any path
+        for (int i = 0; i < m_cesty.size(); ++i) {
+            const QStringList& k = m_cesty[i];
+            if (k.size() + 1 != m_otevrene.size()) continue;
+            bool stejna = true;
+            for (qsizetype j = 0; j < k.size() && stejna; ++j) stejna = k[j] == m_otevrene[j + 1];
+            if (stejna) return i;
+        }
+        return -1;
+    }
+
+    // Into pDoc below pKam (a null node: at the document's level), from the current token.
+    void token(const QXmlStreamReader& r, QDomDocument& pDoc, QDomNode& pKam) {
+        const auto pridej = [&](const QDomNode& n) { return pKam.isNull() ? pDoc.appendChild(n) : pKam.appendChild(n); };
+        switch (r.tokenType()) {
+            case QXmlStreamReader::StartDocument: {
+                // The declaration as the document parser keeps it.
+                if (r.documentVersion().isEmpty()) break;
+                QString data = QStringLiteral("version='%1'").arg(r.documentVersion().toString());
+                if (!r.documentEncoding().isEmpty())
+                    data += QStringLiteral(" encoding='%1'").arg(r.documentEncoding().toString());
+                if (r.isStandaloneDocument()) data += QStringLiteral(" standalone='yes'");
+                pridej(pDoc.createProcessingInstruction(QStringLiteral("xml"), data));
+                break;
+            }
+            case QXmlStreamReader::StartElement: {
+                QDomElement e = pDoc.createElement(r.qualifiedName().toString());
+                const QXmlStreamAttributes atributy = r.attributes();
+                for (const QXmlStreamAttribute& a : atributy)
+                    e.setAttribute(a.qualifiedName().toString(), a.value().toString());
+                pKam = pridej(e);
+                break;
+            }
+            case QXmlStreamReader::EndElement:
+                pKam = pKam.parentNode();
+                if (pKam.isDocument()) pKam = QDomNode();
+                break;
+            case QXmlStreamReader::Characters:
+                if (r.isCDATA())
+                    pridej(pDoc.createCDATASection(r.text().toString()));
+                else if (!r.isWhitespace())
+                    pridej(pDoc.createTextNode(r.text().toString()));
+                break;
+            case QXmlStreamReader::Comment:
+                pridej(pDoc.createComment(r.text().toString()));
+                break;
+            case QXmlStreamReader::ProcessingInstruction:
+                pridej(pDoc.createProcessingInstruction(r.processingInstructionTarget().toString(),
+                                                     r.processingInstructionData().toString()));
+                break;
+            default:
+                break;
+        }
+    }
+
+    // Keeps the path of the open elements (their names as deep as the longest path goes).
+    void cesta(const QXmlStreamReader& r) {
+        if (r.isStartElement() && m_hloubka++ < m_nejdelsi) m_otevrene.append(r.qualifiedName().toString());
+        if (r.isEndElement() && m_hloubka > 0 && --m_hloubka < int(m_otevrene.size())) m_otevrene.removeLast();
+    }
+    int hloubka() const { return m_hloubka; }
+
+  private:
+    QList<QStringList> m_cesty;
+    int m_nejdelsi = 0;  // the length of the longest path, its root included
+    QStringList m_otevrene;
+    int m_hloubka = 0;
+};
+
+struct TPreklad {
+    const char* vzor;  // the English text as a pattern; its captures fill %1, %2
+    const char* cesky;
+};
+
+// The texts of QXmlStreamReader (and of the document parser over it).
+const TPreklad kPreklady[] = {
+    {"^Unexpected '(.*)'\\.$", "neočekávaný obsah '%1'"},
+    {"^Expected (.*), but got '(.*)'\\.$", "očekáváno %1, v souboru je '%2'"},
+    {"^Invalid character reference\\.$", "neplatný odkaz na znak (&#…;)"},
+    {"^Encountered incorrectly encoded content\\.$",
+     "obsah není zapsán v kódování, které soubor uvádí (nebo v UTF-8, když žádné neuvádí)"},
+    {"^Opening and ending tag mismatch\\.$", "počáteční a koncová značka prvku si neodpovídají"},
+    {"^Extra content at end of document\\.$", "za koncem kořenového prvku následuje další obsah"},
+    {"^Premature end of document\\.$", "dokument předčasně končí (některý prvek není uzavřen)"},
+    {"^Invalid XML character\\.$", "znak, který XML nepřipouští"},
+    {"^Invalid XML name\\.$", "neplatný název prvku nebo atributu"},
+    {"^Invalid entity value\\.$", "neplatná hodnota entity"},
+    {"^Sequence '\\]\\]>' not allowed in content\\.$", "posloupnost ']]>' se v textu nesmí vyskytovat"},
+    {"^Namespace prefix '(.*)' not declared$", "předpona jmenného prostoru '%1' není deklarována"},
+    {"^Illegal namespace declaration\\.$", "neplatná deklarace jmenného prostoru"},
+    {"^Attribute '(.*)' redefined\\.$", "atribut '%1' je u prvku uveden vícekrát"},
+    {"^Invalid XML version string\\.$", "neplatná verze XML v deklaraci"},
+    {"^Unsupported XML version\\.$", "nepodporovaná verze XML"},
+    {"^(.*) is an invalid encoding name\\.$", "'%1' není platný název kódování"},
+    {"^Encoding (.*) is unsupported$", "kódování %1 není podporováno"},
+    {"^Standalone accepts only yes or no\\.$", "atribut standalone deklarace XML připouští jen yes nebo no"},
+    {"^The standalone pseudo attribute must appear after the encoding\\.$",
+     "atribut standalone deklarace XML musí následovat za kódováním"},
+    {"^Invalid attribute in XML declaration\\.$", "neplatný atribut v deklaraci XML"},
+    {"^Entity '(.*)' not declared\\.$", "entita '%1' není deklarována"},
+    {"^Reference to unparsed entity '(.*)'\\.$", "odkaz na nezpracovatelnou entitu '%1'"},
+    {"^Reference to external entity '(.*)' in attribute value\\.$", "odkaz na vnější entitu '%1' v hodnotě atributu"},
+    {"^Self-referencing entity detected\\.$", "entita odkazuje sama na sebe"},
+    {"^Entity expands to more characters than the entity expansion limit\\.$", "entita se rozvíjí do příliš dlouhého textu"},
+    {"^Invalid document\\.$", "neplatný dokument"},
+    {"^Expected character data\\.$", "očekáván text"},
+    {"^Start tag expected\\.$", "očekáván počáteční prvek"},
+    {"^(.*) is an invalid processing instruction name\\.$", "'%1' není platný název instrukce pro zpracování"},
+    {"^Invalid processing instruction name\\.$", "neplatný název instrukce pro zpracování"},
+    {"^(.*) is an invalid PUBLIC identifier\\.$", "'%1' není platný veřejný identifikátor"},
+    {"^Unexpected character '(.*)' in public id literal\\.$", "neočekávaný znak '%1' ve veřejném identifikátoru"},
+};
+
+}  // namespace
+
+qint64 MaxVelikost() {
+    return g_maxVelikost.load();
+}
+
+void NastavMaxVelikost(qint64 pBajtu) {
+    g_maxVelikost.store(pBajtu > 0 ? pBajtu : kVychoziMaxVelikost);
+}
+
+QString VelikostTextem(qint64 pBajtu) {
+    const auto cislo = [](double v) {
+        return DAFormatSettings::FormatFloat(v, v < 10 ? 1 : 0, true);
+    };
+    if (pBajtu >= 1024 * 1024) return cislo(double(pBajtu) / (1024 * 1024)) + QStringLiteral(" MB");
+    if (pBajtu >= 1024) return cislo(double(pBajtu) / 1024) + QStringLiteral(" kB");
+    return DAFormatSettings::FormatFloat(double(pBajtu), 0, true) +
+           (pBajtu == 1 ? QStringLiteral(" bajt") : pBajtu >= 2 && pBajtu <= 4 ? QStringLiteral(" bajty")
+                                                                                : QStringLiteral(" bajtů"));
+}
+
+QString CeskyPopisChyby(const QString& pAnglicky) {
+    const QString text = pAnglicky.trimmed();
+    for (const TPreklad& p : kPreklady) {
+        const QRegularExpression re(QString::fromLatin1(p.vzor));
+        const QRegularExpressionMatch m = re.match(text);
+        if (!m.hasMatch()) continue;
+        QString cesky = QString::fromUtf8(p.cesky);
+        if (m.lastCapturedIndex() >= 1) {
+            // An empty capture is a character the parser could not show (a NUL, the end).
+            const QString prvni = m.captured(1).isEmpty() ? QStringLiteral("(konec nebo neplatný znak)") : m.captured(1);
+            cesky = m.lastCapturedIndex() >= 2 ? cesky.arg(prvni, m.captured(2)) : cesky.arg(prvni);
+        }
+        return cesky;
+    }
+    return QStringLiteral("dokument není správně utvořen");
+}
+
+void Zkontroluj(const QString& pSoubor, const TVolby& pVolby) {
+    QFile f(pSoubor);
+    otevri(f, pSoubor);
+    pruchod(f, pSoubor, pVolby);
+}
+
+QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
+    QFile f(pSoubor);
+    otevri(f, pSoubor);
+    if (!pVolby.Vynechat.isEmpty()) {
+        // Built in the check pass itself, the elements at the paths left out.
+        QDomDocument doc;
+        QDomNode kam;
+        TStavba stavba(pVolby.Vynechat);
+        int vynechanoOd = 0;  // depth of the element being left out, 0 outside
+        if (pVolby.Vynechano) *pVolby.Vynechano = QList<int>(pVolby.Vynechat.size(), 0);
+        pruchod(f, pSoubor, pVolby, [&](const QXmlStreamReader& r) {
+            stavba.cesta(r);
+            if (vynechanoOd == 0 && r.isStartElement()) {
+                const int i = stavba.cestaOtevreneho();
+                if (i >= 0) {
+                    vynechanoOd = stavba.hloubka();
+                    if (pVolby.Vynechano) ++(*pVolby.Vynechano)[i];
+                }
+            }
+            if (vynechanoOd == 0) stavba.token(r, doc, kam);
+            if (vynechanoOd > 0 && r.isEndElement() && stavba.hloubka() < vynechanoOd) vynechanoOd = 0;
+        });
+        return doc;
+    }
+    pruchod(f, pSoubor, pVolby);
+    if (!f.seek(0))
+        throw ENelzeCist(QStringLiteral("Soubor '%1' nelze přečíst: %2").arg(pSoubor, f.errorString()), pSoubor);
+    QDomDocument doc;
+    QString zprava;
+    int radek = 0, sloupec = 0;
+    // The file was checked as a whole: what the document parser still refuses is a file
+    // changed meanwhile.
+    if (!doc.setContent(&f, pVolby.JmenneProstory, &zprava, &radek, &sloupec))
+        chybaParseru(pSoubor, zprava, radek, sloupec);
+    return doc;
+}
+
+void Projdi(const QString& pSoubor, const QStringList& pCesty,
+            const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy) {
+    QFile f(pSoubor);
+    otevri(f, pSoubor);
+    TStavba stavba(pCesty);
+    QDomDocument kus;
+    QDomNode kam;
+    int cesta = -1, od = 0;  // the path of the element being built and its depth
+    bool dost = false;
+    struct TKonec {};
+    try {
+        pruchod(f, pSoubor, {}, [&](const QXmlStreamReader& r) {
+            stavba.cesta(r);
+            if (od == 0 && r.isStartElement()) {
+                cesta = stavba.cestaOtevreneho();
+                if (cesta < 0) return;
+                od = stavba.hloubka();
+                kus = QDomDocument();
+                kam = QDomNode();
+            }
+            if (od == 0) return;
+            stavba.token(r, kus, kam);
+            if (r.isEndElement() && stavba.hloubka() < od) {
+                od = 0;
+                dost = !pKazdy(cesta, kus.documentElement());
+                kus = QDomDocument();
+                kam = QDomNode();
+                if (dost) throw TKonec{};
+            }
+        });
+    } catch (const TKonec&) {
+        // the caller had enough
+    }
+}
+
+bool ZkusNacti(const QString& pSoubor, QDomDocument& pDokument, QString* pChyba, const TVolby& pVolby) {
+    try {
+        pDokument = Nacti(pSoubor, pVolby);
+        if (pChyba) pChyba->clear();
+        return true;
+    } catch (const DAerror::Exception& e) {
+        pDokument = QDomDocument();
+        if (pChyba) *pChyba = e.message();
+        return false;
+    }
+}
+
+}  // namespace DAXmlSoubor

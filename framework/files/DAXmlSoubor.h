@@ -1,0 +1,115 @@
+// DAXmlSoubor: the one loader of XML files written elsewhere (the annual reports, their
+// envelopes of the older editions), with the guards against hostile files in one place.
+//
+//   QDomDocument doc = DAXmlSoubor::Nacti(cesta);            // raises DAXmlSoubor::EXmlSoubor
+//   DAXmlSoubor::TVolby v;
+//   v.JmenneProstory = true;                                 // local names and namespaces known
+//   v.Pruchod = [&](const QXmlStreamReader& r) { ... };      // sees every token of the check
+//   DAXmlSoubor::Zkontroluj(cesta, v);                       // the check alone, no document
+//
+// Before a document is built, one stream pass over the file (never held whole in memory)
+// refuses, each with a Czech sentence naming the file, the line and the column:
+//  - a file larger than MaxVelikost() bytes (a setting, default 256 MB), before reading
+//    anything of it: "Soubor je příliš velký …";
+//  - any document type declaration (<!DOCTYPE …>): no entity of a file is ever expanded,
+//    nothing outside the file is ever read;
+//  - elements nested deeper than kMaxHloubka levels (the document tree and whoever walks
+//    it would take time growing with the square of the depth);
+//  - a file that is not well formed: the parser's English text becomes a Czech one and
+//    follows it for support ("Původní hlášení: …").
+// The document is then read from the file itself (no copy of its bytes in memory). The
+// encoding comes from the file's declaration (UTF-8, UTF-16, Windows-1250, ISO-8859-2 …).
+//
+// Which element view to read the document through is the caller's: TXmlElement
+// (reports/reader/zaklad/uXmlElement.h; asking for an absent child creates it, names
+// compared ignoring case, for the reader's print forms) or TDSXml
+// (reports/datasets/core/uDSXml.h; reading never creates, exact names, for the import).
+#pragma once
+
+#include <QDomDocument>
+#include <QString>
+#include <QStringList>
+#include <functional>
+
+#include "DAerror.h"
+
+class QXmlStreamReader;
+
+namespace DAXmlSoubor {
+
+// A file that was refused: the message is the Czech sentence for the user; the line and
+// column are 0 where the refusal has no place in the file (size, a file that cannot be read).
+class EXmlSoubor : public DAerror::Exception {
+  public:
+    EXmlSoubor(const QString& pZprava, const QString& pSoubor, int pRadek = 0, int pSloupec = 0)
+        : DAerror::Exception(pZprava), FSoubor(pSoubor), FRadek(pRadek), FSloupec(pSloupec) {}
+    const QString& Soubor() const { return FSoubor; }
+    int Radek() const { return FRadek; }
+    int Sloupec() const { return FSloupec; }
+
+  private:
+    QString FSoubor;
+    int FRadek, FSloupec;
+};
+
+// A file that cannot be opened or read (missing, no right to read): an input/output
+// error as every other file's.
+class ENelzeCist : public DAerror::EInOutError {
+  public:
+    ENelzeCist(const QString& pZprava, const QString& pSoubor) : DAerror::EInOutError(pZprava), FSoubor(pSoubor) {}
+    const QString& Soubor() const { return FSoubor; }
+
+  private:
+    QString FSoubor;
+};
+
+// The deepest nesting of elements that a file may have; the data standard's reports
+// need less than 20 levels.
+constexpr int kMaxHloubka = 64;
+// The default of the largest file loaded: 256 MB.
+constexpr qint64 kVychoziMaxVelikost = qint64(256) * 1024 * 1024;
+
+// The largest file (in bytes) that is loaded or checked; a process-wide setting.
+qint64 MaxVelikost();
+// Sets it (tests lower it); 0 or less returns to the default.
+void NastavMaxVelikost(qint64 pBajtu);
+
+struct TVolby {
+    // Namespaces processed, so that elements know their local names (a prefixed name
+    // then needs its declaration).
+    bool JmenneProstory = false;
+    // Called for every token of the check pass, after the guards passed it.
+    std::function<void(const QXmlStreamReader&)> Pruchod;
+    // Paths below the root ("sekce2/odpadSeq") whose elements Nacti leaves out of the
+    // document, for a caller that walks them one at a time with Projdi: a report of
+    // hundreds of thousands of rows is then never held as one tree. Namespaces are not
+    // processed then (JmenneProstory is ignored); the document is built in the one pass.
+    QStringList Vynechat;
+    // Filled by Nacti, when set: how many elements of each path of Vynechat were left out.
+    QList<int>* Vynechano = nullptr;
+};
+
+// The stream pass alone: raises EXmlSoubor for every refusal described above,
+// ENelzeCist for a file that cannot be read; builds no document.
+void Zkontroluj(const QString& pSoubor, const TVolby& pVolby = {});
+// The checked file as a document; raises as Zkontroluj.
+QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby = {});
+// The elements at pCesty (paths below the root, as TVolby::Vynechat) one at a time in the
+// file's order, each the root element of a document of its own that lives for the call:
+// pKazdy gets the index of the path and the element, false stops the walk. The file goes
+// through the same checks again (it may have changed); raises as Zkontroluj.
+void Projdi(const QString& pSoubor, const QStringList& pCesty,
+            const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy);
+// The same without raising: false with the Czech message in pChyba.
+bool ZkusNacti(const QString& pSoubor, QDomDocument& pDokument, QString* pChyba = nullptr,
+               const TVolby& pVolby = {});
+
+// The Czech sentence for a parser's message of QXmlStreamReader (the English text
+// of the parser as it gives it): "Invalid character reference." gives "neplatný odkaz na
+// znak (&#…;)"; an unknown text gives a general sentence.
+QString CeskyPopisChyby(const QString& pAnglicky);
+
+// The size of a file as the user reads it: "1,5 MB", "820 kB", "12 bajtů".
+QString VelikostTextem(qint64 pBajtu);
+
+}  // namespace DAXmlSoubor

@@ -1,0 +1,247 @@
+// The loader of report files: what it refuses before a document is built (size, document
+// types, depth), the Czech texts of the parser's errors with file, line and column, the
+// encodings of the declaration.
+#include <gtest/gtest.h>
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <QXmlStreamReader>
+
+#include "DAXmlSoubor.h"
+
+namespace {
+
+class XmlSoubor : public ::testing::Test {
+  protected:
+    void TearDown() override { DAXmlSoubor::NastavMaxVelikost(0); }
+
+    QString soubor(const QString& pJmeno, const QByteArray& pObsah) {
+        const QString p = m_dir.filePath(pJmeno);
+        QFile f(p);
+        EXPECT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write(pObsah);
+        return p;
+    }
+
+    // The message of the refusal, empty when the file loads.
+    static QString odmitnuti(const QString& pSoubor) {
+        try {
+            DAXmlSoubor::Nacti(pSoubor);
+            return {};
+        } catch (const DAerror::Exception& e) {
+            return e.message();
+        }
+    }
+
+    QTemporaryDir m_dir;
+};
+
+QByteArray vnoreni(int pUrovni) {
+    QByteArray x;
+    for (int i = 0; i < pUrovni; ++i) x += "<a>";
+    for (int i = 0; i < pUrovni; ++i) x += "</a>";
+    return x;
+}
+
+TEST_F(XmlSoubor, DepthIsCheckedBeforeAnyDocumentIsBuilt) {
+    EXPECT_EQ(odmitnuti(soubor(QStringLiteral("64.xml"), vnoreni(DAXmlSoubor::kMaxHloubka))), QString())
+        << "64 levels are a document";
+    const QString hluboky = soubor(QStringLiteral("65.xml"), vnoreni(DAXmlSoubor::kMaxHloubka + 1));
+    EXPECT_EQ(odmitnuti(hluboky),
+              QStringLiteral("Soubor '%1' nelze načíst: prvky jsou vnořeny hlouběji než 64 úrovní (řádek 1, sloupec 195).")
+                  .arg(hluboky));
+    // A hundred thousand levels are refused at level 65, the rest never read into a tree.
+    const QString obrovsky = soubor(QStringLiteral("1e5.xml"), "<r>" + vnoreni(100000) + "</r>");
+    try {
+        DAXmlSoubor::Zkontroluj(obrovsky);
+        FAIL() << "deep nesting passed the check";
+    } catch (const DAXmlSoubor::EXmlSoubor& e) {
+        EXPECT_EQ(e.Soubor(), obrovsky);
+        EXPECT_EQ(e.Radek(), 1);
+        EXPECT_EQ(e.Sloupec(), 3 + 64 * 3) << "the end of the start tag at level 65";
+    }
+}
+
+TEST_F(XmlSoubor, EveryDocumentTypeIsRefused) {
+    const QString tajne = soubor(QStringLiteral("tajne.txt"), "TAJNE");
+    const struct {
+        const char* jmeno;
+        QByteArray xml;
+    } pripady[] = {
+        {"vnitrni entita", "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY x \"Podvrzena firma\">]><r><n>&x;</n></r>"},
+        {"vnejsi entita",
+         "<?xml version=\"1.0\"?>\n<!DOCTYPE r [<!ENTITY x SYSTEM \"file://" + tajne.toUtf8() + "\">]><r>&x;</r>"},
+        {"vnejsi DTD", "<?xml version=\"1.0\"?>\n<!DOCTYPE r SYSTEM \"http://127.0.0.1:9/r.dtd\"><r/>"},
+        {"prazdna definice", "<?xml version=\"1.0\"?>\n<!DOCTYPE r><r/>"},
+    };
+    for (const auto& p : pripady) {
+        const QString f = soubor(QStringLiteral("dtd.xml"), p.xml);
+        const QString zprava = odmitnuti(f);
+        EXPECT_TRUE(zprava.startsWith(
+            QStringLiteral("Soubor '%1' nelze načíst: obsahuje definici typu dokumentu (<!DOCTYPE …>), kterou soubory "
+                           "hlášení obsahovat nesmějí (řádek 2, sloupec ")
+                .arg(f)))
+            << p.jmeno << ": " << zprava.toStdString();
+        EXPECT_FALSE(zprava.contains(QStringLiteral("TAJNE"))) << p.jmeno;
+    }
+}
+
+TEST_F(XmlSoubor, ALargeFileIsRefusedBeforeItIsRead) {
+    const QString f = soubor(QStringLiteral("velky.xml"), "<r>" + QByteArray(3000, 'x') + "</r>");
+    DAXmlSoubor::NastavMaxVelikost(2048);
+    const QString zprava = odmitnuti(f);
+    EXPECT_EQ(zprava, QStringLiteral("Soubor je příliš velký: '%1' má 2,9 kB, načíst lze soubor nejvýše o velikosti 2,0 kB.")
+                          .arg(f));
+    DAXmlSoubor::NastavMaxVelikost(4096);
+    EXPECT_EQ(odmitnuti(f), QString());
+    DAXmlSoubor::NastavMaxVelikost(0);
+    EXPECT_EQ(DAXmlSoubor::MaxVelikost(), qint64(256) * 1024 * 1024) << "back to the default";
+}
+
+TEST_F(XmlSoubor, ParserErrorsSayInCzechWhatIsWrongAndWhere) {
+    const struct {
+        QByteArray xml;
+        int radek, sloupec;
+        const char* cesky;
+        const char* anglicky;
+    } pripady[] = {
+        // The place is where the parser stands when it sees the fault: after the
+        // offending token (the decoder's fault: where decoding of the text began).
+        {"<r>\n<a>&#1;</a></r>", 2, 7, "neplatný odkaz na znak (&#…;)", "Invalid character reference."},
+        {"<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<r>\xff\xfe</r>", 1, 38,
+         "obsah není zapsán v kódování, které soubor uvádí (nebo v UTF-8, když žádné neuvádí)",
+         "Encountered incorrectly encoded content."},
+        {"<r>\n <a></b></r>", 2, 8, "počáteční a koncová značka prvku si neodpovídají", "Opening and ending tag mismatch."},
+        {"<r/><s/>", 1, 8, "za koncem kořenového prvku následuje další obsah", "Extra content at end of document."},
+        {"<r><a>", 1, 6, "dokument předčasně končí (některý prvek není uzavřen)", "Premature end of document."},
+        {"<r a=\"1\" a=\"2\"/>", 1, 16, "atribut 'a' je u prvku uveden vícekrát", "Attribute 'a' redefined."},
+    };
+    for (const auto& p : pripady) {
+        const QString f = soubor(QStringLiteral("chybny.xml"), p.xml);
+        EXPECT_EQ(odmitnuti(f).toStdString(),
+                  QStringLiteral("Soubor '%1' není platný XML dokument: %2 (řádek %3, sloupec %4). Původní hlášení: %5")
+                      .arg(f, QString::fromUtf8(p.cesky))
+                      .arg(p.radek)
+                      .arg(p.sloupec)
+                      .arg(QString::fromUtf8(p.anglicky))
+                      .toStdString());
+    }
+    EXPECT_EQ(odmitnuti(soubor(QStringLiteral("prazdny.xml"), QByteArray())),
+              QStringLiteral("Soubor '%1' není platný XML dokument: soubor je prázdný.").arg(m_dir.filePath("prazdny.xml")));
+}
+
+TEST_F(XmlSoubor, EnglishTextsOfTheParserInCzech) {
+    EXPECT_EQ(DAXmlSoubor::CeskyPopisChyby(QStringLiteral("Unexpected ''.")),
+              QStringLiteral("neočekávaný obsah '(konec nebo neplatný znak)'"));
+    EXPECT_EQ(DAXmlSoubor::CeskyPopisChyby(QStringLiteral("Unexpected '<'.")), QStringLiteral("neočekávaný obsah '<'"));
+    EXPECT_EQ(DAXmlSoubor::CeskyPopisChyby(QStringLiteral("Expected '>', but got 'x'.")),
+              QStringLiteral("očekáváno '>', v souboru je 'x'"));
+    EXPECT_EQ(DAXmlSoubor::CeskyPopisChyby(QStringLiteral("Something new.")),
+              QStringLiteral("dokument není správně utvořen"));
+}
+
+TEST_F(XmlSoubor, TheDeclaredEncodingIsDecoded) {
+    const QByteArray zlutoucky("\x8elu\x9dou\xe8k\xfd k\xf9\xf2");
+    for (const char* kod : {"windows-1250", "cp1250", "WINDOWS-1250"}) {
+        const QString f = soubor(QStringLiteral("cp.xml"), QByteArray("<?xml version=\"1.0\" encoding=\"") + kod +
+                                                               "\"?><r><n>" + zlutoucky + "</n></r>");
+        EXPECT_EQ(DAXmlSoubor::Nacti(f).documentElement().text(), QStringLiteral("Žluťoučký kůň")) << kod;
+    }
+    const QString latin2 = soubor(QStringLiteral("l2.xml"), "<?xml version=\"1.0\" encoding=\"iso-8859-2\"?><r>\xae</r>");
+    EXPECT_EQ(DAXmlSoubor::Nacti(latin2).documentElement().text(), QStringLiteral("Ž"));
+}
+
+TEST_F(XmlSoubor, MissingFilesAndTheCheckPass) {
+    const QString chybi = m_dir.filePath(QStringLiteral("chybi.xml"));
+    EXPECT_THROW(DAXmlSoubor::Nacti(chybi), DAerror::EInOutError);
+    QDomDocument d;
+    QString chyba;
+    EXPECT_FALSE(DAXmlSoubor::ZkusNacti(chybi, d, &chyba));
+    EXPECT_EQ(chyba, QStringLiteral("Soubor '%1' nelze otevřít: soubor neexistuje.").arg(chybi));
+
+    // The check pass shows every token to the caller, with namespaces when asked.
+    const QString f = soubor(QStringLiteral("ns.xml"), "<p:r xmlns:p=\"urn:x\"><p:a>1</p:a></p:r>");
+    QStringList mistni;
+    DAXmlSoubor::TVolby v;
+    v.JmenneProstory = true;
+    v.Pruchod = [&](const QXmlStreamReader& r) {
+        if (r.isStartElement()) mistni << r.name().toString();
+    };
+    DAXmlSoubor::Zkontroluj(f, v);
+    EXPECT_EQ(mistni, (QStringList{QStringLiteral("r"), QStringLiteral("a")}));
+    EXPECT_TRUE(DAXmlSoubor::ZkusNacti(f, d, &chyba, v));
+    EXPECT_EQ(d.documentElement().localName(), QStringLiteral("r"));
+    EXPECT_TRUE(chyba.isEmpty());
+}
+
+TEST_F(XmlSoubor, ListsLeftOutOfTheDocumentAreWalkedOneAtATime) {
+    const QByteArray xml =
+        "<?xml version=\"1.0\" encoding=\"windows-1250\"?>\n<r a=\"1\"><s1><rok>2024</rok><!-- pozn --></s1>\n"
+        "<s2>\n  <o i=\"1\"><k>200301</k><b><m>1.5</m></b><b><m>2</m></b></o>\n"
+        "  <p><n>\x8elu\x9dou\xe8k\xfd &amp; syn</n></p>\n"
+        "  <o i=\"2\"><k><![CDATA[<200101>]]></k></o>\n  <x><o>jinde</o></x>\n</s2><s3><t>7</t></s3></r>";
+    const QString f = soubor(QStringLiteral("seznamy.xml"), xml);
+    const QDomDocument cely = DAXmlSoubor::Nacti(f);
+
+    DAXmlSoubor::TVolby v;
+    v.Vynechat = QStringList{QStringLiteral("s2/o"), QStringLiteral("s2/p")};
+    QList<int> pocty;
+    v.Vynechano = &pocty;
+    const QDomDocument lehky = DAXmlSoubor::Nacti(f, v);
+    EXPECT_EQ(pocty, (QList<int>{2, 1}));
+    // The document is the whole one without the elements at the paths (those deeper,
+    // at another path, stay).
+    QDomDocument bez = cely.cloneNode(true).toDocument();
+    QDomElement s2 = bez.documentElement().firstChildElement(QStringLiteral("s2"));
+    for (const QString& n : {QStringLiteral("o"), QStringLiteral("p")})
+        while (!s2.firstChildElement(n).isNull()) s2.removeChild(s2.firstChildElement(n));
+    EXPECT_EQ(lehky.toString(-1).toStdString(), bez.toString(-1).toStdString());
+    EXPECT_EQ(lehky.documentElement().firstChildElement(QStringLiteral("s2")).firstChildElement(QStringLiteral("x"))
+                  .text(),
+              QStringLiteral("jinde"));
+
+    // Walked in the file's order, each as the whole document has it.
+    QStringList videno;
+    DAXmlSoubor::Projdi(f, v.Vynechat, [&](int cesta, const QDomElement& e) {
+        QString text;
+        QTextStream ts(&text);
+        e.save(ts, -1);
+        videno << QString::number(cesta) + QLatin1Char(':') + text;
+        return true;
+    });
+    QStringList ocekavano;
+    for (QDomElement e = cely.documentElement().firstChildElement(QStringLiteral("s2")).firstChildElement(); !e.isNull();
+         e = e.nextSiblingElement()) {
+        if (e.tagName() == QLatin1String("x")) continue;
+        QString text;
+        QTextStream ts(&text);
+        e.save(ts, -1);
+        ocekavano << (e.tagName() == QLatin1String("o") ? QStringLiteral("0:") : QStringLiteral("1:")) + text;
+    }
+    EXPECT_EQ(videno, ocekavano);
+    ASSERT_EQ(videno.size(), 3);
+    EXPECT_TRUE(videno[1].contains(QStringLiteral("Žluťoučký &amp; syn"))) << videno[1].toStdString();
+    EXPECT_TRUE(videno[2].contains(QStringLiteral("<![CDATA[<200101>]]>"))) << videno[2].toStdString();
+
+    // False stops the walk.
+    int kolik = 0;
+    DAXmlSoubor::Projdi(f, v.Vynechat, [&](int, const QDomElement&) { return ++kolik < 2; });
+    EXPECT_EQ(kolik, 2);
+}
+
+TEST_F(XmlSoubor, TheGuardsHoldWhenListsAreLeftOutOrWalked) {
+    DAXmlSoubor::TVolby v;
+    v.Vynechat = QStringList{QStringLiteral("a")};
+    const QString hluboky = soubor(QStringLiteral("h.xml"), "<r>" + vnoreni(100) + "</r>");
+    const QString dtd = soubor(QStringLiteral("d.xml"), "<!DOCTYPE r [<!ENTITY x \"y\">]><r><a>&x;</a></r>");
+    const QString zly = soubor(QStringLiteral("z.xml"), "<r><a></b></r>");
+    for (const QString& f : {hluboky, dtd, zly}) {
+        EXPECT_THROW(DAXmlSoubor::Nacti(f, v), DAXmlSoubor::EXmlSoubor) << f.toStdString();
+        EXPECT_THROW(DAXmlSoubor::Projdi(f, v.Vynechat, [](int, const QDomElement&) { return true; }),
+                     DAXmlSoubor::EXmlSoubor)
+            << f.toStdString();
+    }
+}
+
+}  // namespace

@@ -1,0 +1,142 @@
+// The pages of a shown report: a report whose rows alone need more pages than a report
+// may have is refused before its pages are prepared, one that turns out longer while
+// preparing likewise; both in a box, the caller gets no exception.
+#include <gtest/gtest.h>
+
+#include <QDesktopServices>
+#include <QTemporaryDir>
+#include <QUrl>
+
+#include "ReaderTestUtil.h"
+#include "ReportEngine.h"
+#include "uCteckaHlaseni.h"
+#include "uCteckaHlaseniRoky.h"
+
+using namespace readertest;
+
+class OpenedFiles : public QObject {
+    Q_OBJECT
+  public:
+    QStringList opened;
+  public slots:
+    void open(const QUrl& url) { opened << url.toLocalFile(); }
+};
+
+namespace {
+
+// A facility form whose data band shows as many rows as the test asks for.
+class TTestFormRadky : public TTestFormODPRZ<2020> {
+  public:
+    using TTestFormODPRZ<2020>::TTestFormODPRZ;
+    ~TTestFormRadky() override {
+        if (m_report) m_report->unregisterDataSource(&m_radky);
+    }
+    static inline int Radku = 0;
+    static inline int Pruchodu = 0;  // preparation passes begun
+    void p_VyplnReport(report::Report* pReport) override {
+        TTestFormODPRZ<2020>::p_VyplnReport(pReport);
+        m_radky.UserName = QStringLiteral("radky");
+        m_radky.addField(QStringLiteral("n"));
+        for (int i = 0; i < Radku; ++i) m_radky.appendRow({i + 1});
+        pReport->registerDataSource(&m_radky);
+        pReport->OnBeginDoc = [](report::Report&) { ++Pruchodu; };
+        m_report = pReport;
+    }
+
+  private:
+    report::MemTable m_radky;
+    report::Report* m_report = nullptr;
+};
+
+// A4 with 10 mm margins: 277 mm of 3.77953 units, about 1047 units: ten rows of 100 a page.
+QByteArray sablona() {
+    return QByteArray("<Report UnknownNamesEmpty=\"1\"><Page Name=\"Page1\">"
+                      "<Band Name=\"Titul\" Kind=\"ReportTitle\" Height=\"40\"><Memo Name=\"memT\" Width=\"300\" "
+                      "Height=\"20\">Seznam</Memo></Band>"
+                      "<Band Name=\"Radky\" Kind=\"MasterData\" DataSet=\"radky\" Height=\"100\">"
+                      "<Memo Name=\"memN\" Width=\"300\" Height=\"20\">[radky.\"n\"]</Memo></Band>"
+                      "</Page></Report>");
+}
+
+class Stranky : public ::testing::Test {
+  protected:
+    static void SetUpTestSuite() {
+        s_tmp = new QTemporaryDir();
+        qputenv("TMPDIR", QFile::encodeName(s_tmp->path()));
+        TdmReporty::ZdrojSablon = [](int, const QString&) { return sablona(); };
+        TCteckaHlaseniRok::p_InstalujFormular(2020, TDSMzpKod::F_ODP_ZARIZENI, factory<TTestFormRadky>());
+    }
+    static void TearDownTestSuite() {
+        TCteckaHlaseniRok::p_OdinstalujFormulare();
+        delete s_tmp;
+    }
+    void SetUp() override { QDesktopServices::setUrlHandler(QStringLiteral("file"), &files, "open"); }
+    void TearDown() override {
+        QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
+        TCteckaHlaseni::MaxStran = report::kMaxPreparedPages;
+    }
+    QString hlaseni() {
+        const QString f = in.filePath(QStringLiteral("zarizeni.xml"));
+        writeFile(f, reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), sekce1Xml(QStringLiteral("2020"))));
+        return f;
+    }
+    static inline QTemporaryDir* s_tmp = nullptr;
+    QTemporaryDir in;
+    OpenedFiles files;
+};
+
+TEST_F(Stranky, PagesAreCountedFromTheRowsBeforeTheyArePrepared) {
+    const struct {
+        int radku, maxStran;
+        bool zobrazena;
+        int pruchodu;      // preparation passes begun (the shown report's export prepares anew)
+        const char* box;   // the box, "%1" the file
+    } pripady[] = {
+        {5, 3, true, 2, nullptr},
+        // 100 rows of 100 units need 9.5 pages at least: refused without preparing.
+        {100, 3, false, 0,
+         "Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 9 stran, zobrazit lze nejvýše 3.\r\n\r\n"
+         "Soubor: %1"},
+        // 31 rows need 2.96 pages by the rows alone, ten rows a page after the title make 4:
+        // found while preparing.
+        {31, 3, false, 1, "Sestava má příliš mnoho stran.\r\nvíce než 3\r\n\r\nSoubor: %1"},
+    };
+    for (const auto& p : pripady) {
+        TTestFormRadky::Radku = p.radku;
+        TTestFormRadky::Pruchodu = 0;
+        TCteckaHlaseni::MaxStran = p.maxStran;
+        files.opened.clear();
+        const QString f = hlaseni();
+        Boxes boxes;
+        EXPECT_NO_THROW(TCteckaHlaseni::p_SaveToTempAndShowFile(f, TDSFormat::frmtPdf, false)) << p.radku;
+        EXPECT_EQ(files.opened.size(), p.zobrazena ? 1 : 0) << p.radku;
+        EXPECT_EQ(TTestFormRadky::Pruchodu, p.pruchodu) << p.radku;
+        EXPECT_EQ(boxes.texts(), p.box ? QStringList{QString::fromUtf8(p.box).arg(f)} : QStringList())
+            << p.radku << ": " << boxes.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
+TEST(StrankyOdhad, TheLeastNumberOfPagesOfTheRows) {
+    report::Report r;
+    report::Page* page = r.addPage();
+    auto band = std::make_unique<report::Band>();
+    band->Kind = report::BandKind::MasterData;
+    band->DataSet = QStringLiteral("t");
+    band->Height = 100;
+    band->Columns = 2;
+    page->addChild(std::move(band));
+    report::MemTable t(QStringLiteral("t"), {{QStringLiteral("n")}});
+    for (int i = 0; i < 419; ++i) t.appendRow({i});
+    r.registerDataSource(&t);
+    // 210 rows of two columns of 100 units on 1047 units: 20.05 pages at least.
+    EXPECT_EQ(TCteckaHlaseni::p_NejmeneStran(r), 20);
+    // A detail band's rows print only under their master's: not counted.
+    report::MemTable m(QStringLiteral("m"), {{QStringLiteral("n")}});
+    t.setMaster(&m, QStringLiteral("n"), QStringLiteral("n"));
+    EXPECT_EQ(TCteckaHlaseni::p_NejmeneStran(r), 0);
+    r.unregisterDataSource(&t);
+}
+
+}  // namespace
+
+#include "stranky_test.moc"
