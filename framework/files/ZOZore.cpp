@@ -199,7 +199,7 @@ QList<int>& heldLocks() {
 }  // namespace
 
 QString TZOZore::NewHeldFolder(const QString& pParent, const QString& pPrefix, QString* pError) {
-    const QString parent = withSlash(pParent);
+    const QString parent = StringExtended::WithTrailingSlash(pParent);
     if (!QFileInfo(parent).isDir()) {
         if (pError) *pError = accessDenied(parent);
         return {};
@@ -225,7 +225,7 @@ QString TZOZore::NewHeldFolder(const QString& pParent, const QString& pPrefix, Q
 }
 
 int TZOZore::ClearUnheldFolders(const QString& pParent) {
-    const QString parent = withSlash(pParent);
+    const QString parent = StringExtended::WithTrailingSlash(pParent);
     struct stat st {};
     if (::lstat(QFile::encodeName(withoutSlash(parent)).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
         st.st_uid != ::geteuid())
