@@ -404,7 +404,8 @@ TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
     f()->pcDetail->setCurrentIndex(0);
     QApplication::processEvents();
     // With their rows and scroll bars the grids' last columns end inside the grid, their
-    // titles whole.
+    // titles whole: beside the vertical bar, not under it (where the titles are wider than
+    // the grid, at the end of its sideways scrolling).
     for (TADBGrid20* g : {f()->grdHlavicka, f()->grdOdpNakl}) {
         SCOPED_TRACE(g->objectName().toStdString());
         ASSERT_GT(g->model()->rowCount(), 1);
@@ -414,6 +415,8 @@ TEST_F(RegistrOkno, DockedAt1366x768NothingIsCut) {
         for (int i = 0; i < h->count(); ++i)
             if (!h->isSectionHidden(i) && h->sectionSize(i) > 0) last = i;
         ASSERT_GE(last, 0);
+        g->horizontalScrollBar()->setValue(g->horizontalScrollBar()->maximum());
+        QApplication::processEvents();
         EXPECT_LE(h->sectionViewportPosition(last) + h->sectionSize(last), g->viewport()->width());
         const QString titulek = g->model()->headerData(last, Qt::Horizontal).toString();
         EXPECT_GE(h->sectionSize(last), h->fontMetrics().horizontalAdvance(titulek)) << titulek.toStdString();
