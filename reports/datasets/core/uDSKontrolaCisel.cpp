@@ -24,9 +24,13 @@ bool platne(const QString& pText, TDSDruhCisla pDruh) {
 
 // The element's path from the document's root; a step among siblings of the same name
 // gets its position ("odpadSeq[2]").
-QString cestaPrvku(const QDomElement& pPrvek) {
+QString cestaPrvku(const QDomElement& pPrvek, const QDomElement& pKoren, const QString& pCestaKorene) {
     QStringList kroky;
     for (QDomElement e = pPrvek; !e.isNull(); e = e.parentNode().toElement()) {
+        if (!pCestaKorene.isEmpty() && e == pKoren) {
+            kroky.prepend(pCestaKorene);
+            return kroky.join(QLatin1Char('/'));
+        }
         const QString jmeno = e.tagName();
         QString krok = jmeno;
         const QDomElement rodic = e.parentNode().toElement();
@@ -83,7 +87,8 @@ QString popisDruhu(TDSDruhCisla pDruh) {
 
 }  // namespace
 
-void DS_KontrolujCisla(const QDomElement& pKoren, const std::vector<TDSCiselnyPrvek>& pPrvky) {
+void DS_KontrolujCisla(const QDomElement& pKoren, const std::vector<TDSCiselnyPrvek>& pPrvky,
+                       const QString& pCestaKorene) {
     if (pKoren.isNull()) return;
     for (const TDSCiselnyPrvek& p : pPrvky)
         for (const QDomElement& e : prvky(pKoren, p.cesta)) {
@@ -92,6 +97,6 @@ void DS_KontrolujCisla(const QDomElement& pKoren, const std::vector<TDSCiselnyPr
             const QString ukazka = text.size() > 60 ? text.left(60) + QStringLiteral("…") : text;
             throw DAerror::Exception(
                 QStringLiteral("Hlášení nelze importovat: prvek „%1“ (%2) má hodnotu „%3“, která není %4.")
-                    .arg(e.tagName(), cestaPrvku(e), ukazka, popisDruhu(p.druh)));
+                    .arg(e.tagName(), cestaPrvku(e, pKoren, pCestaKorene), ukazka, popisDruhu(p.druh)));
         }
 }

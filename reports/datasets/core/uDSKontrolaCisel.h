@@ -20,5 +20,8 @@ struct TDSCiselnyPrvek {
 
 // Refuses a report one of whose elements holds a text that is no value of its kind (an
 // empty element passes: a value not given), with a message naming the element, its path
-// and its text. Throws DAerror::Exception.
-void DS_KontrolujCisla(const QDomElement& pKoren, const std::vector<TDSCiselnyPrvek>& pPrvky);
+// and its text. Throws DAerror::Exception. pCestaKorene: for an element read out of its
+// file one at a time (the root of a document of its own), its path in the file
+// ("/F_ODP_PROD/sekce2/odpadSeq[3]"), which the message's paths then start with.
+void DS_KontrolujCisla(const QDomElement& pKoren, const std::vector<TDSCiselnyPrvek>& pPrvky,
+                       const QString& pCestaKorene = QString());

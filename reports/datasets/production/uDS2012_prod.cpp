@@ -46,13 +46,25 @@ bool TDS2012_prod::Import2Object() {
     return true;
 }
 
+namespace {
+
+// The quantities of one waste's balance lines, by their paths below its odpadSeq.
+std::vector<TDSCiselnyPrvek> cislaOdpadu(const QString& pPredpona) {
+    const QString bilance = pPredpona + prodxml::kBilance + QStringLiteral("/mnozstviOdpadu/");
+    return {{bilance + QStringLiteral("celkem"), TDSDruhCisla::Mnozstvi},
+            {bilance + QStringLiteral("zTohoDleSloupce7"), TDSDruhCisla::Mnozstvi}};
+}
+
+}  // namespace
+
 void TDS2012_prod::KontrolujCislaImportu() const {
     const auto m = TDSDruhCisla::Mnozstvi;
-    const QString bilance = prodxml::kOdpad + QLatin1Char('/') + prodxml::kBilance + QStringLiteral("/mnozstviOdpadu/");
-    std::vector<TDSCiselnyPrvek> prvky{{prodxml::kRok, TDSDruhCisla::Rok},
-                                       {bilance + QStringLiteral("celkem"), m},
-                                       {bilance + QStringLiteral("zTohoDleSloupce7"), m}};
-    for (const QString sekce : {QStringLiteral("sekce4"), QStringLiteral("sekce4Nulove")})
+    // The wastes an import reads from the file one at a time are checked as they come
+    // (p_ProjdiSeznamy); the document holds them otherwise.
+    std::vector<TDSCiselnyPrvek> prvky =
+        FSeznamyZeSouboru ? std::vector<TDSCiselnyPrvek>{} : cislaOdpadu(prodxml::kOdpad + QLatin1Char('/'));
+    prvky.push_back({prodxml::kRok, TDSDruhCisla::Rok});
+    for (const QString& sekce : {QStringLiteral("sekce4"), QStringLiteral("sekce4Nulove")})
         for (const char* prvek : {"stavFinancniRezervy", "zaplacenePoplatky", "volnaKapacitaM3", "volnaKapacitaT"})
             prvky.push_back({sekce + QStringLiteral("//") + QLatin1String(prvek), m});
     DS_KontrolujCisla(FDokument.documentElement(), prvky);
@@ -334,8 +346,13 @@ void TDS2012_prod::p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOd
                                    "bylo při jeho načtení (%2). Import se neprovede.")
                         .arg(FXmlFile)
                         .arg(odpadu));
+            static const std::vector<TDSCiselnyPrvek> cisla = cislaOdpadu(QString());
+            ++odpaduVidenych;
+            DS_KontrolujCisla(e, cisla,
+                              QStringLiteral("/F_ODP_PROD/") + prodxml::kOdpad +
+                                  (odpadu > 1 ? QStringLiteral("[%1]").arg(odpaduVidenych) : QString()));
             pOdpad(TDSXml(e));
-            if (++odpaduVidenych >= odpadu) zacniPartnery();
+            if (odpaduVidenych >= odpadu) zacniPartnery();
         } else if (partneri) {
             pPartner(TDSXml(e));
         } else {

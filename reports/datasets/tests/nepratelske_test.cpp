@@ -175,8 +175,8 @@ TEST_F(Nepratelske, ValuesTheDatabaseCannotHoldAreNamedInCzech) {
         {"nazev partnera", zprava(QStringLiteral("Firma s.r.o."), QStringLiteral("12.5"), QString(10000, QLatin1Char('N'))),
          "Soubor '%1': text 'NNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNNN…' pole NAZEV1 je delší než 100 znaků, které do něj lze "
          "uložit."},
-        {"mnozstvi", zprava(QStringLiteral("Firma s.r.o."), QStringLiteral("1e300")),
-         "Soubor '%1': číslo 1E300 pole MN_PLUS je mimo rozsah, který lze do databáze uložit."},
+        {"mnozstvi", zprava(QStringLiteral("Firma s.r.o."), QStringLiteral("1") + QString(30, QLatin1Char('0'))),
+         "Soubor '%1': číslo 1E30 pole MN_PLUS je mimo rozsah, který lze do databáze uložit."},
     };
     for (const auto& p : pripady) {
         boxy.texty.clear();

@@ -51,9 +51,13 @@ TEST(Priloha, DecodedAndWrittenInPiecesWithItsLimit) {
         QString chyba;
         EXPECT_EQ(DSPriloha::Zapis(QStringLiteral("a.pdf"), p.text, cil, &chyba), p.vysledek) << p.jmeno;
         EXPECT_EQ(chyba.toStdString(), p.chyba) << p.jmeno;
-        if (p.vysledek == DSPriloha::TVysledek::Ulozena) EXPECT_EQ(cil.data(), p.zapsano) << p.jmeno;
+        if (p.vysledek == DSPriloha::TVysledek::Ulozena) {
+            EXPECT_EQ(cil.data(), p.zapsano) << p.jmeno;
+        }
         // Never more than the limit and a piece written.
-        if (p.vysledek == DSPriloha::TVysledek::PrilisVelka) EXPECT_LE(cil.data().size(), p.limit) << p.jmeno;
+        if (p.vysledek == DSPriloha::TVysledek::PrilisVelka) {
+            EXPECT_LE(cil.data().size(), p.limit) << p.jmeno;
+        }
     }
 }
 
