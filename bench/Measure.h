@@ -171,7 +171,7 @@ class Verdicts {
             std::printf("VERDICT %s | %s: %.3f (median %.3f), goal <= %.2f: %s\n", m_bench.c_str(), pWhat.c_str(),
                         pValue, pMedian, pGoal, ok ? "OK" : "OVER");
         else
-            std::printf("VERDICT %s | %s: %.1f%s, goal <= %.1f%s: %s\n", m_bench.c_str(), pWhat.c_str(), pValue, pUnit,
+            std::printf("VERDICT %s | %s: %.2f%s, goal <= %.2f%s: %s\n", m_bench.c_str(), pWhat.c_str(), pValue, pUnit,
                         pGoal, pUnit, ok ? "OK" : "OVER");
         std::fflush(stdout);
         return ok;
