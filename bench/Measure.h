@@ -117,10 +117,12 @@ class Verdicts {
         return line(pWhat, pValue, -1, pGoal, pUnit);
     }
 
+    using Sizes = std::vector<std::pair<long, const Side*>>;
+
     // Growth: the cost per unit at x1, x10 and x100 of the smallest size; between
     // neighbours at most pGoal (1.3: a cost that grows with the size shows at once).
-    bool growth(const std::string& pWhat, const std::vector<std::pair<long, const Side*>>& pSizes, const char* pUnit,
-                double pGoal = 1.3) {
+    // pGoal 0: printed only.
+    bool growth(const std::string& pWhat, const Sizes& pSizes, const char* pUnit, double pGoal = 1.3) {
         bool ok = true;
         for (const auto& [size, side] : pSizes)
             std::printf("  %s at %ld %s: %.4f ms per 1,000 (min), %.4f ms (median)\n", pWhat.c_str(), size, pUnit,
@@ -134,8 +136,38 @@ class Verdicts {
             }
             const double per0 = a->figure.min() / double(s0), per1 = b->figure.min() / double(s1);
             const double med0 = a->figure.median() / double(s0), med1 = b->figure.median() / double(s1);
+            if (pGoal <= 0) {
+                std::printf("  %s growth per %s %ld -> %ld: %.3f (median %.3f), no goal\n", pWhat.c_str(), pUnit, s0, s1,
+                            per1 / per0, med1 / med0);
+                continue;
+            }
             ok = verdict(pWhat + " growth per " + pUnit + " " + std::to_string(s0) + " -> " + std::to_string(s1),
                          per1 / per0, med1 / med0, pGoal) &&
+                 ok;
+        }
+        return ok;
+    }
+
+    // Growth of the layer's cost per unit over the bare side's growth between the same
+    // sizes, at most pGoal: what the memory of the machine adds at the larger size (the
+    // caches) falls on both sides, a cost of the layer's own that grows shows.
+    bool growthAgainst(const std::string& pWhat, const Sizes& pLayer, const Sizes& pBare, const char* pUnit,
+                       double pGoal = 1.3) {
+        growth(pWhat + " (" + pLayer.front().second->name + ")", pLayer, pUnit, 0);
+        growth(pWhat + " (" + pBare.front().second->name + ")", pBare, pUnit, 0);
+        bool ok = true;
+        for (size_t i = 1; i < pLayer.size() && i < pBare.size(); ++i) {
+            auto per = [](const Sizes& s, size_t k, bool median) {
+                const Figure& f = s[k].second->figure;
+                return (median ? f.median() : f.min()) / double(s[k].first);
+            };
+            const double l = per(pLayer, i, false) / per(pLayer, i - 1, false);
+            const double b = per(pBare, i, false) / per(pBare, i - 1, false);
+            const double lm = per(pLayer, i, true) / per(pLayer, i - 1, true);
+            const double bm = per(pBare, i, true) / per(pBare, i - 1, true);
+            ok = verdict(pWhat + " growth per " + pUnit + " " + std::to_string(pLayer[i - 1].first) + " -> " +
+                             std::to_string(pLayer[i].first) + " over the " + pBare.front().second->name + "'s",
+                         l / b, lm / bm, pGoal) &&
                  ok;
         }
         return ok;
