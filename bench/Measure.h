@@ -65,7 +65,8 @@ struct Side {
 };
 
 // Rounds of every side, interleaved: round r starts with side r mod n. Each side in a
-// round repeats its unit until it has counted pMinMs (at most pMaxUnits units).
+// round repeats its unit until it has counted pMinMs (at least once, at most pMaxUnits
+// units).
 inline void measure(std::vector<Side*> sides, int pRounds = kRounds, double pMinMs = kMinMs, int pMaxUnits = 100000) {
     const size_t n = sides.size();
     for (int r = 0; r < pRounds; ++r)
@@ -73,12 +74,20 @@ inline void measure(std::vector<Side*> sides, int pRounds = kRounds, double pMin
             Side& s = *sides[(size_t(r) + k) % n];
             double total = 0;
             int units = 0;
-            while (total < pMinMs && units < pMaxUnits) {
+            do {
                 total += s.unit();
                 ++units;
-            }
+            } while (total < pMinMs && units < pMaxUnits);
             s.figure.ms.push_back(total / units);
         }
+}
+
+// printf into a string.
+template <class... T>
+std::string format(const char* pFormat, T... pArgs) {
+    char text[512];
+    std::snprintf(text, sizeof text, pFormat, pArgs...);
+    return text;
 }
 
 // Peak resident memory of this process so far, kB.

@@ -144,16 +144,17 @@ int main(int argc, char** argv) {
             });
             bench::measure({&h, &i}, bench::kRounds, 0);
             const std::string what = std::to_string(statements) + " statements";
-            const std::string cpu = "processor time of the children: halvern min " + std::to_string(cpuHalvern.min()) +
-                                    " ms, isql-fb min " + std::to_string(cpuIsql.min()) + " ms";
+            const std::string cpu = bench::format("processor time of the children: halvern min %.1f ms, isql-fb min %.1f ms",
+                                                  cpuHalvern.min(), cpuIsql.min());
             if (writes == bench::Writes::Sync) {
                 v.ratio(what + ", synchronous writes, wall time", h, i, 1.05);
                 v.info(cpu);
             } else {
-                v.info(what + ", asynchronous writes (no goal): halvern min " + std::to_string(h.figure.min()) +
-                       " ms, isql-fb min " + std::to_string(i.figure.min()) + " ms, ratio " +
-                       std::to_string(h.figure.min() / i.figure.min()) + " (median " +
-                       std::to_string(h.figure.median() / i.figure.median()) + "); " + cpu);
+                v.info(what + bench::format(", asynchronous writes (no goal): halvern min %.1f ms, isql-fb min %.1f ms, "
+                                            "ratio %.3f (median %.3f); ",
+                                            h.figure.min(), i.figure.min(), h.figure.min() / i.figure.min(),
+                                            h.figure.median() / i.figure.median()) +
+                       cpu);
             }
         }
     } catch (const std::exception& e) {

@@ -166,10 +166,10 @@ int main(int argc, char** argv) {
             if (writes == bench::Writes::Sync)
                 v.ratio(what + ", synchronous writes", runner, isql, 1.05);
             else
-                v.info(what + ", asynchronous writes (no goal): runner min " + std::to_string(runner.figure.min()) +
-                       " ms, isql-fb min " + std::to_string(isql.figure.min()) + " ms, ratio " +
-                       std::to_string(runner.figure.min() / isql.figure.min()) + " (median " +
-                       std::to_string(runner.figure.median() / isql.figure.median()) + ")");
+                v.info(what + bench::format(", asynchronous writes (no goal): runner min %.1f ms, isql-fb min %.1f ms, "
+                                            "ratio %.3f (median %.3f)",
+                                            runner.figure.min(), isql.figure.min(), runner.figure.min() / isql.figure.min(),
+                                            runner.figure.median() / isql.figure.median()));
         }
     } catch (const std::exception& e) {
         v.failed("update script", e.what());
