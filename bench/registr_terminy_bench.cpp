@@ -74,6 +74,7 @@ double hole(db::Database* pDb) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RIdiro::DA_MessageBoxHook = [](const QString& t, const QString&, int) {
         std::fprintf(stderr, "%s\n", t.toUtf8().constData());
