@@ -222,19 +222,21 @@ int main(int argc, char** argv) {
         bench::Side ad("data set", fullFetchDataSet), ab("bare", fullFetchBare);
         bench::measure({&ad, &ab});
         v.ratio("full fetch of 100,000 rows", ad, ab, 1.1);
-        LocateDataSet ld;
-        LocateVector lv;
-        bench::Side ls("data set", [&] { return ld.unit(); }), lb("vector", [&] { return lv.unit(); });
-        bench::measure({&ls, &lb});
-        v.ratio("200 partial-key locates", ls, lb, 2.0);
+        {
+            LocateDataSet ld;
+            LocateVector lv;
+            bench::Side ls("data set", [&] { return ld.unit(); }), lb("vector", [&] { return lv.unit(); });
+            bench::measure({&ls, &lb});
+            v.ratio("200 partial-key locates", ls, lb, 2.0);
+        }
         double perRow = 0, raw = 0;
         memoryPerRow(perRow, raw);
         v.info("memory: " + std::to_string(int(perRow)) + " heap bytes per row, raw values " + std::to_string(int(raw)) +
                " bytes, fixed overhead " + std::to_string(int(kFixedOverhead)));
         v.atMost("memory per row over its fixed overhead / raw value bytes", (perRow - kFixedOverhead) / raw, 2.0, "x");
+        Fixture::get().t.reset();
     } catch (const std::exception& e) {
         v.failed("data set", e.what());
     }
-    Fixture::get().t.reset();
     return v.finish();
 }

@@ -204,14 +204,16 @@ int main(int argc, char** argv) {
         bench::Side fl{"layer", fetchLayer}, fb{"bare", fetchBare};
         bench::measure({&fl, &fb});
         v.ratio("fetch 100,000 rows", fl, fb, 1.25);
-        InsertLayer il;
-        InsertBare ib;
-        bench::Side sl{"layer", [&] { return il.unit(); }}, sb{"bare", [&] { return ib.unit(); }};
-        bench::measure({&sl, &sb});
-        v.ratio("insert 10,000 rows", sl, sb, 1.25);
+        {
+            InsertLayer il;
+            InsertBare ib;
+            bench::Side sl{"layer", [&] { return il.unit(); }}, sb{"bare", [&] { return ib.unit(); }};
+            bench::measure({&sl, &sb});
+            v.ratio("insert 10,000 rows", sl, sb, 1.25);
+        }
+        Fixture::get().t.reset();
     } catch (const std::exception& e) {
         v.failed("data layer", e.what());
     }
-    Fixture::get().t.reset();
     return v.finish();
 }
