@@ -15,8 +15,8 @@
 //                  master link, against a hash map of the detail rows by master key;
 //                  the walk also at 10,000 and 100,000 masters: the cost per master may
 //                  grow at most 1.3x more than the bare walk's from one size to the next
-//                  (both pay what the memory of the machine adds at the larger size:
-//                  the bare walk's own cost per master grows 1.4x and 2.5x).
+//                  (both pay what the caches of the machine cost at the larger sizes;
+//                  each side's own growth is printed).
 //
 // Each ratio at most 3x. Measured as Measure.h says (interleaved rounds of at least
 // 100 ms, best of five, wall time); exit code 1 when a goal is missed, 2 when some work

@@ -11,6 +11,15 @@
 // it is prepared (PdfExport::exportWhilePreparing); the export of the prepared pages
 // alone is printed beside them. Goal: each at most 1.5x the bare loop.
 //
+// What the export does beyond the bare loop's drawing: per page the painter's state is
+// saved and scaled and the font set when it differs from the last (the bare loop sets
+// its font per page too); the first page sets the page size and begins the painter, as
+// the bare loop's writer does. It used to build the whole document in memory, copy it
+// to add the information dictionary and copy it again into the file: it now writes
+// into the file as it goes and appends the dictionary as an update (written last, from
+// the trailer it keeps). Nothing else is left to take out: the export of prepared
+// pages alone runs at the bare loop's time.
+//
 // Preparation alone, each size in a process of its own (in one process the larger size
 // would find the memory the smaller left, and the comparison would measure the
 // allocator): the table at 500, 5,000 and 50,000 rows, the master-detail report at 20,
