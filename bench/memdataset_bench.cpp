@@ -2,9 +2,11 @@
 // a hash map doing the same work, on 100,000 rows of six fields (64-bit integer, code
 // text, Czech name, float, date, Boolean):
 //
-//   append         appending the rows by appendRecord with a list of QVariants per row
-//                  (the way the programs fill their work tables, look-ups and report
-//                  data) and by appendValues, each against push_back of the structs;
+//   append         appending the rows by appendRecord with a braced list per row (the
+//                  way the programs fill their work tables, look-ups and report data)
+//                  and by appendValues, each against push_back of the structs; rows
+//                  given as ready QVariantLists printed beside (the making of the lists
+//                  alone costs the caller more than twice the push_back);
 //   sort           making a two-field index (code in Czech order, then date) current,
 //                  against std::stable_sort of the structs by the collation keys of the
 //                  code and the date;
@@ -120,6 +122,34 @@ double appendRecordList() {
         for (const Row& r : input()) ds.appendRecord({r.id, r.kod, r.nazev, r.mnoz, r.datum, r.ok});
     });
     if (ds.recordCount() != kRows) throw std::runtime_error("appendRecord: wrong row count");
+    return ms;
+}
+
+// The same rows as a QVariantList each, made before the call (the callers that build
+// a row's list first and pass it on).
+double appendList() {
+    db::DataSet ds;
+    defineFields(ds);
+    const double ms = bench::timed([&] {
+        for (const Row& r : input()) {
+            const QVariantList row{r.id, r.kod, r.nazev, r.mnoz, r.datum, r.ok};
+            ds.appendRecord(row);
+        }
+    });
+    if (ds.recordCount() != kRows) throw std::runtime_error("appendRecord of a list: wrong row count");
+    return ms;
+}
+
+// Making those lists alone, appended nowhere.
+double makeLists() {
+    qsizetype n = 0;
+    const double ms = bench::timed([&] {
+        for (const Row& r : input()) {
+            const QVariantList row{r.id, r.kod, r.nazev, r.mnoz, r.datum, r.ok};
+            n += row.size();
+        }
+    });
+    if (n != qsizetype(kRows) * 6) throw std::runtime_error("lists: wrong value count");
     return ms;
 }
 
@@ -290,10 +320,16 @@ int main(int argc, char** argv) {
     bench::Verdicts v("memdataset_bench");
     try {
         input();
-        bench::Side av("appendValues", appendDataSet), ar("appendRecord", appendRecordList), ab("vector", appendVector);
-        bench::measure({&av, &ar, &ab});
+        bench::Side av("appendValues", appendDataSet), ar("appendRecord", appendRecordList),
+            al("appendRecord of a QVariantList", appendList), ml("the lists alone", makeLists), ab("vector", appendVector);
+        bench::measure({&av, &ar, &al, &ml, &ab});
         v.ratio("append of 100,000 rows", ar, ab, 3.0);
         v.ratio("append of 100,000 rows", av, ab, 3.0);
+        v.info(bench::format("append of 100,000 rows given as ready QVariantLists: %.3fx the vector (median %.3fx), of "
+                             "which the caller's making of the lists alone %.3fx: no goal (the programs' braced lists "
+                             "take the way above)",
+                             al.figure.min() / ab.figure.min(), al.figure.median() / ab.figure.median(),
+                             ml.figure.min() / ab.figure.min()));
         bench::Side sd("data set", sortDataSet), sv("stable_sort", sortVector);
         bench::measure({&sd, &sv});
         v.ratio("two-field index of 100,000 rows", sd, sv, 3.0);

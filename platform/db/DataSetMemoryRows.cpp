@@ -94,9 +94,15 @@ bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values) {
     const size_t n = fields.size();
     if (fields.size() != size_t(serverFields) || n > 0xffff || size_t(values.size()) > n) return false;
     size_t textBytes = 0;
+    // The kinds of the first fields, read once.
+    constexpr size_t kKnown = 64;
+    unsigned char known[kKnown];
+    size_t k = 0;
     for (const QVariant& v : values) {
         const int kind = kindOf(v);
         if (kind < 0) return false;
+        if (k < kKnown) known[k] = (unsigned char)kind;
+        ++k;
         if (kind == kText) textBytes += size_t(internal::heldValue<QString>(v).size()) * 2;
     }
     unsigned char* row = newRow(arena, n, textBytes);
@@ -110,7 +116,7 @@ bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values) {
             continue;
         }
         const QVariant& v = values[qsizetype(i)];
-        kinds[i] = (unsigned char)kindOf(v);
+        kinds[i] = i < kKnown ? known[i] : (unsigned char)kindOf(v);
         switch (kinds[i]) {
             case kLongLong:
                 putSlot(slot, qint64(internal::heldValue<qlonglong>(v)));
