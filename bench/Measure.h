@@ -8,6 +8,9 @@
 //
 // Each figure ends in a verdict line,
 //     VERDICT <bench> | <what>: <value> (median <value>), goal <= <goal>: OK | OVER
+// a figure with no goal that belongs beside them (memory, another way of the same
+// work) in
+//     NOTE <bench> | <text>
 // and a failed piece of work in
 //     FAILED <bench> | <what>: <reason>
 // The program's exit code is 0 when every verdict is within its goal, 1 when a goal is
@@ -110,7 +113,7 @@ class Verdicts {
   public:
     explicit Verdicts(std::string pBench) : m_bench(std::move(pBench)) {}
 
-    // A ratio of two figures, the best of each deciding; pName names both sides.
+    // A ratio of two figures, the best of each deciding; the medians' ratio beside it.
     bool ratio(const std::string& pWhat, const Side& pLayer, const Side& pBare, double pGoal) {
         const Figure& l = pLayer.figure;
         const Figure& b = pBare.figure;
@@ -184,6 +187,12 @@ class Verdicts {
 
     // A line of information, no goal.
     void info(const std::string& pText) { std::printf("  %s\n", pText.c_str()); }
+    // A figure with no goal that belongs beside the verdicts (memory, the other way of
+    // a comparison): printed as a NOTE line.
+    void note(const std::string& pText) {
+        std::printf("NOTE %s | %s\n", m_bench.c_str(), pText.c_str());
+        std::fflush(stdout);
+    }
 
     bool failed(const std::string& pWhat, const std::string& pReason) {
         std::printf("FAILED %s | %s: %s\n", m_bench.c_str(), pWhat.c_str(), pReason.c_str());
@@ -222,8 +231,5 @@ class Verdicts {
     int m_count = 0, m_over = 0;
     bool m_failed = false;
 };
-
-// The exception's text, for a FAILED line.
-inline std::string what(const std::exception& e) { return e.what(); }
 
 }  // namespace bench

@@ -231,7 +231,7 @@ int main(int argc, char** argv) {
         }
         double perRow = 0, raw = 0;
         memoryPerRow(perRow, raw);
-        v.info("memory: " + std::to_string(int(perRow)) + " heap bytes per row, raw values " + std::to_string(int(raw)) +
+        v.note("memory: " + std::to_string(int(perRow)) + " heap bytes per row, raw values " + std::to_string(int(raw)) +
                " bytes, fixed overhead " + std::to_string(int(kFixedOverhead)));
         v.atMost("memory per row over its fixed overhead / raw value bytes", (perRow - kFixedOverhead) / raw, 2.0, "x");
         Fixture::get().t.reset();

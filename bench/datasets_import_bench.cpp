@@ -225,7 +225,7 @@ int main(int argc, char** argv) {
                           "%.1f MB",
                           kZaklad * 100, kb / 1024.0, kb * 1024.0 / (kZaklad * 100), kb * 1024.0 / soubor,
                           soubor / 1048576.0);
-            v.info(text);
+            v.note(text);
         }
     } catch (const std::exception& e) {
         v.failed("import", e.what());

@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
         const long rssAfter = bench::rssKb();
         const double dataSetHeap = double(withRows - before);
         const double gridHeap = withGrid > withRows ? double(withGrid - withRows) : 0;
-        v.info(bench::format("memory: data set %.1f MB (%.0f B a row), the grid over it %.1f MB more (%.1f B a row); "
+        v.note(bench::format("memory: data set %.1f MB (%.0f B a row), the grid over it %.1f MB more (%.1f B a row); "
                              "resident memory of the process grew %.1f MB (%.0f B a row), its peak %.1f MB",
                              dataSetHeap / 1048576.0, dataSetHeap / kRows, gridHeap / 1048576.0, gridHeap / kRows,
                              (rssAfter - rssBefore) / 1024.0, (rssAfter - rssBefore) * 1024.0 / kRows,

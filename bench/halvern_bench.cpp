@@ -150,7 +150,7 @@ int main(int argc, char** argv) {
                 v.ratio(what + ", synchronous writes, wall time", h, i, 1.05);
                 v.info(cpu);
             } else {
-                v.info(what + bench::format(", asynchronous writes (no goal): halvern min %.1f ms, isql-fb min %.1f ms, "
+                v.note(what + bench::format(", asynchronous writes (no goal): halvern min %.1f ms, isql-fb min %.1f ms, "
                                             "ratio %.3f (median %.3f); ",
                                             h.figure.min(), i.figure.min(), h.figure.min() / i.figure.min(),
                                             h.figure.median() / i.figure.median()) +

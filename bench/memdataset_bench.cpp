@@ -325,7 +325,7 @@ int main(int argc, char** argv) {
         bench::measure({&av, &ar, &al, &ml, &ab});
         v.ratio("append of 100,000 rows", ar, ab, 3.0);
         v.ratio("append of 100,000 rows", av, ab, 3.0);
-        v.info(bench::format("append of 100,000 rows given as ready QVariantLists: %.3fx the vector (median %.3fx), of "
+        v.note(bench::format("append of 100,000 rows given as ready QVariantLists: %.3fx the vector (median %.3fx), of "
                              "which the caller's making of the lists alone %.3fx: no goal (the programs' braced lists "
                              "take the way above)",
                              al.figure.min() / ab.figure.min(), al.figure.median() / ab.figure.median(),

@@ -350,7 +350,7 @@ void compare(bench::Verdicts& v, const char* what, Ways& w) {
     const std::string name = std::string(what) + " (" + std::to_string(w.pages) + " pages)";
     v.ratio(name, prepared, bare, 1.5);
     v.ratio(name, streaming, bare, 1.5);
-    v.info(name + bench::format(": the export of the prepared pages alone %.3fx the bare loop (min), %.3fx (median)",
+    v.note(name + bench::format(": the export of the prepared pages alone %.3fx the bare loop (min), %.3fx (median)",
                                 alone.figure.min() / bare.figure.min(), alone.figure.median() / bare.figure.median()));
 }
 
@@ -504,10 +504,10 @@ int main(int argc, char** argv) {
             return child({QStringLiteral("--memory"), QString::fromLatin1(way), QString::number(kRowsMemory)}).toLong();
         };
         const long bareKb = peak("bare"), streamingKb = peak("streaming"), preparedKb = peak("prepared");
-        v.info(bench::format("peak memory of %d pages: bare loop %.1f MB, exported while prepared %.1f MB, prepared, "
+        v.note(bench::format("peak memory of %d pages: bare loop %.1f MB, exported while prepared %.1f MB, prepared, "
                              "then exported %.1f MB",
                              pages, bareKb / 1024.0, streamingKb / 1024.0, preparedKb / 1024.0));
-        v.info(bench::format("prepared, then exported: %.1f KB per page over the bare loop (the prepared report holds "
+        v.note(bench::format("prepared, then exported: %.1f KB per page over the bare loop (the prepared report holds "
                              "every page, as the preview needs: no goal)",
                              double(preparedKb - bareKb) / pages));
         v.atMost("PDF export while prepared, memory per page over the bare loop", double(streamingKb - bareKb) / pages,

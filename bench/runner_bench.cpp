@@ -166,7 +166,7 @@ int main(int argc, char** argv) {
             if (writes == bench::Writes::Sync)
                 v.ratio(what + ", synchronous writes", runner, isql, 1.05);
             else
-                v.info(what + bench::format(", asynchronous writes (no goal): runner min %.1f ms, isql-fb min %.1f ms, "
+                v.note(what + bench::format(", asynchronous writes (no goal): runner min %.1f ms, isql-fb min %.1f ms, "
                                             "ratio %.3f (median %.3f)",
                                             runner.figure.min(), isql.figure.min(), runner.figure.min() / isql.figure.min(),
                                             runner.figure.median() / isql.figure.median()));
@@ -180,7 +180,7 @@ int main(int argc, char** argv) {
         if (small < 0 || large < 0) {
             v.failed("runner memory", "a memory run failed");
         } else {
-            v.info("peak memory: 1,000 statements " + std::to_string(small) + " kB, 100,000 statements " +
+            v.note("peak memory: 1,000 statements " + std::to_string(small) + " kB, 100,000 statements " +
                    std::to_string(large) + " kB");
             v.atMost("runner peak memory growth from 1,000 to 100,000 statements", double(large - small) / 1024.0, 20.0,
                      " MB");
