@@ -3,7 +3,8 @@
 // A side is one way of doing the work (the program's layer, the bare loop a user could
 // write instead). Each round runs every side once, the sides taking turns in going
 // first; in a round a side repeats its unit of work until it has run at least 100 ms
-// and counts the time per unit. The best of at least five rounds decides, the median is
+// and counts the time per unit. The best of seven rounds decides (a shared machine
+// slows a round now and then; the best round is the one it left alone), the median is
 // printed beside it. Times are wall-clock: what the user waits for.
 //
 // Each figure ends in a verdict line,
@@ -33,7 +34,7 @@
 
 namespace bench {
 
-inline constexpr int kRounds = 5;
+inline constexpr int kRounds = 7;
 inline constexpr double kMinMs = 100;
 
 // The milliseconds of one call.
@@ -70,7 +71,8 @@ struct Side {
 // Rounds of every side, interleaved: round r starts with side r mod n. Each side in a
 // round repeats its unit until it has counted pMinMs (at least once, at most pMaxUnits
 // units).
-inline void measure(std::vector<Side*> sides, int pRounds = kRounds, double pMinMs = kMinMs, int pMaxUnits = 100000) {
+inline void measure(std::vector<Side*> sides, int pRounds = kRounds, double pMinMs = kMinMs,
+                    int pMaxUnits = 100000) {
     const size_t n = sides.size();
     for (int r = 0; r < pRounds; ++r)
         for (size_t k = 0; k < n; ++k) {
@@ -120,8 +122,8 @@ class Verdicts {
         if (l.ms.empty() || b.ms.empty() || b.min() <= 0) return failed(pWhat, "no time measured");
         std::printf("  %s: %s min %.2f ms median %.2f ms; %s min %.2f ms median %.2f ms\n", pWhat.c_str(),
                     pLayer.name.c_str(), l.min(), l.median(), pBare.name.c_str(), b.min(), b.median());
-        return verdict(pWhat + " (" + pLayer.name + " / " + pBare.name + ")", l.min() / b.min(), l.median() / b.median(),
-                       pGoal);
+        return verdict(pWhat + " (" + pLayer.name + " / " + pBare.name + ")", l.min() / b.min(),
+                       l.median() / b.median(), pGoal);
     }
 
     // A value with its goal (memory, a count).
@@ -137,8 +139,9 @@ class Verdicts {
     bool growth(const std::string& pWhat, const Sizes& pSizes, const char* pUnit, double pGoal = 1.3) {
         bool ok = true;
         for (const auto& [size, side] : pSizes)
-            std::printf("  %s at %ld %s: %.4f ms per 1,000 (min), %.4f ms (median)\n", pWhat.c_str(), size, pUnit,
-                        side->figure.min() * 1000.0 / double(size), side->figure.median() * 1000.0 / double(size));
+            std::printf("  %s at %ld %s: %.4f ms per 1,000 (min), %.4f ms (median)\n", pWhat.c_str(), size,
+                        pUnit, side->figure.min() * 1000.0 / double(size),
+                        side->figure.median() * 1000.0 / double(size));
         for (size_t i = 1; i < pSizes.size(); ++i) {
             const auto& [s0, a] = pSizes[i - 1];
             const auto& [s1, b] = pSizes[i];
@@ -149,12 +152,13 @@ class Verdicts {
             const double per0 = a->figure.min() / double(s0), per1 = b->figure.min() / double(s1);
             const double med0 = a->figure.median() / double(s0), med1 = b->figure.median() / double(s1);
             if (pGoal <= 0) {
-                std::printf("  %s growth per %s %ld -> %ld: %.3f (median %.3f), no goal\n", pWhat.c_str(), pUnit, s0, s1,
-                            per1 / per0, med1 / med0);
+                std::printf("  %s growth per %s %ld -> %ld: %.3f (median %.3f), no goal\n", pWhat.c_str(),
+                            pUnit, s0, s1, per1 / per0, med1 / med0);
                 continue;
             }
-            ok = verdict(pWhat + " growth per " + pUnit + " " + std::to_string(s0) + " -> " + std::to_string(s1),
-                         per1 / per0, med1 / med0, pGoal) &&
+            ok = verdict(
+                     pWhat + " growth per " + pUnit + " " + std::to_string(s0) + " -> " + std::to_string(s1),
+                     per1 / per0, med1 / med0, pGoal) &&
                  ok;
         }
         return ok;
@@ -178,7 +182,8 @@ class Verdicts {
             const double lm = per(pLayer, i, true) / per(pLayer, i - 1, true);
             const double bm = per(pBare, i, true) / per(pBare, i - 1, true);
             ok = verdict(pWhat + " growth per " + pUnit + " " + std::to_string(pLayer[i - 1].first) + " -> " +
-                             std::to_string(pLayer[i].first) + " over the " + pBare.front().second->name + "'s",
+                             std::to_string(pLayer[i].first) + " over the " + pBare.front().second->name +
+                             "'s",
                          l / b, lm / bm, pGoal) &&
                  ok;
         }
@@ -218,11 +223,11 @@ class Verdicts {
         ++m_count;
         if (!ok) ++m_over;
         if (pMedian >= 0)
-            std::printf("VERDICT %s | %s: %.3f (median %.3f), goal <= %.2f: %s\n", m_bench.c_str(), pWhat.c_str(),
-                        pValue, pMedian, pGoal, ok ? "OK" : "OVER");
+            std::printf("VERDICT %s | %s: %.3f (median %.3f), goal <= %.2f: %s\n", m_bench.c_str(),
+                        pWhat.c_str(), pValue, pMedian, pGoal, ok ? "OK" : "OVER");
         else
-            std::printf("VERDICT %s | %s: %.2f%s, goal <= %.2f%s: %s\n", m_bench.c_str(), pWhat.c_str(), pValue, pUnit,
-                        pGoal, pUnit, ok ? "OK" : "OVER");
+            std::printf("VERDICT %s | %s: %.2f%s, goal <= %.2f%s: %s\n", m_bench.c_str(), pWhat.c_str(),
+                        pValue, pUnit, pGoal, pUnit, ok ? "OK" : "OVER");
         std::fflush(stdout);
         return ok;
     }

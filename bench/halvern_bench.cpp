@@ -3,7 +3,7 @@
 // connection, single-user guard, backup, log and all; isql-fb runs the same statements
 // with a COMMIT after each. Both on copies of one embedded database with the engine's
 // synchronous writes (every commit waits for the disc, as the administrator does), the
-// sides taking turns, best of five, by wall time: at most 1.05. The same with
+// sides taking turns, best of seven, by wall time: at most 1.05. The same with
 // asynchronous writes is printed beside it, and the children's processor time.
 // Exit code 1 when the goal is missed, 2 when some work failed.
 //

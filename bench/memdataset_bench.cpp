@@ -21,7 +21,7 @@
 //                  each side's own growth is printed).
 //
 // Each ratio at most 3x. Measured as Measure.h says (interleaved rounds of at least
-// 100 ms, best of five, wall time); exit code 1 when a goal is missed, 2 when some work
+// 100 ms, best of seven, wall time); exit code 1 when a goal is missed, 2 when some work
 // failed. The heap keeps the memory freed between units for both sides, so that neither
 // pays the page faults of fresh memory (the steady state of a program that fills its
 // tables again and again).

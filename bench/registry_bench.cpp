@@ -3,7 +3,7 @@
 // the programs read their settings, at 400, 4,000 and 40,000 keys: the cost per key may
 // grow at most 1.3x from one size to the next (the file is parsed once and every key is
 // found without a search through its siblings). Measured as Measure.h says
-// (interleaved rounds of at least 100 ms, best of five, wall time); exit code 1 when
+// (interleaved rounds of at least 100 ms, best of seven, wall time); exit code 1 when
 // the goal is missed, 2 when some work failed.
 //
 //     registry_bench

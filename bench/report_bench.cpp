@@ -30,7 +30,7 @@
 // bare loop's: goal at most 10 KB per page while preparing (nothing of a page is kept);
 // the prepared report's is printed (it holds every page, as the preview needs).
 //
-// Measured as Measure.h says (interleaved rounds of at least 100 ms, best of five, wall
+// Measured as Measure.h says (interleaved rounds of at least 100 ms, best of seven, wall
 // time); exit code 1 when a goal is missed, 2 when some work failed.
 //
 //     report_bench

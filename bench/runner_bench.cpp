@@ -3,7 +3,7 @@
 // every statement; the runner commits every statement itself and writes its log).
 // Both run on copies of one embedded database with the engine's synchronous writes
 // (every commit waits for the disc, as an administrator's update does), the sides
-// taking turns, best of five, wall time. The runner must not be slower than isql-fb:
+// taking turns, best of seven, wall time. The runner must not be slower than isql-fb:
 // ratio at most 1.05. The same on a database with asynchronous writes is printed
 // beside it (what is left when the disc does not decide).
 //
