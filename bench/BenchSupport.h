@@ -106,9 +106,15 @@ class BareCursor {
 
 inline const char* const kGfix = "/usr/bin/gfix";
 
-// A template database with the given statements, each committed on its own, with
-// asynchronous writes so that both sides of a comparison meet the same engine.
-inline QString makeTemplate(const QString& pPath, const QStringList& pStatements) {
+// How the database writes its pages: synchronously (forced writes, the engine's
+// default and what an administrator's update waits for) or asynchronously (the
+// system's cache decides when they reach the disc).
+enum class Writes { Sync, Async };
+
+// A template database with the given statements, each committed on its own, writing
+// its pages as pWrites says (both sides of a comparison get copies of it: the same
+// engine, the same disc).
+inline QString makeTemplate(const QString& pPath, const QStringList& pStatements, Writes pWrites = Writes::Sync) {
     {
         db::Database d;
         d.setDatabaseName(pPath);
@@ -125,7 +131,9 @@ inline QString makeTemplate(const QString& pPath, const QStringList& pStatements
         }
         d.close();
     }
-    if (QFileInfo::exists(kGfix)) QProcess::execute(kGfix, {"-write", "async", pPath, "-user", "SYSDBA"});
+    if (!QFileInfo::exists(kGfix)) throw std::runtime_error("gfix is missing");
+    if (QProcess::execute(kGfix, {"-write", pWrites == Writes::Sync ? "sync" : "async", pPath, "-user", "SYSDBA"}) != 0)
+        throw std::runtime_error("gfix -write failed");
     return pPath;
 }
 

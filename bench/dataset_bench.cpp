@@ -3,9 +3,9 @@
 //
 //   first rows   open of the data set and reading the values of its first 100 rows,
 //                against preparing, opening and reading 100 rows with the OO API;
-//                at most 1.5x (fetch on demand);
+//                at most 1.1x (fetch on demand);
 //   full fetch   open, fetch of every row and reading every value, against the bare
-//                fetch of every row with its values; at most 1.3x;
+//                fetch of every row with its values; at most 1.1x;
 //   memory       heap bytes per fetched row, less a fixed overhead of 32 bytes per row
 //                (the row's entry: bookmark, row address, value vector pointer), at
 //                most 2x the raw bytes of its values (4 integer, the text's bytes in
@@ -14,20 +14,19 @@
 //                fetched rows, against a plain loop over the same texts held in a
 //                std::vector<QString> (QString::startsWith ignoring case); at most 2x.
 //
-// The verdict goes by CPU time (best of the repetitions); exit code 1 when a ratio is
-// over its bound.
-#include <benchmark/benchmark.h>
+// Measured as Measure.h says (interleaved rounds of at least 100 ms, best of seven, wall
+// time); exit code 1 when a ratio is over its bound, 2 when some work failed.
 #include <malloc.h>
 
 #include <QCoreApplication>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "BenchSupport.h"
+#include "Measure.h"
 #include "Cp1250.h"
 #include "Db.h"
 #include "TestDatabase.h"
@@ -92,49 +91,50 @@ qint64 bareFetch(int maxRows, Sums& s) {
 
 // ---------------------------------------------------------------------------
 
-void BM_FirstRowsDataSet(benchmark::State& state) {
+double firstRowsDataSet() {
     Fixture& f = Fixture::get();
     db::DataSet ds(f.tr);
     ds.setSelectSql(kSelect);
-    for (auto _ : state) {
-        Sums s;
+    Sums s;
+    const double ms = bench::timed([&] {
         ds.open();
         for (int r = 0; r < kFirst; ++r) readDataSetRow(ds, r, s);
-        if (ds.fetchedCount() != kFirst) state.SkipWithError("fetched more than the first rows");
-        ds.close();
-        benchmark::DoNotOptimize(s.total());
-    }
+    });
+    if (ds.fetchedCount() != kFirst) throw std::runtime_error("data set: fetched more than the first rows");
+    ds.close();
+    if (s.total() == 0) throw std::runtime_error("data set: no values");
+    return ms;
 }
 
-void BM_FirstRowsBare(benchmark::State& state) {
-    for (auto _ : state) {
-        Sums s;
-        if (bareFetch(kFirst, s) != kFirst) state.SkipWithError("wrong row count");
-        benchmark::DoNotOptimize(s.total());
-    }
+double firstRowsBare() {
+    Sums s;
+    qint64 rows = 0;
+    const double ms = bench::timed([&] { rows = bareFetch(kFirst, s); });
+    if (rows != kFirst || s.total() == 0) throw std::runtime_error("bare: wrong row count");
+    return ms;
 }
 
-void BM_FullFetchDataSet(benchmark::State& state) {
+double fullFetchDataSet() {
     Fixture& f = Fixture::get();
     db::DataSet ds(f.tr);
     ds.setSelectSql(kSelect);
-    for (auto _ : state) {
-        Sums s;
+    Sums s;
+    const double ms = bench::timed([&] {
         ds.open();
         ds.fetchAll();
         for (int r = 0; r < kRows; ++r) readDataSetRow(ds, r, s);
-        if (ds.fetchedCount() != kRows) state.SkipWithError("wrong row count");
-        ds.close();
-        benchmark::DoNotOptimize(s.total());
-    }
+    });
+    if (ds.fetchedCount() != kRows || s.total() == 0) throw std::runtime_error("data set: wrong row count");
+    ds.close();
+    return ms;
 }
 
-void BM_FullFetchBare(benchmark::State& state) {
-    for (auto _ : state) {
-        Sums s;
-        if (bareFetch(kRows, s) != kRows) state.SkipWithError("wrong row count");
-        benchmark::DoNotOptimize(s.total());
-    }
+double fullFetchBare() {
+    Sums s;
+    qint64 rows = 0;
+    const double ms = bench::timed([&] { rows = bareFetch(kRows, s); });
+    if (rows != kRows || s.total() == 0) throw std::runtime_error("bare: wrong row count");
+    return ms;
 }
 
 // Names of the rows near the end, as typed: a prefix in other letter case.
@@ -144,64 +144,48 @@ std::vector<QString> locateKeys() {
     return keys;
 }
 
-void BM_LocateDataSet(benchmark::State& state) {
-    Fixture& f = Fixture::get();
-    db::DataSet ds(f.tr);
-    ds.setSelectSql(kSelect);
-    ds.open();
-    ds.fetchAll();
+struct LocateDataSet {
+    db::DataSet ds{Fixture::get().tr};
     const std::vector<QString> keys = locateKeys();
-    const db::LocateOptions o = db::LocatePartialKey | db::LocateCaseInsensitive;
-    for (auto _ : state) {
-        int found = 0;
-        for (const QString& k : keys) found += ds.locate(QStringLiteral("NAZEV"), k, o) ? 1 : 0;
-        if (found != kLocates) state.SkipWithError("not every name found");
-        benchmark::DoNotOptimize(found);
+    LocateDataSet() {
+        ds.setSelectSql(kSelect);
+        ds.open();
+        ds.fetchAll();
     }
-    ds.close();
-}
+    double unit() {
+        int found = 0;
+        const db::LocateOptions o = db::LocatePartialKey | db::LocateCaseInsensitive;
+        const double ms = bench::timed([&] {
+            for (const QString& k : keys) found += ds.locate(QStringLiteral("NAZEV"), k, o) ? 1 : 0;
+        });
+        if (found != kLocates) throw std::runtime_error("data set: not every name found");
+        return ms;
+    }
+};
 
-void BM_LocateVector(benchmark::State& state) {
-    Fixture& f = Fixture::get();
+struct LocateVector {
     std::vector<QString> names;
-    {
-        db::Query q(f.tr);
+    const std::vector<QString> keys = locateKeys();
+    LocateVector() {
+        db::Query q(Fixture::get().tr);
         q.setSql(kSelect);
         for (q.execQuery(); !q.eof(); q.next()) names.push_back(q.asString(1));
     }
-    const std::vector<QString> keys = locateKeys();
-    for (auto _ : state) {
+    double unit() {
         int found = 0;
-        for (const QString& k : keys) {
-            for (size_t i = 0; i < names.size(); ++i)
-                if (names[i].startsWith(k, Qt::CaseInsensitive)) {
-                    benchmark::DoNotOptimize(i);
-                    ++found;
-                    break;
-                }
-        }
-        if (found != kLocates) state.SkipWithError("not every name found");
-        benchmark::DoNotOptimize(found);
-    }
-}
-
-BENCHMARK(BM_FirstRowsDataSet)->Unit(benchmark::kMillisecond)->MinTime(0.2);
-BENCHMARK(BM_FirstRowsBare)->Unit(benchmark::kMillisecond)->MinTime(0.2);
-BENCHMARK(BM_FullFetchDataSet)->Unit(benchmark::kMillisecond)->MinTime(0.3);
-BENCHMARK(BM_FullFetchBare)->Unit(benchmark::kMillisecond)->MinTime(0.3);
-BENCHMARK(BM_LocateDataSet)->Unit(benchmark::kMillisecond)->MinTime(0.3);
-BENCHMARK(BM_LocateVector)->Unit(benchmark::kMillisecond)->MinTime(0.3);
-
-class Reporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> cpu;
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
-                auto [it, fresh] = cpu.try_emplace(r.run_name.function_name, r.GetAdjustedCPUTime());
-                if (!fresh) it->second = std::min(it->second, r.GetAdjustedCPUTime());
+        size_t sum = 0;
+        const double ms = bench::timed([&] {
+            for (const QString& k : keys) {
+                for (size_t i = 0; i < names.size(); ++i)
+                    if (names[i].startsWith(k, Qt::CaseInsensitive)) {
+                        sum += i;
+                        ++found;
+                        break;
+                    }
             }
-        ConsoleReporter::ReportRuns(runs);
+        });
+        if (found != kLocates || sum == 0) throw std::runtime_error("vector: not every name found");
+        return ms;
     }
 };
 
@@ -229,38 +213,30 @@ void memoryPerRow(double& perRow, double& raw) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    std::vector<char*> args{argv[0]};
-    std::string reps = "--benchmark_repetitions=5", shuffle = "--benchmark_enable_random_interleaving=true";
-    args.push_back(reps.data());
-    args.push_back(shuffle.data());
-    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-    int n = int(args.size());
-    benchmark::Initialize(&n, args.data());
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    int status = 0;
-    struct Pair {
-        const char* what;
-        const char* layer;
-        const char* bare;
-        double bound;
-    };
-    for (const Pair& p : {Pair{"first rows", "BM_FirstRowsDataSet", "BM_FirstRowsBare", 1.5},
-                          Pair{"full fetch", "BM_FullFetchDataSet", "BM_FullFetchBare", 1.3},
-                          Pair{"locate", "BM_LocateDataSet", "BM_LocateVector", 2.0}}) {
-        if (!reporter.cpu.count(p.layer) || !reporter.cpu.count(p.bare)) continue;
-        const double l = reporter.cpu[p.layer], b = reporter.cpu[p.bare], ratio = l / b;
-        std::printf("%-10s data set %9.3f ms  bare %9.3f ms  ratio %.3f (at most %.1f)%s\n", p.what, l, b, ratio,
-                    p.bound, ratio > p.bound ? "  OVER" : "");
-        if (ratio > p.bound) status = 1;
+    bench::Verdicts v("dataset_bench");
+    try {
+        Fixture::get();
+        bench::Side fd("data set", firstRowsDataSet), fb("bare", firstRowsBare);
+        bench::measure({&fd, &fb});
+        v.ratio("first 100 rows", fd, fb, 1.1);
+        bench::Side ad("data set", fullFetchDataSet), ab("bare", fullFetchBare);
+        bench::measure({&ad, &ab});
+        v.ratio("full fetch of 100,000 rows", ad, ab, 1.1);
+        {
+            LocateDataSet ld;
+            LocateVector lv;
+            bench::Side ls("data set", [&] { return ld.unit(); }), lb("vector", [&] { return lv.unit(); });
+            bench::measure({&ls, &lb});
+            v.ratio("200 partial-key locates", ls, lb, 2.0);
+        }
+        double perRow = 0, raw = 0;
+        memoryPerRow(perRow, raw);
+        v.note("memory: " + std::to_string(int(perRow)) + " heap bytes per row, raw values " + std::to_string(int(raw)) +
+               " bytes, fixed overhead " + std::to_string(int(kFixedOverhead)));
+        v.atMost("memory per row over its fixed overhead / raw value bytes", (perRow - kFixedOverhead) / raw, 2.0, "x");
+        Fixture::get().t.reset();
+    } catch (const std::exception& e) {
+        v.failed("data set", e.what());
     }
-    double perRow = 0, raw = 0;
-    memoryPerRow(perRow, raw);
-    const double ratio = (perRow - kFixedOverhead) / raw;
-    std::printf("memory     %.1f bytes per row, raw values %.1f bytes, fixed overhead %.0f: ratio %.3f (at most 2.0)%s\n",
-                perRow, raw, kFixedOverhead, ratio, ratio > 2.0 ? "  OVER" : "");
-    if (ratio > 2.0) status = 1;
-    Fixture::get().t.reset();
-    benchmark::Shutdown();
-    return status;
+    return v.finish();
 }

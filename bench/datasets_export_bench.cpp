@@ -1,7 +1,13 @@
-// The export of a large production report against a bare writer: the same grouped
-// query written with a QXmlStreamWriter (the same elements, partner indexes from a
-// hash, the partners read by one query).
-//   datasets_export_bench            2,000 and 20,000 prepared rows
+// The export of a large production report against a bare writer, the user's whole wait
+// on both sides: the layer prepares the report's wastes into the export table (the
+// plain preparation event of the programs without their own) and writes the report;
+// the bare writer reads the same records grouped by one query straight from the
+// waste records and writes the same elements with a QXmlStreamWriter (partner indexes
+// from a hash, the partners read by one query).
+//   200, 2,000 and 20,000 waste records of the year, each a group of its own
+// Goal: at 20,000 records at most 3x the bare writer; the cost per record may grow at
+// most 1.3x from one size to the next. Measured as Measure.h says (interleaved rounds,
+// best of seven, wall time); exit code 1 when a goal is missed, 2 when some work failed.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -16,6 +22,7 @@
 #include "uDS2012_prod.h"
 #include "uDSPripravaOdpadu.h"
 #include "uGlobalEventHandler.h"
+#include "Measure.h"
 
 namespace {
 
@@ -33,8 +40,8 @@ void blok(NamedTestDb& d, const QString& pSql) {
     t.commit();
 }
 
-// One reporter, 5,000 partner firms, 1,000 catalogue wastes and pRadku prepared rows
-// (each one group of its own: a partner, a waste and a day).
+// One reporter, 5,000 partner firms, 1,000 catalogue wastes and pRadku waste records
+// of 2024 (each one group of its own: a partner, a waste and a day).
 std::unique_ptr<NamedTestDb> databaze(int pRadku) {
     auto d = std::make_unique<NamedTestDb>(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
     d->exec(QStringLiteral(
@@ -58,39 +65,51 @@ std::unique_ptr<NamedTestDb> databaze(int pRadku) {
                            "  END "
                            "END")
                 .arg(kOdpadu));
-    DS_VytvorTabulkuPripravyOdpadu(&d->db());
     blok(*d, QStringLiteral("EXECUTE BLOCK AS DECLARE N INTEGER = 0; BEGIN"
                            "  WHILE (N < %1) DO BEGIN"
-                           "    INSERT INTO DS_EXPORT_ODPADY (PAR_TYP, PAR_ICO, PAR_PROVOZ, PAR_ZUJ, DATUM, KODODP, KTG,"
-                           "      KODNAKL, MN_P, MN_M, ZVRAKU)"
-                           "      VALUES ('F', 100001 + mod(:N, %2), '0', '500054',"
-                           "      dateadd(:N / %2 day to timestamp '2024-01-01'), 100000 + mod(:N, %3), 'O', 'BN30',"
-                           "      0, 1.5 + mod(:N, 7), 0);"
+                           "    INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, KOD_ODP, KTG, KOD_NAKL, DATUM, MN_PLUS,"
+                           "      MN_MINUS)"
+                           "      VALUES (:N + 1, 1, 1001 + mod(:N, %2), 100000 + mod(:N, %3), 'O', 'BN30',"
+                           "      dateadd(:N / %2 day to date '2024-01-01'), 0, 1.5 + mod(:N, 7));"
                            "    N = N + 1;"
                            "  END "
                            "END")
                 .arg(pRadku)
                 .arg(kPartneru)
                 .arg(kOdpadu));
-    db::Database* p = &d->db();
-    TGeh::p_InicializationMini(
-        QStringLiteral("OLM"), [p](db::Database*& x) { x = p; }, [](QString& u) { u = QStringLiteral("bench"); });
+    DS_VytvorTabulkuPripravyOdpadu(&d->db());
     return d;
 }
 
-const TPripravaOdpaduProExport kHotovaTabulka = [](db::Database*, qint16, const QString&, const QString&, bool, bool,
-                                                   bool, qint64, qint64, bool, bool, QString& pTableName, bool,
-                                                   bool) { pTableName = kDSExportOdpady; };
+// The environment of the export: this database.
+void prostredi(NamedTestDb& d) {
+    db::Database* p = &d.db();
+    TGeh::p_InicializationMini(
+        QStringLiteral("OLM"), [p](db::Database*& x) { x = p; }, [](QString& u) { u = QStringLiteral("bench"); });
+}
+
+// The elements of a written report that both writers must have: balance lines and
+// partners.
+std::pair<int, int> pocty(const QString& pSoubor) {
+    QFile f(pSoubor);
+    if (!f.open(QIODevice::ReadOnly)) return {-1, -1};
+    const QByteArray b = f.readAll();
+    return {int(b.count("<bilanceSeq>")), int(b.count("<partnerSeq>"))};
+}
 
 double nasExport(NamedTestDb& d, const QString& pSoubor) {
+    prostredi(d);
+    QFile::remove(pSoubor);
     QElapsedTimer t;
     t.start();
     TDS2012_prod ds(pSoubor, &d.db(), QStringLiteral("bench"), nullptr);
-    if (!ds.ExportData(1, osAktualneNastaveny, 2024, kHotovaTabulka)) throw std::runtime_error("export");
+    if (!ds.ExportData(1, osAktualneNastaveny, 2024, DS_PripravaOdpaduZakladni()))
+        throw std::runtime_error("the export failed");
     return t.nsecsElapsed() / 1e6;
 }
 
 double holyZapis(NamedTestDb& d, const QString& pSoubor) {
+    QFile::remove(pSoubor);
     QElapsedTimer t;
     t.start();
     QFile f(pSoubor);
@@ -107,12 +126,15 @@ double holyZapis(NamedTestDb& d, const QString& pSoubor) {
     tr.start();
     db::Query q(&tr);
     q.setSql(QStringLiteral(
-        "select T.PAR_ICO, T.PAR_PROVOZ, T.PAR_ZUJ, T.PAR_TYP, T.KODODP, T.KTG, T.KODNAKL, K.NAZEV, "
-        "sum(T.MN_P), sum(T.MN_M) from DS_EXPORT_ODPADY T left join KATALOG K on K.KOD_ODP = T.KODODP "
-        "group by T.PAR_ICO, T.PAR_PROVOZ, T.PAR_ZUJ, T.PAR_TYP, T.PAR_STAT, T.PAR_IDENT, T.PAR_ICZ, T.PAR_ICP, "
-        "T.PAR_INTERNI_ICP, T.DATUM, T.KODODP, T.KTG, T.NAZEV, T.UPRES, T.KODNAKL, T.OSVED, T.ELEKTROSKUP, "
-        "T.VRAK_DRUH, T.ZVRAKU, T.PAR_ICS, T.PAR_ICOB, K.NAZEV "
-        "order by T.DATUM, T.KODODP, T.KTG, T.UPRES, T.KODNAKL, T.PAR_ICO, T.PAR_PROVOZ"));
+        "select P.ICO, P.KOD_PRO, P.NUTS5, P.TYPSUB, ODP.KOD_ODP, ODP.KTG, ODP.KOD_NAKL, K.NAZEV, "
+        "sum(ODP.MN_PLUS), sum(ODP.MN_MINUS) from ODPEVI ODP join SUBJEKT F on F.ID_SUB = ODP.ID_SUB "
+        "left join SUBJEKT P on P.ID_SUB = coalesce(ODP.ID_SUBP, ODP.ID_SUB) "
+        "left join KATALOG K on K.KOD_ODP = ODP.KOD_ODP "
+        "where ODP.ID_SUB = :S and extract(year from ODP.DATUM) = :ROK "
+        "group by ODP.DATUM, ODP.KOD_ODP, ODP.KTG, ODP.KOD_NAKL, P.ICO, P.KOD_PRO, P.NUTS5, P.TYPSUB, K.NAZEV "
+        "order by ODP.DATUM, ODP.KOD_ODP, ODP.KTG, ODP.KOD_NAKL, P.ICO, P.KOD_PRO"));
+    q.setParam(QStringLiteral("S"), 1);
+    q.setParam(QStringLiteral("ROK"), 2024);
     q.execQuery();
     QHash<QString, int> indexy;
     QList<QString> poradi;
@@ -186,40 +208,54 @@ double holyZapis(NamedTestDb& d, const QString& pSoubor) {
     return t.nsecsElapsed() / 1e6;
 }
 
-// The best of three runs.
-template <class F>
-double nejlepsi(F f) {
-    double m = 1e300;
-    for (int i = 0; i < 3; ++i) m = std::min(m, f());
-    return m;
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RIdiro::DA_MessageBoxHook = [](const QString& t, const QString&, int) {
         std::fprintf(stderr, "%s\n", t.toUtf8().constData());
         return 1;
     };
-    QTemporaryDir dir;
-    const QString soubor = dir.filePath(QStringLiteral("export.xml"));
-    double m = 0, zm = 0, v = 0, z = 0;
-    {
-        auto d = databaze(2000);
-        m = nejlepsi([&] { return nasExport(*d, soubor); });
-        zm = nejlepsi([&] { return holyZapis(*d, soubor); });
+    bench::Verdicts v("datasets_export_bench");
+    try {
+        QTemporaryDir dir;
+        const QString nas = dir.filePath(QStringLiteral("export.xml")), holy = dir.filePath(QStringLiteral("bare.xml"));
+        constexpr int kZaklad = 200;
+        std::vector<std::unique_ptr<NamedTestDb>> dbs;
+        std::vector<std::unique_ptr<bench::Side>> strany;
+        std::vector<bench::Side*> vse;
+        for (int n : {kZaklad, kZaklad * 10, kZaklad * 100}) {
+            dbs.push_back(databaze(n));
+            NamedTestDb* d = dbs.back().get();
+            const std::pair<int, int> ocekavano{n, std::min(n, kPartneru)};
+            strany.push_back(std::make_unique<bench::Side>("export", [=] {
+                const double ms = nasExport(*d, nas);
+                if (pocty(nas) != ocekavano)
+                    throw std::runtime_error("export of " + std::to_string(n) + " records: " +
+                                             std::to_string(pocty(nas).first) + " balance lines, " +
+                                             std::to_string(pocty(nas).second) + " partners");
+                return ms;
+            }));
+            strany.push_back(std::make_unique<bench::Side>("bare writer", [=] {
+                const double ms = holyZapis(*d, holy);
+                if (pocty(holy) != ocekavano)
+                    throw std::runtime_error("bare writer of " + std::to_string(n) + " records: " +
+                                             std::to_string(pocty(holy).first) + " balance lines");
+                return ms;
+            }));
+            vse.push_back(strany[strany.size() - 2].get());
+            vse.push_back(strany.back().get());
+        }
+        bench::measure(vse);
+        v.ratio("export of 20,000 records, preparation and writing", *strany[4], *strany[5], 3.0);
+        v.growth("export", {{kZaklad, strany[0].get()}, {kZaklad * 10, strany[2].get()}, {kZaklad * 100, strany[4].get()}},
+                 "records");
+        v.growth("bare writer (for comparison)",
+                 {{kZaklad, strany[1].get()}, {kZaklad * 10, strany[3].get()}, {kZaklad * 100, strany[5].get()}}, "records",
+                 0);
+    } catch (const std::exception& e) {
+        v.failed("export", e.what());
     }
-    {
-        auto d = databaze(20000);
-        v = nejlepsi([&] { return nasExport(*d, soubor); });
-        z = nejlepsi([&] { return holyZapis(*d, soubor); });
-    }
-    std::printf("export  2000 rows: %8.1f ms  (%.1f ms per 1000 rows)\n", m, m / 2);
-    std::printf("export 20000 rows: %8.1f ms  (%.1f ms per 1000 rows)\n", v, v / 20);
-    std::printf("bare    2000 rows: %8.1f ms  (%.1f ms per 1000 rows)\n", zm, zm / 2);
-    std::printf("bare   20000 rows: %8.1f ms  (%.1f ms per 1000 rows)\n", z, z / 20);
-    std::printf("ratio export/bare: %.2f (goal <= 3); growth per 1000 rows: %.2f (goal <= 1.3)\n", v / z,
-                (v / 20) / (m / 2));
-    return 0;
+    return v.finish();
 }

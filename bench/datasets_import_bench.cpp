@@ -1,9 +1,19 @@
 // The import of a large production report against a bare reader that inserts the same
-// rows with one prepared statement each, in one transaction.
-//   datasets_import_bench            2,000 and 20,000 balance lines, the best of three runs each
+// rows with one prepared statement each, in one transaction:
+//   200, 2,000 and 20,000 balance lines, a fresh database for every run.
+// Goal: at 20,000 lines at most 2x the bare reader; the cost per line may grow at most
+// 1.3x from one size to the next. Measured as Measure.h says (interleaved rounds,
+// best of seven, wall time). The import's peak memory per balance line and over the
+// file's size is printed (in a process of its own). Exit code 1 when a goal is missed,
+// 2 when some work failed.
+//
+//     datasets_import_bench
+//     datasets_import_bench --memory FILE   (the child: the import's peak kB)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
+#include <QProcess>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
@@ -14,6 +24,7 @@
 #include "RIdiro.h"
 #include "uDS2012_prod.h"
 #include "uGlobalEventHandler.h"
+#include "Measure.h"
 
 namespace {
 
@@ -61,14 +72,36 @@ std::unique_ptr<NamedTestDb> databaze() {
     return d;
 }
 
+// The balance lines of a report file written by zprava(): its name says them.
+int radkuSouboru(const QString& pSoubor) {
+    return QFileInfo(pSoubor).baseName().toInt();
+}
+
+// Both sides must have stored every balance line.
+void overeno(NamedTestDb& d, const QString& pSoubor, const char* pKdo) {
+    db::Transaction tr(&d.db());
+    tr.start();
+    db::Query q(&tr);
+    q.setSql(QStringLiteral("select count(*) from ODPEVI"));
+    q.execQuery();
+    const qint64 n = q.asInt64(0);
+    q.close();
+    tr.commit();
+    if (n != radkuSouboru(pSoubor))
+        throw std::runtime_error(std::string(pKdo) + ": " + std::to_string(n) + " waste records stored, not " +
+                                 std::to_string(radkuSouboru(pSoubor)));
+}
+
 double nasImport(const QString& pSoubor) {
     auto d = databaze();
     TDS2012::GetHlaseniType(pSoubor);
     QElapsedTimer t;
     t.start();
     TDS2012_prod ds(pSoubor, &d->db(), QString(), nullptr);
-    if (!ds.ImportData(&d->db(), nullptr)) throw std::runtime_error("import");
-    return t.nsecsElapsed() / 1e6;
+    if (!ds.ImportData(&d->db(), nullptr)) throw std::runtime_error("the import failed");
+    const double ms = t.nsecsElapsed() / 1e6;
+    overeno(*d, pSoubor, "import");
+    return ms;
 }
 
 double holyCtenar(const QString& pSoubor) {
@@ -127,34 +160,75 @@ double holyCtenar(const QString& pSoubor) {
         }
     }
     tr.commit();
-    return t.nsecsElapsed() / 1e6;
+    const double ms = t.nsecsElapsed() / 1e6;
+    overeno(*d, pSoubor, "bare reader");
+    return ms;
+}
+
+// The child: one import of the file, its peak memory over what the process held
+// before, kB.
+int pametImportu(const QString& pSoubor) {
+    auto d = databaze();
+    TDS2012::GetHlaseniType(pSoubor);
+    const long pred = bench::rssKb();
+    TDS2012_prod ds(pSoubor, &d->db(), QString(), nullptr);
+    if (!ds.ImportData(&d->db(), nullptr)) return 3;
+    std::printf("%ld\n", bench::peakRssKb() - pred);
+    return 0;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RIdiro::DA_MessageBoxHook = [](const QString& t, const QString&, int) {
         std::fprintf(stderr, "%s\n", t.toUtf8().constData());
         return 7;
     };
-    QTemporaryDir dir;
-    const QString maly = zprava(dir.filePath(QStringLiteral("2000.xml")), 2000);
-    const QString velky = zprava(dir.filePath(QStringLiteral("20000.xml")), 20000);
-    // The best of three runs of each, on a fresh database each time: the other work of the
-    // machine only ever adds to a run.
-    const auto nejlepsi = [](auto pBeh, const QString& pSoubor) {
-        double t = pBeh(pSoubor);
-        for (int i = 1; i < 3; ++i) t = std::min(t, pBeh(pSoubor));
-        return t;
-    };
-    const double m = nejlepsi(nasImport, maly), v = nejlepsi(nasImport, velky), zm = nejlepsi(holyCtenar, maly),
-                 z = nejlepsi(holyCtenar, velky);
-    std::printf("import  2000 lines: %8.1f ms  (%.1f ms per 1000 lines)\n", m, m / 2);
-    std::printf("import 20000 lines: %8.1f ms  (%.1f ms per 1000 lines)\n", v, v / 20);
-    std::printf("bare    2000 lines: %8.1f ms  (%.1f ms per 1000 lines)\n", zm, zm / 2);
-    std::printf("bare   20000 lines: %8.1f ms  (%.1f ms per 1000 lines)\n", z, z / 20);
-    std::printf("ratio import/bare: %.2f (goal <= 2); growth per 1000 lines: %.2f (goal <= 1.3)\n", v / z,
-                (v / 20) / (m / 2));
-    return 0;
+    if (argc == 3 && QByteArray(argv[1]) == "--memory") return pametImportu(QString::fromLocal8Bit(argv[2]));
+    bench::Verdicts v("datasets_import_bench");
+    try {
+        QTemporaryDir dir;
+        constexpr int kZaklad = 200;
+        std::vector<std::unique_ptr<bench::Side>> strany;
+        std::vector<bench::Side*> vse;
+        QString nejvetsi;
+        for (int n : {kZaklad, kZaklad * 10, kZaklad * 100}) {
+            const QString soubor = zprava(dir.filePath(QStringLiteral("%1.xml").arg(n)), n);
+            nejvetsi = soubor;
+            strany.push_back(std::make_unique<bench::Side>("import", [soubor] { return nasImport(soubor); }));
+            strany.push_back(std::make_unique<bench::Side>("bare reader", [soubor] { return holyCtenar(soubor); }));
+            vse.push_back(strany[strany.size() - 2].get());
+            vse.push_back(strany.back().get());
+        }
+        bench::measure(vse);
+        v.ratio("import of 20,000 balance lines", *strany[4], *strany[5], 2.0);
+        v.growth("import", {{kZaklad, strany[0].get()}, {kZaklad * 10, strany[2].get()}, {kZaklad * 100, strany[4].get()}},
+                 "lines");
+        v.growth("bare reader (for comparison)",
+                 {{kZaklad, strany[1].get()}, {kZaklad * 10, strany[3].get()}, {kZaklad * 100, strany[5].get()}}, "lines",
+                 0);
+        // Peak memory of the largest import, in a process of its own.
+        QProcess p;
+        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), nejvetsi});
+        p.waitForFinished(600000);
+        bool ok = false;
+        const long kb = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split('\n').last().toLong(&ok);
+        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !ok) {
+            v.failed("import memory", "the child failed");
+        } else {
+            const double soubor = double(QFileInfo(nejvetsi).size());
+            char text[200];
+            std::snprintf(text, sizeof text,
+                          "import peak memory, %d balance lines: %.1f MB, %.0f B per balance line, %.1fx the file's "
+                          "%.1f MB",
+                          kZaklad * 100, kb / 1024.0, kb * 1024.0 / (kZaklad * 100), kb * 1024.0 / soubor,
+                          soubor / 1048576.0);
+            v.note(text);
+        }
+    } catch (const std::exception& e) {
+        v.failed("import", e.what());
+    }
+    return v.finish();
 }

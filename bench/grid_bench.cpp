@@ -7,13 +7,11 @@
 //     most 1.2x (the grid must not fetch or measure more than it shows);
 //   - Ctrl+End in the grid (every row fetched, the last one current and painted)
 //     against the bare fetch of every row: at most 1.3x;
-//   - the heap the grid adds over the data set's own for the fetched rows.
-// Best of several rounds each, in processor time of the process (the engine runs in it)
-// so that other work on the machine does not decide; wall times printed beside. The
-// sides of a comparison alternate which runs first from round to round.
-// Exit code 1 when a ratio is missed.
+//   - the heap the data set and the grid hold for the fetched rows, per row, and the
+//     process's peak memory (printed).
+// Measured as Measure.h says (interleaved rounds of at least 100 ms, best of seven,
+// wall time). Exit code 1 when a ratio is missed, 2 when some work failed.
 #include <malloc.h>
-#include <time.h>
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -27,6 +25,7 @@
 
 #include "ADBGrid20.h"
 #include "BenchSupport.h"
+#include "Measure.h"
 #include "Db.h"
 #include "TestDatabase.h"
 
@@ -37,40 +36,13 @@ constexpr int kSmallRows = 1000;
 const char* kSelect = "SELECT ID, NAZEV, DATUM, CASTKA FROM G ORDER BY ID";
 const char* kSelectSmall = "SELECT ID, NAZEV, DATUM, CASTKA FROM G1K ORDER BY ID";
 
-double cpuMs() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return ts.tv_sec * 1e3 + ts.tv_nsec / 1e6;
-}
-
-// Wall and processor time since start().
-struct Timer {
-    QElapsedTimer wall;
-    double cpu0 = 0;
-    void start() {
-        cpu0 = cpuMs();
-        wall.start();
-    }
-    double cpu() const { return cpuMs() - cpu0; }
-    double wallMs() const { return wall.nsecsElapsed() / 1e6; }
-};
-
-struct Times {
-    double cpu = 1e300, wall = 1e300;
-    void take(const Timer& t) {
-        cpu = std::min(cpu, t.cpu());
-        wall = std::min(wall, t.wallMs());
-    }
-};
-
 size_t heapInUse() {
     const struct mallinfo2 mi = mallinfo2();
     return mi.uordblks + mi.hblkhd;
 }
 
-// The bare loop: every value decoded as the data set decodes it.
-void bareFetch(Timer& timer, db::Database& dbase, db::Transaction& tr, int limit) {
-    timer.start();
+// The bare loop: every value decoded as the data set decodes it; the rows fetched.
+int bareFetch(db::Database& dbase, db::Transaction& tr, int limit) {
     bench::BareCursor c(dbase, tr, kSelect);
     qint64 sum = 0;
     int rows = 0;
@@ -82,7 +54,7 @@ void bareFetch(Timer& timer, db::Database& dbase, db::Transaction& tr, int limit
         sum += c.isNull(3) ? 0 : c.int64(3);
     }
     c.close();
-    if (sum == 42) std::printf(" ");
+    return sum == 42 ? -1 : rows;
 }
 
 void paintNow(QWidget& w) {
@@ -171,125 +143,92 @@ int main(int argc, char** argv) {
     db::Transaction& tr = *t.db().defaultTransaction();
     tr.start();
 
-    // Stop the clock where the work ends, before anything else runs.
-    Times bareAll;
-    Times gridScreen, gridScreenSmall, viewScreen, ctrlEnd;
-    // The data set alone, for where the time goes.
-    Times dsFirst, dsAll;
-    for (int i = 0; i < 7; ++i) {
-        db::DataSet ds(&tr);
-        Timer timer;
-        timer.start();
-        ds.setSelectSql(kSelect);
-        ds.open();
-        for (int r = 0; r < 100; ++r)
-            for (int c = 0; c < ds.fieldCount(); ++c) (void)ds.valueAt(r, c);
-        dsFirst.take(timer);
-    }
-    for (int i = 0; i < 3; ++i) {
-        db::DataSet ds(&tr);
-        Timer timer;
-        timer.start();
-        ds.setSelectSql(kSelect);
-        ds.open();
-        ds.last();
-        dsAll.take(timer);
-    }
-    // The painted first screen: the clock starts before anything of the window exists
-    // and stops when the rows are on it. The three sides take turns in going first.
-    const int shown = screenRows(600);
-    bool fetchedAll = false;
-    auto gridRound = [&](const char* pSelect, Times& pTimes) {
-        Timer timer;
-        timer.start();
-        {
-            db::DataSet ds(&tr);
-            ds.setSelectSql(pSelect);
+    bench::Verdicts v("grid_bench");
+    try {
+        const int shown = screenRows(600);
+        // The painted first screen: the clock starts before anything of the window
+        // exists and stops when the rows are on it.
+        auto gridScreen = [&](const char* pSelect) {
+            double ms = 0;
+            {
+                QElapsedTimer timer;
+                timer.start();
+                db::DataSet ds(&tr);
+                ds.setSelectSql(pSelect);
+                TADBGrid20 grid;
+                grid.resize(800, 600);
+                ds.open();
+                grid.SetDataSet(&ds);
+                grid.show();
+                paintNow(grid);
+                ms = timer.nsecsElapsed() / 1e6;
+                if (ds.allFetched() && pSelect == kSelect)
+                    throw std::runtime_error("the grid fetched every row for the first screen");
+                if (ds.fetchedCount() < shown - 2) throw std::runtime_error("the grid did not fetch a screen of rows");
+                grid.SetDataSet(nullptr);
+            }
+            QApplication::processEvents();
+            return ms;
+        };
+        bench::Side big("grid, 1,000,000 rows", [&] { return gridScreen(kSelect); });
+        bench::Side small("grid, 1,000 rows", [&] { return gridScreen(kSelectSmall); });
+        bench::Side view("QTableView over a bare loop", [&] {
+            double ms = 0;
+            {
+                QElapsedTimer timer;
+                timer.start();
+                TBareModel model(t.db(), tr, shown);
+                QTableView tv;
+                tv.resize(800, 600);
+                tv.setModel(&model);
+                tv.show();
+                paintNow(tv);
+                ms = timer.nsecsElapsed() / 1e6;
+                if (model.rowCount() != shown) throw std::runtime_error("the bare model has no screen of rows");
+            }
+            QApplication::processEvents();
+            return ms;
+        });
+        bench::measure({&big, &view, &small});
+        v.ratio("painted first screen", big, view, 2.0);
+        v.ratio("painted first screen", big, small, 1.2);
+
+        // Ctrl+End: every row fetched, the last one current and painted.
+        bench::Side end("grid Ctrl+End", [&] {
             TADBGrid20 grid;
             grid.resize(800, 600);
+            grid.show();
+            QApplication::processEvents();
+            db::DataSet ds(&tr);
+            ds.setSelectSql(kSelect);
             ds.open();
             grid.SetDataSet(&ds);
-            grid.show();
             paintNow(grid);
-            pTimes.take(timer);
-            if (pSelect == kSelect && ds.allFetched()) fetchedAll = true;
+            grid.setFocus();
+            QElapsedTimer timer;
+            timer.start();
+            QKeyEvent key(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
+            QApplication::sendEvent(&grid, &key);
+            paintNow(grid);
+            const double ms = timer.nsecsElapsed() / 1e6;
+            if (ds.recNo() != kRows || grid.model()->rowCount() != kRows)
+                throw std::runtime_error("Ctrl+End did not reach the last row (" + std::to_string(ds.recNo()) + ")");
             grid.SetDataSet(nullptr);
-        }
-        QApplication::processEvents();
-    };
-    auto viewRound = [&] {
-        Timer timer;
-        timer.start();
-        {
-            TBareModel model(t.db(), tr, shown);
-            QTableView view;
-            view.resize(800, 600);
-            view.setModel(&model);
-            view.show();
-            paintNow(view);
-            viewScreen.take(timer);
-        }
-        QApplication::processEvents();
-    };
-    for (int run = 0; run < 15; ++run) {
-        switch (run % 3) {
-            case 0:
-                gridRound(kSelect, gridScreen);
-                viewRound();
-                gridRound(kSelectSmall, gridScreenSmall);
-                break;
-            case 1:
-                viewRound();
-                gridRound(kSelectSmall, gridScreenSmall);
-                gridRound(kSelect, gridScreen);
-                break;
-            default:
-                gridRound(kSelectSmall, gridScreenSmall);
-                gridRound(kSelect, gridScreen);
-                viewRound();
-                break;
-        }
-    }
-    if (fetchedAll) {
-        std::printf("CHYBA: mřížka načetla všechny řádky pro první obrazovku\n");
-        return 1;
-    }
-    size_t dataSetHeap = 0, gridHeap = 0;
-    for (int run = 0; run < 4; ++run) {
-        TADBGrid20 grid;
-        grid.resize(800, 600);
-        grid.show();
-        QApplication::processEvents();
-        db::DataSet ds(&tr);
-        ds.setSelectSql(kSelect);
-        ds.open();
-        grid.SetDataSet(&ds);
-        paintNow(grid);
-        grid.setFocus();
-        // The bare fetch of every row in the same round, as for the first screen.
-        auto bare = [&] {
-            Timer tm;
-            bareFetch(tm, t.db(), tr, -1);
-            bareAll.take(tm);
-        };
-        if (run % 2 == 0) bare();
-        Timer timer;
-        timer.start();
-        QKeyEvent key(QEvent::KeyPress, Qt::Key_End, Qt::ControlModifier);
-        QApplication::sendEvent(&grid, &key);
-        paintNow(grid);
-        ctrlEnd.take(timer);
-        if (ds.recNo() != kRows || grid.model()->rowCount() != kRows) {
-            std::printf("CHYBA: Ctrl+End nedošel na poslední řádek (%d)\n", ds.recNo());
-            return 1;
-        }
-        grid.SetDataSet(nullptr);
-        ds.close();
-        if (run % 2 == 1) bare();
-    }
-    {
+            ds.close();
+            return ms;
+        });
+        bench::Side all("bare fetch of every row", [&] {
+            int rows = 0;
+            const double ms = bench::timed([&] { rows = bareFetch(t.db(), tr, -1); });
+            if (rows != kRows) throw std::runtime_error("bare fetch: wrong row count");
+            return ms;
+        });
+        bench::measure({&end, &all});
+        v.ratio("Ctrl+End over 1,000,000 rows", end, all, 1.3);
+
         // Heap of the data set's rows alone, then what a grid over them adds.
         malloc_trim(0);
+        const long rssBefore = bench::rssKb();
         const size_t before = heapInUse();
         db::DataSet ds(&tr);
         ds.setSelectSql(kSelect);
@@ -304,24 +243,17 @@ int main(int argc, char** argv) {
         ds.last();
         paintNow(grid);
         const size_t withGrid = heapInUse();
-        dataSetHeap = withRows - before;
-        gridHeap = withGrid > withRows ? withGrid - withRows : 0;
+        const long rssAfter = bench::rssKb();
+        const double dataSetHeap = double(withRows - before);
+        const double gridHeap = withGrid > withRows ? double(withGrid - withRows) : 0;
+        v.note(bench::format("memory: data set %.1f MB (%.0f B a row), the grid over it %.1f MB more (%.1f B a row); "
+                             "resident memory of the process grew %.1f MB (%.0f B a row), its peak %.1f MB",
+                             dataSetHeap / 1048576.0, dataSetHeap / kRows, gridHeap / 1048576.0, gridHeap / kRows,
+                             (rssAfter - rssBefore) / 1024.0, (rssAfter - rssBefore) * 1024.0 / kRows,
+                             bench::peakRssKb() / 1024.0));
         grid.SetDataSet(nullptr);
+    } catch (const std::exception& e) {
+        v.failed("grid", e.what());
     }
-    const double r1 = gridScreen.cpu / viewScreen.cpu;
-    const double r1small = gridScreen.cpu / gridScreenSmall.cpu;
-    const double r2 = ctrlEnd.cpu / bareAll.cpu;
-    std::printf("čas procesoru (rozhoduje), v závorce čas hodin\n");
-    std::printf("první obrazovka  mřížka %9.2f ms (%9.2f)  QTableView nad holou smyčkou %9.2f ms (%9.2f)  poměr %.3f (nejvýše 2)\n",
-                gridScreen.cpu, gridScreen.wall, viewScreen.cpu, viewScreen.wall, r1);
-    std::printf("                 mřížka nad %d řádky %9.2f ms (%9.2f)  poměr %d / %d řádků %.3f (nejvýše 1,2)\n",
-                kSmallRows, gridScreenSmall.cpu, gridScreenSmall.wall, kRows, kSmallRows, r1small);
-    std::printf("Ctrl+End         mřížka %9.2f ms (%9.2f)  holá smyčka všech     %9.2f ms (%9.2f)  poměr %.3f (nejvýše 1,3)\n",
-                ctrlEnd.cpu, ctrlEnd.wall, bareAll.cpu, bareAll.wall, r2);
-    std::printf("samotný data set prvních 100 řádků %9.2f ms, všechny %9.2f ms (poměr k holé smyčce %.3f)\n",
-                dsFirst.cpu, dsAll.cpu, dsAll.cpu / bareAll.cpu);
-    std::printf("paměť            data set %.1f MB (%.0f B na řádek), mřížka navíc %.1f MB (%.1f B na řádek)\n",
-                dataSetHeap / 1048576.0, double(dataSetHeap) / kRows, gridHeap / 1048576.0,
-                double(gridHeap) / kRows);
-    return (r1 <= 2.0 && r1small <= 1.2 && r2 <= 1.3) ? 0 : 1;
+    return v.finish();
 }

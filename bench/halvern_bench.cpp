@@ -1,11 +1,13 @@
 // The whole program against isql-fb: "halvern -vs" brings a database at 1.0.5 to 1.0.6
 // with one step script of 5,000 statements (inserts with Czech text, some DDL), start-up,
 // connection, single-user guard, backup, log and all; isql-fb runs the same statements
-// with a COMMIT after each. Both on copies of one embedded database, alternately, best
-// of three. Ratio of the CPU time at most 1.05 (exit code 1 if not); the wall-clock
-// ratio is printed beside it (on a shared machine it varies with the load).
+// with a COMMIT after each. Both on copies of one embedded database with the engine's
+// synchronous writes (every commit waits for the disc, as the administrator does), the
+// sides taking turns, best of seven, by wall time: at most 1.05. The same with
+// asynchronous writes is printed beside it, and the children's processor time.
+// Exit code 1 when the goal is missed, 2 when some work failed.
 //
-//     halvern_bench [--halvern PATH] [--statements N] [--rounds N] [--keep]
+//     halvern_bench [--halvern PATH] [--statements N] [--keep]
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -20,6 +22,7 @@
 #include <stdexcept>
 
 #include "BenchSupport.h"
+#include "Measure.h"
 #include "Db.h"
 
 namespace {
@@ -34,6 +37,8 @@ double childCpuMs() {
     getrusage(RUSAGE_CHILDREN, &u);
     return (u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + (u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
 }
+
+using bench::Figure;
 
 struct TTimes {
     double wall = 0, cpu = 0;
@@ -62,17 +67,17 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     const QStringList args = app.arguments();
     QString halvern = QCoreApplication::applicationDirPath() + "/halvern";
-    int statements = 5000, rounds = 3;
+    int statements = 5000;
     bool keep = false;  // the folder stays for a profiler (its path is printed)
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--halvern" && i + 1 < args.size()) halvern = args[++i];
         if (args[i] == "--statements" && i + 1 < args.size()) statements = args[++i].toInt();
-        if (args[i] == "--rounds" && i + 1 < args.size()) rounds = args[++i].toInt();
         if (args[i] == "--keep") keep = true;
     }
+    bench::Verdicts v("halvern_bench");
     if (!QFileInfo::exists(kIsql) || !QFileInfo(halvern).isExecutable()) {
-        std::fprintf(stderr, "%s nebo %s chybí\n", kIsql, qPrintable(halvern));
-        return 2;
+        v.failed("update", std::string(kIsql) + " or " + halvern.toStdString() + " is missing");
+        return v.finish();
     }
     try {
         QTemporaryDir dir;
@@ -89,14 +94,12 @@ int main(int argc, char** argv) {
         QFile::setPermissions(d + "/prog/halvern", QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         kScript.write(d + "/prog/sql/dbvargo_upd_1.0.5_1.0.6.sql", statements, false);
         kScript.write(d + "/isql.sql", statements, true);
-        // The template: the parameter table at version 1.0.5 and the bench table.
-        const QString templ = bench::makeTemplate(
-            d + "/template.idb",
-            {"CREATE TABLE DB$PARAM (PAR$UZIV VARCHAR(31) NOT NULL, PAR$KODPROGR VARCHAR(10) NOT NULL, "
-             "PAR$SEKCE VARCHAR(31) NOT NULL, PAR$NAZEV VARCHAR(31) NOT NULL, PAR$HODNOTA VARCHAR(300), "
-             "PRIMARY KEY (PAR$UZIV, PAR$KODPROGR, PAR$SEKCE, PAR$NAZEV))",
-             "CREATE TABLE BENCH (ID INTEGER NOT NULL, NAZEV VARCHAR(100), POZN VARCHAR(200))",
-             "INSERT INTO DB$PARAM VALUES ('DB$PARAM', 'TLM', 'DATABASE', 'VERSION', '1.0.5')"});
+        const QStringList schema{
+            "CREATE TABLE DB$PARAM (PAR$UZIV VARCHAR(31) NOT NULL, PAR$KODPROGR VARCHAR(10) NOT NULL, "
+            "PAR$SEKCE VARCHAR(31) NOT NULL, PAR$NAZEV VARCHAR(31) NOT NULL, PAR$HODNOTA VARCHAR(300), "
+            "PRIMARY KEY (PAR$UZIV, PAR$KODPROGR, PAR$SEKCE, PAR$NAZEV))",
+            "CREATE TABLE BENCH (ID INTEGER NOT NULL, NAZEV VARCHAR(100), POZN VARCHAR(200))",
+            "INSERT INTO DB$PARAM VALUES ('DB$PARAM', 'TLM', 'DATABASE', 'VERSION', '1.0.5')"};
         const QString vargo = d + "/dbvargo.idb";
 
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
@@ -106,56 +109,56 @@ int main(int argc, char** argv) {
         env.insert("TMPDIR", d + "/tmp");
         const qint64 expected = kScript.inserts(statements);
 
-        TTimes bestHalvern{1e300, 1e300}, bestIsql{1e300, 1e300};
-        auto keepBest = [](TTimes& best, const TTimes& t) {
-            best.wall = std::min(best.wall, t.wall);
-            best.cpu = std::min(best.cpu, t.cpu);
-        };
-        for (int r = 0; r < rounds; ++r) {
-            for (int side = 0; side < 2; ++side) {
-                const bool halvernSide = (side == 0) == (r % 2 == 0);
-                TTimes ms;
-                QString db;
-                if (halvernSide) {
-                    db = bench::copyOf(templ, d, "dbvargo.idb");
-                    QFile reg(d + "/registry/HKEY_CURRENT_USER.reg");
-                    reg.open(QIODevice::WriteOnly | QIODevice::Truncate);
-                    reg.write(QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software"
-                                             "\\TOLMARK\\DBvargo]\r\n\"DatabaseName\"=\"%1\"\r\n\"UserName\"="
-                                             "\"SYSDBA\"\r\n")
-                                  .arg(vargo)
-                                  .toUtf8());
-                    reg.close();
-                    for (const QString& b : QDir(d).entryList({"dbvargo_*.ibk"})) QFile::remove(d + "/" + b);
-                    QDir(d + "/tmp/dbvargo_upg").removeRecursively();
-                    ms = runProgram(d + "/prog/halvern", {"-vs"}, env);
-                    keepBest(bestHalvern, ms);
-                    if (bench::queryText(db, "SELECT PAR$HODNOTA FROM DB$PARAM WHERE PAR$NAZEV = 'VERSION'") != "1.0.6")
-                        throw std::runtime_error("halvern: version not 1.0.6");
-                } else {
-                    db = bench::copyOf(templ, d, "isql.idb");
-                    ms = runProgram(kIsql, {"-q", "-bail", "-ch", "WIN1250", "-user", "SYSDBA", "-i", d + "/isql.sql", db},
-                                    env);
-                    keepBest(bestIsql, ms);
-                }
+        for (bench::Writes writes : {bench::Writes::Sync, bench::Writes::Async}) {
+            const QString templ = bench::makeTemplate(
+                d + (writes == bench::Writes::Sync ? "/template.idb" : "/template-async.idb"), schema, writes);
+            Figure cpuHalvern, cpuIsql;
+            bench::Side h("halvern -vs", [&] {
+                const QString db = bench::copyOf(templ, d, "dbvargo.idb");
+                QFile reg(d + "/registry/HKEY_CURRENT_USER.reg");
+                if (!reg.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw std::runtime_error("registry");
+                reg.write(QStringLiteral("Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software"
+                                         "\\TOLMARK\\DBvargo]\r\n\"DatabaseName\"=\"%1\"\r\n\"UserName\"="
+                                         "\"SYSDBA\"\r\n")
+                              .arg(vargo)
+                              .toUtf8());
+                reg.close();
+                for (const QString& b : QDir(d).entryList({"dbvargo_*.ibk"})) QFile::remove(d + "/" + b);
+                QDir(d + "/tmp/dbvargo_upg").removeRecursively();
+                const TTimes t = runProgram(d + "/prog/halvern", {"-vs"}, env);
+                cpuHalvern.ms.push_back(t.cpu);
+                if (bench::queryText(db, "SELECT PAR$HODNOTA FROM DB$PARAM WHERE PAR$NAZEV = 'VERSION'") != "1.0.6")
+                    throw std::runtime_error("halvern: version not 1.0.6");
                 if (bench::queryText(db, "SELECT COUNT(*) FROM BENCH").toLongLong() != expected)
-                    throw std::runtime_error("wrong row count");
-                std::printf("round %d %-8s %9.1f ms (CPU %9.1f ms)\n", r + 1, halvernSide ? "halvern" : "isql-fb",
-                            ms.wall, ms.cpu);
-                std::fflush(stdout);
+                    throw std::runtime_error("halvern: wrong row count");
+                return t.wall;
+            });
+            bench::Side i("isql-fb", [&] {
+                const QString db = bench::copyOf(templ, d, "isql.idb");
+                const TTimes t = runProgram(
+                    kIsql, {"-q", "-bail", "-ch", "WIN1250", "-user", "SYSDBA", "-i", d + "/isql.sql", db}, env);
+                cpuIsql.ms.push_back(t.cpu);
+                if (bench::queryText(db, "SELECT COUNT(*) FROM BENCH").toLongLong() != expected)
+                    throw std::runtime_error("isql-fb: wrong row count");
+                return t.wall;
+            });
+            bench::measure({&h, &i}, bench::kRounds, 0);
+            const std::string what = std::to_string(statements) + " statements";
+            const std::string cpu = bench::format("processor time of the children: halvern min %.1f ms, isql-fb min %.1f ms",
+                                                  cpuHalvern.min(), cpuIsql.min());
+            if (writes == bench::Writes::Sync) {
+                v.ratio(what + ", synchronous writes, wall time", h, i, 1.05);
+                v.info(cpu);
+            } else {
+                v.note(what + bench::format(", asynchronous writes (no goal): halvern min %.1f ms, isql-fb min %.1f ms, "
+                                            "ratio %.3f (median %.3f); ",
+                                            h.figure.min(), i.figure.min(), h.figure.min() / i.figure.min(),
+                                            h.figure.median() / i.figure.median()) +
+                       cpu);
             }
         }
-        // The machine may be shared: the CPU time of the two programs is what decides;
-        // the wall-clock ratio is shown beside it.
-        const double wall = bestHalvern.wall / bestIsql.wall;
-        const double cpu = bestHalvern.cpu / bestIsql.cpu;
-        std::printf("%d statements: halvern -vs %.1f ms (CPU %.1f ms), isql-fb %.1f ms (CPU %.1f ms), "
-                    "ratio %.3f wall, %.3f CPU%s\n",
-                    statements, bestHalvern.wall, bestHalvern.cpu, bestIsql.wall, bestIsql.cpu, wall, cpu,
-                    cpu > 1.05 ? "  OVER 1.05" : "");
-        return cpu > 1.05 ? 1 : 0;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 2;
+        v.failed("update", e.what());
     }
+    return v.finish();
 }

@@ -2,26 +2,29 @@
 // a hash map doing the same work, on 100,000 rows of six fields (64-bit integer, code
 // text, Czech name, float, date, Boolean):
 //
-//   append         appending the rows (appendValues), against push_back of the structs
-//                  (appendRecord with lists of QVariants is printed beside it);
+//   append         appending the rows by appendRecord with a braced list per row (the
+//                  way the programs fill their work tables, look-ups and report data)
+//                  and by appendValues, each against push_back of the structs; rows
+//                  given as ready QVariantLists printed beside (the making of the lists
+//                  alone costs the caller more than twice the push_back);
 //   sort           making a two-field index (code in Czech order, then date) current,
 //                  against std::stable_sort of the structs by the collation keys of the
 //                  code and the date;
 //   locate         1,000 exact locates by the integer key, the hash index made by the
 //                  first one, against building an unordered_map of the keys and looking
 //                  the 1,000 up;
-//   master-detail  walking 2,000 masters and their 10 detail rows each through the
+//   master-detail  walking 1,000 masters and their 10 detail rows each through the
 //                  master link, against a hash map of the detail rows by master key;
-//                  the walk is also timed at 1,000 and 10,000 masters and printed per
-//                  1,000 masters (linear: about the same at both sizes), the bare walk's
-//                  beside it (what the memory of the machine adds at the larger size).
+//                  the walk also at 10,000 and 100,000 masters: the cost per master may
+//                  grow at most 1.3x more than the bare walk's from one size to the next
+//                  (both pay what the caches of the machine cost at the larger sizes;
+//                  each side's own growth is printed).
 //
-// Each bound is at most 3x. The verdict goes by CPU time (best of five repetitions,
-// the two sides' repetitions interleaved);
-// exit code 1 when a ratio is over its bound. The heap keeps the memory freed between
-// iterations for both sides, so that neither pays the page faults of fresh memory
-// (the steady state of a program that fills its tables again and again).
-#include <benchmark/benchmark.h>
+// Each ratio at most 3x. Measured as Measure.h says (interleaved rounds of at least
+// 100 ms, best of seven, wall time); exit code 1 when a goal is missed, 2 when some work
+// failed. The heap keeps the memory freed between units for both sides, so that neither
+// pays the page faults of fresh memory (the steady state of a program that fills its
+// tables again and again).
 #include <malloc.h>
 
 #include <QCollator>
@@ -30,7 +33,6 @@
 #include <QDate>
 #include <algorithm>
 #include <cstdio>
-#include <map>
 #include <memory>
 #include <random>
 #include <string>
@@ -38,12 +40,13 @@
 #include <vector>
 
 #include "Db.h"
+#include "Measure.h"
 
 namespace {
 
 constexpr int kRows = 100000;
 constexpr int kLocates = 1000;
-constexpr int kMasters = 2000;
+constexpr int kMasters = 1000;
 constexpr int kDetails = 10;
 
 struct Row {
@@ -102,66 +105,83 @@ void fill(db::DataSet& ds) {
 
 // --- append
 
-void BM_AppendDataSet(benchmark::State& state) {
-    for (auto _ : state) {
-        db::DataSet ds;
-        defineFields(ds);
-        fill(ds);
-        benchmark::DoNotOptimize(ds.recordCount());
-        state.PauseTiming();
-        ds.close();
-        state.ResumeTiming();
-    }
+double appendDataSet() {
+    db::DataSet ds;
+    defineFields(ds);
+    const double ms = bench::timed([&] { fill(ds); });
+    if (ds.recordCount() != kRows) throw std::runtime_error("appendValues: wrong row count");
+    return ms;
 }
 
-// The same rows given as lists of QVariants (appendRecord), for comparison.
-void BM_AppendRecordList(benchmark::State& state) {
-    for (auto _ : state) {
-        db::DataSet ds;
-        defineFields(ds);
+// The same rows given as lists of QVariants (appendRecord): the way the programs fill
+// their work tables, look-ups and report data.
+double appendRecordList() {
+    db::DataSet ds;
+    defineFields(ds);
+    const double ms = bench::timed([&] {
         for (const Row& r : input()) ds.appendRecord({r.id, r.kod, r.nazev, r.mnoz, r.datum, r.ok});
-        benchmark::DoNotOptimize(ds.recordCount());
-        state.PauseTiming();
-        ds.close();
-        state.ResumeTiming();
-    }
+    });
+    if (ds.recordCount() != kRows) throw std::runtime_error("appendRecord: wrong row count");
+    return ms;
 }
 
-void BM_AppendVector(benchmark::State& state) {
-    for (auto _ : state) {
-        std::vector<Row> v;
+// The same rows as a QVariantList each, made before the call (the callers that build
+// a row's list first and pass it on).
+double appendList() {
+    db::DataSet ds;
+    defineFields(ds);
+    const double ms = bench::timed([&] {
+        for (const Row& r : input()) {
+            const QVariantList row{r.id, r.kod, r.nazev, r.mnoz, r.datum, r.ok};
+            ds.appendRecord(row);
+        }
+    });
+    if (ds.recordCount() != kRows) throw std::runtime_error("appendRecord of a list: wrong row count");
+    return ms;
+}
+
+// Making those lists alone, appended nowhere.
+double makeLists() {
+    qsizetype n = 0;
+    const double ms = bench::timed([&] {
+        for (const Row& r : input()) {
+            const QVariantList row{r.id, r.kod, r.nazev, r.mnoz, r.datum, r.ok};
+            n += row.size();
+        }
+    });
+    if (n != qsizetype(kRows) * 6) throw std::runtime_error("lists: wrong value count");
+    return ms;
+}
+
+double appendVector() {
+    std::vector<Row> v;
+    const double ms = bench::timed([&] {
         for (const Row& r : input()) v.push_back(r);
-        benchmark::DoNotOptimize(v.size());
-        state.PauseTiming();
-        v.clear();
-        state.ResumeTiming();
-    }
+    });
+    if (v.size() != size_t(kRows)) throw std::runtime_error("vector: wrong row count");
+    return ms;
 }
 
 // --- sort
 
-void BM_SortDataSet(benchmark::State& state) {
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto ds = std::make_unique<db::DataSet>();
-        defineFields(*ds);
-        fill(*ds);
-        state.ResumeTiming();
+double sortDataSet() {
+    auto ds = std::make_unique<db::DataSet>();
+    defineFields(*ds);
+    fill(*ds);
+    const double ms = bench::timed([&] {
         ds->addIndex("IX", "KOD;DATUM");
         ds->setIndexName("IX");
-        benchmark::DoNotOptimize(ds->recNo());
-        state.PauseTiming();
-        ds.reset();
-        state.ResumeTiming();
-    }
+    });
+    ds->first();
+    if (ds->value(1).toString() != QStringLiteral("000000")) throw std::runtime_error("sort: wrong first row");
+    return ms;
 }
 
-void BM_SortVector(benchmark::State& state) {
-    QCollator coll(QLocale(QLocale::Czech, QLocale::CzechRepublic));
-    for (auto _ : state) {
-        state.PauseTiming();
-        std::vector<Row> v = input();
-        state.ResumeTiming();
+double sortVector() {
+    static const QCollator coll(QLocale(QLocale::Czech, QLocale::CzechRepublic));
+    std::vector<Row> v = input();
+    std::vector<Row> sorted;
+    const double ms = bench::timed([&] {
         std::vector<QCollatorSortKey> keys;
         keys.reserve(v.size());
         for (const Row& r : v) keys.push_back(coll.sortKey(r.kod));
@@ -172,11 +192,11 @@ void BM_SortVector(benchmark::State& state) {
             if (c != 0) return c < 0;
             return v[size_t(a)].datum < v[size_t(b)].datum;
         });
-        std::vector<Row> sorted;
         sorted.reserve(v.size());
         for (int p : perm) sorted.push_back(std::move(v[size_t(p)]));
-        benchmark::DoNotOptimize(sorted.data());
-    }
+    });
+    if (sorted.front().kod != QStringLiteral("000000")) throw std::runtime_error("sort: wrong first row");
+    return ms;
 }
 
 // --- locate
@@ -188,37 +208,34 @@ std::vector<qint64> wantedKeys() {
     return out;
 }
 
-void BM_LocateDataSet(benchmark::State& state) {
-    const std::vector<qint64> keys = wantedKeys();
-    qint64 found = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto ds = std::make_unique<db::DataSet>();
-        defineFields(*ds);
-        fill(*ds);
-        state.ResumeTiming();
+double locateDataSet() {
+    static const std::vector<qint64> keys = wantedKeys();
+    auto ds = std::make_unique<db::DataSet>();
+    defineFields(*ds);
+    fill(*ds);
+    int found = 0;
+    const double ms = bench::timed([&] {
         for (qint64 k : keys)
-            if (ds->locate("ID", QVariant(k), db::LocateOptions(0))) found += ds->recNo();
-        state.PauseTiming();
-        ds.reset();
-        state.ResumeTiming();
-    }
-    benchmark::DoNotOptimize(found);
+            if (ds->locate("ID", QVariant(k), db::LocateOptions(0)) && ds->value(0).toLongLong() == k) ++found;
+    });
+    if (found != kLocates) throw std::runtime_error("locate: not every key found");
+    return ms;
 }
 
-void BM_LocateHashMap(benchmark::State& state) {
-    const std::vector<qint64> keys = wantedKeys();
+double locateHashMap() {
+    static const std::vector<qint64> keys = wantedKeys();
     const std::vector<Row>& v = input();
-    qint64 found = 0;
-    for (auto _ : state) {
+    int found = 0;
+    const double ms = bench::timed([&] {
         std::unordered_map<qint64, int> byId;
         for (size_t i = 0; i < v.size(); ++i) byId.emplace(v[i].id, int(i));
         for (qint64 k : keys) {
             auto it = byId.find(k);
-            if (it != byId.end()) found += it->second + 1;
+            if (it != byId.end() && v[size_t(it->second)].id == k) ++found;
         }
-    }
-    benchmark::DoNotOptimize(found);
+    });
+    if (found != kLocates) throw std::runtime_error("hash map: not every key found");
+    return ms;
 }
 
 // --- master-detail
@@ -254,19 +271,12 @@ double walk(MasterDetail& md) {
     return sum;
 }
 
-void BM_MasterDetailDataSet(benchmark::State& state) {
-    const int masters = int(state.range(0));
+double masterDetailDataSet(int masters) {
+    auto md = std::make_unique<MasterDetail>(masters);
     double sum = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto md = std::make_unique<MasterDetail>(masters);
-        state.ResumeTiming();
-        sum += walk(*md);
-        state.PauseTiming();
-        md.reset();
-        state.ResumeTiming();
-    }
-    benchmark::DoNotOptimize(sum);
+    const double ms = bench::timed([&] { sum = walk(*md); });
+    if (sum != masters * kDetails * 0.5) throw std::runtime_error("master-detail: wrong sum of the detail rows");
+    return ms;
 }
 
 struct Detail {
@@ -277,8 +287,7 @@ struct Detail {
 
 // The rows are made anew before each walk, as the data set's are: both sides walk rows
 // just written.
-void BM_MasterDetailHashMap(benchmark::State& state) {
-    const int masters = int(state.range(0));
+double masterDetailHashMap(int masters) {
     std::vector<int> ids;
     for (int m = 1; m <= masters; ++m) ids.push_back(m);
     std::mt19937 rnd(5);
@@ -286,13 +295,10 @@ void BM_MasterDetailHashMap(benchmark::State& state) {
     for (int m = 1; m <= masters; ++m)
         for (int k = 0; k < kDetails; ++k) order.push_back(m);
     std::shuffle(order.begin(), order.end(), rnd);
+    std::vector<Detail> details;
+    for (size_t i = 0; i < order.size(); ++i) details.push_back({order[i], QString::number(i % 997), 0.5});
     double sum = 0;
-    for (auto _ : state) {
-        state.PauseTiming();
-        auto made = std::make_unique<std::vector<Detail>>();
-        for (size_t i = 0; i < order.size(); ++i) made->push_back({order[i], QString::number(i % 997), 0.5});
-        const std::vector<Detail>& details = *made;
-        state.ResumeTiming();
+    const double ms = bench::timed([&] {
         std::unordered_map<int, std::vector<int>> byMaster;
         for (size_t i = 0; i < details.size(); ++i) byMaster[details[i].idM].push_back(int(i));
         for (int id : ids) {
@@ -300,37 +306,10 @@ void BM_MasterDetailHashMap(benchmark::State& state) {
             if (it == byMaster.end()) continue;
             for (int r : it->second) sum += details[size_t(r)].mnoz;
         }
-        state.PauseTiming();
-        made.reset();
-        state.ResumeTiming();
-    }
-    benchmark::DoNotOptimize(sum);
+    });
+    if (sum != masters * kDetails * 0.5) throw std::runtime_error("hash map: wrong sum of the detail rows");
+    return ms;
 }
-
-BENCHMARK(BM_AppendDataSet)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_AppendRecordList)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_AppendVector)->Unit(benchmark::kMillisecond)->Iterations(5);
-BENCHMARK(BM_SortDataSet)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_SortVector)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LocateDataSet)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_LocateHashMap)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MasterDetailDataSet)->Arg(kMasters)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-BENCHMARK(BM_MasterDetailHashMap)->Arg(kMasters)->Arg(1000)->Arg(10000)->Unit(benchmark::kMillisecond)->Iterations(3);
-
-class Reporter : public benchmark::ConsoleReporter {
-  public:
-    std::map<std::string, double> cpu;  // by the run's name with its argument
-    void ReportRuns(const std::vector<Run>& runs) override {
-        for (const Run& r : runs)
-            if (r.run_type == Run::RT_Iteration && !r.error_occurred) {
-                std::string name = r.run_name.function_name;
-                if (!r.run_name.args.empty()) name += "/" + r.run_name.args;
-                auto [it, fresh] = cpu.try_emplace(name, r.GetAdjustedCPUTime());
-                if (!fresh) it->second = std::min(it->second, r.GetAdjustedCPUTime());
-            }
-        ConsoleReporter::ReportRuns(runs);
-    }
-};
 
 }  // namespace
 
@@ -338,45 +317,41 @@ int main(int argc, char** argv) {
     mallopt(M_TRIM_THRESHOLD, 1 << 30);
     mallopt(M_MMAP_THRESHOLD, 1 << 30);
     QCoreApplication app(argc, argv);
-    std::vector<char*> args{argv[0]};
-    // Repetitions of the two sides interleaved, so that a slower spell of a shared
-    // machine falls on both.
-    std::string reps = "--benchmark_repetitions=5", shuffle = "--benchmark_enable_random_interleaving=true";
-    args.push_back(reps.data());
-    args.push_back(shuffle.data());
-    for (int i = 1; i < argc; ++i) args.push_back(argv[i]);
-    int n = int(args.size());
-    benchmark::Initialize(&n, args.data());
-    input();
-    Reporter reporter;
-    benchmark::RunSpecifiedBenchmarks(&reporter);
-    int status = 0;
-    struct Pair {
-        const char* what;
-        std::string layer, bare;
-    };
-    const std::string md = "/" + std::to_string(kMasters);
-    for (const Pair& p : {Pair{"append", "BM_AppendDataSet", "BM_AppendVector"},
-                          Pair{"sort", "BM_SortDataSet", "BM_SortVector"},
-                          Pair{"locate", "BM_LocateDataSet", "BM_LocateHashMap"},
-                          Pair{"master-detail", "BM_MasterDetailDataSet" + md, "BM_MasterDetailHashMap" + md}}) {
-        if (!reporter.cpu.count(p.layer) || !reporter.cpu.count(p.bare)) continue;
-        const double l = reporter.cpu[p.layer], b = reporter.cpu[p.bare], ratio = l / b;
-        std::printf("%-14s data set %9.3f ms  bare %9.3f ms  ratio %.3f (at most 3.0)%s\n", p.what, l, b, ratio,
-                    ratio > 3.0 ? "  OVER" : "");
-        if (ratio > 3.0) status = 1;
+    bench::Verdicts v("memdataset_bench");
+    try {
+        input();
+        bench::Side av("appendValues", appendDataSet), ar("appendRecord", appendRecordList),
+            al("appendRecord of a QVariantList", appendList), ml("the lists alone", makeLists), ab("vector", appendVector);
+        bench::measure({&av, &ar, &al, &ml, &ab});
+        v.ratio("append of 100,000 rows", ar, ab, 3.0);
+        v.ratio("append of 100,000 rows", av, ab, 3.0);
+        v.note(bench::format("append of 100,000 rows given as ready QVariantLists: %.3fx the vector (median %.3fx), of "
+                             "which the caller's making of the lists alone %.3fx: no goal (the programs' braced lists "
+                             "take the way above)",
+                             al.figure.min() / ab.figure.min(), al.figure.median() / ab.figure.median(),
+                             ml.figure.min() / ab.figure.min()));
+        bench::Side sd("data set", sortDataSet), sv("stable_sort", sortVector);
+        bench::measure({&sd, &sv});
+        v.ratio("two-field index of 100,000 rows", sd, sv, 3.0);
+        bench::Side ld("data set", locateDataSet), lh("hash map", locateHashMap);
+        bench::measure({&ld, &lh});
+        v.ratio("1,000 locates by key", ld, lh, 3.0);
+        std::vector<std::unique_ptr<bench::Side>> walks;
+        std::vector<bench::Side*> all;
+        for (int masters : {kMasters, 10 * kMasters, 100 * kMasters}) {
+            walks.push_back(std::make_unique<bench::Side>("data set", [masters] { return masterDetailDataSet(masters); }));
+            walks.push_back(std::make_unique<bench::Side>("hash map", [masters] { return masterDetailHashMap(masters); }));
+            all.push_back(walks[walks.size() - 2].get());
+            all.push_back(walks.back().get());
+        }
+        bench::measure(all);
+        v.ratio("master-detail walk of 1,000 masters", *walks[0], *walks[1], 3.0);
+        v.growthAgainst("master-detail walk",
+                        {{kMasters, walks[0].get()}, {10 * kMasters, walks[2].get()}, {100 * kMasters, walks[4].get()}},
+                        {{kMasters, walks[1].get()}, {10 * kMasters, walks[3].get()}, {100 * kMasters, walks[5].get()}},
+                        "masters");
+    } catch (const std::exception& e) {
+        v.failed("memory data set", e.what());
     }
-    if (reporter.cpu.count("BM_AppendRecordList") && reporter.cpu.count("BM_AppendVector"))
-        std::printf("append by lists of QVariants (appendRecord): %.3f ms, ratio %.3f (no bound)\n",
-                    reporter.cpu["BM_AppendRecordList"],
-                    reporter.cpu["BM_AppendRecordList"] / reporter.cpu["BM_AppendVector"]);
-    for (int masters : {1000, 10000}) {
-        const std::string name = "BM_MasterDetailDataSet/" + std::to_string(masters),
-                          bare = "BM_MasterDetailHashMap/" + std::to_string(masters);
-        if (!reporter.cpu.count(name) || !reporter.cpu.count(bare)) continue;
-        std::printf("master-detail walk, %5d masters: %.3f ms per 1,000 masters (bare %.3f ms)\n", masters,
-                    reporter.cpu[name] / (masters / 1000.0), reporter.cpu[bare] / (masters / 1000.0));
-    }
-    benchmark::Shutdown();
-    return status;
+    return v.finish();
 }

@@ -1,6 +1,8 @@
 // The legal-deadline evaluation of one evident that every refresh of the transport
-// register runs, against a bare select of the same rows and columns.
-//   registr_terminy_bench            50,000 transports of one evident
+// register runs, against a bare select of the same rows and columns, over 50,000
+// transports of one evident. Goal: at most 1.5x. Measured as Measure.h says
+// (interleaved rounds of at least 100 ms, best of seven, wall time); exit code 1 when
+// the goal is missed, 2 when some work failed.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <cstdio>
@@ -12,6 +14,7 @@
 #include "uDAVudadHodiny.h"
 #include "uDAVudadTerminy.h"
 #include "uGlobalEventHandler.h"
+#include "Measure.h"
 
 namespace {
 
@@ -67,13 +70,15 @@ double hole(db::Database* pDb) {
     qint64 soucet = 0;
     for (; !q.eof(); q.next())
         for (int i = 0; i < q.fieldCount(); ++i) soucet += q.value(i).isValid() ? 1 : 0;
-    std::fprintf(stderr, "%lld\n", static_cast<long long>(soucet));
-    return t.nsecsElapsed() / 1e6;
+    const double ms = t.nsecsElapsed() / 1e6;
+    if (soucet == 0) throw std::runtime_error("the bare select found no rows");
+    return ms;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     RIdiro::DA_MessageBoxHook = [](const QString& t, const QString&, int) {
         std::fprintf(stderr, "%s\n", t.toUtf8().constData());
@@ -85,17 +90,20 @@ int main(int argc, char** argv) {
         QStringLiteral("VARG"), [p](db::Database*& x) { x = p; },
         [](QString& u) { u = QStringLiteral("bench"); });
     TVudadHodiny::Nastav([] { return QDateTime(QDate(2022, 6, 15), QTime(10, 0)); });
-    int nalezeno = 0;
-    // Warm both once, then take the better of three runs each.
-    nase(p, nalezeno);
-    hole(p);
-    double n = 1e18, h = 1e18;
-    for (int i = 0; i < 3; ++i) {
-        n = std::min(n, nase(p, nalezeno));
-        h = std::min(h, hole(p));
+    bench::Verdicts v("registr_terminy_bench");
+    try {
+        int nalezeno = 0;
+        bench::Side n("NajdiProEvidenta", [&] {
+            const double ms = nase(p, nalezeno);
+            if (nalezeno <= 0) throw std::runtime_error("no deadline found");
+            return ms;
+        });
+        bench::Side h("bare select", [&] { return hole(p); });
+        bench::measure({&n, &h});
+        v.info(bench::format("%d findings", nalezeno));
+        v.ratio("deadlines of 50,000 transports", n, h, 1.5);
+    } catch (const std::exception& e) {
+        v.failed("deadlines", e.what());
     }
-    std::printf("NajdiProEvidenta 50000 transports: %8.1f ms (%d findings)\n", n, nalezeno);
-    std::printf("bare select of the same rows:      %8.1f ms\n", h);
-    std::printf("ratio: %.2f (goal <= 1.5)\n", n / h);
-    return n / h <= 1.5 ? 0 : 1;
+    return v.finish();
 }

@@ -1,10 +1,12 @@
 // The registry store's read of many keys: a branch file of N keys (each a key of its
 // own under one parent, with two values), then every key's value read once, the way
-// the programs read their settings. The cost per key of 40,000 keys may be at most 1.5
-// times that of 1,000 (exit code 1 if not): the file is parsed once and every key is
-// found without a search through its siblings.
+// the programs read their settings, at 400, 4,000 and 40,000 keys: the cost per key may
+// grow at most 1.3x from one size to the next (the file is parsed once and every key is
+// found without a search through its siblings). Measured as Measure.h says
+// (interleaved rounds of at least 100 ms, best of seven, wall time); exit code 1 when
+// the goal is missed, 2 when some work failed.
 //
-//     registry_bench [--small N] [--large N] [--rounds N]
+//     registry_bench
 #include <sys/stat.h>
 #include <utime.h>
 
@@ -16,6 +18,7 @@
 #include <algorithm>
 #include <cstdio>
 
+#include "Measure.h"
 #include "Registry.h"
 
 namespace {
@@ -32,60 +35,51 @@ void writeBranch(const QString& path, int keys) {
         data += "\"Počet\"=dword:0000000a\r\n\r\n";
     }
     QFile f(path);
-    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(path));
-        std::exit(2);
-    }
+    if (!f.open(QIODevice::WriteOnly) || f.write(data) != data.size())
+        throw std::runtime_error("cannot write " + path.toStdString());
     f.close();
-    // A file written a while ago, as the programs find it.
+    // A file written a while ago, as the programs find it; each one at another time, so
+    // that none is taken for the one read before.
+    static int written = 0;
     struct utimbuf times {};
-    times.actime = times.modtime = ::time(nullptr) - 60;
+    times.actime = times.modtime = ::time(nullptr) - 60 - ++written;
     ::utime(QFile::encodeName(path).constData(), &times);
 }
 
-// Seconds per key of reading every key of a fresh branch of `keys` keys.
-double perKey(const QString& dir, int keys) {
+// Milliseconds of reading every key of a fresh branch of `keys` keys.
+double readAll(const QString& dir, int keys) {
     const QString path = dir + QStringLiteral("/HKEY_CURRENT_USER.reg");
     writeBranch(path, keys);
-    QElapsedTimer timer;
-    timer.start();
     qint64 sum = 0;
-    for (int i = 0; i < keys; ++i) {
-        const auto v = registry::readValue(registry::HKEY_CURRENT_USER, keyPath(i), QStringLiteral("Hodnota"));
-        if (!v || v->text.toInt() != i) {
-            std::fprintf(stderr, "key %d read wrong\n", i);
-            std::exit(2);
+    const double ms = bench::timed([&] {
+        for (int i = 0; i < keys; ++i) {
+            const auto v = registry::readValue(registry::HKEY_CURRENT_USER, keyPath(i), QStringLiteral("Hodnota"));
+            if (!v || v->text.toInt() != i) throw std::runtime_error("key " + std::to_string(i) + " read wrong");
+            sum += v->text.size();
         }
-        sum += v->text.size();
-    }
-    const double seconds = timer.nsecsElapsed() / 1e9;
+    });
     QFile::remove(path);
-    return sum > 0 ? seconds / keys : 0;
+    if (sum == 0) throw std::runtime_error("no key read");
+    return ms;
 }
 
 }  // namespace
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    int small = 1000, large = 40000, rounds = 3;
-    const QStringList args = QCoreApplication::arguments();
-    for (int i = 1; i + 1 < args.size(); ++i) {
-        if (args[i] == QLatin1String("--small")) small = args[i + 1].toInt();
-        if (args[i] == QLatin1String("--large")) large = args[i + 1].toInt();
-        if (args[i] == QLatin1String("--rounds")) rounds = args[i + 1].toInt();
+    bench::Verdicts v("registry_bench");
+    try {
+        QTemporaryDir dir;
+        if (!dir.isValid()) throw std::runtime_error("no temporary folder");
+        qputenv("TOLMARK_REGISTRY", dir.path().toUtf8());
+        constexpr int kSmall = 400;
+        bench::Side s1("400 keys", [&] { return readAll(dir.path(), kSmall); });
+        bench::Side s2("4,000 keys", [&] { return readAll(dir.path(), kSmall * 10); });
+        bench::Side s3("40,000 keys", [&] { return readAll(dir.path(), kSmall * 100); });
+        bench::measure({&s1, &s2, &s3});
+        v.growth("registry read", {{kSmall, &s1}, {kSmall * 10, &s2}, {kSmall * 100, &s3}}, "keys");
+    } catch (const std::exception& e) {
+        v.failed("registry read", e.what());
     }
-    QTemporaryDir dir;
-    if (!dir.isValid()) return 2;
-    qputenv("TOLMARK_REGISTRY", dir.path().toUtf8());
-
-    double bestSmall = 1e9, bestLarge = 1e9;
-    for (int r = 0; r < std::max(1, rounds); ++r) {
-        bestSmall = std::min(bestSmall, perKey(dir.path(), small));
-        bestLarge = std::min(bestLarge, perKey(dir.path(), large));
-    }
-    const double ratio = bestLarge / bestSmall;
-    std::printf("registry read, %d keys: %.2f us per key\n", small, bestSmall * 1e6);
-    std::printf("registry read, %d keys: %.2f us per key\n", large, bestLarge * 1e6);
-    std::printf("ratio %d/%d keys per key: %.2f (at most 1.50)\n", large, small, ratio);
-    return ratio <= 1.5 ? 0 : 1;
+    return v.finish();
 }

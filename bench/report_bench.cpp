@@ -1,22 +1,44 @@
 // The report layer against bare QPainter loops that draw the same cells with the same
-// font onto a QPdfWriter, taking the cells straight by row and column index (the least
-// any program must do). Three reports, each prepared and exported to PDF, best of three:
+// font onto a QPdfWriter into the file, taking the cells straight by row and column
+// index (the least any program must do). Three reports, each prepared and exported to
+// PDF:
 //   table          100 pages, a master band over 5,000 rows of five columns;
 //   stretching     5,000 rows whose cells stretch as one row (every fifth row wraps its
 //                  long text; framed cells take the row's height), the bare loop
 //                  measuring every cell as the layer must;
 //   master-detail  2,000 master rows with 10 detail rows each.
-// Each ratio may be at most 1.5. Then preparation alone, each size in a process of its
-// own, once, as a program prepares a report (in one process the second size would find
-// the memory the first left, and the comparison would measure the allocator): the time
-// per 1,000 rows at 5,000 and 50,000 rows of the table, and at 200 x 10 and 2,000 x 10
-// of the master-detail report, may grow at most twice. Exit code 1 when a goal fails.
+// The layer both ways: prepared, then exported (the preview's way) and exported while
+// it is prepared (PdfExport::exportWhilePreparing); the export of the prepared pages
+// alone is printed beside them. Goal: each at most 1.5x the bare loop.
 //
-//     report_bench [--rounds N]
-//     report_bench --prepare KIND ROWS   (the child: the milliseconds of one preparation;
-//                                         KIND table or detail, ROWS rows or master rows)
+// What the export does beyond the bare loop's drawing: per page the painter's state is
+// saved and scaled and the font set when it differs from the last (the bare loop sets
+// its font per page too); the first page sets the page size and begins the painter, as
+// the bare loop's writer does. It used to build the whole document in memory, copy it
+// to add the information dictionary and copy it again into the file: it now writes
+// into the file as it goes and appends the dictionary as an update (written last, from
+// the trailer it keeps). Nothing else is left to take out: the export of prepared
+// pages alone runs at the bare loop's time.
+//
+// Preparation alone, each size in a process of its own (in one process the larger size
+// would find the memory the smaller left, and the comparison would measure the
+// allocator): the table at 500, 5,000 and 50,000 rows, the master-detail report at 20,
+// 200 and 2,000 masters; the cost per row may grow at most 1.3x from one size to the
+// next.
+//
+// Peak memory of the export of 2,000 pages, each way in a process of its own, over the
+// bare loop's: goal at most 10 KB per page while preparing (nothing of a page is kept);
+// the prepared report's is printed (it holds every page, as the preview needs).
+//
+// Measured as Measure.h says (interleaved rounds of at least 100 ms, best of seven, wall
+// time); exit code 1 when a goal is missed, 2 when some work failed.
+//
+//     report_bench
+//     report_bench --prepare KIND ROWS   (the child: milliseconds per preparation;
+//                                         KIND table or detail, ROWS rows or masters)
+//     report_bench --memory WAY ROWS     (the child: peak kB over the start; WAY
+//                                         prepared, streaming or bare)
 #include <QApplication>
-#include <QBuffer>
 #include <QFile>
 #include <QProcess>
 #include <QElapsedTimer>
@@ -33,6 +55,7 @@
 #include "ReportModel.h"
 #include "ReportPaint.h"
 #include "ReportTemplate.h"
+#include "Measure.h"
 
 namespace {
 
@@ -84,21 +107,15 @@ void build(report::Report& r) {
                                 .toUtf8());
 }
 
-// A PDF writer into memory, the bytes written to the file at the end: as the layer's
-// export does it.
+// A PDF writer straight into the file.
 struct PdfOut {
-    explicit PdfOut(const QString& f) : file(f), buffer(&bytes), writer((buffer.open(QIODevice::WriteOnly), &buffer)) {
+    explicit PdfOut(const QString& f) : file(f), writer((file.open(QIODevice::WriteOnly), &file)) {
+        if (!file.isOpen()) throw std::runtime_error("bare: the file cannot be written");
         writer.setResolution(600);
         writer.setPageSize(QPageSize(QPageSize::A4));
         writer.setPageMargins(QMarginsF(0, 0, 0, 0));
     }
-    ~PdfOut() {
-        QFile out(file);
-        if (out.open(QIODevice::WriteOnly)) out.write(bytes);
-    }
-    QString file;
-    QByteArray bytes;
-    QBuffer buffer;
+    QFile file;
     QPdfWriter writer;
 };
 
@@ -258,28 +275,88 @@ void bareDetail(const QString& file, MasterDetail& md) {
     }
 }
 
-double bestOf(int rounds, const std::function<void()>& f) {
-    double best = 1e18;
-    for (int i = 0; i < rounds; ++i) {
-        QElapsedTimer t;
-        t.start();
-        f();
-        best = std::min(best, double(t.nsecsElapsed()) / 1e6);
+// The pages of a PDF file, as its page tree says.
+int pdfPages(const QString& file) {
+    QFile f(file);
+    if (!f.open(QIODevice::ReadOnly)) return -1;
+    const QByteArray bytes = f.readAll();
+    int count = 0;
+    for (qsizetype at = bytes.indexOf("/Type /Page"); at >= 0; at = bytes.indexOf("/Type /Page", at + 1))
+        if (bytes.mid(at + 11, 1) != "s") ++count;
+    return count;
+}
+
+// The three ways of one report and its bare loop, with their checks.
+struct Ways {
+    report::Report& r;
+    QString dir;
+    std::function<void(const QString&)> bareLoop;
+    int pages = 0;  // of the prepared report, checked in each file
+
+    void check(const QString& file, const char* way) const {
+        if (pdfPages(file) != pages)
+            throw std::runtime_error(std::string(way) + ": the PDF has " + std::to_string(pdfPages(file)) +
+                                     " pages, not " + std::to_string(pages));
     }
-    return best;
-}
+    double prepared() {
+        const QString file = dir + "/prepared.pdf";
+        const double ms = bench::timed([&] {
+            report::PreparedReport p;
+            report::prepare(r, p);
+            report::PdfExport pdf;
+            pdf.FileName = file;
+            pdf.exportReport(p);
+        });
+        check(file, "prepared, then exported");
+        return ms;
+    }
+    double streaming() {
+        const QString file = dir + "/streaming.pdf";
+        const double ms = bench::timed([&] {
+            report::PdfExport pdf;
+            pdf.FileName = file;
+            pdf.exportWhilePreparing(r);
+        });
+        check(file, "exported while prepared");
+        return ms;
+    }
+    double exportAlone(const report::PreparedReport& p) {
+        const QString file = dir + "/alone.pdf";
+        const double ms = bench::timed([&] {
+            report::PdfExport pdf;
+            pdf.FileName = file;
+            pdf.exportReport(p);
+        });
+        check(file, "export alone");
+        return ms;
+    }
+    double bare() {
+        const QString file = dir + "/bare.pdf";
+        const double ms = bench::timed([&] { bareLoop(file); });
+        check(file, "bare loop");
+        return ms;
+    }
+};
 
-double layerRun(report::Report& r, const QString& file) {
+void compare(bench::Verdicts& v, const char* what, Ways& w) {
     report::PreparedReport p;
-    report::prepare(r, p);
-    report::PdfExport pdf;
-    pdf.FileName = file;
-    pdf.exportReport(p);
-    return p.pageCount();
+    report::prepare(w.r, p);
+    w.pages = p.pageCount();
+    bench::Side prepared("prepared, then exported", [&] { return w.prepared(); });
+    bench::Side streaming("exported while prepared", [&] { return w.streaming(); });
+    bench::Side alone("export of the prepared pages", [&] { return w.exportAlone(p); });
+    bench::Side bare("bare QPainter", [&] { return w.bare(); });
+    bench::measure({&prepared, &streaming, &alone, &bare});
+    const std::string name = std::string(what) + " (" + std::to_string(w.pages) + " pages)";
+    v.ratio(name, prepared, bare, 1.5);
+    v.ratio(name, streaming, bare, 1.5);
+    v.note(name + bench::format(": the export of the prepared pages alone %.3fx the bare loop (min), %.3fx (median)",
+                                alone.figure.min() / bare.figure.min(), alone.figure.median() / bare.figure.median()));
 }
 
-// The child: one preparation of the kind and size, its milliseconds on stdout.
-int prepareOnce(const QByteArray& kind, int rows) {
+// The child: preparations of the kind and size until 100 ms, milliseconds per
+// preparation on stdout.
+int prepareChild(const QByteArray& kind, int rows) {
     report::Report rr;
     report::MemTable t(QStringLiteral("t"));
     std::unique_ptr<MasterDetail> md;
@@ -293,12 +370,58 @@ int prepareOnce(const QByteArray& kind, int rows) {
         build(rr);
         rr.registerDataSource(&t);
     }
-    QElapsedTimer timer;
-    timer.start();
-    report::PreparedReport p;
-    report::prepare(rr, p);
-    std::printf("%.3f\n", double(timer.nsecsElapsed()) / 1e6);
+    const int expected = kind == "detail" ? 0 : (rows + 49) / 50;
+    bench::Side s("prepare", [&] {
+        report::PreparedReport p;
+        const double ms = bench::timed([&] { report::prepare(rr, p); });
+        if (p.pageCount() == 0 || (expected > 0 && p.pageCount() != expected)) throw std::runtime_error("wrong page count");
+        return ms;
+    });
+    bench::measure({&s}, 1);
+    std::printf("%.4f\n", s.figure.min());
     return 0;
+}
+
+// The child: the export of the table of `rows` rows one way, its peak memory over what
+// the process held before, kB.
+int memoryChild(const QByteArray& way, int rows) {
+    QTemporaryDir dir;
+    report::MemTable table(QStringLiteral("t"));
+    fill(table, rows);
+    report::Report r;
+    build(r);
+    r.registerDataSource(&table);
+    const QString file = dir.filePath(QStringLiteral("m.pdf"));
+    const int rowsPerPage = int(((297 - 20) * report::kUnitsPerMm - kHeaderHeight) / kRowHeight);
+    const long before = bench::rssKb();
+    if (way == "prepared") {
+        report::PreparedReport p;
+        report::prepare(r, p);
+        report::PdfExport pdf;
+        pdf.FileName = file;
+        pdf.exportReport(p);
+    } else if (way == "streaming") {
+        report::PdfExport pdf;
+        pdf.FileName = file;
+        pdf.exportWhilePreparing(r);
+    } else {
+        bare(file, table, rowsPerPage);
+    }
+    const long peak = bench::peakRssKb();
+    if (pdfPages(file) != (rows + rowsPerPage - 1) / rowsPerPage) return 3;
+    std::printf("%ld\n", peak - before);
+    return 0;
+}
+
+// Runs this program as a child with the arguments; the last line of its output.
+QString child(const QStringList& args) {
+    QProcess p;
+    p.start(QCoreApplication::applicationFilePath(), args);
+    if (!p.waitForFinished(600000) || p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error("child " + args.join(' ').toStdString() + " failed: " +
+                                 QString::fromLocal8Bit(p.readAllStandardError()).toStdString());
+    const QStringList lines = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split('\n');
+    return lines.last();
 }
 
 }  // namespace
@@ -306,74 +429,91 @@ int prepareOnce(const QByteArray& kind, int rows) {
 int main(int argc, char** argv) {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
-    int rounds = 3;
     for (int i = 1; i + 1 < argc; ++i) {
-        if (QByteArray(argv[i]) == "--rounds") rounds = std::max(1, atoi(argv[i + 1]));
-        if (QByteArray(argv[i]) == "--prepare" && i + 2 < argc) return prepareOnce(QByteArray(argv[i + 1]), atoi(argv[i + 2]));
+        if (QByteArray(argv[i]) == "--prepare" && i + 2 < argc) return prepareChild(QByteArray(argv[i + 1]), atoi(argv[i + 2]));
+        if (QByteArray(argv[i]) == "--memory" && i + 2 < argc) return memoryChild(QByteArray(argv[i + 1]), atoi(argv[i + 2]));
     }
     QTemporaryDir dir;
-    bool ok = true;
-    auto compare = [&](const char* what, double layer, double baseline) {
-        const double ratio = layer / baseline;
-        std::printf("%-14s report layer: %8.1f ms, bare QPainter: %8.1f ms, ratio %.2f (at most 1.5)\n", what, layer, baseline, ratio);
-        ok = ok && ratio <= 1.5;
-    };
+    bench::Verdicts v("report_bench");
+    try {
+        // The table.
+        report::MemTable table(QStringLiteral("t"));
+        fill(table, 5000);
+        report::Report r;
+        build(r);
+        r.registerDataSource(&table);
+        const int rowsPerPage = int(((297 - 20) * report::kUnitsPerMm - kHeaderHeight) / kRowHeight);
+        Ways tw{r, dir.path(), [&](const QString& f) { bare(f, table, rowsPerPage); }};
+        compare(v, "table", tw);
+        if (tw.pages != 100) v.failed("table", "not 100 pages but " + std::to_string(tw.pages));
 
-    // The table.
-    report::MemTable table(QStringLiteral("t"));
-    fill(table, 5000);
-    report::Report r;
-    build(r);
-    r.registerDataSource(&table);
-    report::PreparedReport check;
-    report::prepare(r, check);
-    const int rowsPerPage = int(((297 - 20) * report::kUnitsPerMm - kHeaderHeight) / kRowHeight);
-    std::printf("table: %d pages (rows per page %d)\n", check.pageCount(), rowsPerPage);
-    ok = ok && check.pageCount() == 100;
-    compare("table", bestOf(rounds, [&] { layerRun(r, dir.filePath(QStringLiteral("layer.pdf"))); }),
-            bestOf(rounds, [&] { bare(dir.filePath(QStringLiteral("bare.pdf")), table, rowsPerPage); }));
+        // Cells that stretch as one row.
+        report::MemTable stretchTable(QStringLiteral("t"));
+        fill(stretchTable, 5000, stretchCell);
+        report::Report rs;
+        buildStretch(rs);
+        rs.registerDataSource(&stretchTable);
+        Ways sw{rs, dir.path(), [&](const QString& f) { bareStretch(f, stretchTable); }};
+        compare(v, "stretching", sw);
 
-    // Cells that stretch as one row.
-    report::MemTable stretchTable(QStringLiteral("t"));
-    fill(stretchTable, 5000, stretchCell);
-    report::Report rs;
-    buildStretch(rs);
-    rs.registerDataSource(&stretchTable);
-    compare("stretching", bestOf(rounds, [&] { layerRun(rs, dir.filePath(QStringLiteral("layer-s.pdf"))); }),
-            bestOf(rounds, [&] { bareStretch(dir.filePath(QStringLiteral("bare-s.pdf")), stretchTable); }));
+        // Master and detail.
+        MasterDetail md(2000);
+        report::Report rd;
+        buildDetail(rd);
+        rd.registerDataSource(&md.master);
+        rd.registerDataSource(&md.detail);
+        Ways dw{rd, dir.path(), [&](const QString& f) { bareDetail(f, md); }};
+        compare(v, "master-detail", dw);
+    } catch (const std::exception& e) {
+        v.failed("report export", e.what());
+    }
 
-    // Master and detail.
-    MasterDetail md(2000);
-    report::Report rd;
-    buildDetail(rd);
-    rd.registerDataSource(&md.master);
-    rd.registerDataSource(&md.detail);
-    compare("master-detail", bestOf(rounds, [&] { layerRun(rd, dir.filePath(QStringLiteral("layer-d.pdf"))); }),
-            bestOf(rounds, [&] { bareDetail(dir.filePath(QStringLiteral("bare-d.pdf")), md); }));
-
-    // Preparation alone, each size in a fresh process (best of the rounds).
-    auto child = [&](const char* kind, int rows) {
-        double best = 1e18;
-        for (int i = 0; i < rounds; ++i) {
-            QProcess p;
-            p.start(QCoreApplication::applicationFilePath(),
-                    {QStringLiteral("--prepare"), QString::fromLatin1(kind), QString::number(rows)});
-            p.waitForFinished(600000);
-            bool okMs = false;
-            const double ms = QString::fromLatin1(p.readAllStandardOutput()).trimmed().toDouble(&okMs);
-            if (okMs) best = std::min(best, ms);
+    // Preparation alone, each size in a fresh process, the sizes taking turns.
+    auto growth = [&](const char* what, const char* kind, int small, int rowsEach) {
+        try {
+            std::vector<std::unique_ptr<bench::Side>> sides;
+            std::vector<bench::Side*> all;
+            for (int n : {small, small * 10, small * 100}) {
+                sides.push_back(std::make_unique<bench::Side>(std::to_string(n), [kind, n] {
+                    bool ok = false;
+                    const double ms =
+                        child({QStringLiteral("--prepare"), QString::fromLatin1(kind), QString::number(n)}).toDouble(&ok);
+                    if (!ok) throw std::runtime_error("no time from the child");
+                    return ms;
+                }));
+                all.push_back(sides.back().get());
+            }
+            bench::measure(all, bench::kRounds, 0);
+            v.growth(std::string(what) + " preparation",
+                     {{long(small) * rowsEach, all[0]}, {long(small) * 10 * rowsEach, all[1]},
+                      {long(small) * 100 * rowsEach, all[2]}},
+                     "rows");
+        } catch (const std::exception& e) {
+            v.failed(std::string(what) + " preparation", e.what());
         }
-        return best;
     };
-    auto linear = [&](const char* what, const char* kind, int small, int large, int rowsEach) {
-        const double perSmall = child(kind, small) / (small * rowsEach / 1000.0);
-        const double perLarge = child(kind, large) / (large * rowsEach / 1000.0);
-        std::printf("%-14s preparation per 1,000 rows: %.2f ms at %d, %.2f ms at %d rows (growth %.2f, at most 2)\n", what,
-                    perSmall, small * rowsEach, perLarge, large * rowsEach, perLarge / perSmall);
-        ok = ok && perLarge / perSmall <= 2.0;
-    };
-    linear("table", "table", 5000, 50000, 1);
-    linear("master-detail", "detail", 200, 2000, kDetailPerMaster + 1);
-    std::printf("%s\n", ok ? "OK" : "FAILED");
-    return ok ? 0 : 1;
+    growth("table", "table", 500, 1);
+    growth("master-detail", "detail", 20, kDetailPerMaster + 1);
+
+    // Peak memory of 2,000 pages.
+    try {
+        constexpr int kRowsMemory = 100000;
+        const int rowsPerPage = int(((297 - 20) * report::kUnitsPerMm - kHeaderHeight) / kRowHeight);
+        const int pages = (kRowsMemory + rowsPerPage - 1) / rowsPerPage;
+        auto peak = [&](const char* way) {
+            return child({QStringLiteral("--memory"), QString::fromLatin1(way), QString::number(kRowsMemory)}).toLong();
+        };
+        const long bareKb = peak("bare"), streamingKb = peak("streaming"), preparedKb = peak("prepared");
+        v.note(bench::format("peak memory of %d pages: bare loop %.1f MB, exported while prepared %.1f MB, prepared, "
+                             "then exported %.1f MB",
+                             pages, bareKb / 1024.0, streamingKb / 1024.0, preparedKb / 1024.0));
+        v.note(bench::format("prepared, then exported: %.1f KB per page over the bare loop (the prepared report holds "
+                             "every page, as the preview needs: no goal)",
+                             double(preparedKb - bareKb) / pages));
+        v.atMost("PDF export while prepared, memory per page over the bare loop", double(streamingKb - bareKb) / pages,
+                 10.0, " KB");
+    } catch (const std::exception& e) {
+        v.failed("memory of the PDF export", e.what());
+    }
+    return v.finish();
 }

@@ -1,15 +1,21 @@
 // The update's script runner against isql-fb on the same step script: 5,000
 // statements (inserts with Czech text, some DDL), each committed (isql: a COMMIT after
 // every statement; the runner commits every statement itself and writes its log).
-// Both run on copies of one embedded database, alternately, best of three. The runner
-// must not be slower than isql-fb: ratio at most 1.05 (exit code 1 if not).
+// Both run on copies of one embedded database with the engine's synchronous writes
+// (every commit waits for the disc, as an administrator's update does), the sides
+// taking turns, best of seven, wall time. The runner must not be slower than isql-fb:
+// ratio at most 1.05. The same on a database with asynchronous writes is printed
+// beside it (what is left when the disc does not decide).
 //
-// Then the runner's peak memory, each in a process of its own: a script of 100,000
-// statements may not need more than 20 MB over one of 1,000. The runner reads the script
-// line by line and holds one statement at a time; what still grows is the engine's page
-// cache filling with the new rows (up to its configured size).
+// Then the runner's peak memory, each in a process of its own (asynchronous writes,
+// which do not change it): a script of 100,000 statements may not need more than 20 MB
+// over one of 1,000. The runner reads the script line by line and holds one statement
+// at a time; what still grows is the engine's page cache filling with the new rows (up
+// to its configured size).
 //
-//     runner_bench [--statements N] [--rounds N] [--skip-memory]
+// Exit code 1 when a goal is missed, 2 when some work failed.
+//
+//     runner_bench [--statements N] [--skip-memory]
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -24,6 +30,7 @@
 #include <memory>
 
 #include "BenchSupport.h"
+#include "Measure.h"
 #include "DAerror.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -45,10 +52,10 @@ QString forIsql(const QString& s) {
     return t.replace(QLatin1String(",,"), QLatin1String(";"));
 }
 
-// The template database, asynchronous writes for both sides alike.
-QString makeTemplate(const QString& dir) {
-    return bench::makeTemplate(dir + "/template.fdb",
-                               {"CREATE TABLE BENCH (ID INTEGER NOT NULL, NAZEV VARCHAR(100), POZN VARCHAR(200))"});
+QString makeTemplate(const QString& dir, bench::Writes writes) {
+    return bench::makeTemplate(dir + (writes == bench::Writes::Sync ? "/template.fdb" : "/template-async.fdb"),
+                               {"CREATE TABLE BENCH (ID INTEGER NOT NULL, NAZEV VARCHAR(100), POZN VARCHAR(200))"},
+                               writes);
 }
 
 qint64 countRows(const QString& path) {
@@ -87,22 +94,16 @@ double runIsql(const QString& dbPath, const QString& script) {
     return ms;
 }
 
-long peakRssKb() {
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    return u.ru_maxrss;
-}
-
 // Child process of the memory test: runs a script of n statements, prints the peak.
 int memoryChild(int n) {
     QTemporaryDir dir;
-    const QString templ = makeTemplate(dir.path());
+    const QString templ = makeTemplate(dir.path(), bench::Writes::Async);
     QDir().mkpath(dir.path() + "/sql");
     kScript.write(dir.path() + "/sql/dbvargo_upd_1.0.5_1.0.6.sql", n, false);
     const QString db = bench::copyOf(templ, dir.path(), "mem.fdb");
     runRunner(db, dir.path() + "/sql", dir.path() + "/log");
     if (countRows(db) != kScript.inserts(n)) return 2;
-    std::printf("%ld\n", peakRssKb());
+    std::printf("%ld\n", bench::peakRssKb());
     return 0;
 }
 
@@ -126,66 +127,64 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     if (args.size() == 3 && args[1] == "--memory-child") return memoryChild(args[2].toInt());
 
-    int statements = 5000, rounds = 3;
+    int statements = 5000;
     bool memory = true;
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--statements" && i + 1 < args.size()) statements = args[++i].toInt();
-        if (args[i] == "--rounds" && i + 1 < args.size()) rounds = args[++i].toInt();
         if (args[i] == "--skip-memory") memory = false;
     }
+    bench::Verdicts v("runner_bench");
     if (!QFileInfo::exists(kIsql)) {
-        std::fprintf(stderr, "%s chybí\n", kIsql);
-        return 2;
+        v.failed("update script", std::string(kIsql) + " is missing");
+        return v.finish();
     }
 
-    int status = 0;
     try {
         QTemporaryDir dir;
-        const QString templ = makeTemplate(dir.path());
         const QString sqlDir = dir.path() + "/sql";
         QDir().mkpath(sqlDir);
         kScript.write(sqlDir + "/dbvargo_upd_1.0.5_1.0.6.sql", statements, false);
         kScript.write(dir.path() + "/isql.sql", statements, true, forIsql);
         const qint64 expected = kScript.inserts(statements);
-
-        double bestRunner = 1e300, bestIsql = 1e300;
-        for (int r = 0; r < rounds; ++r) {
-            // Alternating which side goes first.
-            for (int side = 0; side < 2; ++side) {
-                const bool runnerSide = (side == 0) == (r % 2 == 0);
-                const QString db = bench::copyOf(templ, dir.path(), runnerSide ? "runner.fdb" : "isql.fdb");
-                double ms = 0;
-                if (runnerSide) {
-                    QDir(dir.path() + "/log").removeRecursively();
-                    ms = runRunner(db, sqlDir, dir.path() + "/log");
-                    bestRunner = std::min(bestRunner, ms);
-                } else {
-                    ms = runIsql(db, dir.path() + "/isql.sql");
-                    bestIsql = std::min(bestIsql, ms);
-                }
-                if (countRows(db) != expected) throw std::runtime_error("wrong row count");
-                std::printf("round %d %-6s %9.1f ms\n", r + 1, runnerSide ? "runner" : "isql", ms);
-            }
+        for (bench::Writes writes : {bench::Writes::Sync, bench::Writes::Async}) {
+            const QString templ = makeTemplate(dir.path(), writes);
+            bench::Side runner("runner", [&] {
+                const QString db = bench::copyOf(templ, dir.path(), "runner.fdb");
+                QDir(dir.path() + "/log").removeRecursively();
+                const double ms = runRunner(db, sqlDir, dir.path() + "/log");
+                if (countRows(db) != expected) throw std::runtime_error("runner: wrong row count");
+                return ms;
+            });
+            bench::Side isql("isql-fb", [&] {
+                const QString db = bench::copyOf(templ, dir.path(), "isql.fdb");
+                const double ms = runIsql(db, dir.path() + "/isql.sql");
+                if (countRows(db) != expected) throw std::runtime_error("isql-fb: wrong row count");
+                return ms;
+            });
+            bench::measure({&runner, &isql}, bench::kRounds, 0);
+            const std::string what = std::to_string(statements) + " statements, each committed";
+            if (writes == bench::Writes::Sync)
+                v.ratio(what + ", synchronous writes", runner, isql, 1.05);
+            else
+                v.note(what + bench::format(", asynchronous writes (no goal): runner min %.1f ms, isql-fb min %.1f ms, "
+                                            "ratio %.3f (median %.3f)",
+                                            runner.figure.min(), isql.figure.min(), runner.figure.min() / isql.figure.min(),
+                                            runner.figure.median() / isql.figure.median()));
         }
-        const double ratio = bestRunner / bestIsql;
-        std::printf("%d statements: runner %.1f ms, isql-fb %.1f ms, ratio %.3f%s\n", statements, bestRunner,
-                    bestIsql, ratio, ratio > 1.05 ? "  OVER 1.05" : "");
-        if (ratio > 1.05) status = 1;
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "%s\n", e.what());
-        return 2;
+        v.failed("update script", e.what());
     }
 
     if (memory) {
         const long small = memoryOf(1000), large = memoryOf(100000);
         if (small < 0 || large < 0) {
-            std::fprintf(stderr, "memory run failed\n");
-            return 2;
+            v.failed("runner memory", "a memory run failed");
+        } else {
+            v.note("peak memory: 1,000 statements " + std::to_string(small) + " kB, 100,000 statements " +
+                   std::to_string(large) + " kB");
+            v.atMost("runner peak memory growth from 1,000 to 100,000 statements", double(large - small) / 1024.0, 20.0,
+                     " MB");
         }
-        const long growth = large - small;
-        std::printf("peak memory: 1,000 statements %ld kB, 100,000 statements %ld kB, growth %ld kB%s\n",
-                    small, large, growth, growth > 20 * 1024 ? "  OVER 20 MB" : "");
-        if (growth > 20 * 1024) status = 1;
     }
-    return status;
+    return v.finish();
 }

@@ -19,7 +19,8 @@ class TDAReportExportFilter : public RIdiro::IDAReportExportFilter {
     report::ExportFilter& m_filter;
 };
 
-// A report: prepared when it is exported (or the prepared pages given).
+// A report: prepared when it is exported (or the prepared pages given); into a PDF it
+// is written while it is prepared, nothing of its pages kept.
 class TDAReportFile : public RIdiro::IDAReport {
   public:
     explicit TDAReportFile(report::Report& pReport) : m_report(&pReport) {}

@@ -462,7 +462,7 @@ void DataSet::appendRecord(const QVariantList& values) {
     }
     for (int i = 0; i < d->serverFields; ++i) {
         const DataSetField& f = d->fields[size_t(i)];
-        if (f.required && internal::isNullValue(v.value(i)))
+        if (f.required && (i >= v.size() || internal::isNullValue(v.at(i))))
             throw FbError(QStringLiteral("Pole %1 musí mít hodnotu.").arg(f.displayName.isEmpty() ? f.name : f.displayName));
     }
     if (!d->indexes.empty()) d->uniqueCheck(v, -1);

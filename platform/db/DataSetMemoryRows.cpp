@@ -107,9 +107,15 @@ bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values, unsi
     const size_t n = fields.size();
     if (fields.size() != size_t(serverFields) || n > 0xffff || size_t(values.size()) > n) return false;
     size_t textBytes = 0;
+    // The kinds of the first fields, read once.
+    constexpr size_t kKnown = 64;
+    unsigned char known[kKnown];
+    size_t k = 0;
     for (const QVariant& v : values) {
         const int kind = kindOf(v);
         if (kind < 0) return false;
+        if (k < kKnown) known[k] = (unsigned char)kind;
+        ++k;
         if (kind == kText) textBytes += size_t(internal::heldValue<QString>(v).size()) * 2;
     }
     unsigned char* row = pReuse && blockBytes(pReuse) >= roundUp8(headerSize(n) + 8 * n + textBytes)
@@ -125,7 +131,7 @@ bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values, unsi
             continue;
         }
         const QVariant& v = values[qsizetype(i)];
-        kinds[i] = (unsigned char)kindOf(v);
+        kinds[i] = i < kKnown ? known[i] : (unsigned char)kindOf(v);
         switch (kinds[i]) {
             case kLongLong:
                 putSlot(slot, qint64(internal::heldValue<qlonglong>(v)));
@@ -190,6 +196,7 @@ bool DataSet::Impl::memEncode(DsRecord& r, const RowValue* values, int count) {
                 if (kept && !v.text().isNull()) textBytes += size_t(v.text().size()) * 2;
                 break;
             case RowValue::Other:
+            case RowValue::Utf8:
                 break;
         }
         if (!kept) return false;
@@ -283,8 +290,35 @@ QVariant DataSet::RowValue::toVariant() const {
             return QVariant(*m_date);
         case Other:
             return *m_other;
+        case Utf8:
+            return QVariant(QString::fromUtf8(m_chars));
         default:
             return {};
+    }
+}
+
+// A value given as a QVariant, as the plain value it holds (as it is when it holds
+// none of the plain kinds). The result points into the QVariant.
+static DataSet::RowValue plainValue(const DataSet::RowValue& v) {
+    if (v.kind() != DataSet::RowValue::Other) return v;
+    const QVariant& q = v.other();
+    switch (internal::typeOf(q)) {
+        case QMetaType::UnknownType:
+            return nullptr;
+        case QMetaType::LongLong:
+            return qint64(internal::heldValue<qlonglong>(q));
+        case QMetaType::Int:
+            return internal::heldValue<int>(q);
+        case QMetaType::Double:
+            return internal::heldValue<double>(q);
+        case QMetaType::Bool:
+            return internal::heldValue<bool>(q);
+        case QMetaType::QString:
+            return internal::heldValue<QString>(q);
+        case QMetaType::QDate:
+            return internal::heldValue<QDate>(q);
+        default:
+            return v;
     }
 }
 
@@ -294,7 +328,28 @@ void DataSet::appendRow(const RowValue* values, int count) {
         // No key to check or order to keep: straight into a compact row.
         d->checkBrowseMode();
         DsRecord r;
-        if (d->memEncode(r, values, count)) {
+        constexpr int kInPlace = 32;
+        bool others = false;
+        for (int i = 0; i < count && !others; ++i)
+            others = values[i].kind() == RowValue::Other || values[i].kind() == RowValue::Utf8;
+        bool encoded = false;
+        if (!others) {
+            encoded = d->memEncode(r, values, count);
+        } else if (count <= kInPlace) {
+            // QVariants read as the plain values they hold, string literals as texts.
+            RowValue plain[kInPlace];
+            QString texts[kInPlace];
+            for (int i = 0; i < count; ++i) {
+                if (values[i].kind() == RowValue::Utf8) {
+                    texts[i] = QString::fromUtf8(values[i].utf8());
+                    plain[i] = RowValue(texts[i]);
+                } else {
+                    plain[i] = plainValue(values[i]);
+                }
+            }
+            encoded = d->memEncode(r, plain, count);
+        }
+        if (encoded) {
             d->memAddRow(std::move(r), nullptr);
             return;
         }

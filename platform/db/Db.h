@@ -541,18 +541,20 @@ class DataSet : public DbObject {
     // the cursor stays where it is unless the set was empty.
     void appendRecord(const QVariantList& values);
     // The same from values given as they are (integers, float numbers, Boolean values,
-    // texts, dates, QVariants, nullptr for NULL), without making a QVariant of each
-    // first: the cheap way to fill a work table row by row.
+    // texts, dates, QVariants, nullptr for NULL; a string literal is a UTF-8 text, as in
+    // a QVariant), without making a QVariant of each first: the cheap way to fill a work
+    // table row by row.
     //   ds.appendValues(id, kod, nazev, mnozstvi, datum, true);
     // Values that need converting for their fields go the way of appendRecord.
     class RowValue {
       public:
-        enum Kind : unsigned char { Null, Int, Real, Bool, Text, Date, Other };
+        enum Kind : unsigned char { Null, Int, Real, Bool, Text, Date, Other, Utf8 };
+        RowValue() = default;  // NULL
         RowValue(std::nullptr_t) {}
         RowValue(int v) : m_kind(Int), m_int(v) {}
         RowValue(qint64 v) : m_kind(Int), m_int(v) {}
         RowValue(long v) : m_kind(Int), m_int(qint64(v)) {}
-        RowValue(const char*) = delete;  // a text is given as a QString
+        RowValue(const char* v) : m_kind(Utf8), m_chars(v) {}  // UTF-8 (not a Boolean value)
         RowValue(double v) : m_kind(Real), m_real(v) {}
         RowValue(bool v) : m_kind(Bool), m_int(v ? 1 : 0) {}
         RowValue(const QString& v) : m_kind(Text), m_text(&v) {}
@@ -564,6 +566,7 @@ class DataSet : public DbObject {
         const QString& text() const { return *m_text; }
         const QDate& date() const { return *m_date; }
         const QVariant& other() const { return *m_other; }
+        const char* utf8() const { return m_chars; }
         QVariant toVariant() const;
 
       private:
@@ -576,6 +579,7 @@ class DataSet : public DbObject {
             const QString* m_text = nullptr;
             const QDate* m_date;
             const QVariant* m_other;
+            const char* m_chars;
         };
     };
     template <typename... T>
@@ -584,6 +588,9 @@ class DataSet : public DbObject {
         appendRow(row, int(sizeof...(T)));
     }
     void appendRow(const RowValue* values, int count);
+    // appendRecord({id, kod, nazev, ...}): a braced list of such values takes this way
+    // (QVariants in it included, read in place), no list of QVariants made first.
+    void appendRecord(std::initializer_list<RowValue> values) { appendRow(values.begin(), int(values.size())); }
 
     // Indexes of a memory set. fields: names separated by ";". Options: unique, every
     // field descending or case-blind; descFields / caseInsFields name single fields.

@@ -225,6 +225,7 @@ class Engine {
     void run(bool append) {
         m_append = append;
         m_runOf.assign(m_out.pages.size(), 0);
+        m_handed = m_out.pages.size();
         bool firstRun = true;
         for (int i = 0; i < m_report.pageCount(); ++i) {
             Page* page = m_report.page(i);
@@ -245,6 +246,7 @@ class Engine {
             }
         }
         m_out.lastY = m_curY;
+        handOver(m_out.pages.size());
     }
 
   private:
@@ -299,9 +301,11 @@ class Engine {
             throw Error(QStringLiteral("Sestava má příliš mnoho stran."),
                         QStringLiteral("více než %1").arg(m_options.maxPages));
         reportProgress();
+        if (!m_out.pages.empty()) m_lastItems = m_out.pages.back().items.size();
+        handOver(m_out.pages.size());
         PreparedPage p;
         // Pages of a report hold much the same number of objects.
-        if (!m_out.pages.empty()) p.items.reserve(m_out.pages.back().items.size() + 16);
+        if (!m_out.pages.empty()) p.items.reserve(m_lastItems + 16);
         p.width = m_page->widthUnits();
         p.height = m_page->heightUnits();
         if (m_page->PrintBackground) p.background = m_page->Background;
@@ -331,6 +335,18 @@ class Engine {
             setPageNumbers();
         } else {
             m_resetPending = true;
+        }
+    }
+
+    // The pages before `end` are complete: to the page output, if there is one, and no
+    // longer kept.
+    void handOver(size_t end) {
+        if (!m_options.pageDone) return;
+        for (; m_handed < end; ++m_handed) {
+            PreparedPage& page = m_out.pages[m_handed];
+            if (m_pass == 2) m_options.pageDone(page, int(m_handed));
+            std::vector<DrawItem>().swap(page.items);
+            page.background = QImage();
         }
     }
 
@@ -1042,6 +1058,8 @@ class Engine {
     const std::vector<RunNumbers>* m_known;
     const PrepareOptions& m_options;
     int m_pass;
+    size_t m_handed = 0;     // pages handed to the page output
+    size_t m_lastItems = 0;  // objects of the page before
     ExprContext m_ctx;
     bool m_append = false;
     Page* m_page = nullptr;

@@ -96,6 +96,12 @@ struct PrepareOptions {
     // 2 the one kept) and every thousand rows; false cancels the preparation. At the end
     // (also of a failed preparation) once more with pass 0.
     std::function<bool(int pages, int pass)> progress;
+    // Called with each page of the kept pass once nothing more comes onto it, in order
+    // (not with append): an output that takes the pages one by one (the PDF export
+    // while preparing). The page's items and background are dropped after the call, so
+    // that `out` holds the pages' sizes only; a first pass counting the pages keeps
+    // nothing of them either.
+    std::function<void(const PreparedPage& page, int index)> pageDone;
 };
 
 // Prepares the report. Raises report::Error for a fault of the template (unknown

@@ -17,6 +17,10 @@
 #include <QStringList>
 #include <functional>
 
+#include "ReportEngine.h"
+
+class QIODevice;
+
 namespace report {
 
 class PreparedReport;
@@ -56,9 +60,19 @@ class PdfExport : public ExportFilter {
     QByteArray toPdf(const PreparedReport& report) const;
     // A PDF with all its streams stored uncompressed. Raises report::Error.
     static QByteArray uncompressed(const QByteArray& pdf);
+    // Prepares the report and writes each page into FileName as soon as it is made:
+    // no page is kept, the memory stays that of one page however long the report
+    // (options as prepare's; Progress is called with each page and a count of 0).
+    // Raises report::Error; a failed or cancelled export leaves no file.
+    QStringList exportWhilePreparing(Report& report, const PrepareOptions& options = {});
 
   protected:
     QStringList write(const PreparedReport& report, const QString& fileName) override;
+
+  private:
+    class Writer;
+    class File;
+    void writeTo(const PreparedReport& report, QIODevice* out) const;
 };
 
 class HtmlExport : public ExportFilter {

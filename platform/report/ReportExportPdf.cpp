@@ -4,6 +4,7 @@
 #include <QPainter>
 #include <QPdfWriter>
 #include <QRegularExpression>
+#include <QSaveFile>
 // qpdf: its own smart pointers only (no deprecated PointerHolder).
 #define POINTERHOLDER_TRANSITION 4
 #include <qpdf/QPDF.hh>
@@ -77,75 +78,145 @@ QByteArray pdfString(const QString& s) {
     return out;
 }
 
-// Adds a document information dictionary with author, subject, creator and title by
-// an incremental update (the writer fills only title and creator).
-QByteArray addInfo(const QByteArray& pdf, const QString& title, const QString& author, const QString& subject,
-                   const QString& creator) {
-    const int trailerPos = pdf.lastIndexOf("trailer");
-    const int sxPos = pdf.lastIndexOf("startxref");
-    if (trailerPos < 0 || sxPos < trailerPos) return pdf;
-    const QByteArray trailer = pdf.mid(trailerPos, sxPos - trailerPos);
+// The incremental update that adds a document information dictionary with author,
+// subject, creator and title (the writer fills only title and creator) to a PDF of
+// `size` bytes whose last bytes are `tail` (its trailer and startxref among them).
+// Empty when the tail shows no trailer.
+QByteArray infoUpdate(const QByteArray& tail, qint64 size, const QString& title, const QString& author,
+                      const QString& subject, const QString& creator) {
+    const int trailerPos = int(tail.lastIndexOf("trailer"));
+    const int sxPos = int(tail.lastIndexOf("startxref"));
+    if (trailerPos < 0 || sxPos < trailerPos) return {};
+    const QByteArray trailer = tail.mid(trailerPos, sxPos - trailerPos);
     static const QRegularExpression sizeRe(QStringLiteral("/Size\\s+(\\d+)"));
     static const QRegularExpression rootRe(QStringLiteral("/Root\\s+(\\d+\\s+\\d+\\s+R)"));
     static const QRegularExpression sxRe(QStringLiteral("startxref\\s+(\\d+)"));
     const auto sm = sizeRe.match(QString::fromLatin1(trailer));
     const auto rm = rootRe.match(QString::fromLatin1(trailer));
-    const auto xm = sxRe.match(QString::fromLatin1(pdf.mid(sxPos)));
-    if (!sm.hasMatch() || !rm.hasMatch() || !xm.hasMatch()) return pdf;
-    const int size = sm.captured(1).toInt();
-    QByteArray out = pdf;
-    if (!out.endsWith('\n')) out += '\n';
-    const qint64 objPos = out.size();
-    out += QByteArray::number(size) + " 0 obj\n<<\n";
+    const auto xm = sxRe.match(QString::fromLatin1(tail.mid(sxPos)));
+    if (!sm.hasMatch() || !rm.hasMatch() || !xm.hasMatch()) return {};
+    const int objects = sm.captured(1).toInt();
+    QByteArray out;
+    if (!tail.endsWith('\n')) out += '\n';
+    const qint64 objPos = size + out.size();
+    out += QByteArray::number(objects) + " 0 obj\n<<\n";
     if (!title.isEmpty()) out += "/Title " + pdfString(title) + "\n";
     if (!author.isEmpty()) out += "/Author " + pdfString(author) + "\n";
     if (!subject.isEmpty()) out += "/Subject " + pdfString(subject) + "\n";
     if (!creator.isEmpty()) out += "/Creator " + pdfString(creator) + "\n";
     out += "/Producer " + pdfString(QStringLiteral("Nerta")) + "\n>>\nendobj\n";
-    const qint64 xrefPos = out.size();
-    out += "xref\n" + QByteArray::number(size) + " 1\n";
+    const qint64 xrefPos = size + out.size();
+    out += "xref\n" + QByteArray::number(objects) + " 1\n";
     out += QByteArray::number(objPos).rightJustified(10, '0') + " 00000 n \n";
-    out += "trailer\n<<\n/Size " + QByteArray::number(size + 1) + "\n/Root " + rm.captured(1).toLatin1() +
-           "\n/Info " + QByteArray::number(size) + " 0 R\n/Prev " + xm.captured(1).toLatin1() + "\n>>\n";
+    out += "trailer\n<<\n/Size " + QByteArray::number(objects + 1) + "\n/Root " + rm.captured(1).toLatin1() +
+           "\n/Info " + QByteArray::number(objects) + " 0 R\n/Prev " + xm.captured(1).toLatin1() + "\n>>\n";
     out += "startxref\n" + QByteArray::number(xrefPos) + "\n%%EOF\n";
     return out;
 }
 
+// A device that passes what is written on to another one, counts it and keeps its
+// last bytes (where the trailer is).
+class TailDevice : public QIODevice {
+  public:
+    explicit TailDevice(QIODevice* out) : m_out(out) { open(QIODevice::WriteOnly); }
+    bool isSequential() const override { return true; }
+    qint64 written() const { return m_written; }
+    const QByteArray& tail() const { return m_tail; }
+    bool failed() const { return m_failed; }
+
+  protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 len) override {
+        if (m_out->write(data, len) != len) {
+            m_failed = true;
+            return -1;
+        }
+        m_written += len;
+        m_tail.append(data, len);
+        if (m_tail.size() > 2 * kTail) m_tail.remove(0, m_tail.size() - kTail);
+        return len;
+    }
+
+  private:
+    static constexpr qsizetype kTail = 64 * 1024;
+    QIODevice* m_out;
+    QByteArray m_tail;
+    qint64 m_written = 0;
+    bool m_failed = false;
+};
+
 }  // namespace
+
+// The PDF written onto a device page by page as the pages come: nothing of a page is
+// kept once it is drawn, the bytes go straight on.
+class PdfExport::Writer {
+  public:
+    Writer(const PdfExport& e, QIODevice* out) : m_export(e), m_out(out), m_tail(out), m_writer(&m_tail) {
+        m_writer.setResolution(e.Resolution);
+    }
+
+    void begin(const QString& title, const QString& creator) {
+        m_writer.setTitle(title);
+        m_writer.setCreator(creator);
+    }
+
+    void page(const PreparedPage& page) {
+        const QSizeF mm(page.width / kUnitsPerMm, page.height / kUnitsPerMm);
+        if (m_pages == 0 || mm != m_lastSize) {  // pages of one size set it once
+            m_writer.setPageSize(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
+            m_writer.setPageMargins(QMarginsF(0, 0, 0, 0));
+            m_lastSize = mm;
+        }
+        if (m_pages == 0) {
+            if (!m_painter.begin(&m_writer)) throw Error(QStringLiteral("PDF nelze vytvořit."));
+        } else {
+            m_writer.newPage();
+        }
+        ++m_pages;
+        paintPage(m_painter, page, m_export.Resolution / kUnitsPerInch, m_export.Resolution, false);
+    }
+
+    // Ends the document and adds its information dictionary; false when the device
+    // refused some bytes.
+    bool end(const QString& title, const QString& author, const QString& subject, const QString& creator) {
+        if (m_painter.isActive()) m_painter.end();
+        if (m_tail.failed()) return false;
+        const QByteArray info = infoUpdate(m_tail.tail(), m_tail.written(), title, author, subject, creator);
+        return m_out->write(info) == info.size();
+    }
+
+    int pages() const { return m_pages; }
+
+  private:
+    const PdfExport& m_export;
+    QIODevice* m_out;
+    TailDevice m_tail;
+    QPdfWriter m_writer;
+    QPainter m_painter;
+    QSizeF m_lastSize;
+    int m_pages = 0;
+};
 
 QByteArray PdfExport::toPdf(const PreparedReport& report) const {
     QByteArray bytes;
     {
         QBuffer buf(&bytes);
         buf.open(QIODevice::WriteOnly);
-        QPdfWriter writer(&buf);
-        writer.setResolution(Resolution);
-        const QString title = Title.isEmpty() ? report.title : Title;
-        writer.setTitle(title);
-        writer.setCreator(Creator.isEmpty() ? report.creator : Creator);
-        QPainter painter;
-        QSizeF lastSize;
-        for (int i = 0; i < report.pageCount(); ++i) {
-            const PreparedPage& page = report.pages[size_t(i)];
-            const QSizeF mm(page.width / kUnitsPerMm, page.height / kUnitsPerMm);
-            if (i == 0 || mm != lastSize) {  // pages of one size set it once
-                writer.setPageSize(QPageSize(mm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch));
-                writer.setPageMargins(QMarginsF(0, 0, 0, 0));
-                lastSize = mm;
-            }
-            if (i == 0) {
-                if (!painter.begin(&writer)) throw Error(QStringLiteral("PDF nelze vytvořit."));
-            } else {
-                writer.newPage();
-            }
-            step(i, report.pageCount());
-            paintPage(painter, page, Resolution / kUnitsPerInch, Resolution, false);
-        }
-        painter.end();
+        writeTo(report, &buf);
     }
-    bytes = addInfo(bytes, Title.isEmpty() ? report.title : Title, Author.isEmpty() ? report.author : Author,
-                    Subject.isEmpty() ? report.subject : Subject, Creator.isEmpty() ? report.creator : Creator);
     return Compressed ? bytes : uncompressed(bytes);
+}
+
+void PdfExport::writeTo(const PreparedReport& report, QIODevice* out) const {
+    Writer w(*this, out);
+    w.begin(Title.isEmpty() ? report.title : Title, Creator.isEmpty() ? report.creator : Creator);
+    for (int i = 0; i < report.pageCount(); ++i) {
+        step(i, report.pageCount());
+        w.page(report.pages[size_t(i)]);
+    }
+    if (!w.end(Title.isEmpty() ? report.title : Title, Author.isEmpty() ? report.author : Author,
+               Subject.isEmpty() ? report.subject : Subject, Creator.isEmpty() ? report.creator : Creator))
+        throw Error(QStringLiteral("Soubor nelze zapsat."), FileName);
 }
 
 // The document rewritten with every stream stored as it reads (fonts and page contents
@@ -167,9 +238,74 @@ QByteArray PdfExport::uncompressed(const QByteArray& pdf) {
     }
 }
 
+// A file written under a temporary name, in its place when all went well.
+class PdfExport::File {
+  public:
+    explicit File(const QString& fileName) : m_file(fileName), m_name(fileName) {
+        if (!m_file.open(QIODevice::WriteOnly))
+            throw Error(QStringLiteral("Soubor nelze zapsat."), fileName + QStringLiteral(": ") + m_file.errorString());
+    }
+    QIODevice* device() { return &m_file; }
+    void commit() {
+        if (!m_file.commit())
+            throw Error(QStringLiteral("Soubor nelze zapsat."), m_name + QStringLiteral(": ") + m_file.errorString());
+    }
+
+  private:
+    QSaveFile m_file;  // an error or a cancel leaves no file (nor an older one changed)
+    QString m_name;
+};
+
 QStringList PdfExport::write(const PreparedReport& report, const QString& fileName) {
-    writeFileAtomically(fileName, toPdf(report));
+    if (!Compressed) {
+        writeFileAtomically(fileName, toPdf(report));
+        return {fileName};
+    }
+    // Straight into the file as the pages are drawn.
+    File file(fileName);
+    writeTo(report, file.device());
+    file.commit();
     return {fileName};
+}
+
+QStringList PdfExport::exportWhilePreparing(Report& report, const PrepareOptions& options) {
+    if (FileName.trimmed().isEmpty()) throw Error(QStringLiteral("Název souboru není zadán."));
+    if (!Compressed) {
+        PreparedReport prepared;
+        prepare(report, prepared, options);
+        return exportReport(prepared);
+    }
+    int pages = 0;
+    struct Done {
+        const PdfExport& f;
+        const int& pages;
+        ~Done() {
+            if (f.Progress) f.Progress(pages, pages);
+        }
+    } done{*this, pages};
+    try {
+        File file(FileName);
+        Writer w(*this, file.device());
+        const QString title = Title.isEmpty() ? report.Title : Title;
+        w.begin(title, Creator.isEmpty() ? report.Creator : Creator);
+        PrepareOptions o = options;
+        o.append = false;
+        o.pageDone = [&](const PreparedPage& page, int index) {
+            step(index, 0);
+            w.page(page);
+            pages = index + 1;
+        };
+        PreparedReport sizes;  // the pages' sizes only
+        prepare(report, sizes, o);
+        if (w.pages() == 0) throw Error(QStringLiteral("Sestava nemá žádnou stránku."), FileName);
+        if (!w.end(title, Author.isEmpty() ? report.Author : Author, Subject.isEmpty() ? report.Subject : Subject,
+                   Creator.isEmpty() ? report.Creator : Creator))
+            throw Error(QStringLiteral("Soubor nelze zapsat."), FileName);
+        file.commit();
+        return {FileName};
+    } catch (const std::bad_alloc&) {
+        throw Error(QStringLiteral("Pro export sestavy není dost paměti."), FileName);
+    }
 }
 
 }  // namespace report

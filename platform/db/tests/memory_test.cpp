@@ -7,6 +7,7 @@
 #include <QDate>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <limits>
 #include <map>
 #include <random>
@@ -713,13 +714,13 @@ TEST(MemoryDataSet, AppendValuesEndsAsAppendRecord) {
     const QDate den(2024, 5, 1), neplatny;
     const QVariant nic;
     byValues.appendValues(kod, 5, 2.5, den, true);
-    byList.appendRecord({kod, 5, 2.5, den, true});
+    byList.appendRecord(QVariantList{kod, 5, 2.5, den, true});
     byValues.appendValues(dlouhy, pocet, 3, nullptr, false);  // cut, text and integer converted
-    byList.appendRecord({dlouhy, pocet, 3, QVariant(), false});
+    byList.appendRecord(QVariantList{dlouhy, pocet, 3, QVariant(), false});
     byValues.appendValues(kod, nullptr, nic, nullptr, nullptr);
-    byList.appendRecord({kod, QVariant(), QVariant(), QVariant(), QVariant()});
+    byList.appendRecord(QVariantList{kod, QVariant(), QVariant(), QVariant(), QVariant()});
     byValues.appendValues(kod, qint64(1) << 20);  // the other fields NULL
-    byList.appendRecord({kod, qlonglong(1) << 20});
+    byList.appendRecord(QVariantList{kod, qlonglong(1) << 20});
     ASSERT_EQ(byValues.recordCount(), 4);
     for (int r = 0; r < 4; ++r)
         for (int i = 0; i < 5; ++i) {
@@ -735,7 +736,7 @@ TEST(MemoryDataSet, AppendValuesEndsAsAppendRecord) {
     EXPECT_THROW(byValues.appendValues(nullptr, 1, 1.0, den, true), db::FbError);
     EXPECT_THROW(byValues.appendValues(kod, qint64(1) << 40), db::FbError);
     EXPECT_THROW(byValues.appendValues(kod, 1, 1.0, neplatny, true), db::FbError);
-    EXPECT_THROW(byList.appendRecord({kod, 1, 1.0, neplatny, true}), db::FbError);
+    EXPECT_THROW(byList.appendRecord(QVariantList{kod, 1, 1.0, neplatny, true}), db::FbError);
     EXPECT_EQ(byValues.recordCount(), 4);
     // With an index: its order and its unique key hold.
     byValues.addIndex("IX", "POCET", DataSet::IndexUnique | DataSet::IndexDescending);
@@ -744,6 +745,72 @@ TEST(MemoryDataSet, AppendValuesEndsAsAppendRecord) {
     EXPECT_EQ(column(byValues, "POCET"), (QStringList{"1048576", "12", "7", "5", ""}));
     EXPECT_THROW(byValues.appendValues(QString("K8"), 7, 1.0, den, true), db::FbError);
     EXPECT_EQ(byValues.recordCount(), 5);
+}
+
+// appendRecord with a braced list ({id, kod, ...}, the programs' way) reads its values
+// in place, QVariants and string literals among them; every row ends as the same row
+// given as a QVariantList: converted, cut, NULL, refused alike.
+TEST(MemoryDataSet, ABracedListEndsAsAQVariantList) {
+    const auto define = [](DataSet& ds) {
+        ds.addField("KOD", FieldType::VarChar, 4).required = true;
+        ds.addField("POCET", FieldType::Integer);
+        ds.addField("CENA", FieldType::Numeric, 10, 2);
+        ds.addField("DEN", FieldType::Date);
+        ds.addField("OK", FieldType::Boolean);
+        ds.addField("KDY", FieldType::Timestamp);
+        ds.createDataSet();
+    };
+    DataSet braced, listed;
+    define(braced);
+    define(listed);
+    const QVariant ze("K2"), cislo(qlonglong(7)), text("K3"), nic, den(QDate(2024, 5, 1));
+    const QDateTime kdy(QDate(2024, 5, 1), QTime(8, 30));
+    struct Case {
+        std::function<void(DataSet&)> braced;
+        QVariantList listed;
+    };
+    const Case cases[] = {
+        {[](DataSet& ds) { ds.appendRecord({"K1", 5, 2.5, QDate(2024, 1, 2), true, nullptr}); },
+         {"K1", 5, 2.5, QDate(2024, 1, 2), true, QVariant()}},
+        // QVariants as a query gives them, a timestamp among them.
+        {[&](DataSet& ds) { ds.appendRecord({ze, cislo, cislo, den, false, kdy}); }, {ze, cislo, cislo, den, false, kdy}},
+        // Cut, converted from text and from a float number, NULLs.
+        {[&](DataSet& ds) { ds.appendRecord({"DLOUHÝ KÓD", "12", 3.0, nic, nic, nic}); },
+         {"DLOUHÝ KÓD", "12", 3.0, QVariant(), QVariant(), QVariant()}},
+        {[&](DataSet& ds) { ds.appendRecord({text, qint64(1) << 20}); }, {text, qlonglong(1) << 20}},
+        {[](DataSet& ds) { ds.appendRecord({QString("Ž"), QString("-3")}); }, {QString("Ž"), QString("-3")}},
+    };
+    for (const Case& c : cases) {
+        c.braced(braced);
+        listed.appendRecord(c.listed);
+    }
+    ASSERT_EQ(braced.recordCount(), int(std::size(cases)));
+    ASSERT_EQ(listed.recordCount(), int(std::size(cases)));
+    for (int r = 0; r < braced.recordCount(); ++r)
+        for (int i = 0; i < braced.fieldCount(); ++i) {
+            SCOPED_TRACE(QString("row %1 field %2").arg(r).arg(i).toStdString());
+            EXPECT_EQ(braced.valueAt(r, i).metaType(), listed.valueAt(r, i).metaType());
+            EXPECT_EQ(braced.valueAt(r, i), listed.valueAt(r, i));
+        }
+    EXPECT_EQ(braced.valueAt(0, 0), QVariant(QString("K1")));
+    EXPECT_EQ(braced.valueAt(2, 0), QVariant(QString("DLOU")));
+    EXPECT_EQ(braced.valueAt(2, 1), QVariant(qlonglong(12)));
+    EXPECT_EQ(braced.valueAt(1, 5), QVariant(kdy));
+    // Refused as the list is refused: NULL in a required field (given as nullptr and as
+    // an empty QVariant), an integer too big for its field, text that is no number.
+    EXPECT_THROW(braced.appendRecord({nullptr, 1}), db::FbError);
+    EXPECT_THROW(braced.appendRecord({nic, 1}), db::FbError);
+    EXPECT_THROW(braced.appendRecord({"K4", qint64(1) << 40}), db::FbError);
+    EXPECT_THROW(braced.appendRecord({"K4", "dvanáct"}), db::FbError);
+    EXPECT_THROW(listed.appendRecord(QVariantList{"K4", "dvanáct"}), db::FbError);
+    EXPECT_EQ(braced.recordCount(), int(std::size(cases)));
+    // With a unique index current: its order and its key hold on this way too.
+    braced.addIndex("IX", "KOD", DataSet::IndexUnique);
+    braced.setIndexName("IX");
+    braced.appendRecord({"A0", 1});
+    EXPECT_EQ(column(braced, "KOD").first(), QString("A0"));
+    EXPECT_THROW(braced.appendRecord({"A0", 2}), db::FbError);
+    EXPECT_EQ(braced.recordCount(), int(std::size(cases)) + 1);
 }
 
 TEST(MemoryDataSet, RowGroupsHoldEveryRowOfAKeyAscendingWithItsCompactRow) {

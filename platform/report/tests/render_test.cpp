@@ -3,6 +3,8 @@
 
 #include <QBuffer>
 #include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QImage>
 #include <QImageReader>
 #include <QPrinter>
@@ -88,6 +90,95 @@ TEST(ReportRender, PagesHeadersAndPageCountInThePdf) {
         for (const QString& t : p.pageTexts(i))
             if (t.startsWith(QStringLiteral("Řádek "))) ++found;
     EXPECT_EQ(found, 120);
+}
+
+// The export while preparing writes what the export of the prepared report writes,
+// page by page (two passes here: the footer names the page count); the pages handed
+// on are in order and not kept.
+TEST(ReportRender, PdfWhilePreparingWritesWhatThePreparedExportWrites) {
+    QTemporaryDir dir;
+    Report r;
+    loadTemplate(r, listTemplate());
+    Rows rows(120);
+    r.registerDataSource(&rows.table);
+    PreparedReport p;
+    prepare(r, p);
+    ASSERT_GE(p.pageCount(), 3);
+    PdfExport whole;
+    whole.Author = QStringLiteral("Jiří Novák");
+    whole.FileName = dir.filePath(QStringLiteral("cele.pdf"));
+    whole.exportReport(p);
+    PdfExport streamed;
+    streamed.Author = QStringLiteral("Jiří Novák");
+    streamed.FileName = dir.filePath(QStringLiteral("prubezne.pdf"));
+    const int position = rows.table.position();
+    QList<int> progress;
+    streamed.Progress = [&](int page, int) {
+        progress << page;
+        return true;
+    };
+    EXPECT_EQ(streamed.exportWhilePreparing(r), QStringList{streamed.FileName});
+    ASSERT_EQ(pdfPages(streamed.FileName), p.pageCount());
+    for (int i = 1; i <= p.pageCount(); ++i)
+        EXPECT_EQ(pdfText(streamed.FileName, i), pdfText(whole.FileName, i)) << "page " << i;
+    EXPECT_TRUE(reporttest::pdfInfo(streamed.FileName).contains(QStringLiteral("Jiří Novák")));
+    QList<int> expected;
+    for (int i = 0; i < p.pageCount(); ++i) expected << i;
+    expected << p.pageCount();  // the end
+    EXPECT_EQ(progress, expected);
+    EXPECT_EQ(rows.table.position(), position) << "the data source is back where it was";
+
+    // The pages as prepare hands them on: in order, whole, then dropped.
+    PrepareOptions o;
+    QList<int> handed;
+    QList<QStringList> texts;
+    o.pageDone = [&](const PreparedPage& page, int index) {
+        handed << index;
+        QStringList t;
+        for (const DrawItem& it : page.items)
+            if (it.kind == DrawItem::Text) t << it.text;
+        texts << t;
+    };
+    PreparedReport sizes;
+    prepare(r, sizes, o);
+    ASSERT_EQ(sizes.pageCount(), p.pageCount());
+    EXPECT_EQ(handed, expected.mid(0, p.pageCount()));
+    for (int i = 0; i < p.pageCount(); ++i) {
+        EXPECT_EQ(texts[i], p.pageTexts(i)) << "page " << i;
+        EXPECT_TRUE(sizes.pages[size_t(i)].items.empty());
+        EXPECT_DOUBLE_EQ(sizes.pages[size_t(i)].width, p.pages[size_t(i)].width);
+    }
+}
+
+// A cancelled or failed export while preparing leaves no file and the older file at
+// the name as it was.
+TEST(ReportRender, PdfWhilePreparingCancelledLeavesTheOlderFile) {
+    QTemporaryDir dir;
+    Report r;
+    loadTemplate(r, listTemplate());
+    Rows rows(120);
+    r.registerDataSource(&rows.table);
+    PdfExport pdf;
+    pdf.FileName = dir.filePath(QStringLiteral("seznam.pdf"));
+    pdf.Progress = [](int page, int) { return page < 1; };
+    EXPECT_THROW(pdf.exportWhilePreparing(r), Error);
+    EXPECT_FALSE(QFileInfo::exists(pdf.FileName));
+    {
+        QFile f(pdf.FileName);
+        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+        f.write("starší");
+    }
+    EXPECT_THROW(pdf.exportWhilePreparing(r), Error);
+    QFile f(pdf.FileName);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(), QByteArray("starší"));
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("seznam.pdf")});
+    // A report of no pages is refused.
+    pdf.Progress = nullptr;
+    Report empty;
+    loadTemplate(empty, reporttest::templateXml(QString()));
+    empty.page(0)->Visible = false;
+    EXPECT_THROW(pdf.exportWhilePreparing(empty), Error);
 }
 
 TEST(ReportRender, HiddenPageLowersThePageCount) {
