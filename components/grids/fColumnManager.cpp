@@ -33,35 +33,6 @@ TASpeedButton* speedButton(const char* name, const QString& caption, QWidget* pa
     return b;
 }
 
-// The characters the class library shows for a field by default.
-int displayChars(const db::DataSetField& f) {
-    switch (f.type) {
-        case db::FieldType::SmallInt:
-            return 6;
-        case db::FieldType::Integer:
-            return 11;
-        case db::FieldType::BigInt:
-            return 15;
-        case db::FieldType::Float:
-        case db::FieldType::Double:
-        case db::FieldType::Numeric:
-            return 10;
-        case db::FieldType::Date:
-            return 10;
-        case db::FieldType::Time:
-            return 8;
-        case db::FieldType::Timestamp:
-            return 18;
-        case db::FieldType::Boolean:
-            return 5;
-        case db::FieldType::Char:
-        case db::FieldType::VarChar:
-            return f.size > 0 ? f.size : 10;
-        default:
-            return 10;
-    }
-}
-
 }  // namespace
 
 // --- TACol --------------------------------------------------------------------------------
@@ -251,10 +222,15 @@ void TfrmColumnManager::BtnDefaultClick() {
     }
 }
 
-int TfrmColumnManager::FieldDisplayChars(const db::DataSetField& pField) { return displayChars(pField); }
+int TfrmColumnManager::FieldDisplayChars(const db::DataSetField& pField) {
+    // A text as long as it may be; any other field as the grid shows it.
+    if (pField.type == db::FieldType::Char || pField.type == db::FieldType::VarChar)
+        return pField.size > 0 ? pField.size : 10;
+    return TADBGrid20::FieldDisplayChars(pField);
+}
 
 int TfrmColumnManager::FieldDisplayWidth(const TADBGrid20& pGrid, const db::DataSetField& pField) {
-    return displayChars(pField) * QFontMetrics(pGrid.font()).averageCharWidth() + 4;
+    return FieldDisplayChars(pField) * QFontMetrics(pGrid.font()).averageCharWidth() + 4;
 }
 
 void TfrmColumnManager::applyToOldGrid() {
@@ -296,7 +272,7 @@ void TfrmColumnManager::applyToOldGrid() {
             const db::DataSetField& f = ds->field(ds->fieldIndex(field));
             TColumn* col = add(field);
             col->Alignment = f.alignment & Qt::AlignHorizontal_Mask;
-            col->SetWidth(displayChars(f) * charWidth + 4);
+            col->SetWidth(FieldDisplayChars(f) * charWidth + 4);
             col->SetTitle(f.displayName.isEmpty() ? f.name : f.displayName);
             col->SetVisible(true);
         }
