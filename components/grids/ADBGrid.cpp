@@ -195,6 +195,10 @@ void TADBGrid::StretchColumns() {
     if (AutoAlignTitle)
         for (int i = 0; i < ColumnCount(); ++i) ColumnAt(i)->TitleAlignment = ColumnAt(i)->Alignment;
     if (!FColumnsResize || ColumnCount() == 0 || !FDoStretchColumns) return;
+    if (DataSet() && !DataSet()->active()) {
+        FStretchWhenOpened = true;
+        return;
+    }
     FDoStretchColumns = false;
     struct TAllow {
         bool& flag;
@@ -593,6 +597,10 @@ void TADBGrid::DataSetChanged(int pChange, int) {
             db::DataSet* ds = DataSet();
             const bool more = ds && ds->active() && ds->fetchedCount() > 1;
             setVerticalScrollBarPolicy(more ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+            if (FStretchWhenOpened && ds && ds->active()) {
+                FStretchWhenOpened = false;
+                StretchColumns();
+            }
             break;
         }
         default:

@@ -240,6 +240,9 @@ class TADBGrid : public TATlmDbGrid {
     QString FFindOrigin;
     bool FDoFirstAutoAlign = true;
     bool FDoStretchColumns = true;
+    // A stretching asked for while the data set was closed: done when it opens, once the
+    // columns know their fields' widths.
+    bool FStretchWhenOpened = false;
     bool FDefaultColumn = false;
     bool FUseDefaultAlternateColor = true;
     QString FIdentifiName;

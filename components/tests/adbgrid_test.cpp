@@ -289,6 +289,25 @@ TEST(ADBGridWidths, StretchingFillsTheClientWidth) {
     EXPECT_EQ(widthsOf(f), (QList<int>{93, 41, 186, 75}));
 }
 
+// A stretching asked for while the data set is closed (a list that sets its database
+// before it opens) waits for the opening: the columns then start from their fields'
+// widths instead of all from one default.
+TEST(ADBGridWidths, StretchingOfAClosedDataSetWaitsForTheOpening) {
+    TOldGrid f;
+    f.ds.close();
+    f.grid->ClearColumns();
+    for (const char* n : {"ID", "NAZEV", "KOD_ODP"}) f.grid->AddColumn(QString::fromLatin1(n));
+    f.grid->SetColumnsResize(true);
+    f.grid->StretchColumns();
+    f.ds.open();
+    QApplication::processEvents();
+    const QList<int> w = widthsOf(f);
+    ASSERT_EQ(w.size(), 3);
+    EXPECT_NE(w[0], w[1]);
+    EXPECT_GT(w[1], w[2]) << "NAZEV is the longer text";
+    EXPECT_NEAR(w[0] + w[1] + w[2], f.grid->ClientWidth(), 4);
+}
+
 TEST(ADBGridWidths, AWidthChangeIsTakenFromTheNextColumn) {
     TOldGrid f;
     setUpWidths(f, {10, 100, 100, 100});
