@@ -133,9 +133,9 @@ void zpracujZpravy() {
     QCoreApplication::processEvents();
 }
 
-// Without the program's check of permitted wastes, the specification and the certificate
+// Without the program's check of permitted wastes, the refinement and the certificate
 // that the file gives a waste are kept where that check keeps them: in the reporter's row
-// of POVOLODP with that waste, category and specification (added when there is none), so
+// of POVOLODP with that waste, category and refinement (added when there is none), so
 // that an export gives them back. The row's ID_UPRES; 0 when there is nothing to keep.
 qint64 ulozUpresneniBezKontroly(db::Transaction* pTr, qint64 pIdSub, const QString& pKodOdp, const QString& pKtg,
                                 const QString& pUpres, const QString& pOsvedceni) {

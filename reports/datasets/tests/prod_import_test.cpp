@@ -114,8 +114,8 @@ TEST_F(ProdImport, FullReportIntoTheMainDatabase) {
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select ICZ from SUBJEKT where KOD_PRO <> '0'")),
               QStringLiteral("CZA00001"));  // the outer icz mended into the inner one
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from ODPEVI")), QStringLiteral("3"));
-    // Without the check of permitted wastes a waste without a specification has the
-    // specification 0; the specification of a 99 waste is kept with its own number.
+    // Without the check of permitted wastes a waste without a refinement has the
+    // refinement 0; the refinement of a 99 waste is kept with its own number.
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select coalesce(ID_UPRES, -1) from ODPEVI where KOD_ODP = '200101'")),
               QStringLiteral("0"));
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select P.UPRES from ODPEVI O join POVOLODP P on P.ID_UPRES = "

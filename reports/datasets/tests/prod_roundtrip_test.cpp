@@ -148,7 +148,7 @@ TEST(ProdRoundTrip, ExportedReportImportsIntoAnEmptyDatabase) {
 }
 
 // A report imported without the program's check of permitted wastes and exported
-// again gives back the specification of a waste and the certificate the file carried.
+// again gives back the refinement of a waste and the certificate the file carried.
 const char* kSpecifikace =
     "<F_ODP_PROD version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok>"
     "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Firma s.r.o.</nazev><ic>4711</ic></pravnickaOsoba>"
