@@ -178,13 +178,11 @@ void TADBGrid::fitSection(int pIndex, int pWidth) {
 }
 
 int TADBGrid::DefaultColumnWidth(const TDBGridColumn& pColumn) const {
-    db::DataSet* ds = DataSet();
-    if (!ds || !ds->active()) return -1;
-    const int fi = ds->fieldIndex(pColumn.FieldName());
-    if (fi < 0) return -1;
-    const db::DataSetField& f = ds->field(fi);
+    const db::DataSetField* field = ColumnField(pColumn);
+    if (!field) return -1;
+    const db::DataSetField& f = *field;
     const QFontMetrics fm(font());
-    const int text = std::min(40, TADBGrid20::FieldDisplayChars(f)) * fm.horizontalAdvance(QLatin1Char('0')) + 6;
+    const int text = TADBGrid20::FieldTextWidth(f, fm, 40);
     const QString title = pColumn.Title().isEmpty() ? f.displayName : pColumn.Title();
     const int titleWidth = std::max(fm.horizontalAdvance(title), QFontMetrics(horizontalHeader()->font()).horizontalAdvance(title)) +
                            8 + SipkaWidth + 3;

@@ -19,6 +19,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontMetrics>
 #include <QFlags>
 #include <QMap>
 #include <QPointer>
@@ -176,6 +177,8 @@ class TADBGrid20 : public TATlmDbGrid {
     // The characters a field shows by default: the length of a text, the usual width
     // of a number or a date.
     static int FieldDisplayChars(const db::DataSetField& pField);
+    // Those characters (at most pMaxChars) in a font, with the cell's margins.
+    static int FieldTextWidth(const db::DataSetField& pField, const QFontMetrics& pFont, int pMaxChars = 80);
 
     // Growing rows: recompute the row heights at the next paint.
     void RequestRowHeights();

@@ -61,16 +61,17 @@ int TADBGrid20::FieldDisplayChars(const db::DataSetField& pField) {
     }
 }
 
+int TADBGrid20::FieldTextWidth(const db::DataSetField& pField, const QFontMetrics& pFont, int pMaxChars) {
+    return std::min(pMaxChars, FieldDisplayChars(pField)) * pFont.horizontalAdvance(QLatin1Char('0')) + 6;
+}
+
 int TADBGrid20::DefaultColumnWidth(const TDBGridColumn& pColumn) const {
-    db::DataSet* ds = DataSet();
-    if (!ds || !ds->active()) return -1;
-    const int fi = ds->fieldIndex(pColumn.FieldName());
-    if (fi < 0) return -1;
-    const db::DataSetField& f = ds->field(fi);
+    const db::DataSetField* field = ColumnField(pColumn);
+    if (!field) return -1;
+    const db::DataSetField& f = *field;
     // The field's characters in the grid's font, with the cell's margins; at least
     // the title with room for the sort arrow.
-    const QFontMetrics fm(font());
-    const int text = FieldDisplayChars(f) * fm.horizontalAdvance(QLatin1Char('0')) + 6;
+    const int text = FieldTextWidth(f, QFontMetrics(font()));
     const auto* column = dynamic_cast<const TAColumn*>(&pColumn);
     const QString title = pColumn.Title().isEmpty() ? f.displayName : pColumn.Title();
     const int titleNeeds = column ? titleWidth(*column)

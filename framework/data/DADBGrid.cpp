@@ -246,6 +246,13 @@ int TDBGrid::DefaultColumnWidth(const TDBGridColumn&) const {
     return -1;
 }
 
+const db::DataSetField* TDBGrid::ColumnField(const TDBGridColumn& pColumn) const {
+    db::DataSet* ds = DataSet();
+    if (!ds || !ds->active()) return nullptr;
+    const int fi = ds->fieldIndex(pColumn.FieldName());
+    return fi < 0 ? nullptr : &ds->field(fi);
+}
+
 void TDBGrid::RebuildColumnsFromFields() {
     m_customColumns = false;
     buildDefaultColumns();

@@ -24,6 +24,7 @@
 
 namespace db {
 class DataSet;
+struct DataSetField;
 }
 
 class TDBGrid;
@@ -144,6 +145,8 @@ class TDBGrid : public QTableView {
     // The width a column without a width of its own starts with once its field is
     // known; -1 (here) leaves the header's default.
     virtual int DefaultColumnWidth(const TDBGridColumn& pColumn) const;
+    // The field a column shows, while the data set is open; nullptr otherwise.
+    const db::DataSetField* ColumnField(const TDBGridColumn& pColumn) const;
     // Replaces the title header (a header of the grid's own drawing); the grid keeps
     // following its section sizes.
     void SetTitleHeader(QHeaderView* pHeader);
