@@ -46,6 +46,15 @@ QString FloatToStr(double value, const TFormatSettings& fs) {
     return text + exponent;
 }
 
+QString FormatFloatTrimmed(double value, int maxDecimals, const TFormatSettings& fs) {
+    QString s = FormatFloat(value, maxDecimals, false, fs);
+    if (s.contains(fs.DecimalSeparator)) {
+        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
+        if (s.endsWith(fs.DecimalSeparator)) s.chop(1);
+    }
+    return s;
+}
+
 QString FormatFloat(double value, int decimals, bool thousands, const TFormatSettings& fs) {
     if (std::isnan(value) || std::isinf(value)) return FloatToStr(value, fs);
     decimals = std::clamp(decimals, 0, 18);

@@ -39,6 +39,10 @@ QString FloatToStr(double value, const TFormatSettings& fs = SystemFormat());
 QString FormatFloat(double value, int decimals, bool thousands = false,
                     const TFormatSettings& fs = SystemFormat());
 
+// At most maxDecimals decimals, without the trailing zeros (and without the separator
+// when nothing follows it): (1.5, 6) -> "1,5", (2.0, 2) -> "2", (0.125, 2) -> "0,13".
+QString FormatFloatTrimmed(double value, int maxDecimals, const TFormatSettings& fs = SystemFormat());
+
 // Reads a floating number written with the decimal separator: optional blanks around,
 // an optional sign, digits with at most one decimal separator (",5" and "5," are
 // accepted), an optional exponent "E12" / "e-3". No thousands separators, no ".".

@@ -245,6 +245,13 @@ TEST(SystemFormat, FloatToText) {
     EXPECT_EQ(FormatFloat(-2.5, 0), QStringLiteral("-3"));
     EXPECT_EQ(FormatFloat(-0.001, 2), QStringLiteral("0,00"));
     EXPECT_EQ(FormatFloat(0.05, 3), QStringLiteral("0,050"));
+
+    using DAFormatSettings::FormatFloatTrimmed;
+    EXPECT_EQ(FormatFloatTrimmed(1.5, 6), QStringLiteral("1,5"));
+    EXPECT_EQ(FormatFloatTrimmed(2.0, 2), QStringLiteral("2"));
+    EXPECT_EQ(FormatFloatTrimmed(100, 2), QStringLiteral("100")) << "zeros before the separator stay";
+    EXPECT_EQ(FormatFloatTrimmed(0.125, 2), QStringLiteral("0,13"));
+    EXPECT_EQ(FormatFloatTrimmed(-0.001, 2), QStringLiteral("0"));
 }
 
 TEST(SystemFormat, TextToFloat) {

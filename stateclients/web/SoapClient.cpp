@@ -46,9 +46,11 @@ void skipBounded(QXmlStreamReader& xml, int depth, QString& error) {
 
 // One pass over the answer: the root must be a SOAP envelope; a fault in its body is
 // taken apart. Document types and entity references are refused.
-bool readEnvelope(const QByteArray& body, Fault& fault, QString& error) {
-    if (body.size() > TSoapClient::MaxAnswerSize) {
-        error = QStringLiteral("odpověď je delší než povolených %1 MB").arg(TSoapClient::MaxAnswerSize / (1024 * 1024));
+// pMaxBytes: the call's own limit for an answer it received, the static readers' otherwise.
+bool readEnvelope(const QByteArray& body, Fault& fault, QString& error,
+                  qint64 pMaxBytes = TSoapClient::MaxAnswerSize) {
+    if (body.size() > pMaxBytes) {
+        error = QStringLiteral("odpověď je delší než povolených %1 MB").arg(pMaxBytes / (1024 * 1024));
         return false;
     }
     QXmlStreamReader xml(body);
@@ -145,8 +147,6 @@ QString statusText(const net::Response& r, const QString& url) {
 
 }  // namespace
 
-const QString& TSoapClient::Soap11Namespace() { return cSoap11; }
-const QString& TSoapClient::Soap12Namespace() { return cSoap12; }
 
 QByteArray TSoapClient::WriteEnvelope(const TSoapEnvelope& pEnvelope, const TSoapWriter& pBody) {
     const QString& ns = pEnvelope.Soap12 ? cSoap12 : cSoap11;
@@ -272,7 +272,7 @@ QByteArray TSoapClient::Execute(const QByteArray& pRequest, const QString& pSoap
     }
     Fault fault;
     QString error;
-    if (!readEnvelope(r.body, fault, error)) {
+    if (!readEnvelope(r.body, fault, error, MaxAnswerBytes)) {
         if (success)
             throw ESOAPHTTPException(QStringLiteral("Odpověď webové služby %1 nelze přečíst: %2.")
                                          .arg(shownAddress(URL), error),

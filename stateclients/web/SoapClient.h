@@ -100,8 +100,6 @@ class TSoapClient {
   public:
     TSoapClient();
 
-    static const QString& Soap11Namespace();  // "http://schemas.xmlsoap.org/soap/envelope/"
-    static const QString& Soap12Namespace();  // "http://www.w3.org/2003/05/soap-envelope"
     static constexpr int MaxAnswerDepth = 256;
     static constexpr qint64 MaxAnswerSize = 16777216;  // the limit of the static readers
 

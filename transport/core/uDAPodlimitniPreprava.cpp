@@ -6,23 +6,9 @@
 #include "DAFormatSettings.h"
 #include "uDAVudadTridy.h"
 
-namespace {
-
-// "0.##": at most two decimals, no trailing zeros, the Czech decimal comma.
-QString formatBodu(double v) {
-    QString s = DAFormatSettings::FormatFloat(v, 2);
-    const QChar sep = DAFormatSettings::SystemFormat().DecimalSeparator;
-    if (s.contains(sep)) {
-        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-        if (s.endsWith(sep)) s.chop(1);
-    }
-    return s;
-}
-
-}  // namespace
-
-QString TPodlimitniPreprava::TKgLtBody::KtgLtAsString() const { return formatBodu(KgLt); }
-QString TPodlimitniPreprava::TKgLtBody::BodyAsString() const { return formatBodu(Body); }
+// The points as "0.##": at most two decimals, no trailing zeros, the decimal comma.
+QString TPodlimitniPreprava::TKgLtBody::KtgLtAsString() const { return DAFormatSettings::FormatFloatTrimmed(KgLt, 2); }
+QString TPodlimitniPreprava::TKgLtBody::BodyAsString() const { return DAFormatSettings::FormatFloatTrimmed(Body, 2); }
 
 TPodlimitniPreprava::TPodlimitniPreprava(db::Database* pDB, qint64 pIdPrepravy) : FDB(pDB), FIdPrepravy(pIdPrepravy) {}
 
@@ -73,7 +59,7 @@ void TPodlimitniPreprava::Vypocitat() {
 
 double TPodlimitniPreprava::CelkemBodu() const { return Ktg1.Body + Ktg2.Body + Ktg3.Body + Ktg4.Body; }
 
-QString TPodlimitniPreprava::CelkemBoduAsString() const { return formatBodu(CelkemBodu()); }
+QString TPodlimitniPreprava::CelkemBoduAsString() const { return DAFormatSettings::FormatFloatTrimmed(CelkemBodu(), 2); }
 
 QString TPodlimitniPreprava::PodlimitniAnoNe() const {
     return JePodlimitni ? QStringLiteral("ANO") : QStringLiteral("NE");

@@ -206,6 +206,12 @@ TEST(SoapClient, SizeLimits) {
     const QByteArray big(TSoapClient::MaxSinglePostSize + 1, 'x');
     EXPECT_THROW(soap.Execute(big, QStringLiteral("urn:x")), ESOAPHTTPException);
     EXPECT_EQ(svc.server.requests().size(), 1u) << "a request over the limit is not sent";
+
+    // A call whose limit is raised reads an answer over the static readers' limit whole.
+    svc.answer.body = envelope("<Odpoved>" + QByteArray(TSoapClient::MaxAnswerSize, 'x') + "</Odpoved>");
+    soap.MaxAnswerBytes = 2 * TSoapClient::MaxAnswerSize;
+    const QByteArray answer = soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:x"));
+    EXPECT_EQ(answer.size(), svc.answer.body.size());
 }
 
 // A service that drips its answer: the limit of the whole call ends it, and so does the

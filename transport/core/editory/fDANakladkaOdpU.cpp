@@ -48,21 +48,6 @@ QString text(const db::DataSet* s, const char* pSloupec) {
 
 }  // namespace
 
-namespace {
-
-// A quantity in tonnes as the register shows it: the Czech decimal comma, up to six
-// decimals, no trailing zeros ("1,5").
-QString mnozstviText(double pMnozstvi) {
-    QString s = DAFormatSettings::FormatFloat(pMnozstvi, 6);
-    if (s.contains(DAFormatSettings::SystemFormat().DecimalSeparator)) {
-        while (s.endsWith(QLatin1Char('0'))) s.chop(1);
-        if (s.endsWith(DAFormatSettings::SystemFormat().DecimalSeparator)) s.chop(1);
-    }
-    return s;
-}
-
-}  // namespace
-
 bool TfrmDANakladkaOdpU::p_Desetinne(const QString& pText, double& pHodnota) {
     QString t = pText.trimmed();
     t.replace(QLatin1Char(','), QLatin1Char('.'));
@@ -439,7 +424,9 @@ void TfrmDANakladkaOdpU::p_Nacti() {
         edtUpres->setText(text(o, "ELO_UPRESNENI"));
         edtElek->setText(text(o, "ELO_ELEKTROSKUPINA"));
         double mn = 0;
-        edtMn->setText(p_Desetinne(text(o, "ELO_MNOZSTVI"), mn) ? mnozstviText(mn) : QString());
+        // Tonnes as the register shows them: the decimal comma, up to six decimals ("1,5").
+        edtMn->setText(p_Desetinne(text(o, "ELO_MNOZSTVI"), mn) ? DAFormatSettings::FormatFloatTrimmed(mn, 6)
+                                                                : QString());
         edtKusy->setText(text(o, "ELO_POCET_KUSU"));
         FIdADR.IdAdr32A = o->isNull(QStringLiteral("ELO_ADR_IDADR32A")) ? -1 : o->asInt64(QStringLiteral("ELO_ADR_IDADR32A"));
         edtPrepKtg->setText(text(o, "ELO_ADR_PREP_KTG"));

@@ -445,7 +445,9 @@ TEST(SepnoZpravy, SecurityHeaderHoldsTheUsernameToken) {
         EXPECT_EQ(e.namespaceURI(), p.ns);
         EXPECT_EQ(e.text(), p.text);
         EXPECT_EQ(e.attributes().count(), p.atribut.isEmpty() ? 0 : 1);
-        if (!p.atribut.isEmpty()) EXPECT_EQ(e.attribute(p.atribut), p.hodnota);
+        if (!p.atribut.isEmpty()) {
+            EXPECT_EQ(e.attribute(p.atribut), p.hodnota);
+        }
         e = e.nextSiblingElement();
     }
     EXPECT_TRUE(e.isNull());
