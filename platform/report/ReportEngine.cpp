@@ -298,8 +298,7 @@ class Engine {
 
     void newPage() {
         if (int(m_out.pages.size()) >= m_options.maxPages)
-            throw Error(QStringLiteral("Sestava má příliš mnoho stran."),
-                        QStringLiteral("více než %1").arg(m_options.maxPages));
+            throw TooManyPages(QStringLiteral("více než %1").arg(m_options.maxPages));
         reportProgress();
         if (!m_out.pages.empty()) m_lastItems = m_out.pages.back().items.size();
         handOver(m_out.pages.size());

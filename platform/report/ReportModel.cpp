@@ -11,6 +11,8 @@ Error::Error(const QString& message, const QString& detail)
       m_message(message),
       m_detail(detail) {}
 
+TooManyPages::TooManyPages(const QString& detail) : Error(QStringLiteral("Sestava má příliš mnoho stran."), detail) {}
+
 QString Error::fullText() const {
     return m_detail.isEmpty() ? m_message : m_message + QStringLiteral("\r\n") + m_detail;
 }

@@ -43,6 +43,13 @@ class Error : public std::runtime_error {
     QString m_detail;
 };
 
+// A report refused for its size: "Sestava má příliš mnoho stran.", the detail saying by
+// how much. Callers that tell it in a box rather than as a failure catch this kind.
+class TooManyPages : public Error {
+  public:
+    explicit TooManyPages(const QString& detail);
+};
+
 enum class ObjectType { Page, Band, Memo, Shape, Line, Picture, CheckBox, SubReport };
 
 enum class BandKind {

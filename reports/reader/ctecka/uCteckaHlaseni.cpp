@@ -111,10 +111,6 @@ TCteckaHlaseni::TStarsiCteckaFactory TCteckaHlaseni::StarsiCtecka;
 TCteckaHlaseni::TVyberSlozkyDialog TCteckaHlaseni::VyberSlozkyDialog = systemFolderDialog;
 int TCteckaHlaseni::MaxStran = report::kMaxPreparedPages;
 
-namespace {
-const QString kPrilisMnohoStran = QStringLiteral("Sestava má příliš mnoho stran.");
-}  // namespace
-
 int TCteckaHlaseni::p_NejmeneStran(const report::Report& pReport) {
     double stran = 0;
     for (int i = 0; i < pReport.pageCount(); ++i) {
@@ -389,12 +385,11 @@ bool TCteckaHlaseni::p_ShowFile(bool OnlySaveDontShow) {
     } catch (const DAerror::Exception& e) {
         if (e.message().contains(FSourceFile)) throw;
         throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.message(), FSourceFile));
+    } catch (const report::TooManyPages& e) {
+        if (progress) progress.reset();
+        RIdiro::DA_BoxError(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
+        return false;
     } catch (const report::Error& e) {
-        if (e.message() == kPrilisMnohoStran) {
-            if (progress) progress.reset();
-            RIdiro::DA_BoxError(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
-            return false;
-        }
         throw DAerror::Exception(QStringLiteral("%1\r\n\r\nSoubor: %2").arg(e.fullText(), FSourceFile));
     } catch (const std::exception& e) {
         throw DAerror::Exception(

@@ -183,10 +183,9 @@ void TCteckaHlaseniRok::p_VytvorReport(report::Report*& pReport) {
     // preparing pages.
     const int stran = p_NejmeneStran(*rep);
     if (stran > MaxStran)
-        throw report::Error(QStringLiteral("Sestava má příliš mnoho stran."),
-                            QStringLiteral("Data hlášení by zabrala nejméně %1 stran, zobrazit lze nejvýše %2.")
-                                .arg(DAFormatSettings::FormatFloat(stran, 0, true),
-                                     DAFormatSettings::FormatFloat(MaxStran, 0, true)));
+        throw report::TooManyPages(QStringLiteral("Data hlášení by zabrala nejméně %1 stran, zobrazit lze nejvýše %2.")
+                                       .arg(DAFormatSettings::FormatFloat(stran, 0, true),
+                                            DAFormatSettings::FormatFloat(MaxStran, 0, true)));
     report::PreparedReport prepared;
     report::PrepareOptions volby;
     volby.maxPages = MaxStran;
