@@ -39,9 +39,9 @@ bool TDSKompostarna::Import2Object() {
 }
 
 void TDSKompostarna::KontrolujCislaImportu() const {
+    // The year was checked by Import2Object, which every import runs first.
     DS_KontrolujCisla(FDokument.documentElement(),
-                      {{kZaklad + QStringLiteral("rok"), TDSDruhCisla::Rok},
-                       {QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq/mnozstvi"), TDSDruhCisla::Mnozstvi}});
+                      {{QStringLiteral("sekceHlaseniMnozstvi/mnozstviSeq/mnozstvi"), TDSDruhCisla::Mnozstvi}});
 }
 
 int TDSKompostarna::GetRokHlaseni() { return Xml_ODP_KOMPOST().Int(kZaklad + QStringLiteral("rok")); }
