@@ -105,31 +105,52 @@ class Unpacking {
         auto f = std::make_unique<QTemporaryFile>(QFileInfo(target).absolutePath() + QStringLiteral("/.rozbaleni-XXXXXX"));
         f->setAutoRemove(false);
         if (!f->open()) fail(QStringLiteral("Nelze zapsat soubor %1: %2").arg(target, f->errorString()));
-        m_files.push_back({f->fileName(), target, QFileInfo::exists(target), false});
+        m_files.push_back({f->fileName(), target, QString(), QFileInfo::exists(target), false});
         m_open = std::move(f);
         return m_open.get();
     }
 
-    // Every file in its place; after that nothing is removed.
+    // Every file in its place; after that nothing is removed. A file it replaces is kept
+    // aside until all are placed, so that a failure on the way puts it back.
     void complete() {
         m_open.reset();
         for (File& f : m_files) {
-            if (::rename(QFile::encodeName(f.temp).constData(), QFile::encodeName(f.target).constData()) != 0)
-                fail(QStringLiteral("Nelze zapsat soubor %1: %2").arg(f.target, QString::fromLocal8Bit(strerror(errno))));
+            const QByteArray target = QFile::encodeName(f.target);
+            if (f.existed && QFileInfo(f.target).isDir())
+                fail(QStringLiteral("Nelze zapsat soubor %1: %2").arg(f.target, QString::fromLocal8Bit(strerror(EISDIR))));
+            if (f.existed) {
+                f.aside = f.temp + QStringLiteral(".puvodni");
+                if (::rename(target.constData(), QFile::encodeName(f.aside).constData()) != 0) {
+                    const int err = errno;
+                    f.aside.clear();
+                    fail(QStringLiteral("Nelze zapsat soubor %1: %2").arg(f.target, QString::fromLocal8Bit(strerror(err))));
+                }
+            }
+            if (::rename(QFile::encodeName(f.temp).constData(), target.constData()) != 0) {
+                const int err = errno;
+                if (!f.aside.isEmpty()) ::rename(QFile::encodeName(f.aside).constData(), target.constData());
+                f.aside.clear();
+                fail(QStringLiteral("Nelze zapsat soubor %1: %2").arg(f.target, QString::fromLocal8Bit(strerror(err))));
+            }
             f.placed = true;
         }
+        for (const File& f : m_files)
+            if (!f.aside.isEmpty()) QFile::remove(f.aside);
         m_done = true;
     }
 
   private:
     struct File {
         QString temp, target;
+        QString aside;  // the replaced file while the others are placed
         bool existed = false, placed = false;
     };
     void rollBack() {
         m_open.reset();
         for (auto it = m_files.rbegin(); it != m_files.rend(); ++it) {
             if (!it->placed) QFile::remove(it->temp);
+            else if (!it->aside.isEmpty())
+                ::rename(QFile::encodeName(it->aside).constData(), QFile::encodeName(it->target).constData());
             else if (!it->existed) QFile::remove(it->target);
         }
         for (auto it = m_dirs.rbegin(); it != m_dirs.rend(); ++it) QDir().rmdir(*it);

@@ -378,6 +378,18 @@ TEST_F(Zip, FailedUnpackingLeavesNothing) {
             << c.what;
         EXPECT_EQ(read(path(QStringLiteral("cil/stary.txt"))), QByteArray("puvodni")) << c.what;
     }
+    // A member whose place cannot be taken (a folder stands there) after a file that was
+    // already put in place: the replaced file comes back.
+    write(QStringLiteral("cil/kus/uvnitr.txt"), "obsah");
+    rawZip(QStringLiteral("f.zip"), {{"stary.txt", "novy"}, {"kus", "x"}});
+    boxes.clear();
+    EXPECT_FALSE(TDAZip::p_UnZip(path(QStringLiteral("f.zip")), target));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(read(path(QStringLiteral("cil/stary.txt"))), QByteArray("puvodni"));
+    EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
+              (QStringList{QStringLiteral("kus"), QStringLiteral("stary.txt")}));
+    ASSERT_TRUE(QDir(path(QStringLiteral("cil/kus"))).removeRecursively());
+
     // A sound archive replaces the file and writes its folders; a name as long as the
     // file system allows still fits.
     const QByteArray longName = "d/" + QByteArray(251, 'n') + ".txt";
