@@ -252,11 +252,7 @@ void PreviewWindow::applyZoomMode() {
     showPage();
 }
 
-void PreviewWindow::resizeEvent(QResizeEvent* e) {
-    QDialog::resizeEvent(e);
-    applyZoomMode();
-}
-
+// The view's own resizing (the window's, or the tool bar's wrapping) fits the page again.
 bool PreviewWindow::eventFilter(QObject* watched, QEvent* e) {
     if (m_scroll && watched == m_scroll->viewport() && e->type() == QEvent::Resize) applyZoomMode();
     return QDialog::eventFilter(watched, e);

@@ -85,7 +85,6 @@ class PreviewWindow : public QDialog {
     static std::function<QString(QWidget*, const QString&, const QString&, bool)> FileDialog;
 
   protected:
-    void resizeEvent(QResizeEvent* e) override;
     bool eventFilter(QObject* watched, QEvent* e) override;
 
   private:
