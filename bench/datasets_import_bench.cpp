@@ -1,5 +1,6 @@
-// The import of a large production report against a bare reader that inserts the same
-// rows with one prepared statement each, in one transaction:
+// The import of a large production report against a bare reader that reads the file once
+// and inserts the rows the import stores (the same columns, values and IDs; checked after
+// every run) with one prepared statement each, in one transaction:
 //   200, 2,000 and 20,000 balance lines, a fresh database for every run.
 // Goal: at 20,000 lines at most 2x the bare reader; the cost per line may grow at most
 // 1.3x from one size to the next. Measured as Measure.h says (interleaved rounds,
@@ -10,6 +11,8 @@
 //     datasets_import_bench
 //     datasets_import_bench --memory FILE   (the child: the import's peak kB)
 #include <QApplication>
+#include <QCryptographicHash>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
@@ -18,6 +21,7 @@
 #include <QXmlStreamReader>
 #include <algorithm>
 #include <cstdio>
+#include <map>
 
 #include "../framework/tests/NamedTestDb.h"
 #include "../reports/datasets/tests/fixtures/DatasetyDb.h"
@@ -77,19 +81,40 @@ int radkuSouboru(const QString& pSoubor) {
     return QFileInfo(pSoubor).baseName().toInt();
 }
 
-// Both sides must have stored every balance line.
-void overeno(NamedTestDb& d, const QString& pSoubor, const char* pKdo) {
+// What a side stored: the partners' subject rows and every waste line, each column as
+// text, in the order of their IDs (the reporter's own two rows are named by the import's
+// rules of the register and left out). Both sides must store the same.
+QByteArray ulozeneRadky(NamedTestDb& d, const QString& pSoubor, const char* pKdo) {
     db::Transaction tr(&d.db());
     tr.start();
-    db::Query q(&tr);
-    q.setSql(QStringLiteral("select count(*) from ODPEVI"));
-    q.execQuery();
-    const qint64 n = q.asInt64(0);
-    q.close();
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    qint64 odpadu = 0;
+    for (const char* sql : {"select * from SUBJEKT where ID_SUB > 2 order by ID_SUB",
+                            "select * from ODPEVI order by ID_ODPEVI"}) {
+        db::Query q(&tr);
+        q.setSql(QString::fromLatin1(sql));
+        q.execQuery();
+        const bool odpady = QByteArray(sql).contains("ODPEVI");
+        for (; !q.eof(); q.next()) {
+            for (int c = 0; c < q.fieldCount(); ++c) {
+                h.addData(q.isNull(c) ? QByteArray("\x01") : q.value(c).toString().toUtf8());
+                h.addData(QByteArray("\x00", 1));
+            }
+            if (odpady) ++odpadu;
+        }
+        q.close();
+    }
     tr.commit();
-    if (n != radkuSouboru(pSoubor))
-        throw std::runtime_error(std::string(pKdo) + ": " + std::to_string(n) + " waste records stored, not " +
+    if (odpadu != radkuSouboru(pSoubor))
+        throw std::runtime_error(std::string(pKdo) + ": " + std::to_string(odpadu) + " waste records stored, not " +
                                  std::to_string(radkuSouboru(pSoubor)));
+    return h.result();
+}
+
+// The rows the import stored, by file, for the bare reader to be compared with.
+std::map<QString, QByteArray>& radkyImportu() {
+    static std::map<QString, QByteArray> m;
+    return m;
 }
 
 double nasImport(const QString& pSoubor) {
@@ -100,32 +125,81 @@ double nasImport(const QString& pSoubor) {
     TDS2012_prod ds(pSoubor, &d->db(), QString(), nullptr);
     if (!ds.ImportData(&d->db(), nullptr)) throw std::runtime_error("the import failed");
     const double ms = t.nsecsElapsed() / 1e6;
-    overeno(*d, pSoubor, "import");
+    const QByteArray radky = ulozeneRadky(*d, pSoubor, "import");
+    auto [it, nove] = radkyImportu().emplace(pSoubor, radky);
+    if (!nove && it->second != radky) throw std::runtime_error("the import stored other rows than before");
     return ms;
 }
 
+// The rows the import stores, read from the file in one pass and inserted by one
+// prepared statement each (all columns the import writes, by their parameters' places).
 double holyCtenar(const QString& pSoubor) {
     auto d = databaze();
     QElapsedTimer t;
     t.start();
     QFile f(pSoubor);
-    f.open(QIODevice::ReadOnly);
+    if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("bare reader: cannot open the file");
     QXmlStreamReader r(&f);
     db::Transaction tr(&d->db());
     tr.start();
     db::Query sub(&tr), odp(&tr);
-    sub.setSql(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, ICO, NUTS5, ULICE, "
-                              "OBEC, PSC) values (:ID, :ID, '0', 'F', :NAZEV, :ICO, :ZUJ, :ULICE, 'Praha', '11000')"));
-    odp.setSql(QStringLiteral("insert into ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, KOD_ODP, KTG, KOD_NAKL, MN_PLUS, DATUM) "
-                              "values (:ID, 1, :P, :KOD, 'O', :NAKL, :MN, '2024-12-31')"));
+    sub.setSql(QStringLiteral(
+        "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, ICZ, ICP, ICS, ICOB, INTERNI_ICP, TYPSUB, POZN, NAZEV1, "
+        "NAZEV2, PRIJMENI, JMENO, ULICE, OBEC, PSC, NUTS5, KOD_STAT, ICO, KOD_OKEC, IDENTBEZIC, INFO_ZMEN) values "
+        "(:ID_SUB, :ID_SUBSID, :KOD_PRO, :ICZ, :ICP, :ICS, :ICOB, :INTERNI_ICP, :TYPSUB, :POZN, :NAZEV1, :NAZEV2, "
+        ":PRIJMENI, :JMENO, :ULICE, :OBEC, :PSC, :NUTS5, :KOD_STAT, :ICO, :KOD_OKEC, :IDENTBEZIC, :INFO_ZMEN)"));
+    odp.setSql(QStringLiteral(
+        "insert into ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, KOD_ODP, KTG, KOD_NAKL, MN_PLUS, MN_MINUS, DATUM, ID_UPRES, "
+        "VRAK_ZNACKA, MN_KUS, VRAK_DRUH, ELEKTROSKUP, INFO_ZMEN) values (:ID_ODPEVI, :ID_SUB, :ID_SUBP, :KOD_ODP, "
+        ":KTG, :KOD_NAKL, :MN_PLUS, :MN_MINUS, :DATUM, :ID_UPRES, :VRAK_ZNACKA, :MN_KUS, :VRAK_DRUH, :ELEKTROSKUP, "
+        ":INFO_ZMEN)"));
+    const auto mista = [](db::Query& q) {
+        std::map<QString, int> m;
+        for (const QString& n : q.paramNames()) m[n] = q.paramIndex(n);
+        return m;
+    };
+    const std::map<QString, int> ps = mista(sub), po = mista(odp);
+    const QVariant zadna, import = QStringLiteral("IMPORT_DS2012");
+    const QVariant konecRoku = QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 999));
+    const auto subjekt = [&](qint64 id, const QString& kodPro, const QString& icz, const QString& nazev,
+                             const QString& ulice, const QString& obec, const QString& psc, const QString& zuj,
+                             const QString& ico) {
+        for (const auto& [n, i] : ps) sub.setParam(i, zadna);
+        sub.setParam(ps.at(QStringLiteral("ID_SUB")), id);
+        sub.setParam(ps.at(QStringLiteral("ID_SUBSID")), id);
+        sub.setParam(ps.at(QStringLiteral("KOD_PRO")), kodPro);
+        if (!icz.isEmpty()) sub.setParam(ps.at(QStringLiteral("ICZ")), icz);
+        sub.setParam(ps.at(QStringLiteral("TYPSUB")), QStringLiteral("F"));
+        sub.setParam(ps.at(QStringLiteral("NAZEV1")), nazev);
+        sub.setParam(ps.at(QStringLiteral("ULICE")), ulice);
+        sub.setParam(ps.at(QStringLiteral("OBEC")), obec);
+        sub.setParam(ps.at(QStringLiteral("PSC")), psc);
+        sub.setParam(ps.at(QStringLiteral("NUTS5")), zuj);
+        sub.setParam(ps.at(QStringLiteral("ICO")), ico.toLongLong());
+        sub.setParam(ps.at(QStringLiteral("INFO_ZMEN")), import);
+        sub.execQuery();
+    };
+    for (const QString& n : {QStringLiteral("MN_MINUS"), QStringLiteral("VRAK_ZNACKA"), QStringLiteral("MN_KUS"),
+                             QStringLiteral("VRAK_DRUH"), QStringLiteral("ELEKTROSKUP")})
+        odp.setParam(po.at(n), zadna);
+    odp.setParam(po.at(QStringLiteral("ID_SUB")), 1);
+    odp.setParam(po.at(QStringLiteral("DATUM")), konecRoku);
+    odp.setParam(po.at(QStringLiteral("ID_UPRES")), 0);
+    odp.setParam(po.at(QStringLiteral("INFO_ZMEN")), import);
+    const int pId = po.at(QStringLiteral("ID_ODPEVI")), pP = po.at(QStringLiteral("ID_SUBP")),
+              pKod = po.at(QStringLiteral("KOD_ODP")), pKtg = po.at(QStringLiteral("KTG")),
+              pNakl = po.at(QStringLiteral("KOD_NAKL")), pMn = po.at(QStringLiteral("MN_PLUS"));
     qint64 idOdp = 0;
-    QString kod, nakl, mn, idx, ic, nazev, ulice;
+    int nazvu = 0;
+    QString kod, ktg, nakl, mn, idx, ic, nazev, ulice, cislo, obec, psc, zuj, firma, provozovna, icz;
     while (!r.atEnd()) {
         r.readNext();
         if (r.isStartElement()) {
             const auto n = r.name();
             if (n == QLatin1String("kod")) {
                 (kod.isEmpty() ? kod : nakl) = r.readElementText();
+            } else if (n == QLatin1String("kategorieOdpaduVyberVycet")) {
+                ktg = r.readElementText();
             } else if (n == QLatin1String("celkem")) {
                 mn = r.readElementText();
             } else if (n == QLatin1String("partnerIndex")) {
@@ -134,34 +208,51 @@ double holyCtenar(const QString& pSoubor) {
                 ic = r.readElementText();
             } else if (n == QLatin1String("nazev")) {
                 nazev = r.readElementText();
+                if (++nazvu == 1) firma = nazev;
+                if (nazvu == 2) provozovna = nazev;
             } else if (n == QLatin1String("ulice")) {
                 ulice = r.readElementText();
+            } else if (n == QLatin1String("cisloPopisne")) {
+                cislo = r.readElementText();
+            } else if (n == QLatin1String("obecNazev") || n == QLatin1String("zujNazev")) {
+                obec = r.readElementText();
+            } else if (n == QLatin1String("psc")) {
+                psc = r.readElementText();
+            } else if (n == QLatin1String("iczuj") || n == QLatin1String("zujKod")) {
+                zuj = r.readElementText();
+            } else if (n == QLatin1String("icz")) {
+                icz = r.readElementText(QXmlStreamReader::IncludeChildElements);
             }
         } else if (r.isEndElement()) {
             const auto n = r.name();
             if (n == QLatin1String("bilanceSeq")) {
-                odp.setParam(QStringLiteral("ID"), ++idOdp);
-                odp.setParam(QStringLiteral("P"), idx.toLongLong() + 1);
-                odp.setParam(QStringLiteral("KOD"), kod);
-                odp.setParam(QStringLiteral("NAKL"), nakl);
-                odp.setParam(QStringLiteral("MN"), mn.toDouble());
+                odp.setParam(pId, ++idOdp);
+                odp.setParam(pP, idx.toLongLong() + 2);
+                odp.setParam(pKod, kod);
+                odp.setParam(pKtg, ktg);
+                odp.setParam(pNakl, nakl);
+                odp.setParam(pMn, mn.toDouble());
                 odp.execQuery();
                 nakl.clear();
             } else if (n == QLatin1String("odpadSeq")) {
                 kod.clear();
             } else if (n == QLatin1String("partnerSeq")) {
-                sub.setParam(QStringLiteral("ID"), idx.toLongLong() + 1);
-                sub.setParam(QStringLiteral("NAZEV"), nazev);
-                sub.setParam(QStringLiteral("ICO"), ic.toInt());
-                sub.setParam(QStringLiteral("ZUJ"), QStringLiteral("500054"));
-                sub.setParam(QStringLiteral("ULICE"), ulice);
-                sub.execQuery();
+                subjekt(idx.toLongLong() + 2, QStringLiteral("0"), {}, nazev, ulice + QLatin1Char(' ') + cislo, obec,
+                        psc, zuj, ic);
+            } else if (n == QLatin1String("sekce1")) {
+                // The reporter: the establishment and its seat.
+                subjekt(1, icz, icz, provozovna, {}, {}, {}, QStringLiteral("000000"), ic);
+                subjekt(2, QStringLiteral("0"), {}, firma, ulice + QLatin1Char(' ') + cislo, obec, psc, zuj, ic);
             }
         }
     }
+    if (r.hasError()) throw std::runtime_error("bare reader: " + r.errorString().toStdString());
     tr.commit();
     const double ms = t.nsecsElapsed() / 1e6;
-    overeno(*d, pSoubor, "bare reader");
+    const QByteArray radky = ulozeneRadky(*d, pSoubor, "bare reader");
+    const auto it = radkyImportu().find(pSoubor);
+    if (it == radkyImportu().end()) throw std::runtime_error("bare reader: no import of the file to compare with");
+    if (it->second != radky) throw std::runtime_error("the bare reader stored other rows than the import");
     return ms;
 }
 
@@ -197,6 +288,7 @@ int main(int argc, char** argv) {
         for (int n : {kZaklad, kZaklad * 10, kZaklad * 100}) {
             const QString soubor = zprava(dir.filePath(QStringLiteral("%1.xml").arg(n)), n);
             nejvetsi = soubor;
+            nasImport(soubor);  // the rows the bare reader's are compared with
             strany.push_back(std::make_unique<bench::Side>("import", [soubor] { return nasImport(soubor); }));
             strany.push_back(std::make_unique<bench::Side>("bare reader", [soubor] { return holyCtenar(soubor); }));
             vse.push_back(strany[strany.size() - 2].get());

@@ -118,28 +118,28 @@ bool TDS2012::p_KontrolaSidelSubjektu() {
     memSub->setFiltered(false);
     QHash<QString, qint64> sidla;
     sidla.reserve(memSub->recordCount());
+    // The establishments without a seat, in the table's order; each is then taken by its
+    // ID (what one does adds only seats, which need none).
+    std::vector<qint64> bezSidla;
     {
-        const TPole ico(*memSub, "ico"), kodPro(*memSub, "kodPro"), idSub(*memSub, "idSub");
-        for (memSub->first(); !memSub->eof(); memSub->next())
-            sidla.insert(klicSidla(ico.get(*memSub).toString(), kodPro.get(*memSub).toString()),
-                         idSub.get(*memSub).toLongLong());
+        const TPole ico(*memSub, "ico"), kodPro(*memSub, "kodPro"), idSub(*memSub, "idSub"),
+            sid(*memSub, "idSubSid");
+        for (memSub->first(); !memSub->eof(); memSub->next()) {
+            const QString pro = kodPro.get(*memSub).toString();
+            const qint64 id = idSub.get(*memSub).toLongLong();
+            sidla.insert(klicSidla(ico.get(*memSub).toString(), pro), id);
+            if (sid.get(*memSub).toLongLong() < 1 && pro != QLatin1String("0")) bezSidla.push_back(id);
+        }
     }
 
     BezFiltru konec(memSub);
-    const int sid = memSub->fieldIndex(QStringLiteral("idSubSid"));
-    const int kodPro = memSub->fieldIndex(QStringLiteral("kodPro"));
-    const auto bezSidla = [sid, kodPro](const db::DataSet&, const QVector<QVariant>& v) {
-        return v.value(sid).toLongLong() < 1 && v.value(kodPro).toString() != QLatin1String("0");
-    };
-    filtr(memSub, bezSidla);
-    const int celkem = memSub->recordCount();
-    p_NastavProgressMaximum(celkem);
-    while (true) {
-        filtr(memSub, bezSidla);
-        memSub->first();
-        if (memSub->eof()) break;
-        p_NastavProgress(QStringLiteral("Probíhá kontrola sídel subjektů ..."), celkem - memSub->recordCount());
+    p_NastavProgressMaximum(int(bezSidla.size()));
+    for (size_t k = 0; k < bezSidla.size(); ++k) {
+        p_NastavProgress(QStringLiteral("Probíhá kontrola sídel subjektů ..."), int(k));
         try {
+            memSub->setFiltered(false);
+            if (!memSub->locate(QStringLiteral("idSub"), bezSidla[k]))
+                throw DAerror::Exception(QStringLiteral("Provozovna %1 zmizela z pomocné tabulky!").arg(bezSidla[k]));
             if (memSub->value(QStringLiteral("ico")).isNull())
                 throw DAerror::Exception(
                     QStringLiteral("Pro subjekt s názvem '%1' nelze najít sídlo!").arg(t(*memSub, "nazev1")));
@@ -211,12 +211,12 @@ bool TDS2012::p_KontrolaSidelSubjektu() {
 bool TDS2012::p_KontrolaVyplneniZuj() {
     if (!memSub) return false;
     BezFiltru konec(memSub);
-    const int nuts5 = memSub->fieldIndex(QStringLiteral("nuts5"));
-    filtr(memSub, [nuts5](const db::DataSet&, const QVector<QVariant>& v) { return v.value(nuts5).toString().isEmpty(); });
-    memSub->first();
-    if (!memSub->eof())
-        throw DAerror::Exception(QStringLiteral("Některé subjekty nemají vyplněný údaj '%1'!\r\nNapř. subjekt '%2'.")
-                                     .arg(QStringLiteral("ZÚJ"), t(*memSub, "nazev1")));
+    memSub->setFiltered(false);
+    const TPole nuts5(*memSub, "nuts5");
+    for (memSub->first(); !memSub->eof(); memSub->next())
+        if (nuts5.get(*memSub).toString().isEmpty())
+            throw DAerror::Exception(QStringLiteral("Některé subjekty nemají vyplněný údaj '%1'!\r\nNapř. subjekt '%2'.")
+                                         .arg(QStringLiteral("ZÚJ"), t(*memSub, "nazev1")));
     return true;
 }
 

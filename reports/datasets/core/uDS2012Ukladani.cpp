@@ -380,12 +380,12 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
                                   ":INFO_ZMEN)")
                  : kFirmaInsert);
     p_ZapisDbSession(FDb);
-    // The values of the current subject by field index (looked up once, not per subject).
+    // The values of the current subject by field index (looked up once, not per subject);
+    // a row is read field by field, only the fields stored.
     TIndexyJmen indexy;
-    QVector<QVariant> radek;  // the values of the current row, read once for the row
-    const auto v = [&indexy, &radek](const db::DataSet& ds, const char* pole) {
+    const auto v = [&indexy](const db::DataSet& ds, const char* pole) {
         const int k = indexy.najdi(pole, [&] { return ds.fieldIndex(QString::fromLatin1(pole)); });
-        return k < 0 ? ds.value(QString::fromLatin1(pole)) : radek.value(k);
+        return k < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(k);
     };
     const auto t = [&v](const db::DataSet& ds, const char* pole) { return v(ds, pole).toString(); };
     const auto i = [&v](const db::DataSet& ds, const char* pole) { return celeCislo(v(ds, pole)); };
@@ -395,19 +395,24 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
         q.setParam(parametry.najdi(nazev, [&] { return q.paramIndex(QString::fromLatin1(nazev)); }), hodnota);
     };
     QHash<qint64, QString> druhSidla;
+    // The seats first, then the establishments: two walks of the table, each taking the
+    // rows of its kind (a seat is its own seat), read by the two fields alone.
+    const int poleIdSub = memSub->fieldIndex(QStringLiteral("idSub"));
+    const int poleIdSubSid = memSub->fieldIndex(QStringLiteral("idSubSid"));
+    const auto jeSidlo = [&] {
+        return celeCislo(memSub->value(poleIdSub)) == celeCislo(memSub->value(poleIdSubSid));
+    };
+    memSub->setFiltered(false);
+    memSub->setFilter(nullptr);
+    int sidel = 0;
+    for (memSub->first(); !memSub->eof(); memSub->next())
+        if (jeSidlo()) ++sidel;
     const auto pruchod = [&](bool sidla) -> bool {
-        const int poleIdSub = memSub->fieldIndex(QStringLiteral("idSub"));
-        const int poleIdSubSid = memSub->fieldIndex(QStringLiteral("idSubSid"));
-        memSub->setFilter([sidla, poleIdSub, poleIdSubSid](const db::DataSet&, const QVector<QVariant>& v) {
-            const bool sidlo = v.value(poleIdSub).toLongLong() == v.value(poleIdSubSid).toLongLong();
-            return sidlo == sidla;
-        });
-        memSub->setFiltered(true);
-        p_NastavProgressMaximum(memSub->recordCount());
+        p_NastavProgressMaximum(sidla ? sidel : memSub->recordCount() - sidel);
         int n = 0;
         for (memSub->first(); !memSub->eof(); memSub->next()) {
+            if (jeSidlo() != sidla) continue;
             ++n;
-            radek = memSub->recordValues();
             p_NastavProgress(sidla ? QStringLiteral("Probíhá ukládání sídel ...")
                                    : QStringLiteral("Probíhá ukládání provozoven ..."),
                              n);
@@ -464,10 +469,7 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
         zpracujZpravy();
         return true;
     };
-    const bool ok = pruchod(true) && pruchod(false);
-    memSub->setFiltered(false);
-    memSub->setFilter(nullptr);
-    return ok;
+    return pruchod(true) && pruchod(false);
 }
 
 bool TDS2012::p_UlozSubjektDoDb(db::Database* pImportDatabase, TSubjekt pSubjekt) {
@@ -574,12 +576,12 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
                                   ":ODP_VRKPOCET, :ODP_VRKKTG, :ODP_ELSKUP, :ODP_POZN)"));
     memOdp->setFiltered(false);
     p_NastavProgressMaximum(memOdp->recordCount());
-    // The values of the current line by field index (looked up once, not per line).
+    // The values of the current line by field index (looked up once, not per line); a
+    // line is read field by field, only the fields stored.
     TIndexyJmen indexy;
-    QVector<QVariant> radek;  // the values of the current row, read once for the row
-    const auto v = [&indexy, &radek](const db::DataSet& ds, const char* pole) {
+    const auto v = [&indexy](const db::DataSet& ds, const char* pole) {
         const int k = indexy.najdi(pole, [&] { return ds.fieldIndex(QString::fromLatin1(pole)); });
-        return k < 0 ? ds.value(QString::fromLatin1(pole)) : radek.value(k);
+        return k < 0 ? ds.value(QString::fromLatin1(pole)) : ds.value(k);
     };
     const auto t = [&v](const db::DataSet& ds, const char* pole) { return v(ds, pole).toString(); };
     // Parameters by position (looked up once, not per line).
@@ -592,7 +594,6 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
     int n = 0;
     for (memOdp->first(); !memOdp->eof(); memOdp->next()) {
         ++n;
-        radek = memOdp->recordValues();
         p_NastavProgress(QStringLiteral("Probíhá ukládání odpadů ..."), n);
         if (!pImportDatabase->connected()) return false;
         const QString kodOdp = t(*memOdp, "kodOdp");
