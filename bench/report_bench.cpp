@@ -23,8 +23,23 @@
 // Preparation alone, each size in a process of its own (in one process the larger size
 // would find the memory the smaller left, and the comparison would measure the
 // allocator): the table at 500, 5,000 and 50,000 rows, the master-detail report at 20,
-// 200 and 2,000 masters; the cost per row may grow at most 1.3x from one size to the
-// next.
+// 200 and 2,000 masters, against a bare loop that holds the same pages (a
+// PreparedReport whose items it copies from one item per memo, the texts taken from the
+// tables by row and column index; checked item by item against the layer's pages). The
+// layer's cost per row may grow at most 1.3x more than the bare loop's from one size to
+// the next; each side's own growth is printed. Why against a bare loop: the prepared
+// pages hold about 300 bytes per cell (the item and its text), 77 MB at 50,000 rows, and
+// the first preparation in a process pays the page faults of that fresh memory (perf: a
+// third of its time; warm, 5,000 and 50,000 rows cost the same per row). A size that
+// repeats its unit within the 100 ms counted mostly memory the unit before had freed,
+// the 50,000 rows took a single unit and counted all of it: the cost per row rose by
+// the faults alone, and by the heap's luck (a heap whose top is free gives the memory
+// back to the system after each unit, and the next pays the faults again). So each child
+// keeps the memory freed in its heap (as memdataset_bench does) and runs one unit
+// unmeasured before it measures: every size and side counts preparations that reuse the
+// memory of the one before, and what the layer's own work adds per row at the larger
+// sizes shows against the bare loop's. The first preparation of each process, on fresh
+// memory, is printed beside as a note (both sides pay its faults alike).
 //
 // Peak memory of the export of 2,000 pages, each way in a process of its own, over the
 // bare loop's: goal at most 10 KB per page while preparing (nothing of a page is kept);
@@ -34,10 +49,15 @@
 // time); exit code 1 when a goal is missed, 2 when some work failed.
 //
 //     report_bench
-//     report_bench --prepare KIND ROWS   (the child: milliseconds per preparation;
-//                                         KIND table or detail, ROWS rows or masters)
+//     report_bench --prepare KIND ROWS   (the child: milliseconds per preparation and
+//                                         of the first one; KIND table or detail, ROWS
+//                                         rows or masters)
+//     report_bench --hold KIND ROWS      (the child: the same for the bare loop that
+//                                         holds the same pages)
 //     report_bench --memory WAY ROWS     (the child: peak kB over the start; WAY
 //                                         prepared, streaming or bare)
+#include <malloc.h>
+
 #include <QApplication>
 #include <QFile>
 #include <QProcess>
@@ -354,9 +374,123 @@ void compare(bench::Verdicts& v, const char* what, Ways& w) {
                                 alone.figure.min() / bare.figure.min(), alone.figure.median() / bare.figure.median()));
 }
 
-// The child: preparations of the kind and size until 100 ms, milliseconds per
-// preparation on stdout.
-int prepareChild(const QByteArray& kind, int rows) {
+// --- Bare loops that hold the pages -------------------------------------------------
+
+// The item the layer makes of a memo of the template, without its text and place.
+report::DrawItem itemOf(const report::Report& r, const QString& memo) {
+    const auto* m = static_cast<const report::MemoView*>(r.findObject(memo));
+    if (!m) throw std::runtime_error("no memo " + memo.toStdString());
+    report::DrawItem it;
+    it.name = m->Name;
+    it.font = m->font;
+    it.frame = m->frame;
+    it.fill = m->Fill;
+    it.printable = m->Printable;
+    it.hAlign = m->hAlign;
+    it.vAlign = m->vAlign;
+    it.wordWrap = m->WordWrap;
+    return it;
+}
+
+// A new A4 page with room for `items` items.
+report::PreparedPage& addPage(report::PreparedReport& out, size_t items) {
+    report::PreparedPage& p = out.pages.emplace_back();
+    p.width = 210 * report::kUnitsPerMm;
+    p.height = 297 * report::kUnitsPerMm;
+    p.items.reserve(items);
+    return p;
+}
+
+// The table's pages: the captions, then the rows below them, cells by index.
+void holdTable(const report::Report& r, report::MemTable& t, report::PreparedReport& out) {
+    report::DrawItem captions[kColumns], cells[kColumns];
+    for (int c = 0; c < kColumns; ++c) {
+        captions[c] = itemOf(r, QStringLiteral("h%1").arg(c));
+        captions[c].text = QStringLiteral("Sloupec %1").arg(c);
+        cells[c] = itemOf(r, QStringLiteral("m%1").arg(c));
+    }
+    const BarePage page;
+    const int rows = t.rowCount();
+    const int rowsPerPage = int((page.bottom - page.top - kHeaderHeight) / kRowHeight);
+    for (int first = 0; first < rows; first += rowsPerPage) {
+        const int last = std::min(rows, first + rowsPerPage);
+        report::PreparedPage& p = addPage(out, size_t(kColumns * (last - first + 1)));
+        for (int c = 0; c < kColumns; ++c) {
+            report::DrawItem& it = p.items.emplace_back(captions[c]);
+            it.rect = QRectF(page.left + c * kColumnWidth, page.top, kColumnWidth, kRowHeight);
+        }
+        for (int row = first; row < last; ++row) {
+            t.setRow(row);
+            const double y = page.top + kHeaderHeight + (row - first) * kRowHeight;
+            for (int c = 0; c < kColumns; ++c) {
+                report::DrawItem& it = p.items.emplace_back(cells[c]);
+                it.rect = QRectF(page.left + c * kColumnWidth, y, kColumnWidth, kRowHeight);
+                it.text = t.valueAt(c).toString();
+            }
+        }
+    }
+}
+
+// The master-detail pages: the detail rows of master m lie at m * 10 ... m * 10 + 9.
+void holdDetail(const report::Report& r, MasterDetail& md, report::PreparedReport& out) {
+    const report::DrawItem name = itemOf(r, QStringLiteral("mN")), code = itemOf(r, QStringLiteral("mK")),
+                           amount = itemOf(r, QStringLiteral("mQ"));
+    const BarePage page;
+    const size_t perPage = size_t((page.bottom - page.top) / 20) * 2;
+    report::PreparedPage* p = &addPage(out, perPage);
+    double y = page.top;
+    auto row = [&] {
+        if (y + 20 > page.bottom + 0.01) {
+            p = &addPage(out, perPage);
+            y = page.top;
+        }
+    };
+    auto add = [&](const report::DrawItem& proto, double left, double width, const QVariant& value) {
+        report::DrawItem& it = p->items.emplace_back(proto);
+        it.rect = QRectF(page.left + left, y, width, 20);
+        it.text = value.toString();
+    };
+    for (int m = 0; m < md.master.rowCount(); ++m) {
+        md.master.setRow(m);
+        row();
+        add(name, 0, 500, md.master.valueAt(1));
+        y += 20;
+        for (int k = 0; k < kDetailPerMaster; ++k) {
+            md.detail.setRow(m * kDetailPerMaster + k);
+            row();
+            add(code, 40, 150, md.detail.valueAt(1));
+            add(amount, 200, 150, md.detail.valueAt(2));
+            y += 20;
+        }
+    }
+}
+
+// Whether the bare loop holds the layer's pages: the same pages, items, texts and places.
+void checkHeld(const char* what, const report::PreparedReport& layer, const report::PreparedReport& bare) {
+    auto fail = [&](const std::string& why) {
+        throw std::runtime_error(std::string(what) + ": the bare loop's pages differ from the layer's: " + why);
+    };
+    if (layer.pages.size() != bare.pages.size())
+        fail(std::to_string(bare.pages.size()) + " pages, not " + std::to_string(layer.pages.size()));
+    for (size_t i = 0; i < layer.pages.size(); ++i) {
+        const auto& a = layer.pages[i].items;
+        const auto& b = bare.pages[i].items;
+        if (a.size() != b.size()) fail("page " + std::to_string(i + 1) + " has " + std::to_string(b.size()) + " items");
+        for (size_t k = 0; k < a.size(); ++k) {
+            const QRectF d(a[k].rect.topLeft() - b[k].rect.topLeft(), a[k].rect.size() - b[k].rect.size());
+            if (a[k].text != b[k].text || a[k].name != b[k].name || !(a[k].font == b[k].font) ||
+                std::abs(d.x()) > 0.01 || std::abs(d.y()) > 0.01 || std::abs(d.width()) > 0.01 ||
+                std::abs(d.height()) > 0.01)
+                fail("page " + std::to_string(i + 1) + ", item " + std::to_string(k + 1) + " (" +
+                     a[k].text.toStdString() + " / " + b[k].text.toStdString() + ")");
+        }
+    }
+}
+
+// The child: one preparation of the kind and size unmeasured, then preparations until
+// 100 ms (`bare`: the bare loop's pages); on stdout the milliseconds per preparation and
+// those of the first one. The heap keeps what a unit frees for the next.
+int prepareChild(const QByteArray& kind, int rows, bool bare = false) {
     report::Report rr;
     report::MemTable t(QStringLiteral("t"));
     std::unique_ptr<MasterDetail> md;
@@ -371,14 +505,24 @@ int prepareChild(const QByteArray& kind, int rows) {
         rr.registerDataSource(&t);
     }
     const int expected = kind == "detail" ? 0 : (rows + 49) / 50;
+    mallopt(M_TRIM_THRESHOLD, 1 << 30);
+    mallopt(M_MMAP_THRESHOLD, 1 << 30);
     bench::Side s("prepare", [&] {
         report::PreparedReport p;
-        const double ms = bench::timed([&] { report::prepare(rr, p); });
+        const double ms = bench::timed([&] {
+            if (!bare)
+                report::prepare(rr, p);
+            else if (md)
+                holdDetail(rr, *md, p);
+            else
+                holdTable(rr, t, p);
+        });
         if (p.pageCount() == 0 || (expected > 0 && p.pageCount() != expected)) throw std::runtime_error("wrong page count");
         return ms;
     });
+    const double first = s.unit();
     bench::measure({&s}, 1);
-    std::printf("%.4f\n", s.figure.min());
+    std::printf("%.4f %.4f\n", s.figure.min(), first);
     return 0;
 }
 
@@ -431,6 +575,8 @@ int main(int argc, char** argv) {
     QApplication app(argc, argv);
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--prepare" && i + 2 < argc) return prepareChild(QByteArray(argv[i + 1]), atoi(argv[i + 2]));
+        if (QByteArray(argv[i]) == "--hold" && i + 2 < argc)
+            return prepareChild(QByteArray(argv[i + 1]), atoi(argv[i + 2]), true);
         if (QByteArray(argv[i]) == "--memory" && i + 2 < argc) return memoryChild(QByteArray(argv[i + 1]), atoi(argv[i + 2]));
     }
     QTemporaryDir dir;
@@ -468,26 +614,72 @@ int main(int argc, char** argv) {
         v.failed("report export", e.what());
     }
 
-    // Preparation alone, each size in a fresh process, the sizes taking turns.
+    // Preparation alone against the bare loop holding the same pages, each size and side
+    // in a fresh process, all taking turns; first the bare loop's pages checked against
+    // the layer's.
+    try {
+        report::MemTable t(QStringLiteral("t"));
+        fill(t, 5000);
+        report::Report r;
+        build(r);
+        r.registerDataSource(&t);
+        report::PreparedReport layer, held;
+        report::prepare(r, layer);
+        holdTable(r, t, held);
+        checkHeld("table", layer, held);
+        MasterDetail md(200);
+        report::Report rd;
+        buildDetail(rd);
+        rd.registerDataSource(&md.master);
+        rd.registerDataSource(&md.detail);
+        report::PreparedReport layerDetail, heldDetail;
+        report::prepare(rd, layerDetail);
+        holdDetail(rd, md, heldDetail);
+        checkHeld("master-detail", layerDetail, heldDetail);
+    } catch (const std::exception& e) {
+        v.failed("bare loops of the preparation", e.what());
+    }
     auto growth = [&](const char* what, const char* kind, int small, int rowsEach) {
         try {
             std::vector<std::unique_ptr<bench::Side>> sides;
-            std::vector<bench::Side*> all;
-            for (int n : {small, small * 10, small * 100}) {
-                sides.push_back(std::make_unique<bench::Side>(std::to_string(n), [kind, n] {
-                    bool ok = false;
-                    const double ms =
-                        child({QStringLiteral("--prepare"), QString::fromLatin1(kind), QString::number(n)}).toDouble(&ok);
-                    if (!ok) throw std::runtime_error("no time from the child");
-                    return ms;
-                }));
-                all.push_back(sides.back().get());
-            }
+            std::vector<bench::Side*> layer, bare, all;
+            std::vector<std::unique_ptr<bench::Figure>> firsts;  // parallel to `all`
+            for (const char* way : {"--prepare", "--hold"})
+                for (int n : {small, small * 10, small * 100}) {
+                    const bool isBare = QByteArray(way) == "--hold";
+                    firsts.push_back(std::make_unique<bench::Figure>());
+                    bench::Figure* firstMs = firsts.back().get();
+                    sides.push_back(std::make_unique<bench::Side>(
+                        isBare ? "bare loop" : "report layer", [way, kind, n, firstMs] {
+                            const QStringList times =
+                                child({QString::fromLatin1(way), QString::fromLatin1(kind), QString::number(n)})
+                                    .split(' ');
+                            bool ok = times.size() == 2, okFirst = false;
+                            const double ms = ok ? times[0].toDouble(&ok) : 0;
+                            if (ok) firstMs->ms.push_back(times[1].toDouble(&okFirst));
+                            if (!ok || !okFirst) throw std::runtime_error("no time from the child");
+                            return ms;
+                        }));
+                    (isBare ? bare : layer).push_back(sides.back().get());
+                    all.push_back(sides.back().get());
+                }
             bench::measure(all, bench::kRounds, 0);
-            v.growth(std::string(what) + " preparation",
-                     {{long(small) * rowsEach, all[0]}, {long(small) * 10 * rowsEach, all[1]},
-                      {long(small) * 100 * rowsEach, all[2]}},
-                     "rows");
+            auto sizes = [&](const std::vector<bench::Side*>& s) {
+                return bench::Verdicts::Sizes{{long(small) * rowsEach, s[0]},
+                                              {long(small) * 10 * rowsEach, s[1]},
+                                              {long(small) * 100 * rowsEach, s[2]}};
+            };
+            v.growthAgainst(std::string(what) + " preparation", sizes(layer), sizes(bare), "rows");
+            for (size_t k = 0; k < 2; ++k) {
+                std::string text = std::string(what) + " preparation, the first in its process (fresh memory), " +
+                                   all[3 * k]->name + ":";
+                for (size_t i = 0; i < 3; ++i) {
+                    const long rows = long(small) * rowsEach * (i == 0 ? 1 : i == 1 ? 10 : 100);
+                    text += bench::format(" %.4f ms per 1,000 rows at %ld%s", firsts[3 * k + i]->min() * 1000.0 / double(rows),
+                                          rows, i < 2 ? "," : " (min)");
+                }
+                v.note(text);
+            }
         } catch (const std::exception& e) {
             v.failed(std::string(what) + " preparation", e.what());
         }
