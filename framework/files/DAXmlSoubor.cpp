@@ -6,6 +6,13 @@
 #include <QRegularExpression>
 #include <QXmlStreamReader>
 #include <atomic>
+#include <condition_variable>
+#include <deque>
+#include <exception>
+#include <mutex>
+#include <thread>
+#include <utility>
+#include <vector>
 
 #include "DAFormatSettings.h"
 
@@ -291,34 +298,114 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy) {
     QFile f(pSoubor);
     otevri(f, pSoubor);
-    TStavba stavba(pCesty);
-    QDomDocument kus;
-    QDomNode kam;
-    int cesta = -1, od = 0;  // the path of the element being built and its depth
-    bool dost = false;
+    // A thread of its own reads the file and builds the elements while the caller's
+    // thread handles them in the file's order: the reading of a large report overlaps
+    // its import. They are handed over in batches of kDavka (a thread woken for each
+    // element would cost more than the element), at most kDavek batches on the way, so
+    // the memory stays bounded whatever the file's size. An element's document is in one
+    // thread's hands at a time, and the reader also frees the documents the caller is
+    // done with (their memory is its thread's). An error of the file reaches the caller
+    // after the elements before it, as when read in turn.
+    using TDavka = std::vector<std::pair<int, QDomDocument>>;
+    constexpr size_t kDavka = 16, kDavek = 4;
+    struct TFronta {
+        std::mutex m;
+        std::condition_variable zmena;
+        std::deque<TDavka> davky;
+        std::vector<TDavka> hotove;  // batches handled, for the reader to free
+        std::exception_ptr chyba;    // what stopped the reading
+        bool precteno = false;       // the reading ended (at the end of the file or on an error)
+        bool dost = false;           // the caller wants no more elements
+    } fronta;
     struct TKonec {};
-    try {
-        pruchod(f, pSoubor, {}, [&](const QXmlStreamReader& r) {
-            stavba.cesta(r);
-            if (od == 0 && r.isStartElement()) {
-                cesta = stavba.cestaOtevreneho();
-                if (cesta < 0) return;
-                od = stavba.hloubka();
-                kus = QDomDocument();
-                kam = QDomNode();
+    std::thread ctenar([&] {
+        TDavka davka;
+        std::vector<TDavka> uvolnit;
+        // Hands the batch over once there is room (false: the caller wants no more).
+        const auto predej = [&] {
+            {
+                std::unique_lock<std::mutex> l(fronta.m);
+                fronta.zmena.wait(l, [&] { return fronta.davky.size() < kDavek || fronta.dost; });
+                if (fronta.dost) return false;
+                fronta.davky.push_back(std::move(davka));
+                uvolnit.swap(fronta.hotove);
             }
-            if (od == 0) return;
-            stavba.token(r, kus, kam);
-            if (r.isEndElement() && stavba.hloubka() < od) {
-                od = 0;
-                dost = !pKazdy(cesta, kus.documentElement());
-                kus = QDomDocument();
-                kam = QDomNode();
-                if (dost) throw TKonec{};
+            fronta.zmena.notify_all();
+            davka = TDavka();
+            davka.reserve(kDavka);
+            uvolnit.clear();
+            return true;
+        };
+        try {
+            TStavba stavba(pCesty);
+            QDomDocument kus;
+            QDomNode kam;
+            int cesta = -1, od = 0;  // the path of the element being built and its depth
+            davka.reserve(kDavka);
+            pruchod(f, pSoubor, {}, [&](const QXmlStreamReader& r) {
+                stavba.cesta(r);
+                if (od == 0 && r.isStartElement()) {
+                    cesta = stavba.cestaOtevreneho();
+                    if (cesta < 0) return;
+                    od = stavba.hloubka();
+                }
+                if (od == 0) return;
+                stavba.token(r, kus, kam);
+                if (r.isEndElement() && stavba.hloubka() < od) {
+                    od = 0;
+                    davka.emplace_back(cesta, kus);
+                    kus = QDomDocument();
+                    kam = QDomNode();
+                    if (davka.size() >= kDavka && !predej()) throw TKonec{};
+                }
+            });
+            if (!davka.empty()) predej();
+        } catch (const TKonec&) {
+            // the caller had enough
+        } catch (...) {
+            // The elements read before the fault go to the caller first.
+            const std::lock_guard<std::mutex> l(fronta.m);
+            if (!davka.empty() && !fronta.dost) fronta.davky.push_back(std::move(davka));
+            fronta.chyba = std::current_exception();
+        }
+        {
+            const std::lock_guard<std::mutex> l(fronta.m);
+            fronta.precteno = true;
+        }
+        fronta.zmena.notify_all();
+        // What the caller still holds is freed after the caller let go of it (below).
+    });
+    // However the caller's side ends (done, enough, an error of its own), the reading
+    // is stopped and waited for before the file and the queue go.
+    struct TKonecCteni {
+        TFronta& q;
+        std::thread& t;
+        ~TKonecCteni() {
+            {
+                const std::lock_guard<std::mutex> l(q.m);
+                q.dost = true;
             }
-        });
-    } catch (const TKonec&) {
-        // the caller had enough
+            q.zmena.notify_all();
+            t.join();
+        }
+    } konecCteni{fronta, ctenar};
+    for (;;) {
+        TDavka davka;
+        {
+            std::unique_lock<std::mutex> l(fronta.m);
+            fronta.zmena.wait(l, [&] { return !fronta.davky.empty() || fronta.precteno; });
+            if (fronta.davky.empty()) {
+                if (fronta.chyba) std::rethrow_exception(fronta.chyba);
+                return;
+            }
+            davka = std::move(fronta.davky.front());
+            fronta.davky.pop_front();
+        }
+        fronta.zmena.notify_all();
+        for (const auto& [cesta, dokument] : davka)
+            if (!pKazdy(cesta, dokument.documentElement())) return;
+        const std::lock_guard<std::mutex> l(fronta.m);
+        fronta.hotove.push_back(std::move(davka));
     }
 }
 

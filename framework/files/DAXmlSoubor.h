@@ -97,7 +97,9 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby = {});
 // The elements at pCesty (paths below the root, as TVolby::Vynechat) one at a time in the
 // file's order, each the root element of a document of its own that lives for the call:
 // pKazdy gets the index of the path and the element, false stops the walk. The file goes
-// through the same checks again (it may have changed); raises as Zkontroluj.
+// through the same checks again (it may have changed); raises as Zkontroluj. The file is
+// read ahead by a thread of the walk's own (at most 80 elements ahead); pKazdy runs on
+// the caller's thread.
 void Projdi(const QString& pSoubor, const QStringList& pCesty,
             const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy);
 // The same without raising: false with the Czech message in pChyba.

@@ -244,4 +244,60 @@ TEST_F(XmlSoubor, TheGuardsHoldWhenListsAreLeftOutOrWalked) {
     }
 }
 
+// A walk of many elements (read ahead by a thread of the walk's own): every element in
+// the file's order with its own content, a fault of the file only after all elements
+// before it, and the walk over when the caller stops or fails, however much is left.
+TEST_F(XmlSoubor, AWalkOfManyElementsKeepsTheFilesOrder) {
+    constexpr int kPrvku = 1000;
+    QByteArray telo;
+    for (int i = 1; i <= kPrvku; ++i)
+        telo += (i % 3 ? "<o><k>" : "<p><k>") + QByteArray::number(i) + (i % 3 ? "</k></o>" : "</k></p>");
+    const QString cely = soubor(QStringLiteral("mnoho.xml"), "<r><s>" + telo + "</s></r>");
+    // A fault past element 700: the closing tag of element 701 does not match.
+    QByteArray chybne = telo;
+    chybne.insert(chybne.indexOf("<k>701</k>") + 10, "</x>");
+    const QString zly = soubor(QStringLiteral("zly.xml"), "<r><s>" + chybne + "</s></r>");
+    const QStringList cesty{QStringLiteral("s/o"), QStringLiteral("s/p")};
+
+    struct Pripad {
+        const char* popis;
+        QString soubor;
+        int dost;            // the element after which the caller stops (0: never)
+        bool vlastniChyba;   // the caller stops by an error of its own
+        int videno;          // elements the caller gets
+        bool chybaSouboru;   // the walk ends with the file's error
+    };
+    const Pripad pripady[] = {
+        {"the whole file", cely, 0, false, kPrvku, false},
+        {"a fault of the file", zly, 0, false, 700, true},
+        {"enough after 5", cely, 5, false, 5, false},
+        {"an error of the caller's at 40", cely, 40, true, 40, false},
+    };
+    for (const Pripad& c : pripady) {
+        int videno = 0;
+        bool poradi = true;
+        bool chybaSouboru = false, chybaVolajiciho = false;
+        try {
+            DAXmlSoubor::Projdi(c.soubor, cesty, [&](int cesta, const QDomElement& e) {
+                ++videno;
+                const int cislo = e.firstChildElement(QStringLiteral("k")).text().toInt();
+                poradi = poradi && cislo == videno && cesta == (cislo % 3 ? 0 : 1);
+                if (c.dost && videno == c.dost) {
+                    if (c.vlastniChyba) throw DAerror::Exception(QStringLiteral("volající"));
+                    return false;
+                }
+                return true;
+            });
+        } catch (const DAXmlSoubor::EXmlSoubor&) {
+            chybaSouboru = true;
+        } catch (const DAerror::Exception& e) {
+            chybaVolajiciho = e.message() == QStringLiteral("volající");
+        }
+        EXPECT_EQ(videno, c.videno) << c.popis;
+        EXPECT_TRUE(poradi) << c.popis;
+        EXPECT_EQ(chybaSouboru, c.chybaSouboru) << c.popis;
+        EXPECT_EQ(chybaVolajiciho, c.vlastniChyba) << c.popis;
+    }
+}
+
 }  // namespace
