@@ -67,21 +67,16 @@ quint64 schemaGeneration() {
     return g_schemaGeneration.load();
 }
 
-unsigned char* RowArena::allocate(size_t n) {
-    if (m_used + n > m_size) {
-        // The first chunk is small (a screen of rows stays in the heap, without a mapping
-        // of its own to make and undo), the next ones double up to kChunk. The rows are
-        // written whole, so the chunks are not cleared first.
-        const size_t grown = m_chunks.empty() ? kFirstChunk : std::min(kChunk, m_size * 2);
-        const size_t size = std::max(grown, n);
-        m_chunks.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
-        m_size = size;
-        m_used = 0;
-    }
-    unsigned char* p = m_chunks.back().get() + m_used;
-    m_used += n;
-    m_total += n;
-    return p;
+void RowArena::newChunk(size_t n) {
+    // The first chunk is small (a screen of rows stays in the heap, without a mapping
+    // of its own to make and undo), the next ones double up to kChunk. The rows are
+    // written whole, so the chunks are not cleared first.
+    const size_t grown = m_chunks.empty() ? kFirstChunk : std::min(kChunk, m_size * 2);
+    const size_t size = std::max(grown, n);
+    m_chunks.push_back(std::make_unique_for_overwrite<unsigned char[]>(size));
+    m_chunk = m_chunks.back().get();
+    m_size = size;
+    m_used = 0;
 }
 
 Qt::Alignment fieldAlignment(FieldType type) {

@@ -32,11 +32,26 @@ namespace internal {
 // Storage of compact rows: chunks that are never moved, so rows keep their address.
 class RowArena {
   public:
-    unsigned char* allocate(size_t n);
+    unsigned char* allocate(size_t n) {
+        if (m_used + n > m_size) newChunk(n);
+        unsigned char* p = m_chunk + m_used;
+        m_used += n;
+        m_total += n;
+        return p;
+    }
+    // Takes back the block allocate(n) returned last (a row that turned out not to fit
+    // the compact form after all).
+    void giveBack(const unsigned char* p, size_t n) {
+        if (p + n != m_chunk + m_used) return;
+        m_used -= n;
+        m_total -= n;
+    }
     size_t bytes() const { return m_total; }
 
   private:
+    void newChunk(size_t n);
     std::vector<std::unique_ptr<unsigned char[]>> m_chunks;
+    unsigned char* m_chunk = nullptr;  // the last chunk, where blocks are taken from
     size_t m_used = 0, m_size = 0, m_total = 0;
 };
 
@@ -488,7 +503,7 @@ struct DataSet::Impl {
     void memFollowMaster();
     // Adds a posted row at the end or in its place in the current order; values: the
     // row's values when an index needs them (null: no index).
-    void memAddRow(DsRecord r, const QVector<QVariant>* values);
+    void memAddRow(DsRecord&& r, const QVector<QVariant>* values);
     // The row as a compact row in the arena (DataSetMemoryRows.cpp); false when a value
     // is of a kind a compact row does not keep (or, for RowValues, not as its field keeps it).
     // pReuse: a compact row's block that the row may take again when it is large enough

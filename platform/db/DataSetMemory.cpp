@@ -474,16 +474,17 @@ void DataSet::appendRecord(const QVariantList& values) {
     d->memAddRow(std::move(r), &v);
 }
 
-void DataSet::Impl::memAddRow(DsRecord r, const QVector<QVariant>* values) {
+void DataSet::Impl::memAddRow(DsRecord&& r, const QVector<QVariant>* values) {
     const Bookmark id = nextId++;
     const qint64 seq = nextSeq++;
-    const int p = currentIndex >= 0 ? memSortedPos(*values, seq, -1) : int(records.size());
-    const bool atEnd = p == int(records.size());
+    const int n = int(records.size());
+    const int p = currentIndex >= 0 ? memSortedPos(*values, seq, -1) : n;
+    const bool atEnd = p == n;
     viewRaw.clear();
     r.id = id;
     r.seq = seq;
     if (atEnd) {
-        if (consecutive && id != baseId + Bookmark(records.size())) invalidateIds();
+        if (consecutive && id != baseId + Bookmark(n)) invalidateIds();
         if (rowByIdValid) rowById[id] = p;
         records.push_back(std::move(r));
         if (!textCache.empty()) textCache.clear();
@@ -503,13 +504,15 @@ void DataSet::Impl::memAddRow(DsRecord r, const QVector<QVariant>* values) {
             row = viewRowOfPhys(p);
         }
     }
-    if (cur < 0 && count() > 0) {
+    // The rows now seen (the records one more than before).
+    const int rows = filterOn ? count() : n + 1;
+    if (cur < 0 && rows > 0) {
         cur = 0;
         bof = eof = false;
     } else if (row >= 0 && row <= cur) {
         ++cur;  // the current record stays current
     }
-    if (row >= 0) notify(Change::RecordInserted, row);
+    if (row >= 0 && !listeners.empty()) notify(Change::RecordInserted, row);
 }
 
 // ---------------------------------------------------------------------------

@@ -72,19 +72,51 @@ T slotValue(const unsigned char* slot) {
 }
 
 // A block for a row of n fields and texts of this many bytes, its field count written.
-unsigned char* newRow(std::unique_ptr<internal::RowArena>& arena, size_t n, size_t textBytes) {
-    if (!arena) arena = std::make_unique<internal::RowArena>();
+inline unsigned char* newRow(std::unique_ptr<internal::RowArena>& arena, size_t n, size_t textBytes) {
+    if (!arena) [[unlikely]]
+        arena = std::make_unique<internal::RowArena>();
     unsigned char* row = arena->allocate(roundUp8(headerSize(n) + 8 * n + textBytes));
     const quint16 count = quint16(n);
     std::memcpy(row, &count, 2);
     return row;
 }
 
+// Copies n bytes; the short texts of codes and names (up to 32 bytes) by two fixed-size
+// copies that overlap, without a call of memcpy.
+inline void copyBytes(unsigned char* to, const void* from0, size_t n) {
+    const auto* from = static_cast<const unsigned char*>(from0);
+    if (n > 32) {
+        std::memcpy(to, from, n);
+    } else if (n >= 16) {
+        unsigned char head[16], tail[16];
+        std::memcpy(head, from, 16);
+        std::memcpy(tail, from + n - 16, 16);
+        std::memcpy(to, head, 16);
+        std::memcpy(to + n - 16, tail, 16);
+    } else if (n >= 8) {
+        quint64 head, tail;
+        std::memcpy(&head, from, 8);
+        std::memcpy(&tail, from + n - 8, 8);
+        std::memcpy(to, &head, 8);
+        std::memcpy(to + n - 8, &tail, 8);
+    } else if (n >= 4) {
+        quint32 head, tail;
+        std::memcpy(&head, from, 4);
+        std::memcpy(&tail, from + n - 4, 4);
+        std::memcpy(to, &head, 4);
+        std::memcpy(to + n - 4, &tail, 4);
+    } else if (n >= 2) {
+        quint16 head;
+        std::memcpy(&head, from, 2);
+        std::memcpy(to, &head, 2);
+    }
+}
+
 // Writes the text into the row at `at` and its slot; returns the place after it.
 size_t putText(unsigned char* row, unsigned char* slot, size_t at, const QString& s) {
     const auto len = quint32(s.size());
     putSlot(slot, quint64(at) | (quint64(len) << 32));
-    std::memcpy(row + at, s.constData(), size_t(len) * 2);
+    copyBytes(row + at, s.constData(), size_t(len) * 2);
     return at + size_t(len) * 2;
 }
 
@@ -165,73 +197,71 @@ bool DataSet::Impl::memEncode(DsRecord& r, const RowValue* values, int count) {
     // or cut goes its way), and a NULL in a required field is for appendRecord to refuse.
     const size_t n = fields.size();
     if (count != serverFields || n != size_t(serverFields) || n > 0xffff) return false;
+    // The block is sized by the texts given and written in one pass over the values; a
+    // value its field does not keep as given gives the block back. QVariants and string
+    // literals are for the caller to read first.
     size_t textBytes = 0;
+    for (int i = 0; i < count; ++i) {
+        const RowValue::Kind kind = values[i].kind();
+        if (kind == RowValue::Text)
+            textBytes += size_t(values[i].text().size()) * 2;
+        else if (kind == RowValue::Other || kind == RowValue::Utf8)
+            return false;
+    }
+    const size_t bytes = roundUp8(headerSize(n) + 8 * n + textBytes);
+    unsigned char* row = newRow(arena, n, textBytes);
+    unsigned char* kinds = row + 2;
+    unsigned char* cells = row + headerSize(n);
+    size_t at = headerSize(n) + 8 * n;
     for (int i = 0; i < count; ++i) {
         const DataSetField& f = fields[size_t(i)];
         const RowValue& v = values[i];
+        unsigned char* slot = cells + 8 * size_t(i);
         bool kept = false;
         switch (v.kind()) {
             case RowValue::Null:
                 kept = !f.required;
+                kinds[i] = kNull;
                 break;
             case RowValue::Int:
                 kept = f.type == FieldType::BigInt ||
                        (f.type == FieldType::Integer && v.integer() >= std::numeric_limits<qint32>::min() &&
                         v.integer() <= std::numeric_limits<qint32>::max()) ||
                        (f.type == FieldType::SmallInt && v.integer() >= -32768 && v.integer() <= 32767);
-                break;
-            case RowValue::Real:
-                kept = f.type == FieldType::Double || f.type == FieldType::Float;
-                break;
-            case RowValue::Bool:
-                kept = f.type == FieldType::Boolean;
-                break;
-            case RowValue::Date:
-                kept = f.type == FieldType::Date && v.date().isValid();
-                break;
-            case RowValue::Text:
-                kept = f.type == FieldType::BlobText ||
-                       ((f.type == FieldType::Char || f.type == FieldType::VarChar) &&
-                        (f.size <= 0 || v.text().size() <= f.size));
-                if (kept && !v.text().isNull()) textBytes += size_t(v.text().size()) * 2;
-                break;
-            case RowValue::Other:
-            case RowValue::Utf8:
-                break;
-        }
-        if (!kept) return false;
-    }
-    unsigned char* row = newRow(arena, n, textBytes);
-    unsigned char* kinds = row + 2;
-    unsigned char* cells = row + headerSize(n);
-    size_t at = headerSize(n) + 8 * n;
-    for (int i = 0; i < count; ++i) {
-        unsigned char* slot = cells + 8 * size_t(i);
-        const RowValue& v = values[i];
-        switch (v.kind()) {
-            case RowValue::Int:
                 kinds[i] = kLongLong;
                 putSlot(slot, v.integer());
                 break;
             case RowValue::Real:
+                kept = f.type == FieldType::Double || f.type == FieldType::Float;
                 kinds[i] = kDouble;
                 putSlot(slot, v.real());
                 break;
             case RowValue::Bool:
+                kept = f.type == FieldType::Boolean;
                 kinds[i] = kBool;
                 putSlot(slot, v.integer());
                 break;
             case RowValue::Date:
+                kept = f.type == FieldType::Date && v.date().isValid();
                 kinds[i] = kDate;
                 putSlot(slot, v.integer());
                 break;
-            case RowValue::Text:
-                kinds[i] = v.text().isNull() ? kNullText : kText;
-                if (kinds[i] == kText) at = putText(row, slot, at, v.text());
+            case RowValue::Text: {
+                const QString& t = v.text();
+                kept = f.type == FieldType::BlobText || ((f.type == FieldType::Char || f.type == FieldType::VarChar) &&
+                                                         (f.size <= 0 || t.size() <= f.size));
+                if (!kept) break;
+                kinds[i] = t.isNull() ? kNullText : kText;
+                if (kinds[i] == kText) at = putText(row, slot, at, t);
                 break;
-            default:
-                kinds[i] = kNull;
+            }
+            case RowValue::Other:
+            case RowValue::Utf8:
                 break;
+        }
+        if (!kept) {
+            arena->giveBack(row, bytes);
+            return false;
         }
     }
     r.raw = row;
@@ -323,31 +353,31 @@ static DataSet::RowValue plainValue(const DataSet::RowValue& v) {
 }
 
 void DataSet::appendRow(const RowValue* values, int count) {
-    d->requireActive();
+    if (!d->active) d->requireActive();
     if (d->memory && d->indexes.empty()) {
         // No key to check or order to keep: straight into a compact row.
-        d->checkBrowseMode();
+        if (d->editing()) d->checkBrowseMode();
         DsRecord r;
+        bool encoded = d->memEncode(r, values, count);
         constexpr int kInPlace = 32;
-        bool others = false;
-        for (int i = 0; i < count && !others; ++i)
-            others = values[i].kind() == RowValue::Other || values[i].kind() == RowValue::Utf8;
-        bool encoded = false;
-        if (!others) {
-            encoded = d->memEncode(r, values, count);
-        } else if (count <= kInPlace) {
-            // QVariants read as the plain values they hold, string literals as texts.
-            RowValue plain[kInPlace];
-            QString texts[kInPlace];
-            for (int i = 0; i < count; ++i) {
-                if (values[i].kind() == RowValue::Utf8) {
-                    texts[i] = QString::fromUtf8(values[i].utf8());
-                    plain[i] = RowValue(texts[i]);
-                } else {
-                    plain[i] = plainValue(values[i]);
+        if (!encoded && count <= kInPlace) {
+            bool others = false;
+            for (int i = 0; i < count && !others; ++i)
+                others = values[i].kind() == RowValue::Other || values[i].kind() == RowValue::Utf8;
+            if (others) {
+                // QVariants read as the plain values they hold, string literals as texts.
+                RowValue plain[kInPlace];
+                QString texts[kInPlace];
+                for (int i = 0; i < count; ++i) {
+                    if (values[i].kind() == RowValue::Utf8) {
+                        texts[i] = QString::fromUtf8(values[i].utf8());
+                        plain[i] = RowValue(texts[i]);
+                    } else {
+                        plain[i] = plainValue(values[i]);
+                    }
                 }
+                encoded = d->memEncode(r, plain, count);
             }
-            encoded = d->memEncode(r, plain, count);
         }
         if (encoded) {
             d->memAddRow(std::move(r), nullptr);

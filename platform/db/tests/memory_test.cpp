@@ -949,3 +949,70 @@ TEST(MemoryDataSet, APostedRowIsCompactAgainInItsOwnBlockWhenItFits) {
     ASSERT_TRUE(ds.locate("NAZEV", "Žďár nad Sázavou"));
     EXPECT_EQ(ds.value("KOD").toString(), QStringLiteral("A2"));
 }
+
+// appendValues writes a compact row in one pass and gives its block back when a later
+// value turns out not to be kept as given (a text too long, a number of another type, a
+// number too big for its field): the rows before and after stay as written, a refused
+// row leaves the arena as it was, and every row ends as the same row given as a
+// QVariantList. Enough rows to run through several chunks of the arena.
+TEST(MemoryDataSet, ARowRefusedLateByTheCompactFormLeavesTheRowsAroundItAsWritten) {
+    const auto define = [](DataSet& ds) {
+        ds.addField("KOD", FieldType::VarChar, 6);
+        ds.addField("NAZEV", FieldType::VarChar, 60);
+        ds.addField("POCET", FieldType::SmallInt);
+        ds.addField("MNOZ", FieldType::Double);
+        ds.addField("DEN", FieldType::Date);
+        ds.addField("POZN", FieldType::VarChar, 8);
+        ds.createDataSet();
+    };
+    DataSet byValues, byList;
+    define(byValues);
+    define(byList);
+    const QDate den(2024, 5, 1);
+    const QString nic, prazdny(""), dlouha("POZNÁMKA DLOUHÁ");
+    constexpr int kRows = 3000;
+    for (int i = 0; i < kRows; ++i) {
+        const QString kod = QString("K%1").arg(i);
+        const QString nazev = QString("Obec číslo %1 ").arg(i).repeated(1 + i % 3);
+        const QString pozn = QString("P%1").arg(i % 100);
+        switch (i % 4) {
+            case 0:  // every value as its field keeps it
+                byValues.appendValues(kod, nazev, i % 1000, 1.5, den, pozn);
+                byList.appendRecord(QVariantList{kod, nazev, i % 1000, 1.5, den, pozn});
+                break;
+            case 1:  // the last text too long: cut, after two texts were written
+                byValues.appendValues(kod, nazev, 5, 2.0, den, dlouha);
+                byList.appendRecord(QVariantList{kod, nazev, 5, 2.0, den, dlouha});
+                break;
+            case 2:  // an integer for the float field: converted
+                byValues.appendValues(kod, nazev, 7, 3, den.addDays(i), pozn);
+                byList.appendRecord(QVariantList{kod, nazev, 7, 3, den.addDays(i), pozn});
+                break;
+            default:  // NULLs, a NULL text beside an empty one
+                byValues.appendValues(kod, nic, nullptr, nullptr, nullptr, prazdny);
+                byList.appendRecord(QVariantList{kod, nic, QVariant(), QVariant(), QVariant(), prazdny});
+                break;
+        }
+        if (i % 7 == 0) {
+            // Too big for the small integer, after the texts: refused, nothing kept.
+            const size_t bytes = byValues.impl()->arena->bytes();
+            EXPECT_THROW(byValues.appendValues(kod, nazev, 40000, 1.0, den, pozn), db::FbError);
+            EXPECT_EQ(byValues.impl()->arena->bytes(), bytes) << "row " << i;
+        }
+    }
+    ASSERT_EQ(byValues.recordCount(), kRows);
+    ASSERT_EQ(byList.recordCount(), kRows);
+    for (int r = 0; r < kRows; ++r)
+        for (int i = 0; i < byValues.fieldCount(); ++i) {
+            SCOPED_TRACE(QString("row %1 field %2").arg(r).arg(i).toStdString());
+            EXPECT_EQ(byValues.valueAt(r, i).metaType(), byList.valueAt(r, i).metaType());
+            EXPECT_EQ(byValues.valueAt(r, i), byList.valueAt(r, i));
+        }
+    for (const db::DsRecord& r : byValues.impl()->records) EXPECT_FALSE(r.held);
+    EXPECT_EQ(byValues.valueAt(1, 5), QVariant(QString("POZNÁMKA")));
+    EXPECT_EQ(byValues.valueAt(2, 3), QVariant(3.0));
+    EXPECT_TRUE(byValues.valueAt(3, 1).toString().isNull());
+    EXPECT_FALSE(byValues.valueAt(3, 5).toString().isNull());
+    EXPECT_EQ(byValues.valueAt(3, 5), QVariant(QString("")));
+    EXPECT_EQ(byValues.valueAt(kRows - 1, 0), QVariant(QString("K2999")));
+}
