@@ -17,8 +17,10 @@
 // the bare loop's writer does. It used to build the whole document in memory, copy it
 // to add the information dictionary and copy it again into the file: it now writes
 // into the file as it goes and appends the dictionary as an update (written last, from
-// the trailer it keeps). Nothing else is left to take out: the export of prepared
-// pages alone runs at the bare loop's time.
+// the trailer it keeps). A memo's text was shaped twice (laid out, then shaped again
+// when drawn) and its font looked up in the font database for every cell: the layout now
+// keeps its glyphs for the drawing and the last font is kept. Nothing else is left to
+// take out: the export of prepared pages alone runs at the bare loop's time.
 //
 // Preparation alone, each size in a process of its own (in one process the larger size
 // would find the memory the smaller left, and the comparison would measure the

@@ -43,6 +43,23 @@ const QImage& measureDevice() {
     }();
     return device;
 }
+
+// The font a memo's text is laid out in, bound to the measuring device. The last one
+// is kept: the memos of a report share a few fonts, and a font kept keeps the font
+// engine it found (a new QFont looks it up in the font database again).
+const QFont& measureFont(const Font& font) {
+    thread_local struct {
+        bool valid = false;
+        Font key;
+        QFont font;
+    } last;
+    if (!last.valid || !(last.key == font)) {
+        last.font = QFont(toQFont(font, 1.0), &measureDevice());
+        last.key = font;
+        last.valid = true;
+    }
+    return last.font;
+}
 }  // namespace
 
 TextRuns splitBoldRuns(const QString& text) {
@@ -78,8 +95,11 @@ QString plainText(const DrawItem& item) { return item.boldTags ? splitBoldRuns(i
 std::unique_ptr<QTextLayout> layoutMemoText(const QString& plain, bool boldTags,
                                             const std::vector<std::pair<int, int>>& bold, const Font& font,
                                             double width, bool wordWrap, HAlign align, double* height) {
-    const QFont qfont = toQFont(font, 1.0);
+    const QFont qfont = measureFont(font);
     auto layout = std::make_unique<QTextLayout>(layoutText(plain), qfont, const_cast<QImage*>(&measureDevice()));
+    // The glyphs stay after endLayout: drawing the layout would otherwise itemize and
+    // shape every line a second time.
+    layout->setCacheEnabled(true);
     QList<QTextLayout::FormatRange> formats;
     for (const auto& b : bold) {
         QTextLayout::FormatRange fr;

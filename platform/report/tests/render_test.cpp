@@ -341,6 +341,31 @@ TEST(ReportRender, StretchingMemoMovesWhatLiesBelow) {
     EXPECT_NEAR(next.top(), below.bottom(), 0.01) << "the next band starts below the grown band";
 }
 
+// Memos side by side whose fonts take turns: each text is measured in its own font, the
+// same text in the same font at the same width as high as the first time.
+TEST(ReportRender, StretchingMemosOfTurningFontsEachMeasuredInTheirOwn) {
+    Report r;
+    loadTemplate(r, reporttest::templateXml(QStringLiteral(
+                        "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"20\">"
+                        "<Memo Name=\"mSmall\" Width=\"80\" Height=\"20\" FontSize=\"8\" Stretch=\"1\">[Dlouhy]</Memo>"
+                        "<Memo Name=\"mLarge\" Left=\"100\" Width=\"80\" Height=\"20\" FontSize=\"16\" Stretch=\"1\">[Dlouhy]</Memo>"
+                        "<Memo Name=\"mSmallAgain\" Left=\"200\" Width=\"80\" Height=\"20\" FontSize=\"8\" Stretch=\"1\">[Dlouhy]</Memo>"
+                        "</Band>"),
+                    QStringLiteral("<Variable Name=\"Dlouhy\" Value=\"'jedna dvě tři čtyři pět šest sedm osm devět deset'\"/>")));
+    PreparedReport p;
+    prepare(r, p);
+    ASSERT_EQ(p.pageCount(), 1);
+    auto height = [&](const char* n) {
+        for (const DrawItem& it : p.pages[0].items)
+            if (it.name == QLatin1String(n)) return it.rect.height();
+        return 0.0;
+    };
+    const double small = height("mSmall"), large = height("mLarge"), again = height("mSmallAgain");
+    EXPECT_GT(small, 20) << "the text wraps into more lines than the memo holds";
+    EXPECT_GT(large, 1.5 * small) << "twice the size: taller lines and more of them";
+    EXPECT_NEAR(again, small, 0.01);
+}
+
 TEST(ReportRender, UnknownNamesAreErrorsOfTheTemplate) {
     Report r;
     loadTemplate(r, reporttest::templateXml(QStringLiteral(
