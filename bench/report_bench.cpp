@@ -612,35 +612,22 @@ int main(int argc, char** argv) {
         rd.registerDataSource(&md.detail);
         Ways dw{rd, dir.path(), [&](const QString& f) { bareDetail(f, md); }};
         compare(v, "master-detail", dw);
+
+        // The bare loops of the preparation below hold the layer's pages.
+        report::PreparedReport layer, held, layerDetail, heldDetail;
+        report::prepare(r, layer);
+        holdTable(r, table, held);
+        checkHeld("table", layer, held);
+        report::prepare(rd, layerDetail);
+        holdDetail(rd, md, heldDetail);
+        checkHeld("master-detail", layerDetail, heldDetail);
     } catch (const std::exception& e) {
         v.failed("report export", e.what());
     }
 
     // Preparation alone against the bare loop holding the same pages, each size and side
-    // in a fresh process, all taking turns; first the bare loop's pages checked against
-    // the layer's.
-    try {
-        report::MemTable t(QStringLiteral("t"));
-        fill(t, 5000);
-        report::Report r;
-        build(r);
-        r.registerDataSource(&t);
-        report::PreparedReport layer, held;
-        report::prepare(r, layer);
-        holdTable(r, t, held);
-        checkHeld("table", layer, held);
-        MasterDetail md(200);
-        report::Report rd;
-        buildDetail(rd);
-        rd.registerDataSource(&md.master);
-        rd.registerDataSource(&md.detail);
-        report::PreparedReport layerDetail, heldDetail;
-        report::prepare(rd, layerDetail);
-        holdDetail(rd, md, heldDetail);
-        checkHeld("master-detail", layerDetail, heldDetail);
-    } catch (const std::exception& e) {
-        v.failed("bare loops of the preparation", e.what());
-    }
+    // in a fresh process, all taking turns (the bare loop's pages were checked against
+    // the layer's above).
     auto growth = [&](const char* what, const char* kind, int small, int rowsEach) {
         try {
             std::vector<std::unique_ptr<bench::Side>> sides;

@@ -81,35 +81,33 @@ inline unsigned char* newRow(std::unique_ptr<internal::RowArena>& arena, size_t 
     return row;
 }
 
-// Copies n bytes; the short texts of codes and names (up to 32 bytes) by two fixed-size
-// copies that overlap, without a call of memcpy.
+// Copies n bytes, n from sizeof(T) to twice that, by two copies of T that overlap.
+template <typename T>
+inline void copyOverlapping(unsigned char* to, const unsigned char* from, size_t n) {
+    T head, tail;
+    std::memcpy(&head, from, sizeof(T));
+    std::memcpy(&tail, from + n - sizeof(T), sizeof(T));
+    std::memcpy(to, &head, sizeof(T));
+    std::memcpy(to + n - sizeof(T), &tail, sizeof(T));
+}
+
+// Copies n bytes; the short texts of codes and names (up to 32 bytes) by fixed-size
+// copies, without a call of memcpy.
 inline void copyBytes(unsigned char* to, const void* from0, size_t n) {
+    struct Bytes16 {
+        unsigned char b[16];
+    };
     const auto* from = static_cast<const unsigned char*>(from0);
-    if (n > 32) {
+    if (n > 32)
         std::memcpy(to, from, n);
-    } else if (n >= 16) {
-        unsigned char head[16], tail[16];
-        std::memcpy(head, from, 16);
-        std::memcpy(tail, from + n - 16, 16);
-        std::memcpy(to, head, 16);
-        std::memcpy(to + n - 16, tail, 16);
-    } else if (n >= 8) {
-        quint64 head, tail;
-        std::memcpy(&head, from, 8);
-        std::memcpy(&tail, from + n - 8, 8);
-        std::memcpy(to, &head, 8);
-        std::memcpy(to + n - 8, &tail, 8);
-    } else if (n >= 4) {
-        quint32 head, tail;
-        std::memcpy(&head, from, 4);
-        std::memcpy(&tail, from + n - 4, 4);
-        std::memcpy(to, &head, 4);
-        std::memcpy(to + n - 4, &tail, 4);
-    } else if (n >= 2) {
-        quint16 head;
-        std::memcpy(&head, from, 2);
-        std::memcpy(to, &head, 2);
-    }
+    else if (n >= 16)
+        copyOverlapping<Bytes16>(to, from, n);
+    else if (n >= 8)
+        copyOverlapping<quint64>(to, from, n);
+    else if (n >= 4)
+        copyOverlapping<quint32>(to, from, n);
+    else if (n >= 2)
+        copyOverlapping<quint16>(to, from, n);
 }
 
 // Writes the text into the row at `at` and its slot; returns the place after it.
