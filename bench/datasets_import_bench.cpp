@@ -161,22 +161,30 @@ double holyCtenar(const QString& pSoubor) {
     const std::map<QString, int> ps = mista(sub), po = mista(odp);
     const QVariant zadna, import = QStringLiteral("IMPORT_DS2012");
     const QVariant konecRoku = QDateTime(QDate(2024, 12, 31), QTime(23, 59, 59, 999));
+    // The columns every subject leaves NULL are set once; the others by their places.
+    for (const char* n : {"ICP", "ICS", "ICOB", "INTERNI_ICP", "POZN", "NAZEV2", "PRIJMENI", "JMENO", "KOD_STAT",
+                          "KOD_OKEC", "IDENTBEZIC"})
+        sub.setParam(ps.at(QString::fromLatin1(n)), zadna);
+    sub.setParam(ps.at(QStringLiteral("TYPSUB")), QStringLiteral("F"));
+    sub.setParam(ps.at(QStringLiteral("INFO_ZMEN")), import);
+    const int sId = ps.at(QStringLiteral("ID_SUB")), sSid = ps.at(QStringLiteral("ID_SUBSID")),
+              sPro = ps.at(QStringLiteral("KOD_PRO")), sIcz = ps.at(QStringLiteral("ICZ")),
+              sNazev = ps.at(QStringLiteral("NAZEV1")), sUlice = ps.at(QStringLiteral("ULICE")),
+              sObec = ps.at(QStringLiteral("OBEC")), sPsc = ps.at(QStringLiteral("PSC")),
+              sZuj = ps.at(QStringLiteral("NUTS5")), sIco = ps.at(QStringLiteral("ICO"));
     const auto subjekt = [&](qint64 id, const QString& kodPro, const QString& icz, const QString& nazev,
                              const QString& ulice, const QString& obec, const QString& psc, const QString& zuj,
                              const QString& ico) {
-        for (const auto& [n, i] : ps) sub.setParam(i, zadna);
-        sub.setParam(ps.at(QStringLiteral("ID_SUB")), id);
-        sub.setParam(ps.at(QStringLiteral("ID_SUBSID")), id);
-        sub.setParam(ps.at(QStringLiteral("KOD_PRO")), kodPro);
-        if (!icz.isEmpty()) sub.setParam(ps.at(QStringLiteral("ICZ")), icz);
-        sub.setParam(ps.at(QStringLiteral("TYPSUB")), QStringLiteral("F"));
-        sub.setParam(ps.at(QStringLiteral("NAZEV1")), nazev);
-        sub.setParam(ps.at(QStringLiteral("ULICE")), ulice);
-        sub.setParam(ps.at(QStringLiteral("OBEC")), obec);
-        sub.setParam(ps.at(QStringLiteral("PSC")), psc);
-        sub.setParam(ps.at(QStringLiteral("NUTS5")), zuj);
-        sub.setParam(ps.at(QStringLiteral("ICO")), ico.toLongLong());
-        sub.setParam(ps.at(QStringLiteral("INFO_ZMEN")), import);
+        sub.setParam(sId, id);
+        sub.setParam(sSid, id);
+        sub.setParam(sPro, kodPro);
+        sub.setParam(sIcz, icz.isEmpty() ? zadna : QVariant(icz));
+        sub.setParam(sNazev, nazev);
+        sub.setParam(sUlice, ulice.isEmpty() ? zadna : QVariant(ulice));
+        sub.setParam(sObec, obec.isEmpty() ? zadna : QVariant(obec));
+        sub.setParam(sPsc, psc.isEmpty() ? zadna : QVariant(psc));
+        sub.setParam(sZuj, zuj);
+        sub.setParam(sIco, ico.toLongLong());
         sub.execQuery();
     };
     for (const QString& n : {QStringLiteral("MN_MINUS"), QStringLiteral("VRAK_ZNACKA"), QStringLiteral("MN_KUS"),
