@@ -3,12 +3,18 @@
 // A side is one way of doing the work (the program's layer, the bare loop a user could
 // write instead). Each round runs every side once, the sides taking turns in going
 // first; in a round a side repeats its unit of work until it has run at least 100 ms
-// and counts the time per unit. The best of seven rounds decides (a shared machine
-// slows a round now and then; the best round is the one it left alone), the median is
-// printed beside it. Times are wall-clock: what the user waits for.
+// and counts the time per unit. Seven rounds are run. Times are wall-clock: what the
+// user waits for.
+//
+// A comparison is decided round by round: the sides of one round ran back to back,
+// under the same load of the machine, so the ratio of their times in that round is
+// what the layer costs over the other side; the median of the seven rounds' ratios
+// decides (a round that a shared machine slowed for one side only moves one ratio of
+// seven). Beside it stand the ratio of the two sides' best rounds and of their medians,
+// and each side's best and median time.
 //
 // Each figure ends in a verdict line,
-//     VERDICT <bench> | <what>: <value> (median <value>), goal <= <goal>: OK | OVER
+//     VERDICT <bench> | <what>: <value> (best <value>, medians <value>), goal <= <goal>: OK | OVER
 // a figure with no goal that belongs beside them (memory, another way of the same
 // work) in
 //     NOTE <bench> | <text>
@@ -46,18 +52,39 @@ double timed(F&& f) {
     return double(t.nsecsElapsed()) / 1e6;
 }
 
+// The median of some values (0 of none).
+inline double medianOf(std::vector<double> pValues) {
+    if (pValues.empty()) return 0;
+    std::sort(pValues.begin(), pValues.end());
+    const size_t n = pValues.size();
+    return n % 2 ? pValues[n / 2] : (pValues[n / 2 - 1] + pValues[n / 2]) / 2;
+}
+
 // One figure: the time per unit of work of each round.
 struct Figure {
     std::vector<double> ms;
     double min() const { return ms.empty() ? 0 : *std::min_element(ms.begin(), ms.end()); }
-    double median() const {
-        if (ms.empty()) return 0;
-        std::vector<double> s = ms;
-        std::sort(s.begin(), s.end());
-        const size_t n = s.size();
-        return n % 2 ? s[n / 2] : (s[n / 2 - 1] + s[n / 2]) / 2;
-    }
+    double median() const { return medianOf(ms); }
 };
+
+// The ratio of two figures round by round (figures measured together have one time a
+// round each); empty when they were not measured together or a time is missing.
+inline std::vector<double> roundRatios(const Figure& pA, const Figure& pB) {
+    std::vector<double> r;
+    if (pA.ms.size() != pB.ms.size()) return r;
+    for (size_t i = 0; i < pA.ms.size(); ++i) {
+        if (pA.ms[i] <= 0 || pB.ms[i] <= 0) return {};
+        r.push_back(pA.ms[i] / pB.ms[i]);
+    }
+    return r;
+}
+
+// The median of the rounds' ratios; of figures not measured together, the ratio of
+// their medians.
+inline double pairedRatio(const Figure& pA, const Figure& pB) {
+    const std::vector<double> r = roundRatios(pA, pB);
+    return r.empty() ? (pB.median() > 0 ? pA.median() / pB.median() : 0) : medianOf(r);
+}
 
 // A side: its name and one unit of its work, which returns the milliseconds to count
 // (what it prepares before or clears after is not counted). A unit that fails throws.
@@ -115,27 +142,29 @@ class Verdicts {
   public:
     explicit Verdicts(std::string pBench) : m_bench(std::move(pBench)) {}
 
-    // A ratio of two figures, the best of each deciding; the medians' ratio beside it.
+    // A ratio of two figures, decided by the median of the rounds' ratios; the ratio of
+    // the best rounds and of the medians beside it.
     bool ratio(const std::string& pWhat, const Side& pLayer, const Side& pBare, double pGoal) {
         const Figure& l = pLayer.figure;
         const Figure& b = pBare.figure;
         if (l.ms.empty() || b.ms.empty() || b.min() <= 0) return failed(pWhat, "no time measured");
         std::printf("  %s: %s min %.2f ms median %.2f ms; %s min %.2f ms median %.2f ms\n", pWhat.c_str(),
                     pLayer.name.c_str(), l.min(), l.median(), pBare.name.c_str(), b.min(), b.median());
-        return verdict(pWhat + " (" + pLayer.name + " / " + pBare.name + ")", l.min() / b.min(),
-                       l.median() / b.median(), pGoal);
+        rounds(pWhat, roundRatios(l, b));
+        return verdict(pWhat + " (" + pLayer.name + " / " + pBare.name + ")", pairedRatio(l, b),
+                       l.min() / b.min(), l.median() / b.median(), pGoal);
     }
 
     // A value with its goal (memory, a count).
     bool atMost(const std::string& pWhat, double pValue, double pGoal, const char* pUnit = "") {
-        return line(pWhat, pValue, -1, pGoal, pUnit);
+        return line(pWhat, pValue, pGoal, pUnit);
     }
 
     using Sizes = std::vector<std::pair<long, const Side*>>;
 
     // Growth: the cost per unit at x1, x10 and x100 of the smallest size; between
-    // neighbours at most pGoal (1.3: a cost that grows with the size shows at once).
-    // pGoal 0: printed only.
+    // neighbours at most pGoal (1.3: a cost that grows with the size shows at once),
+    // decided round by round as a ratio is. pGoal 0: printed only.
     bool growth(const std::string& pWhat, const Sizes& pSizes, const char* pUnit, double pGoal = 1.3) {
         bool ok = true;
         for (const auto& [size, side] : pSizes)
@@ -145,47 +174,62 @@ class Verdicts {
         for (size_t i = 1; i < pSizes.size(); ++i) {
             const auto& [s0, a] = pSizes[i - 1];
             const auto& [s1, b] = pSizes[i];
-            if (a->figure.ms.empty() || b->figure.ms.empty()) {
+            if (a->figure.ms.empty() || b->figure.ms.empty() || a->figure.min() <= 0) {
                 ok = failed(pWhat, "no time measured") && ok;
                 continue;
             }
-            const double per0 = a->figure.min() / double(s0), per1 = b->figure.min() / double(s1);
-            const double med0 = a->figure.median() / double(s0), med1 = b->figure.median() / double(s1);
+            const double sizes = double(s0) / double(s1);
+            const double paired = pairedRatio(b->figure, a->figure) * sizes;
+            const double best = b->figure.min() / a->figure.min() * sizes;
+            const double medians = b->figure.median() / a->figure.median() * sizes;
+            const std::string what =
+                pWhat + " growth per " + pUnit + " " + std::to_string(s0) + " -> " + std::to_string(s1);
             if (pGoal <= 0) {
-                std::printf("  %s growth per %s %ld -> %ld: %.3f (median %.3f), no goal\n", pWhat.c_str(),
-                            pUnit, s0, s1, per1 / per0, med1 / med0);
+                std::printf("  %s: %.3f (best %.3f, medians %.3f), no goal\n", what.c_str(), paired, best,
+                            medians);
                 continue;
             }
-            ok = verdict(
-                     pWhat + " growth per " + pUnit + " " + std::to_string(s0) + " -> " + std::to_string(s1),
-                     per1 / per0, med1 / med0, pGoal) &&
-                 ok;
+            std::vector<double> r = roundRatios(b->figure, a->figure);
+            for (double& x : r) x *= sizes;
+            rounds(what, r);
+            ok = verdict(what, paired, best, medians, pGoal) && ok;
         }
         return ok;
     }
 
     // Growth of the layer's cost per unit over the bare side's growth between the same
     // sizes, at most pGoal: what the memory of the machine adds at the larger size (the
-    // caches) falls on both sides, a cost of the layer's own that grows shows.
+    // caches) falls on both sides, a cost of the layer's own that grows shows. Decided
+    // round by round: each round's growth of the layer over that round's growth of the
+    // bare side.
     bool growthAgainst(const std::string& pWhat, const Sizes& pLayer, const Sizes& pBare, const char* pUnit,
                        double pGoal = 1.3) {
         growth(pWhat + " (" + pLayer.front().second->name + ")", pLayer, pUnit, 0);
         growth(pWhat + " (" + pBare.front().second->name + ")", pBare, pUnit, 0);
         bool ok = true;
         for (size_t i = 1; i < pLayer.size() && i < pBare.size(); ++i) {
-            auto per = [](const Sizes& s, size_t k, bool median) {
-                const Figure& f = s[k].second->figure;
-                return (median ? f.median() : f.min()) / double(s[k].first);
-            };
-            const double l = per(pLayer, i, false) / per(pLayer, i - 1, false);
-            const double b = per(pBare, i, false) / per(pBare, i - 1, false);
-            const double lm = per(pLayer, i, true) / per(pLayer, i - 1, true);
-            const double bm = per(pBare, i, true) / per(pBare, i - 1, true);
-            ok = verdict(pWhat + " growth per " + pUnit + " " + std::to_string(pLayer[i - 1].first) + " -> " +
-                             std::to_string(pLayer[i].first) + " over the " + pBare.front().second->name +
-                             "'s",
-                         l / b, lm / bm, pGoal) &&
-                 ok;
+            const Figure& l0 = pLayer[i - 1].second->figure;
+            const Figure& l1 = pLayer[i].second->figure;
+            const Figure& b0 = pBare[i - 1].second->figure;
+            const Figure& b1 = pBare[i].second->figure;
+            const std::string what = pWhat + " growth per " + pUnit + " " + std::to_string(pLayer[i - 1].first) +
+                                     " -> " + std::to_string(pLayer[i].first) + " over the " +
+                                     pBare.front().second->name + "'s";
+            if (l0.min() <= 0 || b0.min() <= 0 || b1.min() <= 0 || l1.ms.empty()) {
+                ok = failed(what, "no time measured") && ok;
+                continue;
+            }
+            // The sizes' factors: the layer's step over the bare side's.
+            const double sizes = (double(pLayer[i - 1].first) / double(pLayer[i].first)) /
+                                 (double(pBare[i - 1].first) / double(pBare[i].first));
+            const std::vector<double> lr = roundRatios(l1, l0), br = roundRatios(b1, b0);
+            std::vector<double> r;
+            if (lr.size() == br.size())
+                for (size_t k = 0; k < lr.size(); ++k) r.push_back(lr[k] / br[k] * sizes);
+            const double best = (l1.min() / l0.min()) / (b1.min() / b0.min()) * sizes;
+            const double medians = (l1.median() / l0.median()) / (b1.median() / b0.median()) * sizes;
+            rounds(what, r);
+            ok = verdict(what, r.empty() ? medians : medianOf(r), best, medians, pGoal) && ok;
         }
         return ok;
     }
@@ -215,19 +259,28 @@ class Verdicts {
     }
 
   private:
-    bool verdict(const std::string& pWhat, double pValue, double pMedian, double pGoal) {
-        return line(pWhat, pValue, pMedian, pGoal, "");
+    // The rounds' ratios of a verdict, into the bench's log.
+    void rounds(const std::string& pWhat, const std::vector<double>& pRatios) {
+        if (pRatios.empty()) return;
+        std::string text;
+        for (double x : pRatios) text += format(" %.3f", x);
+        std::printf("  %s, round by round:%s\n", pWhat.c_str(), text.c_str());
     }
-    bool line(const std::string& pWhat, double pValue, double pMedian, double pGoal, const char* pUnit) {
+    bool verdict(const std::string& pWhat, double pValue, double pBest, double pMedians, double pGoal) {
         const bool ok = pValue <= pGoal;
         ++m_count;
         if (!ok) ++m_over;
-        if (pMedian >= 0)
-            std::printf("VERDICT %s | %s: %.3f (median %.3f), goal <= %.2f: %s\n", m_bench.c_str(),
-                        pWhat.c_str(), pValue, pMedian, pGoal, ok ? "OK" : "OVER");
-        else
-            std::printf("VERDICT %s | %s: %.2f%s, goal <= %.2f%s: %s\n", m_bench.c_str(), pWhat.c_str(),
-                        pValue, pUnit, pGoal, pUnit, ok ? "OK" : "OVER");
+        std::printf("VERDICT %s | %s: %.3f (best %.3f, medians %.3f), goal <= %.2f: %s\n", m_bench.c_str(),
+                    pWhat.c_str(), pValue, pBest, pMedians, pGoal, ok ? "OK" : "OVER");
+        std::fflush(stdout);
+        return ok;
+    }
+    bool line(const std::string& pWhat, double pValue, double pGoal, const char* pUnit) {
+        const bool ok = pValue <= pGoal;
+        ++m_count;
+        if (!ok) ++m_over;
+        std::printf("VERDICT %s | %s: %.2f%s, goal <= %.2f%s: %s\n", m_bench.c_str(), pWhat.c_str(), pValue,
+                    pUnit, pGoal, pUnit, ok ? "OK" : "OVER");
         std::fflush(stdout);
         return ok;
     }

@@ -14,7 +14,7 @@
 //                fetched rows, against a plain loop over the same texts held in a
 //                std::vector<QString> (QString::startsWith ignoring case); at most 2x.
 //
-// Measured as Measure.h says (interleaved rounds of at least 100 ms, best of seven, wall
+// Measured as Measure.h says (interleaved rounds of at least 100 ms, judged round by round over seven, wall
 // time); exit code 1 when a ratio is over its bound, 2 when some work failed.
 #include <malloc.h>
 

@@ -7,7 +7,7 @@
 //   200, 2,000 and 20,000 waste records of the year, each a group of its own
 // Goal: at 20,000 records at most 3x the bare writer; the cost per record may grow at
 // most 1.3x from one size to the next. Measured as Measure.h says (interleaved rounds,
-// best of seven, wall time); exit code 1 when a goal is missed, 2 when some work failed.
+// judged round by round over seven, wall time); exit code 1 when a goal is missed, 2 when some work failed.
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>

@@ -4,7 +4,7 @@
 //   200, 2,000 and 20,000 balance lines, a fresh database for every run.
 // Goal: at 20,000 lines at most 2x the bare reader; the cost per line may grow at most
 // 1.3x from one size to the next. Measured as Measure.h says (interleaved rounds,
-// best of seven, wall time). The import's peak memory per balance line and over the
+// judged round by round over seven, wall time). The import's peak memory per balance line and over the
 // file's size is printed (in a process of its own). Exit code 1 when a goal is missed,
 // 2 when some work failed.
 //

@@ -4,7 +4,7 @@
 //
 // Both sides do the same work per value: the text becomes a QString (WIN1250), the
 // decimal a scaled integer, the date-time a QDateTime. Goal: the layer within 1.25x of
-// the bare loop in both (Measure.h: interleaved rounds, best of seven, wall time).
+// the bare loop in both (Measure.h: interleaved rounds, judged round by round over seven, wall time).
 
 #include <QCoreApplication>
 #include <algorithm>

@@ -9,7 +9,7 @@
 //     against the bare fetch of every row: at most 1.3x;
 //   - the heap the data set and the grid hold for the fetched rows, per row, and the
 //     process's peak memory (printed).
-// Measured as Measure.h says (interleaved rounds of at least 100 ms, best of seven,
+// Measured as Measure.h says (interleaved rounds of at least 100 ms, judged round by round over seven,
 // wall time). Exit code 1 when a ratio is missed, 2 when some work failed.
 #include <malloc.h>
 

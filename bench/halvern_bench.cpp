@@ -3,7 +3,7 @@
 // connection, single-user guard, backup, log and all; isql-fb runs the same statements
 // with a COMMIT after each. Both on copies of one embedded database with the engine's
 // synchronous writes (every commit waits for the disc, as the administrator does), the
-// sides taking turns, best of seven, by wall time: at most 1.05. The same with
+// sides taking turns, judged round by round over seven, by wall time: at most 1.05. The same with
 // asynchronous writes is printed beside it, and the children's processor time.
 // Exit code 1 when the goal is missed, 2 when some work failed.
 //
@@ -151,9 +151,9 @@ int main(int argc, char** argv) {
                 v.info(cpu);
             } else {
                 v.note(what + bench::format(", asynchronous writes (no goal): halvern min %.1f ms, isql-fb min %.1f ms, "
-                                            "ratio %.3f (median %.3f); ",
-                                            h.figure.min(), i.figure.min(), h.figure.min() / i.figure.min(),
-                                            h.figure.median() / i.figure.median()) +
+                                            "ratio %.3f round by round (best %.3f, medians %.3f); ",
+                                            h.figure.min(), i.figure.min(), bench::pairedRatio(h.figure, i.figure),
+                                            h.figure.min() / i.figure.min(), h.figure.median() / i.figure.median()) +
                        cpu);
             }
         }

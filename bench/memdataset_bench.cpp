@@ -21,7 +21,7 @@
 //                  each side's own growth is printed).
 //
 // Each ratio at most 3x. Measured as Measure.h says (interleaved rounds of at least
-// 100 ms, best of seven, wall time); exit code 1 when a goal is missed, 2 when some work
+// 100 ms, judged round by round over seven, wall time); exit code 1 when a goal is missed, 2 when some work
 // failed. The heap keeps the memory freed between units for both sides, so that neither
 // pays the page faults of fresh memory (the steady state of a program that fills its
 // tables again and again).
@@ -325,11 +325,11 @@ int main(int argc, char** argv) {
         bench::measure({&av, &ar, &al, &ml, &ab});
         v.ratio("append of 100,000 rows", ar, ab, 3.0);
         v.ratio("append of 100,000 rows", av, ab, 3.0);
-        v.note(bench::format("append of 100,000 rows given as ready QVariantLists: %.3fx the vector (median %.3fx), of "
-                             "which the caller's making of the lists alone %.3fx: no goal (the programs' braced lists "
-                             "take the way above)",
-                             al.figure.min() / ab.figure.min(), al.figure.median() / ab.figure.median(),
-                             ml.figure.min() / ab.figure.min()));
+        v.note(bench::format("append of 100,000 rows given as ready QVariantLists: %.3fx the vector round by round (best "
+                             "%.3fx), of which the caller's making of the lists alone %.3fx: no goal (the programs' "
+                             "braced lists take the way above)",
+                             bench::pairedRatio(al.figure, ab.figure), al.figure.min() / ab.figure.min(),
+                             bench::pairedRatio(ml.figure, ab.figure)));
         bench::Side sd("data set", sortDataSet), sv("stable_sort", sortVector);
         bench::measure({&sd, &sv});
         v.ratio("two-field index of 100,000 rows", sd, sv, 3.0);

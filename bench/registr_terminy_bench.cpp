@@ -1,7 +1,7 @@
 // The legal-deadline evaluation of one evident that every refresh of the transport
 // register runs, against a bare select of the same rows and columns, over 50,000
 // transports of one evident. Goal: at most 1.5x. Measured as Measure.h says
-// (interleaved rounds of at least 100 ms, best of seven, wall time); exit code 1 when
+// (interleaved rounds of at least 100 ms, judged round by round over seven, wall time); exit code 1 when
 // the goal is missed, 2 when some work failed.
 #include <QApplication>
 #include <QElapsedTimer>

@@ -7,7 +7,7 @@
 // search through its siblings); what the caches of the machine add at 40,000 keys falls
 // on both (the plain hash's own cost per key grows by half and more there), each
 // side's own growth is printed. Measured as Measure.h says (interleaved rounds of at
-// least 100 ms, best of seven, wall time); exit code 1 when the goal is missed, 2 when
+// least 100 ms, judged round by round over seven, wall time); exit code 1 when the goal is missed, 2 when
 // some work failed.
 //
 //     registry_bench

@@ -47,7 +47,7 @@
 // bare loop's: goal at most 10 KB per page while preparing (nothing of a page is kept);
 // the prepared report's is printed (it holds every page, as the preview needs).
 //
-// Measured as Measure.h says (interleaved rounds of at least 100 ms, best of seven, wall
+// Measured as Measure.h says (interleaved rounds of at least 100 ms, judged round by round over seven, wall
 // time); exit code 1 when a goal is missed, 2 when some work failed.
 //
 //     report_bench
@@ -372,8 +372,10 @@ void compare(bench::Verdicts& v, const char* what, Ways& w) {
     const std::string name = std::string(what) + " (" + std::to_string(w.pages) + " pages)";
     v.ratio(name, prepared, bare, 1.5);
     v.ratio(name, streaming, bare, 1.5);
-    v.note(name + bench::format(": the export of the prepared pages alone %.3fx the bare loop (min), %.3fx (median)",
-                                alone.figure.min() / bare.figure.min(), alone.figure.median() / bare.figure.median()));
+    v.note(name + bench::format(": the export of the prepared pages alone %.3fx the bare loop round by round (best "
+                                "%.3fx, medians %.3fx)",
+                                bench::pairedRatio(alone.figure, bare.figure), alone.figure.min() / bare.figure.min(),
+                                alone.figure.median() / bare.figure.median()));
 }
 
 // --- Bare loops that hold the pages -------------------------------------------------

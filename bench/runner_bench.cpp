@@ -3,7 +3,7 @@
 // every statement; the runner commits every statement itself and writes its log).
 // Both run on copies of one embedded database with the engine's synchronous writes
 // (every commit waits for the disc, as an administrator's update does), the sides
-// taking turns, best of seven, wall time. The runner must not be slower than isql-fb:
+// taking turns, judged round by round over seven, wall time. The runner must not be slower than isql-fb:
 // ratio at most 1.05. The same on a database with asynchronous writes is printed
 // beside it (what is left when the disc does not decide).
 //
@@ -167,8 +167,10 @@ int main(int argc, char** argv) {
                 v.ratio(what + ", synchronous writes", runner, isql, 1.05);
             else
                 v.note(what + bench::format(", asynchronous writes (no goal): runner min %.1f ms, isql-fb min %.1f ms, "
-                                            "ratio %.3f (median %.3f)",
-                                            runner.figure.min(), isql.figure.min(), runner.figure.min() / isql.figure.min(),
+                                            "ratio %.3f round by round (best %.3f, medians %.3f)",
+                                            runner.figure.min(), isql.figure.min(),
+                                            bench::pairedRatio(runner.figure, isql.figure),
+                                            runner.figure.min() / isql.figure.min(),
                                             runner.figure.median() / isql.figure.median()));
         }
     } catch (const std::exception& e) {

@@ -1,0 +1,132 @@
+// How the benchmarks judge their figures: round by round, the median of the rounds'
+// ratios deciding, so that a round in which the machine favoured one side does not
+// decide the verdict.
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "Measure.h"
+
+namespace {
+
+bench::Side sideOf(const std::string& pName, std::vector<double> pMs) {
+    bench::Side s(pName, [] { return 0.0; });
+    s.figure.ms = std::move(pMs);
+    return s;
+}
+
+// Each round's times of both sides under that round's load of the machine.
+std::vector<double> underLoad(double pMs, const std::vector<double>& pLoad) {
+    std::vector<double> r;
+    for (double l : pLoad) r.push_back(pMs * l);
+    return r;
+}
+
+const std::vector<double> kLoad = {1.0, 1.4, 1.1, 2.0, 1.0, 1.3, 1.7};
+
+}  // namespace
+
+TEST(BenchMeasure, ARatioIsDecidedByTheRoundsNotByTwoLuckyRounds) {
+    struct Case {
+        const char* what;
+        std::vector<double> layer, bare;
+        double goal;
+        bool ok;
+        double value;
+    };
+    const std::vector<Case> cases = {
+        // The same 1.2x in every round, whatever the load: 1.2 whatever each side's best.
+        {"steady under load", underLoad(12, kLoad), underLoad(10, kLoad), 1.3, true, 1.2},
+        {"steady under load, over", underLoad(12, kLoad), underLoad(10, kLoad), 1.1, false, 1.2},
+        // The bare side's one lucky round (6 ms against 9) would make the best-of ratio
+        // 10/6 = 1.67; round by round the layer costs 1.11x.
+        {"the bare side's lucky round", {10, 10, 10, 10, 10, 10, 10}, {6, 9, 9, 9, 9, 9, 9}, 1.3, true, 10.0 / 9},
+        // A layer slower in four rounds of seven is judged slower.
+        {"slower in most rounds", {15, 15, 15, 15, 10, 10, 10}, {10, 10, 10, 10, 10, 10, 10}, 1.3, false, 1.5},
+        // Slower in three rounds of seven only (the machine's doing): within the goal.
+        {"slower in a few rounds", {15, 15, 15, 10, 10, 10, 10}, {10, 10, 10, 10, 10, 10, 10}, 1.3, true, 1.0},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        bench::Verdicts v("measure_test");
+        const bench::Side l = sideOf("layer", c.layer), b = sideOf("bare", c.bare);
+        EXPECT_DOUBLE_EQ(bench::pairedRatio(l.figure, b.figure), c.value);
+        EXPECT_EQ(v.ratio("work", l, b, c.goal), c.ok);
+        EXPECT_EQ(v.finish(), c.ok ? 0 : 1);
+    }
+}
+
+TEST(BenchMeasure, FiguresNotMeasuredTogetherAreComparedByTheirMedians) {
+    const bench::Figure a{{10, 30, 20}}, b{{5, 10, 100, 10, 15}};
+    EXPECT_TRUE(bench::roundRatios(a, b).empty());
+    EXPECT_DOUBLE_EQ(bench::pairedRatio(a, b), 2.0);
+    // A round with no time is no ratio.
+    EXPECT_TRUE(bench::roundRatios(bench::Figure{{1, 2}}, bench::Figure{{1, 0}}).empty());
+}
+
+TEST(BenchMeasure, GrowthPerUnitIsJudgedRoundByRound) {
+    {
+        // Linear work under load: 1.0 per unit at ten times the size.
+        bench::Verdicts v("measure_test");
+        const bench::Side s1 = sideOf("x1", underLoad(1, kLoad)), s10 = sideOf("x10", underLoad(10, kLoad)),
+                          s100 = sideOf("x100", underLoad(100, kLoad));
+        EXPECT_TRUE(v.growth("linear", {{100, &s1}, {1000, &s10}, {10000, &s100}}, "rows"));
+        EXPECT_EQ(v.finish(), 0);
+    }
+    {
+        // Quadratic work: ten times the cost per unit at each step, both steps over.
+        bench::Verdicts v("measure_test");
+        const bench::Side s1 = sideOf("x1", underLoad(1, kLoad)), s10 = sideOf("x10", underLoad(100, kLoad)),
+                          s100 = sideOf("x100", underLoad(10000, kLoad));
+        EXPECT_FALSE(v.growth("quadratic", {{100, &s1}, {1000, &s10}, {10000, &s100}}, "rows"));
+        EXPECT_EQ(v.finish(), 1);
+    }
+    {
+        // A mild growth of 1.2 per unit at the second step only; goal 1.1: the first
+        // step passes, the second does not.
+        bench::Verdicts v("measure_test");
+        const bench::Side s1 = sideOf("x1", underLoad(1, kLoad)), s10 = sideOf("x10", underLoad(10, kLoad)),
+                          s100 = sideOf("x100", underLoad(120, kLoad));
+        EXPECT_FALSE(v.growth("mild", {{100, &s1}, {1000, &s10}, {10000, &s100}}, "rows", 1.1));
+        EXPECT_EQ(v.finish(), 1);
+    }
+}
+
+TEST(BenchMeasure, GrowthAgainstTheBareSideDividesEachRoundsGrowth) {
+    // Both sides grow 1.5x per unit at the larger size (the machine's caches), each
+    // round under its own load: the layer's own growth over the bare side's is 1.0.
+    const std::vector<double> load2 = {1.2, 1.0, 1.6, 1.1, 1.0, 1.9, 1.3};
+    bench::Verdicts v("measure_test");
+    const bench::Side l1 = sideOf("layer", underLoad(2, kLoad)), l10 = sideOf("layer", underLoad(30, load2));
+    const bench::Side b1 = sideOf("bare", underLoad(1, kLoad)), b10 = sideOf("bare", underLoad(15, load2));
+    EXPECT_TRUE(v.growthAgainst("cached", {{1000, &l1}, {10000, &l10}}, {{1000, &b1}, {10000, &b10}}, "rows"));
+    // A layer that grows 2x where the bare side grows 1.5x: 1.33, over 1.3.
+    const bench::Side l10b = sideOf("layer", underLoad(40, load2));
+    EXPECT_FALSE(v.growthAgainst("growing", {{1000, &l1}, {10000, &l10b}}, {{1000, &b1}, {10000, &b10}}, "rows"));
+    EXPECT_EQ(v.finish(), 1);
+}
+
+TEST(BenchMeasure, WorkWithNoTimeFailsTheBench) {
+    bench::Verdicts v("measure_test");
+    const bench::Side l = sideOf("layer", {}), b = sideOf("bare", {1, 2});
+    EXPECT_FALSE(v.ratio("nothing", l, b, 2));
+    EXPECT_EQ(v.finish(), 2);
+}
+
+TEST(BenchMeasure, EverySideRunsOnceARoundTakingTurnsInGoingFirst) {
+    std::vector<char> order;
+    bench::Side a("a", [&] { order.push_back('a'); return 1.0; });
+    bench::Side b("b", [&] { order.push_back('b'); return 1.0; });
+    bench::Side c("c", [&] { order.push_back('c'); return 1.0; });
+    bench::measure({&a, &b, &c}, 4, 0);
+    EXPECT_EQ(std::string(order.begin(), order.end()), "abcbcacabab" "c");
+    for (const bench::Side* s : {&a, &b, &c}) EXPECT_EQ(s->figure.ms.size(), 4u);
+    // A side repeats its unit until it has counted the least time of a round, and counts
+    // the time per unit.
+    int units = 0;
+    bench::Side d("d", [&] { ++units; return 30.0; });
+    bench::measure({&d}, 1, 100);
+    EXPECT_EQ(units, 4);
+    EXPECT_DOUBLE_EQ(d.figure.ms.at(0), 30.0);
+}
