@@ -26,6 +26,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -77,18 +78,20 @@ void readDataSetRow(const db::DataSet& ds, int row, Sums& s) {
     s.nulls += p.isNull() ? 1 : p.toString().size();
 }
 
-// Bare: prepare, open, fetch up to maxRows rows with their values, close, free.
-qint64 bareFetch(int maxRows, Sums& s) {
+// Bare: prepare, open, fetch up to maxRows rows with their values. The cursor is left
+// to the caller: a data set that has not reached the end of its rows keeps its
+// statement open (closed after the time counted).
+qint64 bareFetch(std::optional<bench::BareCursor>& c, int maxRows, Sums& s) {
     Fixture& f = Fixture::get();
-    bench::BareCursor c(f.t->db(), *f.tr, kSelect);
+    c.emplace(f.t->db(), *f.tr, kSelect);
     qint64 rows = 0;
-    for (c.open(); rows < maxRows && c.next();) {
+    for (c->open(); rows < maxRows && c->next();) {
         ++rows;
-        s.sum += c.isNull(0) ? 0 : c.int32(0);
-        s.chars += c.isNull(1) ? 0 : c.text(1).size();
-        s.sum += c.isNull(2) ? 0 : c.int64(2);
-        if (!c.isNull(3)) s.sum += c.timestamp(3).time().second();
-        s.nulls += c.isNull(4) ? 1 : c.text(4).size();
+        s.sum += c->isNull(0) ? 0 : c->int32(0);
+        s.chars += c->isNull(1) ? 0 : c->text(1).size();
+        s.sum += c->isNull(2) ? 0 : c->int64(2);
+        if (!c->isNull(3)) s.sum += c->timestamp(3).time().second();
+        s.nulls += c->isNull(4) ? 1 : c->text(4).size();
     }
     return rows;
 }
@@ -113,7 +116,9 @@ double firstRowsDataSet() {
 double firstRowsBare() {
     Sums s;
     qint64 rows = 0;
-    const double ms = bench::timed([&] { rows = bareFetch(kFirst, s); });
+    std::optional<bench::BareCursor> c;
+    const double ms = bench::timed([&] { rows = bareFetch(c, kFirst, s); });
+    c.reset();
     if (rows != kFirst || s.total() == 0) throw std::runtime_error("bare: wrong row count");
     return ms;
 }
@@ -136,7 +141,13 @@ double fullFetchDataSet() {
 double fullFetchBare() {
     Sums s;
     qint64 rows = 0;
-    const double ms = bench::timed([&] { rows = bareFetch(kRows, s); });
+    std::optional<bench::BareCursor> c;
+    // At the end of the rows the data set closes and frees its statement: the bare
+    // side does so too, in its time.
+    const double ms = bench::timed([&] {
+        rows = bareFetch(c, kRows, s);
+        c.reset();
+    });
     if (rows != kRows || s.total() == 0) throw std::runtime_error("bare: wrong row count");
     return ms;
 }
