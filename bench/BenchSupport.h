@@ -3,6 +3,8 @@
 // update benchmarks.
 #pragma once
 
+#include <unistd.h>
+
 #include <QDate>
 #include <QDateTime>
 #include <QFile>
@@ -142,6 +144,9 @@ inline QString copyOf(const QString& pTemplate, const QString& pDir, const QStri
     QFile::remove(path);
     if (!QFile::copy(pTemplate, path)) throw std::runtime_error("copy");
     QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    // The copy goes to the disc before the run it is for: its pages written back while
+    // the run waits for its own writes would fall on that side only.
+    ::sync();
     return path;
 }
 

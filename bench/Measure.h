@@ -3,14 +3,14 @@
 // A side is one way of doing the work (the program's layer, the bare loop a user could
 // write instead). Each round runs every side once, the sides taking turns in going
 // first; in a round a side repeats its unit of work until it has run at least 100 ms
-// and counts the time per unit. Seven rounds are run. Times are wall-clock: what the
-// user waits for.
+// and counts the time per unit. Seven rounds are run, eleven of work that waits for the
+// disc. Times are wall-clock: what the user waits for.
 //
 // A comparison is decided round by round: the sides of one round ran back to back,
 // under the same load of the machine, so the ratio of their times in that round is
-// what the layer costs over the other side; the median of the seven rounds' ratios
-// decides (a round that a shared machine slowed for one side only moves one ratio of
-// seven). Beside it stand the ratio of the two sides' best rounds and of their medians,
+// what the layer costs over the other side; the median of the rounds' ratios decides
+// (a round that a shared machine slowed for one side only moves one ratio of seven).
+// Beside it stand the ratio of the two sides' best rounds and of their medians,
 // and each side's best and median time.
 //
 // Each figure ends in a verdict line,
@@ -41,6 +41,10 @@
 namespace bench {
 
 inline constexpr int kRounds = 7;
+// Work that waits for the disc: the disc's own delays (another program's writes, the
+// machine's) fall on one side of a round more than on the other, so that one round's
+// ratio moves more; eleven rounds.
+inline constexpr int kDiscRounds = 11;
 inline constexpr double kMinMs = 100;
 
 // The milliseconds of one call.

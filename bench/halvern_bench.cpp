@@ -3,7 +3,7 @@
 // connection, single-user guard, backup, log and all; isql-fb runs the same statements
 // with a COMMIT after each. Both on copies of one embedded database with the engine's
 // synchronous writes (every commit waits for the disc, as the administrator does), the
-// sides taking turns, judged round by round over seven, by wall time: at most 1.05. The same with
+// sides taking turns, judged round by round over eleven, by wall time: at most 1.05. The same with
 // asynchronous writes is printed beside it, and the children's processor time.
 // Exit code 1 when the goal is missed, 2 when some work failed.
 //
@@ -142,7 +142,7 @@ int main(int argc, char** argv) {
                     throw std::runtime_error("isql-fb: wrong row count");
                 return t.wall;
             });
-            bench::measure({&h, &i}, bench::kRounds, 0);
+            bench::measure({&h, &i}, writes == bench::Writes::Sync ? bench::kDiscRounds : bench::kRounds, 0);
             const std::string what = std::to_string(statements) + " statements";
             const std::string cpu = bench::format("processor time of the children: halvern min %.1f ms, isql-fb min %.1f ms",
                                                   cpuHalvern.min(), cpuIsql.min());

@@ -3,7 +3,7 @@
 // every statement; the runner commits every statement itself and writes its log).
 // Both run on copies of one embedded database with the engine's synchronous writes
 // (every commit waits for the disc, as an administrator's update does), the sides
-// taking turns, judged round by round over seven, wall time. The runner must not be slower than isql-fb:
+// taking turns, judged round by round over eleven, wall time. The runner must not be slower than isql-fb:
 // ratio at most 1.05. The same on a database with asynchronous writes is printed
 // beside it (what is left when the disc does not decide).
 //
@@ -161,7 +161,7 @@ int main(int argc, char** argv) {
                 if (countRows(db) != expected) throw std::runtime_error("isql-fb: wrong row count");
                 return ms;
             });
-            bench::measure({&runner, &isql}, bench::kRounds, 0);
+            bench::measure({&runner, &isql}, writes == bench::Writes::Sync ? bench::kDiscRounds : bench::kRounds, 0);
             const std::string what = std::to_string(statements) + " statements, each committed";
             if (writes == bench::Writes::Sync)
                 v.ratio(what + ", synchronous writes", runner, isql, 1.05);
