@@ -126,6 +126,13 @@ std::string format(const char* pFormat, T... pArgs) {
     return text;
 }
 
+// The ratio of two figures measured together, for a line with no goal: "1.234 round by
+// round (best 1.200, medians 1.250)".
+inline std::string ratioText(const Figure& pA, const Figure& pB) {
+    return format("%.3f round by round (best %.3f, medians %.3f)", pairedRatio(pA, pB),
+                  pB.min() > 0 ? pA.min() / pB.min() : 0.0, pB.median() > 0 ? pA.median() / pB.median() : 0.0);
+}
+
 // Peak resident memory of this process so far, kB.
 inline long peakRssKb() {
     rusage u{};
@@ -154,9 +161,11 @@ class Verdicts {
         if (l.ms.empty() || b.ms.empty() || b.min() <= 0) return failed(pWhat, "no time measured");
         std::printf("  %s: %s min %.2f ms median %.2f ms; %s min %.2f ms median %.2f ms\n", pWhat.c_str(),
                     pLayer.name.c_str(), l.min(), l.median(), pBare.name.c_str(), b.min(), b.median());
-        rounds(pWhat, roundRatios(l, b));
-        return verdict(pWhat + " (" + pLayer.name + " / " + pBare.name + ")", pairedRatio(l, b),
-                       l.min() / b.min(), l.median() / b.median(), pGoal);
+        const std::vector<double> r = roundRatios(l, b);
+        rounds(pWhat, r);
+        const double medians = l.median() / b.median();
+        return verdict(pWhat + " (" + pLayer.name + " / " + pBare.name + ")", r.empty() ? medians : medianOf(r),
+                       l.min() / b.min(), medians, pGoal);
     }
 
     // A value with its goal (memory, a count).
@@ -183,9 +192,11 @@ class Verdicts {
                 continue;
             }
             const double sizes = double(s0) / double(s1);
-            const double paired = pairedRatio(b->figure, a->figure) * sizes;
+            std::vector<double> r = roundRatios(b->figure, a->figure);
+            for (double& x : r) x *= sizes;
             const double best = b->figure.min() / a->figure.min() * sizes;
             const double medians = b->figure.median() / a->figure.median() * sizes;
+            const double paired = r.empty() ? medians : medianOf(r);
             const std::string what =
                 pWhat + " growth per " + pUnit + " " + std::to_string(s0) + " -> " + std::to_string(s1);
             if (pGoal <= 0) {
@@ -193,8 +204,6 @@ class Verdicts {
                             medians);
                 continue;
             }
-            std::vector<double> r = roundRatios(b->figure, a->figure);
-            for (double& x : r) x *= sizes;
             rounds(what, r);
             ok = verdict(what, paired, best, medians, pGoal) && ok;
         }

@@ -150,11 +150,10 @@ int main(int argc, char** argv) {
                 v.ratio(what + ", synchronous writes, wall time", h, i, 1.05);
                 v.info(cpu);
             } else {
-                v.note(what + bench::format(", asynchronous writes (no goal): halvern min %.1f ms, isql-fb min %.1f ms, "
-                                            "ratio %.3f round by round (best %.3f, medians %.3f); ",
-                                            h.figure.min(), i.figure.min(), bench::pairedRatio(h.figure, i.figure),
-                                            h.figure.min() / i.figure.min(), h.figure.median() / i.figure.median()) +
-                       cpu);
+                v.note(what +
+                       bench::format(", asynchronous writes (no goal): halvern min %.1f ms, isql-fb min %.1f ms, ratio ",
+                                     h.figure.min(), i.figure.min()) +
+                       bench::ratioText(h.figure, i.figure) + "; " + cpu);
             }
         }
     } catch (const std::exception& e) {

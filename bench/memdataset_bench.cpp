@@ -325,11 +325,10 @@ int main(int argc, char** argv) {
         bench::measure({&av, &ar, &al, &ml, &ab});
         v.ratio("append of 100,000 rows", ar, ab, 3.0);
         v.ratio("append of 100,000 rows", av, ab, 3.0);
-        v.note(bench::format("append of 100,000 rows given as ready QVariantLists: %.3fx the vector round by round (best "
-                             "%.3fx), of which the caller's making of the lists alone %.3fx: no goal (the programs' "
-                             "braced lists take the way above)",
-                             bench::pairedRatio(al.figure, ab.figure), al.figure.min() / ab.figure.min(),
-                             bench::pairedRatio(ml.figure, ab.figure)));
+        v.note("append of 100,000 rows given as ready QVariantLists over the vector " +
+               bench::ratioText(al.figure, ab.figure) + ", of which the caller's making of the lists alone " +
+               bench::ratioText(ml.figure, ab.figure) +
+               ": no goal (the programs' braced lists take the way above)");
         bench::Side sd("data set", sortDataSet), sv("stable_sort", sortVector);
         bench::measure({&sd, &sv});
         v.ratio("two-field index of 100,000 rows", sd, sv, 3.0);

@@ -372,10 +372,8 @@ void compare(bench::Verdicts& v, const char* what, Ways& w) {
     const std::string name = std::string(what) + " (" + std::to_string(w.pages) + " pages)";
     v.ratio(name, prepared, bare, 1.5);
     v.ratio(name, streaming, bare, 1.5);
-    v.note(name + bench::format(": the export of the prepared pages alone %.3fx the bare loop round by round (best "
-                                "%.3fx, medians %.3fx)",
-                                bench::pairedRatio(alone.figure, bare.figure), alone.figure.min() / bare.figure.min(),
-                                alone.figure.median() / bare.figure.median()));
+    v.note(name + ": the export of the prepared pages alone over the bare loop " +
+           bench::ratioText(alone.figure, bare.figure));
 }
 
 // --- Bare loops that hold the pages -------------------------------------------------

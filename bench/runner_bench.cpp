@@ -166,12 +166,10 @@ int main(int argc, char** argv) {
             if (writes == bench::Writes::Sync)
                 v.ratio(what + ", synchronous writes", runner, isql, 1.05);
             else
-                v.note(what + bench::format(", asynchronous writes (no goal): runner min %.1f ms, isql-fb min %.1f ms, "
-                                            "ratio %.3f round by round (best %.3f, medians %.3f)",
-                                            runner.figure.min(), isql.figure.min(),
-                                            bench::pairedRatio(runner.figure, isql.figure),
-                                            runner.figure.min() / isql.figure.min(),
-                                            runner.figure.median() / isql.figure.median()));
+                v.note(what +
+                       bench::format(", asynchronous writes (no goal): runner min %.1f ms, isql-fb min %.1f ms, ratio ",
+                                     runner.figure.min(), isql.figure.min()) +
+                       bench::ratioText(runner.figure, isql.figure));
         }
     } catch (const std::exception& e) {
         v.failed("update script", e.what());

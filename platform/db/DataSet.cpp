@@ -98,8 +98,7 @@ Qt::Alignment fieldAlignment(FieldType type) {
 // ---------------------------------------------------------------------------
 // Helpers
 
-void DataSet::Impl::notify(Change c, int row) {
-    if (listeners.empty() || (controlsLock > 0 && c != Change::UpdateRecord)) return;
+void DataSet::Impl::notifyListeners(Change c, int row) {
     internal::callListeners(listeners, c, row);
 }
 
@@ -109,8 +108,8 @@ void DataSet::Impl::setState(DataSetState s) {
     notify(Change::StateChanged, cur);
 }
 
-void DataSet::Impl::requireActive() const {
-    if (!active) throw FbError(QStringLiteral("Data nejsou otevřena."));
+void DataSet::Impl::throwInactive() const {
+    throw FbError(QStringLiteral("Data nejsou otevřena."));
 }
 
 Transaction* DataSet::Impl::requireTransaction() const {
@@ -586,8 +585,7 @@ void DataSet::Impl::moveTo(int row) {
     if (cur != old) notify(Change::ScrollPosition, cur);
 }
 
-void DataSet::Impl::checkBrowseMode() {
-    if (!editing()) return;
+void DataSet::Impl::leaveEditing() {
     self->updateRecord();
     if (modified)
         self->post();

@@ -416,10 +416,18 @@ struct DataSet::Impl {
     std::vector<DataSet*> details;
 
     // ---- helpers (DataSet.cpp)
-    void notify(Change c, int row);
+    // Tells the listeners (none: nothing to do, as for most work tables filled in a loop).
+    void notify(Change c, int row) {
+        if (!listeners.empty() && (controlsLock <= 0 || c == Change::UpdateRecord)) notifyListeners(c, row);
+    }
+    void notifyListeners(Change c, int row);
     void setState(DataSetState s);
     bool editing() const { return state == DataSetState::Edit || state == DataSetState::Insert; }
-    void requireActive() const;
+    void requireActive() const {
+        if (!active) [[unlikely]]
+            throwInactive();
+    }
+    [[noreturn]] void throwInactive() const;
     Transaction* requireTransaction() const;
     Transaction* writeTransaction() const;
     void startOnDemand(Transaction* t) const;
@@ -484,7 +492,11 @@ struct DataSet::Impl {
 
     // Cursor
     void moveTo(int row);
-    void checkBrowseMode();
+    // Posts or cancels an edit in progress.
+    void checkBrowseMode() {
+        if (editing()) leaveEditing();
+    }
+    void leaveEditing();
     void beforeMove();
     void afterMove();
     void beginInsert(int row);

@@ -504,15 +504,13 @@ void DataSet::Impl::memAddRow(DsRecord&& r, const QVector<QVariant>* values) {
             row = viewRowOfPhys(p);
         }
     }
-    // The rows now seen (the records one more than before).
-    const int rows = filterOn ? count() : n + 1;
-    if (cur < 0 && rows > 0) {
+    if (cur < 0 && count() > 0) {
         cur = 0;
         bof = eof = false;
     } else if (row >= 0 && row <= cur) {
         ++cur;  // the current record stays current
     }
-    if (row >= 0 && !listeners.empty()) notify(Change::RecordInserted, row);
+    if (row >= 0) notify(Change::RecordInserted, row);
 }
 
 // ---------------------------------------------------------------------------

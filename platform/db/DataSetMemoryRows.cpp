@@ -351,10 +351,10 @@ static DataSet::RowValue plainValue(const DataSet::RowValue& v) {
 }
 
 void DataSet::appendRow(const RowValue* values, int count) {
-    if (!d->active) d->requireActive();
+    d->requireActive();
     if (d->memory && d->indexes.empty()) {
         // No key to check or order to keep: straight into a compact row.
-        if (d->editing()) d->checkBrowseMode();
+        d->checkBrowseMode();
         DsRecord r;
         bool encoded = d->memEncode(r, values, count);
         constexpr int kInPlace = 32;

@@ -131,13 +131,10 @@ bool TDS2012::p_KontrolaSidelSubjektu() {
             if (sid.get(*memSub).toLongLong() < 1 && pro != QLatin1String("0")) bezSidla.push_back(id);
         }
     }
-
-    BezFiltru konec(memSub);
     p_NastavProgressMaximum(int(bezSidla.size()));
     for (size_t k = 0; k < bezSidla.size(); ++k) {
         p_NastavProgress(QStringLiteral("Probíhá kontrola sídel subjektů ..."), int(k));
         try {
-            memSub->setFiltered(false);
             if (!memSub->locate(QStringLiteral("idSub"), bezSidla[k]))
                 throw DAerror::Exception(QStringLiteral("Provozovna %1 zmizela z pomocné tabulky!").arg(bezSidla[k]));
             if (memSub->value(QStringLiteral("ico")).isNull())
@@ -156,7 +153,6 @@ bool TDS2012::p_KontrolaSidelSubjektu() {
                 TSubjekt s;
                 s.uICO = qint32(ico.toLongLong());
                 s.uKodPro = QStringLiteral("0");
-                memSub->setFiltered(false);
                 memSub->append();
                 try {
                     set(*memSub, "idSub", idSidla);
@@ -210,7 +206,6 @@ bool TDS2012::p_KontrolaSidelSubjektu() {
 
 bool TDS2012::p_KontrolaVyplneniZuj() {
     if (!memSub) return false;
-    BezFiltru konec(memSub);
     memSub->setFiltered(false);
     const TPole nuts5(*memSub, "nuts5");
     for (memSub->first(); !memSub->eof(); memSub->next())
