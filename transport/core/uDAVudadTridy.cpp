@@ -113,7 +113,8 @@ TTypOdesilatele TPrepravaClass::TypOdesilatele(db::Database* pDB, qint64 pIdPrep
 std::shared_ptr<QList<TDoprava>> TDopravaClass::DopravyPrepravy(db::Database* pDB, qint64 pIdPrepravy) {
     return nactiSeznam<TDoprava>(
         pDB, QStringLiteral("select * from ELP_DOPRAVA where ELD_PREPRAVA = :ID order by ELD_PORADI_DOPRAVCE"),
-        {{QStringLiteral("ID"), pIdPrepravy}});
+        {{QStringLiteral("ID"), pIdPrepravy}}, false,
+        QStringLiteral("Zdroj dat dopravy neobsauje všechny potřebné údaje."));
 }
 
 std::shared_ptr<QList<TNakladka>> TNakladkaClass::NakladkyPrepravy(db::Database* pDB, qint64 pIdPrepravy,

@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <QUuid>
 #include <stdexcept>
+#include <sys/stat.h>
 
 #include "FixtureCache.h"
 
@@ -91,14 +92,30 @@ TestDatabase::TestDatabase(const QString& fixture, Kind kind)
 
 namespace {
 
+// Whether a process of another user can pass through every folder of the path.
+bool othersCanEnter(const QString& path) {
+    QString p = QDir::cleanPath(QFileInfo(path).absoluteFilePath());
+    while (!p.isEmpty()) {
+        struct stat st{};
+        if (::stat(QFile::encodeName(p).constData(), &st) != 0 || !S_ISDIR(st.st_mode) || !(st.st_mode & S_IXOTH))
+            return false;
+        if (p == QLatin1String("/")) break;
+        p = QFileInfo(p).path();
+    }
+    return true;
+}
+
 // The folder of a test database: the test program's temporary folder for the embedded
 // engine; for the server, the run's own temporary folder (NERTA_TEST_TMPDIR), since the
-// server's process cannot enter the private folder of a test program.
+// server's process (its own user) cannot enter the private folder of a test program. A run
+// whose temporary folder is private too (TMPDIR of mode 0700) puts the server's databases
+// in /tmp, each in a folder of its own that the test removes.
 QString databaseFolderTemplate(TestDatabase::Kind kind) {
     QString base = QDir::tempPath();
     if (kind == TestDatabase::Kind::Server) {
         const QString run = qEnvironmentVariable("NERTA_TEST_TMPDIR");
         if (!run.isEmpty()) base = run;
+        if (!othersCanEnter(base)) base = QStringLiteral("/tmp");
     }
     return QDir(base).filePath(QStringLiteral("nerta-db-XXXXXX"));
 }

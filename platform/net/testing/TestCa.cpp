@@ -30,8 +30,12 @@ namespace {
     throw std::runtime_error(std::string("test CA: ") + what + ": " + buf);
 }
 
-EVP_PKEY* newKey() {
-    EVP_PKEY* k = EVP_RSA_gen(2048);
+// The CA and the servers get P-256 keys (made in a millisecond); a client gets the 2048-bit
+// RSA key that state services issue, which is what its PKCS#12 bundle and signatures carry.
+enum class KeyKind { Ec, Rsa };
+
+EVP_PKEY* newKey(KeyKind kind) {
+    EVP_PKEY* k = kind == KeyKind::Rsa ? EVP_RSA_gen(2048) : EVP_EC_gen("P-256");
     if (!k) fail("key generation");
     return k;
 }
@@ -108,7 +112,7 @@ bool isIp(const std::string& s) {
 }  // namespace
 
 TestCa::TestCa(const std::string& commonName) {
-    key_ = newKey();
+    key_ = newKey(KeyKind::Ec);
     cert_ = newCert(key_, commonName, 30);
     X509_set_issuer_name(cert_, X509_get_subject_name(cert_));
     addExt(cert_, cert_, NID_basic_constraints, "critical,CA:TRUE");
@@ -139,11 +143,12 @@ KeyPair TestCa::issueClient(const std::string& commonName) const {
 
 KeyPair TestCa::issue(const std::string& cn, const std::vector<std::string>& names,
                       bool server) const {
-    EVP_PKEY* key = newKey();
+    EVP_PKEY* key = newKey(server ? KeyKind::Ec : KeyKind::Rsa);
     X509* c = newCert(key, cn, 7);
     X509_set_issuer_name(c, X509_get_subject_name(cert_));
     addExt(c, cert_, NID_basic_constraints, "critical,CA:FALSE");
-    addExt(c, cert_, NID_key_usage, "critical,digitalSignature,keyEncipherment");
+    addExt(c, cert_, NID_key_usage,
+           server ? "critical,digitalSignature" : "critical,digitalSignature,keyEncipherment");
     addExt(c, cert_, NID_ext_key_usage, server ? "serverAuth" : "clientAuth");
     addExt(c, cert_, NID_authority_key_identifier, "keyid:always");
     if (!names.empty()) {

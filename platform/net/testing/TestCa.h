@@ -9,9 +9,10 @@
 //
 //     net::Settings s;  s.tls.caPem = ca.certificatePem();       // the client trusts the CA
 //
-// Keys are 2048-bit RSA (EC would be faster, RSA is what state services issue, and PKCS#12
-// bundles of it open everywhere). Each TestCa is independent; nothing is written to disc
-// unless writeCertificate() is called.
+// The CA and server certificates carry P-256 keys (fast to make); client certificates
+// carry 2048-bit RSA keys, as state services issue them, so their PKCS#12 bundles open
+// everywhere. Each TestCa is independent; nothing is written to disc unless
+// writeCertificate() is called.
 #pragma once
 
 #include <QByteArray>

@@ -19,7 +19,7 @@ using net::testing::TestCa;
 
 namespace {
 
-// One CA and key pairs for the whole program: RSA key generation is the slow part.
+// One CA and key pairs for the whole program: the client keys are RSA, slow to make.
 TestCa& ca() {
     static TestCa c;
     return c;

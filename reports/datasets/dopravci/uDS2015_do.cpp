@@ -44,7 +44,9 @@ bool TDS2015_do::Import2Db(db::Database* ImportDatabase) {
     if (FDbType != RUdurov::dbtTlm && FDbType != RUdurov::dbtVazivir)
         throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze importovat dopravce."));
     // The form has no establishment: the transporter is imported as the company at its
-    // seat.
+    // seat. Read as an establishment, the report would give the IČO and its kind only, and
+    // the subject would be stored without the name, address and ZÚJ the file carries unless
+    // the register database happened to complete them.
     TSubjekt ohlasovatel;
     if (!importujOhlasovatele(*this, ImportDatabase, GetSubjektFromOhlasovatel(subSidlo),
                               [this](TDS2012SubParams& p) { p = GetSubParamsFromOhlasovatel(); }, ohlasovatel))

@@ -454,7 +454,7 @@ def el(r2018, prepinane_memo, r2016=False, datum=(1, 2, 4, 5, 9, 10)):
         v.append(m("memTab1H%dKs" % i, left + vw, y + 16, vw, 16, "ks", frame=True, bold=True, halign="Center"))
     y += 32
     for kod in skupiny:
-        v.append(m("memTab1Sk%s" % kod, 0, y, gw, 18, kod, frame=True, halign="Center"))
+        v.append(m("memTab1Sk%s" % kod, 0, y, gw, 18, kod + ".", frame=True, halign="Center"))
         v.append(m("memTab1Ram%s" % kod, gw, y, cw, 18, "", frame=True))
         v.append(s.checkbox("chkBox%s" % kod, gw + 7, y + 1))
         for i, f in enumerate(["VlastniVyroba", "Dovoz", "Vyvoz", "Trh"]):

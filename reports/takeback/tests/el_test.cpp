@@ -200,6 +200,10 @@ TEST_F(El, SectionOneTableOneAndTheGroupBoxes) {
         EXPECT_EQ(m.var("p1_VyrobceOrp"), "'1234'");
         for (const QString& k : skupiny(rok)) {
             EXPECT_EQ(m.visible("chkBox" + k), k == "1" || k == "4a") << k.toStdString();
+            // The group's label as the form prints it: "1.", "4a.", "5a.".
+            auto* label = dynamic_cast<report::MemoView*>(m.rep->findObject("memTab1Sk" + k));
+            ASSERT_NE(label, nullptr) << k.toStdString();
+            EXPECT_EQ(label->Text, k + ".");
             // Unselected groups have their variables written all the same.
             EXPECT_EQ(m.rep->variableValue("Tab1Sk" + k + "VlastniVyrobaT"), "'" + q(rok, "1,5000") + "'");
             EXPECT_EQ(m.rep->variableValue("Tab1Sk" + k + "DovozKs"), "'20'");

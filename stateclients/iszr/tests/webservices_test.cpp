@@ -16,7 +16,7 @@ using net::testing::ServerRequest;
 using net::testing::ServerResponse;
 using net::testing::TestCa;
 
-// One test CA for the whole program: RSA key generation is slow.
+// One test CA for the whole program: its client keys are RSA, slow to make.
 TestCa& ca() {
     static TestCa c("Test CA registru");
     return c;

@@ -413,15 +413,18 @@ TEST_F(Tridy, SepnoDataOfTwoVersions) {
     }
 }
 
-// A database of an older layout: a loading place or a waste without a column the record
-// reads is no half-read row in the list, but the error of the list.
+// A database of an older layout: a loading place, a waste or a carrier without a column the
+// record reads is no half-read row in the list, but the error of the list.
 TEST(TridyStaraDatabaze, RowsThatDoNotLoadRaiseTheListsText) {
     db::testing::TestDatabase t(QStringLiteral(
         "CREATE TABLE ELP_NAKLADKA (ELN_ID BIGINT NOT NULL PRIMARY KEY, ELN_PORADOVE_CISLO INTEGER,"
         " ELN_ID_PREPRAVA BIGINT);"
         "CREATE TABLE ELP_ODPADY (ELO_ID BIGINT NOT NULL PRIMARY KEY, ELO_NAKLADKA BIGINT, ELO_KOD_ODP VARCHAR(8));"
+        "CREATE TABLE ELP_DOPRAVA (ELD_ID BIGINT NOT NULL PRIMARY KEY, ELD_PORADI_DOPRAVCE INTEGER,"
+        " ELD_PREPRAVA BIGINT);"
         "INSERT INTO ELP_NAKLADKA VALUES (1, 1, 7);"
-        "INSERT INTO ELP_ODPADY VALUES (1, 1, '150110');"));
+        "INSERT INTO ELP_ODPADY VALUES (1, 1, '150110');"
+        "INSERT INTO ELP_DOPRAVA VALUES (1, 1, 7);"));
     const auto chyba = [](const std::function<void()>& pVolani) {
         try {
             pVolani();
@@ -434,6 +437,9 @@ TEST(TridyStaraDatabaze, RowsThatDoNotLoadRaiseTheListsText) {
               QStringLiteral("Zdroj dat nakládek přepravy neobsauje všechny potřebné údaje."));
     EXPECT_EQ(chyba([&] { TNakladkaClass::OdpadyNakladky(&t.db(), 1, false); }),
               QStringLiteral("Zdroj dat odpadů nakládky neobsahuje všechny potřebné údaje."));
+    EXPECT_EQ(chyba([&] { TDopravaClass::DopravyPrepravy(&t.db(), 7); }),
+              QStringLiteral("Zdroj dat dopravy neobsauje všechny potřebné údaje."));
     // No row: no list and no error.
     EXPECT_EQ(chyba([&] { EXPECT_FALSE(TNakladkaClass::NakladkyPrepravy(&t.db(), 8, true)); }), QString());
+    EXPECT_EQ(chyba([&] { EXPECT_FALSE(TDopravaClass::DopravyPrepravy(&t.db(), 8)); }), QString());
 }
