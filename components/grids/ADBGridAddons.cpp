@@ -22,43 +22,13 @@ namespace ADBGridAddons {
 bool SelectionAllowed = true;
 QString SelectionUserLogin;
 
-namespace {
-
-ADBGridMarkSql::TMarkNames markNames(const TSelectionProperties& s) {
-    ADBGridMarkSql::TMarkNames n;
-    n.Table = s.TabulkaVyberu;
-    n.MarkColumn = s.SloupecOznacujiciVyber;
-    n.KeyColumn = s.SloupecPrimarnihoKlice;
-    n.RefColumn = s.ZpresnujiciUdaje.Sloupec;
-    n.RefValue = s.ZpresnujiciUdaje.Hodnota;
-    n.UserLogin = SelectionUserLogin;
-    return n;
-}
-
-}  // namespace
-
-void TSelectionProperties::Assign(const TSelectionProperties& pOther) {
-    Pouzij = pOther.Pouzij;
-    TabulkaVyberu = pOther.TabulkaVyberu;
-    SloupecOznacujiciVyber = pOther.SloupecOznacujiciVyber;
-    SloupecPrimarnihoKlice = pOther.SloupecPrimarnihoKlice;
-    ZpresnujiciUdaje.Assign(pOther.ZpresnujiciUdaje);
-    ToolButton = pOther.ToolButton;
-    PolozkaMenu = pOther.PolozkaMenu;
-}
 
 bool TSelectionProperties::IsPouzij() const {
     return SelectionAllowed && Pouzij;
 }
 
 bool TSelectionProperties::IsSelectedRow(int pRow) const {
-    if (!IsPouzij() || SloupecOznacujiciVyber.isEmpty() || !fvOwner) return false;
-    db::DataSet* ds = fvOwner->DataSet();
-    if (!ds || !ds->active()) return false;
-    const int fi = ds->fieldIndex(SloupecOznacujiciVyber);
-    if (fi < 0) return false;
-    const QVariant v = ds->valueAt(pRow, fi);
-    return v.isValid() && !v.isNull() && v.toLongLong() > 0;
+    return IsPouzij() && fvOwner && ADBGridMarkSql::IsMarkedRow(fvOwner->DataSet(), SloupecOznacujiciVyber, pRow);
 }
 
 bool TSelectionProperties::AddMenuControls(bool pToolBar, bool pMainMenu) {
@@ -113,19 +83,11 @@ void TSelectionProperties::RefreshAfterMarking() {
 void TSelectionProperties::MarkRecords(TMarkMode pMode) {
     if (!fvOwner) return;
     db::DataSet* ds = fvOwner->DataSet();
-    const ADBGridMarkSql::TMarkNames names = markNames(*this);
+    const ADBGridMarkSql::TMarkNames names = MarkNames(SelectionUserLogin);
     if (!SelectionAllowed || !ADBGridMarkSql::NamesUsable(names, ds)) return;
     db::Transaction* tr = ds->database()->defaultUpdateTransaction();
     db::Query q(tr);
-    try {
-        if (tr->active())
-            tr->commitRetaining();
-        else
-            tr->start();
-    } catch (const std::exception&) {
-        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Transakci označování nelze připravit"));
-        return;
-    }
+    if (!ADBGridMarkSql::PrepareMarkTransaction(tr)) return;
     auto markRecord = [&](bool mark) {
         try {
             ADBGridMarkSql::ExecMarkSql(q, *ds, names,

@@ -14,6 +14,7 @@
 #include <QString>
 
 #include "ADBGridDefaults.h"
+#include "ADBGridMarkSql.h"
 
 class QAction;
 class QToolButton;
@@ -31,28 +32,13 @@ using ADBGridDefaults::UnmarkAllImageIndex;
 extern bool SelectionAllowed;     // true
 extern QString SelectionUserLogin;  // empty
 
-class TSloupecAHodnota {
-  public:
-    QString Sloupec;  // refining column of the mark table
-    QString Hodnota;  // refining value
-    void Assign(const TSloupecAHodnota& pOther) {
-        Sloupec = pOther.Sloupec;
-        Hodnota = pOther.Hodnota;
-    }
-};
+using ADBGridMarkSql::TSloupecAHodnota;
 
-class TSelectionProperties {
+// The shared settings (ADBGridMarkSql::TSelectionSettings) and the first version's marking.
+class TSelectionProperties : public ADBGridMarkSql::TSelectionSettings {
   public:
     explicit TSelectionProperties(TDBGrid* pOwner) : fvOwner(pOwner) {}
-    void Assign(const TSelectionProperties& pOther);
-
-    TSloupecAHodnota ZpresnujiciUdaje;
-    QString TabulkaVyberu;
-    QString SloupecOznacujiciVyber;
-    QString SloupecPrimarnihoKlice;
-    bool Pouzij = false;
-    QToolButton* ToolButton = nullptr;
-    QAction* PolozkaMenu = nullptr;
+    void Assign(const TSelectionProperties& pOther) { AssignSettings(pOther); }
 
     // SelectionAllowed and Pouzij.
     bool IsPouzij() const;

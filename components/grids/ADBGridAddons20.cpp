@@ -113,26 +113,10 @@ bool TColManagerProperties::p_PouzijColumnManager() const {
 
 TSelectionProperties::TSelectionProperties(TADBGrid20* pOwner) : fvOwner(pOwner) {}
 
-void TSelectionProperties::Assign(const TSelectionProperties& pOther) {
-    Pouzij = pOther.Pouzij;
-    TabulkaVyberu = pOther.TabulkaVyberu;
-    SloupecOznacujiciVyber = pOther.SloupecOznacujiciVyber;
-    SloupecPrimarnihoKlice = pOther.SloupecPrimarnihoKlice;
-    ZpresnujiciUdaje.Assign(pOther.ZpresnujiciUdaje);
-    ToolButton = pOther.ToolButton;
-    PolozkaMenu = pOther.PolozkaMenu;
-}
-
 bool TSelectionProperties::IsPouzij() const {
     return Pouzij && (BulkOperationsAllowed || !KontrolujHromadneOperace);
 }
 
 bool TSelectionProperties::IsSelectedRow(int pRow) const {
-    if (!IsPouzij() || SloupecOznacujiciVyber.isEmpty() || !fvOwner) return false;
-    db::DataSet* ds = fvOwner->DataSet();
-    if (!ds || !ds->active()) return false;
-    const int fi = ds->fieldIndex(SloupecOznacujiciVyber);
-    if (fi < 0) return false;
-    const QVariant v = ds->valueAt(pRow, fi);
-    return v.isValid() && !v.isNull() && v.toLongLong() > 0;
+    return IsPouzij() && fvOwner && ADBGridMarkSql::IsMarkedRow(fvOwner->DataSet(), SloupecOznacujiciVyber, pRow);
 }

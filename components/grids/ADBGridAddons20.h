@@ -16,6 +16,7 @@
 #include <memory>
 
 #include "ADBGridDefaults.h"
+#include "ADBGridMarkSql.h"
 #include "DADBGrid.h"
 
 class TADBGrid20;
@@ -168,29 +169,15 @@ class TColManagerProperties {
 
 // --- TSelectionProperties: record marking --------------------------------------------
 
-class TSloupecAHodnota {
-  public:
-    QString Sloupec;  // refining column of the mark table
-    QString Hodnota;  // refining value
-    void Assign(const TSloupecAHodnota& pOther) {
-        Sloupec = pOther.Sloupec;
-        Hodnota = pOther.Hodnota;
-    }
-};
+using ADBGridMarkSql::TSloupecAHodnota;
 
-class TSelectionProperties {
+// The shared settings (ADBGridMarkSql::TSelectionSettings) and the newer grid's marking.
+class TSelectionProperties : public ADBGridMarkSql::TSelectionSettings {
   public:
     explicit TSelectionProperties(TADBGrid20* pOwner);
-    void Assign(const TSelectionProperties& pOther);
+    void Assign(const TSelectionProperties& pOther) { AssignSettings(pOther); }
 
-    TSloupecAHodnota ZpresnujiciUdaje;
-    QString TabulkaVyberu;           // the mark table
-    QString SloupecOznacujiciVyber;  // mark column of the data set (marked: > 0)
-    QString SloupecPrimarnihoKlice;  // key column of the data set and the mark table
-    bool Pouzij = false;
     bool KontrolujHromadneOperace = true;  // marking depends on BulkOperationsAllowed
-    QToolButton* ToolButton = nullptr;
-    QAction* PolozkaMenu = nullptr;
 
     // Pouzij and (BulkOperationsAllowed or not KontrolujHromadneOperace).
     bool IsPouzij() const;

@@ -8,9 +8,52 @@
 #include <QToolButton>
 
 #include "ActionList.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace ADBGridMarkSql {
+
+void TSelectionSettings::AssignSettings(const TSelectionSettings& pOther) {
+    Pouzij = pOther.Pouzij;
+    TabulkaVyberu = pOther.TabulkaVyberu;
+    SloupecOznacujiciVyber = pOther.SloupecOznacujiciVyber;
+    SloupecPrimarnihoKlice = pOther.SloupecPrimarnihoKlice;
+    ZpresnujiciUdaje.Assign(pOther.ZpresnujiciUdaje);
+    ToolButton = pOther.ToolButton;
+    PolozkaMenu = pOther.PolozkaMenu;
+}
+
+TMarkNames TSelectionSettings::MarkNames(const QString& pUserLogin) const {
+    TMarkNames n;
+    n.Table = TabulkaVyberu;
+    n.MarkColumn = SloupecOznacujiciVyber;
+    n.KeyColumn = SloupecPrimarnihoKlice;
+    n.RefColumn = ZpresnujiciUdaje.Sloupec;
+    n.RefValue = ZpresnujiciUdaje.Hodnota;
+    n.UserLogin = pUserLogin;
+    return n;
+}
+
+bool IsMarkedRow(const db::DataSet* ds, const QString& markColumn, int row) {
+    if (markColumn.isEmpty() || !ds || !ds->active()) return false;
+    const int fi = ds->fieldIndex(markColumn);
+    if (fi < 0) return false;
+    const QVariant v = ds->valueAt(row, fi);
+    return v.isValid() && !v.isNull() && v.toLongLong() > 0;
+}
+
+bool PrepareMarkTransaction(db::Transaction* tr) {
+    try {
+        if (tr->active())
+            tr->commitRetaining();
+        else
+            tr->start();
+        return true;
+    } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Transakci označování nelze připravit"));
+        return false;
+    }
+}
 
 bool NamesUsable(const TMarkNames& n, const db::DataSet* ds) {
     if (n.KeyColumn.isEmpty() || n.MarkColumn.isEmpty() || n.UserLogin.isEmpty()) return false;

@@ -17,9 +17,50 @@ class TActionList;
 namespace db {
 class DataSet;
 class Query;
+class Transaction;
 }  // namespace db
 
 namespace ADBGridMarkSql {
+
+struct TMarkNames;
+
+// The refining column of a mark table and its value.
+class TSloupecAHodnota {
+  public:
+    QString Sloupec;  // refining column of the mark table
+    QString Hodnota;  // refining value
+    void Assign(const TSloupecAHodnota& pOther) {
+        Sloupec = pOther.Sloupec;
+        Hodnota = pOther.Hodnota;
+    }
+};
+
+// The marking settings both grids' TSelectionProperties hold: the mark table and its
+// columns, whether the grid asks for marking, and the controls its actions go on.
+class TSelectionSettings {
+  public:
+    TSloupecAHodnota ZpresnujiciUdaje;
+    QString TabulkaVyberu;           // the mark table
+    QString SloupecOznacujiciVyber;  // mark column of the data set (marked: > 0)
+    QString SloupecPrimarnihoKlice;  // key column of the data set and the mark table
+    bool Pouzij = false;
+    QToolButton* ToolButton = nullptr;
+    QAction* PolozkaMenu = nullptr;
+
+    // The names the statements take, with the user login the marks carry.
+    TMarkNames MarkNames(const QString& pUserLogin) const;
+
+  protected:
+    void AssignSettings(const TSelectionSettings& pOther);
+};
+
+// The data set row (0-based) has its mark column above 0; false for a closed data set
+// or one without the column.
+bool IsMarkedRow(const db::DataSet* ds, const QString& markColumn, int row);
+
+// The update transaction made ready for a marking: a running one committed retaining,
+// an idle one started; false (logged) when it cannot be.
+bool PrepareMarkTransaction(db::Transaction* tr);
 
 struct TMarkNames {
     QString Table;       // the mark table

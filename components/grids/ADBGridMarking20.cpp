@@ -58,14 +58,7 @@ class TMarkingBusy {
 };
 
 ADBGridMarkSql::TMarkNames markNames(const TSelectionProperties& s, TADBGrid20* grid) {
-    ADBGridMarkSql::TMarkNames n;
-    n.Table = s.TabulkaVyberu;
-    n.MarkColumn = s.SloupecOznacujiciVyber;
-    n.KeyColumn = s.SloupecPrimarnihoKlice;
-    n.RefColumn = s.ZpresnujiciUdaje.Sloupec;
-    n.RefValue = s.ZpresnujiciUdaje.Hodnota;
-    if (grid) n.UserLogin = grid->TlmGlobal().p_UserLogin();
-    return n;
+    return s.MarkNames(grid ? grid->TlmGlobal().p_UserLogin() : QString());
 }
 
 bool markValue(const db::DataSet& ds, const QString& field, bool& pIsNull) {
@@ -189,15 +182,7 @@ void TSelectionProperties::MarkRecords(TMarkMode pMode) {
 
     db::Transaction* tr = ds->database()->defaultUpdateTransaction();
     db::Query q(tr);
-    try {
-        if (tr->active())
-            tr->commitRetaining();
-        else
-            tr->start();
-    } catch (const std::exception&) {
-        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Transakci označování nelze připravit"));
-        return;
-    }
+    if (!ADBGridMarkSql::PrepareMarkTransaction(tr)) return;
     try {
         TMarkingBusy busy(*ds);
         switch (pMode) {

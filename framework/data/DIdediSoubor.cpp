@@ -197,9 +197,9 @@ bool DA_CreateDbFile(const QString& pDbName, const QString& pUser, const QString
         d.open();
         const QString script = DA_ResourceToTempFile(QStringLiteral("dbfile.sql"), QStringLiteral("DBFILE"),
                                                      QStringLiteral("STRUKTURA"));
+        // The script file stays in the temporary folder, as DA_ResourceToTempFile leaves it.
         if (!script.isEmpty()) {
             runStructureScript(d, script);
-            QFile::remove(script);
             d.close();
             d.open();
         }

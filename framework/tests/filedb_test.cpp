@@ -103,6 +103,10 @@ TEST_F(FileDb, CreatedWithItsVersionAndObjects) {
     EXPECT_EQ(scalar("SELECT COUNT(*) FROM RDB$TRIGGERS WHERE RDB$TRIGGER_NAME IN ('SOU_BI', 'SOU_AU')"), "2");
     EXPECT_EQ(scalar("SELECT TRIM(RDB$MESSAGE) FROM RDB$EXCEPTIONS WHERE RDB$EXCEPTION_NAME = 'E_ISLOCKED'"),
               QString::fromUtf8("Záznam je zamčený jiným uživatelem!"));
+    // The structure script was written to the temporary folder and stays there.
+    QFile script(RIdiro::DA_DataFilePath(RIdiro::DA_GetTempDir(), QStringLiteral("dbfile.sql")));
+    ASSERT_TRUE(script.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(script.readAll().contains("E_ISLOCKED"));
     // A second call finds the database and leaves it alone.
     EXPECT_TRUE(DA_CreateDbFile(path, "SYSDBA", "", 8192));
     EXPECT_TRUE(DA_DbCanConnect(path, "SYSDBA", ""));
