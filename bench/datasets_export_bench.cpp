@@ -5,7 +5,7 @@
 // waste records and writes the same elements with a QXmlStreamWriter (partner indexes
 // from a hash, the partners read by one query).
 //   200, 2,000 and 20,000 waste records of the year, each a group of its own
-// Goal: at 20,000 records at most 3x the bare writer; the cost per record may grow at
+// Goal: at 20,000 records at most 2.5x the bare writer; the cost per record may grow at
 // most 1.3x from one size to the next. Measured as Measure.h says (interleaved rounds,
 // judged round by round over seven, wall time); exit code 1 when a goal is missed, 2 when some work failed.
 #include <QApplication>
@@ -248,7 +248,7 @@ int main(int argc, char** argv) {
             vse.push_back(strany.back().get());
         }
         bench::measure(vse);
-        v.ratio("export of 20,000 records, preparation and writing", *strany[4], *strany[5], 3.0);
+        v.ratio("export of 20,000 records, preparation and writing", *strany[4], *strany[5], 2.5);
         v.growth("export", {{kZaklad, strany[0].get()}, {kZaklad * 10, strany[2].get()}, {kZaklad * 100, strany[4].get()}},
                  "records");
         v.growth("bare writer (for comparison)",

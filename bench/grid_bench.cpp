@@ -2,7 +2,7 @@
 //   - the painted first screen of a new grid: from nothing to the first screen on the
 //     window (the grid made and shown, the data set opened, the rows of one screen
 //     painted) against a plain QTableView over a minimal model that fetches the same
-//     rows with a bare loop over the Firebird OO API and paints them: at most 2x; and
+//     rows with a bare loop over the Firebird OO API and paints them: at most 1.3x; and
 //     the same first screen of the grid over 1,000,000 rows against 1,000 rows: at
 //     most 1.2x (the grid must not fetch or measure more than it shows);
 //   - Ctrl+End in the grid (every row fetched, the last one current and painted)
@@ -190,7 +190,7 @@ int main(int argc, char** argv) {
             return ms;
         });
         bench::measure({&big, &view, &small});
-        v.ratio("painted first screen", big, view, 2.0);
+        v.ratio("painted first screen", big, view, 1.3);
         v.ratio("painted first screen", big, small, 1.2);
 
         // Ctrl+End: every row fetched, the last one current and painted.

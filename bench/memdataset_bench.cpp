@@ -4,9 +4,10 @@
 //
 //   append         appending the rows by appendRecord with a braced list per row (the
 //                  way the programs fill their work tables, look-ups and report data)
-//                  and by appendValues, each against push_back of the structs; rows
-//                  given as ready QVariantLists printed beside (the making of the lists
-//                  alone costs the caller more than twice the push_back);
+//                  and by appendValues, each against push_back of the structs (at most
+//                  2.5x); rows given as ready QVariantLists (the report data's way)
+//                  against a vector of the same lists (at most 2.5x; the making of the
+//                  lists alone, which both sides pay, printed beside);
 //   sort           making a two-field index (code in Czech order, then date) current,
 //                  against std::stable_sort of the structs by the collation keys of the
 //                  code and the date;
@@ -20,7 +21,7 @@
 //                  (both pay what the caches of the machine cost at the larger sizes;
 //                  each side's own growth is printed).
 //
-// Each ratio at most 3x. Measured as Measure.h says (interleaved rounds of at least
+// Each other ratio at most 3x. Measured as Measure.h says (interleaved rounds of at least
 // 100 ms, judged round by round over seven, wall time); exit code 1 when a goal is missed, 2 when some work
 // failed. The heap keeps the memory freed between units for both sides, so that neither
 // pays the page faults of fresh memory (the steady state of a program that fills its
@@ -150,6 +151,16 @@ double makeLists() {
         }
     });
     if (n != qsizetype(kRows) * 6) throw std::runtime_error("lists: wrong value count");
+    return ms;
+}
+
+// The bare way to keep rows given as lists: the same lists pushed into a vector.
+double appendListVector() {
+    std::vector<QVariantList> v;
+    const double ms = bench::timed([&] {
+        for (const Row& r : input()) v.push_back(QVariantList{r.id, r.kod, r.nazev, r.mnoz, r.datum, r.ok});
+    });
+    if (v.size() != size_t(kRows)) throw std::runtime_error("vector of lists: wrong row count");
     return ms;
 }
 
@@ -321,14 +332,14 @@ int main(int argc, char** argv) {
     try {
         input();
         bench::Side av("appendValues", appendDataSet), ar("appendRecord", appendRecordList),
-            al("appendRecord of a QVariantList", appendList), ml("the lists alone", makeLists), ab("vector", appendVector);
-        bench::measure({&av, &ar, &al, &ml, &ab});
-        v.ratio("append of 100,000 rows", ar, ab, 3.0);
-        v.ratio("append of 100,000 rows", av, ab, 3.0);
-        v.note("append of 100,000 rows given as ready QVariantLists over the vector " +
-               bench::ratioText(al.figure, ab.figure) + ", of which the caller's making of the lists alone " +
-               bench::ratioText(ml.figure, ab.figure) +
-               ": no goal (the programs' braced lists take the way above)");
+            al("appendRecord of a QVariantList", appendList), ml("the lists alone", makeLists), ab("vector", appendVector),
+            lv("vector of the lists", appendListVector);
+        bench::measure({&av, &ar, &al, &ml, &ab, &lv});
+        v.ratio("append of 100,000 rows", ar, ab, 2.5);
+        v.ratio("append of 100,000 rows", av, ab, 2.5);
+        v.ratio("append of 100,000 rows given as ready QVariantLists", al, lv, 2.5);
+        v.note("the making of the lists alone, which both sides of the last ratio pay, over the vector of structs " +
+               bench::ratioText(ml.figure, ab.figure));
         bench::Side sd("data set", sortDataSet), sv("stable_sort", sortVector);
         bench::measure({&sd, &sv});
         v.ratio("two-field index of 100,000 rows", sd, sv, 3.0);

@@ -9,7 +9,7 @@
 //   master-detail  2,000 master rows with 10 detail rows each.
 // The layer both ways: prepared, then exported (the preview's way) and exported while
 // it is prepared (PdfExport::exportWhilePreparing); the export of the prepared pages
-// alone is printed beside them. Goal: each at most 1.5x the bare loop.
+// alone is printed beside them. Goal: each at most 1.2x the bare loop.
 //
 // What the export does beyond the bare loop's drawing: per page the painter's state is
 // saved and scaled and the font set when it differs from the last (the bare loop sets
@@ -370,8 +370,8 @@ void compare(bench::Verdicts& v, const char* what, Ways& w) {
     bench::Side bare("bare QPainter", [&] { return w.bare(); });
     bench::measure({&prepared, &streaming, &alone, &bare});
     const std::string name = std::string(what) + " (" + std::to_string(w.pages) + " pages)";
-    v.ratio(name, prepared, bare, 1.5);
-    v.ratio(name, streaming, bare, 1.5);
+    v.ratio(name, prepared, bare, 1.2);
+    v.ratio(name, streaming, bare, 1.2);
     v.note(name + ": the export of the prepared pages alone over the bare loop " +
            bench::ratioText(alone.figure, bare.figure));
 }
