@@ -190,8 +190,8 @@ void TDACrzp::AddTokenConnection(const TTokenConnection& pEntry) {
 
 // --- Token response ----------------------------------------------------------------------
 
-void TDACrzp::ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType,
-                                 TTokenConnection& pEntry) const {
+void TDACrzp::ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType, TTokenConnection& pEntry,
+                                 const TIdTokenCheck& pCheck) const {
     // Everything is read into a new entry first, so that a malformed answer leaves none
     // half made.
     TTokenConnection e;
@@ -208,6 +208,9 @@ void TDACrzp::ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType
     qint64 expiresIn = uJsonUtils::JsonGetInt(o, QStringLiteral("expires_in"));
     if (expiresIn <= 0) expiresIn = 300;
 
+    // A login is known by its verified ID token only.
+    if (e.TokenInfo.IdToken.isEmpty() && !pCheck.IsRenewal)
+        throw DAerror::Exception(QStringLiteral("Odpověď poskytovatele identity neobsahuje ID token."));
     if (!e.TokenInfo.IdToken.isEmpty()) {
         const QStringList parts = e.TokenInfo.IdToken.split(QLatin1Char('.'));
         if (parts.size() != 3) throw DAerror::Exception(QStringLiteral("ID token nemá očekávaný tvar."));
@@ -224,7 +227,8 @@ void TDACrzp::ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType
             throw DAerror::Exception(QStringLiteral("ID token nemá očekávaný tvar."));
         const QJsonObject p = pd.object();
         const QJsonDocument hd = QJsonDocument::fromJson(e.TokenInfo._JwtHeader.toUtf8());
-        CheckIdToken(hd.isObject() ? hd.object() : QJsonObject(), p, e.TokenInfo._JwtSignature, pLoginType);
+        if (!hd.isObject()) throw DAerror::Exception(QStringLiteral("ID token nemá očekávaný tvar."));
+        CheckIdToken(e.TokenInfo.IdToken, hd.object(), p, e.TokenInfo._JwtSignature, pLoginType, pCheck);
         TUserAttributes& u = e.UserAttributes;
         u.Jti = textClaim(p, QStringLiteral("jti"));
         u.Sid = textClaim(p, QStringLiteral("sid"));

@@ -33,6 +33,7 @@
 #include <functional>
 #include <memory>
 
+#include "DAcrzpJwt.h"
 #include "Http.h"
 
 class QTimer;
@@ -132,12 +133,28 @@ struct TCrzpBrowserParams {
     QString TokenForm;    // the form of the exchange without the code ("grant_type=...")
     QString CallbackUrl;  // the redirect address, caught and never loaded
     QString State;        // the state the redirect must carry back
+    QString Nonce;        // the nonce of the authorisation request, which the ID token must carry
     QString PresetLogin;
     QString PresetHeslo;
 };
 
 struct TCrzpBrowserOutput {
     QString JsonToken;  // the token response
+};
+
+// What the ID token of a token response must be besides the configured provider's, signed
+// with one of its published keys, for this program's client and within its times.
+struct TIdTokenCheck {
+    // A login: the answer must carry an ID token with exactly the nonce of the
+    // authorisation request.
+    static TIdTokenCheck Login(const QString& pNonce) { return {false, pNonce, QString()}; }
+    // A renewal: the answer may come without an ID token; one that comes is the same
+    // user's ("sub") and carries the login's nonce or none.
+    static TIdTokenCheck Renewal(const TUserAttributes& pUser) { return {true, pUser.Nonce, pUser.Sub}; }
+
+    bool IsRenewal = false;
+    QString Nonce;
+    QString Sub;
 };
 
 using TCrzpCallback = std::function<void(const QString& pText)>;
@@ -220,16 +237,25 @@ class TDACrzp {
     TTokenConnection RefreshToken(const TTokenConnection& pEntry);
     void AddTokenConnection(const TTokenConnection& pEntry);
     // Fills the entry from a token response (raises on a malformed one, and on an ID token
-    // that is not the configured provider's for this program: see CheckIdToken).
-    void ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType, TTokenConnection& pEntry) const;
-    // The ID token comes straight from the provider's token address over verified TLS,
-    // which stands for its signature (OpenID Connect Core 3.1.3.7, item 6); what is
-    // checked is the rest: a signing algorithm other than "none" and a signature, the
-    // issuer ("iss": the configured provider's address, or it followed by "/cas/oidc"),
-    // the audience ("aud": the client id of the login type) and the expiry ("exp": after
-    // now). Raises with the reason otherwise.
-    void CheckIdToken(const QJsonObject& pHeader, const QJsonObject& pClaims, const QByteArray& pSignature,
-                      TCrzpLoginType pLoginType) const;
+    // that does not pass CheckIdToken). The login types are the given one and those of the
+    // agendas ("agendy_crzp") of the verified ID token.
+    void ParseTokenResponse(const QString& pJson, TCrzpLoginType pLoginType, TTokenConnection& pEntry,
+                            const TIdTokenCheck& pCheck) const;
+    // Checks the ID token (pIdToken compact, its header, claims and signature decoded):
+    // its signature against the keys the provider publishes (TCrzpKeys), the issuer
+    // ("iss": exactly Issuer()), the audience ("aud": the client id of the login type),
+    // the expiry ("exp": after now), the times of issue and validity ("iat", "nbf": not
+    // later than a minute from now) and the nonce and subject of pCheck. Raises with the
+    // reason otherwise.
+    void CheckIdToken(const QString& pIdToken, const QJsonObject& pHeader, const QJsonObject& pClaims,
+                      const QByteArray& pSignature, TCrzpLoginType pLoginType, const TIdTokenCheck& pCheck) const;
+    // The issuer of the provider's ID tokens: the configured address (scheme and host in
+    // lower case, without a closing "/") followed by "/cas/oidc".
+    QString Issuer() const;
+    // The provider's published keys as fetched (tests look at the fetches).
+    const TCrzpKeys& Keys() const { return FKeys; }
+    // How far the provider's clock may be ahead for "iat" and "nbf".
+    static constexpr int ClockSkewSeconds = 60;
     void UpdateStatus();
     QString StatusText() const;
 
@@ -240,13 +266,15 @@ class TDACrzp {
     QString CodeChallenge();
     static QString Base64Url(const QByteArray& pBytes);
     static QString ChallengeOf(const QString& pVerifier);
-    QString GetAuthorizeUrl(TCrzpLoginType pLoginType, const QString& pState);
+    QString GetAuthorizeUrl(TCrzpLoginType pLoginType, const QString& pState, const QString& pNonce);
     QString GetTokenUrl() const;
     QString GetTokenForm(TCrzpLoginType pLoginType);
     QString GetRefreshTokenForm(TCrzpLoginType pLoginType, const QString& pRefreshToken) const;
     QString GetLogoutUrl() const;
-    TCrzpBrowserParams GetBrowserParams(TCrzpLoginType pLoginType, qint64 pIco, const QString& pState);
-    // A new random state (32 bytes, base64url).
+    // An empty nonce: a new one (in the result's Nonce).
+    TCrzpBrowserParams GetBrowserParams(TCrzpLoginType pLoginType, qint64 pIco, const QString& pState,
+                                        const QString& pNonce = QString());
+    // A new random state or nonce (32 bytes, base64url).
     static QString NewState();
 
     QList<TTokenConnection>& TokenConnections() { return FTokenConnections; }
@@ -270,6 +298,7 @@ class TDACrzp {
     QList<TTokenConnection> FTokenConnections;
     QList<TCrzpLog> FLog;
     std::unique_ptr<QLocalServer> FLoginServer;
+    mutable TCrzpKeys FKeys;
 };
 
 extern TDACrzp* CrzpInstance;

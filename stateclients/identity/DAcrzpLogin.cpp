@@ -87,18 +87,37 @@ bool before(const QDateTime& a, const QDateTime& b) {  // a < b; an invalid time
 
 // --- The ID token ----------------------------------------------------------------------------
 
-void TDACrzp::CheckIdToken(const QJsonObject& pHeader, const QJsonObject& pClaims, const QByteArray& pSignature,
-                           TCrzpLoginType pLoginType) const {
-    const QString alg = pHeader.value(QStringLiteral("alg")).toString().trimmed();
-    if (alg.isEmpty() || alg.compare(QLatin1String("none"), Qt::CaseInsensitive) == 0 || pSignature.isEmpty())
-        throw DAerror::Exception(QStringLiteral("ID token není podepsán."));
-    QString iss = pClaims.value(QStringLiteral("iss")).toString().trimmed();
-    while (iss.endsWith(QLatin1Char('/'))) iss.chop(1);
-    const QString base = trimmedBase(GetEnviAmUrl());
-    if (iss.isEmpty() ||
-        (iss.compare(base, Qt::CaseInsensitive) != 0 &&
-         iss.compare(base + QStringLiteral("/cas/oidc"), Qt::CaseInsensitive) != 0))
-        throw DAerror::Exception(QStringLiteral("ID token nevydal nastavený poskytovatel identity (%1).").arg(iss));
+namespace {
+
+// A time claim as seconds since 1970; false when it is missing, no number or beyond the
+// year 9999.
+bool epochSeconds(const QJsonValue& pValue, qint64& pSeconds) {
+    if (!pValue.isDouble()) return false;
+    const double d = pValue.toDouble();
+    if (!(d >= 0 && d <= 253402300799.0)) return false;
+    pSeconds = static_cast<qint64>(d);
+    return true;
+}
+
+}  // namespace
+
+QString TDACrzp::Issuer() const {
+    const QUrl base(trimmedBase(GetEnviAmUrl()));
+    // QUrl gives scheme and host in lower case; the path stays as configured.
+    return base.adjusted(QUrl::StripTrailingSlash).toString(QUrl::FullyEncoded) + QStringLiteral("/cas/oidc");
+}
+
+void TDACrzp::CheckIdToken(const QString& pIdToken, const QJsonObject& pHeader, const QJsonObject& pClaims,
+                           const QByteArray& pSignature, TCrzpLoginType pLoginType,
+                           const TIdTokenCheck& pCheck) const {
+    const QString issuer = Issuer();
+    // The signature first: nothing a token says counts before it.
+    FKeys.Verify(issuer, pIdToken, pHeader, pSignature);
+
+    const QJsonValue iss = pClaims.value(QStringLiteral("iss"));
+    if (!iss.isString() || iss.toString() != issuer)
+        throw DAerror::Exception(QStringLiteral("ID token nevydal nastavený poskytovatel identity (%1).")
+                                     .arg(iss.toString().left(200)));
     const QString clientId = GetAppLoginInfo(pLoginType).ClientId;
     const QJsonValue aud = pClaims.value(QStringLiteral("aud"));
     bool forUs = aud.isString() && aud.toString() == clientId;
@@ -106,9 +125,27 @@ void TDACrzp::CheckIdToken(const QJsonObject& pHeader, const QJsonObject& pClaim
         for (const QJsonValue& a : aud.toArray()) forUs = forUs || (a.isString() && a.toString() == clientId);
     if (clientId.isEmpty() || !forUs)
         throw DAerror::Exception(QStringLiteral("ID token není určen tomuto programu."));
-    const QJsonValue exp = pClaims.value(QStringLiteral("exp"));
-    if (!exp.isDouble() || QDateTime::fromSecsSinceEpoch(qint64(exp.toDouble()), Qt::UTC) <= now().toUTC())
+
+    const qint64 nowSecs = now().toSecsSinceEpoch();
+    qint64 exp = 0, iat = 0, nbf = 0;
+    if (!epochSeconds(pClaims.value(QStringLiteral("exp")), exp) || exp <= nowSecs)
         throw DAerror::Exception(QStringLiteral("Platnost ID tokenu vypršela."));
+    if (!epochSeconds(pClaims.value(QStringLiteral("iat")), iat))
+        throw DAerror::Exception(QStringLiteral("ID token neuvádí čas vydání."));
+    if (iat > nowSecs + ClockSkewSeconds)
+        throw DAerror::Exception(QStringLiteral("ID token má čas vydání v budoucnosti."));
+    const QJsonValue nbfValue = pClaims.value(QStringLiteral("nbf"));
+    if (!nbfValue.isUndefined() && (!epochSeconds(nbfValue, nbf) || nbf > nowSecs + ClockSkewSeconds))
+        throw DAerror::Exception(QStringLiteral("ID token ještě neplatí."));
+
+    const QJsonValue nonce = pClaims.value(QStringLiteral("nonce"));
+    const bool nonceOk = pCheck.IsRenewal
+                             ? nonce.isUndefined() || pCheck.Nonce.isEmpty() ||
+                                   (nonce.isString() && nonce.toString() == pCheck.Nonce)
+                             : !pCheck.Nonce.isEmpty() && nonce.isString() && nonce.toString() == pCheck.Nonce;
+    if (!nonceOk) throw DAerror::Exception(QStringLiteral("ID token nepatří k tomuto přihlášení (nonce)."));
+    if (pCheck.IsRenewal && !pCheck.Sub.isEmpty() && pClaims.value(QStringLiteral("sub")).toString() != pCheck.Sub)
+        throw DAerror::Exception(QStringLiteral("Obnovený ID token patří jinému uživateli."));
 }
 
 // --- Settings and registrations -----------------------------------------------------------
@@ -211,13 +248,14 @@ QString TDACrzp::NewState() {
     return Base64Url(secureRandomBytes(32));
 }
 
-QString TDACrzp::GetAuthorizeUrl(TCrzpLoginType pLoginType, const QString& pState) {
+QString TDACrzp::GetAuthorizeUrl(TCrzpLoginType pLoginType, const QString& pState, const QString& pNonce) {
     const TAppLoginInfo app = GetAppLoginInfo(pLoginType);
     return trimmedBase(GetEnviAmUrl()) + QStringLiteral("/cas/oidc/authorize?") +
            form({{QStringLiteral("response_type"), QStringLiteral("code")},
                  {QStringLiteral("client_id"), app.ClientId},
                  {QStringLiteral("redirect_uri"), app.CallbackUrl},
                  {QStringLiteral("state"), pState},
+                 {QStringLiteral("nonce"), pNonce},
                  {QStringLiteral("code_challenge"), CodeChallenge()},
                  {QStringLiteral("code_challenge_method"), QStringLiteral("S256")},
                  {QStringLiteral("scope"), QStringLiteral("openid")}});
@@ -248,9 +286,11 @@ QString TDACrzp::GetLogoutUrl() const {
     return trimmedBase(GetEnviAmUrl()) + QStringLiteral("/cas/logout");
 }
 
-TCrzpBrowserParams TDACrzp::GetBrowserParams(TCrzpLoginType pLoginType, qint64 pIco, const QString& pState) {
+TCrzpBrowserParams TDACrzp::GetBrowserParams(TCrzpLoginType pLoginType, qint64 pIco, const QString& pState,
+                                             const QString& pNonce) {
     TCrzpBrowserParams p;
-    p.UrlAuthorize = GetAuthorizeUrl(pLoginType, pState);
+    p.Nonce = pNonce.isEmpty() ? NewState() : pNonce;
+    p.UrlAuthorize = GetAuthorizeUrl(pLoginType, pState, p.Nonce);
     p.UrlLogout = GetLogoutUrl();
     p.UrlToken = GetTokenUrl();
     p.TokenForm = GetTokenForm(pLoginType);
@@ -288,10 +328,12 @@ bool TDACrzp::LoginForm(qint64 pIco, TCrzpLoginType pLoginType) {
 
         TTokenConnection entry;
         try {
-            ParseTokenResponse(output.JsonToken, pLoginType, entry);
+            ParseTokenResponse(output.JsonToken, pLoginType, entry, TIdTokenCheck::Login(params.Nonce));
             if (entry.TokenInfo.AccessToken.isEmpty())
                 throw DAerror::Exception(QStringLiteral("Token nebyl zjištěn."));
         } catch (...) {
+            // The user learns that it failed; the reason goes to the log.
+            DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Odpověď přihlášení k CRŽP nelze přijmout"));
             RIdiro::DA_BoxWarn(QStringLiteral("Přihlášení se nezdařilo."));
             return false;
         }
@@ -460,13 +502,18 @@ TTokenConnection TDACrzp::RefreshToken(const TTokenConnection& pEntry) {
         if (text.isEmpty()) throw DAerror::Exception(QStringLiteral("Nepodařilo se získat data."));
         if (!ok || text.size() <= 100) throw DAerror::Exception(text);
         TTokenConnection e;
-        ParseTokenResponse(text, type, e);
+        ParseTokenResponse(text, type, e, TIdTokenCheck::Renewal(pEntry.UserAttributes));
         if (e.TokenInfo.AccessToken.isEmpty())
             throw DAerror::Exception(QStringLiteral("Token nebyl zjištěn."));
-        // A renewal without an ID token keeps who the entry belongs to.
-        if (e.TokenInfo.IdToken.isEmpty()) e.UserAttributes = pEntry.UserAttributes;
+        if (e.TokenInfo.IdToken.isEmpty()) {
+            // A renewal without an ID token keeps who the entry belongs to and what the
+            // login's ID token granted.
+            e.UserAttributes = pEntry.UserAttributes;
+            for (TCrzpLoginType t : pEntry.LoginType) e.AddLoginType(t);
+        } else if (e.UserAttributes.Nonce.isEmpty()) {
+            e.UserAttributes.Nonce = pEntry.UserAttributes.Nonce;  // compared at the next renewal
+        }
         e.Ico = pEntry.Ico;
-        for (TCrzpLoginType t : pEntry.LoginType) e.AddLoginType(t);
         e.StatusText = QStringLiteral("Přihlášen (přihlášení bylo obnoveno)");
         result = e;
         AddLog(QStringLiteral("Obnova tokenu: OK, nový AT = ") + e.TokenInfo.AccessToken.left(20) +

@@ -201,7 +201,7 @@ TfrmDAcrzpBrowser::TfrmDAcrzpBrowser(const TCrzpBrowserParams& pParams, QWidget*
     connect(aHome, &QAction::triggered, this, [this] { WebView->load(QUrl(FParams.UrlAuthorize)); });
     connect(aRefresh, &QAction::triggered, this, [this] { WebView->reload(); });
     connect(aStop, &QAction::triggered, this, [this] { WebView->stop(); });
-    connect(aPredvyplnit, &QAction::triggered, this, [this] { FillCredentials(); });
+    connect(aPredvyplnit, &QAction::triggered, this, [this] { FillCredentials(true); });
     connect(FPage, &QWebEnginePage::loadFinished, this, [this](bool ok) { LoadFinished(ok); });
     connect(FPage, &QWebEnginePage::loadProgress, this, [this](int p) { gaProgress->setValue(p); });
     connect(FPage, &QWebEnginePage::titleChanged, this, [this](const QString& t) {
@@ -256,7 +256,7 @@ void TfrmDAcrzpBrowser::LoadFinished(bool pOk) {
             if (FPage->url() != QUrl(FParams.UrlLogout)) WebView->load(QUrl(FParams.UrlLogout));
             if (FSilentLogout) accept();
         } else {
-            FillCredentials();
+            FillCredentials(false);
         }
     }
     sbStatusBar->showMessage(QStringLiteral("Hotovo"));
@@ -264,17 +264,47 @@ void TfrmDAcrzpBrowser::LoadFinished(bool pOk) {
     gaProgress->setValue(pOk ? 100 : 0);
 }
 
-QString TfrmDAcrzpBrowser::CredentialsScript(const QString& pLogin, const QString& pHeslo) {
-    if (pLogin.isEmpty()) return QString();
+QString TfrmDAcrzpBrowser::CredentialsScript(const QString& pLogin, const QString& pHeslo, const QString& pOrigin) {
+    if (pLogin.isEmpty() || pOrigin.isEmpty()) return QString();
+    // The script runs in whatever page is current when it gets its turn: it checks the
+    // page itself.
     return QStringLiteral(
-               "(function(){var u=document.getElementById('username');if(u)u.value=%1;"
+               "(function(){if(window.location.origin!==%3)return;"
+               "var u=document.getElementById('username');if(u)u.value=%1;"
                "var p=document.getElementById('password');if(p)p.value=%2;})();")
-        .arg(jsLiteral(pLogin), jsLiteral(pHeslo));
+        .arg(jsLiteral(pLogin), jsLiteral(pHeslo), jsLiteral(pOrigin));
 }
 
-void TfrmDAcrzpBrowser::FillCredentials() {
-    const QString script = CredentialsScript(FParams.PresetLogin, FParams.PresetHeslo);
-    if (!script.isEmpty()) FPage->runJavaScript(script);
+QString TfrmDAcrzpBrowser::OriginOf(const QUrl& pUrl) {
+    const QString scheme = pUrl.scheme().toLower();
+    const QString host = pUrl.host(QUrl::FullyEncoded).toLower();
+    if (scheme.isEmpty() || host.isEmpty()) return QString();
+    const int defaultPort = scheme == QLatin1String("https") ? 443 : (scheme == QLatin1String("http") ? 80 : -1);
+    const int port = pUrl.port(defaultPort);
+    QString origin = scheme + QStringLiteral("://") +
+                     (host.contains(QLatin1Char(':')) ? QLatin1Char('[') + host + QLatin1Char(']') : host);
+    if (port != defaultPort && port != -1) origin += QLatin1Char(':') + QString::number(port);
+    return origin;
+}
+
+bool TfrmDAcrzpBrowser::IsProviderPage(const QUrl& pPage) const {
+    const QString provider = OriginOf(QUrl(FParams.UrlAuthorize));
+    return !provider.isEmpty() && OriginOf(pPage) == provider;
+}
+
+void TfrmDAcrzpBrowser::FillCredentials(bool pAsked) {
+    if (FParams.PresetLogin.isEmpty()) return;
+    // The user's password goes into the provider's pages only, never into a page the
+    // provider (or anyone on the way) sent the browser on to.
+    if (!IsProviderPage(FPage->url())) {
+        if (pAsked)
+            RIdiro::DA_BoxWarn(QStringLiteral("Přihlašovací údaje lze vyplnit jen do stránky poskytovatele "
+                                              "identity (%1), zobrazena je stránka %2.")
+                                   .arg(OriginOf(QUrl(FParams.UrlAuthorize)), OriginOf(FPage->url())));
+        return;
+    }
+    FPage->runJavaScript(
+        CredentialsScript(FParams.PresetLogin, FParams.PresetHeslo, OriginOf(QUrl(FParams.UrlAuthorize))));
 }
 
 QString TfrmDAcrzpBrowser::ExchangeCode(const QString& pUrl) {

@@ -56,8 +56,15 @@ class TfrmDAcrzpBrowser : public QDialog {
     bool Result() const { return FResult; }
 
     // The script that fills the element "username" and "password" (values as JSON string
-    // literals); empty when there is no preset login.
-    static QString CredentialsScript(const QString& pLogin, const QString& pHeslo);
+    // literals) of a page of the origin given ("https://host:port"), and of no other page
+    // the browser may have gone on to meanwhile; empty when there is no preset login.
+    static QString CredentialsScript(const QString& pLogin, const QString& pHeslo, const QString& pOrigin);
+    // The origin of an address as a page reports it (scheme, host in lower case, the port
+    // unless it is the scheme's default); empty for an address without a host.
+    static QString OriginOf(const QUrl& pUrl);
+    // True when the page is the configured provider's: the scheme, host and port of the
+    // authorisation address.
+    bool IsProviderPage(const QUrl& pPage) const;
     // The redirect address handled: the code checked and exchanged. Returns the Czech
     // failure text (empty on success); FOutput holds the response.
     QString ExchangeCode(const QString& pUrl);
@@ -71,7 +78,9 @@ class TfrmDAcrzpBrowser : public QDialog {
     void StartNavigation(const QUrl& pUrl);
     void LoadFinished(bool pOk);
     void ProcessCallbackUrl(const QString& pUrl);
-    void FillCredentials();
+    // Fills the preset credentials into the current page when it is the provider's;
+    // pAsked: the user asked for it, and is told when the page is another one.
+    void FillCredentials(bool pAsked);
 
     DAcrzp::TCrzpBrowserParams FParams;
     DAcrzp::TCrzpBrowserOutput FOutput;

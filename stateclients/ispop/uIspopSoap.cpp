@@ -31,11 +31,12 @@ void prepare(TSoapClient& pSoap, const THttpRio& pRio, const QString& pAddress) 
     pSoap.OnBeforePost = pRio.OnBeforePost;
 }
 
-// The envelope around one request element, written by pBody (with an empty header).
+// The envelope around one request element, written by pBody (with an empty header): SOAP
+// 1.1, which the services' clients post.
 QByteArray envelope(const TSoapWriter& pBody) {
     TSoapEnvelope e;
     e.Header = [](QXmlStreamWriter&) {};
-    return TSoapClient::WriteEnvelope(e, pBody);
+    return TSoapClient::WriteEnvelope(e, pBody, TSoapVersion::Soap11);
 }
 
 void text(QXmlStreamWriter& w, const QString& ns, const QString& name, const QString& value) {
@@ -93,7 +94,7 @@ HlaseniListEntryTyp entry(const QDomElement& e) {
     return h;
 }
 
-QDomElement answerBody(const QByteArray& pAnswer, QDomDocument& doc) {
+QDomElement answerBody(const TSoapAnswer& pAnswer, QDomDocument& doc) {
     QString err;
     if (!TSoapClient::ReadAnswer(pAnswer, doc, &err))
         throw ESOAPHTTPException(QStringLiteral("Odpověď webové služby nelze přečíst: %1.").arg(err), 200);
@@ -175,7 +176,7 @@ THlaseniListService::THlaseniListService(const THttpRio& pRio, const QString& pA
 }
 
 std::optional<HlaseniResultListTyp> THlaseniListService::findByFilter(const hlaseniFilterDto& pFilter) {
-    const QByteArray answer = m_soap.Execute(FindByFilterRequest(pFilter), QStringLiteral("findByFilter"));
+    const TSoapAnswer answer = m_soap.Execute(FindByFilterRequest(pFilter), QStringLiteral("findByFilter"));
     QDomDocument doc;
     const QDomElement body = answerBody(answer, doc);
     const QDomElement list = SoapXml::Descendant(body, QStringLiteral("hlaseniResultList"));

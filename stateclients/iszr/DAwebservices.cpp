@@ -33,11 +33,6 @@ THTTPRIO::THTTPRIO() {
     };
 }
 
-QByteArray THTTPRIO::Execute(const QByteArray& pRequest, const QString& pSoapAction, bool pSoap12) {
-    Soap12 = pSoap12;
-    return TSoapClient::Execute(pRequest, pSoapAction);
-}
-
 TWebservice::TWebservice(std::shared_ptr<const TCertificate> pCertificate) {
     state().certificate = std::move(pCertificate);
 }

@@ -34,9 +34,6 @@ QString DA_ExceptionClassName(const std::exception& E);
 class THTTPRIO : public TSoapClient {
   public:
     THTTPRIO();
-
-    // Posts the envelope and gives the answer envelope (TSoapClient::Execute).
-    QByteArray Execute(const QByteArray& pRequest, const QString& pSoapAction, bool pSoap12 = false);
 };
 
 class TWebservice {

@@ -154,7 +154,7 @@ std::optional<TEgonOdpoved> TServiceEgon::p_Call(TIszrVolani* pVolani, TVolani& 
         rio->Settings = Transport;
 
         // 4. The request.
-        QByteArray envelope = TSoapClient::WriteEnvelope({}, [&](QXmlStreamWriter& w) {
+        QByteArray envelope = rio->WriteEnvelope({}, [&](QXmlStreamWriter& w) {
             w.writeDefaultNamespace(schemaNs(c.operation));
             w.writeStartElement(c.request);
             w.writeStartElement(QStringLiteral("ZadostInfo"));
@@ -179,7 +179,7 @@ std::optional<TEgonOdpoved> TServiceEgon::p_Call(TIszrVolani* pVolani, TVolani& 
         if (c.rewrite) envelope = c.rewrite(envelope);
 
         // 5. The call.
-        const QByteArray answer = rio->Execute(envelope, c.operation);
+        const TSoapAnswer answer = rio->Execute(envelope, c.operation);
         if (!c.expectAnswer) return std::nullopt;
         TEgonOdpoved odpoved;
         QString parseError;

@@ -188,6 +188,8 @@ bool THttpRequest::Execute(const QString& pVerb, const QString& pUrl, TBody* pBo
     // The whole request: connecting, sending and receiving, each within the time-out.
     s.totalTimeoutMs = Timeout > 0 ? 3 * Timeout : g.TotalTimeoutMs;
     s.maxBodyBytes = g.MaxResponseBytes;
+    if (MaxResponseBytes > 0 && (s.maxBodyBytes <= 0 || MaxResponseBytes < s.maxBodyBytes))
+        s.maxBodyBytes = MaxResponseBytes;
     s.http10 = HttpVersion == THttpVersion::hv1_0;
     s.userAgent = UserAgent.toStdString();
     s.tls.caPem = g.CaPem;

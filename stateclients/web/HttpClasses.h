@@ -176,6 +176,7 @@ class THttpRequest {
     QString UserAgent = QStringLiteral("Mozilla/5.0 (compatible, HttpClient)");
     THttpVersion HttpVersion = THttpVersion::hv1_1;
     int Timeout = 0;  // ms; above 0: connect time-out and stall limit, three times it the whole request
+    qint64 MaxResponseBytes = 0;  // above 0: the body limit of this request, if below the settings'
     net::ClientCertificate ClientCertificate;  // sent when not empty
     // Progress of the response body (received, total or 0), called all through the request;
     // returning false cancels.

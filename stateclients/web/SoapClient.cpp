@@ -13,6 +13,18 @@ const QString cSoap12 = QStringLiteral("http://www.w3.org/2003/05/soap-envelope"
 
 bool isEnvelopeNs(QStringView ns) { return ns == cSoap11 || ns == cSoap12; }
 
+const QString& envelopeNs(TSoapVersion v) { return v == TSoapVersion::Soap12 ? cSoap12 : cSoap11; }
+
+QString versionName(TSoapVersion v) { return v == TSoapVersion::Soap12 ? QStringLiteral("1.2") : QStringLiteral("1.1"); }
+
+// True when the request's root is the envelope of that version (read up to the root only).
+bool isEnvelopeOf(const QByteArray& pRequest, TSoapVersion pVersion) {
+    QXmlStreamReader xml(pRequest);
+    xml.setNamespaceProcessing(true);
+    if (!xml.readNextStartElement()) return false;
+    return xml.name() == u"Envelope" && xml.namespaceUri() == envelopeNs(pVersion);
+}
+
 // The host and path of an address for messages (no user information, no query).
 QString shownAddress(const QString& url) {
     const qsizetype q = url.indexOf(QLatin1Char('?'));
@@ -44,11 +56,11 @@ void skipBounded(QXmlStreamReader& xml, int depth, QString& error) {
     }
 }
 
-// One pass over the answer: the root must be a SOAP envelope; a fault in its body is
-// taken apart. Document types and entity references are refused.
-// pMaxBytes: the call's own limit for an answer it received, the static readers' otherwise.
-bool readEnvelope(const QByteArray& body, Fault& fault, QString& error,
-                  qint64 pMaxBytes = TSoapClient::MaxAnswerSize) {
+// The check of an answer, its one pass: within the size limit (the call's own for an
+// answer it received), the root a SOAP envelope, document types and entity references
+// refused, the depth bounded; a fault in its body is taken apart. Execute runs it on the
+// answer of a call, TSoapAnswer::Check on one that came otherwise; nothing else does.
+bool readEnvelope(const QByteArray& body, Fault& fault, QString& error, qint64 pMaxBytes) {
     if (body.size() > pMaxBytes) {
         error = QStringLiteral("odpověď je delší než povolených %1 MB").arg(pMaxBytes / (1024 * 1024));
         return false;
@@ -148,8 +160,13 @@ QString statusText(const net::Response& r, const QString& url) {
 }  // namespace
 
 
-QByteArray TSoapClient::WriteEnvelope(const TSoapEnvelope& pEnvelope, const TSoapWriter& pBody) {
-    const QString& ns = pEnvelope.Soap12 ? cSoap12 : cSoap11;
+QByteArray TSoapClient::WriteEnvelope(const TSoapEnvelope& pEnvelope, const TSoapWriter& pBody) const {
+    return WriteEnvelope(pEnvelope, pBody, Version);
+}
+
+QByteArray TSoapClient::WriteEnvelope(const TSoapEnvelope& pEnvelope, const TSoapWriter& pBody,
+                                      TSoapVersion pVersion) {
+    const QString& ns = envelopeNs(pVersion);
     QByteArray out;
     QXmlStreamWriter w(&out);
     w.writeStartDocument();
@@ -169,15 +186,23 @@ QByteArray TSoapClient::WriteEnvelope(const TSoapEnvelope& pEnvelope, const TSoa
     return out;
 }
 
-bool TSoapClient::ReadAnswerBody(const QByteArray& pAnswer, const TBodyReader& pBody, QString* pError) {
+std::optional<TSoapAnswer> TSoapAnswer::Check(const QByteArray& pAnswer, qint64 pMaxBytes, QString* pError) {
+    Fault f;
+    QString error;
+    const bool ok = readEnvelope(pAnswer, f, error, pMaxBytes);
+    if (pError) *pError = error;
+    if (!ok) return std::nullopt;
+    return TSoapAnswer(pAnswer);
+}
+
+bool TSoapClient::ReadAnswerBody(const TSoapAnswer& pAnswer, const TBodyReader& pBody, QString* pError) {
     auto fail = [&](const QString& e) {
         if (pError) *pError = e;
         return false;
     };
     QString error;
-    if (!CheckAnswer(pAnswer, &error)) return fail(error);
-    // The checks passed: no document type, the root an envelope, within the limits.
-    QXmlStreamReader xml(pAnswer);
+    // The answer passed its check: no document type, the root an envelope, within the limits.
+    QXmlStreamReader xml(pAnswer.Bytes());
     xml.setNamespaceProcessing(true);
     if (!xml.readNextStartElement()) return fail(xml.errorString());
     const QString envNs = xml.namespaceUri().toString();
@@ -203,36 +228,37 @@ TSoapClient::TSoapClient() {
     Settings.totalTimeoutMs = 90000;
 }
 
-bool TSoapClient::CheckAnswer(const QByteArray& pAnswer, QString* pError) {
-    Fault f;
+bool TSoapClient::ReadAnswer(const TSoapAnswer& pAnswer, QDomDocument& pDoc, QString* pError) {
     QString error;
-    const bool ok = readEnvelope(pAnswer, f, error);
-    if (pError) *pError = error;
-    return ok;
-}
-
-bool TSoapClient::ReadAnswer(const QByteArray& pAnswer, QDomDocument& pDoc, QString* pError) {
-    if (!CheckAnswer(pAnswer, pError)) return false;
-    QString error;
-    if (!pDoc.setContent(pAnswer, true, &error)) {
+    if (pAnswer.IsEmpty()) {
+        if (pError) *pError = QStringLiteral("odpověď je prázdná");
+        return false;
+    }
+    if (!pDoc.setContent(pAnswer.Bytes(), true, &error)) {
         if (pError) *pError = error;
         return false;
     }
     return true;
 }
 
-QByteArray TSoapClient::Execute(const QByteArray& pRequest, const QString& pSoapAction) {
+TSoapAnswer TSoapClient::Execute(const QByteArray& pRequest, const QString& pSoapAction) {
     QByteArray request = pRequest;
     if (OnBeforeExecute) OnBeforeExecute(pSoapAction, request);
     if (request.size() > MaxSinglePostSize)
         throw ESOAPHTTPException(QStringLiteral("Požadavek na webovou službu je větší než povolených %1 MB.")
                                      .arg(MaxSinglePostSize / (1024 * 1024)),
                                  0);
+    // Posted as one version, written in it: the service would read the other one wrong.
+    if (!isEnvelopeOf(request, Version))
+        throw ESOAPHTTPException(
+            QStringLiteral("Požadavek na webovou službu %1 není obálka SOAP %2, kterou klient posílá; nebyl odeslán.")
+                .arg(shownAddress(URL), versionName(Version)),
+            0);
 
     net::Request rq;
     rq.method = "POST";
     rq.url = URL.toStdString();
-    if (Soap12) {
+    if (Version == TSoapVersion::Soap12) {
         rq.headers.push_back({"Content-Type", "application/soap+xml; charset=utf-8; action=\"" +
                                                   pSoapAction.toStdString() + "\""});
     } else {
@@ -267,7 +293,7 @@ QByteArray TSoapClient::Execute(const QByteArray& pRequest, const QString& pSoap
 
     const bool success = r.status >= 200 && r.status < 300;
     if (r.body.trimmed().isEmpty()) {
-        if (success) return QByteArray();
+        if (success) return TSoapAnswer();
         throw ESOAPHTTPException(statusText(r, URL), static_cast<int>(r.status));
     }
     Fault fault;
@@ -281,7 +307,7 @@ QByteArray TSoapClient::Execute(const QByteArray& pRequest, const QString& pSoap
     }
     if (fault.found) throw ERemotableException(fault.code, fault.reason, fault.detail);
     if (r.status != 200) throw ESOAPHTTPException(statusText(r, URL), static_cast<int>(r.status));
-    return r.body;
+    return TSoapAnswer(r.body);
 }
 
 // --- The element helpers ------------------------------------------------------------

@@ -1,23 +1,26 @@
 // SoapClient: the one SOAP client of the state services (the base registers, the
 // reporting portal, the transport exchange).
 //
-//     TSoapClient soap;
+//     TSoapClient soap;                       // SOAP 1.1 unless Version says otherwise
 //     soap.URL = address;
 //     soap.OnBeforePost = [](net::Headers& h, net::Settings&) {
 //         h.push_back({"Authorization", "Bearer " + token});
 //     };
-//     const QByteArray envelope = TSoapClient::WriteEnvelope({}, [&](QXmlStreamWriter& w) {
+//     const QByteArray envelope = soap.WriteEnvelope({}, [&](QXmlStreamWriter& w) {
 //         w.writeTextElement(ns, QStringLiteral("Ico"), ico);
 //     });
-//     const QByteArray answer = soap.Execute(envelope, QStringLiteral("urn:Operace"));
+//     const TSoapAnswer answer = soap.Execute(envelope, QStringLiteral("urn:Operace"));
 //     QDomDocument doc;
 //     if (TSoapClient::ReadAnswer(answer, doc, &error))
 //         ... SoapXml::ChildText(SoapXml::Body(doc), QStringLiteral("Vysledek")) ...
 //
-// WriteEnvelope writes the envelope of every request (SOAP 1.1 or 1.2, the prefix of the
-// envelope's namespace, the namespaces declared on it, an optional header) around what
-// the body writer writes. SoapXml holds the element helpers of the answers: children by
-// local name, whatever prefix the service chose.
+// A client speaks one SOAP version (Version): its WriteEnvelope writes the envelopes of
+// that version (the prefix of the envelope's namespace, the namespaces declared on it,
+// an optional header around what the body writer writes), and Execute posts only an
+// envelope of that version: a request in the other one is refused before anything is
+// sent. A writer without a client names the version (the static WriteEnvelope). SoapXml
+// holds the element helpers of the answers: children by local name, whatever prefix the
+// service chose.
 //
 // Execute posts the envelope over the system's HTTP transport (SOAP 1.1: text/xml with
 // the SOAPAction header; SOAP 1.2: application/soap+xml with the action in the content
@@ -26,13 +29,16 @@
 // (OnBeforePost: a bearer token, a client certificate) and the answer as it came
 // (OnAfterExecute).
 //
-// Answers are read namespace-aware and never with a document type or entities, whatever
-// their encoding, at most MaxAnswerBytes long and at most MaxAnswerDepth elements deep;
-// ReadAnswer reads them so into a document, ReadAnswerBody as a stream. A SOAP fault raises
-// ERemotableException; an answer that is no SOAP envelope, an HTTP status without one,
-// and any failure of the transport raise ESOAPHTTPException. The text of a status
-// failure carries the status in parentheses, "(401)", which the callers' translations of
-// refused credentials look for.
+// An answer is checked once, where it arrives: the transport reads at most the call's
+// MaxAnswerBytes, and the check reads it namespace-aware, never with a document type or
+// entities, whatever its encoding, at most MaxAnswerDepth elements deep, and requires a
+// SOAP envelope. What passed is a TSoapAnswer; ReadAnswer reads one into a document,
+// ReadAnswerBody as a stream, neither checks it again. (An answer that came otherwise, a
+// file or a test, gets the same check through TSoapAnswer::Check with a limit of its
+// own.) A SOAP fault raises ERemotableException; an answer that is no SOAP envelope, an
+// HTTP status without one, and any failure of the transport raise ESOAPHTTPException.
+// The text of a status failure carries the status in parentheses, "(401)", which the
+// callers' translations of refused credentials look for.
 //
 // The call blocks the calling thread for at most the time-outs below. While the wait
 // window shows, it gets a cancel button for the call (DAwait::TDAWaitCancel); with
@@ -47,6 +53,7 @@
 #include <QPair>
 #include <QString>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "DAerror.h"
@@ -88,12 +95,32 @@ class ESOAPHTTPException : public DAerror::Exception {
 // What the writer of a part of an envelope writes into (the header, the body).
 using TSoapWriter = std::function<void(QXmlStreamWriter& pWriter)>;
 
-// The envelope of a request around its body.
+enum class TSoapVersion { Soap11, Soap12 };
+
+// The envelope of a request around its body (its version is the client's).
 struct TSoapEnvelope {
-    bool Soap12 = false;                          // the namespace of SOAP 1.2, else of SOAP 1.1
     QString Prefix = QStringLiteral("soapenv");   // the prefix of the envelope's namespace
     QList<QPair<QString, QString>> Namespaces;    // (URI, prefix) declared on the envelope
     TSoapWriter Header;                           // set: a Header element with what it writes
+};
+
+// An answer envelope that passed the check of answers (see above). Only
+// TSoapClient::Execute and Check make one; the readers take it as it is.
+class TSoapAnswer {
+  public:
+    TSoapAnswer() = default;  // no answer (a call answered 2xx without a body)
+    // The check of an answer that did not come through Execute; nullopt with pError set
+    // when it does not pass (over pMaxBytes, a document type, an entity, too deep, no
+    // SOAP envelope, no well-formed XML). A fault passes: it is an answer.
+    static std::optional<TSoapAnswer> Check(const QByteArray& pAnswer, qint64 pMaxBytes,
+                                            QString* pError = nullptr);
+    const QByteArray& Bytes() const { return m_bytes; }
+    bool IsEmpty() const { return m_bytes.isEmpty(); }
+
+  private:
+    friend class TSoapClient;
+    explicit TSoapAnswer(const QByteArray& pBytes) : m_bytes(pBytes) {}
+    QByteArray m_bytes;
 };
 
 class TSoapClient {
@@ -101,19 +128,25 @@ class TSoapClient {
     TSoapClient();
 
     static constexpr int MaxAnswerDepth = 256;
-    static constexpr qint64 MaxAnswerSize = 16777216;  // the limit of the static readers
+    static constexpr qint64 DefaultMaxAnswerBytes = 16777216;
 
-    // The request: the XML declaration, the envelope with its namespaces, the header when
-    // one is set, the body with what pBody writes.
-    static QByteArray WriteEnvelope(const TSoapEnvelope& pEnvelope, const TSoapWriter& pBody);
+    // The request in this client's version: the XML declaration, the envelope with its
+    // namespaces, the header when one is set, the body with what pBody writes.
+    QByteArray WriteEnvelope(const TSoapEnvelope& pEnvelope, const TSoapWriter& pBody) const;
+    // The same for a writer without a client, in the version it names.
+    static QByteArray WriteEnvelope(const TSoapEnvelope& pEnvelope, const TSoapWriter& pBody,
+                                    TSoapVersion pVersion);
 
     QString URL;
-    bool Soap12 = false;
+    // The one SOAP version of the client: what it writes, how it posts, what it sends.
+    TSoapVersion Version = TSoapVersion::Soap11;
     // Transport settings of the call: connect 30 s, no byte for 30 s, the whole call
     // 90 s; callers change them (tests give their CA here).
     net::Settings Settings;
     static constexpr int MaxSinglePostSize = 16777216;  // larger requests are not sent
-    qint64 MaxAnswerBytes = 16777216;
+    // The one size limit of an answer of this client: the transport reads no more, and
+    // the check of the answer holds it to the same.
+    qint64 MaxAnswerBytes = DefaultMaxAnswerBytes;
     // The text of the wait window the call shows when none shows (empty: none).
     QString WaitText;
 
@@ -124,19 +157,18 @@ class TSoapClient {
     TBeforePost OnBeforePost;
     TAfterExecute OnAfterExecute;
 
-    QByteArray Execute(const QByteArray& pRequest, const QString& pSoapAction);
+    // Posts the request (an envelope of Version) and gives the checked answer envelope.
+    TSoapAnswer Execute(const QByteArray& pRequest, const QString& pSoapAction);
 
-    // Reads an answer the way Execute does (no document type, no entities, namespaces
-    // processed) into pDoc; false with pError when it is no well-formed XML of that kind.
-    static bool ReadAnswer(const QByteArray& pAnswer, QDomDocument& pDoc, QString* pError = nullptr);
-    // Reads an answer that passed the same checks as a stream: pBody gets the reader on
-    // the start of the Body element and reads its content, leaving the reader on the end
-    // of Body (as a loop of readNextStartElement does); it returns false with pError
-    // set when the content is not what it expects.
+    // Reads a checked answer into pDoc (namespaces processed); false with pError when the
+    // document cannot be built.
+    static bool ReadAnswer(const TSoapAnswer& pAnswer, QDomDocument& pDoc, QString* pError = nullptr);
+    // Reads a checked answer as a stream: pBody gets the reader on the start of the Body
+    // element and reads its content, leaving the reader on the end of Body (as a loop of
+    // readNextStartElement does); it returns false with pError set when the content is
+    // not what it expects.
     using TBodyReader = std::function<bool(QXmlStreamReader& pReader, QString& pError)>;
-    static bool ReadAnswerBody(const QByteArray& pAnswer, const TBodyReader& pBody, QString* pError = nullptr);
-    // Checks an answer without building it; pError tells what is wrong.
-    static bool CheckAnswer(const QByteArray& pAnswer, QString* pError = nullptr);
+    static bool ReadAnswerBody(const TSoapAnswer& pAnswer, const TBodyReader& pBody, QString* pError = nullptr);
 };
 
 // The element helpers of answers read into a document. Names are local names (a

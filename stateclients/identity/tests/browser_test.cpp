@@ -11,6 +11,8 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QUrlQuery>
+#include <QWebEnginePage>
+#include <QWebEngineView>
 #include <mutex>
 
 #include "CrzpTestSupport.h"
@@ -33,7 +35,11 @@ const bool kBrowserSetUp = [] {
     return true;
 }();
 
-enum class Mode { Normal, NoCode, WrongState, CaseDiffers, EmptyToken, LoginPage };
+enum class Mode { Normal, NoCode, WrongState, CaseDiffers, EmptyToken, LoginPage, RedirectTo };
+
+// A login form that stays (nothing sends it on).
+const QByteArray kFields =
+    "<html><body><input id='username'><input id='password' type='password'></body></html>";
 
 class BrowserTest : public ::testing::Test {
   protected:
@@ -41,7 +47,7 @@ class BrowserTest : public ::testing::Test {
         ASSERT_TRUE(kBrowserSetUp);
         crzp.OnGetEnviAmUrl = [this] { return base; };
         idIssuer() = base;
-        tokenBody = tokenResponse("AT-PRVNI", "jdvorak", 1800);  // issued by this provider
+        tokenBody = loginAnswer("AT-PRVNI", "jdvorak", 1800);  // issued by this provider
         crzp.Now = clock.fn();
         srv.setHandler([this](const ServerRequest& rq) { return answer(rq); });
         // A window that never sees its redirect must not hold the suite.
@@ -58,7 +64,15 @@ class BrowserTest : public ::testing::Test {
         const QUrl url(QString::fromStdString("https://x" + rq.target));
         const QString path = url.path();
         std::lock_guard<std::mutex> lock(m);
-        if (path == "/cas/oidc/authorize" && mode == Mode::LoginPage) {
+        if (providerDocument(rq.target, base, r)) return r;
+        if (path == "/cas/oidc/authorize") lastNonce = QUrlQuery(url).queryItemValue("nonce", QUrl::FullyDecoded);
+        if (path == "/cas/oidc/authorize" && mode == Mode::RedirectTo) {
+            r.status = 302;
+            r.headers = {{"Location", redirectTo.toStdString()}};
+        } else if (path == "/prihlaseni") {
+            r.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+            r.body = kFields;
+        } else if (path == "/cas/oidc/authorize" && mode == Mode::LoginPage) {
             // A login page: once its fields are filled it sends them on to /prihlasit.
             const QUrlQuery q(url);
             authorizeQuery = q;
@@ -98,7 +112,8 @@ class BrowserTest : public ::testing::Test {
             r.body = "<html></html>";
         } else if (path == "/cas/oidc/token") {
             r.headers = {{"Content-Type", "application/json"}};
-            r.body = mode == Mode::EmptyToken ? QByteArray("  ") : tokenBody.toUtf8();
+            // The provider's ID token carries the nonce of the authorisation request.
+            r.body = mode == Mode::EmptyToken ? QByteArray("  ") : tokenBody(lastNonce).toUtf8();
         } else if (path == "/cas/logout") {
             r.headers = {{"Content-Type", "text/html; charset=utf-8"}};
             r.body = "<html><body>Odhlášeno</body></html>";
@@ -126,8 +141,10 @@ class BrowserTest : public ::testing::Test {
     std::mutex m;
     Mode mode = Mode::Normal;
     QUrlQuery authorizeQuery;
+    QString lastNonce;
+    QString redirectTo;
     QString filledLogin, filledHeslo;
-    QString tokenBody = tokenResponse("AT-PRVNI", "jdvorak", 1800);
+    LoginAnswer tokenBody;
     QTimer watchdog;
 };
 
@@ -166,7 +183,7 @@ TEST_F(BrowserTest, LoginRenewalAndLogoutAgainstTheFakeProvider) {
     EXPECT_TRUE(crzp.HttpRioBeforePost(h, TCrzpLoginType::cltSepno, 4711));
     ASSERT_EQ(h.size(), 1u);
     EXPECT_EQ(h[0].value, "Bearer AT-PRVNI");
-    tokenBody = tokenResponse("AT-OBNOVENY", "jdvorak", 1800);
+    tokenBody = loginAnswer("AT-OBNOVENY", "jdvorak", 1800);  // a renewal: the login's nonce
     clock.now = e.TokenInfo.Expires.addSecs(-4 * 60);
     crzp.TimerTick();
     ASSERT_EQ(requestsTo("/cas/oidc/token").size(), 2u);
@@ -214,7 +231,7 @@ TEST_F(BrowserTest, RedirectThatDiffersInCaseIsTaken) {
     mode = Mode::CaseDiffers;
     TCrzpBrowserOutput out;
     EXPECT_TRUE(open(out)) << env.texts().join(" | ").toStdString();
-    EXPECT_EQ(out.JsonToken, tokenBody);
+    EXPECT_EQ(out.JsonToken, tokenBody(lastNonce));
     EXPECT_TRUE(env.boxes.empty());
 }
 
@@ -230,7 +247,102 @@ TEST_F(BrowserTest, PresetCredentialsAreFilledIntoTheLoginPage) {
     EXPECT_TRUE(TfrmDAcrzpBrowser::OpenForm(p, base, out)) << env.texts().join(" | ").toStdString();
     EXPECT_EQ(filledLogin, QStringLiteral("jana\"dvořáková'"));
     EXPECT_EQ(filledHeslo, QStringLiteral("he\\slo</script>"));
-    EXPECT_EQ(out.JsonToken, tokenBody);
+    EXPECT_EQ(out.JsonToken, tokenBody(lastNonce));
+}
+
+// The stored credentials go into a page of the configured provider only (its scheme, host
+// and port): neither the first page loaded nor "Předvyplnit údaje" puts them into a page
+// the provider's address sent the browser on to.
+TEST_F(BrowserTest, CredentialsGoOnlyIntoTheProvidersPages) {
+    HttpServer other{HttpServer::Options::https(ca())};
+    HttpServer plain{HttpServer::Options::http()};
+    const auto fields = [](const ServerRequest&) {
+        ServerResponse r;
+        r.headers = {{"Content-Type", "text/html; charset=utf-8"}};
+        r.body = kFields;
+        return r;
+    };
+    other.setHandler(fields);
+    plain.setHandler(fields);
+    crzp.GetPresetLoginHeslo = [](qint64, QString& l, QString& h) {
+        l = QStringLiteral("jdvorak");
+        h = QStringLiteral("tajne-heslo");
+    };
+    const QString port = QString::number(QUrl(base).port());
+    const struct {
+        const char* name;
+        QString page;
+        bool provider;
+    } cases[] = {
+        {"the provider's own page", base + "/prihlaseni", true},
+        {"another host on the provider's port", "https://localhost:" + port + "/prihlaseni", false},
+        {"the provider's host on another port", QString::fromStdString(other.baseUrl()) + "/prihlaseni", false},
+        {"the provider's host without TLS", QString::fromStdString(plain.baseUrl()) + "/prihlaseni", false},
+    };
+    mode = Mode::RedirectTo;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        redirectTo = c.page;
+        env.boxes.clear();
+        bool asked = false;
+        QString afterLoad, afterAsked;
+        // Once the page is there: what the first load filled in, then the fields emptied and
+        // "Předvyplnit údaje", and what that filled in; the user closes the window.
+        QTimer user;
+        QObject::connect(&user, &QTimer::timeout, [&] {
+            for (QWidget* w : QApplication::topLevelWidgets()) {
+                auto* f = qobject_cast<TfrmDAcrzpBrowser*>(w);
+                if (!f || !f->isVisible() || asked || f->WebView->url().path() != "/prihlaseni" ||
+                    f->sbStatusBar->currentMessage() != QStringLiteral("Hotovo"))
+                    continue;
+                asked = true;
+                const QString probe = QStringLiteral(
+                    "document.getElementById('username').value+'|'+document.getElementById('password').value");
+                QWebEnginePage* page = f->WebView->page();
+                page->runJavaScript(probe, [&](const QVariant& v) { afterLoad = v.toString(); });
+                page->runJavaScript(QStringLiteral("document.getElementById('username').value='';"
+                                                   "document.getElementById('password').value='';"));
+                f->aPredvyplnit->trigger();
+                page->runJavaScript(probe, [&afterAsked, f](const QVariant& v) {
+                    afterAsked = v.toString();
+                    f->reject();
+                });
+            }
+        });
+        user.start(20);
+        TCrzpBrowserOutput out;
+        EXPECT_FALSE(open(out));
+        EXPECT_TRUE(asked);
+        const QString filled = c.provider ? QStringLiteral("jdvorak|tajne-heslo") : QStringLiteral("|");
+        EXPECT_EQ(afterLoad, filled);
+        EXPECT_EQ(afterAsked, filled);
+        if (c.provider) {
+            EXPECT_TRUE(env.boxes.empty()) << env.texts().join(" | ").toStdString();
+        } else {
+            ASSERT_EQ(env.boxes.size(), 1u);
+            EXPECT_TRUE(env.boxes[0].text.startsWith(
+                QStringLiteral("Přihlašovací údaje lze vyplnit jen do stránky poskytovatele identity (") +
+                TfrmDAcrzpBrowser::OriginOf(QUrl(base)) + ")"))
+                << env.boxes[0].text.toStdString();
+        }
+    }
+}
+
+TEST(BrowserScript, OriginsOfAddresses) {
+    const struct {
+        const char* url;
+        const char* origin;
+    } cases[] = {
+        {"https://IAM.Example/cas/oidc/authorize?x=1", "https://iam.example"},
+        {"https://iam.example:443/a", "https://iam.example"},
+        {"https://iam.example:8443/a", "https://iam.example:8443"},
+        {"http://iam.example/a", "http://iam.example"},
+        {"https://[::1]:8443/a", "https://[::1]:8443"},
+        {"about:blank", ""},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(TfrmDAcrzpBrowser::OriginOf(QUrl(QString::fromLatin1(c.url))), QString::fromLatin1(c.origin))
+            << c.url;
 }
 
 TEST_F(BrowserTest, VisibleLogoutShowsTheProvidersPageWithoutTools) {
@@ -261,9 +373,13 @@ TEST_F(BrowserTest, VisibleLogoutShowsTheProvidersPageWithoutTools) {
 }
 
 TEST(BrowserScript, CredentialsGoInAsStringLiterals) {
-    EXPECT_TRUE(TfrmDAcrzpBrowser::CredentialsScript(QString(), QStringLiteral("x")).isEmpty());
+    const QString origin = QStringLiteral("https://iam.example");
+    EXPECT_TRUE(TfrmDAcrzpBrowser::CredentialsScript(QString(), QStringLiteral("x"), origin).isEmpty());
+    EXPECT_TRUE(TfrmDAcrzpBrowser::CredentialsScript(QStringLiteral("jan"), QStringLiteral("x"), QString()).isEmpty());
     const QString s = TfrmDAcrzpBrowser::CredentialsScript(QStringLiteral("jan\";alert(1);//"),
-                                                           QStringLiteral("he\\slo'\n</script>"));
+                                                           QStringLiteral("he\\slo'\n</script>"), origin);
+    EXPECT_TRUE(s.startsWith(QStringLiteral("(function(){if(window.location.origin!==\"https://iam.example\")return;")))
+        << s.toStdString();
     EXPECT_TRUE(s.contains(QStringLiteral("u.value=\"jan\\\";alert(1);//\";"))) << s.toStdString();
     EXPECT_TRUE(s.contains(QStringLiteral("p.value=\"he\\\\slo'\\n</script>\";"))) << s.toStdString();
 }

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QRandomGenerator>
 
 #include "CrzpTestSupport.h"
 #include "DAerror.h"
@@ -35,11 +36,12 @@ class CrzpTest : public ::testing::Test {
         crzp.BrowserOpen = [this](const TCrzpBrowserParams& p, const QString&, TCrzpBrowserOutput& o) {
             ++logins;
             lastParams = p;
-            o.JsonToken = browserAnswer;
+            o.JsonToken = browserAnswer ? browserAnswer(p.Nonce) : QString();
             return browserResult;
         };
-        srv.setHandler([this](const ServerRequest&) {
+        srv.setHandler([this, base = baseUrl](const ServerRequest& rq) {
             ServerResponse r;
+            if (providerDocument(rq.target, base, r)) return r;
             r.headers = {{"Content-Type", "application/json"}};
             r.status = tokenStatus;
             r.body = tokenBody.toUtf8();
@@ -59,7 +61,7 @@ class CrzpTest : public ::testing::Test {
     TDACrzp crzp{[this](const QString& t) { statuses << t; }};
     int logins = 0;
     TCrzpBrowserParams lastParams;
-    QString browserAnswer;
+    LoginAnswer browserAnswer;
     bool browserResult = true;
     int tokenStatus = 200;
     QString tokenBody;
@@ -178,94 +180,325 @@ TEST(CrzpEntries, SerialisedFormSkipsInvalidAndReadsLoginTypes) {
 
 TEST_F(CrzpTest, TokenResponseFillsEntryAndExpiryCountsFromTheArrival) {
     TTokenConnection e;
-    // No "expires_in": 300 s from now, when there is no ID token.
-    crzp.ParseTokenResponse(tokenResponse("A1", QString(), -1), TCrzpLoginType::cltZuzu, e);
+    // No "expires_in": 300 s from now, when there is no ID token (a renewal).
+    const TIdTokenCheck renewal = TIdTokenCheck::Renewal(TUserAttributes());
+    crzp.ParseTokenResponse(tokenResponse("A1", QString(), -1), TCrzpLoginType::cltZuzu, e, renewal);
     EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(300));
     EXPECT_EQ(e.LoginType, QList<TCrzpLoginType>{TCrzpLoginType::cltZuzu});
-    crzp.ParseTokenResponse(tokenResponse("A1", QString(), 0), TCrzpLoginType::cltZuzu, e);
+    crzp.ParseTokenResponse(tokenResponse("A1", QString(), 0), TCrzpLoginType::cltZuzu, e, renewal);
     EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(300));
 
     // An auth_time after the arrival (the provider's clock ahead, or a forged one) does not
     // move the validity past expires_in from the arrival; an earlier one (a renewed ID token
     // keeps the first) counts from the arrival too.
     const QDateTime later = clock.now.addSecs(20);
-    crzp.ParseTokenResponse(tokenResponse("A2", "jdvorak", 600, later, {"sepno", "ZUZU", "neznama"}),
-                            TCrzpLoginType::cltIspop, e);
+    crzp.ParseTokenResponse(tokenResponse("A2", "jdvorak", 600, later, {"sepno", "ZUZU", "neznama"}, "n-1"),
+                            TCrzpLoginType::cltIspop, e, TIdTokenCheck::Login("n-1"));
     EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(600));
     EXPECT_EQ(e.UserAttributes.AuthTime, later);
     EXPECT_EQ(e.UserAttributes.Login, "jdvorak");
     EXPECT_EQ(e.UserAttributes.DisplayFullName(), QStringLiteral("Jana Dvořáková"));
     EXPECT_EQ(e.TokenInfo.RefreshToken, "RT-A2");
     EXPECT_TRUE(e.TokenInfo._JwtHeader.contains("RS256"));
-    EXPECT_EQ(e.TokenInfo._JwtSignature, QByteArray("podpis"));
+    EXPECT_EQ(e.TokenInfo._JwtSignature.size(), 256);
     EXPECT_EQ(e.LoginType, (QList<TCrzpLoginType>{TCrzpLoginType::cltIspop, TCrzpLoginType::cltSepno,
                                                   TCrzpLoginType::cltZuzu}));
-    crzp.ParseTokenResponse(tokenResponse("A3", "jdvorak", 600, clock.now.addSecs(-3600)),
-                            TCrzpLoginType::cltIspop, e);
+    crzp.ParseTokenResponse(tokenResponse("A3", "jdvorak", 600, clock.now.addSecs(-3600), {}, "n-2"),
+                            TCrzpLoginType::cltIspop, e, TIdTokenCheck::Login("n-2"));
     EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(600));
 }
 
-// An ID token that is not the configured provider's for this program, or that has expired,
-// makes no entry, whatever else the answer holds.
-TEST_F(CrzpTest, ForeignOrExpiredIdTokensAreRefused) {
-    const qint64 yesterday = clock.now.toUTC().addDays(-1).toSecsSinceEpoch();
-    const auto answer = [](const QByteArray& pHeader, const QJsonObject& pClaims, const QByteArray& pSignature) {
-        const QString id = b64url(pHeader) + QLatin1Char('.') +
-                           b64url(QJsonDocument(pClaims).toJson(QJsonDocument::Compact)) + QLatin1Char('.') +
-                           b64url(pSignature);
-        return QString::fromUtf8(QJsonDocument(QJsonObject{{"access_token", "AT-X"},
-                                                           {"expires_in", 1800},
-                                                           {"id_token", id}})
-                                     .toJson(QJsonDocument::Compact));
+// An ID token counts only when the provider signed it with a key it publishes, for this
+// program, in its times, for this login: every other one makes no entry, whatever else
+// the answer holds.
+TEST_F(CrzpTest, IdTokensNotSignedByTheProviderOrNotOfThisLoginAreRefused) {
+    const QString issuer = baseUrl + "/cas/oidc";
+    const qint64 nowSecs = clock.now.toSecsSinceEpoch();
+    const qint64 in2100 = 4102444800;
+    const auto claims = [&](const QString& pNonce) {
+        return QJsonObject{{"login", "jdvorak"}, {"sub", "sub-jdvorak"},   {"iss", issuer},
+                           {"aud", "tolmark_ispop"}, {"iat", kIssuedAt}, {"exp", in2100},
+                           {"nonce", pNonce}};
     };
-    const QJsonObject good{{"login", "jdvorak"},
-                           {"iss", baseUrl + "/cas/oidc"},
-                           {"aud", "tolmark_ispop"},
-                           {"exp", qint64(4102444800)}};
-    const QByteArray rs = R"({"alg":"RS256","typ":"JWT"})";
-    auto with = [&](const char* pKey, const QJsonValue& pValue) {
-        QJsonObject o = good;
+    const auto with = [](QJsonObject o, const char* pKey, const QJsonValue& pValue) {
         if (pValue.isUndefined()) o.remove(QLatin1String(pKey));
         else o.insert(QLatin1String(pKey), pValue);
         return o;
     };
+    const QJsonObject rs1{{"alg", "RS256"}, {"typ", "JWT"}, {"kid", "rsa-1"}};
+    const QByteArray random256 = [] {
+        QByteArray b(256, Qt::Uninitialized);
+        for (char& c : b) c = static_cast<char>(QRandomGenerator::global()->bounded(256));
+        return b;
+    }();
+    // The token of a header and claims signed with another key than the header names.
+    const auto signedBy = [](const QJsonObject& pHeader, const QJsonObject& pClaims, const QString& pKid) {
+        const QString unsignedToken = signedToken(pHeader, pClaims, QByteArray());
+        const QString input = unsignedToken.left(unsignedToken.size() - 1);
+        return signedToken(pHeader, pClaims, ProviderKeys::instance().sign(pKid, input.toLatin1()));
+    };
+    using Make = std::function<QString(const QString& pNonce)>;
+    const auto claimsWith = [&](const char* pKey, const QJsonValue& pValue) -> Make {
+        return [=](const QString& n) { return signedToken(rs1, with(claims(n), pKey, pValue)); };
+    };
     struct Case {
         const char* name;
-        QString answer;
+        Make token;
     };
     const Case cases[] = {
-        {"alg none", answer(R"({"alg":"none"})", good, "podpis")},
-        {"no alg", answer(R"({"typ":"JWT"})", good, "podpis")},
-        {"empty signature", answer(rs, good, "")},
-        {"other issuer", answer(rs, with("iss", "https://utocnik.example/cas/oidc"), "podpis")},
-        {"no issuer", answer(rs, with("iss", QJsonValue::Undefined), "podpis")},
-        {"other audience", answer(rs, with("aud", "cizi_klient"), "podpis")},
-        {"audience of another login type", answer(rs, with("aud", "tolmark_sepno"), "podpis")},
-        {"expired yesterday", answer(rs, with("exp", yesterday), "podpis")},
-        {"no expiry", answer(rs, with("exp", QJsonValue::Undefined), "podpis")},
+        {"RS256, a key id never published, random signature",
+         [&](const QString& n) {
+             return signedToken(with(rs1, "kid", "neznamy-klic"), claims(n), random256);
+         }},
+        {"RS256, a key id never published, properly signed",
+         [&](const QString& n) { return signedToken(with(rs1, "kid", "rsa-x"), claims(n)); }},
+        {"RS256, a published key id, random signature",
+         [&](const QString& n) { return signedToken(rs1, claims(n), random256); }},
+        {"RS256, a published key id, signed with another key",
+         [&](const QString& n) { return signedBy(rs1, claims(n), "rsa-x"); }},
+        {"RS256 without a key id",
+         [&](const QString& n) { return signedToken(with(rs1, "kid", QJsonValue::Undefined), claims(n), random256); }},
+        {"HS256 with an empty secret",
+         [&](const QString& n) {
+             const QJsonObject h{{"alg", "HS256"}, {"typ", "JWT"}};
+             const QString t = signedToken(h, claims(n), QByteArray("x"));
+             return signedToken(h, claims(n), hs256(t, QByteArray()));
+         }},
+        {"HS256 keyed with the provider's public key",
+         [&](const QString& n) {
+             const QJsonObject h{{"alg", "HS256"}, {"typ", "JWT"}, {"kid", "rsa-1"}};
+             const QString t = signedToken(h, claims(n), QByteArray("x"));
+             return signedToken(h, claims(n), hs256(t, ProviderKeys::instance().rsaPublicPem()));
+         }},
+        {"alg none", [&](const QString& n) { return signedToken({{"alg", "none"}}, claims(n), QByteArray()); }},
+        {"alg none with a signature",
+         [&](const QString& n) { return signedToken({{"alg", "none"}, {"kid", "rsa-1"}}, claims(n), random256); }},
+        {"no alg", [&](const QString& n) { return signedToken({{"kid", "rsa-1"}}, claims(n), random256); }},
+        {"PS256", [&](const QString& n) { return signedToken(with(rs1, "alg", "PS256"), claims(n), random256); }},
+        {"ES256 named, the RSA key's id",
+         [&](const QString& n) { return signedBy(with(rs1, "alg", "ES256"), claims(n), "ec-1"); }},
+        {"RS256 named, the EC key's id",
+         [&](const QString& n) { return signedToken(with(rs1, "kid", "ec-1"), claims(n), random256); }},
+        {"an extension the program does not know (crit)",
+         [&](const QString& n) {
+             return signedToken(with(rs1, "crit", QJsonArray{"exp"}), with(claims(n), "exp", in2100));
+         }},
+        {"agendas added to a signed portal token",
+         [&](const QString& n) {
+             const QString genuine = signedToken(rs1, claims(n));
+             const QStringList parts = genuine.split('.');
+             const QJsonObject more = with(claims(n), "agendy_crzp", QJsonArray{"ispop", "sepno", "zuzu"});
+             return parts[0] + '.' + b64url(QJsonDocument(more).toJson(QJsonDocument::Compact)) + '.' + parts[2];
+         }},
+        {"issuer in other letter case", claimsWith("iss", issuer.toUpper())},
+        {"issuer with /CAS/OIDC", claimsWith("iss", baseUrl + "/CAS/OIDC")},
+        {"issuer with a suffix", claimsWith("iss", issuer + "/x")},
+        {"issuer with a closing slash", claimsWith("iss", issuer + "/")},
+        {"issuer without /cas/oidc", claimsWith("iss", baseUrl)},
+        {"another issuer", claimsWith("iss", "https://utocnik.example/cas/oidc")},
+        {"no issuer", claimsWith("iss", QJsonValue::Undefined)},
+        {"other audience", claimsWith("aud", "cizi_klient")},
+        {"audience of another login type", claimsWith("aud", "tolmark_sepno")},
+        {"iat in 2100", claimsWith("iat", in2100)},
+        {"iat two minutes ahead", claimsWith("iat", nowSecs + 120)},
+        {"no iat", claimsWith("iat", QJsonValue::Undefined)},
+        {"nbf in 2100", claimsWith("nbf", in2100)},
+        {"nbf not a number", claimsWith("nbf", "zitra")},
+        {"expired yesterday", claimsWith("exp", nowSecs - 24 * 3600)},
+        {"expired a second ago", claimsWith("exp", nowSecs - 1)},
+        {"no expiry", claimsWith("exp", QJsonValue::Undefined)},
+        {"expiry beyond any date", claimsWith("exp", 1e300)},
+        {"another login's nonce", claimsWith("nonce", "cizi-nonce")},
+        {"no nonce", claimsWith("nonce", QJsonValue::Undefined)},
+    };
+    const auto answer = [](const QString& pIdToken) {
+        return QString::fromUtf8(
+            QJsonDocument(QJsonObject{{"access_token", "AT-X"}, {"expires_in", 1800}, {"id_token", pIdToken}})
+                .toJson(QJsonDocument::Compact));
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
         TTokenConnection e = entry("puvodni", 1, TCrzpLoginType::cltSepno, clock.now);
-        EXPECT_ANY_THROW(crzp.ParseTokenResponse(c.answer, TCrzpLoginType::cltIspop, e));
+        EXPECT_ANY_THROW(crzp.ParseTokenResponse(answer(c.token("n-1")), TCrzpLoginType::cltIspop, e,
+                                                 TIdTokenCheck::Login("n-1")));
         EXPECT_EQ(e.UserAttributes.Login, "puvodni");
         env.boxes.clear();
-        browserAnswer = c.answer;
+        browserAnswer = [&](const QString& n) { return answer(c.token(n)); };
         EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
         EXPECT_EQ(env.texts(), QStringList{QStringLiteral("Přihlášení se nezdařilo.")});
         EXPECT_TRUE(crzp.TokenConnections().isEmpty());
     }
-    // The same token with a good issuer (also without "/cas/oidc", and with a closing
-    // "/"), an audience list holding ours: accepted; its own expiry bounds the entry, and
-    // an auth_time in 9999 does not lengthen it.
-    QJsonObject ok = with("iss", baseUrl + "/");
-    ok.insert("aud", QJsonArray{"jiny", "tolmark_ispop"});
-    ok.insert("exp", clock.now.toUTC().addSecs(600).toSecsSinceEpoch());
+    EXPECT_FALSE(crzp.TimerActive());
+
+    // Signed by the provider: RS256 and ES256 log in; a clock of the provider up to a minute
+    // ahead is taken; the agendas of a signed token add their login types; the token's own
+    // expiry bounds the entry, and an auth_time in 9999 does not lengthen it.
+    struct Good {
+        const char* name;
+        Make token;
+        QList<TCrzpLoginType> types;
+    };
+    const Good good[] = {
+        {"RS256", [&](const QString& n) { return signedToken(rs1, claims(n)); }, {TCrzpLoginType::cltIspop}},
+        {"ES256",
+         [&](const QString& n) { return signedToken({{"alg", "ES256"}, {"kid", "ec-1"}}, claims(n)); },
+         {TCrzpLoginType::cltIspop}},
+        {"iat and nbf 50 s ahead, an audience list",
+         [&](const QString& n) {
+             QJsonObject o = with(with(claims(n), "iat", nowSecs + 50), "nbf", nowSecs + 50);
+             return signedToken(rs1, with(o, "aud", QJsonArray{"jiny", "tolmark_ispop"}));
+         },
+         {TCrzpLoginType::cltIspop}},
+        {"agendas of the signed token",
+         [&](const QString& n) {
+             return signedToken(rs1, with(claims(n), "agendy_crzp", QJsonArray{"ispop", "sepno"}));
+         },
+         {TCrzpLoginType::cltIspop, TCrzpLoginType::cltSepno}},
+    };
+    for (const Good& g : good) {
+        SCOPED_TRACE(g.name);
+        crzp.TokenConnections().clear();
+        env.boxes.clear();
+        browserAnswer = [&](const QString& n) { return answer(g.token(n)); };
+        EXPECT_TRUE(crzp.LoginForm(4711, TCrzpLoginType::cltIspop));
+        EXPECT_EQ(env.texts(), QStringList{QStringLiteral("Přihlášení proběhlo v pořádku.")});
+        ASSERT_EQ(crzp.TokenConnections().size(), 1);
+        EXPECT_EQ(crzp.TokenConnections()[0].UserAttributes.Login, "jdvorak");
+        EXPECT_EQ(crzp.TokenConnections()[0].LoginType, g.types);
+        EXPECT_EQ(crzp.TokenConnections()[0].UserAttributes.Nonce, lastParams.Nonce);
+    }
+    QJsonObject ok = with(claims("n-3"), "exp", nowSecs + 600);
     ok.insert("auth_time", QDateTime(QDate(9999, 12, 31), QTime(0, 0), Qt::UTC).toSecsSinceEpoch());
     TTokenConnection e;
-    crzp.ParseTokenResponse(answer(rs, ok, "podpis"), TCrzpLoginType::cltIspop, e);
+    crzp.ParseTokenResponse(answer(signedToken(rs1, ok)), TCrzpLoginType::cltIspop, e, TIdTokenCheck::Login("n-3"));
     EXPECT_EQ(e.UserAttributes.Login, "jdvorak");
     EXPECT_EQ(e.TokenInfo.Expires, clock.now.addSecs(600));
+}
+
+// The keys are fetched once and kept; a key id not among them fetches them once more (the
+// provider replaced its keys), and one that is still unknown is refused after that one
+// fetch.
+TEST_F(CrzpTest, KeysAreFetchedAgainOnceForAnUnknownKeyId) {
+    struct Rollover {
+        ~Rollover() { ProviderKeys::instance().rollover = false; }
+    } restore;
+    const auto keyRequests = [&] {
+        int n = 0;
+        for (const ServerRequest& rq : srv.requests()) n += rq.target == "/cas/oidc/jwks";
+        return n;
+    };
+    const auto signedWith = [&](const char* pKid) {
+        return [this, pKid](const QString& n) {
+            QJsonObject claims{{"login", "jdvorak"}, {"sub", "sub-jdvorak"}, {"iss", baseUrl + "/cas/oidc"},
+                               {"aud", "tolmark_ispop"}, {"iat", kIssuedAt}, {"exp", qint64(4102444800)},
+                               {"nonce", n}};
+            const QString id = signedToken({{"alg", "RS256"}, {"kid", pKid}}, claims);
+            return QStringLiteral(R"({"access_token":"AT-%1","id_token":"%2"})").arg(pKid, id);
+        };
+    };
+    browserAnswer = signedWith("rsa-1");
+    EXPECT_TRUE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
+    EXPECT_TRUE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
+    EXPECT_EQ(crzp.Keys().Fetches(), 1);
+    EXPECT_EQ(keyRequests(), 1);
+
+    ProviderKeys::instance().rollover = true;
+    browserAnswer = signedWith("rsa-2");
+    EXPECT_TRUE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
+    EXPECT_EQ(crzp.Keys().Fetches(), 2);
+    EXPECT_EQ(crzp.TokenConnections().last().TokenInfo.AccessToken, "AT-rsa-2");
+
+    env.boxes.clear();
+    browserAnswer = signedWith("rsa-x");
+    EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
+    EXPECT_EQ(env.texts(), QStringList{QStringLiteral("Přihlášení se nezdařilo.")});
+    EXPECT_EQ(crzp.Keys().Fetches(), 3);
+    EXPECT_EQ(keyRequests(), 3);
+}
+
+// A provider whose keys cannot be had, or whose discovery names another issuer: no login.
+TEST(CrzpKeys, ProviderWithoutUsableKeysGivesNoLogin) {
+    Environment env;
+    Clock clock;
+    enum class Mode { NoDocument, OtherIssuer, PlainKeys, KeysNotAList, Oversized } mode = Mode::NoDocument;
+    HttpServer srv{HttpServer::Options::https(ca())};
+    const QString base = QString::fromStdString(srv.baseUrl());
+    srv.setHandler([&mode, base](const ServerRequest& rq) {
+        ServerResponse r;
+        providerDocument(rq.target, base, r);
+        if (rq.target == "/cas/oidc/.well-known/openid-configuration") {
+            QJsonObject doc = QJsonDocument::fromJson(r.body).object();
+            if (mode == Mode::NoDocument) r.status = 404;
+            if (mode == Mode::OtherIssuer) doc.insert("issuer", base + "/cas/oidc/");
+            if (mode == Mode::PlainKeys) doc.insert("jwks_uri", "http://127.0.0.1:1/jwks");
+            r.body = QJsonDocument(doc).toJson();
+        }
+        if (rq.target == "/cas/oidc/jwks" && mode == Mode::KeysNotAList) r.body = R"({"keys":{}})";
+        if (rq.target == "/cas/oidc/jwks" && mode == Mode::Oversized)
+            r.body = QByteArray(R"({"keys":[],"x":")") + QByteArray(TCrzpKeys::MaxDocumentBytes, 'x') + "\"}";
+        return r;
+    });
+    for (Mode m : {Mode::NoDocument, Mode::OtherIssuer, Mode::PlainKeys, Mode::KeysNotAList, Mode::Oversized}) {
+        SCOPED_TRACE(static_cast<int>(m));
+        mode = m;
+        TDACrzp crzp;
+        crzp.Now = clock.fn();
+        crzp.OnGetEnviAmUrl = [base] { return base; };
+        idIssuer() = base;
+        crzp.BrowserOpen = [](const TCrzpBrowserParams& p, const QString&, TCrzpBrowserOutput& o) {
+            o.JsonToken = tokenResponse("AT", "jdvorak", 1800, QDateTime(), {}, p.Nonce);
+            return true;
+        };
+        env.boxes.clear();
+        EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));
+        EXPECT_EQ(env.texts(), QStringList{QStringLiteral("Přihlášení se nezdařilo.")});
+        EXPECT_TRUE(crzp.TokenConnections().isEmpty());
+    }
+}
+
+// A renewed ID token is verified as the login's was, and is the same user's.
+TEST_F(CrzpTest, RenewedIdTokenIsVerifiedAndTheSameUsers) {
+    const QString issuer = baseUrl + "/cas/oidc";
+    const auto renewal = [&](const QJsonObject& pClaims, const QJsonObject& pHeader,
+                             const std::optional<QByteArray>& pSignature = std::nullopt) {
+        const QString id = signedToken(pHeader, pClaims, pSignature);
+        return QStringLiteral(R"({"access_token":"AT-RENEWED-%1","refresh_token":"RT-2","expires_in":900,"id_token":"%2"})")
+            .arg(QString(100, 'x'), id);
+    };
+    const QJsonObject rs1{{"alg", "RS256"}, {"kid", "rsa-1"}};
+    const QJsonObject base{{"login", "ctyri"},     {"sub", "sub-ctyri"},        {"iss", issuer},
+                           {"aud", "tolmark_ispop"}, {"iat", kIssuedAt}, {"exp", qint64(4102444800)}};
+    const auto with = [](QJsonObject o, const char* k, const QJsonValue& v) {
+        o.insert(QLatin1String(k), v);
+        return o;
+    };
+    const struct {
+        const char* name;
+        QString answer;
+        bool renewed;
+    } cases[] = {
+        {"same user, no nonce", renewal(base, rs1), true},
+        {"same user, the login's nonce", renewal(with(base, "nonce", "n-login"), rs1), true},
+        {"another nonce", renewal(with(base, "nonce", "n-jiny"), rs1), false},
+        {"another user", renewal(with(base, "sub", "sub-jiny"), rs1), false},
+        {"not signed", renewal(base, {{"alg", "none"}}, QByteArray()), false},
+        {"unpublished key", renewal(base, {{"alg", "RS256"}, {"kid", "rsa-x"}}), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        crzp.TokenConnections().clear();
+        TTokenConnection e = entry("ctyri", 1, TCrzpLoginType::cltIspop, clock.now.addSecs(4 * 60));
+        e.UserAttributes.Sub = QStringLiteral("sub-ctyri");
+        e.UserAttributes.Nonce = QStringLiteral("n-login");
+        crzp.TokenConnections() << e;
+        tokenBody = c.answer;
+        crzp.TimerTick();
+        ASSERT_EQ(crzp.TokenConnections().size(), 1);
+        const TTokenConnection& r = crzp.TokenConnections()[0];
+        EXPECT_EQ(r.Platny, c.renewed);
+        EXPECT_EQ(r.TokenInfo.AccessToken.startsWith("AT-RENEWED"), c.renewed);
+        if (c.renewed) EXPECT_EQ(r.UserAttributes.Nonce, "n-login");
+    }
 }
 
 TEST_F(CrzpTest, MalformedAnswersLeaveNoEntry) {
@@ -281,13 +514,16 @@ TEST_F(CrzpTest, MalformedAnswersLeaveNoEntry) {
                                  QStringLiteral(R"({"access_token":5})")};
     for (const QString& a : answers) {
         TTokenConnection e = entry("puvodni", 1, TCrzpLoginType::cltSepno, clock.now);
-        EXPECT_ANY_THROW(crzp.ParseTokenResponse(a, TCrzpLoginType::cltIspop, e)) << a.toStdString();
+        EXPECT_ANY_THROW(crzp.ParseTokenResponse(a, TCrzpLoginType::cltIspop, e, TIdTokenCheck::Login("n")))
+            << a.toStdString();
         EXPECT_EQ(e.UserAttributes.Login, "puvodni");  // untouched
     }
     // Through the login: the warning, no entry.
-    for (const QString& a : answers + QStringList{QStringLiteral(R"({"refresh_token":"R"})")}) {
+    // Without an access token, and a login answer without an ID token.
+    for (const QString& a : answers + QStringList{QStringLiteral(R"({"refresh_token":"R"})"),
+                                                  tokenResponse("A", QString())}) {
         env.boxes.clear();
-        browserAnswer = a;
+        browserAnswer = fixedAnswer(a);
         EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop)) << a.toStdString();
         EXPECT_EQ(env.texts(), QStringList{QStringLiteral("Přihlášení se nezdařilo.")}) << a.toStdString();
         EXPECT_TRUE(crzp.TokenConnections().isEmpty());
@@ -315,7 +551,7 @@ TEST_F(CrzpTest, LoginChecksTheAddressAndMakesOneEntry) {
     EXPECT_TRUE(env.boxes.empty());
 
     browserResult = true;
-    browserAnswer = tokenResponse("AT1", "jdvorak");
+    browserAnswer = loginAnswer("AT1", "jdvorak");
     crzp.GetPresetLoginHeslo = [](qint64 pIco, QString& l, QString& h) {
         l = QStringLiteral("preset-%1").arg(pIco);
         h = QStringLiteral("heslo");
@@ -341,6 +577,8 @@ TEST_F(CrzpTest, LoginChecksTheAddressAndMakesOneEntry) {
     EXPECT_EQ(q.queryItemValue("client_id"), "tolmark_ispop");
     EXPECT_EQ(q.queryItemValue("redirect_uri", QUrl::FullyDecoded), "https://localhost/TOLMARK-ISPOP");
     EXPECT_EQ(q.queryItemValue("state"), lastParams.State);
+    EXPECT_EQ(q.queryItemValue("nonce"), lastParams.Nonce);
+    EXPECT_GE(lastParams.Nonce.size(), 43);
     EXPECT_EQ(q.queryItemValue("code_challenge_method"), "S256");
     EXPECT_EQ(q.queryItemValue("scope"), "openid");
     EXPECT_FALSE(lastParams.UrlAuthorize.contains("secret"));
@@ -351,9 +589,11 @@ TEST_F(CrzpTest, LoginChecksTheAddressAndMakesOneEntry) {
     EXPECT_EQ(lastParams.PresetLogin, "preset-4711");
     EXPECT_EQ(lastParams.PresetHeslo, "heslo");
     const QString firstState = lastParams.State;
+    const QString firstNonce = lastParams.Nonce;
     const QString firstVerifier = formValue(lastParams.TokenForm.toLatin1(), "code_verifier");
     crzp.LoginForm(4711, TCrzpLoginType::cltIspop);
     EXPECT_NE(lastParams.State, firstState);
+    EXPECT_NE(lastParams.Nonce, firstNonce);
     EXPECT_NE(formValue(lastParams.TokenForm.toLatin1(), "code_verifier"), firstVerifier);
 }
 
@@ -383,7 +623,7 @@ TEST_F(CrzpTest, EnvironmentPicksRegistrationAndSecret) {
     baseUrl = QStringLiteral(" https://iam.example/ ");
     EXPECT_EQ(crzp.GetTokenUrl(), "https://iam.example/cas/oidc/token");
     EXPECT_EQ(crzp.GetLogoutUrl(), "https://iam.example/cas/logout");
-    EXPECT_TRUE(crzp.GetAuthorizeUrl(TCrzpLoginType::cltZuzu, "s")
+    EXPECT_TRUE(crzp.GetAuthorizeUrl(TCrzpLoginType::cltZuzu, "s", "n")
                     .startsWith("https://iam.example/cas/oidc/authorize?"));
     EXPECT_EQ(crzp.GetAppLoginInfo(TCrzpLoginType::cltZuzu).CallbackUrl, "https://localhost/TOLMARK-ZUZU");
 }
@@ -427,7 +667,7 @@ TEST_F(CrzpTest, TokenForUseFindsEntryByTypeAndIco) {
     uIspop2RestDef::IspopKodProg = QStringLiteral("OLM9");
     clock.now = exp.addSecs(1);
     browserResult = true;
-    browserAnswer = tokenResponse("NEW", "c");
+    browserAnswer = loginAnswer("NEW", "c");
     EXPECT_TRUE(crzp.GetTokenForUse(token, TCrzpLoginType::cltZuzu, 222));
     EXPECT_EQ(token, "NEW");
     EXPECT_EQ(logins, 2);

@@ -172,7 +172,7 @@ TEST(THTTPRIO, PostsWithTheClientCertificateAndKeepsBothTexts) {
     });
     auto rio = svc.rio(svc.certificate);
     const QByteArray request = envelope("<Zadost>Příliš</Zadost>");
-    const QByteArray answer = rio->Execute(request, QStringLiteral("urn:RosCtiIco2"));
+    const QByteArray answer = rio->Execute(request, QStringLiteral("urn:RosCtiIco2")).Bytes();
     EXPECT_TRUE(answer.contains("Žluťoučký"));
     ASSERT_EQ(svc.server.requests().size(), 1u);
     const ServerRequest got = svc.server.requests().at(0);
@@ -254,7 +254,7 @@ TEST(THTTPRIO, Tls13ServersAndRefusedCertificatesUnderThem) {
             SCOPED_TRACE(c.name);
             auto rio = svc.rio(c.cert);
             try {
-                const QByteArray a = rio->Execute(envelope("<Zadost/>"), QStringLiteral("urn:x"));
+                const QByteArray a = rio->Execute(envelope("<Zadost/>"), QStringLiteral("urn:x")).Bytes();
                 EXPECT_TRUE(c.answered);
                 EXPECT_TRUE(a.contains("<Odpoved>ok</Odpoved>"));
             } catch (const ESOAPHTTPException& e) {

@@ -6,6 +6,7 @@
 #include <QXmlStreamReader>
 #include <QXmlStreamWriter>
 #include <chrono>
+#include <optional>
 
 #include "DAwait.h"
 #include "HttpServer.h"
@@ -25,6 +26,16 @@ const QByteArray cEnvelopeEnd = "</s:Body></s:Envelope>";
 
 QByteArray envelope(const QByteArray& body) {
     return "<?xml version=\"1.0\" encoding=\"utf-8\"?>" + cEnvelopeStart + body + cEnvelopeEnd;
+}
+
+QByteArray envelope12(const QByteArray& body) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\">"
+           "<env:Body>" + body + "</env:Body></env:Envelope>";
+}
+
+// An answer that did not come through a call, checked as a call's would be.
+std::optional<TSoapAnswer> checked(const QByteArray& pAnswer, QString* pError = nullptr) {
+    return TSoapAnswer::Check(pAnswer, TSoapClient::DefaultMaxAnswerBytes, pError);
 }
 
 const QString cDoctypeAnswer = QStringLiteral(
@@ -81,7 +92,7 @@ TEST(SoapClient, AnswersAreReadWithoutDocumentTypesOrEntitiesInAnyEncoding) {
         QByteArray seen;
         soap.OnAfterExecute = [&](const QString&, const QByteArray& a) { seen = a; };
         if (c.read) {
-            const QByteArray answer = soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:Dotaz"));
+            const TSoapAnswer answer = soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:Dotaz"));
             QDomDocument doc;
             QString error;
             ASSERT_TRUE(TSoapClient::ReadAnswer(answer, doc, &error)) << error.toStdString();
@@ -96,8 +107,7 @@ TEST(SoapClient, AnswersAreReadWithoutDocumentTypesOrEntitiesInAnyEncoding) {
                 EXPECT_FALSE(e.message().contains(QStringLiteral("7801011234")));
                 EXPECT_EQ(e.StatusCode(), 200);
             }
-            QDomDocument doc;
-            EXPECT_FALSE(TSoapClient::ReadAnswer(c.body, doc));
+            EXPECT_FALSE(checked(c.body));
         }
         EXPECT_EQ(seen, c.body) << "the handler sees the answer as it came";
     }
@@ -142,7 +152,7 @@ TEST(SoapClient, FaultsAndStatusFailures) {
         svc.answer.body = c.body;
         TSoapClient soap = svc.client();
         try {
-            const QByteArray a = soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:Dotaz"));
+            const QByteArray a = soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:Dotaz")).Bytes();
             EXPECT_EQ(c.outcome, Outcome::Answer);
             EXPECT_EQ(a, c.body);
         } catch (const ERemotableException& e) {
@@ -171,7 +181,7 @@ TEST(SoapClient, HandlersSeeTheRequestItsHeadersAndTheAnswer) {
         SCOPED_TRACE(c.soap12 ? "SOAP 1.2" : "SOAP 1.1");
         svc.server.clearRequests();
         TSoapClient soap = svc.client();
-        soap.Soap12 = c.soap12;
+        soap.Version = c.soap12 ? TSoapVersion::Soap12 : TSoapVersion::Soap11;
         soap.OnBeforeExecute = [](const QString& method, QByteArray& request) {
             EXPECT_EQ(method, QStringLiteral("urn:Ohlaseni"));
             request.replace("<int>", "<int xmlns=\"urn:pole\">");
@@ -181,7 +191,8 @@ TEST(SoapClient, HandlersSeeTheRequestItsHeadersAndTheAnswer) {
         };
         QByteArray after;
         soap.OnAfterExecute = [&](const QString&, const QByteArray& a) { after = a; };
-        soap.Execute(envelope("<Seznam><int>1</int></Seznam>"), QStringLiteral("urn:Ohlaseni"));
+        const QByteArray seznam = "<Seznam><int>1</int></Seznam>";
+        soap.Execute(c.soap12 ? envelope12(seznam) : envelope(seznam), QStringLiteral("urn:Ohlaseni"));
         ASSERT_EQ(svc.server.requests().size(), 1u);
         const ServerRequest got = svc.server.requests().at(0);
         EXPECT_EQ(got.header("Authorization"), "Bearer token-sepno");
@@ -207,11 +218,73 @@ TEST(SoapClient, SizeLimits) {
     EXPECT_THROW(soap.Execute(big, QStringLiteral("urn:x")), ESOAPHTTPException);
     EXPECT_EQ(svc.server.requests().size(), 1u) << "a request over the limit is not sent";
 
-    // A call whose limit is raised reads an answer over the static readers' limit whole.
-    svc.answer.body = envelope("<Odpoved>" + QByteArray(TSoapClient::MaxAnswerSize, 'x') + "</Odpoved>");
-    soap.MaxAnswerBytes = 2 * TSoapClient::MaxAnswerSize;
-    const QByteArray answer = soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:x"));
-    EXPECT_EQ(answer.size(), svc.answer.body.size());
+    // A call whose limit is raised reads an answer over the default limit whole, and its
+    // readers take it: the call's limit is the one limit of its answer.
+    svc.answer.body = envelope("<Odpoved>" + QByteArray(TSoapClient::DefaultMaxAnswerBytes, 'x') + "</Odpoved>");
+    soap.MaxAnswerBytes = 2 * TSoapClient::DefaultMaxAnswerBytes;
+    const TSoapAnswer answer = soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:x"));
+    EXPECT_EQ(answer.Bytes().size(), svc.answer.body.size());
+    QDomDocument doc;
+    QString error;
+    EXPECT_TRUE(TSoapClient::ReadAnswer(answer, doc, &error)) << error.toStdString();
+    EXPECT_EQ(SoapXml::ChildText(SoapXml::Body(doc), QStringLiteral("Odpoved")).size(),
+              TSoapClient::DefaultMaxAnswerBytes);
+    bool bodyRead = false;
+    EXPECT_TRUE(TSoapClient::ReadAnswerBody(
+        answer,
+        [&](QXmlStreamReader& r, QString&) {
+            while (r.readNextStartElement()) bodyRead = r.readElementText().size() == TSoapClient::DefaultMaxAnswerBytes;
+            return true;
+        },
+        &error))
+        << error.toStdString();
+    EXPECT_TRUE(bodyRead);
+    // An answer that came otherwise is held to the limit it is given.
+    EXPECT_FALSE(TSoapAnswer::Check(svc.answer.body, TSoapClient::DefaultMaxAnswerBytes, &error));
+    EXPECT_TRUE(error.contains(QStringLiteral("16 MB"))) << error.toStdString();
+    EXPECT_TRUE(TSoapAnswer::Check(svc.answer.body, 2 * TSoapClient::DefaultMaxAnswerBytes));
+}
+
+// A client speaks one version: it writes its envelopes in it, posts them as such, and
+// refuses to post an envelope of the other version (nothing is sent).
+TEST(SoapClient, OneVersionPerClient) {
+    Service svc;
+    const auto body = [](QXmlStreamWriter& w) { w.writeTextElement(QStringLiteral("urn:sluzba"), "Ico", "1"); };
+    struct Case {
+        const char* name;
+        TSoapVersion client;
+        std::optional<TSoapVersion> written;  // none: by the client's own writer
+        bool sent;
+        std::string contentType;
+    };
+    const Case cases[] = {
+        {"1.1 by the client's writer", TSoapVersion::Soap11, std::nullopt, true, "text/xml; charset=utf-8"},
+        {"1.2 by the client's writer", TSoapVersion::Soap12, std::nullopt, true,
+         "application/soap+xml; charset=utf-8; action=\"urn:x\""},
+        {"1.2 written, posted as 1.1", TSoapVersion::Soap11, TSoapVersion::Soap12, false, ""},
+        {"1.1 written, posted as 1.2", TSoapVersion::Soap12, TSoapVersion::Soap11, false, ""},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        svc.server.clearRequests();
+        svc.answer = ServerResponse();
+        svc.answer.body = c.client == TSoapVersion::Soap12 ? envelope12("<Odpoved/>") : envelope("<Odpoved/>");
+        TSoapClient soap = svc.client();
+        soap.Version = c.client;
+        const QByteArray request =
+            c.written ? TSoapClient::WriteEnvelope({}, body, *c.written) : soap.WriteEnvelope({}, body);
+        EXPECT_EQ(request.contains("http://www.w3.org/2003/05/soap-envelope"),
+                  (c.written ? *c.written : c.client) == TSoapVersion::Soap12);
+        try {
+            soap.Execute(request, QStringLiteral("urn:x"));
+            EXPECT_TRUE(c.sent);
+        } catch (const ESOAPHTTPException& e) {
+            EXPECT_FALSE(c.sent) << e.message().toStdString();
+            EXPECT_TRUE(e.message().contains(QStringLiteral("nebyl odeslán"))) << e.message().toStdString();
+        }
+        ASSERT_EQ(svc.server.requests().size(), c.sent ? 1u : 0u);
+        if (c.sent) EXPECT_EQ(svc.server.requests()[0].header("Content-Type"), c.contentType);
+    }
 }
 
 // A service that drips its answer: the limit of the whole call ends it, and so does the
@@ -268,10 +341,10 @@ TEST(SoapClient, EnvelopesAreWrittenWithTheirVersionPrefixNamespacesAndHeader) {
         const char* name;
         TSoapEnvelope obalka;
         QByteArray expected;
+        TSoapVersion version = TSoapVersion::Soap11;
     };
     TSoapEnvelope s11;
     TSoapEnvelope s12;
-    s12.Soap12 = true;
     s12.Prefix = QStringLiteral("env");
     TSoapEnvelope hlavicka;
     hlavicka.Prefix = QStringLiteral("s");
@@ -286,7 +359,8 @@ TEST(SoapClient, EnvelopesAreWrittenWithTheirVersionPrefixNamespacesAndHeader) {
                 "<n1:Ico xmlns:n1=\"urn:sluzba\">00000123</n1:Ico></soapenv:Body></soapenv:Envelope>"},
         {"SOAP 1.2 under its own prefix", s12,
          decl + "<env:Envelope xmlns:env=\"http://www.w3.org/2003/05/soap-envelope\"><env:Body>"
-                "<n1:Ico xmlns:n1=\"urn:sluzba\">00000123</n1:Ico></env:Body></env:Envelope>"},
+                "<n1:Ico xmlns:n1=\"urn:sluzba\">00000123</n1:Ico></env:Body></env:Envelope>",
+         TSoapVersion::Soap12},
         {"a header and a namespace declared on the envelope", hlavicka,
          decl + "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\" xmlns:sl=\"urn:sluzba\">"
                 "<s:Header><sl:Token/></s:Header><s:Body><sl:Ico>00000123</sl:Ico></s:Body></s:Envelope>"},
@@ -296,7 +370,11 @@ TEST(SoapClient, EnvelopesAreWrittenWithTheirVersionPrefixNamespacesAndHeader) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        EXPECT_EQ(TSoapClient::WriteEnvelope(c.obalka, telo).toStdString(), (c.expected + "\n").toStdString());
+        EXPECT_EQ(TSoapClient::WriteEnvelope(c.obalka, telo, c.version).toStdString(),
+                  (c.expected + "\n").toStdString());
+        TSoapClient klient;
+        klient.Version = c.version;
+        EXPECT_EQ(klient.WriteEnvelope(c.obalka, telo), TSoapClient::WriteEnvelope(c.obalka, telo, c.version));
     }
 }
 
@@ -321,7 +399,8 @@ TEST(SoapClient, AnswerBodiesAreReadAsAStreamWithTheSameGuards) {
                               "<Odpoved>&x;</Odpoved>" + cEnvelopeEnd,
          false, QStringLiteral("DTD")},
         {"too deep", envelope(hluboko), false, QStringLiteral("hlouběji")},
-        {"over the size limit", envelope(QByteArray(TSoapClient::MaxAnswerSize, 'x')), false, QStringLiteral("16 MB")},
+        {"over the size limit", envelope(QByteArray(TSoapClient::DefaultMaxAnswerBytes, 'x')), false,
+         QStringLiteral("16 MB")},
         {"no body", "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"/>", false,
          QStringLiteral("Body")},
         {"body of another namespace", "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\">"
@@ -335,8 +414,9 @@ TEST(SoapClient, AnswerBodiesAreReadAsAStreamWithTheSameGuards) {
         SCOPED_TRACE(c.name);
         QStringList seen;
         QString error;
-        const bool ok = TSoapClient::ReadAnswerBody(
-            c.answer,
+        const std::optional<TSoapAnswer> answer = checked(c.answer, &error);
+        const bool ok = answer && TSoapClient::ReadAnswerBody(
+            *answer,
             [&](QXmlStreamReader& r, QString& e) {
                 while (r.readNextStartElement()) {
                     seen << r.name().toString() + QLatin1Char('=') + r.readElementText();
@@ -357,17 +437,18 @@ TEST(SoapClient, AnswerBodiesAreReadAsAStreamWithTheSameGuards) {
         }
         QDomDocument doc;
         if (c.error != QStringLiteral("chybí odpověď") && c.error != QStringLiteral("Body")) {
-            EXPECT_EQ(TSoapClient::ReadAnswer(c.answer, doc), c.read) << "the document reader agrees";
+            EXPECT_EQ(answer && TSoapClient::ReadAnswer(*answer, doc), c.read) << "the document reader agrees";
         }
     }
 }
 
 TEST(SoapClient, ElementHelpersFindChildrenByLocalNameWhateverThePrefix) {
     QDomDocument doc;
-    ASSERT_TRUE(TSoapClient::ReadAnswer(
+    const std::optional<TSoapAnswer> answer = checked(
         envelope("<a:Odpoved xmlns:a=\"urn:a\"><b:Info xmlns:b=\"urn:b\"><Stav>OK</Stav><Stav>DALSI</Stav></b:Info>"
-                 "<a:Seznam><a:Polozka><a:Hloubka>5</a:Hloubka></a:Polozka></a:Seznam></a:Odpoved>"),
-        doc));
+                 "<a:Seznam><a:Polozka><a:Hloubka>5</a:Hloubka></a:Polozka></a:Seznam></a:Odpoved>"));
+    ASSERT_TRUE(answer);
+    ASSERT_TRUE(TSoapClient::ReadAnswer(*answer, doc));
     const QDomElement body = SoapXml::Body(doc);
     ASSERT_FALSE(body.isNull());
     const QDomElement odpoved = SoapXml::Child(body, QStringLiteral("Odpoved"));

@@ -7,7 +7,7 @@
 //     const Security s = Security::Create(login, heslo);
 //     TSoapEnvelope obalka;
 //     obalka.Header = [&](QXmlStreamWriter& w) { s.Zapis(w); };
-//     const QByteArray pozadavek = TSoapClient::WriteEnvelope(obalka, telo);
+//     const QByteArray pozadavek = TSoapClient::WriteEnvelope(obalka, telo, TSoapVersion::Soap11);
 //
 // The header carries the password readable: it belongs only into a request over https.
 #pragma once

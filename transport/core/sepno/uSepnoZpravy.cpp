@@ -361,7 +361,7 @@ QByteArray SepnoZapisPozadavek(const QString& pOperace, const TSepnoZprava* pVst
             w.writeEndElement();
         }
         w.writeEndElement();
-    });
+    }, TSoapVersion::Soap11);
 }
 
 namespace {
@@ -439,6 +439,18 @@ bool ctiTelo(QXmlStreamReader& r, const TSepnoOperace& op, TSepnoZpravaPtr& vysl
 }  // namespace
 
 TSepnoZpravaPtr SepnoPrectiOdpoved(const QString& pOperace, const QByteArray& pOdpoved, QString* pChyba) {
+    QString chybaKontroly;
+    const std::optional<TSoapAnswer> odpoved =
+        TSoapAnswer::Check(pOdpoved, TSoapClient::DefaultMaxAnswerBytes, &chybaKontroly);
+    if (!odpoved) {
+        if (pChyba)
+            *pChyba = QStringLiteral("Odpověď webové služby SEPNO není platná zpráva XML: %1.").arg(chybaKontroly);
+        return nullptr;
+    }
+    return SepnoPrectiOdpoved(pOperace, *odpoved, pChyba);
+}
+
+TSepnoZpravaPtr SepnoPrectiOdpoved(const QString& pOperace, const TSoapAnswer& pOdpoved, QString* pChyba) {
     auto chyba = [&](const QString& t) -> TSepnoZpravaPtr {
         if (pChyba) *pChyba = t;
         return nullptr;

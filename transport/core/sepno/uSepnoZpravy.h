@@ -15,10 +15,10 @@
 // The writer qualifies every element itself: the operation, "input" and the result in
 // the service namespace, a member in the namespace of the type that declares it, list
 // items in the list's namespace, "int" and "string" items in the arrays namespace; the
-// envelope is the SOAP client's (TSoapClient::WriteEnvelope). The reader reads the body
-// through the SOAP client's guarded reader (TSoapClient::ReadAnswerBody): namespace-
-// aware, no document type, no entities, within its size and depth; it skips elements
-// the tables lack.
+// envelope is the SOAP client's (TSoapClient::WriteEnvelope, SOAP 1.1). The reader reads
+// the body of an answer the SOAP client checked (namespace-aware, no document type, no
+// entities, within its size and depth) through its reader (TSoapClient::ReadAnswerBody);
+// it skips elements the tables lack.
 //
 // Times travel in the zone Europe/Prague, whatever the zone of the machine: every time
 // this unit builds is a QDateTime of that zone (SepnoZona), never of the machine's zone,
@@ -82,6 +82,7 @@ const TSepnoOperace* SepnoOperaceDef(const QString& pNazev);
 QString SepnoSoapAction(const QString& pOperace);
 
 class TSepnoZprava;
+class TSoapAnswer;
 using TSepnoZpravaPtr = std::shared_ptr<TSepnoZprava>;
 
 struct TSepnoHodnota {
@@ -144,6 +145,9 @@ QByteArray SepnoZapisPozadavek(const QString& pOperace, const TSepnoZprava* pVst
 // Czech pChyba when the answer is no well-formed XML, carries a document type or an
 // entity, lacks the result element, or is no SEPNO answer (its response or its result's
 // members stand in a foreign namespace, so that no Code is read).
+TSepnoZpravaPtr SepnoPrectiOdpoved(const QString& pOperace, const TSoapAnswer& pOdpoved, QString* pChyba = nullptr);
+// The same for an answer that did not come through the SOAP client (checked here first,
+// within the client's default size limit).
 TSepnoZpravaPtr SepnoPrectiOdpoved(const QString& pOperace, const QByteArray& pOdpoved, QString* pChyba = nullptr);
 
 // The zone of every SEPNO time: Europe/Prague.

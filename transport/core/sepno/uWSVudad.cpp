@@ -149,7 +149,7 @@ TSepnoZpravaPtr TWSVudad::Volej(const QString& pOperace, const TSepnoZprava* pVs
         OznamStav(TStavKomunikace::skOdpovedOk);
         if (log) ZapisLog(QStringLiteral("_res.xml"), pResponse);
     };
-    const QByteArray odpoved = soap.Execute(SepnoZapisPozadavek(pOperace, pVstup), SepnoSoapAction(pOperace));
+    const TSoapAnswer odpoved = soap.Execute(SepnoZapisPozadavek(pOperace, pVstup), SepnoSoapAction(pOperace));
     QString chyba;
     TSepnoZpravaPtr r = SepnoPrectiOdpoved(pOperace, odpoved, &chyba);
     if (!r) {

@@ -413,11 +413,11 @@ TEST(SepnoZpravy, SecurityHeaderHoldsTheUsernameToken) {
     TSoapEnvelope obalka;
     obalka.Prefix = QStringLiteral("s");
     obalka.Header = [&](QXmlStreamWriter& w) { sec.Zapis(w); };
-    const QByteArray xml = TSoapClient::WriteEnvelope(obalka, [](QXmlStreamWriter& w) {
-        w.writeEmptyElement(SepnoSluzbaNs(), QStringLiteral("Info"));
-    });
+    const QByteArray xml = TSoapClient::WriteEnvelope(
+        obalka, [](QXmlStreamWriter& w) { w.writeEmptyElement(SepnoSluzbaNs(), QStringLiteral("Info")); },
+        TSoapVersion::Soap11);
     QDomDocument doc;
-    ASSERT_TRUE(TSoapClient::ReadAnswer(xml, doc)) << xml.toStdString();
+    ASSERT_TRUE(doc.setContent(xml, true)) << xml.toStdString();
     const QString secext = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-secext-1.0.xsd";
     const QString utility = "http://docs.oasis-open.org/wss/2004/01/oasis-200401-wss-wssecurity-utility-1.0.xsd";
     const QDomElement header = doc.documentElement().firstChildElement();

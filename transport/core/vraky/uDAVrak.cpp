@@ -86,7 +86,7 @@ TMaisohServiceStatusList stavy(const QDomElement& pVysledek) {
 }
 
 // The result part of an RPC answer: the first element of the operation's response.
-QDomElement vysledek(const QByteArray& pOdpoved, const QString& pOperace) {
+QDomElement vysledek(const TSoapAnswer& pOdpoved, const QString& pOperace) {
     QDomDocument doc;
     QString chyba;
     if (!TSoapClient::ReadAnswer(pOdpoved, doc, &chyba)) throw DAerror::Exception(chyba);
@@ -132,10 +132,10 @@ QByteArray TMaisohPort::Obalka(const QString& pNamespace, const QString& pOperac
             w.writeEndElement();
         }
         w.writeEndElement();
-    });
+    }, TSoapVersion::Soap11);
 }
 
-QByteArray TMaisohPort::Volej(const QString& pOperace, const QByteArray& pObalka) {
+TSoapAnswer TMaisohPort::Volej(const QString& pOperace, const QByteArray& pObalka) {
     if (!FTransport->URL.startsWith(QLatin1String("https://"), Qt::CaseInsensitive))
         throw DAerror::Exception(
             QStringLiteral("Adresa služby MA ZUZU musí začínat https:// (přihlašovací údaje se "

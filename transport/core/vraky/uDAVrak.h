@@ -37,6 +37,7 @@
 
 class QWidget;
 class TSoapClient;
+class TSoapAnswer;
 
 namespace db {
 class Database;
@@ -85,7 +86,7 @@ class TMaisohPort {
                              const QList<QPair<QString, QString>>& pClenove = {});
 
   private:
-    QByteArray Volej(const QString& pOperace, const QByteArray& pObalka);
+    TSoapAnswer Volej(const QString& pOperace, const QByteArray& pObalka);
     std::shared_ptr<TSoapClient> FTransport;
     QString FNamespace;
 };
