@@ -26,6 +26,8 @@
 #include "DAerror.h"
 #include "DAzip.h"
 #include "IniFile.h"
+#include "Registry.h"
+#include "DAScriptText.h"
 #include "RIdiro.h"
 #include "ReportModel.h"
 #include "ReportTemplate.h"
@@ -34,12 +36,14 @@
 #include "uMapFunc.h"
 #include "uXmlElement.h"
 #include "uXmlObalka.h"
+#include "clJsonSerializerBase.h"
+#include "uSepnoZpravy.h"
 
 namespace {
 
 // --- The formats' frames and the shapes ------------------------------------------------
 
-enum class Format { Xml, Ini, Columns, Zip };
+enum class Format { Xml, Ini, Columns, Zip, Json, Reg, Script };
 
 // Where the generated content of an XML reader goes: after head, before tail.
 struct Frame {
@@ -213,6 +217,70 @@ const QList<Shape>& shapes() {
              for (qsizetype i = 0; i + 1 < good.size(); ++i) out << good.left(i);
              return out;
          }, true},
+        // JSON
+        {"deep", Format::Json, [](const Frame&) { return Inputs{repeat("[", 50000) + repeat("]", 50000)}; }},
+        {"wide", Format::Json, [](const Frame&) { return Inputs{"[" + repeat("1,", 50000) + "1]"}; }},
+        {"many keys", Format::Json, [](const Frame&) {
+             QByteArray x = "{";
+             for (int i = 0; i < 20000; ++i) x += "\"k" + QByteArray::number(i) + "\":1,";
+             return Inputs{x + "\"z\":0}"};
+         }},
+        {"one key many times", Format::Json, [](const Frame&) { return Inputs{"{" + repeat("\"ico\":\"12345678\",", 20000) + "\"z\":0}"}; }},
+        {"huge text", Format::Json, [](const Frame&) { return Inputs{"{\"nazev\":\"" + QByteArray(1024 * 1024, 'x') + "\"}"}; }},
+        {"many escapes and lone surrogates", Format::Json,
+         [](const Frame&) { return Inputs{"{\"a\":\"" + repeat("\\u00e9\\ud800\\t", 10000) + "\"}", "{\"a\":\"\\u12\"}"}; }},
+        {"numbers out of range", Format::Json, [](const Frame&) { return Inputs{"[" + repeat("1e999999,-1e999999,", 5000) + "0]"}; }},
+        {"encoding that lies", Format::Json,
+         [](const Frame&) { return Inputs{utf16le("{\"a\":1}", true), QByteArray("{\"a\":\"\xC0\xAF\xFF\"}")}; }},
+        {"truncation at every value boundary", Format::Json, [](const Frame&) {
+             const QByteArray x = "{\"icoId\":\"27074358\",\"obchodniJmeno\":\"Firma s.r.o.\",\"sidlo\":{\"kodObce\":554782,"
+                                  "\"nazevObce\":\"Praha\"},\"czNace\":[\"620\",\"631\"],\"aktivni\":true,\"x\":null}";
+             Inputs out;
+             for (qsizetype i = 1; i < x.size(); ++i)
+                 if (QByteArray(",:{}[]\"").contains(x[i - 1])) out << x.left(i);
+             return out;
+         }, true},
+        // registry store
+        {"deep key", Format::Reg, [](const Frame&) {
+             return Inputs{"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER" + repeat("\\a", 50000) +
+                           "]\r\n\"x\"=\"1\"\r\n"};
+         }},
+        {"many keys", Format::Reg, [](const Frame&) {
+             QByteArray x = "Windows Registry Editor Version 5.00\r\n\r\n";
+             for (int i = 0; i < 10000; ++i) x += "[HKEY_CURRENT_USER\\Software\\K" + QByteArray::number(i) + "]\r\n";
+             return Inputs{x};
+         }},
+        {"many values", Format::Reg, [](const Frame&) {
+             QByteArray x = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n";
+             for (int i = 0; i < 10000; ++i) x += "\"v" + QByteArray::number(i) + "\"=\"1\"\r\n";
+             return Inputs{x};
+         }},
+        {"one value many times", Format::Reg, [](const Frame&) {
+             return Inputs{"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n" +
+                           repeat("\"Jmeno\"=\"Novak\"\r\n", 10000)};
+         }},
+        {"one huge line", Format::Reg, [](const Frame&) {
+             return Inputs{"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n\"x\"=\"" +
+                           QByteArray(1024 * 1024, 'x') + "\r\n"};
+         }},
+        {"encoding that lies", Format::Reg, [](const Frame&) {
+             return Inputs{utf16le("Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\S]\r\n\"a\"=\"b\"\r\n", true).chopped(1),
+                           QByteArray("Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\S\xC0\xAF]\r\n\"\xFF\"=hex:zz\r\n")};
+         }},
+        {"truncation at every line", Format::Reg, [](const Frame&) {
+             const QByteArray x = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Tolmark]\r\n"
+                                  "\"Cesta\"=\"C:\\\\data\"\r\n\"Pocet\"=dword:0000000a\r\n\"Bin\"=hex:01,02,\\\r\n  03\r\n";
+             Inputs out;
+             for (qsizetype i = 1; i < x.size(); ++i) out << x.left(i);
+             return out;
+         }},
+        // SQL scripts
+        {"one huge line", Format::Script, [](const Frame&) { return Inputs{"select 1 from rdb$database" + QByteArray(1024 * 1024, ' ') + ";"}; }},
+        {"many lines", Format::Script, [](const Frame&) { return Inputs{repeat("\r", 100000) + repeat("\n", 100000)}; }},
+        {"a literal never closed", Format::Script, [](const Frame&) { return Inputs{"insert into T values ('" + repeat("text;\n", 20000)}; }},
+        {"a comment never closed", Format::Script, [](const Frame&) { return Inputs{"/* " + repeat("-- ' \" */* /*\r\n", 10000)}; }},
+        {"encoding that lies", Format::Script,
+         [](const Frame&) { return Inputs{"\xEF\xBB\xBFselect '\xC0\xAF\xFF' from x;\n", repeat(QByteArray("\0\xFF\xFE\n", 4), 20000)}; }},
         // ZIP
         {"many members", Format::Zip, [](const Frame&) { return Inputs{QByteArray("members:5000")}; }},
         {"lying sizes", Format::Zip, [](const Frame&) { return Inputs{QByteArray("lying")}; }},
@@ -258,6 +326,10 @@ const Frame kEnvelope{"<F_ODPHLAS_S><popis mzp_verze=\"MZP_ODPADY_2011_A_S\"/><o
                       "<radek cislo=\"1\">200301;1,5</radek>"};
 const Frame kSoap{"<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>", "</s:Body></s:Envelope>",
                   "<Odpoved><Stav>OK</Stav></Odpoved>"};
+const Frame kSepno{"<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                   "<InfoResponse xmlns=\"http://tempuri.org/\"><InfoResult>",
+                   "</InfoResult></InfoResponse></s:Body></s:Envelope>",
+                   "<Stav>OK</Stav>"};
 const Frame kTemplate{"<Report Title=\"Zkouška\">", "</Report>", "<Variable Name=\"A\" Value=\"1\"/>"};
 const Frame kGpx{"<gpx><rte>", "</rte></gpx>", "<rtept lat=\"50\" lon=\"14\"><name>Bod</name></rtept>"};
 
@@ -379,6 +451,41 @@ const QList<Reader>& readers() {
          [](const QByteArray& in, const QString&) {
              return QStringLiteral("%1 bodů").arg(TMapFunc::p_FillFieldOfRoutePoints(QString::fromUtf8(in)).size());
          }, 200, nullptr, true},
+        {"SEPNO answer", Format::Xml, kSepno,
+         [](const QByteArray& in, const QString&) {
+             QString chyba;
+             const TSepnoZpravaPtr z = SepnoPrectiOdpoved(QStringLiteral("Info"), in, &chyba);
+             if (!z) throw DAerror::Exception(chyba);
+             return QStringLiteral("zpráva přečtena");
+         }, 200},
+        {"JSON answer (REST clients)", Format::Json, {},
+         [](const QByteArray& in, const QString&) {
+             return clJsonSerializerBase::ValueText(clJsonSerializerBase::ParseJson(in)).left(40);
+         }, 60},
+        {"registry store", Format::Reg, {},
+         [](const QByteArray& in, const QString&) {
+             const registry::RegistryFile f = registry::RegistryFile::parse(in, QStringLiteral("HKEY_CURRENT_USER"));
+             const QStringList keys = f.subKeyNames(QStringLiteral("Software"));
+             const QStringList values = f.valueNames(QStringLiteral("Software"));
+             return QStringLiteral("%1 klíčů, %2 hodnot, %3").arg(keys.size()).arg(values.size()).arg(f.serialize().size());
+         }, 60},
+        {"SQL script reader", Format::Script, {},
+         [](const QByteArray& in, const QString& dir) {
+             DAScriptText::TDAScriptFile f(writeInput(dir, in, QStringLiteral("skript.sql")));
+             if (!f.Open()) throw DAerror::Exception(f.ErrorString());
+             DAScriptText::TDASqlScanner scanner;
+             DAScriptText::TDAScannedLine out;
+             QString line;
+             qint64 chars = 0;
+             int lines = 0;
+             while (f.NextLine(line)) {
+                 scanner.Scan(line, out);
+                 chars += out.Code.size();
+                 ++lines;
+             }
+             if (f.Failed()) throw DAerror::Exception(f.ErrorString());
+             return QStringLiteral("%1 řádků, %2 znaků").arg(lines).arg(chars);
+         }, 30},
         {"INI file", Format::Ini, {},
          [](const QByteArray& in, const QString& dir) {
              IniFile ini(writeInput(dir, in, QStringLiteral("nastaveni.ini")));
@@ -429,7 +536,8 @@ QStringList leftBehind(const QString& dir) {
     if (QDir(unpacked).exists())
         for (const QString& e : QDir(unpacked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) out << e;
     for (const QString& e : QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        if (e != u"vstup.xml" && e != u"nastaveni.ini" && e != u"archiv.zip" && e != u"rozbaleno") out << e;
+        if (e != u"vstup.xml" && e != u"nastaveni.ini" && e != u"archiv.zip" && e != u"skript.sql" && e != u"rozbaleno")
+            out << e;
     return out;
 }
 

@@ -1,6 +1,8 @@
 // xmlguard: the scan of tags in front of an XML parser.
 #include "XmlTagGuard.h"
 
+#include "Cp1250.h"
+
 #include <QLocale>
 #include <QRegularExpression>
 #include <cstring>
@@ -52,9 +54,12 @@ struct Lane {
     qint64 tagStart = 0;     // the unit of the tag's '<'
     qint64 line = 1, col = 0, tagLine = 0, tagCol = 0;
     int attrs = 0;
-    QString name;
+    char32_t name[64];       // the element's name (its first 64 characters)
+    int nameLen = 0;
     bool nameDone = false;
-    QByteArray bang;         // what follows "<!" until it is known what it opens
+    char bang[16];           // what follows "<!" until it is known what it opens, then its keyword
+    int bangLen = 0;
+    QByteArray bangText() const { return QByteArray(bang, bangLen); }
     bool declaration = false;  // the PI at the very start: the XML declaration
     QByteArray declText;
 };
@@ -86,6 +91,16 @@ struct TagScanner::State {
     }
 
     bool tooLong(const Lane& l) const { return (l.pos - l.tagStart) * width > maxTagBytes; }
+
+    // The element's name as the text reads it (single bytes in their encoding).
+    QString nameText(const Lane& l) const {
+        if (width == 1) {
+            QByteArray b;
+            for (int i = 0; i < l.nameLen; ++i) b += char(l.name[i]);
+            return utf8 ? QString::fromUtf8(b) : cp1250::decode(b);
+        }
+        return QString::fromUcs4(l.name, l.nameLen);
+    }
 
     void decide();
     void feedLane(Lane& l, const unsigned char* p, qsizetype n);
@@ -144,6 +159,48 @@ void TagScanner::State::feedLane(Lane& l, const unsigned char* p, qsizetype n) {
                 i = j;
                 if (i == n) break;
             }
+            if (l.st == Lane::StartTag || l.st == Lane::EndTag) {
+                // The inside of a tag, the rest of the bytes: up to its '>' or its bound.
+                const bool start = l.st == Lane::StartTag;
+                const bool u8 = utf8;
+                const qint64 room = maxTagBytes - (l.pos - l.tagStart);
+                const qsizetype end = room < n - i ? i + qsizetype(qMax<qint64>(room, 0)) : n;
+                qint64 line = l.line, col = l.col;
+                qsizetype j = i;
+                bool tooMany = false;
+                for (; j < end; ++j) {
+                    const unsigned char c = p[j];
+                    if (c == '>' && (!start || !l.quote)) break;  // unit() below ends the tag
+                    if (c == '\n') ++line, col = 0;
+                    else if (!u8 || (c & 0xC0) != 0x80) ++col;
+                    if (!start) continue;
+                    if (l.quote) {
+                        if (c == l.quote) l.quote = 0;
+                    } else if (c == '"' || c == '\'') {
+                        l.quote = c;
+                        l.nameDone = true;
+                    } else if (c == '=') {
+                        l.nameDone = true;
+                        if (++l.attrs > maxAttributes) {
+                            tooMany = true;
+                            ++j;
+                            break;
+                        }
+                    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/') {
+                        l.nameDone = true;
+                    } else if (!l.nameDone && l.nameLen < 64) {
+                        l.name[l.nameLen++] = c;
+                    }
+                }
+                l.pos += j - i;
+                l.line = line;
+                l.col = col;
+                i = j;
+                if (tooMany) return fail(Fault::TooManyAttributes, l, nameText(l));
+                // At the bound (or at the '>'), the next byte goes through unit(), which
+                // decides with the exact rule.
+                if (i == n) break;
+            }
             unit(l, p[i++]);
         }
         return;
@@ -182,14 +239,14 @@ void TagScanner::State::unit(Lane& l, char32_t c) {
             return;
         case Lane::Lt:
             l.attrs = 0;
-            l.name.clear();
+            l.nameLen = 0;
             l.nameDone = false;
             l.quote = 0;
             l.brackets = 0;
             l.run = 0;
             if (c == '!') {
                 l.st = Lane::Bang;
-                l.bang.clear();
+                l.bangLen = 0;
             } else if (c == '?') {
                 l.st = Lane::PI;
                 l.declText.clear();
@@ -201,20 +258,21 @@ void TagScanner::State::unit(Lane& l, char32_t c) {
             }
             return;
         case Lane::Bang: {
-            l.bang += c < 0x80 ? char(c) : '?';
+            l.bang[l.bangLen++] = c < 0x80 ? char(c) : '?';
             static const QByteArray comment("--"), cdata("[CDATA[");
-            if (l.bang == comment) {
+            const QByteArray bang = l.bangText();
+            if (bang == comment) {
                 l.st = Lane::Comment;
                 l.run = 0;
-            } else if (l.bang == cdata) {
+            } else if (bang == cdata) {
                 l.st = Lane::CData;
                 l.run = 0;
-            } else if (!comment.startsWith(l.bang) && !cdata.startsWith(l.bang)) {
+            } else if (!comment.startsWith(bang) && !cdata.startsWith(bang)) {
                 // A markup declaration: what was held goes through its reading (which
                 // keeps its keyword, "DOCTYPE", in bang).
                 l.st = Lane::Decl;
-                const QByteArray held = l.bang;
-                l.bang.clear();
+                const QByteArray held = bang;
+                l.bangLen = 0;
                 l.nameDone = false;
                 for (const char h : held)
                     if (l.st == Lane::Decl) declChar(l, char32_t(uchar(h)));
@@ -255,7 +313,7 @@ void TagScanner::State::unit(Lane& l, char32_t c) {
 
 void TagScanner::State::declChar(Lane& l, char32_t c) {
     if (!l.nameDone) {
-        if (((c | 0x20) >= 'a' && (c | 0x20) <= 'z') && l.bang.size() < 16) l.bang += char(c);
+        if (((c | 0x20) >= 'a' && (c | 0x20) <= 'z') && l.bangLen < 16) l.bang[l.bangLen++] = char(c);
         else l.nameDone = true;
     }
     if (l.quote) {
@@ -270,7 +328,7 @@ void TagScanner::State::declChar(Lane& l, char32_t c) {
         l.st = Lane::Text;
         return;
     }
-    if (tooLong(l)) fail(Fault::TagTooLong, l, QStringLiteral("!") + QString::fromLatin1(l.bang.left(16)));
+    if (tooLong(l)) fail(Fault::TagTooLong, l, QStringLiteral("!") + QString::fromLatin1(l.bangText()));
 }
 
 void TagScanner::State::startTagChar(Lane& l, char32_t c) {
@@ -284,14 +342,13 @@ void TagScanner::State::startTagChar(Lane& l, char32_t c) {
         return;
     } else if (c == '=') {
         l.nameDone = true;
-        if (++l.attrs > maxAttributes) return fail(Fault::TooManyAttributes, l, l.name);
+        if (++l.attrs > maxAttributes) return fail(Fault::TooManyAttributes, l, nameText(l));
     } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/') {
         l.nameDone = true;
-    } else if (!l.nameDone && l.name.size() < 64) {
-        if (c < 0x10000) l.name += QChar(char16_t(c));
-        else l.name += QChar::fromUcs4(c);
+    } else if (!l.nameDone && l.nameLen < 64) {
+        l.name[l.nameLen++] = c;
     }
-    if (tooLong(l)) fail(Fault::TagTooLong, l, l.name);
+    if (tooLong(l)) fail(Fault::TagTooLong, l, nameText(l));
 }
 
 void TagScanner::State::endOfDeclaration(Lane& l) {
