@@ -5,6 +5,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <array>
 #include <cstring>
 
 namespace xmlguard {
@@ -37,6 +38,23 @@ QString writtenName(int width) {
 }
 
 }  // namespace
+
+// The bytes of a tag that the scan must look at: all others ('a', '-', digits …) only
+// move the column.
+constexpr auto kTagByte = [] {
+    std::array<unsigned char, 256> t{};
+    for (const unsigned char c : {'>', '\n', '"', '\'', '=', ' ', '\t', '\r', '/'}) t[c] = 1;
+    for (int c = 0x80; c < 0x100; ++c) t[c] = 1;
+    return t;
+}();
+
+// The bytes of a text between tags that the scan must look at.
+constexpr auto kTextByte = [] {
+    std::array<unsigned char, 256> t{};
+    t['<'] = t['\n'] = 1;
+    for (int c = 0x80; c < 0x100; ++c) t[c] = 1;
+    return t;
+}();
 
 // One reading of the text's code units (a UTF-16 or UTF-32 text has two, one for each
 // byte order).
@@ -147,9 +165,15 @@ void TagScanner::State::feedLane(Lane& l, const unsigned char* p, qsizetype n) {
                 const bool u8 = utf8;
                 qint64 line = l.line, col = l.col;
                 qsizetype j = i;
-                for (; j < n; ++j) {
+                while (j < n) {
+                    qsizetype r = j;
+                    while (r < n && kTextByte[p[r]] == 0) ++r;
+                    col += r - j;
+                    j = r;
+                    if (j >= n) break;
                     const unsigned char c = p[j];
                     if (c == '<') break;
+                    ++j;
                     if (c == '\n') ++line, col = 0;
                     else if (!u8 || (c & 0xC0) != 0x80) ++col;
                 }
@@ -168,11 +192,20 @@ void TagScanner::State::feedLane(Lane& l, const unsigned char* p, qsizetype n) {
                 qint64 line = l.line, col = l.col;
                 qsizetype j = i;
                 bool tooMany = false;
-                for (; j < end; ++j) {
+                while (j < end) {
+                    // A run of bytes that change nothing but the column, at once.
+                    qsizetype r = j;
+                    while (r < end && kTagByte[p[r]] == 0) ++r;
+                    col += r - j;
+                    if (start && !l.nameDone && !l.quote)
+                        for (qsizetype q = j; q < r && l.nameLen < 64; ++q) l.name[l.nameLen++] = p[q];
+                    j = r;
+                    if (j >= end) break;
                     const unsigned char c = p[j];
                     if (c == '>' && (!start || !l.quote)) break;  // unit() below ends the tag
+                    ++j;
                     if (c == '\n') ++line, col = 0;
-                    else if (!u8 || (c & 0xC0) != 0x80) ++col;
+                    else if (c < 0x80 || !u8 || (c & 0xC0) != 0x80) ++col;
                     if (!start) continue;
                     if (l.quote) {
                         if (c == l.quote) l.quote = 0;
@@ -183,13 +216,12 @@ void TagScanner::State::feedLane(Lane& l, const unsigned char* p, qsizetype n) {
                         l.nameDone = true;
                         if (++l.attrs > maxAttributes) {
                             tooMany = true;
-                            ++j;
                             break;
                         }
-                    } else if (c == ' ' || c == '\t' || c == '\r' || c == '\n' || c == '/') {
-                        l.nameDone = true;
-                    } else if (!l.nameDone && l.nameLen < 64) {
-                        l.name[l.nameLen++] = c;
+                    } else if (c >= 0x80) {
+                        if (!l.nameDone && l.nameLen < 64) l.name[l.nameLen++] = c;
+                    } else {
+                        l.nameDone = true;  // white space, '/'
                     }
                 }
                 l.pos += j - i;
