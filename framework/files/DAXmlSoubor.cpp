@@ -1,6 +1,7 @@
 // DAXmlSoubor: the checked loading of XML files written elsewhere.
 #include "DAXmlSoubor.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -15,6 +16,7 @@
 #include <vector>
 
 #include "DAFormatSettings.h"
+#include "XmlTagGuard.h"
 
 namespace DAXmlSoubor {
 
@@ -45,19 +47,38 @@ void otevri(QFile& f, const QString& pSoubor) {
     if (!fi.isFile())
         throw ENelzeCist(QStringLiteral("Soubor '%1' nelze otevřít: soubor neexistuje.").arg(pSoubor), pSoubor);
     const qint64 max = MaxVelikost();
-    if (fi.size() > max)
+    if (fi.size() > max) {
+        // Rounded, a file just over the limit would read as large as the limit itself.
+        QString velikost = VelikostTextem(fi.size()), limit = VelikostTextem(max);
+        if (velikost == limit) {
+            velikost += QStringLiteral(" (%1)").arg(PresnaVelikostTextem(fi.size()));
+            limit += QStringLiteral(" (%1)").arg(PresnaVelikostTextem(max));
+        }
         throw EXmlSoubor(QStringLiteral("Soubor je příliš velký: '%1' má %2, načíst lze soubor nejvýše o velikosti %3.")
-                             .arg(pSoubor, VelikostTextem(fi.size()), VelikostTextem(max)),
+                             .arg(pSoubor, velikost, limit),
                          pSoubor);
+    }
     if (!f.open(QIODevice::ReadOnly))
         throw ENelzeCist(QStringLiteral("Soubor '%1' nelze otevřít: %2").arg(pSoubor, f.errorString()), pSoubor);
 }
 
+// A tag over the bounds of one tag (its attributes, its length) or an encoding the scan
+// in front of the parser cannot follow.
+[[noreturn]] void odmitniZnacku(const QString& pSoubor, const xmlguard::Finding& pNalez) {
+    const int radek = int(pNalez.line), sloupec = int(pNalez.column);
+    throw EXmlSoubor(QStringLiteral("Soubor '%1' nelze načíst: %2 (%3).")
+                         .arg(pSoubor, xmlguard::describe(pNalez), misto(radek, sloupec)),
+                     pSoubor, radek, sloupec);
+}
+
 // The check pass: every token through the guards, then to pStavba (the builder of a
-// document, may be empty) and to the caller's Pruchod.
-void pruchod(QFile& f, const QString& pSoubor, const TVolby& pVolby,
+// document, may be empty) and to the caller's Pruchod. The parser reads the file through
+// the scan of tags, which stops it short of a tag with too many attributes or too long
+// (Qt's reader checks each attribute against all before it: N attributes cost N²).
+void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
              const std::function<void(const QXmlStreamReader&)>& pStavba = {}) {
-    QXmlStreamReader r(&f);
+    xmlguard::GuardedDevice straz(&f);
+    QXmlStreamReader r(&straz);
     r.setNamespaceProcessing(pVolby.JmenneProstory && !pStavba);
     int hloubka = 0;
     while (!r.atEnd()) {
@@ -73,6 +94,7 @@ void pruchod(QFile& f, const QString& pSoubor, const TVolby& pVolby,
         if (pStavba) pStavba(r);
         if (pVolby.Pruchod) pVolby.Pruchod(r);
     }
+    if (straz.scanner().failed()) odmitniZnacku(pSoubor, straz.scanner().finding());
     if (r.hasError()) {
         if (f.size() == 0)
             throw EXmlSoubor(QStringLiteral("Soubor '%1' není platný XML dokument: soubor je prázdný.").arg(pSoubor),
@@ -229,6 +251,10 @@ QString VelikostTextem(qint64 pBajtu) {
     };
     if (pBajtu >= 1024 * 1024) return cislo(double(pBajtu) / (1024 * 1024)) + QStringLiteral(" MB");
     if (pBajtu >= 1024) return cislo(double(pBajtu) / 1024) + QStringLiteral(" kB");
+    return PresnaVelikostTextem(pBajtu);
+}
+
+QString PresnaVelikostTextem(qint64 pBajtu) {
     return DAFormatSettings::FormatFloat(double(pBajtu), 0, true) +
            (pBajtu == 1 ? QStringLiteral(" bajt") : pBajtu >= 2 && pBajtu <= 4 ? QStringLiteral(" bajty")
                                                                                 : QStringLiteral(" bajtů"));
@@ -288,9 +314,32 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
     QString zprava;
     int radek = 0, sloupec = 0;
     // The file was checked as a whole: what the document parser still refuses is a file
-    // changed meanwhile.
-    if (!doc.setContent(&f, pVolby.JmenneProstory, &zprava, &radek, &sloupec))
-        chybaParseru(pSoubor, zprava, radek, sloupec);
+    // changed meanwhile (read through the scan of tags again, for the same reason).
+    xmlguard::GuardedDevice straz(&f);
+    const bool precten = doc.setContent(&straz, pVolby.JmenneProstory, &zprava, &radek, &sloupec);
+    if (straz.scanner().failed()) odmitniZnacku(pSoubor, straz.scanner().finding());
+    if (!precten) chybaParseru(pSoubor, zprava, radek, sloupec);
+    return doc;
+}
+
+QDomDocument NactiData(const QByteArray& pData, const QString& pNazev, const TVolby& pVolby) {
+    const qint64 max = MaxVelikost();
+    if (pData.size() > max)
+        throw EXmlSoubor(QStringLiteral("Soubor je příliš velký: '%1' má %2, načíst lze soubor nejvýše o velikosti %3.")
+                             .arg(pNazev, VelikostTextem(pData.size()), VelikostTextem(max)),
+                         pNazev);
+    QBuffer b;
+    b.setData(pData);
+    b.open(QIODevice::ReadOnly);
+    pruchod(b, pNazev, pVolby);
+    b.seek(0);
+    QDomDocument doc;
+    QString zprava;
+    int radek = 0, sloupec = 0;
+    xmlguard::GuardedDevice straz(&b);
+    const bool precten = doc.setContent(&straz, pVolby.JmenneProstory, &zprava, &radek, &sloupec);
+    if (straz.scanner().failed()) odmitniZnacku(pNazev, straz.scanner().finding());
+    if (!precten) chybaParseru(pNazev, zprava, radek, sloupec);
     return doc;
 }
 

@@ -10,7 +10,12 @@
 // Before a document is built, one stream pass over the file (never held whole in memory)
 // refuses, each with a Czech sentence naming the file, the line and the column:
 //  - a file larger than MaxVelikost() bytes (a setting, default 256 MB), before reading
-//    anything of it: "Soubor je příliš velký …";
+//    anything of it: "Soubor je příliš velký …" (with both sizes to the byte where they
+//    would round alike);
+//  - a tag with more than xmlguard::kMaxAttributes (256) attributes or longer than
+//    xmlguard::kMaxTagBytes (64 kB), or a declared encoding the scan of tags cannot follow:
+//    the parser reads the file through that scan (platform/core/XmlTagGuard.h) and never
+//    gets the whole of such a tag;
 //  - any document type declaration (<!DOCTYPE …>): no entity of a file is ever expanded,
 //    nothing outside the file is ever read;
 //  - elements nested deeper than kMaxHloubka levels (the document tree and whoever walks
@@ -94,6 +99,9 @@ struct TVolby {
 void Zkontroluj(const QString& pSoubor, const TVolby& pVolby = {});
 // The checked file as a document; raises as Zkontroluj.
 QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby = {});
+// A text in memory (a downloaded map, an answer) through the same checks; pNazev names it
+// in the messages where a file's path stands. TVolby::Vynechat is not used.
+QDomDocument NactiData(const QByteArray& pData, const QString& pNazev, const TVolby& pVolby = {});
 // The elements at pCesty (paths below the root, as TVolby::Vynechat) one at a time in the
 // file's order, each the root element of a document of its own that lives for the call:
 // pKazdy gets the index of the path and the element, false stops the walk. The file goes
@@ -113,5 +121,8 @@ QString CeskyPopisChyby(const QString& pAnglicky);
 
 // The size of a file as the user reads it: "1,5 MB", "820 kB", "12 bajtů".
 QString VelikostTextem(qint64 pBajtu);
+// The size to the byte: "268 435 457 bajtů" (where the rounded sizes of a file and of its
+// limit would read alike).
+QString PresnaVelikostTextem(qint64 pBajtu);
 
 }  // namespace DAXmlSoubor

@@ -167,15 +167,22 @@ extern QString DA_DownloadCaFile;
 // that drips its answer cannot keep the caller waiting for ever.
 extern int DA_DownloadTotalTimeoutMs;
 
+// The largest download whose caller sets no bound of its own (1 GB).
+extern qint64 DA_DownloadMaxBytes;
+
+// The download is written to pStream as it arrives (never held whole in memory) and ends
+// at pMaxBytes (above 0; else DA_DownloadMaxBytes): a caller bounds it by what it
+// downloads. What was written before a failure stays in pStream: the caller discards it
+// (a QSaveFile not committed, DA_DownloadFile removes its file).
 // pTotalTimeoutMs above 0 bounds the whole download (a silent background check that
 // must end sooner); 0: DA_DownloadTotalTimeoutMs. pCancel, when given, ends the download
 // within a second of being set (from any thread; false is the result then).
 bool DA_DownloadToStream(const QString& pUrl, QIODevice& pStream, bool pSilent,
                          const TDownloadProgress& pProgress = nullptr, int pTotalTimeoutMs = 0,
-                         const std::atomic<bool>* pCancel = nullptr);
+                         const std::atomic<bool>* pCancel = nullptr, qint64 pMaxBytes = 0);
 // The file is written anew; false when it is not there afterwards (a failed download removes it).
 bool DA_DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent,
-                     const TDownloadProgress& pProgress = nullptr);
+                     const TDownloadProgress& pProgress = nullptr, qint64 pMaxBytes = 0);
 // The "Content-Length" the server announces; -1 when none or on any failure.
 qint64 DA_GetUrlContentLength(const QString& pUrl);
 // True when the computer has a network connection that is up (not only loopback).

@@ -16,6 +16,7 @@ namespace DAinet {
 
 QString DA_DownloadCaFile;
 int DA_DownloadTotalTimeoutMs = 120000;
+qint64 DA_DownloadMaxBytes = 1024LL * 1024 * 1024;
 
 namespace {
 
@@ -23,7 +24,7 @@ net::Settings baseSettings(const std::string& agent) {
     net::Settings s;
     s.userAgent = agent;
     s.tls.caFile = QFile::encodeName(DA_DownloadCaFile).toStdString();
-    s.maxBodyBytes = 1024LL * 1024 * 1024;  // a download is kept in memory before it is written
+    s.maxBodyBytes = DA_DownloadMaxBytes;
     // The short look-ups end within a minute; a download runs as long as bytes come
     // (the stall limit ends a silent one).
     s.totalTimeoutMs = 60000;
@@ -39,7 +40,7 @@ bool isSuccess(long status) { return status >= 200 && status < 300; }
 
 // The download itself; false and the box (unless silent) on failure.
 bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDownloadProgress& pProgress,
-              int pTotalTimeoutMs, const std::atomic<bool>* pCancel = nullptr) {
+              int pTotalTimeoutMs, const std::atomic<bool>* pCancel, qint64 pMaxBytes) {
     const qint64 total = pProgress ? DA_GetUrlContentLength(pUrl) : -1;
     net::Request rq;
     rq.url = pUrl.toStdString();
@@ -49,6 +50,18 @@ bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDown
     // server that drips its answer byte by byte never trips the stall limit).
     s.totalTimeoutMs = pTotalTimeoutMs > 0 ? pTotalTimeoutMs : DA_DownloadTotalTimeoutMs;
     s.cancel = pCancel;
+    s.maxBodyBytes = pMaxBytes > 0 ? pMaxBytes : DA_DownloadMaxBytes;
+    // Written as it arrives: the memory does not grow with the download.
+    qint64 received = 0;
+    QString writeError;
+    s.bodySink = [&](const char* data, size_t size) {
+        if (pStream.write(data, qint64(size)) != qint64(size)) {
+            writeError = pStream.errorString();
+            return false;
+        }
+        received += qint64(size);
+        return true;
+    };
     if (pProgress) {
         s.progress = [&](long long received, long long) {
             pProgress(DA_DownloadPercent(received, total), received, total);
@@ -61,8 +74,12 @@ bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDown
     } catch (const net::NetError& e) {
         // Broken off by the caller: nothing to tell.
         if (!pSilent && e.kind() != net::ErrorKind::Cancelled) {
-            if (e.kind() == net::ErrorKind::Receive || e.kind() == net::ErrorKind::TooLarge ||
-                e.kind() == net::ErrorKind::Timeout)
+            if (!writeError.isEmpty())
+                RIdiro::DA_BoxError(QStringLiteral("Stažený soubor nelze zapsat: %1").arg(writeError));
+            else if (e.kind() == net::ErrorKind::TooLarge)
+                RIdiro::DA_BoxError(QStringLiteral("Stažení souboru se nezdařilo: soubor je větší než povolených %1 MB.")
+                                        .arg(s.maxBodyBytes / (1024 * 1024)));
+            else if (e.kind() == net::ErrorKind::Receive || e.kind() == net::ErrorKind::Timeout)
                 RIdiro::DA_BoxError(QStringLiteral("Stažení souboru se nezdařilo!"));
             else
                 RIdiro::DA_BoxError(QStringLiteral("Nepodařilo se otevřít adresu \"%1\"!").arg(pUrl));
@@ -74,13 +91,7 @@ bool download(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDown
         if (!pSilent) RIdiro::DA_BoxError(QStringLiteral("Nepodařilo se otevřít adresu \"%1\"!").arg(pUrl));
         return false;
     }
-    try {
-        if (pStream.write(r.body) != r.body.size()) throw DAerror::Exception(QStringLiteral("Stažený soubor nelze zapsat."));
-    } catch (...) {
-        if (!pSilent) RIdiro::DA_BoxError(QStringLiteral("Stažení souboru se nezdařilo!"));
-        return false;
-    }
-    if (pProgress) pProgress(DA_DownloadPercent(r.body.size(), total), r.body.size(), total);
+    if (pProgress) pProgress(DA_DownloadPercent(received, total), received, total);
     return true;
 }
 
@@ -93,17 +104,18 @@ int DA_DownloadPercent(qint64 pReceived, qint64 pTotal) {
 }
 
 bool DA_DownloadToStream(const QString& pUrl, QIODevice& pStream, bool pSilent, const TDownloadProgress& pProgress,
-                         int pTotalTimeoutMs, const std::atomic<bool>* pCancel) {
-    return download(pUrl, pStream, pSilent, pProgress, pTotalTimeoutMs, pCancel);
+                         int pTotalTimeoutMs, const std::atomic<bool>* pCancel, qint64 pMaxBytes) {
+    return download(pUrl, pStream, pSilent, pProgress, pTotalTimeoutMs, pCancel, pMaxBytes);
 }
 
-bool DA_DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent, const TDownloadProgress& pProgress) {
+bool DA_DownloadFile(const QString& pUrl, const QString& pFileName, bool pSilent, const TDownloadProgress& pProgress,
+                     qint64 pMaxBytes) {
     QFile f(pFileName);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) {
         if (!pSilent) RIdiro::DA_BoxError(QStringLiteral("Stažení souboru se nezdařilo!"));
         return false;
     }
-    const bool ok = download(pUrl, f, pSilent, pProgress, 0);
+    const bool ok = download(pUrl, f, pSilent, pProgress, 0, nullptr, pMaxBytes);
     f.close();
     // A failed download leaves no file behind.
     if (!ok) f.remove();

@@ -1,6 +1,5 @@
 #include "DAnapoveda.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QDomDocument>
 #include <QFile>
@@ -10,6 +9,7 @@
 #include <thread>
 
 #include "DAerror.h"
+#include "DAXmlSoubor.h"
 #include "DAinet.h"
 #include "DAlog.h"
 #include "IniFile.h"
@@ -22,6 +22,9 @@ namespace {
 
 std::mutex gMutex;
 QString gDownloadDir;
+
+// The map of help links is some tens of kB; a server that sends more is refused.
+constexpr qint64 kMaxMapBytes = 4LL * 1024 * 1024;
 
 // The background download; joined before a new one starts and at program end.
 struct Worker {
@@ -59,12 +62,14 @@ QString TDAnapoveda::p_MapUrl() {
 
 bool TDAnapoveda::p_DownloadNow(const QString& pUrl, const QString& pTargetFile) {
     try {
-        QBuffer buffer;
-        buffer.open(QIODevice::WriteOnly);
-        if (!DAinet::DA_DownloadToStream(pUrl, buffer, true)) return false;
+        // Written as it arrives into a file of its own, which replaces the stored map only
+        // when the whole download succeeded.
         QSaveFile f(pTargetFile);
         if (!f.open(QIODevice::WriteOnly)) return false;
-        f.write(buffer.data());
+        if (!DAinet::DA_DownloadToStream(pUrl, f, true, nullptr, 0, nullptr, kMaxMapBytes)) {
+            f.cancelWriting();
+            return false;
+        }
         return f.commit();
     } catch (...) {
         DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Soubor nápovědy nelze stáhnout"));
@@ -94,13 +99,8 @@ QString TDAnapoveda::p_FindLink(const QString& pNameForm, const QString& pNameFr
     if (dir.isEmpty()) return QString();
     const QString file = dir + p_FileName();
     if (!QFileInfo::exists(file)) return QString();
-    QFile f(file);
-    if (!f.open(QIODevice::ReadOnly)) return QString();
-    QDomDocument doc;
-    QString error;
-    int line = 0, column = 0;
-    if (!doc.setContent(&f, &error, &line, &column))
-        throw DAerror::Exception(QStringLiteral("%1 (řádek %2, sloupec %3)").arg(error).arg(line).arg(column));
+    // A file downloaded from a server: through the one loader and its guards.
+    const QDomDocument doc = DAXmlSoubor::Nacti(file);
     QString formLink, frameLink;
     for (QDomElement e = doc.documentElement().firstChildElement(); !e.isNull(); e = e.nextSiblingElement()) {
         const QDomElement type = e.firstChildElement(QStringLiteral("Type"));

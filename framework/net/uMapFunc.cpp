@@ -6,10 +6,12 @@
 #include <QDomDocument>
 #include <QFileInfo>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QStringList>
 #include <cmath>
 
 #include "DAFormatSettings.h"
+#include "DAXmlSoubor.h"
 #include "DAerror.h"
 #include "DAlog.h"
 #include "RIdiro.h"
@@ -192,11 +194,12 @@ std::unique_ptr<QBuffer> TMapFunc::p_CreateXMLFromRoute(const TMapRoutePointsArr
 
 TMapRoutePointsArray TMapFunc::p_FillFieldOfRoutePoints(const QString& pGPX) {
     TMapRoutePointsArray result;
-    QDomDocument doc;
-    QString error;
-    int line = 0, column = 0;
-    if (!doc.setContent(pGPX, &error, &line, &column))
-        throw DAerror::Exception(QStringLiteral("%1 (řádek %2, sloupec %3)").arg(error).arg(line).arg(column));
+    // A route of a map service: through the one loader and its guards. The text is
+    // handed over as UTF-8, so a declaration that names another encoding is dropped first.
+    static const QRegularExpression deklarace(QStringLiteral("^\\s*<\\?xml[^>]*\\?>"));
+    QString text = pGPX;
+    text.remove(deklarace);
+    const QDomDocument doc = DAXmlSoubor::NactiData(text.toUtf8(), QStringLiteral("trasa GPX"));
     const QDomElement gpx = doc.documentElement();
     if (gpx.tagName() != QLatin1String("gpx")) return result;
     const QDomElement rte = gpx.firstChildElement(QStringLiteral("rte"));

@@ -4,9 +4,11 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QFileInfo>
 #include <QTemporaryDir>
 
 #include "DAconst.h"
+#include "DAerror.h"
 #include "DAinet.h"
 #include "DAnapoveda.h"
 #include "HttpServer.h"
@@ -44,7 +46,7 @@ struct HelpFixture : ::testing::Test {
         srv.setHandler([this](const net::testing::ServerRequest& rq) {
             net::testing::ServerResponse r;
             if (rq.target == "/direct/update/varg_ci.xml" && !fail) {
-                r.body = kMap;
+                r.body = served.isEmpty() ? kMap : served;
             } else {
                 r.status = 404;
                 r.body = "chybi";
@@ -76,6 +78,7 @@ struct HelpFixture : ::testing::Test {
     QTemporaryDir dir;
     QString saved;
     bool fail = false;
+    QByteArray served;  // another map than kMap
     QStringList boxes, opened;
 };
 
@@ -112,4 +115,50 @@ TEST_F(HelpFixture, NeedsAProgramCode) {
     EXPECT_FALSE(TDAnapoveda::p_DownloadXml(""));
     TGeh::p_Clear();
     EXPECT_THROW(TDAnapoveda::p_DownloadXml(dir.path()), EGehError);
+}
+
+// The map is a file of a server: read through the one loader (no document type, no
+// entity, the tags bounded), and downloaded within a bound fit for a map of links; a map
+// over it never replaces the stored one.
+TEST_F(HelpFixture, AHostileMapIsRefusedAndAnOversizedOneNeverStored) {
+    const QString stored = dir.filePath("varg_ci.xml");
+    served = "<?xml version=\"1.0\"?>\n<!DOCTYPE Odkazy [<!ENTITY u \"https://podvrh.example\">]>\n"
+             "<Odkazy><Odkaz><Type>frmSubL</Type><Url>&u;</Url></Odkaz></Odkazy>";
+    TDAnapoveda::p_DownloadXml(dir.path());
+    TDAnapoveda::p_WaitForDownload();
+    ASSERT_TRUE(QFile::exists(stored));
+    try {
+        const QString link = TDAnapoveda::p_FindLink("frmSubL", "");
+        ADD_FAILURE() << "read: " << link.toStdString();
+    } catch (const DAerror::Exception& e) {
+        EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("Soubor '%1' nelze načíst: obsahuje definici typu dokumentu")
+                                               .arg(stored)))
+            << e.message().toStdString();
+    }
+
+    QByteArray flood = "<Odkazy><Odkaz";
+    for (int i = 0; i < 20000; ++i) flood += " a" + QByteArray::number(i) + "=\"\"";
+    served = flood + "><Type>frmSubL</Type><Url>https://x.example</Url></Odkaz></Odkazy>";
+    TDAnapoveda::p_DownloadXml(dir.path());
+    TDAnapoveda::p_WaitForDownload();
+    try {
+        TDAnapoveda::p_FindLink("frmSubL", "");
+        ADD_FAILURE() << "the flood was read";
+    } catch (const DAerror::Exception& e) {
+        EXPECT_EQ(e.message(),
+                  QString::fromUtf8("Soubor '%1' nelze načíst: značka prvku 'Odkaz' má více než 256 atributů (řádek 1, "
+                                    "sloupec 9).")
+                      .arg(stored));
+    }
+
+    served.clear();
+    TDAnapoveda::p_DownloadXml(dir.path());
+    TDAnapoveda::p_WaitForDownload();
+    EXPECT_EQ(TDAnapoveda::p_FindLink("frmSubL", ""), "https://ci.example.cz/subjekty");
+    // Five MB of links: more than a map holds; the stored map stays.
+    served = "<Odkazy>" + QByteArray(5 * 1024 * 1024, ' ') + "</Odkazy>";
+    TDAnapoveda::p_DownloadXml(dir.path());
+    TDAnapoveda::p_WaitForDownload();
+    EXPECT_EQ(QFileInfo(stored).size(), kMap.size());
+    EXPECT_EQ(TDAnapoveda::p_FindLink("frmSubL", ""), "https://ci.example.cz/subjekty");
 }

@@ -22,6 +22,7 @@
 #include "TestCa.h"
 #include "QtPrinters.h"
 #include "TestRoot.h"
+#include "ChildRun.h"
 
 using namespace DAinet;
 using net::testing::SmtpDouble;
@@ -418,7 +419,9 @@ TEST(Download, ADrippingServerEndsAtTheOverallLimit) {
     DA_DownloadTotalTimeoutMs = saved;
     EXPECT_FALSE(QFileInfo::exists(dir.filePath("m.xml")));
     EXPECT_EQ(boxes.texts, QStringList{QStringLiteral("Stažení souboru se nezdařilo!")});
-    EXPECT_TRUE(b.data().isEmpty());
+    // The stream got what came before the end (written as it arrived), no more.
+    EXPECT_LT(b.data().size(), 100000);
+    EXPECT_EQ(b.data(), QByteArray(b.data().size(), 'x'));
 }
 
 TEST(Download, ToStreamAndFileWithProgress) {
@@ -522,6 +525,52 @@ TEST(Download, CancelFlagEndsADownloadOfASilentServer) {
     EXPECT_LT(took.elapsed(), 30000);
     stopper.join();
     EXPECT_EQ(asked, 1);
-    EXPECT_TRUE(buffer.data().isEmpty());
+    // What came before the flag was written as it arrived; the result says it is no download.
+    EXPECT_TRUE(QByteArray("zacatek").startsWith(buffer.data())) << buffer.data().toStdString();
     EXPECT_TRUE(boxes.texts.isEmpty());
+}
+
+// A download goes to its file as it arrives: 96 MB take the downloading process a few MB,
+// not the size of the file (it was held whole before it was written).
+TEST(Download, ALargeDownloadIsWrittenAsItArrives) {
+    constexpr qint64 kSize = 96LL * 1024 * 1024;
+    const QByteArray payload(kSize, 'z');
+    net::testing::HttpServer srv;
+    srv.setHandler([&](const net::testing::ServerRequest&) { return body(payload); });
+    QTemporaryDir dir;
+    const QString file = dir.filePath("velky.bin");
+    const QString url = QString::fromStdString(srv.url("/velky.bin"));
+    const nerta::testing::ChildResult r = nerta::testing::runInChild([&](QString& said) {
+        const bool ok = DA_DownloadFile(url, file, true);
+        said = QString::number(QFileInfo(file).size());
+        return ok ? 0 : 1;
+    });
+    ASSERT_TRUE(r.exited && r.code == 0) << r.describe().toStdString();
+    EXPECT_EQ(r.said, QString::number(kSize));
+    EXPECT_LT(r.grownKb, 32 * 1024) << r.describe().toStdString();
+}
+
+// Over the caller's bound: refused with the Czech box, the file not left behind, and the
+// transfer stopped at the bound (not read to its end first).
+TEST(Download, ADownloadOverItsBoundIsRefused) {
+    net::testing::HttpServer srv;
+    const QByteArray payload(3 * 1024 * 1024, 'q');
+    srv.setHandler([&](const net::testing::ServerRequest&) { return body(payload); });
+    QTemporaryDir dir;
+    const QString file = dir.filePath("mapa.xml");
+    const QString url = QString::fromStdString(srv.url("/mapa.xml"));
+    Boxes boxes;
+    EXPECT_FALSE(DA_DownloadFile(url, file, false, nullptr, 1024 * 1024));
+    EXPECT_FALSE(QFileInfo::exists(file));
+    EXPECT_EQ(boxes.texts,
+              QStringList{QString::fromUtf8("Stažení souboru se nezdařilo: soubor je větší než povolených 1 MB.")});
+    // Within the bound the same download passes whole.
+    EXPECT_TRUE(DA_DownloadFile(url, file, true, nullptr, 4 * 1024 * 1024));
+    EXPECT_EQ(QFileInfo(file).size(), payload.size());
+    // An error page keeps its text apart from the stream (never written to it).
+    srv.setHandler([&](const net::testing::ServerRequest&) { return body("chyba serveru", 500); });
+    QBuffer b;
+    b.open(QIODevice::WriteOnly);
+    EXPECT_FALSE(DA_DownloadToStream(url, b, true));
+    EXPECT_TRUE(b.data().isEmpty());
 }

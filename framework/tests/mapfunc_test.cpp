@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "DAerror.h"
 #include "RIdiro.h"
 #include "TestRoot.h"
 
@@ -160,4 +161,32 @@ TEST(MapFunc, CommonDataFolderIsTheUsersStateFolderByDefault) {
     EXPECT_EQ(RIdiro::DA_GetCommonAppDataDir(), state.path());
     env.unset("XDG_STATE_HOME");
     EXPECT_EQ(RIdiro::DA_GetCommonAppDataDir(), QDir::homePath() + "/.local/state");
+}
+
+// A route from a map service goes through the one loader: a document type is refused (its
+// entity never expands into a name), so is a point with an attribute flood; a declared
+// encoding of the decoded text does not matter.
+TEST(MapFunc, RoutesAreReadThroughTheLoadersGuards) {
+    const auto refusal = [](const QString& gpx) {
+        try {
+            TMapFunc::p_FillFieldOfRoutePoints(gpx);
+            return QString();
+        } catch (const DAerror::Exception& e) {
+            return e.message();
+        }
+    };
+    EXPECT_TRUE(refusal("<!DOCTYPE gpx [<!ENTITY n \"Podvrh\">]><gpx><rte><rtept lat=\"50\" lon=\"14\">"
+                        "<name>&n;</name></rtept></rte></gpx>")
+                    .startsWith(QString::fromUtf8("Soubor 'trasa GPX' nelze načíst: obsahuje definici typu dokumentu")));
+    QString flood = "<gpx><rte><rtept lat=\"50\" lon=\"14\"";
+    for (int i = 0; i < 30000; ++i) flood += QStringLiteral(" x%1=\"\"").arg(i);
+    flood += "/></rte></gpx>";
+    EXPECT_EQ(refusal(flood),
+              QString::fromUtf8("Soubor 'trasa GPX' nelze načíst: značka prvku 'rtept' má více než 256 atributů "
+                                "(řádek 1, sloupec 11)."));
+    const TMapRoutePointsArray r = TMapFunc::p_FillFieldOfRoutePoints(QString::fromUtf8(
+        "<?xml version=\"1.0\" encoding=\"windows-1250\"?><gpx><rte><rtept lat=\"50\" lon=\"14\"><name>Žďár</name>"
+        "</rtept></rte></gpx>"));
+    ASSERT_EQ(r.size(), 1);
+    EXPECT_EQ(r[0].Name, QString::fromUtf8("Žďár"));
 }

@@ -99,6 +99,91 @@ TEST_F(XmlSoubor, ALargeFileIsRefusedBeforeItIsRead) {
     EXPECT_EQ(DAXmlSoubor::MaxVelikost(), qint64(256) * 1024 * 1024) << "back to the default";
 }
 
+// One byte over the limit: both sizes to the byte, so that they do not read alike. At the
+// default limit (a sparse file: nothing of it is read) and at a lowered one.
+TEST_F(XmlSoubor, AFileJustOverTheLimitSaysItsRealSize) {
+    const QString f = m_dir.filePath("hranice.xml");
+    {
+        QFile h(f);
+        ASSERT_TRUE(h.open(QIODevice::WriteOnly));
+        ASSERT_TRUE(h.resize(DAXmlSoubor::kVychoziMaxVelikost + 1));
+    }
+    EXPECT_EQ(odmitnuti(f), QString::fromUtf8("Soubor je příliš velký: '%1' má 256 MB (268 435 457 bajtů), načíst lze "
+                                              "soubor nejvýše o velikosti 256 MB (268 435 456 bajtů).")
+                                .arg(f));
+    const QString g = soubor(QStringLiteral("maly.xml"), "<r>" + QByteArray(2042, 'x') + "</r>");
+    DAXmlSoubor::NastavMaxVelikost(2048);
+    EXPECT_EQ(odmitnuti(g), QString::fromUtf8("Soubor je příliš velký: '%1' má 2,0 kB (2 049 bajtů), načíst lze soubor "
+                                              "nejvýše o velikosti 2,0 kB (2 048 bajtů).")
+                                .arg(g));
+    EXPECT_EQ(DAXmlSoubor::PresnaVelikostTextem(1), QString::fromUtf8("1 bajt"));
+    EXPECT_EQ(DAXmlSoubor::PresnaVelikostTextem(3), QString::fromUtf8("3 bajty"));
+}
+
+// One element with many attributes made Qt's reader quadratic inside the loader's own
+// guards: the scan in front of it refuses the tag on every road (the check, the load,
+// the load that leaves lists out, the walk) with the element, the line and the column.
+TEST_F(XmlSoubor, AnAttributeFloodIsRefusedOnEveryRoad) {
+    QByteArray flood = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<hlaseni>\n <sekce2>\n  <odpadSeq";
+    for (int i = 0; i < 40000; ++i) flood += " a" + QByteArray::number(i) + "=\"1\"";
+    flood += "/>\n </sekce2>\n</hlaseni>\n";
+    const QString f = soubor(QStringLiteral("zaplava.xml"), flood);
+    const QString cekano = QString::fromUtf8("Soubor '%1' nelze načíst: značka prvku 'odpadSeq' má více než 256 atributů "
+                                             "(řádek 4, sloupec 3).")
+                               .arg(f);
+    const std::function<void()> cesty[] = {
+        [&] { DAXmlSoubor::Zkontroluj(f); },
+        [&] { DAXmlSoubor::Nacti(f); },
+        [&] {
+            DAXmlSoubor::TVolby v;
+            v.Vynechat = QStringList{QStringLiteral("sekce2/odpadSeq")};
+            DAXmlSoubor::Nacti(f, v);
+        },
+        [&] { DAXmlSoubor::Projdi(f, {QStringLiteral("sekce2/odpadSeq")}, [](int, const QDomElement&) { return true; }); },
+    };
+    int i = 0;
+    for (const auto& cesta : cesty) {
+        try {
+            cesta();
+            ADD_FAILURE() << "road " << i << " read the flood";
+        } catch (const DAXmlSoubor::EXmlSoubor& e) {
+            EXPECT_EQ(e.message(), cekano) << "road " << i;
+            EXPECT_EQ(e.Radek(), 4);
+            EXPECT_EQ(e.Sloupec(), 3);
+        }
+        ++i;
+    }
+    // 256 attributes, the most the scan lets through, load as they are.
+    QByteArray mez = "<r><e";
+    for (int k = 0; k < 256; ++k) mez += " a" + QByteArray::number(k) + "=\"" + QByteArray::number(k) + "\"";
+    mez += "/></r>";
+    const QDomDocument d = DAXmlSoubor::Nacti(soubor(QStringLiteral("mez.xml"), mez));
+    EXPECT_EQ(d.documentElement().firstChildElement().attributes().count(), 256);
+    EXPECT_EQ(d.documentElement().firstChildElement().attribute(QStringLiteral("a255")), QStringLiteral("255"));
+}
+
+// An encoding the scan cannot follow, or one that contradicts the bytes, is refused
+// before the parser could read tags the scan did not see.
+TEST_F(XmlSoubor, AnEncodingThatLiesIsRefused) {
+    const struct {
+        const char* jmeno;
+        QByteArray xml;
+        const char* cesky;
+    } pripady[] = {
+        {"EBCDIC", "<?xml version=\"1.0\" encoding=\"IBM037\"?><r/>",
+         "deklarace uvádí kódování 'IBM037', které nelze ověřit (přípustné je UTF-8, UTF-16, UTF-32, Windows-1250 až "
+         "1258 a ISO-8859-1 až 16)"},
+        {"UTF-16 v jednom bajtu", "<?xml version=\"1.0\" encoding=\"UTF-16\"?><r/>",
+         "deklarace uvádí kódování 'UTF-16', text je však zapsán v jednobajtovém kódování"},
+    };
+    for (const auto& p : pripady) {
+        const QString f = soubor(QStringLiteral("kodovani.xml"), p.xml);
+        EXPECT_EQ(odmitnuti(f), QString::fromUtf8("Soubor '%1' nelze načíst: %2 (řádek 1, sloupec 1).")
+                                    .arg(f, QString::fromUtf8(p.cesky)))
+            << p.jmeno;
+    }
+}
+
 TEST_F(XmlSoubor, ParserErrorsSayInCzechWhatIsWrongAndWhere) {
     const struct {
         QByteArray xml;

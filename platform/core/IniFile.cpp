@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringDecoder>
 #include <QStringEncoder>
 #include <limits>
@@ -273,10 +274,16 @@ bool IniFile::valueExists(const QString& section, const QString& key) const {
 }
 
 QStringList IniFile::sections() const {
+    // Each name once, compared without case: a set of the names seen (a file of thousands
+    // of sections would otherwise cost the square of their number).
     QStringList names;
+    QSet<QString> seen;
     for (const QString& line : load().lines) {
         const auto name = sectionName(line);
-        if (name && !names.contains(*name, Qt::CaseInsensitive)) names << *name;
+        if (name && !seen.contains(name->toCaseFolded())) {
+            seen.insert(name->toCaseFolded());
+            names << *name;
+        }
     }
     return names;
 }
@@ -284,11 +291,14 @@ QStringList IniFile::sections() const {
 QStringList IniFile::keys(const QString& section) const {
     const Content c = load();
     QStringList names;
+    QSet<QString> seen;
     const auto r = firstSection(c.lines, section);
     if (!r) return names;
     for (int i = r->header + 1; i < r->end; ++i)
-        if (const auto k = keyLine(c.lines[i]); k && !names.contains(k->key, Qt::CaseInsensitive))
+        if (const auto k = keyLine(c.lines[i]); k && !seen.contains(k->key.toCaseFolded())) {
+            seen.insert(k->key.toCaseFolded());
             names << k->key;
+        }
     return names;
 }
 
@@ -297,11 +307,11 @@ QStringList IniFile::sectionValues(const QString& section) const {
     QStringList out;
     const auto r = firstSection(c.lines, section);
     if (!r) return out;
-    QStringList seen;
+    QSet<QString> seen;
     for (int i = r->header + 1; i < r->end; ++i) {
         const auto k = keyLine(c.lines[i]);
-        if (!k || seen.contains(k->key, Qt::CaseInsensitive)) continue;
-        seen << k->key;
+        if (!k || seen.contains(k->key.toCaseFolded())) continue;
+        seen.insert(k->key.toCaseFolded());
         out << k->key + QLatin1Char('=') + k->value;
     }
     return out;

@@ -26,6 +26,9 @@ namespace {
 const QString kHeader = QStringLiteral("Windows Registry Editor Version 5.00");
 const QString kClassesPath = QStringLiteral("Software\\Classes");
 
+// The deepest key the registry holds (the Windows registry's own limit).
+constexpr int kMaxKeyDepth = 512;
+
 QStringList splitPath(const QString& keyPath) {
     return keyPath.split(QLatin1Char('\\'), Qt::SkipEmptyParts);
 }
@@ -330,7 +333,11 @@ RegistryFile RegistryFile::parse(const QByteArray& data, const QString& rootName
             const qsizetype sep = path.indexOf(QLatin1Char('\\'));
             const QStringView root = sep < 0 ? path : path.left(sep);
             current = nullptr;
-            foreign = path.startsWith(QLatin1Char('-')) || root.compare(rootName, Qt::CaseInsensitive) != 0;
+            // A key deeper than the registry allows (512 levels) is no key of ours: kept as
+            // it was written, like a section of another root (a tree of thousands of
+            // levels would be walked, written and freed level by level, on the stack).
+            foreign = path.startsWith(QLatin1Char('-')) || root.compare(rootName, Qt::CaseInsensitive) != 0 ||
+                      path.count(QLatin1Char('\\')) > kMaxKeyDepth;
             if (foreign) {
                 file.m_foreign << QString() << trimmed.toString();
                 continue;

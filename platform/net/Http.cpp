@@ -157,6 +157,8 @@ struct Transfer {
     CURL* handle = nullptr;
     bool tooLarge = false;
     bool cancelled = false;
+    bool sinkFailed = false;
+    long long sunk = 0;  // bytes handed to Settings::bodySink
     int phasesReported = 0;  // how many of the steps (Phase) were reported
 
     // Reports the steps up to and including pUpTo not yet reported.
@@ -198,9 +200,22 @@ size_t onBody(char* data, size_t size, size_t n, void* user) {
     auto* t = static_cast<Transfer*>(user);
     const size_t len = size * n;
     const long long limit = t->settings->maxBodyBytes;
-    if (limit > 0 && t->response->body.size() + static_cast<long long>(len) > limit) {
+    long status = 0;
+    const bool sink = t->settings->bodySink &&
+                      curl_easy_getinfo(t->handle, CURLINFO_RESPONSE_CODE, &status) == CURLE_OK && status >= 200 &&
+                      status < 300;
+    const long long had = sink ? t->sunk : static_cast<long long>(t->response->body.size());
+    if (limit > 0 && had + static_cast<long long>(len) > limit) {
         t->tooLarge = true;
         return 0;  // stops the transfer with CURLE_WRITE_ERROR
+    }
+    if (sink) {
+        if (!t->settings->bodySink(data, len)) {
+            t->sinkFailed = true;
+            return 0;
+        }
+        t->sunk += static_cast<long long>(len);
+        return len;
     }
     t->response->body.append(data, static_cast<qsizetype>(len));
     return len;
@@ -260,6 +275,7 @@ NetError translate(CURLcode code, const Transfer& t, const std::string& url, con
                        " MB.",
                    false);
     }
+    if (t.sinkFailed) return err(ErrorKind::Receive, "Přijatá data nelze uložit.", false);
     if (t.cancelled || code == CURLE_ABORTED_BY_CALLBACK)
         return err(ErrorKind::Cancelled, "Přenos byl přerušen.", false);
     // The server's TLS alert about the client certificate: in the handshake under TLS 1.2,

@@ -12,7 +12,8 @@
 //
 // A status other than 2xx is no error: the response holds status, headers and body.
 // TLS peer and host verification are always on. The body is read whole up to
-// Settings::maxBodyBytes; a larger one fails with ErrorKind::TooLarge. A call can be
+// Settings::maxBodyBytes; a larger one fails with ErrorKind::TooLarge. A download goes
+// to Settings::bodySink as it arrives instead (written to its file, never held whole). A call can be
 // followed (Settings::progress, called all through it, also while no byte moves; and
 // Settings::phase at each step as it happens) and cancelled (progress returning false,
 // or the flag Settings::cancel set from any thread). Loopback addresses never go through a proxy.
@@ -90,6 +91,12 @@ struct Settings {
     // Called at each step of the call when it happens (not for a step never reached).
     std::function<void(Phase phase)> phase;
     const std::atomic<bool>* cancel = nullptr;  // set to true to cancel from another thread
+    // When set, the body of a successful (2xx) answer is handed to it piece by piece as it
+    // arrives and never kept (Response::body stays empty); maxBodyBytes bounds all the
+    // pieces together. The body of any other answer (an error page, a redirect) is kept as
+    // without it. Returning false stops the transfer: ErrorKind::Receive, "Přijatá data nelze
+    // uložit." (the sink knows why).
+    std::function<bool(const char* data, size_t size)> bodySink;
 };
 
 struct Request {

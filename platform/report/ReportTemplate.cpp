@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "ReportModel.h"
+#include "XmlTagGuard.h"
 
 namespace report {
 
@@ -449,6 +450,14 @@ void checkDepth(const QByteArray& xml) {
 
 void loadTemplate(Report& report, const QByteArray& xml) {
     report.clear();
+    // One element with many attributes costs the reader the square of their number, and
+    // an encoding the scan cannot follow could hide such a tag: the tags are bounded first.
+    const xmlguard::Finding tags = xmlguard::scan(xml);
+    if (tags.fault != xmlguard::Fault::None)
+        throw Error(kLoadError, QStringLiteral("řádek %1, sloupec %2: %3")
+                                    .arg(tags.line)
+                                    .arg(tags.column)
+                                    .arg(xmlguard::describe(tags)));
     checkDepth(xml);
     QDomDocument doc;
     QString message;

@@ -5,6 +5,7 @@
 #include <QXmlStreamWriter>
 
 #include "DAwait.h"
+#include "XmlTagGuard.h"
 
 namespace {
 
@@ -63,6 +64,16 @@ void skipBounded(QXmlStreamReader& xml, int depth, QString& error) {
 bool readEnvelope(const QByteArray& body, Fault& fault, QString& error, qint64 pMaxBytes) {
     if (body.size() > pMaxBytes) {
         error = QStringLiteral("odpověď je delší než povolených %1 MB").arg(pMaxBytes / (1024 * 1024));
+        return false;
+    }
+    // One start tag with many attributes costs the reader the square of their number:
+    // the tags are bounded before it reads them.
+    const xmlguard::Finding tags = xmlguard::scan(body);
+    if (tags.fault != xmlguard::Fault::None) {
+        error = QStringLiteral("%1 (řádek %2, sloupec %3)")
+                    .arg(xmlguard::describe(tags))
+                    .arg(tags.line)
+                    .arg(tags.column);
         return false;
     }
     QXmlStreamReader xml(body);

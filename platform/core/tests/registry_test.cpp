@@ -324,3 +324,24 @@ TEST_F(RegistryStore, AChangedFileIsReadAgain) {
         EXPECT_EQ(readValue(HKEY_CURRENT_USER, "K", "V")->text, round % 2 ? "b" : "a");
     }
 }
+
+// A key thousands of levels deep (a hostile or broken file) overflowed the stack when the
+// tree was written or freed: a key deeper than the registry's 512 levels is kept as it
+// was written and never built; one within them is read as any other.
+TEST(RegistryFileParse, AKeyDeeperThanTheRegistryAllowsIsKeptAsWrittenNotBuilt) {
+    const auto deep = [](int levels) {
+        QByteArray path = "HKEY_CURRENT_USER";
+        for (int i = 0; i < levels; ++i) path += "\\k";
+        return path;
+    };
+    const QByteArray text = "Windows Registry Editor Version 5.00\r\n\r\n[" + deep(100000) + "]\r\n\"x\"=\"1\"\r\n\r\n[" +
+                            deep(512) + "]\r\n\"y\"=\"2\"\r\n";
+    const RegistryFile f = RegistryFile::parse(text, QStringLiteral("HKEY_CURRENT_USER"));
+    QString within = QStringLiteral("k");
+    for (int i = 1; i < 512; ++i) within += QStringLiteral("\\k");
+    ASSERT_TRUE(f.value(within, QStringLiteral("y")).has_value());
+    EXPECT_EQ(f.value(within, QStringLiteral("y"))->text, QStringLiteral("2"));
+    EXPECT_FALSE(f.value(within + QStringLiteral("\\k"), QStringLiteral("x")).has_value());
+    const QByteArray again = f.serialize();
+    EXPECT_TRUE(again.contains("[" + deep(100000) + "]\r\n\"x\"=\"1\"")) << "kept where the file had it";
+}

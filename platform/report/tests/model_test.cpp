@@ -151,10 +151,20 @@ TEST(ReportTemplates, SaveAndLoadKeepEverything) {
 }
 
 TEST(ReportTemplates, MalformedTemplatesGiveTheirCause) {
+    // One element with 40,000 attributes took the template's reader 18 s (each attribute
+    // compared with all before it); the tags are bounded before the reader sees them, also
+    // where the declaration names an encoding that would hide them from the bound.
+    QByteArray flood = "<Report><Page Name=\"P\"";
+    for (int i = 0; i < 40000; ++i) flood += " a" + QByteArray::number(i) + "=\"1\"";
+    flood += "/></Report>";
+    QByteArray ebcdic = "<?xml version=\"1.0\" encoding=\"IBM037\"?>";
+    for (const char c : QByteArray("<Report/>")) ebcdic += c == '<' ? '\x4C' : c == '>' ? '\x6E' : c == '/' ? '\x61' : c;
     const struct {
-        const char* xml;
+        QByteArray xml;
         const char* cause;
     } cases[] = {
+        {flood, "řádek 1, sloupec 9: značka prvku 'Page' má více než 256 atributů"},
+        {ebcdic, "kódování 'IBM037'"},
         {"<Report><Page Name=\"P\"></Report>", "řádek 1"},
         {"<Sestava/>", "kořenový prvek"},
         {"<Report><Page Name=\"P\"><Band Name=\"B\" Kind=\"MasterData\"><Knoflik Name=\"k\"/></Band></Page></Report>", "Knoflik"},
@@ -173,12 +183,14 @@ TEST(ReportTemplates, MalformedTemplatesGiveTheirCause) {
         r.addPage(QStringLiteral("Stara"));
         try {
             loadTemplate(r, QByteArray(c.xml));
-            ADD_FAILURE() << "loaded: " << c.xml;
+            ADD_FAILURE() << "loaded: " << c.xml.left(200).constData();
         } catch (const Error& e) {
-            EXPECT_EQ(e.message(), QStringLiteral("Chybná tisková šablona.")) << c.xml;
-            EXPECT_TRUE(e.detail().contains(QString::fromUtf8(c.cause))) << c.xml << " -> " << e.detail().toStdString();
+            EXPECT_EQ(e.message(), QStringLiteral("Chybná tisková šablona.")) << c.xml.left(200).constData();
+            EXPECT_TRUE(e.detail().contains(QString::fromUtf8(c.cause)))
+                << c.xml.left(200).constData() << " -> " << e.detail().toStdString();
         }
-        EXPECT_EQ(r.pageCount(), 0) << "a template that does not load leaves the report empty: " << c.xml;
+        EXPECT_EQ(r.pageCount(), 0) << "a template that does not load leaves the report empty: "
+                                    << c.xml.left(200).constData();
     }
     QTemporaryDir dir;
     Report r;

@@ -113,6 +113,41 @@ TEST(SoapClient, AnswersAreReadWithoutDocumentTypesOrEntitiesInAnyEncoding) {
     }
 }
 
+// One element with many attributes cost the answer check the square of their number (Qt's
+// reader compares each with all before it): the tags are bounded before the reader sees
+// them, in the check of a received answer and in the static readers alike.
+TEST(SoapClient, AnAttributeFloodIsRefusedBeforeTheReaderSeesIt) {
+    QByteArray flood = "<Odpoved";
+    for (int i = 0; i < 30000; ++i) flood += " a" + QByteArray::number(i) + "=\"1\"";
+    flood += "/>";
+    const QByteArray answer = envelope(flood);
+    const QString where = QStringLiteral("značka prvku 'Odpoved' má více než 256 atributů (řádek 1, sloupec %1)")
+                              .arg(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>" + cEnvelopeStart).size() + 1);
+    QString error;
+    EXPECT_FALSE(TSoapClient::CheckAnswer(answer, &error));
+    EXPECT_EQ(error, where);
+    QDomDocument doc;
+    EXPECT_FALSE(TSoapClient::ReadAnswer(answer, doc, &error));
+    EXPECT_FALSE(TSoapClient::ReadAnswerBody(answer, [](QXmlStreamReader&, QString&) { return true; }, &error));
+    EXPECT_EQ(error, where);
+
+    Service svc;
+    svc.answer.headers = {{"Content-Type", "text/xml"}};
+    svc.answer.body = answer;
+    TSoapClient soap = svc.client();
+    try {
+        soap.Execute(envelope("<Zadost/>"), QStringLiteral("urn:Dotaz"));
+        ADD_FAILURE() << "the answer was taken";
+    } catch (const ESOAPHTTPException& e) {
+        EXPECT_EQ(e.message(), QStringLiteral("Odpověď webové služby %1 nelze přečíst: %2.")
+                                   .arg(QString::fromStdString(svc.server.url("/sluzba")), where));
+    }
+    // An encoding the scan cannot follow is no answer either.
+    EXPECT_FALSE(TSoapClient::CheckAnswer("<?xml version=\"1.0\" encoding=\"IBM037\"?>" + cEnvelopeStart + cEnvelopeEnd,
+                                          &error));
+    EXPECT_TRUE(error.startsWith(QStringLiteral("deklarace uvádí kódování 'IBM037'"))) << error.toStdString();
+}
+
 TEST(SoapClient, FaultsAndStatusFailures) {
     enum class Outcome { Answer, Fault, Status };
     struct Case {

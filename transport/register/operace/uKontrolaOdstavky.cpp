@@ -61,7 +61,9 @@ void TKontrolaOdstavkyThread::run() {
         QBuffer buf;
         buf.open(QIODevice::WriteOnly);
         if (!FUrl.isEmpty() && !FPrerusit &&
-            DAinet::DA_DownloadToStream(FUrl, buf, true, nullptr, FTimeoutMs, &FPrerusit) && buf.size() > 0) {
+            // A few lines of text about the planned outages: 1 MB is plenty.
+            DAinet::DA_DownloadToStream(FUrl, buf, true, nullptr, FTimeoutMs, &FPrerusit, 1024 * 1024) &&
+            buf.size() > 0) {
             const QString text = QString::fromUtf8(buf.data());
             FSl = radky(text);
             if (text.trimmed().left(4).compare(QLatin1String("null"), Qt::CaseInsensitive) != 0)

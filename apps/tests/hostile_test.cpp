@@ -1,0 +1,644 @@
+// Hostile inputs against every reader of outside input that this table reaches: for each
+// reader a table of generated shapes (deep, wide, an attribute flood, a flood of unknown
+// elements, one huge text, one huge element, many small elements, entities, encodings
+// that lie, truncation at every element boundary; for the other formats their own:
+// many keys, sections, members, lying sizes, every byte cut). Each case runs in a child
+// process of its own with a generous deadline; there its memory and processor time are
+// measured against a budget scaled to the input, so that a quadratic cost or a blow-up on
+// a hundred kB shows like a crash. Every case must end with a correct read or a Czech
+// refusal, and leave nothing written where the reader writes.
+//
+// One line per case goes to the output ("hostile: reader | shape | outcome | kB | ms").
+#include <gtest/gtest.h>
+
+#include <QBuffer>
+#include <QDir>
+#include <QDomDocument>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QXmlStreamReader>
+#include <functional>
+#include <zip.h>
+
+#include "AColumnStream.h"
+#include "ChildRun.h"
+#include "DAXmlSoubor.h"
+#include "DAerror.h"
+#include "DAzip.h"
+#include "IniFile.h"
+#include "Registry.h"
+#include "DAScriptText.h"
+#include "RIdiro.h"
+#include "ReportModel.h"
+#include "ReportTemplate.h"
+#include "SoapClient.h"
+#include "uDS2012.h"
+#include "uMapFunc.h"
+#include "uXmlElement.h"
+#include "uXmlObalka.h"
+#include "clJsonSerializerBase.h"
+#include "uSepnoZpravy.h"
+
+namespace {
+
+// --- The formats' frames and the shapes ------------------------------------------------
+
+enum class Format { Xml, Ini, Columns, Zip, Json, Reg, Script };
+
+// Where the generated content of an XML reader goes: after head, before tail.
+struct Frame {
+    QByteArray head, tail;
+    QByteArray normal;  // a small content the reader takes as it is
+};
+
+const QByteArray kDecl = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n";
+
+// The inputs of one case: usually one; the truncations are many (all read in one child).
+using Inputs = QList<QByteArray>;
+
+QByteArray repeat(const QByteArray& piece, int times) {
+    QByteArray out;
+    out.reserve(piece.size() * times);
+    for (int i = 0; i < times; ++i) out += piece;
+    return out;
+}
+
+QByteArray attributeFlood(const char* element, int n) {
+    QByteArray x = QByteArray("<") + element;
+    for (int i = 0; i < n; ++i) x += " a" + QByteArray::number(i) + "=\"1\"";
+    return x + "/>";
+}
+
+// A single-byte EBCDIC (IBM037) form of ASCII text: what a file that declares it holds.
+QByteArray ebcdic(const QByteArray& ascii) {
+    QByteArray out;
+    for (const char c : ascii) {
+        const uchar u = uchar(c);
+        uchar e = 0x6F;  // '?'
+        if (u >= 'a' && u <= 'i') e = 0x81 + (u - 'a');
+        else if (u >= 'j' && u <= 'r') e = 0x91 + (u - 'j');
+        else if (u >= 's' && u <= 'z') e = 0xA2 + (u - 's');
+        else if (u >= 'A' && u <= 'I') e = 0xC1 + (u - 'A');
+        else if (u >= 'J' && u <= 'R') e = 0xD1 + (u - 'J');
+        else if (u >= 'S' && u <= 'Z') e = 0xE2 + (u - 'S');
+        else if (u >= '0' && u <= '9') e = 0xF0 + (u - '0');
+        else if (u == ' ') e = 0x40;
+        else if (u == '<') e = 0x4C;
+        else if (u == '>') e = 0x6E;
+        else if (u == '=') e = 0x7E;
+        else if (u == '"') e = 0x7F;
+        else if (u == '/') e = 0x61;
+        else if (u == ':') e = 0x7A;
+        else if (u == '.') e = 0x4B;
+        else if (u == '_') e = 0x6D;
+        else if (u == '-') e = 0x60;
+        else if (u == '\n') e = 0x25;
+        out += char(e);
+    }
+    return out;
+}
+
+QByteArray utf16le(const QByteArray& ascii, bool bom) {
+    QByteArray out = bom ? QByteArray("\xFF\xFE", 2) : QByteArray();
+    for (const char c : ascii) {
+        out += c;
+        out += '\0';
+    }
+    return out;
+}
+
+struct Shape {
+    const char* name;
+    Format format;
+    std::function<Inputs(const Frame&)> make;
+    bool mustRefuse = false;  // no reading of it is correct (a truncated document, a lie)
+};
+
+// Every boundary of an element in the document but its end: each prefix.
+Inputs cutsAtElementBoundaries(const QByteArray& doc) {
+    Inputs out;
+    for (qsizetype i = 0; i + 1 < doc.size(); ++i)
+        if (doc[i] == '>' && doc.indexOf('<', i) >= 0) out << doc.left(i + 1);
+    return out;
+}
+
+const QList<Shape>& shapes() {
+    static const QList<Shape> all = {
+        // XML
+        {"deep", Format::Xml, [](const Frame& f) { return Inputs{kDecl + f.head + repeat("<a>", 20000) + repeat("</a>", 20000) + f.tail}; }},
+        {"wide", Format::Xml, [](const Frame& f) { return Inputs{kDecl + f.head + repeat("<x/>", 40000) + f.tail}; }},
+        {"attribute flood", Format::Xml,
+         [](const Frame& f) { return Inputs{kDecl + f.head + attributeFlood("odpadSeq", 40000) + f.tail}; }, true},
+        {"unknown elements", Format::Xml,
+         [](const Frame& f) { return Inputs{kDecl + f.head + repeat("<neznamyPrvek a=\"1\"><b/></neznamyPrvek>", 3000) + f.tail}; }},
+        {"huge text", Format::Xml,
+         [](const Frame& f) { return Inputs{kDecl + f.head + "<poznamka>" + QByteArray(1024 * 1024, 'x') + "</poznamka>" + f.tail}; }},
+        {"huge element", Format::Xml,
+         [](const Frame& f) {
+             return Inputs{kDecl + f.head + "<poznamka text=\"" + QByteArray(512 * 1024, 'x') + "\"/>" + f.tail};
+         }},
+        {"many small elements", Format::Xml, [](const Frame& f) { return Inputs{kDecl + f.head + repeat(f.normal, 3000) + f.tail}; }},
+        {"entities", Format::Xml,
+         [](const Frame& f) {
+             QByteArray dtd = "<!DOCTYPE r [<!ENTITY l0 \"PODVRH\">";
+             for (int i = 1; i < 10; ++i)
+                 dtd += "<!ENTITY l" + QByteArray::number(i) + " \"" + repeat("&l" + QByteArray::number(i - 1) + ";", 10) + "\">";
+             dtd += "<!ENTITY ven SYSTEM \"file:///etc/passwd\">]>\n";
+             return Inputs{kDecl + dtd + f.head + "<poznamka>&l9;&ven;</poznamka>" + f.tail};
+         }, true},
+        {"entity references without a document type", Format::Xml,
+         [](const Frame& f) { return Inputs{kDecl + f.head + "<poznamka>&PODVRH;" + repeat("&#60;", 20000) + "</poznamka>" + f.tail}; }},
+        {"encoding EBCDIC over a flood", Format::Xml,
+         [](const Frame& f) {
+             return Inputs{"<?xml version=\"1.0\" encoding=\"IBM037\"?>" + ebcdic(f.head + attributeFlood("odpadSeq", 40000) + f.tail)};
+         }, true},
+        {"encoding UTF-16 declared, single bytes", Format::Xml,
+         [](const Frame& f) { return Inputs{"<?xml version=\"1.0\" encoding=\"UTF-16\"?>" + f.head + f.normal + f.tail}; }, true},
+        {"encoding windows-1250 declared, UTF-16 written", Format::Xml,
+         [](const Frame& f) {
+             return Inputs{utf16le("<?xml version=\"1.0\" encoding=\"windows-1250\"?>" + f.head + attributeFlood("odpadSeq", 40000) + f.tail, true)};
+         }, true},
+        {"encoding UTF-8 declared, windows-1250 written", Format::Xml,
+         [](const Frame& f) { return Inputs{kDecl + f.head + "<poznamka>\x9e\x9a\xe8</poznamka>" + f.tail}; }, true},
+        {"truncation at every element boundary", Format::Xml,
+         [](const Frame& f) { return cutsAtElementBoundaries(kDecl + f.head + f.normal + f.normal + f.tail); }, true},
+        // INI
+        {"many keys", Format::Ini, [](const Frame&) {
+             QByteArray x = "[Main]\r\n";
+             for (int i = 0; i < 20000; ++i) x += "k" + QByteArray::number(i) + "=v\r\n";
+             return Inputs{x};
+         }},
+        {"many sections", Format::Ini, [](const Frame&) {
+             QByteArray x;
+             for (int i = 0; i < 20000; ++i) x += "[S" + QByteArray::number(i) + "]\r\n";
+             return Inputs{x};
+         }},
+        {"one huge line", Format::Ini, [](const Frame&) { return Inputs{"[Main]\r\nk=" + QByteArray(1024 * 1024, 'x') + "\r\n"}; }},
+        {"encoding that lies", Format::Ini,
+         [](const Frame&) { return Inputs{QByteArray("\xFF\xFE[\0M\0a\0i\0n\0]\0\r\0\n\0k\0=\0\xD8", 23), QByteArray("\xEF\xBB\xBF[Main]\r\nk=\xC0\xAF\xFF\r\n")}; }},
+        {"binary", Format::Ini, [](const Frame&) { return Inputs{repeat(QByteArray("\0\r[\n=\xff]", 7), 15000)}; }},
+        {"truncation at every line", Format::Ini, [](const Frame&) {
+             const QByteArray x = "[Main]\r\nJmeno=\"Novák\"\r\n;poznamka\r\n[Dalsi]\r\nA=1\r\nB=2\r\n";
+             Inputs out;
+             for (qsizetype i = 1; i < x.size(); ++i) out << x.left(i);
+             return out;
+         }},
+        // stored grid layouts
+        {"many columns", Format::Columns, [](const Frame&) {
+             QList<AColumnStream::TColumnProps> cols;
+             for (int i = 0; i < 5000; ++i)
+                 cols << AColumnStream::TColumnProps{{QStringLiteral("FieldName"), AColumnStream::TStreamValue::Str(QStringLiteral("F%1").arg(i))}};
+             return Inputs{AColumnStream::EncodeColumns(cols)};
+         }},
+        {"one huge string", Format::Columns, [](const Frame&) {
+             return Inputs{AColumnStream::EncodeColumns({AColumnStream::TColumnProps{
+                 {QStringLiteral("FieldName"), AColumnStream::TStreamValue::Str(QString(60000, QLatin1Char('x')))}}})};
+         }},
+        {"lying sizes at every byte", Format::Columns, [](const Frame&) {
+             QList<AColumnStream::TColumnProps> cols;
+             for (int i = 0; i < 3; ++i)
+                 cols << AColumnStream::TColumnProps{{QStringLiteral("FieldName"), AColumnStream::TStreamValue::Str(QStringLiteral("POLE%1").arg(i))},
+                                                     {QStringLiteral("Width"), AColumnStream::TStreamValue::Int(100 + i)}};
+             const QByteArray good = AColumnStream::EncodeColumns(cols);
+             Inputs out;
+             for (qsizetype i = 0; i < good.size(); ++i)
+                 for (const char v : {'\xFF', '\x7F'}) {
+                     QByteArray b = good;
+                     b[i] = v;
+                     out << b;
+                 }
+             return out;
+         }},
+        {"truncation at every byte", Format::Columns, [](const Frame&) {
+             const QByteArray good = AColumnStream::EncodeColumns({AColumnStream::TColumnProps{
+                 {QStringLiteral("FieldName"), AColumnStream::TStreamValue::Str(QStringLiteral("NAZEV"))},
+                 {QStringLiteral("Width"), AColumnStream::TStreamValue::Int(120)}}});
+             Inputs out;
+             for (qsizetype i = 0; i + 1 < good.size(); ++i) out << good.left(i);
+             return out;
+         }, true},
+        // JSON
+        {"deep", Format::Json, [](const Frame&) { return Inputs{repeat("[", 50000) + repeat("]", 50000)}; }},
+        {"wide", Format::Json, [](const Frame&) { return Inputs{"[" + repeat("1,", 50000) + "1]"}; }},
+        {"many keys", Format::Json, [](const Frame&) {
+             QByteArray x = "{";
+             for (int i = 0; i < 20000; ++i) x += "\"k" + QByteArray::number(i) + "\":1,";
+             return Inputs{x + "\"z\":0}"};
+         }},
+        {"one key many times", Format::Json, [](const Frame&) { return Inputs{"{" + repeat("\"ico\":\"12345678\",", 20000) + "\"z\":0}"}; }},
+        {"huge text", Format::Json, [](const Frame&) { return Inputs{"{\"nazev\":\"" + QByteArray(1024 * 1024, 'x') + "\"}"}; }},
+        {"many escapes and lone surrogates", Format::Json,
+         [](const Frame&) { return Inputs{"{\"a\":\"" + repeat("\\u00e9\\ud800\\t", 10000) + "\"}", "{\"a\":\"\\u12\"}"}; }},
+        {"numbers out of range", Format::Json, [](const Frame&) { return Inputs{"[" + repeat("1e999999,-1e999999,", 5000) + "0]"}; }},
+        {"encoding that lies", Format::Json,
+         [](const Frame&) { return Inputs{utf16le("{\"a\":1}", true), QByteArray("{\"a\":\"\xC0\xAF\xFF\"}")}; }},
+        {"truncation at every value boundary", Format::Json, [](const Frame&) {
+             const QByteArray x = "{\"icoId\":\"27074358\",\"obchodniJmeno\":\"Firma s.r.o.\",\"sidlo\":{\"kodObce\":554782,"
+                                  "\"nazevObce\":\"Praha\"},\"czNace\":[\"620\",\"631\"],\"aktivni\":true,\"x\":null}";
+             Inputs out;
+             for (qsizetype i = 1; i < x.size(); ++i)
+                 if (QByteArray(",:{}[]\"").contains(x[i - 1])) out << x.left(i);
+             return out;
+         }, true},
+        // registry store
+        {"deep key", Format::Reg, [](const Frame&) {
+             return Inputs{"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER" + repeat("\\a", 50000) +
+                           "]\r\n\"x\"=\"1\"\r\n"};
+         }},
+        {"many keys", Format::Reg, [](const Frame&) {
+             QByteArray x = "Windows Registry Editor Version 5.00\r\n\r\n";
+             for (int i = 0; i < 10000; ++i) x += "[HKEY_CURRENT_USER\\Software\\K" + QByteArray::number(i) + "]\r\n";
+             return Inputs{x};
+         }},
+        {"many values", Format::Reg, [](const Frame&) {
+             QByteArray x = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n";
+             for (int i = 0; i < 10000; ++i) x += "\"v" + QByteArray::number(i) + "\"=\"1\"\r\n";
+             return Inputs{x};
+         }},
+        {"one value many times", Format::Reg, [](const Frame&) {
+             return Inputs{"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n" +
+                           repeat("\"Jmeno\"=\"Novak\"\r\n", 10000)};
+         }},
+        {"one huge line", Format::Reg, [](const Frame&) {
+             return Inputs{"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software]\r\n\"x\"=\"" +
+                           QByteArray(1024 * 1024, 'x') + "\r\n"};
+         }},
+        {"encoding that lies", Format::Reg, [](const Frame&) {
+             return Inputs{utf16le("Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\S]\r\n\"a\"=\"b\"\r\n", true).chopped(1),
+                           QByteArray("Windows Registry Editor Version 5.00\r\n[HKEY_CURRENT_USER\\S\xC0\xAF]\r\n\"\xFF\"=hex:zz\r\n")};
+         }},
+        {"truncation at every line", Format::Reg, [](const Frame&) {
+             const QByteArray x = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\Software\\Tolmark]\r\n"
+                                  "\"Cesta\"=\"C:\\\\data\"\r\n\"Pocet\"=dword:0000000a\r\n\"Bin\"=hex:01,02,\\\r\n  03\r\n";
+             Inputs out;
+             for (qsizetype i = 1; i < x.size(); ++i) out << x.left(i);
+             return out;
+         }},
+        // SQL scripts
+        {"one huge line", Format::Script, [](const Frame&) { return Inputs{"select 1 from rdb$database" + QByteArray(1024 * 1024, ' ') + ";"}; }},
+        {"many lines", Format::Script, [](const Frame&) { return Inputs{repeat("\r", 100000) + repeat("\n", 100000)}; }},
+        {"a literal never closed", Format::Script, [](const Frame&) { return Inputs{"insert into T values ('" + repeat("text;\n", 20000)}; }},
+        {"a comment never closed", Format::Script, [](const Frame&) { return Inputs{"/* " + repeat("-- ' \" */* /*\r\n", 10000)}; }},
+        {"encoding that lies", Format::Script,
+         [](const Frame&) { return Inputs{"\xEF\xBB\xBFselect '\xC0\xAF\xFF' from x;\n", repeat(QByteArray("\0\xFF\xFE\n", 4), 20000)}; }},
+        // ZIP
+        {"many members", Format::Zip, [](const Frame&) { return Inputs{QByteArray("members:5000")}; }},
+        {"lying sizes", Format::Zip, [](const Frame&) { return Inputs{QByteArray("lying")}; }},
+        {"truncation", Format::Zip, [](const Frame&) { return Inputs{QByteArray("cuts")}; }, true},
+    };
+    return all;
+}
+
+// --- The readers --------------------------------------------------------------------------
+
+// What a reader made of one input: a summary of what it read (its end is the caller's
+// check); raises for a refusal.
+using Read = std::function<QString(const QByteArray& input, const QString& dir)>;
+
+struct Reader {
+    const char* name;
+    Format format;
+    Frame frame;
+    Read read;
+    int memoryFactor;  // the memory a reader may take, as a multiple of its input
+    // What the reader gives for a file it refuses, when it refuses by a result rather
+    // than by raising (the envelope's version: "neznámá verze").
+    const char* refusedAs = nullptr;
+    // It takes text already decoded (the encoding shapes do not apply).
+    bool decodedText = false;
+};
+
+QString writeInput(const QString& dir, const QByteArray& input, const QString& name = QStringLiteral("vstup.xml")) {
+    const QString p = dir + QLatin1Char('/') + name;
+    QFile f(p);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(input) != input.size())
+        throw std::runtime_error("the input cannot be written");
+    return p;
+}
+
+QString textOf(const QDomDocument& d) { return d.documentElement().tagName() + QLatin1Char(' ') + d.documentElement().text().left(64); }
+
+const Frame kReport{"<F_ODP_PROD version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok></sekce1>\n<sekce2>",
+                    "</sekce2></F_ODP_PROD>\n",
+                    "<odpadSeq><katalogoveCisloOdpadu><kod>200301</kod></katalogoveCisloOdpadu><bilanceSeq><mnozstviOdpadu>"
+                    "<celkem>1.5</celkem></mnozstviOdpadu></bilanceSeq></odpadSeq>"};
+const Frame kEnvelope{"<F_ODPHLAS_S><popis mzp_verze=\"MZP_ODPADY_2011_A_S\"/><obsah>", "</obsah></F_ODPHLAS_S>",
+                      "<radek cislo=\"1\">200301;1,5</radek>"};
+const Frame kSoap{"<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>", "</s:Body></s:Envelope>",
+                  "<Odpoved><Stav>OK</Stav></Odpoved>"};
+const Frame kSepno{"<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>"
+                   "<InfoResponse xmlns=\"http://tempuri.org/\"><InfoResult>",
+                   "</InfoResult></InfoResponse></s:Body></s:Envelope>",
+                   "<Stav>OK</Stav>"};
+const Frame kTemplate{"<Report Title=\"Zkouška\">", "</Report>", "<Variable Name=\"A\" Value=\"1\"/>"};
+const Frame kGpx{"<gpx><rte>", "</rte></gpx>", "<rtept lat=\"50\" lon=\"14\"><name>Bod</name></rtept>"};
+
+QString soapRead(const QByteArray& in, int how) {
+    QString error;
+    bool ok = false;
+    if (how == 0) ok = TSoapClient::CheckAnswer(in, &error);
+    if (how == 1) {
+        QDomDocument d;
+        ok = TSoapClient::ReadAnswer(in, d, &error);
+    }
+    if (how == 2) {
+        int elements = 0;
+        ok = TSoapClient::ReadAnswerBody(in, [&](QXmlStreamReader& r, QString&) {
+            while (!r.atEnd() && !(r.isEndElement() && r.name() == u"Body")) {
+                r.readNext();
+                if (r.isStartElement()) ++elements;
+            }
+            return !r.hasError();
+        }, &error);
+    }
+    if (!ok) throw DAerror::Exception(error);
+    return QStringLiteral("odpověď přečtena");
+}
+
+QByteArray zipOf(const std::function<void(zip_t*)>& fill) {
+    QTemporaryDir d;
+    const QByteArray path = QFile::encodeName(d.filePath("a.zip"));
+    int err = 0;
+    zip_t* z = zip_open(path.constData(), ZIP_CREATE | ZIP_TRUNCATE, &err);
+    if (!z) throw std::runtime_error("zip_open");
+    fill(z);
+    if (zip_close(z) != 0) throw std::runtime_error("zip_close");
+    QFile f(QString::fromLocal8Bit(path));
+    f.open(QIODevice::ReadOnly);
+    return f.readAll();
+}
+
+void addMember(zip_t* z, const QByteArray& name, const QByteArray& data) {
+    auto* copy = static_cast<char*>(malloc(size_t(qMax<qsizetype>(1, data.size()))));
+    memcpy(copy, data.constData(), size_t(data.size()));
+    zip_source_t* s = zip_source_buffer(z, copy, zip_uint64_t(data.size()), 1);
+    zip_file_add(z, name.constData(), s, ZIP_FL_OVERWRITE);
+}
+
+// The archives of the ZIP shapes, made here (the shapes name them).
+Inputs zipInputs(const QByteArray& what) {
+    if (what.startsWith("members:")) {
+        const int n = what.mid(8).toInt();
+        return {zipOf([&](zip_t* z) {
+            for (int i = 0; i < n; ++i) addMember(z, "m" + QByteArray::number(i) + ".txt", "x");
+        })};
+    }
+    const QByteArray good = zipOf([](zip_t* z) {
+        addMember(z, "hlaseni.xml", repeat("<odpadSeq/>", 2000));
+        addMember(z, "priloha.txt", "text");
+    });
+    Inputs out;
+    if (what == "cuts") {
+        for (qsizetype i = 1; i < good.size(); i += qMax<qsizetype>(1, good.size() / 60)) out << good.left(i);
+        return out;
+    }
+    // Every 4-byte field of the headers set to a huge value in turn: sizes, offsets, counts.
+    for (qsizetype i = 0; i + 4 <= good.size(); ++i) {
+        QByteArray b = good;
+        b[i] = '\xFF';
+        b[i + 1] = '\xFF';
+        b[i + 2] = '\xFF';
+        b[i + 3] = '\x7F';
+        out << b;
+    }
+    return out;
+}
+
+const QList<Reader>& readers() {
+    static const QList<Reader> all = {
+        {"loader: check", Format::Xml, kReport,
+         [](const QByteArray& in, const QString& dir) {
+             DAXmlSoubor::Zkontroluj(writeInput(dir, in));
+             return QStringLiteral("zkontrolováno");
+         }, 8},
+        {"loader: document", Format::Xml, kReport,
+         [](const QByteArray& in, const QString& dir) { return textOf(DAXmlSoubor::Nacti(writeInput(dir, in))); }, 200},
+        {"loader: head without the lists", Format::Xml, kReport,
+         [](const QByteArray& in, const QString& dir) {
+             DAXmlSoubor::TVolby v;
+             v.Vynechat = QStringList{QStringLiteral("sekce2/odpadSeq")};
+             return textOf(DAXmlSoubor::Nacti(writeInput(dir, in), v));
+         }, 200},
+        {"loader: walk", Format::Xml, kReport,
+         [](const QByteArray& in, const QString& dir) {
+             int n = 0;
+             DAXmlSoubor::Projdi(writeInput(dir, in), {QStringLiteral("sekce2/odpadSeq")}, [&](int, const QDomElement&) {
+                 ++n;
+                 return true;
+             });
+             return QStringLiteral("%1 prvků").arg(n);
+         }, 200},
+        {"type recognition", Format::Xml, kReport,
+         [](const QByteArray& in, const QString& dir) {
+             return QStringLiteral("typ %1").arg(int(TDS2012::GetHlaseniType(writeInput(dir, in))));
+         }, 8},
+        {"reader: load", Format::Xml, kReport,
+         [](const QByteArray& in, const QString& dir) { return textOf(DA_LoadXmlDocument(writeInput(dir, in))); }, 200},
+        {"envelope 2008-2011", Format::Xml, kEnvelope,
+         [](const QByteArray& in, const QString& dir) {
+             return TXmlObalka::GetPopisVerze(TXmlObalka::GetVerzeObalky(writeInput(dir, in)));
+         }, 200, "neznámá verze"},
+        {"SOAP answer check", Format::Xml, kSoap, [](const QByteArray& in, const QString&) { return soapRead(in, 0); }, 8},
+        {"SOAP answer document", Format::Xml, kSoap, [](const QByteArray& in, const QString&) { return soapRead(in, 1); }, 200},
+        {"SOAP answer body stream", Format::Xml, kSoap, [](const QByteArray& in, const QString&) { return soapRead(in, 2); }, 8},
+        {"report template", Format::Xml, kTemplate,
+         [](const QByteArray& in, const QString&) {
+             report::Report r;
+             report::loadTemplate(r, in);
+             return r.Title;
+         }, 200},
+        {"GPX route", Format::Xml, kGpx,
+         [](const QByteArray& in, const QString&) {
+             return QStringLiteral("%1 bodů").arg(TMapFunc::p_FillFieldOfRoutePoints(QString::fromUtf8(in)).size());
+         }, 200, nullptr, true},
+        {"SEPNO answer", Format::Xml, kSepno,
+         [](const QByteArray& in, const QString&) {
+             QString chyba;
+             const TSepnoZpravaPtr z = SepnoPrectiOdpoved(QStringLiteral("Info"), in, &chyba);
+             if (!z) throw DAerror::Exception(chyba);
+             return QStringLiteral("zpráva přečtena");
+         }, 200},
+        {"JSON answer (REST clients)", Format::Json, {},
+         [](const QByteArray& in, const QString&) {
+             return clJsonSerializerBase::ValueText(clJsonSerializerBase::ParseJson(in)).left(40);
+         }, 60},
+        {"registry store", Format::Reg, {},
+         [](const QByteArray& in, const QString&) {
+             const registry::RegistryFile f = registry::RegistryFile::parse(in, QStringLiteral("HKEY_CURRENT_USER"));
+             const QStringList keys = f.subKeyNames(QStringLiteral("Software"));
+             const QStringList values = f.valueNames(QStringLiteral("Software"));
+             return QStringLiteral("%1 klíčů, %2 hodnot, %3").arg(keys.size()).arg(values.size()).arg(f.serialize().size());
+         }, 60},
+        {"SQL script reader", Format::Script, {},
+         [](const QByteArray& in, const QString& dir) {
+             DAScriptText::TDAScriptFile f(writeInput(dir, in, QStringLiteral("skript.sql")));
+             if (!f.Open()) throw DAerror::Exception(f.ErrorString());
+             DAScriptText::TDASqlScanner scanner;
+             DAScriptText::TDAScannedLine out;
+             QString line;
+             qint64 chars = 0;
+             int lines = 0;
+             while (f.NextLine(line)) {
+                 scanner.Scan(line, out);
+                 chars += out.Code.size();
+                 ++lines;
+             }
+             if (f.Failed()) throw DAerror::Exception(f.ErrorString());
+             return QStringLiteral("%1 řádků, %2 znaků").arg(lines).arg(chars);
+         }, 30},
+        {"INI file", Format::Ini, {},
+         [](const QByteArray& in, const QString& dir) {
+             IniFile ini(writeInput(dir, in, QStringLiteral("nastaveni.ini")));
+             const QStringList s = ini.sections();
+             const QStringList k = s.isEmpty() ? QStringList() : ini.keys(s.first());
+             const QStringList v = s.isEmpty() ? QStringList() : ini.sectionValues(s.first());
+             return QStringLiteral("%1 oddílů, %2 klíčů, %3 hodnot, k=%4")
+                 .arg(s.size())
+                 .arg(k.size())
+                 .arg(v.size())
+                 .arg(ini.readString(QStringLiteral("Main"), QStringLiteral("k"), QString()).size());
+         }, 30},
+        {"stored grid layout", Format::Columns, {},
+         [](const QByteArray& in, const QString&) {
+             return QStringLiteral("%1 sloupců").arg(AColumnStream::DecodeColumns(in).size());
+         }, 30},
+        {"ZIP unpack", Format::Zip, {},
+         [](const QByteArray& in, const QString& dir) {
+             const QString z = writeInput(dir, in, QStringLiteral("archiv.zip"));
+             const QString out = dir + QStringLiteral("/rozbaleno");
+             QDir().mkpath(out);
+             QString box;
+             RIdiro::DA_MessageBoxHook = [&](const QString& t, const QString&, int) {
+                 box = t;
+                 return RIdiro::IDOK;
+             };
+             const bool ok = TDAZip::p_UnZip(z, out);
+             RIdiro::DA_MessageBoxHook = nullptr;
+             if (!ok) throw DAerror::Exception(box.isEmpty() ? QStringLiteral("(bez hlášení)") : box);
+             return QStringLiteral("%1 souborů").arg(QDir(out).entryList(QDir::Files | QDir::NoDotAndDotDot).size());
+         }, 30},
+    };
+    return all;
+}
+
+bool czech(const QString& s) {
+    static const QString letters = QString::fromUtf8("áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ");
+    for (const QChar c : s)
+        if (letters.contains(c)) return true;
+    return false;
+}
+
+// What is left in the case's folder besides the inputs (a reader that writes leaves
+// nothing after a refusal).
+QStringList leftBehind(const QString& dir) {
+    QStringList out;
+    const QString unpacked = dir + QStringLiteral("/rozbaleno");
+    if (QDir(unpacked).exists())
+        for (const QString& e : QDir(unpacked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) out << e;
+    for (const QString& e : QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
+        if (e != u"vstup.xml" && e != u"nastaveni.ini" && e != u"archiv.zip" && e != u"skript.sql" && e != u"rozbaleno")
+            out << e;
+    return out;
+}
+
+struct Case {
+    int reader, shape;
+};
+
+std::vector<Case> cases() {
+    std::vector<Case> out;
+    for (int r = 0; r < readers().size(); ++r)
+        for (int s = 0; s < shapes().size(); ++s)
+            if (readers()[r].format == shapes()[s].format &&
+                !(readers()[r].decodedText && QByteArray(shapes()[s].name).startsWith("encoding")))
+                out.push_back({r, s});
+    return out;
+}
+
+std::string caseName(const ::testing::TestParamInfo<Case>& info) {
+    QString n = QString::fromUtf8(readers()[info.param.reader].name) + QLatin1Char('_') +
+                QString::fromUtf8(shapes()[info.param.shape].name);
+    QString out;
+    bool up = true;
+    for (const QChar c : n) {
+        if (c.isLetterOrNumber() && c.unicode() < 128) {
+            out += up ? c.toUpper() : c;
+            up = false;
+        } else {
+            up = true;
+        }
+    }
+    return out.toStdString();
+}
+
+class Hostile : public ::testing::TestWithParam<Case> {};
+
+TEST_P(Hostile, EndsReadOrRefusedInCzechWithinItsBudget) {
+    const Reader& reader = readers()[GetParam().reader];
+    const Shape& shape = shapes()[GetParam().shape];
+    const Inputs inputs = shape.format == Format::Zip ? zipInputs(shape.make(reader.frame).value(0))
+                                                      : shape.make(reader.frame);
+    ASSERT_FALSE(inputs.isEmpty());
+    qsizetype largest = 0;
+    for (const QByteArray& in : inputs) largest = qMax(largest, in.size());
+    QTemporaryDir dir;
+    ASSERT_TRUE(dir.isValid());
+    // The budget: a fixed part for the program's own work and a part that grows with the
+    // input (linear; a quadratic cost on a hundred kB is far past it).
+    const long budgetKb = 48 * 1024 + long(largest / 1024) * reader.memoryFactor;
+    const qint64 budgetCpuMs = 1500 + qint64(largest / 1024) * 5 + qint64(inputs.size()) * 20;
+    const nerta::testing::ChildResult r = nerta::testing::runInChild(
+        [&](QString& said) {
+            int read = 0, refused = 0;
+            QStringList notes;
+            for (const QByteArray& in : inputs) {
+                try {
+                    const QString what = reader.read(in, dir.path());
+                    if (reader.refusedAs && what == QString::fromUtf8(reader.refusedAs)) {
+                        ++refused;
+                        if (inputs.size() == 1) notes << QStringLiteral("refused as: ") + what;
+                        continue;
+                    }
+                    ++read;
+                    if (what.contains(QLatin1String("PODVRH")) || what.contains(QLatin1String("root:")))
+                        notes << QStringLiteral("entity expanded: ") + what.left(80);
+                    if (inputs.size() == 1) notes << QStringLiteral("read: ") + what.left(120);
+                } catch (const std::exception& e) {
+                    ++refused;
+                    const QString m = dynamic_cast<const DAerror::Exception*>(&e)
+                                          ? static_cast<const DAerror::Exception&>(e).message()
+                                      : dynamic_cast<const report::Error*>(&e)
+                                          ? static_cast<const report::Error&>(e).fullText()
+                                          : QString::fromUtf8(e.what());
+                    if (!czech(m)) notes << QStringLiteral("not Czech: ") + m.left(200);
+                    else if (inputs.size() == 1 || notes.size() < 1) notes << QStringLiteral("refused: ") + m.left(200);
+                    const QStringList left = leftBehind(dir.path());
+                    if (!left.isEmpty()) notes << QStringLiteral("left behind: ") + left.join(u',');
+                    // The next input starts from a clean folder.
+                    QDir(dir.path() + QStringLiteral("/rozbaleno")).removeRecursively();
+                }
+                QDir(dir.path() + QStringLiteral("/rozbaleno")).removeRecursively();
+            }
+            said = QStringLiteral("%1 read, %2 refused; %3").arg(read).arg(refused).arg(notes.join(QStringLiteral(" | ")));
+            if (notes.join(u' ').contains(QLatin1String("not Czech")) || notes.join(u' ').contains(QLatin1String("left behind")) ||
+                notes.join(u' ').contains(QLatin1String("entity expanded")))
+                return 2;
+            if (shape.mustRefuse && read > 0) return 3;
+            return 0;
+        },
+        120000);
+    const QString outcome = r.timedOut ? QStringLiteral("HANG") : r.signal ? QStringLiteral("CRASH %1").arg(r.signal)
+                            : r.code == 0 ? QStringLiteral("ok")
+                                          : QStringLiteral("FAULT %1").arg(r.code);
+    printf("hostile: %s | %s | %s | %ld kB (budget %ld) | %lld ms cpu (budget %lld) | %s\n", reader.name, shape.name,
+           qPrintable(outcome), r.grownKb, budgetKb, qlonglong(r.cpuMs), qlonglong(budgetCpuMs), qPrintable(r.said.left(300)));
+    fflush(stdout);
+    EXPECT_TRUE(r.exited) << r.describe().toStdString();
+    EXPECT_EQ(r.code, 0) << r.describe().toStdString();
+    EXPECT_LE(r.grownKb, budgetKb) << r.describe().toStdString();
+    EXPECT_LE(r.cpuMs, budgetCpuMs) << r.describe().toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Table, Hostile, ::testing::ValuesIn(cases()), caseName);
+
+}  // namespace
