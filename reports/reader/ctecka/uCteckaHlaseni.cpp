@@ -24,6 +24,7 @@
 #include "fPrubehPripravyDat.h"
 #include "uCteckaHlaseniRoky.h"
 #include "uPriloha.h"
+#include "StringExtended.h"
 
 namespace {
 
@@ -513,8 +514,7 @@ bool TCteckaHlaseni::p_SaveToSelectedDir(const QString& pFileName, TDSFormat pFo
             : QString();
     if (dir.isEmpty()) return false;
     pDefaultDir = dir;
-    QString target = dir;
-    if (!target.endsWith(QLatin1Char('/'))) target += QLatin1Char('/');
+    QString target = StringExtended::WithTrailingSlash(dir);
     const QFileInfo fi(pFileName);
     QString name = fi.fileName();
     if (pFormat == TDSFormat::frmtPdf || pFormat == TDSFormat::frmtHtml) {

@@ -258,7 +258,7 @@ std::vector<zip_uint64_t> allIndices(zip_t* za) {
 QString withSlash(const QString& dir) {
     QString d = dir;
     d.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    return StringExtended::AddSuffix(QStringLiteral("/"), d);
+    return StringExtended::WithTrailingSlash(d);
 }
 
 // The last libzip message of a password operation.
