@@ -229,7 +229,7 @@ TEST_F(FastReport, DesignerOutsideADevelopmentRunWritesTheUserCopy) {
         return dir.filePath(QStringLiteral("jinam/novaSestava.fr3"));
     };
     DesignerWindow::OnExec = [&](DesignerWindow& d) {
-        EXPECT_EQ(d.OpenSaveDir, userDir + QLatin1Char('\\'));
+        EXPECT_EQ(d.OpenSaveDir, userDir + QLatin1Char('/'));
         d.select(d.report().findObject(QStringLiteral("memText")));
         d.setProperty(QStringLiteral("Text"), QStringLiteral("upraveno"));
         EXPECT_TRUE(d.save(false));
