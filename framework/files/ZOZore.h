@@ -1,8 +1,9 @@
 // ZOZore: a private work folder under the user's temporary folder.
 //
 // TZOZore creates its folder when it is made and deletes it with everything in it
-// when it is destroyed, unless DontDeleteFilesAfterDestroy is set. The folder (and a
-// folder of ours it lies in) is readable and writable by its owner only. Around the
+// when it is destroyed, unless DontDeleteFilesAfterDestroy is set. The folder is made
+// private by RIdiro::DA_EnsurePrivateDir: readable and writable by its owner only, the
+// folders it creates on the way as well. Around the
 // folder: copying files and folders in, listing what is there, packing it or one item
 // into a ZIP archive inside it, copying items out, deleting items, mailing files.
 //
