@@ -17,6 +17,7 @@
 #include "ReportPreview.h"
 #include "ReportPrint.h"
 #include "ReportTemplate.h"
+#include "StringExtended.h"
 
 using namespace report;
 
@@ -41,8 +42,7 @@ std::optional<bool>& devRun() {
 QString joinPath(const QString& dir, const QString& file) {
     QString d = dir;
     d.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!d.isEmpty() && !d.endsWith(QLatin1Char('/'))) d += QLatin1Char('/');
-    return d + file;
+    return StringExtended::WithTrailingSlash(d) + file;
 }
 
 class Failure : public std::runtime_error {

@@ -1,20 +1,17 @@
 #include "DAFastReportType.h"
 
 #include "IniFile.h"
+#include "StringExtended.h"
 
 namespace {
-QString withSlash(const QString& v) {
-    if (v.isEmpty() || v.endsWith(QLatin1Char('\\')) || v.endsWith(QLatin1Char('/'))) return v;
-    return v + QLatin1Char('\\');
-}
 
 const QString kDefaultSection = QStringLiteral("EMAIL.PROPERTY_DEFAULT");
 const QString kKeys[3] = {QStringLiteral("PdfExport.Author"), QStringLiteral("PdfExport.Subject"),
                           QStringLiteral("PdfExport.Creator")};
 }  // namespace
 
-void TFRParams::SetDefaultDir(const QString& v) { m_defaultDir = withSlash(v); }
-void TFRParams::SetUserDir(const QString& v) { m_userDir = withSlash(v); }
+void TFRParams::SetDefaultDir(const QString& v) { m_defaultDir = StringExtended::WithTrailingSlash(v, StringExtended::PathEnd::SlashOrBackslash); }
+void TFRParams::SetUserDir(const QString& v) { m_userDir = StringExtended::WithTrailingSlash(v, StringExtended::PathEnd::SlashOrBackslash); }
 
 std::unique_ptr<TFRParams> TFRParams::Copy() const { return std::make_unique<TFRParams>(*this); }
 
@@ -24,8 +21,7 @@ TFRPrintParams::TFRPrintParams(report::Report* pReport, const QString& pFileName
 QString TFRPrintParams::IniFileName() const {
     QString dir = UserDir;
     dir.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (!dir.isEmpty() && !dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
-    return dir + QStringLiteral("UserFastReport.ini");
+    return StringExtended::WithTrailingSlash(dir) + QStringLiteral("UserFastReport.ini");
 }
 
 void TFRPrintParams::p_LoadEmailParams() {

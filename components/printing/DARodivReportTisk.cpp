@@ -10,6 +10,7 @@
 #include "DAlog.h"
 #include "RIdiro.h"
 #include "ReportPrint.h"
+#include "StringExtended.h"
 
 namespace {
 
@@ -55,16 +56,14 @@ bool TRodivReportTisk::DefaultPrinterSelected() {
 
 bool TRodivReportTisk::Print(TRodivReport* pSestava, QString pUzivTiskPath, const QString& pPathPrn,
                              const QString& pRepName, int pPrnZoom, bool pEdit, bool pPrint, bool pDvakratNaStranku) {
-    if (!pUzivTiskPath.isEmpty() && !pUzivTiskPath.endsWith(QLatin1Char('\\')) && !pUzivTiskPath.endsWith(QLatin1Char('/')))
-        pUzivTiskPath += QLatin1Char('\\');
+    pUzivTiskPath = StringExtended::WithTrailingSlash(pUzivTiskPath, StringExtended::PathEnd::SlashOrBackslash);
     if (pRepName.isEmpty()) {
         RIdiro::DA_BoxError(QStringLiteral("Není zadán název tiskové sestavy."));
         return false;
     }
     if (!pSestava) return false;
     const QString userDir = toSlash(pUzivTiskPath);
-    QString shippedDir = toSlash(pPathPrn);
-    if (!shippedDir.isEmpty() && !shippedDir.endsWith(QLatin1Char('/'))) shippedDir += QLatin1Char('/');
+    const QString shippedDir = StringExtended::WithTrailingSlash(toSlash(pPathPrn));
     const QString userCopy = userDir + pRepName;
     const QString shipped = shippedDir + pRepName;
 

@@ -23,6 +23,7 @@
 #include "RIdiro.h"
 #include "Script.h"
 #include "ZOZore.h"
+#include "StringExtended.h"
 
 static void initFrameworkResources() { Q_INIT_RESOURCE(framework); }
 
@@ -60,8 +61,7 @@ void commitRetaining(db::Database* pDb) {
 // Latin letters (a separator a transliteration brings into a name becomes "_").
 void splitName(const QString& pFileName, QString& pPath, QString& pName, QString& pExt) {
     const QFileInfo fi(pFileName);
-    pPath = fi.absolutePath();
-    if (!pPath.endsWith(QLatin1Char('/'))) pPath += QLatin1Char('/');
+    pPath = StringExtended::WithTrailingSlash(fi.absolutePath());
     pExt = fi.suffix().remove(QLatin1Char('.'));
     pName = fi.fileName();
     if (!pExt.isEmpty()) RIdiro::DA_ReplaceAll(pName, QLatin1Char('.') + pExt, QString());
@@ -581,8 +581,7 @@ bool DA_ExportFileFromDb(db::Database* pDbFile, const QString& pDir, QString& pF
         if (!pSilent) infoBox(QStringLiteral("Nebyl nalezen požadovaný soubor!"));
         return false;
     }
-    QString dir = pDir;
-    if (!dir.endsWith(QLatin1Char('/'))) dir += QLatin1Char('/');
+    const QString dir = StringExtended::WithTrailingSlash(pDir);
     if (pFileName.isEmpty()) pFileName = stored.fileName();
     const QString target = RIdiro::DA_DataFilePath(dir, pFileName);
     if (target.isEmpty()) return false;

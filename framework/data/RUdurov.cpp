@@ -22,6 +22,7 @@
 #include "RIdiro.h"
 #include "fIBback.h"
 #include "uGlobalEventHandler.h"
+#include "StringExtended.h"
 
 namespace RUdurov {
 
@@ -172,7 +173,7 @@ QString DA_GetBackupFileName(db::Database* pDb, const QString& pStamp) {
         QString dir = DA_GetBackupDir(pDb);
         if (!dir.trimmed().isEmpty()) {
             QDir().mkpath(dir);  // errors ignored: the backup itself reports them
-            if (!dir.endsWith(QLatin1Char('/')) && !dir.endsWith(QLatin1Char('\\'))) dir += QLatin1Char('/');
+            dir = StringExtended::WithTrailingSlash(dir, StringExtended::PathEnd::SlashOrBackslash);
             QString server, folder, fileName, fext;
             RIdiro::DA_SplitDbName(name, server, folder, fileName, fext);
             return dir + fileName + stamp + QLatin1Char('.') + ext;

@@ -31,8 +31,18 @@ int openFlags(TZipArchive::Mode mode) {
     return ZIP_RDONLY | ZIP_CHECKCONS;
 }
 
-bool isDirectionOverride(char16_t c) {
-    return (c >= 0x202A && c <= 0x202E) || (c >= 0x2066 && c <= 0x2069) || c == 0x200E || c == 0x200F;
+// Characters that show nothing or move what follows: controls, format characters
+// (direction marks and overrides, zero-width space, joiners, word joiner, byte-order
+// mark, soft hyphen), line and paragraph separators.
+bool isInvisible(QChar c) {
+    switch (c.category()) {
+        case QChar::Other_Control:
+        case QChar::Other_Format:
+        case QChar::Separator_Line:
+        case QChar::Separator_Paragraph: return true;
+        default: break;
+    }
+    return false;
 }
 
 }  // namespace
@@ -40,7 +50,7 @@ bool isDirectionOverride(char16_t c) {
 QString ZipPrintableName(const QString& pName) {
     QString out = pName;
     for (QChar& c : out)
-        if (c.category() == QChar::Other_Control || isDirectionOverride(c.unicode())) c = QLatin1Char('?');
+        if (isInvisible(c)) c = QLatin1Char('?');
     return out;
 }
 
@@ -87,6 +97,11 @@ QString ZipErrorText(int pZipCode, const QString& pArchive, const QString& pMemb
 TZipArchive::TZipArchive(const QString& pPath, Mode pMode) : m_path(pPath), m_readOnly(pMode == Mode::Read) {
     int error = 0;
     m_za = zip_open(path8(pPath).constData(), openFlags(pMode), &error);
+    // Reading, libzip says "exists" of a name that stands twice in the archive.
+    if (!m_za && m_readOnly && error == ZIP_ER_EXISTS)
+        throw EZipError(QStringLiteral("Archiv %1 obsahuje dva soubory stejného jména. (%2)")
+                            .arg(ZipPrintableName(pPath), libraryText(error)),
+                        error, libraryText(error));
     if (!m_za) throw EZipError(ZipErrorText(error, pPath, QString(), libraryText(error)), error, libraryText(error));
 }
 

@@ -11,14 +11,31 @@
 // Members are Deflate-compressed unless Stored; with a password AES-256 encrypted.
 // Not copyable.
 //
+// Reading (Mode::Read) is this class's as well, so that the bounds of an archive from
+// outside live in one place:
+//
+//     TZipArchive za(file, TZipArchive::Mode::Read);
+//     za.extract(za.members(), folder, bounds);          // all or nothing
+//
+// extract() never writes outside the target folder: a member with an absolute path, a
+// ".." segment, a symbolic link, a name with invisible characters (controls, direction
+// overrides, line and paragraph separators, zero-width characters), a name twice, a
+// name that is a file and a folder at once, more members than the bounds allow or more
+// bytes than they allow or the disc has free is refused before anything is written.
+// While writing, the byte bound and the disc's free space are checked again before
+// every piece (a member may hold more than it declares): the unpacking stops while
+// TZipBounds::keepFree bytes are still free. A failed unpacking leaves nothing behind.
+//
 // Every failure of the library is one exception, EZipError, with a Czech text that
 // names the archive and, where it concerns one, the member (ZipErrorText); libzip's
-// own English text follows in brackets for support. Reading code works on handle()
-// and raises through fail() / failMember() with the same texts.
+// own English text follows in brackets for support. The refusals of extract() are
+// DAerror::Exception with Czech texts.
 #pragma once
 
 #include <QByteArray>
+#include <QList>
 #include <QString>
+#include <functional>
 
 #include "DAerror.h"
 
@@ -44,9 +61,17 @@ class EZipError : public DAerror::Exception {
 QString ZipErrorText(int pZipCode, const QString& pArchive, const QString& pMember = QString(),
                      const QString& pOriginal = QString());
 
-// A name made safe to show: every control character (terminal escapes among them) and
-// every direction override becomes "?".
+// A name made safe to show: every invisible character becomes "?": controls (terminal
+// escapes among them), format characters (direction overrides, zero-width spaces and
+// joiners, the byte-order mark) and the line and paragraph separators.
 QString ZipPrintableName(const QString& pName);
+
+// The bounds of one unpacking (settings of the caller).
+struct TZipBounds {
+    int maxMembers = 65535;
+    qint64 maxBytes = qint64(256) * 1024 * 1024;  // unpacked, all members together
+    qint64 keepFree = qint64(16) * 1024 * 1024;   // left free on the target's disc
+};
 
 class TZipArchive {
   public:
@@ -72,6 +97,24 @@ class TZipArchive {
     void addDir(const QString& pName);
     // Writes the archive (for Read: closes it unchanged).
     void close();
+
+    // --- reading (Mode::Read)
+    // The indices of all members, in the archive's order.
+    QList<qint64> members() const;
+    // A member's name as stored (UTF-8, or code page 437 when not marked).
+    QString memberName(qint64 pIndex) const;
+    // The index of the member of this name ("/" separated), -1 when there is none.
+    qint64 locate(const QString& pName) const;
+    // The password of encrypted members (AES or the traditional ZIP encryption).
+    void setPassword(const QByteArray& pPassword);
+    // Unpacks the members into the folder (which must exist), as the header says; a
+    // member that is a folder makes the folder. pOnWrongPassword runs before the
+    // exception when the password does not fit.
+    void extract(const QList<qint64>& pMembers, const QString& pFolder, const TZipBounds& pBounds,
+                 const std::function<void()>& pOnWrongPassword = {});
+    // The free bytes of the disc of a folder: statvfs unless replaced (tests make a small
+    // disc of it); negative when unknown.
+    static std::function<qint64(const QString& pFolder)> FreeSpace;
 
     zip* handle() const { return m_za; }
     const QString& path() const { return m_path; }

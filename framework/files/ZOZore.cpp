@@ -1,12 +1,17 @@
 #include "ZOZore.h"
 
+#include <dirent.h>
 #include <fcntl.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QDirIterator>
+#include <QElapsedTimer>
+#include <QPointer>
+#include <QTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -22,27 +27,6 @@ namespace {
 QString withoutSlash(QString path) {
     while (path.size() > 1 && path.endsWith(QLatin1Char('/'))) path.chop(1);
     return path;
-}
-
-// Makes one folder readable and writable by its owner only; false when it belongs
-// to somebody else.
-bool makePrivate(const QString& path) {
-    const QByteArray p = QFile::encodeName(withoutSlash(path));
-    struct stat st {};
-    if (::lstat(p.constData(), &st) != 0 || !S_ISDIR(st.st_mode) || st.st_uid != ::geteuid()) return false;
-    return ::chmod(p.constData(), S_IRWXU) == 0;
-}
-
-// Creates pRel below pBase, every created or used folder private to the owner.
-bool createPrivatePath(const QString& pBase, const QString& pRel) {
-    QString current = StringExtended::WithTrailingSlash(pBase);
-    for (const QString& part : pRel.split(QLatin1Char('/'), Qt::SkipEmptyParts)) {
-        current += part + QLatin1Char('/');
-        const QByteArray p = QFile::encodeName(withoutSlash(current));
-        if (::mkdir(p.constData(), S_IRWXU) != 0 && errno != EEXIST) return false;
-        if (!makePrivate(current)) return false;
-    }
-    return QFileInfo(current).isDir();
 }
 
 // The lock file of a generated work folder, beside it.
@@ -153,7 +137,7 @@ TZOZore::TZOZore(const QString& pMainDirName, bool pDontDeleteIfExists) {
 
     fvMainDir = fvTempDir + fvMainDirName + QLatin1Char('/');
     if (QFileInfo::exists(fvMainDir) && !pDontDeleteIfExists) DeleteFolder(fvMainDir);
-    if (!createPrivatePath(fvTempDir, fvMainDirName)) throw DAerror::Exception(accessDenied(fvMainDir));
+    if (!RIdiro::DA_EnsurePrivateDir(fvMainDir)) throw DAerror::Exception(accessDenied(fvMainDir));
 }
 
 TZOZore::~TZOZore() {
@@ -190,13 +174,126 @@ int TZOZore::ClearAbandonedFolders() {
 
 namespace {
 
-// The locks of the held folders: kept open until the program ends.
-QList<int>& heldLocks() {
-    static QList<int> locks;
-    return locks;
+// A folder this program holds: its lock stays open until the folder is released.
+struct THeld {
+    QString folder;  // with a trailing "/"
+    QString lock;
+    int fd = -1;
+    bool watched = false;  // released once its viewer has closed it
+    bool seenInUse = false;
+    QString real;          // the canonical path, as /proc names the files
+    QElapsedTimer since;
+};
+
+QList<THeld>& heldFolders() {
+    static QList<THeld> held;
+    return held;
+}
+
+qsizetype findHeld(const QString& pFolder) {
+    const QString folder = StringExtended::WithTrailingSlash(pFolder);
+    const QList<THeld>& held = heldFolders();
+    for (qsizetype i = 0; i < held.size(); ++i)
+        if (held.at(i).folder == folder) return i;
+    return -1;
+}
+
+void releaseAt(qsizetype i) {
+    THeld h = heldFolders().takeAt(i);
+    TZOZore::DeleteFolder(h.folder);
+    dropLock(h.fd, h.lock);
+}
+
+// The one timer that looks at the watched folders; it runs while any is watched.
+QTimer* watchTimer() {
+    static QPointer<QTimer> timer;
+    if (!timer) {
+        timer = new QTimer(QCoreApplication::instance());
+        QObject::connect(timer.data(), &QTimer::timeout, [] {
+            QList<THeld>& held = heldFolders();
+            bool any = false;
+            for (qsizetype i = held.size() - 1; i >= 0; --i) {
+                THeld& h = held[i];
+                if (!h.watched) continue;
+                if (TZOZore::FolderInUse(h.real)) {
+                    h.seenInUse = true;
+                    any = true;
+                } else if (h.seenInUse || h.since.elapsed() >= TZOZore::HeldViewerStartMs) {
+                    releaseAt(i);
+                } else {
+                    any = true;
+                }
+            }
+            if (!any) timer->stop();
+        });
+    }
+    return timer;
 }
 
 }  // namespace
+
+bool (*TZOZore::FolderInUse)(const QString&) = &TZOZore::FolderInUseByOthers;
+
+bool TZOZore::FolderInUseByOthers(const QString& pFolder) {
+    const QString folder = StringExtended::WithTrailingSlash(pFolder);
+    const QString self = QString::number(::getpid());
+    const QStringList pids = QDir(QStringLiteral("/proc")).entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    for (const QString& pid : pids) {
+        if (pid == self || pid.isEmpty() || !pid.at(0).isDigit()) continue;
+        const QString base = QStringLiteral("/proc/") + pid;
+        // Processes of other users cannot be read, and cannot read the private folder.
+        const QByteArray fdDir = QFile::encodeName(base + QStringLiteral("/fd"));
+        if (DIR* d = ::opendir(fdDir.constData())) {
+            bool found = false;
+            while (const dirent* e = ::readdir(d)) {
+                if (e->d_name[0] == '.') continue;
+                char target[4096];
+                const QByteArray link = fdDir + '/' + e->d_name;
+                const ssize_t n = ::readlink(link.constData(), target, sizeof target - 1);
+                if (n > 0 && QFile::decodeName(QByteArray(target, int(n))).startsWith(folder)) {
+                    found = true;
+                    break;
+                }
+            }
+            ::closedir(d);
+            if (found) return true;
+        }
+        QFile maps(base + QStringLiteral("/maps"));
+        if (!maps.open(QIODevice::ReadOnly)) continue;
+        const QByteArray wanted = QFile::encodeName(folder);
+        while (!maps.atEnd()) {
+            const QByteArray line = maps.readLine();
+            const qsizetype at = line.indexOf('/');
+            if (at >= 0 && line.mid(at).startsWith(wanted)) return true;
+        }
+    }
+    return false;
+}
+
+void TZOZore::ReleaseHeldFolder(const QString& pFolder) {
+    const qsizetype i = findHeld(pFolder);
+    if (i >= 0) releaseAt(i);
+}
+
+void TZOZore::ReleaseWhenUnused(const QString& pFolder) {
+    const qsizetype i = findHeld(pFolder);
+    if (i < 0) return;
+    if (!QCoreApplication::instance()) {
+        releaseAt(i);
+        return;
+    }
+    THeld& h = heldFolders()[i];
+    h.watched = true;
+    h.seenInUse = false;
+    h.real = StringExtended::WithTrailingSlash(QFileInfo(h.folder).canonicalFilePath());
+    h.since.start();
+    QTimer* timer = watchTimer();
+    if (timer->interval() != HeldCheckMs || !timer->isActive()) timer->start(HeldCheckMs);
+}
+
+int TZOZore::HeldFolderCount() {
+    return int(heldFolders().size());
+}
 
 QString TZOZore::NewHeldFolder(const QString& pParent, const QString& pPrefix, QString* pError) {
     const QString parent = StringExtended::WithTrailingSlash(pParent);
@@ -212,7 +309,11 @@ QString TZOZore::NewHeldFolder(const QString& pParent, const QString& pPrefix, Q
         int fd = takeLock(lock);
         if (fd < 0) continue;
         if (::mkdir(QFile::encodeName(parent + name).constData(), S_IRWXU) == 0) {
-            heldLocks().append(fd);
+            THeld h;
+            h.folder = parent + name + QLatin1Char('/');
+            h.lock = lock;
+            h.fd = fd;
+            heldFolders().append(h);
             if (pError) pError->clear();
             return parent + name + QLatin1Char('/');
         }
@@ -322,7 +423,7 @@ bool TZOZore::AddItem(const QString& pItemPath, const QString& pSubDir) {
     if (!sub.isEmpty()) {
         sub = StringExtended::WithTrailingSlash(sub);
         target += sub;
-        createPrivatePath(fvMainDir, sub);
+        RIdiro::DA_EnsurePrivateDir(target);
         if (!QFileInfo(target).isDir()) return false;
     }
 
@@ -366,7 +467,7 @@ int TZOZore::ZipSource(const QString& pSource, const QString& pZipFileName) {
                 QString path;
                 ~Cleanup() { TZOZore::DeleteFolder(path); }
             } cleanup{staging};
-            if (!createPrivatePath(fvTempDir, fvMainDirName + QStringLiteral("_ZIP")))
+            if (!RIdiro::DA_EnsurePrivateDir(staging))
                 throw DAerror::Exception(accessDenied(staging));
             createArchive(fvMainDir, staging + name);
             if (QFileInfo::exists(archive) || !QFile::copy(staging + name, archive)) return -1;

@@ -1,8 +1,9 @@
 // ZOZore: a private work folder under the user's temporary folder.
 //
 // TZOZore creates its folder when it is made and deletes it with everything in it
-// when it is destroyed, unless DontDeleteFilesAfterDestroy is set. The folder (and a
-// folder of ours it lies in) is readable and writable by its owner only. Around the
+// when it is destroyed, unless DontDeleteFilesAfterDestroy is set. The folder is made
+// private by RIdiro::DA_EnsurePrivateDir: readable and writable by its owner only, the
+// folders it creates on the way as well. Around the
 // folder: copying files and folders in, listing what is there, packing it or one item
 // into a ZIP archive inside it, copying items out, deleting items, mailing files.
 //
@@ -115,8 +116,8 @@ class TZOZore {
     static int ClearAbandonedFolders();
 
     // Folders of their own below a private folder of ours, each held by a lock (the file
-    // ".<name>.lock" beside it) for as long as the program runs: for work whose files
-    // another program (a viewer) keeps using after the work is done. NewHeldFolder makes
+    // ".<name>.lock" beside it) until it is released or the program ends: for work whose
+    // files another program (a viewer) keeps using after the work is done. NewHeldFolder makes
     // "<pPrefix>_<n>" (the first free n, 0700) and gives its path with a trailing "/";
     // empty, with the Czech reason in pError, when none can be made. ClearUnheldFolders
     // deletes what lies below pParent that no running program holds (the folders of
@@ -124,6 +125,24 @@ class TZOZore {
     // symbolic link there is removed as a link. The number of entries deleted.
     static QString NewHeldFolder(const QString& pParent, const QString& pPrefix, QString* pError = nullptr);
     static int ClearUnheldFolders(const QString& pParent);
+    // Releases a held folder now: deletes it with everything in it and its lock file,
+    // and lets the lock go. Nothing happens for a folder that is not held.
+    static void ReleaseHeldFolder(const QString& pFolder);
+    // Releases a held folder once the program that shows its files (the viewer started
+    // for it) has closed them. Looked at every HeldCheckMs on the event loop: the
+    // folder goes at the first look at which no other process has a file of it open or
+    // mapped, once one was seen to, or once HeldViewerStartMs have passed since this call
+    // (a viewer that reads the file and closes it at once, or one that never starts).
+    // Without an event loop (no QCoreApplication) the folder is released at once.
+    static void ReleaseWhenUnused(const QString& pFolder);
+    // The number of folders this program holds.
+    static int HeldFolderCount();
+    static inline int HeldCheckMs = 5000;
+    static inline int HeldViewerStartMs = 120000;
+    // Whether another process has a file below the folder open or mapped: read from
+    // /proc unless replaced (tests make their viewers of it).
+    static bool (*FolderInUse)(const QString& pFolder);
+    static bool FolderInUseByOthers(const QString& pFolder);
 
   private:
     QString fvTempDir;

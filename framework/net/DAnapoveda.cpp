@@ -15,6 +15,7 @@
 #include "IniFile.h"
 #include "RIdiro.h"
 #include "uGlobalEventHandler.h"
+#include "StringExtended.h"
 
 QString TDAnapoveda::UpdateServer = QStringLiteral("https://www.tolmark.cz");
 
@@ -79,8 +80,7 @@ bool TDAnapoveda::p_DownloadNow(const QString& pUrl, const QString& pTargetFile)
 
 bool TDAnapoveda::p_DownloadXml(const QString& pToDirectory) {
     if (pToDirectory.isEmpty()) return false;
-    QString dir = pToDirectory;
-    if (!dir.endsWith(QLatin1Char('/')) && !dir.endsWith(QLatin1Char('\\'))) dir += QLatin1Char('/');
+    const QString dir = StringExtended::WithTrailingSlash(pToDirectory, StringExtended::PathEnd::SlashOrBackslash);
     const QString url = p_MapUrl();  // raises without a program code
     SetDownloadDir(dir);
     const QString target = dir + p_FileName();

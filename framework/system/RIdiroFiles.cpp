@@ -778,7 +778,7 @@ bool DA_DirCheckSlash(QString& Path) {
         // A network path of Windows settings ends in a backslash there; it is judged
         // without the "/" appended here.
         const bool network = isNetworkPath(before);
-        if (!Path.endsWith(QLatin1Char('/'))) Path += QLatin1Char('/');
+        Path = StringExtended::WithTrailingSlash(Path);
         return network || QFileInfo(Path).isDir();
     } catch (...) {
         Path = before;

@@ -6,6 +6,7 @@
 #include <QFile>
 #include <cerrno>
 #include <cstring>
+#include <vector>
 
 #include "RIdiro.h"
 #include "StringExtended.h"
@@ -38,32 +39,116 @@ QString cacheBase() {
 
 }  // namespace
 
+namespace {
+
+// One component of a path as lstat sees it.
+struct Component {
+    QString path;
+    struct stat st {};
+};
+
+bool stickyOrClosed(const struct stat& pSt, bool pOwn) {
+    if (pSt.st_mode & S_ISVTX) return true;
+    // The user's own folder may be open to its group (a group of the user's alone is
+    // the usual set-up); anybody else's folder to nobody but its owner.
+    return (pSt.st_mode & (pOwn ? S_IWOTH : (S_IWGRP | S_IWOTH))) == 0;
+}
+
+}  // namespace
+
+// The rule, for every folder the programs keep to the user (logs, keys, work files,
+// sockets):
+// - the path is made absolute and looked at component by component with lstat, so no
+//   symbolic link is ever taken for the folder it points to;
+// - the user's part of the path is the run of components the user owns (the effective
+//   user: the one whose rights every file made here gets) that ends at the last existing
+//   one; a symbolic link anywhere in it is refused (<link>/x as well as the folder
+//   itself), since whoever made it decides where the folder really is;
+// - the folders above the private one may not be writable by someone else, unless
+//   they carry the sticky bit (/tmp): anyone who can write into a folder can replace
+//   what is in it; a folder above the user's part must belong to root or the user;
+//   links of the system above the user's part (/var/run) are followed;
+// - missing components are made 0700 one by one; folders that are there already keep
+//   their rights, except the private folder itself, which is narrowed to 0700.
 bool DA_EnsurePrivateDir(const QString& pDir, QString* pError) {
     auto fail = [&](const QString& pText) {
         if (pError) *pError = pText;
         return false;
     };
-    QString dir = QDir::cleanPath(pDir);
-    if (dir.isEmpty()) return fail(QStringLiteral("Není zadána složka."));
-    const QByteArray path = QFile::encodeName(dir);
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0) {
-        if (errno != ENOENT)
-            return fail(QStringLiteral("Složku %1 nelze použít: %2").arg(dir, errnoText(errno)));
-        const QString parent = QFileInfo(dir).path();
-        if (parent != dir && !QFileInfo::exists(parent) && !QDir().mkpath(parent))
-            return fail(QStringLiteral("Složku %1 nelze vytvořit.").arg(parent));
-        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
-            return fail(QStringLiteral("Složku %1 nelze vytvořit: %2").arg(dir, errnoText(errno)));
-        if (::lstat(path.constData(), &st) != 0)
-            return fail(QStringLiteral("Složku %1 nelze vytvořit: %2").arg(dir, errnoText(errno)));
+    const auto linkText = [](const QString& p) {
+        return QStringLiteral("Složka %1 je symbolický odkaz a nelze ji bezpečně použít.").arg(p);
+    };
+    const auto foreignText = [](const QString& p) {
+        return QStringLiteral("Složka %1 patří jinému uživateli a nelze ji bezpečně použít.").arg(p);
+    };
+    if (pDir.trimmed().isEmpty()) return fail(QStringLiteral("Není zadána složka."));
+    const QString dir = QDir::cleanPath(QDir(pDir).absolutePath());
+    if (dir == QLatin1String("/")) return fail(QStringLiteral("Kořenovou složku nelze použít jako soukromou složku."));
+    const uid_t me = ::geteuid();
+
+    QStringList prefixes{QStringLiteral("/")};
+    for (const QString& part : dir.split(QLatin1Char('/'), Qt::SkipEmptyParts))
+        prefixes << (prefixes.size() == 1 ? QString() : prefixes.last()) + QLatin1Char('/') + part;
+    std::vector<Component> existing;
+    for (const QString& prefix : prefixes) {
+        Component c{prefix};
+        if (::lstat(QFile::encodeName(prefix).constData(), &c.st) != 0) {
+            if (errno != ENOENT) return fail(QStringLiteral("Složku %1 nelze použít: %2").arg(prefix, errnoText(errno)));
+            break;
+        }
+        if (!S_ISDIR(c.st.st_mode) && !S_ISLNK(c.st.st_mode)) return fail(QStringLiteral("%1 není složka.").arg(prefix));
+        existing.push_back(c);
     }
-    if (S_ISLNK(st.st_mode))
-        return fail(QStringLiteral("Složka %1 je symbolický odkaz a nelze ji bezpečně použít.").arg(dir));
-    if (!S_ISDIR(st.st_mode)) return fail(QStringLiteral("%1 není složka.").arg(dir));
-    if (st.st_uid != ::geteuid())
-        return fail(QStringLiteral("Složka %1 patří jinému uživateli a nelze ji bezpečně použít.").arg(dir));
-    if ((st.st_mode & 0777) != 0700 && ::chmod(path.constData(), 0700) != 0)
+    const bool leafExists = existing.size() == size_t(prefixes.size());
+
+    // The user's part: from the last existing component up while the user owns it.
+    size_t own = existing.size();
+    while (own > 0 && existing[own - 1].st.st_uid == me) --own;
+    for (size_t i = own; i < existing.size(); ++i)
+        if (S_ISLNK(existing[i].st.st_mode)) {
+            if (existing[i].path == dir) return fail(linkText(dir));
+            return fail(QStringLiteral("Cesta ke složce %1 vede přes symbolický odkaz %2 a složku nelze bezpečně "
+                                       "použít.")
+                            .arg(dir, existing[i].path));
+        }
+    if (leafExists && existing.back().st.st_uid != me) return fail(foreignText(dir));
+
+    // The folders above the private one.
+    const size_t above = leafExists ? existing.size() - 1 : existing.size();
+    for (size_t i = 0; i < above; ++i) {
+        struct stat st = existing[i].st;
+        if (S_ISLNK(st.st_mode) && ::stat(QFile::encodeName(existing[i].path).constData(), &st) != 0)
+            return fail(QStringLiteral("Složku %1 nelze použít: %2").arg(existing[i].path, errnoText(errno)));
+        if (!S_ISDIR(st.st_mode)) return fail(QStringLiteral("%1 není složka.").arg(existing[i].path));
+        const bool mine = existing[i].st.st_uid == me;
+        if (!mine && existing[i].st.st_uid != 0)
+            return fail(QStringLiteral("Složka %1 nad složkou %2 patří jinému uživateli; složku %2 v ní nelze "
+                                       "bezpečně použít.")
+                            .arg(existing[i].path, dir));
+        if (!stickyOrClosed(st, mine))
+            return fail(QStringLiteral("Do složky %1 nad složkou %2 mohou zapisovat i jiní uživatelé; složku %2 v ní "
+                                       "nelze bezpečně použít.")
+                            .arg(existing[i].path, dir));
+    }
+
+    // The missing components, each the user's own and private.
+    for (qsizetype i = qsizetype(existing.size()); i < prefixes.size(); ++i) {
+        const QByteArray path = QFile::encodeName(prefixes.at(i));
+        if (::mkdir(path.constData(), 0700) != 0 && errno != EEXIST)
+            return fail(QStringLiteral("Složku %1 nelze vytvořit: %2").arg(prefixes.at(i), errnoText(errno)));
+        struct stat st {};
+        if (::lstat(path.constData(), &st) != 0)
+            return fail(QStringLiteral("Složku %1 nelze vytvořit: %2").arg(prefixes.at(i), errnoText(errno)));
+        // Made by somebody else in the meantime: judged as one found.
+        if (S_ISLNK(st.st_mode)) return fail(linkText(prefixes.at(i)));
+        if (!S_ISDIR(st.st_mode)) return fail(QStringLiteral("%1 není složka.").arg(prefixes.at(i)));
+        if (st.st_uid != me) return fail(foreignText(prefixes.at(i)));
+    }
+    struct stat st {};
+    const QByteArray path = QFile::encodeName(dir);
+    if (::lstat(path.constData(), &st) != 0)
+        return fail(QStringLiteral("Složku %1 nelze použít: %2").arg(dir, errnoText(errno)));
+    if ((st.st_mode & 07777) != 0700 && ::chmod(path.constData(), 0700) != 0)
         return fail(QStringLiteral("Složku %1 nelze omezit na jejího vlastníka: %2").arg(dir, errnoText(errno)));
     if (pError) pError->clear();
     return true;
@@ -101,7 +186,9 @@ bool DA_EnsureRuntimeDir() {
     const QByteArray set = qgetenv("XDG_RUNTIME_DIR");
     if (!set.isEmpty()) {
         struct stat st {};
-        if (::lstat(set.constData(), &st) == 0 && S_ISDIR(st.st_mode) && st.st_uid == ::geteuid()) return true;
+        // The user's own folder, as it is (its rights are not changed); one others may
+        // write into is not a private runtime folder and gives way to the program's own.
+        if (isOwnFolder(set, st)) return true;
     }
     const QString temp = DA_GetTempDir();
     if (temp.isEmpty()) return false;

@@ -36,6 +36,33 @@ TEST(StringExtended, Pieces) {
     EXPECT_EQ(CutRight(t, 0), t);
 }
 
+// The one way a separator closes a folder's path: "/" appended unless the path already
+// ends with one; a path ending with "\\" counts as closed only where the caller says so.
+TEST(StringExtended, TrailingSlashOfAFolder) {
+    using StringExtended::PathEnd;
+    const struct {
+        const char* path;
+        PathEnd end;
+        const char* expected;
+    } cases[] = {
+        {"", PathEnd::Slash, ""},
+        {"", PathEnd::SlashOrBackslash, ""},
+        {"/tmp", PathEnd::Slash, "/tmp/"},
+        {"/tmp/", PathEnd::Slash, "/tmp/"},
+        {"/", PathEnd::Slash, "/"},
+        {"rel", PathEnd::SlashOrBackslash, "rel/"},
+        {"C:\\data\\", PathEnd::Slash, "C:\\data\\/"},
+        {"C:\\data\\", PathEnd::SlashOrBackslash, "C:\\data\\"},
+        {"C:\\data", PathEnd::SlashOrBackslash, "C:\\data/"},
+        {"/a//", PathEnd::SlashOrBackslash, "/a//"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.path);
+        EXPECT_EQ(StringExtended::WithTrailingSlash(QString::fromUtf8(c.path), c.end), QString::fromUtf8(c.expected));
+    }
+    EXPECT_EQ(StringExtended::WithTrailingSlash(QStringLiteral("/x")), QStringLiteral("/x/"));  // Slash by default
+}
+
 TEST(StringExtended, PrefixesAndSuffixes) {
     EXPECT_EQ(AddSuffix(QStringLiteral("\\"), QStringLiteral("C:\\data")), QStringLiteral("C:\\data\\"));
     EXPECT_EQ(AddSuffix(QStringLiteral("\\"), QStringLiteral("C:\\data\\")), QStringLiteral("C:\\data\\"));

@@ -269,6 +269,11 @@ TEST(WorkFolder, RuntimeFolderOfTheProgramsOwnWhereTheSessionGivesNone) {
     write(file, "x");
     const QString link = elsewhere.filePath(QStringLiteral("odkaz"));
     ASSERT_TRUE(QFile::link(elsewhere.path(), link));
+    // The user's own folder that others may write into: not a private runtime folder, and
+    // its rights are not the program's to change.
+    const QString open = elsewhere.filePath(QStringLiteral("otevrena"));
+    ASSERT_TRUE(QDir().mkdir(open));
+    ASSERT_EQ(::chmod(QFile::encodeName(open).constData(), 0777), 0);
     const struct {
         const char* what;
         std::optional<QString> set;
@@ -280,6 +285,7 @@ TEST(WorkFolder, RuntimeFolderOfTheProgramsOwnWhereTheSessionGivesNone) {
         {"a file", file, own},
         {"a symbolic link to a folder", link, own},
         {"the user's own folder", elsewhere.path(), elsewhere.path()},
+        {"the user's own folder open to all", open, own},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -297,6 +303,9 @@ TEST(WorkFolder, RuntimeFolderOfTheProgramsOwnWhereTheSessionGivesNone) {
         if (c.expected == own) {
             EXPECT_EQ(st.st_mode & 0777, 0700u);
         }
+        struct stat left {};
+        ASSERT_EQ(::lstat(QFile::encodeName(open).constData(), &left), 0);
+        EXPECT_EQ(left.st_mode & 07777, 0777u);
     }
     // No private temporary folder: the variable stays as it was.
     qputenv("TMPDIR", QFile::encodeName(temp.filePath(QStringLiteral("neni"))));

@@ -434,16 +434,22 @@ QString DA_GetErrnoText(int Errno, const QString& Path = QString(), const QStrin
 QString DA_GetTempDir();
 // The Czech reason why the last DA_GetTempDir gave no folder; empty after success.
 QString DA_GetTempDirError();
-// Makes sure pDir is a private folder of the running user: created with mode 0700
-// (with missing parents) when absent; an existing one must be a real folder (not a
-// symbolic link) owned by the user, and is narrowed to 0700. False with a Czech
-// reason in pError otherwise.
+// The one routine of private folders (logs, keys, work files, sockets): makes sure pDir
+// is a private folder of the running (effective) user. The whole path is checked from
+// the root with lstat: no symbolic link in the part the user owns (<link>/x is refused
+// as well as a link in its place); no folder above it that someone else may write into
+// without the sticky bit (another user's 0777 folder, the user's own 0777 one); above
+// the user's part only folders of root or the user. Missing components are made 0700;
+// existing folders above keep their rights; the folder itself must be the user's own
+// and is narrowed to 0700. False with a Czech reason in pError otherwise.
 bool DA_EnsurePrivateDir(const QString& pDir, QString* pError = nullptr);
 // The programs' runtime folder (XDG_RUNTIME_DIR), called before QApplication: when the
 // variable is not set (a root shell, an installer over ssh) or names no real folder of
 // the running user, it is set to the private folder "runtime-<uid>" of the user's
 // temporary folder (DA_GetTempDir), made 0700, so that Qt finds a private folder and
-// says nothing on standard error. A folder of the user's own is left as it is. False,
+// says nothing on standard error. A folder of the user's own that no one else may
+// write into is used as it is; one open to others is not used, and its rights are left
+// as they are (the program's own folder takes its place). False,
 // with the variable as it was, when no private folder can be had.
 bool DA_EnsureRuntimeDir();
 // The folder of the programs' common application data, without a trailing "/": the

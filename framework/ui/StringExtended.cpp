@@ -41,8 +41,10 @@ QString AddSuffix(const QString& suffix, const QString& text) {
     return text.endsWith(suffix, Qt::CaseSensitive) ? text : text + suffix;
 }
 
-QString WithTrailingSlash(const QString& path) {
-    return path.isEmpty() ? path : AddSuffix(QStringLiteral("/"), path);
+QString WithTrailingSlash(const QString& path, PathEnd pEnd) {
+    if (path.isEmpty() || path.endsWith(QLatin1Char('/'))) return path;
+    if (pEnd == PathEnd::SlashOrBackslash && path.endsWith(QLatin1Char('\\'))) return path;
+    return path + QLatin1Char('/');
 }
 
 QString AddPrefix(const QString& prefix, const QString& text) {

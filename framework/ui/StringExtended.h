@@ -25,9 +25,15 @@ QString AddSuffix(const QString& suffix, const QString& text);
 // Prefix followed by Text unless Text already starts with it.
 QString AddPrefix(const QString& prefix, const QString& text);
 QString RemoveSuffix(const QString& suffix, const QString& text);
+// Which endings already close a folder's path for WithTrailingSlash.
+enum class PathEnd {
+    Slash,           // only "/"
+    SlashOrBackslash,  // "/" or "\" (a folder typed in Windows style in settings or data)
+};
 // A folder's path with a closing "/" ("/tmp" -> "/tmp/"); an empty path stays empty (the
-// current folder), one ending with "/" as it is.
-QString WithTrailingSlash(const QString& path);
+// current folder), one that already ends with a separator (pEnd) as it is. The one way
+// a separator is appended to a folder's path before a file name is added to it.
+QString WithTrailingSlash(const QString& path, PathEnd pEnd = PathEnd::Slash);
 QString RemovePrefix(const QString& prefix, const QString& text);
 // How many times the first occurrence of Sub can be removed from Text until none is
 // left. A removal joins its neighbours, so "ab" in "aabb" counts 2. Empty Sub: 0.

@@ -226,8 +226,9 @@ class TDACrzp {
     // the number of programs it was handed to (0: sent to none).
     int PostLoginMessage(const TTokenConnection& pEntry);
     // "$XDG_RUNTIME_DIR/TOLMARK-crzp" (else a folder of the user under the temporary
-    // folder); empty when it is not a private folder of the user (a symbolic link, another
-    // owner, open to others).
+    // folder), made private by RIdiro::DA_EnsurePrivateDir (an existing one narrowed to
+    // 0700); empty when that refuses it (a symbolic link on the way, another owner, a
+    // folder above it open to others), with the reason logged.
     static QString LoginSocketFolder();
 
     void StartTimer();

@@ -13,6 +13,7 @@
 
 #include "DAcrzp.h"
 #include "DAlog.h"
+#include "RIdiro.h"
 
 namespace DAcrzp {
 
@@ -32,32 +33,6 @@ void logRefusal(const QString& pText) {
                          pText + QStringLiteral(" Přihlášení se nebude předávat ostatním programům uživatele."));
 }
 
-// True when the folder is a real folder (no symbolic link) of the running user that no
-// one else may enter; a missing one is created so. Logs why not.
-bool privateFolder(const QString& pDir) {
-    const QByteArray path = QFile::encodeName(pDir);
-    struct stat st {};
-    if (::lstat(path.constData(), &st) != 0) {
-        if (errno != ENOENT || ::mkdir(path.constData(), 0700) != 0 || ::lstat(path.constData(), &st) != 0) {
-            logRefusal(QStringLiteral("Složku %1 nelze vytvořit.").arg(pDir));
-            return false;
-        }
-    }
-    if (S_ISLNK(st.st_mode) || !S_ISDIR(st.st_mode)) {
-        logRefusal(QStringLiteral("Složka %1 není skutečná složka (symbolický odkaz?).").arg(pDir));
-        return false;
-    }
-    if (st.st_uid != ::getuid()) {
-        logRefusal(QStringLiteral("Složka %1 patří jinému uživateli.").arg(pDir));
-        return false;
-    }
-    if ((st.st_mode & 0077) != 0) {
-        logRefusal(QStringLiteral("Složka %1 je přístupná i jiným uživatelům.").arg(pDir));
-        return false;
-    }
-    return true;
-}
-
 // One socket for each listening instance of the program.
 QString ownSocketName() {
     static int counter = 0;
@@ -68,27 +43,21 @@ bool peerIsOwnUser(qintptr pFd) {
     struct ucred cred {};
     socklen_t len = sizeof(cred);
     if (::getsockopt(static_cast<int>(pFd), SOL_SOCKET, SO_PEERCRED, &cred, &len) != 0) return false;
-    return cred.uid == ::getuid();
+    return cred.uid == ::geteuid();
 }
 
 }  // namespace
 
 QString TDACrzp::LoginSocketFolder() {
-    QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
-    QString dir;
-    if (!base.isEmpty()) {
-        struct stat st {};
-        // The runtime folder itself must be the user's own real folder as well.
-        if (::lstat(QFile::encodeName(base).constData(), &st) != 0 || !S_ISDIR(st.st_mode) ||
-            st.st_uid != ::getuid()) {
-            logRefusal(QStringLiteral("Běhová složka %1 (XDG_RUNTIME_DIR) není vlastní složka uživatele.").arg(base));
-            return QString();
-        }
-        dir = base + QStringLiteral("/TOLMARK-crzp");
-    } else {
-        dir = QDir::tempPath() + QStringLiteral("/TOLMARK-crzp-%1").arg(::getuid());
-    }
-    return privateFolder(dir) ? dir : QString();
+    const QString base = qEnvironmentVariable("XDG_RUNTIME_DIR");
+    // The folder is checked by the programs' one rule for private folders: the runtime
+    // folder and everything above it included.
+    const QString dir = !base.isEmpty() ? base + QStringLiteral("/TOLMARK-crzp")
+                                        : QDir::tempPath() + QStringLiteral("/TOLMARK-crzp-%1").arg(::geteuid());
+    QString why;
+    if (RIdiro::DA_EnsurePrivateDir(dir, &why)) return dir;
+    logRefusal(why);
+    return QString();
 }
 
 bool TDACrzp::StartLoginListener() {
@@ -171,7 +140,7 @@ int TDACrzp::PostLoginMessage(const TTokenConnection& pEntry) {
         if (path == own) continue;
         struct stat st {};
         if (::lstat(QFile::encodeName(path).constData(), &st) != 0 || !S_ISSOCK(st.st_mode) ||
-            st.st_uid != ::getuid())
+            st.st_uid != ::geteuid())
             continue;
         QLocalSocket socket;
         socket.connectToServer(path, QIODevice::WriteOnly);

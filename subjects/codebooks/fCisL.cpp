@@ -25,6 +25,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "ReportData.h"
+#include "StringExtended.h"
 
 using namespace DAdbtlm;
 
@@ -491,8 +492,7 @@ QString TfrmCisL::TiskSlozkaProgramu() {
 
 QString TfrmCisL::TiskSlozka() const {
     if (fvSablona.isEmpty() || fvPathPrn.isEmpty()) return QString();
-    QString folder = fvPathPrn;
-    if (!folder.endsWith(QLatin1Char('/')) && !folder.endsWith(QLatin1Char('\\'))) folder += QLatin1Char('/');
+    const QString folder = StringExtended::WithTrailingSlash(fvPathPrn, StringExtended::PathEnd::SlashOrBackslash);
     if (!fvTiskZaloha || QFileInfo::exists(folder + fvSablona)) return folder;
     return TiskSlozkaProgramu();
 }

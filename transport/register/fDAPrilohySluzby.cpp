@@ -13,6 +13,7 @@
 #include "uDAVudad.h"
 #include "uGlobalEventHandler.h"
 #include "DAerror.h"
+#include "StringExtended.h"
 
 namespace {
 
@@ -78,9 +79,7 @@ TDASouborovaPriloha TDAPriloha::NactiPrilohu(qint32 pID) {
     if (q.eof()) return p;
     p.Existuje = true;
     p.Id = static_cast<qint32>(q.asInt64(0));
-    QString cesta = q.asString(1);
-    if (!cesta.isEmpty() && !cesta.endsWith(QLatin1Char('/')) && !cesta.endsWith(QLatin1Char('\\')))
-        cesta += QDir::separator();
+    const QString cesta = StringExtended::WithTrailingSlash(q.asString(1), StringExtended::PathEnd::SlashOrBackslash);
     p.Cesta = cesta.isEmpty() ? QString(QDir::separator()) : cesta;
     p.Jmeno = q.asString(2);
     p.Pripona = q.asString(3);

@@ -190,11 +190,11 @@ TEST_F(FastReport, DefaultParametersAndVariables) {
     EXPECT_TRUE(print());
     EXPECT_EQ(texts, QStringList{QStringLiteral("2024 Lhota")});
     EXPECT_FALSE(report.hasVariable(QStringLiteral("Neni")));
-    EXPECT_EQ(TFastReportTisk::GetDefaultParamsCopy()->DefaultDir(), QStringLiteral("/jinde\\"));
+    EXPECT_EQ(TFastReportTisk::GetDefaultParamsCopy()->DefaultDir(), QStringLiteral("/jinde/"));  // a folder closes with "/", not "\\"
     TFRPrintParams keep(&report, QStringLiteral("repTest"), userDir);
     keep.SavePrintParamsAsDefault = true;
     EXPECT_TRUE(print(&keep));
-    EXPECT_EQ(TFastReportTisk::GetDefaultParamsCopy()->DefaultDir(), shippedDir + QLatin1Char('\\'));
+    EXPECT_EQ(TFastReportTisk::GetDefaultParamsCopy()->DefaultDir(), shippedDir + QLatin1Char('/'));
     // The one-argument form prints with the default.
     previews = 0;
     TFRPrintParams again(&report, QStringLiteral("repTest"), userDir);
@@ -229,7 +229,7 @@ TEST_F(FastReport, DesignerOutsideADevelopmentRunWritesTheUserCopy) {
         return dir.filePath(QStringLiteral("jinam/novaSestava.fr3"));
     };
     DesignerWindow::OnExec = [&](DesignerWindow& d) {
-        EXPECT_EQ(d.OpenSaveDir, userDir + QLatin1Char('\\'));
+        EXPECT_EQ(d.OpenSaveDir, userDir + QLatin1Char('/'));
         d.select(d.report().findObject(QStringLiteral("memText")));
         d.setProperty(QStringLiteral("Text"), QStringLiteral("upraveno"));
         EXPECT_TRUE(d.save(false));
@@ -258,7 +258,7 @@ TEST_F(FastReport, DesignerOutsideADevelopmentRunWritesTheUserCopy) {
     // In a development run the designer saves the shipped template.
     TFastReportTisk::SetDevelopmentRun(true);
     DesignerWindow::OnExec = [&](DesignerWindow& d) {
-        EXPECT_EQ(d.OpenSaveDir, shippedDir + QLatin1Char('\\'));
+        EXPECT_EQ(d.OpenSaveDir, shippedDir + QLatin1Char('/'));
         d.select(d.report().findObject(QStringLiteral("memText")));
         d.setProperty(QStringLiteral("Text"), QStringLiteral("vývojář"));
         EXPECT_TRUE(d.save(false));

@@ -24,6 +24,7 @@
 #include "fPrubehPripravyDat.h"
 #include "uCteckaHlaseniRoky.h"
 #include "uPriloha.h"
+#include "StringExtended.h"
 
 namespace {
 
@@ -172,7 +173,21 @@ TCteckaHlaseni::TCteckaHlaseni(const QString& pSourceFile, const QString& pVysle
       FVyslednyFormat(pVyslednyFormat),
       FDeleteVyslednySouborAfterClose(pVyslednySoubor.isEmpty()) {}
 
-TCteckaHlaseni::~TCteckaHlaseni() = default;
+TCteckaHlaseni::~TCteckaHlaseni() {
+    p_UvolniSlozku();
+}
+
+void TCteckaHlaseni::p_UvolniSlozku() {
+    // The run's folder is held only while it is used: by this reader, then by the viewer
+    // of what it wrote there.
+    if (FPathTmp.isEmpty()) return;
+    if (FViewerOpened)
+        TZOZore::ReleaseWhenUnused(FPathTmp);
+    else
+        TZOZore::ReleaseHeldFolder(FPathTmp);
+    FPathTmp.clear();
+    FViewerOpened = false;
+}
 
 TDSMzpVerze TCteckaHlaseni::p_GetMzpVerze() {
     return FMzpVerze == TDSMzpVerze::mvNotLoaded ? TDSMzpVerze::mvUnknown : FMzpVerze;
@@ -310,9 +325,10 @@ bool TCteckaHlaseni::p_PripravSoubor() {
                                  RIdiro::rsInformace(), RIdiro::MB_ICONINFORMATION);
         return false;
     }
-    // A folder of this run's own, held while the program runs: the viewer keeps showing
-    // what was written there while other reports are shown.
+    // A folder of this run's own, held while the reader and then the viewer of what was
+    // written there use it (other reports are shown meanwhile).
     QString why;
+    p_UvolniSlozku();
     FPathTmp = TZOZore::NewHeldFolder(dsview, p_GetTimeStamp(), &why);
     if (FPathTmp.isEmpty()) {
         RIdiro::DA_MessageBoxStr(QStringLiteral("Nepodařilo se vytvořit pracovní adresář!\r\n\r\n%1").arg(why),
@@ -424,10 +440,14 @@ bool TCteckaHlaseni::p_ExportReport(report::Report* pReport) {
     if (!saved) return false;
 
     if (FDeleteVyslednySouborAfterClose) {
+        FViewerOpened = true;
         p_Otevri(file);
         return true;
     }
-    if (!FOnlySave) p_Otevri(file);
+    if (!FOnlySave) {
+        FViewerOpened = true;
+        p_Otevri(file);
+    }
     try {
         if (QFileInfo::exists(FVyslednyFile) || QFileInfo(FVyslednyFile).isSymLink())
             QFile::remove(FVyslednyFile);
@@ -491,7 +511,10 @@ void TCteckaHlaseni::p_UlozAZobrazPrilohu(const QString& pFileName, const QStrin
     const QMimeType byName = db.mimeTypeForFile(target, QMimeDatabase::MatchExtension);
     const bool document = (isDocumentType(byContent) && isDocumentType(byName)) ||
                           (byContent.name() == QLatin1String("application/zip") && isZipOffice(byName));
-    if (document) p_Otevri(target, folder);
+    if (document) {
+        FViewerOpened = true;
+        p_Otevri(target, folder);
+    }
 }
 
 void TCteckaHlaseni::p_SaveToTempAndShowFile(const QString& pFileName, TDSFormat pFormat,
@@ -513,8 +536,7 @@ bool TCteckaHlaseni::p_SaveToSelectedDir(const QString& pFileName, TDSFormat pFo
             : QString();
     if (dir.isEmpty()) return false;
     pDefaultDir = dir;
-    QString target = dir;
-    if (!target.endsWith(QLatin1Char('/'))) target += QLatin1Char('/');
+    QString target = StringExtended::WithTrailingSlash(dir);
     const QFileInfo fi(pFileName);
     QString name = fi.fileName();
     if (pFormat == TDSFormat::frmtPdf || pFormat == TDSFormat::frmtHtml) {

@@ -118,11 +118,16 @@ class TCteckaHlaseni {
     bool FBreak = false;
     TShowFileHandler FShowFileHandler;
     bool FDeleteVyslednySouborAfterClose = false;
+    // A viewer was started for a file of the run's folder: the folder then goes when the
+    // viewer has closed it, else with the reader.
+    bool FViewerOpened = false;
     QString dsvDopravceCelkovyPocetVozidel;
     bool FShowProgress = true;
 
     // Opens a file through the shell (default verb, normal window).
     static void p_Otevri(const QString& pFile, const QString& pDirectory = QString());
+    // Lets the run's folder go (at once, or when the viewer started for it has closed it).
+    void p_UvolniSlozku();
 
   private:
     bool p_ExportReport(report::Report* pReport);

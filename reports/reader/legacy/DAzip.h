@@ -8,20 +8,22 @@
 // Masks: one text of one or more file masks separated by "||" ("*.txt||*.xml"), each
 // with the wildcards "*" and "?", compared without regard to case.
 //
-// Unpacking never writes outside the target folder: an archive that holds a member with
-// an absolute path, a ".." segment, a symbolic link, a name with control characters
-// (terminal escapes) or direction overrides, more members than MaxPocetClenu, or more
-// unpacked bytes than MaxVelikostRozbaleni or the target disc has free, is refused with
-// the unpacking error before anything is written. A member whose target is a symbolic
-// link in the folder is refused as well. An unpacking that fails on the way (a member
-// that holds more than it declares, a damaged member, a wrong password, a full disc)
-// leaves nothing behind: the files it unpacked and the folders it created are removed,
-// and files of the folder it was to replace stay as they were (each member is written
-// beside its target and takes its place only when the whole archive has been unpacked).
-// libzip's failures are told by Czech sentences that name the archive and the member
-// (ZipErrorText in DAzipArchive). Archives with a password are packed with AES-256;
-// unpacking takes AES and the traditional ZIP encryption, whose wrong password is told
-// as such also when it passes the encryption's one-byte check.
+// Unpacking goes through TZipArchive::extract (DAzipArchive), which holds the bounds
+// of an archive from outside: nothing is written outside the target folder, a member
+// with an absolute path, a ".." segment, a symbolic link, a name with invisible
+// characters, a name twice or a file and a folder of one name is refused, and so are
+// more members than MaxPocetClenu or more unpacked bytes than MaxVelikostRozbaleni or
+// the target disc has free (less MinVolneMisto), before anything is written; while
+// writing, the byte limit and the free space are checked again (a member may hold
+// more than it declares), so that the unpacking stops while MinVolneMisto is still
+// free. An unpacking that fails on the way leaves nothing behind: the files it
+// unpacked and the folders it created are removed, and files of the folder it was to
+// replace stay as they were (each member is written beside its target and takes its
+// place only when the whole archive has been unpacked). libzip's failures are told by
+// Czech sentences that name the archive and the member (ZipErrorText in
+// DAzipArchive). Archives with a password are packed with AES-256; unpacking takes AES
+// and the traditional ZIP encryption, whose wrong password is told as such also when
+// it passes the encryption's one-byte check.
 #pragma once
 
 #include <QString>
@@ -36,6 +38,8 @@ class TDAZip {
     // the program: a report's archive holds a few text files, 256 MB is far beyond them.
     static inline int MaxPocetClenu = 65535;
     static inline qint64 MaxVelikostRozbaleni = qint64(256) * 1024 * 1024;
+    // What an unpacking leaves free on the target's disc at the least.
+    static inline qint64 MinVolneMisto = qint64(16) * 1024 * 1024;
 
     // The contents of a folder with its subfolders, member names relative to it.
     static bool p_ZipDirectory(const QString& pZipName, const QString& pDirectory);

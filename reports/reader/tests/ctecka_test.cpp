@@ -1,7 +1,9 @@
 // The report reader: choosing the edition reader, the work folder, rendering, opening.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDesktopServices>
+#include <QElapsedTimer>
 #include <QDir>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -14,6 +16,7 @@
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
 #include "uPriloha.h"
+#include "ZOZore.h"
 
 using namespace readertest;
 
@@ -380,6 +383,64 @@ TEST_F(Ctecka, ShowingASecondReportKeepsTheFirstAndClearsOnlyFoldersNoProgramHol
                 << fi.filePath().toStdString();
     }
     EXPECT_FALSE(QFileInfo::exists(stary));
+}
+
+namespace {
+bool s_viewerOpen = true;
+bool viewerHasIt(const QString&) {
+    return s_viewerOpen;
+}
+int openDescriptors() {
+    return int(QDir(QStringLiteral("/proc/self/fd")).entryList(QDir::AllEntries | QDir::System | QDir::Hidden | QDir::NoDotAndDotDot).size());
+}
+}  // namespace
+
+// Each shown report's folder stays while its viewer has it and goes, with its lock and
+// its descriptor, once the viewer has closed it: many shows leave nothing behind.
+TEST_F(Ctecka, ShownReportsLeaveNoFolderNorDescriptorOnceTheirViewersClose) {
+    struct Restore {
+        int check = TZOZore::HeldCheckMs, start = TZOZore::HeldViewerStartMs;
+        bool (*inUse)(const QString&) = TZOZore::FolderInUse;
+        ~Restore() {
+            TZOZore::HeldCheckMs = check;
+            TZOZore::HeldViewerStartMs = start;
+            TZOZore::FolderInUse = inUse;
+        }
+    } restore;
+    TZOZore::HeldCheckMs = 10;
+    TZOZore::HeldViewerStartMs = 3600 * 1000;
+    TZOZore::FolderInUse = &viewerHasIt;
+    s_viewerOpen = true;
+    const QString f = file(QStringLiteral("mnoho.xml"), reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"),
+                                                                   sekce1Xml(QStringLiteral("2020"))));
+    const int descriptors = openDescriptors();
+    Boxes boxes;
+    for (int i = 0; i < 12; ++i) TCteckaHlaseni::p_SaveToTempAndShowFile(f, TDSFormat::frmtPdf, false);
+    EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QLatin1Char('|')).toStdString();
+    ASSERT_EQ(probe.opened.size(), 12);
+    // A run's folder and its lock file beside it.
+    auto left = [&] {
+        QStringList out;
+        for (const QString& shown : probe.opened) {
+            const QFileInfo run(QFileInfo(shown).absolutePath());
+            const QString lock = run.absolutePath() + QStringLiteral("/.") + run.fileName() + QStringLiteral(".lock");
+            if (run.exists()) out << run.filePath();
+            if (QFileInfo::exists(lock)) out << lock;
+        }
+        return out;
+    };
+    // The viewers still have them: every shown report is there.
+    QCoreApplication::processEvents(QEventLoop::AllEvents, 50);
+    for (const QString& shown : probe.opened) EXPECT_TRUE(QFileInfo::exists(shown)) << shown.toStdString();
+    EXPECT_EQ(left().size(), 24);
+    EXPECT_GE(openDescriptors(), descriptors + 12) << "each held by its lock";
+    s_viewerOpen = false;
+    QElapsedTimer t;
+    t.start();
+    while (!left().isEmpty() && t.elapsed() < 60000) QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    EXPECT_EQ(left(), QStringList());
+    // Their locks are let go (folders of earlier runs may go with them).
+    EXPECT_LE(openDescriptors(), descriptors);
 }
 
 TEST_F(Ctecka, A2015ReportIsNamedAfterItsReporterAndYear) {

@@ -4,6 +4,7 @@
 #include <zip.h>
 
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QTemporaryDir>
 #include <functional>
@@ -11,6 +12,7 @@
 #include <sys/stat.h>
 
 #include "DAzip.h"
+#include "DAzipArchive.h"
 #include "RIdiro.h"
 
 namespace {
@@ -385,6 +387,9 @@ TEST_F(Zip, FailedUnpackingLeavesNothing) {
     boxes.clear();
     EXPECT_FALSE(TDAZip::p_UnZip(path(QStringLiteral("f.zip")), target));
     ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_EQ(lastBox(), QStringLiteral("Chyba při rozbalování souborů!\r\n\r\nSoubor %1 nelze rozbalit: v cílovém "
+                                        "adresáři je na jeho místě složka.")
+                             .arg(QFileInfo(target).canonicalFilePath() + QStringLiteral("/kus")));
     EXPECT_EQ(read(path(QStringLiteral("cil/stary.txt"))), QByteArray("puvodni"));
     EXPECT_EQ(QDir(target).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               (QStringList{QStringLiteral("kus"), QStringLiteral("stary.txt")}));
@@ -426,6 +431,122 @@ TEST_F(Zip, DeclaredSizeAgainstLimitAndFreeSpace) {
     EXPECT_TRUE(QDir(target).isEmpty());
 }
 
+// A member that holds far more than it declares, on a small disc: the unpacking stops
+// while free space remains, says so in Czech and leaves nothing. The disc is the
+// target folder with a capacity of its own: its free space is the capacity less what
+// lies in the folder (the half-written member among it).
+TEST_F(Zip, LyingMemberStopsBeforeTheDiscIsFull) {
+    const QString target = path(QStringLiteral("cil"));
+    QDir().mkpath(target);
+    const qint64 capacity = 4 * 1024 * 1024;
+    qint64 peak = 0;
+    int asked = 0;
+    auto used = [target] {
+        qint64 sum = 0;
+        QDirIterator it(target, QDir::Files | QDir::Hidden | QDir::System, QDirIterator::Subdirectories);
+        while (it.hasNext()) sum += QFileInfo(it.next()).size();
+        return sum;
+    };
+    const auto saved = TZipArchive::FreeSpace;
+    const qint64 savedFree = TDAZip::MinVolneMisto;
+    struct Restore {
+        std::function<void()> f;
+        ~Restore() { f(); }
+    } restore{[&] {
+        TZipArchive::FreeSpace = saved;
+        TDAZip::MinVolneMisto = savedFree;
+    }};
+    TZipArchive::FreeSpace = [&](const QString& folder) {
+        EXPECT_EQ(folder, QFileInfo(target).canonicalFilePath());
+        ++asked;
+        const qint64 u = used();
+        peak = std::max(peak, u);
+        return capacity - u;
+    };
+    TDAZip::MinVolneMisto = 1024 * 1024;
+    TDAZip::MaxVelikostRozbaleni = std::numeric_limits<qint64>::max();
+    rawZip(QStringLiteral("b.zip"), {{"a.txt", "maly"}, {"bomba.bin", QByteArray(20 * 1024 * 1024, '\0')}});
+    declareSize(QStringLiteral("b.zip"), "bomba.bin", 1000);
+    EXPECT_FALSE(TDAZip::p_UnZip(path(QStringLiteral("b.zip")), target));
+    ASSERT_EQ(boxes.size(), 1u);
+    EXPECT_TRUE(boxes[0].text.startsWith(
+        QStringLiteral("Chyba při rozbalování souborů!\r\n\r\nRozbalování archivu %1 bylo zastaveno: na disku s "
+                       "adresářem %2 dochází místo (volných zbývá ")
+            .arg(path(QStringLiteral("b.zip")), QFileInfo(target).canonicalFilePath())))
+        << boxes[0].text.toStdString();
+    EXPECT_TRUE(boxes[0].text.contains(QStringLiteral("Soubor bomba.bin v archivu je větší")));
+    EXPECT_GT(asked, 1) << "asked again while writing";
+    // Stopped with the reserve still free (the last piece is 64 KB at most).
+    EXPECT_LE(peak, capacity - TDAZip::MinVolneMisto);
+    EXPECT_GT(peak, 0);
+    EXPECT_TRUE(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+
+    // An honest archive of that size on a disc with room for it is unpacked whole.
+    rawZip(QStringLiteral("b.zip"), {{"a.txt", "maly"}, {"bomba.bin", QByteArray(20 * 1024 * 1024, '\0')}});
+    TZipArchive::FreeSpace = [&](const QString&) { return capacity * 16 - used(); };
+    boxes.clear();
+    EXPECT_TRUE(TDAZip::p_UnZip(path(QStringLiteral("b.zip")), target)) << lastBox().toStdString();
+    EXPECT_EQ(QFileInfo(target + QStringLiteral("/bomba.bin")).size(), 20 * 1024 * 1024);
+}
+
+// Names that stand twice, and a name that is a file and a folder at once: refused
+// before anything is written, saying what is wrong.
+TEST_F(Zip, RepeatedNamesAndFileFolderClashesAreRefused) {
+    const QString target = path(QStringLiteral("cil"));
+    QDir().mkpath(target);
+    const QString zip = path(QStringLiteral("d.zip"));
+    // One name twice in the archive's records (libzip does not add such, so it is made
+    // from two names by rewriting the second).
+    auto twice = [&] {
+        rawZip(QStringLiteral("d.zip"), {{"dobry.txt", "1"}, {"jmeno.txt", "a"}, {"jmenO.txt", "b"}});
+        QFile f(zip);
+        ASSERT_TRUE(f.open(QIODevice::ReadWrite));
+        QByteArray data = f.readAll();
+        data.replace("jmenO.txt", "jmeno.txt");
+        f.seek(0);
+        f.write(data);
+    };
+    const struct {
+        const char* what;
+        std::function<void()> make;
+        QString message;
+    } cases[] = {
+        {"one name twice", twice, QStringLiteral("Archiv %1 obsahuje dva soubory stejného jména. (File already exists)").arg(zip)},
+        {"one path twice", [&] { rawZip(QStringLiteral("d.zip"), {{"a/b.txt", "1"}, {"a/./b.txt", "2"}}); },
+         QStringLiteral("Archiv %1 obsahuje soubor a/b.txt dvakrát.").arg(zip)},
+        {"one path twice, Windows separators",
+         [&] { rawZip(QStringLiteral("d.zip"), {{"a/b.txt", "1"}, {"a\\b.txt", "2"}}); },
+         QStringLiteral("Archiv %1 obsahuje soubor a/b.txt dvakrát.").arg(zip)},
+        {"a file, then a folder of its name",
+         [&] { rawZip(QStringLiteral("d.zip"), {{"kus", "x"}, {"kus/b.txt", "y"}}); },
+         QStringLiteral("Archiv %1 obsahuje kus jako soubor i jako složku.").arg(zip)},
+        {"a folder member, then a file of its name",
+         [&] { rawZip(QStringLiteral("d.zip"), {{"kus/", ""}, {"kus", "x"}}); },
+         QStringLiteral("Archiv %1 obsahuje kus jako soubor i jako složku.").arg(zip)},
+        {"a file deeper, then a folder",
+         [&] { rawZip(QStringLiteral("d.zip"), {{"a/kus", "x"}, {"a/kus/c/d.txt", "y"}}); },
+         QStringLiteral("Archiv %1 obsahuje a/kus jako soubor i jako složku.").arg(zip)},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        c.make();
+        boxes.clear();
+        EXPECT_FALSE(TDAZip::p_UnZip(zip, target));
+        EXPECT_EQ(lastBox(), QStringLiteral("Chyba při rozbalování souborů!\r\n\r\n") + c.message)
+            << lastBox().toStdString();
+        EXPECT_TRUE(QDir(target).isEmpty(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot));
+    }
+    // A file in the target folder where the archive has a folder.
+    write(QStringLiteral("cil/kus"), "soubor");
+    rawZip(QStringLiteral("d.zip"), {{"kus/b.txt", "y"}});
+    boxes.clear();
+    EXPECT_FALSE(TDAZip::p_UnZip(zip, target));
+    EXPECT_EQ(lastBox(), QStringLiteral("Chyba při rozbalování souborů!\r\n\r\nNelze vytvořit adresář %1: v cílovém "
+                                        "adresáři je na jeho místě soubor.")
+                             .arg(QFileInfo(target).canonicalFilePath() + QStringLiteral("/kus")));
+    EXPECT_EQ(read(target + QStringLiteral("/kus")), QByteArray("soubor"));
+}
+
 // Names with control characters (terminal escapes) or direction overrides are refused;
 // the message shows them with "?" in their place.
 TEST_F(Zip, ControlCharactersInNamesAreRefused) {
@@ -441,6 +562,13 @@ TEST_F(Zip, ControlCharactersInNamesAreRefused) {
         {"dir/b\x7f.txt", QStringLiteral("dir/b?.txt")},
         {"c\xc2\x9b" "31m.txt", QStringLiteral("c?31m.txt")},                  // C1 control sequence introducer
         {"faktura\xe2\x80\xaetxt.exe", QStringLiteral("faktura?txt.exe")},      // right-to-left override
+        {"radek\xe2\x80\xa8" "dva.txt", QStringLiteral("radek?dva.txt")},          // line separator
+        {"odstavec\xe2\x80\xa9.txt", QStringLiteral("odstavec?.txt")},          // paragraph separator
+        {"nula\xe2\x80\x8bsirka.txt", QStringLiteral("nula?sirka.txt")},        // zero-width space
+        {"spoj\xe2\x80\x8dka.txt", QStringLiteral("spoj?ka.txt")},              // zero-width joiner
+        {"ne\xe2\x80\x8cspoj.txt", QStringLiteral("ne?spoj.txt")},              // zero-width non-joiner
+        {"slovo\xe2\x81\xa0.txt", QStringLiteral("slovo?.txt")},                // word joiner
+        {"a\xef\xbb\xbf" "bom.txt", QStringLiteral("a?bom.txt")},                 // byte-order mark inside
     };
     for (const Case& c : cases) {
         rawZip(QStringLiteral("n.zip"), {{"dobry.txt", "x"}, {c.name, "zly"}});

@@ -940,12 +940,19 @@ TEST_F(CrzpBroadcastTest, RuntimeFolderThatIsASymbolicLinkCarriesNothing) {
     EXPECT_EQ(sender.PostLoginMessage(entry("jdvorak", 1, TCrzpLoginType::cltIspop, QDateTime())), 0);
     EXPECT_TRUE(receiver.TokenConnections().isEmpty());
 
-    // A folder open to others is refused as well.
+    // A folder of the user's own open to others is narrowed to its owner (the one rule of
+    // private folders), and a runtime folder open to others carries nothing.
     QFile::remove(folder);
     ASSERT_TRUE(QDir().rename(moved, folder));
     QFile::setPermissions(folder, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
                                       QFile::WriteOther | QFile::ExeOther);
+    EXPECT_EQ(TDACrzp::LoginSocketFolder(), folder);
+    EXPECT_EQ((QFileInfo(folder).permissions() & (QFile::ReadOther | QFile::WriteOther | QFile::ExeOther)).toInt(), 0);
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther |
+                                              QFile::WriteOther | QFile::ExeOther);
     EXPECT_TRUE(TDACrzp::LoginSocketFolder().isEmpty());
+    EXPECT_TRUE(log.all().contains(QStringLiteral("mohou zapisovat i jiní uživatelé"))) << log.all().toStdString();
     EXPECT_EQ(sender.PostLoginMessage(entry("jdvorak", 1, TCrzpLoginType::cltIspop, QDateTime())), 0);
     EXPECT_TRUE(receiver.TokenConnections().isEmpty());
+    QFile::setPermissions(runtime.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
 }
