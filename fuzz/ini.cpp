@@ -16,10 +16,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     try {
         IniFile ini(in.Path());
         (void)ini.encoding();
-        int n = 0;
-        for (const QString& s : ini.sections()) {
-            if (++n > 200) break;
-            for (const QString& k : ini.keys(s).mid(0, 50)) {
+        // Every call reads the file afresh: a few sections and keys are enough.
+        for (const QString& s : ini.sections().mid(0, 8)) {
+            for (const QString& k : ini.keys(s).mid(0, 8)) {
                 (void)ini.readString(s, k, QString());
                 (void)ini.readInteger(s, k, 0);
             }

@@ -12,6 +12,8 @@
 #include "RIdiro.h"
 #include "uUpg.h"
 
+using namespace uUpg;
+
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     nerta_fuzz::Start(argc, argv);
     RIdiro::DA_MessageBoxHook = [](const QString&, const QString&, int flags) {
