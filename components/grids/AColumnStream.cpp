@@ -120,9 +120,15 @@ class Reader {
         for (int i = 0; i < 4; ++i) u |= quint32(quint8(r[i])) << (8 * i);
         return qint32(u);
     }
+    // A name or an identifier: UTF-8 as the writer writes it (the class library's names
+    // are ASCII). Bytes that are no UTF-8 would be read as replacement characters whose
+    // UTF-8 is longer, so that a layout that loads could not be written back.
     QString shortString() {
         const int n = byte();
-        return QString::fromUtf8(bytes(n));
+        const QByteArray raw = bytes(n);
+        QString s = QString::fromUtf8(raw);
+        if (s.toUtf8() != raw) fail(QStringLiteral("název není v kódování UTF-8"));
+        return s;
     }
     // A string of the single-byte kinds: ASCII as it is, other bytes in the ANSI code page.
     static QString ansiString(const QByteArray& raw) { return cp1250::decode(raw); }

@@ -239,7 +239,14 @@ void TATlmDbGrid::wheelEvent(QWheelEvent* e) {
 }
 
 bool TATlmDbGrid::eventFilter(QObject* pObj, QEvent* e) {
-    if (pObj == horizontalHeader()->viewport()) {
+    // Only the mouse on the title header is ours. The header is asked for nothing else:
+    // the filter also sees the events of a header that is being replaced and destroyed
+    // (the newer grid puts its own in place while it is built), whose scroll-area part is
+    // gone by then.
+    const QEvent::Type t = e->type();
+    const bool mouse = t == QEvent::MouseButtonPress || t == QEvent::MouseButtonDblClick ||
+                       t == QEvent::MouseButtonRelease || t == QEvent::MouseMove;
+    if (mouse && pObj == horizontalHeader()->viewport()) {
         QWidget* hv = horizontalHeader()->viewport();
         switch (e->type()) {
             case QEvent::MouseButtonPress:

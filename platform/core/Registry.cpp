@@ -1,5 +1,7 @@
 #include "Registry.h"
 
+#include <cctype>
+
 #include <sys/stat.h>
 #include <time.h>
 #include <unistd.h>
@@ -288,9 +290,17 @@ bool parseValueLine(const std::vector<QStringView>& lines, size_t& at, QString& 
         value = Value::fromDWord(number);
         return true;
     }
-    // Binary forms continue on the next line after a trailing backslash.
+    // Binary forms continue on the next line after a trailing backslash: a line of hex
+    // digits. A backslash before anything else (a blank line, a section, the next value,
+    // the end) continues nothing; joining such a line would swallow it, and the saved file
+    // would then read back with a key or a value less.
+    const auto continues = [&](size_t next) {
+        if (next >= lines.size()) return false;
+        const QStringView t = lines[next].trimmed();
+        return !t.isEmpty() && t[0].unicode() < 128 && isxdigit(t[0].unicode());
+    };
     size_t last = at;
-    while (data.endsWith(QLatin1Char('\\')) && last + 1 < lines.size()) {
+    while (data.endsWith(QLatin1Char('\\')) && continues(last + 1)) {
         data.chop(1);
         data += lines[++last].trimmed();
     }

@@ -192,6 +192,32 @@ TEST_F(RegistryStore, ParsesLfFilesAndSkipsBrokenLines) {
     EXPECT_EQ(readValue(HKEY_CURRENT_USER, "Software\\A", "Dobré")->text, "ano");
 }
 
+// A trailing backslash continues a binary value only onto a line of hex digits: before a
+// blank line, a section, another value or the end of the file it continues nothing, and a
+// write must not make the next key part of the value.
+TEST_F(RegistryStore, ABackslashBeforeNoHexLineContinuesNothing) {
+    const QByteArray head = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n";
+    const struct {
+        const char* why;
+        QByteArray rest;
+        QStringList keys, valuesOfA;
+    } cases[] = {
+        {"at the end of the file", "\"X\"=\\", {"A", "C"}, {"X"}},
+        {"before a section", "\"X\"=hex:01,\\\r\n[HKEY_CURRENT_USER\\B]\r\n\"Y\"=\"b\"\r\n", {"A", "B", "C"}, {"X"}},
+        {"before a value", "\"X\"=hex:01,\\\r\n\"Z\"=\"z\"\r\n", {"A", "C"}, {"X", "Z"}},
+        {"onto hex digits", "\"X\"=hex:01,\\\r\n  02,03\r\n", {"A", "C"}, {"X"}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        putFile(HKEY_CURRENT_USER, head + c.rest);
+        writeValue(HKEY_CURRENT_USER, "C", "W", Value::fromString("w"));  // saves the file
+        EXPECT_EQ(subKeyNames(HKEY_CURRENT_USER, QString()), c.keys);
+        EXPECT_EQ(valueNames(HKEY_CURRENT_USER, "A"), c.valuesOfA);
+        EXPECT_EQ(readValue(HKEY_CURRENT_USER, "C", "W")->text, "w");
+    }
+    EXPECT_EQ(readValue(HKEY_CURRENT_USER, "A", "X")->raw, "hex:01,02,03");
+}
+
 TEST_F(RegistryStore, TheUsersFileIsReadableByItsOwnerOnly) {
     writeValue(HKEY_CURRENT_USER, kKey, "Password", Value::fromString("123"));
     writeValue(HKEY_LOCAL_MACHINE, kKey, "Version", Value::fromString("1"));

@@ -1,0 +1,62 @@
+// FuzzSupport: what every fuzz target shares.
+//
+//     extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+//         nerta_fuzz::Start(argc, argv);                 // offscreen application, own temp folder
+//         return 0;
+//     }
+//     extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+//         nerta_fuzz::TInputFile f(data, size, ".xml"); // the input as the outside file
+//         ... the parser reads f.Path() ...
+//         return 0;                                      // the file is removed with f
+//     }
+//
+// Start makes the one offscreen QApplication of the process and a private temporary
+// folder (removed at exit) that TMPDIR then names, so that whatever the parsers write
+// (work folders, unpacked members) stays there. A target raises nothing: the refusals of
+// a parser (its exceptions) are the expected end of a hostile input; a crash, a hang, a
+// sanitizer finding or a blow-up of memory is a finding.
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+#include <cstddef>
+#include <cstdint>
+
+namespace nerta_fuzz {
+
+void Start(int* argc, char*** argv);
+// The private temporary folder of the process (Start made it).
+QString TempDir();
+
+inline QByteArray Bytes(const uint8_t* data, size_t size) {
+    return QByteArray(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
+}
+
+// The input written to a file of its own in the private folder; removed with the object.
+class TInputFile {
+  public:
+    TInputFile(const uint8_t* data, size_t size, const char* suffix);
+    explicit TInputFile(const QByteArray& bytes, const char* suffix);
+    ~TInputFile();
+    TInputFile(const TInputFile&) = delete;
+    TInputFile& operator=(const TInputFile&) = delete;
+    const QString& Path() const { return m_path; }
+
+  private:
+    QString m_path;
+};
+
+// A fresh empty folder in the private folder; removed with its content with the object.
+class TWorkDir {
+  public:
+    TWorkDir();
+    ~TWorkDir();
+    TWorkDir(const TWorkDir&) = delete;
+    TWorkDir& operator=(const TWorkDir&) = delete;
+    const QString& Path() const { return m_path; }
+
+  private:
+    QString m_path;
+};
+
+}  // namespace nerta_fuzz

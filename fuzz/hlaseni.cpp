@@ -1,0 +1,64 @@
+// Fuzz target: the one loader of report files (DAXmlSoubor) on the three roads a report
+// takes: the type recognition of the file choice (TDS2012::GetHlaseniType), the reader's
+// load of the whole document (DA_LoadXmlDocument) and the import's load of the head with
+// the lists left out (Nacti with Vynechat) followed by its walk of the lists one element
+// at a time (Projdi). What the head load counted as left out, the walk must give.
+#include <QDomDocument>
+#include <cstdlib>
+
+#include "DAXmlSoubor.h"
+#include "FuzzSupport.h"
+#include "RIdiro.h"
+#include "uDS2012.h"
+#include "uDS2012ProdXml.h"
+#include "uXmlElement.h"
+
+extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
+    nerta_fuzz::Start(argc, argv);
+    RIdiro::DA_MessageBoxHook = [](const QString&, const QString&, int flags) {
+        return RIdiro::DA_DefaultAnswer(flags);
+    };
+    return 0;
+}
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    nerta_fuzz::TInputFile in(data, size, ".xml");
+    try {
+        (void)TDS2012::GetHlaseniType(in.Path());
+    } catch (const DAerror::Exception&) {
+        // Refused with its Czech text (a file of no known form is hlasUnknown).
+    }
+    try {
+        const QDomDocument doc = DA_LoadXmlDocument(in.Path());
+        (void)doc.documentElement().tagName();
+    } catch (const DAerror::Exception&) {
+    }
+    const QStringList cesty = {prodxml::kOdpad, prodxml::kPartner};
+    QList<int> vynechano;
+    bool hlava = false;
+    try {
+        DAXmlSoubor::TVolby v;
+        v.Vynechat = cesty;
+        v.Vynechano = &vynechano;
+        const QDomDocument doc = DAXmlSoubor::Nacti(in.Path(), v);
+        (void)doc.documentElement().tagName();
+        hlava = true;
+    } catch (const DAerror::Exception&) {
+    }
+    QList<int> videno(cesty.size(), 0);
+    bool pruchod = false;
+    try {
+        DAXmlSoubor::Projdi(in.Path(), cesty, [&](int pCesta, const QDomElement& e) {
+            if (pCesta < 0 || pCesta >= cesty.size()) std::abort();
+            ++videno[pCesta];
+            (void)e.tagName();
+            return true;
+        });
+        pruchod = true;
+    } catch (const DAerror::Exception&) {
+    }
+    // The same file on both roads: refused on both, or the same elements on both.
+    if (hlava != pruchod) std::abort();
+    if (hlava && vynechano != videno) std::abort();
+    return 0;
+}
