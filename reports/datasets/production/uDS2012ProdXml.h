@@ -48,6 +48,12 @@ inline const QString kSkladka = QStringLiteral("sekce4/tabulka1");
 inline const QString kSkladkaNulova = QStringLiteral("sekce4Nulove");
 inline const QString kSystemObce = QStringLiteral("sekce5/systemNakladaniSOdpadyVObci");
 
+// What the import and its header read of a report, as the loader's known paths
+// (DAXmlSoubor::TVolby::Zname): the head whole, of a waste its code, category and the
+// parts of its balance lines the line is read from, of a partner its index and identity.
+// Anything else (an element of another edition, a filler) is skipped as the file is read.
+const QStringList& Zname();
+
 }  // namespace prodxml
 
 // A production report file loaded (uDSXml's loading) with its root "F_ODP_PROD";

@@ -26,6 +26,7 @@ bool TDS2012_prod::Import2Object() {
     if (FSeznamyZeSouboru || FJenSekce1) {
         volby.Vynechat = QStringList{prodxml::kOdpad, prodxml::kPartner};
         volby.Vynechano = &FPoctySeznamu;
+        volby.Zname = prodxml::Zname();
     }
     FDokument = DS_NactiF_ODP_PROD(FXmlFile, volby);
     const TDSXml root = Xml_F_ODP_PROD();
@@ -338,6 +339,8 @@ void TDS2012_prod::p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOd
         dopredu.clear();
     };
     if (odpadu <= 0) zacniPartnery();
+    DAXmlSoubor::TVolby volby;
+    volby.Zname = prodxml::Zname();
     DAXmlSoubor::Projdi(FXmlFile, {prodxml::kOdpad, prodxml::kPartner}, [&](int pCesta, const QDomElement& e) {
         if (pCesta == 0) {
             if (partneri)
@@ -359,7 +362,7 @@ void TDS2012_prod::p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOd
             dopredu.append(e.ownerDocument());
         }
         return true;
-    });
+    }, volby);
     if (!partneri) zacniPartnery();
 }
 

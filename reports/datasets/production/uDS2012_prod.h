@@ -103,4 +103,7 @@ class TDS2012_prod : public TDS2012 {
     // the document holds the rest (a report of a million lines is never one tree).
     bool FSeznamyZeSouboru = false;
     QList<int> FPoctySeznamu;  // the elements of those lists, as the loading counted them
+    // The export writes the wastes and partners of section 2 out one at a time while it
+    // runs: the document holds the rest.
+    std::unique_ptr<TDSXmlSeznam> FSeznam;
 };
