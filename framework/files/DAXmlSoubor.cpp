@@ -21,6 +21,7 @@ namespace DAXmlSoubor {
 namespace {
 
 std::atomic<qint64> g_maxVelikost{kVychoziMaxVelikost};
+std::atomic<qint64> g_pruchodu{0};
 
 QString misto(int pRadek, int pSloupec) {
     return QStringLiteral("řádek %1, sloupec %2").arg(pRadek).arg(pSloupec);
@@ -57,6 +58,7 @@ void otevri(QFile& f, const QString& pSoubor) {
 // document, may be empty) and to the caller's Pruchod.
 void pruchod(QFile& f, const QString& pSoubor, const TVolby& pVolby,
              const std::function<void(const QXmlStreamReader&)>& pStavba = {}) {
+    ++g_pruchodu;
     QXmlStreamReader r(&f);
     r.setNamespaceProcessing(pVolby.JmenneProstory && !pStavba);
     int hloubka = 0;
@@ -269,6 +271,10 @@ const TPreklad kPreklady[] = {
 
 }  // namespace
 
+qint64 PocetPruchodu() {
+    return g_pruchodu.load();
+}
+
 qint64 MaxVelikost() {
     return g_maxVelikost.load();
 }
@@ -374,6 +380,7 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
         qint64 znaku = 0;  // the characters of the file its elements took
     };
     constexpr size_t kDavka = 16, kDavek = 4;
+    constexpr int kZacatekHlavy = -1, kCelaHlava = -2;  // the places of the head among the elements
     constexpr qint64 kZnakuDavky = qint64(1) << 20, kZnakuNaCeste = qint64(8) << 20;
     const qint64 maxPrvek = pVolby.MaxPrvek > 0 ? pVolby.MaxPrvek : kVychoziMaxPrvek;
     struct TFronta {
@@ -414,6 +421,12 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             TZname zname(pVolby.Zname, pVolby.Neznamych);
             QDomDocument kus;
             QDomNode kam;
+            // The document of the rest, when asked for.
+            const bool sHlavou = bool(pVolby.Hlava);
+            QDomDocument hlava;
+            QDomNode kamHlavy;
+            int prvkuHlavy = 0;
+            bool zacatekHlavy = false;  // what came before the first element was handed over
             int cesta = -1, od = 0;  // the path of the element being built and its depth
             qint64 zacatek = 0;      // where it began in the file
             qint64 konecMinuleho = 0;  // where the token before ended: where this one began
@@ -424,11 +437,23 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
                 stavba.cesta(r);
                 if (od == 0 && r.isStartElement() && !neznamy) {
                     cesta = stavba.cestaOtevreneho();
-                    if (cesta < 0) return;
-                    od = stavba.hloubka();
-                    zacatek = zacatekTokenu;
+                    if (cesta >= 0) {
+                        od = stavba.hloubka();
+                        zacatek = zacatekTokenu;
+                        if (sHlavou && !zacatekHlavy) {
+                            zacatekHlavy = true;
+                            davka.prvky.emplace_back(kZacatekHlavy, hlava.cloneNode(true).toDocument());
+                        }
+                    } else if (sHlavou && ++prvkuHlavy > kMaxPrvkuHlavy) {
+                        odmitni(pSoubor, r,
+                                QStringLiteral("hlášení má mimo své seznamy více než %1 prvků")
+                                    .arg(DAFormatSettings::FormatFloat(kMaxPrvkuHlavy, 0, true)));
+                    }
                 }
-                if (od == 0) return;
+                if (od == 0) {
+                    if (sHlavou && !neznamy) stavba.token(r, hlava, kamHlavy);
+                    return;
+                }
                 const qint64 znaku = r.characterOffset() - zacatek;
                 if (znaku > maxPrvek)
                     odmitni(pSoubor, r,
@@ -444,6 +469,7 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
                     if ((davka.prvky.size() >= kDavka || davka.znaku >= kZnakuDavky) && !predej()) throw TKonec{};
                 }
             });
+            if (sHlavou) davka.prvky.emplace_back(kCelaHlava, hlava);
             if (!davka.prvky.empty()) predej();
         } catch (const TKonec&) {
             // the caller had enough
@@ -488,8 +514,13 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             fronta.znaku -= davka.znaku;
         }
         fronta.zmena.notify_all();
-        for (const auto& [cesta, dokument] : davka.prvky)
+        for (const auto& [cesta, dokument] : davka.prvky) {
+            if (cesta == kZacatekHlavy || cesta == kCelaHlava) {
+                pVolby.Hlava(dokument, cesta == kCelaHlava);
+                continue;
+            }
             if (!pKazdy(cesta, dokument.documentElement())) return;
+        }
         const std::lock_guard<std::mutex> l(fronta.m);
         fronta.hotove.push_back(std::move(davka));
     }

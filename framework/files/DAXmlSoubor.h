@@ -105,6 +105,12 @@ struct TVolby {
     // The longest element that Projdi hands over, in characters of the file (its document
     // takes many times that); a longer one is refused. 0 or less: kVychoziMaxPrvek.
     qint64 MaxPrvek = 0;
+    // For Projdi: the document of all that is not at its paths (as Nacti with Vynechat
+    // builds it, bounded alike) is built in the same pass and given here on the caller's
+    // thread, twice: before the first element at a path with what came before it
+    // (pCely false; not when there is no such element), and after the walk whole (pCely
+    // true; not when the walk stopped early or failed).
+    std::function<void(const QDomDocument& pHlava, bool pCely)> Hlava;
 };
 
 // The stream pass alone: raises EXmlSoubor for every refusal described above,
@@ -117,7 +123,8 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby = {});
 // file's order, each the root element of a document of its own that lives for the call:
 // pKazdy gets the index of the path and the element, false stops the walk. The file goes
 // through the same checks again (it may have changed); raises as Zkontroluj, and for an
-// element longer than pVolby.MaxPrvek. Of pVolby, Zname, Neznamych and MaxPrvek count.
+// element longer than pVolby.MaxPrvek. Of pVolby, Zname, Neznamych, MaxPrvek and Hlava
+// count.
 // The file is read ahead by a thread of the walk's own (at most 80 elements and some
 // 8 MB of the file ahead); pKazdy runs on the caller's thread.
 void Projdi(const QString& pSoubor, const QStringList& pCesty,
@@ -125,6 +132,10 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
 // The same without raising: false with the Czech message in pChyba.
 bool ZkusNacti(const QString& pSoubor, QDomDocument& pDokument, QString* pChyba = nullptr,
                const TVolby& pVolby = {});
+
+// How many passes over a file (Zkontroluj, Nacti, Projdi) the loader has begun in this
+// process: what a caller's reading of a file costs, for measuring it.
+qint64 PocetPruchodu();
 
 // The Czech sentence for a parser's message of QXmlStreamReader (the English text
 // of the parser as it gives it): "Invalid character reference." gives "neplatný odkaz na

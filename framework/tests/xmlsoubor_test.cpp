@@ -281,6 +281,19 @@ TEST_F(XmlSoubor, UnknownElementsAreSkippedNotBuilt) {
     EXPECT_EQ(videno, (QStringList{QStringLiteral("0:<o><k>1</k><b><m>2</m></b></o>"), QStringLiteral("1:<p><n>P</n></p>")}));
     EXPECT_EQ(neznamychVeSeznamech, 6);
 
+    // The head built in the same walk: what came before the first element, then all of it,
+    // each in its place among the elements.
+    videno.clear();
+    vp.Hlava = [&](const QDomDocument& h, bool cely) {
+        videno << (cely ? QStringLiteral("cela:") : QStringLiteral("zacatek:")) + h.toString(-1);
+    };
+    DAXmlSoubor::Projdi(f, v.Vynechat, [&](int cesta, const QDomElement&) {
+        videno << QString::number(cesta);
+        return true;
+    }, vp);
+    EXPECT_EQ(videno, (QStringList{QStringLiteral("zacatek:<r v=\"1\"><h><a>1</a><neco>x</neco></h><s2/></r>"),
+                                   QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("cela:") + hlava.toString(-1)}));
+
     // Without known paths everything is built, as before.
     QStringList vse;
     DAXmlSoubor::Projdi(f, v.Vynechat, [&](int, const QDomElement& e) {

@@ -155,7 +155,11 @@ void DS_ImportOhlasovateleProdukce(TDS2012& ds, const TDSXml& root, TDS2012Subje
         sidlo.partnerIndex = -2;
         if (!ds.p_ImportSubjektu(sidlo)) odmitnuto();
     }
-    Ohlasovatel.subParams = pParametry();
+    DS_ParametryOhlasovateleProdukce(root, Ohlasovatel, pParametry());
+}
+
+void DS_ParametryOhlasovateleProdukce(const TDSXml& root, TDS2012Subjekt& Ohlasovatel, const TDS2012SubParams& pPar) {
+    Ohlasovatel.subParams = pPar;
     if (Ohlasovatel.subjekt.uTypSub == QLatin1String("X"))
         Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("SUBJEKT_BEZ_IC");
     else if (!root.Text(prodxml::kVyberSubjektu + QStringLiteral("/fyzickaOsobaPodnikajici/ic")).isEmpty())
