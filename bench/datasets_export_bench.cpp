@@ -8,6 +8,9 @@
 // Goal: at 20,000 records at most 2.5x the bare writer; the cost per record may grow at
 // most 1.3x from one size to the next. Measured as Measure.h says (interleaved rounds,
 // judged round by round over seven, wall time); exit code 1 when a goal is missed, 2 when some work failed.
+//
+//     datasets_export_bench
+//     datasets_export_bench --databaze N SLOZKA   (a database of N records kept in SLOZKA)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -15,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamWriter>
 #include <cstdio>
+#include <unistd.h>
 
 #include "../framework/tests/NamedTestDb.h"
 #include "../reports/datasets/tests/fixtures/DatasetyDb.h"
@@ -42,8 +46,8 @@ void blok(NamedTestDb& d, const QString& pSql) {
 
 // One reporter, 5,000 partner firms, 1,000 catalogue wastes and pRadku waste records
 // of 2024 (each one group of its own: a partner, a waste and a day).
-std::unique_ptr<NamedTestDb> databaze(int pRadku) {
-    auto d = std::make_unique<NamedTestDb>(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+std::unique_ptr<NamedTestDb> databaze(int pRadku, const QString& pSlozka = QString()) {
+    auto d = std::make_unique<NamedTestDb>(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript(), pSlozka);
     d->exec(QStringLiteral(
         "insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000');\n"
         "insert into OBECRP (KOD_ORP, NAZEV) values ('1000', 'Praha');\n"
@@ -217,6 +221,14 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "%s\n", t.toUtf8().constData());
         return 1;
     };
+    // A database of that many records kept in the folder, for measuring a program that
+    // exports from it ("datasety export prod SLOZKA/dbtlm.fdb 1 osAktualneNastaveny 2024").
+    if (argc == 4 && QByteArray(argv[1]) == "--databaze") {
+        auto d = databaze(QByteArray(argv[2]).toInt(), QString::fromLocal8Bit(argv[3]));
+        d->db().close();
+        std::fflush(nullptr);
+        _exit(0);  // the database stays (the test database drops itself when it goes)
+    }
     bench::Verdicts v("datasets_export_bench");
     try {
         QTemporaryDir dir;

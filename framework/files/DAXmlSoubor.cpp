@@ -23,6 +23,7 @@ namespace DAXmlSoubor {
 namespace {
 
 std::atomic<qint64> g_maxVelikost{kVychoziMaxVelikost};
+std::atomic<qint64> g_pruchodu{0};
 
 QString misto(int pRadek, int pSloupec) {
     return QStringLiteral("řádek %1, sloupec %2").arg(pRadek).arg(pSloupec);
@@ -77,6 +78,7 @@ void otevri(QFile& f, const QString& pSoubor) {
 // (Qt's reader checks each attribute against all before it: N attributes cost N²).
 void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
              const std::function<void(const QXmlStreamReader&)>& pStavba = {}) {
+    ++g_pruchodu;
     xmlguard::GuardedDevice straz(&f);
     QXmlStreamReader r(&straz);
     r.setNamespaceProcessing(pVolby.JmenneProstory && !pStavba);
@@ -109,6 +111,60 @@ QList<QStringList> kroky(const QStringList& pCesty) {
     for (const QString& c : pCesty) out << c.split(QLatin1Char('/'), Qt::SkipEmptyParts);
     return out;
 }
+
+// Which elements the caller knows (TVolby::Zname), followed along the stream: an element
+// is known when its path lies inside a known path or on the way to one; an unknown one is
+// skipped with all it holds.
+class TZname {
+  public:
+    TZname(const QStringList& pCesty, int* pNeznamych) : m_cesty(kroky(pCesty)), m_neznamych(pNeznamych) {
+        if (m_neznamych) *m_neznamych = 0;
+    }
+
+    // True when the current token belongs to a skipped element (its start and end tags
+    // included). Called for every token, in the order of the stream.
+    bool preskocit(const QXmlStreamReader& r) {
+        if (m_cesty.isEmpty()) return false;
+        if (r.isStartElement()) {
+            ++m_hloubka;
+            if (m_preskocOd || m_znamyOd || m_hloubka == 1) return m_preskocOd != 0;
+            m_jmena.append(r.qualifiedName().toString());
+            bool naCeste = false;
+            for (const QStringList& k : std::as_const(m_cesty)) {
+                if (k.size() < m_jmena.size()) continue;
+                bool shoda = true;
+                for (qsizetype j = 0; j < m_jmena.size() && shoda; ++j) shoda = k[j] == m_jmena[j];
+                if (!shoda) continue;
+                if (k.size() == m_jmena.size()) {
+                    m_znamyOd = m_hloubka;  // all it holds is known
+                    return false;
+                }
+                naCeste = true;
+            }
+            if (naCeste) return false;
+            m_preskocOd = m_hloubka;
+            if (m_neznamych) ++*m_neznamych;
+            return true;
+        }
+        if (r.isEndElement()) {
+            const bool preskoceny = m_preskocOd != 0;
+            if (m_hloubka == m_preskocOd) m_preskocOd = 0;
+            if (m_hloubka == m_znamyOd) m_znamyOd = 0;
+            if (!m_preskocOd && !m_znamyOd && m_hloubka > 1 && m_jmena.size() == m_hloubka - 1) m_jmena.removeLast();
+            --m_hloubka;
+            return preskoceny;
+        }
+        return m_preskocOd != 0;
+    }
+
+  private:
+    QList<QStringList> m_cesty;
+    int* m_neznamych;
+    QStringList m_jmena;  // the open elements below the root, down to the first known or skipped one
+    int m_hloubka = 0;
+    int m_preskocOd = 0;  // the depth of the element being skipped, 0 outside
+    int m_znamyOd = 0;    // the depth of the known element being read, 0 outside
+};
 
 // Builds a document from the tokens of a stream as the document parser does without
 // namespaces: texts of white space alone left out, CDATA kept as such. Tracks the path
@@ -237,6 +293,10 @@ const TPreklad kPreklady[] = {
 
 }  // namespace
 
+qint64 PocetPruchodu() {
+    return g_pruchodu.load();
+}
+
 qint64 MaxVelikost() {
     return g_maxVelikost.load();
 }
@@ -291,15 +351,23 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
         QDomDocument doc;
         QDomNode kam;
         TStavba stavba(pVolby.Vynechat);
+        TZname zname(pVolby.Zname, pVolby.Neznamych);
         int vynechanoOd = 0;  // depth of the element being left out, 0 outside
+        int prvku = 0;        // elements built
         if (pVolby.Vynechano) *pVolby.Vynechano = QList<int>(pVolby.Vynechat.size(), 0);
         pruchod(f, pSoubor, pVolby, [&](const QXmlStreamReader& r) {
+            const bool neznamy = zname.preskocit(r);
             stavba.cesta(r);
+            if (neznamy) return;
             if (vynechanoOd == 0 && r.isStartElement()) {
                 const int i = stavba.cestaOtevreneho();
                 if (i >= 0) {
                     vynechanoOd = stavba.hloubka();
                     if (pVolby.Vynechano) ++(*pVolby.Vynechano)[i];
+                } else if (++prvku > kMaxPrvkuHlavy) {
+                    odmitni(pSoubor, r,
+                            QStringLiteral("hlášení má mimo své seznamy více než %1 prvků")
+                                .arg(DAFormatSettings::FormatFloat(kMaxPrvkuHlavy, 0, true)));
                 }
             }
             if (vynechanoOd == 0) stavba.token(r, doc, kam);
@@ -344,23 +412,31 @@ QDomDocument NactiData(const QByteArray& pData, const QString& pNazev, const TVo
 }
 
 void Projdi(const QString& pSoubor, const QStringList& pCesty,
-            const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy) {
+            const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy, const TVolby& pVolby) {
     QFile f(pSoubor);
     otevri(f, pSoubor);
     // A thread of its own reads the file and builds the elements while the caller's
     // thread handles them in the file's order: the reading of a large report overlaps
     // its import. They are handed over in batches of kDavka (a thread woken for each
-    // element would cost more than the element), at most kDavek batches on the way, so
-    // the memory stays bounded whatever the file's size. An element's document is in one
+    // element would cost more than the element), at most kDavek batches and kZnakuNaCeste
+    // characters of the file on the way (one batch at least), so the memory stays bounded
+    // whatever the file's size; a batch goes once it holds kZnakuDavky characters. An element's document is in one
     // thread's hands at a time, and the reader also frees the documents the caller is
     // done with (their memory is its thread's). An error of the file reaches the caller
     // after the elements before it, as when read in turn.
-    using TDavka = std::vector<std::pair<int, QDomDocument>>;
+    struct TDavka {
+        std::vector<std::pair<int, QDomDocument>> prvky;
+        qint64 znaku = 0;  // the characters of the file its elements took
+    };
     constexpr size_t kDavka = 16, kDavek = 4;
+    constexpr int kZacatekHlavy = -1, kCelaHlava = -2;  // the places of the head among the elements
+    constexpr qint64 kZnakuDavky = qint64(1) << 20, kZnakuNaCeste = qint64(8) << 20;
+    const qint64 maxPrvek = pVolby.MaxPrvek > 0 ? pVolby.MaxPrvek : kVychoziMaxPrvek;
     struct TFronta {
         std::mutex m;
         std::condition_variable zmena;
         std::deque<TDavka> davky;
+        qint64 znaku = 0;            // the characters of the batches on the way
         std::vector<TDavka> hotove;  // batches handled, for the reader to free
         std::exception_ptr chyba;    // what stopped the reading
         bool precteno = false;       // the reading ended (at the end of the file or on an error)
@@ -374,47 +450,82 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
         const auto predej = [&] {
             {
                 std::unique_lock<std::mutex> l(fronta.m);
-                fronta.zmena.wait(l, [&] { return fronta.davky.size() < kDavek || fronta.dost; });
+                fronta.zmena.wait(l, [&] {
+                    return fronta.dost || fronta.davky.empty() ||
+                           (fronta.davky.size() < kDavek && fronta.znaku + davka.znaku <= kZnakuNaCeste);
+                });
                 if (fronta.dost) return false;
+                fronta.znaku += davka.znaku;
                 fronta.davky.push_back(std::move(davka));
                 uvolnit.swap(fronta.hotove);
             }
             fronta.zmena.notify_all();
             davka = TDavka();
-            davka.reserve(kDavka);
+            davka.prvky.reserve(kDavka);
             uvolnit.clear();
             return true;
         };
         try {
             TStavba stavba(pCesty);
+            TZname zname(pVolby.Zname, pVolby.Neznamych);
             QDomDocument kus;
             QDomNode kam;
+            // The document of the rest, when asked for.
+            const bool sHlavou = bool(pVolby.Hlava);
+            QDomDocument hlava;
+            QDomNode kamHlavy;
+            int prvkuHlavy = 0;
+            bool zacatekHlavy = false;  // what came before the first element was handed over
             int cesta = -1, od = 0;  // the path of the element being built and its depth
-            davka.reserve(kDavka);
+            qint64 zacatek = 0;      // where it began in the file
+            qint64 konecMinuleho = 0;  // where the token before ended: where this one began
+            davka.prvky.reserve(kDavka);
             pruchod(f, pSoubor, {}, [&](const QXmlStreamReader& r) {
+                const qint64 zacatekTokenu = std::exchange(konecMinuleho, r.characterOffset());
+                const bool neznamy = zname.preskocit(r);
                 stavba.cesta(r);
-                if (od == 0 && r.isStartElement()) {
+                if (od == 0 && r.isStartElement() && !neznamy) {
                     cesta = stavba.cestaOtevreneho();
-                    if (cesta < 0) return;
-                    od = stavba.hloubka();
+                    if (cesta >= 0) {
+                        od = stavba.hloubka();
+                        zacatek = zacatekTokenu;
+                        if (sHlavou && !zacatekHlavy) {
+                            zacatekHlavy = true;
+                            davka.prvky.emplace_back(kZacatekHlavy, hlava.cloneNode(true).toDocument());
+                        }
+                    } else if (sHlavou && ++prvkuHlavy > kMaxPrvkuHlavy) {
+                        odmitni(pSoubor, r,
+                                QStringLiteral("hlášení má mimo své seznamy více než %1 prvků")
+                                    .arg(DAFormatSettings::FormatFloat(kMaxPrvkuHlavy, 0, true)));
+                    }
                 }
-                if (od == 0) return;
-                stavba.token(r, kus, kam);
+                if (od == 0) {
+                    if (sHlavou && !neznamy) stavba.token(r, hlava, kamHlavy);
+                    return;
+                }
+                const qint64 znaku = r.characterOffset() - zacatek;
+                if (znaku > maxPrvek)
+                    odmitni(pSoubor, r,
+                            QStringLiteral("prvek %1 je delší než %2, načíst lze prvek nejvýše o této velikosti")
+                                .arg(pCesty.value(cesta), VelikostTextem(maxPrvek)));
+                if (!neznamy) stavba.token(r, kus, kam);
                 if (r.isEndElement() && stavba.hloubka() < od) {
                     od = 0;
-                    davka.emplace_back(cesta, kus);
+                    davka.prvky.emplace_back(cesta, kus);
+                    davka.znaku += znaku;
                     kus = QDomDocument();
                     kam = QDomNode();
-                    if (davka.size() >= kDavka && !predej()) throw TKonec{};
+                    if ((davka.prvky.size() >= kDavka || davka.znaku >= kZnakuDavky) && !predej()) throw TKonec{};
                 }
             });
-            if (!davka.empty()) predej();
+            if (sHlavou) davka.prvky.emplace_back(kCelaHlava, hlava);
+            if (!davka.prvky.empty()) predej();
         } catch (const TKonec&) {
             // the caller had enough
         } catch (...) {
             // The elements read before the fault go to the caller first.
             const std::lock_guard<std::mutex> l(fronta.m);
-            if (!davka.empty() && !fronta.dost) fronta.davky.push_back(std::move(davka));
+            if (!davka.prvky.empty() && !fronta.dost) fronta.davky.push_back(std::move(davka));
             fronta.chyba = std::current_exception();
         }
         {
@@ -449,10 +560,16 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             }
             davka = std::move(fronta.davky.front());
             fronta.davky.pop_front();
+            fronta.znaku -= davka.znaku;
         }
         fronta.zmena.notify_all();
-        for (const auto& [cesta, dokument] : davka)
+        for (const auto& [cesta, dokument] : davka.prvky) {
+            if (cesta == kZacatekHlavy || cesta == kCelaHlava) {
+                pVolby.Hlava(dokument, cesta == kCelaHlava);
+                continue;
+            }
             if (!pKazdy(cesta, dokument.documentElement())) return;
+        }
         const std::lock_guard<std::mutex> l(fronta.m);
         fronta.hotove.push_back(std::move(davka));
     }

@@ -73,6 +73,12 @@ class ENelzeCist : public DAerror::EInOutError {
 constexpr int kMaxHloubka = 64;
 // The default of the largest file loaded: 256 MB.
 constexpr qint64 kVychoziMaxVelikost = qint64(256) * 1024 * 1024;
+// The default of the longest element walked by Projdi: 8 MB of the file (some 60,000
+// balance lines of one waste; a report's waste has tens to thousands).
+constexpr qint64 kVychoziMaxPrvek = qint64(8) * 1024 * 1024;
+// The most elements that Nacti with Vynechat builds into the document (what is not walked,
+// the report's head: a few thousand elements at the most).
+constexpr int kMaxPrvkuHlavy = 100000;
 
 // The largest file (in bytes) that is loaded or checked; a process-wide setting.
 qint64 MaxVelikost();
@@ -92,12 +98,31 @@ struct TVolby {
     QStringList Vynechat;
     // Filled by Nacti, when set: how many elements of each path of Vynechat were left out.
     QList<int>* Vynechano = nullptr;
+    // The elements the caller reads, as paths below the root ("sekce1" with all it holds,
+    // "sekce2/odpadSeq/bilanceSeq/mnozstviOdpadu"): with Vynechat (Nacti) and in Projdi an
+    // element is built only when it lies inside one of them or on the way to one; any other
+    // is skipped in the stream with all it holds (the guards still read it, nothing of it is
+    // built). The paths of Vynechat and Projdi must then lie on the way to a known one.
+    // Empty: every element is built.
+    QStringList Zname;
+    // Filled when set: how many elements were skipped as unknown (each with its content).
+    int* Neznamych = nullptr;
+    // The longest element that Projdi hands over, in characters of the file (its document
+    // takes many times that); a longer one is refused. 0 or less: kVychoziMaxPrvek.
+    qint64 MaxPrvek = 0;
+    // For Projdi: the document of all that is not at its paths (as Nacti with Vynechat
+    // builds it, bounded alike) is built in the same pass and given here on the caller's
+    // thread, twice: before the first element at a path with what came before it
+    // (pCely false; not when there is no such element), and after the walk whole (pCely
+    // true; not when the walk stopped early or failed).
+    std::function<void(const QDomDocument& pHlava, bool pCely)> Hlava;
 };
 
 // The stream pass alone: raises EXmlSoubor for every refusal described above,
 // ENelzeCist for a file that cannot be read; builds no document.
 void Zkontroluj(const QString& pSoubor, const TVolby& pVolby = {});
-// The checked file as a document; raises as Zkontroluj.
+// The checked file as a document; raises as Zkontroluj. With pVolby.Vynechat the document
+// holds at most kMaxPrvkuHlavy elements (a file with more is refused).
 QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby = {});
 // A text in memory (a downloaded map, an answer) through the same checks; pNazev names it
 // in the messages where a file's path stands. TVolby::Vynechat is not used.
@@ -105,14 +130,20 @@ QDomDocument NactiData(const QByteArray& pData, const QString& pNazev, const TVo
 // The elements at pCesty (paths below the root, as TVolby::Vynechat) one at a time in the
 // file's order, each the root element of a document of its own that lives for the call:
 // pKazdy gets the index of the path and the element, false stops the walk. The file goes
-// through the same checks again (it may have changed); raises as Zkontroluj. The file is
-// read ahead by a thread of the walk's own (at most 80 elements ahead); pKazdy runs on
-// the caller's thread.
+// through the same checks again (it may have changed); raises as Zkontroluj, and for an
+// element longer than pVolby.MaxPrvek. Of pVolby, Zname, Neznamych, MaxPrvek and Hlava
+// count.
+// The file is read ahead by a thread of the walk's own (at most 80 elements and some
+// 8 MB of the file ahead); pKazdy runs on the caller's thread.
 void Projdi(const QString& pSoubor, const QStringList& pCesty,
-            const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy);
+            const std::function<bool(int pCesta, const QDomElement& pPrvek)>& pKazdy, const TVolby& pVolby = {});
 // The same without raising: false with the Czech message in pChyba.
 bool ZkusNacti(const QString& pSoubor, QDomDocument& pDokument, QString* pChyba = nullptr,
                const TVolby& pVolby = {});
+
+// How many passes over a file (Zkontroluj, Nacti, Projdi) the loader has begun in this
+// process: what a caller's reading of a file costs, for measuring it.
+qint64 PocetPruchodu();
 
 // The Czech sentence for a parser's message of QXmlStreamReader (the English text
 // of the parser as it gives it): "Invalid character reference." gives "neplatný odkaz na

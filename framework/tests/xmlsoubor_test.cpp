@@ -329,6 +329,117 @@ TEST_F(XmlSoubor, TheGuardsHoldWhenListsAreLeftOutOrWalked) {
     }
 }
 
+// Elements the caller does not know are skipped as the file is read: neither the document
+// nor a walked element holds them (a filler of millions of them costs nothing).
+TEST_F(XmlSoubor, UnknownElementsAreSkippedNotBuilt) {
+    const QString f = soubor(QStringLiteral("nezname.xml"),
+                             "<r v=\"1\"><h><a>1</a><neco>x</neco></h><s2><x/><x><y/></x>"
+                             "<o><k>1</k><z>junk</z><b><m>2</m><w/></b></o><x/><p><n>P</n></p></s2>"
+                             "<t><u>7</u></t><q><o>cizi</o></q></r>");
+    DAXmlSoubor::TVolby v;
+    v.Vynechat = QStringList{QStringLiteral("s2/o"), QStringLiteral("s2/p")};
+    v.Zname = QStringList{QStringLiteral("h"), QStringLiteral("s2/o/k"), QStringLiteral("s2/o/b/m"),
+                          QStringLiteral("s2/p"), QStringLiteral("t")};
+    QList<int> pocty;
+    int neznamych = -1;
+    v.Vynechano = &pocty;
+    v.Neznamych = &neznamych;
+    const QDomDocument hlava = DAXmlSoubor::Nacti(f, v);
+    // The head: what is known (whole below "h" and "t"), the way to the lists ("s2").
+    EXPECT_EQ(hlava.toString(-1), QStringLiteral("<r v=\"1\"><h><a>1</a><neco>x</neco></h><s2/><t><u>7</u></t></r>"));
+    EXPECT_EQ(pocty, (QList<int>{1, 1}));
+    // x three times, z and w inside the waste, q: each counted once with what it holds.
+    EXPECT_EQ(neznamych, 6);
+
+    QStringList videno;
+    int neznamychVeSeznamech = -1;
+    DAXmlSoubor::TVolby vp;
+    vp.Zname = v.Zname;
+    vp.Neznamych = &neznamychVeSeznamech;
+    DAXmlSoubor::Projdi(f, v.Vynechat, [&](int cesta, const QDomElement& e) {
+        QString text;
+        QTextStream ts(&text);
+        e.save(ts, -1);
+        videno << QString::number(cesta) + QLatin1Char(':') + text;
+        return true;
+    }, vp);
+    EXPECT_EQ(videno, (QStringList{QStringLiteral("0:<o><k>1</k><b><m>2</m></b></o>"), QStringLiteral("1:<p><n>P</n></p>")}));
+    EXPECT_EQ(neznamychVeSeznamech, 6);
+
+    // The head built in the same walk: what came before the first element, then all of it,
+    // each in its place among the elements.
+    videno.clear();
+    vp.Hlava = [&](const QDomDocument& h, bool cely) {
+        videno << (cely ? QStringLiteral("cela:") : QStringLiteral("zacatek:")) + h.toString(-1);
+    };
+    DAXmlSoubor::Projdi(f, v.Vynechat, [&](int cesta, const QDomElement&) {
+        videno << QString::number(cesta);
+        return true;
+    }, vp);
+    EXPECT_EQ(videno, (QStringList{QStringLiteral("zacatek:<r v=\"1\"><h><a>1</a><neco>x</neco></h><s2/></r>"),
+                                   QStringLiteral("0"), QStringLiteral("1"), QStringLiteral("cela:") + hlava.toString(-1)}));
+
+    // Without known paths everything is built, as before.
+    QStringList vse;
+    DAXmlSoubor::Projdi(f, v.Vynechat, [&](int, const QDomElement& e) {
+        vse << e.firstChildElement().nextSiblingElement().tagName();
+        return true;
+    });
+    EXPECT_EQ(vse, (QStringList{QStringLiteral("z"), QString()}));
+}
+
+// What the document of Nacti with lists left out holds, and one walked element, are
+// bounded: a head of more elements than a report's head has, a walked element longer than
+// its bound are refused with the place in the file; the walk's elements up to the bound pass.
+TEST_F(XmlSoubor, TheHeadAndOneWalkedElementAreBounded) {
+    const QByteArray prvky = QByteArray("<a/>").repeated(DAXmlSoubor::kMaxPrvkuHlavy - 2);
+    DAXmlSoubor::TVolby v;
+    v.Vynechat = QStringList{QStringLiteral("o")};
+    // The root, "h" and its children: the most the head holds.
+    const QString plna = soubor(QStringLiteral("plna.xml"), "<r><h>" + prvky + "</h><o/></r>");
+    EXPECT_EQ(DAXmlSoubor::Nacti(plna, v).documentElement().firstChildElement().childNodes().size(),
+              DAXmlSoubor::kMaxPrvkuHlavy - 2);
+    const QString preplnena = soubor(QStringLiteral("preplnena.xml"), "<r><h>" + prvky + "<a/></h><o/></r>");
+    try {
+        DAXmlSoubor::Nacti(preplnena, v);
+        FAIL() << "a head of too many elements was built";
+    } catch (const DAXmlSoubor::EXmlSoubor& e) {
+        EXPECT_TRUE(e.message().startsWith(
+            QStringLiteral("Soubor '%1' nelze načíst: hlášení má mimo své seznamy více než ").arg(preplnena)))
+            << e.message().toStdString();
+        EXPECT_EQ(e.Radek(), 1);
+    }
+    // The elements left out do not count.
+    const QString seznamy = soubor(QStringLiteral("seznamy.xml"), "<r><h/><o>" + prvky + "<a/><a/></o></r>");
+    EXPECT_NO_THROW(DAXmlSoubor::Nacti(seznamy, v));
+
+    const QString dlouhy = soubor(QStringLiteral("dlouhy.xml"),
+                                  "<r><s><o>" + QByteArray(2000, 'x') + "</o><o>b</o></s></r>");
+    const QStringList cesty{QStringLiteral("s/o")};
+    struct Pripad {
+        qint64 max;
+        int videno;
+        bool odmitnut;
+    } pripady[] = {{3000, 2, false}, {2007, 2, false}, {2006, 0, true}, {1000, 0, true}};  // <o>, 2000, </o>
+    for (const Pripad& c : pripady) {
+        DAXmlSoubor::TVolby vp;
+        vp.MaxPrvek = c.max;
+        int videno = 0;
+        QString chyba;
+        try {
+            DAXmlSoubor::Projdi(dlouhy, cesty, [&](int, const QDomElement&) { return ++videno > 0; }, vp);
+        } catch (const DAXmlSoubor::EXmlSoubor& e) {
+            chyba = e.message();
+        }
+        EXPECT_EQ(videno, c.videno) << c.max;
+        EXPECT_EQ(!chyba.isEmpty(), c.odmitnut) << c.max;
+        if (c.odmitnut)
+            EXPECT_TRUE(chyba.contains(QStringLiteral("prvek s/o je delší než %1")
+                                           .arg(DAXmlSoubor::VelikostTextem(c.max))))
+                << chyba.toStdString();
+    }
+}
+
 // A walk of many elements (read ahead by a thread of the walk's own): every element in
 // the file's order with its own content, a fault of the file only after all elements
 // before it, and the walk over when the caller stops or fails, however much is left.

@@ -2,6 +2,7 @@
 #include "uDS2012.h"
 #include "uDS2012PrevodCtecky.h"
 
+#include <QDateTime>
 #include <QFileInfo>
 #include <QXmlStreamReader>
 
@@ -10,6 +11,29 @@
 
 qint16 gRokDS = 0;
 QString gVerzeDS;
+
+namespace {
+
+// The lists of the file last recognised.
+struct TSeznamyRozpoznaneho {
+    QString soubor;  // its canonical path, empty when none
+    qint64 velikost = -1;
+    QDateTime zmena;
+    int odpadu = 0, partneru = 0;
+};
+TSeznamyRozpoznaneho g_seznamy;
+
+}  // namespace
+
+bool DS2012_SeznamyRozpoznaneho(const QString& pSoubor, int& pOdpadu, int& pPartneru) {
+    const QFileInfo fi(pSoubor);
+    if (g_seznamy.soubor.isEmpty() || fi.canonicalFilePath() != g_seznamy.soubor || fi.size() != g_seznamy.velikost ||
+        fi.lastModified() != g_seznamy.zmena)
+        return false;
+    pOdpadu = g_seznamy.odpadu;
+    pPartneru = g_seznamy.partneru;
+    return true;
+}
 
 namespace {
 
@@ -44,6 +68,7 @@ struct TKoren {
     QString rok;
     bool popis = false;
     QXmlStreamAttributes atributyPopisu;
+    int odpadu = 0, partneru = 0;  // the elements of "sekce2/odpadSeq" and "sekce2/partnerSeq"
 };
 
 class TCteniKorene {
@@ -68,10 +93,15 @@ class TCteniKorene {
             } else if (m_hloubka == 3 && m_vSekci1 && !m_rok && n == QLatin1String("rok")) {
                 m_rok = true;
                 m_vRoku = m_hloubka;
+            } else if (m_hloubka == 3 && m_vSekci2) {
+                if (n == QLatin1String("odpadSeq")) ++m_koren.odpadu;
+                else if (n == QLatin1String("partnerSeq")) ++m_koren.partneru;
             }
+            if (m_hloubka == 2 && n == QLatin1String("sekce2")) m_vSekci2 = true;
         } else if (r.isEndElement()) {
             if (m_hloubka == m_vRoku) m_vRoku = 0;
             if (m_hloubka == m_vSekci1) m_vSekci1 = 0;
+            if (m_hloubka == 2) m_vSekci2 = false;
             --m_hloubka;
         } else if (r.isCharacters() && m_vRoku) {
             m_koren.rok += r.text();
@@ -83,6 +113,7 @@ class TCteniKorene {
     int m_hloubka = 0;
     bool m_sekce1 = false, m_rok = false;  // the first ones were seen
     int m_vSekci1 = 0, m_vRoku = 0;        // depth where the element opened, 0 outside
+    bool m_vSekci2 = false;                // inside a "sekce2" below the root
 };
 
 bool versionAccepted(const QString& v) {
@@ -121,7 +152,13 @@ TDS2012HlaseniType TDS2012::GetHlaseniType(const QString& XmlFile) {
     TKoren koren;
     DAXmlSoubor::TVolby volby;
     volby.Pruchod = TCteniKorene(koren);
+    g_seznamy = TSeznamyRozpoznaneho();
+    const QFileInfo pred(XmlFile);
     DAXmlSoubor::Zkontroluj(XmlFile, volby);
+    const QFileInfo po(XmlFile);
+    // The counts hold for the file as it was read (not when it changed meanwhile).
+    if (pred.size() == po.size() && pred.lastModified() == po.lastModified())
+        g_seznamy = {po.canonicalFilePath(), po.size(), po.lastModified(), koren.odpadu, koren.partneru};
     if (koren.nazev.isEmpty())
         throw DAerror::Exception(QStringLiteral("Soubor '%1' není platný XML dokument: dokument nemá kořenový prvek.").arg(XmlFile));
 

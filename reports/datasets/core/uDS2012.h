@@ -46,6 +46,11 @@ using TPripravaOdpaduProExport = std::function<void(
 extern qint16 gRokDS;
 // The "version" attribute of the last recognised report.
 extern QString gVerzeDS;
+// How many wastes and partners ("sekce2/odpadSeq", "sekce2/partnerSeq") the report file
+// pSoubor has, as the last recognition (GetHlaseniType) counted them while it read the
+// file: true only when that was this file, unchanged since (its size and time of change).
+// An import of the file just recognised then needs no pass of its own to count them.
+bool DS2012_SeznamyRozpoznaneho(const QString& pSoubor, int& pOdpadu, int& pPartneru);
 
 // Sets the flag for the scope, clears it when the scope ends (also on an error).
 struct TPriznak {

@@ -1,7 +1,9 @@
 // uDSXml: the path view and the loading of a report document.
 #include "uDSXml.h"
 
+#include <QDir>
 #include <QStringTokenizer>
+#include <QTemporaryFile>
 
 #include "DAFormatSettings.h"
 #include "DAXmlSoubor.h"
@@ -211,4 +213,111 @@ QString TDSXmlDeti::CeleCislo(const QString& pCesta) const {
 
 QDomDocument DS_NactiXmlDokument(const QString& pSoubor) {
     return DAXmlSoubor::Nacti(pSoubor);
+}
+
+// --- A long list written out element by element -------------------------------------
+
+namespace {
+
+const QString kZnackaSeznamu = QStringLiteral("nerta:seznam");
+
+[[noreturn]] void chybaSpoolu(const QIODevice& f) {
+    throw DAerror::Exception(
+        QStringLiteral("Do pomocného souboru exportu nelze zapisovat!\r\n%1").arg(f.errorString()));
+}
+
+}  // namespace
+
+struct TDSXmlSeznam::TData {
+    QStringList rodic;  // the steps of the path of the list's element
+    QDomDocument kus;   // the elements since the last Uloz
+    QTemporaryFile spool;
+
+    void novyKus() {
+        kus = QDomDocument();
+        QDomElement e = kus.createElement(QStringLiteral("koren"));
+        kus.appendChild(e);
+        for (const QString& k : std::as_const(rodic)) e = e.appendChild(kus.createElement(k)).toElement();
+    }
+};
+
+TDSXmlSeznam::TDSXmlSeznam(const QString& pRodic) : d(std::make_unique<TData>()) {
+    d->rodic = pRodic.split(QLatin1Char('/'), Qt::SkipEmptyParts);
+    d->spool.setFileTemplate(QDir::tempPath() + QStringLiteral("/nerta_export_XXXXXX.part"));
+    if (!d->spool.open()) chybaSpoolu(d->spool);
+    d->novyKus();
+}
+
+TDSXmlSeznam::~TDSXmlSeznam() = default;
+
+TDSXml TDSXmlSeznam::Koren() const {
+    return TDSXml(d->kus.documentElement());
+}
+
+void TDSXmlSeznam::Uloz() {
+    QDomElement rodic = d->kus.documentElement();
+    for (int i = 0; i < d->rodic.size(); ++i) rodic = rodic.firstChildElement();
+    const int prvku = rodic.childNodes().size();
+    if (prvku == 0) return;
+    // The text of the elements as the whole document's, at the same depth: between the
+    // line that opens their parent and the line that closes it.
+    const QByteArray text = d->kus.toByteArray(2);
+    const QByteArray otevreni = '<' + d->rodic.last().toUtf8() + ">\n";
+    const QByteArray zavreni = "</" + d->rodic.last().toUtf8() + '>';
+    const qsizetype od = text.indexOf(otevreni) + otevreni.size();
+    const qsizetype konec = text.lastIndexOf(zavreni);
+    const qsizetype doRadku = text.lastIndexOf('\n', konec) + 1;
+    if (od < otevreni.size() || konec < 0 || doRadku < od)
+        throw DAerror::Exception(QStringLiteral("Prvky seznamu exportu nelze zapsat!"));
+    if (d->spool.write(text.constData() + od, doRadku - od) != doRadku - od) chybaSpoolu(d->spool);
+    m_pocet += prvku;
+    d->novyKus();
+}
+
+namespace {
+
+// The mark of a list under pRodic (a null node when there is none).
+QDomNode znackaSeznamu(const QDomElement& pRodic) {
+    for (QDomNode n = pRodic.isNull() ? QDomNode() : pRodic.lastChild(); !n.isNull(); n = n.previousSibling())
+        if (n.isComment() && n.nodeValue() == kZnackaSeznamu) return n;
+    return {};
+}
+
+}  // namespace
+
+bool TDSXmlSeznam::Misto(const TDSXml& pKoren) const {
+    const TDSXml rodic = pKoren.Dite(d->rodic.join(QLatin1Char('/')));
+    QDomElement e = rodic.dom();
+    if (!znackaSeznamu(e).isNull()) return true;
+    e.appendChild(e.ownerDocument().createComment(kZnackaSeznamu));
+    return false;
+}
+
+bool TDSXmlSeznam::ZapisDokument(const QDomDocument& pDokument, QIODevice& pCil) {
+    Uloz();
+    QDomElement rodic = pDokument.documentElement();
+    for (const QString& k : std::as_const(d->rodic)) rodic = rodic.isNull() ? rodic : rodic.firstChildElement(k);
+    QDomNode znacka = znackaSeznamu(rodic);
+    if (znacka.isNull() || m_pocet == 0) {
+        // Nothing in the list: the document as it is without the mark.
+        const QDomNode za = znacka.isNull() ? QDomNode() : znacka.nextSibling();
+        if (!znacka.isNull()) rodic.removeChild(znacka);
+        const QByteArray text = pDokument.toByteArray(2);
+        if (!znacka.isNull()) rodic.insertBefore(znacka, za);
+        return pCil.write(text) == text.size();
+    }
+    const QByteArray text = pDokument.toByteArray(2);
+    const QByteArray mark = "<!--" + kZnackaSeznamu.toUtf8() + "-->";
+    const qsizetype kde = text.indexOf(mark);
+    if (kde < 0) throw DAerror::Exception(QStringLiteral("Prvky seznamu exportu nelze zapsat!"));
+    const qsizetype radek = text.lastIndexOf('\n', kde) + 1;
+    qsizetype zaRadkem = text.indexOf('\n', kde);
+    zaRadkem = zaRadkem < 0 ? text.size() : zaRadkem + 1;
+    if (pCil.write(text.constData(), radek) != radek) return false;
+    if (!d->spool.flush() || !d->spool.seek(0)) chybaSpoolu(d->spool);
+    QByteArray blok;
+    while (!(blok = d->spool.read(qint64(1) << 20)).isEmpty())
+        if (pCil.write(blok) != blok.size()) return false;
+    if (!d->spool.seek(d->spool.size())) chybaSpoolu(d->spool);
+    return pCil.write(text.constData() + zaRadkem, text.size() - zaRadkem) == text.size() - zaRadkem;
 }

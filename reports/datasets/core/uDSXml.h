@@ -13,7 +13,9 @@
 
 #include <QDomDocument>
 #include <QDomElement>
+#include <QIODevice>
 #include <QString>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -86,6 +88,51 @@ class TDSXmlDeti {
   private:
     TDSXml m_rodic;
     std::vector<std::pair<QString, TDSXml>> m_deti;  // first child of each name, in file order
+};
+
+// The long list of a report being written, written out element by element while the rest
+// of the document is made, so that the memory does not grow with its elements:
+//
+//   TDSXmlSeznam seznam(QStringLiteral("sekce2"));
+//   TDSXml odpad = seznam.Koren().Pridej(QStringLiteral("sekce2/odpadSeq"));   // filled, then
+//   seznam.Uloz();                                  // its text goes to the spool file
+//   seznam.Misto(koren);                            // the list's place in the document
+//                                                   // (before or after the elements)
+//   seznam.ZapisDokument(dokument, soubor);         // the document, the list in its place
+//
+// Each element is made in a small document of its own at the list's depth (its root and
+// the path of pRodic, names only), and its text is taken from that document's text as
+// QDomDocument::toByteArray(2) writes it: the file is byte for byte the one the whole
+// document would give. The spool is a temporary file of the system's, removed with the
+// object. Raises DAerror::Exception with a Czech text when the spool cannot be written.
+class TDSXmlSeznam {
+  public:
+    // pRodic: the path below the root of the element that holds the list.
+    explicit TDSXmlSeznam(const QString& pRodic);
+    ~TDSXmlSeznam();
+    TDSXmlSeznam(const TDSXmlSeznam&) = delete;
+    TDSXmlSeznam& operator=(const TDSXmlSeznam&) = delete;
+
+    // The root of the small document the next elements are made in (named as the real
+    // root is only in the text, which is not written).
+    TDSXml Koren() const;
+    // Writes the elements made since the last call into the spool and starts anew.
+    void Uloz();
+    // How many elements were written into the spool.
+    qint64 Pocet() const { return m_pocet; }
+    // Marks the list's place: an empty mark under pRodic of pKoren (created where
+    // missing), after what it holds; true when the mark was there already (the list
+    // goes on in the same document).
+    bool Misto(const TDSXml& pKoren) const;
+    // Writes pDokument's text (toByteArray(2)) into pCil, the spooled elements at the
+    // mark of Misto in place of the mark (which stays in the document, for more of the
+    // list); false when pCil failed.
+    bool ZapisDokument(const QDomDocument& pDokument, QIODevice& pCil);
+
+  private:
+    struct TData;
+    std::unique_ptr<TData> d;
+    qint64 m_pocet = 0;
 };
 
 // A Boolean element as the report schemas write it: "true" or "false".

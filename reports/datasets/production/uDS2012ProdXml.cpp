@@ -7,6 +7,21 @@
 #include "uDAProvozniCelky.h"
 #include "uDS2012.h"
 
+const QStringList& prodxml::Zname() {
+    static const QStringList cesty = [] {
+        QStringList c{QStringLiteral("meta-info"), QStringLiteral("sekce1"), QStringLiteral("sekce3"),
+                      QStringLiteral("sekce4"),    QStringLiteral("sekce4Nulove"), QStringLiteral("sekce5")};
+        for (const char* p : {"katalogoveCisloOdpadu", "kategorieOdpaduVyberVycet"})
+            c << kOdpad + QLatin1Char('/') + QLatin1String(p);
+        for (const char* p : {"partnerIndex", "kodZpusobuNakladani", "mnozstviOdpadu", "osvedceniPred01012016",
+                              "osvedceniPo01012016"})
+            c << kOdpad + QLatin1Char('/') + kBilance + QLatin1Char('/') + QLatin1String(p);
+        for (const char* p : {"partnerIndex", "partner"}) c << kPartner + QLatin1Char('/') + QLatin1String(p);
+        return c;
+    }();
+    return cesty;
+}
+
 QDomDocument DS_NactiF_ODP_PROD(const QString& pSoubor, const DAXmlSoubor::TVolby& pVolby) {
     QDomDocument doc = DAXmlSoubor::Nacti(pSoubor, pVolby);
     if (doc.documentElement().tagName() != QLatin1String("F_ODP_PROD"))
@@ -140,7 +155,11 @@ void DS_ImportOhlasovateleProdukce(TDS2012& ds, const TDSXml& root, TDS2012Subje
         sidlo.partnerIndex = -2;
         if (!ds.p_ImportSubjektu(sidlo)) odmitnuto();
     }
-    Ohlasovatel.subParams = pParametry();
+    DS_ParametryOhlasovateleProdukce(root, Ohlasovatel, pParametry());
+}
+
+void DS_ParametryOhlasovateleProdukce(const TDSXml& root, TDS2012Subjekt& Ohlasovatel, const TDS2012SubParams& pPar) {
+    Ohlasovatel.subParams = pPar;
     if (Ohlasovatel.subjekt.uTypSub == QLatin1String("X"))
         Ohlasovatel.subParams.supTypSubjektu = QStringLiteral("SUBJEKT_BEZ_IC");
     else if (!root.Text(prodxml::kVyberSubjektu + QStringLiteral("/fyzickaOsobaPodnikajici/ic")).isEmpty())

@@ -48,6 +48,12 @@ inline const QString kSkladka = QStringLiteral("sekce4/tabulka1");
 inline const QString kSkladkaNulova = QStringLiteral("sekce4Nulove");
 inline const QString kSystemObce = QStringLiteral("sekce5/systemNakladaniSOdpadyVObci");
 
+// What the import and its header read of a report, as the loader's known paths
+// (DAXmlSoubor::TVolby::Zname): the head whole, of a waste its code, category and the
+// parts of its balance lines the line is read from, of a partner its index and identity.
+// Anything else (an element of another edition, a filler) is skipped as the file is read.
+const QStringList& Zname();
+
 }  // namespace prodxml
 
 // A production report file loaded (uDSXml's loading) with its root "F_ODP_PROD";
@@ -108,6 +114,9 @@ TDSZacatekSekce1 DS_ZapisZacatekSekce1Subjektu(TDS2012& pDs, const TDSXml& pKore
 // gives with the kind of subject; raises an empty error when a check refuses it.
 void DS_ImportOhlasovateleProdukce(TDS2012& pDs, const TDSXml& pKoren, TDS2012Subjekt& pOhlasovatel,
                                    const std::function<TDS2012SubParams()>& pParametry);
+// The report parameters pPar of the reporter, with the kind of subject section 1 tells
+// (the last step of DS_ImportOhlasovateleProdukce).
+void DS_ParametryOhlasovateleProdukce(const TDSXml& pKoren, TDS2012Subjekt& pOhlasovatel, const TDS2012SubParams& pPar);
 // The working tables of an import of the production family into the database: the
 // DUNSEL transaction started, the seats and establishments, the reporter's parameters
 // and the wastes; false when a step stops the import.

@@ -22,12 +22,30 @@ TDS2012_prod::~TDS2012_prod() = default;
 
 bool TDS2012_prod::Import2Object() {
     if (FXmlFile.isEmpty()) return false;
+    FJedenPruchod = false;
     DAXmlSoubor::TVolby volby;
+    if (FSeznamyZeSouboru) {
+        // The file just recognised is read once more, its document built while its lists
+        // are walked (Import2MemTable).
+        int odpadu = 0, partneru = 0;
+        if (DS2012_SeznamyRozpoznaneho(FXmlFile, odpadu, partneru)) {
+            FJedenPruchod = true;
+            FPoctySeznamu = {odpadu, partneru};
+            FDokument = QDomDocument();
+            return true;
+        }
+    }
     if (FSeznamyZeSouboru || FJenSekce1) {
         volby.Vynechat = QStringList{prodxml::kOdpad, prodxml::kPartner};
         volby.Vynechano = &FPoctySeznamu;
+        volby.Zname = prodxml::Zname();
     }
     FDokument = DS_NactiF_ODP_PROD(FXmlFile, volby);
+    p_PoNacteni();
+    return true;
+}
+
+void TDS2012_prod::p_PoNacteni() {
     const TDSXml root = Xml_F_ODP_PROD();
     try {
         const QString vnejsi = root.Najdi(QStringLiteral("sekce1/provozovna/icz")).dom().text();
@@ -43,7 +61,6 @@ bool TDS2012_prod::Import2Object() {
     } catch (const std::exception&) {
         // An unreadable mark reads as a regular report.
     }
-    return true;
 }
 
 namespace {
@@ -58,6 +75,8 @@ std::vector<TDSCiselnyPrvek> cislaOdpadu(const QString& pPredpona) {
 }  // namespace
 
 void TDS2012_prod::KontrolujCislaImportu() const {
+    // In the one pass the document comes with the walk: checked when it is whole.
+    if (FJedenPruchod && FDokument.isNull()) return;
     const auto m = TDSDruhCisla::Mnozstvi;
     // The wastes an import reads from the file one at a time are checked as they come
     // (p_ProjdiSeznamy); the document holds them otherwise.
@@ -318,7 +337,8 @@ bool TDS2012_prod::p_PartnerJeOdkazovan(qint64 pIndex) {
 
 void TDS2012_prod::p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOdpad,
                                    const std::function<void()>& pPartneriOd,
-                                   const std::function<void(const TDSXml&)>& pPartner) {
+                                   const std::function<void(const TDSXml&)>& pPartner,
+                                   const std::function<void(bool pCely)>& pHlava) {
     if (!FSeznamyZeSouboru) {
         for (TDSXml e = Xml_F_ODP_PROD().Prvni(prodxml::kOdpad); !e.isNull(); e = e.Dalsi()) pOdpad(e);
         pPartneriOd();
@@ -337,7 +357,25 @@ void TDS2012_prod::p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOd
         for (const QDomDocument& d : std::as_const(dopredu)) pPartner(TDSXml(d.documentElement()));
         dopredu.clear();
     };
-    if (odpadu <= 0) zacniPartnery();
+    DAXmlSoubor::TVolby volby;
+    volby.Zname = prodxml::Zname();
+    bool hlava = false;  // the document of what precedes the lists is there
+    if (FJedenPruchod)
+        volby.Hlava = [&](const QDomDocument& pDokument, bool pCely) {
+            if (pDokument.documentElement().tagName() != QLatin1String("F_ODP_PROD"))
+                throw DAerror::Exception(
+                    QStringLiteral("Soubor '%1' není hlášení o produkci a nakládání s odpady!").arg(FXmlFile));
+            FDokument = pDokument;
+            p_PoNacteni();
+            if (!hlava) {
+                hlava = true;
+                if (pHlava) pHlava(false);
+                if (odpadu <= 0) zacniPartnery();
+            }
+            if (pCely && pHlava) pHlava(true);
+        };
+    else if (odpadu <= 0)
+        zacniPartnery();
     DAXmlSoubor::Projdi(FXmlFile, {prodxml::kOdpad, prodxml::kPartner}, [&](int pCesta, const QDomElement& e) {
         if (pCesta == 0) {
             if (partneri)
@@ -359,7 +397,7 @@ void TDS2012_prod::p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOd
             dopredu.append(e.ownerDocument());
         }
         return true;
-    });
+    }, volby);
     if (!partneri) zacniPartnery();
 }
 
@@ -389,14 +427,23 @@ bool TDS2012_prod::ImportData(db::Database* ImportDatabase, TJePovolenyOdpad pJe
 bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
     Ohlasovatel.Clear();
     if (!TDS2012::Import2MemTable(Ohlasovatel)) return false;
-    const TDSXml root = Xml_F_ODP_PROD();
     const auto odmitnuto = [] { throw DAerror::Exception(QString()); };
 
-    DS_ImportOhlasovateleProdukce(*this, root, Ohlasovatel, [&] { return GetSubParamsFromOhlasovatel(Ohlasovatel); });
-
-    p_Log(QStringLiteral("Import Odpadů"));
     const int odpadu = p_PocetSeznamu(prodxml::kOdpad);
-    p_NastavProgressMaximum(odpadu);
+    // The reporter before the wastes: in the one pass of the file it is read once the
+    // document holds what precedes the lists (section 1), its report parameters (which
+    // read section 5 too) once the document is whole.
+    const auto ohlasovatel = [&] {
+        DS_ImportOhlasovateleProdukce(*this, Xml_F_ODP_PROD(), Ohlasovatel, [&] {
+            if (!FJedenPruchod) return GetSubParamsFromOhlasovatel(Ohlasovatel);
+            TDS2012SubParams r;
+            SubParams_Init(r);
+            return r;
+        });
+        p_Log(QStringLiteral("Import Odpadů"));
+        p_NastavProgressMaximum(odpadu);
+    };
+    if (!FJedenPruchod) ohlasovatel();
     int i = 0;
     int j = 0;
     p_ProjdiSeznamy(
@@ -422,6 +469,14 @@ bool TDS2012_prod::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {
             s.Clear();
             s = GetSubjektFromPartner(partner.Najdi(QStringLiteral("partner")), index);
             if (!p_ImportSubjektu(s)) odmitnuto();
+        },
+        [&](bool pCely) {
+            if (!pCely) {
+                ohlasovatel();
+                return;
+            }
+            KontrolujCislaImportu();
+            DS_ParametryOhlasovateleProdukce(Xml_F_ODP_PROD(), Ohlasovatel, GetSubParamsFromOhlasovatel(Ohlasovatel));
         });
     memOdp->setFiltered(false);
     memOdp->setFilter(nullptr);

@@ -79,8 +79,14 @@ class TDS2012_prod : public TDS2012 {
     // The wastes of section 2 one at a time (pOdpad), then pPartneriOd, then the partners
     // (pPartner): from the document, or, in the import (FSeznamyZeSouboru), from the file
     // in one walk of it.
+    // In the import's one pass (FJedenPruchod) the document comes from the same walk:
+    // pHlava(false) once what precedes the lists is in FDokument, pHlava(true) when all is.
     void p_ProjdiSeznamy(const std::function<void(const TDSXml&)>& pOdpad, const std::function<void()>& pPartneriOd,
-                         const std::function<void(const TDSXml&)>& pPartner);
+                         const std::function<void(const TDSXml&)>& pPartner,
+                         const std::function<void(bool pCely)>& pHlava = {});
+    // What the loading does to the document once it is there: the facility number of the
+    // establishment repaired, the supplement's number read.
+    void p_PoNacteni();
     int p_PocetSeznamu(const QString& pCesta) const;
     void adresa(const TDSXml& pAdresa, TDS2012XsdAdresaCr& pZaznam);
     bool p_PartnerJeOdkazovan(qint64 pIndex);
@@ -103,4 +109,10 @@ class TDS2012_prod : public TDS2012 {
     // the document holds the rest (a report of a million lines is never one tree).
     bool FSeznamyZeSouboru = false;
     QList<int> FPoctySeznamu;  // the elements of those lists, as the loading counted them
+    // The import reads the file once: the lists were counted by the recognition of this
+    // file just before, and the document is built in the walk of the lists.
+    bool FJedenPruchod = false;
+    // The export writes the wastes and partners of section 2 out one at a time while it
+    // runs: the document holds the rest.
+    std::unique_ptr<TDSXmlSeznam> FSeznam;
 };

@@ -116,13 +116,19 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
         }
         p_GetExportniSoubor(hlasProd);
         // The whole document is written into a new file that replaces the old one
-        // only when complete.
+        // only when complete; the list of section 2 comes from its spool.
         QSaveFile soubor(FXmlFile);
         if (!soubor.open(QIODevice::WriteOnly))
             throw DAerror::Exception(
                 QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, soubor.errorString()));
-        const QByteArray obsah = FDokument.toByteArray(2);
-        if (soubor.write(obsah) != obsah.size() || !soubor.commit())
+        bool zapsano = false;
+        if (FSeznam) {
+            zapsano = FSeznam->ZapisDokument(FDokument, soubor);
+        } else {
+            const QByteArray obsah = FDokument.toByteArray(2);
+            zapsano = soubor.write(obsah) == obsah.size();
+        }
+        if (!zapsano || !soubor.commit())
             throw DAerror::Exception(
                 QStringLiteral("Soubor %1 nelze zapsat!\r\n%2").arg(FXmlFile, soubor.errorString()));
         vysledek = true;
@@ -133,9 +139,10 @@ bool TDS2012_prod::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubje
 }
 
 void TDS2012_prod::p_ExportujPartnera(const TDS2012XsdPartner& pPartner) {
-    const TDSXml seq = Xml_F_ODP_PROD().Pridej(prodxml::kPartner);
+    const TDSXml seq = (FSeznam ? FSeznam->Koren() : Xml_F_ODP_PROD()).Pridej(prodxml::kPartner);
     p_XsdPartnerDoXml(pPartner, seq.Dite(QStringLiteral("partner")));
     seq.Zapis(QStringLiteral("partnerIndex"), QString::number(pPartner.partnerIndex));
+    if (FSeznam) FSeznam->Uloz();
 }
 
 void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
@@ -158,6 +165,12 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
     }
     const int pocet = ds.recordCount();
     ds.first();
+    // Each waste goes to the file's list once its lines are written (a second export
+    // of the object adds to the list of the first, as to its document).
+    if (!FSeznam || !FSeznam->Misto(root)) {
+        FSeznam = std::make_unique<TDSXmlSeznam>(QStringLiteral("sekce2"));
+        FSeznam->Misto(root);
+    }
 
     TOdpadyPracovni odpad{quint16(gRokDS)};
     const TOdpadyPracovniSubjekt evident = DS_EvidentExportu(zaPc, s, pc);
@@ -175,7 +188,8 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
             ktg = k;
             upres = odpad.Upresneni;
             osved = odpad.Osvedceni;
-            odpadSeq = root.Pridej(prodxml::kOdpad);
+            FSeznam->Uloz();
+            odpadSeq = FSeznam->Koren().Pridej(prodxml::kOdpad);
             // The export's catalogue cache reads each code once.
             odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/kod"), kod);
             odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/nazev"), p_GetUpresneni(kod, QString(), upres));
@@ -206,6 +220,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
         p_ZpracujUdalostiPoRadku(hotovo);
     }
     ds.close();
+    FSeznam->Uloz();
     p_ExportujPartnery();
 }
 

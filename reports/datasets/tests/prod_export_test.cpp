@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <QDomDocument>
 #include <QFile>
 #include <QFileInfo>
 #include <QApplication>
@@ -650,6 +651,40 @@ TEST_F(ProdExport, EveryPartnerOfALongListIsItsStoredSubject) {
     EXPECT_EQ(nazvy, ocekavaneNazvy);
     EXPECT_EQ(x.text(kP + QStringLiteral("sekce2/partnerSeq[partner/subjekt/nazev='Provozovna 7']/partner/subjekt/icp/icp")),
               QStringLiteral("1000000007"));
+}
+
+// The wastes and partners are written out as they are made, not kept in the data set's
+// document; the file is byte for byte what the whole document gives (its text as the
+// document writes it with an indent of 2), a second export adding to the first's list.
+TEST_F(ProdExport, TheListIsWrittenOutAsTheWholeDocumentWouldBe) {
+    TDS2012_prod ds(vystup, &db->db(), QStringLiteral("novak"), nullptr);
+    const std::vector<Radek> radky{vlastni("170101", "A00", 2.5), partner("F", "1234", "0", "170101", "BN30"),
+                                   vlastni("200301", "A00", 1), vlastni("170101", "A00", 3, 0, "2024-05-01")};
+    for (int vyvoz = 1; vyvoz <= 2; ++vyvoz) {
+        ASSERT_TRUE(ds.ExportData(1, osAktualneNastaveny, 2024, udalost(radky)))
+            << boxy.join(QStringLiteral(" | ")).toStdString();
+        QFile f(vystup);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray zapsano = f.readAll();
+        QDomDocument cely;
+        ASSERT_TRUE(cely.setContent(zapsano));
+        // (The declaration read back is written with other quotes: compared apart.)
+        const QByteArray deklarace = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+        EXPECT_TRUE(zapsano.startsWith(deklarace)) << vyvoz;
+        const QByteArray znovu = cely.toByteArray(2);
+        EXPECT_EQ(zapsano.mid(deklarace.size()).toStdString(), znovu.mid(znovu.indexOf('\n') + 1).toStdString())
+            << vyvoz;
+        const QDomElement sekce2 = cely.documentElement().firstChildElement(QStringLiteral("sekce2"));
+        EXPECT_EQ(sekce2.elementsByTagName(QStringLiteral("odpadSeq")).size(), 3 * vyvoz);
+        EXPECT_EQ(sekce2.elementsByTagName(QStringLiteral("partnerSeq")).size(), vyvoz);
+        EXPECT_EQ(sekce2.lastChildElement().tagName(), QStringLiteral("partnerSeq"));
+        // The data set's document keeps section 1 and no element of the list.
+        const QDomElement drzeno = ds.Xml_F_ODP_PROD().dom();
+        EXPECT_FALSE(drzeno.firstChildElement(QStringLiteral("sekce1")).isNull());
+        EXPECT_EQ(drzeno.elementsByTagName(QStringLiteral("odpadSeq")).size(), 0);
+        EXPECT_EQ(drzeno.elementsByTagName(QStringLiteral("bilanceSeq")).size(), 0);
+        EXPECT_EQ(drzeno.elementsByTagName(QStringLiteral("partnerSeq")).size(), 0);
+    }
 }
 
 TEST_F(ProdExport, SecondExportWritesIntoTheSameDocument) {

@@ -11,6 +11,7 @@
 #include "RIdiro.h"
 #include "uGlobalEventHandler.h"
 #include "fixtures/DatasetyDb.h"
+#include "DAXmlSoubor.h"
 #include "uDS2012_prod.h"
 
 namespace {
@@ -298,6 +299,40 @@ TEST(ProdOdpad, QuantitiesOfALine) {
         EXPECT_EQ(o.mnMinus, p.cislo) << p.celkem;
         EXPECT_EQ(o.kodNakl, QStringLiteral("D10"));
     }
+}
+
+// The import of the file just recognised reads it once (the recognition counted its
+// lists, the document is built in the walk of the lists) and stores what the import of a
+// file read apart stores; a file not recognised just before is read twice.
+TEST_F(ProdImport, TheFileJustRecognisedIsReadOnce) {
+    QStringList ulozeno[2];
+    for (const bool rozpoznan : {true, false}) {
+        SCOPED_TRACE(rozpoznan);
+        NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript());
+        tlm.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+        program(&tlm.db());
+        const QString f = soubor(kSkladka);
+        if (!rozpoznan) {
+            const QString jiny = dir.filePath(QStringLiteral("jiny.xml"));
+            QFile::remove(jiny);
+            ASSERT_TRUE(QFile::copy(f, jiny));
+            TDS2012::GetHlaseniType(jiny);
+        }
+        TDS2012_prod ds(f, &tlm.db(), QStringLiteral("bn30"), nullptr);
+        const qint64 pred = DAXmlSoubor::PocetPruchodu();
+        ASSERT_TRUE(ds.ImportData(&tlm.db(), nullptr)) << boxy.texty.join(QStringLiteral(" | ")).toStdString();
+        EXPECT_EQ(DAXmlSoubor::PocetPruchodu() - pred, rozpoznan ? 1 : 2);
+        for (const char* sql : {"select count(*) from SUBJEKT", "select list(KOD_ODP || ':' || MN_PLUS, ';') from "
+                                "(select KOD_ODP, MN_PLUS from ODPEVI order by MN_PLUS)",
+                                "select count(*) from SUB_PARAMS", "select count(*) from HLAS_COV",
+                                "select JS_OZNACENI || '/' || JS_VK_M3 from SKLADKA_TAB1",
+                                "select list(KOD_ODP, ',') from (select KOD_ODP from SUB_ODP_KOMUNAL order by KOD_ODP)",
+                                "select list(SEKCE || '/' || NAZEV || '=' || coalesce(HODNOTA, ''), ';') from (select SEKCE, NAZEV, HODNOTA "
+                                "from SUB_PARAMS order by SEKCE, NAZEV)"})
+            ulozeno[rozpoznan ? 0 : 1] << hodnota(tlm.db(), QString::fromLatin1(sql));
+    }
+    EXPECT_EQ(ulozeno[0], ulozeno[1]);
+    EXPECT_EQ(ulozeno[0].value(0), QStringLiteral("4"));
 }
 
 // A quantity or a year that is no such value refuses the report before anything is

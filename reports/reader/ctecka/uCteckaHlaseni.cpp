@@ -9,8 +9,10 @@
 #include <QFileInfo>
 #include <QMimeDatabase>
 #include <QXmlStreamReader>
+#include <algorithm>
 #include <cmath>
 #include <limits>
+#include <vector>
 
 #include "DAReportFile.h"
 #include "DAXmlSoubor.h"
@@ -136,6 +138,26 @@ int TCteckaHlaseni::p_NejmeneStran(const report::Report& pReport) {
     return stran >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(std::floor(stran));
 }
 
+int TCteckaHlaseni::p_NejmeneStranSouboru(const report::Report& pReport, qint64 pRadku) {
+    // The most rows any page holds: its printable height over its lowest data band, in
+    // that band's columns.
+    double naStranu = 0;
+    for (int i = 0; i < pReport.pageCount(); ++i) {
+        const report::Page* page = pReport.page(i);
+        if (!page || page->DataPage) continue;
+        const double vyska =
+            page->heightUnits() - (page->TopMargin + page->BottomMargin) * report::kUnitsPerMm;
+        if (vyska <= 0) continue;
+        for (const report::Band* b : page->bands()) {
+            if (report::dataLevel(b->Kind) < 1 || b->DataSet.isEmpty() || b->Height <= 0) continue;
+            naStranu = std::max(naStranu, std::max(1.0, std::floor(vyska / b->Height)) * std::max(1, b->Columns));
+        }
+    }
+    if (naStranu <= 0 || pRadku <= 0) return 0;
+    const double stran = std::floor(double(pRadku) / naStranu);
+    return stran >= double(std::numeric_limits<int>::max()) ? std::numeric_limits<int>::max() : int(stran);
+}
+
 TXmlElement DS_NactiKorenHlaseni(const QString& pFileName, QDomDocument& pDokument) {
     pDokument = DA_LoadXmlDocument(pFileName);
     return TXmlElement(pDokument.documentElement());
@@ -144,17 +166,32 @@ TXmlElement DS_NactiKorenHlaseni(const QString& pFileName, QDomDocument& pDokume
 namespace {
 
 // The local name and the "version" of a report's root, from the loader's check pass
-// alone: the whole file is checked, no document is built.
+// alone: the whole file is checked, no document is built. The same pass counts the rows
+// the report's lists give: the repeated elements of the data standard (named "…Seq")
+// that hold no repeated element of their own; each prints at least one row.
 struct TKoren {
     QString nazev, verze;
+    qint64 radku = 0;
 };
 
 TKoren korenHlaseni(const QString& pFileName) {
     TKoren k;
     bool prvni = true;
+    // Of every open element: whether it is a repeated one with no repeated one inside
+    // (so far). The depth is bounded by the loader.
+    std::vector<char> otevrene;
     DAXmlSoubor::TVolby volby;
     volby.JmenneProstory = true;
     volby.Pruchod = [&](const QXmlStreamReader& r) {
+        if (r.isStartElement()) {
+            const bool opakovany = r.name().endsWith(QLatin1String("Seq"));
+            if (opakovany)
+                for (char& o : otevrene) o = 0;  // holds a repeated one: not a row of its own
+            otevrene.push_back(opakovany ? 1 : 0);
+        } else if (r.isEndElement() && !otevrene.empty()) {
+            k.radku += otevrene.back();
+            otevrene.pop_back();
+        }
         if (!prvni || !r.isStartElement()) return;
         prvni = false;
         k.nazev = r.name().toString();
@@ -360,6 +397,7 @@ bool TCteckaHlaseni::p_PripravSoubor() {
 
 TDSMzpKod TCteckaHlaseni::p_GetMzpKodSouboru(const QString& pFile) {
     const TKoren root = korenHlaseni(pFile);
+    FRadkuSouboru = root.radku;
     if (root.nazev.isEmpty()) return TDSMzpKod::mkUnknown;
     static const TDSMzpKod kody[] = {TDSMzpKod::F_OBL_RV,       TDSMzpKod::F_OBL_AOS,
                                      TDSMzpKod::F_ODPRZ_BAT,    TDSMzpKod::F_ODPRZ_EL,

@@ -96,6 +96,10 @@ class TCteckaHlaseni {
     // least its band's height, side by side in the band's columns, on the printable
     // height of its page; a page printed per record at least once per record).
     static int p_NejmeneStran(const report::Report& pReport);
+    // The least number of pages pRadku rows of a report file take on the report's pages,
+    // before anything of the file is built: each row at least the height of the lowest
+    // data band of the page that holds the most of them. 0 without data bands.
+    static int p_NejmeneStranSouboru(const report::Report& pReport, qint64 pRadku);
 
     // The fields the edition readers use.
     const QString& SourceFile() const { return FSourceFile; }
@@ -123,6 +127,9 @@ class TCteckaHlaseni {
     bool FViewerOpened = false;
     QString dsvDopravceCelkovyPocetVozidel;
     bool FShowProgress = true;
+    // The rows the lists of the file last read by p_GetMzpKodSouboru give (its repeated
+    // elements that hold no repeated element).
+    qint64 FRadkuSouboru = 0;
 
     // Opens a file through the shell (default verb, normal window).
     static void p_Otevri(const QString& pFile, const QString& pDirectory = QString());

@@ -169,13 +169,23 @@ void TCteckaHlaseniRok::p_VytvorReport(report::Report*& pReport) {
     const auto it = installed().constFind(qMakePair(m_rok, int(kod)));
     if (!p_FormularRadek(m_rok, kod, radek) || it == installed().constEnd())
         throw DAerror::Exception(QStringLiteral("Tento typ hlášení za rok %1 nelze zobrazit.").arg(m_rok));
+    report::Report* rep = FReporty->Report(radek.Report);
+    // A file whose lists alone need more pages than a report may have is refused from the
+    // rows counted while it was recognised, before anything of it is built.
+    const int stranSouboru = p_NejmeneStranSouboru(*rep, FRadkuSouboru);
+    if (stranSouboru > MaxStran)
+        throw report::TooManyPages(QStringLiteral("Data hlášení by zabrala nejméně %1 stran, zobrazit lze nejvýše %2.")
+                                       .arg(DAFormatSettings::FormatFloat(stranSouboru, 0, true),
+                                            DAFormatSettings::FormatFloat(MaxStran, 0, true)));
     QList<TfrxDBDataset*> sets;
     for (const QString& n : radek.Datasety) sets << FReporty->Dataset(n);
     FHlaseni = (*it)(FFileTmp, sets);
     if (!FHlaseni)
         throw DAerror::Exception(QStringLiteral("Tento typ hlášení za rok %1 nelze zobrazit.").arg(m_rok));
-    report::Report* rep = FReporty->Report(radek.Report);
-    if (!FHlaseni->p_LoadXmlObject(FFileTmp))
+    // The form bound the file while it was made: it is not read a second time (a second
+    // document of the whole file, built while the first is held).
+    const bool nacten = FHlaseni->XmlObjektNacten() && FHlaseni->XmlCesta() == FFileTmp;
+    if (!nacten && !FHlaseni->p_LoadXmlObject(FFileTmp))
         RIdiro::DA_BoxError(QStringLiteral("Nastala chyba při otevírání souboru hlášení !"));
     FHlaseni->p_ImportDat();
     FHlaseni->p_VyplnReport(rep);

@@ -33,6 +33,11 @@ class TTestFormRadky : public TTestFormODPRZ<2020> {
     }
     static inline int Radku = 0;
     static inline int Pruchodu = 0;  // preparation passes begun
+    static inline int Nacteni = 0;   // documents of the file built
+    bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
+        ++Nacteni;
+        return TTestFormODPRZ<2020>::p_LoadXmlObject(pXmlSouborCesta);
+    }
     void p_VyplnReport(report::Report* pReport) override {
         TTestFormODPRZ<2020>::p_VyplnReport(pReport);
         m_radky.UserName = QStringLiteral("radky");
@@ -75,9 +80,15 @@ class Stranky : public ::testing::Test {
         QDesktopServices::unsetUrlHandler(QStringLiteral("file"));
         TCteckaHlaseni::MaxStran = report::kMaxPreparedPages;
     }
-    QString hlaseni() {
+    // A report whose section 2 lists pOdpadu wastes of pRadku balance lines each.
+    QString hlaseni(int pOdpadu = 0, int pRadku = 0) {
         const QString f = in.filePath(QStringLiteral("zarizeni.xml"));
-        writeFile(f, reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"), sekce1Xml(QStringLiteral("2020"))));
+        QString seznamy;
+        for (int i = 0; i < pOdpadu; ++i)
+            seznamy += QStringLiteral("<odpadSeq><kod>200301</kod>%1</odpadSeq>")
+                           .arg(QStringLiteral("<bilanceSeq><mnozstvi>1</mnozstvi></bilanceSeq>").repeated(pRadku));
+        writeFile(f, reportXml(QStringLiteral("F_ODP_ZARIZENI"), QStringLiteral("2020"),
+                               sekce1Xml(QStringLiteral("2020")) + QStringLiteral("<sekce2>%1</sekce2>").arg(seznamy)));
         return f;
     }
     static inline QTemporaryDir* s_tmp = nullptr;
@@ -116,6 +127,35 @@ TEST_F(Stranky, PagesAreCountedFromTheRowsBeforeTheyArePrepared) {
     }
 }
 
+// The rows a file's lists give are counted while it is recognised: a file they alone
+// would make too long is refused before any document of it is built.
+TEST_F(Stranky, AFileOfTooManyRowsIsRefusedBeforeItIsRead) {
+    const struct {
+        int odpadu, radku;  // wastes, balance lines each: the rows of the file
+        bool nacten;
+        const char* box;
+    } pripady[] = {
+        {3, 10, true, nullptr},  // 30 rows of ten a page: 3 pages
+        {10, 4, true, nullptr},  // 40 rows: 4 pages, the test form itself prints 5 rows
+        {20, 10, false,
+         "Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 20 stran, zobrazit lze nejvýše 4.\r\n\r\n"
+         "Soubor: %1"},
+    };
+    for (const auto& p : pripady) {
+        TTestFormRadky::Radku = 5;
+        TTestFormRadky::Nacteni = 0;
+        TCteckaHlaseni::MaxStran = 4;
+        files.opened.clear();
+        const QString f = hlaseni(p.odpadu, p.radku);
+        Boxes boxes;
+        EXPECT_NO_THROW(TCteckaHlaseni::p_SaveToTempAndShowFile(f, TDSFormat::frmtPdf, false)) << p.odpadu;
+        EXPECT_EQ(TTestFormRadky::Nacteni, p.nacten ? 1 : 0) << p.odpadu;
+        EXPECT_EQ(files.opened.size(), p.nacten ? 1 : 0) << p.odpadu;
+        EXPECT_EQ(boxes.texts(), p.box ? QStringList{QString::fromUtf8(p.box).arg(f)} : QStringList())
+            << p.odpadu << ": " << boxes.texts().join(QLatin1Char('|')).toStdString();
+    }
+}
+
 TEST(StrankyOdhad, TheLeastNumberOfPagesOfTheRows) {
     report::Report r;
     report::Page* page = r.addPage();
@@ -135,6 +175,18 @@ TEST(StrankyOdhad, TheLeastNumberOfPagesOfTheRows) {
     t.setMaster(&m, QStringLiteral("n"), QStringLiteral("n"));
     EXPECT_EQ(TCteckaHlaseni::p_NejmeneStran(r), 0);
     r.unregisterDataSource(&t);
+
+    // The rows of a file before any is built: on the page's lowest data band, detail ones
+    // too (here 50 units in two columns, 40 rows a page).
+    auto nizsi = std::make_unique<report::Band>();
+    nizsi->Kind = report::BandKind::DetailData;
+    nizsi->DataSet = QStringLiteral("m");
+    nizsi->Height = 50;
+    nizsi->Columns = 2;
+    page->addChild(std::move(nizsi));
+    EXPECT_EQ(TCteckaHlaseni::p_NejmeneStranSouboru(r, 419), 10);
+    EXPECT_EQ(TCteckaHlaseni::p_NejmeneStranSouboru(r, 39), 0);
+    EXPECT_EQ(TCteckaHlaseni::p_NejmeneStranSouboru(report::Report(), 1000000), 0) << "no data band";
 }
 
 }  // namespace
