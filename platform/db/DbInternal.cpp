@@ -120,7 +120,7 @@ QDateTime decodeTimestamp(const ISC_TIMESTAMP& ts) {
         return QDateTime(d, t, Qt::OffsetFromUTC, zone.standardTimeOffset(QDateTime(d, QTime(0, 0), zone)));
     }
     // Of the repeated autumn hour the summer-time moment comes first and is taken.
-    if ((d.month() == 9 || d.month() == 10) && v.offsetFromUtc() == zone.standardTimeOffset(v)) {
+    if (t.hour() == 2 && (d.month() == 9 || d.month() == 10) && v.offsetFromUtc() == zone.standardTimeOffset(v)) {
         const QDateTime summer = v.addSecs(-3600);
         if (summer.time() == t && summer.date() == d) return summer;
     }
