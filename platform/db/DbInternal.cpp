@@ -115,7 +115,8 @@ QDateTime decodeTimestamp(const ISC_TIMESTAMP& ts) {
     const QTime t = decodeTime(ts.timestamp_time);
     const QTimeZone& zone = storedTimeZone();
     QDateTime v(d, t, zone);
-    if (inGap(v, d, t)) {
+    // Prague's changes of time fall between 2 and 3 o'clock.
+    if (!v.isValid() || (t.hour() == 2 && inGap(v, d, t))) {
         // The wall time as it is, with the (standard) offset before the change.
         return QDateTime(d, t, Qt::OffsetFromUTC, zone.standardTimeOffset(QDateTime(d, QTime(0, 0), zone)));
     }
