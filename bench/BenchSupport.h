@@ -18,6 +18,7 @@
 #include "Cp1250.h"
 #include "Db.h"
 #include "DbInternal.h"
+#include "DbTime.h"
 
 namespace bench {
 
@@ -83,10 +84,12 @@ class BareCursor {
     QDate date(int i) const {
         return QDate::fromJulianDay(qint64(*reinterpret_cast<const ISC_DATE*>(at(m_off, i))) + 2400001);
     }
+    // The stored wall time as a time of the zone the layer reads it in (Db.h), made the
+    // plain way: the value the layer gives, without its care for Prague's changes of time.
     QDateTime timestamp(int i) const {
         const ISC_TIMESTAMP ts = *reinterpret_cast<const ISC_TIMESTAMP*>(at(m_off, i));
         return QDateTime(QDate::fromJulianDay(qint64(ts.timestamp_date) + 2400001),
-                         QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10)));
+                         QTime::fromMSecsSinceStartOfDay(int(ts.timestamp_time / 10)), db::storedTimeZone());
     }
 
   private:

@@ -14,9 +14,9 @@
 //                fetched rows, against a plain loop over the same texts held in a
 //                std::vector<QString> (QString::startsWith ignoring case); at most 2x.
 //
-// Every timestamp is made a local date-time on both sides; without TZ the C library looks
-// at /etc/localtime for each (a desktop's usual setting), which a set TZ spares both
-// sides: the NOTE line says which.
+// Every timestamp is made a date-time of the one zone object of Prague on both sides
+// (the layer never asks the machine's zone, so TZ changes neither side; the NOTE line says
+// which setting ran).
 //
 // Measured as Measure.h says (interleaved rounds of at least 100 ms, judged round by round over seven, wall
 // time); exit code 1 when a ratio is over its bound, 2 when some work failed.
@@ -231,11 +231,10 @@ int main(int argc, char** argv) {
     bench::Verdicts v("dataset_bench");
     try {
         Fixture::get();
-        // Both sides make a local date-time of every timestamp; what that costs depends on
-        // the C library's time zone: with no TZ it looks at /etc/localtime every time.
+        // Both sides make a Prague date-time of every timestamp, without the machine's zone.
         const QByteArray tz = qgetenv("TZ");
-        v.note(tz.isEmpty() ? std::string("local times: TZ not set (the C library looks at /etc/localtime for each)")
-                            : "local times: TZ=" + tz.toStdString());
+        v.note(tz.isEmpty() ? std::string("date-times in the zone of Prague; TZ not set")
+                            : "date-times in the zone of Prague; TZ=" + tz.toStdString());
         bench::Side fd("data set", firstRowsDataSet), fb("bare", firstRowsBare);
         bench::measure({&fd, &fb});
         v.ratio("first 100 rows", fd, fb, 1.1);

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 
+#include "DbTime.h"
 #include "DAerror.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -126,7 +127,7 @@ TEST(SqlHelpers, ValuesOfTheFirstRow) {
               QString::fromUtf8("Příliš žluťoučký kůň"));
     EXPECT_EQ(DA_SqlGetInt64("SELECT COUNT(*) FROM T", d), 3);
     EXPECT_EQ(DA_SqlGetDateTime("SELECT CAS FROM HODNOTY WHERE ID = 1", d),
-              QDateTime(QDate(2024, 3, 7), QTime(9, 5, 0)));
+              QDateTime(QDate(2024, 3, 7), QTime(9, 5, 0), db::storedTimeZone()));
     EXPECT_TRUE(DA_SqlExists("SELECT ID FROM T", d));
     // A text that is no integer is a conversion error.
     EXPECT_THROW(DA_SqlGetInt64("SELECT TEXT FROM HODNOTY WHERE ID = 2", d), DAerror::EConvertError);

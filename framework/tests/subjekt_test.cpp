@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "DbTime.h"
 #include "DAdbtlm.h"
 #include "TestDatabase.h"
 #include "fixtures/ProductDb.h"
@@ -137,7 +138,8 @@ TEST_F(SubjektDb, StoreAsNewWritesNullsFlagsAndReturnsTheKey) {
     EXPECT_EQ(back.uIdSub, id);
     EXPECT_EQ(back.uNazev1, s.uNazev1);
     EXPECT_EQ(back.uICO, 25596641);
-    EXPECT_EQ(back.uDatum, s.uDatum);
+    // The local time's wall time, read back as a Prague time.
+    EXPECT_EQ(back.uDatum, QDateTime(s.uDatum.date(), s.uDatum.time(), db::storedTimeZone()));
     EXPECT_TRUE(back.JeSidlo());
 }
 

@@ -2,6 +2,7 @@
 // the subject forms' TfrmSubL.
 #include <gtest/gtest.h>
 
+#include "DbTime.h"
 #include "DAdbtlm.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -135,7 +136,7 @@ TEST_F(VyberSubjektu, OneMatchReturnsWithoutShowingTheList) {
     EXPECT_EQ(v.Nuts5, QStringLiteral("582786"));  // the subject's own column, not the joined one
     EXPECT_EQ(v.KodStat, QStringLiteral("CZ"));
     EXPECT_EQ(v.Zmenil, QStringLiteral("NOVAK"));
-    EXPECT_EQ(v.DatZmen, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9)));
+    EXPECT_EQ(v.DatZmen, QDateTime(QDate(2024, 5, 6), QTime(7, 8, 9), db::storedTimeZone()));
     EXPECT_EQ(z.caption, QStringLiteral("Přehled subjektů"));
     EXPECT_TRUE(z.readOnly);
     EXPECT_TRUE(z.interKod);

@@ -2,6 +2,7 @@
 #include "DbInternal.h"
 
 #include "Cp1250.h"
+#include "DbTime.h"
 
 namespace db::internal {
 
@@ -100,15 +101,61 @@ ISC_TIME encodeTime(const QTime& t) {
     return ISC_TIME(t.isValid() ? t.msecsSinceStartOfDay() : 0) * kTimeUnitsPerMs;
 }
 
+namespace {
+
+// A Prague wall time that Prague does not have (the spring change).
+bool inGap(const QDateTime& v, const QDate& d, const QTime& t) {
+    return !v.isValid() || v.time() != t || v.date() != d;
+}
+
+}  // namespace
+
 QDateTime decodeTimestamp(const ISC_TIMESTAMP& ts) {
-    return QDateTime(decodeDate(ts.timestamp_date), decodeTime(ts.timestamp_time));
+    const QDate d = decodeDate(ts.timestamp_date);
+    const QTime t = decodeTime(ts.timestamp_time);
+    const QTimeZone& zone = storedTimeZone();
+    QDateTime v(d, t, zone);
+    // Prague's changes of time fall between 2 and 3 o'clock.
+    if (!v.isValid() || (t.hour() == 2 && inGap(v, d, t))) {
+        // The wall time as it is, with the (standard) offset before the change.
+        return QDateTime(d, t, Qt::OffsetFromUTC, zone.standardTimeOffset(QDateTime(d, QTime(0, 0), zone)));
+    }
+    // Of the repeated autumn hour the summer-time moment comes first and is taken.
+    if (t.hour() == 2 && (d.month() == 9 || d.month() == 10) && v.offsetFromUtc() == zone.standardTimeOffset(v)) {
+        const QDateTime summer = v.addSecs(-3600);
+        if (summer.time() == t && summer.date() == d) return summer;
+    }
+    return v;
 }
 
 ISC_TIMESTAMP encodeTimestamp(const QDateTime& dt) {
+    QDate d = dt.date();
+    QTime t = dt.time();
+    if (dt.isValid() && dt.timeSpec() != Qt::LocalTime) {
+        const QTimeZone& zone = storedTimeZone();
+        // A wall time of the spring gap, read with the standard offset, is written as it was.
+        const bool gapAsRead = dt.timeSpec() == Qt::OffsetFromUTC &&
+                               dt.offsetFromUtc() == zone.standardTimeOffset(QDateTime(d, QTime(0, 0), zone)) &&
+                               inGap(QDateTime(d, t, zone), d, t);
+        if (!gapAsRead) {
+            const QDateTime p = dt.toTimeZone(zone);
+            d = p.date();
+            t = p.time();
+        }
+    }
     ISC_TIMESTAMP ts;
-    ts.timestamp_date = encodeDate(dt.date());
-    ts.timestamp_time = encodeTime(dt.time());
+    ts.timestamp_date = encodeDate(d);
+    ts.timestamp_time = encodeTime(t);
     return ts;
 }
 
 }  // namespace db::internal
+
+namespace db {
+
+const QTimeZone& storedTimeZone() {
+    static const QTimeZone zone(QByteArrayLiteral("Europe/Prague"));
+    return zone;
+}
+
+}  // namespace db

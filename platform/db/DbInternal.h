@@ -176,7 +176,8 @@ QDate decodeDate(ISC_DATE d);
 ISC_DATE encodeDate(const QDate& d);
 QTime decodeTime(ISC_TIME t);  // 1/10000 s, kept to milliseconds
 ISC_TIME encodeTime(const QTime& t);
-QDateTime decodeTimestamp(const ISC_TIMESTAMP& ts);  // local time
+// A Prague wall time, as storedTimeZone() (DbTime.h) says.
+QDateTime decodeTimestamp(const ISC_TIMESTAMP& ts);
 ISC_TIMESTAMP encodeTimestamp(const QDateTime& dt);
 
 }  // namespace db::internal

@@ -261,12 +261,27 @@ bool clientCertificateRefused(const std::string& detail) {
     return false;
 }
 
+// Whether anything of the request may have left for the server: the connection (with its
+// TLS handshake) was made and the transfer began, a byte of it was counted as sent, or an
+// answer began. Before that (name look-up, connect, handshake) nothing was sent.
+bool requestMayHaveLeft(CURL* h, const Transfer& t) {
+    curl_off_t pre = 0, uploaded = 0;
+    long headerBytes = 0;
+    if (curl_easy_getinfo(h, CURLINFO_PRETRANSFER_TIME_T, &pre) == CURLE_OK && pre > 0) return true;
+    if (curl_easy_getinfo(h, CURLINFO_REQUEST_SIZE, &headerBytes) == CURLE_OK && headerBytes > 0) return true;
+    if (curl_easy_getinfo(h, CURLINFO_SIZE_UPLOAD_T, &uploaded) == CURLE_OK && uploaded > 0) return true;
+    return t.phasesReported > 0;
+}
+
 NetError translate(CURLcode code, const Transfer& t, const std::string& url, const char* errbuf,
                    const Settings& s) {
     const std::string host = hostOf(url);
     const std::string detail = errbuf && *errbuf ? std::string(" (") + errbuf + ")" : std::string();
+    // A server that refuses the client certificate handles no request of that connection,
+    // also when it says so after the handshake (TLS 1.3).
+    const bool reached = requestMayHaveLeft(t.handle, t) && !clientCertificateRefused(errbuf ? errbuf : "");
     auto err = [&](ErrorKind k, const std::string& msg, bool withDetail = true) {
-        return NetError(k, msg + (withDetail ? detail : std::string()), code);
+        return NetError(k, msg + (withDetail ? detail : std::string()), code, reached);
     };
     if (t.tooLarge || code == CURLE_FILESIZE_EXCEEDED) {
         const long long mb = std::max<long long>(1, s.maxBodyBytes / (1024 * 1024));

@@ -22,6 +22,14 @@
 // request without a body, a client certificate and headers other than the plain ones
 // (Accept..., Cache-Control, Pragma, If-..., Range) is followed. Anything else fails with
 // ErrorKind::Redirect, whose message names the address the server pointed to.
+//
+// A failure tells whether the request may have reached the server (NetError::
+// mayHaveReached): false when it failed before anything of the request was sent (the
+// address, the name look-up, the connection, the TLS handshake, the client certificate);
+// true once the request was being sent and no answer was read whole (a cancel, a
+// dropped connection, a time-out, an answer over the limit). What a server did with a
+// request that may have reached it is unknown: a caller that changes state there must
+// not take such a failure for "not sent".
 #pragma once
 
 #include <QByteArray>
@@ -137,14 +145,19 @@ enum class ErrorKind {
 
 class NetError : public std::runtime_error {
   public:
-    NetError(ErrorKind kind, const std::string& message, int curlCode = 0)
-        : std::runtime_error(message), kind_(kind), curlCode_(curlCode) {}
+    NetError(ErrorKind kind, const std::string& message, int curlCode = 0, bool mayHaveReached = false)
+        : std::runtime_error(message), kind_(kind), curlCode_(curlCode), mayHaveReached_(mayHaveReached) {}
     ErrorKind kind() const { return kind_; }
     int curlCode() const { return curlCode_; }
+    // The request (or a part of it) may have reached the server, and no answer was read.
+    // False for a failure before sending, and for an answer that came but is refused
+    // here (a redirect not followed).
+    bool mayHaveReached() const { return mayHaveReached_; }
 
   private:
     ErrorKind kind_;
     int curlCode_;
+    bool mayHaveReached_;
 };
 
 // Sends the request and reads the response whole. Throws NetError on a transport failure.

@@ -205,9 +205,9 @@ bool THttpRequest::Execute(const QString& pVerb, const QString& pUrl, TBody* pBo
         r = net::perform(rq, s);
     } catch (const net::NetError& e) {
         const QString detail = QString::fromUtf8(e.what());
-        if (e.kind() == net::ErrorKind::TooLarge) throw EHttpError(0, detail, detail);
+        if (e.kind() == net::ErrorKind::TooLarge) throw EHttpError(0, detail, detail, e.mayHaveReached());
         const int code = errorCode(e.kind());
-        throw EHttpError(code, HttpUtils::WinInetErrorText(code), detail);
+        throw EHttpError(code, HttpUtils::WinInetErrorText(code), detail, e.mayHaveReached());
     }
     released.reset();
 

@@ -35,14 +35,19 @@ namespace HttpClasses {
 // the transport's own Czech account of what happened in Detail().
 class EHttpError : public DAerror::Exception {
   public:
-    EHttpError(int code, const QString& message, const QString& detail = QString())
-        : DAerror::Exception(message), m_code(code), m_detail(detail) {}
+    EHttpError(int code, const QString& message, const QString& detail = QString(), bool mayHaveReached = false)
+        : DAerror::Exception(message), m_code(code), m_detail(detail), m_mayHaveReached(mayHaveReached) {}
     int Code() const { return m_code; }
     const QString& Detail() const { return m_detail; }
+    // The request may have reached the server and no answer was read (a cancel, a
+    // dropped connection, a time-out, an answer over the limit): what the server did is
+    // unknown. False when it failed before anything was sent.
+    bool MayHaveReached() const { return m_mayHaveReached; }
 
   private:
     int m_code;
     QString m_detail;
+    bool m_mayHaveReached;
 };
 
 // Program-wide settings of every request (the host program may change them at start;

@@ -298,14 +298,20 @@ TSoapAnswer TSoapClient::Execute(const QByteArray& pRequest, const QString& pSoa
             throw ESOAPHTTPException(
                 QStringLiteral("K dokončení ověření klienta je požadován certifikát. (%1)").arg(msg), e.curlCode(),
                 net::ErrorKind::CertificateRefused);
-        throw ESOAPHTTPException(msg, e.curlCode(), e.kind());
+        throw ESOAPHTTPException(msg, e.curlCode(), e.kind(), e.mayHaveReached());
     }
     if (OnAfterExecute) OnAfterExecute(pSoapAction, r.body);
 
     const bool success = r.status >= 200 && r.status < 300;
+    // A status that does not say the request was refused: a success, or a server error
+    // other than "unavailable" (the service may have done it before it failed).
+    const bool unknown = success || (r.status >= 500 && r.status != 503);
+    auto statusFailure = [&] {
+        return ESOAPHTTPException(statusText(r, URL), static_cast<int>(r.status), net::ErrorKind::Other, unknown);
+    };
     if (r.body.trimmed().isEmpty()) {
         if (success) return TSoapAnswer();
-        throw ESOAPHTTPException(statusText(r, URL), static_cast<int>(r.status));
+        throw statusFailure();
     }
     Fault fault;
     QString error;
@@ -313,11 +319,11 @@ TSoapAnswer TSoapClient::Execute(const QByteArray& pRequest, const QString& pSoa
         if (success)
             throw ESOAPHTTPException(QStringLiteral("Odpověď webové služby %1 nelze přečíst: %2.")
                                          .arg(shownAddress(URL), error),
-                                     static_cast<int>(r.status));
-        throw ESOAPHTTPException(statusText(r, URL), static_cast<int>(r.status));
+                                     static_cast<int>(r.status), net::ErrorKind::Other, true);
+        throw statusFailure();
     }
     if (fault.found) throw ERemotableException(fault.code, fault.reason, fault.detail);
-    if (r.status != 200) throw ESOAPHTTPException(statusText(r, URL), static_cast<int>(r.status));
+    if (r.status != 200) throw statusFailure();
     return TSoapAnswer(r.body);
 }
 

@@ -80,16 +80,23 @@ class ERemotableException : public DAerror::Exception {
 // transport failure the transport's own error number.
 class ESOAPHTTPException : public DAerror::Exception {
   public:
-    ESOAPHTTPException(const QString& pMessage, int pStatusCode, net::ErrorKind pKind = net::ErrorKind::Other)
-        : DAerror::Exception(pMessage), m_status(pStatusCode), m_kind(pKind) {}
+    ESOAPHTTPException(const QString& pMessage, int pStatusCode, net::ErrorKind pKind = net::ErrorKind::Other,
+                       bool pOutcomeUnknown = false)
+        : DAerror::Exception(pMessage), m_status(pStatusCode), m_kind(pKind), m_outcomeUnknown(pOutcomeUnknown) {}
     int StatusCode() const { return m_status; }
     // The transport's kind of failure (ErrorKind::Other for an answer that is no SOAP).
     net::ErrorKind Kind() const { return m_kind; }
     bool IsTimeout() const { return m_kind == net::ErrorKind::Timeout; }
+    // The request may have reached the service and no readable answer came (a cancel, a
+    // dropped connection, a time-out, an answer over the limit or unreadable, a server
+    // error status without a SOAP answer): whether the service did it is unknown. False
+    // when nothing was sent, and for an answer that refuses the request.
+    bool OutcomeUnknown() const { return m_outcomeUnknown; }
 
   private:
     int m_status;
     net::ErrorKind m_kind;
+    bool m_outcomeUnknown;
 };
 
 // What the writer of a part of an envelope writes into (the header, the body).

@@ -62,6 +62,22 @@ QString badRequestText(const QString& pBody) {
     return pBody;
 }
 
+// What a change does, as the text of an unknown outcome names it.
+QString NazevZmeny(TZuzu2Method pMethod) {
+    using M = TZuzu2Method;
+    switch (pMethod) {
+        case M::imKomentarPost: return QStringLiteral("vložení komentáře");
+        case M::imKomentarDel: return QStringLiteral("zrušení komentáře");
+        case M::imHlaseniPatch:
+        case M::imHlaseniPatchNoRole: return QStringLiteral("schválení listu 4 hlášení");
+        case M::imVytvoreniDatoveSady: return QStringLiteral("vytvoření datové sady");
+        case M::imZneplatneniDatoveSady: return QStringLiteral("zneplatnění datové sady");
+        case M::imOdeslaniDatoveSady: return QStringLiteral("odeslání datové sady");
+        case M::imVlozeniDoDatoveSady: return QStringLiteral("vložení hlášení do datové sady");
+        default: return QStringLiteral("provedení změny");
+    }
+}
+
 }  // namespace
 
 QString TZuzu2HttpResponse::GetStatusText(TZuzu2Method pMethod) const {
@@ -179,6 +195,7 @@ void TZuzu2::Execute(const QString& pUrl, const QString& pBody, TZuzu2Method pMe
         }
     } catch (const HttpClasses::EHttpError& e) {
         m_last.Exception = e.Detail().isEmpty() ? e.message() : e.message() + QStringLiteral("\r\n") + e.Detail();
+        m_last.VysledekNeznamy = e.MayHaveReached();
     } catch (const std::exception& e) {
         m_last.Exception = DAerror::Exception(QString::fromUtf8(e.what())).message();
         if (rq.Response()) m_last.StatusCode = static_cast<int>(rq.Response()->StatusCode());
@@ -198,6 +215,16 @@ QString TZuzu2::Call(TZuzu2Method pMethod, const QStringList& pValues, const QSt
     FToken = token;
     Execute(m_lastUrl, pBody, pMethod, def.HttpRequest);
     FToken.clear();
+    // A server error other than "unavailable" may come after the change was done.
+    const bool chybaServeru = m_last.Exception.isEmpty() && m_last.StatusCode >= 500 && m_last.StatusCode != 503;
+    if (def.HttpRequest != THttpRequestType::hrGet && (m_last.VysledekNeznamy || chybaServeru)) {
+        m_last.VysledekNeznamy = true;
+        const QString pricina = m_last.Exception.isEmpty() ? m_last.GetStatusText(pMethod) : m_last.Exception;
+        throw EZuzu2VysledekNeznamy(
+            QStringLiteral("Požadavek mohl být do ZUZU2 doručen, ale odpověď nepřišla. Zkontrolujte v ZUZU2, zda "
+                           "došlo k %1, dříve než akci zopakujete.\r\n\r\n%2")
+                .arg(NazevZmeny(pMethod), pricina));
+    }
     if (!m_last.Exception.isEmpty()) throw DAerror::Exception(m_last.Exception);
     if (m_last.StatusCode != 200) throw DAerror::Exception(m_last.GetStatusText(pMethod));
     return m_last.ResponseText;

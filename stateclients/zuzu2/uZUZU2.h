@@ -6,7 +6,9 @@
 //     const QString json = z.HlaseniNacteni("123", true);
 //
 // Every call blocks, may show the shared wait window and raises DAerror::Exception with
-// the user's text when it fails. Each request carries the bearer token of the
+// the user's text when it fails; a change whose request may have reached ZUZU2 without
+// an answer (a dropped connection, a cancel, a time-out, a server error) raises
+// EZuzu2VysledekNeznamy, never "not sent". Each request carries the bearer token of the
 // reporting-portal login, which the token source gives.
 #pragma once
 
@@ -16,6 +18,7 @@
 #include <memory>
 #include <optional>
 
+#include "DAerror.h"
 #include "uZuzu2Json.h"
 #include "uZuzu2MethodDef.h"
 
@@ -31,10 +34,19 @@ using TZuzu2TokenSource = std::function<bool(QString& pToken)>;
 // set their own.
 TZuzu2TokenSource& Zuzu2TokenSource();
 
+// A change (a comment, an approval, a data set) whose request may have reached ZUZU2
+// without a readable answer: whether ZUZU2 did it is unknown, and the text asks the user
+// to look it up there.
+class EZuzu2VysledekNeznamy : public DAerror::Exception {
+  public:
+    using DAerror::Exception::Exception;
+};
+
 struct TZuzu2HttpResponse {
     bool Result = false;  // status 200
     int StatusCode = 0;
     QString Exception;      // text of a transport error
+    bool VysledekNeznamy = false;  // the request may have reached ZUZU2, no answer came
     QString ResponseText;   // the body (empty for status 400)
     QString BadRequestText; // the body of a status-400 answer
 

@@ -21,6 +21,7 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "DbTime.h"
 #include "ADBEdit.h"
 #include "DAFormatSettings.h"
 #include "DAdbtlm.h"
@@ -38,7 +39,8 @@ std::function<void(TfrmDASubU&)> TfrmDASubU::OnShown;
 QString DA_TextStavuZaznamu(const QString& pUserLogin, const db::DataSet& pSet) {
     // The programs' one date and time format, in local time.
     const auto casText = [](const QDateTime& d) {
-        const QDateTime m = d.toLocalTime();
+        // A stored time is a Prague time; a local one shows the wall time it holds.
+        const QDateTime m = d.timeSpec() == Qt::LocalTime ? d : d.toTimeZone(db::storedTimeZone());
         return DAFormatSettings::DateToStr(m.date()) + QLatin1Char(' ') + DAFormatSettings::TimeToStr(m.time());
     };
     if (pSet.state() == db::DataSetState::Edit) {

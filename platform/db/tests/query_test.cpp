@@ -2,6 +2,7 @@
 // output rows of procedures and RETURNING, affected-row counts.
 #include <gtest/gtest.h>
 
+#include "DbTime.h"
 #include "Db.h"
 #include "TestDatabase.h"
 
@@ -99,7 +100,7 @@ TEST_F(QueryTest, ReadsEveryTypeWrittenThroughParameters) {
     EXPECT_EQ(q.asString("DT"), "2024-02-29");
     EXPECT_EQ(q.asTime("TM"), QTime(13, 5, 9, 250));
     EXPECT_EQ(q.asString("TM"), "13:05:09.250");
-    EXPECT_EQ(q.asDateTime("TS"), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58)));
+    EXPECT_EQ(q.asDateTime("TS"), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58), db::storedTimeZone()));
     EXPECT_EQ(q.asString("TS"), "1999-12-31T23:59:58");
     EXPECT_EQ(q.asDate("TS"), QDate(1999, 12, 31));
     EXPECT_EQ(q.asString("BT"), kCzech);
@@ -112,7 +113,7 @@ TEST_F(QueryTest, ReadsEveryTypeWrittenThroughParameters) {
     EXPECT_EQ(q.value("N92").value<db::Decimal>(), (db::Decimal{1250, -2}));
     EXPECT_EQ(q.value("N92").toString(), "12.50");
     EXPECT_EQ(q.value("V").toString(), kCzech);
-    EXPECT_EQ(q.value("TS").toDateTime(), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58)));
+    EXPECT_EQ(q.value("TS").toDateTime(), QDateTime(QDate(1999, 12, 31), QTime(23, 59, 58), db::storedTimeZone()));
     EXPECT_EQ(q.value("BB").toByteArray(), binary);
     EXPECT_EQ(q.value("BO").typeId(), QMetaType::Bool);
 
@@ -395,5 +396,5 @@ TEST(QueryServer, TypesAndTextThroughTheServer) {
     EXPECT_EQ(q.asString("BT"), kCzech.left(10));
     EXPECT_EQ(q.asBytes("BB"), binary);
     EXPECT_EQ(q.asString("N92"), "-0.01");
-    EXPECT_EQ(q.asDateTime("TS"), QDateTime(QDate(2025, 1, 31), QTime(7, 8, 9)));
+    EXPECT_EQ(q.asDateTime("TS"), QDateTime(QDate(2025, 1, 31), QTime(7, 8, 9), db::storedTimeZone()));
 }

@@ -314,6 +314,12 @@ void HttpServer::Impl::serve(Conn& c) {
     requestArrived.notify_all();
     ServerResponse r;
     if (h) r = h(rq);
+    if (r.noAnswer) {
+        char sink[4096];
+        while (r.holdOpen && c.read(sink, sizeof sink) > 0) {
+        }
+        return;
+    }
     QByteArray out = r.raw;
     if (out.isEmpty()) {
         std::string head = "HTTP/1.1 " + std::to_string(r.status) + " " +

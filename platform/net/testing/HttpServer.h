@@ -60,6 +60,10 @@ struct ServerResponse {
     // hostile server would send it. Tests keep it short with a short limit on the client.
     int dripIntervalMs = 0;
     int dripBytes = 1;
+    // No answer at all: the connection closes as soon as the request was read (a peer
+    // that took the request and went away), or with holdOpen stays open and silent until
+    // the client closes it or the server stops (a peer that never answers).
+    bool noAnswer = false;
 };
 
 class HttpServer {

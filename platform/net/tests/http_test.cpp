@@ -600,3 +600,100 @@ TEST(Http, TlsFromVersion12AndRefusedClientCertificates) {
         }
     }
 }
+
+// Whether a failed request may have reached the server: nothing was sent before the
+// connection and its handshake stood; once the request went out, a dropped connection, a
+// cancel, a time-out or an answer over the limit leave the server's doing unknown. A
+// redirect that is not followed is an answer.
+TEST(Http, AFailureTellsWhetherTheRequestMayHaveReachedTheServer) {
+    int freePort;
+    {
+        HttpServer gone;
+        freePort = gone.port();
+    }
+    TestCa otherCa;
+    HttpServer untrusted(HttpServer::Options::https(otherCa));
+    HttpServer plain, secure(HttpServer::Options::https(ca()));
+    enum class Peer { Drops, Silent, TooLarge, RedirectsToHttp };
+    std::atomic<Peer> peer{Peer::Drops};
+    auto handler = [&](const ServerRequest&) {
+        ServerResponse r;
+        switch (peer.load()) {
+            case Peer::Drops: r.noAnswer = true; break;
+            case Peer::Silent:
+                r.noAnswer = true;
+                r.holdOpen = true;
+                break;
+            case Peer::TooLarge: r.body = QByteArray(4096, 'x'); break;
+            case Peer::RedirectsToHttp:
+                r.status = 307;
+                r.headers = {{"Location", "http://127.0.0.1:1/jinam"}};
+                break;
+        }
+        return r;
+    };
+    plain.setHandler(handler);
+    secure.setHandler(handler);
+
+    std::atomic<bool> cancel{false};
+    struct Case {
+        const char* name;
+        std::string url;
+        Peer peer;
+        std::function<void(net::Settings&)> settings;
+        ErrorKind kind;
+        bool reached;
+    };
+    const std::string body(4431, 'o');  // the size of an announce
+    const std::vector<Case> cases = {
+        {"connection refused", "http://127.0.0.1:" + std::to_string(freePort) + "/", Peer::Drops, nullptr,
+         ErrorKind::Connect, false},
+        {"server certificate not trusted", untrusted.url("/"), Peer::Drops, nullptr, ErrorKind::PeerCertificate, false},
+        {"the request read whole, the connection dropped (HTTP)", plain.url("/"), Peer::Drops, nullptr,
+         ErrorKind::Receive, true},
+        {"the request read whole, the connection dropped (HTTPS)", secure.url("/"), Peer::Drops, nullptr,
+         ErrorKind::Receive, true},
+        {"no answer before the time-out", secure.url("/"), Peer::Silent,
+         [](net::Settings& s) { s.totalTimeoutMs = 500; }, ErrorKind::Timeout, true},
+        {"cancelled while the answer is awaited", secure.url("/"), Peer::Silent,
+         [&](net::Settings& s) {
+             s.progress = [&](long long, long long) {
+                 // As the wait window's button would: once the server has the request.
+                 if (secure.requests().size() > 0) cancel = true;
+                 return true;
+             };
+             s.cancel = &cancel;
+         },
+         ErrorKind::Cancelled, true},
+        {"an answer over the limit", secure.url("/"), Peer::TooLarge, [](net::Settings& s) { s.maxBodyBytes = 1024; },
+         ErrorKind::TooLarge, true},
+        {"a redirect to another scheme, not followed", secure.url("/"), Peer::RedirectsToHttp, nullptr,
+         ErrorKind::Redirect, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        plain.clearRequests();
+        secure.clearRequests();
+        cancel = false;
+        peer = c.peer;
+        net::Request rq;
+        rq.method = "POST";
+        rq.url = c.url;
+        rq.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
+        rq.body = QByteArray::fromStdString(body);
+        net::Settings s = trusting();
+        if (c.settings) c.settings(s);
+        try {
+            net::perform(rq, s);
+            ADD_FAILURE() << "no error";
+        } catch (const NetError& e) {
+            EXPECT_EQ(e.kind(), c.kind) << e.what();
+            EXPECT_EQ(e.mayHaveReached(), c.reached) << e.what();
+        }
+        if (c.reached) {
+            const auto got = c.url == plain.url("/") ? plain.requests() : secure.requests();
+            ASSERT_EQ(got.size(), 1u) << "the peer had the request";
+            EXPECT_EQ(got[0].body.size(), qsizetype(body.size()));
+        }
+    }
+}

@@ -2,6 +2,7 @@
 // database layouts.
 #include <gtest/gtest.h>
 
+#include "DbTime.h"
 #include "BoxyTestUtil.h"
 #include "DatasetyTestUtil.h"
 #include "../../../framework/tests/NamedTestDb.h"
@@ -174,7 +175,7 @@ TEST_F(UkladaniDb, MainDatabaseLayout) {
                   .toDouble(),
               -1);
     EXPECT_EQ(typovana(tlm.db(), QStringLiteral("select DATUM from ODPEVI where ID_ODPEVI = 1")).toDateTime(),
-              QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59, 999)));
+              QDateTime(QDate(2023, 12, 31), QTime(23, 59, 59, 999), db::storedTimeZone()));
     EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select INFO_ZMEN from ODPEVI where ID_ODPEVI = 2")),
               QStringLiteral("IMPORT_DS2012"));
     // Partner first, then the subject; the detail only for the "99" code.

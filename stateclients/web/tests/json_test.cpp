@@ -3,6 +3,7 @@
 #include <QJsonDocument>
 #include <cmath>
 
+#include "DbTime.h"
 #include "DAerror.h"
 #include "clJsonSerializerBase.h"
 #include "uIspop2RestDef.h"
@@ -311,7 +312,7 @@ TEST(QueryFieldRoutines, MissingAndNullFields) {
     EXPECT_EQ(uJsonUtils::QryFieldAsString(q, "A"), "text");
     EXPECT_EQ(uJsonUtils::QryFieldAsString(q, "NENI"), "");
     EXPECT_EQ(uJsonUtils::QryFieldAsInteger(q, "b"), 42);
-    EXPECT_EQ(uJsonUtils::QryFieldAsDateTime(q, "C"), QDateTime(QDate(2024, 3, 7), QTime(9, 5)));
+    EXPECT_EQ(uJsonUtils::QryFieldAsDateTime(q, "C"), QDateTime(QDate(2024, 3, 7), QTime(9, 5), db::storedTimeZone()));
     q.next();
     EXPECT_EQ(uJsonUtils::QryFieldAsString(q, "A"), "");
     EXPECT_EQ(uJsonUtils::QryFieldAsInteger(q, "B"), 0);

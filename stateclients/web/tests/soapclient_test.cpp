@@ -204,6 +204,62 @@ TEST(SoapClient, FaultsAndStatusFailures) {
     }
 }
 
+// Whether a failed call may have been done by the service: once the request may have
+// reached it, a dropped connection, an answer over the limit or unreadable, or a server
+// error without a SOAP answer leave it unknown; a refused connection, a fault and an
+// answer that refuses the request do not.
+TEST(SoapClient, AFailureTellsWhetherTheServiceMayHaveDoneTheCall) {
+    Service s;
+    int freePort;
+    {
+        HttpServer gone;
+        freePort = gone.port();
+    }
+    struct Case {
+        const char* name;
+        ServerResponse answer;
+        bool refused;  // nothing listens
+        bool fault;    // a SOAP fault (ERemotableException)
+        bool unknown;
+    };
+    auto answer = [](int status, const QByteArray& body, bool drop = false) {
+        ServerResponse r;
+        r.status = status;
+        r.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
+        r.body = body;
+        r.noAnswer = drop;
+        return r;
+    };
+    const QByteArray fault = envelope("<s:Fault><faultcode>s:Client</faultcode><faultstring>Ne</faultstring></s:Fault>");
+    const std::vector<Case> cases = {
+        {"connection refused", ServerResponse(), true, false, false},
+        {"request read, connection dropped", answer(200, "", true), false, false, true},
+        {"success status, no SOAP answer", answer(200, "<html>OK</html>"), false, false, true},
+        {"answer over the call's limit", answer(200, envelope(QByteArray(4096, 'x'))), false, false, true},
+        {"server error without SOAP", answer(500, "<html>Internal error</html>"), false, false, true},
+        {"gateway time-out", answer(504, ""), false, false, true},
+        {"service unavailable", answer(503, ""), false, false, false},
+        {"credentials refused", answer(401, ""), false, false, false},
+        {"a SOAP fault", answer(500, fault), false, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        s.answer = c.answer;
+        TSoapClient client = s.client();
+        if (c.refused) client.URL = QStringLiteral("http://127.0.0.1:%1/sluzba").arg(freePort);
+        client.MaxAnswerBytes = 1024;
+        try {
+            client.Execute(envelope("<Dotaz/>"), QStringLiteral("urn:Zmena"));
+            ADD_FAILURE() << "no failure";
+        } catch (const ERemotableException& e) {
+            EXPECT_TRUE(c.fault) << e.message().toStdString();
+        } catch (const ESOAPHTTPException& e) {
+            EXPECT_FALSE(c.fault) << e.message().toStdString();
+            EXPECT_EQ(e.OutcomeUnknown(), c.unknown) << e.message().toStdString();
+        }
+    }
+}
+
 TEST(SoapClient, HandlersSeeTheRequestItsHeadersAndTheAnswer) {
     Service svc;
     svc.answer.body = envelope("<Odpoved/>");

@@ -203,3 +203,74 @@ TEST_F(Zuzu2Client, DiagnosticReadShowsTheCallOrItsError) {
     EXPECT_EQ(boxes[1],
               QStringLiteral("Nedostatečné oprávnění. Pro zobrazení se musíte přihlásit jako jiný uživatel."));
 }
+
+// A change whose request may have reached ZUZU2 without an answer is of unknown outcome:
+// the text says to look it up there before trying again. Only a connection never made is
+// "not sent"; a read that fails is a plain failure.
+TEST_F(Zuzu2Client, AChangeWithoutAnAnswerHasAnUnknownOutcome) {
+    struct Zmena {
+        const char* name;
+        std::function<void(TZuzu2&)> volej;
+        const char* coZkontrolovat;  // null: a read
+    };
+    const std::vector<Zmena> zmeny = {
+        {"comment", [](TZuzu2& z) { QString id; z.VlozeniKomentare("5", "Text", TZuzu2TypEntity::teHlaseni, id); },
+         "vložení komentáře"},
+        {"comment removal", [](TZuzu2& z) { z.SmazaniKomentare("7", TZuzu2TypEntity::teKontrola); },
+         "zrušení komentáře"},
+        {"approval of sheet 4", [](TZuzu2& z) { z.HlaseniSchvalitList4("123", false); }, "schválení listu 4 hlášení"},
+        {"new data set", [](TZuzu2& z) { z.VytvoreniDatoveSady("VYSTUP", 4711); }, "vytvoření datové sady"},
+        {"data set invalidated", [](TZuzu2& z) { z.ZneplatneniDatoveSady("DS1"); }, "zneplatnění datové sady"},
+        {"data set sent",
+         [](TZuzu2& z) {
+             std::optional<QStringList> chybi;
+             z.OdeslaniDatoveSady("DS1", chybi);
+         },
+         "odeslání datové sady"},
+        {"report added to a data set", [](TZuzu2& z) { z.VlozeniHlaseniDoDatoveSady("123", "DS1"); },
+         "vložení hlášení do datové sady"},
+        {"report read", [](TZuzu2& z) { z.HlaseniNacteni("123", false); }, nullptr},
+    };
+    enum class Peer { Drops, ServerError, Refuses };
+    int volnyPort;
+    {
+        HttpServer pryc;
+        volnyPort = pryc.port();
+    }
+    for (const Zmena& c : zmeny) {
+        for (Peer peer : {Peer::Drops, Peer::ServerError, Peer::Refuses}) {
+            SCOPED_TRACE(std::string(c.name) + (peer == Peer::Drops         ? ": dropped"
+                                                : peer == Peer::ServerError ? ": status 500"
+                                                                            : ": refused"));
+            srv.clearRequests();
+            srv.setHandler([peer](const ServerRequest&) {
+                ServerResponse r;
+                r.noAnswer = peer == Peer::Drops;
+                r.status = 500;
+                return r;
+            });
+            TZuzu2 z = peer == Peer::Refuses ? TZuzu2(QStringLiteral("https://127.0.0.1:%1/api").arg(volnyPort))
+                                             : client();
+            z.ShowWaitDialog = false;
+            z.TokenSource = [](QString& t) {
+                t = QStringLiteral("tok");
+                return true;
+            };
+            const bool neznamy = c.coZkontrolovat && peer != Peer::Refuses;
+            try {
+                c.volej(z);
+                ADD_FAILURE() << "no error";
+            } catch (const EZuzu2VysledekNeznamy& e) {
+                EXPECT_TRUE(neznamy) << e.message().toStdString();
+                EXPECT_TRUE(e.message().contains(QStringLiteral("Zkontrolujte v ZUZU2, zda došlo k %1")
+                                                     .arg(QString::fromUtf8(c.coZkontrolovat))))
+                    << e.message().toStdString();
+                EXPECT_EQ(srv.requests().size(), 1u) << "ZUZU2 had the request";
+            } catch (const DAerror::Exception& e) {
+                EXPECT_FALSE(neznamy) << e.message().toStdString();
+                EXPECT_FALSE(e.message().contains(QStringLiteral("Zkontrolujte"))) << e.message().toStdString();
+            }
+            if (c.coZkontrolovat) EXPECT_EQ(z.LastResponse().VysledekNeznamy, neznamy);
+        }
+    }
+}

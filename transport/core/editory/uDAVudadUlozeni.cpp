@@ -71,6 +71,12 @@ bool TVudadUlozeni::CasExistuje(const QDate& pDatum, const QTime& pCas) {
     return false;
 }
 
+QString TVudadUlozeni::TextNeexistujicihoCasu(const QDate& pDatum, const QTime& pCas) {
+    return QStringLiteral("Uvedený časový údaj je neplatný. \r\nDatum a čas %1 nelze uložit, protože v daný okamžik "
+                          "dochází k přechodu ze zimního na letní čas.")
+        .arg(okamzik(pDatum, pCas).toString(QStringLiteral("dd.MM.yyyy hh:mm")));
+}
+
 int TVudadUlozeni::RokPrepravy(const QDate& pPredani, const QDate& pPrevzeti) {
     const int rok = pPrevzeti.isValid() ? pPrevzeti.year() : 0;
     if (rok <= 1990) return pPredani.isValid() ? pPredani.year() : 0;
@@ -137,10 +143,7 @@ bool TVudadUlozeni::KontrolaZaznamu() {
     if (RIdiro::DA_CheckNovyZakon(S.DatPrevzeti)) return false;
     const auto letniCas = [this](const QDate& d, const QTime& t, TVudadPole pole) {
         if (!d.isValid() || CasExistuje(d, t)) return true;
-        return Chyba(QStringLiteral("Uvedený časový údaj je neplatný. \r\nDatum a čas %1 nelze uložit, protože v "
-                                    "daný okamžik dochází k přechodu ze zimního na letní čas.")
-                         .arg(okamzik(d, t).toString(QStringLiteral("dd.MM.yyyy hh:mm"))),
-                     true, pole);
+        return Chyba(TextNeexistujicihoCasu(d, t), true, pole);
     };
     if (!letniCas(S.DatPredani, S.CasPredani, TVudadPole::datPredani)) return false;
     if (!letniCas(S.DatPrevzeti, S.CasPrevzeti, TVudadPole::datPrevzeti)) return false;

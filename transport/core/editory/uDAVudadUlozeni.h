@@ -86,6 +86,9 @@ class TVudadUlozeni {
     // Europe/Prague: whether the local moment exists (it does not inside the spring
     // change to summer time).
     static bool CasExistuje(const QDate& pDatum, const QTime& pCas);
+    // The refusal of such a moment (the editor's, and the announce's of a record that
+    // did not pass the editor).
+    static QString TextNeexistujicihoCasu(const QDate& pDatum, const QTime& pCas);
     // The year of the takeover date, or of the start date when that gives 1990 or less.
     static int RokPrepravy(const QDate& pPredani, const QDate& pPrevzeti);
 

@@ -48,6 +48,8 @@ namespace {
 
 const QColor cBarvaOk(0x00, 0x9D, 0x00);
 const QColor cBarvaChyba(0xFF, 0x48, 0x48);
+// The state of a row whose request may have reached SEPNO without a readable answer.
+const QString cVysledekNeznamy = QStringLiteral("Výsledek není znám");
 // Before the outcome of a step: a tab to the log's column of outcomes (blanks would
 // align nothing in a proportional font).
 const QString cMezery = QStringLiteral("\t");
@@ -467,6 +469,9 @@ bool TfrmDAAkceSepno::p_Spust(TControlsClass* pRadek, const QString& pChyba, boo
     if (FClearPrubehPredAkci && FMemo) FMemo->clear();
     p_PovolAkce(false);
     bool uspech = false;
+    const bool zmena = dynamic_cast<TWSOhlaseniPrepravy*>(&pWs) || dynamic_cast<TWSPotvrzeniPrepravy*>(&pWs) ||
+                       dynamic_cast<TWSZruseniPrepravy*>(&pWs) || dynamic_cast<TWSStornovaniPrepravy*>(&pWs) ||
+                       dynamic_cast<TWSOpravaPrepravy*>(&pWs);
     if (pKontrolaShody && !p_KontrolaShody()) {
         if (pRadek) pRadek->p_SetStav(pRadek->StavNeprovedeno, QColor());
     } else {
@@ -478,9 +483,14 @@ bool TfrmDAAkceSepno::p_Spust(TControlsClass* pRadek, const QString& pChyba, boo
         }
         if (pWs.FChyby > 0 && !pChyba.trimmed().isEmpty()) RIdiro::DA_BoxError(pChyba);
         uspech = odpoved && pWs.FProbehloUspesne && pWs.FChyby == 0;
-        if (!odpoved) {
+        if (!odpoved && zmena && pWs.VysledekNejisty()) {
+            // The change may have reached SEPNO: neither done nor not done, and nothing
+            // about the credentials (the caller warns and marks the record).
+            if (pRadek) pRadek->p_SetStav(cVysledekNeznamy, cBarvaChyba);
+        } else if (!odpoved) {
             if (pRadek) pRadek->p_SetStav(pRadek->StavNeprovedeno, QColor());
-            if (!pWs.VysledekNejisty()) {
+            // A request that went out and got no answer says nothing about the credentials.
+            if (!pWs.FTimeout && !pWs.VysledekNejisty()) {
                 p_Radek(QString());
                 p_Radek(doporuceni());
             }
@@ -490,9 +500,6 @@ bool TfrmDAAkceSepno::p_Spust(TControlsClass* pRadek, const QString& pChyba, boo
             pRadek->p_SetStav(pRadek->StavOk, cBarvaOk);
         }
     }
-    const bool zmena = dynamic_cast<TWSOhlaseniPrepravy*>(&pWs) || dynamic_cast<TWSPotvrzeniPrepravy*>(&pWs) ||
-                       dynamic_cast<TWSZruseniPrepravy*>(&pWs) || dynamic_cast<TWSStornovaniPrepravy*>(&pWs) ||
-                       dynamic_cast<TWSOpravaPrepravy*>(&pWs);
     if (!(zmena && uspech)) p_PovolAkce(true);
     return uspech;
 }
@@ -500,8 +507,7 @@ bool TfrmDAAkceSepno::p_Spust(TControlsClass* pRadek, const QString& pChyba, boo
 bool TfrmDAAkceSepno::p_NejistyVysledek(const TWSVudad& pWs, const QString& pAkce) {
     if (!pWs.VysledekNejisty()) return false;
     TVudadKomunikace* v = fvVudadKomunikace;
-    const QString co = pWs.FTimeout ? QStringLiteral("Vypršel čas spojení se SEPNO!")
-                                    : QStringLiteral("Odpověď SEPNO nelze přečíst!");
+    const QString co = pWs.DuvodNejistoty();
     RIdiro::DA_BoxWarn(co + QStringLiteral(" Zkontrolujte v SEPNO, zda došlo k %1 záznamu. Záznam je označen k "
                                            "synchronizaci se SEPNO.")
                                 .arg(pAkce));
@@ -639,8 +645,7 @@ void TfrmDAAkceSepno::p_Ohlaseni() {
         p_PovolAkce(true);
     } else if (ws.VysledekNejisty()) {
         // SEPNO may have announced it: the same as after a time-out.
-        RIdiro::DA_BoxError((ws.FTimeout ? QStringLiteral("Vypršel čas spojení se SEPNO!")
-                                         : QStringLiteral("Odpověď SEPNO nelze přečíst!")) +
+        RIdiro::DA_BoxError(ws.DuvodNejistoty() +
                             QStringLiteral(" Zkontrolujte v SEPNO, zda došlo k ohlášení záznamu. Pokud v SEPNO tento "
                                            "záznam dohledáte, tento záznam odstraňte a proveďte synchronizaci záznamu "
                                            "ze SEPNO dle IČOL."));
@@ -739,6 +744,8 @@ void TfrmDAAkceSepno::p_OdeslaniOpravy(TControlsClass* pRadek) {
                                "opravu záznamu."),
                 false, ws);
     if (!ok) {
+        // An unknown outcome warns (and marks); any failure leaves the record marked.
+        p_NejistyVysledek(ws, QStringLiteral("opravě"));
         TPrepravaClass::NastavKSynchronizaci(v->FDb, v->FIdPre, true);
         TDAAkceSepnoMemory::Inicializace();
         return;

@@ -1,5 +1,7 @@
 #include "uSepnoZpravy.h"
 
+#include "DbTime.h"
+
 #include <QRegularExpression>
 #include <QTimeZone>
 #include <QXmlStreamReader>
@@ -475,10 +477,7 @@ TSepnoZpravaPtr SepnoPrectiOdpoved(const QString& pOperace, const TSoapAnswer& p
 
 // --- Times and decimals -----------------------------------------------------------
 
-const QTimeZone& SepnoZona() {
-    static const QTimeZone tz(QByteArrayLiteral("Europe/Prague"));
-    return tz;
-}
+const QTimeZone& SepnoZona() { return db::storedTimeZone(); }
 
 QDateTime SepnoPrazskyCas(const QDate& pDatum, const QTime& pCas) {
     if (!pDatum.isValid() || !pCas.isValid()) return QDateTime();

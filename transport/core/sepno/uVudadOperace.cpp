@@ -6,6 +6,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "uDAVudadTridy.h"
+#include "uDAVudadUlozeni.h"
 #include "uGlobalEventHandler.h"
 
 // --- The base -------------------------------------------------------------------------
@@ -203,6 +204,13 @@ bool TOhlaseniPrepravy::KontrolyAkce() {
     if (!p.CAS_PREDANI.isValid()) return chyba("Není vyplněn čas zahájení přepravy.");
     if (!p.DATUM_PREVZETI.isValid()) return chyba("Není vyplněno datum ukončení přepravy.");
     if (!p.CAS_PREVZETI.isValid()) return chyba("Není vyplněn čas ukončení přepravy.");
+    // A Prague time that does not exist (the spring change) would go out as no time; the
+    // editor refuses it, a record that did not pass the editor is refused here.
+    for (const auto& [datum, cas] : {std::pair(p.DATUM_PREDANI, p.CAS_PREDANI), std::pair(p.DATUM_PREVZETI, p.CAS_PREVZETI)})
+        if (!TVudadUlozeni::CasExistuje(datum, cas)) {
+            Chyba(TVudadUlozeni::TextNeexistujicihoCasu(datum, cas));
+            return false;
+        }
     if (p.ODESILATEL <= 0) return chyba("Není vyplněn odesílatel.");
     if (p.PRIJEMCE <= 0) return chyba("Není vyplněn příjemce.");
     if (!TNakladkaClass::JsouZadaneNakladky(FDb, FIdPre)) return chyba("Není zadáno žádné místo nakládky.");

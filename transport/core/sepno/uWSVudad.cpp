@@ -72,6 +72,8 @@ bool TWSVudad::Run() {
     FErrMsg.clear();
     FTimeout = false;
     FOdpovedNeprectena = false;
+    FVysledekNeznamy = false;
+    FDruhChyby = net::ErrorKind::Other;
     QString url;
     if (FPripojeni) {
         FPripojeni->Url = FPripojeni->Url.trimmed();
@@ -89,11 +91,15 @@ bool TWSVudad::Run() {
         return true;
     } catch (const ESOAPHTTPException& e) {
         FTimeout = e.IsTimeout();
+        FDruhChyby = e.Kind();
         // A success status whose answer is no readable SOAP answer.
         FOdpovedNeprectena = e.Kind() == net::ErrorKind::Other && e.StatusCode() >= 200 && e.StatusCode() < 300;
+        FVysledekNeznamy = e.OutcomeUnknown() || FOdpovedNeprectena;
         ChybaKomunikace(e.message());
         FErrMsg = PrelozChybu(e.message(), url);
     } catch (const DAerror::Exception& e) {
+        // An answer that came but is no SEPNO answer leaves the outcome unknown as well.
+        FVysledekNeznamy = FOdpovedNeprectena;
         ChybaKomunikace(e.message());
         FErrMsg = PrelozChybu(e.message(), url);
     } catch (const std::exception& e) {
@@ -103,6 +109,16 @@ bool TWSVudad::Run() {
     }
     FProbehloUspesne = false;
     return false;
+}
+
+QString TWSVudad::DuvodNejistoty() const {
+    if (FTimeout) return QStringLiteral("Vypršel čas spojení se SEPNO!");
+    switch (FDruhChyby) {
+        case net::ErrorKind::Cancelled: return QStringLiteral("Čekání na odpověď SEPNO bylo přerušeno!");
+        case net::ErrorKind::Send:
+        case net::ErrorKind::Receive: return QStringLiteral("Spojení se SEPNO bylo přerušeno!");
+        default: return QStringLiteral("Odpověď SEPNO nelze přečíst!");
+    }
 }
 
 TSepnoZpravaPtr TWSVudad::Volej(const QString& pOperace, const TSepnoZprava* pVstup) {

@@ -68,11 +68,17 @@ class TWSVudad {
     QString FErrMsg;
     bool FNeniOpravneni = false;
     bool FTimeout = false;
-    // The service answered with a success status but the answer could not be read: the
-    // operation may have been done in SEPNO (as after a time-out).
+    // The service answered with a success status but the answer could not be read.
     bool FOdpovedNeprectena = false;
+    // The request may have reached SEPNO and no readable answer came: a cancel, a dropped
+    // connection, a time-out after sending, an answer over the limit or unreadable. Only
+    // a failure before anything was sent leaves it false.
+    bool FVysledekNeznamy = false;
     // Whether the operation may have been done in SEPNO without the program knowing.
-    bool VysledekNejisty() const { return FTimeout || FOdpovedNeprectena; }
+    bool VysledekNejisty() const { return FVysledekNeznamy; }
+    // The first sentence of the warning of an unknown outcome, by what happened
+    // ("Vypršel čas spojení se SEPNO!" for a time-out).
+    QString DuvodNejistoty() const;
 
     // The name of the class (the XML log file).
     virtual QString NazevTridy() const = 0;
@@ -101,6 +107,7 @@ class TWSVudad {
   private:
     void ZapisLog(const QString& pPripona, const QByteArray& pXml) const;
     QString FUrl;
+    net::ErrorKind FDruhChyby = net::ErrorKind::Other;
 };
 
 class TWSInfoPrepravy : public TWSVudad {

@@ -15,6 +15,7 @@
 #include <condition_variable>
 #include <mutex>
 
+#include "DbTime.h"
 #include "DAwait.h"
 
 #include "SepnoFixture.h"
@@ -26,6 +27,7 @@
 
 namespace {
 
+using net::testing::HttpServer;
 using sepnotest::Prostredi;
 using sepnotest::ServerRequest;
 using sepnotest::ServerResponse;
@@ -178,7 +180,7 @@ TEST(AkceSepno, StalledAnnounceMarksTheRecordAndSendsNoMail) {
     EXPECT_EQ(synchronizovat(s), 1);
     EXPECT_EQ(sl.notifikace, 0);
     EXPECT_FALSE(ok.log().contains("DOPORUČENÍ"));
-    EXPECT_EQ(ok.stav(1), "Neprovedeno");
+    EXPECT_EQ(ok.stav(1), "Výsledek není znám");
 }
 
 // A SEPNO that thinks long: the window lives all through the call (it is repainted
@@ -390,7 +392,7 @@ TEST(AkceSepno, ConfirmRunsOnlyAfterTheMatchCheck) {
     TPreprava p;
     ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
     EXPECT_EQ(p.StavPrepravy(), TStavVUREVTyp::szPotvrzeno);
-    EXPECT_EQ(p.DATCAS_POTVRZENI, QDateTime(QDate(2025, 7, 16), QTime(15, 0)));
+    EXPECT_EQ(p.DATCAS_POTVRZENI, QDateTime(QDate(2025, 7, 16), QTime(15, 0), db::storedTimeZone()));
     EXPECT_EQ(synchronizovat(s), 0);
     EXPECT_EQ(znovu.notifikace, 1);
 }
@@ -448,7 +450,7 @@ TEST(AkceSepno, VoidWithReplacement) {
     EXPECT_EQ(r.ICOL, "CZA00999");
     // The replacing sheet's detail is the voided one's here (one answer): its time is taken
     // only when it has one, else the void's time.
-    EXPECT_EQ(r.DATCAS_OHLASENI, QDateTime(QDate(2025, 7, 17), QTime(9, 0)));
+    EXPECT_EQ(r.DATCAS_OHLASENI, QDateTime(QDate(2025, 7, 17), QTime(9, 0), db::storedTimeZone()));
     EXPECT_EQ(s.d.t.scalar("select ELP_ICOL_S from ELP_PREPRAVA where ELP_ID = " + QString::number(s.idPre)), "CZA00999");
     EXPECT_EQ(s.d.t.scalar("select ELP_ICOL_N from ELP_PREPRAVA where ELP_ID = " + QString::number(idN)), "CZA00123");
     EXPECT_EQ(s.d.t.scalar("select ELP_DUVOD_N from ELP_PREPRAVA where ELP_ID = " + QString::number(idN)),
@@ -747,6 +749,136 @@ TEST(AkceSepno, EditingWithoutTheRegistersCheckRemembersNoSepnoTime) {
     gVudadRegistr = TVudadRegistrHooks();
     TOhlaseniPrepravy::OnOknoAkci = nullptr;
     TSeznamPreprav::OnOknoSeznamu = nullptr;
+}
+
+
+// Every change sent to SEPNO: once the request may have reached SEPNO, a dropped
+// connection or a cancel while the answer is awaited leaves its outcome unknown (the
+// warning to look the record up, the record marked, no second try from the window, no
+// advice about the credentials); a connection SEPNO never took is "not sent".
+TEST(AkceSepno, AChangeWhoseRequestMayHaveReachedSepnoHasAnUnknownOutcome) {
+    struct Zmena {
+        const char* name;
+        QString operace;
+        QString akce;  // as the warning names it
+        TStavVUREVTyp stav;
+        std::function<std::unique_ptr<TVudadKomunikace>(Sheet&, Prostredi&)> nova;
+    };
+    auto typ = [](auto* p) { return std::unique_ptr<TVudadKomunikace>(p); };
+    const std::vector<Zmena> zmeny = {
+        {"announce", QStringLiteral("OhlaseniPrepravy"), QStringLiteral("ohlášení"), TStavVUREVTyp::szNeohlaseno,
+         [&](Sheet& s, Prostredi& e) { return typ(new TOhlaseniPrepravy(s.d.db(), s.idPre, &e.pripojeni)); }},
+        {"confirm", QStringLiteral("PotvrzeniOhlasenePrepravy"), QStringLiteral("potvrzení"), TStavVUREVTyp::szOhlaseno,
+         [&](Sheet& s, Prostredi& e) { return typ(new TPotvrzeniPrepravy(s.d.db(), s.idPre, &e.pripojeni)); }},
+        {"cancel", QStringLiteral("ZruseniOhlasenePrepravy"), QStringLiteral("zrušení"), TStavVUREVTyp::szOhlaseno,
+         [&](Sheet& s, Prostredi& e) { return typ(new TZruseniPrepravy(s.d.db(), s.idPre, &e.pripojeni)); }},
+        {"void", QStringLiteral("StornoOhlasenePrepravy"), QStringLiteral("stornování"), TStavVUREVTyp::szPotvrzeno,
+         [&](Sheet& s, Prostredi& e) { return typ(new TStornoPrepravy(s.d.db(), s.idPre, &e.pripojeni)); }},
+        {"correction", QStringLiteral("OpravaOhlasenePrepravy"), QStringLiteral("opravě"), TStavVUREVTyp::szOhlaseno,
+         [&](Sheet& s, Prostredi& e) { return typ(new TOpravaPrepravy(s.d.db(), s.idPre, &e.pripojeni)); }},
+    };
+    enum class Peer { ReadsAndDrops, CancelledWhileWaiting, Refuses };
+    struct Druh {
+        const char* name;
+        Peer peer;
+        const char* duvod;  // the first sentence of the warning; null: not sent
+    };
+    const std::vector<Druh> druhy = {
+        {"the peer reads the whole request and drops the connection", Peer::ReadsAndDrops,
+         "Spojení se SEPNO bylo přerušeno!"},
+        {"the user cancels while the answer is awaited", Peer::CancelledWhileWaiting,
+         "Čekání na odpověď SEPNO bylo přerušeno!"},
+        {"the peer refuses the connection", Peer::Refuses, nullptr},
+    };
+    int volnyPort;
+    {
+        HttpServer pryc;
+        volnyPort = pryc.port();
+    }
+    for (const Zmena& z : zmeny) {
+        for (const Druh& d : druhy) {
+            SCOPED_TRACE(std::string(z.name) + ": " + d.name);
+            Sheet s;
+            Prostredi env;
+            Uzivatel u(s.d.db());
+            Sluzby sl;
+            if (z.stav == TStavVUREVTyp::szNeohlaseno) pripravOhlaseni(s);
+            else nastavStav(s, z.stav);
+            // The correction is sent at once: SEPNO's correction time is the remembered one.
+            TDAAkceSepnoMemory::Inicializace();
+            TDAAkceSepnoMemory::DatumOpravySepno = QDateTime(QDate(2025, 7, 15), QTime(11, 0));
+            TDAAkceSepnoMemory::DatumOpravyZapamatovano = true;
+            env.odpovezNa("DetailPrepravy", "<y:Code>200</y:Code><g:Preprava><g:DatumPosledniOpravy>2025-07-15T11:00:"
+                                            "00+02:00</g:DatumPosledniOpravy><g:Icol>CZA00123</g:Icol>"
+                                            "<g:StavPrepravyId>3</g:StavPrepravyId></g:Preprava>");
+            ServerResponse bezOdpovedi;
+            bezOdpovedi.noAnswer = true;
+            bezOdpovedi.holdOpen = d.peer == Peer::CancelledWhileWaiting;
+            env.odpovedi[z.operace.toStdString()] = bezOdpovedi;
+            if (d.peer == Peer::Refuses) {
+                env.pripojeni.Url = QStringLiteral("https://127.0.0.1:%1/ver01_06/Sepno_t.svc").arg(volnyPort);
+                // The correction's check of SEPNO fails too: its question is answered Yes.
+                RIdiro::DA_MessageBoxHook = [&env](const QString& t, const QString&, int) {
+                    env.boxy.push_back(t);
+                    return RIdiro::IDYES;
+                };
+            }
+            auto o = z.nova(s, env);
+            ASSERT_TRUE(o->Kontroly());
+            Okno ok(o.get());
+            ok.w.show();
+            // The reason dialogs of the cancel and the void are filled and closed.
+            QTimer dialogy;
+            dialogy.setInterval(10);
+            QObject::connect(&dialogy, &QTimer::timeout, [&] {
+                for (QWidget* w : QApplication::topLevelWidgets()) {
+                    if (auto* zd = qobject_cast<TfrmDAZruseniDuvod*>(w); zd && zd->isVisible()) {
+                        zd->rbJiny->setChecked(true);
+                        zd->mmKomentar->setPlainText(QStringLiteral("Zákazník odřekl"));
+                        zd->btnOk->click();
+                    }
+                    if (auto* sd = qobject_cast<TfrmDAStornoDuvod*>(w); sd && sd->isVisible()) {
+                        sd->chkJiny->setChecked(true);
+                        sd->mmKomentar->setPlainText(QStringLiteral("Omyl"));
+                        sd->btnOk->click();
+                    }
+                }
+                // The wait window's cancel button, once SEPNO has the request.
+                if (d.peer != Peer::CancelledWhileWaiting || env.pozadavky(z.operace).empty()) return;
+                if (TfrmDAWait* w = DAwait::DA_WaitWindow(); w && w->isVisible() && w->btnStorno->isVisible())
+                    w->btnStorno->click();
+            });
+            dialogy.start();
+            ok.w.btnAkce2->click();
+            dialogy.stop();
+            EXPECT_FALSE(ok.w.FResultAkce);
+            EXPECT_EQ(sl.notifikace, 0);
+            TPreprava p;
+            ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
+            EXPECT_EQ(p.StavPrepravy(), z.stav) << "the local state changes only after SEPNO accepted the change";
+            if (d.duvod) {
+                ASSERT_EQ(env.pozadavky(z.operace).size(), 1u) << ok.log().toStdString();
+                ASSERT_FALSE(env.boxy.empty()) << ok.log().toStdString();
+                const QString box = env.boxy.back();
+                EXPECT_TRUE(box.startsWith(QString::fromUtf8(d.duvod) +
+                                           QStringLiteral(" Zkontrolujte v SEPNO, zda došlo k %1 záznamu.").arg(z.akce)))
+                    << box.toStdString();
+                EXPECT_EQ(synchronizovat(s), 1);
+                EXPECT_FALSE(ok.log().contains("DOPORUČENÍ")) << ok.log().toStdString();
+                EXPECT_EQ(ok.stav(1), "Výsledek není znám");
+                EXPECT_FALSE(ok.w.btnAkce2->isEnabled()) << "no second try from this window";
+            } else {
+                EXPECT_TRUE(env.pozadavky(z.operace).empty());
+                for (const QString& box : env.boxy)
+                    EXPECT_FALSE(box.contains("Zkontrolujte v SEPNO")) << box.toStdString();
+                EXPECT_TRUE(ok.log().contains("DOPORUČENÍ")) << ok.log().toStdString();
+                EXPECT_EQ(ok.stav(1), "Neprovedeno");
+                EXPECT_TRUE(ok.w.btnAkce2->isEnabled());
+                // A correction that failed leaves its record marked, sent or not.
+                EXPECT_EQ(synchronizovat(s), z.operace == "OpravaOhlasenePrepravy" ? 1 : 0);
+            }
+        }
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "DbTime.h"
 #include "RIdiro.h"
 #include "SepnoFixture.h"
 #include "SepnoProstredi.h"
@@ -23,6 +24,9 @@ TEST(SepnoOperace, AnnouncePreconditions) {
     Sheet s;
     Prostredi env;
     const QDate vcera = QDate::currentDate().addDays(-1);
+    // The day of the next spring change in Prague: the last Sunday of March of next year.
+    QDate jaro(QDate::currentDate().year() + 1, 3, 31);
+    while (jaro.dayOfWeek() != Qt::Sunday) jaro = jaro.addDays(-1);
     struct Case {
         const char* name;
         std::function<void(TPreprava&)> uprav;
@@ -42,6 +46,32 @@ TEST(SepnoOperace, AnnouncePreconditions) {
         {"no recipient", [](TPreprava& p) { p.PRIJEMCE = -1; }, "Není vyplněn příjemce."},
         {"already announced", [](TPreprava& p) { p.ICOL = QStringLiteral("CZA00123"); }, "Přepravní list byl již ohlášen."},
         {"a template", [](TPreprava& p) { p.SABLONA = true; }, "Šablonu nelze používat v SEPNO!"},
+        // Prague has no 02:00-02:59 on the day of the spring change: refused as the editor does.
+        {"start in the Prague spring gap",
+         [&](TPreprava& p) {
+             p.DATUM_PREDANI = jaro;
+             p.CAS_PREDANI = QTime(2, 30);
+             p.DATUM_PREVZETI = jaro.addDays(1);
+         },
+         QStringLiteral("Uvedený časový údaj je neplatný. \r\nDatum a čas %1 02:30 nelze uložit, protože v daný "
+                        "okamžik dochází k přechodu ze zimního na letní čas.")
+             .arg(jaro.toString(QStringLiteral("dd.MM.yyyy")))},
+        {"end in the Prague spring gap",
+         [&](TPreprava& p) {
+             p.DATUM_PREDANI = jaro.addDays(-1);
+             p.DATUM_PREVZETI = jaro;
+             p.CAS_PREVZETI = QTime(2, 0);
+         },
+         QStringLiteral("Uvedený časový údaj je neplatný. \r\nDatum a čas %1 02:00 nelze uložit, protože v daný "
+                        "okamžik dochází k přechodu ze zimního na letní čas.")
+             .arg(jaro.toString(QStringLiteral("dd.MM.yyyy")))},
+        {"start just after the spring gap",
+         [&](TPreprava& p) {
+             p.DATUM_PREDANI = jaro;
+             p.CAS_PREDANI = QTime(3, 0);
+             p.DATUM_PREVZETI = jaro.addDays(1);
+         },
+         ""},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -97,7 +127,8 @@ TEST(SepnoOperace, UpdateStatusWritesTheStateWithItsTimeStamp) {
     ASSERT_TRUE(p.Load(s.d.db(), s.idPre));
     EXPECT_EQ(p.ICOL, "CZA00123");
     EXPECT_EQ(TVudadStav::VurevStav(int(p.STAV)), TStavVUREVTyp::szOhlaseno);
-    EXPECT_EQ(p.DATCAS_OHLASENI, kdy);
+    // The local time's wall time, read back as a Prague time.
+    EXPECT_EQ(p.DATCAS_OHLASENI, QDateTime(kdy.date(), kdy.time(), db::storedTimeZone()));
 }
 
 TEST(SepnoOperace, DetailDownloadAndItsFailure) {

@@ -5,6 +5,7 @@
 
 #include <QComboBox>
 
+#include "DbTime.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
 #include "TestDatabase.h"
@@ -344,7 +345,8 @@ TEST_F(Tridy, HeaderUpdatesReportTheirErrors) {
               QStringLiteral("ICOL-1/2"));
     TPreprava p;
     ASSERT_TRUE(p.Load(d.db(), pre));
-    EXPECT_EQ(p.DATCAS_OHLASENI, kdy);
+    // The local time's wall time, read back as a Prague time.
+    EXPECT_EQ(p.DATCAS_OHLASENI, QDateTime(kdy.date(), kdy.time(), db::storedTimeZone()));
     EXPECT_TRUE(TPrepravaClass::UpdateDatum(d.db(), pre, QDateTime(), QStringLiteral("ELP_DATCAS_OHLASENI")));
     ASSERT_TRUE(p.Load(d.db(), pre));
     EXPECT_FALSE(p.DATCAS_OHLASENI.isValid());

@@ -24,6 +24,7 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "DbTime.h"
 #include "ADBGrid20.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -553,7 +554,7 @@ TEST_F(RegistrOkno, CalculatedFieldsOfTheRows) {
     EXPECT_EQ(h->asString(QStringLiteral("cOdesIco")), QStringLiteral("00000000"));
     EXPECT_EQ(h->asString(QStringLiteral("cPrijIczIcp")), QStringLiteral("1122334401"));
     EXPECT_EQ(h->value(QStringLiteral("cDatumPotvrzeniZruseni")).toDateTime(),
-              QDateTime(QDate(2018, 6, 12), QTime(9, 0)));
+              QDateTime(QDate(2018, 6, 12), QTime(9, 0), db::storedTimeZone()));
     EXPECT_EQ(h->asString(QStringLiteral("cStav")), QStringLiteral("Potvrzeno"));
     EXPECT_TRUE(h->displayText(QStringLiteral("cStav")).isEmpty());  // the grid draws an icon
     ASSERT_TRUE(f()->Locate(108, false) || (f()->NastavRezimSablony(true), f()->Locate(108, false)));

@@ -4,6 +4,7 @@
 
 #include <QPixmap>
 
+#include "DbTime.h"
 #include "../../../framework/tests/fixtures/ProductDb.h"
 #include "Db.h"
 #include "TestDatabase.h"
@@ -65,7 +66,7 @@ TEST_F(IdList, ASheetLoadsWithItsAdrPart) {
     EXPECT_EQ(l.ID_SUBV, 0);
     EXPECT_EQ(l.TEXT9, QStringLiteral("Devátá kapitola"));
     EXPECT_FALSE(l.SABLONA);
-    EXPECT_EQ(l.IMPORT, QDateTime(QDate(2026, 1, 2), QTime(10, 30)));
+    EXPECT_EQ(l.IMPORT, QDateTime(QDate(2026, 1, 2), QTime(10, 30), db::storedTimeZone()));
     EXPECT_EQ(l.ADR32.UNCISLO, QStringLiteral("3077"));
     EXPECT_EQ(l.ADR32.IDC_NEBEZP, QStringLiteral("90"));
     EXPECT_EQ(l.ADR32.OBAL_SKUP, QStringLiteral("III"));
