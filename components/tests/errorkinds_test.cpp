@@ -35,16 +35,25 @@ TEST(ErrorKinds, FrameworkErrorsAreCaughtAsDAerrorException) {
     const std::vector<Case> cases = {
         {"wrong expression", [] { TVyraz().p_GetValue(QStringLiteral("1 / 0")); }, QStringLiteral("nulou")},
         {"broken column stream", [] { AColumnStream::DecodeColumns(QByteArray("not a stream")); }, QString()},
-        {"no program code", [] { TGeh::p_Clear(); TGeh::KodProg(true); }, QStringLiteral("Není definován kód programu")},
-        {"process index outside the list", [] { DAProcessList::TProcesses().Items(3); }, QStringLiteral("Proces s pořadím 3")},
-        {"process text outside the list", [] { DAProcessList::TProcesses().Strings(-1); }, QStringLiteral("Proces s pořadím -1")},
+        {"no program code",
+         [] {
+             TGeh::p_Clear();
+             TGeh::KodProg(true);
+         },
+         QStringLiteral("Není definován kód programu")},
+        {"process index outside the list", [] { DAProcessList::TProcesses().Items(3); },
+         QStringLiteral("Proces s pořadím 3")},
+        {"process text outside the list", [] { DAProcessList::TProcesses().Strings(-1); },
+         QStringLiteral("Proces s pořadím -1")},
     };
     for (const Case& c : cases) {
         const QString text = caughtAsFrameworkError(c.call);
         EXPECT_NE(text, QStringLiteral("(nic)")) << c.what;
         EXPECT_NE(text, QStringLiteral("(jiná výjimka)")) << c.what;
         EXPECT_FALSE(text.isEmpty()) << c.what;
-        if (!c.expectedPart.isEmpty()) EXPECT_TRUE(text.contains(c.expectedPart)) << c.what << ": " << text.toStdString();
+        if (!c.expectedPart.isEmpty()) {
+            EXPECT_TRUE(text.contains(c.expectedPart)) << c.what << ": " << text.toStdString();
+        }
     }
 }
 
