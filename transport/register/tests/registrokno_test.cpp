@@ -783,13 +783,14 @@ TEST_F(RegistrOkno, DeadlineWarningOfARecord) {
 
 }  // namespace
 
-// Captures the warning lines of the program (category and text) while it lives.
+// Captures the lines of the nerta categories (category and text) while it lives.
 class ZachytLogu {
   public:
     ZachytLogu() {
         s_radky = &radky;
         m_stary = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString& m) {
-            if (s_radky) *s_radky << QString::fromLatin1(c.category ? c.category : "") + QStringLiteral(": ") + m;
+            const QString kategorie = QString::fromLatin1(c.category ? c.category : "");
+            if (s_radky && kategorie.startsWith(QLatin1String("nerta."))) *s_radky << kategorie + QStringLiteral(": ") + m;
         });
     }
     ~ZachytLogu() {
