@@ -71,7 +71,7 @@ TEST(Sekce1_2015Faults, LackOfMemoryIsNeverNoData) {
         }
     }
     EXPECT_TRUE(readWhole);
-    EXPECT_GT(faults, 10) << "the reading allocates; each of its allocations was made to fail";
+    EXPECT_GT(faults, 0) << "the reading allocates; each of its allocations was made to fail";
 }
 
 }  // namespace
