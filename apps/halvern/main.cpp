@@ -5,6 +5,8 @@
 
 #include "Halvern.h"
 #include "DALocale.h"
+#include "DAguard.h"
+#include "DAlogFile.h"
 #include "RIdiro.h"
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
@@ -39,7 +41,12 @@ int main(int argc, char** argv) {
     RIdiro::DA_EnsureRuntimeDir();
     // The program's own arguments are read above; Qt gets none of them.
     int qtArgc = 1;
-    QApplication app(qtArgc, argv);
+    // Every event is delivered under the guard: an exception that left an action
+    // shows its error box, and the program runs on.
+    DAguard::TDAApplication app(qtArgc, argv);
+    // Warnings of the program also go to its private log file, one a line, for the
+    // user to send (README: "Protokol programu").
+    DAlog::DA_InstallLogFile(QStringLiteral("Halvern"));
     DALocale::DA_InstallCzech();  // Qt's own dialogs and menus in Czech too
     TfrmDABoxLink::Install();
     TfrmDABoxMemo::Install();

@@ -7,6 +7,8 @@
 #include "DADebug.h"
 #include "DAapp.h"
 #include "DALocale.h"
+#include "DAguard.h"
+#include "DAlogFile.h"
 #include "RIdiro.h"
 #include "VersionBlock.h"
 #include "fDABoxLink.h"
@@ -33,7 +35,12 @@ int main(int argc, char** argv) {
 
     // A private runtime folder of the program's own where the session gives none.
     RIdiro::DA_EnsureRuntimeDir();
-    QApplication app(argc, argv);
+    // Every event is delivered under the guard: an exception that left an action
+    // shows its error box, and the program runs on.
+    DAguard::TDAApplication app(argc, argv);
+    // Warnings of the program also go to its private log file, one a line, for the
+    // user to send (README: "Protokol programu").
+    DAlog::DA_InstallLogFile(QStringLiteral("Pelvant"));
     DALocale::DA_InstallCzech();  // Qt's own dialogs and menus in Czech too
     QApplication::setApplicationName(pelvant::cAppTitle);
     TfrmDABoxLink::Install();

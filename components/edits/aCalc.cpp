@@ -15,9 +15,6 @@
 #include "DAFormatSettings.h"
 #include "RIdiro.h"
 
-EVyrazError::EVyrazError(const QString& pMessage)
-    : std::runtime_error(pMessage.toStdString()), m_message(pMessage) {}
-
 namespace {
 const QString kChybnyVyraz = QStringLiteral("Chybně zadaný výraz!");
 const QString kZavorky = QStringLiteral("Počet otevíracích a uzavíracích závorek se liší!");

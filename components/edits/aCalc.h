@@ -9,19 +9,16 @@
 #include <QObject>
 #include <QSize>
 #include <QString>
-#include <stdexcept>
+
+#include "DAerror.h"
 
 class QFont;
 class QLineEdit;
 
 // Error of a wrong expression; message() is the Czech text shown to the user.
-class EVyrazError : public std::runtime_error {
+class EVyrazError : public DAerror::Exception {
   public:
-    explicit EVyrazError(const QString& pMessage);
-    const QString& message() const { return m_message; }
-
-  private:
-    QString m_message;
+    using DAerror::Exception::Exception;
 };
 
 class TVyraz {

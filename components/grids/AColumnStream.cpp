@@ -298,9 +298,6 @@ Qt::Alignment IdentAlignment(const QString& pIdent) {
     return Qt::AlignLeft;
 }
 
-EColumnStreamError::EColumnStreamError(const QString& pMessage)
-    : std::runtime_error(pMessage.toStdString()), m_message(pMessage) {}
-
 TStreamValue TStreamValue::Int(qint64 pValue) {
     TStreamValue v;
     v.Kind = vkInteger;

@@ -40,7 +40,8 @@
 #include <QStringList>
 #include <Qt>
 #include <memory>
-#include <stdexcept>
+
+#include "DAerror.h"
 
 class TADBGrid20;
 class TAColumn;
@@ -50,13 +51,10 @@ namespace AColumnStream {
 
 // A stream that does not decode (wrong header, cut stream, unknown value type,
 // unknown property, a value of the wrong kind).
-class EColumnStreamError : public std::runtime_error {
+class EColumnStreamError : public DAerror::Exception {
   public:
-    explicit EColumnStreamError(const QString& pMessage);
-    const QString& Message() const { return m_message; }
-
-  private:
-    QString m_message;
+    using DAerror::Exception::Exception;
+    const QString& Message() const { return message(); }
 };
 
 // The bounds of a stored layout.

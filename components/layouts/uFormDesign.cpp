@@ -80,6 +80,7 @@ void writeStored(const TStore& s, const QString& pName, const QString& pText) {
     try {
         DAdbtlm::DA_WriteDbParamMemo(s.db, s.user, s.kodProg, kSekce, pName, pText, false, true);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Rozložení okna %1 nelze uložit jako memo, ukládá se jako text").arg(pName));
         DAdbParam::WriteDbParam(s.db, s.user, s.kodProg, kSekce, pName, pText);
     }
 }

@@ -90,7 +90,9 @@ int TDataSetModel::rowCount(const QModelIndex& parent) const {
 
 bool TDataSetModel::canFetchMore(const QModelIndex& parent) const {
     if (parent.isValid() || !m_dataSet || !m_dataSet->active()) return false;
-    return !m_dataSet->allFetched() || m_rows < m_dataSet->fetchedCount();
+    // Rows remain while the cursor runs; a cursor that failed has none to give.
+    const bool rowsRemain = !m_dataSet->allFetched() && m_dataSet->fetchFailure().isEmpty();
+    return rowsRemain || m_rows < m_dataSet->fetchedCount();
 }
 
 void TDataSetModel::fetchMore(const QModelIndex& parent) {

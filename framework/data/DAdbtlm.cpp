@@ -300,6 +300,8 @@ QString DA_GetDbVersionConnect(const QString& pPath, const QString& pServer, con
         d.setParam(QStringLiteral("password"), pPassword);
         return DA_GetDbVersionTlm(&d);
     } catch (...) {
+        // The caller shows "???" for a version it could not read; why stays in the log.
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Verzi databáze %1 nelze zjistit").arg(pPath));
         return QStringLiteral("???");
     }
 }

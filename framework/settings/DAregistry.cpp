@@ -178,6 +178,7 @@ bool TDARegistry::p_WriteDbParams(db::Database* pDb, IniFile* pIniFile, const QS
         try {
             registry::writeValues(Root::LocalMachine, key, machine);
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Nastavení připojení nelze zapsat do nastavení počítače (jen správce)"));
             // Only an administrator may write there.
         }
     }

@@ -13,6 +13,7 @@
 #include <cerrno>
 #include <cstring>
 
+#include "DAerror.h"
 #include "RIdiro.h"
 
 #if QT_CONFIG(xcb)
@@ -193,6 +194,14 @@ bool TProcesses::Find(const QString& AName, TProcess*& AProcess) const {
     return true;
 }
 
+namespace {
+
+QString indexOutOfRange(int pIndex, int pCount) {
+    return QStringLiteral("Proces s pořadím %1 v seznamu procesů není (počet procesů: %2)!").arg(pIndex).arg(pCount);
+}
+
+}  // namespace
+
 int TProcesses::IndexOf(quint32 AProcessID) const {
     for (int i = 0; i < Count(); ++i)
         if (FList[static_cast<size_t>(i)].second->ID() == AProcessID) return i;
@@ -206,12 +215,12 @@ int TProcesses::IndexOf(const QString& AName) const {
 }
 
 TProcess* TProcesses::Items(int Index) const {
-    if (Index < 0 || Index >= Count()) throw std::out_of_range("TProcesses::Items: index out of range");
+    if (Index < 0 || Index >= Count()) throw DAerror::Exception(indexOutOfRange(Index, Count()));
     return FList[static_cast<size_t>(Index)].second.get();
 }
 
 QString TProcesses::Strings(int Index) const {
-    if (Index < 0 || Index >= Count()) throw std::out_of_range("TProcesses::Strings: index out of range");
+    if (Index < 0 || Index >= Count()) throw DAerror::Exception(indexOutOfRange(Index, Count()));
     return FList[static_cast<size_t>(Index)].first;
 }
 

@@ -81,8 +81,10 @@ class TProcesses {
     int IndexOf(quint32 AProcessID) const;
     int IndexOf(const QString& AName) const;  // name ignoring case; -1 when none
     int Count() const { return static_cast<int>(FList.size()); }
+    // The entry at Index (0 .. Count() - 1); DAerror::Exception for an index outside.
     TProcess* Items(int Index) const;
-    // The entry text of the list: decimal identifier, "=" and the executable name.
+    // The entry text of the list: decimal identifier, "=" and the executable name;
+    // DAerror::Exception for an index outside the list.
     QString Strings(int Index) const;
 
     // Processes whose executable file name equals pExeName ignoring case.

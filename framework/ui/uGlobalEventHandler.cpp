@@ -65,9 +65,6 @@ class GehQuery : private TransactionHolder, public db::Query {
 
 }  // namespace
 
-EGehError::EGehError(const QString& message)
-    : std::runtime_error(message.toStdString()), m_message(message) {}
-
 TGehLovOdpSkl TGeh::OnLovOdpSkl;
 TGehLovSubjekt TGeh::OnLovSubjekt;
 TGehLovSubjektList TGeh::OnLovSubjektList;

@@ -19,6 +19,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "DAerror.h"
 #include "fDASubU.h"
 
 namespace db {
@@ -30,13 +31,9 @@ class Query;
 class IniFile;
 
 // The "not defined" errors of TGeh.
-class EGehError : public std::runtime_error {
+class EGehError : public DAerror::Exception {
   public:
-    explicit EGehError(const QString& message);
-    const QString& message() const { return m_message; }
-
-  private:
-    QString m_message;
+    using DAerror::Exception::Exception;
 };
 
 // Callback shapes (methods of the host).

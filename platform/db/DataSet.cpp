@@ -1,12 +1,14 @@
 // Buffered data set: the rows of a select statement fetched on demand and held in
 // memory, with a cursor, an edit buffer and the caller's insert / update / delete /
 // refresh statements.
+#include <QLoggingCategory>
 #include <QSet>
 #include <algorithm>
 #include <atomic>
 #include <cstring>
 #include <exception>
 #include <mutex>
+#include <new>
 #include <utility>
 
 #include "DataSetImpl.h"
@@ -16,6 +18,23 @@
 namespace db {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcDataSet, "nerta.db")
+
+// The message of a failure caught while rows were fetched.
+QString failureText(const std::exception_ptr& e) {
+    try {
+        std::rethrow_exception(e);
+    } catch (const FbError& fb) {
+        return fb.message();
+    } catch (const std::bad_alloc&) {
+        return QStringLiteral("Pro načtení řádků není dost paměti.");
+    } catch (const std::exception& x) {
+        return QString::fromUtf8(x.what());
+    } catch (...) {
+        return QStringLiteral("neznámá chyba");
+    }
+}
 
 const QString kOldPrefix = QStringLiteral("OLD_");
 constexpr size_t kFirstChunk = 16 * 1024;
@@ -293,6 +312,8 @@ int DataSet::Impl::fetchRows(int n) {
             cursor->next();
         }
     } catch (...) {
+        // The rows not fetched are lost with the cursor: the set is not complete.
+        fetchFailure = failureText(std::current_exception());
         dropCursor();
         throw;
     }
@@ -709,7 +730,16 @@ void DataSet::setTransaction(Transaction* t) {
                     try {
                         impl->fetchRest(true);
                     } catch (...) {
+                        // The transaction ends all the same; the set keeps the rows it
+                        // has and says that it is not complete (allFetched, fetchFailure).
+                        if (impl->fetchFailure.isEmpty()) impl->fetchFailure = failureText(std::current_exception());
                         impl->dropCursor();
+                        qCWarning(lcDataSet).noquote()
+                            << QStringLiteral("Data %1: zbylé řádky se před koncem transakce nepodařilo načíst, "
+                                              "načteno jen %2: %3")
+                                   .arg(impl->name.isEmpty() ? QStringLiteral("(bez názvu)") : impl->name)
+                                   .arg(impl->records.size())
+                                   .arg(impl->fetchFailure);
                     }
                 }
             } else if (e == internal::Event::TransactionDestroyed) {
@@ -855,6 +885,7 @@ void DataSet::open() {
     d->arena = std::make_unique<internal::RowArena>();
     d->cursor = std::move(q);
     d->exhausted = false;
+    d->fetchFailure.clear();
     d->baseId = d->nextId;
     d->consecutive = true;
     d->rowByIdValid = false;
@@ -939,6 +970,8 @@ int DataSet::fetchBatch() const {
 
 void DataSet::fetchAll() {
     if (d->active) d->fetchRest(false);
+    if (d->active && !d->fetchFailure.isEmpty())
+        throw FbError(QStringLiteral("Data nejsou načtena celá: %1").arg(d->fetchFailure));
 }
 
 int DataSet::fetchedCount() const {
@@ -946,7 +979,11 @@ int DataSet::fetchedCount() const {
 }
 
 bool DataSet::allFetched() const {
-    return d->exhausted;
+    return d->exhausted && d->fetchFailure.isEmpty();
+}
+
+QString DataSet::fetchFailure() const {
+    return d->fetchFailure;
 }
 
 int DataSet::fetchMore(int n) {
@@ -1352,6 +1389,7 @@ void DataSet::refresh() {
     d->arena = std::make_unique<internal::RowArena>();
     d->cursor = std::move(q);
     d->exhausted = false;
+    d->fetchFailure.clear();
     d->baseId = d->nextId;
     d->consecutive = true;
     d->rowByIdValid = false;

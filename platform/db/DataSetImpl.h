@@ -357,6 +357,8 @@ struct DataSet::Impl {
     std::unique_ptr<Query> cursor;  // open while rows remain
     std::vector<internal::OutField> layout;  // the cursor's columns
     bool exhausted = true;
+    // Why the cursor ended before its last row (empty: it did not, or it has not ended).
+    QString fetchFailure;
     int batch = 100;
     // Keys of records inserted while rows remained: the cursor may still meet them.
     QSet<QString> insertedKeys;

@@ -518,10 +518,13 @@ class DataSet : public DbObject {
     DataSetState state() const;
     void setFetchBatch(int rows);  // 100 by default
     int fetchBatch() const;
-    void fetchAll();
-    // Rows fetched so far; whether the cursor is exhausted (every row fetched).
+    void fetchAll();  // FbError when fetching failed before the last row
+    // Rows fetched so far; whether every row was fetched: false while rows remain and
+    // when fetching failed before the last row (a lost connection, a fault while the
+    // transaction ended): fetchFailure then says why, and fetchAll raises it.
     int fetchedCount() const;
     bool allFetched() const;
+    QString fetchFailure() const;
     // Fetches up to n further rows; the number fetched.
     int fetchMore(int n);
 

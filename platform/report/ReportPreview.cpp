@@ -18,6 +18,7 @@
 #include <QVBoxLayout>
 #include <optional>
 
+#include "ActionGuard.h"
 #include "ReportExport.h"
 #include "ReportPaint.h"
 #include "ReportPrint.h"
@@ -25,6 +26,8 @@
 namespace report {
 
 namespace {
+
+Q_LOGGING_CATEGORY(lcPreview, "nerta.report")
 
 // Runs an action of the window; what went wrong, in the words of its box, or nothing.
 std::optional<QString> failureOf(const std::function<void()>& action) {
@@ -87,11 +90,15 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
         const QString n = FileDialog(this, QStringLiteral("Uložit připravenou sestavu"), QStringLiteral("*.nrp"), true);
         if (!n.isEmpty()) savePrepared(n);
     });
-    m_edit = bar->addAction(QStringLiteral("Upravit"), this, [this] {
+    m_edit = bar->addAction(QStringLiteral("Upravit"));
+    // The designer and the new preparation run the program's code (the data fillers):
+    // a report error is shown in the window's box, anything else goes to the program's
+    // guard; the preview stays open with the pages it had.
+    connect(m_edit, &QAction::triggered, this, guard::wrap(m_edit, lcPreview(), [this] {
         if (!OnEdit) return;
-        OnEdit();
-        if (m_report) {
-            try {
+        try {
+            OnEdit();
+            if (m_report) {
                 PreparedReport p;
                 PrepareOptions o;
                 o.progress = PrepareProgress;
@@ -100,11 +107,11 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
                 m_page = qMin(m_page, qMax(0, m_prepared.pageCount() - 1));
                 updateNavigation();
                 showPage();
-            } catch (const Error& e) {
-                showError(e.fullText());
             }
+        } catch (const Error& e) {
+            showError(e.fullText());
         }
-    });
+    }));
     m_load->setVisible(loadSave);
     m_save->setVisible(loadSave);
     m_edit->setVisible(false);  // shown in exec() when there is an editor

@@ -4,6 +4,7 @@
 
 #include "Db.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "StringExtended.h"
 #include "fIspopImportFUrad.h"
 #include "uDAIspop.h"
@@ -62,6 +63,7 @@ void put(db::DataSet& ds, const char* pName, const QVariant& v) {
     try {
         ds.setValue(name, v);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Hodnotu sloupce %1 nelze zapsat").arg(name));
         // The value the column refuses is not written.
     }
 }
@@ -88,6 +90,7 @@ QDateTime xmlUtc(const QString& pText) {
     try {
         return uStavKontrolJson::TJsonClass::p_ToDateTime(pText);
     } catch (const std::exception&) {
+        DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Čas %1 nelze přečíst").arg(pText));
         return {};
     }
 }

@@ -309,6 +309,7 @@ void TfrmVyskyt::BuildTree() {
             if (n <= 0) continue;
             caption = QStringLiteral("%1 (%2)").arg(z->_Name).arg(n);
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Počet záznamů skupiny %1 nelze zjistit").arg(z->_Name));
             caption = z->_Name + QStringLiteral(" (-)");
         }
         novy(subgroup ? subgroup : group, caption, std::move(z));

@@ -10,6 +10,8 @@
 
 #include "ADBGrid20.h"
 #include "ADialog.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "DAerror.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -60,10 +62,13 @@ TfrmCisUcetSubL::TfrmCisUcetSubL(QWidget* pParent) : QDialog(pParent) {
     lay->addLayout(dole);
     connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aIns, &QAction::triggered, this, [this] { p_OtevriUcet(0); });
-    connect(aUpd, &QAction::triggered, this, [this] { p_OtevriUcet(1); });
-    connect(aDel, &QAction::triggered, this, [this] { aDelExecute(); });
-    connect(aRefr, &QAction::triggered, this, [this] { p_Refresh(QString(), QString(), QString()); });
+    // The actions open and read the data set: a failure there ends in the error box.
+    const auto& lc = DAlog::lcSubjects();
+    connect(aIns, &QAction::triggered, this, guard::wrap(aIns, lc, [this] { p_OtevriUcet(0); }));
+    connect(aUpd, &QAction::triggered, this, guard::wrap(aUpd, lc, [this] { p_OtevriUcet(1); }));
+    connect(aDel, &QAction::triggered, this, guard::wrap(aDel, lc, [this] { aDelExecute(); }));
+    connect(aRefr, &QAction::triggered, this,
+            guard::wrap(aRefr, lc, [this] { p_Refresh(QString(), QString(), QString()); }));
     setUcty->afterScroll = [this](db::DataSet&) { p_NastavAkce(); };
 }
 

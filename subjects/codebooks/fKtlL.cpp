@@ -15,11 +15,11 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <iostream>
 
 #include "ADBGrid20.h"
 #include "DAdbtlm.h"
 #include "DAdpi.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 
@@ -370,9 +370,9 @@ void TfrmKtlL::MysStisk(Qt::KeyboardModifiers pShift) {
             if (rec < fvStart) fvStart = rec;
         }
         if (fvStart >= 1) fvSet->setRecNo(fvStart);
-    } catch (const std::exception& e) {
+    } catch (...) {
         // A block that cannot be marked leaves the marks as they are.
-        std::cerr << "TfrmKtlL: marking: " << e.what() << std::endl;
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Katalog odpadů: blok záznamů nelze označit"));
     }
 }
 
@@ -416,9 +416,9 @@ void TfrmKtlL::UlozNastaveni() {
         DA_WriteDbParamBool(fvDb, cUziv, cProg, s, QStringLiteral("KtgN"), chkKtgN->isChecked());
         DA_WriteDbParamBool(fvDb, cUziv, cProg, s, QStringLiteral("Odp99"), chkOdp99->isChecked());
         DA_WriteDbParamString(fvDb, cUziv, cProg, s, QStringLiteral("Hledej"), edtHledej->text());
-    } catch (const std::exception& e) {
+    } catch (...) {
         // The filters are a convenience; the choice of the user is not lost by this.
-        std::cerr << "TfrmKtlL: the filters were not stored: " << e.what() << std::endl;
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Katalog odpadů: filtry nelze uložit"));
     }
 }
 

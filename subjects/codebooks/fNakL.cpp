@@ -12,9 +12,9 @@
 #include <QRadioButton>
 #include <QStyle>
 #include <QVBoxLayout>
-#include <iostream>
 
 #include "ADBGrid.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 
@@ -110,8 +110,8 @@ void TfrmNakL::PopisKodu() {
     try {
         if (fvSet->active() && !fvSet->isEmpty() && fvSet->fieldIndex(QStringLiteral("NAKTEXT")) >= 0)
             text = fvSet->asString(QStringLiteral("NAKTEXT"));
-    } catch (const std::exception& e) {
-        std::cerr << "TfrmNakL: the text of the code: " << e.what() << std::endl;
+    } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Kódy nakládání: popis kódu nelze přečíst"));
     }
     memNakText->setPlainText(text);
 }
@@ -224,8 +224,9 @@ void TfrmNakL::MysStisk(Qt::KeyboardModifiers pShift) {
             fvStart = -1;
             fvEnd = -1;
         }
-    } catch (const std::exception& e) {
-        std::cerr << "TfrmNakL: marking: " << e.what() << std::endl;
+    } catch (...) {
+        // A block that cannot be marked leaves the marks as they are.
+        DAlog::DA_LogCaught(DAlog::lcSubjects(), QStringLiteral("Kódy nakládání: blok záznamů nelze označit"));
     }
 }
 

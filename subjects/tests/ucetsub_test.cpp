@@ -2,8 +2,12 @@
 #include <QAction>
 #include <QComboBox>
 #include <QPushButton>
+#include <QTest>
+#include <QToolBar>
 
 #include "AEdit.h"
+#include "ActionGuard.h"
+#include "DAguard.h"
 #include "Db.h"
 #include "SubjektKartaTestUtil.h"
 #include "fCisUcetSubL.h"
@@ -82,6 +86,35 @@ TEST(UctySubjektu, PickReturnsTheChosenAccountOnOk) {
     EXPECT_EQ(DA_VyberUcetSubjektu(&u.d.db(), ucet, kod, 1, iban, QString(), QString()), int(QDialog::Rejected));
     EXPECT_EQ(pocet, 4);
     EXPECT_EQ(ucet, QStringLiteral("19-2000145399"));
+}
+
+// The list's refresh (its button) opens its data set: a database error there ends in the error
+// box, and the list stays usable: the next refresh lists the accounts again.
+TEST(UctySubjektu, RefreshWhoseDataSetFailsShowsTheErrorBoxAndTheListRunsOn) {
+    Boxes b;
+    Ucty u;
+    DAguard::DA_InstallGuard();
+    auto f = u.seznam(1);
+    ASSERT_EQ(f->setUcty->recordCount(), 3);
+    f->show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(f.get()));
+    auto* lista = f->findChild<QToolBar*>();
+    ASSERT_NE(lista, nullptr);
+    QWidget* obnovit = lista->widgetForAction(f->aRefr);
+    ASSERT_NE(obnovit, nullptr);
+    f->setUcty->close();
+    f->setUcty->setSelectSql(QStringLiteral("select * from SUB_UCET where NEEXISTUJICI_SLOUPEC = :ID_SUB"));
+    QTest::mouseClick(obnovit, Qt::LeftButton);
+    ASSERT_EQ(b.texts.size(), 1);
+    EXPECT_TRUE(b.texts[0].startsWith(QStringLiteral("Akce „Obnovit seznam“ byla přerušena!\r\n\r\n")))
+        << b.texts[0].toStdString();
+    EXPECT_GT(b.texts[0].size(), QStringLiteral("Akce „Obnovit seznam“ byla přerušena!\r\n\r\n").size());
+    f->setUcty->setSelectSql(QStringLiteral("select * from SUB_UCET where ID_SUB = :ID_SUB order by UCET"));
+    QTest::mouseClick(obnovit, Qt::LeftButton);
+    EXPECT_EQ(b.texts.size(), 1);
+    ASSERT_TRUE(f->setUcty->active());
+    EXPECT_EQ(f->setUcty->recordCount(), 3);
+    guard::setFailureHandler(nullptr);
 }
 
 TEST(UctySubjektu, NewAccountIsStoredWithTheBankName) {

@@ -82,6 +82,7 @@ bool TNakladkaClass::ZmenaPoradiNakladky(db::Database* pDB, qint64 pId, bool pUP
             VudadDb::CommitRetaining(pDB);
             return true;
         } catch (const std::exception&) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Pořadí nakládek nelze uložit"));
             VudadDb::RollbackRetaining(pDB);
             return false;
         }

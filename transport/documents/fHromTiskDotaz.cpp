@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uGlobalEventHandler.h"
 
@@ -38,6 +39,7 @@ TfrmHromTiskDotaz::TfrmHromTiskDotaz(db::Database* pDB, int pPocet, QWidget* pPa
         boxNahled->setChecked(DAdbtlm::DA_ReadDbParamBool(FDB, TGeh::UserLogin(true), TGeh::KodProg(true), kSekce,
                                                           kNazev, false));
     } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Volbu náhledu hromadného tisku nelze načíst"));
         boxNahled->setChecked(false);
     }
 }

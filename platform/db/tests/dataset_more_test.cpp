@@ -95,6 +95,40 @@ TEST(FetchOnDemand, CommitWhileTheCursorIsOpenKeepsEveryRowAndBlob) {
     EXPECT_TRUE(r.ds.valueAt(998, r.ds.fieldIndex("POZN")).isNull());
 }
 
+// The rows that remain at a commit fail to fetch (row 500 divides by zero): the set
+// keeps what it has, says that it is not complete and why, leaves a warning line, and
+// fetchAll raises instead of handing 499 rows as all of them.
+TEST(FetchOnDemand, RowsThatFailToFetchAtTheCommitLeaveTheSetIncomplete) {
+    Rows r;
+    r.ds.setSelectSql("SELECT P.ID, 1000 / (P.ID - 500) AS PODIL FROM P ORDER BY P.ID");
+    r.ds.open();
+    ASSERT_EQ(r.ds.fetchedCount(), 100);
+    static QStringList warnings;
+    warnings.clear();
+    const QtMessageHandler previous = qInstallMessageHandler([](QtMsgType t, const QMessageLogContext& c, const QString& m) {
+        if (t == QtWarningMsg) warnings << QString::fromLatin1(c.category) + QStringLiteral(": ") + m;
+    });
+    r.t.transaction().commit();
+    qInstallMessageHandler(previous);
+    EXPECT_TRUE(r.ds.active());
+    EXPECT_LT(r.ds.fetchedCount(), 500);
+    EXPECT_GE(r.ds.fetchedCount(), 100);
+    EXPECT_FALSE(r.ds.allFetched());
+    EXPECT_FALSE(r.ds.fetchFailure().isEmpty());
+    ASSERT_EQ(warnings.size(), 1) << warnings.join(u'\n').toStdString();
+    EXPECT_TRUE(warnings[0].startsWith(QStringLiteral("nerta.db: "))) << warnings[0].toStdString();
+    EXPECT_TRUE(warnings[0].contains(r.ds.fetchFailure())) << warnings[0].toStdString();
+    EXPECT_THROW(r.ds.fetchAll(), db::FbError);
+    // Open again (a new transaction): a complete set again.
+    r.ds.close();
+    r.ds.setSelectSql("SELECT P.ID FROM P ORDER BY P.ID");
+    r.ds.open();
+    EXPECT_EQ(r.ds.recordCount(), 1000);
+    EXPECT_TRUE(r.ds.allFetched());
+    EXPECT_TRUE(r.ds.fetchFailure().isEmpty());
+    r.t.transaction().commit();
+}
+
 TEST(FetchOnDemand, NewRecordPostedWhileRowsRemainIsNotFetchedTwice) {
     Rows r;
     // A natural scan (no ORDER BY) may meet the new row on its way.

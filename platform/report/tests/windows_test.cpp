@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
+#include <QTimer>
 #include <QLabel>
 #include <QScreen>
 #include <QScrollArea>
@@ -15,7 +17,9 @@
 #include <QTest>
 #include <QTreeWidget>
 
+#include "ActionGuard.h"
 #include "DARodivReport.h"
+#include "Db.h"
 #include "ReportData.h"
 #include "ReportDesigner.h"
 #include "ReportEngine.h"
@@ -145,6 +149,65 @@ TEST(ReportWindows, PreviewFitsThePageListsPagesAndFindsText) {
     EXPECT_TRUE(editShown);
     PreviewWindow::OnExec = nullptr;
     EXPECT_LE(w.frameGeometry().width(), 1366);
+}
+
+// "Upravit", then a new preparation whose data filler fails with a database error:
+// the failure goes to the program's guard (it shows the box), the preview keeps the
+// pages it had and its event loop runs on: the next "Upravit" prepares again.
+TEST(ReportWindows, PreviewEditWhoseNewPreparationFailsKeepsThePreviewRunning) {
+    Report r;
+    loadTemplate(r, longList());
+    r.PreviewAllowLoadSave = true;
+    PreparedReport p;
+    prepare(r, p);
+    ASSERT_EQ(p.pageCount(), 3);
+    struct Failure {
+        QObject* where;
+        QString category, text;
+    };
+    QList<Failure> failures;
+    guard::setFailureHandler([&failures](QObject* where, const QLoggingCategory& c, const std::exception_ptr& e) {
+        QString text;
+        try {
+            std::rethrow_exception(e);
+        } catch (const db::FbError& fb) {
+            text = fb.message();
+        } catch (...) {
+            text = QStringLiteral("(jiná výjimka)");
+        }
+        failures.append({where, QString::fromLatin1(c.categoryName()), text});
+    });
+    bool fillerFails = true;
+    r.OnBeginDoc = [&fillerFails](Report&) {
+        if (fillerFails) throw db::FbError(QStringLiteral("connection lost to database"));
+    };
+    int edits = 0, pagesAfterFailure = -1, pagesAtEnd = -1;
+    PreviewWindow::OnExec = [&](PreviewWindow& w) {
+        QEventLoop loop;
+        QTimer::singleShot(0, w.editAction(), &QAction::trigger);
+        QTimer::singleShot(0, &w, [&] {
+            pagesAfterFailure = w.pageCount();
+            fillerFails = false;
+            static_cast<Band*>(r.findObject(QStringLiteral("MD")))->RowCount = 1;
+            w.editAction()->trigger();
+            pagesAtEnd = w.pageCount();
+            loop.quit();
+        });
+        QTimer::singleShot(30000, &loop, [&loop] { loop.exit(1); });  // a deadline only
+        EXPECT_EQ(loop.exec(), 0);
+    };
+    PreviewWindow w(&r, p);
+    w.OnEdit = [&edits] { ++edits; };
+    w.exec();
+    PreviewWindow::OnExec = nullptr;
+    guard::setFailureHandler(nullptr);
+    EXPECT_EQ(edits, 2);
+    ASSERT_EQ(failures.size(), 1);
+    EXPECT_EQ(failures[0].where, w.editAction()) << "caught by the window's own guard";
+    EXPECT_EQ(failures[0].category, QStringLiteral("nerta.report"));
+    EXPECT_EQ(failures[0].text, QStringLiteral("connection lost to database"));
+    EXPECT_EQ(pagesAfterFailure, 3) << "the pages it had";
+    EXPECT_EQ(pagesAtEnd, 1) << "prepared again";
 }
 
 // The preview opens as large as the screen (within 1366 × 740) with the page's width

@@ -10,6 +10,7 @@
 
 #include "AEdit.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "fXmlHlavicka2012.h"
@@ -309,7 +310,8 @@ TfrmXmlHlavicka2012* TDSKompostarna::NaplnXmlHlavicku() {
     const auto hodnota = [](TAEdit* pEdit, const std::function<QString()>& pHodnota) {
         try {
             pEdit->setText(pHodnota());
-        } catch (const std::exception&) {
+        } catch (const DAerror::Exception&) {
+            DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Hodnotu hlášení kompostárny nelze přečíst"));
             pEdit->clear();
         }
     };

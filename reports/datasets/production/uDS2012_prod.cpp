@@ -594,7 +594,8 @@ bool TDS2012_prod::p_ImportKaluCov(const TDS2012Subjekt& Ohlasovatel, db::Databa
                     const QString t = r.Text(QStringLiteral("volbaProMikrobiologickeUkazatele"));
                     hodnoty[QStringLiteral("PRILOHA")] = t;
                     if (!t.isEmpty()) nejakaHodnota = true;
-                } catch (const std::exception&) {
+                } catch (const DAerror::Exception&) {
+                    DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Volbu mikrobiologických ukazatelů hlášení nelze přečíst"));
                     // An unreadable choice leaves the annex empty.
                 }
             }
@@ -660,7 +661,8 @@ bool TDS2012_prod::p_ImportSkladky(const TDS2012Subjekt& Ohlasovatel, db::Databa
         const auto hlidane = [](const std::function<void()>& f) {
             try {
                 f();
-            } catch (const std::exception&) {
+            } catch (const DAerror::Exception&) {
+                DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Hodnotu hlášení skládky nelze přečíst"));
                 // A value that cannot be read is left out.
             }
         };

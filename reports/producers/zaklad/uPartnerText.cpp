@@ -3,6 +3,8 @@
 #include <QStringList>
 #include <stdexcept>
 
+#include "DAerror.h"
+#include "DAlog.h"
 #include "uHlaseni.h"
 
 namespace {
@@ -137,7 +139,10 @@ QString FormatPartnerText(int pIndex, const QList<TXmlElement>& pPartnerSeq, TPa
             if (celeCislo(cast(s, "partnerIndex")) != pIndex) continue;
             return popis(s.Child(QStringLiteral("partner")), pVarianta);
         }
-    } catch (...) {
+    } catch (const TChybaPartnera&) {
+        // A partner of a shape the form does not know prints empty.
+    } catch (const DAerror::Exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(pIndex));
         // A partner that cannot be read prints empty.
     }
     return {};
@@ -148,7 +153,10 @@ QString DS_PartnerRadku(const QString& pPartnerIndex, const QList<TXmlElement>& 
     if (pPartnerIndex.isEmpty()) return {};
     try {
         return FormatPartnerText(celeCislo(pPartnerIndex), pPartnerSeq, pVarianta);
-    } catch (...) {
+    } catch (const TChybaPartnera&) {
+        return {};  // no partner index: no text
+    } catch (const DAerror::Exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(pPartnerIndex));
         return {};
     }
 }

@@ -3,6 +3,8 @@
 
 #include <QDomDocument>
 
+#include "DAerror.h"
+#include "DAlog.h"
 #include "DAXmlSoubor.h"
 
 namespace {
@@ -30,7 +32,8 @@ TVerzeObalky TXmlObalka::GetVerzeObalky(const QString& pFileName) {
         const QString v = popis.attribute(QStringLiteral("mzp_verze"));
         for (int i = 0; i < 6; ++i)
             if (v == QLatin1String(kVerze[i])) return TVerzeObalky(i);
-    } catch (...) {
+    } catch (const DAerror::Exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Verzi obálky hlášení nelze přečíst"));
         // An envelope that cannot be read is of no known version.
     }
     return verUnknow;

@@ -1,7 +1,9 @@
 #include "uHlaseni2015.h"
 
 #include "DAFormatSettings.h"
+#include "DAerror.h"
 #include "DAinet.h"
+#include "DAlog.h"
 
 namespace {
 
@@ -43,7 +45,10 @@ bool TSekce1::p_LoadSekce1(const TXmlElement& pXmlSekce1Node) {
         FOhlasovatel = o;
         FZpracovatel = z;
         return okO && okZ;
-    } catch (...) {
+    } catch (const DAerror::Exception&) {
+        // A section the framework cannot read counts as not filled in; anything else
+        // (no memory, a fault of the program) is not "no data" and goes to the caller.
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Oddíl 1 hlášení nelze načíst"));
         return false;
     }
 }
@@ -111,7 +116,10 @@ bool TSekce1::p_GetOhlasovatelData(const TXmlElement& pXmlOhlasovatelNode, TOhla
             return true;
         }
         return false;
-    } catch (...) {
+    } catch (const DAerror::Exception&) {
+        // A section the framework cannot read counts as not filled in; anything else
+        // (no memory, a fault of the program) is not "no data" and goes to the caller.
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Údaje ohlašovatele nelze načíst"));
         return false;
     }
 }
@@ -141,7 +149,10 @@ bool TSekce1::p_GetZpracovatelData(const TXmlElement& pXmlZpracovatelNode, TZpra
         cislo("mobil", pZpracovatel.Kontakt.MobPredvolba, pZpracovatel.Kontakt.MobCislo);
         cislo("fax", pZpracovatel.Kontakt.FaxPredvolba, pZpracovatel.Kontakt.FaxCislo);
         return true;
-    } catch (...) {
+    } catch (const DAerror::Exception&) {
+        // A section the framework cannot read counts as not filled in; anything else
+        // (no memory, a fault of the program) is not "no data" and goes to the caller.
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Údaje osoby, která hlášení vyplnila, nelze načíst"));
         return false;
     }
 }

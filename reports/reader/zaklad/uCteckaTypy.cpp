@@ -1,5 +1,7 @@
 #include "uCteckaTypy.h"
 
+#include "DAerror.h"
+#include "DAlog.h"
 #include "uHlaseni.h"
 
 namespace {
@@ -91,7 +93,8 @@ TNonIszrAdresa::TNonIszrAdresa(const TXmlElement& pOhlasovatelAdresaNode) {
             FAddressLine2 = hodnota(z, QStringLiteral("addressLine2"));
             FZipCode = hodnota(z, QStringLiteral("zipCode"));
         }
-    } catch (...) {
+    } catch (const DAerror::Exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Údaje ohlašovatele hlášení nelze přečíst celé"));
         // What was read so far stays.
     }
 }
@@ -135,7 +138,8 @@ TOhlasovatel::TOhlasovatel(const TXmlElement& pOhlasovatelNode, const TXmlElemen
                 FEmail = hodnota(k, QStringLiteral("email"));
             }
         }
-    } catch (...) {
+    } catch (const DAerror::Exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Údaje osoby, která hlášení vyplnila, nelze přečíst celé"));
         // What was read so far stays.
     }
 }

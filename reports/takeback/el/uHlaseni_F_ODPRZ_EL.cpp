@@ -3,6 +3,7 @@
 #include <QSet>
 
 #include "DAerror.h"
+#include "DAlog.h"
 #include "StringExtended.h"
 
 namespace {
@@ -124,7 +125,8 @@ QString textPartnera(int pIndex, const TXmlElement& pSekce3, const TEdiceEL& e) 
         for (const TXmlElement& p : deti(pSekce3, QStringLiteral("partnerSeq")))
             if (p.Child(QStringLiteral("partnerIndex")).IntValue() == pIndex)
                 return DS_TextPartneraDruhu(p.Child(QStringLiteral("partner")), e.Partneri, e.UklidPartnera);
-    } catch (const std::exception&) {
+    } catch (const DAerror::Exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(pIndex));
         // A partner that cannot be read prints empty.
     }
     return QString();

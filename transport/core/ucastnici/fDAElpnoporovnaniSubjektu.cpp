@@ -8,11 +8,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
-#include <iostream>
 
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
 #include "AEdit.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -222,9 +222,9 @@ bool TfrmDAElpnoporovnaniSubjektu::p_Priprav(qint64 pIdPreprava, db::Database* p
             db::Transaction* t = fvDbDunsel->defaultTransaction();
             if (!t->active()) t->start();
             fvDunselPripojen = true;
-        } catch (const std::exception& e) {
-            std::cerr << "TfrmDAElpnoporovnaniSubjektu: the register database is not available: " << e.what()
-                      << std::endl;
+        } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                QStringLiteral("Porovnání subjektu: databáze registru není k dispozici"));
         }
     }
     p_ViditelnostDunsel(fvDunselPripojen);

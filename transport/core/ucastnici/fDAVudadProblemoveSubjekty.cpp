@@ -8,10 +8,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QVBoxLayout>
-#include <iostream>
 
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
@@ -250,8 +250,8 @@ bool TfrmDAVudadProblemoveSubjekty::p_Priprav(db::Database* pDb, qint64 pIdSub, 
     QString popis;
     try {
         popis = TVudadPorovnaniUcastniku::PopisEvidenta(fvIdSub, fvDb);
-    } catch (const std::exception& e) {
-        std::cerr << "TfrmDAVudadProblemoveSubjekty: the evident is not read: " << e.what() << std::endl;
+    } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Problémové subjekty: evidenta nelze přečíst"));
     }
     cbEvident->setText((TGeh::ProgIsOlm8() ? QStringLiteral("Pouze aktuální evident")
                                            : QStringLiteral("Pouze aktuální skladové místo")) +

@@ -13,6 +13,7 @@
 #include <QToolButton>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "ActionList.h"
 #include "DAdbtlm.h"
 #include "DAlog.h"
@@ -368,7 +369,9 @@ bool TfrmDAVudad::Spust(const QString& pAkce) {
 void TfrmDAVudad::spustAkci(QAction* pAkce) {
     if (!pAkce->isEnabled()) return;
     const auto it = FObsluhy.constFind(pAkce->objectName());
-    if (it != FObsluhy.cend() && it.value()) it.value()();
+    // Every action of the register passes here: what it throws ends in the error box,
+    // and the register stays usable.
+    if (it != FObsluhy.cend() && it.value()) guard::run(pAkce, DAlog::lcTransport(), it.value());
     vratFokus();
 }
 

@@ -5,6 +5,8 @@
 #include <gtest/gtest.h>
 
 #include <iostream>
+#include <new>
+#include <stdexcept>
 
 #include <QAction>
 #include <QApplication>
@@ -21,11 +23,15 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+#include <QEventLoop>
 #include <QToolBar>
 #include <QToolButton>
 
 #include "DbTime.h"
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
+#include "DAguard.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -777,3 +783,91 @@ TEST_F(RegistrOkno, DeadlineWarningOfARecord) {
 }
 
 }  // namespace
+
+// Captures the lines of the nerta categories (category and text) while it lives.
+class ZachytLogu {
+  public:
+    ZachytLogu() {
+        s_radky = &radky;
+        m_stary = qInstallMessageHandler([](QtMsgType, const QMessageLogContext& c, const QString& m) {
+            const QString kategorie = QString::fromLatin1(c.category ? c.category : "");
+            if (s_radky && kategorie.startsWith(QLatin1String("nerta."))) *s_radky << kategorie + QStringLiteral(": ") + m;
+        });
+    }
+    ~ZachytLogu() {
+        qInstallMessageHandler(m_stary);
+        s_radky = nullptr;
+    }
+    QStringList radky;
+
+  private:
+    static inline QStringList* s_radky = nullptr;
+    QtMessageHandler m_stary = nullptr;
+};
+
+// An action of the register that throws what nobody expects (no memory, a fault of
+// the program, a database error) ends in the error box with its name and a line in
+// the transport log; the register runs on: its event loop delivers the next action.
+TEST_F(RegistrOkno, ForeignExceptionOfAnActionEndsInTheErrorBoxAndTheRegisterRunsOn) {
+    otevri();
+    DAguard::DA_InstallGuard();
+    struct Box {
+        QString text, caption;
+    };
+    QList<Box> boxes;
+    RIdiro::DA_MessageBoxHook = [&boxes](const QString& pText, const QString& pCaption, int) {
+        boxes.append({pText, pCaption});
+        return RIdiro::IDOK;
+    };
+    QStringList volne;  // enabled actions whose handler the test replaced
+    for (const QString& a : f()->JmenaAkci())
+        if (f()->Akce(a)->isEnabled() && !a.startsWith(QLatin1String("aRefr")) && a != QLatin1String("aFiltr") &&
+            a != QLatin1String("aExit") && !f()->Akce(a)->text().isEmpty())
+            volne << a;
+    ASSERT_GE(volne.size(), 2);
+    const QString vadna = volne[0], dalsi = volne[1];
+    const QString nazev = f()->Akce(vadna)->text().remove(QLatin1Char('&')).trimmed();
+
+    struct Pripad {
+        const char* druh;
+        std::function<void()> vyhod;
+        QString konecTextu;  // what the box says after the two line breaks (empty: any text)
+    };
+    const std::vector<Pripad> pripady = {
+        {"bad_alloc", [] { throw std::bad_alloc(); }, QStringLiteral("Pro tuto akci není dost paměti.")},
+        {"logic_error", [] { throw std::logic_error("stav mřížky nesouhlasí"); }, QStringLiteral("stav mřížky nesouhlasí")},
+        {"database error", [this] { t.scalar(QStringLiteral("select X from NEEXISTUJICI_TABULKA")); }, QString()},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.druh);
+        boxes.clear();
+        spustene.clear();
+        f()->NastavObsluhu(vadna, p.vyhod);
+        ZachytLogu log;
+        // Both actions fire from the event loop, as a click or a key does; the second
+        // one ends the loop, so the loop ends only when it survived the first.
+        QEventLoop smycka;
+        QTimer::singleShot(0, f(), [this, vadna] { f()->Spust(vadna); });
+        QTimer::singleShot(0, f(), [this, dalsi, &smycka] {
+            f()->Spust(dalsi);
+            smycka.quit();
+        });
+        QTimer::singleShot(30000, &smycka, [&smycka] { smycka.exit(1); });  // a deadline only
+        EXPECT_EQ(smycka.exec(), 0);
+        ASSERT_EQ(boxes.size(), 1);
+        EXPECT_EQ(boxes[0].caption, QStringLiteral("Chyba"));
+        const QString zacatek = QStringLiteral("Akce „%1“ byla přerušena!\r\n\r\n").arg(nazev);
+        EXPECT_TRUE(boxes[0].text.startsWith(zacatek)) << boxes[0].text.toStdString();
+        const QString konec = boxes[0].text.mid(zacatek.size());
+        if (p.konecTextu.isEmpty())
+            EXPECT_FALSE(konec.trimmed().isEmpty());
+        else
+            EXPECT_EQ(konec, p.konecTextu);
+        EXPECT_EQ(spustene, QStringList{dalsi});  // the next action worked
+        ASSERT_EQ(log.radky.size(), 1) << log.radky.join(u'\n').toStdString();
+        EXPECT_TRUE(log.radky[0].startsWith(QStringLiteral("nerta.transport: "))) << log.radky[0].toStdString();
+        EXPECT_TRUE(log.radky[0].contains(nazev)) << log.radky[0].toStdString();
+    }
+    RIdiro::DA_MessageBoxHook = nullptr;
+    guard::setFailureHandler(nullptr);
+}

@@ -1,0 +1,93 @@
+#include "DAguard.h"
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QRegularExpression>
+#include <QWidget>
+#include <new>
+
+#include "ActionGuard.h"
+#include "DAerror.h"
+#include "DAlog.h"
+#include "RIdiro.h"
+
+namespace DAguard {
+
+namespace {
+
+// Boxes of failed actions open at the moment (each runs its own event loop).
+int openBoxes = 0;
+
+// The visible text of an action or a button, without its accelerator marks.
+QString actionText(QObject* pWhere) {
+    QString text;
+    if (const auto* a = qobject_cast<QAction*>(pWhere))
+        text = a->text();
+    else if (const auto* b = qobject_cast<QAbstractButton*>(pWhere))
+        text = b->text();
+    text.remove(QRegularExpression(QStringLiteral("&(?!&)")));
+    return text.trimmed();
+}
+
+// The window whose action failed, for the log line.
+QString windowName(QObject* pWhere) {
+    QObject* o = pWhere;
+    while (o && !(o->isWidgetType() && static_cast<QWidget*>(o)->isWindow())) o = o->parent();
+    if (!o) o = pWhere;
+    if (!o) return QString();
+    return o->objectName().isEmpty() ? QString::fromLatin1(o->metaObject()->className()) : o->objectName();
+}
+
+}  // namespace
+
+QString DA_ActionFailureText(QObject* Where, const std::exception_ptr& Failure) {
+    const QString text = actionText(Where);
+    const QString prefix = text.isEmpty() ? QStringLiteral("Vybraná akce byla přerušena!")
+                                          : QStringLiteral("Akce „%1“ byla přerušena!").arg(text);
+    try {
+        if (Failure) std::rethrow_exception(Failure);
+    } catch (const std::bad_alloc&) {
+        return prefix + QStringLiteral("\r\n\r\nPro tuto akci není dost paměti.");
+    } catch (...) {
+    }
+    return DAerror::DA_ErrorMessage(prefix, Failure);
+}
+
+void DA_ActionFailed(QObject* Where, const QLoggingCategory& Category,
+                     const std::exception_ptr& Failure) noexcept {
+    try {
+        if (DAerror::DA_IsAbort(Failure)) return;
+        const QLoggingCategory& category =
+            qstrcmp(Category.categoryName(), guard::lcGuard().categoryName()) == 0 ? DAlog::lcFramework()
+                                                                                   : Category;
+        const QString window = windowName(Where);
+        const QString action = actionText(Where);
+        QString context = QStringLiteral("Akce okna %1").arg(window.isEmpty() ? QStringLiteral("?") : window);
+        if (!action.isEmpty()) context += QStringLiteral(" „%1“").arg(action);
+        context += QStringLiteral(" skončila výjimkou");
+        DAlog::DA_LogException(category, context, Failure);
+        if (openBoxes > 0) return;
+        ++openBoxes;
+        struct Closed {
+            ~Closed() { --openBoxes; }
+        } closed;
+        RIdiro::DA_MessageBox(DA_ActionFailureText(Where, Failure), QStringLiteral("Chyba"),
+                              RIdiro::MB_OK | RIdiro::MB_ICONERROR);
+    } catch (...) {
+        DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Chybu akce nelze zobrazit"));
+    }
+}
+
+void DA_InstallGuard() {
+    guard::setFailureHandler(&DA_ActionFailed);
+}
+
+TDAApplication::TDAApplication(int& argc, char** argv) : QApplication(argc, argv) {
+    DA_InstallGuard();
+}
+
+bool TDAApplication::notify(QObject* pReceiver, QEvent* pEvent) {
+    return guard::notify(pReceiver, [&] { return QApplication::notify(pReceiver, pEvent); });
+}
+
+}  // namespace DAguard

@@ -1,0 +1,96 @@
+#!/usr/bin/env python3
+"""scripts/check-code on small checkouts of its own: what it must flag, what it must
+leave alone. Each case is a few files written into a temporary folder; the expected
+findings are "path:line" and a word of the message.
+
+  python3 scripts/tests/check_code_test.py
+"""
+import os
+import subprocess
+import sys
+import tempfile
+import unittest
+
+CHECK = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "check-code")
+
+
+def run_check(files):
+    """The findings (lines "path:line: text") and the exit code of check-code over a
+    checkout made of files {path: text}."""
+    with tempfile.TemporaryDirectory() as root:
+        for path, text in files.items():
+            full = os.path.join(root, path)
+            os.makedirs(os.path.dirname(full), exist_ok=True)
+            with open(full, "w", encoding="utf-8") as f:
+                f.write(text)
+        r = subprocess.run([sys.executable, "-B", CHECK, root], capture_output=True, text=True)
+        return [l for l in r.stdout.splitlines() if l.strip()], r.returncode
+
+
+# (name, files, expected findings as (path:line, fragment)); none expected: the
+# snippet must pass.
+CASES = [
+    # --- must flag
+    ("class defined in two headers",
+     {"a/A.h": "#pragma once\nclass TDup {\n  int x;\n};\n", "b/B.h": "#pragma once\n\nclass TDup {};\n"},
+     [("a/A.h:2", "TDup"), ("b/B.h:3", "TDup")]),
+    ("typedef struct in two headers",
+     {"a/A.h": "typedef struct {\n  int x;\n} TBod;\n", "b/B.h": "typedef struct TBodTag { int y; } TBod, *PBod;\n"},
+     [("a/A.h:3", "TBod"), ("b/B.h:1", "TBod")]),
+    ("typedef struct in a header and in a .cpp file",
+     {"a/A.h": "typedef struct { int x; } TZaznam;\n", "b/B.cpp": "#include \"A.h\"\ntypedef struct {\n int y;\n} TZaznam;\n"},
+     [("a/A.h:1", "TZaznam"), ("b/B.cpp:4", "TZaznam")]),
+    ("global struct in two .cpp files",
+     {"a/A.cpp": "struct TRadek {\n  int a;\n};\nvoid f() {}\n", "b/B.cpp": "void g() {}\nstruct TRadek { double b; };\n"},
+     [("a/A.cpp:1", "TRadek"), ("b/B.cpp:2", "TRadek")]),
+    ("global enum in a header and a .cpp file",
+     {"a/A.h": "enum class TStav { a, b };\n", "b/B.cpp": "enum class TStav : int { c };\n"},
+     [("a/A.h:1", "TStav"), ("b/B.cpp:1", "TStav")]),
+    ("throw ::std::runtime_error",
+     {"a/A.cpp": "void f() {\n  throw ::std::runtime_error(\"x\");\n}\n"},
+     [("a/A.cpp:2", "std::runtime_error")]),
+    ("other std exceptions",
+     {"a/A.cpp": "void f(int i) {\n  if (i) throw std::out_of_range(\"i\");\n  throw std :: logic_error(\"l\");\n}\n",
+      "b/B.h": "inline void g() { throw std::invalid_argument(\"g\"); }\n"},
+     [("a/A.cpp:2", "std::out_of_range"), ("a/A.cpp:3", "std::logic_error"), ("b/B.h:1", "std::invalid_argument")]),
+    # --- must not flag
+    ("types of anonymous and named namespaces, members defined outside",
+     {"a/A.cpp": "namespace {\nstruct TRadek { int a; };\n}\nstruct TObal::TVnitrni {\n int b;\n};\n",
+      "b/B.cpp": "namespace {\nstruct TRadek { int c; };\n}\nnamespace ns {\nstruct TRadek {};\n}\n",
+      "c/C.h": "class TObal {\n struct TVnitrni;\n};\n"},
+     []),
+    ("aliases and plain typedefs in .cpp files",
+     {"a/A.cpp": "using TSeznam = int;\ntypedef long TCislo;\n", "b/B.cpp": "using TSeznam = int;\ntypedef long TCislo;\n"},
+     []),
+    ("a header included by many is one definition",
+     {"a/A.h": "#pragma once\nstruct TJeden { int x; };\n", "b/B.cpp": "#include \"A.h\"\nvoid f() { TJeden j; }\n",
+      "c/C.cpp": "#include \"A.h\"\nvoid g() { TJeden j{}; (void)j; }\n"},
+     []),
+    ("throws that are no standard exception, texts and comments",
+     {"a/A.cpp": "void f() {\n  // throw std::runtime_error(\"in a comment\");\n  const char* t = \"throw std::logic_error\";\n"
+                 "  throw DAerror::Exception(QStringLiteral(\"x\"));\n  throw std::bad_alloc();\n}\n"
+                 "void g() { try { f(); } catch (...) { throw; } }\n"},
+     []),
+    ("platform raises its own errors, tests and bench are not product code",
+     {"platform/db/D.cpp": "void f() { throw std::runtime_error(\"db\"); }\n",
+      "x/tests/t_test.cpp": "struct TDup {};\nvoid f() { throw std::logic_error(\"t\"); }\n",
+      "y/tests/u_test.cpp": "struct TDup {};\n",
+      "bench/b.cpp": "void f() { throw std::out_of_range(\"b\"); }\n"},
+     []),
+]
+
+
+class CheckCode(unittest.TestCase):
+    def test_cases(self):
+        for name, files, expected in CASES:
+            with self.subTest(name):
+                findings, rc = run_check(files)
+                self.assertEqual(rc, 1 if expected else 0, "\n".join(findings))
+                self.assertEqual(len(findings), len(expected), "\n".join(findings))
+                for where, fragment in expected:
+                    self.assertTrue(any(f.startswith(where + ":") and fragment in f for f in findings),
+                                    "%s (%s) not among:\n%s" % (where, fragment, "\n".join(findings)))
+
+
+if __name__ == "__main__":
+    unittest.main()
