@@ -2,6 +2,7 @@
 
 #include <QCryptographicHash>
 #include <QFile>
+#include <cstdint>
 
 #include "Cp1250.h"
 #include "DAerror.h"
@@ -28,8 +29,11 @@ QChar ansiChar(quint8 byte) {
     return s.at(0) == QChar(0xFFFD) ? QChar(byte) : s.at(0);
 }
 
+// k := (k + byte) * MULTIPLIER + ADDEND modulo 2^16, in unsigned arithmetic: both
+// factors are promoted to int, and their product overflows it for most keys.
 quint16 nextKey(quint16 key, quint8 cipherByte) {
-    return quint16((quint16(key + cipherByte) * SCRAMBLE_MULTIPLIER + SCRAMBLE_ADDEND) & 0xFFFF);
+    const std::uint32_t sum = quint16(key + cipherByte);
+    return quint16((sum * std::uint32_t(SCRAMBLE_MULTIPLIER) + std::uint32_t(SCRAMBLE_ADDEND)) & 0xFFFFu);
 }
 
 QByteArray readFile(const QString& fileName) {

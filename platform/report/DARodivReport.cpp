@@ -66,6 +66,10 @@ void TRodivReport::LoadReport() {
         r.page(i)->Background = bg;
         r.page(i)->PrintBackground = PrintBackground;
     }
+    // The source of the previous load goes first: it may be gone since (a caller's source
+    // of one print), and the template's bands would find it by its name.
+    if (m_registered) r.unregisterDataSource(m_registered);
+    m_registered = DataSource;
     if (DataSource) {
         r.registerDataSource(DataSource);
         if (OneRecord) DataSource->rangeBegin = report::DataSource::RangeBegin::Current;

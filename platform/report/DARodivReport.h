@@ -71,6 +71,8 @@ class TRodivReport {
   private:
     QByteArray m_template;
     std::unique_ptr<report::Report> m_report;
+    // The data source LoadReport registered with the model (compared, never read).
+    report::DataSource* m_registered = nullptr;
 };
 
 // The kit's composite report: its items one after the other, each starting on the

@@ -38,6 +38,15 @@
 
 using namespace DAcrzp;
 
+#if defined(__SANITIZE_ADDRESS__)
+// Built with AddressSanitizer ("./run check"): Qt WebEngine deletes one of its own objects
+// through a pointer to a smaller type when a page is destroyed (the new and the delete
+// are both inside libQt6WebEngineCore), so the check of sized deletes is off in the
+// programs that show this browser. The sanitizer of gcc 12 cannot suppress that kind of
+// finding by its suppressions file (scripts/sanitizers/asan.supp says so too).
+extern "C" const char* __asan_default_options() { return "new_delete_type_mismatch=0"; }
+#endif
+
 namespace {
 
 const QString kNoBrowser = QStringLiteral("Prohlížeč pro přihlášení k CRŽP se nepodařilo spustit.");

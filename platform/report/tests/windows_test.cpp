@@ -611,4 +611,36 @@ TEST(ReportWindows, OlderKitJobFromTheProgramOrAFile) {
     EXPECT_THROW(missing.PrepareInto(q, false), Error);
 }
 
+TEST(ReportWindows, OlderKitJobPrintsTheRowsOfItsCurrentSourceOnly) {
+    // A caller attaches a source of its own for one print and detaches it afterwards;
+    // the next print attaches another of the same name: it prints that one's rows, and
+    // the model keeps no pointer to the first (which may be gone by then).
+    Report model;
+    loadTemplate(model, reporttest::templateXml(QStringLiteral(
+                            "<Band Name=\"MD\" Kind=\"MasterData\" Height=\"20\" DataSet=\"Data\">"
+                            "<Memo Name=\"mK\" Width=\"200\" Height=\"20\">[Data.KOD]</Memo></Band>")));
+    TRodivReport job;
+    job.LoadTemplate(saveOlderTemplate(model));
+    job.Stored = true;
+    MemTable first(QStringLiteral("Data"), {{QStringLiteral("KOD"), 10}});
+    MemTable second(QStringLiteral("Data"), {{QStringLiteral("KOD"), 10}});
+    first.appendRow({QStringLiteral("PRVNI")});
+    second.appendRow({QStringLiteral("DRUHY")});
+    const auto print = [&job](MemTable& pSource) {
+        job.DataSource = &pSource;
+        PreparedReport p;
+        job.PrepareInto(p, false);
+        job.DataSource = nullptr;
+        QStringList texts;
+        for (int i = 0; i < p.pageCount(); ++i) texts << p.pageTexts(i);
+        return texts;
+    };
+    EXPECT_TRUE(print(first).contains(QStringLiteral("PRVNI")));
+    const QStringList texts = print(second);
+    EXPECT_TRUE(texts.contains(QStringLiteral("DRUHY"))) << texts.join(QLatin1Char('|')).toStdString();
+    EXPECT_FALSE(texts.contains(QStringLiteral("PRVNI")));
+    ASSERT_EQ(job.Report().dataSources().size(), 1);
+    EXPECT_EQ(job.Report().dataSources().front(), &second);
+}
+
 }  // namespace

@@ -168,17 +168,23 @@ struct TDS2012::TCteniPartneru {
     }
 
     // The first stored subject with the IČO, ZÚJ and facility code; nullopt when that
-    // IČO was not read in advance.
+    // IČO was not read in advance. The pointer is into the rows read in advance (it
+    // holds while this reading lives), never into a copy of them.
     std::optional<const TUlozeny*> ulozenyPodleIco(qint32 pIco, const QString& pZuj, const QString& pKodPro) const {
-        if (!icaNactena.contains(QString::number(pIco))) return std::nullopt;
-        for (const TUlozeny& u : podleIcoUlozene.value(QString::number(pIco)))
+        const QString klic = QString::number(pIco);
+        if (!icaNactena.contains(klic)) return std::nullopt;
+        const auto it = podleIcoUlozene.constFind(klic);
+        if (it == podleIcoUlozene.constEnd()) return nullptr;
+        for (const TUlozeny& u : it.value())
             if (stejnyText(u.nuts5, pZuj) && stejnyText(u.kodPro, pKodPro)) return &u;
         return nullptr;
     }
     std::optional<const TUlozeny*> ulozenyPodleIdent(const QString& pIdent, const QString& pZuj) const {
         const QString klic = bezMezerNaKonci(pIdent);
         if (!identyNactene.contains(klic)) return std::nullopt;
-        for (const TUlozeny& u : podleIdentUlozene.value(klic))
+        const auto it = podleIdentUlozene.constFind(klic);
+        if (it == podleIdentUlozene.constEnd()) return nullptr;
+        for (const TUlozeny& u : it.value())
             if (stejnyText(u.ident, pIdent) && stejnyText(u.nuts5, pZuj)) return &u;
         return nullptr;
     }

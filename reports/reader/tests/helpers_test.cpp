@@ -174,7 +174,7 @@ TEST(ReportHelpers, VariablesPagesAndDatasets) {
     THlaseni::p_VymazPromenneReportu(nullptr);
     THlaseni::p_SkryjVsechnyStranyReportu(nullptr);
 
-    // One empty table for every given link; the module frees it once.
+    // An empty table of its own for every given link; the module frees each once.
     int freed = 0;
     {
         TdmReporty2019 dm;
@@ -184,8 +184,10 @@ TEST(ReportHelpers, VariablesPagesAndDatasets) {
         EXPECT_EQ(a->UserName, QStringLiteral("frxSetOdpBatTab5Sk1"));
         THlaseni::p_InicializujDatasety({a, nullptr, b});
         ASSERT_NE(a->DataSet(), nullptr);
-        EXPECT_EQ(a->DataSet(), b->DataSet());
+        ASSERT_NE(b->DataSet(), nullptr);
+        EXPECT_NE(a->DataSet(), b->DataSet()) << "a refill of one link frees no table the other shows";
         EXPECT_EQ(a->RecordCount(), 0);
+        EXPECT_EQ(b->RecordCount(), 0);
         // A table of its own attached to two links, counted when it goes.
         auto* own = new readertest::CountedTable(&freed);
         own->addField(QStringLiteral("KOD"));

@@ -224,15 +224,10 @@ QString THlaseni::p_NormalizovatRetezec(const QString& pText) {
 
 void THlaseni::p_InicializujDatasety(const QList<TfrxDBDataset*>& pDatasetArray, QObject* pTempSetOwner) {
     Q_UNUSED(pTempSetOwner);
-    auto* empty = new report::MemTable();
-    bool attached = false;
+    // A table of its own for each link: a fill that replaces the tables of some of the
+    // links frees what those held, which no other link may still show.
     for (TfrxDBDataset* link : pDatasetArray)
-        if (link) {
-            link->SetDataSet(empty);
-            attached = true;
-        }
-    // Not attached anywhere: no module would free it.
-    if (!attached) delete empty;
+        if (link) link->SetDataSet(new report::MemTable());
 }
 
 void THlaseni::p_SkryjVsechnyStranyReportu(report::Report* pReport) {

@@ -69,7 +69,8 @@ class THlaseni : public THlaseniBasic {
     static QString p_NormalizujIco(const QString& pIco);
     static QString SlozCisloPopisne(const QString& pPopisne, const QString& pOrientacni);
     static QString p_NormalizovatRetezec(const QString& pText);
-    // One empty in-memory table attached to every given link (the module frees it).
+    // An empty in-memory table of its own attached to each given link (the module frees
+    // them).
     static void p_InicializujDatasety(const QList<TfrxDBDataset*>& pDatasetArray,
                                       QObject* pTempSetOwner = nullptr);
     static void p_SkryjVsechnyStranyReportu(report::Report* pReport);
