@@ -1,4 +1,5 @@
 #include "ADBGrid.h"
+#include "ADBGridFit.h"
 #include "AGridTitleHeader.h"
 
 #include <Db.h>
@@ -186,7 +187,10 @@ int TADBGrid::DefaultColumnWidth(const TDBGridColumn& pColumn) const {
     const QString title = pColumn.Title().isEmpty() ? f.displayName : pColumn.Title();
     const int titleWidth = std::max(fm.horizontalAdvance(title), QFontMetrics(horizontalHeader()->font()).horizontalAdvance(title)) +
                            8 + SipkaWidth + 3;
-    return std::max(text, titleWidth);
+    // What the grid gives the column itself: a width other than this was given to it.
+    const int w = std::max(text, titleWidth);
+    static_cast<const TColumn&>(pColumn).FGridWidth = w;
+    return w;
 }
 
 void TADBGrid::StretchColumns() {
@@ -202,71 +206,52 @@ void TADBGrid::StretchColumns() {
         bool& flag;
         ~TAllow() { flag = true; }
     } allow{FDoStretchColumns};
-    int shown = 0;
-    qint64 total = 0;
+    // The one fitting of both grid generations (ADBGridFit): a column starts from the
+    // width given to it (a stored layout, the form, the user's drag), else from what the
+    // values of the rows shown need, else from its field's usual width; never below its
+    // title. Icons and one-character codes stay narrow; the room left goes first to the
+    // columns whose values are cut.
+    const QFontMetrics fm(font());
+    const QFontMetrics hfm(horizontalHeader()->font());
+    db::DataSet* ds = DataSet();
+    const bool open = ds && ds->active();
+    const int rows = open ? Model()->rowCount() : 0;
+    const int top = std::max(0, rowAt(0));
+    const ADBGridFit::TSample sample =
+        ADBGridFit::RowsShown(top, viewport()->height(), rows > 0 ? std::max(1, rowHeight(top)) : 1, rows);
     std::vector<int> indexes;
-    std::vector<qint64> widths;
+    std::vector<ADBGridFit::TColumnFit> fits;
     for (int i = 0; i < ColumnCount(); ++i) {
         TColumn* c = ColumnAt(i);
         if (!c->Visible()) continue;
-        ++shown;
-        int w = c->Width();
-        if (w < MinColumnWidth) {
-            w = MinColumnWidth;
-            fitSection(i, w);
+        // A width that is not the grid's own (its field's default or an earlier fitting)
+        // was given to the column: it wins.
+        if (c->Width() != c->FGridWidth) c->FGivenWidth = c->Width();
+        ADBGridFit::TColumnFit f;
+        f.current = c->Width();
+        f.given = c->FGivenWidth;
+        const int usual = DefaultColumnWidth(*c);
+        f.usual = usual >= 1 ? usual : c->Width();
+        const QString t = c->Title();
+        f.title = std::max(fm.horizontalAdvance(t), hfm.horizontalAdvance(t)) + 8 + SipkaWidth + 3;
+        f.least = MinColumnWidth;
+        const int fi = open ? ds->fieldIndex(c->FieldName()) : -1;
+        if (fi >= 0) {
+            f.codeField = ADBGridFit::IsCodeField(ds->field(fi));
+            ADBGridFit::MeasureValues(
+                f, sample, [&](int row) { return CellText(row, fi); }, [&](int) { return fm; });
         }
-        total += w;
         indexes.push_back(i);
-        widths.push_back(w);
+        fits.push_back(f);
     }
+    const int shown = int(indexes.size());
     const int available = Options().testFlag(dgIndicator) ? ClientWidth() - shown - 12 : ClientWidth() - shown - 1;
-    if (total == available || total + shown + 1 == available) return;
-    const qint64 divisor = total == 0 ? 1 : total;
-    // The fractions are carried exactly: rest counts in units of 1 / divisor.
-    qint64 rest = 0;
+    const std::vector<int> widths =
+        ADBGridFit::Fit(fits, available, 15 * fm.horizontalAdvance(QLatin1Char('0')) + 6);
     for (size_t k = 0; k < indexes.size(); ++k) {
-        const qint64 product = widths[k] * available;
-        qint64 w = product / divisor;
-        rest += product % divisor;
-        w += rest / divisor;
-        rest %= divisor;
-        widths[k] = w;
+        fitSection(indexes[k], widths[k]);
+        ColumnAt(indexes[k])->FGridWidth = ColumnAt(indexes[k])->Width();
     }
-    // No title is cut: a column below its title gets it, from the surplus of the others
-    // in proportion to it.
-    const QFontMetrics fm(font());
-    const QFontMetrics hfm(horizontalHeader()->font());
-    std::vector<qint64> need(indexes.size());
-    qint64 deficit = 0;
-    qint64 surplus = 0;
-    for (size_t k = 0; k < indexes.size(); ++k) {
-        const QString t = ColumnAt(indexes[k])->Title();
-        need[k] = std::max(fm.horizontalAdvance(t), hfm.horizontalAdvance(t)) + 8 + SipkaWidth + 3;
-        if (widths[k] < need[k]) deficit += need[k] - widths[k];
-        else surplus += widths[k] - need[k];
-    }
-    if (deficit > 0 && surplus > 0) {
-        const qint64 take = std::min(deficit, surplus);
-        qint64 taken = 0;
-        for (size_t k = 0; k < indexes.size(); ++k) {
-            if (widths[k] < need[k]) {
-                widths[k] = need[k];
-            } else {
-                const qint64 part = (widths[k] - need[k]) * take / surplus;
-                widths[k] -= part;
-                taken += part;
-            }
-        }
-        // What rounding left is taken from the last column with surplus.
-        for (size_t k = indexes.size(); k-- > 0 && taken < take;) {
-            const qint64 more = std::min(take - taken, widths[k] - need[k]);
-            if (more > 0) {
-                widths[k] -= more;
-                taken += more;
-            }
-        }
-    }
-    for (size_t k = 0; k < indexes.size(); ++k) fitSection(indexes[k], int(widths[k]));
 }
 
 void TADBGrid::FitLastColumn() {
@@ -326,6 +311,9 @@ void TADBGrid::ColumnResizedByUser(int pIndex, int pDelta, int pOldWidth) {
         }
     }
     FitLastColumn();
+    // The user's arrangement is what the columns ask for from now on.
+    for (int i = 0; i < ColumnCount(); ++i)
+        if (ColumnAt(i)->Visible()) ColumnAt(i)->FGivenWidth = ColumnAt(i)->Width();
     FDoStretchColumns = allowed;
 }
 

@@ -40,6 +40,11 @@ class TColumn : public TDBGridColumn {
     // Stored properties of the column that the grid does not use (colours, fonts,
     // pick list ...), kept as read and written back with the layout.
     AColumnStream::TColumnProps KeptProps;
+    // The fitting's memory: the width given to the column from outside (a stored
+    // layout, the form, the user's drag; -1: none) and the width the grid itself gave
+    // it last (its field's default or a fitting).
+    int FGivenWidth = -1;
+    mutable int FGridWidth = -1;
 };
 
 // The user and program under which column layouts are stored; with both empty the

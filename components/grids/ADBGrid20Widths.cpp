@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "ADBGrid20.h"
+#include "ADBGridFit.h"
 #include "DAlog.h"
 
 namespace {
@@ -96,30 +97,6 @@ void TADBGrid20::p_RoztahniSloupcePodleTextuDoOkna(QObject*) {
     p_RoztahniSloupceDoOkna();
 }
 
-namespace {
-
-// Integer widths in proportion to the weights whose sum is pTotal; the pixels lost to
-// rounding go to the columns with the largest remainders.
-std::vector<int> shareOut(const std::vector<double>& pWeights, int pTotal) {
-    const size_t n = pWeights.size();
-    std::vector<int> out(n, 0);
-    double sum = 0;
-    for (double w : pWeights) sum += std::max(0.0, w);
-    if (n == 0 || pTotal <= 0) return out;
-    std::vector<std::pair<double, size_t>> rest;
-    int given = 0;
-    for (size_t i = 0; i < n; ++i) {
-        const double exact = sum > 0 ? pTotal * std::max(0.0, pWeights[i]) / sum : double(pTotal) / double(n);
-        out[i] = int(std::floor(exact));
-        given += out[i];
-        rest.push_back({exact - out[i], i});
-    }
-    std::stable_sort(rest.begin(), rest.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
-    for (size_t k = 0; given < pTotal; k = (k + 1) % n, ++given) ++out[rest[k].second];
-    return out;
-}
-
-}  // namespace
 
 int TADBGrid20::titleWidth(const TAColumn& pColumn) const {
     const QString title = pColumn.Title().isEmpty() ? pColumn.FieldName() : pColumn.Title();
@@ -184,85 +161,48 @@ void TADBGrid20::fitColumnsToGrid(bool pLastColumnsOnly) {
             }
         }
     } else {
-        // Every column starts from the width it asks for (its field's usual width or
-        // its title, or what it was given), not from what an earlier fitting left, so
-        // that a fitting at a small size does not make the columns equal. The room the
-        // fixed columns leave is shared out by those widths: growing, each gets its
-        // proportion of what is left over; shrinking, all shrink by one proportion,
-        // none below 15 characters while that fits, none below its title or MinWidth.
+        // The one fitting of both grid generations (ADBGridFit): a column starts from
+        // the width given to it (a layout, the user, the form), else from what the values
+        // of the rows shown need, else from its field's usual width; never below its
+        // title. Not from what an earlier fitting left, so that a fitting at a small size
+        // does not make the columns equal.
+        const QFontMetrics gfm(font());
+        const int shortField = 15 * gfm.horizontalAdvance(QLatin1Char('0')) + 6;
+        const int rows = Model()->rowCount();
+        const ADBGridFit::TSample sample = ADBGridFit::RowsShown(
+            std::max(0, rowAt(0)), viewport()->height(), rows > 0 ? std::max(1, rowHeight(std::max(0, rowAt(0)))) : 1,
+            rows);
         std::vector<int> parts;
-        std::vector<double> want;
-        // The least widths, tier by tier: 15 characters, then the title (or MinWidth).
-        // A title is not cut: when even the titles do not fit, the columns keep them
-        // and the grid scrolls sideways.
-        std::vector<int> floors[2];
-        int room = target;
-        const int shortField = 15 * QFontMetrics(font()).horizontalAdvance(QLatin1Char('0')) + 6;
+        std::vector<ADBGridFit::TColumnFit> fits;
         for (int i = 0; i < n; ++i) {
             if (!AColumn(i)->Visible()) continue;
-            if (!takes(i)) {
-                room -= widths[i];
-                continue;
-            }
             TAColumn* c = AColumn(i);
-            int w = c->FFitWidth >= 1 ? c->FFitWidth : DefaultColumnWidth(*c);
-            if (w < 1) w = widths[i];
-            // Never narrower than the title (a column given less asks for its title).
-            const int title = std::max(c->MinWidth, titleWidth(*c));
-            w = std::max(w, title);
-            parts.push_back(i);
-            want.push_back(w);
-            const int least = c->MinWidth > 0 ? c->MinWidth : 40;
-            floors[0].push_back(std::min(w, std::max({least, title, shortField})));
-            floors[1].push_back(std::min(w, std::max(least, title)));
-        }
-        if (!parts.empty() && room > 0) {
-            const size_t m = parts.size();
-            double wantSum = 0;
-            for (double w : want) wantSum += w;
-            std::vector<int> next(m);
-            if (wantSum <= room) {
-                next = shareOut(want, room);
-            } else {
-                const std::vector<int>* floor = &floors[1];
-                for (const std::vector<int>& tier : floors) {
-                    int sumTier = 0;
-                    for (int f : tier) sumTier += f;
-                    if (sumTier <= room) {
-                        floor = &tier;
-                        break;
-                    }
-                }
-                // One scale for all: the largest at which the columns fit.
-                auto fitted = [&](double scale, std::vector<int>* pOut) {
-                    int t = 0;
-                    for (size_t k = 0; k < m; ++k) {
-                        const int w = std::max((*floor)[k], int(std::floor(want[k] * scale)));
-                        if (pOut) (*pOut)[k] = w;
-                        t += w;
-                    }
-                    return t;
-                };
-                double lo = 0, hi = 1;
-                for (int step = 0; step < 40; ++step) {
-                    const double mid = (lo + hi) / 2;
-                    if (fitted(mid, nullptr) <= room) lo = mid;
-                    else hi = mid;
-                }
-                int left = room - fitted(lo, &next);
-                // The few pixels below the next step go to the cut columns, last first.
-                for (size_t k = m; k-- > 0 && left > 0;)
-                    if (next[k] < int(want[k]) && next[k] > (*floor)[k]) {
-                        ++next[k];
-                        --left;
-                    }
+            ADBGridFit::TColumnFit f;
+            f.current = widths[i];
+            f.fixed = !takes(i);
+            const int usual = DefaultColumnWidth(*c);
+            // A width equal to the field's usual one is the default, not one given.
+            if (c->FFitWidth >= 1 && c->FFitWidth != usual) f.given = c->FFitWidth;
+            f.usual = usual >= 1 ? usual : widths[i];
+            f.title = std::max(c->MinWidth, titleWidth(*c));
+            f.least = c->MinWidth > 0 ? c->MinWidth : 40;
+            const int fi = ds->fieldIndex(c->FieldName());
+            if (fi >= 0) {
+                f.codeField = ADBGridFit::IsCodeField(ds->field(fi));
+                if (!c->WordWrap)
+                    ADBGridFit::MeasureValues(
+                        f, sample, [&](int row) { return CellText(row, fi); },
+                        [&](int row) { return QFontMetrics(RowFont(row)); });
             }
-            for (size_t k = 0; k < m; ++k)
-                if (widths[parts[k]] != next[k]) {
-                    widths[parts[k]] = next[k];
-                    changed = true;
-                }
+            parts.push_back(i);
+            fits.push_back(f);
         }
+        const std::vector<int> next = ADBGridFit::Fit(fits, target, shortField);
+        for (size_t k = 0; k < parts.size(); ++k)
+            if (widths[parts[k]] != next[k]) {
+                widths[parts[k]] = next[k];
+                changed = true;
+            }
     }
     if (changed)
         for (int i = 0; i < n; ++i) AColumn(i)->SetWidth(widths[i]);

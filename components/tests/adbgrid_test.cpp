@@ -283,10 +283,15 @@ TEST(ADBGridWidths, StretchingFillsTheClientWidth) {
     TOldGrid f;
     setUpWidths(f, {50, 10, 100, 40});
     f.grid->SetColumnsResize(true);
-    EXPECT_EQ(widthsOf(f), (QList<int>{93, 41, 186, 75}));
+    // The given widths, the second raised to its title (an empty one: the margins and
+    // the sort arrow, 24 px), share the 395 px in their proportion:
+    // 395 * {50, 24, 100, 40} / 214, the pixels lost to rounding to the largest remainders.
+    const int title = 8 + SipkaWidth + 3;
+    ASSERT_EQ(title, 24);
+    EXPECT_EQ(widthsOf(f), (QList<int>{92, 44, 185, 74}));
     // A stretch that already fits changes nothing.
     f.grid->StretchColumns();
-    EXPECT_EQ(widthsOf(f), (QList<int>{93, 41, 186, 75}));
+    EXPECT_EQ(widthsOf(f), (QList<int>{92, 44, 185, 74}));
 }
 
 // A stretching asked for while the data set is closed (a list that sets its database

@@ -387,13 +387,15 @@ TEST(Grid20Widths, ShareByTheirOwnWidths) {
         return w;
     };
     auto sum = [](const std::vector<int>& w) { return w[0] + w[1] + w[2] + w[3]; };
-    // Growing: each column gets its proportion of the room, within a pixel.
+    // Growing: the one-character code keeps its width, each other column gets its
+    // proportion of the rest, within a pixel.
     g.resize(ownSum * 2, 200);
     g.p_RoztahniSloupceDoOkna();
     const std::vector<int> wide = widths();
     EXPECT_EQ(sum(wide), g.p_SirkaGridu());
-    for (int i = 0; i < 4; ++i)
-        EXPECT_NEAR(wide[i], double(own[i]) * g.p_SirkaGridu() / ownSum, 1.0) << "column " << i;
+    EXPECT_EQ(wide[0], own[0]);
+    for (int i = 1; i < 4; ++i)
+        EXPECT_NEAR(wide[i], double(own[i]) * (g.p_SirkaGridu() - own[0]) / (ownSum - own[0]), 1.0) << "column " << i;
     // Shrinking far: the short fields keep their widths, the long ones share the rest
     // in their proportion, no column below its title.
     const int narrow = own[0] + own[1] + (own[2] + own[3]) / 2;

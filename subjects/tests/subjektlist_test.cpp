@@ -2,6 +2,7 @@
 // statements, display, actions through the card, marks, the register actions, and a
 // subject found, picked and returned offscreen.
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSet>
@@ -733,4 +734,69 @@ TEST(SeznamSubjektu, FocusReturnsToTheGridWhenTheCardCloses) {
         f->aInsExecute();
         EXPECT_EQ(f->focusWidget(), f->grdSub);
     }
+}
+
+// The columns fit their values: the name, not the supplementary name or the street that
+// have the same declared size, gets the room, so the names of the rows shown are whole;
+// the empty mark and the one-letter kind keep the width of their titles.
+TEST(SeznamSubjektu, ColumnsFitTheirValues) {
+    Boxes b;
+    Seznam s;
+    const char* const nazvy[] = {"Autoservis Šťastný, Benešov u Prahy", "Technické služby města Valašské Meziříčí",
+                                 "Zemědělské družstvo Štěpánov nad Svratkou", "Univerzita Palackého v Olomouci",
+                                 "Městský úřad Česká Třebová – odbor životního prostředí", "Obec Lhota"};
+    int id = 1;
+    for (const char* n : nazvy) {
+        s.d.t.exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ID_SUBNAD, ICO, KOD_PRO, TYPSUB, NAZEV1, "
+                                  "NAZEV2, OBEC, ULICE) VALUES (%1, %1, %1, %2, '0', 'F', '%3', 'Provozovna Dlouhá', "
+                                  "'Brno', 'Nábřeží Kapitána Jaroše 1000/7')")
+                       .arg(id)
+                       .arg(10000000 + id)
+                       .arg(QString::fromUtf8(n)));
+        ++id;
+    }
+    int checked = 0;
+    TfrmDASubL::OnExecModal = [&](TfrmDASubL& f) {
+        f.show();
+        QApplication::processEvents();
+        QApplication::processEvents();
+        TADBGrid20* g = f.grdSub;
+        db::DataSet& ds = *f.setLov;
+        const QFontMetrics fm(g->font()), hfm(g->horizontalHeader()->font());
+        auto column = [g](const char* pField) {
+            for (int i = 0; i < g->ColumnCount(); ++i)
+                if (g->AColumn(i)->FieldName() == QLatin1String(pField) && g->AColumn(i)->Visible()) return g->AColumn(i);
+            return static_cast<TAColumn*>(nullptr);
+        };
+        for (const char* narrow : {"ZNAK", "TYPSUB"}) {
+            TAColumn* c = column(narrow);
+            if (!c) {
+                ADD_FAILURE() << narrow << " not shown";
+                continue;
+            }
+            const int title = std::max(fm.horizontalAdvance(c->Title()), hfm.horizontalAdvance(c->Title()));
+            EXPECT_GE(c->Width(), title + 8) << narrow;
+            EXPECT_LE(c->Width(), std::max(40, title + 6 + SipkaWidth + 3) + 2) << narrow << " is wider than its title";
+        }
+        TAColumn* nazev = column("NAZEV1");
+        TAColumn* nazev2 = column("NAZEV2");
+        EXPECT_TRUE(nazev && nazev2);
+        if (nazev && nazev2) {
+            EXPECT_GT(nazev->Width(), nazev2->Width());
+            const int fi = ds.fieldIndex(QStringLiteral("NAZEV1"));
+            int last = g->rowAt(g->viewport()->height() - 1);
+            if (last < 0) last = g->model()->rowCount() - 1;
+            for (int r = std::max(0, g->rowAt(0)); r <= last; ++r) {
+                const QString text = g->CellText(r, fi);
+                EXPECT_LE(fm.horizontalAdvance(text) + 4, nazev->Width()) << "cut: " << text.toStdString();
+                ++checked;
+            }
+        }
+        return int(QDialog::Rejected);
+    };
+    DAdbtlm::TSubjekt sub;
+    DAdbtlm::TSubArray ids;
+    DAdbtlm::TLovSubPar p = Seznam::par();
+    s.lookup(sub, ids, p);
+    EXPECT_EQ(checked, 6);
 }

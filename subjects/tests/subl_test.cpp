@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QComboBox>
 #include <QLabel>
 #include <QPushButton>
@@ -410,4 +411,50 @@ TEST_F(SubL, LastChangeText) {
     ds.open();
     DA_InfoPosledniZmena(&ds, text);
     EXPECT_EQ(text, QStringLiteral("Poslední změna:  [06.05.2024 7:08:09]"));
+}
+
+// The columns fit their values: the establishment code ("0") and the kind (an icon of a
+// one-letter code) keep the width of their titles, the names of the rows shown are whole.
+TEST_F(SubL, ColumnsFitTheirValues) {
+    const char* const nazvy[] = {"Autoservis Šťastný, Benešov u Prahy", "Technické služby města Valašské Meziříčí",
+                                 "Zemědělské družstvo Štěpánov nad Svratkou", "Městský úřad Česká Třebová"};
+    int id = 10;
+    for (const char* n : nazvy) {
+        t.exec(QStringLiteral("INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ID_SUBNAD, KOD_PRO, TYPSUB, NAZEV1, ICO, OBEC) "
+                              "VALUES (%1, %1, %1, '0', 'F', '%2', %3, 'Brno')")
+                   .arg(id)
+                   .arg(QString::fromUtf8(n))
+                   .arg(28000 + id));
+        ++id;
+    }
+    int checked = 0;
+    pick(QString(), [&checked](TfrmSubL& f) {
+        TADBGrid* g = f.ADBGrid;
+        db::DataSet& ds = *f.setSubjekt;
+        const QFontMetrics fm(g->font()), hfm(g->horizontalHeader()->font());
+        auto column = [g](const char* pField) {
+            for (int i = 0; i < g->ColumnCount(); ++i)
+                if (g->ColumnAt(i)->FieldName() == QLatin1String(pField)) return g->ColumnAt(i);
+            return static_cast<TColumn*>(nullptr);
+        };
+        for (const char* narrow : {"KOD_PRO", "TYPSUB"}) {
+            TColumn* c = column(narrow);
+            ASSERT_NE(c, nullptr) << narrow;
+            const int title = std::max(fm.horizontalAdvance(c->Title()), hfm.horizontalAdvance(c->Title()));
+            EXPECT_GE(c->Width(), title + 8) << narrow;
+            EXPECT_LE(c->Width(), title + 8 + SipkaWidth + 3 + 2) << narrow << " is wider than its title";
+        }
+        TColumn* nazev = column("NAZEV1");
+        ASSERT_NE(nazev, nullptr);
+        const int fi = ds.fieldIndex(QStringLiteral("NAZEV1"));
+        int last = g->rowAt(g->viewport()->height() - 1);
+        if (last < 0) last = g->model()->rowCount() - 1;
+        for (int r = std::max(0, g->rowAt(0)); r <= last; ++r) {
+            const QString text = g->CellText(r, fi);
+            EXPECT_LE(fm.horizontalAdvance(text) + 4, nazev->Width()) << "cut: " << text.toStdString();
+            ++checked;
+        }
+        f.reject();
+    });
+    EXPECT_GE(checked, 8);
 }
