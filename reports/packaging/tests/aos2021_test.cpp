@@ -118,7 +118,7 @@ TEST(Aos2021Sablona, KeepsItsContract) {
         EXPECT_EQ(v->Text, QStringLiteral("X"));
         EXPECT_TRUE(v->Visible);
     }
-    rvtest::ocekavejDeklarovane(*r);
+    factest::ocekavejDeklarovane(*r);
     rvtest::ocekavejPripravu(*r, 7);
 }
 

@@ -131,7 +131,7 @@ TEST(AosSablony, EveryVariantKeepsItsContract) {
         ASSERT_EQ(r->pageCount(), 5);
         EXPECT_TRUE(r->page(0)->DataPage);
         rvtest::ocekavejStrany(*r, rvtest::jmenaStran(4));
-        const QStringList cats = rvtest::kategorie(*r);
+        const QStringList cats = factest::kategorie(*r);
         EXPECT_EQ(cats.first(), QStringLiteral("Page 1"));
         EXPECT_TRUE(cats.contains(QStringLiteral("Page 2 Sklo")));
         EXPECT_TRUE(cats.contains(QStringLiteral("Page 3 KovyCELKEM")));
@@ -147,7 +147,7 @@ TEST(AosSablony, EveryVariantKeepsItsContract) {
         }
         EXPECT_EQ(r->variableIndex(QStringLiteral("p3_PlastyJINERecyklaceMatJednocestne")),
                   r->variableIndex(QStringLiteral("p3_PlastyJineRecyklaceMatJednocestne")));
-        rvtest::ocekavejDeklarovane(*r);
+        factest::ocekavejDeklarovane(*r);
         const bool ciziAdresa = rok >= 2019;
         for (const char* m : {"memPscOhlasovatel", "memIcZujOhlasovatel", "memStatOhlasovatel", "memZipOhlasovatel",
                               "memPsc1", "memPsc5", "memZuj1", "memZuj6"})

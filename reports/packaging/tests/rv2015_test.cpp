@@ -116,7 +116,7 @@ TEST(Rv2015Sablona, KeepsItsContract) {
         EXPECT_FALSE(o->Visible);
         EXPECT_EQ(o->parent()->parent(), r->page(7));
     }
-    rvtest::ocekavejDeklarovane(*r);
+    factest::ocekavejDeklarovane(*r);
     rvtest::ocekavejPripravu(*r, 8);
 }
 

@@ -133,7 +133,7 @@ TEST(Rv2021Sablona, KeepsItsContract) {
         EXPECT_FALSE(o->Visible);
         EXPECT_EQ(o->parent()->parent(), r->page(9));
     }
-    rvtest::ocekavejDeklarovane(*r);
+    factest::ocekavejDeklarovane(*r);
     rvtest::ocekavejPripravu(*r, 10);
 }
 

@@ -113,7 +113,7 @@ TEST(RvSablony, EveryVariantKeepsItsContract) {
         ASSERT_EQ(r->pageCount(), 9);
         EXPECT_TRUE(r->page(0)->DataPage);
         rvtest::ocekavejStrany(*r, rvtest::jmenaStran(8));
-        const QStringList cats = rvtest::kategorie(*r);
+        const QStringList cats = factest::kategorie(*r);
         EXPECT_EQ(cats.first(), QStringLiteral("Page 1"));
         EXPECT_TRUE(cats.contains(QStringLiteral("Page 5 PlastyCELKEM")));
         EXPECT_FALSE(cats.contains(QStringLiteral("Page 6 PlastyPET")));
@@ -147,7 +147,7 @@ TEST(RvSablony, EveryVariantKeepsItsContract) {
             EXPECT_FALSE(o->Visible);
             EXPECT_EQ(o->parent()->parent(), r->page(7));
         }
-        rvtest::ocekavejDeklarovane(*r);
+        factest::ocekavejDeklarovane(*r);
         for (const char* mm : {"memPscOhlasovatel", "memStatOhlasovatel", "memZipOhlasovatel", "memPsc5", "memZuj6"})
             EXPECT_EQ(TFastReportTisk::MemoByName(r.get(), QString::fromLatin1(mm)) != nullptr, rok >= 2019) << mm;
         rvtest::ocekavejPripravu(*r, 8);
