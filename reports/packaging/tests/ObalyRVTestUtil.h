@@ -141,4 +141,10 @@ inline void ocekavejPripravu(report::Report& r, int pStran) {
     EXPECT_EQ(prepared.pageCount(), pStran);
 }
 
+// Whether the template has the object and shows it.
+inline bool vidim(report::Report& r, const char* pJmeno) {
+    report::Object* o = r.findObject(QString::fromLatin1(pJmeno));
+    return o && o->Visible;
+}
+
 }  // namespace rvtest

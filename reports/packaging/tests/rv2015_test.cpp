@@ -82,10 +82,7 @@ int sPredponou(const report::Report& r, const char* predpona) {
     return n;
 }
 
-bool vidim(report::Report& r, const char* name) {
-    report::Object* o = r.findObject(QString::fromLatin1(name));
-    return o && o->Visible;
-}
+using rvtest::vidim;
 
 }  // namespace
 

@@ -86,10 +86,7 @@ QStringList znacky(report::Report& r) {
     return out;
 }
 
-bool vidim(report::Report& r, const char* name) {
-    report::Object* o = r.findObject(QString::fromLatin1(name));
-    return o && o->Visible;
-}
+using rvtest::vidim;
 
 }  // namespace
 

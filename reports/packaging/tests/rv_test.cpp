@@ -98,10 +98,7 @@ QList<bool> viditelne(const report::Report& r) {
     return v;
 }
 
-bool vidimObjekt(report::Report& r, const char* name) {
-    report::Object* o = r.findObject(QString::fromLatin1(name));
-    return o && o->Visible;
-}
+using rvtest::vidim;
 
 }  // namespace
 
@@ -284,10 +281,10 @@ TEST(Rv, AnnexKindsPagesAndNotes) {
          [](report::Report& r, const QList<Box>&) {
              EXPECT_EQ(hodnota(r, "p1_VyrobcePsc"), QStringLiteral("A-1010"));
              EXPECT_EQ(hodnota(r, "p1_VyrobceZuj"), QStringLiteral("Rakousko"));
-             EXPECT_TRUE(vidimObjekt(r, "memZipOhlasovatel"));
-             EXPECT_TRUE(vidimObjekt(r, "memStatOhlasovatel"));
-             EXPECT_FALSE(vidimObjekt(r, "memPsc1"));
-             EXPECT_FALSE(vidimObjekt(r, "memZuj6"));
+             EXPECT_TRUE(vidim(r, "memZipOhlasovatel"));
+             EXPECT_TRUE(vidim(r, "memStatOhlasovatel"));
+             EXPECT_FALSE(vidim(r, "memPsc1"));
+             EXPECT_FALSE(vidim(r, "memZuj6"));
              EXPECT_EQ(memo(r, QStringLiteral("memPscOhlasovatel")), QStringLiteral("ZIP kód:"));
          }},
         {"an empty note leaves Page8 hidden", 3,
@@ -355,8 +352,8 @@ TEST(Rv, TheNoticeNamesTheReporterAndTheChoice) {
             EXPECT_EQ(r.hasVariable(QStringLiteral("p7_Rok")), !r16);
             if (!r16) { EXPECT_EQ(hodnota(r, "p7_Rok"), QStringLiteral("2020")); }
             const QString chk = QString::fromLatin1(p.chk);
-            EXPECT_TRUE(vidimObjekt(r, p.chk));
-            EXPECT_FALSE(vidimObjekt(r, chk == QLatin1String("chkBoxAno") ? "chkBoxNe" : "chkBoxAno"));
+            EXPECT_TRUE(vidim(r, p.chk));
+            EXPECT_FALSE(vidim(r, chk == QLatin1String("chkBoxAno") ? "chkBoxNe" : "chkBoxAno"));
         }
     }
 }
