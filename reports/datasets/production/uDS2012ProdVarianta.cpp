@@ -76,25 +76,13 @@ void TDS2012ProdVarianta::p_Adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam)
 }
 
 TSubjekt TDS2012ProdVarianta::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
-    const TDSXml root = Koren();
-    TDS2012XsdAdresaCr sidlo, provoz;
-    sidlo.Init();
-    provoz.Init();
-    p_Adresa(root.Najdi(prodxml::kAdresaSidla), sidlo);
-    p_Adresa(root.Najdi(prodxml::kAdresaProvozovny), provoz);
-
-    const TDSXml v = root.Najdi(prodxml::kVyberSubjektu);
-    const TDSXml p = root.Najdi(prodxml::kProvozovna);
-    TDS2012XsdSubjekt h;
-    h.JeSidlo = SidloProvoz == subSidlo;
-    p_NactiVyberSubjektu(v, h, true);
-    h.sidlo_AdresaCr = sidlo;
-    h.provoz_Nazev = p.Text(QStringLiteral("nazev"));
-    p_IdentifikatoryProvozovny(p, root.Int(prodxml::kRok), h.provoz_Icz, h.provoz_Icp);
-    h.provoz_AdresaCr = provoz;
-    h.CzNace = root.Text(prodxml::kCzNace);
-    h.Poznamka = root.Text(prodxml::kPoznamka);
-    return p_SubjektOhlasovatele(h, SidloProvoz);
+    TDSCteniOhlasovatele cteni;
+    cteni.Adresa = [this](const TDSXml& a, TDS2012XsdAdresaCr& z) { p_Adresa(a, z); };
+    cteni.DruhDleVetve = true;
+    cteni.Identifikatory = [this](const TDSXml& p, const TDSXml& root, TDS2012XsdSubjekt& h) {
+        p_IdentifikatoryProvozovny(p, root.Int(prodxml::kRok), h.provoz_Icz, h.provoz_Icp);
+    };
+    return DS_OhlasovatelProdukce(*this, Koren(), SidloProvoz, cteni);
 }
 
 TDS2012SubParams TDS2012ProdVarianta::GetSubParamsFromOhlasovatel() {
@@ -106,14 +94,7 @@ TDS2012SubParams TDS2012ProdVarianta::GetSubParamsFromOhlasovatel() {
     r.supTypHlaseni = p_TypHlaseniParametru();
     r.supPID = root.Text(prodxml::kPid);
     r.supPoznamka = root.Text(prodxml::kPoznamka);
-    if (HromadnyImport) {
-        r.supUserAgent = root.Text(QStringLiteral("meta-info/user-agent"));
-        r.supAgentVersion = root.Text(QStringLiteral("meta-info/user-agent-version"));
-        r.supFormVersion = root.Text(QStringLiteral("meta-info/form-version"));
-        if (r.supUserAgent.compare(QLatin1String("Tolmark"), Qt::CaseInsensitive) == 0 &&
-            r.supAgentVersion.count(QLatin1Char('.')) >= 4)
-            r.supOlmVerze = r.supAgentVersion.section(QLatin1Char('.'), 0, 3);
-    }
+    if (HromadnyImport) DS_CtiMetaInfoProdukce(root, r);
     return r;
 }
 

@@ -38,6 +38,15 @@ void DS_CtiVyplnilProdukce(const TDSXml& root, TDS2012SubParams& r) {
     r.supNuloveHlaseni = root.BoolDef(QStringLiteral("sekce1/provozovna/nuloveHlaseni"), false);
 }
 
+void DS_CtiMetaInfoProdukce(const TDSXml& root, TDS2012SubParams& r) {
+    r.supUserAgent = root.Text(QStringLiteral("meta-info/user-agent"));
+    r.supAgentVersion = root.Text(QStringLiteral("meta-info/user-agent-version"));
+    r.supFormVersion = root.Text(QStringLiteral("meta-info/form-version"));
+    if (r.supUserAgent.compare(QLatin1String("Tolmark"), Qt::CaseInsensitive) == 0 &&
+        r.supAgentVersion.count(QLatin1Char('.')) >= 4)
+        r.supOlmVerze = r.supAgentVersion.section(QLatin1Char('.'), 0, 3);
+}
+
 void DS_ZapisVyberSubjektu(TDS2012& pDs, const TDSXml& root, TDSDruhOhlasovatele pDruh, const TSubjekt& sidlo,
                            const TDS2012SubParams& pJmena) {
     const QString kVyber = prodxml::kVyberSubjektu + QLatin1Char('/');

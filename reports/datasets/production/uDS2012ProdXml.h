@@ -93,6 +93,23 @@ void DS_ZapisZacatekSekce1(TDS2012& pDs, const TDSXml& pKoren, const TDS2012ZujO
 // house number as an integer, the rest as written.
 void DS_CtiAdresuProdukce(TDS2012& pDs, const TDSXml& pAdresa, const QString& pZujKod, TDS2012XsdAdresaCr& pZaznam);
 
+// Where the forms of the production family read their reporter each its own way.
+struct TDSCteniOhlasovatele {
+    // One Czech address element (the seat's or the establishment's) into a record.
+    std::function<void(const TDSXml& pAdresa, TDS2012XsdAdresaCr& pZaznam)> Adresa;
+    // The subject's kinds flagged by their elements' children (p_NactiVyberSubjektu).
+    bool DruhDleVetve = false;
+    // The establishment's identifiers from its element, the report's root at hand.
+    std::function<void(const TDSXml& pProvozovna, const TDSXml& pKoren, TDS2012XsdSubjekt& pHodnoty)>
+        Identifikatory;
+};
+// The reporter of a loaded report of the production family below pKoren as seat
+// (subSidlo) or establishment (subProvoz): the seat and establishment addresses, the
+// subject choice, the establishment's name and identifiers, the CZ-NACE and the note,
+// read in that order.
+TSubjekt DS_OhlasovatelProdukce(TDS2012& pDs, const TDSXml& pKoren, TDS2012SubjektSidloProvoz pSidloProvoz,
+                                const TDSCteniOhlasovatele& pCteni);
+
 // What the start of section 1 of a subject's export read: the seat, whether the
 // subject is at the seat's address, the subject's report parameters and the region of
 // the subject itself.
@@ -144,6 +161,10 @@ void DS_ZapisVyberSubjektu(TDS2012& pDs, const TDSXml& pKoren, TDSDruhOhlasovate
 // reporter: who filled the report in and how to reach them, the names of a natural
 // person in business, and the zero-report mark (false when missing or no Boolean).
 void DS_CtiVyplnilProdukce(const TDSXml& pKoren, TDS2012SubParams& pPar);
+// The program that wrote a report of the production family, from its "meta-info": the
+// agent, its version and the form's version; the program version (its first four parts)
+// when the agent is this system's own with a version of five parts or more.
+void DS_CtiMetaInfoProdukce(const TDSXml& pKoren, TDS2012SubParams& pPar);
 // The producer header dialog (unshown) filled from a report of the production family
 // (production, vehicle-wreck and electrical-equipment forms share the paths of
 // section 1): pFormular is the form code shown, pTyp its report type.

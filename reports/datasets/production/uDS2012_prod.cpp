@@ -96,28 +96,15 @@ void TDS2012_prod::adresa(const TDSXml& a, TDS2012XsdAdresaCr& pZaznam) {
 }
 
 TSubjekt TDS2012_prod::GetSubjektFromOhlasovatel(TDS2012SubjektSidloProvoz SidloProvoz) {
-    const TDSXml root = Xml_F_ODP_PROD();
-    TDS2012XsdAdresaCr sidlo, provoz;
-    sidlo.Init();
-    provoz.Init();
-    adresa(root.Najdi(prodxml::kAdresaSidla), sidlo);
-    adresa(root.Najdi(prodxml::kAdresaProvozovny), provoz);
-
-    const TDSXml v = root.Najdi(prodxml::kVyberSubjektu);
-    const TDSXml p = root.Najdi(prodxml::kProvozovna);
-    TDS2012XsdSubjekt h;
-    h.JeSidlo = SidloProvoz == subSidlo;
-    p_NactiVyberSubjektu(v, h);
-    h.sidlo_AdresaCr = sidlo;
-    h.provoz_Nazev = p.Text(QStringLiteral("nazev"));
-    h.provoz_Icp = p.Text(QStringLiteral("icp/icp"));
-    h.provoz_Icz = p.Text(QStringLiteral("icz/icz"));
-    h.provoz_Ics = p.Text(QStringLiteral("ics/ics"));
-    h.provoz_Icob = p.Text(QStringLiteral("icob/icob"));
-    h.provoz_AdresaCr = provoz;
-    h.CzNace = root.Text(prodxml::kCzNace);
-    h.Poznamka = root.Text(prodxml::kPoznamka);
-    return p_SubjektOhlasovatele(h, SidloProvoz);
+    TDSCteniOhlasovatele cteni;
+    cteni.Adresa = [this](const TDSXml& a, TDS2012XsdAdresaCr& z) { adresa(a, z); };
+    cteni.Identifikatory = [](const TDSXml& p, const TDSXml&, TDS2012XsdSubjekt& h) {
+        h.provoz_Icp = p.Text(QStringLiteral("icp/icp"));
+        h.provoz_Icz = p.Text(QStringLiteral("icz/icz"));
+        h.provoz_Ics = p.Text(QStringLiteral("ics/ics"));
+        h.provoz_Icob = p.Text(QStringLiteral("icob/icob"));
+    };
+    return DS_OhlasovatelProdukce(*this, Xml_F_ODP_PROD(), SidloProvoz, cteni);
 }
 
 TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel(TDS2012Subjekt pOhlasovatel) {
@@ -165,14 +152,7 @@ TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel(TDS2012Subjekt pOhlas
         }
     }
 
-    if (HromadnyImport) {
-        r.supUserAgent = root.Text(QStringLiteral("meta-info/user-agent"));
-        r.supAgentVersion = root.Text(QStringLiteral("meta-info/user-agent-version"));
-        r.supFormVersion = root.Text(QStringLiteral("meta-info/form-version"));
-        if (r.supUserAgent.compare(QLatin1String("Tolmark"), Qt::CaseInsensitive) == 0 &&
-            r.supAgentVersion.count(QLatin1Char('.')) >= 4)
-            r.supOlmVerze = r.supAgentVersion.section(QLatin1Char('.'), 0, 3);
-    }
+    if (HromadnyImport) DS_CtiMetaInfoProdukce(root, r);
     return r;
 }
 

@@ -68,6 +68,28 @@ void DS_CtiAdresuProdukce(TDS2012& ds, const TDSXml& a, const QString& pZujKod, 
                           a.Text(QStringLiteral("okresNazev")), a.Text(QStringLiteral("okresKod")));
 }
 
+TSubjekt DS_OhlasovatelProdukce(TDS2012& pDs, const TDSXml& pKoren, TDS2012SubjektSidloProvoz pSidloProvoz,
+                                const TDSCteniOhlasovatele& pCteni) {
+    TDS2012XsdAdresaCr sidlo, provoz;
+    sidlo.Init();
+    provoz.Init();
+    pCteni.Adresa(pKoren.Najdi(prodxml::kAdresaSidla), sidlo);
+    pCteni.Adresa(pKoren.Najdi(prodxml::kAdresaProvozovny), provoz);
+
+    const TDSXml v = pKoren.Najdi(prodxml::kVyberSubjektu);
+    const TDSXml p = pKoren.Najdi(prodxml::kProvozovna);
+    TDS2012XsdSubjekt h;
+    h.JeSidlo = pSidloProvoz == subSidlo;
+    TDS2012::p_NactiVyberSubjektu(v, h, pCteni.DruhDleVetve);
+    h.sidlo_AdresaCr = sidlo;
+    h.provoz_Nazev = p.Text(QStringLiteral("nazev"));
+    pCteni.Identifikatory(p, pKoren, h);
+    h.provoz_AdresaCr = provoz;
+    h.CzNace = pKoren.Text(prodxml::kCzNace);
+    h.Poznamka = pKoren.Text(prodxml::kPoznamka);
+    return pDs.p_SubjektOhlasovatele(h, pSidloProvoz);
+}
+
 void TDS2012::p_ZapisAdresuCr(const TDSXml& a, const QString& pZuj, const QString& pObec, const QString& pPsc,
                               const QString& pUlice, bool pMaIcz, bool pPscVzdy) {
     const int zuj = celeCislo(pZuj);

@@ -65,6 +65,15 @@ inline QString umisteniMimoSidlo(const datasetytest::TXmlCteni& x, const QString
            x.text(n + QStringLiteral("adresaProvozovna/adresa/adresaVyber/adresaNonIszr/adresaCr/zujKod"));
 }
 
+// Section 1 of the exported report pSoubor (pKoren its root's name): its verifying ORP
+// and its establishment's location away from the seat, as the two above give them.
+inline void ocekavejOrp(const QString& pSoubor, const QString& pKoren, const QString& pOverovatel,
+                        const QString& pUmisteni, const std::string& pPripad = std::string()) {
+    const datasetytest::TXmlCteni x(pSoubor);
+    EXPECT_EQ(orpOverovatele(x, pKoren), pOverovatel) << pPripad;
+    EXPECT_EQ(umisteniMimoSidlo(x, pKoren), pUmisteni) << pPripad;
+}
+
 using datasetytest::spustDriver;
 using datasetytest::TBeh;
 

@@ -1,6 +1,6 @@
 // The transporter report of the 2012 schema: import into both layouts with the vehicle
 // counts, the readers and the header dialog, the export read back in its element
-// order, the round trip and the driver.
+// order and the driver (its round trip: tamazpet_test).
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -9,6 +9,7 @@
 #include "../../../framework/tests/fixtures/DunselDb.h"
 #include "AEdit.h"
 #include "XmlCteni.h"
+#include "ExportniDataTestUtil.h"
 #include "ZarSklTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/DopravceDb.h"
@@ -46,12 +47,7 @@ class Dopravce : public ::testing::Test {
         TDS2012::GetHlaseniType(p);
         return p;
     }
-    static void ciselnikyTlm(NamedTestDb& d) {
-        d.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('1000', 'Praha')"));
-        d.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('2000', 'Lhota')"));
-        d.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha 1', 'CZ010', '1000')"));
-        d.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500011', 'Lhota', 'CZ020', '2000')"));
-    }
+    static void ciselnikyTlm(NamedTestDb& d) { exportnidata::dopravceCiselniky(d); }
     static QString radek(NamedTestDb& d) {
         return hodnota(d.db(), QStringLiteral(
                               "select ICO || ';' || KOD_PRO || ';' || cast(DATUM as varchar(10)) || ';' || DOP_NUTS5 || ';' || "
@@ -213,34 +209,12 @@ TEST_F(Dopravce, ReadersAndHeaderDialogWithoutDatabase) {
 
 // --- Export ----------------------------------------------------------------------
 
-// A seat (100) and its garage elsewhere (101) with the counts and the person who filled
-// the report in.
-void exportniData(NamedTestDb& d) {
-    d.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, ULICE, OBEC, PSC, NUTS5, "
-                          "KOD_OKEC) values (100, 100, '0', 'F', 4711, 'Odvoz s.r.o.', 'Dlouhá 1', 'Praha 1', "
-                          "'11000', '500054', '49410')"));
-    d.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, ULICE, OBEC, PSC, NUTS5) "
-                          "values (101, 100, '1000000001', 'F', 4711, 'Garáže Polní', 'Polní 12a', 'Praha 1', '11500', "
-                          "'500054')"));
-    const auto param = [&d](int id, const char* sekce, const char* nazev, const char* hodnota) {
-        d.exec(QStringLiteral("insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) values (%1, 'OLM', '%2', "
-                              "'%3', '%4')")
-                   .arg(id)
-                   .arg(QString::fromUtf8(sekce), QString::fromUtf8(nazev), QString::fromUtf8(hodnota)));
-    };
-    param(101, "TISK 20", "JMENO", " Eva ");
-    param(101, "TISK 20", "PRIJMENI", "Malá");
-    param(101, "TISK 20", "TELEFON", "222333444");
-    param(101, "TISK 20", "MOBIL", "777888999");
-    param(101, "TISK 27", "POCVOZPRO", " 5 ");
-    param(100, "TISK 27", "POCVOZ", "12");
-}
+// The fixture subjects of the export.
+void exportniData(NamedTestDb& d) { exportnidata::dopravceData(d); }
+using ExportniDb = exportnidata::DopravceDb;
 
 TEST_F(Dopravce, ExportReadsBackInItsElementOrder) {
-    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::dopravceDbScript());
-    ciselnikyTlm(tlm);
-    exportniData(tlm);
-    program(&tlm.db());
+    ExportniDb tlm;
     const QString f = dir.filePath(QStringLiteral("export.xml"));
     TDS2012_do ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
     ASSERT_TRUE(ds.ExportData(101, osVsechnySubjekty, 2014, nullptr)) << boxy.vse().toStdString();
@@ -300,16 +274,11 @@ TEST_F(Dopravce, VerifyingOrpIsTheSeatsWhereverTheGarageLies) {
     const QString f = dir.filePath(QStringLiteral("export.xml"));
     TDS2012_do ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
     ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2014, nullptr)) << boxy.vse().toStdString();
-    TXmlCteni x(f);
-    EXPECT_EQ(orpOverovatele(x, QStringLiteral("F_ODP_DO")), QStringLiteral("1000 Praha"));
-    EXPECT_EQ(umisteniMimoSidlo(x, QStringLiteral("F_ODP_DO")), QStringLiteral("2000 Lhota 500011"));
+    ocekavejOrp(f, QStringLiteral("F_ODP_DO"), QStringLiteral("1000 Praha"), QStringLiteral("2000 Lhota 500011"));
 }
 
 TEST_F(Dopravce, ExportFailures) {
-    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::dopravceDbScript());
-    ciselnikyTlm(tlm);
-    exportniData(tlm);
-    program(&tlm.db());
+    ExportniDb tlm;
     TDS2012_do bezDb(QString(), nullptr, QString(), nullptr);
     EXPECT_EQ(chyba([&] { bezDb.ExportData(101, osAktualneNastaveny, 2014, nullptr); }),
               QStringLiteral("Není nastavena databáze!"));
@@ -326,37 +295,6 @@ TEST_F(Dopravce, ExportFailures) {
     TDS2012_do doSlozky(dir.path(), &tlm.db(), QStringLiteral("novak"), nullptr);
     EXPECT_FALSE(doSlozky.ExportData(100, osAktualneNastaveny, 2014, nullptr));
     EXPECT_EQ(boxy.texty.size(), 1);
-}
-
-TEST_F(Dopravce, RoundTripOfAFixtureSubjectIntoAnEmptyDatabase) {
-    NamedTestDb zdroj(QStringLiteral("dbtlm_zdroj.fdb"), fixtures::dopravceDbScript());
-    ciselnikyTlm(zdroj);
-    exportniData(zdroj);
-    zdroj.exec(QStringLiteral("update SUBJEKT set ULICE = 'Polní 12' where ID_SUB = 101"));
-    program(&zdroj.db());
-    const QString f = dir.filePath(QStringLiteral("export.xml"));
-    {
-        TDS2012_do ds(f, &zdroj.db(), QStringLiteral("novak"), nullptr);
-        ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2014, nullptr)) << boxy.vse().toStdString();
-    }
-    NamedTestDb cil(QStringLiteral("dbtlm_cil.fdb"), fixtures::dopravceDbScript());
-    ciselnikyTlm(cil);
-    program(&cil.db());
-    TDS2012::GetHlaseniType(f);
-    {
-        TDS2012_do ds(f, &cil.db(), QStringLiteral("novak"), nullptr);
-        ASSERT_TRUE(ds.ImportData(&cil.db(), nullptr)) << boxy.vse().toStdString();
-    }
-    const QString provoz = QStringLiteral("select ICO || ';' || KOD_PRO || ';' || NAZEV1 || ';' || ULICE || ';' || PSC || "
-                                          "';' || NUTS5 from SUBJEKT where KOD_PRO <> '0'");
-    EXPECT_EQ(hodnota(cil.db(), provoz), hodnota(zdroj.db(), provoz));
-    const QString parametry = QStringLiteral(
-        "select list(S.KOD_PRO || ':' || P.NAZEV || '=' || trim(P.HODNOTA), ',') from (select * from SUB_PARAMS order by "
-        "SEKCE, NAZEV) P join SUBJEKT S on S.ID_SUB = P.ID_SUB where P.NAZEV in ('POCVOZ', 'POCVOZPRO', 'PRIJMENI', "
-        "'TELEFON', 'MOBIL')");
-    EXPECT_EQ(hodnota(cil.db(), parametry), hodnota(zdroj.db(), parametry));
-    EXPECT_EQ(hodnota(cil.db(), QStringLiteral("select POCVOZ || ';' || DOP_POCVOZ || ';' || TEL from DOPRAVCE")),
-              QStringLiteral("5;12;(00420) 222333444"));
 }
 
 TEST_F(Dopravce, DriverImportsAndExports) {

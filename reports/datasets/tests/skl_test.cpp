@@ -1,5 +1,6 @@
 // The landfill report: import into both layouts, the bank statement, the readers and the
-// header dialog, the export read back in its element order, and the round trip.
+// header dialog and the export read back in its element order (its round trip:
+// tamazpet_test).
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -12,6 +13,7 @@
 #include "../../../framework/tests/NamedTestDb.h"
 #include "AEdit.h"
 #include "XmlCteni.h"
+#include "ExportniDataTestUtil.h"
 #include "ZarSklTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/ZarizeniDb.h"
@@ -67,10 +69,7 @@ class HlaseniSkladky : public ::testing::Test {
         TDS2012::GetHlaseniType(p);
         return p;
     }
-    static void ciselnikyTlm(NamedTestDb& d) {
-        d.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
-        d.exec(QStringLiteral("insert into KATASTR (KOD_KATAS, NUTS5, NAZEV) values ('727001', '500054', 'Staré Město')"));
-    }
+    static void ciselnikyTlm(NamedTestDb& d) { exportnidata::skladkyCiselniky(d); }
     // The data set with the save dialog caught: the proposals into `navrhy`, the answer `ulozitDo`.
     std::unique_ptr<TDS2012_skl> dataSet(const QString& f, db::Database* d) {
         auto ds = std::make_unique<TDS2012_skl>(f, d, QStringLiteral("novak"), nullptr);
@@ -390,26 +389,9 @@ TEST(HlaseniSkladkySoubory, BaseNameOfEitherSystem) {
 
 // --- Export ----------------------------------------------------------------------
 
-// A seat (100) with a landfill of other capacities only, and its establishment elsewhere
-// (101) with a multi-group landfill (and a second one of a higher sequence number).
-void exportniData(NamedTestDb& d) {
-    d.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('1000', 'Praha')"));
-    d.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, ULICE, OBEC, PSC, NUTS5, "
-                          "KOD_OKEC) values (100, 100, '0', 'F', 4711, 'Skládka a.s.', 'Dlouhá 1', 'Praha', '11000', "
-                          "'500054', '38210')"));
-    d.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, ULICE, OBEC, PSC, NUTS5) "
-                          "values (101, 100, '1000000001', 'F', 4711, 'Skládka Dolní', 'Polní 12', 'Praha', '11500', "
-                          "'500054')"));
-    d.exec(QStringLiteral("insert into ZARSKLADKA (ID_SUB, PORADCIS, ID_SUBMAJ, KOD_SKLADKA) values (101, 2, 101, 'DRUHA')"));
-    d.exec(QStringLiteral(
-        "insert into ZARSKLADKA (ID_SUB, PORADCIS, ID_SUBMAJ, KOD_SKLADKA, KOD_IDENT, NUTS5, OBEC, MISTNAZEV, ROKZAHAJ, "
-        "PLYNCERP, PLYNVYUZ, REKPROB, REKUKONC, SKUPVICE, SKUPOZN1, KAPPROJ1, KAPVOLN1, KAPPLAN1, SKUPOZN3, KAPPROJ3, "
-        "KAPVOLN3, KAPPLAN3, SKUPOZNO, KAPPROJO, KAPVOLNO, KAPPLANO, FINREZ) values (101, 1, 100, 'SK01', 'CZA00123', "
-        "'500054', 'Dolní Ves', 'Dolní', 1995, 1, ' flérování ', 1, '2030-06-30', 1, 'S-NO', 1234.9, 20, 30, 'S-IO', 50, "
-        "60, 70, 'OST', 1, 2, 3, 1000.5)"));
-    d.exec(QStringLiteral("insert into ZARSKLADKA (ID_SUB, PORADCIS, ID_SUBMAJ, KOD_SKLADKA, NUTS5, PLYNCERP, SKUPVICE, "
-                          "KAPPROJO, KAPVOLNO) values (100, 1, 100, 'SIDLO', '500054', 0, 0, 5, 6)"));
-}
+// The fixture subjects of the export.
+void exportniData(NamedTestDb& d) { exportnidata::skladkyData(d); }
+using ExportniDb = exportnidata::SkladkyDb;
 
 class HlaseniSkladkyExport : public HlaseniSkladky {
   protected:
@@ -422,10 +404,7 @@ class HlaseniSkladkyExport : public HlaseniSkladky {
 };
 
 TEST_F(HlaseniSkladkyExport, ReadsBackInItsElementOrder) {
-    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
-    ciselnikyTlm(tlm);
-    exportniData(tlm);
-    program(&tlm.db());
+    ExportniDb tlm;
     const QString f = dir.filePath(QStringLiteral("export.xml"));
     ulozitDo = vypis();
     auto ds = dataSet(f, &tlm.db());
@@ -523,17 +502,13 @@ TEST_F(HlaseniSkladkyExport, VerifyingOrpIsTheEstablishmentsAwayFromTheSeat) {
         ulozitDo = vypis();
         ASSERT_TRUE(dataSet(f, &tlm.db())->ExportData(p.id, osAktualneNastaveny, 2012, nullptr))
             << p.id << " " << boxy.vse().toStdString();
-        TXmlCteni x(f);
-        EXPECT_EQ(orpOverovatele(x, QStringLiteral("F_ODP_SKL")), QString::fromUtf8(p.overovatel)) << p.id;
-        EXPECT_EQ(umisteniMimoSidlo(x, QStringLiteral("F_ODP_SKL")), QString::fromUtf8(p.umisteni)) << p.id;
+        ocekavejOrp(f, QStringLiteral("F_ODP_SKL"), QString::fromUtf8(p.overovatel), QString::fromUtf8(p.umisteni),
+                    std::to_string(p.id));
     }
 }
 
 TEST_F(HlaseniSkladkyExport, RefusedStatementWritesNoFile) {
-    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
-    ciselnikyTlm(tlm);
-    exportniData(tlm);
-    program(&tlm.db());
+    ExportniDb tlm;
     const QString chybi = QStringLiteral("Nebyly dodány potřebné údaje a není tedy možné exportovat řádné hlášení!");
     const QString f = dir.filePath(QStringLiteral("export.xml"));
     struct TPripad {
@@ -566,39 +541,6 @@ TEST_F(HlaseniSkladkyExport, RefusedStatementWritesNoFile) {
     EXPECT_FALSE(dataSet(f, &tlm.db())->ExportData(100, osAktualneNastaveny, 2012, nullptr));
     EXPECT_TRUE(boxy.texty.isEmpty()) << boxy.vse().toStdString();
     EXPECT_FALSE(QFile::exists(f));
-}
-
-TEST_F(HlaseniSkladkyExport, RoundTripOfAFixtureSubjectIntoAnEmptyDatabase) {
-    NamedTestDb zdroj(QStringLiteral("dbtlm_zdroj.fdb"), fixtures::zarizeniDbScript());
-    ciselnikyTlm(zdroj);
-    exportniData(zdroj);
-    // Values the report carries whole, the groups in the report's order.
-    zdroj.exec(QStringLiteral("update ZARSKLADKA set KAPPROJ1 = 1234, SKUPOZN1 = 'S-IO', SKUPOZN3 = 'S-NO', "
-                              "PLYNVYUZ = 'flérování' "
-                              "where ID_SUB = 101"));
-    program(&zdroj.db());
-    const QString f = dir.filePath(QStringLiteral("export.xml"));
-    ulozitDo = vypis();
-    ASSERT_TRUE(dataSet(f, &zdroj.db())->ExportData(101, osAktualneNastaveny, 2012, nullptr)) << boxy.vse().toStdString();
-
-    NamedTestDb cil(QStringLiteral("dbtlm_cil.fdb"), fixtures::zarizeniDbScript());
-    ciselnikyTlm(cil);
-    program(&cil.db());
-    TDS2012::GetHlaseniType(f);
-    ulozitDo.clear();
-    ASSERT_TRUE(dataSet(f, &cil.db())->ImportData(&cil.db(), nullptr)) << boxy.vse().toStdString();
-    QStringList sloupce;
-    for (const char* s : {"KOD_SKLADKA", "KOD_IDENT", "NUTS5", "OBEC", "MISTNAZEV", "ROKZAHAJ", "ROKUKONC", "PLYNCERP",
-                          "PLYNVYUZ", "REKPROB", "REKUKONC", "DATZNOVU", "SKUPVICE", "SKUPOZN1", "KAPPROJ1", "KAPVOLN1",
-                          "KAPPLAN1", "SKUPOZN2", "KAPPROJ2", "SKUPOZN3", "KAPPROJ3", "KAPVOLN3", "KAPPLAN3", "SKUPOZN",
-                          "KAPPROJ", "SKUPOZNO", "KAPPROJO", "KAPVOLNO", "KAPPLANO", "FINREZ"})
-        sloupce << QStringLiteral("coalesce(cast(K.%1 as varchar(40)), '-')").arg(QLatin1String(s));
-    const QString sql = QStringLiteral("select %1 || ';' || S.ICO || ';' || M.ICO from ZARSKLADKA K join SUBJEKT S on "
-                                       "S.ID_SUB = K.ID_SUB join SUBJEKT M on M.ID_SUB = K.ID_SUBMAJ where K.PORADCIS = 1 "
-                                       "and S.KOD_PRO <> '0'")
-                            .arg(sloupce.join(QStringLiteral(" || ';' || ")));
-    EXPECT_EQ(hodnota(cil.db(), sql), hodnota(zdroj.db(), sql));
-    EXPECT_FALSE(hodnota(cil.db(), sql).isEmpty());
 }
 
 TEST_F(HlaseniSkladkyExport, DriverImportsWithTheStatementAndExports) {

@@ -1,6 +1,6 @@
 // The facility report of the 2012 schema: import into both layouts with the approved
 // wastes, the owner, the readers and the header dialog, the export read back in its
-// element order, the round trip and the driver.
+// element order and the driver (its round trip: tamazpet_test).
 #include <gtest/gtest.h>
 
 #include <QTemporaryDir>
@@ -8,6 +8,7 @@
 #include "../../../framework/tests/NamedTestDb.h"
 #include "AEdit.h"
 #include "XmlCteni.h"
+#include "ExportniDataTestUtil.h"
 #include "ZarSklTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/ZarizeniDb.h"
@@ -57,13 +58,7 @@ class HlaseniZarizeni : public ::testing::Test {
         TDS2012::GetHlaseniType(p);
         return p;
     }
-    static void ciselnikyTlm(NamedTestDb& d) {
-        d.exec(QStringLiteral("insert into OBECRP (KOD_ORP, NAZEV) values ('1000', 'Praha')"));
-        d.exec(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha 1', 'CZ010', '1000')"));
-        d.exec(QStringLiteral("insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('170101', 'Beton', 'O')"));
-        d.exec(QStringLiteral("insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('170102', 'Cihly', 'O')"));
-        d.exec(QStringLiteral("insert into KATALOG (KOD_ODP, NAZEV, KTG) values ('200199', 'Další frakce', 'O')"));
-    }
+    static void ciselnikyTlm(NamedTestDb& d) { exportnidata::zarizeniCiselniky(d); }
     QTemporaryDir dir;
     Boxy boxy;
 };
@@ -303,36 +298,12 @@ TEST_F(HlaseniZarizeni, ReadersAndHeaderDialogWithoutDatabase) {
 
 // --- Export ----------------------------------------------------------------------
 
-// A seat (100) and its establishment elsewhere (101) with two facilities and their wastes.
-void exportniData(NamedTestDb& d) {
-    d.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, ULICE, OBEC, PSC, NUTS5, "
-                          "KOD_OKEC) values (100, 100, '0', 'F', 4711, 'Recyklace s.r.o.', 'Dlouhá 1', 'Praha 1', "
-                          "'11000', '500054', '38210')"));
-    d.exec(QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, ICO, NAZEV1, ULICE, OBEC, PSC, NUTS5) "
-                          "values (101, 100, '1000000001', 'F', 4711, 'Drtírna', 'Polní 12a/3', 'Praha 1', '11500', "
-                          "'500054')"));
-    d.exec(QStringLiteral("insert into ZARIZENI (ID_SUB, PORADCIS, ID_SUBMAJ, KOD_ZARIZ, KAPPROJ) values "
-                          "(101, 2, 101, '9.9.9', 99)"));
-    d.exec(QStringLiteral("insert into ZARIZENI (ID_SUB, PORADCIS, ID_SUBMAJ, KOD_ZARIZ, KOD_IDENT, NUTS5, OBEC, MOBILNI, "
-                          "TECHNAZ, TECHVYR, KAPPROJ, DATPOVOL, DATZAHAJ, ROKUKONC) values (101, 1, 100, '1.1.1', "
-                          "'CZA00777', '500054', 'Praha', 1, ' Drcení ', 'Stroje a.s.', 12.7, '1899-01-01', "
-                          "'2010-06-01', 2030)"));
-    for (const char* radek : {"(101, 1, 'Z', '170101', 'O', 1, null)", "(101, 1, 'Z', '200199', 'O', 1, ' dubové ')",
-                              "(101, 1, 'Z', '170102', 'O', 0, null)", "(101, 2, 'Z', '170107', 'O', 1, null)",
-                              "(101, 1, 'S', '170103', 'O', 1, null)"})
-        d.exec(QStringLiteral("insert into SCHVALODP (ID_SUB, PORADCIS, TYPZAR, KOD_ODP, KTG, SCHVALENO, POZN) values ") +
-               QString::fromUtf8(radek));
-    d.exec(QStringLiteral("insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) values "
-                          "(101, 'OLM', 'TISK 20', 'JMENO', ' Eva ')"));
-    d.exec(QStringLiteral("insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA) values "
-                          "(101, 'OLM', 'TISK 20', 'MOBIL', '777888999')"));
-}
+// The fixture subjects of the export.
+void exportniData(NamedTestDb& d) { exportnidata::zarizeniData(d); }
+using ExportniDb = exportnidata::ZarizeniDb;
 
 TEST_F(HlaseniZarizeni, ExportReadsBackInItsElementOrder) {
-    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
-    ciselnikyTlm(tlm);
-    exportniData(tlm);
-    program(&tlm.db());
+    ExportniDb tlm;
     const QString f = dir.filePath(QStringLiteral("export.xml"));
     TDS2012_zar ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
     ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2012, nullptr)) << boxy.vse().toStdString();
@@ -425,17 +396,13 @@ TEST_F(HlaseniZarizeni, VerifyingOrpIsTheEstablishmentsAwayFromTheSeat) {
         const QString f = dir.filePath(QStringLiteral("orp.xml"));
         TDS2012_zar ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
         ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2012, nullptr)) << p.nazev << " " << boxy.vse().toStdString();
-        TXmlCteni x(f);
-        EXPECT_EQ(orpOverovatele(x, QStringLiteral("F_ODP_ZAR")), QString::fromUtf8(p.overovatel)) << p.nazev;
-        EXPECT_EQ(umisteniMimoSidlo(x, QStringLiteral("F_ODP_ZAR")), QString::fromUtf8(p.umisteni)) << p.nazev;
+        ocekavejOrp(f, QStringLiteral("F_ODP_ZAR"), QString::fromUtf8(p.overovatel), QString::fromUtf8(p.umisteni),
+                    p.nazev);
     }
 }
 
 TEST_F(HlaseniZarizeni, ExportWithoutFacilityShowsTheBoxAndKeepsTheEarlierFile) {
-    NamedTestDb tlm(QStringLiteral("dbtlm.fdb"), fixtures::zarizeniDbScript());
-    ciselnikyTlm(tlm);
-    exportniData(tlm);
-    program(&tlm.db());
+    ExportniDb tlm;
     const QString f = dir.filePath(QStringLiteral("export.xml"));
     zapis(f, "dřívější");
     TDS2012_zar ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
@@ -445,42 +412,6 @@ TEST_F(HlaseniZarizeni, ExportWithoutFacilityShowsTheBoxAndKeepsTheEarlierFile) 
     EXPECT_EQ(precti(f), QByteArray("dřívější"));
     EXPECT_EQ(chyba([&] { ds.ExportData(555, osAktualneNastaveny, 2012, nullptr); }),
               QStringLiteral("Nebyl nalezen subjekt s ID=555!"));
-}
-
-TEST_F(HlaseniZarizeni, RoundTripOfAFixtureSubjectIntoAnEmptyDatabase) {
-    NamedTestDb zdroj(QStringLiteral("dbtlm_zdroj.fdb"), fixtures::zarizeniDbScript());
-    ciselnikyTlm(zdroj);
-    exportniData(zdroj);
-    // Values the report carries whole (it has whole tonnes and no date before 1900).
-    zdroj.exec(QStringLiteral("update ZARIZENI set KAPPROJ = 12, DATPOVOL = '2010-05-01' where PORADCIS = 1"));
-    program(&zdroj.db());
-    const QString f = dir.filePath(QStringLiteral("export.xml"));
-    {
-        TDS2012_zar ds(f, &zdroj.db(), QStringLiteral("novak"), nullptr);
-        ASSERT_TRUE(ds.ExportData(101, osAktualneNastaveny, 2012, nullptr)) << boxy.vse().toStdString();
-    }
-    NamedTestDb cil(QStringLiteral("dbtlm_cil.fdb"), fixtures::zarizeniDbScript());
-    ciselnikyTlm(cil);
-    program(&cil.db());
-    TDS2012::GetHlaseniType(f);
-    {
-        TDS2012_zar ds(f, &cil.db(), QStringLiteral("novak"), nullptr);
-        ASSERT_TRUE(ds.ImportData(&cil.db(), nullptr)) << boxy.vse().toStdString();
-    }
-    const QString zar = QStringLiteral(
-        "select Z.KOD_ZARIZ || ';' || Z.KOD_IDENT || ';' || Z.NUTS5 || ';' || Z.OBEC || ';' || Z.MOBILNI || ';' || "
-        "trim(Z.TECHNAZ) || ';' || Z.TECHVYR || ';' || cast(Z.KAPPROJ as integer) || ';' || coalesce(Z.DATPOVOL, '-') || "
-        "';' || Z.DATZAHAJ || ';' || Z.ROKUKONC || ';' || coalesce(Z.DATZNOVU, '-') || ';' || S.ICO || ';' || M.ICO "
-        "from ZARIZENI Z join SUBJEKT S on S.ID_SUB = Z.ID_SUB join SUBJEKT M on M.ID_SUB = Z.ID_SUBMAJ "
-        "where Z.PORADCIS = 1");
-    EXPECT_EQ(hodnota(cil.db(), zar), hodnota(zdroj.db(), zar));
-    const QString odp = QStringLiteral(
-        "select list(KOD_ODP || ':' || KTG, ',') from (select O.* from SCHVALODP O join ZARIZENI Z on Z.ID_SUB = O.ID_SUB "
-        "and Z.PORADCIS = O.PORADCIS where Z.PORADCIS = 1 and O.TYPZAR = 'Z' and O.SCHVALENO = 1 order by KOD_ODP)");
-    EXPECT_EQ(hodnota(cil.db(), odp), hodnota(zdroj.db(), odp));
-    EXPECT_EQ(hodnota(cil.db(), QStringLiteral("select ULICE || ';' || PSC || ';' || KOD_PRO from SUBJEKT where ID_SUB = "
-                                               "(select ID_SUB from ZARIZENI)")),
-              QStringLiteral("Polní 12/3;11500;1000000001"));
 }
 
 TEST_F(HlaseniZarizeni, DriverImportsAndExports) {

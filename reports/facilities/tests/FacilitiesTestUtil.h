@@ -173,4 +173,21 @@ inline QSet<QString> jmenaVTextech(const report::Report& r) {
     return out;
 }
 
+// The names of the template's variable categories, trimmed.
+inline QStringList kategorie(const report::Report& r) {
+    QStringList out;
+    for (const report::Variable& v : r.variables())
+        if (v.isCategory()) out << v.Name.trimmed();
+    return out;
+}
+
+// Every name the template's texts print is a declared variable or a system name ("…#").
+inline void ocekavejDeklarovane(const report::Report& r) {
+    QStringList declared;
+    for (const report::Variable& v : r.variables())
+        if (!v.isCategory()) declared << v.Name.toLower();
+    for (const QString& n : jmenaVTextech(r))
+        EXPECT_TRUE(declared.contains(n) || n.endsWith(QLatin1Char('#'))) << n.toStdString();
+}
+
 }  // namespace factest

@@ -7,6 +7,7 @@
 #include "DAerror.h"
 #include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
+#include "ZarizeniTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
@@ -45,22 +46,8 @@ QString xml2015() {
         "</kodyZpusobuNakladani></sekce3></F_ODP_ZARIZENI>");
 }
 
-struct Beh {
-    std::unique_ptr<report::Report> rep;
-    TfrxDBDataset odpady{QStringLiteral("frxSetZarizeniOdpady"), QStringLiteral("frxSetZarizeniOdpady")};
-    TfrxDBDataset nakladani{QStringLiteral("frxSetZarizeniNakladani"), QStringLiteral("frxSetZarizeniNakladani")};
+struct Beh : TBehZarizeni {
     bool importOk = false;
-    ~Beh() {
-        report::DataSource* a = odpady.DataSet();
-        report::DataSource* b = nakladani.DataSet();
-        delete a;
-        if (b != a) delete b;
-    }
-    QList<bool> strany() const {
-        QList<bool> out;
-        for (int i = 1; i < rep->pageCount(); ++i) out << rep->page(i)->Visible;
-        return out;
-    }
 };
 
 void vypln(Beh& b, const Fixture& f) {
@@ -84,11 +71,7 @@ TEST(Zarizeni2015Sablona, TheTemplateKeepsItsContract) {
     ASSERT_EQ(r->pageCount(), 5);
     EXPECT_TRUE(r->page(0)->DataPage);
     for (int i = 1; i <= 4; ++i) EXPECT_EQ(r->page(i)->Name, QStringLiteral("Page%1").arg(i));
-    QStringList declared;
-    for (const report::Variable& v : r->variables())
-        if (!v.isCategory()) declared << v.Name.toLower();
-    for (const QString& n : jmenaVTextech(*r))
-        EXPECT_TRUE(declared.contains(n) || n.endsWith(QLatin1Char('#'))) << n.toStdString();
+    ocekavejDeklarovane(*r);
     EXPECT_EQ(dynamic_cast<report::Band*>(r->findObject(QStringLiteral("MasterData1")))->DataSet,
               QStringLiteral("frxSetZarizeniOdpady"));
     EXPECT_EQ(dynamic_cast<report::Band*>(r->findObject(QStringLiteral("MasterData2")))->DataSet,

@@ -8,6 +8,7 @@
 #include "DAerror.h"
 #include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
+#include "ZarizeniTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
@@ -64,35 +65,13 @@ QString xml541(const QString& version, const QString& opzp) {
         .arg(version, opzp);
 }
 
-struct Beh {
-    std::unique_ptr<report::Report> rep;
-    TfrxDBDataset odpady{QStringLiteral("frxSetZarizeniOdpady"), QStringLiteral("frxSetZarizeniOdpady")};
-    TfrxDBDataset nakladani{QStringLiteral("frxSetZarizeniNakladani"), QStringLiteral("frxSetZarizeniNakladani")};
-    ~Beh() {
-        report::DataSource* a = odpady.DataSet();
-        report::DataSource* b = nakladani.DataSet();
-        delete a;
-        if (b != a) delete b;
-    }
+struct Beh : TBehZarizeni {
     QString text(const char* memo) { return factest::memo(*rep, QString::fromLatin1(memo)); }
-    QList<bool> strany() const {
-        QList<bool> out;
-        for (int i = 1; i < rep->pageCount(); ++i) out << rep->page(i)->Visible;
-        return out;
-    }
 };
 
 template <class T>
 void vypln(Beh& b, const Fixture& f) {
-    QTemporaryDir dir;
-    const QString p = f.write(dir, QStringLiteral("z.xml"));
-    b.rep = sablona(2020, QStringLiteral("repZarizeni541"));
-    b.rep->registerDataSource(&b.odpady);
-    b.rep->registerDataSource(&b.nakladani);
-    auto h = THlaseniBasic::Vytvor<T>(p, &b.odpady, &b.nakladani);
-    EXPECT_TRUE(h->p_LoadXmlObject(p));
-    h->p_ImportDat();
-    h->p_VyplnReport(b.rep.get());
+    vyplnZarizeni<T>(b, f, 2020, QStringLiteral("repZarizeni541"));
 }
 
 struct Edice {
@@ -121,12 +100,8 @@ TEST(Zarizeni541Sablona, TheTemplateKeepsItsContract) {
         ASSERT_EQ(r->pageCount(), 5);
         EXPECT_TRUE(r->page(0)->DataPage);
         for (int i = 1; i <= 4; ++i) EXPECT_EQ(r->page(i)->Name, QStringLiteral("Page%1").arg(i));
-        QStringList cats, declared;
-        for (const report::Variable& v : r->variables())
-            (v.isCategory() ? cats : declared) << (v.isCategory() ? v.Name.trimmed() : v.Name.toLower());
-        EXPECT_EQ(cats, (QStringList{"Page1", "Page2", "Page3"}));
-        for (const QString& n : jmenaVTextech(*r))
-            EXPECT_TRUE(declared.contains(n) || n.endsWith(QLatin1Char('#'))) << n.toStdString();
+        EXPECT_EQ(kategorie(*r), (QStringList{"Page1", "Page2", "Page3"}));
+        ocekavejDeklarovane(*r);
         QStringList memos{"memZarIdent1", "memZarIdent2", "memZarIdent3", "memZarOpzp"};
         for (const char* d : kDruhy) memos << QString::fromLatin1(d);
         for (const QString& m : memos) {
@@ -135,14 +110,7 @@ TEST(Zarizeni541Sablona, TheTemplateKeepsItsContract) {
             EXPECT_EQ(v->Text, QStringLiteral("ANO"));
             EXPECT_EQ(v->parent()->parent(), r->page(1));
         }
-        TfrxDBDataset a(QStringLiteral("frxSetZarizeniOdpady"), QStringLiteral("frxSetZarizeniOdpady"));
-        TfrxDBDataset b(QStringLiteral("frxSetZarizeniNakladani"), QStringLiteral("frxSetZarizeniNakladani"));
-        r->registerDataSource(&a);
-        r->registerDataSource(&b);
-        THlaseni::p_VymazPromenneReportu(r.get());
-        report::PreparedReport prepared;
-        EXPECT_NO_THROW(report::prepare(*r, prepared));
-        EXPECT_EQ(prepared.pageCount(), 4);
+        ocekavejPripravuZarizeni(*r, 4);
     }
 }
 

@@ -8,6 +8,7 @@
 #include "DAerror.h"
 #include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
+#include "ZarizeniTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
@@ -79,22 +80,8 @@ const QString kSekce3b = QStringLiteral("<sekce3b>") + misto(QStringLiteral("Pol
                                         "</pouzivaniUpravenychKalu>") +
                          tabulky(QStringLiteral("190805")) + QStringLiteral("</sekce3b>");
 
-struct Beh {
-    std::unique_ptr<report::Report> rep;
-    TfrxDBDataset odpady{QStringLiteral("frxSetZarizeniOdpady"), QStringLiteral("frxSetZarizeniOdpady")};
-    TfrxDBDataset nakladani{QStringLiteral("frxSetZarizeniNakladani"), QStringLiteral("frxSetZarizeniNakladani")};
-    ~Beh() {
-        report::DataSource* a = odpady.DataSet();
-        report::DataSource* b = nakladani.DataSet();
-        delete a;
-        if (b != a) delete b;
-    }
+struct Beh : TBehZarizeni {
     bool viditelny(const char* name) const { return rep->findObject(QString::fromLatin1(name))->Visible; }
-    QList<bool> strany() const {
-        QList<bool> out;
-        for (int i = 1; i < rep->pageCount(); ++i) out << rep->page(i)->Visible;
-        return out;
-    }
     QString bunka(TfrxDBDataset& l, int row, const char* field) {
         return static_cast<report::MemTable*>(l.DataSet())->cell(row, QString::fromLatin1(field)).toString();
     }
@@ -102,15 +89,7 @@ struct Beh {
 
 template <class T>
 void vypln(Beh& b, const Fixture& f) {
-    QTemporaryDir dir;
-    const QString p = f.write(dir, QStringLiteral("z.xml"));
-    b.rep = sablona(2016, QStringLiteral("repZarizeni"));
-    b.rep->registerDataSource(&b.odpady);
-    b.rep->registerDataSource(&b.nakladani);
-    auto h = THlaseniBasic::Vytvor<T>(p, &b.odpady, &b.nakladani);
-    EXPECT_TRUE(h->p_LoadXmlObject(p));
-    h->p_ImportDat();
-    h->p_VyplnReport(b.rep.get());
+    vyplnZarizeni<T>(b, f, 2016, QStringLiteral("repZarizeni"));
 }
 
 using TFill = void (*)(Beh&, const Fixture&);
@@ -133,14 +112,9 @@ TEST(ZarizeniSablona, TheTemplateKeepsItsContract) {
         ASSERT_EQ(r->pageCount(), 6);
         EXPECT_TRUE(r->page(0)->DataPage);
         for (int i = 1; i <= 5; ++i) EXPECT_EQ(r->page(i)->Name, QStringLiteral("Page%1").arg(i));
-        QStringList cats;
-        QStringList declared;
-        for (const report::Variable& v : r->variables())
-            (v.isCategory() ? cats : declared) << (v.isCategory() ? v.Name.trimmed() : v.Name.toLower());
-        EXPECT_EQ(cats, (QStringList{"Page1", "Page2", "Page3"}));
+        EXPECT_EQ(kategorie(*r), (QStringList{"Page1", "Page2", "Page3"}));
         EXPECT_EQ(r->variablesOfCategory(QStringLiteral("Page3")).size(), 23);
-        for (const QString& n : jmenaVTextech(*r))
-            EXPECT_TRUE(declared.contains(n) || n.endsWith(QLatin1Char('#'))) << n.toStdString();
+        ocekavejDeklarovane(*r);
         const std::pair<const char*, int> boxy[] = {{"chkPar14_1", 1},        {"chkPar14_2", 1},
                                                     {"chkPar33_1", 1},        {"chkPar14_2_kaly", 1},
                                                     {"chkKalyBezUlozeni", 4}, {"chkKalySUlozenim", 4}};
@@ -167,14 +141,7 @@ TEST(ZarizeniSablona, TheTemplateKeepsItsContract) {
         ASSERT_TRUE(md1 && md2);
         EXPECT_EQ(md1->DataSet, QStringLiteral("frxSetZarizeniOdpady"));
         EXPECT_EQ(md2->DataSet, QStringLiteral("frxSetZarizeniNakladani"));
-        TfrxDBDataset a(QStringLiteral("frxSetZarizeniOdpady"), QStringLiteral("frxSetZarizeniOdpady"));
-        TfrxDBDataset b(QStringLiteral("frxSetZarizeniNakladani"), QStringLiteral("frxSetZarizeniNakladani"));
-        r->registerDataSource(&a);
-        r->registerDataSource(&b);
-        THlaseni::p_VymazPromenneReportu(r.get());
-        report::PreparedReport prepared;
-        EXPECT_NO_THROW(report::prepare(*r, prepared));
-        EXPECT_EQ(prepared.pageCount(), 5);
+        ocekavejPripravuZarizeni(*r, 5);
     }
 }
 

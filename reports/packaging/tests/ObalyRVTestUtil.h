@@ -1,11 +1,21 @@
 // Helpers of the packaging statement's tests: the lists of an annex built from the grid
-// the program fills them from.
+// the program fills them from, a template filled from a report by an edition's reader,
+// its visible pages and what its pages print.
 #pragma once
 
 #include <QDomDocument>
+#include <QMap>
+#include <QRegularExpression>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
 
+#include "FacilitiesTestUtil.h"
+#include "ReportEngine.h"
+#include "uCteckaHlaseni.h"
+#include "uHlaseni.h"
 #include "uObalyRV.h"
 
 namespace rvtest {
@@ -50,6 +60,91 @@ inline QStringList promenne(const TObalyRVMrizka& g, P p, const QList<TObalyRVMr
             for (const TObalyRVMrizka::Sloupec& s : sloupce)
                 if (s.Plati(rok)) out << QString(s.Vzor).replace(QStringLiteral("%s"), m.Klic);
     return out;
+}
+
+// The choices of section 2 of the annual statement, in the form's order.
+inline const QString kVyber = QStringLiteral("sekce2/prilohyVyber/");
+inline const char* const kVolby[] = {"jednocestneObaly", "opakovanePouzitelneAJednocestneObaly",
+                                     "opakovanePouzitelneObaly", "zjednodusenaEvidence", "oznameniOSplneniPodminek"};
+
+// The statement pXml with the choices before the given one (1 to 5) removed.
+inline factest::Fixture bezVolebPred(const QString& pXml, int pVolba) {
+    factest::Fixture f(pXml);
+    for (int i = 1; i < pVolba; ++i) f.remove(kVyber + QString::fromLatin1(kVolby[i - 1]));
+    return f;
+}
+
+// The template pSablona of the edition pRok filled from the report of the fixture by the
+// reader H (the load expected to succeed); pReader, when given, sees the reader after.
+template <class H>
+std::unique_ptr<report::Report> vypln(const factest::Fixture& f, int pRok, const QString& pSablona,
+                                      const std::function<void(H&)>& pReader = {}) {
+    QTemporaryDir dir;
+    const QString p = f.write(dir, QStringLiteral("a.xml"));
+    auto rep = factest::sablona(pRok, pSablona);
+    auto h = THlaseniBasic::Vytvor<H>(p);
+    EXPECT_TRUE(h->p_LoadXmlObject(p));
+    h->p_ImportDat();
+    h->p_VyplnReport(rep.get());
+    if (pReader) pReader(*h);
+    return rep;
+}
+
+// Pages 1 to pPocet as "1" (shown) and "0".
+inline QString strany(const report::Report& r, int pPocet) {
+    QString s;
+    for (int i = 1; i <= pPocet; ++i) s += r.page(i)->Visible ? QLatin1Char('1') : QLatin1Char('0');
+    return s;
+}
+
+// Each variable a memo of a page prints (lower case), with that page's number.
+inline QMap<QString, int> tisknuto(report::Report& r) {
+    QMap<QString, int> out;
+    static const QRegularExpression re(QStringLiteral("\\[([A-Za-z0-9_]+)\\]"));
+    for (int i = 1; i < r.pageCount(); ++i)
+        for (report::Object* o : r.allObjects())
+            if (o->type() == report::ObjectType::Memo && o->parent() && o->parent()->parent() == r.page(i))
+                for (auto it = re.globalMatch(static_cast<report::MemoView*>(o)->Text); it.hasNext();)
+                    out.insert(it.next().captured(1).toLower(), i);
+    return out;
+}
+
+// The same with the page's name.
+inline QMap<QString, QString> tisknutoJmenem(report::Report& r) {
+    QMap<QString, QString> out;
+    const QMap<QString, int> strany = tisknuto(r);
+    for (auto it = strany.cbegin(); it != strany.cend(); ++it) out.insert(it.key(), r.page(it.value())->Name);
+    return out;
+}
+
+// "Page1" to "Page<pPocet>".
+inline QStringList jmenaStran(int pPocet) {
+    QStringList out;
+    for (int i = 1; i <= pPocet; ++i) out << QStringLiteral("Page%1").arg(i);
+    return out;
+}
+
+// Pages 1 on named as pJmena, only the first shown.
+inline void ocekavejStrany(const report::Report& r, const QStringList& pJmena) {
+    for (int i = 1; i <= pJmena.size(); ++i) {
+        EXPECT_EQ(r.page(i)->Name, pJmena[i - 1]);
+        EXPECT_EQ(r.page(i)->Visible, i == 1);
+    }
+}
+
+// With its variables cleared and every page shown, the template prepares pStran pages.
+inline void ocekavejPripravu(report::Report& r, int pStran) {
+    THlaseni::p_VymazPromenneReportu(&r);
+    for (int i = 1; i < r.pageCount(); ++i) r.page(i)->Visible = true;
+    report::PreparedReport prepared;
+    EXPECT_NO_THROW(report::prepare(r, prepared));
+    EXPECT_EQ(prepared.pageCount(), pStran);
+}
+
+// Whether the template has the object and shows it.
+inline bool vidim(report::Report& r, const char* pJmeno) {
+    report::Object* o = r.findObject(QString::fromLatin1(pJmeno));
+    return o && o->Visible;
 }
 
 }  // namespace rvtest

@@ -76,23 +76,13 @@ Fixture casti(const QStringList& pCasti) {
 }
 
 std::unique_ptr<report::Report> vypln(const Fixture& f, TTypHlaseni* pObdobi = nullptr, std::uint32_t* pRok = nullptr) {
-    QTemporaryDir dir;
-    const QString p = f.write(dir, QStringLiteral("a.xml"));
-    auto rep = sablona(2021, QStringLiteral("repOBL_AOS"));
-    auto h = THlaseniBasic::Vytvor<THlaseni_F_OBL_AOS_2021>(p);
-    EXPECT_TRUE(h->p_LoadXmlObject(p));
-    h->p_ImportDat();
-    h->p_VyplnReport(rep.get());
-    if (pObdobi) *pObdobi = h->GetSekce1AOS()->OhlasovaneObdobi();
-    if (pRok) *pRok = h->GetSekce1AOS()->Rok();
-    return rep;
+    return rvtest::vypln<THlaseni_F_OBL_AOS_2021>(f, 2021, QStringLiteral("repOBL_AOS"), [&](THlaseni_F_OBL_AOS_2021& h) {
+        if (pObdobi) *pObdobi = h.GetSekce1AOS()->OhlasovaneObdobi();
+        if (pRok) *pRok = h.GetSekce1AOS()->Rok();
+    });
 }
 
-QString strany(const report::Report& r) {
-    QString s;
-    for (int i = 1; i <= 7; ++i) s += r.page(i)->Visible ? QLatin1Char('1') : QLatin1Char('0');
-    return s;
-}
+QString strany(const report::Report& r) { return rvtest::strany(r, 7); }
 
 QStringList blokPromenne(const char* name) {
     return rvtest::promenne(G(), P::P2, G().List(QString::fromLatin1(name)), 2021);
@@ -104,17 +94,8 @@ TEST(Aos2021Sablona, KeepsItsContract) {
     auto r = sablona(2021, QStringLiteral("repOBL_AOS"));
     ASSERT_EQ(r->pageCount(), 8);
     EXPECT_TRUE(r->page(0)->DataPage);
-    for (int i = 1; i <= 7; ++i) {
-        EXPECT_EQ(r->page(i)->Name, QStringLiteral("Page%1").arg(i));
-        EXPECT_EQ(r->page(i)->Visible, i == 1);
-    }
-    QMap<QString, QString> tisknuto;
-    static const QRegularExpression re(QStringLiteral("\\[([A-Za-z0-9_]+)\\]"));
-    for (int i = 1; i < r->pageCount(); ++i)
-        for (report::Object* o : r->allObjects())
-            if (o->type() == report::ObjectType::Memo && o->parent() && o->parent()->parent() == r->page(i))
-                for (auto it = re.globalMatch(static_cast<report::MemoView*>(o)->Text); it.hasNext();)
-                    tisknuto.insert(it.next().captured(1).toLower(), r->page(i)->Name);
+    rvtest::ocekavejStrany(*r, rvtest::jmenaStran(7));
+    const QMap<QString, QString> tisknuto = rvtest::tisknutoJmenem(*r);
     int n = 0;
     for (const char* b : {"mnozstviSpotrebiteli", "mnozstviObalu"})
         for (const TObalyRVMrizka::Sloupec& s : G().List(QString::fromLatin1(b)))
@@ -137,16 +118,8 @@ TEST(Aos2021Sablona, KeepsItsContract) {
         EXPECT_EQ(v->Text, QStringLiteral("X"));
         EXPECT_TRUE(v->Visible);
     }
-    QStringList declared;
-    for (const report::Variable& v : r->variables())
-        if (!v.isCategory()) declared << v.Name.toLower();
-    for (const QString& x : jmenaVTextech(*r))
-        EXPECT_TRUE(declared.contains(x) || x.endsWith(QLatin1Char('#'))) << x.toStdString();
-    THlaseni::p_VymazPromenneReportu(r.get());
-    for (int i = 1; i < r->pageCount(); ++i) r->page(i)->Visible = true;
-    report::PreparedReport prepared;
-    EXPECT_NO_THROW(report::prepare(*r, prepared));
-    EXPECT_EQ(prepared.pageCount(), 7);
+    factest::ocekavejDeklarovane(*r);
+    rvtest::ocekavejPripravu(*r, 7);
 }
 
 TEST(Aos2021, PartsOfSectionTwoAndTheirPages) {

@@ -10,6 +10,7 @@
 #define FACTEST_INSTALACE DS_InstalujFormulareObalu
 #include "DAerror.h"
 #include "FacilitiesTestUtil.h"
+#include "ObalyRVTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
@@ -101,14 +102,7 @@ struct Edice {
 };
 template <class T, int S>
 std::unique_ptr<report::Report> vypln(const Fixture& f) {
-    QTemporaryDir dir;
-    const QString p = f.write(dir, QStringLiteral("a.xml"));
-    auto rep = sablona(S, QStringLiteral("repOBL_AOS"));
-    auto h = THlaseniBasic::Vytvor<T>(p);
-    EXPECT_TRUE(h->p_LoadXmlObject(p));
-    h->p_ImportDat();
-    h->p_VyplnReport(rep.get());
-    return rep;
+    return rvtest::vypln<T>(f, S, QStringLiteral("repOBL_AOS"));
 }
 const Edice kEdice[] = {
     {"2017", &vypln<THlaseni_F_OBL_AOS_2017, 2017>, 2017},
@@ -136,24 +130,13 @@ TEST(AosSablony, EveryVariantKeepsItsContract) {
         auto r = sablona(rok, QStringLiteral("repOBL_AOS"));
         ASSERT_EQ(r->pageCount(), 5);
         EXPECT_TRUE(r->page(0)->DataPage);
-        for (int i = 1; i <= 4; ++i) {
-            EXPECT_EQ(r->page(i)->Name, QStringLiteral("Page%1").arg(i));
-            EXPECT_EQ(r->page(i)->Visible, i == 1);
-        }
-        QStringList cats;
-        for (const report::Variable& v : r->variables())
-            if (v.isCategory()) cats << v.Name.trimmed();
+        rvtest::ocekavejStrany(*r, rvtest::jmenaStran(4));
+        const QStringList cats = factest::kategorie(*r);
         EXPECT_EQ(cats.first(), QStringLiteral("Page 1"));
         EXPECT_TRUE(cats.contains(QStringLiteral("Page 2 Sklo")));
         EXPECT_TRUE(cats.contains(QStringLiteral("Page 3 KovyCELKEM")));
         // Every grid variable is declared and printed by a memo of its page.
-        QMap<QString, int> tisknuto;  // variable -> page
-        static const QRegularExpression re(QStringLiteral("\\[([A-Za-z0-9_]+)\\]"));
-        for (int i = 1; i < r->pageCount(); ++i)
-            for (report::Object* o : r->allObjects())
-                if (o->type() == report::ObjectType::Memo && o->parent() && o->parent()->parent() == r->page(i))
-                    for (auto it = re.globalMatch(static_cast<report::MemoView*>(o)->Text); it.hasNext();)
-                        tisknuto.insert(it.next().captured(1).toLower(), i);
+        const QMap<QString, int> tisknuto = rvtest::tisknuto(*r);  // variable -> page
         for (const QString& v : list1) {
             EXPECT_TRUE(r->hasVariable(v)) << v.toStdString();
             EXPECT_EQ(tisknuto.value(v.toLower()), 2) << v.toStdString();
@@ -164,11 +147,7 @@ TEST(AosSablony, EveryVariantKeepsItsContract) {
         }
         EXPECT_EQ(r->variableIndex(QStringLiteral("p3_PlastyJINERecyklaceMatJednocestne")),
                   r->variableIndex(QStringLiteral("p3_PlastyJineRecyklaceMatJednocestne")));
-        QStringList declared;
-        for (const report::Variable& v : r->variables())
-            if (!v.isCategory()) declared << v.Name.toLower();
-        for (const QString& n : jmenaVTextech(*r))
-            EXPECT_TRUE(declared.contains(n) || n.endsWith(QLatin1Char('#'))) << n.toStdString();
+        factest::ocekavejDeklarovane(*r);
         const bool ciziAdresa = rok >= 2019;
         for (const char* m : {"memPscOhlasovatel", "memIcZujOhlasovatel", "memStatOhlasovatel", "memZipOhlasovatel",
                               "memPsc1", "memPsc5", "memZuj1", "memZuj6"})
@@ -176,11 +155,7 @@ TEST(AosSablony, EveryVariantKeepsItsContract) {
         if (ciziAdresa) {
             EXPECT_EQ(TFastReportTisk::MemoByName(r.get(), QStringLiteral("memZuj6"))->CharIndex, 6);
         }
-        THlaseni::p_VymazPromenneReportu(r.get());
-        for (int i = 1; i < r->pageCount(); ++i) r->page(i)->Visible = true;
-        report::PreparedReport prepared;
-        EXPECT_NO_THROW(report::prepare(*r, prepared));
-        EXPECT_EQ(prepared.pageCount(), 4);
+        rvtest::ocekavejPripravu(*r, 4);
     }
 }
 

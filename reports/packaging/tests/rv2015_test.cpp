@@ -65,33 +65,15 @@ QString rvXml() {
         .arg(p3, p2, seznam("priloha4", P::P4, QStringLiteral("0.25")));
 }
 
-const QString kVyber = QStringLiteral("sekce2/prilohyVyber/");
+using rvtest::kVyber;
 const QString kOsoba = QStringLiteral("sekce1/ohlasovatel/spolecnostVyber/pravnickaOsoba");
-const char* kDruhy[] = {"jednocestneObaly", "opakovanePouzitelneAJednocestneObaly", "opakovanePouzitelneObaly",
-                        "zjednodusenaEvidence", "oznameniOSplneniPodminek"};
-
-Fixture druh(int pDruh) {
-    Fixture f(rvXml());
-    for (int i = 1; i < pDruh; ++i) f.remove(kVyber + QString::fromLatin1(kDruhy[i - 1]));
-    return f;
-}
+Fixture druh(int pDruh) { return rvtest::bezVolebPred(rvXml(), pDruh); }
 
 std::unique_ptr<report::Report> vypln(const Fixture& f) {
-    QTemporaryDir dir;
-    const QString p = f.write(dir, QStringLiteral("a.xml"));
-    auto rep = sablona(2015, QStringLiteral("repOblRv"));
-    auto h = THlaseniBasic::Vytvor<THlaseniObaly2015>(p);
-    EXPECT_TRUE(h->p_LoadXmlObject(p));
-    h->p_ImportDat();
-    h->p_VyplnReport(rep.get());
-    return rep;
+    return rvtest::vypln<THlaseniObaly2015>(f, 2015, QStringLiteral("repOblRv"));
 }
 
-QString strany(const report::Report& r) {
-    QString s;
-    for (int i = 1; i <= 8; ++i) s += r.page(i)->Visible ? QLatin1Char('1') : QLatin1Char('0');
-    return s;
-}
+QString strany(const report::Report& r) { return rvtest::strany(r, 8); }
 
 int sPredponou(const report::Report& r, const char* predpona) {
     int n = 0;
@@ -100,27 +82,15 @@ int sPredponou(const report::Report& r, const char* predpona) {
     return n;
 }
 
-bool vidim(report::Report& r, const char* name) {
-    report::Object* o = r.findObject(QString::fromLatin1(name));
-    return o && o->Visible;
-}
+using rvtest::vidim;
 
 }  // namespace
 
 TEST(Rv2015Sablona, KeepsItsContract) {
     auto r = sablona(2015, QStringLiteral("repOblRv"));
     ASSERT_EQ(r->pageCount(), 9);
-    for (int i = 1; i <= 8; ++i) {
-        EXPECT_EQ(r->page(i)->Name, QStringLiteral("Page%1").arg(i));
-        EXPECT_EQ(r->page(i)->Visible, i == 1);
-    }
-    QMap<QString, int> tisknuto;
-    static const QRegularExpression re(QStringLiteral("\\[([A-Za-z0-9_]+)\\]"));
-    for (int i = 1; i < r->pageCount(); ++i)
-        for (report::Object* o : r->allObjects())
-            if (o->type() == report::ObjectType::Memo && o->parent() && o->parent()->parent() == r->page(i))
-                for (auto it = re.globalMatch(static_cast<report::MemoView*>(o)->Text); it.hasNext();)
-                    tisknuto.insert(it.next().captured(1).toLower(), i);
+    rvtest::ocekavejStrany(*r, rvtest::jmenaStran(8));
+    const QMap<QString, int> tisknuto = rvtest::tisknuto(*r);
     const std::pair<int, std::pair<const char*, P>> mrizky[] = {
         {2, {"priloha2", P::P2}}, {3, {"priloha3list1", P::P3}}, {5, {"priloha3list2", P::P3}}, {6, {"priloha4", P::P4}}};
     for (const auto& [strana, list] : mrizky)
@@ -143,16 +113,8 @@ TEST(Rv2015Sablona, KeepsItsContract) {
         EXPECT_FALSE(o->Visible);
         EXPECT_EQ(o->parent()->parent(), r->page(7));
     }
-    QStringList declared;
-    for (const report::Variable& v : r->variables())
-        if (!v.isCategory()) declared << v.Name.toLower();
-    for (const QString& n : jmenaVTextech(*r))
-        EXPECT_TRUE(declared.contains(n) || n.endsWith(QLatin1Char('#'))) << n.toStdString();
-    THlaseni::p_VymazPromenneReportu(r.get());
-    for (int i = 1; i < r->pageCount(); ++i) r->page(i)->Visible = true;
-    report::PreparedReport prepared;
-    EXPECT_NO_THROW(report::prepare(*r, prepared));
-    EXPECT_EQ(prepared.pageCount(), 8);
+    factest::ocekavejDeklarovane(*r);
+    rvtest::ocekavejPripravu(*r, 8);
 }
 
 TEST(Rv2015, AnnexesAndTheirAmounts) {
@@ -190,7 +152,7 @@ TEST(Rv2015, AnnexesAndTheirAmounts) {
          }},
         {"nothing to print", 1,
          [](Fixture& f) {
-             for (const char* d : kDruhy) f.set(kVyber + QString::fromLatin1(d), QString());
+             for (const char* d : rvtest::kVolby) f.set(kVyber + QString::fromLatin1(d), QString());
          },
          "10000000", nullptr},
         {"plastics total only computed; one customer obligation", 1,

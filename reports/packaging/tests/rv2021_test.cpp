@@ -63,34 +63,16 @@ QString rvXml(const QString& version = QStringLiteral("2021")) {
                           QStringLiteral("0,25")));
 }
 
-const QString kVyber = QStringLiteral("sekce2/prilohyVyber/");
-const char* kVolby[] = {"jednocestneObaly", "opakovanePouzitelneAJednocestneObaly", "opakovanePouzitelneObaly",
-                        "zjednodusenaEvidence", "oznameniOSplneniPodminek"};
-
+using rvtest::kVyber;
 // The fixture with the choices before the given one (1 to 5) removed.
-Fixture volba(int pVolba) {
-    Fixture f(rvXml());
-    for (int i = 1; i < pVolba; ++i) f.remove(kVyber + QString::fromLatin1(kVolby[i - 1]));
-    return f;
-}
+Fixture volba(int pVolba) { return rvtest::bezVolebPred(rvXml(), pVolba); }
 
 std::unique_ptr<report::Report> vypln(const Fixture& f) {
-    QTemporaryDir dir;
-    const QString p = f.write(dir, QStringLiteral("a.xml"));
-    auto rep = sablona(2021, QStringLiteral("repOBL_RV"));
-    auto h = THlaseniBasic::Vytvor<THlaseni_F_OBL_RV_2021>(p);
-    EXPECT_TRUE(h->p_LoadXmlObject(p));
-    h->p_ImportDat();
-    h->p_VyplnReport(rep.get());
-    return rep;
+    return rvtest::vypln<THlaseni_F_OBL_RV_2021>(f, 2021, QStringLiteral("repOBL_RV"));
 }
 
 // Pages 1 to 10 (Page1, Page2, Page2_1, Page2_3, Page3, Page4, Page5, Page6, Page7, Page8).
-QString strany(const report::Report& r) {
-    QString s;
-    for (int i = 1; i <= 10; ++i) s += r.page(i)->Visible ? QLatin1Char('1') : QLatin1Char('0');
-    return s;
-}
+QString strany(const report::Report& r) { return rvtest::strany(r, 10); }
 
 // The marks of page 1 that show.
 QStringList znacky(report::Report& r) {
@@ -104,10 +86,7 @@ QStringList znacky(report::Report& r) {
     return out;
 }
 
-bool vidim(report::Report& r, const char* name) {
-    report::Object* o = r.findObject(QString::fromLatin1(name));
-    return o && o->Visible;
-}
+using rvtest::vidim;
 
 }  // namespace
 
@@ -117,17 +96,8 @@ TEST(Rv2021Sablona, KeepsItsContract) {
     EXPECT_TRUE(r->page(0)->DataPage);
     const QStringList jmena = {"Page1", "Page2", "Page2_1", "Page2_3", "Page3", "Page4",
                                "Page5", "Page6", "Page7", "Page8"};
-    for (int i = 1; i <= 10; ++i) {
-        EXPECT_EQ(r->page(i)->Name, jmena[i - 1]);
-        EXPECT_EQ(r->page(i)->Visible, i == 1);
-    }
-    QMap<QString, QString> tisknuto;  // variable -> page
-    static const QRegularExpression re(QStringLiteral("\\[([A-Za-z0-9_]+)\\]"));
-    for (int i = 1; i < r->pageCount(); ++i)
-        for (report::Object* o : r->allObjects())
-            if (o->type() == report::ObjectType::Memo && o->parent() && o->parent()->parent() == r->page(i))
-                for (auto it = re.globalMatch(static_cast<report::MemoView*>(o)->Text); it.hasNext();)
-                    tisknuto.insert(it.next().captured(1).toLower(), r->page(i)->Name);
+    rvtest::ocekavejStrany(*r, jmena);
+    const QMap<QString, QString> tisknuto = rvtest::tisknutoJmenem(*r);  // variable -> page
     int mrizka = 0;
     for (const auto& [list, p] : {std::pair{"priloha2", P::P2}, std::pair{"priloha3", P::P3}, std::pair{"priloha4", P::P4}})
         for (const TObalyRVMrizka::Sloupec& s : G().List(QString::fromLatin1(list)))
@@ -160,16 +130,8 @@ TEST(Rv2021Sablona, KeepsItsContract) {
         EXPECT_FALSE(o->Visible);
         EXPECT_EQ(o->parent()->parent(), r->page(9));
     }
-    QStringList declared;
-    for (const report::Variable& v : r->variables())
-        if (!v.isCategory()) declared << v.Name.toLower();
-    for (const QString& n : jmenaVTextech(*r))
-        EXPECT_TRUE(declared.contains(n) || n.endsWith(QLatin1Char('#'))) << n.toStdString();
-    THlaseni::p_VymazPromenneReportu(r.get());
-    for (int i = 1; i < r->pageCount(); ++i) r->page(i)->Visible = true;
-    report::PreparedReport prepared;
-    EXPECT_NO_THROW(report::prepare(*r, prepared));
-    EXPECT_EQ(prepared.pageCount(), 10);
+    factest::ocekavejDeklarovane(*r);
+    rvtest::ocekavejPripravu(*r, 10);
 }
 
 TEST(Rv2021, ChoicesPagesMarksAndNotes) {
@@ -238,7 +200,7 @@ TEST(Rv2021, ChoicesPagesMarksAndNotes) {
          }},
         {"no filled choice: page 1 only", 1,
          [](Fixture& f) {
-             for (const char* v : kVolby) f.set(kVyber + QString::fromLatin1(v), QString());
+             for (const char* v : rvtest::kVolby) f.set(kVyber + QString::fromLatin1(v), QString());
          },
          "1000000000", {"p1_RadneHlaseni"}, nullptr},
         {"amounts of every form", 1,

@@ -73,16 +73,10 @@ QString rvXml(const QString& version) {
         .arg(version, p3, p2, seznam(QStringLiteral("priloha4"), P::P4, m.List(QStringLiteral("priloha4")), QStringLiteral("0.25")));
 }
 
-const QString kVyber = QStringLiteral("sekce2/prilohyVyber/");
+using rvtest::kVyber;
 
 // The fixture with the annex kinds before the given one removed.
-Fixture druh(const QString& version, int pDruh) {
-    static const char* druhy[] = {"jednocestneObaly", "opakovanePouzitelneAJednocestneObaly",
-                                  "opakovanePouzitelneObaly", "zjednodusenaEvidence", "oznameniOSplneniPodminek"};
-    Fixture f(rvXml(version));
-    for (int i = 1; i < pDruh; ++i) f.remove(kVyber + QString::fromLatin1(druhy[i - 1]));
-    return f;
-}
+Fixture druh(const QString& version, int pDruh) { return rvtest::bezVolebPred(rvXml(version), pDruh); }
 
 struct Edice {
     int rok;
@@ -90,14 +84,7 @@ struct Edice {
 };
 template <class T, int S>
 std::unique_ptr<report::Report> vypln(const Fixture& f) {
-    QTemporaryDir dir;
-    const QString p = f.write(dir, QStringLiteral("a.xml"));
-    auto rep = sablona(S, QStringLiteral("repOBL_RV"));
-    auto h = THlaseniBasic::Vytvor<T>(p);
-    EXPECT_TRUE(h->p_LoadXmlObject(p));
-    h->p_ImportDat();
-    h->p_VyplnReport(rep.get());
-    return rep;
+    return rvtest::vypln<T>(f, S, QStringLiteral("repOBL_RV"));
 }
 const Edice kEdice[] = {
     {2016, &vypln<THlaseni_F_OBL_RV_2016, 2016>}, {2017, &vypln<THlaseni_F_OBL_RV_2017, 2017>},
@@ -111,10 +98,7 @@ QList<bool> viditelne(const report::Report& r) {
     return v;
 }
 
-bool vidimObjekt(report::Report& r, const char* name) {
-    report::Object* o = r.findObject(QString::fromLatin1(name));
-    return o && o->Visible;
-}
+using rvtest::vidim;
 
 }  // namespace
 
@@ -125,24 +109,13 @@ TEST(RvSablony, EveryVariantKeepsItsContract) {
         auto r = sablona(rok, QStringLiteral("repOBL_RV"));
         ASSERT_EQ(r->pageCount(), 9);
         EXPECT_TRUE(r->page(0)->DataPage);
-        for (int i = 1; i <= 8; ++i) {
-            EXPECT_EQ(r->page(i)->Name, QStringLiteral("Page%1").arg(i));
-            EXPECT_EQ(r->page(i)->Visible, i == 1);
-        }
-        QStringList cats;
-        for (const report::Variable& v : r->variables())
-            if (v.isCategory()) cats << v.Name.trimmed();
+        rvtest::ocekavejStrany(*r, rvtest::jmenaStran(8));
+        const QStringList cats = factest::kategorie(*r);
         EXPECT_EQ(cats.first(), QStringLiteral("Page 1"));
         EXPECT_TRUE(cats.contains(QStringLiteral("Page 5 PlastyCELKEM")));
         EXPECT_FALSE(cats.contains(QStringLiteral("Page 6 PlastyPET")));
         // Every grid variable is declared and printed by a memo of its page.
-        QMap<QString, int> tisknuto;  // variable -> page
-        static const QRegularExpression re(QStringLiteral("\\[([A-Za-z0-9_]+)\\]"));
-        for (int i = 1; i < r->pageCount(); ++i)
-            for (report::Object* o : r->allObjects())
-                if (o->type() == report::ObjectType::Memo && o->parent() && o->parent()->parent() == r->page(i))
-                    for (auto it = re.globalMatch(static_cast<report::MemoView*>(o)->Text); it.hasNext();)
-                        tisknuto.insert(it.next().captured(1).toLower(), i);
+        const QMap<QString, int> tisknuto = rvtest::tisknuto(*r);  // variable -> page
         const std::pair<int, QStringList> mrizky[] = {
             {2, mrizkovePromenne(P::P2, m.List(QStringLiteral("priloha2")), rok)},
             {3, mrizkovePromenne(P::P3, m.List(QStringLiteral("priloha3list1")), rok)},
@@ -171,18 +144,10 @@ TEST(RvSablony, EveryVariantKeepsItsContract) {
             EXPECT_FALSE(o->Visible);
             EXPECT_EQ(o->parent()->parent(), r->page(7));
         }
-        QStringList declared;
-        for (const report::Variable& v : r->variables())
-            if (!v.isCategory()) declared << v.Name.toLower();
-        for (const QString& n : jmenaVTextech(*r))
-            EXPECT_TRUE(declared.contains(n) || n.endsWith(QLatin1Char('#'))) << n.toStdString();
+        factest::ocekavejDeklarovane(*r);
         for (const char* mm : {"memPscOhlasovatel", "memStatOhlasovatel", "memZipOhlasovatel", "memPsc5", "memZuj6"})
             EXPECT_EQ(TFastReportTisk::MemoByName(r.get(), QString::fromLatin1(mm)) != nullptr, rok >= 2019) << mm;
-        THlaseni::p_VymazPromenneReportu(r.get());
-        for (int i = 1; i < r->pageCount(); ++i) r->page(i)->Visible = true;
-        report::PreparedReport prepared;
-        EXPECT_NO_THROW(report::prepare(*r, prepared));
-        EXPECT_EQ(prepared.pageCount(), 8);
+        rvtest::ocekavejPripravu(*r, 8);
     }
 }
 
@@ -316,10 +281,10 @@ TEST(Rv, AnnexKindsPagesAndNotes) {
          [](report::Report& r, const QList<Box>&) {
              EXPECT_EQ(hodnota(r, "p1_VyrobcePsc"), QStringLiteral("A-1010"));
              EXPECT_EQ(hodnota(r, "p1_VyrobceZuj"), QStringLiteral("Rakousko"));
-             EXPECT_TRUE(vidimObjekt(r, "memZipOhlasovatel"));
-             EXPECT_TRUE(vidimObjekt(r, "memStatOhlasovatel"));
-             EXPECT_FALSE(vidimObjekt(r, "memPsc1"));
-             EXPECT_FALSE(vidimObjekt(r, "memZuj6"));
+             EXPECT_TRUE(vidim(r, "memZipOhlasovatel"));
+             EXPECT_TRUE(vidim(r, "memStatOhlasovatel"));
+             EXPECT_FALSE(vidim(r, "memPsc1"));
+             EXPECT_FALSE(vidim(r, "memZuj6"));
              EXPECT_EQ(memo(r, QStringLiteral("memPscOhlasovatel")), QStringLiteral("ZIP kód:"));
          }},
         {"an empty note leaves Page8 hidden", 3,
@@ -387,8 +352,8 @@ TEST(Rv, TheNoticeNamesTheReporterAndTheChoice) {
             EXPECT_EQ(r.hasVariable(QStringLiteral("p7_Rok")), !r16);
             if (!r16) { EXPECT_EQ(hodnota(r, "p7_Rok"), QStringLiteral("2020")); }
             const QString chk = QString::fromLatin1(p.chk);
-            EXPECT_TRUE(vidimObjekt(r, p.chk));
-            EXPECT_FALSE(vidimObjekt(r, chk == QLatin1String("chkBoxAno") ? "chkBoxNe" : "chkBoxAno"));
+            EXPECT_TRUE(vidim(r, p.chk));
+            EXPECT_FALSE(vidim(r, chk == QLatin1String("chkBoxAno") ? "chkBoxNe" : "chkBoxAno"));
         }
     }
 }

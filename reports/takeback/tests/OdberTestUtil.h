@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <functional>
 #include <QDomDocument>
 #include <QFile>
 #include <QProcess>
@@ -15,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 
+#include "DAerror.h"
 #include "RIdiro.h"
 #include "ReportData.h"
 #include "ReportEngine.h"
@@ -208,6 +210,16 @@ class TOdberTest : public ::testing::Test {
         form->p_VyplnReport(pReport);
     }
 
+    // The document written into the file pJmeno of `dir` as pSoubor; false when the file
+    // does not open.
+    bool zapisDokument(const QString& pJmeno, const QByteArray& pXml, QString& pSoubor) {
+        pSoubor = dir.filePath(pJmeno);
+        QFile out(pSoubor);
+        if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+        out.write(pXml);
+        return true;
+    }
+
     QTemporaryDir dir;
     std::unique_ptr<THlaseni> form;
 };
@@ -245,6 +257,43 @@ inline QList<QPair<QString, QString>> fieldNames(const QString& pText) {
 inline report::Page* pageOf(report::Object* o) {
     while (o && o->type() != report::ObjectType::Page) o = o->parent();
     return static_cast<report::Page*>(o);
+}
+
+// Every memo of the template: a label printed as written names no variable, any other
+// only declared ones and gives each data field it names (set, field) to pPole; ends at the
+// first fatal failure pPole raises.
+inline void ocekavejMema(
+    report::Report& r,
+    const std::function<void(report::MemoView* pMemo, const QString& pSet, const QString& pField)>& pPole) {
+    for (report::Object* o : r.allObjects()) {
+        auto* memo = dynamic_cast<report::MemoView*>(o);
+        if (!memo) continue;
+        if (memo->Literal) {
+            // A label that prints as written names no variable.
+            for (const QString& n : variableNames(memo->Text))
+                EXPECT_FALSE(r.hasVariable(n)) << memo->Name.toStdString();
+            continue;
+        }
+        for (const QString& n : variableNames(memo->Text))
+            EXPECT_TRUE(r.hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
+        for (const auto& [set, field] : fieldNames(memo->Text)) {
+            pPole(memo, set, field);
+            if (::testing::Test::HasFatalFailure()) return;
+        }
+    }
+}
+
+// The report file pSoubor printed through the reader into pOut: an error whose text names
+// pChyba and the file, and no file written.
+inline void ocekavejChybuTisku(const QString& pSoubor, const QTemporaryDir& pOut, const QString& pChyba) {
+    try {
+        renderPdf(pSoubor, pOut);
+        ADD_FAILURE() << "no error";
+    } catch (const DAerror::Exception& e) {
+        EXPECT_TRUE(e.message().contains(pChyba)) << e.message().toStdString();
+        EXPECT_TRUE(e.message().contains(pSoubor));
+    }
+    EXPECT_TRUE(QDir(pOut.path()).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace odbertest

@@ -297,20 +297,9 @@ TEST_F(Bat, TemplateContractOfEveryVariant) {
         EXPECT_EQ(m.shown(), (QList<int>{1, 2, 12, 13}));
         QStringList f5{"ID", "ZPUSOBNAKL", "MNOZSTVI", "PARTNER"}, f7{"ID", "CISLO", "VYROBCE", "ICO"};
         EXPECT_EQ(m.m(m.t7)->fieldNames(), f7);
-        for (report::Object* o : m.rep->allObjects()) {
-            auto* memo = dynamic_cast<report::MemoView*>(o);
-            if (!memo) continue;
-            if (memo->Literal) {
-                // A label that prints as written names no variable.
-                for (const QString& n : variableNames(memo->Text))
-                    EXPECT_FALSE(m.rep->hasVariable(n)) << memo->Name.toStdString();
-                continue;
-            }
-            for (const QString& n : variableNames(memo->Text))
-                EXPECT_TRUE(m.rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
-            for (const auto& [set, field] : fieldNames(memo->Text))
-                EXPECT_TRUE((set == "frxSetOdpBatTab7" ? f7 : f5).contains(field)) << field.toStdString();
-        }
+        ocekavejMema(*m.rep, [&](report::MemoView*, const QString& set, const QString& field) {
+            EXPECT_TRUE((set == "frxSetOdpBatTab7" ? f7 : f5).contains(field)) << field.toStdString();
+        });
         report::PreparedReport prepared;
         EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
         EXPECT_EQ(prepared.pageCount(), 4);

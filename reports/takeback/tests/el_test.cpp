@@ -434,22 +434,11 @@ TEST_F(El, TemplateContractOfEveryVariant) {
         const QMap<QString, QStringList> fields{{"frxSetOdpElTab2", m.m(m.t2)->fieldNames()},
                                                 {"frxSetOdpElTab3", m.m(m.t3)->fieldNames()},
                                                 {"frxSetOdpElTab4", m.m(m.t4)->fieldNames()}};
-        for (report::Object* o : m.rep->allObjects()) {
-            auto* memo = dynamic_cast<report::MemoView*>(o);
-            if (!memo) continue;
-            if (memo->Literal) {
-                // A label that prints as written names no variable.
-                for (const QString& n : variableNames(memo->Text))
-                    EXPECT_FALSE(m.rep->hasVariable(n)) << memo->Name.toStdString();
-                continue;
-            }
-            for (const QString& n : variableNames(memo->Text))
-                EXPECT_TRUE(m.rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
-            for (const auto& [set, field] : fieldNames(memo->Text)) {
-                ASSERT_TRUE(fields.contains(set)) << set.toStdString();
-                EXPECT_TRUE(fields[set].contains(field)) << field.toStdString();
-            }
-        }
+        ocekavejMema(*m.rep, [&](report::MemoView*, const QString& set, const QString& field) {
+            ASSERT_TRUE(fields.contains(set)) << set.toStdString();
+            EXPECT_TRUE(fields[set].contains(field)) << field.toStdString();
+        });
+        if (HasFatalFailure()) return;
         report::PreparedReport prepared;
         EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
     }

@@ -112,11 +112,8 @@ class Pneu : public TOdberTest {
   protected:
     // Fills the edition's print form from the document through the installed factory.
     TVysledek fill(int pRok, const QByteArray& pXml, TModul& m) {
-        const QString f = dir.filePath(QStringLiteral("pneu%1.xml").arg(pRok));
-        QFile out(f);
-        EXPECT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(pXml);
-        out.close();
+        QString f;
+        EXPECT_TRUE(zapisDokument(QStringLiteral("pneu%1.xml").arg(pRok), pXml, f));
         vyplnFormular(vytvor(pRok, f, m.link), f, m.rep);
         return snapshot(m);
     }
@@ -323,23 +320,11 @@ TEST_F(Pneu, TemplateContractOfEveryVariant) {
         TXmlFixture x(QStringLiteral("<F_ODPRZ_PNEU version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_PNEU>")
                           .arg(rok));
         const TVysledek v = fill(rok, x, m);
-        for (report::Object* o : m.rep->allObjects()) {
-            auto* memo = dynamic_cast<report::MemoView*>(o);
-            if (!memo) continue;
-            if (memo->Literal) {
-                // A label that prints as written names no variable.
-                for (const QString& n : variableNames(memo->Text))
-                    EXPECT_FALSE(m.rep->hasVariable(n)) << memo->Name.toStdString();
-                continue;
-            }
-            for (const QString& n : variableNames(memo->Text))
-                EXPECT_TRUE(m.rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
-            for (const auto& [set, field] : fieldNames(memo->Text)) {
-                EXPECT_EQ(set, "frxSetOdpPneuTab2");
-                EXPECT_TRUE(v.fields.contains(field)) << field.toStdString();
-                EXPECT_EQ(pageOf(memo)->Name, "Page2");
-            }
-        }
+        ocekavejMema(*m.rep, [&](report::MemoView* memo, const QString& set, const QString& field) {
+            EXPECT_EQ(set, "frxSetOdpPneuTab2");
+            EXPECT_TRUE(v.fields.contains(field)) << field.toStdString();
+            EXPECT_EQ(pageOf(memo)->Name, "Page2");
+        });
         report::PreparedReport prepared;
         EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
         EXPECT_EQ(prepared.pageCount(), 3);
@@ -396,14 +381,7 @@ TEST_F(Pneu, ConversionErrorReachesTheReaderAndWritesNoPdf) {
     x.set(QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq[0]/partner/subjekt/iczuj"), QStringLiteral("x"));
     QTemporaryDir out;
     const QString f = x.write(dir, QStringLiteral("chyba.xml"));
-    try {
-        renderPdf(f, out);
-        ADD_FAILURE() << "no error";
-    } catch (const DAerror::Exception& e) {
-        EXPECT_TRUE(e.message().contains("'x' není platná celočíselná hodnota prvku 'iczuj'.")) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(f));
-    }
-    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    ocekavejChybuTisku(f, out, QStringLiteral("'x' není platná celočíselná hodnota prvku 'iczuj'."));
 }
 
 

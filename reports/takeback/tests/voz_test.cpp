@@ -104,11 +104,8 @@ QList<QStringList> blocks(const TModul& m) {
 class Voz : public TOdberTest {
   protected:
     void fill(int pRok, const QByteArray& pXml, TModul& m) {
-        const QString f = dir.filePath(QStringLiteral("voz%1.xml").arg(pRok));
-        QFile out(f);
-        ASSERT_TRUE(out.open(QIODevice::WriteOnly | QIODevice::Truncate));
-        out.write(pXml);
-        out.close();
+        QString f;
+        ASSERT_TRUE(zapisDokument(QStringLiteral("voz%1.xml").arg(pRok), pXml, f));
         vyplnFormular(vytvor(pRok, f, m.tab1, m.tab2), f, m.rep);
     }
     void fill(int pRok, const TXmlFixture& x, TModul& m) { fill(pRok, x.bytes(), m); }
@@ -259,22 +256,11 @@ TEST_F(Voz, TemplateContractOfEveryVariant) {
         const QStringList f1 = m.t1()->fieldNames(), f2 = m.t2()->fieldNames();
         EXPECT_EQ(f1.size(), 19);
         EXPECT_EQ(f2.size(), 7);
-        for (report::Object* o : m.rep->allObjects()) {
-            auto* memo = dynamic_cast<report::MemoView*>(o);
-            if (!memo) continue;
-            if (memo->Literal) {
-                // A label that prints as written names no variable.
-                for (const QString& n : variableNames(memo->Text))
-                    EXPECT_FALSE(m.rep->hasVariable(n)) << memo->Name.toStdString();
-                continue;
-            }
-            for (const QString& n : variableNames(memo->Text))
-                EXPECT_TRUE(m.rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
-            for (const auto& [set, field] : fieldNames(memo->Text)) {
-                ASSERT_TRUE(set == "frxSetOdpVozTab1" || set == "frxSetOdpVozTab2") << set.toStdString();
-                EXPECT_TRUE((set == "frxSetOdpVozTab1" ? f1 : f2).contains(field)) << field.toStdString();
-            }
-        }
+        ocekavejMema(*m.rep, [&](report::MemoView*, const QString& set, const QString& field) {
+            ASSERT_TRUE(set == "frxSetOdpVozTab1" || set == "frxSetOdpVozTab2") << set.toStdString();
+            EXPECT_TRUE((set == "frxSetOdpVozTab1" ? f1 : f2).contains(field)) << field.toStdString();
+        });
+        if (HasFatalFailure()) return;
         report::PreparedReport prepared;
         EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
         EXPECT_EQ(prepared.pageCount(), 2);
@@ -340,14 +326,7 @@ TEST_F(Voz, DuplicateSerialNumberReachesTheReaderWithTheKey) {
     x.set(QStringLiteral("sekce2/tabulka1a2Seq[1]/tabulka1/poradoveCislo"), QStringLiteral("3"));
     QTemporaryDir out;
     const QString f = x.write(dir, QStringLiteral("dvakrat.xml"));
-    try {
-        renderPdf(f, out);
-        ADD_FAILURE() << "no error";
-    } catch (const DAerror::Exception& e) {
-        EXPECT_TRUE(e.message().contains("Hodnota klíče tabulky sestavy není jedinečná.")) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(f));
-    }
-    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
+    ocekavejChybuTisku(f, out, QStringLiteral("Hodnota klíče tabulky sestavy není jedinečná."));
 }
 
 TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
