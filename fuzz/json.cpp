@@ -69,11 +69,15 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
                 break;
             }
             case 12: {
+                // The provider is a closed port on this machine: a token that asks for its
+                // keys gets a refused connection, never a real service.
                 static DAcrzp::TDACrzp crzp;
+                crzp.OnGetEnviAmUrl = [] { return QStringLiteral("https://127.0.0.1:9"); };
                 DAcrzp::TTokenConnection e;
                 const auto typ = size > 1 && (data[1] & 1) ? DAcrzp::TCrzpLoginType::cltIspop
                                                            : DAcrzp::TCrzpLoginType::cltSepno;
-                crzp.ParseTokenResponse(QString::fromUtf8(text), typ, e);
+                crzp.ParseTokenResponse(QString::fromUtf8(text), typ, e,
+                                        DAcrzp::TIdTokenCheck::Login(QStringLiteral("nonce")));
                 break;
             }
         }

@@ -1,11 +1,12 @@
 // Fuzz target: SOAP answers as the clients of the state services read them: the answer
-// check of the one SOAP client (TSoapClient::CheckAnswer), its two readers (ReadAnswer into
-// a document, ReadAnswerBody as a stream that reads the whole body) and the SEPNO reader
-// (SepnoPrectiOdpoved) for the operation that the first byte picks. The check and the
-// readers read only what the check passed, and a refusal says why.
+// check of the one SOAP client (TSoapAnswer::Check), its two readers over what the check
+// passed (ReadAnswer into a document, ReadAnswerBody as a stream that reads the whole body)
+// and the SEPNO reader (SepnoPrectiOdpoved) for the operation that the first byte picks; a
+// refusal says why.
 #include <QDomDocument>
 #include <QXmlStreamReader>
 #include <cstdlib>
+#include <optional>
 
 #include "FuzzSupport.h"
 #include "SoapClient.h"
@@ -22,25 +23,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const TSepnoOperace& op = ops.at(data[0] % ops.size());
     const QByteArray answer = nerta_fuzz::Bytes(data + 1, size - 1);
 
+    // Every answer passes the one check before a reader gets it; the readers then read
+    // what the check passed and say why when they refuse it.
     QString e1, e2, e3;
-    const bool checked = TSoapClient::CheckAnswer(answer, &e1);
-    QDomDocument doc;
-    const bool read = TSoapClient::ReadAnswer(answer, doc, &e2);
-    if (read) (void)SoapXml::Body(doc).firstChildElement().localName();
-    const bool streamed = TSoapClient::ReadAnswerBody(
-        answer,
-        [](QXmlStreamReader& r, QString&) {
-            int depth = 0;
-            while (!r.atEnd()) {
-                const QXmlStreamReader::TokenType t = r.readNext();
-                if (t == QXmlStreamReader::StartElement) ++depth;
-                if (t == QXmlStreamReader::EndElement && depth-- == 0) return true;  // the end of Body
-            }
-            return !r.hasError();
-        },
-        &e3);
-    if (read && !checked) std::abort();  // the reader reads only what the check passed
-    if (read && !streamed && e3.isEmpty()) std::abort();  // a refusal says why
+    const std::optional<TSoapAnswer> checked = TSoapAnswer::Check(answer, TSoapClient::DefaultMaxAnswerBytes, &e1);
+    if (!checked && e1.isEmpty()) std::abort();  // a refusal says why
+    if (checked) {
+        QDomDocument doc;
+        const bool read = TSoapClient::ReadAnswer(*checked, doc, &e2);
+        if (read) (void)SoapXml::Body(doc).firstChildElement().localName();
+        if (!read && e2.isEmpty()) std::abort();
+        const bool streamed = TSoapClient::ReadAnswerBody(
+            *checked,
+            [](QXmlStreamReader& r, QString&) {
+                int depth = 0;
+                while (!r.atEnd()) {
+                    const QXmlStreamReader::TokenType t = r.readNext();
+                    if (t == QXmlStreamReader::StartElement) ++depth;
+                    if (t == QXmlStreamReader::EndElement && depth-- == 0) return true;  // the end of Body
+                }
+                return !r.hasError();
+            },
+            &e3);
+        if (!streamed && e3.isEmpty()) std::abort();
+    }
 
     QString chyba;
     const TSepnoZpravaPtr z = SepnoPrectiOdpoved(op.Nazev, answer, &chyba);

@@ -18,6 +18,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <functional>
+#include <optional>
 #include <zip.h>
 
 #include "AColumnStream.h"
@@ -334,16 +335,17 @@ const Frame kTemplate{"<Report Title=\"Zkouška\">", "</Report>", "<Variable Nam
 const Frame kGpx{"<gpx><rte>", "</rte></gpx>", "<rtept lat=\"50\" lon=\"14\"><name>Bod</name></rtept>"};
 
 QString soapRead(const QByteArray& in, int how) {
+    // Every answer passes the one check; the readers read what it passed.
     QString error;
-    bool ok = false;
-    if (how == 0) ok = TSoapClient::CheckAnswer(in, &error);
-    if (how == 1) {
+    const std::optional<TSoapAnswer> checked = TSoapAnswer::Check(in, TSoapClient::DefaultMaxAnswerBytes, &error);
+    bool ok = bool(checked);
+    if (ok && how == 1) {
         QDomDocument d;
-        ok = TSoapClient::ReadAnswer(in, d, &error);
+        ok = TSoapClient::ReadAnswer(*checked, d, &error);
     }
-    if (how == 2) {
+    if (ok && how == 2) {
         int elements = 0;
-        ok = TSoapClient::ReadAnswerBody(in, [&](QXmlStreamReader& r, QString&) {
+        ok = TSoapClient::ReadAnswerBody(*checked, [&](QXmlStreamReader& r, QString&) {
             while (!r.atEnd() && !(r.isEndElement() && r.name() == u"Body")) {
                 r.readNext();
                 if (r.isStartElement()) ++elements;

@@ -123,12 +123,9 @@ TEST(SoapClient, AnAttributeFloodIsRefusedBeforeTheReaderSeesIt) {
     const QByteArray answer = envelope(flood);
     const QString where = QStringLiteral("značka prvku 'Odpoved' má více než 256 atributů (řádek 1, sloupec %1)")
                               .arg(QByteArray("<?xml version=\"1.0\" encoding=\"utf-8\"?>" + cEnvelopeStart).size() + 1);
+    // The check every answer passes before a reader gets it.
     QString error;
-    EXPECT_FALSE(TSoapClient::CheckAnswer(answer, &error));
-    EXPECT_EQ(error, where);
-    QDomDocument doc;
-    EXPECT_FALSE(TSoapClient::ReadAnswer(answer, doc, &error));
-    EXPECT_FALSE(TSoapClient::ReadAnswerBody(answer, [](QXmlStreamReader&, QString&) { return true; }, &error));
+    EXPECT_FALSE(TSoapAnswer::Check(answer, TSoapClient::DefaultMaxAnswerBytes, &error));
     EXPECT_EQ(error, where);
 
     Service svc;
@@ -143,8 +140,8 @@ TEST(SoapClient, AnAttributeFloodIsRefusedBeforeTheReaderSeesIt) {
                                    .arg(QString::fromStdString(svc.server.url("/sluzba")), where));
     }
     // An encoding the scan cannot follow is no answer either.
-    EXPECT_FALSE(TSoapClient::CheckAnswer("<?xml version=\"1.0\" encoding=\"IBM037\"?>" + cEnvelopeStart + cEnvelopeEnd,
-                                          &error));
+    EXPECT_FALSE(TSoapAnswer::Check("<?xml version=\"1.0\" encoding=\"IBM037\"?>" + cEnvelopeStart + cEnvelopeEnd,
+                                    TSoapClient::DefaultMaxAnswerBytes, &error));
     EXPECT_TRUE(error.startsWith(QStringLiteral("deklarace uvádí kódování 'IBM037'"))) << error.toStdString();
 }
 
