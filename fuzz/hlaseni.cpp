@@ -7,17 +7,13 @@
 #include <cstdlib>
 
 #include "DAXmlSoubor.h"
-#include "FuzzSupport.h"
-#include "RIdiro.h"
+#include "FuzzBoxes.h"
 #include "uDS2012.h"
 #include "uDS2012ProdXml.h"
 #include "uXmlElement.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    nerta_fuzz::Start(argc, argv);
-    RIdiro::DA_MessageBoxHook = [](const QString&, const QString&, int flags) {
-        return RIdiro::DA_DefaultAnswer(flags);
-    };
+    nerta_fuzz::StartWithBoxes(argc, argv);
     return 0;
 }
 

@@ -10,8 +10,7 @@
 
 #include "DAcrzp.h"
 #include "DAdunsel.h"
-#include "FuzzSupport.h"
-#include "RIdiro.h"
+#include "FuzzBoxes.h"
 #include "clJsonSerializerBase.h"
 #include "uIspop2RestDef.h"
 #include "uZuzu2Json.h"
@@ -27,10 +26,7 @@ void cti(const QByteArray& pText) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    nerta_fuzz::Start(argc, argv);
-    RIdiro::DA_MessageBoxHook = [](const QString&, const QString&, int flags) {
-        return RIdiro::DA_DefaultAnswer(flags);
-    };
+    nerta_fuzz::StartWithBoxes(argc, argv);
     return 0;
 }
 

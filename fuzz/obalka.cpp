@@ -6,17 +6,13 @@
 // (p_NactiTextoveSoubory).
 #include <exception>
 
-#include "FuzzSupport.h"
-#include "RIdiro.h"
+#include "FuzzBoxes.h"
 #include "uCteckaHlaseni2012.h"
 #include "uXmlObalka.h"
 #include "uXmlObalka2011AS.h"
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    nerta_fuzz::Start(argc, argv);
-    RIdiro::DA_MessageBoxHook = [](const QString&, const QString&, int flags) {
-        return RIdiro::DA_DefaultAnswer(flags);
-    };
+    nerta_fuzz::StartWithBoxes(argc, argv);
     TCteckaHlaseni2012::Install();
     return 0;
 }

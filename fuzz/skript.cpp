@@ -8,17 +8,13 @@
 #include <exception>
 
 #include "Db.h"
-#include "FuzzSupport.h"
-#include "RIdiro.h"
+#include "FuzzBoxes.h"
 #include "uUpg.h"
 
 using namespace uUpg;
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    nerta_fuzz::Start(argc, argv);
-    RIdiro::DA_MessageBoxHook = [](const QString&, const QString&, int flags) {
-        return RIdiro::DA_DefaultAnswer(flags);
-    };
+    nerta_fuzz::StartWithBoxes(argc, argv);
     Upg_SetUnattended(true);
     return 0;
 }

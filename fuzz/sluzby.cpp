@@ -8,10 +8,9 @@
 #include <memory>
 #include <mutex>
 
-#include "FuzzSupport.h"
+#include "FuzzBoxes.h"
 #include "HttpClasses.h"
 #include "HttpServer.h"
-#include "RIdiro.h"
 #include "SoapClient.h"
 #include "TestCa.h"
 #include "uDAVrak.h"
@@ -45,10 +44,7 @@ net::testing::HttpServer& server() {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    nerta_fuzz::Start(argc, argv);
-    RIdiro::DA_MessageBoxHook = [](const QString&, const QString&, int flags) {
-        return RIdiro::DA_DefaultAnswer(flags);
-    };
+    nerta_fuzz::StartWithBoxes(argc, argv);
     HttpClasses::HttpSettings().CaPem = ca().certificatePem();
     (void)server();
     return 0;

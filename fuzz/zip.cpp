@@ -9,8 +9,7 @@
 
 #include "DAzip.h"
 #include "DAzipArchive.h"
-#include "FuzzSupport.h"
-#include "RIdiro.h"
+#include "FuzzBoxes.h"
 
 namespace {
 
@@ -21,10 +20,7 @@ bool empty(const QString& dir) {
 }  // namespace
 
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
-    nerta_fuzz::Start(argc, argv);
-    RIdiro::DA_MessageBoxHook = [](const QString&, const QString&, int flags) {
-        return RIdiro::DA_DefaultAnswer(flags);
-    };
+    nerta_fuzz::StartWithBoxes(argc, argv);
     return 0;
 }
 

@@ -1,47 +1,25 @@
 // Comparing XML documents as trees: elements by namespace URI and local name, attributes
 // as a set (namespace declarations left out), white space between elements ignored; an
-// element marked xsi:nil differs from an empty one by its attribute.
+// element marked xsi:nil differs from an empty one by its attribute. The tree is the one
+// the doubles' comparisons use (net::testing::xmlTree); the parser's error, for a document
+// that is no well-formed XML, goes to *chyba instead of the tree's last line.
 #pragma once
 
 #include <QByteArray>
 #include <QString>
-#include <QStringList>
-#include <QXmlStreamReader>
+
+#include "XmlTree.h"
 
 namespace sepnotest {
 
 inline QString strom(const QByteArray& xml, QString* chyba = nullptr) {
-    QXmlStreamReader r(xml);
-    QStringList out;
-    int hloubka = 0;
-    QString text;
-    while (!r.atEnd()) {
-        r.readNext();
-        switch (r.tokenType()) {
-            case QXmlStreamReader::StartElement: {
-                QStringList atributy;
-                for (const QXmlStreamAttribute& a : r.attributes())
-                    atributy << QStringLiteral("{%1}%2=%3").arg(a.namespaceUri(), a.name(), a.value());
-                atributy.sort();
-                out << QString(hloubka * 2, QLatin1Char(' ')) +
-                           QStringLiteral("{%1}%2 [%3]").arg(r.namespaceUri(), r.name(), atributy.join(QLatin1Char(',')));
-                ++hloubka;
-                text.clear();
-                break;
-            }
-            case QXmlStreamReader::Characters:
-                text += r.text();
-                break;
-            case QXmlStreamReader::EndElement:
-                --hloubka;
-                if (!text.trimmed().isEmpty()) out << QString(hloubka * 2 + 2, QLatin1Char(' ')) + QStringLiteral("\"%1\"").arg(text);
-                text.clear();
-                break;
-            default: break;
-        }
+    QString t = QString::fromStdString(net::testing::xmlTree(xml));
+    const qsizetype radek = t.lastIndexOf(QLatin1Char('\n')) + 1;
+    if (t.mid(radek).startsWith(QLatin1String("! "))) {
+        if (chyba) *chyba = t.mid(radek + 2);
+        t.truncate(radek > 0 ? radek - 1 : 0);
     }
-    if (r.hasError() && chyba) *chyba = r.errorString();
-    return out.join(QLatin1Char('\n'));
+    return t;
 }
 
 }  // namespace sepnotest
