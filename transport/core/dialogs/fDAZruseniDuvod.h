@@ -4,15 +4,11 @@
 
 #include <QDialog>
 
+#include "uZruseniParams.h"
+
 class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
-
-struct TZruseniParams {
-    bool Nerealizovana = false;  // the transport did not take place
-    bool Jiny = false;           // another reason
-    QString Komentar;            // as typed
-};
 
 class TfrmDAZruseniDuvod : public QDialog {
     Q_OBJECT

@@ -25,8 +25,8 @@
 #include <functional>
 
 #include "Http.h"
-#include "fDAZruseniDuvod.h"
 #include "uSepnoZpravy.h"
+#include "uZruseniParams.h"
 
 class TParametryPripojeni {
   public:

@@ -17,6 +17,7 @@
 
 #include "DbTime.h"
 #include "DAwait.h"
+#include "fDAZruseniDuvod.h"
 
 #include "SepnoFixture.h"
 #include "SepnoProstredi.h"
