@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QSet>
 
+#include "GridFitTestUtil.h"
 #include "ADBGrid20.h"
 #include "DAdunsel.h"
 #include "SubjektKartaTestUtil.h"
@@ -783,14 +784,7 @@ TEST(SeznamSubjektu, ColumnsFitTheirValues) {
         EXPECT_TRUE(nazev && nazev2);
         if (nazev && nazev2) {
             EXPECT_GT(nazev->Width(), nazev2->Width());
-            const int fi = ds.fieldIndex(QStringLiteral("NAZEV1"));
-            int last = g->rowAt(g->viewport()->height() - 1);
-            if (last < 0) last = g->model()->rowCount() - 1;
-            for (int r = std::max(0, g->rowAt(0)); r <= last; ++r) {
-                const QString text = g->CellText(r, fi);
-                EXPECT_LE(fm.horizontalAdvance(text) + 4, nazev->Width()) << "cut: " << text.toStdString();
-                ++checked;
-            }
+            checked += expectShownValuesFit(g, ds.fieldIndex(QStringLiteral("NAZEV1")), nazev->Width(), fm);
         }
         return int(QDialog::Rejected);
     };

@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "GridFitTestUtil.h"
 #include "ADBGrid.h"
 #include "AEdit.h"
 #include "DAdbtlm.h"
@@ -446,14 +447,7 @@ TEST_F(SubL, ColumnsFitTheirValues) {
         }
         TColumn* nazev = column("NAZEV1");
         ASSERT_NE(nazev, nullptr);
-        const int fi = ds.fieldIndex(QStringLiteral("NAZEV1"));
-        int last = g->rowAt(g->viewport()->height() - 1);
-        if (last < 0) last = g->model()->rowCount() - 1;
-        for (int r = std::max(0, g->rowAt(0)); r <= last; ++r) {
-            const QString text = g->CellText(r, fi);
-            EXPECT_LE(fm.horizontalAdvance(text) + 4, nazev->Width()) << "cut: " << text.toStdString();
-            ++checked;
-        }
+        checked += expectShownValuesFit(g, ds.fieldIndex(QStringLiteral("NAZEV1")), nazev->Width(), fm);
         f.reject();
     });
     EXPECT_GE(checked, 8);
