@@ -94,8 +94,12 @@ bool replay(const char* self, const QString& input) {
     if (pid == 0) {
         rlimit cpu{kCpuSekund, kCpuSekund + 5};
         setrlimit(RLIMIT_CPU, &cpu);
+#ifndef __SANITIZE_ADDRESS__
+        // Under AddressSanitizer its shadow memory is mapped beyond any such limit; the
+        // peak checked through wait4 still holds.
         rlimit data{kDataLimit, kDataLimit};
         setrlimit(RLIMIT_DATA, &data);
+#endif
         for (const char* v : {"HOME", "TMPDIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
                               "XDG_STATE_HOME"})
             setenv(v, homePath.constData(), 1);

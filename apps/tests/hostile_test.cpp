@@ -587,7 +587,14 @@ TEST_P(Hostile, EndsReadOrRefusedInCzechWithinItsBudget) {
     ASSERT_TRUE(dir.isValid());
     // The budget: a fixed part for the program's own work and a part that grows with the
     // input (linear; a quadratic cost on a hundred kB is far past it).
-    const long budgetKb = 48 * 1024 + long(largest / 1024) * reader.memoryFactor;
+#ifdef __SANITIZE_ADDRESS__
+    // AddressSanitizer keeps freed memory aside and pads every allocation: three times the
+    // ordinary budget (a quadratic cost is still far past it).
+    constexpr long kSanitizerFactor = 3;
+#else
+    constexpr long kSanitizerFactor = 1;
+#endif
+    const long budgetKb = (48 * 1024 + long(largest / 1024) * reader.memoryFactor) * kSanitizerFactor;
     const qint64 budgetCpuMs = 1500 + qint64(largest / 1024) * 5 + qint64(inputs.size()) * 20;
     const nerta::testing::ChildResult r = nerta::testing::runInChild(
         [&](QString& said) {
