@@ -72,6 +72,19 @@ void otevri(QFile& f, const QString& pSoubor) {
                      pSoubor, radek, sloupec);
 }
 
+// The document of a device that passed the check pass, parsed through the scan of tags
+// again (Qt's parser has the same cost of a flood of attributes).
+QDomDocument dokument(QIODevice& pZarizeni, const QString& pSoubor, const TVolby& pVolby) {
+    QDomDocument doc;
+    QString zprava;
+    int radek = 0, sloupec = 0;
+    xmlguard::GuardedDevice straz(&pZarizeni);
+    const bool precten = doc.setContent(&straz, pVolby.JmenneProstory, &zprava, &radek, &sloupec);
+    if (straz.scanner().failed()) odmitniZnacku(pSoubor, straz.scanner().finding());
+    if (!precten) chybaParseru(pSoubor, zprava, radek, sloupec);
+    return doc;
+}
+
 // The check pass: every token through the guards, then to pStavba (the builder of a
 // document, may be empty) and to the caller's Pruchod. The parser reads the file through
 // the scan of tags, which stops it short of a tag with too many attributes or too long
@@ -378,16 +391,9 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
     pruchod(f, pSoubor, pVolby);
     if (!f.seek(0))
         throw ENelzeCist(QStringLiteral("Soubor '%1' nelze přečíst: %2").arg(pSoubor, f.errorString()), pSoubor);
-    QDomDocument doc;
-    QString zprava;
-    int radek = 0, sloupec = 0;
     // The file was checked as a whole: what the document parser still refuses is a file
-    // changed meanwhile (read through the scan of tags again, for the same reason).
-    xmlguard::GuardedDevice straz(&f);
-    const bool precten = doc.setContent(&straz, pVolby.JmenneProstory, &zprava, &radek, &sloupec);
-    if (straz.scanner().failed()) odmitniZnacku(pSoubor, straz.scanner().finding());
-    if (!precten) chybaParseru(pSoubor, zprava, radek, sloupec);
-    return doc;
+    // changed meanwhile.
+    return dokument(f, pSoubor, pVolby);
 }
 
 QDomDocument NactiData(const QByteArray& pData, const QString& pNazev, const TVolby& pVolby) {
@@ -401,14 +407,7 @@ QDomDocument NactiData(const QByteArray& pData, const QString& pNazev, const TVo
     b.open(QIODevice::ReadOnly);
     pruchod(b, pNazev, pVolby);
     b.seek(0);
-    QDomDocument doc;
-    QString zprava;
-    int radek = 0, sloupec = 0;
-    xmlguard::GuardedDevice straz(&b);
-    const bool precten = doc.setContent(&straz, pVolby.JmenneProstory, &zprava, &radek, &sloupec);
-    if (straz.scanner().failed()) odmitniZnacku(pNazev, straz.scanner().finding());
-    if (!precten) chybaParseru(pNazev, zprava, radek, sloupec);
-    return doc;
+    return dokument(b, pNazev, pVolby);
 }
 
 void Projdi(const QString& pSoubor, const QStringList& pCesty,
