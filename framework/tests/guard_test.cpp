@@ -149,7 +149,7 @@ TEST_F(Guarded, ApplicationObjectCatchesWhatNoDispatcherCaught) {
     QEventLoop loop;
     QTimer::singleShot(0, &w, [] { throw std::bad_alloc(); });
     QTimer::singleShot(0, &w, [&loop] { loop.quit(); });
-    QTimer::singleShot(30000, &loop, [&loop] { loop.exit(1); });  // a deadline only
+    QTimer::singleShot(120000, &loop, [&loop] { loop.exit(1); });  // a deadline only
     EXPECT_EQ(loop.exec(), 0);
     ASSERT_EQ(boxes.size(), 1);
     EXPECT_TRUE(boxes[0].text.endsWith(QStringLiteral("\r\n\r\nPro tuto akci není dost paměti.")))

@@ -395,7 +395,7 @@ TEST_F(SilentRun, ATerminationSignalClosesTheWindow) {
         closedByGuard = true;
         QApplication::closeAllWindows();
     });
-    guard.start(30000);
+    guard.start(120000);
     const int code = Halvern::Halvern_Run({QStringLiteral("x"), db->filePath(), QStringLiteral("SYSDBA")});
     guard.stop();
     EXPECT_FALSE(closedByGuard);

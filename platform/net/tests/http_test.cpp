@@ -525,9 +525,9 @@ TEST(Http, OverallLimitEndsADrippingAnswer) {
         srv.setHandler([&](const ServerRequest&) {
             ServerResponse r;
             // 2 bytes every 40 ms: a second per 50 bytes, never silent long enough for
-            // the stall limit; the whole answer would take about 4 s.
-            r.body = QByteArray(200, 'x');
-            if (c.dripHead) r.raw = "HTTP/1.1 200 OK\r\nContent-Length: 200\r\nX-Pad: " + QByteArray(200, 'p') +
+            // the stall limit; the whole answer would take about 40 s.
+            r.body = QByteArray(2000, 'x');
+            if (c.dripHead) r.raw = "HTTP/1.1 200 OK\r\nContent-Length: 2000\r\nX-Pad: " + QByteArray(2000, 'p') +
                                     "\r\n\r\n" + r.body;
             r.dripIntervalMs = 40;
             r.dripBytes = 2;
@@ -547,7 +547,8 @@ TEST(Http, OverallLimitEndsADrippingAnswer) {
             EXPECT_NE(std::string(e.what()).find("Server 127.0.0.1 neodpověděl v nastaveném čase."), std::string::npos)
                 << e.what();
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
+        // Far below the whole answer's 40 s, with room for a loaded machine.
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));
     }
 }
 

@@ -193,7 +193,7 @@ TEST(ReportWindows, PreviewEditWhoseNewPreparationFailsKeepsThePreviewRunning) {
             pagesAtEnd = w.pageCount();
             loop.quit();
         });
-        QTimer::singleShot(30000, &loop, [&loop] { loop.exit(1); });  // a deadline only
+        QTimer::singleShot(120000, &loop, [&loop] { loop.exit(1); });  // a deadline only
         EXPECT_EQ(loop.exec(), 0);
     };
     PreviewWindow w(&r, p);

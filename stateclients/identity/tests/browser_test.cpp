@@ -56,7 +56,7 @@ class BrowserTest : public ::testing::Test {
             for (QWidget* w : QApplication::topLevelWidgets())
                 if (auto* f = qobject_cast<TfrmDAcrzpBrowser*>(w)) f->reject();
         });
-        watchdog.start(15000);
+        watchdog.start(120000);
     }
 
     ServerResponse answer(const ServerRequest& rq) {

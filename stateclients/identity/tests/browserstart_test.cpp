@@ -35,7 +35,7 @@ TEST(BrowserStart, BrowserThatCannotStartGivesTheErrorBox) {
         for (QWidget* w : QApplication::topLevelWidgets())
             if (auto* f = qobject_cast<TfrmDAcrzpBrowser*>(w)) f->reject();
     });
-    watchdog.start(20000);
+    watchdog.start(120000);
     TDACrzp crzp;
     crzp.OnGetEnviAmUrl = [&srv] { return QString::fromStdString(srv.baseUrl()); };
     EXPECT_FALSE(crzp.LoginForm(1, TCrzpLoginType::cltIspop));

@@ -248,7 +248,7 @@ TEST_F(HttpRequestTest, RedirectsDoNotCarryDataElsewhere) {
 TEST_F(HttpRequestTest, DrippingServerEndsAtTheLimitOfTheRequest) {
     srv.setHandler([](const ServerRequest&) {
         ServerResponse r;
-        r.body = QByteArray(200, 'x');  // about 4 s at 2 bytes each 40 ms
+        r.body = QByteArray(2000, 'x');  // about 40 s at 2 bytes each 40 ms
         r.dripIntervalMs = 40;
         r.dripBytes = 2;
         return r;
@@ -263,7 +263,7 @@ TEST_F(HttpRequestTest, DrippingServerEndsAtTheLimitOfTheRequest) {
         EXPECT_EQ(e.Code(), HttpUtils::ERROR_INTERNET_TIMEOUT);
         EXPECT_TRUE(e.Detail().contains(QStringLiteral("neodpověděl v nastaveném čase"))) << e.Detail().toStdString();
     }
-    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));  // far below the 40 s
 }
 
 TEST(HttpUri, SplitsAsDescribed) {

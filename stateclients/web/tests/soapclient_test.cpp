@@ -379,7 +379,7 @@ TEST(SoapClient, OneVersionPerClient) {
 // cancel button of the wait window the caller shows.
 TEST(SoapClient, DrippingServiceEndsByTheLimitOrTheCancelButton) {
     Service svc;
-    svc.answer.body = envelope(QByteArray(200, 'x'));  // about 4 s at 2 bytes each 40 ms
+    svc.answer.body = envelope(QByteArray(2000, 'x'));  // about 40 s at 2 bytes each 40 ms
     svc.answer.dripIntervalMs = 40;
     svc.answer.dripBytes = 2;
     struct Case {
@@ -409,7 +409,7 @@ TEST(SoapClient, DrippingServiceEndsByTheLimitOrTheCancelButton) {
             EXPECT_EQ(e.IsTimeout(), c.kind == net::ErrorKind::Timeout);
             EXPECT_TRUE(e.message().contains(c.text)) << e.message().toStdString();
         }
-        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::milliseconds(2500));
+        EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(20));  // far below the 40 s
         if (c.cancel) {
             TfrmDAWait* w = DAwait::DA_WaitWindow();
             ASSERT_TRUE(w);

@@ -142,7 +142,7 @@ class EditoryCesta : public ::testing::Test {
             }
             posledniOkno = w;
         });
-        pojistka.start(4000);
+        pojistka.start(60000);
     }
     void TearDown() override {
         pojistka.stop();

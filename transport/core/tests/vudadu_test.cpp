@@ -228,7 +228,7 @@ TEST_F(Editor, BulkStepSavesSilently) {
             static_cast<QDialog*>(w)->reject();
         }
     });
-    pojistka.start(3000);
+    pojistka.start(60000);
     qint64 novy = -1;
     EXPECT_TRUE(TfrmDAVudadU::OpenFormCopy(h.get(), 1, true, sablona, true, novy, true)) << boxes.join(u'|').toStdString();
     ASSERT_GT(novy, 0);

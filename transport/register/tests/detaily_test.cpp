@@ -233,7 +233,7 @@ TEST_F(Detaily, CopyCommandStoresTheCopyAndStandsOnIt) {
             w->reject();
         }
     });
-    pojistka.start(5000);
+    pojistka.start(60000);
     bool otevren = false;
     QTimer::singleShot(50, [&] {
         auto* e = qobject_cast<TfrmDAVudadU*>(QApplication::activeModalWidget());

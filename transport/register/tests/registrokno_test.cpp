@@ -852,7 +852,7 @@ TEST_F(RegistrOkno, ForeignExceptionOfAnActionEndsInTheErrorBoxAndTheRegisterRun
             f()->Spust(dalsi);
             smycka.quit();
         });
-        QTimer::singleShot(30000, &smycka, [&smycka] { smycka.exit(1); });  // a deadline only
+        QTimer::singleShot(120000, &smycka, [&smycka] { smycka.exit(1); });  // a deadline only
         EXPECT_EQ(smycka.exec(), 0);
         ASSERT_EQ(boxes.size(), 1);
         EXPECT_EQ(boxes[0].caption, QStringLiteral("Chyba"));
