@@ -100,7 +100,7 @@ int sirkaTextu(const QFontMetrics& pFm, const QString& pText) {
 
 // The texts of one control: labels, check boxes, buttons and group titles whole in
 // their font, a line edit with a maximum length showing its first ten characters (or
-// all of them), a memo three lines high, grid titles whole.
+// all of them), a memo three lines high, grid titles and the values of the rows shown whole.
 void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
     const QFontMetrics fm(pWidget->font());
     const QString kdo = popis(pWidget);
@@ -212,6 +212,52 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
             if (potreba > h->sectionSize(i))
                 pChyby << QStringLiteral("%1: nadpis sloupce \"%2\" potřebuje %3 px, má %4")
                               .arg(kdo, text).arg(potreba).arg(h->sectionSize(i));
+        }
+        // The values of the rows shown whole in their font, 2 px margins each side, where
+        // the grid has the room: a column is cut while the others hold more than their
+        // titles and values need.
+        const int prvni = qMax(0, t->rowAt(0));
+        int posledni = t->rowAt(t->viewport()->height() - 1);
+        if (posledni < 0) posledni = t->model()->rowCount() - 1;
+        struct Sloupec {
+            int index, potreba, oriznuto;
+            QString priklad;
+        };
+        QList<Sloupec> sloupce;
+        int prebytek = 0;
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) <= 0) continue;
+            const QString titulek = t->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            Sloupec s{i, qMax(sirkaTextu(hfm, titulek), sirkaTextu(gfm, titulek)) + 8, 0, QString()};
+            int nejvic = 0;
+            for (int r = prvni; r <= posledni; ++r) {
+                const QModelIndex ix = t->model()->index(r, i);
+                const QString hodnota = ix.data(Qt::DisplayRole).toString();
+                if (hodnota.isEmpty()) continue;
+                const QVariant pismo = ix.data(Qt::FontRole);
+                const QFontMetrics vfm(pismo.canConvert<QFont>() ? pismo.value<QFont>() : t->font());
+                const int potreba = sirkaTextu(vfm, hodnota) + 4;
+                if (potreba > h->sectionSize(i)) ++s.oriznuto;
+                if (potreba > nejvic) {
+                    nejvic = potreba;
+                    s.priklad = hodnota;
+                }
+            }
+            s.potreba = qMax(s.potreba, nejvic);
+            prebytek += qMax(0, h->sectionSize(i) - s.potreba);
+            sloupce << s;
+        }
+        for (const Sloupec& s : sloupce) {
+            const int ma = h->sectionSize(s.index);
+            if (s.oriznuto > 0 && s.potreba - ma <= prebytek)
+                pChyby << QStringLiteral("%1: sloupec \"%2\" ořezává hodnoty v %3 řádcích (\"%4\" potřebuje %5 px, má %6, "
+                                         "ostatní sloupce mají %7 px navíc)")
+                              .arg(kdo, t->model()->headerData(s.index, Qt::Horizontal, Qt::DisplayRole).toString())
+                              .arg(s.oriznuto)
+                              .arg(s.priklad)
+                              .arg(s.potreba)
+                              .arg(ma)
+                              .arg(prebytek);
         }
     }
 }
