@@ -340,6 +340,19 @@ TEST(FormFitCheck, TellsEachFault) {
              t->setGeometry(10, 10, 280, 150);
          },
          "nadpis sloupce \"Název odpadu\""},
+        // A name cut in its column while the code beside it holds 300 px more than it needs.
+        {"grid values",
+         [](QWidget& w) {
+             w.resize(500, 200);
+             auto* t = new QTableWidget(1, 2, &w);
+             t->setHorizontalHeaderLabels({QStringLiteral("Název"), QStringLiteral("Kód")});
+             t->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Technické služby města Valašské Meziříčí")));
+             t->setItem(0, 1, new QTableWidgetItem(QStringLiteral("A")));
+             t->setColumnWidth(0, 70);
+             t->setColumnWidth(1, 360);
+             t->setGeometry(10, 10, 480, 150);
+         },
+         "sloupec \"Název\" ořezává hodnoty"},
         {"read-only end",
          [](QWidget& w) {
              w.resize(300, 200);
@@ -375,6 +388,17 @@ TEST(FormFitCheck, TellsEachFault) {
     cteni->setText(QStringLiteral("Technické služby města Valašské Meziříčí, příspěvková organizace"));
     cteni->setCursorPosition(0);
     l->addWidget(cteni);
+    // A grid whose values are whole, and one whose cut values have no room elsewhere.
+    for (const int sirkaKodu : {100, 40}) {
+        auto* t = new QTableWidget(1, 2, &dobre);
+        t->setHorizontalHeaderLabels({QStringLiteral("Název"), QStringLiteral("Kód")});
+        t->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Technické služby města Valašské Meziříčí")));
+        t->setItem(0, 1, new QTableWidgetItem(QStringLiteral("A")));
+        t->setColumnWidth(0, sirkaKodu == 40 ? 70 : 330);
+        t->setColumnWidth(1, sirkaKodu);
+        t->setMinimumSize(460, 80);
+        l->addWidget(t);
+    }
     dobre.show();
     QApplication::processEvents();
     EXPECT_EQ(formfit::Chyby(dobre), QStringList());
