@@ -144,13 +144,15 @@ int volnoVRadku(const QWidget* pWidget) {
         mezera = qMax(0, g ? g->horizontalSpacing() : l->spacing());
     }
     const QRect g = pWidget->geometry();
-    QList<QPair<int, int>> useky;
+    // The control itself (a helper of Qt's too, as a scroll area's viewport), then the
+    // others beside it.
+    QList<QPair<int, int>> useky{qMakePair(qMax(g.left(), vnitrek.left()), qMin(g.right(), vnitrek.right()))};
     int navic = 0;
     for (const QWidget* s : viditelneDeti(rodic)) {
         const QRect sg = s->geometry();
-        if (sg.bottom() < g.top() || sg.top() > g.bottom()) continue;
+        if (s == pWidget || sg.bottom() < g.top() || sg.top() > g.bottom()) continue;
         useky << qMakePair(qMax(sg.left(), vnitrek.left()), qMin(sg.right(), vnitrek.right()));
-        if (s != pWidget) navic += navicNezPotrebuje(s);
+        navic += navicNezPotrebuje(s);
     }
     std::sort(useky.begin(), useky.end());
     int kryto = 0, mezer = 0, konec = vnitrek.left() - 1;
