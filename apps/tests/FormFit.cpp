@@ -1,10 +1,13 @@
 #include "FormFit.h"
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -16,14 +19,18 @@
 #include <QStyle>
 #include <QStyleOptionButton>
 #include <QTableView>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QToolButton>
 #include <QMetaObject>
 #include <QRegularExpression>
 #include <QMetaProperty>
 #include <QScrollArea>
+#include <QSet>
+#include <QStackedWidget>
 #include <QTabWidget>
 #include <QWidget>
+#include <algorithm>
 
 namespace formfit {
 
@@ -98,13 +105,84 @@ int sirkaTextu(const QFontMetrics& pFm, const QString& pText) {
     return w;
 }
 
+// Whether a control is kept hidden: by itself or by a parent below pPo (a page of a
+// stack that shows another page is not: the stack stands in its place).
+bool skryty(const QWidget* pWidget, const QWidget* pPo) {
+    for (const QWidget* w = pWidget; w && w != pPo; w = w->parentWidget()) {
+        if (!w->isHidden()) continue;
+        return !qobject_cast<const QStackedWidget*>(w->parentWidget());
+    }
+    return false;
+}
+
+// What a control holds beyond what it needs: a label, a button or a line edit beyond its
+// usual width (a line edit's text included), a panel beyond what its layout asks.
+// Lists, grids and memos give nothing.
+int navicNezPotrebuje(const QWidget* pWidget) {
+    if (qobject_cast<const QAbstractScrollArea*>(pWidget)) return 0;
+    int potreba = pWidget->sizeHint().width();
+    if (const auto* e = qobject_cast<const QLineEdit*>(pWidget))
+        potreba = qMax(potreba, e->fontMetrics().horizontalAdvance(e->text()) + 12);
+    else if (!qobject_cast<const QLabel*>(pWidget) && !qobject_cast<const QAbstractButton*>(pWidget) &&
+             !jeKontejner(zakladQt(pWidget)))
+        return 0;
+    return potreba > 0 ? qMax(0, pWidget->width() - qMax(potreba, pWidget->minimumWidth())) : 0;
+}
+
+// The room a control's row could give it: what no visible control of its parent covers
+// beside it (less the layout's spacing between them), what the controls beside it hold
+// beyond their needs, and so on for the parent in its own row, up to the window, which
+// may be as wide as the screen.
+int volnoVRadku(const QWidget* pWidget) {
+    const QWidget* rodic = pWidget->parentWidget();
+    if (!rodic || pWidget->isWindow()) return 0;
+    QRect vnitrek = rodic->contentsRect();
+    int mezera = 0;
+    if (const QLayout* l = rodic->layout()) {
+        vnitrek = vnitrek.marginsRemoved(l->contentsMargins());
+        const auto* g = qobject_cast<const QGridLayout*>(l);
+        mezera = qMax(0, g ? g->horizontalSpacing() : l->spacing());
+    }
+    const QRect g = pWidget->geometry();
+    // The control itself (a helper of Qt's too, as a scroll area's viewport), then the
+    // others beside it.
+    QList<QPair<int, int>> useky{qMakePair(qMax(g.left(), vnitrek.left()), qMin(g.right(), vnitrek.right()))};
+    int navic = 0;
+    for (const QWidget* s : viditelneDeti(rodic)) {
+        const QRect sg = s->geometry();
+        if (s == pWidget || sg.bottom() < g.top() || sg.top() > g.bottom()) continue;
+        useky << qMakePair(qMax(sg.left(), vnitrek.left()), qMin(sg.right(), vnitrek.right()));
+        navic += navicNezPotrebuje(s);
+    }
+    std::sort(useky.begin(), useky.end());
+    int kryto = 0, mezer = 0, konec = vnitrek.left() - 1;
+    bool prvni = true;
+    for (const auto& u : useky) {
+        if (u.second < u.first) continue;
+        if (u.first > konec + 1 && !prvni) ++mezer;
+        prvni = false;
+        const int od = qMax(u.first, konec + 1);
+        if (u.second >= od) {
+            kryto += u.second - od + 1;
+            konec = u.second;
+        }
+    }
+    const int tady = qMax(0, vnitrek.width() - kryto - mezer * mezera) + navic;
+    // A window narrower than the screen may open wider.
+    if (rodic->isWindow()) return tady + qMax(0, kNejvetsiOkno.width() - rodic->width());
+    return tady + volnoVRadku(rodic);
+}
+
 // The texts of one control: labels, check boxes, buttons and group titles whole in
 // their font, a line edit with a maximum length showing its first ten characters (or
-// all of them), a memo three lines high, grid titles whole.
+// all of them), a memo three lines high, grid titles and the values of the rows shown whole.
 void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
     const QFontMetrics fm(pWidget->font());
     const QString kdo = popis(pWidget);
     if (const auto* l = qobject_cast<const QLabel*>(pWidget)) {
+        // A label whose buddy is hidden stands alone.
+        if (const QWidget* b = l->buddy(); b && !l->text().trimmed().isEmpty() && skryty(b, b->window()))
+            pChyby << QStringLiteral("%1: stojí bez svého pole (%2 je skryté)").arg(kdo, popis(b));
         if (l->text().isEmpty() || l->textFormat() == Qt::RichText || Qt::mightBeRichText(l->text())) return;
         const QRect r = l->contentsRect();
         const QString text = bezAmpersandu(l->text());
@@ -195,6 +273,22 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
         if (a->viewport()->height() < potreba)
             pChyby << QStringLiteral("%1: memo je vysoké %2 px, tři řádky potřebují %3 px")
                           .arg(kdo).arg(a->viewport()->height()).arg(potreba);
+        // A memo that holds text is as wide as its text needs, up to 30 characters
+        // (beyond them it wraps), where its row has the room.
+        const auto* p = qobject_cast<const QPlainTextEdit*>(pWidget);
+        const auto* t = qobject_cast<const QTextEdit*>(pWidget);
+        const QString text = p ? p->toPlainText() : t->toPlainText();
+        if (text.trimmed().isEmpty()) return;
+        const QTextDocument* d = p ? p->document() : t->document();
+        const int ma = a->viewport()->width() - 2 * int(d->documentMargin());
+        const int sirka = qMin(sirkaTextu(fm, text), 30 * fm.averageCharWidth());
+        if (ma < sirka) {
+            const int volno = volnoVRadku(pWidget);
+            if (sirka - ma <= volno)
+                pChyby << QStringLiteral("%1: memo ukáže řádek %2 px, jeho text potřebuje %3 px a jeho řádek má %4 px "
+                                         "volných")
+                              .arg(kdo).arg(ma).arg(sirka).arg(volno);
+        }
         return;
     }
     if (const auto* t = qobject_cast<const QTableView*>(pWidget)) {
@@ -213,7 +307,130 @@ void kontrolujTexty(const QWidget* pWidget, QStringList& pChyby) {
                 pChyby << QStringLiteral("%1: nadpis sloupce \"%2\" potřebuje %3 px, má %4")
                               .arg(kdo, text).arg(potreba).arg(h->sectionSize(i));
         }
+        // The values of the rows shown whole in their font, 2 px margins each side, where
+        // the grid has the room: a column is cut while the others hold more than their
+        // titles and values need.
+        const int prvni = qMax(0, t->rowAt(0));
+        int posledni = t->rowAt(t->viewport()->height() - 1);
+        if (posledni < 0) posledni = t->model()->rowCount() - 1;
+        struct Sloupec {
+            int index, potreba, oriznuto;
+            QString priklad;
+        };
+        QList<Sloupec> sloupce;
+        int prebytek = 0;
+        for (int i = 0; i < h->count(); ++i) {
+            if (h->isSectionHidden(i) || h->sectionSize(i) <= 0) continue;
+            const QString titulek = t->model()->headerData(i, Qt::Horizontal, Qt::DisplayRole).toString();
+            Sloupec s{i, qMax(sirkaTextu(hfm, titulek), sirkaTextu(gfm, titulek)) + 8, 0, QString()};
+            int nejvic = 0;
+            for (int r = prvni; r <= posledni; ++r) {
+                const QModelIndex ix = t->model()->index(r, i);
+                const QString hodnota = ix.data(Qt::DisplayRole).toString();
+                if (hodnota.isEmpty()) continue;
+                const QVariant pismo = ix.data(Qt::FontRole);
+                const QFontMetrics vfm(pismo.canConvert<QFont>() ? pismo.value<QFont>() : t->font());
+                const int potreba = sirkaTextu(vfm, hodnota) + 4;
+                if (potreba > h->sectionSize(i)) ++s.oriznuto;
+                if (potreba > nejvic) {
+                    nejvic = potreba;
+                    s.priklad = hodnota;
+                }
+            }
+            s.potreba = qMax(s.potreba, nejvic);
+            prebytek += qMax(0, h->sectionSize(i) - s.potreba);
+            sloupce << s;
+        }
+        for (const Sloupec& s : sloupce) {
+            const int ma = h->sectionSize(s.index);
+            if (s.oriznuto > 0 && s.potreba - ma <= prebytek)
+                pChyby << QStringLiteral("%1: sloupec \"%2\" ořezává hodnoty v %3 řádcích (\"%4\" potřebuje %5 px, má %6, "
+                                         "ostatní sloupce mají %7 px navíc)")
+                              .arg(kdo, t->model()->headerData(s.index, Qt::Horizontal, Qt::DisplayRole).toString())
+                              .arg(s.oriznuto)
+                              .arg(s.priklad)
+                              .arg(s.potreba)
+                              .arg(ma)
+                              .arg(prebytek);
+        }
     }
+}
+
+bool jePopisek(QLayoutItem* pItem) {
+    return pItem && qobject_cast<const QLabel*>(pItem->widget());
+}
+
+// The controls of a layout item, its own or those of its layout.
+QList<const QWidget*> ovladaceVPolozce(QLayoutItem* pItem) {
+    QList<const QWidget*> l;
+    if (!pItem) return l;
+    if (pItem->widget()) l << pItem->widget();
+    if (const QLayout* s = pItem->layout())
+        for (int i = 0; i < s->count(); ++i) l << ovladaceVPolozce(s->itemAt(i));
+    return l;
+}
+
+// A visible label whose partners (the controls after it up to the next label or gap of
+// its row) are all hidden.
+void kontrolujPartnera(const QWidget* pRodic, const QLabel* pPopisek, const QList<QLayoutItem*>& pPartneri,
+                       QStringList& pChyby) {
+    QList<const QWidget*> ovladace;
+    for (QLayoutItem* i : pPartneri) ovladace << ovladaceVPolozce(i);
+    if (ovladace.isEmpty()) return;
+    for (const QWidget* w : ovladace)
+        if (!skryty(w, pRodic)) return;
+    pChyby << QStringLiteral("%1: stojí bez svého pole (%2 je skryté)").arg(popis(pPopisek), popis(ovladace.first()));
+}
+
+// The labels of a layout and of the layouts inside it: each visible label with a hidden
+// buddy, or whose row partner is hidden (a form row's field, the controls after it in a
+// horizontal row or in the cells after it in a grid row), is told.
+void kontrolujPopisky(const QWidget* pRodic, const QLayout* pLayout, QStringList& pChyby) {
+    if (!pLayout) return;
+    const auto viditelny = [pRodic](QLayoutItem* i) {
+        return jePopisek(i) && !skryty(i->widget(), pRodic) && !static_cast<const QLabel*>(i->widget())->text().trimmed().isEmpty();
+    };
+    if (const auto* f = qobject_cast<const QFormLayout*>(pLayout)) {
+        for (int r = 0; r < f->rowCount(); ++r) {
+            QLayoutItem* l = f->itemAt(r, QFormLayout::LabelRole);
+            if (viditelny(l)) kontrolujPartnera(pRodic, static_cast<const QLabel*>(l->widget()),
+                                                {f->itemAt(r, QFormLayout::FieldRole)}, pChyby);
+        }
+    } else if (const auto* g = qobject_cast<const QGridLayout*>(pLayout)) {
+        for (int i = 0; i < g->count(); ++i) {
+            QLayoutItem* l = g->itemAt(i);
+            if (!viditelny(l)) continue;
+            int r, c, rs, cs;
+            g->getItemPosition(i, &r, &c, &rs, &cs);
+            QList<QLayoutItem*> partneri;
+            for (int k = c + cs; k < g->columnCount(); ++k) {
+                QLayoutItem* p = g->itemAtPosition(r, k);
+                if (!p || jePopisek(p) || p->spacerItem()) break;
+                if (partneri.contains(p)) continue;
+                partneri << p;
+                if (!ovladaceVPolozce(p).isEmpty()) {
+                    bool vse = true;
+                    for (const QWidget* w : ovladaceVPolozce(p)) vse = vse && skryty(w, pRodic);
+                    if (!vse) break;
+                }
+            }
+            kontrolujPartnera(pRodic, static_cast<const QLabel*>(l->widget()), partneri, pChyby);
+        }
+    } else if (const auto* b = qobject_cast<const QBoxLayout*>(pLayout);
+               b && (b->direction() == QBoxLayout::LeftToRight || b->direction() == QBoxLayout::RightToLeft)) {
+        for (int i = 0; i < b->count(); ++i) {
+            if (!viditelny(b->itemAt(i))) continue;
+            QList<QLayoutItem*> partneri;
+            for (int k = i + 1; k < b->count(); ++k) {
+                QLayoutItem* p = b->itemAt(k);
+                if (jePopisek(p) || p->spacerItem()) break;
+                partneri << p;
+            }
+            kontrolujPartnera(pRodic, static_cast<const QLabel*>(b->itemAt(i)->widget()), partneri, pChyby);
+        }
+    }
+    for (int i = 0; i < pLayout->count(); ++i)
+        if (const QLayout* s = pLayout->itemAt(i)->layout()) kontrolujPopisky(pRodic, s, pChyby);
 }
 
 void kontroluj(const QWidget* pWidget, QStringList& pChyby) {
@@ -231,6 +448,7 @@ void kontroluj(const QWidget* pWidget, QStringList& pChyby) {
     // its controls are checked as any others.
     if (tabs && tabs->currentWidget() && tabs->currentWidget()->isVisible()) kontroluj(tabs->currentWidget(), pChyby);
     if (!tabs && !jeKontejner(zaklad)) return;
+    kontrolujPopisky(pWidget, pWidget->layout(), pChyby);
     if (const QLayout* l = pWidget->layout()) {
         const QSize min = l->totalMinimumSize();
         const bool vyskaDleSirky = l->hasHeightForWidth();
@@ -264,7 +482,112 @@ void kontroluj(const QWidget* pWidget, QStringList& pChyby) {
     }
 }
 
+// The widgets that show one of their pages: tab widgets and stacked widgets (not the
+// stack inside a tab widget, whose tabs choose its page).
+QTabWidget* jakoTaby(QWidget* pWidget) { return qobject_cast<QTabWidget*>(pWidget); }
+
+bool jePrepinac(const QWidget* pWidget) {
+    if (qobject_cast<const QTabWidget*>(pWidget)) return true;
+    return qobject_cast<const QStackedWidget*>(pWidget) && !qobject_cast<const QTabWidget*>(pWidget->parentWidget());
+}
+
+int pocetStran(QWidget* pPrepinac) {
+    if (QTabWidget* t = jakoTaby(pPrepinac)) return t->count();
+    return static_cast<QStackedWidget*>(pPrepinac)->count();
+}
+
+int aktualniStrana(QWidget* pPrepinac) {
+    if (QTabWidget* t = jakoTaby(pPrepinac)) return t->currentIndex();
+    return static_cast<QStackedWidget*>(pPrepinac)->currentIndex();
+}
+
+void nastavStranu(QWidget* pPrepinac, int pStrana) {
+    if (QTabWidget* t = jakoTaby(pPrepinac)) t->setCurrentIndex(pStrana);
+    else static_cast<QStackedWidget*>(pPrepinac)->setCurrentIndex(pStrana);
+}
+
+// Whether a user can open the page: a tab shown and enabled (every page of a stack).
+bool otevritelna(QWidget* pPrepinac, int pStrana) {
+    if (QTabWidget* t = jakoTaby(pPrepinac)) return t->isTabVisible(pStrana) && t->isTabEnabled(pStrana);
+    return true;
+}
+
+QString nazevStrany(QWidget* pPrepinac, int pStrana) {
+    if (QTabWidget* t = jakoTaby(pPrepinac)) return bezAmpersandu(t->tabText(pStrana));
+    const QWidget* w = static_cast<QStackedWidget*>(pPrepinac)->widget(pStrana);
+    const QString jmeno = pPrepinac->objectName().isEmpty() ? QStringLiteral("stránky") : pPrepinac->objectName();
+    return w && !w->objectName().isEmpty() ? w->objectName() : QStringLiteral("%1 %2").arg(jmeno).arg(pStrana + 1);
+}
+
+// The switch and page a widget lies on, nearest first, up to the window.
+QList<QPair<QWidget*, int>> cestaKeStrane(QWidget* pWidget, const QWidget* pOkno) {
+    QList<QPair<QWidget*, int>> cesta;
+    for (QWidget* w = pWidget; w && w != pOkno; w = w->parentWidget()) {
+        auto* stack = qobject_cast<QStackedWidget*>(w->parentWidget());
+        if (!stack) continue;
+        QWidget* prepinac = qobject_cast<QTabWidget*>(stack->parentWidget()) ? stack->parentWidget() : stack;
+        cesta << qMakePair(prepinac, stack->indexOf(w));
+    }
+    return cesta;
+}
+
 }  // namespace
+
+QStringList ChybyVsechStran(QWidget& pOkno, const std::function<void(const QString& pStrana)>& pStrana) {
+    const auto zpracuj = [] {
+        QApplication::processEvents();
+        QApplication::processEvents();
+    };
+    QStringList chyby = Chyby(pOkno);
+    if (pStrana) pStrana(QString());
+    QList<QWidget*> prepinace;
+    for (QWidget* w : pOkno.findChildren<QWidget*>())
+        if (jePrepinac(w) && w->window() == &pOkno) prepinace << w;
+    QList<int> puvodni;
+    for (QWidget* p : prepinace) puvodni << aktualniStrana(p);
+    const auto obnov = [&] {
+        for (int i = prepinace.size(); i-- > 0;)
+            if (aktualniStrana(prepinace[i]) != puvodni[i]) nastavStranu(prepinace[i], puvodni[i]);
+    };
+    QSet<QString> videne(chyby.cbegin(), chyby.cend());
+    // The pages seen: those shown with the window as it stands, then with each visit.
+    QSet<QPair<QWidget*, int>> navstivene;
+    const auto oznacZobrazene = [&] {
+        for (QWidget* p : prepinace)
+            if (p->isVisible()) navstivene.insert(qMakePair(p, aktualniStrana(p)));
+    };
+    oznacZobrazene();
+    for (QWidget* p : prepinace) {
+        for (int i = 0; i < pocetStran(p); ++i) {
+            if (navstivene.contains(qMakePair(p, i)) || !otevritelna(p, i)) continue;
+            obnov();
+            const auto cesta = cestaKeStrane(p, &pOkno);
+            bool dosazitelna = true;
+            for (int c = cesta.size(); c-- > 0;) {
+                if (!otevritelna(cesta[c].first, cesta[c].second)) dosazitelna = false;
+                nastavStranu(cesta[c].first, cesta[c].second);
+            }
+            nastavStranu(p, i);
+            zpracuj();
+            // A switch the window hides (or one on a page no user opens) is not seen.
+            if (!dosazitelna || !p->isVisible()) break;
+            oznacZobrazene();
+            QStringList nazev;
+            for (int c = cesta.size(); c-- > 0;) nazev << nazevStrany(cesta[c].first, cesta[c].second);
+            nazev << nazevStrany(p, i);
+            const QString strana = nazev.join(QStringLiteral(" / "));
+            for (const QString& e : Chyby(pOkno))
+                if (!videne.contains(e)) {
+                    videne.insert(e);
+                    chyby << QStringLiteral("strana \"%1\": %2").arg(strana, e);
+                }
+            if (pStrana) pStrana(strana);
+        }
+    }
+    obnov();
+    zpracuj();
+    return chyby;
+}
 
 QStringList Chyby(const QWidget& pOkno) {
     QStringList chyby;
@@ -276,6 +599,7 @@ QStringList Chyby(const QWidget& pOkno) {
                      .arg(kNejvetsiOkno.width())
                      .arg(kNejvetsiOkno.height());
     kontroluj(&pOkno, chyby);
+    chyby.removeDuplicates();
     return chyby;
 }
 

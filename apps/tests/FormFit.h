@@ -5,7 +5,7 @@
 // wrapped label as high as its lines), a line edit with a maximum length shows its first
 // ten characters or all of them, a read-only text shows its start, a memo is three
 // lines high and no grid title is narrower than its text. The shown page of a tab
-// widget is checked like the window.
+// widget is checked like the window; ChybyVsechStran checks every page.
 #pragma once
 
 #include <QSize>
@@ -28,6 +28,13 @@ inline constexpr QSize kNejvetsiOkno{1366, 740};
 // The faults of one shown window, one line each (empty: the window fits). The window
 // is checked as it stands: show it first.
 QStringList Chyby(const QWidget& pOkno);
+
+// The faults of a shown window on every page of its tab widgets and stacked widgets:
+// the window as it stands, then each other page that a user can open (a page inside
+// another one with the pages around it opened), a page's faults named with its page.
+// pStrana, when given, sees the window on each page visited (with the page's name).
+// The pages are set back as they were.
+QStringList ChybyVsechStran(QWidget& pOkno, const std::function<void(const QString& pStrana)>& pStrana = {});
 
 // What a form of the table hands its window to, once, while the window is ready to
 // be shown (the check shows it).

@@ -1,4 +1,5 @@
 // The windows of the identification sheets (transport/sheets).
+#include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
 #include <QPushButton>
@@ -60,6 +61,12 @@ void seznam(const TKontrola& k, const std::function<void(TfrmIdL&)>& pPriprav) {
     if (t->active()) t->rollback();
 }
 
+void zobraz(QWidget& pOkno) {
+    pOkno.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+}
+
 }  // namespace
 
 std::vector<TFormular> FormulareListy() {
@@ -108,15 +115,24 @@ std::vector<TFormular> FormulareListy() {
              k(w);
          }},
         {"TfrmIdL", [](const TKontrola& k) { seznam(k, nullptr); }},
+        // The list shows its first page when it opens: these pages are chosen once it is
+        // shown, as a user chooses them (the check sees every page besides).
         {"TfrmIdL (Nebezpečné vlastnosti)",
          [](const TKontrola& k) {
              seznam(k, [](TfrmIdL& w) {
+                 zobraz(w);
                  w.pc_IDListy->setCurrentIndex(2);
+                 // All fifteen hazardous-property symbols at once.
                  for (int i = 1; i <= 15; ++i) w.FPoleImgHP[size_t(i)]->setVisible(true);
              });
          }},
         {"TfrmIdL (Původce odpadu)",
-         [](const TKontrola& k) { seznam(k, [](TfrmIdL& w) { w.pc_IDListy->setCurrentIndex(6); }); }},
+         [](const TKontrola& k) {
+             seznam(k, [](TfrmIdL& w) {
+                 zobraz(w);
+                 w.pc_IDListy->setCurrentIndex(6);
+             });
+         }},
         {"TfrmIdL (režim šablon)",
          [](const TKontrola& k) {
              // The note on templates that the mode shows is answered at once.

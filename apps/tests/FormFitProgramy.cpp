@@ -88,8 +88,20 @@ namespace {
 db::Database* produkt() { return &Produkt().db(); }
 
 // A transport with one loading place and two wastes of the small-quantity exemption.
-qint64 preprava() {
+// A transport of two waste rows 130205 from one loading place; pStacionarni: its sender
+// is the evident's own stationary facility (the register's mode of a sender: the waste
+// editor shows the wreck row for a waste that comes from wrecks).
+qint64 preprava(bool pStacionarni = false) {
     TPreprava p;
+    if (pStacionarni) {
+        TUcastnik odesilatel;
+        odesilatel.NAZEV = QStringLiteral("Autovrakoviště Kolín");
+        odesilatel.ICO = QStringLiteral("00283042");
+        odesilatel.IDSUB = 1;
+        p.ODESILATEL = odesilatel.Insert(produkt());
+        p.EVIDENT = 1;
+        p.TYP_ODESILATELE = 1;
+    }
     const qint64 id = p.Insert(produkt());
     TUcastnik u;
     u.NAZEV = QStringLiteral("Místo nakládky");
@@ -111,6 +123,38 @@ qint64 preprava() {
         o.Insert(produkt());
     }
     return id;
+}
+
+// The waste editor over the first waste of a transport (preprava), opened as the
+// register opens it on a waste row.
+void editorOdpadu(const TKontrola& k, bool pStacionarni) {
+    db::Transaction* t = Produkt().db().defaultTransaction();
+    if (!t->active()) t->start();
+    {
+        TGeh::p_InicializationMini(QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = produkt(); },
+                                   [](QString& pLogin) { pLogin = QStringLiteral("NOVAK"); });
+        const qint64 id = preprava(pStacionarni);
+        db::Query q(t);
+        q.setSql(QStringLiteral("update ELP_PREPRAVA set ELP_EVIDENT = 1 where ELP_ID = :ID"));
+        q.setParam(QStringLiteral("ID"), id);
+        q.execQuery();
+        auto h = TVudadDataSety::Hlavicka(t, 1, false);
+        h->open();
+        h->locate(QStringLiteral("ELP_ID"), id);
+        auto n = TVudadDataSety::Nakladky(t, id);
+        n->open();
+        auto o = TVudadDataSety::Odpady(t, n->isEmpty() ? -1 : n->asInt64(QStringLiteral("ELN_ID")));
+        o->open();
+        TfrmDANakladkaOdpUParams p;
+        p.SetHlavicka = h.get();
+        p.SetNakladky = n.get();
+        p.SetOdpady = o.get();
+        p.RezimZobrazeni = TRezimZObrazeni::rzOdp;
+        TfrmDANakladkaOdpU w(p, true);
+        k(w);
+    }
+    TGeh::p_Clear();
+    if (t->active()) t->rollback();
 }
 
 // A register dialog opened with the program environment of Olm.
@@ -210,36 +254,8 @@ std::vector<TFormular> FormulareProgramy() {
              TfrmDAVudadSidloProvoz w(produkt(), -1, -1);
              k(w);
          }},
-        {"TfrmDANakladkaOdpU",
-         [](const TKontrola& k) {
-             db::Transaction* t = Produkt().db().defaultTransaction();
-             if (!t->active()) t->start();
-             {
-                 TGeh::p_InicializationMini(QStringLiteral("OLM"), [](db::Database*& pDb) { pDb = produkt(); },
-                                            [](QString& pLogin) { pLogin = QStringLiteral("NOVAK"); });
-                 const qint64 id = preprava();
-                 db::Query q(t);
-                 q.setSql(QStringLiteral("update ELP_PREPRAVA set ELP_EVIDENT = 1 where ELP_ID = :ID"));
-                 q.setParam(QStringLiteral("ID"), id);
-                 q.execQuery();
-                 auto h = TVudadDataSety::Hlavicka(t, 1, false);
-                 h->open();
-                 h->locate(QStringLiteral("ELP_ID"), id);
-                 auto n = TVudadDataSety::Nakladky(t, id);
-                 n->open();
-                 auto o = TVudadDataSety::Odpady(t, n->isEmpty() ? -1 : n->asInt64(QStringLiteral("ELN_ID")));
-                 o->open();
-                 TfrmDANakladkaOdpUParams p;
-                 p.SetHlavicka = h.get();
-                 p.SetNakladky = n.get();
-                 p.SetOdpady = o.get();
-                 p.RezimZobrazeni = TRezimZObrazeni::rzOdp;
-                 TfrmDANakladkaOdpU w(p, true);
-                 k(w);
-             }
-             TGeh::p_Clear();
-             if (t->active()) t->rollback();
-         }},
+        {"TfrmDANakladkaOdpU", [](const TKontrola& k) { editorOdpadu(k, false); }},
+        {"TfrmDANakladkaOdpU (odpad z autovraku)", [](const TKontrola& k) { editorOdpadu(k, true); }},
         {"TfrmDAOznaceniVozidla",
          [](const TKontrola& k) {
              TfrmDAOznaceniVozidla w;

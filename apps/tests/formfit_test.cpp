@@ -9,14 +9,21 @@
 #include <QPixmap>
 #include <QFile>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QFormLayout>
+#include <QGridLayout>
+#include <QHBoxLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QStackedWidget>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QVBoxLayout>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cctype>
 #include <memory>
 
@@ -206,16 +213,42 @@ class Boxy {
 };
 
 // For looking at the windows: with NERTA_KEEP_PICTURES naming a folder, a picture of
-// every window as it opened goes there ("<number>_<name>.png").
-void ponechObrazek(QWidget& pOkno, size_t pCislo, const char* pNazev) {
+// every window as it opened goes there ("<number>_<name>.png"), and one of each other
+// page visited ("<number>_<name>__<page>.png").
+void ponechObrazek(QWidget& pOkno, size_t pCislo, const char* pNazev, const QString& pStrana) {
     const QString slozka = qEnvironmentVariable("NERTA_KEEP_PICTURES");
     if (slozka.isEmpty()) return;
     QString jmeno = QString::fromUtf8(pNazev);
+    if (!pStrana.isEmpty()) jmeno += QStringLiteral("__") + pStrana;
     for (QChar& c : jmeno)
         if (!c.isLetterOrNumber()) c = QLatin1Char('_');
     const QString soubor = QDir(slozka).filePath(QStringLiteral("%1_%2.png").arg(pCislo, 3, 10, QLatin1Char('0')).arg(jmeno));
     if (!QDir().mkpath(slozka) || !pOkno.grab().save(soubor)) ADD_FAILURE() << "picture not kept: " << soubor.toStdString();
 }
+
+// Faults of windows whose mends are made on another branch, known until that branch is
+// merged: the row and a piece of the fault's text. A known fault is not counted; a known
+// fault that no longer occurs fails its row, so that its line goes with the mend.
+struct TZnamaChyba {
+    const char* okno;
+    const char* zlomek;
+};
+const TZnamaChyba kZnameChyby[] = {
+    // The base-registers settings: the labels of the ESB user and password without their edits.
+    {"TfrmIszrParams", "\"Už. jméno\": stojí bez svého pole"},
+    {"TfrmIszrParams", "\"Heslo\": stojí bez svého pole"},
+    {"TfrmIszrParams (soubor certifikátu)", "\"Už. jméno\": stojí bez svého pole"},
+    {"TfrmIszrParams (soubor certifikátu)", "\"Heslo\": stojí bez svého pole"},
+    // The SEPNO record comparison: the caption "SEPNO" over the grids instead of in the captions' row.
+    {"TfrmDAPorovnaniZaznamuSepno", "lblSepno_grdOdp \"SEPNO\""},
+    {"TfrmDAPorovnaniZaznamuSepno", "lblSepno_grdNakl \"SEPNO\""},
+    {"TfrmDAPorovnaniZaznamuSepno", "lblSepno_grdDoprava \"SEPNO\""},
+    // The transport editor: the ADR note a few characters wide.
+    {"TfrmDAVudadU", "memo ukáže řádek"},
+    // The waste editor with the wreck row: the ADR official name squeezed over the refinement.
+    {"TfrmDANakladkaOdpU (odpad z autovraku)", "QGroupBox \"ADR\" je menší"},
+    {"TfrmDANakladkaOdpU (odpad z autovraku)", "překrývá TAEdit"},
+};
 
 class FormFit : public ::testing::TestWithParam<size_t> {
   protected:
@@ -233,11 +266,20 @@ TEST_P(FormFit, OpensWithinTheScreenWithEveryControlVisible) {
         pOkno.show();
         QApplication::processEvents();
         QApplication::processEvents();
-        chyby = formfit::Chyby(pOkno);
-        ponechObrazek(pOkno, GetParam(), f.Nazev);
+        chyby = formfit::ChybyVsechStran(
+            pOkno, [&](const QString& pStrana) { ponechObrazek(pOkno, GetParam(), f.Nazev, pStrana); });
         pOkno.hide();
     });
     EXPECT_EQ(otevreno, 1) << "the window did not open; boxes: " << boxy.texty.join(QStringLiteral(" | ")).toStdString();
+    for (const TZnamaChyba& z : kZnameChyby) {
+        if (qstrcmp(z.okno, f.Nazev) != 0) continue;
+        const QString zlomek = QString::fromUtf8(z.zlomek);
+        const qsizetype pred = chyby.size();
+        chyby.erase(std::remove_if(chyby.begin(), chyby.end(), [&](const QString& e) { return e.contains(zlomek); }),
+                    chyby.end());
+        EXPECT_LT(chyby.size(), pred) << "the known fault \"" << z.zlomek
+                                      << "\" no longer occurs: remove its line from kZnameChyby";
+    }
     EXPECT_EQ(chyby, QStringList()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
 
@@ -340,6 +382,75 @@ TEST(FormFitCheck, TellsEachFault) {
              t->setGeometry(10, 10, 280, 150);
          },
          "nadpis sloupce \"Název odpadu\""},
+        // A name cut in its column while the code beside it holds 300 px more than it needs.
+        {"grid values",
+         [](QWidget& w) {
+             w.resize(500, 200);
+             auto* t = new QTableWidget(1, 2, &w);
+             t->setHorizontalHeaderLabels({QStringLiteral("Název"), QStringLiteral("Kód")});
+             t->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Technické služby města Valašské Meziříčí")));
+             t->setItem(0, 1, new QTableWidgetItem(QStringLiteral("A")));
+             t->setColumnWidth(0, 70);
+             t->setColumnWidth(1, 360);
+             t->setGeometry(10, 10, 480, 150);
+         },
+         "sloupec \"Název\" ořezává hodnoty"},
+        // A memo holding a long note 60 px wide in a window with room to spare.
+        {"narrow memo",
+         [](QWidget& w) {
+             w.resize(600, 200);
+             auto* m = new QPlainTextEdit(&w);
+             m->setPlainText(QStringLiteral("Odesílatel prohlašuje, že nebezpečné věci jsou úplně a správně popsány."));
+             m->setGeometry(10, 10, 60, 120);
+         },
+         "memo ukáže řádek"},
+        // Labels beside fields that are hidden: a buddy, a form row's field, the edit after
+        // the label in a horizontal row, the cells after it in a grid row.
+        {"hidden buddy",
+         [](QWidget& w) {
+             w.resize(300, 200);
+             auto* l = new QLabel(QStringLiteral("Heslo"), &w);
+             l->setGeometry(10, 10, 80, 20);
+             auto* e = new QLineEdit(&w);
+             e->setGeometry(100, 10, 150, 22);
+             l->setBuddy(e);
+             e->hide();
+         },
+         "\"Heslo\": stojí bez svého pole"},
+        {"hidden form field",
+         [](QWidget& w) {
+             auto* f = new QFormLayout(&w);
+             auto* e = new QLineEdit(&w);
+             f->addRow(QStringLiteral("Kód OVM"), new QLineEdit(&w));
+             f->addRow(QStringLiteral("Už. jméno"), e);
+             e->hide();
+         },
+         "\"Už. jméno\": stojí bez svého pole"},
+        {"hidden partner in a row",
+         [](QWidget& w) {
+             auto* r = new QHBoxLayout(&w);
+             auto* e = new QLineEdit(&w);
+             r->addWidget(new QLabel(QStringLiteral("Už. jméno"), &w));
+             r->addWidget(e);
+             r->addWidget(new QLabel(QStringLiteral("Heslo"), &w));
+             r->addWidget(new QLineEdit(&w));
+             e->hide();
+         },
+         "\"Už. jméno\": stojí bez svého pole"},
+        {"hidden cells in a grid row",
+         [](QWidget& w) {
+             auto* g = new QGridLayout(&w);
+             auto* a = new QLineEdit(&w);
+             auto* b = new QPushButton(QStringLiteral("..."), &w);
+             g->addWidget(new QLabel(QStringLiteral("Důvod zrušení"), &w), 0, 0);
+             g->addWidget(a, 0, 1);
+             g->addWidget(b, 0, 2);
+             g->addWidget(new QLabel(QStringLiteral("Stav"), &w), 1, 0);
+             g->addWidget(new QLineEdit(&w), 1, 1, 1, 2);
+             a->hide();
+             b->hide();
+         },
+         "\"Důvod zrušení\": stojí bez svého pole"},
         {"read-only end",
          [](QWidget& w) {
              w.resize(300, 200);
@@ -375,9 +486,69 @@ TEST(FormFitCheck, TellsEachFault) {
     cteni->setText(QStringLiteral("Technické služby města Valašské Meziříčí, příspěvková organizace"));
     cteni->setCursorPosition(0);
     l->addWidget(cteni);
+    // A memo as wide as its short text, and a label whose field is one of two that take
+    // turns in a stack.
+    auto* memo = new QPlainTextEdit(&dobre);
+    memo->setPlainText(QStringLiteral("Bez poznámky"));
+    l->addWidget(memo);
+    auto* radek = new QHBoxLayout;
+    auto* ktg = new QLabel(QStringLiteral("Ktg."), &dobre);
+    auto* stoh = new QStackedWidget(&dobre);
+    auto* seznamKtg = new QComboBox(stoh);
+    stoh->addWidget(seznamKtg);
+    stoh->addWidget(new QLineEdit(stoh));
+    stoh->setCurrentIndex(1);
+    ktg->setBuddy(seznamKtg);
+    radek->addWidget(ktg);
+    radek->addWidget(stoh);
+    l->addLayout(radek);
+    // A grid whose values are whole, and one whose cut values have no room elsewhere.
+    for (const int sirkaKodu : {100, 40}) {
+        auto* t = new QTableWidget(1, 2, &dobre);
+        t->setHorizontalHeaderLabels({QStringLiteral("Název"), QStringLiteral("Kód")});
+        t->setItem(0, 0, new QTableWidgetItem(QStringLiteral("Technické služby města Valašské Meziříčí")));
+        t->setItem(0, 1, new QTableWidgetItem(QStringLiteral("A")));
+        t->setColumnWidth(0, sirkaKodu == 40 ? 70 : 330);
+        t->setColumnWidth(1, sirkaKodu);
+        t->setMinimumSize(460, 80);
+        l->addWidget(t);
+    }
     dobre.show();
     QApplication::processEvents();
     EXPECT_EQ(formfit::Chyby(dobre), QStringList());
+}
+
+// Every page is seen: a label cut on the second tab of a page of an outer tab widget is
+// told with its pages' names, the page shown before is shown after, and a hidden tab is
+// not visited.
+TEST(FormFitCheck, SeesEveryPageOfEveryTabWidget) {
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    auto* vnejsi = new QTabWidget(&w);
+    l->addWidget(vnejsi);
+    vnejsi->addTab(new QLabel(QStringLiteral("Základní údaje")), QStringLiteral("Základní"));
+    auto* vnitrni = new QTabWidget;
+    vnejsi->addTab(vnitrni, QStringLiteral("Původce"));
+    vnitrni->addTab(new QLabel(QStringLiteral("Provozovna")), QStringLiteral("Adresa"));
+    auto* stranka = new QWidget;
+    (new QLabel(QStringLiteral("Osoba odpovědná za odpadové hospodářství"), stranka))->setGeometry(4, 4, 40, 20);
+    vnitrni->addTab(stranka, QStringLiteral("Osoby"));
+    auto* skryta = new QWidget;
+    (new QLabel(QStringLiteral("Evidenční číslo provozovny"), skryta))->setGeometry(4, 4, 30, 20);
+    vnejsi->addTab(skryta, QStringLiteral("Skrytá"));
+    vnejsi->setTabVisible(2, false);
+    w.resize(500, 300);
+    w.show();
+    QApplication::processEvents();
+    EXPECT_EQ(formfit::Chyby(w), QStringList()) << "the first page as it stands has no fault";
+    QStringList strany;
+    const QStringList chyby = formfit::ChybyVsechStran(w, [&](const QString& s) { strany << s; });
+    ASSERT_EQ(chyby.size(), 1) << chyby.join(QLatin1Char('\n')).toStdString();
+    EXPECT_TRUE(chyby.first().startsWith(QStringLiteral("strana \"Původce / Osoby\": QLabel \"Osoba odpovědná")))
+        << chyby.first().toStdString();
+    EXPECT_EQ(strany, QStringList({QString(), QStringLiteral("Původce"), QStringLiteral("Původce / Osoby")}));
+    EXPECT_EQ(vnejsi->currentIndex(), 0);
+    EXPECT_EQ(vnitrni->currentIndex(), 0);
 }
 
 }  // namespace

@@ -225,8 +225,11 @@ void TADBGrid::StretchColumns() {
         TColumn* c = ColumnAt(i);
         if (!c->Visible()) continue;
         // A width that is not the grid's own (its field's default or an earlier fitting)
-        // was given to the column: it wins.
-        if (c->Width() != c->FGridWidth) c->FGivenWidth = c->Width();
+        // was given to the column: it wins. Before the grid gave it any, the header's
+        // default section size is no width given either.
+        const bool vlastni = c->FGridWidth >= 1 ? c->Width() == c->FGridWidth
+                                                : c->Width() == horizontalHeader()->defaultSectionSize();
+        if (!vlastni) c->FGivenWidth = c->Width();
         ADBGridFit::TColumnFit f;
         f.current = c->Width();
         f.given = c->FGivenWidth;

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QHeaderView>
 #include <memory>
+#include <type_traits>
 
 #include "ADBGrid.h"
 #include "ADBGrid20.h"
@@ -66,16 +67,29 @@ struct TShown {
     int client = 0;
 };
 
+// pLater: the grid is shown (and fitted) before it gets its data set, as a window that
+// opens its data in its own showing does; then fitted again.
 template <class TGrid>
-TShown show(db::DataSet& ds, int pWidth) {
+TShown show(db::DataSet& ds, int pWidth, bool pLater) {
     QWidget window;
     window.resize(pWidth + 40, 420);
     auto* g = new TGrid(&window);
     g->setGeometry(10, 10, pWidth, 400);
     for (const TCol& c : kCols) g->AddColumn(QString::fromLatin1(c.field), QString::fromUtf8(c.title));
-    g->SetDataSet(&ds);
+    if (!pLater) g->SetDataSet(&ds);
     comptest::showActive(&window);
     QApplication::processEvents();
+    if (pLater) {
+        // Each generation's own call of the fitting, as such a window makes it.
+        const auto fit = [g] {
+            if constexpr (std::is_same_v<TGrid, TADBGrid>) g->StretchColumns();
+            else g->p_RoztahniSloupceDoOkna();
+        };
+        fit();
+        g->SetDataSet(&ds);
+        fit();
+        QApplication::processEvents();
+    }
     TShown s;
     s.font = g->font();
     s.headerFont = g->horizontalHeader()->font();
@@ -101,12 +115,15 @@ struct TCase {
     int width;
     int rows;
     bool valuesFit;  // the width suffices for every value of the rows shown
+    bool later = false;  // the data set comes after the grid was shown
 };
 
 const TCase kCases[] = {
     {"a wide grid: every value whole", 1000, 8, true},
     {"a grid too narrow for the longest names", 560, 8, false},
     {"no rows: the fields' usual widths", 800, 0, false},
+    // The widths of the fitting without data are the grid's own, not widths given.
+    {"the data set given after the grid was shown", 1000, 8, true, true},
 };
 
 template <class TGrid>
@@ -115,7 +132,7 @@ void checkGeneration(const char* pGeneration) {
         SCOPED_TRACE(std::string(pGeneration) + ": " + k.what);
         db::DataSet ds;
         fill(ds, k.rows);
-        const TShown s = show<TGrid>(ds, k.width);
+        const TShown s = show<TGrid>(ds, k.width, k.later);
         const QFontMetrics fm(s.font), hfm(s.headerFont);
         int sum = 0;
         for (int i = 0; i < s.widths.size(); ++i) {

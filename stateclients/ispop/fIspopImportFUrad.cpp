@@ -6,7 +6,9 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QShortcut>
+#include <QStyle>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <optional>
 
 #include "ABitBtn.h"
@@ -93,7 +95,6 @@ std::optional<db::DataSet::Bookmark>& posledniZaskrtnuty(TfrmIspopImportFUrad* p
 TfrmIspopImportFUrad::TfrmIspopImportFUrad(QWidget* pParent) : QDialog(pParent) {
     setWindowTitle(QStringLiteral("Úřady"));
     setObjectName(QStringLiteral("frmIspopImportFUrad"));
-    resize(746, 439);
 
     m_data = std::make_unique<db::DataSet>();
     m_data->setName(QStringLiteral("cdsUrady"));
@@ -128,13 +129,24 @@ TfrmIspopImportFUrad::TfrmIspopImportFUrad(QWidget* pParent) : QDialog(pParent) 
     grdUrady->ReadOnly = true;
     grdUrady->dgRowSelect = true;
     grdUrady->ColumnsSort = true;
+    // The office's name is what the user picks by: its column is as wide as the longest
+    // name of the list (never below 107 px), the window wider by as much; the other
+    // columns keep their widths.
+    const QFontMetrics fm(grdUrady->font());
+    int nazev = 107;
+    for (const auto& o : SeznamOverovatelu()) nazev = std::max(nazev, fm.horizontalAdvance(o.Nazev) + 6);
+    const int sirkaVybrano = std::max(60, fm.horizontalAdvance(QStringLiteral("Vybráno")) + 6 + SipkaWidth + 3);
     const std::pair<const char*, int> sloupce[] = {{"ICO", 169}, {"ISPOP_ID", 106}, {"ISPOP_ROLE_ID", 107},
-                                                   {"KOD", 107}, {"NAZEV", 107},    {"KRAJ", 97},
-                                                   {"VYBRANO", 60}};
-    for (const auto& [jmeno, sirka] : sloupce) {
+                                                   {"KOD", 107}, {"NAZEV", nazev},  {"KRAJ", 97},
+                                                   {"VYBRANO", sirkaVybrano}};
+    int sirka = 0;
+    for (const auto& [jmeno, s] : sloupce) {
         const QString f = QString::fromLatin1(jmeno);
-        grdUrady->Columns().Add(f, m_data->findField(f)->displayName)->SetWidth(sirka);
+        grdUrady->Columns().Add(f, m_data->findField(f)->displayName)->SetWidth(s);
+        sirka += s;
     }
+    sirka += 2 * grdUrady->frameWidth() + grdUrady->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(std::max(746, sirka), 439);
     grdUrady->Loaded();
     grdUrady->SetDataSet(m_data.get());
     const int vybrano = m_data->fieldIndex(QStringLiteral("VYBRANO"));

@@ -109,7 +109,7 @@ TfrmIszr::TfrmIszr(QWidget* pParent) : QDialog(pParent) {
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(tlbLog);
     lay->addWidget(grdLog, 1);
-    resize(900, 500);
+    resize(1200, 500);
 
     ZeptejObdobi = [](QDate& pOd, QDate& pDo) { return TfrmDARozsahDatumu::p_GetObdobi(pOd, pDo, true); };
     ZeptejSoubor = &ulozitJako;

@@ -67,12 +67,19 @@ class TiskPdfTest : public ::testing::Test {
     QTemporaryDir dir, out;
 
   private:
-    // For looking at the pages: a copy into the folder that NERTA_TEST_PDF_DIR names.
+    // For looking at the pages: a copy into the folder that NERTA_TEST_PDF_DIR names
+    // (made when missing; an older copy replaced), every page as a picture into the one
+    // NERTA_KEEP_PICTURES names.
     QString ponech(const QString& name) const {
         const QString pdf = out.filePath(name + QStringLiteral(".pdf"));
-        const QString keep = qEnvironmentVariable("NERTA_TEST_PDF_DIR");
-        if (!keep.isEmpty() && QFile::exists(pdf))
-            QFile::copy(pdf, QDir(keep).filePath(name + QStringLiteral(".pdf")));
+        if (!QFile::exists(pdf)) return pdf;
+        if (qEnvironmentVariableIsSet("NERTA_TEST_PDF_DIR")) {
+            const QString keep = nerta::testing::keepFolder("NERTA_TEST_PDF_DIR");
+            const QString copy = QDir(keep).filePath(name + QStringLiteral(".pdf"));
+            QFile::remove(copy);
+            if (keep.isEmpty() || !QFile::copy(pdf, copy)) ADD_FAILURE() << "PDF not kept: " << copy.toStdString();
+        }
+        EXPECT_TRUE(nerta::testing::keepPdfPages(pdf, name)) << "pictures not kept: " << name.toStdString();
         return pdf;
     }
 

@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QTest>
+#include <utility>
 
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
@@ -149,4 +151,29 @@ TEST(IspopUrady, NothingCheckedGivesEmptyResults) {
     EXPECT_EQ(f.RoleId(), "");
     EXPECT_EQ(f.Ico(), "");
     EXPECT_EQ(f.Nazev(), "");
+}
+
+// The office is picked by its name: every name of the list is whole in its column (the
+// other columns keep their widths, the window is wider by as much), and the dialog opens
+// within the smallest screen.
+TEST(IspopUrady, EveryNameWholeInItsColumn) {
+    F f;
+    f.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&f));
+    QApplication::processEvents();
+    const QFontMetrics fm(f.grdUrady->font());
+    int nazev = -1;
+    for (int i = 0; i < f.grdUrady->ColumnCount(); ++i)
+        if (f.grdUrady->AColumn(i)->FieldName() == QLatin1String("NAZEV")) nazev = i;
+    ASSERT_GE(nazev, 0);
+    const int sirka = f.grdUrady->AColumn(nazev)->Width();
+    QString nejdelsi;
+    for (const auto& o : SeznamOverovatelu())
+        if (fm.horizontalAdvance(o.Nazev) > fm.horizontalAdvance(nejdelsi)) nejdelsi = o.Nazev;
+    EXPECT_LE(fm.horizontalAdvance(nejdelsi) + 4, sirka) << nejdelsi.toStdString();
+    for (const auto& [pole, ma] : {std::pair{"ICO", 169}, {"ISPOP_ID", 106}, {"KOD", 107}, {"KRAJ", 97}})
+        for (int i = 0; i < f.grdUrady->ColumnCount(); ++i)
+            if (f.grdUrady->AColumn(i)->FieldName() == QLatin1String(pole))
+                EXPECT_NEAR(f.grdUrady->AColumn(i)->Width(), ma, 3) << pole << ": the few pixels left are shared";
+    EXPECT_LE(f.width(), 1366);
 }

@@ -6,6 +6,8 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QPainter>
+#include <QPdfWriter>
 #include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -30,12 +32,9 @@ using doklady::run;
 // The text of the file with the layout's runs of blanks as one blank.
 QString pdfText(const QString& pdf) { return doklady::pdfTextJednaMezera(pdf); }
 
+// For looking at the notes: every page into the folder NERTA_KEEP_PICTURES names.
 void keepPicture(const QString& pdf, const QString& name) {
-    if (!qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES")) return;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
-                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                   QStringLiteral("1"), pdf,
-                                                   QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(name)});
+    EXPECT_TRUE(nerta::testing::keepPdfPages(pdf, name)) << "pictures not kept: " << name.toStdString();
 }
 
 class DodaciList : public ::testing::Test {
@@ -129,6 +128,29 @@ class DodaciList : public ::testing::Test {
 TransportDb* DodaciList::d = nullptr;
 
 }  // namespace
+
+// The pictures kept for looking at: a folder that is missing is made, and every page of
+// the note is kept, not only the first.
+TEST(KeptPictures, EveryPageGoesIntoAFolderMadeWhenMissing) {
+    QTemporaryDir tmp;
+    ASSERT_TRUE(tmp.isValid());
+    const QString pdf = tmp.filePath(QStringLiteral("dvestrany.pdf"));
+    {
+        QPdfWriter w(pdf);
+        QPainter p(&w);
+        p.drawText(100, 100, QStringLiteral("Strana 1 / 2"));
+        w.newPage();
+        p.drawText(100, 100, QStringLiteral("Strana 2 / 2"));
+    }
+    const QString slozka = tmp.filePath(QStringLiteral("obrazky/dodaci"));
+    nerta::testing::EnvGuard env("NERTA_KEEP_PICTURES", slozka);
+    EXPECT_TRUE(nerta::testing::keepPdfPages(pdf, QStringLiteral("frxDodaciList")));
+    EXPECT_EQ(QDir(slozka).entryList({QStringLiteral("*.png")}, QDir::Files, QDir::Name),
+              QStringList({QStringLiteral("frxDodaciList-1.png"), QStringLiteral("frxDodaciList-2.png")}));
+    env.unset("NERTA_KEEP_PICTURES");
+    EXPECT_TRUE(nerta::testing::keepPdfPages(pdf, QStringLiteral("jinde"))) << "nothing asked, nothing kept";
+    EXPECT_EQ(QDir(slozka).entryList({QStringLiteral("jinde*")}, QDir::Files), QStringList());
+}
 
 TEST_F(DodaciList, NoCurrentTransportPrintsNothing) {
     auto ds = seznam();

@@ -657,6 +657,9 @@ void TfrmDAVudad::obnovDetail() {
     chbKyvadlo->setChecked(radek && h->value(QStringLiteral("cKyvadlo")).toBool());
     btnDuvodZruseni->setVisible(nastaveno("ELP_DUVOD_Z"));
     lblDuvodZruseni->setVisible(nastaveno("ELP_DUVOD_Z"));
+    // The row of the reasons and the replacing numbers shows only with one of them.
+    pnlNahrada->parentWidget()->setVisible(nastaveno("ELP_ICOL_S") || nastaveno("ELP_ICOL_N") ||
+                                           nastaveno("ELP_DUVOD_Z"));
     const struct {
         const char* predpona;
         db::DataSet* set;

@@ -151,7 +151,7 @@ void TfrmIdL::UvolniForm() {
 }
 
 void TfrmIdL::p_Vytvor() {
-    resize(1100, 700);
+    resize(1340, 700);
     auto* l = new QVBoxLayout(this);
     l->setContentsMargins(0, 0, 0, 0);
     l->setSpacing(0);
