@@ -225,8 +225,10 @@ void TADBGrid::StretchColumns() {
         TColumn* c = ColumnAt(i);
         if (!c->Visible()) continue;
         // A width that is not the grid's own (its field's default or an earlier fitting)
-        // was given to the column: it wins.
-        if (c->Width() != c->FGridWidth) c->FGivenWidth = c->Width();
+        // was given to the column: it wins. The header's default size of a column that
+        // was never sized (added without a width, before any fitting) is nobody's choice.
+        const bool nikdyNenastavena = c->FGridWidth < 0 && c->Width() == horizontalHeader()->defaultSectionSize();
+        if (c->Width() != c->FGridWidth && !nikdyNenastavena) c->FGivenWidth = c->Width();
         ADBGridFit::TColumnFit f;
         f.current = c->Width();
         f.given = c->FGivenWidth;

@@ -20,7 +20,9 @@
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "uDAVudad.h"
 #include "uDAVudadStav.h"
+#include "uAKomponenty.h"
 #include "uGlobalEventHandler.h"
+#include "uOknoNaObrazovku.h"
 #include "uVudadAkce.h"
 #include "uVudadOknaUcastniku.h"
 #include "uVudadPorovnaniUcastniku.h"
@@ -320,9 +322,27 @@ void TfrmDAElpnoporovnaniSubjektu::p_ZobrazDetail() {
         for (auto* sada : {fvEditsSubjekt.get(), fvEditsUcastnik.get(), fvEditsDunsel.get()})
             for (QLineEdit* e : {sada->Ico, sada->Zuj, sada->IczIcp, sada->Nazev, sada->Ulice, sada->Obec, sada->Psc})
                 e->setCursorPosition(0);
+        p_SirkyPodleTextu();
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(QStringLiteral("Při porovnávání došlo k chybě!\r\n\r\n") + QString::fromUtf8(e.what()));
     }
+}
+
+// The name, street and town columns as wide as their longest text of the three rows,
+// within bounds that keep the window on the smallest screen; the window grows to them
+// (it does not shrink when a shorter row follows).
+void TfrmDAElpnoporovnaniSubjektu::p_SirkyPodleTextu() {
+    const struct {
+        TAEdit* const* edity;
+        int nejmene, nejvice;
+    } sloupce[] = {{edtIczIcp, 90, 110}, {edtNazev, 160, 440}, {edtUlice, 120, 220}, {edtObec, 100, 170}};
+    for (const auto& s : sloupce)
+        for (int r = 0; r < 3; ++r) uAKomponenty::FitEditToText(s.edity[r], s.nejmene, s.nejvice);
+    if (!isVisible()) return;
+    layout()->activate();
+    const QSize min = minimumSizeHint();
+    const QSize obrazovka = uOknoNaObrazovku::DA_NejvetsiOkno(this);
+    if (min.width() > width()) resize(std::min(min.width(), obrazovka.width()), height());
 }
 
 void TfrmDAElpnoporovnaniSubjektu::p_PovolAkce() {
