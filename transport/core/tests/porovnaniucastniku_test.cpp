@@ -595,7 +595,7 @@ TEST_F(PorovnaniUcastniku, TheDetailRowsShowLongNamesWhole) {
     EXPECT_LE(f.height(), 740);
     EXPECT_LE(f.minimumSizeHint().width(), 1366) << "the window needs more than the smallest screen";
     for (int r = 0; r < 2; ++r)
-        for (TAEdit* e : {f.edtNazev[r], f.edtUlice[r], f.edtObec[r], f.edtIczIcp[r]}) {
+        for (TAEdit* e : {f.edtIco[r], f.edtZuj[r], f.edtPsc[r], f.edtNazev[r], f.edtUlice[r], f.edtObec[r], f.edtIczIcp[r]}) {
             if (e->text().isEmpty()) continue;
             QStyleOptionFrame o;
             o.initFrom(e);

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
@@ -109,9 +110,12 @@ TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : T
         edtPsc[r] = editace(this, QStringLiteral("edtPsc") + p);
         TAEdit* radek[] = {edtIco[r], edtZuj[r], edtIczIcp[r], edtNazev[r], edtUlice[r], edtObec[r], edtPsc[r]};
         for (int i = 0; i < 7; ++i) mrizka->addWidget(radek[i], r + 1, i + 1);
-        edtIco[r]->setMaximumWidth(80);
-        edtZuj[r]->setMaximumWidth(70);
-        edtPsc[r]->setMaximumWidth(60);
+        // The codes whole whatever room the names take, and no wider.
+        const std::pair<TAEdit*, int> kody[] = {{edtIco[r], 8}, {edtZuj[r], 6}, {edtPsc[r], 5}};
+        for (const auto& [e, znaku] : kody) {
+            uAKomponenty::FitEditToChars(e, znaku);
+            e->setMaximumWidth(e->minimumWidth());
+        }
     }
     mrizka->setColumnStretch(4, 3);
     mrizka->setColumnStretch(5, 2);

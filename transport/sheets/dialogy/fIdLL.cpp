@@ -91,7 +91,7 @@ TfrmIdLL::TfrmIdLL(db::Database* pDb, bool pSablony, QWidget* pParent)
     dl->addWidget(btnStorno);
     lay->addLayout(dl);
     // Room for the catalogue's long waste names beside the codes and the description.
-    resize(1120, 520);
+    resize(1240, 520);
 
     connect(btnRefresh, &QPushButton::clicked, this, [this] { p_Obnov(); });
     connect(btnFind, &QPushButton::clicked, this, [this] { grdIdLL->DoFind(); });
