@@ -239,6 +239,7 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     for (QPlainTextEdit* m : {memPoznamkaADR, memPoznamkaEvidenta}) {
         uAKomponenty::FitMemoToLines(m, 3);
         uAKomponenty::FitMemoToChars(m, 30);
+        m->setMaximumHeight(m->minimumHeight());  // three lines, wider rather than taller
         m->viewport()->installEventFilter(this);
     }
     btnOznaceniVozidla = tlacitko(pnlADR, QStringLiteral("Označení vozidla dle ADR"));
