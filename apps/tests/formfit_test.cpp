@@ -226,30 +226,6 @@ void ponechObrazek(QWidget& pOkno, size_t pCislo, const char* pNazev, const QStr
     if (!QDir().mkpath(slozka) || !pOkno.grab().save(soubor)) ADD_FAILURE() << "picture not kept: " << soubor.toStdString();
 }
 
-// Faults of windows whose mends are made on another branch, known until that branch is
-// merged: the row and a piece of the fault's text. A known fault is not counted; a known
-// fault that no longer occurs fails its row, so that its line goes with the mend.
-struct TZnamaChyba {
-    const char* okno;
-    const char* zlomek;
-};
-const TZnamaChyba kZnameChyby[] = {
-    // The base-registers settings: the labels of the ESB user and password without their edits.
-    {"TfrmIszrParams", "\"Už. jméno\": stojí bez svého pole"},
-    {"TfrmIszrParams", "\"Heslo\": stojí bez svého pole"},
-    {"TfrmIszrParams (soubor certifikátu)", "\"Už. jméno\": stojí bez svého pole"},
-    {"TfrmIszrParams (soubor certifikátu)", "\"Heslo\": stojí bez svého pole"},
-    // The SEPNO record comparison: the caption "SEPNO" over the grids instead of in the captions' row.
-    {"TfrmDAPorovnaniZaznamuSepno", "lblSepno_grdOdp \"SEPNO\""},
-    {"TfrmDAPorovnaniZaznamuSepno", "lblSepno_grdNakl \"SEPNO\""},
-    {"TfrmDAPorovnaniZaznamuSepno", "lblSepno_grdDoprava \"SEPNO\""},
-    // The transport editor: the ADR note a few characters wide.
-    {"TfrmDAVudadU", "memo ukáže řádek"},
-    // The waste editor with the wreck row: the ADR official name squeezed over the refinement.
-    {"TfrmDANakladkaOdpU (odpad z autovraku)", "QGroupBox \"ADR\" je menší"},
-    {"TfrmDANakladkaOdpU (odpad z autovraku)", "překrývá TAEdit"},
-};
-
 class FormFit : public ::testing::TestWithParam<size_t> {
   protected:
     static void TearDownTestSuite() { formfit::UvolniDatabaze(); }
@@ -271,15 +247,6 @@ TEST_P(FormFit, OpensWithinTheScreenWithEveryControlVisible) {
         pOkno.hide();
     });
     EXPECT_EQ(otevreno, 1) << "the window did not open; boxes: " << boxy.texty.join(QStringLiteral(" | ")).toStdString();
-    for (const TZnamaChyba& z : kZnameChyby) {
-        if (qstrcmp(z.okno, f.Nazev) != 0) continue;
-        const QString zlomek = QString::fromUtf8(z.zlomek);
-        const qsizetype pred = chyby.size();
-        chyby.erase(std::remove_if(chyby.begin(), chyby.end(), [&](const QString& e) { return e.contains(zlomek); }),
-                    chyby.end());
-        EXPECT_LT(chyby.size(), pred) << "the known fault \"" << z.zlomek
-                                      << "\" no longer occurs: remove its line from kZnameChyby";
-    }
     EXPECT_EQ(chyby, QStringList()) << chyby.join(QLatin1Char('\n')).toStdString();
 }
 

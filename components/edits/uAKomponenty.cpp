@@ -8,6 +8,8 @@
 #include <QLineEdit>
 #include <QMutex>
 #include <QPalette>
+#include <QPlainTextEdit>
+#include <QTextEdit>
 #include <QRecursiveMutex>
 #include <QWidget>
 #include <map>
@@ -204,20 +206,37 @@ QString CompleteShortDate(const QString& t, const QDate& pToday) {
     }
 }
 
-void FitEditToChars(QLineEdit* pEdit, int pChars) {
-    if (!pEdit || pChars <= 0) return;
+namespace {
+
+// The width a line edit needs to show pText whole: as the edit sizes itself, the text,
+// its 2-pixel margins, then the style's frame.
+int editWidthFor(const QLineEdit* pEdit, const QString& pText) {
     const QFontMetrics fm(pEdit->font());
     const QMargins tm = pEdit->textMargins();
     const QMargins cm = pEdit->contentsMargins();
-    // As the edit sizes itself: the text, its 2-pixel margins, then the style's frame.
-    const int text = fm.horizontalAdvance(QString(pChars, QLatin1Char('0'))) + 4 + tm.left() + tm.right() + cm.left() +
-                     cm.right();
+    const int text = fm.horizontalAdvance(pText) + 4 + tm.left() + tm.right() + cm.left() + cm.right();
     QStyleOptionFrame o;
     o.initFrom(pEdit);
     o.lineWidth = pEdit->hasFrame() ? pEdit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, pEdit) : 0;
-    const int w = pEdit->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(text, fm.height()), pEdit).width();
+    return pEdit->style()->sizeFromContents(QStyle::CT_LineEdit, &o, QSize(text, fm.height()), pEdit).width();
+}
+
+}  // namespace
+
+void FitEditToChars(QLineEdit* pEdit, int pChars) {
+    if (!pEdit || pChars <= 0) return;
+    const int w = editWidthFor(pEdit, QString(pChars, QLatin1Char('0')));
     if (pEdit->maximumWidth() < w) pEdit->setMaximumWidth(w);
     if (pEdit->minimumWidth() < w) pEdit->setMinimumWidth(w);
+}
+
+void FitEditToText(QLineEdit* pEdit, int pLeast, int pMost) {
+    if (!pEdit) return;
+    // One pixel more for the cursor after the last character.
+    int w = qMax(pLeast, editWidthFor(pEdit, pEdit->text()) + 1);
+    if (pMost > 0) w = qMin(w, qMax(pLeast, pMost));
+    if (pEdit->maximumWidth() < w) pEdit->setMaximumWidth(w);
+    pEdit->setMinimumWidth(w);
 }
 
 void FitMemoToLines(QAbstractScrollArea* pMemo, int pLines) {
@@ -227,6 +246,20 @@ void FitMemoToLines(QAbstractScrollArea* pMemo, int pLines) {
     const int h = pLines * fm.lineSpacing() + 8 + 2 * pMemo->frameWidth();
     if (pMemo->maximumHeight() < h) pMemo->setMaximumHeight(h);
     if (pMemo->minimumHeight() < h) pMemo->setMinimumHeight(h);
+}
+
+void FitMemoToChars(QAbstractScrollArea* pMemo, int pChars) {
+    if (!pMemo || pChars <= 0) return;
+    const QFontMetrics fm(pMemo->font());
+    // A character as wide as the wider of the font's average and a digit; the
+    // document's margins (4 pixels each side), the frame and the vertical scroll bar.
+    const int znak = qMax(fm.averageCharWidth(), fm.horizontalAdvance(QLatin1Char('0')));
+    const int w = pChars * znak + 8 + 2 * pMemo->frameWidth() +
+                  pMemo->style()->pixelMetric(QStyle::PM_ScrollBarExtent, nullptr, pMemo);
+    if (pMemo->maximumWidth() < w) pMemo->setMaximumWidth(w);
+    if (pMemo->minimumWidth() < w) pMemo->setMinimumWidth(w);
+    if (auto* p = qobject_cast<QPlainTextEdit*>(pMemo)) p->setWordWrapMode(QTextOption::WordWrap);
+    else if (auto* t = qobject_cast<QTextEdit*>(pMemo)) t->setWordWrapMode(QTextOption::WordWrap);
 }
 
 }  // namespace uAKomponenty

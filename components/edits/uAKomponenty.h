@@ -77,9 +77,15 @@ void SetProgramStartYear(int pYear);
 
 // Sizes that keep a text readable: a line edit at least as wide as pChars digits in
 // its font with its frame and margins, a memo at least pLines lines high (a maximum
-// below that is raised to it).
+// below that is raised to it), a memo at least pChars characters wide with its frame,
+// margins and scroll bar, wrapping its lines between words only (a word longer than the
+// memo scrolls sideways rather than breaking).
 void FitEditToChars(QLineEdit* pEdit, int pChars);
 void FitMemoToLines(QAbstractScrollArea* pMemo, int pLines);
+void FitMemoToChars(QAbstractScrollArea* pMemo, int pChars);
+// A line edit at least as wide as its present text needs with its frame and margins,
+// within pLeast and pMost pixels (pMost 0: no bound); its maximum is not lowered.
+void FitEditToText(QLineEdit* pEdit, int pLeast, int pMost = 0);
 
 }  // namespace uAKomponenty
 

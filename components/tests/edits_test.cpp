@@ -5,6 +5,9 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
+#include <QStyleOptionFrame>
+#include <QStyle>
 #include <QMimeData>
 #include <QPainter>
 #include <QPushButton>
@@ -613,4 +616,58 @@ TEST(ReadableSizes, EditsMemosAndReadOnlyTexts) {
     auto* t = new TAEdit(&w);
     t->setText(QStringLiteral("abc"));
     EXPECT_EQ(t->cursorPosition(), 3);
+}
+
+// An edit as wide as its text within its bounds, and a memo thirty characters wide that
+// wraps between words only: the width its text gets is measured as the user sees it.
+TEST(ReadableSizes, EditsFitTheirTextsAndMemosTheirCharacters) {
+    QWidget w;
+    auto* l = new QVBoxLayout(&w);
+    const struct {
+        const char* text;
+        int nejmene, nejvice;
+        const char* ocekavani;  // "least", "whole" or "most"
+    } pripady[] = {
+        {"Brno", 100, 400, "least"},
+        {"Technické služby města Valašské Meziříčí", 100, 400, "whole"},
+        {"Technické služby města Valašské Meziříčí, příspěvková organizace, středisko odpadového hospodářství", 100,
+         300, "most"},
+        {"Technické služby města Valašské Meziříčí, příspěvková organizace, středisko odpadového hospodářství", 100, 0,
+         "whole"},
+    };
+    QList<TAEdit*> edity;
+    for (const auto& c : pripady) {
+        auto* e = new TAEdit(&w);
+        e->setText(QString::fromUtf8(c.text));
+        e->setMaximumWidth(50);
+        uAKomponenty::FitEditToText(e, c.nejmene, c.nejvice);
+        l->addWidget(e, 0, Qt::AlignLeft);
+        edity << e;
+    }
+    auto* m = new QPlainTextEdit(&w);
+    uAKomponenty::FitMemoToLines(m, 3);
+    uAKomponenty::FitMemoToChars(m, 30);
+    l->addWidget(m, 0, Qt::AlignLeft);
+    w.show();
+    QApplication::processEvents();
+    for (int i = 0; i < edity.size(); ++i) {
+        const auto& c = pripady[i];
+        TAEdit* e = edity[i];
+        SCOPED_TRACE(c.text);
+        QStyleOptionFrame o;
+        o.initFrom(e);
+        o.rect = e->rect();
+        o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+        const int obsah = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width() - 4;
+        const bool cely = e->fontMetrics().horizontalAdvance(e->text()) <= obsah;
+        const QString co = QString::fromLatin1(c.ocekavani);
+        if (co == u"least") EXPECT_EQ(e->width(), c.nejmene);
+        if (co == u"most") EXPECT_EQ(e->width(), c.nejvice);
+        EXPECT_EQ(cely, co != u"most");
+        EXPECT_GE(e->maximumWidth(), e->minimumWidth());
+    }
+    const QString tricet = QStringLiteral("Odesílatel prohlašuje, že nebe");
+    EXPECT_GE(m->viewport()->width() - 2 * int(m->document()->documentMargin()),
+              QFontMetrics(m->font()).horizontalAdvance(tricet));
+    EXPECT_EQ(m->wordWrapMode(), QTextOption::WordWrap);
 }

@@ -16,6 +16,7 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ADBGridFit.h"
 #include "DAerror.h"
 #include "DAinet.h"
 #include "DAiszr.h"
@@ -102,6 +103,10 @@ TfrmIszr::TfrmIszr(QWidget* pParent) : QDialog(pParent) {
     grdLog->dgRowSelect = true;
     grdLog->ColumnsSort = true;
     for (const TSloupec& c : kSloupce) grdLog->Columns().Add(QString::fromUtf8(c.field), QString::fromUtf8(c.title));
+    // The date and time of a request is never cut: the fitting shrinks the long texts
+    // (address, reason, list of data) before it; its values all have one width.
+    grdLog->AColumn(0)->MinWidth =
+        QFontMetrics(grdLog->font()).horizontalAdvance(QStringLiteral("00.00.0000 00:00:00")) + ADBGridFit::CellMargins;
     grdLog->Loaded();
     grdLog->OnDblClick = [this](TADBGrid20&) { aDetailExecute(); };
 
@@ -109,7 +114,7 @@ TfrmIszr::TfrmIszr(QWidget* pParent) : QDialog(pParent) {
     lay->setContentsMargins(0, 0, 0, 0);
     lay->addWidget(tlbLog);
     lay->addWidget(grdLog, 1);
-    resize(1200, 500);
+    resize(1200, 560);
 
     ZeptejObdobi = [](QDate& pOd, QDate& pDo) { return TfrmDARozsahDatumu::p_GetObdobi(pOd, pDo, true); };
     ZeptejSoubor = &ulozitJako;

@@ -1,6 +1,7 @@
 #include "fIszrParams.h"
 
 #include <QAbstractItemView>
+#include <QButtonGroup>
 #include <QComboBox>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -49,24 +50,29 @@ TfrmIszrParams::TfrmIszrParams(QWidget* pParent, db::Database* pDb, std::shared_
     auto* layTyp = new QVBoxLayout(grpTyp);
     rbProdukcni = new QRadioButton(QStringLiteral("Produkční prostředí"), grpTyp);
     rbTestovaci = new QRadioButton(QStringLiteral("Testovací prostředí"), grpTyp);
-    rbEsb = new QRadioButton(QStringLiteral("ESB URL"), grpTyp);
-    edtEsbUrl = new QLineEdit(grpTyp);
-    edtEsbJmeno = new QLineEdit(grpTyp);
-    edtEsbHeslo = new QLineEdit(grpTyp);
+    // The service-bus row: its choice, address, user name and password shown or hidden
+    // together, the labels with their edits.
+    pnlEsb = new QWidget(grpTyp);
+    rbEsb = new QRadioButton(QStringLiteral("ESB URL"), pnlEsb);
+    edtEsbUrl = new QLineEdit(pnlEsb);
+    edtEsbJmeno = new QLineEdit(pnlEsb);
+    edtEsbHeslo = new QLineEdit(pnlEsb);
     edtEsbHeslo->setEchoMode(QLineEdit::Password);
     layTyp->addWidget(rbProdukcni);
     layTyp->addWidget(rbTestovaci);
-    auto* layEsb = new QHBoxLayout;
+    auto* layEsb = new QHBoxLayout(pnlEsb);
+    layEsb->setContentsMargins(0, 0, 0, 0);
     layEsb->addWidget(rbEsb);
     layEsb->addWidget(edtEsbUrl);
-    layEsb->addWidget(new QLabel(QStringLiteral("Už. jméno"), grpTyp));
+    layEsb->addWidget(new QLabel(QStringLiteral("Už. jméno"), pnlEsb));
     layEsb->addWidget(edtEsbJmeno);
-    layEsb->addWidget(new QLabel(QStringLiteral("Heslo"), grpTyp));
+    layEsb->addWidget(new QLabel(QStringLiteral("Heslo"), pnlEsb));
     layEsb->addWidget(edtEsbHeslo);
-    layTyp->addLayout(layEsb);
-    for (QWidget* w : {static_cast<QWidget*>(rbEsb), static_cast<QWidget*>(edtEsbUrl),
-                       static_cast<QWidget*>(edtEsbJmeno), static_cast<QWidget*>(edtEsbHeslo)})
-        w->setVisible(false);
+    layTyp->addWidget(pnlEsb);
+    pnlEsb->setVisible(false);
+    // The service bus's choice lies in its row: one group keeps the three exclusive.
+    auto* skupinaTyp = new QButtonGroup(grpTyp);
+    for (QRadioButton* r : {rbProdukcni, rbTestovaci, rbEsb}) skupinaTyp->addButton(r);
 
     auto* grpPristup = new QGroupBox(QStringLiteral("Přístup k prostředí"), this);
     auto* layPristup = new QHBoxLayout(grpPristup);
@@ -257,9 +263,7 @@ void TfrmIszrParams::p_Zobraz() {
     const auto& s = DAiszr::Stav();
     // 1. environment and access
     const bool esb = s.TypProstredi == TIszrTypProstrediEnum::Esb && EsbEnabled;
-    for (QWidget* w : {static_cast<QWidget*>(rbEsb), static_cast<QWidget*>(edtEsbUrl),
-                       static_cast<QWidget*>(edtEsbJmeno), static_cast<QWidget*>(edtEsbHeslo)})
-        w->setVisible(EsbEnabled);
+    pnlEsb->setVisible(EsbEnabled);
     if (esb) rbEsb->setChecked(true);
     else if (s.TypProstredi == TIszrTypProstrediEnum::Testovaci) rbTestovaci->setChecked(true);
     else rbProdukcni->setChecked(true);

@@ -62,6 +62,7 @@ class TfrmIszrParams : public QDialog {
 
     QRadioButton *rbProdukcni, *rbTestovaci, *rbEsb;
     QLineEdit *edtEsbUrl, *edtEsbJmeno, *edtEsbHeslo;
+    QWidget* pnlEsb;  // the service-bus row with its labels
     QRadioButton *rbInternet, *rbKivs, *rbKivs2;
     QLineEdit *edtIdOvm, *edtIdAis, *edtIdOvmNazev;
     QGroupBox* grpAktualizace;

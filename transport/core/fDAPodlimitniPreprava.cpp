@@ -8,6 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 #include <QTimer>
+#include <algorithm>
 
 #include "DAerror.h"
 #include "RIdiro.h"
@@ -26,6 +27,7 @@ TfrmDAPodlimitniPreprava::TfrmDAPodlimitniPreprava(db::Database* pDB, qint64 pId
     for (int r = 0; r < 2; ++r)
         for (int c = 0; c < 4; ++c) grdKategorie->setItem(r, c, new QTableWidgetItem(QStringLiteral("0")));
     lay->addWidget(grdKategorie, 1, 0, 1, 2);
+    p_RozmerTabulky();
     lay->addWidget(new QLabel(QStringLiteral("Celkem bodů za všechny PK"), this), 2, 0);
     edtCelkem = new QLineEdit(QStringLiteral("0"), this);
     edtCelkem->setReadOnly(true);
@@ -53,11 +55,37 @@ bool TfrmDAPodlimitniPreprava::p_Vypocitat() {
         }
         edtCelkem->setText(v.CelkemBoduAsString());
         edtPodlimit->setText(v.PodlimitniAnoNe());
+        p_RozmerTabulky();
         btnOk->setFocus();
         return true;
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(QStringLiteral("Při výpočtu došlo k chybě!\r\n") + DAerror::DA_ExceptionMessage(e));
         return false;
+    }
+}
+
+// The table shows its four categories and two rows whole: each column as wide as its
+// values need and at least as wide as a quantity of a million with three decimals, the
+// table as large as its cells and headers; a window already shown grows to it.
+void TfrmDAPodlimitniPreprava::p_RozmerTabulky() {
+    const QFontMetrics fm(grdKategorie->font());
+    const int nejmene = fm.horizontalAdvance(QStringLiteral("0 000 000,000")) + 12;
+    int w = 2 * grdKategorie->frameWidth() + grdKategorie->verticalHeader()->sizeHint().width();
+    for (int c = 0; c < grdKategorie->columnCount(); ++c) {
+        grdKategorie->resizeColumnToContents(c);
+        grdKategorie->setColumnWidth(c, std::max(grdKategorie->columnWidth(c), nejmene));
+        w += grdKategorie->columnWidth(c);
+    }
+    int h = 2 * grdKategorie->frameWidth() + grdKategorie->horizontalHeader()->sizeHint().height();
+    for (int r = 0; r < grdKategorie->rowCount(); ++r) h += grdKategorie->rowHeight(r);
+    grdKategorie->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdKategorie->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    grdKategorie->setMinimumSize(w, h);
+    grdKategorie->setMaximumHeight(h);
+    if (isVisible()) {
+        layout()->activate();
+        const QSize s = minimumSizeHint();
+        if (s.width() > width() || s.height() > height()) resize(std::max(width(), s.width()), std::max(height(), s.height()));
     }
 }
 

@@ -36,6 +36,7 @@ class TfrmDAPodlimitniPreprava : public QDialog {
     void keyPressEvent(QKeyEvent* pEvent) override;
 
   private:
+    void p_RozmerTabulky();
     db::Database* FDB;
     qint64 FIdPrepravy;
     bool FSpocteno = false;

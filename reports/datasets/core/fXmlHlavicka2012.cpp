@@ -14,14 +14,21 @@
 #include <QRadioButton>
 #include <QScreen>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "AComboBox.h"
 #include "AEdit.h"
 #include "RIdiro.h"
+#include "uAKomponenty.h"
+#include "uOknoNaObrazovku.h"
 
 bool gPoznamkaKontrolovat = true;
 
 namespace {
+
+// The usual size of the dialog; long texts widen it.
+constexpr int kSirka = 794;
+constexpr int kVyska = 572;
 
 // The private message the producer dialog posts itself once it is shown.
 constexpr int kZpravaPoznamka = 1324;
@@ -173,7 +180,7 @@ TfrmXmlHlavicka2012::TfrmXmlHlavicka2012(QWidget* pParent)
     main->addLayout(buttons);
     connect(btnClose, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
     connect(btnPokracovat, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    setFixedSize(794, 572);
+    setFixedSize(kSirka, kVyska);
 }
 
 TAEdit* TfrmXmlHlavicka2012::p_Edit(const char* pNazev, bool pReadOnly, int pMaxLength) {
@@ -233,7 +240,22 @@ QString TfrmXmlHlavicka2012::GetPopisHlaseni(const QString& pKodHlaseni) {
     return {};
 }
 
+// The edits that take the room of their rows (names, descriptions, addresses) become as
+// wide as their texts, each at most half the smallest supported screen less its label;
+// the window grows to them within the screen, and never below its usual size.
+void TfrmXmlHlavicka2012::p_SirkaPodleTextu() {
+    const QSize obrazovka = uOknoNaObrazovku::DA_NejvetsiOkno(this);
+    for (TAEdit* e : findChildren<TAEdit*>())
+        if (e->maximumWidth() == QWIDGETSIZE_MAX && !e->text().isEmpty())
+            uAKomponenty::FitEditToText(e, e->minimumWidth(), uOknoNaObrazovku::cNejvetsiOkno.width() / 2 - 200);
+    layout()->activate();
+    const QSize min = layout()->totalMinimumSize();
+    setFixedSize(std::min(std::max(kSirka, min.width()), obrazovka.width()),
+                 std::min(std::max(kVyska, min.height()), obrazovka.height()));
+}
+
 void TfrmXmlHlavicka2012::showEvent(QShowEvent* pEvent) {
+    p_SirkaPodleTextu();
     QDialog::showEvent(pEvent);
     if (FOhlasovatelJeSidlo) p_ZamkniAdresuSidla();
     if (btnPokracovat->isVisible() && btnPokracovat->isEnabled()) btnPokracovat->setFocus();

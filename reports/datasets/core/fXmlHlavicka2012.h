@@ -101,6 +101,7 @@ class TfrmXmlHlavicka2012 : public QDialog {
     QGridLayout* FSidloRadky;
 
   private:
+    void p_SirkaPodleTextu();
     TCloseQueryEvent FOnValidate;
     bool FOhlasovatelJeSidlo = false;
 };

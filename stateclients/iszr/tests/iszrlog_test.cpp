@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QFile>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -73,6 +74,38 @@ TEST(IszrLog, ListNewestFirstWithTheColumnsOfTheWindow) {
     // Without the administrator's right the purge is not offered.
     EXPECT_FALSE(DAiszr::IszrLogOkno(&l.t.db(), false, false)->aSmazatStareZaznamy->isEnabled());
     EXPECT_FALSE(DAiszr::IszrLogOkno(nullptr, false, true)) << "nothing without a database";
+}
+
+// The date and time of every request is shown whole, however long the other values
+// are and at the window's opening size as well as in a narrow window.
+TEST(IszrLog, TheDateAndTimeAreNeverCut) {
+    Log l;
+    const QString dlouhe = QStringLiteral("Jméno, příjmení, datum narození, adresa pobytu, státní občanství, ") +
+                           QStringLiteral("rodinný stav, datum úmrtí, doručovací adresa, ").repeated(8);
+    for (int i = 0; i < 3; ++i) l.add(at(2025, 3, 5 + i, 8, 9, 10), QStringLiteral("https://egon/E05/") + dlouhe.left(80));
+    {
+        db::Query q(&l.t.transaction());
+        q.setSql(QStringLiteral("UPDATE ISZRLOG SET ZRL_VYCETUDAJU = :V, ZRL_DUVODUCEL = :D, ZRL_VYSLEDEKDETAILS = :V"));
+        q.setParam(QStringLiteral("V"), dlouhe);
+        q.setParam(QStringLiteral("D"), dlouhe.left(250));
+        q.execQuery();
+        l.t.transaction().commitRetaining();
+    }
+    std::unique_ptr<TfrmIszr> frm = DAiszr::IszrLogOkno(&l.t.db(), false, true);
+    ASSERT_TRUE(frm);
+    frm->show();
+    QApplication::processEvents();
+    for (const int sirka : {0, 700}) {
+        SCOPED_TRACE(sirka);
+        if (sirka > 0) {
+            frm->resize(sirka, frm->height());
+            QApplication::processEvents();
+        }
+        EXPECT_LE(frm->width(), 1366);
+        const QFontMetrics fm(frm->grdLog->font());
+        const int potreba = fm.horizontalAdvance(frm->setLog->displayText(QStringLiteral("ZRL_DATCAS")));
+        EXPECT_GE(frm->grdLog->columnWidth(0), potreba + 4);
+    }
 }
 
 TEST(IszrLog, DetailShowsTheCurrentRow) {

@@ -126,6 +126,37 @@ TEST(IszrParams, ShowsTheSettings) {
     EXPECT_EQ(frm->lblSoukromyKlic->text(), QStringLiteral(" - "));
 }
 
+// The service-bus row's labels are shown exactly when their edits are, and its choice
+// stays exclusive with the other two environments.
+TEST(IszrParams, TheServiceBusLabelsGoWithTheirEdits) {
+    Form f;
+    for (const bool povoleno : {false, true}) {
+        SCOPED_TRACE(povoleno ? "offered" : "not offered");
+        auto frm = std::make_unique<TfrmIszrParams>(nullptr, &f.t.db(), nullptr, QString(), QString(), QString());
+        frm->KodProgramu = QStringLiteral("VARG");
+        frm->EsbEnabled = povoleno;
+        frm->p_Zobraz();
+        frm->show();
+        QStringList popisky;
+        for (QLabel* l : frm->findChildren<QLabel*>()) {
+            if (l->text() != u"Už. jméno" && l->text() != u"Heslo") continue;
+            popisky << l->text();
+            EXPECT_EQ(l->isVisible(), povoleno) << l->text().toStdString();
+        }
+        EXPECT_EQ(popisky.size(), 2);
+        for (QWidget* e : {static_cast<QWidget*>(frm->rbEsb), static_cast<QWidget*>(frm->edtEsbUrl),
+                           static_cast<QWidget*>(frm->edtEsbJmeno), static_cast<QWidget*>(frm->edtEsbHeslo)})
+            EXPECT_EQ(e->isVisible(), povoleno);
+        if (povoleno) {
+            frm->rbEsb->setChecked(true);
+            EXPECT_FALSE(frm->rbProdukcni->isChecked());
+            frm->rbTestovaci->setChecked(true);
+            EXPECT_FALSE(frm->rbEsb->isChecked());
+        }
+        frm->hide();
+    }
+}
+
 TEST(IszrParams, ChecksInTheirOrder) {
     Form f;
     auto frm = f.open();

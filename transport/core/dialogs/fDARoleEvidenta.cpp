@@ -7,8 +7,11 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <algorithm>
 
+#include "uAKomponenty.h"
 #include "uDAVudadZaznamy.h"
+#include "uOknoNaObrazovku.h"
 #include "uGlobalEventHandler.h"
 
 TfrmDARoleEvidenta::TfrmDARoleEvidenta(const TUcastnik& pOdesilatel, const TUcastnik& pPrijemce, QWidget* pParent)
@@ -36,7 +39,10 @@ TfrmDARoleEvidenta::TfrmDARoleEvidenta(const TUcastnik& pOdesilatel, const TUcas
             auto* e = new QLineEdit(hodnoty[i], this);
             e->setReadOnly(true);
             e->setCursorPosition(0);  // a long name shows its start
-            e->setMinimumWidth(i == 3 ? 160 : 70);
+            // As wide as the value, the name and the address within bounds that keep
+            // the dialog on the smallest screen.
+            static const int nejvice[] = {0, 0, 0, 280, 200, 130, 0, 130};
+            uAKomponenty::FitEditToText(e, i == 3 ? 160 : 70, nejvice[i]);
             lay->addWidget(e, r, i + 1);
             pEdity << e;
         }
@@ -57,6 +63,11 @@ TfrmDARoleEvidenta::TfrmDARoleEvidenta(const TUcastnik& pOdesilatel, const TUcas
     lay->addLayout(tlacitka, 4, 0, 1, 9);
     connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
     connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    // As wide as the values ask, as high as the wrapped heading needs at that width.
+    lay->activate();
+    const int w = std::max(minimumSizeHint().width(),
+                           std::min(sizeHint().width(), uOknoNaObrazovku::DA_NejvetsiOkno(this).width()));
+    resize(w, std::max(lay->totalHeightForWidth(w), minimumSizeHint().height()));
 }
 
 TUcastnikPrepravy TfrmDARoleEvidenta::Role() const {

@@ -32,6 +32,7 @@
 #include "uDAVudadTridy.h"
 #include "uElOdber.h"
 #include "uGlobalEventHandler.h"
+#include "uOknoNaObrazovku.h"
 #include "uVudadEditoryPrvky.h"
 
 namespace {
@@ -122,6 +123,8 @@ TfrmDANakladkaOdpU::TfrmDANakladkaOdpU(const TfrmDANakladkaOdpUParams& pParams, 
     memOdpNazev = new QPlainTextEdit(grpOdpad);
     memOdpNazev->setReadOnly(true);
     uAKomponenty::FitMemoToLines(memOdpNazev, 3);
+    uAKomponenty::FitMemoToChars(memOdpNazev, 30);
+    memOdpNazev->setMaximumHeight(memOdpNazev->minimumHeight());  // a read-only name: three lines, no more
     lblElek = popisek(grpOdpad, "El. skupina");
     edtElek = edit(grpOdpad, 2);
     edtElek->setMaximumWidth(40);
@@ -208,6 +211,8 @@ TfrmDANakladkaOdpU::TfrmDANakladkaOdpU(const TfrmDANakladkaOdpUParams& pParams, 
     memAdrNazev = new QPlainTextEdit(grpADR);
     memAdrNazev->setReadOnly(true);
     uAKomponenty::FitMemoToLines(memAdrNazev, 3);
+    uAKomponenty::FitMemoToChars(memAdrNazev, 30);
+    memAdrNazev->setMaximumHeight(memAdrNazev->minimumHeight());  // a read-only name: three lines, no more
     memAdrUpres = edit(grpADR, 200);
     edtVasPopis = edit(grpADR, 200);
     chkJenTentoPopis = new QCheckBox(QStringLiteral("Tisknout pouze tento popis"), grpADR);
@@ -565,7 +570,16 @@ void TfrmDANakladkaOdpU::p_Vraky() {
                        p_Typ() == TTypOdesilatele::toStac && FEvidentJeOdesilatel && TDAVudad::PodporovanyVraky();
     pnlZVraku->setVisible(FZVrakuViditelny);
     if (!FZVrakuViditelny) boxZVraku->setChecked(false);
-    if (isVisible()) adjustSize();
+    // The panels a waste adds or takes away change the height the window needs: the
+    // height its layout asks for at its width, within the screen; the width stays (shrunk
+    // to the size hint it would squeeze the memos against the edits).
+    if (isVisible()) {
+        layout()->activate();
+        const QSize min = minimumSizeHint();
+        const int w = qMax(width(), min.width());
+        const int h = layout()->hasHeightForWidth() ? layout()->totalHeightForWidth(w) : sizeHint().height();
+        resize(w, qMin(qMax(h, min.height()), uOknoNaObrazovku::DA_NejvetsiOkno(this).height()));
+    }
 }
 
 void TfrmDANakladkaOdpU::KodOdpaduZmena(bool pZmena, const QString& pPresetKtg) {

@@ -29,6 +29,7 @@
 #include "uDAVudadStav.h"
 #include "uDAVudadTridy.h"
 #include "uGlobalEventHandler.h"
+#include "uOknoNaObrazovku.h"
 #include "uVudadEditoryPrvky.h"
 #include "uAKomponenty.h"
 
@@ -197,6 +198,8 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     edtCasPredDopr = new QTimeEdit(pnlDatumy);
     edtCasPredPrij = new QTimeEdit(pnlDatumy);
     for (QTimeEdit* c : {edtCasPredDopr, edtCasPredPrij}) c->setDisplayFormat(QStringLiteral("HH:mm"));
+    // A date is shown whole however narrow the window: the notes beside take the rest.
+    for (TADateEdit* e : {edtDatPredDopr, edtDatPredPrij}) e->setMinimumWidth(e->sizeHint().width());
     layDat->addWidget(new QLabel(QStringLiteral("Datum"), pnlDatumy), 0, 1);
     layDat->addWidget(new QLabel(QStringLiteral("Čas"), pnlDatumy), 0, 2);
     layDat->addWidget(new QLabel(QStringLiteral("Zahájení přepravy"), pnlDatumy), 1, 0);
@@ -219,7 +222,7 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     layDoklBtn->addWidget(btnDdel);
     layDokl->addWidget(listDoklady, 1);
     layDokl->addLayout(layDoklBtn);
-    radekDat->addWidget(pnlDoklady, 1);
+    radekDat->addWidget(pnlDoklady);
 
     pnlPoznamky = new QWidget(this);
     auto* layPozn = new QGridLayout(pnlPoznamky);
@@ -235,6 +238,8 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     memPoznamkaEvidenta = new QPlainTextEdit(pnlADR);
     for (QPlainTextEdit* m : {memPoznamkaADR, memPoznamkaEvidenta}) {
         uAKomponenty::FitMemoToLines(m, 3);
+        uAKomponenty::FitMemoToChars(m, 30);
+        m->setMaximumHeight(m->minimumHeight());  // three lines, wider rather than taller
         m->viewport()->installEventFilter(this);
     }
     btnOznaceniVozidla = tlacitko(pnlADR, QStringLiteral("Označení vozidla dle ADR"));
@@ -245,7 +250,7 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     layAdr->addWidget(memPoznamkaEvidenta, 1, 1);
     layAdr->addWidget(btnOznaceniVozidla, 0, 2);
     layAdr->addWidget(btnTiskZnacek, 1, 2);
-    // The notes take the width the group has; the buttons keep theirs.
+    // The notes take the width the row leaves; the buttons keep theirs.
     layAdr->setColumnStretch(1, 1);
     radekDat->addWidget(pnlADR, 1);
     hlavni->addLayout(radekDat);
@@ -397,8 +402,15 @@ int TfrmDAVudadU::p_TypOdesilatele() const {
 
 void TfrmDAVudadU::showEvent(QShowEvent* pEvent) {
     QDialog::showEvent(pEvent);
-    if (FPripraveno) return;
-    Priprav();
+    const bool pripravit = !FPripraveno;
+    if (pripravit) Priprav();
+    // At its first showing the editor takes the size its panels ask for (within the
+    // screen), not a shrunk one that squeezes the dates against the notes.
+    if (!FVelikostDana) {
+        FVelikostDana = true;
+        uOknoNaObrazovku::DA_VelikostNaObrazovku(this);
+    }
+    if (!pripravit) return;
     QTimer::singleShot(0, this, [this] {
         if (S.HromadnaKopie) {
             S.PrvniZavreniPriKopii = true;

@@ -121,6 +121,7 @@ class TfrmDAVudadU : public QDialog {
     bool FModi = false;
     bool FFormShown = false;
     bool FPripraveno = false;
+    bool FVelikostDana = false;  // the first showing gave the window its size
     bool FNacitani = false;
     bool FOkPovolen = true;
     QTimer* FBlikani = nullptr;

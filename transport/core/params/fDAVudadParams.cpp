@@ -16,6 +16,8 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "DAdbtlm.h"
 #include "DIdedi.h"
@@ -232,8 +234,33 @@ void TfrmDAVudadParams::BarvaSklM() {
     }
     QPalette p = pnlS->palette();
     p.setColor(QPalette::Window, barva);
+    // The strip's texts in black or white, whichever reads better on its colour, also
+    // while the strip is disabled (the style's disabled grey is unreadable on it).
+    const QColor text = KontrastniText(barva);
+    for (QPalette::ColorGroup g : {QPalette::Active, QPalette::Inactive, QPalette::Disabled})
+        p.setColor(g, QPalette::WindowText, text);
     pnlS->setPalette(p);
     pnlS->setAutoFillBackground(true);
+}
+
+namespace {
+
+// The relative luminance of a colour (sRGB).
+double jas(const QColor& pBarva) {
+    auto slozka = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * slozka(pBarva.redF()) + 0.7152 * slozka(pBarva.greenF()) + 0.0722 * slozka(pBarva.blueF());
+}
+
+}  // namespace
+
+double TfrmDAVudadParams::Kontrast(const QColor& pA, const QColor& pB) {
+    const double a = jas(pA), b = jas(pB);
+    return (std::max(a, b) + 0.05) / (std::min(a, b) + 0.05);
+}
+
+QColor TfrmDAVudadParams::KontrastniText(const QColor& pPozadi) {
+    const QColor cerna(Qt::black), bila(Qt::white);
+    return Kontrast(cerna, pPozadi) >= Kontrast(bila, pPozadi) ? cerna : bila;
 }
 
 void TfrmDAVudadParams::NactiSubParams() {

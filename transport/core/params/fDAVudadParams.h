@@ -5,6 +5,7 @@
 // clone of gVudadParams and saves the clone.
 #pragma once
 
+#include <QColor>
 #include <QList>
 #include <QString>
 #include <functional>
@@ -64,6 +65,10 @@ class TfrmDAVudadParams : public TADialog {
     // The installation's guide host: the setting "NavodHost" (section "IDLIST", for every
     // user of the program), empty by default: then no help page opens.
     static QString NavodHost();
+    // The contrast ratio of two colours (1 to 21) and the text colour, black or white,
+    // that reads better on a background.
+    static double Kontrast(const QColor& pA, const QColor& pB);
+    static QColor KontrastniText(const QColor& pPozadi);
 
     int exec() override;
     // Closes only when the closing steps allow it.

@@ -14,9 +14,12 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMouseEvent>
+#include <QScrollBar>
+#include <QSpacerItem>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <iostream>
 
 #include "ABitBtn.h"
@@ -247,12 +250,22 @@ TfrmDAPorovnaniZaznamuSepno::TfrmDAPorovnaniZaznamuSepno(QWidget* pParent) : QDi
         auto* w = new QWidget(rodic);
         auto* h = new QHBoxLayout(w);
         h->setContentsMargins(0, 0, 0, 0);
-        h->addWidget(new QLabel(QStringLiteral("Lokální záznam VUREV"), w));
-        h->addStretch(1);
+        h->setSpacing(0);
+        auto* lokalni = new QLabel(QStringLiteral("Lokální záznam VUREV"), w);
+        h->addWidget(lokalni);
+        // The room between the two captions: RozvrzeniPopisku sets it so that "SEPNO"
+        // begins over the first SEPNO column.
+        auto* mezera = new QSpacerItem(0, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+        h->addSpacerItem(mezera);
         auto* s = new QLabel(QStringLiteral("SEPNO"), w);
         s->setObjectName(QStringLiteral("lblSepno_") + grid->objectName());
+        h->addWidget(s);
+        h->addStretch(1);
         FPopiskySepno.append(s);
+        FMezeryPopisku.append(mezera);
         FGridyPopisku.append(grid);
+        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { RozvrzeniPopisku(); });
+        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { RozvrzeniPopisku(); });
         return w;
     };
     // Tab "Základní údaje"
@@ -393,17 +406,30 @@ void TfrmDAPorovnaniZaznamuSepno::keyPressEvent(QKeyEvent* pEvent) {
     QDialog::keyPressEvent(pEvent);
 }
 
-// The "SEPNO" caption stands over the first SEPNO column of its grid.
+// The "SEPNO" caption stands in its row over the first SEPNO column of its grid (the
+// local caption's width less, never before the local caption's end).
 void TfrmDAPorovnaniZaznamuSepno::RozvrzeniPopisku() {
     for (int i = 0; i < FPopiskySepno.size(); ++i) {
         TADBGrid20* g = FGridyPopisku[i];
-        int x = g->verticalHeader()->isVisible() ? g->verticalHeader()->width() : 0;
+        QLabel* s = FPopiskySepno[i];
+        QWidget* radek = s->parentWidget();
+        int x = g->frameWidth() + (g->verticalHeader()->isVisible() ? g->verticalHeader()->width() : 0);
         for (int c = 0; c < g->ColumnCount(); ++c) {
             TDBGridColumn* col = g->Column(c);
             if (col->Visible()) x += g->columnWidth(c);
             if (col->FieldName() == QLatin1String("Stav")) break;
         }
-        FPopiskySepno[i]->move(x, 0);
+        x += g->mapTo(radek->parentWidget(), QPoint(0, 0)).x() - radek->x() - g->horizontalHeader()->offset();
+        // The first caption and the room before the second one.
+        int pred = 0;
+        if (QLayout* l = radek->layout(); l && l->count() > 0 && l->itemAt(0)->widget())
+            pred = l->itemAt(0)->widget()->sizeHint().width();
+        const int mezera = std::max(6, x - pred);
+        QSpacerItem* m = FMezeryPopisku[i];
+        if (m->sizeHint().width() != mezera) {
+            m->changeSize(mezera, 0, QSizePolicy::Fixed, QSizePolicy::Minimum);
+            radek->layout()->invalidate();
+        }
     }
 }
 

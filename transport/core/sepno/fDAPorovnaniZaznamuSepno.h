@@ -22,6 +22,7 @@ class QCheckBox;
 class QGroupBox;
 class QLabel;
 class QLineEdit;
+class QSpacerItem;
 class QTabWidget;
 class TABitBtn;
 class TADBGrid20;
@@ -139,5 +140,6 @@ class TfrmDAPorovnaniZaznamuSepno : public QDialog {
     TADBGrid20* FTahGrid = nullptr;
     QString FNavrzeneInterniCislo;
     QList<QLabel*> FPopiskySepno;  // the "SEPNO" captions over the pair grids
+    QList<QSpacerItem*> FMezeryPopisku;  // the room before each "SEPNO" caption in its row
     QList<TADBGrid20*> FGridyPopisku;
 };

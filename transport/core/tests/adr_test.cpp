@@ -3,7 +3,9 @@
 #include <QLocale>
 #include <vector>
 
+#include <QApplication>
 #include <QLineEdit>
+#include <QScrollBar>
 #include <QTableWidget>
 
 #include "RIdiro.h"
@@ -206,4 +208,33 @@ TEST(AdrData, ResultForm) {
     EXPECT_TRUE(TfrmDAPodlimitniPreprava::TextInformace(QStringLiteral("NE"))
                     .startsWith(QStringLiteral("NADLIMITNÍ PŘEPRAVA (přeprava plně dle ADR)")));
     EXPECT_TRUE(TfrmDAPodlimitniPreprava::TextInformace(QString()).isEmpty());
+}
+
+// The result window opens showing all four categories and both rows whole, with no
+// scroll bar, within the smallest screen; the largest quantities too.
+TEST(AdrData, ResultFormShowsEveryCategoryWhole) {
+    TransportDb d;
+    const qint64 id = preprava(d, {{"1", "1203", 0.1, 0, 0, true},
+                                   {"2", "1203", 0.2, 0, 0, true},
+                                   {"3", "1203", 1234.567, 0, 0, true},
+                                   {"4", "3077", 2.0, 0, 0, true}});
+    TfrmDAPodlimitniPreprava f(d.db(), id);
+    f.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_LE(f.width(), 1366);
+    EXPECT_LE(f.height(), 740);
+    QTableWidget* t = f.grdKategorie;
+    EXPECT_FALSE(t->horizontalScrollBar()->isVisible());
+    EXPECT_FALSE(t->verticalScrollBar()->isVisible());
+    EXPECT_EQ(t->item(0, 2)->text(), QStringLiteral("1234567"));
+    const QFontMetrics fm(t->font());
+    for (int c = 0; c < t->columnCount(); ++c) {
+        SCOPED_TRACE(c + 1);
+        EXPECT_LE(t->columnViewportPosition(c) + t->columnWidth(c), t->viewport()->width());
+        for (int r = 0; r < t->rowCount(); ++r) {
+            EXPECT_LE(t->rowViewportPosition(r) + t->rowHeight(r), t->viewport()->height());
+            EXPECT_LE(fm.horizontalAdvance(t->item(r, c)->text()) + 6, t->columnWidth(c)) << t->item(r, c)->text().toStdString();
+        }
+    }
 }

@@ -6,7 +6,10 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QApplication>
 #include <QCoreApplication>
+#include <QLabel>
+#include <QTextDocument>
 #include <QGroupBox>
 #include <QPlainTextEdit>
 #include <QLineEdit>
@@ -641,4 +644,44 @@ TEST_F(NakladkaOdpU, TheRegistersChoicesFillTheWaste) {
     EXPECT_EQ(f.edtUpres->text(), QStringLiteral("upřesněno"));
     EXPECT_EQ(f.edtKodOdp->text(), QStringLiteral("150110"));
     EXPECT_EQ(f.edtKtgText->text(), QStringLiteral("N"));
+}
+
+// The wreck row: a waste from the processing of a car wreck (130205) at a stationary
+// sender who is the evident, in the register. The row the code adds while the window is
+// open leaves the memos of the waste name and the ADR official name wide enough for a
+// line of thirty characters, beside the edits of their rows and not over them, and the
+// window on the smallest screen.
+TEST_F(NakladkaOdpU, TheWreckRowKeepsTheNameMemosReadable) {
+    d.t.exec(QStringLiteral("INSERT INTO KATALOG (KOD_ODP, NAZEV, NAZEV2025, KTG) VALUES ('130205', 'Nechlorované "
+                            "minerální motorové, převodové a mazací oleje', 'Nechlorované minerální motorové, "
+                            "převodové a mazací oleje', 'N')"));
+    d.commit();
+    const qint64 pre = preprava(false, true, QDate(2024, 5, 6), 1);
+    const qint64 nakl = nakladka(pre, 1, "11111111", "Odesílatel");
+    d.commit();
+    TfrmDANakladkaOdpU f(params(pre, nakl, TRezimZObrazeni::rzOdp), false);
+    f.Priprav();
+    f.show();
+    QApplication::processEvents();
+    f.edtKodOdp->setText(QStringLiteral("130205"));
+    f.memAdrNazev->setPlainText(QStringLiteral("LÁTKA OHROŽUJÍCÍ ŽIVOTNÍ PROSTŘEDÍ, KAPALNÁ, J.N. (minerální olej)"));
+    QApplication::processEvents();
+    QApplication::processEvents();
+    ASSERT_FALSE(f.pnlZVraku->isHidden()) << "the fixture shows the wreck row";
+    EXPECT_LE(f.width(), 1366);
+    EXPECT_LE(f.height(), 740);
+    const QString tricet = QStringLiteral("Odesílatel prohlašuje, že nebe");
+    for (QPlainTextEdit* m : {f.memOdpNazev, f.memAdrNazev}) {
+        SCOPED_TRACE(m == f.memOdpNazev ? "Název odpadu" : "Oficiální název");
+        EXPECT_GE(m->viewport()->width() - 2 * int(m->document()->documentMargin()),
+                  QFontMetrics(m->font()).horizontalAdvance(tricet));
+        EXPECT_GE(m->viewport()->height(), 3 * QFontMetrics(m->font()).lineSpacing());
+    }
+    // The official name's memo lies beside its label and above the refinement's edit.
+    const QRect nazev = f.memAdrNazev->geometry();
+    const QRect upres = f.memAdrUpres->geometry();
+    EXPECT_FALSE(nazev.intersects(upres));
+    EXPECT_LE(nazev.bottom(), upres.top());
+    for (QLabel* l : f.grpADR->findChildren<QLabel*>())
+        if (l->isVisible()) EXPECT_FALSE(l->geometry().intersects(nazev)) << l->text().toStdString();
 }

@@ -155,6 +155,38 @@ TEST_F(ParametryOkno, OpensOnTheTopicAndTabAskedFor) {
     EXPECT_TRUE(boxy.empty());
 }
 
+// The evident's strip: its texts readable on its colour whether the strip is enabled or
+// not (the contrast of at least 4.5 : 1 that ordinary text needs).
+TEST_F(ParametryOkno, TheEvidentStripsTextsReadOnItsColour) {
+    const struct {
+        QColor pozadi;
+        QColor text;
+    } barvy[] = {{QColor(Qt::black), QColor(Qt::white)},   {QColor(Qt::white), QColor(Qt::black)},
+                 {QColor(0xa0, 0xa0, 0xa0), QColor(Qt::black)}, {QColor(0x00, 0x00, 0x80), QColor(Qt::white)},
+                 {QColor(0xff, 0xff, 0x00), QColor(Qt::black)}, {QColor(0x80, 0x80, 0x80), QColor(Qt::black)}};
+    for (const auto& b : barvy)
+        EXPECT_EQ(TfrmDAVudadParams::KontrastniText(b.pozadi), b.text) << b.pozadi.name().toStdString();
+    EXPECT_NEAR(TfrmDAVudadParams::Kontrast(QColor(Qt::black), QColor(Qt::white)), 21.0, 0.01);
+
+    bool videno = false;
+    otevri(QStringLiteral("Zadávání / dosazování"), 1, [&](TfrmDAVudadParams& f) {
+        videno = true;
+        const QColor pozadi = f.pnlS->palette().color(QPalette::Window);
+        const QList<QLabel*> popisky = f.pnlS->findChildren<QLabel*>();
+        ASSERT_FALSE(popisky.isEmpty());
+        for (const bool povoleno : {false, true}) {
+            f.pnlS->setEnabled(povoleno);
+            for (QLabel* l : popisky) {
+                const QPalette::ColorGroup g = l->isEnabled() ? QPalette::Active : QPalette::Disabled;
+                EXPECT_GE(TfrmDAVudadParams::Kontrast(l->palette().color(g, l->foregroundRole()), pozadi), 4.5)
+                    << l->text().toStdString() << (povoleno ? " enabled" : " disabled");
+            }
+        }
+        f.btnStorno->click();
+    });
+    EXPECT_TRUE(videno);
+}
+
 TEST_F(ParametryOkno, ClosingAfterAChangeAsksAndNoWritesNothing) {
     const qint64 pred = radky();
     odpovedi = {RIdiro::IDCANCEL, RIdiro::IDNO};

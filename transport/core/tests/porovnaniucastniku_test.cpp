@@ -7,7 +7,10 @@
 #include <QKeyEvent>
 #include <algorithm>
 #include <QLabel>
+#include <QApplication>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 
 #include "../../../framework/tests/fixtures/DunselDb.h"
 #include "ABitBtn.h"
@@ -569,4 +572,38 @@ TEST_F(PorovnaniUcastniku, DetailsOfALineAskWhetherToCheckAgainAfterAnActionOnSh
             << boxes.join(QLatin1Char('\n')).toStdString();
     }
     TGeh::OnLovSubjekt = nullptr;
+}
+
+// Long names and streets of the subject and of the participant are shown whole in the
+// detail rows: the columns take the room their texts need and the window grows to them,
+// within the smallest screen.
+TEST_F(PorovnaniUcastniku, TheDetailRowsShowLongNamesWhole) {
+    const QString nazev = QStringLiteral("Technické služby města Valašské Meziříčí, příspěvková organizace");
+    const QString ulice = QStringLiteral("Nábřeží Kapitána Jaroše 1000/7");
+    d.t.exec(QStringLiteral("UPDATE SUBJEKT SET NAZEV1 = '%1', ULICE = '%2', OBEC = 'Valašské Meziříčí' WHERE ID_SUB = 2")
+                 .arg(nazev, ulice));
+    d.commit();
+    const qint64 id = preprava(ucastnik(1), ucastnik(2, Data(QStringLiteral("Stará cesta 1"), QStringLiteral("500001"),
+                                                             QString(), nazev)));
+    Okno f;
+    f.p_Priprav(id, d.db(), nullptr);
+    f.setUcastnici()->locate(QStringLiteral("NAZEV"), nazev);
+    f.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_LE(f.width(), 1366);
+    EXPECT_LE(f.height(), 740);
+    EXPECT_LE(f.minimumSizeHint().width(), 1366) << "the window needs more than the smallest screen";
+    for (int r = 0; r < 2; ++r)
+        for (TAEdit* e : {f.edtIco[r], f.edtZuj[r], f.edtPsc[r], f.edtNazev[r], f.edtUlice[r], f.edtObec[r], f.edtIczIcp[r]}) {
+            if (e->text().isEmpty()) continue;
+            QStyleOptionFrame o;
+            o.initFrom(e);
+            o.rect = e->rect();
+            o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+            const int obsah = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width() - 4;
+            EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), obsah) << e->objectName().toStdString() << ": "
+                                                                             << e->text().toStdString();
+        }
+    EXPECT_EQ(f.edtNazev[0]->text(), nazev);
 }

@@ -8,6 +8,7 @@
 #include <QCheckBox>
 #include <QFocusEvent>
 #include <QGroupBox>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
@@ -835,3 +836,46 @@ TEST(SynchronizaceAkce, EntryPointsDownloadTheSepnoSheetAndAFailedDownloadStarts
 }
 
 }  // namespace
+
+// The "SEPNO" caption of each pair grid stands in its caption row, beside the local
+// caption, beginning over the first SEPNO column on every page, also after the window
+// and its columns change their widths.
+TEST_F(Synchronizace, TheSepnoCaptionStandsInItsRowOverTheSepnoColumns) {
+    nastavIcol(s);
+    TPrepravaStruct ws = sepnoZ(s.d.db(), s.idPre);
+    ws.PRIJEMCE.TEL = QStringLiteral("777 000 111");
+    auto o = okno(ws);
+    TfrmDAPorovnaniZaznamuSepno& f = o->f;
+    f.show();
+    QApplication::processEvents();
+    const struct {
+        int stranka;
+        TADBGrid20* grid;
+    } pripady[] = {{1, f.grdNakl}, {1, f.grdOdp}, {2, f.grdDoprava}};
+    for (const int sirka : {0, 1300}) {
+        if (sirka > 0) f.resize(sirka, f.height());
+        for (const auto& c : pripady) {
+            SCOPED_TRACE(c.grid->objectName().toStdString() + " " + std::to_string(sirka));
+            f.pcMain->setCurrentIndex(c.stranka);
+            QApplication::processEvents();
+            QApplication::processEvents();
+            auto* popisek = f.findChild<QLabel*>(QStringLiteral("lblSepno_") + c.grid->objectName());
+            ASSERT_NE(popisek, nullptr);
+            QWidget* radek = popisek->parentWidget();
+            ASSERT_TRUE(popisek->isVisible());
+            EXPECT_TRUE(radek->rect().contains(popisek->geometry())) << "the caption leaves its row";
+            EXPECT_GE(popisek->width(), popisek->sizeHint().width()) << "the caption is cut";
+            for (QLabel* jiny : radek->findChildren<QLabel*>())
+                if (jiny != popisek) EXPECT_FALSE(jiny->geometry().intersects(popisek->geometry()));
+            EXPECT_FALSE(radek->geometry().intersects(c.grid->geometry())) << "the caption row lies over the grid";
+            int sepno = -1;
+            for (int i = 0; i + 1 < c.grid->ColumnCount(); ++i)
+                if (c.grid->Column(i)->FieldName() == QLatin1String("Stav")) sepno = i + 1;
+            ASSERT_GE(sepno, 0);
+            QWidget* spolecny = radek->parentWidget();
+            const int sloupec =
+                c.grid->viewport()->mapTo(spolecny, QPoint(c.grid->columnViewportPosition(sepno), 0)).x();
+            EXPECT_NEAR(popisek->mapTo(spolecny, QPoint(0, 0)).x(), sloupec, 2);
+        }
+    }
+}

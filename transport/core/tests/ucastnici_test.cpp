@@ -4,7 +4,10 @@
 
 #include <QApplication>
 #include <QColor>
+#include <QLineEdit>
 #include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionFrame>
 #include <QTimer>
 
 #include "../../../framework/tests/fixtures/DunselDb.h"
@@ -260,4 +263,45 @@ TEST_F(Ucastnici, CeasedLoadingPlaceAndTheSwitches) {
                                          QDate(2024, 5, 1), false, TTypOdesilatele::toStac));
     EXPECT_FALSE(TDAVudad::DUNSELZanikleIcoNakladky(QStringLiteral("00000300")));
     EXPECT_TRUE(boxes.isEmpty());
+}
+
+// The evident's role dialog shows the names, streets, towns and telephones of both
+// participants whole where they fit a bounded column, from their start where longer,
+// and opens within the smallest screen.
+TEST(RoleEvidenta, ShowsTheParticipantsValuesWhole) {
+    const struct {
+        const char* nazev;
+        bool cely;
+    } pripady[] = {{"Technické služby města Valašské Meziříčí", true},
+                   {"Technické služby města Valašské Meziříčí, příspěvková organizace, středisko odpadového "
+                    "hospodářství a údržby veřejné zeleně",
+                    false}};
+    for (const auto& c : pripady) {
+        SCOPED_TRACE(c.nazev);
+        TUcastnik u;
+        u.ICO = QStringLiteral("12345678");
+        u.ZUJ = QStringLiteral("554782");
+        u.ICZ = QStringLiteral("CZA00001");
+        u.NAZEV = QString::fromUtf8(c.nazev);
+        u.ULICE = QStringLiteral("Nábřeží Kapitána Jaroše 1000/7");
+        u.OBEC = QStringLiteral("Ústí nad Labem");
+        u.PSC = QStringLiteral("40001");
+        u.TEL = QStringLiteral("+420 777 123 456");
+        TfrmDARoleEvidenta f(u, u);
+        f.show();
+        QApplication::processEvents();
+        EXPECT_LE(f.width(), 1366);
+        EXPECT_LE(f.height(), 740);
+        for (const QList<QLineEdit*>* radek : {&f.edtOdesilatel, &f.edtPrijemce})
+            for (QLineEdit* e : *radek) {
+                QStyleOptionFrame o;
+                o.initFrom(e);
+                o.rect = e->rect();
+                o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
+                const int obsah = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width() - 4;
+                const bool cely = e->fontMetrics().horizontalAdvance(e->text()) <= obsah;
+                EXPECT_EQ(cely, e->text() != u.NAZEV || c.cely) << e->text().toStdString();
+                EXPECT_EQ(e->cursorPosition(), 0);
+            }
+    }
 }

@@ -7,9 +7,13 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListWidget>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimeEdit>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
 #include <QTimer>
 
 #include "ADateEdit.h"
@@ -20,6 +24,7 @@
 #include "TransportDb.h"
 #include "fDANakladkaL.h"
 #include "fDAVudadU.h"
+#include "uDAVudad.h"
 #include "uDAVudadDataSety.h"
 #include "uDAVudadTridy.h"
 #include "uGlobalEventHandler.h"
@@ -393,4 +398,41 @@ TEST_F(Editor, TemplateCopiedWithinTemplateModeMustBeRenamed) {
                                          "O.ELO_NAKLADKA where N.ELN_ID_PREPRAVA = %1")
                               .arg(f.NewId())),
               1);
+}
+
+// The ADR notes are wide enough for a line of thirty characters and wrap between
+// words: the usual ADR note breaks no word, and the editor stays on the smallest screen.
+TEST_F(Editor, TheAdrNotesWrapBetweenWordsInLinesOfThirtyCharacters) {
+    const qint64 id = zaznam(false, true);
+    auto h = hlavicka(false, id);
+    TfrmDAVudadU f(h.get(), 1, false);
+    f.Priprav();
+    f.memPoznamkaADR->setPlainText(TDAVudad::PrePoznAdr());
+    f.memPoznamkaEvidenta->setPlainText(QStringLiteral("Převzato na rampě č. 3, vážní lístek předán řidiči."));
+    f.show();
+    QApplication::processEvents();
+    QApplication::processEvents();
+    EXPECT_LE(f.width(), 1366);
+    EXPECT_LE(f.height(), 740);
+    // The wider notes take no room from the dates beside them.
+    for (TADateEdit* e : {f.edtDatPredDopr, f.edtDatPredPrij}) EXPECT_GE(e->width(), e->sizeHint().width());
+    for (QPlainTextEdit* m : {f.memPoznamkaADR, f.memPoznamkaEvidenta}) {
+        SCOPED_TRACE(m == f.memPoznamkaADR ? "Poznámka ADR" : "Poznámka evidenta");
+        const QFontMetrics fm(m->font());
+        // Thirty characters of a Czech sentence on one line, inside the document's margins.
+        const QString tricet = QStringLiteral("Odesílatel prohlašuje, že nebe");
+        ASSERT_EQ(tricet.size(), 30);
+        EXPECT_GE(m->viewport()->width() - 2 * int(m->document()->documentMargin()), fm.horizontalAdvance(tricet));
+        const QString text = m->toPlainText();
+        for (QTextBlock b = m->document()->begin(); b.isValid(); b = b.next()) {
+            QTextLayout* l = b.layout();
+            ASSERT_NE(l, nullptr);
+            for (int i = 1; i < l->lineCount(); ++i) {
+                const int zacatek = b.position() + l->lineAt(i).textStart();
+                ASSERT_GT(zacatek, 0);
+                EXPECT_TRUE(text.at(zacatek - 1).isSpace()) << "line " << i << " begins inside a word: \""
+                                                            << text.mid(zacatek - 5, 10).toStdString() << "\"";
+            }
+        }
+    }
 }

@@ -8,6 +8,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <utility>
 
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
@@ -20,7 +21,9 @@
 #include "fDAVudadAktualizaceSubjektu.h"
 #include "uDAVudad.h"
 #include "uDAVudadStav.h"
+#include "uAKomponenty.h"
 #include "uGlobalEventHandler.h"
+#include "uOknoNaObrazovku.h"
 #include "uVudadAkce.h"
 #include "uVudadOknaUcastniku.h"
 #include "uVudadPorovnaniUcastniku.h"
@@ -107,9 +110,12 @@ TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : T
         edtPsc[r] = editace(this, QStringLiteral("edtPsc") + p);
         TAEdit* radek[] = {edtIco[r], edtZuj[r], edtIczIcp[r], edtNazev[r], edtUlice[r], edtObec[r], edtPsc[r]};
         for (int i = 0; i < 7; ++i) mrizka->addWidget(radek[i], r + 1, i + 1);
-        edtIco[r]->setMaximumWidth(80);
-        edtZuj[r]->setMaximumWidth(70);
-        edtPsc[r]->setMaximumWidth(60);
+        // The codes whole whatever room the names take, and no wider.
+        const std::pair<TAEdit*, int> kody[] = {{edtIco[r], 8}, {edtZuj[r], 6}, {edtPsc[r], 5}};
+        for (const auto& [e, znaku] : kody) {
+            uAKomponenty::FitEditToChars(e, znaku);
+            e->setMaximumWidth(e->minimumWidth());
+        }
     }
     mrizka->setColumnStretch(4, 3);
     mrizka->setColumnStretch(5, 2);
@@ -320,9 +326,27 @@ void TfrmDAElpnoporovnaniSubjektu::p_ZobrazDetail() {
         for (auto* sada : {fvEditsSubjekt.get(), fvEditsUcastnik.get(), fvEditsDunsel.get()})
             for (QLineEdit* e : {sada->Ico, sada->Zuj, sada->IczIcp, sada->Nazev, sada->Ulice, sada->Obec, sada->Psc})
                 e->setCursorPosition(0);
+        p_SirkyPodleTextu();
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(QStringLiteral("Při porovnávání došlo k chybě!\r\n\r\n") + QString::fromUtf8(e.what()));
     }
+}
+
+// The name, street and town columns as wide as their longest text of the three rows,
+// within bounds that keep the window on the smallest screen; the window grows to them
+// (it does not shrink when a shorter row follows).
+void TfrmDAElpnoporovnaniSubjektu::p_SirkyPodleTextu() {
+    const struct {
+        TAEdit* const* edity;
+        int nejmene, nejvice;
+    } sloupce[] = {{edtIczIcp, 90, 110}, {edtNazev, 160, 440}, {edtUlice, 120, 220}, {edtObec, 100, 170}};
+    for (const auto& s : sloupce)
+        for (int r = 0; r < 3; ++r) uAKomponenty::FitEditToText(s.edity[r], s.nejmene, s.nejvice);
+    if (!isVisible()) return;
+    layout()->activate();
+    const QSize min = minimumSizeHint();
+    const QSize obrazovka = uOknoNaObrazovku::DA_NejvetsiOkno(this);
+    if (min.width() > width()) resize(std::min(min.width(), obrazovka.width()), height());
 }
 
 void TfrmDAElpnoporovnaniSubjektu::p_PovolAkce() {

@@ -97,6 +97,7 @@ class TfrmDAElpnoporovnaniSubjektu : public vudad_ucastnici::TOknoUcastniku {
     bool p_NactiSeznam();
     void p_Filtruj();
     void p_ZobrazDetail();
+    void p_SirkyPodleTextu();
     void p_PrepocitejRadek();
     void p_PovolAkce();
     void p_ViditelnostDunsel(bool pVisible);

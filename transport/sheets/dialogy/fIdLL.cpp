@@ -31,15 +31,15 @@ TfrmIdLL::TfrmIdLL(db::Database* pDb, bool pSablony, QWidget* pParent)
     FSet = std::make_unique<db::DataSet>(FDb ? FDb->defaultTransaction() : nullptr);
     FSet->setName(QStringLiteral("setIdLL"));
     FSet->addCalculatedField(QStringLiteral("cKtg"), db::FieldType::VarChar, 3);
-    FSet->addCalculatedField(QStringLiteral("cSablona"), db::FieldType::VarChar, 3);
+    // Whether the sheet is a template: a Boolean, drawn by the grid as a check box.
+    FSet->addCalculatedField(QStringLiteral("cSablona"), db::FieldType::Boolean, 0);
     FSet->onCalcFields = [this](db::DataSet& s) {
         // A sheet whose catalogue category differs from its own shows both, e.g. O/N.
         const QString ktg = s.asString(QStringLiteral("KTG")).trimmed();
         const QString katalog = FKtgKatalogu >= 0 ? s.value(FKtgKatalogu).toString().trimmed() : QString();
         s.setValue(QStringLiteral("cKtg"),
                    !katalog.isEmpty() && katalog != ktg ? katalog + QLatin1Char('/') + ktg : ktg);
-        s.setValue(QStringLiteral("cSablona"),
-                   s.asInt64(QStringLiteral("SABLONA")) != 0 ? QStringLiteral("Ano") : QStringLiteral("Ne"));
+        s.setValue(QStringLiteral("cSablona"), s.asInt64(QStringLiteral("SABLONA")) != 0);
     };
 
     auto* lay = new QVBoxLayout(this);
@@ -90,6 +90,8 @@ TfrmIdLL::TfrmIdLL(db::Database* pDb, bool pSablony, QWidget* pParent)
     dl->addWidget(btnOk);
     dl->addWidget(btnStorno);
     lay->addLayout(dl);
+    // Room for the catalogue's long waste names beside the codes and the description.
+    resize(1240, 520);
 
     connect(btnRefresh, &QPushButton::clicked, this, [this] { p_Obnov(); });
     connect(btnFind, &QPushButton::clicked, this, [this] { grdIdLL->DoFind(); });

@@ -12,6 +12,7 @@
 
 #include "../../core/tests/ProgramSuite.h"
 #include "ABitBtn.h"
+#include "ADBGrid.h"
 #include "ADateEdit.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -485,7 +486,9 @@ TEST_F(IdLDialogy, PickListFollowsTheCallersWaste) {
     TfrmIdLL::OnExecModal = [&](TfrmIdLL& f) {
         EXPECT_EQ(klicePrehledu(f), (QList<qint64>{1, 2, 6, 7}));
         f.setIdLL()->locate(QStringLiteral("ID_IDL"), 7);
-        EXPECT_EQ(f.setIdLL()->asString(QStringLiteral("cSablona")), QStringLiteral("Ano"));
+        EXPECT_TRUE(f.setIdLL()->value(QStringLiteral("cSablona")).toBool());
+        f.setIdLL()->locate(QStringLiteral("ID_IDL"), 1);
+        EXPECT_FALSE(f.setIdLL()->value(QStringLiteral("cSablona")).toBool());
         f.btnStorno->click();
         return f.result();
     };
@@ -512,5 +515,50 @@ TEST_F(IdLDialogy, PickListWithoutAWasteShowsEverySheetAndServesTheRegister) {
     EXPECT_EQ(l.ID_IDL, 5);
     EXPECT_EQ(l.ID_SUBV, 7);
     gVudadRegistr.VyberIdentifikacniList = nullptr;
+    TfrmIdLL::OnExecModal = nullptr;
+}
+
+// The pick list's columns follow their values: the one-letter category stays narrow,
+// the long waste name is whole where the list has room, and the template mark is a
+// Boolean drawn as a check box in a narrow column.
+TEST_F(IdLDialogy, PickListColumnsFollowTheirValues) {
+    const QString nazev = QStringLiteral("Obaly obsahující zbytky nebezpečných látek nebo obaly těmito látkami znečištěné");
+    s_db->exec(QStringLiteral("UPDATE KATALOG SET NAZEV = '%1', NAZEV2025 = '%1' WHERE KOD_ODP = '150110'").arg(nazev));
+    struct Obnova {
+        ~Obnova() {
+            s_db->exec(QStringLiteral("UPDATE KATALOG SET NAZEV = 'Obaly', NAZEV2025 = 'Obaly' WHERE KOD_ODP = '150110'"));
+        }
+    } obnova;
+    bool videno = false;
+    TfrmIdLL::OnExecModal = [&](TfrmIdLL& f) {
+        videno = true;
+        QApplication::processEvents();
+        TADBGrid* g = f.grdIdLL;
+        const QFontMetrics fm(g->font());
+        int ktg = -1, nazevOdp = -1, sablona = -1;
+        for (int i = 0; i < g->ColumnCount(); ++i) {
+            const QString pole = g->ColumnAt(i)->FieldName();
+            if (pole == u"cKtg") ktg = i;
+            if (pole == u"NAZEV") nazevOdp = i;
+            if (pole == u"cSablona") sablona = i;
+        }
+        EXPECT_GE(ktg, 0);
+        EXPECT_GE(nazevOdp, 0);
+        EXPECT_GE(sablona, 0);
+        if (ktg < 0 || nazevOdp < 0 || sablona < 0) return int(QDialog::Rejected);
+        // Narrow: no wider than its title with the sort arrow and a little room.
+        for (int i : {ktg, sablona})
+            EXPECT_LE(g->columnWidth(i), fm.horizontalAdvance(g->ColumnAt(i)->Title()) + 40) << g->ColumnAt(i)->Title().toStdString();
+        EXPECT_GE(g->columnWidth(nazevOdp), fm.horizontalAdvance(nazev) + 4);
+        const int pole = f.setIdLL()->fieldIndex(QStringLiteral("cSablona"));
+        EXPECT_EQ(f.setIdLL()->field(pole).type, db::FieldType::Boolean);
+        EXPECT_LE(f.width(), 1366);
+        EXPECT_LE(f.height(), 740);
+        f.btnStorno->click();
+        return f.result();
+    };
+    TIdentifikacniList filtr;
+    EXPECT_FALSE(TfrmIdLL::OpenForm(&s_db->db(), true, filtr, QDate()));
+    EXPECT_TRUE(videno);
     TfrmIdLL::OnExecModal = nullptr;
 }
