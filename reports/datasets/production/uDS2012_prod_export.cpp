@@ -61,6 +61,9 @@ QString seskupenyDotaz(const QString& pTabulka) {
         .arg(pTabulka);
 }
 
+// The lines of one waste written out together while the waste is being made.
+constexpr int kRadkuNaZapis = 256;
+
 // How much of a sludge record its operator kind writes.
 enum class TRozsahKalu { vse, susina, nic };
 
@@ -177,7 +180,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
     QString kod, ktg, upres, osved;
     bool prvni = true;
     TDSXml odpadSeq;
-    int hotovo = 0;
+    int hotovo = 0, radkuOdpadu = 0;
     for (; !ds.eof(); ds.next()) {
         odpad.InitData(ds);
         odpad.Evident = evident;
@@ -189,6 +192,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
             upres = odpad.Upresneni;
             osved = odpad.Osvedceni;
             FSeznam->Uloz();
+            radkuOdpadu = 0;
             odpadSeq = FSeznam->Koren().Pridej(prodxml::kOdpad);
             // The export's catalogue cache reads each code once.
             odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/kod"), kod);
@@ -215,6 +219,8 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
             else
                 bil.Zapis(QStringLiteral("osvedceniPred01012016/cisloOsvedceni"), odpad.Osvedceni.left(20));
         }
+        // A waste of many lines goes out as its lines come, not held whole.
+        if (++radkuOdpadu % kRadkuNaZapis == 0) FSeznam->UlozOtevreny();
         ++hotovo;
         p_NastavProgressPozici(int(std::lround(100.0 / pocet * hotovo)));
         p_ZpracujUdalostiPoRadku(hotovo);
