@@ -159,15 +159,18 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
 
     db::Transaction* tr = FDb->defaultTransaction();
     if (!tr->active()) tr->start();
-    db::DataSet ds(tr);
-    ds.setSelectSql(seskupenyDotaz(tabulka));
-    ds.open();
+    // The grouped rows read forward, none of them kept; the progress goes by the
+    // prepared rows (each grouped row is one of them or more).
+    const qint64 pocet = qMax<qint64>(
+        1, DIdedi::DA_SqlGetInt64(QStringLiteral("select count(*) from %1 T").arg(tabulka), FDb, tr, 0));
+    db::Query ds(tr);
+    ds.setSql(seskupenyDotaz(tabulka));
+    ds.execQuery();
     if (ds.eof()) {
+        ds.close();
         FNuloveHlaseni = true;
         return;
     }
-    const int pocet = ds.recordCount();
-    ds.first();
     // Each waste goes to the file's list once its lines are written (a second export
     // of the object adds to the list of the first, as to its document).
     if (!FSeznam || !FSeznam->Misto(root)) {
