@@ -22,6 +22,7 @@
 
 #include "../framework/tests/NamedTestDb.h"
 #include "../reports/datasets/tests/fixtures/DatasetyDb.h"
+#include "../reports/datasets/tests/fixtures/VelkaEvidence.h"
 #include "RIdiro.h"
 #include "uDS2012_prod.h"
 #include "uDSPripravaOdpadu.h"
@@ -30,58 +31,12 @@
 
 namespace {
 
-const int kOdpadu = 1000;
-const int kPartneru = 5000;
+const int kPartneru = fixtures::kEvidencePartneru;
 
-// A statement run whole (an EXECUTE BLOCK is not split at its semicolons).
-void blok(NamedTestDb& d, const QString& pSql) {
-    db::Transaction t(&d.db());
-    t.start();
-    db::Query q(&t);
-    q.setParamCheck(false);
-    q.setSql(pSql);
-    q.execQuery();
-    t.commit();
-}
-
-// One reporter, 5,000 partner firms, 1,000 catalogue wastes and pRadku waste records
-// of 2024 (each one group of its own: a partner, a waste and a day).
+// The database of the export: fixtures::velkaEvidence of pRadku records.
 std::unique_ptr<NamedTestDb> databaze(int pRadku, const QString& pSlozka = QString()) {
     auto d = std::make_unique<NamedTestDb>(QStringLiteral("dbtlm.fdb"), fixtures::datasetyDbScript(), pSlozka);
-    d->exec(QStringLiteral(
-        "insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000');\n"
-        "insert into OBECRP (KOD_ORP, NAZEV) values ('1000', 'Praha');\n"
-        "insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, ULICE, OBEC, PSC, NUTS5, ICO) values "
-        "(1, 1, '0', 'F', 'Firma s.r.o.', 'Dlouhá 12', 'Praha', '11000', '500054', 4711)"));
-    blok(*d, QStringLiteral("EXECUTE BLOCK AS DECLARE N INTEGER = 1; BEGIN"
-                           "  WHILE (N <= %1) DO BEGIN"
-                           "    INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, TYPSUB, NAZEV1, ULICE, OBEC, PSC, NUTS5, ICO)"
-                           "      VALUES (1000 + :N, 1000 + :N, '0', 'F', 'Partner ' || :N, 'Ulice ' || :N, 'Praha', '11000',"
-                           "      '500054', 100000 + :N);"
-                           "    N = N + 1;"
-                           "  END "
-                           "END")
-                .arg(kPartneru));
-    blok(*d, QStringLiteral("EXECUTE BLOCK AS DECLARE N INTEGER = 0; BEGIN"
-                           "  WHILE (N < %1) DO BEGIN"
-                           "    INSERT INTO KATALOG (KOD_ODP, NAZEV, KTG) VALUES (100000 + :N, 'Odpad ' || :N, 'O');"
-                           "    N = N + 1;"
-                           "  END "
-                           "END")
-                .arg(kOdpadu));
-    blok(*d, QStringLiteral("EXECUTE BLOCK AS DECLARE N INTEGER = 0; BEGIN"
-                           "  WHILE (N < %1) DO BEGIN"
-                           "    INSERT INTO ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, KOD_ODP, KTG, KOD_NAKL, DATUM, MN_PLUS,"
-                           "      MN_MINUS)"
-                           "      VALUES (:N + 1, 1, 1001 + mod(:N, %2), 100000 + mod(:N, %3), 'O', 'BN30',"
-                           "      dateadd(:N / %2 day to date '2024-01-01'), 0, 1.5 + mod(:N, 7));"
-                           "    N = N + 1;"
-                           "  END "
-                           "END")
-                .arg(pRadku)
-                .arg(kPartneru)
-                .arg(kOdpadu));
-    DS_VytvorTabulkuPripravyOdpadu(&d->db());
+    fixtures::velkaEvidence(*d, pRadku);
     return d;
 }
 

@@ -25,6 +25,7 @@
 
 #include "../framework/tests/NamedTestDb.h"
 #include "../reports/datasets/tests/fixtures/DatasetyDb.h"
+#include "../reports/datasets/tests/fixtures/VelkaZprava.h"
 #include "RIdiro.h"
 #include "uDS2012_prod.h"
 #include "uGlobalEventHandler.h"
@@ -34,36 +35,7 @@ namespace {
 
 // pRadku balance lines over pRadku/20 wastes naming pRadku/4 partners.
 QString zprava(const QString& pSoubor, int pRadku) {
-    QFile f(pSoubor);
-    if (!f.open(QIODevice::WriteOnly)) throw std::runtime_error("soubor");
-    const int partneru = pRadku / 4, odpadu = pRadku / 20;
-    QString x = QStringLiteral(
-        "<F_ODP_PROD version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok>"
-        "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Firma s.r.o.</nazev><ic>4711</ic></pravnickaOsoba>"
-        "</spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod>"
-        "<zujNazev>Praha</zujNazev><ulice>Dlouhá</ulice><cisloPopisne>12</cisloPopisne><psc>11000</psc>"
-        "</adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
-        "<provozovna><nazev>Dílna</nazev><icz><icz>CZA00001</icz></icz></provozovna></sekce1><sekce2>");
-    for (int i = 0; i < odpadu; ++i) {
-        x += QStringLiteral("<odpadSeq><katalogoveCisloOdpadu><kod>200301</kod></katalogoveCisloOdpadu>"
-                            "<kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>");
-        for (int b = 0; b < 20; ++b)
-            x += QStringLiteral("<bilanceSeq><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
-                                "<mnozstviOdpadu><celkem>%1.5</celkem></mnozstviOdpadu><partnerIndex>%2</partnerIndex>"
-                                "</bilanceSeq>")
-                     .arg(b)
-                     .arg((i * 20 + b) % partneru + 1);
-        x += QStringLiteral("</odpadSeq>");
-    }
-    for (int j = 1; j <= partneru; ++j)
-        x += QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner><subjekt><ic>%2</ic>"
-                            "<nazev>Partner %1</nazev><iczuj>500054</iczuj><obecNazev>Praha</obecNazev>"
-                            "<ulice>Ulice %1</ulice><cisloPopisne>%1</cisloPopisne><psc>11000</psc></subjekt>"
-                            "</partner></partnerSeq>")
-                 .arg(j)
-                 .arg(100000 + j);
-    x += QStringLiteral("</sekce2></F_ODP_PROD>");
-    f.write(x.toUtf8());
+    if (fixtures::velkaZprava(pSoubor, pRadku) < 0) throw std::runtime_error("soubor");
     return pSoubor;
 }
 

@@ -50,6 +50,10 @@ QString ChildResult::describe() const {
                    .arg(said.left(400));
 }
 
+long peakRssKb() {
+    return maxRssKb();
+}
+
 ChildResult runInChild(const std::function<int(QString& said)>& body, int deadlineMs) {
     ChildResult r;
     int fds[2];

@@ -36,4 +36,8 @@ struct ChildResult {
 
 ChildResult runInChild(const std::function<int(QString& said)>& body, int deadlineMs = 300000);
 
+// The peak resident size of this process so far, in kB: for a body that measures one part
+// of its work (the peak after it less the peak before, when the part before it took less).
+long peakRssKb();
+
 }  // namespace nerta::testing

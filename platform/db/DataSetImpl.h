@@ -17,6 +17,7 @@
 #include <algorithm>
 #include <cstdint>
 #include <deque>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <unordered_map>
@@ -180,6 +181,83 @@ class RowHash {
     int m_shift = 64;
 };
 
+// The records of a unique index by the hash of their key: one flat table (open
+// addressing, linear probing, at most three quarters full) of the hash and the record's
+// bookmark, 16 bytes an entry. The key's values are not copied: a caller that meets its
+// hash compares the record's own row (a 64-bit hash met again is almost always the same
+// key, so the rows are read only on the way to refusing a duplicate).
+class KeyTable {
+  public:
+    void clear() {
+        m_slots.clear();
+        m_count = 0;
+    }
+    size_t size() const { return m_count; }
+    void insert(quint64 hash, qint64 id) {
+        if (4 * (m_count + 1) > 3 * m_slots.size()) rehash(std::max<size_t>(16, 2 * m_slots.size()));
+        place(Slot{hash, id});
+        ++m_count;
+    }
+    // Drops the entry of this record under this hash; false when there is none.
+    bool erase(quint64 hash, qint64 id) {
+        if (m_slots.empty()) return false;
+        for (size_t i = home(hash);; i = (i + 1) & mask()) {
+            if (m_slots[i].id == kEmpty) return false;
+            if (m_slots[i].hash == hash && m_slots[i].id == id) {
+                removeAt(i);
+                return true;
+            }
+        }
+    }
+    // Calls f(id) for every record entered under this hash, in no particular order.
+    template <typename F>
+    void forEach(quint64 hash, F&& f) const {
+        if (m_slots.empty()) return;
+        for (size_t i = home(hash); m_slots[i].id != kEmpty; i = (i + 1) & mask())
+            if (m_slots[i].hash == hash) f(m_slots[i].id);
+    }
+    size_t bytes() const { return m_slots.capacity() * sizeof(Slot); }
+
+  private:
+    static constexpr qint64 kEmpty = std::numeric_limits<qint64>::min();
+    struct Slot {
+        quint64 hash = 0;
+        qint64 id = kEmpty;
+    };
+    size_t mask() const { return m_slots.size() - 1; }
+    size_t home(quint64 hash) const { return size_t((hash * 0x9e3779b97f4a7c15ULL) >> m_shift) & mask(); }
+    void place(const Slot& s) {
+        size_t i = home(s.hash);
+        while (m_slots[i].id != kEmpty) i = (i + 1) & mask();
+        m_slots[i] = s;
+    }
+    void rehash(size_t capacity) {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(capacity, Slot{});
+        m_shift = 64;
+        for (size_t c = capacity; c > 1; c /= 2) --m_shift;
+        for (const Slot& s : old)
+            if (s.id != kEmpty) place(s);
+    }
+    // Backward-shift removal, as in RowHash.
+    void removeAt(size_t i) {
+        for (size_t j = i;;) {
+            j = (j + 1) & mask();
+            if (m_slots[j].id == kEmpty) break;
+            const size_t k = home(m_slots[j].hash);
+            const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+            if (stays) continue;
+            m_slots[i] = m_slots[j];
+            i = j;
+        }
+        m_slots[i] = Slot{};
+        --m_count;
+    }
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+    int m_shift = 64;
+};
+
 // The rows of a hash key together, made in one go from entries in row order and never
 // changed after: a table of the distinct keys (a few per cache line, where RowHash has
 // a slot per row), then the rows of each key in a run, ascending, each with its compact
@@ -290,9 +368,9 @@ struct DsIndex {
     std::vector<int> fields;
     std::vector<bool> desc, fold;
     bool unique = false;
-    // Unique: key hash -> the records holding it, with their values of the index's
-    // fields (in the order of fields).
-    std::unordered_multimap<size_t, std::pair<DataSet::Bookmark, QVector<QVariant>>> keys;
+    // Unique: the records by the hash of their values of the index's fields (a record
+    // whose fields are all NULL is not entered).
+    internal::KeyTable keys;
 };
 
 // Memory mode: physical rows by the hash of the values of some fields (exact locate,
@@ -535,6 +613,9 @@ struct DataSet::Impl {
     int memCompare(const QVector<QVariant>& a, qint64 seqA, const DsRecord& b) const;
     void memSortRows();
     void uniqueCheck(const QVector<QVariant>& values, Bookmark own) const;
+    // Whether another record than own holds the key of these values in this unique index
+    // (its row compared, field by field, where the hash matches).
+    bool uniqueTaken(const DsIndex& ix, const QVector<QVariant>& values, quint64 hash, Bookmark own) const;
     void uniqueRemove(Bookmark own, const QVector<QVariant>& values);
     // The fields of every unique index hold exactly the same values in both rows.
     bool uniqueKeysUnchanged(const QVector<QVariant>& was, const QVector<QVariant>& now) const;

@@ -516,24 +516,31 @@ void DataSet::Impl::memAddRow(DsRecord&& r, const QVector<QVariant>* values) {
 // ---------------------------------------------------------------------------
 // Unique keys
 
+bool DataSet::Impl::uniqueTaken(const DsIndex& ix, const QVector<QVariant>& values, quint64 hash,
+                                Bookmark own) const {
+    bool taken = false;
+    ix.keys.forEach(hash, [&](qint64 id) {
+        if (taken || id == own) return;
+        const int p = physOfBookmark(id);
+        if (p < 0) return;
+        bool same = true;
+        QVariant scratch;
+        for (size_t k = 0; k < ix.fields.size() && same; ++k) {
+            const int fi = ix.fields[k];
+            same = internal::sameValue(fields[size_t(fi)], cell(values, fi), cellOf(p, fi, scratch), ix.fold[k]);
+        }
+        taken = same;
+    });
+    return taken;
+}
+
 void DataSet::Impl::uniqueCheck(const QVector<QVariant>& values, Bookmark own) const {
     for (const DsIndex& ix : indexes) {
         if (!ix.unique || allNull(values, ix.fields)) continue;
-        const size_t h = hashValues(values, ix.fields, ix.fold);
-        auto [from, to] = ix.keys.equal_range(h);
-        for (auto it = from; it != to; ++it) {
-            if (it->second.first == own) continue;
-            const QVector<QVariant>& other = it->second.second;
-            bool same = true;
-            for (size_t k = 0; k < ix.fields.size() && same; ++k) {
-                const int fi = ix.fields[k];
-                same = internal::sameValue(fields[size_t(fi)], cell(values, fi), cell(other, int(k)), ix.fold[k]);
-            }
-            if (same)
-                throw FbError(QStringLiteral("Záznam nelze uložit: hodnota \"%1\" už v datech je a index %2 "
-                                             "nedovoluje, aby se opakovala.")
-                                  .arg(keyDescription(values, ix.fields), ix.name));
-        }
+        if (uniqueTaken(ix, values, hashValues(values, ix.fields, ix.fold), own))
+            throw FbError(QStringLiteral("Záznam nelze uložit: hodnota \"%1\" už v datech je a index %2 "
+                                         "nedovoluje, aby se opakovala.")
+                              .arg(keyDescription(values, ix.fields), ix.name));
     }
 }
 
@@ -547,29 +554,13 @@ bool DataSet::Impl::uniqueKeysUnchanged(const QVector<QVariant>& was, const QVec
 }
 
 void DataSet::Impl::uniqueRemove(Bookmark own, const QVector<QVariant>& values) {
-    for (DsIndex& ix : indexes) {
-        if (!ix.unique || allNull(values, ix.fields)) continue;
-        auto [from, to] = ix.keys.equal_range(hashValues(values, ix.fields, ix.fold));
-        for (auto it = from; it != to; ++it)
-            if (it->second.first == own) {
-                ix.keys.erase(it);
-                break;
-            }
-    }
-}
-
-// The values of some fields of a row, in the order of the fields.
-static QVector<QVariant> keyValues(const QVector<QVariant>& values, const std::vector<int>& fields) {
-    QVector<QVariant> out;
-    out.reserve(qsizetype(fields.size()));
-    for (int fi : fields) out.push_back(cell(values, fi));
-    return out;
+    for (DsIndex& ix : indexes)
+        if (ix.unique && !allNull(values, ix.fields)) ix.keys.erase(hashValues(values, ix.fields, ix.fold), own);
 }
 
 void DataSet::Impl::uniqueAdd(Bookmark own, const QVector<QVariant>& values) {
     for (DsIndex& ix : indexes)
-        if (ix.unique && !allNull(values, ix.fields))
-            ix.keys.emplace(hashValues(values, ix.fields, ix.fold), std::make_pair(own, keyValues(values, ix.fields)));
+        if (ix.unique && !allNull(values, ix.fields)) ix.keys.insert(hashValues(values, ix.fields, ix.fold), own);
 }
 
 // ---------------------------------------------------------------------------
@@ -1021,19 +1012,10 @@ void DataSet::addIndex(const QString& name0, const QString& fieldNames, int opti
             const QVector<QVariant> values = d->recordValues(p, false);
             if (allNull(values, ix.fields)) continue;
             const size_t h = d->hashValues(values, ix.fields, ix.fold);
-            auto [from, to] = ix.keys.equal_range(h);
-            for (auto it = from; it != to; ++it) {
-                bool same = true;
-                for (size_t k = 0; k < ix.fields.size() && same; ++k) {
-                    const int fi = ix.fields[k];
-                    same = internal::sameValue(d->fields[size_t(fi)], cell(values, fi), cell(it->second.second, int(k)),
-                                               ix.fold[k]);
-                }
-                if (same)
-                    throw FbError(QStringLiteral("Index %1 nelze přidat: hodnota \"%2\" se v datech opakuje.")
-                                      .arg(name, keyDescription(values, ix.fields)));
-            }
-            ix.keys.emplace(h, std::make_pair(d->records[size_t(p)].id, keyValues(values, ix.fields)));
+            if (d->uniqueTaken(ix, values, h, d->records[size_t(p)].id))
+                throw FbError(QStringLiteral("Index %1 nelze přidat: hodnota \"%2\" se v datech opakuje.")
+                                  .arg(name, keyDescription(values, ix.fields)));
+            ix.keys.insert(h, d->records[size_t(p)].id);
         }
     }
     for (size_t i = 0; i < d->indexes.size(); ++i)

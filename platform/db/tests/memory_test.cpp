@@ -614,6 +614,167 @@ TEST(MemoryDataSet, AppendedRowsAreTheSetsOwn) {
     EXPECT_THROW(ds.appendRecord({QString("K5"), QString("a"), qlonglong(1) << 40}), db::FbError);
 }
 
+// A unique key of two fields (text, integer; either may be NULL) guarded through a
+// random run of appends, key edits, other edits, deletes and changes of the current order
+// (rows moved, bookmarks no longer their places), against a model of the keys held: every
+// held key is refused again, a free one is taken.
+TEST(MemoryDataSet, AUniqueKeyOfTwoFieldsHoldsThroughEditsDeletesAndReordering) {
+    DataSet ds;
+    ds.addField("KOD", FieldType::VarChar, 6);
+    ds.addField("ROK", FieldType::Integer);
+    ds.addField("POZN", FieldType::VarChar, 20);
+    ds.createDataSet();
+    ds.addIndex("PK", "KOD;ROK", DataSet::IndexUnique);
+    ds.addIndex("POZN", "POZN");
+    ds.addIndex("ROK", "ROK", DataSet::IndexDescending);
+    std::mt19937 rnd(11);
+    // Keys from a small domain, so that the run meets its own keys often.
+    auto randomKey = [&]() -> std::pair<QVariant, QVariant> {
+        const unsigned k = rnd() % 40, r = rnd() % 6;
+        return {k == 0 ? QVariant() : QVariant(QString("K%1").arg(k % 20)),
+                r == 0 ? QVariant() : QVariant(qlonglong(2018 + r))};
+    };
+    auto keyText = [](const QVariant& k, const QVariant& r) {
+        return (k.isNull() ? QString("-") : k.toString()) + "/" + (r.isNull() ? QString("-") : r.toString());
+    };
+    std::map<QString, int> held;  // key -> records holding it (more than one only for an all-NULL key)
+    auto holds = [&](const QVariant& k, const QVariant& r) {
+        if (k.isNull() && r.isNull()) return false;  // an all-NULL key is not compared
+        const auto it = held.find(keyText(k, r));
+        return it != held.end() && it->second > 0;
+    };
+    const char* orders[] = {"", "POZN", "ROK", "PK"};
+    for (int step = 0; step < 3000; ++step) {
+        SCOPED_TRACE(step);
+        const unsigned what = rnd() % 10;
+        const auto [k, r] = randomKey();
+        if (what < 4 || ds.recordCount() == 0) {
+            const bool taken = holds(k, r);
+            try {
+                ds.appendRecord({k, r, QString("p%1").arg(rnd() % 7)});
+                ASSERT_FALSE(taken) << "a held key was appended again: " << keyText(k, r).toStdString();
+                ++held[keyText(k, r)];
+            } catch (const db::FbError&) {
+                ASSERT_TRUE(taken) << "a free key was refused: " << keyText(k, r).toStdString();
+            }
+        } else if (what < 7) {
+            ds.setRecNo(int(rnd() % unsigned(ds.recordCount())) + 1);
+            const QVariant wasK = ds.value("KOD"), wasR = ds.value("ROK");
+            const bool own = keyText(wasK, wasR) == keyText(k, r);
+            const bool taken = holds(k, r) && !own;
+            ds.edit();
+            ds.setValue("KOD", k);
+            ds.setValue("ROK", r);
+            try {
+                ds.post();
+                ASSERT_FALSE(taken) << "an edit took a held key: " << keyText(k, r).toStdString();
+                --held[keyText(wasK, wasR)];
+                ++held[keyText(k, r)];
+            } catch (const db::FbError&) {
+                ASSERT_TRUE(taken) << "an edit to a free key was refused: " << keyText(k, r).toStdString();
+                ds.cancel();
+            }
+        } else if (what < 8) {
+            ds.setRecNo(int(rnd() % unsigned(ds.recordCount())) + 1);
+            ds.edit();
+            ds.setValue("POZN", QString("e%1").arg(rnd() % 7));
+            ds.post();  // the key stays: never refused
+        } else if (what < 9) {
+            ds.setRecNo(int(rnd() % unsigned(ds.recordCount())) + 1);
+            --held[keyText(ds.value("KOD"), ds.value("ROK"))];
+            ds.remove();
+        } else {
+            ds.setIndexName(orders[rnd() % 4]);
+        }
+    }
+    // Every key held is refused once more, whatever the order.
+    int keys = 0;
+    for (const auto& [text, n] : held) {
+        if (n <= 0 || text == "-/-") continue;
+        ++keys;
+        const QStringList parts = text.split('/');
+        const QVariant k = parts[0] == "-" ? QVariant() : QVariant(parts[0]);
+        const QVariant r = parts[1] == "-" ? QVariant() : QVariant(parts[1].toLongLong());
+        EXPECT_THROW(ds.appendRecord({k, r, QString()}), db::FbError) << text.toStdString();
+    }
+    EXPECT_GT(keys, 20);
+}
+
+// The index keeps the hash of a key and the record, not the key's values: where the hashes
+// of two keys meet, the record's own row decides. Here an entry under the hash of "B1"
+// points at the record of "A1" (two keys of one hash): "B1" is still free, "A1" still
+// held, and a deleted record's entry goes with it.
+TEST(MemoryDataSet, AUniqueIndexComparesTheRowWhereTwoKeysShareAHash) {
+    DataSet ds;
+    people(ds, {{"A1", "Obec", 2020}, {"A2", "Ves", 2021}});
+    ds.addIndex("PK", "KOD", DataSet::IndexUnique);
+    db::DataSet::Impl* d = ds.impl();
+    db::DsIndex& pk = d->indexes.back();
+    ASSERT_TRUE(ds.locate("KOD", QVariant("A1"), db::LocateOptions(0)));
+    const DataSet::Bookmark a1 = ds.bookmark();
+    QVector<QVariant> b1(3);
+    b1[0] = QString("B1");
+    pk.keys.insert(d->hashValues(b1, pk.fields, pk.fold), a1);
+    EXPECT_NO_THROW(ds.appendRecord({"B1", "Město", 2022}));
+    EXPECT_THROW(ds.appendRecord({"B1", "Znovu", 2022}), db::FbError);
+    EXPECT_THROW(ds.appendRecord({"A1", "Znovu", 2022}), db::FbError);
+    EXPECT_EQ(ds.recordCount(), 3);
+    ASSERT_TRUE(ds.gotoBookmark(a1));
+    ds.remove();
+    EXPECT_NO_THROW(ds.appendRecord({"A1", "Zpět", 2020}));
+}
+
+// The flat table behind unique keys: a third of the records under one hash (one long run
+// that the others' slots fall into), the rest under 63 more, inserts that grow the table,
+// erases that close their gaps, one more long run, against a model.
+TEST(MemoryDataSet, KeyTableFindsEveryRecordThroughCrowdedHashesAndErases) {
+    using db::internal::KeyTable;
+    std::mt19937 rnd(5);
+    std::vector<quint64> hashes;
+    std::mt19937_64 rnd64(9);
+    for (int k = 0; k < 64; ++k) hashes.push_back(rnd64());
+    auto hashOf = [&](int k) { return hashes[size_t(k)]; };
+    std::vector<std::pair<int, qint64>> model;  // hash number, id
+    auto check = [&](const KeyTable& t, const char* what) {
+        SCOPED_TRACE(what);
+        EXPECT_EQ(t.size(), model.size());
+        for (int k = 0; k < 64; ++k) {
+            std::vector<qint64> found, wanted;
+            t.forEach(hashOf(k), [&](qint64 id) { found.push_back(id); });
+            for (const auto& [key, id] : model)
+                if (key == k) wanted.push_back(id);
+            std::sort(found.begin(), found.end());
+            std::sort(wanted.begin(), wanted.end());
+            ASSERT_EQ(found, wanted) << "hash " << k;
+        }
+    };
+    KeyTable t;
+    EXPECT_FALSE(t.erase(hashOf(1), 1));
+    for (qint64 id = 1; id <= 5000; ++id) {
+        const int k = rnd() % 3 == 0 ? 7 : int(rnd() % 64);
+        t.insert(hashOf(k), id);
+        model.emplace_back(k, id);
+    }
+    check(t, "inserted, the table growing");
+    for (int i = 0; i < 3000; ++i) {
+        const size_t at = rnd() % model.size();
+        const auto [k, id] = model[at];
+        EXPECT_FALSE(t.erase(hashOf(k == 63 ? 0 : k + 1), id)) << "erased under another hash";
+        EXPECT_TRUE(t.erase(hashOf(k), id));
+        EXPECT_FALSE(t.erase(hashOf(k), id));
+        model.erase(model.begin() + long(at));
+    }
+    check(t, "most of them erased");
+    for (qint64 id = 6000; id < 7000; ++id) {
+        t.insert(hashOf(63), id);
+        model.emplace_back(63, id);
+    }
+    check(t, "one more long run of one hash");
+    t.clear();
+    model.clear();
+    check(t, "cleared");
+}
+
 TEST(MemoryDataSet, AUniqueIndexStillHoldsAfterAFieldIsAddedToTheOpenSet) {
     DataSet ds;
     people(ds, kObce);

@@ -13,19 +13,31 @@
 
 namespace {
 
-QVariant pole(const db::DataSet& ds, const char* nazev) {
+// The row read: of a data set or of a query.
+template <typename Zdroj>
+QVariant pole(const Zdroj& ds, const char* nazev) {
     return ds.value(QString::fromLatin1(nazev));
 }
 
-QString text(const db::DataSet& ds, const char* nazev) {
+template <typename Zdroj>
+QString text(const Zdroj& ds, const char* nazev) {
     const QVariant v = pole(ds, nazev);
     return v.isNull() ? QString() : v.toString();
 }
 
 // The first character of a column that is not NULL (and not empty); else blank.
-QChar prvni(const db::DataSet& ds, const char* nazev, QChar vychozi) {
+template <typename Zdroj>
+QChar prvni(const Zdroj& ds, const char* nazev, QChar vychozi) {
     const QString t = text(ds, nazev);
     return t.isEmpty() ? vychozi : t.at(0);
+}
+
+bool maPole(const db::DataSet& ds, const QString& pNazev) {
+    return ds.findField(pNazev) != nullptr;
+}
+
+bool maPole(const db::Query& q, const QString& pNazev) {
+    return q.fieldIndex(pNazev) >= 0;
 }
 
 // Four characters that read as a number other than zero.
@@ -63,6 +75,15 @@ void TOdpadyPracovni::p_Vymaz() {
 }
 
 void TOdpadyPracovni::InitData(const db::DataSet& ds) {
+    nactiRadek(ds);
+}
+
+void TOdpadyPracovni::InitData(const db::Query& q) {
+    nactiRadek(q);
+}
+
+template <typename Zdroj>
+void TOdpadyPracovni::nactiRadek(const Zdroj& ds) {
     p_Vymaz();
     Partner.Typ = prvni(ds, "PAR_TYP", QLatin1Char(' '));
     if (Partner.Typ == QLatin1Char('O')) {
@@ -91,7 +112,7 @@ void TOdpadyPracovni::InitData(const db::DataSet& ds) {
         vrakDruh = prvni(ds, "VRAK_DRUH", QLatin1Char(' '));
         vrakPocet = pole(ds, "VRAK_KUS").toLongLong();
     }
-    if (vrak && vrakDruh != QLatin1Char('O') && ds.findField(QStringLiteral("VRAKZNACKA")))
+    if (vrak && vrakDruh != QLatin1Char('O') && maPole(ds, QStringLiteral("VRAKZNACKA")))
         Upresneni = text(ds, "VRAKZNACKA");
     else if (RIdiro::DA_IsKodOdpLength(KodOdpadu) && KodOdpadu.mid(4, 2) == QLatin1String("99"))
         Upresneni = text(ds, "UPRES");

@@ -9,6 +9,7 @@
 
 namespace db {
 class DataSet;
+class Query;
 }
 
 // One side of a waste movement.
@@ -35,6 +36,8 @@ class TOdpadyPracovni {
     // Clears every field, then reads the current row of the preparation table (a
     // missing required column raises the data layer's error).
     void InitData(const db::DataSet& pDataset);
+    // The same from the current row of a query read forward (which keeps no rows).
+    void InitData(const db::Query& pDotaz);
     // Every field cleared; the year and Polozka stay.
     void p_Vymaz();
 
@@ -58,5 +61,7 @@ class TOdpadyPracovni {
     bool ZVraku = false;
 
   private:
+    template <typename Zdroj>
+    void nactiRadek(const Zdroj& pRadek);
     quint16 FRokHlaseni;
 };

@@ -232,6 +232,14 @@ struct TDSXmlSeznam::TData {
     QStringList rodic;  // the steps of the path of the list's element
     QDomDocument kus;   // the elements since the last Uloz
     QTemporaryFile spool;
+    // The first element of kus was left open by UlozOtevreny: its start and its first
+    // children are in the spool already.
+    bool otevreny = false;
+
+    void zapis(const char* pText, qsizetype pDelka) {
+        if (pDelka > 0 && spool.write(pText, pDelka) != pDelka) chybaSpoolu(spool);
+    }
+    void uloz(TDSXmlSeznam& pSeznam, bool pNechatOtevreny);
 
     void novyKus() {
         kus = QDomDocument();
@@ -255,23 +263,71 @@ TDSXml TDSXmlSeznam::Koren() const {
 }
 
 void TDSXmlSeznam::Uloz() {
-    QDomElement rodic = d->kus.documentElement();
-    for (int i = 0; i < d->rodic.size(); ++i) rodic = rodic.firstChildElement();
-    const int prvku = rodic.childNodes().size();
+    d->uloz(*this, false);
+}
+
+void TDSXmlSeznam::UlozOtevreny() {
+    d->uloz(*this, true);
+}
+
+void TDSXmlSeznam::TData::uloz(TDSXmlSeznam& pSeznam, bool pNechatOtevreny) {
+    QDomElement rodicSeznamu = kus.documentElement();
+    for (int i = 0; i < rodic.size(); ++i) rodicSeznamu = rodicSeznamu.firstChildElement();
+    const QDomNodeList deti = rodicSeznamu.childNodes();
+    const int prvku = deti.size();
     if (prvku == 0) return;
+    QDomElement posledni = rodicSeznamu.lastChild().toElement();
+    if (pNechatOtevreny) {
+        for (QDomNode n = posledni.firstChild(); !n.isNull(); n = n.nextSibling())
+            if (!n.isElement()) throw DAerror::Exception(QStringLiteral("Prvky seznamu exportu nelze zapsat!"));
+    }
     // The text of the elements as the whole document's, at the same depth: between the
     // line that opens their parent and the line that closes it.
-    const QByteArray text = d->kus.toByteArray(2);
-    const QByteArray otevreni = '<' + d->rodic.last().toUtf8() + ">\n";
-    const QByteArray zavreni = "</" + d->rodic.last().toUtf8() + '>';
-    const qsizetype od = text.indexOf(otevreni) + otevreni.size();
+    const QByteArray text = kus.toByteArray(2);
+    const QByteArray otevreni = '<' + rodic.last().toUtf8() + ">\n";
+    const QByteArray zavreni = "</" + rodic.last().toUtf8() + '>';
+    qsizetype od = text.indexOf(otevreni) + otevreni.size();
     const qsizetype konec = text.lastIndexOf(zavreni);
-    const qsizetype doRadku = text.lastIndexOf('\n', konec) + 1;
+    qsizetype doRadku = text.lastIndexOf('\n', konec) + 1;
     if (od < otevreni.size() || konec < 0 || doRadku < od)
         throw DAerror::Exception(QStringLiteral("Prvky seznamu exportu nelze zapsat!"));
-    if (d->spool.write(text.constData() + od, doRadku - od) != doRadku - od) chybaSpoolu(d->spool);
-    m_pocet += prvku;
-    d->novyKus();
+    // An element of children takes lines of its own: its start, theirs, its end; an
+    // empty one one line ("<a/>").
+    const auto zaRadkem = [&](qsizetype pOd) { return text.indexOf('\n', pOd) + 1; };
+    const auto prazdny = [&](qsizetype pRadek) {
+        const qsizetype k = zaRadkem(pRadek) - 1;
+        return k >= 2 && text.at(k - 1) == '>' && text.at(k - 2) == '/';
+    };
+    const bool bylOtevreny = otevreny;
+    if (otevreny) {
+        // The first element's start is in the spool: its first line is left out; when
+        // it got nothing new ("<a/>") and ends now, its end goes in that line's place.
+        if (prazdny(od) && !(prvku == 1 && pNechatOtevreny)) {
+            const qsizetype odsazeni = text.indexOf('<', od) - od;
+            const QByteArray konecPrvniho = QByteArray(odsazeni, ' ') + "</" +
+                                            rodicSeznamu.firstChildElement().tagName().toUtf8() + ">\n";
+            zapis(konecPrvniho.constData(), konecPrvniho.size());
+        }
+        od = zaRadkem(od);
+        otevreny = false;
+    }
+    if (pNechatOtevreny) {
+        // The last element's last line (its end, or all of it when empty) is left for
+        // later; it counts as started once its start is written.
+        const qsizetype posledniRadek = text.lastIndexOf('\n', doRadku - 2) + 1;
+        const bool prazdnyPosledni = prazdny(posledniRadek);
+        doRadku = qMax(od, posledniRadek);
+        otevreny = !prazdnyPosledni || (prvku == 1 && bylOtevreny);
+    }
+    zapis(text.constData() + od, doRadku - od);
+    pSeznam.m_pocet += pNechatOtevreny ? prvku - 1 : prvku;
+    if (!pNechatOtevreny) {
+        novyKus();
+        return;
+    }
+    // The written elements leave the small document; the open one stays, empty.
+    while (rodicSeznamu.firstChild() != posledni) rodicSeznamu.removeChild(rodicSeznamu.firstChild());
+    while (!posledni.firstChild().isNull()) posledni.removeChild(posledni.firstChild());
 }
 
 namespace {

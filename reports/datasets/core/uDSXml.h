@@ -96,6 +96,7 @@ class TDSXmlDeti {
 //   TDSXmlSeznam seznam(QStringLiteral("sekce2"));
 //   TDSXml odpad = seznam.Koren().Pridej(QStringLiteral("sekce2/odpadSeq"));   // filled, then
 //   seznam.Uloz();                                  // its text goes to the spool file
+//                                                   // (UlozOtevreny: what it holds so far)
 //   seznam.Misto(koren);                            // the list's place in the document
 //                                                   // (before or after the elements)
 //   seznam.ZapisDokument(dokument, soubor);         // the document, the list in its place
@@ -118,6 +119,12 @@ class TDSXmlSeznam {
     TDSXml Koren() const;
     // Writes the elements made since the last call into the spool and starts anew.
     void Uloz();
+    // As Uloz, but the last element stays open: its start and the children made so far
+    // go to the spool and leave the small document, the element itself stays, empty, for
+    // more children; its end is written by the next Uloz. For one element of very many
+    // children (a waste of thousands of lines) written as they come. The last element
+    // must hold elements only (no text of its own).
+    void UlozOtevreny();
     // How many elements were written into the spool.
     qint64 Pocet() const { return m_pocet; }
     // Marks the list's place: an empty mark under pRodic of pKoren (created where

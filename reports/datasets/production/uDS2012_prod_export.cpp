@@ -61,6 +61,9 @@ QString seskupenyDotaz(const QString& pTabulka) {
         .arg(pTabulka);
 }
 
+// The lines of one waste written out together while the waste is being made.
+constexpr int kRadkuNaZapis = 256;
+
 // How much of a sludge record its operator kind writes.
 enum class TRozsahKalu { vse, susina, nic };
 
@@ -156,15 +159,18 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
 
     db::Transaction* tr = FDb->defaultTransaction();
     if (!tr->active()) tr->start();
-    db::DataSet ds(tr);
-    ds.setSelectSql(seskupenyDotaz(tabulka));
-    ds.open();
+    // The grouped rows read forward, none of them kept; the progress goes by the
+    // prepared rows (each grouped row is one of them or more).
+    const qint64 pocet = qMax<qint64>(
+        1, DIdedi::DA_SqlGetInt64(QStringLiteral("select count(*) from %1 T").arg(tabulka), FDb, tr, 0));
+    db::Query ds(tr);
+    ds.setSql(seskupenyDotaz(tabulka));
+    ds.execQuery();
     if (ds.eof()) {
+        ds.close();
         FNuloveHlaseni = true;
         return;
     }
-    const int pocet = ds.recordCount();
-    ds.first();
     // Each waste goes to the file's list once its lines are written (a second export
     // of the object adds to the list of the first, as to its document).
     if (!FSeznam || !FSeznam->Misto(root)) {
@@ -177,7 +183,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
     QString kod, ktg, upres, osved;
     bool prvni = true;
     TDSXml odpadSeq;
-    int hotovo = 0;
+    int hotovo = 0, radkuOdpadu = 0;
     for (; !ds.eof(); ds.next()) {
         odpad.InitData(ds);
         odpad.Evident = evident;
@@ -189,6 +195,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
             upres = odpad.Upresneni;
             osved = odpad.Osvedceni;
             FSeznam->Uloz();
+            radkuOdpadu = 0;
             odpadSeq = FSeznam->Koren().Pridej(prodxml::kOdpad);
             // The export's catalogue cache reads each code once.
             odpadSeq.Zapis(QStringLiteral("katalogoveCisloOdpadu/kod"), kod);
@@ -215,6 +222,8 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
             else
                 bil.Zapis(QStringLiteral("osvedceniPred01012016/cisloOsvedceni"), odpad.Osvedceni.left(20));
         }
+        // A waste of many lines goes out as its lines come, not held whole.
+        if (++radkuOdpadu % kRadkuNaZapis == 0) FSeznam->UlozOtevreny();
         ++hotovo;
         p_NastavProgressPozici(int(std::lround(100.0 / pocet * hotovo)));
         p_ZpracujUdalostiPoRadku(hotovo);

@@ -687,6 +687,33 @@ TEST_F(ProdExport, TheListIsWrittenOutAsTheWholeDocumentWouldBe) {
     }
 }
 
+// A waste of many lines is written out as its lines come (a few hundred at a time), not
+// held whole: the file is still byte for byte the whole document's text.
+TEST_F(ProdExport, AWasteOfManyLinesIsWrittenAsTheWholeDocumentWouldBe) {
+    std::vector<QByteArray> kody;
+    for (int i = 0; i < 600; ++i) kody.push_back(QByteArray("N") + QByteArray::number(i).rightJustified(3, '0'));
+    std::vector<Radek> radky;
+    for (const QByteArray& k : kody) radky.push_back(vlastni("170101", k.constData(), 1.5));
+    ASSERT_TRUE(exportuj(1, radky)) << boxy.join(QStringLiteral(" | ")).toStdString();
+    QFile f(vystup);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    const QByteArray zapsano = f.readAll();
+    QDomDocument cely;
+    ASSERT_TRUE(cely.setContent(zapsano));
+    const QByteArray deklarace = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+    ASSERT_TRUE(zapsano.startsWith(deklarace));
+    const QByteArray znovu = cely.toByteArray(2);
+    EXPECT_EQ(zapsano.mid(deklarace.size()).toStdString(), znovu.mid(znovu.indexOf('\n') + 1).toStdString());
+    const QDomElement sekce2 = cely.documentElement().firstChildElement(QStringLiteral("sekce2"));
+    ASSERT_EQ(sekce2.elementsByTagName(QStringLiteral("odpadSeq")).size(), 1);
+    const QDomNodeList bilance = sekce2.elementsByTagName(QStringLiteral("bilanceSeq"));
+    ASSERT_EQ(bilance.size(), 600);
+    for (int i = 0; i < bilance.size(); ++i)
+        ASSERT_EQ(bilance.at(i).firstChildElement(QStringLiteral("kodZpusobuNakladani")).text(),
+                  QString::fromLatin1(kody[size_t(i)]))
+            << i;
+}
+
 TEST_F(ProdExport, SecondExportWritesIntoTheSameDocument) {
     TDS2012_prod ds(vystup, &db->db(), QStringLiteral("novak"), nullptr);
     ASSERT_TRUE(ds.ExportData(1, osAktualneNastaveny, 2024, udalost({vlastni("170101", "A00", 1)})));

@@ -1,6 +1,7 @@
 // The production report through its paths: a current and an older edition.
 #include <gtest/gtest.h>
 
+#include <QBuffer>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -105,3 +106,66 @@ TEST(ProdXml, CurrentAndOlderEditionsReadThroughTheSamePaths) {
 }
 
 }  // namespace
+
+// The list of a report written out while it is made, its last element left open where the
+// steps say so: the file is byte for byte what the whole document gives. Steps: E a new
+// element, a a child of elements, t a child of text, | the spool left with the last element
+// open, . the spool written.
+TEST(ProdXml, AListWrittenOutWithItsLastElementOpenIsTheWholeDocumentsText) {
+    const struct {
+        const char* what;
+        const char* steps;
+    } cases[] = {
+        {"whole elements only", ". E a t . E a . E ."},
+        {"one element open twice, then closed", "E a a | a t | a . E a ."},
+        {"open before its first child", "E | a a | a ."},
+        {"open, nothing new, then closed", "E a | | ."},
+        {"open, nothing new, a new element after it", "E a | E t ."},
+        {"open with new children, a new element after it", "E a | a E a | a ."},
+        {"an empty element open, then closed empty", "E | | ."},
+        {"an empty element open, then a new element after it", "E | E a ."},
+        {"the document written while an element is open", "E a a |"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        QDomDocument cely, dokument;
+        for (QDomDocument* d : {&cely, &dokument}) {
+            d->appendChild(d->createElement(QStringLiteral("F_ODP_PROD")));
+            TDSXml(d->documentElement()).Zapis(QStringLiteral("sekce1/rok"), QStringLiteral("2024"));
+        }
+        TDSXmlSeznam seznam(QStringLiteral("sekce2"));
+        seznam.Misto(TDSXml(dokument.documentElement()));
+        TDSXml(dokument.documentElement()).Zapis(QStringLiteral("sekce3/pozn"), QStringLiteral("za seznamem"));
+        TDSXml vCelem, vSeznamu;
+        int n = 0;
+        for (const QString& krok : QString::fromLatin1(c.steps).split(u' ', Qt::SkipEmptyParts)) {
+            ++n;
+            if (krok == QLatin1String("E")) {
+                vCelem = TDSXml(cely.documentElement()).Pridej(QStringLiteral("sekce2/odpadSeq"));
+                vSeznamu = seznam.Koren().Pridej(QStringLiteral("sekce2/odpadSeq"));
+            } else if (krok == QLatin1String("a")) {
+                for (const TDSXml& e : {vCelem, vSeznamu}) {
+                    const TDSXml b = e.Pridej(QStringLiteral("bilanceSeq"));
+                    b.Zapis(QStringLiteral("mnozstviOdpadu/celkem"), QString::number(n));
+                    b.Zapis(QStringLiteral("partnerIndex"), QString::number(n % 3));
+                }
+            } else if (krok == QLatin1String("t")) {
+                for (const TDSXml& e : {vCelem, vSeznamu}) e.Zapis(QStringLiteral("kod"), QStringLiteral("K%1").arg(n));
+            } else if (krok == QLatin1String("|")) {
+                seznam.UlozOtevreny();
+            } else {
+                seznam.Uloz();
+            }
+        }
+        TDSXml(cely.documentElement()).Zapis(QStringLiteral("sekce3/pozn"), QStringLiteral("za seznamem"));
+        QBuffer soubor;
+        soubor.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(seznam.ZapisDokument(dokument, soubor));
+        EXPECT_EQ(soubor.data().toStdString(), cely.toByteArray(2).toStdString());
+        EXPECT_EQ(seznam.Pocet(), cely.documentElement().firstChildElement(QStringLiteral("sekce2")).childNodes().size());
+    }
+    // An element of a text of its own cannot be left open.
+    TDSXmlSeznam seznam(QStringLiteral("sekce2"));
+    seznam.Koren().Zapis(QStringLiteral("sekce2/poznamka"), QStringLiteral("text"));
+    EXPECT_THROW(seznam.UlozOtevreny(), DAerror::Exception);
+}

@@ -4,6 +4,7 @@
 
 #include <QTextStream>
 
+#include "../../../cmake/testmain/ChildRun.h"
 #include "DAerror.h"
 #include "ProdTestUtil.h"
 #include "uPartnerText.h"
@@ -612,4 +613,47 @@ TEST_F(Fill_, BalanceEdgeCases) {
     EXPECT_EQ(a.table("frxsetOdpProdAv")->rowCount(), 0);
     EXPECT_EQ(a.table("frxsetOdpProd")->rowCount(), 0);
     EXPECT_EQ(a.table("frxsetOdpProd")->fieldNames().size(), 9);
+}
+
+// The partners of a long list found by their index as the walk of the list finds them (the
+// first entry of an index; those after an index that is no number not at all), each
+// without reading the list again: 20,000 partners in reverse order, every one of them
+// looked up, within a budget of processor time that a walk of the list per row (200
+// million entries read) is far past.
+TEST(PartnerText, ALongListIsReadOnceAndEveryPartnerFoundByItsIndex) {
+    const int partneru = 20000;
+    QString xml;
+    for (int i = partneru; i >= 1; --i)
+        xml += QStringLiteral("<partnerSeq><partnerIndex>%1</partnerIndex><partner><subjekt><ic>%2</ic>"
+                              "<nazev>Partner %1</nazev></subjekt></partner></partnerSeq>")
+                   .arg(i)
+                   .arg(100000 + i);
+    // A second entry of index 1 (not found: the first one is), then one that ends the walk.
+    xml += QStringLiteral("<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>9</ic><nazev>Druhý</nazev>"
+                          "</subjekt></partner></partnerSeq><partnerSeq><partnerIndex>?</partnerIndex></partnerSeq>"
+                          "<partnerSeq><partnerIndex>%1</partnerIndex><partner><subjekt><ic>9</ic><nazev>Za koncem"
+                          "</nazev></subjekt></partner></partnerSeq>")
+               .arg(partneru + 1);
+    QDomDocument d;
+    ASSERT_TRUE(d.setContent(QStringLiteral("<sekce2>%1</sekce2>").arg(xml)));
+    const nerta::testing::ChildResult r = nerta::testing::runInChild(
+        [&](QString& said) {
+            const TPartneriHlaseni partneri(DS_Prvky(TXmlElement(d.documentElement()), QStringLiteral("partnerSeq")));
+            int spatne = 0;
+            for (int i = 1; i <= partneru; ++i) {
+                const QString t = DS_PartnerRadku(QString::number(i), partneri, TPartnerVarianta::V2021);
+                if (!t.startsWith(QStringLiteral("(Firma) %1, Partner %2,").arg(100000 + i).arg(i))) {
+                    if (++spatne <= 3) said += QStringLiteral("%1: %2; ").arg(i).arg(t);
+                }
+            }
+            if (!DS_PartnerRadku(QString::number(partneru + 1), partneri, TPartnerVarianta::V2021).isEmpty()) {
+                said += QStringLiteral("a partner after the end of the walk was found; ");
+                ++spatne;
+            }
+            return spatne == 0 ? 0 : 1;
+        },
+        120000);
+    EXPECT_TRUE(r.exited && r.code == 0) << r.describe().toStdString();
+    printf("partner look-ups: %lld ms of processor\n", qlonglong(r.cpuMs));
+    EXPECT_LE(r.cpuMs, 3000) << r.describe().toStdString();
 }

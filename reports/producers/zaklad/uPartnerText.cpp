@@ -133,12 +133,31 @@ QList<TXmlElement> DS_Prvky(const TXmlElement& pRodic, const QString& pNazev) {
     return out;
 }
 
-QString FormatPartnerText(int pIndex, const QList<TXmlElement>& pPartnerSeq, TPartnerVarianta pVarianta) {
-    try {
-        for (const TXmlElement& s : pPartnerSeq) {
-            if (celeCislo(cast(s, "partnerIndex")) != pIndex) continue;
-            return popis(s.Child(QStringLiteral("partner")), pVarianta);
+TPartneriHlaseni::TPartneriHlaseni(const QList<TXmlElement>& pPartnerSeq) {
+    m_podleIndexu.reserve(pPartnerSeq.size());
+    for (qsizetype i = 0; i < pPartnerSeq.size(); ++i) {
+        try {
+            const int index = celeCislo(cast(pPartnerSeq[i], "partnerIndex"));
+            if (!m_podleIndexu.contains(index)) m_podleIndexu.insert(index, pPartnerSeq[i]);
+        } catch (const TChybaPartnera&) {
+            return;  // an index that is no whole number: the walk ends there
+        } catch (const DAerror::Exception&) {
+            DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Seznam partnerů hlášení nelze přečíst"));
+            return;
         }
+    }
+}
+
+TXmlElement TPartneriHlaseni::Partner(int pIndex) const {
+    const auto it = m_podleIndexu.constFind(pIndex);
+    return it == m_podleIndexu.constEnd() ? TXmlElement() : *it;
+}
+
+QString FormatPartnerText(int pIndex, const TPartneriHlaseni& pPartneri, TPartnerVarianta pVarianta) {
+    const TXmlElement s = pPartneri.Partner(pIndex);
+    if (!s) return {};
+    try {
+        return popis(s.Child(QStringLiteral("partner")), pVarianta);
     } catch (const TChybaPartnera&) {
         // A partner of a shape the form does not know prints empty.
     } catch (const DAerror::Exception&) {
@@ -148,15 +167,21 @@ QString FormatPartnerText(int pIndex, const QList<TXmlElement>& pPartnerSeq, TPa
     return {};
 }
 
+QString FormatPartnerText(int pIndex, const QList<TXmlElement>& pPartnerSeq, TPartnerVarianta pVarianta) {
+    return FormatPartnerText(pIndex, TPartneriHlaseni(pPartnerSeq), pVarianta);
+}
+
+QString DS_PartnerRadku(const QString& pPartnerIndex, const TPartneriHlaseni& pPartneri, TPartnerVarianta pVarianta) {
+    if (pPartnerIndex.isEmpty()) return {};
+    try {
+        return FormatPartnerText(celeCislo(pPartnerIndex), pPartneri, pVarianta);
+    } catch (const TChybaPartnera&) {
+        return {};  // no partner index: no text
+    }
+}
+
 QString DS_PartnerRadku(const QString& pPartnerIndex, const QList<TXmlElement>& pPartnerSeq,
                         TPartnerVarianta pVarianta) {
     if (pPartnerIndex.isEmpty()) return {};
-    try {
-        return FormatPartnerText(celeCislo(pPartnerIndex), pPartnerSeq, pVarianta);
-    } catch (const TChybaPartnera&) {
-        return {};  // no partner index: no text
-    } catch (const DAerror::Exception&) {
-        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(pPartnerIndex));
-        return {};
-    }
+    return DS_PartnerRadku(pPartnerIndex, TPartneriHlaseni(pPartnerSeq), pVarianta);
 }

@@ -2,11 +2,33 @@
 // "PARTNER" column of all three producer forms), from the partner list of "sekce2".
 #pragma once
 
+#include <QHash>
 #include <QList>
 #include <QString>
 
 #include "uEdiceOdpProd.h"
 #include "uXmlElement.h"
+
+// The "partnerSeq" list of a report by partner index, read once, so that a row's partner
+// is found without reading the list again: the lines of a report of thousands of partners
+// print in a time that does not grow with the list.
+//
+//     const TPartneriHlaseni partneri(DS_Prvky(sekce2, QStringLiteral("partnerSeq")));
+//     t->SetString("PARTNER", DS_PartnerRadku(DS_TextProReport(b, "partnerIndex"), partneri, varianta));
+//
+// A partner is found as a walk of the list from its start finds it: the first entry of the
+// index; an entry before it whose index cannot be read or is no whole number ends the
+// walk, and the partner is then not found.
+class TPartneriHlaseni {
+  public:
+    explicit TPartneriHlaseni(const QList<TXmlElement>& pPartnerSeq);
+    // The entry of the index; a null element when there is none.
+    TXmlElement Partner(int pIndex) const;
+
+  private:
+    // The first entry of each index, of the entries before the one that ends the walk.
+    QHash<int, TXmlElement> m_podleIndexu;
+};
 
 // The partner of that index in the list of "partnerSeq" elements, described as the
 // variant composes it; the empty text when no entry has the index, the partner has no
@@ -15,8 +37,13 @@ QString FormatPartnerText(int pIndex, const QList<TXmlElement>& pPartnerSeq, TPa
 
 // What the balance tables put in PARTNER for a row's "partnerIndex" text: empty for an
 // empty text or one that is no whole number.
+QString FormatPartnerText(int pIndex, const TPartneriHlaseni& pPartneri, TPartnerVarianta pVarianta);
+
+// What the balance tables put in PARTNER for a row's "partnerIndex" text: empty for an
+// empty text or one that is no whole number.
 QString DS_PartnerRadku(const QString& pPartnerIndex, const QList<TXmlElement>& pPartnerSeq,
                         TPartnerVarianta pVarianta);
+QString DS_PartnerRadku(const QString& pPartnerIndex, const TPartneriHlaseni& pPartneri, TPartnerVarianta pVarianta);
 
 // The child elements of that name, in document order.
 QList<TXmlElement> DS_Prvky(const TXmlElement& pRodic, const QString& pNazev);
