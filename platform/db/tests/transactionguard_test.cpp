@@ -38,12 +38,18 @@ enum class Ending { None, Commit, CommitRetaining, CommitStarted, CommitRetainin
 
 const char* endingName(Ending e) {
     switch (e) {
-        case Ending::None: return "no ending";
-        case Ending::Commit: return "commit";
-        case Ending::CommitRetaining: return "commit retaining";
-        case Ending::CommitStarted: return "commit of what it started";
-        case Ending::CommitRetainingStarted: return "commit retaining of what it started";
-        case Ending::Exception: return "exception";
+        case Ending::None:
+            return "no ending";
+        case Ending::Commit:
+            return "commit";
+        case Ending::CommitRetaining:
+            return "commit retaining";
+        case Ending::CommitStarted:
+            return "commit of what it started";
+        case Ending::CommitRetainingStarted:
+            return "commit retaining of what it started";
+        case Ending::Exception:
+            return "exception";
     }
     return "";
 }
@@ -53,12 +59,22 @@ void guardedScope(db::Transaction& tr, Ending ending) {
     db::TransactionGuard guard(tr);
     exec(tr, "INSERT INTO T VALUES (3)");
     switch (ending) {
-        case Ending::None: return;
-        case Ending::Commit: guard.commit(); return;
-        case Ending::CommitRetaining: guard.commitRetaining(); return;
-        case Ending::CommitStarted: guard.commitStarted(); return;
-        case Ending::CommitRetainingStarted: guard.commitRetainingStarted(); return;
-        case Ending::Exception: throw std::runtime_error("the scope's failure");
+        case Ending::None:
+            return;
+        case Ending::Commit:
+            guard.commit();
+            return;
+        case Ending::CommitRetaining:
+            guard.commitRetaining();
+            return;
+        case Ending::CommitStarted:
+            guard.commitStarted();
+            return;
+        case Ending::CommitRetainingStarted:
+            guard.commitRetainingStarted();
+            return;
+        case Ending::Exception:
+            throw std::runtime_error("the scope's failure");
     }
 }
 
@@ -69,9 +85,9 @@ TEST(TransactionGuard, EndsWhatTheScopeSaysAndRollsBackOnlyWhatItStarted) {
         bool runningBefore;
         Ending ending;
         bool activeAfter;
-        bool scopeCommitted;     // row 3 seen by another transaction
-        bool scopeKept;          // row 3 still in the running transaction (when active)
-        bool outerCommitted;     // row 2, when a transaction ran before
+        bool scopeCommitted;  // row 3 seen by another transaction
+        bool scopeKept;       // row 3 still in the running transaction (when active)
+        bool outerCommitted;  // row 2, when a transaction ran before
     };
     const Case cases[] = {
         // Started by the guard.
@@ -91,7 +107,8 @@ TEST(TransactionGuard, EndsWhatTheScopeSaysAndRollsBackOnlyWhatItStarted) {
         {true, Ending::Exception, true, false, true, false},
     };
     for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.runningBefore ? "running before, " : "idle before, ") + endingName(c.ending));
+        SCOPED_TRACE(std::string(c.runningBefore ? "running before, " : "idle before, ") +
+                     endingName(c.ending));
         TestDatabase t(kFixture);
         db::Transaction tr(&t.db());
         if (c.runningBefore) {
