@@ -164,10 +164,10 @@ void TfrmDAZobrazeniOdpEvi::aDelVseExecute() {
     if (FSet->isEmpty()) return;
     if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Opravdu smazat všechny dávky odpadů?")) != RIdiro::IDYES) return;
     db::Transaction* tr = FDb->defaultTransaction();
-    db::TransactionGuard trGuard(tr);
+    db::TransactionGuard guard(tr);
     DIdedi::DA_SqlExec(QStringLiteral("delete from ODPEVI where VUDAD_ID = :ID"), FDb,
                        {{QStringLiteral("ID"), FIdVudad}});
-    trGuard.commitRetaining();
+    guard.commitRetaining();
     FMazano = true;
     Otevri();
 }
