@@ -14,6 +14,7 @@
 #include "AEdit.h"
 #include "XmlCteni.h"
 #include "ExportniDataTestUtil.h"
+#include "DruhyImportTestUtil.h"
 #include "ZarSklTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/ZarizeniDb.h"
@@ -240,22 +241,15 @@ TEST_F(HlaseniSkladky, SecondImportOfTheReporterAddsNothing) {
         "select list(SKA_FIRKOD || ';' || SKA_FIRZUJ || ';' || SKA_FIRPRO || ';' || SKA_PORADI || ';' || SKA_SKUP1, '|') "
         "from SKLADKA");
     const QString firmyVaz = QStringLiteral("select list(FIR_KOD || ';' || FIR_ZUJ || ';' || FIR_PRO, '|') from FIRMA");
-    const struct {
-        const char* soubor;
-        bool tlm;
-        QString chyba;  // the error of the second import
-        QString box;    // a text its box holds; empty: no box
-        QStringList dotazy;
-    } pripady[] = {
+    const std::vector<TDruhyImport> pripady = {
         {"dbtlm.fdb", true, QStringLiteral("Chyba při importu dat do databáze!"),
          QStringLiteral("Chyba při ukládání subjektu (ID 1, IČO 4711) do databáze!\r\n\r\nviolation of PRIMARY or "
                         "UNIQUE KEY constraint \"INTEG_"),
          {skladkyTlm, subjektyTlm, parametryTlm}},
         {"vazivir.fdb", false, QStringLiteral("UQ_SKLADKA"), QString(), {skladkyVaz, firmyVaz}},
     };
-    for (const auto& p : pripady) {
-        NamedTestDb d(QString::fromLatin1(p.soubor),
-                      p.tlm ? fixtures::zarizeniDbScript() : fixtures::vazivirZarizeniScript());
+    TDruhyImportDruhu druh;
+    druh.priprav = [this](NamedTestDb& d, const TDruhyImport& p) {
         if (p.tlm) {
             ciselnikyTlm(d);
         } else {
@@ -263,29 +257,20 @@ TEST_F(HlaseniSkladky, SecondImportOfTheReporterAddsNothing) {
             d.exec(QStringLiteral("insert into KATASTR (KTS_KOD, KTS_ZUJ) values ('727001', '500054')"));
             d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38210', 'Odstraňování odpadů')"));
         }
-        program(&d.db());
         dialogy.clear();
-        boxy.texty.clear();
         ulozitDo = dir.filePath(QStringLiteral("vypis.pdf"));
-        const QString f = soubor();
-        ASSERT_TRUE(dataSet(f, &d.db())->ImportData(&d.db(), nullptr)) << p.soubor << " " << boxy.vse().toStdString();
-        ASSERT_EQ(dialogy.size(), 1) << p.soubor;
-        QStringList pred;
-        for (const QString& q : p.dotazy) pred << hodnota(d.db(), q);
-        ASSERT_FALSE(pred[0].isEmpty()) << p.soubor;
-
-        const QString druha = chyba([&] { dataSet(f, &d.db())->ImportData(&d.db(), nullptr); });
-        EXPECT_TRUE(druha.contains(p.chyba)) << p.soubor << " " << druha.toStdString();
-        if (p.box.isEmpty()) {
-            EXPECT_TRUE(boxy.texty.isEmpty()) << p.soubor << " " << boxy.vse().toStdString();
+    };
+    druh.soubor = [this] { return soubor(); };
+    druh.importuj = [this](const QString& f, db::Database* d) { return dataSet(f, d)->ImportData(d, nullptr); };
+    // The first import offers its statement once, the second none.
+    druh.poImportu = [this](const TDruhyImport& p, bool prvni) {
+        if (prvni) {
+            ASSERT_EQ(dialogy.size(), 1) << p.soubor;
         } else {
-            ASSERT_EQ(boxy.texty.size(), 1) << p.soubor << " " << boxy.vse().toStdString();
-            EXPECT_TRUE(boxy.texty[0].startsWith(p.box)) << boxy.texty[0].toStdString();
-            EXPECT_TRUE(boxy.texty[0].contains(QLatin1String("on table \"SUBJEKT\""))) << boxy.texty[0].toStdString();
+            EXPECT_EQ(dialogy.size(), 1) << p.soubor;
         }
-        EXPECT_EQ(dialogy.size(), 1) << p.soubor;
-        for (int i = 0; i < p.dotazy.size(); ++i) EXPECT_EQ(hodnota(d.db(), p.dotazy[i]), pred[i]) << p.soubor << " " << i;
-    }
+    };
+    druhyImportNicNepridava(druh, pripady, boxy);
 }
 
 TEST_F(HlaseniSkladky, OwnerNotYetASeatIsCreatedBeforeTheLandfill) {
