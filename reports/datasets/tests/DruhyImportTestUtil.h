@@ -67,7 +67,8 @@ inline void druhyImportNicNepridava(const TDruhyImportDruhu& pDruh, const std::v
         } else {
             ASSERT_EQ(pBoxy.texty.size(), 1) << p.soubor << " " << pBoxy.vse().toStdString();
             EXPECT_TRUE(pBoxy.texty[0].startsWith(p.box)) << pBoxy.texty[0].toStdString();
-            EXPECT_TRUE(pBoxy.texty[0].contains(QLatin1String("on table \"SUBJEKT\""))) << pBoxy.texty[0].toStdString();
+            EXPECT_TRUE(pBoxy.texty[0].contains(QLatin1String("on table \"SUBJEKT\"")))
+                << pBoxy.texty[0].toStdString();
         }
         if (pDruh.poImportu) pDruh.poImportu(p, false);
         for (int i = 0; i < p.dotazy.size(); ++i)

@@ -16,6 +16,7 @@
 #include "ExportniDataTestUtil.h"
 #include "DruhyImportTestUtil.h"
 #include "ZarSklTestUtil.h"
+#include "HlavickaTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/ZarizeniDb.h"
 #include "uDS2012_skl.h"
@@ -341,28 +342,29 @@ TEST_F(HlaseniSkladky, ReadersAndHeaderDialogWithoutDatabase) {
     EXPECT_EQ(TDS2012_skl::p_KodSkupinyZXml(QStringLiteral("s_no")), QStringLiteral("S-NO"));
     EXPECT_EQ(TDS2012_skl::p_KodSkupinyDoXml(QStringLiteral("s-oo")), QStringLiteral("S_OO"));
 
-    std::unique_ptr<TfrmXmlHlavicka2012> h(ds->NaplnXmlHlavicku());
-    auto* dlg = dynamic_cast<TfrmXmlHlavicka2012_zar*>(h.get());
-    ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->edtKodHlaseni->text(), QStringLiteral("F_ODP_SKL"));
-    EXPECT_EQ(dlg->edtPopisHlaseni->text(), QStringLiteral("skládka"));
-    EXPECT_EQ(dlg->edtVerze->text(), QStringLiteral("2012"));
-    EXPECT_EQ(dlg->edtOrpKod->text(), QStringLiteral("1000"));
-    EXPECT_EQ(dlg->edtRok->text(), QStringLiteral("2012"));
-    EXPECT_EQ(dlg->edtOznaceni->text(), QStringLiteral("řádné"));
-    EXPECT_EQ(dlg->edtIc->text(), QStringLiteral("00004711"));
-    EXPECT_EQ(dlg->edtProvoz->text(), QStringLiteral("0"));
-    EXPECT_EQ(dlg->edtNazevSidla->text(), QStringLiteral("Skládka Dolní"));
-    EXPECT_EQ(dlg->edtSidloAdresa->text(), QStringLiteral("Dlouhá 1, Praha"));
-    EXPECT_EQ(dlg->edtJmeno->text(), QStringLiteral("Jan"));
-    EXPECT_EQ(dlg->edtTelefonPredvolba->text(), QStringLiteral("00420"));
-    EXPECT_EQ(dlg->edtEmail->text(), QStringLiteral("jan@skladka.cz"));
-    EXPECT_EQ(dlg->edtProvozovnaUlice->text(), QStringLiteral("Polní"));
-    EXPECT_EQ(dlg->edtProvozovnaCp->text(), QStringLiteral("12"));
-    EXPECT_EQ(dlg->edtProvozovnaCo->text(), QStringLiteral("3a"));
-    EXPECT_EQ(dlg->edtProvozovnaZuj->text(), QStringLiteral("500054"));
-    EXPECT_EQ(dlg->edtProvozovnaPsc->text(), QStringLiteral("11000"));
-    EXPECT_EQ(dlg->edtProvozovnaObec->text(), QStringLiteral("Praha"));
+    const auto h = hlavickatest::ocekavejHlavicku(*ds, {
+        {&TfrmXmlHlavicka2012_zar::edtKodHlaseni, QStringLiteral("F_ODP_SKL")},
+        {&TfrmXmlHlavicka2012_zar::edtPopisHlaseni, QStringLiteral("skládka")},
+        {&TfrmXmlHlavicka2012_zar::edtVerze, QStringLiteral("2012")},
+        {&TfrmXmlHlavicka2012_zar::edtOrpKod, QStringLiteral("1000")},
+        {&TfrmXmlHlavicka2012_zar::edtRok, QStringLiteral("2012")},
+        {&TfrmXmlHlavicka2012_zar::edtOznaceni, QStringLiteral("řádné")},
+        {&TfrmXmlHlavicka2012_zar::edtIc, QStringLiteral("00004711")},
+        {&TfrmXmlHlavicka2012_zar::edtProvoz, QStringLiteral("0")},
+        {&TfrmXmlHlavicka2012_zar::edtNazevSidla, QStringLiteral("Skládka Dolní")},
+        {&TfrmXmlHlavicka2012_zar::edtSidloAdresa, QStringLiteral("Dlouhá 1, Praha")},
+        {&TfrmXmlHlavicka2012_zar::edtJmeno, QStringLiteral("Jan")},
+        {&TfrmXmlHlavicka2012_zar::edtTelefonPredvolba, QStringLiteral("00420")},
+        {&TfrmXmlHlavicka2012_zar::edtEmail, QStringLiteral("jan@skladka.cz")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaUlice, QStringLiteral("Polní")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaCp, QStringLiteral("12")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaCo, QStringLiteral("3a")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaZuj, QStringLiteral("500054")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaPsc, QStringLiteral("11000")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaObec, QStringLiteral("Praha")},
+    });
+    ASSERT_NE(h, nullptr);
+    auto* dlg = static_cast<TfrmXmlHlavicka2012_zar*>(h.get());
     EXPECT_FALSE(dlg->edtDatum->text().isEmpty());
 }
 

@@ -11,6 +11,7 @@
 #include "ExportniDataTestUtil.h"
 #include "DruhyImportTestUtil.h"
 #include "ZarSklTestUtil.h"
+#include "HlavickaTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/ZarizeniDb.h"
 #include "uDS2012_zar.h"
@@ -261,18 +262,18 @@ TEST_F(HlaseniZarizeni, ReadersAndHeaderDialogWithoutDatabase) {
     EXPECT_EQ(z.datumZahajeniProvozu, QStringLiteral("2010-06-01"));
     EXPECT_TRUE(z.rokPredpokladanehoUkonceniProvozu.isEmpty());
 
-    std::unique_ptr<TfrmXmlHlavicka2012> h(ds->NaplnXmlHlavicku());
-    auto* dlg = dynamic_cast<TfrmXmlHlavicka2012_zar*>(h.get());
-    ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->edtKodHlaseni->text(), QStringLiteral("F_ODP_ZAR"));
-    EXPECT_EQ(dlg->edtPopisHlaseni->text(), QStringLiteral("zařízení"));
-    EXPECT_EQ(dlg->edtIc->text(), QStringLiteral("00004711"));
-    EXPECT_TRUE(dlg->edtZeme->text().isEmpty());
-    EXPECT_EQ(dlg->edtNazevProvozovny->text(), QStringLiteral("Drtírna"));
-    EXPECT_EQ(dlg->edtPrijmeni->text(), QStringLiteral("Malá"));
-    EXPECT_EQ(dlg->edtSidloAdresa->text(), QStringLiteral("Dlouhá 1, Praha"));
-    EXPECT_EQ(dlg->edtProvozovnaZuj->text(), QString());  // only zujKod is shown; the report gives iczujKod
-    EXPECT_EQ(dlg->edtProvozovnaCp->text(), QStringLiteral("12"));
+    hlavickatest::ocekavejHlavicku(*ds, {
+        {&TfrmXmlHlavicka2012_zar::edtKodHlaseni, QStringLiteral("F_ODP_ZAR")},
+        {&TfrmXmlHlavicka2012_zar::edtPopisHlaseni, QStringLiteral("zařízení")},
+        {&TfrmXmlHlavicka2012_zar::edtIc, QStringLiteral("00004711")},
+        {&TfrmXmlHlavicka2012_zar::edtZeme, QString()},
+        {&TfrmXmlHlavicka2012_zar::edtNazevProvozovny, QStringLiteral("Drtírna")},
+        {&TfrmXmlHlavicka2012_zar::edtPrijmeni, QStringLiteral("Malá")},
+        {&TfrmXmlHlavicka2012_zar::edtSidloAdresa, QStringLiteral("Dlouhá 1, Praha")},
+        // Only zujKod is shown; the report gives iczujKod.
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaZuj, QString()},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaCp, QStringLiteral("12")},
+    });
 }
 
 // --- Export ----------------------------------------------------------------------
