@@ -25,6 +25,7 @@
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "dTlmImgList.h"
+#include "TransactionGuard.h"
 
 std::function<int(TfrmIBServer&)> TfrmIBServer::OnExecModal;
 
@@ -310,6 +311,7 @@ void TfrmIBServer::btnRemoteClick() {
 QString TfrmIBServer::p_TestVersionLines() {
     const auto query = [this](const QString& pSql, const DIdedi::TDASqlParams& pParams, QString& pValue) {
         try {
+            // Left open: a reader leaves the transaction to its owner.
             if (trMain && !trMain->active()) trMain->start();
             db::Query q(trMain);
             q.setSql(pSql);
@@ -461,7 +463,7 @@ void TfrmIBServer::edtSqlRoleEnter() {
         if (dbMain->connected()) dbMain->close();
         p_FixDatabaseSetting(dbMain);
         dbMain->open();
-        if (!trMain->active()) trMain->start();
+        db::TransactionGuard guard(trMain);
         if (dbMain->connected()) {
             QApplication::setOverrideCursor(Qt::WaitCursor);
             QStringList roles;
@@ -480,7 +482,7 @@ void TfrmIBServer::edtSqlRoleEnter() {
             edtSqlRole->addItems(roles);
             edtSqlRole->setEditText(roles.isEmpty() ? QString() : roles.first());
         }
-        if (trMain->active()) trMain->commit();
+        guard.commit();
         dbMain->close();
     } catch (...) {
         DAlog::DA_LogCaught(DAlog::lcUpdate(), QStringLiteral("Role databáze nelze načíst"));
@@ -584,6 +586,7 @@ bool DA_ShowServerSettings(db::Database* pDb, bool pConnect, bool pAdminMode) {
     if (!pConnect) return true;
     try {
         if (!pDb->connected()) pDb->open();
+        // Left open: the database is handed over with its transaction running.
         if (db::Transaction* t = pDb->defaultTransaction(); pDb->connected() && t && !t->active()) t->start();
         return true;
     } catch (const std::exception& e) {

@@ -575,6 +575,7 @@ void TfrmMain::FormClose() {
 void TfrmMain::dbVargoAfterConnect() {
     // The Firebird client has put its own signal handlers in place of the program's.
     DASignals::DA_ReinstallTerminationSignals();
+    // Left open: the program works in it from the connection on.
     if (!trVargo->active()) trVargo->start();
     DAserver::DA_Db_AfterConnect(dbVargo);
 }

@@ -27,6 +27,7 @@
 #include "RUdurov.h"
 #include "fLogged_s.h"
 #include "StringExtended.h"
+#include "TransactionGuard.h"
 
 namespace uUpg {
 
@@ -584,10 +585,10 @@ bool Upg_CheckSingleUser(db::Database* pDb) {
 void Upg_SetVersion(db::Database* pDb, const QString& pValue) {
     if (!pDb->connected()) pDb->open();
     db::Transaction* t = pDb->defaultTransaction();
-    if (!t->active()) t->start();
+    db::TransactionGuard guard(t);
     DAdbParam::WriteDbParam(pDb, QStringLiteral("DB$PARAM"), QStringLiteral("TLM"),
                             QStringLiteral("DATABASE"), QStringLiteral("VERSION"), pValue);
-    if (t->active()) t->commitRetaining();
+    guard.commitRetaining();
 }
 
 bool Upg_WriteProgMinVer(db::Database* pDb) {
@@ -922,6 +923,7 @@ bool TUpgScriptRun::Upg_ExecStatement() {
         q->close();
         if (fvDb->connected()) fvDb->close();
         fvDb->open();
+        // Left open: the statement run again commits retaining itself.
         if (!fvDb->defaultTransaction()->active()) fvDb->defaultTransaction()->start();
         runOnce();
         return true;

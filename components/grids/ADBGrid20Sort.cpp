@@ -4,6 +4,7 @@
 // Only identifiers that the data set itself gives (its fields' origins and names) go
 // into the rewritten ORDER BY; typed texts are compared on the client.
 #include <Db.h>
+#include <TransactionGuard.h>
 
 #include <QApplication>
 #include <QCursor>
@@ -162,15 +163,7 @@ void TADBGrid20::TOrderFields::p_PrevedNaCisla(const QString& pSql, db::Database
     static const QRegularExpression macro(QStringLiteral("@@\\S+?@"));
     while (sql.contains(macro)) sql.replace(macro, QStringLiteral("null"));
     db::Transaction* t = pSet->transaction() ? pSet->transaction() : pDb->defaultTransaction();
-    const bool started = !t->active();
-    if (started) t->start();
-    struct TEnd {
-        db::Transaction* t;
-        bool started;
-        ~TEnd() {
-            if (started && t->active()) t->commit();
-        }
-    } end{t, started};
+    db::TransactionGuard guard(t);
     db::Query q(t);
     q.setSql(sql);
     q.setParamCheck(false);
@@ -192,6 +185,7 @@ void TADBGrid20::TOrderFields::p_PrevedNaCisla(const QString& pSql, db::Database
         const int pos = texts.indexOf(f->Name);
         if (pos >= 0) f->Name = QString::number(pos + 1);
     }
+    guard.commitStarted();
 }
 
 // --- Sorting -----------------------------------------------------------------------------

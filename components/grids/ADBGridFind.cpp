@@ -1,6 +1,7 @@
 // Find (F3, Ctrl+F3), hot find, the keyboard shortcuts and the column layouts of
 // TADBGrid.
 #include <Db.h>
+#include <TransactionGuard.h>
 
 #include <QApplication>
 #include <QCheckBox>
@@ -462,7 +463,7 @@ void TADBGrid::LoadOrSaveColumnParams(bool pSave) {
     try {
         if (!pSave) FIdentifiName.clear();
         db::Transaction* t = ds->transaction();
-        if (!t->active()) t->start();
+        db::TransactionGuard guard(t);  // a load leaves the transaction open for the grid's data set
         db::Query q(t);
         QByteArray text;
         if (pSave && FDefaultColumn) {
@@ -489,7 +490,7 @@ void TADBGrid::LoadOrSaveColumnParams(bool pSave) {
             if (values.contains(p.toUpper())) q.setParam(p, values.value(p.toUpper()));
         q.execQuery();
         if (pSave) {
-            t->commitRetaining();
+            guard.commitRetaining();
         } else if (!q.eof() && !q.isNull(0)) {
             const QString stored = q.asString(0);
             AColumnStream::CheckLayoutSize(stored.size());

@@ -1,6 +1,7 @@
 // The stored column layouts of TADBGrid20: streaming of the columns, the rows of
 // TLM$PARAMS section "GRIDCOLUMN", and the column manager call.
 #include <Db.h>
+#include <TransactionGuard.h>
 
 #include <QBuffer>
 #include <QIODevice>
@@ -37,11 +38,6 @@ const QString kSaveSizeSql = QStringLiteral(
 
 void setIfPresent(db::Query& q, const QString& name, const QVariant& value) {
     if (q.hasParam(name)) q.setParam(name, value);
-}
-
-void startIfInactive(db::Query& q) {
-    db::Transaction* tr = q.transaction();
-    if (tr && !tr->active()) tr->start();
 }
 
 }  // namespace
@@ -125,7 +121,7 @@ bool TColManagerProperties::ExecuteLayout(TLayoutMode pMode) {
     if (!q) return false;
     const TGridGlobalProperties& g = fvOwner->TlmGlobal();
     try {
-        startIfInactive(*q);
+        db::TransactionGuard guard(q->transaction());  // a load leaves it open
         q->setSql(pMode == lmLoad ? kLoadSql : pMode == lmSave ? kSaveSql : kDeleteSql);
         setIfPresent(*q, QStringLiteral("UZIV"), g.p_UserLogin());
         setIfPresent(*q, QStringLiteral("KOD_PROG"), g.p_KodProg());
@@ -141,7 +137,7 @@ bool TColManagerProperties::ExecuteLayout(TLayoutMode pMode) {
                 ColumnsFromText(*fvOwner, text);
             }
         } else {
-            q->transaction()->commitRetaining();
+            guard.commitRetaining();
         }
         return true;
     } catch (const std::exception& e) {
@@ -170,7 +166,8 @@ void TColManagerProperties::LoadSaveManagerSize(bool pSave, QWidget& pDialog, db
     const TGridGlobalProperties& g = fvOwner->TlmGlobal();
     for (const QString& name : {QStringLiteral("Height"), QStringLiteral("Width")}) {
         try {
-            startIfInactive(*pQuery);
+            // Left open: the layout statement that follows commits the size with it.
+            db::TransactionGuard guard(pQuery->transaction());
             pQuery->close();
             pQuery->setSql(pSave ? kSaveSizeSql : kLoadSizeSql);
             setIfPresent(*pQuery, QStringLiteral("UZIV"), g.p_UserLogin());

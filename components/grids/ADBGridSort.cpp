@@ -4,6 +4,7 @@
 // The sort key is the origin or the name of a field of the data set (identifiers the
 // data set itself gives); typed texts never reach the statement.
 #include <Db.h>
+#include <TransactionGuard.h>
 
 #include <QApplication>
 #include <QHeaderView>
@@ -26,20 +27,14 @@ QString collapseSpaces(QString s) {
 int recordCountFromServer(db::DataSet* ds) {
     db::Transaction* t = ds->transaction();
     if (!t) return 0;
-    const bool started = !t->active();
-    if (started) t->start();
-    struct TEnd {
-        db::Transaction* t;
-        bool started;
-        ~TEnd() {
-            if (started && t->active()) t->commit();
-        }
-    } end{t, started};
+    db::TransactionGuard guard(t);
     db::Query q(t);
     q.setSql(QStringLiteral("SELECT COUNT(*) FROM (\n") + ds->effectiveSelectSql() + QStringLiteral("\n)"));
     for (const QString& p : q.paramNames()) q.setParam(p, ds->param(p));
     q.execQuery();
-    return int(q.asInt64(0));
+    const int count = int(q.asInt64(0));
+    guard.commitStarted();
+    return count;
 }
 
 }  // namespace

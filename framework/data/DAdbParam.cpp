@@ -4,6 +4,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
+#include "TransactionGuard.h"
 
 namespace DAdbParam {
 
@@ -43,6 +44,7 @@ QString ReadDbParam(db::Database* pDb, const QString& pUziv, const QString& pKod
     main.db = pMainDb ? RUdurov::DA_GetMainDb(main.created, pDb, false) : pDb;
     db::Database* d = main.db;
     if (!d || !d->connected()) return pDefault;
+    // Left open: a reader leaves the transaction to its owner.
     if (db::Transaction* t = d->defaultTransaction(); t && !t->active()) t->start();
     return DIdedi::DA_SqlGetString(
         QStringLiteral("SELECT PAR$HODNOTA FROM DB$PARAM\r\n") + QString::fromUtf16(kKeyCondition), d,
@@ -70,8 +72,7 @@ void WriteDbParam(db::Database* pDb, const QString& pUziv, const QString& pKodPr
             return;
         value = value.left(kMaxValueLength);
     }
-    db::Transaction* t = pDb->defaultTransaction();
-    if (t && !t->active()) t->start();
+    db::TransactionGuard guard(pDb->defaultTransaction());
 
     DIdedi::TDASqlParams params = keyParams(pUziv, pKodProgr, pSekce, pNazev);
     params.insert(QStringLiteral("HODNOTA"), value);
@@ -83,7 +84,7 @@ void WriteDbParam(db::Database* pDb, const QString& pUziv, const QString& pKodPr
             QStringLiteral("INSERT INTO DB$PARAM (PAR$UZIV, PAR$KODPROGR, PAR$SEKCE, PAR$NAZEV, "
                            "PAR$HODNOTA)\r\nVALUES (:UZIV, :KODPROGR, :SEKCE, :NAZEV, :HODNOTA)"),
             pDb, params);
-    if (t && t->active()) t->commitRetaining();
+    guard.commitRetaining();
 }
 
 QString ZujToOrp(const QString& pZujKod, db::Database* pDb) {

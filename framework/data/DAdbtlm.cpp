@@ -1,6 +1,7 @@
 #include "DAdbtlm.h"
 
 #include <Db.h>
+#include <TransactionGuard.h>
 
 #include "DAFormatSettings.h"
 #include "DAlog.h"
@@ -60,7 +61,7 @@ void writeValue(db::Database* pDb, bool useMain, const QString& pUser, const QSt
     if (!d || !d->connected()) return;
 
     db::Transaction* tr = d->defaultTransaction();
-    if (!tr->active()) tr->start();
+    db::TransactionGuard guard(tr);
 
     const QString col = QLatin1String(column);
     const bool setTyp = typ[0] != 'S';  // the text writer keeps the stored type letter
@@ -93,7 +94,7 @@ void writeValue(db::Database* pDb, bool useMain, const QString& pUser, const QSt
         ins.execQuery();
         ins.close();
     }
-    if (tr->active()) tr->commitRetaining();
+    guard.commitRetaining();
 }
 
 // One look-up of the row; false when there is none, its type letter is empty, or
@@ -183,6 +184,7 @@ QString DA_ReadDbParam(db::Database* pDb, const QString& pUser, const QString& p
     const QString kod = kodOrDefault(pKodProg);
 
     db::Transaction* tr = d->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!tr->active()) tr->start();
 
     QString value;
@@ -262,6 +264,7 @@ QString DA_GetDbVersionTlm(db::Database* pDb) {
             opened = true;
         }
         db::Transaction* tr = pDb->defaultTransaction();
+        // Left open: a reader leaves the transaction to its owner.
         if (!tr->active()) tr->start();
         db::Query q(tr);
         q.setSql(QStringLiteral(

@@ -129,6 +129,7 @@ qint64 DA_GetNewId(db::Database* pDb, const QString& pTable) {
         t = own.get();
     }
     db::Query q(t);
+    // Left open: the new identifier is the caller's to commit.
     if (!t->active()) t->start();
     q.setSql(QStringLiteral("EXECUTE PROCEDURE %1").arg(procedure));
     q.prepare();

@@ -111,6 +111,7 @@ bool TSubjekt::UlozJakoNovy(db::Database* pDB, QString& pError, qint64& pId) con
     db::Transaction* t = pDB ? pDB->defaultTransaction() : nullptr;
     db::Query q(t);
     try {
+        // Left open: the insert is the caller's to commit; a database error rolls back retaining.
         if (t && !t->active()) t->start();
         q.setSql(QStringLiteral(
             "insert into SUBJEKT (ID_SUBSID, KOD_PRO, TYPSUB, TYPZAR, NAZEV1, NAZEV2, PRIJMENI, JMENO, TITULP, "

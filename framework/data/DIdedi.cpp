@@ -28,6 +28,7 @@ TDASqlQry::TDASqlQry(db::DbObject* pDbObject, const QString& pSql, db::Transacti
     try {
         db::Transaction* t = fvQry->transaction();
         fvActiveTransaction = t && t->active();
+        // Not a guard: the object outlives this scope and Free() commits what it started.
         if (t && !t->active()) t->start();
         if (fvQry->open()) fvQry->close();
         fvQry->setSql(pSql);
@@ -301,6 +302,7 @@ bool prepareDatabase(db::Database* pDb, bool& pOpened) {
         pOpened = true;
     }
     if (!pDb->connected()) return false;
+    // Left open for the caller's statements.
     if (!pDb->defaultTransaction()->active()) pDb->defaultTransaction()->start();
     return pDb->defaultTransaction()->active();
 }

@@ -183,6 +183,7 @@ class TScriptRun {
             fvQry->close();
             if (fvDb->connected()) fvDb->close();
             fvDb->open();
+            // Left open, as before the reconnect: the statement run again commits retaining itself.
             if (!fvDb->defaultTransaction()->active()) fvDb->defaultTransaction()->start();
             runOnce(pStatement);
         } catch (const std::exception& e) {
@@ -229,6 +230,7 @@ bool DA_RunSqlScriptText(db::Database* pDb, db::Transaction* pTr, const QString&
         if (pError) *pError = QStringLiteral("Chybí databáze nebo transakce skriptu.");
         return false;
     }
+    // Left open: the caller commits the whole text.
     if (!pTr->active()) pTr->start();
     TScriptRun run(pDb, pTr);
     QString text = pText;

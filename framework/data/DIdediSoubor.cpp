@@ -22,6 +22,7 @@
 #include "DIdedi.h"
 #include "RIdiro.h"
 #include "Script.h"
+#include "TransactionGuard.h"
 #include "ZOZore.h"
 #include "StringExtended.h"
 
@@ -44,9 +45,15 @@ int questionBox(const QString& text) {
 
 QString errorText(const std::exception& e) { return DAerror::DA_GetExceptionText(e); }
 
-void prepare(db::Database* pDb) {
+// The default transaction of the file database, connected when it was not.
+db::Transaction* opened(db::Database* pDb) {
     if (!pDb->connected()) pDb->open();
-    db::Transaction* t = pDb->defaultTransaction();
+    return pDb->defaultTransaction();
+}
+
+void prepare(db::Database* pDb) {
+    db::Transaction* t = opened(pDb);
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
 }
 
@@ -256,10 +263,9 @@ bool TVytvorDbClass::VytvorDB(const QString& pDbName, db::Database* pDb, const Q
         const int lineCount = int(script.count(QLatin1Char('\n'))) + (script.endsWith(QLatin1Char('\n')) ? 0 : 1);
         db::Script runner;
         runner.beforeStatement = [&](const db::ScriptStatement& st) { progressStep(st.line, lineCount); };
-        db::Transaction* t = d.defaultTransaction();
-        if (!t->active()) t->start();
-        runner.run(*t, script);
-        if (t->active()) t->commit();
+        db::TransactionGuard guard(d.defaultTransaction());
+        runner.run(guard.transaction(), script);
+        guard.commit();
     } catch (const std::exception& e) {
         try {
             if (d.connected() && d.defaultTransaction()->active()) d.defaultTransaction()->rollback();
@@ -287,7 +293,7 @@ bool DA_CreateDbFromScript(const QString& pDbName, db::Database* pDb, const QStr
 // Identifiers
 
 qint64 DA_GetNewSouId(db::Database* pDbFile, db::Database* pDbMain) {
-    prepare(pDbFile);
+    db::TransactionGuard guard(opened(pDbFile));
     if (!pDbMain) {
         db::Query q(pDbFile->defaultTransaction());
         q.setSql(QStringLiteral("EXECUTE PROCEDURE GET_ID_SOU"));
@@ -329,7 +335,7 @@ qint64 DA_GetNewSouId(db::Database* pDbFile, db::Database* pDbMain) {
         g.setSql(QStringLiteral("SET GENERATOR GEN_SOU TO %1").arg(result + 1));
         g.execQuery();
         g.close();
-        commitRetaining(pDbFile);
+        guard.commitRetaining();
     }
     return result;
 }
@@ -354,7 +360,7 @@ qint64 DA_SaveFileToDb(db::Database* pDbFile, db::Database* pDbMain, const QStri
     QString path, name, ext;
     splitName(fileName, path, name, ext);
 
-    prepare(pDbFile);
+    db::TransactionGuard guard(opened(pDbFile));
     const qint64 id = DA_GetNewSouId(pDbFile, pDbMain);
     if (id == 0) {
         warnBox(QStringLiteral("Chyba při ukládání souboru %1!").arg(fileName));
@@ -387,7 +393,7 @@ qint64 DA_SaveFileToDb(db::Database* pDbFile, db::Database* pDbMain, const QStri
         // The insert names every column, so the column's default does not apply.
         ds.setValue(QStringLiteral("SOU_DATINS"), QDateTime::currentDateTime());
         ds.post();
-        if (pCommit) commitRetaining(pDbFile);
+        if (pCommit) guard.commitRetaining();
     } catch (const std::exception& e) {
         try {
             if (ds.active()) ds.cancel();
@@ -407,7 +413,7 @@ qint64 DA_SaveFileToDb(db::Database* pDbFile, db::Database* pDbMain, const QStri
 
 bool DA_LockFileInDb(db::Database* pDbFile, const QString& pUser, bool pLock, qint64 pId) {
     try {
-        prepare(pDbFile);
+        db::TransactionGuard guard(opened(pDbFile));
         db::Query q(pDbFile->defaultTransaction());
         q.setSql(QStringLiteral("EXECUTE PROCEDURE P_LOCK(:P_ID, :P_UZIV, :P_SETAKTIV)"));
         q.setParam(QStringLiteral("P_ID"), pId);
@@ -417,7 +423,7 @@ bool DA_LockFileInDb(db::Database* pDbFile, const QString& pUser, bool pLock, qi
         const qint64 locked = q.asInt64(0);
         const QString holder = q.asString(1);
         q.close();
-        commitRetaining(pDbFile);
+        guard.commitRetaining();
         if (pLock) {
             if (locked == 1) return true;
             warnBox(QStringLiteral("Soubor nelze uzamknout, protože je již editován uživatelem %1!").arg(holder));
@@ -463,7 +469,7 @@ bool DA_UpdateFileInDb(db::Database* pDbFile, const QString& pUser, const QStrin
     }
     QString path, name, ext;
     splitName(pFileName, path, name, ext);
-    prepare(pDbFile);
+    db::TransactionGuard guard(opened(pDbFile));
     QString select, keySelect, insert, update, remove;
     DA_BuildTableSql(pDbFile, QStringLiteral("SOUBOR"), select, keySelect, insert, update, remove);
     db::DataSet ds(pDbFile->defaultTransaction());
@@ -484,7 +490,7 @@ bool DA_UpdateFileInDb(db::Database* pDbFile, const QString& pUser, const QStrin
         ds.setValue(QStringLiteral("SOU_FILENAME"), name);
         ds.setValue(QStringLiteral("SOU_FILEEXT"), ext.isEmpty() ? QVariant() : QVariant(ext));
         ds.post();
-        commitRetaining(pDbFile);
+        guard.commitRetaining();
         return true;
     } catch (const std::exception& e) {
         try {
@@ -508,8 +514,7 @@ QString DA_EditFinishedQuestion(const QString& pFileName) {
 }
 
 bool DA_OpenFileFromDb(db::Database* pDbFile, bool pEdit, const QString& pUser, qint64 pId) {
-    prepare(pDbFile);
-    commitRetaining(pDbFile);
+    db::TransactionGuard(opened(pDbFile)).commitRetaining();
     bool locked = false;
     if (pEdit) {
         locked = DA_LockFileInDb(pDbFile, pUser, true, pId);
@@ -648,14 +653,14 @@ void DA_ExecUpdateOrInsert(db::Query* pQry, const QString& pInsert, const QStrin
 bool DA_SetTriggerActive(db::Database* pDb, const QString& pTrigger, bool pActive) {
     if (!pDb || !pDb->connected()) return false;
     db::Transaction* t = pDb->defaultTransaction();
-    if (!t->active()) t->start();
+    db::TransactionGuard guard(t);
     t->commitRetaining();
     db::Query q(t);
     q.setSql(QStringLiteral("ALTER TRIGGER %1 %2")
                  .arg(db::checkIdentifier(pTrigger), pActive ? QStringLiteral("ACTIVE") : QStringLiteral("INACTIVE")));
     q.execQuery();
     q.close();
-    t->commitRetaining();
+    guard.commitRetaining();
     return true;
 }
 

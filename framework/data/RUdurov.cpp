@@ -21,6 +21,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "fIBback.h"
+#include "TransactionGuard.h"
 #include "uGlobalEventHandler.h"
 #include "StringExtended.h"
 
@@ -69,6 +70,7 @@ db::Database* DA_GetMainDb(bool& pCreated, db::Database* pDb, [[maybe_unused]] b
             pCreated = true;
         }
         if (!result->connected()) result->open();
+        // Left open: the main database is handed over with its transaction running.
         if (db::Transaction* t = result->defaultTransaction(); t && !t->active()) t->start();
     } catch (...) {
         // The caller checks the result with DA_DbReady.
@@ -276,6 +278,7 @@ int DA_GetAttachmentCount(db::Database* pDb, QString& pUserNames, bool pSilent) 
     }
     int count = 0;
     try {
+        // Left open: a reader leaves the transaction to its owner.
         if (db::Transaction* t = pDb->defaultTransaction(); t && !t->active()) t->start();
         const QStringList users = pDb->attachedUsers();
         pUserNames = users.join(QLatin1Char(','));
@@ -491,13 +494,12 @@ bool DA_GetOdsVersions(db::Database* pDb, QString& pServerVer, QString& pOdsVer)
     if (!pDb) return false;
     try {
         if (!pDb->connected()) pDb->open();
-        db::Transaction* t = pDb->defaultTransaction();
-        if (t && !t->active()) t->start();
+        db::TransactionGuard guard(pDb->defaultTransaction());
         if (!pDb->connected()) return false;
         pOdsVer = DA_OdsToFirebirdVersion(
             QStringLiteral("%1.%2").arg(pDb->odsMajorVersion()).arg(pDb->odsMinorVersion()));
         pServerVer = DA_ServerVersionFromText(pDb->serverVersion());
-        if (t && t->active()) t->commitRetaining();
+        guard.commitRetaining();
         return true;
     } catch (...) {
         DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Verzi ODS a serveru nelze zjistit"));
@@ -545,6 +547,7 @@ bool DA_CheckOds(db::Database* pDb, bool pSilent) {
     const bool result = DA_Reindex(pDb, pSilent, 8192, QString(), QStringLiteral("gds32.dll"));
     try {
         if (!pDb->connected()) pDb->open();
+        // Left open, as the database was before the reindex.
         if (db::Transaction* t = pDb->defaultTransaction(); t && !t->active()) t->start();
     } catch (...) {
         // The caller finds the database closed.

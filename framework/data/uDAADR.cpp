@@ -8,6 +8,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "DAerror.h"
+#include "TransactionGuard.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ void TSpePopis::UpdateInDb(db::Database* pDB) const {
     try {
         db::Transaction* t = pDB ? pDB->defaultTransaction() : nullptr;
         if (!t) throw DAerror::Exception(QStringLiteral("Není připojena databáze."));
-        if (!t->active()) t->start();
+        db::TransactionGuard guard(t);
         db::Query q(t);
         q.setSql(QStringLiteral(
             "update SPE_POPIS set KOD_ODP = :KOD_ODP, POPIS = :POPIS, CIS_BEZP = :CIS_BEZP, CIS_BEZP2 = :CIS_BEZP2, "
@@ -169,7 +170,7 @@ void TSpePopis::UpdateInDb(db::Database* pDB) const {
         q.setParam(QStringLiteral("TISK_VLASTNI_POPIS"), TISK_VLASTNI_POPIS ? 1 : 0);
         q.setParam(QStringLiteral("ID_SPE"), ID_SPE);
         q.execQuery();
-        t->commitRetaining();
+        guard.commitRetaining();
     } catch (const std::exception& e) {
         RIdiro::DA_BoxError(QStringLiteral("Chyba při ukládání záznamu!\r\n") + QString::fromUtf8(e.what()));
     }

@@ -122,6 +122,7 @@ bool DA_StartServerAndConnect(db::Database* pDb) {
     try {
         if (pDb->connected()) return false;
         pDb->open();
+        // Left open: the connected database is handed over with its transaction running.
         if (db::Transaction* t = pDb->defaultTransaction(); t && !t->active()) t->start();
         return pDb->connected();
     } catch (...) {

@@ -271,6 +271,7 @@ bool TGeh::GetDbDunsel(db::Database*& pDb, bool pHlaska) {
     if (!pDb) return false;
     try {
         if (!pDb->connected()) pDb->open();
+        // Left open: the register's database is handed over with its transaction running.
         if (!pDb->defaultTransaction()->active()) pDb->defaultTransaction()->start();
         return true;
     } catch (const std::exception& e) {

@@ -7,6 +7,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TransactionGuard.h"
 
 
 namespace DAdbtlm {
@@ -156,8 +157,7 @@ bool DA_MaZakazHodnoty(db::Database* pDb, const QString& pLogin, const QString& 
     if (z < 0) return true;
     try {
         db::Transaction* t = pDb->defaultTransaction();
-        const bool started = !t->active();
-        if (started) t->start();
+        db::TransactionGuard guard(t);
         db::DataSet ds(t);
         ds.setSelectSql(QStringLiteral("select PARAM.HODNOTA from PARAM\r\n"
                                        "left join SKUPUZIV on SKUPUZIV.KOD_SKUP = PARAM.KOD_SKUP\r\n"
@@ -168,7 +168,7 @@ bool DA_MaZakazHodnoty(db::Database* pDb, const QString& pLogin, const QString& 
         ds.open();
         for (ds.first(); !ds.eof(); ds.next()) pHodnoty.append(ds.asString(QStringLiteral("HODNOTA")));
         ds.close();
-        if (started) t->commit();
+        guard.commitStarted();
     } catch (const std::exception&) {
         DAlog::DA_LogCaught(DAlog::lcFramework(), QStringLiteral("Hodnoty zákazu %1 se nepodařilo načíst").arg(pKodPravo));
     }
@@ -181,6 +181,7 @@ QString DA_ReadSubParam(db::Database* pDb, qint64 pIdSub, const QString& pKodPro
                         const QString& pNazev, const QString& pDefault) {
     if (!pDb || !pDb->connected()) return pDefault;
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("select coalesce(HODNOTA, POZN) from SUB_PARAMS\r\n"
@@ -211,7 +212,7 @@ bool DA_WriteSubParam(db::Database* pDb, qint64 pIdSub, const QString& pKodProg,
         value = value.left(255);
     }
     db::Transaction* t = pDb->defaultTransaction();
-    if (!t->active()) t->start();
+    db::TransactionGuard guard(t);  // without pCommit the write is left to the caller
     db::Query q(t);
     q.setSql(QStringLiteral("update or insert into SUB_PARAMS (ID_SUB, KOD_PROG, SEKCE, NAZEV, HODNOTA, POZN)\r\n"
                             "values (:ID_SUB, :KOD_PROG, :SEKCE, :NAZEV, :HODNOTA, :POZN)\r\n"
@@ -223,7 +224,7 @@ bool DA_WriteSubParam(db::Database* pDb, qint64 pIdSub, const QString& pKodProg,
     q.setParam(QStringLiteral("HODNOTA"), pLongText ? QVariant() : QVariant(value));
     q.setParam(QStringLiteral("POZN"), pLongText ? QVariant(value) : QVariant());
     q.execQuery();
-    if (pCommit && t->active()) t->commitRetaining();
+    if (pCommit) guard.commitRetaining();
     return true;
 }
 

@@ -9,6 +9,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TransactionGuard.h"
 #include "uDAEventLog.h"
 #include "uUsersAndGroupsVaZivir.h"
 
@@ -16,12 +17,12 @@ namespace {
 
 void run(db::Database* pDB, const QString& sql, const QVariantMap& params) {
     db::Transaction* t = pDB->defaultTransaction();
-    if (!t->active()) t->start();
+    db::TransactionGuard guard(t);
     db::Query q(t);
     q.setSql(sql);
     for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
     q.execQuery();
-    t->commitRetaining();
+    guard.commitRetaining();
 }
 
 void rollbackRetaining(db::Database* pDB) {

@@ -141,6 +141,7 @@ Transaction* DataSet::Impl::writeTransaction() const {
 }
 
 void DataSet::Impl::startOnDemand(Transaction* t) const {
+    // Left open for the data set's cursor.
     if (autoStart && t && !t->active()) t->start();
 }
 

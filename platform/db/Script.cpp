@@ -74,6 +74,7 @@ void Script::run(Transaction& transaction, const QString& script) {
                                             QRegularExpression::CaseInsensitiveOption);
     static const QRegularExpression commit(QStringLiteral("^(COMMIT|ROLLBACK)(\\s+WORK)?$"),
                                            QRegularExpression::CaseInsensitiveOption);
+    // Left open: the caller ends the script's transaction.
     if (!transaction.active()) transaction.start();
     Query q(&transaction);
     q.setParamCheck(false);
@@ -102,6 +103,7 @@ void Script::run(Transaction& transaction, const QString& script) {
         } catch (const std::exception& e) {
             if (stopOnError) throw;
             if (onError) onError(st, e);
+            // Left open: the caller ends the script's transaction.
             if (!transaction.active()) transaction.start();
         }
     }

@@ -16,6 +16,7 @@ inline db::Database* Db(db::Database* pDb) { return pDb ? pDb : TGeh::Database(t
 // The database's default transaction, started when it is not active.
 inline db::Transaction* Transakce(db::Database* pDb) {
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open for the caller's statements.
     if (!t->active()) t->start();
     return t;
 }

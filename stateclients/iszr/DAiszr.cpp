@@ -7,6 +7,7 @@
 #include "DAdbtlm.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TransactionGuard.h"
 #include "ZIRiraz.h"
 
 namespace {
@@ -211,7 +212,7 @@ void TIszrVolani::LogDlePar57Sync(const QString& pUrl, const QString& pLogin, co
     db::Database* dbase = DAiszr::Stav().DbLogovani;
     if (!dbase) throw DAerror::Exception(QStringLiteral("Není definován odkaz na databázi"));
     db::Transaction* t = dbase->defaultTransaction();
-    if (!t->active()) t->start();
+    db::TransactionGuard guard(t);
     db::Query q(t);
     q.setSql(QStringLiteral(
         "INSERT INTO ISZRLOG (ZRL_DATCAS, ZRL_LOGIN, ZRL_AGENDOVAROLE, ZRL_VYCETUDAJU, ZRL_DUVODUCEL, ZRL_HASH,"
@@ -239,7 +240,7 @@ void TIszrVolani::LogDlePar57Sync(const QString& pUrl, const QString& pLogin, co
     q.setParam(QStringLiteral("ZRL_REQUEST"), pRequest);
     q.setParam(QStringLiteral("ZRL_RESPONSE"), pResponse);
     q.execQuery();
-    t->commitRetaining();
+    guard.commitRetaining();
 }
 
 

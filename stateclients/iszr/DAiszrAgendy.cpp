@@ -10,6 +10,7 @@
 #include "DAwait.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TransactionGuard.h"
 #include "uServiceEgon.h"
 
 namespace {
@@ -130,6 +131,7 @@ TUserAgendaArray IszrSeznamAgend(bool pVestavene, db::Database* pDb) {
     TUserAgendaArray out;
     if (!pDb) return out;
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("SELECT * FROM ISZRAGENDA ORDER BY ZAG_KOD, ZAG_CINNOSTKOD"));
@@ -195,7 +197,7 @@ bool IszrAktualizujAgendy(db::Database* pDb, TIszrVolani* pVolani, const QString
         return false;
     }
     db::Transaction* t = pDb->defaultTransaction();
-    if (!t->active()) t->start();
+    db::TransactionGuard guard(t);
     const std::vector<QDomElement> cinnosti = TEgonOdpoved::Children(seznam, QStringLiteral("CinnostAgendy"));
     if (!cinnosti.empty()) {
         db::Query del(t);
@@ -235,7 +237,7 @@ bool IszrAktualizujAgendy(db::Database* pDb, TIszrVolani* pVolani, const QString
         ins.setParam(QStringLiteral("CNAZEV"), TEgonOdpoved::Element(c, QStringLiteral("Nazev")).text().left(300));
         ins.execQuery();
     }
-    t->commitRetaining();
+    guard.commitRetaining();
     DAiszr::Stav().RppPosledniAktualizace = QDateTime::currentDateTime();
     if (!roleFound)
         RIdiro::DA_BoxInfo(

@@ -107,6 +107,7 @@ bool ZujExistuje(db::Database* pDbZuj, qint64 pKod) {
 
 QString IszrZujKod(qint64 pKod, db::Database* pDbZuj) {
     QString kod;
+    // Left open: a reader leaves the transaction to its owner.
     if (pDbZuj && pDbZuj->connected() && !pDbZuj->defaultTransaction()->active()) pDbZuj->defaultTransaction()->start();
     if (!pDbZuj || !DIdedi::DA_TableExists(pDbZuj, QStringLiteral("ZUJ")) || ZujExistuje(pDbZuj, pKod))
         kod = QString::number(pKod);
@@ -177,6 +178,7 @@ bool DunselAdresaDleIco(db::Database* pDbRes, const QString& pIco, QString& pObe
                         QString& pUlice) {
     if (!pDbRes) return false;
     db::Transaction* t = pDbRes->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("SELECT ULICE, OBEC, ZUJ, PSC FROM DUNSEL WHERE ICO = :ICO"));

@@ -24,6 +24,7 @@
 #include "RIdiro.h"
 #include "dTlmImgList.h"
 #include "fDARozsahDatumu.h"
+#include "TransactionGuard.h"
 
 namespace {
 
@@ -157,12 +158,12 @@ void TfrmIszr::aSmazatStareZaznamyExecute() {
     db::Transaction* tr = setLog->transaction();
     try {
         if (!tr) throw DAerror::Exception(QStringLiteral("Záznamy nejsou otevřeny."));
-        if (!tr->active()) tr->start();
+        db::TransactionGuard guard(tr);
         db::Query q(tr);
         q.setSql(QStringLiteral("DELETE FROM ISZRLOG WHERE ZRL_DATCAS < :pDatum"));
         q.setParam(QStringLiteral("pDatum"), HraniceMazani(Dnes()));
         q.execQuery();
-        tr->commitRetaining();
+        guard.commitRetaining();
     } catch (const std::exception&) {
         if (tr && tr->active()) tr->rollbackRetaining();
         RIdiro::DA_BoxWarn(QStringLiteral("Během mazání došlo k chybě, akce byla stornována"));

@@ -238,6 +238,7 @@ int TfrmVyskyt::pocet(const TZaznam& pZaznam) {
     bind("pDatumDo", QDateTime(fvObdobiDo, QTime(0, 0)));
     bind("pRokOd", fvObdobiOd.year());
     bind("pRokDo", fvObdobiDo.year());
+    // Left open: a reader leaves the transaction to its owner.
     if (fvQry->transaction() && !fvQry->transaction()->active()) fvQry->transaction()->start();
     q.execQuery();
     if (sql.contains(QLatin1String("group by"), Qt::CaseInsensitive)) {

@@ -55,6 +55,7 @@ bool DunselOtevrit(db::Database* pDb, QString& pError) {
     if (!pDb) return false;
     try {
         if (!pDb->connected()) pDb->open();
+        // Left open: connected with its transaction running.
         if (!pDb->defaultTransaction()->active()) pDb->defaultTransaction()->start();
         return true;
     } catch (const std::exception& e) {
@@ -68,6 +69,7 @@ void DunselVerze(db::Database* pDb, QString& pVerze) {
     try {
         if (!pDb || !pDb->connected()) return;
         db::Transaction* t = pDb->defaultTransaction();
+        // Left open: a reader leaves the transaction to its owner.
         if (!t->active()) t->start();
         db::Query q(t);
         q.setSql(kVerzeSql);
@@ -128,6 +130,7 @@ bool DunselDatumZaniku(db::Database* pDb, const QString& pIco, QDate& pDatum) {
     if (!DunselPripojit(pDb, false) || !pDb->connected()) return false;
     db::Transaction* t = pDb->defaultTransaction();
     try {
+        // Left open: a reader (an error rolls back).
         if (!t->active()) t->start();
         db::Query q(t);
         q.setSql(QStringLiteral("SELECT DATZAN FROM DUNSEL WHERE ICO = :ICO"));
@@ -198,6 +201,7 @@ bool DunselMobilniZarizeni(db::Database* pDb, qint32 pIco, const QString& pIcz, 
         }
     }
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("SELECT FIRST 1 ZRZ_MOBILNI, ZRZ_MOBILNITYP FROM ZARIZ"
@@ -232,6 +236,7 @@ TStavPovoleno DunselStavPovoleni(db::Database* pDb, const QString& pKodOdp, cons
     }
     if (!pDb || !pDb->connected()) return TStavPovoleno::spNezjisteno;
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     QString sql = QStringLiteral(
         "SELECT ZRPO_ODPKOD, ZRPO_ODPKTG, ZRZ_MOBILNI, ZRZ_MOBILNITYP, ZRSP_KRAJ FROM ZARIZ"

@@ -76,6 +76,7 @@ bool DunselVyhledatSubjekty(db::Database* pDb, QString& pIco, QString& pNazev, Q
     try {
         if (ds.active()) ds.close();
         db::Transaction* t = pDb->defaultTransaction();
+        // Left open for the data set.
         if (!t->active()) t->start();
         ds.setTransaction(t);
         ds.setSelectSql(sql);

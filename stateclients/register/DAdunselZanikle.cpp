@@ -9,6 +9,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TransactionGuard.h"
 
 namespace DAdunsel {
 
@@ -50,7 +51,7 @@ bool DunselPripravTmpTabulku(db::Database* pMainDb, const QString& pLogin, const
     try {
         if (table.isEmpty()) throw DAerror::Exception(QStringLiteral("Neplatný název tabulky."));
         db::Transaction* t = pMainDb->defaultTransaction();
-        if (!t->active()) t->start();
+        db::TransactionGuard guard(t);
         QString sql;
         if (!pPriprav)
             sql = QStringLiteral("DROP TABLE ") + table;
@@ -59,11 +60,10 @@ bool DunselPripravTmpTabulku(db::Database* pMainDb, const QString& pLogin, const
         else
             sql = QStringLiteral("CREATE TABLE %1 (ICO T_ICO NOT NULL, DATZANIK T_DATUM, CONSTRAINT %2 PRIMARY KEY (ICO))")
                       .arg(table, pkName(pLogin));
-        if (!t->active()) t->start();
         db::Query q(t);
         q.setSql(sql);
         q.execQuery();
-        t->commitRetaining();
+        guard.commitRetaining();
         return true;
     } catch (const std::exception& e) {
         if (pPriprav)
@@ -84,6 +84,7 @@ bool DunselNaplnZanikle(db::Database* pMainDb, db::Database* pDunselDb, const QS
     } waitGuard;
     try {
         db::Transaction* tDunsel = pDunselDb->defaultTransaction();
+        // Left open: a reader.
         if (!tDunsel->active()) tDunsel->start();
         try {
             db::Query probe(tDunsel);
@@ -114,7 +115,7 @@ bool DunselNaplnZanikle(db::Database* pMainDb, db::Database* pDunselDb, const QS
             return false;
 
         db::Transaction* tMain = pMainDb->defaultTransaction();
-        if (!tMain->active()) tMain->start();
+        db::TransactionGuard guard(tMain);
         db::Query src(tMain);
         src.setSql(QStringLiteral("SELECT COUNT(*) FROM (") + zdroj + QStringLiteral(")"));
         src.execQuery();
@@ -161,7 +162,7 @@ bool DunselNaplnZanikle(db::Database* pMainDb, db::Database* pDunselDb, const QS
             }
         }
         src.close();
-        if (tMain->active()) tMain->commitRetaining();
+        guard.commitRetaining();
         return true;
     } catch (const RowFailed&) {
         return false;

@@ -3,6 +3,7 @@
 #include "DAerror.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TransactionGuard.h"
 
 namespace DunselVerze {
 
@@ -30,8 +31,7 @@ TDunselVerze TDunselVerze::GetDunselVerze(db::Database* pDb) {
         db::Transaction own(pDb);
         db::Transaction* t = pDb->defaultTransaction();
         if (!t) t = &own;
-        const bool started = !t->active();
-        if (started) t->start();
+        db::TransactionGuard guard(t);
         QString value;
         {
             db::Query q(t);
@@ -41,7 +41,7 @@ TDunselVerze TDunselVerze::GetDunselVerze(db::Database* pDb) {
             q.execQuery();
             if (!q.eof()) value = q.asString(0).trimmed();
         }
-        if (started) t->commit();
+        guard.commitStarted();
         if (!value.isEmpty()) v.Verze = value;
     } catch (const db::FbError&) {
         if (openedHere) pDb->close();

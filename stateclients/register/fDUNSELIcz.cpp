@@ -413,6 +413,7 @@ void TfrmDUNSELIcz::AktualizujPovoleneOdpady() {
         const qint64 icoCislo = ico.trimmed().toLongLong(&ok);
         if (ok && fvDbMain && fvDbMain->connected()) {
             db::Transaction* t = fvDbMain->defaultTransaction();
+            // Left open: a reader leaves the transaction to its owner.
             if (!t->active()) t->start();
             db::Query q(t);
             QString sql = QStringLiteral(

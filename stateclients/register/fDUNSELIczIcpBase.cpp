@@ -31,6 +31,7 @@ TGetNazevEvent nazevFunkce(db::Database* pDbMain) {
         if (!pDb || !pDb->connected()) return QString();
         try {
             db::Transaction* t = pDb->defaultTransaction();
+            // Left open: a reader leaves the transaction to its owner.
             if (!t->active()) t->start();
             db::Query q(t);
             if (subjekt) {

@@ -70,6 +70,7 @@ TfrmEvidPartZanik::~TfrmEvidPartZanik() {
 void TfrmEvidPartZanik::Otevrit() {
     if (m_dataSet->active()) m_dataSet->close();
     db::Transaction* t = m_dataSet->transaction();
+    // Left open for the window's data set.
     if (!t->active()) t->start();
     // The IČO is shown with eight digits, leading zeros.
     m_dataSet->setSelectSql(QStringLiteral(

@@ -2,6 +2,7 @@
 
 #include "DIdedi.h"
 #include "Db.h"
+#include "TransactionGuard.h"
 #include "uGlobalEventHandler.h"
 
 namespace uDatoveSady {
@@ -12,12 +13,12 @@ namespace {
 void change(const QString& sql, const DIdedi::TDASqlParams& params) {
     db::Database* d = TGeh::Database(true);
     db::Transaction* t = d->defaultTransaction();
-    if (!t->active()) t->start();
+    db::TransactionGuard guard(t);
     db::Query q(t);
     q.setSql(sql);
     for (auto it = params.begin(); it != params.end(); ++it) q.setParam(it.key(), it.value());
     q.execQuery();
-    t->commitRetaining();
+    guard.commitRetaining();
 }
 
 }  // namespace

@@ -101,6 +101,7 @@ void TfrmCisUcetSubL::p_Refresh(QString pUcet, QString pKodBan, QString pIban) {
     }
     if (setUcty->paramNames().contains(QStringLiteral("ID_SUB"))) setUcty->setParam(QStringLiteral("ID_SUB"), fvIdSub);
     db::Transaction* t = setUcty->transaction();
+    // Left open for the data set.
     if (t && !t->active()) t->start();
     setUcty->open();
     if (grdUcty->DataSet() != setUcty.get()) grdUcty->SetDataSet(setUcty.get());

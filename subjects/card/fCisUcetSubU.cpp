@@ -217,6 +217,7 @@ void TfrmCisUcetSubU::p_NactiBanku() {
     edtBankaSwift->clear();
     if (!fvSet) return;
     db::Transaction* t = fvSet->database()->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("select NAZEV, SWIFT from BANKA where KOD_BAN = :KOD_BAN"));

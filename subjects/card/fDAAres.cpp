@@ -23,6 +23,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TransactionGuard.h"
 #include "uGlobalEventHandler.h"
 
 std::function<void(TfrmDAAres&)> TfrmDAAres::OnShown;
@@ -381,6 +382,7 @@ void TfrmDAAres::aKontrolaExecute() {
     };
     try {
         db::Transaction* t = fvQry->transaction();
+        // Left open: a reader leaves the transaction to its owner.
         if (t && !t->active()) t->start();
         fvQry->close();
         fvQry->setSql(zaklad.arg(QStringLiteral("count(*)")));
@@ -474,14 +476,14 @@ bool TfrmDAAres::p_OpravDic() {
     const qint64 idSub = setProblemy->asInt64(QStringLiteral("ID_SUB"));
     db::Transaction* t = m_db ? m_db->defaultTransaction() : nullptr;
     try {
-        if (t && !t->active()) t->start();
+        db::TransactionGuard guard(t);
         db::Query q(t);
         q.setSql(QStringLiteral("update subjekt set DIC = :DIC where ID_SUB = :ID_SUB"));
         q.setParam(QStringLiteral("DIC"), dicAres.isEmpty() ? QVariant() : QVariant(dicAres));
         q.setParam(QStringLiteral("ID_SUB"), idSub);
         q.execQuery();
         q.close();
-        t->commitRetaining();
+        guard.commitRetaining();
     } catch (const std::exception& e) {
         try {
             if (t && t->active()) t->rollbackRetaining();

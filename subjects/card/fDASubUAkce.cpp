@@ -111,6 +111,7 @@ void TfrmDASubU::btnElFakturacePropisClick(bool pDokumenty) {
     const int format = p_ElFormat(!pDokumenty);
     try {
         db::Transaction* t = pDb->defaultTransaction();
+        // Left open: the caller ends it.
         if (!t->active()) t->start();
         db::Query q(t);
         // The prefix is one of two constants of the card.
@@ -134,6 +135,7 @@ void TfrmDASubU::btnElFakturacePropisClick(bool pDokumenty) {
 void TfrmDASubU::p_AdresaOrp(const QString& pKodOrp) {
     db::Database* hlavni = fvParam.pDbMain ? fvParam.pDbMain : pDb;
     db::Transaction* t = hlavni->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("select first 1 OBEC, PSC, NUTS5 from ORP_KON where KOD_ORP = :KOD_ORP"));

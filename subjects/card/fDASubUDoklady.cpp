@@ -28,6 +28,7 @@ bool TfrmDASubU::p_InicializujDoklady() {
 
 void TfrmDASubU::p_NactiDoklady(db::Query& pQry) {
     fvDoklady->clear();
+    // Left open: a reader leaves the transaction to its owner.
     if (!pQry.transaction()->active()) pQry.transaction()->start();
     pQry.setSql(QStringLiteral("select * from SUBJEKT_DOKLADY where ID_SUB = :ID_SUB Order by ID"));
     pQry.setParam(QStringLiteral("ID_SUB"), pSet->asInt64(QStringLiteral("ID_SUB")));
@@ -161,6 +162,7 @@ int TfrmDASubU::p_CheckDuplicitaDokladu(db::Query& pQry, const QString& pDoklad,
     int pocet = 0;
     const auto spust = [&] {
         if (pQry.open()) pQry.close();
+        // Left open: a reader leaves the transaction to its owner.
         if (!pQry.transaction()->active()) pQry.transaction()->start();
         pQry.setSql(sql);
         pQry.setParam(QStringLiteral("CISLO"), cislo);
@@ -270,6 +272,7 @@ void TfrmDASubU::btnSeznamPrukazuClick() {
         seznam.fvPrukazTyp = boxTypPrukazu->currentText();
         seznam.fvQry = &qry;
         try {
+            // Left open: a reader leaves the transaction to its owner.
             if (nacist && !qry.transaction()->active()) qry.transaction()->start();
             seznam.p_NactiDoklady(nacist, qry);
         } catch (...) {

@@ -84,6 +84,7 @@ bool TfrmDASubU::p_Priprav(qint64& pId, const TSubParam& pParam) {
     pDb = pParam.pDbMain;
     if (!pDb->connected()) pDb->open();
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open for the card's data set.
     if (!t->active()) t->start();
     if (!pSet) {
         pSet = std::make_unique<db::DataSet>(t);

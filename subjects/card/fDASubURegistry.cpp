@@ -39,6 +39,7 @@ bool TfrmDASubU::p_JeMobilniZarizeni(const QString& pIcz) const {
     try {
         if (!pripojeno) d->open();
         db::Transaction* t = d->defaultTransaction();
+        // Left open: a reader leaves the transaction to its owner.
         if (!t->active()) t->start();
         db::Query q(t);
         q.setSql(QStringLiteral("select ZRZ_MOBILNITYP from ZARIZ where ZRZ_IDENT = :ICZ and ZRZ_MOBILNI = 1"));

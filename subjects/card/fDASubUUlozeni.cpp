@@ -139,6 +139,7 @@ void TfrmDASubU::p_Zapis(const TSubUlozeni& pU) {
     const auto txt = [&](const char* f) { return s.asString(QString::fromLatin1(f)); };
     const auto set = [&](const char* f, const QVariant& v) { s.setValue(QString::fromLatin1(f), v); };
     db::Transaction* t = pDb->defaultTransaction();
+    // Not the guard: the save ends it as described above.
     if (!t->active()) t->start();
     const bool firmaObec = btnFirma->isChecked() || btnObec->isChecked();
 

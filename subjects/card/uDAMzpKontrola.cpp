@@ -34,6 +34,7 @@ bool TDAMzpKontrola::KontrolaKomentaruUSubjektu(db::Database* pDBTLM, const QLis
     for (qsizetype i = 0; i < pIdSubs.size(); ++i) mista << QStringLiteral(":I%1").arg(i);
     const QString seznam = mista.join(QStringLiteral(", "));
     db::Transaction* t = pDBTLM->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("select distinct coalesce(S.ICZ, S.ICP, S.ICS, S.ICOB, S.INTERNI_ICP, S.KOD_PRO) as ICZICP, "

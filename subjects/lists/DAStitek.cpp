@@ -39,6 +39,7 @@ bool TStitkyParam::p_TiskStitku() {
             }
             d = own.get();
         }
+        // Left open for the data set.
         if (d->transaction() && !d->transaction()->active()) d->transaction()->start();
         if (!d->active()) {
             d->open();

@@ -10,6 +10,7 @@
 #include "RIdiro.h"
 #include "fDASubL.h"
 #include "fDUNSELIcz.h"
+#include "TransactionGuard.h"
 
 qint64 TfrmDASubL::p_DunselFind() {
     // 1.
@@ -45,7 +46,7 @@ qint64 TfrmDASubL::p_DunselFind() {
     db::Transaction* t = d->defaultTransaction();
     auto q = std::make_unique<db::Query>(t);
     try {
-        if (!t->active()) t->start();
+        db::TransactionGuard guard(t);
         q->setSql(QStringLiteral(
             "insert into SUBJEKT (ID_SUB, ID_SUBSID, ID_SUBNAD, KOD_PRO, TYPSUB, ICO, NAZEV1, OBEC, ULICE, PSC, NUTS5, "
             "KOD_OKEC, SBERKOMUN, DAT_ZMEN, ZMENIL) values (:ID_SUB, :ID_SUBSID, :ID_SUBNAD, :KOD_PRO, :TYPSUB, :ICO, "
@@ -66,7 +67,7 @@ qint64 TfrmDASubL::p_DunselFind() {
         q->setParam(QStringLiteral("DAT_ZMEN"), QDateTime(QDate::currentDate(), QTime(0, 0)));
         q->setParam(QStringLiteral("ZMENIL"), fvUserLogin);
         q->execQuery();
-        t->commitRetaining();
+        guard.commitRetaining();
         vysledek = id;
         aRefrExecute();
     } catch (const std::exception& e) {

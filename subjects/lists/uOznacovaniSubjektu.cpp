@@ -18,6 +18,7 @@ bool TOznacovaniSubjektu::p_ProvedSql(db::Query& pQry, const QString& pSql, cons
         pQry.close();
         pQry.setSql(pSql);
         for (auto it = pParams.constBegin(); it != pParams.constEnd(); ++it) pQry.setParam(it.key(), it.value());
+        // Left open: the caller ends it.
         if (pQry.transaction() && !pQry.transaction()->active()) pQry.transaction()->start();
         pQry.execQuery();
         pQry.close();
@@ -57,6 +58,7 @@ bool TOznacovaniSubjektu::p_OznacZobrazeneSubjekty(const QString& pUserLogin, db
         const int pocet = pSet.recordCount();
         pSet.first();
         int i = 0;
+        // Left open: the caller ends it.
         if (pQry.transaction() && !pQry.transaction()->active()) pQry.transaction()->start();
         while (!pSet.eof() && pocet > 0) {
             ++i;

@@ -218,6 +218,7 @@ bool TDASlouceni::Proved() {
 
     if (!fDb || !fDb->connected()) throw DAerror::EDatabaseError(QStringLiteral("Není připojena databáze!"));
     fTr = fDb->defaultTransaction();
+    // Not the guard: each step commits retaining.
     if (!fTr->active()) fTr->start();
 
     bool vysledek = false;

@@ -257,6 +257,7 @@ void TfrmSubK::p_Otevri(qint64 pNaKontakt) {
     grdSubK->SetDataSet(nullptr);
     m_set.reset();
     db::Transaction* t = FDb->defaultTransaction();
+    // Left open for the data set.
     if (!t->active()) t->start();
     m_set = std::make_unique<db::DataSet>(t);
     m_set->setName(QStringLiteral("setSubK"));
@@ -590,6 +591,7 @@ void TfrmSubK::p_KopieHromadna() {
     int kopii = 0;
     try {
         ds->setSelectSql(QStringLiteral("select ID_SUB from SUBJEKT order by ID_SUB asc"));
+        // Left open for the data set.
         if (!ds->transaction()->active()) ds->transaction()->start();
         ds->open();
         const int celkem = ds->recordCount();

@@ -22,6 +22,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TransactionGuard.h"
 #include "uGlobalEventHandler.h"
 
 std::function<int(TfrmSubKU&)> TfrmSubKU::OnExecModal;
@@ -350,7 +351,7 @@ bool TfrmSubKU::OpravGenerator(qint64& pNewId) {
         }
     } zavri{q.get()};
     db::Transaction* t = q->transaction();
-    if (!t->active()) t->start();
+    db::TransactionGuard guard(t);
     if (!q->database() || !q->database()->connected() || !t->active()) return false;
     q->setSql(QStringLiteral("SELECT MAX(ID_KON) FROM SUB_KON"));
     q->execQuery();
@@ -360,6 +361,6 @@ bool TfrmSubKU::OpravGenerator(qint64& pNewId) {
     q->setParamCheck(false);
     q->setSql(QStringLiteral("SET GENERATOR GEN_SUB_KON TO %1").arg(pNewId + 1));
     q->execQuery();
-    t->commit();
+    guard.commit();
     return true;
 }

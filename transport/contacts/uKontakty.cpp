@@ -50,6 +50,7 @@ bool TKontakty::GetKontakt(qint64 pIdKon, TKontaktniOsoba& pKontakt) {
     pKontakt = TKontaktniOsoba();
     db::Database* d = TGeh::Database(true);
     db::Transaction* t = d->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("select * from SUB_KON where ID_KON = :ID_KON"));

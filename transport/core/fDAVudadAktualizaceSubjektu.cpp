@@ -18,6 +18,7 @@
 #include "RIdiro.h"
 #include "dTlmImgList.h"
 #include "fDAVudadPorovnaniSubjektuMulti.h"
+#include "TransactionGuard.h"
 #include "uDAVudad.h"
 #include "uDAVudadKontroly.h"
 #include "uGlobalEventHandler.h"
@@ -271,6 +272,7 @@ bool TfrmDAVudadAktualizaceSubjektu::p_Kontrola() {
 void TfrmDAVudadAktualizaceSubjektu::p_KontrolaDunsel() {
     if (!fvDbDunsel) return;
     if (!fvDbDunsel->connected()) fvDbDunsel->open();
+    // Left open: the caller ends it.
     if (!fvDbDunsel->defaultTransaction()->active()) fvDbDunsel->defaultTransaction()->start();
 
     TDAVudadPorovnaniSubjektuEdits ucastnik;
@@ -336,7 +338,7 @@ bool TfrmDAVudadAktualizaceSubjektu::p_Potvrzeni() {
 bool TfrmDAVudadAktualizaceSubjektu::p_ZapisUcastnikaDoSubjektu() {
     db::Transaction* t = fvDb->defaultTransaction();
     try {
-        if (!t->active()) t->start();
+        db::TransactionGuard guard(t);
         db::Query u(t);
         u.setSql(QStringLiteral("select ELU_ICO, ELU_ICZ, ELU_ICP, ELU_NAZEV, ELU_ULICE, ELU_OBEC, ELU_PSC, ELU_ZUJ, "
                                 "ELU_TEL from ELP_UCASTNIK where ELU_ID = :ELU_ID"));
@@ -369,7 +371,7 @@ bool TfrmDAVudadAktualizaceSubjektu::p_ZapisUcastnikaDoSubjektu() {
         s.setParam(QStringLiteral("INFO_ZMEN"), QStringLiteral("update dle účastníka"));
         s.setParam(QStringLiteral("ID_SUB"), fvIdSub);
         s.execQuery();
-        t->commitRetaining();
+        guard.commitRetaining();
         return true;
     } catch (const std::exception& e) {
         try {
@@ -442,6 +444,7 @@ bool TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(qint64 pIdSubZdroj, qint64 pId
                                                   db::Database* pDbDunsel) {
     if (pIdSubZdroj <= 0 || pIdSubCil <= 0) return true;
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("select ICO, coalesce(nullif(ICZ, ''), nullif(ICP, ''), nullif(INTERNI_ICP, ''), KOD_PRO), "

@@ -295,6 +295,7 @@ bool TfrmDAElpnoporovnaniSubjektuMulti::p_NaplnSeznam() {
         grdUcastnici->SetDataSet(nullptr);
         m_setUcastnici.reset();
         db::Transaction* t = fvDb->defaultTransaction();
+        // Left open: the caller ends it.
         if (!t->active()) t->start();
 
         const QString c = QString::fromLatin1(kSloupce);

@@ -53,6 +53,7 @@ bool pravidlo(Akce pAkce, const QDate& pDatum, const QDate& pKonec, const QDate&
 
 void pripravDotaz(db::Query& pQry, const QString& pSql) {
     pQry.close();
+    // Left open: the caller ends it.
     if (pQry.transaction() && !pQry.transaction()->active()) pQry.transaction()->start();
     pQry.setSql(pSql);
 }

@@ -17,6 +17,7 @@ namespace VudadDb {
 inline std::unique_ptr<db::Query> Dotaz(db::Database* pDB, const QString& pSql) {
     if (!pDB || !pDB->defaultTransaction()) throw DAerror::Exception(QStringLiteral("Neznámá databáze."));
     db::Transaction* t = pDB->defaultTransaction();
+    // Left open: the caller ends it.
     if (!t->active()) t->start();
     auto q = std::make_unique<db::Query>(t);
     q->setSql(pSql);

@@ -66,6 +66,7 @@ void napln(db::Query& q, TDAVudadPorovnaniSubjektuEdits& pEdits) {
 
 std::unique_ptr<db::Query> radek(db::Database* pDb, const QString& pSql, qint64 pId) {
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open: the caller ends it.
     if (!t->active()) t->start();
     auto q = std::make_unique<db::Query>(t);
     q->setSql(pSql);
@@ -217,6 +218,7 @@ bool TDAVudadPorovnaniSubjektu::p_JsouVsechnoDopravci(const QString& pWhere, db:
                                                            QStringLiteral("'N' as ROLE"), QStringLiteral("'D' as ROLE"),
                                                            pWhere, pWhere, pWhere, pWhere));
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open: the caller ends it.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(sql);
@@ -259,6 +261,7 @@ bool TDAVudadPorovnaniSubjektu::p_NaplnUcastnikDunsel(const QDate& pDatumPreprav
                                                       db::Database* pDbDunsel) {
     if (!pDbDunsel || !pDbDunsel->connected()) return false;
     db::Transaction* t = pDbDunsel->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     const QString ident = pEditsPorovnavaci.IczIcp->text().trimmed();
     const QVariant datum = pDatumPrepravy.isValid() ? QVariant(pDatumPrepravy) : QVariant();

@@ -66,6 +66,7 @@ void TDAVudad::PripojDbFile(db::Database* pDBFile, db::Transaction* pTran) {
             pDBFile->open();
             DAserver::DA_Db_AfterConnect(pDBFile);
         }
+        // Left open: the caller ends it.
         if (!pTran->active()) pTran->start();
     } catch (const std::exception& e) {
         throw DAerror::Exception(

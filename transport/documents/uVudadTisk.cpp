@@ -255,6 +255,7 @@ void TVudadTisk::NactiRazitko(qint64 pIdSub, QImage& pPicture, bool pZeSidla) {
     qint64 idSoubor = idRazitka(FDB, pIdSub);
     if (idSoubor < 0 && pZeSidla) {
         db::Query q(FDB->defaultTransaction());
+        // Left open: a reader leaves the transaction to its owner.
         if (!FDB->defaultTransaction()->active()) FDB->defaultTransaction()->start();
         q.setSql(QStringLiteral("select ID_SUBSID from SUBJEKT where ID_SUB = :ID"));
         q.setParam(QStringLiteral("ID"), pIdSub);
@@ -431,6 +432,7 @@ std::unique_ptr<report::MemTable> TVudadTisk::NactiDopravce(const QString& pUser
     }
     FDop->clearRows();
     std::unique_ptr<db::Query> q;
+    // Left open: a reader leaves the transaction to its owner.
     if (!FDB->defaultTransaction()->active()) FDB->defaultTransaction()->start();
     q = std::make_unique<db::Query>(FDB->defaultTransaction());
     q->setSql(

@@ -68,6 +68,7 @@ void TVudadTisk_PreshranicniPreprava::PripravReport() {
 
     // Contact person: the first person of the subject marked as such.
     const auto kontakt = [&](qint64 pIdSub) {
+        // Left open: a reader leaves the transaction to its owner.
         if (!FDB->defaultTransaction()->active()) FDB->defaultTransaction()->start();
         db::Query q(FDB->defaultTransaction());
         q.setSql(QStringLiteral("select first 1 coalesce(TITULP || ' ', '') || coalesce(JMENO || ' ', '') || "
@@ -87,6 +88,7 @@ void TVudadTisk_PreshranicniPreprava::PripravReport() {
         if (s.id <= 0) return QString();
         const QString kod = s.nacten ? s.s.uKodStat.trimmed() : QString();
         if (!kod.isEmpty()) {
+            // Left open: a reader leaves the transaction to its owner.
             if (!FDB->defaultTransaction()->active()) FDB->defaultTransaction()->start();
             db::Query q(FDB->defaultTransaction());
             q.setSql(QStringLiteral("select NAZEV from STAT where KOD_STAT = :KOD"));

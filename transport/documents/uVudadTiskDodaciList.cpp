@@ -21,6 +21,7 @@ constexpr double cPravyOkraj = 718;
 bool param(TVudadParams::TParamBool TVudadParams::*pParam) { return gVudadParams && (gVudadParams->*pParam).Value(); }
 
 std::unique_ptr<db::Query> dotaz(db::Database* pDB, const QString& pSql) {
+    // Left open: the caller ends it.
     if (!pDB->defaultTransaction()->active()) pDB->defaultTransaction()->start();
     auto q = std::make_unique<db::Query>(pDB->defaultTransaction());
     q->setSql(pSql);

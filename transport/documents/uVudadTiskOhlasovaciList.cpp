@@ -18,6 +18,7 @@ const QString cSetDop = QStringLiteral("frxSetDop");
 const QString cSetOdp = QStringLiteral("frxSetOdp");
 
 db::Query* dotaz(db::Database* pDB, std::unique_ptr<db::Query>& q, const QString& pSql) {
+    // Left open: the caller ends it.
     if (!pDB->defaultTransaction()->active()) pDB->defaultTransaction()->start();
     q = std::make_unique<db::Query>(pDB->defaultTransaction());
     q->setSql(pSql);

@@ -121,6 +121,7 @@ bool TVudadTisk_PrepravniDoklad::NajdiPevnySubjekt(db::Database* pDB, DAdbtlm::T
     bool ok = false;
     const int ico = nastaveni("SarnikIco").toInt(&ok);
     if (!ok || !pDB) return false;
+    // Left open: a reader leaves the transaction to its owner.
     if (!pDB->defaultTransaction()->active()) pDB->defaultTransaction()->start();
     db::Query q(pDB->defaultTransaction());
     q.setSql(QStringLiteral("select first 1 ID_SUB from SUBJEKT where ICO = :ICO and KOD_PRO = :KOD and NUTS5 = :NUTS "
@@ -167,6 +168,7 @@ void TVudadTisk_PrepravniDoklad::NactiRadkyAdr() {
     for (const char* f : cSloupce)
         sl << (QLatin1String(f).startsWith(QLatin1String("ELN_")) ? QStringLiteral("N.") : QStringLiteral("O.")) +
                   QLatin1String(f);
+    // Left open: a reader leaves the transaction to its owner.
     if (!FDB->defaultTransaction()->active()) FDB->defaultTransaction()->start();
     db::Query q(FDB->defaultTransaction());
     q.setSql(QStringLiteral("select %1 from ELP_ODPADY O join ELP_NAKLADKA N on N.ELN_ID = O.ELO_NAKLADKA "

@@ -90,6 +90,7 @@ void TVudadTisk_PreOdpNakl::NactiData() {
     QStringList sloupce;
     for (const char* c : cSloupce) sloupce << QStringLiteral("coalesce(U.%1, '')").arg(QLatin1String(c));
     const QString skupina = sloupce.join(QStringLiteral(", "));
+    // Left open: a reader leaves the transaction to its owner.
     if (!FDB->defaultTransaction()->active()) FDB->defaultTransaction()->start();
     db::Query q(FDB->defaultTransaction());
     q.setSql(QStringLiteral("select %1, O.ELO_KOD_ODP, coalesce(O.ELO_UPRESNENI, ''), "
@@ -326,6 +327,7 @@ void TVudadTisk_SeznamPreListuOdp::PripravReport() {
             TUcastnik u;
             const bool ma = n.ID_UCASTNIK > 0 && u.Load(FDB, n.ID_UCASTNIK);
             double soucet = 0;
+            // Left open: a reader leaves the transaction to its owner.
             if (!FDB->defaultTransaction()->active()) FDB->defaultTransaction()->start();
             db::Query q(FDB->defaultTransaction());
             q.setSql(QStringLiteral("select O.ELO_KOD_ODP, O.ELO_UPRESNENI, K.%1, O.ELO_MNOZSTVI, O.ELO_POCET_KUSU "

@@ -14,6 +14,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TransactionGuard.h"
 #include "uDAVudad.h"
 #include "uDAVudadZaznamy.h"
 
@@ -146,9 +147,9 @@ void TfrmDAZobrazeniOdpEvi::aDelExecute() {
     FSet->next();
     const qint64 dalsi = FSet->eof() ? 0 : FSet->asInt64(QStringLiteral("ID_ODPEVI"));
     db::Transaction* tr = FDb->defaultTransaction();
-    if (!tr->active()) tr->start();
+    db::TransactionGuard guard(tr);
     DIdedi::DA_SqlExec(QStringLiteral("delete from ODPEVI where ID_ODPEVI = :ID"), FDb, {{QStringLiteral("ID"), id}});
-    tr->commitRetaining();
+    guard.commitRetaining();
     FMazano = true;
     FSet->close();
     FSet->setParam(QStringLiteral("VUDAD_ID"), FIdVudad);
@@ -163,10 +164,10 @@ void TfrmDAZobrazeniOdpEvi::aDelVseExecute() {
     if (FSet->isEmpty()) return;
     if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Opravdu smazat všechny dávky odpadů?")) != RIdiro::IDYES) return;
     db::Transaction* tr = FDb->defaultTransaction();
-    if (!tr->active()) tr->start();
+    db::TransactionGuard guard(tr);
     DIdedi::DA_SqlExec(QStringLiteral("delete from ODPEVI where VUDAD_ID = :ID"), FDb,
                        {{QStringLiteral("ID"), FIdVudad}});
-    tr->commitRetaining();
+    guard.commitRetaining();
     FMazano = true;
     Otevri();
 }

@@ -7,6 +7,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDAVudadPrirazeniUcastniku.h"
+#include "TransactionGuard.h"
 #include "uDAVrak.h"
 #include "uDAVudadParams.h"
 #include "uPovoleniOdpadu.h"
@@ -170,7 +171,7 @@ void TVudadGenerovaniEvidence::DavkyPrijemce(const TUcastnikOdpady& pNakl, const
 bool TVudadGenerovaniEvidence::GenerujPrepravu() {
     db::Transaction* tr = FDb->defaultTransaction();
     try {
-        if (!tr->active()) tr->start();
+        db::TransactionGuard guard(tr);
         FPreprava.LoadFromDB(FDb, FIdPre);
         FPocetDavek = 0;
         const QString pozn = FPreprava.PREPRAVA.POZNAMKA;
@@ -191,8 +192,7 @@ bool TVudadGenerovaniEvidence::GenerujPrepravu() {
                 }
             }
         try {
-            if (!tr->active()) tr->start();
-            tr->commitRetaining();
+            guard.commitRetaining();
         } catch (const std::exception& e) {
             throw DAerror::Exception(
                 QStringLiteral("Při ukládání vygenerovaných dávek došlo k chybě!\r\n\r\n") + DAerror::DA_ExceptionMessage(e));

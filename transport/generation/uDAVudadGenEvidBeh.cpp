@@ -237,6 +237,7 @@ void TVudadGenerovaniEvidence::NactiPrepravy() {
     FPrepravy.reset();
     QList<qint64> ids;
     {
+        // Left open: the caller ends it.
         if (!FDb->defaultTransaction()->active()) FDb->defaultTransaction()->start();
         db::Query q(FDb->defaultTransaction());
         q.setSql(SqlVyberu());

@@ -180,6 +180,7 @@ void TfrmDAPrilohy::p_OtevriSeznam() {
     grdSoub->SetDataSet(nullptr);
     m_setSoub.reset();
     db::Transaction* t = fvDbMain->defaultTransaction();
+    // Left open for the data set.
     if (!t->active()) t->start();
     QString select, keySelect, insert, update, remove;
     if (!DIdedi::DA_BuildTableSql(fvDbMain, fvTab, select, keySelect, insert, update, remove))

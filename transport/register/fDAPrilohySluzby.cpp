@@ -10,6 +10,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDAPrilohy.h"
+#include "TransactionGuard.h"
 #include "uDAVudad.h"
 #include "uGlobalEventHandler.h"
 #include "DAerror.h"
@@ -53,6 +54,7 @@ bool TDAPriloha::pripoj() {
         if (!FDbFile->connected()) {
             FDbFile->open();
             DAserver::DA_Db_AfterConnect(FDbFile);
+            // Left open: the caller ends it.
             if (!FDbFile->defaultTransaction()->active()) FDbFile->defaultTransaction()->start();
         }
         return FDbFile->connected();
@@ -71,6 +73,7 @@ TDASouborovaPriloha TDAPriloha::NactiPrilohu(qint32 pID) {
         return p;
     }
     db::Transaction* t = FDbFile->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("select SOU_ID, SOU_FILEPATH, SOU_FILENAME, SOU_FILEEXT from SOUBOR where SOU_ID = :SOU_ID"));
@@ -142,12 +145,12 @@ bool TfrmDAPrilohy::p_AddPrilohy(db::Database* pDbMain, const QString& pUserLogi
         hodnoty << QStringLiteral(":ID_SOUBOR");
         params.insert(QStringLiteral("ID_SOUBOR"), pId);
         db::Transaction* t = pDbMain->defaultTransaction();
-        if (!t->active()) t->start();
+        db::TransactionGuard guard(t);
         DIdedi::DA_SqlExec(QStringLiteral("insert into %1 (%2) values (%3)")
                                .arg(db::checkIdentifier(pTab), sloupce.join(QStringLiteral(", ")),
                                     hodnoty.join(QStringLiteral(", "))),
                            pDbMain, params);
-        t->commitRetaining();
+        guard.commitRetaining();
         return true;
     } catch (...) {
         try {
@@ -175,6 +178,7 @@ bool TfrmDAPrilohy::p_DeletePrilohy(db::Database* pDbMain, db::Database* pDBFile
             pDBFile->open();
             DAserver::DA_Db_AfterConnect(pDBFile);
         }
+        // Left open: the caller commits the deletes; a failure rolls both back retaining.
         if (!tFile->active()) tFile->start();
         if (!tMain->active()) tMain->start();
         DIdedi::TDASqlParams params;

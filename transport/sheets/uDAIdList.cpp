@@ -34,6 +34,7 @@ bool priznak(const db::Query& q, const char* pName) { return cislo(q, pName) != 
 std::unique_ptr<db::Query> dotaz(const QString& pSql) {
     db::Database* d = TGeh::Database(true);
     db::Transaction* t = d->defaultTransaction();
+    // Left open: the caller ends it.
     if (!t->active()) t->start();
     auto q = std::make_unique<db::Query>(t);
     q->setSql(pSql);

@@ -48,6 +48,7 @@ db::Decimal mena(double v) {
 
 db::Transaction* transakce(db::Database* pDB) {
     db::Transaction* t = pDB->defaultTransaction();
+    // Left open for the caller's statements.
     if (!t->active()) t->start();
     return t;
 }

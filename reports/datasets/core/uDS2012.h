@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "uCteckaTypy.h"
+#include "TransactionGuard.h"
 #include "uDAKodyNakl.h"
 #include "uDS2012Odpady.h"
 #include "uDS2012Typ.h"
@@ -25,6 +26,9 @@ class TfrmXmlHlavicka2012;
 struct TProvozniCelek;
 class TDbTlmZujCache;
 class QDomNode;
+namespace db {
+class TransactionGuard;
+}
 
 // Callbacks of an import or an export.
 using TSetProgressEvent = std::function<void(int pValue)>;
@@ -384,6 +388,8 @@ class TDS2012 {
     bool FJenSekce1 = false;
     // Commits the default transaction keeping it open, unless an import runs.
     void commitUvnitrImportu(db::Database* pDb);
+    // The same ending for a step's guard: outside an import it commits retaining.
+    void commitUvnitrImportu(db::TransactionGuard& pGuard);
     // Writing the session commits the default transaction (keeping it open), so inside an
     // import it is written once, at the import's start (FRelaceVImportu set after that).
     bool FRelaceVImportu = false;

@@ -72,6 +72,7 @@ bool TDS2012::p_KontrolaSubjektuDleDunsel() {
     try {
         if (!FDbDunsel || !tr) throw DAerror::Exception(QString());
         if (!FDbDunsel->connected()) FDbDunsel->open();
+        // Left open: a reader leaves the transaction to its owner.
         if (!tr->active()) tr->start();
     } catch (const std::exception&) {
         throw DAerror::Exception(QStringLiteral("Chyba připojení k databázi DUNSEL!"));

@@ -12,6 +12,7 @@
 #include "DAlog.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
+#include "TransactionGuard.h"
 #include "uDIDediCache.h"
 #include "uDS2012.h"
 #include "uDS2012_av.h"
@@ -282,4 +283,8 @@ void TDS2012::commitUvnitrImportu(db::Database* pDb) {
     if (FVImportu || !pDb) return;
     db::Transaction* t = pDb->defaultTransaction();
     if (t && t->active()) t->commitRetaining();
+}
+
+void TDS2012::commitUvnitrImportu(db::TransactionGuard& pGuard) {
+    if (!FVImportu) pGuard.commitRetaining();
 }

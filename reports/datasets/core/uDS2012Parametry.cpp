@@ -172,6 +172,7 @@ void TDS2012::SubParams_SaveToDb(db::Database* pImportDatabase, qint64 pIdSub, c
     db::Transaction* tr = pImportDatabase->defaultTransaction();
     qint64 sidlo = 0;
     try {
+        // Left open: a reader leaves the transaction to its owner.
         if (!tr->active()) tr->start();
         db::Query q(tr);
         q.setSql(QStringLiteral("select id_subsid from subjekt where id_sub = :id_sub"));

@@ -370,6 +370,7 @@ bool TDS2012::p_UlozSidlaAProvozovny(db::Database* pImportDatabase) {
     const bool tlm = FDbType == RUdurov::dbtTlm;
     if (!tlm && FDbType != RUdurov::dbtVazivir) throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze!"));
     db::Transaction* tr = pImportDatabase->defaultTransaction();
+    // Left open: the import ends it.
     if (!tr->active()) tr->start();
     db::Query q(tr);
     q.setSql(tlm ? QStringLiteral("insert into SUBJEKT (ID_SUB, ID_SUBSID, KOD_PRO, ICZ, ICP, ICS, ICOB, INTERNI_ICP, "
@@ -476,6 +477,7 @@ bool TDS2012::p_UlozSubjektDoDb(db::Database* pImportDatabase, TSubjekt pSubjekt
     if (!pImportDatabase->connected()) pImportDatabase->open();
     db::Transaction* tr = pImportDatabase->defaultTransaction();
     if (!tr) throw DAerror::Exception(QStringLiteral("Databáze nemá nastavenu transakci!"));
+    // Left open: the import ends it.
     if (!tr->active()) tr->start();
     if (!tr->active()) throw DAerror::Exception(QStringLiteral("Databáze nemá zahájenu transakci!"));
     p_ZapisDbSession(pImportDatabase);
@@ -560,6 +562,7 @@ bool TDS2012::p_UlozOdpadyDoDb(db::Database* pImportDatabase, TJePovolenyOdpad p
     if (!tlm && FDbType != RUdurov::dbtVazivir)
         throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze přihrát odpady."));
     db::Transaction* tr = pImportDatabase->defaultTransaction();
+    // Left open: the import ends it.
     if (!tr->active()) tr->start();
     db::Query q(tr);
     q.setSql(tlm ? QStringLiteral("insert into ODPEVI (ID_ODPEVI, ID_SUB, ID_SUBP, KOD_ODP, KTG, KOD_NAKL, MN_PLUS, "
@@ -683,6 +686,8 @@ bool TDS2012::p_VJedneTransakci(db::Database* ImportDatabase, const std::functio
     if (FXmlFile.isEmpty()) throw DAerror::Exception(QStringLiteral("Není nastaven XML soubor!"));
     TPriznak vImportu(FVImportu);
     db::Transaction* tr = ImportDatabase ? ImportDatabase->defaultTransaction() : nullptr;
+    // Not the guard: a failed import rolls back the whole transaction, also one that ran
+    // before, so that no part of it is committed later.
     if (tr && !tr->active()) tr->start();
     try {
         pKroky();

@@ -7,6 +7,7 @@
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "fXmlHlavicka2012.h"
+#include "TransactionGuard.h"
 #include "uDSDopravce.h"
 #include "uDSZarSkl.h"
 
@@ -67,7 +68,7 @@ std::vector<TDSCiselnyPrvek> TDS2012_do::p_CiselnePrvky() const {
 
 void TDS2012_do::p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt& pOhlasovatel) {
     db::Transaction* tr = ImportDatabase->defaultTransaction();
-    if (!tr->active()) tr->start();
+    db::TransactionGuard guard(tr);
     TSubjekt S = pOhlasovatel;
     dsdopravce::zPracovniTabulky(pOhlasovatel.uIdSub, S);
     if (FDbType == RUdurov::dbtTlm) {
@@ -92,7 +93,7 @@ void TDS2012_do::p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt
         u.pocetVozidelProvozovny = celkovyPocetVozidelProvozovny;
         u.pocetVozidel = celkovyPocetVozidel;
         dsdopravce::vlozDopravce(*this, tr, S, sidlo, u);
-        commitUvnitrImportu(ImportDatabase);
+        commitUvnitrImportu(guard);
         return;
     }
     // The shared database keeps the establishment's count in its firm row.
@@ -108,7 +109,7 @@ void TDS2012_do::p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt
     q.setParam(QStringLiteral("fir_zuj"), zuj);
     q.setParam(QStringLiteral("fir_pro"), pro);
     q.execQuery();
-    commitUvnitrImportu(ImportDatabase);
+    commitUvnitrImportu(guard);
 }
 
 TfrmXmlHlavicka2012* TDS2012_do::NaplnXmlHlavicku() {

@@ -6,6 +6,7 @@
 #include "DAerror.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
+#include "TransactionGuard.h"
 #include "uDAProvozniCelky.h"
 #include "uDS2015Ohlasovatel.h"
 #include "uDSDopravce.h"
@@ -60,7 +61,7 @@ void TDS2015_do::p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt
     // The shared database keeps nothing of this form beyond the subject.
     if (FDbType != RUdurov::dbtTlm) return;
     db::Transaction* tr = ImportDatabase->defaultTransaction();
-    if (!tr->active()) tr->start();
+    db::TransactionGuard guard(tr);
     TSubjekt S = pOhlasovatel;
     dsdopravce::zPracovniTabulky(pOhlasovatel.uIdSub, S);
     TSubjekt sidlo;
@@ -68,7 +69,7 @@ void TDS2015_do::p_UlozDopravceDoDb(db::Database* ImportDatabase, const TSubjekt
         CopySubjekt(S, sidlo);
     // No report parameters: no person, "()" for the telephone and the fax.
     dsdopravce::vlozDopravce(*this, tr, S, sidlo, dsdopravce::TDopravceUdaje());
-    commitUvnitrImportu(ImportDatabase);
+    commitUvnitrImportu(guard);
 }
 
 TfrmXmlHlavicka2012* TDS2015_do::NaplnXmlHlavicku() {

@@ -58,6 +58,7 @@ void TDS2012_skl::p_NactiViceskupinovou(const db::Query& q) {
 
 bool TDS2012_skl::p_NactiSkladkuZDb(const TSubjekt& pSubjekt) {
     db::Transaction* tr = FDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!tr->active()) tr->start();
     db::Query q(tr);
     q.setSql(QStringLiteral("select first 1 *\r\nfrom zarskladka\r\nwhere id_sub = :pIdSub\r\norder by poradcis"));

@@ -28,6 +28,7 @@ bool TDS2012_zar::ExportData(qint64 pIdSub, TDS2012OmezeniSubjektu pRozsahSubjek
 
 bool TDS2012_zar::p_NactiZarizeni(const TSubjekt& pSubjekt) {
     db::Transaction* tr = FDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!tr->active()) tr->start();
     db::Query q(tr);
     q.setSql(QStringLiteral("select first 1 *\r\nfrom zarizeni\r\nwhere id_sub = :pIdSub\r\norder by poradcis"));

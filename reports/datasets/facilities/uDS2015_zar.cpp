@@ -135,6 +135,7 @@ void TDS2015_zar::p_ExportSekce2() {
 
 bool TDS2015_zar::p_NactiZarizeni(TZarizeni& z) {
     db::Transaction* tr = FDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!tr->active()) tr->start();
     db::Query q(tr);
     q.setSql(QStringLiteral("select first 1 * from ZARIZENI where ID_SUB = :pIdSub order by PORADCIS"));

@@ -14,6 +14,7 @@
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "fXmlHlavicka2012.h"
+#include "TransactionGuard.h"
 #include "uDSKontrolaCisel.h"
 #include "uDSZarSkl.h"
 
@@ -163,6 +164,7 @@ qint64 TDSKompostarna::p_IdSubPartnera(qint64 pPartnerIndex) {
 qint64 TDSKompostarna::p_PriradIdSubjektu(db::Database* ImportDatabase, qint64 pIdOhlasovatele) {
     FIdDlePartnera.clear();
     db::Transaction* tr = ImportDatabase->defaultTransaction();
+    // Left open: the import ends it.
     if (!tr->active()) tr->start();
     const bool tlm = FDbType == RUdurov::dbtTlm;
     const auto cislo = [&](const QString& pSql, const QVariantMap& pParametry) -> qint64 {
@@ -231,6 +233,7 @@ bool TDSKompostarna::Import2Db(db::Database* ImportDatabase) {
     if (FDunselAvailable && FDbDunsel) {
         db::Transaction* t = FDbDunsel->defaultTransaction();
         if (!t) throw DAerror::Exception(QStringLiteral("Chyba připojení k databázi Dunsel!"));
+        // Left open: a reader leaves the transaction to its owner.
         if (!t->active()) t->start();
     }
     p_Log(QStringLiteral("Import Ohlašovatele"));
@@ -265,7 +268,7 @@ void TDSKompostarna::p_UlozObce(db::Database* ImportDatabase, qint64 pIdSub, con
         throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze uložit obce."));
     p_ZapisDbSession(ImportDatabase);
     db::Transaction* tr = ImportDatabase->defaultTransaction();
-    if (!tr->active()) tr->start();
+    db::TransactionGuard guard(tr);
     for (const TObecProKompostarnu& obec : pObce) {
         TRadek r;
         r.hodnota(QStringLiteral("KOB_IDSUB"), pIdSub);
@@ -274,7 +277,7 @@ void TDSKompostarna::p_UlozObce(db::Database* ImportDatabase, qint64 pIdSub, con
         r.hodnota(QStringLiteral("KOB_ZUJ_NAZEV"), obec.ZujNazev);
         r.vloz(tr, QStringLiteral("KOMPOST_OBCE"));
     }
-    commitUvnitrImportu(ImportDatabase);
+    commitUvnitrImportu(guard);
 }
 
 void TDSKompostarna::p_UlozMnozstvi(db::Database* ImportDatabase, const QList<TKompostMnozstvi>& pMnozstvi,
@@ -284,7 +287,7 @@ void TDSKompostarna::p_UlozMnozstvi(db::Database* ImportDatabase, const QList<TK
         throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze uložit množství."));
     p_ZapisDbSession(ImportDatabase);
     db::Transaction* tr = ImportDatabase->defaultTransaction();
-    if (!tr->active()) tr->start();
+    db::TransactionGuard guard(tr);
     const QDate datum(FRokHlaseni, 12, 31);
     for (const TKompostMnozstvi& m : pMnozstvi) {
         TRadek r;
@@ -295,7 +298,7 @@ void TDSKompostarna::p_UlozMnozstvi(db::Database* ImportDatabase, const QList<TK
         r.hodnota(QStringLiteral("KPR_MNOZ"), m.Mnozstvi);
         r.vloz(tr, QStringLiteral("KOMPOST_PRIJEM"));
     }
-    commitUvnitrImportu(ImportDatabase);
+    commitUvnitrImportu(guard);
 }
 
 TfrmXmlHlavicka2012* TDSKompostarna::NaplnXmlHlavicku() {

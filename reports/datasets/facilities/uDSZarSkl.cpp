@@ -86,6 +86,7 @@ bool zacniUkladani(TDS2012& ds, db::Database* ImportDatabase) {
     if (!tlm && ds.DbType() != RUdurov::dbtVazivir)
         throw DAerror::Exception(QStringLiteral("Nepodporovaný typ databáze! Nelze uložit zařízení."));
     db::Transaction* tr = ImportDatabase->defaultTransaction();
+    // Left open: the import ends it.
     if (!tr->active()) tr->start();
     ds.p_ZapisDbSession(ImportDatabase);
     return tlm;
@@ -99,6 +100,7 @@ bool importujOhlasovatele(TDS2012& ds, db::Database* pImportDatabase, const TSub
     if (ds.DunselAvailable() && ds.DbDunsel()) {
         db::Transaction* t = ds.DbDunsel()->defaultTransaction();
         if (!t) throw DAerror::Exception(QStringLiteral("Chyba připojení k databázi DUNSEL!"));
+        // Left open: a reader leaves the transaction to its owner.
         if (!t->active()) t->start();
     }
     ds.p_Log(QStringLiteral("Import Ohlašovatele"));

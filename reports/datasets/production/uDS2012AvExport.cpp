@@ -102,6 +102,7 @@ void TDS2012_av::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
     const TDSXml root = Koren();
     const TOdpadyPracovniSubjekt evident = p_EvidentExportu(s, pc);
     db::Transaction* tr = FDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!tr->active()) tr->start();
     TOdpadyPracovni odpad{quint16(gRokDS)};
 

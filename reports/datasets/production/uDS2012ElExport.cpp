@@ -24,6 +24,7 @@ void TDS2012_el::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc) {
     const TDSXml root = Koren();
     const TOdpadyPracovniSubjekt evident = p_EvidentExportu(s, pc);
     db::Transaction* tr = FDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!tr->active()) tr->start();
     db::DataSet ds(tr);
     ds.setSelectSql(GetSqlOdpady().replace(QLatin1String("%s"), tabulka));

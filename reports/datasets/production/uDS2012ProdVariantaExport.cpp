@@ -170,6 +170,7 @@ bool TDS2012ProdVarianta::p_PripravOdpadyFormulare(const TSubjekt& s, const TPro
     p_PripravOdpadyProExport(qint16(rok), pRozpocitatVraky, zaPc ? pc.ID_SKUPINA : s.uIdSub);
     const QString tabulka = p_TabulkaPripravyOdpaduSql();
     db::Transaction* tr = FDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!tr->active()) tr->start();
     db::Query q(tr);
     q.setSql(QStringLiteral("select count(*) from %1").arg(tabulka));

@@ -182,6 +182,7 @@ bool DS_UlozPracovniTabulky(TDS2012& ds, db::Database* ImportDatabase, const TDS
     if (ds.DunselAvailable() && ds.DbDunsel()) {
         db::Transaction* t = ds.DbDunsel()->defaultTransaction();
         if (!t) throw DAerror::Exception(QStringLiteral("Chyba připojení k databázi DUNSEL!"));
+        // Left open: a reader leaves the transaction to its owner.
         if (!t->active()) t->start();
     }
     ds.p_Log(QStringLiteral("Import subjektů do databáze"));

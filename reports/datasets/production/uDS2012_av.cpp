@@ -5,6 +5,7 @@
 #include "DAerror.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
+#include "TransactionGuard.h"
 #include "uDS2012ProdXml.h"
 #include "uDSKontrolaCisel.h"
 
@@ -193,7 +194,7 @@ bool TDS2012_av::p_ImportList4(db::Database* ImportDatabase, qint64 pIdSub) {
     if (!maSekci(root, QStringLiteral("sekce4")) && !maSekci(root, QStringLiteral("Sekce4"))) return true;
     try {
         db::Transaction* tr = ImportDatabase->defaultTransaction();
-        if (!tr->active()) tr->start();
+        db::TransactionGuard guard(tr);
         db::Query q(tr);
         q.setSql(prikazListu("VRAK_LIST4_IMPORT", kList4));
         for (const TSloupecListu& s : kList4) q.setParam(QString::fromLatin1(s.sloupec), QVariant());
@@ -215,7 +216,7 @@ bool TDS2012_av::p_ImportList4(db::Database* ImportDatabase, qint64 pIdSub) {
             }
         }
         q.execQuery();
-        commitUvnitrImportu(ImportDatabase);
+        commitUvnitrImportu(guard);
         return true;
     } catch (const std::exception& e) {
         RIdiro::DA_BoxWarn(QStringLiteral("Chyba při importu listu 4.\r\n") + QString::fromUtf8(e.what()));
@@ -229,7 +230,7 @@ bool TDS2012_av::p_ImportList5(db::Database* ImportDatabase, qint64 pIdSub) {
     if (!maSekci(root, QStringLiteral("sekce5")) && !maSekci(root, QStringLiteral("Sekce5"))) return true;
     try {
         db::Transaction* tr = ImportDatabase->defaultTransaction();
-        if (!tr->active()) tr->start();
+        db::TransactionGuard guard(tr);
         db::Query q(tr);
         q.setSql(prikazListu("VRAK_LIST5_IMPORT", kList5));
         q.setParam(QStringLiteral("ID_SUB"), pIdSub);
@@ -238,7 +239,7 @@ bool TDS2012_av::p_ImportList5(db::Database* ImportDatabase, qint64 pIdSub) {
         for (const TSloupecListu& s : kList5)
             q.setParam(QString::fromLatin1(s.sloupec), p_XmlTextNaCislo(s5.Text(QString::fromLatin1(s.prvek)), s.desetin));
         q.execQuery();
-        commitUvnitrImportu(ImportDatabase);
+        commitUvnitrImportu(guard);
         return true;
     } catch (const std::exception& e) {
         RIdiro::DA_BoxWarn(QString::fromUtf8(e.what()));

@@ -8,6 +8,7 @@
 #include "DAlog.h"
 #include "DIdedi.h"
 #include "RUdurov.h"
+#include "TransactionGuard.h"
 #include "ZIRiraz.h"
 #include "uDASkladky.h"
 #include "RIdiro.h"
@@ -491,7 +492,7 @@ bool TDS2012_prod::p_ImportKaluCov(const TDS2012Subjekt& Ohlasovatel, db::Databa
     if (FDokument.isNull()) return false;
     try {
         db::Transaction* tr = ImportDatabase->defaultTransaction();
-        if (!tr->active()) tr->start();
+        db::TransactionGuard guard(tr);
         db::Query q(tr);
         const TDSXml root = Xml_F_ODP_PROD();
         const int pocet = root.Pocet(prodxml::kKal);
@@ -599,7 +600,7 @@ bool TDS2012_prod::p_ImportKaluCov(const TDS2012Subjekt& Ohlasovatel, db::Databa
             for (const QString& n : nazvy) q.setParam(n, hodnoty.value(n));
             q.execQuery();
         }
-        commitUvnitrImportu(ImportDatabase);
+        commitUvnitrImportu(guard);
         return true;
     } catch (const std::exception& e) {
         RIdiro::DA_BoxWarn(QStringLiteral("Chyba při ukládání kalů ČOV do databáze!\r\n") + QString::fromUtf8(e.what()));
@@ -611,7 +612,7 @@ bool TDS2012_prod::p_ImportKomunalnichOdpadu(const TDS2012Subjekt& Ohlasovatel, 
     if (FDokument.isNull()) return false;
     try {
         db::Transaction* tr = ImportDatabase->defaultTransaction();
-        if (!tr->active()) tr->start();
+        db::TransactionGuard guard(tr);
         db::Query q(tr);
         q.setSql(QStringLiteral("update or insert into SUB_ODP_KOMUNAL (ID_SUB, KOD_ODP) values (:ID_SUB, :KOD_ODP)"));
         const TDSXml root = Xml_F_ODP_PROD();
@@ -620,7 +621,7 @@ bool TDS2012_prod::p_ImportKomunalnichOdpadu(const TDS2012Subjekt& Ohlasovatel, 
             q.setParam(QStringLiteral("ID_SUB"), Ohlasovatel.subjekt.uIdSub);
             q.setParam(QStringLiteral("KOD_ODP"), root.Polozka(prodxml::kKomunalniOdpady, m).Text(QStringLiteral("kod")));
             q.execQuery();
-            commitUvnitrImportu(ImportDatabase);
+            commitUvnitrImportu(guard);
         }
         return true;
     } catch (const std::exception& e) {
@@ -683,7 +684,7 @@ bool TDS2012_prod::p_ImportSkladky(const TDS2012Subjekt& Ohlasovatel, db::Databa
             const QString data = t.Text(QStringLiteral("kopieVypisu/data"));
             if (!p.Tab1.PrilohaNazevSouboru.isEmpty() && !data.isEmpty()) {
                 db::Transaction* tr = ImportDatabase->defaultTransaction();
-                if (!tr->active()) tr->start();
+                db::TransactionGuard guard(tr);
                 db::Query q(tr);
                 q.setSql(QStringLiteral("update or insert into SKLADKA_TAB1 (ID_SUB, ROK, PRILOHA) values (:ID_SUB, "
                                         ":ROK, :PRILOHA) matching (ID_SUB, ROK)"));
@@ -691,7 +692,7 @@ bool TDS2012_prod::p_ImportSkladky(const TDS2012Subjekt& Ohlasovatel, db::Databa
                 q.setParam(QStringLiteral("ROK"), gRokDS);
                 q.setParam(QStringLiteral("PRILOHA"), ZIRiraz::DA_DecodeBase64(data.toLatin1()));
                 q.execQuery();
-                commitUvnitrImportu(ImportDatabase);
+                commitUvnitrImportu(guard);
             }
         }
         return true;

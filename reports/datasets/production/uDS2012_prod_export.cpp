@@ -158,6 +158,7 @@ void TDS2012_prod::ExportovatSekci2(const TSubjekt& s, const TProvozniCelek& pc)
     const QString tabulka = p_TabulkaPripravyOdpaduSql();
 
     db::Transaction* tr = FDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!tr->active()) tr->start();
     // The grouped rows read forward, none of them kept; the progress goes by the
     // prepared rows (each grouped row is one of them or more).
@@ -244,6 +245,7 @@ void TDS2012_prod::ExportovatSekci3(const TSubjekt& s, const TProvozniCelek& pc)
     if (DIdedi::DA_SqlGetInt64(QStringLiteral("select count(*) ") + podminka, FDb, nullptr, 0, par) == 0) return;
 
     db::Transaction* tr = FDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!tr->active()) tr->start();
     db::Query q(tr);
     q.setSql(QStringLiteral("select * ") + podminka);
@@ -357,6 +359,7 @@ QString TDS2012_prod::p_PrilohaSkladkyBase64(const TSubjekt& s, const TProvozniC
     const bool zaPc = FRozsahSubjektu == osZaProvozniCelek;
     try {
         db::Transaction* tr = FDb->defaultTransaction();
+        // Left open: a reader leaves the transaction to its owner.
         if (!tr->active()) tr->start();
         db::Query q(tr);
         q.setSql(zaPc ? QStringLiteral("select PRILOHA, PRILOHA_NAZEV_SOUBORU from SKLADKA_TAB1_PC where ID_SUB = :ID "

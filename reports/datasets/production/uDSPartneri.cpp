@@ -95,6 +95,7 @@ constexpr int kDavka = 200;
 struct TDS2012::TCteniPartneru {
     explicit TCteniPartneru(db::Database* pDb)
         : db(pDb), tr(pDb->defaultTransaction()), podleIco(tr), podleIdent(tr) {
+        // Left open: a reader leaves the transaction to its owner.
         if (!tr->active()) tr->start();
         podleIco.setSql(QStringLiteral("select first 1 %1 from SUBJEKT where ICO = :ICO and NUTS5 = :ZUJ and "
                                        "KOD_PRO = :PRO")
@@ -104,6 +105,7 @@ struct TDS2012::TCteniPartneru {
         db::Database* prostredi = TGeh::Database(false);
         if (!prostredi) prostredi = pDb;
         db::Transaction* t = prostredi->defaultTransaction();
+        // Left open: a reader leaves the transaction to its owner.
         if (!t->active()) t->start();
         db::Query q(t);
         q.setSql(QStringLiteral("select distinct S.ICO, S.KOD_PRO, S.NUTS5 from SUBJEKT S where exists (select 1 from "

@@ -32,6 +32,7 @@ TPripravaOdpaduProExport DS_PripravaOdpaduZakladni() {
               qint64, qint64, bool, bool, QString& pTableName, bool, bool) {
         DS_VytvorTabulkuPripravyOdpadu(pDb);
         db::Transaction* tr = pDb->defaultTransaction();
+        // Left open: the export reads the table in it.
         if (!tr->active()) tr->start();
         db::Query q(tr);
         q.setSql(QStringLiteral("delete from %1").arg(kDSExportOdpady));

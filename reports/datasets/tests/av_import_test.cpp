@@ -11,6 +11,7 @@
 #include "AEdit.h"
 #include "DIdedi.h"
 #include "RIdiro.h"
+#include "HlavickaTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/DatasetyVrakyDb.h"
 #include "uDS2012_av.h"
@@ -194,11 +195,11 @@ TEST_F(AvImport, VersionOf2012AndTheHeaderDialog) {
     EXPECT_EQ(r, QStringLiteral("3"));
 
     ASSERT_TRUE(ds.Import2Object());
-    std::unique_ptr<TfrmXmlHlavicka2012> dlg(ds.NaplnXmlHlavicku());
-    ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->edtKodHlaseni->text(), QStringLiteral("F_ODP_PROD_AV"));
-    EXPECT_EQ(dlg->edtPopisHlaseni->text(), TDS2012::GetHlaseniDesc(hlasProdAv));
-    EXPECT_EQ(dlg->edtNazevProvozovny->text(), QStringLiteral("Drtírna"));
+    hlavickatest::ocekavejHlavicku<TfrmXmlHlavicka2012>(ds, {
+        {&TfrmXmlHlavicka2012::edtKodHlaseni, QStringLiteral("F_ODP_PROD_AV")},
+        {&TfrmXmlHlavicka2012::edtPopisHlaseni, TDS2012::GetHlaseniDesc(hlasProdAv)},
+        {&TfrmXmlHlavicka2012::edtNazevProvozovny, QStringLiteral("Drtírna")},
+    });
 }
 
 TEST_F(AvImport, TheWholeReportWithListsFourAndFive) {

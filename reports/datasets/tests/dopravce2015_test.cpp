@@ -9,6 +9,7 @@
 #include "AEdit.h"
 #include "XmlCteni.h"
 #include "ZarSklTestUtil.h"
+#include "HlavickaTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/DopravceDb.h"
 #include "uDS2012_do.h"
@@ -101,26 +102,27 @@ TEST_F(Dopravce2015, ReadersOfTheCompany) {
 TEST_F(Dopravce2015, HeaderDialog) {
     TDS2015_do ds(soubor(), nullptr, QString(), nullptr);
     ASSERT_TRUE(ds.Import2Object());
-    std::unique_ptr<TfrmXmlHlavicka2012> h(ds.NaplnXmlHlavicku());
-    auto* dlg = dynamic_cast<TfrmXmlHlavicka2012_zar*>(h.get());
-    ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->edtVerze->text(), QStringLiteral("2015"));
-    EXPECT_EQ(dlg->edtKodHlaseni->text(), QStringLiteral("F_ODP_DO"));
-    EXPECT_EQ(dlg->edtRok->text(), QStringLiteral("2016"));
-    EXPECT_EQ(dlg->edtOznaceni->text(), QStringLiteral("doplněné"));
-    EXPECT_EQ(dlg->edtEvidencniCislo->text(), QStringLiteral("E-77"));
-    EXPECT_EQ(dlg->edtIc->text(), QStringLiteral("00004711"));
-    EXPECT_TRUE(dlg->edtProvoz->text().isEmpty());
-    EXPECT_EQ(dlg->edtNazevSidla->text(), QStringLiteral("Odvoz s.r.o."));
-    EXPECT_EQ(dlg->edtTelefon->text(), QStringLiteral("222333444"));
-    EXPECT_EQ(dlg->edtProvozovnaUlice->text(), QStringLiteral("Dlouhá"));
-    EXPECT_EQ(dlg->edtProvozovnaZuj->text(), QStringLiteral("500054"));
-    EXPECT_EQ(dlg->edtProvozovnaCp->text(), QStringLiteral("1"));
-    EXPECT_EQ(dlg->edtProvozovnaCo->text(), QStringLiteral("3"));
-    EXPECT_EQ(dlg->edtProvozovnaPsc->text(), QStringLiteral("11000"));
-    for (TAEdit* prazdne : {dlg->edtOrpKod, dlg->edtOrpNazev, dlg->edtPoznamka, dlg->edtNazevProvozovny,
-                            dlg->edtSidloAdresa})
-        EXPECT_TRUE(prazdne->text().isEmpty());
+    hlavickatest::ocekavejHlavicku(ds, {
+        {&TfrmXmlHlavicka2012_zar::edtVerze, QStringLiteral("2015")},
+        {&TfrmXmlHlavicka2012_zar::edtKodHlaseni, QStringLiteral("F_ODP_DO")},
+        {&TfrmXmlHlavicka2012_zar::edtRok, QStringLiteral("2016")},
+        {&TfrmXmlHlavicka2012_zar::edtOznaceni, QStringLiteral("doplněné")},
+        {&TfrmXmlHlavicka2012_zar::edtEvidencniCislo, QStringLiteral("E-77")},
+        {&TfrmXmlHlavicka2012_zar::edtIc, QStringLiteral("00004711")},
+        {&TfrmXmlHlavicka2012_zar::edtProvoz, QString()},
+        {&TfrmXmlHlavicka2012_zar::edtNazevSidla, QStringLiteral("Odvoz s.r.o.")},
+        {&TfrmXmlHlavicka2012_zar::edtTelefon, QStringLiteral("222333444")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaUlice, QStringLiteral("Dlouhá")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaZuj, QStringLiteral("500054")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaCp, QStringLiteral("1")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaCo, QStringLiteral("3")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaPsc, QStringLiteral("11000")},
+        {&TfrmXmlHlavicka2012_zar::edtOrpKod, QString()},
+        {&TfrmXmlHlavicka2012_zar::edtOrpNazev, QString()},
+        {&TfrmXmlHlavicka2012_zar::edtPoznamka, QString()},
+        {&TfrmXmlHlavicka2012_zar::edtNazevProvozovny, QString()},
+        {&TfrmXmlHlavicka2012_zar::edtSidloAdresa, QString()},
+    });
 }
 
 TEST_F(Dopravce2015, ImportIntoBothLayouts) {

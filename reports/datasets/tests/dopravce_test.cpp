@@ -11,6 +11,7 @@
 #include "XmlCteni.h"
 #include "ExportniDataTestUtil.h"
 #include "ZarSklTestUtil.h"
+#include "HlavickaTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/DopravceDb.h"
 #include "uDS2012_do.h"
@@ -188,23 +189,22 @@ TEST_F(Dopravce, ReadersAndHeaderDialogWithoutDatabase) {
     EXPECT_EQ(p.supVyplnilPrijmeni, QStringLiteral("Malá"));
     EXPECT_TRUE(p.supPoznamka.isEmpty());
 
-    std::unique_ptr<TfrmXmlHlavicka2012> h(ds->NaplnXmlHlavicku());
-    auto* dlg = dynamic_cast<TfrmXmlHlavicka2012_zar*>(h.get());
-    ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->edtVerze->text(), QStringLiteral("2014"));
-    EXPECT_EQ(dlg->edtKodHlaseni->text(), QStringLiteral("F_ODP_DO"));
-    EXPECT_EQ(dlg->edtPopisHlaseni->text(), TDS2012::GetHlaseniDesc(hlasDo));
-    EXPECT_EQ(dlg->edtOrpKod->text(), QStringLiteral("1000"));
-    EXPECT_EQ(dlg->edtRok->text(), QStringLiteral("2014"));
-    EXPECT_EQ(dlg->edtOznaceni->text(), QStringLiteral("řádné"));
-    EXPECT_EQ(dlg->edtPoznamka->text(), QStringLiteral("Bez změn"));
-    EXPECT_EQ(dlg->edtIc->text(), QStringLiteral("00004711"));
-    EXPECT_EQ(dlg->edtProvoz->text(), QStringLiteral("1000000001"));
-    EXPECT_EQ(dlg->edtNazevSidla->text(), QStringLiteral("Garáže Polní"));
-    EXPECT_EQ(dlg->edtSidloAdresa->text(), QStringLiteral("Dlouhá 1, Praha"));
-    EXPECT_EQ(dlg->edtProvozovnaZuj->text(), QStringLiteral("500054"));
-    EXPECT_EQ(dlg->edtProvozovnaCp->text(), QStringLiteral("7"));  // the descriptive number
-    EXPECT_EQ(dlg->edtProvozovnaPsc->text(), QStringLiteral("11000"));
+    hlavickatest::ocekavejHlavicku(*ds, {
+        {&TfrmXmlHlavicka2012_zar::edtVerze, QStringLiteral("2014")},
+        {&TfrmXmlHlavicka2012_zar::edtKodHlaseni, QStringLiteral("F_ODP_DO")},
+        {&TfrmXmlHlavicka2012_zar::edtPopisHlaseni, TDS2012::GetHlaseniDesc(hlasDo)},
+        {&TfrmXmlHlavicka2012_zar::edtOrpKod, QStringLiteral("1000")},
+        {&TfrmXmlHlavicka2012_zar::edtRok, QStringLiteral("2014")},
+        {&TfrmXmlHlavicka2012_zar::edtOznaceni, QStringLiteral("řádné")},
+        {&TfrmXmlHlavicka2012_zar::edtPoznamka, QStringLiteral("Bez změn")},
+        {&TfrmXmlHlavicka2012_zar::edtIc, QStringLiteral("00004711")},
+        {&TfrmXmlHlavicka2012_zar::edtProvoz, QStringLiteral("1000000001")},
+        {&TfrmXmlHlavicka2012_zar::edtNazevSidla, QStringLiteral("Garáže Polní")},
+        {&TfrmXmlHlavicka2012_zar::edtSidloAdresa, QStringLiteral("Dlouhá 1, Praha")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaZuj, QStringLiteral("500054")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaCp, QStringLiteral("7")},  // the descriptive number
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaPsc, QStringLiteral("11000")},
+    });
 }
 
 // --- Export ----------------------------------------------------------------------

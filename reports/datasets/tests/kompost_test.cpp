@@ -8,6 +8,7 @@
 #include "../../../framework/tests/NamedTestDb.h"
 #include "AEdit.h"
 #include "ZarSklTestUtil.h"
+#include "HlavickaTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/KompostDb.h"
 #include "uDs2021_kompostarna.h"
@@ -221,29 +222,34 @@ TEST_F(Kompost, PostcodesOfEachEdition) {
 TEST_F(Kompost, HeaderDialogWithAndWithoutEstablishment) {
     TDS2023_kompostarna ds(soubor(zprava(2023, QString(), QString(), QString())), nullptr, QString(), nullptr);
     ASSERT_TRUE(ds.Import2Object());
-    std::unique_ptr<TfrmXmlHlavicka2012> h(ds.NaplnXmlHlavicku());
-    EXPECT_EQ(h->edtKodHlaseni->text(), QStringLiteral("F_ODP_KOMPOST"));
-    EXPECT_EQ(h->edtPopisHlaseni->text(), QStringLiteral("kompostárna"));
-    EXPECT_EQ(h->edtOrpKod->text(), QStringLiteral("1000"));
-    EXPECT_EQ(h->edtRok->text(), QStringLiteral("2023"));
-    EXPECT_EQ(h->edtIc->text(), QStringLiteral("00004711"));
-    EXPECT_EQ(h->edtProvoz->text(), QStringLiteral("1000000001"));
-    EXPECT_EQ(h->edtNazevSidla->text(), QStringLiteral("Kompost s.r.o."));
-    EXPECT_EQ(h->edtNazevProvozovny->text(), QStringLiteral("Kompostárna Polní"));
-    EXPECT_EQ(h->edtProvozovnaObec->text(), QStringLiteral("Praha 1"));
-    EXPECT_EQ(h->edtProvozovnaCp->text(), QStringLiteral("7"));
-    EXPECT_EQ(h->edtProvozovnaPsc->text(), QStringLiteral("11000"));
+    hlavickatest::ocekavejHlavicku<TfrmXmlHlavicka2012>(ds, {
+        {&TfrmXmlHlavicka2012::edtKodHlaseni, QStringLiteral("F_ODP_KOMPOST")},
+        {&TfrmXmlHlavicka2012::edtPopisHlaseni, QStringLiteral("kompostárna")},
+        {&TfrmXmlHlavicka2012::edtOrpKod, QStringLiteral("1000")},
+        {&TfrmXmlHlavicka2012::edtRok, QStringLiteral("2023")},
+        {&TfrmXmlHlavicka2012::edtIc, QStringLiteral("00004711")},
+        {&TfrmXmlHlavicka2012::edtProvoz, QStringLiteral("1000000001")},
+        {&TfrmXmlHlavicka2012::edtNazevSidla, QStringLiteral("Kompost s.r.o.")},
+        {&TfrmXmlHlavicka2012::edtNazevProvozovny, QStringLiteral("Kompostárna Polní")},
+        {&TfrmXmlHlavicka2012::edtProvozovnaObec, QStringLiteral("Praha 1")},
+        {&TfrmXmlHlavicka2012::edtProvozovnaCp, QStringLiteral("7")},
+        {&TfrmXmlHlavicka2012::edtProvozovnaPsc, QStringLiteral("11000")},
+    });
 
     TDS2023_kompostarna bez(soubor(zprava(2023, QString(), QString(), QString(), QStringLiteral("11000"), false)),
                             nullptr, QString(), nullptr);
     ASSERT_TRUE(bez.Import2Object());
-    std::unique_ptr<TfrmXmlHlavicka2012> h2(bez.NaplnXmlHlavicku());
-    for (TAEdit* prazdne : {h2->edtNazevProvozovny, h2->edtProvozovnaUlice, h2->edtProvozovnaObec, h2->edtProvozovnaZuj,
-                            h2->edtProvozovnaCp, h2->edtProvozovnaPsc})
-        EXPECT_TRUE(prazdne->text().isEmpty());
-    EXPECT_EQ(h2->edtIc->text(), QStringLiteral("00004711"));
-    EXPECT_EQ(h2->edtJmeno->text(), QStringLiteral("Eva"));
-    EXPECT_EQ(h2->edtRok->text(), QStringLiteral("2023"));
+    hlavickatest::ocekavejHlavicku<TfrmXmlHlavicka2012>(bez, {
+        {&TfrmXmlHlavicka2012::edtNazevProvozovny, QString()},
+        {&TfrmXmlHlavicka2012::edtProvozovnaUlice, QString()},
+        {&TfrmXmlHlavicka2012::edtProvozovnaObec, QString()},
+        {&TfrmXmlHlavicka2012::edtProvozovnaZuj, QString()},
+        {&TfrmXmlHlavicka2012::edtProvozovnaCp, QString()},
+        {&TfrmXmlHlavicka2012::edtProvozovnaPsc, QString()},
+        {&TfrmXmlHlavicka2012::edtIc, QStringLiteral("00004711")},
+        {&TfrmXmlHlavicka2012::edtJmeno, QStringLiteral("Eva")},
+        {&TfrmXmlHlavicka2012::edtRok, QStringLiteral("2023")},
+    });
 }
 
 TEST_F(Kompost, FailuresLeaveTheDatabaseAsItWas) {

@@ -14,7 +14,9 @@
 #include "AEdit.h"
 #include "XmlCteni.h"
 #include "ExportniDataTestUtil.h"
+#include "DruhyImportTestUtil.h"
 #include "ZarSklTestUtil.h"
+#include "HlavickaTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/ZarizeniDb.h"
 #include "uDS2012_skl.h"
@@ -240,22 +242,15 @@ TEST_F(HlaseniSkladky, SecondImportOfTheReporterAddsNothing) {
         "select list(SKA_FIRKOD || ';' || SKA_FIRZUJ || ';' || SKA_FIRPRO || ';' || SKA_PORADI || ';' || SKA_SKUP1, '|') "
         "from SKLADKA");
     const QString firmyVaz = QStringLiteral("select list(FIR_KOD || ';' || FIR_ZUJ || ';' || FIR_PRO, '|') from FIRMA");
-    const struct {
-        const char* soubor;
-        bool tlm;
-        QString chyba;  // the error of the second import
-        QString box;    // a text its box holds; empty: no box
-        QStringList dotazy;
-    } pripady[] = {
+    const std::vector<TDruhyImport> pripady = {
         {"dbtlm.fdb", true, QStringLiteral("Chyba při importu dat do databáze!"),
          QStringLiteral("Chyba při ukládání subjektu (ID 1, IČO 4711) do databáze!\r\n\r\nviolation of PRIMARY or "
                         "UNIQUE KEY constraint \"INTEG_"),
          {skladkyTlm, subjektyTlm, parametryTlm}},
         {"vazivir.fdb", false, QStringLiteral("UQ_SKLADKA"), QString(), {skladkyVaz, firmyVaz}},
     };
-    for (const auto& p : pripady) {
-        NamedTestDb d(QString::fromLatin1(p.soubor),
-                      p.tlm ? fixtures::zarizeniDbScript() : fixtures::vazivirZarizeniScript());
+    TDruhyImportDruhu druh;
+    druh.priprav = [this](NamedTestDb& d, const TDruhyImport& p) {
         if (p.tlm) {
             ciselnikyTlm(d);
         } else {
@@ -263,29 +258,20 @@ TEST_F(HlaseniSkladky, SecondImportOfTheReporterAddsNothing) {
             d.exec(QStringLiteral("insert into KATASTR (KTS_KOD, KTS_ZUJ) values ('727001', '500054')"));
             d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38210', 'Odstraňování odpadů')"));
         }
-        program(&d.db());
         dialogy.clear();
-        boxy.texty.clear();
         ulozitDo = dir.filePath(QStringLiteral("vypis.pdf"));
-        const QString f = soubor();
-        ASSERT_TRUE(dataSet(f, &d.db())->ImportData(&d.db(), nullptr)) << p.soubor << " " << boxy.vse().toStdString();
-        ASSERT_EQ(dialogy.size(), 1) << p.soubor;
-        QStringList pred;
-        for (const QString& q : p.dotazy) pred << hodnota(d.db(), q);
-        ASSERT_FALSE(pred[0].isEmpty()) << p.soubor;
-
-        const QString druha = chyba([&] { dataSet(f, &d.db())->ImportData(&d.db(), nullptr); });
-        EXPECT_TRUE(druha.contains(p.chyba)) << p.soubor << " " << druha.toStdString();
-        if (p.box.isEmpty()) {
-            EXPECT_TRUE(boxy.texty.isEmpty()) << p.soubor << " " << boxy.vse().toStdString();
+    };
+    druh.soubor = [this] { return soubor(); };
+    druh.importuj = [this](const QString& f, db::Database* d) { return dataSet(f, d)->ImportData(d, nullptr); };
+    // The first import offers its statement once, the second none.
+    druh.poImportu = [this](const TDruhyImport& p, bool prvni) {
+        if (prvni) {
+            ASSERT_EQ(dialogy.size(), 1) << p.soubor;
         } else {
-            ASSERT_EQ(boxy.texty.size(), 1) << p.soubor << " " << boxy.vse().toStdString();
-            EXPECT_TRUE(boxy.texty[0].startsWith(p.box)) << boxy.texty[0].toStdString();
-            EXPECT_TRUE(boxy.texty[0].contains(QLatin1String("on table \"SUBJEKT\""))) << boxy.texty[0].toStdString();
+            EXPECT_EQ(dialogy.size(), 1) << p.soubor;
         }
-        EXPECT_EQ(dialogy.size(), 1) << p.soubor;
-        for (int i = 0; i < p.dotazy.size(); ++i) EXPECT_EQ(hodnota(d.db(), p.dotazy[i]), pred[i]) << p.soubor << " " << i;
-    }
+    };
+    druhyImportNicNepridava(druh, pripady, boxy);
 }
 
 TEST_F(HlaseniSkladky, OwnerNotYetASeatIsCreatedBeforeTheLandfill) {
@@ -356,28 +342,29 @@ TEST_F(HlaseniSkladky, ReadersAndHeaderDialogWithoutDatabase) {
     EXPECT_EQ(TDS2012_skl::p_KodSkupinyZXml(QStringLiteral("s_no")), QStringLiteral("S-NO"));
     EXPECT_EQ(TDS2012_skl::p_KodSkupinyDoXml(QStringLiteral("s-oo")), QStringLiteral("S_OO"));
 
-    std::unique_ptr<TfrmXmlHlavicka2012> h(ds->NaplnXmlHlavicku());
-    auto* dlg = dynamic_cast<TfrmXmlHlavicka2012_zar*>(h.get());
-    ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->edtKodHlaseni->text(), QStringLiteral("F_ODP_SKL"));
-    EXPECT_EQ(dlg->edtPopisHlaseni->text(), QStringLiteral("skládka"));
-    EXPECT_EQ(dlg->edtVerze->text(), QStringLiteral("2012"));
-    EXPECT_EQ(dlg->edtOrpKod->text(), QStringLiteral("1000"));
-    EXPECT_EQ(dlg->edtRok->text(), QStringLiteral("2012"));
-    EXPECT_EQ(dlg->edtOznaceni->text(), QStringLiteral("řádné"));
-    EXPECT_EQ(dlg->edtIc->text(), QStringLiteral("00004711"));
-    EXPECT_EQ(dlg->edtProvoz->text(), QStringLiteral("0"));
-    EXPECT_EQ(dlg->edtNazevSidla->text(), QStringLiteral("Skládka Dolní"));
-    EXPECT_EQ(dlg->edtSidloAdresa->text(), QStringLiteral("Dlouhá 1, Praha"));
-    EXPECT_EQ(dlg->edtJmeno->text(), QStringLiteral("Jan"));
-    EXPECT_EQ(dlg->edtTelefonPredvolba->text(), QStringLiteral("00420"));
-    EXPECT_EQ(dlg->edtEmail->text(), QStringLiteral("jan@skladka.cz"));
-    EXPECT_EQ(dlg->edtProvozovnaUlice->text(), QStringLiteral("Polní"));
-    EXPECT_EQ(dlg->edtProvozovnaCp->text(), QStringLiteral("12"));
-    EXPECT_EQ(dlg->edtProvozovnaCo->text(), QStringLiteral("3a"));
-    EXPECT_EQ(dlg->edtProvozovnaZuj->text(), QStringLiteral("500054"));
-    EXPECT_EQ(dlg->edtProvozovnaPsc->text(), QStringLiteral("11000"));
-    EXPECT_EQ(dlg->edtProvozovnaObec->text(), QStringLiteral("Praha"));
+    const auto h = hlavickatest::ocekavejHlavicku(*ds, {
+        {&TfrmXmlHlavicka2012_zar::edtKodHlaseni, QStringLiteral("F_ODP_SKL")},
+        {&TfrmXmlHlavicka2012_zar::edtPopisHlaseni, QStringLiteral("skládka")},
+        {&TfrmXmlHlavicka2012_zar::edtVerze, QStringLiteral("2012")},
+        {&TfrmXmlHlavicka2012_zar::edtOrpKod, QStringLiteral("1000")},
+        {&TfrmXmlHlavicka2012_zar::edtRok, QStringLiteral("2012")},
+        {&TfrmXmlHlavicka2012_zar::edtOznaceni, QStringLiteral("řádné")},
+        {&TfrmXmlHlavicka2012_zar::edtIc, QStringLiteral("00004711")},
+        {&TfrmXmlHlavicka2012_zar::edtProvoz, QStringLiteral("0")},
+        {&TfrmXmlHlavicka2012_zar::edtNazevSidla, QStringLiteral("Skládka Dolní")},
+        {&TfrmXmlHlavicka2012_zar::edtSidloAdresa, QStringLiteral("Dlouhá 1, Praha")},
+        {&TfrmXmlHlavicka2012_zar::edtJmeno, QStringLiteral("Jan")},
+        {&TfrmXmlHlavicka2012_zar::edtTelefonPredvolba, QStringLiteral("00420")},
+        {&TfrmXmlHlavicka2012_zar::edtEmail, QStringLiteral("jan@skladka.cz")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaUlice, QStringLiteral("Polní")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaCp, QStringLiteral("12")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaCo, QStringLiteral("3a")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaZuj, QStringLiteral("500054")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaPsc, QStringLiteral("11000")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaObec, QStringLiteral("Praha")},
+    });
+    ASSERT_NE(h, nullptr);
+    auto* dlg = static_cast<TfrmXmlHlavicka2012_zar*>(h.get());
     EXPECT_FALSE(dlg->edtDatum->text().isEmpty());
 }
 

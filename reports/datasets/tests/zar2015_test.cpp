@@ -9,6 +9,7 @@
 #include "AEdit.h"
 #include "XmlCteni.h"
 #include "ZarSklTestUtil.h"
+#include "HlavickaTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/Zarizeni2015Db.h"
 #include "uDS2015_zar.h"
@@ -89,17 +90,16 @@ TEST_F(Zarizeni2015, ReadersAndHeaderDialog) {
 
     TDS2015_zar ds2(soubor(), nullptr, QString(), nullptr);
     ASSERT_TRUE(ds2.Import2Object());
-    std::unique_ptr<TfrmXmlHlavicka2012> h(ds2.NaplnXmlHlavicku());
-    auto* dlg = dynamic_cast<TfrmXmlHlavicka2012_zar*>(h.get());
-    ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->edtKodHlaseni->text(), QStringLiteral("F_ODP_ZARIZENI"));
-    EXPECT_EQ(dlg->edtPopisHlaseni->text(), QStringLiteral("zařízení"));
-    EXPECT_EQ(dlg->edtRok->text(), QStringLiteral("2015"));
-    EXPECT_EQ(dlg->edtIc->text(), QStringLiteral("00004711"));
-    EXPECT_EQ(dlg->edtNazevSidla->text(), QStringLiteral("Recyklace s.r.o."));
-    EXPECT_EQ(dlg->edtProvozovnaZuj->text(), QStringLiteral("500054"));
-    EXPECT_EQ(dlg->edtProvozovnaCp->text(), QStringLiteral("1"));
-    EXPECT_EQ(dlg->edtTelefonPredvolba->text(), QStringLiteral("+420"));
+    hlavickatest::ocekavejHlavicku(ds2, {
+        {&TfrmXmlHlavicka2012_zar::edtKodHlaseni, QStringLiteral("F_ODP_ZARIZENI")},
+        {&TfrmXmlHlavicka2012_zar::edtPopisHlaseni, QStringLiteral("zařízení")},
+        {&TfrmXmlHlavicka2012_zar::edtRok, QStringLiteral("2015")},
+        {&TfrmXmlHlavicka2012_zar::edtIc, QStringLiteral("00004711")},
+        {&TfrmXmlHlavicka2012_zar::edtNazevSidla, QStringLiteral("Recyklace s.r.o.")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaZuj, QStringLiteral("500054")},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaCp, QStringLiteral("1")},
+        {&TfrmXmlHlavicka2012_zar::edtTelefonPredvolba, QStringLiteral("+420")},
+    });
 }
 
 // A seat (100) and its facility (101) with one facility row, its wastes and codes.

@@ -9,7 +9,9 @@
 #include "AEdit.h"
 #include "XmlCteni.h"
 #include "ExportniDataTestUtil.h"
+#include "DruhyImportTestUtil.h"
 #include "ZarSklTestUtil.h"
+#include "HlavickaTestUtil.h"
 #include "fXmlHlavicka2012.h"
 #include "fixtures/ZarizeniDb.h"
 #include "uDS2012_zar.h"
@@ -171,13 +173,7 @@ TEST_F(HlaseniZarizeni, FailuresLeaveTheDatabaseAsItWas) {
 // table's key (reporter and sequence number) refuses the row, before its approved wastes.
 // The first import's rows stay as they were.
 TEST_F(HlaseniZarizeni, SecondImportOfTheReporterAddsNothing) {
-    const struct {
-        const char* soubor;
-        bool tlm;
-        QString chyba;
-        QString box;
-        QStringList dotazy;
-    } pripady[] = {
+    const std::vector<TDruhyImport> pripady = {
         {"dbtlm.fdb", true, QStringLiteral("Chyba při importu dat do databáze!"),
          QStringLiteral("Chyba při ukládání subjektu (ID 1, IČO 4711) do databáze!"),
          {QStringLiteral("select list(ID_SUB || ';' || PORADCIS || ';' || ID_SUBMAJ || ';' || KOD_ZARIZ, '|') "
@@ -191,38 +187,22 @@ TEST_F(HlaseniZarizeni, SecondImportOfTheReporterAddsNothing) {
           QStringLiteral("select list(POZ_KOD || ':' || POZ_KTG, ',') from (select * from POVODPZAR order by POZ_KOD)"),
           QStringLiteral("select list(FIR_KOD || ';' || FIR_ZUJ || ';' || FIR_PRO, '|') from FIRMA")}},
     };
-    for (const auto& p : pripady) {
-        NamedTestDb d(QString::fromLatin1(p.soubor),
-                      p.tlm ? fixtures::zarizeniDbScript() : fixtures::vazivirZarizeniScript());
+    TDruhyImportDruhu druh;
+    druh.priprav = [](NamedTestDb& d, const TDruhyImport& p) {
         if (p.tlm) {
             ciselnikyTlm(d);
         } else {
             d.exec(QStringLiteral("insert into ZUJ (ZUJ_KOD, ZUJ_NAZEV, ZUJ_ORP) values ('500054', 'Praha 1', '1100')"));
             d.exec(QStringLiteral("insert into OKEC (OKE_KOD, OKE_NAZEV) values ('38210', 'Odstraňování odpadů')"));
         }
-        program(&d.db());
-        boxy.texty.clear();
-        const QString f = soubor();
-        {
-            TDS2012_zar ds(f, &d.db(), QStringLiteral("novak"), nullptr);
-            ASSERT_TRUE(ds.ImportData(&d.db(), nullptr)) << p.soubor << " " << boxy.vse().toStdString();
-        }
-        QStringList pred;
-        for (const QString& q : p.dotazy) pred << hodnota(d.db(), q);
-        ASSERT_FALSE(pred[1].isEmpty()) << p.soubor;
-
-        TDS2012_zar ds(f, &d.db(), QStringLiteral("novak"), nullptr);
-        const QString druha = chyba([&] { ds.ImportData(&d.db(), nullptr); });
-        EXPECT_TRUE(druha.contains(p.chyba)) << p.soubor << " " << druha.toStdString();
-        if (p.box.isEmpty()) {
-            EXPECT_TRUE(boxy.texty.isEmpty()) << p.soubor << " " << boxy.vse().toStdString();
-        } else {
-            ASSERT_EQ(boxy.texty.size(), 1) << p.soubor << " " << boxy.vse().toStdString();
-            EXPECT_TRUE(boxy.texty[0].startsWith(p.box)) << boxy.texty[0].toStdString();
-            EXPECT_TRUE(boxy.texty[0].contains(QLatin1String("on table \"SUBJEKT\""))) << boxy.texty[0].toStdString();
-        }
-        for (int i = 0; i < p.dotazy.size(); ++i) EXPECT_EQ(hodnota(d.db(), p.dotazy[i]), pred[i]) << p.soubor << " " << i;
-    }
+    };
+    druh.soubor = [this] { return soubor(); };
+    druh.importuj = [](const QString& f, db::Database* d) {
+        TDS2012_zar ds(f, d, QStringLiteral("novak"), nullptr);
+        return ds.ImportData(d, nullptr);
+    };
+    druh.neprazdny = 1;
+    druhyImportNicNepridava(druh, pripady, boxy);
 }
 
 // Entering the reporter into the working table can refuse it: the data set still holds
@@ -282,18 +262,18 @@ TEST_F(HlaseniZarizeni, ReadersAndHeaderDialogWithoutDatabase) {
     EXPECT_EQ(z.datumZahajeniProvozu, QStringLiteral("2010-06-01"));
     EXPECT_TRUE(z.rokPredpokladanehoUkonceniProvozu.isEmpty());
 
-    std::unique_ptr<TfrmXmlHlavicka2012> h(ds->NaplnXmlHlavicku());
-    auto* dlg = dynamic_cast<TfrmXmlHlavicka2012_zar*>(h.get());
-    ASSERT_NE(dlg, nullptr);
-    EXPECT_EQ(dlg->edtKodHlaseni->text(), QStringLiteral("F_ODP_ZAR"));
-    EXPECT_EQ(dlg->edtPopisHlaseni->text(), QStringLiteral("zařízení"));
-    EXPECT_EQ(dlg->edtIc->text(), QStringLiteral("00004711"));
-    EXPECT_TRUE(dlg->edtZeme->text().isEmpty());
-    EXPECT_EQ(dlg->edtNazevProvozovny->text(), QStringLiteral("Drtírna"));
-    EXPECT_EQ(dlg->edtPrijmeni->text(), QStringLiteral("Malá"));
-    EXPECT_EQ(dlg->edtSidloAdresa->text(), QStringLiteral("Dlouhá 1, Praha"));
-    EXPECT_EQ(dlg->edtProvozovnaZuj->text(), QString());  // only zujKod is shown; the report gives iczujKod
-    EXPECT_EQ(dlg->edtProvozovnaCp->text(), QStringLiteral("12"));
+    hlavickatest::ocekavejHlavicku(*ds, {
+        {&TfrmXmlHlavicka2012_zar::edtKodHlaseni, QStringLiteral("F_ODP_ZAR")},
+        {&TfrmXmlHlavicka2012_zar::edtPopisHlaseni, QStringLiteral("zařízení")},
+        {&TfrmXmlHlavicka2012_zar::edtIc, QStringLiteral("00004711")},
+        {&TfrmXmlHlavicka2012_zar::edtZeme, QString()},
+        {&TfrmXmlHlavicka2012_zar::edtNazevProvozovny, QStringLiteral("Drtírna")},
+        {&TfrmXmlHlavicka2012_zar::edtPrijmeni, QStringLiteral("Malá")},
+        {&TfrmXmlHlavicka2012_zar::edtSidloAdresa, QStringLiteral("Dlouhá 1, Praha")},
+        // Only zujKod is shown; the report gives iczujKod.
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaZuj, QString()},
+        {&TfrmXmlHlavicka2012_zar::edtProvozovnaCp, QStringLiteral("12")},
+    });
 }
 
 // --- Export ----------------------------------------------------------------------

@@ -83,7 +83,13 @@ void vypln(Beh& b, const Fixture& f) {
 }
 
 using TFill = void (*)(Beh&, const Fixture&);
-const std::pair<const char*, TFill> kEdice[] = {
+struct TEdice {
+    const char* first;  // the version
+    TFill second;
+};
+// The edition's version names its parameterised tests.
+void PrintTo(const TEdice& e, std::ostream* os) { *os << e.first; }
+const TEdice kEdice[] = {
     {"2021", &vypln<THlaseni_F_ODP_KOMPOST_2021_1>},
     {"2022", &vypln<THlaseni_F_ODP_KOMPOST_2021_1>},
     {"2023", &vypln<THlaseni_F_ODP_KOMPOST_2023>},
@@ -92,6 +98,9 @@ const std::pair<const char*, TFill> kEdice[] = {
 
 const QString kMnozstvi = QStringLiteral("sekceHlaseniMnozstvi");
 
+
+// The tests that run once for each edition of kEdice.
+class KompostEdice : public ::testing::TestWithParam<TEdice> {};
 }  // namespace
 
 TEST(KompostSablona, TheTemplateKeepsItsContract) {
@@ -143,50 +152,48 @@ TEST(KompostSablona, TheTemplateKeepsItsContract) {
     }
 }
 
-TEST(Kompost, EveryEditionFillsSection1TheSiteAndBothTables) {
-    for (const auto& [version, fill] : kEdice) {
-        SCOPED_TRACE(version);
-        Beh b;
-        fill(b, Fixture(kompostXml(QString::fromLatin1(version))));
-        report::Report& r = *b.rep;
-        EXPECT_EQ(r.variableValue(QStringLiteral("Rok")), QString::fromLatin1(version));
-        EXPECT_EQ(hodnota(r, "puvIc"), QStringLiteral("00000123"));
-        EXPECT_EQ(hodnota(r, "puvNazev"), QStringLiteral("Obec Lhota"));
-        EXPECT_EQ(hodnota(r, "puvUlice"), QStringLiteral("Návesní 1"));
-        EXPECT_EQ(hodnota(r, "puvOrp"), QStringLiteral("2101"));
-        EXPECT_EQ(hodnota(r, "OrpKod"), QStringLiteral("1100"));
-        EXPECT_EQ(hodnota(r, "proVyplnil"), QStringLiteral("Eva Černá"));
-        EXPECT_EQ(hodnota(r, "puvDatum"), QStringLiteral("01.02.2024"));
-        EXPECT_EQ(hodnota(r, "proPozn"), QStringLiteral("Řádek druhý"));
-        EXPECT_EQ(hodnota(r, "proCislo"), QStringLiteral("CZK00123"));
-        EXPECT_EQ(hodnota(r, "proNazev"), QStringLiteral("Kompostárna U Lesa"));
-        EXPECT_EQ(hodnota(r, "proUlice"), QStringLiteral("Polní 5/2"));
-        EXPECT_EQ(hodnota(r, "proMisto"), QStringLiteral("Lhota u Lesa"));
-        EXPECT_EQ(hodnota(r, "proPsc"), QStringLiteral("25002"));
-        EXPECT_EQ(hodnota(r, "proZuj"), QStringLiteral("500002"));
-        EXPECT_EQ(hodnota(r, "proOrp"), QStringLiteral("2102"));
-        EXPECT_EQ(r.variableValue(QStringLiteral("proNuloveHlaseni")), QStringLiteral("''"));
-        EXPECT_EQ(r.variableValue(QStringLiteral("List2PocStran")), QStringLiteral("''"));
-        EXPECT_TRUE(r.page(2)->Visible);
+TEST_P(KompostEdice, EveryEditionFillsSection1TheSiteAndBothTables) {
+    const auto& [version, fill] = GetParam();
+    Beh b;
+    fill(b, Fixture(kompostXml(QString::fromLatin1(version))));
+    report::Report& r = *b.rep;
+    EXPECT_EQ(r.variableValue(QStringLiteral("Rok")), QString::fromLatin1(version));
+    EXPECT_EQ(hodnota(r, "puvIc"), QStringLiteral("00000123"));
+    EXPECT_EQ(hodnota(r, "puvNazev"), QStringLiteral("Obec Lhota"));
+    EXPECT_EQ(hodnota(r, "puvUlice"), QStringLiteral("Návesní 1"));
+    EXPECT_EQ(hodnota(r, "puvOrp"), QStringLiteral("2101"));
+    EXPECT_EQ(hodnota(r, "OrpKod"), QStringLiteral("1100"));
+    EXPECT_EQ(hodnota(r, "proVyplnil"), QStringLiteral("Eva Černá"));
+    EXPECT_EQ(hodnota(r, "puvDatum"), QStringLiteral("01.02.2024"));
+    EXPECT_EQ(hodnota(r, "proPozn"), QStringLiteral("Řádek druhý"));
+    EXPECT_EQ(hodnota(r, "proCislo"), QStringLiteral("CZK00123"));
+    EXPECT_EQ(hodnota(r, "proNazev"), QStringLiteral("Kompostárna U Lesa"));
+    EXPECT_EQ(hodnota(r, "proUlice"), QStringLiteral("Polní 5/2"));
+    EXPECT_EQ(hodnota(r, "proMisto"), QStringLiteral("Lhota u Lesa"));
+    EXPECT_EQ(hodnota(r, "proPsc"), QStringLiteral("25002"));
+    EXPECT_EQ(hodnota(r, "proZuj"), QStringLiteral("500002"));
+    EXPECT_EQ(hodnota(r, "proOrp"), QStringLiteral("2102"));
+    EXPECT_EQ(r.variableValue(QStringLiteral("proNuloveHlaseni")), QStringLiteral("''"));
+    EXPECT_EQ(r.variableValue(QStringLiteral("List2PocStran")), QStringLiteral("''"));
+    EXPECT_TRUE(r.page(2)->Visible);
 
-        report::MemTable* m = b.tabulka(b.mnozstvi);
-        ASSERT_NE(m, nullptr);
-        ASSERT_EQ(m->rowCount(), 5);
-        const QString lhota = QStringLiteral("00000123, Lhota, Návesní 1, Lhota, 25001, 500001");
-        const QStringList mn{"1 234 567,250000", "2,500000", "7", "0,500000", "#CHYBA"};
-        const QStringList partner{lhota, lhota, QString(), QString(), QString()};
-        for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(m->cell(i, QStringLiteral("ID")).toString(), QString::number(i + 1));
-            EXPECT_EQ(m->cell(i, QStringLiteral("MNOZSTVI")).toString(), mn[i]) << i;
-            EXPECT_EQ(m->cell(i, QStringLiteral("PARTNER")).toString(), partner[i]) << i;
-        }
-        report::MemTable* o = b.tabulka(b.obce);
-        ASSERT_NE(o, nullptr);
-        ASSERT_EQ(o->rowCount(), 2);
-        EXPECT_EQ(o->cell(1, QStringLiteral("NAZEV")).toString(), QStringLiteral("Dolní Újezd"));
-        EXPECT_EQ(o->cell(1, QStringLiteral("ICO")).toString(), QStringLiteral("00000456"));
-        EXPECT_EQ(o->cell(1, QStringLiteral("ZUJ")).toString(), QStringLiteral("500003"));
+    report::MemTable* m = b.tabulka(b.mnozstvi);
+    ASSERT_NE(m, nullptr);
+    ASSERT_EQ(m->rowCount(), 5);
+    const QString lhota = QStringLiteral("00000123, Lhota, Návesní 1, Lhota, 25001, 500001");
+    const QStringList mn{"1 234 567,250000", "2,500000", "7", "0,500000", "#CHYBA"};
+    const QStringList partner{lhota, lhota, QString(), QString(), QString()};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(m->cell(i, QStringLiteral("ID")).toString(), QString::number(i + 1));
+        EXPECT_EQ(m->cell(i, QStringLiteral("MNOZSTVI")).toString(), mn[i]) << i;
+        EXPECT_EQ(m->cell(i, QStringLiteral("PARTNER")).toString(), partner[i]) << i;
     }
+    report::MemTable* o = b.tabulka(b.obce);
+    ASSERT_NE(o, nullptr);
+    ASSERT_EQ(o->rowCount(), 2);
+    EXPECT_EQ(o->cell(1, QStringLiteral("NAZEV")).toString(), QStringLiteral("Dolní Újezd"));
+    EXPECT_EQ(o->cell(1, QStringLiteral("ICO")).toString(), QStringLiteral("00000456"));
+    EXPECT_EQ(o->cell(1, QStringLiteral("ZUJ")).toString(), QStringLiteral("500003"));
 }
 
 TEST(Kompost, EdgeCasesOfTheTablesAndTheSite) {
@@ -305,3 +312,6 @@ TEST(Kompost, TheSitesNumberInBothLayouts) {
         EXPECT_EQ(hodnota(*b.rep, "proCislo"), QStringLiteral("CZK00777"));
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Edice, KompostEdice, ::testing::ValuesIn(kEdice),
+                         [](const ::testing::TestParamInfo<TEdice>& i) { return std::string(i.param.first); });

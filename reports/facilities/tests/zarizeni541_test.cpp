@@ -79,6 +79,8 @@ struct Edice {
     void (*fill)(Beh&, const Fixture&);
     const char* opzpAno;
 };
+// The edition names its parameterised tests.
+void PrintTo(const Edice& e, std::ostream* os) { *os << e.version; }
 const Edice kEdice[] = {
     {"2020", &vypln<THlaseniF_ODP_ZARIZENI_541_2020_2020_1>, "true"},
     {"2021", &vypln<THlaseniF_ODP_ZARIZENI_541_2020_2021_1>, "1"},
@@ -91,6 +93,9 @@ Fixture plna(const Edice& e) {
     return Fixture(xml541(QString::fromLatin1(e.version), QString::fromLatin1(e.opzpAno)));
 }
 
+
+// The tests that run once for each edition of kEdice.
+class Zarizeni541Edice : public ::testing::TestWithParam<Edice> {};
 }  // namespace
 
 TEST(Zarizeni541Sablona, TheTemplateKeepsItsContract) {
@@ -114,44 +119,42 @@ TEST(Zarizeni541Sablona, TheTemplateKeepsItsContract) {
     }
 }
 
-TEST(Zarizeni541, EveryEditionFillsEveryPage) {
-    for (const Edice& e : kEdice) {
-        SCOPED_TRACE(e.version);
-        Beh b;
-        e.fill(b, plna(e));
-        report::Report& r = *b.rep;
-        EXPECT_EQ(b.strany(), (QList<bool>{true, true, true, true}));
-        EXPECT_EQ(r.variableValue(QStringLiteral("p1_koduradu")), QStringLiteral("' CZ080 '"));
-        EXPECT_EQ(hodnota(r, "p1_VyrobceNazev"), QStringLiteral("Recyklace Ostrava a.s."));
-        EXPECT_EQ(b.text("memZarIdent1"), QStringLiteral("ANO"));
-        EXPECT_EQ(b.text("memZarIdent2"), QString());
-        EXPECT_EQ(b.text("memZarIdent3"), QStringLiteral("ANO"));
-        EXPECT_TRUE(r.findObject(QStringLiteral("memZarOpzp"))->Visible);
-        for (const char* d : kDruhy)
-            EXPECT_EQ(b.text(d), QString::fromLatin1(d) == QLatin1String("memVyrobaSkla") ? QStringLiteral("ANO") : QString())
-                << d;
-        EXPECT_EQ(hodnota(r, "p2_icz"), QStringLiteral("CZT00001"));
-        EXPECT_EQ(hodnota(r, "p2_mobilnizarizeni"), QStringLiteral("ANO"));
-        EXPECT_EQ(hodnota(r, "p2_integrovanepovoleni"), QStringLiteral("ANO"));
-        EXPECT_EQ(hodnota(r, "p2_PID"), QStringLiteral("MZPR9"));
-        EXPECT_EQ(hodnota(r, "p2_datumzahajeni"), QStringLiteral("05.03.2024"));
-        EXPECT_EQ(hodnota(r, "p3_prvniohlaseni"), QStringLiteral("ANO"));
-        EXPECT_EQ(hodnota(r, "p3_zmena"), QString());
-        EXPECT_EQ(hodnota(r, "p3_datumukonceni"), QString());
-        EXPECT_EQ(hodnota(r, "p3_provozovnaUlice"), QStringLiteral("Dlouhá 5"));
-        EXPECT_EQ(hodnota(r, "p3_SOP"), QStringLiteral("8105"));
-        EXPECT_EQ(hodnota(r, "p3_provozovnaGPSn"), QStringLiteral("49° 0' 0''"));
-        EXPECT_EQ(hodnota(r, "p3_BAT"), QStringLiteral("ANO"));
-        EXPECT_EQ(hodnota(r, "p3_technologieNazev"), QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
-        EXPECT_EQ(hodnota(r, "p3_kalyBezUlozeni"), QStringLiteral("ANO"));
-        EXPECT_EQ(hodnota(r, "p3_kalySUlozenim"), QString());
-        EXPECT_EQ(hodnota(r, "p3_suDatumVydani"), QStringLiteral("2023-05-01"));
-        EXPECT_EQ(hodnota(r, "p3_puDatumVydani"), QStringLiteral("2022-02-02"));
-        EXPECT_EQ(hodnota(r, "p3_kapacita1"), QStringLiteral("12000.5"));
-        EXPECT_EQ(hodnota(r, "p3_kapacita6"), QStringLiteral("1000"));
-        EXPECT_EQ(b.odpady.RecordCount(), 1);
-        EXPECT_EQ(b.nakladani.RecordCount(), 1);
-    }
+TEST_P(Zarizeni541Edice, EveryEditionFillsEveryPage) {
+    const Edice& e = GetParam();
+    Beh b;
+    e.fill(b, plna(e));
+    report::Report& r = *b.rep;
+    EXPECT_EQ(b.strany(), (QList<bool>{true, true, true, true}));
+    EXPECT_EQ(r.variableValue(QStringLiteral("p1_koduradu")), QStringLiteral("' CZ080 '"));
+    EXPECT_EQ(hodnota(r, "p1_VyrobceNazev"), QStringLiteral("Recyklace Ostrava a.s."));
+    EXPECT_EQ(b.text("memZarIdent1"), QStringLiteral("ANO"));
+    EXPECT_EQ(b.text("memZarIdent2"), QString());
+    EXPECT_EQ(b.text("memZarIdent3"), QStringLiteral("ANO"));
+    EXPECT_TRUE(r.findObject(QStringLiteral("memZarOpzp"))->Visible);
+    for (const char* d : kDruhy)
+        EXPECT_EQ(b.text(d), QString::fromLatin1(d) == QLatin1String("memVyrobaSkla") ? QStringLiteral("ANO") : QString())
+            << d;
+    EXPECT_EQ(hodnota(r, "p2_icz"), QStringLiteral("CZT00001"));
+    EXPECT_EQ(hodnota(r, "p2_mobilnizarizeni"), QStringLiteral("ANO"));
+    EXPECT_EQ(hodnota(r, "p2_integrovanepovoleni"), QStringLiteral("ANO"));
+    EXPECT_EQ(hodnota(r, "p2_PID"), QStringLiteral("MZPR9"));
+    EXPECT_EQ(hodnota(r, "p2_datumzahajeni"), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(hodnota(r, "p3_prvniohlaseni"), QStringLiteral("ANO"));
+    EXPECT_EQ(hodnota(r, "p3_zmena"), QString());
+    EXPECT_EQ(hodnota(r, "p3_datumukonceni"), QString());
+    EXPECT_EQ(hodnota(r, "p3_provozovnaUlice"), QStringLiteral("Dlouhá 5"));
+    EXPECT_EQ(hodnota(r, "p3_SOP"), QStringLiteral("8105"));
+    EXPECT_EQ(hodnota(r, "p3_provozovnaGPSn"), QStringLiteral("49° 0' 0''"));
+    EXPECT_EQ(hodnota(r, "p3_BAT"), QStringLiteral("ANO"));
+    EXPECT_EQ(hodnota(r, "p3_technologieNazev"), QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
+    EXPECT_EQ(hodnota(r, "p3_kalyBezUlozeni"), QStringLiteral("ANO"));
+    EXPECT_EQ(hodnota(r, "p3_kalySUlozenim"), QString());
+    EXPECT_EQ(hodnota(r, "p3_suDatumVydani"), QStringLiteral("2023-05-01"));
+    EXPECT_EQ(hodnota(r, "p3_puDatumVydani"), QStringLiteral("2022-02-02"));
+    EXPECT_EQ(hodnota(r, "p3_kapacita1"), QStringLiteral("12000.5"));
+    EXPECT_EQ(hodnota(r, "p3_kapacita6"), QStringLiteral("1000"));
+    EXPECT_EQ(b.odpady.RecordCount(), 1);
+    EXPECT_EQ(b.nakladani.RecordCount(), 1);
 }
 
 TEST(Zarizeni541, EdgeCases) {
@@ -332,3 +335,6 @@ TEST(Zarizeni541, AYearThatIsNoIntegerFailsTheReport) {
     Beh b;
     EXPECT_THROW(kEdice[4].fill(b, f), DAerror::EConvertError);
 }
+
+INSTANTIATE_TEST_SUITE_P(Edice, Zarizeni541Edice, ::testing::ValuesIn(kEdice),
+                         [](const ::testing::TestParamInfo<Edice>& i) { return std::string(i.param.version); });

@@ -93,7 +93,13 @@ void vypln(Beh& b, const Fixture& f) {
 }
 
 using TFill = void (*)(Beh&, const Fixture&);
-const std::pair<const char*, TFill> kEdice[] = {
+struct TEdice {
+    const char* first;  // the version
+    TFill second;
+};
+// The edition's version names its parameterised tests.
+void PrintTo(const TEdice& e, std::ostream* os) { *os << e.first; }
+const TEdice kEdice[] = {
     {"2016", &vypln<THlaseniF_ODP_ZARIZENI_2016_1>}, {"2017", &vypln<THlaseniF_ODP_ZARIZENI_2017_1>},
     {"2018", &vypln<THlaseniF_ODP_ZARIZENI_2018_1>}, {"2019", &vypln<THlaseniF_ODP_ZARIZENI_2019_1>},
     {"2020", &vypln<THlaseniF_ODP_ZARIZENI_2020_1>}, {"2021", &vypln<THlaseniF_ODP_ZARIZENI_2021_1>},
@@ -103,6 +109,9 @@ const std::pair<const char*, TFill> kEdice[] = {
 const TFill k2024 = &vypln<THlaseniF_ODP_ZARIZENI_2024_1>;
 const QString kAdresa3 = QStringLiteral("sekce3/adresaUmisteni/adresaVyber/adresaNonIszr/adresaCr");
 
+
+// The tests that run once for each edition of kEdice.
+class ZarizeniEdice : public ::testing::TestWithParam<TEdice> {};
 }  // namespace
 
 TEST(ZarizeniSablona, TheTemplateKeepsItsContract) {
@@ -145,45 +154,43 @@ TEST(ZarizeniSablona, TheTemplateKeepsItsContract) {
     }
 }
 
-TEST(Zarizeni, EveryEditionFillsPage1List2AndList3a) {
-    for (const auto& [version, fill] : kEdice) {
-        SCOPED_TRACE(version);
-        Beh b;
-        fill(b, Fixture(zarizeniXml(QString::fromLatin1(version))));
-        report::Report& r = *b.rep;
-        EXPECT_EQ(b.strany(), (QList<bool>{true, true, true, false, true}));
-        EXPECT_EQ(hodnota(r, "p1_koduradu"), QStringLiteral("CZ020"));
-        EXPECT_EQ(hodnota(r, "p1_VyrobceIco"), QStringLiteral("00004567"));
-        EXPECT_EQ(hodnota(r, "p1_VyrobceNazev"), QStringLiteral("Sběrna Kolín s.r.o."));
-        EXPECT_EQ(hodnota(r, "p1_VyrobceUlice"), QStringLiteral("Nádražní 8"));
-        EXPECT_EQ(hodnota(r, "p1_DatumVyhotoveni"), QStringLiteral("10.02.2024"));
-        EXPECT_FALSE(b.viditelny("chkPar14_1"));
-        EXPECT_TRUE(b.viditelny("chkPar14_2"));
-        EXPECT_EQ(hodnota(r, "p2_icz"), QStringLiteral("CZB00002"));
-        EXPECT_EQ(hodnota(r, "p2_datumukonceni"), QStringLiteral("31.12.2024"));
-        EXPECT_EQ(hodnota(r, "p3_prvniohlaseni"), QStringLiteral("ANO"));
-        EXPECT_EQ(hodnota(r, "p3_icz"), QStringLiteral("CZA00001"));
-        EXPECT_EQ(hodnota(r, "p3_integrovanepovoleni"), QStringLiteral("ANO"));
-        EXPECT_EQ(hodnota(r, "p3_pid"), QStringLiteral("MZPR123"));
-        EXPECT_EQ(hodnota(r, "p3_datumzahajeni"), QStringLiteral("05.03.2024"));
-        EXPECT_EQ(hodnota(r, "p3_provozovnaNazev"), QStringLiteral("Sběrný dvůr"));
-        EXPECT_EQ(hodnota(r, "p3_provozovnaUlice"), QStringLiteral("Hlavní 12/3a"));
-        EXPECT_EQ(hodnota(r, "p3_provozovnaObec"), QStringLiteral("Kolín"));
-        EXPECT_EQ(hodnota(r, "p3_provozovnaPsc"), QStringLiteral("28002"));
-        EXPECT_EQ(hodnota(r, "p3_provozovnaIczuj"), QStringLiteral("533165"));
-        EXPECT_EQ(hodnota(r, "p3_provozovnaGPSn"), QStringLiteral("50° 1' 2.5''"));
-        EXPECT_EQ(hodnota(r, "p3_provozovnaGPSe"), QStringLiteral("15° 12' 30''"));
-        EXPECT_EQ(hodnota(r, "p3_provozovnaMobilni"), QStringLiteral("ANO"));
-        EXPECT_EQ(hodnota(r, "p3_technologieNazev"), QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
-        EXPECT_EQ(hodnota(r, "p3_kapacita1"), QStringLiteral("12000.5"));
-        EXPECT_EQ(hodnota(r, "p3_kapacita3"), QStringLiteral("40,25"));
-        ASSERT_EQ(b.odpady.RecordCount(), 2);
-        EXPECT_EQ(b.bunka(b.odpady, 0, "KATALOG_CISLO"), QStringLiteral("150101"));
-        EXPECT_EQ(b.bunka(b.odpady, 0, "KATEGORIE"), QStringLiteral("O/N"));
-        EXPECT_EQ(b.bunka(b.odpady, 1, "NAZEV"), QStringLiteral("Zemina a kamení"));
-        ASSERT_EQ(b.nakladani.RecordCount(), 1);
-        EXPECT_EQ(b.bunka(b.nakladani, 0, "KOD"), QStringLiteral("R3"));
-    }
+TEST_P(ZarizeniEdice, EveryEditionFillsPage1List2AndList3a) {
+    const auto& [version, fill] = GetParam();
+    Beh b;
+    fill(b, Fixture(zarizeniXml(QString::fromLatin1(version))));
+    report::Report& r = *b.rep;
+    EXPECT_EQ(b.strany(), (QList<bool>{true, true, true, false, true}));
+    EXPECT_EQ(hodnota(r, "p1_koduradu"), QStringLiteral("CZ020"));
+    EXPECT_EQ(hodnota(r, "p1_VyrobceIco"), QStringLiteral("00004567"));
+    EXPECT_EQ(hodnota(r, "p1_VyrobceNazev"), QStringLiteral("Sběrna Kolín s.r.o."));
+    EXPECT_EQ(hodnota(r, "p1_VyrobceUlice"), QStringLiteral("Nádražní 8"));
+    EXPECT_EQ(hodnota(r, "p1_DatumVyhotoveni"), QStringLiteral("10.02.2024"));
+    EXPECT_FALSE(b.viditelny("chkPar14_1"));
+    EXPECT_TRUE(b.viditelny("chkPar14_2"));
+    EXPECT_EQ(hodnota(r, "p2_icz"), QStringLiteral("CZB00002"));
+    EXPECT_EQ(hodnota(r, "p2_datumukonceni"), QStringLiteral("31.12.2024"));
+    EXPECT_EQ(hodnota(r, "p3_prvniohlaseni"), QStringLiteral("ANO"));
+    EXPECT_EQ(hodnota(r, "p3_icz"), QStringLiteral("CZA00001"));
+    EXPECT_EQ(hodnota(r, "p3_integrovanepovoleni"), QStringLiteral("ANO"));
+    EXPECT_EQ(hodnota(r, "p3_pid"), QStringLiteral("MZPR123"));
+    EXPECT_EQ(hodnota(r, "p3_datumzahajeni"), QStringLiteral("05.03.2024"));
+    EXPECT_EQ(hodnota(r, "p3_provozovnaNazev"), QStringLiteral("Sběrný dvůr"));
+    EXPECT_EQ(hodnota(r, "p3_provozovnaUlice"), QStringLiteral("Hlavní 12/3a"));
+    EXPECT_EQ(hodnota(r, "p3_provozovnaObec"), QStringLiteral("Kolín"));
+    EXPECT_EQ(hodnota(r, "p3_provozovnaPsc"), QStringLiteral("28002"));
+    EXPECT_EQ(hodnota(r, "p3_provozovnaIczuj"), QStringLiteral("533165"));
+    EXPECT_EQ(hodnota(r, "p3_provozovnaGPSn"), QStringLiteral("50° 1' 2.5''"));
+    EXPECT_EQ(hodnota(r, "p3_provozovnaGPSe"), QStringLiteral("15° 12' 30''"));
+    EXPECT_EQ(hodnota(r, "p3_provozovnaMobilni"), QStringLiteral("ANO"));
+    EXPECT_EQ(hodnota(r, "p3_technologieNazev"), QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
+    EXPECT_EQ(hodnota(r, "p3_kapacita1"), QStringLiteral("12000.5"));
+    EXPECT_EQ(hodnota(r, "p3_kapacita3"), QStringLiteral("40,25"));
+    ASSERT_EQ(b.odpady.RecordCount(), 2);
+    EXPECT_EQ(b.bunka(b.odpady, 0, "KATALOG_CISLO"), QStringLiteral("150101"));
+    EXPECT_EQ(b.bunka(b.odpady, 0, "KATEGORIE"), QStringLiteral("O/N"));
+    EXPECT_EQ(b.bunka(b.odpady, 1, "NAZEV"), QStringLiteral("Zemina a kamení"));
+    ASSERT_EQ(b.nakladani.RecordCount(), 1);
+    EXPECT_EQ(b.bunka(b.nakladani, 0, "KOD"), QStringLiteral("R3"));
 }
 
 TEST(Zarizeni, EdgeCasesOfPage1AndTheLists) {
@@ -417,3 +424,6 @@ TEST(Zarizeni, TheFacilityNumberInsideAnInnerElement) {
     EXPECT_EQ(hodnota(*b.rep, "p2_icz"), QStringLiteral("CZB00077"));
     EXPECT_EQ(hodnota(*b.rep, "p3_icz"), QStringLiteral("CZA00078"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Edice, ZarizeniEdice, ::testing::ValuesIn(kEdice),
+                         [](const ::testing::TestParamInfo<TEdice>& i) { return std::string(i.param.first); });

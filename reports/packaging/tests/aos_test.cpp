@@ -104,6 +104,8 @@ template <class T, int S>
 std::unique_ptr<report::Report> vypln(const Fixture& f) {
     return rvtest::vypln<T>(f, S, QStringLiteral("repOBL_AOS"));
 }
+// The edition names its parameterised tests.
+void PrintTo(const Edice& e, std::ostream* os) { *os << e.version; }
 const Edice kEdice[] = {
     {"2017", &vypln<THlaseni_F_OBL_AOS_2017, 2017>, 2017},
     {"2018", &vypln<THlaseni_F_OBL_AOS_2018, 2018>, 2018},
@@ -118,6 +120,9 @@ QStringList mrizkovePromenne(const QList<TObalyMrizka::Mnozstvi>& q) {
     return out;
 }
 
+
+// The tests that run once for each edition of kEdice.
+class AosEdice : public ::testing::TestWithParam<Edice> {};
 }  // namespace
 
 TEST(AosSablony, EveryVariantKeepsItsContract) {
@@ -159,30 +164,28 @@ TEST(AosSablony, EveryVariantKeepsItsContract) {
     }
 }
 
-TEST(Aos, EveryEditionFillsEveryPage) {
-    for (const Edice& e : kEdice) {
-        SCOPED_TRACE(e.version);
-        Dotazy d(RIdiro::IDNO);
-        auto rep = e.fill(Fixture(aosXml(QString::fromLatin1(e.version))));
-        report::Report& r = *rep;
-        for (int i = 1; i <= 4; ++i) EXPECT_TRUE(r.page(i)->Visible) << i;
-        EXPECT_EQ(hodnota(r, "p1_Rok"), QStringLiteral("2020"));
-        EXPECT_EQ(hodnota(r, "p1_Obdobi"), QStringLiteral("Q3 (1.7. – 30.9.)"));
-        EXPECT_EQ(hodnota(r, "p1_AOS_ID"), QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
-        EXPECT_EQ(hodnota(r, "p1_ZaSpravnostOdpovida"), QStringLiteral("Ing. Karel Veselý"));
-        EXPECT_EQ(hodnota(r, "p1_VyrobceNazev"), QStringLiteral("EKO-OBAL a.s."));
-        for (const QString& v : mrizkovePromenne(DS_MrizkaAOS().List1))
-            EXPECT_EQ(hodnota(r, v), QStringLiteral("1 234,6")) << v.toStdString();
-        for (const QString& v : mrizkovePromenne(DS_MrizkaAOS().List2))
-            EXPECT_EQ(hodnota(r, v), QStringLiteral("12,5")) << v.toStdString();
-        EXPECT_EQ(hodnota(r, "p3_PlastyJineRecyklaceMatJednocestne"), QStringLiteral("12,5"));
-        EXPECT_EQ(hodnota(r, "p2_SeznamOsob"), QStringLiteral("a.pdf"));
-        EXPECT_EQ(hodnota(r, "p2_Datum"), QStringLiteral("01.10.2020"));
-        EXPECT_EQ(hodnota(r, "p4_Poznamka"), QStringLiteral("Žádné zvláštnosti."));
-        ASSERT_EQ(d.shown.size(), 1);
-        EXPECT_EQ(d.shown[0].text, QStringLiteral("Hlášení obsahuje přiložený soubor a.pdf\r\nChcete ho uložit na disk?"));
-        EXPECT_TRUE(d.dialog.isEmpty());
-    }
+TEST_P(AosEdice, EveryEditionFillsEveryPage) {
+    const Edice& e = GetParam();
+    Dotazy d(RIdiro::IDNO);
+    auto rep = e.fill(Fixture(aosXml(QString::fromLatin1(e.version))));
+    report::Report& r = *rep;
+    for (int i = 1; i <= 4; ++i) EXPECT_TRUE(r.page(i)->Visible) << i;
+    EXPECT_EQ(hodnota(r, "p1_Rok"), QStringLiteral("2020"));
+    EXPECT_EQ(hodnota(r, "p1_Obdobi"), QStringLiteral("Q3 (1.7. – 30.9.)"));
+    EXPECT_EQ(hodnota(r, "p1_AOS_ID"), QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
+    EXPECT_EQ(hodnota(r, "p1_ZaSpravnostOdpovida"), QStringLiteral("Ing. Karel Veselý"));
+    EXPECT_EQ(hodnota(r, "p1_VyrobceNazev"), QStringLiteral("EKO-OBAL a.s."));
+    for (const QString& v : mrizkovePromenne(DS_MrizkaAOS().List1))
+        EXPECT_EQ(hodnota(r, v), QStringLiteral("1 234,6")) << v.toStdString();
+    for (const QString& v : mrizkovePromenne(DS_MrizkaAOS().List2))
+        EXPECT_EQ(hodnota(r, v), QStringLiteral("12,5")) << v.toStdString();
+    EXPECT_EQ(hodnota(r, "p3_PlastyJineRecyklaceMatJednocestne"), QStringLiteral("12,5"));
+    EXPECT_EQ(hodnota(r, "p2_SeznamOsob"), QStringLiteral("a.pdf"));
+    EXPECT_EQ(hodnota(r, "p2_Datum"), QStringLiteral("01.10.2020"));
+    EXPECT_EQ(hodnota(r, "p4_Poznamka"), QStringLiteral("Žádné zvláštnosti."));
+    ASSERT_EQ(d.shown.size(), 1);
+    EXPECT_EQ(d.shown[0].text, QStringLiteral("Hlášení obsahuje přiložený soubor a.pdf\r\nChcete ho uložit na disk?"));
+    EXPECT_TRUE(d.dialog.isEmpty());
 }
 
 TEST(Aos, PeriodsListsAndQuantities) {
@@ -373,3 +376,6 @@ TEST_F(AosPdf, TheStatementReadsBack) {
     f.remove(QStringLiteral("sekce2/obalyAOS/poznamka"));
     EXPECT_EQ(pdfStran(tisk(f, QStringLiteral("aosBez"))), 2);
 }
+
+INSTANTIATE_TEST_SUITE_P(Edice, AosEdice, ::testing::ValuesIn(kEdice),
+                         [](const ::testing::TestParamInfo<Edice>& i) { return std::string(i.param.version); });

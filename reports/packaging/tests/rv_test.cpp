@@ -86,6 +86,8 @@ template <class T, int S>
 std::unique_ptr<report::Report> vypln(const Fixture& f) {
     return rvtest::vypln<T>(f, S, QStringLiteral("repOBL_RV"));
 }
+// The edition names its parameterised tests.
+void PrintTo(const Edice& e, std::ostream* os) { *os << e.rok; }
 const Edice kEdice[] = {
     {2016, &vypln<THlaseni_F_OBL_RV_2016, 2016>}, {2017, &vypln<THlaseni_F_OBL_RV_2017, 2017>},
     {2018, &vypln<THlaseni_F_OBL_RV_2018, 2018>}, {2019, &vypln<THlaseni_F_OBL_RV_2019, 2019>},
@@ -100,6 +102,9 @@ QList<bool> viditelne(const report::Report& r) {
 
 using rvtest::vidim;
 
+
+// The tests that run once for each edition of kEdice.
+class RvEdice : public ::testing::TestWithParam<Edice> {};
 }  // namespace
 
 TEST(RvSablony, EveryVariantKeepsItsContract) {
@@ -151,32 +156,30 @@ TEST(RvSablony, EveryVariantKeepsItsContract) {
     }
 }
 
-TEST(Rv, TheFirstAnnexKindPrintsInEveryEdition) {
-    for (const Edice& e : kEdice) {
-        SCOPED_TRACE(e.rok);
-        Boxes b;
-        auto rep = e.fill(druh(QString::number(e.rok), 1));
-        report::Report& r = *rep;
-        EXPECT_TRUE(b.shown.isEmpty());
-        // One-way packaging only, though every other kind is filled too.
-        EXPECT_EQ(viditelne(r), (QList<bool>{true, false, true, true, true, false, false, true}));
-        EXPECT_EQ(hodnota(r, "p1_Rok"), QStringLiteral("2020"));
-        EXPECT_EQ(hodnota(r, "p1_VyrobceNazev"), QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
-        EXPECT_EQ(hodnota(r, "p1_RegistracniCislo"), QStringLiteral("SO-0042"));
-        EXPECT_EQ(hodnota(r, "p1_ZaSpravnostOdpovida"), QStringLiteral("Ing. Karel Veselý"));
-        const bool r16 = e.rok == 2016;
-        const TObalyRVMrizka& m = DS_MrizkaRV();
-        for (const QString& v : mrizkovePromenne(P::P3, m.List(QStringLiteral("priloha3list1")), e.rok))
-            EXPECT_EQ(hodnota(r, v), r16 ? QStringLiteral("1 234,500") : QStringLiteral("1 234,5000")) << v.toStdString();
-        for (const QString& v : mrizkovePromenne(P::P3, m.List(QStringLiteral("priloha3list2")), e.rok))
-            EXPECT_EQ(hodnota(r, v), r16 ? QStringLiteral("12,300") : QStringLiteral("12,3000")) << v.toStdString();
-        // The other kinds' variables stay empty.
-        EXPECT_EQ(r.variableValue(QStringLiteral("p2_SkloVyroba")), QStringLiteral("''"));
-        EXPECT_EQ(r.variableValue(QStringLiteral("p5_SkloTrhObeh")), QStringLiteral("''"));
-        EXPECT_EQ(hodnota(r, "Page7_SeznamDodavatelu"), QStringLiteral("dodavatele.pdf"));
-        EXPECT_EQ(hodnota(r, "Page7_SeznamOdberatelu"), QStringLiteral("odberatele.xls"));
-        EXPECT_EQ(hodnota(r, "Page8_Poznamka"), QStringLiteral("Žádné zvláštnosti."));
-    }
+TEST_P(RvEdice, TheFirstAnnexKindPrintsInEveryEdition) {
+    const Edice& e = GetParam();
+    Boxes b;
+    auto rep = e.fill(druh(QString::number(e.rok), 1));
+    report::Report& r = *rep;
+    EXPECT_TRUE(b.shown.isEmpty());
+    // One-way packaging only, though every other kind is filled too.
+    EXPECT_EQ(viditelne(r), (QList<bool>{true, false, true, true, true, false, false, true}));
+    EXPECT_EQ(hodnota(r, "p1_Rok"), QStringLiteral("2020"));
+    EXPECT_EQ(hodnota(r, "p1_VyrobceNazev"), QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
+    EXPECT_EQ(hodnota(r, "p1_RegistracniCislo"), QStringLiteral("SO-0042"));
+    EXPECT_EQ(hodnota(r, "p1_ZaSpravnostOdpovida"), QStringLiteral("Ing. Karel Veselý"));
+    const bool r16 = e.rok == 2016;
+    const TObalyRVMrizka& m = DS_MrizkaRV();
+    for (const QString& v : mrizkovePromenne(P::P3, m.List(QStringLiteral("priloha3list1")), e.rok))
+        EXPECT_EQ(hodnota(r, v), r16 ? QStringLiteral("1 234,500") : QStringLiteral("1 234,5000")) << v.toStdString();
+    for (const QString& v : mrizkovePromenne(P::P3, m.List(QStringLiteral("priloha3list2")), e.rok))
+        EXPECT_EQ(hodnota(r, v), r16 ? QStringLiteral("12,300") : QStringLiteral("12,3000")) << v.toStdString();
+    // The other kinds' variables stay empty.
+    EXPECT_EQ(r.variableValue(QStringLiteral("p2_SkloVyroba")), QStringLiteral("''"));
+    EXPECT_EQ(r.variableValue(QStringLiteral("p5_SkloTrhObeh")), QStringLiteral("''"));
+    EXPECT_EQ(hodnota(r, "Page7_SeznamDodavatelu"), QStringLiteral("dodavatele.pdf"));
+    EXPECT_EQ(hodnota(r, "Page7_SeznamOdberatelu"), QStringLiteral("odberatele.xls"));
+    EXPECT_EQ(hodnota(r, "Page8_Poznamka"), QStringLiteral("Žádné zvláštnosti."));
 }
 
 TEST(Rv, AnnexKindsPagesAndNotes) {
@@ -423,3 +426,6 @@ TEST_F(RvPdf, TheStatementReadsBack) {
     EXPECT_EQ(radek(t2, QStringLiteral("IČO:")), QStringLiteral("IČO: 00000123"));
     EXPECT_EQ(radek(t2, QStringLiteral("Ohlašovací rok:")), QStringLiteral("Ohlašovací rok: 2020"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Edice, RvEdice, ::testing::ValuesIn(kEdice),
+                         [](const ::testing::TestParamInfo<Edice>& i) { return std::to_string(i.param.rok); });

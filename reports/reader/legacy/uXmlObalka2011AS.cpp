@@ -13,6 +13,7 @@
 #include "RIdiro.h"
 #include "StringExtended.h"
 #include "fXmlObalka2011AS.h"
+#include "TransactionGuard.h"
 
 namespace {
 
@@ -213,21 +214,7 @@ bool TXmlObalka2011AS::NactiZDbTlm(const DAdbtlm::TSubjekt& pSubjekt, const QStr
                                    db::Database* pDbTlm, const QString& pKodProgramu,
                                    TXmlObalka2011AS_Hlavicka& pObalka) {
     db::Transaction* t = pDbTlm->defaultTransaction();
-    const bool started = !t->active();
-    if (started) t->start();
-    struct Commit {
-        db::Transaction* t;
-        bool on;
-        ~Commit() {
-            if (on && t->active()) {
-                try {
-                    t->commit();
-                } catch (...) {
-                    // A destructor raises nothing.
-                }
-            }
-        }
-    } commit{t, started};
+    db::TransactionGuard guard(t);
 
     {
         db::Query q(t);
@@ -282,6 +269,7 @@ bool TXmlObalka2011AS::NactiZDbTlm(const DAdbtlm::TSubjekt& pSubjekt, const QStr
     if (pSubjekt.uTypSub == QLatin1String("X")) o.TypSubjektu = QStringLiteral("SUBJEKT_BEZ_IC");
     else if (pSubjekt.uTypSub == QLatin1String("M")) o.TypSubjektu = QStringLiteral("PRAVNICKA_OSOBA");
     else o.TypSubjektu = param(QStringLiteral("TypSubjektu"));
+    guard.commitStarted();
     return true;
 }
 

@@ -188,45 +188,46 @@ class El : public TOdberTest {
 
 const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
 
+// The tests that run once for each edition of kRoky.
+class ElEdice : public El, public ::testing::WithParamInterface<int> {};
+
 }  // namespace
 
-TEST_F(El, SectionOneTableOneAndTheGroupBoxes) {
-    for (int rok : kRoky) {
-        SCOPED_TRACE(rok);
-        TModul m(rok);
-        fill(rok, TXmlFixture(elXml(rok)), m);
-        EXPECT_EQ(m.var("p1_TypVyrobce"), "'Evidenční číslo výrobce - Seznam:'");
-        EXPECT_EQ(m.var("p1_VyrobceEvidCislo"), "'EV-12345678X'");
-        EXPECT_EQ(m.var("p1_VyrobceOrp"), "'1234'");
-        for (const QString& k : skupiny(rok)) {
-            EXPECT_EQ(m.visible("chkBox" + k), k == "1" || k == "4a") << k.toStdString();
-            // The group's label as the form prints it: "1.", "4a.", "5a.".
-            auto* label = dynamic_cast<report::MemoView*>(m.rep->findObject("memTab1Sk" + k));
-            ASSERT_NE(label, nullptr) << k.toStdString();
-            EXPECT_EQ(label->Text, k + ".");
-            // Unselected groups have their variables written all the same.
-            EXPECT_EQ(m.rep->variableValue("Tab1Sk" + k + "VlastniVyrobaT"), "'" + q(rok, "1,5000") + "'");
-            EXPECT_EQ(m.rep->variableValue("Tab1Sk" + k + "DovozKs"), "'20'");
-            EXPECT_EQ(m.rep->variableValue("Tab1Sk" + k + "VyvozT"), "''");
-        }
-        EXPECT_EQ(m.rep->findObject("chkBox5a") != nullptr, rok <= 2018);
-        if (rok == 2021) {
-            EXPECT_FALSE(m.rep->hasVariable("Tab1Sk5aDovozT"));
-        }
-        auto* t4 = m.m(m.t4);
-        ASSERT_EQ(t4->rowCount(), skupiny(rok).size());
-        for (int i = 0; i < t4->rowCount(); ++i) EXPECT_EQ(t4->cell(i, "SKUPINA").toString(), skupiny(rok)[i]);
-        EXPECT_EQ(t4->cell(0, "ODBER").toString(), q(rok, "100,5000"));
-        // Only 2016 prints who answers for the report and the CZ-NACE code.
-        EXPECT_EQ(m.rep->hasVariable("p1_ZaSpravnost"), rok <= 2016);
-        if (rok <= 2016) {
-            EXPECT_EQ(m.var("p1_ZaSpravnost"), "'Jan Dvořák'");
-            EXPECT_EQ(m.var("p1_VyrobceCzNace"), "'38.21'");
-        }
-        EXPECT_EQ(m.var("tab4_totalpages"), "'1'");
-        EXPECT_EQ(m.var("Tab8_Priloha1_soubor"), "'soubor1.pdf'");
-        EXPECT_EQ(m.var("Tab8_Priloha8_soubor"), "'soubor8.pdf'");
+TEST_P(ElEdice, SectionOneTableOneAndTheGroupBoxes) {
+    const int rok = GetParam();
+    TModul m(rok);
+    fill(rok, TXmlFixture(elXml(rok)), m);
+    EXPECT_EQ(m.var("p1_TypVyrobce"), "'Evidenční číslo výrobce - Seznam:'");
+    EXPECT_EQ(m.var("p1_VyrobceEvidCislo"), "'EV-12345678X'");
+    EXPECT_EQ(m.var("p1_VyrobceOrp"), "'1234'");
+    for (const QString& k : skupiny(rok)) {
+        EXPECT_EQ(m.visible("chkBox" + k), k == "1" || k == "4a") << k.toStdString();
+        // The group's label as the form prints it: "1.", "4a.", "5a.".
+        auto* label = dynamic_cast<report::MemoView*>(m.rep->findObject("memTab1Sk" + k));
+        ASSERT_NE(label, nullptr) << k.toStdString();
+        EXPECT_EQ(label->Text, k + ".");
+        // Unselected groups have their variables written all the same.
+        EXPECT_EQ(m.rep->variableValue("Tab1Sk" + k + "VlastniVyrobaT"), "'" + q(rok, "1,5000") + "'");
+        EXPECT_EQ(m.rep->variableValue("Tab1Sk" + k + "DovozKs"), "'20'");
+        EXPECT_EQ(m.rep->variableValue("Tab1Sk" + k + "VyvozT"), "''");
     }
+    EXPECT_EQ(m.rep->findObject("chkBox5a") != nullptr, rok <= 2018);
+    if (rok == 2021) {
+        EXPECT_FALSE(m.rep->hasVariable("Tab1Sk5aDovozT"));
+    }
+    auto* t4 = m.m(m.t4);
+    ASSERT_EQ(t4->rowCount(), skupiny(rok).size());
+    for (int i = 0; i < t4->rowCount(); ++i) EXPECT_EQ(t4->cell(i, "SKUPINA").toString(), skupiny(rok)[i]);
+    EXPECT_EQ(t4->cell(0, "ODBER").toString(), q(rok, "100,5000"));
+    // Only 2016 prints who answers for the report and the CZ-NACE code.
+    EXPECT_EQ(m.rep->hasVariable("p1_ZaSpravnost"), rok <= 2016);
+    if (rok <= 2016) {
+        EXPECT_EQ(m.var("p1_ZaSpravnost"), "'Jan Dvořák'");
+        EXPECT_EQ(m.var("p1_VyrobceCzNace"), "'38.21'");
+    }
+    EXPECT_EQ(m.var("tab4_totalpages"), "'1'");
+    EXPECT_EQ(m.var("Tab8_Priloha1_soubor"), "'soubor1.pdf'");
+    EXPECT_EQ(m.var("Tab8_Priloha8_soubor"), "'soubor8.pdf'");
 }
 
 TEST_F(El, RegistrationNumberOfTheOperator) {
@@ -253,52 +254,50 @@ TEST_F(El, RegistrationNumberOfTheOperator) {
     EXPECT_THROW(fill(2020, z, m4), DAerror::EConvertError);
 }
 
-TEST_F(El, GroupBlocksWithTheirWasteRows) {
-    for (int rok : kRoky) {
-        SCOPED_TRACE(rok);
-        TModul m(rok);
-        fill(rok, TXmlFixture(elXml(rok)), m);
-        auto* t2 = m.m(m.t2);
-        auto* t3 = m.m(m.t3);
-        ASSERT_TRUE(t2 && t3);
-        EXPECT_EQ(blocks(m), (QList<QStringList>{{"1", "1/0"}, {"4a", "2/1", "3/1", "4/1", "5/1", "6/1"}}));
-        EXPECT_EQ(t2->cell(0, "POCET_STRANEK_TAB3").toInt(), 1);
-        EXPECT_EQ(t2->cell(1, "POCET_STRANEK_TAB3").toInt(), 1);
-        EXPECT_EQ(t2->cell(0, "MNOZSTVI_POVINNOST_T").toString(), q(rok, "1 234,5000"));
-        EXPECT_EQ(t2->cell(0, "MNOZSTVI_POVINNOST_KS").toString(), "1 500");
-        EXPECT_EQ(t2->cell(0, "ODBER_DVORY_T").toString(), "4");
-        EXPECT_EQ(t2->cell(0, "NAKLADANI_MVYUZITI_T").toString(), "8");
-        // An absent tonnage is a formatted zero; absent pieces are empty.
-        EXPECT_EQ(t2->cell(0, "SBER_CELKEM_T").toString(), q(rok, "0,0000"));
-        EXPECT_EQ(t2->cell(0, "SBER_CELKEM_KS").toString(), "");
-        EXPECT_EQ(t2->cell(0, rok <= 2018 ? "NAKLADANI_VYVOZEU_T" : "NAKLADANI_VYVOZEU_MAT_T").toString(),
-                  q(rok, "2,2500"));
-        EXPECT_EQ(t2->fieldNames().contains("NAKLADANI_VYVOZNEEU_OPET_T"), rok > 2018);
-        EXPECT_EQ(t2->cell(0, "POZNAMKA").toString(), "Pozn. skupiny");
-        EXPECT_TRUE(t3->cell(0, "ODP_KATALOG").isNull());
-        EXPECT_EQ(t3->cell(1, "ODP_KATEGORIE").toString(), "N/O");
-        EXPECT_EQ(t3->cell(1, "ODP_NAZEV").toString(), "Vyřazené elektrické zařízení");
-        EXPECT_EQ(t3->cell(1, "MNOZSTVI").toString(), q(rok, "1,5000"));
-        EXPECT_EQ(t3->cell(1, "ZPUSOBNAKL").toString(), "R4");
-        EXPECT_EQ(t3->fieldNames().contains("UCEL_VYUZITI"), rok > 2018);
-        if (rok > 2018) {
-            EXPECT_EQ(t3->cell(1, "UCEL_VYUZITI").toString(), "R4ab");
-        }
-        // The partners by kind; 2016 has the older line with the establishment's own
-        // number, no house number and the empty places kept.
-        if (rok <= 2016) {
-            EXPECT_EQ(t3->cell(1, "PARTNER").toString(), "(Firma) 12345678, Recyklace s.r.o., , Dlouhá, 11000, Praha, 554782");
-            EXPECT_EQ(t3->cell(2, "PARTNER").toString(), "(Obec) 00012345, , Obec Lhota, Náves, 50001, Lhota, 500011");
-        } else {
-            EXPECT_EQ(t3->cell(1, "PARTNER").toString(),
-                      "(Firma) 12345678, Recyklace s.r.o., CZA1, Dlouhá, 1/2, 11000, Praha, 554782");
-            EXPECT_EQ(t3->cell(2, "PARTNER").toString(),
-                      "(Obec) 00012345, 1001, Obec Lhota, Náves, 5, 50001, Lhota, 500011");
-        }
-        EXPECT_EQ(t3->cell(3, "PARTNER").toString(), "(Zahraniční subjekt) DE Německo");
-        EXPECT_EQ(t3->cell(4, "PARTNER").toString(), "(Občan obce) Lhota, 500011");
-        EXPECT_EQ(t3->cell(5, "PARTNER").toString(), "");
+TEST_P(ElEdice, GroupBlocksWithTheirWasteRows) {
+    const int rok = GetParam();
+    TModul m(rok);
+    fill(rok, TXmlFixture(elXml(rok)), m);
+    auto* t2 = m.m(m.t2);
+    auto* t3 = m.m(m.t3);
+    ASSERT_TRUE(t2 && t3);
+    EXPECT_EQ(blocks(m), (QList<QStringList>{{"1", "1/0"}, {"4a", "2/1", "3/1", "4/1", "5/1", "6/1"}}));
+    EXPECT_EQ(t2->cell(0, "POCET_STRANEK_TAB3").toInt(), 1);
+    EXPECT_EQ(t2->cell(1, "POCET_STRANEK_TAB3").toInt(), 1);
+    EXPECT_EQ(t2->cell(0, "MNOZSTVI_POVINNOST_T").toString(), q(rok, "1 234,5000"));
+    EXPECT_EQ(t2->cell(0, "MNOZSTVI_POVINNOST_KS").toString(), "1 500");
+    EXPECT_EQ(t2->cell(0, "ODBER_DVORY_T").toString(), "4");
+    EXPECT_EQ(t2->cell(0, "NAKLADANI_MVYUZITI_T").toString(), "8");
+    // An absent tonnage is a formatted zero; absent pieces are empty.
+    EXPECT_EQ(t2->cell(0, "SBER_CELKEM_T").toString(), q(rok, "0,0000"));
+    EXPECT_EQ(t2->cell(0, "SBER_CELKEM_KS").toString(), "");
+    EXPECT_EQ(t2->cell(0, rok <= 2018 ? "NAKLADANI_VYVOZEU_T" : "NAKLADANI_VYVOZEU_MAT_T").toString(),
+              q(rok, "2,2500"));
+    EXPECT_EQ(t2->fieldNames().contains("NAKLADANI_VYVOZNEEU_OPET_T"), rok > 2018);
+    EXPECT_EQ(t2->cell(0, "POZNAMKA").toString(), "Pozn. skupiny");
+    EXPECT_TRUE(t3->cell(0, "ODP_KATALOG").isNull());
+    EXPECT_EQ(t3->cell(1, "ODP_KATEGORIE").toString(), "N/O");
+    EXPECT_EQ(t3->cell(1, "ODP_NAZEV").toString(), "Vyřazené elektrické zařízení");
+    EXPECT_EQ(t3->cell(1, "MNOZSTVI").toString(), q(rok, "1,5000"));
+    EXPECT_EQ(t3->cell(1, "ZPUSOBNAKL").toString(), "R4");
+    EXPECT_EQ(t3->fieldNames().contains("UCEL_VYUZITI"), rok > 2018);
+    if (rok > 2018) {
+        EXPECT_EQ(t3->cell(1, "UCEL_VYUZITI").toString(), "R4ab");
     }
+    // The partners by kind; 2016 has the older line with the establishment's own
+    // number, no house number and the empty places kept.
+    if (rok <= 2016) {
+        EXPECT_EQ(t3->cell(1, "PARTNER").toString(), "(Firma) 12345678, Recyklace s.r.o., , Dlouhá, 11000, Praha, 554782");
+        EXPECT_EQ(t3->cell(2, "PARTNER").toString(), "(Obec) 00012345, , Obec Lhota, Náves, 50001, Lhota, 500011");
+    } else {
+        EXPECT_EQ(t3->cell(1, "PARTNER").toString(),
+                  "(Firma) 12345678, Recyklace s.r.o., CZA1, Dlouhá, 1/2, 11000, Praha, 554782");
+        EXPECT_EQ(t3->cell(2, "PARTNER").toString(),
+                  "(Obec) 00012345, 1001, Obec Lhota, Náves, 5, 50001, Lhota, 500011");
+    }
+    EXPECT_EQ(t3->cell(3, "PARTNER").toString(), "(Zahraniční subjekt) DE Německo");
+    EXPECT_EQ(t3->cell(4, "PARTNER").toString(), "(Občan obce) Lhota, 500011");
+    EXPECT_EQ(t3->cell(5, "PARTNER").toString(), "");
 }
 
 TEST_F(El, PageCountsGroupCodesAndPartnerEdges) {
@@ -393,55 +392,53 @@ TEST_F(El, OlderPartnerLineKeepsItsEmptyPlaces) {
     EXPECT_EQ(m.m(m.t3)->cell(3, "PARTNER").toString(), "(Zahraniční subjekt) DE ");
 }
 
-TEST_F(El, TemplateContractOfEveryVariant) {
-    for (int rok : kRoky) {
-        SCOPED_TRACE(rok);
-        TModul m(rok);
-        ASSERT_EQ(m.rep->pageCount(), 5);
-        const QStringList pages{"Data", "Page1", "Page2", "Page3", "Page4"};
-        for (int i = 0; i < 5; ++i) {
-            EXPECT_EQ(m.rep->page(i)->Name, pages[i]);
-            EXPECT_TRUE(m.rep->page(i)->Visible);
-        }
-        for (const QString& k : skupiny(rok)) {
-            report::Object* c = m.rep->findObject("chkBox" + k);
-            ASSERT_NE(c, nullptr) << k.toStdString();
-            EXPECT_EQ(pageOf(c)->Name, "Page1");
-            EXPECT_FALSE(c->Visible);
-            EXPECT_FALSE(m.rep->variablesOfCategory("Sk" + k + " Tab 2").isEmpty());
-        }
-        EXPECT_NE(m.rep->findObject("memEvid12"), nullptr);
-        // The IČO has eight boxes in 2016 and ten later.
-        EXPECT_NE(m.rep->findObject("memIco8"), nullptr);
-        EXPECT_EQ(m.rep->findObject("memIco10") != nullptr, rok > 2016);
-        EXPECT_EQ(m.rep->findObject("memZaSpravnost") != nullptr, rok <= 2016);
-        EXPECT_NE(m.rep->findObject("memOrp4"), nullptr);
-        auto* master = dynamic_cast<report::Band*>(m.rep->findObject(QStringLiteral("MasterData2")));
-        ASSERT_NE(master, nullptr);
-        EXPECT_TRUE(master->StartNewPage);
-        EXPECT_EQ(master->DataSet, "frxSetOdpElTab2");
-
-        TXmlFixture x(QStringLiteral("<F_ODPRZ_EL version=\"%1\"><sekce1><rok>%1</rok><ohlasovatelOstatni><orp>1</orp>"
-                                     "</ohlasovatelOstatni></sekce1><sekce2>%2</sekce2></F_ODPRZ_EL>")
-                          .arg(rok)
-                          .arg([&] {
-                              QString g;
-                              for (const QString& k : skupiny(rok))
-                                  g += "<skupina" + k + "><jeSkupinaVybrana>false</jeSkupinaVybrana></skupina" + k + ">";
-                              return g;
-                          }()));
-        fill(rok, x, m);
-        const QMap<QString, QStringList> fields{{"frxSetOdpElTab2", m.m(m.t2)->fieldNames()},
-                                                {"frxSetOdpElTab3", m.m(m.t3)->fieldNames()},
-                                                {"frxSetOdpElTab4", m.m(m.t4)->fieldNames()}};
-        ocekavejMema(*m.rep, [&](report::MemoView*, const QString& set, const QString& field) {
-            ASSERT_TRUE(fields.contains(set)) << set.toStdString();
-            EXPECT_TRUE(fields[set].contains(field)) << field.toStdString();
-        });
-        if (HasFatalFailure()) return;
-        report::PreparedReport prepared;
-        EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
+TEST_P(ElEdice, TemplateContractOfEveryVariant) {
+    const int rok = GetParam();
+    TModul m(rok);
+    ASSERT_EQ(m.rep->pageCount(), 5);
+    const QStringList pages{"Data", "Page1", "Page2", "Page3", "Page4"};
+    for (int i = 0; i < 5; ++i) {
+        EXPECT_EQ(m.rep->page(i)->Name, pages[i]);
+        EXPECT_TRUE(m.rep->page(i)->Visible);
     }
+    for (const QString& k : skupiny(rok)) {
+        report::Object* c = m.rep->findObject("chkBox" + k);
+        ASSERT_NE(c, nullptr) << k.toStdString();
+        EXPECT_EQ(pageOf(c)->Name, "Page1");
+        EXPECT_FALSE(c->Visible);
+        EXPECT_FALSE(m.rep->variablesOfCategory("Sk" + k + " Tab 2").isEmpty());
+    }
+    EXPECT_NE(m.rep->findObject("memEvid12"), nullptr);
+    // The IČO has eight boxes in 2016 and ten later.
+    EXPECT_NE(m.rep->findObject("memIco8"), nullptr);
+    EXPECT_EQ(m.rep->findObject("memIco10") != nullptr, rok > 2016);
+    EXPECT_EQ(m.rep->findObject("memZaSpravnost") != nullptr, rok <= 2016);
+    EXPECT_NE(m.rep->findObject("memOrp4"), nullptr);
+    auto* master = dynamic_cast<report::Band*>(m.rep->findObject(QStringLiteral("MasterData2")));
+    ASSERT_NE(master, nullptr);
+    EXPECT_TRUE(master->StartNewPage);
+    EXPECT_EQ(master->DataSet, "frxSetOdpElTab2");
+
+    TXmlFixture x(QStringLiteral("<F_ODPRZ_EL version=\"%1\"><sekce1><rok>%1</rok><ohlasovatelOstatni><orp>1</orp>"
+                                 "</ohlasovatelOstatni></sekce1><sekce2>%2</sekce2></F_ODPRZ_EL>")
+                      .arg(rok)
+                      .arg([&] {
+                          QString g;
+                          for (const QString& k : skupiny(rok))
+                              g += "<skupina" + k + "><jeSkupinaVybrana>false</jeSkupinaVybrana></skupina" + k + ">";
+                          return g;
+                      }()));
+    fill(rok, x, m);
+    const QMap<QString, QStringList> fields{{"frxSetOdpElTab2", m.m(m.t2)->fieldNames()},
+                                            {"frxSetOdpElTab3", m.m(m.t3)->fieldNames()},
+                                            {"frxSetOdpElTab4", m.m(m.t4)->fieldNames()}};
+    ocekavejMema(*m.rep, [&](report::MemoView*, const QString& set, const QString& field) {
+        ASSERT_TRUE(fields.contains(set)) << set.toStdString();
+        EXPECT_TRUE(fields[set].contains(field)) << field.toStdString();
+    });
+    if (HasFatalFailure()) return;
+    report::PreparedReport prepared;
+    EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
 }
 
 TEST_F(El, EveryEditionReadsBackFromThePdf) {
@@ -609,3 +606,5 @@ TEST_F(El2015, TemplateContractAndPdf) {
     EXPECT_TRUE(pages[3].contains("100.5"));
     EXPECT_TRUE(pages[4].contains("soubor8.pdf"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Roky, ElEdice, ::testing::ValuesIn(kRoky));

@@ -132,43 +132,44 @@ class Pneu : public TOdberTest {
 
 const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
 
+// The tests that run once for each edition of kRoky.
+class PneuEdice : public Pneu, public ::testing::WithParamInterface<int> {};
+
 }  // namespace
 
-TEST_F(Pneu, FullReportFillsVariablesOfEveryEdition) {
-    for (int rok : kRoky) {
-        SCOPED_TRACE(rok);
-        TModul m(rok);
-        const TVysledek v = fill(rok, pneuXml(rok).toUtf8(), m);
-        const bool tri = rok == 2016;
-        EXPECT_EQ(v.vars["tab1uvedenotrh"], tri ? "'1 234,500'" : "'1 234,5000'");
-        EXPECT_EQ(v.vars["tab1odberprumysl"], "'20'");
-        EXPECT_EQ(v.vars["tab1odberuroven"], tri ? "'85,100'" : "'85,1000'");
-        EXPECT_EQ(v.vars["tab1nakladanisklad"], tri ? "'5,500'" : "'5,5000'");
-        EXPECT_EQ(v.vars["tab1nakladanizustatek"], tri ? "'6,125'" : "'6,1250'");
-        EXPECT_EQ(v.vars["p1_poznamky"], "'Řádek jedna dva'");
-        EXPECT_EQ(v.vars["p1_evidcisloosoby"], "'OS-123'");
-        EXPECT_EQ(v.vars["p1_evidcisloprovozovatele"], "'KS-456'");
-        EXPECT_EQ(v.vars["p1_vyrobceico"], "'00025678'");
-        EXPECT_EQ(v.vars["p1_rok"], QStringLiteral("'%1'").arg(rok));
-        EXPECT_EQ(v.vars["tab3_priloha5_url"], "'https://example.cz/p5'");
-        EXPECT_EQ(v.vars["tab3_priloha6_soubor"], "'priloha6.pdf'");
-        EXPECT_EQ(v.vars["tab3_komentar"], "'Komentář k příloze'");
-        EXPECT_EQ(v.vars["tab3_samostatnapriloha"], "'samostatna.zip'");
-        // Only the variables of the template: the comment fills the template's own name.
-        EXPECT_FALSE(m.rep->variables().isEmpty());
-        EXPECT_EQ(m.rep->variableIndex(QStringLiteral("Tab3_komentar")),
-                  m.rep->variableIndex(QStringLiteral("Tab3_Komentar")));
-        ASSERT_EQ(v.rows.size(), 3);
-        EXPECT_EQ(v.fields, (QStringList{"ID", "ZPUSOBNAKL", "MNOZSTVI", "PARTNER"}));
-        for (int i = 0; i < 3; ++i) EXPECT_EQ(v.rows[i]["ID"].toInt(), i);
-        EXPECT_EQ(v.rows[0]["ZPUSOBNAKL"].toString(), "R3");
-        EXPECT_EQ(v.rows[0]["MNOZSTVI"].toString(), tri ? "1 234,500" : "1 234,5000");
-        EXPECT_EQ(v.rows[1]["MNOZSTVI"].toString(), "12 345");
-        // Eleven characters cut to the field's ten: only a decimal is lost.
-        EXPECT_EQ(v.rows[2]["MNOZSTVI"].toString(), tri ? "12 345,500" : "12 345,500");
-        EXPECT_EQ(v.rows[1]["PARTNER"].toString(), "DE Německo");
-        EXPECT_TRUE(v.rows[2]["PARTNER"].isNull());
-    }
+TEST_P(PneuEdice, FullReportFillsVariablesOfEveryEdition) {
+    const int rok = GetParam();
+    TModul m(rok);
+    const TVysledek v = fill(rok, pneuXml(rok).toUtf8(), m);
+    const bool tri = rok == 2016;
+    EXPECT_EQ(v.vars["tab1uvedenotrh"], tri ? "'1 234,500'" : "'1 234,5000'");
+    EXPECT_EQ(v.vars["tab1odberprumysl"], "'20'");
+    EXPECT_EQ(v.vars["tab1odberuroven"], tri ? "'85,100'" : "'85,1000'");
+    EXPECT_EQ(v.vars["tab1nakladanisklad"], tri ? "'5,500'" : "'5,5000'");
+    EXPECT_EQ(v.vars["tab1nakladanizustatek"], tri ? "'6,125'" : "'6,1250'");
+    EXPECT_EQ(v.vars["p1_poznamky"], "'Řádek jedna dva'");
+    EXPECT_EQ(v.vars["p1_evidcisloosoby"], "'OS-123'");
+    EXPECT_EQ(v.vars["p1_evidcisloprovozovatele"], "'KS-456'");
+    EXPECT_EQ(v.vars["p1_vyrobceico"], "'00025678'");
+    EXPECT_EQ(v.vars["p1_rok"], QStringLiteral("'%1'").arg(rok));
+    EXPECT_EQ(v.vars["tab3_priloha5_url"], "'https://example.cz/p5'");
+    EXPECT_EQ(v.vars["tab3_priloha6_soubor"], "'priloha6.pdf'");
+    EXPECT_EQ(v.vars["tab3_komentar"], "'Komentář k příloze'");
+    EXPECT_EQ(v.vars["tab3_samostatnapriloha"], "'samostatna.zip'");
+    // Only the variables of the template: the comment fills the template's own name.
+    EXPECT_FALSE(m.rep->variables().isEmpty());
+    EXPECT_EQ(m.rep->variableIndex(QStringLiteral("Tab3_komentar")),
+              m.rep->variableIndex(QStringLiteral("Tab3_Komentar")));
+    ASSERT_EQ(v.rows.size(), 3);
+    EXPECT_EQ(v.fields, (QStringList{"ID", "ZPUSOBNAKL", "MNOZSTVI", "PARTNER"}));
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(v.rows[i]["ID"].toInt(), i);
+    EXPECT_EQ(v.rows[0]["ZPUSOBNAKL"].toString(), "R3");
+    EXPECT_EQ(v.rows[0]["MNOZSTVI"].toString(), tri ? "1 234,500" : "1 234,5000");
+    EXPECT_EQ(v.rows[1]["MNOZSTVI"].toString(), "12 345");
+    // Eleven characters cut to the field's ten: only a decimal is lost.
+    EXPECT_EQ(v.rows[2]["MNOZSTVI"].toString(), tri ? "12 345,500" : "12 345,500");
+    EXPECT_EQ(v.rows[1]["PARTNER"].toString(), "DE Německo");
+    EXPECT_TRUE(v.rows[2]["PARTNER"].isNull());
 }
 
 TEST_F(Pneu, QuantityThatLosesIntegerDigitsIsAnError) {
@@ -290,45 +291,43 @@ TEST_F(Pneu, FillingTwiceGivesTheSameFormAndFreesTheFormerTable) {
     EXPECT_EQ(m.link->RecordCount(), 3);
 }
 
-TEST_F(Pneu, TemplateContractOfEveryVariant) {
+TEST_P(PneuEdice, TemplateContractOfEveryVariant) {
     const QStringList pages{"Data", "Page1", "Page2", "Page3"};
-    for (int rok : kRoky) {
-        SCOPED_TRACE(rok);
-        TModul m(rok);
-        ASSERT_NE(m.rep, nullptr);
-        ASSERT_EQ(m.rep->pageCount(), 4);
-        for (int i = 0; i < 4; ++i) {
-            EXPECT_EQ(m.rep->page(i)->Name, pages[i]);
-            EXPECT_TRUE(m.rep->page(i)->Visible);
-        }
-        EXPECT_TRUE(m.rep->page(0)->DataPage);
-        EXPECT_EQ(m.rep->variablesOfCategory(QStringLiteral("Page 1")).size(), 17);
-        EXPECT_EQ(m.rep->variablesOfCategory(QStringLiteral("Tab 1")).size(), 13);
-        EXPECT_EQ(m.rep->variablesOfCategory(QStringLiteral("Tab3")).size(), 14);
-        // The boxes: IČO in eight in 2016, ten later; PSČ, ZÚJ and the date.
-        const int ico = rok == 2016 ? 8 : 10;
-        EXPECT_NE(m.rep->findObject(QStringLiteral("memIco%1").arg(ico)), nullptr);
-        EXPECT_EQ(m.rep->findObject(QStringLiteral("memIco%1").arg(ico + 1)), nullptr);
-        for (const char* n : {"memPsc5", "memZuj6", "memDatum6", "memPscOhlasovatel", "memIcZujOhlasovatel"})
-            EXPECT_EQ(pageOf(m.rep->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
-        const bool prepinane = rok >= 2019;
-        EXPECT_EQ(m.rep->findObject(QStringLiteral("memStatOhlasovatel")) != nullptr, prepinane);
-        EXPECT_EQ(m.rep->findObject(QStringLiteral("memZipOhlasovatel")) != nullptr, prepinane);
-
-        // An empty fill: every field a memo names is in the table, every name in
-        // brackets is declared, and the variant prepares.
-        TXmlFixture x(QStringLiteral("<F_ODPRZ_PNEU version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_PNEU>")
-                          .arg(rok));
-        const TVysledek v = fill(rok, x, m);
-        ocekavejMema(*m.rep, [&](report::MemoView* memo, const QString& set, const QString& field) {
-            EXPECT_EQ(set, "frxSetOdpPneuTab2");
-            EXPECT_TRUE(v.fields.contains(field)) << field.toStdString();
-            EXPECT_EQ(pageOf(memo)->Name, "Page2");
-        });
-        report::PreparedReport prepared;
-        EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
-        EXPECT_EQ(prepared.pageCount(), 3);
+    const int rok = GetParam();
+    TModul m(rok);
+    ASSERT_NE(m.rep, nullptr);
+    ASSERT_EQ(m.rep->pageCount(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(m.rep->page(i)->Name, pages[i]);
+        EXPECT_TRUE(m.rep->page(i)->Visible);
     }
+    EXPECT_TRUE(m.rep->page(0)->DataPage);
+    EXPECT_EQ(m.rep->variablesOfCategory(QStringLiteral("Page 1")).size(), 17);
+    EXPECT_EQ(m.rep->variablesOfCategory(QStringLiteral("Tab 1")).size(), 13);
+    EXPECT_EQ(m.rep->variablesOfCategory(QStringLiteral("Tab3")).size(), 14);
+    // The boxes: IČO in eight in 2016, ten later; PSČ, ZÚJ and the date.
+    const int ico = rok == 2016 ? 8 : 10;
+    EXPECT_NE(m.rep->findObject(QStringLiteral("memIco%1").arg(ico)), nullptr);
+    EXPECT_EQ(m.rep->findObject(QStringLiteral("memIco%1").arg(ico + 1)), nullptr);
+    for (const char* n : {"memPsc5", "memZuj6", "memDatum6", "memPscOhlasovatel", "memIcZujOhlasovatel"})
+        EXPECT_EQ(pageOf(m.rep->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
+    const bool prepinane = rok >= 2019;
+    EXPECT_EQ(m.rep->findObject(QStringLiteral("memStatOhlasovatel")) != nullptr, prepinane);
+    EXPECT_EQ(m.rep->findObject(QStringLiteral("memZipOhlasovatel")) != nullptr, prepinane);
+
+    // An empty fill: every field a memo names is in the table, every name in
+    // brackets is declared, and the variant prepares.
+    TXmlFixture x(QStringLiteral("<F_ODPRZ_PNEU version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_PNEU>")
+                      .arg(rok));
+    const TVysledek v = fill(rok, x, m);
+    ocekavejMema(*m.rep, [&](report::MemoView* memo, const QString& set, const QString& field) {
+        EXPECT_EQ(set, "frxSetOdpPneuTab2");
+        EXPECT_TRUE(v.fields.contains(field)) << field.toStdString();
+        EXPECT_EQ(pageOf(memo)->Name, "Page2");
+    });
+    report::PreparedReport prepared;
+    EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
+    EXPECT_EQ(prepared.pageCount(), 3);
 }
 
 TEST_F(Pneu, EveryEditionReadsBackFromThePdf) {
@@ -523,3 +522,5 @@ TEST_F(Pneu2015, TemplateContractAndPdf) {
     EXPECT_TRUE(pages[2].contains("Seznam sdružených povinných osob"));
     EXPECT_FALSE(pages[2].contains("priloha5.pdf"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Roky, PneuEdice, ::testing::ValuesIn(kRoky));

@@ -113,37 +113,38 @@ class Voz : public TOdberTest {
 
 const int kRoky[] = {2016, 2017, 2018, 2019, 2020};
 
+// The tests that run once for each edition of kRoky.
+class VozEdice : public Voz, public ::testing::WithParamInterface<int> {};
+
 }  // namespace
 
-TEST_F(Voz, MakesPrintInDocumentOrderWithTheirCountriesAndTotal) {
-    for (int rok : kRoky) {
-        SCOPED_TRACE(rok);
-        TModul m(rok);
-        fill(rok, vozXml(rok).toUtf8(), m);
-        ASSERT_NE(m.t1(), nullptr);
-        ASSERT_NE(m.t2(), nullptr);
-        EXPECT_EQ(m.t1()->rowCount(), 3);
-        EXPECT_EQ(m.t2()->rowCount(), 6);
-        EXPECT_EQ(blocks(m), (QList<QStringList>{{"3", "0 Německo", "1 Rakousko", "2 Celkem"},
-                                                 {"1", "3 Celkem"},
-                                                 {"2", "4 Polsko", "5 Celkem"}}));
-        report::MemTable* t1 = m.t1();
-        report::MemTable* t2 = m.t2();
-        const bool r2016 = rok == 2016;
-        EXPECT_EQ(t1->cell(0, "ZNACKA").toString(), "Škoda");
-        EXPECT_EQ(t1->cell(0, "MNOZSTVITRH_KS").toString(), "1 500");
-        EXPECT_EQ(t1->cell(0, "MNOZSTVITRH_T").toString(), r2016 ? "1 234,500" : "1 234,5000");
-        EXPECT_EQ(t1->cell(0, "SBERCELKEM_T").toString(), r2016 ? "2,250" : "2,2500");
-        EXPECT_EQ(t1->cell(0, "SBERNEEU_KS").toString(), "1");
-        EXPECT_EQ(t1->cell(0, "NAKLADANIZUSTATEK_T").toString(), r2016 ? "6,500" : "6,5000");
-        EXPECT_EQ(t1->cell(0, "DALSISDELENI").toString(), "Sdělení Škoda");
-        EXPECT_EQ(t2->cell(0, "HMOTNOST").toString(), "1 234,500");
-        EXPECT_EQ(t2->cell(2, "HMOTNOST").toString(), "99,500");
-        // 2016 prints the three handling numbers of table 2 as written.
-        EXPECT_EQ(t2->cell(0, "MVYUZITI").toString(), r2016 ? "12.5" : "12,500");
-        EXPECT_EQ(t2->cell(2, "ODSTRANENI").toString(), r2016 ? "29.5" : "29,500");
-        EXPECT_EQ(t2->cell(1, "TAB1_ID").toInt(), 3);
-    }
+TEST_P(VozEdice, MakesPrintInDocumentOrderWithTheirCountriesAndTotal) {
+    const int rok = GetParam();
+    TModul m(rok);
+    fill(rok, vozXml(rok).toUtf8(), m);
+    ASSERT_NE(m.t1(), nullptr);
+    ASSERT_NE(m.t2(), nullptr);
+    EXPECT_EQ(m.t1()->rowCount(), 3);
+    EXPECT_EQ(m.t2()->rowCount(), 6);
+    EXPECT_EQ(blocks(m), (QList<QStringList>{{"3", "0 Německo", "1 Rakousko", "2 Celkem"},
+                                             {"1", "3 Celkem"},
+                                             {"2", "4 Polsko", "5 Celkem"}}));
+    report::MemTable* t1 = m.t1();
+    report::MemTable* t2 = m.t2();
+    const bool r2016 = rok == 2016;
+    EXPECT_EQ(t1->cell(0, "ZNACKA").toString(), "Škoda");
+    EXPECT_EQ(t1->cell(0, "MNOZSTVITRH_KS").toString(), "1 500");
+    EXPECT_EQ(t1->cell(0, "MNOZSTVITRH_T").toString(), r2016 ? "1 234,500" : "1 234,5000");
+    EXPECT_EQ(t1->cell(0, "SBERCELKEM_T").toString(), r2016 ? "2,250" : "2,2500");
+    EXPECT_EQ(t1->cell(0, "SBERNEEU_KS").toString(), "1");
+    EXPECT_EQ(t1->cell(0, "NAKLADANIZUSTATEK_T").toString(), r2016 ? "6,500" : "6,5000");
+    EXPECT_EQ(t1->cell(0, "DALSISDELENI").toString(), "Sdělení Škoda");
+    EXPECT_EQ(t2->cell(0, "HMOTNOST").toString(), "1 234,500");
+    EXPECT_EQ(t2->cell(2, "HMOTNOST").toString(), "99,500");
+    // 2016 prints the three handling numbers of table 2 as written.
+    EXPECT_EQ(t2->cell(0, "MVYUZITI").toString(), r2016 ? "12.5" : "12,500");
+    EXPECT_EQ(t2->cell(2, "ODSTRANENI").toString(), r2016 ? "29.5" : "29,500");
+    EXPECT_EQ(t2->cell(1, "TAB1_ID").toInt(), 3);
 }
 
 TEST_F(Voz, ExactlyOneBoxTellsProducerOrRepresentative) {
@@ -229,82 +230,78 @@ TEST_F(Voz, FillingTwiceGivesTheSameTables) {
     EXPECT_EQ(m.t1()->rowCount(), 3);
 }
 
-TEST_F(Voz, TemplateContractOfEveryVariant) {
-    for (int rok : kRoky) {
-        SCOPED_TRACE(rok);
-        TModul m(rok);
-        ASSERT_EQ(m.rep->pageCount(), 3);
-        const QStringList pages{"Data", "Page1", "Page2"};
-        for (int i = 0; i < 3; ++i) {
-            EXPECT_EQ(m.rep->page(i)->Name, pages[i]);
-            EXPECT_TRUE(m.rep->page(i)->Visible);
-        }
-        EXPECT_TRUE(m.rep->page(0)->DataPage);
-        EXPECT_FALSE(m.rep->variablesOfCategory(QStringLiteral("Page 1")).isEmpty());
-        for (const char* n : {"chkBoxVyrobce", "chkBoxZastupce", "memPsc5", "memZuj6", "memDatum6"})
-            EXPECT_EQ(pageOf(m.rep->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
-        const int ico = rok == 2016 ? 8 : 10;
-        EXPECT_NE(m.rep->findObject(QStringLiteral("memIco%1").arg(ico)), nullptr);
-        EXPECT_EQ(m.rep->findObject(QStringLiteral("memIco%1").arg(ico + 1)), nullptr);
-        EXPECT_EQ(m.rep->findObject(QStringLiteral("memStatOhlasovatel")) != nullptr, rok >= 2019);
-        auto* master = dynamic_cast<report::Band*>(m.rep->findObject(QStringLiteral("MasterData2")));
-        ASSERT_NE(master, nullptr);
-        EXPECT_TRUE(master->StartNewPage);
-
-        TXmlFixture x(QStringLiteral("<F_ODPRZ_VOZ version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_VOZ>").arg(rok));
-        fill(rok, x, m);
-        const QStringList f1 = m.t1()->fieldNames(), f2 = m.t2()->fieldNames();
-        EXPECT_EQ(f1.size(), 19);
-        EXPECT_EQ(f2.size(), 7);
-        ocekavejMema(*m.rep, [&](report::MemoView*, const QString& set, const QString& field) {
-            ASSERT_TRUE(set == "frxSetOdpVozTab1" || set == "frxSetOdpVozTab2") << set.toStdString();
-            EXPECT_TRUE((set == "frxSetOdpVozTab1" ? f1 : f2).contains(field)) << field.toStdString();
-        });
-        if (HasFatalFailure()) return;
-        report::PreparedReport prepared;
-        EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
-        EXPECT_EQ(prepared.pageCount(), 2);
+TEST_P(VozEdice, TemplateContractOfEveryVariant) {
+    const int rok = GetParam();
+    TModul m(rok);
+    ASSERT_EQ(m.rep->pageCount(), 3);
+    const QStringList pages{"Data", "Page1", "Page2"};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(m.rep->page(i)->Name, pages[i]);
+        EXPECT_TRUE(m.rep->page(i)->Visible);
     }
+    EXPECT_TRUE(m.rep->page(0)->DataPage);
+    EXPECT_FALSE(m.rep->variablesOfCategory(QStringLiteral("Page 1")).isEmpty());
+    for (const char* n : {"chkBoxVyrobce", "chkBoxZastupce", "memPsc5", "memZuj6", "memDatum6"})
+        EXPECT_EQ(pageOf(m.rep->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
+    const int ico = rok == 2016 ? 8 : 10;
+    EXPECT_NE(m.rep->findObject(QStringLiteral("memIco%1").arg(ico)), nullptr);
+    EXPECT_EQ(m.rep->findObject(QStringLiteral("memIco%1").arg(ico + 1)), nullptr);
+    EXPECT_EQ(m.rep->findObject(QStringLiteral("memStatOhlasovatel")) != nullptr, rok >= 2019);
+    auto* master = dynamic_cast<report::Band*>(m.rep->findObject(QStringLiteral("MasterData2")));
+    ASSERT_NE(master, nullptr);
+    EXPECT_TRUE(master->StartNewPage);
+
+    TXmlFixture x(QStringLiteral("<F_ODPRZ_VOZ version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_VOZ>").arg(rok));
+    fill(rok, x, m);
+    const QStringList f1 = m.t1()->fieldNames(), f2 = m.t2()->fieldNames();
+    EXPECT_EQ(f1.size(), 19);
+    EXPECT_EQ(f2.size(), 7);
+    ocekavejMema(*m.rep, [&](report::MemoView*, const QString& set, const QString& field) {
+        ASSERT_TRUE(set == "frxSetOdpVozTab1" || set == "frxSetOdpVozTab2") << set.toStdString();
+        EXPECT_TRUE((set == "frxSetOdpVozTab1" ? f1 : f2).contains(field)) << field.toStdString();
+    });
+    if (HasFatalFailure()) return;
+    report::PreparedReport prepared;
+    EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
+    EXPECT_EQ(prepared.pageCount(), 2);
 }
 
-TEST_F(Voz, EveryEditionReadsBackFromThePdf) {
-    for (int rok : kRoky) {
-        SCOPED_TRACE(rok);
-        TXmlFixture x(vozXml(rok));
-        x.set(QStringLiteral("sekce2/tabulka1a2Seq[0]/tabulka1/vyrobniZnackaAuta"),
-              QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
-        QTemporaryDir out;
-        QString pdf;
-        const QStringList pages =
-            tiskBezHlaseni(x.write(dir, QStringLiteral("voz_%1.xml").arg(rok)), out, &pdf);
-        ASSERT_EQ(pages.size(), 4);
-        EXPECT_EQ(pdfPageCount(pdf), 4);
-        EXPECT_TRUE(pages[0].simplified().contains(
-            "Roční zpráva výrobce a akreditovaného zástupce vybraných vozidel o dosažení cílů stanovených v § 37 "
-            "odst. 7 písm. b) zákona o odpadech"))
-            << pages[0].toStdString();
-        EXPECT_TRUE(pages[0].contains("Akreditovaný zástupce"));
-        EXPECT_TRUE(pages[0].contains("Pneuservis Žluťoučký a.s."));
-        EXPECT_TRUE(pages[0].simplified().contains(rok == 2016 ? "0 0 0 2 5 6 7 8" : "0 0 0 2 5 6 7 8"));
-        // One make per page, in the order 3, 1, 2, each followed by its countries and the total.
-        const char* const makes[] = {"O'Neil [p1_Rok] ' + 'x", "Tatra", "Avia"};
-        const QList<QStringList> countries{{"Německo", "Rakousko", "Celkem"}, {"Celkem"}, {"Polsko", "Celkem"}};
-        for (int i = 0; i < 3; ++i) {
-            const QString& p = pages[i + 1];
-            EXPECT_TRUE(p.contains(QString::fromUtf8(makes[i]))) << p.toStdString();
-            EXPECT_TRUE(p.contains("Země vývozu"));
-            EXPECT_TRUE(p.contains("Pořadové číslo:"));
-            qsizetype at = p.indexOf("Země vývozu");
-            for (const QString& c : countries[i]) {
-                const qsizetype next = p.indexOf(c, at);
-                EXPECT_GT(next, at) << c.toStdString();
-                at = next;
-            }
-            EXPECT_EQ(p.count("Celkem"), 1 + p.count("Celkem sebraných"));
+TEST_P(VozEdice, EveryEditionReadsBackFromThePdf) {
+    const int rok = GetParam();
+    TXmlFixture x(vozXml(rok));
+    x.set(QStringLiteral("sekce2/tabulka1a2Seq[0]/tabulka1/vyrobniZnackaAuta"),
+          QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
+    QTemporaryDir out;
+    QString pdf;
+    const QStringList pages =
+        tiskBezHlaseni(x.write(dir, QStringLiteral("voz_%1.xml").arg(rok)), out, &pdf);
+    ASSERT_EQ(pages.size(), 4);
+    EXPECT_EQ(pdfPageCount(pdf), 4);
+    EXPECT_TRUE(pages[0].simplified().contains(
+        "Roční zpráva výrobce a akreditovaného zástupce vybraných vozidel o dosažení cílů stanovených v § 37 "
+        "odst. 7 písm. b) zákona o odpadech"))
+        << pages[0].toStdString();
+    EXPECT_TRUE(pages[0].contains("Akreditovaný zástupce"));
+    EXPECT_TRUE(pages[0].contains("Pneuservis Žluťoučký a.s."));
+    EXPECT_TRUE(pages[0].simplified().contains(rok == 2016 ? "0 0 0 2 5 6 7 8" : "0 0 0 2 5 6 7 8"));
+    // One make per page, in the order 3, 1, 2, each followed by its countries and the total.
+    const char* const makes[] = {"O'Neil [p1_Rok] ' + 'x", "Tatra", "Avia"};
+    const QList<QStringList> countries{{"Německo", "Rakousko", "Celkem"}, {"Celkem"}, {"Polsko", "Celkem"}};
+    for (int i = 0; i < 3; ++i) {
+        const QString& p = pages[i + 1];
+        EXPECT_TRUE(p.contains(QString::fromUtf8(makes[i]))) << p.toStdString();
+        EXPECT_TRUE(p.contains("Země vývozu"));
+        EXPECT_TRUE(p.contains("Pořadové číslo:"));
+        qsizetype at = p.indexOf("Země vývozu");
+        for (const QString& c : countries[i]) {
+            const qsizetype next = p.indexOf(c, at);
+            EXPECT_GT(next, at) << c.toStdString();
+            at = next;
         }
-        EXPECT_TRUE(pages[1].contains(rok == 2016 ? "1 234,500" : "1 234,5000"));
-        EXPECT_TRUE(pages[1].contains("Sdělení"));
+        EXPECT_EQ(p.count("Celkem"), 1 + p.count("Celkem sebraných"));
     }
+    EXPECT_TRUE(pages[1].contains(rok == 2016 ? "1 234,500" : "1 234,5000"));
+    EXPECT_TRUE(pages[1].contains("Sdělení"));
 }
 
 // The year label and the title of table 1 as the form gives them.
@@ -366,3 +363,5 @@ TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
     EXPECT_LT(pages[1].indexOf("Rakousko"), pages[1].lastIndexOf("Celkem"));
     EXPECT_TRUE(pages[2].contains("Tatra"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Roky, VozEdice, ::testing::ValuesIn(kRoky));

@@ -15,6 +15,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDAVudadAktualizaceSubjektu.h"
+#include "TransactionGuard.h"
 #include "uDAVudadPomocne.h"
 #include "uDAVudadPorovnaniSubjektu.h"
 #include "uDAVudadZaznamy.h"
@@ -200,6 +201,7 @@ qint64 TfrmDAVudadPrirazeniUcastniku::p_NaplnKandidaty(qint64 pIdSub) {
                                    text(q, "OBEC"), text(q, "PSC")});
     };
     db::Transaction* t = FQry->transaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (t && !t->active()) t->start();
     db::Query q(t);
     const QString ico = FUcastnik.value(0);
@@ -283,12 +285,12 @@ bool TfrmDAVudadPrirazeniUcastniku::p_Propojit() {
         return false;
     try {
         FQry->close();
-        if (FQry->transaction() && !FQry->transaction()->active()) FQry->transaction()->start();
+        db::TransactionGuard guard(FQry->transaction());
         FQry->setSql(QStringLiteral("update ELP_UCASTNIK set ELU_IDSUB = :SUB where ELU_ID = :ID"));
         FQry->setParam(QStringLiteral("SUB"), idSub);
         FQry->setParam(QStringLiteral("ID"), FIdUcastnik);
         FQry->execQuery();
-        FQry->transaction()->commitRetaining();
+        guard.commitRetaining();
         return true;
     } catch (const std::exception& e) {
         if (FQry->transaction() && FQry->transaction()->active()) FQry->transaction()->rollbackRetaining();
@@ -360,6 +362,7 @@ qint64 TfrmDAVudadPrirazeniUcastniku::p_Prirazeni(qint64 pIdUcastnik, TUcastnikP
 qint64 TfrmDAVudadPrirazeniUcastniku::p_Prirazeni(qint64 pIdUcastnik, TUcastnikPrepravy pTyp, db::Database* pDB) {
     if (pIdUcastnik <= 0) return -1;
     db::Transaction* t = pDB->defaultTransaction();
+    // Left open: the caller ends it.
     if (!t->active()) t->start();
     db::Query q(t);
     return p_Prirazeni(pIdUcastnik, pTyp, q);

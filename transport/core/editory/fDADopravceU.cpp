@@ -353,6 +353,7 @@ void TfrmDADopravceU::KontrolaSpz() {
     DAdbtlm::TSubjekt dopr;
     const qint64 sidDopr = DAdbtlm::DA_NactiSubjekt(db, dopr, FVyberDopravce.IdSub()) ? dopr.uIdSubSid : 0;
     db::Transaction* t = db->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     for (TAEdit* e : {edtTazSpz, edtNavSpz, edtPriSpz}) {
         const QString spz = e->text().trimmed();

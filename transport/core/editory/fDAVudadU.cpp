@@ -496,6 +496,7 @@ void TfrmDAVudadU::p_Vychozi() {
             S.CasPredani = S.CasPrevzeti = QTime(ted.time().hour(), ted.time().minute());
         } else {
             db::Query q(dbs->defaultTransaction());
+            // Left open: a reader leaves the transaction to its owner.
             if (!dbs->defaultTransaction()->active()) dbs->defaultTransaction()->start();
             q.setSql(QStringLiteral("select first 1 ELP_DATUM_PREDANI, ELP_CAS_PREDANI, ELP_DATUM_PREVZETI, "
                                     "ELP_CAS_PREVZETI from ELP_PREPRAVA where ELP_EVIDENT = :E order by ELP_ID desc"));
@@ -766,6 +767,7 @@ void TfrmDAVudadU::p_Layout() {
         if (S.Edit && boxSepnoNe->isEnabled() && FSetHlavicka) {
             db::Database* dbs = FSetHlavicka->database();
             db::Query q(dbs->defaultTransaction());
+            // Left open: a reader leaves the transaction to its owner.
             if (!dbs->defaultTransaction()->active()) dbs->defaultTransaction()->start();
             q.setSql(QStringLiteral("select count(*) from ELP_ODPADY O join ELP_NAKLADKA N on N.ELN_ID = O.ELO_NAKLADKA "
                                     "where N.ELN_ID_PREPRAVA = :ID"));

@@ -10,6 +10,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDANakladkaOdpU.h"
+#include "TransactionGuard.h"
 #include "uComboHelper.h"
 #include "uDAVudad.h"
 #include "uDAVudadKontrolaUcastniku.h"
@@ -84,6 +85,7 @@ namespace {
 
 bool zaznamKatalogu(db::Database* pDb, const QString& pKod, const char* pSloupec) {
     db::Query q(pDb->defaultTransaction());
+    // Left open: a reader leaves the transaction to its owner.
     if (!q.transaction()->active()) q.transaction()->start();
     q.setSql(QStringLiteral("select coalesce(%1, 0) from KATALOG where KOD_ODP = :KOD").arg(QLatin1String(pSloupec)));
     q.setParam(QStringLiteral("KOD"), pKod);
@@ -213,7 +215,7 @@ bool TfrmDANakladkaOdpU::Ulozeni() {
     db::DataSet* o = p_JenNakladka() ? nullptr : FParams.SetOdpady;
     db::Transaction* t = o ? o->transaction() : FDb->defaultTransaction();
     try {
-        if (!t->active()) t->start();
+        db::TransactionGuard guard(t);
         if (o) {
             if (FEdit)
                 o->edit();
@@ -312,7 +314,7 @@ bool TfrmDANakladkaOdpU::Ulozeni() {
                 if (smazat) TNakladkaClass::SmazatPrazdnouNakladku(FDb, FPuvodniNakladka);
             }
         }
-        t->commitRetaining();
+        guard.commitRetaining();
         if (p_JenNakladka()) {
             FNewId.IdNak = idNakl;
             FNewId.IdOdp = -1;

@@ -151,6 +151,7 @@ bool TVudadUlozeni::KontrolaZaznamu() {
     if (!TDAVudad::DatumOlpnaVRozsahuDavek(FDB, idRadku, S.DatPredani, S.DatPrevzeti, false)) return false;
     if (S.Edit) {
         db::Query q(FDB->defaultTransaction());
+        // Left open: the caller ends it.
         if (!FDB->defaultTransaction()->active()) FDB->defaultTransaction()->start();
         if (!TDAVudad::KontrolaDatumuUkladaniVurev(idRadku, S.DatPrevzeti, S.DatPredani, q)) return false;
     }
@@ -349,6 +350,7 @@ bool TVudadUlozeni::Uloz() {
     const TUcastnik odesPred = S.Odesilatel, prijPred = S.Prijemce;
     const qint64 novePred = S.NewId;
     try {
+        // Not the guard: a refused save rolls back retaining and the header data set stays open.
         if (t && !t->active()) t->start();
         UlozUcastnika(S.Odesilatel, puvOdes, S.OdesTel);
         UlozUcastnika(S.Prijemce, puvPrij, S.PrijTel);

@@ -18,6 +18,7 @@ namespace {
 
 db::Transaction* aktivni(db::Database* pDb) {
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     return t;
 }

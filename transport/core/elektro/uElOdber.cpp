@@ -95,6 +95,7 @@ quint16 TElOdber::ElektrozarPlatnost(quint16 pRok) { return pRok > 2018 ? 2019 :
 TElektrozar TElOdber::GetElektrozar(db::Database* pDB, const QString& pKod, quint16 pPlatiOd) {
     TElektrozar z;
     db::Transaction* t = pDB->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("select KOD_ELEK, POPIS from ELEKTROZAR where KOD_ELEK = :KOD and PLATI_OD = :PLATI_OD"));

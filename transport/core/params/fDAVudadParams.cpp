@@ -143,6 +143,7 @@ void TfrmDAVudadParams::Inicializace() {
     const bool olm = !TGeh::ProgIsBrasa8(false);
 
     boxUziv->clear();
+    // Left open: a reader leaves the transaction to its owner.
     if (d && d->defaultTransaction() && !d->defaultTransaction()->active()) d->defaultTransaction()->start();
     if (d) {
         db::Query q(d->defaultTransaction());

@@ -75,6 +75,7 @@ TfrmDAVudadParamsCopy::TfrmDAVudadParamsCopy(qint64 pIdSub, const QString& pUziv
 
     if (fvDb) {
         db::Transaction* t = fvDb->defaultTransaction();
+        // Left open: a reader leaves the transaction to its owner.
         if (t && !t->active()) t->start();
         db::Query q(t);
         q.setSql(QStringLiteral("select LOGIN from UZIVATEL order by LOGIN"));

@@ -123,6 +123,7 @@ void TfrmDASepnoLogin::p_Obnovit() {
     QString aktualni;
     if (m_set->active() && !m_set->isEmpty()) aktualni = m_set->asString(QStringLiteral("SEPNO_LOGIN"));
     db::Transaction* t = FDb->defaultTransaction();
+    // Left open for the data set.
     if (t && !t->active()) t->start();
     m_set->close();
     m_set->setParam(QStringLiteral("LOGIN"), FUserLogin);

@@ -41,6 +41,7 @@ TfrmDAUzivL::TfrmDAUzivL(db::Database* pDb, QWidget* pParent) : QDialog(pParent)
 
     if (FDb) {
         db::Transaction* t = FDb->defaultTransaction();
+        // Left open for the data set.
         if (t && !t->active()) t->start();
         m_set->open();
     }

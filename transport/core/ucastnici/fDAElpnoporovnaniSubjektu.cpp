@@ -226,6 +226,7 @@ bool TfrmDAElpnoporovnaniSubjektu::p_Priprav(qint64 pIdPreprava, db::Database* p
         try {
             if (!fvDbDunsel->connected()) fvDbDunsel->open();
             db::Transaction* t = fvDbDunsel->defaultTransaction();
+            // Left open: the caller ends it.
             if (!t->active()) t->start();
             fvDunselPripojen = true;
         } catch (...) {

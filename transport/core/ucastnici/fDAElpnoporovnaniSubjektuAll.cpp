@@ -213,6 +213,7 @@ void TfrmDAElpnoporovnaniSubjektuAll::p_Nacti() {
     m_setPrepravy->emptyDataSet();
     try {
         db::Transaction* t = fvDb->defaultTransaction();
+        // Left open: a reader leaves the transaction to its owner.
         if (!t->active()) t->start();
         QString sql = QStringLiteral(
                           "select P.ELP_ICOL, P.ELP_STAV, P.ELP_DATUM_PREDANI, P.ELP_DATUM_PREVZETI, S.NAZEV1, "

@@ -16,6 +16,7 @@
 #include "RIdiro.h"
 #include "dTlmImgList.h"
 #include "fDAElpnoporovnaniSubjektuAll.h"
+#include "TransactionGuard.h"
 #include "uDAVudad.h"
 #include "uDAVudadParams.h"
 #include "uGlobalEventHandler.h"
@@ -279,6 +280,7 @@ void TfrmDAVudadProblemoveSubjekty::p_Nacti() {
     m_setSubjekty->emptyDataSet();
     try {
         db::Transaction* t = fvDb->defaultTransaction();
+        // Left open: the caller ends it.
         if (!t->active()) t->start();
         QString sql = QString::fromLatin1(kZaklad) + QStringLiteral("\r\nwhere ");
         sql += cbKlicove->isChecked() ? QStringLiteral("(SPH.ID_SUB is not null)")
@@ -359,7 +361,7 @@ void TfrmDAVudadProblemoveSubjekty::p_OdznacitVse() {
 bool TfrmDAVudadProblemoveSubjekty::p_SmazZnacky(const QList<qint64>& pIdSub) {
     db::Transaction* t = fvDb->defaultTransaction();
     try {
-        if (!t->active()) t->start();
+        db::TransactionGuard guard(t);
         db::Query q(t);
         q.setSql(QStringLiteral("delete from SUB_PARAMS where ID_SUB = :ID_SUB and SEKCE = 'VUREV' and NAZEV in "
                                 "('UPDATE_SUB_HLAVNI', 'UPDATE_SUB_VEDLEJSI')"));
@@ -367,7 +369,7 @@ bool TfrmDAVudadProblemoveSubjekty::p_SmazZnacky(const QList<qint64>& pIdSub) {
             q.setParam(QStringLiteral("ID_SUB"), id);
             q.execQuery();
         }
-        t->commitRetaining();
+        guard.commitRetaining();
     } catch (const std::exception& e) {
         try {
             if (t->active()) t->rollbackRetaining();

@@ -23,6 +23,7 @@ QString role(const QString& pSeznam) {
 
 db::Transaction* transakce(db::Database* pDb) {
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open: the caller ends it.
     if (!t->active()) t->start();
     return t;
 }

@@ -30,6 +30,7 @@ QString ico8(const db::DataSet& s) {
 TfrmEVuzL::TfrmEVuzL(db::Database* pDbCis, QWidget* pParent) : QDialog(pParent), FDb(pDbCis) {
     setWindowTitle(QStringLiteral("Číselník vozů"));
     db::Transaction* t = FDb->defaultTransaction();
+    // Left open for the data set.
     if (!t->active()) t->start();
     FSet = std::make_unique<db::DataSet>(t);
     FSet->setName(QStringLiteral("setVozy"));

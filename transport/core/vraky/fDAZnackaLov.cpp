@@ -18,6 +18,7 @@ bool TfrmDAZnackaLov::FiltrZapnut = true;
 TfrmDAZnackaLov::TfrmDAZnackaLov(db::Database* pDb, QWidget* pOwner) : QDialog(pOwner), FDb(pDb) {
     setWindowTitle(QStringLiteral("Tovární značky"));
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open for the data set.
     if (!t->active()) t->start();
     FSet = std::make_unique<db::DataSet>(t);
     FSet->setName(QStringLiteral("setZnacky"));

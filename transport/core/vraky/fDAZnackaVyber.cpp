@@ -13,6 +13,7 @@
 #include "DAwait.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TransactionGuard.h"
 #include "uDAVrak.h"
 #include "uGlobalEventHandler.h"
 
@@ -81,6 +82,7 @@ TfrmDAZnackaVyber::TfrmDAZnackaVyber(QWidget* pOwner, db::Database* pDb) : QDial
 void TfrmDAZnackaVyber::Nacti() {
     try {
         db::Transaction* t = FDb->defaultTransaction();
+        // Left open: a reader leaves the transaction to its owner.
         if (!t->active()) t->start();
         db::Query q(t);
         q.setSql(
@@ -158,6 +160,7 @@ void TfrmDAZnackaVyber::PridejNejcastejsi() {
         DAwait::DA_WaitClose();
     }
     db::Transaction* t = FDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral(
@@ -177,7 +180,7 @@ void TfrmDAZnackaVyber::PridejNejcastejsi() {
 bool TfrmDAZnackaVyber::Uloz() {
     db::Transaction* t = FDb->defaultTransaction();
     try {
-        if (!t->active()) t->start();
+        db::TransactionGuard guard(t);
         db::Query q(t);
         q.setSql(
             QStringLiteral("update VRAK_ZNACKAMAISOH set ZOBRAZ_LOKALNI = :ZOBRAZ_LOKALNI where KOD = :KOD"));
@@ -192,7 +195,7 @@ bool TfrmDAZnackaVyber::Uloz() {
         };
         zapis(Polozky(lstVse), FPuvodniVse, 0);
         zapis(Polozky(lstVyber), FPuvodniVyber, 1);
-        t->commitRetaining();
+        guard.commitRetaining();
         FZmeneno = false;
         return true;
     } catch (const std::exception& e) {

@@ -15,6 +15,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "SoapClient.h"
+#include "TransactionGuard.h"
 #include "ZIRiraz.h"
 #include "fDAInfoVrak.h"
 #include "uGlobalEventHandler.h"
@@ -402,7 +403,7 @@ void TDAMaisoh::SynchronizaceCiselnikuZnacek(db::Database* pDb, TMaisohPort* pSl
     if (stav().jmeno.isEmpty() || stav().heslo.isEmpty()) throw DAerror::Exception(cBezLoginu);
     db::Transaction* t = pDb->defaultTransaction();
     try {
-        if (!t->active()) t->start();
+        db::TransactionGuard guard(t);
         const std::optional<TMaisohCiselnikZnacek> c =
             pSluzba->CiselnikZnacek(stav().jmeno, stav().heslo, QStringLiteral("1.1.1900"));
         if (!c) throw DAerror::Exception(QStringLiteral("Služba MA ZUZU nevrátila očekávaný výsledek"));
@@ -428,7 +429,7 @@ void TDAMaisoh::SynchronizaceCiselnikuZnacek(db::Database* pDb, TMaisohPort* pSl
                                    "značek:  %1")
                         .arg(pocet));
         }
-        t->commitRetaining();
+        guard.commitRetaining();
     } catch (const std::exception& e) {
         if (t->active()) t->rollbackRetaining();
         if (pSilent) throw;
@@ -454,6 +455,7 @@ void TDAVrak::SynchronizaceZnacek(bool pSilent) {
 
 bool TDAVrak::JePlatnaZnacka(const QString& pZnacka, db::Database* pDb) {
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("select count(*) from VRAK_ZNACKAMAISOH where upper(NAZEV) = :NAZEV"));
@@ -469,6 +471,7 @@ bool TDAVrak::GetZnacka(const QString& pZnacka, qint64 pIdSub, db::Database* pDb
     if (pZnacka.trimmed().isEmpty()) return false;
     const QString vzor = pUseLike ? pZnacka.toUpper().left(29) + QLatin1Char('%') : pZnacka.toUpper();
     db::Transaction* t = pDb->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     for (const char* sloupec : {"NAZEV", "KOD"}) {
         db::Query q(t);

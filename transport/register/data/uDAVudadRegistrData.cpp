@@ -2,6 +2,7 @@
 
 #include "DAlog.h"
 #include "Db.h"
+#include "TransactionGuard.h"
 #include "uGlobalEventHandler.h"
 
 namespace {
@@ -341,12 +342,12 @@ void TVudadRegistrData::commitRetaining() {
 
 void TVudadRegistrData::ZrusVsechnaOznaceni(bool pRefresh) {
     db::Transaction* t = FDB->defaultTransaction();
-    if (!t->active()) t->start();
+    db::TransactionGuard guard(t);
     db::Query q(t);
     q.setSql(QStringLiteral("delete from ELP_PREPRAVA_VYBER where UZIV = :UZIV"));
     q.setParam(QStringLiteral("UZIV"), TGeh::UserLogin(false));
     q.execQuery();
-    commitRetaining();
+    guard.commitRetaining();
     if (pRefresh) Obnova();
 }
 
@@ -354,7 +355,7 @@ void TVudadRegistrData::OznacPrepravu(qint64 pIdPre, bool pRefresh) {
     if (pIdPre <= 0) return;
     db::Transaction* t = FDB->defaultTransaction();
     try {
-        if (!t->active()) t->start();
+        db::TransactionGuard guard(t);
         db::Query q(t);
         q.setSql(
             QStringLiteral("update or insert into ELP_PREPRAVA_VYBER (UZIV, ELP_ID) values (:UZIV, :ELP_ID) "
@@ -362,7 +363,7 @@ void TVudadRegistrData::OznacPrepravu(qint64 pIdPre, bool pRefresh) {
         q.setParam(QStringLiteral("UZIV"), TGeh::UserLogin(false));
         q.setParam(QStringLiteral("ELP_ID"), pIdPre);
         q.execQuery();
-        commitRetaining();
+        guard.commitRetaining();
     } catch (const std::exception&) {
         // A mark that could not be written is simply missing after the refresh.
         DAlog::DA_LogCaught(DAlog::lcTransport(), QStringLiteral("Označení přepravy nelze zapsat"));

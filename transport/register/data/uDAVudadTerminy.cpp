@@ -7,6 +7,7 @@
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
+#include "TransactionGuard.h"
 #include "uDASubGrant.h"
 #include "uDAVudad.h"
 #include "uDAVudadHodiny.h"
@@ -132,6 +133,7 @@ void TVudadTerminy::vyhodnot() {
     QVariantMap params;
     const QString sql = SestavSql(params);
     db::Transaction* t = FDB->defaultTransaction();
+    // Left open: the caller ends it.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(sql);
@@ -257,10 +259,10 @@ void TVudadTerminy::VyjmoutZKontrolyProOpravu(db::Database* pDb, qint64 pIdPre) 
                                                 "provedení opravy záznamu v SEPNO.")) != RIdiro::IDYES)
         return;
     db::Transaction* t = pDb->defaultTransaction();
-    if (!t->active()) t->start();
+    db::TransactionGuard guard(t);
     db::Query q(t);
     q.setSql(QStringLiteral("update ELP_PREPRAVA set ELP_NEVAROVAT_OPRAVA = 1 where ELP_ID = :ID"));
     q.setParam(QStringLiteral("ID"), pIdPre);
     q.execQuery();
-    t->commitRetaining();
+    guard.commitRetaining();
 }

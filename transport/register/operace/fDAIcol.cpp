@@ -114,6 +114,7 @@ bool TfrmDAIcol::ProvedSynchronizaci() {
     QList<qint64> nalezene;
     {
         db::Transaction* tr = FDb->defaultTransaction();
+        // Left open: a reader leaves the transaction to its owner.
         if (!tr->active()) tr->start();
         db::Query q(tr);
         q.setSql(QStringLiteral("select ELP_ID from ELP_PREPRAVA where ELP_ICOL = :ICOL order by ELP_ID"));

@@ -11,6 +11,7 @@
 #include "RIdiro.h"
 #include "fDAVudad.h"
 #include "fDAZobrazeniOdpEvi.h"
+#include "TransactionGuard.h"
 
 namespace {
 
@@ -155,11 +156,11 @@ void TfrmSmazaniZruseni::done(int pResult) {
     // The movements that stay are marked as linked to a cancelled or voided transport.
     db::Transaction* tr = fvDb->defaultTransaction();
     try {
-        if (!tr->active()) tr->start();
+        db::TransactionGuard guard(tr);
         DIdedi::DA_SqlExec(QStringLiteral("update ZMENA set VUDAD_STATUS = 3 where coalesce(VUDAD_ID, "
                                           "VUDAD_ID_NAKLADKA) = :ID"),
                            fvDb, {{QStringLiteral("ID"), idPre()}});
-        tr->commitRetaining();
+        guard.commitRetaining();
     } catch (const std::exception& e) {
         if (tr->active()) tr->rollbackRetaining();
         RIdiro::DA_BoxError(QStringLiteral("Při nastavování statusu skladových pohybů došlo k chybě!\r\n\r\n") +

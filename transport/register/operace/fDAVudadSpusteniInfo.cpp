@@ -12,6 +12,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
+#include "TransactionGuard.h"
 #include "uDAVudad.h"
 #include "uDAVudadStav.h"
 #include "uGlobalEventHandler.h"
@@ -138,7 +139,7 @@ void TfrmDAVudadSpusteniInfo::btnNastavitClick() {
     db::Database* db = TGeh::Database(true);
     try {
         // One unit of work on the default transaction, ended by commit retaining.
-        if (!db->defaultTransaction()->active()) db->defaultTransaction()->start();
+        db::TransactionGuard guard(db->defaultTransaction());
         DIdedi::DA_SqlExec(QStringLiteral("update ELP_PREPRAVA set ELP_ICOL = null, ELP_DATCAS_OHLASENI = null, "
                                           "ELP_DATCAS_ZRUSENI = null, ELP_DATCAS_OPRAVY = null, "
                                           "ELP_DATCAS_POTVRZENI = null, ELP_DATCAS_STORNOVANI = null, "
@@ -147,7 +148,7 @@ void TfrmDAVudadSpusteniInfo::btnNastavitClick() {
                            db,
                            {{QStringLiteral("STAV"), int(TVudadStav::VurevIndex(TStavVUREVTyp::szNeohlaseno))},
                             {QStringLiteral("DATUM"), QDateTime(FDatumSpusteni, QTime(0, 0))}});
-        db->defaultTransaction()->commitRetaining();
+        guard.commitRetaining();
         FResult = true;
     } catch (const std::exception& e) {
         if (db->defaultTransaction()->active()) db->defaultTransaction()->rollbackRetaining();
@@ -168,6 +169,7 @@ void TfrmDAVudadSpusteniInfo::btnSmazClick() {
         q.setSql(QStringLiteral("select ELP_ID, ELP_ICOL from ELP_PREPRAVA where ") + kPredSpustenim +
                  QStringLiteral(" order by ELP_ID"));
         q.setParam(QStringLiteral("DATUM"), QDateTime(FDatumSpusteni, QTime(0, 0)));
+        // Left open: the deletes below go on in it.
         if (!tr->active()) tr->start();
         q.execQuery();
         while (!q.eof()) {
@@ -186,7 +188,7 @@ void TfrmDAVudadSpusteniInfo::btnSmazClick() {
         const DIdedi::TDASqlParams p{{QStringLiteral("ID"), id}};
         qint64 navazane = 0;
         try {
-            if (!tr->active()) tr->start();
+            db::TransactionGuard guard(tr);
             navazane += DIdedi::DA_SqlExec(QStringLiteral("delete from ODPEVI where VUDAD_ID = :ID"), db, p);
             navazane += DIdedi::DA_SqlExec(
                 QStringLiteral("delete from ZMENA where VUDAD_ID = :ID or VUDAD_ID_NAKLADKA = :ID"), db, p);
@@ -199,7 +201,7 @@ void TfrmDAVudadSpusteniInfo::btnSmazClick() {
             DIdedi::DA_SqlExec(QStringLiteral("delete from ELP_DOKLADY where ELK_ID_PREPRAVA = :ID"), db, p);
             DIdedi::DA_SqlExec(QStringLiteral("delete from ELP_PREPRAVA_VYBER where ELP_ID = :ID"), db, p);
             DIdedi::DA_SqlExec(QStringLiteral("delete from ELP_PREPRAVA where ELP_ID = :ID"), db, p);
-            tr->commitRetaining();
+            guard.commitRetaining();
         } catch (...) {
             if (tr->active()) tr->rollbackRetaining();
             FNesmazane << (icol.isEmpty() ? QStringLiteral("ID: %1").arg(id)

@@ -11,6 +11,7 @@
 #include "fDAVudad.h"
 #include "fDAVudadProblemoveSubjekty.h"
 #include "fDAVudadU.h"
+#include "TransactionGuard.h"
 #include "uDAHromadnePorovnani.h"
 #include "uDANakladkaOdpUlozeni.h"
 #include "uDAVudad.h"
@@ -182,13 +183,13 @@ bool TVudadDetaily::SmazDetail(TDetail pDetail, bool pBezKontroly) {
     db::Transaction* tr = db->defaultTransaction();
     bool smazano = false;
     try {
-        if (!tr->active()) tr->start();
+        db::TransactionGuard guard(tr);
         // The wastes go with their loading place, in the same transaction.
         if (pDetail == TDetail::dtNakladka)
             DIdedi::DA_SqlExec(QStringLiteral("delete from ELP_ODPADY where ELO_NAKLADKA = :ID"), db,
                                {{QStringLiteral("ID"), nakladka}});
         set->remove();
-        tr->commitRetaining();
+        guard.commitRetaining();
         smazano = true;
         FEditace->OznacZmenuProSepno(true, idPre);
     } catch (const std::exception& e) {
@@ -207,9 +208,9 @@ bool TVudadDetaily::SmazDetail(TDetail pDetail, bool pBezKontroly) {
             case TDetail::dtOdpNakl:
                 if (nakladka > 0) {
                     if (bezOdpadu(nakladka)) {
-                        if (!tr->active()) tr->start();
+                        db::TransactionGuard guard(tr);
                         TNakladkaClass::SmazatPrazdnouNakladku(db, nakladka);
-                        potvrd();
+                        guard.commitRetaining();
                     }
                     TNakladkaClass::PrecislovaniPoradiNakladek(db, idPre);
                     // The loading place that lost the waste is renumbered, not the one the
@@ -231,9 +232,9 @@ bool TVudadDetaily::SmazDetail(TDetail pDetail, bool pBezKontroly) {
                             QStringLiteral("Na místě nakládky %1, %2, %3, %4 již nejsou evidovány žádné odpady, přejete "
                                            "si ho odstranit?")
                                 .arg(u.Ico8(), u.IczIcp(), u.NAZEV, u.ZUJ)) == RIdiro::IDYES) {
-                        if (!tr->active()) tr->start();
+                        db::TransactionGuard guard(tr);
                         TNakladkaClass::SmazatPrazdnouNakladku(db, nakladka);
-                        potvrd();
+                        guard.commitRetaining();
                         TNakladkaClass::PrecislovaniPoradiNakladek(db, idPre);
                     }
                 }

@@ -11,6 +11,7 @@
 #include "fDAVudad.h"
 #include "fDANakladkaOdpU.h"
 #include "fDAVudadU.h"
+#include "TransactionGuard.h"
 #include "uDANakladkaOdpUlozeni.h"
 #include "uDAVudadTridy.h"
 #include "uDAVudad.h"
@@ -88,10 +89,10 @@ bool TVudadEditace::OznacZmenuProSepno(bool pUlozeno, qint64 pIdPre) {
             nova.LoadFromDB(db, FOkno->Data()->IdPrepravy());
             if (TDAVudad::ZmenaSepnoUdaju(FPreOld, nova)) {
                 db::Transaction* tr = db->defaultTransaction();
-                if (!tr->active()) tr->start();
+                db::TransactionGuard guard(tr);
                 DIdedi::DA_SqlExec(QStringLiteral("update ELP_PREPRAVA set ELP_K_SYNCHRONIZACI = 1 where ELP_ID = :ID"),
                                    db, {{QStringLiteral("ID"), pIdPre}});
-                tr->commitRetaining();
+                guard.commitRetaining();
             }
             FOkno->Refresh();
         }

@@ -4,6 +4,7 @@
 #include "RIdiro.h"
 #include "fDAVudad.h"
 #include "fDAVudadSmazHlav.h"
+#include "TransactionGuard.h"
 #include "uDAVudad.h"
 
 bool TVudadMazani::SmazPrepravu(TfrmDAVudad* pOkno) {
@@ -37,9 +38,9 @@ bool TVudadMazani::SmazPrepravu(TfrmDAVudad* pOkno) {
     db::Transaction* tr = pOkno->Data()->DB()->defaultTransaction();
     bool smazano = false;
     try {
-        if (!tr->active()) tr->start();
+        db::TransactionGuard guard(tr);
         h->remove();
-        tr->commitRetaining();
+        guard.commitRetaining();
         smazano = true;
     } catch (const std::exception& e) {
         if (tr->active()) tr->rollbackRetaining();

@@ -17,6 +17,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "fSubK.h"
+#include "TransactionGuard.h"
 #include "uDAIdList.h"
 #include "uGlobalEventHandler.h"
 #include "uKontakty.h"
@@ -187,7 +188,7 @@ int TfrmIdlHromOs::p_Uloz() {
     p.insert(QStringLiteral("UZIV"), TGeh::UserLogin(false));
     db::Database* d = TGeh::Database(true);
     db::Transaction* t = d->defaultTransaction();
-    if (!t->active()) t->start();
+    db::TransactionGuard guard(t);
     // Own sheets only: templates stay as the maker made them.
     const qint64 n = DIdedi::DA_SqlExec(
         QStringLiteral("update IDLIST set ") + sloupce.join(QStringLiteral(", ")) +
@@ -195,7 +196,7 @@ int TfrmIdlHromOs::p_Uloz() {
                 " where SABLONA = 0 and ID_IDL in (select V.ID_IDL from IDLIST_VYBER V where V.UZIV = "
                 ":UZIV)"),
         d, p);
-    t->commitRetaining();
+    guard.commitRetaining();
     return int(n);
 }
 

@@ -660,6 +660,7 @@ void TfrmIdLU::p_Nacti(qint64 pIdL) {
         return;
     }
     db::Transaction* t = d->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(

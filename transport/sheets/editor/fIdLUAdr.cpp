@@ -226,6 +226,7 @@ void TfrmIdLU::p_AdrZobraz() {
     db::Database* d = databaze();
     if (!d) return;
     db::Transaction* t = d->defaultTransaction();
+    // Left open: a reader leaves the transaction to its owner.
     if (!t->active()) t->start();
     db::Query q(t);
     q.setSql(QStringLiteral("SELECT * FROM ADR32A WHERE ID_TAB32A = :ID_TAB32A"));

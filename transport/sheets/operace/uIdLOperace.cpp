@@ -12,6 +12,7 @@
 #include "RIdiro.h"
 #include "fIdLU.h"
 #include "fIdLUsmall.h"
+#include "TransactionGuard.h"
 #include "uGlobalEventHandler.h"
 
 namespace TIdLOperace {
@@ -200,7 +201,7 @@ void KopieZeSablon(TIdLSeznam& s) {
                            "listů?\r\n\r\nPřejete si pokračovat?")))
         return;
     db::Transaction* t = s.setIdL->transaction();
-    if (!t->active()) t->start();
+    db::TransactionGuard guard(t);
     // The marked templates, read whole before the first insert.
     QList<QVariantMap> sablony;
     {
@@ -251,7 +252,7 @@ void KopieZeSablon(TIdLSeznam& s) {
         DIdedi::DA_SqlExec(QStringLiteral("ROLLBACK TO SAVEPOINT IDL_IMPORT"), s.setIdL);
         throw;
     }
-    t->commitRetaining();
+    guard.commitRetaining();
     naNovy(s, prvni);
     RIdiro::DA_BoxInfo(
         QStringLiteral("Import z označených šablon identifikačních listů byl úspěšně proveden."));

@@ -88,6 +88,7 @@ bool TIdLTisk::TiskIdLPodleId(qint64 pIdIdl, const QDate& pDatum, bool pDveStran
     try {
         db::Database* d = TGeh::Database(true);
         db::Transaction* t = d->defaultTransaction();
+        // Left open for the data set.
         if (!t->active()) t->start();
         db::DataSet setIdL(t);
         setIdL.setSelectSql(TIdList::GetZakladniSql(pDatum) + QStringLiteral("\r\nwhere IDL.ID_IDL = :ID_IDL"));
@@ -400,6 +401,7 @@ bool TIdLTisk::TiskUnCisel(const QDate& pDatum, const QString& pUzivTiskPath, co
     try {
         db::Database* d = TGeh::Database(true);
         db::DataSet setUncis(d->defaultTransaction());
+        // Left open for the data set.
         if (!d->defaultTransaction()->active()) d->defaultTransaction()->start();
         setUncis.setSelectSql(SqlUnCisel(rozsah, pDatum));
         if (rozsah == TfrmIdLPrn::rzOznacene) setUncis.setParam(QStringLiteral("pUziv"), TGeh::UserLogin(false));

@@ -202,6 +202,7 @@ bool TTiskIdL_OznaceniZP::p_VyberRozsahu() {
 void TTiskIdL_OznaceniZP::p_OtevriStitky() {
     db::Database* d = TGeh::Database(true);
     db::Transaction* t = d->defaultTransaction();
+    // Left open for the data set.
     if (!t->active()) t->start();
     FSetStitky = std::make_unique<db::DataSet>(t);
     const int opakovani = !FOznacene && FJedenVicekrat && FPocetStitkuNaListu > 1 ? FPocetStitkuNaListu : 1;
