@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "ActionGuard.h"
+#include "KeptFiles.h"
 #include "DARodivReport.h"
 #include "Db.h"
 #include "ReportData.h"
@@ -251,8 +252,7 @@ TEST(ReportWindows, PreviewOpensWithThePagesWidthFillingTheScreen) {
     // Choosing in the box: the page's width again.
     box->activated(box->findData(-1.0));
     EXPECT_EQ(w.zoomMode(), PreviewWindow::ZoomMode::Width);
-    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-        w.grab().save(QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("nahled.png")));
+    if (const QString p = nerta::testing::keptPath(QStringLiteral("nahled.png")); !p.isEmpty()) w.grab().save(p);
 }
 
 TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
@@ -425,8 +425,7 @@ TEST(ReportWindows, DesignerOpensOnThePrintedPageUnderTheReportsName) {
             d.select(r.findObject(QString::fromLatin1(k.object)));
             EXPECT_EQ(d.propertyValue(QStringLiteral("Druh")), QString::fromUtf8(k.kind));
         }
-        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-            d.grab().save(QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("navrh.png")));
+        if (const QString p = nerta::testing::keptPath(QStringLiteral("navrh.png")); !p.isEmpty()) d.grab().save(p);
         // Added bands keep the names of the template files.
         EXPECT_EQ(d.addBand(BandKind::GroupFooter)->Name, QStringLiteral("GroupFooter1"));
     };

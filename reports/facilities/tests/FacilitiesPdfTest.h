@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "DAerror.h"
+#include "KeptFiles.h"
 #include "FacilitiesTestUtil.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
@@ -70,9 +71,7 @@ class TiskPdfTest : public ::testing::Test {
     // For looking at the pages: a copy into the folder that NERTA_TEST_PDF_DIR names.
     QString ponech(const QString& name) const {
         const QString pdf = out.filePath(name + QStringLiteral(".pdf"));
-        const QString keep = qEnvironmentVariable("NERTA_TEST_PDF_DIR");
-        if (!keep.isEmpty() && QFile::exists(pdf))
-            QFile::copy(pdf, QDir(keep).filePath(name + QStringLiteral(".pdf")));
+        if (QFile::exists(pdf)) nerta::testing::keepCopy(pdf, name + QStringLiteral(".pdf"), "NERTA_TEST_PDF_DIR");
         return pdf;
     }
 

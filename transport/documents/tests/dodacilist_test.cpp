@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 
 #include "../../../components/printing/tests/PrintTestUtil.h"
+#include "KeptFiles.h"
 #include "../../core/tests/TransportDb.h"
 #include "DokladyTest.h"
 #include "Db.h"
@@ -30,13 +31,7 @@ using doklady::run;
 // The text of the file with the layout's runs of blanks as one blank.
 QString pdfText(const QString& pdf) { return doklady::pdfTextJednaMezera(pdf); }
 
-void keepPicture(const QString& pdf, const QString& name) {
-    if (!qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES")) return;
-    QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"),
-                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
-                                                   QStringLiteral("1"), pdf,
-                                                   QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(name)});
-}
+void keepPicture(const QString& pdf, const QString& name) { nerta::testing::keepPdfPages(pdf, name); }
 
 class DodaciList : public ::testing::Test {
   protected:
