@@ -528,7 +528,9 @@ std::vector<Property> propertiesOf(Object* o) {
         out.push_back({n, field, [&field](const QString& v) { return field = v, true; }});
     };
     auto number = [&](const QString& n, double& field) {
-        out.push_back({n, QString::number(field, 'g', 10), [&field](const QString& v) { return readNumber(v, field); }});
+        // The decimal comma, as the user writes it (a point is taken too).
+        out.push_back({n, QString::number(field, 'g', 10).replace(QLatin1Char('.'), QLatin1Char(',')),
+                       [&field](const QString& v) { return readNumber(v, field); }});
     };
     auto integer = [&](const QString& n, int& field) {
         out.push_back({n, QString::number(field), [&field](const QString& v) { return readInt(v, field); }});

@@ -312,6 +312,9 @@ TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
         Page* pg = r.page(0);
         EXPECT_DOUBLE_EQ(pg->PaperWidth, 148);
         EXPECT_DOUBLE_EQ(pg->LeftMargin, 15.5);
+        d.select(pg);
+        EXPECT_EQ(d.propertyValue(QStringLiteral("LeftMargin")), QStringLiteral("15,5"));  // the decimal comma
+        EXPECT_EQ(d.propertyValue(QStringLiteral("Orientation")), QStringLiteral("Na šířku"));
         EXPECT_EQ(pg->orientation, Orientation::Landscape);
         EXPECT_TRUE(pg->ResetPageNumbers);
         d.select(r.findObject(QStringLiteral("mA")));
