@@ -911,11 +911,26 @@ bool TUpgScriptRun::Upg_ExecStatement() {
         fvNeedCommitBefore = false;
         appendLog(fvLogFile, okEntry.arg(timeStamp(), statement));
     };
+    const auto logError = [&](const QString& pMessage) {
+        appendLog(fvLogFile, cLine10 + cCrLf + QStringLiteral("%1 ... CHYBA!!!").arg(timeStamp()) + cCrLf +
+                                 cCrLf + statement + cCrLf + cCrLf + pMessage + cCrLf + cLine10 + cCrLf);
+    };
     try {
         runOnce();
         return true;
-    } catch (...) {
+    } catch (const std::exception& e) {
+        // The server's own answer that the object is gone already (or there already): a
+        // retry gets the same answer, so the tolerated error is logged and the script
+        // goes on at once, with no reconnect and no trace of a failed attempt.
+        const QString message = DAerror::DA_ExceptionMessage(e);
+        if (Upg_ErrorIsToleratedAnswer(statement, message)) {
+            logError(message);
+            return true;
+        }
         // One silent reconnect and retry: a lost connection or a passing failure.
+        DAlog::DA_LogCaught(DAlog::lcUpdate(),
+                            QStringLiteral("Příkaz selhal, následuje nové připojení a opakování"));
+    } catch (...) {
         DAlog::DA_LogCaught(DAlog::lcUpdate(),
                             QStringLiteral("Příkaz selhal, následuje nové připojení a opakování"));
     }
@@ -929,8 +944,7 @@ bool TUpgScriptRun::Upg_ExecStatement() {
         return true;
     } catch (const std::exception& e) {
         const QString message = DAerror::DA_ExceptionMessage(e);
-        appendLog(fvLogFile, cLine10 + cCrLf + QStringLiteral("%1 ... CHYBA!!!").arg(timeStamp()) + cCrLf +
-                                 cCrLf + statement + cCrLf + cCrLf + message + cCrLf + cLine10 + cCrLf);
+        logError(message);
         if (Upg_ErrorTolerated(statement, message)) return true;
         RIdiro::DA_BoxWarn(DAerror::DA_ErrorMessage(
             QStringLiteral("Chyba při aktualizaci databáze!\r\n\r\nProblematický SQL příkaz:\r\n") +
@@ -983,7 +997,11 @@ QString Upg_ShortenStatus(const QString& pStatement, int pWidth,
     return first.left(lo) + QStringLiteral(" ...");
 }
 
-bool Upg_ErrorTolerated(const QString& pStatement, const QString& pErrorMessage) {
+namespace {
+
+// pAnswersOnly: only the pairs that name the server's answer (a failure of any kind of
+// "CREATE ROLE" is tolerated too, a lost connection among them).
+bool tolerated(const QString& pStatement, const QString& pErrorMessage, bool pAnswersOnly) {
     const QString s = pStatement.toUpper();
     const QString m = pErrorMessage.toUpper();
     static const char* const pairs[][2] = {
@@ -993,9 +1011,21 @@ bool Upg_ErrorTolerated(const QString& pStatement, const QString& pErrorMessage)
         {"ALTER TABLE SPIPASIV ADD CONSTRAINT FK_SPIPASP_SPIS", "ATTEMPT TO STORE DUPLICATE VALUE"},
         {"CREATE ROLE", ""},
     };
-    for (const auto& p : pairs)
+    for (const auto& p : pairs) {
+        if (pAnswersOnly && !*p[1]) continue;
         if (s.contains(QLatin1String(p[0])) && m.contains(QLatin1String(p[1]))) return true;
+    }
     return false;
+}
+
+}  // namespace
+
+bool Upg_ErrorTolerated(const QString& pStatement, const QString& pErrorMessage) {
+    return tolerated(pStatement, pErrorMessage, false);
+}
+
+bool Upg_ErrorIsToleratedAnswer(const QString& pStatement, const QString& pErrorMessage) {
+    return tolerated(pStatement, pErrorMessage, true);
 }
 
 }  // namespace uUpg

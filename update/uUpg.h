@@ -240,6 +240,9 @@ QString Upg_ShortenStatus(const QString& pStatement, int pWidth,
 // Whether a statement error is one the update expects and tolerates (statement and
 // server message compared in upper case).
 bool Upg_ErrorTolerated(const QString& pStatement, const QString& pErrorMessage);
+// The same for the errors that are the server's definite answer ("... does not exist",
+// "... already exists", a duplicate value): the statement is not tried again.
+bool Upg_ErrorIsToleratedAnswer(const QString& pStatement, const QString& pErrorMessage);
 
 // --- Stopping a run from outside ---------------------------------------------------
 

@@ -95,6 +95,12 @@ std::vector<TFormular> FormulareZaklad() {
              report::Report r;
              report::loadTemplate(r, dlouhaSestava());
              report::DesignerWindow w(r);
+             // A memo selected, so the property table shows its rows.
+             for (report::Band* b : r.page(0)->bands())
+                 if (!b->views().empty()) {
+                     w.select(b->views().front());
+                     break;
+                 }
              k(w);
          }},
         {"TfrmDAWait",

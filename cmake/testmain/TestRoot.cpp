@@ -2,7 +2,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -39,20 +38,6 @@ void openUp(const QByteArray& path) {
 QString runTempFolder() {
     const QString run = qEnvironmentVariable("NERTA_TEST_TMPDIR");
     return run.isEmpty() ? QDir::tempPath() : run;
-}
-
-QString keepFolder(const char* variable) {
-    const QString folder = qEnvironmentVariable(variable);
-    if (folder.isEmpty() || !QDir().mkpath(folder)) return QString();
-    return folder;
-}
-
-bool keepPdfPages(const QString& pdf, const QString& name) {
-    if (!qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES")) return true;
-    const QString folder = keepFolder("NERTA_KEEP_PICTURES");
-    if (folder.isEmpty()) return false;
-    return QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"),
-                                                          QStringLiteral("100"), pdf, QDir(folder).filePath(name)}) == 0;
 }
 
 TestRoot::TestRoot(const char* argv0) {

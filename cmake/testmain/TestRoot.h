@@ -53,16 +53,6 @@ class TestRoot {
 // QDir::tempPath()).
 QString runTempFolder();
 
-// For looking at what a test made: the folder that the variable names
-// (NERTA_KEEP_PICTURES for pictures, NERTA_TEST_PDF_DIR for PDFs), made when it is
-// missing; empty when the variable is not set or the folder cannot be made.
-QString keepFolder(const char* variable = "NERTA_KEEP_PICTURES");
-
-// Every page of a PDF as a picture "<name>-<page>.png" at 100 dpi in the pictures'
-// folder (pdftoppm). Without NERTA_KEEP_PICTURES nothing is done; false when it is set
-// and the folder or the pictures could not be made.
-bool keepPdfPages(const QString& pdf, const QString& name);
-
 // Sets (or, with unset(), removes) environment variables for the guard's lifetime and
 // restores each to what it was, set or not, when the guard ends, however the test ends
 // (an assertion that fails returns from the test body; the guard still restores).

@@ -1013,14 +1013,14 @@ int DataSet::fieldIndex(const QString& name) const {
     return d->fieldIndex(name);
 }
 
-void DataSet::addCalculatedField(const QString& name, FieldType type, int size) {
+void DataSet::addCalculatedField(const QString& name, FieldType type, int size, const QString& displayName) {
     if (d->active) throw FbError(QStringLiteral("Počítané pole %1 lze přidat jen k zavřeným datům.").arg(name));
     for (const DataSetField& c : d->calcDefs)
         if (c.name.compare(name, Qt::CaseInsensitive) == 0)
             throw FbError(QStringLiteral("Pole %1 již existuje.").arg(name));
     DataSetField f;
     f.name = name.trimmed().toUpper();
-    f.displayName = name.trimmed();
+    f.displayName = displayName.trimmed().isEmpty() ? name.trimmed() : displayName.trimmed();
     f.type = type;
     f.size = size;
     f.calculated = true;

@@ -175,7 +175,7 @@ QString DataSet::displayTextAt(int row, int index) const {
             if (f.displayFormat.isEmpty()) return defaultDateText(v.toDate());
             return v.toDate().toString(qtDatePattern(f.displayFormat));
         case FieldType::Time:
-            return v.toTime().toString(f.displayFormat.isEmpty() ? QStringLiteral("H:mm:ss")
+            return v.toTime().toString(f.displayFormat.isEmpty() ? QStringLiteral("HH:mm:ss")
                                                                  : qtDatePattern(f.displayFormat));
         case FieldType::Timestamp: {
             const QDateTime dt = v.toDateTime();
@@ -188,7 +188,8 @@ QString DataSet::displayTextAt(int row, int index) const {
                 return dt.toString(qtDatePattern(f.displayFormat));
             }
             if (dt.time() == QTime(0, 0)) return defaultDateText(dt.date());
-            return dt.toString(QStringLiteral("dd.MM.yyyy H:mm:ss"));
+            // The programs' one date-time form, the hours with two digits as well.
+            return dt.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss"));
         }
         case FieldType::Boolean:
             // Czech words, as every text of the programs.

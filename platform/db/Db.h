@@ -618,12 +618,15 @@ class DataSet : public DbObject {
     int fieldIndex(const QString& name) const;  // -1 when none
     // The field of that name, nullptr when the set has none (no error).
     const DataSetField* findField(const QString& name) const;
-    // Adds a calculated field before open(); its value comes from onCalcFields.
-    void addCalculatedField(const QString& name, FieldType type, int size = 0);
+    // Adds a calculated field before open(); its value comes from onCalcFields. Its
+    // displayName (the caption of a grid column that sets no title of its own, of the
+    // column chooser and of exports) is the given label, or the name without one; it is
+    // kept over every reopening.
+    void addCalculatedField(const QString& name, FieldType type, int size = 0, const QString& displayName = {});
     std::function<void(DataSet&)> onCalcFields;
     // Text of the value for the user: the field's onGetText when set, else the value
-    // in its display format or in the system's format (decimal comma, "d.M.yyyy",
-    // "H:mm:ss"); NULL is empty.
+    // in its display format or in the system's format (decimal comma, "dd.MM.yyyy",
+    // "dd.MM.yyyy HH:mm:ss", "HH:mm:ss"); NULL is empty.
     QString displayText(int index) const;
     QString displayText(const QString& name) const;
     QString displayTextAt(int row, int index) const;

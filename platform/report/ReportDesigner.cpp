@@ -3,6 +3,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QFontDialog>
+#include <QHash>
 #include <QMenu>
 #include <QToolButton>
 #include <QHBoxLayout>
@@ -54,6 +55,7 @@ std::function<bool(QWidget*, Font&)> DesignerWindow::FontDialog = [](QWidget* pa
 };
 
 namespace {
+QString captionOf(const QString& name);  // the Czech caption of a property row, below
 constexpr double kStrip = 16.0;  // caption strip of a band
 constexpr size_t kUndoSteps = 100;
 
@@ -324,9 +326,9 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     });
     connect(m_props, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (m_filling || col != 1) return;
-        const QString name = m_props->item(row, 0)->text();
-        if (!setProperty(name, m_props->item(row, 1)->text())) {
-            showError(QStringLiteral("Hodnota vlastnosti %1 není platná.").arg(name));
+        const QString name = propertyNameAt(row);
+        if (!setProperty(name, propertyTextAt(row))) {
+            showError(QStringLiteral("Hodnota vlastnosti %1 není platná.").arg(captionOf(name)));
             fillProperties();
         }
     });
@@ -391,47 +393,133 @@ bool readColor(const QString& v, QColor& out) {
     out = c;
     return true;
 }
+// The sides of a frame in Czech ("Vlevo Dole", "Vše"); the English words of the file
+// ("Left Bottom", "All") are taken as well.
 QString frameText(const Frame& f) {
-    if (f.Left && f.Top && f.Right && f.Bottom) return QStringLiteral("All");
+    if (f.Left && f.Top && f.Right && f.Bottom) return QStringLiteral("Vše");
     QStringList s;
-    if (f.Left) s << QStringLiteral("Left");
-    if (f.Top) s << QStringLiteral("Top");
-    if (f.Right) s << QStringLiteral("Right");
-    if (f.Bottom) s << QStringLiteral("Bottom");
+    if (f.Left) s << QStringLiteral("Vlevo");
+    if (f.Top) s << QStringLiteral("Nahoře");
+    if (f.Right) s << QStringLiteral("Vpravo");
+    if (f.Bottom) s << QStringLiteral("Dole");
     return s.join(QLatin1Char(' '));
 }
 bool readFrame(const QString& v, Frame& f) {
     Frame n = f;
     n.Left = n.Top = n.Right = n.Bottom = false;
+    const auto is = [](const QString& p, const char* czech, const char* file) {
+        return p.compare(QString::fromUtf8(czech), Qt::CaseInsensitive) == 0 ||
+               p.compare(QLatin1String(file), Qt::CaseInsensitive) == 0;
+    };
     for (const QString& p : v.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
-        if (p.compare(QLatin1String("All"), Qt::CaseInsensitive) == 0) n.Left = n.Top = n.Right = n.Bottom = true;
-        else if (p.compare(QLatin1String("Left"), Qt::CaseInsensitive) == 0) n.Left = true;
-        else if (p.compare(QLatin1String("Top"), Qt::CaseInsensitive) == 0) n.Top = true;
-        else if (p.compare(QLatin1String("Right"), Qt::CaseInsensitive) == 0) n.Right = true;
-        else if (p.compare(QLatin1String("Bottom"), Qt::CaseInsensitive) == 0) n.Bottom = true;
+        if (is(p, "Vše", "All")) n.Left = n.Top = n.Right = n.Bottom = true;
+        else if (is(p, "Vlevo", "Left")) n.Left = true;
+        else if (is(p, "Nahoře", "Top")) n.Top = true;
+        else if (is(p, "Vpravo", "Right")) n.Right = true;
+        else if (is(p, "Dole", "Bottom")) n.Bottom = true;
         else return false;
     }
     f = n;
     return true;
 }
+// A choice among named values: the table shows the Czech name; the Czech name and the
+// value's name in the file are both taken.
+struct Choice {
+    QStringList czech;
+    QStringList file;
+    QString text(int i) const { return czech.value(i); }
+};
 template <typename E>
-bool readEnum(const QString& v, const QStringList& names, E& out) {
-    for (int i = 0; i < names.size(); ++i)
-        if (v.trimmed().compare(names[i], Qt::CaseInsensitive) == 0) return out = E(i), true;
+bool readEnum(const QString& v, const Choice& names, E& out) {
+    const QString t = v.trimmed();
+    for (int i = 0; i < names.file.size(); ++i)
+        if (t.compare(names.czech[i], Qt::CaseInsensitive) == 0 || t.compare(names.file[i], Qt::CaseInsensitive) == 0)
+            return out = E(i), true;
     return false;
 }
-const QStringList kHAligns = {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"), QStringLiteral("Justify")};
-const QStringList kVAligns = {QStringLiteral("Top"), QStringLiteral("Center"), QStringLiteral("Bottom")};
-const QStringList kShapes = {QStringLiteral("Rectangle"), QStringLiteral("RoundRectangle"), QStringLiteral("Ellipse"),
-                             QStringLiteral("Triangle"), QStringLiteral("Diamond")};
-const QStringList kOrientations = {QStringLiteral("Portrait"), QStringLiteral("Landscape")};
+const Choice kHAligns = {{QStringLiteral("Vlevo"), QStringLiteral("Na střed"), QStringLiteral("Vpravo"),
+                          QStringLiteral("Do bloku")},
+                         {QStringLiteral("Left"), QStringLiteral("Center"), QStringLiteral("Right"),
+                          QStringLiteral("Justify")}};
+const Choice kVAligns = {{QStringLiteral("Nahoru"), QStringLiteral("Na střed"), QStringLiteral("Dolů")},
+                         {QStringLiteral("Top"), QStringLiteral("Center"), QStringLiteral("Bottom")}};
+const Choice kShapes = {{QStringLiteral("Obdélník"), QStringLiteral("Zaoblený obdélník"), QStringLiteral("Elipsa"),
+                         QStringLiteral("Trojúhelník"), QStringLiteral("Kosočtverec")},
+                        {QStringLiteral("Rectangle"), QStringLiteral("RoundRectangle"), QStringLiteral("Ellipse"),
+                         QStringLiteral("Triangle"), QStringLiteral("Diamond")}};
+const Choice kOrientations = {{QStringLiteral("Na výšku"), QStringLiteral("Na šířku")},
+                              {QStringLiteral("Portrait"), QStringLiteral("Landscape")}};
+
+// The Czech caption of a property row; the attribute's own name (kept in the row, and
+// written to the file) where the table has none.
+QString captionOf(const QString& name) {
+    static const QHash<QString, QString> captions = {
+        {QStringLiteral("Name"), QStringLiteral("Název")},
+        {QStringLiteral("Left"), QStringLiteral("Vlevo")},
+        {QStringLiteral("Top"), QStringLiteral("Nahoře")},
+        {QStringLiteral("Width"), QStringLiteral("Šířka")},
+        {QStringLiteral("Height"), QStringLiteral("Výška")},
+        {QStringLiteral("Visible"), QStringLiteral("Viditelný")},
+        {QStringLiteral("Tag"), QStringLiteral("Značka")},
+        {QStringLiteral("Printable"), QStringLiteral("Tisknout")},
+        {QStringLiteral("FontName"), QStringLiteral("Písmo")},
+        {QStringLiteral("FontSize"), QStringLiteral("Velikost písma")},
+        {QStringLiteral("Bold"), QStringLiteral("Tučné")},
+        {QStringLiteral("Italic"), QStringLiteral("Kurzíva")},
+        {QStringLiteral("Underline"), QStringLiteral("Podtržené")},
+        {QStringLiteral("FontColor"), QStringLiteral("Barva písma")},
+        {QStringLiteral("Frame"), QStringLiteral("Rámeček")},
+        {QStringLiteral("FrameWidth"), QStringLiteral("Šířka rámečku")},
+        {QStringLiteral("FrameColor"), QStringLiteral("Barva rámečku")},
+        {QStringLiteral("Fill"), QStringLiteral("Výplň")},
+        {QStringLiteral("Text"), QStringLiteral("Text")},
+        {QStringLiteral("DataSet"), QStringLiteral("Datová sada")},
+        {QStringLiteral("DataField"), QStringLiteral("Datové pole")},
+        {QStringLiteral("HAlign"), QStringLiteral("Vodorovné zarovnání")},
+        {QStringLiteral("VAlign"), QStringLiteral("Svislé zarovnání")},
+        {QStringLiteral("WordWrap"), QStringLiteral("Zalamovat řádky")},
+        {QStringLiteral("Stretch"), QStringLiteral("Roztáhnout")},
+        {QStringLiteral("Literal"), QStringLiteral("Text bez výrazů")},
+        {QStringLiteral("CharIndex"), QStringLiteral("Pořadí znaku")},
+        {QStringLiteral("DisplayFormat"), QStringLiteral("Formát zobrazení")},
+        {QStringLiteral("HideZeros"), QStringLiteral("Skrýt nuly")},
+        {QStringLiteral("BoldTags"), QStringLiteral("Značky tučného písma")},
+        {QStringLiteral("Kind"), QStringLiteral("Tvar")},
+        {QStringLiteral("KeepAspect"), QStringLiteral("Zachovat poměr stran")},
+        {QStringLiteral("Center"), QStringLiteral("Na střed")},
+        {QStringLiteral("Checked"), QStringLiteral("Zaškrtnuto")},
+        {QStringLiteral("Expression"), QStringLiteral("Výraz")},
+        {QStringLiteral("Page"), QStringLiteral("Stránka")},
+        {QStringLiteral("RowCount"), QStringLiteral("Počet řádků")},
+        {QStringLiteral("StartNewPage"), QStringLiteral("Na novou stránku")},
+        {QStringLiteral("Condition"), QStringLiteral("Podmínka")},
+        {QStringLiteral("ChildBand"), QStringLiteral("Podřízený pruh")},
+        {QStringLiteral("DataBand"), QStringLiteral("Datový pruh")},
+        {QStringLiteral("PrintOnFirstPage"), QStringLiteral("Tisknout na první stránce")},
+        {QStringLiteral("ReprintOnNewPage"), QStringLiteral("Opakovat na nové stránce")},
+        {QStringLiteral("ResetPageNumbers"), QStringLiteral("Číslovat stránky znovu")},
+        {QStringLiteral("StretchRow"), QStringLiteral("Roztáhnout řádek")},
+        {QStringLiteral("PaperWidth"), QStringLiteral("Šířka papíru")},
+        {QStringLiteral("PaperHeight"), QStringLiteral("Výška papíru")},
+        {QStringLiteral("Orientation"), QStringLiteral("Orientace")},
+        {QStringLiteral("LeftMargin"), QStringLiteral("Levý okraj")},
+        {QStringLiteral("TopMargin"), QStringLiteral("Horní okraj")},
+        {QStringLiteral("RightMargin"), QStringLiteral("Pravý okraj")},
+        {QStringLiteral("BottomMargin"), QStringLiteral("Dolní okraj")},
+        {QStringLiteral("DataPage"), QStringLiteral("Datová stránka")},
+        {QStringLiteral("PrintOnPreviousPage"), QStringLiteral("Tisknout na předchozí stránku")},
+        {QStringLiteral("PrintBackground"), QStringLiteral("Tisknout pozadí")},
+    };
+    return captions.value(name, name);
+}
 
 // One row of the property table: its text and how a new text is taken (false: the
 // value does not fit).
 struct Property {
-    QString name;
+    QString name;  // the attribute's name in the file; the table shows captionOf(name)
     QString value;
     std::function<bool(const QString&)> set;  // empty: read only
+    bool flag = false;                        // a Boolean ("1"/"0"): a check box in the table
 };
 
 std::vector<Property> propertiesOf(Object* o) {
@@ -440,13 +528,15 @@ std::vector<Property> propertiesOf(Object* o) {
         out.push_back({n, field, [&field](const QString& v) { return field = v, true; }});
     };
     auto number = [&](const QString& n, double& field) {
-        out.push_back({n, QString::number(field, 'g', 10), [&field](const QString& v) { return readNumber(v, field); }});
+        // The decimal comma, as the user writes it (a point is taken too).
+        out.push_back({n, QString::number(field, 'g', 10).replace(QLatin1Char('.'), QLatin1Char(',')),
+                       [&field](const QString& v) { return readNumber(v, field); }});
     };
     auto integer = [&](const QString& n, int& field) {
         out.push_back({n, QString::number(field), [&field](const QString& v) { return readInt(v, field); }});
     };
     auto boolean = [&](const QString& n, bool& field) {
-        out.push_back({n, boolText(field), [&field](const QString& v) { return readBool(v, field); }});
+        out.push_back({n, boolText(field), [&field](const QString& v) { return readBool(v, field); }, true});
     };
     auto color = [&](const QString& n, QColor& field) {
         out.push_back({n, colorText(field), [&field](const QString& v) { return readColor(v, field); }});
@@ -478,8 +568,8 @@ std::vector<Property> propertiesOf(Object* o) {
             text(QStringLiteral("Text"), m->Text);
             text(QStringLiteral("DataSet"), m->DataSet);
             text(QStringLiteral("DataField"), m->DataField);
-            out.push_back({QStringLiteral("HAlign"), kHAligns[int(m->hAlign)], [m](const QString& s) { return readEnum(s, kHAligns, m->hAlign); }});
-            out.push_back({QStringLiteral("VAlign"), kVAligns[int(m->vAlign)], [m](const QString& s) { return readEnum(s, kVAligns, m->vAlign); }});
+            out.push_back({QStringLiteral("HAlign"), kHAligns.text(int(m->hAlign)), [m](const QString& s) { return readEnum(s, kHAligns, m->hAlign); }});
+            out.push_back({QStringLiteral("VAlign"), kVAligns.text(int(m->vAlign)), [m](const QString& s) { return readEnum(s, kVAligns, m->vAlign); }});
             boolean(QStringLiteral("WordWrap"), m->WordWrap);
             boolean(QStringLiteral("Stretch"), m->Stretch);
             boolean(QStringLiteral("Literal"), m->Literal);
@@ -491,7 +581,7 @@ std::vector<Property> propertiesOf(Object* o) {
         }
         case ObjectType::Shape: {
             auto* sh = static_cast<ShapeView*>(o);
-            out.push_back({QStringLiteral("Kind"), kShapes[int(sh->Kind)], [sh](const QString& s) { return readEnum(s, kShapes, sh->Kind); }});
+            out.push_back({QStringLiteral("Kind"), kShapes.text(int(sh->Kind)), [sh](const QString& s) { return readEnum(s, kShapes, sh->Kind); }});
             break;
         }
         case ObjectType::Picture: {
@@ -526,7 +616,7 @@ std::vector<Property> propertiesOf(Object* o) {
             auto* pg = static_cast<Page*>(o);
             number(QStringLiteral("PaperWidth"), pg->PaperWidth);
             number(QStringLiteral("PaperHeight"), pg->PaperHeight);
-            out.push_back({QStringLiteral("Orientation"), kOrientations[int(pg->orientation)],
+            out.push_back({QStringLiteral("Orientation"), kOrientations.text(int(pg->orientation)),
                            [pg](const QString& s) { return readEnum(s, kOrientations, pg->orientation); }});
             number(QStringLiteral("LeftMargin"), pg->LeftMargin);
             number(QStringLiteral("TopMargin"), pg->TopMargin);
@@ -548,32 +638,55 @@ std::vector<Property> propertiesOf(Object* o) {
 
 QStringList DesignerWindow::propertyNames() const {
     QStringList out;
-    for (int r = 0; r < m_props->rowCount(); ++r) out << m_props->item(r, 0)->text();
+    for (int r = 0; r < m_props->rowCount(); ++r) out << propertyNameAt(r);
     return out;
+}
+
+QString DesignerWindow::propertyNameAt(int row) const {
+    const QTableWidgetItem* i = m_props->item(row, 0);
+    return i ? i->data(Qt::UserRole).toString() : QString();
+}
+
+QString DesignerWindow::propertyTextAt(int row) const {
+    const QTableWidgetItem* i = m_props->item(row, 1);
+    if (!i) return QString();
+    if (i->data(Qt::CheckStateRole).isValid())
+        return i->checkState() == Qt::Checked ? QStringLiteral("1") : QStringLiteral("0");
+    return i->text();
 }
 
 QString DesignerWindow::propertyValue(const QString& name) const {
     for (int r = 0; r < m_props->rowCount(); ++r)
-        if (m_props->item(r, 0)->text() == name) return m_props->item(r, 1)->text();
+        if (propertyNameAt(r) == name) return propertyTextAt(r);
     return QString();
 }
 
 void DesignerWindow::fillProperties() {
     m_filling = true;
     m_props->setRowCount(0);
-    auto add = [this](const QString& n, const QString& v, bool editable = true) {
+    auto add = [this](const QString& n, const QString& v, bool editable = true, bool flag = false) {
         const int r = m_props->rowCount();
         m_props->insertRow(r);
-        auto* ni = new QTableWidgetItem(n);
+        auto* ni = new QTableWidgetItem(captionOf(n));
+        ni->setData(Qt::UserRole, n);
+        ni->setToolTip(n);
         ni->setFlags(Qt::ItemIsEnabled);
         m_props->setItem(r, 0, ni);
-        auto* vi = new QTableWidgetItem(v);
-        if (!editable) vi->setFlags(Qt::ItemIsEnabled);
+        QTableWidgetItem* vi = nullptr;
+        if (flag) {
+            // A check box in place of "1"/"0": a click changes the value.
+            vi = new QTableWidgetItem();
+            vi->setFlags(editable ? Qt::ItemIsEnabled | Qt::ItemIsUserCheckable : Qt::ItemIsEnabled);
+            vi->setCheckState(v == QLatin1String("1") ? Qt::Checked : Qt::Unchecked);
+        } else {
+            vi = new QTableWidgetItem(v);
+            if (!editable) vi->setFlags(Qt::ItemIsEnabled);
+        }
         m_props->setItem(r, 1, vi);
     };
     if (Object* o = m_selected) {
         add(QStringLiteral("Name"), o->Name);
-        for (const Property& p : propertiesOf(o)) add(p.name, p.value, bool(p.set));
+        for (const Property& p : propertiesOf(o)) add(p.name, p.value, bool(p.set), p.flag);
     }
     m_filling = false;
 }

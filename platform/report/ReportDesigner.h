@@ -69,7 +69,9 @@ class DesignerWindow : public QDialog {
     // The canvas's zoom (1.0 = 100 %), within 0.25 and 4.
     double zoom() const { return m_zoom; }
     void setZoom(double zoom);
-    // The rows of the property table: their names and the shown values.
+    // The rows of the property table by the attributes' names in the file ("Left",
+    // "Bold"; the table shows Czech captions) and their values (a Boolean's check box as
+    // "1"/"0", a choice by its Czech name).
     QStringList propertyNames() const;
     QString propertyValue(const QString& name) const;
     // A band of the kind at the end of the current page, selected; nil without a page.
@@ -114,6 +116,8 @@ class DesignerWindow : public QDialog {
   private:
     void rebuildTree();
     void fillProperties();
+    QString propertyNameAt(int row) const;  // the attribute of the table's row
+    QString propertyTextAt(int row) const;  // its value as setProperty takes it
     void showError(const QString& text);
     // Undo: the current pages are copied before an edit.
     struct Snapshot {

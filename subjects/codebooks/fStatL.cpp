@@ -10,10 +10,10 @@ TfrmStatL::TfrmStatL(QWidget* pParent) : TfrmCisL(QStringLiteral("Státy"), QStr
     fvSet->setName(QStringLiteral("setStat"));
     fvGrid->setObjectName(QStringLiteral("grdStat"));
     NastavSql(QStringLiteral("SELECT * FROM STAT ORDER BY KOD_STAT"));
-    fvSet->addCalculatedField(QStringLiteral("cClen"), db::FieldType::VarChar, 1);
+    // A Boolean, so the grid shows it as a check box (ticked for a member state).
+    fvSet->addCalculatedField(QStringLiteral("cClen"), db::FieldType::Boolean);
     fvSet->onCalcFields = [](db::DataSet& s) {
-        s.setValue(QStringLiteral("cClen"),
-                   s.value(QStringLiteral("CLEN_EU")).toInt() == 1 ? QStringLiteral("*") : QString());
+        s.setValue(QStringLiteral("cClen"), s.value(QStringLiteral("CLEN_EU")).toInt() == 1);
     };
     NastavSloupce({{QStringLiteral("KOD_STAT"), QStringLiteral("Kód")},
                    {QStringLiteral("NAZEV"), QStringLiteral("Název")},

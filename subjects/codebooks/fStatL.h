@@ -1,8 +1,8 @@
 // fStatL: the list of states (table STAT), "Státy".
 //
 // Opened by the state look-up (DAdbtlm::DA_GetLovStat); the list is not edited here:
-// insert, change and delete stay hidden and disabled. The column "Člen EU" shows "*"
-// for a member state.
+// insert, change and delete stay hidden and disabled. The column "Člen EU" is a check
+// box, ticked for a member state.
 #pragma once
 
 #include "fCisL.h"

@@ -289,22 +289,26 @@ TEST(CisTisk, BanksPrintOnlyFromTheGivenFolder) {
 TEST(CisStat, LookUpShowsMembershipAndOffersNoEditing) {
     cistest::Db d;
     QString kod = QStringLiteral("CH"), nazev;
-    QString clenAt, clenCh;
-    bool editace = true;
+    QVariant clenAt, clenCh;
+    bool editace = true, logicky = false;
     TfrmCisL::OnExecModal = [&](TfrmCisL& f) {
         editace = f.aIns->isVisible() || f.aUpd->isEnabled() || f.aDel->isVisible();
         db::DataSet& s = *f.Seznam();
-        clenCh = s.asString(QStringLiteral("cClen"));
+        // "Člen EU" is a Boolean, which the grid draws as a check box (not a "*").
+        const db::DataSetField* clen = s.findField(QStringLiteral("cClen"));
+        logicky = clen && clen->type == db::FieldType::Boolean;
+        clenCh = s.value(QStringLiteral("cClen"));
         s.locate(QStringLiteral("KOD_STAT"), QStringLiteral("AT"));
-        clenAt = s.asString(QStringLiteral("cClen"));
+        clenAt = s.value(QStringLiteral("cClen"));
         s.locate(QStringLiteral("KOD_STAT"), QStringLiteral("DE"));
         f.Potvrd();
         return 0;
     };
     ASSERT_TRUE(DA_GetLovStat(d.db(), kod, nazev));
     EXPECT_FALSE(editace);
-    EXPECT_EQ(clenCh, QString());
-    EXPECT_EQ(clenAt, QStringLiteral("*"));
+    EXPECT_TRUE(logicky);
+    EXPECT_EQ(clenCh, QVariant(false));
+    EXPECT_EQ(clenAt, QVariant(true));
     EXPECT_EQ(kod, QStringLiteral("DE"));
     EXPECT_EQ(nazev, QStringLiteral("Německo"));
 }

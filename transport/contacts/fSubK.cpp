@@ -73,6 +73,12 @@ QString spoj(const QStringList& pCasti) {
     return s.join(QStringLiteral(", "));
 }
 
+// The establishment code as a user reads it: the seat's "0" (and no code) shows nothing.
+QString kodProvozu(const QString& pKod) {
+    const QString k = pKod.trimmed();
+    return k == QLatin1String("0") ? QString() : k;
+}
+
 QVariant textNeboNull(const QString& pText) { return pText.isEmpty() ? QVariant() : QVariant(pText); }
 
 QAction* akce(QObject* pParent, const char* pName, const QString& pHint, const QKeySequence& pShortcut = {}) {
@@ -340,8 +346,9 @@ void TfrmSubK::p_PanelSubjektu() {
         labSub2->setText(spoj({s.Ulice, s.Obec, s.Psc, rc}));
     } else {
         labSub1->setText(s.Nazev1.trimmed());
-        labSub2->setText(spoj({QStringLiteral("%1").arg(s.Ico, 8, 10, QLatin1Char('0')), s.KodPro, s.Ulice, s.Obec,
-                               s.Psc}));
+        // A subject without an IČO (0) shows none rather than "00000000".
+        const QString ico = s.Ico == 0 ? QString() : QStringLiteral("%1").arg(s.Ico, 8, 10, QLatin1Char('0'));
+        labSub2->setText(spoj({ico, kodProvozu(s.KodPro), s.Ulice, s.Obec, s.Psc}));
     }
 }
 
@@ -352,7 +359,7 @@ void TfrmSubK::p_Detail() {
     }
     edtNazev->setText(m_set->asString(QStringLiteral("NAZEV1")));
     edtIco->setText(m_set->isNull(QStringLiteral("ICO")) ? QString() : m_set->asString(QStringLiteral("ICO")));
-    edtProvoz->setText(m_set->asString(QStringLiteral("KOD_PRO")));
+    edtProvoz->setText(kodProvozu(m_set->asString(QStringLiteral("KOD_PRO"))));
     edtObec->setText(m_set->asString(QStringLiteral("SUB_OBEC")));
 }
 

@@ -232,6 +232,43 @@ TEST_F(UpgScript, ToleratedErrorsAreLoggedAndTheScriptGoesOn) {
     EXPECT_TRUE(log.contains("KONEC AKTUALIZACE VAZIVIR 1.0.5_1.0.6"));
 }
 
+namespace {
+QStringList gZachycene;  // the lines of the category nerta.update written meanwhile
+void zachyt(QtMsgType, const QMessageLogContext& c, const QString& m) {
+    if (c.category && QLatin1String(c.category) == QLatin1String("nerta.update")) gZachycene << m;
+}
+}  // namespace
+
+// The server's answer that a constraint is gone already is tolerated at once: no
+// reconnect and retry, so no line of a failed attempt on the standard error (the demo's
+// own data script drops such a constraint); a role that exists is tried once more.
+TEST_F(UpgScript, AToleratedAnswerIsNotTriedAgain) {
+    t->exec("CREATE ROLE R_UPG2");
+    const struct {
+        const char* skript;
+        bool znovu;  // tried again after a reconnect (the one line of the failed attempt)
+    } pripady[] = {
+        {"ALTER TABLE T DROP CONSTRAINT NEEXISTUJE;\nINSERT INTO T VALUES ('dal');\n", false},
+        {"CREATE ROLE R_UPG2;\nINSERT INTO T VALUES ('dal');\n", true},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.skript);
+        t->exec("DELETE FROM T");
+        gZachycene.clear();
+        const QtMessageHandler puvodni = qInstallMessageHandler(zachyt);
+        const bool ok = run(QString::fromLatin1(p.skript));
+        qInstallMessageHandler(puvodni);
+        EXPECT_TRUE(ok);
+        EXPECT_EQ(values(), "dal");
+        EXPECT_EQ(gZachycene.size(), p.znovu ? 1 : 0) << gZachycene.join(QLatin1Char('\n')).toStdString();
+        // The failure is in the update log once, as the tolerated error it is.
+        EXPECT_EQ(count(e.log("1.0.5_1.0.6"), " ... CHYBA!!!\r\n"), 1);
+        EXPECT_TRUE(e.boxes.list.isEmpty()) << e.boxes.texts().join("\n").toStdString();
+        EXPECT_FALSE(Upg_UpdateError());
+        QFile::remove(Upg_LogFileName("1.0.5_1.0.6"));
+    }
+}
+
 TEST(UpgTolerance, Table) {
     struct {
         const char* statement;

@@ -333,7 +333,7 @@ TEST(Fields, OriginsKindsAndDisplayTexts) {
     EXPECT_EQ(ds.displayText("CENA"), QStringLiteral("1234567,50"));
     EXPECT_EQ(ds.displayText("KURZ"), QStringLiteral("0,125"));
     EXPECT_EQ(ds.displayText("DATUM"), QStringLiteral("07.03.2024"));
-    EXPECT_EQ(ds.displayText("CAS"), QStringLiteral("07.03.2024 9:05:00"));
+    EXPECT_EQ(ds.displayText("CAS"), QStringLiteral("07.03.2024 09:05:00"));
     EXPECT_EQ(ds.displayText("DATA"), QString());
     EXPECT_EQ(ds.displayText("POPIS"), QStringLiteral("Alfa!"));
     ds.field(ds.fieldIndex("CENA")).displayFormat = "#,##0.00";

@@ -479,6 +479,28 @@ TEST(DataSet, CalculatedFields) {
     EXPECT_THROW(f.ds.addCalculatedField("DALSI", db::FieldType::Integer), db::FbError);  // open
 }
 
+// A calculated field's label is its display name from the first opening on, and stays
+// over a reopening; one without a label shows its name.
+TEST(DataSet, CalculatedFieldsKeepTheirLabels) {
+    Fixture f;
+    f.ds.addCalculatedField("cKonP", db::FieldType::VarChar, 80, QStringLiteral("Osoba pověřená"));
+    f.ds.addCalculatedField("cBez", db::FieldType::VarChar, 10);
+    f.ds.addCalculatedField("cMezery", db::FieldType::VarChar, 10, QStringLiteral("   "));
+    f.ds.onCalcFields = [](DataSet& ds) { ds.setValue("cKonP", ds.asString("A")); };
+    const std::pair<const char*, const char*> ocekavane[] = {
+        {"cKonP", "Osoba pověřená"}, {"cBez", "cBez"}, {"cMezery", "cMezery"}};
+    for (int otevreni = 0; otevreni < 2; ++otevreni) {
+        f.ds.open();
+        for (const auto& [pole, popisek] : ocekavane) {
+            const db::DataSetField* p = f.ds.findField(QString::fromLatin1(pole));
+            ASSERT_NE(p, nullptr) << pole;
+            EXPECT_EQ(p->displayName, QString::fromUtf8(popisek)) << pole << " opening " << otevreni;
+        }
+        EXPECT_EQ(f.ds.asString("cKonP"), "Příliš žluťoučký kůň");
+        f.ds.close();
+    }
+}
+
 TEST(DataSet, NotificationsForAGridModel) {
     Fixture f;
     using C = DataSet::Change;

@@ -69,7 +69,7 @@ TEST(MemoryDataSet, EveryKindStoresItsValuesNullAndShowsItsFormat) {
         {"date in dd.mm.yyyy", FieldType::Date, 0, 0, "dd.mm.yyyy", QString("5.3.2024"), QDate(2024, 3, 5),
          "05.03.2024"},
         {"date-time", FieldType::Timestamp, 0, 0, "", QDateTime(QDate(2024, 3, 5), QTime(8, 30)),
-         QDateTime(QDate(2024, 3, 5), QTime(8, 30)), "05.03.2024 8:30:00"},
+         QDateTime(QDate(2024, 3, 5), QTime(8, 30)), "05.03.2024 08:30:00"},
         // A whole day in a format with the time shows its date alone.
         {"date-time format, midnight", FieldType::Timestamp, 0, 0, "dd.mm.yyyy hh:nn:ss",
          QDateTime(QDate(2018, 5, 2), QTime(0, 0)), QDateTime(QDate(2018, 5, 2), QTime(0, 0)), "02.05.2018"},

@@ -8,6 +8,7 @@
 #include <QStringList>
 
 #include "QtPrinters.h"
+#include "KeptFiles.h"
 
 namespace reporttest {
 
@@ -57,12 +58,7 @@ inline QString pdfPicture(const QString& file, int page, const QString& outBase,
                                          QStringLiteral("-singlefile"), file, outBase});
     p.waitForFinished(60000);
     const QString png = outBase + QStringLiteral(".png");
-    const QString keep = qEnvironmentVariable("REPORT_TEST_PICTURES");
-    if (!keep.isEmpty()) {
-        const QString target = keep + QLatin1Char('/') + QFileInfo(png).fileName();
-        QFile::remove(target);
-        QFile::copy(png, target);
-    }
+    nerta::testing::keepCopy(png, QFileInfo(png).fileName(), "REPORT_TEST_PICTURES");
     return png;
 }
 

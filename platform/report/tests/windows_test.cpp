@@ -18,6 +18,7 @@
 #include <QTreeWidget>
 
 #include "ActionGuard.h"
+#include "KeptFiles.h"
 #include "DARodivReport.h"
 #include "Db.h"
 #include "ReportData.h"
@@ -251,8 +252,7 @@ TEST(ReportWindows, PreviewOpensWithThePagesWidthFillingTheScreen) {
     // Choosing in the box: the page's width again.
     box->activated(box->findData(-1.0));
     EXPECT_EQ(w.zoomMode(), PreviewWindow::ZoomMode::Width);
-    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-        w.grab().save(QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("nahled.png")));
+    if (const QString p = nerta::testing::keptPath(QStringLiteral("nahled.png")); !p.isEmpty()) w.grab().save(p);
 }
 
 TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
@@ -312,11 +312,61 @@ TEST(ReportWindows, DesignerZoomsAndEditsTheModelsProperties) {
         Page* pg = r.page(0);
         EXPECT_DOUBLE_EQ(pg->PaperWidth, 148);
         EXPECT_DOUBLE_EQ(pg->LeftMargin, 15.5);
+        d.select(pg);
+        EXPECT_EQ(d.propertyValue(QStringLiteral("LeftMargin")), QStringLiteral("15,5"));  // the decimal comma
+        EXPECT_EQ(d.propertyValue(QStringLiteral("Orientation")), QStringLiteral("Na šířku"));
         EXPECT_EQ(pg->orientation, Orientation::Landscape);
         EXPECT_TRUE(pg->ResetPageNumbers);
         d.select(r.findObject(QStringLiteral("mA")));
-        EXPECT_EQ(d.propertyValue(QStringLiteral("Frame")), QStringLiteral("Left Bottom"));
-        EXPECT_EQ(d.propertyValue(QStringLiteral("HAlign")), QStringLiteral("Right"));
+        // Choices show their Czech names; the English names of the file are taken too.
+        EXPECT_EQ(d.propertyValue(QStringLiteral("Frame")), QStringLiteral("Vlevo Dole"));
+        EXPECT_EQ(d.propertyValue(QStringLiteral("HAlign")), QStringLiteral("Vpravo"));
+        EXPECT_EQ(d.propertyValue(QStringLiteral("VAlign")), QStringLiteral("Na střed"));
+        // The table speaks Czech: each row's caption, the attribute's name kept beside it.
+        {
+            QTableWidget* t = d.propertyTable();
+            const std::pair<const char*, const char*> radky[] = {
+                {"Name", "Název"},       {"Left", "Vlevo"},     {"Width", "Šířka"},
+                {"Visible", "Viditelný"}, {"Printable", "Tisknout"}, {"FontName", "Písmo"},
+                {"Bold", "Tučné"},       {"FrameColor", "Barva rámečku"}, {"HAlign", "Vodorovné zarovnání"},
+            };
+            for (const auto& [atribut, popisek] : radky) {
+                int radek = -1;
+                for (int i = 0; i < t->rowCount(); ++i)
+                    if (t->item(i, 0)->data(Qt::UserRole).toString() == QLatin1String(atribut)) radek = i;
+                ASSERT_GE(radek, 0) << atribut;
+                EXPECT_EQ(t->item(radek, 0)->text(), QString::fromUtf8(popisek)) << atribut;
+            }
+            // Booleans are check boxes, not "0"/"1": ticking one changes the model (one undo step).
+            const auto radekAtributu = [t](const char* pAtribut) -> QTableWidgetItem* {
+                for (int i = 0; i < t->rowCount(); ++i)
+                    if (t->item(i, 0)->data(Qt::UserRole).toString() == QLatin1String(pAtribut)) return t->item(i, 1);
+                return nullptr;
+            };
+            for (const char* logicka : {"Visible", "Printable", "Bold", "Italic", "Underline", "WordWrap", "Stretch",
+                                        "Literal", "HideZeros", "BoldTags"}) {
+                const QTableWidgetItem* h = radekAtributu(logicka);
+                ASSERT_NE(h, nullptr) << logicka;
+                EXPECT_TRUE(h->flags() & Qt::ItemIsUserCheckable) << logicka;
+                EXPECT_EQ(h->text(), QString()) << logicka;
+            }
+            QTableWidgetItem* tucne = radekAtributu("Bold");
+            ASSERT_NE(tucne, nullptr);
+            EXPECT_TRUE(tucne->flags() & Qt::ItemIsUserCheckable);
+            EXPECT_EQ(tucne->checkState(), m->font.Bold ? Qt::Checked : Qt::Unchecked);
+            const bool bylo = m->font.Bold;
+            tucne->setCheckState(bylo ? Qt::Unchecked : Qt::Checked);
+            EXPECT_EQ(m->font.Bold, !bylo);
+            EXPECT_EQ(d.propertyValue(QStringLiteral("Bold")), bylo ? QStringLiteral("0") : QStringLiteral("1"));
+            QTableWidgetItem* kurziva = radekAtributu("Italic");
+            ASSERT_NE(kurziva, nullptr);
+            EXPECT_EQ(kurziva->checkState(), Qt::Checked);  // set to "1" above
+            EXPECT_TRUE(d.undo());
+            m = static_cast<MemoView*>(r.findObject(QStringLiteral("mA")));  // the undo made the objects anew
+            ASSERT_NE(m, nullptr);
+            EXPECT_EQ(m->font.Bold, bylo);
+            d.select(m);
+        }
         // Every edit is one undo step.
         EXPECT_TRUE(d.undo());
         EXPECT_EQ(r.page(0)->DataSet, QString());
@@ -378,8 +428,7 @@ TEST(ReportWindows, DesignerOpensOnThePrintedPageUnderTheReportsName) {
             d.select(r.findObject(QString::fromLatin1(k.object)));
             EXPECT_EQ(d.propertyValue(QStringLiteral("Druh")), QString::fromUtf8(k.kind));
         }
-        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-            d.grab().save(QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("navrh.png")));
+        if (const QString p = nerta::testing::keptPath(QStringLiteral("navrh.png")); !p.isEmpty()) d.grab().save(p);
         // Added bands keep the names of the template files.
         EXPECT_EQ(d.addBand(BandKind::GroupFooter)->Name, QStringLiteral("GroupFooter1"));
     };
@@ -423,10 +472,10 @@ TEST(ReportWindows, DesignerEditsAndSavesThroughItsRule) {
         EXPECT_DOUBLE_EQ(r.findObject(QStringLiteral("mA"))->Height, 21);
         EXPECT_TRUE(d.setProperty(QStringLiteral("Text"), QStringLiteral("Nový text")));
         EXPECT_FALSE(d.setProperty(QStringLiteral("Width"), QStringLiteral("široký")));
-        // The property table shows the selection.
+        // The property table shows the selection (its rows in Czech).
         QStringList rows;
         for (int i = 0; i < d.propertyTable()->rowCount(); ++i) rows << d.propertyTable()->item(i, 0)->text();
-        EXPECT_TRUE(rows.contains(QStringLiteral("Text")) && rows.contains(QStringLiteral("FontSize")));
+        EXPECT_TRUE(rows.contains(QStringLiteral("Text")) && rows.contains(QStringLiteral("Velikost písma")));
         MemoView* m = d.addMemo();
         ASSERT_NE(m, nullptr);
         EXPECT_EQ(m->parent()->Name, QStringLiteral("MD"));
@@ -530,7 +579,7 @@ TEST(ReportWindows, DesignerAddsAndDeletesBandsAndUndoesEachEdit) {
         EXPECT_TRUE(mA->font.Italic);
         QString shownSize;
         for (int i = 0; i < d.propertyTable()->rowCount(); ++i)
-            if (d.propertyTable()->item(i, 0)->text() == QLatin1String("FontSize")) shownSize = d.propertyTable()->item(i, 1)->text();
+            if (d.propertyTable()->item(i, 0)->text() == QStringLiteral("Velikost písma")) shownSize = d.propertyTable()->item(i, 1)->text();
         EXPECT_EQ(shownSize, QStringLiteral("14"));
         DesignerWindow::FontDialog = [&](QWidget*, Font& f) {
             ++asked;

@@ -15,6 +15,7 @@ bool platne(const QString& pText, TDSDruhCisla pDruh) {
         case TDSDruhCisla::Mnozstvi:
             return mnozstvi.match(pText).hasMatch();
         case TDSDruhCisla::Pocet:
+        case TDSDruhCisla::Index:
             return pocet.match(pText).hasMatch();
         case TDSDruhCisla::Rok:
             return rok.match(pText).hasMatch();
@@ -81,6 +82,8 @@ QString popisDruhu(TDSDruhCisla pDruh) {
             return QStringLiteral("počtem (nezáporným celým číslem)");
         case TDSDruhCisla::Rok:
             return QStringLiteral("rokem (čtyřmi číslicemi)");
+        case TDSDruhCisla::Index:
+            return QStringLiteral("indexem partnera (nezáporným celým číslem)");
     }
     return {};
 }
@@ -93,7 +96,7 @@ void DS_KontrolujCisla(const QDomElement& pKoren, const std::vector<TDSCiselnyPr
     for (const TDSCiselnyPrvek& p : pPrvky)
         for (const QDomElement& e : prvky(pKoren, p.cesta)) {
             const QString text = e.text().trimmed();
-            if (text.isEmpty() || platne(text, p.druh)) continue;
+            if ((text.isEmpty() && p.druh != TDSDruhCisla::Index) || platne(text, p.druh)) continue;
             const QString ukazka = text.size() > 60 ? text.left(60) + QStringLiteral("…") : text;
             throw DAerror::Exception(
                 QStringLiteral("Hlášení nelze importovat: prvek „%1“ (%2) má hodnotu „%3“, která není %4.")

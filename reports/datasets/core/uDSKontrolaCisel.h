@@ -8,7 +8,9 @@
 enum class TDSDruhCisla {
     Mnozstvi,  // a quantity: a number not below zero, "." or "," before the decimals
     Pocet,     // a count: a whole number not below zero
-    Rok        // a year: four digits
+    Rok,       // a year: four digits
+    Index      // a partner's index: a whole number not below zero; an element that is there
+               // and empty names no partner, and is refused as well
 };
 
 // The elements of one kind: a path from the root, each step every child element of that
@@ -19,7 +21,7 @@ struct TDSCiselnyPrvek {
 };
 
 // Refuses a report one of whose elements holds a text that is no value of its kind (an
-// empty element passes: a value not given), with a message naming the element, its path
+// empty element passes: a value not given; an index excepted), with a message naming the element, its path
 // and its text. Throws DAerror::Exception. pCestaKorene: for an element read out of its
 // file one at a time (the root of a document of its own), its path in the file
 // ("/F_ODP_PROD/sekce2/odpadSeq[3]"), which the message's paths then start with.

@@ -2,7 +2,6 @@
 #include "uDS2012PrevodCtecky.h"
 #include "DAFormatSettings.h"
 
-#include <QLocale>
 #include <functional>
 #include <memory>
 #include <tuple>
@@ -58,8 +57,9 @@ QString kodSubjektu(const TSubjekt& s, bool pRadekFirmy) {
     return icoText(s);
 }
 
-// An amount with six decimals in the user's format; empty for 0.
-QString mnozstvi(double v) { return v == 0 ? QString() : QLocale().toString(v, 'f', 6); }
+// An amount with six decimals and the decimal comma, not grouped (the programs' one
+// number format, whatever the process's locale); empty for 0.
+QString mnozstvi(double v) { return v == 0 ? QString() : DAFormatSettings::FormatFloat(v, 6); }
 
 QString telefon(const QString& pPredvolba, const QString& pCislo) {
     if (pPredvolba.contains(QLatin1String("420"))) return pCislo;

@@ -175,6 +175,7 @@ void TDS2012_av::KontrolujCislaImportu() const {
         const QString bilance = list + QLatin1Char('/') + prodxml::kBilance + QLatin1Char('/');
         prvky.push_back({bilance + QStringLiteral("mnozstviOdpadu/plus"), m});
         prvky.push_back({bilance + QStringLiteral("mnozstviOdpadu/minus"), m});
+        prvky.push_back({bilance + QStringLiteral("partnerIndex"), TDSDruhCisla::Index});
     }
     prvky.push_back({kList2 + QLatin1Char('/') + prodxml::kBilance + QStringLiteral("/pocetKusuSesbiranychAutovraku"),
                      TDSDruhCisla::Pocet});

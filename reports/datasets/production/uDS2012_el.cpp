@@ -33,11 +33,12 @@ TDS2012Odpad TDS2012_el::GetOdpadFromOdpadSeq(qint64 OhlasovatelIdSub, const QSt
 }
 
 void TDS2012_el::KontrolujCislaImportu() const {
-    const QString bilance = prodxml::kOdpad + QLatin1Char('/') + prodxml::kBilance + QStringLiteral("/mnozstviOdpadu/");
+    const QString bilance = prodxml::kOdpad + QLatin1Char('/') + prodxml::kBilance + QLatin1Char('/');
     DS_KontrolujCisla(FDokument.documentElement(),
                       {{prodxml::kRok, TDSDruhCisla::Rok},
-                       {bilance + QStringLiteral("celkem"), TDSDruhCisla::Mnozstvi},
-                       {bilance + QStringLiteral("zTohoPodleSloupce8"), TDSDruhCisla::Mnozstvi}});
+                       {bilance + QStringLiteral("mnozstviOdpadu/celkem"), TDSDruhCisla::Mnozstvi},
+                       {bilance + QStringLiteral("mnozstviOdpadu/zTohoPodleSloupce8"), TDSDruhCisla::Mnozstvi},
+                       {bilance + QStringLiteral("partnerIndex"), TDSDruhCisla::Index}});
 }
 
 bool TDS2012_el::Import2MemTable(TDS2012Subjekt& Ohlasovatel) {

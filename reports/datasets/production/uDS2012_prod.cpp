@@ -66,11 +66,13 @@ void TDS2012_prod::p_PoNacteni() {
 
 namespace {
 
-// The quantities of one waste's balance lines, by their paths below its odpadSeq.
+// The quantities and partner indexes of one waste's balance lines, by their paths below
+// its odpadSeq (an index that does not read would make the reporter its own partner).
 std::vector<TDSCiselnyPrvek> cislaOdpadu(const QString& pPredpona) {
-    const QString bilance = pPredpona + prodxml::kBilance + QStringLiteral("/mnozstviOdpadu/");
-    return {{bilance + QStringLiteral("celkem"), TDSDruhCisla::Mnozstvi},
-            {bilance + QStringLiteral("zTohoDleSloupce7"), TDSDruhCisla::Mnozstvi}};
+    const QString bilance = pPredpona + prodxml::kBilance + QLatin1Char('/');
+    return {{bilance + QStringLiteral("mnozstviOdpadu/celkem"), TDSDruhCisla::Mnozstvi},
+            {bilance + QStringLiteral("mnozstviOdpadu/zTohoDleSloupce7"), TDSDruhCisla::Mnozstvi},
+            {bilance + QStringLiteral("partnerIndex"), TDSDruhCisla::Index}};
 }
 
 }  // namespace

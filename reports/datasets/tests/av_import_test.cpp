@@ -358,6 +358,10 @@ TEST_F(AvImport, QuantitiesCountsAndYearsThatAreNoNumberRefuseTheReport) {
          "není množstvím (nezáporným číslem)."},
         {"dva tisíce", "", "", "",
          "prvek „rok“ (/F_ODP_PROD_AV/sekce1/rok) má hodnotu „dva tisíce“, která není rokem (čtyřmi číslicemi)."},
+        {"2024", "", "<partnerIndex>1</partnerIndex><pocetKusuSesbiranychAutovraku>",
+         "<partnerIndex>první</partnerIndex><pocetKusuSesbiranychAutovraku>",
+         "prvek „partnerIndex“ (/F_ODP_PROD_AV/sekce2/odpadList2Seq[1]/bilanceSeq/partnerIndex) má hodnotu "
+         "„první“, která není indexem partnera (nezáporným celým číslem)."},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.zprava);

@@ -203,15 +203,34 @@ TEST_F(CteckaPrevod, LandfillOfPremisesWithoutSeat) {
 }
 
 TEST_F(CteckaPrevod, ProductionWastesAndPrint) {
+    // Six decimals with the decimal comma and no grouping, whatever locale the process runs
+    // under (the programs print Czech numbers); no partner index, no partner.
+    const struct {
+        QLocale locale;
+        const char* mnozstvi;
+        const char* tisk;
+    } pripady[] = {
+        {QLocale(QLocale::Czech, QLocale::CzechRepublic), "12.5", "12,500000"},
+        {QLocale::c(), "12.5", "12,500000"},
+        {QLocale(QLocale::English, QLocale::UnitedStates), "1486.32", "1486,320000"},
+        {QLocale(QLocale::German, QLocale::Germany), "1486,32", "1486,320000"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.locale.name().toStdString() + " " + p.mnozstvi);
+        QLocale::setDefault(p.locale);
+        QByteArray xml(kProdukce);
+        xml.replace("<celkem>12.5</celkem>", QByteArray("<celkem>") + p.mnozstvi + "</celkem>");
+        TCteckaHlaseni2012 r(write(xml), QString(), TDSFormat::frmtPdf, true);
+        ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
+        EXPECT_EQ(radky(r.dsvTblOdpad.get(), {QStringLiteral("ODP_EVIDKOD"), QStringLiteral("ODP_KOD"),
+                                              QStringLiteral("ODP_KTG"), QStringLiteral("ODP_MNPLUS"),
+                                              QStringLiteral("ODP_MNMINUS"), QStringLiteral("ODP_PARTKOD")}),
+                  std::string("00004711;200301;O/N;") + p.tisk + ";;");
+    }
     QLocale::setDefault(QLocale(QLocale::Czech, QLocale::CzechRepublic));
     TCteckaHlaseni2012 r(write(kProdukce), QString(), TDSFormat::frmtPdf, true);
     ASSERT_TRUE(r.p_PripravSoubor()) << boxes.join(QLatin1Char('|')).toStdString();
-    EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QLatin1Char('|')).toStdString();
-    // Six decimals with the decimal comma; no partner index, no partner.
-    EXPECT_EQ(radky(r.dsvTblOdpad.get(), {QStringLiteral("ODP_EVIDKOD"), QStringLiteral("ODP_KOD"),
-                                          QStringLiteral("ODP_KTG"), QStringLiteral("ODP_MNPLUS"),
-                                          QStringLiteral("ODP_MNMINUS"), QStringLiteral("ODP_PARTKOD")}),
-              "00004711;200301;O/N;12,500000;;");
     // A prefix without 420 stands before the number; the report names no premises, so
     // the seat follows the reporter with the same contacts.
     EXPECT_EQ(radky(r.dsvTblFirma.get(), {QStringLiteral("FIR_PRO"), QStringLiteral("FIR_TEL"), QStringLiteral("FIR_OSOBA")}),
@@ -287,13 +306,13 @@ TEST_F(CteckaPrevod, VehicleWreckListsAndPrint) {
                                             QStringLiteral("ODP_VRKPOCET"), QStringLiteral("ODP_ZVRAK"),
                                             QStringLiteral("ODP_TXT"), QStringLiteral("ODP_PARTKOD"),
                                             QStringLiteral("ODP_MNPLUS")}),
-              "3;2013;160104;V;3;X;Škoda;00001234;2.500000");
+              "3;2013;160104;V;3;X;Škoda;00001234;2,500000");
     // List 3 into the waste table: no make, "O" for an end-of-life vehicle, "O_N" as "O/N".
     EXPECT_EQ(radky(r.dsvTblOdpad.get(), {QStringLiteral("ODP_KOD"), QStringLiteral("ODP_KTG"),
                                           QStringLiteral("ODP_VRKKTG"), QStringLiteral("ODP_ZVRAK"),
                                           QStringLiteral("ODP_MNPLUS"), QStringLiteral("ODP_MNMINUS"),
                                           QStringLiteral("ODP_PARTKOD")}),
-              "160106;O/N;O;;;0.750000;00001234");
+              "160106;O/N;O;;;0,750000;00001234");
     ASSERT_EQ(r.FOhlasovatele.size(), 1u);
     EXPECT_EQ(r.FOhlasovatele[0].MzpKod, TDSMzpKod::F_ODP_PROD_AV);
     EXPECT_EQ(r.FOhlasovatele[0].Provoz, QStringLiteral("3"));
@@ -315,7 +334,7 @@ TEST_F(CteckaPrevod, ElectricalEquipmentGroupsAndPrint) {
                                           QStringLiteral("ODP_ELSKUP"), QStringLiteral("ODP_MNPLUS"),
                                           QStringLiteral("ODP_MNMINUS"), QStringLiteral("ODP_PARTKOD"),
                                           QStringLiteral("ODP_PARTPRO")}),
-              "200135;O/N;4;;1.500000;00004712;|200135;O/N;4;2.500000;;00001234;0");
+              "200135;O/N;4;;1,500000;00004712;|200135;O/N;4;2,500000;;00001234;0");
     EXPECT_EQ(r.dsvTblOdpadAv, nullptr);
     ASSERT_EQ(r.FOhlasovatele.size(), 1u);
     EXPECT_EQ(r.FOhlasovatele[0].MzpKod, TDSMzpKod::F_ODP_PROD_EL);

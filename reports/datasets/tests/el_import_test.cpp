@@ -172,6 +172,10 @@ TEST_F(ElImport, QuantitiesAndYearsThatAreNoNumberRefuseTheReport) {
          "která není množstvím (nezáporným číslem)."},
         {"31.02.2024", "", "",
          "prvek „rok“ (/F_ODP_PROD_EL/sekce1/rok) má hodnotu „31.02.2024“, která není rokem (čtyřmi číslicemi)."},
+        {"2024", "<kod>AN3</kod></kodZpusobuNakladani><partnerIndex>2<",
+         "<kod>AN3</kod></kodZpusobuNakladani><partnerIndex><",
+         "prvek „partnerIndex“ (/F_ODP_PROD_EL/sekce2/odpadSeq[1]/bilanceSeq[2]/partnerIndex) má hodnotu „“, "
+         "která není indexem partnera (nezáporným celým číslem)."},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.zprava);

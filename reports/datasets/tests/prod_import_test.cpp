@@ -335,27 +335,45 @@ TEST_F(ProdImport, TheFileJustRecognisedIsReadOnce) {
     EXPECT_EQ(ulozeno[0].value(0), QStringLiteral("4"));
 }
 
-// A quantity or a year that is no such value refuses the report before anything is
-// written, naming the element, its path and its text.
-TEST_F(ProdImport, QuantitiesAndYearsThatAreNoNumberRefuseTheReport) {
+// A quantity, a year or a partner's index that is no such value refuses the report before
+// anything is written, naming the element, its path and its text; an index that reads but
+// names no partner of the list is refused as well (read as 0 it made the reporter its own
+// partner).
+TEST_F(ProdImport, QuantitiesYearsAndPartnerIndexesThatAreNoNumberRefuseTheReport) {
     struct Pripad {
         const char* puvodni;
         const char* nove;
+        const char* zprava;  // empty: the refusal of a value that is no value of its kind
         const char* cesta;
         const char* hodnota;
+        const char* druh;
     };
-    const QString mnozstvi = QStringLiteral("/F_ODP_PROD/sekce2/odpadSeq[1]/bilanceSeq[2]/mnozstviOdpadu/celkem");
-    const QString rok = QStringLiteral("/F_ODP_PROD/sekce1/rok");
+    const char* mnozstvi = "/F_ODP_PROD/sekce2/odpadSeq[1]/bilanceSeq[2]/mnozstviOdpadu/celkem";
+    const char* rok = "/F_ODP_PROD/sekce1/rok";
+    const char* index = "/F_ODP_PROD/sekce2/odpadSeq[1]/bilanceSeq[2]/partnerIndex";
+    const char* jeMnozstvi = "množstvím (nezáporným číslem)";
+    const char* jeRok = "rokem (čtyřmi číslicemi)";
+    const char* jeIndex = "indexem partnera (nezáporným celým číslem)";
+    const char* celkem = "<celkem>10,25</celkem>";
+    const char* partner = "<celkem>10,25</celkem></mnozstviOdpadu><partnerIndex>1</partnerIndex>";
     const Pripad pripady[] = {
-        {"<celkem>10,25</celkem>", "<celkem>86.415 t</celkem>", "celkem", "86.415 t"},
-        {"<celkem>10,25</celkem>", "<celkem>dvě tuny</celkem>", "celkem", "dvě tuny"},
-        {"<celkem>10,25</celkem>", "<celkem>NaN</celkem>", "celkem", "NaN"},
-        {"<celkem>10,25</celkem>", "<celkem>-5</celkem>", "celkem", "-5"},
-        {"<celkem>10,25</celkem>", "<celkem>1e3</celkem>", "celkem", "1e3"},
-        {"<rok>2024</rok>", "<rok>dva tisíce</rok>", "rok", "dva tisíce"},
-        {"<rok>2024</rok>", "<rok>31.02.2024</rok>", "rok", "31.02.2024"},
-        {"<rok>2024</rok>", "<rok>2024000000000000000000000000000000000000</rok>", "rok",
-         "2024000000000000000000000000000000000000"},
+        {celkem, "<celkem>86.415 t</celkem>", "", mnozstvi, "86.415 t", jeMnozstvi},
+        {celkem, "<celkem>dvě tuny</celkem>", "", mnozstvi, "dvě tuny", jeMnozstvi},
+        {celkem, "<celkem>NaN</celkem>", "", mnozstvi, "NaN", jeMnozstvi},
+        {celkem, "<celkem>-5</celkem>", "", mnozstvi, "-5", jeMnozstvi},
+        {celkem, "<celkem>1e3</celkem>", "", mnozstvi, "1e3", jeMnozstvi},
+        {"<rok>2024</rok>", "<rok>dva tisíce</rok>", "", rok, "dva tisíce", jeRok},
+        {"<rok>2024</rok>", "<rok>31.02.2024</rok>", "", rok, "31.02.2024", jeRok},
+        {"<rok>2024</rok>", "<rok>2024000000000000000000000000000000000000</rok>", "", rok,
+         "2024000000000000000000000000000000000000", jeRok},
+        {partner, "<celkem>10,25</celkem></mnozstviOdpadu><partnerIndex>jedna</partnerIndex>", "", index, "jedna",
+         jeIndex},
+        {partner, "<celkem>10,25</celkem></mnozstviOdpadu><partnerIndex>1.5</partnerIndex>", "", index, "1.5",
+         jeIndex},
+        {partner, "<celkem>10,25</celkem></mnozstviOdpadu><partnerIndex>-1</partnerIndex>", "", index, "-1", jeIndex},
+        {partner, "<celkem>10,25</celkem></mnozstviOdpadu><partnerIndex> </partnerIndex>", "", index, "", jeIndex},
+        {partner, "<celkem>10,25</celkem></mnozstviOdpadu><partnerIndex>7</partnerIndex>",
+         "Nebyl nalezen partner s indexem 7!", "", "", ""},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.nove);
@@ -367,18 +385,21 @@ TEST_F(ProdImport, QuantitiesAndYearsThatAreNoNumberRefuseTheReport) {
             QFile s(f);
             ASSERT_TRUE(s.open(QIODevice::WriteOnly | QIODevice::Truncate));
             QString text = QString::fromUtf8(kZprava).arg(kSkladka);
-            ASSERT_TRUE(text.contains(QString::fromUtf8(p.puvodni)));
+            ASSERT_EQ(text.count(QString::fromUtf8(p.puvodni)), 1);
             text.replace(QString::fromUtf8(p.puvodni), QString::fromUtf8(p.nove));
             s.write(text.toUtf8());
         }
         TDS2012::GetHlaseniType(f);
         TDS2012_prod ds(f, &tlm.db(), QStringLiteral("novak"), nullptr);
         const QString zprava = chyba([&] { ds.ImportData(&tlm.db(), nullptr); });
-        const QString cesta = QString::fromUtf8(p.cesta) == QLatin1String("rok") ? rok : mnozstvi;
-        EXPECT_EQ(zprava, QStringLiteral("Hlášení nelze importovat: prvek „%1“ (%2) má hodnotu „%3“, která není %4.")
-                              .arg(QString::fromUtf8(p.cesta), cesta, QString::fromUtf8(p.hodnota),
-                                   cesta == rok ? QStringLiteral("rokem (čtyřmi číslicemi)")
-                                                : QStringLiteral("množstvím (nezáporným číslem)")));
+        if (*p.zprava) {
+            EXPECT_EQ(zprava, QString::fromUtf8(p.zprava));
+        } else {
+            const QString cesta = QString::fromUtf8(p.cesta);
+            EXPECT_EQ(zprava, QStringLiteral("Hlášení nelze importovat: prvek „%1“ (%2) má hodnotu „%3“, která není %4.")
+                                  .arg(cesta.section(QLatin1Char('/'), -1), cesta, QString::fromUtf8(p.hodnota),
+                                       QString::fromUtf8(p.druh)));
+        }
         for (const char* tabulka : {"SUBJEKT", "ODPEVI", "SKLADKA_TAB1", "HLAS_COV", "SUB_PARAMS", "POVOLODP"})
             EXPECT_EQ(hodnota(tlm.db(), QStringLiteral("select count(*) from %1").arg(QLatin1String(tabulka))),
                       QStringLiteral("0"))

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "DAerror.h"
+#include "KeptFiles.h"
 #include "FacilitiesTestUtil.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
@@ -73,12 +74,8 @@ class TiskPdfTest : public ::testing::Test {
     QString ponech(const QString& name) const {
         const QString pdf = out.filePath(name + QStringLiteral(".pdf"));
         if (!QFile::exists(pdf)) return pdf;
-        if (qEnvironmentVariableIsSet("NERTA_TEST_PDF_DIR")) {
-            const QString keep = nerta::testing::keepFolder("NERTA_TEST_PDF_DIR");
-            const QString copy = QDir(keep).filePath(name + QStringLiteral(".pdf"));
-            QFile::remove(copy);
-            if (keep.isEmpty() || !QFile::copy(pdf, copy)) ADD_FAILURE() << "PDF not kept: " << copy.toStdString();
-        }
+        EXPECT_TRUE(nerta::testing::keepCopy(pdf, name + QStringLiteral(".pdf"), "NERTA_TEST_PDF_DIR"))
+            << "PDF not kept: " << name.toStdString();
         EXPECT_TRUE(nerta::testing::keepPdfPages(pdf, name)) << "pictures not kept: " << name.toStdString();
         return pdf;
     }

@@ -263,7 +263,8 @@ void TXmlObalka2011AS::NaplnFormularObalky(TfrmXmlObalka2011AS* f, const TXmlOba
     f->edtIco->setText(o.Ico);
     f->edtKodZeme->setText(o.KodZeme);
     f->edtProvoz->setText(o.Provoz);
-    f->edtRok->setText(QString::number(o.Rok));
+    // A year the envelope does not give (0) shows as an empty edit, and reads back as 0.
+    f->edtRok->setText(o.Rok > 0 ? QString::number(o.Rok) : QString());
     f->edtPoznamka->setText(o.Poznamka);
     const bool doplnene = !h.EvidencniCisloOpravnehoHlaseni.isEmpty();
     f->rbDoplnene->setChecked(doplnene);

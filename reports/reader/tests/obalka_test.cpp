@@ -274,6 +274,18 @@ TEST(ObalkaForm, FillReadBackAndClose) {
               QStringLiteral("Roční hlášení o produkci a nakládání s odpady dle přílohy 20 vyhlášky 383/2001 Sb."));
     EXPECT_TRUE(f.rbDoplnene->isChecked());
     EXPECT_EQ(f.edtDatum->text(), QStringLiteral("15.02.2012"));
+    EXPECT_EQ(f.edtRok->text(), QStringLiteral("2011"));
+    {
+        // An envelope that gives no year shows an empty edit, not "0", and reads back as 0.
+        TfrmXmlObalka2011AS bezRoku;
+        TXmlObalka2011AS_Hlavicka h;
+        TXmlObalka2011AS::NaplnFormularObalky(&bezRoku, h);
+        EXPECT_EQ(bezRoku.edtRok->text(), QString());
+        TXmlObalka2011AS_Hlavicka zpet;
+        zpet.Odesilatel.Rok = 7;
+        TXmlObalka2011AS::NactiObalkuZFormulare(&bezRoku, zpet);
+        EXPECT_EQ(zpet.Odesilatel.Rok, 0);
+    }
 
     f.OnGetOrpNazev = [](QObject*, const QString& orp, QString& nazev) { nazev = QStringLiteral("ORP ") + orp; };
     f.OhlasovatelJeSidlo = true;

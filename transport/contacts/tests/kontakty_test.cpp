@@ -162,14 +162,15 @@ TEST_F(Kontakty, ConfirmingGivesTheCurrentContactAndAnEmptyListGivesNothing) {
     EXPECT_EQ(sub1, QStringLiteral("Kovošrot a.s."));
     EXPECT_EQ(sub2, QStringLiteral("00004567, 1, Dlouhá 5, Brno, 60200"));
 
-    // A firm without IČO and without contacts: the OK counts as Storno.
+    // A firm without IČO and without contacts: the OK counts as Storno. Neither the missing
+    // IČO nor the seat's establishment code "0" shows as a number.
     TfrmSubK::OnExecModal = [&](TfrmSubK& f) {
         sub2 = f.labSub2->text();
         f.btnOk->click();
         return f.result();
     };
     EXPECT_FALSE(TfrmSubK::LovSubKontakt(&db(), 8, 0, k));
-    EXPECT_EQ(sub2, QStringLiteral("00000000, 0, Jihlava"));
+    EXPECT_EQ(sub2, QStringLiteral("Jihlava"));
 
     // A natural person: the name with titles and the birth number.
     EXPECT_FALSE(TfrmSubK::LovSubKontakt(&db(), 9, 0, k));

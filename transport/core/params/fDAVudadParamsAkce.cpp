@@ -38,6 +38,9 @@ namespace {
 // The sifrovani combos hold 0..2; a negative stored value shows item 0.
 int Sifrovani(int v) { return v < 0 ? 0 : v; }
 
+// A port not set (0) shows as an empty edit, not as "0"; an empty edit reads back as not set.
+QString TextPortu(int v) { return v > 0 ? QString::number(v) : QString(); }
+
 }  // namespace
 
 void TfrmDAVudadParams::Vazby() {
@@ -211,7 +214,12 @@ void TfrmDAVudadParams::Vazby() {
     check(cbKonUcDUNSEL, &P::KontrolyUcastnikuPodleDUNSEL);
     check(cbKontrolaPlatnostiNakladkyDUNSEL, &P::KontrolaPlatnostiNakladkyDUNSEL);
     text(edtNotifSMTP, &P::NotifGSmtp);
-    integer(edtNotifPort, &P::NotifGPort);
+    fvVazby.push_back({[this] { edtNotifPort->setText(TextPortu(fvParams->NotifGPort.Value())); },
+                       [this] {
+                           bool ok = false;
+                           const int v = edtNotifPort->text().trimmed().toInt(&ok);
+                           fvParams->NotifGPort.setValue(ok ? v : fvParams->NotifGPort.Default());
+                       }});
     text(edtNotifLogin, &P::NotifGLogin);
     text(edtNotifHeslo, &P::NotifGHeslo);
     index(cmbNotifSifrovani, &P::NotifGSifrovani);
@@ -449,7 +457,7 @@ void TfrmDAVudadParams::ZobrazSmtpUzivatele() {
     fvPlneni = true;
     if (vlastni) {
         edtNotifUSmtp->setText(fvParams->NotifUSmtp.Value());
-        edtNotifUPort->setText(QString::number(fvParams->NotifUPort.Value()));
+        edtNotifUPort->setText(TextPortu(fvParams->NotifUPort.Value()));
         edtNotifULogin->setText(fvParams->NotifULogin.Value());
         edtNotifUHeslo->setText(fvParams->NotifUHeslo.Value());
         cmbNotifUSifrovani->setCurrentIndex(Sifrovani(fvParams->NotifUSifrovani.Value()));
@@ -457,7 +465,7 @@ void TfrmDAVudadParams::ZobrazSmtpUzivatele() {
         edtNotifUKopie->setPlainText(fvParams->NotifUKopie.Value());
     } else {
         edtNotifUSmtp->setText(fvParams->NotifGSmtp.Value());
-        edtNotifUPort->setText(QString::number(fvParams->NotifGPort.Value()));
+        edtNotifUPort->setText(TextPortu(fvParams->NotifGPort.Value()));
         edtNotifULogin->setText(fvParams->NotifGLogin.Value());
         edtNotifUHeslo->setText(fvParams->NotifGHeslo.Value());
         cmbNotifUSifrovani->setCurrentIndex(cmbNotifSifrovani->currentIndex());

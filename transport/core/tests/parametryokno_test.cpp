@@ -289,10 +289,15 @@ TEST_F(ParametryOkno, OwnSmtpOffShowsTheStoredGlobalValues) {
                                 QStringLiteral("NotifGSmtp"), QStringLiteral("smtp.globalni.cz"));
     DAdbtlm::DA_WriteDbParamString(d->db(), QStringLiteral("ADMIN"), QStringLiteral("TLM"), QStringLiteral("VUREV"),
                                 QStringLiteral("NotifUSmtp"), QStringLiteral("smtp.vlastni.cz"));
+    DAdbtlm::DA_WriteDbParamInt(d->db(), QStringLiteral("ADMIN"), QStringLiteral("TLM"), QStringLiteral("VUREV"),
+                                QStringLiteral("NotifUPort"), 587);
     prihlas(QStringLiteral("ADMIN"));
     odpovedi = {RIdiro::IDNO, RIdiro::IDYES};
     otevri(QStringLiteral("Zasílání notifikací"), 2, [&](TfrmDAVudadParams& f) {
         EXPECT_EQ(f.edtNotifUSmtp->text(), QStringLiteral("smtp.globalni.cz"));
+        // The global port is not set: both edits that show it are empty, not "0".
+        EXPECT_EQ(f.edtNotifPort->text(), QString());
+        EXPECT_EQ(f.edtNotifUPort->text(), QString());
         EXPECT_TRUE(f.pnlNotifUPrevzate->isVisibleTo(f.tsUser));
         EXPECT_FALSE(f.edtNotifUSmtp->isEnabled());
         EXPECT_TRUE(f.btnNotifUTest->isEnabled());
@@ -305,6 +310,7 @@ TEST_F(ParametryOkno, OwnSmtpOffShowsTheStoredGlobalValues) {
         EXPECT_TRUE(f.chkNotifUVlastniSMTP->isChecked());
         EXPECT_FALSE(f.pnlNotifUPrevzate->isVisibleTo(f.tsUser));
         EXPECT_EQ(f.edtNotifUSmtp->text(), QStringLiteral("smtp.vlastni.cz"));
+        EXPECT_EQ(f.edtNotifUPort->text(), QStringLiteral("587"));
         EXPECT_TRUE(f.edtNotifUSmtp->isEnabled());
         f.done(QDialog::Rejected);
     });

@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "../../../components/printing/tests/PrintTestUtil.h"
+#include "KeptFiles.h"
 #include "../../core/tests/TransportDb.h"
 #include "DokladyTest.h"
 #include "Db.h"
@@ -208,15 +209,13 @@ TEST_F(PreshranicniPreprava, AMissingTransportPrintsTheEmptyForm) {
     EXPECT_FALSE(t.contains(QStringLiteral("Česká republika")));
     EXPECT_FALSE(t.contains(QStringLiteral(",000000")));
     EXPECT_EQ(pdfPages(f), 1);
-    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES")) {
+    if (!nerta::testing::keptFolder().isEmpty()) {
         qint64 idOdp = 0;
         const qint64 id = preprava(idOdp);
         for (auto [lang, name] : {std::pair{TVurevTiskLang::lngCz, "cz"}, {TVurevTiskLang::lngEn, "en"}, {TVurevTiskLang::lngDe, "de"}}) {
             const QString p = pdf(QStringLiteral("%1.pdf").arg(QLatin1String(name)));
             TVudadTisk_PreshranicniPreprava::Tisk(d->db(), id, idOdp, lang, p);
-            QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("80"), p,
-                               QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("cmr-%1").arg(QLatin1String(name)))});
+            nerta::testing::keepPdfPages(p, QStringLiteral("cmr-%1").arg(QLatin1String(name)));
         }
     }
 }

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 
 #include "../../../components/printing/tests/PrintTestUtil.h"
+#include "KeptFiles.h"
 #include "../../core/tests/TransportDb.h"
 #include "DokladyTest.h"
 #include "Db.h"

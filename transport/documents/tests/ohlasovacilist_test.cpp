@@ -5,6 +5,7 @@
 #include <QDir>
 
 #include "DokladyTest.h"
+#include "KeptFiles.h"
 #include "TestRoot.h"
 
 using namespace doklady;
@@ -59,9 +60,7 @@ TEST_F(OhlasovaciList, PdfOfAFullSheetReadsBack) {
     EXPECT_FALSE(t.contains(QStringLiteral("SEE ID")));
     EXPECT_TRUE(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                                pdf(), dir.filePath(QStringLiteral("stranka"))}) == 0);
-    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-        QFile::copy(dir.filePath(QStringLiteral("stranka-1.png")),
-                    QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxOhlasovaciList.png")));
+    nerta::testing::keepPdfPages(pdf(), QStringLiteral("frxOhlasovaciList"));
 }
 
 TEST_F(OhlasovaciList, DataPrintAsWritten) {

@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "DokladyTest.h"
+#include "KeptFiles.h"
 #include "fDAEmptyKont.h"
 #include "uVudadTiskPrepravniDoklad.h"
 #include "TestRoot.h"
@@ -68,9 +69,7 @@ TEST_F(PrepravniDoklad, GoodsColumnByUnNumber) {
     EXPECT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("60"),
                                                               pdf(), dir.filePath(QStringLiteral("adr"))}),
               0);
-    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-        QFile::copy(dir.filePath(QStringLiteral("adr-1.png")),
-                    QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxPrepravniDoklad_adr.png")));
+    nerta::testing::keepPdfPages(pdf(), QStringLiteral("frxPrepravniDoklad_adr"));
 }
 
 TEST_F(PrepravniDoklad, QuantityOnThreeLinesAndSummed) {
@@ -214,12 +213,7 @@ TEST_F(PrepravniDoklad, SmallQuantityTableWhenExempt) {
             << ktg << t.toStdString();
         EXPECT_EQ(t.contains(QStringLiteral("Výpočet za přepravní kategorie")), vyjimka) << ktg;
         EXPECT_EQ(t.contains(QStringLiteral("Součet bodů za všechny PK")), vyjimka) << ktg;
-        if (vyjimka && qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES")) {
-            QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("90"), pdf(),
-                                                          dir.filePath(QStringLiteral("podl"))});
-            QFile::copy(dir.filePath(QStringLiteral("podl-1.png")),
-                        QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxPrepravniDoklad_podl.png")));
-        }
+        if (vyjimka) nerta::testing::keepPdfPages(pdf(), QStringLiteral("frxPrepravniDoklad_podl"));
     }
 }
 
@@ -261,11 +255,9 @@ TEST_F(PrepravniDoklad, GoodsTableSpansTheWidthOfTheBlocksAbove) {
             EXPECT_LE(qAbs(cara.od - levy), 2) << c.nazev << " " << radek << ": " << cara.od << " / " << levy;
             EXPECT_LE(qAbs(cara.po - pravy), 2) << c.nazev << " " << radek << ": " << cara.po << " / " << pravy;
         }
-        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-            QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-singlefile"), pdf(),
-                               QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES"))
-                                   .filePath(QStringLiteral("frxPrepravniDoklad_%1").arg(QString::fromUtf8(c.nazev).replace(QLatin1Char(' '), QLatin1Char('_'))))});
+        nerta::testing::keepPdfPages(
+            pdf(), QStringLiteral("frxPrepravniDoklad_%1")
+                       .arg(QString::fromUtf8(c.nazev).replace(QLatin1Char(' '), QLatin1Char('_'))));
     }
 }
 
@@ -308,10 +300,7 @@ TEST_F(PrepravniDoklad, FixedSubjectsStampInEveryParticipantsPicture) {
         EXPECT_LT(s[0].bottom(), qMin(s[1].top(), s[2].top()));
         EXPECT_EQ(qMin(s[1].right(), s[2].right()) < pul, true);
         EXPECT_EQ(qMax(s[1].left(), s[2].left()) > pul, true);
-        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-            QProcess::execute(QStringLiteral("pdftoppm"),
-                              {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), QStringLiteral("-singlefile"), pdf(),
-                               QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxPrepravniDoklad_sarnik_razitka"))});
+        nerta::testing::keepPdfPages(pdf(), QStringLiteral("frxPrepravniDoklad_sarnik_razitka"));
     }
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.texts().join(QStringLiteral("; ")).toStdString();
 }

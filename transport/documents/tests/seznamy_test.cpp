@@ -9,6 +9,7 @@
 #include <QTemporaryDir>
 
 #include "../../../components/printing/tests/PrintTestUtil.h"
+#include "KeptFiles.h"
 #include "../../core/tests/TransportDb.h"
 #include "DokladyTest.h"
 #include "Db.h"
@@ -144,9 +145,7 @@ TEST_F(PreOdpNakl, EveryPlaceWithItsWastesAlsoWithoutIcp) {
     EXPECT_EQ(t.count(QStringLiteral("CELKEM (t):")), 2);
     EXPECT_EQ(t.count(QStringLiteral("3,750000")), 2) << "one summed row and its total";
     EXPECT_TRUE(sqlVolby.contains(QStringLiteral("ELP_EVIDENT = :pID_SUB")));
-    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf(),
-                                                       QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxPreOdpNakl"))});
+    nerta::testing::keepPdfPages(pdf(), QStringLiteral("frxPreOdpNakl"));
 }
 
 TEST_F(PreOdpNakl, EachPlaceOnItsOwnPagesNumberedFromOne) {
@@ -344,9 +343,7 @@ TEST_F(SeznamPreListu, OneRowPerTransportWithItsLoadingPlacesOnLines) {
                           "Provozovna Líšeň P",
                           "OL-2024-0002 02.04.2024 11223344 CZB00007 Dvůr Tuřany 99887766 CZC00009 Kompostárna Říčany -"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
-    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf(),
-                                                       QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxSeznamPreListu"))});
+    nerta::testing::keepPdfPages(pdf(), QStringLiteral("frxSeznamPreListu"));
 }
 
 TEST_F(SeznamPreListu, WithWastesAndTotalsPerPlaceAndTransport) {
@@ -392,7 +389,5 @@ TEST_F(SeznamPreListu, WithWastesAndTotalsPerPlaceAndTransport) {
                           "Odesílatel: 11223344 CZB00007 Dvůr Tuřany", "Příjemce: 99887766 55 Kompostárna Říčany"})
         EXPECT_TRUE(t.contains(QString::fromUtf8(s))) << s << "\n" << t.toStdString();
     EXPECT_LT(t.indexOf(QStringLiteral("Stav: O")), t.indexOf(QStringLiteral("IČOL: OL-2024-0002")));
-    if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-        QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("70"), pdf(),
-                                                       QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QStringLiteral("frxSeznamPreListuOdp"))});
+    nerta::testing::keepPdfPages(pdf(), QStringLiteral("frxSeznamPreListuOdp"));
 }

@@ -458,11 +458,11 @@ void TfrmIdL::p_PripravDataSet() {
                    QStringLiteral(") values (:ID_IDL, ") + vals.join(QStringLiteral(", ")) +
                    QLatin1Char(')'));
     s.setDeleteSql(QStringLiteral("delete from IDLIST where ID_IDL = :OLD_ID_IDL"));
-    s.addCalculatedField(QStringLiteral("cKonP"), db::FieldType::VarChar, 80);
-    s.addCalculatedField(QStringLiteral("cKonO"), db::FieldType::VarChar, 80);
+    s.addCalculatedField(QStringLiteral("cKonP"), db::FieldType::VarChar, 80, QStringLiteral("Osoba pověřená"));
+    s.addCalculatedField(QStringLiteral("cKonO"), db::FieldType::VarChar, 80, QStringLiteral("Osoba odpovědná"));
     s.addCalculatedField(QStringLiteral("cKonJ"), db::FieldType::VarChar, 80);
-    s.addCalculatedField(QStringLiteral("cKtg"), db::FieldType::VarChar, 3);
-    s.addCalculatedField(QStringLiteral("cSubVIczIcp"), db::FieldType::VarChar, 15);
+    s.addCalculatedField(QStringLiteral("cKtg"), db::FieldType::VarChar, 3, QStringLiteral("Ktg."));
+    s.addCalculatedField(QStringLiteral("cSubVIczIcp"), db::FieldType::VarChar, 15, QStringLiteral("IČZ/IČP"));
     s.addCalculatedField(QStringLiteral("cSkupenstvi"), db::FieldType::VarChar, 200);
     s.addCalculatedField(QStringLiteral("cOzn"), db::FieldType::Boolean);
     s.onCalcFields = [](db::DataSet& d) {

@@ -122,6 +122,15 @@ TEST_F(IdLSeznam, KategorieANazevPodleVydaniKatalogu) {
     for (int i = 0; i < s.fieldCount(); ++i)
         EXPECT_EQ(s.field(i).required, s.field(i).name == QStringLiteral("ID_IDL"))
             << s.field(i).name.toStdString();
+    // The calculated fields carry their labels (the column chooser and exports show them),
+    // also after the refresh above reopened the data.
+    const std::pair<const char*, const char*> popisky[] = {
+        {"cKonP", "Osoba pověřená"}, {"cKonO", "Osoba odpovědná"}, {"cKtg", "Ktg."}, {"cSubVIczIcp", "IČZ/IČP"}};
+    for (const auto& [pole, popisek] : popisky) {
+        const db::DataSetField* p = s.findField(QString::fromLatin1(pole));
+        ASSERT_NE(p, nullptr) << pole;
+        EXPECT_EQ(p->displayName, QString::fromUtf8(popisek)) << pole;
+    }
 }
 
 TEST_F(IdLSeznam, VlastnostiAPiktogramyDetailu) {

@@ -16,6 +16,7 @@
 #include <optional>
 
 #include "../../core/tests/ProgramSuite.h"
+#include "KeptFiles.h"
 #include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -127,9 +128,7 @@ TEST_F(IdLStitky, EveryLayoutFillsItsSheet) {
         ASSERT_EQ(QProcess::execute(QStringLiteral("pdftoppm"), {QStringLiteral("-png"), QStringLiteral("-r"), QStringLiteral("40"),
                                                                   soubor, dir.filePath(QLatin1String(r.nazev))}),
                   0);
-        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-            QFile::copy(dir.filePath(QLatin1String(r.nazev) + QStringLiteral("-1.png")),
-                        QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QLatin1String(r.nazev) + QStringLiteral(".png")));
+        nerta::testing::keepPdfPages(soubor, QLatin1String(r.nazev));
     }
     EXPECT_EQ(otazky, 0) << "nothing marked: no question";
     EXPECT_TRUE(boxes.isEmpty()) << boxes.join(QStringLiteral("; ")).toStdString();

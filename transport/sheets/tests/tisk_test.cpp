@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 
 #include "../../core/tests/ProgramSuite.h"
+#include "KeptFiles.h"
 #include "DAdbtlm.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -97,9 +98,7 @@ class IdLTisk : public TiskSuite {
                                                                   QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
                                                                   QStringLiteral("1"), pPdf, dir.filePath(QLatin1String(pJmeno))}),
                   0);
-        if (qEnvironmentVariableIsSet("NERTA_KEEP_PICTURES"))
-            QFile::copy(dir.filePath(QLatin1String(pJmeno) + QStringLiteral("-1.png")),
-                        QDir(qEnvironmentVariable("NERTA_KEEP_PICTURES")).filePath(QLatin1String(pJmeno) + QStringLiteral(".png")));
+        nerta::testing::keepPdfPages(pPdf, QLatin1String(pJmeno));
     }
 
     int dotazyNaDatum = 0;
