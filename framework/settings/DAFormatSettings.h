@@ -3,7 +3,7 @@
 // The programs show and read numbers and dates the way a Czech Windows installation
 // does, whatever locale the process runs under: short date "dd.MM.yyyy" (the one date
 // form of the programs: grids, edits, texts and messages alike), long time
-// "H:mm:ss", decimal separator "," and a blank as thousands separator. Everything that
+// "HH:mm:ss" (the one time form, as the data sets show theirs), decimal separator "," and a blank as thousands separator. Everything that
 // speaks of "the system's format" goes through SystemFormat() and the conversions here,
 // never through QLocale::system(), so results do not change from machine to machine.
 #pragma once
@@ -18,7 +18,7 @@ namespace DAFormatSettings {
 
 struct TFormatSettings {
     QString ShortDateFormat = QStringLiteral("dd.MM.yyyy");  // Qt date format pattern
-    QString LongTimeFormat = QStringLiteral("H:mm:ss");    // Qt time format pattern
+    QString LongTimeFormat = QStringLiteral("HH:mm:ss");   // Qt time format pattern
     QChar DecimalSeparator = QLatin1Char(',');
     QChar ThousandSeparator = QLatin1Char(' ');
     QChar DateSeparator = QLatin1Char('.');

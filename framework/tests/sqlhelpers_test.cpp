@@ -139,7 +139,7 @@ TEST(SqlHelpers, ValuesOfTheFirstRow) {
     EXPECT_EQ(QStringList({id, cislo, datum, cas}), QStringList({"1", "12,5", "", ""}));
     DA_SqlGetValues("SELECT DATUM, CAS FROM HODNOTY WHERE ID = :ID", d, {{"ID", 1}}, datum, cas);
     EXPECT_EQ(datum, "07.03.2024");
-    EXPECT_EQ(cas, "07.03.2024 9:05:00");
+    EXPECT_EQ(cas, "07.03.2024 09:05:00");
 }
 
 TEST(SqlHelpers, ExecInsideActiveTransactionStaysUncommitted) {

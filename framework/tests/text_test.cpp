@@ -219,7 +219,7 @@ TEST(SystemFormat, CzechDefaultsWhateverTheLocale) {
     QLocale::setDefault(QLocale(QLocale::English, QLocale::UnitedStates));
     const auto& fs = DAFormatSettings::SystemFormat();
     EXPECT_EQ(fs.ShortDateFormat, QStringLiteral("dd.MM.yyyy"));
-    EXPECT_EQ(fs.LongTimeFormat, QStringLiteral("H:mm:ss"));
+    EXPECT_EQ(fs.LongTimeFormat, QStringLiteral("HH:mm:ss"));
     EXPECT_EQ(fs.DecimalSeparator, QLatin1Char(','));
     EXPECT_EQ(fs.ThousandSeparator, QLatin1Char(' '));
     EXPECT_EQ(DAFormatSettings::FloatToStr(1234.5), QStringLiteral("1234,5"));
@@ -275,7 +275,7 @@ TEST(SystemFormat, TextToFloat) {
 
 TEST(SystemFormat, DatesAndTimes) {
     using namespace DAFormatSettings;
-    EXPECT_EQ(TimeToStr(QTime(9, 5, 0)), QStringLiteral("9:05:00"));
+    EXPECT_EQ(TimeToStr(QTime(9, 5, 0)), QStringLiteral("09:05:00"));
     EXPECT_EQ(DateTimeToStr(QDateTime(QDate(2024, 12, 31), QTime(23, 59, 1))),
               QStringLiteral("31.12.2024 23:59:01"));
     EXPECT_EQ(DateTimeToStr(QDateTime(QDate(2024, 1, 2), QTime(0, 0))), QStringLiteral("02.01.2024"));
