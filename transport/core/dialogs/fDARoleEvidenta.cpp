@@ -8,6 +8,8 @@
 #include <QPushButton>
 #include <QRadioButton>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "uDAVudadZaznamy.h"
 #include "uGlobalEventHandler.h"
 
@@ -55,8 +57,8 @@ TfrmDARoleEvidenta::TfrmDARoleEvidenta(const TUcastnik& pOdesilatel, const TUcas
     tlacitka->addWidget(btnOk);
     tlacitka->addWidget(btnStorno);
     lay->addLayout(tlacitka, 4, 0, 1, 9);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TUcastnikPrepravy TfrmDARoleEvidenta::Role() const {

@@ -21,6 +21,7 @@
 
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAlog.h"
 #include "Db.h"
 #include "ImageList.h"
@@ -236,10 +237,11 @@ TfrmDAPorovnaniZaznamuSepno::TfrmDAPorovnaniZaznamuSepno(QWidget* pParent) : QDi
     hlav->addLayout(volby, 4, 0, 1, 4);
     lay->addLayout(hlav);
     for (QCheckBox* c : {chkOdlisne, boxHideNakl})
-        connect(c, &QCheckBox::toggled, this, [this] {
+        guard::connect(DAlog::lcTransport(), c, &QCheckBox::toggled, this, [this] {
             if (FFormShowing) Obnovit();
         });
-    connect(btnZrusSparovani, &QPushButton::clicked, this, [this] { p_ZrusSparovani(); });
+    guard::connect(DAlog::lcTransport(), btnZrusSparovani, &QPushButton::clicked, this,
+                   [this] { p_ZrusSparovani(); });
 
     pcMain = new QTabWidget(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -309,7 +311,7 @@ TfrmDAPorovnaniZaznamuSepno::TfrmDAPorovnaniZaznamuSepno(QWidget* pParent) : QDi
         g->installEventFilter(this);
     }
     for (TADBGrid20* g : {grdZakladniUdaje, grdDetail, grdDetailDopr}) g->OnDrawChangeColor = barvaRozdilu;
-    connect(pcMain, &QTabWidget::currentChanged, this, [this](int i) {
+    guard::connect(DAlog::lcTransport(), pcMain, &QTabWidget::currentChanged, this, [this](int i) {
         for (TADBGrid20* g : pcMain->widget(i)->findChildren<TADBGrid20*>()) g->p_RoztahniSloupceDoOkna();
     });
     setNakl->afterScroll = [this](db::DataSet&) {
@@ -343,9 +345,12 @@ TfrmDAPorovnaniZaznamuSepno::TfrmDAPorovnaniZaznamuSepno(QWidget* pParent) : QDi
     dole->addStretch(1);
     dole->addWidget(btnZavrit);
     lay->addLayout(dole);
-    connect(btnOpravit, &QPushButton::clicked, this, [this] { p_OpravitVSepno(); });
-    connect(btnSynchro, &QPushButton::clicked, this, [this] { Synchronizace(); });
-    connect(btnZavrit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcTransport(), btnOpravit, &QPushButton::clicked, this,
+                   [this] { p_OpravitVSepno(); });
+    guard::connect(DAlog::lcTransport(), btnSynchro, &QPushButton::clicked, this,
+                   [this] { Synchronizace(); });
+    guard::connect(DAlog::lcTransport(), btnZavrit, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
 
     setMinimumSize(400, 300);
     resize(981, 688);
