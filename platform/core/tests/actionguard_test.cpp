@@ -132,8 +132,8 @@ TEST_F(GuardedConnect, SlotsGetTheirArgumentsAndTheirFailuresReachTheHandler) {
     EXPECT_EQ(failures[1].what, QStringLiteral("member failed"));
 }
 
-// A timer's private signal and a queued connection: the slot runs from the event loop
-// and its failure is handled there, the loop goes on.
+// A timer's private signal, a queued connection, a single shot and a queued call: each
+// runs from the event loop and its failure is handled at the slot, the loop goes on.
 TEST_F(GuardedConnect, TimerAndQueuedSlotsAreGuarded) {
     QTimer timer;
     timer.setSingleShot(true);
@@ -148,17 +148,23 @@ TEST_F(GuardedConnect, TimerAndQueuedSlotsAreGuarded) {
     guard::connect(
         lcProbe(), &e, &Emitter::one, &r, [](int v) { throw std::runtime_error(std::to_string(v)); },
         Qt::QueuedConnection);
+    // Handed over without a connection: a single shot and a queued call.
+    QTimer::singleShot(0, &r, guard::wrap(&r, lcProbe(), [] { throw std::runtime_error("shot"); }));
+    QMetaObject::invokeMethod(&r, guard::wrap(&r, lcProbe(), [] { throw std::runtime_error("invoked"); }),
+                              Qt::QueuedConnection);
     timer.start();
     emit e.one(5);
     EXPECT_TRUE(failures.empty()) << "queued: nothing ran yet";
     const QDeadlineTimer deadline(60000);
-    while (failures.size() < 2 && !deadline.hasExpired())
+    while (failures.size() < 4 && !deadline.hasExpired())
         QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents, 50);
     EXPECT_EQ(ticks, 1);
-    ASSERT_EQ(failures.size(), 2u);
-    QStringList whats{failures[0].what, failures[1].what};
+    ASSERT_EQ(failures.size(), 4u);
+    QStringList whats;
+    for (const Failure& f : failures) whats << f.what;
     whats.sort();
-    EXPECT_EQ(whats, (QStringList{QStringLiteral("5"), QStringLiteral("tick")}));
+    EXPECT_EQ(whats, (QStringList{QStringLiteral("5"), QStringLiteral("invoked"), QStringLiteral("shot"),
+                                  QStringLiteral("tick")}));
     for (const Failure& f : failures)
         EXPECT_EQ(f.category, QStringLiteral("nerta.probe"))
             << "caught at the slot, not by the event delivery";
