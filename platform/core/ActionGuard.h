@@ -29,6 +29,7 @@
 
 #include <QLoggingCategory>
 #include <QObject>
+#include <QPointer>
 #include <cstddef>
 #include <exception>
 #include <functional>
@@ -100,18 +101,21 @@ struct BoundMember {
     }
 };
 
-// What guard::connect connects: the slot under guard::run.
+// What guard::connect connects: the slot under the guard. The place of a failure is
+// null when the slot has deleted it (a window that closed itself, then failed).
 template <class F>
 struct Guarded {
-    QObject* where;
+    QPointer<QObject> where;
     const QLoggingCategory* category;
     F action;
     template <class... A>
-    void operator()(A&&... args) {
-        run(where, *category, [&] {
+    void operator()(A&&... args) noexcept {
+        try {
             std::tuple<A&...> all(args...);
             callFirst<sizeof...(A)>(action, all);
-        });
+        } catch (...) {
+            failed(where.data(), *category, std::current_exception());
+        }
     }
 };
 

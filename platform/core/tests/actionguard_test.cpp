@@ -185,6 +185,18 @@ TEST_F(GuardedConnect, TheHandleDisconnectsAndTheContextEndsTheConnection) {
     delete r;
     emit e.none();  // would touch the deleted receiver
     EXPECT_TRUE(failures.empty());
+
+    // A slot that deletes its sender and then fails: the failure has no place.
+    auto* button = new Emitter;
+    Receiver context;
+    guard::connect(lcProbe(), button, &Emitter::none, &context, [button] {
+        delete button;
+        throw std::runtime_error("after the close");
+    });
+    emit button->none();
+    ASSERT_EQ(failures.size(), 1u);
+    EXPECT_EQ(failures[0].where, nullptr);
+    EXPECT_EQ(failures[0].what, QStringLiteral("after the close"));
 }
 
 }  // namespace
