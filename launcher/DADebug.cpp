@@ -452,7 +452,7 @@ bool IsOwnCodeFrame(const QString& pSourceName, const QString& pProcedureName) {
     try {
         return unitHasOwnTypes(pSourceName);
     } catch (...) {
-        return false;
+        return false;  // a unit whose debug information does not read is not ours
     }
 }
 
@@ -510,7 +510,7 @@ TStackTraceItems TJclStackInfoList::GetStackTraceItems(bool IncludeModuleName, b
                 place.ProcedureFile == place.File)
                 item._StartProcOffsetStr = QStringLiteral("+ %1").arg(place.Line - place.ProcedureLine);
         } catch (...) {
-            break;
+            break;  // the frames read so far are the trace
         }
     }
     return items;
@@ -608,14 +608,14 @@ extern "C" void __cxa_throw(void* thrown_exception, std::type_info* tinfo, void 
         try {
             info = capture(DADebug::TExceptionRecord{thrown_exception, tinfo});
         } catch (...) {
-            info = nullptr;
+            info = nullptr;  // inside a throw: the exception goes on without its trace
         }
         if (info) {
             try {
                 DADebug::attachTrace(thrown_exception, DADebug::TAttachedTrace{info, dest});
                 dest = &DADebug::destroyWithTrace;
             } catch (...) {
-                delete info;
+                delete info;  // inside a throw: the exception goes on without its trace
             }
         }
         DADebug::tlCapturing = false;

@@ -20,8 +20,10 @@
 #include <memory>
 #include <optional>
 
+#include "ActionGuard.h"
 #include "DAapp.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAnerta.h"
 #include "DAServices.h"
 #include "DAregistry.h"
@@ -251,7 +253,7 @@ void TfrmMain::CreateControls() {
         img->setObjectName(pName);
         img->setPixmap(pPixmap);
         img->setGeometry(178, pY, 32, 32);
-        connect(img, &TRowLabel::clicked, this, [this, img] { labFbClick(img); });
+        guard::connect(DAlog::lcLauncher(), img, &TRowLabel::clicked, this, [this, img] { labFbClick(img); });
         return img;
     };
     auto rowCaption = [this](const QString& pName, const QString& pText, int pY, int pHeight) {
@@ -261,7 +263,7 @@ void TfrmMain::CreateControls() {
         lab->setFont(windowFont(12));
         lab->setGeometry(224, pY, 330, pHeight);
         lab->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
-        connect(lab, &TRowLabel::clicked, this, [this, lab] { labFbClick(lab); });
+        guard::connect(DAlog::lcLauncher(), lab, &TRowLabel::clicked, this, [this, lab] { labFbClick(lab); });
         return lab;
     };
     auto versionLabel = [this](const QString& pName, const QString& pText, int pY) {
@@ -300,7 +302,7 @@ void TfrmMain::CreateControls() {
     btnKonec->setObjectName(QStringLiteral("btnKonec"));
     btnKonec->setGeometry(474, 279, 88, 28);
     btnKonec->setCursor(Qt::PointingHandCursor);
-    connect(btnKonec, &QPushButton::clicked, this, &TfrmMain::btnKonecClick);
+    guard::connect(DAlog::lcLauncher(), btnKonec, &QPushButton::clicked, this, &TfrmMain::btnKonecClick);
 
     if (QScreen* screen = QGuiApplication::primaryScreen())
         move(screen->availableGeometry().center() - QPoint(width() / 2, height() / 2));

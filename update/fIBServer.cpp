@@ -14,6 +14,7 @@
 
 #include "AImage.h"
 #include "ASpeedButton.h"
+#include "ActionGuard.h"
 #include "DAServices.h"
 #include "DAapp.h"
 #include "DAdpi.h"
@@ -171,15 +172,19 @@ TfrmIBServer::TfrmIBServer(QWidget* pParent) : QDialog(pParent) {
     dbMain->setSqlDialect(3);
     trMain = dbMain->defaultTransaction();
 
-    connect(btnLocal, &QRadioButton::clicked, this, &TfrmIBServer::btnLocalClick);
-    connect(btnRemote, &QRadioButton::clicked, this, &TfrmIBServer::btnRemoteClick);
-    connect(btnTest, &QPushButton::clicked, this, &TfrmIBServer::btnTestClick);
-    connect(btnOpenDlg, &QToolButton::clicked, this, &TfrmIBServer::btnOpenDlgClick);
-    connect(btnCfgLoad, &QToolButton::clicked, this, &TfrmIBServer::btnCfgLoadClick);
-    connect(btnCfgSave, &QToolButton::clicked, this, &TfrmIBServer::btnCfgSaveClick);
-    connect(btnOvlPanel, &QToolButton::clicked, this, &TfrmIBServer::btnOvlPanelClick);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcUpdate(), btnLocal, &QRadioButton::clicked, this, &TfrmIBServer::btnLocalClick);
+    guard::connect(DAlog::lcUpdate(), btnRemote, &QRadioButton::clicked, this, &TfrmIBServer::btnRemoteClick);
+    guard::connect(DAlog::lcUpdate(), btnTest, &QPushButton::clicked, this, &TfrmIBServer::btnTestClick);
+    guard::connect(DAlog::lcUpdate(), btnOpenDlg, &QToolButton::clicked, this,
+                   &TfrmIBServer::btnOpenDlgClick);
+    guard::connect(DAlog::lcUpdate(), btnCfgLoad, &QToolButton::clicked, this,
+                   &TfrmIBServer::btnCfgLoadClick);
+    guard::connect(DAlog::lcUpdate(), btnCfgSave, &QToolButton::clicked, this,
+                   &TfrmIBServer::btnCfgSaveClick);
+    guard::connect(DAlog::lcUpdate(), btnOvlPanel, &QToolButton::clicked, this,
+                   &TfrmIBServer::btnOvlPanelClick);
+    guard::connect(DAlog::lcUpdate(), btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcUpdate(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     edtDatabase->installEventFilter(this);
 
     p_FixLocationControls();

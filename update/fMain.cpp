@@ -16,6 +16,7 @@
 
 #include "ABitBtn.h"
 #include "ASpeedButton.h"
+#include "ActionGuard.h"
 #include "DAapp.h"
 #include "DAdpi.h"
 #include "DAerror.h"
@@ -76,7 +77,7 @@ THalvernCommandLine THalvernCommandLine::Parse(const QStringList& pArgs) {
 TAnimate::TAnimate(QWidget* pParent) : QWidget(pParent) {
     fvTimer = new QTimer(this);
     fvTimer->setInterval(60);
-    connect(fvTimer, &QTimer::timeout, this, [this] {
+    guard::connect(DAlog::lcUpdate(), fvTimer, &QTimer::timeout, this, [this] {
         fvFrame = (fvFrame + 1) % (cStopFrame + 1);
         update();
     });
@@ -247,9 +248,9 @@ TfrmMain::TfrmMain(const THalvernCommandLine& pCommandLine, QWidget* pParent)
     fvQryUpd = std::make_unique<db::Query>(trVargo);
     qryUpd = fvQryUpd.get();
 
-    connect(btnStart, &QPushButton::clicked, this, &TfrmMain::btnStartClick);
-    connect(btnKonec, &QPushButton::clicked, this, &TfrmMain::btnKonecClick);
-    connect(btnDbSet, &QToolButton::clicked, this, &TfrmMain::btnDbNastavClick);
+    guard::connect(DAlog::lcUpdate(), btnStart, &QPushButton::clicked, this, &TfrmMain::btnStartClick);
+    guard::connect(DAlog::lcUpdate(), btnKonec, &QPushButton::clicked, this, &TfrmMain::btnKonecClick);
+    guard::connect(DAlog::lcUpdate(), btnDbSet, &QToolButton::clicked, this, &TfrmMain::btnDbNastavClick);
 
     // The window sees the keys before its controls.
     for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -287,7 +288,7 @@ void TfrmMain::p_CloseOnSignal() {
         fvCloseWhenIdle = true;  // the engine stops after its statement; closed then
         return;
     }
-    QTimer::singleShot(0, this, [this] { close(); });
+    QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcUpdate(), [this] { close(); }));
 }
 
 void TfrmMain::FormCreate() {
@@ -516,7 +517,7 @@ void TfrmMain::btnStartClick() {
     if (fvCloseWhenIdle) {
         fvCloseWhenIdle = false;
         fvRunning = false;
-        QTimer::singleShot(0, this, [this] { close(); });
+        QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcUpdate(), [this] { close(); }));
     }
 }
 

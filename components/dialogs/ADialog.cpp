@@ -6,6 +6,8 @@
 #include <iostream>
 
 #include "ABitBtn.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
 
@@ -57,8 +59,8 @@ void PridejTlacitkaOkStorno(QDialog* pDialog, TABitBtn*& pOk, TABitBtn*& pStorno
         b->setAutoDefault(false);
         b->Loaded();
     }
-    QObject::connect(pOk, &QPushButton::clicked, pDialog, &QDialog::accept);
-    QObject::connect(pStorno, &QPushButton::clicked, pDialog, &QDialog::reject);
+    guard::connect(DAlog::lcComponents(), pOk, &QPushButton::clicked, pDialog, &QDialog::accept);
+    guard::connect(DAlog::lcComponents(), pStorno, &QPushButton::clicked, pDialog, &QDialog::reject);
 }
 
 bool KlavesaTlacitkem(const QKeyEvent* pEvent, QAbstractButton* pOk, QAbstractButton* pStorno) {

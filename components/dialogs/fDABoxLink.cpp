@@ -7,9 +7,11 @@
 #include <QPushButton>
 
 #include "AImage.h"
+#include "ActionGuard.h"
 #include "DAapp.h"
 #include "DAdbtlm.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "dTlmImgList.h"
@@ -65,7 +67,8 @@ TfrmDABoxLink::TfrmDABoxLink(QWidget* pParent) : QDialog(pParent) {
     lblText->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
     lblText->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lblText->setGeometry(66, 20, 369, 13);
-    connect(lblText, &QLabel::linkActivated, this, [](const QString& link) { DAinet::DA_ShellOpen(link); });
+    guard::connect(DAlog::lcComponents(), lblText, &QLabel::linkActivated, this,
+                   [](const QString& link) { DAinet::DA_ShellOpen(link); });
 
     Panel1 = new QWidget(this);
     Panel1->setObjectName(QStringLiteral("Panel1"));
@@ -84,9 +87,10 @@ TfrmDABoxLink::TfrmDABoxLink(QWidget* pParent) : QDialog(pParent) {
         b->setAutoDefault(false);
         b->resize(75, 25);
     }
-    connect(btnOK, &QPushButton::clicked, this, [this] { done(RIdiro::mrOk); });
-    connect(btnAno, &QPushButton::clicked, this, [this] { done(RIdiro::mrYes); });
-    connect(btnNe, &QPushButton::clicked, this, [this] { done(RIdiro::mrNo); });
+    guard::connect(DAlog::lcComponents(), btnOK, &QPushButton::clicked, this, [this] { done(RIdiro::mrOk); });
+    guard::connect(DAlog::lcComponents(), btnAno, &QPushButton::clicked, this,
+                   [this] { done(RIdiro::mrYes); });
+    guard::connect(DAlog::lcComponents(), btnNe, &QPushButton::clicked, this, [this] { done(RIdiro::mrNo); });
 
     chkPristeNe = new QCheckBox(QStringLiteral("Příště nezobrazovat"), Panel1);
     chkPristeNe->setObjectName(QStringLiteral("chkPristeNe"));

@@ -15,6 +15,7 @@
 #include <exception>
 
 #include "ABitBtn.h"
+#include "ActionGuard.h"
 #include "DAapp.h"
 #include "DAlog.h"
 #include "RIdiro.h"
@@ -48,7 +49,8 @@ QWidget* showBalloon(QWidget* pParent, const QPoint& pTip, const QPixmap& pIcon,
     balloon->adjustSize();
     balloon->move(pTip.x() - balloon->width() / 2, pTip.y() - balloon->height());
     balloon->show();
-    QTimer::singleShot(pMs, balloon, &QWidget::close);
+    QTimer::singleShot(pMs, balloon,
+                       guard::wrap(balloon, DAlog::lcComponents(), [balloon] { balloon->close(); }));
     return balloon;
 }
 
@@ -96,10 +98,12 @@ TfrmDABoxMemo::TfrmDABoxMemo(QWidget* pParent) : QDialog(pParent) {
     bottom->addWidget(btnZavrit);
     layout->addWidget(pnlBottom);
 
-    connect(btnCopyClip, &QPushButton::clicked, this, &TfrmDABoxMemo::btnCopyClipClick);
-    connect(aTisk, &QAction::triggered, this, &TfrmDABoxMemo::aTiskExecute);
-    connect(btnTisk, &QPushButton::clicked, aTisk, &QAction::trigger);
-    connect(btnZavrit, &QPushButton::clicked, this, [this]() { done(RIdiro::mrClose); });
+    guard::connect(DAlog::lcComponents(), btnCopyClip, &QPushButton::clicked, this,
+                   &TfrmDABoxMemo::btnCopyClipClick);
+    guard::connect(DAlog::lcComponents(), aTisk, &QAction::triggered, this, &TfrmDABoxMemo::aTiskExecute);
+    guard::connect(DAlog::lcComponents(), btnTisk, &QPushButton::clicked, aTisk, &QAction::trigger);
+    guard::connect(DAlog::lcComponents(), btnZavrit, &QPushButton::clicked, this,
+                   [this]() { done(RIdiro::mrClose); });
 }
 
 void TfrmDABoxMemo::OpenForm(const QString& pText, const QString& pCaption) {

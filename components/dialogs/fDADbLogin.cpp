@@ -5,8 +5,10 @@
 #include <cstdio>
 
 #include "ABitBtn.h"
+#include "ActionGuard.h"
 #include "DAapp.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
@@ -54,8 +56,8 @@ TfrmDADbLogin::TfrmDADbLogin(QWidget* pParent)
     btnStorno->setGeometry(380 - 95 - 7, 146 - 36, 90, 25);
     btnOk->Loaded();
     btnStorno->Loaded();
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcComponents(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcComponents(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     setTabOrder(edtUser, edtPassword);
     setTabOrder(edtPassword, btnOk);
     setTabOrder(btnOk, btnStorno);

@@ -5,8 +5,10 @@
 
 #include "ABitBtn.h"
 #include "ACheckBox.h"
+#include "ActionGuard.h"
 #include "DAapp.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
 #include "uAKomponenty.h"
@@ -59,8 +61,10 @@ TfrmDAQuestYesNoChecked::TfrmDAQuestYesNoChecked(QWidget* pParent)
     btnAno->setGeometry(397 - 2 * 85 - 12, 135 - 30, 80, 24);
     btnNe->setGeometry(397 - 85 - 7, 135 - 30, 80, 24);
     for (TABitBtn* b : {btnAno, btnNe}) b->Loaded();
-    connect(btnAno, &QPushButton::clicked, this, [this]() { done(RIdiro::mrYes); });
-    connect(btnNe, &QPushButton::clicked, this, [this]() { done(RIdiro::mrNo); });
+    guard::connect(DAlog::lcComponents(), btnAno, &QPushButton::clicked, this,
+                   [this]() { done(RIdiro::mrYes); });
+    guard::connect(DAlog::lcComponents(), btnNe, &QPushButton::clicked, this,
+                   [this]() { done(RIdiro::mrNo); });
 }
 
 void TfrmDAQuestYesNoChecked::reject() {

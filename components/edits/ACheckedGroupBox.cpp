@@ -6,6 +6,9 @@
 #include <QLabel>
 #include <QListWidget>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
+
 namespace {
 constexpr int kLinkWidth = 80;
 constexpr int kLinkHeight = 16;
@@ -19,7 +22,7 @@ TACheckedGroupBox::TACheckedGroupBox(QWidget* pParent) : QGroupBox(pParent) {
     m_boxEnabled->setChecked(true);
     m_boxEnabled->adjustSize();
     m_boxEnabled->move(10, -1);
-    connect(m_boxEnabled, &QCheckBox::clicked, this, [this]() {
+    guard::connect(DAlog::lcComponents(), m_boxEnabled, &QCheckBox::clicked, this, [this]() {
         p_SetEnabledPass(this, m_boxEnabled->isChecked());
         if (AfterSetEnabled) AfterSetEnabled(*this);
     });
@@ -29,7 +32,8 @@ TACheckedGroupBox::TACheckedGroupBox(QWidget* pParent) : QGroupBox(pParent) {
     m_lblLink->setText(QStringLiteral("&nbsp;<a href=\"V\">V</a>&nbsp;&nbsp;<a href=\"N\">N</a>&nbsp;&nbsp;<a href=\"O\">O</a>"));
     m_lblLink->setTextFormat(Qt::RichText);
     m_lblLink->setToolTip(QStringLiteral("Vše, Nic, Obrátit"));
-    connect(m_lblLink, &QLabel::linkActivated, this, &TACheckedGroupBox::p_LinkClicked);
+    guard::connect(DAlog::lcComponents(), m_lblLink, &QLabel::linkActivated, this,
+                   &TACheckedGroupBox::p_LinkClicked);
 
     m_lblNoLink = new QLabel(QStringLiteral(" V  N  O"), this);
     m_lblNoLink->setObjectName(QStringLiteral("lblNoLink"));

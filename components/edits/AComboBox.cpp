@@ -9,6 +9,8 @@
 #include <QStylePainter>
 #include <QStyledItemDelegate>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "ImageList.h"
 #include "uAKomponenty.h"
 
@@ -39,7 +41,8 @@ class TAComboBoxDelegate : public QStyledItemDelegate {
 
 TAComboBox::TAComboBox(QWidget* pParent) : QComboBox(pParent), m_readOnlyColor(0xF0, 0xF0, 0xF0) {
     SetStyle(TComboBoxStyle::csDropDown);
-    connect(this, qOverload<int>(&QComboBox::activated), this, [this](int) { p_UserChanged(); });
+    guard::connect(DAlog::lcComponents(), this, qOverload<int>(&QComboBox::activated), this,
+                   [this](int) { p_UserChanged(); });
     p_ApplyColor();
 }
 
@@ -53,7 +56,8 @@ void TAComboBox::SetStyle(TComboBoxStyle pValue) {
         lineEdit()->setReadOnly(m_readOnly);
         if (m_connectedEdit != lineEdit()) {
             m_connectedEdit = lineEdit();
-            connect(lineEdit(), &QLineEdit::textEdited, this, [this](const QString&) { p_UserChanged(); });
+            guard::connect(DAlog::lcComponents(), lineEdit(), &QLineEdit::textEdited, this,
+                           [this](const QString&) { p_UserChanged(); });
         }
     }
     if (OwnerDrawn())

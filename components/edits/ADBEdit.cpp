@@ -9,8 +9,10 @@
 #include <QMimeData>
 #include <QPointer>
 
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "aCalc.h"
@@ -56,7 +58,7 @@ bool filteredChar(QChar c) {
 
 TADBEdit::TADBEdit(QWidget* pParent) : QLineEdit(pParent) {
     p_ApplyColor();
-    connect(this, &QLineEdit::textEdited, this, [this](const QString&) {
+    guard::connect(DAlog::lcComponents(), this, &QLineEdit::textEdited, this, [this](const QString&) {
         if (m_settingText) return;
         if (!p_BeginEdit()) {
             Reset();
@@ -275,7 +277,7 @@ void TADBEdit::contextMenuEvent(QContextMenuEvent* pEvent) {
     for (QAction* a : menu->actions()) {
         if (a->objectName() == QLatin1String("edit-paste")) {
             a->disconnect();
-            connect(a, &QAction::triggered, this, &TADBEdit::p_Paste);
+            guard::connect(DAlog::lcComponents(), a, &QAction::triggered, this, &TADBEdit::p_Paste);
         }
     }
     menu->exec(pEvent->globalPos());

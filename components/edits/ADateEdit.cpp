@@ -10,7 +10,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "ImageList.h"
 #include "RIdiro.h"
 #include "uAKomponenty.h"
@@ -63,7 +65,7 @@ TADateEdit::TADateEdit(QWidget* pParent) : QLineEdit(pParent) {
     if (m_images->Count() > 1) icon.addPixmap(m_images->GetBitmap(1), QIcon::Active);
     m_button = addAction(icon, QLineEdit::TrailingPosition);
     m_button->setObjectName(QStringLiteral("btnCalendar"));
-    connect(m_button, &QAction::triggered, this, &TADateEdit::CalendarRequest);
+    guard::connect(DAlog::lcComponents(), m_button, &QAction::triggered, this, &TADateEdit::CalendarRequest);
     // Forms are built in code: the edit starts as one that a form has just set up.
     Loaded();
 }
@@ -266,8 +268,10 @@ void TADateEdit::p_OpenCalendar() {
     cal->installEventFilter(esc);
     for (QWidget* w : cal->findChildren<QWidget*>()) w->installEventFilter(esc);
     // A click in the day grid and Enter both take the day.
-    connect(cal, &QCalendarWidget::clicked, this, &TADateEdit::p_CalendarChosen);
-    connect(cal, &QCalendarWidget::activated, this, &TADateEdit::p_CalendarChosen);
+    guard::connect(DAlog::lcComponents(), cal, &QCalendarWidget::clicked, this,
+                   &TADateEdit::p_CalendarChosen);
+    guard::connect(DAlog::lcComponents(), cal, &QCalendarWidget::activated, this,
+                   &TADateEdit::p_CalendarChosen);
 
     QPoint at = mapToGlobal(QPoint(width() - 30, height() + 2));
     const QSize size = popup->size();

@@ -8,7 +8,9 @@
 #include <QMimeData>
 #include <memory>
 
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "aCalc.h"
 
@@ -25,7 +27,7 @@ TAEdit::TAEdit(QWidget* pParent) : QLineEdit(pParent) {
     fCharType = TCharType::ctAll;
     applyColorRule();
     // A read-only text shows its start, not its end (setting a text puts the cursor last).
-    connect(this, &QLineEdit::textChanged, this, [this] {
+    guard::connect(DAlog::lcComponents(), this, &QLineEdit::textChanged, this, [this] {
         if (isReadOnly()) setCursorPosition(0);
     });
 }
@@ -178,7 +180,7 @@ void TAEdit::contextMenuEvent(QContextMenuEvent* e) {
     for (QAction* a : menu->actions()) {
         if (a->objectName() == QLatin1String("edit-paste")) {
             a->disconnect();
-            connect(a, &QAction::triggered, this, &TAEdit::PasteFiltered);
+            guard::connect(DAlog::lcComponents(), a, &QAction::triggered, this, &TAEdit::PasteFiltered);
         }
     }
     menu->exec(e->globalPos());

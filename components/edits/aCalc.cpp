@@ -12,7 +12,9 @@
 #include <memory>
 #include <vector>
 
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace {
@@ -204,8 +206,8 @@ long double InputExpression(const QString& pCaption, const QString& pPrompt, boo
     storno->setObjectName(QStringLiteral("btnStorno"));
     ok->resize(bw, bh);
     storno->resize(bw, bh);
-    QObject::connect(ok, &QPushButton::clicked, form.get(), &QDialog::accept);
-    QObject::connect(storno, &QPushButton::clicked, form.get(), &QDialog::reject);
+    guard::connect(DAlog::lcComponents(), ok, &QPushButton::clicked, form.get(), &QDialog::accept);
+    guard::connect(DAlog::lcComponents(), storno, &QPushButton::clicked, form.get(), &QDialog::reject);
 
     if (!pKeypad) {
         const int top = edit->y() + edit->height() + 15;
@@ -238,7 +240,8 @@ long double InputExpression(const QString& pCaption, const QString& pPrompt, boo
                 pal.setColor(QPalette::ButtonText, colour);
                 b->setPalette(pal);
                 b->setGeometry(edit->x() + kCols[c], edit->y() + edit->height() + kRows[r], 28, 24);
-                QObject::connect(b, &QToolButton::clicked, keys, [keys, b]() { keys->p_CalcClick(b); });
+                guard::connect(DAlog::lcComponents(), b, &QToolButton::clicked, keys,
+                               [keys, b]() { keys->p_CalcClick(b); });
             }
         clientHeight = 200;  // last, the keypad form gets its final height
     }

@@ -13,6 +13,8 @@
 #include <QToolButton>
 #include <cmath>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "uAKomponenty.h"
 
 using DAFormatSettings::FloatToStr;
@@ -229,11 +231,11 @@ TACalcEdit::TACalcEdit(QWidget* pParent) : QFrame(pParent) {
     lay->addWidget(m_button);
     setFocusProxy(m_edit);
     m_edit->installEventFilter(this);
-    connect(m_edit, &QLineEdit::textChanged, this, [this]() {
+    guard::connect(DAlog::lcComponents(), m_edit, &QLineEdit::textChanged, this, [this]() {
         m_isEmpty = m_edit->text().trimmed().isEmpty();
         if (OnEditChange) OnEditChange(*this);
     });
-    connect(m_button, &QToolButton::clicked, this, [this]() {
+    guard::connect(DAlog::lcComponents(), m_button, &QToolButton::clicked, this, [this]() {
         p_OpenCalculator();
         if (OnButtonPressed) OnButtonPressed(*this);
     });
@@ -453,7 +455,7 @@ bool TACalcEdit::eventFilter(QObject* pWatched, QEvent* pEvent) {
             return false;
         }
         if (pEvent->type() == QEvent::FocusIn) {
-            QTimer::singleShot(0, m_edit, [e = m_edit]() { e->selectAll(); });
+            QTimer::singleShot(0, m_edit, guard::wrap(m_edit, DAlog::lcComponents(), [e = m_edit]() { e->selectAll(); }));
         }
         if (pEvent->type() == QEvent::FocusOut) m_keyDownSeen = false;
     }
@@ -494,14 +496,27 @@ void TACalcEdit::p_OpenCalculator() {
     const QString sep(DAFormatSettings::SystemFormat().DecimalSeparator);
     const QByteArray sepUtf8 = sep.toUtf8();
     const KeyDef keys[] = {
-        {"7", col(0), row(0), W, H}, {"8", col(1), row(0), W, H}, {"9", col(2), row(0), W, H},
-        {"4", col(0), row(1), W, H}, {"5", col(1), row(1), W, H}, {"6", col(2), row(1), W, H},
-        {"1", col(0), row(2), W, H}, {"2", col(1), row(2), W, H}, {"3", col(2), row(2), W, H},
-        {"0", col(0), row(3), W, H}, {sepUtf8.constData(), col(1), row(3), W, H}, {"±", col(2), row(3), W, H},
-        {"C", col(0), row(4), W, H}, {"<-", col(1), row(4), 2 * W + G, H},
-        {"÷", col(3), row(0), W, H}, {"*", col(3), row(1), W, H}, {"-", col(3), row(2), W, H},
+        {"7", col(0), row(0), W, H},
+        {"8", col(1), row(0), W, H},
+        {"9", col(2), row(0), W, H},
+        {"4", col(0), row(1), W, H},
+        {"5", col(1), row(1), W, H},
+        {"6", col(2), row(1), W, H},
+        {"1", col(0), row(2), W, H},
+        {"2", col(1), row(2), W, H},
+        {"3", col(2), row(2), W, H},
+        {"0", col(0), row(3), W, H},
+        {sepUtf8.constData(), col(1), row(3), W, H},
+        {"±", col(2), row(3), W, H},
+        {"C", col(0), row(4), W, H},
+        {"<-", col(1), row(4), 2 * W + G, H},
+        {"÷", col(3), row(0), W, H},
+        {"*", col(3), row(1), W, H},
+        {"-", col(3), row(2), W, H},
         {"+", col(3), row(3), W, 2 * H + G},
-        {"sqrt", col(4), row(0), 2 * W, H}, {"%", col(4), row(1), 2 * W, H}, {"1/x", col(4), row(2), 2 * W, H},
+        {"sqrt", col(4), row(0), 2 * W, H},
+        {"%", col(4), row(1), 2 * W, H},
+        {"1/x", col(4), row(2), 2 * W, H},
         {"=", col(4), row(3), 2 * W, 2 * H + G},
     };
     auto* popup = new QFrame(this, Qt::Popup | Qt::FramelessWindowHint);
@@ -516,12 +531,12 @@ void TACalcEdit::p_OpenCalculator() {
         b->setFocusPolicy(Qt::NoFocus);
         right = std::max(right, k.x + k.w);
         bottom = std::max(bottom, k.y + k.h);
-        connect(b, &QPushButton::clicked, this, [this, c = b->text()]() { p_PopupKey(c); });
+        guard::connect(DAlog::lcComponents(), b, &QPushButton::clicked, this, [this, c = b->text()]() { p_PopupKey(c); });
     }
     auto* invisible = new QPushButton(QStringLiteral("Invisible"), popup);
     invisible->setObjectName(QStringLiteral("btn%1").arg(++n));
     invisible->setGeometry(-10, -10, 1, 1);
-    connect(invisible, &QPushButton::clicked, this, [this]() { p_PopupKey(QStringLiteral("=")); });
+    guard::connect(DAlog::lcComponents(), invisible, &QPushButton::clicked, this, [this]() { p_PopupKey(QStringLiteral("=")); });
     // Narrowed to end 5 pixels right of and below "=", its right edge kept at the
     // field's right edge.
     const int width = right + O, height = bottom + O;

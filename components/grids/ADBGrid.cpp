@@ -1,6 +1,7 @@
 #include "ADBGrid.h"
 #include "ADBGridFit.h"
 #include "AGridTitleHeader.h"
+#include "ActionGuard.h"
 
 #include <Db.h>
 
@@ -48,7 +49,7 @@ TADBGrid::TADBGrid(QWidget* pParent) : TATlmDbGrid(pParent) {
     SetTitleHeader(header);
     header->viewport()->installEventFilter(this);
     header->viewport()->setMouseTracking(true);
-    connect(header, &QHeaderView::sectionClicked, this, [this](int logical) {
+    guard::connect(DAlog::lcComponents(), header, &QHeaderView::sectionClicked, this, [this](int logical) {
         if (FColSizIndex >= 0) return;
         titleClick(ColumnAt(logical));
     });

@@ -1,5 +1,7 @@
 #include "ADBGrid20.h"
 #include "AGridTitleHeader.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 
 #include <Db.h>
 
@@ -83,11 +85,12 @@ TADBGrid20::TADBGrid20(QWidget* pParent) : TATlmDbGrid(pParent) {
     header->viewport()->installEventFilter(this);
     header->viewport()->setMouseTracking(true);
     header->setFixedHeight(fontMetrics().height() + 6);
-    connect(header, &QHeaderView::sectionClicked, this, [this](int logical) {
+    guard::connect(DAlog::lcComponents(), header, &QHeaderView::sectionClicked, this, [this](int logical) {
         if (m_titleButton != Qt::LeftButton) return;
         titleClick(AColumn(logical));
     });
-    connect(header, &QHeaderView::sectionResized, this, [this](int logical, int, int) { columnWidthsChanged(logical); });
+    guard::connect(DAlog::lcComponents(), header, &QHeaderView::sectionResized, this,
+                   [this](int logical, int, int) { columnWidthsChanged(logical); });
     setItemDelegate(new TGridCellDelegate<TADBGrid20>(this));
     setShowGrid(false);
     setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
@@ -535,23 +538,30 @@ QMenu* TADBGrid20::BuildTitlePopupMenu() {
     }
     FPopupMenu->clear();
     if (NastaveniSloupcuPovoleno)
-        FPopupMenu->addAction(QStringLiteral("Zobrazit nastavení sloupců"), this, [this]() { p_ZobrazNastaveniSloupcu(); });
-    QAction* fit = FPopupMenu->addAction(QStringLiteral("Povolit roztáhnutí gridu mimo okno"), this,
-                                         [this]() { ToggleGridWindowFit(); });
+        FPopupMenu->addAction(
+            QStringLiteral("Zobrazit nastavení sloupců"), this,
+            guard::wrap(this, DAlog::lcComponents(), [this]() { p_ZobrazNastaveniSloupcu(); }));
+    QAction* fit =
+        FPopupMenu->addAction(QStringLiteral("Povolit roztáhnutí gridu mimo okno"), this,
+                              guard::wrap(this, DAlog::lcComponents(), [this]() { ToggleGridWindowFit(); }));
     fit->setCheckable(true);
     fit->setChecked(!FGridWindowFit);
-    FPopupMenu->addAction(QStringLiteral("Nastavit šířky sloupců na základní hodnotu"), this,
-                          [this]() { p_RoztahniSloupcePodleTextuDoOkna(); });
+    FPopupMenu->addAction(
+        QStringLiteral("Nastavit šířky sloupců na základní hodnotu"), this,
+        guard::wrap(this, DAlog::lcComponents(), [this]() { p_RoztahniSloupcePodleTextuDoOkna(); }));
     FPopupMenu->addSeparator();
     if (dgColumnResize) {
-        FPopupMenu->addAction(QStringLiteral("Uprav šířku sloupců na rozměr okna"), this,
-                              [this]() { p_RoztahniSloupceDoOkna(); });
-        FPopupMenu->addAction(QStringLiteral("Uprav šířku sloupců podle délky textu"), this,
-                              [this]() { p_RoztahniSloupcePodleTextu(); });
+        FPopupMenu->addAction(
+            QStringLiteral("Uprav šířku sloupců na rozměr okna"), this,
+            guard::wrap(this, DAlog::lcComponents(), [this]() { p_RoztahniSloupceDoOkna(); }));
+        FPopupMenu->addAction(
+            QStringLiteral("Uprav šířku sloupců podle délky textu"), this,
+            guard::wrap(this, DAlog::lcComponents(), [this]() { p_RoztahniSloupcePodleTextu(); }));
     }
     if (FColManagerProperties->p_PouzijColumnManager())
         FPopupMenu->addAction(QStringLiteral("Zobraz manažer sloupců"), this,
-                              [this]() { FColManagerProperties->p_ZobrazColumnManager(); });
+                              guard::wrap(this, DAlog::lcComponents(),
+                                          [this]() { FColManagerProperties->p_ZobrazColumnManager(); }));
     return FPopupMenu;
 }
 

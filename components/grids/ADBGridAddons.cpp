@@ -12,6 +12,7 @@
 #include <vector>
 
 #include "ADBGridMarkSql.h"
+#include "ActionGuard.h"
 #include "ActionList.h"
 #include "DADBGrid.h"
 #include "DAlog.h"
@@ -56,7 +57,8 @@ bool TSelectionProperties::AddMenuControls(bool pToolBar, bool pMainMenu) {
             a->setShortcut(d.Key);
             const TMarkMode mode = modes[d.Kind];
             QObject* context = fvOwner ? static_cast<QObject*>(fvOwner) : static_cast<QObject*>(a);
-            QObject::connect(a, &QAction::triggered, context, [this, mode]() { MarkRecords(mode); });
+            guard::connect(DAlog::lcComponents(), a, &QAction::triggered, context,
+                           [this, mode]() { MarkRecords(mode); });
         }
         actions.push_back(a);
     }

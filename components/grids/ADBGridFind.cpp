@@ -16,6 +16,7 @@
 #include <QScreen>
 
 #include "ADBGrid.h"
+#include "ActionGuard.h"
 #include "DAlog.h"
 #include "RIdiro.h"
 #include "aCalc.h"
@@ -348,8 +349,8 @@ bool TADBGrid::showFindInput(const QString& pCaption, const QString& pPrompt, bo
     for (QPushButton* b : {ok, storno}) b->resize(mulDiv(50, cx, 4), mulDiv(14, cy, 8));
     ok->move(mulDiv(38, cx, 4), top);
     storno->move(mulDiv(92, cx, 4), top);
-    QObject::connect(ok, &QPushButton::clicked, &form, &QDialog::accept);
-    QObject::connect(storno, &QPushButton::clicked, &form, &QDialog::reject);
+    guard::connect(DAlog::lcComponents(), ok, &QPushButton::clicked, &form, &QDialog::accept);
+    guard::connect(DAlog::lcComponents(), storno, &QPushButton::clicked, &form, &QDialog::reject);
     form.setFixedSize(std::max(mulDiv(180, cx, 4), check->x() + check->width()), storno->y() + storno->height() + 13);
     if (QScreen* s = QApplication::primaryScreen()) form.move(s->availableGeometry().center() - form.rect().center());
     edit->setFocus();

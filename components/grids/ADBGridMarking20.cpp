@@ -13,6 +13,7 @@
 
 #include "ADBGrid20.h"
 #include "ADBGridMarkSql.h"
+#include "ActionGuard.h"
 #include "ActionList.h"
 #include "DAlog.h"
 #include "RIdiro.h"
@@ -118,7 +119,7 @@ bool TSelectionProperties::AddMenuControls(bool pToolBar, bool pMainMenu) {
             const TMarkMode mode = modes[d.Kind];
             // Bound to the grid, so that actions outliving it do nothing.
             QObject* context = fvOwner ? static_cast<QObject*>(fvOwner) : static_cast<QObject*>(a);
-            QObject::connect(a, &QAction::triggered, context, [this, a, mode]() {
+            guard::connect(DAlog::lcComponents(), a, &QAction::triggered, context, [this, a, mode]() {
                 if (CanRunMarkAction(a)) MarkRecords(mode);
             });
         }

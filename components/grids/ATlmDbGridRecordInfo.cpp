@@ -6,6 +6,7 @@
 #include <QToolBar>
 
 #include "ATlmDbGrid.h"
+#include "ActionGuard.h"
 #include "ActionList.h"
 #include "DAlog.h"
 #include "fRecordInfo.h"
@@ -46,7 +47,8 @@ void TATlmDbGrid::CreateMenu(QToolBar* pToolBar, QAction* pToolButtonAfter, QMen
                 action->setProperty("Category", category);
                 action->setProperty("ImageIndex", pImageIndex);
                 action->setShortcut(QKeySequence(Qt::CTRL | Qt::SHIFT | Qt::Key_F11));
-                connect(action, &QAction::triggered, this, [this]() { ShowRecordInfo(nullptr); });
+                guard::connect(DAlog::lcComponents(), action, &QAction::triggered, this,
+                               [this]() { ShowRecordInfo(nullptr); });
                 pActionList->addAction(action);
             }
         }
@@ -74,7 +76,9 @@ void TATlmDbGrid::CreateMenu(QToolBar* pToolBar, QAction* pToolButtonAfter, QMen
                 QAction* before = (at >= 0 && at + 1 < acts.size()) ? acts[at + 1] : nullptr;
                 auto* item = new QAction(QStringLiteral("Informace o záznamu"), pMenu);
                 item->setProperty("MenuItemName", QStringLiteral("miInfoOZaznamu"));
-                if (action) connect(item, &QAction::triggered, action, &QAction::trigger);
+                if (action)
+                    guard::connect(DAlog::lcComponents(), item, &QAction::triggered, action,
+                                   &QAction::trigger);
                 pMenu->insertAction(before, item);
                 pMenu->menuAction()->setVisible(true);
             }

@@ -17,7 +17,9 @@
 #include "ADBGrid.h"
 #include "ADBGrid20.h"
 #include "ASpeedButton.h"
+#include "ActionGuard.h"
 #include "DAapp.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace {
@@ -117,15 +119,20 @@ void TfrmColumnManager::build() {
     buttons->addWidget(btnStorno);
     root->addLayout(buttons);
 
-    connect(listAll, &QListWidget::itemDoubleClicked, this, [this]() { BtnAddClick(); });
-    connect(listVis, &QListWidget::itemDoubleClicked, this, [this]() { BtnRemClick(); });
-    connect(btnAdd, &QToolButton::clicked, this, [this]() { BtnAddClick(); });
-    connect(btnRem, &QToolButton::clicked, this, [this]() { BtnRemClick(); });
-    connect(btnUp, &QToolButton::clicked, this, [this]() { BtnUpClick(); });
-    connect(btnDown, &QToolButton::clicked, this, [this]() { BtnDownClick(); });
-    connect(btnOK, &QPushButton::clicked, this, [this]() { done(RIdiro::mrOk); });
-    connect(btnStorno, &QPushButton::clicked, this, [this]() { done(RIdiro::mrCancel); });
-    connect(btnDefault, &QPushButton::clicked, this, [this]() { BtnDefaultClick(); });
+    guard::connect(DAlog::lcComponents(), listAll, &QListWidget::itemDoubleClicked, this,
+                   [this]() { BtnAddClick(); });
+    guard::connect(DAlog::lcComponents(), listVis, &QListWidget::itemDoubleClicked, this,
+                   [this]() { BtnRemClick(); });
+    guard::connect(DAlog::lcComponents(), btnAdd, &QToolButton::clicked, this, [this]() { BtnAddClick(); });
+    guard::connect(DAlog::lcComponents(), btnRem, &QToolButton::clicked, this, [this]() { BtnRemClick(); });
+    guard::connect(DAlog::lcComponents(), btnUp, &QToolButton::clicked, this, [this]() { BtnUpClick(); });
+    guard::connect(DAlog::lcComponents(), btnDown, &QToolButton::clicked, this, [this]() { BtnDownClick(); });
+    guard::connect(DAlog::lcComponents(), btnOK, &QPushButton::clicked, this,
+                   [this]() { done(RIdiro::mrOk); });
+    guard::connect(DAlog::lcComponents(), btnStorno, &QPushButton::clicked, this,
+                   [this]() { done(RIdiro::mrCancel); });
+    guard::connect(DAlog::lcComponents(), btnDefault, &QPushButton::clicked, this,
+                   [this]() { BtnDefaultClick(); });
 }
 
 QListWidgetItem* TfrmColumnManager::makeItem(const TACol& pCol) {
@@ -146,7 +153,8 @@ void TfrmColumnManager::FormShow() {
     listVis->clear();
     db::DataSet* ds = fvGrid ? fvGrid->DataSet() : fvOldGrid ? fvOldGrid->DataSet() : nullptr;
     if (!ds) {
-        QTimer::singleShot(0, this, [this]() { done(RIdiro::mrCancel); });
+        QTimer::singleShot(0, this,
+                           guard::wrap(this, DAlog::lcComponents(), [this]() { done(RIdiro::mrCancel); }));
         return;
     }
     for (int i = 0; i < ds->fieldCount(); ++i) listAll->addItem(makeItem(TACol(ds->field(i))));

@@ -13,7 +13,9 @@
 #include "ADBGrid20.h"
 #include "APanel.h"
 #include "ASpeedButton.h"
+#include "ActionGuard.h"
 #include "DAapp.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace {
@@ -68,13 +70,18 @@ TfrmNastaveniSloupcu::TfrmNastaveniSloupcu(TADBGrid20* pGrid, QWidget* pParent) 
     panelRow->addWidget(btnCancel);
     root->addWidget(pnlTlacitka);
 
-    connect(btnUp, &QToolButton::clicked, this, [this]() { BtnUpClick(); });
-    connect(btnDown, &QToolButton::clicked, this, [this]() { BtnDownClick(); });
-    connect(btnHromadneNastaveni, &QPushButton::clicked, this, [this]() { BtnHromadneNastaveniClick(); });
-    connect(btnOK, &QPushButton::clicked, this, [this]() { done(RIdiro::mrOk); });
-    connect(btnCancel, &QPushButton::clicked, this, [this]() { done(RIdiro::mrCancel); });
-    connect(lstSloupce, &QListWidget::currentRowChanged, this, [this]() { UpdateMoveButtons(); });
-    connect(lstSloupce, &QListWidget::itemSelectionChanged, this, [this]() { UpdateMoveButtons(); });
+    guard::connect(DAlog::lcComponents(), btnUp, &QToolButton::clicked, this, [this]() { BtnUpClick(); });
+    guard::connect(DAlog::lcComponents(), btnDown, &QToolButton::clicked, this, [this]() { BtnDownClick(); });
+    guard::connect(DAlog::lcComponents(), btnHromadneNastaveni, &QPushButton::clicked, this,
+                   [this]() { BtnHromadneNastaveniClick(); });
+    guard::connect(DAlog::lcComponents(), btnOK, &QPushButton::clicked, this,
+                   [this]() { done(RIdiro::mrOk); });
+    guard::connect(DAlog::lcComponents(), btnCancel, &QPushButton::clicked, this,
+                   [this]() { done(RIdiro::mrCancel); });
+    guard::connect(DAlog::lcComponents(), lstSloupce, &QListWidget::currentRowChanged, this,
+                   [this]() { UpdateMoveButtons(); });
+    guard::connect(DAlog::lcComponents(), lstSloupce, &QListWidget::itemSelectionChanged, this,
+                   [this]() { UpdateMoveButtons(); });
 }
 
 void TfrmNastaveniSloupcu::ZobrazDialog(TADBGrid20* pGrid) {

@@ -4,7 +4,9 @@
 #include <QLabel>
 #include <QPushButton>
 
+#include "ActionGuard.h"
 #include "DAapp.h"
+#include "DAlog.h"
 #include "dTlmImgList.h"
 
 namespace {
@@ -40,7 +42,7 @@ TfrmRecordInfo::TfrmRecordInfo(QWidget* pParent) : QDialog(pParent) {
     ok->setObjectName(QStringLiteral("btnOk"));
     ok->setDefault(true);
     ok->setGeometry((284 - 75) / 2, 8, 75, 25);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcComponents(), ok, &QPushButton::clicked, this, &QDialog::accept);
     DAapp::CenterOnMainForm(this);
 }
 

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "ABitBtn.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
 
@@ -66,8 +68,10 @@ TfrmVyhledavani::TfrmVyhledavani(QWidget* pParent) : QDialog(pParent) {
     buttons->addWidget(btnOK);
     buttons->addWidget(btnStorno);
     layout->addLayout(buttons);
-    connect(btnOK, &QPushButton::clicked, this, [this]() { done(QDialog::Accepted); });
-    connect(btnStorno, &QPushButton::clicked, this, [this]() { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcComponents(), btnOK, &QPushButton::clicked, this,
+                   [this]() { done(QDialog::Accepted); });
+    guard::connect(DAlog::lcComponents(), btnStorno, &QPushButton::clicked, this,
+                   [this]() { done(QDialog::Rejected); });
     for (const char* t : {"Obsahuje", "Začíná", "Končí", "Neobsahuje", "Nezačíná", "Nekončí"})
         cmbOperator->addItem(QString::fromUtf8(t));
     cmbOperator->setCurrentIndex(0);

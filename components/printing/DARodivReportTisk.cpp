@@ -47,7 +47,7 @@ bool TRodivReportTisk::DefaultPrinterSelected() {
         report::printing::defaultPrinterName();
         return true;
     } catch (const report::NoDefaultPrinter&) {
-        return false;
+        return false;  // the answer itself: no default printer
     } catch (...) {
         DAlog::DA_LogCaught(DAlog::lcComponents(), QStringLiteral("Výchozí tiskárnu nelze zjistit"));
         return true;

@@ -5,8 +5,10 @@
 #include <QHeaderView>
 #include <QScrollBar>
 
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 // --- TDBGridColumn ---------------------------------------------------------------
@@ -214,27 +216,29 @@ TDBGrid::TDBGrid(QWidget* pParent) : QTableView(pParent), m_model(new TDataSetMo
     verticalHeader()->setDefaultSectionSize(fontMetrics().height() + 4);
     verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     SetOptions(m_options);
-    connect(selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this](const QModelIndex& current, const QModelIndex&) {
-                db::DataSet* ds = DataSet();
-                if (m_syncing || !current.isValid() || !ds || !ds->active()) return;
-                if (ds->recNo() == current.row() + 1) return;
-                try {
-                    ds->setRecNo(current.row() + 1);
-                } catch (const std::exception& e) {
-                    // A modified record that cannot be posted keeps the cursor where it is.
-                    RIdiro::DA_BoxWarn(DAerror::DA_GetExceptionText(e));
-                    syncCurrentFromDataSet();
-                }
-            });
+    guard::connect(DAlog::lcFramework(), selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+                   [this](const QModelIndex& current, const QModelIndex&) {
+                       db::DataSet* ds = DataSet();
+                       if (m_syncing || !current.isValid() || !ds || !ds->active()) return;
+                       if (ds->recNo() == current.row() + 1) return;
+                       try {
+                           ds->setRecNo(current.row() + 1);
+                       } catch (const std::exception& e) {
+                           // A modified record that cannot be posted keeps the cursor where it is.
+                           RIdiro::DA_BoxWarn(DAerror::DA_GetExceptionText(e));
+                           syncCurrentFromDataSet();
+                       }
+                   });
     SetTitleHeader(horizontalHeader());
 }
 
 void TDBGrid::SetTitleHeader(QHeaderView* pHeader) {
     if (pHeader != horizontalHeader()) setHorizontalHeader(pHeader);
-    connect(pHeader, &QHeaderView::sectionResized, this, [this](int logical, int, int newSize) {
-        if (TDBGridColumn* c = Column(logical); c && c->Visible() && newSize > 0) c->m_width = newSize;
-    });
+    guard::connect(DAlog::lcFramework(), pHeader, &QHeaderView::sectionResized, this,
+                   [this](int logical, int, int newSize) {
+                       if (TDBGridColumn* c = Column(logical); c && c->Visible() && newSize > 0)
+                           c->m_width = newSize;
+                   });
     pHeader->setVisible(m_options.testFlag(dgTitles));
 }
 

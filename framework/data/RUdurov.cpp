@@ -319,6 +319,7 @@ bool DA_DropTmpObjects(db::Database* pDb, bool pTables, bool pViews) {
                                                  "RDB$RELATION_NAME like 'TMP$%'") +
                                       pFilter,
                                   pDb, list);
+        QString lastFailure;
         while (!list.isEmpty()) {
             bool dropped = false, failed = false;
             for (qsizetype i = list.size() - 1; i >= 0; --i) {
@@ -330,7 +331,9 @@ bool DA_DropTmpObjects(db::Database* pDb, bool pTables, bool pViews) {
                     dropped = true;
                 } catch (...) {
                     // Dependencies are checked when the drop is committed: undo it so
-                    // that the drops that follow can be committed.
+                    // that the drops that follow can be committed (a later pass tries
+                    // again; what stays is logged below).
+                    lastFailure = DAerror::DA_GetExceptionText(std::current_exception());
                     try {
                         if (db::Transaction* t = pDb->defaultTransaction(); t && t->active()) t->rollback();
                     } catch (...) {
@@ -341,6 +344,10 @@ bool DA_DropTmpObjects(db::Database* pDb, bool pTables, bool pViews) {
             }
             if (failed && !dropped) break;
         }
+        if (!list.isEmpty())
+            DAlog::DA_LogWarning(DAlog::lcFramework(),
+                                 QStringLiteral("Dočasné objekty nelze odstranit (%1): %2")
+                                     .arg(list.join(QStringLiteral(", ")), lastFailure));
     };
     try {
         if (pTables) dropKind(QStringLiteral(" AND RDB$VIEW_BLR IS NULL"), QStringLiteral("DROP TABLE "));

@@ -197,11 +197,7 @@ void finish(const TDASheet& sheet, const QString& fileName, bool open, bool open
 }
 
 QString paramText(const db::DataSet& ds, const QString& name) {
-    try {
-        return ds.param(name).toString();
-    } catch (...) {
-        return QString();
-    }
+    return ds.param(name).toString();  // a parameter the statement lacks reads as empty
 }
 
 }  // namespace

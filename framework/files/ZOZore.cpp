@@ -16,8 +16,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include "ActionGuard.h"
 #include "DAerror.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DAzipArchive.h"
 #include "RIdiro.h"
 #include "StringExtended.h"
@@ -209,7 +211,7 @@ QTimer* watchTimer() {
     static QPointer<QTimer> timer;
     if (!timer) {
         timer = new QTimer(QCoreApplication::instance());
-        QObject::connect(timer.data(), &QTimer::timeout, [] {
+        guard::connect(DAlog::lcFramework(), timer.data(), &QTimer::timeout, [] {
             QList<THeld>& held = heldFolders();
             bool any = false;
             for (qsizetype i = held.size() - 1; i >= 0; --i) {

@@ -22,10 +22,12 @@
 #include <QToolButton>
 #include <cstdio>
 
+#include "ActionGuard.h"
 #include "DAapp.h"
 #include "DAdbtlm.h"
 #include "DAdpi.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "RUdurov.h"
 
@@ -148,11 +150,11 @@ TfrmIBback::TfrmIBback(QWidget* pParent) : QDialog(pParent) {
     btnZaloha->setDefault(true);
     btnStorno = new QPushButton(QStringLiteral("Storno"), this);
 
-    connect(btnZaloha, &QPushButton::clicked, this, &TfrmIBback::btnZalohaClick);
-    connect(btnStorno, &QPushButton::clicked, this, &TfrmIBback::btnStornoClick);
-    connect(btnDlg, &QToolButton::clicked, this, &TfrmIBback::btnDlgClick);
+    guard::connect(DAlog::lcFramework(), btnZaloha, &QPushButton::clicked, this, &TfrmIBback::btnZalohaClick);
+    guard::connect(DAlog::lcFramework(), btnStorno, &QPushButton::clicked, this, &TfrmIBback::btnStornoClick);
+    guard::connect(DAlog::lcFramework(), btnDlg, &QToolButton::clicked, this, &TfrmIBback::btnDlgClick);
     for (QRadioButton* rb : {rbZaloha, rbObnova, rbBezpecnaObnova, rbRychlaObnova})
-        connect(rb, &QRadioButton::clicked, this, &TfrmIBback::grpBackClick);
+        guard::connect(DAlog::lcFramework(), rb, &QRadioButton::clicked, this, &TfrmIBback::grpBackClick);
 
     OnReadDbVersion = [this](const QString& pPath) {
         // fvServer carries the port already; the reader wants them apart.

@@ -9,6 +9,9 @@
 #include <atomic>
 #include <cerrno>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
+
 namespace DASignals {
 
 namespace {
@@ -56,8 +59,9 @@ void DA_InstallTerminationHandler(std::function<void(int)> pHandler) {
     }
     if (!gNotifier && gPipe[0] >= 0 && QCoreApplication::instance()) {
         gNotifier = new QSocketNotifier(gPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-        QObject::connect(gNotifier, &QSocketNotifier::activated, [] { drain(); });
-        QObject::connect(QCoreApplication::instance(), &QObject::destroyed, [] { gNotifier = nullptr; });
+        guard::connect(DAlog::lcFramework(), gNotifier, &QSocketNotifier::activated, [] { drain(); });
+        guard::connect(DAlog::lcFramework(), QCoreApplication::instance(), &QObject::destroyed,
+                       [] { gNotifier = nullptr; });
     }
     gInstalled = true;
     setHandlers(onSignal);

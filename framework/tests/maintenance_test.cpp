@@ -16,6 +16,7 @@
 #include "RIdiro.h"
 #include "RUdurov.h"
 #include "TestDatabase.h"
+#include "WarningLines.h"
 #include "fIBback.h"
 #include "uGlobalEventHandler.h"
 
@@ -232,11 +233,19 @@ TEST(Maintenance, TemporaryObjectsAreDroppedAcrossDependencies) {
         EXPECT_FALSE(DA_DropTmpObjects(&t.db(), true, true));  // another attachment
     }
     EXPECT_FALSE(DA_DropTmpObjects(&t.db(), false, false));
+    nerta::testing::WarningLines w;
     EXPECT_TRUE(DA_DropTmpObjects(&t.db(), false, true));
     EXPECT_EQ(tmpNames(), "TMP$A,TMP$B");
+    EXPECT_TRUE(w.lines.isEmpty()) << w.lines.join("\n").toStdString();
     EXPECT_TRUE(t.db().connected());
     EXPECT_TRUE(DA_DropTmpObjects(&t.db(), true, false));
     EXPECT_EQ(tmpNames(), "TMP$B");  // the view of another name holds it
+    // ... and what stays is said: one line with its name and the server's reason.
+    ASSERT_EQ(w.lines.size(), 1) << w.lines.join("\n").toStdString();
+    EXPECT_TRUE(w.lines[0].startsWith("nerta.framework: Dočasné objekty nelze odstranit (TMP$B): "))
+        << w.lines[0].toStdString();
+    EXPECT_GT(w.lines[0].size(),
+              QString("nerta.framework: Dočasné objekty nelze odstranit (TMP$B): ").size());
     EXPECT_EQ(t.scalar("SELECT COUNT(*) FROM RDB$RELATIONS WHERE RDB$RELATION_NAME = 'STALA'"), "1");
 }
 

@@ -30,7 +30,7 @@ bool DA_IsAbort(const std::exception_ptr& E) {
     } catch (const EAbort&) {
         return true;
     } catch (...) {
-        return false;
+        return false;  // looked at only: any other failure is no abort
     }
 }
 
@@ -94,7 +94,7 @@ QString DA_GetExceptionText(const std::exception_ptr& E) {
     } catch (const std::exception& e) {
         return DA_GetExceptionText(e);
     } catch (...) {
-        return QString();
+        return QString();  // looked at only: no std::exception, no text
     }
 }
 

@@ -49,6 +49,7 @@ QString DA_ActionFailureText(QObject* Where, const std::exception_ptr& Failure) 
     } catch (const std::bad_alloc&) {
         return prefix + QStringLiteral("\r\n\r\nPro tuto akci není dost paměti.");
     } catch (...) {
+        // Looked at only: any other failure is worded below.
     }
     return DAerror::DA_ErrorMessage(prefix, Failure);
 }

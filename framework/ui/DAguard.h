@@ -1,9 +1,9 @@
 // DAguard: what the programs do with an exception that left an action of a window.
 //
-// The dispatchers of the windows' actions run them under guard::run (platform/core
-// ActionGuard.h); the programs' application object TDAApplication runs every event
-// delivery under guard::notify for whatever no dispatcher caught. Both hand the
-// failure to the handler installed here, which
+// Every handler is guarded where it is connected (guard::connect, guard::wrap,
+// guard::run: platform/core/ActionGuard.h); the programs' application object
+// TDAApplication runs every event delivery under guard::notify for an event handler
+// that threw. Both hand the failure to the handler installed here, which
 //   - shows the Czech error box through the framework's box routine
 //     (RIdiro::DA_MessageBox, caption "Chyba"): a sentence that says which action
 //     was interrupted, two line breaks and the exception's text

@@ -22,7 +22,7 @@ void DA_LogException(const QLoggingCategory& Category, const QString& Context, c
     try {
         std::rethrow_exception(E);
     } catch (const DAerror::EAbort&) {
-        return;
+        return;  // a silent abort: its error has been shown already
     } catch (const std::exception& e) {
         message = DAerror::DA_ExceptionMessage(e);
     } catch (...) {

@@ -9,6 +9,9 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
+
 TfrmDAWait::TfrmDAWait(QWidget* pParent)
     : QWidget(pParent, Qt::Window | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint) {
     setObjectName(QStringLiteral("frmDAWait"));
@@ -76,7 +79,8 @@ TfrmDAWait::TfrmDAWait(QWidget* pParent)
     btnStorno->setVisible(false);
     btnStorno->setMouseTracking(true);
     btnStorno->installEventFilter(this);
-    connect(btnStorno, &QToolButton::clicked, this, [this] { btnStornoClick(); });
+    guard::connect(DAlog::lcFramework(), btnStorno, &QToolButton::clicked, this,
+                   [this] { btnStornoClick(); });
 
     // The main-form geometry starts as the window's own.
     fvMainFormRect = geometry();

@@ -1,31 +1,41 @@
 // ActionGuard: no exception leaves an action of a window.
 //
-// Qt lets no exception pass through its event loop: a slot, an event handler or a
-// timer that throws ends the program. Every dispatcher of the windows' actions runs
-// the action under guard::run, and the programs' application object runs every
-// event delivery under it (guard::notify, the last resort for what no dispatcher
-// caught). A failure caught there goes to the failure handler the program installs
-// (the framework's: the Czech error box and a line in the log); without one it is
-// logged as a warning in the guard's category.
+// Qt lets no exception pass through its event loop (its widget libraries are built
+// without exception support): a slot, an event handler or a timer that throws ends
+// the program. So every handler is guarded where it is connected: guard::connect
+// takes the arguments of QObject::connect, with the logging category of the
+// subsystem in front, and connects a wrapper that runs the slot under guard::run;
+// guard::wrap does the same for a callable handed over by other means (a timer's
+// single shot, a queued call, a menu's addAction). The programs' application object
+// runs every event delivery under the guard as well (guard::notify, the last resort
+// for an event handler that threw). A failure caught goes to the failure handler the
+// program installs (the framework's: the Czech error box and a line in the log);
+// without one it is logged as a warning in the category given.
 //
-//   m_edit = bar->addAction(QStringLiteral("Upravit"), this, [this] {
-//       guard::run(this, lcReport(), [&] { editAndPrepareAgain(); });
-//   });
+//   guard::connect(DAlog::lcTransport(), aUloz, &QAction::triggered, this, &TfrmX::aUlozExecute);
+//   guard::connect(DAlog::lcTransport(), btnHledej, &QPushButton::clicked, this, [this] { hledej(); });
+//   QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcTransport(), [this] { obnov(); }));
 //
 //   bool notify(QObject* r, QEvent* e) override {
 //       return guard::notify(r, [&] { return QApplication::notify(r, e); });
 //   }
 //
-// Nothing here raises: a handler that throws itself is logged and swallowed.
+// The slot gets as many of the signal's arguments as it takes (the first ones), as
+// with QObject::connect; the sender is the "where" of a failure (the action or the
+// button whose text the box names). Code outside platform/ connects only through
+// guard::connect (scripts/check-code). Nothing here raises: a failure handler that
+// throws itself is logged and swallowed.
 #pragma once
 
 #include <QLoggingCategory>
+#include <QObject>
+#include <QPointer>
+#include <cstddef>
 #include <exception>
 #include <functional>
+#include <tuple>
 #include <type_traits>
 #include <utility>
-
-class QObject;
 
 namespace guard {
 
@@ -57,19 +67,98 @@ bool run(QObject* where, const QLoggingCategory& category, F&& action) noexcept 
     }
 }
 
-// The action wrapped for a connection: connect(a, &QAction::triggered, this,
-// guard::wrap(this, lcX(), [this] { ... })). The signal's arguments are passed on
-// when the action takes them (an action without parameters ignores them).
+namespace detail {
+
+// Whether F can be called with the first N of the arguments Args.
+template <class F, std::size_t N, class Tuple, class = std::make_index_sequence<N>>
+struct TakesFirst;
+template <class F, std::size_t N, class Tuple, std::size_t... I>
+struct TakesFirst<F, N, Tuple, std::index_sequence<I...>>
+    : std::is_invocable<F&, std::tuple_element_t<I, Tuple>...> {};
+
+// Calls F with as many of the first arguments as it takes (all of them first).
+template <std::size_t N, class F, class Tuple>
+void callFirst(F& f, Tuple& args) {
+    if constexpr (TakesFirst<F, N, Tuple>::value) {
+        [&]<std::size_t... I>(std::index_sequence<I...>) {
+            std::invoke(f, std::get<I>(args)...);
+        }
+        (std::make_index_sequence<N>{});
+    } else {
+        static_assert(N > 0, "the slot takes none of the signal's arguments");
+        if constexpr (N > 0) callFirst<N - 1>(f, args);
+    }
+}
+
+// A member slot bound to its object, callable as the member is.
+template <class Object, class Member>
+struct BoundMember {
+    Object* object;
+    Member member;
+    template <class... A>
+    auto operator()(A&&... a) const -> decltype(std::invoke(member, object, std::forward<A>(a)...)) {
+        return std::invoke(member, object, std::forward<A>(a)...);
+    }
+};
+
+// What guard::connect connects: the slot under the guard. The place of a failure is
+// null when the slot has deleted it (a window that closed itself, then failed).
+template <class F>
+struct Guarded {
+    QPointer<QObject> where;
+    const QLoggingCategory* category;
+    F action;
+    template <class... A>
+    void operator()(A&&... args) noexcept {
+        try {
+            std::tuple<A&...> all(args...);
+            callFirst<sizeof...(A)>(action, all);
+        } catch (...) {
+            failed(where.data(), *category, std::current_exception());
+        }
+    }
+};
+
+template <class Context, class Slot>
+auto slotOf(Context* context, Slot slot) {
+    if constexpr (std::is_member_function_pointer_v<Slot>)
+        return BoundMember<Context, Slot>{context, slot};
+    else
+        return slot;
+}
+
+template <class Sender>
+QObject* whereOf(const Sender* sender) {
+    return const_cast<QObject*>(static_cast<const QObject*>(sender));
+}
+
+}  // namespace detail
+
+// The action wrapped for a hand-over other than a connection: a timer's single shot,
+// a queued QMetaObject::invokeMethod, a menu's addAction(text, receiver, action).
+// Arguments are passed on as far as the action takes them.
 template <class F>
 auto wrap(QObject* where, const QLoggingCategory& category, F action) {
-    return [where, &category, action = std::move(action)](auto&&... args) mutable {
-        run(where, category, [&] {
-            if constexpr (std::is_invocable_v<F&, decltype(args)...>)
-                action(std::forward<decltype(args)>(args)...);
-            else
-                action();
-        });
-    };
+    return detail::Guarded<F>{where, &category, std::move(action)};
+}
+
+// QObject::connect(sender, signal, context, slot, type) with the slot (a member of
+// the context or a callable) run under the guard; the sender is where a failure
+// happened. Returns the connection (disconnect it through the returned handle: a
+// member slot is not connected as itself).
+template <class Sender, class Signal, class Context, class Slot>
+QMetaObject::Connection connect(const QLoggingCategory& category, const Sender* sender, Signal signal,
+                                Context* context, Slot slot, Qt::ConnectionType type = Qt::AutoConnection) {
+    static_assert(std::is_base_of_v<QObject, std::remove_cv_t<Context>>, "the context is a QObject");
+    return QObject::connect(sender, signal, context,
+                            wrap(detail::whereOf(sender), category, detail::slotOf(context, slot)), type);
+}
+
+// The same without a context object (the connection lives as long as the sender).
+template <class Sender, class Signal, class Slot>
+QMetaObject::Connection connect(const QLoggingCategory& category, const Sender* sender, Signal signal,
+                                Slot slot) {
+    return QObject::connect(sender, signal, wrap(detail::whereOf(sender), category, std::move(slot)));
 }
 
 // One event delivery of the application object: Deliver (the base class's notify)

@@ -9,6 +9,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMenu>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -17,11 +18,13 @@
 #include <QSplitter>
 #include <QTableWidget>
 #include <QToolBar>
+#include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
 
+#include "ActionGuard.h"
 #include "ReportEngine.h"
 #include "ReportModel.h"
 #include "ReportPaint.h"
@@ -55,6 +58,8 @@ std::function<bool(QWidget*, Font&)> DesignerWindow::FontDialog = [](QWidget* pa
 };
 
 namespace {
+Q_LOGGING_CATEGORY(lcDesigner, "nerta.report")
+
 QString captionOf(const QString& name);  // the Czech caption of a property row, below
 constexpr double kStrip = 16.0;  // caption strip of a band
 constexpr size_t kUndoSteps = 100;
@@ -264,20 +269,24 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     auto* layout = new QVBoxLayout(this);
     auto* bar = new QToolBar(this);
     layout->addWidget(bar);
-    bar->addAction(QStringLiteral("Uložit"), this, [this] { save(false); });
-    bar->addAction(QStringLiteral("Uložit jako"), this, [this] { save(true); });
+    bar->addAction(QStringLiteral("Uložit"), this, guard::wrap(this, lcDesigner(), [this] { save(false); }));
+    bar->addAction(QStringLiteral("Uložit jako"), this,
+                   guard::wrap(this, lcDesigner(), [this] { save(true); }));
     bar->addSeparator();
-    QAction* undoAction = bar->addAction(QStringLiteral("Zpět"), this, [this] { undo(); });
+    QAction* undoAction =
+        bar->addAction(QStringLiteral("Zpět"), this, guard::wrap(this, lcDesigner(), [this] { undo(); }));
     undoAction->setShortcut(QKeySequence::Undo);
     bar->addSeparator();
-    bar->addAction(QStringLiteral("Přidat text"), this, [this] { addMemo(); });
+    bar->addAction(QStringLiteral("Přidat text"), this,
+                   guard::wrap(this, lcDesigner(), [this] { addMemo(); }));
     auto* viewMenu = new QMenu(this);
     const std::pair<const char*, ObjectType> viewKinds[] = {
         {"Text", ObjectType::Memo},          {"Tvar", ObjectType::Shape},           {"Čára", ObjectType::Line},
         {"Obrázek", ObjectType::Picture},    {"Zaškrtávací pole", ObjectType::CheckBox}, {"Podsestava", ObjectType::SubReport}};
     for (const auto& k : viewKinds) {
         const ObjectType t = k.second;
-        viewMenu->addAction(QString::fromUtf8(k.first), this, [this, t] { addView(t); });
+        viewMenu->addAction(QString::fromUtf8(k.first), this,
+                            guard::wrap(this, lcDesigner(), [this, t] { addView(t); }));
     }
     auto* viewButton = new QToolButton(bar);
     viewButton->setText(QStringLiteral("Přidat objekt"));
@@ -285,22 +294,29 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     viewButton->setPopupMode(QToolButton::InstantPopup);
     bar->addWidget(viewButton);
     auto* bandMenu = new QMenu(this);
-    for (BandKind k : kBandKinds) bandMenu->addAction(bandKindCaption(k), this, [this, k] { addBand(k); });
+    for (BandKind k : kBandKinds)
+        bandMenu->addAction(bandKindCaption(k), this,
+                            guard::wrap(this, lcDesigner(), [this, k] { addBand(k); }));
     auto* bandButton = new QToolButton(bar);
     bandButton->setText(QStringLiteral("Přidat pás"));
     bandButton->setMenu(bandMenu);
     bandButton->setPopupMode(QToolButton::InstantPopup);
     bar->addWidget(bandButton);
-    bar->addAction(QStringLiteral("Písmo"), this, [this] { chooseFont(); });
-    bar->addAction(QStringLiteral("Smazat"), this, [this] { deleteSelected(); });
+    bar->addAction(QStringLiteral("Písmo"), this, guard::wrap(this, lcDesigner(), [this] { chooseFont(); }));
+    bar->addAction(QStringLiteral("Smazat"), this,
+                   guard::wrap(this, lcDesigner(), [this] { deleteSelected(); }));
     bar->addSeparator();
-    bar->addAction(QStringLiteral("Náhled"), this, [this] { preview(); });
-    bar->addAction(QStringLiteral("Zvětšit"), this, [this] { setZoom(m_zoom * 1.25); });
-    bar->addAction(QStringLiteral("Zmenšit"), this, [this] { setZoom(m_zoom / 1.25); });
-    bar->addAction(QStringLiteral("<"), this, [this] { setCurrentPage(m_page - 1); });
-    bar->addAction(QStringLiteral(">"), this, [this] { setCurrentPage(m_page + 1); });
+    bar->addAction(QStringLiteral("Náhled"), this, guard::wrap(this, lcDesigner(), [this] { preview(); }));
+    bar->addAction(QStringLiteral("Zvětšit"), this,
+                   guard::wrap(this, lcDesigner(), [this] { setZoom(m_zoom * 1.25); }));
+    bar->addAction(QStringLiteral("Zmenšit"), this,
+                   guard::wrap(this, lcDesigner(), [this] { setZoom(m_zoom / 1.25); }));
+    bar->addAction(QStringLiteral("<"), this,
+                   guard::wrap(this, lcDesigner(), [this] { setCurrentPage(m_page - 1); }));
+    bar->addAction(QStringLiteral(">"), this,
+                   guard::wrap(this, lcDesigner(), [this] { setCurrentPage(m_page + 1); }));
     bar->addSeparator();
-    bar->addAction(QStringLiteral("Zavřít"), this, [this] { accept(); });
+    bar->addAction(QStringLiteral("Zavřít"), this, guard::wrap(this, lcDesigner(), [this] { accept(); }));
 
     auto* split = new QSplitter(this);
     layout->addWidget(split, 1);
@@ -320,11 +336,12 @@ DesignerWindow::DesignerWindow(Report& report, QWidget* parent) : QDialog(parent
     m_props->horizontalHeader()->setSectionResizeMode(0, QHeaderView::ResizeToContents);
     split->setSizes({240, 600, 260});
 
-    connect(m_tree, &QTreeWidget::currentItemChanged, this, [this](QTreeWidgetItem* item) {
-        if (m_filling || !item) return;
-        select(m_report.findObjectExact(item->text(0)));
-    });
-    connect(m_props, &QTableWidget::cellChanged, this, [this](int row, int col) {
+    guard::connect(lcDesigner(), m_tree, &QTreeWidget::currentItemChanged, this,
+                   [this](QTreeWidgetItem* item) {
+                       if (m_filling || !item) return;
+                       select(m_report.findObjectExact(item->text(0)));
+                   });
+    guard::connect(lcDesigner(), m_props, &QTableWidget::cellChanged, this, [this](int row, int col) {
         if (m_filling || col != 1) return;
         const QString name = propertyNameAt(row);
         if (!setProperty(name, propertyTextAt(row))) {

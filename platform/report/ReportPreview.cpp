@@ -66,35 +66,42 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
     auto* bar = new QToolBar(this);
     layout->addWidget(bar);
 
-    m_print = bar->addAction(QStringLiteral("Tisk"), this, [this] { printPrepared(); });
+    m_print = bar->addAction(QStringLiteral("Tisk"), this,
+                             guard::wrap(this, lcPreview(), [this] { printPrepared(); }));
     m_print->setVisible(!report || report->PreviewAllowPrint);
     if (report) {
         for (ExportFilter* f : report->exportFilters()) {
-            QAction* a = bar->addAction(f->caption(), this, [this, f] {
-                const QString name = f->ShowDialog || f->FileName.isEmpty()
-                                         ? FileDialog(this, QStringLiteral("Export"), QStringLiteral("*") + f->extension(), true)
-                                         : f->FileName;
-                if (!name.isEmpty()) exportTo(f, name);
-            });
+            QAction* a = bar->addAction(f->caption(), this, guard::wrap(this, lcPreview(), [this, f] {
+                                            const QString name =
+                                                f->ShowDialog || f->FileName.isEmpty()
+                                                    ? FileDialog(this, QStringLiteral("Export"),
+                                                                 QStringLiteral("*") + f->extension(), true)
+                                                    : f->FileName;
+                                            if (!name.isEmpty()) exportTo(f, name);
+                                        }));
             m_exports << a;
         }
     }
     bar->addSeparator();
     const bool loadSave = !report || report->PreviewAllowLoadSave;
     m_loadSave = loadSave;
-    m_load = bar->addAction(QStringLiteral("Otevřít"), this, [this] {
-        const QString n = FileDialog(this, QStringLiteral("Otevřít připravenou sestavu"), QStringLiteral("*.nrp"), false);
-        if (!n.isEmpty()) loadPrepared(n);
-    });
-    m_save = bar->addAction(QStringLiteral("Uložit"), this, [this] {
-        const QString n = FileDialog(this, QStringLiteral("Uložit připravenou sestavu"), QStringLiteral("*.nrp"), true);
-        if (!n.isEmpty()) savePrepared(n);
-    });
+    m_load = bar->addAction(QStringLiteral("Otevřít"), this, guard::wrap(this, lcPreview(), [this] {
+                                const QString n =
+                                    FileDialog(this, QStringLiteral("Otevřít připravenou sestavu"),
+                                               QStringLiteral("*.nrp"), false);
+                                if (!n.isEmpty()) loadPrepared(n);
+                            }));
+    m_save = bar->addAction(QStringLiteral("Uložit"), this, guard::wrap(this, lcPreview(), [this] {
+                                const QString n =
+                                    FileDialog(this, QStringLiteral("Uložit připravenou sestavu"),
+                                               QStringLiteral("*.nrp"), true);
+                                if (!n.isEmpty()) savePrepared(n);
+                            }));
     m_edit = bar->addAction(QStringLiteral("Upravit"));
     // The designer and the new preparation run the program's code (the data fillers):
     // a report error is shown in the window's box, anything else goes to the program's
     // guard; the preview stays open with the pages it had.
-    connect(m_edit, &QAction::triggered, this, guard::wrap(m_edit, lcPreview(), [this] {
+    guard::connect(lcPreview(), m_edit, &QAction::triggered, this, [this] {
         if (!OnEdit) return;
         try {
             OnEdit();
@@ -111,19 +118,22 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
         } catch (const Error& e) {
             showError(e.fullText());
         }
-    }));
+    });
     m_load->setVisible(loadSave);
     m_save->setVisible(loadSave);
     m_edit->setVisible(false);  // shown in exec() when there is an editor
     bar->addSeparator();
-    bar->addAction(QStringLiteral("|<"), this, [this] { setCurrentPage(0); });
-    bar->addAction(QStringLiteral("<"), this, [this] { setCurrentPage(m_page - 1); });
+    bar->addAction(QStringLiteral("|<"), this, guard::wrap(this, lcPreview(), [this] { setCurrentPage(0); }));
+    bar->addAction(QStringLiteral("<"), this,
+                   guard::wrap(this, lcPreview(), [this] { setCurrentPage(m_page - 1); }));
     m_pageSpin = new QSpinBox(this);
     bar->addWidget(m_pageSpin);
     m_pageLabel = new QLabel(this);
     bar->addWidget(m_pageLabel);
-    bar->addAction(QStringLiteral(">"), this, [this] { setCurrentPage(m_page + 1); });
-    bar->addAction(QStringLiteral(">|"), this, [this] { setCurrentPage(pageCount() - 1); });
+    bar->addAction(QStringLiteral(">"), this,
+                   guard::wrap(this, lcPreview(), [this] { setCurrentPage(m_page + 1); }));
+    bar->addAction(QStringLiteral(">|"), this,
+                   guard::wrap(this, lcPreview(), [this] { setCurrentPage(pageCount() - 1); }));
     m_zoomBox = new QComboBox(this);
     m_zoomBox->setObjectName(QStringLiteral("cbZoom"));
     m_zoomBox->setSizeAdjustPolicy(QComboBox::AdjustToContents);
@@ -131,7 +141,7 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
     m_zoomBox->addItem(QStringLiteral("Na šířku"), kZoomWidth);
     m_zoomBox->addItem(QStringLiteral("Celá stránka"), kZoomPage);
     bar->addWidget(m_zoomBox);
-    connect(m_zoomBox, &QComboBox::activated, this, [this](int i) {
+    guard::connect(lcPreview(), m_zoomBox, &QComboBox::activated, this, [this](int i) {
         const double z = m_zoomBox->itemData(i).toDouble();
         if (z == kZoomWidth)
             fitWidth();
@@ -145,11 +155,13 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
     m_findEdit->setPlaceholderText(QStringLiteral("Hledat text"));
     m_findEdit->setMaximumWidth(160);
     bar->addWidget(m_findEdit);
-    QAction* findAction = bar->addAction(QStringLiteral("Najít"), this, [this] {
-        if (!find(m_findEdit->text())) showError(QStringLiteral("Text \"%1\" nebyl nalezen.").arg(m_findEdit->text()));
-    });
-    connect(m_findEdit, &QLineEdit::returnPressed, findAction, &QAction::trigger);
-    connect(m_pageSpin, &QSpinBox::valueChanged, this, [this](int v) {
+    QAction* findAction = bar->addAction(
+        QStringLiteral("Najít"), this, guard::wrap(this, lcPreview(), [this] {
+            if (!find(m_findEdit->text()))
+                showError(QStringLiteral("Text \"%1\" nebyl nalezen.").arg(m_findEdit->text()));
+        }));
+    guard::connect(lcPreview(), m_findEdit, &QLineEdit::returnPressed, findAction, &QAction::trigger);
+    guard::connect(lcPreview(), m_pageSpin, &QSpinBox::valueChanged, this, [this](int v) {
         if (v - 1 != m_page) setCurrentPage(v - 1);
     });
 
@@ -161,7 +173,7 @@ PreviewWindow::PreviewWindow(Report* report, const PreparedReport& prepared, QWi
     m_pageList = new QListWidget(pages);
     m_pageList->setObjectName(QStringLiteral("lbStrany"));
     m_pageList->setFixedWidth(qMax(100, m_pageList->fontMetrics().horizontalAdvance(QStringLiteral("Strana 00000")) + 30));
-    connect(m_pageList, &QListWidget::currentRowChanged, this, [this](int row) {
+    guard::connect(lcPreview(), m_pageList, &QListWidget::currentRowChanged, this, [this](int row) {
         if (row >= 0 && row != m_page) setCurrentPage(row);
     });
     m_scroll = new QScrollArea(pages);

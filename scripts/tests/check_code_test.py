@@ -53,7 +53,30 @@ CASES = [
      {"a/A.cpp": "void f(int i) {\n  if (i) throw std::out_of_range(\"i\");\n  throw std :: logic_error(\"l\");\n}\n",
       "b/B.h": "inline void g() { throw std::invalid_argument(\"g\"); }\n"},
      [("a/A.cpp:2", "std::out_of_range"), ("a/A.cpp:3", "std::logic_error"), ("b/B.h:1", "std::invalid_argument")]),
+    ("handlers connected or handed to Qt without the guard",
+     {"a/A.cpp": "void TfrmA::init() {\n  connect(btnOk, &QPushButton::clicked, this, &TfrmA::ok);\n"
+                 "  QObject::connect(aTisk, &QAction::triggered, this,\n    [this] { tisk(); });\n"
+                 "  if (x) return connect(t, &QTimer::timeout, [] {});\n}\n",
+      "b/B.cpp": "void f(QObject* o, QMenu* m) {\n  QTimer::singleShot(0, o, [o] { o->deleteLater(); });\n"
+                 "  QTimer::singleShot(10, [] { g(); });\n"
+                 "  QMetaObject::invokeMethod(o, [] { g(); }, Qt::QueuedConnection);\n"
+                 "  m->addAction(QStringLiteral(\"Tisk\"), o, [] { g(); });\n}\n"},
+     [("a/A.cpp:2", "guard::connect"), ("a/A.cpp:3", "QObject::connect"), ("a/A.cpp:5", "guard::connect"),
+      ("b/B.cpp:2", "QTimer::singleShot"), ("b/B.cpp:3", "QTimer::singleShot"),
+      ("b/B.cpp:4", "invokeMethod"), ("b/B.cpp:5", "addAction")]),
     # --- must not flag
+    ("guarded handlers, other APIs' connect, declarations, slots by name",
+     {"a/A.cpp": "void TfrmA::init() {\n  guard::connect(DAlog::lcTransport(), btn, &QPushButton::clicked, this, &TfrmA::ok);\n"
+                 "  disconnect(FSpojeni);\n  sock->connect(adresa);\n  db.connect();\n"
+                 "  // connect(btn, &QPushButton::clicked, this, &TfrmA::ok);\n"
+                 "  const char* t = \"connect(a, b, c, d)\";\n"
+                 "  QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcTransport(), [this] { obnov(); }));\n"
+                 "  QMetaObject::invokeMethod(this, \"obnov\", Qt::QueuedConnection);\n"
+                 "  QTimer::singleShot(0, &loop, guard::wrap(&loop, DAlog::lcTransport(), [&] { loop.quit(); }));\n"
+                 "  menu->addAction(QStringLiteral(\"Tisk\"));\n  menu->addAction(aTisk);\n}\n"
+                 "bool TSpojeni::connect(const QString& a) { return true; }\n"
+                 "QMetaObject::Connection connect(int a);\n"},
+     []),
     ("types of anonymous and named namespaces, members defined outside",
      {"a/A.cpp": "namespace {\nstruct TRadek { int a; };\n}\nstruct TObal::TVnitrni {\n int b;\n};\n",
       "b/B.cpp": "namespace {\nstruct TRadek { int c; };\n}\nnamespace ns {\nstruct TRadek {};\n}\n",
@@ -73,6 +96,8 @@ CASES = [
      []),
     ("platform raises its own errors, tests and bench are not product code",
      {"platform/db/D.cpp": "void f() { throw std::runtime_error(\"db\"); }\n",
+      "platform/report/P.cpp": "void f() { connect(a, &QAction::triggered, this, [] {}); }\n",
+      "x/tests/w_test.cpp": "void f() { QObject::connect(a, &QAction::triggered, [] { throw 1; }); }\n",
       "x/tests/t_test.cpp": "struct TDup {};\nvoid f() { throw std::logic_error(\"t\"); }\n",
       "y/tests/u_test.cpp": "struct TDup {};\n",
       "bench/b.cpp": "void f() { throw std::out_of_range(\"b\"); }\n"},

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QUrl>
 
+#include "ActionGuard.h"
 #include "DAerror.h"
 #include "DAlog.h"
 #include "uJsonUtils.h"
@@ -335,7 +336,7 @@ void TDACrzp::StartTimer() {
     if (!FTimer) {
         FTimer = std::make_unique<QTimer>();
         FTimer->setInterval(60000);
-        QObject::connect(FTimer.get(), &QTimer::timeout, [this] { TimerTick(); });
+        guard::connect(DAlog::lcStateClients(), FTimer.get(), &QTimer::timeout, [this] { TimerTick(); });
     }
     FTimer->start();
 }

@@ -11,6 +11,7 @@
 #include <QLocalSocket>
 #include <QPointer>
 
+#include "ActionGuard.h"
 #include "DAcrzp.h"
 #include "DAlog.h"
 #include "RIdiro.h"
@@ -69,7 +70,8 @@ bool TDACrzp::StartLoginListener() {
     auto server = std::make_unique<QLocalServer>();
     server->setSocketOptions(QLocalServer::UserAccessOption);
     if (!server->listen(path)) return false;
-    QObject::connect(server.get(), &QLocalServer::newConnection, [this] { onLoginConnection(); });
+    guard::connect(DAlog::lcStateClients(), server.get(), &QLocalServer::newConnection,
+                   [this] { onLoginConnection(); });
     FLoginServer = std::move(server);
     return true;
 }
@@ -105,12 +107,13 @@ void TDACrzp::onLoginConnection() {
                 guard->abort();
             }
         };
-        QObject::connect(socket, &QLocalSocket::readyRead, socket, read);
-        QObject::connect(socket, &QLocalSocket::disconnected, socket, [this, guard, buffer, read] {
-            read();
-            if (!buffer->isEmpty()) HandleWndProcLogin(QString::fromUtf8(*buffer));
-            if (guard) guard->deleteLater();
-        });
+        guard::connect(DAlog::lcStateClients(), socket, &QLocalSocket::readyRead, socket, read);
+        guard::connect(DAlog::lcStateClients(), socket, &QLocalSocket::disconnected, socket,
+                       [this, guard, buffer, read] {
+                           read();
+                           if (!buffer->isEmpty()) HandleWndProcLogin(QString::fromUtf8(*buffer));
+                           if (guard) guard->deleteLater();
+                       });
         if (socket->state() != QLocalSocket::ConnectedState) {
             read();
             if (!buffer->isEmpty()) HandleWndProcLogin(QString::fromUtf8(*buffer));

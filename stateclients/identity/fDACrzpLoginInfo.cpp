@@ -11,7 +11,9 @@
 
 #include "ADBGrid20.h"
 #include "ADBGridAddons20.h"
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "DAoffice.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -97,10 +99,10 @@ TfrmDACrzpLoginInfo::TfrmDACrzpLoginInfo(QList<TTokenConnection>* pTokenConnecti
     bottom->addWidget(btnOk);
     layout->addLayout(bottom);
 
-    connect(btnOdhlasit, &QToolButton::clicked, this, [this] { Odhlasit(); });
-    connect(btnRefresh, &QToolButton::clicked, this, [this] { Naplnit(); });
-    connect(btnExport, &QToolButton::clicked, this, [this] { Export(); });
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcStateClients(), btnOdhlasit, &QToolButton::clicked, this, [this] { Odhlasit(); });
+    guard::connect(DAlog::lcStateClients(), btnRefresh, &QToolButton::clicked, this, [this] { Naplnit(); });
+    guard::connect(DAlog::lcStateClients(), btnExport, &QToolButton::clicked, this, [this] { Export(); });
+    guard::connect(DAlog::lcStateClients(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 TfrmDACrzpLoginInfo::~TfrmDACrzpLoginInfo() {

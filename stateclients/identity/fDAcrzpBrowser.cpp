@@ -32,7 +32,9 @@
 #include <QWebEngineProfile>
 #include <QWebEngineView>
 
+#include "ActionGuard.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "HttpClasses.h"
 #include "RIdiro.h"
 
@@ -145,9 +147,9 @@ class TCrzpWebPage : public QWebEnginePage {
             const QString url = pUrl.toString(QUrl::FullyEncoded);
             QPointer<TfrmDAcrzpBrowser> form(m_form);
             // Handled outside the browser's callback: the exchange blocks for a moment.
-            QTimer::singleShot(0, m_form, [form, url] {
-                if (form) form->ProcessCallbackUrl(url);
-            });
+            QTimer::singleShot(0, m_form, guard::wrap(m_form, DAlog::lcStateClients(), [form, url] {
+                                   if (form) form->ProcessCallbackUrl(url);
+                               }));
             return false;
         }
         if (m_form && pIsMainFrame) m_form->StartNavigation(pUrl);
@@ -206,29 +208,37 @@ TfrmDAcrzpBrowser::TfrmDAcrzpBrowser(const TCrzpBrowserParams& pParams, QWidget*
     layout->addWidget(WebView, 1);
     layout->addWidget(sbStatusBar);
 
-    connect(aGoBack, &QAction::triggered, this, [this] { WebView->back(); });
-    connect(aHome, &QAction::triggered, this, [this] { WebView->load(QUrl(FParams.UrlAuthorize)); });
-    connect(aRefresh, &QAction::triggered, this, [this] { WebView->reload(); });
-    connect(aStop, &QAction::triggered, this, [this] { WebView->stop(); });
-    connect(aPredvyplnit, &QAction::triggered, this, [this] { FillCredentials(true); });
-    connect(FPage, &QWebEnginePage::loadFinished, this, [this](bool ok) { LoadFinished(ok); });
-    connect(FPage, &QWebEnginePage::loadProgress, this, [this](int p) { gaProgress->setValue(p); });
-    connect(FPage, &QWebEnginePage::titleChanged, this, [this](const QString& t) {
-        if (!t.contains(QLatin1String("http:")) && !t.contains(QLatin1String("https:"))) lblTitle->setText(t);
-    });
-    connect(FPage, &QWebEnginePage::certificateError, this, [](const QWebEngineCertificateError& e) {
-        QWebEngineCertificateError err = e;
-        if (settingsCaVouches(err.certificateChain(), err.url().host()))
-            err.acceptCertificate();
-        else
-            err.rejectCertificate();
-    });
-    connect(FPage, &QWebEnginePage::renderProcessTerminated, this,
-            [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
-                if (status == QWebEnginePage::NormalTerminationStatus) return;
-                RIdiro::DA_BoxError(kStartFailed);
-                reject();
-            });
+    guard::connect(DAlog::lcStateClients(), aGoBack, &QAction::triggered, this, [this] { WebView->back(); });
+    guard::connect(DAlog::lcStateClients(), aHome, &QAction::triggered, this,
+                   [this] { WebView->load(QUrl(FParams.UrlAuthorize)); });
+    guard::connect(DAlog::lcStateClients(), aRefresh, &QAction::triggered, this,
+                   [this] { WebView->reload(); });
+    guard::connect(DAlog::lcStateClients(), aStop, &QAction::triggered, this, [this] { WebView->stop(); });
+    guard::connect(DAlog::lcStateClients(), aPredvyplnit, &QAction::triggered, this,
+                   [this] { FillCredentials(true); });
+    guard::connect(DAlog::lcStateClients(), FPage, &QWebEnginePage::loadFinished, this,
+                   [this](bool ok) { LoadFinished(ok); });
+    guard::connect(DAlog::lcStateClients(), FPage, &QWebEnginePage::loadProgress, this,
+                   [this](int p) { gaProgress->setValue(p); });
+    guard::connect(DAlog::lcStateClients(), FPage, &QWebEnginePage::titleChanged, this,
+                   [this](const QString& t) {
+                       if (!t.contains(QLatin1String("http:")) && !t.contains(QLatin1String("https:")))
+                           lblTitle->setText(t);
+                   });
+    guard::connect(DAlog::lcStateClients(), FPage, &QWebEnginePage::certificateError, this,
+                   [](const QWebEngineCertificateError& e) {
+                       QWebEngineCertificateError err = e;
+                       if (settingsCaVouches(err.certificateChain(), err.url().host()))
+                           err.acceptCertificate();
+                       else
+                           err.rejectCertificate();
+                   });
+    guard::connect(DAlog::lcStateClients(), FPage, &QWebEnginePage::renderProcessTerminated, this,
+                   [this](QWebEnginePage::RenderProcessTerminationStatus status, int) {
+                       if (status == QWebEnginePage::NormalTerminationStatus) return;
+                       RIdiro::DA_BoxError(kStartFailed);
+                       reject();
+                   });
 }
 
 TfrmDAcrzpBrowser::~TfrmDAcrzpBrowser() {
@@ -410,8 +420,9 @@ void TfrmDAcrzpBrowser::Logout(const TCrzpBrowserParams& pParams, bool pSilent) 
     QEventLoop loop;
     QTimer guard;
     guard.setSingleShot(true);
-    QObject::connect(&guard, &QTimer::timeout, &loop, &QEventLoop::quit);
-    QObject::connect(form.FPage, &QWebEnginePage::loadFinished, &loop, &QEventLoop::quit);
+    guard::connect(DAlog::lcStateClients(), &guard, &QTimer::timeout, &loop, &QEventLoop::quit);
+    guard::connect(DAlog::lcStateClients(), form.FPage, &QWebEnginePage::loadFinished, &loop,
+                   &QEventLoop::quit);
     form.FPrvniNacteni = true;
     form.toolMain->hide();
     form.FPage->load(QUrl(pParams.UrlLogout));

@@ -14,6 +14,8 @@
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
 #include "APanel.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "dTlmImgList.h"
 #include "uIspopSeznamOverovatelu.h"
@@ -155,12 +157,13 @@ TfrmIspopImportFUrad::TfrmIspopImportFUrad(QWidget* pParent) : QDialog(pParent) 
         const int radek = g.DrawRow() - (g.Options().testFlag(TDBGrid::dgTitles) ? 1 : 0);
         if (m_data->valueAt(radek, vybrano).toBool()) c.Brush = QColor(Qt::green);
     };
-    connect(grdUrady, &QAbstractItemView::clicked, this, [this](const QModelIndex& i) { ToggleRow(i.row()); });
-    connect(grdUrady->selectionModel(), &QItemSelectionModel::currentColumnChanged, this,
-            [this] {
-                const Qt::KeyboardModifiers m = m_mysModifikatory | QApplication::keyboardModifiers();
-                ColumnExit(m.testFlag(Qt::ControlModifier));
-            });
+    guard::connect(DAlog::lcStateClients(), grdUrady, &QAbstractItemView::clicked, this,
+                   [this](const QModelIndex& i) { ToggleRow(i.row()); });
+    guard::connect(DAlog::lcStateClients(), grdUrady->selectionModel(),
+                   &QItemSelectionModel::currentColumnChanged, this, [this] {
+                       const Qt::KeyboardModifiers m = m_mysModifikatory | QApplication::keyboardModifiers();
+                       ColumnExit(m.testFlag(Qt::ControlModifier));
+                   });
     grdUrady->viewport()->installEventFilter(this);
     lay->addWidget(grdUrady, 1);
 
@@ -181,11 +184,13 @@ TfrmIspopImportFUrad::TfrmIspopImportFUrad(QWidget* pParent) : QDialog(pParent) 
     dole->addStretch();
     dole->addWidget(btnOk);
     lay->addWidget(pnlBottom);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnOk, &QPushButton::clicked, this, &TfrmIspopImportFUrad::Potvrdit);
+    guard::connect(DAlog::lcStateClients(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcStateClients(), btnOk, &QPushButton::clicked, this,
+                   &TfrmIspopImportFUrad::Potvrdit);
     auto* f12 = new QShortcut(QKeySequence(Qt::Key_F12), this);
     f12->setContext(Qt::WindowShortcut);
-    connect(f12, &QShortcut::activated, this, &TfrmIspopImportFUrad::Potvrdit);
+    guard::connect(DAlog::lcStateClients(), f12, &QShortcut::activated, this,
+                   &TfrmIspopImportFUrad::Potvrdit);
     if (pParent) move(pParent->window()->geometry().center() - rect().center());
 }
 

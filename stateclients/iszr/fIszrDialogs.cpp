@@ -4,6 +4,8 @@
 #include <QHBoxLayout>
 #include <QPushButton>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "fIszrDotazRobDleUdaju.h"
 #include "fIszrDotazRosDleIco.h"
 #include "fIszrParamsRequest.h"
@@ -26,8 +28,9 @@ QWidget* OkStornoButtons(QDialog* pDialog) {
     storno->setObjectName(QStringLiteral("btnStorno"));
     lay->addWidget(ok);
     lay->addWidget(storno);
-    QObject::connect(ok, &QPushButton::clicked, pDialog, [pDialog]() { pDialog->done(QDialog::Accepted); });
-    QObject::connect(storno, &QPushButton::clicked, pDialog, &QDialog::reject);
+    guard::connect(DAlog::lcStateClients(), ok, &QPushButton::clicked, pDialog,
+                   [pDialog]() { pDialog->done(QDialog::Accepted); });
+    guard::connect(DAlog::lcStateClients(), storno, &QPushButton::clicked, pDialog, &QDialog::reject);
     return row;
 }
 

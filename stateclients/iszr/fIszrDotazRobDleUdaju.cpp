@@ -7,6 +7,8 @@
 #include <QRadioButton>
 
 #include "ADateEdit.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "fIszrDialogs.h"
 
@@ -36,8 +38,12 @@ TfrmIszrDotazRobDleUdaju::TfrmIszrDotazRobDleUdaju(QWidget* pParent) : QDialog(p
     form->addRow(rbDoklad, cmbDokladDruh);
     form->addRow(QStringLiteral("Číslo dokladu:"), edtDokladCislo);
     form->addRow(IszrDialogy::OkStornoButtons(this));
-    connect(rbDatum, &QRadioButton::toggled, this, [this](bool on) { if (on) p_RadioClick(); });
-    connect(rbDoklad, &QRadioButton::toggled, this, [this](bool on) { if (on) p_RadioClick(); });
+    guard::connect(DAlog::lcStateClients(), rbDatum, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) p_RadioClick();
+    });
+    guard::connect(DAlog::lcStateClients(), rbDoklad, &QRadioButton::toggled, this, [this](bool on) {
+        if (on) p_RadioClick();
+    });
 }
 
 void TfrmIszrDotazRobDleUdaju::p_RadioClick() {

@@ -17,9 +17,11 @@
 
 #include "ADBGrid20.h"
 #include "ADBGridFit.h"
+#include "ActionGuard.h"
 #include "DAerror.h"
 #include "DAinet.h"
 #include "DAiszr.h"
+#include "DAlog.h"
 #include "DAoffice.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
@@ -94,9 +96,12 @@ TfrmIszr::TfrmIszr(QWidget* pParent) : QDialog(pParent) {
     aSmazatStareZaznamy->setToolTip(QStringLiteral("Smazat záznamy starší než 2 roky"));
     aExportObdobi = tlbLog->addAction(ikona(15), QStringLiteral("Export dat do MS Excel za vybrané období"));
     aExportObdobi->setToolTip(QStringLiteral("Export dat do MS Excel za vybrané období"));
-    connect(aDetail, &QAction::triggered, this, [this]() { aDetailExecute(); });
-    connect(aSmazatStareZaznamy, &QAction::triggered, this, [this]() { aSmazatStareZaznamyExecute(); });
-    connect(aExportObdobi, &QAction::triggered, this, [this]() { aExportObdobiExecute(); });
+    guard::connect(DAlog::lcStateClients(), aDetail, &QAction::triggered, this,
+                   [this]() { aDetailExecute(); });
+    guard::connect(DAlog::lcStateClients(), aSmazatStareZaznamy, &QAction::triggered, this,
+                   [this]() { aSmazatStareZaznamyExecute(); });
+    guard::connect(DAlog::lcStateClients(), aExportObdobi, &QAction::triggered, this,
+                   [this]() { aExportObdobiExecute(); });
 
     grdLog = new TADBGrid20(this);
     grdLog->setObjectName(QStringLiteral("grdLog"));
@@ -258,7 +263,7 @@ TfrmIszrLogDetail::TfrmIszrLogDetail(db::DataSet* pSet, QWidget* pParent) : QDia
 
     auto* ok = new QPushButton(QStringLiteral("OK"), this);
     ok->setObjectName(QStringLiteral("btnOK"));
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcStateClients(), ok, &QPushButton::clicked, this, &QDialog::accept);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(pgcDetail, 1);
     lay->addWidget(ok, 0, Qt::AlignRight);

@@ -18,8 +18,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "RIdiro.h"
 #include "uOknoNaObrazovku.h"
@@ -203,24 +205,28 @@ TfrmIszrParams::TfrmIszrParams(QWidget* pParent, db::Database* pDb, std::shared_
     lay->addLayout(layButtons);
 
     for (QRadioButton* r : {rbProdukcni, rbTestovaci, rbEsb, rbInternet, rbKivs, rbKivs2})
-        connect(r, &QRadioButton::clicked, this, markModified);
+        guard::connect(DAlog::lcStateClients(), r, &QRadioButton::clicked, this, markModified);
     for (QLineEdit* e : {edtEsbUrl, edtEsbJmeno, edtEsbHeslo, edtIdOvm, edtIdAis, edtIdOvmNazev, edtRppAgenda,
                          edtRppRole, edtRppDuvod, edtCertPath, edtCertPwd})
-        connect(e, &QLineEdit::textChanged, this, markModified);
-    connect(cmbAgenda, &QComboBox::activated, this, [this]() {
+        guard::connect(DAlog::lcStateClients(), e, &QLineEdit::textChanged, this, markModified);
+    guard::connect(DAlog::lcStateClients(), cmbAgenda, &QComboBox::activated, this, [this]() {
         Modified = true;
         naplnRole();
     });
-    connect(cmbRole, &QComboBox::activated, this, markModified);
-    connect(lvCertifikaty, &QTreeWidget::itemSelectionChanged, this, [this]() { obnovDetailCertifikatu(); });
-    connect(btnCertPath, &QPushButton::clicked, this, [this]() {
+    guard::connect(DAlog::lcStateClients(), cmbRole, &QComboBox::activated, this, markModified);
+    guard::connect(DAlog::lcStateClients(), lvCertifikaty, &QTreeWidget::itemSelectionChanged, this,
+                   [this]() { obnovDetailCertifikatu(); });
+    guard::connect(DAlog::lcStateClients(), btnCertPath, &QPushButton::clicked, this, [this]() {
         const QString path = DAcertificate::DA_SelectCertificateFile();
         if (!path.isEmpty()) edtCertPath->setText(path);
     });
-    connect(btnTest, &QPushButton::clicked, this, [this]() { TestSpojeni(); });
-    connect(btnAktualizace, &QPushButton::clicked, this, [this]() { AktualizujAgendy(); });
-    connect(btnOK, &QPushButton::clicked, this, [this]() { done(QDialog::Accepted); });
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcStateClients(), btnTest, &QPushButton::clicked, this,
+                   [this]() { TestSpojeni(); });
+    guard::connect(DAlog::lcStateClients(), btnAktualizace, &QPushButton::clicked, this,
+                   [this]() { AktualizujAgendy(); });
+    guard::connect(DAlog::lcStateClients(), btnOK, &QPushButton::clicked, this,
+                   [this]() { done(QDialog::Accepted); });
+    guard::connect(DAlog::lcStateClients(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmIszrParams::SkrytUloziste() {

@@ -6,6 +6,8 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "fIszrDialogs.h"
 
@@ -43,9 +45,10 @@ TfrmIszrParamsRequest::TfrmIszrParamsRequest(db::Database* pDb, TIszrVolani* pVo
     cmbAgenda->setCurrentIndex(static_cast<int>(seen.indexOf(s.Agenda)));
     p_NaplnRole();
     if (pVolani && s.Hlavicka && !s.DuvodUcel.isEmpty()) edtDuvod->setText(s.DuvodUcel);
-    connect(cmbAgenda, &QComboBox::activated, this, [this]() { p_NaplnRole(); });
-    connect(cmbRole, &QComboBox::activated, this,
-            [this]() { DAiszr::Stav().Role = KodZTextu(cmbRole->currentText()); });
+    guard::connect(DAlog::lcStateClients(), cmbAgenda, &QComboBox::activated, this,
+                   [this]() { p_NaplnRole(); });
+    guard::connect(DAlog::lcStateClients(), cmbRole, &QComboBox::activated, this,
+                   [this]() { DAiszr::Stav().Role = KodZTextu(cmbRole->currentText()); });
 }
 
 QString TfrmIszrParamsRequest::KodZTextu(const QString& pText) {

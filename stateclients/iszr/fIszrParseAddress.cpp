@@ -9,6 +9,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
@@ -85,22 +87,22 @@ TfrmIszrParseAddress::TfrmIszrParseAddress(TEditZujEvent pEditZujHandler, TEditP
     btnPsc->setVisible(static_cast<bool>(m_psc));
     edtPsc->setReadOnly(static_cast<bool>(m_psc));
 
-    connect(btnPrevzit, &QPushButton::clicked, this, [this]() {
+    guard::connect(DAlog::lcStateClients(), btnPrevzit, &QPushButton::clicked, this, [this]() {
         edtUlice->setText(edtResUlice->text());
         edtObec->setText(edtResObec->text());
         edtZuj->setText(edtResZuj->text());
         edtPsc->setText(edtResPsc->text());
     });
-    connect(btnZuj, &QPushButton::clicked, this, [this]() {
+    guard::connect(DAlog::lcStateClients(), btnZuj, &QPushButton::clicked, this, [this]() {
         QString kod = edtZuj->text(), nazev;
         if (m_zuj && m_zuj(kod, nazev)) edtZuj->setText(kod);
     });
-    connect(btnPsc, &QPushButton::clicked, this, [this]() {
+    guard::connect(DAlog::lcStateClients(), btnPsc, &QPushButton::clicked, this, [this]() {
         QString kod = edtPsc->text();
         if (m_psc && m_psc(kod)) edtPsc->setText(kod);
     });
     for (QLineEdit* e : {edtUlice, edtObec, edtPsc, edtZuj})
-        connect(e, &QLineEdit::textChanged, this, [this]() {
+        guard::connect(DAlog::lcStateClients(), e, &QLineEdit::textChanged, this, [this]() {
             btnOK->setEnabled(!edtUlice->text().isEmpty() || !edtObec->text().isEmpty() || !edtPsc->text().isEmpty() ||
                               !edtZuj->text().isEmpty());
         });

@@ -8,6 +8,8 @@
 #include <QToolBar>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
@@ -52,7 +54,8 @@ TfrmIszrSeznamOsob::TfrmIszrSeznamOsob(QWidget* pParent) : QDialog(pParent) {
     tlbSeznam = new QToolBar(this);
     aNactiAdresy = tlbSeznam->addAction(QIcon(dTlmImgList::dmTlmImgList()->imgList16->GetBitmap(135)),
                                         QStringLiteral("Načíst adresy"));
-    connect(aNactiAdresy, &QAction::triggered, this, [this]() { NactiAdresy(); });
+    guard::connect(DAlog::lcStateClients(), aNactiAdresy, &QAction::triggered, this,
+                   [this]() { NactiAdresy(); });
 
     grdSeznam = new QTableWidget(0, colPocet, this);
     grdSeznam->setObjectName(QStringLiteral("grdSeznam"));
@@ -68,7 +71,8 @@ TfrmIszrSeznamOsob::TfrmIszrSeznamOsob(QWidget* pParent) : QDialog(pParent) {
         grdSeznam->setColumnWidth(i, std::max(grdSeznam->horizontalHeader()->defaultSectionSize(),
                                               grdSeznam->horizontalHeader()->sectionSizeHint(i)));
     grdSeznam->verticalHeader()->hide();
-    connect(grdSeznam, &QTableWidget::cellDoubleClicked, this, [this](int, int) { done(QDialog::Accepted); });
+    guard::connect(DAlog::lcStateClients(), grdSeznam, &QTableWidget::cellDoubleClicked, this,
+                   [this](int, int) { done(QDialog::Accepted); });
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(tlbSeznam);

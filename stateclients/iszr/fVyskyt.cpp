@@ -12,6 +12,7 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
 #include "DAlog.h"
@@ -69,12 +70,17 @@ TfrmVyskyt::TfrmVyskyt(QWidget* AOwner, qint64 pID, const QDate& pObdobiOd, cons
     aKonec = tlbVyskyt->addAction(ikona(20), QStringLiteral("Konec"));
     aPrint->setEnabled(false);
     aPrintSumarizace->setEnabled(false);
-    connect(aPrejitNaSubjekt, &QAction::triggered, this, [this]() { aPrejitNaSubjektExecute(); });
-    connect(aGenHrom, &QAction::triggered, this, [this]() { aGenHromExecute(); });
-    connect(aExportExcel, &QAction::triggered, this, [this]() { aExportExecute(false); });
-    connect(aExportCalc, &QAction::triggered, this, [this]() { aExportExecute(true); });
-    connect(aKonec, &QAction::triggered, this, &QDialog::reject);
-    connect(chkSloucitKodyOdpadu, &QCheckBox::clicked, this, [this]() { chkSloucitKodyOdpaduClick(); });
+    guard::connect(DAlog::lcStateClients(), aPrejitNaSubjekt, &QAction::triggered, this,
+                   [this]() { aPrejitNaSubjektExecute(); });
+    guard::connect(DAlog::lcStateClients(), aGenHrom, &QAction::triggered, this,
+                   [this]() { aGenHromExecute(); });
+    guard::connect(DAlog::lcStateClients(), aExportExcel, &QAction::triggered, this,
+                   [this]() { aExportExecute(false); });
+    guard::connect(DAlog::lcStateClients(), aExportCalc, &QAction::triggered, this,
+                   [this]() { aExportExecute(true); });
+    guard::connect(DAlog::lcStateClients(), aKonec, &QAction::triggered, this, &QDialog::reject);
+    guard::connect(DAlog::lcStateClients(), chkSloucitKodyOdpadu, &QCheckBox::clicked, this,
+                   [this]() { chkSloucitKodyOdpaduClick(); });
 
     treeTab = new QTreeWidget(this);
     treeTab->setObjectName(QStringLiteral("treeTab"));
@@ -97,8 +103,8 @@ TfrmVyskyt::TfrmVyskyt(QWidget* AOwner, qint64 pID, const QDate& pObdobiOd, cons
     lay->addWidget(tlbVyskyt);
     lay->addWidget(Splitter1, 1);
     vytvorTisk();
-    connect(treeTab, &QTreeWidget::currentItemChanged, this,
-            [this](QTreeWidgetItem* cur, QTreeWidgetItem*) { treeTabChange(cur); });
+    guard::connect(DAlog::lcStateClients(), treeTab, &QTreeWidget::currentItemChanged, this,
+                   [this](QTreeWidgetItem* cur, QTreeWidgetItem*) { treeTabChange(cur); });
 
     setVyskyt = std::make_unique<db::DataSet>(pQry ? pQry->transaction() : nullptr);
     setVyskyt->setName(QStringLiteral("setVyskyt"));

@@ -11,9 +11,11 @@
 #include <QToolButton>
 #include <QTreeWidget>
 
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
 #include "DARodivReport.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "ReportData.h"
 #include "ReportModel.h"
@@ -52,9 +54,11 @@ void TfrmVyskyt::vytvorTisk() {
     QAction* prvni = tlbVyskyt->actions().isEmpty() ? nullptr : tlbVyskyt->actions().front();
     tlbVyskyt->insertWidget(prvni, btnTisk);
     addAction(aPrint);  // F7 anywhere in the window
-    connect(aPrint, &QAction::triggered, this, [this]() { aPrintExecute(); });
-    connect(aKlasicky, &QAction::triggered, this, [this]() { aPrintExecute(); });
-    connect(aPrintSumarizace, &QAction::triggered, this, [this]() { aPrintSumarizaceExecute(); });
+    guard::connect(DAlog::lcStateClients(), aPrint, &QAction::triggered, this, [this]() { aPrintExecute(); });
+    guard::connect(DAlog::lcStateClients(), aKlasicky, &QAction::triggered, this,
+                   [this]() { aPrintExecute(); });
+    guard::connect(DAlog::lcStateClients(), aPrintSumarizace, &QAction::triggered, this,
+                   [this]() { aPrintSumarizaceExecute(); });
 
     grd->OnDrawText = [this](TADBGrid20&, QPainter& canvas, const QRect& rect, TAColumn* column,
                              TGridDrawState state, bool& provedDefault) {

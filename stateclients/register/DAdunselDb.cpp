@@ -45,7 +45,10 @@ bool DunselPripojit(db::Database* pDb, bool pQuiet) {
         if (!pDb->connected()) pDb->open();
         return pDb->connected();
     } catch (const std::exception& e) {
-        if (!pQuiet) showUnexpected(e);
+        if (pQuiet)
+            DAlog::DA_LogCaught(DAlog::lcStateClients(), QStringLiteral("Databázi registru nelze připojit"));
+        else
+            showUnexpected(e);
         return false;
     }
 }

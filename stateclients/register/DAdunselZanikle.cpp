@@ -5,6 +5,7 @@
 
 #include "DAdunsel.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -158,6 +159,8 @@ bool DunselNaplnZanikle(db::Database* pMainDb, db::Database* pDunselDb, const QS
                 ins.setParam(QStringLiteral("DATZANIK"), datzan);
                 ins.execQuery();
             } catch (const std::exception&) {
+                DAlog::DA_LogCaught(DAlog::lcStateClients(),
+                                    QStringLiteral("Kontrolu zániku IČO %1 nelze dokončit").arg(ico));
                 throw RowFailed{};
             }
         }

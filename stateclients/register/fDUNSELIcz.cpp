@@ -12,9 +12,11 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DATypZarizeni.h"
 #include "DAdunsel.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -84,14 +86,16 @@ TfrmDUNSELIcz::TfrmDUNSELIcz() {
     auto* tool = static_cast<QHBoxLayout*>(pnlToolTop->layout());
     tool->insertWidget(0, boxHistorie);
     tool->insertWidget(1, btnZuzuZar);
-    connect(boxHistorie, &QCheckBox::toggled, this, [this] { zmenaHistorie(); });
-    connect(btnZuzuZar, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcStateClients(), boxHistorie, &QCheckBox::toggled, this,
+                   [this] { zmenaHistorie(); });
+    guard::connect(DAlog::lcStateClients(), btnZuzuZar, &QPushButton::clicked, this, [this] {
         const QString url = OdkazZuzu();
         if (!url.isEmpty()) DAinet::DA_ShellOpen(url);
     });
 
     btnPovolOdp = new QPushButton(QStringLiteral("Aktualizovat povolené odpady"), pnlButtons);
-    connect(btnPovolOdp, &QPushButton::clicked, this, [this] { AktualizujPovoleneOdpady(); });
+    guard::connect(DAlog::lcStateClients(), btnPovolOdp, &QPushButton::clicked, this,
+                   [this] { AktualizujPovoleneOdpady(); });
 
     NastavSloupce({{QStringLiteral("ICZ"), QStringLiteral("IČZ")},
                    {QStringLiteral("ICO"), QStringLiteral("IČO")},
@@ -138,7 +142,8 @@ TfrmDUNSELIcz::TfrmDUNSELIcz() {
     pcDetail->addTab(tsCinnost, QStringLiteral("Činnost zařízení"));
     pcDetail->addTab(tsOdp, QStringLiteral("Povolené odpady"));
     pcDetail->addTab(tsHist, QStringLiteral("Historie zařízení"));
-    connect(pcDetail, &QTabWidget::currentChanged, this, [this] { zmenaStranky(); });
+    guard::connect(DAlog::lcStateClients(), pcDetail, &QTabWidget::currentChanged, this,
+                   [this] { zmenaStranky(); });
 
     auto* layCinnost = new QVBoxLayout(tsCinnost);
     layCinnost->setContentsMargins(0, 0, 0, 0);
@@ -156,8 +161,10 @@ TfrmDUNSELIcz::TfrmDUNSELIcz() {
     tbOdpady->setToolButtonStyle(Qt::ToolButtonTextOnly);
     bntKontrolaPredani = tbOdpady->addAction(QStringLiteral("Kontrola předání povolených odpadů"));
     btnKontrolaPrevzeti = tbOdpady->addAction(QStringLiteral("Kontrola převzetí povolených odpadů"));
-    connect(bntKontrolaPredani, &QAction::triggered, this, [this] { KontrolaPredani(); });
-    connect(btnKontrolaPrevzeti, &QAction::triggered, this, [this] { KontrolaPrevzeti(); });
+    guard::connect(DAlog::lcStateClients(), bntKontrolaPredani, &QAction::triggered, this,
+                   [this] { KontrolaPredani(); });
+    guard::connect(DAlog::lcStateClients(), btnKontrolaPrevzeti, &QAction::triggered, this,
+                   [this] { KontrolaPrevzeti(); });
     layOdp->addWidget(tbOdpady);
     grdOdp = detailGrid(tsOdp, QStringLiteral("grdOdp"));
     grdOdp->Columns().Add(QStringLiteral("ZRPO_ODPKOD"), QStringLiteral("Kód odpadu"));

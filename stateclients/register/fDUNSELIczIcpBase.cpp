@@ -9,6 +9,7 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAdunsel.h"
 #include "DAlog.h"
 #include "Db.h"
@@ -114,8 +115,9 @@ TfrmDUNSELIczIcpBase::TfrmDUNSELIczIcpBase(QWidget* pParent) : TADialog(pParent)
     buttons->addWidget(btnOk);
     buttons->addWidget(btnStorno);
     lay->addWidget(pnlButtons);
-    connect(btnOk, &QPushButton::clicked, this, [this] { done(Accepted); });
-    connect(btnStorno, &QPushButton::clicked, this, [this] { done(Rejected); });
+    guard::connect(DAlog::lcStateClients(), btnOk, &QPushButton::clicked, this, [this] { done(Accepted); });
+    guard::connect(DAlog::lcStateClients(), btnStorno, &QPushButton::clicked, this,
+                   [this] { done(Rejected); });
     resize(760, 480);
     fvVyber.Clear();
     fvFormDesign.Init();

@@ -6,7 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 namespace {
@@ -29,7 +31,8 @@ QLabel* linkLabel(const QString& text, const QString& url, QWidget* parent) {
     else
         l->setText(text.toHtmlEscaped() + QStringLiteral("<a href=\"%1\">%1</a>").arg(url.toHtmlEscaped()));
     l->setTextInteractionFlags(Qt::TextBrowserInteraction);
-    QObject::connect(l, &QLabel::linkActivated, [](const QString& link) { DAinet::DA_ShellOpen(link); });
+    guard::connect(DAlog::lcStateClients(), l, &QLabel::linkActivated,
+                   [](const QString& link) { DAinet::DA_ShellOpen(link); });
     return l;
 }
 
@@ -117,13 +120,14 @@ TfrmDunselDbInfo::TfrmDunselDbInfo(QWidget* pParent) : QDialog(pParent) {
     more->setText(UrlProdukt().isEmpty() ? moreText
                                          : QStringLiteral("<a href=\"%1\">%2</a>")
                                                .arg(UrlProdukt().toHtmlEscaped(), moreText.toHtmlEscaped()));
-    connect(more, &QLabel::linkActivated, [](const QString& link) { DAinet::DA_ShellOpen(link); });
+    guard::connect(DAlog::lcStateClients(), more, &QLabel::linkActivated,
+                   [](const QString& link) { DAinet::DA_ShellOpen(link); });
     fl->addWidget(more);
     lay->addWidget(frame);
 
     auto* ok = new QPushButton(QStringLiteral("Ok"), this);
     ok->setDefault(true);
-    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcStateClients(), ok, &QPushButton::clicked, this, &QDialog::accept);
     lay->addWidget(ok, 0, Qt::AlignRight);
     layout()->setSizeConstraint(QLayout::SetFixedSize);
 }

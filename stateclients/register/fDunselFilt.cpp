@@ -9,6 +9,8 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 TfrmRFiltr::TfrmRFiltr(QWidget* pParent) : QDialog(pParent) {
@@ -47,10 +49,12 @@ TfrmRFiltr::TfrmRFiltr(QWidget* pParent) : QDialog(pParent) {
     buttons->addWidget(ok);
     buttons->addWidget(storno);
     lay->addLayout(buttons);
-    connect(ok, &QPushButton::clicked, this, &TfrmRFiltr::accept);
-    connect(storno, &QPushButton::clicked, this, &TfrmRFiltr::reject);
-    for (QLineEdit* e : {edtNazev, edtObec, edtUlice}) connect(e, &QLineEdit::returnPressed, this, &TfrmRFiltr::accept);
-    connect(edtIco, &QLineEdit::returnPressed, this, [this] { edtNazev->setFocus(); });
+    guard::connect(DAlog::lcStateClients(), ok, &QPushButton::clicked, this, &TfrmRFiltr::accept);
+    guard::connect(DAlog::lcStateClients(), storno, &QPushButton::clicked, this, &TfrmRFiltr::reject);
+    for (QLineEdit* e : {edtNazev, edtObec, edtUlice})
+        guard::connect(DAlog::lcStateClients(), e, &QLineEdit::returnPressed, this, &TfrmRFiltr::accept);
+    guard::connect(DAlog::lcStateClients(), edtIco, &QLineEdit::returnPressed, this,
+                   [this] { edtNazev->setFocus(); });
     setTabOrder(edtIco, edtNazev);
     setTabOrder(edtNazev, edtObec);
     setTabOrder(edtObec, edtUlice);

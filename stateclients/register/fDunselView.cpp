@@ -12,7 +12,9 @@
 
 #include "ADBEdit.h"
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "ActionList.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 
@@ -44,8 +46,8 @@ TfrmDunselView::TfrmDunselView(QWidget* pParent) : QDialog(pParent) {
         a->setShortcutContext(Qt::WindowShortcut);
         addAction(a);
     }
-    connect(aOk, &QAction::triggered, this, &TfrmDunselView::prijmout);
-    connect(aCancel, &QAction::triggered, this, &TfrmDunselView::storno);
+    guard::connect(DAlog::lcStateClients(), aOk, &QAction::triggered, this, &TfrmDunselView::prijmout);
+    guard::connect(DAlog::lcStateClients(), aCancel, &QAction::triggered, this, &TfrmDunselView::storno);
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "DAoffice.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -22,7 +24,7 @@ TfrmEvidPartZanik::TfrmEvidPartZanik(db::Database* pMainDb, db::Database* pDunse
     auto* close = new QToolButton(this);
     close->setText(QStringLiteral("Zavřít"));
     close->setToolTip(QStringLiteral("Zavřít"));
-    connect(close, &QToolButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcStateClients(), close, &QToolButton::clicked, this, &QDialog::reject);
     top->addWidget(close);
 
     aExportExcel = new QAction(QStringLiteral("Exportovat do MS Excel"), this);
@@ -35,11 +37,12 @@ TfrmEvidPartZanik::TfrmEvidPartZanik(db::Database* pMainDb, db::Database* pDunse
     btnExport->setToolTip(QStringLiteral("Exportovat do MS Excel"));
     btnExport->setMenu(popExport);
     btnExport->setPopupMode(QToolButton::MenuButtonPopup);
-    connect(btnExport, &QToolButton::clicked, aExportExcel, &QAction::trigger);
-    connect(aExportExcel, &QAction::triggered, this,
-            [this] { DAoffice::DA_ExportGridToExcel(grdZanik, QString(), false, true, 0); });
-    connect(aExportCalc, &QAction::triggered, this,
-            [this] { DAoffice::DA_ExportGridToCalc(grdZanik, QString(), false, true); });
+    guard::connect(DAlog::lcStateClients(), btnExport, &QToolButton::clicked, aExportExcel,
+                   &QAction::trigger);
+    guard::connect(DAlog::lcStateClients(), aExportExcel, &QAction::triggered, this,
+                   [this] { DAoffice::DA_ExportGridToExcel(grdZanik, QString(), false, true, 0); });
+    guard::connect(DAlog::lcStateClients(), aExportCalc, &QAction::triggered, this,
+                   [this] { DAoffice::DA_ExportGridToCalc(grdZanik, QString(), false, true); });
     top->addWidget(btnExport);
     top->addStretch();
     lay->addLayout(top);

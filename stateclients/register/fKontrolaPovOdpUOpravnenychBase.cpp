@@ -16,6 +16,7 @@
 #include <cmath>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DATypZarizeni.h"
 #include "DAdbtlm.h"
 #include "DAlog.h"
@@ -179,17 +180,21 @@ TfrmKontrolaPovOdpUOpravnenychBase::TfrmKontrolaPovOdpUOpravnenychBase(QWidget* 
 
     setSub->afterScroll = [this](db::DataSet&) { ZmenaSubjektu(); };
     grdGrid->OnDblClick = [this](TADBGrid20&) { Detail(); };
-    connect(aDetail, &QAction::triggered, this, [this] { Detail(); });
-    connect(aTisk, &QAction::triggered, this, [this] { Tisk(); });
-    connect(aTiskZobrazenych, &QAction::triggered, this, [this] { TiskZobrazenych(); });
-    connect(aTiskVse, &QAction::triggered, this, [this] { TiskVse(); });
-    connect(aExportExcel, &QAction::triggered, this, [this] { ExportExcel(); });
-    connect(aExportExcelSub, &QAction::triggered, this, [this] { ExportExcelSub(); });
-    connect(aExportCalc, &QAction::triggered, this, [this] { ExportCalc(); });
-    connect(aExportOOSub, &QAction::triggered, this, [this] { ExportOOSub(); });
+    guard::connect(DAlog::lcStateClients(), aDetail, &QAction::triggered, this, [this] { Detail(); });
+    guard::connect(DAlog::lcStateClients(), aTisk, &QAction::triggered, this, [this] { Tisk(); });
+    guard::connect(DAlog::lcStateClients(), aTiskZobrazenych, &QAction::triggered, this,
+                   [this] { TiskZobrazenych(); });
+    guard::connect(DAlog::lcStateClients(), aTiskVse, &QAction::triggered, this, [this] { TiskVse(); });
+    guard::connect(DAlog::lcStateClients(), aExportExcel, &QAction::triggered, this,
+                   [this] { ExportExcel(); });
+    guard::connect(DAlog::lcStateClients(), aExportExcelSub, &QAction::triggered, this,
+                   [this] { ExportExcelSub(); });
+    guard::connect(DAlog::lcStateClients(), aExportCalc, &QAction::triggered, this, [this] { ExportCalc(); });
+    guard::connect(DAlog::lcStateClients(), aExportOOSub, &QAction::triggered, this,
+                   [this] { ExportOOSub(); });
     NactiSestavy();
-    connect(cmbTypy, &QComboBox::currentIndexChanged, this,
-            [this](int pIndex) { NastavFiltr(TComboHelper::p_GetIDOnIndex(cmbTypy, pIndex)); });
+    guard::connect(DAlog::lcStateClients(), cmbTypy, &QComboBox::currentIndexChanged, this,
+                   [this](int pIndex) { NastavFiltr(TComboHelper::p_GetIDOnIndex(cmbTypy, pIndex)); });
 }
 
 TfrmKontrolaPovOdpUOpravnenychBase::~TfrmKontrolaPovOdpUOpravnenychBase() {

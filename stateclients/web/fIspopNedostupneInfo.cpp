@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 
 #include "ABitBtn.h"
+#include "ActionGuard.h"
 #include "DAinet.h"
 #include "DAlog.h"
 #include "HttpClasses.h"
@@ -42,7 +43,8 @@ QLabel* linkLabel(const QString& url, QWidget* parent) {
     l->setTextFormat(Qt::RichText);
     l->setText(QStringLiteral("<a href=\"%1\">%2</a>").arg(url.toHtmlEscaped(), url.toHtmlEscaped()));
     l->setTextInteractionFlags(Qt::LinksAccessibleByMouse | Qt::LinksAccessibleByKeyboard);
-    QObject::connect(l, &QLabel::linkActivated, [](const QString& link) { DAinet::DA_ShellOpen(link); });
+    guard::connect(DAlog::lcStateClients(), l, &QLabel::linkActivated,
+                   [](const QString& link) { DAinet::DA_ShellOpen(link); });
     return l;
 }
 
@@ -64,7 +66,8 @@ TfrmIspopNedostupneInfo::TfrmIspopNedostupneInfo(QWidget* pParent) : QDialog(pPa
     bl->setContentsMargins(0, 0, 0, 0);
     webBrowser = new QTextBrowser(pnlBrowser);
     webBrowser->setOpenLinks(false);
-    connect(webBrowser, &QTextBrowser::anchorClicked, [](const QUrl& u) { DAinet::DA_ShellOpen(u.toString()); });
+    guard::connect(DAlog::lcStateClients(), webBrowser, &QTextBrowser::anchorClicked,
+                   [](const QUrl& u) { DAinet::DA_ShellOpen(u.toString()); });
     bl->addWidget(webBrowser);
     lay->addWidget(pnlBrowser);
 
@@ -92,8 +95,9 @@ TfrmIspopNedostupneInfo::TfrmIspopNedostupneInfo(QWidget* pParent) : QDialog(pPa
     buttons->addStretch();
     buttons->addWidget(btnOK);
     lay->addLayout(buttons);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnInfoOChybe, &QPushButton::clicked, this, &TfrmIspopNedostupneInfo::btnInfoOChybeClick);
+    guard::connect(DAlog::lcStateClients(), btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcStateClients(), btnInfoOChybe, &QPushButton::clicked, this,
+                   &TfrmIspopNedostupneInfo::btnInfoOChybeClick);
     resize(520, sizeHint().height());
 }
 
@@ -150,12 +154,12 @@ void TfrmIspopNedostupneInfo::Navigate(const QString& pUrl) {
             ok = false;
         }
         if (cancel->load()) return;
-        QMetaObject::invokeMethod(
-            qApp,
-            [self, ok, html]() {
-                if (self) self->NavigateDone(ok, html);
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(qApp,
+                                  guard::wrap(qApp, DAlog::lcStateClients(),
+                                              [self, ok, html]() {
+                                                  if (self) self->NavigateDone(ok, html);
+                                              }),
+                                  Qt::QueuedConnection);
     });
     m_loader->start();
 }

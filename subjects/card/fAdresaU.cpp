@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "AEdit.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 
 std::function<int(TfrmAdresaU&)> TfrmAdresaU::OnExecModal;
 
@@ -43,7 +45,7 @@ TfrmAdresaU::TfrmAdresaU(QWidget* pParent) : TADialog(pParent) {
     btnPsc->setText(QStringLiteral("..."));
     btnPsc->setToolTip(QStringLiteral("Číselník PSČ"));
     grid->addWidget(btnPsc, grid->rowCount() - 1, 2);
-    connect(btnPsc, &QToolButton::clicked, this, [this] { VyberPsc(); });
+    guard::connect(DAlog::lcSubjects(), btnPsc, &QToolButton::clicked, this, [this] { VyberPsc(); });
     edtObec = edit(QStringLiteral("Obec"), QStringLiteral("edtObec"));
     edtUlice = edit(QStringLiteral("Ulice"), QStringLiteral("edtUlice"));
 
@@ -51,8 +53,8 @@ TfrmAdresaU::TfrmAdresaU(QWidget* pParent) : TADialog(pParent) {
     buttons->addStretch();
     PridejOkStorno(this, buttons, btnOk, btnStorno);
     lay->addLayout(buttons);
-    connect(btnOk, &QPushButton::clicked, this, [this] { done(Accepted); });
-    connect(btnStorno, &QPushButton::clicked, this, [this] { done(Rejected); });
+    guard::connect(DAlog::lcSubjects(), btnOk, &QPushButton::clicked, this, [this] { done(Accepted); });
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, [this] { done(Rejected); });
     resize(420, 220);
 }
 

@@ -60,15 +60,15 @@ TfrmCisUcetSubL::TfrmCisUcetSubL(QWidget* pParent) : QDialog(pParent) {
     dole->addStretch();
     PridejOkStorno(this, dole, btnOK, btnStorno);
     lay->addLayout(dole);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcSubjects(), btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     // The actions open and read the data set: a failure there ends in the error box.
     const auto& lc = DAlog::lcSubjects();
-    connect(aIns, &QAction::triggered, this, guard::wrap(aIns, lc, [this] { p_OtevriUcet(0); }));
-    connect(aUpd, &QAction::triggered, this, guard::wrap(aUpd, lc, [this] { p_OtevriUcet(1); }));
-    connect(aDel, &QAction::triggered, this, guard::wrap(aDel, lc, [this] { aDelExecute(); }));
-    connect(aRefr, &QAction::triggered, this,
-            guard::wrap(aRefr, lc, [this] { p_Refresh(QString(), QString(), QString()); }));
+    guard::connect(lc, aIns, &QAction::triggered, this, [this] { p_OtevriUcet(0); });
+    guard::connect(lc, aUpd, &QAction::triggered, this, [this] { p_OtevriUcet(1); });
+    guard::connect(lc, aDel, &QAction::triggered, this, [this] { aDelExecute(); });
+    guard::connect(lc, aRefr, &QAction::triggered, this,
+                   [this] { p_Refresh(QString(), QString(), QString()); });
     setUcty->afterScroll = [this](db::DataSet&) { p_NastavAkce(); };
 }
 

@@ -10,8 +10,10 @@
 
 #include "ADialog.h"
 #include "AEdit.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 
@@ -170,14 +172,14 @@ TfrmCisUcetSubU::TfrmCisUcetSubU(QWidget* pParent) : QDialog(pParent) {
     PridejOkStorno(this, dole, btnOK, btnStorno);
     g->addLayout(dole, 6, 0, 1, 3);
     for (TAEdit* e : {edtUcet, edtBanka, edtIBAN, edtPoznamka})
-        connect(e, &QLineEdit::textEdited, this, [this] { fvChange = true; });
-    connect(edtBanka, &QLineEdit::textEdited, this, [this] { p_NactiBanku(); });
-    connect(edtIBAN, &QLineEdit::textChanged, this, [this] { p_BarvaIban(); });
-    connect(edtPoznamka, &QLineEdit::textEdited, this, [this] { p_BarvaIban(); });
-    connect(btnIban, &QPushButton::clicked, this, [this] { btnIbanClick(); });
-    connect(btnBanka, &QPushButton::clicked, this, [this] { btnBankaClick(); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { done(Accepted); });
-    connect(btnStorno, &QPushButton::clicked, this, [this] { done(Rejected); });
+        guard::connect(DAlog::lcSubjects(), e, &QLineEdit::textEdited, this, [this] { fvChange = true; });
+    guard::connect(DAlog::lcSubjects(), edtBanka, &QLineEdit::textEdited, this, [this] { p_NactiBanku(); });
+    guard::connect(DAlog::lcSubjects(), edtIBAN, &QLineEdit::textChanged, this, [this] { p_BarvaIban(); });
+    guard::connect(DAlog::lcSubjects(), edtPoznamka, &QLineEdit::textEdited, this, [this] { p_BarvaIban(); });
+    guard::connect(DAlog::lcSubjects(), btnIban, &QPushButton::clicked, this, [this] { btnIbanClick(); });
+    guard::connect(DAlog::lcSubjects(), btnBanka, &QPushButton::clicked, this, [this] { btnBankaClick(); });
+    guard::connect(DAlog::lcSubjects(), btnOK, &QPushButton::clicked, this, [this] { done(Accepted); });
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, [this] { done(Rejected); });
     edtBanka->installEventFilter(this);
 }
 

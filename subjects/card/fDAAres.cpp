@@ -15,9 +15,11 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAoffice.h"
 #include "DAwait.h"
 #include "DIdedi.h"
@@ -100,16 +102,23 @@ TfrmDAAres::TfrmDAAres(QWidget* pParent) : QDialog(pParent) {
     aUnSelectAll = mk(QStringLiteral("Odznačení všech záznamů"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
     aExportXls = mk(QStringLiteral("Export dat do MS Excel"));
     aExportOoc = mk(QStringLiteral("Export dat do OO Calc"));
-    connect(aKontrola, &QAction::triggered, this, &TfrmDAAres::aKontrolaExecute);
-    connect(aOprava, &QAction::triggered, this, &TfrmDAAres::aOpravaExecute);
-    connect(aOpravaNeshodnych, &QAction::triggered, this, &TfrmDAAres::aOpravaNeshodnychExecute);
-    connect(aOpravaOznacenych, &QAction::triggered, this, &TfrmDAAres::aOpravaOznacenychExecute);
-    connect(aSelect, &QAction::triggered, this, &TfrmDAAres::aSelectExecute);
-    connect(aSelectIco, &QAction::triggered, this, &TfrmDAAres::aSelectIcoExecute);
-    connect(aSelectAll, &QAction::triggered, this, &TfrmDAAres::aSelectAllExecute);
-    connect(aUnSelectAll, &QAction::triggered, this, &TfrmDAAres::aUnSelectAllExecute);
-    connect(aExportXls, &QAction::triggered, this, &TfrmDAAres::aExportXlsExecute);
-    connect(aExportOoc, &QAction::triggered, this, &TfrmDAAres::aExportOocExecute);
+    guard::connect(DAlog::lcSubjects(), aKontrola, &QAction::triggered, this, &TfrmDAAres::aKontrolaExecute);
+    guard::connect(DAlog::lcSubjects(), aOprava, &QAction::triggered, this, &TfrmDAAres::aOpravaExecute);
+    guard::connect(DAlog::lcSubjects(), aOpravaNeshodnych, &QAction::triggered, this,
+                   &TfrmDAAres::aOpravaNeshodnychExecute);
+    guard::connect(DAlog::lcSubjects(), aOpravaOznacenych, &QAction::triggered, this,
+                   &TfrmDAAres::aOpravaOznacenychExecute);
+    guard::connect(DAlog::lcSubjects(), aSelect, &QAction::triggered, this, &TfrmDAAres::aSelectExecute);
+    guard::connect(DAlog::lcSubjects(), aSelectIco, &QAction::triggered, this,
+                   &TfrmDAAres::aSelectIcoExecute);
+    guard::connect(DAlog::lcSubjects(), aSelectAll, &QAction::triggered, this,
+                   &TfrmDAAres::aSelectAllExecute);
+    guard::connect(DAlog::lcSubjects(), aUnSelectAll, &QAction::triggered, this,
+                   &TfrmDAAres::aUnSelectAllExecute);
+    guard::connect(DAlog::lcSubjects(), aExportXls, &QAction::triggered, this,
+                   &TfrmDAAres::aExportXlsExecute);
+    guard::connect(DAlog::lcSubjects(), aExportOoc, &QAction::triggered, this,
+                   &TfrmDAAres::aExportOocExecute);
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -214,9 +223,10 @@ void TfrmDAAres::p_Inicializace(db::Database* pDb, const QString& pSqlWhereAres,
 void TfrmDAAres::showEvent(QShowEvent* pEvent) {
     QDialog::showEvent(pEvent);
     grdProblemy->setFocus();
-    if (OnShown) QTimer::singleShot(0, this, [this] {
-        if (OnShown) OnShown(*this);
-    });
+    if (OnShown)
+        QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcSubjects(), [this] {
+                               if (OnShown) OnShown(*this);
+                           }));
 }
 
 void TfrmDAAres::keyPressEvent(QKeyEvent* pEvent) {

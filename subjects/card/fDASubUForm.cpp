@@ -21,6 +21,8 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "DbTime.h"
 #include "ADBEdit.h"
 #include "DAFormatSettings.h"
@@ -456,12 +458,13 @@ void TfrmDASubU::p_VytvorOvladace() {
 
 void TfrmDASubU::p_SpojOvladace() {
     for (auto* r : {btnFirma, btnObec, btnZahranicni, btnObcan, btnObcaneObce, btnFirmaBezIc})
-        connect(r, &QRadioButton::clicked, this, [this] { btnClick(); });
-    connect(btnSid, &QRadioButton::clicked, this, [this] { btnSidClick(); });
-    connect(btnPro, &QRadioButton::clicked, this, [this] { btnSidClick(); });
-    connect(cbPodleIczIcp, &QCheckBox::clicked, this, [this] { cbPodleIczIcpClick(); });
-    connect(cmbTypOznaceniProvozu, QOverload<int>::of(&QComboBox::activated), this,
-            [this](int) { cmbTypOznaceniProvozuChange(); });
+        guard::connect(DAlog::lcSubjects(), r, &QRadioButton::clicked, this, [this] { btnClick(); });
+    guard::connect(DAlog::lcSubjects(), btnSid, &QRadioButton::clicked, this, [this] { btnSidClick(); });
+    guard::connect(DAlog::lcSubjects(), btnPro, &QRadioButton::clicked, this, [this] { btnSidClick(); });
+    guard::connect(DAlog::lcSubjects(), cbPodleIczIcp, &QCheckBox::clicked, this,
+                   [this] { cbPodleIczIcpClick(); });
+    guard::connect(DAlog::lcSubjects(), cmbTypOznaceniProvozu, QOverload<int>::of(&QComboBox::activated),
+                   this, [this](int) { cmbTypOznaceniProvozuChange(); });
     const QList<TADBEdit*> beznaEditace = {edtIco, edtNazev1, edtNazev2, edtDIC, edtIdentifikator, edtKodOkec,
                                            edtKodPro, edtJmeno, edtPrijmeni, edtTitulP, edtTitulZ, edtRC1,
                                            edtRC2, edtDatNaroz, edtObcanka, edtUlice, edtObec, edtPsc,
@@ -469,20 +472,27 @@ void TfrmDASubU::p_SpojOvladace() {
                                            edtZUlice, edtZObec, edtZPsc, edtZnak, edtInterKod, edtPozn,
                                            edtSapID, edtKodBan, edtUcet, edtOznEvid, edtExtIdent};
     for (TADBEdit* e : beznaEditace)
-        connect(e, &QLineEdit::textEdited, this, [this, e] { edtChange(e); });
+        guard::connect(DAlog::lcSubjects(), e, &QLineEdit::textEdited, this, [this, e] { edtChange(e); });
     for (QLineEdit* e : {edtVarSym, edtNadoby, edtElFakturaceAdresa, edtElDokumentyAdresa, edtID, edtHeslo,
                          edtCertifikat, edtVec})
-        connect(e, &QLineEdit::textEdited, this, [this, e] { edtChange(e); });
-    connect(edtICZ, &QLineEdit::textEdited, this, [this] { edtIdentChange(true); });
-    connect(edtICS, &QLineEdit::textEdited, this, [this] { edtIdentChange(true); });
-    connect(edtICOB, &QLineEdit::textEdited, this, [this] { edtIdentChange(true); });
-    connect(edtIntICP, &QLineEdit::textEdited, this, [this] { edtIdentChange(true); });
-    connect(edtICP, &QLineEdit::textEdited, this, [this] { edtIdentChange(false); });
+        guard::connect(DAlog::lcSubjects(), e, &QLineEdit::textEdited, this, [this, e] { edtChange(e); });
+    guard::connect(DAlog::lcSubjects(), edtICZ, &QLineEdit::textEdited, this,
+                   [this] { edtIdentChange(true); });
+    guard::connect(DAlog::lcSubjects(), edtICS, &QLineEdit::textEdited, this,
+                   [this] { edtIdentChange(true); });
+    guard::connect(DAlog::lcSubjects(), edtICOB, &QLineEdit::textEdited, this,
+                   [this] { edtIdentChange(true); });
+    guard::connect(DAlog::lcSubjects(), edtIntICP, &QLineEdit::textEdited, this,
+                   [this] { edtIdentChange(true); });
+    guard::connect(DAlog::lcSubjects(), edtICP, &QLineEdit::textEdited, this,
+                   [this] { edtIdentChange(false); });
     for (TADBEdit* e : {edtICZ, edtICP, edtIntICP, edtICS, edtICOB}) e->OnExit = [this](TADBEdit&) { edtIdentExit(); };
     edtKodPro->OnExit = [this](TADBEdit&) { edtKodProExit(); };
     edtKodBan->OnExit = [this](TADBEdit&) { edtKodBanExit(); };
-    connect(edtZujKod, &QLineEdit::textChanged, this, [this] { edtZujKodChange(); });
-    connect(edtZujNaz, &QLineEdit::textChanged, this, [this] { edtZujNazChange(); });
+    guard::connect(DAlog::lcSubjects(), edtZujKod, &QLineEdit::textChanged, this,
+                   [this] { edtZujKodChange(); });
+    guard::connect(DAlog::lcSubjects(), edtZujNaz, &QLineEdit::textChanged, this,
+                   [this] { edtZujNazChange(); });
     // The buttons that run a handler of their own.
     const std::pair<QPushButton*, void (TfrmDASubU::*)()> kliky[] = {
         {btnDic, &TfrmDASubU::btnDicClick}, {btnDelSap, &TfrmDASubU::btnDelSapClick},
@@ -498,19 +508,30 @@ void TfrmDASubU::p_SpojOvladace() {
         {btnWeb, &TfrmDASubU::btnWebClick}, {btnMail, &TfrmDASubU::btnMailClick},
         {btnDatSchrankyOpen, &TfrmDASubU::btnDatSchrankyOpenClick},
         {btnCinnostORP, &TfrmDASubU::btnCinnostORPClick}, {btnBanka, &TfrmDASubU::btnBankaClick}};
-    for (const auto& [b, h] : kliky) connect(b, &QPushButton::clicked, this, [this, h = h] { (this->*h)(); });
-    connect(btnObec1, &QPushButton::clicked, this, [this] { btnObec1Click(false, false); });
-    connect(btnUlice, &QPushButton::clicked, this, [this] { btnObec1Click(false, true); });
-    connect(btnObecF, &QPushButton::clicked, this, [this] { btnObec1Click(true, false); });
-    connect(btnUliceF, &QPushButton::clicked, this, [this] { btnObec1Click(true, true); });
-    connect(btnPsc, &QPushButton::clicked, this, [this] { btnPscClick(false); });
-    connect(btnPscF, &QPushButton::clicked, this, [this] { btnPscClick(true); });
-    connect(btnShowMap, &QPushButton::clicked, this, [this] { btnShowMapClick(false); });
-    connect(btnShowMapF, &QPushButton::clicked, this, [this] { btnShowMapClick(true); });
-    connect(btnElFakturacePropis, &QPushButton::clicked, this, [this] { btnElFakturacePropisClick(false); });
-    connect(btnElDokumentyPropis, &QPushButton::clicked, this, [this] { btnElFakturacePropisClick(true); });
-    connect(btnOK, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    connect(btnStorno, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    for (const auto& [b, h] : kliky)
+        guard::connect(DAlog::lcSubjects(), b, &QPushButton::clicked, this, [this, h = h] { (this->*h)(); });
+    guard::connect(DAlog::lcSubjects(), btnObec1, &QPushButton::clicked, this,
+                   [this] { btnObec1Click(false, false); });
+    guard::connect(DAlog::lcSubjects(), btnUlice, &QPushButton::clicked, this,
+                   [this] { btnObec1Click(false, true); });
+    guard::connect(DAlog::lcSubjects(), btnObecF, &QPushButton::clicked, this,
+                   [this] { btnObec1Click(true, false); });
+    guard::connect(DAlog::lcSubjects(), btnUliceF, &QPushButton::clicked, this,
+                   [this] { btnObec1Click(true, true); });
+    guard::connect(DAlog::lcSubjects(), btnPsc, &QPushButton::clicked, this, [this] { btnPscClick(false); });
+    guard::connect(DAlog::lcSubjects(), btnPscF, &QPushButton::clicked, this, [this] { btnPscClick(true); });
+    guard::connect(DAlog::lcSubjects(), btnShowMap, &QPushButton::clicked, this,
+                   [this] { btnShowMapClick(false); });
+    guard::connect(DAlog::lcSubjects(), btnShowMapF, &QPushButton::clicked, this,
+                   [this] { btnShowMapClick(true); });
+    guard::connect(DAlog::lcSubjects(), btnElFakturacePropis, &QPushButton::clicked, this,
+                   [this] { btnElFakturacePropisClick(false); });
+    guard::connect(DAlog::lcSubjects(), btnElDokumentyPropis, &QPushButton::clicked, this,
+                   [this] { btnElFakturacePropisClick(true); });
+    guard::connect(DAlog::lcSubjects(), btnOK, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Accepted); });
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
 }
 
 bool TfrmDASubU::p_Vid(const QWidget* pWidget) const {
@@ -558,7 +579,8 @@ void TfrmDASubU::showEvent(QShowEvent* pEvent) {
         // The layout of the kind is known now: the card takes the size it asks for, as
         // far as the screen allows.
         uOknoNaObrazovku::DA_VelikostNaObrazovku(this, m_oblast);
-        if (OnShown) QTimer::singleShot(0, this, [this] { OnShown(*this); });
+        if (OnShown)
+            QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcSubjects(), [this] { OnShown(*this); }));
     }
 }
 
@@ -622,7 +644,7 @@ void TfrmDASubU::FormShow() {
     p_SledujZmeny();
     if (fvTryClose) {
         QWidget* okno = window();
-        QTimer::singleShot(0, okno, [okno] { okno->close(); });
+        QTimer::singleShot(0, okno, guard::wrap(okno, DAlog::lcSubjects(), [okno] { okno->close(); }));
     }
 }
 

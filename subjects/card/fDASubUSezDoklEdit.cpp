@@ -12,7 +12,9 @@
 
 #include "ADateEdit.h"
 #include "ADialog.h"
+#include "ActionGuard.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDASubUForm.h"
@@ -64,8 +66,8 @@ TfrmSubjektSezDoklEdit::TfrmSubjektSezDoklEdit(QWidget* pParent) : QDialog(pPare
     dole->addStretch();
     PridejOkStorno(this, dole, btnOK, btnStorno);
     g->addLayout(dole, 7, 0, 1, 2);
-    connect(btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcSubjects(), btnOK, &QPushButton::clicked, this, [this] { btnOKClick(); });
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     frmSubjektSezDoklEdit = this;
 }
 

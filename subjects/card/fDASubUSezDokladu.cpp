@@ -1,6 +1,8 @@
 // The list of a citizen's identity documents.
 #include "fDASubUSezDokladu.h"
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -73,19 +75,21 @@ TfrmSubjektSezDokladu::TfrmSubjektSezDokladu(TfrmDASubU* pKarta, QWidget* pParen
     btnZavrit->setAutoDefault(false);
     dole->addWidget(btnZavrit);
     lay->addLayout(dole);
-    connect(btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(aNew, &QAction::triggered, this, [this] { p_Edituj(false); });
-    connect(aEdit, &QAction::triggered, this, [this] { p_Edituj(true); });
-    connect(aDelete, &QAction::triggered, this, [this] { aDeleteExecute(); });
-    connect(aRefresh, &QAction::triggered, this, [this] {
+    guard::connect(DAlog::lcSubjects(), btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcSubjects(), aNew, &QAction::triggered, this, [this] { p_Edituj(false); });
+    guard::connect(DAlog::lcSubjects(), aEdit, &QAction::triggered, this, [this] { p_Edituj(true); });
+    guard::connect(DAlog::lcSubjects(), aDelete, &QAction::triggered, this, [this] { aDeleteExecute(); });
+    guard::connect(DAlog::lcSubjects(), aRefresh, &QAction::triggered, this, [this] {
         p_Obnov(true);
         p_NastavAkce();
     });
-    connect(aSetVychozi, &QAction::triggered, this, [this] { aSetVychoziExecute(); });
-    connect(grdDoklady, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
+    guard::connect(DAlog::lcSubjects(), aSetVychozi, &QAction::triggered, this,
+                   [this] { aSetVychoziExecute(); });
+    guard::connect(DAlog::lcSubjects(), grdDoklady, &QTableWidget::cellDoubleClicked, this, [this](int, int) {
         if (aEdit->isEnabled()) p_Edituj(true);
     });
-    connect(grdDoklady, &QTableWidget::currentCellChanged, this, [this](int, int, int, int) { p_PoPosunu(); });
+    guard::connect(DAlog::lcSubjects(), grdDoklady, &QTableWidget::currentCellChanged, this,
+                   [this](int, int, int, int) { p_PoPosunu(); });
     fvLovId = 0;
     frmSubjektSezDokladu = this;
 }

@@ -18,9 +18,11 @@
 
 #include "ADBEdit.h"
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "ActionList.h"
 #include "DARodivReport.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -164,8 +166,8 @@ TfrmCisLU::TfrmCisLU(const QString& pCaption, QWidget* pParent) : TADialog(pPare
     buttons->addStretch();
     PridejOkStorno(this, buttons, btnOk, btnStorno);
     lay->addLayout(buttons);
-    connect(btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
-    connect(btnStorno, &QPushButton::clicked, this, [this] { Zrus(); });
+    guard::connect(DAlog::lcSubjects(), btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, [this] { Zrus(); });
 }
 
 TfrmCisLU::~TfrmCisLU() {
@@ -183,7 +185,7 @@ TADBEdit* TfrmCisLU::PridejEdit(const QString& pPopis, const QString& pPole, TCh
     label->setBuddy(e);
     fvMrizka->addWidget(label, row, 0);
     fvMrizka->addWidget(e, row, 1);
-    connect(e, &QLineEdit::textEdited, this, [this] { fvModi = true; });
+    guard::connect(DAlog::lcSubjects(), e, &QLineEdit::textEdited, this, [this] { fvModi = true; });
     fvEdity << e;
     return e;
 }
@@ -309,13 +311,13 @@ TfrmCisL::TfrmCisL(const QString& pCaption, const QString& pTable, QWidget* pPar
     aTisk = akce(QStringLiteral("Tisk seznamu"), QStringLiteral("Tisk seznamu"), QKeySequence(Qt::Key_F7));
     aExit = akce(QStringLiteral("Zpět"), QStringLiteral("Zpět"), QKeySequence());
     aExit->setVisible(false);
-    connect(aIns, &QAction::triggered, this, [this] { Vloz(); });
-    connect(aUpd, &QAction::triggered, this, [this] { Zmen(); });
-    connect(aDel, &QAction::triggered, this, [this] { Smaz(); });
-    connect(aRefr, &QAction::triggered, this, [this] { Obnov(); });
-    connect(aFind, &QAction::triggered, this, [this] { Najdi(); });
-    connect(aTisk, &QAction::triggered, this, [this] { Tiskni(); });
-    connect(aExit, &QAction::triggered, this, [this] { Zrus(); });
+    guard::connect(DAlog::lcSubjects(), aIns, &QAction::triggered, this, [this] { Vloz(); });
+    guard::connect(DAlog::lcSubjects(), aUpd, &QAction::triggered, this, [this] { Zmen(); });
+    guard::connect(DAlog::lcSubjects(), aDel, &QAction::triggered, this, [this] { Smaz(); });
+    guard::connect(DAlog::lcSubjects(), aRefr, &QAction::triggered, this, [this] { Obnov(); });
+    guard::connect(DAlog::lcSubjects(), aFind, &QAction::triggered, this, [this] { Najdi(); });
+    guard::connect(DAlog::lcSubjects(), aTisk, &QAction::triggered, this, [this] { Tiskni(); });
+    guard::connect(DAlog::lcSubjects(), aExit, &QAction::triggered, this, [this] { Zrus(); });
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -343,8 +345,8 @@ TfrmCisL::TfrmCisL(const QString& pCaption, const QString& pTable, QWidget* pPar
     buttons->addStretch();
     PridejOkStorno(this, buttons, btnOk, btnStorno);
     lay->addLayout(buttons);
-    connect(btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
-    connect(btnStorno, &QPushButton::clicked, this, [this] { Zrus(); });
+    guard::connect(DAlog::lcSubjects(), btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, [this] { Zrus(); });
     resize(620, 460);
 }
 

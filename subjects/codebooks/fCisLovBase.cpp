@@ -6,6 +6,8 @@
 
 #include "ADBGrid.h"
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 
 std::function<int(TfrmCisLovBase&)> TfrmCisLovBase::OnExecModal;
@@ -23,8 +25,8 @@ QWidget* TfrmCisLovBase::CreateButtons() {
     btnStorno = new QPushButton(QStringLiteral("Storno"), panel);
     l->addWidget(btnOk);
     l->addWidget(btnStorno);
-    connect(btnOk, &QPushButton::clicked, this, [this] { Potvrdit(); });
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcSubjects(), btnOk, &QPushButton::clicked, this, [this] { Potvrdit(); });
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     return panel;
 }
 
@@ -41,7 +43,7 @@ void TfrmCisLovBase::ChooseBy(TDBGrid* pGrid, std::function<void()> pHandler, bo
             if (const auto h = m_choose.value(pGrid)) h();
         };
     } else {
-        connect(pGrid, &QAbstractItemView::doubleClicked, this, [this, pGrid] {
+        guard::connect(DAlog::lcSubjects(), pGrid, &QAbstractItemView::doubleClicked, this, [this, pGrid] {
             if (const auto h = m_choose.value(pGrid)) h();
         });
     }

@@ -17,6 +17,7 @@
 #include <algorithm>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
 #include "DAdpi.h"
 #include "DAlog.h"
@@ -146,37 +147,37 @@ TfrmKtlL::TfrmKtlL(QWidget* pParent) : TADialog(pParent), fvOznaceni(nullptr) {
     aHledej = akce(QStringLiteral("Hledání"), QKeySequence(Qt::Key_F3));
     aOznZobr = akce(QStringLiteral("Označení zobrazených odpadů"), QKeySequence(Qt::CTRL | Qt::Key_F11));
     aOznNic = akce(QStringLiteral("Odznačení všech odpadů"), QKeySequence(Qt::SHIFT | Qt::Key_F11));
-    connect(aEsc, &QAction::triggered, this, [this] { Zrus(); });
-    connect(aHledej, &QAction::triggered, this, [this] {
+    guard::connect(DAlog::lcSubjects(), aEsc, &QAction::triggered, this, [this] { Zrus(); });
+    guard::connect(DAlog::lcSubjects(), aHledej, &QAction::triggered, this, [this] {
         if (fvZobrazuje) grdKtl->DoFind(false);
     });
-    connect(aOznZobr, &QAction::triggered, this, [this] { OznacZobrazene(); });
-    connect(aOznNic, &QAction::triggered, this, [this] { OdznacVse(); });
+    guard::connect(DAlog::lcSubjects(), aOznZobr, &QAction::triggered, this, [this] { OznacZobrazene(); });
+    guard::connect(DAlog::lcSubjects(), aOznNic, &QAction::triggered, this, [this] { OdznacVse(); });
 
-    connect(btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
-    connect(btnStorno, &QPushButton::clicked, this, [this] { Zrus(); });
-    connect(btnPrev, &QPushButton::clicked, this, [this] { Nahoru(); });
-    connect(btnNext, &QPushButton::clicked, this, [this] { Dolu(); });
-    connect(btnZobrSkup, &QRadioButton::toggled, this, [this](bool pOn) {
+    guard::connect(DAlog::lcSubjects(), btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, [this] { Zrus(); });
+    guard::connect(DAlog::lcSubjects(), btnPrev, &QPushButton::clicked, this, [this] { Nahoru(); });
+    guard::connect(DAlog::lcSubjects(), btnNext, &QPushButton::clicked, this, [this] { Dolu(); });
+    guard::connect(DAlog::lcSubjects(), btnZobrSkup, &QRadioButton::toggled, this, [this](bool pOn) {
         if (!pOn || !fvZobrazuje || fvNastavuje) return;
         if (fvMode == 0) p_SetViewMode(1);
         grdKtl->setFocus();
     });
-    connect(btnZobrVse, &QRadioButton::toggled, this, [this](bool pOn) {
+    guard::connect(DAlog::lcSubjects(), btnZobrVse, &QRadioButton::toggled, this, [this](bool pOn) {
         if (!pOn || !fvZobrazuje || fvNastavuje) return;
         if (fvMode != 0) p_SetViewMode(0);
         grdKtl->setFocus();
     });
     for (QCheckBox* c : {chkKtgO, chkKtgN, chkOdp99})
-        connect(c, &QCheckBox::toggled, this, [this] { ZmenaFiltru(); });
-    connect(edtHledej, &QLineEdit::textChanged, this, [this] { ZmenaFiltru(); });
+        guard::connect(DAlog::lcSubjects(), c, &QCheckBox::toggled, this, [this] { ZmenaFiltru(); });
+    guard::connect(DAlog::lcSubjects(), edtHledej, &QLineEdit::textChanged, this, [this] { ZmenaFiltru(); });
     // The two "only" insertion filters exclude each other.
-    connect(boxVlozOnlyO, &QCheckBox::toggled, this, [this](bool pOn) {
+    guard::connect(DAlog::lcSubjects(), boxVlozOnlyO, &QCheckBox::toggled, this, [this](bool pOn) {
         if (!pOn) return;
         QSignalBlocker b(boxVlozOnlyN);
         boxVlozOnlyN->setChecked(false);
     });
-    connect(boxVlozOnlyN, &QCheckBox::toggled, this, [this](bool pOn) {
+    guard::connect(DAlog::lcSubjects(), boxVlozOnlyN, &QCheckBox::toggled, this, [this](bool pOn) {
         if (!pOn) return;
         QSignalBlocker b(boxVlozOnlyO);
         boxVlozOnlyO->setChecked(false);

@@ -14,6 +14,7 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid.h"
+#include "ActionGuard.h"
 #include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -79,16 +80,16 @@ TfrmNakL::TfrmNakL(QWidget* pParent) : TADialog(pParent), fvOznaceni(nullptr) {
                                      QStringLiteral("Pro hromadné označení jednotlivých kódů nakládání podržte Ctrl, pro "
                                                     "označení bloku podržte Shift ."),
                                      imgTip, txtTip, btnOk, btnStorno));
-    connect(btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
-    connect(btnStorno, &QPushButton::clicked, this, [this] { Zrus(); });
+    guard::connect(DAlog::lcSubjects(), btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, [this] { Zrus(); });
 
     for (QRadioButton* b : {btnVse, btnA, btnB, btnC})
-        connect(b, &QRadioButton::toggled, this, [this, b](bool pOn) {
+        guard::connect(DAlog::lcSubjects(), b, &QRadioButton::toggled, this, [this, b](bool pOn) {
             if (pOn) ZmenaFiltru(b);
         });
     for (QCheckBox* c : {boxPlusAno, boxPlusNe, boxPartNe, boxPartAno, boxMeziStat}) {
         c->installEventFilter(this);
-        connect(c, &QCheckBox::toggled, this, [this, c] { ZmenaFiltru(c); });
+        guard::connect(DAlog::lcSubjects(), c, &QCheckBox::toggled, this, [this, c] { ZmenaFiltru(c); });
     }
     fvSet->afterScroll = [this](db::DataSet&) { PopisKodu(); };
     fvSet->afterOpen = [this](db::DataSet&) { PopisKodu(); };

@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAlog.h"
 #include "Db.h"
 
@@ -63,8 +64,8 @@ TfrmNutsL::TfrmNutsL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pPare
     bottom->addWidget(btnNext);
     bottom->addWidget(CreateButtons());
     l->addLayout(bottom);
-    connect(btnPrev, &QPushButton::clicked, this, [this] { Predchozi(); });
-    connect(btnNext, &QPushButton::clicked, this, [this] { Dalsi(); });
+    guard::connect(DAlog::lcSubjects(), btnPrev, &QPushButton::clicked, this, [this] { Predchozi(); });
+    guard::connect(DAlog::lcSubjects(), btnNext, &QPushButton::clicked, this, [this] { Dalsi(); });
     SetDb(pDb);
 }
 

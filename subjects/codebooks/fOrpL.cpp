@@ -10,9 +10,11 @@
 
 #include "ADBEdit.h"
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAStitek.h"
 #include "DAerror.h"
 #include "DARodivReport.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -67,7 +69,8 @@ TfrmOrpL::TfrmOrpL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pParent
         form->addRow(QString::fromUtf8(caption), e);
     }
     l->addWidget(pnlBottom);
-    connect(boxKontakt, &QCheckBox::clicked, this, [this] { pnlBottom->setVisible(boxKontakt->isChecked()); });
+    guard::connect(DAlog::lcSubjects(), boxKontakt, &QCheckBox::clicked, this,
+                   [this] { pnlBottom->setVisible(boxKontakt->isChecked()); });
     l->addWidget(CreateButtons());
 
     aUpd = new QAction(QStringLiteral("Změnit kontakt"), this);
@@ -93,15 +96,17 @@ TfrmOrpL::TfrmOrpL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pParent
     popTisk->addAction(aPrnStit1);
     popTisk->addAction(aPrnStit2);
     grdOrpL->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grdOrpL, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
-        if (popTisk->menuAction()->isVisible()) popTisk->exec(grdOrpL->viewport()->mapToGlobal(p));
-    });
-    connect(aUpd, &QAction::triggered, this, [this] { ZmenitKontakt(); });
-    connect(aRefr, &QAction::triggered, this, [this] { Obnovit(); });
-    connect(aFind, &QAction::triggered, this, [this] { grdOrpL->DoFind(false); });
-    connect(aTisk, &QAction::triggered, this, [this] { TiskSeznamu(); });
-    connect(aPrnStit1, &QAction::triggered, this, [this] { TiskStitku(2); });
-    connect(aPrnStit2, &QAction::triggered, this, [this] { TiskStitku(3); });
+    guard::connect(DAlog::lcSubjects(), grdOrpL, &QWidget::customContextMenuRequested, this,
+                   [this](const QPoint& p) {
+                       if (popTisk->menuAction()->isVisible())
+                           popTisk->exec(grdOrpL->viewport()->mapToGlobal(p));
+                   });
+    guard::connect(DAlog::lcSubjects(), aUpd, &QAction::triggered, this, [this] { ZmenitKontakt(); });
+    guard::connect(DAlog::lcSubjects(), aRefr, &QAction::triggered, this, [this] { Obnovit(); });
+    guard::connect(DAlog::lcSubjects(), aFind, &QAction::triggered, this, [this] { grdOrpL->DoFind(false); });
+    guard::connect(DAlog::lcSubjects(), aTisk, &QAction::triggered, this, [this] { TiskSeznamu(); });
+    guard::connect(DAlog::lcSubjects(), aPrnStit1, &QAction::triggered, this, [this] { TiskStitku(2); });
+    guard::connect(DAlog::lcSubjects(), aPrnStit2, &QAction::triggered, this, [this] { TiskStitku(3); });
 
     grdOrpL->p_InitTitle(QStringLiteral("NAZEV"), TADBGrid20::saAsc);
     SetDb(pDb);

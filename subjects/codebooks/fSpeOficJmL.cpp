@@ -6,8 +6,10 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAerror.h"
 #include "DARodivReport.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -83,14 +85,15 @@ TfrmSpeOficJmL::TfrmSpeOficJmL(db::Database* pDb, QWidget* pParent) : TfrmCisLov
         addAction(a);
     }
     addAction(aEsc);
-    connect(aIns, &QAction::triggered, this, [this] { Novy(); });
-    connect(aUpd, &QAction::triggered, this, [this] { Zmenit(); });
-    connect(aDel, &QAction::triggered, this, [this] { Smazat(); });
-    connect(aRefr, &QAction::triggered, this, [this] { Obnovit(); });
-    connect(aFind, &QAction::triggered, this, [this] { grdSpeOficJmL->DoFind(false); });
-    connect(aTisk, &QAction::triggered, this, [this] { Tisk(); });
-    connect(aEsc, &QAction::triggered, this, &QDialog::reject);
-    connect(boxFiltr, &QCheckBox::clicked, this, [this] { boxFiltrClick(); });
+    guard::connect(DAlog::lcSubjects(), aIns, &QAction::triggered, this, [this] { Novy(); });
+    guard::connect(DAlog::lcSubjects(), aUpd, &QAction::triggered, this, [this] { Zmenit(); });
+    guard::connect(DAlog::lcSubjects(), aDel, &QAction::triggered, this, [this] { Smazat(); });
+    guard::connect(DAlog::lcSubjects(), aRefr, &QAction::triggered, this, [this] { Obnovit(); });
+    guard::connect(DAlog::lcSubjects(), aFind, &QAction::triggered, this,
+                   [this] { grdSpeOficJmL->DoFind(false); });
+    guard::connect(DAlog::lcSubjects(), aTisk, &QAction::triggered, this, [this] { Tisk(); });
+    guard::connect(DAlog::lcSubjects(), aEsc, &QAction::triggered, this, &QDialog::reject);
+    guard::connect(DAlog::lcSubjects(), boxFiltr, &QCheckBox::clicked, this, [this] { boxFiltrClick(); });
     aIns->setVisible(DAdbtlm::CisPovolenoVlozit);
     aIns->setEnabled(DAdbtlm::CisPovolenoVlozit);
     aUpd->setVisible(DAdbtlm::CisPovolenoZmenit);

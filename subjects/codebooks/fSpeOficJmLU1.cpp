@@ -13,9 +13,11 @@
 #include <QVBoxLayout>
 
 #include "ADBEdit.h"
+#include "ActionGuard.h"
 #include "DASubSluzby.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -102,20 +104,24 @@ TfrmSpeOficJmLU1::TfrmSpeOficJmLU1(db::Database* pDb, QWidget* pParent)
     np->addWidget(zavrit);
     pnlNapoveda->hide();
     radek(QString(), pnlNapoveda);
-    connect(jak, &QPushButton::clicked, pnlNapoveda, &QWidget::show);
-    connect(zavrit, &QPushButton::clicked, pnlNapoveda, &QWidget::hide);
+    guard::connect(DAlog::lcSubjects(), jak, &QPushButton::clicked, pnlNapoveda, &QWidget::show);
+    guard::connect(DAlog::lcSubjects(), zavrit, &QPushButton::clicked, pnlNapoveda, &QWidget::hide);
 
-    connect(edtKodOdp, &QLineEdit::textChanged, this, [this] { ZmenaKodu(); });
-    connect(edtKtg, &QLineEdit::textEdited, this, [this] { ZmenaKategorie(); });
-    connect(boxUNcislo, &QComboBox::currentIndexChanged, this, [this] { ZmenaUnCisla(); });
-    connect(boxZnacka, &QComboBox::currentIndexChanged, this, [this] { ZmenaZnacky(); });
-    connect(btnUNCislo, &QPushButton::clicked, this, [this] { TlacitkoUnCislo(); });
-    connect(btnKtl, &QPushButton::clicked, this, [this] { TlacitkoKatalog(); });
-    connect(chk21355, &QCheckBox::clicked, this, [this](bool pOn) {
+    guard::connect(DAlog::lcSubjects(), edtKodOdp, &QLineEdit::textChanged, this, [this] { ZmenaKodu(); });
+    guard::connect(DAlog::lcSubjects(), edtKtg, &QLineEdit::textEdited, this, [this] { ZmenaKategorie(); });
+    guard::connect(DAlog::lcSubjects(), boxUNcislo, &QComboBox::currentIndexChanged, this,
+                   [this] { ZmenaUnCisla(); });
+    guard::connect(DAlog::lcSubjects(), boxZnacka, &QComboBox::currentIndexChanged, this,
+                   [this] { ZmenaZnacky(); });
+    guard::connect(DAlog::lcSubjects(), btnUNCislo, &QPushButton::clicked, this,
+                   [this] { TlacitkoUnCislo(); });
+    guard::connect(DAlog::lcSubjects(), btnKtl, &QPushButton::clicked, this, [this] { TlacitkoKatalog(); });
+    guard::connect(DAlog::lcSubjects(), chk21355, &QCheckBox::clicked, this, [this](bool pOn) {
         if (fvDataSet) fvDataSet->setValue(QStringLiteral("PODLE_21355"), pOn ? 1 : 0);
         fvModi = true;
     });
-    connect(chkTiskVlastniPopis, &QCheckBox::clicked, this, [this] { fvModi = true; });
+    guard::connect(DAlog::lcSubjects(), chkTiskVlastniPopis, &QCheckBox::clicked, this,
+                   [this] { fvModi = true; });
     edtKodOdp->installEventFilter(this);
     edtKtg->installEventFilter(this);
 }

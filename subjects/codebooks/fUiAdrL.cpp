@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 
 TfrmUiAdrL::TfrmUiAdrL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pParent) {
@@ -41,10 +43,11 @@ TfrmUiAdrL::TfrmUiAdrL(db::Database* pDb, QWidget* pParent) : TfrmCisLovBase(pPa
     aFind->setShortcut(Qt::Key_F3);
     addAction(aRefr);
     addAction(aFind);
-    connect(aRefr, &QAction::triggered, this, [this] { Obnovit(); });
-    connect(aFind, &QAction::triggered, this, [this] { grdUiAdr->DoFind(false); });
+    guard::connect(DAlog::lcSubjects(), aRefr, &QAction::triggered, this, [this] { Obnovit(); });
+    guard::connect(DAlog::lcSubjects(), aFind, &QAction::triggered, this,
+                   [this] { grdUiAdr->DoFind(false); });
     for (QCheckBox* b : {btnFiltrUlice, btnFiltrObec})
-        connect(b, &QCheckBox::clicked, this, [this] {
+        guard::connect(DAlog::lcSubjects(), b, &QCheckBox::clicked, this, [this] {
             if (!fvInicializace) Obnovit();
         });
     grdUiAdr->p_InitTitle(QStringLiteral("OBEC"), TADBGrid20::saAsc);

@@ -16,6 +16,7 @@
 #include <iostream>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "ActionList.h"
 #include "DAdbtlm.h"
 #include "DAlog.h"
@@ -197,21 +198,21 @@ TfrmDASubL::TfrmDASubL(QWidget* pParent) : QDialog(pParent) {
     spodek->addWidget(btnOk);
     spodek->addWidget(btnStorno);
     lay->addLayout(spodek);
-    connect(btnOk, &QPushButton::clicked, this, [this]() { done(Accepted); });
-    connect(btnStorno, &QPushButton::clicked, this, [this]() { done(Rejected); });
+    guard::connect(DAlog::lcSubjects(), btnOk, &QPushButton::clicked, this, [this]() { done(Accepted); });
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, [this]() { done(Rejected); });
     auto* ok = new QAction(this);
     ok->setShortcuts({QKeySequence(Qt::Key_F12)});
     ok->setShortcutContext(Qt::WindowShortcut);
     addAction(ok);
-    connect(ok, &QAction::triggered, this, [this]() { done(Accepted); });
+    guard::connect(DAlog::lcSubjects(), ok, &QAction::triggered, this, [this]() { done(Accepted); });
 
-    connect(chkFiltr, &QCheckBox::clicked, this, [this](bool on) {
+    guard::connect(DAlog::lcSubjects(), chkFiltr, &QCheckBox::clicked, this, [this](bool on) {
         if (fvZobrazeno && !on) p_FiltrZrus();
     });
-    connect(chkNeSidla, &QCheckBox::clicked, this, [this]() {
+    guard::connect(DAlog::lcSubjects(), chkNeSidla, &QCheckBox::clicked, this, [this]() {
         if (fvZobrazeno) aRefrExecute();
     });
-    connect(chkShowSkryteSub, &QCheckBox::clicked, this, [this]() {
+    guard::connect(DAlog::lcSubjects(), chkShowSkryteSub, &QCheckBox::clicked, this, [this]() {
         if (fvZobrazeno) aRefrExecute();
     });
     resize(1000, 600);
@@ -267,18 +268,21 @@ void TfrmDASubL::vytvorAkce() {
     aSidlo = akce("Sídlo", QKeySequence());
     aProvoz = akce("Provozovna", QKeySequence());
     aObcan = akce("Občan", QKeySequence());
-    connect(aIns, &QAction::triggered, this, &TfrmDASubL::aInsExecute);
-    connect(aUpd, &QAction::triggered, this, &TfrmDASubL::aUpdExecute);
-    connect(aDel, &QAction::triggered, this, &TfrmDASubL::aDelExecute);
-    connect(aRefr, &QAction::triggered, this, &TfrmDASubL::aRefrExecute);
-    connect(aFind, &QAction::triggered, this, [this]() { grdSub->DoFind(false); });
-    connect(aCopy, &QAction::triggered, this, &TfrmDASubL::aCopyExecute);
-    connect(aFaktAdr, &QAction::triggered, this, &TfrmDASubL::aFaktAdrExecute);
-    connect(aSubVyb, &QAction::triggered, this, &TfrmDASubL::aSubVybExecute);
-    connect(aSubOznVse, &QAction::triggered, this, &TfrmDASubL::aSubOznVseExecute);
-    connect(aSubOdOzn, &QAction::triggered, this, &TfrmDASubL::aSubOdOznExecute);
-    connect(aDunselFind, &QAction::triggered, this, [this]() { p_DunselFind(); });
-    connect(aShowZarizVarg, &QAction::triggered, this, &TfrmDASubL::aShowZarizVargExecute);
+    guard::connect(DAlog::lcSubjects(), aIns, &QAction::triggered, this, &TfrmDASubL::aInsExecute);
+    guard::connect(DAlog::lcSubjects(), aUpd, &QAction::triggered, this, &TfrmDASubL::aUpdExecute);
+    guard::connect(DAlog::lcSubjects(), aDel, &QAction::triggered, this, &TfrmDASubL::aDelExecute);
+    guard::connect(DAlog::lcSubjects(), aRefr, &QAction::triggered, this, &TfrmDASubL::aRefrExecute);
+    guard::connect(DAlog::lcSubjects(), aFind, &QAction::triggered, this,
+                   [this]() { grdSub->DoFind(false); });
+    guard::connect(DAlog::lcSubjects(), aCopy, &QAction::triggered, this, &TfrmDASubL::aCopyExecute);
+    guard::connect(DAlog::lcSubjects(), aFaktAdr, &QAction::triggered, this, &TfrmDASubL::aFaktAdrExecute);
+    guard::connect(DAlog::lcSubjects(), aSubVyb, &QAction::triggered, this, &TfrmDASubL::aSubVybExecute);
+    guard::connect(DAlog::lcSubjects(), aSubOznVse, &QAction::triggered, this,
+                   &TfrmDASubL::aSubOznVseExecute);
+    guard::connect(DAlog::lcSubjects(), aSubOdOzn, &QAction::triggered, this, &TfrmDASubL::aSubOdOznExecute);
+    guard::connect(DAlog::lcSubjects(), aDunselFind, &QAction::triggered, this, [this]() { p_DunselFind(); });
+    guard::connect(DAlog::lcSubjects(), aShowZarizVarg, &QAction::triggered, this,
+                   &TfrmDASubL::aShowZarizVargExecute);
 }
 
 void TfrmDASubL::vytvorSloupce() {

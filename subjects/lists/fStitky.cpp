@@ -8,6 +8,7 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
 #include "DARodivReport.h"
 #include "DAStitek.h"
 #include "DAlog.h"
@@ -50,8 +51,8 @@ TfrmStitky::TfrmStitky(db::DataSet* pDataSet, QWidget* pParent)
     buttons->addWidget(btnOk);
     buttons->addWidget(btnStorno);
     l->addLayout(buttons);
-    connect(btnOk, &QPushButton::clicked, this, [this] { Tisk(); });
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcSubjects(), btnOk, &QPushButton::clicked, this, [this] { Tisk(); });
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     VyberPanel(1);
 }
 

@@ -12,8 +12,10 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -122,12 +124,12 @@ TfrmSubL::TfrmSubL(QWidget* pParent) : QDialog(pParent) {
     aRefr = mk(QStringLiteral("Obnovit přehled subjektů"), QKeySequence(Qt::Key_F5));
     aFind = mk(QStringLiteral("Vyhledat subjekt"), QKeySequence(Qt::Key_F3));
     aOk = mk(QStringLiteral("OK"), QKeySequence(Qt::Key_F12));
-    connect(aIns, &QAction::triggered, this, &TfrmSubL::aInsExecute);
-    connect(aUpd, &QAction::triggered, this, &TfrmSubL::aUpdExecute);
-    connect(aDel, &QAction::triggered, this, &TfrmSubL::aDelExecute);
-    connect(aRefr, &QAction::triggered, this, &TfrmSubL::aRefrExecute);
-    connect(aFind, &QAction::triggered, this, &TfrmSubL::aFindExecute);
-    connect(aOk, &QAction::triggered, this, &QDialog::accept);
+    guard::connect(DAlog::lcSubjects(), aIns, &QAction::triggered, this, &TfrmSubL::aInsExecute);
+    guard::connect(DAlog::lcSubjects(), aUpd, &QAction::triggered, this, &TfrmSubL::aUpdExecute);
+    guard::connect(DAlog::lcSubjects(), aDel, &QAction::triggered, this, &TfrmSubL::aDelExecute);
+    guard::connect(DAlog::lcSubjects(), aRefr, &QAction::triggered, this, &TfrmSubL::aRefrExecute);
+    guard::connect(DAlog::lcSubjects(), aFind, &QAction::triggered, this, &TfrmSubL::aFindExecute);
+    guard::connect(DAlog::lcSubjects(), aOk, &QAction::triggered, this, &QDialog::accept);
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -136,7 +138,7 @@ TfrmSubL::TfrmSubL(QWidget* pParent) : QDialog(pParent) {
     boxFilter = new QCheckBox(QStringLiteral("Filtrováno"), bar);
     bar->addSeparator();
     bar->addWidget(boxFilter);
-    connect(boxFilter, &QCheckBox::clicked, this, [this] {
+    guard::connect(DAlog::lcSubjects(), boxFilter, &QCheckBox::clicked, this, [this] {
         if (m_shown) boxFilterClick();
     });
     lay->addWidget(bar);
@@ -192,8 +194,8 @@ TfrmSubL::TfrmSubL(QWidget* pParent) : QDialog(pParent) {
     bottom->addStretch(1);
     btnOK = new QPushButton(QStringLiteral("OK (F12)"), this);
     btnStorno = new QPushButton(QStringLiteral("Storno"), this);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcSubjects(), btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     bottom->addWidget(btnOK);
     bottom->addWidget(btnStorno);
     lay->addLayout(bottom);
@@ -269,9 +271,10 @@ void TfrmSubL::showEvent(QShowEvent* pEvent) {
         if (TColumn* c = ADBGrid->ColumnAt(0)) c->SetTitle(fvInterKodNameL);
         ADBGrid->setFocus();
     }
-    if (OnShown) QTimer::singleShot(0, this, [this] {
-        if (OnShown) OnShown(*this);
-    });
+    if (OnShown)
+        QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcSubjects(), [this] {
+                               if (OnShown) OnShown(*this);
+                           }));
 }
 
 void TfrmSubL::p_Otevri(const QString& pWhere, const QVariantMap& pParams) {

@@ -19,7 +19,9 @@
 #include <QVBoxLayout>
 
 #include "AEdit.h"
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "uOknoNaObrazovku.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
@@ -106,7 +108,7 @@ TfrmSubLU::TfrmSubLU(QWidget* pParent) : QDialog(pParent) {
     auto edit = [this](QWidget* pParentW, int pMax = 0) {
         auto* e = new TAEdit(pParentW);
         if (pMax > 0) e->setMaxLength(pMax);
-        connect(e, &QLineEdit::textChanged, this, [this] {
+        guard::connect(DAlog::lcSubjects(), e, &QLineEdit::textChanged, this, [this] {
             if (!m_loading) fvModified = true;
         });
         return e;
@@ -131,7 +133,7 @@ TfrmSubLU::TfrmSubLU(QWidget* pParent) : QDialog(pParent) {
     btnOsoba = new QRadioButton(QStringLiteral("&Osoba"), typ);
     for (QRadioButton* b : {btnSidlo, btnProvoz, btnObec, btnOsoba}) {
         tl->addWidget(b);
-        connect(b, &QRadioButton::clicked, this, &TfrmSubLU::btnTypClick);
+        guard::connect(DAlog::lcSubjects(), b, &QRadioButton::clicked, this, &TfrmSubLU::btnTypClick);
     }
     btnSidlo->setChecked(true);
     pl->addWidget(typ);
@@ -164,10 +166,10 @@ TfrmSubLU::TfrmSubLU(QWidget* pParent) : QDialog(pParent) {
     prl->addRow(QStringLiteral("Doplňující název firmy"), edtNazev2P);
     prl->addRow(QStringLiteral("Nadřazený subjekt"), nad);
     prl->addRow(QStringLiteral("Kód provozu"), edtKodPro);
-    connect(boxNazevNad, &QComboBox::currentTextChanged, this, [this] {
+    guard::connect(DAlog::lcSubjects(), boxNazevNad, &QComboBox::currentTextChanged, this, [this] {
         if (!m_loading) p_ZmenaNadrizeneho();
     });
-    connect(btnSubNad, &QPushButton::clicked, this, &TfrmSubLU::btnSubNadClick);
+    guard::connect(DAlog::lcSubjects(), btnSubNad, &QPushButton::clicked, this, &TfrmSubLU::btnSubNadClick);
     pl->addWidget(pnlProvoz);
 
     pnlOsoba = new QWidget(tsPodrobnosti);
@@ -192,7 +194,7 @@ TfrmSubLU::TfrmSubLU(QWidget* pParent) : QDialog(pParent) {
     ol->addRow(QStringLiteral("Rodné číslo"), rc);
     ol->addRow(QStringLiteral("Číslo OP"), edtObcanka);
     for (TAEdit* e : {edtJmeno, edtPrijmeni, edtTitulP, edtTitulZ})
-        connect(e, &QLineEdit::textChanged, this, [this] {
+        guard::connect(DAlog::lcSubjects(), e, &QLineEdit::textChanged, this, [this] {
             if (!m_loading) edtJmenoChange();
         });
     pl->addWidget(pnlOsoba);
@@ -230,7 +232,7 @@ TfrmSubLU::TfrmSubLU(QWidget* pParent) : QDialog(pParent) {
     tsAdresa = new QWidget(pcMain);
     auto* al = new QFormLayout(tsAdresa);
     edtStatKod = edit(tsAdresa, 3);
-    connect(edtStatKod, &QLineEdit::textEdited, this, [this](const QString& t) {
+    guard::connect(DAlog::lcSubjects(), edtStatKod, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper()) {
             const int pos = edtStatKod->cursorPosition();
             edtStatKod->setText(t.toUpper());
@@ -270,17 +272,19 @@ TfrmSubLU::TfrmSubLU(QWidget* pParent) : QDialog(pParent) {
     btnZarZadne = new QRadioButton(QStringLiteral("žádné"), tsZarizeni);
     for (QRadioButton* b : {btnZarSkladka, btnZarSklad, btnZarZarizeni, btnZarZadne}) {
         zl->addWidget(b);
-        connect(b, &QRadioButton::clicked, this, [this] { fvModified = true; });
+        guard::connect(DAlog::lcSubjects(), b, &QRadioButton::clicked, this, [this] { fvModified = true; });
     }
     tsZarizeni->setVisible(false);
 
-    connect(btnZuj, &QPushButton::clicked, this, &TfrmSubLU::btnZujClick);
-    connect(btnStat, &QPushButton::clicked, this, &TfrmSubLU::btnStatClick);
-    connect(btnPsc, &QPushButton::clicked, this, &TfrmSubLU::btnPscClick);
-    connect(btnFaktAdr, &QPushButton::clicked, this, &TfrmSubLU::btnFaktAdrClick);
-    connect(edtPsc, &QLineEdit::textEdited, this, [this] { edtPscChange(); });
-    connect(edtZujKod, &QLineEdit::textEdited, this, [this] { edtZujKodChange(); });
-    connect(edtStatKod, &QLineEdit::textEdited, this, [this] { edtStatKodChange(); });
+    guard::connect(DAlog::lcSubjects(), btnZuj, &QPushButton::clicked, this, &TfrmSubLU::btnZujClick);
+    guard::connect(DAlog::lcSubjects(), btnStat, &QPushButton::clicked, this, &TfrmSubLU::btnStatClick);
+    guard::connect(DAlog::lcSubjects(), btnPsc, &QPushButton::clicked, this, &TfrmSubLU::btnPscClick);
+    guard::connect(DAlog::lcSubjects(), btnFaktAdr, &QPushButton::clicked, this, &TfrmSubLU::btnFaktAdrClick);
+    guard::connect(DAlog::lcSubjects(), edtPsc, &QLineEdit::textEdited, this, [this] { edtPscChange(); });
+    guard::connect(DAlog::lcSubjects(), edtZujKod, &QLineEdit::textEdited, this,
+                   [this] { edtZujKodChange(); });
+    guard::connect(DAlog::lcSubjects(), edtStatKod, &QLineEdit::textEdited, this,
+                   [this] { edtStatKodChange(); });
     for (TAEdit* e : {edtPsc, edtZujKod, edtStatKod}) e->installEventFilter(this);
 
     auto* buttons = new QHBoxLayout();
@@ -289,15 +293,15 @@ TfrmSubLU::TfrmSubLU(QWidget* pParent) : QDialog(pParent) {
     btnStorno = new QPushButton(QStringLiteral("Storno"), this);
     btnOK->setAutoDefault(false);
     btnStorno->setAutoDefault(false);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcSubjects(), btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     buttons->addWidget(btnOK);
     buttons->addWidget(btnStorno);
     lay->addLayout(buttons);
     auto* ok = new QAction(this);
     ok->setShortcut(QKeySequence(Qt::Key_F12));
     ok->setShortcutContext(Qt::WindowShortcut);
-    connect(ok, &QAction::triggered, this, &QDialog::accept);
+    guard::connect(DAlog::lcSubjects(), ok, &QAction::triggered, this, &QDialog::accept);
     addAction(ok);
     resize(560, 560);
 }
@@ -315,9 +319,10 @@ void TfrmSubLU::showEvent(QShowEvent* pEvent) {
         m_shown = true;
         FormShow();
     }
-    if (OnShown) QTimer::singleShot(0, this, [this] {
-        if (OnShown) OnShown(*this);
-    });
+    if (OnShown)
+        QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcSubjects(), [this] {
+                               if (OnShown) OnShown(*this);
+                           }));
 }
 
 void TfrmSubLU::pridejNadrizeny(qint64 pIdSub) {

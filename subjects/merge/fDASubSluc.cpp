@@ -20,8 +20,10 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
 #include "DASubSluzby.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -213,7 +215,7 @@ TfrmDASubSluc::TfrmDASubSluc(qint64 pIdA, qint64 pIdB, const TSlucParams& pSlucP
     btnSubBIcA = new QPushButton(QStringLiteral("Výběr subjektu B - filtr dle IČO A (F9)"));
     for (QPushButton* b : {btnSubA, btnSubAIcB, btnSubB, btnSubBIcA}) {
         b->setFlat(true);
-        connect(b, &QPushButton::clicked, this, [this, b] { btnSubBClick(b); });
+        guard::connect(DAlog::lcSubjects(), b, &QPushButton::clicked, this, [this, b] { btnSubBClick(b); });
     }
     // The pick buttons stand in a line under the two rows, so that the rows keep their
     // width for the names and streets.
@@ -244,12 +246,14 @@ TfrmDASubSluc::TfrmDASubSluc(qint64 pIdA, qint64 pIdB, const TSlucParams& pSlucP
     auto* lv = new QHBoxLayout(grpVysl);
     lv->addWidget(rbA);
     lv->addWidget(rbB);
-    connect(boxVysl, &QButtonGroup::idClicked, this, [this](int) { boxVyslClick(); });
+    guard::connect(DAlog::lcSubjects(), boxVysl, &QButtonGroup::idClicked, this,
+                   [this](int) { boxVyslClick(); });
 
     chkNemazat = new QCheckBox(QStringLiteral("Nemazat sloučený subjekt"));
     chkNemazat->setFont(tucne);
     chkPrenestIczIcp = new QCheckBox(QStringLiteral("Přenést na výsledný subjekt Identifikátor"));
-    connect(chkPrenestIczIcp, &QCheckBox::clicked, this, [this] { chkPrenestIczIcpClick(); });
+    guard::connect(DAlog::lcSubjects(), chkPrenestIczIcp, &QCheckBox::clicked, this,
+                   [this] { chkPrenestIczIcpClick(); });
 
     auto* lp = new QVBoxLayout(tabParametry);
     lp->addLayout(mrizka);
@@ -265,18 +269,20 @@ TfrmDASubSluc::TfrmDASubSluc(qint64 pIdA, qint64 pIdB, const TSlucParams& pSlucP
     listPrehled->setHeaderLabels({QStringLiteral("Použít"), QStringLiteral("Program"), QStringLiteral("Počet"),
                                   QStringLiteral("Popis"), QStringLiteral("Tabulka")});
     listPrehled->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    connect(listPrehled, &QTreeWidget::itemChanged, this, &TfrmDASubSluc::prehledZmenen);
+    guard::connect(DAlog::lcSubjects(), listPrehled, &QTreeWidget::itemChanged, this,
+                   &TfrmDASubSluc::prehledZmenen);
     cbOtherTabs = new QCheckBox(QStringLiteral("Ostatní tabulky převést automaticky"));
     cbOtherTabs->setChecked(true);
-    connect(cbOtherTabs, &QCheckBox::clicked, this, [this] { cbOtherTabsClick(); });
+    guard::connect(DAlog::lcSubjects(), cbOtherTabs, &QCheckBox::clicked, this,
+                   [this] { cbOtherTabsClick(); });
     auto* lr = new QVBoxLayout(tabPrehled);
     lr->addWidget(listPrehled);
     lr->addWidget(cbOtherTabs);
 
     btnSluc = new QPushButton(QStringLiteral("Sloučit (F12)"));
     btnStorno = new QPushButton(QStringLiteral("Storno"));
-    connect(btnSluc, &QPushButton::clicked, this, [this] { btnSlucClick(); });
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcSubjects(), btnSluc, &QPushButton::clicked, this, [this] { btnSlucClick(); });
+    guard::connect(DAlog::lcSubjects(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     auto* lt = new QHBoxLayout;
     lt->addStretch();
     lt->addWidget(btnSluc);

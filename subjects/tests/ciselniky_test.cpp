@@ -7,12 +7,20 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QToolBar>
+#include <QToolButton>
+#include <new>
+#include <stdexcept>
+#include <vector>
 
 #include "ADBEdit.h"
 #include "ADBGrid20.h"
 #include "AEdit.h"
+#include "ActionGuard.h"
 #include "CiselnikyTestUtil.h"
+#include "DAguard.h"
 #include "ReportPreview.h"
+#include "WarningLines.h"
 #include "fBankL.h"
 #include "fBankLU.h"
 #include "fOkecL.h"
@@ -200,6 +208,60 @@ TEST(CisPsc, DeleteAsksAndRemovesTheRow) {
     lovPsc(d, psc, obec, [&](TfrmCisL& f) { f.aDel->trigger(); });
     EXPECT_TRUE(b.any(QStringLiteral("Opravdu si přejete smazat vybraný záznam?")));
     EXPECT_EQ(d.scalar(QStringLiteral("SELECT COUNT(*) FROM PSC WHERE ID_PSC = 4")), QStringLiteral("0"));
+}
+
+// A foreign exception (not the framework's) from the list's refresh, fired as the user
+// fires it but outside any event's delivery (the action triggered and its tool button
+// clicked straight from here): the guard of the connection shows the error box that
+// names the action, logs it in the subsystem's category, and the list runs on: the
+// next refresh lists the rows again.
+TEST(CisPsc, ForeignExceptionFromTheRefreshShowsTheBoxAndTheListRunsOn) {
+    struct Pripad {
+        const char* co;
+        std::function<void()> vyhod;
+        QString konecTextu;  // after "Akce „Obnovit seznam“ byla přerušena!" and two line breaks
+    };
+    const std::vector<Pripad> pripady = {
+        {"logic_error", [] { throw std::logic_error("pozice mimo seznam"); },
+         QStringLiteral("pozice mimo seznam")},
+        {"bad_alloc", [] { throw std::bad_alloc(); }, QStringLiteral("Pro tuto akci není dost paměti.")},
+        {"runtime_error", [] { throw std::runtime_error("cizí knihovna selhala"); },
+         QStringLiteral("cizí knihovna selhala")},
+    };
+    cistest::Db d;
+    DAguard::DA_InstallGuard();
+    for (const bool tlacitkem : {false, true}) {
+        for (const Pripad& p : pripady) {
+            SCOPED_TRACE(std::string(p.co) + (tlacitkem ? " (tool button)" : " (action)"));
+            Boxes b;
+            nerta::testing::WarningLines z;
+            QString psc = QStringLiteral("75701"), obec;
+            int radkuPotom = -1;
+            lovPsc(d, psc, obec, [&](TfrmCisL& f) {
+                auto* lista = f.findChild<QToolBar*>();
+                auto* tlacitko =
+                    lista ? qobject_cast<QToolButton*>(lista->widgetForAction(f.aRefr)) : nullptr;
+                if (tlacitkem) ASSERT_NE(tlacitko, nullptr);
+                const std::function<void()> vyhod = p.vyhod;
+                f.Seznam()->afterScroll = [vyhod](db::DataSet&) { vyhod(); };
+                if (tlacitkem)
+                    tlacitko->click();
+                else
+                    f.aRefr->trigger();
+                f.Seznam()->afterScroll = nullptr;
+                f.aRefr->trigger();
+                radkuPotom = f.Seznam()->recordCount();
+            });
+            ASSERT_EQ(b.texts.size(), 1) << b.texts.join("\n").toStdString();
+            EXPECT_EQ(b.texts[0],
+                      QStringLiteral("Akce „Obnovit seznam“ byla přerušena!\r\n\r\n") + p.konecTextu);
+            ASSERT_EQ(z.lines.size(), 1) << z.lines.join("\n").toStdString();
+            EXPECT_TRUE(z.lines[0].startsWith(QStringLiteral("nerta.subjects: Akce okna ")))
+                << z.lines[0].toStdString();
+            EXPECT_GT(radkuPotom, 0) << "the next refresh lists the rows";
+        }
+    }
+    guard::setFailureHandler(nullptr);
 }
 
 TEST(CisPsc, RefreshKeepsTheCurrentRow) {

@@ -9,7 +9,9 @@
 #include <QScreen>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "uGlobalEventHandler.h"
 
 std::function<void(TfrmDAInfo&)> TfrmDAInfo::OnExecModal;
@@ -45,7 +47,7 @@ TfrmDAInfo::TfrmDAInfo(QWidget* pParent) : QDialog(pParent) {
     btnOk = new QPushButton(QStringLiteral("OK"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setDefault(true);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
     dole->addWidget(btnOk);
     lay->addLayout(dole);
     setFixedSize(kSirka, 140);

@@ -15,8 +15,10 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAoffice.h"
 #include "DAwait.h"
 #include "DIdedi.h"
@@ -135,17 +137,19 @@ TfrmSubK::TfrmSubK(QWidget* pOwner, db::Database* pDb) : QDialog(pOwner), FDb(pD
     aOk = akce(this, "aOk", QStringLiteral("OK (F12)"), QKeySequence(Qt::Key_F12));
     for (QAction* a : {aIns, aUpd, aDel, aRefr, aFind, aSub, aTisk, aExpXls, aKopieKontaktuHrom, aEsc, aOk})
         addAction(a);
-    connect(aIns, &QAction::triggered, this, [this] { p_Pridej(); });
-    connect(aUpd, &QAction::triggered, this, [this] { p_Zmen(); });
-    connect(aDel, &QAction::triggered, this, [this] { p_Smaz(); });
-    connect(aRefr, &QAction::triggered, this, [this] { p_Obnov(); });
-    connect(aFind, &QAction::triggered, this, [this] { grdSubK->DoFind(); });
-    connect(aSub, &QAction::triggered, this, [this] { p_VyberSubjektu(); });
-    connect(aTisk, &QAction::triggered, this, [this] { p_Tisk(); });
-    connect(aExpXls, &QAction::triggered, this, [this] { p_Export(); });
-    connect(aKopieKontaktuHrom, &QAction::triggered, this, [this] { p_KopieHromadna(); });
-    connect(aEsc, &QAction::triggered, this, [this] { done(QDialog::Rejected); });
-    connect(aOk, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
+    guard::connect(DAlog::lcTransport(), aIns, &QAction::triggered, this, [this] { p_Pridej(); });
+    guard::connect(DAlog::lcTransport(), aUpd, &QAction::triggered, this, [this] { p_Zmen(); });
+    guard::connect(DAlog::lcTransport(), aDel, &QAction::triggered, this, [this] { p_Smaz(); });
+    guard::connect(DAlog::lcTransport(), aRefr, &QAction::triggered, this, [this] { p_Obnov(); });
+    guard::connect(DAlog::lcTransport(), aFind, &QAction::triggered, this, [this] { grdSubK->DoFind(); });
+    guard::connect(DAlog::lcTransport(), aSub, &QAction::triggered, this, [this] { p_VyberSubjektu(); });
+    guard::connect(DAlog::lcTransport(), aTisk, &QAction::triggered, this, [this] { p_Tisk(); });
+    guard::connect(DAlog::lcTransport(), aExpXls, &QAction::triggered, this, [this] { p_Export(); });
+    guard::connect(DAlog::lcTransport(), aKopieKontaktuHrom, &QAction::triggered, this,
+                   [this] { p_KopieHromadna(); });
+    guard::connect(DAlog::lcTransport(), aEsc, &QAction::triggered, this,
+                   [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcTransport(), aOk, &QAction::triggered, this, [this] { done(QDialog::Accepted); });
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -231,17 +235,19 @@ TfrmSubK::TfrmSubK(QWidget* pOwner, db::Database* pDb) : QDialog(pOwner), FDb(pD
     dole->setContentsMargins(8, 6, 8, 6);
     chkFiltr = new QCheckBox(QStringLiteral("Zobrazit všechny kontakty"), this);
     chkFiltr->setObjectName(QStringLiteral("chkFiltr"));
-    connect(chkFiltr, &QCheckBox::clicked, this, [this] { chkFiltrClick(); });
+    guard::connect(DAlog::lcTransport(), chkFiltr, &QCheckBox::clicked, this, [this] { chkFiltrClick(); });
     dole->addWidget(chkFiltr);
     dole->addStretch(1);
     btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
     btnOk->setObjectName(QStringLiteral("btnOk"));
     btnOk->setAutoDefault(false);
-    connect(btnOk, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Accepted); });
     btnStorno = new QPushButton(QStringLiteral("Storno"), this);
     btnStorno->setObjectName(QStringLiteral("btnStorno"));
     btnStorno->setAutoDefault(false);
-    connect(btnStorno, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
     dole->addWidget(btnOk);
     dole->addWidget(btnStorno);
     lay->addLayout(dole);

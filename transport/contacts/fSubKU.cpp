@@ -14,10 +14,12 @@
 #include <QVBoxLayout>
 
 #include "ADBEdit.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
 #include "DAdpi.h"
 #include "DAerror.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -67,7 +69,7 @@ TfrmSubKU::TfrmSubKU(db::DataSet* pDataset, const THelpShowEvent& pHelpShowEvent
         if (pMax > 0) e->setMaxLength(pMax);
         mriz->addWidget(e, radek, 1);
         if (pTlacitko) mriz->addWidget(pTlacitko, radek, 2);
-        connect(e, &QLineEdit::textEdited, this, [this] {
+        guard::connect(DAlog::lcTransport(), e, &QLineEdit::textEdited, this, [this] {
             if (m_zobrazen) fvModi = true;
         });
         ++radek;
@@ -114,7 +116,7 @@ TfrmSubKU::TfrmSubKU(db::DataSet* pDataset, const THelpShowEvent& pHelpShowEvent
     pozn->setContentsMargins(20, 0, 0, 0);
     typLay->addWidget(pozn);
     for (QCheckBox* c : {chkOsoOdp, chkOsoOsv, chkOsoPov})
-        connect(c, &QCheckBox::toggled, this, [this] {
+        guard::connect(DAlog::lcTransport(), c, &QCheckBox::toggled, this, [this] {
             if (m_zobrazen) fvModi = true;
         });
     lay->addWidget(typ);
@@ -135,17 +137,19 @@ TfrmSubKU::TfrmSubKU(db::DataSet* pDataset, const THelpShowEvent& pHelpShowEvent
     dole->addWidget(btnStorno);
     lay->addLayout(dole);
 
-    connect(btnOk, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    connect(btnStorno, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    connect(btnHelp, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Accepted); });
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcTransport(), btnHelp, &QPushButton::clicked, this, [this] {
         if (FHelpShowEvent) FHelpShowEvent(HelpContext);
     });
-    connect(btnUlice, &QToolButton::clicked, this, [this] { p_LovUlice(); });
-    connect(btnObec1, &QToolButton::clicked, this, [this] { p_LovObec(); });
-    connect(btnPsc, &QToolButton::clicked, this, [this] { p_LovPsc(); });
-    connect(btnMail1, &QToolButton::clicked, this, [this] { p_Mail(edtMail1); });
-    connect(btnMail2, &QToolButton::clicked, this, [this] { p_Mail(edtMail2); });
-    connect(btnWeb, &QToolButton::clicked, this, [this] { p_Web(); });
+    guard::connect(DAlog::lcTransport(), btnUlice, &QToolButton::clicked, this, [this] { p_LovUlice(); });
+    guard::connect(DAlog::lcTransport(), btnObec1, &QToolButton::clicked, this, [this] { p_LovObec(); });
+    guard::connect(DAlog::lcTransport(), btnPsc, &QToolButton::clicked, this, [this] { p_LovPsc(); });
+    guard::connect(DAlog::lcTransport(), btnMail1, &QToolButton::clicked, this, [this] { p_Mail(edtMail1); });
+    guard::connect(DAlog::lcTransport(), btnMail2, &QToolButton::clicked, this, [this] { p_Mail(edtMail2); });
+    guard::connect(DAlog::lcTransport(), btnWeb, &QToolButton::clicked, this, [this] { p_Web(); });
     setFixedWidth(520);
 }
 

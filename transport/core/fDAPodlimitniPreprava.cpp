@@ -10,7 +10,9 @@
 #include <QTimer>
 #include <algorithm>
 
+#include "ActionGuard.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uDAPodlimitniPreprava.h"
 
@@ -40,8 +42,8 @@ TfrmDAPodlimitniPreprava::TfrmDAPodlimitniPreprava(db::Database* pDB, qint64 pId
     btnOk = new QPushButton(QStringLiteral("OK (F12)"), this);
     lay->addWidget(btnInfo, 4, 0);
     lay->addWidget(btnOk, 4, 1);
-    connect(btnInfo, &QPushButton::clicked, this, [this] { btnInfoClick(); });
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnInfo, &QPushButton::clicked, this, [this] { btnInfoClick(); });
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 bool TfrmDAPodlimitniPreprava::p_Vypocitat() {
@@ -136,7 +138,8 @@ void TfrmDAPodlimitniPreprava::showEvent(QShowEvent* pEvent) {
     QDialog::showEvent(pEvent);
     if (FSpocteno) return;
     FSpocteno = true;
-    if (!p_Vypocitat()) QTimer::singleShot(0, this, &QDialog::reject);
+    if (!p_Vypocitat())
+        QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcTransport(), [this] { reject(); }));
 }
 
 void TfrmDAPodlimitniPreprava::keyPressEvent(QKeyEvent* pEvent) {

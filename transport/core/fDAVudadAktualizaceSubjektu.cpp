@@ -10,6 +10,7 @@
 
 #include "ABitBtn.h"
 #include "AImage.h"
+#include "ActionGuard.h"
 #include "DAerror.h"
 #include "DAdbtlm.h"
 #include "DAlog.h"
@@ -105,7 +106,8 @@ TfrmDAVudadAktualizaceSubjektu::TfrmDAVudadAktualizaceSubjektu(QWidget* pParent)
     btnJinaPreprava = tlacitko(pnlJinaPreprava, "btnJinaPreprava", QStringLiteral("Zobrazit podrobnosti"), -1);
     btnJinaPreprava->setGeometry(kSirka - 200, 62, 180, 24);
     pnlJinaPreprava->resize(kSirka - 16, 90);
-    connect(btnJinaPreprava, &QPushButton::clicked, this, [this] { btnJinaPrepravaClick(); });
+    guard::connect(DAlog::lcTransport(), btnJinaPreprava, &QPushButton::clicked, this,
+                   [this] { btnJinaPrepravaClick(); });
     Shape2 = cara(this, "Shape2");
 
     pnlJineEvidence = panel(
@@ -116,7 +118,7 @@ TfrmDAVudadAktualizaceSubjektu::TfrmDAVudadAktualizaceSubjektu(QWidget* pParent)
     ABitBtn1 = tlacitko(pnlJineEvidence, "ABitBtn1", QStringLiteral("Zobrazit využití subjektů v databázi"), -1);
     ABitBtn1->setGeometry(kSirka - 280, 62, 260, 24);
     pnlJineEvidence->resize(kSirka - 16, 90);
-    connect(ABitBtn1, &QPushButton::clicked, this, [this] { btnVyskytClick(); });
+    guard::connect(DAlog::lcTransport(), ABitBtn1, &QPushButton::clicked, this, [this] { btnVyskytClick(); });
     Shape3 = cara(this, "Shape3");
 
     pnlJinyDunsel = panel(this, "pnlJinyDunsel", AImage3, "AImage3", Label8, "Label8",
@@ -135,8 +137,10 @@ TfrmDAVudadAktualizaceSubjektu::TfrmDAVudadAktualizaceSubjektu(QWidget* pParent)
 
     btnYes = tlacitko(this, "btnYes", QStringLiteral("Ano"), 43);
     btnNo = tlacitko(this, "btnNo", QStringLiteral("Ne"), 44);
-    connect(btnYes, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    connect(btnNo, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcTransport(), btnYes, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Accepted); });
+    guard::connect(DAlog::lcTransport(), btnNo, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
     for (QWidget* w : {static_cast<QWidget*>(Shape2), static_cast<QWidget*>(Shape3), static_cast<QWidget*>(Shape4),
                        static_cast<QWidget*>(lblKlicove)})
         w->hide();

@@ -16,6 +16,8 @@
 #include "ADBGrid20.h"
 #include "ADBGridAddons20.h"
 #include "AEdit.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
@@ -94,7 +96,7 @@ TfrmDAElpnoporovnaniSubjektuMulti::TfrmDAElpnoporovnaniSubjektuMulti(QWidget* pP
     auto* volby = new QHBoxLayout;
     for (QCheckBox* c : {cbShodne, cbVedlejsi, cbKlicove}) {
         volby->addWidget(c);
-        connect(c, &QCheckBox::clicked, this, [this] { cbShodneClick(); });
+        guard::connect(DAlog::lcTransport(), c, &QCheckBox::clicked, this, [this] { cbShodneClick(); });
     }
     volby->addStretch(1);
     volby->addWidget(Label4);
@@ -185,7 +187,8 @@ TfrmDAElpnoporovnaniSubjektuMulti::TfrmDAElpnoporovnaniSubjektuMulti(QWidget* pP
     btnStorno->setObjectName(QStringLiteral("btnStorno"));
     btnStorno->SetImages(dTlmImgList::dmTlmImgList()->imgList16);
     btnStorno->SetImageIndex(44);
-    connect(btnStorno, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
     auto* dole = new QHBoxLayout;
     dole->addStretch(1);
     dole->addWidget(btnStorno);

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 
 TfrmDAEmptyKont::TfrmDAEmptyKont(const QString& pText, QWidget* pParent) : QDialog(pParent) {
     setObjectName(QStringLiteral("frmDAEmptyKont"));
@@ -25,8 +27,8 @@ TfrmDAEmptyKont::TfrmDAEmptyKont(const QString& pText, QWidget* pParent) : QDial
     chkADRPrazdnyPouzit = new QCheckBox(QStringLiteral("Automaticky dosazovat"), this);
     lay->addWidget(chkADRPrazdnyPouzit);
     PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmDAEmptyKont::keyPressEvent(QKeyEvent* pEvent) {

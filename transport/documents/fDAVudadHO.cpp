@@ -10,6 +10,8 @@
 #include <cstdlib>
 
 #include "ADialog.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uDAVudad.h"
 #include "uVudadAkce.h"
@@ -35,8 +37,8 @@ TfrmDAVudadHO::TfrmDAVudadHO(const TDAVudadVyber& pVyber, TVudadKomunikace* pAkc
     tl->addWidget(btnPokr);
     tl->addWidget(btnStorno);
     lay->addLayout(tl);
-    connect(btnPokr, &QPushButton::clicked, this, &TfrmDAVudadHO::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnPokr, &QPushButton::clicked, this, &TfrmDAVudadHO::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     if (!FAkce) {
         setWindowTitle(QStringLiteral("Zvolte způsob tisku"));
         boxVolba1->setText(QStringLiteral("Zobrazovat náhled před tiskem"));

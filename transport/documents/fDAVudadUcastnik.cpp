@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "ADialog.h"
@@ -52,8 +54,8 @@ TfrmDAVudadUcastnik::TfrmDAVudadUcastnik(db::Database* pDB, const QString& pVlas
     grdUcastnik->OnDblClick = [this](TADBGrid20&) { accept(); };
     lay->addWidget(grdUcastnik, 1);
     PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TfrmDAVudadUcastnik::~TfrmDAVudadUcastnik() { grdUcastnik->SetDataSet(nullptr); }

@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
 #include "DAlog.h"
 #include "RIdiro.h"
@@ -33,8 +34,8 @@ TfrmHromTiskDotaz::TfrmHromTiskDotaz(db::Database* pDB, int pPocet, QWidget* pPa
     tl->addWidget(btnAno);
     tl->addWidget(btnNe);
     lay->addLayout(tl);
-    connect(btnAno, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnNe, &QPushButton::clicked, this, &QDialog::reject);  // also Esc
+    guard::connect(DAlog::lcTransport(), btnAno, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnNe, &QPushButton::clicked, this, &QDialog::reject);  // also Esc
     try {
         boxNahled->setChecked(DAdbtlm::DA_ReadDbParamBool(FDB, TGeh::UserLogin(true), TGeh::KodProg(true), kSekce,
                                                           kNazev, false));

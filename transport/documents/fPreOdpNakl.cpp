@@ -12,6 +12,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "fDAVudadUcastnik.h"
 
 std::function<bool(db::Database*, const QString&, TUcastnik&)> TfrmPreOdpNakl::VyberUcastnika =
@@ -61,11 +63,14 @@ TfrmPreOdpNakl::TfrmPreOdpNakl(db::Database* pDB, const QString& pVlastniSql, QW
     tl->addWidget(btnTisk);
     tl->addWidget(btnStorno);
     lay->addLayout(tl);
-    connect(btnTisk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnVyberU, &QToolButton::clicked, this, &TfrmPreOdpNakl::btnVyberUClick);
-    connect(rbOdpJedno, &QRadioButton::toggled, this, &TfrmPreOdpNakl::NastavSamStr);
-    connect(rbOdpVse, &QRadioButton::toggled, this, &TfrmPreOdpNakl::NastavSamStr);
+    guard::connect(DAlog::lcTransport(), btnTisk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnVyberU, &QToolButton::clicked, this,
+                   &TfrmPreOdpNakl::btnVyberUClick);
+    guard::connect(DAlog::lcTransport(), rbOdpJedno, &QRadioButton::toggled, this,
+                   &TfrmPreOdpNakl::NastavSamStr);
+    guard::connect(DAlog::lcTransport(), rbOdpVse, &QRadioButton::toggled, this,
+                   &TfrmPreOdpNakl::NastavSamStr);
 
     FUcastnik.Clear();
     rbVurevVse->setChecked(true);

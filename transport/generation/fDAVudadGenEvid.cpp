@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "ADateEdit.h"
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -215,22 +217,26 @@ TfrmDAVudadGenEvid::TfrmDAVudadGenEvid(db::Database* pDB, bool pHromadne, qint64
     tl->addWidget(btnStorno);
     lay->addLayout(tl);
 
-    connect(btnGenerovat, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnGenerovat, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     for (QCheckBox* b : {boxRozsahPotvrzeno, boxRozsahSepnoNe, boxRozsahSpec, boxOdesGenEvid, boxPrijGenEvid,
                          boxPrijParova})
-        connect(b, &QCheckBox::toggled, this, [this] { Viditelnost(); });
-    connect(boxOdesParova, &QCheckBox::toggled, this, [this] {
+        guard::connect(DAlog::lcTransport(), b, &QCheckBox::toggled, this, [this] { Viditelnost(); });
+    guard::connect(DAlog::lcTransport(), boxOdesParova, &QCheckBox::toggled, this, [this] {
         NaplnKomboNaklOdes(FDb, FSubPart, cmbNaklOdes, boxOdesParova->isChecked());
         Viditelnost();
     });
-    connect(cmbNaklOdes, &QComboBox::currentIndexChanged, this, [this] { Viditelnost(); });
-    connect(cmbPrijNakl, &QComboBox::currentIndexChanged, this, [this] { cmbPrijNaklChange(); });
+    guard::connect(DAlog::lcTransport(), cmbNaklOdes, &QComboBox::currentIndexChanged, this,
+                   [this] { Viditelnost(); });
+    guard::connect(DAlog::lcTransport(), cmbPrijNakl, &QComboBox::currentIndexChanged, this,
+                   [this] { cmbPrijNaklChange(); });
     edtRozsahOd->OnDateChange = [this](TADateEdit&) { Viditelnost(); };
     edtRozsahDo->OnDateChange = [this](TADateEdit&) { Viditelnost(); };
-    connect(btnPartner, &QPushButton::clicked, this, [this] { btnPartnerClick(); });
-    connect(btnPrijNakl, &QPushButton::clicked, this, [this] { btnPrijNaklClick(); });
-    connect(btnNastaveni, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnPartner, &QPushButton::clicked, this,
+                   [this] { btnPartnerClick(); });
+    guard::connect(DAlog::lcTransport(), btnPrijNakl, &QPushButton::clicked, this,
+                   [this] { btnPrijNaklClick(); });
+    guard::connect(DAlog::lcTransport(), btnNastaveni, &QPushButton::clicked, this, [this] {
         if (gVudadRegistr.OtevriParametry)
             gVudadRegistr.OtevriParametry(QStringLiteral("Generování evidence odpadů"), false, 0);
         Viditelnost();

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 std::function<bool(const QString&)> TfrmDAVudadGenInfo::OtevriLog = [](const QString& pSoubor) {
@@ -54,11 +56,11 @@ TfrmDAVudadGenInfo::TfrmDAVudadGenInfo(int pPocGen, const QString& pLogPath, TNo
                                              "logovacím souboru.")
                             : QStringLiteral("Dávky odpadů z některých záznamů VUREV nemohly být vygenerovány. "
                                              "Podrobnosti jsou uvedeny v logovacím souboru."));
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnLog, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnLog, &QPushButton::clicked, this, [this] {
         if (OtevriLog) OtevriLog(FLogPath);
     });
-    connect(btnShowDavky, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnShowDavky, &QPushButton::clicked, this, [this] {
         if (FZobrazOdpEvi) FZobrazOdpEvi(this);
     });
 }

@@ -6,6 +6,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
+
 TfrmDAVudadGenWarn::TfrmDAVudadGenWarn(QWidget* pParent) : QDialog(pParent) {
     setObjectName(QStringLiteral("frmDAVudadGenWarn"));
     setWindowTitle(QStringLiteral("Upozornění"));
@@ -19,8 +22,8 @@ TfrmDAVudadGenWarn::TfrmDAVudadGenWarn(QWidget* pParent) : QDialog(pParent) {
     tl->addWidget(btnOK);
     tl->addWidget(btnUkazDavky);
     lay->addLayout(tl);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnUkazDavky, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnUkazDavky, &QPushButton::clicked, this, [this] {
         FUkazDavky = true;
         accept();
     });

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -69,10 +71,14 @@ TfrmDAZobrazeniOdpEvi::TfrmDAZobrazeniOdpEvi(db::Database* pDB, qint64 pIdVudad,
         b->setPopupMode(QToolButton::MenuButtonPopup);
     }
     lay->addWidget(tbr);
-    connect(aNaZaznam, &QAction::triggered, this, &TfrmDAZobrazeniOdpEvi::aNaZaznamExecute);
-    connect(aNaVurev, &QAction::triggered, this, &TfrmDAZobrazeniOdpEvi::aNaVurevExecute);
-    connect(aDel, &QAction::triggered, this, &TfrmDAZobrazeniOdpEvi::aDelExecute);
-    connect(aDelVse, &QAction::triggered, this, &TfrmDAZobrazeniOdpEvi::aDelVseExecute);
+    guard::connect(DAlog::lcTransport(), aNaZaznam, &QAction::triggered, this,
+                   &TfrmDAZobrazeniOdpEvi::aNaZaznamExecute);
+    guard::connect(DAlog::lcTransport(), aNaVurev, &QAction::triggered, this,
+                   &TfrmDAZobrazeniOdpEvi::aNaVurevExecute);
+    guard::connect(DAlog::lcTransport(), aDel, &QAction::triggered, this,
+                   &TfrmDAZobrazeniOdpEvi::aDelExecute);
+    guard::connect(DAlog::lcTransport(), aDelVse, &QAction::triggered, this,
+                   &TfrmDAZobrazeniOdpEvi::aDelVseExecute);
 
     grdOdp = new TADBGrid20(this);
     grdOdp->setObjectName(QStringLiteral("grdOdp"));
@@ -97,7 +103,7 @@ TfrmDAZobrazeniOdpEvi::TfrmDAZobrazeniOdpEvi(db::Database* pDB, qint64 pIdVudad,
     tl->addStretch();
     tl->addWidget(btnClose);
     lay->addLayout(tl);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnClose, &QPushButton::clicked, this, &QDialog::reject);
 
     // The actions by the rights and the caller's flags (enabled and visible together).
     const bool naDavku = !FZakazPrejitNaDavku && !TDAVudad::OlmZakaz_OdpVstup(false);

@@ -12,6 +12,7 @@
 #include <iostream>
 
 #include "ADBGrid.h"
+#include "ActionGuard.h"
 #include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -81,14 +82,16 @@ TfrmDAPrilohy::TfrmDAPrilohy(QWidget* pParent) : QDialog(pParent), m_dbFile(std:
     aAddFoto = akce(this, "aAddFoto", QStringLiteral("Přidat fotografii"), QStringLiteral("Přidat fotografii"), 297);
     aEsc = akce(this, "aEsc", QStringLiteral("Zpět"), QStringLiteral("Zpět"), 20, QKeySequence(Qt::Key_Escape));
     for (QAction* a : {aIns, aInsertMore, aView, aEdit, aDel, aSaveToFile, aAddFoto, aEsc}) addAction(a);
-    connect(aIns, &QAction::triggered, this, [this] { p_Pridej(false); });
-    connect(aInsertMore, &QAction::triggered, this, [this] { p_Pridej(true); });
-    connect(aView, &QAction::triggered, this, [this] { p_Prohlizeni(); });
-    connect(aEdit, &QAction::triggered, this, [this] { p_Zmena(); });
-    connect(aDel, &QAction::triggered, this, [this] { p_Smazani(); });
-    connect(aSaveToFile, &QAction::triggered, this, [this] { p_UlozDoSouboru(); });
-    connect(aAddFoto, &QAction::triggered, this, [this] { p_PridejFoto(); });
-    connect(aEsc, &QAction::triggered, this, [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcTransport(), aIns, &QAction::triggered, this, [this] { p_Pridej(false); });
+    guard::connect(DAlog::lcTransport(), aInsertMore, &QAction::triggered, this, [this] { p_Pridej(true); });
+    guard::connect(DAlog::lcTransport(), aView, &QAction::triggered, this, [this] { p_Prohlizeni(); });
+    guard::connect(DAlog::lcTransport(), aEdit, &QAction::triggered, this, [this] { p_Zmena(); });
+    guard::connect(DAlog::lcTransport(), aDel, &QAction::triggered, this, [this] { p_Smazani(); });
+    guard::connect(DAlog::lcTransport(), aSaveToFile, &QAction::triggered, this,
+                   [this] { p_UlozDoSouboru(); });
+    guard::connect(DAlog::lcTransport(), aAddFoto, &QAction::triggered, this, [this] { p_PridejFoto(); });
+    guard::connect(DAlog::lcTransport(), aEsc, &QAction::triggered, this,
+                   [this] { done(QDialog::Rejected); });
 
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);

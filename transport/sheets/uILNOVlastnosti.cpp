@@ -193,11 +193,7 @@ void TILNOVlastnosti::ParseHpImg(const QString& pText, int& pHP, int& pImg) cons
     if (!celeCislo(pText.left(pomlcka), c)) return;
     pHP = c;
     const QString zbytek = pText.mid(pomlcka + 1);
-    try {
-        pImg = qRound(RIdiro::DA_TextToFloatLoose(zbytek));
-    } catch (const std::exception&) {
-        pImg = -1;
-    }
+    pImg = qRound(RIdiro::DA_TextToFloatLoose(zbytek));  // no number reads as 0
 }
 
 void TILNOVlastnosti::ParsePoleSymbol(const QString& pText, int& pIndex, int& pNextHP, int& pImg) const {

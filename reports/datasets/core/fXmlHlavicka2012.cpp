@@ -18,6 +18,8 @@
 
 #include "AComboBox.h"
 #include "AEdit.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uAKomponenty.h"
 #include "uOknoNaObrazovku.h"
@@ -178,8 +180,10 @@ TfrmXmlHlavicka2012::TfrmXmlHlavicka2012(QWidget* pParent)
     buttons->addWidget(btnClose);
     buttons->addWidget(btnPokracovat);
     main->addLayout(buttons);
-    connect(btnClose, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    connect(btnPokracovat, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    guard::connect(DAlog::lcReports(), btnClose, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcReports(), btnPokracovat, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Accepted); });
     setFixedSize(kSirka, kVyska);
 }
 
@@ -315,7 +319,7 @@ TfrmXmlHlavicka2012_prod::TfrmXmlHlavicka2012_prod(QWidget* pParent) : TfrmXmlHl
     btnOpravit->setAutoDefault(false);
     btnOpravit->setVisible(false);
     if (auto* tl = findChild<QHBoxLayout*>(QStringLiteral("layTlacitka"))) tl->insertWidget(1, btnOpravit);
-    connect(btnOpravit, &QPushButton::clicked, this, [this] { done(mrRetry); });
+    guard::connect(DAlog::lcReports(), btnOpravit, &QPushButton::clicked, this, [this] { done(mrRetry); });
 
     for (TAEdit* e : {edtProvozovnaUlice, edtProvozovnaCp, edtProvozovnaCo, edtProvozovnaObec, edtProvozovnaPsc,
                       edtProvozovnaZuj})

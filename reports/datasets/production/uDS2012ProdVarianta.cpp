@@ -54,12 +54,9 @@ bool TDS2012ProdVarianta::Import2Object() {
             QStringLiteral("Soubor '%1' není hlášení o %2!").arg(FXmlFile, GetHlaseniDesc(TypHlaseni())));
     FDokument = doc;
     const TDSXml root = Koren();
-    try {
-        if (p_ObsahujeElement(root.Najdi(prodxml::kDoplnene).dom(), QStringLiteral("Doplnene")))
-            DoplneneHlaseniCislo = root.Text(prodxml::kEvidencniCislo);
-    } catch (const std::exception&) {
-        // An unreadable mark reads as a regular report.
-    }
+    // No mark (or an empty one) reads as a regular report.
+    if (p_ObsahujeElement(root.Najdi(prodxml::kDoplnene).dom(), QStringLiteral("Doplnene")))
+        DoplneneHlaseniCislo = root.Text(prodxml::kEvidencniCislo);
     return true;
 }
 

@@ -203,17 +203,14 @@ bool TDS2012_av::p_ImportList4(db::Database* ImportDatabase, qint64 pIdSub) {
         q.setParam(QStringLiteral("ROK"), int(gRokDS));
         const TDSXml s4 = root.Najdi(QStringLiteral("sekce4"));
         for (const TSloupecListu& s : kList4) {
-            // Each column on its own: one that does not read stays null.
-            try {
-                const QString prvek = QString::fromLatin1(s.prvek);
-                if (s.desetin == 0) {
-                    int v = 0;
-                    if (s4.TryInt(prvek, v)) q.setParam(QString::fromLatin1(s.sloupec), v);
-                } else {
-                    q.setParam(QString::fromLatin1(s.sloupec), p_XmlTextNaCislo(s4.Text(prvek), s.desetin));
-                }
-            } catch (const std::exception&) {
-                // A value that is no number is left out.
+            // Each column on its own: one that does not read stays null (a number
+            // that does not read is 0).
+            const QString prvek = QString::fromLatin1(s.prvek);
+            if (s.desetin == 0) {
+                int v = 0;
+                if (s4.TryInt(prvek, v)) q.setParam(QString::fromLatin1(s.sloupec), v);
+            } else {
+                q.setParam(QString::fromLatin1(s.sloupec), p_XmlTextNaCislo(s4.Text(prvek), s.desetin));
             }
         }
         q.execQuery();

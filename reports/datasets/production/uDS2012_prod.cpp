@@ -56,12 +56,9 @@ void TDS2012_prod::p_PoNacteni() {
         DAlog::DA_LogCaught(DAlog::lcReports(),
                             QStringLiteral("IČZ provozovny nelze převzít z vnějšího prvku"));
     }
-    try {
-        if (p_ObsahujeElement(root.Najdi(prodxml::kDoplnene).dom(), QStringLiteral("Doplnene")))
-            DoplneneHlaseniCislo = root.Text(prodxml::kEvidencniCislo);
-    } catch (const std::exception&) {
-        // An unreadable mark reads as a regular report.
-    }
+    // No mark (or an empty one) reads as a regular report.
+    if (p_ObsahujeElement(root.Najdi(prodxml::kDoplnene).dom(), QStringLiteral("Doplnene")))
+        DoplneneHlaseniCislo = root.Text(prodxml::kEvidencniCislo);
 }
 
 namespace {
@@ -128,29 +125,29 @@ TDS2012SubParams TDS2012_prod::GetSubParamsFromOhlasovatel(TDS2012Subjekt pOhlas
         if (p_ObsahujeElement(udaje.dom(), QStringLiteral("VyberAnoNe")) ||
             !p_ObsahujeElement(root.dom(), QStringLiteral("Sekce5")))
             r.supObecKomunal = udaje.Bool(QStringLiteral("vyberAnoNe"));
-    } catch (const std::exception&) {
-        r.supObecKomunal = false;
+    } catch (const DAerror::EConvertError&) {
+        r.supObecKomunal = false;  // no truth value there: no municipal system
     }
     if (r.supObecKomunal) {
         const TDSXml s = root.Najdi(prodxml::kSystemObce);
         try {
             r.supList5Puvodci = QString::number(s.Int(QStringLiteral("pocetPuvodcu")));
-        } catch (const std::exception&) {
+        } catch (const DAerror::EConvertError&) {
             // Not a number: the default stays.
         }
         try {
             r.supList5Komunal = s.Bool(QStringLiteral("platbaObcanuPodleMnozstvi"));
-        } catch (const std::exception&) {
+        } catch (const DAerror::EConvertError&) {
             // Not a Boolean: the default stays.
         }
         try {
             r.supList5Stavebni = s.Bool(QStringLiteral("nastavenSystemNakladani"));
-        } catch (const std::exception&) {
+        } catch (const DAerror::EConvertError&) {
             // Not a Boolean: the default stays.
         }
         try {
             r.supList5Textil = s.Bool(QStringLiteral("sberTextilu"));
-        } catch (const std::exception&) {
+        } catch (const DAerror::EConvertError&) {
             // Not a Boolean: the default stays.
         }
     }

@@ -35,7 +35,7 @@ bool priznak(const TXmlElement& n, const char* name) {
     try {
         return DS_StrToBool(text(n, name));
     } catch (const DAerror::EConvertError&) {
-        return false;
+        return false;  // a conversion fallback: no truth value is false
     }
 }
 

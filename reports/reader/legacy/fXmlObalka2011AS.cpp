@@ -16,7 +16,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "uXmlObalka2011AS.h"
 
 namespace {
@@ -171,8 +173,10 @@ TfrmXmlObalka2011AS::TfrmXmlObalka2011AS(QWidget* pParent) : QDialog(pParent) {
     buttons->addWidget(btnZpet);
     buttons->addWidget(btnPokracovat);
     main->addLayout(buttons);
-    connect(btnZpet, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    connect(btnPokracovat, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
+    guard::connect(DAlog::lcReports(), btnZpet, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcReports(), btnPokracovat, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Accepted); });
     resize(1000, 620);
 }
 

@@ -7,6 +7,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
+#include "WarningLines.h"
 
 using namespace DAdunsel;
 
@@ -110,6 +111,24 @@ TEST(DunselZanikle, OtherProgramsAndFailures) {
     SetZanikleOknoHandler(nullptr);
     EXPECT_EQ(seen, "1234 2020-03-01");
     EXPECT_FALSE(DIdedi::DA_TableExists(&d.main.db(), table));
+}
+
+// A subject whose look-up in the register fails ends the check as failed, and the
+// failure leaves a line that names its IČO (the register's IČO column here is a date,
+// so the look-up by the padded IČO cannot run).
+TEST(DunselZanikle, ARowThatFailsLeavesALine) {
+    Databases d;
+    d.main.exec(
+        "INSERT INTO SUBJEKT (ID_SUB, ID_SUBSID, ICO, KOD_PRO) VALUES (1, 1, 1234, '0');"
+        "INSERT INTO SUBSPIS (ID_SUBSPIS, ID_SUB) VALUES (1, 1);");
+    db::testing::TestDatabase broken("CREATE TABLE DUNSEL (ICO DATE, DATZAN DATE)");
+    Boxes b;
+    nerta::testing::WarningLines w;
+    QString table;
+    EXPECT_FALSE(DunselNaplnZanikle(&d.main.db(), &broken.db(), "u", "VARG", table));
+    ASSERT_EQ(w.lines.size(), 1) << w.lines.join("\n").toStdString();
+    EXPECT_TRUE(w.lines[0].startsWith("nerta.stateclients: Kontrolu zániku IČO 1234 nelze dokončit: "))
+        << w.lines[0].toStdString();
 }
 
 TEST(DunselPovolene, UpdateFromRegister) {

@@ -9,6 +9,7 @@
 #include "Db.h"
 #include "RIdiro.h"
 #include "TestDatabase.h"
+#include "WarningLines.h"
 
 using namespace DAdunsel;
 
@@ -113,8 +114,15 @@ TEST(DunselDb, CeasedDate) {
     ASSERT_EQ(b.texts.size(), 1);
     EXPECT_TRUE(b.texts[0].startsWith("Nastala neočekávaná chyba provázená chybovým hlášením: \n\r"));
     EXPECT_EQ(b.captions[0], "Chyba!");
-    EXPECT_FALSE(DunselPripojit(&missing, true));
-    EXPECT_EQ(b.texts.size(), 1);
+    {
+        // Quiet: no box, but the failure leaves its line.
+        nerta::testing::WarningLines w;
+        EXPECT_FALSE(DunselPripojit(&missing, true));
+        EXPECT_EQ(b.texts.size(), 1);
+        ASSERT_EQ(w.lines.size(), 1) << w.lines.join("\n").toStdString();
+        EXPECT_TRUE(w.lines[0].startsWith("nerta.stateclients: Databázi registru nelze připojit: "))
+            << w.lines[0].toStdString();
+    }
     QString error;
     EXPECT_FALSE(DunselOtevrit(&missing, error));
     EXPECT_FALSE(error.isEmpty());

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "uDAAdrZnacky.h"
 
 TfrmDAOznaceniVozidla::TfrmDAOznaceniVozidla(QWidget* pParent) : QDialog(pParent) {
@@ -53,10 +55,10 @@ TfrmDAOznaceniVozidla::TfrmDAOznaceniVozidla(QWidget* pParent) : QDialog(pParent
     lay->addWidget(grpNahled, 1);
 
     PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(FPrep, &QButtonGroup::idClicked, this, [this](int) { p_Zobraz(); });
-    connect(FVuz, &QButtonGroup::idClicked, this, [this](int) { p_Zobraz(); });
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), FPrep, &QButtonGroup::idClicked, this, [this](int) { p_Zobraz(); });
+    guard::connect(DAlog::lcTransport(), FVuz, &QButtonGroup::idClicked, this, [this](int) { p_Zobraz(); });
 }
 
 QString TfrmDAOznaceniVozidla::NazevObrazku(const QString& pTypPrep, int pTypVuz) {

@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "ReportPrint.h"
 #include "RIdiro.h"
 #include "uComboHelper.h"
@@ -67,9 +69,10 @@ TfrmDAPrintImg::TfrmDAPrintImg(QWidget* pParent) : QDialog(pParent) {
     tl->addWidget(btnTisk);
     tl->addWidget(btnZavrit);
     lay->addLayout(tl);
-    connect(btnTisk, &QPushButton::clicked, this, [this] { Tisk(); });
-    connect(btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cmbZnacka, &QComboBox::currentIndexChanged, this, [this](int) { p_NactiZnacku(); });
+    guard::connect(DAlog::lcTransport(), btnTisk, &QPushButton::clicked, this, [this] { Tisk(); });
+    guard::connect(DAlog::lcTransport(), btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), cmbZnacka, &QComboBox::currentIndexChanged, this,
+                   [this](int) { p_NactiZnacku(); });
 }
 
 TfrmDAPrintImg::~TfrmDAPrintImg() = default;
@@ -87,7 +90,7 @@ QWidget* TfrmDAPrintImg::p_UpDown(QLineEdit* pEdit, bool pSirka) {
         auto* b = new QToolButton(w);
         b->setArrowType(krok > 0 ? Qt::UpArrow : Qt::DownArrow);
         b->setAutoRepeat(true);
-        connect(b, &QToolButton::clicked, this, [this, pEdit, krok, pSirka] {
+        guard::connect(DAlog::lcTransport(), b, &QToolButton::clicked, this, [this, pEdit, krok, pSirka] {
             int v = 0;
             celeCislo(pEdit, v);
             const int max = pSirka ? FMaxSirka : FMaxVyska;

@@ -9,6 +9,8 @@
 #include <QRadioButton>
 #include <algorithm>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "uAKomponenty.h"
 #include "uDAVudadZaznamy.h"
 #include "uOknoNaObrazovku.h"
@@ -61,8 +63,8 @@ TfrmDARoleEvidenta::TfrmDARoleEvidenta(const TUcastnik& pOdesilatel, const TUcas
     tlacitka->addWidget(btnOk);
     tlacitka->addWidget(btnStorno);
     lay->addLayout(tlacitka, 4, 0, 1, 9);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     // As wide as the values ask, as high as the wrapped heading needs at that width.
     lay->activate();
     const int w = std::max(minimumSizeHint().width(),

@@ -8,7 +8,9 @@
 #include <QRadioButton>
 #include <QRegularExpressionValidator>
 
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -56,9 +58,9 @@ TfrmDASubFiltr::TfrmDASubFiltr(const QString& pFiltrPevny, const QString& pFiltr
     tlacitka->addWidget(btnStorno);
     lay->addLayout(tlacitka, 3, 0, 1, 2);
     for (QRadioButton* rb : {rbIco, rbNazev, rbIdentifikator})
-        connect(rb, &QRadioButton::toggled, this, [this] { p_Povol(); });
-    connect(btnOk, &QPushButton::clicked, this, &TfrmDASubFiltr::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+        guard::connect(DAlog::lcTransport(), rb, &QRadioButton::toggled, this, [this] { p_Povol(); });
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &TfrmDASubFiltr::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 
     const int druh = DAdbtlm::DA_ReadDbParamInt(TGeh::Database(false), TGeh::UserLogin(false), QStringLiteral("TLM"),
                                                 kSekce, kNazev, 0);

@@ -10,7 +10,9 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -124,26 +126,28 @@ TfrmDAVudadPrirazeniUcastniku::TfrmDAVudadPrirazeniUcastniku(QWidget* pParent)
     tlacitka->addWidget(btnStorno);
     lay->addLayout(tlacitka);
 
-    connect(btnSetridit, &QPushButton::clicked, this, [this] { m_kandidati->setIndexName(kIndex); });
-    connect(btnNovy, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnSetridit, &QPushButton::clicked, this,
+                   [this] { m_kandidati->setIndexName(kIndex); });
+    guard::connect(DAlog::lcTransport(), btnNovy, &QPushButton::clicked, this, [this] {
         qint64 id = 0;
         if (Por::p_PropojeniNaSubjektNovy(QString::number(FIdUcastnik), id, false, FTyp) && id > 0)
             p_PridejAPrestav(id);
     });
-    connect(btnCiselnik, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnCiselnik, &QPushButton::clicked, this, [this] {
         qint64 id = p_VybranyIdSub();
         const qint64 puvodni = id;
         if (Por::p_PropojeniNaSubjektJiny(QString::number(FIdUcastnik), id, false) && id > 0 && id != puvodni)
             p_PridejAPrestav(id);
     });
-    connect(btnAktualizace, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnAktualizace, &QPushButton::clicked, this, [this] {
         const qint64 id = p_VybranyIdSub();
         if (id > 0 && TfrmDAVudadAktualizaceSubjektu::p_Aktualizuj(FIdPreprava, id, FIdUcastnik, FQry->database(),
                                                                     TGeh::DatabaseDunsel(false)))
             p_PridejAPrestav(id);
     });
-    connect(btnOk, &QPushButton::clicked, this, &TfrmDAVudadPrirazeniUcastniku::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this,
+                   &TfrmDAVudadPrirazeniUcastniku::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TfrmDAVudadPrirazeniUcastniku::~TfrmDAVudadPrirazeniUcastniku() { grdKandidati->SetDataSet(nullptr); }

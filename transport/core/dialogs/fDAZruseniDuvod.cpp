@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 TfrmDAZruseniDuvod::TfrmDAZruseniDuvod(QWidget* pParent) : QDialog(pParent) {
@@ -30,8 +32,8 @@ TfrmDAZruseniDuvod::TfrmDAZruseniDuvod(QWidget* pParent) : QDialog(pParent) {
     layKomentar->addWidget(mmKomentar);
     lay->addWidget(komentar);
     PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
-    connect(btnOk, &QPushButton::clicked, this, &TfrmDAZruseniDuvod::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &TfrmDAZruseniDuvod::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 bool TfrmDAZruseniDuvod::p_Kontrola() {

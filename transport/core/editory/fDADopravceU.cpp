@@ -11,7 +11,9 @@
 
 #include "ADialog.h"
 #include "AEdit.h"
+#include "ActionGuard.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDAPodlimitniPreprava.h"
@@ -198,34 +200,41 @@ TfrmDADopravceU::TfrmDADopravceU(const TfrmDADopravceUParams& pParams, bool pEdi
                       edtDoprZuj, edtDoprTel})
         e->installEventFilter(this);
 
-    connect(btnSubDop, &QPushButton::clicked, this, [this] { VyberSubjekt(false); });
-    connect(btnSubDopFiltr, &QPushButton::clicked, this, [this] { VyberSubjekt(true); });
-    connect(btnDosadO, &QPushButton::clicked, this, [this] { Dosad(true); });
-    connect(btnDosadP, &QPushButton::clicked, this, [this] { Dosad(false); });
-    connect(btnTazSpz, &QPushButton::clicked, this, [this] { VyberVuz(edtTazSpz); });
-    connect(btnNavSpz, &QPushButton::clicked, this, [this] { VyberVuz(edtNavSpz); });
-    connect(btnPriSpz, &QPushButton::clicked, this, [this] { VyberVuz(edtPriSpz); });
-    connect(btnSmazTaz, &QPushButton::clicked, edtTazSpz, &TAEdit::clear);
-    connect(btnSmazNav, &QPushButton::clicked, edtNavSpz, &TAEdit::clear);
-    connect(btnSmazPri, &QPushButton::clicked, edtPriSpz, &TAEdit::clear);
-    connect(btnPodlimitni, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnSubDop, &QPushButton::clicked, this,
+                   [this] { VyberSubjekt(false); });
+    guard::connect(DAlog::lcTransport(), btnSubDopFiltr, &QPushButton::clicked, this,
+                   [this] { VyberSubjekt(true); });
+    guard::connect(DAlog::lcTransport(), btnDosadO, &QPushButton::clicked, this, [this] { Dosad(true); });
+    guard::connect(DAlog::lcTransport(), btnDosadP, &QPushButton::clicked, this, [this] { Dosad(false); });
+    guard::connect(DAlog::lcTransport(), btnTazSpz, &QPushButton::clicked, this,
+                   [this] { VyberVuz(edtTazSpz); });
+    guard::connect(DAlog::lcTransport(), btnNavSpz, &QPushButton::clicked, this,
+                   [this] { VyberVuz(edtNavSpz); });
+    guard::connect(DAlog::lcTransport(), btnPriSpz, &QPushButton::clicked, this,
+                   [this] { VyberVuz(edtPriSpz); });
+    guard::connect(DAlog::lcTransport(), btnSmazTaz, &QPushButton::clicked, edtTazSpz, &TAEdit::clear);
+    guard::connect(DAlog::lcTransport(), btnSmazNav, &QPushButton::clicked, edtNavSpz, &TAEdit::clear);
+    guard::connect(DAlog::lcTransport(), btnSmazPri, &QPushButton::clicked, edtPriSpz, &TAEdit::clear);
+    guard::connect(DAlog::lcTransport(), btnPodlimitni, &QPushButton::clicked, this, [this] {
         if (FParams.SetHlavicka)
             TfrmDAPodlimitniPreprava::OpenForm(FParams.SetHlavicka->database(), FIdPrepravy);
     });
-    connect(btnPodlimitniInfo, &QPushButton::clicked, this, [this] { InfoPodlimitni(); });
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(boxKodDopr, &QComboBox::currentIndexChanged, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnPodlimitniInfo, &QPushButton::clicked, this,
+                   [this] { InfoPodlimitni(); });
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), boxKodDopr, &QComboBox::currentIndexChanged, this, [this] {
         AktualizujStav();
         Zmena();
     });
-    connect(boxZpusobPrepravy, &QComboBox::currentIndexChanged, this, [this] {
+    guard::connect(DAlog::lcTransport(), boxZpusobPrepravy, &QComboBox::currentIndexChanged, this, [this] {
         AktualizujStav();
         Zmena();
     });
-    connect(edtDoprTel, &TAEdit::editingFinished, this, [this] { AktualizujStav(); });
+    guard::connect(DAlog::lcTransport(), edtDoprTel, &TAEdit::editingFinished, this,
+                   [this] { AktualizujStav(); });
     for (TAEdit* e : {edtTazSpz, edtNavSpz, edtPriSpz, edtVagon, edtZasVodLet, edtDoprTel})
-        connect(e, &TAEdit::textChanged, this, [this] { Zmena(); });
+        guard::connect(DAlog::lcTransport(), e, &TAEdit::textChanged, this, [this] { Zmena(); });
 }
 
 TfrmDADopravceU::~TfrmDADopravceU() = default;

@@ -7,6 +7,8 @@
 
 #include "ADialog.h"
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "uDAVudad.h"
 
@@ -55,10 +57,10 @@ TfrmDANakladkaL::TfrmDANakladkaL(db::Database* pDB, qint64 pIdPrepravy, QWidget*
     };
     lay->addWidget(grdNakladky, 1);
     PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
-    connect(btnOk, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, [this] {
         if (!FSet->isEmpty()) accept();
     });
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 TfrmDANakladkaL::~TfrmDANakladkaL() {

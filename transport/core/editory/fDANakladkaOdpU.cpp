@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "AEdit.h"
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DAlog.h"
@@ -289,44 +290,61 @@ TfrmDANakladkaOdpU::TfrmDANakladkaOdpU(const TfrmDANakladkaOdpUParams& pParams, 
     hlavni->addLayout(tl);
 
     // Handlers.
-    connect(btnOk, &QPushButton::clicked, this, [this] { done(QDialog::Accepted); });
-    connect(btnOkNovy, &QPushButton::clicked, this, [this] { done(mrOkANovy); });
-    connect(btnStorno, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    connect(btnSubjekty, &QPushButton::clicked, this, [this] { p_LovSubjektu(false); });
-    connect(btnSubjektyFiltr, &QPushButton::clicked, this, [this] { p_LovSubjektu(true); });
-    connect(btnNakladkyVurev, &QPushButton::clicked, this, [this] { p_NakladkyVurev(); });
-    connect(edtKodOdp, &QLineEdit::textChanged, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Accepted); });
+    guard::connect(DAlog::lcTransport(), btnOkNovy, &QPushButton::clicked, this, [this] { done(mrOkANovy); });
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcTransport(), btnSubjekty, &QPushButton::clicked, this,
+                   [this] { p_LovSubjektu(false); });
+    guard::connect(DAlog::lcTransport(), btnSubjektyFiltr, &QPushButton::clicked, this,
+                   [this] { p_LovSubjektu(true); });
+    guard::connect(DAlog::lcTransport(), btnNakladkyVurev, &QPushButton::clicked, this,
+                   [this] { p_NakladkyVurev(); });
+    guard::connect(DAlog::lcTransport(), edtKodOdp, &QLineEdit::textChanged, this, [this] {
         if (!FNacitani) {
             p_Zmena();
             KodOdpaduZmena(true);
         }
     });
-    connect(edtKodOdp, &QLineEdit::editingFinished, this, [this] { KodOdpaduZmena(false); });
-    connect(btnKatalog, &QPushButton::clicked, this, [this] { p_Katalog(); });
-    connect(btnPovoleneOdpady, &QPushButton::clicked, this, [this] { p_PovoleneOdpady(false); });
-    connect(btnPovoleneOdpadyPartnera, &QPushButton::clicked, this, [this] { p_PovoleneOdpady(true); });
-    connect(btnUpresneni, &QPushButton::clicked, this, [this] { p_Upresneni(); });
-    connect(btnElek, &QPushButton::clicked, this, [this] { p_Elektroskupina(); });
-    connect(edtElek, &QLineEdit::editingFinished, this, [this] { p_ElekOdchod(); });
-    connect(btnZnacky, &QPushButton::clicked, this, [this] { p_Znacka(true); });
-    connect(edtVrakZnacka, &QLineEdit::editingFinished, this, [this] { p_Znacka(false); });
-    connect(cmbVrakDruh, &QComboBox::currentIndexChanged, this, [this](int) {
+    guard::connect(DAlog::lcTransport(), edtKodOdp, &QLineEdit::editingFinished, this,
+                   [this] { KodOdpaduZmena(false); });
+    guard::connect(DAlog::lcTransport(), btnKatalog, &QPushButton::clicked, this, [this] { p_Katalog(); });
+    guard::connect(DAlog::lcTransport(), btnPovoleneOdpady, &QPushButton::clicked, this,
+                   [this] { p_PovoleneOdpady(false); });
+    guard::connect(DAlog::lcTransport(), btnPovoleneOdpadyPartnera, &QPushButton::clicked, this,
+                   [this] { p_PovoleneOdpady(true); });
+    guard::connect(DAlog::lcTransport(), btnUpresneni, &QPushButton::clicked, this,
+                   [this] { p_Upresneni(); });
+    guard::connect(DAlog::lcTransport(), btnElek, &QPushButton::clicked, this,
+                   [this] { p_Elektroskupina(); });
+    guard::connect(DAlog::lcTransport(), edtElek, &QLineEdit::editingFinished, this,
+                   [this] { p_ElekOdchod(); });
+    guard::connect(DAlog::lcTransport(), btnZnacky, &QPushButton::clicked, this, [this] { p_Znacka(true); });
+    guard::connect(DAlog::lcTransport(), edtVrakZnacka, &QLineEdit::editingFinished, this,
+                   [this] { p_Znacka(false); });
+    guard::connect(DAlog::lcTransport(), cmbVrakDruh, &QComboBox::currentIndexChanged, this, [this](int) {
         if (FNacitani) return;
         p_Zmena();
         if (TComboHelper::p_GetKODFromCombo(cmbVrakDruh) == QLatin1String("V") &&
             !TDAVrak::JePlatnaZnacka(edtVrakZnacka->text().trimmed(), FDb))
             edtVrakZnacka->clear();
     });
-    connect(edtUnCislo, &QLineEdit::textChanged, this,
-            [this](const QString& t) { boxTiskADR->setChecked(!t.trimmed().isEmpty()); });
-    connect(chkJenTentoPopis, &QCheckBox::toggled, this, [this](bool b) { edtVasPopis->setReadOnly(!b); });
-    connect(btnAdr, &QPushButton::clicked, this, [this] { p_AdrUn(); });
-    connect(btnAdrSablony, &QPushButton::clicked, this, [this] { p_AdrSablony(); });
-    connect(btnIlno, &QPushButton::clicked, this, [this] { p_Ilno(); });
-    connect(btnAdrSmazat, &QPushButton::clicked, this, [this] { p_AdrSmazat(); });
-    connect(btnKusyZVurev, &QPushButton::clicked, this, [this] { edtPocetKusu->setText(edtKusy->text()); });
-    connect(edtPocetLt, &QLineEdit::textChanged, this, [this] { p_LtCelkem(); });
-    connect(edtPocetKusu, &QLineEdit::textChanged, this, [this] { p_LtCelkem(); });
+    guard::connect(DAlog::lcTransport(), edtUnCislo, &QLineEdit::textChanged, this,
+                   [this](const QString& t) { boxTiskADR->setChecked(!t.trimmed().isEmpty()); });
+    guard::connect(DAlog::lcTransport(), chkJenTentoPopis, &QCheckBox::toggled, this,
+                   [this](bool b) { edtVasPopis->setReadOnly(!b); });
+    guard::connect(DAlog::lcTransport(), btnAdr, &QPushButton::clicked, this, [this] { p_AdrUn(); });
+    guard::connect(DAlog::lcTransport(), btnAdrSablony, &QPushButton::clicked, this,
+                   [this] { p_AdrSablony(); });
+    guard::connect(DAlog::lcTransport(), btnIlno, &QPushButton::clicked, this, [this] { p_Ilno(); });
+    guard::connect(DAlog::lcTransport(), btnAdrSmazat, &QPushButton::clicked, this,
+                   [this] { p_AdrSmazat(); });
+    guard::connect(DAlog::lcTransport(), btnKusyZVurev, &QPushButton::clicked, this,
+                   [this] { edtPocetKusu->setText(edtKusy->text()); });
+    guard::connect(DAlog::lcTransport(), edtPocetLt, &QLineEdit::textChanged, this, [this] { p_LtCelkem(); });
+    guard::connect(DAlog::lcTransport(), edtPocetKusu, &QLineEdit::textChanged, this,
+                   [this] { p_LtCelkem(); });
     // Every change of a field or a choice marks the dialog.
     for (QLineEdit* e : {static_cast<QLineEdit*>(edtElek), static_cast<QLineEdit*>(edtMn),
                          static_cast<QLineEdit*>(edtKusy), static_cast<QLineEdit*>(edtUpres),
@@ -334,14 +352,14 @@ TfrmDANakladkaOdpU::TfrmDANakladkaOdpU(const TfrmDANakladkaOdpUParams& pParams, 
                          static_cast<QLineEdit*>(edtVasPopis), static_cast<QLineEdit*>(edtPrepKtg),
                          static_cast<QLineEdit*>(edtPopisBaleni), static_cast<QLineEdit*>(edtPocetKusu),
                          static_cast<QLineEdit*>(edtPocetLt), static_cast<QLineEdit*>(edtUnCislo)})
-        connect(e, &QLineEdit::textChanged, this, [this] {
+        guard::connect(DAlog::lcTransport(), e, &QLineEdit::textChanged, this, [this] {
             if (!FNacitani) p_Zmena();
         });
     for (QCheckBox* c : {boxZVraku, boxTiskADR, chkJenTentoPopis, chkOdp21355})
-        connect(c, &QCheckBox::toggled, this, [this] {
+        guard::connect(DAlog::lcTransport(), c, &QCheckBox::toggled, this, [this] {
             if (!FNacitani) p_Zmena();
         });
-    connect(cmbKtg, &QComboBox::currentIndexChanged, this, [this] {
+    guard::connect(DAlog::lcTransport(), cmbKtg, &QComboBox::currentIndexChanged, this, [this] {
         if (!FNacitani) p_Zmena();
     });
     for (TAEdit* e : {edtNakIco, edtNakNaz, edtNakIczIcp, edtNakUlice, edtNakObec, edtNakPSC, edtNakZuj})
@@ -407,7 +425,9 @@ void TfrmDANakladkaOdpU::Priprav() {
     FModi = false;
     // Automatic creation: saved at once, without the user.
     if (FParams.EnableOk && FParams.AutomatickeZalozeni)
-        QMetaObject::invokeMethod(this, [this] { done(QDialog::Accepted); }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(
+            this, guard::wrap(this, DAlog::lcTransport(), [this] { done(QDialog::Accepted); }),
+            Qt::QueuedConnection);
 }
 
 void TfrmDANakladkaOdpU::p_Nacti() {

@@ -20,7 +20,9 @@
 #include "ADialog.h"
 #include "ADateEdit.h"
 #include "AEdit.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "uDAVudad.h"
@@ -270,7 +272,7 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
 
     FBlikani = new QTimer(this);
     FBlikani->setInterval(500);
-    connect(FBlikani, &QTimer::timeout, this, [this] {
+    guard::connect(DAlog::lcTransport(), FBlikani, &QTimer::timeout, this, [this] {
         btnVyjmoutZkontroly->setText(btnVyjmoutZkontroly->text() == u"Termín opravy" ? QStringLiteral("!")
                                                                                       : QStringLiteral("Termín opravy"));
     });
@@ -283,13 +285,14 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
     };
     for (TAEdit* e : {edtICOL, edtIntCislo, edtNazevSablony, edtPocetJizd, edtPoznamka, edtInterniPoznamka,
                       edtOdesTel, edtPrijTel})
-        connect(e, &QLineEdit::textEdited, this, zmena);
-    connect(edtNazevSablony, &QLineEdit::textChanged, this, [this] { p_Layout(); });
+        guard::connect(DAlog::lcTransport(), e, &QLineEdit::textEdited, this, zmena);
+    guard::connect(DAlog::lcTransport(), edtNazevSablony, &QLineEdit::textChanged, this,
+                   [this] { p_Layout(); });
     for (QPlainTextEdit* m : {memPoznamkaADR, memPoznamkaEvidenta})
-        connect(m, &QPlainTextEdit::textChanged, this, zmena);
-    connect(boxKyvadlo, &QCheckBox::toggled, this, zmenaLayout);
-    connect(boxSepnoNe, &QCheckBox::toggled, this, zmenaLayout);
-    connect(boxSpec, &QCheckBox::toggled, this, [this](bool pOn) {
+        guard::connect(DAlog::lcTransport(), m, &QPlainTextEdit::textChanged, this, zmena);
+    guard::connect(DAlog::lcTransport(), boxKyvadlo, &QCheckBox::toggled, this, zmenaLayout);
+    guard::connect(DAlog::lcTransport(), boxSepnoNe, &QCheckBox::toggled, this, zmenaLayout);
+    guard::connect(DAlog::lcTransport(), boxSpec, &QCheckBox::toggled, this, [this](bool pOn) {
         p_Zmena();
         if (pOn && FFormShown && !FNacitani)
             RIdiro::DA_BoxWarn(QStringLiteral(
@@ -297,48 +300,61 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
                 "bez IČO, či pro NO z produkce Ministerstva obrany. Tento záznam nebude odeslán do SEPNO!"));
     });
     for (QRadioButton* rb : {rbStac, rbMobSber, rbMobZprac, rbCinnostORP})
-        connect(rb, &QRadioButton::clicked, this, [this] {
+        guard::connect(DAlog::lcTransport(), rb, &QRadioButton::clicked, this, [this] {
             p_Zmena();
             p_Layout();
             if ((rbMobSber->isChecked() || rbMobZprac->isChecked()) && S.Odesilatel._Loaded) p_KontrolaIcz();
         });
-    for (QRadioButton* rb : {rbOdesilatel, rbPrijemce}) connect(rb, &QRadioButton::clicked, this, zmena);
-    connect(edtOrpSop, &QLineEdit::textChanged, this, [this](const QString& pText) {
-        p_Zmena();
-        edtOrpNazev->clear();
-        if (pText.trimmed().size() == 4 && FSetHlavicka)
-            edtOrpNazev->setText(TDAVudad::OrpNazev(FSetHlavicka->database(), pText.trimmed()));
-    });
-    connect(edtDatPredDopr, &TADateEdit::OnDateChanged, this, [this] {
+    for (QRadioButton* rb : {rbOdesilatel, rbPrijemce})
+        guard::connect(DAlog::lcTransport(), rb, &QRadioButton::clicked, this, zmena);
+    guard::connect(
+        DAlog::lcTransport(), edtOrpSop, &QLineEdit::textChanged, this, [this](const QString& pText) {
+            p_Zmena();
+            edtOrpNazev->clear();
+            if (pText.trimmed().size() == 4 && FSetHlavicka)
+                edtOrpNazev->setText(TDAVudad::OrpNazev(FSetHlavicka->database(), pText.trimmed()));
+        });
+    guard::connect(DAlog::lcTransport(), edtDatPredDopr, &TADateEdit::OnDateChanged, this, [this] {
         p_Zmena();
         if (!FNacitani && edtDatPredDopr->Date().isValid() && !edtDatPredPrij->Date().isValid())
             edtDatPredPrij->SetDate(edtDatPredDopr->Date());
     });
-    connect(edtDatPredPrij, &TADateEdit::OnDateChanged, this, zmena);
-    for (QTimeEdit* c : {edtCasPredDopr, edtCasPredPrij}) connect(c, &QTimeEdit::timeChanged, this, zmena);
+    guard::connect(DAlog::lcTransport(), edtDatPredPrij, &TADateEdit::OnDateChanged, this, zmena);
+    for (QTimeEdit* c : {edtCasPredDopr, edtCasPredPrij})
+        guard::connect(DAlog::lcTransport(), c, &QTimeEdit::timeChanged, this, zmena);
 
-    connect(btnDosadIntCis, &QPushButton::clicked, this, [this] { DosadInterniCislo(); });
-    connect(btnOrpSop, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnDosadIntCis, &QPushButton::clicked, this,
+                   [this] { DosadInterniCislo(); });
+    guard::connect(DAlog::lcTransport(), btnOrpSop, &QPushButton::clicked, this, [this] {
         QString kod = edtOrpSop->text().trimmed(), nazev;
-        if (FSetHlavicka && DAdbtlm::DA_GetLovOrp(FSetHlavicka->database(), kod, nazev, false, QString(), QString())) edtOrpSop->setText(kod);
+        if (FSetHlavicka && DAdbtlm::DA_GetLovOrp(FSetHlavicka->database(), kod, nazev, false, QString(), QString()))
+            edtOrpSop->setText(kod);
     });
-    connect(btnDosadORP, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnDosadORP, &QPushButton::clicked, this, [this] {
         if (FSetHlavicka && S.Odesilatel._Loaded)
             edtOrpSop->setText(DAdbtlm::DA_GetKodOrpZuj(S.Odesilatel.ZUJ, FSetHlavicka->database()));
     });
-    connect(btnSubOdes, &QPushButton::clicked, this, [this] { VyberUcastnika(true, false); });
-    connect(btnSubOdesFiltr, &QPushButton::clicked, this, [this] { VyberUcastnika(true, true); });
-    connect(btnSubPrij, &QPushButton::clicked, this, [this] { VyberUcastnika(false, false); });
-    connect(btnSubPrijFiltr, &QPushButton::clicked, this, [this] { VyberUcastnika(false, true); });
-    connect(btnOdesEvid, &QPushButton::clicked, this, [this] { DosadEvidenta(true); });
-    connect(btnPrijEvid, &QPushButton::clicked, this, [this] { DosadEvidenta(false); });
-    connect(btnOdesDel, &QPushButton::clicked, this, [this] { SmazUcastnika(true); });
-    connect(btnPrijDel, &QPushButton::clicked, this, [this] { SmazUcastnika(false); });
-    connect(btnDins, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnSubOdes, &QPushButton::clicked, this,
+                   [this] { VyberUcastnika(true, false); });
+    guard::connect(DAlog::lcTransport(), btnSubOdesFiltr, &QPushButton::clicked, this,
+                   [this] { VyberUcastnika(true, true); });
+    guard::connect(DAlog::lcTransport(), btnSubPrij, &QPushButton::clicked, this,
+                   [this] { VyberUcastnika(false, false); });
+    guard::connect(DAlog::lcTransport(), btnSubPrijFiltr, &QPushButton::clicked, this,
+                   [this] { VyberUcastnika(false, true); });
+    guard::connect(DAlog::lcTransport(), btnOdesEvid, &QPushButton::clicked, this,
+                   [this] { DosadEvidenta(true); });
+    guard::connect(DAlog::lcTransport(), btnPrijEvid, &QPushButton::clicked, this,
+                   [this] { DosadEvidenta(false); });
+    guard::connect(DAlog::lcTransport(), btnOdesDel, &QPushButton::clicked, this,
+                   [this] { SmazUcastnika(true); });
+    guard::connect(DAlog::lcTransport(), btnPrijDel, &QPushButton::clicked, this,
+                   [this] { SmazUcastnika(false); });
+    guard::connect(DAlog::lcTransport(), btnDins, &QPushButton::clicked, this, [this] {
         QString text;
         if (TfrmDAVudadDokladU::OpenForm(false, text)) PridatDoklad(text);
     });
-    connect(btnDUpd, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnDUpd, &QPushButton::clicked, this, [this] {
         QListWidgetItem* it = listDoklady->currentItem();
         if (!it) return;
         QString text = it->text();
@@ -347,26 +363,27 @@ TfrmDAVudadU::TfrmDAVudadU(db::DataSet* pSetHlavicka, qint64 pIdSubEvid, bool pR
             p_Zmena();
         }
     });
-    connect(btnDdel, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnDdel, &QPushButton::clicked, this, [this] {
         QListWidgetItem* it = listDoklady->currentItem();
         if (!it) return;
-        if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Smazat doklad '%1' ?").arg(it->text())) != RIdiro::IDYES) return;
+        if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Smazat doklad '%1' ?").arg(it->text())) != RIdiro::IDYES)
+            return;
         delete it;
         p_Zmena();
     });
-    connect(btnOznaceniVozidla, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnOznaceniVozidla, &QPushButton::clicked, this, [this] {
         if (OnOznaceniVozidla && OnOznaceniVozidla(S.TypVuz, S.TypPrep)) p_Zmena();
     });
-    connect(btnTiskZnacek, &QPushButton::clicked, this, [] {
+    guard::connect(DAlog::lcTransport(), btnTiskZnacek, &QPushButton::clicked, this, [] {
         if (OnTiskZnacek) OnTiskZnacek();
     });
-    connect(btnVyjmoutZkontroly, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnVyjmoutZkontroly, &QPushButton::clicked, this, [this] {
         if (!FSetHlavicka) return;
         TVudadRegistr::VyjmoutZKontrolyProOpravu(FSetHlavicka->database(), S.IdRadku(FSetHlavicka));
         p_Termin();
     });
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmDAVudadU::NastavEditaci(bool pMuzuMenit) {
@@ -411,12 +428,12 @@ void TfrmDAVudadU::showEvent(QShowEvent* pEvent) {
         uOknoNaObrazovku::DA_VelikostNaObrazovku(this);
     }
     if (!pripravit) return;
-    QTimer::singleShot(0, this, [this] {
-        if (S.HromadnaKopie) {
-            S.PrvniZavreniPriKopii = true;
-            btnOk->click();
-        }
-    });
+    QTimer::singleShot(0, this, guard::wrap(this, DAlog::lcTransport(), [this] {
+                           if (S.HromadnaKopie) {
+                               S.PrvniZavreniPriKopii = true;
+                               btnOk->click();
+                           }
+                       }));
 }
 
 void TfrmDAVudadU::hideEvent(QHideEvent* pEvent) {
@@ -1024,8 +1041,8 @@ TfrmDAVudadDokladU::TfrmDAVudadDokladU(QWidget* pParent) : QDialog(pParent) {
     tl->addWidget(btnOk);
     tl->addWidget(btnStorno);
     lay->addLayout(tl);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     edtNazev->setFocus();
 }
 

@@ -11,6 +11,8 @@
 
 #include "ADialog.h"
 #include "AEdit.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 
@@ -79,8 +81,8 @@ TfrmDAVudadSidloProvoz::TfrmDAVudadSidloProvoz(db::Database* pDb, qint64 pIdSub,
     if (pIdSubNad > 0) udajeSubjektu(pDb, pIdSubNad, edtSidloIco, edtSidloIdent, edtSidloNazev);
     udajeSubjektu(pDb, pIdSub, edtProvozIco, edtProvozIdent, edtProvozNazev);
     PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 qint64 TfrmDAVudadSidloProvoz::Vysledek() const { return rbSidlo->isChecked() ? FIdSubNad : FIdSub; }

@@ -14,6 +14,7 @@
 #include <QTabWidget>
 #include <QTreeWidget>
 
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
 #include "DAinet.h"
 #include "DAlog.h"
@@ -258,41 +259,48 @@ void TfrmDAVudadParams::Vazby() {
         if (!fvPlneni) p_Povoleni();
     };
     for (QLineEdit* e : {edtNotifSMTP, edtNotifPort, edtNotifLogin, edtNotifHeslo, edtNotifAdrOdes})
-        connect(e, &QLineEdit::textChanged, this, povoleni);
-    connect(edtNotifKopie, &QPlainTextEdit::textChanged, this, povoleni);
-    connect(cmbNotifSifrovani, &QComboBox::currentIndexChanged, this, povoleni);
+        guard::connect(DAlog::lcTransport(), e, &QLineEdit::textChanged, this, povoleni);
+    guard::connect(DAlog::lcTransport(), edtNotifKopie, &QPlainTextEdit::textChanged, this, povoleni);
+    guard::connect(DAlog::lcTransport(), cmbNotifSifrovani, &QComboBox::currentIndexChanged, this, povoleni);
     for (QRadioButton* r : {rbSepnoLoginGlobal, rbSepnoLoginUser, rbSepnoLoginEvident, rbSepnoLoginIdentita})
-        connect(r, &QRadioButton::clicked, this, povoleni);
+        guard::connect(DAlog::lcTransport(), r, &QRadioButton::clicked, this, povoleni);
     for (QCheckBox* c : {boxOdesGenEvid, boxOdesParova, boxPrijGenEvid, boxPrijParova, boxGenEvidUse})
-        connect(c, &QCheckBox::clicked, this, povoleni);
-    connect(cmbNaklOdes, &QComboBox::activated, this, [this] {
+        guard::connect(DAlog::lcTransport(), c, &QCheckBox::clicked, this, povoleni);
+    guard::connect(DAlog::lcTransport(), cmbNaklOdes, &QComboBox::activated, this, [this] {
         NaplnNaklOdes();
         p_Povoleni();
     });
-    connect(cmbNaklOdes, &QComboBox::currentIndexChanged, this, povoleni);
+    guard::connect(DAlog::lcTransport(), cmbNaklOdes, &QComboBox::currentIndexChanged, this, povoleni);
     for (QCheckBox* c : {cbKontrolyPreprava, cbKontrolyEvidence, cbKontrolyDunsel})
-        connect(c, &QCheckBox::clicked, this, [this] { PravidlaKontrol(); });
+        guard::connect(DAlog::lcTransport(), c, &QCheckBox::clicked, this, [this] { PravidlaKontrol(); });
 
-    connect(chkNotifUVlastniSMTP, &QCheckBox::clicked, this, [this](bool pZapnuto) {
-        if (fvZobrazen && !fvProbihaPrepinaniUsera) {
-            const QString otazka =
-                pZapnuto ? QStringLiteral("Opravdu si přejete definovat vlastní parametry SMTP komunikace pro tohoto "
-                                          "uživatele?")
-                         : QStringLiteral("Opravdu si přejete smazat vlastní parametry SMTP komunikace pro tohoto "
-                                          "uživatele a převzít globální nastavení SMTP komunikace?");
-            if (RIdiro::DA_BoxQuestYesNo(otazka) != RIdiro::IDYES) {
-                QSignalBlocker b(chkNotifUVlastniSMTP);
-                chkNotifUVlastniSMTP->setChecked(!pZapnuto);
-                return;
+    guard::connect(
+        DAlog::lcTransport(), chkNotifUVlastniSMTP, &QCheckBox::clicked, this, [this](bool pZapnuto) {
+            if (fvZobrazen && !fvProbihaPrepinaniUsera) {
+                const QString otazka =
+                    pZapnuto
+                        ? QStringLiteral(
+                              "Opravdu si přejete definovat vlastní parametry SMTP komunikace pro tohoto "
+                              "uživatele?")
+                        : QStringLiteral(
+                              "Opravdu si přejete smazat vlastní parametry SMTP komunikace pro tohoto "
+                              "uživatele a převzít globální nastavení SMTP komunikace?");
+                if (RIdiro::DA_BoxQuestYesNo(otazka) != RIdiro::IDYES) {
+                    QSignalBlocker b(chkNotifUVlastniSMTP);
+                    chkNotifUVlastniSMTP->setChecked(!pZapnuto);
+                    return;
+                }
             }
-        }
-        p_Povoleni();
-    });
-    connect(btnNotifTest, &QPushButton::clicked, this, [this] { p_NotifTest(false); });
-    connect(btnNotifUTest, &QPushButton::clicked, this, [this] { p_NotifTest(true); });
+            p_Povoleni();
+        });
+    guard::connect(DAlog::lcTransport(), btnNotifTest, &QPushButton::clicked, this,
+                   [this] { p_NotifTest(false); });
+    guard::connect(DAlog::lcTransport(), btnNotifUTest, &QPushButton::clicked, this,
+                   [this] { p_NotifTest(true); });
 
-    connect(btnWebSepno, &QPushButton::clicked, this, [this] { VyplnAdresu(rbProstrediOstre->isChecked()); });
-    connect(rbProstrediOstre, &QRadioButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnWebSepno, &QPushButton::clicked, this,
+                   [this] { VyplnAdresu(rbProstrediOstre->isChecked()); });
+    guard::connect(DAlog::lcTransport(), rbProstrediOstre, &QRadioButton::clicked, this, [this] {
         if (!fvZobrazen) return;
         QString url;
         TDAUrl::p_GetSepnoUrl(TUrlType::SepnoOstre, url, true);
@@ -301,11 +309,13 @@ void TfrmDAVudadParams::Vazby() {
             "OK, režim komunikace se SEPNO je nastaven na oficiální standardní prostředí SEPNO pro plnění legislativní "
             "povinnost elektronického ohlašování přepravy nebezpečných odpadů dle §40 Zákona 185/2001 Sb."));
     });
-    connect(rbProstrediTestovaci, &QRadioButton::toggled, this, [this](bool pZapnuto) {
-        if (pZapnuto && fvZobrazen && !fvPlneni) ProstrediTestovaci();
-    });
-    connect(btnWebSepnoOtestovat, &QPushButton::clicked, this, [this] { TDAVudad::WebTest(edtWebSluzba->text()); });
-    connect(lblSepnoInfo, &QLabel::linkActivated, this, [] {
+    guard::connect(DAlog::lcTransport(), rbProstrediTestovaci, &QRadioButton::toggled, this,
+                   [this](bool pZapnuto) {
+                       if (pZapnuto && fvZobrazen && !fvPlneni) ProstrediTestovaci();
+                   });
+    guard::connect(DAlog::lcTransport(), btnWebSepnoOtestovat, &QPushButton::clicked, this,
+                   [this] { TDAVudad::WebTest(edtWebSluzba->text()); });
+    guard::connect(DAlog::lcTransport(), lblSepnoInfo, &QLabel::linkActivated, this, [] {
         QString host = HelpHost.trimmed();
         if (host.isEmpty()) host = NavodHost();
         if (host.isEmpty()) return;
@@ -314,30 +324,37 @@ void TfrmDAVudadParams::Vazby() {
                                                                : QStringLiteral("/x/igNHAQ")));
     });
 
-    connect(btnVyberUzivatele, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnVyberUzivatele, &QPushButton::clicked, this, [this] {
         QString login;
         if (TfrmDAUzivL::OpenForm(fvParams->Db(), login) && !login.isEmpty()) edtUzivatel->setText(login);
     });
-    connect(btnSepnoSpravaUctu, &QPushButton::clicked, this,
-            [this] { TfrmDASepnoLogin::OpenForm(edtUzivatel->text(), fvParams->Db()); });
-    connect(btnPridatUcet, &QPushButton::clicked, this,
-            [this] { TfrmDASepnoLoginU::OpenFormInsert(nullptr, edtUzivatel->text(), fvParams->Db()); });
-    connect(btnTestPrihlasovacichUdaju, &QPushButton::clicked, this, &TfrmDAVudadParams::p_TestPrihlasovacichUdaju);
-    connect(btnVychoziPrihlaseni, &QPushButton::clicked, this, &TfrmDAVudadParams::p_VychoziPrihlaseni);
-    connect(btnZobrazHeslo, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnSepnoSpravaUctu, &QPushButton::clicked, this,
+                   [this] { TfrmDASepnoLogin::OpenForm(edtUzivatel->text(), fvParams->Db()); });
+    guard::connect(DAlog::lcTransport(), btnPridatUcet, &QPushButton::clicked, this, [this] {
+        TfrmDASepnoLoginU::OpenFormInsert(nullptr, edtUzivatel->text(), fvParams->Db());
+    });
+    guard::connect(DAlog::lcTransport(), btnTestPrihlasovacichUdaju, &QPushButton::clicked, this,
+                   &TfrmDAVudadParams::p_TestPrihlasovacichUdaju);
+    guard::connect(DAlog::lcTransport(), btnVychoziPrihlaseni, &QPushButton::clicked, this,
+                   &TfrmDAVudadParams::p_VychoziPrihlaseni);
+    guard::connect(DAlog::lcTransport(), btnZobrazHeslo, &QPushButton::clicked, this, [this] {
         for (QLineEdit* e : {edtSepnoHeslo, edtSepnoHesloSubParams})
             e->setEchoMode(e->echoMode() == QLineEdit::Password ? QLineEdit::Normal : QLineEdit::Password);
     });
     for (QLineEdit* e : {edtSepnoLoginSubParams, edtSepnoHesloSubParams})
-        connect(e, &QLineEdit::textEdited, this, [this] { fvSubParamChanged = true; });
+        guard::connect(DAlog::lcTransport(), e, &QLineEdit::textEdited, this,
+                       [this] { fvSubParamChanged = true; });
 
-    connect(btnSubDop, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnSubDop, &QPushButton::clicked, this, [this] {
         qint64 id = btnSubDop->property("tag").toLongLong();
-        if (TDAVudad::LovSubjektFM(id, QStringLiteral("(KOD_PRO = '0')"), false, false)) ZobrazSubjekt(btnSubDop, id);
+        if (TDAVudad::LovSubjektFM(id, QStringLiteral("(KOD_PRO = '0')"), false, false))
+            ZobrazSubjekt(btnSubDop, id);
     });
-    connect(btnSubDopDelete, &QPushButton::clicked, this, [this] { ZobrazSubjekt(btnSubDop, 0); });
-    connect(btnDelTaz, &QPushButton::clicked, this, [this] { edtTazSpz->clear(); });
-    connect(btnTazSpz, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnSubDopDelete, &QPushButton::clicked, this,
+                   [this] { ZobrazSubjekt(btnSubDop, 0); });
+    guard::connect(DAlog::lcTransport(), btnDelTaz, &QPushButton::clicked, this,
+                   [this] { edtTazSpz->clear(); });
+    guard::connect(DAlog::lcTransport(), btnTazSpz, &QPushButton::clicked, this, [this] {
         QString spz = edtTazSpz->text(), popis;
         qint64 dopr = btnSubDop->property("tag").toLongLong();
         double tara = 0, nosnost = 0;
@@ -345,25 +362,25 @@ void TfrmDAVudadParams::Vazby() {
             edtTazSpz->setText(spz);
     });
 
-    connect(btnDins, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnDins, &QPushButton::clicked, this, [this] {
         QString t;
         if (!TfrmDAVudadDokladU::OpenForm(false, t)) return;
         listDoklady->addItem(t);
         listDoklady->setCurrentRow(listDoklady->count() - 1);
     });
-    connect(btnDUpd, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnDUpd, &QPushButton::clicked, this, [this] {
         QListWidgetItem* it = listDoklady->currentItem();
         if (!it) return;
         QString t = it->text();
         if (TfrmDAVudadDokladU::OpenForm(true, t)) it->setText(t);
     });
-    connect(btnDdel, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnDdel, &QPushButton::clicked, this, [this] {
         QListWidgetItem* it = listDoklady->currentItem();
         if (!it) return;
         if (RIdiro::DA_BoxQuestYesNo(QStringLiteral("Smazat doklad '%1' ?").arg(it->text())) == RIdiro::IDYES)
             delete it;
     });
-    connect(chkSpec, &QCheckBox::clicked, this, [this](bool pZapnuto) {
+    guard::connect(DAlog::lcTransport(), chkSpec, &QCheckBox::clicked, this, [this](bool pZapnuto) {
         if (!pZapnuto || fvFixCheckBox) return;
         if (RIdiro::DA_MessageBox(
                 QStringLiteral("Aktivací této volby umožníte vytvořit záznam VUREV, který je určen pouze pro výjimečné "
@@ -373,33 +390,36 @@ void TfrmDAVudadParams::Vazby() {
             RIdiro::IDYES)
             chkSpec->setChecked(false);
     });
-    connect(btnVrakInfo, &QPushButton::clicked, this, [] {
+    guard::connect(DAlog::lcTransport(), btnVrakInfo, &QPushButton::clicked, this, [] {
         RIdiro::DA_BoxInfo(QStringLiteral(
             "Aktivace tohoto parametru Vám umožní při vkládání vyjmenovaných odpadů, vzniklých ze zpracování "
             "autovraků, na VUREV vyplnit údaje \"Tovární značka\" a \"Kategorie vozidla\"."));
     });
 
-    connect(btnPartner, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnPartner, &QPushButton::clicked, this, [this] {
         qint64 id = btnPartner->property("tag").toLongLong();
         if (!TDAVudad::LovSubjekt(id)) return;
         ZobrazSubjekt(btnPartner, id);
         NaplnNaklOdes();
         p_Povoleni();
     });
-    connect(btnPrijNakl, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnPrijNakl, &QPushButton::clicked, this, [this] {
         QString kod = cmbPrijNakl->currentText().isEmpty() ? QStringLiteral("BD1") : cmbPrijNakl->currentText();
         QString popis;
         bool partner = false, plus = false;
-        if (!DAdbtlm::DA_GetLovNakl(fvParams->Db(), kod, popis, false, true, true, true, true, partner, plus)) return;
+        if (!DAdbtlm::DA_GetLovNakl(fvParams->Db(), kod, popis, false, true, true, true, true, partner, plus))
+            return;
         const int i = cmbPrijNakl->findText(kod);
         if (i >= 0) cmbPrijNakl->setCurrentIndex(i);
     });
-    connect(cmbPrijNakl, &QComboBox::currentTextChanged, this, [this](const QString& pKod) {
-        QString popis;
-        bool partner = false, plus = false;
-        if (fvParams->Db() && !pKod.isEmpty() && DAdbtlm::DA_GetNaklodp(fvParams->Db(), pKod, popis, partner, plus))
-            edtPrijNakl->setText(popis);
-    });
+    guard::connect(DAlog::lcTransport(), cmbPrijNakl, &QComboBox::currentTextChanged, this,
+                   [this](const QString& pKod) {
+                       QString popis;
+                       bool partner = false, plus = false;
+                       if (fvParams->Db() && !pKod.isEmpty() &&
+                           DAdbtlm::DA_GetNaklodp(fvParams->Db(), pKod, popis, partner, plus))
+                           edtPrijNakl->setText(popis);
+                   });
 }
 
 // --- enabling rules -------------------------------------------------------------------------

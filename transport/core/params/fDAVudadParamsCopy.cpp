@@ -10,6 +10,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "uDAVudad.h"
@@ -106,9 +108,10 @@ TfrmDAVudadParamsCopy::TfrmDAVudadParamsCopy(qint64 pIdSub, const QString& pUziv
     boxCilSklM->setCurrentIndex(boxCilSklM->count() - 1);
     rbSklMisto->setChecked(true);
     Druh();
-    connect(rbSklMisto, &QRadioButton::toggled, this, [this] { Druh(); });
-    connect(btnCopy, &QPushButton::clicked, this, &TfrmDAVudadParamsCopy::p_Kopiruj);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), rbSklMisto, &QRadioButton::toggled, this, [this] { Druh(); });
+    guard::connect(DAlog::lcTransport(), btnCopy, &QPushButton::clicked, this,
+                   &TfrmDAVudadParamsCopy::p_Kopiruj);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmDAVudadParamsCopy::Druh() {

@@ -19,6 +19,8 @@
 #include <initializer_list>
 #include <tuple>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "fDAVudadParams.h"
 
 namespace {
@@ -170,14 +172,17 @@ void TfrmDAVudadParams::VytvorStranky() {
     PridejOkStorno(this, spodek, btnOk, btnStorno);
     hlavni->addLayout(spodek);
 
-    connect(treeParams, &QTreeWidget::currentItemChanged, this, [this] {
+    guard::connect(DAlog::lcTransport(), treeParams, &QTreeWidget::currentItemChanged, this, [this] {
         if (!fvPlneni) ApplyTopic();
     });
-    connect(boxUziv, &QComboBox::currentIndexChanged, this, &TfrmDAVudadParams::PrepniUzivatele);
-    connect(boxIdSub, &QComboBox::currentIndexChanged, this, &TfrmDAVudadParams::PrepniSklMisto);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnCopy, &QPushButton::clicked, this, &TfrmDAVudadParams::p_Kopirovani);
+    guard::connect(DAlog::lcTransport(), boxUziv, &QComboBox::currentIndexChanged, this,
+                   &TfrmDAVudadParams::PrepniUzivatele);
+    guard::connect(DAlog::lcTransport(), boxIdSub, &QComboBox::currentIndexChanged, this,
+                   &TfrmDAVudadParams::PrepniSklMisto);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnCopy, &QPushButton::clicked, this,
+                   &TfrmDAVudadParams::p_Kopirovani);
 }
 
 QWidget* TfrmDAVudadParams::StrankaObecne() {

@@ -15,7 +15,9 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -226,14 +228,16 @@ TfrmDAAkceSepno::TfrmDAAkceSepno(QWidget* pParent) : QDialog(pParent) {
         r->StavCaption = i == 0 ? lblStav1Caption : lblStav2Caption;
         r->StavValue = i == 0 ? lblStav1 : lblStav2;
         TControlsClass* rp = r.get();
-        connect(rp->AkceButton, &QPushButton::clicked, this, [rp] {
+        guard::connect(DAlog::lcTransport(), rp->AkceButton, &QPushButton::clicked, this, [rp] {
             if (rp->Akce) rp->Akce();
         });
         fvAkce.push_back(std::move(r));
     }
-    connect(btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnStornoSNahradou, &QPushButton::clicked, this, [this] { p_Storno(true); });
-    connect(btnPrihlaseni, &QPushButton::clicked, this, [this] {
+    FZavritZavre =
+        guard::connect(DAlog::lcTransport(), btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnStornoSNahradou, &QPushButton::clicked, this,
+                   [this] { p_Storno(true); });
+    guard::connect(DAlog::lcTransport(), btnPrihlaseni, &QPushButton::clicked, this, [this] {
         if (!fvVudadKomunikace) return;
         fvVudadKomunikace->VyberUctuZmena();
         p_NaplnUcet();
@@ -258,13 +262,13 @@ void TfrmDAAkceSepno::keyPressEvent(QKeyEvent* pEvent) {
 void TfrmDAAkceSepno::showEvent(QShowEvent* pEvent) {
     QDialog::showEvent(pEvent);
     // After the window is painted: the automatic start.
-    QMetaObject::invokeMethod(
-        this,
-        [this] {
-            repaint();
-            p_Automaticky();
-        },
-        Qt::QueuedConnection);
+    QMetaObject::invokeMethod(this,
+                              guard::wrap(this, DAlog::lcTransport(),
+                                          [this] {
+                                              repaint();
+                                              p_Automaticky();
+                                          }),
+                              Qt::QueuedConnection);
 }
 
 void TfrmDAAkceSepno::p_Automaticky() {
@@ -338,7 +342,7 @@ bool TfrmDAAkceSepno::p_Nastav(TVudadKomunikace* pVudadKomunikace, bool pBezForm
         r3->p_SetValue(QStringLiteral("Validace"), QString(), QStringLiteral("Stav validace:"), okV, chybyV,
                        neprovedena, [d = FStornoDuvod] { d->p_Validace(); }, false);
         TControlsClass* rp = r3.get();
-        connect(FStornoDuvod->btnValidace, &QPushButton::clicked, this, [rp] {
+        guard::connect(DAlog::lcTransport(), FStornoDuvod->btnValidace, &QPushButton::clicked, this, [rp] {
             if (rp->Akce) rp->Akce();
         });
         fvAkce.push_back(std::move(r3));
@@ -350,8 +354,8 @@ bool TfrmDAAkceSepno::p_Nastav(TVudadKomunikace* pVudadKomunikace, bool pBezForm
         btnAkce1->setFixedWidth(130);
         btnZavrit->setText(QStringLiteral("Pokračovat"));
         btnZavrit->setEnabled(false);
-        disconnect(btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
-        connect(btnZavrit, &QPushButton::clicked, this, [this] {
+        disconnect(FZavritZavre);
+        guard::connect(DAlog::lcTransport(), btnZavrit, &QPushButton::clicked, this, [this] {
             if (btnZavrit->text() == QStringLiteral("Pokračovat"))
                 accept();
             else

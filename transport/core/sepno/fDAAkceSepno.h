@@ -107,6 +107,7 @@ class TfrmDAAkceSepno : public QDialog {
     QPushButton* btnStornoSNahradou;
     QPushButton* btnPrihlaseni;
     QPushButton* btnZavrit;
+    QMetaObject::Connection FZavritZavre;  // "Zavřít" closes the window (until it becomes "Pokračovat")
     QLineEdit* edtPopis;
     QLineEdit* edtJmeno;
     QPlainTextEdit* memPrubeh;

@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "ActionGuard.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 TfrmDAEmailRepair::TfrmDAEmailRepair(QWidget* pParent) : QDialog(pParent) {
@@ -26,8 +28,8 @@ TfrmDAEmailRepair::TfrmDAEmailRepair(QWidget* pParent) : QDialog(pParent) {
     chkUlozit->setObjectName(QStringLiteral("chkUlozit"));
     layout->addWidget(chkUlozit);
     PridejRadekOkStorno(this, layout, btnOk, btnStorno);
-    connect(btnOk, &QPushButton::clicked, this, &TfrmDAEmailRepair::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &TfrmDAEmailRepair::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmDAEmailRepair::accept() {

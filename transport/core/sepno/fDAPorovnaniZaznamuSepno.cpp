@@ -24,6 +24,7 @@
 
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAlog.h"
 #include "Db.h"
 #include "ImageList.h"
@@ -239,10 +240,11 @@ TfrmDAPorovnaniZaznamuSepno::TfrmDAPorovnaniZaznamuSepno(QWidget* pParent) : QDi
     hlav->addLayout(volby, 4, 0, 1, 4);
     lay->addLayout(hlav);
     for (QCheckBox* c : {chkOdlisne, boxHideNakl})
-        connect(c, &QCheckBox::toggled, this, [this] {
+        guard::connect(DAlog::lcTransport(), c, &QCheckBox::toggled, this, [this] {
             if (FFormShowing) Obnovit();
         });
-    connect(btnZrusSparovani, &QPushButton::clicked, this, [this] { p_ZrusSparovani(); });
+    guard::connect(DAlog::lcTransport(), btnZrusSparovani, &QPushButton::clicked, this,
+                   [this] { p_ZrusSparovani(); });
 
     pcMain = new QTabWidget(this);
     pcMain->setObjectName(QStringLiteral("pcMain"));
@@ -264,8 +266,10 @@ TfrmDAPorovnaniZaznamuSepno::TfrmDAPorovnaniZaznamuSepno(QWidget* pParent) : QDi
         FPopiskySepno.append(s);
         FMezeryPopisku.append(mezera);
         FGridyPopisku.append(grid);
-        connect(grid->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { RozvrzeniPopisku(); });
-        connect(grid->horizontalScrollBar(), &QScrollBar::valueChanged, this, [this] { RozvrzeniPopisku(); });
+        guard::connect(DAlog::lcTransport(), grid->horizontalHeader(), &QHeaderView::sectionResized, this,
+                       [this] { RozvrzeniPopisku(); });
+        guard::connect(DAlog::lcTransport(), grid->horizontalScrollBar(), &QScrollBar::valueChanged, this,
+                       [this] { RozvrzeniPopisku(); });
         return w;
     };
     // Tab "Základní údaje"
@@ -322,7 +326,7 @@ TfrmDAPorovnaniZaznamuSepno::TfrmDAPorovnaniZaznamuSepno(QWidget* pParent) : QDi
         g->installEventFilter(this);
     }
     for (TADBGrid20* g : {grdZakladniUdaje, grdDetail, grdDetailDopr}) g->OnDrawChangeColor = barvaRozdilu;
-    connect(pcMain, &QTabWidget::currentChanged, this, [this](int i) {
+    guard::connect(DAlog::lcTransport(), pcMain, &QTabWidget::currentChanged, this, [this](int i) {
         for (TADBGrid20* g : pcMain->widget(i)->findChildren<TADBGrid20*>()) g->p_RoztahniSloupceDoOkna();
     });
     setNakl->afterScroll = [this](db::DataSet&) {
@@ -356,9 +360,12 @@ TfrmDAPorovnaniZaznamuSepno::TfrmDAPorovnaniZaznamuSepno(QWidget* pParent) : QDi
     dole->addStretch(1);
     dole->addWidget(btnZavrit);
     lay->addLayout(dole);
-    connect(btnOpravit, &QPushButton::clicked, this, [this] { p_OpravitVSepno(); });
-    connect(btnSynchro, &QPushButton::clicked, this, [this] { Synchronizace(); });
-    connect(btnZavrit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcTransport(), btnOpravit, &QPushButton::clicked, this,
+                   [this] { p_OpravitVSepno(); });
+    guard::connect(DAlog::lcTransport(), btnSynchro, &QPushButton::clicked, this,
+                   [this] { Synchronizace(); });
+    guard::connect(DAlog::lcTransport(), btnZavrit, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
 
     setMinimumSize(400, 300);
     resize(981, 688);

@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "ZIRiraz.h"
@@ -73,13 +75,14 @@ TfrmDASepnoLogin::TfrmDASepnoLogin(db::Database* pDb, QWidget* pParent)
     }
     layout->addLayout(bottom);
 
-    connect(btnNovy, &QPushButton::clicked, this, [this] { p_Novy(); });
-    connect(btnUpravit, &QPushButton::clicked, this, [this] { p_Upravit(); });
-    connect(btnSmazat, &QPushButton::clicked, this, [this] { p_Smazat(); });
-    connect(btnObnovit, &QPushButton::clicked, this, [this] { p_Obnovit(); });
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnZavrit, &QPushButton::clicked, this, &QDialog::accept);  // management mode closes with OK
+    guard::connect(DAlog::lcTransport(), btnNovy, &QPushButton::clicked, this, [this] { p_Novy(); });
+    guard::connect(DAlog::lcTransport(), btnUpravit, &QPushButton::clicked, this, [this] { p_Upravit(); });
+    guard::connect(DAlog::lcTransport(), btnSmazat, &QPushButton::clicked, this, [this] { p_Smazat(); });
+    guard::connect(DAlog::lcTransport(), btnObnovit, &QPushButton::clicked, this, [this] { p_Obnovit(); });
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnZavrit, &QPushButton::clicked, this,
+                   &QDialog::accept);  // management mode closes with OK
     grdUcty->OnDblClick = [this](TADBGrid20&) {
         if (FLov) accept();
     };

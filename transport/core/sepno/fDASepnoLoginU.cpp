@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "uGlobalEventHandler.h"
@@ -39,10 +41,10 @@ TfrmDASepnoLoginU::TfrmDASepnoLoginU(db::Database* pDb, QWidget* pParent)
 
     PridejRadekOkStorno(this, layout, btnOk, btnStorno);
 
-    connect(btnOk, &QPushButton::clicked, this, &TfrmDASepnoLoginU::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &TfrmDASepnoLoginU::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &TfrmDASepnoLoginU::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &TfrmDASepnoLoginU::reject);
     for (QLineEdit* e : {edtLogin, edtHeslo, edtPopis})
-        connect(e, &QLineEdit::textEdited, this, [this] { FModified = true; });
+        guard::connect(DAlog::lcTransport(), e, &QLineEdit::textEdited, this, [this] { FModified = true; });
 }
 
 void TfrmDASepnoLoginU::p_Priprav(const QString& pUserLogin, qint64 pId) {

@@ -13,7 +13,9 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uDAVudadRegistr.h"
 #include "uDAVudadZaznamy.h"
@@ -66,11 +68,12 @@ TfrmDAStornoDuvod::TfrmDAStornoDuvod(QWidget* pParent) : QDialog(pParent) {
     ln->addLayout(stav, 3, 0, 1, 3);
     lay->addWidget(gbNahrada);
     PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
-    connect(btnOk, &QPushButton::clicked, this, &TfrmDAStornoDuvod::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnVyber, &QPushButton::clicked, this, &TfrmDAStornoDuvod::p_VyberNahrady);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &TfrmDAStornoDuvod::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnVyber, &QPushButton::clicked, this,
+                   &TfrmDAStornoDuvod::p_VyberNahrady);
     // The actions window, when it shares the instance, makes this its action row.
-    connect(btnValidace, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnValidace, &QPushButton::clicked, this, [this] {
         if (sInstance != this) p_Validace();
     });
 }

@@ -7,6 +7,8 @@
 
 #include "ADialog.h"
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 
 TfrmDAUzivL::TfrmDAUzivL(db::Database* pDb, QWidget* pParent) : QDialog(pParent), FDb(pDb) {
@@ -35,8 +37,8 @@ TfrmDAUzivL::TfrmDAUzivL(db::Database* pDb, QWidget* pParent) : QDialog(pParent)
     grdUziv->SetRychlaAkce(TADBGrid20::raZastrel);
     layout->addWidget(grdUziv, 1);
     PridejRadekOkStorno(this, layout, btnOk, btnStorno);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     grdUziv->OnDblClick = [this](TADBGrid20&) { accept(); };
 
     if (FDb) {

@@ -10,7 +10,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "ZOZore.h"
@@ -52,7 +54,8 @@ TfrmDAVudadSendMail::TfrmDAVudadSendMail(db::Database* pDb, qint64 pIdPre, QWidg
         b->setObjectName(QString::fromLatin1(pName));
         b->setAutoDefault(false);
         g->addWidget(b);
-        connect(b, &QPushButton::clicked, this, [this, pZdroj] { p_DosadEmail(pZdroj); });
+        guard::connect(DAlog::lcTransport(), b, &QPushButton::clicked, this,
+                       [this, pZdroj] { p_DosadEmail(pZdroj); });
         return b;
     };
     btnOdesilatel = tlacitko("btnOdesilatel", QStringLiteral("Odesílatel"), TZdroj::Odesilatel);
@@ -72,7 +75,7 @@ TfrmDAVudadSendMail::TfrmDAVudadSendMail(db::Database* pDb, qint64 pIdPre, QWidg
     bottom->addWidget(btnOdeslat);
     bottom->addWidget(btnStorno);
     layout->addLayout(bottom);
-    connect(btnOdeslat, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnOdeslat, &QPushButton::clicked, this, [this] {
         btnOdeslat->setEnabled(false);
         bool ok = false;
         try {
@@ -84,7 +87,7 @@ TfrmDAVudadSendMail::TfrmDAVudadSendMail(db::Database* pDb, qint64 pIdPre, QWidg
         btnOdeslat->setEnabled(true);
         if (ok) accept();
     });
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmDAVudadSendMail::p_Nacti() {

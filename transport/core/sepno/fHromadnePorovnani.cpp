@@ -19,6 +19,7 @@
 
 #include "ADBGrid20.h"
 #include "ADBGridAddons20.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
 #include "DAlog.h"
 #include "DAwait.h"
@@ -120,7 +121,8 @@ TfrmHromadnePorovnani::TfrmHromadnePorovnani(const THromadnePorovnaniParams& pPa
     menu->addAction(aOznaceniZobrazenych);
     menu->addAction(aOdznaceniVsech);
     oznaceni->setMenu(menu);
-    connect(oznaceni, &QToolButton::clicked, aOznaceniZaznamu, &QAction::trigger);
+    guard::connect(DAlog::lcTransport(), oznaceni, &QToolButton::clicked, aOznaceniZaznamu,
+                   &QAction::trigger);
     lista->addWidget(oznaceni);
     lista->addAction(aPodrobnePorovnani);
     lista->addAction(aOhlaseniOpravy);
@@ -149,7 +151,7 @@ TfrmHromadnePorovnani::TfrmHromadnePorovnani(const THromadnePorovnaniParams& pPa
             TDAHromadnePorovnani::ImgIndexStavuPorovnani(TStavHromPor(i + 1))));
         chkStav[i]->setChecked(true);
         f->addWidget(chkStav[i]);
-        connect(chkStav[i], &QCheckBox::clicked, this, [this] {
+        guard::connect(DAlog::lcTransport(), chkStav[i], &QCheckBox::clicked, this, [this] {
             if (FChkStavBlok) return;
             FChkVsechnyStavyBlok = true;
             bool vse = true;
@@ -159,7 +161,7 @@ TfrmHromadnePorovnani::TfrmHromadnePorovnani(const THromadnePorovnaniParams& pPa
             p_Filtr();
         });
     }
-    connect(chkVsechnyStavy, &QCheckBox::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), chkVsechnyStavy, &QCheckBox::clicked, this, [this] {
         if (FChkVsechnyStavyBlok) return;
         FChkStavBlok = true;
         for (QCheckBox* c : chkStav) c->setChecked(true);
@@ -175,7 +177,7 @@ TfrmHromadnePorovnani::TfrmHromadnePorovnani(const THromadnePorovnaniParams& pPa
     chkPouzeZuj->setObjectName(QStringLiteral("chkPouzeZuj"));
     for (QCheckBox* c : {chkPouzeOznacene, chkPouzeZuj}) {
         f2->addWidget(c);
-        connect(c, &QCheckBox::clicked, this, [this] { p_Filtr(); });
+        guard::connect(DAlog::lcTransport(), c, &QCheckBox::clicked, this, [this] { p_Filtr(); });
     }
     f2->addStretch(1);
     lblRozdily = new QLabel(QStringLiteral("Rozdílné údaje jsou zobrazeny červeně"), this);
@@ -262,20 +264,26 @@ TfrmHromadnePorovnani::TfrmHromadnePorovnani(const THromadnePorovnaniParams& pPa
     zavrit->setAutoDefault(false);
     bottom->addWidget(zavrit);
     layout->addLayout(bottom);
-    connect(zavrit, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), zavrit, &QPushButton::clicked, this, &QDialog::reject);
 
-    connect(aRefresh, &QAction::triggered, this, [this] {
+    guard::connect(DAlog::lcTransport(), aRefresh, &QAction::triggered, this, [this] {
         THromadnePorovnaniParams p = FParams;
         if (!TfrmHromadnePorovnaniVyber::OpenForm(p)) return;
         FParams = p;
         p_NactiAPorovnej();
     });
-    connect(aOznaceniZaznamu, &QAction::triggered, this, [this] { p_OznaceniZaznamu(); });
-    connect(aOznaceniZobrazenych, &QAction::triggered, this, [this] { p_OznaceniZobrazenych(); });
-    connect(aOdznaceniVsech, &QAction::triggered, this, [this] { p_OdznaceniVsech(); });
-    connect(aPodrobnePorovnani, &QAction::triggered, this, [this] { p_PodrobnePorovnani(); });
-    connect(aOhlaseniOpravy, &QAction::triggered, this, [this] { p_OhlaseniOpravy(); });
-    connect(aSynchroOznacenych, &QAction::triggered, this, [this] { p_SynchronizaceOznacenych(); });
+    guard::connect(DAlog::lcTransport(), aOznaceniZaznamu, &QAction::triggered, this,
+                   [this] { p_OznaceniZaznamu(); });
+    guard::connect(DAlog::lcTransport(), aOznaceniZobrazenych, &QAction::triggered, this,
+                   [this] { p_OznaceniZobrazenych(); });
+    guard::connect(DAlog::lcTransport(), aOdznaceniVsech, &QAction::triggered, this,
+                   [this] { p_OdznaceniVsech(); });
+    guard::connect(DAlog::lcTransport(), aPodrobnePorovnani, &QAction::triggered, this,
+                   [this] { p_PodrobnePorovnani(); });
+    guard::connect(DAlog::lcTransport(), aOhlaseniOpravy, &QAction::triggered, this,
+                   [this] { p_OhlaseniOpravy(); });
+    guard::connect(DAlog::lcTransport(), aSynchroOznacenych, &QAction::triggered, this,
+                   [this] { p_SynchronizaceOznacenych(); });
     p_Pocty();
     p_NastavAkce();
 }

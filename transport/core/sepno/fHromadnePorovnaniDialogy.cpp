@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "dTlmImgList.h"
 #include "RIdiro.h"
 #include "fHromadnePorovnaniInfo.h"
@@ -51,8 +53,8 @@ TfrmHromadnePorovnaniOznaceni::TfrmHromadnePorovnaniOznaceni(QWidget* pParent) :
     bottom->addWidget(btnOk);
     bottom->addWidget(btnStorno);
     layout->addLayout(bottom);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 }
 
 void TfrmHromadnePorovnaniOznaceni::p_Nastav(const TStavyHromPor& pStavy) {
@@ -116,9 +118,10 @@ TfrmHromadnePorovnaniInfo::TfrmHromadnePorovnaniInfo(int pSynchronizovano, int p
     btnOk = tlacitko(this, "btnOk", QStringLiteral("OK"));
     bottom->addWidget(btnOk);
     layout->addLayout(bottom);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnLog, &QPushButton::clicked, this,
-            [this] { RIdiro::TRIDiro::DA_ShellExec(0, QStringLiteral("open"), FLog, QString(), QString(), 1); });
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnLog, &QPushButton::clicked, this, [this] {
+        RIdiro::TRIDiro::DA_ShellExec(0, QStringLiteral("open"), FLog, QString(), QString(), 1);
+    });
 }
 
 void TfrmHromadnePorovnaniInfo::OpenForm(int pSynchronizovano, int pNesynchronizovano, const QString& pLog) {

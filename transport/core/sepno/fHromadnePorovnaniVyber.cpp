@@ -12,7 +12,9 @@
 
 #include "ADialog.h"
 #include "ADateEdit.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uDAVudadStav.h"
 #include "uGlobalEventHandler.h"
@@ -100,12 +102,13 @@ TfrmHromadnePorovnaniVyber::TfrmHromadnePorovnaniVyber(QWidget* pParent) : QDial
     blok(QStringLiteral("Příjemce"), lblPrijIco, lblPrijId, lblPrijNazev, btnPrijVyber, btnPrijSmazat, "Prij");
 
     PridejRadekOkStorno(this, layout, btnOk, btnStorno);
-    connect(btnOk, &QPushButton::clicked, this, &TfrmHromadnePorovnaniVyber::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(rbOdesilatelem, &QRadioButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this,
+                   &TfrmHromadnePorovnaniVyber::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), rbOdesilatelem, &QRadioButton::clicked, this, [this] {
         if (FZobrazeno) p_ZvolStranu(true);
     });
-    connect(rbPrijemcem, &QRadioButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), rbPrijemcem, &QRadioButton::clicked, this, [this] {
         if (FZobrazeno) p_ZvolStranu(false);
     });
     const auto vyber = [this](TUcastnik& pU) {
@@ -115,13 +118,15 @@ TfrmHromadnePorovnaniVyber::TfrmHromadnePorovnaniVyber(QWidget* pParent) : QDial
         if (nactiSubjekt(id, u)) pU = u;
         zobrazUcastniky();
     };
-    connect(btnOdesVyber, &QPushButton::clicked, this, [this, vyber] { vyber(FOdesilatel); });
-    connect(btnPrijVyber, &QPushButton::clicked, this, [this, vyber] { vyber(FPrijemce); });
-    connect(btnOdesSmazat, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnOdesVyber, &QPushButton::clicked, this,
+                   [this, vyber] { vyber(FOdesilatel); });
+    guard::connect(DAlog::lcTransport(), btnPrijVyber, &QPushButton::clicked, this,
+                   [this, vyber] { vyber(FPrijemce); });
+    guard::connect(DAlog::lcTransport(), btnOdesSmazat, &QPushButton::clicked, this, [this] {
         FOdesilatel.Clear();
         zobrazUcastniky();
     });
-    connect(btnPrijSmazat, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnPrijSmazat, &QPushButton::clicked, this, [this] {
         FPrijemce.Clear();
         zobrazUcastniky();
     });

@@ -13,6 +13,7 @@
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
 #include "AEdit.h"
+#include "ActionGuard.h"
 #include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
@@ -152,14 +153,22 @@ TfrmDAElpnoporovnaniSubjektu::TfrmDAElpnoporovnaniSubjektu(QWidget* pParent) : T
     akce->setAlignment(btnZavrit, Qt::AlignRight);
     lay->addLayout(akce);
 
-    connect(btnAktualizovatUcastnika, &QPushButton::clicked, this, [this] { btnAktualizovatUcastnikaClick(); });
-    connect(btnSubjektNaUcastnika, &QPushButton::clicked, this, [this] { btnAktualizovatUcastnikaClick(); });
-    connect(btnAktualizovatSubjekt, &QPushButton::clicked, this, [this] { btnAktualizovatSubjektClick(); });
-    connect(btnUcastnikNaSubjekt, &QPushButton::clicked, this, [this] { btnAktualizovatSubjektClick(); });
-    connect(btnPropojitJiny, &QPushButton::clicked, this, [this] { btnPropojitJinyClick(); });
-    connect(btnPropojitNovy, &QPushButton::clicked, this, [this] { btnPropojitNovyClick(); });
-    connect(btnZrusitPropojeni, &QPushButton::clicked, this, [this] { btnZrusitPropojeniClick(); });
-    connect(btnZavrit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcTransport(), btnAktualizovatUcastnika, &QPushButton::clicked, this,
+                   [this] { btnAktualizovatUcastnikaClick(); });
+    guard::connect(DAlog::lcTransport(), btnSubjektNaUcastnika, &QPushButton::clicked, this,
+                   [this] { btnAktualizovatUcastnikaClick(); });
+    guard::connect(DAlog::lcTransport(), btnAktualizovatSubjekt, &QPushButton::clicked, this,
+                   [this] { btnAktualizovatSubjektClick(); });
+    guard::connect(DAlog::lcTransport(), btnUcastnikNaSubjekt, &QPushButton::clicked, this,
+                   [this] { btnAktualizovatSubjektClick(); });
+    guard::connect(DAlog::lcTransport(), btnPropojitJiny, &QPushButton::clicked, this,
+                   [this] { btnPropojitJinyClick(); });
+    guard::connect(DAlog::lcTransport(), btnPropojitNovy, &QPushButton::clicked, this,
+                   [this] { btnPropojitNovyClick(); });
+    guard::connect(DAlog::lcTransport(), btnZrusitPropojeni, &QPushButton::clicked, this,
+                   [this] { btnZrusitPropojeniClick(); });
+    guard::connect(DAlog::lcTransport(), btnZavrit, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
     resize(1000, 640);
 
     fvEditsSubjekt = std::make_unique<TDAVudadPorovnaniSubjektuEdits>(edtIco[0], edtZuj[0], edtIczIcp[0], edtNazev[0],

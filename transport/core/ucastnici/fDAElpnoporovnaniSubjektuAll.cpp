@@ -14,6 +14,8 @@
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
 #include "ADateEdit.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
@@ -128,12 +130,14 @@ TfrmDAElpnoporovnaniSubjektuAll::TfrmDAElpnoporovnaniSubjektuAll(QWidget* pParen
     m_setPrepravy->createDataSet();
     grdPrepravy->SetDataSet(m_setPrepravy.get());
 
-    connect(btnZobrazit, &QPushButton::clicked, this, [this] { p_Nacti(); });
-    connect(btnPodrobnosti, &QPushButton::clicked, this, [this] { btnPodrobnostiClick(); });
-    connect(btnZavrit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
-    connect(cbPouzeKlicove, &QCheckBox::toggled, this, [this] { p_Filtruj(); });
+    guard::connect(DAlog::lcTransport(), btnZobrazit, &QPushButton::clicked, this, [this] { p_Nacti(); });
+    guard::connect(DAlog::lcTransport(), btnPodrobnosti, &QPushButton::clicked, this,
+                   [this] { btnPodrobnostiClick(); });
+    guard::connect(DAlog::lcTransport(), btnZavrit, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcTransport(), cbPouzeKlicove, &QCheckBox::toggled, this, [this] { p_Filtruj(); });
     for (QRadioButton* r : {rbAktualni, rbVsichni})
-        connect(r, &QRadioButton::toggled, this, [this](bool pZapnuto) {
+        guard::connect(DAlog::lcTransport(), r, &QRadioButton::toggled, this, [this](bool pZapnuto) {
             if (pZapnuto) p_Vyprazdni();
         });
     edtOd->OnDateChange = [this](TADateEdit&) { p_Vyprazdni(); };

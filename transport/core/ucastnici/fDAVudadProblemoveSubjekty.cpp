@@ -11,6 +11,7 @@
 
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -101,8 +102,10 @@ TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) :
     lblNapoveda->setObjectName(QStringLiteral("lblNapoveda"));
     lblNapoveda->setWordWrap(true);
     popis->addWidget(lblNapoveda);
-    connect(lblZobrazit, &QLabel::linkActivated, this, [this] { p_Podrobnosti(true); });
-    connect(lblSkryt, &QLabel::linkActivated, this, [this] { p_Podrobnosti(false); });
+    guard::connect(DAlog::lcTransport(), lblZobrazit, &QLabel::linkActivated, this,
+                   [this] { p_Podrobnosti(true); });
+    guard::connect(DAlog::lcTransport(), lblSkryt, &QLabel::linkActivated, this,
+                   [this] { p_Podrobnosti(false); });
     lay->addWidget(pnlPopis);
 
     auto* volby = new QHBoxLayout;
@@ -114,10 +117,10 @@ TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) :
     volby->addWidget(cbKlicove);
     volby->addWidget(cbEvident, 1);
     lay->addLayout(volby);
-    connect(cbKlicove, &QCheckBox::toggled, this, [this] {
+    guard::connect(DAlog::lcTransport(), cbKlicove, &QCheckBox::toggled, this, [this] {
         if (!fvPriprava) p_Nacti();
     });
-    connect(cbEvident, &QCheckBox::toggled, this, [this] {
+    guard::connect(DAlog::lcTransport(), cbEvident, &QCheckBox::toggled, this, [this] {
         if (!fvPriprava) p_Nacti();
     });
 
@@ -136,17 +139,19 @@ TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) :
             if (pole == QLatin1String("cOZNACENI")) return v.toBool() ? kObrOznaceno : kObrNeoznaceno;
             return v.isNull() ? kObrVedlejsi : kObrKlicove;
         });
-    connect(grdSubjekty, &QAbstractItemView::clicked, this, [this](const QModelIndex& pIndex) {
-        if (!grdSubjekty->hasFocus()) return;
-        const auto* c = grdSubjekty->Column(pIndex.column());
-        if (c && c->FieldName() == QLatin1String("cOZNACENI")) p_OznacitAktualni();
-    });
+    guard::connect(DAlog::lcTransport(), grdSubjekty, &QAbstractItemView::clicked, this,
+                   [this](const QModelIndex& pIndex) {
+                       if (!grdSubjekty->hasFocus()) return;
+                       const auto* c = grdSubjekty->Column(pIndex.column());
+                       if (c && c->FieldName() == QLatin1String("cOZNACENI")) p_OznacitAktualni();
+                   });
     lay->addWidget(grdSubjekty, 1);
 
     cbVypnoutAutomaticke =
         new QCheckBox(QStringLiteral("Vypnout automatické upozornění při vstupu do evidence VUREV"), this);
     cbVypnoutAutomaticke->setObjectName(QStringLiteral("cbVypnoutAutomaticke"));
-    connect(cbVypnoutAutomaticke, &QCheckBox::clicked, this, [this] { cbVypnoutAutomatickeClick(); });
+    guard::connect(DAlog::lcTransport(), cbVypnoutAutomaticke, &QCheckBox::clicked, this,
+                   [this] { cbVypnoutAutomatickeClick(); });
     lay->addWidget(cbVypnoutAutomaticke);
 
     auto* dole = new QHBoxLayout;
@@ -163,10 +168,14 @@ TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) :
     dole->addStretch(1);
     dole->addWidget(btnZavrit);
     lay->addLayout(dole);
-    connect(btnKontrola, &QPushButton::clicked, this, [this] { p_KontrolaShody(); });
-    connect(btnVypnoutAktualni, &QPushButton::clicked, this, [this] { p_VypnoutAktualni(); });
-    connect(btnVypnoutOznacene, &QPushButton::clicked, this, [this] { p_VypnoutOznacene(); });
-    connect(btnZavrit, &QPushButton::clicked, this, [this] { done(QDialog::Rejected); });
+    guard::connect(DAlog::lcTransport(), btnKontrola, &QPushButton::clicked, this,
+                   [this] { p_KontrolaShody(); });
+    guard::connect(DAlog::lcTransport(), btnVypnoutAktualni, &QPushButton::clicked, this,
+                   [this] { p_VypnoutAktualni(); });
+    guard::connect(DAlog::lcTransport(), btnVypnoutOznacene, &QPushButton::clicked, this,
+                   [this] { p_VypnoutOznacene(); });
+    guard::connect(DAlog::lcTransport(), btnZavrit, &QPushButton::clicked, this,
+                   [this] { done(QDialog::Rejected); });
 
     const struct {
         const char* text;
@@ -187,7 +196,8 @@ TfrmDAVudadProblemoveSubjekty::TfrmDAVudadProblemoveSubjekty(QWidget* pParent) :
         q->setShortcut(a.klavesa);
         q->setShortcutContext(Qt::WindowShortcut);
         const auto metoda = a.akce;
-        connect(q, &QAction::triggered, this, [this, metoda] { (this->*metoda)(); });
+        guard::connect(DAlog::lcTransport(), q, &QAction::triggered, this,
+                       [this, metoda] { (this->*metoda)(); });
         addAction(q);
     }
     resize(1000, 560);

@@ -9,7 +9,9 @@
 
 #include "ADialog.h"
 #include "ADBGrid.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DAserver.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -105,21 +107,22 @@ TfrmEVuzL::TfrmEVuzL(db::Database* pDbCis, QWidget* pParent) : QDialog(pParent),
     lay->addWidget(grdVozy, 1);
     PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
 
-    connect(btnNovy, &QPushButton::clicked, this, [this] { Novy(); });
-    connect(btnZmen, &QPushButton::clicked, this, [this] { Zmen(); });
-    connect(btnSmaz, &QPushButton::clicked, this, [this] { Smaz(); });
-    connect(btnObnov, &QPushButton::clicked, this, [this] { Otevri(); });
-    connect(btnHledej, &QPushButton::clicked, this, [this] { grdVozy->DoFind(); });
-    connect(btnTisk, &QPushButton::clicked, this, [this] { Tisk(); });
-    connect(btnOk, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnNovy, &QPushButton::clicked, this, [this] { Novy(); });
+    guard::connect(DAlog::lcTransport(), btnZmen, &QPushButton::clicked, this, [this] { Zmen(); });
+    guard::connect(DAlog::lcTransport(), btnSmaz, &QPushButton::clicked, this, [this] { Smaz(); });
+    guard::connect(DAlog::lcTransport(), btnObnov, &QPushButton::clicked, this, [this] { Otevri(); });
+    guard::connect(DAlog::lcTransport(), btnHledej, &QPushButton::clicked, this,
+                   [this] { grdVozy->DoFind(); });
+    guard::connect(DAlog::lcTransport(), btnTisk, &QPushButton::clicked, this, [this] { Tisk(); });
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, [this] {
         if (!FSet->isEmpty()) accept();
     });
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(chkFiltr, &QCheckBox::clicked, this, [this](bool on) {
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), chkFiltr, &QCheckBox::clicked, this, [this](bool on) {
         if (!on) chkCeleIco->setChecked(false);
         Otevri();
     });
-    connect(chkCeleIco, &QCheckBox::clicked, this, [this](bool on) {
+    guard::connect(DAlog::lcTransport(), chkCeleIco, &QCheckBox::clicked, this, [this](bool on) {
         if (on) chkFiltr->setChecked(true);
         Otevri();
     });

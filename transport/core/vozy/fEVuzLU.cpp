@@ -10,9 +10,11 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "uGlobalEventHandler.h"
@@ -85,14 +87,14 @@ TfrmEVuzLU::TfrmEVuzLU(db::DataSet* pSet, qint64 pIdSub, QWidget* pParent) : QDi
     PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
     setMinimumWidth(460);
 
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnSubjekt, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnSubjekt, &QPushButton::clicked, this, [this] {
         qint64 id = fvIdSub;
         // A cancelled look-up gives the subject back unchanged.
         if (TGeh::LovSubjekt(id, QString(), true, false) && id > 0 && id != fvIdSub) NastavSubjekt(id);
     });
-    connect(edtSpz, &QLineEdit::editingFinished, this, [this] {
+    guard::connect(DAlog::lcTransport(), edtSpz, &QLineEdit::editingFinished, this, [this] {
         const QString f = RIdiro::DA_FormatSpz(edtSpz->text(), QLatin1Char('/'));
         if (f != edtSpz->text()) edtSpz->setText(f);
     });
@@ -100,7 +102,7 @@ TfrmEVuzLU::TfrmEVuzLU(db::DataSet* pSet, qint64 pIdSub, QWidget* pParent) : QDi
     if (FSet->state() == db::DataSetState::Insert) fvIdSub = pIdSub;
     Nacti();
     for (QLineEdit* e : {edtSpz, edtPopis, edtTara, edtNosnost, edtPozn, edtDopravce})
-        connect(e, &QLineEdit::textChanged, this, [this] { fvModified = true; });
+        guard::connect(DAlog::lcTransport(), e, &QLineEdit::textChanged, this, [this] { fvModified = true; });
     edtSpz->setFocus();
     edtSpz->selectAll();
     fvModified = false;

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 
 std::function<void(TfrmDAInfoVrak&)> TfrmDAInfoVrak::OnShow;
@@ -28,7 +30,7 @@ TfrmDAInfoVrak::TfrmDAInfoVrak(const QString& pMainMsg, const QStringList& pList
     tl->addStretch();
     tl->addWidget(btnOk);
     lay->addLayout(tl);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
 }
 
 QString TfrmDAInfoVrak::TextSeznamu(const QStringList& pList) {

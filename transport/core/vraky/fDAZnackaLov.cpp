@@ -9,6 +9,8 @@
 
 #include "ADialog.h"
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDAZnackaVyber.h"
@@ -53,10 +55,11 @@ TfrmDAZnackaLov::TfrmDAZnackaLov(db::Database* pDb, QWidget* pOwner) : QDialog(p
     pl->addWidget(grdZnacky);
     lay->addWidget(panel, 1);
     PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
-    connect(btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(chkFiltr, &QCheckBox::toggled, this, [this](bool on) { NastavFiltr(on); });
-    connect(btnVyber, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, [this] { Potvrd(); });
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), chkFiltr, &QCheckBox::toggled, this,
+                   [this](bool on) { NastavFiltr(on); });
+    guard::connect(DAlog::lcTransport(), btnVyber, &QPushButton::clicked, this, [this] {
         TfrmDAZnackaVyber f(this, FDb);
         if (f.exec() == QDialog::Accepted) Obnov();
     });

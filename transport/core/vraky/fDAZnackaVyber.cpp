@@ -9,7 +9,9 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "ActionGuard.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DAwait.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -65,15 +67,22 @@ TfrmDAZnackaVyber::TfrmDAZnackaVyber(QWidget* pOwner, db::Database* pDb) : QDial
     dl->addWidget(btnStorno);
     FDole->adjustSize();
 
-    connect(btnPridej, &QPushButton::clicked, this, [this] { Presun(lstVse, lstVyber); });
-    connect(btnOdeber, &QPushButton::clicked, this, [this] { Presun(lstVyber, lstVse); });
-    connect(btnPridejVse, &QPushButton::clicked, this, [this] { PresunVse(lstVse, lstVyber); });
-    connect(btnOdeberVse, &QPushButton::clicked, this, [this] { PresunVse(lstVyber, lstVse); });
-    connect(btnNejcastejsi, &QPushButton::clicked, this, [this] { PridejNejcastejsi(); });
-    connect(lstVse, &QListWidget::itemDoubleClicked, this, [this] { Presun(lstVse, lstVyber); });
-    connect(lstVyber, &QListWidget::itemDoubleClicked, this, [this] { Presun(lstVyber, lstVse); });
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnPridej, &QPushButton::clicked, this,
+                   [this] { Presun(lstVse, lstVyber); });
+    guard::connect(DAlog::lcTransport(), btnOdeber, &QPushButton::clicked, this,
+                   [this] { Presun(lstVyber, lstVse); });
+    guard::connect(DAlog::lcTransport(), btnPridejVse, &QPushButton::clicked, this,
+                   [this] { PresunVse(lstVse, lstVyber); });
+    guard::connect(DAlog::lcTransport(), btnOdeberVse, &QPushButton::clicked, this,
+                   [this] { PresunVse(lstVyber, lstVse); });
+    guard::connect(DAlog::lcTransport(), btnNejcastejsi, &QPushButton::clicked, this,
+                   [this] { PridejNejcastejsi(); });
+    guard::connect(DAlog::lcTransport(), lstVse, &QListWidget::itemDoubleClicked, this,
+                   [this] { Presun(lstVse, lstVyber); });
+    guard::connect(DAlog::lcTransport(), lstVyber, &QListWidget::itemDoubleClicked, this,
+                   [this] { Presun(lstVyber, lstVse); });
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     resize(720, 420);
     Nacti();
     Stav();

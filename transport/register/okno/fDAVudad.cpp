@@ -20,6 +20,7 @@
 #include <algorithm>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "ActionList.h"
 #include "DAdbtlm.h"
 #include "DAlog.h"
@@ -210,9 +211,11 @@ void TfrmDAVudad::vytvorRozvrzeni() {
     btnOdstavky->setObjectName(QStringLiteral("btnOdstavky"));
     l3->addWidget(btnOdstavky);
     hlavni->addWidget(panel3);
-    connect(btnRezimVUREV, &QToolButton::clicked, this, [this] { prepniRezim(); });
-    connect(btnRezimSablony, &QToolButton::clicked, this, [this] { prepniRezim(); });
-    connect(cmbFiltrDatum, &QComboBox::currentIndexChanged, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnRezimVUREV, &QToolButton::clicked, this,
+                   [this] { prepniRezim(); });
+    guard::connect(DAlog::lcTransport(), btnRezimSablony, &QToolButton::clicked, this,
+                   [this] { prepniRezim(); });
+    guard::connect(DAlog::lcTransport(), cmbFiltrDatum, &QComboBox::currentIndexChanged, this, [this] {
         FData->KodFiltrDatum = cmbFiltrDatum->currentData().toString();
         if (!isVisible()) return;
         NastavAkce();
@@ -310,8 +313,10 @@ void TfrmDAVudad::vytvorMrizky() {
     lr->addWidget(btnRezimOdpady);
     lr->addStretch(1);
     lo->addWidget(radek);
-    connect(btnRezimOdpNakl, &QToolButton::clicked, this, [this] { NastavAkce(); });
-    connect(btnRezimOdpady, &QToolButton::clicked, this, [this] { NastavAkce(); });
+    guard::connect(DAlog::lcTransport(), btnRezimOdpNakl, &QToolButton::clicked, this,
+                   [this] { NastavAkce(); });
+    guard::connect(DAlog::lcTransport(), btnRezimOdpady, &QToolButton::clicked, this,
+                   [this] { NastavAkce(); });
 
     pcOdpPrepinac = new QStackedWidget(tsOdpady);
     pcOdpPrepinac->setObjectName(QStringLiteral("pcOdpPrepinac"));
@@ -337,7 +342,7 @@ void TfrmDAVudad::vytvorMrizky() {
     tsOdpVse->setObjectName(QStringLiteral("tsOdpVse"));
     pcOdpPrepinac->addWidget(tsOdpVse);
     pcOdpPrepinac->setCurrentWidget(tsOdpVse);
-    connect(pcOdpPrepinac, &QStackedWidget::currentChanged, this, [this](int) {
+    guard::connect(DAlog::lcTransport(), pcOdpPrepinac, &QStackedWidget::currentChanged, this, [this](int) {
         Spust(pcOdpPrepinac->currentWidget() == tsOdpVse ? QStringLiteral("aRefrOdpNakl")
                                                          : QStringLiteral("aRefrNakladka"));
     });
@@ -352,7 +357,8 @@ void TfrmDAVudad::vytvorMrizky() {
     vytvorDetail();
     pcDetail->addTab(tsDetail, QStringLiteral("Detail VUREV"));
     pcDetail->setCurrentWidget(tsOdpady);
-    connect(pcDetail, &QTabWidget::currentChanged, this, [this](int) { obnovDetail(); });
+    guard::connect(DAlog::lcTransport(), pcDetail, &QTabWidget::currentChanged, this,
+                   [this](int) { obnovDetail(); });
 
     pridejSloupce(grdOdpNakl, {{"ELO_KOD_ODP", "Katalog.č.", 78},
                                {"ELO_ADR_UNCISLO", "UN č.", 79},
@@ -516,13 +522,14 @@ void TfrmDAVudad::showEvent(QShowEvent* e) {
     // The overview of changed subjects used in transports opens once the showing is over.
     if (TfrmDAVudadProblemoveSubjekty::p_MemoryChange(prvni)) {
         QPointer<TfrmDAVudad> ja(this);
-        QMetaObject::invokeMethod(
-            this,
-            [ja] {
-                if (ja && ja->isVisible())
-                    TfrmDAVudadProblemoveSubjekty::p_Open(ja->FData->DB(), ja->FData->IdSubEvid, true);
-            },
-            Qt::QueuedConnection);
+        QMetaObject::invokeMethod(this,
+                                  guard::wrap(this, DAlog::lcTransport(),
+                                              [ja] {
+                                                  if (ja && ja->isVisible())
+                                                      TfrmDAVudadProblemoveSubjekty::p_Open(
+                                                          ja->FData->DB(), ja->FData->IdSubEvid, true);
+                                              }),
+                                  Qt::QueuedConnection);
     }
     NastavAkcePriStartu();
     NastavAkce();

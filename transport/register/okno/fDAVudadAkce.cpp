@@ -147,7 +147,7 @@ void TfrmDAVudad::vytvorAkce() {
         if (pObrazek >= 0 && img && img->ValidIndex(pObrazek)) a->setIcon(img->GetIcon(pObrazek));
         alMain->addAction(a);
         FAkce.insert(pJmeno, a);
-        connect(a, &QAction::triggered, this, [this, a] { spustAkci(a); });
+        guard::connect(DAlog::lcTransport(), a, &QAction::triggered, this, [this, a] { spustAkci(a); });
         return a;
     };
     for (const TDefiniceAkce& d : cAkce)
@@ -179,7 +179,8 @@ void TfrmDAVudad::vytvorAkce() {
     FAkce.value(QStringLiteral("aTiskPrepravniDokladSarnik"))->setEnabled(false);
     FPmOhlaseni = new QAction(FAkce.value(QStringLiteral("aSepnoOhlaseni"))->text(), this);
     FPmOhlaseni->setObjectName(QStringLiteral("pmOhlaseni"));
-    connect(FPmOhlaseni, &QAction::triggered, this, [this] { Spust(QStringLiteral("aSepnoOhlaseni")); });
+    guard::connect(DAlog::lcTransport(), FPmOhlaseni, &QAction::triggered, this,
+                   [this] { Spust(QStringLiteral("aSepnoOhlaseni")); });
 
     // The commands this window carries itself.
     NastavObsluhu(QStringLiteral("aRefr"), [this] { FData->Obnova(); });
@@ -299,9 +300,9 @@ void TfrmDAVudad::rozmistiAkce() {
             "aHlavickaCopy", "aSablonaZVurev", "aVurevZeSablony", "aVurevZeSablonyHrom", "aGenEvidenceOlm",
             "aGenEvidenceOlmHrom", "aGenSklPohyb", "aRefr", "aNoAction1", "aNoAction2"});
     grdHlavicka->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(grdHlavicka, &QWidget::customContextMenuRequested, this, [this, pmHlavicka](const QPoint& p) {
-        pmHlavicka->popup(grdHlavicka->viewport()->mapToGlobal(p));
-    });
+    guard::connect(
+        DAlog::lcTransport(), grdHlavicka, &QWidget::customContextMenuRequested, this,
+        [this, pmHlavicka](const QPoint& p) { pmHlavicka->popup(grdHlavicka->viewport()->mapToGlobal(p)); });
 
     const struct {
         TADBGrid20* grid;
@@ -331,8 +332,8 @@ void TfrmDAVudad::rozmistiAkce() {
         pm->addAction(FAkce.value(QString::fromLatin1(d.refr)));
         d.grid->setContextMenuPolicy(Qt::CustomContextMenu);
         TADBGrid20* g = d.grid;
-        connect(g, &QWidget::customContextMenuRequested, this,
-                [g, pm](const QPoint& pos) { pm->popup(g->viewport()->mapToGlobal(pos)); });
+        guard::connect(DAlog::lcTransport(), g, &QWidget::customContextMenuRequested, this,
+                       [g, pm](const QPoint& pos) { pm->popup(g->viewport()->mapToGlobal(pos)); });
         d.tb->addSeparator();
         d.tb->addAction(FAkce.value(QString::fromLatin1(d.refr)));
     }

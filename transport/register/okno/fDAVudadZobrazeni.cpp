@@ -10,6 +10,8 @@
 #include <QToolButton>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "dTlmImgList.h"
@@ -71,10 +73,10 @@ QWidget* listovani(QWidget* pRodic, QObject* pOkno, const QString& pJmeno, db::D
     l->addWidget(btnNext);
     l->addWidget(pPocet, 1);
     pnl->hide();
-    QObject::connect(btnPrev, &QToolButton::clicked, pOkno, [pSet] {
+    guard::connect(DAlog::lcTransport(), btnPrev, &QToolButton::clicked, pOkno, [pSet] {
         if (pSet->active()) pSet->prior();
     });
-    QObject::connect(btnNext, &QToolButton::clicked, pOkno, [pSet] {
+    guard::connect(DAlog::lcTransport(), btnNext, &QToolButton::clicked, pOkno, [pSet] {
         if (pSet->active()) pSet->next();
     });
     return pnl;
@@ -538,18 +540,18 @@ void TfrmDAVudad::vytvorDetail() {
     l1->setRowStretch(r, 1);
     hlavni->setStretch(0, 3);
     db::DataSet* hl = FData->setHlavicka();
-    connect(btnDuvodZruseni, &QToolButton::clicked, this, [hl] {
+    guard::connect(DAlog::lcTransport(), btnDuvodZruseni, &QToolButton::clicked, this, [hl] {
         if (hl->active() && !hl->isEmpty() && !hl->isNull(QStringLiteral("ELP_DATCAS_ZRUSENI")))
             TfrmDAStornoInfo::OpenForm(
                 false, TDAZruseniPrepravy::DuvodAsString(hl->value(QStringLiteral("ELP_DUVOD_Z"))),
                 hl->asString(QStringLiteral("ELP_KOMENTAR_Z")), true);
     });
-    connect(btnDuvodStorna, &QToolButton::clicked, this, [hl] {
+    guard::connect(DAlog::lcTransport(), btnDuvodStorna, &QToolButton::clicked, this, [hl] {
         if (hl->active() && !hl->isEmpty() && !hl->isNull(QStringLiteral("ELP_ICOL_S")))
             TfrmDAStornoInfo::OpenForm(false, hl->asString(QStringLiteral("ELP_DUVOD_S")),
                                        hl->asString(QStringLiteral("ELP_KOMENTAR_S")), false);
     });
-    connect(btnDuvodNahrady, &QToolButton::clicked, this, [hl] {
+    guard::connect(DAlog::lcTransport(), btnDuvodNahrady, &QToolButton::clicked, this, [hl] {
         if (hl->active() && !hl->isEmpty() && !hl->isNull(QStringLiteral("ELP_ICOL_N")))
             TfrmDAStornoInfo::OpenForm(true, hl->asString(QStringLiteral("ELP_DUVOD_N")),
                                        hl->asString(QStringLiteral("ELP_KOMENTAR_N")), false);

@@ -10,8 +10,10 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -55,7 +57,7 @@ TfrmDAIcol::TfrmDAIcol(db::Database* pDb, qint64 pIdEvident, QWidget* pParent)
     edtIcol = new QLineEdit(this);
     edtIcol->setMaxLength(11);
     edtIcol->setMinimumWidth(160);
-    connect(edtIcol, &QLineEdit::textEdited, this, [this](const QString& t) {
+    guard::connect(DAlog::lcTransport(), edtIcol, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper()) {
             const int pos = edtIcol->cursorPosition();
             edtIcol->setText(t.toUpper());
@@ -67,8 +69,8 @@ TfrmDAIcol::TfrmDAIcol(db::Database* pDb, qint64 pIdEvident, QWidget* pParent)
     boxNahled = new QCheckBox(QStringLiteral("Před uložením zobrazit náhled"), this);
     lay->addWidget(boxNahled);
     PridejRadekOkStorno(this, lay, btnOk, btnStorno, true);
-    connect(btnOk, &QPushButton::clicked, this, &TfrmDAIcol::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &TfrmDAIcol::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     boxNahled->setChecked(false);
     edtIcol->setFocus();
 }

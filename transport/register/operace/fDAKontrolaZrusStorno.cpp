@@ -8,6 +8,8 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "fDAVudadSmazaniZruseni.h"
@@ -49,8 +51,10 @@ TfrmDAKontrolaZrusStorno::TfrmDAKontrolaZrusStorno(qint64 pIdEvident, db::DataSe
     aRefresh->setShortcut(Qt::Key_F5);
     aDelete = tbr->addAction(QStringLiteral("Smazat navázané záznamy"));
     aDelete->setShortcut(Qt::Key_Delete);
-    connect(aRefresh, &QAction::triggered, this, &TfrmDAKontrolaZrusStorno::aRefreshExecute);
-    connect(aDelete, &QAction::triggered, this, &TfrmDAKontrolaZrusStorno::aDeleteExecute);
+    guard::connect(DAlog::lcTransport(), aRefresh, &QAction::triggered, this,
+                   &TfrmDAKontrolaZrusStorno::aRefreshExecute);
+    guard::connect(DAlog::lcTransport(), aDelete, &QAction::triggered, this,
+                   &TfrmDAKontrolaZrusStorno::aDeleteExecute);
     lay->addWidget(tbr);
 
     grdVurev = new TADBGrid20(this);
@@ -98,8 +102,8 @@ TfrmDAKontrolaZrusStorno::TfrmDAKontrolaZrusStorno(qint64 pIdEvident, db::DataSe
     tl->addWidget(btnPrejit);
     tl->addWidget(btnZavrit);
     lay->addLayout(tl);
-    connect(btnPrejit, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnPrejit, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
     resize(900, 420);
     aRefreshExecute();
     grdVurev->SetDataSet(FSet.get());

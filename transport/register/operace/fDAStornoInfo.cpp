@@ -8,6 +8,9 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
+
 TfrmDAStornoInfo::TfrmDAStornoInfo(bool pNahrada, const QString& pFldDuvod, const QString& pFldKomentar,
                                    bool pZruseniPrepravy, QWidget* pParent)
     : QDialog(pParent),
@@ -39,7 +42,7 @@ TfrmDAStornoInfo::TfrmDAStornoInfo(bool pNahrada, const QString& pFldDuvod, cons
     tlacitka->addStretch();
     tlacitka->addWidget(btnOk);
     lay->addLayout(tlacitka);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
 
     // The reasons, one line each, blank ones left out, at most five.
     int n = 0;

@@ -9,6 +9,8 @@
 #include <QVBoxLayout>
 
 #include "ADialog.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uDAVudad.h"
 #include "uDAVudadParams.h"
@@ -32,9 +34,11 @@ TfrmDAUpravaInternihoCisla::TfrmDAUpravaInternihoCisla(qint64 pIdPre, db::Databa
     radek->addWidget(btnDosadit);
     lay->addLayout(radek);
     PridejRadekOkStorno(this, lay, btnOK, btnStorno, true);
-    connect(btnDosadit, &QToolButton::clicked, this, &TfrmDAUpravaInternihoCisla::btnDosaditClick);
-    connect(btnOK, &QPushButton::clicked, this, &TfrmDAUpravaInternihoCisla::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnDosadit, &QToolButton::clicked, this,
+                   &TfrmDAUpravaInternihoCisla::btnDosaditClick);
+    guard::connect(DAlog::lcTransport(), btnOK, &QPushButton::clicked, this,
+                   &TfrmDAUpravaInternihoCisla::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
 
     btnDosadit->setVisible(gVudadParams && gVudadParams->DosazovaniInterniCislo.Value());
     TPreprava p;

@@ -6,6 +6,8 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "uDAVudad.h"
@@ -62,7 +64,7 @@ TfrmDAVudadL::TfrmDAVudadL(db::Database* pDB, qint64 pIdEvident, const QString& 
     tl->addStretch();
     tl->addWidget(btnOK);
     lay->addLayout(tl);
-    connect(btnOK, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnOK, &QPushButton::clicked, this, &QDialog::accept);
     resize(900, 500);
     FormShow();
     grdHlavicka->SetDataSet(FSet.get());

@@ -4,6 +4,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uDAVudad.h"
 
@@ -41,9 +43,11 @@ TfrmDAVudadSmazHlav::TfrmDAVudadSmazHlav(TStavVUREVTyp pStav, QWidget* pParent) 
     btnDel->setEnabled(!TDAVudad::Zakaz(TVudadZakazy::zcMazani));
     btnOhlasit->setEnabled(!TDAVudad::Zakaz(TVudadZakazy::zcStorno));
 
-    connect(btnOhlasit, &QPushButton::clicked, this, &TfrmDAVudadSmazHlav::btnOhlasitClick);
-    connect(btnDel, &QPushButton::clicked, this, &TfrmDAVudadSmazHlav::btnDelClick);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOhlasit, &QPushButton::clicked, this,
+                   &TfrmDAVudadSmazHlav::btnOhlasitClick);
+    guard::connect(DAlog::lcTransport(), btnDel, &QPushButton::clicked, this,
+                   &TfrmDAVudadSmazHlav::btnDelClick);
+    guard::connect(DAlog::lcTransport(), btnClose, &QPushButton::clicked, this, &QDialog::reject);
     btnOhlasit->setDefault(true);
 }
 

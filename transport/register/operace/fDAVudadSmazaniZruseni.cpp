@@ -6,6 +6,8 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -86,10 +88,13 @@ TfrmSmazaniZruseni::TfrmSmazaniZruseni(qint64 pIdPre, db::Database* pDb, QWidget
     lay->addWidget(btnClose);
     btnOhlasit->setDefault(true);
 
-    connect(btnOlm, &QToolButton::clicked, this, &TfrmSmazaniZruseni::btnOlmClick);
-    connect(btnBrasa, &QToolButton::clicked, this, &TfrmSmazaniZruseni::btnBrasaClick);
-    connect(btnOhlasit, &QPushButton::clicked, this, &TfrmSmazaniZruseni::btnOhlasitClick);
-    connect(btnClose, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOlm, &QToolButton::clicked, this,
+                   &TfrmSmazaniZruseni::btnOlmClick);
+    guard::connect(DAlog::lcTransport(), btnBrasa, &QToolButton::clicked, this,
+                   &TfrmSmazaniZruseni::btnBrasaClick);
+    guard::connect(DAlog::lcTransport(), btnOhlasit, &QPushButton::clicked, this,
+                   &TfrmSmazaniZruseni::btnOhlasitClick);
+    guard::connect(DAlog::lcTransport(), btnClose, &QPushButton::clicked, this, &QDialog::reject);
     Priprav();
 }
 

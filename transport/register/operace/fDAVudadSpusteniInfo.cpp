@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
 #include "DAlog.h"
 #include "DAwait.h"
@@ -79,9 +80,11 @@ TfrmDAVudadSpusteniInfo::TfrmDAVudadSpusteniInfo(QWidget* pParent) : QDialog(pPa
     lay->addLayout(spodek);
     setMinimumWidth(560);
 
-    connect(btnNastavit, &QPushButton::clicked, this, &TfrmDAVudadSpusteniInfo::btnNastavitClick);
-    connect(btnSmaz, &QPushButton::clicked, this, &TfrmDAVudadSpusteniInfo::btnSmazClick);
-    connect(btnNoAction, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnNastavit, &QPushButton::clicked, this,
+                   &TfrmDAVudadSpusteniInfo::btnNastavitClick);
+    guard::connect(DAlog::lcTransport(), btnSmaz, &QPushButton::clicked, this,
+                   &TfrmDAVudadSpusteniInfo::btnSmazClick);
+    guard::connect(DAlog::lcTransport(), btnNoAction, &QPushButton::clicked, this, &QDialog::reject);
     FormShow();
 }
 
@@ -203,6 +206,8 @@ void TfrmDAVudadSpusteniInfo::btnSmazClick() {
             DIdedi::DA_SqlExec(QStringLiteral("delete from ELP_PREPRAVA where ELP_ID = :ID"), db, p);
             guard.commitRetaining();
         } catch (...) {
+            DAlog::DA_LogCaught(DAlog::lcTransport(),
+                                QStringLiteral("Záznam VUREV (ID %1) nelze smazat").arg(id));
             if (tr->active()) tr->rollbackRetaining();
             FNesmazane << (icol.isEmpty() ? QStringLiteral("ID: %1").arg(id)
                                           : QStringLiteral("IČOL: %1 (ID: %2)").arg(icol).arg(id));

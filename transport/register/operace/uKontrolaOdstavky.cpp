@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 #include <mutex>
 
+#include "ActionGuard.h"
 #include "DAFormatSettings.h"
 #include "DAdbtlm.h"
 #include "DAinet.h"
@@ -166,14 +167,14 @@ void TOdstavky::SpustKontrolu(QObject* pKontext, db::Database* pDb,
     static bool cekaNaKonec = false;
     if (!cekaNaKonec && QCoreApplication::instance()) {
         cekaNaKonec = true;
-        QObject::connect(QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
-                         &TKontrolaOdstavkyThread::PrerusVsechny);
+        guard::connect(DAlog::lcTransport(), QCoreApplication::instance(), &QCoreApplication::aboutToQuit,
+                       &TKontrolaOdstavkyThread::PrerusVsechny);
     }
     auto* t = new TKontrolaOdstavkyThread(pDb, Adresa(CestaOznameni), TimeoutMs);
     QPointer<QObject> kontext(pKontext);
     // The result comes to the main thread; a register closed meanwhile is left alone.
-    QObject::connect(
-        t, &TKontrolaOdstavkyThread::Vysledek, QCoreApplication::instance(),
+    guard::connect(
+        DAlog::lcTransport(), t, &TKontrolaOdstavkyThread::Vysledek, QCoreApplication::instance(),
         [kontext, pDb, hotovo = std::move(pHotovo)](bool pNepodarilo, const QStringList& pSl) {
             if (!kontext) return;
             bool zobrazit = false;
@@ -182,7 +183,7 @@ void TOdstavky::SpustKontrolu(QObject* pKontext, db::Database* pDb,
             if (kontext && hotovo) hotovo(zobrazit, caption);
         },
         Qt::QueuedConnection);
-    QObject::connect(t, &QThread::finished, t, &QObject::deleteLater);
+    guard::connect(DAlog::lcTransport(), t, &QThread::finished, t, &QObject::deleteLater);
     t->start();
 }
 

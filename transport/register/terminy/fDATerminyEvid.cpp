@@ -6,7 +6,9 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -92,9 +94,10 @@ TfrmDATerminyEvid::TfrmDATerminyEvid(db::Database* pDb, TTerminyEvidCallback pCa
     tl->addWidget(btnPrejit);
     tl->addWidget(btnZavrit);
     lay->addLayout(tl);
-    connect(btnPrejit, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(cbVypnout, &QCheckBox::clicked, this, &TfrmDATerminyEvid::cbVypnoutClick);
+    guard::connect(DAlog::lcTransport(), btnPrejit, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), cbVypnout, &QCheckBox::clicked, this,
+                   &TfrmDATerminyEvid::cbVypnoutClick);
     frFiltr->OnZmenaFiltru = [this] {
         if (!FIncializace) Nacti();
     };

@@ -7,6 +7,8 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uDAVudadParams.h"
 
@@ -43,13 +45,15 @@ TfrDATerminyFiltr::TfrDATerminyFiltr(QWidget* pParent) : QWidget(pParent) {
     lay->addWidget(info, 1);
     for (QCheckBox* c : {chkOhlaseni, chkOprava, chkPotvrzeni, chkBliziciSe, chkVyprseny}) {
         c->setChecked(true);
-        connect(c, &QCheckBox::clicked, this, [this] {
+        guard::connect(DAlog::lcTransport(), c, &QCheckBox::clicked, this, [this] {
             if (!FNacitani && OnZmenaFiltru) OnZmenaFiltru();
         });
     }
     rbEvident->setChecked(true);
-    connect(rbEvident, &QRadioButton::clicked, this, &TfrDATerminyFiltr::zmenaSubjektu);
-    connect(rbEvidentPartner, &QRadioButton::clicked, this, &TfrDATerminyFiltr::zmenaSubjektu);
+    guard::connect(DAlog::lcTransport(), rbEvident, &QRadioButton::clicked, this,
+                   &TfrDATerminyFiltr::zmenaSubjektu);
+    guard::connect(DAlog::lcTransport(), rbEvidentPartner, &QRadioButton::clicked, this,
+                   &TfrDATerminyFiltr::zmenaSubjektu);
 }
 
 void TfrDATerminyFiltr::NactiParametry() {

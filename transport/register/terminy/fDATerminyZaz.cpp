@@ -7,6 +7,8 @@
 #include <QVBoxLayout>
 
 #include "ADBGrid20.h"
+#include "ActionGuard.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "ImageList.h"
 #include "dTlmImgList.h"
@@ -127,8 +129,8 @@ TfrmDATerminyZaz::TfrmDATerminyZaz(db::Database* pDB, qint64 pIdEvid, QWidget* p
     tl->addStretch();
     tl->addWidget(btnZavrit);
     lay->addLayout(tl);
-    connect(btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnProbEvid, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnZavrit, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnProbEvid, &QPushButton::clicked, this, [this] {
         FOtevritPrehledEvid = true;
         reject();
     });

@@ -11,8 +11,10 @@
 
 #include "ABitBtn.h"
 #include "ADialog.h"
+#include "ActionGuard.h"
 #include "DAapp.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "uDAIdList.h"
@@ -112,13 +114,13 @@ TfrmIdLF::TfrmIdLF(const TIdLFSeznam& pSeznam, QWidget* pParent)
         k->setObjectName(QStringLiteral("chk") + jmeno);
         k->setGeometry(542, y, 44, 22);
         *r.chk = k;
-        connect(k, &QCheckBox::toggled, this, [this, k](bool on) {
+        guard::connect(DAlog::lcTransport(), k, &QCheckBox::toggled, this, [this, k](bool on) {
             nastavCheck(k);
             if (on) boxFiltr->setChecked(true);
         });
         // The condition follows its value: on for a text, off for an empty one.
-        connect(h, &QLineEdit::textChanged, this,
-                [k](const QString& t) { k->setChecked(!t.trimmed().isEmpty()); });
+        guard::connect(DAlog::lcTransport(), h, &QLineEdit::textChanged, this,
+                       [k](const QString& t) { k->setChecked(!t.trimmed().isEmpty()); });
         y += kRadek;
     }
     edtKod->setMaxLength(8);
@@ -131,14 +133,14 @@ TfrmIdLF::TfrmIdLF(const TIdLFSeznam& pSeznam, QWidget* pParent)
     btnSubPri->setToolTip(QStringLiteral("Seznam subjektů"));
     edtKod->installEventFilter(this);
     edtUpres->installEventFilter(this);
-    connect(btnKod, &QToolButton::clicked, this, &TfrmIdLF::p_LovKod);
-    connect(btnUpres, &QToolButton::clicked, this, &TfrmIdLF::p_LovUpres);
-    connect(btnSubPri, &QToolButton::clicked, this, &TfrmIdLF::p_LovSubPri);
+    guard::connect(DAlog::lcTransport(), btnKod, &QToolButton::clicked, this, &TfrmIdLF::p_LovKod);
+    guard::connect(DAlog::lcTransport(), btnUpres, &QToolButton::clicked, this, &TfrmIdLF::p_LovUpres);
+    guard::connect(DAlog::lcTransport(), btnSubPri, &QToolButton::clicked, this, &TfrmIdLF::p_LovSubPri);
 
     chkOzn = new QCheckBox(QStringLiteral(" Zobrazovat pouze označené identifikační listy"), this);
     chkOzn->setObjectName(QStringLiteral("chkOzn"));
     chkOzn->setGeometry(12, y, 400, 22);
-    connect(chkOzn, &QCheckBox::toggled, this, [this](bool on) {
+    guard::connect(DAlog::lcTransport(), chkOzn, &QCheckBox::toggled, this, [this](bool on) {
         if (on) boxFiltr->setChecked(true);
     });
     y += kRadek + 4;
@@ -160,8 +162,9 @@ TfrmIdLF::TfrmIdLF(const TIdLFSeznam& pSeznam, QWidget* pParent)
     btnStorno->setGeometry(kSirka - 95 - 5, y, 90, 25);
     btnNastavit->setAutoDefault(false);
     btnVymazat->setAutoDefault(false);
-    connect(btnNastavit, &QPushButton::clicked, this, &TfrmIdLF::p_NastavPodleListu);
-    connect(btnVymazat, &QPushButton::clicked, this, &TfrmIdLF::p_Vymazat);
+    guard::connect(DAlog::lcTransport(), btnNastavit, &QPushButton::clicked, this,
+                   &TfrmIdLF::p_NastavPodleListu);
+    guard::connect(DAlog::lcTransport(), btnVymazat, &QPushButton::clicked, this, &TfrmIdLF::p_Vymazat);
     setFixedSize(kSirka, y + 25 + 10);
 
     FFiltrBylAktivni = false;

@@ -9,8 +9,10 @@
 
 #include "ADBGrid.h"
 #include "ADialog.h"
+#include "ActionGuard.h"
 #include "DAapp.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "Db.h"
 #include "RIdiro.h"
 #include "uDAVudadRegistr.h"
@@ -93,12 +95,12 @@ TfrmIdLL::TfrmIdLL(db::Database* pDb, bool pSablony, QWidget* pParent)
     // Room for the catalogue's long waste names beside the codes and the description.
     resize(1240, 520);
 
-    connect(btnRefresh, &QPushButton::clicked, this, [this] { p_Obnov(); });
-    connect(btnFind, &QPushButton::clicked, this, [this] { grdIdLL->DoFind(); });
-    connect(btnKonec, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(chkFiltr, &QCheckBox::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnRefresh, &QPushButton::clicked, this, [this] { p_Obnov(); });
+    guard::connect(DAlog::lcTransport(), btnFind, &QPushButton::clicked, this, [this] { grdIdLL->DoFind(); });
+    guard::connect(DAlog::lcTransport(), btnKonec, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), chkFiltr, &QCheckBox::clicked, this, [this] {
         if (m_zobrazen) p_Obnov();
     });
 }

@@ -7,8 +7,10 @@
 
 #include "ABitBtn.h"
 #include "ADialog.h"
+#include "ActionGuard.h"
 #include "DAapp.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "RIdiro.h"
 #include "uAKomponenty.h"
 
@@ -54,10 +56,10 @@ TfrmIdLUsmall::TfrmIdLUsmall(db::Database* pDb, QWidget* pParent)
     PridejTlacitkaOkStorno(this, btnOk, btnStorno, QStringLiteral("Načíst ILNO ze šablony"));
     btnOk->setGeometry(520 - 95 - 170 - 10, 130 - 36, 170, 25);
     btnStorno->setGeometry(520 - 95 - 5, 130 - 36, 90, 25);
-    connect(btnKtl, &QToolButton::clicked, this, &TfrmIdLUsmall::p_LovKatalog);
-    connect(edtKodOdp, &QLineEdit::textEdited, this, [this] { p_KodZmenen(); });
+    guard::connect(DAlog::lcTransport(), btnKtl, &QToolButton::clicked, this, &TfrmIdLUsmall::p_LovKatalog);
+    guard::connect(DAlog::lcTransport(), edtKodOdp, &QLineEdit::textEdited, this, [this] { p_KodZmenen(); });
     // One upper-case character.
-    connect(edtKtg, &QLineEdit::textEdited, this, [this](const QString& t) {
+    guard::connect(DAlog::lcTransport(), edtKtg, &QLineEdit::textEdited, this, [this](const QString& t) {
         if (t != t.toUpper()) edtKtg->setText(t.toUpper());
     });
     setTabOrder(edtKodOdp, btnKtl);

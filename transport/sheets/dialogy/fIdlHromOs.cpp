@@ -11,8 +11,10 @@
 
 #include "ADateEdit.h"
 #include "ADialog.h"
+#include "ActionGuard.h"
 #include "DAapp.h"
 #include "DAdbtlm.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -107,22 +109,25 @@ TfrmIdlHromOs::TfrmIdlHromOs(bool pPuvodce, QWidget* pParent) : QDialog(pParent)
 
     edtSubPIco->installEventFilter(this);
     edtSubPNazev->installEventFilter(this);
-    connect(btnSubP, &QToolButton::clicked, this, [this] { p_LovSub(); });
-    connect(btnSubDelP, &QToolButton::clicked, this, [this] { p_NastavSubjekt(0); });
-    connect(btnKonP, &QToolButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnSubP, &QToolButton::clicked, this, [this] { p_LovSub(); });
+    guard::connect(DAlog::lcTransport(), btnSubDelP, &QToolButton::clicked, this,
+                   [this] { p_NastavSubjekt(0); });
+    guard::connect(DAlog::lcTransport(), btnKonP, &QToolButton::clicked, this, [this] {
         TKontaktniOsoba k;
         if (TfrmSubK::LovSubKontakt(TGeh::Database(false), fvIdSubP, FIdSub, k) && k.IdKon > 0)
             p_NastavOsobuP(k.IdKon);
     });
-    connect(btnOprOsoDelP, &QToolButton::clicked, this, [this] { p_NastavOsobuP(0); });
-    connect(btnZpracovalVyber, &QToolButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnOprOsoDelP, &QToolButton::clicked, this,
+                   [this] { p_NastavOsobuP(0); });
+    guard::connect(DAlog::lcTransport(), btnZpracovalVyber, &QToolButton::clicked, this, [this] {
         TKontaktniOsoba k;
         if (TfrmSubK::LovSubKontakt(TGeh::Database(false), FIdSub, FIdSub, k) && k.IdKon > 0)
             p_NastavZpracoval(k.IdKon);
     });
-    connect(btnZpracovalDel, &QToolButton::clicked, this, [this] { p_NastavZpracoval(0); });
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnZpracovalDel, &QToolButton::clicked, this,
+                   [this] { p_NastavZpracoval(0); });
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
     (pPuvodce ? static_cast<QWidget*>(edtSubPIco) : edtZpracoval)->setFocus();
 }
 

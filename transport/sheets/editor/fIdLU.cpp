@@ -20,9 +20,11 @@
 
 #include "ADateEdit.h"
 #include "ADialog.h"
+#include "ActionGuard.h"
 #include "DAapp.h"
 #include "DAdbtlm.h"
 #include "DAerror.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -231,15 +233,15 @@ void TfrmIdLU::p_Vytvor() {
     lay->addLayout(dl);
 
     // Reactions.
-    connect(btnHelp, &QPushButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnHelp, &QPushButton::clicked, this, [this] {
         if (FHelp) FHelp();
     });
-    connect(btnOk, &QPushButton::clicked, this, &QDialog::accept);
-    connect(btnStorno, &QPushButton::clicked, this, &QDialog::reject);
-    connect(btnKtl, &QToolButton::clicked, this, &TfrmIdLU::p_Katalog);
-    connect(btnUpr, &QToolButton::clicked, this, &TfrmIdLU::p_Upresneni);
-    connect(edtKodOdp, &QLineEdit::textChanged, this, [this] { p_KodZmenen(); });
-    connect(edtKtg, &QLineEdit::textChanged, this, [this](const QString& t) {
+    guard::connect(DAlog::lcTransport(), btnOk, &QPushButton::clicked, this, &QDialog::accept);
+    guard::connect(DAlog::lcTransport(), btnStorno, &QPushButton::clicked, this, &QDialog::reject);
+    guard::connect(DAlog::lcTransport(), btnKtl, &QToolButton::clicked, this, &TfrmIdLU::p_Katalog);
+    guard::connect(DAlog::lcTransport(), btnUpr, &QToolButton::clicked, this, &TfrmIdLU::p_Upresneni);
+    guard::connect(DAlog::lcTransport(), edtKodOdp, &QLineEdit::textChanged, this, [this] { p_KodZmenen(); });
+    guard::connect(DAlog::lcTransport(), edtKtg, &QLineEdit::textChanged, this, [this](const QString& t) {
         if (t.isEmpty()) return;
         const QString u = t.toUpper();
         if (u.at(0) != QLatin1Char('N') && u.at(0) != QLatin1Char('O')) {
@@ -249,22 +251,22 @@ void TfrmIdLU::p_Vytvor() {
         }
         if (u != t) edtKtg->setText(u);
     });
-    connect(edtKtg, &QLineEdit::textEdited, this, [this] { fvModi = true; });
+    guard::connect(DAlog::lcTransport(), edtKtg, &QLineEdit::textEdited, this, [this] { fvModi = true; });
     for (QLineEdit* e : {edtPopis, edtAdr, edtTrida, edtCislice, edtDoplUdaje})
-        connect(e, &QLineEdit::textEdited, this, [this] { fvModi = true; });
-    connect(cmbUpres, &QComboBox::editTextChanged, this, [this] {
+        guard::connect(DAlog::lcTransport(), e, &QLineEdit::textEdited, this, [this] { fvModi = true; });
+    guard::connect(DAlog::lcTransport(), cmbUpres, &QComboBox::editTextChanged, this, [this] {
         if (!m_nacita) fvModi = true;
     });
-    connect(btnSubP, &QToolButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnSubP, &QToolButton::clicked, this, [this] {
         qint64 id = FIdSubP;
         if (TIdList::GetLovSub(id) && id > 0) p_SubjektP(id);
     });
-    connect(btnSubDelP, &QToolButton::clicked, this, [this] { p_SubjektP(0); });
-    connect(btnSubVVyber, &QToolButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnSubDelP, &QToolButton::clicked, this, [this] { p_SubjektP(0); });
+    guard::connect(DAlog::lcTransport(), btnSubVVyber, &QToolButton::clicked, this, [this] {
         qint64 id = FIdSubV;
         if (TIdList::GetLovSub(id) && id > 0) p_SubjektV(id);
     });
-    connect(btnSubVDel, &QToolButton::clicked, this, [this] { p_SubjektV(0); });
+    guard::connect(DAlog::lcTransport(), btnSubVDel, &QToolButton::clicked, this, [this] { p_SubjektV(0); });
     auto kontakt = [this]() -> qint64 {
         DAdbtlm::TSubjekt s;
         const qint64 sub =
@@ -273,15 +275,16 @@ void TfrmIdLU::p_Vytvor() {
         if (!TfrmSubK::LovSubKontakt(TGeh::Database(false), sub, 0, k)) return 0;
         return k.IdKon;
     };
-    connect(btnKonP, &QToolButton::clicked, this, [this, kontakt] {
+    guard::connect(DAlog::lcTransport(), btnKonP, &QToolButton::clicked, this, [this, kontakt] {
         if (const qint64 id = kontakt(); id > 0) p_KontaktP(id);
     });
-    connect(btnOprOsobaDelP, &QToolButton::clicked, this, [this] { p_KontaktP(0); });
-    connect(btnKonJ, &QToolButton::clicked, this, [this, kontakt] {
+    guard::connect(DAlog::lcTransport(), btnOprOsobaDelP, &QToolButton::clicked, this,
+                   [this] { p_KontaktP(0); });
+    guard::connect(DAlog::lcTransport(), btnKonJ, &QToolButton::clicked, this, [this, kontakt] {
         if (const qint64 id = kontakt(); id > 0) p_KontaktJ(id);
     });
-    connect(btnDelKonJ, &QToolButton::clicked, this, [this] { p_KontaktJ(0); });
-    connect(btnPredvypln51, &QToolButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), btnDelKonJ, &QToolButton::clicked, this, [this] { p_KontaktJ(0); });
+    guard::connect(DAlog::lcTransport(), btnPredvypln51, &QToolButton::clicked, this, [this] {
         p_Predvypln(
             memTEXT1,
             QStringLiteral("5.1 Vzhled odpadu: a) skupenství:") + QString(44, QLatin1Char(' ')) +
@@ -289,11 +292,11 @@ void TfrmIdLU::p_Vytvor() {
                 QStringLiteral("\r\n5.3 Možnost nebezpečných reakcí:") + QString(55, QLatin1Char(' ')) +
                 QStringLiteral("\r\n5.4 Další informace:") + QString(67, QLatin1Char(' ')));
     });
-    connect(ASpeedButton1, &QToolButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), ASpeedButton1, &QToolButton::clicked, this, [this] {
         p_Predvypln(memTEXT2, QStringLiteral("6.2 Další nebezpečnosti:") + QString(24, QLatin1Char(' ')) +
                                   QStringLiteral("\r\n6.3 Složení, informace o nebezpečných složkách: "));
     });
-    connect(ASpeedButton2, &QToolButton::clicked, this, [this] {
+    guard::connect(DAlog::lcTransport(), ASpeedButton2, &QToolButton::clicked, this, [this] {
         p_Predvypln(memTEXT3, QStringLiteral("a) způsob bezpečné přepravy:") + QString(3, QLatin1Char(' ')) +
                                   QStringLiteral("\r\nb) požadavky na soustřeďování: "));
     });
@@ -453,13 +456,14 @@ QWidget* TfrmIdLU::p_StranaZaklad() {
     g->setColumnStretch(1, 1);
     g->setRowStretch(5, 1);
 
-    connect(boxUNcislo, &QComboBox::currentIndexChanged, this, [this] {
+    guard::connect(DAlog::lcTransport(), boxUNcislo, &QComboBox::currentIndexChanged, this, [this] {
         if (m_unReakce) p_UnZmena();
     });
-    connect(btnUNCislo, &QToolButton::clicked, this, &TfrmIdLU::p_UnLov);
-    connect(btnViceCisel, &QToolButton::clicked, this, &TfrmIdLU::p_UnVice);
-    connect(btnDelUn, &QToolButton::clicked, this, &TfrmIdLU::p_UnSmaz);
-    connect(boxZnacka, &QComboBox::currentIndexChanged, this, [this] { p_ZnackaZmena(); });
+    guard::connect(DAlog::lcTransport(), btnUNCislo, &QToolButton::clicked, this, &TfrmIdLU::p_UnLov);
+    guard::connect(DAlog::lcTransport(), btnViceCisel, &QToolButton::clicked, this, &TfrmIdLU::p_UnVice);
+    guard::connect(DAlog::lcTransport(), btnDelUn, &QToolButton::clicked, this, &TfrmIdLU::p_UnSmaz);
+    guard::connect(DAlog::lcTransport(), boxZnacka, &QComboBox::currentIndexChanged, this,
+                   [this] { p_ZnackaZmena(); });
     return w;
 }
 

@@ -13,6 +13,7 @@
 #include <QSignalBlocker>
 #include <QStyledItemDelegate>
 
+#include "ActionGuard.h"
 #include "DAdbtlm.h"
 #include "DAlog.h"
 #include "DIdedi.h"
@@ -121,7 +122,7 @@ QWidget* TfrmIdLU::p_MrizkaVlastnosti() {
             c->setFixedSize(hp == 15 ? 110 : 64, 28);
             (hp == 4 ? cmbHP4 : cmbHP15) = c;
             r->addWidget(c);
-            connect(c, &QComboBox::activated, this, [this, hp] {
+            guard::connect(DAlog::lcTransport(), c, &QComboBox::activated, this, [this, hp] {
                 boxHP[hp]->setChecked(true);
                 p_MrizkaBarvy();
             });
@@ -139,7 +140,7 @@ QWidget* TfrmIdLU::p_MrizkaVlastnosti() {
         shHP[hp] = sh;
         sh->installEventFilter(this);
         l->installEventFilter(this);
-        connect(b, &QCheckBox::toggled, this, [this] {
+        guard::connect(DAlog::lcTransport(), b, &QCheckBox::toggled, this, [this] {
             p_MrizkaBarvy();
             if (!m_nacita) fvModi = true;
         });

@@ -20,9 +20,11 @@
 
 #include "ADBGrid20.h"
 #include "ADBGridAddons20.h"
+#include "ActionGuard.h"
 #include "ActionList.h"
 #include "DAdbtlm.h"
 #include "DAinet.h"
+#include "DAlog.h"
 #include "DIdedi.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -243,10 +245,14 @@ void TfrmIdL::p_Vytvor() {
     p_VytvorMenu();
     p_PripravDataSet();
 
-    connect(boxRezimSablon, &QCheckBox::toggled, this, [this](bool) { p_RezimZmenen(); });
-    connect(btnNavod, &QPushButton::clicked, this, [this] { Spust(QStringLiteral("aNavod")); });
-    connect(btnExit, &QPushButton::clicked, this, [this] { Spust(QStringLiteral("aExit")); });
-    connect(grdIdL, &QAbstractItemView::doubleClicked, this, [this] { Spust(QStringLiteral("aUpd")); });
+    guard::connect(DAlog::lcTransport(), boxRezimSablon, &QCheckBox::toggled, this,
+                   [this](bool) { p_RezimZmenen(); });
+    guard::connect(DAlog::lcTransport(), btnNavod, &QPushButton::clicked, this,
+                   [this] { Spust(QStringLiteral("aNavod")); });
+    guard::connect(DAlog::lcTransport(), btnExit, &QPushButton::clicked, this,
+                   [this] { Spust(QStringLiteral("aExit")); });
+    guard::connect(DAlog::lcTransport(), grdIdL, &QAbstractItemView::doubleClicked, this,
+                   [this] { Spust(QStringLiteral("aUpd")); });
 }
 
 void TfrmIdL::p_VytvorAkce() {
@@ -266,7 +272,8 @@ void TfrmIdL::p_VytvorAkce() {
         FAkce.insert(a->objectName(), a);
     }
     auto spoj = [this](const char* pJmeno, std::function<void()> pCo) {
-        connect(FAkce.value(QLatin1String(pJmeno)), &QAction::triggered, this, std::move(pCo));
+        guard::connect(DAlog::lcTransport(), FAkce.value(QLatin1String(pJmeno)), &QAction::triggered, this,
+                       std::move(pCo));
     };
     spoj("aIns", [this] { TIdLOperace::Nova(p_Seznam()); });
     spoj("aUpd", [this] { TIdLOperace::Uprav(p_Seznam()); });
