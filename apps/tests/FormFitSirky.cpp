@@ -8,20 +8,12 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "EditFit.h"
 #include "AEdit.h"
 #include "RIdiro.h"
 #include "fXmlHlavicka2012.h"
 
 namespace {
-
-// The width an edit shows its text in (inside its frame and margins).
-int sirkaObsahu(const QLineEdit* e) {
-    QStyleOptionFrame o;
-    o.initFrom(e);
-    o.rect = e->rect();
-    o.lineWidth = e->hasFrame() ? e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e) : 0;
-    return e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).marginsRemoved(e->textMargins()).width() - 4;
-}
 
 // The boxes of a window answered with their defaults.
 struct TicheBoxy {
@@ -70,9 +62,11 @@ TEST(FormFitSirky, TheReportHeaderShowsLongNamesWhole) {
         EXPECT_LE(w.height(), 740);
         EXPECT_GE(w.width(), 794);
         for (TAEdit* e : {w.edtOrpNazev, w.edtPopisHlaseni, w.edtNazevProvozovny}) {
-            EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), sirkaObsahu(e)) << e->objectName().toStdString();
+            EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), nerta::testing::editTextRoom(e))
+                << e->objectName().toStdString();
         }
-        EXPECT_EQ(w.edtNazevSidla->fontMetrics().horizontalAdvance(w.edtNazevSidla->text()) <= sirkaObsahu(w.edtNazevSidla),
+        EXPECT_EQ(w.edtNazevSidla->fontMetrics().horizontalAdvance(w.edtNazevSidla->text()) <=
+                      nerta::testing::editTextRoom(w.edtNazevSidla),
                   c.cele);
         EXPECT_EQ(w.edtNazevSidla->cursorPosition(), 0);
         if (c.obvyklaSirka) EXPECT_EQ(w.width(), 794);

@@ -14,6 +14,7 @@
 #include <QTest>
 #include <QVBoxLayout>
 
+#include "EditFit.h"
 #include "ACheckBox.h"
 #include "AComboBox.h"
 #include "ADBEdit.h"
@@ -654,12 +655,7 @@ TEST(ReadableSizes, EditsFitTheirTextsAndMemosTheirCharacters) {
         const auto& c = pripady[i];
         TAEdit* e = edity[i];
         SCOPED_TRACE(c.text);
-        QStyleOptionFrame o;
-        o.initFrom(e);
-        o.rect = e->rect();
-        o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
-        const int obsah = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width() - 4;
-        const bool cely = e->fontMetrics().horizontalAdvance(e->text()) <= obsah;
+        const bool cely = nerta::testing::editShowsWhole(e);
         const QString co = QString::fromLatin1(c.ocekavani);
         if (co == u"least") EXPECT_EQ(e->width(), c.nejmene);
         if (co == u"most") EXPECT_EQ(e->width(), c.nejvice);

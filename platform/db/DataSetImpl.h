@@ -56,23 +56,77 @@ class RowArena {
     size_t m_used = 0, m_size = 0, m_total = 0;
 };
 
+// The probing both flat tables below share: open addressing with linear probing over
+// a power-of-two table of slots, a slot's home by a Fibonacci hash of its 64-bit key,
+// and backward-shift removal (the entries after a hole that may move into it do, so
+// that no probe sequence is cut short). A Slot tells whether it is used and its key.
+template <typename Slot>
+class LinearProbe {
+  protected:
+    void clear() {
+        m_slots.clear();
+        m_count = 0;
+    }
+    size_t size() const { return m_count; }
+    size_t mask() const { return m_slots.size() - 1; }
+    size_t home(quint64 key) const { return size_t((key * 0x9e3779b97f4a7c15ULL) >> m_shift) & mask(); }
+    void place(const Slot& s) {
+        size_t i = home(s.probeKey());
+        while (m_slots[i].used()) i = (i + 1) & mask();
+        m_slots[i] = s;
+    }
+    void rehash(size_t capacity) {
+        std::vector<Slot> old = std::move(m_slots);
+        m_slots.assign(capacity, Slot{});
+        m_shift = 64;
+        for (size_t c = capacity; c > 1; c /= 2) --m_shift;
+        for (const Slot& s : old)
+            if (s.used()) place(s);
+    }
+    void removeAt(size_t i) {
+        for (size_t j = i;;) {
+            j = (j + 1) & mask();
+            if (!m_slots[j].used()) break;
+            const size_t k = home(m_slots[j].probeKey());
+            const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
+            if (stays) continue;
+            m_slots[i] = m_slots[j];
+            i = j;
+        }
+        m_slots[i] = Slot{};
+        --m_count;
+    }
+    std::vector<Slot> m_slots;
+    size_t m_count = 0;
+    int m_shift = 64;
+};
+
+namespace rowhash {
+struct Slot {
+    quint64 key = 0;
+    int32_t row = -1;  // -1: empty
+    bool null = false;
+    bool used() const { return row >= 0; }
+    quint64 probeKey() const { return key; }
+};
+}  // namespace rowhash
+
 // Row numbers by a 64-bit key made of some of their values, in one flat table (open
 // addressing, linear probing): the rows of one key lie in the slots from its home slot
 // on, so a look-up reads a cache line or two where a node-based hash map would chase a
 // pointer per row. A key is a hash of the values (rows of other values may share it:
 // the caller compares them) or, for one integer field, the integer itself; NULL is
 // entered as a key of its own.
-class RowHash {
+class RowHash : private LinearProbe<rowhash::Slot> {
+    using Slot = rowhash::Slot;
+
   public:
+    using LinearProbe::clear;
+    using LinearProbe::size;
     struct Key {
         quint64 value = 0;
         bool null = false;
     };
-    void clear() {
-        m_slots.clear();
-        m_count = 0;
-    }
-    size_t size() const { return m_count; }
     void reserve(size_t n) {
         size_t want = 16;
         while (want < 2 * n) want *= 2;
@@ -139,60 +193,30 @@ class RowHash {
         for (size_t i = home(key.value); m_slots[i].row >= 0; i = (i + 1) & mask())
             if (m_slots[i].key == key.value && m_slots[i].null == key.null) f(m_slots[i].row);
     }
-
-  private:
-    struct Slot {
-        quint64 key = 0;
-        int32_t row = -1;  // -1: empty
-        bool null = false;
-    };
-    size_t mask() const { return m_slots.size() - 1; }
-    size_t home(quint64 key) const { return size_t((key * 0x9e3779b97f4a7c15ULL) >> m_shift) & mask(); }
-    void place(const Slot& s) {
-        size_t i = home(s.key);
-        while (m_slots[i].row >= 0) i = (i + 1) & mask();
-        m_slots[i] = s;
-    }
-    void rehash(size_t capacity) {
-        std::vector<Slot> old = std::move(m_slots);
-        m_slots.assign(capacity, Slot{});
-        m_shift = 64;
-        for (size_t c = capacity; c > 1; c /= 2) --m_shift;
-        for (const Slot& s : old)
-            if (s.row >= 0) place(s);
-    }
-    // Backward-shift removal: the entries after the hole that may move into it do, so
-    // that no probe sequence is cut short.
-    void removeAt(size_t i) {
-        for (size_t j = i;;) {
-            j = (j + 1) & mask();
-            if (m_slots[j].row < 0) break;
-            const size_t k = home(m_slots[j].key);
-            const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
-            if (stays) continue;
-            m_slots[i] = m_slots[j];
-            i = j;
-        }
-        m_slots[i] = Slot{};
-        --m_count;
-    }
-    std::vector<Slot> m_slots;
-    size_t m_count = 0;
-    int m_shift = 64;
 };
+
+namespace keytable {
+constexpr qint64 kEmpty = std::numeric_limits<qint64>::min();
+struct Slot {
+    quint64 hash = 0;
+    qint64 id = kEmpty;
+    bool used() const { return id != kEmpty; }
+    quint64 probeKey() const { return hash; }
+};
+}  // namespace keytable
 
 // The records of a unique index by the hash of their key: one flat table (open
 // addressing, linear probing, at most three quarters full) of the hash and the record's
 // bookmark, 16 bytes an entry. The key's values are not copied: a caller that meets its
 // hash compares the record's own row (a 64-bit hash met again is almost always the same
 // key, so the rows are read only on the way to refusing a duplicate).
-class KeyTable {
+class KeyTable : private LinearProbe<keytable::Slot> {
+    using Slot = keytable::Slot;
+    static constexpr qint64 kEmpty = keytable::kEmpty;
+
   public:
-    void clear() {
-        m_slots.clear();
-        m_count = 0;
-    }
-    size_t size() const { return m_count; }
+    using LinearProbe::clear;
+    using LinearProbe::size;
     void insert(quint64 hash, qint64 id) {
         if (4 * (m_count + 1) > 3 * m_slots.size()) rehash(std::max<size_t>(16, 2 * m_slots.size()));
         place(Slot{hash, id});
@@ -217,45 +241,6 @@ class KeyTable {
             if (m_slots[i].hash == hash) f(m_slots[i].id);
     }
     size_t bytes() const { return m_slots.capacity() * sizeof(Slot); }
-
-  private:
-    static constexpr qint64 kEmpty = std::numeric_limits<qint64>::min();
-    struct Slot {
-        quint64 hash = 0;
-        qint64 id = kEmpty;
-    };
-    size_t mask() const { return m_slots.size() - 1; }
-    size_t home(quint64 hash) const { return size_t((hash * 0x9e3779b97f4a7c15ULL) >> m_shift) & mask(); }
-    void place(const Slot& s) {
-        size_t i = home(s.hash);
-        while (m_slots[i].id != kEmpty) i = (i + 1) & mask();
-        m_slots[i] = s;
-    }
-    void rehash(size_t capacity) {
-        std::vector<Slot> old = std::move(m_slots);
-        m_slots.assign(capacity, Slot{});
-        m_shift = 64;
-        for (size_t c = capacity; c > 1; c /= 2) --m_shift;
-        for (const Slot& s : old)
-            if (s.id != kEmpty) place(s);
-    }
-    // Backward-shift removal, as in RowHash.
-    void removeAt(size_t i) {
-        for (size_t j = i;;) {
-            j = (j + 1) & mask();
-            if (m_slots[j].id == kEmpty) break;
-            const size_t k = home(m_slots[j].hash);
-            const bool stays = i <= j ? (i < k && k <= j) : (i < k || k <= j);
-            if (stays) continue;
-            m_slots[i] = m_slots[j];
-            i = j;
-        }
-        m_slots[i] = Slot{};
-        --m_count;
-    }
-    std::vector<Slot> m_slots;
-    size_t m_count = 0;
-    int m_shift = 64;
 };
 
 // The rows of a hash key together, made in one go from entries in row order and never
@@ -268,7 +253,8 @@ class RowGroups {
         int32_t row;
         const unsigned char* raw;
     };
-    void build(const std::vector<std::pair<RowHash::Key, int>>& entries, const std::vector<const unsigned char*>& raws) {
+    void build(const std::vector<std::pair<RowHash::Key, int>>& entries,
+               const std::vector<const unsigned char*>& raws) {
         m_groups.clear();
         m_entries.clear();
         m_slots.assign(16, 0);

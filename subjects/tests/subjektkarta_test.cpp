@@ -800,7 +800,7 @@ TEST(SubjektKarta, StatusLineDateInTheProgramsFormat) {
     d.t.exec(QStringLiteral("UPDATE SUBJEKT SET ZMENIL = 'DVORAK', DAT_ZMEN = '2025-11-03 09:41:00', INFO_ZMEN = "
                             "'editace' WHERE ID_SUB = 1"));
     auto k = karta(d.db(), 1);
-    EXPECT_EQ(k->StatusBar1->currentMessage(), QStringLiteral("Poslední změna: DVORAK (03.11.2025 9:41:00, editace)"));
+    EXPECT_EQ(k->StatusBar1->currentMessage(), QStringLiteral("Poslední změna: DVORAK (03.11.2025 09:41:00, editace)"));
 }
 
 TEST(SubjektKarta, AddressPageTabsThroughFieldsEachLookUpAfterItsField) {

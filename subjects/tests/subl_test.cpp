@@ -406,12 +406,12 @@ TEST_F(SubL, LastChangeText) {
     ds.setParam(QStringLiteral("ID"), 1);
     ds.open();
     DA_InfoPosledniZmena(&ds, text);
-    EXPECT_EQ(text, QStringLiteral("Poslední změna: NOVAK [06.05.2024 7:08:09]"));
+    EXPECT_EQ(text, QStringLiteral("Poslední změna: NOVAK [06.05.2024 07:08:09]"));
     ds.close();
     ds.setParam(QStringLiteral("ID"), 2);
     ds.open();
     DA_InfoPosledniZmena(&ds, text);
-    EXPECT_EQ(text, QStringLiteral("Poslední změna:  [06.05.2024 7:08:09]"));
+    EXPECT_EQ(text, QStringLiteral("Poslední změna:  [06.05.2024 07:08:09]"));
 }
 
 // The columns fit their values: the establishment code ("0") and the kind (an icon of a

@@ -109,6 +109,18 @@ class ProdExport : public ::testing::Test {
         RIdiro::DA_MessageBoxHook = nullptr;
         TGeh::p_Clear();
     }
+    // The written file read back: byte for byte what the document read from it gives (its
+    // text with an indent of 2; the declaration, written with other quotes, compared apart).
+    void prectiJakoCelyDokument(QDomDocument& cely) {
+        QFile f(vystup);
+        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+        const QByteArray zapsano = f.readAll();
+        ASSERT_TRUE(cely.setContent(zapsano));
+        const QByteArray deklarace = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+        ASSERT_TRUE(zapsano.startsWith(deklarace));
+        const QByteArray znovu = cely.toByteArray(2);
+        EXPECT_EQ(zapsano.mid(deklarace.size()).toStdString(), znovu.mid(znovu.indexOf('\n') + 1).toStdString());
+    }
 
     // An event that fills the prepared table with the rows.
     TPripravaOdpaduProExport udalost(const std::vector<Radek>& radky) {
@@ -663,17 +675,9 @@ TEST_F(ProdExport, TheListIsWrittenOutAsTheWholeDocumentWouldBe) {
     for (int vyvoz = 1; vyvoz <= 2; ++vyvoz) {
         ASSERT_TRUE(ds.ExportData(1, osAktualneNastaveny, 2024, udalost(radky)))
             << boxy.join(QStringLiteral(" | ")).toStdString();
-        QFile f(vystup);
-        ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-        const QByteArray zapsano = f.readAll();
+        SCOPED_TRACE(vyvoz);
         QDomDocument cely;
-        ASSERT_TRUE(cely.setContent(zapsano));
-        // (The declaration read back is written with other quotes: compared apart.)
-        const QByteArray deklarace = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-        EXPECT_TRUE(zapsano.startsWith(deklarace)) << vyvoz;
-        const QByteArray znovu = cely.toByteArray(2);
-        EXPECT_EQ(zapsano.mid(deklarace.size()).toStdString(), znovu.mid(znovu.indexOf('\n') + 1).toStdString())
-            << vyvoz;
+        ASSERT_NO_FATAL_FAILURE(prectiJakoCelyDokument(cely));
         const QDomElement sekce2 = cely.documentElement().firstChildElement(QStringLiteral("sekce2"));
         EXPECT_EQ(sekce2.elementsByTagName(QStringLiteral("odpadSeq")).size(), 3 * vyvoz);
         EXPECT_EQ(sekce2.elementsByTagName(QStringLiteral("partnerSeq")).size(), vyvoz);
@@ -695,15 +699,8 @@ TEST_F(ProdExport, AWasteOfManyLinesIsWrittenAsTheWholeDocumentWouldBe) {
     std::vector<Radek> radky;
     for (const QByteArray& k : kody) radky.push_back(vlastni("170101", k.constData(), 1.5));
     ASSERT_TRUE(exportuj(1, radky)) << boxy.join(QStringLiteral(" | ")).toStdString();
-    QFile f(vystup);
-    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
-    const QByteArray zapsano = f.readAll();
     QDomDocument cely;
-    ASSERT_TRUE(cely.setContent(zapsano));
-    const QByteArray deklarace = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
-    ASSERT_TRUE(zapsano.startsWith(deklarace));
-    const QByteArray znovu = cely.toByteArray(2);
-    EXPECT_EQ(zapsano.mid(deklarace.size()).toStdString(), znovu.mid(znovu.indexOf('\n') + 1).toStdString());
+    ASSERT_NO_FATAL_FAILURE(prectiJakoCelyDokument(cely));
     const QDomElement sekce2 = cely.documentElement().firstChildElement(QStringLiteral("sekce2"));
     ASSERT_EQ(sekce2.elementsByTagName(QStringLiteral("odpadSeq")).size(), 1);
     const QDomNodeList bilance = sekce2.elementsByTagName(QStringLiteral("bilanceSeq"));

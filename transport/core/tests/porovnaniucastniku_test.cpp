@@ -12,6 +12,7 @@
 #include <QStyle>
 #include <QStyleOptionFrame>
 
+#include "EditFit.h"
 #include "../../../framework/tests/fixtures/DunselDb.h"
 #include "ABitBtn.h"
 #include "ADBGrid20.h"
@@ -595,15 +596,11 @@ TEST_F(PorovnaniUcastniku, TheDetailRowsShowLongNamesWhole) {
     EXPECT_LE(f.height(), 740);
     EXPECT_LE(f.minimumSizeHint().width(), 1366) << "the window needs more than the smallest screen";
     for (int r = 0; r < 2; ++r)
-        for (TAEdit* e : {f.edtIco[r], f.edtZuj[r], f.edtPsc[r], f.edtNazev[r], f.edtUlice[r], f.edtObec[r], f.edtIczIcp[r]}) {
+        for (TAEdit* e : {f.edtIco[r], f.edtZuj[r], f.edtPsc[r], f.edtNazev[r], f.edtUlice[r], f.edtObec[r],
+                          f.edtIczIcp[r]}) {
             if (e->text().isEmpty()) continue;
-            QStyleOptionFrame o;
-            o.initFrom(e);
-            o.rect = e->rect();
-            o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
-            const int obsah = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width() - 4;
-            EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), obsah) << e->objectName().toStdString() << ": "
-                                                                             << e->text().toStdString();
+            EXPECT_LE(e->fontMetrics().horizontalAdvance(e->text()), nerta::testing::editTextRoom(e))
+                << e->objectName().toStdString() << ": " << e->text().toStdString();
         }
     EXPECT_EQ(f.edtNazev[0]->text(), nazev);
 }

@@ -10,6 +10,7 @@
 #include <QStyleOptionFrame>
 #include <QTimer>
 
+#include "EditFit.h"
 #include "../../../framework/tests/fixtures/DunselDb.h"
 #include "Db.h"
 #include "RIdiro.h"
@@ -294,12 +295,7 @@ TEST(RoleEvidenta, ShowsTheParticipantsValuesWhole) {
         EXPECT_LE(f.height(), 740);
         for (const QList<QLineEdit*>* radek : {&f.edtOdesilatel, &f.edtPrijemce})
             for (QLineEdit* e : *radek) {
-                QStyleOptionFrame o;
-                o.initFrom(e);
-                o.rect = e->rect();
-                o.lineWidth = e->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &o, e);
-                const int obsah = e->style()->subElementRect(QStyle::SE_LineEditContents, &o, e).width() - 4;
-                const bool cely = e->fontMetrics().horizontalAdvance(e->text()) <= obsah;
+                const bool cely = nerta::testing::editShowsWhole(e);
                 EXPECT_EQ(cely, e->text() != u.NAZEV || c.cely) << e->text().toStdString();
                 EXPECT_EQ(e->cursorPosition(), 0);
             }
