@@ -1,6 +1,7 @@
 #include "uPartnerText.h"
 
 #include <QStringList>
+#include <QPair>
 #include <stdexcept>
 
 #include "DAerror.h"
@@ -133,26 +134,58 @@ QList<TXmlElement> DS_Prvky(const TXmlElement& pRodic, const QString& pNazev) {
     return out;
 }
 
-QString FormatPartnerText(int pIndex, const QList<TXmlElement>& pPartnerSeq, TPartnerVarianta pVarianta) {
-    try {
-        for (const TXmlElement& s : pPartnerSeq) {
-            if (celeCislo(cast(s, "partnerIndex")) != pIndex) continue;
-            return popis(s.Child(QStringLiteral("partner")), pVarianta);
+TPartneri::TPartneri(const QList<TXmlElement>& pPartnerSeq) : m_seq(pPartnerSeq), m_konec(pPartnerSeq.size()) {
+    for (qsizetype i = 0; i < m_seq.size(); ++i) {
+        try {
+            m_poradi.try_emplace(celeCislo(cast(m_seq[i], "partnerIndex")), i);
+        } catch (const TChybaPartnera&) {
+            m_konec = i;
+            break;
+        } catch (const DAerror::Exception&) {
+            m_konec = i;
+            m_konecChybou = true;
+            break;
         }
+    }
+}
+
+QString TPartneri::Text(int pIndex, TPartnerVarianta pVarianta) const {
+    const auto it = m_poradi.find(pIndex);
+    if (it == m_poradi.end()) {
+        // Not before the end of the search: an entry that cannot be read ends it.
+        if (m_konecChybou)
+            DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(pIndex));
+        return {};
+    }
+    const QPair<int, int> klic(pIndex, int(pVarianta));
+    const auto hotovy = m_texty.constFind(klic);
+    if (hotovy != m_texty.constEnd()) return hotovy.value();
+    QString text;
+    try {
+        text = popis(m_seq[it->second].Child(QStringLiteral("partner")), pVarianta);
     } catch (const TChybaPartnera&) {
         // A partner of a shape the form does not know prints empty.
     } catch (const DAerror::Exception&) {
         DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(pIndex));
-        // A partner that cannot be read prints empty.
+        return {};  // a partner that cannot be read prints empty
     }
-    return {};
+    m_texty.insert(klic, text);
+    return text;
+}
+
+QString FormatPartnerText(int pIndex, const QList<TXmlElement>& pPartnerSeq, TPartnerVarianta pVarianta) {
+    return TPartneri(pPartnerSeq).Text(pIndex, pVarianta);
 }
 
 QString DS_PartnerRadku(const QString& pPartnerIndex, const QList<TXmlElement>& pPartnerSeq,
                         TPartnerVarianta pVarianta) {
+    return DS_PartnerRadku(pPartnerIndex, TPartneri(pPartnerSeq), pVarianta);
+}
+
+QString DS_PartnerRadku(const QString& pPartnerIndex, const TPartneri& pPartneri, TPartnerVarianta pVarianta) {
     if (pPartnerIndex.isEmpty()) return {};
     try {
-        return FormatPartnerText(celeCislo(pPartnerIndex), pPartnerSeq, pVarianta);
+        return pPartneri.Text(celeCislo(pPartnerIndex), pVarianta);
     } catch (const TChybaPartnera&) {
         return {};  // no partner index: no text
     } catch (const DAerror::Exception&) {

@@ -128,7 +128,7 @@ void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
         DS_SkryjStranu(pReport, 2);
         return;
     }
-    const QList<TXmlElement> partneri = DS_Prvky(pSekce2, QStringLiteral("partnerSeq"));
+    const TPartneri partneri(DS_Prvky(pSekce2, QStringLiteral("partnerSeq")));
     for (const TXmlElement& o : DS_Prvky(pSekce2, QStringLiteral("odpadSeq"))) {
         const TXmlElement kat = o.Child(QStringLiteral("katalogoveCisloOdpadu"));
         const QString kod = DS_TextProReport(kat, "kod");

@@ -81,7 +81,7 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
         DS_SkryjStranu(pReport, 3);
         return;
     }
-    const QList<TXmlElement> partneri = DS_Prvky(pSekce2, QStringLiteral("partnerSeq"));
+    const TPartneri partneri(DS_Prvky(pSekce2, QStringLiteral("partnerSeq")));
     const auto radek = [&](TTabulkaOdp* t, const TXmlElement& b, const QString& kod, const QString& kategorie,
                            const QString& nazev, bool pList2) {
         t->Append();
@@ -201,7 +201,7 @@ void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
         DS_SkryjStranu(pReport, 2);
         return;
     }
-    const QList<TXmlElement> partneri = DS_Prvky(pSekce2, QStringLiteral("partnerSeq"));
+    const TPartneri partneri(DS_Prvky(pSekce2, QStringLiteral("partnerSeq")));
     auto vlastni = std::make_unique<TTabulkaOdp>(
         std::vector<std::pair<const char*, int>>{{"ID", 5},
                                                  {"ODP_KATALOG", 10},
