@@ -126,9 +126,10 @@ class Stopwatch {
 };
 
 // Holds this process (every thread it has and starts) to pCount of the processors it may
-// run on, the first ones, as an office machine of that many cores would run it (a
-// thread reading ahead or the engine's own threads find no spare processor). Returns
-// the processors taken ("2,3"); throws when the system refuses.
+// run on, as an office machine of that many cores would run it (a thread reading ahead
+// or the engine's own threads find no spare processor): the first ones, or from the
+// first of NERTA_BENCH_CPUS on ("4": 4 and 5), so that two runs at once do not share
+// theirs. Returns the processors taken ("2,3"); throws when the system refuses.
 inline std::string holdToProcessors(int pCount) {
     cpu_set_t allowed;
     CPU_ZERO(&allowed);
@@ -137,7 +138,8 @@ inline std::string holdToProcessors(int pCount) {
     CPU_ZERO(&held);
     std::string taken;
     int n = 0;
-    for (int c = 0; c < CPU_SETSIZE && n < pCount; ++c)
+    const int first = qEnvironmentVariableIntValue("NERTA_BENCH_CPUS");
+    for (int c = first; c < CPU_SETSIZE && n < pCount; ++c)
         if (CPU_ISSET(c, &allowed)) {
             CPU_SET(c, &held);
             taken += (n++ ? "," : "") + std::to_string(c);

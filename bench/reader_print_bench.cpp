@@ -9,9 +9,12 @@
 //
 // Goals: at each size the road at most 1.5x the layer's own print; the road's cost per
 // page may grow at most 1.15x from the usual report to the ten times larger one. Each
-// unit is a whole print (seconds); rounds as Measure.h says, the sides taking turns, the
-// verdict the median of the rounds' ratios; the process held to two processors as an
-// office machine runs it, the processor time (user+system) printed beside the wall time.
+// unit is one whole print (the usual report some ten seconds on two loaded processors,
+// the larger one two minutes), so three rounds are run, not seven: the sides take turns
+// as Measure.h says and the verdict is the median of the three rounds' ratios (a round
+// that the machine slowed for one side alone still does not decide). The process is held
+// to two processors as an office machine runs it; the processor time (user+system) is
+// printed beside the wall time.
 //
 // Peak memory, each way and size in a process of its own: the road's highest resident
 // size against that of a process that holds the ready table and prints it. Goal: at the
@@ -230,8 +233,8 @@ int main(int argc, char** argv) {
             return 2;
         }
     }
-    int rounds = bench::kRounds;
-    QList<int> odpadu{250, 2500};  // about 2 MB (the usual report) and ten times as much
+    int rounds = 3;
+    QList<int> odpadu{310, 3100};  // 2 MB (the usual report) and ten times as much
     for (int i = 1; i + 1 < argc; ++i) {
         if (QByteArray(argv[i]) == "--rounds") rounds = QByteArray(argv[i + 1]).toInt();
         if (QByteArray(argv[i]) == "--sizes") {
