@@ -13,7 +13,7 @@
 // round over eleven by wall time: at most 1.1.
 // Exit code 1 when a goal is missed, 2 when some work failed.
 //
-//     halvern_bench [--halvern PATH] [--statements N] [--large-mb MB] [--keep]
+//     halvern_bench [--halvern PATH] [--statements N] [--large-mb MB] [--large-only] [--keep]
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -76,11 +76,13 @@ int main(int argc, char** argv) {
     QString halvern = QCoreApplication::applicationDirPath() + "/halvern";
     int statements = 5000;
     int largeMb = 300;
+    bool largeOnly = false;  // the large database's case alone
     bool keep = false;  // the folder stays for a profiler (its path is printed)
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--halvern" && i + 1 < args.size()) halvern = args[++i];
         if (args[i] == "--statements" && i + 1 < args.size()) statements = args[++i].toInt();
         if (args[i] == "--large-mb" && i + 1 < args.size()) largeMb = args[++i].toInt();
+        if (args[i] == "--large-only") largeOnly = true;
         if (args[i] == "--keep") keep = true;
     }
     bench::Verdicts v("halvern_bench");
@@ -123,15 +125,21 @@ int main(int argc, char** argv) {
         // with gbak.
         enum class Case { Small, SmallAsync, Large };
         for (Case c : {Case::Small, Case::SmallAsync, Case::Large}) {
+            if (largeOnly && c != Case::Large) continue;
             const bench::Writes writes = c == Case::SmallAsync ? bench::Writes::Async : bench::Writes::Sync;
             QStringList statementsOfTemplate = schema;
             if (c == Case::Large) {
-                // Rows of about 330 bytes stored, enough of them for largeMb MB.
+                // The database's bulk in a table of its own that the script leaves alone
+                // (its indexes and columns go to BENCH): rows of about 330 bytes stored,
+                // enough of them for largeMb MB.
                 const qint64 rows = qint64(largeMb) * 1024 * 1024 / 330;
                 statementsOfTemplate << QStringLiteral(
+                                            "CREATE TABLE ARCHIV (ID INTEGER NOT NULL PRIMARY KEY, NAZEV VARCHAR(100),"
+                                            " POZN VARCHAR(200))")
+                                     << QStringLiteral(
                                             "EXECUTE BLOCK AS DECLARE N INTEGER = 0; BEGIN"
                                             "  WHILE (N < %1) DO BEGIN"
-                                            "    INSERT INTO BENCH (ID, NAZEV, POZN) VALUES (-1 - :N,"
+                                            "    INSERT INTO ARCHIV (ID, NAZEV, POZN) VALUES (-1 - :N,"
                                             "      '%2 ' || :N, lpad('' || :N, 190, '%2 '));"
                                             "    N = N + 1;"
                                             "  END "
@@ -142,8 +150,7 @@ int main(int argc, char** argv) {
             const QString name = c == Case::Small ? "/template.idb" : c == Case::SmallAsync ? "/template-async.idb"
                                                                                             : "/template-large.idb";
             const QString templ = bench::makeTemplate(d + name, statementsOfTemplate, writes);
-            const qint64 stored = c == Case::Large ? bench::queryText(templ, "SELECT COUNT(*) FROM BENCH").toLongLong() : 0;
-            const qint64 expectedRows = expected + stored;
+            const qint64 expectedRows = expected;
             Figure cpuHalvern, cpuIsql;
             qint64 backupBytes = 0, gbakBytes = 0;
             bench::Side h("halvern -vs", [&] {
