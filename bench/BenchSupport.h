@@ -120,15 +120,28 @@ enum class Writes { Sync, Async };
 // its pages as pWrites says (both sides of a comparison get copies of it: the same
 // engine, the same disc).
 inline QString makeTemplate(const QString& pPath, const QStringList& pStatements, Writes pWrites = Writes::Sync) {
+    if (!QFileInfo::exists(kGfix)) throw std::runtime_error("gfix is missing");
     {
         db::Database d;
         d.setDatabaseName(pPath);
         d.setParams({"user_name=SYSDBA", "lc_ctype=WIN1250"});
         d.createDatabase(8192, "WIN1250");
+        d.close();
+    }
+    // Filled with asynchronous writes (a template of hundreds of MB would wait for the
+    // disc page by page), then set to write as pWrites says.
+    if (QProcess::execute(kGfix, {"-write", "async", pPath, "-user", "SYSDBA"}) != 0)
+        throw std::runtime_error("gfix -write async failed");
+    {
+        db::Database d;
+        d.setDatabaseName(pPath);
+        d.setParams({"user_name=SYSDBA", "lc_ctype=WIN1250"});
+        d.open();
         db::Transaction& t = *d.defaultTransaction();
         for (const QString& sql : pStatements) {
             t.start();
             db::Query q(&t);
+            q.setParamCheck(false);  // a block's own variables (":N") are no parameters
             q.setSql(sql);
             q.execQuery();
             q.close();
@@ -136,7 +149,6 @@ inline QString makeTemplate(const QString& pPath, const QStringList& pStatements
         }
         d.close();
     }
-    if (!QFileInfo::exists(kGfix)) throw std::runtime_error("gfix is missing");
     if (QProcess::execute(kGfix, {"-write", pWrites == Writes::Sync ? "sync" : "async", pPath, "-user", "SYSDBA"}) != 0)
         throw std::runtime_error("gfix -write failed");
     return pPath;

@@ -24,13 +24,17 @@
 // missed, 2 when some work failed (./run bench collects the lines).
 #pragma once
 
+#include <sched.h>
 #include <sys/resource.h>
 #include <unistd.h>
 
 #include <QByteArray>
+#include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QProcess>
 #include <QString>
+#include <QStringList>
 #include <algorithm>
 #include <cstdio>
 #include <functional>
@@ -90,6 +94,61 @@ inline double pairedRatio(const Figure& pA, const Figure& pB) {
     return r.empty() ? (pB.median() > 0 ? pA.median() / pB.median() : 0) : medianOf(r);
 }
 
+// Processor time (user and system, every thread of this process) so far, ms.
+inline double cpuMs() {
+    rusage u{};
+    getrusage(RUSAGE_SELF, &u);
+    return double(u.ru_utime.tv_sec + u.ru_stime.tv_sec) * 1e3 + double(u.ru_utime.tv_usec + u.ru_stime.tv_usec) / 1e3;
+}
+
+// The processor time of the unit that ran last, ms (negative when the unit did not
+// count it): set by Stopwatch::stop, read by measure().
+inline double& lastUnitCpuMs() {
+    static double ms = -1;
+    return ms;
+}
+
+// The wall and processor time of the part of a unit that counts:
+//     bench::Stopwatch w;  ...  return w.stop();
+// stop() returns the wall milliseconds and leaves the processor's for measure(), which
+// keeps them beside the wall times (Side::cpu).
+class Stopwatch {
+  public:
+    Stopwatch() : m_cpu(cpuMs()) { m_wall.start(); }
+    double stop() {
+        lastUnitCpuMs() = cpuMs() - m_cpu;
+        return double(m_wall.nsecsElapsed()) / 1e6;
+    }
+
+  private:
+    QElapsedTimer m_wall;
+    double m_cpu;
+};
+
+// Holds this process (every thread it has and starts) to pCount of the processors it may
+// run on, as an office machine of that many cores would run it (a thread reading ahead
+// or the engine's own threads find no spare processor): the first ones, or from the
+// first of NERTA_BENCH_CPUS on ("4": 4 and 5), so that two runs at once do not share
+// theirs. Returns the processors taken ("2,3"); throws when the system refuses.
+inline std::string holdToProcessors(int pCount) {
+    cpu_set_t allowed;
+    CPU_ZERO(&allowed);
+    if (sched_getaffinity(0, sizeof allowed, &allowed) != 0) throw std::runtime_error("sched_getaffinity failed");
+    cpu_set_t held;
+    CPU_ZERO(&held);
+    std::string taken;
+    int n = 0;
+    const int first = qEnvironmentVariableIntValue("NERTA_BENCH_CPUS");
+    for (int c = first; c < CPU_SETSIZE && n < pCount; ++c)
+        if (CPU_ISSET(c, &allowed)) {
+            CPU_SET(c, &held);
+            taken += (n++ ? "," : "") + std::to_string(c);
+        }
+    if (n < pCount) throw std::runtime_error("fewer processors than " + std::to_string(pCount));
+    if (sched_setaffinity(0, sizeof held, &held) != 0) throw std::runtime_error("sched_setaffinity failed");
+    return taken;
+}
+
 // A side: its name and one unit of its work, which returns the milliseconds to count
 // (what it prepares before or clears after is not counted). A unit that fails throws.
 struct Side {
@@ -97,6 +156,7 @@ struct Side {
     std::string name;
     std::function<double()> unit;
     Figure figure;
+    Figure cpu;  // processor time per unit, each round; empty when the unit counts none (Stopwatch)
 };
 
 // Rounds of every side, interleaved: round r starts with side r mod n. Each side in a
@@ -108,13 +168,18 @@ inline void measure(std::vector<Side*> sides, int pRounds = kRounds, double pMin
     for (int r = 0; r < pRounds; ++r)
         for (size_t k = 0; k < n; ++k) {
             Side& s = *sides[(size_t(r) + k) % n];
-            double total = 0;
+            double total = 0, cpu = 0;
             int units = 0;
+            bool cpuCounted = true;
             do {
+                lastUnitCpuMs() = -1;
                 total += s.unit();
+                cpuCounted = cpuCounted && lastUnitCpuMs() >= 0;
+                cpu += lastUnitCpuMs();
                 ++units;
             } while (total < pMinMs && units < pMaxUnits);
             s.figure.ms.push_back(total / units);
+            if (cpuCounted) s.cpu.ms.push_back(cpu / units);
         }
 }
 
@@ -148,6 +213,65 @@ inline long rssKb() {
     return parts.size() > 1 ? parts[1].toLong() * (sysconf(_SC_PAGESIZE) / 1024) : 0;
 }
 
+// A value of /proc/self/status in kB ("VmHWM", "VmRSS"); 0 when it cannot be read.
+inline long statusKb(const char* pField) {
+    QFile f(QStringLiteral("/proc/self/status"));
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    const QByteArray key = QByteArray(pField) + ':';
+    for (const QByteArray& l : f.readAll().split('\n'))
+        if (l.startsWith(key)) return l.mid(key.size()).trimmed().split(' ').value(0).toLong();
+    return 0;
+}
+
+// The memory peak of one phase of this process (the import, the print): the resident
+// size when it begins and the highest the process reaches after that. The kernel's
+// high-water mark is reset at the start, so a higher peak of the preparation before
+// (making the database, filling a table) does not count. Where the reset is refused
+// the peak is the process's since its start (reset() false; the figure is then an upper
+// bound). ru_maxrss is not used: a process started by a large one may carry over the
+// starter's peak across exec.
+class PhasePeak {
+  public:
+    PhasePeak() : m_startKb(rssKb()) {
+        QFile f(QStringLiteral("/proc/self/clear_refs"));
+        m_reset = f.open(QIODevice::WriteOnly) && f.write("5") == 1;
+    }
+    bool reset() const { return m_reset; }
+    long startKb() const { return m_startKb; }
+    long peakKb() const { return statusKb("VmHWM"); }
+    // The peak over the size at the start.
+    long grownKb() const { return peakKb() - m_startKb; }
+
+  private:
+    long m_startKb;
+    bool m_reset = false;
+};
+
+// Runs this program again with pArgs (a measurement in a process of its own) and
+// returns the numbers of the last line it printed; throws when it fails or prints none.
+inline std::vector<double> childNumbers(const QStringList& pArgs, int pDeadlineMs = 1800000) {
+    QProcess p;
+    p.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p.start(QCoreApplication::applicationFilePath(), pArgs);
+    if (!p.waitForFinished(pDeadlineMs)) {
+        p.kill();
+        p.waitForFinished();
+        throw std::runtime_error("the child " + pArgs.join(' ').toStdString() + " did not finish");
+    }
+    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
+        throw std::runtime_error("the child " + pArgs.join(' ').toStdString() + " failed (code " +
+                                 std::to_string(p.exitCode()) + ")");
+    const QList<QByteArray> lines = p.readAllStandardOutput().trimmed().split('\n');
+    std::vector<double> r;
+    for (const QByteArray& x : lines.last().split(' ')) {
+        bool ok = false;
+        const double d = x.toDouble(&ok);
+        if (!ok) throw std::runtime_error("the child " + pArgs.join(' ').toStdString() + " printed " + lines.last().toStdString());
+        r.push_back(d);
+    }
+    return r;
+}
+
 // The verdicts of one benchmark program.
 class Verdicts {
   public:
@@ -163,6 +287,11 @@ class Verdicts {
                     pLayer.name.c_str(), l.min(), l.median(), pBare.name.c_str(), b.min(), b.median());
         const std::vector<double> r = roundRatios(l, b);
         rounds(pWhat, r);
+        if (!pLayer.cpu.ms.empty() && !pBare.cpu.ms.empty())
+            note(format("%s, processor time (user+system): %s median %.1f ms (wall %.1f ms), %s median %.1f ms "
+                        "(wall %.1f ms), ratio %.3f round by round",
+                        pWhat.c_str(), pLayer.name.c_str(), pLayer.cpu.median(), l.median(), pBare.name.c_str(),
+                        pBare.cpu.median(), b.median(), pairedRatio(pLayer.cpu, pBare.cpu)));
         const double medians = l.median() / b.median();
         return verdict(pWhat + " (" + pLayer.name + " / " + pBare.name + ")", r.empty() ? medians : medianOf(r),
                        l.min() / b.min(), medians, pGoal);

@@ -7,10 +7,20 @@
 //   200, 2,000 and 20,000 waste records of the year, each a group of its own
 // Goal: at 20,000 records at most 2.5x the bare writer; the cost per record may grow at
 // most 1.3x from one size to the next. Measured as Measure.h says (interleaved rounds,
-// judged round by round over seven, wall time); exit code 1 when a goal is missed, 2 when some work failed.
+// judged round by round over seven, wall time).
+//
+// The export's peak memory at 2,000 and 20,000 records, each in a process of its own: the
+// highest resident size of the export (preparation and writing) over the size the
+// process had when it began (the database made). Goal: the peak per record may grow at
+// most 1.3x from 2,000 to 20,000 records (what grows with the records is the
+// preparation's table, not a document held whole). Exit code 1 when a goal is missed, 2
+// when some work failed.
 //
 //     datasets_export_bench
 //     datasets_export_bench --databaze N SLOZKA   (a database of N records kept in SLOZKA)
+//     datasets_export_bench --memory N            (the child: the export's peak of N
+//                                                  records, its start and whether the
+//                                                  peak was reset, kB)
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -54,6 +64,22 @@ std::pair<int, int> pocty(const QString& pSoubor) {
     if (!f.open(QIODevice::ReadOnly)) return {-1, -1};
     const QByteArray b = f.readAll();
     return {int(b.count("<bilanceSeq>")), int(b.count("<partnerSeq>"))};
+}
+
+// The child: one export of a database of pRadku records; prints the export's peak over
+// the size at its start, that start and 1 when the high-water mark was reset, kB.
+int pametExportu(int pRadku) {
+    QTemporaryDir dir;
+    auto d = databaze(pRadku);
+    prostredi(*d);
+    const QString soubor = dir.filePath(QStringLiteral("export.xml"));
+    const bench::PhasePeak peak;
+    TDS2012_prod ds(soubor, &d->db(), QStringLiteral("bench"), nullptr);
+    if (!ds.ExportData(1, osAktualneNastaveny, 2024, DS_PripravaOdpaduZakladni())) return 3;
+    const long kb = peak.grownKb();
+    if (pocty(soubor).first != pRadku) return 4;
+    std::printf("%ld %ld %d\n", kb, peak.startKb(), peak.reset() ? 1 : 0);
+    return 0;
 }
 
 double nasExport(NamedTestDb& d, const QString& pSoubor) {
@@ -184,6 +210,7 @@ int main(int argc, char** argv) {
         std::fflush(nullptr);
         _exit(0);  // the database stays (the test database drops itself when it goes)
     }
+    if (argc == 3 && QByteArray(argv[1]) == "--memory") return pametExportu(QByteArray(argv[2]).toInt());
     bench::Verdicts v("datasets_export_bench");
     try {
         QTemporaryDir dir;
@@ -221,6 +248,19 @@ int main(int argc, char** argv) {
         v.growth("bare writer (for comparison)",
                  {{kZaklad, strany[1].get()}, {kZaklad * 10, strany[3].get()}, {kZaklad * 100, strany[5].get()}}, "records",
                  0);
+        // The export's peak memory at 2,000 and 20,000 records, each in a process of its own.
+        dbs.clear();
+        double naZaznam[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const int n = kZaklad * (k == 0 ? 10 : 100);
+            const std::vector<double> m = bench::childNumbers({QStringLiteral("--memory"), QString::number(n)});
+            if (m.size() != 3 || m[0] <= 0) throw std::runtime_error("export memory: the child printed no peak");
+            naZaznam[k] = m[0] * 1024.0 / n;
+            v.note(bench::format("export peak memory, %d records: %.1f MB over the %.1f MB the process held before "
+                                 "it%s, %.0f B per record",
+                                 n, m[0] / 1024.0, m[1] / 1024.0, m[2] > 0 ? "" : " (the process's peak)", naZaznam[k]));
+        }
+        v.atMost("export peak memory per record, growth 2,000 -> 20,000", naZaznam[1] / naZaznam[0], 1.3);
     } catch (const std::exception& e) {
         v.failed("export", e.what());
     }

@@ -2,14 +2,23 @@
 // and inserts the rows the import stores (the same columns, values and IDs; checked after
 // every run) with one prepared statement each, in one transaction:
 //   200, 2,000 and 20,000 balance lines, a fresh database for every run.
+// The import's side is the user's whole wait from the file's choice: the recognition of
+// the report's type (a pass over the file of its own) included, to the last row stored.
 // Goal: at 20,000 lines at most 2x the bare reader; the cost per line may grow at most
 // 1.3x from one size to the next. Measured as Measure.h says (interleaved rounds,
-// judged round by round over seven, wall time). The import's peak memory per balance line and over the
-// file's size is printed (in a process of its own). Exit code 1 when a goal is missed,
-// 2 when some work failed.
+// judged round by round over seven, wall time) with the process held to two processors,
+// as an office machine runs it (the import's read-ahead thread and the engine's threads
+// find no spare processor); the processor time (user+system) of each side is printed
+// beside its wall time.
+//
+// The import's peak memory, each size in a process of its own: the highest resident size
+// of the import over the size the process had when it began (the database made). Goal:
+// at 20,000 lines at most 3x the file; the peak per balance line may grow at most 1.3x
+// from 2,000 to 20,000 lines. Exit code 1 when a goal is missed, 2 when some work failed.
 //
 //     datasets_import_bench
-//     datasets_import_bench --memory FILE   (the child: the import's peak kB)
+//     datasets_import_bench --memory FILE   (the child: the import's peak, its start and
+//                                           whether the peak was reset, kB)
 #include <QApplication>
 #include <QCryptographicHash>
 #include <QDateTime>
@@ -91,12 +100,11 @@ std::map<QString, QByteArray>& radkyImportu() {
 
 double nasImport(const QString& pSoubor) {
     auto d = databaze();
+    bench::Stopwatch t;
     TDS2012::GetHlaseniType(pSoubor);
-    QElapsedTimer t;
-    t.start();
     TDS2012_prod ds(pSoubor, &d->db(), QString(), nullptr);
     if (!ds.ImportData(&d->db(), nullptr)) throw std::runtime_error("the import failed");
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = t.stop();
     const QByteArray radky = ulozeneRadky(*d, pSoubor, "import");
     auto [it, nove] = radkyImportu().emplace(pSoubor, radky);
     if (!nove && it->second != radky) throw std::runtime_error("the import stored other rows than before");
@@ -107,8 +115,7 @@ double nasImport(const QString& pSoubor) {
 // prepared statement each (all columns the import writes, by their parameters' places).
 double holyCtenar(const QString& pSoubor) {
     auto d = databaze();
-    QElapsedTimer t;
-    t.start();
+    bench::Stopwatch t;
     QFile f(pSoubor);
     if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("bare reader: cannot open the file");
     QXmlStreamReader r(&f);
@@ -228,7 +235,7 @@ double holyCtenar(const QString& pSoubor) {
     }
     if (r.hasError()) throw std::runtime_error("bare reader: " + r.errorString().toStdString());
     tr.commit();
-    const double ms = t.nsecsElapsed() / 1e6;
+    const double ms = t.stop();
     const QByteArray radky = ulozeneRadky(*d, pSoubor, "bare reader");
     const auto it = radkyImportu().find(pSoubor);
     if (it == radkyImportu().end()) throw std::runtime_error("bare reader: no import of the file to compare with");
@@ -236,15 +243,16 @@ double holyCtenar(const QString& pSoubor) {
     return ms;
 }
 
-// The child: one import of the file, its peak memory over what the process held
-// before, kB.
+// The child: one import of the file as the user waits for it (the recognition
+// included); prints the import's peak over the size at its start, that start and 1 when
+// the high-water mark was reset at the start (0: the peak is the process's), kB.
 int pametImportu(const QString& pSoubor) {
     auto d = databaze();
+    const bench::PhasePeak peak;
     TDS2012::GetHlaseniType(pSoubor);
-    const long pred = bench::rssKb();
     TDS2012_prod ds(pSoubor, &d->db(), QString(), nullptr);
     if (!ds.ImportData(&d->db(), nullptr)) return 3;
-    std::printf("%ld\n", bench::peakRssKb() - pred);
+    std::printf("%ld %ld %d\n", peak.grownKb(), peak.startKb(), peak.reset() ? 1 : 0);
     return 0;
 }
 
@@ -260,14 +268,15 @@ int main(int argc, char** argv) {
     if (argc == 3 && QByteArray(argv[1]) == "--memory") return pametImportu(QString::fromLocal8Bit(argv[2]));
     bench::Verdicts v("datasets_import_bench");
     try {
+        v.info("held to processors " + bench::holdToProcessors(2));
         QTemporaryDir dir;
         constexpr int kZaklad = 200;
         std::vector<std::unique_ptr<bench::Side>> strany;
         std::vector<bench::Side*> vse;
-        QString nejvetsi;
+        std::vector<QString> soubory;
         for (int n : {kZaklad, kZaklad * 10, kZaklad * 100}) {
             const QString soubor = zprava(dir.filePath(QStringLiteral("%1.xml").arg(n)), n);
-            nejvetsi = soubor;
+            soubory.push_back(soubor);
             nasImport(soubor);  // the rows the bare reader's are compared with
             strany.push_back(std::make_unique<bench::Side>("import", [soubor] { return nasImport(soubor); }));
             strany.push_back(std::make_unique<bench::Side>("bare reader", [soubor] { return holyCtenar(soubor); }));
@@ -275,30 +284,28 @@ int main(int argc, char** argv) {
             vse.push_back(strany.back().get());
         }
         bench::measure(vse);
-        v.ratio("import of 20,000 balance lines", *strany[4], *strany[5], 2.0);
+        v.ratio("import of 20,000 balance lines from the file's choice", *strany[4], *strany[5], 2.0);
         v.growth("import", {{kZaklad, strany[0].get()}, {kZaklad * 10, strany[2].get()}, {kZaklad * 100, strany[4].get()}},
                  "lines");
         v.growth("bare reader (for comparison)",
                  {{kZaklad, strany[1].get()}, {kZaklad * 10, strany[3].get()}, {kZaklad * 100, strany[5].get()}}, "lines",
                  0);
-        // Peak memory of the largest import, in a process of its own.
-        QProcess p;
-        p.start(QCoreApplication::applicationFilePath(), {QStringLiteral("--memory"), nejvetsi});
-        p.waitForFinished(600000);
-        bool ok = false;
-        const long kb = QString::fromLatin1(p.readAllStandardOutput()).trimmed().split('\n').last().toLong(&ok);
-        if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0 || !ok) {
-            v.failed("import memory", "the child failed");
-        } else {
-            const double soubor = double(QFileInfo(nejvetsi).size());
-            char text[200];
-            std::snprintf(text, sizeof text,
-                          "import peak memory, %d balance lines: %.1f MB, %.0f B per balance line, %.1fx the file's "
-                          "%.1f MB",
-                          kZaklad * 100, kb / 1024.0, kb * 1024.0 / (kZaklad * 100), kb * 1024.0 / soubor,
-                          soubor / 1048576.0);
-            v.note(text);
+        // The import's peak memory at 2,000 and 20,000 lines, each in a process of its own.
+        double naRadek[2] = {0, 0};
+        for (int k = 0; k < 2; ++k) {
+            const QString& soubor = soubory[size_t(k) + 1];
+            const int radku = radkuSouboru(soubor);
+            const std::vector<double> m = bench::childNumbers({QStringLiteral("--memory"), soubor});
+            if (m.size() != 3 || m[0] <= 0) throw std::runtime_error("import memory: the child printed no peak");
+            const double kb = m[0], velikost = double(QFileInfo(soubor).size());
+            naRadek[k] = kb * 1024.0 / radku;
+            v.note(bench::format("import peak memory, %d balance lines: %.1f MB over the %.1f MB the process held "
+                                 "before it%s, %.0f B per balance line, %.2fx the file's %.2f MB",
+                                 radku, kb / 1024.0, m[1] / 1024.0, m[2] > 0 ? "" : " (the process's peak)",
+                                 naRadek[k], kb * 1024.0 / velikost, velikost / 1048576.0));
+            if (k == 1) v.atMost("import peak memory at 20,000 balance lines, over the file", kb * 1024.0 / velikost, 3.0, "x");
         }
+        v.atMost("import peak memory per balance line, growth 2,000 -> 20,000", naRadek[1] / naRadek[0], 1.3);
     } catch (const std::exception& e) {
         v.failed("import", e.what());
     }

@@ -5,9 +5,15 @@
 // synchronous writes (every commit waits for the disc, as the administrator does), the
 // sides taking turns, judged round by round over eleven, by wall time: at most 1.05. The same with
 // asynchronous writes is printed beside it, and the children's processor time.
-// Exit code 1 when the goal is missed, 2 when some work failed.
 //
-//     halvern_bench [--halvern PATH] [--statements N] [--keep]
+// On a database of a real size (a few hundred MB, made in the bench's folder with
+// synchronous writes) the backup Halvern makes before the script is most of what the
+// administrator waits for: the whole "halvern -vs" run (backup, guard, script) against
+// "gbak -b" of the same database followed by isql-fb of the same script, judged round by
+// round over eleven by wall time: at most 1.1.
+// Exit code 1 when a goal is missed, 2 when some work failed.
+//
+//     halvern_bench [--halvern PATH] [--statements N] [--large-mb MB] [--large-only] [--keep]
 #include <sys/resource.h>
 
 #include <QCoreApplication>
@@ -28,6 +34,7 @@
 namespace {
 
 const char* const kIsql = "/usr/bin/isql-fb";
+const char* const kGbak = "/usr/bin/gbak";
 // The update's step script; the isql-fb side gets the same statements.
 const bench::ScriptShape kScript;
 
@@ -68,15 +75,19 @@ int main(int argc, char** argv) {
     const QStringList args = app.arguments();
     QString halvern = QCoreApplication::applicationDirPath() + "/halvern";
     int statements = 5000;
+    int largeMb = 300;
+    bool largeOnly = false;  // the large database's case alone
     bool keep = false;  // the folder stays for a profiler (its path is printed)
     for (int i = 1; i < args.size(); ++i) {
         if (args[i] == "--halvern" && i + 1 < args.size()) halvern = args[++i];
         if (args[i] == "--statements" && i + 1 < args.size()) statements = args[++i].toInt();
+        if (args[i] == "--large-mb" && i + 1 < args.size()) largeMb = args[++i].toInt();
+        if (args[i] == "--large-only") largeOnly = true;
         if (args[i] == "--keep") keep = true;
     }
     bench::Verdicts v("halvern_bench");
-    if (!QFileInfo::exists(kIsql) || !QFileInfo(halvern).isExecutable()) {
-        v.failed("update", std::string(kIsql) + " or " + halvern.toStdString() + " is missing");
+    if (!QFileInfo::exists(kIsql) || !QFileInfo::exists(kGbak) || !QFileInfo(halvern).isExecutable()) {
+        v.failed("update", std::string(kIsql) + ", " + kGbak + " or " + halvern.toStdString() + " is missing");
         return v.finish();
     }
     try {
@@ -109,10 +120,39 @@ int main(int argc, char** argv) {
         env.insert("TMPDIR", d + "/tmp");
         const qint64 expected = kScript.inserts(statements);
 
-        for (bench::Writes writes : {bench::Writes::Sync, bench::Writes::Async}) {
-            const QString templ = bench::makeTemplate(
-                d + (writes == bench::Writes::Sync ? "/template.idb" : "/template-async.idb"), schema, writes);
+        // The three cases: the small template with synchronous and with asynchronous
+        // writes, and a large database (synchronous) whose backup the other side makes
+        // with gbak.
+        enum class Case { Small, SmallAsync, Large };
+        for (Case c : {Case::Small, Case::SmallAsync, Case::Large}) {
+            if (largeOnly && c != Case::Large) continue;
+            const bench::Writes writes = c == Case::SmallAsync ? bench::Writes::Async : bench::Writes::Sync;
+            QStringList statementsOfTemplate = schema;
+            if (c == Case::Large) {
+                // The database's bulk in a table of its own that the script leaves alone
+                // (its indexes and columns go to BENCH): rows of about 330 bytes stored,
+                // enough of them for largeMb MB.
+                const qint64 rows = qint64(largeMb) * 1024 * 1024 / 330;
+                statementsOfTemplate << QStringLiteral(
+                                            "CREATE TABLE ARCHIV (ID INTEGER NOT NULL PRIMARY KEY, NAZEV VARCHAR(100),"
+                                            " POZN VARCHAR(200))")
+                                     << QStringLiteral(
+                                            "EXECUTE BLOCK AS DECLARE N INTEGER = 0; BEGIN"
+                                            "  WHILE (N < %1) DO BEGIN"
+                                            "    INSERT INTO ARCHIV (ID, NAZEV, POZN) VALUES (-1 - :N,"
+                                            "      '%2 ' || :N, lpad('' || :N, 190, '%2 '));"
+                                            "    N = N + 1;"
+                                            "  END "
+                                            "END")
+                                            .arg(rows)
+                                            .arg(bench::kCzech);
+            }
+            const QString name = c == Case::Small ? "/template.idb" : c == Case::SmallAsync ? "/template-async.idb"
+                                                                                            : "/template-large.idb";
+            const QString templ = bench::makeTemplate(d + name, statementsOfTemplate, writes);
+            const qint64 expectedRows = expected;
             Figure cpuHalvern, cpuIsql;
+            qint64 backupBytes = 0, gbakBytes = 0;
             bench::Side h("halvern -vs", [&] {
                 const QString db = bench::copyOf(templ, d, "dbvargo.idb");
                 QFile reg(d + "/registry/HKEY_CURRENT_USER.reg");
@@ -127,34 +167,59 @@ int main(int argc, char** argv) {
                 QDir(d + "/tmp/dbvargo_upg").removeRecursively();
                 const TTimes t = runProgram(d + "/prog/halvern", {"-vs"}, env);
                 cpuHalvern.ms.push_back(t.cpu);
+                const QStringList backups = QDir(d).entryList({"dbvargo_*.ibk"});
+                if (backups.size() != 1) throw std::runtime_error("halvern: no backup beside the database");
+                backupBytes = QFileInfo(d + "/" + backups.first()).size();
                 if (bench::queryText(db, "SELECT PAR$HODNOTA FROM DB$PARAM WHERE PAR$NAZEV = 'VERSION'") != "1.0.6")
                     throw std::runtime_error("halvern: version not 1.0.6");
-                if (bench::queryText(db, "SELECT COUNT(*) FROM BENCH").toLongLong() != expected)
+                if (bench::queryText(db, "SELECT COUNT(*) FROM BENCH").toLongLong() != expectedRows)
                     throw std::runtime_error("halvern: wrong row count");
                 return t.wall;
             });
-            bench::Side i("isql-fb", [&] {
+            const std::string bareName = c == Case::Large ? "gbak -b and isql-fb" : "isql-fb";
+            bench::Side i(bareName, [&] {
                 const QString db = bench::copyOf(templ, d, "isql.idb");
-                const TTimes t = runProgram(
+                TTimes t;
+                if (c == Case::Large) {
+                    const QString backup = d + "/isql.fbk";
+                    QFile::remove(backup);
+                    t = runProgram(kGbak, {"-b", "-user", "SYSDBA", db, backup}, env);
+                    gbakBytes = QFileInfo(backup).size();
+                    if (gbakBytes <= 0) throw std::runtime_error("gbak: no backup");
+                }
+                const TTimes s = runProgram(
                     kIsql, {"-q", "-bail", "-ch", "WIN1250", "-user", "SYSDBA", "-i", d + "/isql.sql", db}, env);
+                t.wall += s.wall;
+                t.cpu += s.cpu;
                 cpuIsql.ms.push_back(t.cpu);
-                if (bench::queryText(db, "SELECT COUNT(*) FROM BENCH").toLongLong() != expected)
+                if (bench::queryText(db, "SELECT COUNT(*) FROM BENCH").toLongLong() != expectedRows)
                     throw std::runtime_error("isql-fb: wrong row count");
                 return t.wall;
             });
             bench::measure({&h, &i}, writes == bench::Writes::Sync ? bench::kDiscRounds : bench::kRounds, 0);
             const std::string what = std::to_string(statements) + " statements";
-            const std::string cpu = bench::format("processor time of the children: halvern min %.1f ms, isql-fb min %.1f ms",
-                                                  cpuHalvern.min(), cpuIsql.min());
-            if (writes == bench::Writes::Sync) {
+            const std::string cpu = bench::format("processor time of the children: halvern min %.1f ms, %s min %.1f ms",
+                                                  cpuHalvern.min(), bareName.c_str(), cpuIsql.min());
+            if (c == Case::Small) {
                 v.ratio(what + ", synchronous writes, wall time", h, i, 1.05);
                 v.info(cpu);
+            } else if (c == Case::Large) {
+                v.ratio(what + bench::format(" on a database of %.0f MB, backup included, wall time",
+                                             double(QFileInfo(templ).size()) / 1048576.0),
+                        h, i, 1.1);
+                v.note(cpu + bench::format("; backups: halvern's %.1f MB, gbak's %.1f MB", backupBytes / 1048576.0,
+                                           gbakBytes / 1048576.0));
             } else {
                 v.note(what +
                        bench::format(", asynchronous writes (no goal): halvern min %.1f ms, isql-fb min %.1f ms, ratio ",
                                      h.figure.min(), i.figure.min()) +
                        bench::ratioText(h.figure, i.figure) + "; " + cpu);
             }
+            QFile::remove(templ);
+            QFile::remove(d + "/dbvargo.idb");
+            QFile::remove(d + "/isql.idb");
+            QFile::remove(d + "/isql.fbk");
+            for (const QString& b : QDir(d).entryList({"dbvargo_*.ibk"})) QFile::remove(d + "/" + b);
         }
     } catch (const std::exception& e) {
         v.failed("update", e.what());

@@ -223,10 +223,13 @@ void bareStretch(const QString& file, report::MemTable& t) {
             const QRectF cellRect(left + c * kColumnWidth, y, kColumnWidth, h);
             p.setPen(Qt::black);
             p.drawText(cellRect.adjusted(2, 2, -2, -2), flags, texts[c]);
-            p.drawLine(cellRect.topLeft(), cellRect.topRight());
-            p.drawLine(cellRect.bottomLeft(), cellRect.bottomRight());
-            p.drawLine(cellRect.topLeft(), cellRect.bottomLeft());
-            p.drawLine(cellRect.topRight(), cellRect.bottomRight());
+            // The frame's four sides in one call, as the layer draws them (a PDF strokes
+            // one path for them, not one a side).
+            const QLineF sides[4] = {{cellRect.topLeft(), cellRect.topRight()},
+                                     {cellRect.bottomLeft(), cellRect.bottomRight()},
+                                     {cellRect.topLeft(), cellRect.bottomLeft()},
+                                     {cellRect.topRight(), cellRect.bottomRight()}};
+            p.drawLines(sides, 4);
         }
         y += h;
     }

@@ -130,3 +130,61 @@ TEST(BenchMeasure, EverySideRunsOnceARoundTakingTurnsInGoingFirst) {
     EXPECT_EQ(units, 4);
     EXPECT_DOUBLE_EQ(d.figure.ms.at(0), 30.0);
 }
+
+// The processor time of a side is kept beside its wall time only when its unit counts it
+// (Stopwatch); a round in which some unit did not count it keeps none, so that no figure
+// is an average over part of the units.
+TEST(BenchMeasure, TheProcessorTimeOfAUnitIsKeptBesideItsWallTime) {
+    const auto busy = [] {
+        volatile double x = 0;
+        for (int i = 0; i < 2000000; ++i) x = x + i * 0.5;
+    };
+    bench::Side counted("counted", [&] {
+        bench::Stopwatch w;
+        busy();
+        return w.stop();
+    });
+    bench::Side uncounted("uncounted", [&] {
+        busy();
+        return 1.0;
+    });
+    int calls = 0;
+    bench::Side half("half", [&] {
+        if (++calls % 2) return 1.0;
+        bench::Stopwatch w;
+        return w.stop() + 1.0;
+    });
+    bench::measure({&counted, &uncounted, &half}, 3, 0);
+    ASSERT_EQ(counted.cpu.ms.size(), 3u);
+    for (double ms : counted.cpu.ms) EXPECT_GT(ms, 0.0);
+    EXPECT_TRUE(uncounted.cpu.ms.empty());
+    // One unit a round (no least time): only the second round's unit of "half" counted.
+    EXPECT_EQ(half.cpu.ms.size(), 1u);
+    // Two units a round, one counted, one not.
+    bench::Side twice("twice", [&] {
+        if (++calls % 2) return 60.0;
+        bench::Stopwatch w;
+        return w.stop() + 60.0;
+    });
+    bench::measure({&twice}, 2, 100);
+    EXPECT_TRUE(twice.cpu.ms.empty()) << "a round of a counted and an uncounted unit keeps no processor time";
+}
+
+// The peak of a phase counts what the phase itself makes resident, not a higher peak of
+// the process before it (a database made, a table filled and freed).
+TEST(BenchMeasure, ThePeakOfAPhaseLeavesOutTheHigherPeakBeforeIt) {
+    constexpr size_t kMb = 1024 * 1024;
+    const auto touch = [](size_t pBytes) {
+        std::vector<char> v(pBytes);
+        for (size_t i = 0; i < v.size(); i += 4096) v[i] = char(i);
+        return v;
+    };
+    touch(96 * kMb);  // the earlier peak, freed
+    const bench::PhasePeak peak;
+    ASSERT_TRUE(peak.reset()) << "the kernel refused to reset the high-water mark";
+    const std::vector<char> phase = touch(24 * kMb);
+    const long grown = peak.grownKb();
+    EXPECT_GE(grown, long(20 * 1024)) << grown;
+    EXPECT_LT(grown, long(60 * 1024)) << grown;
+    EXPECT_GE(peak.peakKb(), peak.startKb() + grown - 1);
+}

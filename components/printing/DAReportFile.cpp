@@ -9,10 +9,10 @@ void TDAReportFile::Export(RIdiro::IDAReportExportFilter& pFilter) {
         // A PDF is written page by page as the report is prepared: a long report is
         // never held whole in memory.
         if (auto* pdf = dynamic_cast<report::PdfExport*>(&filter->Filter()); pdf && pdf->Compressed) {
-            pdf->exportWhilePreparing(*m_report);
+            pdf->exportWhilePreparing(*m_report, Options);
             return;
         }
-        report::prepare(*m_report, m_prepared);
+        report::prepare(*m_report, m_prepared, Options);
         m_havePrepared = true;
     }
     filter->Filter().exportReport(m_prepared);

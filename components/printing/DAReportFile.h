@@ -25,9 +25,13 @@ class TDAReportFile : public RIdiro::IDAReport {
   public:
     explicit TDAReportFile(report::Report& pReport) : m_report(&pReport) {}
     explicit TDAReportFile(const report::PreparedReport& pPrepared) : m_prepared(pPrepared), m_havePrepared(true) {}
-    // Raises report::Error (a fault of the template, a file that cannot be written);
-    // a filter of another kind raises DAerror::Exception.
+    // Raises report::Error (a fault of the template, a file that cannot be written,
+    // more pages than Options.maxPages); a filter of another kind raises
+    // DAerror::Exception.
     void Export(RIdiro::IDAReportExportFilter& pFilter) override;
+
+    // How the report is prepared when it is exported (the most pages it may have).
+    report::PrepareOptions Options;
 
   private:
     report::Report* m_report = nullptr;

@@ -40,10 +40,14 @@ void drawFrame(QPainter& p, const DrawItem& it) {
     pen.setWidthF(it.frame.Width);
     p.setPen(pen);
     const QRectF r = it.rect;
-    if (it.frame.Top) p.drawLine(r.topLeft(), r.topRight());
-    if (it.frame.Bottom) p.drawLine(r.bottomLeft(), r.bottomRight());
-    if (it.frame.Left) p.drawLine(r.topLeft(), r.bottomLeft());
-    if (it.frame.Right) p.drawLine(r.topRight(), r.bottomRight());
+    // The sides in one call: a PDF strokes them as one path, not one path a side.
+    QLineF sides[4];
+    int n = 0;
+    if (it.frame.Top) sides[n++] = QLineF(r.topLeft(), r.topRight());
+    if (it.frame.Bottom) sides[n++] = QLineF(r.bottomLeft(), r.bottomRight());
+    if (it.frame.Left) sides[n++] = QLineF(r.topLeft(), r.bottomLeft());
+    if (it.frame.Right) sides[n++] = QLineF(r.topRight(), r.bottomRight());
+    p.drawLines(sides, n);
 }
 
 // A memo's text as the engine laid it out (layoutMemoText), in its inner rectangle;

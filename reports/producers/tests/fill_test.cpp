@@ -261,6 +261,44 @@ TEST(PartnerText, KindsAndVariants) {
     EXPECT_EQ(DS_PartnerRadku(QStringLiteral("A"), list, TPartnerVarianta::V2021), QString());
 }
 
+// The list looked up by index, as the balance tables use it for each of their lines: the
+// same partner asked again in another variant gets that variant's text (a text kept for
+// one variant is not given for another), the first entry of a repeated index counts, and
+// an entry whose index is no number still ends the search for the entries after it.
+TEST(PartnerText, TheListLookedUpByIndexAnswersAsTheWalkOfTheList) {
+    QDomDocument d;
+    ASSERT_TRUE(d.setContent(QStringLiteral(
+        "<sekce2>%1<partnerSeq><partnerIndex>1</partnerIndex><partner><obcanObce><obecNazev>Druhá"
+        "</obecNazev></obcanObce></partner></partnerSeq><partnerSeq><partnerIndex>x</partnerIndex></partnerSeq>"
+        "<partnerSeq><partnerIndex>9</partnerIndex><partner><obcanObce><obecNazev>Za koncem</obecNazev>"
+        "</obcanObce></partner></partnerSeq></sekce2>")
+                                .arg(partneri())));
+    const QList<TXmlElement> list = DS_Prvky(TXmlElement(d.documentElement()), QStringLiteral("partnerSeq"));
+    const TPartneriHlaseni partneri(list);
+    const struct {
+        const char* index;
+        TPartnerVarianta v;
+        const char* expected;
+    } lines[] = {
+        {"1", TPartnerVarianta::V2021, "(Firma) 111, 222, Alfa, Dlouhá 12/3, Obec, 333, 444"},
+        {"1", TPartnerVarianta::V2016, "111,, Alfa, Dlouhá 12/3, Obec, 333, 444"},
+        {"1", TPartnerVarianta::V2021, "(Firma) 111, 222, Alfa, Dlouhá 12/3, Obec, 333, 444"},
+        {" 4 ", TPartnerVarianta::V2017, "(Firma) 111, Alfa, Dlouhá 12/3, Obec, 333, 444"},
+        {"4", TPartnerVarianta::V2021, "(Firma) 111, S55, Alfa, Dlouhá 12/3, Obec, 333, 444"},
+        {"9", TPartnerVarianta::V2021, ""},
+        {"6", TPartnerVarianta::V2021, ""},
+        {"", TPartnerVarianta::V2021, ""},
+        {"A", TPartnerVarianta::V2021, ""},
+    };
+    for (const auto& l : lines) {
+        const QString index = QString::fromLatin1(l.index);
+        const QString expected = QString::fromUtf8(l.expected);
+        EXPECT_EQ(DS_PartnerRadku(index, partneri, l.v), expected) << l.index << " " << int(l.v);
+        // The same as a walk of the list for that one line.
+        EXPECT_EQ(DS_PartnerRadku(index, list, l.v), expected) << l.index << " " << int(l.v);
+    }
+}
+
 // --- Producer lists ---------------------------------------------------------------------
 
 TEST_F(Fill_, TheWasteBalanceTable) {

@@ -35,8 +35,7 @@ class TPartneriHlaseni {
 // kind with content, or anything fails while the list is read.
 QString FormatPartnerText(int pIndex, const QList<TXmlElement>& pPartnerSeq, TPartnerVarianta pVarianta);
 
-// What the balance tables put in PARTNER for a row's "partnerIndex" text: empty for an
-// empty text or one that is no whole number.
+// The same through the list read once by index.
 QString FormatPartnerText(int pIndex, const TPartneriHlaseni& pPartneri, TPartnerVarianta pVarianta);
 
 // What the balance tables put in PARTNER for a row's "partnerIndex" text: empty for an

@@ -470,8 +470,27 @@ bool TCteckaHlaseni::p_ExportReport(report::Report* pReport) {
     filter.ShowDialog = false;
     filter.FileName = file;
     TDAReportFile rf(*pReport);
+    // The report's one preparation is its export's (a PDF written page by page as it is
+    // prepared): a report longer than a shown one may be is refused while it is
+    // prepared, and p_ShowFile tells it as it tells the count made before.
+    rf.Options.maxPages = MaxStran;
     TDAReportExportFilter f(filter);
-    const bool saved = RIdiro::DA_SaveReportToFile(file, &rf, &f, QString());
+    f.SetFileName(file);
+    bool saved = false;
+    try {
+        if (QFileInfo::exists(file)) QFile::remove(file);
+        rf.Export(f);
+        saved = QFileInfo::exists(file);
+        if (!saved) throw DAerror::Exception(QStringLiteral("Výsledný soubor nebyl nalezen."));
+    } catch (const report::TooManyPages&) {
+        readableByOwnerOnly(FPathTmp);
+        throw;
+    } catch (const std::exception& e) {
+        // As the framework's save of a report tells a failed write.
+        RIdiro::DA_BoxWarn(QStringLiteral("Při zápisu do souboru %1 došlo k chybě!\r\n").arg(QFileInfo(file).fileName()) +
+                           DAerror::DA_ExceptionMessage(e));
+        saved = false;
+    }
     // Whatever the run wrote into its folder (the copy, the unpacked tables, the report)
     // is the user's alone, as the folder is.
     readableByOwnerOnly(FPathTmp);

@@ -190,16 +190,13 @@ void TCteckaHlaseniRok::p_VytvorReport(report::Report*& pReport) {
     FHlaseni->p_ImportDat();
     FHlaseni->p_VyplnReport(rep);
     // Rows that need more pages than a report may have are refused before minutes of
-    // preparing pages.
+    // preparing pages; a report that comes out longer all the same is refused while it
+    // is prepared for its export (p_ExportReport), the one preparation of its pages.
     const int stran = p_NejmeneStran(*rep);
     if (stran > MaxStran)
         throw report::TooManyPages(QStringLiteral("Data hlášení by zabrala nejméně %1 stran, zobrazit lze nejvýše %2.")
                                        .arg(DAFormatSettings::FormatFloat(stran, 0, true),
                                             DAFormatSettings::FormatFloat(MaxStran, 0, true)));
-    report::PreparedReport prepared;
-    report::PrepareOptions volby;
-    volby.maxPages = MaxStran;
-    report::prepare(*rep, prepared, volby);
     pReport = rep;
 }
 

@@ -100,10 +100,10 @@ TEST_F(Stranky, PagesAreCountedFromTheRowsBeforeTheyArePrepared) {
     const struct {
         int radku, maxStran;
         bool zobrazena;
-        int pruchodu;      // preparation passes begun (the shown report's export prepares anew)
+        int pruchodu;      // preparation passes begun (one: the export's, which writes the pages as they come)
         const char* box;   // the box, "%1" the file
     } pripady[] = {
-        {5, 3, true, 2, nullptr},
+        {5, 3, true, 1, nullptr},
         // 100 rows of 100 units need 9.5 pages at least: refused without preparing.
         {100, 3, false, 0,
          "Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 9 stran, zobrazit lze nejvýše 3.\r\n\r\n"
