@@ -421,6 +421,11 @@ void writeNode(QString& out, const RegistryFile::Node& node, const QString& path
                     break;
             }
             out += QLatin1String("\r\n");
+            // A value that ends with a backslash continued nothing when it was read (or it
+            // would not end so); a blank line keeps it from continuing onto the next line
+            // when the saved file is read, as one may have done in the file it came from.
+            if (e.value.type == ValueType::Other && e.value.raw.endsWith(QLatin1Char('\\')))
+                out += QLatin1String("\r\n");
         }
         out += QLatin1String("\r\n");
     }

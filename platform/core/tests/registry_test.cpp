@@ -201,11 +201,16 @@ TEST_F(RegistryStore, ABackslashBeforeNoHexLineContinuesNothing) {
         const char* why;
         QByteArray rest;
         QStringList keys, valuesOfA;
+        QString rawOfX;
     } cases[] = {
-        {"at the end of the file", "\"X\"=\\", {"A", "C"}, {"X"}},
-        {"before a section", "\"X\"=hex:01,\\\r\n[HKEY_CURRENT_USER\\B]\r\n\"Y\"=\"b\"\r\n", {"A", "B", "C"}, {"X"}},
-        {"before a value", "\"X\"=hex:01,\\\r\n\"Z\"=\"z\"\r\n", {"A", "C"}, {"X", "Z"}},
-        {"onto hex digits", "\"X\"=hex:01,\\\r\n  02,03\r\n", {"A", "C"}, {"X"}},
+        {"at the end of the file", "\"X\"=\\", {"A", "C"}, {"X"}, "\\"},
+        {"before a section", "\"X\"=hex:01,\\\r\n[HKEY_CURRENT_USER\\B]\r\n\"Y\"=\"b\"\r\n", {"A", "B", "C"}, {"X"},
+         "hex:01,\\"},
+        {"before a value", "\"X\"=hex:01,\\\r\n\"Z\"=\"z\"\r\n", {"A", "C"}, {"X", "Z"}, "hex:01,\\"},
+        // The blank line is what keeps the backslash from the line of hex digits; the saved
+        // file keeps them apart as well.
+        {"before a blank line and hex digits", "\"X\"=\\\r\n\r\na\r\n", {"A", "C"}, {"X"}, "\\"},
+        {"onto hex digits", "\"X\"=hex:01,\\\r\n  02,03\r\n", {"A", "C"}, {"X"}, "hex:01,02,03"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -214,6 +219,11 @@ TEST_F(RegistryStore, ABackslashBeforeNoHexLineContinuesNothing) {
         EXPECT_EQ(subKeyNames(HKEY_CURRENT_USER, QString()), c.keys);
         EXPECT_EQ(valueNames(HKEY_CURRENT_USER, "A"), c.valuesOfA);
         EXPECT_EQ(readValue(HKEY_CURRENT_USER, "C", "W")->text, "w");
+        // The saved file read anew holds the value as it was read.
+        const RegistryFile saved = RegistryFile::parse(fileBytes(HKEY_CURRENT_USER), QStringLiteral("HKEY_CURRENT_USER"));
+        const auto x = saved.value(QStringLiteral("A"), QStringLiteral("X"));
+        ASSERT_TRUE(x);
+        EXPECT_EQ(x->raw, c.rawOfX);
     }
     EXPECT_EQ(readValue(HKEY_CURRENT_USER, "A", "X")->raw, "hex:01,02,03");
 }
