@@ -284,6 +284,10 @@ bool parseValueLine(const std::vector<QStringView>& lines, size_t& at, QString& 
     }
     QString data = s.mid(i).trimmed().toString();
     if (data.isEmpty() || data == QLatin1String("-")) return false;  // "-": a deletion of an import file
+    // A quote after a blank that the blanks above do not skip (a no-break space): no
+    // value of another form starts so, and saved without that blank it would read as a
+    // text or as no value at all. The line is kept as it was written.
+    if (data.startsWith(QLatin1Char('"'))) return false;
     if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
         quint32 number = 0;
         if (!parseDWord(QStringView(data).mid(6), number)) return false;

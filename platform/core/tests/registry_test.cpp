@@ -364,6 +364,28 @@ TEST_F(RegistryStore, AChangedFileIsReadAgain) {
 // A key thousands of levels deep (a hostile or broken file) overflowed the stack when the
 // tree was written or freed: a key deeper than the registry's 512 levels is kept as it
 // was written and never built; one within them is read as any other.
+// A value line whose quote follows a no-break space (Windows-1250 0xA0, or UTF-8) is no
+// value: it is kept as written, and the saved file reads back the same.
+TEST(RegistryFileParse, AQuoteAfterANoBreakSpaceIsNoValueAndTheSavedFileReadsTheSame) {
+    const QByteArray head = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n";
+    const struct {
+        const char* why;
+        QByteArray line;
+    } cases[] = {
+        {"a quote that does not close", "\"X\"=\xa0\""},
+        {"a whole quoted text", "\"X\"=\xa0\"abc\""},
+        {"the default value, UTF-8", "@=\xc2\xa0\"abc\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const RegistryFile f = RegistryFile::parse(head + c.line + "\r\n\"Y\"=\"y\"\r\n", QStringLiteral("HKEY_CURRENT_USER"));
+        EXPECT_EQ(f.valueNames(QStringLiteral("A")), QStringList{QStringLiteral("Y")});
+        const RegistryFile again = RegistryFile::parse(f.serialize(), QStringLiteral("HKEY_CURRENT_USER"));
+        EXPECT_EQ(again.valueNames(QStringLiteral("A")), QStringList{QStringLiteral("Y")});
+        EXPECT_EQ(again.serialize(), f.serialize());
+    }
+}
+
 TEST(RegistryFileParse, AKeyDeeperThanTheRegistryAllowsIsKeptAsWrittenNotBuilt) {
     const auto deep = [](int levels) {
         QByteArray path = "HKEY_CURRENT_USER";
