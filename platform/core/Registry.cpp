@@ -310,12 +310,24 @@ bool parseValueLine(const std::vector<QStringView>& lines, size_t& at, QString& 
     }
     at = last;
     if (data.startsWith(QLatin1String("hex(1):"), Qt::CaseInsensitive)) {
-        // A text as UTF-16 LE bytes: the form of texts with line breaks.
-        const QByteArray bytes = QByteArray::fromHex(data.mid(7).remove(QLatin1Char(',')).toLatin1());
+        // A text as UTF-16 LE bytes: the form of texts with line breaks. Only whole UTF-16
+        // is a text (hex digits two by two, code units in pairs, every surrogate with its
+        // partner); anything else is kept as it was written, as a text of it would be
+        // saved otherwise than it was read.
+        const QString digits = data.mid(7).remove(QLatin1Char(','));
+        bool whole = digits.size() % 4 == 0;
+        for (const QChar c : digits) whole = whole && c.unicode() < 128 && isxdigit(c.unicode());
+        const QByteArray bytes = QByteArray::fromHex(digits.toLatin1());
         QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-        if (text.endsWith(QChar(0))) text.chop(1);
-        value = Value::fromString(text);
-        return true;
+        for (qsizetype k = 0; whole && k < text.size(); ++k) {
+            if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate()) ++k;
+            else if (text[k].isSurrogate()) whole = false;
+        }
+        if (whole) {
+            if (text.endsWith(QChar(0))) text.chop(1);
+            value = Value::fromString(text);
+            return true;
+        }
     }
     value = Value();
     value.type = ValueType::Other;

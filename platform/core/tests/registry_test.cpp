@@ -386,6 +386,44 @@ TEST(RegistryFileParse, AQuoteAfterANoBreakSpaceIsNoValueAndTheSavedFileReadsThe
     }
 }
 
+// A text in its UTF-16 form is read as a text only when its bytes are whole UTF-16;
+// otherwise the value is kept as written, and the saved file reads back the same.
+TEST(RegistryFileParse, AUtf16TextIsReadOnlyWhenItsBytesAreWholeUtf16) {
+    const QByteArray head = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n";
+    const struct {
+        const char* why;
+        QByteArray data;
+        const char* text;  // nullptr: kept as written
+    } cases[] = {
+        {"a text with a line break", "hex(1):61,00,0a,00,62,00,00,00", "a\nb"},
+        {"a pair of surrogates", "hex(1):3d,d8,00,de,00,00", "\xf0\x9f\x98\x80"},
+        {"an odd number of digits", "hex(1):Ede", nullptr},
+        {"a lone low surrogate", "hex(1):0e,de", nullptr},
+        {"a high surrogate at the end", "hex(1):61,00,3d,d8", nullptr},
+        {"a byte without its pair", "hex(1):61,00,62", nullptr},
+        {"no hex digit", "hex(1):zz,00", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const RegistryFile f = RegistryFile::parse(head + "\"X\"=" + c.data + "\r\n", QStringLiteral("HKEY_CURRENT_USER"));
+        const auto x = f.value(QStringLiteral("A"), QStringLiteral("X"));
+        ASSERT_TRUE(x);
+        if (c.text) {
+            EXPECT_EQ(x->type, ValueType::String);
+            EXPECT_EQ(x->text, QString::fromUtf8(c.text));
+        } else {
+            EXPECT_EQ(x->type, ValueType::Other);
+            EXPECT_EQ(x->raw, QString::fromLatin1(c.data));
+        }
+        const RegistryFile again = RegistryFile::parse(f.serialize(), QStringLiteral("HKEY_CURRENT_USER"));
+        const auto y = again.value(QStringLiteral("A"), QStringLiteral("X"));
+        ASSERT_TRUE(y);
+        EXPECT_EQ(y->type, x->type);
+        EXPECT_EQ(y->text, x->text);
+        EXPECT_EQ(y->raw, x->raw);
+    }
+}
+
 TEST(RegistryFileParse, AKeyDeeperThanTheRegistryAllowsIsKeptAsWrittenNotBuilt) {
     const auto deep = [](int levels) {
         QByteArray path = "HKEY_CURRENT_USER";
