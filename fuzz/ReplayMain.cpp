@@ -5,8 +5,9 @@
 // time (a limit of the kernel, not of the wall clock, so a loaded machine changes nothing)
 // and kPametMB of peak memory (the child's own maximum resident size). A crash, an abort,
 // a processor time past the budget or a peak past the budget fails the input; the program
-// ends with 1 when any input failed. Files whose names begin with "." or end in ".md" are
-// notes, not inputs.
+// ends with 1 when any input failed. Built with AddressSanitizer ("./run check"), a leak
+// that LeakSanitizer reports at the child's end fails the input as well. Files whose
+// names begin with "." or end in ".md" are notes, not inputs.
 //
 //     fuzz_hlaseni_replay fuzz/regressions/hlaseni fuzz/corpus/hlaseni
 #include <sys/resource.h>
@@ -103,6 +104,16 @@ bool replay(const char* self, const QString& input) {
         for (const char* v : {"HOME", "TMPDIR", "XDG_CONFIG_HOME", "XDG_CACHE_HOME", "XDG_DATA_HOME",
                               "XDG_STATE_HOME"})
             setenv(v, homePath.constData(), 1);
+#if defined(__SANITIZE_ADDRESS__) && defined(NERTA_FUZZ_LSAN_SUPP)
+        // A leak is a finding as in the fuzz run: the sanitizer build turns leak detection
+        // off for the programs that open a database (the Firebird client keeps what its
+        // login made), and a fuzz target opens none; so it is on again in the child, with
+        // the fuzz run's suppressions.
+        const char* asan = getenv("ASAN_OPTIONS");
+        setenv("ASAN_OPTIONS", (std::string(asan ? asan : "") + ":detect_leaks=1").c_str(), 1);
+        const char* lsan = getenv("LSAN_OPTIONS");
+        setenv("LSAN_OPTIONS", (std::string(lsan ? lsan : "") + ":suppressions=" NERTA_FUZZ_LSAN_SUPP).c_str(), 1);
+#endif
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
         execl(self, self, "--jeden", inputPath.constData(), static_cast<char*>(nullptr));
         _exit(127);

@@ -6,7 +6,10 @@
 // process of its own with a generous deadline; there its memory and processor time are
 // measured against a budget scaled to the input, so that a quadratic cost or a blow-up on
 // a hundred kB shows like a crash. Every case must end with a correct read or a Czech
-// refusal, and leave nothing written where the reader writes.
+// refusal, and leave nothing written where the reader writes (a refused import: every row
+// of its database as it was). The readers that need a database get one of their own,
+// made in a child before the case; those that need a service get a local HTTPS double
+// in the case's child.
 //
 // One line per case goes to the output ("hostile: reader | shape | outcome | kB | ms").
 #include <gtest/gtest.h>
@@ -18,12 +21,15 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <functional>
+#include <mutex>
 #include <optional>
 #include <zip.h>
 
 #include "AColumnStream.h"
 #include "ChildRun.h"
+#include "Cp1250.h"
 #include "DAXmlSoubor.h"
+#include "DAcrzp.h"
 #include "DAerror.h"
 #include "DAzip.h"
 #include "IniFile.h"
@@ -33,8 +39,20 @@
 #include "ReportModel.h"
 #include "ReportTemplate.h"
 #include "SoapClient.h"
+#include "Db.h"
+#include "HttpClasses.h"
+#include "HttpServer.h"
+#include "TestCa.h"
+#include "TestDatabase.h"
+#include "fixtures/DatasetyDb.h"
+#include "uCteckaHlaseni2012.h"
 #include "uDS2012.h"
+#include "uDAVrak.h"
+#include "uDS2012_prod.h"
+#include "uGlobalEventHandler.h"
+#include "uIspopSoap.h"
 #include "uMapFunc.h"
+#include "uUpg.h"
 #include "uXmlElement.h"
 #include "uXmlObalka.h"
 #include "clJsonSerializerBase.h"
@@ -44,7 +62,7 @@ namespace {
 
 // --- The formats' frames and the shapes ------------------------------------------------
 
-enum class Format { Xml, Ini, Columns, Zip, Json, Reg, Script };
+enum class Format { Xml, Ini, Columns, Zip, Json, Reg, Script, Text };
 
 // Where the generated content of an XML reader goes: after head, before tail.
 struct Frame {
@@ -106,6 +124,15 @@ QByteArray utf16le(const QByteArray& ascii, bool bom) {
         out += '\0';
     }
     return out;
+}
+
+QByteArray b64url(const QByteArray& data) {
+    return data.toBase64(QByteArray::Base64UrlEncoding | QByteArray::OmitTrailingEquals);
+}
+
+// The identity provider's answer to the token request, with the ID token given.
+QByteArray tokenAnswer(const QByteArray& idToken) {
+    return "{\"access_token\":\"AT\",\"token_type\":\"Bearer\",\"expires_in\":300,\"id_token\":\"" + idToken + "\"}";
 }
 
 struct Shape {
@@ -241,6 +268,46 @@ const QList<Shape>& shapes() {
                  if (QByteArray(",:{}[]\"").contains(x[i - 1])) out << x.left(i);
              return out;
          }, true},
+        // token answers whose ID token is hostile (no reading of one is a login: none is signed)
+        {"ID token with a deep payload", Format::Json,
+         [](const Frame&) { return Inputs{tokenAnswer(b64url("{\"alg\":\"RS256\"}") + "." + b64url(repeat("[", 50000)) + ".c2ln")}; }},
+        {"ID token with a huge claim", Format::Json, [](const Frame&) {
+             return Inputs{tokenAnswer(b64url("{\"alg\":\"RS256\"}") + "." + b64url("{\"sub\":\"" + QByteArray(512 * 1024, 'x') + "\"}") + ".c2ln")};
+         }},
+        {"ID token of many parts", Format::Json, [](const Frame&) { return Inputs{tokenAnswer(repeat("eyJ9.", 50000))}; }},
+        {"ID token that is no Base64", Format::Json,
+         [](const Frame&) { return Inputs{tokenAnswer("%%%." + repeat("\\u0000*", 20000) + ".==="), tokenAnswer("..")}; }},
+        {"ID token payload cut at every byte", Format::Json, [](const Frame&) {
+             const QByteArray payload = "{\"iss\":\"https://127.0.0.1:9/cas/oidc\",\"sub\":\"u1\",\"aud\":\"nerta\",\"exp\":4102444800,"
+                                        "\"nonce\":\"nonce\",\"agendy_crzp\":[\"A\",\"B\"]}";
+             Inputs out;
+             for (qsizetype i = 0; i < payload.size(); ++i)
+                 out << tokenAnswer(b64url("{\"alg\":\"RS256\",\"kid\":\"k\"}") + "." + b64url(payload.left(i)) + ".c2ln");
+             return out;
+         }},
+        // fixed-width text tables (each line at the columns of its file kind)
+        {"many lines", Format::Text, [](const Frame& f) { return Inputs{repeat(f.normal + "\r\n", 20000)}; }},
+        {"one huge line", Format::Text, [](const Frame& f) { return Inputs{f.normal + QByteArray(1024 * 1024, 'x') + "\r\n"}; }},
+        {"lines without an end", Format::Text, [](const Frame& f) { return Inputs{f.normal + repeat("\r", 200000)}; }},
+        {"binary", Format::Text, [](const Frame&) { return Inputs{repeat(QByteArray("\0\r\n\xff 1,5;\x9e\n", 12), 15000)}; }},
+        {"values that are no numbers", Format::Text, [](const Frame& f) {
+             QByteArray x = f.normal;
+             for (char& c : x)
+                 if (c >= '0' && c <= '9') c = 'x';
+             QByteArray y = f.normal;
+             for (char& c : y)
+                 if (c == ' ') c = '9';
+             return Inputs{x + "\r\n", y + "\r\n", repeat("-", 400) + "\r\n"};
+         }},
+        {"encoding that lies", Format::Text, [](const Frame& f) {
+             return Inputs{utf16le(f.normal + "\r\n", true), "\xEF\xBB\xBF" + f.normal + "\xC0\xAF\xFF\r\n"};
+         }},
+        {"truncation at every byte", Format::Text, [](const Frame& f) {
+             const QByteArray x = f.normal + "\r\n";
+             Inputs out;
+             for (qsizetype i = 1; i < x.size(); ++i) out << x.left(i);
+             return out;
+         }},
         // registry store
         {"deep key", Format::Reg, [](const Frame&) {
              return Inputs{"Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER" + repeat("\\a", 50000) +
@@ -307,6 +374,18 @@ struct Reader {
     const char* refusedAs = nullptr;
     // It takes text already decoded (the encoding shapes do not apply).
     bool decodedText = false;
+    // No input of the table is a correct read for it (a token answer that no provider
+    // signed): each must be refused.
+    bool refusesAll = false;
+    // Makes what the reader works on in the case's folder (its database), in a child of
+    // its own before the case, so that the parent never starts the database engine and
+    // the case's budget holds the reading only.
+    std::function<void(const QString& dir)> prepare = nullptr;
+    // Processor time the budget allows for each input (a reader that stores into a
+    // database also pays the engine's work for each).
+    int cpuPerInputMs = 20;
+    // The fixed part of the memory budget (a database reader holds the engine's cache).
+    long baseKb = 48 * 1024;
 };
 
 QString writeInput(const QString& dir, const QByteArray& input, const QString& name = QStringLiteral("vstup.xml")) {
@@ -355,6 +434,259 @@ QString soapRead(const QByteArray& in, int how) {
     }
     if (!ok) throw DAerror::Exception(error);
     return QStringLiteral("odpověď přečtena");
+}
+
+QByteArray zipOf(const std::function<void(zip_t*)>& fill);
+void addMember(zip_t* z, const QByteArray& name, const QByteArray& data);
+
+// --- Readers that work on a database of the case -----------------------------------------
+
+const QString kDbParams[] = {QStringLiteral("user_name=SYSDBA"), QStringLiteral("password="),
+                             QStringLiteral("lc_ctype=WIN1250")};
+
+// The case's database (built by the reader's prepare), attached once in the case's child.
+db::Database& caseDatabase(const QString& file) {
+    static std::unique_ptr<db::Database> d;
+    if (!d) {
+        d = std::make_unique<db::Database>();
+        d->setDatabaseName(file);
+        d->setParams({kDbParams[0], kDbParams[1], kDbParams[2]});
+        d->open();
+    }
+    return *d;
+}
+
+// Every row of every table of the database, as text: what a refused import must leave
+// exactly as it was.
+QString contentOf(db::Database& d) {
+    db::Transaction t(&d);
+    t.start();
+    db::Query q(&t);
+    q.setSql(QStringLiteral("select trim(rdb$relation_name) from rdb$relations "
+                            "where coalesce(rdb$system_flag, 0) = 0 and rdb$view_blr is null order by 1"));
+    q.execQuery();
+    QStringList tables;
+    for (; !q.eof(); q.next()) tables << q.asString(0);
+    q.close();
+    QStringList out;
+    for (const QString& table : tables) {
+        q.setSql(QStringLiteral("select * from \"%1\"").arg(table));
+        q.execQuery();
+        QStringList rows;
+        for (; !q.eof(); q.next()) {
+            QStringList row;
+            for (int i = 0; i < q.fieldCount(); ++i) row << (q.isNull(i) ? QStringLiteral("<null>") : q.asString(i));
+            rows << row.join(u'|');
+        }
+        q.close();
+        rows.sort();
+        out << table + QLatin1Char(':') + rows.join(u';');
+    }
+    t.commit();
+    return out.join(u'\n');
+}
+
+// Every box of the framework's box routines, remembered and answered with OK, while it lives.
+struct CaughtBoxes {
+    CaughtBoxes() {
+        RIdiro::DA_MessageBoxHook = [this](const QString& t, const QString&, int) {
+            texts << t;
+            return RIdiro::IDOK;
+        };
+    }
+    ~CaughtBoxes() { RIdiro::DA_MessageBoxHook = nullptr; }
+    QString all() const { return texts.isEmpty() ? QStringLiteral("(no message)") : texts.join(QStringLiteral(" | ")); }
+    QStringList texts;
+};
+
+// A production report for the import: the reporter and its establishment before the
+// wastes, a partner that the wastes' lines name after them.
+const Frame kImport{
+    "<F_ODP_PROD version=\"2024\" revision=\"1\"><sekce1><rok>2024</rok>"
+    "<ohlasovatel><spolecnostVyber><pravnickaOsoba><nazev>Firma s.r.o.</nazev><ic>4711</ic></pravnickaOsoba>"
+    "</spolecnostVyber><adresa><adresaVyber><adresaNonIszr><adresaCr><zujKod>500054</zujKod>"
+    "<zujNazev>Praha</zujNazev><ulice>Dlouhá</ulice><cisloPopisne>12</cisloPopisne><psc>11000</psc>"
+    "</adresaCr></adresaNonIszr></adresaVyber></adresa></ohlasovatel>"
+    "<provozovna><nazev>Dílna</nazev><icz><icz>CZA00001</icz></icz></provozovna></sekce1>\n<sekce2>",
+    "<partnerSeq><partnerIndex>1</partnerIndex><partner><subjekt><ic>1234</ic><nazev>Svoz a.s.</nazev>"
+    "<iczuj>500054</iczuj><obecNazev>Praha</obecNazev><ulice>Polní</ulice><cisloPopisne>7</cisloPopisne>"
+    "<psc>11000</psc></subjekt></partner></partnerSeq></sekce2></F_ODP_PROD>\n",
+    "<odpadSeq><katalogoveCisloOdpadu><kod>200301</kod></katalogoveCisloOdpadu>"
+    "<kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>"
+    "<bilanceSeq><kodZpusobuNakladani><kod>AN3</kod></kodZpusobuNakladani>"
+    "<mnozstviOdpadu><celkem>12.5</celkem></mnozstviOdpadu><partnerIndex>1</partnerIndex></bilanceSeq></odpadSeq>"};
+
+// The import of a report into the product database: the recognition, then the import.
+// A refusal (raised, or a false with its box) must leave every row as it was.
+QString importRead(const QByteArray& in, const QString& dir) {
+    db::Database& d = caseDatabase(dir + QStringLiteral("/dbtlm.fdb"));
+    static const bool started = [&d] {
+        TGeh::p_InicializationMini(
+            QStringLiteral("OLM"), [&d](db::Database*& x) { x = &d; }, [](QString& u) { u = QStringLiteral("novak"); });
+        return true;
+    }();
+    (void)started;
+    const QString before = contentOf(d);
+    const QString file = writeInput(dir, in);
+    CaughtBoxes boxes;
+    QString refusal;
+    try {
+        TDS2012::GetHlaseniType(file);
+        TDS2012_prod ds(file, &d, QString(), nullptr);
+        if (ds.ImportData(&d, nullptr)) {
+            // A report it takes stores its reporter at least: the comparison sees the rows.
+            if (contentOf(d) == before) return QStringLiteral("DATABASE UNCHANGED by an import that succeeded");
+            return QStringLiteral("importováno");
+        }
+        refusal = boxes.all();
+    } catch (const std::exception& e) {
+        refusal = DAerror::DA_ExceptionMessage(e);
+    }
+    if (contentOf(d) != before) return QStringLiteral("DATABASE CHANGED by a refused import: ") + refusal;
+    throw DAerror::Exception(refusal);
+}
+
+// Halvern's run of an update script on a database of one table: the file read line by
+// line, its statements run; a failed run says why in its boxes.
+QString scriptRun(const QByteArray& in, const QString& dir) {
+    struct QuietHost : uUpg::TUpgHost {
+        void p_OpenLog(const QString&) override {}
+    };
+    static QuietHost host;
+    db::Database& d = caseDatabase(dir + QStringLiteral("/aktualizace.fdb"));
+    uUpg::Upg_SetHost(&host);
+    uUpg::Upg_SetDatabase(&d);
+    uUpg::Upg_SetScriptDir(dir);
+    uUpg::Upg_SetLogDir(dir + QStringLiteral("/protokol/"));
+    writeInput(dir, in, QStringLiteral("skript.sql"));
+    CaughtBoxes boxes;
+    if (uUpg::Upg_RunScript(QStringLiteral("skript.sql"), QStringLiteral("1.0.0_1.0.1"))) return QStringLiteral("skript proveden");
+    throw DAerror::Exception(boxes.all());
+}
+
+// --- The SOAP clients' body readers on the whole road of an answer ----------------------
+
+// A local HTTPS double (127.0.0.1) that answers every request with the case's input; made
+// in the case's child, where its thread runs.
+struct AnswerServer {
+    AnswerServer() : server(net::testing::HttpServer::Options::https(ca)) {
+        server.setHandler([this](const net::testing::ServerRequest&) {
+            net::testing::ServerResponse r;
+            r.headers = {{"Content-Type", "text/xml; charset=utf-8"}};
+            std::lock_guard<std::mutex> g(lock);
+            r.body = answer;
+            return r;
+        });
+        HttpClasses::HttpSettings().CaPem = ca.certificatePem();
+    }
+    QString answering(const QByteArray& body) {
+        std::lock_guard<std::mutex> g(lock);
+        answer = body;
+        return QString::fromStdString(server.url("/sluzba"));
+    }
+    net::testing::TestCa ca;
+    net::testing::HttpServer server;
+    std::mutex lock;
+    QByteArray answer;
+};
+
+AnswerServer& answerServer() {
+    static AnswerServer* s = new AnswerServer;  // lives until the child ends
+    return *s;
+}
+
+const QByteArray kEnvelopeHead = "<s:Envelope xmlns:s=\"http://schemas.xmlsoap.org/soap/envelope/\"><s:Body>";
+const QByteArray kEnvelopeTail = "</s:Body></s:Envelope>";
+
+const Frame kPortalList{kEnvelopeHead + "<findByFilterResponse><hlaseniResultList><celkovyPocet>1</celkovyPocet><hlaseniList>",
+                        "</hlaseniList></hlaseniResultList></findByFilterResponse>" + kEnvelopeTail,
+                        "<hlaseni><cisloDokumentu>123</cisloDokumentu><stavDokumentu>PODANO</stavDokumentu>"
+                        "<datumPodaniSpravniRad>2024-02-10T10:00:00Z</datumPodaniSpravniRad>"
+                        "<procesZpracovaniSeznam><procesZpracovani><procesId>1</procesId><stavHlaseni>OK</stavHlaseni>"
+                        "</procesZpracovani></procesZpracovaniSeznam><ohlasovanyRok>2023</ohlasovanyRok></hlaseni>"};
+const Frame kPortalDetail{kEnvelopeHead + "<getHlaseniDetailResponse><hlaseniDetail><cisloDokumentu>123</cisloDokumentu>"
+                          "<fileReferenceList>",
+                          "</fileReferenceList></hlaseniDetail></getHlaseniDetailResponse>" + kEnvelopeTail,
+                          "<fileReference><uuidDokumentu>u1</uuidDokumentu><kategorieDokumentu>XML_DATA</kategorieDokumentu>"
+                          "</fileReference>"};
+const Frame kWreckBrands{kEnvelopeHead + "<ns:CiselnikZnacekResponse xmlns:ns=\"urn:autovraky\"><return><znacky>",
+                         "</znacky><serviceStatus><item><statusCode>0</statusCode><statusDesc>OK</statusDesc></item>"
+                         "</serviceStatus></return></ns:CiselnikZnacekResponse>" + kEnvelopeTail,
+                         "<item><kod>1</kod><nazev>Škoda</nazev><datum>1.1.2020</datum><zobraz>1</zobraz>"
+                         "<cetnost>5</cetnost></item>"};
+
+QString portalList(const QByteArray& in, const QString&) {
+    uIspopSoap::THttpRio rio;
+    rio.TimeoutMs = 60000;
+    uIspopSoap::THlaseniListService s(rio, answerServer().answering(in));
+    const auto r = s.findByFilter(uIspopSoap::hlaseniFilterDto{});
+    return r ? QStringLiteral("%1 hlášení").arg(r->hlaseniList.size()) : QStringLiteral("bez výsledku");
+}
+
+QString portalDetail(const QByteArray& in, const QString&) {
+    uIspopSoap::THttpRio rio;
+    rio.TimeoutMs = 60000;
+    uIspopSoap::THlaseniDetailService s(rio, answerServer().answering(in));
+    const auto r = s.getHlaseniDetail(QStringLiteral("123"));
+    return r ? QStringLiteral("%1 souborů").arg(r->fileReferenceList.size()) : QStringLiteral("bez výsledku");
+}
+
+QString wreckBrands(const QByteArray& in, const QString&) {
+    auto soap = std::make_shared<TSoapClient>();
+    soap->URL = answerServer().answering(in);
+    soap->Settings.tls.caPem = answerServer().ca.certificatePem();
+    TMaisohPort port(soap, QStringLiteral("https://test.autovraky.example.cz/autovrak/service/v6/"));
+    const auto r = port.CiselnikZnacek(QStringLiteral("jmeno"), QStringLiteral("heslo"), QStringLiteral("1.1.2020"));
+    return r ? QStringLiteral("%1 značek").arg(r->znacky.size()) : QStringLiteral("bez výsledku");
+}
+
+// --- The 2008-2011 reports' fixed-width text tables ------------------------------------
+
+QByteArray textLine(int kind, const QMap<QString, QString>& values) {
+    QString line;
+    for (const TDSTxtDef& d : TCteckaHlaseni2012::p_Rozlozeni(kind)) {
+        const QString name = QLatin1String(d.DataField);
+        if (!values.contains(name)) continue;
+        if (line.size() < d.Position - 1 + d.Length) line = line.leftJustified(d.Position - 1 + d.Length, QLatin1Char(' '));
+        line.replace(d.Position - 1, d.Length, values.value(name).left(d.Length).leftJustified(d.Length, QLatin1Char(' ')));
+    }
+    return cp1250::encode(line.trimmed());
+}
+
+QByteArray firmLine() {
+    return textLine(2, {{"FIR_KOD", "00012345"}, {"FIR_ZUJ", "599999"}, {"FIR_PRO", "0"}, {"FIR_TYP", "1"},
+                        {"FIR_NAZEV", "Alfa s.r.o."}, {"FIR_ULICE", "Dlouhá 12"}, {"FIR_OBEC", "Trojanovice"},
+                        {"FIR_PSC", "74401"}, {"FIR_POCET", "2"}, {"FIR_PROCENT", "035"}});
+}
+
+QByteArray wasteLine() {
+    return textLine(4, {{"ODP_EVIDKOD", "00012345"}, {"ODP_EVIDZUJ", "599999"}, {"ODP_EVIDPRO", "0"}, {"ODP_ROK", "2009"},
+                        {"ODP_KOD", "200301"}, {"ODP_KTG", "O"}, {"ODP_MNPLUS", "12.5"}, {"ODP_ZPNAKL", "A00"}});
+}
+
+const Frame kFirms{{}, {}, firmLine()};
+const Frame kWastes{{}, {}, wasteLine()};
+
+// The envelope of 2009 of one producer, its archive holding the files given; the
+// reader prepares it (the archive unpacked into its work folder) and reads its tables.
+QString textTablesRead(const QList<std::pair<QString, QByteArray>>& files, const QString& dir) {
+    const QByteArray archive = zipOf([&](zip_t* z) {
+        for (const auto& [name, data] : files) addMember(z, name.toUtf8(), data);
+    });
+    const QByteArray envelope =
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<f_odphlas_s><radneDoplneneHlaseni><radne/></radneDoplneneHlaseni>"
+        "<popis mzp_datum=\"2010-02-15\" mzp_verze=\"MZP_ODPADY_2009_A_S\" mzp_orp=\"2102\" mzp_zdroj=\"2102\" "
+        "mzp_res=\"RES\" mzp_jmeno=\"Jana\" mzp_prijmeni=\"Nová\" mzp_tel=\"601222333\" mzp_email=\"jana@firma.cz\">"
+        "<ohlasovatel><MZP_KOD>ODP-20-383-2001</MZP_KOD><mzp_ic>00012345</mzp_ic><mzp_iczuj>599999</mzp_iczuj>"
+        "<mzp_provoz>0</mzp_provoz><mzp_nazev>Alfa</mzp_nazev><mzp_rok>2009</mzp_rok></ohlasovatel></popis>"
+        "<obsah>\n<soubor>hlaseni.zip</soubor><data>" + archive.toBase64() + "</data></obsah></f_odphlas_s>\n";
+    CaughtBoxes boxes;
+    TCteckaHlaseni2012 r(writeInput(dir, envelope), QString(), TDSFormat::frmtPdf, true);
+    if (!r.p_PripravSoubor() || !r.p_NactiTextoveSoubory()) throw DAerror::Exception(boxes.all());
+    if (!boxes.texts.isEmpty()) throw DAerror::Exception(boxes.all());
+    return QStringLiteral("%1 firem, %2 odpadů")
+        .arg(r.dsvTblFirma ? r.dsvTblFirma->recordCount() : -1)
+        .arg(r.dsvTblOdpad ? r.dsvTblOdpad->recordCount() : -1);
 }
 
 QByteArray zipOf(const std::function<void(zip_t*)>& fill) {
@@ -504,6 +836,42 @@ const QList<Reader>& readers() {
          [](const QByteArray& in, const QString&) {
              return QStringLiteral("%1 sloupců").arg(AColumnStream::DecodeColumns(in).size());
          }, 30},
+        {"import: the database after a refusal", Format::Xml, kImport, importRead, 200, nullptr, false, false,
+         [](const QString& dir) {
+             db::testing::createFixtureDatabase(dir + QStringLiteral("/dbtlm.fdb"),
+                                                db::testing::splitStatements(fixtures::datasetyDbScript()));
+             db::Database& d = caseDatabase(dir + QStringLiteral("/dbtlm.fdb"));
+             db::Transaction t(&d);
+             t.start();
+             db::Query q(&t);
+             q.setSql(QStringLiteral("insert into ZUJ (NUTS5, NAZEV, NUTS4, KOD_ORP) values ('500054', 'Praha', 'CZ010', '1000')"));
+             q.execQuery();
+             t.commit();
+         }, 400, 96 * 1024},
+        {"identity provider's token answer", Format::Json, {},
+         [](const QByteArray& in, const QString&) {
+             // The provider is a closed port here: a token that asks for its keys is refused.
+             DAcrzp::TDACrzp crzp;
+             crzp.OnGetEnviAmUrl = [] { return QStringLiteral("https://127.0.0.1:9"); };
+             DAcrzp::TTokenConnection e;
+             crzp.ParseTokenResponse(QString::fromUtf8(in), DAcrzp::TCrzpLoginType::cltSepno, e,
+                                     DAcrzp::TIdTokenCheck::Login(QStringLiteral("nonce")));
+             return QStringLiteral("přihlášen %1").arg(e.UserAttributes.Sub.left(40));
+         }, 60, nullptr, false, true},
+        {"2008-2011 text table: firms", Format::Text, kFirms,
+         [](const QByteArray& in, const QString& dir) { return textTablesRead({{QStringLiteral("firma.txt"), in}}, dir); }, 60},
+        {"2008-2011 text table: wastes", Format::Text, kWastes,
+         [](const QByteArray& in, const QString& dir) {
+             return textTablesRead({{QStringLiteral("firma.txt"), firmLine() + "\r\n"}, {QStringLiteral("odpad.txt"), in}}, dir);
+         }, 60},
+        {"Halvern's script run", Format::Script, {}, scriptRun, 30, nullptr, false, false,
+         [](const QString& dir) {
+             db::testing::createFixtureDatabase(dir + QStringLiteral("/aktualizace.fdb"),
+                                                {QStringLiteral("CREATE TABLE T (A VARCHAR(100))")});
+         }, 400, 96 * 1024},
+        {"portal: list of reports", Format::Xml, kPortalList, portalList, 200, nullptr, false, false, nullptr, 60},
+        {"portal: report detail", Format::Xml, kPortalDetail, portalDetail, 200, nullptr, false, false, nullptr, 60},
+        {"car-wreck register: brands", Format::Xml, kWreckBrands, wreckBrands, 200, nullptr, false, false, nullptr, 60},
         {"ZIP unpack", Format::Zip, {},
          [](const QByteArray& in, const QString& dir) {
              const QString z = writeInput(dir, in, QStringLiteral("archiv.zip"));
@@ -538,7 +906,8 @@ QStringList leftBehind(const QString& dir) {
     if (QDir(unpacked).exists())
         for (const QString& e : QDir(unpacked).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) out << e;
     for (const QString& e : QDir(dir).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden))
-        if (e != u"vstup.xml" && e != u"nastaveni.ini" && e != u"archiv.zip" && e != u"skript.sql" && e != u"rozbaleno")
+        if (e != u"vstup.xml" && e != u"nastaveni.ini" && e != u"archiv.zip" && e != u"skript.sql" && e != u"rozbaleno" &&
+            e != u"dbtlm.fdb" && e != u"aktualizace.fdb" && e != u"protokol")
             out << e;
     return out;
 }
@@ -594,8 +963,17 @@ TEST_P(Hostile, EndsReadOrRefusedInCzechWithinItsBudget) {
 #else
     constexpr long kSanitizerFactor = 1;
 #endif
-    const long budgetKb = (48 * 1024 + long(largest / 1024) * reader.memoryFactor) * kSanitizerFactor;
-    const qint64 budgetCpuMs = 1500 + qint64(largest / 1024) * 5 + qint64(inputs.size()) * 20;
+    if (reader.prepare) {
+        const nerta::testing::ChildResult p = nerta::testing::runInChild(
+            [&](QString&) {
+                reader.prepare(dir.path());
+                return 0;
+            },
+            120000);
+        ASSERT_TRUE(p.exited && p.code == 0) << "prepare: " << p.describe().toStdString();
+    }
+    const long budgetKb = (reader.baseKb + long(largest / 1024) * reader.memoryFactor) * kSanitizerFactor;
+    const qint64 budgetCpuMs = 1500 + qint64(largest / 1024) * 5 + qint64(inputs.size()) * reader.cpuPerInputMs;
     const nerta::testing::ChildResult r = nerta::testing::runInChild(
         [&](QString& said) {
             int read = 0, refused = 0;
@@ -611,6 +989,7 @@ TEST_P(Hostile, EndsReadOrRefusedInCzechWithinItsBudget) {
                     ++read;
                     if (what.contains(QLatin1String("PODVRH")) || what.contains(QLatin1String("root:")))
                         notes << QStringLiteral("entity expanded: ") + what.left(80);
+                    if (what.startsWith(QLatin1String("DATABASE "))) notes << what.left(200);
                     if (inputs.size() == 1) notes << QStringLiteral("read: ") + what.left(120);
                 } catch (const std::exception& e) {
                     ++refused;
@@ -630,9 +1009,10 @@ TEST_P(Hostile, EndsReadOrRefusedInCzechWithinItsBudget) {
             }
             said = QStringLiteral("%1 read, %2 refused; %3").arg(read).arg(refused).arg(notes.join(QStringLiteral(" | ")));
             if (notes.join(u' ').contains(QLatin1String("not Czech")) || notes.join(u' ').contains(QLatin1String("left behind")) ||
-                notes.join(u' ').contains(QLatin1String("entity expanded")))
+                notes.join(u' ').contains(QLatin1String("entity expanded")) ||
+                notes.join(u' ').contains(QLatin1String("DATABASE ")))
                 return 2;
-            if (shape.mustRefuse && read > 0) return 3;
+            if ((shape.mustRefuse || reader.refusesAll) && read > 0) return 3;
             return 0;
         },
         120000);

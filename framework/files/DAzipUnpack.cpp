@@ -256,6 +256,12 @@ void TZipArchive::extract(const QList<qint64>& pMembers, const QString& pFolder,
         if (zip_stat_index(m_za, m.index, 0, &st) == 0) {
             if (st.valid & ZIP_STAT_SIZE) declared += qint64(st.size);
             m.traditional = (st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method == ZIP_EM_TRAD_PKWARE;
+            // An encryption libzip cannot decode (the strong encryption, an unknown
+            // method) is refused before the member is opened: with a password set,
+            // libzip 1.7 loses the source it made for such a member when it refuses it.
+            if ((st.valid & ZIP_STAT_ENCRYPTION_METHOD) && st.encryption_method != ZIP_EM_NONE &&
+                !zip_encryption_method_supported(st.encryption_method, 0))
+                refuse(ZipErrorText(ZIP_ER_ENCRNOTSUPP, m_path, m.name));
         }
         if (declared > pBounds.maxBytes || declared < 0) refuse(limitText(pBounds));
         members.push_back(m);

@@ -284,6 +284,10 @@ bool parseValueLine(const std::vector<QStringView>& lines, size_t& at, QString& 
     }
     QString data = s.mid(i).trimmed().toString();
     if (data.isEmpty() || data == QLatin1String("-")) return false;  // "-": a deletion of an import file
+    // A quote after a blank that the blanks above do not skip (a no-break space): no
+    // value of another form starts so, and saved without that blank it would read as a
+    // text or as no value at all. The line is kept as it was written.
+    if (data.startsWith(QLatin1Char('"'))) return false;
     if (data.startsWith(QLatin1String("dword:"), Qt::CaseInsensitive)) {
         quint32 number = 0;
         if (!parseDWord(QStringView(data).mid(6), number)) return false;
@@ -306,12 +310,24 @@ bool parseValueLine(const std::vector<QStringView>& lines, size_t& at, QString& 
     }
     at = last;
     if (data.startsWith(QLatin1String("hex(1):"), Qt::CaseInsensitive)) {
-        // A text as UTF-16 LE bytes: the form of texts with line breaks.
-        const QByteArray bytes = QByteArray::fromHex(data.mid(7).remove(QLatin1Char(',')).toLatin1());
+        // A text as UTF-16 LE bytes: the form of texts with line breaks. Only whole UTF-16
+        // is a text (hex digits two by two, code units in pairs, every surrogate with its
+        // partner); anything else is kept as it was written, as a text of it would be
+        // saved otherwise than it was read.
+        const QString digits = data.mid(7).remove(QLatin1Char(','));
+        bool whole = digits.size() % 4 == 0;
+        for (const QChar c : digits) whole = whole && c.unicode() < 128 && isxdigit(c.unicode());
+        const QByteArray bytes = QByteArray::fromHex(digits.toLatin1());
         QString text = QString::fromUtf16(reinterpret_cast<const char16_t*>(bytes.constData()), bytes.size() / 2);
-        if (text.endsWith(QChar(0))) text.chop(1);
-        value = Value::fromString(text);
-        return true;
+        for (qsizetype k = 0; whole && k < text.size(); ++k) {
+            if (text[k].isHighSurrogate() && k + 1 < text.size() && text[k + 1].isLowSurrogate()) ++k;
+            else if (text[k].isSurrogate()) whole = false;
+        }
+        if (whole) {
+            if (text.endsWith(QChar(0))) text.chop(1);
+            value = Value::fromString(text);
+            return true;
+        }
     }
     value = Value();
     value.type = ValueType::Other;
@@ -421,6 +437,11 @@ void writeNode(QString& out, const RegistryFile::Node& node, const QString& path
                     break;
             }
             out += QLatin1String("\r\n");
+            // A value that ends with a backslash continued nothing when it was read (or it
+            // would not end so); a blank line keeps it from continuing onto the next line
+            // when the saved file is read, as one may have done in the file it came from.
+            if (e.value.type == ValueType::Other && e.value.raw.endsWith(QLatin1Char('\\')))
+                out += QLatin1String("\r\n");
         }
         out += QLatin1String("\r\n");
     }

@@ -612,11 +612,21 @@ void loadOlderTemplate(Report& report, const QByteArray& data) {
         report.clear();
         throw Error(kLoadError, QStringLiteral("první řádek šablony nenese verzi (\"Sestava verze N;\")"));
     }
-    loadTemplate(report, nl < 0 ? QByteArray() : data.mid(nl + 1));
-    // The version of the first line wins over an element of the XML part.
-    QString line = QString::fromUtf8(first).trimmed();
+    // The version of the first line wins over an element of the XML part. It is saved
+    // into that part as text, where control characters cannot stand: a version with one
+    // is refused as the template's fault (it would be saved into a template that no
+    // longer loads).
+    const QString line = QString::fromUtf8(first).trimmed();
     const int at = line.indexOf(QLatin1String("verze"));
-    report.Version = line.mid(at + 5, line.size() - at - 6).trimmed();
+    const QString version = line.mid(at + 5, line.size() - at - 6).trimmed();
+    for (const QChar c : version)
+        if (c.category() == QChar::Other_Control) {
+            report.clear();
+            throw Error(kLoadError, QStringLiteral("verze v prvním řádku šablony obsahuje řídicí znak (kód %1)")
+                                        .arg(c.unicode()));
+        }
+    loadTemplate(report, nl < 0 ? QByteArray() : data.mid(nl + 1));
+    report.Version = version;
 }
 
 QByteArray saveOlderTemplate(const Report& report) {

@@ -201,11 +201,16 @@ TEST_F(RegistryStore, ABackslashBeforeNoHexLineContinuesNothing) {
         const char* why;
         QByteArray rest;
         QStringList keys, valuesOfA;
+        QString rawOfX;
     } cases[] = {
-        {"at the end of the file", "\"X\"=\\", {"A", "C"}, {"X"}},
-        {"before a section", "\"X\"=hex:01,\\\r\n[HKEY_CURRENT_USER\\B]\r\n\"Y\"=\"b\"\r\n", {"A", "B", "C"}, {"X"}},
-        {"before a value", "\"X\"=hex:01,\\\r\n\"Z\"=\"z\"\r\n", {"A", "C"}, {"X", "Z"}},
-        {"onto hex digits", "\"X\"=hex:01,\\\r\n  02,03\r\n", {"A", "C"}, {"X"}},
+        {"at the end of the file", "\"X\"=\\", {"A", "C"}, {"X"}, "\\"},
+        {"before a section", "\"X\"=hex:01,\\\r\n[HKEY_CURRENT_USER\\B]\r\n\"Y\"=\"b\"\r\n", {"A", "B", "C"}, {"X"},
+         "hex:01,\\"},
+        {"before a value", "\"X\"=hex:01,\\\r\n\"Z\"=\"z\"\r\n", {"A", "C"}, {"X", "Z"}, "hex:01,\\"},
+        // The blank line is what keeps the backslash from the line of hex digits; the saved
+        // file keeps them apart as well.
+        {"before a blank line and hex digits", "\"X\"=\\\r\n\r\na\r\n", {"A", "C"}, {"X"}, "\\"},
+        {"onto hex digits", "\"X\"=hex:01,\\\r\n  02,03\r\n", {"A", "C"}, {"X"}, "hex:01,02,03"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.why);
@@ -214,6 +219,11 @@ TEST_F(RegistryStore, ABackslashBeforeNoHexLineContinuesNothing) {
         EXPECT_EQ(subKeyNames(HKEY_CURRENT_USER, QString()), c.keys);
         EXPECT_EQ(valueNames(HKEY_CURRENT_USER, "A"), c.valuesOfA);
         EXPECT_EQ(readValue(HKEY_CURRENT_USER, "C", "W")->text, "w");
+        // The saved file read anew holds the value as it was read.
+        const RegistryFile saved = RegistryFile::parse(fileBytes(HKEY_CURRENT_USER), QStringLiteral("HKEY_CURRENT_USER"));
+        const auto x = saved.value(QStringLiteral("A"), QStringLiteral("X"));
+        ASSERT_TRUE(x);
+        EXPECT_EQ(x->raw, c.rawOfX);
     }
     EXPECT_EQ(readValue(HKEY_CURRENT_USER, "A", "X")->raw, "hex:01,02,03");
 }
@@ -354,6 +364,66 @@ TEST_F(RegistryStore, AChangedFileIsReadAgain) {
 // A key thousands of levels deep (a hostile or broken file) overflowed the stack when the
 // tree was written or freed: a key deeper than the registry's 512 levels is kept as it
 // was written and never built; one within them is read as any other.
+// A value line whose quote follows a no-break space (Windows-1250 0xA0, or UTF-8) is no
+// value: it is kept as written, and the saved file reads back the same.
+TEST(RegistryFileParse, AQuoteAfterANoBreakSpaceIsNoValueAndTheSavedFileReadsTheSame) {
+    const QByteArray head = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n";
+    const struct {
+        const char* why;
+        QByteArray line;
+    } cases[] = {
+        {"a quote that does not close", "\"X\"=\xa0\""},
+        {"a whole quoted text", "\"X\"=\xa0\"abc\""},
+        {"the default value, UTF-8", "@=\xc2\xa0\"abc\""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const RegistryFile f = RegistryFile::parse(head + c.line + "\r\n\"Y\"=\"y\"\r\n", QStringLiteral("HKEY_CURRENT_USER"));
+        EXPECT_EQ(f.valueNames(QStringLiteral("A")), QStringList{QStringLiteral("Y")});
+        const RegistryFile again = RegistryFile::parse(f.serialize(), QStringLiteral("HKEY_CURRENT_USER"));
+        EXPECT_EQ(again.valueNames(QStringLiteral("A")), QStringList{QStringLiteral("Y")});
+        EXPECT_EQ(again.serialize(), f.serialize());
+    }
+}
+
+// A text in its UTF-16 form is read as a text only when its bytes are whole UTF-16;
+// otherwise the value is kept as written, and the saved file reads back the same.
+TEST(RegistryFileParse, AUtf16TextIsReadOnlyWhenItsBytesAreWholeUtf16) {
+    const QByteArray head = "Windows Registry Editor Version 5.00\r\n\r\n[HKEY_CURRENT_USER\\A]\r\n";
+    const struct {
+        const char* why;
+        QByteArray data;
+        const char* text;  // nullptr: kept as written
+    } cases[] = {
+        {"a text with a line break", "hex(1):61,00,0a,00,62,00,00,00", "a\nb"},
+        {"a pair of surrogates", "hex(1):3d,d8,00,de,00,00", "\xf0\x9f\x98\x80"},
+        {"an odd number of digits", "hex(1):Ede", nullptr},
+        {"a lone low surrogate", "hex(1):0e,de", nullptr},
+        {"a high surrogate at the end", "hex(1):61,00,3d,d8", nullptr},
+        {"a byte without its pair", "hex(1):61,00,62", nullptr},
+        {"no hex digit", "hex(1):zz,00", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.why);
+        const RegistryFile f = RegistryFile::parse(head + "\"X\"=" + c.data + "\r\n", QStringLiteral("HKEY_CURRENT_USER"));
+        const auto x = f.value(QStringLiteral("A"), QStringLiteral("X"));
+        ASSERT_TRUE(x);
+        if (c.text) {
+            EXPECT_EQ(x->type, ValueType::String);
+            EXPECT_EQ(x->text, QString::fromUtf8(c.text));
+        } else {
+            EXPECT_EQ(x->type, ValueType::Other);
+            EXPECT_EQ(x->raw, QString::fromLatin1(c.data));
+        }
+        const RegistryFile again = RegistryFile::parse(f.serialize(), QStringLiteral("HKEY_CURRENT_USER"));
+        const auto y = again.value(QStringLiteral("A"), QStringLiteral("X"));
+        ASSERT_TRUE(y);
+        EXPECT_EQ(y->type, x->type);
+        EXPECT_EQ(y->text, x->text);
+        EXPECT_EQ(y->raw, x->raw);
+    }
+}
+
 TEST(RegistryFileParse, AKeyDeeperThanTheRegistryAllowsIsKeptAsWrittenNotBuilt) {
     const auto deep = [](int levels) {
         QByteArray path = "HKEY_CURRENT_USER";

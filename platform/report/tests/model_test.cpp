@@ -150,6 +150,42 @@ TEST(ReportTemplates, SaveAndLoadKeepEverything) {
     EXPECT_NE(o.findObject(QStringLiteral("m1")), nullptr);
 }
 
+// The older kit's first line carries the version, which is saved into the XML part: a
+// version that could not stand there is refused when read, never saved into a template
+// that no longer loads.
+TEST(ReportTemplates, TheOlderKitsVersionLineIsReadOrRefusedNeverSavedUnreadable) {
+    const QByteArray body = "\n<Report><Page Name=\"P\"/></Report>";
+    const struct {
+        QByteArray line;
+        const char* version;  // nullptr: refused
+    } cases[] = {
+        {"Sestava verze 3;", "3"},
+        {"Sestava verze 2.1 ;", "2.1"},
+        {"Sestavaverze;", ""},
+        {QByteArray("Sestava verze \0;", 16), nullptr},
+        {"Sestava verze 3\x1b[31m;", nullptr},
+        {"Sestava verze \x7f;", nullptr},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.line.toStdString());
+        Report r;
+        try {
+            loadOlderTemplate(r, c.line + body);
+            ASSERT_NE(c.version, nullptr) << "loaded, version " << r.Version.toStdString();
+            EXPECT_EQ(r.Version, QString::fromUtf8(c.version));
+            Report again;
+            loadOlderTemplate(again, saveOlderTemplate(r));
+            EXPECT_EQ(again.Version, r.Version.isEmpty() ? QStringLiteral("0") : r.Version);
+            EXPECT_EQ(again.pageCount(), 1);
+        } catch (const Error& e) {
+            EXPECT_EQ(c.version, nullptr) << e.detail().toStdString();
+            EXPECT_EQ(e.message(), QStringLiteral("Chybná tisková šablona."));
+            EXPECT_TRUE(e.detail().contains(QStringLiteral("řídicí znak"))) << e.detail().toStdString();
+            EXPECT_EQ(r.pageCount(), 0);
+        }
+    }
+}
+
 TEST(ReportTemplates, MalformedTemplatesGiveTheirCause) {
     // One element with 40,000 attributes took the template's reader 18 s (each attribute
     // compared with all before it); the tags are bounded before the reader sees them, also

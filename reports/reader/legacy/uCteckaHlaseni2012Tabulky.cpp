@@ -395,11 +395,19 @@ bool TCteckaHlaseni2012::p_NactiSoubor(int pDruh) {
         n = c;
     };
     int line = 0;
+    int shown = 0;  // the percentage the wait window shows
     try {
         while (!f.atEnd()) {
             if (FBreak) return false;
             ++line;
-            if (line % 20 == 0) DAwait::DA_WaitShow(text, QString(), quint8(qint64(line) * 100 / std::max(1, lines)));
+            // Every twentieth line, and only when its percentage changes: the window is
+            // repainted at most a hundred times, however many lines the file has (a
+            // repaint costs more than a line).
+            const int percent = int(qint64(line) * 100 / std::max(1, lines));
+            if (line % 20 == 0 && percent != shown) {
+                shown = percent;
+                DAwait::DA_WaitShow(text, QString(), quint8(percent));
+            }
             QByteArray raw = f.readLine();
             while (raw.endsWith('\n') || raw.endsWith('\r')) raw.chop(1);
             const QString s = cp1250::decode(raw);

@@ -9,7 +9,11 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <limits>
+#include <malloc.h>
 #include <sys/stat.h>
+#if defined(__SANITIZE_ADDRESS__)
+#include <sanitizer/allocator_interface.h>
+#endif
 
 #include "DAzip.h"
 #include "DAzipArchive.h"
@@ -629,6 +633,56 @@ TEST_F(Zip, LibraryErrorsInCzech) {
                                                "rozbalených dat). (CRC error)")
                                     .arg(path(QStringLiteral("c.zip"))));
     EXPECT_TRUE(QDir(target).isEmpty());
+}
+
+// The bytes the heap holds now (the sanitizer's own count under AddressSanitizer).
+size_t heapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
+
+// A member under an encryption libzip cannot decode (the strong encryption: general
+// purpose bits 0 and 6) is refused in Czech before it is opened, with a password or
+// without, and nothing is written; refusing it costs no memory (opened with a password
+// set, libzip 1.7 lost what it had made for the member, some 500 bytes each time).
+TEST_F(Zip, AnEncryptionLibzipCannotDecodeIsRefusedBeforeTheMemberIsOpened) {
+    rawZip(QStringLiteral("s.zip"), {{"a.txt", "obsah"}, {"b.txt", "silne sifrovano"}});
+    patchMember(QStringLiteral("s.zip"), "b.txt", 6, 8, 0x41u, 2, true);
+    const QString target = path(QStringLiteral("cil"));
+    QDir().mkpath(target);
+    const QString refusal = QStringLiteral("Chyba při rozbalování souborů!\r\n\r\nSoubor b.txt v archivu %1 je zašifrován "
+                                           "nepodporovaným způsobem.")
+                                .arg(path(QStringLiteral("s.zip")));
+    struct Case {
+        const char* what;
+        std::function<bool()> unpack;
+    };
+    const std::vector<Case> cases = {
+        {"with a password",
+         [&] { return TDAZip::p_UnZipFileWithPassword(path(QStringLiteral("s.zip")), target, QStringLiteral("heslo")); }},
+        {"without one", [&] { return TDAZip::p_UnZip(path(QStringLiteral("s.zip")), target); }},
+    };
+    for (const Case& c : cases) {
+        boxes.clear();
+        EXPECT_FALSE(c.unpack()) << c.what;
+        EXPECT_EQ(lastBox(), refusal) << c.what << ": " << lastBox().toStdString();
+        EXPECT_TRUE(QDir(target).isEmpty()) << c.what;
+    }
+    // The heap after many refusals holds what it held after the first few.
+    for (int i = 0; i < 5; ++i) cases[0].unpack();
+    boxes.clear();
+    const size_t before = heapInUse();
+    constexpr int kTimes = 200;
+    for (int i = 0; i < kTimes; ++i) {
+        cases[0].unpack();
+        boxes.clear();
+    }
+    const size_t after = heapInUse();
+    EXPECT_LT(after, before + kTimes * 100) << "the heap grew by " << (after - before) << " bytes over " << kTimes
+                                            << " refusals";
 }
 
 // The traditional encryption checks a password by one byte: one wrong password in 256
