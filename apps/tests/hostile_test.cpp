@@ -25,6 +25,7 @@
 #include <optional>
 #include <zip.h>
 
+#include "ObalkaGenerator.h"
 #include "AColumnStream.h"
 #include "ChildRun.h"
 #include "Cp1250.h"
@@ -642,25 +643,14 @@ QString wreckBrands(const QByteArray& in, const QString&) {
 
 // --- The 2008-2011 reports' fixed-width text tables ------------------------------------
 
-QByteArray textLine(int kind, const QMap<QString, QString>& values) {
-    QString line;
-    for (const TDSTxtDef& d : TCteckaHlaseni2012::p_Rozlozeni(kind)) {
-        const QString name = QLatin1String(d.DataField);
-        if (!values.contains(name)) continue;
-        if (line.size() < d.Position - 1 + d.Length) line = line.leftJustified(d.Position - 1 + d.Length, QLatin1Char(' '));
-        line.replace(d.Position - 1, d.Length, values.value(name).left(d.Length).leftJustified(d.Length, QLatin1Char(' ')));
-    }
-    return cp1250::encode(line.trimmed());
-}
-
 QByteArray firmLine() {
-    return textLine(2, {{"FIR_KOD", "00012345"}, {"FIR_ZUJ", "599999"}, {"FIR_PRO", "0"}, {"FIR_TYP", "1"},
+    return obalka::radek(2, {{"FIR_KOD", "00012345"}, {"FIR_ZUJ", "599999"}, {"FIR_PRO", "0"}, {"FIR_TYP", "1"},
                         {"FIR_NAZEV", "Alfa s.r.o."}, {"FIR_ULICE", "Dlouhá 12"}, {"FIR_OBEC", "Trojanovice"},
                         {"FIR_PSC", "74401"}, {"FIR_POCET", "2"}, {"FIR_PROCENT", "035"}});
 }
 
 QByteArray wasteLine() {
-    return textLine(4, {{"ODP_EVIDKOD", "00012345"}, {"ODP_EVIDZUJ", "599999"}, {"ODP_EVIDPRO", "0"}, {"ODP_ROK", "2009"},
+    return obalka::radek(4, {{"ODP_EVIDKOD", "00012345"}, {"ODP_EVIDZUJ", "599999"}, {"ODP_EVIDPRO", "0"}, {"ODP_ROK", "2009"},
                         {"ODP_KOD", "200301"}, {"ODP_KTG", "O"}, {"ODP_MNPLUS", "12.5"}, {"ODP_ZPNAKL", "A00"}});
 }
 
