@@ -12,7 +12,8 @@
 #include <malloc.h>
 #include <sys/stat.h>
 #if defined(__SANITIZE_ADDRESS__)
-#include <sanitizer/allocator_interface.h>
+// The sanitizer's count of the bytes allocated now (its runtime has it; gcc ships no header).
+extern "C" size_t __sanitizer_get_current_allocated_bytes();
 #endif
 
 #include "DAzip.h"
