@@ -108,7 +108,10 @@ struct Guarded {
     QPointer<QObject> where;
     const QLoggingCategory* category;
     F action;
+    // Only the arguments the action takes: Qt then passes no more of the signal's (a
+    // private signal's tag arrives as a null pointer, which must not be bound).
     template <class... A>
+        requires std::is_invocable_v<F&, A&...>
     void operator()(A&&... args) noexcept {
         try {
             std::tuple<A&...> all(args...);

@@ -201,4 +201,19 @@ TEST_F(GuardedConnect, TheHandleDisconnectsAndTheContextEndsTheConnection) {
 
 }  // namespace
 
+// Qt passes a slot as many of the signal's arguments as its call takes: the guarded slot
+// takes just the action's, so a private signal's tag (it arrives as a null pointer, as
+// QThread::finished sends it) is never bound to a reference.
+TEST_F(GuardedConnect, TheGuardedSlotTakesOnlyTheActionsArguments) {
+    struct Tag {};
+    auto none = guard::wrap(nullptr, lcProbe(), [] {});
+    auto one = guard::wrap(nullptr, lcProbe(), [](int) {});
+    using NoArgs = decltype(none);
+    using OneArg = decltype(one);
+    EXPECT_EQ((QtPrivate::ComputeFunctorArgumentCount<NoArgs, QtPrivate::List<Tag>>::Value), 0);
+    EXPECT_EQ((QtPrivate::ComputeFunctorArgumentCount<NoArgs, QtPrivate::List<int, Tag>>::Value), 0);
+    EXPECT_EQ((QtPrivate::ComputeFunctorArgumentCount<OneArg, QtPrivate::List<int, Tag>>::Value), 1);
+    EXPECT_EQ((QtPrivate::ComputeFunctorArgumentCount<OneArg, QtPrivate::List<int>>::Value), 1);
+}
+
 #include "actionguard_test.moc"
