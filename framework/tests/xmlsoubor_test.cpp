@@ -44,6 +44,17 @@ QByteArray vnoreni(int pUrovni) {
     return x;
 }
 
+// What a walk meets, as "path:element" in the file's order.
+auto zapisDo(QStringList& pVideno) {
+    return [&pVideno](int cesta, const QDomElement& e) {
+        QString text;
+        QTextStream ts(&text);
+        e.save(ts, -1);
+        pVideno << QString::number(cesta) + QLatin1Char(':') + text;
+        return true;
+    };
+}
+
 TEST_F(XmlSoubor, DepthIsCheckedBeforeAnyDocumentIsBuilt) {
     EXPECT_EQ(odmitnuti(soubor(QStringLiteral("64.xml"), vnoreni(DAXmlSoubor::kMaxHloubka))), QString())
         << "64 levels are a document";
@@ -288,13 +299,7 @@ TEST_F(XmlSoubor, ListsLeftOutOfTheDocumentAreWalkedOneAtATime) {
 
     // Walked in the file's order, each as the whole document has it.
     QStringList videno;
-    DAXmlSoubor::Projdi(f, v.Vynechat, [&](int cesta, const QDomElement& e) {
-        QString text;
-        QTextStream ts(&text);
-        e.save(ts, -1);
-        videno << QString::number(cesta) + QLatin1Char(':') + text;
-        return true;
-    });
+    DAXmlSoubor::Projdi(f, v.Vynechat, zapisDo(videno));
     QStringList ocekavano;
     for (QDomElement e = cely.documentElement().firstChildElement(QStringLiteral("s2")).firstChildElement(); !e.isNull();
          e = e.nextSiblingElement()) {
@@ -356,13 +361,7 @@ TEST_F(XmlSoubor, UnknownElementsAreSkippedNotBuilt) {
     DAXmlSoubor::TVolby vp;
     vp.Zname = v.Zname;
     vp.Neznamych = &neznamychVeSeznamech;
-    DAXmlSoubor::Projdi(f, v.Vynechat, [&](int cesta, const QDomElement& e) {
-        QString text;
-        QTextStream ts(&text);
-        e.save(ts, -1);
-        videno << QString::number(cesta) + QLatin1Char(':') + text;
-        return true;
-    }, vp);
+    DAXmlSoubor::Projdi(f, v.Vynechat, zapisDo(videno), vp);
     EXPECT_EQ(videno, (QStringList{QStringLiteral("0:<o><k>1</k><b><m>2</m></b></o>"), QStringLiteral("1:<p><n>P</n></p>")}));
     EXPECT_EQ(neznamychVeSeznamech, 6);
 
