@@ -20,6 +20,8 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
+#include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -1019,5 +1021,35 @@ TEST_P(Hostile, EndsReadOrRefusedInCzechWithinItsBudget) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Table, Hostile, ::testing::ValuesIn(cases()), caseName);
+
+// The budgets above read the child's growth: what the body holds at its peak, not what it
+// took and gave back. Blocks freed at once must not add up (under AddressSanitizer the
+// resident size keeps them in its quarantine, so the figure there is the heap's peak).
+TEST(ChildGrowth, IsWhatTheBodyHoldsAtItsPeakNotWhatItTookAndGaveBack) {
+    const nerta::testing::ChildResult r = nerta::testing::runInChild([](QString& said) {
+        constexpr size_t kBig = size_t(64) << 20, kSmall = size_t(1) << 20;
+        // Every page written through a volatile pointer, so that no write is left out.
+        const auto take = [](size_t size) {
+            volatile char* b = static_cast<volatile char*>(malloc(size));
+            if (b)
+                for (size_t at = 0; at < size; at += 4096) b[at] = 1;
+            return b;
+        };
+        volatile char* big = take(kBig);
+        if (!big) return 1;
+        free(const_cast<char*>(big));
+        // 256 MB taken and given back one megabyte at a time.
+        for (int i = 0; i < 256; ++i) {
+            volatile char* b = take(kSmall);
+            if (!b) return 1;
+            free(const_cast<char*>(b));
+        }
+        said = QStringLiteral("done");
+        return 0;
+    });
+    ASSERT_TRUE(r.exited && r.code == 0) << r.describe().toStdString();
+    EXPECT_GE(r.grownKb, 60 * 1024) << r.describe().toStdString();
+    EXPECT_LE(r.grownKb, 100 * 1024) << r.describe().toStdString();
+}
 
 }  // namespace

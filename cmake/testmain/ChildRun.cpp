@@ -11,14 +11,60 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#ifdef __SANITIZE_ADDRESS__
+#include <atomic>
+#include <cstddef>
+
+// AddressSanitizer keeps freed blocks aside and pads each block, so the resident size says
+// more about its quarantine than about the program: under it, the figure is the peak of the
+// bytes the program holds, counted by the allocator's hooks (gcc ships no header of them).
+extern "C" {
+int __sanitizer_install_malloc_and_free_hooks(void (*malloc_hook)(const volatile void*, size_t),
+                                              void (*free_hook)(const volatile void*));
+size_t __sanitizer_get_allocated_size(const volatile void* p);
+}
+
+namespace {
+
+std::atomic<long long> heldBytes{0};
+std::atomic<long long> peakBytes{0};
+
+void onMalloc(const volatile void*, size_t size) {
+    const long long now = heldBytes.fetch_add((long long)size, std::memory_order_relaxed) + (long long)size;
+    long long peak = peakBytes.load(std::memory_order_relaxed);
+    while (now > peak && !peakBytes.compare_exchange_weak(peak, now, std::memory_order_relaxed)) {
+    }
+}
+
+void onFree(const volatile void* p) {
+    if (p) heldBytes.fetch_sub((long long)__sanitizer_get_allocated_size(p), std::memory_order_relaxed);
+}
+
+// Installed before main: a block freed later that was taken before it would only lower the
+// count, which the figures never read as such (they are peaks less a start).
+const bool hooked = __sanitizer_install_malloc_and_free_hooks(onMalloc, onFree) != 0;
+
+}  // namespace
+#endif
+
 namespace nerta::testing {
 
 namespace {
 
 long maxRssKb() {
+#ifdef __SANITIZE_ADDRESS__
+    if (hooked) return long(peakBytes.load() / 1024);
+#endif
     rusage ru{};
     getrusage(RUSAGE_SELF, &ru);
     return ru.ru_maxrss;
+}
+
+// A child starts its peak where it starts: what the parent held at its own peak is no part of it.
+void startPeakHere() {
+#ifdef __SANITIZE_ADDRESS__
+    peakBytes.store(heldBytes.load());
+#endif
 }
 
 qint64 cpuMsNow() {
@@ -72,6 +118,7 @@ ChildResult runInChild(const std::function<int(QString& said)>& body, int deadli
     }
     if (pid == 0) {
         ::close(fds[0]);
+        startPeakHere();
         const long start = maxRssKb();
         const qint64 cpuStart = cpuMsNow();
         QString said;

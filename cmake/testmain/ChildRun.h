@@ -15,6 +15,8 @@
 // It must not touch the parent's windows or event loop; it ends with _exit, so no
 // destructor of the parent's objects runs in it. A child still running at the deadline is
 // killed (timedOut). An exception that leaves the body is a failure with its text.
+// Under AddressSanitizer the sizes are the peak of the bytes the program holds on the heap
+// (the sanitizer's quarantine and padding would swamp the resident size).
 #pragma once
 
 #include <QString>
