@@ -949,8 +949,9 @@ TEST_P(Hostile, EndsReadOrRefusedInCzechWithinItsBudget) {
     // The budget: a fixed part for the program's own work and a part that grows with the
     // input (linear; a quadratic cost on a hundred kB is far past it).
 #ifdef __SANITIZE_ADDRESS__
-    // AddressSanitizer keeps freed memory aside and pads every allocation: three times the
-    // ordinary budget (a quadratic cost is still far past it).
+    // AddressSanitizer keeps freed memory aside, pads every allocation and checks every
+    // access: three times the ordinary budgets of memory and processor time (a quadratic
+    // cost is still far past them).
     constexpr long kSanitizerFactor = 3;
 #else
     constexpr long kSanitizerFactor = 1;
@@ -965,7 +966,8 @@ TEST_P(Hostile, EndsReadOrRefusedInCzechWithinItsBudget) {
         ASSERT_TRUE(p.exited && p.code == 0) << "prepare: " << p.describe().toStdString();
     }
     const long budgetKb = (reader.baseKb + long(largest / 1024) * reader.memoryFactor) * kSanitizerFactor;
-    const qint64 budgetCpuMs = 1500 + qint64(largest / 1024) * 5 + qint64(inputs.size()) * reader.cpuPerInputMs;
+    const qint64 budgetCpuMs =
+        (1500 + qint64(largest / 1024) * 5 + qint64(inputs.size()) * reader.cpuPerInputMs) * kSanitizerFactor;
     const nerta::testing::ChildResult r = nerta::testing::runInChild(
         [&](QString& said) {
             int read = 0, refused = 0;
