@@ -15,6 +15,8 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
+#include <utility>
 
 #include "DAerror.h"
 #include "RIdiro.h"
@@ -24,6 +26,7 @@
 #include "dReporty.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
+#include "uFrxDataset.h"
 #include "uHlaseni.h"
 #include "uOdberInstall.h"
 #include "TestRoot.h"
@@ -191,6 +194,33 @@ inline QStringList tiskBezHlaseni(const QString& pFile, const QTemporaryDir& pDi
     return pdf.isEmpty() ? QStringList() : pdfPages(pdf);
 }
 
+// The form of an edition made on the report file with its module's data sets.
+using TVytvorFormular = std::unique_ptr<THlaseni> (*)(const QString& pSoubor, const QList<TfrxDBDataset*>& pSety);
+
+template <class T, std::size_t... I>
+std::unique_ptr<THlaseni> vytvorSeSety(const QString& f, const QList<TfrxDBDataset*>& s, std::index_sequence<I...>) {
+    return T::Vytvor(f, s.value(static_cast<qsizetype>(I))...);
+}
+// The form T made on the file with the first N data sets, in the order its maker takes them.
+template <class T, std::size_t N>
+std::unique_ptr<THlaseni> vytvorFormular(const QString& f, const QList<TfrxDBDataset*>& s) {
+    return vytvorSeSety<T>(f, s, std::make_index_sequence<N>{});
+}
+
+struct TFormularRoku {
+    int rok;
+    TVytvorFormular vytvor;
+};
+
+// The form of the edition pRok among the forms of a program's editions; a year none of them
+// names takes the last.
+inline TVytvorFormular formularRoku(const QList<TFormularRoku>& pFormulare, int pRok) {
+    TVytvorFormular v = pFormulare.last().vytvor;
+    for (const TFormularRoku& x : pFormulare)
+        if (x.rok == pRok) v = x.vytvor;
+    return v;
+}
+
 // The base of the suites that fill the print forms through the installed factory: the
 // program's own temporary folder and the take-back forms registered for the suite.
 class TOdberTest : public ::testing::Test {
@@ -283,17 +313,19 @@ inline void ocekavejMema(
     }
 }
 
-// The report file pSoubor printed through the reader into pOut: an error whose text names
+// The report written as pJmeno and printed through the reader: an error whose text names
 // pChyba and the file, and no file written.
-inline void ocekavejChybuTisku(const QString& pSoubor, const QTemporaryDir& pOut, const QString& pChyba) {
+inline void ocekavejChybuTisku(const TXmlFixture& pDokument, const QString& pJmeno, const QString& pChyba) {
+    QTemporaryDir dir, out;
+    const QString soubor = pDokument.write(dir, pJmeno);
     try {
-        renderPdf(pSoubor, pOut);
+        renderPdf(soubor, out);
         ADD_FAILURE() << "no error";
     } catch (const DAerror::Exception& e) {
         EXPECT_TRUE(e.message().contains(pChyba)) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(pSoubor));
+        EXPECT_TRUE(e.message().contains(soubor));
     }
-    EXPECT_TRUE(QDir(pOut.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace odbertest

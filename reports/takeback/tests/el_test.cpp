@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DAerror.h"
+#include "OdberSablonaTest.h"
 #include "OdberTestUtil.h"
 #include "uCteckaHlaseniRoky.h"
 #include "uHlaseniOdpadyEL2015.h"
@@ -155,16 +156,11 @@ struct TModul {
     TfrxDBDataset *t2 = nullptr, *t3 = nullptr, *t4 = nullptr;
 };
 
-std::unique_ptr<THlaseni> vytvor(int pRok, const QString& f, const TModul& m) {
-    switch (pRok) {
-        case 2016: return THlaseni_F_ODPRZ_EL_2016::Vytvor(f, m.t2, m.t3, m.t4);
-        case 2017: return THlaseni_F_ODPRZ_EL_2017::Vytvor(f, m.t2, m.t3, m.t4);
-        case 2018: return THlaseni_F_ODPRZ_EL_2018::Vytvor(f, m.t2, m.t3, m.t4);
-        case 2019: return THlaseni_F_ODPRZ_EL_2019::Vytvor(f, m.t2, m.t3, m.t4);
-        case 2020: return THlaseni_F_ODPRZ_EL_2020::Vytvor(f, m.t2, m.t3, m.t4);
-        default: return THlaseni_F_ODPRZ_EL_2021::Vytvor(f, m.t2, m.t3, m.t4);
-    }
-}
+// The forms of the editions.
+const QList<TFormularRoku> kFormulare = {
+    {2016, &vytvorFormular<THlaseni_F_ODPRZ_EL_2016, 3>}, {2017, &vytvorFormular<THlaseni_F_ODPRZ_EL_2017, 3>},
+    {2018, &vytvorFormular<THlaseni_F_ODPRZ_EL_2018, 3>}, {2019, &vytvorFormular<THlaseni_F_ODPRZ_EL_2019, 3>},
+    {2020, &vytvorFormular<THlaseni_F_ODPRZ_EL_2020, 3>}, {2021, &vytvorFormular<THlaseni_F_ODPRZ_EL_2021, 3>}};
 
 // The table-3 rows that the link presents at each table-2 row: "TAB3_ID/TAB2_ID".
 QList<QStringList> blocks(const TModul& m) {
@@ -182,9 +178,27 @@ class El : public TOdberTest {
   protected:
     void fill(int pRok, const TXmlFixture& x, TModul& m) {
         const QString f = x.write(dir, QStringLiteral("el%1.xml").arg(pRok));
-        vyplnFormular(vytvor(pRok, f, m), f, m.rep);
+        vyplnFormular(formularRoku(kFormulare, pRok)(f, {m.t2, m.t3, m.t4}), f, m.rep);
     }
 };
+
+// The template of the edition: the groups' boxes on page 1, ten boxes of the IČO after 2016.
+TOdberSablona sablona(int pRok) {
+    QString skupinyNevybrane;
+    QStringList boxy;
+    for (const QString& k : skupiny(pRok)) {
+        skupinyNevybrane += "<skupina" + k + "><jeSkupinaVybrana>false</jeSkupinaVybrana></skupina" + k + ">";
+        boxy << "chkBox" + k;
+    }
+    return {"El", pRok, "repODPRZ_EL", {"frxSetODPRZ_EL_Tab2", "frxSetODPRZ_EL_Tab3", "frxSetODPRZ_EL_Tab4"}, formularRoku(kFormulare, pRok),
+            QStringLiteral("<F_ODPRZ_EL version=\"%1\"><sekce1><rok>%1</rok><ohlasovatelOstatni><orp>1</orp>"
+                           "</ohlasovatelOstatni></sekce1><sekce2>%2</sekce2></F_ODPRZ_EL>")
+                .arg(pRok)
+                .arg(skupinyNevybrane),
+            {"Data", "Page1", "Page2", "Page3", "Page4"}, boxy, pRok > 2016 ? 10 : 8, {}, nullptr, 0};
+}
+const TOdberSablona kSablony[] = {sablona(2016), sablona(2017), sablona(2018),
+                                  sablona(2019), sablona(2020), sablona(2021)};
 
 const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
 
@@ -392,19 +406,15 @@ TEST_F(El, OlderPartnerLineKeepsItsEmptyPlaces) {
     EXPECT_EQ(m.m(m.t3)->cell(3, "PARTNER").toString(), "(Zahraniční subjekt) DE ");
 }
 
-TEST_P(ElEdice, TemplateContractOfEveryVariant) {
+// Besides the contract of every template: the groups' boxes hidden with their variables,
+// the boxes of page 1 by edition and the page of each group block.
+TEST_P(ElEdice, TheGroupsAndBoxesOfEveryTemplate) {
     const int rok = GetParam();
     TModul m(rok);
     ASSERT_EQ(m.rep->pageCount(), 5);
-    const QStringList pages{"Data", "Page1", "Page2", "Page3", "Page4"};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(m.rep->page(i)->Name, pages[i]);
-        EXPECT_TRUE(m.rep->page(i)->Visible);
-    }
     for (const QString& k : skupiny(rok)) {
         report::Object* c = m.rep->findObject("chkBox" + k);
         ASSERT_NE(c, nullptr) << k.toStdString();
-        EXPECT_EQ(pageOf(c)->Name, "Page1");
         EXPECT_FALSE(c->Visible);
         EXPECT_FALSE(m.rep->variablesOfCategory("Sk" + k + " Tab 2").isEmpty());
     }
@@ -418,27 +428,6 @@ TEST_P(ElEdice, TemplateContractOfEveryVariant) {
     ASSERT_NE(master, nullptr);
     EXPECT_TRUE(master->StartNewPage);
     EXPECT_EQ(master->DataSet, "frxSetOdpElTab2");
-
-    TXmlFixture x(QStringLiteral("<F_ODPRZ_EL version=\"%1\"><sekce1><rok>%1</rok><ohlasovatelOstatni><orp>1</orp>"
-                                 "</ohlasovatelOstatni></sekce1><sekce2>%2</sekce2></F_ODPRZ_EL>")
-                      .arg(rok)
-                      .arg([&] {
-                          QString g;
-                          for (const QString& k : skupiny(rok))
-                              g += "<skupina" + k + "><jeSkupinaVybrana>false</jeSkupinaVybrana></skupina" + k + ">";
-                          return g;
-                      }()));
-    fill(rok, x, m);
-    const QMap<QString, QStringList> fields{{"frxSetOdpElTab2", m.m(m.t2)->fieldNames()},
-                                            {"frxSetOdpElTab3", m.m(m.t3)->fieldNames()},
-                                            {"frxSetOdpElTab4", m.m(m.t4)->fieldNames()}};
-    ocekavejMema(*m.rep, [&](report::MemoView*, const QString& set, const QString& field) {
-        ASSERT_TRUE(fields.contains(set)) << set.toStdString();
-        EXPECT_TRUE(fields[set].contains(field)) << field.toStdString();
-    });
-    if (HasFatalFailure()) return;
-    report::PreparedReport prepared;
-    EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
 }
 
 TEST_F(El, EveryEditionReadsBackFromThePdf) {
@@ -608,3 +597,4 @@ TEST_F(El2015, TemplateContractAndPdf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roky, ElEdice, ::testing::ValuesIn(kRoky));
+INSTANTIATE_TEST_SUITE_P(El, OdberSablona, ::testing::ValuesIn(kSablony), jmenoSablony);

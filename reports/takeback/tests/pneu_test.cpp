@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "DAerror.h"
+#include "OdberSablonaTest.h"
 #include "OdberTestUtil.h"
 #include "ReportTemplate.h"
 #include "uCteckaHlaseniRoky.h"
@@ -108,27 +109,34 @@ TVysledek snapshot(const TModul& m) {
     return v;
 }
 
+// The forms of the editions.
+const QList<TFormularRoku> kFormulare = {
+    {2016, &vytvorFormular<THlaseni_F_ODPRZ_PNEU_2016, 1>}, {2017, &vytvorFormular<THlaseni_F_ODPRZ_PNEU_2017, 1>},
+    {2018, &vytvorFormular<THlaseni_F_ODPRZ_PNEU_2018, 1>}, {2019, &vytvorFormular<THlaseni_F_ODPRZ_PNEU_2019, 1>},
+    {2020, &vytvorFormular<THlaseni_F_ODPRZ_PNEU_2020, 1>}, {2021, &vytvorFormular<THlaseni_F_ODPRZ_PNEU_2021, 1>}};
+
 class Pneu : public TOdberTest {
   protected:
     // Fills the edition's print form from the document through the installed factory.
     TVysledek fill(int pRok, const QByteArray& pXml, TModul& m) {
         QString f;
         EXPECT_TRUE(zapisDokument(QStringLiteral("pneu%1.xml").arg(pRok), pXml, f));
-        vyplnFormular(vytvor(pRok, f, m.link), f, m.rep);
+        vyplnFormular(formularRoku(kFormulare, pRok)(f, {m.link}), f, m.rep);
         return snapshot(m);
-    }
-    static std::unique_ptr<THlaseni> vytvor(int pRok, const QString& f, TfrxDBDataset* link) {
-        switch (pRok) {
-            case 2016: return THlaseni_F_ODPRZ_PNEU_2016::Vytvor(f, link);
-            case 2017: return THlaseni_F_ODPRZ_PNEU_2017::Vytvor(f, link);
-            case 2018: return THlaseni_F_ODPRZ_PNEU_2018::Vytvor(f, link);
-            case 2019: return THlaseni_F_ODPRZ_PNEU_2019::Vytvor(f, link);
-            case 2020: return THlaseni_F_ODPRZ_PNEU_2020::Vytvor(f, link);
-            default: return THlaseni_F_ODPRZ_PNEU_2021::Vytvor(f, link);
-        }
     }
     TVysledek fill(int pRok, const TXmlFixture& x, TModul& m) { return fill(pRok, x.bytes(), m); }
 };
+
+// The template of the edition: the boxes of page 1, ten of the IČO after 2016; the fields
+// of table 2 printed on page 2.
+TOdberSablona sablona(int pRok) {
+    return {"Pneu", pRok, "repODPRZ_PNEU", {"frxSetODPRZ_PNEU_Tab2"}, formularRoku(kFormulare, pRok),
+            QStringLiteral("<F_ODPRZ_PNEU version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_PNEU>").arg(pRok),
+            {"Data", "Page1", "Page2", "Page3"}, {"memPsc5", "memZuj6", "memDatum6", "memPscOhlasovatel", "memIcZujOhlasovatel"},
+            pRok == 2016 ? 8 : 10, {}, "Page2", 3};
+}
+const TOdberSablona kSablony[] = {sablona(2016), sablona(2017), sablona(2018),
+                                  sablona(2019), sablona(2020), sablona(2021)};
 
 const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
 
@@ -291,43 +299,18 @@ TEST_F(Pneu, FillingTwiceGivesTheSameFormAndFreesTheFormerTable) {
     EXPECT_EQ(m.link->RecordCount(), 3);
 }
 
-TEST_P(PneuEdice, TemplateContractOfEveryVariant) {
-    const QStringList pages{"Data", "Page1", "Page2", "Page3"};
+// Besides the contract of every template: the categories and the boxes of a foreign
+// address from 2019 on.
+TEST_P(PneuEdice, TheCategoriesAndAddressBoxesOfEveryTemplate) {
     const int rok = GetParam();
     TModul m(rok);
     ASSERT_NE(m.rep, nullptr);
-    ASSERT_EQ(m.rep->pageCount(), 4);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(m.rep->page(i)->Name, pages[i]);
-        EXPECT_TRUE(m.rep->page(i)->Visible);
-    }
-    EXPECT_TRUE(m.rep->page(0)->DataPage);
     EXPECT_EQ(m.rep->variablesOfCategory(QStringLiteral("Page 1")).size(), 17);
     EXPECT_EQ(m.rep->variablesOfCategory(QStringLiteral("Tab 1")).size(), 13);
     EXPECT_EQ(m.rep->variablesOfCategory(QStringLiteral("Tab3")).size(), 14);
-    // The boxes: IČO in eight in 2016, ten later; PSČ, ZÚJ and the date.
-    const int ico = rok == 2016 ? 8 : 10;
-    EXPECT_NE(m.rep->findObject(QStringLiteral("memIco%1").arg(ico)), nullptr);
-    EXPECT_EQ(m.rep->findObject(QStringLiteral("memIco%1").arg(ico + 1)), nullptr);
-    for (const char* n : {"memPsc5", "memZuj6", "memDatum6", "memPscOhlasovatel", "memIcZujOhlasovatel"})
-        EXPECT_EQ(pageOf(m.rep->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
     const bool prepinane = rok >= 2019;
     EXPECT_EQ(m.rep->findObject(QStringLiteral("memStatOhlasovatel")) != nullptr, prepinane);
     EXPECT_EQ(m.rep->findObject(QStringLiteral("memZipOhlasovatel")) != nullptr, prepinane);
-
-    // An empty fill: every field a memo names is in the table, every name in
-    // brackets is declared, and the variant prepares.
-    TXmlFixture x(QStringLiteral("<F_ODPRZ_PNEU version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_PNEU>")
-                      .arg(rok));
-    const TVysledek v = fill(rok, x, m);
-    ocekavejMema(*m.rep, [&](report::MemoView* memo, const QString& set, const QString& field) {
-        EXPECT_EQ(set, "frxSetOdpPneuTab2");
-        EXPECT_TRUE(v.fields.contains(field)) << field.toStdString();
-        EXPECT_EQ(pageOf(memo)->Name, "Page2");
-    });
-    report::PreparedReport prepared;
-    EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
-    EXPECT_EQ(prepared.pageCount(), 3);
 }
 
 TEST_F(Pneu, EveryEditionReadsBackFromThePdf) {
@@ -378,9 +361,7 @@ TEST_F(Pneu, EveryEditionReadsBackFromThePdf) {
 TEST_F(Pneu, ConversionErrorReachesTheReaderAndWritesNoPdf) {
     TXmlFixture x(pneuXml(2021));
     x.set(QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq[0]/partner/subjekt/iczuj"), QStringLiteral("x"));
-    QTemporaryDir out;
-    const QString f = x.write(dir, QStringLiteral("chyba.xml"));
-    ocekavejChybuTisku(f, out, QStringLiteral("'x' není platná celočíselná hodnota prvku 'iczuj'."));
+    ocekavejChybuTisku(x, QStringLiteral("chyba.xml"), QStringLiteral("'x' není platná celočíselná hodnota prvku 'iczuj'."));
 }
 
 
@@ -524,3 +505,4 @@ TEST_F(Pneu2015, TemplateContractAndPdf) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Roky, PneuEdice, ::testing::ValuesIn(kRoky));
+INSTANTIATE_TEST_SUITE_P(Pneu, OdberSablona, ::testing::ValuesIn(kSablony), jmenoSablony);
