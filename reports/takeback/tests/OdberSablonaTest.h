@@ -1,7 +1,8 @@
 // The template contract that every edition of every take-back print form keeps: its
 // pages, the objects of page 1 and the boxes of the IČO, and after an empty fill every
 // field a memo names in its form's tables, every name in brackets declared and the
-// template prepared. A program instantiates the test over its own table of editions;
+// template prepared; the template of each 2015 form with its report printed through the
+// reader. A program instantiates the test over its own table of editions;
 // what a row does not say is one form's own and stays in its program's tests.
 #pragma once
 
@@ -14,6 +15,8 @@
 #include <memory>
 #include <ostream>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "OdberTestUtil.h"
 #include "ReportData.h"
@@ -42,6 +45,28 @@ inline void PrintTo(const TOdberSablona& s, std::ostream* os) { *os << s.formula
 inline std::string jmenoSablony(const ::testing::TestParamInfo<TOdberSablona>& i) {
     return std::string(i.param.formular) + std::to_string(i.param.rok);
 }
+// The templates of the editions' years, each as pSablona describes it.
+inline std::vector<TOdberSablona> poRocich(const QList<TFormularRoku>& pFormulare, TOdberSablona (*pSablona)(int)) {
+    std::vector<TOdberSablona> out;
+    for (int rok : roky(pFormulare)) out.push_back(pSablona(rok));
+    return out;
+}
+
+// The template of a 2015 form and its report printed through the reader.
+struct TOdber2015 {
+    const char* formular;  // names the test
+    const char* sablona;   // the template in the data module of 2015
+    int stran;             // the template's pages, the data page included
+    QStringList naStrane1;  // objects of page 1
+    QStringList nema;       // objects it has not
+    QString dokument;       // a full report of 2015
+    int pdfStran;
+    QList<std::pair<int, QString>> tiskne;         // page (from 1) -> a text it prints
+    QList<std::pair<int, QString>> tiskneSlozene;  // the same in the page's text with its blanks folded
+    QList<std::pair<int, QString>> netiskne;       // page -> a text it does not print
+};
+inline void PrintTo(const TOdber2015& s, std::ostream* os) { *os << s.formular; }
+inline std::string jmeno2015(const ::testing::TestParamInfo<TOdber2015>& i) { return i.param.formular; }
 
 }  // namespace odbertest
 
@@ -90,4 +115,33 @@ TEST_P(OdberSablona, TemplateContractOfEveryVariant) {
     report::PreparedReport prepared;
     EXPECT_NO_THROW(report::prepare(*rep, prepared));
     if (s.pripravenych) { EXPECT_EQ(prepared.pageCount(), s.pripravenych); }
+}
+
+class Odber2015 : public odbertest::TOdberTest, public ::testing::WithParamInterface<odbertest::TOdber2015> {};
+
+TEST_P(Odber2015, TemplateContractAndPdf) {
+    using namespace odbertest;
+    const TOdber2015& s = GetParam();
+    auto dm = DS_VytvorDmReporty(2015);
+    report::Report* r = dm->Report(QString::fromLatin1(s.sablona));
+    ASSERT_NE(r, nullptr);
+    ASSERT_EQ(r->pageCount(), s.stran);
+    EXPECT_TRUE(r->page(0)->DataPage);
+    for (const QString& n : s.naStrane1) {
+        report::Object* o = r->findObject(n);
+        ASSERT_NE(o, nullptr) << n.toStdString();
+        EXPECT_EQ(pageOf(o)->Name, "Page1") << n.toStdString();
+    }
+    for (const QString& n : s.nema) EXPECT_EQ(r->findObject(n), nullptr) << n.toStdString();
+
+    QTemporaryDir out;
+    const QStringList pages =
+        tiskBezHlaseni(TXmlFixture(s.dokument).write(dir, QString::fromLatin1(s.formular) + "_2015.xml"), out);
+    ASSERT_EQ(pages.size(), s.pdfStran);
+    for (const auto& [strana, text] : s.tiskne)
+        EXPECT_TRUE(pages[strana - 1].contains(text)) << strana << ": " << text.toStdString();
+    for (const auto& [strana, text] : s.tiskneSlozene)
+        EXPECT_TRUE(pages[strana - 1].simplified().contains(text)) << pages[strana - 1].toStdString();
+    for (const auto& [strana, text] : s.netiskne)
+        EXPECT_FALSE(pages[strana - 1].contains(text)) << strana << ": " << text.toStdString();
 }

@@ -17,6 +17,7 @@
 #include <QTemporaryDir>
 #include <memory>
 #include <utility>
+#include <vector>
 
 #include "DAerror.h"
 #include "RIdiro.h"
@@ -221,6 +222,24 @@ inline TVytvorFormular formularRoku(const QList<TFormularRoku>& pFormulare, int 
     return v;
 }
 
+// The years of the editions.
+inline std::vector<int> roky(const QList<TFormularRoku>& pFormulare) {
+    std::vector<int> out;
+    for (const TFormularRoku& x : pFormulare) out.push_back(x.rok);
+    return out;
+}
+
+// The report written as pJmeno into pDir and printed through the reader into PDF with no
+// box shown: the text of its pages, whose number pdfinfo must give as pStran too.
+inline QStringList tiskStran(const TXmlFixture& pDokument, const QTemporaryDir& pDir, const QString& pJmeno,
+                             int pStran) {
+    QTemporaryDir out;
+    QString pdf;
+    const QStringList pages = tiskBezHlaseni(pDokument.write(pDir, pJmeno), out, &pdf);
+    EXPECT_EQ(pdfPageCount(pdf), pStran);
+    return pages;
+}
+
 // The base of the suites that fill the print forms through the installed factory: the
 // program's own temporary folder and the take-back forms registered for the suite.
 class TOdberTest : public ::testing::Test {
@@ -253,6 +272,19 @@ class TOdberTest : public ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<THlaseni> form;
 };
+
+// The 2015 form H as the reader drives it: made on the file, its data sets given after it is
+// made (pSety), section 1 read on import, then filled into the report.
+template <class H>
+std::unique_ptr<THlaseni> vyplnFormular2015(const QString& pSoubor, report::Report* pReport,
+                                            const std::function<void(H&)>& pSety) {
+    auto p = THlaseniBasic::Vytvor<H>(pSoubor);
+    pSety(*p);
+    p->p_LoadXmlObject(pSoubor);
+    p->p_ImportDat();
+    p->p_VyplnReport(pReport);
+    return p;
+}
 
 // The expressions in square brackets of a memo text that name a variable (no field,
 // no built-in name, no literal).

@@ -197,12 +197,8 @@ TOdberSablona sablona(int pRok) {
                 .arg(skupinyNevybrane),
             {"Data", "Page1", "Page2", "Page3", "Page4"}, boxy, pRok > 2016 ? 10 : 8, {}, nullptr, 0};
 }
-const TOdberSablona kSablony[] = {sablona(2016), sablona(2017), sablona(2018),
-                                  sablona(2019), sablona(2020), sablona(2021)};
 
-const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
-
-// The tests that run once for each edition of kRoky.
+// The tests that run once for each edition of kFormulare.
 class ElEdice : public El, public ::testing::WithParamInterface<int> {};
 
 }  // namespace
@@ -434,13 +430,9 @@ TEST_F(El, EveryEditionReadsBackFromThePdf) {
     for (const auto& [rok, verze] : {std::pair{2016, "2016"}, {2017, "2017"}, {2018, "2018"}, {2019, "2019"}, {2020, "2020"}, {2021, "2021"},
                                      {2021, "2022"}}) {
         SCOPED_TRACE(verze);
-        TXmlFixture x(elXml(rok, QString::fromLatin1(verze)));
-        QTemporaryDir out;
-        QString pdf;
-        const QStringList pages =
-            tiskBezHlaseni(x.write(dir, QStringLiteral("el_%1.xml").arg(QLatin1String(verze))), out, &pdf);
+        const QStringList pages = tiskStran(TXmlFixture(elXml(rok, QString::fromLatin1(verze))), dir,
+                                            QStringLiteral("el_%1.xml").arg(QLatin1String(verze)), 5);
         ASSERT_EQ(pages.size(), 5);
-        EXPECT_EQ(pdfPageCount(pdf), 5);
         EXPECT_TRUE(pages[0].simplified().contains(
             "Roční zpráva o plnění povinnosti zpětného odběru elektrozařízení a odděleného sběru elektroodpadů"));
         EXPECT_TRUE(pages[0].contains("Evidenční číslo výrobce - Seznam:"));
@@ -494,13 +486,8 @@ class El2015 : public El {
         t2 = dm->Dataset(QStringLiteral("frxSetOdpElTab2"));
         t3 = dm->Dataset(QStringLiteral("frxSetOdpElTab3"));
         t4 = dm->Dataset(QStringLiteral("frxSetOdpElTab4"));
-        const QString f = x.write(dir, QStringLiteral("el2015.xml"));
-        auto p = THlaseniBasic::Vytvor<THlaseniOdpadyEL2015>(f);
-        p->SetSety(t2, t3, t4);
-        p->p_LoadXmlObject(f);
-        p->p_ImportDat();
-        p->p_VyplnReport(rep);
-        form = std::move(p);
+        form = vyplnFormular2015<THlaseniOdpadyEL2015>(x.write(dir, QStringLiteral("el2015.xml")), rep,
+                                                       [this](THlaseniOdpadyEL2015& p) { p.SetSety(t2, t3, t4); });
     }
     report::MemTable* m(TfrxDBDataset* l) const { return dynamic_cast<report::MemTable*>(l->DataSet()); }
     std::unique_ptr<TdmReporty> dm;
@@ -513,18 +500,17 @@ TEST_F(El2015, ValuesAsWrittenAndTheOlderSectionOne) {
     fill2015(TXmlFixture(elXml(2015)));
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
     EXPECT_TRUE(rep->UnknownNamesEmpty);
-    EXPECT_EQ(rep->variableValue("p1_TypVyrobce"), "'Evidenční číslo výrobce - Seznam:'");
-    EXPECT_EQ(rep->variableValue("p1_VyrobceEvidCislo"), "'EV-12345678X'");
-    EXPECT_EQ(rep->variableValue("p1_VyrobceOrp"), "'1234'");
-    EXPECT_EQ(rep->variableValue("p1_VyrobceCzNace"), "'38.21'");
-    EXPECT_EQ(rep->variableValue("p1_ZaSpravnost"), "'Jan Dvořák'");
-    EXPECT_EQ(rep->variableValue("p1_DatumVyhotoveni"), "'05032021'");
+    // Section 1 of the older design; the quantities print as written: no formatting, no
+    // default for an absent value.
+    const std::pair<const char*, const char*> promenne[] = {
+        {"p1_TypVyrobce", "'Evidenční číslo výrobce - Seznam:'"}, {"p1_VyrobceEvidCislo", "'EV-12345678X'"},
+        {"p1_VyrobceOrp", "'1234'"}, {"p1_VyrobceCzNace", "'38.21'"}, {"p1_ZaSpravnost", "'Jan Dvořák'"},
+        {"p1_DatumVyhotoveni", "'05032021'"}, {"Tab1Sk1VlastniVyrobaT", "'1.5'"}, {"Tab1Sk10DovozKs", "'20'"},
+        {"Tab1Sk1VyvozT", "''"}, {"tab4_totalpages", "'1'"}, {"Tab8_Priloha8_soubor", "'soubor8.pdf'"}};
+    for (const auto& [promenna, hodnota] : promenne)
+        EXPECT_EQ(rep->variableValue(QString::fromLatin1(promenna)), QString::fromUtf8(hodnota)) << promenna;
     EXPECT_TRUE(rep->findObject("chkBox4a")->Visible);
     EXPECT_FALSE(rep->findObject("chkBox2")->Visible);
-    // The quantities print as written: no formatting, no default for an absent value.
-    EXPECT_EQ(rep->variableValue("Tab1Sk1VlastniVyrobaT"), "'1.5'");
-    EXPECT_EQ(rep->variableValue("Tab1Sk10DovozKs"), "'20'");
-    EXPECT_EQ(rep->variableValue("Tab1Sk1VyvozT"), "''");
     EXPECT_EQ(m(t2)->cell(0, "MNOZSTVI_POVINNOST_T").toString(), "1234.5");
     EXPECT_EQ(m(t2)->cell(0, "NAKLADANI_VYVOZEU_T").toString(), "2.25");
     EXPECT_EQ(m(t2)->cell(0, "SBER_CELKEM_T").toString(), "");
@@ -533,8 +519,6 @@ TEST_F(El2015, ValuesAsWrittenAndTheOlderSectionOne) {
     EXPECT_EQ(m(t3)->cell(1, "PARTNER").toString(), "(Firma) 12345678, Recyklace s.r.o., , Dlouhá, 11000, Praha, 554782");
     EXPECT_EQ(m(t4)->cell(0, "ODBER").toString(), "100.5");
     EXPECT_EQ(m(t4)->rowCount(), 12);
-    EXPECT_EQ(rep->variableValue("tab4_totalpages"), "'1'");
-    EXPECT_EQ(rep->variableValue("Tab8_Priloha8_soubor"), "'soubor8.pdf'");
     EXPECT_TRUE(rep->variablesOfCategory(QStringLiteral("Page 1")).isEmpty());
 }
 
@@ -568,33 +552,24 @@ TEST_F(El2015, OperatorNumberAndAnUnreadSection) {
     EXPECT_EQ(rep->variableValue("Tab1Sk1DovozT"), "'2'");
 }
 
-TEST_F(El2015, TemplateContractAndPdf) {
+// The date boxes of 2015 hold characters 1 to 4, 7 and 8 of the date: the fifth box its seventh.
+TEST_F(El2015, TheDateBoxesSkipTheCentury) {
     auto d = DS_VytvorDmReporty(2015);
     report::Report* r = d->Report(QStringLiteral("repOdpEl"));
-    ASSERT_EQ(r->pageCount(), 5);
-    EXPECT_TRUE(r->page(0)->DataPage);
-    for (const char* n : {"memIco8", "memDatum6", "memZaSpravnost", "memCzNace", "chkBox5a", "chkBox10"})
-        EXPECT_EQ(pageOf(r->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
-    EXPECT_EQ(r->findObject(QStringLiteral("memIco9")), nullptr);
     auto* datum = dynamic_cast<report::MemoView*>(r->findObject(QStringLiteral("memDatum5")));
     ASSERT_NE(datum, nullptr);
     EXPECT_EQ(datum->CharIndex, 7);
-
-    QTemporaryDir out;
-    const QStringList pages =
-        tiskBezHlaseni(TXmlFixture(elXml(2015)).write(dir, QStringLiteral("el_2015.xml")), out);
-    ASSERT_EQ(pages.size(), 5);
-    EXPECT_TRUE(pages[0].contains("Za správnost:"));
-    EXPECT_TRUE(pages[0].contains("Jan Dvořák"));
-    EXPECT_TRUE(pages[0].contains("38.21"));
-    // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
-    EXPECT_TRUE(pages[0].simplified().contains("0 5 0 3 2 1")) << pages[0].toStdString();
-    EXPECT_TRUE(pages[0].contains("1.5"));
-    EXPECT_TRUE(pages[2].contains("1234.5"));
-    EXPECT_TRUE(pages[2].contains("(Firma) 12345678, Recyklace s.r.o., , Dlouhá"));
-    EXPECT_TRUE(pages[3].contains("100.5"));
-    EXPECT_TRUE(pages[4].contains("soubor8.pdf"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roky, ElEdice, ::testing::ValuesIn(kRoky));
-INSTANTIATE_TEST_SUITE_P(El, OdberSablona, ::testing::ValuesIn(kSablony), jmenoSablony);
+const TOdber2015 k2015[] = {
+    {"El", "repOdpEl", 5, {"memIco8", "memDatum6", "memZaSpravnost", "memCzNace", "chkBox5a", "chkBox10"}, {"memIco9"},
+     elXml(2015), 5,
+     {{1, "Za správnost:"}, {1, "Jan Dvořák"}, {1, "38.21"}, {1, "1.5"}, {3, "1234.5"},
+      {3, "(Firma) 12345678, Recyklace s.r.o., , Dlouhá"}, {4, "100.5"}, {5, "soubor8.pdf"}},
+     // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
+     {{1, "0 5 0 3 2 1"}}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roky, ElEdice, ::testing::ValuesIn(roky(kFormulare)));
+INSTANTIATE_TEST_SUITE_P(El, OdberSablona, ::testing::ValuesIn(poRocich(kFormulare, &sablona)), jmenoSablony);
+INSTANTIATE_TEST_SUITE_P(El, Odber2015, ::testing::ValuesIn(k2015), jmeno2015);

@@ -135,12 +135,8 @@ TOdberSablona sablona(int pRok) {
             {"Data", "Page1", "Page2", "Page3"}, {"memPsc5", "memZuj6", "memDatum6", "memPscOhlasovatel", "memIcZujOhlasovatel"},
             pRok == 2016 ? 8 : 10, {}, "Page2", 3};
 }
-const TOdberSablona kSablony[] = {sablona(2016), sablona(2017), sablona(2018),
-                                  sablona(2019), sablona(2020), sablona(2021)};
 
-const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
-
-// The tests that run once for each edition of kRoky.
+// The tests that run once for each edition of kFormulare.
 class PneuEdice : public Pneu, public ::testing::WithParamInterface<int> {};
 
 }  // namespace
@@ -323,12 +319,8 @@ TEST_F(Pneu, EveryEditionReadsBackFromThePdf) {
               QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
         x.set(QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq[0]/partner/subjekt/nazev"),
               QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
-        QTemporaryDir out;
-        QString pdf;
-        const QStringList pages =
-            tiskBezHlaseni(x.write(dir, QStringLiteral("pneu_%1.xml").arg(QLatin1String(verze))), out, &pdf);
+        const QStringList pages = tiskStran(x, dir, QStringLiteral("pneu_%1.xml").arg(QLatin1String(verze)), 3);
         ASSERT_EQ(pages.size(), 3);
-        EXPECT_EQ(pdfPageCount(pdf), 3);
         const QString p1 = pages[0];
         EXPECT_TRUE(p1.contains("Roční zpráva o plnění povinnosti zpětného odběru pneumatik"));
         EXPECT_TRUE(p1.contains("O'Neil [p1_Rok] ' + 'x"));
@@ -386,13 +378,9 @@ class Pneu2015 : public Pneu {
         dm = DS_VytvorDmReporty(2015);
         rep = dm->Report(QStringLiteral("repOdpPneu"));
         link = dm->Dataset(QStringLiteral("frxSetOdpPneuTab2"));
-        const QString f = x.write(dir, QStringLiteral("pneu2015.xml"));
-        auto p = THlaseniBasic::Vytvor<THlaseniOdpadyPNEU2015>(f);
-        p->SetSetTab2(link);
-        p->p_LoadXmlObject(f);
-        p->p_ImportDat();
-        p->p_VyplnReport(rep);
-        form = std::move(p);
+        TfrxDBDataset* tab2 = link;
+        form = vyplnFormular2015<THlaseniOdpadyPNEU2015>(x.write(dir, QStringLiteral("pneu2015.xml")), rep,
+                                                         [tab2](THlaseniOdpadyPNEU2015& p) { p.SetSetTab2(tab2); });
     }
     std::unique_ptr<TdmReporty> dm;
 };
@@ -470,39 +458,30 @@ TEST_F(Pneu2015, ReporterVariantsAndAnUnreadSection) {
     }
 }
 
-TEST_F(Pneu2015, TemplateContractAndPdf) {
+// Every name in brackets of a memo that is no label is a variable of the 2015 template.
+TEST_F(Pneu2015, TheTemplateDeclaresWhatItsMemosName) {
     auto dm = DS_VytvorDmReporty(2015);
     report::Report* rep = dm->Report(QStringLiteral("repOdpPneu"));
-    ASSERT_EQ(rep->pageCount(), 4);
-    EXPECT_TRUE(rep->page(0)->DataPage);
-    for (const char* n : {"memIco8", "memDatum6", "memPsc5", "memZuj6"})
-        EXPECT_EQ(pageOf(rep->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
-    EXPECT_EQ(rep->findObject(QStringLiteral("memIco9")), nullptr);
-    EXPECT_EQ(rep->findObject(QStringLiteral("memEvidOsoby")), nullptr);
+    ASSERT_NE(rep, nullptr);
     for (report::Object* o : rep->allObjects()) {
         if (auto* memo = dynamic_cast<report::MemoView*>(o); memo && !memo->Literal && !memo->Text.contains("[t]")) {
             for (const QString& n : variableNames(memo->Text))
                 EXPECT_TRUE(rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
         }
     }
-
-    TXmlFixture x = pneu2015();
-    QTemporaryDir out;
-    const QStringList pages = tiskBezHlaseni(x.write(dir, QStringLiteral("pneu_2015.xml")), out);
-    ASSERT_EQ(pages.size(), 3);
-    EXPECT_TRUE(pages[0].contains("Roční zpráva o plnění povinnosti zpětného odběru pneumatik"));
-    EXPECT_TRUE(pages[0].contains("Povinná osoba:"));
-    EXPECT_TRUE(pages[0].contains("Ulice, č.p. :"));
-    EXPECT_TRUE(pages[0].contains("- převod ze skladu k 31. prosinci předchozího roku (C00)"));
-    EXPECT_TRUE(pages[0].contains("1234.5"));
-    // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
-    EXPECT_TRUE(pages[0].simplified().contains("0 5 0 3 2 1")) << pages[0].toStdString();
-    EXPECT_TRUE(pages[1].contains("- způsob nakládání s odpadními pneumatikami"));
-    EXPECT_TRUE(pages[1].contains("12.3456"));
-    EXPECT_TRUE(pages[2].contains("Přehled požadovaných příloh"));
-    EXPECT_TRUE(pages[2].contains("Seznam sdružených povinných osob"));
-    EXPECT_FALSE(pages[2].contains("priloha5.pdf"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roky, PneuEdice, ::testing::ValuesIn(kRoky));
-INSTANTIATE_TEST_SUITE_P(Pneu, OdberSablona, ::testing::ValuesIn(kSablony), jmenoSablony);
+const TOdber2015 k2015[] = {
+    {"Pneu", "repOdpPneu", 4, {"memIco8", "memDatum6", "memPsc5", "memZuj6"}, {"memIco9", "memEvidOsoby"},
+     QString::fromUtf8(pneu2015().bytes()), 3,
+     {{1, "Roční zpráva o plnění povinnosti zpětného odběru pneumatik"}, {1, "Povinná osoba:"}, {1, "Ulice, č.p. :"},
+      {1, "- převod ze skladu k 31. prosinci předchozího roku (C00)"}, {1, "1234.5"},
+      {2, "- způsob nakládání s odpadními pneumatikami"}, {2, "12.3456"}, {3, "Přehled požadovaných příloh"},
+      {3, "Seznam sdružených povinných osob"}},
+     // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
+     {{1, "0 5 0 3 2 1"}}, {{3, "priloha5.pdf"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roky, PneuEdice, ::testing::ValuesIn(roky(kFormulare)));
+INSTANTIATE_TEST_SUITE_P(Pneu, OdberSablona, ::testing::ValuesIn(poRocich(kFormulare, &sablona)), jmenoSablony);
+INSTANTIATE_TEST_SUITE_P(Pneu, Odber2015, ::testing::ValuesIn(k2015), jmeno2015);

@@ -116,11 +116,8 @@ TOdberSablona sablona(int pRok) {
             {"Data", "Page1", "Page2"}, {"chkBoxVyrobce", "chkBoxZastupce", "memPsc5", "memZuj6", "memDatum6"},
             pRok == 2016 ? 8 : 10, {}, nullptr, 2};
 }
-const TOdberSablona kSablony[] = {sablona(2016), sablona(2017), sablona(2018), sablona(2019), sablona(2020)};
 
-const int kRoky[] = {2016, 2017, 2018, 2019, 2020};
-
-// The tests that run once for each edition of kRoky.
+// The tests that run once for each edition of kFormulare.
 class VozEdice : public Voz, public ::testing::WithParamInterface<int> {};
 
 }  // namespace
@@ -260,12 +257,8 @@ TEST_P(VozEdice, EveryEditionReadsBackFromThePdf) {
     TXmlFixture x(vozXml(rok));
     x.set(QStringLiteral("sekce2/tabulka1a2Seq[0]/tabulka1/vyrobniZnackaAuta"),
           QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
-    QTemporaryDir out;
-    QString pdf;
-    const QStringList pages =
-        tiskBezHlaseni(x.write(dir, QStringLiteral("voz_%1.xml").arg(rok)), out, &pdf);
+    const QStringList pages = tiskStran(x, dir, QStringLiteral("voz_%1.xml").arg(rok), 4);
     ASSERT_EQ(pages.size(), 4);
-    EXPECT_EQ(pdfPageCount(pdf), 4);
     EXPECT_TRUE(pages[0].simplified().contains(
         "Roční zpráva výrobce a akreditovaného zástupce vybraných vozidel o dosažení cílů stanovených v § 37 "
         "odst. 7 písm. b) zákona o odpadech"))
@@ -313,13 +306,20 @@ TEST_F(Voz, DuplicateSerialNumberReachesTheReaderWithTheKey) {
     ocekavejChybuTisku(x, QStringLiteral("dvakrat.xml"), QStringLiteral("Hodnota klíče tabulky sestavy není jedinečná."));
 }
 
+// The 2015 report with the producer's kind in lower case.
+QString voz2015() {
+    TXmlFixture x(vozXml(2015));
+    x.set(QStringLiteral("sekce1/ohlasovatelOstatni/vyrobceNeboAkreditovanyZastupceVyberVycet"),
+          QStringLiteral("vyrobce"));
+    return QString::fromUtf8(x.bytes());
+}
+
 TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
     auto dm = DS_VytvorDmReporty(2015);
     report::Report* rep = dm->Report(QStringLiteral("repOdpVoz"));
     TfrxDBDataset* t1 = dm->Dataset(QStringLiteral("frxSetOdpVozTab1"));
     TfrxDBDataset* t2 = dm->Dataset(QStringLiteral("frxSetOdpVozTab2"));
     ASSERT_EQ(rep->pageCount(), 3);
-    EXPECT_EQ(rep->findObject(QStringLiteral("memIco9")), nullptr);
     const QString f = TXmlFixture(vozXml(2015)).write(dir, QStringLiteral("voz2015.xml"));
     auto p = THlaseniBasic::Vytvor<THlaseniOdpadyVOZ2015>(f);
     p->SetSetTab1(t1);
@@ -338,18 +338,19 @@ TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
     EXPECT_EQ(m2->cell(0, "HMOTNOST").toString(), "1234.5");
     EXPECT_EQ(m2->rowCount(), 6);
 
+    // The first make's countries print before its total.
     QTemporaryDir out;
-    TXmlFixture x(vozXml(2015));
-    x.set(QStringLiteral("sekce1/ohlasovatelOstatni/vyrobceNeboAkreditovanyZastupceVyberVycet"),
-          QStringLiteral("vyrobce"));
-    const QStringList pages = tiskBezHlaseni(x.write(dir, QStringLiteral("voz_2015.xml")), out);
+    const QStringList pages = tiskBezHlaseni(TXmlFixture(voz2015()).write(dir, QStringLiteral("voz_2015b.xml")), out);
     ASSERT_EQ(pages.size(), 4);
-    EXPECT_TRUE(pages[0].simplified().contains("0 5 0 3 2 1")) << pages[0].toStdString();
-    EXPECT_TRUE(pages[1].contains("Škoda"));
-    EXPECT_TRUE(pages[1].contains("1234.5"));
     EXPECT_LT(pages[1].indexOf("Rakousko"), pages[1].lastIndexOf("Celkem"));
-    EXPECT_TRUE(pages[2].contains("Tatra"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roky, VozEdice, ::testing::ValuesIn(kRoky));
-INSTANTIATE_TEST_SUITE_P(Voz, OdberSablona, ::testing::ValuesIn(kSablony), jmenoSablony);
+const TOdber2015 k2015[] = {
+    {"Voz", "repOdpVoz", 3, {}, {"memIco9"}, voz2015(), 4, {{2, "Škoda"}, {2, "1234.5"}, {3, "Tatra"}},
+     // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
+     {{1, "0 5 0 3 2 1"}}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roky, VozEdice, ::testing::ValuesIn(roky(kFormulare)));
+INSTANTIATE_TEST_SUITE_P(Voz, OdberSablona, ::testing::ValuesIn(poRocich(kFormulare, &sablona)), jmenoSablony);
+INSTANTIATE_TEST_SUITE_P(Voz, Odber2015, ::testing::ValuesIn(k2015), jmeno2015);
