@@ -25,7 +25,8 @@ struct TZarizeniSablona {
     int stran;           // its pages after the data page, each printed once when empty
     bool bezPromennych;  // the form empties the variable list (the 2015 design): no categories kept
 };
-inline void PrintTo(const TZarizeniSablona& s, std::ostream* os) { *os << s.nazev << ' ' << s.rok; }
+// The year names the template's test.
+inline void PrintTo(const TZarizeniSablona& s, std::ostream* os) { *os << s.rok; }
 
 // An edition with the full report of its design and what that report fills.
 struct TZarizeniEdice {

@@ -25,7 +25,7 @@ namespace rvtest {
 using TTisk = QList<std::pair<QString, QStringList>>;
 
 struct TObalySablona {
-    const char* formular;  // names the test with the year
+    const char* formular;  // the form, for a failure's message
     int rok;
     const char* nazev;      // of the template
     QStringList strany;     // the names of pages 1 on; only the first shows
@@ -34,10 +34,9 @@ struct TObalySablona {
     QStringList kategorie = {};     // the first of the variable categories, then others it has
     QStringList bezKategorii = {};  // categories it has not
 };
-inline void PrintTo(const TObalySablona& s, std::ostream* os) { *os << s.formular << ' ' << s.rok; }
-inline std::string jmenoSablony(const ::testing::TestParamInfo<TObalySablona>& i) {
-    return std::string(i.param.formular) + std::to_string(i.param.rok);
-}
+// The year names the template's test; the program's instantiation names the form.
+inline void PrintTo(const TObalySablona& s, std::ostream* os) { *os << s.rok; }
+inline std::string jmenoSablony(const ::testing::TestParamInfo<TObalySablona>& i) { return std::to_string(i.param.rok); }
 
 }  // namespace rvtest
 
@@ -45,6 +44,7 @@ class ObalySablona : public ::testing::TestWithParam<rvtest::TObalySablona> {};
 
 TEST_P(ObalySablona, KeepsItsContract) {
     const rvtest::TObalySablona& s = GetParam();
+    SCOPED_TRACE(s.formular);
     auto r = factest::sablona(s.rok, QString::fromLatin1(s.nazev));
     ASSERT_EQ(r->pageCount(), s.strany.size() + 1);
     EXPECT_TRUE(r->page(0)->DataPage);

@@ -28,7 +28,7 @@
 namespace odbertest {
 
 struct TOdberSablona {
-    const char* formular;  // names the test with the year
+    const char* formular;  // the form, for a failure's message
     int rok;
     const char* sablona;       // the template in the edition's data module
     QStringList sety;          // the module's data sets that the form fills
@@ -41,10 +41,9 @@ struct TOdberSablona {
     const char* stranaPoli;    // the page of every memo that names a field; null: any page
     int pripravenych;          // the pages the empty fill prepares; 0: not counted
 };
-inline void PrintTo(const TOdberSablona& s, std::ostream* os) { *os << s.formular << ' ' << s.rok; }
-inline std::string jmenoSablony(const ::testing::TestParamInfo<TOdberSablona>& i) {
-    return std::string(i.param.formular) + std::to_string(i.param.rok);
-}
+// The year names the edition's test; the program's instantiation names the form.
+inline void PrintTo(const TOdberSablona& s, std::ostream* os) { *os << s.rok; }
+inline std::string jmenoSablony(const ::testing::TestParamInfo<TOdberSablona>& i) { return std::to_string(i.param.rok); }
 // The templates of the editions' years, each as pSablona describes it.
 inline std::vector<TOdberSablona> poRocich(const QList<TFormularRoku>& pFormulare, TOdberSablona (*pSablona)(int)) {
     std::vector<TOdberSablona> out;
@@ -54,7 +53,7 @@ inline std::vector<TOdberSablona> poRocich(const QList<TFormularRoku>& pFormular
 
 // The template of a 2015 form and its report printed through the reader.
 struct TOdber2015 {
-    const char* formular;  // names the test
+    const char* formular;  // the form, also the name of the report file written
     const char* sablona;   // the template in the data module of 2015
     int stran;             // the template's pages, the data page included
     QStringList naStrane1;  // objects of page 1
@@ -65,8 +64,9 @@ struct TOdber2015 {
     QList<std::pair<int, QString>> tiskneSlozene;  // the same in the page's text with its blanks folded
     QList<std::pair<int, QString>> netiskne;       // page -> a text it does not print
 };
-inline void PrintTo(const TOdber2015& s, std::ostream* os) { *os << s.formular; }
-inline std::string jmeno2015(const ::testing::TestParamInfo<TOdber2015>& i) { return i.param.formular; }
+// The year names the test; the program's instantiation names the form.
+inline void PrintTo(const TOdber2015&, std::ostream* os) { *os << 2015; }
+inline std::string jmeno2015(const ::testing::TestParamInfo<TOdber2015>&) { return "2015"; }
 
 }  // namespace odbertest
 
@@ -75,6 +75,7 @@ class OdberSablona : public odbertest::TOdberTest, public ::testing::WithParamIn
 TEST_P(OdberSablona, TemplateContractOfEveryVariant) {
     using namespace odbertest;
     const TOdberSablona& s = GetParam();
+    SCOPED_TRACE(s.formular);
     auto dm = DS_VytvorDmReporty(s.rok);
     report::Report* rep = dm->Report(QString::fromLatin1(s.sablona));
     ASSERT_NE(rep, nullptr);

@@ -16,6 +16,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <memory>
+#include <string>
 #include <utility>
 #include <vector>
 
@@ -228,6 +229,8 @@ inline std::vector<int> roky(const QList<TFormularRoku>& pFormulare) {
     for (const TFormularRoku& x : pFormulare) out.push_back(x.rok);
     return out;
 }
+// The year names the edition's parameterised tests.
+inline std::string rokem(const ::testing::TestParamInfo<int>& i) { return std::to_string(i.param); }
 
 // The report written as pJmeno into pDir and printed through the reader into PDF with no
 // box shown: the text of its pages, whose number pdfinfo must give as pStran too.

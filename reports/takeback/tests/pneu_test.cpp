@@ -482,6 +482,6 @@ const TOdber2015 k2015[] = {
      {{1, "0 5 0 3 2 1"}}, {{3, "priloha5.pdf"}}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Roky, PneuEdice, ::testing::ValuesIn(roky(kFormulare)));
+INSTANTIATE_TEST_SUITE_P(Roky, PneuEdice, ::testing::ValuesIn(roky(kFormulare)), rokem);
 INSTANTIATE_TEST_SUITE_P(Pneu, OdberSablona, ::testing::ValuesIn(poRocich(kFormulare, &sablona)), jmenoSablony);
 INSTANTIATE_TEST_SUITE_P(Pneu, Odber2015, ::testing::ValuesIn(k2015), jmeno2015);

@@ -351,6 +351,6 @@ const TOdber2015 k2015[] = {
      {{1, "0 5 0 3 2 1"}}, {}},
 };
 
-INSTANTIATE_TEST_SUITE_P(Roky, VozEdice, ::testing::ValuesIn(roky(kFormulare)));
+INSTANTIATE_TEST_SUITE_P(Roky, VozEdice, ::testing::ValuesIn(roky(kFormulare)), rokem);
 INSTANTIATE_TEST_SUITE_P(Voz, OdberSablona, ::testing::ValuesIn(poRocich(kFormulare, &sablona)), jmenoSablony);
 INSTANTIATE_TEST_SUITE_P(Voz, Odber2015, ::testing::ValuesIn(k2015), jmeno2015);
