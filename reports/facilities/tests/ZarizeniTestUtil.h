@@ -43,7 +43,9 @@ struct TBehZarizeni {
     QString text(const char* pMemo) const { return memo(*rep, QString::fromLatin1(pMemo)); }
     // A cell of a table the run filled.
     static QString bunka(TfrxDBDataset& l, int pRow, const char* pField) {
-        return static_cast<report::MemTable*>(l.DataSet())->cell(pRow, QString::fromLatin1(pField)).toString();
+        return static_cast<report::MemTable*>(l.DataSet())
+            ->cell(pRow, QString::fromLatin1(pField))
+            .toString();
     }
 };
 

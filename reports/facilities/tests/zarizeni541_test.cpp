@@ -253,7 +253,8 @@ TEST(Zarizeni541, ASupportFlagThatIsNoValueOfItsKindFailsTheReport) {
         const Edice* e;
         const char* hodnota;
     };
-    for (const Pripad& p : {Pripad{&kVydani[4], ""}, Pripad{&kVydani[4], "ano"}, Pripad{&kVydani[1], "true"}}) {
+    for (const Pripad& p :
+         {Pripad{&kVydani[4], ""}, Pripad{&kVydani[4], "ano"}, Pripad{&kVydani[1], "true"}}) {
         SCOPED_TRACE(std::string(p.e->version) + " '" + p.hodnota + "'");
         Fixture f = plna(*p.e);
         f.set(QStringLiteral("sekce1/zarizeniPodporeneOpzp"), QString::fromLatin1(p.hodnota));

@@ -135,10 +135,14 @@ TZarizeniEdice edice(const char* pVersion, TFill pFill) {
             2, 1, &boxyARadky};
 }
 const TZarizeniEdice kEdice[] = {
-    edice("2016", &vypln<THlaseniF_ODP_ZARIZENI_2016_1>), edice("2017", &vypln<THlaseniF_ODP_ZARIZENI_2017_1>),
-    edice("2018", &vypln<THlaseniF_ODP_ZARIZENI_2018_1>), edice("2019", &vypln<THlaseniF_ODP_ZARIZENI_2019_1>),
-    edice("2020", &vypln<THlaseniF_ODP_ZARIZENI_2020_1>), edice("2021", &vypln<THlaseniF_ODP_ZARIZENI_2021_1>),
-    edice("2022", &vypln<THlaseniF_ODP_ZARIZENI_2021_1>), edice("2023", &vypln<THlaseniF_ODP_ZARIZENI_2023_1>),
+    edice("2016", &vypln<THlaseniF_ODP_ZARIZENI_2016_1>),
+    edice("2017", &vypln<THlaseniF_ODP_ZARIZENI_2017_1>),
+    edice("2018", &vypln<THlaseniF_ODP_ZARIZENI_2018_1>),
+    edice("2019", &vypln<THlaseniF_ODP_ZARIZENI_2019_1>),
+    edice("2020", &vypln<THlaseniF_ODP_ZARIZENI_2020_1>),
+    edice("2021", &vypln<THlaseniF_ODP_ZARIZENI_2021_1>),
+    edice("2022", &vypln<THlaseniF_ODP_ZARIZENI_2021_1>),
+    edice("2023", &vypln<THlaseniF_ODP_ZARIZENI_2023_1>),
     edice("2024", &vypln<THlaseniF_ODP_ZARIZENI_2024_1>),
 };
 

@@ -68,9 +68,8 @@ using TListy = QList<std::pair<const char*, P>>;
 
 // The variables of the lists, each list on one page ("Page" and the page's number): the
 // annual statement's grids up to 2020.
-inline QList<std::pair<QString, QStringList>> promenneNaStranach(const TObalyRVMrizka& g,
-                                                                 const QList<std::pair<int, std::pair<const char*, P>>>& pListy,
-                                                                 int rok) {
+inline QList<std::pair<QString, QStringList>> promenneNaStranach(
+    const TObalyRVMrizka& g, const QList<std::pair<int, std::pair<const char*, P>>>& pListy, int rok) {
     QList<std::pair<QString, QStringList>> out;
     for (const auto& [strana, list] : pListy)
         out.append({QStringLiteral("Page%1").arg(strana),
@@ -114,8 +113,9 @@ inline factest::Fixture bezVolebPred(const QString& pXml, int pVolba) {
 // The obligations of every material of the P3 list at pList cleared: by default both, that
 // of the supplier and that passed on to the customer.
 inline void bezPovinnosti(factest::Fixture& f, const TObalyRVMrizka& g, const QString& pList,
-                          const QStringList& pPovinnosti = {QStringLiteral("povinnostZajistenaDodavatelem"),
-                                                            QStringLiteral("povinnostPrenesenaNaOdberatele")}) {
+                          const QStringList& pPovinnosti = {
+                              QStringLiteral("povinnostZajistenaDodavatelem"),
+                              QStringLiteral("povinnostPrenesenaNaOdberatele")}) {
     for (const TObalyRVMrizka::Material& m : g.Materialy)
         for (const QString& povinnost : pPovinnosti)
             f.set(pList + QLatin1Char('/') + m.CestaP3 + QLatin1Char('/') + povinnost, QString());

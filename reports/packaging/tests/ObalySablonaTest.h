@@ -30,7 +30,7 @@ struct TObalySablona {
     const char* nazev;      // of the template
     QStringList strany;     // the names of pages 1 on; only the first shows
     TTisk (*tisk)(int rok);  // the grid variables (and others) of the year with their pages
-    int zaskrtnuti;         // the page of the notice's boxes chkBoxAno and chkBoxNe; 0: none
+    int zaskrtnuti;          // the page of the notice's boxes chkBoxAno and chkBoxNe; 0: none
     QStringList kategorie = {};     // the first of the variable categories, then others it has
     QStringList bezKategorii = {};  // categories it has not
 };

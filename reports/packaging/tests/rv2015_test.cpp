@@ -87,7 +87,8 @@ int sPredponou(const report::Report& r, const char* predpona) {
 
 using rvtest::vidim;
 
-const rvtest::TObalySablona kSablony[] = {{"Rv", 2015, "repOblRv", rvtest::jmenaStran(8), &rvtest::mrizkyRV, 7}};
+const rvtest::TObalySablona kSablony[] = {
+    {"Rv", 2015, "repOblRv", rvtest::jmenaStran(8), &rvtest::mrizkyRV, 7}};
 
 const QString kL1 = kVyber + QStringLiteral("jednocestneObaly/priloha3list1");
 

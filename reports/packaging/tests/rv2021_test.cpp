@@ -92,13 +92,17 @@ using rvtest::vidim;
 
 // The grid variables of 2021: each column on the page it names.
 QList<std::pair<QString, QStringList>> mrizky(int rok) {
-    return rvtest::promennePoSloupcich(G(), {{"priloha2", P::P2}, {"priloha3", P::P3}, {"priloha4", P::P4}}, rok);
+    return rvtest::promennePoSloupcich(G(), {{"priloha2", P::P2}, {"priloha3", P::P3}, {"priloha4", P::P4}},
+                                       rok);
 }
 
-const rvtest::TObalySablona kSablony[] = {{"Rv", 2021, "repOBL_RV",
-                                   {"Page1", "Page2", "Page2_1", "Page2_3", "Page3", "Page4", "Page5", "Page6",
-                                    "Page7", "Page8"},
-                                   &mrizky, 9}};
+const rvtest::TObalySablona kSablony[] = {
+    {"Rv",
+     2021,
+     "repOBL_RV",
+     {"Page1", "Page2", "Page2_1", "Page2_3", "Page3", "Page4", "Page5", "Page6", "Page7", "Page8"},
+     &mrizky,
+     9}};
 
 const QString kP3 = kVyber + QStringLiteral("jednocestneObaly/priloha3");
 const QString kP2 = kVyber + QStringLiteral("opakovanePouzitelneObaly/priloha2");
@@ -165,7 +169,8 @@ QList<rvtest::TRvPripad> pripady() {
         {"amounts of every form", 1,
          [](Fixture& f) {
              f.set(kP3 + QStringLiteral("/sklo/vyrobaOpakovanePouzitelne"), QStringLiteral("12,3"));
-             f.set(kP3 + QStringLiteral("/sklo/dovozAPreshranicniPrepravaJednocestne"), QStringLiteral("1234"));
+             f.set(kP3 + QStringLiteral("/sklo/dovozAPreshranicniPrepravaJednocestne"),
+                   QStringLiteral("1234"));
              f.set(kP3 + QStringLiteral("/sklo/vyvozJednocestne"), QStringLiteral("abc"));
              f.remove(kP3 + QStringLiteral("/sklo/uvedenoNaTrh"));
          },
@@ -180,7 +185,8 @@ QList<rvtest::TRvPripad> pripady() {
         {"no supplier obligation, one customer obligation", 1,
          [](Fixture& f) {
              rvtest::bezPovinnosti(f, G(), kP3);
-             f.set(kP3 + QStringLiteral("/kovy/alCelkem/povinnostPrenesenaNaOdberatele"), QStringLiteral("1"));
+             f.set(kP3 + QStringLiteral("/kovy/alCelkem/povinnostPrenesenaNaOdberatele"),
+                   QStringLiteral("1"));
          },
          "1000111001", {"p1_RadneHlaseni", "p1_OpakovanePouzitelneNesplnujiKriteria"},
          [](report::Report& r) {
@@ -326,9 +332,10 @@ TEST(Rv2021Sablona, PageOneTheNotesAndTheMarks) {
     for (const auto& [strana, promenne] : mrizky(2021)) mrizka += promenne.size();
     EXPECT_EQ(mrizka, 340 + 520 + 140);
     EXPECT_TRUE(tisknuto.value(QStringLiteral("p2_sklorecCelkem").toLower()).isEmpty());
-    for (const char* v : {"p1_EvidCisloRadnehoHlaseni", "p1_ZaRok", "p1_TypOhlasovatele", "p1_Nazev", "p1_ICO",
-                          "p1_Ulice", "p1_CisloPopisne", "p1_Obec", "p1_PSC", "p1_ICZUJ", "p1_JmenoAPrijmeni",
-                          "p1_EMail", "p1_Telefon", "p1_DatumVyhotoveni", "p1_RegistracniCisloDleSeznamuOsob"})
+    for (const char* v :
+         {"p1_EvidCisloRadnehoHlaseni", "p1_ZaRok", "p1_TypOhlasovatele", "p1_Nazev", "p1_ICO", "p1_Ulice",
+          "p1_CisloPopisne", "p1_Obec", "p1_PSC", "p1_ICZUJ", "p1_JmenoAPrijmeni", "p1_EMail", "p1_Telefon",
+          "p1_DatumVyhotoveni", "p1_RegistracniCisloDleSeznamuOsob"})
         EXPECT_EQ(tisknuto.value(QString::fromLatin1(v).toLower()), QStringLiteral("Page1")) << v;
     EXPECT_EQ(tisknuto.value(QStringLiteral("page2_poznamka")), QStringLiteral("Page2_3"));
     EXPECT_EQ(tisknuto.value(QStringLiteral("page7_seznamodberatelu")), QStringLiteral("Page5"));

@@ -107,7 +107,8 @@ using rvtest::vidim;
 // The grid variables up to 2020, the lists of suppliers and customers and the note.
 QList<std::pair<QString, QStringList>> tiskRV(int rok) {
     QList<std::pair<QString, QStringList>> out = rvtest::mrizkyRV(rok);
-    out.append({QStringLiteral("Page4"), {QStringLiteral("Page7_SeznamDodavatelu"), QStringLiteral("Page7_SeznamOdberatelu")}});
+    out.append({QStringLiteral("Page4"),
+                {QStringLiteral("Page7_SeznamDodavatelu"), QStringLiteral("Page7_SeznamOdberatelu")}});
     out.append({QStringLiteral("Page8"), {QStringLiteral("Page8_Poznamka")}});
     return out;
 }

@@ -110,7 +110,9 @@ TEST_P(OdberSablona, TemplateContractOfEveryVariant) {
     ocekavejMema(*rep, [&](report::MemoView* memo, const QString& set, const QString& field) {
         ASSERT_TRUE(pole.contains(set)) << set.toStdString();
         EXPECT_TRUE(pole[set].contains(field)) << field.toStdString();
-        if (s.stranaPoli) { EXPECT_EQ(pageOf(memo)->Name, QString::fromLatin1(s.stranaPoli)); }
+        if (s.stranaPoli) {
+            EXPECT_EQ(pageOf(memo)->Name, QString::fromLatin1(s.stranaPoli));
+        }
     });
     if (HasFatalFailure()) return;
     report::PreparedReport prepared;

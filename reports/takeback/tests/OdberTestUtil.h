@@ -197,10 +197,12 @@ inline QStringList tiskBezHlaseni(const QString& pFile, const QTemporaryDir& pDi
 }
 
 // The form of an edition made on the report file with its module's data sets.
-using TVytvorFormular = std::unique_ptr<THlaseni> (*)(const QString& pSoubor, const QList<TfrxDBDataset*>& pSety);
+using TVytvorFormular = std::unique_ptr<THlaseni> (*)(const QString& pSoubor,
+                                                      const QList<TfrxDBDataset*>& pSety);
 
 template <class T, std::size_t... I>
-std::unique_ptr<THlaseni> vytvorSeSety(const QString& f, const QList<TfrxDBDataset*>& s, std::index_sequence<I...>) {
+std::unique_ptr<THlaseni> vytvorSeSety(const QString& f, const QList<TfrxDBDataset*>& s,
+                                       std::index_sequence<I...>) {
     return T::Vytvor(f, s.value(static_cast<qsizetype>(I))...);
 }
 // The form T made on the file with the first N data sets, in the order its maker takes them.

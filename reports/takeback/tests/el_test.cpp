@@ -190,7 +190,8 @@ TOdberSablona sablona(int pRok) {
         skupinyNevybrane += "<skupina" + k + "><jeSkupinaVybrana>false</jeSkupinaVybrana></skupina" + k + ">";
         boxy << "chkBox" + k;
     }
-    return {"El", pRok, "repODPRZ_EL", {"frxSetODPRZ_EL_Tab2", "frxSetODPRZ_EL_Tab3", "frxSetODPRZ_EL_Tab4"}, formularRoku(kFormulare, pRok),
+    return {"El", pRok, "repODPRZ_EL", {"frxSetODPRZ_EL_Tab2", "frxSetODPRZ_EL_Tab3", "frxSetODPRZ_EL_Tab4"},
+            formularRoku(kFormulare, pRok),
             QStringLiteral("<F_ODPRZ_EL version=\"%1\"><sekce1><rok>%1</rok><ohlasovatelOstatni><orp>1</orp>"
                            "</ohlasovatelOstatni></sekce1><sekce2>%2</sekce2></F_ODPRZ_EL>")
                 .arg(pRok)
@@ -486,8 +487,8 @@ class El2015 : public El {
         t2 = dm->Dataset(QStringLiteral("frxSetOdpElTab2"));
         t3 = dm->Dataset(QStringLiteral("frxSetOdpElTab3"));
         t4 = dm->Dataset(QStringLiteral("frxSetOdpElTab4"));
-        form = vyplnFormular2015<THlaseniOdpadyEL2015>(x.write(dir, QStringLiteral("el2015.xml")), rep,
-                                                       [this](THlaseniOdpadyEL2015& p) { p.SetSety(t2, t3, t4); });
+        form = vyplnFormular2015<THlaseniOdpadyEL2015>(
+            x.write(dir, QStringLiteral("el2015.xml")), rep, [this](THlaseniOdpadyEL2015& p) { p.SetSety(t2, t3, t4); });
     }
     report::MemTable* m(TfrxDBDataset* l) const { return dynamic_cast<report::MemTable*>(l->DataSet()); }
     std::unique_ptr<TdmReporty> dm;
@@ -562,8 +563,8 @@ TEST_F(El2015, TheDateBoxesSkipTheCentury) {
 }
 
 const TOdber2015 k2015[] = {
-    {"El", "repOdpEl", 5, {"memIco8", "memDatum6", "memZaSpravnost", "memCzNace", "chkBox5a", "chkBox10"}, {"memIco9"},
-     elXml(2015), 5,
+    {"El", "repOdpEl", 5, {"memIco8", "memDatum6", "memZaSpravnost", "memCzNace", "chkBox5a", "chkBox10"},
+     {"memIco9"}, elXml(2015), 5,
      {{1, "Za správnost:"}, {1, "Jan Dvořák"}, {1, "38.21"}, {1, "1.5"}, {3, "1234.5"},
       {3, "(Firma) 12345678, Recyklace s.r.o., , Dlouhá"}, {4, "100.5"}, {5, "soubor8.pdf"}},
      // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".

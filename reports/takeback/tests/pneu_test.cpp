@@ -132,7 +132,8 @@ class Pneu : public TOdberTest {
 TOdberSablona sablona(int pRok) {
     return {"Pneu", pRok, "repODPRZ_PNEU", {"frxSetODPRZ_PNEU_Tab2"}, formularRoku(kFormulare, pRok),
             QStringLiteral("<F_ODPRZ_PNEU version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_PNEU>").arg(pRok),
-            {"Data", "Page1", "Page2", "Page3"}, {"memPsc5", "memZuj6", "memDatum6", "memPscOhlasovatel", "memIcZujOhlasovatel"},
+            {"Data", "Page1", "Page2", "Page3"},
+            {"memPsc5", "memZuj6", "memDatum6", "memPscOhlasovatel", "memIcZujOhlasovatel"},
             pRok == 2016 ? 8 : 10, {}, "Page2", 3};
 }
 
@@ -353,7 +354,8 @@ TEST_F(Pneu, EveryEditionReadsBackFromThePdf) {
 TEST_F(Pneu, ConversionErrorReachesTheReaderAndWritesNoPdf) {
     TXmlFixture x(pneuXml(2021));
     x.set(QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq[0]/partner/subjekt/iczuj"), QStringLiteral("x"));
-    ocekavejChybuTisku(x, QStringLiteral("chyba.xml"), QStringLiteral("'x' není platná celočíselná hodnota prvku 'iczuj'."));
+    ocekavejChybuTisku(x, QStringLiteral("chyba.xml"),
+                       QStringLiteral("'x' není platná celočíselná hodnota prvku 'iczuj'."));
 }
 
 
@@ -379,8 +381,8 @@ class Pneu2015 : public Pneu {
         rep = dm->Report(QStringLiteral("repOdpPneu"));
         link = dm->Dataset(QStringLiteral("frxSetOdpPneuTab2"));
         TfrxDBDataset* tab2 = link;
-        form = vyplnFormular2015<THlaseniOdpadyPNEU2015>(x.write(dir, QStringLiteral("pneu2015.xml")), rep,
-                                                         [tab2](THlaseniOdpadyPNEU2015& p) { p.SetSetTab2(tab2); });
+        form = vyplnFormular2015<THlaseniOdpadyPNEU2015>(
+            x.write(dir, QStringLiteral("pneu2015.xml")), rep, [tab2](THlaseniOdpadyPNEU2015& p) { p.SetSetTab2(tab2); });
     }
     std::unique_ptr<TdmReporty> dm;
 };
@@ -474,9 +476,14 @@ TEST_F(Pneu2015, TheTemplateDeclaresWhatItsMemosName) {
 const TOdber2015 k2015[] = {
     {"Pneu", "repOdpPneu", 4, {"memIco8", "memDatum6", "memPsc5", "memZuj6"}, {"memIco9", "memEvidOsoby"},
      QString::fromUtf8(pneu2015().bytes()), 3,
-     {{1, "Roční zpráva o plnění povinnosti zpětného odběru pneumatik"}, {1, "Povinná osoba:"}, {1, "Ulice, č.p. :"},
-      {1, "- převod ze skladu k 31. prosinci předchozího roku (C00)"}, {1, "1234.5"},
-      {2, "- způsob nakládání s odpadními pneumatikami"}, {2, "12.3456"}, {3, "Přehled požadovaných příloh"},
+     {{1, "Roční zpráva o plnění povinnosti zpětného odběru pneumatik"},
+      {1, "Povinná osoba:"},
+      {1, "Ulice, č.p. :"},
+      {1, "- převod ze skladu k 31. prosinci předchozího roku (C00)"},
+      {1, "1234.5"},
+      {2, "- způsob nakládání s odpadními pneumatikami"},
+      {2, "12.3456"},
+      {3, "Přehled požadovaných příloh"},
       {3, "Seznam sdružených povinných osob"}},
      // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
      {{1, "0 5 0 3 2 1"}}, {{3, "priloha5.pdf"}}},

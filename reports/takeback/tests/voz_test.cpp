@@ -111,7 +111,8 @@ class Voz : public TOdberTest {
 // The template of the edition: the producer's and the representative's boxes and the
 // address and date boxes on page 1, ten boxes of the IČO after 2016.
 TOdberSablona sablona(int pRok) {
-    return {"Voz", pRok, "repODPRZ_VOZ", {"frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2"}, formularRoku(kFormulare, pRok),
+    return {"Voz", pRok, "repODPRZ_VOZ", {"frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2"},
+            formularRoku(kFormulare, pRok),
             QStringLiteral("<F_ODPRZ_VOZ version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_VOZ>").arg(pRok),
             {"Data", "Page1", "Page2"}, {"chkBoxVyrobce", "chkBoxZastupce", "memPsc5", "memZuj6", "memDatum6"},
             pRok == 2016 ? 8 : 10, {}, nullptr, 2};
@@ -303,7 +304,8 @@ TEST_F(Voz, TheHeadingsOfEveryEdition) {
 TEST_F(Voz, DuplicateSerialNumberReachesTheReaderWithTheKey) {
     TXmlFixture x(vozXml(2019));
     x.set(QStringLiteral("sekce2/tabulka1a2Seq[1]/tabulka1/poradoveCislo"), QStringLiteral("3"));
-    ocekavejChybuTisku(x, QStringLiteral("dvakrat.xml"), QStringLiteral("Hodnota klíče tabulky sestavy není jedinečná."));
+    ocekavejChybuTisku(x, QStringLiteral("dvakrat.xml"),
+                       QStringLiteral("Hodnota klíče tabulky sestavy není jedinečná."));
 }
 
 // The 2015 report with the producer's kind in lower case.
@@ -340,7 +342,8 @@ TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
 
     // The first make's countries print before its total.
     QTemporaryDir out;
-    const QStringList pages = tiskBezHlaseni(TXmlFixture(voz2015()).write(dir, QStringLiteral("voz_2015b.xml")), out);
+    const QStringList pages =
+        tiskBezHlaseni(TXmlFixture(voz2015()).write(dir, QStringLiteral("voz_2015b.xml")), out);
     ASSERT_EQ(pages.size(), 4);
     EXPECT_LT(pages[1].indexOf("Rakousko"), pages[1].lastIndexOf("Celkem"));
 }
