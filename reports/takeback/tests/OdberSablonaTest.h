@@ -58,7 +58,7 @@ struct TOdber2015 {
     int stran;             // the template's pages, the data page included
     QStringList naStrane1;  // objects of page 1
     QStringList nema;       // objects it has not
-    QString dokument;       // a full report of 2015
+    QString (*dokument)();  // a full report of 2015, made when the test runs
     int pdfStran;
     QList<std::pair<int, QString>> tiskne;         // page (from 1) -> a text it prints
     QList<std::pair<int, QString>> tiskneSlozene;  // the same in the page's text with its blanks folded
@@ -139,7 +139,7 @@ TEST_P(Odber2015, TemplateContractAndPdf) {
 
     QTemporaryDir out;
     const QStringList pages =
-        tiskBezHlaseni(TXmlFixture(s.dokument).write(dir, QString::fromLatin1(s.formular) + "_2015.xml"), out);
+        tiskBezHlaseni(TXmlFixture(s.dokument()).write(dir, QString::fromLatin1(s.formular) + "_2015.xml"), out);
     ASSERT_EQ(pages.size(), s.pdfStran);
     for (const auto& [strana, text] : s.tiskne)
         EXPECT_TRUE(pages[strana - 1].contains(text)) << strana << ": " << text.toStdString();

@@ -564,7 +564,7 @@ TEST_F(El2015, TheDateBoxesSkipTheCentury) {
 
 const TOdber2015 k2015[] = {
     {"El", "repOdpEl", 5, {"memIco8", "memDatum6", "memZaSpravnost", "memCzNace", "chkBox5a", "chkBox10"},
-     {"memIco9"}, elXml(2015), 5,
+     {"memIco9"}, [] { return elXml(2015); }, 5,
      {{1, "Za správnost:"}, {1, "Jan Dvořák"}, {1, "38.21"}, {1, "1.5"}, {3, "1234.5"},
       {3, "(Firma) 12345678, Recyklace s.r.o., , Dlouhá"}, {4, "100.5"}, {5, "soubor8.pdf"}},
      // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".

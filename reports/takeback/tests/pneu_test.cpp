@@ -475,7 +475,7 @@ TEST_F(Pneu2015, TheTemplateDeclaresWhatItsMemosName) {
 
 const TOdber2015 k2015[] = {
     {"Pneu", "repOdpPneu", 4, {"memIco8", "memDatum6", "memPsc5", "memZuj6"}, {"memIco9", "memEvidOsoby"},
-     QString::fromUtf8(pneu2015().bytes()), 3,
+     [] { return QString::fromUtf8(pneu2015().bytes()); }, 3,
      {{1, "Roční zpráva o plnění povinnosti zpětného odběru pneumatik"},
       {1, "Povinná osoba:"},
       {1, "Ulice, č.p. :"},

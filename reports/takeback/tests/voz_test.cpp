@@ -349,7 +349,7 @@ TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
 }
 
 const TOdber2015 k2015[] = {
-    {"Voz", "repOdpVoz", 3, {}, {"memIco9"}, voz2015(), 4, {{2, "Škoda"}, {2, "1234.5"}, {3, "Tatra"}},
+    {"Voz", "repOdpVoz", 3, {}, {"memIco9"}, &voz2015, 4, {{2, "Škoda"}, {2, "1234.5"}, {3, "Tatra"}},
      // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
      {{1, "0 5 0 3 2 1"}}, {}},
 };
