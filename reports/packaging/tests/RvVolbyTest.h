@@ -32,7 +32,7 @@ struct TRvPripad {
 
 struct TRvVolby {
     const char* rok;  // names the test
-    factest::Fixture (*statement)(int volba);
+    factest::Fixture (*vykaz)(int volba);  // the statement with the choices before one removed
     std::unique_ptr<report::Report> (*vypln)(const factest::Fixture&);
     QStringList (*znacky)(report::Report&);  // none where the design has no marks
     QList<TRvPripad> (*pripady)();
@@ -48,7 +48,7 @@ TEST_P(RvVolby, AnnexChoicesPagesAndNotes) {
     const rvtest::TRvVolby& e = GetParam();
     for (const rvtest::TRvPripad& p : e.pripady()) {
         SCOPED_TRACE(p.nazev);
-        factest::Fixture f = e.statement(p.volba);
+        factest::Fixture f = e.vykaz(p.volba);
         if (p.zmena) p.zmena(f);
         factest::Boxes b;
         auto rep = e.vypln(f);
