@@ -7,6 +7,7 @@
 #include "DAerror.h"
 #include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
+#include "ZarizeniEdiceTest.h"
 #include "ZarizeniTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
@@ -46,11 +47,8 @@ QString xml2015() {
         "</kodyZpusobuNakladani></sekce3></F_ODP_ZARIZENI>");
 }
 
-struct Beh : TBehZarizeni {
-    bool importOk = false;
-};
-
-void vypln(Beh& b, const Fixture& f) {
+// The 2015 reader takes the data sets after it is made.
+bool vypln(TBehZarizeni& b, const Fixture& f) {
     QTemporaryDir dir;
     const QString p = f.write(dir, QStringLiteral("z.xml"));
     b.rep = sablona(2015, QStringLiteral("repZarizeni"));
@@ -60,65 +58,47 @@ void vypln(Beh& b, const Fixture& f) {
     h->FSetZarizeniOdpady = &b.odpady;
     h->FSetZarizeniNakladani = &b.nakladani;
     EXPECT_TRUE(h->p_LoadXmlObject(p));
-    b.importOk = h->p_ImportDat();
+    const bool ok = h->p_ImportDat();
     h->p_VyplnReport(b.rep.get());
+    return ok;
 }
+
+const TZarizeniSablona kSablony[] = {{2015, "repZarizeni", 4, true}};
+
+const TZarizeniEdice kEdice[] = {
+    {"2015", &vypln, xml2015(), {true, true, true, true},
+     {{"p1_koduradu", "CZ064"},
+      {"p1_ico", "25512345"},
+      {"p1_ulice", "Hlavní"},
+      {"p1_cpco", "12, 3a"},
+      {"p1_iczuj", "582786"},
+      {"p1_vyplniltelefon", "+420123456789"},
+      {"p1_vyplnildatum", "10.02.2016"},
+      {"p1_par14_1", "ANO"},
+      {"p1_par14_2", ""},
+      {"p1_par33b_1", "ANO"},
+      {"p2_icz", "CZB00007"},
+      {"p2_datumzahajeni", "01.03.2015"},
+      {"p3_prvniohlaseni", "true"},
+      {"p3_integrovanepovoleni", "ANO"},
+      {"p3_pid", "IPPC1"},
+      {"p3_datumukonceni", ""},
+      {"p3_provozovnaUlice", "Polní 7, 2"},
+      {"p3_provozovnaGPSn", "49° 0' 5''"},
+      {"p3_provozovnaMobilni", "NE"},
+      {"p3_kapacita1", "5000.25"}},
+     0, 1,
+     [](TBehZarizeni& b) {
+         // The form writes only what the report holds: no name of who filled it in.
+         EXPECT_TRUE(b.rep->UnknownNamesEmpty);
+         EXPECT_FALSE(b.rep->hasVariable(QStringLiteral("p1_vyplniljmeno")));
+     }},
+};
 
 }  // namespace
 
-TEST(Zarizeni2015Sablona, TheTemplateKeepsItsContract) {
-    auto r = sablona(2015, QStringLiteral("repZarizeni"));
-    ASSERT_EQ(r->pageCount(), 5);
-    EXPECT_TRUE(r->page(0)->DataPage);
-    for (int i = 1; i <= 4; ++i) EXPECT_EQ(r->page(i)->Name, QStringLiteral("Page%1").arg(i));
-    ocekavejDeklarovane(*r);
-    EXPECT_EQ(dynamic_cast<report::Band*>(r->findObject(QStringLiteral("MasterData1")))->DataSet,
-              QStringLiteral("frxSetZarizeniOdpady"));
-    EXPECT_EQ(dynamic_cast<report::Band*>(r->findObject(QStringLiteral("MasterData2")))->DataSet,
-              QStringLiteral("frxSetZarizeniNakladani"));
-    // The 2015 form empties the variable list: with no variable at all the template prepares.
-    TfrxDBDataset a(QStringLiteral("frxSetZarizeniOdpady"), QStringLiteral("frxSetZarizeniOdpady"));
-    TfrxDBDataset b(QStringLiteral("frxSetZarizeniNakladani"), QStringLiteral("frxSetZarizeniNakladani"));
-    r->registerDataSource(&a);
-    r->registerDataSource(&b);
-    r->variables().clear();
-    r->UnknownNamesEmpty = true;
-    report::PreparedReport prepared;
-    EXPECT_NO_THROW(report::prepare(*r, prepared));
-    EXPECT_EQ(prepared.pageCount(), 4);
-}
-
-TEST(Zarizeni2015, AFullReportFillsEveryList) {
-    Beh b;
-    vypln(b, Fixture(xml2015()));
-    report::Report& r = *b.rep;
-    EXPECT_TRUE(b.importOk);
-    EXPECT_TRUE(r.UnknownNamesEmpty);
-    EXPECT_EQ(b.strany(), (QList<bool>{true, true, true, true}));
-    EXPECT_FALSE(r.hasVariable(QStringLiteral("p1_vyplniljmeno")));
-    EXPECT_EQ(hodnota(r, "p1_koduradu"), QStringLiteral("CZ064"));
-    EXPECT_EQ(hodnota(r, "p1_ico"), QStringLiteral("25512345"));
-    EXPECT_EQ(hodnota(r, "p1_ulice"), QStringLiteral("Hlavní"));
-    EXPECT_EQ(hodnota(r, "p1_cpco"), QStringLiteral("12, 3a"));
-    EXPECT_EQ(hodnota(r, "p1_iczuj"), QStringLiteral("582786"));
-    EXPECT_EQ(hodnota(r, "p1_vyplniltelefon"), QStringLiteral("+420123456789"));
-    EXPECT_EQ(hodnota(r, "p1_vyplnildatum"), QStringLiteral("10.02.2016"));
-    EXPECT_EQ(hodnota(r, "p1_par14_1"), QStringLiteral("ANO"));
-    EXPECT_EQ(hodnota(r, "p1_par14_2"), QString());
-    EXPECT_EQ(hodnota(r, "p1_par33b_1"), QStringLiteral("ANO"));
-    EXPECT_EQ(hodnota(r, "p2_icz"), QStringLiteral("CZB00007"));
-    EXPECT_EQ(hodnota(r, "p2_datumzahajeni"), QStringLiteral("01.03.2015"));
-    EXPECT_EQ(hodnota(r, "p3_prvniohlaseni"), QStringLiteral("true"));
-    EXPECT_EQ(hodnota(r, "p3_integrovanepovoleni"), QStringLiteral("ANO"));
-    EXPECT_EQ(hodnota(r, "p3_pid"), QStringLiteral("IPPC1"));
-    EXPECT_EQ(hodnota(r, "p3_datumukonceni"), QString());
-    EXPECT_EQ(hodnota(r, "p3_provozovnaUlice"), QStringLiteral("Polní 7, 2"));
-    EXPECT_EQ(hodnota(r, "p3_provozovnaGPSn"), QStringLiteral("49° 0' 5''"));
-    EXPECT_EQ(hodnota(r, "p3_provozovnaMobilni"), QStringLiteral("NE"));
-    EXPECT_EQ(hodnota(r, "p3_kapacita1"), QStringLiteral("5000.25"));
-    EXPECT_EQ(b.odpady.RecordCount(), 0);
-    EXPECT_EQ(b.nakladani.RecordCount(), 1);
-}
+INSTANTIATE_TEST_SUITE_P(Zarizeni2015, ZarizeniSablona, ::testing::ValuesIn(kSablony), jmenoSablony);
+INSTANTIATE_TEST_SUITE_P(Zarizeni2015, ZarizeniEdice, ::testing::ValuesIn(kEdice), jmenoEdice);
 
 TEST(Zarizeni2015, AForeignReporterAndAnUnreadableSection1) {
     Fixture f(xml2015());
@@ -131,10 +111,9 @@ TEST(Zarizeni2015, AForeignReporterAndAnUnreadableSection1) {
     f.replace(QStringLiteral("sekce3/adresaUmisteni/adresaVyber/adresaNonIszr/adresaCr"),
               QStringLiteral("<adresaCr><ulice>Polní</ulice></adresaCr>"));
     Boxes boxes;
-    Beh b;
-    vypln(b, f);
+    TBehZarizeni b;
+    EXPECT_FALSE(vypln(b, f));
     report::Report& r = *b.rep;
-    EXPECT_FALSE(b.importOk);
     ASSERT_EQ(boxes.shown.size(), 1);
     EXPECT_EQ(boxes.shown[0].text, QStringLiteral("Nastala chyba při načítání Sekce 1 - údaje mohou být nekompletní"));
     EXPECT_EQ(boxes.shown[0].caption, QStringLiteral("Upozornění"));

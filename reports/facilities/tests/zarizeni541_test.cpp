@@ -8,6 +8,7 @@
 #include "DAerror.h"
 #include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
+#include "ZarizeniEdiceTest.h"
 #include "ZarizeniTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
@@ -65,23 +66,19 @@ QString xml541(const QString& version, const QString& opzp) {
         .arg(version, opzp);
 }
 
-struct Beh : TBehZarizeni {
-    QString text(const char* memo) { return factest::memo(*rep, QString::fromLatin1(memo)); }
-};
+using Beh = TBehZarizeni;
 
 template <class T>
-void vypln(Beh& b, const Fixture& f) {
-    vyplnZarizeni<T>(b, f, 2020, QStringLiteral("repZarizeni541"));
+bool vypln(Beh& b, const Fixture& f) {
+    return vyplnZarizeni<T>(b, f, 2020, QStringLiteral("repZarizeni541"));
 }
 
 struct Edice {
     const char* version;
-    void (*fill)(Beh&, const Fixture&);
+    bool (*fill)(Beh&, const Fixture&);
     const char* opzpAno;
 };
-// The edition names its parameterised tests.
-void PrintTo(const Edice& e, std::ostream* os) { *os << e.version; }
-const Edice kEdice[] = {
+const Edice kVydani[] = {
     {"2020", &vypln<THlaseniF_ODP_ZARIZENI_541_2020_2020_1>, "true"},
     {"2021", &vypln<THlaseniF_ODP_ZARIZENI_541_2020_2021_1>, "1"},
     {"2022", &vypln<THlaseniF_ODP_ZARIZENI_541_2020_2021_1>, "1"},
@@ -93,20 +90,59 @@ Fixture plna(const Edice& e) {
     return Fixture(xml541(QString::fromLatin1(e.version), QString::fromLatin1(e.opzpAno)));
 }
 
+const TZarizeniSablona kSablony[] = {{2020, "repZarizeni541", 4, false}, {2024, "repZarizeni541", 4, false}};
 
-// The tests that run once for each edition of kEdice.
-class Zarizeni541Edice : public ::testing::TestWithParam<Edice> {};
+// What every edition's full report fills besides the plain values: the marks of page 1.
+void oznaceni(Beh& b) {
+    EXPECT_EQ(b.rep->variableValue(QStringLiteral("p1_koduradu")), QStringLiteral("' CZ080 '"));
+    EXPECT_EQ(b.text("memZarIdent1"), QStringLiteral("ANO"));
+    EXPECT_EQ(b.text("memZarIdent2"), QString());
+    EXPECT_EQ(b.text("memZarIdent3"), QStringLiteral("ANO"));
+    EXPECT_TRUE(b.rep->findObject(QStringLiteral("memZarOpzp"))->Visible);
+    for (const char* d : kDruhy)
+        EXPECT_EQ(b.text(d), QString::fromLatin1(d) == QLatin1String("memVyrobaSkla") ? QStringLiteral("ANO") : QString())
+            << d;
+}
+
+TZarizeniEdice edice(const Edice& e) {
+    return {e.version, e.fill, xml541(QString::fromLatin1(e.version), QString::fromLatin1(e.opzpAno)),
+            {true, true, true, true},
+            {{"p1_VyrobceNazev", "Recyklace Ostrava a.s."},
+             {"p2_icz", "CZT00001"},
+             {"p2_mobilnizarizeni", "ANO"},
+             {"p2_integrovanepovoleni", "ANO"},
+             {"p2_PID", "MZPR9"},
+             {"p2_datumzahajeni", "05.03.2024"},
+             {"p3_prvniohlaseni", "ANO"},
+             {"p3_zmena", ""},
+             {"p3_datumukonceni", ""},
+             {"p3_provozovnaUlice", "Dlouhá 5"},
+             {"p3_SOP", "8105"},
+             {"p3_provozovnaGPSn", "49° 0' 0''"},
+             {"p3_BAT", "ANO"},
+             {"p3_technologieNazev", "O'Neil [p1_Rok] ' + 'x"},
+             {"p3_kalyBezUlozeni", "ANO"},
+             {"p3_kalySUlozenim", ""},
+             {"p3_suDatumVydani", "2023-05-01"},
+             {"p3_puDatumVydani", "2022-02-02"},
+             {"p3_kapacita1", "12000.5"},
+             {"p3_kapacita6", "1000"}},
+            1, 1, &oznaceni};
+}
+const TZarizeniEdice kEdice[] = {edice(kVydani[0]), edice(kVydani[1]), edice(kVydani[2]), edice(kVydani[3]),
+                                 edice(kVydani[4])};
+
 }  // namespace
 
-TEST(Zarizeni541Sablona, TheTemplateKeepsItsContract) {
+INSTANTIATE_TEST_SUITE_P(Zarizeni541, ZarizeniSablona, ::testing::ValuesIn(kSablony), jmenoSablony);
+INSTANTIATE_TEST_SUITE_P(Zarizeni541, ZarizeniEdice, ::testing::ValuesIn(kEdice), jmenoEdice);
+
+// The marks of page 1 print "ANO" where they show.
+TEST(Zarizeni541Sablona, ThePage1MarksPrintAno) {
     for (int rok : {2020, 2024}) {
         SCOPED_TRACE(rok);
         auto r = sablona(rok, QStringLiteral("repZarizeni541"));
         ASSERT_EQ(r->pageCount(), 5);
-        EXPECT_TRUE(r->page(0)->DataPage);
-        for (int i = 1; i <= 4; ++i) EXPECT_EQ(r->page(i)->Name, QStringLiteral("Page%1").arg(i));
-        EXPECT_EQ(kategorie(*r), (QStringList{"Page1", "Page2", "Page3"}));
-        ocekavejDeklarovane(*r);
         QStringList memos{"memZarIdent1", "memZarIdent2", "memZarIdent3", "memZarOpzp"};
         for (const char* d : kDruhy) memos << QString::fromLatin1(d);
         for (const QString& m : memos) {
@@ -115,46 +151,7 @@ TEST(Zarizeni541Sablona, TheTemplateKeepsItsContract) {
             EXPECT_EQ(v->Text, QStringLiteral("ANO"));
             EXPECT_EQ(v->parent()->parent(), r->page(1));
         }
-        ocekavejPripravuZarizeni(*r, 4);
     }
-}
-
-TEST_P(Zarizeni541Edice, EveryEditionFillsEveryPage) {
-    const Edice& e = GetParam();
-    Beh b;
-    e.fill(b, plna(e));
-    report::Report& r = *b.rep;
-    EXPECT_EQ(b.strany(), (QList<bool>{true, true, true, true}));
-    EXPECT_EQ(r.variableValue(QStringLiteral("p1_koduradu")), QStringLiteral("' CZ080 '"));
-    EXPECT_EQ(hodnota(r, "p1_VyrobceNazev"), QStringLiteral("Recyklace Ostrava a.s."));
-    EXPECT_EQ(b.text("memZarIdent1"), QStringLiteral("ANO"));
-    EXPECT_EQ(b.text("memZarIdent2"), QString());
-    EXPECT_EQ(b.text("memZarIdent3"), QStringLiteral("ANO"));
-    EXPECT_TRUE(r.findObject(QStringLiteral("memZarOpzp"))->Visible);
-    for (const char* d : kDruhy)
-        EXPECT_EQ(b.text(d), QString::fromLatin1(d) == QLatin1String("memVyrobaSkla") ? QStringLiteral("ANO") : QString())
-            << d;
-    EXPECT_EQ(hodnota(r, "p2_icz"), QStringLiteral("CZT00001"));
-    EXPECT_EQ(hodnota(r, "p2_mobilnizarizeni"), QStringLiteral("ANO"));
-    EXPECT_EQ(hodnota(r, "p2_integrovanepovoleni"), QStringLiteral("ANO"));
-    EXPECT_EQ(hodnota(r, "p2_PID"), QStringLiteral("MZPR9"));
-    EXPECT_EQ(hodnota(r, "p2_datumzahajeni"), QStringLiteral("05.03.2024"));
-    EXPECT_EQ(hodnota(r, "p3_prvniohlaseni"), QStringLiteral("ANO"));
-    EXPECT_EQ(hodnota(r, "p3_zmena"), QString());
-    EXPECT_EQ(hodnota(r, "p3_datumukonceni"), QString());
-    EXPECT_EQ(hodnota(r, "p3_provozovnaUlice"), QStringLiteral("Dlouhá 5"));
-    EXPECT_EQ(hodnota(r, "p3_SOP"), QStringLiteral("8105"));
-    EXPECT_EQ(hodnota(r, "p3_provozovnaGPSn"), QStringLiteral("49° 0' 0''"));
-    EXPECT_EQ(hodnota(r, "p3_BAT"), QStringLiteral("ANO"));
-    EXPECT_EQ(hodnota(r, "p3_technologieNazev"), QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
-    EXPECT_EQ(hodnota(r, "p3_kalyBezUlozeni"), QStringLiteral("ANO"));
-    EXPECT_EQ(hodnota(r, "p3_kalySUlozenim"), QString());
-    EXPECT_EQ(hodnota(r, "p3_suDatumVydani"), QStringLiteral("2023-05-01"));
-    EXPECT_EQ(hodnota(r, "p3_puDatumVydani"), QStringLiteral("2022-02-02"));
-    EXPECT_EQ(hodnota(r, "p3_kapacita1"), QStringLiteral("12000.5"));
-    EXPECT_EQ(hodnota(r, "p3_kapacita6"), QStringLiteral("1000"));
-    EXPECT_EQ(b.odpady.RecordCount(), 1);
-    EXPECT_EQ(b.nakladani.RecordCount(), 1);
 }
 
 TEST(Zarizeni541, EdgeCases) {
@@ -165,8 +162,8 @@ TEST(Zarizeni541, EdgeCases) {
         std::function<void(Fixture&)> zmena;
         std::function<void(Beh&)> over;
     };
-    const Edice* e2021 = &kEdice[1];
-    const Edice* e2024 = &kEdice[4];
+    const Edice* e2021 = &kVydani[1];
+    const Edice* e2024 = &kVydani[4];
     const Pripad pripady[] = {
         {"kind with a trailing blank", e2024, [&](Fixture& f) { f.set(sekce1, QStringLiteral("VYROBA_SKLA ")); },
          [](Beh& b) {
@@ -256,7 +253,8 @@ TEST(Zarizeni541, ASupportFlagThatIsNoValueOfItsKindFailsTheReport) {
         const Edice* e;
         const char* hodnota;
     };
-    for (const Pripad& p : {Pripad{&kEdice[4], ""}, Pripad{&kEdice[4], "ano"}, Pripad{&kEdice[1], "true"}}) {
+    for (const Pripad& p :
+         {Pripad{&kVydani[4], ""}, Pripad{&kVydani[4], "ano"}, Pripad{&kVydani[1], "true"}}) {
         SCOPED_TRACE(std::string(p.e->version) + " '" + p.hodnota + "'");
         Fixture f = plna(*p.e);
         f.set(QStringLiteral("sekce1/zarizeniPodporeneOpzp"), QString::fromLatin1(p.hodnota));
@@ -268,7 +266,7 @@ TEST(Zarizeni541, ASupportFlagThatIsNoValueOfItsKindFailsTheReport) {
 class Zarizeni541Pdf : public TiskPdfTest {};
 
 TEST_F(Zarizeni541Pdf, TheReportReadsBack) {
-    for (const Edice* e : {&kEdice[0], &kEdice[2], &kEdice[4]}) {
+    for (const Edice* e : {&kVydani[0], &kVydani[2], &kVydani[4]}) {
         SCOPED_TRACE(e->version);
         const QString pdf = tisk(plna(*e), QStringLiteral("z541_") + QString::fromLatin1(e->version));
         ASSERT_EQ(pdfStran(pdf), 4);
@@ -316,12 +314,12 @@ TEST_F(Zarizeni541Pdf, TheReportReadsBack) {
         EXPECT_EQ(radek(t4, QStringLiteral("R4")), QStringLiteral("R4 Recyklace kovů"));
     }
     // Without lists 2 and 3 the identification alone prints.
-    Fixture f = plna(kEdice[4]);
+    Fixture f = plna(kVydani[4]);
     f.remove(QStringLiteral("sekce2"));
     f.remove(QStringLiteral("sekce3"));
     EXPECT_EQ(pdfStran(tisk(f, QStringLiteral("z541_jen1"))), 1);
     // A support flag that is no truth value: the reader's error, no file.
-    Fixture g = plna(kEdice[4]);
+    Fixture g = plna(kVydani[4]);
     g.set(QStringLiteral("sekce1/zarizeniPodporeneOpzp"), QString());
     QList<Box> shown;
     const QString pdf = tiskSHlasenimi(g, QStringLiteral("z541_chyba"), shown);
@@ -330,11 +328,8 @@ TEST_F(Zarizeni541Pdf, TheReportReadsBack) {
 }
 
 TEST(Zarizeni541, AYearThatIsNoIntegerFailsTheReport) {
-    Fixture f = plna(kEdice[4]);
+    Fixture f = plna(kVydani[4]);
     f.remove(QStringLiteral("sekce1/rok"));
     Beh b;
-    EXPECT_THROW(kEdice[4].fill(b, f), DAerror::EConvertError);
+    EXPECT_THROW(kVydani[4].fill(b, f), DAerror::EConvertError);
 }
-
-INSTANTIATE_TEST_SUITE_P(Edice, Zarizeni541Edice, ::testing::ValuesIn(kEdice),
-                         [](const ::testing::TestParamInfo<Edice>& i) { return std::string(i.param.version); });

@@ -8,6 +8,7 @@
 #include "DAerror.h"
 #include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
+#include "ZarizeniEdiceTest.h"
 #include "ZarizeniTestUtil.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
@@ -80,50 +81,82 @@ const QString kSekce3b = QStringLiteral("<sekce3b>") + misto(QStringLiteral("Pol
                                         "</pouzivaniUpravenychKalu>") +
                          tabulky(QStringLiteral("190805")) + QStringLiteral("</sekce3b>");
 
-struct Beh : TBehZarizeni {
-    bool viditelny(const char* name) const { return rep->findObject(QString::fromLatin1(name))->Visible; }
-    QString bunka(TfrxDBDataset& l, int row, const char* field) {
-        return static_cast<report::MemTable*>(l.DataSet())->cell(row, QString::fromLatin1(field)).toString();
-    }
-};
+using Beh = TBehZarizeni;
 
 template <class T>
-void vypln(Beh& b, const Fixture& f) {
-    vyplnZarizeni<T>(b, f, 2016, QStringLiteral("repZarizeni"));
+bool vypln(Beh& b, const Fixture& f) {
+    return vyplnZarizeni<T>(b, f, 2016, QStringLiteral("repZarizeni"));
 }
 
-using TFill = void (*)(Beh&, const Fixture&);
-struct TEdice {
-    const char* first;  // the version
-    TFill second;
-};
-// The edition's version names its parameterised tests.
-void PrintTo(const TEdice& e, std::ostream* os) { *os << e.first; }
-const TEdice kEdice[] = {
-    {"2016", &vypln<THlaseniF_ODP_ZARIZENI_2016_1>}, {"2017", &vypln<THlaseniF_ODP_ZARIZENI_2017_1>},
-    {"2018", &vypln<THlaseniF_ODP_ZARIZENI_2018_1>}, {"2019", &vypln<THlaseniF_ODP_ZARIZENI_2019_1>},
-    {"2020", &vypln<THlaseniF_ODP_ZARIZENI_2020_1>}, {"2021", &vypln<THlaseniF_ODP_ZARIZENI_2021_1>},
-    {"2022", &vypln<THlaseniF_ODP_ZARIZENI_2021_1>}, {"2023", &vypln<THlaseniF_ODP_ZARIZENI_2023_1>},
-    {"2024", &vypln<THlaseniF_ODP_ZARIZENI_2024_1>},
-};
+using TFill = bool (*)(Beh&, const Fixture&);
 const TFill k2024 = &vypln<THlaseniF_ODP_ZARIZENI_2024_1>;
 const QString kAdresa3 = QStringLiteral("sekce3/adresaUmisteni/adresaVyber/adresaNonIszr/adresaCr");
 
+const TZarizeniSablona kSablony[] = {
+    {2016, "repZarizeni", 5, false}, {2020, "repZarizeni", 5, false}, {2024, "repZarizeni", 5, false}};
 
-// The tests that run once for each edition of kEdice.
-class ZarizeniEdice : public ::testing::TestWithParam<TEdice> {};
+// What every edition's full report fills besides the plain values: the boxes of page 1
+// and the lines of both tables.
+void boxyARadky(Beh& b) {
+    EXPECT_FALSE(b.viditelny("chkPar14_1"));
+    EXPECT_TRUE(b.viditelny("chkPar14_2"));
+    EXPECT_EQ(Beh::bunka(b.odpady, 0, "KATALOG_CISLO"), QStringLiteral("150101"));
+    EXPECT_EQ(Beh::bunka(b.odpady, 0, "KATEGORIE"), QStringLiteral("O/N"));
+    EXPECT_EQ(Beh::bunka(b.odpady, 1, "NAZEV"), QStringLiteral("Zemina a kamení"));
+    EXPECT_EQ(Beh::bunka(b.nakladani, 0, "KOD"), QStringLiteral("R3"));
+}
+
+// Page 1, list 2 and list 3a filled; list 3b empty.
+TZarizeniEdice edice(const char* pVersion, TFill pFill) {
+    return {pVersion, pFill, zarizeniXml(QString::fromLatin1(pVersion)), {true, true, true, false, true},
+            {{"p1_koduradu", "CZ020"},
+             {"p1_VyrobceIco", "00004567"},
+             {"p1_VyrobceNazev", "Sběrna Kolín s.r.o."},
+             {"p1_VyrobceUlice", "Nádražní 8"},
+             {"p1_DatumVyhotoveni", "10.02.2024"},
+             {"p2_icz", "CZB00002"},
+             {"p2_datumukonceni", "31.12.2024"},
+             {"p3_prvniohlaseni", "ANO"},
+             {"p3_icz", "CZA00001"},
+             {"p3_integrovanepovoleni", "ANO"},
+             {"p3_pid", "MZPR123"},
+             {"p3_datumzahajeni", "05.03.2024"},
+             {"p3_provozovnaNazev", "Sběrný dvůr"},
+             {"p3_provozovnaUlice", "Hlavní 12/3a"},
+             {"p3_provozovnaObec", "Kolín"},
+             {"p3_provozovnaPsc", "28002"},
+             {"p3_provozovnaIczuj", "533165"},
+             {"p3_provozovnaGPSn", "50° 1' 2.5''"},
+             {"p3_provozovnaGPSe", "15° 12' 30''"},
+             {"p3_provozovnaMobilni", "ANO"},
+             {"p3_technologieNazev", "O'Neil [p1_Rok] ' + 'x"},
+             {"p3_kapacita1", "12000.5"},
+             {"p3_kapacita3", "40,25"}},
+            2, 1, &boxyARadky};
+}
+const TZarizeniEdice kEdice[] = {
+    edice("2016", &vypln<THlaseniF_ODP_ZARIZENI_2016_1>),
+    edice("2017", &vypln<THlaseniF_ODP_ZARIZENI_2017_1>),
+    edice("2018", &vypln<THlaseniF_ODP_ZARIZENI_2018_1>),
+    edice("2019", &vypln<THlaseniF_ODP_ZARIZENI_2019_1>),
+    edice("2020", &vypln<THlaseniF_ODP_ZARIZENI_2020_1>),
+    edice("2021", &vypln<THlaseniF_ODP_ZARIZENI_2021_1>),
+    edice("2022", &vypln<THlaseniF_ODP_ZARIZENI_2021_1>),
+    edice("2023", &vypln<THlaseniF_ODP_ZARIZENI_2023_1>),
+    edice("2024", &vypln<THlaseniF_ODP_ZARIZENI_2024_1>),
+};
+
 }  // namespace
 
-TEST(ZarizeniSablona, TheTemplateKeepsItsContract) {
+INSTANTIATE_TEST_SUITE_P(Zarizeni, ZarizeniSablona, ::testing::ValuesIn(kSablony), jmenoSablony);
+INSTANTIATE_TEST_SUITE_P(Zarizeni, ZarizeniEdice, ::testing::ValuesIn(kEdice), jmenoEdice);
+
+// The variables of list 3, the check boxes with their pages and the table fields the memos name.
+TEST(ZarizeniSablony, TheBoxesAndTheTableFieldsOfEveryTemplate) {
     for (int rok : {2016, 2020, 2024}) {
         SCOPED_TRACE(rok);
         auto r = sablona(rok, QStringLiteral("repZarizeni"));
-        ASSERT_EQ(r->pageCount(), 6);
-        EXPECT_TRUE(r->page(0)->DataPage);
-        for (int i = 1; i <= 5; ++i) EXPECT_EQ(r->page(i)->Name, QStringLiteral("Page%1").arg(i));
-        EXPECT_EQ(kategorie(*r), (QStringList{"Page1", "Page2", "Page3"}));
         EXPECT_EQ(r->variablesOfCategory(QStringLiteral("Page3")).size(), 23);
-        ocekavejDeklarovane(*r);
         const std::pair<const char*, int> boxy[] = {{"chkPar14_1", 1},        {"chkPar14_2", 1},
                                                     {"chkPar33_1", 1},        {"chkPar14_2_kaly", 1},
                                                     {"chkKalyBezUlozeni", 4}, {"chkKalySUlozenim", 4}};
@@ -145,52 +178,7 @@ TEST(ZarizeniSablona, TheTemplateKeepsItsContract) {
                     EXPECT_TRUE(tabulky.value(m.captured(1).toLower()).contains(m.captured(2))) << m.captured(0).toStdString();
                 }
         EXPECT_EQ(poli, 5);
-        auto* md1 = dynamic_cast<report::Band*>(r->findObject(QStringLiteral("MasterData1")));
-        auto* md2 = dynamic_cast<report::Band*>(r->findObject(QStringLiteral("MasterData2")));
-        ASSERT_TRUE(md1 && md2);
-        EXPECT_EQ(md1->DataSet, QStringLiteral("frxSetZarizeniOdpady"));
-        EXPECT_EQ(md2->DataSet, QStringLiteral("frxSetZarizeniNakladani"));
-        ocekavejPripravuZarizeni(*r, 5);
     }
-}
-
-TEST_P(ZarizeniEdice, EveryEditionFillsPage1List2AndList3a) {
-    const auto& [version, fill] = GetParam();
-    Beh b;
-    fill(b, Fixture(zarizeniXml(QString::fromLatin1(version))));
-    report::Report& r = *b.rep;
-    EXPECT_EQ(b.strany(), (QList<bool>{true, true, true, false, true}));
-    EXPECT_EQ(hodnota(r, "p1_koduradu"), QStringLiteral("CZ020"));
-    EXPECT_EQ(hodnota(r, "p1_VyrobceIco"), QStringLiteral("00004567"));
-    EXPECT_EQ(hodnota(r, "p1_VyrobceNazev"), QStringLiteral("Sběrna Kolín s.r.o."));
-    EXPECT_EQ(hodnota(r, "p1_VyrobceUlice"), QStringLiteral("Nádražní 8"));
-    EXPECT_EQ(hodnota(r, "p1_DatumVyhotoveni"), QStringLiteral("10.02.2024"));
-    EXPECT_FALSE(b.viditelny("chkPar14_1"));
-    EXPECT_TRUE(b.viditelny("chkPar14_2"));
-    EXPECT_EQ(hodnota(r, "p2_icz"), QStringLiteral("CZB00002"));
-    EXPECT_EQ(hodnota(r, "p2_datumukonceni"), QStringLiteral("31.12.2024"));
-    EXPECT_EQ(hodnota(r, "p3_prvniohlaseni"), QStringLiteral("ANO"));
-    EXPECT_EQ(hodnota(r, "p3_icz"), QStringLiteral("CZA00001"));
-    EXPECT_EQ(hodnota(r, "p3_integrovanepovoleni"), QStringLiteral("ANO"));
-    EXPECT_EQ(hodnota(r, "p3_pid"), QStringLiteral("MZPR123"));
-    EXPECT_EQ(hodnota(r, "p3_datumzahajeni"), QStringLiteral("05.03.2024"));
-    EXPECT_EQ(hodnota(r, "p3_provozovnaNazev"), QStringLiteral("Sběrný dvůr"));
-    EXPECT_EQ(hodnota(r, "p3_provozovnaUlice"), QStringLiteral("Hlavní 12/3a"));
-    EXPECT_EQ(hodnota(r, "p3_provozovnaObec"), QStringLiteral("Kolín"));
-    EXPECT_EQ(hodnota(r, "p3_provozovnaPsc"), QStringLiteral("28002"));
-    EXPECT_EQ(hodnota(r, "p3_provozovnaIczuj"), QStringLiteral("533165"));
-    EXPECT_EQ(hodnota(r, "p3_provozovnaGPSn"), QStringLiteral("50° 1' 2.5''"));
-    EXPECT_EQ(hodnota(r, "p3_provozovnaGPSe"), QStringLiteral("15° 12' 30''"));
-    EXPECT_EQ(hodnota(r, "p3_provozovnaMobilni"), QStringLiteral("ANO"));
-    EXPECT_EQ(hodnota(r, "p3_technologieNazev"), QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
-    EXPECT_EQ(hodnota(r, "p3_kapacita1"), QStringLiteral("12000.5"));
-    EXPECT_EQ(hodnota(r, "p3_kapacita3"), QStringLiteral("40,25"));
-    ASSERT_EQ(b.odpady.RecordCount(), 2);
-    EXPECT_EQ(b.bunka(b.odpady, 0, "KATALOG_CISLO"), QStringLiteral("150101"));
-    EXPECT_EQ(b.bunka(b.odpady, 0, "KATEGORIE"), QStringLiteral("O/N"));
-    EXPECT_EQ(b.bunka(b.odpady, 1, "NAZEV"), QStringLiteral("Zemina a kamení"));
-    ASSERT_EQ(b.nakladani.RecordCount(), 1);
-    EXPECT_EQ(b.bunka(b.nakladani, 0, "KOD"), QStringLiteral("R3"));
 }
 
 TEST(Zarizeni, EdgeCasesOfPage1AndTheLists) {
@@ -299,7 +287,7 @@ TEST(Zarizeni, EdgeCasesOfPage1AndTheLists) {
              EXPECT_EQ(hodnota(*b.rep, "p3_provozovnaUlice"), QStringLiteral("Hlavní 12, 3a"));
              EXPECT_EQ(hodnota(*b.rep, "p3_pid"), QStringLiteral("MZPR123"));
              EXPECT_EQ(hodnota(*b.rep, "p3_kapacita4"), QStringLiteral("300"));
-             EXPECT_EQ(b.bunka(b.odpady, 0, "KATALOG_CISLO"), QStringLiteral("190805"));
+             EXPECT_EQ(Beh::bunka(b.odpady, 0, "KATALOG_CISLO"), QStringLiteral("190805"));
              EXPECT_FALSE(b.viditelny("chkKalyBezUlozeni"));
              EXPECT_TRUE(b.viditelny("chkKalySUlozenim"));
          }},
@@ -424,6 +412,3 @@ TEST(Zarizeni, TheFacilityNumberInsideAnInnerElement) {
     EXPECT_EQ(hodnota(*b.rep, "p2_icz"), QStringLiteral("CZB00077"));
     EXPECT_EQ(hodnota(*b.rep, "p3_icz"), QStringLiteral("CZA00078"));
 }
-
-INSTANTIATE_TEST_SUITE_P(Edice, ZarizeniEdice, ::testing::ValuesIn(kEdice),
-                         [](const ::testing::TestParamInfo<TEdice>& i) { return std::string(i.param.first); });

@@ -11,6 +11,7 @@
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
+#include <utility>
 
 #include "FacilitiesTestUtil.h"
 #include "ReportEngine.h"
@@ -62,6 +63,41 @@ inline QStringList promenne(const TObalyRVMrizka& g, P p, const QList<TObalyRVMr
     return out;
 }
 
+// The lists of a grid and the annex they belong to.
+using TListy = QList<std::pair<const char*, P>>;
+
+// The variables of the lists, each list on one page ("Page" and the page's number): the
+// annual statement's grids up to 2020.
+inline QList<std::pair<QString, QStringList>> promenneNaStranach(
+    const TObalyRVMrizka& g, const QList<std::pair<int, std::pair<const char*, P>>>& pListy, int rok) {
+    QList<std::pair<QString, QStringList>> out;
+    for (const auto& [strana, list] : pListy)
+        out.append({QStringLiteral("Page%1").arg(strana),
+                    promenne(g, list.second, g.List(QString::fromLatin1(list.first)), rok)});
+    return out;
+}
+
+// The variables of the lists, each column on the page it names: the grids of 2021 on.
+inline QList<std::pair<QString, QStringList>> promennePoSloupcich(const TObalyRVMrizka& g, const TListy& pListy,
+                                                                  int rok) {
+    QList<std::pair<QString, QStringList>> out;
+    for (const auto& [list, p] : pListy)
+        for (const TObalyRVMrizka::Sloupec& s : g.List(QString::fromLatin1(list)))
+            out.append({s.Strana, promenne(g, p, {s}, rok)});
+    return out;
+}
+
+// The grid variables of the annual statement up to 2020: annex P2 on page 2, lists 1 and
+// 2 of P3 on pages 3 and 5, P4 on page 6.
+inline QList<std::pair<QString, QStringList>> mrizkyRV(int rok) {
+    return promenneNaStranach(DS_MrizkaRV(),
+                              {{2, {"priloha2", P::P2}},
+                               {3, {"priloha3list1", P::P3}},
+                               {5, {"priloha3list2", P::P3}},
+                               {6, {"priloha4", P::P4}}},
+                              rok);
+}
+
 // The choices of section 2 of the annual statement, in the form's order.
 inline const QString kVyber = QStringLiteral("sekce2/prilohyVyber/");
 inline const char* const kVolby[] = {"jednocestneObaly", "opakovanePouzitelneAJednocestneObaly",
@@ -72,6 +108,17 @@ inline factest::Fixture bezVolebPred(const QString& pXml, int pVolba) {
     factest::Fixture f(pXml);
     for (int i = 1; i < pVolba; ++i) f.remove(kVyber + QString::fromLatin1(kVolby[i - 1]));
     return f;
+}
+
+// The obligations of every material of the P3 list at pList cleared: by default both, that
+// of the supplier and that passed on to the customer.
+inline void bezPovinnosti(factest::Fixture& f, const TObalyRVMrizka& g, const QString& pList,
+                          const QStringList& pPovinnosti = {
+                              QStringLiteral("povinnostZajistenaDodavatelem"),
+                              QStringLiteral("povinnostPrenesenaNaOdberatele")}) {
+    for (const TObalyRVMrizka::Material& m : g.Materialy)
+        for (const QString& povinnost : pPovinnosti)
+            f.set(pList + QLatin1Char('/') + m.CestaP3 + QLatin1Char('/') + povinnost, QString());
 }
 
 // The template pSablona of the edition pRok filled from the report of the fixture by the

@@ -12,6 +12,7 @@
 #include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
 #include "ObalyRVTestUtil.h"
+#include "ObalySablonaTest.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
@@ -88,22 +89,25 @@ QStringList blokPromenne(const char* name) {
     return rvtest::promenne(G(), P::P2, G().List(QString::fromLatin1(name)), 2021);
 }
 
+// The grid variables of 2021: each column on the page it names.
+QList<std::pair<QString, QStringList>> mrizky(int rok) {
+    return rvtest::promennePoSloupcich(G(), {{"mnozstviSpotrebiteli", P::P2}, {"mnozstviObalu", P::P2}}, rok);
+}
+
+const rvtest::TObalySablona kSablony[] = {{"Aos", 2021, "repOBL_AOS", rvtest::jmenaStran(7), &mrizky, 0}};
+
 }  // namespace
 
-TEST(Aos2021Sablona, KeepsItsContract) {
+INSTANTIATE_TEST_SUITE_P(Aos2021, ObalySablona, ::testing::ValuesIn(kSablony), rvtest::jmenoSablony);
+
+// What the template of 2021 prints besides its grids: the number of grid variables, page
+// 1, the plastic bags and the lists, the marks.
+TEST(Aos2021Sablona, PageOneTheBagsAndTheMarks) {
     auto r = sablona(2021, QStringLiteral("repOBL_AOS"));
     ASSERT_EQ(r->pageCount(), 8);
-    EXPECT_TRUE(r->page(0)->DataPage);
-    rvtest::ocekavejStrany(*r, rvtest::jmenaStran(7));
     const QMap<QString, QString> tisknuto = rvtest::tisknutoJmenem(*r);
-    int n = 0;
-    for (const char* b : {"mnozstviSpotrebiteli", "mnozstviObalu"})
-        for (const TObalyRVMrizka::Sloupec& s : G().List(QString::fromLatin1(b)))
-            for (const QString& v : rvtest::promenne(G(), P::P2, {s}, 2021)) {
-                ++n;
-                EXPECT_TRUE(r->hasVariable(v)) << v.toStdString();
-                EXPECT_EQ(tisknuto.value(v.toLower()), s.Strana) << v.toStdString();
-            }
+    qsizetype n = 0;
+    for (const auto& [strana, promenne] : mrizky(2021)) n += promenne.size();
     EXPECT_EQ(n, 912);
     for (const char* v : {"p1_OhlasovaneObdobi", "p1_IdentifikatorAOS", "p1_ZaSpravnostOdpovida", "p1_ICZUJ"})
         EXPECT_EQ(tisknuto.value(QString::fromLatin1(v).toLower()), QStringLiteral("Page1")) << v;
@@ -118,8 +122,6 @@ TEST(Aos2021Sablona, KeepsItsContract) {
         EXPECT_EQ(v->Text, QStringLiteral("X"));
         EXPECT_TRUE(v->Visible);
     }
-    factest::ocekavejDeklarovane(*r);
-    rvtest::ocekavejPripravu(*r, 7);
 }
 
 TEST(Aos2021, PartsOfSectionTwoAndTheirPages) {

@@ -11,6 +11,7 @@
 #include "DAerror.h"
 #include "FacilitiesTestUtil.h"
 #include "ObalyRVTestUtil.h"
+#include "ObalySablonaTest.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
@@ -121,38 +122,35 @@ QStringList mrizkovePromenne(const QList<TObalyMrizka::Mnozstvi>& q) {
 }
 
 
+// List 1 on page 2, list 2 on page 3.
+QList<std::pair<QString, QStringList>> tiskAOS(int) {
+    return {{QStringLiteral("Page2"), mrizkovePromenne(DS_MrizkaAOS().List1)},
+            {QStringLiteral("Page3"), mrizkovePromenne(DS_MrizkaAOS().List2)}};
+}
+
+// The variants of 2017 and 2019: the categories of page 1, of glass and of the metals total.
+rvtest::TObalySablona varianta(int rok) {
+    return {"Aos", rok, "repOBL_AOS", rvtest::jmenaStran(4), &tiskAOS, 0, {"Page 1", "Page 2 Sklo", "Page 3 KovyCELKEM"}};
+}
+const rvtest::TObalySablona kSablony[] = {varianta(2017), varianta(2019)};
+
 // The tests that run once for each edition of kEdice.
 class AosEdice : public ::testing::TestWithParam<Edice> {};
 }  // namespace
 
-TEST(AosSablony, EveryVariantKeepsItsContract) {
-    const QStringList list1 = mrizkovePromenne(DS_MrizkaAOS().List1);
-    const QStringList list2 = mrizkovePromenne(DS_MrizkaAOS().List2);
-    ASSERT_EQ(list1.size(), 17 * 9);
-    ASSERT_EQ(list2.size(), 17 * 12);
+INSTANTIATE_TEST_SUITE_P(Aos, ObalySablona, ::testing::ValuesIn(kSablony), rvtest::jmenoSablony);
+
+// What each variant's template says besides the contract of every template: the size of
+// the grids, one variable under two spellings and the address boxes.
+TEST(AosSablony, EveryVariantKeepsItsGridsAndAddress) {
+    ASSERT_EQ(mrizkovePromenne(DS_MrizkaAOS().List1).size(), 17 * 9);
+    ASSERT_EQ(mrizkovePromenne(DS_MrizkaAOS().List2).size(), 17 * 12);
     for (int rok : {2017, 2019}) {
         SCOPED_TRACE(rok);
         auto r = sablona(rok, QStringLiteral("repOBL_AOS"));
         ASSERT_EQ(r->pageCount(), 5);
-        EXPECT_TRUE(r->page(0)->DataPage);
-        rvtest::ocekavejStrany(*r, rvtest::jmenaStran(4));
-        const QStringList cats = factest::kategorie(*r);
-        EXPECT_EQ(cats.first(), QStringLiteral("Page 1"));
-        EXPECT_TRUE(cats.contains(QStringLiteral("Page 2 Sklo")));
-        EXPECT_TRUE(cats.contains(QStringLiteral("Page 3 KovyCELKEM")));
-        // Every grid variable is declared and printed by a memo of its page.
-        const QMap<QString, int> tisknuto = rvtest::tisknuto(*r);  // variable -> page
-        for (const QString& v : list1) {
-            EXPECT_TRUE(r->hasVariable(v)) << v.toStdString();
-            EXPECT_EQ(tisknuto.value(v.toLower()), 2) << v.toStdString();
-        }
-        for (const QString& v : list2) {
-            EXPECT_TRUE(r->hasVariable(v)) << v.toStdString();
-            EXPECT_EQ(tisknuto.value(v.toLower()), 3) << v.toStdString();
-        }
         EXPECT_EQ(r->variableIndex(QStringLiteral("p3_PlastyJINERecyklaceMatJednocestne")),
                   r->variableIndex(QStringLiteral("p3_PlastyJineRecyklaceMatJednocestne")));
-        factest::ocekavejDeklarovane(*r);
         const bool ciziAdresa = rok >= 2019;
         for (const char* m : {"memPscOhlasovatel", "memIcZujOhlasovatel", "memStatOhlasovatel", "memZipOhlasovatel",
                               "memPsc1", "memPsc5", "memZuj1", "memZuj6"})
@@ -160,7 +158,6 @@ TEST(AosSablony, EveryVariantKeepsItsContract) {
         if (ciziAdresa) {
             EXPECT_EQ(TFastReportTisk::MemoByName(r.get(), QStringLiteral("memZuj6"))->CharIndex, 6);
         }
-        rvtest::ocekavejPripravu(*r, 4);
     }
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <functional>
+#include <tuple>
 
 #include "uObalyInstall.h"
 #define FACTEST_INSTALACE DS_InstalujFormulareObalu
@@ -12,6 +13,8 @@
 #include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
 #include "ObalyRVTestUtil.h"
+#include "ObalySablonaTest.h"
+#include "RvVolbyTest.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
@@ -84,18 +87,66 @@ int sPredponou(const report::Report& r, const char* predpona) {
 
 using rvtest::vidim;
 
+const rvtest::TObalySablona kSablony[] = {
+    {"Rv", 2015, "repOblRv", rvtest::jmenaStran(8), &rvtest::mrizkyRV, 7}};
+
+const QString kL1 = kVyber + QStringLiteral("jednocestneObaly/priloha3list1");
+
+QList<rvtest::TRvPripad> pripady() {
+    return {
+        {"reusable packaging only", 3, nullptr, "11000001", {},
+         [](report::Report& r) {
+             EXPECT_EQ(sPredponou(r, "p2_"), 208);
+             EXPECT_EQ(sPredponou(r, "p3_") + sPredponou(r, "p4_") + sPredponou(r, "p5_") + sPredponou(r, "p6_"), 0);
+             EXPECT_EQ(hodnota(r, "p2_PlastyCELKEMSpalovani"), QStringLiteral("1,5"));
+             EXPECT_EQ(hodnota(r, "Page8_Poznamka"), QStringLiteral("Vratné lahve."));
+         }},
+        {"one-way packaging: amounts as written, trimmed", 1, nullptr, "10111001", {},
+         [](report::Report& r) {
+             EXPECT_EQ(hodnota(r, "p3_SkloVyroba"), QStringLiteral("12.3456"));
+             EXPECT_EQ(hodnota(r, "p3_JineZajistenoAOS"), QStringLiteral("12.3456"));
+             EXPECT_FALSE(r.hasVariable(QStringLiteral("p3_SkloNevyuziteZasoby")));
+             EXPECT_EQ(hodnota(r, "p4_KovyALVyuzitoProcent"), QStringLiteral("7"));
+             EXPECT_EQ(hodnota(r, "Page7_SeznamDodavatelu"), QStringLiteral("dodavatele.pdf"));
+             EXPECT_EQ(hodnota(r, "Page8_Poznamka"), QStringLiteral("Žádné zvláštnosti."));
+         }},
+        {"both: the P3 note", 2, nullptr, "11111001", {},
+         [](report::Report& r) { EXPECT_EQ(hodnota(r, "Page8_Poznamka"), QStringLiteral("Obojí.")); }},
+        {"simplified records", 4, nullptr, "10000101", {},
+         [](report::Report& r) {
+             EXPECT_EQ(sPredponou(r, "p5_"), 60);
+             EXPECT_EQ(hodnota(r, "p5_PlastyCELKEMTrhObeh"), QStringLiteral("0.25"));
+         }},
+        {"nothing to print", 1,
+         [](Fixture& f) {
+             for (const char* d : rvtest::kVolby) f.set(kVyber + QString::fromLatin1(d), QString());
+         },
+         "10000000", {}, nullptr},
+        {"plastics total only computed; one customer obligation", 1,
+         [](Fixture& f) {
+             rvtest::bezPovinnosti(f, G(), kL1);
+             f.set(kL1 + QStringLiteral("/sklo/povinnostPrenesenaNaOdberatele"), QStringLiteral("1"));
+             f.replace(kL1 + QStringLiteral("/plasty/celkem"),
+                       QStringLiteral("<celkem><celkemVypocet><vyroba>5</vyroba></celkemVypocet></celkem>"));
+         },
+         "10111001", {},
+         [](report::Report& r) {
+             EXPECT_EQ(r.variableValue(QStringLiteral("p3_PlastyCELKEMVyroba")), QStringLiteral("''"));
+             EXPECT_EQ(r.variableValue(QStringLiteral("Page7_SeznamDodavatelu")), QStringLiteral("''"));
+             EXPECT_EQ(r.variableValue(QStringLiteral("Page7_SeznamOdberatelu")), QStringLiteral("'odberatele.xls'"));
+         }},
+    };
+}
+
+const rvtest::TRvVolby kEdice[] = {{"2015", &druh, &vypln, nullptr, &pripady}};
+
 }  // namespace
 
-TEST(Rv2015Sablona, KeepsItsContract) {
+// What the 2015 design prints on page 1 and with the notice besides its grids.
+TEST(Rv2015Sablona, SectionOneTheNoticeAndTheDateBoxes) {
     auto r = sablona(2015, QStringLiteral("repOblRv"));
     ASSERT_EQ(r->pageCount(), 9);
-    rvtest::ocekavejStrany(*r, rvtest::jmenaStran(8));
     const QMap<QString, int> tisknuto = rvtest::tisknuto(*r);
-    const std::pair<int, std::pair<const char*, P>> mrizky[] = {
-        {2, {"priloha2", P::P2}}, {3, {"priloha3list1", P::P3}}, {5, {"priloha3list2", P::P3}}, {6, {"priloha4", P::P4}}};
-    for (const auto& [strana, list] : mrizky)
-        for (const QString& v : rvtest::promenne(G(), list.second, G().List(QString::fromLatin1(list.first)), 2015))
-            EXPECT_EQ(tisknuto.value(v.toLower()), strana) << v.toStdString();
     EXPECT_EQ(tisknuto.value(QStringLiteral("p3_sklozajistenoaos")), 3);
     EXPECT_EQ(tisknuto.value(QStringLiteral("p3_sklonevyuzitezasoby")), 0);
     for (const char* v : {"p1_Psc", "p1_IcZuj", "p1_Fax", "p1_RegistracniCislo", "p1_ZaSpravnostOdpovida"})
@@ -107,83 +158,6 @@ TEST(Rv2015Sablona, KeepsItsContract) {
     for (int i = 1; i <= 6; ++i)
         znaky << TFastReportTisk::MemoByName(r.get(), QStringLiteral("memDatum%1").arg(i))->CharIndex;
     EXPECT_EQ(znaky, (QList<int>{1, 2, 3, 4, 7, 8}));
-    for (const char* chk : {"chkBoxAno", "chkBoxNe"}) {
-        report::Object* o = r->findObject(QString::fromLatin1(chk));
-        ASSERT_NE(o, nullptr);
-        EXPECT_FALSE(o->Visible);
-        EXPECT_EQ(o->parent()->parent(), r->page(7));
-    }
-    factest::ocekavejDeklarovane(*r);
-    rvtest::ocekavejPripravu(*r, 8);
-}
-
-TEST(Rv2015, AnnexesAndTheirAmounts) {
-    struct Pripad {
-        const char* nazev;
-        int druh;
-        std::function<void(Fixture&)> zmena;
-        const char* strany;
-        std::function<void(report::Report&)> over;
-    };
-    const QString l1 = kVyber + QStringLiteral("jednocestneObaly/priloha3list1");
-    const Pripad pripady[] = {
-        {"reusable packaging only", 3, nullptr, "11000001",
-         [](report::Report& r) {
-             EXPECT_EQ(sPredponou(r, "p2_"), 208);
-             EXPECT_EQ(sPredponou(r, "p3_") + sPredponou(r, "p4_") + sPredponou(r, "p5_") + sPredponou(r, "p6_"), 0);
-             EXPECT_EQ(hodnota(r, "p2_PlastyCELKEMSpalovani"), QStringLiteral("1,5"));
-             EXPECT_EQ(hodnota(r, "Page8_Poznamka"), QStringLiteral("Vratné lahve."));
-         }},
-        {"one-way packaging: amounts as written, trimmed", 1, nullptr, "10111001",
-         [](report::Report& r) {
-             EXPECT_EQ(hodnota(r, "p3_SkloVyroba"), QStringLiteral("12.3456"));
-             EXPECT_EQ(hodnota(r, "p3_JineZajistenoAOS"), QStringLiteral("12.3456"));
-             EXPECT_FALSE(r.hasVariable(QStringLiteral("p3_SkloNevyuziteZasoby")));
-             EXPECT_EQ(hodnota(r, "p4_KovyALVyuzitoProcent"), QStringLiteral("7"));
-             EXPECT_EQ(hodnota(r, "Page7_SeznamDodavatelu"), QStringLiteral("dodavatele.pdf"));
-             EXPECT_EQ(hodnota(r, "Page8_Poznamka"), QStringLiteral("Žádné zvláštnosti."));
-         }},
-        {"both: the P3 note", 2, nullptr, "11111001",
-         [](report::Report& r) { EXPECT_EQ(hodnota(r, "Page8_Poznamka"), QStringLiteral("Obojí.")); }},
-        {"simplified records", 4, nullptr, "10000101",
-         [](report::Report& r) {
-             EXPECT_EQ(sPredponou(r, "p5_"), 60);
-             EXPECT_EQ(hodnota(r, "p5_PlastyCELKEMTrhObeh"), QStringLiteral("0.25"));
-         }},
-        {"nothing to print", 1,
-         [](Fixture& f) {
-             for (const char* d : rvtest::kVolby) f.set(kVyber + QString::fromLatin1(d), QString());
-         },
-         "10000000", nullptr},
-        {"plastics total only computed; one customer obligation", 1,
-         [&](Fixture& f) {
-             for (const TObalyRVMrizka::Material& m : G().Materialy) {
-                 f.set(l1 + QLatin1Char('/') + m.CestaP3 + QStringLiteral("/povinnostZajistenaDodavatelem"), QString());
-                 f.set(l1 + QLatin1Char('/') + m.CestaP3 + QStringLiteral("/povinnostPrenesenaNaOdberatele"), QString());
-             }
-             f.set(l1 + QStringLiteral("/sklo/povinnostPrenesenaNaOdberatele"), QStringLiteral("1"));
-             f.replace(l1 + QStringLiteral("/plasty/celkem"),
-                       QStringLiteral("<celkem><celkemVypocet><vyroba>5</vyroba></celkemVypocet></celkem>"));
-         },
-         "10111001",
-         [](report::Report& r) {
-             EXPECT_EQ(r.variableValue(QStringLiteral("p3_PlastyCELKEMVyroba")), QStringLiteral("''"));
-             EXPECT_EQ(r.variableValue(QStringLiteral("Page7_SeznamDodavatelu")), QStringLiteral("''"));
-             EXPECT_EQ(r.variableValue(QStringLiteral("Page7_SeznamOdberatelu")), QStringLiteral("'odberatele.xls'"));
-         }},
-    };
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.nazev);
-        Fixture f = druh(p.druh);
-        if (p.zmena) p.zmena(f);
-        Boxes b;
-        auto rep = vypln(f);
-        EXPECT_EQ(strany(*rep), QString::fromLatin1(p.strany));
-        const bool nic = QString::fromLatin1(p.strany) == QLatin1String("10000000");
-        ASSERT_EQ(b.shown.size(), nic ? 1 : 0);
-        if (nic) { EXPECT_EQ(b.shown[0].text, QStringLiteral("Nelze určit typ přílohy hlášení !")); }
-        if (p.over) p.over(*rep);
-    }
 }
 
 TEST(Rv2015, SectionOneAndTheNotice) {
@@ -273,18 +247,23 @@ TEST_F(Rv2015Pdf, TheStatementReadsBack) {
     // Both annexes with the lists and the note: pages 1, 2, 3, 4, 5 and 8.
     const QString pdf = tisk(druh(2), QStringLiteral("rv2015"));
     ASSERT_EQ(pdfStran(pdf), 6);
-    const QString t1 = pdfStrana(pdf, 1);
-    EXPECT_TRUE(t1.contains(QStringLiteral("Tabulka 1: Identifikační údaje"))) << t1.toStdString();
-    EXPECT_EQ(radek(t1, QStringLiteral("Osoba:")), QStringLiteral("Osoba: O'Neil [p1_Rok] ' + 'x"));
-    EXPECT_EQ(radek(t1, QStringLiteral("IČO:")), QStringLiteral("IČO: 00000123"));
-    EXPECT_EQ(radek(t1, QStringLiteral("Datum vyhotovení:")), QStringLiteral("Datum vyhotovení: 1 5 . 0 2 .20 1 6"));
-    EXPECT_EQ(radek(t1, QStringLiteral("Za správnost")), QStringLiteral("Za správnost odpovídá: Ing. Karel Veselý"));
-    EXPECT_EQ(radek(pdfStrana(pdf, 2), QStringLiteral("Kovy - hliník")),
-              QStringLiteral("Kovy - hliník") + QStringLiteral(" 1,5").repeated(13));
-    EXPECT_EQ(radek(pdfStrana(pdf, 3), QStringLiteral("Dřevo")), QStringLiteral("Dřevo") + QStringLiteral(" 12.3456").repeated(9));
-    EXPECT_TRUE(pdfStrana(pdf, 4).contains(QStringLiteral("odberatele.xls")));
-    EXPECT_EQ(radek(pdfStrana(pdf, 5), QStringLiteral("Celkem")), QStringLiteral("Celkem") + QStringLiteral(" 7").repeated(12));
-    EXPECT_TRUE(pdfStrana(pdf, 6).contains(QStringLiteral("Obojí.")));
+    QStringList t;  // the text of each page
+    for (int i = 1; i <= 6; ++i) t << pdfStrana(pdf, i);
+    EXPECT_TRUE(t[0].contains(QStringLiteral("Tabulka 1: Identifikační údaje"))) << t[0].toStdString();
+    EXPECT_TRUE(t[3].contains(QStringLiteral("odberatele.xls")));
+    EXPECT_TRUE(t[5].contains(QStringLiteral("Obojí.")));
+    // The lines by their page and label.
+    const std::tuple<int, const char*, QString> radky[] = {
+        {1, "Osoba:", QStringLiteral("Osoba: O'Neil [p1_Rok] ' + 'x")},
+        {1, "IČO:", QStringLiteral("IČO: 00000123")},
+        {1, "Datum vyhotovení:", QStringLiteral("Datum vyhotovení: 1 5 . 0 2 .20 1 6")},
+        {1, "Za správnost", QStringLiteral("Za správnost odpovídá: Ing. Karel Veselý")},
+        {2, "Kovy - hliník", QStringLiteral("Kovy - hliník") + QStringLiteral(" 1,5").repeated(13)},
+        {3, "Dřevo", QStringLiteral("Dřevo") + QStringLiteral(" 12.3456").repeated(9)},
+        {5, "Celkem", QStringLiteral("Celkem") + QStringLiteral(" 7").repeated(12)},
+    };
+    for (const auto& [strana, popisek, cekam] : radky)
+        EXPECT_EQ(radek(t[strana - 1], QString::fromUtf8(popisek)), cekam) << strana << ' ' << popisek;
     // A foreign reporter's notice: the postcode and ZÚJ that are no variable print empty.
     Fixture f = druh(5);
     f.replace(kOsoba, QStringLiteral("<pravnickaOsobaBezIc><nazev>Bez IČ s.r.o.</nazev><identifikacniCislo>ISP-9"
@@ -299,3 +278,6 @@ TEST_F(Rv2015Pdf, TheStatementReadsBack) {
     EXPECT_EQ(radek(t2, QStringLiteral("ISPOP ID:")), QStringLiteral("ISPOP ID: ISP-9")) << t2.toStdString();
     EXPECT_EQ(radek(t2, QStringLiteral("Ohlašovací rok:")), QStringLiteral("Ohlašovací rok: 2015"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rv2015, ObalySablona, ::testing::ValuesIn(kSablony), rvtest::jmenoSablony);
+INSTANTIATE_TEST_SUITE_P(Rv2015, RvVolby, ::testing::ValuesIn(kEdice), rvtest::jmenoVoleb);

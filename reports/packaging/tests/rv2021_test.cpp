@@ -12,6 +12,8 @@
 #include "FacilitiesPdfTest.h"
 #include "FacilitiesTestUtil.h"
 #include "ObalyRVTestUtil.h"
+#include "ObalySablonaTest.h"
+#include "RvVolbyTest.h"
 #include "ReportEngine.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
@@ -88,64 +90,25 @@ QStringList znacky(report::Report& r) {
 
 using rvtest::vidim;
 
-}  // namespace
-
-TEST(Rv2021Sablona, KeepsItsContract) {
-    auto r = sablona(2021, QStringLiteral("repOBL_RV"));
-    ASSERT_EQ(r->pageCount(), 11);
-    EXPECT_TRUE(r->page(0)->DataPage);
-    const QStringList jmena = {"Page1", "Page2", "Page2_1", "Page2_3", "Page3", "Page4",
-                               "Page5", "Page6", "Page7", "Page8"};
-    rvtest::ocekavejStrany(*r, jmena);
-    const QMap<QString, QString> tisknuto = rvtest::tisknutoJmenem(*r);  // variable -> page
-    int mrizka = 0;
-    for (const auto& [list, p] : {std::pair{"priloha2", P::P2}, std::pair{"priloha3", P::P3}, std::pair{"priloha4", P::P4}})
-        for (const TObalyRVMrizka::Sloupec& s : G().List(QString::fromLatin1(list)))
-            for (const QString& v : rvtest::promenne(G(), p, {s}, 2021)) {
-                ++mrizka;
-                EXPECT_TRUE(r->hasVariable(v)) << v.toStdString();
-                EXPECT_EQ(tisknuto.value(v.toLower()), s.Strana) << v.toStdString();
-            }
-    EXPECT_EQ(mrizka, 340 + 520 + 140);
-    EXPECT_TRUE(tisknuto.value(QStringLiteral("p2_sklorecCelkem").toLower()).isEmpty());
-    for (const char* v : {"p1_EvidCisloRadnehoHlaseni", "p1_ZaRok", "p1_TypOhlasovatele", "p1_Nazev", "p1_ICO",
-                          "p1_Ulice", "p1_CisloPopisne", "p1_Obec", "p1_PSC", "p1_ICZUJ", "p1_JmenoAPrijmeni",
-                          "p1_EMail", "p1_Telefon", "p1_DatumVyhotoveni", "p1_RegistracniCisloDleSeznamuOsob"})
-        EXPECT_EQ(tisknuto.value(QString::fromLatin1(v).toLower()), QStringLiteral("Page1")) << v;
-    EXPECT_EQ(tisknuto.value(QStringLiteral("page2_poznamka")), QStringLiteral("Page2_3"));
-    EXPECT_EQ(tisknuto.value(QStringLiteral("page7_seznamodberatelu")), QStringLiteral("Page5"));
-    EXPECT_EQ(tisknuto.value(QStringLiteral("p7_rok")), QStringLiteral("Page7"));
-    EXPECT_EQ(tisknuto.value(QStringLiteral("page8_poznamka")), QStringLiteral("Page8"));
-    EXPECT_EQ(znacky(*r), (QStringList{"p1_RadneHlaseni", "p1_DoplneneHlaseni"}));
-    for (const char* m : {"p1_OpakovanePouzitelne", "p1_OznameniOSplneni"}) {
-        report::MemoView* v = TFastReportTisk::MemoByName(r.get(), QString::fromLatin1(m));
-        ASSERT_NE(v, nullptr) << m;
-        EXPECT_EQ(v->Text, QStringLiteral("X"));
-        EXPECT_EQ(v->parent()->parent(), r->page(1));
-    }
-    for (const char* chk : {"chkBoxAno", "chkBoxNe"}) {
-        report::Object* o = r->findObject(QString::fromLatin1(chk));
-        ASSERT_NE(o, nullptr) << chk;
-        EXPECT_EQ(o->type(), report::ObjectType::CheckBox);
-        EXPECT_FALSE(o->Visible);
-        EXPECT_EQ(o->parent()->parent(), r->page(9));
-    }
-    factest::ocekavejDeklarovane(*r);
-    rvtest::ocekavejPripravu(*r, 10);
+// The grid variables of 2021: each column on the page it names.
+QList<std::pair<QString, QStringList>> mrizky(int rok) {
+    return rvtest::promennePoSloupcich(G(), {{"priloha2", P::P2}, {"priloha3", P::P3}, {"priloha4", P::P4}},
+                                       rok);
 }
 
-TEST(Rv2021, ChoicesPagesMarksAndNotes) {
-    struct Pripad {
-        const char* nazev;
-        int volba;
-        std::function<void(Fixture&)> zmena;
-        const char* strany;
-        QStringList znacky;
-        std::function<void(report::Report&)> over;
-    };
-    const QString p3 = kVyber + QStringLiteral("jednocestneObaly/priloha3");
-    const QString p2 = kVyber + QStringLiteral("opakovanePouzitelneObaly/priloha2");
-    const Pripad pripady[] = {
+const rvtest::TObalySablona kSablony[] = {
+    {"Rv",
+     2021,
+     "repOBL_RV",
+     {"Page1", "Page2", "Page2_1", "Page2_3", "Page3", "Page4", "Page5", "Page6", "Page7", "Page8"},
+     &mrizky,
+     9}};
+
+const QString kP3 = kVyber + QStringLiteral("jednocestneObaly/priloha3");
+const QString kP2 = kVyber + QStringLiteral("opakovanePouzitelneObaly/priloha2");
+
+QList<rvtest::TRvPripad> pripady() {
+    return {
         {"one-way packaging, though every choice is filled", 1, nullptr, "1000111001",
          {"p1_RadneHlaseni", "p1_OpakovanePouzitelneNesplnujiKriteria"},
          [](report::Report& r) {
@@ -181,8 +144,8 @@ TEST(Rv2021, ChoicesPagesMarksAndNotes) {
              EXPECT_EQ(r.variableValue(QStringLiteral("Page8_Poznamka")), QStringLiteral("''"));
          }},
         {"choice 3 with an empty priloha2 and a note of blanks", 3,
-         [&](Fixture& f) {
-             f.set(p2, QString());
+         [](Fixture& f) {
+             f.set(kP2, QString());
              f.set(kVyber + QStringLiteral("opakovanePouzitelneObaly/poznamkaP2"), QStringLiteral("   "));
          },
          "1111000000", {"p1_RadneHlaseni", "p1_OpakovanePouzitelneKtereNevyhovuji"},
@@ -204,11 +167,12 @@ TEST(Rv2021, ChoicesPagesMarksAndNotes) {
          },
          "1000000000", {"p1_RadneHlaseni"}, nullptr},
         {"amounts of every form", 1,
-         [&](Fixture& f) {
-             f.set(p3 + QStringLiteral("/sklo/vyrobaOpakovanePouzitelne"), QStringLiteral("12,3"));
-             f.set(p3 + QStringLiteral("/sklo/dovozAPreshranicniPrepravaJednocestne"), QStringLiteral("1234"));
-             f.set(p3 + QStringLiteral("/sklo/vyvozJednocestne"), QStringLiteral("abc"));
-             f.remove(p3 + QStringLiteral("/sklo/uvedenoNaTrh"));
+         [](Fixture& f) {
+             f.set(kP3 + QStringLiteral("/sklo/vyrobaOpakovanePouzitelne"), QStringLiteral("12,3"));
+             f.set(kP3 + QStringLiteral("/sklo/dovozAPreshranicniPrepravaJednocestne"),
+                   QStringLiteral("1234"));
+             f.set(kP3 + QStringLiteral("/sklo/vyvozJednocestne"), QStringLiteral("abc"));
+             f.remove(kP3 + QStringLiteral("/sklo/uvedenoNaTrh"));
          },
          "1000111001", {"p1_RadneHlaseni", "p1_OpakovanePouzitelneNesplnujiKriteria"},
          [](report::Report& r) {
@@ -219,12 +183,10 @@ TEST(Rv2021, ChoicesPagesMarksAndNotes) {
              EXPECT_EQ(r.variableValue(QStringLiteral("p3_SkloNaTrh")), QStringLiteral("''"));
          }},
         {"no supplier obligation, one customer obligation", 1,
-         [&](Fixture& f) {
-             for (const TObalyRVMrizka::Material& m : G().Materialy) {
-                 f.set(p3 + QLatin1Char('/') + m.CestaP3 + QStringLiteral("/povinnostZajistenaDodavatelem"), QString());
-                 f.set(p3 + QLatin1Char('/') + m.CestaP3 + QStringLiteral("/povinnostPrenesenaNaOdberatele"), QString());
-             }
-             f.set(p3 + QStringLiteral("/kovy/alCelkem/povinnostPrenesenaNaOdberatele"), QStringLiteral("1"));
+         [](Fixture& f) {
+             rvtest::bezPovinnosti(f, G(), kP3);
+             f.set(kP3 + QStringLiteral("/kovy/alCelkem/povinnostPrenesenaNaOdberatele"),
+                   QStringLiteral("1"));
          },
          "1000111001", {"p1_RadneHlaseni", "p1_OpakovanePouzitelneNesplnujiKriteria"},
          [](report::Report& r) {
@@ -232,28 +194,16 @@ TEST(Rv2021, ChoicesPagesMarksAndNotes) {
              EXPECT_EQ(hodnota(r, "Page7_SeznamOdberatelu"), QStringLiteral("odberatele.xls"));
          }},
         {"no obligation at all: no list page", 1,
-         [&](Fixture& f) {
-             for (const TObalyRVMrizka::Material& m : G().Materialy) {
-                 f.set(p3 + QLatin1Char('/') + m.CestaP3 + QStringLiteral("/povinnostZajistenaDodavatelem"), QString());
-                 f.set(p3 + QLatin1Char('/') + m.CestaP3 + QStringLiteral("/povinnostPrenesenaNaOdberatele"), QString());
-             }
+         [](Fixture& f) {
+             rvtest::bezPovinnosti(f, G(), kP3);
          },
          "1000110001", {"p1_RadneHlaseni", "p1_OpakovanePouzitelneNesplnujiKriteria"}, nullptr},
     };
-    for (const Pripad& p : pripady) {
-        SCOPED_TRACE(p.nazev);
-        Fixture f = volba(p.volba);
-        if (p.zmena) p.zmena(f);
-        Boxes b;
-        auto rep = vypln(f);
-        EXPECT_EQ(strany(*rep), QString::fromLatin1(p.strany));
-        EXPECT_EQ(znacky(*rep), p.znacky);
-        const bool zadna = QString::fromLatin1(p.strany) == QLatin1String("1000000000");
-        ASSERT_EQ(b.shown.size(), zadna ? 1 : 0);
-        if (zadna) { EXPECT_EQ(b.shown[0].text, QStringLiteral("Nelze určit typ přílohy hlášení !")); }
-        if (p.over) p.over(*rep);
-    }
 }
+
+const rvtest::TRvVolby kEdice[] = {{"2021", &volba, &vypln, &znacky, &pripady}};
+
+}  // namespace
 
 TEST(Rv2021, PageOneReporterAndAddress) {
     struct Pripad {
@@ -372,6 +322,34 @@ TEST(Rv2021, TheNotificationAndStrictReads) {
     }
 }
 
+// What the template of 2021 prints besides its grids: page 1, the notes, the lists, the
+// notification and the marks.
+TEST(Rv2021Sablona, PageOneTheNotesAndTheMarks) {
+    auto r = sablona(2021, QStringLiteral("repOBL_RV"));
+    ASSERT_EQ(r->pageCount(), 11);
+    const QMap<QString, QString> tisknuto = rvtest::tisknutoJmenem(*r);  // variable -> page
+    qsizetype mrizka = 0;
+    for (const auto& [strana, promenne] : mrizky(2021)) mrizka += promenne.size();
+    EXPECT_EQ(mrizka, 340 + 520 + 140);
+    EXPECT_TRUE(tisknuto.value(QStringLiteral("p2_sklorecCelkem").toLower()).isEmpty());
+    for (const char* v :
+         {"p1_EvidCisloRadnehoHlaseni", "p1_ZaRok", "p1_TypOhlasovatele", "p1_Nazev", "p1_ICO", "p1_Ulice",
+          "p1_CisloPopisne", "p1_Obec", "p1_PSC", "p1_ICZUJ", "p1_JmenoAPrijmeni", "p1_EMail", "p1_Telefon",
+          "p1_DatumVyhotoveni", "p1_RegistracniCisloDleSeznamuOsob"})
+        EXPECT_EQ(tisknuto.value(QString::fromLatin1(v).toLower()), QStringLiteral("Page1")) << v;
+    EXPECT_EQ(tisknuto.value(QStringLiteral("page2_poznamka")), QStringLiteral("Page2_3"));
+    EXPECT_EQ(tisknuto.value(QStringLiteral("page7_seznamodberatelu")), QStringLiteral("Page5"));
+    EXPECT_EQ(tisknuto.value(QStringLiteral("p7_rok")), QStringLiteral("Page7"));
+    EXPECT_EQ(tisknuto.value(QStringLiteral("page8_poznamka")), QStringLiteral("Page8"));
+    EXPECT_EQ(znacky(*r), (QStringList{"p1_RadneHlaseni", "p1_DoplneneHlaseni"}));
+    for (const char* m : {"p1_OpakovanePouzitelne", "p1_OznameniOSplneni"}) {
+        report::MemoView* v = TFastReportTisk::MemoByName(r.get(), QString::fromLatin1(m));
+        ASSERT_NE(v, nullptr) << m;
+        EXPECT_EQ(v->Text, QStringLiteral("X"));
+        EXPECT_EQ(v->parent()->parent(), r->page(1));
+    }
+}
+
 // The statement printed into a PDF through the reader.
 class Rv2021Pdf : public TiskPdfTest {};
 
@@ -417,3 +395,6 @@ TEST_F(Rv2021Pdf, TheStatementReadsBack) {
     ASSERT_EQ(pdfStran(pdf), 2);
     EXPECT_EQ(radek(pdfStrana(pdf, 2), QStringLiteral("IČO:")), QStringLiteral("IČO: 123"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rv2021, ObalySablona, ::testing::ValuesIn(kSablony), rvtest::jmenoSablony);
+INSTANTIATE_TEST_SUITE_P(Rv2021, RvVolby, ::testing::ValuesIn(kEdice), rvtest::jmenoVoleb);

@@ -20,6 +20,7 @@
 #include "uHlaseni_OBL_RV_2019.h"
 #include "uHlaseni_OBL_RV_2020.h"
 #include "ObalyRVTestUtil.h"
+#include "ObalySablonaTest.h"
 
 using namespace factest;
 using rvtest::P;
@@ -103,37 +104,37 @@ QList<bool> viditelne(const report::Report& r) {
 using rvtest::vidim;
 
 
+// The grid variables up to 2020, the lists of suppliers and customers and the note.
+QList<std::pair<QString, QStringList>> tiskRV(int rok) {
+    QList<std::pair<QString, QStringList>> out = rvtest::mrizkyRV(rok);
+    out.append({QStringLiteral("Page4"),
+                {QStringLiteral("Page7_SeznamDodavatelu"), QStringLiteral("Page7_SeznamOdberatelu")}});
+    out.append({QStringLiteral("Page8"), {QStringLiteral("Page8_Poznamka")}});
+    return out;
+}
+
+// The variants of 2016, 2017 and 2019: the categories of page 1 and of the plastics total, no PET.
+rvtest::TObalySablona varianta(int rok) {
+    return {"Rv", rok, "repOBL_RV", rvtest::jmenaStran(8), &tiskRV, 7, {"Page 1", "Page 5 PlastyCELKEM"},
+            {"Page 6 PlastyPET"}};
+}
+const rvtest::TObalySablona kSablony[] = {varianta(2016), varianta(2017), varianta(2019)};
+
 // The tests that run once for each edition of kEdice.
 class RvEdice : public ::testing::TestWithParam<Edice> {};
 }  // namespace
 
-TEST(RvSablony, EveryVariantKeepsItsContract) {
+INSTANTIATE_TEST_SUITE_P(Rv, ObalySablona, ::testing::ValuesIn(kSablony), rvtest::jmenoSablony);
+
+// What each variant's template says besides the contract of every template: the columns
+// of the edition, the notice's names and the address boxes.
+TEST(RvSablony, EveryVariantKeepsItsColumnsAndNotice) {
     const TObalyRVMrizka& m = DS_MrizkaRV();
     for (int rok : {2016, 2017, 2019}) {
         SCOPED_TRACE(rok);
         auto r = sablona(rok, QStringLiteral("repOBL_RV"));
         ASSERT_EQ(r->pageCount(), 9);
-        EXPECT_TRUE(r->page(0)->DataPage);
-        rvtest::ocekavejStrany(*r, rvtest::jmenaStran(8));
-        const QStringList cats = factest::kategorie(*r);
-        EXPECT_EQ(cats.first(), QStringLiteral("Page 1"));
-        EXPECT_TRUE(cats.contains(QStringLiteral("Page 5 PlastyCELKEM")));
-        EXPECT_FALSE(cats.contains(QStringLiteral("Page 6 PlastyPET")));
-        // Every grid variable is declared and printed by a memo of its page.
         const QMap<QString, int> tisknuto = rvtest::tisknuto(*r);  // variable -> page
-        const std::pair<int, QStringList> mrizky[] = {
-            {2, mrizkovePromenne(P::P2, m.List(QStringLiteral("priloha2")), rok)},
-            {3, mrizkovePromenne(P::P3, m.List(QStringLiteral("priloha3list1")), rok)},
-            {5, mrizkovePromenne(P::P3, m.List(QStringLiteral("priloha3list2")), rok)},
-            {6, mrizkovePromenne(P::P4, m.List(QStringLiteral("priloha4")), rok)},
-            {4, {QStringLiteral("Page7_SeznamDodavatelu"), QStringLiteral("Page7_SeznamOdberatelu")}},
-            {8, {QStringLiteral("Page8_Poznamka")}},
-        };
-        for (const auto& [strana, names] : mrizky)
-            for (const QString& v : names) {
-                EXPECT_TRUE(r->hasVariable(v)) << v.toStdString();
-                EXPECT_EQ(tisknuto.value(v.toLower()), strana) << v.toStdString();
-            }
         EXPECT_EQ(mrizkovePromenne(P::P3, m.List(QStringLiteral("priloha3list1")), rok).size(), 16 * (rok == 2016 ? 9 : 10));
         EXPECT_EQ(r->hasVariable(QStringLiteral("p3_SkloZajistenoAOS")), rok == 2016);
         EXPECT_EQ(r->hasVariable(QStringLiteral("p3_SkloNevyuziteZasoby")), rok != 2016);
@@ -142,17 +143,8 @@ TEST(RvSablony, EveryVariantKeepsItsContract) {
         EXPECT_EQ(tisknuto.value(p5.toLower()), 7);
         EXPECT_EQ(tisknuto.value(rok == 2016 ? QStringLiteral("p1_osoba") : QStringLiteral("p7_osoba")), 7);
         EXPECT_EQ(tisknuto.value(QStringLiteral("p7_rok")), rok == 2016 ? 0 : 7);
-        for (const char* chk : {"chkBoxAno", "chkBoxNe"}) {
-            report::Object* o = r->findObject(QString::fromLatin1(chk));
-            ASSERT_NE(o, nullptr) << chk;
-            EXPECT_EQ(o->type(), report::ObjectType::CheckBox);
-            EXPECT_FALSE(o->Visible);
-            EXPECT_EQ(o->parent()->parent(), r->page(7));
-        }
-        factest::ocekavejDeklarovane(*r);
         for (const char* mm : {"memPscOhlasovatel", "memStatOhlasovatel", "memZipOhlasovatel", "memPsc5", "memZuj6"})
             EXPECT_EQ(TFastReportTisk::MemoByName(r.get(), QString::fromLatin1(mm)) != nullptr, rok >= 2019) << mm;
-        rvtest::ocekavejPripravu(*r, 8);
     }
 }
 
@@ -252,8 +244,7 @@ TEST(Rv, AnnexKindsPagesAndNotes) {
          }},
         {"no supplier obligation: no supplier list; empty customer file name", 1,
          [&](Fixture& f) {
-             for (const TObalyRVMrizka::Material& m : DS_MrizkaRV().Materialy)
-                 f.set(p31 + QLatin1Char('/') + m.CestaP3 + QStringLiteral("/povinnostZajistenaDodavatelem"), QString());
+             rvtest::bezPovinnosti(f, DS_MrizkaRV(), p31, {QStringLiteral("povinnostZajistenaDodavatelem")});
              f.set(p31 + QStringLiteral("/prilohaSeznamOdberatelu/fileName"), QString());
          },
          [](report::Report& r, const QList<Box>&) {
@@ -263,10 +254,7 @@ TEST(Rv, AnnexKindsPagesAndNotes) {
          }},
         {"one customer obligation shows the customers' list alone", 1,
          [&](Fixture& f) {
-             for (const TObalyRVMrizka::Material& m : DS_MrizkaRV().Materialy) {
-                 f.set(p31 + QLatin1Char('/') + m.CestaP3 + QStringLiteral("/povinnostZajistenaDodavatelem"), QString());
-                 f.set(p31 + QLatin1Char('/') + m.CestaP3 + QStringLiteral("/povinnostPrenesenaNaOdberatele"), QString());
-             }
+             rvtest::bezPovinnosti(f, DS_MrizkaRV(), p31);
              f.set(p31 + QStringLiteral("/drevo/povinnostPrenesenaNaOdberatele"), QStringLiteral("1"));
          },
          [](report::Report& r, const QList<Box>&) {

@@ -15,6 +15,10 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
 
 #include "DAerror.h"
 #include "RIdiro.h"
@@ -24,6 +28,7 @@
 #include "dReporty.h"
 #include "uCteckaHlaseni.h"
 #include "uCteckaHlaseniRoky.h"
+#include "uFrxDataset.h"
 #include "uHlaseni.h"
 #include "uOdberInstall.h"
 #include "TestRoot.h"
@@ -191,6 +196,55 @@ inline QStringList tiskBezHlaseni(const QString& pFile, const QTemporaryDir& pDi
     return pdf.isEmpty() ? QStringList() : pdfPages(pdf);
 }
 
+// The form of an edition made on the report file with its module's data sets.
+using TVytvorFormular = std::unique_ptr<THlaseni> (*)(const QString& pSoubor,
+                                                      const QList<TfrxDBDataset*>& pSety);
+
+template <class T, std::size_t... I>
+std::unique_ptr<THlaseni> vytvorSeSety(const QString& f, const QList<TfrxDBDataset*>& s,
+                                       std::index_sequence<I...>) {
+    return T::Vytvor(f, s.value(static_cast<qsizetype>(I))...);
+}
+// The form T made on the file with the first N data sets, in the order its maker takes them.
+template <class T, std::size_t N>
+std::unique_ptr<THlaseni> vytvorFormular(const QString& f, const QList<TfrxDBDataset*>& s) {
+    return vytvorSeSety<T>(f, s, std::make_index_sequence<N>{});
+}
+
+struct TFormularRoku {
+    int rok;
+    TVytvorFormular vytvor;
+};
+
+// The form of the edition pRok among the forms of a program's editions; a year none of them
+// names takes the last.
+inline TVytvorFormular formularRoku(const QList<TFormularRoku>& pFormulare, int pRok) {
+    TVytvorFormular v = pFormulare.last().vytvor;
+    for (const TFormularRoku& x : pFormulare)
+        if (x.rok == pRok) v = x.vytvor;
+    return v;
+}
+
+// The years of the editions.
+inline std::vector<int> roky(const QList<TFormularRoku>& pFormulare) {
+    std::vector<int> out;
+    for (const TFormularRoku& x : pFormulare) out.push_back(x.rok);
+    return out;
+}
+// The year names the edition's parameterised tests.
+inline std::string rokem(const ::testing::TestParamInfo<int>& i) { return std::to_string(i.param); }
+
+// The report written as pJmeno into pDir and printed through the reader into PDF with no
+// box shown: the text of its pages, whose number pdfinfo must give as pStran too.
+inline QStringList tiskStran(const TXmlFixture& pDokument, const QTemporaryDir& pDir, const QString& pJmeno,
+                             int pStran) {
+    QTemporaryDir out;
+    QString pdf;
+    const QStringList pages = tiskBezHlaseni(pDokument.write(pDir, pJmeno), out, &pdf);
+    EXPECT_EQ(pdfPageCount(pdf), pStran);
+    return pages;
+}
+
 // The base of the suites that fill the print forms through the installed factory: the
 // program's own temporary folder and the take-back forms registered for the suite.
 class TOdberTest : public ::testing::Test {
@@ -223,6 +277,19 @@ class TOdberTest : public ::testing::Test {
     QTemporaryDir dir;
     std::unique_ptr<THlaseni> form;
 };
+
+// The 2015 form H as the reader drives it: made on the file, its data sets given after it is
+// made (pSety), section 1 read on import, then filled into the report.
+template <class H>
+std::unique_ptr<THlaseni> vyplnFormular2015(const QString& pSoubor, report::Report* pReport,
+                                            const std::function<void(H&)>& pSety) {
+    auto p = THlaseniBasic::Vytvor<H>(pSoubor);
+    pSety(*p);
+    p->p_LoadXmlObject(pSoubor);
+    p->p_ImportDat();
+    p->p_VyplnReport(pReport);
+    return p;
+}
 
 // The expressions in square brackets of a memo text that name a variable (no field,
 // no built-in name, no literal).
@@ -283,17 +350,19 @@ inline void ocekavejMema(
     }
 }
 
-// The report file pSoubor printed through the reader into pOut: an error whose text names
+// The report written as pJmeno and printed through the reader: an error whose text names
 // pChyba and the file, and no file written.
-inline void ocekavejChybuTisku(const QString& pSoubor, const QTemporaryDir& pOut, const QString& pChyba) {
+inline void ocekavejChybuTisku(const TXmlFixture& pDokument, const QString& pJmeno, const QString& pChyba) {
+    QTemporaryDir dir, out;
+    const QString soubor = pDokument.write(dir, pJmeno);
     try {
-        renderPdf(pSoubor, pOut);
+        renderPdf(soubor, out);
         ADD_FAILURE() << "no error";
     } catch (const DAerror::Exception& e) {
         EXPECT_TRUE(e.message().contains(pChyba)) << e.message().toStdString();
-        EXPECT_TRUE(e.message().contains(pSoubor));
+        EXPECT_TRUE(e.message().contains(soubor));
     }
-    EXPECT_TRUE(QDir(pOut.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty());
 }
 
 }  // namespace odbertest

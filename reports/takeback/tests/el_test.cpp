@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "DAerror.h"
+#include "OdberSablonaTest.h"
 #include "OdberTestUtil.h"
 #include "uCteckaHlaseniRoky.h"
 #include "uHlaseniOdpadyEL2015.h"
@@ -155,16 +156,11 @@ struct TModul {
     TfrxDBDataset *t2 = nullptr, *t3 = nullptr, *t4 = nullptr;
 };
 
-std::unique_ptr<THlaseni> vytvor(int pRok, const QString& f, const TModul& m) {
-    switch (pRok) {
-        case 2016: return THlaseni_F_ODPRZ_EL_2016::Vytvor(f, m.t2, m.t3, m.t4);
-        case 2017: return THlaseni_F_ODPRZ_EL_2017::Vytvor(f, m.t2, m.t3, m.t4);
-        case 2018: return THlaseni_F_ODPRZ_EL_2018::Vytvor(f, m.t2, m.t3, m.t4);
-        case 2019: return THlaseni_F_ODPRZ_EL_2019::Vytvor(f, m.t2, m.t3, m.t4);
-        case 2020: return THlaseni_F_ODPRZ_EL_2020::Vytvor(f, m.t2, m.t3, m.t4);
-        default: return THlaseni_F_ODPRZ_EL_2021::Vytvor(f, m.t2, m.t3, m.t4);
-    }
-}
+// The forms of the editions.
+const QList<TFormularRoku> kFormulare = {
+    {2016, &vytvorFormular<THlaseni_F_ODPRZ_EL_2016, 3>}, {2017, &vytvorFormular<THlaseni_F_ODPRZ_EL_2017, 3>},
+    {2018, &vytvorFormular<THlaseni_F_ODPRZ_EL_2018, 3>}, {2019, &vytvorFormular<THlaseni_F_ODPRZ_EL_2019, 3>},
+    {2020, &vytvorFormular<THlaseni_F_ODPRZ_EL_2020, 3>}, {2021, &vytvorFormular<THlaseni_F_ODPRZ_EL_2021, 3>}};
 
 // The table-3 rows that the link presents at each table-2 row: "TAB3_ID/TAB2_ID".
 QList<QStringList> blocks(const TModul& m) {
@@ -182,13 +178,28 @@ class El : public TOdberTest {
   protected:
     void fill(int pRok, const TXmlFixture& x, TModul& m) {
         const QString f = x.write(dir, QStringLiteral("el%1.xml").arg(pRok));
-        vyplnFormular(vytvor(pRok, f, m), f, m.rep);
+        vyplnFormular(formularRoku(kFormulare, pRok)(f, {m.t2, m.t3, m.t4}), f, m.rep);
     }
 };
 
-const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
+// The template of the edition: the groups' boxes on page 1, ten boxes of the IČO after 2016.
+TOdberSablona sablona(int pRok) {
+    QString skupinyNevybrane;
+    QStringList boxy;
+    for (const QString& k : skupiny(pRok)) {
+        skupinyNevybrane += "<skupina" + k + "><jeSkupinaVybrana>false</jeSkupinaVybrana></skupina" + k + ">";
+        boxy << "chkBox" + k;
+    }
+    return {"El", pRok, "repODPRZ_EL", {"frxSetODPRZ_EL_Tab2", "frxSetODPRZ_EL_Tab3", "frxSetODPRZ_EL_Tab4"},
+            formularRoku(kFormulare, pRok),
+            QStringLiteral("<F_ODPRZ_EL version=\"%1\"><sekce1><rok>%1</rok><ohlasovatelOstatni><orp>1</orp>"
+                           "</ohlasovatelOstatni></sekce1><sekce2>%2</sekce2></F_ODPRZ_EL>")
+                .arg(pRok)
+                .arg(skupinyNevybrane),
+            {"Data", "Page1", "Page2", "Page3", "Page4"}, boxy, pRok > 2016 ? 10 : 8, {}, nullptr, 0};
+}
 
-// The tests that run once for each edition of kRoky.
+// The tests that run once for each edition of kFormulare.
 class ElEdice : public El, public ::testing::WithParamInterface<int> {};
 
 }  // namespace
@@ -392,19 +403,15 @@ TEST_F(El, OlderPartnerLineKeepsItsEmptyPlaces) {
     EXPECT_EQ(m.m(m.t3)->cell(3, "PARTNER").toString(), "(Zahraniční subjekt) DE ");
 }
 
-TEST_P(ElEdice, TemplateContractOfEveryVariant) {
+// Besides the contract of every template: the groups' boxes hidden with their variables,
+// the boxes of page 1 by edition and the page of each group block.
+TEST_P(ElEdice, TheGroupsAndBoxesOfEveryTemplate) {
     const int rok = GetParam();
     TModul m(rok);
     ASSERT_EQ(m.rep->pageCount(), 5);
-    const QStringList pages{"Data", "Page1", "Page2", "Page3", "Page4"};
-    for (int i = 0; i < 5; ++i) {
-        EXPECT_EQ(m.rep->page(i)->Name, pages[i]);
-        EXPECT_TRUE(m.rep->page(i)->Visible);
-    }
     for (const QString& k : skupiny(rok)) {
         report::Object* c = m.rep->findObject("chkBox" + k);
         ASSERT_NE(c, nullptr) << k.toStdString();
-        EXPECT_EQ(pageOf(c)->Name, "Page1");
         EXPECT_FALSE(c->Visible);
         EXPECT_FALSE(m.rep->variablesOfCategory("Sk" + k + " Tab 2").isEmpty());
     }
@@ -418,40 +425,15 @@ TEST_P(ElEdice, TemplateContractOfEveryVariant) {
     ASSERT_NE(master, nullptr);
     EXPECT_TRUE(master->StartNewPage);
     EXPECT_EQ(master->DataSet, "frxSetOdpElTab2");
-
-    TXmlFixture x(QStringLiteral("<F_ODPRZ_EL version=\"%1\"><sekce1><rok>%1</rok><ohlasovatelOstatni><orp>1</orp>"
-                                 "</ohlasovatelOstatni></sekce1><sekce2>%2</sekce2></F_ODPRZ_EL>")
-                      .arg(rok)
-                      .arg([&] {
-                          QString g;
-                          for (const QString& k : skupiny(rok))
-                              g += "<skupina" + k + "><jeSkupinaVybrana>false</jeSkupinaVybrana></skupina" + k + ">";
-                          return g;
-                      }()));
-    fill(rok, x, m);
-    const QMap<QString, QStringList> fields{{"frxSetOdpElTab2", m.m(m.t2)->fieldNames()},
-                                            {"frxSetOdpElTab3", m.m(m.t3)->fieldNames()},
-                                            {"frxSetOdpElTab4", m.m(m.t4)->fieldNames()}};
-    ocekavejMema(*m.rep, [&](report::MemoView*, const QString& set, const QString& field) {
-        ASSERT_TRUE(fields.contains(set)) << set.toStdString();
-        EXPECT_TRUE(fields[set].contains(field)) << field.toStdString();
-    });
-    if (HasFatalFailure()) return;
-    report::PreparedReport prepared;
-    EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
 }
 
 TEST_F(El, EveryEditionReadsBackFromThePdf) {
     for (const auto& [rok, verze] : {std::pair{2016, "2016"}, {2017, "2017"}, {2018, "2018"}, {2019, "2019"}, {2020, "2020"}, {2021, "2021"},
                                      {2021, "2022"}}) {
         SCOPED_TRACE(verze);
-        TXmlFixture x(elXml(rok, QString::fromLatin1(verze)));
-        QTemporaryDir out;
-        QString pdf;
-        const QStringList pages =
-            tiskBezHlaseni(x.write(dir, QStringLiteral("el_%1.xml").arg(QLatin1String(verze))), out, &pdf);
+        const QStringList pages = tiskStran(TXmlFixture(elXml(rok, QString::fromLatin1(verze))), dir,
+                                            QStringLiteral("el_%1.xml").arg(QLatin1String(verze)), 5);
         ASSERT_EQ(pages.size(), 5);
-        EXPECT_EQ(pdfPageCount(pdf), 5);
         EXPECT_TRUE(pages[0].simplified().contains(
             "Roční zpráva o plnění povinnosti zpětného odběru elektrozařízení a odděleného sběru elektroodpadů"));
         EXPECT_TRUE(pages[0].contains("Evidenční číslo výrobce - Seznam:"));
@@ -505,13 +487,8 @@ class El2015 : public El {
         t2 = dm->Dataset(QStringLiteral("frxSetOdpElTab2"));
         t3 = dm->Dataset(QStringLiteral("frxSetOdpElTab3"));
         t4 = dm->Dataset(QStringLiteral("frxSetOdpElTab4"));
-        const QString f = x.write(dir, QStringLiteral("el2015.xml"));
-        auto p = THlaseniBasic::Vytvor<THlaseniOdpadyEL2015>(f);
-        p->SetSety(t2, t3, t4);
-        p->p_LoadXmlObject(f);
-        p->p_ImportDat();
-        p->p_VyplnReport(rep);
-        form = std::move(p);
+        form = vyplnFormular2015<THlaseniOdpadyEL2015>(
+            x.write(dir, QStringLiteral("el2015.xml")), rep, [this](THlaseniOdpadyEL2015& p) { p.SetSety(t2, t3, t4); });
     }
     report::MemTable* m(TfrxDBDataset* l) const { return dynamic_cast<report::MemTable*>(l->DataSet()); }
     std::unique_ptr<TdmReporty> dm;
@@ -524,18 +501,17 @@ TEST_F(El2015, ValuesAsWrittenAndTheOlderSectionOne) {
     fill2015(TXmlFixture(elXml(2015)));
     EXPECT_TRUE(boxes.shown.isEmpty()) << boxes.shown.join('|').toStdString();
     EXPECT_TRUE(rep->UnknownNamesEmpty);
-    EXPECT_EQ(rep->variableValue("p1_TypVyrobce"), "'Evidenční číslo výrobce - Seznam:'");
-    EXPECT_EQ(rep->variableValue("p1_VyrobceEvidCislo"), "'EV-12345678X'");
-    EXPECT_EQ(rep->variableValue("p1_VyrobceOrp"), "'1234'");
-    EXPECT_EQ(rep->variableValue("p1_VyrobceCzNace"), "'38.21'");
-    EXPECT_EQ(rep->variableValue("p1_ZaSpravnost"), "'Jan Dvořák'");
-    EXPECT_EQ(rep->variableValue("p1_DatumVyhotoveni"), "'05032021'");
+    // Section 1 of the older design; the quantities print as written: no formatting, no
+    // default for an absent value.
+    const std::pair<const char*, const char*> promenne[] = {
+        {"p1_TypVyrobce", "'Evidenční číslo výrobce - Seznam:'"}, {"p1_VyrobceEvidCislo", "'EV-12345678X'"},
+        {"p1_VyrobceOrp", "'1234'"}, {"p1_VyrobceCzNace", "'38.21'"}, {"p1_ZaSpravnost", "'Jan Dvořák'"},
+        {"p1_DatumVyhotoveni", "'05032021'"}, {"Tab1Sk1VlastniVyrobaT", "'1.5'"}, {"Tab1Sk10DovozKs", "'20'"},
+        {"Tab1Sk1VyvozT", "''"}, {"tab4_totalpages", "'1'"}, {"Tab8_Priloha8_soubor", "'soubor8.pdf'"}};
+    for (const auto& [promenna, hodnota] : promenne)
+        EXPECT_EQ(rep->variableValue(QString::fromLatin1(promenna)), QString::fromUtf8(hodnota)) << promenna;
     EXPECT_TRUE(rep->findObject("chkBox4a")->Visible);
     EXPECT_FALSE(rep->findObject("chkBox2")->Visible);
-    // The quantities print as written: no formatting, no default for an absent value.
-    EXPECT_EQ(rep->variableValue("Tab1Sk1VlastniVyrobaT"), "'1.5'");
-    EXPECT_EQ(rep->variableValue("Tab1Sk10DovozKs"), "'20'");
-    EXPECT_EQ(rep->variableValue("Tab1Sk1VyvozT"), "''");
     EXPECT_EQ(m(t2)->cell(0, "MNOZSTVI_POVINNOST_T").toString(), "1234.5");
     EXPECT_EQ(m(t2)->cell(0, "NAKLADANI_VYVOZEU_T").toString(), "2.25");
     EXPECT_EQ(m(t2)->cell(0, "SBER_CELKEM_T").toString(), "");
@@ -544,8 +520,6 @@ TEST_F(El2015, ValuesAsWrittenAndTheOlderSectionOne) {
     EXPECT_EQ(m(t3)->cell(1, "PARTNER").toString(), "(Firma) 12345678, Recyklace s.r.o., , Dlouhá, 11000, Praha, 554782");
     EXPECT_EQ(m(t4)->cell(0, "ODBER").toString(), "100.5");
     EXPECT_EQ(m(t4)->rowCount(), 12);
-    EXPECT_EQ(rep->variableValue("tab4_totalpages"), "'1'");
-    EXPECT_EQ(rep->variableValue("Tab8_Priloha8_soubor"), "'soubor8.pdf'");
     EXPECT_TRUE(rep->variablesOfCategory(QStringLiteral("Page 1")).isEmpty());
 }
 
@@ -579,32 +553,24 @@ TEST_F(El2015, OperatorNumberAndAnUnreadSection) {
     EXPECT_EQ(rep->variableValue("Tab1Sk1DovozT"), "'2'");
 }
 
-TEST_F(El2015, TemplateContractAndPdf) {
+// The date boxes of 2015 hold characters 1 to 4, 7 and 8 of the date: the fifth box its seventh.
+TEST_F(El2015, TheDateBoxesSkipTheCentury) {
     auto d = DS_VytvorDmReporty(2015);
     report::Report* r = d->Report(QStringLiteral("repOdpEl"));
-    ASSERT_EQ(r->pageCount(), 5);
-    EXPECT_TRUE(r->page(0)->DataPage);
-    for (const char* n : {"memIco8", "memDatum6", "memZaSpravnost", "memCzNace", "chkBox5a", "chkBox10"})
-        EXPECT_EQ(pageOf(r->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
-    EXPECT_EQ(r->findObject(QStringLiteral("memIco9")), nullptr);
     auto* datum = dynamic_cast<report::MemoView*>(r->findObject(QStringLiteral("memDatum5")));
     ASSERT_NE(datum, nullptr);
     EXPECT_EQ(datum->CharIndex, 7);
-
-    QTemporaryDir out;
-    const QStringList pages =
-        tiskBezHlaseni(TXmlFixture(elXml(2015)).write(dir, QStringLiteral("el_2015.xml")), out);
-    ASSERT_EQ(pages.size(), 5);
-    EXPECT_TRUE(pages[0].contains("Za správnost:"));
-    EXPECT_TRUE(pages[0].contains("Jan Dvořák"));
-    EXPECT_TRUE(pages[0].contains("38.21"));
-    // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
-    EXPECT_TRUE(pages[0].simplified().contains("0 5 0 3 2 1")) << pages[0].toStdString();
-    EXPECT_TRUE(pages[0].contains("1.5"));
-    EXPECT_TRUE(pages[2].contains("1234.5"));
-    EXPECT_TRUE(pages[2].contains("(Firma) 12345678, Recyklace s.r.o., , Dlouhá"));
-    EXPECT_TRUE(pages[3].contains("100.5"));
-    EXPECT_TRUE(pages[4].contains("soubor8.pdf"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roky, ElEdice, ::testing::ValuesIn(kRoky));
+const TOdber2015 k2015[] = {
+    {"El", "repOdpEl", 5, {"memIco8", "memDatum6", "memZaSpravnost", "memCzNace", "chkBox5a", "chkBox10"},
+     {"memIco9"}, [] { return elXml(2015); }, 5,
+     {{1, "Za správnost:"}, {1, "Jan Dvořák"}, {1, "38.21"}, {1, "1.5"}, {3, "1234.5"},
+      {3, "(Firma) 12345678, Recyklace s.r.o., , Dlouhá"}, {4, "100.5"}, {5, "soubor8.pdf"}},
+     // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
+     {{1, "0 5 0 3 2 1"}}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roky, ElEdice, ::testing::ValuesIn(roky(kFormulare)), rokem);
+INSTANTIATE_TEST_SUITE_P(El, OdberSablona, ::testing::ValuesIn(poRocich(kFormulare, &sablona)), jmenoSablony);
+INSTANTIATE_TEST_SUITE_P(El, Odber2015, ::testing::ValuesIn(k2015), jmeno2015);

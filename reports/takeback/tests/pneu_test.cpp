@@ -6,6 +6,7 @@
 #include <QRegularExpression>
 
 #include "DAerror.h"
+#include "OdberSablonaTest.h"
 #include "OdberTestUtil.h"
 #include "ReportTemplate.h"
 #include "uCteckaHlaseniRoky.h"
@@ -108,31 +109,35 @@ TVysledek snapshot(const TModul& m) {
     return v;
 }
 
+// The forms of the editions.
+const QList<TFormularRoku> kFormulare = {
+    {2016, &vytvorFormular<THlaseni_F_ODPRZ_PNEU_2016, 1>}, {2017, &vytvorFormular<THlaseni_F_ODPRZ_PNEU_2017, 1>},
+    {2018, &vytvorFormular<THlaseni_F_ODPRZ_PNEU_2018, 1>}, {2019, &vytvorFormular<THlaseni_F_ODPRZ_PNEU_2019, 1>},
+    {2020, &vytvorFormular<THlaseni_F_ODPRZ_PNEU_2020, 1>}, {2021, &vytvorFormular<THlaseni_F_ODPRZ_PNEU_2021, 1>}};
+
 class Pneu : public TOdberTest {
   protected:
     // Fills the edition's print form from the document through the installed factory.
     TVysledek fill(int pRok, const QByteArray& pXml, TModul& m) {
         QString f;
         EXPECT_TRUE(zapisDokument(QStringLiteral("pneu%1.xml").arg(pRok), pXml, f));
-        vyplnFormular(vytvor(pRok, f, m.link), f, m.rep);
+        vyplnFormular(formularRoku(kFormulare, pRok)(f, {m.link}), f, m.rep);
         return snapshot(m);
-    }
-    static std::unique_ptr<THlaseni> vytvor(int pRok, const QString& f, TfrxDBDataset* link) {
-        switch (pRok) {
-            case 2016: return THlaseni_F_ODPRZ_PNEU_2016::Vytvor(f, link);
-            case 2017: return THlaseni_F_ODPRZ_PNEU_2017::Vytvor(f, link);
-            case 2018: return THlaseni_F_ODPRZ_PNEU_2018::Vytvor(f, link);
-            case 2019: return THlaseni_F_ODPRZ_PNEU_2019::Vytvor(f, link);
-            case 2020: return THlaseni_F_ODPRZ_PNEU_2020::Vytvor(f, link);
-            default: return THlaseni_F_ODPRZ_PNEU_2021::Vytvor(f, link);
-        }
     }
     TVysledek fill(int pRok, const TXmlFixture& x, TModul& m) { return fill(pRok, x.bytes(), m); }
 };
 
-const int kRoky[] = {2016, 2017, 2018, 2019, 2020, 2021};
+// The template of the edition: the boxes of page 1, ten of the IČO after 2016; the fields
+// of table 2 printed on page 2.
+TOdberSablona sablona(int pRok) {
+    return {"Pneu", pRok, "repODPRZ_PNEU", {"frxSetODPRZ_PNEU_Tab2"}, formularRoku(kFormulare, pRok),
+            QStringLiteral("<F_ODPRZ_PNEU version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_PNEU>").arg(pRok),
+            {"Data", "Page1", "Page2", "Page3"},
+            {"memPsc5", "memZuj6", "memDatum6", "memPscOhlasovatel", "memIcZujOhlasovatel"},
+            pRok == 2016 ? 8 : 10, {}, "Page2", 3};
+}
 
-// The tests that run once for each edition of kRoky.
+// The tests that run once for each edition of kFormulare.
 class PneuEdice : public Pneu, public ::testing::WithParamInterface<int> {};
 
 }  // namespace
@@ -291,43 +296,18 @@ TEST_F(Pneu, FillingTwiceGivesTheSameFormAndFreesTheFormerTable) {
     EXPECT_EQ(m.link->RecordCount(), 3);
 }
 
-TEST_P(PneuEdice, TemplateContractOfEveryVariant) {
-    const QStringList pages{"Data", "Page1", "Page2", "Page3"};
+// Besides the contract of every template: the categories and the boxes of a foreign
+// address from 2019 on.
+TEST_P(PneuEdice, TheCategoriesAndAddressBoxesOfEveryTemplate) {
     const int rok = GetParam();
     TModul m(rok);
     ASSERT_NE(m.rep, nullptr);
-    ASSERT_EQ(m.rep->pageCount(), 4);
-    for (int i = 0; i < 4; ++i) {
-        EXPECT_EQ(m.rep->page(i)->Name, pages[i]);
-        EXPECT_TRUE(m.rep->page(i)->Visible);
-    }
-    EXPECT_TRUE(m.rep->page(0)->DataPage);
     EXPECT_EQ(m.rep->variablesOfCategory(QStringLiteral("Page 1")).size(), 17);
     EXPECT_EQ(m.rep->variablesOfCategory(QStringLiteral("Tab 1")).size(), 13);
     EXPECT_EQ(m.rep->variablesOfCategory(QStringLiteral("Tab3")).size(), 14);
-    // The boxes: IČO in eight in 2016, ten later; PSČ, ZÚJ and the date.
-    const int ico = rok == 2016 ? 8 : 10;
-    EXPECT_NE(m.rep->findObject(QStringLiteral("memIco%1").arg(ico)), nullptr);
-    EXPECT_EQ(m.rep->findObject(QStringLiteral("memIco%1").arg(ico + 1)), nullptr);
-    for (const char* n : {"memPsc5", "memZuj6", "memDatum6", "memPscOhlasovatel", "memIcZujOhlasovatel"})
-        EXPECT_EQ(pageOf(m.rep->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
     const bool prepinane = rok >= 2019;
     EXPECT_EQ(m.rep->findObject(QStringLiteral("memStatOhlasovatel")) != nullptr, prepinane);
     EXPECT_EQ(m.rep->findObject(QStringLiteral("memZipOhlasovatel")) != nullptr, prepinane);
-
-    // An empty fill: every field a memo names is in the table, every name in
-    // brackets is declared, and the variant prepares.
-    TXmlFixture x(QStringLiteral("<F_ODPRZ_PNEU version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_PNEU>")
-                      .arg(rok));
-    const TVysledek v = fill(rok, x, m);
-    ocekavejMema(*m.rep, [&](report::MemoView* memo, const QString& set, const QString& field) {
-        EXPECT_EQ(set, "frxSetOdpPneuTab2");
-        EXPECT_TRUE(v.fields.contains(field)) << field.toStdString();
-        EXPECT_EQ(pageOf(memo)->Name, "Page2");
-    });
-    report::PreparedReport prepared;
-    EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
-    EXPECT_EQ(prepared.pageCount(), 3);
 }
 
 TEST_F(Pneu, EveryEditionReadsBackFromThePdf) {
@@ -340,12 +320,8 @@ TEST_F(Pneu, EveryEditionReadsBackFromThePdf) {
               QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
         x.set(QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq[0]/partner/subjekt/nazev"),
               QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
-        QTemporaryDir out;
-        QString pdf;
-        const QStringList pages =
-            tiskBezHlaseni(x.write(dir, QStringLiteral("pneu_%1.xml").arg(QLatin1String(verze))), out, &pdf);
+        const QStringList pages = tiskStran(x, dir, QStringLiteral("pneu_%1.xml").arg(QLatin1String(verze)), 3);
         ASSERT_EQ(pages.size(), 3);
-        EXPECT_EQ(pdfPageCount(pdf), 3);
         const QString p1 = pages[0];
         EXPECT_TRUE(p1.contains("Roční zpráva o plnění povinnosti zpětného odběru pneumatik"));
         EXPECT_TRUE(p1.contains("O'Neil [p1_Rok] ' + 'x"));
@@ -378,9 +354,8 @@ TEST_F(Pneu, EveryEditionReadsBackFromThePdf) {
 TEST_F(Pneu, ConversionErrorReachesTheReaderAndWritesNoPdf) {
     TXmlFixture x(pneuXml(2021));
     x.set(QStringLiteral("sekce2/tabulka1a2/tabulka2/tabulka2Seq[0]/partner/subjekt/iczuj"), QStringLiteral("x"));
-    QTemporaryDir out;
-    const QString f = x.write(dir, QStringLiteral("chyba.xml"));
-    ocekavejChybuTisku(f, out, QStringLiteral("'x' není platná celočíselná hodnota prvku 'iczuj'."));
+    ocekavejChybuTisku(x, QStringLiteral("chyba.xml"),
+                       QStringLiteral("'x' není platná celočíselná hodnota prvku 'iczuj'."));
 }
 
 
@@ -405,13 +380,9 @@ class Pneu2015 : public Pneu {
         dm = DS_VytvorDmReporty(2015);
         rep = dm->Report(QStringLiteral("repOdpPneu"));
         link = dm->Dataset(QStringLiteral("frxSetOdpPneuTab2"));
-        const QString f = x.write(dir, QStringLiteral("pneu2015.xml"));
-        auto p = THlaseniBasic::Vytvor<THlaseniOdpadyPNEU2015>(f);
-        p->SetSetTab2(link);
-        p->p_LoadXmlObject(f);
-        p->p_ImportDat();
-        p->p_VyplnReport(rep);
-        form = std::move(p);
+        TfrxDBDataset* tab2 = link;
+        form = vyplnFormular2015<THlaseniOdpadyPNEU2015>(
+            x.write(dir, QStringLiteral("pneu2015.xml")), rep, [tab2](THlaseniOdpadyPNEU2015& p) { p.SetSetTab2(tab2); });
     }
     std::unique_ptr<TdmReporty> dm;
 };
@@ -489,38 +460,35 @@ TEST_F(Pneu2015, ReporterVariantsAndAnUnreadSection) {
     }
 }
 
-TEST_F(Pneu2015, TemplateContractAndPdf) {
+// Every name in brackets of a memo that is no label is a variable of the 2015 template.
+TEST_F(Pneu2015, TheTemplateDeclaresWhatItsMemosName) {
     auto dm = DS_VytvorDmReporty(2015);
     report::Report* rep = dm->Report(QStringLiteral("repOdpPneu"));
-    ASSERT_EQ(rep->pageCount(), 4);
-    EXPECT_TRUE(rep->page(0)->DataPage);
-    for (const char* n : {"memIco8", "memDatum6", "memPsc5", "memZuj6"})
-        EXPECT_EQ(pageOf(rep->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
-    EXPECT_EQ(rep->findObject(QStringLiteral("memIco9")), nullptr);
-    EXPECT_EQ(rep->findObject(QStringLiteral("memEvidOsoby")), nullptr);
+    ASSERT_NE(rep, nullptr);
     for (report::Object* o : rep->allObjects()) {
         if (auto* memo = dynamic_cast<report::MemoView*>(o); memo && !memo->Literal && !memo->Text.contains("[t]")) {
             for (const QString& n : variableNames(memo->Text))
                 EXPECT_TRUE(rep->hasVariable(n)) << memo->Name.toStdString() << ": " << n.toStdString();
         }
     }
-
-    TXmlFixture x = pneu2015();
-    QTemporaryDir out;
-    const QStringList pages = tiskBezHlaseni(x.write(dir, QStringLiteral("pneu_2015.xml")), out);
-    ASSERT_EQ(pages.size(), 3);
-    EXPECT_TRUE(pages[0].contains("Roční zpráva o plnění povinnosti zpětného odběru pneumatik"));
-    EXPECT_TRUE(pages[0].contains("Povinná osoba:"));
-    EXPECT_TRUE(pages[0].contains("Ulice, č.p. :"));
-    EXPECT_TRUE(pages[0].contains("- převod ze skladu k 31. prosinci předchozího roku (C00)"));
-    EXPECT_TRUE(pages[0].contains("1234.5"));
-    // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
-    EXPECT_TRUE(pages[0].simplified().contains("0 5 0 3 2 1")) << pages[0].toStdString();
-    EXPECT_TRUE(pages[1].contains("- způsob nakládání s odpadními pneumatikami"));
-    EXPECT_TRUE(pages[1].contains("12.3456"));
-    EXPECT_TRUE(pages[2].contains("Přehled požadovaných příloh"));
-    EXPECT_TRUE(pages[2].contains("Seznam sdružených povinných osob"));
-    EXPECT_FALSE(pages[2].contains("priloha5.pdf"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roky, PneuEdice, ::testing::ValuesIn(kRoky));
+const TOdber2015 k2015[] = {
+    {"Pneu", "repOdpPneu", 4, {"memIco8", "memDatum6", "memPsc5", "memZuj6"}, {"memIco9", "memEvidOsoby"},
+     [] { return QString::fromUtf8(pneu2015().bytes()); }, 3,
+     {{1, "Roční zpráva o plnění povinnosti zpětného odběru pneumatik"},
+      {1, "Povinná osoba:"},
+      {1, "Ulice, č.p. :"},
+      {1, "- převod ze skladu k 31. prosinci předchozího roku (C00)"},
+      {1, "1234.5"},
+      {2, "- způsob nakládání s odpadními pneumatikami"},
+      {2, "12.3456"},
+      {3, "Přehled požadovaných příloh"},
+      {3, "Seznam sdružených povinných osob"}},
+     // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
+     {{1, "0 5 0 3 2 1"}}, {{3, "priloha5.pdf"}}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roky, PneuEdice, ::testing::ValuesIn(roky(kFormulare)), rokem);
+INSTANTIATE_TEST_SUITE_P(Pneu, OdberSablona, ::testing::ValuesIn(poRocich(kFormulare, &sablona)), jmenoSablony);
+INSTANTIATE_TEST_SUITE_P(Pneu, Odber2015, ::testing::ValuesIn(k2015), jmeno2015);

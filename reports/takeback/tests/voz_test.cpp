@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include "DAerror.h"
+#include "OdberSablonaTest.h"
 #include "OdberTestUtil.h"
 #include "uCteckaHlaseniRoky.h"
 #include "uHlaseni_F_ODPRZ_VOZ_2016_1.h"
@@ -78,15 +79,11 @@ struct TModul {
     TfrxDBDataset* tab2 = nullptr;
 };
 
-std::unique_ptr<THlaseni> vytvor(int pRok, const QString& f, TfrxDBDataset* a, TfrxDBDataset* b) {
-    switch (pRok) {
-        case 2016: return THlaseni_F_ODPRZ_VOZ_2016::Vytvor(f, a, b);
-        case 2017: return THlaseni_F_ODPRZ_VOZ_2017::Vytvor(f, a, b);
-        case 2018: return THlaseni_F_ODPRZ_VOZ_2018::Vytvor(f, a, b);
-        case 2019: return THlaseni_F_ODPRZ_VOZ_2019::Vytvor(f, a, b);
-        default: return THlaseni_F_ODPRZ_VOZ_2020::Vytvor(f, a, b);
-    }
-}
+// The forms of the editions.
+const QList<TFormularRoku> kFormulare = {
+    {2016, &vytvorFormular<THlaseni_F_ODPRZ_VOZ_2016, 2>}, {2017, &vytvorFormular<THlaseni_F_ODPRZ_VOZ_2017, 2>},
+    {2018, &vytvorFormular<THlaseni_F_ODPRZ_VOZ_2018, 2>}, {2019, &vytvorFormular<THlaseni_F_ODPRZ_VOZ_2019, 2>},
+    {2020, &vytvorFormular<THlaseni_F_ODPRZ_VOZ_2020, 2>}};
 
 // The detail rows that the table-2 link presents at each table-1 row: (TAB2_ID, ZEME).
 QList<QStringList> blocks(const TModul& m) {
@@ -106,14 +103,22 @@ class Voz : public TOdberTest {
     void fill(int pRok, const QByteArray& pXml, TModul& m) {
         QString f;
         ASSERT_TRUE(zapisDokument(QStringLiteral("voz%1.xml").arg(pRok), pXml, f));
-        vyplnFormular(vytvor(pRok, f, m.tab1, m.tab2), f, m.rep);
+        vyplnFormular(formularRoku(kFormulare, pRok)(f, {m.tab1, m.tab2}), f, m.rep);
     }
     void fill(int pRok, const TXmlFixture& x, TModul& m) { fill(pRok, x.bytes(), m); }
 };
 
-const int kRoky[] = {2016, 2017, 2018, 2019, 2020};
+// The template of the edition: the producer's and the representative's boxes and the
+// address and date boxes on page 1, ten boxes of the IČO after 2016.
+TOdberSablona sablona(int pRok) {
+    return {"Voz", pRok, "repODPRZ_VOZ", {"frxSetODPRZ_VOZ_Tab1", "frxSetODPRZ_VOZ_Tab2"},
+            formularRoku(kFormulare, pRok),
+            QStringLiteral("<F_ODPRZ_VOZ version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_VOZ>").arg(pRok),
+            {"Data", "Page1", "Page2"}, {"chkBoxVyrobce", "chkBoxZastupce", "memPsc5", "memZuj6", "memDatum6"},
+            pRok == 2016 ? 8 : 10, {}, nullptr, 2};
+}
 
-// The tests that run once for each edition of kRoky.
+// The tests that run once for each edition of kFormulare.
 class VozEdice : public Voz, public ::testing::WithParamInterface<int> {};
 
 }  // namespace
@@ -230,40 +235,22 @@ TEST_F(Voz, FillingTwiceGivesTheSameTables) {
     EXPECT_EQ(m.t1()->rowCount(), 3);
 }
 
-TEST_P(VozEdice, TemplateContractOfEveryVariant) {
+// Besides the contract of every template: page 1's categories, the foreign address from
+// 2019 on, a page for each make and the fields of both tables.
+TEST_P(VozEdice, TheMakesPagesAndTableFieldsOfEveryTemplate) {
     const int rok = GetParam();
     TModul m(rok);
     ASSERT_EQ(m.rep->pageCount(), 3);
-    const QStringList pages{"Data", "Page1", "Page2"};
-    for (int i = 0; i < 3; ++i) {
-        EXPECT_EQ(m.rep->page(i)->Name, pages[i]);
-        EXPECT_TRUE(m.rep->page(i)->Visible);
-    }
-    EXPECT_TRUE(m.rep->page(0)->DataPage);
     EXPECT_FALSE(m.rep->variablesOfCategory(QStringLiteral("Page 1")).isEmpty());
-    for (const char* n : {"chkBoxVyrobce", "chkBoxZastupce", "memPsc5", "memZuj6", "memDatum6"})
-        EXPECT_EQ(pageOf(m.rep->findObject(QString::fromLatin1(n)))->Name, "Page1") << n;
-    const int ico = rok == 2016 ? 8 : 10;
-    EXPECT_NE(m.rep->findObject(QStringLiteral("memIco%1").arg(ico)), nullptr);
-    EXPECT_EQ(m.rep->findObject(QStringLiteral("memIco%1").arg(ico + 1)), nullptr);
     EXPECT_EQ(m.rep->findObject(QStringLiteral("memStatOhlasovatel")) != nullptr, rok >= 2019);
     auto* master = dynamic_cast<report::Band*>(m.rep->findObject(QStringLiteral("MasterData2")));
     ASSERT_NE(master, nullptr);
     EXPECT_TRUE(master->StartNewPage);
-
-    TXmlFixture x(QStringLiteral("<F_ODPRZ_VOZ version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_VOZ>").arg(rok));
-    fill(rok, x, m);
-    const QStringList f1 = m.t1()->fieldNames(), f2 = m.t2()->fieldNames();
-    EXPECT_EQ(f1.size(), 19);
-    EXPECT_EQ(f2.size(), 7);
-    ocekavejMema(*m.rep, [&](report::MemoView*, const QString& set, const QString& field) {
-        ASSERT_TRUE(set == "frxSetOdpVozTab1" || set == "frxSetOdpVozTab2") << set.toStdString();
-        EXPECT_TRUE((set == "frxSetOdpVozTab1" ? f1 : f2).contains(field)) << field.toStdString();
-    });
-    if (HasFatalFailure()) return;
-    report::PreparedReport prepared;
-    EXPECT_NO_THROW(report::prepare(*m.rep, prepared));
-    EXPECT_EQ(prepared.pageCount(), 2);
+    fill(rok, TXmlFixture(QStringLiteral("<F_ODPRZ_VOZ version=\"%1\"><sekce1><rok>%1</rok></sekce1></F_ODPRZ_VOZ>")
+                              .arg(rok)),
+         m);
+    EXPECT_EQ(m.t1()->fieldNames().size(), 19);
+    EXPECT_EQ(m.t2()->fieldNames().size(), 7);
 }
 
 TEST_P(VozEdice, EveryEditionReadsBackFromThePdf) {
@@ -271,12 +258,8 @@ TEST_P(VozEdice, EveryEditionReadsBackFromThePdf) {
     TXmlFixture x(vozXml(rok));
     x.set(QStringLiteral("sekce2/tabulka1a2Seq[0]/tabulka1/vyrobniZnackaAuta"),
           QStringLiteral("O'Neil [p1_Rok] ' + 'x"));
-    QTemporaryDir out;
-    QString pdf;
-    const QStringList pages =
-        tiskBezHlaseni(x.write(dir, QStringLiteral("voz_%1.xml").arg(rok)), out, &pdf);
+    const QStringList pages = tiskStran(x, dir, QStringLiteral("voz_%1.xml").arg(rok), 4);
     ASSERT_EQ(pages.size(), 4);
-    EXPECT_EQ(pdfPageCount(pdf), 4);
     EXPECT_TRUE(pages[0].simplified().contains(
         "Roční zpráva výrobce a akreditovaného zástupce vybraných vozidel o dosažení cílů stanovených v § 37 "
         "odst. 7 písm. b) zákona o odpadech"))
@@ -321,9 +304,16 @@ TEST_F(Voz, TheHeadingsOfEveryEdition) {
 TEST_F(Voz, DuplicateSerialNumberReachesTheReaderWithTheKey) {
     TXmlFixture x(vozXml(2019));
     x.set(QStringLiteral("sekce2/tabulka1a2Seq[1]/tabulka1/poradoveCislo"), QStringLiteral("3"));
-    QTemporaryDir out;
-    const QString f = x.write(dir, QStringLiteral("dvakrat.xml"));
-    ocekavejChybuTisku(f, out, QStringLiteral("Hodnota klíče tabulky sestavy není jedinečná."));
+    ocekavejChybuTisku(x, QStringLiteral("dvakrat.xml"),
+                       QStringLiteral("Hodnota klíče tabulky sestavy není jedinečná."));
+}
+
+// The 2015 report with the producer's kind in lower case.
+QString voz2015() {
+    TXmlFixture x(vozXml(2015));
+    x.set(QStringLiteral("sekce1/ohlasovatelOstatni/vyrobceNeboAkreditovanyZastupceVyberVycet"),
+          QStringLiteral("vyrobce"));
+    return QString::fromUtf8(x.bytes());
 }
 
 TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
@@ -332,7 +322,6 @@ TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
     TfrxDBDataset* t1 = dm->Dataset(QStringLiteral("frxSetOdpVozTab1"));
     TfrxDBDataset* t2 = dm->Dataset(QStringLiteral("frxSetOdpVozTab2"));
     ASSERT_EQ(rep->pageCount(), 3);
-    EXPECT_EQ(rep->findObject(QStringLiteral("memIco9")), nullptr);
     const QString f = TXmlFixture(vozXml(2015)).write(dir, QStringLiteral("voz2015.xml"));
     auto p = THlaseniBasic::Vytvor<THlaseniOdpadyVOZ2015>(f);
     p->SetSetTab1(t1);
@@ -351,17 +340,20 @@ TEST_F(Voz, Edition2015PrintsTheTextsAsWritten) {
     EXPECT_EQ(m2->cell(0, "HMOTNOST").toString(), "1234.5");
     EXPECT_EQ(m2->rowCount(), 6);
 
+    // The first make's countries print before its total.
     QTemporaryDir out;
-    TXmlFixture x(vozXml(2015));
-    x.set(QStringLiteral("sekce1/ohlasovatelOstatni/vyrobceNeboAkreditovanyZastupceVyberVycet"),
-          QStringLiteral("vyrobce"));
-    const QStringList pages = tiskBezHlaseni(x.write(dir, QStringLiteral("voz_2015.xml")), out);
+    const QStringList pages =
+        tiskBezHlaseni(TXmlFixture(voz2015()).write(dir, QStringLiteral("voz_2015b.xml")), out);
     ASSERT_EQ(pages.size(), 4);
-    EXPECT_TRUE(pages[0].simplified().contains("0 5 0 3 2 1")) << pages[0].toStdString();
-    EXPECT_TRUE(pages[1].contains("Škoda"));
-    EXPECT_TRUE(pages[1].contains("1234.5"));
     EXPECT_LT(pages[1].indexOf("Rakousko"), pages[1].lastIndexOf("Celkem"));
-    EXPECT_TRUE(pages[2].contains("Tatra"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Roky, VozEdice, ::testing::ValuesIn(kRoky));
+const TOdber2015 k2015[] = {
+    {"Voz", "repOdpVoz", 3, {}, {"memIco9"}, &voz2015, 4, {{2, "Škoda"}, {2, "1234.5"}, {3, "Tatra"}},
+     // The date boxes hold characters 1 to 4, 7 and 8 of "05032021".
+     {{1, "0 5 0 3 2 1"}}, {}},
+};
+
+INSTANTIATE_TEST_SUITE_P(Roky, VozEdice, ::testing::ValuesIn(roky(kFormulare)), rokem);
+INSTANTIATE_TEST_SUITE_P(Voz, OdberSablona, ::testing::ValuesIn(poRocich(kFormulare, &sablona)), jmenoSablony);
+INSTANTIATE_TEST_SUITE_P(Voz, Odber2015, ::testing::ValuesIn(k2015), jmeno2015);
