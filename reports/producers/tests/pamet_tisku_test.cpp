@@ -82,9 +82,9 @@ TEST(PametTisku, AReportsPrintTakesAtMostFourTimesItsFileBeyondWhatASmallOnesTak
     QTemporaryDir dir;
     ASSERT_TRUE(dir.isValid());
     const PracovniSlozky slozky(dir.path());
-    // 400 lines (95 kB) and 16,800 lines (about 4 MB: 840 wastes, 4,200 partners; some
-    // 900 pages).
-    const int malo = 400, hodne = 16800;
+    // 2,400 lines (570 kB: 120 wastes, more than the loader reads ahead of the fill) and
+    // 16,800 lines (about 4 MB: 840 wastes, 4,200 partners; some 900 pages).
+    const int malo = 2400, hodne = 16800;
     const QString maly = dir.filePath(QStringLiteral("maly.xml")), velky = dir.filePath(QStringLiteral("velky.xml"));
     ASSERT_GT(fixtures::velkaZprava(maly, malo), 0);
     const qint64 bajtu = fixtures::velkaZprava(velky, hodne);
