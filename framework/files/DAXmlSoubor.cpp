@@ -94,7 +94,9 @@ void pruchod(QIODevice& f, const QString& pSoubor, const TVolby& pVolby,
     ++g_pruchodu;
     xmlguard::GuardedDevice straz(&f);
     QXmlStreamReader r(&straz);
-    r.setNamespaceProcessing(pVolby.JmenneProstory && !pStavba);
+    // With a builder the prefixes are checked when asked (HodnotyMezer's callers), the
+    // elements are built under their qualified names all the same.
+    r.setNamespaceProcessing(pVolby.JmenneProstory && (!pStavba || pVolby.HodnotyMezer));
     int hloubka = 0;
     while (!r.atEnd()) {
         const QXmlStreamReader::TokenType t = r.readNext();
@@ -185,7 +187,8 @@ class TZname {
 // handed over one at a time.
 class TStavba {
   public:
-    explicit TStavba(const QStringList& pCesty) : m_cesty(kroky(pCesty)) {
+    explicit TStavba(const QStringList& pCesty, bool pHodnotyMezer = false)
+        : m_cesty(kroky(pCesty)), m_hodnotyMezer(pHodnotyMezer) {
         for (const QStringList& k : std::as_const(m_cesty)) m_nejdelsi = qMax(m_nejdelsi, int(k.size()) + 1);
     }
 
@@ -217,6 +220,8 @@ class TStavba {
                 break;
             }
             case QXmlStreamReader::StartElement: {
+                m_mezery.clear();
+                m_list = true;
                 QDomElement e = pDoc.createElement(r.qualifiedName().toString());
                 const QXmlStreamAttributes atributy = r.attributes();
                 for (const QXmlStreamAttribute& a : atributy)
@@ -225,10 +230,21 @@ class TStavba {
                 break;
             }
             case QXmlStreamReader::EndElement:
+                // A value of blanks alone on one line is a value given (TVolby::HodnotyMezer).
+                if (m_hodnotyMezer && m_list && !m_mezery.isEmpty() && !pKam.hasChildNodes() &&
+                    !m_mezery.contains(QLatin1Char('\n')) && !m_mezery.contains(QLatin1Char('\r')))
+                    pKam.appendChild(pDoc.createTextNode(m_mezery));
+                m_mezery.clear();
+                m_list = false;
                 pKam = pKam.parentNode();
                 if (pKam.isDocument()) pKam = QDomNode();
                 break;
             case QXmlStreamReader::Characters:
+                if (r.isWhitespace()) {
+                    if (m_list) m_mezery += r.text();
+                } else {
+                    m_list = false;
+                }
                 if (r.isCDATA())
                     pridej(pDoc.createCDATASection(r.text().toString()));
                 else if (!r.isWhitespace())
@@ -255,6 +271,10 @@ class TStavba {
 
   private:
     QList<QStringList> m_cesty;
+    bool m_hodnotyMezer;
+    // The blanks of the element opened last while it holds nothing else (m_list).
+    QString m_mezery;
+    bool m_list = false;
     int m_nejdelsi = 0;  // the length of the longest path, its root included
     QStringList m_otevrene;
     int m_hloubka = 0;
@@ -363,7 +383,7 @@ QDomDocument Nacti(const QString& pSoubor, const TVolby& pVolby) {
         // Built in the check pass itself, the elements at the paths left out.
         QDomDocument doc;
         QDomNode kam;
-        TStavba stavba(pVolby.Vynechat);
+        TStavba stavba(pVolby.Vynechat, pVolby.HodnotyMezer);
         TZname zname(pVolby.Zname, pVolby.Neznamych);
         int vynechanoOd = 0;  // depth of the element being left out, 0 outside
         int prvku = 0;        // elements built
@@ -465,7 +485,7 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             return true;
         };
         try {
-            TStavba stavba(pCesty);
+            TStavba stavba(pCesty, pVolby.HodnotyMezer);
             TZname zname(pVolby.Zname, pVolby.Neznamych);
             QDomDocument kus;
             QDomNode kam;
@@ -479,7 +499,10 @@ void Projdi(const QString& pSoubor, const QStringList& pCesty,
             qint64 zacatek = 0;      // where it began in the file
             qint64 konecMinuleho = 0;  // where the token before ended: where this one began
             davka.prvky.reserve(kDavka);
-            pruchod(f, pSoubor, {}, [&](const QXmlStreamReader& r) {
+            TVolby kontrola;  // the walk's own check: the caller's Pruchod is not called from this thread
+            kontrola.JmenneProstory = pVolby.JmenneProstory;
+            kontrola.HodnotyMezer = pVolby.HodnotyMezer;
+            pruchod(f, pSoubor, kontrola, [&](const QXmlStreamReader& r) {
                 const qint64 zacatekTokenu = std::exchange(konecMinuleho, r.characterOffset());
                 const bool neznamy = zname.preskocit(r);
                 stavba.cesta(r);

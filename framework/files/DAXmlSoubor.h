@@ -93,9 +93,16 @@ struct TVolby {
     std::function<void(const QXmlStreamReader&)> Pruchod;
     // Paths below the root ("sekce2/odpadSeq") whose elements Nacti leaves out of the
     // document, for a caller that walks them one at a time with Projdi: a report of
-    // hundreds of thousands of rows is then never held as one tree. Namespaces are not
-    // processed then (JmenneProstory is ignored); the document is built in the one pass.
+    // hundreds of thousands of rows is then never held as one tree. The document is built
+    // in the one pass, its elements under their qualified names (no namespaces: unless
+    // HodnotyMezer is set, JmenneProstory is ignored).
     QStringList Vynechat;
+    // For Nacti with Vynechat and for Projdi: the parts built as the reader's print forms
+    // read a whole document (DA_LoadXmlDocument): an element holding nothing but blanks on
+    // one line keeps them as its text (a value given, not an empty element), and with
+    // JmenneProstory a prefix without its declaration is refused as the document parser
+    // refuses it (namespace declarations are then no attributes of the elements built).
+    bool HodnotyMezer = false;
     // Filled by Nacti, when set: how many elements of each path of Vynechat were left out.
     QList<int>* Vynechano = nullptr;
     // The elements the caller reads, as paths below the root ("sekce1" with all it holds,
@@ -131,8 +138,8 @@ QDomDocument NactiData(const QByteArray& pData, const QString& pNazev, const TVo
 // file's order, each the root element of a document of its own that lives for the call:
 // pKazdy gets the index of the path and the element, false stops the walk. The file goes
 // through the same checks again (it may have changed); raises as Zkontroluj, and for an
-// element longer than pVolby.MaxPrvek. Of pVolby, Zname, Neznamych, MaxPrvek and Hlava
-// count.
+// element longer than pVolby.MaxPrvek. Of pVolby, Zname, Neznamych, MaxPrvek, Hlava,
+// HodnotyMezer and (with it) JmenneProstory count.
 // The file is read ahead by a thread of the walk's own (at most 80 elements and some
 // 8 MB of the file ahead); pKazdy runs on the caller's thread.
 void Projdi(const QString& pSoubor, const QStringList& pCesty,

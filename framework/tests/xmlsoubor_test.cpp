@@ -320,6 +320,55 @@ TEST_F(XmlSoubor, ListsLeftOutOfTheDocumentAreWalkedOneAtATime) {
     EXPECT_EQ(kolik, 2);
 }
 
+// The print forms read a report's head and its walked lists as they read a whole document
+// of the reader: a value of blanks on one line is a value, layout is none, and with
+// namespaces a prefix must be declared.
+TEST_F(XmlSoubor, HeadAndWalkedListsKeepBlankValuesWhenAsked) {
+    const QByteArray xml =
+        "<r><h><a>  </a><b>\n  </b><c> <d>1</d> </c><e><!--x-->  </e><f><![CDATA[ ]]></f><g/></h>"
+        "<s><o><m> </m><n>\t\r\n</n><k>2</k></o></s></r>";
+    const QString f = soubor(QStringLiteral("mezery.xml"), xml);
+    DAXmlSoubor::TVolby v;
+    v.Vynechat = QStringList{QStringLiteral("s/o")};
+    const auto hlava = [&](bool pMezery) {
+        v.HodnotyMezer = pMezery;
+        QString text;
+        QTextStream ts(&text);
+        DAXmlSoubor::Nacti(f, v).documentElement().firstChildElement().save(ts, -1);
+        return text.toStdString();
+    };
+    const auto seznam = [&](bool pMezery) {
+        v.HodnotyMezer = pMezery;
+        QStringList videno;
+        DAXmlSoubor::Projdi(f, v.Vynechat, zapisDo(videno), v);
+        return videno;
+    };
+    // a: one line of blanks, its value; b: blanks over lines, layout; c and e: blanks
+    // beside a child or a comment, layout (the writer ends a comment with a line); f:
+    // CDATA as it is; g: empty.
+    EXPECT_EQ(hlava(true), "<h><a>  </a><b/><c><d>1</d></c><e><!--x-->\n</e><f><![CDATA[ ]]></f><g/></h>");
+    EXPECT_EQ(hlava(false), "<h><a/><b/><c><d>1</d></c><e><!--x-->\n</e><f><![CDATA[ ]]></f><g/></h>");
+    EXPECT_EQ(seznam(true), QStringList{QStringLiteral("0:<o><m> </m><n/><k>2</k></o>")});
+    EXPECT_EQ(seznam(false), QStringList{QStringLiteral("0:<o><m/><n/><k>2</k></o>")});
+
+    // A prefix without its declaration: refused with namespaces, as the document parser
+    // refuses it; built under its qualified name when it is declared.
+    const QString bez = soubor(QStringLiteral("bez.xml"), "<r><h><p:a>1</p:a></h><s><o/></s></r>");
+    const QString s = soubor(QStringLiteral("s.xml"), "<r xmlns:p=\"urn:x\"><h><p:a>1</p:a></h><s><o><p:b/></o></s></r>");
+    v.JmenneProstory = true;
+    v.HodnotyMezer = true;
+    EXPECT_THROW(DAXmlSoubor::Nacti(bez, v), DAXmlSoubor::EXmlSoubor);
+    EXPECT_THROW(DAXmlSoubor::Projdi(bez, v.Vynechat, [](int, const QDomElement&) { return true; }, v),
+                 DAXmlSoubor::EXmlSoubor);
+    const QDomDocument d = DAXmlSoubor::Nacti(s, v);
+    EXPECT_EQ(d.documentElement().firstChildElement().firstChildElement().tagName(), QStringLiteral("p:a"));
+    QStringList videno;
+    DAXmlSoubor::Projdi(s, v.Vynechat, zapisDo(videno), v);
+    EXPECT_EQ(videno, QStringList{QStringLiteral("0:<o><p:b/></o>")});
+    v.HodnotyMezer = false;  // as before: no namespaces in a built head
+    EXPECT_NO_THROW(DAXmlSoubor::Nacti(bez, v));
+}
+
 TEST_F(XmlSoubor, TheGuardsHoldWhenListsAreLeftOutOrWalked) {
     DAXmlSoubor::TVolby v;
     v.Vynechat = QStringList{QStringLiteral("a")};

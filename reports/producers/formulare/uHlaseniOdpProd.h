@@ -11,12 +11,14 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <type_traits>
 
 #include "uEdiceOdpProd.h"
 #include "uHlaseniEdice.h"
 #include "uSekce1.h"
+#include "uSeznamySekce2.h"
 #include "uTabulkaOdp.h"
 #include "uVyplnOdpProd.h"
 
@@ -85,20 +87,28 @@ class TSekce1_ODP_PROD_ELEdice : public TSekce1_ODP_PROD_AVELEdice<Y> {};
 // --- Form classes ---------------------------------------------------------------
 
 // What the three forms share: binding under the form's root, the section-1 object.
+// The lists of section 2 (pSeznamy: the wastes and the partners) are not part of the
+// bound document: the fill of the balance tables walks them in the file one element at a
+// time (Seznamy()), so that the print of a report holds its head and its tables, never a
+// tree of the whole file.
 template <int Y, class TSekce>
 class THlaseniOdpProdZaklad : public THlaseniEdice_ODP_PROD<Y> {
   public:
-    THlaseniOdpProdZaklad(const QString& pXmlSouborCesta, const char* pKod)
-        : THlaseniEdice_ODP_PROD<Y>(pXmlSouborCesta), m_kod(QString::fromLatin1(pKod)) {}
+    THlaseniOdpProdZaklad(const QString& pXmlSouborCesta, const char* pKod, const QStringList& pSeznamy)
+        : THlaseniEdice_ODP_PROD<Y>(pXmlSouborCesta), m_kod(QString::fromLatin1(pKod)), m_seznamy(pSeznamy) {}
 
-    // Binds the report file: false for an empty path; a file that cannot be read or
-    // parsed, or the root of another form, raises.
+    // Binds the report file, its lists left out: false for an empty path; a file that
+    // cannot be read or parsed, or the root of another form, raises.
     bool p_LoadXmlObject(const QString& pXmlSouborCesta) override {
         if (pXmlSouborCesta.isEmpty()) return false;
-        THlaseni::p_LoadXmlObject(pXmlSouborCesta);
+        m_vynechano.clear();
+        this->FXmlObjekt = TXmlElement(DA_LoadXmlHead(pXmlSouborCesta, m_seznamy, &m_vynechano).documentElement());
+        m_soubor = pXmlSouborCesta;
         DS_OverKorenHlaseni(this->FXmlObjekt, m_kod, pXmlSouborCesta);
         return true;
     }
+    // Section 2 with its lists, from the document and the file bound.
+    TSeznamySekce2 Seznamy() const { return TSeznamySekce2(Sekce("sekce2"), m_soubor, m_seznamy, m_vynechano); }
     QString GetVerze() const override { return this->FXmlObjekt ? THlaseniBasic::GetVerze() : QString(); }
     QString GetRevize() const override { return this->FXmlObjekt ? THlaseniBasic::GetRevize() : QString(); }
 
@@ -122,6 +132,9 @@ class THlaseniOdpProdZaklad : public THlaseniEdice_ODP_PROD<Y> {
 
   private:
     QString m_kod;
+    QStringList m_seznamy;
+    QList<int> m_vynechano;  // of each list, how many elements the bound document lacks
+    QString m_soubor;        // the file bound by the load above
 };
 
 // "F_ODP_PROD": the waste production and handling report.
@@ -133,7 +146,9 @@ class THlaseniF_ODP_PRODEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_PROD
     // The construction proper; Create also builds the section-1 object.
     THlaseniF_ODP_PRODEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet,
                             TfrxDBDataset* pOdpProdDataSetKaly)
-        : Zaklad(pXmlSouborCesta, "F_ODP_PROD"), m_set(pOdpProdDataSet), m_kaly(pOdpProdDataSetKaly) {}
+        : Zaklad(pXmlSouborCesta, "F_ODP_PROD", {QStringLiteral("sekce2/odpadSeq"), QStringLiteral("sekce2/partnerSeq")}),
+          m_set(pOdpProdDataSet),
+          m_kaly(pOdpProdDataSetKaly) {}
 
     static std::unique_ptr<THlaseniF_ODP_PRODEdice> Create(const QString& pXmlSouborCesta,
                                                            TfrxDBDataset* pOdpProdDataSet,
@@ -167,7 +182,7 @@ class THlaseniF_ODP_PRODEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_PROD
         } else {
             p_VyplnSekci1(pReport);
         }
-        if (FOdpProdDataSet) p_VyplnSekci2(pReport, this->Sekce("sekce2"), FOdpProdDataSet);
+        if (FOdpProdDataSet) p_VyplnSekci2(pReport, this->Seznamy(), FOdpProdDataSet);
         p_VyplnSekci3(pReport, this->Sekce("sekce3"), FOdpProdDataSetKaly);
         p_VyplnSekci4(pReport, this->Sekce("sekce4"),
                       e.Sekce4Nulove ? this->Sekce("sekce4Nulove") : TXmlElement());
@@ -179,7 +194,7 @@ class THlaseniF_ODP_PRODEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_PROD
         if (const auto* s = this->GetSekce1())
             DS_VyplnSekci1OdpProdOstatni(Edice(), pReport, s->ProvozovnaOstatni(), this->FXmlCesta);
     }
-    void p_VyplnSekci2(report::Report* pReport, const TXmlElement& pSekce2, TfrxDBDataset* pDataSet) {
+    void p_VyplnSekci2(report::Report* pReport, const TSeznamySekce2& pSekce2, TfrxDBDataset* pDataSet) {
         DS_VyplnSekci2OdpProd(Edice(), pReport, pSekce2, pDataSet, komponenty());
     }
     void p_VyplnSekci3(report::Report* pReport, const TXmlElement& pSekce3, TfrxDBDataset* pDataSetKaly) {
@@ -210,7 +225,11 @@ class THlaseniF_ODP_PROD_AVEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_P
   public:
     THlaseniF_ODP_PROD_AVEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet,
                                TfrxDBDataset* pOdpProdAvDataSet)
-        : Zaklad(pXmlSouborCesta, "F_ODP_PROD_AV"), m_set(pOdpProdDataSet), m_av(pOdpProdAvDataSet) {}
+        : Zaklad(pXmlSouborCesta, "F_ODP_PROD_AV",
+                 {QStringLiteral("sekce2/odpadList2Seq"), QStringLiteral("sekce2/odpadList3Seq"),
+                  QStringLiteral("sekce2/partnerSeq")}),
+          m_set(pOdpProdDataSet),
+          m_av(pOdpProdAvDataSet) {}
 
     static std::unique_ptr<THlaseniF_ODP_PROD_AVEdice> Create(const QString& pXmlSouborCesta,
                                                               TfrxDBDataset* pOdpProdDataSet,
@@ -231,7 +250,7 @@ class THlaseniF_ODP_PROD_AVEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_P
         THlaseni::p_InicializujDatasety({FOdpProdDataSet, FOdpProdAvDataSet});
         p_VyplnSekci1(pReport);
         if (FOdpProdDataSet && FOdpProdAvDataSet)
-            p_VyplnSekci2(pReport, this->Sekce("sekce2"), FOdpProdDataSet, FOdpProdAvDataSet);
+            p_VyplnSekci2(pReport, this->Seznamy(), FOdpProdDataSet, FOdpProdAvDataSet);
         p_VyplnSekci4(pReport, this->Sekce("sekce4"));
         p_VyplnSekci5(pReport, this->Sekce("sekce5"));
     }
@@ -244,7 +263,7 @@ class THlaseniF_ODP_PROD_AVEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_P
         if (s->ProvozovnaOstatni())
             DS_VyplnPovoleni(pReport, s->ProvozovnaOstatni(), Edice().SkupinaPovoleniBezChyb);
     }
-    void p_VyplnSekci2(report::Report* pReport, const TXmlElement& pSekce2, TfrxDBDataset* pOdpProdDataSet,
+    void p_VyplnSekci2(report::Report* pReport, const TSeznamySekce2& pSekce2, TfrxDBDataset* pOdpProdDataSet,
                        TfrxDBDataset* pOdpProdAvDataSet) {
         DS_VyplnSekci2OdpProdAv(Edice(), pReport, pSekce2, pOdpProdDataSet, pOdpProdAvDataSet,
                                 {FOdpProdDataSet, FOdpProdAvDataSet});
@@ -274,7 +293,8 @@ class THlaseniF_ODP_PROD_ELEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_P
 
   public:
     THlaseniF_ODP_PROD_ELEdice(const QString& pXmlSouborCesta, TfrxDBDataset* pOdpProdDataSet)
-        : Zaklad(pXmlSouborCesta, "F_ODP_PROD_EL"), m_set(pOdpProdDataSet) {}
+        : Zaklad(pXmlSouborCesta, "F_ODP_PROD_EL", {QStringLiteral("sekce2/odpadSeq"), QStringLiteral("sekce2/partnerSeq")}),
+          m_set(pOdpProdDataSet) {}
 
     static std::unique_ptr<THlaseniF_ODP_PROD_ELEdice> Create(const QString& pXmlSouborCesta,
                                                               TfrxDBDataset* pOdpProdDataSet) {
@@ -289,7 +309,7 @@ class THlaseniF_ODP_PROD_ELEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_P
         THlaseni::p_VymazPromenneReportu(pReport);
         THlaseni::p_InicializujDatasety({FOdpProdDataSet});
         p_VyplnSekci1(pReport);
-        if (FOdpProdDataSet) p_VyplnSekci2(pReport, this->Sekce("sekce2"), FOdpProdDataSet);
+        if (FOdpProdDataSet) p_VyplnSekci2(pReport, this->Seznamy(), FOdpProdDataSet);
     }
 
     void p_VyplnSekci1(report::Report* pReport) override {
@@ -297,7 +317,7 @@ class THlaseniF_ODP_PROD_ELEdice : public THlaseniOdpProdZaklad<Y, TSekce1_ODP_P
         const auto* s = this->GetSekce1();
         if (s && Edice().VlastniProvozovna) DS_VyplnProvozovnuAvEl(Edice(), pReport, s->ProvozovnaZarizeni());
     }
-    void p_VyplnSekci2(report::Report* pReport, const TXmlElement& pSekce2, TfrxDBDataset* pDataSet) {
+    void p_VyplnSekci2(report::Report* pReport, const TSeznamySekce2& pSekce2, TfrxDBDataset* pDataSet) {
         DS_VyplnSekci2OdpProdEl(Edice(), pReport, pSekce2, pDataSet, {FOdpProdDataSet});
     }
 

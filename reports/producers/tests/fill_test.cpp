@@ -8,6 +8,7 @@
 #include "DAerror.h"
 #include "ProdTestUtil.h"
 #include "uPartnerText.h"
+#include "uVyplnOdpProd.h"
 
 using namespace prodtest;
 
@@ -296,6 +297,95 @@ TEST(PartnerText, TheListLookedUpByIndexAnswersAsTheWalkOfTheList) {
         EXPECT_EQ(DS_PartnerRadku(index, partneri, l.v), expected) << l.index << " " << int(l.v);
         // The same as a walk of the list for that one line.
         EXPECT_EQ(DS_PartnerRadku(index, list, l.v), expected) << l.index << " " << int(l.v);
+        // The same from the texts made as the list is read one entry at a time; the entry
+        // that ends the list stops the reading (the one after it is never offered).
+        TTextyPartneru texty(l.v);
+        int prectenych = 0;
+        for (const TXmlElement& p : list) {
+            if (!texty.Pridej(p)) break;
+            ++prectenych;
+        }
+        EXPECT_EQ(prectenych, list.size() - 2) << l.index;
+        EXPECT_FALSE(texty.Pridej(list.last())) << "the list has ended";
+        EXPECT_EQ(texty.Radku(index), expected) << l.index << " " << int(l.v);
+    }
+}
+
+// The balance tables of the three forms filled from a report file, whose lists the form's
+// load left out of its document and walked in the file one element at a time, are cell for
+// cell those filled from the whole document of the file: values of blanks, CDATA, a
+// partner list before the wastes, a repeated partner index and one that ends the list.
+TEST_F(Fill_, TheListsWalkedInTheFileFillTheTablesAsTheWholeDocument) {
+    const QString kraje = QStringLiteral(
+        "<partnerSeq><partnerIndex>1</partnerIndex><partner><obcanObce><obecNazev>Opakovaný</obecNazev>"
+        "</obcanObce></partner></partnerSeq><partnerSeq><partnerIndex> </partnerIndex></partnerSeq>"
+        "<partnerSeq><partnerIndex>7</partnerIndex><partner><obcanObce><obecNazev>Za koncem</obecNazev>"
+        "</obcanObce></partner></partnerSeq>");
+    const struct {
+        Form form;
+        int rok;
+        const char* seznam;     // the waste list of the form
+        const char* bilance;    // a balance line with a value of blanks, CDATA and partner 7
+    } pripady[] = {
+        {Form::Prod, 2024, "odpadSeq",
+         "<bilanceSeq><mnozstviOdpadu><celkem> </celkem></mnozstviOdpadu><kodZpusobuNakladani><kod><![CDATA[R1]]>"
+         "</kod></kodZpusobuNakladani><partnerIndex>7</partnerIndex></bilanceSeq>"},
+        {Form::Prod, 2016, "odpadSeq",
+         "<bilanceSeq><mnozstviOdpadu><zTohoDleSloupce7>  </zTohoDleSloupce7></mnozstviOdpadu><partnerIndex>1"
+         "</partnerIndex></bilanceSeq>"},
+        {Form::Av, 2024, "odpadList3Seq",
+         "<bilanceSeq><mnozstviOdpadu><plus> </plus></mnozstviOdpadu><partnerIndex>7</partnerIndex></bilanceSeq>"},
+        {Form::El, 2021, "odpadSeq",
+         "<bilanceSeq><mnozstviOdpadu><celkem><![CDATA[ 5 ]]></celkem></mnozstviOdpadu><partnerIndex>2"
+         "</partnerIndex></bilanceSeq>"},
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(std::string(koren(p.form)) + " " + std::to_string(p.rok));
+        Fixture fx(p.form, p.rok);
+        fx.pridej(QStringLiteral("sekce2"),
+                  QStringLiteral("<%1><katalogoveCisloOdpadu><kod>170504</kod><nazev> </nazev></katalogoveCisloOdpadu>"
+                                 "<kategorieOdpaduVyberVycet>O</kategorieOdpaduVyberVycet>%2</%1>")
+                      .arg(QString::fromLatin1(p.seznam), QString::fromUtf8(p.bilance)));
+        // The partners' end: after the fixture's list; a second list before the wastes.
+        for (const QString& k : kraje.split(QStringLiteral("</partnerSeq>"), Qt::SkipEmptyParts))
+            fx.pridej(QStringLiteral("sekce2"), k + QStringLiteral("</partnerSeq>"));
+        QByteArray xml = fx.xml();
+        xml.replace("<sekce2>", "<sekce2><partnerSeq><partnerIndex>2</partnerIndex><partner><obcanObce><obecNazev>"
+                                "Napřed</obecNazev></obcanObce></partner></partnerSeq>");
+        Fill f = vypln(p.form, p.rok, xml, dir);
+        // The form's document holds no list: the tables came from the walk.
+        const TXmlElement sekce2 = f.form->XmlObjekt().FindChild(QStringLiteral("sekce2"));
+        EXPECT_TRUE(DS_Prvky(sekce2, QStringLiteral("partnerSeq")).isEmpty());
+        EXPECT_TRUE(DS_Prvky(sekce2, QString::fromLatin1(p.seznam)).isEmpty());
+
+        // The same lists from the whole document of the same file.
+        const QDomDocument cely = DA_LoadXmlDocument(dir.filePath(QStringLiteral("hlaseni.xml")));
+        const TXmlElement celaSekce2 = TXmlElement(cely.documentElement()).Child(QStringLiteral("sekce2"));
+        std::unique_ptr<TdmReporty> dm = DS_VytvorDmReporty(p.rok);
+        report::Report* rep = dm->Report(sablona(p.form));
+        TfrxDBDataset* set = dm->Dataset(QStringLiteral("frxsetOdpProd"));
+        TfrxDBDataset* av = dm->Dataset(QStringLiteral("frxsetOdpProdAv"));
+        if (p.form == Form::Prod)
+            DS_VyplnSekci2OdpProd(DS_EdiceOdpProd(p.rok), rep, celaSekce2, set, {set});
+        else if (p.form == Form::Av)
+            DS_VyplnSekci2OdpProdAv(DS_EdiceOdpProdAv(p.rok), rep, celaSekce2, set, av, {set, av});
+        else
+            DS_VyplnSekci2OdpProdEl(DS_EdiceOdpProdEl(p.rok), rep, celaSekce2, set, {set});
+        for (const char* komponenta : {"frxsetOdpProd", "frxsetOdpProdAv"}) {
+            if (p.form != Form::Av && QByteArray(komponenta) == "frxsetOdpProdAv") continue;
+            const report::MemTable* chodem = f.table(komponenta);
+            const auto* dokumentem = dynamic_cast<report::MemTable*>(dm->Dataset(QString::fromLatin1(komponenta))->DataSet());
+            ASSERT_TRUE(chodem && dokumentem) << komponenta;
+            ASSERT_EQ(chodem->rowCount(), dokumentem->rowCount()) << komponenta;
+            EXPECT_GT(chodem->rowCount(), p.form == Form::Av ? 0 : 3) << komponenta;
+            for (int r = 0; r < chodem->rowCount(); ++r)
+                for (const QString& pole : dokumentem->fieldNames())
+                    EXPECT_EQ(chodem->cell(r, pole).toString(), dokumentem->cell(r, pole).toString())
+                        << komponenta << " row " << r << " " << pole.toStdString();
+        }
+        // The added waste's line is the last one, with its partner from the list's start.
+        const report::MemTable* t = f.table(p.form == Form::Av ? "frxsetOdpProd" : "frxsetOdpProd");
+        EXPECT_EQ(t->cell(t->rowCount() - 1, QStringLiteral("ODP_KATALOG")).toString(), QStringLiteral("170504"));
     }
 }
 

@@ -148,6 +148,41 @@ TPartneriHlaseni::TPartneriHlaseni(const QList<TXmlElement>& pPartnerSeq) {
     }
 }
 
+bool TTextyPartneru::Pridej(const TXmlElement& pPartnerSeq) {
+    if (m_konec) return false;
+    int index = 0;
+    try {
+        index = celeCislo(cast(pPartnerSeq, "partnerIndex"));
+    } catch (const TChybaPartnera&) {
+        m_konec = true;  // an index that is no whole number: the list ends there
+        return false;
+    } catch (const DAerror::Exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Seznam partnerů hlášení nelze přečíst"));
+        m_konec = true;
+        return false;
+    }
+    if (m_texty.contains(index)) return true;
+    QString text;
+    try {
+        text = popis(pPartnerSeq.Child(QStringLiteral("partner")), m_varianta);
+    } catch (const TChybaPartnera&) {
+        // A partner of a shape the form does not know prints empty.
+    } catch (const DAerror::Exception&) {
+        DAlog::DA_LogCaught(DAlog::lcReports(), QStringLiteral("Partnera %1 hlášení nelze přečíst").arg(index));
+    }
+    m_texty.insert(index, text);
+    return true;
+}
+
+QString TTextyPartneru::Radku(const QString& pPartnerIndex) const {
+    if (pPartnerIndex.isEmpty()) return {};
+    try {
+        return m_texty.value(celeCislo(pPartnerIndex));
+    } catch (const TChybaPartnera&) {
+        return {};  // no partner index: no text
+    }
+}
+
 TXmlElement TPartneriHlaseni::Partner(int pIndex) const {
     const auto it = m_podleIndexu.constFind(pIndex);
     return it == m_podleIndexu.constEnd() ? TXmlElement() : *it;

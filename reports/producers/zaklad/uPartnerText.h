@@ -30,6 +30,30 @@ class TPartneriHlaseni {
     QHash<int, TXmlElement> m_podleIndexu;
 };
 
+// The partners' texts of the balance tables by partner index, made as the list is read one
+// "partnerSeq" at a time (a walk of the file holds no more than one of them): each text is
+// made once, whatever the number of rows naming the partner.
+//
+//     TTextyPartneru texty(edice.Partner);
+//     seznamy.Kazdy(QStringLiteral("partnerSeq"), [&](const TXmlElement& p) { return texty.Pridej(p); });
+//     t->SetString("PARTNER", texty.Radku(DS_TextProReport(b, "partnerIndex")));
+//
+// Found as TPartneriHlaseni finds them: the first entry of an index counts, an entry whose
+// index cannot be read or is no whole number ends the list.
+class TTextyPartneru {
+  public:
+    explicit TTextyPartneru(TPartnerVarianta pVarianta) : m_varianta(pVarianta) {}
+    // The next entry of the list; false once the list has ended (the rest is not read).
+    bool Pridej(const TXmlElement& pPartnerSeq);
+    // What PARTNER holds for a row's "partnerIndex" text, as DS_PartnerRadku gives it.
+    QString Radku(const QString& pPartnerIndex) const;
+
+  private:
+    TPartnerVarianta m_varianta;
+    QHash<int, QString> m_texty;
+    bool m_konec = false;
+};
+
 // The partner of that index in the list of "partnerSeq" elements, described as the
 // variant composes it; the empty text when no entry has the index, the partner has no
 // kind with content, or anything fails while the list is read.

@@ -8,6 +8,7 @@
 #include "ReportExpr.h"
 #include "uHlaseni.h"
 #include "uPartnerText.h"
+#include "uSeznamySekce2.h"
 #include "uTabulkaOdp.h"
 
 namespace {
@@ -87,8 +88,10 @@ void DS_VyplnSekci1OdpProdOstatni(const TEdiceOdpProd& pEdice, report::Report* p
     try {
         const TXmlElement z = pProvozovnaOstatni.Child(QStringLiteral("zapojeniDoSystemuSberuKomunOdpadu"));
         if (!z || !z.Child(QStringLiteral("odpady"))) return;
-        // The file once more, through the same access as the binding.
-        const QDomDocument doc = DA_LoadXmlDocument(pXmlCesta);
+        // The file once more, through the same access as the binding: its section 1
+        // alone (the lists of a large report are not built a second time).
+        const QDomDocument doc =
+            DA_LoadXmlHead(pXmlCesta, {QStringLiteral("sekce2")}, nullptr, {QStringLiteral("sekce1")});
         const TXmlElement koren(doc.documentElement());
         const TXmlElement zap =
             najdi(najdi(najdi(koren, "sekce1"), "provozovnaOstatni"), "zapojeniDoSystemuSberuKomunOdpadu");
@@ -109,7 +112,7 @@ void DS_VyplnSekci1OdpProdOstatni(const TEdiceOdpProd& pEdice, report::Report* p
 
 // --- List 2 ----------------------------------------------------------------------
 
-void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport, const TXmlElement& pSekce2,
+void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport, const TSeznamySekce2& pSekce2,
                            TfrxDBDataset* pOdpProdDataSet, const QList<TfrxDBDataset*>& pKomponenty) {
     auto vlastni = std::make_unique<TTabulkaOdp>(
         std::vector<std::pair<const char*, int>>{{"TAB2_ID", 5},
@@ -124,12 +127,13 @@ void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
     TTabulkaOdp* t = vlastni.get();
     DS_PripojTabulku(pOdpProdDataSet, std::move(vlastni), pKomponenty);
     if (!pReport) return;
-    if (!pSekce2.HasChildNodes()) {
+    if (pSekce2.Prazdna()) {
         DS_SkryjStranu(pReport, 2);
         return;
     }
-    const TPartneriHlaseni partneri(DS_Prvky(pSekce2, QStringLiteral("partnerSeq")));
-    for (const TXmlElement& o : DS_Prvky(pSekce2, QStringLiteral("odpadSeq"))) {
+    TTextyPartneru partneri(pEdice.Partner);
+    pSekce2.Kazdy(QStringLiteral("partnerSeq"), [&](const TXmlElement& p) { return partneri.Pridej(p); });
+    pSekce2.Kazdy(QStringLiteral("odpadSeq"), [&](const TXmlElement& o) {
         const TXmlElement kat = o.Child(QStringLiteral("katalogoveCisloOdpadu"));
         const QString kod = DS_TextProReport(kat, "kod");
         const QString nazev = DS_TextProReport(kat, "nazev");
@@ -149,8 +153,7 @@ void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
                 t->SetString("MNOZSTVI_MINUS", cislo(m, "zTohoDleSloupce7", false));
             t->SetString("ZPUSOBNAKL",
                          DS_TextProReport(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
-            t->SetString("PARTNER",
-                         DS_PartnerRadku(DS_TextProReport(b, "partnerIndex"), partneri, pEdice.Partner));
+            t->SetString("PARTNER", partneri.Radku(DS_TextProReport(b, "partnerIndex")));
             if (DS_MaPrvek(b, QStringLiteral("osvedceniPred01012016")))
                 t->SetString(
                     "CISLO_OSVEDCENI",
@@ -161,7 +164,8 @@ void DS_VyplnSekci2OdpProd(const TEdiceOdpProd& pEdice, report::Report* pReport,
                     DS_TextProReport(b.Child(QStringLiteral("osvedceniPo01012016")), "cisloOsvedceni"));
             t->Post();
         }
-    }
+        return true;
+    });
 }
 
 // --- List 3 ----------------------------------------------------------------------

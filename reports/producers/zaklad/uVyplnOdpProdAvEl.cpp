@@ -73,15 +73,16 @@ void DS_VyplnProvozovnuAvEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pRe
 }
 
 void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pReport,
-                             const TXmlElement& pSekce2, TfrxDBDataset* pOdpProdDataSet,
+                             const TSeznamySekce2& pSekce2, TfrxDBDataset* pOdpProdDataSet,
                              TfrxDBDataset* pOdpProdAvDataSet, const QList<TfrxDBDataset*>& pKomponenty) {
     if (!pReport) return;
-    if (!pSekce2.HasChildNodes()) {
+    if (pSekce2.Prazdna()) {
         DS_SkryjStranu(pReport, 2);
         DS_SkryjStranu(pReport, 3);
         return;
     }
-    const TPartneriHlaseni partneri(DS_Prvky(pSekce2, QStringLiteral("partnerSeq")));
+    TTextyPartneru partneri(pEdice.Partner);
+    pSekce2.Kazdy(QStringLiteral("partnerSeq"), [&](const TXmlElement& p) { return partneri.Pridej(p); });
     const auto radek = [&](TTabulkaOdp* t, const TXmlElement& b, const QString& kod, const QString& kategorie,
                            const QString& nazev, bool pList2) {
         t->Append();
@@ -98,8 +99,7 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
             t->SetString("MNOZSTVI_MINUS",
                          DS_VratMnozstviAv(m, QStringLiteral("minus"), false, QString(), true));
         t->SetString("ZPUSOBNAKL", DS_TextProReport(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
-        t->SetString("PARTNER",
-                     DS_PartnerRadku(DS_TextProReport(b, "partnerIndex"), partneri, pEdice.Partner));
+        t->SetString("PARTNER", partneri.Radku(DS_TextProReport(b, "partnerIndex")));
         QString s9 = osvedceni(b);
         if (pList2 && s9.isEmpty() && !DS_MaPrvek(b, QStringLiteral("osvedceniPred01012016")) &&
             !DS_MaPrvek(b, QStringLiteral("osvedceniPo01012016")))
@@ -109,7 +109,7 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
     };
     // A list that is not finished is not attached: its component keeps the empty table.
     auto list2 = std::make_unique<TTabulkaOdp>(poleAv(pEdice.PartnerDelka));
-    for (const TXmlElement& o : DS_Prvky(pSekce2, QStringLiteral("odpadList2Seq"))) {
+    pSekce2.Kazdy(QStringLiteral("odpadList2Seq"), [&](const TXmlElement& o) {
         const QString kategorie =
             DS_TextProReport(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
         QString nazev = DS_TextProReport(o, "tovarniZnackaAutovraku");
@@ -118,17 +118,19 @@ void DS_VyplnSekci2OdpProdAv(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
         if (nazev.isEmpty()) nazev = DS_TextProReport(kat, "nazev");
         for (const TXmlElement& b : DS_Prvky(o, QStringLiteral("bilanceSeq")))
             radek(list2.get(), b, kod, kategorie, nazev, true);
-    }
+        return true;
+    });
     DS_PripojTabulku(pOdpProdAvDataSet, std::move(list2), pKomponenty);
     auto list3 = std::make_unique<TTabulkaOdp>(poleAv(pEdice.PartnerDelka));
-    for (const TXmlElement& o : DS_Prvky(pSekce2, QStringLiteral("odpadList3Seq"))) {
+    pSekce2.Kazdy(QStringLiteral("odpadList3Seq"), [&](const TXmlElement& o) {
         const TXmlElement kat = o.Child(QStringLiteral("katalogoveCisloOdpadu"));
         const QString kategorie =
             DS_TextProReport(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
         for (const TXmlElement& b : DS_Prvky(o, QStringLiteral("bilanceSeq")))
             radek(list3.get(), b, DS_TextProReport(kat, "kod"), kategorie, DS_TextProReport(kat, "nazev"),
                   false);
-    }
+        return true;
+    });
     DS_PripojTabulku(pOdpProdDataSet, std::move(list3), pKomponenty);
 }
 
@@ -194,14 +196,15 @@ void DS_VyplnSekci5OdpProdAv(report::Report* pReport, const TXmlElement& pSekce5
 }
 
 void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pReport,
-                             const TXmlElement& pSekce2, TfrxDBDataset* pOdpProdDataSet,
+                             const TSeznamySekce2& pSekce2, TfrxDBDataset* pOdpProdDataSet,
                              const QList<TfrxDBDataset*>& pKomponenty) {
     if (!pReport) return;
-    if (!pSekce2.HasChildNodes()) {
+    if (pSekce2.Prazdna()) {
         DS_SkryjStranu(pReport, 2);
         return;
     }
-    const TPartneriHlaseni partneri(DS_Prvky(pSekce2, QStringLiteral("partnerSeq")));
+    TTextyPartneru partneri(pEdice.Partner);
+    pSekce2.Kazdy(QStringLiteral("partnerSeq"), [&](const TXmlElement& p) { return partneri.Pridej(p); });
     auto vlastni = std::make_unique<TTabulkaOdp>(
         std::vector<std::pair<const char*, int>>{{"ID", 5},
                                                  {"ODP_KATALOG", 10},
@@ -214,7 +217,7 @@ void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
                                                  {"PARTNER", pEdice.PartnerDelka},
                                                  {"CISLO_OSVEDCENI", 20}});
     TTabulkaOdp* t = vlastni.get();
-    for (const TXmlElement& o : DS_Prvky(pSekce2, QStringLiteral("odpadSeq"))) {
+    pSekce2.Kazdy(QStringLiteral("odpadSeq"), [&](const TXmlElement& o) {
         const QString kategorie =
             DS_TextProReport(o, "kategorieOdpaduVyberVycet").replace(QLatin1Char('_'), QLatin1Char('/'));
         const QString skupina = DS_TextProReport(o, "oznaceniSkupiny");
@@ -245,12 +248,12 @@ void DS_VyplnSekci2OdpProdEl(const TEdiceOdpProdAvEl& pEdice, report::Report* pR
             if (DS_MaPrvek(b, QStringLiteral("kodZpusobuNakladani")))
                 t->SetString("ZPUSOBNAKL",
                              DS_TextProReport(b.Child(QStringLiteral("kodZpusobuNakladani")), "kod"));
-            t->SetString("PARTNER",
-                         DS_PartnerRadku(DS_TextProReport(b, "partnerIndex"), partneri, pEdice.Partner));
+            t->SetString("PARTNER", partneri.Radku(DS_TextProReport(b, "partnerIndex")));
             t->SetString("CISLO_OSVEDCENI", osvedceni(b));
             t->Post();
         }
-    }
+        return true;
+    });
     // Attached only when complete: a failure leaves the component its empty table.
     DS_PripojTabulku(pOdpProdDataSet, std::move(vlastni), pKomponenty);
 }

@@ -241,8 +241,17 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
                                                           const QString& pVyslednySoubor,
                                                           TDSFormat pVyslednyFormat,
                                                           bool pNevarovatPredStarymFormatem) {
+    const QFileInfo pred(pSourceFile);
     const TKoren root = korenHlaseni(pSourceFile);
     if (root.nazev.isEmpty()) return nullptr;
+    // The reader's copy of this file is recognised by what this pass found, while the
+    // file stays as it was read.
+    const QFileInfo po(pSourceFile);
+    const auto sRozpoznanim = [&](std::unique_ptr<TCteckaHlaseni> r) {
+        if (r && pred.size() == po.size() && pred.lastModified() == po.lastModified())
+            r->FRozpoznaniZdroje = {root.nazev, root.radku, po.size(), po.lastModified()};
+        return r;
+    };
     const QString version = root.verze;
     const QString name = root.nazev;
     // The envelopes of 2008 to 2010 carry no version: the older reports' reader takes them.
@@ -260,28 +269,28 @@ std::unique_ptr<TCteckaHlaseni> TCteckaHlaseni::GetCtecka(const QString& pSource
     if (v < 2015) return starsi();
     if (v == 2015) {
         if (name.contains(QLatin1String("F_ODP_PROD"), Qt::CaseInsensitive)) return starsi();
-        return std::make_unique<TCteckaHlaseni2015>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        return sRozpoznanim(std::make_unique<TCteckaHlaseni2015>(pSourceFile, pVyslednySoubor, pVyslednyFormat));
     }
     if (v >= 2016 && v <= 2018 && dopravci)
-        return std::make_unique<TCteckaHlaseni2015>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+        return sRozpoznanim(std::make_unique<TCteckaHlaseni2015>(pSourceFile, pVyslednySoubor, pVyslednyFormat));
     switch (v) {
         case 2016:
-            return std::make_unique<TCteckaHlaseni2016>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+            return sRozpoznanim(std::make_unique<TCteckaHlaseni2016>(pSourceFile, pVyslednySoubor, pVyslednyFormat));
         case 2017:
-            return std::make_unique<TCteckaHlaseni2017>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+            return sRozpoznanim(std::make_unique<TCteckaHlaseni2017>(pSourceFile, pVyslednySoubor, pVyslednyFormat));
         case 2018:
-            return std::make_unique<TCteckaHlaseni2018>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+            return sRozpoznanim(std::make_unique<TCteckaHlaseni2018>(pSourceFile, pVyslednySoubor, pVyslednyFormat));
         case 2019:
-            return std::make_unique<TCteckaHlaseni2019>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+            return sRozpoznanim(std::make_unique<TCteckaHlaseni2019>(pSourceFile, pVyslednySoubor, pVyslednyFormat));
         case 2020:
-            return std::make_unique<TCteckaHlaseni2020>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+            return sRozpoznanim(std::make_unique<TCteckaHlaseni2020>(pSourceFile, pVyslednySoubor, pVyslednyFormat));
         case 2021:
         case 2022:
-            return std::make_unique<TCteckaHlaseni2021>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+            return sRozpoznanim(std::make_unique<TCteckaHlaseni2021>(pSourceFile, pVyslednySoubor, pVyslednyFormat));
         case 2023:
-            return std::make_unique<TCteckaHlaseni2023>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+            return sRozpoznanim(std::make_unique<TCteckaHlaseni2023>(pSourceFile, pVyslednySoubor, pVyslednyFormat));
         case 2024:
-            return std::make_unique<TCteckaHlaseni2024>(pSourceFile, pVyslednySoubor, pVyslednyFormat);
+            return sRozpoznanim(std::make_unique<TCteckaHlaseni2024>(pSourceFile, pVyslednySoubor, pVyslednyFormat));
         default:
             break;
     }
@@ -396,7 +405,19 @@ bool TCteckaHlaseni::p_PripravSoubor() {
 }
 
 TDSMzpKod TCteckaHlaseni::p_GetMzpKodSouboru(const QString& pFile) {
-    const TKoren root = korenHlaseni(pFile);
+    // The run's copy of a source unchanged since GetCtecka checked it whole is that file:
+    // its recognition is taken (the loader checks the copy again when it binds it).
+    const QFileInfo kopie(pFile), zdroj(FSourceFile);
+    const TRozpoznani& z = FRozpoznaniZdroje;
+    const bool znamy = !FFileTmp.isEmpty() && pFile == FFileTmp && z.radku >= 0 && kopie.size() == z.velikost &&
+                       zdroj.size() == z.velikost && zdroj.lastModified() == z.zmena;
+    TKoren root;
+    if (znamy) {
+        root.nazev = z.koren;
+        root.radku = z.radku;
+    } else {
+        root = korenHlaseni(pFile);
+    }
     FRadkuSouboru = root.radku;
     if (root.nazev.isEmpty()) return TDSMzpKod::mkUnknown;
     static const TDSMzpKod kody[] = {TDSMzpKod::F_OBL_RV,       TDSMzpKod::F_OBL_AOS,

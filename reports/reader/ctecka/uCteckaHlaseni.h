@@ -9,6 +9,7 @@
 #pragma once
 
 #include <QDomDocument>
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -130,6 +131,16 @@ class TCteckaHlaseni {
     // The rows the lists of the file last read by p_GetMzpKodSouboru give (its repeated
     // elements that hold no repeated element).
     qint64 FRadkuSouboru = 0;
+    // What GetCtecka's check of the source found (its root, the rows of its lists) and the
+    // source's size and time then: p_GetMzpKodSouboru takes it for the run's copy of an
+    // unchanged source instead of a second pass over the whole file.
+    struct TRozpoznani {
+        QString koren;
+        qint64 radku = -1;
+        qint64 velikost = -1;
+        QDateTime zmena;
+    };
+    TRozpoznani FRozpoznaniZdroje;
 
     // Opens a file through the shell (default verb, normal window).
     static void p_Otevri(const QString& pFile, const QString& pDirectory = QString());

@@ -6,6 +6,7 @@
 #include <QDesktopServices>
 #include <QTemporaryDir>
 #include <QUrl>
+#include <memory>
 
 #include "ReaderTestUtil.h"
 #include "ReportEngine.h"
@@ -154,6 +155,28 @@ TEST_F(Stranky, AFileOfTooManyRowsIsRefusedBeforeItIsRead) {
         EXPECT_EQ(boxes.texts(), p.box ? QStringList{QString::fromUtf8(p.box).arg(f)} : QStringList())
             << p.odpadu << ": " << boxes.texts().join(QLatin1Char('|')).toStdString();
     }
+}
+
+// The reader takes the rows counted when the file was chosen for its copy (one pass over a
+// large file less); a file that changed meanwhile is counted again from the copy.
+TEST_F(Stranky, AFileChangedAfterItWasChosenIsCountedAgain) {
+    TTestFormRadky::Radku = 5;
+    TCteckaHlaseni::MaxStran = 4;
+    const QString f = hlaseni(3, 10);  // 3 pages when chosen
+    std::unique_ptr<TCteckaHlaseni> reader = TCteckaHlaseni::GetCtecka(f, QString(), TDSFormat::frmtPdf, true);
+    ASSERT_NE(reader, nullptr);
+    reader->SetShowProgress(false);
+    hlaseni(20, 10);  // 20 pages by the time it is shown
+    files.opened.clear();
+    Boxes boxes;
+    TTestFormRadky::Nacteni = 0;
+    EXPECT_FALSE(reader->p_ShowFile(false));
+    EXPECT_EQ(TTestFormRadky::Nacteni, 0);
+    EXPECT_TRUE(files.opened.isEmpty());
+    EXPECT_EQ(boxes.texts(),
+              QStringList{QStringLiteral("Sestava má příliš mnoho stran.\r\nData hlášení by zabrala nejméně 20 stran, "
+                                         "zobrazit lze nejvýše 4.\r\n\r\nSoubor: %1")
+                              .arg(f)});
 }
 
 TEST(StrankyOdhad, TheLeastNumberOfPagesOfTheRows) {

@@ -192,3 +192,24 @@ QDomDocument DA_LoadXmlDocument(const QString& pFileName) {
     keepBlankValues(doc, blanks->values());
     return doc;
 }
+
+QDomDocument DA_LoadXmlHead(const QString& pFileName, const QStringList& pSeznamy, QList<int>* pVynechano,
+                            const QStringList& pZname) {
+    DAXmlSoubor::TVolby volby;
+    volby.JmenneProstory = true;
+    volby.HodnotyMezer = true;
+    volby.Vynechat = pSeznamy;
+    volby.Vynechano = pVynechano;
+    volby.Zname = pZname;
+    return DAXmlSoubor::Nacti(pFileName, volby);
+}
+
+void DA_WalkXmlLists(const QString& pFileName, const QStringList& pSeznamy,
+                     const std::function<bool(int pSeznam, const TXmlElement& pPrvek)>& pKazdy) {
+    DAXmlSoubor::TVolby volby;
+    volby.JmenneProstory = true;
+    volby.HodnotyMezer = true;
+    DAXmlSoubor::Projdi(
+        pFileName, pSeznamy, [&](int pSeznam, const QDomElement& e) { return pKazdy(pSeznam, TXmlElement(e)); },
+        volby);
+}

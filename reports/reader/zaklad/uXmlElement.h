@@ -19,6 +19,8 @@
 #include <QDomElement>
 #include <QList>
 #include <QString>
+#include <QStringList>
+#include <functional>
 
 class TXmlElement {
   public:
@@ -65,3 +67,20 @@ class TXmlElement {
 // that local names are known, values of blanks kept. Raises DAXmlSoubor::EXmlSoubor
 // (a DAerror::Exception) with the loader's Czech text naming the file and the place.
 QDomDocument DA_LoadXmlDocument(const QString& pFileName);
+
+// The head of a report without its lists, for a form that walks them one element at a
+// time (a report of a hundred thousand rows is then never one tree): the elements at
+// pSeznamy (paths below the root by qualified names, "sekce2/odpadSeq") are left out, the
+// rest read as DA_LoadXmlDocument reads it (prefixes checked, values of blanks kept) and
+// through the same guards; pVynechano, when given, gets how many elements of each path were
+// left out. With pZname only the elements inside those paths or on the way to them are
+// built (DAXmlSoubor::TVolby::Zname). A head of more than DAXmlSoubor::kMaxPrvkuHlavy
+// elements is refused. Raises as DA_LoadXmlDocument.
+QDomDocument DA_LoadXmlHead(const QString& pFileName, const QStringList& pSeznamy, QList<int>* pVynechano = nullptr,
+                            const QStringList& pZname = {});
+// The elements at pSeznamy walked in the file's order, each read as DA_LoadXmlHead reads
+// the head; pKazdy gets the index of the path and the element (its document lives for the
+// call), false stops the walk. One element longer than DAXmlSoubor::kVychoziMaxPrvek is
+// refused. Raises as DA_LoadXmlDocument.
+void DA_WalkXmlLists(const QString& pFileName, const QStringList& pSeznamy,
+                     const std::function<bool(int pSeznam, const TXmlElement& pPrvek)>& pKazdy);
