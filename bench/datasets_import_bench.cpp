@@ -11,10 +11,15 @@
 // find no spare processor); the processor time (user+system) of each side is printed
 // beside its wall time.
 //
-// The import's peak memory, each size in a process of its own: the highest resident size
-// of the import over the size the process had when it began (the database made). Goal:
-// at 20,000 lines at most 3x the file; the peak per balance line may grow at most 1.3x
-// from 2,000 to 20,000 lines. Exit code 1 when a goal is missed, 2 when some work failed.
+// The import's peak memory, each size in a process of its own and measured once (memory
+// does not vary from run to run as time does): the highest resident size of the import
+// over the size the process had when it began (the database made), at 10x and 100x a
+// usual producers' report of 2 MB (20 MB and 200 MB of the same shape, within 1 %; the
+// lines for those sizes are reckoned from the 2,000- and 20,000-line files written for the
+// times). Goal: at 200 MB at most 3x the file; the peak per balance line may grow at most
+// 1.3x from 20 MB to 200 MB. The time's sizes stay smaller (the 200 MB import alone takes
+// minutes of the processors: seven rounds of it on both sides would take hours). Exit
+// code 1 when a goal is missed, 2 when some work failed.
 //
 //     datasets_import_bench
 //     datasets_import_bench --memory FILE   (the child: the import's peak, its start and
@@ -29,6 +34,7 @@
 #include <QTemporaryDir>
 #include <QXmlStreamReader>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -290,22 +296,42 @@ int main(int argc, char** argv) {
         v.growth("bare reader (for comparison)",
                  {{kZaklad, strany[1].get()}, {kZaklad * 10, strany[3].get()}, {kZaklad * 100, strany[5].get()}}, "lines",
                  0);
-        // The import's peak memory at 2,000 and 20,000 lines, each in a process of its own.
+        // The import's peak memory at 10x and 100x a usual report of 2 MB, each in a
+        // process of its own. The file grows by the same bytes a line (a line, its share of
+        // a waste and of a partner): the lines for a size from the two larger files above.
+        const double b2 = double(QFileInfo(soubory[1]).size()), b3 = double(QFileInfo(soubory[2]).size());
+        const double naRadekSouboru = (b3 - b2) / (kZaklad * 100 - kZaklad * 10), hlava = b3 - naRadekSouboru * kZaklad * 100;
+        constexpr double kObvykla = 2.0 * 1048576;  // a usual producers' report, bytes
         double naRadek[2] = {0, 0};
+        int radkuPamet[2] = {0, 0};
         for (int k = 0; k < 2; ++k) {
-            const QString& soubor = soubory[size_t(k) + 1];
-            const int radku = radkuSouboru(soubor);
+            const double nasobek = k == 0 ? 10 : 100;
+            // The bytes of a line grow a little with the numbers' digits: the count from the
+            // smaller files is mended once by the size of the file it made.
+            const double cil = kObvykla * nasobek;
+            int radku = int((cil - hlava) / naRadekSouboru + 0.5);
+            QString soubor = zprava(dir.filePath(QStringLiteral("%1.xml").arg(radku)), radku);
+            const double prvni = double(QFileInfo(soubor).size());
+            if (std::abs(prvni - cil) > cil / 100) {
+                QFile::remove(soubor);
+                radku = int(radku * cil / prvni + 0.5);
+                soubor = zprava(dir.filePath(QStringLiteral("%1.xml").arg(radku)), radku);
+            }
             const std::vector<double> m = bench::childNumbers({QStringLiteral("--memory"), soubor});
             if (m.size() != 3 || m[0] <= 0) throw std::runtime_error("import memory: the child printed no peak");
             const double kb = m[0], velikost = double(QFileInfo(soubor).size());
+            QFile::remove(soubor);
+            radkuPamet[k] = radku;
             naRadek[k] = kb * 1024.0 / radku;
-            v.note(bench::format("import peak memory, %d balance lines: %.1f MB over the %.1f MB the process held "
-                                 "before it%s, %.0f B per balance line, %.2fx the file's %.2f MB",
-                                 radku, kb / 1024.0, m[1] / 1024.0, m[2] > 0 ? "" : " (the process's peak)",
-                                 naRadek[k], kb * 1024.0 / velikost, velikost / 1048576.0));
-            if (k == 1) v.atMost("import peak memory at 20,000 balance lines, over the file", kb * 1024.0 / velikost, 3.0, "x");
+            v.note(bench::format("import peak memory, %dx a usual 2 MB report (%d balance lines, %.1f MB): %.1f MB over "
+                                 "the %.1f MB the process held before it%s, %.0f B per balance line, %.2fx the file",
+                                 int(nasobek), radku, velikost / 1048576.0, kb / 1024.0, m[1] / 1024.0,
+                                 m[2] > 0 ? "" : " (the process's peak)", naRadek[k], kb * 1024.0 / velikost));
+            if (k == 1)
+                v.atMost("import peak memory at 100x a usual 2 MB report, over the file", kb * 1024.0 / velikost, 3.0, "x");
         }
-        v.atMost("import peak memory per balance line, growth 2,000 -> 20,000", naRadek[1] / naRadek[0], 1.3);
+        v.atMost(bench::format("import peak memory per balance line, growth %d -> %d lines", radkuPamet[0], radkuPamet[1]),
+                 naRadek[1] / naRadek[0], 1.3);
     } catch (const std::exception& e) {
         v.failed("import", e.what());
     }

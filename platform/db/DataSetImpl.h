@@ -40,13 +40,6 @@ class RowArena {
         m_total += n;
         return p;
     }
-    // Takes back the block allocate(n) returned last (a row that turned out not to fit
-    // the compact form after all).
-    void giveBack(const unsigned char* p, size_t n) {
-        if (p + n != m_chunk + m_used) return;
-        m_used -= n;
-        m_total -= n;
-    }
     size_t bytes() const { return m_total; }
 
   private:
@@ -588,6 +581,9 @@ struct DataSet::Impl {
     // (a row posted anew), instead of a new block of the arena.
     bool memEncode(DsRecord& r, const QVector<QVariant>& values, unsigned char* pReuse = nullptr);
     bool memEncode(DsRecord& r, const RowValue* values, int count);
+    // The same for a row with QVariants or string literals in it: read as the plain
+    // values they hold (false as well when the row has none).
+    bool memEncodeRead(DsRecord& r, const RowValue* values, int count);
     static QVariant memValue(const unsigned char* row, int index);
     // A 64-bit integer of a compact row: 1 and *out, 0 for NULL, -1 for another kind.
     static int memInteger(const unsigned char* row, int index, qint64* out);

@@ -111,7 +111,7 @@ inline void copyBytes(unsigned char* to, const void* from0, size_t n) {
 }
 
 // Writes the text into the row at `at` and its slot; returns the place after it.
-size_t putText(unsigned char* row, unsigned char* slot, size_t at, const QString& s) {
+[[gnu::always_inline]] inline size_t putText(unsigned char* row, unsigned char* slot, size_t at, const QString& s) {
     const auto len = quint32(s.size());
     putSlot(slot, quint64(at) | (quint64(len) << 32));
     copyBytes(row + at, s.constData(), size_t(len) * 2);
@@ -146,7 +146,11 @@ bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values, unsi
         if (kind < 0) return false;
         if (k < kKnown) known[k] = (unsigned char)kind;
         ++k;
-        if (kind == kText) textBytes += size_t(internal::heldValue<QString>(v).size()) * 2;
+        if (kind == kText) {
+            const QString& t = internal::heldValue<QString>(v);
+            __builtin_prefetch(t.constData());  // read when the row is written, as below
+            textBytes += size_t(t.size()) * 2;
+        }
     }
     unsigned char* row = pReuse && blockBytes(pReuse) >= roundUp8(headerSize(n) + 8 * n + textBytes)
                              ? pReuse
@@ -190,76 +194,80 @@ bool DataSet::Impl::memEncode(DsRecord& r, const QVector<QVariant>& values, unsi
     return true;
 }
 
+// Whether field f keeps the value v as it is given (no converting, no cutting, no NULL
+// where one is required); the values of the kinds a compact row does not take, no.
+static bool keptAsGiven(const DataSetField& f, const DataSet::RowValue& v) {
+    using RV = DataSet::RowValue;
+    switch (v.kind()) {
+        case RV::Null:
+            return !f.required;
+        case RV::Int:
+            switch (f.type) {
+                case FieldType::BigInt:
+                    return true;
+                case FieldType::Integer:
+                    return v.integer() >= std::numeric_limits<qint32>::min() &&
+                           v.integer() <= std::numeric_limits<qint32>::max();
+                case FieldType::SmallInt:
+                    return v.integer() >= -32768 && v.integer() <= 32767;
+                default:
+                    return false;
+            }
+        case RV::Real:
+            return f.type == FieldType::Double || f.type == FieldType::Float;
+        case RV::Bool:
+            return f.type == FieldType::Boolean;
+        case RV::Date:
+            return f.type == FieldType::Date && v.date().isValid();
+        case RV::Text:
+            return f.type == FieldType::BlobText || ((f.type == FieldType::Char || f.type == FieldType::VarChar) &&
+                                                     (f.size <= 0 || v.text().size() <= f.size));
+        default:
+            return false;
+    }
+}
+
 bool DataSet::Impl::memEncode(DsRecord& r, const RowValue* values, int count) {
     // Each value must already be as its field keeps it (what appendRecord would convert
     // or cut goes its way), and a NULL in a required field is for appendRecord to refuse.
     const size_t n = fields.size();
     if (count != serverFields || n != size_t(serverFields) || n > 0xffff) return false;
-    // The block is sized by the texts given and written in one pass over the values; a
-    // value its field does not keep as given gives the block back. QVariants and string
-    // literals are for the caller to read first.
+    // The values are checked and the texts measured first, so that the block is taken
+    // only for a row it keeps; QVariants and string literals are for the caller to read.
     size_t textBytes = 0;
     for (int i = 0; i < count; ++i) {
-        const RowValue::Kind kind = values[i].kind();
-        if (kind == RowValue::Text)
-            textBytes += size_t(values[i].text().size()) * 2;
-        else if (kind == RowValue::Other || kind == RowValue::Utf8)
-            return false;
+        const RowValue& v = values[i];
+        if (!keptAsGiven(fields[size_t(i)], v)) return false;
+        if (v.kind() == RowValue::Text) {
+            // The characters are read only when the row is written: asked for now, they
+            // come from memory while the other values are checked.
+            __builtin_prefetch(v.text().constData());
+            textBytes += size_t(v.text().size()) * 2;
+        }
     }
-    const size_t bytes = roundUp8(headerSize(n) + 8 * n + textBytes);
     unsigned char* row = newRow(arena, n, textBytes);
     unsigned char* kinds = row + 2;
     unsigned char* cells = row + headerSize(n);
     size_t at = headerSize(n) + 8 * n;
+    // A number, a Boolean value and a date are their eight bytes as given (the integer,
+    // the float number, 0 or 1, the Julian day); a NULL's slot is not read.
+    static constexpr unsigned char kKindOfValue[] = {kNull, kLongLong, kDouble, kBool, kText, kDate};
+    static_assert(RowValue::Null == 0 && RowValue::Int == 1 && RowValue::Real == 2 && RowValue::Bool == 3 &&
+                  RowValue::Text == 4 && RowValue::Date == 5);
     for (int i = 0; i < count; ++i) {
-        const DataSetField& f = fields[size_t(i)];
         const RowValue& v = values[i];
         unsigned char* slot = cells + 8 * size_t(i);
-        bool kept = false;
-        switch (v.kind()) {
-            case RowValue::Null:
-                kept = !f.required;
-                kinds[i] = kNull;
-                break;
-            case RowValue::Int:
-                kept = f.type == FieldType::BigInt ||
-                       (f.type == FieldType::Integer && v.integer() >= std::numeric_limits<qint32>::min() &&
-                        v.integer() <= std::numeric_limits<qint32>::max()) ||
-                       (f.type == FieldType::SmallInt && v.integer() >= -32768 && v.integer() <= 32767);
-                kinds[i] = kLongLong;
-                putSlot(slot, v.integer());
-                break;
-            case RowValue::Real:
-                kept = f.type == FieldType::Double || f.type == FieldType::Float;
-                kinds[i] = kDouble;
-                putSlot(slot, v.real());
-                break;
-            case RowValue::Bool:
-                kept = f.type == FieldType::Boolean;
-                kinds[i] = kBool;
-                putSlot(slot, v.integer());
-                break;
-            case RowValue::Date:
-                kept = f.type == FieldType::Date && v.date().isValid();
-                kinds[i] = kDate;
-                putSlot(slot, v.integer());
-                break;
-            case RowValue::Text: {
-                const QString& t = v.text();
-                kept = f.type == FieldType::BlobText || ((f.type == FieldType::Char || f.type == FieldType::VarChar) &&
-                                                         (f.size <= 0 || t.size() <= f.size));
-                if (!kept) break;
-                kinds[i] = t.isNull() ? kNullText : kText;
-                if (kinds[i] == kText) at = putText(row, slot, at, t);
-                break;
+        if (v.kind() == RowValue::Text) {
+            const QString& t = v.text();
+            if (t.isNull()) {
+                kinds[i] = kNullText;
+            } else {
+                kinds[i] = kText;
+                at = putText(row, slot, at, t);
             }
-            case RowValue::Other:
-            case RowValue::Utf8:
-                break;
-        }
-        if (!kept) {
-            arena->giveBack(row, bytes);
-            return false;
+        } else {
+            kinds[i] = kKindOfValue[v.kind()];
+            putSlot(slot, v.bits());
         }
     }
     r.raw = row;
@@ -350,42 +358,49 @@ static DataSet::RowValue plainValue(const DataSet::RowValue& v) {
     }
 }
 
+// A row with QVariants or string literals in it, given to memEncode as the plain values
+// they hold; false when a value is of no kind a compact row keeps.
+bool DataSet::Impl::memEncodeRead(DsRecord& r, const RowValue* values, int count) {
+    constexpr int kInPlace = 32;
+    if (count > kInPlace) return false;
+    bool others = false;
+    for (int i = 0; i < count && !others; ++i)
+        others = values[i].kind() == RowValue::Other || values[i].kind() == RowValue::Utf8;
+    if (!others) return false;
+    // QVariants read as the plain values they hold, string literals as texts.
+    RowValue plain[kInPlace];
+    QString texts[kInPlace];
+    for (int i = 0; i < count; ++i) {
+        if (values[i].kind() == RowValue::Utf8) {
+            texts[i] = QString::fromUtf8(values[i].utf8());
+            plain[i] = RowValue(texts[i]);
+        } else {
+            plain[i] = plainValue(values[i]);
+        }
+    }
+    return memEncode(r, plain, count);
+}
+
+// The row as a list of QVariants, the way of every value that needs converting.
+[[gnu::noinline]] static void appendRecordOfValues(DataSet& ds, const DataSet::RowValue* values, int count) {
+    QVariantList list;
+    list.reserve(count);
+    for (int i = 0; i < count; ++i) list.push_back(values[i].toVariant());
+    ds.appendRecord(list);
+}
+
 void DataSet::appendRow(const RowValue* values, int count) {
     d->requireActive();
     if (d->memory && d->indexes.empty()) {
         // No key to check or order to keep: straight into a compact row.
         d->checkBrowseMode();
         DsRecord r;
-        bool encoded = d->memEncode(r, values, count);
-        constexpr int kInPlace = 32;
-        if (!encoded && count <= kInPlace) {
-            bool others = false;
-            for (int i = 0; i < count && !others; ++i)
-                others = values[i].kind() == RowValue::Other || values[i].kind() == RowValue::Utf8;
-            if (others) {
-                // QVariants read as the plain values they hold, string literals as texts.
-                RowValue plain[kInPlace];
-                QString texts[kInPlace];
-                for (int i = 0; i < count; ++i) {
-                    if (values[i].kind() == RowValue::Utf8) {
-                        texts[i] = QString::fromUtf8(values[i].utf8());
-                        plain[i] = RowValue(texts[i]);
-                    } else {
-                        plain[i] = plainValue(values[i]);
-                    }
-                }
-                encoded = d->memEncode(r, plain, count);
-            }
-        }
-        if (encoded) {
+        if (d->memEncode(r, values, count) || d->memEncodeRead(r, values, count)) {
             d->memAddRow(std::move(r), nullptr);
             return;
         }
     }
-    QVariantList list;
-    list.reserve(count);
-    for (int i = 0; i < count; ++i) list.push_back(values[i].toVariant());
-    appendRecord(list);
+    appendRecordOfValues(*this, values, count);
 }
 
 }  // namespace db

@@ -25,6 +25,7 @@
 #include <QTime>
 #include <QVariant>
 #include <cstdint>
+#include <cstring>
 #include <functional>
 #include <memory>
 #include <stdexcept>
@@ -570,6 +571,13 @@ class DataSet : public DbObject {
         const QDate& date() const { return *m_date; }
         const QVariant& other() const { return *m_other; }
         const char* utf8() const { return m_chars; }
+        // The eight bytes of the number (the integer, the float number, 0 or 1, a date's
+        // Julian day), as stored.
+        quint64 bits() const {
+            quint64 b;
+            std::memcpy(&b, &m_int, sizeof b);
+            return b;
+        }
         QVariant toVariant() const;
 
       private:

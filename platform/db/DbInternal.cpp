@@ -1,6 +1,8 @@
 // Shared internals: text conversion, connection strings, date and time values.
 #include "DbInternal.h"
 
+#include <limits>
+
 #include "Cp1250.h"
 #include "DbTime.h"
 
@@ -83,6 +85,7 @@ QString joinConnectionString(const QString& server, const QString& path) {
 namespace {
 constexpr qint64 kJulianBase = 2400001;
 constexpr int kTimeUnitsPerMs = ISC_TIME_SECONDS_PRECISION / 1000;
+constexpr qint64 kJulianEpoch = 2440588;  // 1 January 1970
 }  // namespace
 
 QDate decodeDate(ISC_DATE d) {
@@ -108,12 +111,45 @@ bool inGap(const QDateTime& v, const QDate& d, const QTime& t) {
     return !v.isValid() || v.time() != t || v.date() != d;
 }
 
+// The offset from UTC, seconds, that the zone of stored times keeps through the whole day of
+// Julian day jd (from before its first moment anywhere to after its last); false for a
+// day with a change of time. Kept per thread for the last days asked: the rows of a
+// select mostly fall on few days, and each day's look-ups are made once.
+bool steadyOffset(qint64 jd, int* offset) {
+    struct Day {
+        qint64 jd = std::numeric_limits<qint64>::min();
+        int offset = 0;
+        bool steady = false;
+    };
+    thread_local Day days[64];
+    Day& day = days[size_t(jd) & 63];
+    if (day.jd != jd) {
+        constexpr qint64 kDayMs = 86400000, kMargin = 14 * 3600000LL;
+        const qint64 start = (jd - kJulianEpoch) * kDayMs - kMargin, end = start + kDayMs + 2 * kMargin;
+        const QTimeZone& zone = storedTimeZone();
+        const QDateTime from = QDateTime::fromMSecsSinceEpoch(start, Qt::UTC);
+        const QTimeZone::OffsetData next = zone.nextTransition(from);
+        day.jd = jd;
+        day.offset = zone.offsetFromUtc(from);
+        day.steady = (!next.atUtc.isValid() || next.atUtc.toMSecsSinceEpoch() > end) &&
+                     zone.offsetFromUtc(QDateTime::fromMSecsSinceEpoch(end, Qt::UTC)) == day.offset;
+    }
+    *offset = day.offset;
+    return day.steady;
+}
+
 }  // namespace
 
 QDateTime decodeTimestamp(const ISC_TIMESTAMP& ts) {
     const QDate d = decodeDate(ts.timestamp_date);
     const QTime t = decodeTime(ts.timestamp_time);
     const QTimeZone& zone = storedTimeZone();
+    // On a day without a change of time the moment comes straight from the day's offset
+    // (the zone is asked for the wall time's offset once a day, not for every value).
+    int offset = 0;
+    if (d.isValid() && t.isValid() && steadyOffset(d.toJulianDay(), &offset))
+        return QDateTime::fromMSecsSinceEpoch(
+            (d.toJulianDay() - kJulianEpoch) * 86400000 + t.msecsSinceStartOfDay() - qint64(offset) * 1000, zone);
     QDateTime v(d, t, zone);
     // Prague's changes of time fall between 2 and 3 o'clock.
     if (!v.isValid() || (t.hour() == 2 && inGap(v, d, t))) {

@@ -548,7 +548,12 @@ void Query::Impl::prepare() {
         stmt = att->prepare(&st, tra, unsigned(text.size()), text.constData(),
                             unsigned(database.sqlDialect()), Firebird::IStatement::PREPARE_PREFETCH_METADATA);
         type = statementTypeOf(stmt->getType(&st));
-        serverIn = stmt->getInputMetadata(&st);
+        // The input's description only for a text with a parameter's mark: the engine makes
+        // every description in a buffer of 64 KB of its own, cleared first (a select of a
+        // grid's first screen paid it on each open). Without a "?" in it, a statement has
+        // no input.
+        if (serverSql.contains(QLatin1Char('?'))) serverIn = stmt->getInputMetadata(&st);
+        const unsigned count = serverIn ? serverIn->getCount(&st) : 0;
         Firebird::IMessageMetadata* o = stmt->getOutputMetadata(&st);
         if (o->getCount(&st) > 0) {
             outMeta = o;
@@ -557,7 +562,6 @@ void Query::Impl::prepare() {
         }
         describeOutput(st);
 
-        const unsigned count = serverIn->getCount(&st);
         if (count != paramSlots.size()) {
             throw FbError(QStringLiteral("Počet parametrů dotazu nesouhlasí (%1 místo %2)")
                               .arg(count)

@@ -101,3 +101,49 @@ TEST_F(ParamsTest, CheckOffSendsTheTextUnchanged) {
     EXPECT_EQ(on.paramNames(), QStringList({"N"}));
     EXPECT_THROW(on.execQuery(), db::FbError);
 }
+
+// The server's count of a statement's parameters decides before anything runs: a "?" the
+// text does not name is refused with both counts, a statement without any runs (a "?" in a
+// literal or a comment is none), and named parameters are bound.
+TEST_F(ParamsTest, TheServersCountOfParametersIsCheckedBeforeTheStatementRuns) {
+    q.setSql("INSERT INTO T (ID, NAZEV, POZN) VALUES (:ID, :NAZEV, :POZN)");
+    for (int i = 1; i <= 3; ++i) {
+        q.setParam("ID", i);
+        q.setParam("NAZEV", QString("N%1").arg(i));
+        q.setParam("POZN", QString("P%1").arg(i));
+        q.execQuery();
+    }
+    struct Case {
+        const char* sql;
+        bool check;
+        const char* refusal;  // nullptr: runs
+    };
+    const Case cases[] = {
+        {"SELECT COUNT(*) FROM T", true, nullptr},
+        {"SELECT COUNT(*) FROM T WHERE ID > :ID", true, nullptr},
+        {"SELECT COUNT(*) FROM T WHERE NAZEV <> 'Proč?' /* ? */", true, nullptr},
+        {"SELECT COUNT(*) FROM T WHERE ID = ?", false, "(1 místo 0)"},
+        {"SELECT COUNT(*) FROM T WHERE ID = :ID OR ID = ?", true, "(2 místo 1)"},
+        {"SELECT COUNT(*) FROM T WHERE ID IN (?, ?, ?)", false, "(3 místo 0)"},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.sql);
+        db::Query s(&tr);
+        s.setParamCheck(c.check);
+        s.setSql(c.sql);
+        if (s.hasParam("ID")) s.setParam("ID", 1);
+        if (!c.refusal) {
+            s.execQuery();
+            EXPECT_EQ(s.asInt64(0), s.hasParam("ID") ? 2 : 3);
+            continue;
+        }
+        try {
+            s.execQuery();
+            ADD_FAILURE() << "ran";
+        } catch (const db::FbError& e) {
+            EXPECT_TRUE(e.message().contains(QString::fromUtf8(c.refusal))) << e.message().toStdString();
+            EXPECT_TRUE(e.message().startsWith(QString::fromUtf8("Počet parametrů dotazu nesouhlasí")))
+                << e.message().toStdString();
+        }
+    }
+}

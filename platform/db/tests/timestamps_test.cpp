@@ -142,4 +142,38 @@ TEST(StoredTimes, AreReadWithoutTheMachinesZone) {
     }
 }
 
+// Every stored time of three years (each day at the first and last moment, every hour
+// and the half-hours of the night) reads as the zone's own date-time of that wall time:
+// the same moment, date, time, offset and zone, the days of Prague's changes of time
+// and the days next to them included; the spring gap and the repeated autumn hour as
+// the cases above say.
+TEST(StoredTimes, EveryDayReadsAsTheZonesOwnDateTime) {
+    const QTimeZone& zone = db::storedTimeZone();
+    std::vector<QTime> times{QTime(0, 0), QTime(23, 59, 59, 999), QTime(0, 30), QTime(1, 30), QTime(2, 0),
+                             QTime(2, 59, 59, 999), QTime(3, 30)};
+    for (int h = 0; h < 24; ++h) times.push_back(QTime(h, 0, 1, 7));
+    // Twice, the second time from the per-day offsets already known.
+    for (int pass = 0; pass < 2; ++pass)
+        for (QDate d(2023, 1, 1); d < QDate(2026, 1, 1); d = d.addDays(1))
+            for (const QTime& t : times) {
+                const QDateTime v = db::internal::decodeTimestamp(stored(d, t));
+                SCOPED_TRACE(QString("%1 %2 pass %3").arg(d.toString(Qt::ISODate), t.toString("HH:mm:ss.zzz")).arg(pass)
+                                 .toStdString());
+                ASSERT_TRUE(v.isValid());
+                EXPECT_EQ(v.date(), d);
+                EXPECT_EQ(v.time(), t);
+                if (t.hour() == 2) continue;  // the changes' own hour: the cases above
+                const QDateTime own(d, t, zone);
+                EXPECT_EQ(v.toMSecsSinceEpoch(), own.toMSecsSinceEpoch());
+                EXPECT_EQ(v.offsetFromUtc(), own.offsetFromUtc());
+                EXPECT_EQ(v.timeSpec(), Qt::TimeZone);
+                EXPECT_EQ(v.timeZone(), zone);
+            }
+    // The hour of the changes themselves, on the days of the changes of 2025.
+    for (const Stored& s : kStored) {
+        const QDateTime v = db::internal::decodeTimestamp(stored(s.date, s.time));
+        EXPECT_EQ(v.offsetFromUtc(), s.offset) << s.name;
+    }
+}
+
 }  // namespace
