@@ -948,14 +948,8 @@ TEST_P(Hostile, EndsReadOrRefusedInCzechWithinItsBudget) {
     ASSERT_TRUE(dir.isValid());
     // The budget: a fixed part for the program's own work and a part that grows with the
     // input (linear; a quadratic cost on a hundred kB is far past it).
-#ifdef __SANITIZE_ADDRESS__
-    // AddressSanitizer keeps freed memory aside, pads every allocation and checks every
-    // access: three times the ordinary budgets of memory and processor time (a quadratic
-    // cost is still far past them).
-    constexpr long kSanitizerFactor = 3;
-#else
-    constexpr long kSanitizerFactor = 1;
-#endif
+    // Under AddressSanitizer the budgets of memory and processor time are wider (ChildRun.h).
+    constexpr long kSanitizerFactor = nerta::testing::kSanitizerAllowance;
     if (reader.prepare) {
         const nerta::testing::ChildResult p = nerta::testing::runInChild(
             [&](QString&) {

@@ -36,6 +36,15 @@ struct ChildResult {
     QString describe() const;
 };
 
+// How many times the ordinary budget of a child's memory and processor time a test allows
+// under AddressSanitizer (it pads every allocation and checks every access; a quadratic
+// cost is still far past three times a linear budget); 1 in an ordinary build.
+#ifdef __SANITIZE_ADDRESS__
+inline constexpr int kSanitizerAllowance = 3;
+#else
+inline constexpr int kSanitizerAllowance = 1;
+#endif
+
 ChildResult runInChild(const std::function<int(QString& said)>& body, int deadlineMs = 300000);
 
 // The peak resident size of this process so far, in kB: for a body that measures one part

@@ -34,12 +34,7 @@
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-// AddressSanitizer pads every allocation and keeps freed memory aside.
-constexpr double kSanitizer = 3;
-#else
-constexpr double kSanitizer = 1;
-#endif
+constexpr double kSanitizer = nerta::testing::kSanitizerAllowance;
 
 // The import of the file in a child: its growth in kB, what it stored checked there; it
 // says the size of the engine's page cache in bytes.

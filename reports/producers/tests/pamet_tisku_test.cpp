@@ -22,12 +22,7 @@ using namespace prodtest;
 
 namespace {
 
-#ifdef __SANITIZE_ADDRESS__
-// AddressSanitizer pads every allocation and keeps freed memory aside.
-constexpr double kSanitizer = 3;
-#else
-constexpr double kSanitizer = 1;
-#endif
+constexpr double kSanitizer = nerta::testing::kSanitizerAllowance;
 
 // The generated report's head is the least a report may have: its section 1 is told
 // incomplete in the one information box, and the lists print.
