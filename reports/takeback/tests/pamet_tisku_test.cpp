@@ -19,13 +19,17 @@ struct TFormular {
     const char* nazev;
     qint64 (*vytvor)(const QString& pSoubor, int pRadku);
     int malo, hodne;  // rows of the small report (more than the loader reads ahead) and of the large
+    qint64 nejmene;   // bytes the large report has at least
     QString (*posledni)(int pRadku);
 };
 
 const TFormular kFormulare[] = {
     // 2,000 rows (780 kB) and 10,000 (3.9 MB, some 450 pages).
-    {"pneu", &fixtures::velkyOdberPneu, 2000, 10000,
+    {"pneu", &fixtures::velkyOdberPneu, 2000, 10000, 3 << 20,
      [](int n) { return QStringLiteral("Partner %1").arg(n); }},
+    // 200 makes (320 kB) and 1,000 (1.6 MB, a page a make).
+    {"voz", &fixtures::velkyOdberVoz, 200, 1000, 3 << 19,
+     [](int n) { return QStringLiteral("Značka %1").arg(n); }},
 };
 
 }  // namespace
@@ -40,7 +44,7 @@ TEST(PametTiskuOdberu, AReportsPrintTakesAtMostFourTimesItsFileBeyondWhatASmallO
         const QString maly = dir.filePath(QStringLiteral("maly.xml")), velky = dir.filePath(QStringLiteral("velky.xml"));
         ASSERT_GT(f.vytvor(maly, f.malo), 0);
         const qint64 bajtu = f.vytvor(velky, f.hodne);
-        ASSERT_GT(bajtu, 3 << 20);
+        ASSERT_GT(bajtu, f.nejmene);
         const QString malyPdf = dir.filePath(QStringLiteral("maly.pdf"));
         const QString velkyPdf = dir.filePath(QStringLiteral("velky.pdf"));
         const nerta::testing::ChildResult zaklad = pamettisku::tiskVDitku(maly, malyPdf, {});

@@ -418,11 +418,7 @@ TEST_F(Pneu, TheRowsWalkedInTheFileFillTable2AsTheWholeDocument) {
             const QString xml =
                 pneuXml(rok).replace(tabulka2, QStringLiteral("<tabulka2>%1</tabulka2>").arg(p.tabulka2));
             const QString soubor = dir.filePath(QStringLiteral("radky%1.xml").arg(rok));
-            {
-                QFile f(soubor);
-                ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
-                f.write(xml.toUtf8());
-            }
+            zapisText(soubor, xml);
             const QString sablona =
                 rok == 2015 ? QStringLiteral("repOdpPneu") : QStringLiteral("repODPRZ_PNEU");
             const QString sada =
@@ -469,19 +465,7 @@ TEST_F(Pneu, TheRowsWalkedInTheFileFillTable2AsTheWholeDocument) {
                                        .FindChild(QStringLiteral("tabulka2"));
             for (const TXmlElement& r : t2.ChildElements())
                 EXPECT_NE(r.NodeName().toStdString(), "tabulka2Seq");
-            auto* walked = dynamic_cast<report::MemTable*>(link->DataSet());
-            auto* whole = dynamic_cast<report::MemTable*>(linkCely->DataSet());
-            ASSERT_NE(walked, nullptr);
-            ASSERT_NE(whole, nullptr);
-            ASSERT_EQ(walked->fieldNames(), whole->fieldNames());
-            ASSERT_EQ(whole->rowCount(), p.radku);
-            ASSERT_EQ(walked->rowCount(), p.radku);
-            for (int r = 0; r < p.radku; ++r)
-                for (const QString& pole : whole->fieldNames()) {
-                    EXPECT_EQ(walked->cell(r, pole), whole->cell(r, pole)) << r << " " << pole.toStdString();
-                    EXPECT_EQ(walked->cell(r, pole).isNull(), whole->cell(r, pole).isNull())
-                        << r << " " << pole.toStdString();
-                }
+            ocekavejStejneTabulky({link}, {linkCely}, {p.radku});
         }
     }
 }
