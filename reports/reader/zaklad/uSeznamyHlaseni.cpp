@@ -20,7 +20,8 @@ void TSeznamyHlaseni::Kazdy(const QString& pNazev, const std::function<bool(cons
             if (pVybrat(e) && !pKazdy(e)) return;
     for (int i = 0; i < m_cesty.size(); ++i) {
         if (m_vynechano.value(i) <= 0 || m_cesty[i].section(QLatin1Char('/'), -1) != pNazev) continue;
-        DA_WalkXmlLists(m_soubor, {m_cesty[i]}, [&](int, const TXmlElement& e) { return pKazdy(e); });
+        DA_WalkXmlLists(
+            m_soubor, {m_cesty[i]}, [&](int, const TXmlElement& e) { return pKazdy(e); }, m_maxPrvek);
         return;
     }
 }

@@ -38,6 +38,10 @@ class TSeznamyHlaseni {
         : m_rodic(pRodic), m_soubor(pSoubor), m_cesty(pCesty), m_vynechano(pVynechano) {}
 
     const TXmlElement& Rodic() const { return m_rodic; }
+    // The longest element walked, in characters of the file (0, the default: the loader's
+    // bound of one element); for a list one element of which may hold a large part of the
+    // report (a group with all its lines), the bound of the whole file.
+    void NastavMaxPrvek(qint64 pZnaku) { m_maxPrvek = pZnaku; }
     // The parent holds nothing: no child node in the document, no element left out.
     bool Prazdna() const;
     // Each element of that name under the parent in the file's order (those in the
@@ -54,6 +58,7 @@ class TSeznamyHlaseni {
     QString m_soubor;
     QStringList m_cesty;
     QList<int> m_vynechano;
+    qint64 m_maxPrvek = 0;
 };
 
 // A form's binding of a report's head without its lists (DA_LoadXmlHead), remembering what
